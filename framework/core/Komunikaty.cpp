@@ -1,0 +1,259 @@
+#include "framework/core/Komunikaty.h"
+
+#include "framework/core/Bledy.h"
+
+#include <cstdio>
+
+bool KomunikatyPrzezVcl = false;
+TuchwytOkna UchwytGlownegoOkna = nullptr;
+const char* const NaglowekBledu = "Wystąpił błąd !  -  opis błędu :";
+const char* const NaglowekBleduBazy = "Błąd bazy danych !  -  opis błędu :";
+
+namespace {
+
+TuslugaKomunikatow* g_usluga = nullptr;
+QString g_tytul = QStringLiteral("Zorvant");
+
+const QString kKody = QStringLiteral("!X?Y");
+
+int DomyslnaOdpowiedz(const TparDlg& par)
+{
+    static const int kody[6][3] = {{mrOK, mrOK, mrOK},       {mrTak, mrNie, mrNie},
+                                   {mrOK, mrAnuluj, mrAnuluj}, {mrPonow, mrAnuluj, mrAnuluj},
+                                   {mrTak, mrNie, mrAnuluj},   {mrPrzerwij, mrPonow, mrIgnoruj}};
+    const int i = static_cast<int>(par.pGrupa);
+    const int n = par.pNklaw >= 1 && par.pNklaw <= IleKlawiszy(par.pGrupa) ? par.pNklaw : 1;
+    return kody[i][n - 1];
+}
+
+} // namespace
+
+int IleKlawiszy(TGrupy g)
+{
+    switch (g) {
+    case TGrupy::grpOK: return 1;
+    case TGrupy::grpYNC:
+    case TGrupy::grpARI: return 3;
+    default: return 2;
+    }
+}
+
+void UstawUslugeKomunikatow(TuslugaKomunikatow* u) { g_usluga = u; }
+TuslugaKomunikatow* UslugaKomunikatow() { return g_usluga; }
+void UstawTytulAplikacji(const QString& t) { g_tytul = t; }
+QString TytulAplikacji() { return g_tytul; }
+
+int KodKomunikatu(const QString& tekst)
+{
+    if (tekst.isEmpty())
+        return 0;
+    return kKody.indexOf(tekst.at(0).toUpper()) + 1;
+}
+
+void WytnijKodKomunikatu(QString& tekst, Tikony& ikona)
+{
+    static const Tikony ikony[4] = {Tikony::icUwaga, Tikony::icError, Tikony::icPytaj, Tikony::icBrak};
+    const int kod = KodKomunikatu(tekst);
+    if (kod == 0)
+        return;
+    ikona = ikony[kod - 1];
+    int i = 0;
+    while (i < tekst.size() && kKody.contains(tekst.at(i).toUpper()))
+        ++i;
+    tekst.remove(0, i);
+}
+
+QString ZamienKreskiNaEnter(const QString& tekst)
+{
+    QString w = tekst;
+    w.replace(QLatin1Char('|'), QLatin1Char('\r'));
+    return w;
+}
+
+int PokazDialog(TuchwytOkna wlasciciel, Tikony ikona, TGrupy grupa, const QString& naglowek,
+                const QString& tekst, int domyslny)
+{
+    const bool nadWlascicielem = wlasciciel != nullptr && wlasciciel != UchwytGlownegoOkna;
+    QString nagl = naglowek;
+    QString info = tekst;
+    WytnijKodKomunikatu(nagl, ikona);
+    WytnijKodKomunikatu(info, ikona);
+    if (nagl.trimmed().isEmpty())
+        nagl = g_tytul;
+    TparDlg par;
+    par.Czysc();
+    par.pIkona = ikona;
+    par.pGrupa = grupa;
+    par.pNklaw = domyslny < 1 ? 1 : (domyslny > IleKlawiszy(grupa) ? IleKlawiszy(grupa) : domyslny);
+    par.pInfo = ZamienKreskiNaEnter(info);
+    par.pNagl = nagl;
+    par.pPozyc = QPoint(-1, -1);
+    if (!g_usluga) {
+        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(par.pNagl), qUtf8Printable(par.pInfo));
+        return DomyslnaOdpowiedz(par);
+    }
+    return g_usluga->Pokaz(par, nadWlascicielem ? wlasciciel : nullptr);
+}
+
+void Komunikat(const QString& t) { PokazDialog(nullptr, Tikony::icInfo, TGrupy::grpOK, QString(), t, 1); }
+void KomunikatNagl(const QString& n, const QString& t) { PokazDialog(nullptr, Tikony::icInfo, TGrupy::grpOK, n, t, 1); }
+void KomunikatOkna(TuchwytOkna w, const QString& t) { PokazDialog(w, Tikony::icInfo, TGrupy::grpOK, QString(), t, 1); }
+void KomunikatOknaNagl(TuchwytOkna w, const QString& n, const QString& t)
+{
+    PokazDialog(w, Tikony::icInfo, TGrupy::grpOK, n, t, 1);
+}
+
+bool KomunikatGdyNie(bool warunek, const QString& t)
+{
+    if (!warunek)
+        Komunikat(t);
+    return warunek;
+}
+
+bool KomunikatOknaGdyNie(TuchwytOkna w, bool warunek, const QString& t)
+{
+    if (!warunek)
+        KomunikatOkna(w, t);
+    return warunek;
+}
+
+void KomunikatProsty(const QString& tekst, bool blad)
+{
+    QString t = tekst;
+    if (!t.isEmpty() && kKody.contains(t.at(0).toUpper())) {
+        if (t.at(0).toUpper() == QLatin1Char('X'))
+            blad = true;
+        t.remove(0, 1);
+    }
+    if (g_usluga)
+        g_usluga->Prosty(t, blad);
+    else
+        std::fprintf(stderr, "%s\n", qUtf8Printable(t));
+}
+
+bool Wymagaj(bool warunek)
+{
+    if (!warunek)
+        Przerwij();
+    return true;
+}
+
+void WymagajKomunikat(bool w, const QString& t)
+{
+    if (w)
+        return;
+    if (!t.trimmed().isEmpty())
+        Komunikat(t);
+    Przerwij();
+}
+
+void WymagajKomunikatNagl(bool w, const QString& n, const QString& t)
+{
+    if (w)
+        return;
+    if (!t.trimmed().isEmpty())
+        KomunikatNagl(n, t);
+    Przerwij();
+}
+
+void WymagajKomunikatOkna(TuchwytOkna o, bool w, const QString& t)
+{
+    if (w)
+        return;
+    if (!t.trimmed().isEmpty())
+        KomunikatOkna(o, t);
+    Przerwij();
+}
+
+void WymagajKomunikatOknaNagl(TuchwytOkna o, bool w, const QString& n, const QString& t)
+{
+    if (w)
+        return;
+    if (!t.trimmed().isEmpty())
+        KomunikatOknaNagl(o, n, t);
+    Przerwij();
+}
+
+bool PytanieTakNieOknaNagl(TuchwytOkna o, const QString& n, const QString& t, int d)
+{
+    return PokazDialog(o, Tikony::icPytaj, TGrupy::grpYN, n, t, d == 2 ? 2 : 1) == mrTak;
+}
+bool PytanieTakNie(const QString& t, int d) { return PytanieTakNieOknaNagl(nullptr, QString(), t, d); }
+bool PytanieTakNieNagl(const QString& n, const QString& t, int d) { return PytanieTakNieOknaNagl(nullptr, n, t, d); }
+bool PytanieTakNieOkna(TuchwytOkna o, const QString& t, int d) { return PytanieTakNieOknaNagl(o, QString(), t, d); }
+
+bool PytanieOkAnulujOknaNagl(TuchwytOkna o, const QString& n, const QString& t, int d)
+{
+    return PokazDialog(o, Tikony::icPytaj, TGrupy::grpKC, n, t, d == 2 ? 2 : 1) == mrOK;
+}
+bool PytanieOkAnuluj(const QString& t, int d) { return PytanieOkAnulujOknaNagl(nullptr, QString(), t, d); }
+bool PytanieOkAnulujOkna(TuchwytOkna o, const QString& t, int d) { return PytanieOkAnulujOknaNagl(o, QString(), t, d); }
+
+int PytanieTakNieAnulujOknaNagl(TuchwytOkna o, const QString& n, const QString& t, int d)
+{
+    const int wynik = PokazDialog(o, Tikony::icPytaj, TGrupy::grpYNC, n, t, (d >= 1 && d <= 3) ? d : 1);
+    if (wynik == mrTak)
+        return 1;
+    if (wynik == mrNie)
+        return 2;
+    return 3;
+}
+int PytanieTakNieAnulujOkna(TuchwytOkna o, const QString& t, int d) { return PytanieTakNieAnulujOknaNagl(o, QString(), t, d); }
+
+void PokazWyjatek(const std::exception& e)
+{
+    if (dynamic_cast<const EPrzerwanie*>(&e))
+        return;
+    QString tekst;
+    const char* naglowek = NaglowekBledu;
+    if (auto* m = dynamic_cast<const EMojeBledy*>(&e)) {
+        tekst = m->Komunikat();
+        if (dynamic_cast<const EBladBazy*>(&e))
+            naglowek = NaglowekBleduBazy;
+    } else {
+        tekst = QString::fromUtf8(e.what());
+    }
+    if (g_usluga)
+        g_usluga->Blad(QString::fromUtf8(naglowek), tekst);
+    else
+        std::fprintf(stderr, "%s\n%s\n", naglowek, qUtf8Printable(tekst));
+}
+
+static void DoklejDoWyjatku(std::exception& e, const QString& przed, const QString& po)
+{
+    if (auto* m = dynamic_cast<EMojeBledy*>(&e))
+        m->UstawKomunikat(przed + m->Komunikat() + po);
+}
+
+void PokazWyjatekPo(std::exception& e, const QString& tekst)
+{
+    DoklejDoWyjatku(e, QString(), QStringLiteral("\r\n\r\n") + ZamienKreskiNaEnter(tekst));
+    if (!dynamic_cast<EMojeBledy*>(&e) && !dynamic_cast<EPrzerwanie*>(&e)) {
+        EMojeBledy kopia(QString::fromUtf8(e.what()) + QStringLiteral("\r\n\r\n") + ZamienKreskiNaEnter(tekst));
+        PokazWyjatek(kopia);
+        return;
+    }
+    PokazWyjatek(e);
+}
+
+void PokazWyjatekPrzed(const QString& tekst, std::exception& e)
+{
+    DoklejDoWyjatku(e, ZamienKreskiNaEnter(tekst) + QStringLiteral("\r\n\r\n"), QString());
+    if (!dynamic_cast<EMojeBledy*>(&e) && !dynamic_cast<EPrzerwanie*>(&e)) {
+        EMojeBledy kopia(ZamienKreskiNaEnter(tekst) + QStringLiteral("\r\n\r\n") + QString::fromUtf8(e.what()));
+        PokazWyjatek(kopia);
+        return;
+    }
+    PokazWyjatek(e);
+}
+
+void PokazBiezacyWyjatek()
+{
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        PokazWyjatek(e);
+    } catch (...) {
+        PokazWyjatek(EMojeBledy(QStringLiteral("Nieznany błąd.")));
+    }
+}

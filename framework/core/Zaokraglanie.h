@@ -1,0 +1,63 @@
+#pragma once
+// Numeric helpers: choosers, clamping, tolerant comparison, decimal rounding of
+// money and rates, month indexes, minutes and printout units.
+#include <QPoint>
+#include <QString>
+#include <cstdint>
+
+using Extended = long double;
+
+int WybierzInt(bool warunek, int tak, int nie);
+double WybierzDouble(bool warunek, double tak, double nie);
+Extended WybierzExt(bool warunek, Extended tak, Extended nie);
+QString WybierzTekst(bool warunek, const QString& tak, const QString& nie);
+bool WybierzBool(bool warunek, bool tak, bool nie);
+
+int MaksInt(int a, int b);
+double MaksDouble(double a, double b);
+Extended MaksExt(Extended a, Extended b);
+int MinInt(int a, int b);
+double MinDouble(double a, double b);
+int OgraniczInt(int wartosc, int od, int doWart);
+double OgraniczDouble(double wartosc, double od, double doWart);
+bool MiedzyInt(int wartosc, int od, int doWart);
+bool MiedzyDouble(double wartosc, double od, double doWart);
+bool MiedzyExt(Extended wartosc, Extended od, Extended doWart);
+bool RowneZTolerancja(double a, double b, double tolerancja);
+bool RowneDo0005(double a, double b);
+bool RowneDo001(double a, double b);
+bool RowneDo01(double a, double b);
+void ZwiekszDouble(double& zmienna, double dodaj);
+
+// Rounding decided on the 15-significant-digit decimal form, halves away from zero.
+Extended Zaokraglij(int n, Extended x);
+Extended ZaokraglijNieujemne(int n, Extended x);
+Extended ZaokraglijProcent(int n, Extended procent, Extended kwota);
+Extended ZaokraglijProcentNieujemne(int n, Extended procent, Extended kwota);
+Extended ZaokraglijDo2(Extended x);
+Extended ZaokraglijDo2Nieujemne(Extended x);
+Extended ZaokraglijProcentDo2(Extended procent, Extended kwota);
+Extended ZaokraglijProcentDo2Nieujemne(Extended procent, Extended kwota);
+Extended ZaokraglijDoCalkNieujemne(Extended x);
+int64_t ZaokraglijDoCalk(double x);
+
+int IndeksMiesiaca(int rok, int miesiac);
+int RokZIndeksu(int indeks);
+int MiesiacZIndeksu(int indeks);
+void RozbijIndeksMiesiaca(int indeks, int& rok, int& miesiac);
+int PorownajMiesiace(int rok1, int miesiac1, int rok2, int miesiac2);
+
+void MinutyNaDniGodziny(int minuty, int& dni, int& godziny, int dlugoscDnia);
+double MinutyNaGodziny(int minuty);
+
+// Integer a*b/c rounded to nearest, halves away from zero; -1 on a zero
+// divisor or when the result does not fit 32 bits.
+int MulDiv(int a, int b, int c);
+void DodajPunkty(const QPoint& a, const QPoint& b, QPoint& wynik);
+void OdejmijPunkty(const QPoint& a, const QPoint& b, QPoint& wynik);
+int Mm10NaPiksele(int mm10, int ppi);
+int PikseleNaMm10(int ppi, int piksele);
+int PunktyNaMm10(int punkty);
+int Mm10NaPunkty(int mm10);
+int TwipyNaMm10(int twipy);
+int Mm10NaTwipy(int mm10);

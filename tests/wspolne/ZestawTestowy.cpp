@@ -1,0 +1,69 @@
+#include "ZestawTestowy.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+TskryptKomunikatow g_skrypt;
+
+int KodDomyslny(const TparDlg& par)
+{
+    static const int kody[6][3] = {{mrOK, mrOK, mrOK},         {mrTak, mrNie, mrNie},
+                                   {mrOK, mrAnuluj, mrAnuluj}, {mrPonow, mrAnuluj, mrAnuluj},
+                                   {mrTak, mrNie, mrAnuluj},   {mrPrzerwij, mrPonow, mrIgnoruj}};
+    const int n = par.pNklaw >= 1 && par.pNklaw <= IleKlawiszy(par.pGrupa) ? par.pNklaw : 1;
+    return kody[static_cast<int>(par.pGrupa)][n - 1];
+}
+
+class ResetSkryptu : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        g_skrypt.Wyczysc();
+        UstawUslugeKomunikatow(&g_skrypt);
+    }
+};
+
+} // namespace
+
+int TskryptKomunikatow::Pokaz(const TparDlg& par, TuchwytOkna)
+{
+    pokazane.push_back({par.pIkona, par.pGrupa, par.pNklaw, par.pNagl, par.pInfo});
+    if (odpowiedzi.empty())
+        return KodDomyslny(par);
+    const int w = odpowiedzi.front();
+    odpowiedzi.pop_front();
+    return w;
+}
+
+void TskryptKomunikatow::Prosty(const QString& tekst, bool blad)
+{
+    pokazane.push_back({blad ? Tikony::icError : Tikony::icInfo, TGrupy::grpOK, 1, QString(), tekst});
+}
+
+void TskryptKomunikatow::Blad(const QString& naglowek, const QString& tekst)
+{
+    Q_UNUSED(naglowek);
+    bledy << tekst;
+}
+
+void TskryptKomunikatow::Wyczysc()
+{
+    odpowiedzi.clear();
+    pokazane.clear();
+    bledy.clear();
+}
+
+TskryptKomunikatow& Skrypt() { return g_skrypt; }
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
+                                                                      : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetSkryptu);
+    UstawUslugeKomunikatow(&g_skrypt);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Test support shared by every test executable: a scripted message service
+// that records what the program would have shown and answers questions from a
+// queue, and the main() that runs the tests under an offscreen QApplication.
+#include "framework/core/Komunikaty.h"
+
+#include <QStringList>
+#include <deque>
+
+struct ZapisKomunikatu {
+    Tikony ikona;
+    TGrupy grupa;
+    int domyslny;
+    QString naglowek;
+    QString tekst;
+};
+
+class TskryptKomunikatow : public TuslugaKomunikatow {
+public:
+    int Pokaz(const TparDlg& par, TuchwytOkna wlasciciel) override;
+    void Prosty(const QString& tekst, bool blad) override;
+    void Blad(const QString& naglowek, const QString& tekst) override;
+
+    // Answers (button codes) for the next dialogs; when empty, the default button.
+    std::deque<int> odpowiedzi;
+    std::vector<ZapisKomunikatu> pokazane;
+    QStringList bledy; // texts given to the error display
+
+    void Wyczysc();
+    QString OstatniTekst() const { return pokazane.empty() ? QString() : pokazane.back().tekst; }
+};
+
+// The service installed for the running test (reset before every test).
+TskryptKomunikatow& Skrypt();
