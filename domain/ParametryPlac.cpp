@@ -1,0 +1,234 @@
+#include "domain/ParametryPlac.h"
+
+#include "framework/core/Zaokraglanie.h"
+
+#if __has_include("framework/core/System.h")
+#include "framework/core/System.h"
+#define ZV_MA_DANE_PROGRAMU 1
+#endif
+
+TparametryPlac ParametryPlac = DomyslneParametryPlac();
+
+const char* const GrupaSchematowPlac = "SchematyPłac";
+
+// ---- formats ----
+
+int DobryFormatWyp(int format) { return OgraniczInt(format, 0, 2); }
+
+namespace {
+int KoniecFormatu(int format)
+{
+    switch (DobryFormatWyp(format)) {
+    case 0:
+        return RMkoncaFormatu0;
+    case 1:
+        return RMkoncaFormatu1;
+    default:
+        return RMkoncaFormatu2;
+    }
+}
+} // namespace
+
+bool FormatWypNieaktualny(int format, int rm) { return rm > KoniecFormatu(format); }
+
+bool RModLipca2022(int rm) { return rm > RMkoncaFormatu1; }
+
+// ---- exemptions ----
+
+bool DobryKodZwolnienia(int kod) { return kod >= 1 && kod <= 3; }
+
+int PoprawKodZwolnienia(int kod) { return DobryKodZwolnienia(kod) ? kod : 0; }
+
+QString NazwaZwolnieniaPit(int kod, bool zNumerem, bool zeSlowem)
+{
+    kod = PoprawKodZwolnienia(kod);
+    const QString prefiks = zeSlowem ? QStringLiteral("Zwolnienie ") : QString();
+    QString tekst;
+    switch (kod) {
+    case 1:
+        tekst = prefiks + QStringLiteral("dla emerytów pracujących");
+        break;
+    case 2:
+        tekst = prefiks + QStringLiteral("dla rodzin (czworo dzieci)");
+        break;
+    case 3:
+        tekst = prefiks + QStringLiteral("dla powracających do kraju");
+        break;
+    default:
+        tekst = QStringLiteral("BRAK  ZWOLNIENIA");
+        break;
+    }
+    if (zNumerem)
+        tekst = QString::number(kod) + QStringLiteral("  ") + tekst;
+    return tekst;
+}
+
+QString ListaZwolnienPit()
+{
+    QString wynik;
+    for (int kod = 0; kod <= 3; ++kod) {
+        if (kod > 0)
+            wynik += QLatin1Char('\r');
+        wynik += NazwaZwolnieniaPit(kod, true, false);
+    }
+    return wynik;
+}
+
+// ---- schemes ----
+
+QString TytulSchematuPlac(int n)
+{
+    switch (n) {
+    case 1:
+        return QStringLiteral("1. Zatrudnieni na umowę o pracę");
+    case 2:
+        return QStringLiteral("2. Wykonujący umowy zlecenia i inne");
+    case 3:
+        return QStringLiteral("3. Zestaw do dowolnego wykorzystania");
+    case 4:
+        return QStringLiteral("4. Ubezpieczenie osób na urlopie wychowawczym  (podstawa patrz stałe płacowe)");
+    case 5:
+        return QStringLiteral("5. Ubezpieczenie osób na zasiłku macierzyńskim");
+    default:
+        return {};
+    }
+}
+
+QString KluczSchematu(const QString& kluczPola, int n)
+{
+    QString klucz = kluczPola;
+    if ((n == 4 || n == 5) && klucz == QLatin1String("SklaRentZa"))
+        klucz = QStringLiteral("SklaRentow");
+    return klucz + QString::number(n);
+}
+
+// ---- brackets ----
+
+QString KluczProguGranica(int rok, int n) { return QStringLiteral("%1Granica_%2").arg(rok).arg(n); }
+QString KluczProguPodatek(int rok, int n) { return QStringLiteral("%1Podatek_%2").arg(rok).arg(n); }
+QString KluczProguKwota(int rok, int n) { return QStringLiteral("%1KwotaZł_%2").arg(rok).arg(n); }
+
+// ---- start values ----
+
+TparametryPlac DomyslneParametryPlac()
+{
+    TparametryPlac p;
+    p.KosztUzys1 = 250.00;
+    p.KosztUzys2 = 300.00;
+    p.Odliczenia = 300.00;
+    p.MiniWynagr = 4806.00;
+    p.PrognozaSW = 9420.00;
+    p.SredWyn30k = 282600.00;
+    p.PodUspWych = 5652.00;
+    p.ZasPomocSp = 1229.00;
+    p.PrcTermPit = 0.6;
+    p.ProcUmowy = 12;
+    p.ProcDywid = 19;
+    p.ProcNrezy = 20;
+    p.PrgRyczalt = 200.00;
+    p.KCHdoPodatku = true;
+    p.DublowanOsob = false;
+    p.RokMscListRO = 0;
+
+    TschematPlacowy& s1 = p.SchematyPlacowe[1];
+    s1.spSklaEmerZa = 9.76;
+    s1.spSklaRentOs = 1.50;
+    s1.spSklaRentZa = 6.50;
+    s1.spSklaChorob = 2.45;
+    s1.spJestWypadk = true;
+    s1.spSklaZdrowo = 9.00;
+    s1.spFunduPracy = 2.45;
+    s1.spFunduGwaSw = 0.10;
+    s1.spProcPPKzak = 1.50;
+    s1.spProcPPKoso = 2.00;
+    s1.spKosztUzysk = 250.00;
+    s1.spPrcPodatku = 12;
+    s1.spOdliPodatk = 300.00;
+
+    TschematPlacowy& s2 = p.SchematyPlacowe[2];
+    s2 = s1;
+    s2.spSklaChorob = 0;
+    s2.spProcPPKzak = 0;
+    s2.spProcPPKoso = 0;
+    s2.spProcKuzysk = 20;
+    s2.spKosztUzysk = 0;
+    s2.spOdliPodatk = 0;
+
+    TschematPlacowy& s4 = p.SchematyPlacowe[4];
+    s4.spSklaEmerZa = 19.52;
+    s4.spSklaRentZa = 8.00;
+    s4.spSklaZdrowo = 9.00;
+
+    TschematPlacowy& s5 = p.SchematyPlacowe[5];
+    s5.spSklaEmerZa = 19.52;
+    s5.spSklaRentZa = 8.00;
+    s5.spPrcPodatku = 12;
+
+    // The scale in force since July 2022.
+    const TprogiRoku skala{{0.00, 12, -3600.00}, {120000.00, 32, 10800.00}};
+    for (int rok = 2022; rok <= 2026; ++rok)
+        p.ProgiPodatku[rok] = skala;
+
+    PoZaladowaniuParametrowPlac(p);
+    return p;
+}
+
+void PoZaladowaniuParametrowPlac(TparametryPlac& p)
+{
+    if (p.PrcTermPit == 0)
+        p.PrcTermPit = 0.6;
+    for (int n = 1; n <= 3; ++n)
+        p.SchematyPlacowe[n].spSklaEmerOs = p.SchematyPlacowe[n].spSklaEmerZa;
+    const TschematPlacowy s4 = p.SchematyPlacowe[4];
+    p.SchematyPlacowe[4] = TschematPlacowy{};
+    p.SchematyPlacowe[4].spSklaEmerZa = s4.spSklaEmerZa;
+    p.SchematyPlacowe[4].spSklaRentZa = s4.spSklaRentZa;
+    p.SchematyPlacowe[4].spSklaZdrowo = s4.spSklaZdrowo;
+    const TschematPlacowy s5 = p.SchematyPlacowe[5];
+    p.SchematyPlacowe[5] = TschematPlacowy{};
+    p.SchematyPlacowe[5].spSklaEmerZa = s5.spSklaEmerZa;
+    p.SchematyPlacowe[5].spSklaRentZa = s5.spSklaRentZa;
+    p.SchematyPlacowe[5].spPrcPodatku = s5.spPrcPodatku;
+    p.SchematyPlacowe[5].spOdliPodatk = s5.spOdliPodatk;
+}
+
+double ProcentWynagrZaTermin(int rok, int miesiac, bool wgOkresu)
+{
+    if (!wgOkresu)
+        return 0.3;
+    const int rm = IndeksMiesiaca(rok, miesiac);
+    if (rm >= IndeksMiesiaca(2022, 7) && rm <= IndeksMiesiaca(2023, 12))
+        return ParametryPlac.PrcTermPit;
+    return 0.3;
+}
+
+// ---- version ----
+
+int NumerWersji(int wersja, int podwersja, int wydanie) { return wersja * 10000 + podwersja * 100 + wydanie; }
+
+QString TekstWersji(int numer)
+{
+    // At least five digits; a longer number keeps all of them.
+    QString s = QString::number(numer < 0 ? -numer : numer).rightJustified(5, QLatin1Char('0'));
+    s.insert(s.size() - 2, QLatin1Char('.'));
+    s.insert(s.size() - 5, QLatin1Char('.'));
+    return s;
+}
+
+void WypelnijDaneProgramu()
+{
+#ifdef ZV_MA_DANE_PROGRAMU
+    DaneProgramu.prg_Symbol = QString::fromLatin1(SymbolBazySQLite);
+    DaneProgramu.prg_Wersja = WersjaProgramu;
+    DaneProgramu.prg_Podwersja = PodwersjaProgramu;
+    DaneProgramu.prg_Wydanie = WydanieProgramu;
+    DaneProgramu.prg_kompilacja = NrKompilacji();
+    DaneProgramu.prg_Liczbowo = NumerWersji(WersjaProgramu, PodwersjaProgramu, WydanieProgramu);
+    DaneProgramu.prg_Znakowo = DaneProgramu.prg_Symbol + QLatin1Char(' ') + TekstWersji(DaneProgramu.prg_Liczbowo);
+#endif
+}
+
+namespace {
+// The identity is filled once when the unit starts.
+[[maybe_unused]] const bool kDaneProgramuWypelnione = (WypelnijDaneProgramu(), true);
+} // namespace

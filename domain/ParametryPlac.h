@@ -1,0 +1,152 @@
+#pragma once
+// What the whole payroll side shares: pay schemes, the calculation parameter
+// block with the yearly tax brackets, calculation formats with their periods,
+// the other PIT exemptions, the payer's remuneration for paying PIT on time,
+// and the program's version identity.
+#include <QString>
+#include <array>
+#include <map>
+#include <vector>
+
+// Fixed-size array addressed 1..N. An index outside the range reads an empty
+// element and writes into a spare one, so a bad slot number never touches
+// memory outside the array.
+template <typename T, int N>
+struct TtablicaOd1 {
+    std::array<T, N> el{};
+    static constexpr int Rozmiar = N;
+    static constexpr bool Dobry(int i) { return i >= 1 && i <= N; }
+    T& operator[](int i)
+    {
+        if (Dobry(i))
+            return el[static_cast<size_t>(i - 1)];
+        zapas = T{};
+        return zapas;
+    }
+    const T& operator[](int i) const
+    {
+        static const T pusty{};
+        return Dobry(i) ? el[static_cast<size_t>(i - 1)] : pusty;
+    }
+    bool operator==(const TtablicaOd1& b) const { return el == b.el; }
+
+private:
+    T zapas{};
+};
+
+// ---- Calculation formats of a payment ----
+constexpr int FormatWypZero = 0;   // rules up to 2021
+constexpr int FormatWypJeden = 1;  // January to June 2022
+constexpr int FormatWypDrugi = 2;  // from July 2022
+constexpr int RMkoncaFormatu0 = 24264; // 2021-12
+constexpr int RMkoncaFormatu1 = 24270; // 2022-06
+constexpr int RMkoncaFormatu2 = 24612; // 2050-12
+
+int DobryFormatWyp(int format);
+bool FormatWypNieaktualny(int format, int rm);
+bool RModLipca2022(int rm);
+
+// ---- Other PIT exemptions ----
+bool DobryKodZwolnienia(int kod);
+int PoprawKodZwolnienia(int kod);
+QString NazwaZwolnieniaPit(int kod, bool zNumerem, bool zeSlowem);
+QString ListaZwolnienPit();
+
+// Exempt income per other-exemption code 1..3.
+using TFloTabelaUinne = TtablicaOd1<double, 3>;
+
+// Range of a list operation (print and summing windows).
+enum class Tzakres { za_taPozyc, za_Komplet, za_odPozyc, za_podsum };
+
+// ---- Pay schemes ----
+struct TschematPlacowy {
+    double spSklaEmerOs = 0;
+    double spSklaEmerZa = 0;
+    double spSklaRentOs = 0;
+    double spSklaRentZa = 0;
+    double spSklaChorob = 0;
+    bool spJestWypadk = false;
+    double spSklaZdrowo = 0;
+    double spFunduPracy = 0;
+    double spFunduGwaSw = 0;
+    double spFunduEmPom = 0;
+    double spProcPPKzak = 0;
+    double spProcPPKoso = 0;
+    double spDodaPPKzak = 0;
+    double spDodaPPKoso = 0;
+    double spProcKuzysk = 0;
+    double spKosztUzysk = 0;
+    double spPrcPodatku = 0;
+    double spOdliPodatk = 0;
+};
+
+using TschematyPlacowe = TtablicaOd1<TschematPlacowy, 5>;
+
+// Parameter group and titles of the schemes.
+extern const char* const GrupaSchematowPlac; // "SchematyPłac"
+QString TytulSchematuPlac(int n);             // n = 1..5, else empty
+// Parameter key of a scheme field: the field's key and the scheme number
+// ("SklaEmeryt1", "PPKprocZak3"; schemes 4 and 5 say "SklaRentow").
+QString KluczSchematu(const QString& kluczPola, int n);
+
+// ---- Yearly tax brackets ----
+struct TprogPodatku {
+    double Granica = 0; // income above which the row applies, zł
+    double Procent = 0; // tax percent on the income above Granica
+    double Kwota = 0;   // row 1: yearly reduction (negative); later rows: tax at Granica
+    bool operator==(const TprogPodatku&) const = default;
+};
+using TprogiRoku = std::vector<TprogPodatku>;
+
+// Keys "<year>Granica_<n>", "<year>Podatek_<n>", "<year>KwotaZł_<n>".
+QString KluczProguGranica(int rok, int n);
+QString KluczProguPodatek(int rok, int n);
+QString KluczProguKwota(int rok, int n);
+
+// ---- The calculation parameter block ----
+// Parameter keys are the field names, except DublowanOsob ("DublowanOsób").
+struct TparametryPlac {
+    double KosztUzys1 = 0;   // "Koszty standardowe"
+    double KosztUzys2 = 0;   // "Koszty podwyższone"
+    double Odliczenia = 0;   // "Podstawowa kwota odliczeń miesięcznych"
+    double MiniWynagr = 0;
+    double PrognozaSW = 0;
+    double SredWyn30k = 0;
+    double PodUspWych = 0;
+    double ZasPomocSp = 0;   // health base of persons on parental leave
+    double PrcTermPit = 0;   // payer's remuneration for PIT on time, per cent
+    double ProcUmowy = 0;
+    double ProcDywid = 0;
+    double ProcNrezy = 0;
+    double PrgRyczalt = 0;   // "Maksymalny przychód z osobistej działalności do opodatkowania ryczałtem"
+    bool KCHdoPodatku = false;
+    bool DublowanOsob = false;
+    int RokMscListRO = 0;
+    TschematyPlacowe SchematyPlacowe;
+    // Bracket rows per year; a year after the last one uses the last year's rows.
+    std::map<int, TprogiRoku> ProgiPodatku;
+};
+
+// The process-wide block, read by the calculation and written only by the
+// parameter loading. Starts with the start values.
+extern TparametryPlac ParametryPlac;
+
+// Start values (also used by the parameter dialogs as defaults).
+TparametryPlac DomyslneParametryPlac();
+// Normalisation after the parameters are loaded: PrcTermPit 0 becomes 0.6;
+// schemes 1-3 get the person's pension percent equal to the payer's; schemes
+// 4 and 5 keep only their own fields.
+void PoZaladowaniuParametrowPlac(TparametryPlac& p);
+
+// Percent (0.3 meaning 0.3 %) of the tax the payer keeps for paying on time.
+double ProcentWynagrZaTermin(int rok, int miesiac, bool wgOkresu);
+
+// ---- Program identity ----
+constexpr int WersjaProgramu = 6;
+constexpr int PodwersjaProgramu = 72;
+constexpr int WydanieProgramu = 1;
+constexpr const char* SymbolBazySQLite = "L";
+int NumerWersji(int wersja, int podwersja, int wydanie);
+QString TekstWersji(int numer);
+// Fills the program identity (done once at start; safe to call again).
+void WypelnijDaneProgramu();
