@@ -1,0 +1,430 @@
+#include "framework/core/System.h"
+
+#include "WersjaProgramu.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QThread>
+#include <QUrl>
+
+#include <pwd.h>
+#include <unistd.h>
+
+constinit TdaneProgramu DaneProgramu{};
+constinit TdaneInternet DaneInternet{};
+constinit TloginSerwera DomyslnyLoginSerwera{};
+constinit TustawieniaSerwisu UstawieniaSerwisu{};
+
+QString NazwaTegoKomputera;
+QString NazwaUzytkownikaWin;
+QString PlikProgramu;
+QString NazwaProgramu;
+QString FolderProgramu;
+QString DyskProgramu;
+bool ProgramZSieci = false;
+QString KomputerProgramu;
+QStringList ParametryStartu;
+TDataSeryjna DzisData = 0;
+int DzisRok = 0;
+int DzisMiesiac = 0;
+int DzisDzien = 0;
+QDateTime ChwilaStartu;
+QString DzisTekst;
+TczcionkiSystemu CzcionkiSystemu;
+QStringList FolderySieciowe;
+QString FolderSieciowy;
+QString FolderFirm;
+
+namespace {
+
+QString ZUkosnikiem(const QString& folder)
+{
+    QString f = QDir::cleanPath(folder);
+    if (!f.endsWith(u'/'))
+        f += u'/';
+    return f;
+}
+
+QString SciezkaProgramuWykonywalnego()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationFilePath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+}
+
+// The path's components after resolving links and "." / ".."; the part that
+// does not exist yet is resolved by its text (it cannot hold a link).
+QStringList SkladnikiKanoniczne(const QString& sciezka)
+{
+    if (sciezka.isEmpty())
+        return {};
+    const QStringList czesci = QFileInfo(sciezka).absoluteFilePath().split(u'/', Qt::SkipEmptyParts);
+    QStringList wynik;
+    qsizetype k = czesci.size();
+    for (; k >= 0; --k) {
+        const QString przedrostek = QLatin1Char('/') + czesci.mid(0, k).join(u'/');
+        const QString kanon = QFileInfo(przedrostek).canonicalFilePath();
+        if (!kanon.isEmpty()) {
+            wynik = kanon.split(u'/', Qt::SkipEmptyParts);
+            break;
+        }
+    }
+    for (qsizetype i = qMax<qsizetype>(k, 0); i < czesci.size(); ++i) {
+        const QString& c = czesci.at(i);
+        if (c == QLatin1String("."))
+            continue;
+        if (c == QLatin1String("..")) {
+            if (!wynik.isEmpty())
+                wynik.removeLast();
+            continue;
+        }
+        wynik.append(c);
+    }
+    return wynik;
+}
+
+bool JestAdresem(const QString& plik)
+{
+    static const char* const schematy[] = {"http:", "https:", "mailto:", "ftp:", "file:"};
+    for (const char* s : schematy)
+        if (plik.startsWith(QLatin1String(s), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+// Finds the program as a path or on PATH; the code tells why it cannot run.
+int SprawdzProgram(const QString& program, QString& pelnaSciezka)
+{
+    if (program.isEmpty())
+        return UruchBrakPliku;
+    if (program.contains(u'/')) {
+        const QFileInfo fi(program);
+        if (!fi.exists())
+            return fi.absoluteDir().exists() ? UruchBrakPliku : UruchBrakSciezki;
+        if (fi.isDir() || !fi.isExecutable())
+            return UruchBrakDostepu;
+        pelnaSciezka = fi.absoluteFilePath();
+        return UruchOk;
+    }
+    pelnaSciezka = QStandardPaths::findExecutable(program);
+    return pelnaSciezka.isEmpty() ? UruchBrakPliku : UruchOk;
+}
+
+int Uruchom(const QString& program, const QStringList& parametry, const QString& folderRoboczy)
+{
+    QString sciezka;
+    const int kod = SprawdzProgram(program, sciezka);
+    if (kod != UruchOk)
+        return kod;
+    if (!folderRoboczy.isEmpty() && !QFileInfo(folderRoboczy).isDir())
+        return UruchBrakSciezki;
+    QProcess proces;
+    proces.setProgram(sciezka);
+    proces.setArguments(parametry);
+    if (!folderRoboczy.isEmpty())
+        proces.setWorkingDirectory(folderRoboczy);
+    proces.setStandardInputFile(QProcess::nullDevice());
+    return proces.startDetached() ? UruchOk : UruchBladFormatu;
+}
+
+QString Hex(int wartosc, int cyfr)
+{
+    return QString::number(wartosc, 16).toUpper().rightJustified(cyfr, u'0').right(cyfr);
+}
+
+} // namespace
+
+// ---- Start values ----
+
+QString UstalFolderProgramu()
+{
+    const QString zmienna = qEnvironmentVariable("ZORVANT_DIR");
+    if (!zmienna.isEmpty())
+        return ZUkosnikiem(QDir(zmienna).absolutePath());
+    const QString folderExe = QFileInfo(SciezkaProgramuWykonywalnego()).absolutePath();
+    if (!folderExe.isEmpty() && QFileInfo::exists(folderExe + QStringLiteral("/Program.ini")))
+        return ZUkosnikiem(folderExe);
+    return ZUkosnikiem(QDir::homePath() + QStringLiteral("/.local/share/Zorvant"));
+}
+
+void InicjujUslugiSystemu()
+{
+    NazwaTegoKomputera = NazwaKomputera();
+    NazwaUzytkownikaWin = NazwaUzytkownika();
+    const QFileInfo exe(SciezkaProgramuWykonywalnego());
+    PlikProgramu = exe.fileName();
+    NazwaProgramu = exe.completeBaseName();
+    FolderProgramu = UstalFolderProgramu();
+    // No drive letters or mapped shares here: the root stands for the drive
+    // and the program's computer is this one.
+    DyskProgramu = QStringLiteral("/");
+    ProgramZSieci = false;
+    KomputerProgramu = NazwaTegoKomputera;
+    CzytajParametryStartu();
+    ChwilaStartu = QDateTime::currentDateTime();
+    const QDate dzis = ChwilaStartu.date();
+    DzisData = DataZQDate(dzis);
+    DzisRok = dzis.year();
+    DzisMiesiac = dzis.month();
+    DzisDzien = dzis.day();
+    DzisTekst = dzis.toString(QStringLiteral("dd.MM.yyyy"));
+    CzcionkiSystemu = {};
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        CzcionkiSystemu.Calibri = QFontDatabase::hasFamily(QStringLiteral("Calibri"));
+        CzcionkiSystemu.LucidaConsole = QFontDatabase::hasFamily(QStringLiteral("Lucida Console"));
+        CzcionkiSystemu.Consolas = QFontDatabase::hasFamily(QStringLiteral("Consolas"));
+        CzcionkiSystemu.Wingdings = QFontDatabase::hasFamily(QStringLiteral("Wingdings"));
+        CzcionkiSystemu.Wingdings2 = QFontDatabase::hasFamily(QStringLiteral("Wingdings 2"));
+        CzcionkiSystemu.Wingdings3 = QFontDatabase::hasFamily(QStringLiteral("Wingdings 3"));
+        CzcionkiSystemu.Symbol = QFontDatabase::hasFamily(QStringLiteral("Symbol"));
+    }
+}
+
+// ---- Files and folders ----
+
+bool JestWfolderze(const QString& sciezka, const QString& folder)
+{
+    if (sciezka.isEmpty() || folder.isEmpty())
+        return false;
+    const QStringList s = SkladnikiKanoniczne(sciezka);
+    const QStringList f = SkladnikiKanoniczne(folder);
+    if (f.size() > s.size())
+        return false;
+    for (qsizetype i = 0; i < f.size(); ++i)
+        if (s.at(i) != f.at(i))
+            return false;
+    return true;
+}
+
+void ListaPlikow(const QString& folder, const QString& maska, QStringList& lista, bool bezRozszerzenia,
+                 QDir::Filters atrybuty)
+{
+    const QDir dir(folder);
+    const QStringList nazwy = dir.entryList(QStringList{maska}, atrybuty | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& n : nazwy)
+        lista.append(bezRozszerzenia ? QFileInfo(n).completeBaseName() : n);
+}
+
+bool KopiujPlik(const QString& zrodlo, const QString& cel, bool raport)
+{
+    QString blad;
+    QFile wej(zrodlo);
+    const bool nowy = !QFileInfo::exists(cel);
+    if (!wej.open(QIODevice::ReadOnly)) {
+        blad = wej.errorString();
+    } else {
+        QSaveFile wyj(cel);
+        if (!wyj.open(QIODevice::WriteOnly)) {
+            blad = wyj.errorString();
+        } else {
+            while (!wej.atEnd() && blad.isEmpty()) {
+                const QByteArray kawalek = wej.read(1 << 20);
+                if (kawalek.isEmpty() && wej.error() != QFileDevice::NoError)
+                    blad = wej.errorString();
+                else if (wyj.write(kawalek) != kawalek.size())
+                    blad = wyj.errorString();
+            }
+            if (blad.isEmpty() && !wyj.commit())
+                blad = wyj.errorString();
+            if (!blad.isEmpty())
+                wyj.cancelWriting();
+        }
+    }
+    if (blad.isEmpty()) {
+        // A new copy gets the source's permissions (owner-only data stays so).
+        if (nowy)
+            QFile::setPermissions(cel, wej.permissions());
+        return true;
+    }
+    if (raport) {
+        EMojeBledy e(blad);
+        PokazWyjatekPrzed(QStringLiteral("Błąd kopiowania pliku:|") + zrodlo, e);
+    }
+    return false;
+}
+
+bool UsunPlik(const QString& plik, bool raport)
+{
+    QFile f(plik);
+    if (f.remove())
+        return true;
+    if (QFileInfo::exists(plik)) {
+        QFile::setPermissions(plik, f.permissions() | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (f.remove())
+            return true;
+    }
+    if (raport) {
+        EMojeBledy e(f.errorString());
+        PokazWyjatekPrzed(QStringLiteral("Błąd usuwania pliku:|") + plik, e);
+    }
+    return false;
+}
+
+bool UsunPlikiShell(const QString& sciezka, bool potwierdz, bool tylkoPliki, bool doKosza, bool postep)
+{
+    Q_UNUSED(postep);
+    const QFileInfo fi(sciezka);
+    const QString maska = fi.fileName();
+    if (maska.isEmpty())
+        return false;
+    QDir::Filters filtr = QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    if (!tylkoPliki)
+        filtr |= QDir::Dirs;
+    const QFileInfoList wpisy = fi.absoluteDir().entryInfoList(QStringList{maska}, filtr, QDir::Name);
+    if (wpisy.isEmpty())
+        return true;
+    if (potwierdz) {
+        const QString tekst = doKosza ? QStringLiteral("?Przenieść do kosza:|") : QStringLiteral("?Usunąć:|");
+        if (!PytanieTakNie(tekst + sciezka + QStringLiteral(" ?"), mrNie))
+            return false;
+    }
+    bool ok = true;
+    for (const QFileInfo& w : wpisy) {
+        const QString p = w.absoluteFilePath();
+        if (doKosza)
+            ok = QFile::moveToTrash(p) && ok;
+        else if (w.isDir() && !w.isSymLink())
+            ok = QDir(p).removeRecursively() && ok;
+        else
+            ok = QFile::remove(p) && ok;
+    }
+    return ok;
+}
+
+// ---- Programs and documents ----
+
+bool OpisBleduUruchomienia(int kod, const QString& plik, QString& tekst)
+{
+    if (kod > 32) {
+        tekst.clear();
+        return true;
+    }
+    QString opis;
+    switch (kod) {
+    case 0: opis = QStringLiteral("Brak pamięci lub zasobów systemu"); break;
+    case 2: opis = QStringLiteral("Nie znaleziono pliku"); break;
+    case 3: opis = QStringLiteral("Nie znaleziono ścieżki"); break;
+    case 5: opis = QStringLiteral("Zabroniony dostęp do pliku"); break;
+    case 8: opis = QStringLiteral("Brak pamięci do zakończenia operacji"); break;
+    case 11: opis = QStringLiteral("Błąd formatu pliku wykonywalnego"); break;
+    case 26: opis = QStringLiteral("Błąd współdzielenia pliku"); break;
+    case 27:
+    case 31: opis = QStringLiteral("Brak aplikacji skojarzonej z plikiem lub złe skojarzenie"); break;
+    case 28:
+    case 29:
+    case 30: opis = QStringLiteral("Błąd transakcji DDE"); break;
+    case 32: opis = QStringLiteral("Nie znaleziono biblioteki DLL"); break;
+    default: break;
+    }
+    tekst = QStringLiteral("Błąd podczas otwierania pliku:\r\n") + plik + QStringLiteral("\r\n") + opis;
+    return false;
+}
+
+bool UruchomProgram(const QString& program, const QStringList& parametry, QString& blad)
+{
+    return OpisBleduUruchomienia(Uruchom(program, parametry, QString()), program, blad);
+}
+
+bool OtworzShell(const QString& plik, const QStringList& parametry, QString& blad, TuchwytOkna wlasciciel,
+                 const QString& folderRoboczy, const QString& czynnosc)
+{
+    Q_UNUSED(wlasciciel);
+    Q_UNUSED(czynnosc); // only "open" has a portable meaning; every verb opens
+    int kod = UruchOk;
+    if (JestAdresem(plik)) {
+        if (!QDesktopServices::openUrl(QUrl(plik)))
+            kod = UruchBrakSkojarzenia;
+    } else if (!parametry.isEmpty()) {
+        kod = Uruchom(plik, parametry, folderRoboczy);
+    } else {
+        QString sciezka = plik;
+        if (!folderRoboczy.isEmpty() && QFileInfo(plik).isRelative())
+            sciezka = QDir(folderRoboczy).filePath(plik);
+        const QFileInfo fi(sciezka);
+        if (plik.isEmpty() || !fi.exists())
+            kod = (plik.isEmpty() || fi.absoluteDir().exists()) ? UruchBrakPliku : UruchBrakSciezki;
+        else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(fi.absoluteFilePath())))
+            kod = UruchBrakSkojarzenia;
+    }
+    return OpisBleduUruchomienia(kod, plik, blad);
+}
+
+bool OtworzWedytorze(int rodzaj, const QString& plik, bool aktywuj)
+{
+    Q_UNUSED(rodzaj);
+    Q_UNUSED(aktywuj);
+    // There is no editor window to bring forward without a file.
+    if (plik.trimmed().isEmpty())
+        return false;
+    QString blad;
+    if (OtworzShell(plik, {}, blad))
+        return true;
+    Komunikat(QStringLiteral("XBłąd wywołania edytora:|") + plik + QStringLiteral("||") + blad);
+    return false;
+}
+
+void CzekajMs(int milisekundy)
+{
+    QElapsedTimer zegar;
+    zegar.start();
+    const QDate dzien = QDate::currentDate();
+    while (zegar.elapsed() < milisekundy && QDate::currentDate() == dzien) {
+        const int zostalo = static_cast<int>(milisekundy - zegar.elapsed());
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, qMin(zostalo, 10));
+        QThread::msleep(static_cast<unsigned long>(qBound(0, zostalo, 5)));
+    }
+}
+
+// ---- Identity, user ----
+
+int NrKompilacji()
+{
+    return WersjaProgramuKompilacja;
+}
+
+QString NazwaUzytkownika()
+{
+    const long rozmiar = sysconf(_SC_GETPW_R_SIZE_MAX);
+    QByteArray bufor(rozmiar > 0 ? static_cast<int>(rozmiar) : 16384, '\0');
+    passwd pw{};
+    passwd* wynik = nullptr;
+    if (getpwuid_r(geteuid(), &pw, bufor.data(), static_cast<size_t>(bufor.size()), &wynik) == 0 && wynik &&
+        wynik->pw_name)
+        return QString::fromLocal8Bit(wynik->pw_name);
+    return qEnvironmentVariable("USER");
+}
+
+QString NazwaKomputera()
+{
+    return QSysInfo::machineHostName();
+}
+
+void CzytajParametryStartu()
+{
+    const QStringList argumenty = QCoreApplication::instance() ? QCoreApplication::arguments() : QStringList();
+    ParametryStartu.clear();
+    for (int i = 1; i <= 3; ++i)
+        ParametryStartu.append(i < argumenty.size() ? argumenty.at(i) : QString());
+}
+
+QString HasloSerwisowe()
+{
+    // No configured secret: no service login at all.
+    if (UstawieniaSerwisu.prefiksHasla.isEmpty())
+        return {};
+    if (!ChwilaStartu.isValid())
+        return UstawieniaSerwisu.hasloZapasowe;
+    const QDate d = ChwilaStartu.date();
+    const QTime t = ChwilaStartu.time();
+    return UstawieniaSerwisu.prefiksHasla + Hex(d.dayOfYear(), 3) + Hex(d.day(), 2) + Hex(d.month(), 2) +
+           Hex(t.hour(), 2) + Hex(t.minute(), 2) + Hex(d.year(), 4);
+}

@@ -1,0 +1,171 @@
+#pragma once
+// The program's contact with the operating system and its own identity: what
+// it learns about itself and the machine at start (folders, names, today),
+// files and folders, starting programs and opening documents, the build
+// number, and the built-in service login's password.
+#include "framework/core/Bledy.h"
+#include "framework/core/DataSeryjna.h"
+#include "framework/core/Komunikaty.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QObject;
+class QWidget;
+
+// ---- Program identity (filled at start by the payroll parameters) ----
+struct TdaneProgramu {
+    QString prg_Symbol;
+    int prg_Wersja = 0;
+    int prg_Podwersja = 0;
+    int prg_Wydanie = 0;
+    int prg_kompilacja = 0;
+    int prg_Liczbowo = 0;
+    QString prg_Znakowo;
+};
+extern constinit TdaneProgramu DaneProgramu;
+
+// ---- Mail and web settings (filled by the main window). No address or
+// credential is built in: each is a setting of the installation. ----
+struct TdaneInternet {
+    QString mail_programu;
+    QString mail_prgTemat;
+    QString mail_prgTresc;
+    QString mail_zamawiam;
+    QString mail_zamTemat;
+    QString mail_zamTresc;
+    QString www_programu;
+    QString http_programu;
+    QString http_wsparcie;
+    QString http_folderInf;
+    QString http_plikBDE;
+    QString login_Haslo;
+    QString dysk_folderInf;
+    QString plik_InfoSpis;
+    QString szab_InfoRtf;
+    QString odczyt_InfoOk;
+};
+extern constinit TdaneInternet DaneInternet;
+
+// Default login of a server database; empty unless the installation's
+// settings give one (the program ships no credentials).
+struct TloginSerwera {
+    QString uzytkownik;
+    QString haslo;
+    QString rola;
+};
+extern constinit TloginSerwera DomyslnyLoginSerwera;
+
+// Secrets of the built-in service login: a three-character prefix and a
+// fallback text, both settings with no built-in value.
+struct TustawieniaSerwisu {
+    QString prefiksHasla;
+    QString hasloZapasowe;
+};
+extern constinit TustawieniaSerwisu UstawieniaSerwisu;
+
+// ---- Shared declarations ----
+enum TrodzajBMPprzelewu { roKolor21BMP, roKolor22BMP };
+using TfunkcObiektuBool = std::function<bool(QObject*)>;
+using TspisFormEkranu = QList<QWidget*>;
+
+// ---- Start values (set once by InicjujUslugiSystemu) ----
+extern QString NazwaTegoKomputera;
+extern QString NazwaUzytkownikaWin;
+extern QString PlikProgramu;      // the executable's file name
+extern QString NazwaProgramu;     // the same without extension
+extern QString FolderProgramu;    // with a trailing "/"
+extern QString DyskProgramu;      // the file-system root of the program folder
+extern bool ProgramZSieci;        // always false here: no drive mapping on this platform
+extern QString KomputerProgramu;
+extern QStringList ParametryStartu; // command-line parameters 1 to 3 (always three entries)
+extern TDataSeryjna DzisData;
+extern int DzisRok;
+extern int DzisMiesiac;
+extern int DzisDzien;
+extern QDateTime ChwilaStartu;
+extern QString DzisTekst;         // the document date, "DD.MM.YYYY"
+
+// Installed fonts that the font-choosing windows ask about.
+struct TczcionkiSystemu {
+    bool Calibri = false;
+    bool LucidaConsole = false;
+    bool Consolas = false;
+    bool Wingdings = false;
+    bool Wingdings2 = false;
+    bool Wingdings3 = false;
+    bool Symbol = false;
+};
+extern TczcionkiSystemu CzcionkiSystemu;
+
+// Network data folders (up to 10), the chosen one (empty: local data) and the
+// firms' subfolder name; filled and used by the program-files unit.
+extern QStringList FolderySieciowe;
+extern QString FolderSieciowy;
+extern QString FolderFirm;
+
+// The program folder: $ZORVANT_DIR; the executable's folder when it holds
+// "Program.ini"; otherwise ~/.local/share/Zorvant. With a trailing "/".
+QString UstalFolderProgramu();
+// Fills the start values above; called once at start (after the application
+// object exists) and again by tests.
+void InicjujUslugiSystemu();
+
+// ---- Files and folders ----
+// True when the path lies in the folder (or is the folder). Both are made
+// canonical (links resolved, "." and ".." applied) and compared component by
+// component and case-sensitively: "Dane2/x" is not inside "Dane".
+bool JestWfolderze(const QString& sciezka, const QString& folder);
+// Adds the names (not paths) of the entries of folder matching the mask and
+// the filter, sorted by name, without extensions when asked.
+void ListaPlikow(const QString& folder, const QString& maska, QStringList& lista, bool bezRozszerzenia,
+                 QDir::Filters atrybuty = QDir::Files);
+// Copies the file, replacing the target (written whole or not at all).
+bool KopiujPlik(const QString& zrodlo, const QString& cel, bool raport);
+// Deletes the file; a second attempt follows after making it writable.
+bool UsunPlik(const QString& plik, bool raport);
+// Deletes the entries matching the path (wildcards allowed in its last part):
+// after a question when potwierdz, only files when tylkoPliki, into the trash
+// when doKosza. The progress flag has no meaning here and is ignored.
+bool UsunPlikiShell(const QString& sciezka, bool potwierdz, bool tylkoPliki, bool doKosza, bool postep);
+
+// ---- Programs and documents ----
+// Result codes of starting a program or opening a document; above 32 means success.
+enum : int {
+    UruchOk = 33,
+    UruchBrakZasobow = 0,
+    UruchBrakPliku = 2,
+    UruchBrakSciezki = 3,
+    UruchBrakDostepu = 5,
+    UruchBladFormatu = 11,
+    UruchBrakSkojarzenia = 31,
+};
+// Starts the program with its arguments, each passed as it stands (no shell,
+// no command line to split). Returns OpisBleduUruchomienia of the result.
+bool UruchomProgram(const QString& program, const QStringList& parametry, QString& blad);
+// Opens the document with the desktop's application for it; with parameters
+// (or an executable file) the file is started as a program with them, in the
+// working folder when one is given. The verb "open" (or none) is the only one.
+bool OtworzShell(const QString& plik, const QStringList& parametry, QString& blad,
+                 TuchwytOkna wlasciciel = nullptr, const QString& folderRoboczy = QString(),
+                 const QString& czynnosc = QStringLiteral("open"));
+// Code above 32: true and an empty text; otherwise false and a Polish description.
+bool OpisBleduUruchomienia(int kod, const QString& plik, QString& tekst);
+// Opens the file in the desktop's text editor; a failure is shown with Komunikat.
+bool OtworzWedytorze(int rodzaj, const QString& plik, bool aktywuj);
+// Waits while processing events; the wait also ends when midnight passes.
+void CzekajMs(int milisekundy);
+
+// ---- Identity, user ----
+int NrKompilacji();
+QString NazwaUzytkownika();
+QString NazwaKomputera();
+void CzytajParametryStartu();
+// The service login's password for this start: the configured prefix and six
+// parts of ChwilaStartu in upper-case hex. Empty (accepted by no login) when
+// no prefix is configured.
+QString HasloSerwisowe();

@@ -1,0 +1,228 @@
+#include "framework/core/System.h"
+
+#include "ZestawTestowy.h"
+#include "WersjaProgramu.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool Zapisz(const QString& sciezka, const QByteArray& tresc)
+{
+    QFile f(sciezka);
+    return f.open(QIODevice::WriteOnly) && f.write(tresc) == tresc.size();
+}
+
+QByteArray Czytaj(const QString& sciezka)
+{
+    QFile f(sciezka);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class SystemPliki : public ::testing::Test {
+protected:
+    QTemporaryDir tmp;
+    QString Sc(const QString& nazwa) const { return tmp.path() + u'/' + nazwa; }
+};
+
+} // namespace
+
+TEST_F(SystemPliki, JestWfolderzePorownujeSkladnikami)
+{
+    ASSERT_TRUE(QDir(tmp.path()).mkpath(QStringLiteral("Dane/a")));
+    ASSERT_TRUE(QDir(tmp.path()).mkpath(QStringLiteral("Dane2")));
+    ASSERT_TRUE(QDir(tmp.path()).mkpath(QStringLiteral("Inne")));
+    ASSERT_TRUE(QFile::link(Sc(QStringLiteral("Inne")), Sc(QStringLiteral("Dane/wyjscie"))));
+    ASSERT_TRUE(QFile::link(Sc(QStringLiteral("Dane/a")), Sc(QStringLiteral("Skrot"))));
+    const QString dane = Sc(QStringLiteral("Dane"));
+
+    struct { QString sciezka; bool w; } przypadki[] = {
+        {Sc(QStringLiteral("Dane/a/x.txt")), true},
+        {Sc(QStringLiteral("Dane/nowy/plik.txt")), true},     // not existing yet
+        {dane, true},
+        {dane + u'/', true},
+        {Sc(QStringLiteral("Dane2/x.txt")), false},           // sibling with the same prefix
+        {Sc(QStringLiteral("Dane/../Dane2/x.txt")), false},
+        {Sc(QStringLiteral("Dane/a/../../Inne/x")), false},
+        {Sc(QStringLiteral("Dane/brak/../../Inne/x")), false},
+        {Sc(QStringLiteral("Dane/wyjscie/x.txt")), false},    // a link out of the folder
+        {Sc(QStringLiteral("Skrot/x.txt")), true},            // a link into it
+        {Sc(QStringLiteral("dane/a/x.txt")), false},          // case matters
+        {tmp.path(), false},
+        {QString(), false},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(JestWfolderze(p.sciezka, dane), p.w) << qPrintable(p.sciezka);
+    EXPECT_FALSE(JestWfolderze(Sc(QStringLiteral("Dane/a")), QString()));
+    EXPECT_TRUE(JestWfolderze(Sc(QStringLiteral("Dane2/x")), tmp.path() + QStringLiteral("/Dane/../Dane2")));
+}
+
+TEST_F(SystemPliki, KopiujPlikNadpisujeIZglaszaBlad)
+{
+    const QString a = Sc(QStringLiteral("a.txt")), b = Sc(QStringLiteral("b.txt"));
+    ASSERT_TRUE(Zapisz(a, "nowa treść"));
+    ASSERT_TRUE(Zapisz(b, "stara, dłuższa treść pliku"));
+    ASSERT_TRUE(QFile::setPermissions(a, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_TRUE(KopiujPlik(a, b, true));
+    EXPECT_EQ(Czytaj(b), QByteArray("nowa treść"));
+    const QString c = Sc(QStringLiteral("c.txt"));
+    EXPECT_TRUE(KopiujPlik(a, c, true));
+    // An owner-only source gives an owner-only copy.
+    EXPECT_FALSE(QFile::permissions(c) & (QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    EXPECT_TRUE(Skrypt().pokazane.empty() && Skrypt().bledy.empty());
+
+    const QString brak = Sc(QStringLiteral("brak.txt"));
+    EXPECT_FALSE(KopiujPlik(brak, b, false));
+    EXPECT_TRUE(Skrypt().pokazane.empty() && Skrypt().bledy.empty());
+    EXPECT_FALSE(KopiujPlik(brak, b, true));
+    ASSERT_EQ(Skrypt().bledy.size(), 1);
+    EXPECT_TRUE(Skrypt().bledy.front().startsWith(QStringLiteral("Błąd kopiowania pliku:\r") + brak))
+        << qPrintable(Skrypt().bledy.front());
+    EXPECT_EQ(Czytaj(b), QByteArray("nowa treść"));
+    // A target in a missing folder is refused and leaves nothing behind.
+    EXPECT_FALSE(KopiujPlik(a, Sc(QStringLiteral("nie/ma/c.txt")), false));
+}
+
+TEST_F(SystemPliki, UsunPlik)
+{
+    const QString ro = Sc(QStringLiteral("tylko_odczyt.txt"));
+    ASSERT_TRUE(Zapisz(ro, "x"));
+    ASSERT_TRUE(QFile::setPermissions(ro, QFileDevice::ReadOwner));
+    EXPECT_TRUE(UsunPlik(ro, true));
+    EXPECT_FALSE(QFileInfo::exists(ro));
+    EXPECT_FALSE(UsunPlik(ro, true));
+    ASSERT_EQ(Skrypt().bledy.size(), 1);
+    EXPECT_TRUE(Skrypt().bledy.front().startsWith(QStringLiteral("Błąd usuwania pliku:\r") + ro));
+}
+
+TEST_F(SystemPliki, ListaPlikowIUsuwanieWzorcem)
+{
+    for (const char* n : {"b.xml", "a.xml", "c.txt", "d.e.xml"})
+        ASSERT_TRUE(Zapisz(Sc(QString::fromLatin1(n)), "x"));
+    ASSERT_TRUE(QDir(tmp.path()).mkdir(QStringLiteral("f.xml")));
+    QStringList lista{QStringLiteral("było")};
+    ListaPlikow(tmp.path(), QStringLiteral("*.xml"), lista, true);
+    EXPECT_EQ(lista, (QStringList{QStringLiteral("było"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("d.e")}));
+    lista.clear();
+    ListaPlikow(tmp.path(), QStringLiteral("*.xml"), lista, false, QDir::Dirs);
+    EXPECT_EQ(lista, QStringList{QStringLiteral("f.xml")});
+
+    // Refused at the question: nothing goes.
+    Skrypt().odpowiedzi.push_back(mrNie);
+    EXPECT_FALSE(UsunPlikiShell(Sc(QStringLiteral("*.xml")), true, true, false, false));
+    EXPECT_TRUE(QFileInfo::exists(Sc(QStringLiteral("a.xml"))));
+    EXPECT_TRUE(UsunPlikiShell(Sc(QStringLiteral("*.xml")), false, true, false, false));
+    EXPECT_FALSE(QFileInfo::exists(Sc(QStringLiteral("a.xml"))));
+    EXPECT_FALSE(QFileInfo::exists(Sc(QStringLiteral("d.e.xml"))));
+    EXPECT_TRUE(QFileInfo::exists(Sc(QStringLiteral("f.xml"))));   // files only
+    EXPECT_TRUE(QFileInfo::exists(Sc(QStringLiteral("c.txt"))));
+}
+
+TEST_F(SystemPliki, UsunPlikiDoKosza)
+{
+    // The trash of this test lives in its own data folder.
+    const QByteArray staryXdg = qgetenv("XDG_DATA_HOME");
+    ASSERT_TRUE(QDir(tmp.path()).mkdir(QStringLiteral("xdg")));
+    qputenv("XDG_DATA_HOME", Sc(QStringLiteral("xdg")).toLocal8Bit());
+    ASSERT_TRUE(Zapisz(Sc(QStringLiteral("kosz.txt")), "x"));
+    const bool ok = UsunPlikiShell(Sc(QStringLiteral("kosz.txt")), false, true, true, false);
+    if (staryXdg.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", staryXdg);
+    EXPECT_TRUE(ok);
+    EXPECT_FALSE(QFileInfo::exists(Sc(QStringLiteral("kosz.txt"))));
+    EXPECT_TRUE(QFileInfo::exists(Sc(QStringLiteral("xdg/Trash/files/kosz.txt"))));
+}
+
+TEST_F(SystemPliki, UruchomProgramPrzekazujeArgumentBezZmian)
+{
+    // The argument holds a double quote, blanks, a dollar and a semicolon: any
+    // pasted command line would split or expand it.
+    const QString wyjscie = Sc(QStringLiteral("wynik.txt"));
+    const QString argument = QStringLiteral("lista \"płac\" $HOME; rm x.txt");
+    QString blad = QStringLiteral("stary");
+    ASSERT_TRUE(UruchomProgram(QStringLiteral("/bin/sh"),
+                               {QStringLiteral("-c"), QStringLiteral("printf %s \"$1\" > \"$2.tmp\" && mv \"$2.tmp\" \"$2\""),
+                                QStringLiteral("sh"), argument, wyjscie},
+                               blad));
+    EXPECT_TRUE(blad.isEmpty());
+    QElapsedTimer zegar;
+    zegar.start();
+    while (!QFileInfo::exists(wyjscie) && zegar.elapsed() < 10000)
+        QThread::msleep(20);
+    EXPECT_EQ(QString::fromUtf8(Czytaj(wyjscie)), argument);
+
+    EXPECT_FALSE(UruchomProgram(Sc(QStringLiteral("nie ma.exe")), {}, blad));
+    EXPECT_EQ(blad, QStringLiteral("Błąd podczas otwierania pliku:\r\n") + Sc(QStringLiteral("nie ma.exe")) +
+                        QStringLiteral("\r\nNie znaleziono pliku"));
+    ASSERT_TRUE(Zapisz(Sc(QStringLiteral("dokument.txt")), "x"));
+    EXPECT_FALSE(UruchomProgram(Sc(QStringLiteral("dokument.txt")), {}, blad));
+    EXPECT_TRUE(blad.endsWith(QStringLiteral("Zabroniony dostęp do pliku")));
+    EXPECT_FALSE(UruchomProgram(QStringLiteral("zv-nie-ma-takiego-programu"), {}, blad));
+    EXPECT_FALSE(OtworzShell(Sc(QStringLiteral("brak.pdf")), {}, blad));
+    EXPECT_TRUE(blad.endsWith(QStringLiteral("Nie znaleziono pliku")));
+}
+
+TEST(System, OpisBleduUruchomienia)
+{
+    QString t = QStringLiteral("stary");
+    EXPECT_FALSE(OpisBleduUruchomienia(2, QStringLiteral("x.exe"), t));
+    EXPECT_EQ(t, QStringLiteral("Błąd podczas otwierania pliku:\r\nx.exe\r\nNie znaleziono pliku"));
+    EXPECT_FALSE(OpisBleduUruchomienia(29, QStringLiteral("x"), t));
+    EXPECT_TRUE(t.endsWith(QStringLiteral("\r\nBłąd transakcji DDE")));
+    EXPECT_FALSE(OpisBleduUruchomienia(17, QStringLiteral("x"), t));
+    EXPECT_EQ(t, QStringLiteral("Błąd podczas otwierania pliku:\r\nx\r\n"));
+    EXPECT_TRUE(OpisBleduUruchomienia(33, QStringLiteral("x"), t));
+    EXPECT_TRUE(t.isEmpty());
+}
+
+TEST(System, HasloSerwisoweBezUstawieniaNieIstnieje)
+{
+    const TustawieniaSerwisu stare = UstawieniaSerwisu;
+    const QDateTime staraChwila = ChwilaStartu;
+    UstawieniaSerwisu = {};
+    ChwilaStartu = QDateTime(QDate(2026, 3, 5), QTime(14, 7));
+    EXPECT_TRUE(HasloSerwisowe().isEmpty());
+    UstawieniaSerwisu.hasloZapasowe = QStringLiteral("zapas");
+    EXPECT_TRUE(HasloSerwisowe().isEmpty());   // a fallback alone gives no login
+
+    // 5 March 2026: day 64 = 040, day 05, month 03, 14:07 = 0E 07, year 2026 = 07EA.
+    UstawieniaSerwisu.prefiksHasla = QStringLiteral("Qx7");
+    EXPECT_EQ(HasloSerwisowe(), QStringLiteral("Qx70400503" "0E07" "07EA"));
+    EXPECT_EQ(HasloSerwisowe().size(), 18);
+    ChwilaStartu = QDateTime();
+    EXPECT_EQ(HasloSerwisowe(), QStringLiteral("zapas"));
+    UstawieniaSerwisu = stare;
+    ChwilaStartu = staraChwila;
+    // No credential is built in.
+    EXPECT_TRUE(DaneInternet.login_Haslo.isEmpty());
+    EXPECT_TRUE(DomyslnyLoginSerwera.haslo.isEmpty() && DomyslnyLoginSerwera.uzytkownik.isEmpty());
+}
+
+TEST(System, FolderProgramuIWartosciStartowe)
+{
+    QTemporaryDir tmp;
+    const QByteArray stary = qgetenv("ZORVANT_DIR");
+    qputenv("ZORVANT_DIR", (tmp.path() + QStringLiteral("/x/../Zorvant")).toLocal8Bit());
+    InicjujUslugiSystemu();
+    EXPECT_EQ(FolderProgramu, tmp.path() + QStringLiteral("/Zorvant/"));
+    qunsetenv("ZORVANT_DIR");
+    // The test executable's folder holds no "Program.ini".
+    EXPECT_EQ(UstalFolderProgramu(), QDir::homePath() + QStringLiteral("/.local/share/Zorvant/"));
+    if (!stary.isNull())
+        qputenv("ZORVANT_DIR", stary);
+
+    EXPECT_EQ(PlikProgramu, QStringLiteral("test_framework_core"));
+    EXPECT_EQ(ParametryStartu.size(), 3);
+    EXPECT_EQ(DzisData, DataZQDate(QDate::currentDate()));
+    EXPECT_EQ(DzisTekst, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_FALSE(ProgramZSieci);
+    EXPECT_EQ(KomputerProgramu, NazwaTegoKomputera);
+    EXPECT_FALSE(NazwaUzytkownika().isEmpty());
+    EXPECT_EQ(NrKompilacji(), WersjaProgramuKompilacja);
+}
