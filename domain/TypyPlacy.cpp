@@ -1,0 +1,337 @@
+#include "domain/TypyPlacy.h"
+
+#include "framework/core/FormatyPL.h"
+#include "framework/core/Komunikaty.h"
+#include "framework/core/PorzadekPL.h"
+#include "framework/core/Zaokraglanie.h"
+
+#include <QStringList>
+
+namespace {
+
+struct TopisTypuPlacy {
+    TtypPlacy typ;
+    char16_t litera;
+    TpodgrupaPit podgrupa;
+    const char* opis;
+};
+
+// The descriptions' trailing blanks align the bracketed marks in a fixed-width font.
+constexpr TopisTypuPlacy OpisyTypowPlacy[LiczbaTypowPlacy] = {
+    {tp_Dniowkowa, u'D', pp_Wynagrodz, "stawka wynagrodzenia na Dzień        (1)  "},
+    {tp_Godzinowa, u'G', pp_Wynagrodz, "stawka wynagrodzenia na Godzinę      (1)  "},
+    {tp_Pensja, u'P', pp_Wynagrodz, "Pensja, wynagrodzenie kwotowo        (1)  "},
+    {tp_Umowna, u'U', pp_UmowyRozn, "Umowy zlecenie o dzieło i inne       (3xn)"},
+    {tp_Autorska, u'A', pp_Autorskie, "prawa Autorskie i inne prawa         (3xn)"},
+    {tp_KontraMen, u'K', pp_KontraMen, "Kontrakt menadżerski, um.zarządzania (3n)"},
+    {tp_Organy, u'O', pp_OrgPrawne, "praca w Organach osób prawnych       (3xn)"},
+    {tp_Zdywidenda, u'Z', pp_Dywidenda, "udział w Zysku osób prawn.,dywidendy (2)  "},
+    {tp_RozneDzial, u'R', pp_Rdzialaln, "Różne działalności wykon. osobiście  (3xn)"},
+    {tp_NaleznZagr, u'N', pp_NaleznZagr, "Należnosci osób zagranicznych        (2)  "},
+    {tp_InneZrodla, u'I', pp_InneZrodl, "Inne - trafi na PIT do  \"Inne ...\"   (3)  "},
+    {tp_Nieznana, u' ', pp_SumaGrup, "Nierozpoznany typ lub brak typu           "},
+};
+
+struct TopisPodgrupyPit {
+    TpodgrupaPit podgrupa;
+    const char* nazwa;
+};
+
+constexpr TopisPodgrupyPit OpisyPodgrupPit[LiczbaPodgrupPit] = {
+    {pp_Wynagrodz, "Wynagrodzenie i zasiłki z zakładu"},
+    {pp_UmowyRozn, "Umowy zlecenie o dzieło i inne"},
+    {pp_Autorskie, "Pprawa autorskie i inne prawa"},
+    {pp_KontraMen, "Kontrakt menadżerski, umowa o zarządz."},
+    {pp_OrgPrawne, "Praca w organach osób prawnych"},
+    {pp_Dywidenda, "Udział w zysku osób prawn.,dywidendy"},
+    {pp_Rdzialaln, "Różne działalności wykonyw.osobiście"},
+    {pp_NaleznZagr, "Należności osób zagranicznych"},
+    {pp_InneZrodl, "Inne źródła, należności"},
+    {pp_SumaGrup, "Nierozpoznany typ lub brak typu"},
+};
+
+constexpr bool TabliceWPorzadku()
+{
+    for (int i = 0; i < LiczbaTypowPlacy; ++i)
+        if (OpisyTypowPlacy[i].typ != i)
+            return false;
+    for (int i = 0; i < LiczbaPodgrupPit; ++i)
+        if (OpisyPodgrupPit[i].podgrupa != i)
+            return false;
+    return true;
+}
+static_assert(TabliceWPorzadku(), "tables of pay types and PIT sub-groups out of order");
+
+const char* const LinieKomentarza[9] = {
+    "    ----------------Komentarz-----------------",
+    "    (1) – tylko dla pracowników płatnika      ",
+    "    (2) – trzeba opodatkować ryczałtowo       ",
+    "    (3) – można opodatkować ryczałtem gdy     ",
+    "    .     spełnia warunki, na przykład:       ",
+    "    .     \"x\" – tylko małe wypłaty rezydentów ",
+    "    .     \"n\" – tylko wypłaty NIE rezydentów  ",
+    "    Dla ryczałtu zaznacz pole:                ",
+    "    \"Wypłata opodatkowana ryczałtowo ...\"     ",
+};
+
+const TopisTypuPlacy& Opis(TtypPlacy t)
+{
+    return OpisyTypowPlacy[t < LiczbaTypowPlacy ? t : tp_Nieznana];
+}
+
+// The list lives only as long as the program runs.
+QStringList& ListyStaregoFormatu()
+{
+    static QStringList lista;
+    return lista;
+}
+
+QDate DataStartu()
+{
+    static const QDate d = QDate::currentDate();
+    return d;
+}
+
+void DodajRozne(QStringList& lista, double wartosc)
+{
+    if (wartosc <= 0)
+        return;
+    const QString s = FloNaStr(static_cast<double>(ZaokraglijDo2(wartosc)));
+    if (!lista.contains(s))
+        lista << s;
+}
+
+// The unit's start-up check.
+[[maybe_unused]] const bool TabliceSprawdzone = SprawdzTabliceTypowPlac();
+
+} // namespace
+
+TtypPlacy TypPlacyZeZnaku(const QString& tekst)
+{
+    const QString s = UpperPL(tekst);
+    for (const TopisTypuPlacy& o : OpisyTypowPlacy)
+        if (s.size() == 1 && s.at(0) == QChar(o.litera))
+            return o.typ;
+    return tp_Nieznana;
+}
+
+QChar ZnakTypuPlacy(TtypPlacy t) { return QChar(Opis(t).litera); }
+TpodgrupaPit PodgrupaPitTypuPlacy(TtypPlacy t) { return Opis(t).podgrupa; }
+QString OpisTypuPlacy(TtypPlacy t) { return QString::fromUtf8(Opis(t).opis); }
+
+QString OpisTypowPlac(bool bezRyczaltu)
+{
+    QString s;
+    for (int i = tp_Dniowkowa; i <= tp_InneZrodla; ++i)
+        s += QChar(OpisyTypowPlacy[i].litera) + QString::fromUtf8(OpisyTypowPlacy[i].opis) + QStringLiteral("\r\n");
+    const int ileLinii = bezRyczaltu ? 7 : 9;
+    for (int i = 0; i < ileLinii; ++i)
+        s += QString::fromUtf8(LinieKomentarza[i]) + QStringLiteral("\r\n");
+    s.chop(2);
+    return s;
+}
+
+bool TypPlacyPracowniczy(TtypPlacy t) { return t < tp_Umowna; }
+bool TypPlacyPensja(TtypPlacy t) { return t == tp_Pensja; }
+bool TypPlacyInnaWyplata(TtypPlacy t) { return t >= tp_Umowna && t <= tp_InneZrodla; }
+bool TypPlacyStawkowy(TtypPlacy t) { return t == tp_Dniowkowa || t == tp_Godzinowa; }
+bool TypPlacyZUrlopem(TtypPlacy t) { return t == tp_Dniowkowa || t == tp_Godzinowa; }
+
+int RodzajStawkiTypu(TtypPlacy t)
+{
+    if (TypPlacyStawkowy(t))
+        return 1;
+    return t == tp_Pensja ? 2 : 0;
+}
+
+int RodzajStawkiZeZnaku(const QString& tekst) { return RodzajStawkiTypu(TypPlacyZeZnaku(tekst)); }
+
+bool KlasaRyczaltuTypu(TtypPlacy t, bool& musi, bool& male, bool& nierezydent)
+{
+    musi = t == tp_Zdywidenda || t == tp_InneZrodla;
+    male = t == tp_Umowna || t == tp_Autorska || t == tp_Organy || t == tp_RozneDzial;
+    nierezydent = TypPlacyInnaWyplata(t);
+    return musi || male || nierezydent;
+}
+
+int NumerRyczaltuTypu(TtypPlacy t, bool nierezydent, double kwota)
+{
+    bool musi = false, male = false, nierez = false;
+    if (!KlasaRyczaltuTypu(t, musi, male, nierez))
+        return 0;
+    if (t == tp_NaleznZagr)
+        return 3;
+    if (nierez && nierezydent)
+        return 3;
+    if (male && kwota <= ParametryPlac.PrgRyczalt)
+        return 2;
+    if (musi)
+        return 1;
+    return 0;
+}
+
+QString NazwaPodgrupyPit(TpodgrupaPit p)
+{
+    return QString::fromUtf8(OpisyPodgrupPit[p < LiczbaPodgrupPit ? p : pp_SumaGrup].nazwa);
+}
+
+bool SprawdzTabliceTypowPlac()
+{
+    bool ok = true;
+    for (int i = 0; i < LiczbaTypowPlacy; ++i)
+        if (OpisyTypowPlacy[i].typ != i) {
+            Komunikat(QStringLiteral("Wewnętrzny błąd tablicy opisów typów płac"));
+            ok = false;
+        }
+    for (int i = 0; i < LiczbaPodgrupPit; ++i)
+        if (OpisyPodgrupPit[i].podgrupa != i) {
+            Komunikat(QStringLiteral("Wewnętrzny błąd tablicy opisów podgrup PIT"));
+            ok = false;
+        }
+    return ok;
+}
+
+// ---------------------------------------------------------------- TwierszPit
+
+void TwierszPit::dodaj(const TwierszPit& wp, bool dokladnie)
+{
+    PitPPodczyt = wp.PitPPodczyt;
+    PitRMlisty = wp.PitRMlisty;
+    PitNfmtWypl = wp.PitNfmtWypl;
+    PitRodzUlIn = wp.PitRodzUlIn;
+    PitToZlece8 = PitToZlece8 || wp.PitToZlece8;
+    PitToStazAb = PitToStazAb || wp.PitToStazAb;
+    PitToUlgaXX = PitToUlgaXX || wp.PitToUlgaXX;
+    PitToMlodXX = PitToMlodXX || wp.PitToMlodXX;
+    PitToUlgaIn = PitToUlgaIn || wp.PitToUlgaIn;
+    PitToPraEme = PitToPraEme || wp.PitToPraEme;
+    for (std::size_t i = 0; i < PitWar.size(); ++i) {
+        PitWar[i] += wp.PitWar[i];
+        if (dokladnie)
+            PitWar[i] = static_cast<double>(ZaokraglijDo2(PitWar[i]));
+    }
+}
+
+bool TwierszPit::niePusty() const
+{
+    for (double w : PitWar)
+        if (w != 0)
+            return true;
+    return false;
+}
+
+bool TwierszPit::podatkiOk() const
+{
+    return PitPodsTeor() != 0 || PitZwolniony() != 0 || PitKosztUzy() != 0 || PitDoUrzedu() != 0;
+}
+
+bool TwierszPit::KoUzyskOK() const { return PitKosztUzy() < PitPrzychDP() + 0.005; }
+
+bool TwierszPit::SpecjalOk() const { return PitPrzySpec() != 0 || PitKuzySpec() != 0; }
+
+void TwierszPit::KwadratKu(int RMlisty, double PrcUzysk, double WarUzysk)
+{
+    Q_UNUSED(RMlisty);
+    if (PrcUzysk > 0 || WarUzysk <= 0)
+        return;
+    const double k1 = ParametryPlac.KosztUzys1;
+    const double k2 = ParametryPlac.KosztUzys2;
+    int kom = 0;
+    if (RowneDo01(WarUzysk, k1))
+        kom = 1;
+    else if (RowneDo01(WarUzysk, k2))
+        kom = 3;
+    else if (RowneDo01(WarUzysk, 2 * k1))
+        kom = 2;
+    else if (RowneDo01(WarUzysk, 2 * k2))
+        kom = 4;
+    if (kom > 0)
+        PitNumerKu(kom) = WarUzysk;
+}
+
+int TwierszPit::DajKwadrKu() const
+{
+    for (int k : {4, 2, 3, 1})
+        if (PitNumerKu(k) > 0)
+            return k;
+    return 0;
+}
+
+// ---------------------------------------------------------------- payout
+
+TwyplataGP PodzialWyplaty(double& procent, double& przelew, double netto)
+{
+    if (netto <= 0) {
+        procent = 0;
+        przelew = 0;
+        return gp_gotowka;
+    }
+    przelew = static_cast<double>(ZaokraglijDo2Nieujemne(przelew));
+    procent = OgraniczDouble(static_cast<double>(Zaokraglij(2, procent)), 0, 100);
+    if (procent == 100)
+        przelew = netto;
+    else if (procent > 0)
+        przelew = static_cast<double>(ZaokraglijProcentDo2(procent, netto));
+    przelew = OgraniczDouble(przelew, 0, netto);
+    if (przelew == 0)
+        return gp_gotowka;
+    return przelew == netto ? gp_przelew : gp_podzial;
+}
+
+QString TekstSposobuWyplaty(TwyplataGP g) { return QString(QChar(u'0' + static_cast<int>(g))); }
+
+TwyplataGP SposobWyplatyZTekstu(const QString& tekst)
+{
+    if (tekst == QLatin1String("2"))
+        return gp_podzial;
+    if (tekst == QLatin1String("1"))
+        return gp_przelew;
+    return gp_gotowka;
+}
+
+// ---------------------------------------------------------------- pick-lists
+
+bool PodpowiedziKwotAktualne(int rok, int miesiac) { return PodpowiedziKwotAktualne(rok, miesiac, DataStartu()); }
+
+bool PodpowiedziKwotAktualne(int rok, int miesiac, const QDate& dzis)
+{
+    const bool biezacy = rok == dzis.year() || (rok + 1 == dzis.year() && dzis.month() == 1);
+    return biezacy && IndeksMiesiaca(rok, miesiac) <= IndeksMiesiaca(2025, 1);
+}
+
+QString WykazKosztowUzyskania()
+{
+    QStringList l;
+    DodajRozne(l, ParametryPlac.KosztUzys1);
+    DodajRozne(l, ParametryPlac.KosztUzys2);
+    for (int i = 1; i <= 5; ++i)
+        DodajRozne(l, ParametryPlac.SchematyPlacowe[i].spKosztUzysk);
+    return l.join(QStringLiteral("\r\n"));
+}
+
+QString WykazOdliczenPodatku()
+{
+    QStringList l;
+    const double r = ParametryPlac.Odliczenia;
+    DodajRozne(l, r);
+    DodajRozne(l, 2 * r);
+    DodajRozne(l, r / 2);
+    DodajRozne(l, r / 3);
+    for (int i = 1; i <= 5; ++i)
+        DodajRozne(l, ParametryPlac.SchematyPlacowe[i].spOdliPodatk);
+    return l.join(QStringLiteral("\r\n"));
+}
+
+// ---------------------------------------------------------------- old-format lists
+
+void WyczyscListyStaregoFormatu() { ListyStaregoFormatu().clear(); }
+
+void DodajListeStaregoFormatu(const QString& nazwa) { ListyStaregoFormatu() << nazwa; }
+
+bool ListaStaregoFormatu(const QString& nazwa)
+{
+    for (const QString& n : ListyStaregoFormatu())
+        if (PorownajPL(n, nazwa, true) == 0)
+            return true;
+    return false;
+}

@@ -1,0 +1,218 @@
+#include "domain/TypyPlacy.h"
+#include "ZestawTestowy.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Each test sets the parameters it reads and gets the previous block back.
+class TypyPlacyTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        zapas = ParametryPlac;
+        ParametryPlac = TparametryPlac();
+    }
+    void TearDown() override { ParametryPlac = zapas; }
+    TparametryPlac zapas;
+};
+
+} // namespace
+
+TEST_F(TypyPlacyTest, TypyPlacyZLiter)
+{
+    EXPECT_EQ(TypPlacyZeZnaku(QStringLiteral("d")), tp_Dniowkowa);
+    EXPECT_EQ(TypPlacyZeZnaku(QStringLiteral("I")), tp_InneZrodla);
+    EXPECT_EQ(TypPlacyZeZnaku(QStringLiteral("DG")), tp_Nieznana);
+    EXPECT_EQ(TypPlacyZeZnaku(QString()), tp_Nieznana);
+    EXPECT_EQ(TypPlacyZeZnaku(QStringLiteral(" ")), tp_Nieznana);
+    EXPECT_EQ(TypPlacyZeZnaku(QStringLiteral("x")), tp_Nieznana);
+    for (int i = 0; i < LiczbaTypowPlacy; ++i) {
+        const auto t = static_cast<TtypPlacy>(i);
+        EXPECT_EQ(TypPlacyZeZnaku(QString(ZnakTypuPlacy(t))), t);
+        EXPECT_EQ(OpisTypuPlacy(t).size(), t == tp_KontraMen ? 41 : 42);
+    }
+    EXPECT_EQ(ZnakTypuPlacy(tp_Nieznana), QChar(u' '));
+    EXPECT_EQ(PodgrupaPitTypuPlacy(tp_Pensja), pp_Wynagrodz);
+    EXPECT_EQ(PodgrupaPitTypuPlacy(tp_RozneDzial), pp_Rdzialaln);
+    EXPECT_EQ(PodgrupaPitTypuPlacy(tp_Nieznana), pp_SumaGrup);
+    EXPECT_EQ(NazwaPodgrupyPit(pp_Autorskie), QStringLiteral("Pprawa autorskie i inne prawa"));
+    EXPECT_TRUE(SprawdzTabliceTypowPlac());
+    EXPECT_TRUE(Skrypt().pokazane.empty());
+}
+
+TEST_F(TypyPlacyTest, RodzajeTypow)
+{
+    // Table: type, employee, other payment, rate kind, flat-rate class.
+    struct W { TtypPlacy t; bool prac; bool inna; int stawka; bool rycz; };
+    const W tab[] = {
+        {tp_Dniowkowa, true, false, 1, false}, {tp_Godzinowa, true, false, 1, false},
+        {tp_Pensja, true, false, 2, false},    {tp_Umowna, false, true, 0, true},
+        {tp_KontraMen, false, true, 0, true},  {tp_InneZrodla, false, true, 0, true},
+        {tp_Nieznana, false, false, 0, false},
+    };
+    for (const W& w : tab) {
+        bool musi, male, nierez;
+        EXPECT_EQ(TypPlacyPracowniczy(w.t), w.prac) << int(w.t);
+        EXPECT_EQ(TypPlacyInnaWyplata(w.t), w.inna) << int(w.t);
+        EXPECT_EQ(RodzajStawkiTypu(w.t), w.stawka) << int(w.t);
+        EXPECT_EQ(KlasaRyczaltuTypu(w.t, musi, male, nierez), w.rycz) << int(w.t);
+    }
+    EXPECT_EQ(RodzajStawkiZeZnaku(QStringLiteral("g")), 1);
+    EXPECT_TRUE(TypPlacyZUrlopem(tp_Godzinowa));
+    EXPECT_FALSE(TypPlacyZUrlopem(tp_Pensja));
+}
+
+TEST_F(TypyPlacyTest, NumerRyczaltu)
+{
+    ParametryPlac.PrgRyczalt = 200.00;
+    EXPECT_EQ(NumerRyczaltuTypu(tp_Umowna, false, 200.00), 2);
+    EXPECT_EQ(NumerRyczaltuTypu(tp_Umowna, false, 200.01), 0);
+    EXPECT_EQ(NumerRyczaltuTypu(tp_Umowna, true, 5000.00), 3);
+    EXPECT_EQ(NumerRyczaltuTypu(tp_NaleznZagr, false, 5000.00), 3);
+    EXPECT_EQ(NumerRyczaltuTypu(tp_Zdywidenda, false, 5000.00), 1);
+    EXPECT_EQ(NumerRyczaltuTypu(tp_KontraMen, false, 100.00), 0);
+    EXPECT_EQ(NumerRyczaltuTypu(tp_Pensja, true, 100.00), 0);
+}
+
+TEST_F(TypyPlacyTest, OpisTypowPlac)
+{
+    const QString z = OpisTypowPlac(true);
+    const QStringList linie = z.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(linie.size(), 11 + 7);
+    EXPECT_EQ(linie.first(), QStringLiteral("Dstawka wynagrodzenia na Dzień        (1)  "));
+    EXPECT_EQ(linie[10], QStringLiteral("IInne - trafi na PIT do  \"Inne ...\"   (3)  "));
+    EXPECT_EQ(linie.last(), QStringLiteral("    .     \"n\" – tylko wypłaty NIE rezydentów  "));
+    const QString bez = OpisTypowPlac(false);
+    EXPECT_TRUE(bez.endsWith(QStringLiteral("    \"Wypłata opodatkowana ryczałtowo ...\"     ")));
+    EXPECT_EQ(bez.split(QStringLiteral("\r\n")).size(), 20);
+}
+
+TEST_F(TypyPlacyTest, WierszePitSumowane)
+{
+    TwierszPit a;
+    EXPECT_EQ(a.PitPPodczyt, pp_SumaGrup);
+    EXPECT_FALSE(a.niePusty());
+
+    TwierszPit b;
+    b.PitPPodczyt = pp_Wynagrodz;
+    b.PitRMlisty = 24291;
+    b.PitToUlgaXX = true;
+    b.PitPrzychDP() = 4000.005;
+    b.PitKosztUzy() = 250;
+    b.PitDoUrzedu() = 123.4;
+    b.PitNumerKu(7) = 1.5;
+    EXPECT_EQ(b.PitWar[19], 1.5);
+    EXPECT_EQ(b.PitWar[6], 4000.005);
+
+    TwierszPit c;
+    c.PitPPodczyt = pp_Wynagrodz;
+    c.PitRMlisty = 24292;
+    c.PitToPraEme = true;
+    c.PitPrzychDP() = 1000.00;
+    c.PitKosztUzy() = 250;
+
+    a.dodaj(b, false);
+    a.dodaj(c, true);
+    // 4000.005 + 1000.00 = 5000.005 -> 5000.01 (half away from zero).
+    EXPECT_DOUBLE_EQ(a.PitPrzychDP(), 5000.01);
+    EXPECT_DOUBLE_EQ(a.PitKosztUzy(), 500.00);
+    EXPECT_DOUBLE_EQ(a.PitDoUrzedu(), 123.40);
+    EXPECT_EQ(a.PitPPodczyt, pp_Wynagrodz);
+    EXPECT_EQ(a.PitRMlisty, 24292);
+    EXPECT_TRUE(a.PitToUlgaXX);
+    EXPECT_TRUE(a.PitToPraEme);
+    EXPECT_FALSE(a.PitToZlece8);
+    EXPECT_TRUE(a.niePusty());
+    EXPECT_TRUE(a.podatkiOk());
+    EXPECT_TRUE(a.KoUzyskOK());
+    EXPECT_FALSE(a.SpecjalOk());
+    a.PitKosztUzy() = 5000.02;
+    EXPECT_FALSE(a.KoUzyskOK());
+
+    TgrupyPit grupy;
+    grupy[pp_Wynagrodz].dodaj(b, true);
+    EXPECT_DOUBLE_EQ(grupy[pp_Wynagrodz].PitPrzychDP(), 4000.01);
+    EXPECT_FALSE(grupy[pp_UmowyRozn].niePusty());
+
+    a.zeruj();
+    EXPECT_EQ(a.PitPPodczyt, pp_SumaGrup);
+    EXPECT_FALSE(a.niePusty());
+}
+
+TEST_F(TypyPlacyTest, KwadratKosztow)
+{
+    ParametryPlac.KosztUzys1 = 250.00;
+    ParametryPlac.KosztUzys2 = 300.00;
+    TwierszPit w;
+    w.KwadratKu(0, 20, 500);
+    EXPECT_EQ(w.DajKwadrKu(), 0);
+    w.KwadratKu(0, 0, 500.05); // 2 x 250 within 0.1
+    EXPECT_DOUBLE_EQ(w.PitNumerKu(2), 500.05);
+    EXPECT_EQ(w.DajKwadrKu(), 2);
+    w.KwadratKu(0, 0, 250.00);
+    EXPECT_EQ(w.DajKwadrKu(), 2); // cell 2 comes before cell 1
+    w.KwadratKu(0, 0, 600.00);
+    EXPECT_EQ(w.DajKwadrKu(), 4);
+    w.KwadratKu(0, 0, 300.00);
+    EXPECT_DOUBLE_EQ(w.PitNumerKu(3), 300.00);
+    TwierszPit v;
+    v.KwadratKu(0, 0, 777);
+    EXPECT_FALSE(v.niePusty());
+}
+
+TEST_F(TypyPlacyTest, PodzialWyplaty)
+{
+    // netto, percent, transfer in -> percent, transfer out, mode.
+    struct W { double netto, prc, prz, prcWy, przWy; TwyplataGP gp; };
+    const W tab[] = {
+        {1000.00, 33.333, 0, 33.33, 333.30, gp_podzial},   // 1000 x 33.33 % = 333.30
+        {1000.00, 150, 0, 100, 1000.00, gp_przelew},
+        {1000.00, 0, 1200, 0, 1000.00, gp_przelew},
+        {0, 50, 300, 0, 0, gp_gotowka},
+        {1000.00, 0, -5, 0, 0, gp_gotowka},
+        {1000.00, 0, 250.004, 0, 250.00, gp_podzial},
+        {1000.00, 10, 900, 10, 100.00, gp_podzial},          // the percent wins over the amount
+        {2345.67, 12.5, 0, 12.5, 293.21, gp_podzial},        // 293.20875 -> 293.21
+        {1000.00, -3, 0, 0, 0, gp_gotowka},
+    };
+    for (const W& w : tab) {
+        double prc = w.prc, prz = w.prz;
+        EXPECT_EQ(PodzialWyplaty(prc, prz, w.netto), w.gp) << w.netto << " " << w.prc << " " << w.prz;
+        EXPECT_DOUBLE_EQ(prc, w.prcWy);
+        EXPECT_DOUBLE_EQ(prz, w.przWy);
+    }
+    EXPECT_EQ(TekstSposobuWyplaty(gp_podzial), QStringLiteral("2"));
+    EXPECT_EQ(SposobWyplatyZTekstu(QStringLiteral("1")), gp_przelew);
+    EXPECT_EQ(SposobWyplatyZTekstu(QStringLiteral("7")), gp_gotowka);
+    EXPECT_EQ(SposobWyplatyZTekstu(QString()), gp_gotowka);
+}
+
+TEST_F(TypyPlacyTest, PodpowiedziKwot)
+{
+    EXPECT_TRUE(PodpowiedziKwotAktualne(2025, 1, QDate(2025, 1, 15)));
+    EXPECT_FALSE(PodpowiedziKwotAktualne(2025, 2, QDate(2025, 1, 15)));
+    EXPECT_FALSE(PodpowiedziKwotAktualne(2025, 2, QDate(2025, 6, 1)));
+    EXPECT_TRUE(PodpowiedziKwotAktualne(2024, 12, QDate(2025, 1, 15)));
+    EXPECT_FALSE(PodpowiedziKwotAktualne(2024, 12, QDate(2025, 2, 1)));
+
+    ParametryPlac.KosztUzys1 = 250.00;
+    ParametryPlac.KosztUzys2 = 300.00;
+    ParametryPlac.SchematyPlacowe[1].spKosztUzysk = 250.00; // repeated, left out
+    ParametryPlac.SchematyPlacowe[3].spKosztUzysk = 111.115;
+    EXPECT_EQ(WykazKosztowUzyskania(), QStringLiteral("250\r\n300\r\n111,12"));
+
+    ParametryPlac.Odliczenia = 300.00;
+    ParametryPlac.SchematyPlacowe[5].spOdliPodatk = 50.00;
+    EXPECT_EQ(WykazOdliczenPodatku(), QStringLiteral("300\r\n600\r\n150\r\n100\r\n50"));
+}
+
+TEST_F(TypyPlacyTest, ListyStaregoFormatu)
+{
+    WyczyscListyStaregoFormatu();
+    EXPECT_FALSE(ListaStaregoFormatu(QStringLiteral("L2024_01_Płace")));
+    DodajListeStaregoFormatu(QStringLiteral("L2024_01_Płace"));
+    EXPECT_TRUE(ListaStaregoFormatu(QStringLiteral("l2024_01_PŁACE")));
+    WyczyscListyStaregoFormatu();
+    EXPECT_FALSE(ListaStaregoFormatu(QStringLiteral("L2024_01_Płace")));
+}
