@@ -2,10 +2,7 @@
 
 #include "framework/core/Zaokraglanie.h"
 
-#if __has_include("framework/core/System.h")
 #include "framework/core/System.h"
-#define ZV_MA_DANE_PROGRAMU 1
-#endif
 
 TparametryPlac ParametryPlac = DomyslneParametryPlac();
 
@@ -217,7 +214,6 @@ QString TekstWersji(int numer)
 
 void WypelnijDaneProgramu()
 {
-#ifdef ZV_MA_DANE_PROGRAMU
     DaneProgramu.prg_Symbol = QString::fromLatin1(SymbolBazySQLite);
     DaneProgramu.prg_Wersja = WersjaProgramu;
     DaneProgramu.prg_Podwersja = PodwersjaProgramu;
@@ -225,7 +221,6 @@ void WypelnijDaneProgramu()
     DaneProgramu.prg_kompilacja = NrKompilacji();
     DaneProgramu.prg_Liczbowo = NumerWersji(WersjaProgramu, PodwersjaProgramu, WydanieProgramu);
     DaneProgramu.prg_Znakowo = DaneProgramu.prg_Symbol + QLatin1Char(' ') + TekstWersji(DaneProgramu.prg_Liczbowo);
-#endif
 }
 
 namespace {
