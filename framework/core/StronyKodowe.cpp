@@ -1,0 +1,484 @@
+#include "framework/core/StronyKodowe.h"
+
+#include "framework/core/Bledy.h"
+#include "framework/core/Komunikaty.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <array>
+#include <memory>
+
+namespace {
+
+// Upper halves (bytes 0x80..0xFF) of the two 8-bit pages; the lower halves are
+// ASCII. The five bytes 1250 leaves undefined map to the C1 controls of the
+// same value, so that any byte survives a round trip.
+const char16_t kGora1250[128] = {
+    0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021, // 80
+    0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179, // 88
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90
+    0x0098, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A, // 98
+    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7, // A0
+    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B, // A8
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7, // B0
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C, // B8
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7, // C0
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E, // C8
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7, // D0
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF, // D8
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7, // E0
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F, // E8
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7, // F0
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9, // F8
+};
+
+const char16_t kGora852[128] = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x016F, 0x0107, 0x00E7, // 80
+    0x0142, 0x00EB, 0x0150, 0x0151, 0x00EE, 0x0179, 0x00C4, 0x0106, // 88
+    0x00C9, 0x0139, 0x013A, 0x00F4, 0x00F6, 0x013D, 0x013E, 0x015A, // 90
+    0x015B, 0x00D6, 0x00DC, 0x0164, 0x0165, 0x0141, 0x00D7, 0x010D, // 98
+    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x0104, 0x0105, 0x017D, 0x017E, // A0
+    0x0118, 0x0119, 0x00AC, 0x017A, 0x010C, 0x015F, 0x00AB, 0x00BB, // A8
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x00C1, 0x00C2, 0x011A, // B0
+    0x015E, 0x2563, 0x2551, 0x2557, 0x255D, 0x017B, 0x017C, 0x2510, // B8
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x0102, 0x0103, // C0
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x00A4, // C8
+    0x0111, 0x0110, 0x010E, 0x00CB, 0x010F, 0x0147, 0x00CD, 0x00CE, // D0
+    0x011B, 0x2518, 0x250C, 0x2588, 0x2584, 0x0162, 0x016E, 0x2580, // D8
+    0x00D3, 0x00DF, 0x00D4, 0x0143, 0x0144, 0x0148, 0x0160, 0x0161, // E0
+    0x0154, 0x00DA, 0x0155, 0x0170, 0x00FD, 0x00DD, 0x0163, 0x00B4, // E8
+    0x00AD, 0x02DD, 0x02DB, 0x02C7, 0x02D8, 0x00A7, 0x00F7, 0x00B8, // F0
+    0x00B0, 0x00A8, 0x02D9, 0x0171, 0x0158, 0x0159, 0x25A0, 0x00A0, // F8
+};
+
+const char16_t* GornaPolowa(int strona)
+{
+    switch (strona) {
+    case KodStrony_ANSI:
+    case KodStrony_1250:
+        return kGora1250;
+    case KodStrony_852:
+        return kGora852;
+    default:
+        return nullptr;
+    }
+}
+
+// Unicode (BMP) -> byte of an 8-bit page, 0 where the page lacks the character.
+using TodwrotnaTablica = std::array<unsigned char, 65536>;
+
+std::unique_ptr<TodwrotnaTablica> Odwroc(const char16_t* gora)
+{
+    auto t = std::make_unique<TodwrotnaTablica>();
+    t->fill(0);
+    for (int i = 0; i < 128; ++i)
+        (*t)[gora[i]] = static_cast<unsigned char>(0x80 + i);
+    return t;
+}
+
+const TodwrotnaTablica* OdwrotnaTablica(int strona)
+{
+    static const std::unique_ptr<TodwrotnaTablica> t1250 = Odwroc(kGora1250);
+    static const std::unique_ptr<TodwrotnaTablica> t852 = Odwroc(kGora852);
+    switch (strona) {
+    case KodStrony_ANSI:
+    case KodStrony_1250:
+        return t1250.get();
+    case KodStrony_852:
+        return t852.get();
+    default:
+        return nullptr;
+    }
+}
+
+bool Strona8Bit(int strona)
+{
+    return strona == KodStrony_ANSI || strona == KodStrony_1250 || strona == KodStrony_852 ||
+           strona == KodStrony_ASCII;
+}
+
+// The byte of a character in an 8-bit page, or -1.
+int BajtZnaku(char32_t z, int strona)
+{
+    if (z < 0x80)
+        return static_cast<int>(z);
+    if (z > 0xFFFF)
+        return -1;
+    const TodwrotnaTablica* t = OdwrotnaTablica(strona);
+    if (!t)
+        return -1;
+    const unsigned char b = (*t)[z];
+    return b ? b : -1;
+}
+
+// Stand-ins for characters a page lacks: letters without their marks, plain
+// quotes, dashes and blanks.
+char32_t ZnakPodobny(char32_t z)
+{
+    switch (z) {
+    case 0x0141: return U'L';
+    case 0x0142: return U'l';
+    case 0x0110: return U'D';
+    case 0x0111: return U'd';
+    case 0x00D8: return U'O';
+    case 0x00F8: return U'o';
+    case 0x0131: return U'i';
+    case 0x0126: return U'H';
+    case 0x0127: return U'h';
+    case 0x2018: case 0x2019: case 0x201A: case 0x201B: case 0x2032:
+        return U'\'';
+    case 0x201C: case 0x201D: case 0x201E: case 0x201F: case 0x2033: case 0x00AB: case 0x00BB:
+        return U'"';
+    case 0x00AD: case 0x2010: case 0x2011: case 0x2012: case 0x2013: case 0x2014: case 0x2015: case 0x2212:
+        return U'-';
+    case 0x00A0: case 0x2007: case 0x2009: case 0x200A: case 0x202F:
+        return U' ';
+    default:
+        break;
+    }
+    if (z >= 0x00C0 && z <= 0xFFFF) {
+        const char16_t znak16 = static_cast<char16_t>(z);
+        const QString rozklad = QString(QChar(znak16)).normalized(QString::NormalizationForm_D);
+        if (!rozklad.isEmpty() && rozklad.at(0).unicode() != znak16)
+            return rozklad.at(0).unicode();
+    }
+    return 0;
+}
+
+// Unicode -> bytes of a page. Characters the page lacks get a stand-in (when
+// podobne) or "?", and are counted in niedokladne.
+QByteArray Koduj(const QString& tekst, int strona, bool podobne, int* niedokladne)
+{
+    int ile = 0;
+    QByteArray wynik;
+    if (strona == KodStrony_UTF8) {
+        wynik = tekst.toUtf8();
+    } else if (strona == KodStrony_UTF16) {
+        wynik.reserve(tekst.size() * 2);
+        for (const QChar c : tekst) {
+            wynik.append(static_cast<char>(c.unicode() & 0xFF));
+            wynik.append(static_cast<char>(c.unicode() >> 8));
+        }
+    } else if (Strona8Bit(strona)) {
+        wynik.reserve(tekst.size());
+        const int n = static_cast<int>(tekst.size());
+        for (int i = 0; i < n; ++i) {
+            char32_t z = tekst[i].unicode();
+            if (QChar::isHighSurrogate(z) && i + 1 < n && tekst[i + 1].isLowSurrogate()) {
+                z = QChar::surrogateToUcs4(tekst[i].unicode(), tekst[i + 1].unicode());
+                ++i;
+            }
+            int b = strona == KodStrony_ASCII ? (z < 0x80 ? static_cast<int>(z) : -1) : BajtZnaku(z, strona);
+            if (b < 0) {
+                ++ile;
+                if (podobne) {
+                    const char32_t p = ZnakPodobny(z);
+                    if (p)
+                        b = strona == KodStrony_ASCII ? (p < 0x80 ? static_cast<int>(p) : -1) : BajtZnaku(p, strona);
+                }
+                if (b < 0)
+                    b = '?';
+            }
+            wynik.append(static_cast<char>(b));
+        }
+    }
+    if (niedokladne)
+        *niedokladne = ile;
+    return wynik;
+}
+
+QString Utf16(const QByteArray& b, int od, bool bigEndian)
+{
+    QString s;
+    s.reserve((b.size() - od) / 2);
+    for (qsizetype i = od; i + 1 < b.size(); i += 2) {
+        const auto lo = static_cast<unsigned char>(b[bigEndian ? i + 1 : i]);
+        const auto hi = static_cast<unsigned char>(b[bigEndian ? i : i + 1]);
+        s.append(QChar(static_cast<char16_t>(lo | (hi << 8))));
+    }
+    if ((b.size() - od) % 2)
+        s.append(QChar(QChar::ReplacementCharacter));
+    return s;
+}
+
+QString Dekoduj(const QByteArray& bajty, int strona, int od = 0)
+{
+    if (strona == KodStrony_UTF8)
+        return QString::fromUtf8(bajty.constData() + od, bajty.size() - od);
+    if (strona == KodStrony_UTF16)
+        return Utf16(bajty, od, false);
+    if (!Strona8Bit(strona))
+        return QString();
+    const char16_t* gora = GornaPolowa(strona);
+    QString s;
+    s.reserve(bajty.size() - od);
+    for (qsizetype i = od; i < bajty.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bajty[i]);
+        if (b < 0x80)
+            s.append(QChar(b));
+        else
+            s.append(gora ? QChar(gora[b - 0x80]) : QChar(u'?'));
+    }
+    return s;
+}
+
+int StronaKodu(TKodTekstu kod)
+{
+    switch (kod) {
+    case Kot_UTF8: return KodStrony_UTF8;
+    case kot_UNICODE: return KodStrony_UTF16;
+    case kot_ASCII: return KodStrony_ASCII;
+    case kot_AUTO:
+    case kot_ANSI:
+    default: return KodStrony_1250;
+    }
+}
+
+// Splits at CR LF, LF or CR; a final line break adds no empty line.
+QStringList NaLinie(const QString& tekst)
+{
+    QStringList linie;
+    const qsizetype n = tekst.size();
+    qsizetype poczatek = 0;
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = tekst[i];
+        if (c == u'\r' || c == u'\n') {
+            linie.append(tekst.mid(poczatek, i - poczatek));
+            if (c == u'\r' && i + 1 < n && tekst[i + 1] == u'\n')
+                ++i;
+            poczatek = ++i;
+        } else {
+            ++i;
+        }
+    }
+    if (poczatek < n)
+        linie.append(tekst.mid(poczatek));
+    return linie;
+}
+
+QString ZLiniami(const QStringList& linie)
+{
+    QString s;
+    for (const QString& l : linie)
+        s += l + QStringLiteral("\r\n");
+    return s;
+}
+
+QString PrzezAnsi(const QString& tekst) { return Dekoduj(Koduj(tekst, KodStrony_1250, true, nullptr), KodStrony_1250); }
+
+QByteArray CzytajBajty(const QString& plik)
+{
+    QFile f(plik);
+    if (!f.open(QIODevice::ReadOnly))
+        throw EMojeBledy(QStringLiteral("Nie można otworzyć pliku \"%1\" (%2).").arg(plik, f.errorString()));
+    QByteArray b = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw EMojeBledy(QStringLiteral("Błąd odczytu pliku \"%1\" (%2).").arg(plik, f.errorString()));
+    return b;
+}
+
+// Whole or not at all: the old file stays when anything fails.
+void ZapiszBajty(const QString& plik, const QByteArray& bajty)
+{
+    QSaveFile f(plik);
+    if (!f.open(QIODevice::WriteOnly))
+        throw EMojeBledy(QStringLiteral("Nie można zapisać pliku \"%1\" (%2).").arg(plik, f.errorString()));
+    if (f.write(bajty) != bajty.size() || !f.commit())
+        throw EMojeBledy(QStringLiteral("Błąd zapisu pliku \"%1\" (%2).").arg(plik, f.errorString()));
+}
+
+// Text of file bytes by their byte-order mark, ANSI without one.
+QString TekstWedlugBOM(const QByteArray& b)
+{
+    int dl = 0;
+    switch (WykryjBOM(b, &dl)) {
+    case TznacznikBOM::utf8: return Dekoduj(b, KodStrony_UTF8, dl);
+    case TznacznikBOM::utf16LE: return Utf16(b, dl, false);
+    case TznacznikBOM::utf16BE: return Utf16(b, dl, true);
+    case TznacznikBOM::brak: break;
+    }
+    return Dekoduj(b, KodStrony_1250);
+}
+
+bool JestLiteraPolska(QChar c)
+{
+    static const QString polskie = QStringLiteral("ĄąĆćĘęŁłŃńÓóŚśŹźŻż");
+    return polskie.contains(c);
+}
+
+} // namespace
+
+TznacznikBOM WykryjBOM(const QByteArray& b, int* dlugosc)
+{
+    TznacznikBOM wynik = TznacznikBOM::brak;
+    int dl = 0;
+    if (b.startsWith("\xEF\xBB\xBF")) {
+        wynik = TznacznikBOM::utf8;
+        dl = 3;
+    } else if (b.startsWith("\xFF\xFE")) {
+        wynik = TznacznikBOM::utf16LE;
+        dl = 2;
+    } else if (b.startsWith("\xFE\xFF")) {
+        wynik = TznacznikBOM::utf16BE;
+        dl = 2;
+    }
+    if (dlugosc)
+        *dlugosc = dl;
+    return wynik;
+}
+
+QByteArray ZnacznikBOM(TKodTekstu kod)
+{
+    if (kod == Kot_UTF8)
+        return QByteArray("\xEF\xBB\xBF", 3);
+    if (kod == kot_UNICODE)
+        return QByteArray("\xFF\xFE", 2);
+    return QByteArray();
+}
+
+QByteArray StrNaAnsi(const QString& tekst) { return Koduj(tekst, KodStrony_1250, true, nullptr); }
+
+QByteArray TekstNaBajtyStrony(const QString& tekst, int strona) { return Koduj(tekst, strona, true, nullptr); }
+
+QByteArray TekstNaBajtyStrony(const QString& tekst, int strona, int& niedokladne)
+{
+    return Koduj(tekst, strona, true, &niedokladne);
+}
+
+QByteArray PrzekodujStrone(const QString& tekst, int stronaA, int stronaB)
+{
+    if (tekst.isEmpty())
+        return QByteArray();
+    return Koduj(Dekoduj(Koduj(tekst, stronaA, true, nullptr), stronaA), stronaB, true, nullptr);
+}
+
+QString TekstNaASCII(const QString& tekst, int strona)
+{
+    QString s = tekst;
+    s.replace(QChar(u'ß'), QChar(u'B'));
+    return QString::fromLatin1(PrzekodujStrone(s, strona, KodStrony_ASCII));
+}
+
+QByteArray TekstNa852(const QString& tekst) { return PrzekodujStrone(tekst, KodStrony_1250, KodStrony_852); }
+
+QByteArray KodujNaStrone(const QString& tekst, int strona) { return Koduj(tekst, strona, true, nullptr); }
+
+QString DekodujZeStrony(const QByteArray& bajty, int strona) { return Dekoduj(bajty, strona); }
+
+QString LiteryStronyKodowej(int strona, bool wszystkie)
+{
+    if (strona == KodStrony_ANSI || strona == KodStrony_1250)
+        return QStringLiteral("ŠŤŽšťžˇŞşĽľŔÁÂĂÄĹÇČÉËĚÍÎĎĐŇÔŐÖŘŮÚŰÜÝŢßŕáâăäĺçčéëěíîďđňôőöřůúűüýţ");
+    const char16_t* gora = GornaPolowa(strona);
+    if (!gora)
+        return QString();
+    static const QString pominiete = QStringLiteral("ª°µº");
+    QString s;
+    for (int b = 129; b <= 255; ++b) {
+        const QChar c(gora[b - 0x80]);
+        if (!c.isLetter() || pominiete.contains(c) || s.contains(c))
+            continue;
+        if (!wszystkie && (JestLiteraPolska(c) || c.unicode() < 0x80))
+            continue;
+        s.append(c);
+    }
+    return s;
+}
+
+bool CzytajPlikTekst(const QString& plik, QString& tekst)
+{
+    try {
+        tekst = Dekoduj(CzytajBajty(plik), KodStrony_1250);
+        return true;
+    } catch (const std::exception& e) {
+        PokazWyjatek(e);
+        return false;
+    }
+}
+
+bool ZapiszPlikTekst(const QString& tekst, const QString& plik)
+{
+    int zastapione = 0;
+    return ZapiszPlikTekst(tekst, plik, zastapione);
+}
+
+bool ZapiszPlikTekst(const QString& tekst, const QString& plik, int& zastapione)
+{
+    zastapione = 0;
+    try {
+        ZapiszBajty(plik, Koduj(tekst, KodStrony_1250, false, &zastapione));
+        return true;
+    } catch (const std::exception& e) {
+        PokazWyjatek(e);
+        return false;
+    }
+}
+
+bool CzytajListe(const QString& plik, QStringList& lista, bool przezTekst)
+{
+    lista.clear();
+    try {
+        const QByteArray b = CzytajBajty(plik);
+        lista = NaLinie(przezTekst ? Dekoduj(b, KodStrony_1250) : TekstWedlugBOM(b));
+        return true;
+    } catch (const std::exception& e) {
+        PokazWyjatek(e);
+        return false;
+    }
+}
+
+QString ListaNaTekst(const QStringList& lista, bool zwykly)
+{
+    const QString s = ZLiniami(lista);
+    return zwykly ? s : PrzezAnsi(s);
+}
+
+void TekstNaListe(const QString& tekst, QStringList& lista, bool zwykly)
+{
+    lista = NaLinie(zwykly ? tekst : PrzezAnsi(tekst));
+}
+
+bool CzytajPlikKod(const QString& plik, QStringList& linie, TKodTekstu kod)
+{
+    linie.clear();
+    try {
+        const QByteArray b = CzytajBajty(plik);
+        QString tekst;
+        if (kod == kot_AUTO) {
+            tekst = TekstWedlugBOM(b);
+        } else {
+            // A mark that matches the named encoding is not part of the text.
+            int dl = 0;
+            const TznacznikBOM bom = WykryjBOM(b, &dl);
+            const bool pasuje = (kod == Kot_UTF8 && bom == TznacznikBOM::utf8) ||
+                                (kod == kot_UNICODE && bom == TznacznikBOM::utf16LE);
+            tekst = Dekoduj(b, StronaKodu(kod), pasuje ? dl : 0);
+        }
+        linie = NaLinie(tekst);
+        return true;
+    } catch (const std::exception& e) {
+        PokazWyjatek(e);
+        return false;
+    }
+}
+
+bool ZapiszPlikKod(const QString& tekst, const QString& plik, TKodTekstu kod, bool zBOM)
+{
+    int zastapione = 0;
+    return ZapiszPlikKod(tekst, plik, kod, zBOM, zastapione);
+}
+
+bool ZapiszPlikKod(const QString& tekst, const QString& plik, TKodTekstu kod, bool zBOM, int& zastapione)
+{
+    zastapione = 0;
+    try {
+        QByteArray b = zBOM ? ZnacznikBOM(kod) : QByteArray();
+        b += Koduj(ZLiniami(NaLinie(tekst)), StronaKodu(kod), false, &zastapione);
+        ZapiszBajty(plik, b);
+        return true;
+    } catch (const std::exception& e) {
+        PokazWyjatek(e);
+        return false;
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+// Every code-page conversion of the program: Windows-1250 (the "ANSI" page on
+// every machine), DOS Latin-2 (852), US-ASCII (20127), UTF-8 and UTF-16LE,
+// byte-order marks, and text files and string lists in those encodings.
+// Bytes of a code page are held as QByteArray and reach files unchanged.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Code page numbers as the files and settings name them.
+enum : int {
+    KodStrony_ANSI = 0,     // the system ANSI page, i.e. 1250
+    KodStrony_852 = 852,
+    KodStrony_1250 = 1250,
+    KodStrony_UTF16 = 1200, // little endian
+    KodStrony_ASCII = 20127,
+    KodStrony_UTF8 = 65001,
+};
+
+// Encoding of a text file.
+enum TKodTekstu { kot_AUTO = 0, kot_ANSI, Kot_UTF8, kot_UNICODE, kot_ASCII };
+
+// Byte-order marks.
+enum class TznacznikBOM { brak, utf8, utf16LE, utf16BE };
+// The mark at the start of the bytes and its length in bytes.
+TznacznikBOM WykryjBOM(const QByteArray& bajty, int* dlugosc = nullptr);
+// The mark written for an encoding: empty for those without one.
+QByteArray ZnacznikBOM(TKodTekstu kod);
+
+// The text in the ANSI page; characters it lacks get a best-fit letter
+// ("ñ" -> "n") or "?".
+QByteArray StrNaAnsi(const QString& tekst);
+// The text as bytes of a code page, best fit or "?" for what it lacks. An
+// unknown code page gives an empty result.
+QByteArray TekstNaBajtyStrony(const QString& tekst, int strona);
+// As above, counting the characters that could not be written exactly (best
+// fit or "?"), for files that must refuse such text.
+QByteArray TekstNaBajtyStrony(const QString& tekst, int strona, int& niedokladne);
+// Through page A (losing what A lacks), then into page B.
+QByteArray PrzekodujStrone(const QString& tekst, int stronaA, int stronaB);
+// "ß" -> "B", then best fit to US-ASCII: "Zażółć" -> "Zazolc".
+QString TekstNaASCII(const QString& tekst, int strona = KodStrony_1250);
+// DOS Latin-2 bytes for bank files that want code page 852.
+QByteArray TekstNa852(const QString& tekst);
+QByteArray KodujNaStrone(const QString& tekst, int strona);
+QString DekodujZeStrony(const QByteArray& bajty, int strona);
+// Letters of the upper half (bytes 129..255) of a code page, each once,
+// without "ª", "µ", "º" and, unless wszystkie, without the Latin and Polish
+// letters. For 1250 always the fixed list of the letter test.
+QString LiteryStronyKodowej(int strona, bool wszystkie = false);
+
+// Text files. Failures are shown (PokazWyjatek) and give false.
+bool CzytajPlikTekst(const QString& plik, QString& tekst);
+// Written in the ANSI page; a character it lacks becomes "?".
+bool ZapiszPlikTekst(const QString& tekst, const QString& plik);
+// The same, reporting how many characters became "?".
+bool ZapiszPlikTekst(const QString& tekst, const QString& plik, int& zastapione);
+// przezTekst: read as ANSI text and split into lines; otherwise a UTF-8 or
+// UTF-16 byte-order mark decides and ANSI is the rest.
+bool CzytajListe(const QString& plik, QStringList& lista, bool przezTekst);
+// Lines joined, each ended by CR LF; unless zwykly, through the ANSI page.
+QString ListaNaTekst(const QStringList& lista, bool zwykly);
+void TekstNaListe(const QString& tekst, QStringList& lista, bool zwykly);
+// kot_AUTO: the byte-order mark decides, else ANSI.
+bool CzytajPlikKod(const QString& plik, QStringList& linie, TKodTekstu kod);
+// Lines ended by CR LF; kot_AUTO writes ANSI; the mark only for UTF-8/16.
+// Characters the encoding lacks (ANSI, ASCII) become "?".
+bool ZapiszPlikKod(const QString& tekst, const QString& plik, TKodTekstu kod, bool zBOM);
+bool ZapiszPlikKod(const QString& tekst, const QString& plik, TKodTekstu kod, bool zBOM, int& zastapione);
