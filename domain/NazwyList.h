@@ -112,21 +112,5 @@ enum ToperacjeList { opOtworzListe, opNowaLista, opUsunListy, opKopiujListy, opW
 // What the list-set chooser is opened for.
 enum ToperacjeZest { opOtworzZestaw, opOtworzKartot, opOtworzZesKar, opUsunZesKar };
 
-// Values to clear on a copied or reused list, and the PPK percentages to set.
-struct TopcjeLisCzyscStare {
-    bool Lcs_Wszyscy = false;
-    bool Lcs_DniGodz = false;
-    bool Lcs_TyUbezp = false;
-    bool Lcs_Ogolne = false;
-    bool Lcs_TabSkla = false;
-    bool Lcs_Swiadcz = false;
-    bool Lcs_Czasowe = false;
-    bool Lcs_OpcZusu = false;
-    bool Lcs_OpcjPPK = false;
-    bool Lcs_Wyplata = false;
-    bool Lcs_TabSwia = false;
-    double Lcs_PPKpdsZak = 0;
-    double Lcs_PPKpdsOso = 0;
-    double Lcs_PPKdodZak = 0;
-    double Lcs_PPKdodOso = 0;
-};
+// TopcjeLisCzyscStare (values to clear on a copied list) lives with the
+// payment record it clears (RekordPlac.h).
