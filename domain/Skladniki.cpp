@@ -1,0 +1,665 @@
+#include "domain/Skladniki.h"
+
+#include "framework/core/FormatyPL.h"
+#include "framework/core/PorzadekPL.h"
+#include "framework/core/Zaokraglanie.h"
+
+TopisySkladnikow OpisySkladnikow;
+TopisySkladnikow OpisySkladnikowKadr;
+std::array<TopisSkladnika, LiczbaAbsencSwiadcz> SkladnikiSwiadczen;
+
+std::array<TcechySKspec, LiczbaSKspec> aSKspec = {{
+    {ss_DodatFunkc, QStringLiteral("DodatFunkc"), QStringLiteral("Funkc"), {}, QStringLiteral("Dodatek za sprawowanie funkcji"), {}},
+    {ss_Nadgodz100, QStringLiteral("Nadgodz100"), QStringLiteral("Nadg1"), {}, QStringLiteral("Godziny nadliczbowe z dopłatą 100%"), {}},
+    {ss_Nadgodz050, QStringLiteral("Nadgodz050"), QStringLiteral("Nadg5"), {}, QStringLiteral("Godziny nadliczbowe z dopłatą  50%"), {}},
+    {ss_GodziNocne, QStringLiteral("GodziNocne"), QStringLiteral("GoNoc"), {}, QStringLiteral("Praca w godzinach nocnych"), {}},
+    {ss_EkwiwUrlop, QStringLiteral("EkwiwUrlop"), QStringLiteral("UrEkw"), {}, QStringLiteral("Ekwiwalent za niewykorzystany urlop"), {}},
+    {ss_WynagUrlop, QStringLiteral("WynagUrlop"), QStringLiteral("Urlop"), {}, QStringLiteral("Wynagrodzenie za czas urlopu"), {}},
+    {ss_DniChorobo, QStringLiteral("DniChorobo"), QStringLiteral("DniCh"), {}, QStringLiteral("Dni absencji chorobowej"), {}},
+    {ss_DniAbsUspr, QStringLiteral("DniAbsUspr"), QStringLiteral("DniAb"), {}, QStringLiteral("Dni absencji usprawiedliwionej"), {}},
+    {ss_GodAbsUspr, QStringLiteral("GodAbsUspr"), QStringLiteral("GodAb"), {}, QStringLiteral("Godziny absencji usprawiedliwionej"), {}},
+    {ss_DniNieuspr, QStringLiteral("DniNieuspr"), QStringLiteral("DniNn"), {}, QStringLiteral("Dni nieobecności nieusprawiedliwionej"), {}},
+    {ss_GodNieuspr, QStringLiteral("GodNieuspr"), QStringLiteral("GodNn"), {}, QStringLiteral("Godziny nieobecnosci nieusprawiedliwionej"), {}},
+    {ss_DniUrlBezp, QStringLiteral("DniUrlBezp"), QStringLiteral("Ubpla"), {}, QStringLiteral("Dni urlopu bezpłatnego"), {}},
+}};
+
+namespace {
+
+// Case-blind comparison of symbols; trailing blanks of a fixed column do not count.
+bool TenSamSymbol(const QString& a, const QString& b) { return UpperPL(a.trimmed()) == UpperPL(b.trimmed()); }
+
+// Left-aligned in exactly n characters.
+QString Pole(const QString& s, int n) { return s.leftJustified(n, QLatin1Char(' '), true); }
+
+QString BezKoncowychBlankow(const QString& s)
+{
+    int n = s.size();
+    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return s.left(n);
+}
+
+// Cuts the next n characters off the front.
+QString Wytnij(QString& s, int n)
+{
+    const QString w = s.left(n);
+    s.remove(0, n);
+    return w;
+}
+
+// Flags as five hexadecimal digits, flag k in bit k. Reading counts each
+// character by its position in "123456789ABCDEF": "0", a blank and lower-case
+// letters count 0.
+QString FlagiNaHex(const TSKlogika& l)
+{
+    quint32 v = 0;
+    for (std::size_t k = 0; k < l.size(); ++k)
+        if (l[k])
+            v |= 1u << k;
+    return QStringLiteral("%1").arg(v, 5, 16, QLatin1Char('0')).toUpper();
+}
+
+void HexNaFlagi(const QString& h, TSKlogika& l)
+{
+    static const QString cyfry = QStringLiteral("123456789ABCDEF");
+    quint32 v = 0;
+    for (QChar c : h)
+        v = v * 16 + static_cast<quint32>(cyfry.indexOf(c) + 1);
+    for (std::size_t k = 0; k < l.size(); ++k)
+        l[k] = (v >> k) & 1u;
+}
+
+bool MozeDoKadr(const TopisSkladnika& t)
+{
+    TdefiAbsSwiadcz d;
+    if (t.ToSwiadczn(d))
+        return d.InDozwDlaKadr();
+    return !t.ToPotracZaCzas() && !t.InSKspec({ss_Nadgodz100, ss_Nadgodz050, ss_EkwiwUrlop, ss_WynagUrlop}, 0);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- TopisSkladnika
+
+bool TopisSkladnika::Pusty() const { return SKsymbol.trimmed().isEmpty() && SKnazwa.trimmed().isEmpty(); }
+
+QString TopisSkladnika::zPlusMinus() const { return SKminus ? QStringLiteral("–") : QStringLiteral("+"); }
+
+bool TopisSkladnika::ExtIdentZnany(int ID, int& nrOpisu)
+{
+    nrOpisu = -1;
+    if (ID <= 0)
+        return false;
+    for (std::size_t i = 0; i < OpisySkladnikow.size(); ++i)
+        if (OpisySkladnikow[i].SKident == ID) {
+            nrOpisu = static_cast<int>(i);
+            return true;
+        }
+    return false;
+}
+
+bool TopisSkladnika::ExtSymbZnany(const QString& symb, int& nrOpisu)
+{
+    nrOpisu = -1;
+    if (symb.trimmed().isEmpty())
+        return false;
+    for (std::size_t i = 0; i < OpisySkladnikow.size(); ++i)
+        if (TenSamSymbol(OpisySkladnikow[i].SKsymbol, symb)) {
+            nrOpisu = static_cast<int>(i);
+            return true;
+        }
+    return false;
+}
+
+void TopisSkladnika::StrMetoda(const QString& s)
+{
+    SKmetoda = me_Nieznana;
+    for (int m = 1; m <= LiczbaMetodSK; ++m)
+        if (aMetody(m).nazMet.compare(s, Qt::CaseInsensitive) == 0) {
+            SKmetoda = aMetody(m).metoda;
+            return;
+        }
+}
+
+QString TopisSkladnika::MetodaStr() const { return aMetody(SKmetoda).nazMet; }
+
+QString TopisSkladnika::KodZusTxt() const { return IntNaStr(SKkodZus, 0, false); }
+
+bool TopisSkladnika::ToSwiadczn() const
+{
+    TdefiAbsSwiadcz d;
+    return d.InicKod(SKkodZus);
+}
+
+bool TopisSkladnika::ToSwiadczn(TdefiAbsSwiadcz& def) const { return def.InicKod(SKkodZus); }
+
+bool TopisSkladnika::ToSKspec(TskladSpec ss, int czyj) const
+{
+    if (SKsymbol.trimmed().isEmpty() || ss >= LiczbaSKspec)
+        return false;
+    const TcechySKspec& c = aSKspec[ss];
+    bool zgodny = false;
+    if (czyj == 1)
+        zgodny = TenSamSymbol(SKsymbol, c.SmbSys);
+    else if (czyj == 2)
+        zgodny = TenSamSymbol(SKsymbol, c.SmbUsr);
+    else
+        zgodny = TenSamSymbol(SKsymbol, c.SmbSys) || TenSamSymbol(SKsymbol, c.SmbUsr);
+    if (!zgodny)
+        return false;
+    // The first six kinds are additions, the other six deductions.
+    return ss <= ss_WynagUrlop ? SKplus() : SKminus;
+}
+
+bool TopisSkladnika::ToSKspecjal(TskladSpec& ss, int czyj) const
+{
+    for (int i = 0; i < LiczbaSKspec; ++i)
+        if (ToSKspec(static_cast<TskladSpec>(i), czyj)) {
+            ss = static_cast<TskladSpec>(i);
+            return true;
+        }
+    return false;
+}
+
+bool TopisSkladnika::InSKspec(const TzbiorSKspec& zbior, int czyj) const
+{
+    TskladSpec ss = ss_DodatFunkc;
+    return ToSKspecjal(ss, czyj) && zbior.Zawiera(ss);
+}
+
+bool TopisSkladnika::ToNadgNocUrlop() const
+{
+    return InSKspec({ss_Nadgodz100, ss_Nadgodz050, ss_GodziNocne, ss_EkwiwUrlop, ss_WynagUrlop}, 0);
+}
+
+void TopisSkladnika::OpisyEx(QString& NazwaEx, QString& TytulEx, QString& Rodzaj) const
+{
+    NazwaEx = SKnazwa;
+    TytulEx.clear();
+    Rodzaj.clear();
+    if (Pusty())
+        return;
+    TytulEx = QStringLiteral("brak");
+    Rodzaj = SKminus ? QStringLiteral("Potrącenie z wynagrodzenia") : QStringLiteral("Dodatek do wynagrodzania");
+    TdefiAbsSwiadcz d;
+    TskladSpec ss = ss_DodatFunkc;
+    if (ToSwiadczn(d)) {
+        NazwaEx = d.NazwaSw();
+        TytulEx = d.TytulSw();
+        if (d.InSwiadFirmy())
+            Rodzaj = QStringLiteral("Świadczenie ze srodków pracodawcy");
+        else if (d.InSwiadFgwSw())
+            Rodzaj = QStringLiteral("Świadczenie z Fund.Gwar.Świadczeń");
+        else
+            Rodzaj = QStringLiteral("Świadczenie ze srodków ZUS");
+    } else if (ToSKspecjal(ss, 0)) {
+        TytulEx = aSKspec[ss].Koment;
+    }
+}
+
+QString TopisSkladnika::NazwaEx() const
+{
+    QString n, t, r;
+    OpisyEx(n, t, r);
+    return n;
+}
+
+QString TopisSkladnika::TytulEx() const
+{
+    QString n, t, r;
+    OpisyEx(n, t, r);
+    return t;
+}
+
+QString TopisSkladnika::RodzajEx() const
+{
+    QString n, t, r;
+    OpisyEx(n, t, r);
+    return r;
+}
+
+void TopisSkladnika::TekstOpisu(int& k1, int& k2, QMargins& odstepy, QString& TytGrid, QString& komorki,
+                                int numCel) const
+{
+    k1 = 60;
+    k2 = 290;
+    odstepy = QMargins(2, 0, 2, 0);
+    TytGrid = numCel == 2 ? QStringLiteral("@C@B@4Skrócony opis składnika płacy.|@C@B@4Szczegóły na dalszych kartach.|@H@5@-")
+                          : QStringLiteral("@C@B@4Skrócony opis składnika płacy. -  Pełny opis|@C@B@4na kartach planszy "
+                                           "opracowania składników.|@H@5@-");
+    QString nazwa, tytul, rodzaj;
+    OpisyEx(nazwa, tytul, rodzaj);
+    const bool swiadczenie = ToSwiadczn();
+
+    QString kod = KodZusTxt();
+    if (swiadczenie)
+        kod += QStringLiteral(" -  kod ZUS dla świadczenia");
+    else if (!kod.isEmpty())
+        kod += QStringLiteral(" -  nie jest używany  ( tylko identyfikacja )");
+
+    QString uwagi;
+    if (!swiadczenie) {
+        if (SKminus) {
+            if (SKwypKwart() || SKwypRoczn() || SKtoNatura())
+                uwagi += QStringLiteral("Potrąceniu nadano niektóre cechy wypłaty !  ");
+        } else {
+            if (ToSKspec(ss_DodatFunkc, 0))
+                uwagi += QStringLiteral("Jest częścią tzw. \"Osobistego zaszeregowania\"");
+            if (SKwypKwart())
+                uwagi += QStringLiteral("Stanowi dodatek kwartalny.  ");
+            if (SKwypRoczn())
+                uwagi += QStringLiteral("Stanowi dodatek raz na rok.  ");
+            if (SKtoNatura())
+                uwagi += QStringLiteral("To świadczenie opłacane przez firmę.  ");
+        }
+        if (!SKdoPrzych())
+            uwagi += QStringLiteral("Nie wpływa na podstawę podatku.  ");
+        if (!SKdoBrutta())
+            uwagi += QStringLiteral("Nie jest kosztem wynagrodzenia.  ");
+        if (!SKdoUbSpol())
+            uwagi += QStringLiteral("Nie pobierane ubezp. społeczne.  ");
+        if (!SKdoUzdrow())
+            uwagi += QStringLiteral("Nie pobierane ubezp. zdrowotne.  ");
+        if (!SKdoFpracy())
+            uwagi += QStringLiteral("Nie pobierana składka na Fund. Pracy.  ");
+        if (!SKdoFgwaSw())
+            uwagi += QStringLiteral("Nie pobierana składka na F.G.Ś.P.  ");
+        if (!SKdoFemPom())
+            uwagi += QStringLiteral("Nie pobierana składka na F.E.P.  ");
+    }
+    if (uwagi.isEmpty())
+        uwagi = QStringLiteral("brak");
+
+    komorki = QStringLiteral("@Prodzaj =|") + rodzaj + QLatin1Char('|') + QStringLiteral("@Pnazwa =|") + nazwa +
+              QLatin1Char('|') + QStringLiteral("@Ptytuł =|") + tytul + QLatin1Char('|') + QStringLiteral("@Pkod =|") +
+              kod + QLatin1Char('|') + QStringLiteral("@Pmetoda =|") + OpisMet().tytul + QLatin1Char('|') +
+              QStringLiteral("@Puwagi =|") + uwagi + QLatin1Char('|');
+}
+
+// ---------------------------------------------------------------- TskladnikPlacy
+
+void TskladnikPlacy::Buduj(const TopisSkladnika& T, double dni, double god, const QString& sOd, const QString& sDo)
+{
+    Czysc();
+    SKopis = T;
+    if (dni > 0 && T.JestOpisDni())
+        SKodczyt[T.PozycjaDni()] = dni;
+    if (god > 0 && T.JestOpisGodz())
+        SKodczyt[T.PozycjaGodz()] = god;
+    if (!sOd.isEmpty())
+        SKpoczCh = sOd.left(4);
+    if (!sDo.isEmpty())
+        SKstopCh = sDo.left(4);
+}
+
+QString TskladnikPlacy::TekstZapisu() const
+{
+    const TopisSkladnika& o = SKopis;
+    if (o.Pusty())
+        return QString();
+    const QString kod = o.SKkodZus == 0 ? QString() : QString::number(o.SKkodZus).left(3);
+    QString s;
+    s.reserve(DlugoscTekstuSkladnika);
+    s += o.SKminus ? QLatin1Char('1') : QLatin1Char('0');
+    s += Pole(o.SKsymbol, 5);
+    s += Pole(o.SKnazwa, 20);
+    s += Pole(kod, 3);
+    s += Pole(o.MetodaStr(), 2);
+    s += Pole(o.SKczytaj, 4);
+    s += ZloNaStrPole(o.SKwparam, 10);
+    s += FlagiNaHex(o.SKlogika);
+    for (int k = 1; k <= 4; ++k)
+        s += ZloNaStrPole(SKodczyt[k], 10);
+    s += ZloNaStrPole(SKzloty, 10);
+    s += Pole(SKpoczCh, 4);
+    s += Pole(SKstopCh, 4);
+    s += Pole(SKdniRobo, 2);
+    s += QStringLiteral("  "); // SKwolne2z is never stored
+    s += Pole(SKvacacik, 3);
+    return s;
+}
+
+QString TskladnikPlacy::ZapiszDoStringu()
+{
+    SKwolne2z.clear();
+    return TekstZapisu();
+}
+
+void TskladnikPlacy::CzytajZeStringu(const QString& S, bool WstawZnanyOpis)
+{
+    QString s = S + QString(255, QLatin1Char(' '));
+    Czysc();
+    const QString minus = Wytnij(s, 1).trimmed();
+    const QString symbol = Wytnij(s, 5).trimmed();
+    const QString nazwa = Wytnij(s, 20).trimmed();
+    const QString kod = Wytnij(s, 3).trimmed();
+    const QString metoda = Wytnij(s, 2).trimmed();
+    const QString czytaj = Wytnij(s, 4).trimmed();
+    const QString wparam = Wytnij(s, 10);
+    const QString flagi = Wytnij(s, 5); // position counts: not trimmed
+    QString odczyt[4];
+    for (QString& o : odczyt)
+        o = Wytnij(s, 10);
+    const QString zloty = Wytnij(s, 10);
+    const QString poczCh = Wytnij(s, 4).trimmed();
+    const QString stopCh = Wytnij(s, 4).trimmed();
+    const QString dniRobo = Wytnij(s, 2).trimmed();
+    Wytnij(s, 2);
+    const QString vacacik = Wytnij(s, 3).trimmed();
+    if (symbol.isEmpty())
+        return;
+
+    TopisSkladnika& o = SKopis;
+    o.SKminus = minus == QLatin1String("1");
+    o.SKsymbol = symbol;
+    o.SKnazwa = nazwa;
+    o.SKkodZus = StrNaInt(kod, 0);
+    o.StrMetoda(metoda);
+    o.SKczytaj = czytaj;
+    o.SKwparam = StrNaFlo(wparam, 0);
+    HexNaFlagi(flagi, o.SKlogika);
+    for (int k = 1; k <= 4; ++k)
+        SKodczyt[k] = StrNaFlo(odczyt[k - 1], 0);
+    SKzloty = StrNaFlo(zloty, 0);
+    SKpoczCh = poczCh;
+    SKstopCh = stopCh;
+    SKdniRobo = dniRobo;
+    SKwolne2z.clear();
+    SKvacacik = vacacik;
+    zz_DoUlgiXX = o.SKdoUlgiXX();
+
+    int nr = -1;
+    if (WstawZnanyOpis && TopisSkladnika::ExtSymbZnany(symbol, nr))
+        SKopis = OpisySkladnikow[static_cast<std::size_t>(nr)];
+}
+
+bool TskladnikPlacy::TakiSam(const TskladnikPlacy& SP) const
+{
+    return BezKoncowychBlankow(TekstZapisu()) == BezKoncowychBlankow(SP.TekstZapisu());
+}
+
+TdlaGrid1 TskladnikPlacy::DajDlaGrid1() const
+{
+    TdlaGrid1 g;
+    const TopisSkladnika& o = SKopis;
+    if (o.Pusty())
+        return g;
+    g[0] = o.SKsymbol;
+    g[1] = o.zPlusMinus();
+    g[2] = o.SKnazwa;
+    g[3] = o.KodZusTxt();
+    g[4] = ZloNaStr(SKzloty, 0, true, false);
+    const QString litery = QStringLiteral("DGPOI");
+    for (int i = 0; i < litery.size(); ++i) {
+        const int poz = o.SKczytaj.indexOf(litery.at(i)) + 1;
+        if (poz > 0)
+            g[5 + i] = FloNaStr(SKodczyt[poz], false);
+    }
+    if (o.MetParPrc() && !o.SKczytaj.contains(QLatin1Char('P')))
+        g[7] = FloNaStr(o.SKwparam, false);
+    return g;
+}
+
+bool TskladnikPlacy::SwiadczZus(TdefiAbsSwiadcz& def) const
+{
+    if (!def.InicKod(SKopis.SKkodZus)) {
+        def.NumerSw = 0;
+        return false;
+    }
+    def.Od_Dnia = SKpoczCh;
+    def.Do_Dnia = SKstopCh;
+    def.Dni_Wyp = def.InOpisDniami() ? 0 : 1;
+    if (SKopis.JestOpisDni())
+        def.Dni_Wyp = static_cast<int>(ZaokraglijDoCalk(SKodczyt[SKopis.PozycjaDni()]));
+    def.Wolne2z.clear();
+    def.InneRob = StrNaInt(SKdniRobo, 0);
+    def.Zlotych = SKzloty;
+    return true;
+}
+
+// ---------------------------------------------------------------- twelve slots
+
+void CzyscSkladnikiListy(TskladnikiListy& SL)
+{
+    for (int n = 1; n <= LiczbaSlotowSK; ++n)
+        SL[n].Czysc();
+}
+
+void CzyscSkladnikListy(TskladnikiListy& SL, int N)
+{
+    if (TskladnikiListy::Dobry(N))
+        SL[N].Czysc();
+}
+
+TskladnikPlacy DajSkladnikListy(const TskladnikiListy& SL, int N)
+{
+    return TskladnikiListy::Dobry(N) ? SL[N] : TskladnikPlacy();
+}
+
+void ZapiszSkladnikListy(TskladnikiListy& SL, int N, const TskladnikPlacy& SP)
+{
+    if (TskladnikiListy::Dobry(N))
+        SL[N] = SP;
+}
+
+bool ZamienSkladnikiListy(TskladnikiListy& SL, int X, int Y)
+{
+    if (!TskladnikiListy::Dobry(X) || !TskladnikiListy::Dobry(Y))
+        return false;
+    std::swap(SL[X], SL[Y]);
+    return true;
+}
+
+int ScalSkladnikiListy(TskladnikiListy& SL)
+{
+    TskladnikiListy w;
+    int ile = 0;
+    for (int n = 1; n <= LiczbaSlotowSK; ++n)
+        if (!SL[n].SKopis.Pusty())
+            w[++ile] = SL[n];
+    SL = w;
+    return ile;
+}
+
+void SkladnikiTypuListy(const TskladnikiListy& SL, const QString& symb, TskladnikiListy& wynik, int& ile)
+{
+    CzyscSkladnikiListy(wynik);
+    ile = 0;
+    for (int n = 1; n <= LiczbaSlotowSK; ++n)
+        if (UpperPL(SL[n].SKopis.SKsymbol) == UpperPL(symb))
+            wynik[++ile] = SL[n];
+}
+
+int ZerujTypSkladnikowListy(TskladnikiListy& SL, const QString& symb)
+{
+    int ile = 0;
+    for (int n = 1; n <= LiczbaSlotowSK; ++n)
+        if (SL[n].SKopis.SKsymbol == symb) {
+            SL[n].Czysc();
+            ++ile;
+        }
+    return ile;
+}
+
+bool PustySkladnikListy(const TskladnikiListy& SL, int& N)
+{
+    for (N = 1; N <= LiczbaSlotowSK; ++N)
+        if (SL[N].SKopis.Pusty())
+            return true;
+    N = LiczbaSlotowSK + 1;
+    return false;
+}
+
+// ---------------------------------------------------------------- TsumySkladnikow
+
+void TsumySkladnikow::czysc()
+{
+    aWarSklad.clear();
+    FstanInic = false;
+}
+
+void TsumySkladnikow::Inicjuj()
+{
+    aWarSklad.assign(OpisySkladnikow.size() + 2, 0.0);
+    FstanInic = true;
+}
+
+void TsumySkladnikow::Rozmiar()
+{
+    if (!FstanInic)
+        Inicjuj();
+}
+
+int TsumySkladnikow::nMaxIdx()
+{
+    Rozmiar();
+    return static_cast<int>(aWarSklad.size()) - 1;
+}
+
+TopisSkladnika TsumySkladnikow::Opis(int n)
+{
+    TopisSkladnika o;
+    if (n == nInnePlus() || n == nInneMinus()) {
+        o.SKminus = n == nInneMinus();
+        o.SKsymbol = QStringLiteral("*****");
+        o.SKnazwa = o.SKminus ? QStringLiteral("Suma innych potrąceń") : QStringLiteral("Suma innych dodatków");
+    } else if (n >= 0 && n <= nStopFizy() && n < static_cast<int>(OpisySkladnikow.size())) {
+        o = OpisySkladnikow[static_cast<std::size_t>(n)];
+    }
+    return o;
+}
+
+double TsumySkladnikow::Wart(int n)
+{
+    return (n >= 0 && n <= nMaxIdx()) ? aWarSklad[static_cast<std::size_t>(n)] : 0.0;
+}
+
+void TsumySkladnikow::Dopisz(const TskladnikPlacy& sP)
+{
+    int nr = -1;
+    // The types may have been reloaded since the sums were sized: an index
+    // beyond the real slots counts with the others.
+    if (!TopisSkladnika::ExtSymbZnany(sP.SKopis.SKsymbol, nr) || nr > nStopFizy())
+        nr = sP.SKopis.SKminus ? nInneMinus() : nInnePlus();
+    aWarSklad[static_cast<std::size_t>(nr)] += sP.SKzloty;
+}
+
+// ---------------------------------------------------------------- special components
+
+QString DajSymbolUzytkSKspec(TskladSpec i) { return aSKspec.at(i).SmbUsr; }
+QString DajSymbolSysSKspec(TskladSpec i) { return aSKspec.at(i).SmbSys; }
+QString DajKluczIniSKspec(TskladSpec i) { return aSKspec.at(i).KeyIni; }
+QString DajKomentSKspec(TskladSpec i) { return aSKspec.at(i).Koment; }
+TopisSkladnika DajOpisSKspec(TskladSpec i) { return aSKspec.at(i).SsOpis; }
+
+void UstawSymbolUzytkSKspec(TskladSpec i, const QString& symb)
+{
+    TcechySKspec& c = aSKspec.at(i);
+    if (symb.trimmed().isEmpty() || symb == c.SmbUsr)
+        return;
+    c.SmbUsr = symb;
+    c.SsOpis.Zeruj();
+}
+
+void PrzypiszOpisySKspec(int czyj)
+{
+    for (TcechySKspec& c : aSKspec)
+        c.SsOpis.Zeruj();
+    auto przebieg = [](int kto) {
+        for (const TopisSkladnika& t : OpisySkladnikow) {
+            TskladSpec ss = ss_DodatFunkc;
+            if (t.ToSKspecjal(ss, kto))
+                aSKspec[ss].SsOpis = t;
+        }
+    };
+    if (czyj == 1 || czyj == 2) {
+        przebieg(czyj);
+    } else {
+        // A match by system symbol overwrites one by user symbol.
+        przebieg(2);
+        przebieg(1);
+    }
+}
+
+// ---------------------------------------------------------------- HR components
+
+bool SkladnikDlaKadr(const QString& symb, int& nr, bool& kwotowy)
+{
+    kwotowy = false;
+    if (!TopisSkladnika::ExtSymbZnany(symb, nr))
+        return false;
+    const TopisSkladnika& t = OpisySkladnikow[static_cast<std::size_t>(nr)];
+    kwotowy = t.SKmetoda == me_KwotaKlw;
+    return MozeDoKadr(t);
+}
+
+void SkladnikiKadrDoTekstu(const TskladnikiListy& SL, int& ile, QString& text)
+{
+    ile = 0;
+    text.clear();
+    for (int n = 1; n <= LiczbaSlotowSK; ++n) {
+        int nr = -1;
+        bool kwotowy = false;
+        const TskladnikPlacy& s = SL[n];
+        if (!SkladnikDlaKadr(s.SKopis.SKsymbol, nr, kwotowy))
+            continue;
+        ++ile;
+        text += Pole(s.SKopis.SKsymbol.trimmed(), 5) + QLatin1Char(';') + ZloNaStrPole(kwotowy ? s.SKzloty : 0.0, 10) +
+                QLatin1Char('|');
+    }
+}
+
+bool SkladnikiKadrZTekstu(const QString& text, int nr, TskladnikPlacy& SP)
+{
+    TskladnikiListy SL;
+    QString reszta = text;
+    for (int k = 1; k <= LiczbaSlotowSK; ++k) {
+        reszta = reszta.trimmed();
+        const int kreska = reszta.indexOf(QLatin1Char('|'));
+        QString kawalek = kreska < 0 ? reszta : reszta.left(kreska);
+        reszta = kreska < 0 ? QString() : reszta.mid(kreska + 1);
+        const int srednik = kawalek.indexOf(QLatin1Char(';'));
+        const QString symb = (srednik < 0 ? kawalek : kawalek.left(srednik)).trimmed();
+        const double kwota = srednik < 0 ? 0.0 : StrNaFlo(kawalek.mid(srednik + 1), 0);
+        int idx = -1;
+        bool kwotowy = false;
+        if (!SkladnikDlaKadr(symb, idx, kwotowy))
+            continue;
+        SL[k].SKopis = OpisySkladnikow[static_cast<std::size_t>(idx)];
+        if (kwotowy) {
+            SL[k].SKzloty = kwota;
+            SL[k].SKodczyt[1] = kwota;
+        }
+    }
+    SP = DajSkladnikListy(SL, nr);
+    int idx = -1;
+    return TopisSkladnika::ExtSymbZnany(SP.SKopis.SKsymbol, idx);
+}
+
+// ---------------------------------------------------------------- lists
+
+void PrzypiszSkladnikiSwiadczen()
+{
+    for (TopisSkladnika& t : SkladnikiSwiadczen)
+        t.Zeruj();
+    OpisySkladnikowKadr.clear();
+    for (const TopisSkladnika& t : OpisySkladnikow) {
+        TdefiAbsSwiadcz d;
+        if (t.ToSwiadczn(d))
+            SkladnikiSwiadczen[d.RodzSw()] = t;
+    }
+    for (const TopisSkladnika& t : OpisySkladnikow)
+        if (MozeDoKadr(t))
+            OpisySkladnikowKadr.push_back(t);
+}
+
+void DublowaneSymboleSkladnikow(QString& text)
+{
+    text.clear();
+    for (std::size_t i = 0; i < OpisySkladnikow.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (UpperPL(OpisySkladnikow[j].SKsymbol) == UpperPL(OpisySkladnikow[i].SKsymbol)) {
+                text += OpisySkladnikow[i].SKsymbol + QStringLiteral("    ");
+                break;
+            }
+}
