@@ -1,0 +1,247 @@
+#include "framework/core/StronyKodowe.h"
+
+#include "ZestawTestowy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kPolskie = QStringLiteral("ĄĆĘŁŃÓŚŹŻąćęłńóśźż");
+
+QByteArray Bajty(std::initializer_list<int> b)
+{
+    QByteArray w;
+    for (int x : b)
+        w.append(static_cast<char>(x));
+    return w;
+}
+
+QByteArray Wszystkie256()
+{
+    QByteArray b;
+    for (int i = 0; i < 256; ++i)
+        b.append(static_cast<char>(i));
+    return b;
+}
+
+QByteArray Plik(const QString& sciezka)
+{
+    QFile f(sciezka);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<brak pliku>");
+}
+
+void Zapisz(const QString& sciezka, const QByteArray& b)
+{
+    QFile f(sciezka);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(b);
+}
+
+} // namespace
+
+TEST(StronyKodowe, PolskieLiteryWKazdejStronie)
+{
+    // Published tables of both pages, letter by letter in the order of kPolskie.
+    const QByteArray w1250 = Bajty({0xA5, 0xC6, 0xCA, 0xA3, 0xD1, 0xD3, 0x8C, 0x8F, 0xAF,
+                                    0xB9, 0xE6, 0xEA, 0xB3, 0xF1, 0xF3, 0x9C, 0x9F, 0xBF});
+    const QByteArray w852 = Bajty({0xA4, 0x8F, 0xA8, 0x9D, 0xE3, 0xE0, 0x97, 0x8D, 0xBD,
+                                   0xA5, 0x86, 0xA9, 0x88, 0xE4, 0xA2, 0x98, 0xAB, 0xBE});
+    EXPECT_EQ(KodujNaStrone(kPolskie, KodStrony_1250), w1250);
+    EXPECT_EQ(KodujNaStrone(kPolskie, KodStrony_ANSI), w1250);
+    EXPECT_EQ(StrNaAnsi(kPolskie), w1250);
+    EXPECT_EQ(KodujNaStrone(kPolskie, KodStrony_852), w852);
+    EXPECT_EQ(TekstNa852(kPolskie), w852);
+    for (int strona : {KodStrony_1250, KodStrony_852, KodStrony_UTF8, KodStrony_UTF16})
+        EXPECT_EQ(DekodujZeStrony(KodujNaStrone(kPolskie, strona), strona), kPolskie) << strona;
+    EXPECT_EQ(KodujNaStrone(QStringLiteral("Łą"), KodStrony_UTF16), Bajty({0x41, 0x01, 0x05, 0x01}));
+    // US-ASCII has none of them: the letters lose their marks.
+    EXPECT_EQ(KodujNaStrone(kPolskie, KodStrony_ASCII), QByteArray("ACELNOSZZacelnoszz"));
+
+    // Every byte of the 8-bit pages survives decoding and encoding again.
+    for (int strona : {KodStrony_1250, KodStrony_852}) {
+        const QString t = DekodujZeStrony(Wszystkie256(), strona);
+        EXPECT_EQ(t.size(), 256);
+        EXPECT_EQ(KodujNaStrone(t, strona), Wszystkie256()) << strona;
+    }
+    EXPECT_EQ(DekodujZeStrony(Bajty({0x80, 0x84, 0x93}), KodStrony_1250), QStringLiteral("€„“"));
+    EXPECT_EQ(DekodujZeStrony(Bajty({0x41, 0xE9}), KodStrony_ASCII), QStringLiteral("A?"));
+}
+
+TEST(StronyKodowe, BrakujaceZnakiINajblizszeZastepstwa)
+{
+    EXPECT_EQ(TekstNaASCII(QStringLiteral("Zażółć gęślą jaźń"), KodStrony_1250), QStringLiteral("Zazolc gesla jazn"));
+    EXPECT_EQ(TekstNaASCII(QStringLiteral("Straße"), KodStrony_1250), QStringLiteral("StraBe"));
+    EXPECT_EQ(TekstNaASCII(QStringLiteral("„Firma” – Kraków"), KodStrony_1250),
+              QStringLiteral("\"Firma\" - Krakow"));
+    // Through 1250 first: "ñ" is not there and becomes "n"; 852 has no "€".
+    EXPECT_EQ(PrzekodujStrone(QStringLiteral("ŁÓDŹ ñ €"), KodStrony_1250, KodStrony_852),
+              Bajty({0x9D, 0xE0, 0x44, 0x8D, 0x20, 0x6E, 0x20, 0x3F}));
+    EXPECT_EQ(PrzekodujStrone(QStringLiteral("Łódź"), KodStrony_ASCII, KodStrony_852), QByteArray("Lodz"));
+    EXPECT_EQ(PrzekodujStrone(QString(), KodStrony_1250, KodStrony_852), QByteArray());
+    EXPECT_EQ(StrNaAnsi(QStringLiteral("zł €")), Bajty({0x7A, 0xB3, 0x20, 0x80}));
+
+    int niedokladne = -1;
+    const QByteArray b = TekstNaBajtyStrony(QStringLiteral("Łódź ñ 日😀"), KodStrony_1250, niedokladne);
+    EXPECT_EQ(b, Bajty({0xA3, 0xF3, 0x64, 0x9F, 0x20, 0x6E, 0x20, 0x3F, 0x3F}));
+    EXPECT_EQ(niedokladne, 3);
+    EXPECT_EQ(TekstNaBajtyStrony(QStringLiteral("abc"), 437), QByteArray());
+}
+
+TEST(StronyKodowe, LiteryStronyKodowej)
+{
+    const QString l1250 = LiteryStronyKodowej(KodStrony_1250);
+    EXPECT_EQ(l1250.size(), 64);
+    EXPECT_EQ(LiteryStronyKodowej(KodStrony_1250, true), l1250);
+    const QString l852 = LiteryStronyKodowej(KodStrony_852);
+    const QString l852wszystkie = LiteryStronyKodowej(KodStrony_852, true);
+    for (const QChar c : kPolskie) {
+        EXPECT_FALSE(l1250.contains(c)) << int(c.unicode());
+        EXPECT_FALSE(l852.contains(c)) << int(c.unicode());
+        EXPECT_TRUE(l852wszystkie.contains(c)) << int(c.unicode());
+    }
+    EXPECT_TRUE(l852.contains(QChar(u'ü')));
+    EXPECT_FALSE(l852.contains(QChar(u'Ç'))); // byte 128 is below the range
+    EXPECT_TRUE(l852.contains(QChar(u'ß')));
+    EXPECT_FALSE(l852.contains(QChar(u'°')));
+    EXPECT_EQ(l852.size() + kPolskie.size(), l852wszystkie.size());
+    EXPECT_EQ(LiteryStronyKodowej(KodStrony_ASCII), QString());
+}
+
+TEST(StronyKodowe, ZnacznikiKolejnosciBajtow)
+{
+    struct { QByteArray bajty; TznacznikBOM bom; int dl; } przypadki[] = {
+        {Bajty({0xEF, 0xBB, 0xBF, 0x41}), TznacznikBOM::utf8, 3},
+        {Bajty({0xFF, 0xFE, 0x41, 0x00}), TznacznikBOM::utf16LE, 2},
+        {Bajty({0xFE, 0xFF, 0x00, 0x41}), TznacznikBOM::utf16BE, 2},
+        {Bajty({0xEF, 0xBB}), TznacznikBOM::brak, 0},
+        {QByteArray("AB"), TznacznikBOM::brak, 0},
+        {QByteArray(), TznacznikBOM::brak, 0},
+    };
+    for (const auto& p : przypadki) {
+        int dl = -1;
+        EXPECT_EQ(WykryjBOM(p.bajty, &dl), p.bom) << p.bajty.toHex().constData();
+        EXPECT_EQ(dl, p.dl);
+    }
+    EXPECT_EQ(ZnacznikBOM(Kot_UTF8), Bajty({0xEF, 0xBB, 0xBF}));
+    EXPECT_EQ(ZnacznikBOM(kot_UNICODE), Bajty({0xFF, 0xFE}));
+    EXPECT_EQ(ZnacznikBOM(kot_ANSI), QByteArray());
+}
+
+TEST(StronyKodowe, ListyITekst)
+{
+    QStringList l;
+    TekstNaListe(QStringLiteral("a\r\nb\nc\rd\r\n"), l, true);
+    EXPECT_EQ(l, (QStringList{"a", "b", "c", "d"}));
+    TekstNaListe(QStringLiteral("a\r\n\r\n"), l, true);
+    EXPECT_EQ(l, (QStringList{"a", ""}));
+    TekstNaListe(QString(), l, true);
+    EXPECT_TRUE(l.isEmpty());
+    TekstNaListe(QStringLiteral("zł\n日"), l, false);
+    EXPECT_EQ(l, (QStringList{QStringLiteral("zł"), QStringLiteral("?")}));
+
+    const QStringList lista = {QStringLiteral("a"), QStringLiteral("ł"), QStringLiteral("日")};
+    EXPECT_EQ(ListaNaTekst(lista, true), QStringLiteral("a\r\nł\r\n日\r\n"));
+    EXPECT_EQ(ListaNaTekst(lista, false), QStringLiteral("a\r\nł\r\n?\r\n"));
+    EXPECT_EQ(ListaNaTekst({}, true), QString());
+}
+
+TEST(StronyKodowe, PlikiWKazdymKodowaniu)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString tekst = QStringLiteral("Zażółć\ngęślą jaźń");
+    const QStringList linie = {QStringLiteral("Zażółć"), QStringLiteral("gęślą jaźń")};
+    struct { TKodTekstu kod; bool bom; QByteArray poczatek; } przypadki[] = {
+        {kot_AUTO, true, Bajty({'Z', 'a', 0xBF, 0xF3, 0xB3, 0xE6, '\r', '\n'})},
+        {kot_ANSI, false, Bajty({'Z', 'a', 0xBF, 0xF3, 0xB3, 0xE6, '\r', '\n'})},
+        {Kot_UTF8, true, Bajty({0xEF, 0xBB, 0xBF, 'Z', 'a', 0xC5, 0xBC})},
+        {Kot_UTF8, false, Bajty({'Z', 'a', 0xC5, 0xBC})},
+        {kot_UNICODE, true, Bajty({0xFF, 0xFE, 'Z', 0, 'a', 0, 0x7C, 0x01})},
+        {kot_UNICODE, false, Bajty({'Z', 0, 'a', 0, 0x7C, 0x01})},
+    };
+    for (const auto& p : przypadki) {
+        const QString sciezka = dir.filePath(QStringLiteral("plik.txt"));
+        int zastapione = -1;
+        ASSERT_TRUE(ZapiszPlikKod(tekst, sciezka, p.kod, p.bom, zastapione));
+        EXPECT_EQ(zastapione, 0);
+        const QByteArray b = Plik(sciezka);
+        EXPECT_TRUE(b.startsWith(p.poczatek)) << p.kod << " " << b.toHex().constData();
+        EXPECT_TRUE(b.endsWith(p.kod == kot_UNICODE ? QByteArray("\r\0\n\0", 4) : QByteArray("\r\n")));
+        QStringList wczytane;
+        ASSERT_TRUE(CzytajPlikKod(sciezka, wczytane, p.kod));
+        EXPECT_EQ(wczytane, linie) << p.kod << " " << p.bom;
+        if (p.bom || p.kod == kot_ANSI) {
+            // The mark (or its absence, for ANSI) tells the encoding.
+            ASSERT_TRUE(CzytajPlikKod(sciezka, wczytane, kot_AUTO));
+            EXPECT_EQ(wczytane, linie) << p.kod;
+            ASSERT_TRUE(CzytajListe(sciezka, wczytane, false));
+            EXPECT_EQ(wczytane, linie) << p.kod;
+        }
+    }
+
+    // US-ASCII: every Polish letter becomes "?", and the count says so.
+    const QString ascii = dir.filePath(QStringLiteral("ascii.txt"));
+    int zastapione = -1;
+    ASSERT_TRUE(ZapiszPlikKod(tekst, ascii, kot_ASCII, true, zastapione));
+    EXPECT_EQ(Plik(ascii), QByteArray("Za????\r\ng??l? ja??\r\n"));
+    EXPECT_EQ(zastapione, 9);
+
+    // A big-endian UTF-16 file from elsewhere is read by its mark.
+    const QString be = dir.filePath(QStringLiteral("be.txt"));
+    Zapisz(be, Bajty({0xFE, 0xFF, 0x01, 0x41, 0x00, 0x0A, 0x00, 0x42}));
+    QStringList wczytane;
+    ASSERT_TRUE(CzytajListe(be, wczytane, false));
+    EXPECT_EQ(wczytane, (QStringList{QStringLiteral("Ł"), QStringLiteral("B")}));
+    EXPECT_TRUE(Skrypt().bledy.isEmpty());
+}
+
+TEST(StronyKodowe, PlikAnsiLiczyZastapioneZnaki)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString sciezka = dir.filePath(QStringLiteral("ansi.txt"));
+    int zastapione = -1;
+    // 1250 holds "zł" and "€"; "日", "本" and "ñ" are not in it.
+    ASSERT_TRUE(ZapiszPlikTekst(QStringLiteral("zł € 日本 ñ"), sciezka, zastapione));
+    EXPECT_EQ(zastapione, 3);
+    EXPECT_EQ(Plik(sciezka), Bajty({0x7A, 0xB3, 0x20, 0x80, 0x20, '?', '?', 0x20, '?'}));
+    QString wczytany;
+    ASSERT_TRUE(CzytajPlikTekst(sciezka, wczytany));
+    EXPECT_EQ(wczytany, QStringLiteral("zł € ?? ?"));
+
+    ASSERT_TRUE(ZapiszPlikTekst(QStringLiteral("Łódź\r\n"), sciezka, zastapione));
+    EXPECT_EQ(zastapione, 0);
+    ASSERT_TRUE(ZapiszPlikTekst(QStringLiteral("Łódź\r\n"), sciezka));
+    QStringList lista;
+    ASSERT_TRUE(CzytajListe(sciezka, lista, true));
+    EXPECT_EQ(lista, QStringList{QStringLiteral("Łódź")});
+    EXPECT_TRUE(Skrypt().bledy.isEmpty());
+}
+
+TEST(StronyKodowe, BledyPlikowSaPokazaneIDajaFalse)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString brak = dir.filePath(QStringLiteral("nie_ma.txt"));
+    QString tekst = QStringLiteral("stary");
+    EXPECT_FALSE(CzytajPlikTekst(brak, tekst));
+    ASSERT_EQ(Skrypt().bledy.size(), 1);
+    EXPECT_TRUE(Skrypt().bledy.back().contains(brak));
+
+    QStringList lista = {QStringLiteral("stara")};
+    EXPECT_FALSE(CzytajListe(brak, lista, false));
+    EXPECT_TRUE(lista.isEmpty());
+    EXPECT_FALSE(CzytajPlikKod(brak, lista, kot_AUTO));
+    EXPECT_EQ(Skrypt().bledy.size(), 3);
+
+    // A folder of that name cannot be replaced by a file.
+    const QString folder = dir.filePath(QStringLiteral("folder"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_FALSE(ZapiszPlikTekst(QStringLiteral("x"), folder));
+    EXPECT_FALSE(ZapiszPlikKod(QStringLiteral("x"), dir.filePath(QStringLiteral("brak/x.txt")), Kot_UTF8, true));
+    EXPECT_EQ(Skrypt().bledy.size(), 5);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+}
