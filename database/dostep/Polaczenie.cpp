@@ -1,0 +1,383 @@
+#include "database/dostep/Polaczenie.h"
+
+#include "database/dostep/ZbiorDanych.h"
+#include "framework/core/Bledy.h"
+#include "framework/core/PorzadekPL.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace {
+
+int ZnakiPL(void*, int n1, const void* p1, int n2, const void* p2)
+{
+    // Registered as UTF-16: the engine hands over native 16-bit text.
+    const QString a = QString::fromRawData(static_cast<const QChar*>(p1), n1 / 2);
+    const QString b = QString::fromRawData(static_cast<const QChar*>(p2), n2 / 2);
+    return PorownajPL(a, b, true);
+}
+
+void UpperPLsql(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const void* p = sqlite3_value_text16(argv[0]);
+    const int n = sqlite3_value_bytes16(argv[0]);
+    const QString w = UpperPL(QString(static_cast<const QChar*>(p), n / 2));
+    sqlite3_result_text16(ctx, w.utf16(), static_cast<int>(w.size() * 2), SQLITE_TRANSIENT);
+}
+
+QString Iso(const QDate& d)
+{
+    return d.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+} // namespace
+
+void ZarejestrujFunkcjePL(sqlite3* db)
+{
+    sqlite3_create_collation_v2(db, "ZNAKIPL", SQLITE_UTF16_ALIGNED, nullptr, ZnakiPL, nullptr);
+    sqlite3_create_function_v2(db, "UPPERPL", 1, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr, UpperPLsql,
+                               nullptr, nullptr, nullptr);
+}
+
+QString BladBazyPL(int kod)
+{
+    switch (kod) {
+    case SQLITE_CONSTRAINT_FOREIGNKEY:
+        return QStringLiteral("Naruszenie powiązań danych - rekord jest używany w innej tabeli "
+                              "albo wskazuje rekord, którego nie ma.");
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+        return QStringLiteral("Taki zapis już istnieje - wartość musi być niepowtarzalna.");
+    case SQLITE_CONSTRAINT_NOTNULL:
+        return QStringLiteral("Nie wypełniono wymaganego pola.");
+    case SQLITE_CONSTRAINT_CHECK:
+        return QStringLiteral("Wartość nie spełnia warunku poprawności tabeli.");
+    default:
+        break;
+    }
+    switch (kod & 0xff) {
+    case SQLITE_CONSTRAINT:
+        return QStringLiteral("Zapis narusza więzy integralności bazy danych.");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("Baza danych jest zajęta przez innego użytkownika - spróbuj ponownie.");
+    case SQLITE_READONLY:
+        return QStringLiteral("Baza danych jest tylko do odczytu.");
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("Nie można otworzyć pliku bazy danych.");
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return QStringLiteral("Plik nie jest bazą danych albo jest uszkodzony.");
+    case SQLITE_FULL:
+        return QStringLiteral("Brak miejsca na dysku.");
+    case SQLITE_IOERR:
+        return QStringLiteral("Błąd odczytu lub zapisu pliku bazy danych.");
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return QStringLiteral("Brak uprawnień do bazy danych.");
+    case SQLITE_ERROR:
+        return QStringLiteral("Błąd polecenia SQL.");
+    case SQLITE_MISMATCH:
+    case SQLITE_TOOBIG:
+    case SQLITE_RANGE:
+        return QStringLiteral("Niewłaściwa wartość w poleceniu SQL.");
+    default:
+        return QStringLiteral("Błąd bazy danych.");
+    }
+}
+
+Polaczenie::Polaczenie() = default;
+
+Polaczenie::~Polaczenie() { Rozlacz(); }
+
+void Polaczenie::Polacz()
+{
+    if (m_db)
+        return;
+    if (NazwaProvidera.compare(QStringLiteral("SQLite"), Qt::CaseInsensitive) != 0)
+        throw EMojeBledy(QStringLiteral("Nieobsługiwany rodzaj bazy danych: \"%1\"").arg(NazwaProvidera));
+    const QString plik = BazaDanych.trimmed();
+    if (plik.isEmpty())
+        throw EBladBazy(QStringLiteral("Nie podano pliku bazy danych."));
+    const bool tworz = Opcja(QStringLiteral("ForceCreateDatabase")).compare(QStringLiteral("True"),
+                                                                               Qt::CaseInsensitive) == 0;
+    const QByteArray sciezka = QFile::encodeName(plik);
+    if (!QFileInfo::exists(plik)) {
+        if (!tworz)
+            throw EBladBazy(QStringLiteral("Nie znaleziono pliku bazy danych:\r\n%1").arg(plik));
+        // Created here so that only the owner may read it; the engine keeps the
+        // permissions of the database file for its journal.
+        const int fd = ::open(sciezka.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0)
+            throw EBladBazy(QStringLiteral("Nie można utworzyć pliku bazy danych:\r\n%1").arg(plik));
+        ::close(fd);
+    }
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(sciezka.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString opis = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+        sqlite3_close_v2(db);
+        throw EBladBazy(BladBazyPL(rc) + QStringLiteral("\r\n") + plik + QStringLiteral("\r\n") + opis);
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 5000);
+    ZarejestrujFunkcjePL(db);
+    m_db = db;
+}
+
+void Polaczenie::Rozlacz()
+{
+    if (!m_db)
+        return;
+    // Datasets drop their statements first; they may detach while we walk.
+    const std::vector<ZbiorDanych*> zbiory = m_zbiory;
+    for (ZbiorDanych* z : zbiory)
+        z->PrzyRozlaczeniu();
+    if (!sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+void Polaczenie::ZglosBlad(int rc, const QString& polecenie) const
+{
+    QString tekst = BladBazyPL(rc);
+    if (m_db) {
+        const int ext = sqlite3_extended_errcode(m_db);
+        if (ext != rc && (ext & 0xff) == (rc & 0xff))
+            tekst = BladBazyPL(ext);
+        tekst += QStringLiteral("\r\n") + QString::fromUtf8(sqlite3_errmsg(m_db));
+    }
+    if (!polecenie.trimmed().isEmpty())
+        tekst += QStringLiteral("\r\nPolecenie: ") + polecenie.trimmed();
+    throw EBladBazy(tekst);
+}
+
+int Polaczenie::Wykonaj(const TtekstSQL& sql)
+{
+    Polacz();
+    Wyrazenie w(this, sql);
+    w.WiazWszystkie(sql.Wartosci());
+    while (w.Krok()) {
+    }
+    return sqlite3_changes(m_db);
+}
+
+QVariant Polaczenie::Wartosc(const TtekstSQL& sql)
+{
+    Polacz();
+    Wyrazenie w(this, sql);
+    w.WiazWszystkie(sql.Wartosci());
+    if (!w.Krok())
+        return QVariant();
+    sqlite3_stmt* st = w.Uchwyt();
+    switch (sqlite3_column_type(st, 0)) {
+    case SQLITE_INTEGER:
+        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st, 0)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(st, 0));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                                          sqlite3_column_bytes(st, 0)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, 0)), sqlite3_column_bytes(st, 0)));
+    default:
+        return QVariant();
+    }
+}
+
+qint64 Polaczenie::OstatniKlucz() const { return m_db ? sqlite3_last_insert_rowid(m_db) : 0; }
+
+bool Polaczenie::WTransakcji() const { return m_db && !sqlite3_get_autocommit(m_db); }
+
+void Polaczenie::RozpocznijTransakcje()
+{
+    Polacz();
+    if (WTransakcji())
+        throw EMojeBledy(QStringLiteral("Transakcja jest już rozpoczęta - transakcje nie mogą być zagnieżdżone."));
+    Wykonaj(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+void Polaczenie::ZatwierdzTransakcje()
+{
+    if (!WTransakcji())
+        throw EMojeBledy(QStringLiteral("Brak rozpoczętej transakcji do zatwierdzenia."));
+    Wykonaj(QStringLiteral("COMMIT"));
+}
+
+void Polaczenie::WycofajTransakcje()
+{
+    if (!WTransakcji())
+        throw EMojeBledy(QStringLiteral("Brak rozpoczętej transakcji do wycofania."));
+    Wykonaj(QStringLiteral("ROLLBACK"));
+}
+
+void Polaczenie::Przylacz(ZbiorDanych* zbior)
+{
+    if (std::find(m_zbiory.begin(), m_zbiory.end(), zbior) == m_zbiory.end())
+        m_zbiory.push_back(zbior);
+}
+
+void Polaczenie::Odlacz(ZbiorDanych* zbior)
+{
+    m_zbiory.erase(std::remove(m_zbiory.begin(), m_zbiory.end(), zbior), m_zbiory.end());
+}
+
+// ---------------------------------------------------------------------------
+
+void WiazWartosc(sqlite3_stmt* st, int nr, const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) {
+        sqlite3_bind_null(st, nr);
+        return;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        sqlite3_bind_text(st, nr, v.toBool() ? "1" : "0", 1, SQLITE_STATIC);
+        return;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        sqlite3_bind_int64(st, nr, v.toLongLong());
+        return;
+    case QMetaType::ULongLong:
+        sqlite3_bind_int64(st, nr, static_cast<sqlite3_int64>(v.toULongLong()));
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_bind_double(st, nr, v.toDouble());
+        return;
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        sqlite3_bind_blob64(st, nr, b.constData(), static_cast<sqlite3_uint64>(b.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    case QMetaType::QDate: {
+        const QDate d = v.toDate();
+        if (!d.isValid()) {
+            sqlite3_bind_null(st, nr);
+            return;
+        }
+        const QByteArray t = Iso(d).toUtf8();
+        sqlite3_bind_text(st, nr, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        if (!dt.isValid()) {
+            sqlite3_bind_null(st, nr);
+            return;
+        }
+        QString s = Iso(dt.date());
+        if (dt.time().msecsSinceStartOfDay() != 0)
+            s += dt.time().toString(QStringLiteral(" HH:mm:ss"));
+        const QByteArray t = s.toUtf8();
+        sqlite3_bind_text(st, nr, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    default: {
+        const QByteArray t = v.toString().toUtf8();
+        sqlite3_bind_text(st, nr, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    }
+}
+
+Wyrazenie::~Wyrazenie() { Zwolnij(); }
+
+Wyrazenie& Wyrazenie::operator=(Wyrazenie&& b) noexcept
+{
+    if (this != &b) {
+        Zwolnij();
+        m_pol = b.m_pol;
+        m_st = b.m_st;
+        m_sql = b.m_sql;
+        b.m_st = nullptr;
+    }
+    return *this;
+}
+
+void Wyrazenie::Przygotuj(Polaczenie* pol, const TtekstSQL& sql)
+{
+    PrzygotujTekst(pol, sql.Tekst());
+    if (sqlite3_bind_parameter_count(m_st) != sql.Wartosci().size()) {
+        Zwolnij();
+        throw EMojeBledy(QStringLiteral("Liczba wartości nie zgadza się z poleceniem SQL:\r\n%1").arg(m_sql));
+    }
+}
+
+void Wyrazenie::PrzygotujWewnetrzne(Polaczenie* pol, const QString& sql) { PrzygotujTekst(pol, sql); }
+
+void Wyrazenie::PrzygotujTekst(Polaczenie* pol, const QString& sql)
+{
+    Zwolnij();
+    if (!pol)
+        throw EMojeBledy(QStringLiteral("Polecenie SQL bez połączenia z bazą danych."));
+    pol->Polacz();
+    m_pol = pol;
+    m_sql = sql;
+    const QByteArray t = m_sql.toUtf8();
+    const char* reszta = nullptr;
+    const int rc = sqlite3_prepare_v2(pol->Uchwyt(), t.constData(), static_cast<int>(t.size()), &m_st, &reszta);
+    if (rc != SQLITE_OK) {
+        m_st = nullptr;
+        pol->ZglosBlad(rc, m_sql);
+    }
+    if (!m_st)
+        throw EMojeBledy(QStringLiteral("Puste polecenie SQL."));
+    for (const char* p = reszta; p && *p; ++p) {
+        if (*p != ' ' && *p != ';' && *p != '\t' && *p != '\r' && *p != '\n') {
+            Zwolnij();
+            throw EMojeBledy(QStringLiteral("Polecenie SQL zawiera więcej niż jedną instrukcję:\r\n%1").arg(m_sql));
+        }
+    }
+}
+
+void Wyrazenie::Zwolnij()
+{
+    if (m_st) {
+        sqlite3_finalize(m_st);
+        m_st = nullptr;
+    }
+}
+
+void Wyrazenie::Wiaz(int nr, const QVariant& v) { WiazWartosc(m_st, nr, v); }
+
+void Wyrazenie::WiazWszystkie(const QList<QVariant>& v)
+{
+    for (int i = 0; i < v.size(); ++i)
+        WiazWartosc(m_st, i + 1, v.at(i));
+}
+
+bool Wyrazenie::Krok()
+{
+    const int rc = sqlite3_step(m_st);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    sqlite3_reset(m_st);
+    m_pol->ZglosBlad(rc, m_sql);
+}
+
+void Wyrazenie::Resetuj()
+{
+    if (m_st) {
+        sqlite3_reset(m_st);
+        sqlite3_clear_bindings(m_st);
+    }
+}

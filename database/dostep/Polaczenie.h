@@ -1,0 +1,113 @@
+#pragma once
+// Connection to one SQLite database file.
+//
+// The configuration (provider, file, user, specific options) is set first,
+// then Polacz() opens the file. Every connection gets the collation "ZNAKIPL"
+// (the fixed Polish order, case-blind) and the function "UPPERPL" before any
+// statement runs. A missing file is an error unless the specific option
+// "ForceCreateDatabase" is "True"; a file created here is readable by its
+// owner only.
+//
+// Engine errors come back as EBladBazy with a Polish message (BladBazyPL).
+// Transactions are BEGIN IMMEDIATE and never nest: starting one inside another
+// raises. Datasets attached to the connection are closed when it disconnects.
+#include "database/dostep/TekstSQL.h"
+
+#include <QMap>
+#include <QString>
+#include <QVariant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+class ZbiorDanych;
+
+class Polaczenie {
+public:
+    Polaczenie();
+    ~Polaczenie();
+    Polaczenie(const Polaczenie&) = delete;
+    Polaczenie& operator=(const Polaczenie&) = delete;
+
+    // Configuration, read by Polacz().
+    QString NazwaProvidera = QStringLiteral("SQLite");
+    QString BazaDanych; // the database file
+    QString Serwer;
+    QString Uzytkownik;
+    QString Haslo;
+    bool AutoCommit = true;
+    bool ZapytajOLogin = false;
+    QMap<QString, QString> OpcjeSpecyficzne; // provider options by name ("ForceCreateDatabase" ...)
+    QString Opcja(const QString& nazwa) const { return OpcjeSpecyficzne.value(nazwa); }
+
+    void Polacz();
+    void Rozlacz();
+    bool Polaczone() const { return m_db != nullptr; }
+    sqlite3* Uchwyt() const { return m_db; }
+
+    // Runs one statement with its bound values; returns the number of rows changed.
+    int Wykonaj(const TtekstSQL& sql);
+    // The first column of the first row of a query (an invalid variant when none).
+    QVariant Wartosc(const TtekstSQL& sql);
+    qint64 OstatniKlucz() const;
+
+    void RozpocznijTransakcje(); // raises when a transaction is running
+    void ZatwierdzTransakcje();
+    void WycofajTransakcje();
+    bool WTransakcji() const;
+
+    // Raises EBladBazy for the engine's result code rc on this connection.
+    [[noreturn]] void ZglosBlad(int rc, const QString& polecenie = QString()) const;
+
+    // Datasets register themselves so that they are closed before the file is.
+    void Przylacz(ZbiorDanych* zbior);
+    void Odlacz(ZbiorDanych* zbior);
+
+private:
+    sqlite3* m_db = nullptr;
+    std::vector<ZbiorDanych*> m_zbiory;
+};
+
+// Registers ZNAKIPL and UPPERPL on an open handle (done by Polacz as well).
+void ZarejestrujFunkcjePL(sqlite3* db);
+
+// The Polish message of an engine error code (extended codes understood).
+QString BladBazyPL(int kodRozszerzony);
+
+// Prepared statement owned by its holder; binds TtekstSQL values.
+class Wyrazenie {
+public:
+    Wyrazenie() = default;
+    Wyrazenie(Polaczenie* pol, const TtekstSQL& sql) { Przygotuj(pol, sql); }
+    ~Wyrazenie();
+    Wyrazenie(Wyrazenie&& b) noexcept : m_pol(b.m_pol), m_st(b.m_st), m_sql(b.m_sql) { b.m_st = nullptr; }
+    Wyrazenie& operator=(Wyrazenie&& b) noexcept;
+    Wyrazenie(const Wyrazenie&) = delete;
+    Wyrazenie& operator=(const Wyrazenie&) = delete;
+
+    // Prepares exactly one statement (trailing text other than blanks and ";" is refused).
+    void Przygotuj(Polaczenie* pol, const TtekstSQL& sql);
+    // For the layer's own statements, whose values are bound one by one.
+    void PrzygotujWewnetrzne(Polaczenie* pol, const QString& sql);
+    void Zwolnij();
+    bool Gotowe() const { return m_st != nullptr; }
+    sqlite3_stmt* Uchwyt() const { return m_st; }
+    const QString& Sql() const { return m_sql; }
+
+    void Wiaz(int nr, const QVariant& v); // nr from 1
+    void WiazWszystkie(const QList<QVariant>& v);
+    // Steps once: true for a row, false when done; engine errors raise.
+    bool Krok();
+    void Resetuj();
+
+private:
+    Polaczenie* m_pol = nullptr;
+    sqlite3_stmt* m_st = nullptr;
+    QString m_sql;
+    void PrzygotujTekst(Polaczenie* pol, const QString& sql);
+};
+
+// Binds a value by its variant type: invalid = NULL, integers, doubles, bool as
+// the flag text "1"/"0", QString as text, QByteArray as blob, QDate as
+// "YYYY-MM-DD", QDateTime as "YYYY-MM-DD HH:MM:SS" (date only at midnight).
+void WiazWartosc(sqlite3_stmt* st, int nr, const QVariant& v);

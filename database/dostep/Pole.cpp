@@ -1,0 +1,346 @@
+#include "database/dostep/Pole.h"
+
+#include "database/dostep/ZbiorDanych.h"
+#include "framework/core/Bledy.h"
+
+#include <charconv>
+#include <QLocale>
+#include <cmath>
+
+namespace {
+
+const qint64 kDzienZero = 2415019; // Julian day of 1899-12-30
+
+bool Cyfry(const char* p, int n, int& wynik)
+{
+    wynik = 0;
+    for (int i = 0; i < n; ++i) {
+        if (p[i] < '0' || p[i] > '9')
+            return false;
+        wynik = wynik * 10 + (p[i] - '0');
+    }
+    return true;
+}
+
+QString LiczbaNaTekst(double v)
+{
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+    QString s = QString::fromLatin1(buf, static_cast<int>(r.ptr - buf));
+    if (s == QLatin1String("-0"))
+        s = QStringLiteral("0");
+    s.replace(QLatin1Char('.'), QLatin1Char(','));
+    return s;
+}
+
+[[noreturn]] void ZlaWartosc(const Pole* p, const QVariant& v)
+{
+    throw EMojeBledy(QStringLiteral("\"%1\" nie jest poprawną wartością pola \"%2\"")
+                         .arg(v.toString(), p->Etykieta()));
+}
+
+} // namespace
+
+bool JestTypemTekstu(TtypPola t)
+{
+    return t == TtypPola::String || t == TtypPola::WideString || t == TtypPola::Memo || t == TtypPola::WideMemo;
+}
+
+bool JestTypemCalkowitym(TtypPola t)
+{
+    return t == TtypPola::Integer || t == TtypPola::Smallint || t == TtypPola::AutoInc || t == TtypPola::Largeint;
+}
+
+bool JestTypemDaty(TtypPola t) { return t == TtypPola::Date || t == TtypPola::DateTime; }
+
+TDataSeryjna DataZIso(const char* p, int n, bool* ok)
+{
+    if (ok)
+        *ok = false;
+    int r = 0, m = 0, d = 0;
+    if (n < 10 || p[4] != '-' || p[7] != '-' || !Cyfry(p, 4, r) || !Cyfry(p + 5, 2, m) || !Cyfry(p + 8, 2, d))
+        return 0;
+    const QDate data(r, m, d);
+    if (!data.isValid())
+        return 0;
+    double wynik = static_cast<double>(data.toJulianDay() - kDzienZero);
+    if (n > 10) {
+        int g = 0, mi = 0, s = 0;
+        if (n < 16 || (p[10] != ' ' && p[10] != 'T') || p[13] != ':' || !Cyfry(p + 11, 2, g) || !Cyfry(p + 14, 2, mi))
+            return 0;
+        int ms = 0;
+        if (n >= 19) {
+            if (p[16] != ':' || !Cyfry(p + 17, 2, s))
+                return 0;
+            if (n > 19 && p[19] == '.') {
+                int k = 20, mnoznik = 100;
+                while (k < n && p[k] >= '0' && p[k] <= '9' && mnoznik > 0) {
+                    ms += (p[k] - '0') * mnoznik;
+                    mnoznik /= 10;
+                    ++k;
+                }
+            }
+        }
+        if (g > 23 || mi > 59 || s > 59)
+            return 0;
+        const qint64 msDnia = ((g * 60 + mi) * 60 + s) * 1000LL + ms;
+        if (msDnia != 0) {
+            const double ulamek = msDnia / 86400000.0;
+            wynik = wynik >= 0 ? wynik + ulamek : wynik - ulamek;
+        }
+    }
+    if (ok)
+        *ok = true;
+    return wynik;
+}
+
+QString IsoZDaty(TDataSeryjna data, bool zCzasem)
+{
+    const QDateTime dt = QDateTimeZDaty(data);
+    if (!dt.isValid())
+        return QString();
+    QString s = dt.date().toString(QStringLiteral("yyyy-MM-dd"));
+    if (zCzasem && dt.time().msecsSinceStartOfDay() != 0)
+        s += dt.time().toString(QStringLiteral(" HH:mm:ss"));
+    return s;
+}
+
+QString TekstZDaty(TDataSeryjna data, bool zCzasem)
+{
+    const QDateTime dt = QDateTimeZDaty(data);
+    if (!dt.isValid())
+        return QString();
+    QString s = dt.date().toString(QStringLiteral("dd.MM.yyyy"));
+    if (zCzasem && dt.time().msecsSinceStartOfDay() != 0)
+        s += dt.time().toString(QStringLiteral(" HH:mm:ss"));
+    return s;
+}
+
+TDataSeryjna DataZTekstu(const QString& tekst, bool* ok)
+{
+    if (ok)
+        *ok = false;
+    const QString t = tekst.trimmed();
+    if (t.size() >= 10 && t.at(4) == QLatin1Char('-')) {
+        const QByteArray b = t.toLatin1();
+        return DataZIso(b.constData(), static_cast<int>(b.size()), ok);
+    }
+    // D.M.YYYY with an optional time.
+    const QString czescDaty = t.section(QLatin1Char(' '), 0, 0);
+    const QString czescCzasu = t.section(QLatin1Char(' '), 1).trimmed();
+    const QStringList c = czescDaty.split(QLatin1Char('.'));
+    if (c.size() != 3)
+        return 0;
+    bool o1 = false, o2 = false, o3 = false;
+    const int d = c[0].trimmed().toInt(&o1), m = c[1].trimmed().toInt(&o2), r = c[2].trimmed().toInt(&o3);
+    if (!o1 || !o2 || !o3 || c[2].trimmed().size() != 4)
+        return 0;
+    const QDate data(r, m, d);
+    if (!data.isValid())
+        return 0;
+    QTime czas(0, 0);
+    if (!czescCzasu.isEmpty()) {
+        czas = QTime::fromString(czescCzasu, czescCzasu.size() > 5 ? QStringLiteral("H:mm:ss") : QStringLiteral("H:mm"));
+        if (!czas.isValid())
+            return 0;
+    }
+    if (ok)
+        *ok = true;
+    return DataZQDateTime(QDateTime(data, czas));
+}
+
+// ---------------------------------------------------------------------------
+
+Pole::Pole(ZbiorDanych* zbior, const QString& nazwaPola, TtypPola typ, TrodzajPola rodzaj)
+    : m_zbior(zbior), m_nazwaPola(nazwaPola), m_typ(typ), m_rodzaj(rodzaj)
+{
+    m_nazwa = (zbior ? zbior->Nazwa() : QString()) + nazwaPola;
+    if (typ == TtypPola::AutoInc)
+        TylkoDoOdczytu = true;
+}
+
+QVariant Pole::Wartosc() const { return m_zbior->OdczytajWartosc(this); }
+
+QString Pole::Tekst() const
+{
+    const QVariant v = Wartosc();
+    if (!v.isValid())
+        return QString();
+    switch (m_typ) {
+    case TtypPola::Float:
+        return LiczbaNaTekst(v.toDouble());
+    case TtypPola::Date:
+        return TekstZDaty(v.toDouble(), false);
+    case TtypPola::DateTime:
+        return TekstZDaty(v.toDouble(), true);
+    case TtypPola::Blob:
+        return QString::fromUtf8(v.toByteArray());
+    default:
+        return v.toString();
+    }
+}
+
+qint64 Pole::Calkowita() const
+{
+    const QVariant v = Wartosc();
+    if (!v.isValid())
+        return 0;
+    if (v.typeId() == QMetaType::Double)
+        return std::llround(v.toDouble());
+    if (v.typeId() == QMetaType::QString)
+        return v.toString().trimmed().toLongLong();
+    return v.toLongLong();
+}
+
+double Pole::Liczba() const
+{
+    const QVariant v = Wartosc();
+    if (!v.isValid())
+        return 0;
+    if (v.typeId() == QMetaType::QString) {
+        QString t = v.toString().trimmed();
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+        return QLocale::c().toDouble(t);
+    }
+    return v.toDouble();
+}
+
+TDataSeryjna Pole::Data() const
+{
+    const QVariant v = Wartosc();
+    if (!v.isValid())
+        return 0;
+    if (v.typeId() == QMetaType::QString)
+        return DataZTekstu(v.toString());
+    return v.toDouble();
+}
+
+QByteArray Pole::Bajty() const
+{
+    const QVariant v = Wartosc();
+    if (v.typeId() == QMetaType::QString)
+        return v.toString().toUtf8();
+    return v.toByteArray();
+}
+
+QVariant Pole::Konwertuj(const QVariant& v) const
+{
+    if (!v.isValid() || v.isNull())
+        return QVariant();
+    const int t = v.typeId();
+    switch (m_typ) {
+    case TtypPola::String:
+    case TtypPola::WideString:
+    case TtypPola::Memo:
+    case TtypPola::WideMemo:
+        if (t == QMetaType::QString)
+            return v;
+        if (t == QMetaType::Bool)
+            return QVariant(v.toBool() ? QStringLiteral("1") : QStringLiteral("0"));
+        if (t == QMetaType::QByteArray)
+            return QVariant(QString::fromUtf8(v.toByteArray()));
+        if (t == QMetaType::Double)
+            return QVariant(LiczbaNaTekst(v.toDouble()));
+        return QVariant(v.toString());
+    case TtypPola::Integer:
+    case TtypPola::Smallint:
+    case TtypPola::AutoInc:
+    case TtypPola::Largeint: {
+        if (t == QMetaType::QString) {
+            const QString s = v.toString().trimmed();
+            if (s.isEmpty())
+                return QVariant();
+            bool ok = false;
+            const qlonglong w = s.toLongLong(&ok);
+            if (!ok)
+                ZlaWartosc(this, v);
+            return QVariant(w);
+        }
+        if (t == QMetaType::Double || t == QMetaType::Float) {
+            const double d = v.toDouble();
+            if (!std::isfinite(d))
+                ZlaWartosc(this, v);
+            return QVariant(static_cast<qlonglong>(std::llround(d)));
+        }
+        bool ok = false;
+        const qlonglong w = v.toLongLong(&ok);
+        if (!ok)
+            ZlaWartosc(this, v);
+        return QVariant(w);
+    }
+    case TtypPola::Float: {
+        if (t == QMetaType::QString) {
+            QString s = v.toString().trimmed();
+            if (s.isEmpty())
+                return QVariant();
+            s.remove(QLatin1Char(' '));
+            s.replace(QLatin1Char(','), QLatin1Char('.'));
+            bool ok = false;
+            const double d = QLocale::c().toDouble(s, &ok);
+            if (!ok)
+                ZlaWartosc(this, v);
+            return QVariant(d);
+        }
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        if (!ok)
+            ZlaWartosc(this, v);
+        return QVariant(d);
+    }
+    case TtypPola::Date:
+    case TtypPola::DateTime: {
+        double d = 0;
+        if (t == QMetaType::QString) {
+            if (v.toString().trimmed().isEmpty())
+                return QVariant();
+            bool ok = false;
+            d = DataZTekstu(v.toString(), &ok);
+            if (!ok)
+                ZlaWartosc(this, v);
+        } else if (t == QMetaType::QDate) {
+            d = DataZQDate(v.toDate());
+        } else if (t == QMetaType::QDateTime) {
+            d = DataZQDateTime(v.toDateTime());
+        } else {
+            bool ok = false;
+            d = v.toDouble(&ok);
+            if (!ok)
+                ZlaWartosc(this, v);
+        }
+        if (m_typ == TtypPola::Date)
+            d = std::trunc(d);
+        if (d == 0)
+            return QVariant();
+        return QVariant(d);
+    }
+    case TtypPola::Blob:
+        if (t == QMetaType::QByteArray)
+            return v;
+        return QVariant(v.toString().toUtf8());
+    }
+    return v;
+}
+
+void Pole::UstawWartosc(const QVariant& v) { m_zbior->UstawWartoscPola(this, v); }
+
+void Pole::UstawTekst(const QString& t)
+{
+    if (UstawianieTekstu) {
+        UstawianieTekstu(*this, t);
+        return;
+    }
+    UstawTekstWprost(t);
+}
+
+void Pole::UstawTekstWprost(const QString& t)
+{
+    if (JestTypemTekstu(m_typ)) {
+        UstawWartosc(QVariant(t));
+        return;
+    }
+    if (t.trimmed().isEmpty()) {
+        Czysc();
+        return;
+    }
+    UstawWartosc(QVariant(t));
+}

@@ -1,0 +1,1435 @@
+#include "database/dostep/ZbiorDanych.h"
+
+#include "framework/core/Bledy.h"
+#include "framework/core/PorzadekPL.h"
+
+#include <QHash>
+#include <algorithm>
+#include <cstring>
+#include <sqlite3.h>
+
+namespace {
+
+QString Cytuj(const QString& nazwa)
+{
+    QString n = nazwa;
+    n.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + n + QLatin1Char('"');
+}
+
+bool RowneNazwy(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+TtypPola TypZDeklaracji(const char* decl, int typWartosci)
+{
+    if (decl && *decl) {
+        const QString d = QString::fromLatin1(decl).toUpper();
+        if (d.contains(QLatin1String("INT")))
+            return TtypPola::Integer;
+        if (d.contains(QLatin1String("DATETIME")) || d.contains(QLatin1String("TIMESTAMP")))
+            return TtypPola::DateTime;
+        if (d.contains(QLatin1String("DATE")))
+            return TtypPola::Date;
+        if (d.contains(QLatin1String("MEMO")))
+            return TtypPola::WideMemo;
+        if (d.contains(QLatin1String("CHAR")) || d.contains(QLatin1String("TEXT")) || d.contains(QLatin1String("CLOB")))
+            return TtypPola::WideString;
+        if (d.contains(QLatin1String("BLOB")))
+            return TtypPola::Blob;
+        if (d.contains(QLatin1String("REAL")) || d.contains(QLatin1String("FLOA")) || d.contains(QLatin1String("DOUB"))
+            || d.contains(QLatin1String("NUM")) || d.contains(QLatin1String("DEC")) || d.contains(QLatin1String("MONEY")))
+            return TtypPola::Float;
+        return TtypPola::WideString;
+    }
+    switch (typWartosci) {
+    case SQLITE_INTEGER:
+        return TtypPola::Largeint;
+    case SQLITE_FLOAT:
+        return TtypPola::Float;
+    case SQLITE_BLOB:
+        return TtypPola::Blob;
+    default:
+        return TtypPola::WideString;
+    }
+}
+
+int RozmiarZDeklaracji(const char* decl)
+{
+    if (!decl)
+        return 0;
+    const char* p = std::strchr(decl, '(');
+    return p ? std::atoi(p + 1) : 0;
+}
+
+// One value of the result row, by the field's type. Strings lose trailing blanks.
+QVariant CzytajKolumne(sqlite3_stmt* st, int k, TtypPola typ)
+{
+    const int rodzaj = sqlite3_column_type(st, k);
+    if (rodzaj == SQLITE_NULL)
+        return QVariant();
+    switch (typ) {
+    case TtypPola::String:
+    case TtypPola::WideString: {
+        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, k));
+        int n = sqlite3_column_bytes(st, k);
+        while (n > 0 && p[n - 1] == ' ')
+            --n;
+        return QVariant(QString::fromUtf8(p, n));
+    }
+    case TtypPola::Memo:
+    case TtypPola::WideMemo: {
+        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, k));
+        return QVariant(QString::fromUtf8(p, sqlite3_column_bytes(st, k)));
+    }
+    case TtypPola::Integer:
+    case TtypPola::Smallint:
+    case TtypPola::AutoInc:
+    case TtypPola::Largeint:
+        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st, k)));
+    case TtypPola::Float:
+        return QVariant(sqlite3_column_double(st, k));
+    case TtypPola::Date:
+    case TtypPola::DateTime: {
+        if (rodzaj == SQLITE_TEXT) {
+            const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, k));
+            bool ok = false;
+            double d = DataZIso(p, sqlite3_column_bytes(st, k), &ok);
+            if (!ok)
+                d = DataZTekstu(QString::fromUtf8(p, sqlite3_column_bytes(st, k)), &ok);
+            return ok && d != 0 ? QVariant(d) : QVariant();
+        }
+        const double d = sqlite3_column_double(st, k);
+        return d != 0 ? QVariant(d) : QVariant();
+    }
+    case TtypPola::Blob: {
+        const int n = sqlite3_column_bytes(st, k);
+        const void* p = sqlite3_column_blob(st, k);
+        return QVariant(p ? QByteArray(static_cast<const char*>(p), n) : QByteArray(""));
+    }
+    }
+    return QVariant();
+}
+
+// The value as it goes to the database.
+QVariant DoBazy(const Pole* p, const QVariant& v)
+{
+    if (!v.isValid())
+        return v;
+    if (JestTypemDaty(p->Typ())) {
+        const double d = v.toDouble();
+        if (d == 0)
+            return QVariant();
+        return QVariant(IsoZDaty(d, p->Typ() == TtypPola::DateTime));
+    }
+    return v;
+}
+
+int PorownajWartosci(const QVariant& a, const QVariant& b, TtypPola typ, bool bezWielkosci)
+{
+    const bool na = !a.isValid(), nb = !b.isValid();
+    if (na || nb)
+        return na == nb ? 0 : (na ? -1 : 1);
+    if (JestTypemTekstu(typ))
+        return PorownajPL(a.toString(), b.toString(), bezWielkosci);
+    if (JestTypemCalkowitym(typ)) {
+        const qlonglong x = a.toLongLong(), y = b.toLongLong();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    if (typ == TtypPola::Blob) {
+        const int c = a.toByteArray().compare(b.toByteArray());
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
+    const double x = a.toDouble(), y = b.toDouble();
+    return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+} // namespace
+
+ZbiorDanych::ZbiorDanych(QObject* wlasciciel) : QObject(wlasciciel) {}
+
+ZbiorDanych::~ZbiorDanych()
+{
+    m_select.Zwolnij();
+    m_zapisy.clear();
+    if (m_baza)
+        m_baza->Odlacz(this);
+}
+
+void ZbiorDanych::UstawBaze(Polaczenie* baza)
+{
+    if (baza == m_baza)
+        return;
+    Zamknij();
+    m_select.Zwolnij();
+    m_selectSql.clear();
+    m_zapisy.clear();
+    if (m_baza)
+        m_baza->Odlacz(this);
+    m_baza = baza;
+    if (m_baza)
+        m_baza->Przylacz(this);
+}
+
+void ZbiorDanych::UstawSQL(const TtekstSQL& sql)
+{
+    if (sql == m_sql)
+        return;
+    Zamknij();
+    m_sql = sql;
+}
+
+void ZbiorDanych::PrzyRozlaczeniu()
+{
+    Zamknij();
+    m_select.Zwolnij();
+    m_selectSql.clear();
+    m_zapisy.clear();
+}
+
+void ZbiorDanych::PrzyZniszczeniuBazy()
+{
+    PrzyRozlaczeniu();
+    m_baza = nullptr;
+}
+
+// --- fields ------------------------------------------------------------------
+
+Pole* ZbiorDanych::ZnajdzPole(const QString& nazwa) const
+{
+    const QString n = nazwa.trimmed();
+    for (Pole* p : m_polaWidok)
+        if (RowneNazwy(p->NazwaPola(), n))
+            return p;
+    return nullptr;
+}
+
+Pole* ZbiorDanych::PoleONazwie(const QString& nazwa) const
+{
+    Pole* p = ZnajdzPole(nazwa);
+    if (!p)
+        throw EMojeBledy(QStringLiteral("Nie znaleziono pola \"%1\" w zbiorze danych \"%2\"").arg(nazwa, Nazwa()));
+    return p;
+}
+
+Pole* ZbiorDanych::UtworzPole(const QString& nazwaPola, TtypPola typ, TrodzajPola rodzaj, bool trwale)
+{
+    const QString n = nazwaPola.trimmed();
+    if (n.isEmpty())
+        throw EMojeBledy(QStringLiteral("Pole bez nazwy w zbiorze danych \"%1\"").arg(Nazwa()));
+    if (ZnajdzPole(n))
+        throw EMojeBledy(QStringLiteral("Pole \"%1\" już istnieje w zbiorze danych \"%2\"").arg(n, Nazwa()));
+    auto p = std::unique_ptr<Pole>(new Pole(this, n, typ, rodzaj));
+    p->m_trwale = trwale;
+    Pole* wynik = p.get();
+    m_pola.push_back(std::move(p));
+    m_polaWidok.push_back(wynik);
+    PonumerujPola();
+    for (Rekord& r : m_rekordy)
+        r.w.resize(m_polaWidok.size());
+    return wynik;
+}
+
+Pole* ZbiorDanych::DodajPole(const QString& nazwaPola, TtypPola typ, TrodzajPola rodzaj)
+{
+    if (Aktywny())
+        throw EMojeBledy(QStringLiteral("Pola zbioru danych \"%1\" można dodawać tylko przy zamkniętym zbiorze")
+                             .arg(Nazwa()));
+    return UtworzPole(nazwaPola, typ, rodzaj, true);
+}
+
+void ZbiorDanych::UsunPola()
+{
+    if (Aktywny())
+        throw EMojeBledy(QStringLiteral("Pola zbioru danych \"%1\" można usuwać tylko przy zamkniętym zbiorze")
+                             .arg(Nazwa()));
+    m_polaWidok.clear();
+    m_pola.clear();
+    m_poleKlucza = nullptr;
+    m_lookupy.clear();
+    for (Rekord& r : m_rekordy)
+        r.w.clear();
+}
+
+void ZbiorDanych::PonumerujPola()
+{
+    for (size_t i = 0; i < m_polaWidok.size(); ++i)
+        m_polaWidok[i]->m_indeks = static_cast<int>(i);
+}
+
+// --- open / close ------------------------------------------------------------
+
+QString ZbiorDanych::TabelaZFrom() const
+{
+    // The first FROM at the outer level, skipping literals, comments and brackets.
+    const QString s = m_sql.Tekst();
+    const int n = static_cast<int>(s.size());
+    int glebokosc = 0;
+    for (int i = 0; i < n; ++i) {
+        const QChar c = s.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('[')) {
+            const QChar koniec = c == QLatin1Char('[') ? QLatin1Char(']') : c;
+            ++i;
+            while (i < n && s.at(i) != koniec)
+                ++i;
+            continue;
+        }
+        if (c == QLatin1Char('-') && i + 1 < n && s.at(i + 1) == QLatin1Char('-')) {
+            while (i < n && s.at(i) != QLatin1Char('\n'))
+                ++i;
+            continue;
+        }
+        if (c == QLatin1Char('(')) {
+            ++glebokosc;
+            continue;
+        }
+        if (c == QLatin1Char(')')) {
+            --glebokosc;
+            continue;
+        }
+        if (glebokosc != 0 || !c.isLetter() || (i > 0 && (s.at(i - 1).isLetterOrNumber() || s.at(i - 1) == QLatin1Char('_'))))
+            continue;
+        if (s.mid(i, 4).compare(QLatin1String("FROM"), Qt::CaseInsensitive) != 0
+            || (i + 4 < n && (s.at(i + 4).isLetterOrNumber() || s.at(i + 4) == QLatin1Char('_'))))
+            continue;
+        int j = i + 4;
+        while (j < n && s.at(j).isSpace())
+            ++j;
+        QString nazwa;
+        for (;;) {
+            if (j < n && (s.at(j) == QLatin1Char('"') || s.at(j) == QLatin1Char('[') || s.at(j) == QLatin1Char('`'))) {
+                const QChar koniec = s.at(j) == QLatin1Char('[') ? QLatin1Char(']') : s.at(j);
+                const int k = s.indexOf(koniec, j + 1);
+                if (k < 0)
+                    return QString();
+                nazwa = s.mid(j + 1, k - j - 1);
+                j = k + 1;
+            } else {
+                const int k = j;
+                while (j < n && (s.at(j).isLetterOrNumber() || s.at(j) == QLatin1Char('_')))
+                    ++j;
+                nazwa = s.mid(k, j - k);
+            }
+            if (j < n && s.at(j) == QLatin1Char('.')) { // schema.table
+                ++j;
+                continue;
+            }
+            break;
+        }
+        return nazwa;
+    }
+    return QString();
+}
+
+void ZbiorDanych::PobierzWiersze()
+{
+    if (!m_baza)
+        throw EMojeBledy(QStringLiteral("Zbiór danych \"%1\" nie ma połączenia z bazą danych").arg(Nazwa()));
+    if (m_sql.JestPusty())
+        throw EMojeBledy(QStringLiteral("Zbiór danych \"%1\" nie ma polecenia SQL").arg(Nazwa()));
+    m_baza->Polacz();
+    if (!m_select.Gotowe() || m_selectSql != m_sql.Tekst()) {
+        m_select.Przygotuj(m_baza, m_sql);
+        m_selectSql = m_sql.Tekst();
+    } else {
+        m_select.Resetuj();
+    }
+    m_select.WiazWszystkie(m_sql.Wartosci());
+    sqlite3_stmt* st = m_select.Uchwyt();
+    struct Resetuj {
+        Wyrazenie& w;
+        ~Resetuj() { w.Resetuj(); } // releases the read lock whatever happens
+    } resetuj{m_select};
+
+    bool jestWiersz = m_select.Krok();
+    const int kolumn = sqlite3_column_count(st);
+    bool saPolaDanych = false;
+    for (Pole* p : m_polaWidok)
+        saPolaDanych = saPolaDanych || p->JestDanych();
+    if (saPolaDanych) {
+        for (Pole* p : m_polaWidok) {
+            if (!p->JestDanych())
+                continue;
+            p->m_kolumnaWyniku = -1;
+            for (int k = 0; k < kolumn; ++k)
+                if (RowneNazwy(QString::fromUtf8(sqlite3_column_name(st, k)), p->NazwaPola())) {
+                    p->m_kolumnaWyniku = k;
+                    break;
+                }
+            if (p->m_kolumnaWyniku < 0)
+                throw EMojeBledy(QStringLiteral("Pole \"%1\" nie występuje w wyniku zapytania zbioru danych \"%2\"")
+                                     .arg(p->NazwaPola(), Nazwa()));
+        }
+    } else {
+        for (int k = 0; k < kolumn; ++k) {
+            QString nazwa = QString::fromUtf8(sqlite3_column_name(st, k));
+            const QString baza = nazwa;
+            for (int nr = 1; ZnajdzPole(nazwa); ++nr)
+                nazwa = baza + QLatin1Char('_') + QString::number(nr);
+            const char* decl = sqlite3_column_decltype(st, k);
+            Pole* p = UtworzPole(nazwa, TypZDeklaracji(decl, jestWiersz ? sqlite3_column_type(st, k) : SQLITE_NULL),
+                                 TrodzajPola::Dane, false);
+            p->Rozmiar = RozmiarZDeklaracji(decl);
+            p->m_kolumnaWyniku = k;
+        }
+    }
+
+    m_tabelaDocelowa = TabelaZapisu.trimmed().isEmpty() ? TabelaZFrom() : TabelaZapisu.trimmed();
+    for (Pole* p : m_polaWidok) {
+        if (!p->JestDanych())
+            continue;
+        const char* t = sqlite3_column_table_name(st, p->m_kolumnaWyniku);
+        const char* c = sqlite3_column_origin_name(st, p->m_kolumnaWyniku);
+        p->m_tabela = t ? QString::fromUtf8(t) : QString();
+        p->m_kolumna = c ? QString::fromUtf8(c) : QString();
+        p->m_doZapisu = !p->m_tabela.isEmpty() && RowneNazwy(p->m_tabela, m_tabelaDocelowa);
+    }
+
+    // Hot loop: the columns to read, in field order.
+    struct Odczyt {
+        int pole;
+        int kolumna;
+        TtypPola typ;
+    };
+    std::vector<Odczyt> odczyty;
+    for (Pole* p : m_polaWidok)
+        if (p->JestDanych())
+            odczyty.push_back({p->Indeks(), p->m_kolumnaWyniku, p->Typ()});
+    const size_t liczbaPol = m_polaWidok.size();
+    while (jestWiersz) {
+        Wiersz w(liczbaPol);
+        for (const Odczyt& o : odczyty)
+            w[static_cast<size_t>(o.pole)] = CzytajKolumne(st, o.kolumna, o.typ);
+        DodajRekord(std::move(w));
+        jestWiersz = m_select.Krok();
+    }
+}
+
+void ZbiorDanych::DodajRekord(Wiersz w)
+{
+    Rekord r;
+    r.w = std::move(w);
+    r.id = m_nastepnyId++;
+    m_rekordy.push_back(std::move(r));
+}
+
+void ZbiorDanych::Otworz()
+{
+    if (Aktywny())
+        return;
+    m_zapisy.clear();
+    try {
+        PobierzWiersze();
+    } catch (...) {
+        ZwolnijWiersze();
+        UsunPolaDynamiczne();
+        throw;
+    }
+    m_poleKlucza = nullptr;
+    if (!PolaKlucza.trimmed().isEmpty())
+        m_poleKlucza = ZnajdzPole(PolaKlucza.section(QLatin1Char(';'), 0, 0));
+    ++m_generacja;
+    m_stan = TstanZbioru::Przegladanie;
+    ZapelnijWidok();
+    m_kursor = m_widok.empty() ? -1 : 0;
+    m_bof = true;
+    m_eof = m_widok.empty();
+    if (PoOtwarciu)
+        PoOtwarciu(*this);
+    PowiadomSluchaczy(TzdarzenieZbioru::Otwarcie);
+    if (PoPrzewinieciu)
+        PoPrzewinieciu(*this);
+}
+
+void ZbiorDanych::ZwolnijWiersze()
+{
+    m_rekordy.clear();
+    m_widok.clear();
+}
+
+void ZbiorDanych::UsunPolaDynamiczne()
+{
+    bool usuniete = false;
+    for (size_t i = 0; i < m_pola.size();) {
+        if (!m_pola[i]->m_trwale) {
+            m_polaWidok.erase(std::remove(m_polaWidok.begin(), m_polaWidok.end(), m_pola[i].get()), m_polaWidok.end());
+            m_pola.erase(m_pola.begin() + static_cast<long>(i));
+            usuniete = true;
+        } else {
+            ++i;
+        }
+    }
+    if (usuniete) {
+        PonumerujPola();
+        m_poleKlucza = nullptr;
+        m_lookupy.clear();
+    }
+}
+
+void ZbiorDanych::Zamknij()
+{
+    if (!Aktywny())
+        return;
+    m_bufor.clear();
+    m_zmienione.clear();
+    m_stan = TstanZbioru::Zamkniety;
+    ZwolnijWiersze();
+    m_widok.clear();
+    m_kursor = -1;
+    m_eof = m_bof = true;
+    UsunPolaDynamiczne();
+    ++m_generacja;
+    PowiadomSluchaczy(TzdarzenieZbioru::Zamkniecie);
+}
+
+void ZbiorDanych::Odswiez()
+{
+    if (!Aktywny())
+        return;
+    PrzedRuchem();
+    QVariant klucz;
+    if (m_poleKlucza && m_kursor >= 0)
+        klucz = m_poleKlucza->Wartosc();
+    const int staraPozycja = m_kursor;
+    m_rekordy.clear();
+    m_widok.clear();
+    m_kursor = -1;
+    try {
+        PobierzWiersze();
+    } catch (...) {
+        Zamknij();
+        throw;
+    }
+    ++m_generacja;
+    ZapelnijWidok();
+    m_kursor = m_widok.empty() ? -1 : std::clamp(staraPozycja, 0, static_cast<int>(m_widok.size()) - 1);
+    if (klucz.isValid()) {
+        const int k = m_poleKlucza->Indeks();
+        for (size_t i = 0; i < m_widok.size(); ++i)
+            if (m_rekordy[static_cast<size_t>(m_widok[i])].w[static_cast<size_t>(k)] == klucz) {
+                m_kursor = static_cast<int>(i);
+                break;
+            }
+    }
+    m_bof = m_kursor <= 0;
+    m_eof = m_widok.empty();
+    PowiadomSluchaczy(TzdarzenieZbioru::Otwarcie);
+    if (PoPrzewinieciu)
+        PoPrzewinieciu(*this);
+}
+
+// --- values ------------------------------------------------------------------
+
+const ZbiorDanych::Wiersz* ZbiorDanych::AktywnyWiersz() const
+{
+    if (m_wierszZastepczy)
+        return m_wierszZastepczy;
+    switch (m_stan) {
+    case TstanZbioru::Edycja:
+    case TstanZbioru::Wstawianie:
+        return &m_bufor;
+    case TstanZbioru::Przegladanie:
+        if (m_kursor >= 0 && m_kursor < static_cast<int>(m_widok.size()))
+            return &m_rekordy[static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)])].w;
+        return nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+void ZbiorDanych::Kalkuluj(Wiersz& w)
+{
+    for (Pole* p : m_polaWidok)
+        if (p->Rodzaj() == TrodzajPola::Kalkulowane)
+            w[static_cast<size_t>(p->Indeks())] = QVariant();
+    if (!KalkulujPola)
+        return;
+    Wiersz* poprzedni = m_wierszZastepczy;
+    const TstanZbioru stan = m_stan;
+    m_wierszZastepczy = &w;
+    m_stan = TstanZbioru::Kalkulacja;
+    try {
+        KalkulujPola(*this);
+    } catch (...) {
+        m_wierszZastepczy = poprzedni;
+        m_stan = stan;
+        throw;
+    }
+    m_wierszZastepczy = poprzedni;
+    m_stan = stan;
+}
+
+void ZbiorDanych::ZapewnijKalkulowaneRekordu(size_t r)
+{
+    Rekord& rek = m_rekordy[r];
+    if (!rek.kalkOk) {
+        rek.kalkOk = true; // before the handler, so that it may read the row
+        Kalkuluj(rek.w);
+    }
+}
+
+QVariant ZbiorDanych::OdczytajWartosc(const Pole* p)
+{
+    if (p->Rodzaj() == TrodzajPola::Lookup) {
+        const Wiersz* w = AktywnyWiersz();
+        return w ? WartoscLookupDla(p, *w) : QVariant();
+    }
+    if (p->Rodzaj() == TrodzajPola::Kalkulowane && !m_wierszZastepczy) {
+        if (JestEdycja()) {
+            if (!m_buforKalkOk) {
+                m_buforKalkOk = true;
+                Kalkuluj(m_bufor);
+            }
+        } else if (m_stan == TstanZbioru::Przegladanie && m_kursor >= 0) {
+            ZapewnijKalkulowaneRekordu(static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)]));
+        }
+    }
+    const Wiersz* w = AktywnyWiersz();
+    if (!w)
+        return QVariant();
+    return (*w)[static_cast<size_t>(p->Indeks())];
+}
+
+QVariant ZbiorDanych::WartoscRekordu(size_t r, const Pole* p)
+{
+    if (p->Rodzaj() == TrodzajPola::Lookup)
+        return WartoscLookupDla(p, m_rekordy[r].w);
+    if (p->Rodzaj() == TrodzajPola::Kalkulowane)
+        ZapewnijKalkulowaneRekordu(r);
+    return m_rekordy[r].w[static_cast<size_t>(p->Indeks())];
+}
+
+QVariant ZbiorDanych::WartoscWiersza(int nr, const Pole* pole)
+{
+    if (nr == m_kursor && JestEdycja())
+        return OdczytajWartosc(pole);
+    if (nr < 0 || nr >= static_cast<int>(m_widok.size()))
+        return QVariant();
+    return WartoscRekordu(static_cast<size_t>(m_widok[static_cast<size_t>(nr)]), pole);
+}
+
+ZbiorDanych::Wiersz ZbiorDanych::DaneWiersza(int nr)
+{
+    Wiersz w;
+    w.reserve(m_polaWidok.size());
+    for (Pole* p : m_polaWidok)
+        w.push_back(WartoscWiersza(nr, p));
+    return w;
+}
+
+QVariant ZbiorDanych::WartoscLookupDla(const Pole* pole, const Wiersz& w)
+{
+    ZbiorDanych* dawca = pole->DawcaLookup;
+    const Pole* klucz = ZnajdzPole(pole->PolaKluczaLookup.section(QLatin1Char(';'), 0, 0));
+    if (!dawca || !klucz || !dawca->Aktywny())
+        return QVariant();
+    const QVariant k = w[static_cast<size_t>(klucz->Indeks())];
+    if (!k.isValid())
+        return QVariant();
+    BuforLookup& b = m_lookupy[pole];
+    if (b.generacja != dawca->Generacja()) {
+        b.mapa.clear();
+        const Pole* dk = dawca->ZnajdzPole(pole->KluczDawcy);
+        const Pole* dw = dawca->ZnajdzPole(pole->WynikDawcy);
+        if (!dk || !dw)
+            return QVariant();
+        for (size_t r = 0; r < dawca->m_rekordy.size(); ++r) {
+            if (dawca->m_rekordy[r].usuniety)
+                continue;
+            const QString kl = dawca->WartoscRekordu(r, dk).toString();
+            if (!b.mapa.contains(kl))
+                b.mapa.insert(kl, dawca->WartoscRekordu(r, dw));
+        }
+        b.generacja = dawca->Generacja();
+    }
+    return b.mapa.value(k.toString());
+}
+
+QVariant ZbiorDanych::WartoscLookup(const Pole* pole) { return OdczytajWartosc(pole); }
+
+void ZbiorDanych::PrzeliczKalkulowane()
+{
+    for (Rekord& r : m_rekordy)
+        r.kalkOk = false;
+    m_buforKalkOk = false;
+    PowiadomSluchaczy(TzdarzenieZbioru::Otwarcie);
+}
+
+void ZbiorDanych::UstawWartoscPola(Pole* p, const QVariant& v)
+{
+    const size_t i = static_cast<size_t>(p->Indeks());
+    if (m_stan == TstanZbioru::Kalkulacja && m_wierszZastepczy) {
+        if (p->Rodzaj() != TrodzajPola::Kalkulowane)
+            throw EMojeBledy(QStringLiteral("Pole \"%1\" nie jest polem kalkulowanym").arg(p->Etykieta()));
+        (*m_wierszZastepczy)[i] = p->Konwertuj(v);
+        return;
+    }
+    if (!JestEdycja())
+        throw EMojeBledy(QStringLiteral("Zbiór danych \"%1\" nie jest w stanie edycji ani wstawiania").arg(Nazwa()));
+    if (p->Rodzaj() == TrodzajPola::Lookup || (p->JestDanych() && (p->TylkoDoOdczytu || !p->m_doZapisu)))
+        throw EMojeBledy(QStringLiteral("Pole \"%1\" jest tylko do odczytu").arg(p->Etykieta()));
+    m_bufor[i] = p->Konwertuj(v);
+    if (p->JestDanych()) {
+        m_zmienione[i] = 1;
+        m_buforKalkOk = false;
+    }
+    if (p->PoZmianie)
+        p->PoZmianie(*p);
+    PowiadomSluchaczy(TzdarzenieZbioru::ZmianaRekordu);
+}
+
+bool ZbiorDanych::Zmieniony() const
+{
+    return JestEdycja() && std::find(m_zmienione.begin(), m_zmienione.end(), 1) != m_zmienione.end();
+}
+
+// --- cursor ------------------------------------------------------------------
+
+void ZbiorDanych::WymagajOtwarcia() const
+{
+    if (!Aktywny())
+        throw EMojeBledy(QStringLiteral("Zbiór danych \"%1\" jest zamknięty").arg(Nazwa()));
+}
+
+void ZbiorDanych::PrzedRuchem()
+{
+    WymagajOtwarcia();
+    if (!JestEdycja())
+        return;
+    if (Zmieniony())
+        Zatwierdz();
+    else
+        Anuluj();
+}
+
+void ZbiorDanych::PoRuchu()
+{
+    if (PoPrzewinieciu)
+        PoPrzewinieciu(*this);
+    PowiadomSluchaczy(TzdarzenieZbioru::Przewiniecie);
+}
+
+void ZbiorDanych::Pierwszy()
+{
+    PrzedRuchem();
+    m_kursor = m_widok.empty() ? -1 : 0;
+    m_bof = true;
+    m_eof = m_widok.empty();
+    PoRuchu();
+}
+
+void ZbiorDanych::Ostatni()
+{
+    PrzedRuchem();
+    m_kursor = static_cast<int>(m_widok.size()) - 1;
+    m_eof = true;
+    m_bof = m_widok.empty();
+    PoRuchu();
+}
+
+void ZbiorDanych::Nastepny()
+{
+    PrzedRuchem();
+    if (m_kursor + 1 < static_cast<int>(m_widok.size())) {
+        ++m_kursor;
+        m_bof = false;
+        m_eof = false;
+        PoRuchu();
+    } else {
+        m_eof = true;
+        m_bof = m_widok.empty();
+    }
+}
+
+void ZbiorDanych::Poprzedni()
+{
+    PrzedRuchem();
+    if (m_kursor > 0) {
+        --m_kursor;
+        m_bof = false;
+        m_eof = false;
+        PoRuchu();
+    } else {
+        m_bof = true;
+        m_eof = m_widok.empty();
+    }
+}
+
+int ZbiorDanych::Przesun(int ile)
+{
+    int wykonane = 0;
+    while (ile > 0 && !m_eof) {
+        const int przed = m_kursor;
+        Nastepny();
+        if (m_kursor != przed)
+            ++wykonane;
+        --ile;
+    }
+    while (ile < 0 && !m_bof) {
+        const int przed = m_kursor;
+        Poprzedni();
+        if (m_kursor != przed)
+            --wykonane;
+        ++ile;
+    }
+    return wykonane;
+}
+
+void ZbiorDanych::UstawNrRekordu(int nr)
+{
+    PrzedRuchem();
+    if (m_widok.empty())
+        return;
+    m_kursor = std::clamp(nr, 1, static_cast<int>(m_widok.size())) - 1;
+    m_bof = m_eof = false;
+    PoRuchu();
+}
+
+// --- editing -------------------------------------------------------------------
+
+void ZbiorDanych::WymagajZapisu() const
+{
+    WymagajOtwarcia();
+    if (TylkoDoOdczytu)
+        throw EMojeBledy(QStringLiteral("Zbiór danych \"%1\" jest tylko do odczytu").arg(Nazwa()));
+}
+
+void ZbiorDanych::UstawStan(TstanZbioru s)
+{
+    m_stan = s;
+    PowiadomSluchaczy(TzdarzenieZbioru::ZmianaStanu);
+}
+
+void ZbiorDanych::Edytuj()
+{
+    if (JestEdycja())
+        return;
+    WymagajZapisu();
+    if (m_widok.empty() || m_kursor < 0) {
+        Wstaw();
+        return;
+    }
+    const size_t r = static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)]);
+    ZapewnijKalkulowaneRekordu(r);
+    m_bufor = m_rekordy[r].w;
+    m_zmienione.assign(m_bufor.size(), 0);
+    m_buforKalkOk = true;
+    UstawStan(TstanZbioru::Edycja);
+}
+
+void ZbiorDanych::RozpocznijWstawianie(bool dopisz)
+{
+    WymagajZapisu();
+    PrzedRuchem();
+    m_bufor.assign(m_polaWidok.size(), QVariant());
+    m_zmienione.assign(m_bufor.size(), 0);
+    m_buforKalkOk = false;
+    m_dopisywanie = dopisz;
+    m_kursorPrzedWstawieniem = m_kursor;
+    UstawStan(TstanZbioru::Wstawianie);
+    if (PoWstawieniu) {
+        try {
+            PoWstawieniu(*this);
+        } catch (...) {
+            Anuluj();
+            throw;
+        }
+    }
+}
+
+void ZbiorDanych::Wstaw() { RozpocznijWstawianie(false); }
+void ZbiorDanych::Dopisz() { RozpocznijWstawianie(true); }
+
+void ZbiorDanych::SprawdzWymagane()
+{
+    for (Pole* p : m_polaWidok) {
+        if (!p->JestDanych() || !p->Wymagane || p == m_poleKlucza)
+            continue;
+        const QVariant& v = m_bufor[static_cast<size_t>(p->Indeks())];
+        if (!v.isValid() || (JestTypemTekstu(p->Typ()) && v.toString().isEmpty()))
+            throw EMojeBledy(QStringLiteral("Pole \"%1\" musi mieć wartość").arg(p->Etykieta()));
+    }
+}
+
+void ZbiorDanych::Zatwierdz()
+{
+    if (!JestEdycja())
+        return;
+    if (PrzedZapisem)
+        PrzedZapisem(*this);
+    SprawdzWymagane();
+    const bool nowy = m_stan == TstanZbioru::Wstawianie;
+    bool zmienioneIndeksowe = nowy;
+    if (!nowy && (!m_polaIndeksu.isEmpty() || m_filtrowany)) {
+        for (size_t i = 0; i < m_zmienione.size(); ++i)
+            if (m_zmienione[i])
+                zmienioneIndeksowe = true;
+    }
+    ZapiszWiersz(m_bufor, nowy);
+
+    quint64 id = 0;
+    if (nowy) {
+        Rekord r;
+        r.w = std::move(m_bufor);
+        r.id = m_nastepnyId++;
+        id = r.id;
+        m_rekordy.push_back(std::move(r));
+        const int idx = static_cast<int>(m_rekordy.size()) - 1;
+        int poz = m_dopisywanie ? static_cast<int>(m_widok.size()) : std::max(0, m_kursorPrzedWstawieniem);
+        poz = std::min(poz, static_cast<int>(m_widok.size()));
+        m_widok.insert(m_widok.begin() + poz, idx);
+        m_kursor = poz;
+    } else {
+        Rekord& r = m_rekordy[static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)])];
+        r.w = std::move(m_bufor);
+        r.kalkOk = false;
+        id = r.id;
+    }
+    m_bufor.clear();
+    m_zmienione.clear();
+    ++m_generacja;
+    m_stan = TstanZbioru::Przegladanie;
+    m_eof = m_bof = false;
+    if (zmienioneIndeksowe && (!m_polaIndeksu.isEmpty() || m_filtrowany))
+        PrzebudujWidok(id);
+    if (PoZapisie)
+        PoZapisie(*this);
+    PowiadomSluchaczy(TzdarzenieZbioru::ZmianaStanu);
+}
+
+void ZbiorDanych::Anuluj()
+{
+    if (!JestEdycja())
+        return;
+    const bool nowy = m_stan == TstanZbioru::Wstawianie;
+    m_bufor.clear();
+    m_zmienione.clear();
+    if (nowy) {
+        m_kursor = m_widok.empty() ? -1 : std::clamp(m_kursorPrzedWstawieniem, 0, static_cast<int>(m_widok.size()) - 1);
+        m_eof = m_widok.empty();
+        m_bof = m_widok.empty();
+    }
+    UstawStan(TstanZbioru::Przegladanie);
+}
+
+void ZbiorDanych::Usun()
+{
+    WymagajZapisu();
+    if (m_stan == TstanZbioru::Wstawianie) {
+        Anuluj();
+        return;
+    }
+    if (m_stan == TstanZbioru::Edycja)
+        Anuluj();
+    if (m_widok.empty() || m_kursor < 0)
+        throw EMojeBledy(QStringLiteral("Zbiór danych \"%1\" jest pusty").arg(Nazwa()));
+    if (PrzedUsunieciem)
+        PrzedUsunieciem(*this);
+    const size_t r = static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)]);
+    UsunWiersz(m_rekordy[r].w);
+    m_rekordy[r].usuniety = true;
+    m_rekordy[r].w.clear();
+    m_rekordy[r].w.shrink_to_fit();
+    m_widok.erase(m_widok.begin() + m_kursor);
+    if (m_kursor >= static_cast<int>(m_widok.size()))
+        m_kursor = static_cast<int>(m_widok.size()) - 1;
+    m_eof = m_widok.empty();
+    m_bof = m_widok.empty();
+    ++m_generacja;
+    if (PoUsunieciu)
+        PoUsunieciu(*this);
+    PowiadomSluchaczy(TzdarzenieZbioru::Otwarcie);
+    if (PoPrzewinieciu)
+        PoPrzewinieciu(*this);
+}
+
+// --- writing to the database -------------------------------------------------------
+
+Wyrazenie* ZbiorDanych::ZnajdzZapis(const std::string& klucz)
+{
+    auto it = m_zapisy.find(klucz);
+    if (it == m_zapisy.end())
+        return nullptr;
+    it->second.Resetuj();
+    return &it->second;
+}
+
+Wyrazenie& ZbiorDanych::DodajZapis(const std::string& klucz, const QString& sql)
+{
+    Wyrazenie w;
+    w.PrzygotujWewnetrzne(m_baza, sql);
+    return m_zapisy.insert_or_assign(klucz, std::move(w)).first->second;
+}
+
+Wyrazenie& ZbiorDanych::WyrazenieZapisu(const std::string& klucz, const QString& sql)
+{
+    Wyrazenie* w = ZnajdzZapis(klucz);
+    return w ? *w : DodajZapis(klucz, sql);
+}
+
+void ZbiorDanych::ZapiszWiersz(Wiersz& bufor, bool nowy)
+{
+    std::vector<Pole*> kolumny;
+    std::string klucz = nowy ? "I" : "U";
+    for (Pole* p : m_polaWidok) {
+        const size_t i = static_cast<size_t>(p->Indeks());
+        if (p->JestDanych() && p->m_doZapisu && m_zmienione[i] && (nowy || p != m_poleKlucza)) {
+            kolumny.push_back(p);
+            klucz += std::to_string(i) + ',';
+        }
+    }
+    if (!nowy && kolumny.empty())
+        return;
+    if (!m_baza)
+        throw EMojeBledy(QStringLiteral("Zbiór danych \"%1\" nie ma połączenia z bazą danych").arg(Nazwa()));
+    if (m_tabelaDocelowa.isEmpty())
+        throw EMojeBledy(QStringLiteral("Nie ustalono tabeli do zapisu zbioru danych \"%1\"").arg(Nazwa()));
+    const bool kluczWTabeli = m_poleKlucza && m_poleKlucza->m_doZapisu;
+    const QString tabela = Cytuj(m_tabelaDocelowa);
+
+    if (!nowy) {
+        if (!kluczWTabeli)
+            throw EMojeBledy(QStringLiteral("Zbiór danych \"%1\" nie ma pola klucza - zapis niemożliwy").arg(Nazwa()));
+        const QVariant kl = bufor[static_cast<size_t>(m_poleKlucza->Indeks())];
+        if (!kl.isValid())
+            throw EMojeBledy(QStringLiteral("Rekord zbioru danych \"%1\" nie ma klucza - zapis niemożliwy").arg(Nazwa()));
+        Wyrazenie* w = ZnajdzZapis(klucz);
+        if (!w) {
+            QString sql = QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ");
+            for (size_t k = 0; k < kolumny.size(); ++k) {
+                if (k)
+                    sql += QStringLiteral(", ");
+                sql += Cytuj(kolumny[k]->m_kolumna) + QStringLiteral(" = ?");
+            }
+            sql += QStringLiteral(" WHERE ") + Cytuj(m_poleKlucza->m_kolumna) + QStringLiteral(" = ?");
+            w = &DodajZapis(klucz, sql);
+        }
+        int nr = 1;
+        for (Pole* p : kolumny)
+            w->Wiaz(nr++, DoBazy(p, bufor[static_cast<size_t>(p->Indeks())]));
+        w->Wiaz(nr, kl);
+        while (w->Krok()) {
+        }
+        const int zmian = sqlite3_changes(m_baza->Uchwyt());
+        w->Resetuj();
+        if (zmian != 1)
+            throw EBladBazy(QStringLiteral("Rekord zmieniony przez innego użytkownika - nie ma go już w tabeli \"%1\".")
+                                .arg(m_tabelaDocelowa));
+        return;
+    }
+
+    // Insert.
+    Wyrazenie* w = ZnajdzZapis(klucz);
+    if (!w) {
+        QString sql = QStringLiteral("INSERT INTO ") + tabela;
+        if (kolumny.empty()) {
+            sql += QStringLiteral(" DEFAULT VALUES");
+        } else {
+            QString nazwy, znaki;
+            for (size_t k = 0; k < kolumny.size(); ++k) {
+                if (k) {
+                    nazwy += QStringLiteral(", ");
+                    znaki += QStringLiteral(", ");
+                }
+                nazwy += Cytuj(kolumny[k]->m_kolumna);
+                znaki += QLatin1Char('?');
+            }
+            sql += QStringLiteral(" (") + nazwy + QStringLiteral(") VALUES (") + znaki + QLatin1Char(')');
+        }
+        w = &DodajZapis(klucz, sql);
+    }
+    int nr = 1;
+    for (Pole* p : kolumny)
+        w->Wiaz(nr++, DoBazy(p, bufor[static_cast<size_t>(p->Indeks())]));
+    while (w->Krok()) {
+    }
+    w->Resetuj();
+    const qint64 rowid = m_baza->OstatniKlucz();
+
+    // Read the new row back: the key numbered by the database and the defaults.
+    std::vector<Pole*> wlasne;
+    QString lista;
+    for (Pole* p : m_polaWidok)
+        if (p->JestDanych() && p->m_doZapisu) {
+            if (!wlasne.empty())
+                lista += QStringLiteral(", ");
+            lista += Cytuj(p->m_kolumna);
+            wlasne.push_back(p);
+        }
+    if (wlasne.empty())
+        return;
+    Wyrazenie& odczyt = WyrazenieZapisu("R", QStringLiteral("SELECT ") + lista + QStringLiteral(" FROM ") + tabela
+                                                 + QStringLiteral(" WHERE rowid = ?"));
+    odczyt.Wiaz(1, QVariant(static_cast<qlonglong>(rowid)));
+    if (odczyt.Krok()) {
+        for (size_t k = 0; k < wlasne.size(); ++k)
+            bufor[static_cast<size_t>(wlasne[k]->Indeks())] =
+                CzytajKolumne(odczyt.Uchwyt(), static_cast<int>(k), wlasne[k]->Typ());
+    }
+    odczyt.Resetuj();
+}
+
+void ZbiorDanych::UsunWiersz(const Wiersz& wiersz)
+{
+    if (!m_baza)
+        throw EMojeBledy(QStringLiteral("Zbiór danych \"%1\" nie ma połączenia z bazą danych").arg(Nazwa()));
+    if (!m_poleKlucza || !m_poleKlucza->m_doZapisu)
+        throw EMojeBledy(QStringLiteral("Zbiór danych \"%1\" nie ma pola klucza - usunięcie niemożliwe").arg(Nazwa()));
+    const QVariant kl = wiersz[static_cast<size_t>(m_poleKlucza->Indeks())];
+    Wyrazenie& w = WyrazenieZapisu("D", QStringLiteral("DELETE FROM ") + Cytuj(m_tabelaDocelowa) + QStringLiteral(" WHERE ")
+                                            + Cytuj(m_poleKlucza->m_kolumna) + QStringLiteral(" = ?"));
+    w.Wiaz(1, kl);
+    while (w.Krok()) {
+    }
+    w.Resetuj();
+}
+
+// --- locate and bookmarks -------------------------------------------------------------
+
+bool ZbiorDanych::PasujeWartosc(const QVariant& w, const QVariant& szukana, const Pole* p,
+                                TopcjeLokalizacji opcje) const
+{
+    if (!szukana.isValid())
+        return !w.isValid();
+    if (!w.isValid())
+        return false;
+    const bool bezWielkosci = opcje & loBezWielkosci;
+    const bool czesc = opcje & loCzescKlucza;
+    if (JestTypemTekstu(p->Typ())) {
+        const QString a = w.toString(), b = szukana.toString();
+        if (czesc) {
+            if (a.size() < b.size())
+                return false;
+            const QString poczatek = a.left(b.size());
+            return bezWielkosci ? PorownajPL(poczatek, b, true) == 0 : poczatek == b;
+        }
+        return bezWielkosci ? PorownajPL(a, b, true) == 0 : a == b;
+    }
+    QVariant s;
+    try {
+        s = p->Konwertuj(szukana);
+    } catch (const EMojeBledy&) {
+        return false;
+    }
+    return PorownajWartosci(w, s, p->Typ(), false) == 0;
+}
+
+bool ZbiorDanych::Lokalizuj(const QString& pola, const QVariant& wartosci, TopcjeLokalizacji opcje)
+{
+    PrzedRuchem();
+    std::vector<Pole*> lista;
+    for (const QString& n : pola.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (!n.trimmed().isEmpty())
+            lista.push_back(PoleONazwie(n));
+    if (lista.empty())
+        throw EMojeBledy(QStringLiteral("Nie podano pól do wyszukania w zbiorze danych \"%1\"").arg(Nazwa()));
+    QVariantList szukane;
+    if (lista.size() == 1)
+        szukane << (wartosci.typeId() == QMetaType::QVariantList && wartosci.toList().size() == 1 ? wartosci.toList().at(0)
+                                                                                                  : wartosci);
+    else
+        szukane = wartosci.toList();
+    if (szukane.size() != static_cast<int>(lista.size()))
+        throw EMojeBledy(QStringLiteral("Liczba wartości nie odpowiada liczbie pól: %1").arg(pola));
+    for (size_t poz = 0; poz < m_widok.size(); ++poz) {
+        const size_t r = static_cast<size_t>(m_widok[poz]);
+        bool zgodny = true;
+        for (size_t k = 0; k < lista.size() && zgodny; ++k)
+            zgodny = PasujeWartosc(WartoscRekordu(r, lista[k]), szukane.at(static_cast<int>(k)), lista[k], opcje);
+        if (zgodny) {
+            m_kursor = static_cast<int>(poz);
+            m_eof = m_bof = false;
+            PoRuchu();
+            return true;
+        }
+    }
+    return false;
+}
+
+QByteArray ZbiorDanych::Zakladka() const
+{
+    if (!Aktywny() || m_kursor < 0 || m_kursor >= static_cast<int>(m_widok.size()))
+        return QByteArray();
+    const quint64 id = m_rekordy[static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)])].id;
+    return QByteArray(reinterpret_cast<const char*>(&id), sizeof id);
+}
+
+namespace {
+quint64 IdZakladki(const QByteArray& z)
+{
+    quint64 id = 0;
+    if (z.size() == sizeof id)
+        std::memcpy(&id, z.constData(), sizeof id);
+    return id;
+}
+} // namespace
+
+int ZbiorDanych::PozycjaId(quint64 id) const
+{
+    if (id == 0)
+        return -1;
+    for (size_t i = 0; i < m_widok.size(); ++i)
+        if (m_rekordy[static_cast<size_t>(m_widok[i])].id == id)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool ZbiorDanych::ZakladkaIstnieje(const QByteArray& z) const { return PozycjaId(IdZakladki(z)) >= 0; }
+
+void ZbiorDanych::IdzDoZakladki(const QByteArray& z)
+{
+    PrzedRuchem();
+    const int poz = PozycjaId(IdZakladki(z));
+    if (poz < 0)
+        throw EMojeBledy(QStringLiteral("Nie znaleziono zapamiętanego rekordu w zbiorze danych \"%1\"").arg(Nazwa()));
+    m_kursor = poz;
+    m_eof = m_bof = false;
+    PoRuchu();
+}
+
+int ZbiorDanych::PorownajZakladki(const QByteArray& a, const QByteArray& b)
+{
+    const quint64 x = IdZakladki(a), y = IdZakladki(b);
+    return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+// --- sort and filter ---------------------------------------------------------------
+
+void ZbiorDanych::UstawPolaIndeksu(const QString& p)
+{
+    if (p == m_polaIndeksu)
+        return;
+    if (Aktywny())
+        PrzedRuchem();
+    m_polaIndeksu = p;
+    if (Aktywny())
+        PrzebudujWidok(IdBiezacego());
+}
+
+void ZbiorDanych::UstawFiltr(const TtekstSQL& f)
+{
+    if (f == m_filtr)
+        return;
+    if (Aktywny())
+        PrzedRuchem();
+    m_filtr = f;
+    if (Aktywny() && m_filtrowany)
+        PrzebudujWidok(IdBiezacego());
+}
+
+void ZbiorDanych::UstawFiltrowany(bool f)
+{
+    if (f == m_filtrowany)
+        return;
+    if (Aktywny())
+        PrzedRuchem();
+    m_filtrowany = f;
+    if (Aktywny())
+        PrzebudujWidok(IdBiezacego());
+}
+
+void ZbiorDanych::OdswiezFiltr()
+{
+    if (Aktywny() && m_filtrowany) {
+        PrzedRuchem();
+        PrzebudujWidok(IdBiezacego());
+    }
+}
+
+quint64 ZbiorDanych::IdBiezacego() const
+{
+    if (m_kursor < 0 || m_kursor >= static_cast<int>(m_widok.size()))
+        return 0;
+    return m_rekordy[static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)])].id;
+}
+
+void ZbiorDanych::PrzebudujWidok(quint64 idZachowaj)
+{
+    const int stara = m_kursor;
+    ZapelnijWidok();
+    const int poz = PozycjaId(idZachowaj);
+    if (poz >= 0)
+        m_kursor = poz;
+    else
+        m_kursor = m_widok.empty() ? -1 : std::clamp(stara, 0, static_cast<int>(m_widok.size()) - 1);
+    m_eof = m_widok.empty();
+    m_bof = m_widok.empty() || m_kursor == 0;
+    PowiadomSluchaczy(TzdarzenieZbioru::Otwarcie);
+}
+
+void ZbiorDanych::ZapelnijWidok()
+{
+    m_widok.clear();
+    m_widok.reserve(m_rekordy.size());
+    for (size_t r = 0; r < m_rekordy.size(); ++r)
+        if (!m_rekordy[r].usuniety)
+            m_widok.push_back(static_cast<int>(r));
+    if (m_filtrowany) {
+        if (!m_filtr.JestPusty())
+            m_widok = FiltrujTekstem(m_widok);
+        if (FiltrujRekord) {
+            std::vector<int> zostaja;
+            for (int r : m_widok) {
+                ZapewnijKalkulowaneRekordu(static_cast<size_t>(r));
+                Wiersz* poprzedni = m_wierszZastepczy;
+                m_wierszZastepczy = &m_rekordy[static_cast<size_t>(r)].w;
+                bool tak = false;
+                try {
+                    tak = FiltrujRekord(*this);
+                } catch (...) {
+                    m_wierszZastepczy = poprzedni;
+                    throw;
+                }
+                m_wierszZastepczy = poprzedni;
+                if (tak)
+                    zostaja.push_back(r);
+            }
+            m_widok = std::move(zostaja);
+        }
+    }
+    Sortuj();
+}
+
+void ZbiorDanych::Sortuj()
+{
+    if (m_polaIndeksu.trimmed().isEmpty())
+        return;
+    struct Klucz {
+        Pole* pole;
+        bool bezWielkosci;
+        bool malejaco;
+    };
+    std::vector<Klucz> klucze;
+    for (const QString& czesc : m_polaIndeksu.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList slowa = czesc.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (slowa.isEmpty())
+            continue;
+        Klucz k{PoleONazwie(slowa.at(0)), false, false};
+        for (int i = 1; i < slowa.size(); ++i) {
+            const QString s = slowa.at(i).toUpper();
+            if (s == QLatin1String("CIS"))
+                k.bezWielkosci = true;
+            else if (s == QLatin1String("DESC"))
+                k.malejaco = true;
+        }
+        klucze.push_back(k);
+    }
+    // Values once per row, then a stable sort: ties keep the query's order.
+    const size_t n = m_widok.size();
+    std::vector<std::vector<QVariant>> wartosci(klucze.size(), std::vector<QVariant>(m_rekordy.size()));
+    for (size_t k = 0; k < klucze.size(); ++k)
+        for (int r : m_widok)
+            wartosci[k][static_cast<size_t>(r)] = WartoscRekordu(static_cast<size_t>(r), klucze[k].pole);
+    (void)n;
+    std::stable_sort(m_widok.begin(), m_widok.end(), [&](int a, int b) {
+        for (size_t k = 0; k < klucze.size(); ++k) {
+            int c = PorownajWartosci(wartosci[k][static_cast<size_t>(a)], wartosci[k][static_cast<size_t>(b)],
+                                     klucze[k].pole->Typ(), klucze[k].bezWielkosci);
+            if (klucze[k].malejaco)
+                c = -c;
+            if (c != 0)
+                return c < 0;
+        }
+        return false;
+    });
+}
+
+std::vector<int> ZbiorDanych::FiltrujTekstem(const std::vector<int>& pozycje)
+{
+    // The filter is an SQL expression: the engine evaluates it over a private
+    // copy of the rows, with the same collation and functions as the database.
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw EBladBazy(QStringLiteral("Nie można przygotować filtru zbioru danych \"%1\"").arg(Nazwa()));
+    }
+    struct Zamknij {
+        sqlite3* db;
+        ~Zamknij() { sqlite3_close_v2(db); }
+    } zamknij{db};
+    sqlite3_extended_result_codes(db, 1);
+    ZarejestrujFunkcjePL(db);
+    auto blad = [&](const QString& co) {
+        throw EMojeBledy(QStringLiteral("Błędny filtr zbioru danych \"%1\":\r\n%2\r\n%3")
+                             .arg(Nazwa(), co, QString::fromUtf8(sqlite3_errmsg(db))));
+    };
+    QString kolumny = QStringLiteral("\"__nr\" INTEGER");
+    QString znaki = QStringLiteral("?");
+    for (Pole* p : m_polaWidok) {
+        kolumny += QStringLiteral(", ") + Cytuj(p->NazwaPola());
+        znaki += QStringLiteral(", ?");
+    }
+    if (sqlite3_exec(db, ("CREATE TABLE f (" + kolumny + ")").toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        blad(kolumny);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* ins = nullptr;
+    const QByteArray insSql = ("INSERT INTO f VALUES (" + znaki + ")").toUtf8();
+    if (sqlite3_prepare_v2(db, insSql.constData(), -1, &ins, nullptr) != SQLITE_OK)
+        blad(QString::fromUtf8(insSql));
+    for (int r : pozycje) {
+        sqlite3_reset(ins);
+        sqlite3_bind_int64(ins, 1, r);
+        int nr = 2;
+        for (Pole* p : m_polaWidok)
+            WiazWartosc(ins, nr++, DoBazy(p, WartoscRekordu(static_cast<size_t>(r), p)));
+        sqlite3_step(ins);
+    }
+    sqlite3_finalize(ins);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+
+    const QString sql = QStringLiteral("SELECT \"__nr\" FROM f WHERE (") + m_filtr.Tekst() + QStringLiteral(") ORDER BY rowid");
+    const QByteArray s = sql.toUtf8();
+    sqlite3_stmt* sel = nullptr;
+    if (sqlite3_prepare_v2(db, s.constData(), -1, &sel, nullptr) != SQLITE_OK || !sel)
+        blad(m_filtr.Tekst());
+    if (sqlite3_bind_parameter_count(sel) != m_filtr.Wartosci().size()) {
+        sqlite3_finalize(sel);
+        blad(m_filtr.Tekst());
+    }
+    for (int i = 0; i < m_filtr.Wartosci().size(); ++i)
+        WiazWartosc(sel, i + 1, m_filtr.Wartosci().at(i));
+    std::vector<int> wynik;
+    int rc;
+    while ((rc = sqlite3_step(sel)) == SQLITE_ROW)
+        wynik.push_back(sqlite3_column_int(sel, 0));
+    sqlite3_finalize(sel);
+    if (rc != SQLITE_DONE)
+        blad(m_filtr.Tekst());
+    return wynik;
+}
+
+// --- views -------------------------------------------------------------------------
+
+void ZbiorDanych::WlaczKontrolki()
+{
+    if (m_wylaczone > 0)
+        --m_wylaczone;
+    if (m_wylaczone == 0 && m_zaleglePowiadomienie) {
+        m_zaleglePowiadomienie = false;
+        PowiadomSluchaczy(TzdarzenieZbioru::Otwarcie);
+    }
+}
+
+int ZbiorDanych::DodajSluchacza(std::function<void(TzdarzenieZbioru)> f)
+{
+    const int id = m_nastepnySluchacz++;
+    m_sluchacze.emplace_back(id, std::move(f));
+    return id;
+}
+
+void ZbiorDanych::UsunSluchacza(int id)
+{
+    m_sluchacze.erase(std::remove_if(m_sluchacze.begin(), m_sluchacze.end(), [id](const auto& s) { return s.first == id; }),
+                      m_sluchacze.end());
+}
+
+void ZbiorDanych::PowiadomSluchaczy(TzdarzenieZbioru z)
+{
+    if (m_sluchacze.empty())
+        return;
+    if (m_wylaczone > 0) {
+        m_zaleglePowiadomienie = true;
+        return;
+    }
+    const auto kopia = m_sluchacze;
+    for (const auto& s : kopia)
+        s.second(z);
+}

@@ -1,0 +1,263 @@
+#pragma once
+// Dataset over one SQL query (the stand-in for the access pack's query).
+//
+// Rows: all rows are fetched at Otworz() and held in memory, one vector of
+// QVariant per row. The view (local sort by PolaIndeksu, local filter) is a
+// list of row numbers over them; the cursor moves over the view.
+//
+// Fields: declared in code before opening (TgeneratorPol, DodajPole) and then
+// matched to the result columns by name, or, when none are declared, made from
+// the result columns at open and dropped at close. Calculated fields are filled
+// by KalkulujPola for every record shown; lookup fields look their value up in
+// another dataset. Neither is ever written to the database.
+//
+// Writes: Zatwierdz() writes the edit buffer to the table that receives
+// writes — TabelaZapisu, or the first table of the FROM clause — by the key
+// field (PolaKlucza, normally the first integer field), only the columns
+// assigned since Edytuj/Wstaw, every value bound. Columns of other tables are
+// read-only. After an insert the new key and the row's stored values are read
+// back. A failed write raises and leaves the dataset in its edit state.
+//
+// Moving the cursor while a row is being edited posts it first; a failing post
+// stops the move (the exception passes on).
+//
+// States: Zamkniety, Przegladanie (browse), Edycja, Wstawianie, Kalkulacja
+// (inside KalkulujPola).
+#include "database/dostep/Pole.h"
+#include "database/dostep/Polaczenie.h"
+#include "database/dostep/TekstSQL.h"
+
+#include <QObject>
+#include <QStringList>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+enum class TstanZbioru { Zamkniety, Przegladanie, Edycja, Wstawianie, Kalkulacja };
+
+// Locate options (loCaseInsensitive, loPartialKey).
+enum TopcjaLokalizacji : unsigned { loBezWielkosci = 1, loCzescKlucza = 2 };
+using TopcjeLokalizacji = unsigned;
+
+// What a view of the dataset (a grid) is told.
+enum class TzdarzenieZbioru {
+    Otwarcie,      // opened, reopened, sorted or filtered: everything may differ
+    Zamkniecie,
+    Przewiniecie,  // the cursor moved
+    ZmianaRekordu, // values of the current record changed
+    ZmianaStanu,   // edit/insert/browse
+};
+
+class ZbiorDanych : public QObject {
+public:
+    explicit ZbiorDanych(QObject* wlasciciel = nullptr);
+    ~ZbiorDanych() override;
+
+    QString Nazwa() const { return objectName(); } // component name
+    void UstawNazwe(const QString& n) { setObjectName(n); }
+
+    // --- connection and statement ----------------------------------------
+    Polaczenie* Baza() const { return m_baza; }
+    void UstawBaze(Polaczenie* baza);
+    const TtekstSQL& SQL() const { return m_sql; }
+    void UstawSQL(const TtekstSQL& sql);
+
+    // Options, reset by the opener before every open.
+    bool TylkoDoOdczytu = false;
+    QString PolaKlucza;   // KeyFields; the first integer data field when left empty by the opener
+    QString TabelaZapisu; // UpdatingTable; empty: the first table of the FROM clause
+
+    // --- open / close ------------------------------------------------------
+    void Otworz();
+    void Zamknij();
+    bool Aktywny() const { return m_stan != TstanZbioru::Zamkniety; }
+    // Fetches the rows again and goes back to the current key when it is still there.
+    void Odswiez();
+
+    // --- fields -------------------------------------------------------------
+    const std::vector<Pole*>& Pola() const { return m_polaWidok; }
+    int LiczbaPol() const { return static_cast<int>(m_polaWidok.size()); }
+    Pole* PoleNr(int i) const { return m_polaWidok.at(static_cast<size_t>(i)); }
+    Pole* ZnajdzPole(const QString& nazwa) const; // nullptr when absent; names compare case-blind
+    Pole* PoleONazwie(const QString& nazwa) const; // raises when absent
+    // Declares a persistent field (only while closed).
+    Pole* DodajPole(const QString& nazwaPola, TtypPola typ, TrodzajPola rodzaj = TrodzajPola::Dane);
+    void UsunPola(); // drops every field (only while closed)
+    Pole* PoleKlucza() const { return m_poleKlucza; }
+
+    // --- cursor ---------------------------------------------------------------
+    void Pierwszy();
+    void Ostatni();
+    void Nastepny();
+    void Poprzedni();
+    int Przesun(int ile);
+    bool Eof() const { return m_eof; }
+    bool Bof() const { return m_bof; }
+    bool Pusty() const { return m_widok.empty() && m_stan != TstanZbioru::Wstawianie; }
+    int LiczbaRekordow() const { return static_cast<int>(m_widok.size()); }
+    int NrRekordu() const { return m_kursor + 1; } // 1-based position in the view, 0 when none
+    void UstawNrRekordu(int nr);
+
+    // --- editing --------------------------------------------------------------
+    TstanZbioru Stan() const { return m_stan; }
+    bool JestEdycja() const { return m_stan == TstanZbioru::Edycja || m_stan == TstanZbioru::Wstawianie; }
+    void Edytuj();
+    void Wstaw();   // a new row before the current one
+    void Dopisz();  // a new row at the end
+    void Zatwierdz(); // post; raises on failure, the dataset stays in its edit state
+    void Anuluj();
+    void Usun();
+    bool Zmieniony() const; // a field was assigned since Edytuj/Wstaw
+
+    // --- events -----------------------------------------------------------------
+    std::function<void(ZbiorDanych&)> PrzedZapisem;   // BeforePost; may raise (EPrzerwanie cancels)
+    std::function<void(ZbiorDanych&)> PoZapisie;      // AfterPost
+    std::function<void(ZbiorDanych&)> PoWstawieniu;   // AfterInsert: defaults of a new row
+    std::function<void(ZbiorDanych&)> PrzedUsunieciem;
+    std::function<void(ZbiorDanych&)> PoUsunieciu;
+    std::function<void(ZbiorDanych&)> PoPrzewinieciu; // AfterScroll
+    std::function<void(ZbiorDanych&)> PoOtwarciu;
+    std::function<void(ZbiorDanych&)> KalkulujPola;   // OnCalcFields: assigns the calculated fields
+    std::function<bool(ZbiorDanych&)> FiltrujRekord;  // OnFilterRecord: true keeps the record
+
+    // Calculated fields are computed when first read; this forgets them all.
+    void PrzeliczKalkulowane();
+
+    // --- locate, bookmarks ---------------------------------------------------
+    // Field names separated by ";"; several values as a QVariantList. Moves to
+    // the first matching record of the view and returns true, or stays and
+    // returns false. Case-blind comparison uses the Polish order.
+    bool Lokalizuj(const QString& pola, const QVariant& wartosci, TopcjeLokalizacji opcje = 0);
+    QByteArray Zakladka() const;               // empty when there is no current record
+    bool ZakladkaIstnieje(const QByteArray& z) const;
+    void IdzDoZakladki(const QByteArray& z);   // raises when the record is gone
+    static int PorownajZakladki(const QByteArray& a, const QByteArray& b);
+
+    // --- local sort and filter ------------------------------------------------
+    // "NAZWISKO CIS;IMIE CIS;CECHA": CIS = case-blind Polish order, DESC = descending.
+    QString PolaIndeksu() const { return m_polaIndeksu; }
+    void UstawPolaIndeksu(const QString& p);
+    // The filter text is an SQL expression over the field names (evaluated by the
+    // engine on a private copy of the rows); FiltrujRekord is called as well.
+    const TtekstSQL& Filtr() const { return m_filtr; }
+    void UstawFiltr(const TtekstSQL& f);
+    bool Filtrowany() const { return m_filtrowany; }
+    void UstawFiltrowany(bool f);
+
+    // --- views -------------------------------------------------------------------
+    void WylaczKontrolki() { ++m_wylaczone; }
+    void WlaczKontrolki();
+    bool KontrolkiWylaczone() const { return m_wylaczone > 0; }
+    int DodajSluchacza(std::function<void(TzdarzenieZbioru)> f);
+    void UsunSluchacza(int id);
+    // The value of a field in the record at position nr (0-based) of the view.
+    QVariant WartoscWiersza(int nr, const Pole* pole);
+
+    // The lookup value of a lookup field for the current record.
+    QVariant WartoscLookup(const Pole* pole);
+    // Increases whenever rows change; lookup caches compare it.
+    quint64 Generacja() const { return m_generacja; }
+
+    // Called by the connection when it disconnects or is destroyed.
+    void PrzyRozlaczeniu();
+    void PrzyZniszczeniuBazy();
+    // Applies the filter again (after what FiltrujRekord reads has changed).
+    void OdswiezFiltr();
+
+    // --- rows for in-memory tables and their file formats ---------------------------
+    using Wiersz = std::vector<QVariant>;
+    // Data values of the record at view position nr (field order).
+    Wiersz DaneWiersza(int nr);
+
+protected:
+    // Storage hooks: a query reads and writes the database, an in-memory table does not.
+    virtual void PobierzWiersze();
+    virtual void ZapiszWiersz(Wiersz& bufor, bool nowy);
+    virtual void UsunWiersz(const Wiersz& wiersz);
+    virtual void ZwolnijWiersze(); // at close; an in-memory table may keep its rows
+
+    struct Rekord {
+        Wiersz w;
+        quint64 id = 0;
+        bool usuniety = false;
+        bool kalkOk = false;
+    };
+    std::vector<Rekord> m_rekordy; // storage, in the order of the query
+    std::vector<int> m_widok;      // positions into m_rekordy, in view order
+    std::vector<std::unique_ptr<Pole>> m_pola;
+    std::vector<Pole*> m_polaWidok;
+    quint64 m_nastepnyId = 1;
+
+    void DodajRekord(Wiersz w);
+    quint64 IdBiezacegoRekordu() const { return IdBiezacego(); }
+    void PrzebudujWidok(quint64 idZachowaj);
+    void PowiadomSluchaczy(TzdarzenieZbioru z);
+    void UstawStan(TstanZbioru s);
+    Pole* UtworzPole(const QString& nazwaPola, TtypPola typ, TrodzajPola rodzaj, bool trwale);
+    void PonumerujPola();
+    QVariant OdczytajWartosc(const Pole* p);
+    QVariant WartoscRekordu(size_t r, const Pole* p);
+    void UsunPolaDynamiczne();
+    void WymagajOtwarcia() const;
+    void WymagajZapisu() const;
+
+private:
+    friend class Pole;
+
+    Polaczenie* m_baza = nullptr;
+    TtekstSQL m_sql;
+    TstanZbioru m_stan = TstanZbioru::Zamkniety;
+    int m_kursor = -1;
+    bool m_eof = true;
+    bool m_bof = true;
+    int m_wylaczone = 0;
+    bool m_zaleglePowiadomienie = false;
+    quint64 m_generacja = 0;
+
+    // Edit buffer.
+    Wiersz m_bufor;
+    std::vector<char> m_zmienione;
+    bool m_buforKalkOk = false;
+    int m_kursorPrzedWstawieniem = -1;
+    bool m_dopisywanie = false;
+    Wiersz* m_wierszZastepczy = nullptr; // the row read by KalkulujPola and FiltrujRekord
+
+    Pole* m_poleKlucza = nullptr;
+    QString m_tabelaDocelowa;
+    QString m_polaIndeksu;
+    TtekstSQL m_filtr;
+    bool m_filtrowany = false;
+    int m_nastepnySluchacz = 1;
+    std::vector<std::pair<int, std::function<void(TzdarzenieZbioru)>>> m_sluchacze;
+
+    Wyrazenie m_select;
+    QString m_selectSql;
+    std::unordered_map<std::string, Wyrazenie> m_zapisy; // UPDATE/INSERT/DELETE by column set
+
+    struct BuforLookup {
+        quint64 generacja = ~0ull;
+        QHash<QString, QVariant> mapa;
+    };
+    std::unordered_map<const Pole*, BuforLookup> m_lookupy;
+
+    // helpers
+    const Wiersz* AktywnyWiersz() const;
+    void ZapewnijKalkulowaneRekordu(size_t r);
+    void Kalkuluj(Wiersz& w);
+    int PozycjaId(quint64 id) const;
+    quint64 IdBiezacego() const;
+    void RozpocznijWstawianie(bool dopisz);
+    Wyrazenie* ZnajdzZapis(const std::string& klucz);
+    Wyrazenie& DodajZapis(const std::string& klucz, const QString& sql);
+    void PrzedRuchem();
+    void PoRuchu();
+    void UstawWartoscPola(Pole* p, const QVariant& v);
+    QString TabelaZFrom() const;
+    void SprawdzWymagane();
+    Wyrazenie& WyrazenieZapisu(const std::string& klucz, const QString& sql);
+    std::vector<int> FiltrujTekstem(const std::vector<int>& pozycje);
+    bool PasujeWartosc(const QVariant& w, const QVariant& szukana, const Pole* p, TopcjeLokalizacji opcje) const;
+    void ZapelnijWidok();
+    void Sortuj();
+    QVariant WartoscLookupDla(const Pole* pole, const Wiersz& w);
+};
