@@ -1,5 +1,7 @@
 #include "framework/core/System.h"
 
+#include "framework/core/FormatyPL.h"
+
 #include "WersjaProgramu.h"
 
 #include <QCoreApplication>
@@ -157,6 +159,7 @@ QString UstalFolderProgramu()
 
 void InicjujUslugiSystemu()
 {
+    UstawFormatyPL();
     NazwaTegoKomputera = NazwaKomputera();
     NazwaUzytkownikaWin = NazwaUzytkownika();
     const QFileInfo exe(SciezkaProgramuWykonywalnego());

@@ -157,6 +157,17 @@ TEST_F(SystemPliki, UruchomProgramPrzekazujeArgumentBezZmian)
         QThread::msleep(20);
     EXPECT_EQ(QString::fromUtf8(Czytaj(wyjscie)), argument);
 
+    // A program whose own path holds a quote and blanks.
+    const QString skrypt = Sc(QStringLiteral("mój \"program\" 2.sh"));
+    ASSERT_TRUE(Zapisz(skrypt, "#!/bin/sh\nprintf %s \"$1\" > \"$2.tmp\" && mv \"$2.tmp\" \"$2\"\n"));
+    ASSERT_TRUE(QFile::setPermissions(skrypt, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const QString wyjscie2 = Sc(QStringLiteral("wynik 2.txt"));
+    ASSERT_TRUE(UruchomProgram(skrypt, {QStringLiteral("a \"b\"  c"), wyjscie2}, blad)) << qPrintable(blad);
+    zegar.restart();
+    while (!QFileInfo::exists(wyjscie2) && zegar.elapsed() < 10000)
+        QThread::msleep(20);
+    EXPECT_EQ(QString::fromUtf8(Czytaj(wyjscie2)), QStringLiteral("a \"b\"  c"));
+
     EXPECT_FALSE(UruchomProgram(Sc(QStringLiteral("nie ma.exe")), {}, blad));
     EXPECT_EQ(blad, QStringLiteral("Błąd podczas otwierania pliku:\r\n") + Sc(QStringLiteral("nie ma.exe")) +
                         QStringLiteral("\r\nNie znaleziono pliku"));
