@@ -1,10 +1,11 @@
 #include "domain/NotyPas.h"
 
+#include "framework/core/Daty.h"
+#include "framework/core/FormatyPL.h"
 #include "framework/core/Komunikaty.h"
 #include "framework/core/PorzadekPL.h"
 #include "framework/core/Zaokraglanie.h"
 
-#include <QDate>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -73,56 +74,28 @@ constexpr TzbiorPas kWpisKodZn{pa_DyzurBezPracy, pa_Delegacja,     pa_UrWypoczyn
                                pa_UrOkolicznosc, pa_InneUsprawied, pa_UrMacierzynski, pa_InnyOkresSwiad};
 constexpr TzbiorPas kPraceExtr{pa_GodzNadliczb50, pa_GodzNadliczb100, pa_PracaNocna, pa_DyzurBezPracy};
 
-// Serial date split into year, month and day (the empty date is 1899-12-30).
-QDate DataKalendarza(TDataSeryjna data)
-{
-    if (!std::isfinite(data) || std::fabs(data) > 4.0e6)
-        return {};
-    return QDate(1899, 12, 30).addDays(static_cast<qint64>(std::floor(data)));
-}
-
-TDataSeryjna KoniecSwiata() { return DataZQDate(QDate(9999, 12, 31)); }
+TDataSeryjna KoniecSwiata() { return KodujDate(9999, 12, 31); }
 
 bool DataOK(TDataSeryjna data)
 {
-    const QDate d = DataKalendarza(data);
-    return d.isValid() && d.year() >= 1900 && d.year() <= 9999;
+    const int rok = RokDaty(data);
+    return rok >= 1900 && rok <= 9999;
 }
 
+// Day and month as four digits, the form of the ZUS documents.
 QString DDMM(TDataSeryjna data)
 {
-    const QDate d = DataKalendarza(data);
-    if (!d.isValid())
-        return {};
-    return QStringLiteral("%1%2").arg(d.day(), 2, 10, QLatin1Char('0')).arg(d.month(), 2, 10, QLatin1Char('0'));
+    int rok = 0, msc = 0, dzien = 0;
+    DekodujDate(data, rok, msc, dzien);
+    return IntNaStrZera(dzien, 2) + IntNaStrZera(msc, 2);
 }
 
 // "DD.MM.YYYY", or "DD.MM.YY" when krotka; the empty date gives an empty text.
 QString DataTekstem(TDataSeryjna data, bool krotka)
 {
-    if (data == 0)
-        return {};
-    const QDate d = DataKalendarza(data);
-    if (!d.isValid() || d.year() < 1 || d.year() > 9999)
-        return {};
-    QString t = QStringLiteral("%1.%2.%3")
-                    .arg(d.day(), 2, 10, QLatin1Char('0'))
-                    .arg(d.month(), 2, 10, QLatin1Char('0'))
-                    .arg(d.year(), 4, 10, QLatin1Char('0'));
-    if (krotka)
+    QString t = DatNaStr(data);
+    if (krotka && t.size() == 10)
         t.remove(6, 2);
-    return t;
-}
-
-// Hours, and ":" with two-digit minutes when there are minutes or they are asked for.
-QString MinutyTekstem(int minuty, bool zawszeGodziny, bool zawszeMinuty)
-{
-    const int hh = minuty / 60, mm = minuty % 60;
-    QString t;
-    if (hh != 0 || zawszeGodziny || mm > 0)
-        t = QString::number(hh);
-    if (!t.isEmpty() && (mm != 0 || zawszeMinuty))
-        t += QLatin1Char(':') + QStringLiteral("%1").arg(std::abs(mm), 2, 10, QLatin1Char('0'));
     return t;
 }
 
@@ -160,12 +133,12 @@ bool TdanePas::TeSame(const TdanePas& d) const
            && Znaki == d.Znaki;
 }
 
-int TdanePas::OdRok() const { return DataKalendarza(OdData).year(); }
-int TdanePas::OdMsc() const { return DataKalendarza(OdData).month(); }
-int TdanePas::OdDay() const { return DataKalendarza(OdData).day(); }
-int TdanePas::RokDo() const { return DataKalendarza(DataDo).year(); }
-int TdanePas::MscDo() const { return DataKalendarza(DataDo).month(); }
-int TdanePas::DayDo() const { return DataKalendarza(DataDo).day(); }
+int TdanePas::OdRok() const { return RokDaty(OdData); }
+int TdanePas::OdMsc() const { return MscDaty(OdData); }
+int TdanePas::OdDay() const { return DzienDaty(OdData); }
+int TdanePas::RokDo() const { return RokDaty(DataDo); }
+int TdanePas::MscDo() const { return MscDaty(DataDo); }
+int TdanePas::DayDo() const { return DzienDaty(DataDo); }
 int TdanePas::OdRM() const { return IndeksMiesiaca(OdRok(), OdMsc()); }
 int TdanePas::RMdo() const { return IndeksMiesiaca(RokDo(), MscDo()); }
 
@@ -205,7 +178,7 @@ QString TdanePas::sOdRMzus() const { return DDMM(OdData); }
 QString TdanePas::sRMdoZus() const { return DDMM(DataDo); }
 QString TdanePas::sOdData(bool krotka) const { return DataTekstem(OdData, krotka); }
 QString TdanePas::sDataDo(bool krotka) const { return DataTekstem(DataDo, krotka); }
-QString TdanePas::smiczas(bool hhZeroTak, bool mmZeroTak) const { return MinutyTekstem(miczas(), hhZeroTak, mmZeroTak); }
+QString TdanePas::smiczas(bool hhZeroTak, bool mmZeroTak) const { return MinutyNaStr(miczas(), hhZeroTak, mmZeroTak, QStringLiteral(":")); }
 bool TdanePas::FlagaCzasOkresu(int war) { return UstawFlage(Flagi, FlagaPasCzasOkresu, war); }
 bool TdanePas::FlagaCzasHarmon(int war) { return UstawFlage(Flagi, FlagaPasCzasHarmon, war); }
 

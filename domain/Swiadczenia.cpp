@@ -1,10 +1,10 @@
 #include "domain/Swiadczenia.h"
 
 #include "domain/NotyPas.h"
+#include "framework/core/Daty.h"
 #include "framework/core/FormatyPL.h"
 #include "framework/core/Komunikaty.h"
 
-#include <QDate>
 
 constexpr TopisAbsencSwiadcz OpisAbsencSwiadcz[LiczbaAbsencSwiadcz] = {
     {as_ZasWyrUbChorob, 212, "Zas.wyrów.z u.chorob", "zasiłek wyrównawczy z ub. chorobowego"},
@@ -92,16 +92,11 @@ int CzescDaty(const QString& ddmm, int pozycja)
     return ok ? v : 0;
 }
 
-TDataSeryjna DataZDniaMiesiaca(int rok, int miesiac, int dzien)
-{
-    const QDate d(rok, miesiac, dzien);
-    return d.isValid() ? DataZQDate(d) : 0;
-}
-
 QString DDMM(TDataSeryjna dt)
 {
-    const QDate d = QDate(1899, 12, 30).addDays(static_cast<qint64>(dt));
-    return QStringLiteral("%1%2").arg(d.day(), 2, 10, QLatin1Char('0')).arg(d.month(), 2, 10, QLatin1Char('0'));
+    int rok = 0, msc = 0, dzien = 0;
+    DekodujDate(dt, rok, msc, dzien);
+    return IntNaStrZera(dzien, 2) + IntNaStrZera(msc, 2);
 }
 
 QString Kolumna(const QString& tekst, int szerokosc)
@@ -201,8 +196,8 @@ int TdefiAbsSwiadcz::OdDay() const { return CzescDaty(Od_Dnia, 0); }
 int TdefiAbsSwiadcz::OdMsc() const { return CzescDaty(Od_Dnia, 2); }
 int TdefiAbsSwiadcz::DayDo() const { return CzescDaty(Do_Dnia, 0); }
 int TdefiAbsSwiadcz::MscDo() const { return CzescDaty(Do_Dnia, 2); }
-TDataSeryjna TdefiAbsSwiadcz::OdData(int rok) const { return DataZDniaMiesiaca(rok, OdMsc(), OdDay()); }
-TDataSeryjna TdefiAbsSwiadcz::DataDo(int rok) const { return DataZDniaMiesiaca(rok, MscDo(), DayDo()); }
+TDataSeryjna TdefiAbsSwiadcz::OdData(int rok) const { return KodujDate(rok, OdMsc(), OdDay()); }
+TDataSeryjna TdefiAbsSwiadcz::DataDo(int rok) const { return KodujDate(rok, MscDo(), DayDo()); }
 
 bool TdefiAbsSwiadcz::DatyOk(int rok) const
 {
