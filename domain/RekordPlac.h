@@ -1,0 +1,254 @@
+#pragma once
+// One payment of one person on one payroll list, with its gross-to-net
+// calculation. The same record serves as a sum of payments for list totals,
+// cards and declarations.
+#include "domain/Godnosc.h"
+#include "domain/ParametryPlac.h"
+#include "domain/Skladniki.h"
+#include "domain/StarePP.h"
+#include "domain/Swiadczenia.h"
+#include "domain/TypyPlacy.h"
+#include "domain/Ubezpieczenia.h"
+
+#include <QString>
+#include <vector>
+
+struct TharmonCP;
+
+// What to clear when a list is copied from an earlier month.
+struct TopcjeLisCzyscStare {
+    bool Lcs_Wszyscy = false;
+    bool Lcs_DniGodz = false;
+    bool Lcs_TyUbezp = false;
+    bool Lcs_Ogolne = false;
+    bool Lcs_TabSkla = false;
+    bool Lcs_Swiadcz = false;
+    bool Lcs_Czasowe = false;
+    bool Lcs_OpcZusu = false;
+    bool Lcs_OpcjPPK = false;
+    bool Lcs_Wyplata = false;
+    bool Lcs_TabSwia = false;
+    double Lcs_PPKpdsZak = 0;
+    double Lcs_PPKpdsOso = 0;
+    double Lcs_PPKdodZak = 0;
+    double Lcs_PPKdodOso = 0;
+};
+
+// Message of the refused recalculation of a January-June 2022 payment.
+extern const char* const KomunikatFormatu1;
+
+struct TrekordPlac {
+    double nicFloa = 0;
+    bool nicLogi = false;
+    bool TOSUMAREK = false;
+    bool ZNALEZIONO = false;
+    bool Opisy_Tak = false;
+    bool Sklad_Tak = false;
+    bool Ubezp_Tak = false;
+    bool Wypla_Tak = false;
+    bool Absnc_Tak = false;
+    bool Bez_Tresci = false;
+    bool cel_Kalk = false;
+    bool cel_Inne = false;
+    bool Scal_SKSW = false;
+    int LP = 0;
+    int ixPocz = 0;
+    int ixKonc = 0;
+    Tgodnosc Godnosc;
+    int NformatWyp = FormatWypDrugi;
+    TstarePP RstarePP;
+    QString NazwaListy;
+    TtypPlacy TypPlacy = tp_Nieznana;
+    bool ToZlece8 = false;
+    bool DoRyczaltu = false;
+    bool ToAbsoStaz = false;
+    bool ToUlgaXX = false;
+    bool ToMlodyXX = false;
+    int RodzUlgiIn = 0;
+    bool ToPracEmer = false;
+    double WarPlacyStaw = 0;
+    double DniRobocze = 0;
+    double GodzRobocze = 0;
+    bool StawWpisTak = false;
+    double StawkaDzien = 0;
+    double StawkaGodzi = 0;
+    double Wynagrodz = 0;
+    bool ZestawNIE = false;
+    bool KorektaTAK = false;
+    bool InnyKodZus = false;
+    QString KodZglosz1;
+    QString KodZglosz2;
+    QString KodZglosz3;
+    int ileSkladn = 0; // a sum record adds the counts; loops use IleSkladnUzytych
+    TskladnikiListy Skladniki;
+    double SumaSKplus = 0;
+    double SumaSKminus = 0;
+    double SumaSkladn = 0;
+    double Razem = 0;
+    double PodsTeoret = 0;
+    double PodSpolecz = 0;
+    int RodzPPK = 0;
+    double PrcPPKpdsFir = 0;
+    double WarPPKpdsFir = 0;
+    double PrcPPKpdsPan = 0;
+    double WarPPKpdsPan = 0;
+    double PrcPPKdodFir = 0;
+    double WarPPKdodFir = 0;
+    double PrcPPKdodPan = 0;
+    double WarPPKdodPan = 0;
+    double WarPPKSumFir = 0;
+    double WarPPKSumPan = 0;
+    double WartPPK = 0;
+    bool ObnizSklaPPK = false;
+    double PPKimportFir = 0;
+    bool InnePolaUb = false;
+    double prvPPKsumWliczFir = 0;
+    QString Kod30krotn;
+    bool InnePodsUb = false;
+    bool InneSklaUb = false;
+    TubezpOsoby Ubezpiecze;
+    double UbOsobyERC = 0;
+    double UbZaklaERW = 0;
+    double UbSpoleczn = 0;
+    double UbezpOsoby = 0;
+    double UbezpFirmy = 0;
+    double UbezpRazem = 0;
+    double ROBO_POZDRO = 0;
+    bool ROBO_BEZULG = false;
+    TFloTabelaUinne Sumy_UlgInne;
+    double PrzychUlgaXX = 0;
+    double PrzychUInna = 0;
+    double SumBezUsp = 0;
+    double Brutto = 0;
+    double Przychod = 0;
+    bool UzyskProcent = false;
+    double PrcUzysk = 0;
+    double WarUzysk = 0;
+    double UlgaEkstra = 0;
+    double Dochod = 0;
+    double DochodRound = 0;
+    double PrcPodatku = 0;
+    double WarPodatku = 0;
+    double Odliczenia = 0;
+    double USplusKCh = 0;
+    bool WpisKChTAK = false;
+    double WartoscKCh = 0;
+    bool WpisZalTak = false;
+    double ZalPodatku = 0;
+    bool ZaniechAll = false;
+    double ZalZaniech = 0;
+    double DoUrzedu = 0;
+    double DoWyplaty = 0;
+    TwyplataGP JakPlacic = gp_gotowka;
+    double ProcentGP = 0;
+    double PrzelewGP = 0;
+    double GotowkaGP = 0;
+    bool BezOgranNFZ = false;
+    int ileAbsenc = 0; // a sum record adds the counts; loops use IleAbsencUzytych
+    TswiadczeListy Absencje;
+    TsumySkladnikow SumySklaPla;
+    TsumyASW SumyAbsSwia;
+    double RazemAbsSwia = 0;
+    std::vector<int> aUnikalneRM;
+
+    // ---- queries ----
+    bool ToFmatWypla0() const { return NformatWyp == 0; }
+    bool ToFmatWypla1() const { return NformatWyp == 1; }
+    bool ToFmatWypGe2() const { return NformatWyp > 1; }
+    int RokMiesLis() const;
+    TpodgrupaPit ZrodloDlaPit() const { return PodgrupaPitTypuPlacy(TypPlacy); }
+    bool WyplataInna() const { return TypPlacyInnaWyplata(TypPlacy); }
+    bool WyplPensjaP() const { return TypPlacyPensja(TypPlacy); }
+    bool WyplStawkaGD() const { return TypPlacyStawkowy(TypPlacy); }
+    int StawkaJaka() const { return RodzajStawkiTypu(TypPlacy); }
+    bool UrlopPlatny() const { return TypPlacyZUrlopem(TypPlacy); }
+    bool PotencRyczalt() const;
+    int NumerRyczalt(bool NieRezyd) const;
+    bool NaPitRyczalt(bool NieRezyd) const { return NumerRyczalt(NieRezyd) != 0; }
+    QString TytulUbezp() const { return KodZglosz1 + KodZglosz2 + KodZglosz3; }
+    bool DotyczyPPK() const { return RodzPPK == 1 || WartPPK > 0; }
+    double PPKwliczaFir() const;
+    bool UbDowolneOk() const { return UbezpDowolneObjete(Ubezpiecze); }
+    bool UbSpoleczOk() const { return UbezpSpoleczneObjete(Ubezpiecze); }
+    bool UbZdrowotOk() const { return UbezpZdrowotneObjete(Ubezpiecze); }
+    bool KwotaZdroOk() const { return UbezpZdrowotneKwota(Ubezpiecze); }
+    bool FunduszeOk() const { return FunduszeObjete(Ubezpiecze); }
+    bool KwotaFundOk() const { return FunduszeKwota(Ubezpiecze); }
+    bool KwZdroNFZOk() const { return KwotaZdroOk() || WartoscKCh != 0; }
+    bool ToUzysk50proc() const;
+    QString TytUlgaEkstraDok() const;
+    double WyplaconeZZus() const;
+    double WyplaconyZmac(bool& zwoln) const;
+    int LiczRozneRM() const;
+    // Used slots, never more than the arrays hold (a sum record adds counts).
+    int IleSkladnUzytych() const;
+    int IleAbsencUzytych() const;
+
+    // ---- component slots 1..12 ----
+    void CzyscSkladnik(int N);
+    TskladnikPlacy DajSkladnik(int N) const;
+    void ZapiszSkladnik(int N, const TskladnikPlacy& SP);
+    void ScalSkladniki();
+    bool DopisanoSkladnik(const TskladnikPlacy& SP);
+    void SkladnikiTypu(const QString& symb, TskladnikiListy& SL, int& ile) const;
+    int SkladnZerujTyp(const QString& symb);
+    bool JestPustySkladn(int& N) const;
+    bool ZamienSkladniki(int X, int Y);
+
+    // ---- benefit entries 1..8 ----
+    void CzyscSwiadcz(int N);
+    TdefiAbsSwiadcz DajSwiadcze(int N) const;
+    void ZapiszSwiadcz(int N, const TdefiAbsSwiadcz& D);
+    void ScalAbsSwiadcz();
+    bool DopisanoSwiadcz(const TdefiAbsSwiadcz& D);
+    void AbsSwiadczTypu(int NumSw, TswiadczeListy& AL, int& ile) const;
+    int SwiadczZerujTyp(int NumSw);
+    bool JestPusteSwiadcz(int& N) const;
+    bool ZamienSwiadcze(int X, int Y);
+
+    // ---- clearing ----
+    void Czysc();
+    void CzyscTytUbezp();
+    void CzyscUstawneOgolne(bool Normalne, bool InnyZus, bool reszta);
+    void CzyscInneZus12();
+    void CzyscUstawneWyplata();
+    void CzyscStareDane(const TopcjeLisCzyscStare& opcje);
+
+    // ---- summing ----
+    void PrzypiszNaglowek(const TrekordPlac& R) { Godnosc = R.Godnosc; }
+    void DosumujRekord(const TrekordPlac& R, bool wpiszGodn);
+    TrekordPlac TraktujJakoSume(bool wpiszGodn) const;
+    void DosumujEkstra(const TrekordPlac& R, bool DatySW);
+    void GenerujEkstra();
+    void WyszukajSumujASW(bool DajDaty, double& SumaWar, TsumyASW& SumyASW) const;
+
+    // ---- filling from schemes and schedules ----
+    void WstawSchematPlacy13(const TschematPlacowy& SP, double PrcWypadk);
+    void WstawSchematPlacy4(const TschematPlacowy& SP, bool SpoTak, double SpoWar, double SpoPrc, bool ZdrTak);
+    void WstawSchematPlacy5(const TschematPlacowy& SP, double SpoPrc, bool& Err);
+    void WstawDGplacoweHarmon(bool DniTak, bool GodzTak, int Msc, const TharmonCP& H);
+
+    // ---- calculation ----
+    // Chooses the variant by the format and computes in place. A January-June
+    // 2022 payment edited with UstawFmwAktual is refused: the message is shown
+    // and the silent abort raised, the record left as it was.
+    void WYLICZ_REKORD(TustawFmtKalk UstawFmw);
+    void WYLICZ_REK_ZERO();
+    void WYLICZ_REK_DRUGI();
+    void Licz_Ubezp_ZUS(double Pspole, double Pzdrow, double Pfprac, double PfgwSw, double PfemPo);
+    void Licz_Skladki_PPK(double& ppk_FP);
+    void PODAT_PRZYCH_ZDR();
+    void SugerujParamXXXstare();
+    void UstawRodzKuzysk2021();
+    void SugerujRodzKuzysk2021();
+    void UstawParPodatku2021();
+    void SugerujParPodatku2021();
+    bool OdpisNfzTak() const;
+    double OdpisNfz775() const;
+    double OdpisNfzWartosc(double odp775) const;
+
+private:
+    void WYLICZ_WSPOLNIE(bool zero);
+    void LanPodatku(double s, bool zUlgaEkstra);
+    double PodstawaZwolnionej(double zwolniony) const;
+};

@@ -1,0 +1,498 @@
+// The gross-to-net calculation of a payment: two rule sets side by side, the
+// rules up to 2021 (ZERO, format 0) and the rules from July 2022 (DRUGI,
+// format 2).
+#include "domain/RekordPlac.h"
+
+#include "domain/WartosciFirmy.h"
+#include "framework/core/Komunikaty.h"
+#include "framework/core/Zaokraglanie.h"
+
+const char* const KomunikatFormatu1 =
+    "!Tej wypłaty nie można przeliczyć.|"
+    "Wypłata została obliczona według zasad obowiązujących od stycznia do czerwca 2022 r.,|"
+    "a program nie ma już tego wariantu obliczeń. Przeliczenie według obecnych zasad|"
+    "zmieniłoby podatek, składkę zdrowotną i kwotę do wypłaty.";
+
+namespace {
+
+// Fixed values of the 2021 comparison.
+constexpr double Koszty2021Standard = 250.00;
+constexpr double Koszty2021Podwyzsz = 300.00;
+constexpr double Koszty2021Umowy = 20;
+constexpr double Odliczenie2021 = 43.76;
+constexpr double Stawka2021 = 17;
+
+double D(Extended x) { return static_cast<double>(x); }
+
+// Derived rate: amount per unit to 5 places, 0 with no units.
+double Stawka(Extended kwota, double jednostki)
+{
+    return jednostki > 0 ? D(Zaokraglij(5, kwota / static_cast<Extended>(jednostki))) : 0.0;
+}
+
+} // namespace
+
+// ---- format choice ----
+
+void TrekordPlac::WYLICZ_REKORD(TustawFmtKalk UstawFmw)
+{
+    auto resetA = [this] {
+        NformatWyp = FormatWypZero;
+        RstarePP.ZerujPolaJEDEN();
+        RodzUlgiIn = 0;
+        PrzychUInna = 0;
+        ToPracEmer = false;
+        UlgaEkstra = 0;
+    };
+    auto resetB = [this, &resetA] {
+        resetA();
+        ToUlgaXX = false;
+        ZestawNIE = true;
+        KorektaTAK = false;
+        WpisKChTAK = false;
+        WpisZalTak = false;
+        ZaniechAll = false;
+        ZalZaniech = 0;
+        UlgaEkstra = 0;
+    };
+    auto resetC = [this] {
+        NformatWyp = FormatWypDrugi;
+        RstarePP.ZerujPolaZERO();
+        RstarePP.ZerujPolaJEDEN();
+    };
+
+    switch (UstawFmw) {
+    case UstawFmwREF0:
+        resetB();
+        WYLICZ_REK_ZERO();
+        return;
+    case UstawFmwAktual: {
+        const int format = DobryFormatWyp(NformatWyp);
+        // No rule set exists any more for January-June 2022: recalculating such a
+        // payment by today's rules would silently change its tax and net pay.
+        if (format == FormatWypJeden)
+            WymagajKomunikat(false, QString::fromUtf8(KomunikatFormatu1));
+        // A payment of a list up to December 2021 keeps the old rules whatever
+        // happened in this run; the in-memory list covers reference payments
+        // imported into later lists.
+        const int rm = RokMiesLis();
+        if (format == FormatWypZero
+            && ((rm > 0 && rm <= RMkoncaFormatu0) || ListaStaregoFormatu(NazwaListy))) {
+            resetA();
+            WYLICZ_REK_ZERO();
+        } else {
+            resetC();
+            WYLICZ_REK_DRUGI();
+        }
+        return;
+    }
+    case UstawFmwDRUGI:
+    case UstawFmwOstatn:
+    default:
+        resetC();
+        WYLICZ_REK_DRUGI();
+        return;
+    }
+}
+
+void TrekordPlac::WYLICZ_REK_ZERO() { WYLICZ_WSPOLNIE(true); }
+
+void TrekordPlac::WYLICZ_REK_DRUGI() { WYLICZ_WSPOLNIE(false); }
+
+// ---- the tax chain ----
+
+void TrekordPlac::LanPodatku(double s, bool zUlgaEkstra)
+{
+    Przychod = D(ZaokraglijDo2Nieujemne(s));
+    if (UzyskProcent)
+        WarUzysk = D(ZaokraglijProcentDo2(PrcUzysk, Przychod));
+    Extended dochod = static_cast<Extended>(Przychod) - static_cast<Extended>(WarUzysk);
+    if (zUlgaEkstra)
+        dochod -= static_cast<Extended>(UlgaEkstra);
+    Dochod = D(ZaokraglijDo2Nieujemne(dochod));
+    DochodRound = D(Zaokraglij(0, Dochod));
+    WarPodatku = D(ZaokraglijProcentDo2(PrcPodatku, DochodRound));
+    USplusKCh = D(ZaokraglijDo2Nieujemne(static_cast<Extended>(WarPodatku) - static_cast<Extended>(Odliczenia)));
+}
+
+// Start amount of the tax chain when part of the income is exempt: the taxable
+// income less the employee's social contributions that fall on it, in the
+// proportion of taxable to whole income. A fully exempt payment deducts
+// nothing.
+double TrekordPlac::PodstawaZwolnionej(double zwolniony) const
+{
+    const Extended calosc = PodsTeoret;
+    const Extended opodatk = MaksExt(calosc - static_cast<Extended>(zwolniony), 0);
+    Extended skladki = 0;
+    if (!PotencRyczalt() && calosc > 0 && opodatk > 0)
+        skladki = ZaokraglijDo2Nieujemne(static_cast<Extended>(UbOsobyERC) * opodatk / calosc);
+    return D(opodatk - skladki);
+}
+
+void TrekordPlac::PODAT_PRZYCH_ZDR()
+{
+    Extended s = ROBO_POZDRO;
+    if (!PotencRyczalt())
+        s -= UbOsobyERC;
+    LanPodatku(D(s), false);
+}
+
+// ---- 2021 parameters of the comparison ----
+
+void TrekordPlac::SugerujParamXXXstare()
+{
+    WarUzysk = 0;
+    Odliczenia = 0;
+    if (TypPlacyPracowniczy(TypPlacy)) {
+        WarUzysk = Koszty2021Standard;
+        Odliczenia = Odliczenie2021;
+    }
+}
+
+void TrekordPlac::UstawRodzKuzysk2021()
+{
+    if (UzyskProcent) {
+        WarUzysk = 0;
+        return;
+    }
+    if (RowneDo0005(WarUzysk, ParametryPlac.KosztUzys1))
+        WarUzysk = Koszty2021Standard;
+    else if (RowneDo0005(WarUzysk, ParametryPlac.KosztUzys2))
+        WarUzysk = Koszty2021Podwyzsz;
+}
+
+void TrekordPlac::SugerujRodzKuzysk2021()
+{
+    WarUzysk = 0;
+    if (UzyskProcent)
+        return;
+    if (TypPlacyPracowniczy(TypPlacy)) {
+        WarUzysk = Koszty2021Standard;
+    } else if (TypPlacy == tp_Umowna && ToZlece8) {
+        PrcUzysk = Koszty2021Umowy;
+        UzyskProcent = true;
+    }
+}
+
+void TrekordPlac::UstawParPodatku2021()
+{
+    if (Odliczenia != 0)
+        Odliczenia = Odliczenie2021;
+    if (RowneDo001(PrcPodatku, 12))
+        PrcPodatku = Stawka2021;
+}
+
+void TrekordPlac::SugerujParPodatku2021()
+{
+    Odliczenia = TypPlacyPracowniczy(TypPlacy) ? Odliczenie2021 : 0;
+    if (RowneDo001(PrcPodatku, 12))
+        PrcPodatku = Stawka2021;
+}
+
+bool TrekordPlac::OdpisNfzTak() const { return !PotencRyczalt() && !RstarePP.BezRefundNFZ; }
+
+double TrekordPlac::OdpisNfz775() const
+{
+    return D(ZaokraglijProcentNieujemne(2, 7.75, Ubezpiecze[ru_Zdrowo].podstawa));
+}
+
+double TrekordPlac::OdpisNfzWartosc(double odp775) const
+{
+    if (!OdpisNfzTak())
+        return 0;
+    return MinDouble(MinDouble(USplusKCh, odp775), WartoscKCh);
+}
+
+// ---- contributions ----
+
+void TrekordPlac::Licz_Ubezp_ZUS(double Pspole, double Pzdrow, double Pfprac, double PfgwSw, double PfemPo)
+{
+    TubezpOsoby u = Ubezpiecze;
+    std::array<double, IleRodzajowUbezp> wpisane{};
+    for (int i = 0; i < IleRodzajowUbezp; ++i)
+        wpisane[static_cast<size_t>(i)] = u.linie[static_cast<size_t>(i)].podstawa;
+
+    const double spol = D(ZaokraglijNieujemne(2, Pspole));
+    u[ru_Emeryt].podstawa = spol;
+    u[ru_Rentow].podstawa = spol;
+    u[ru_Chorob].podstawa = spol;
+    u[ru_Wypadk].podstawa = spol;
+    u[ru_Zdrowo].podstawa = D(ZaokraglijNieujemne(2, Pzdrow));
+    u[ru_FunPra].podstawa = D(ZaokraglijNieujemne(2, Pfprac));
+    u[ru_FunGwS].podstawa = D(ZaokraglijNieujemne(2, PfgwSw));
+    u[ru_FunEmP].podstawa = D(ZaokraglijNieujemne(2, PfemPo));
+
+    if (!InnePodsUb)
+        for (auto& l : u.linie)
+            l.InnaPods = false;
+
+    for (TrodzajUbezp ru : {ru_Emeryt, ru_Rentow, ru_Chorob, ru_Wypadk, ru_FunPra, ru_FunGwS, ru_FunEmP})
+        u[ru].Wylicz(ru, wpisane[ru], InneSklaUb);
+
+    UbOsobyERC = D(static_cast<Extended>(u[ru_Emeryt].WarOsoby) + u[ru_Rentow].WarOsoby + u[ru_Chorob].WarOsoby);
+    UbZaklaERW = D(static_cast<Extended>(u[ru_Emeryt].WarFirmy) + u[ru_Rentow].WarFirmy + u[ru_Wypadk].WarFirmy);
+    UbSpoleczn = D(static_cast<Extended>(UbOsobyERC) + UbZaklaERW);
+
+    u[ru_Zdrowo].podstawa =
+        D(ZaokraglijNieujemne(2, static_cast<Extended>(u[ru_Zdrowo].podstawa) - static_cast<Extended>(UbOsobyERC)));
+    u[ru_Zdrowo].Wylicz(ru_Zdrowo, wpisane[ru_Zdrowo], InneSklaUb);
+
+    UbezpOsoby = D(static_cast<Extended>(UbOsobyERC) + u[ru_Zdrowo].WarOsoby);
+    UbezpFirmy = D(static_cast<Extended>(UbZaklaERW) + u[ru_FunPra].WarFirmy + u[ru_FunGwS].WarFirmy
+                   + u[ru_FunEmP].WarFirmy);
+    UbezpRazem = D(static_cast<Extended>(UbezpOsoby) + UbezpFirmy);
+    Ubezpiecze = u;
+}
+
+void TrekordPlac::Licz_Skladki_PPK(double& ppk_FP)
+{
+    if (!FirmaUczestniczyPPK() || RodzPPK != 1) {
+        RodzPPK = 0;
+        PrcPPKpdsFir = PrcPPKpdsPan = PrcPPKdodFir = PrcPPKdodPan = 0;
+        WarPPKpdsFir = WarPPKpdsPan = WarPPKdodFir = WarPPKdodPan = 0;
+        WarPPKSumFir = WarPPKSumPan = WartPPK = 0;
+        PPKimportFir = 0;
+        InnePolaUb = false;
+        ObnizSklaPPK = false;
+        ppk_FP = 0;
+        return;
+    }
+    PodSpolecz = D(ZaokraglijDo2Nieujemne(PodSpolecz));
+    PrcPPKpdsFir = D(ZaokraglijNieujemne(2, PrcPPKpdsFir));
+    PrcPPKpdsPan = D(ZaokraglijNieujemne(2, PrcPPKpdsPan));
+    PrcPPKdodFir = D(ZaokraglijNieujemne(2, PrcPPKdodFir));
+    PrcPPKdodPan = D(ZaokraglijNieujemne(2, PrcPPKdodPan));
+    auto kwota = [this](double wpisana, double procent) {
+        return InnePolaUb ? D(ZaokraglijDo2Nieujemne(wpisana)) : D(ZaokraglijProcentDo2Nieujemne(procent, PodSpolecz));
+    };
+    WarPPKpdsFir = kwota(WarPPKpdsFir, PrcPPKpdsFir);
+    WarPPKdodFir = kwota(WarPPKdodFir, PrcPPKdodFir);
+    WarPPKpdsPan = kwota(WarPPKpdsPan, PrcPPKpdsPan);
+    WarPPKdodPan = kwota(WarPPKdodPan, PrcPPKdodPan);
+    WarPPKSumFir = D(ZaokraglijDo2Nieujemne(static_cast<Extended>(WarPPKpdsFir) + WarPPKdodFir));
+    WarPPKSumPan = D(ZaokraglijDo2Nieujemne(static_cast<Extended>(WarPPKpdsPan) + WarPPKdodPan));
+    WartPPK = D(ZaokraglijDo2Nieujemne(static_cast<Extended>(WarPPKSumFir) + WarPPKSumPan));
+    PPKimportFir = D(ZaokraglijDo2(PPKimportFir));
+    if (PPKimportFir < 0)
+        ppk_FP = 0;
+    else if (PPKimportFir > 0)
+        ppk_FP = PPKimportFir;
+    else
+        ppk_FP = WarPPKSumFir;
+}
+
+// ---- the calculation ----
+
+void TrekordPlac::WYLICZ_WSPOLNIE(bool zero)
+{
+    // 1. Flags.
+    ToZlece8 = ToZlece8 && TypPlacy == tp_Umowna;
+    DoRyczaltu = DoRyczaltu && PotencRyczalt();
+    ToAbsoStaz = ToAbsoStaz && TypPlacyPracowniczy(TypPlacy) && !ToZlece8 && !DoRyczaltu;
+    ToUlgaXX = ToUlgaXX && !DoRyczaltu;
+    ToMlodyXX = ToMlodyXX && !DoRyczaltu && !ToUlgaXX;
+    bool inna = false;
+    if (!zero) {
+        RodzUlgiIn = PoprawKodZwolnienia(RodzUlgiIn);
+        if (DoRyczaltu || ToUlgaXX || ToMlodyXX)
+            RodzUlgiIn = 0;
+        inna = RodzUlgiIn != 0;
+        ROBO_BEZULG = !(ToUlgaXX || inna);
+        if (DoRyczaltu || ToAbsoStaz || ToUlgaXX || ToMlodyXX || inna)
+            ToPracEmer = false;
+    }
+
+    // 2. Base pay.
+    WarPlacyStaw = D(ZaokraglijDo2(WarPlacyStaw));
+    if (DniRobocze < 0.01)
+        DniRobocze = 0;
+    if (GodzRobocze < 0.01)
+        GodzRobocze = 0;
+    Extended wynagr = 0;
+    switch (TypPlacy) {
+    case tp_Dniowkowa:
+        StawkaDzien = WarPlacyStaw;
+        wynagr = static_cast<Extended>(StawkaDzien) * DniRobocze;
+        if (!StawWpisTak)
+            StawkaGodzi = Stawka(wynagr, GodzRobocze);
+        break;
+    case tp_Godzinowa:
+        StawkaGodzi = WarPlacyStaw;
+        wynagr = static_cast<Extended>(StawkaGodzi) * GodzRobocze;
+        if (!StawWpisTak)
+            StawkaDzien = Stawka(wynagr, DniRobocze);
+        break;
+    default:
+        wynagr = WarPlacyStaw;
+        if (!StawWpisTak) {
+            StawkaDzien = Stawka(wynagr, DniRobocze);
+            StawkaGodzi = Stawka(wynagr, GodzRobocze);
+        }
+        break;
+    }
+    Wynagrodz = D(ZaokraglijDo2(wynagr));
+
+    // 3. Insurance title.
+    if (!InnyKodZus)
+        CzyscTytUbezp();
+
+    // 4. Components except the percentages of gross and net.
+    for (int i = 1; i <= TskladnikiListy::Rozmiar; ++i)
+        if (Skladniki[i].SKopis.Pusty())
+            Skladniki[i].Czysc();
+    TPakLiczSk pak;
+    pak.Inicjuj(Skladniki, Wynagrodz, StawkaDzien, StawkaGodzi);
+    pak.LiczStandard();
+
+    // 5.-7. Bases, PPK, contributions.
+    PodSpolecz = D(static_cast<Extended>(Wynagrodz) + pak.poSpolec);
+    double fp = 0;
+    Licz_Skladki_PPK(fp);
+    const Extended W = Wynagrodz;
+    Licz_Ubezp_ZUS(PodSpolecz, D(W + pak.poZdrowo), D(W + pak.poFpracy), D(W + pak.poFGwaSw), D(W + pak.poFemPom));
+
+    // 8. Income before insurance.
+    ROBO_POZDRO = D(W + pak.poZdrowo);
+    PodsTeoret = D(ZaokraglijDo2Nieujemne(W + pak.suPrzych + fp));
+
+    // 9. Exempt income.
+    Extended x = 0;
+    if (zero) {
+        PrzychUlgaXX = 0;
+        if (ToUlgaXX)
+            PrzychUlgaXX = D(ZaokraglijDo2Nieujemne(W + pak.suUlgaXX + fp));
+    } else {
+        x = static_cast<Extended>(pak.suUlgaXX) + fp;
+    }
+
+    // 10. Typed parameters.
+    double odp = 0;
+    if (zero)
+        odp = OdpisNfz775();
+    PrcUzysk = D(Zaokraglij(2, PrcUzysk));
+    UzyskProcent = PrcUzysk > 0;
+    WarUzysk = D(ZaokraglijDo2Nieujemne(WarUzysk));
+    if (!zero)
+        UlgaEkstra = D(ZaokraglijDo2(UlgaEkstra));
+    PrcPodatku = D(Zaokraglij(2, PrcPodatku));
+    Odliczenia = D(ZaokraglijDo2Nieujemne(Odliczenia));
+    if (!zero)
+        ZalZaniech = D(ZaokraglijDo2(ZalZaniech));
+
+    if (KorektaTAK) {
+        // 11. Manual correction: the typed results are only rounded.
+        Brutto = D(ZaokraglijDo2(Brutto));
+        Przychod = D(ZaokraglijDo2(Przychod));
+        if (!zero) {
+            PrzychUlgaXX = D(ZaokraglijDo2(PrzychUlgaXX));
+            PrzychUInna = D(ZaokraglijDo2(PrzychUInna));
+        }
+        Dochod = D(ZaokraglijDo2(Dochod));
+        DochodRound = D(ZaokraglijDo2(DochodRound));
+        WarPodatku = D(ZaokraglijDo2(WarPodatku));
+        USplusKCh = D(ZaokraglijDo2(USplusKCh));
+        WartoscKCh = D(ZaokraglijDo2(WartoscKCh));
+        ZalPodatku = D(ZaokraglijDo2(ZalPodatku));
+        if (zero)
+            ZalZaniech = D(ZaokraglijDo2(ZalZaniech));
+        DoUrzedu = D(ZaokraglijDo2(DoUrzedu));
+        DoWyplaty = D(ZaokraglijDo2(DoWyplaty));
+        if (zero)
+            RstarePP.KchZpodatku = OdpisNfzWartosc(odp);
+    } else {
+        // 12. Gross and exempt income (DRUGI keeps them unrounded).
+        Brutto = D(W + pak.suBrutto);
+        if (!zero) {
+            PrzychUlgaXX = 0;
+            PrzychUInna = 0;
+            if (ToUlgaXX)
+                PrzychUlgaXX = D(W + x);
+            else if (inna)
+                PrzychUInna = D(W + x);
+        }
+        const double skladkiDoOdliczenia = PotencRyczalt() ? 0.0 : UbOsobyERC;
+        const bool limitKCh = ParametryPlac.KCHdoPodatku;
+
+        if (zero) {
+            // 14. Rules up to 2021.
+            TrekordPlac L = *this;
+            if (ToUlgaXX) {
+                L.SugerujParamXXXstare();
+                L.PODAT_PRZYCH_ZDR();
+                USplusKCh = L.USplusKCh;
+            } else {
+                LanPodatku(D(static_cast<Extended>(PodsTeoret) - skladkiDoOdliczenia), false);
+            }
+            if (!WpisKChTAK) {
+                WartoscKCh = D(ZaokraglijNieujemne(2, Ubezpiecze[ru_Zdrowo].WarOsoby));
+                if (limitKCh && WartoscKCh > 0 && !BezOgranNFZ && !PotencRyczalt()) {
+                    if (!ToUlgaXX)
+                        L.PODAT_PRZYCH_ZDR();
+                    WartoscKCh = MinDouble(L.USplusKCh, WartoscKCh);
+                }
+            }
+            WartoscKCh = D(ZaokraglijNieujemne(2, WartoscKCh));
+            RstarePP.KchZpodatku = OdpisNfzWartosc(odp);
+            if (ToUlgaXX)
+                LanPodatku(PodstawaZwolnionej(PrzychUlgaXX), false);
+            if (!WpisZalTak) {
+                Extended zal = USplusKCh;
+                if (!ToUlgaXX && OdpisNfzTak())
+                    zal -= RstarePP.KchZpodatku;
+                ZalPodatku = D(zal);
+            }
+            ZalPodatku = D(ZaokraglijDo2Nieujemne(ZalPodatku));
+            if (ZaniechAll) {
+                ZalZaniech = ZalPodatku;
+                DoUrzedu = 0;
+            } else {
+                ZalZaniech = D(ZaokraglijDo2Nieujemne(ZalZaniech));
+                DoUrzedu = D(ZaokraglijNieujemne(0, static_cast<Extended>(ZalPodatku) - ZalZaniech));
+            }
+        } else {
+            // 15. Rules from July 2022.
+            const bool limit = !WpisKChTAK && !BezOgranNFZ && !PotencRyczalt() && limitKCh;
+            if (!WpisKChTAK)
+                WartoscKCh = Ubezpiecze[ru_Zdrowo].WarOsoby;
+            WartoscKCh = D(ZaokraglijNieujemne(2, WartoscKCh));
+            TrekordPlac L = *this;
+            if (ROBO_BEZULG) {
+                if (limit && WartoscKCh > 0) {
+                    L.UstawRodzKuzysk2021();
+                    L.UstawParPodatku2021();
+                    L.PODAT_PRZYCH_ZDR();
+                    WartoscKCh = D(ZaokraglijNieujemne(2, MinDouble(L.USplusKCh, WartoscKCh)));
+                }
+                LanPodatku(D(static_cast<Extended>(PodsTeoret) - skladkiDoOdliczenia), true);
+            } else {
+                if (limit && WartoscKCh > 0) {
+                    L.SugerujRodzKuzysk2021();
+                    L.SugerujParPodatku2021();
+                    L.PODAT_PRZYCH_ZDR();
+                    WartoscKCh = D(ZaokraglijNieujemne(2, MinDouble(L.USplusKCh, WartoscKCh)));
+                }
+                LanPodatku(PodstawaZwolnionej(ToUlgaXX ? PrzychUlgaXX : PrzychUInna), true);
+            }
+            if (!WpisZalTak)
+                ZalPodatku = USplusKCh;
+            ZalPodatku = D(ZaokraglijDo2Nieujemne(ZalPodatku));
+            if (ZaniechAll)
+                ZalZaniech = ZalPodatku;
+            DoUrzedu = D(ZaokraglijNieujemne(0, static_cast<Extended>(ZalPodatku) - ZalZaniech));
+        }
+    }
+
+    // 16. Percentages of gross and net, totals, net pay and its split.
+    pak.LiczMetodaBN(Brutto, D(static_cast<Extended>(Brutto) - ZalPodatku));
+    Skladniki = pak.aSklaLis;
+    SumaSKplus = pak.suDodatn;
+    SumaSKminus = pak.suUjemne;
+    SumaSkladn = pak.suSkladn;
+    Razem = D(W + SumaSkladn);
+    SumBezUsp = D(ZaokraglijDo2Nieujemne(static_cast<Extended>(Razem) - UbOsobyERC));
+    if (!KorektaTAK)
+        DoWyplaty = D(ZaokraglijDo2(static_cast<Extended>(SumBezUsp) - DoUrzedu - WartoscKCh - pak.suNatura
+                                    - WarPPKSumPan));
+    JakPlacic = PodzialWyplaty(ProcentGP, PrzelewGP, DoWyplaty);
+    GotowkaGP = D(ZaokraglijDo2(static_cast<Extended>(DoWyplaty) - PrzelewGP));
+}
