@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
+
+static_assert(std::numeric_limits<Extended>::digits == 64, "rounding expects the x87 extended type");
 
 namespace {
 
@@ -11,12 +14,75 @@ const Extended kPotegi[10] = {1.0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L, 1e
 const Extended kOdwrotnosci[10] = {1.0L, 1e-1L, 1e-2L, 1e-3L, 1e-4L,
                                    1e-5L, 1e-6L, 1e-7L, 1e-8L, 1e-9L};
 
+// Powers 10^0 .. 10^15. For a value below 10^k: a bound twice the largest
+// distance between the value and its 15-significant-digit form (10^(k-15)).
+// For a value near a number of j whole digits: half the distance that its
+// 15-digit form may be off (a quarter of 10^(j-15), kCale[j + 1]); below 10^(j-1)
+// the value has one digit less, and the bound is ten times smaller (kCale[j]).
+const Extended kGranice[16] = {1e0L, 1e1L, 1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,
+                               1e8L, 1e9L, 1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L};
+const Extended kMarginesy[15] = {1e-15L, 1e-14L, 1e-13L, 1e-12L, 1e-11L, 1e-10L, 1e-9L, 1e-8L,
+                                 1e-7L,  1e-6L,  1e-5L,  1e-4L,  1e-3L,  1e-2L,  1e-1L};
+const Extended kCale[17] = {0,       2.5e-16L, 2.5e-15L, 2.5e-14L, 2.5e-13L, 2.5e-12L,
+                            2.5e-11L, 2.5e-10L, 2.5e-9L, 2.5e-8L, 2.5e-7L,   2.5e-6L,
+                            2.5e-5L,  2.5e-4L,  2.5e-3L, 2.5e-2L, 2.5e-1L};
+
+// Digits of the whole part of 0 <= a < 10^14 (the smallest k with a < 10^k),
+// estimated from the binary exponent and corrected once.
+int LiczbaCyfr(Extended a)
+{
+    if (a < 1)
+        return 0;
+    unsigned char bajty[sizeof(Extended)];
+    std::memcpy(bajty, &a, sizeof bajty);
+    const int wykladnik2 = ((bajty[9] & 0x7f) << 8 | bajty[8]) - 16383; // 2^w2 <= a < 2^(w2+1)
+    const int k = (wykladnik2 * 1233 >> 12) + 1; // floor(w2 * log10(2)) + 1
+    return a >= kGranice[k] ? k + 1 : k;
+}
+
 // Rounds to a whole number looking at the value as the user sees it: its
 // 15-significant-digit decimal form.
 Extended ZaokraglijDziesietnie(Extended v)
 {
     if (!std::isfinite(v))
         return v;
+    // Fast road, deciding as the decimal form would without printing it (the
+    // costly part): when the fraction is clearly away from 1/2, the nearest
+    // whole number is the answer, unless the value lies so close to it that
+    // the 15-digit form is that whole number, and then the value itself is.
+    // Values in the narrow bands between take the road through the text.
+    // A test compares this road with the text road over many values.
+    const Extended a = std::fabs(v);
+    if (a > 0 && a < kGranice[14]) {
+        const int k = LiczbaCyfr(a);
+        const Extended margines = kMarginesy[k];
+        // The nearest whole number without a conversion to an integer type
+        // (which costs a change of the x87 rounding mode).
+        const Extended dwaDo63 = 9223372036854775808.0L;
+        const Extended n = (a + dwaDo63) - dwaDo63;
+        const Extended d = a - n; // exact, within [-1/2, 1/2]
+        const Extended odPolowy = 0.5L - std::fabs(d);
+        bool jest = false;
+        Extended wynik = 0;
+        if (odPolowy < kCale[k + 1]) {
+            // The whole part has k digits: so close to a half the decimal
+            // form ends in ".5", and the half goes away from zero.
+            wynik = d > 0 ? n + 1 : n;
+            jest = true;
+        } else if (odPolowy > margines) {
+            if (n == 0 || std::fabs(d) > margines) {
+                wynik = n;
+                jest = true;
+            } else {
+                const int j = n >= kGranice[k] ? k + 1 : k;
+                const bool potega = n == kGranice[j - 1];
+                if (std::fabs(d) < kCale[potega ? j : j + 1])
+                    return v;
+            }
+        }
+        if (jest)
+            return (v < 0 && wynik != 0) ? -wynik : wynik;
+    }
     char bufor[64];
     auto wynik = std::to_chars(bufor, bufor + sizeof bufor, v, std::chars_format::scientific, 14);
     if (wynik.ec != std::errc())

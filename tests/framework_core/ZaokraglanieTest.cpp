@@ -14,3 +14,187 @@ TEST(Zaokraglanie, DziesietnaPostacDecyduje)
     EXPECT_EQ(Zaokraglij(-10, 1.23456L), 1.23456L);
     EXPECT_EQ(Zaokraglij(0, 1e30L), 1e30L);
 }
+
+#include <QPoint>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <random>
+
+namespace {
+
+// The rounding rule read straight off the 15-significant-digit form printed by
+// the C library; the fast road of the rounding core must agree with it.
+Extended WedlugPostaciDziesietnej(Extended v)
+{
+    if (!std::isfinite(v))
+        return v;
+    char b[64];
+    std::snprintf(b, sizeof b, "%.14Le", v);
+    QString cyfry;
+    const char* p = b;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            cyfry += QLatin1Char(*p);
+    const int e = std::atoi(p + 1) + 1;
+    while (cyfry.size() > 1 && cyfry.endsWith(QLatin1Char('0')))
+        cyfry.chop(1);
+    if (cyfry == QLatin1String("0") || e >= cyfry.size() || std::fabs(v) > 9e18L)
+        return v;
+    const auto t = static_cast<int64_t>(v);
+    if (e < 0)
+        return static_cast<Extended>(t);
+    if (cyfry.at(e) >= QLatin1Char('5'))
+        return static_cast<Extended>(v > 0 ? t + 1 : t - 1);
+    return static_cast<Extended>(t);
+}
+
+} // namespace
+
+TEST(Zaokraglanie, PostacCalkowitaIPozaZakresemBezZmian)
+{
+    // 15 digits show a whole number, the value is not: returned as it is.
+    const Extended prawieJeden = 1.0L - 1e-17L;
+    EXPECT_EQ(Zaokraglij(0, prawieJeden), prawieJeden);
+    const Extended prawieTrzy = -(3.0L - 3e-17L);
+    EXPECT_EQ(Zaokraglij(0, prawieTrzy), prawieTrzy);
+    EXPECT_EQ(Zaokraglij(0, -1e25L), -1e25L);
+    EXPECT_TRUE(std::isnan(Zaokraglij(2, std::numeric_limits<Extended>::quiet_NaN())));
+    EXPECT_EQ(Zaokraglij(2, std::numeric_limits<Extended>::infinity()), std::numeric_limits<Extended>::infinity());
+    // A tiny value whose first decimal digit is 0 goes to its truncation.
+    EXPECT_EQ(Zaokraglij(0, 0.0999999L), 0.0L);
+    EXPECT_EQ(Zaokraglij(0, -0.49L), 0.0L);
+}
+
+TEST(Zaokraglanie, SzybkaDrogaZgodnaZPostaciaDziesietna)
+{
+    std::mt19937_64 los(7);
+    std::uniform_int_distribution<long long> tysiaczne(-2'000'000'000LL, 2'000'000'000LL);
+    std::uniform_real_distribution<double> mantysa(1.0, 10.0);
+    std::uniform_int_distribution<int> wykladnik(-8, 16);
+    std::uniform_int_distribution<int> kroki(-40, 40);
+    for (int i = 0; i < 100000; ++i) {
+        // Amounts with a third decimal, scaled as the money rounding scales them.
+        const Extended kwota = static_cast<double>(tysiaczne(los)) / 1000.0;
+        const Extended x1 = kwota * 100.0L;
+        ASSERT_EQ(Zaokraglij(0, x1), WedlugPostaciDziesietnej(x1)) << static_cast<double>(kwota);
+        // Values of any size.
+        const Extended x2 = mantysa(los) * std::pow(10.0L, wykladnik(los)) * (i % 2 ? -1 : 1);
+        ASSERT_EQ(Zaokraglij(0, x2), WedlugPostaciDziesietnej(x2)) << static_cast<double>(x2);
+        // A few steps of the last binary digit around halves and whole numbers.
+        const Extended srodek = static_cast<Extended>(tysiaczne(los) / 1000) + (i % 2 ? 0.5L : 0.0L);
+        const Extended x3 = srodek + kroki(los) * std::ldexp(1.0L, std::ilogb(srodek == 0 ? 1.0L : srodek) - 63);
+        ASSERT_EQ(Zaokraglij(0, x3), WedlugPostaciDziesietnej(x3)) << static_cast<double>(x3);
+    }
+    // Around powers of ten, where the number of digits changes, and their halves.
+    for (Extended p = 1; p <= 1e15L; p *= 10)
+        for (Extended srodek : {p, p - 0.5L, p + 0.5L, -p})
+            for (int skok : {0, 6}) // single binary steps, and steps wide enough to cross the 15th digit
+                for (int krok = -3000; krok <= 3000; ++krok) {
+                    const Extended x = srodek + krok * std::ldexp(1.0L, std::ilogb(p) - 63 + skok);
+                    ASSERT_EQ(Zaokraglij(0, x), WedlugPostaciDziesietnej(x)) << static_cast<double>(x);
+                }
+}
+
+TEST(Zaokraglanie, OdmianyKwotIProcentow)
+{
+    EXPECT_EQ(ZaokraglijDo2Nieujemne(-0.004), 0.0L);
+    EXPECT_EQ(ZaokraglijNieujemne(0, -0.6), 0.0L);
+    // 9% of 1234.56 = 111.1104 -> 111.11
+    EXPECT_DOUBLE_EQ(static_cast<double>(ZaokraglijProcentDo2(9, 1234.56)), 111.11);
+    // 12% of 3333.33 = 399.9996 -> 400.00
+    EXPECT_DOUBLE_EQ(static_cast<double>(ZaokraglijProcentDo2(12, 3333.33)), 400.00);
+    // 1.5% of 1234.50 = 18.5175 -> 18.52; negative base: -18.52
+    EXPECT_DOUBLE_EQ(static_cast<double>(ZaokraglijProcentDo2(1.5, 1234.50)), 18.52);
+    EXPECT_DOUBLE_EQ(static_cast<double>(ZaokraglijProcentDo2(1.5, -1234.50)), -18.52);
+    EXPECT_EQ(ZaokraglijProcentDo2Nieujemne(1.5, -1234.50), 0.0L);
+    EXPECT_EQ(ZaokraglijDoCalkNieujemne(-3.7), 0.0L);
+    EXPECT_EQ(ZaokraglijDoCalkNieujemne(3.5), 4.0L);
+    struct { double x; int64_t oczek; } calk[] = {
+        {2.5, 3}, {-2.5, -3}, {1234.49, 1234}, {-1234.5, -1235}, {0.0, 0}, {4999999999.5, 5000000000},
+    };
+    for (const auto& c : calk)
+        EXPECT_EQ(ZaokraglijDoCalk(c.x), c.oczek) << c.x;
+}
+
+TEST(Zaokraglanie, PorownaniaIZakresy)
+{
+    EXPECT_EQ(OgraniczInt(5, 10, 1), 1);
+    EXPECT_EQ(OgraniczInt(-5, 0, 10), 0);
+    EXPECT_DOUBLE_EQ(OgraniczDouble(12.5, 0, 10), 10);
+    EXPECT_TRUE(MiedzyInt(3, 3, 3));
+    EXPECT_FALSE(MiedzyInt(4, 3, 3));
+    EXPECT_FALSE(MiedzyDouble(std::nan(""), -1e300, 1e300));
+    EXPECT_TRUE(MiedzyExt(1.0L, 1.0L, 2.0L));
+    EXPECT_TRUE(RowneDo001(1.000, 1.009));
+    EXPECT_FALSE(RowneDo001(1.00, 1.02));
+    EXPECT_TRUE(RowneZTolerancja(1.5, 1.25, 0.25)); // difference equal to the tolerance
+    EXPECT_TRUE(RowneDo01(10.0, 10.09));
+    EXPECT_FALSE(RowneDo0005(10.0, 10.006));
+    double s = 1.25;
+    ZwiekszDouble(s, 2.5);
+    EXPECT_EQ(s, 3.75);
+    EXPECT_EQ(WybierzTekst(false, QStringLiteral("a"), QStringLiteral("b")), QStringLiteral("b"));
+    EXPECT_EQ(MaksExt(1.0L, 2.0L), 2.0L);
+}
+
+TEST(Zaokraglanie, MiesiaceIMinuty)
+{
+    const int grudzien = IndeksMiesiaca(2024, 12);
+    EXPECT_EQ(grudzien, 2024 * 12 + 12);
+    EXPECT_EQ(RokZIndeksu(grudzien), 2024);
+    EXPECT_EQ(MiesiacZIndeksu(grudzien), 12);
+    int r = 0, m = 0;
+    RozbijIndeksMiesiaca(grudzien + 1, r, m);
+    EXPECT_EQ(r, 2025);
+    EXPECT_EQ(m, 1);
+    EXPECT_EQ(PorownajMiesiace(2024, 12, 2025, 1), -1);
+    EXPECT_EQ(PorownajMiesiace(2025, 1, 2025, 1), 0);
+    EXPECT_EQ(PorownajMiesiace(2025, 3, 2025, 2), 1);
+
+    struct { int minuty, dzien, dni, godziny; } przypadki[] = {
+        {1410, 480, 3, 0},  // 2 days + 7h30 -> 8h fills the third day
+        {1410, 0, 1, 0},    // 23h30 of a 24-hour day -> a whole day
+        {89, 480, 0, 1},    // 29 minutes left: not rounded up
+        {90, 480, 0, 2},    // 30 minutes left: rounded up
+        {960, 480, 2, 0},
+    };
+    for (const auto& p : przypadki) {
+        int dni = -1, godziny = -1;
+        MinutyNaDniGodziny(p.minuty, dni, godziny, p.dzien);
+        EXPECT_EQ(dni, p.dni) << p.minuty << "/" << p.dzien;
+        EXPECT_EQ(godziny, p.godziny) << p.minuty << "/" << p.dzien;
+    }
+    EXPECT_DOUBLE_EQ(MinutyNaGodziny(90), 1.5);
+    EXPECT_DOUBLE_EQ(MinutyNaGodziny(100), 1.67);
+    EXPECT_DOUBLE_EQ(MinutyNaGodziny(120), 2.0);
+}
+
+TEST(Zaokraglanie, MulDivIJednostki)
+{
+    const int maks = std::numeric_limits<int>::max();
+    const int min = std::numeric_limits<int>::min();
+    struct { int a, b, c, oczek; } przypadki[] = {
+        {1, 1, 2, 1},   {-1, 1, 2, -1}, {1, -1, 2, -1}, {-1, -1, 2, 1}, {3, 1, -2, -2}, // halves away from zero
+        {1, 1, 3, 0},   {2, 1, 3, 1},   {-2, 1, 3, -1}, {127, 1, 254, 1}, {126, 1, 254, 0},
+        {5, 7, 0, -1},                                   // zero divisor
+        {maks, 2, 1, -1}, {min, 1, -1, -1},              // result beyond 32 bits
+        {maks, maks, maks, maks}, {min, 1, 1, min},      // wide intermediate product is fine
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(MulDiv(p.a, p.b, p.c), p.oczek) << p.a << "*" << p.b << "/" << p.c;
+
+    EXPECT_EQ(Mm10NaPiksele(254, 96), 96);
+    EXPECT_EQ(PunktyNaMm10(72), 254);
+    EXPECT_EQ(Mm10NaPunkty(254), 72);
+    EXPECT_EQ(TwipyNaMm10(1440), 254);
+    EXPECT_EQ(Mm10NaTwipy(10), 57); // 14400/254 = 56.69
+    EXPECT_EQ(PikseleNaMm10(96, 96), 254);
+    EXPECT_EQ(PikseleNaMm10(0, 5), -1);
+    QPoint w;
+    DodajPunkty(QPoint(1, 2), QPoint(10, 20), w);
+    EXPECT_EQ(w, QPoint(11, 22));
+    OdejmijPunkty(QPoint(1, 2), QPoint(10, 20), w);
+    EXPECT_EQ(w, QPoint(-9, -18));
+}
