@@ -1,0 +1,460 @@
+#include "domain/Skladniki.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+TopisSkladnika Typ(const char* symb, bool minus, TmetodaSK m, const char* czytaj, int kod = 900)
+{
+    TopisSkladnika t;
+    t.SKsymbol = QString::fromUtf8(symb);
+    t.SKnazwa = QStringLiteral("Typ ") + t.SKsymbol;
+    t.SKminus = minus;
+    t.SKmetoda = m;
+    t.SKczytaj = QString::fromUtf8(czytaj);
+    t.SKkodZus = kod;
+    return t;
+}
+
+// The loaded types and the special-component table are process-wide: every
+// test gets them back as they were.
+class SkladnikiTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        opisy = OpisySkladnikow;
+        spec = aSKspec;
+        OpisySkladnikow.clear();
+    }
+    void TearDown() override
+    {
+        OpisySkladnikow = opisy;
+        aSKspec = spec;
+        PrzypiszSkladnikiSwiadczen();
+    }
+    TopisySkladnikow opisy;
+    std::array<TcechySKspec, LiczbaSKspec> spec;
+};
+
+TskladnikPlacy Chorobowe()
+{
+    TskladnikPlacy s;
+    TopisSkladnika& t = s.SKopis;
+    t.SKminus = true;
+    t.SKsymbol = QStringLiteral("DniCh");
+    t.SKnazwa = QStringLiteral("Dni choroby");
+    t.SKkodZus = 313;
+    t.SKmetoda = me_DniWyn30;
+    t.SKczytaj = QStringLiteral("DP");
+    t.SKdoPrzych() = true;  // bit 0
+    t.SKdoUbSpol() = true;  // bit 2
+    t.SKdoUlgiXX() = true;  // bit 14: 1 + 4 + 16384 = 0x04005
+    s.SKodczyt[1] = 14;
+    s.SKodczyt[2] = 80;
+    s.SKzloty = 1234.56;
+    s.SKpoczCh = QStringLiteral("0103");
+    s.SKstopCh = QStringLiteral("1403");
+    s.SKdniRobo = QStringLiteral("2");
+    s.SKwolne2z = QStringLiteral("12");
+    s.SKvacacik = QStringLiteral("abc");
+    return s;
+}
+
+} // namespace
+
+TEST_F(SkladnikiTest, TekstZapisuTamIZPowrotem)
+{
+    TskladnikPlacy s = Chorobowe();
+    const QString t = s.ZapiszDoStringu();
+    const QString oczekiwany = QStringLiteral("1DniChDni choroby         313D3DP  0,00      04005"
+                                              "14,00     80,00     0,00      0,00      1234,56   "
+                                              "01031403"
+                                              "2   abc");
+    EXPECT_EQ(t.size(), DlugoscTekstuSkladnika);
+    EXPECT_EQ(t, oczekiwany);
+    EXPECT_TRUE(s.SKwolne2z.isEmpty()); // the spare field is emptied when written
+
+    TskladnikPlacy r;
+    r.CzytajZeStringu(t, false);
+    TskladnikPlacy wzor = Chorobowe();
+    wzor.SKwolne2z.clear();
+    wzor.zz_DoUlgiXX = true;
+    EXPECT_TRUE(r == wzor);
+    EXPECT_TRUE(r.TakiSam(s));
+    EXPECT_EQ(r.ZapiszDoStringu(), t);
+
+    // A trailing-trimmed text reads the same.
+    TskladnikPlacy r2;
+    r2.CzytajZeStringu(QString(t).replace(QStringLiteral("abc"), QString()), false);
+    EXPECT_TRUE(r2.SKvacacik.isEmpty());
+    EXPECT_DOUBLE_EQ(r2.SKzloty, 1234.56);
+
+    // An addition with no code, no method, and amounts with grosze.
+    TskladnikPlacy d;
+    d.SKopis = Typ("Premi", false, me_Nieznana, "W", 0);
+    d.SKodczyt[1] = 0.07;
+    d.SKzloty = 99999.99;
+    const QString td = d.ZapiszDoStringu();
+    EXPECT_EQ(td.mid(0, 1), QStringLiteral("0"));
+    EXPECT_EQ(td.mid(26, 3), QStringLiteral("   "));
+    EXPECT_EQ(td.mid(29, 2), QStringLiteral("  "));
+    EXPECT_EQ(td.mid(45, 5), QStringLiteral("00000"));
+    TskladnikPlacy dr;
+    dr.CzytajZeStringu(td, false);
+    EXPECT_TRUE(dr == d);
+
+    // An empty component is the empty text, and the empty text an empty component.
+    TskladnikPlacy pusty;
+    EXPECT_EQ(pusty.ZapiszDoStringu(), QString());
+    pusty.CzytajZeStringu(QString(), true);
+    EXPECT_TRUE(pusty.SKopis.Pusty());
+    // Without a symbol nothing is read.
+    pusty.CzytajZeStringu(QStringLiteral("1     Nazwa bez symbolu"), false);
+    EXPECT_TRUE(pusty == TskladnikPlacy());
+}
+
+TEST_F(SkladnikiTest, FlagiSzesnastkowo)
+{
+    const QString t = Chorobowe().TekstZapisu();
+    struct W { const char* hex; std::vector<int> ustawione; };
+    const W tab[] = {
+        {"0000F", {0, 1, 2, 3}},
+        {"0000f", {}},                 // lower case counts 0
+        {"  F  ", {8, 9, 10, 11}},     // a blank counts 0 at its position
+        {"80001", {0, 19}},
+        {"FFFFF", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}},
+    };
+    for (const W& w : tab) {
+        TskladnikPlacy s;
+        s.CzytajZeStringu(QString(t).replace(45, 5, QString::fromLatin1(w.hex)), false);
+        TSKlogika oczek{};
+        for (int k : w.ustawione)
+            oczek[static_cast<std::size_t>(k)] = true;
+        EXPECT_EQ(s.SKopis.SKlogika, oczek) << w.hex;
+        EXPECT_EQ(s.zz_DoUlgiXX, oczek[14]) << w.hex;
+    }
+}
+
+TEST_F(SkladnikiTest, ZnanyTypZastepujeZapisany)
+{
+    TopisSkladnika znany = Typ("DNICH", true, me_DnStawka, "D", 331);
+    znany.SKident = 17;
+    znany.SKnazwa = QStringLiteral("Choroba z zakładu");
+    znany.SKdoBrutta() = true;
+    OpisySkladnikow = {Typ("Premi", false, me_KwotaKlw, "W"), znany};
+
+    TskladnikPlacy s;
+    s.CzytajZeStringu(Chorobowe().TekstZapisu(), true);
+    EXPECT_TRUE(s.SKopis == znany);
+    EXPECT_TRUE(s.zz_DoUlgiXX); // kept from the stored flags
+    EXPECT_DOUBLE_EQ(s.SKzloty, 1234.56);
+    EXPECT_DOUBLE_EQ(s.SKodczyt[1], 14);
+    EXPECT_EQ(s.SKpoczCh, QStringLiteral("0103"));
+
+    int nr = 0;
+    EXPECT_TRUE(TopisSkladnika::ExtSymbZnany(QStringLiteral("dnich"), nr));
+    EXPECT_EQ(nr, 1);
+    EXPECT_TRUE(TopisSkladnika::ExtIdentZnany(17, nr));
+    EXPECT_EQ(nr, 1);
+    EXPECT_FALSE(TopisSkladnika::ExtIdentZnany(0, nr));
+    EXPECT_EQ(nr, -1);
+    EXPECT_FALSE(TopisSkladnika::ExtSymbZnany(QStringLiteral("  "), nr));
+    EXPECT_FALSE(TopisSkladnika::ExtSymbZnany(QStringLiteral("Brak1"), nr));
+}
+
+TEST_F(SkladnikiTest, BudowaISiatka)
+{
+    TskladnikPlacy s;
+    s.Buduj(Typ("Dni01", false, me_DnStawka, "DP"), 4, 7, QStringLiteral("0105xx"), QString());
+    EXPECT_DOUBLE_EQ(s.SKodczyt[1], 4);
+    EXPECT_DOUBLE_EQ(s.SKodczyt[2], 0); // hours not read by this type
+    EXPECT_EQ(s.SKpoczCh, QStringLiteral("0105"));
+    EXPECT_TRUE(s.SKstopCh.isEmpty());
+
+    s.SKodczyt[1] = 3;
+    s.SKodczyt[2] = 50;
+    s.SKzloty = 1234.5;
+    TdlaGrid1 g = s.DajDlaGrid1();
+    EXPECT_EQ(g[0], QStringLiteral("Dni01"));
+    EXPECT_EQ(g[1], QStringLiteral("+"));
+    EXPECT_EQ(g[3], QStringLiteral("900"));
+    EXPECT_EQ(g[4], QStringLiteral("1.234,50"));
+    EXPECT_EQ(g[5], QStringLiteral("3"));
+    EXPECT_EQ(g[6], QString());
+    EXPECT_EQ(g[7], QStringLiteral("50"));
+
+    TskladnikPlacy g2;
+    g2.SKopis = Typ("Godz2", true, me_GoStaPrc, "G");
+    g2.SKopis.SKwparam = 12.5;
+    g2.SKodczyt[1] = 8;
+    g = g2.DajDlaGrid1();
+    EXPECT_EQ(g[1], QStringLiteral("–"));
+    EXPECT_EQ(g[6], QStringLiteral("8"));
+    EXPECT_EQ(g[7], QStringLiteral("12,5"));
+    EXPECT_EQ(g[4], QString());
+
+    EXPECT_EQ(TskladnikPlacy().DajDlaGrid1(), TdlaGrid1());
+}
+
+TEST_F(SkladnikiTest, SumyWedlugTypow)
+{
+    OpisySkladnikow = {Typ("Premi", false, me_KwotaKlw, "W"), Typ("Potr1", true, me_KwotaKlw, "W")};
+    TsumySkladnikow s;
+    EXPECT_EQ(s.nMaxIdx(), 3);
+    EXPECT_EQ(s.nStopFizy(), 1);
+    TskladnikPlacy a;
+    a.SKopis = OpisySkladnikow[0];
+    a.SKzloty = 100.10;
+    s.Dopisz(a);
+    s.Dopisz(a);
+    TskladnikPlacy obcyMinus;
+    obcyMinus.SKopis = Typ("Obcy1", true, me_KwotaKlw, "W");
+    obcyMinus.SKzloty = 40.00;
+    s.Dopisz(obcyMinus);
+    TskladnikPlacy obcyPlus;
+    obcyPlus.SKopis = Typ("Obcy2", false, me_KwotaKlw, "W");
+    obcyPlus.SKzloty = 5.50;
+    s.Dopisz(obcyPlus);
+    EXPECT_DOUBLE_EQ(s.Wart(0), 200.20);
+    EXPECT_DOUBLE_EQ(s.Wart(1), 0);
+    EXPECT_DOUBLE_EQ(s.Wart(s.nInnePlus()), 5.50);
+    EXPECT_DOUBLE_EQ(s.Wart(s.nInneMinus()), 40.00); // unsigned
+    EXPECT_DOUBLE_EQ(s.Wart(4), 0);
+    EXPECT_DOUBLE_EQ(s.Wart(-1), 0);
+    EXPECT_EQ(s.Opis(0).SKsymbol, QStringLiteral("Premi"));
+    EXPECT_EQ(s.Opis(3).SKnazwa, QStringLiteral("Suma innych potrąceń"));
+    EXPECT_TRUE(s.Opis(3).SKminus);
+    EXPECT_EQ(s.Opis(2).SKnazwa, QStringLiteral("Suma innych dodatków"));
+    EXPECT_EQ(s.Opis(2).SKsymbol, QStringLiteral("*****"));
+    EXPECT_TRUE(s.Opis(7).Pusty());
+
+    // Types loaded after the sums were sized count with the others.
+    OpisySkladnikow.push_back(Typ("Nowy1", false, me_KwotaKlw, "W"));
+    TskladnikPlacy n;
+    n.SKopis = OpisySkladnikow[2];
+    n.SKzloty = 1;
+    s.Dopisz(n);
+    EXPECT_DOUBLE_EQ(s.Wart(s.nInnePlus()), 6.50);
+    s.czysc();
+    EXPECT_FALSE(s.FstanInic);
+    EXPECT_EQ(s.nMaxIdx(), 4);
+}
+
+TEST_F(SkladnikiTest, SkladnikiSpecjalne)
+{
+    EXPECT_EQ(DajSymbolSysSKspec(ss_Nadgodz050), QStringLiteral("Nadg5"));
+    EXPECT_EQ(DajKluczIniSKspec(ss_DniUrlBezp), QStringLiteral("DniUrlBezp"));
+    EXPECT_EQ(DajKomentSKspec(ss_Nadgodz050), QStringLiteral("Godziny nadliczbowe z dopłatą  50%"));
+    for (int i = 0; i < LiczbaSKspec; ++i)
+        EXPECT_EQ(aSKspec[static_cast<std::size_t>(i)].SkSpec, i);
+
+    const TopisSkladnika plus = Typ("dnich", false, me_KwotaKlw, "W");
+    const TopisSkladnika minus = Typ("dnich", true, me_KwotaKlw, "W");
+    EXPECT_FALSE(plus.ToSKspec(ss_DniChorobo, 1));
+    EXPECT_TRUE(minus.ToSKspec(ss_DniChorobo, 1));
+    EXPECT_FALSE(minus.ToSKspec(ss_DniChorobo, 2)); // no user symbol yet
+    TskladSpec ss = ss_DodatFunkc;
+    EXPECT_TRUE(minus.ToSKspecjal(ss, 0));
+    EXPECT_EQ(ss, ss_DniChorobo);
+    EXPECT_FALSE(plus.ToSKspecjal(ss, 0));
+    EXPECT_TRUE(Typ("Nadg1", false, me_GoStawka, "G").ToNadgNocUrlop());
+    EXPECT_FALSE(Typ("DniNn", true, me_DniWyn30, "D").ToNadgNocUrlop());
+
+    UstawSymbolUzytkSKspec(ss_DodatFunkc, QStringLiteral("DodFu"));
+    EXPECT_EQ(DajSymbolUzytkSKspec(ss_DodatFunkc), QStringLiteral("DodFu"));
+    UstawSymbolUzytkSKspec(ss_DodatFunkc, QStringLiteral("   "));
+    EXPECT_EQ(DajSymbolUzytkSKspec(ss_DodatFunkc), QStringLiteral("DodFu"));
+
+    // For each kind the last matching type wins; a system-symbol match
+    // overwrites a user-symbol one.
+    TopisSkladnika uzyt = Typ("DodFu", false, me_KwotaKlw, "W");
+    TopisSkladnika sys1 = Typ("Funkc", false, me_KwotaKlw, "W");
+    sys1.SKnazwa = QStringLiteral("pierwszy");
+    TopisSkladnika sys2 = Typ("FUNKC", false, me_KwotaKlw, "W");
+    sys2.SKnazwa = QStringLiteral("drugi");
+    OpisySkladnikow = {sys1, sys2, uzyt};
+    PrzypiszOpisySKspec(0);
+    EXPECT_EQ(DajOpisSKspec(ss_DodatFunkc).SKnazwa, QStringLiteral("drugi"));
+    PrzypiszOpisySKspec(2);
+    EXPECT_EQ(DajOpisSKspec(ss_DodatFunkc).SKsymbol, QStringLiteral("DodFu"));
+    EXPECT_TRUE(DajOpisSKspec(ss_Nadgodz100).Pusty());
+    UstawSymbolUzytkSKspec(ss_DodatFunkc, QStringLiteral("Inny1"));
+    EXPECT_TRUE(DajOpisSKspec(ss_DodatFunkc).Pusty());
+}
+
+TEST_F(SkladnikiTest, SwiadczeniaZeSkladnikow)
+{
+    TskladnikPlacy s = Chorobowe();
+    s.SKodczyt[1] = 13.6; // days rounded to a whole number
+    TdefiAbsSwiadcz d;
+    ASSERT_TRUE(s.SwiadczZus(d));
+    EXPECT_EQ(d.NumerSw, 313);
+    EXPECT_EQ(d.Od_Dnia, QStringLiteral("0103"));
+    EXPECT_EQ(d.Do_Dnia, QStringLiteral("1403"));
+    EXPECT_EQ(d.Dni_Wyp, 14);
+    EXPECT_EQ(d.InneRob, 2);
+    EXPECT_DOUBLE_EQ(d.Zlotych, 1234.56);
+
+    // A rehabilitation benefit read by amount counts one payment.
+    TskladnikPlacy r;
+    r.SKopis = Typ("Rehab", false, me_KwotaKlw, "W", 321);
+    r.SKzloty = 900;
+    ASSERT_TRUE(r.SwiadczZus(d));
+    EXPECT_EQ(d.Dni_Wyp, 1);
+
+    TskladnikPlacy p;
+    p.SKopis = Typ("Premi", false, me_KwotaKlw, "W", 999);
+    d.NumerSw = 313;
+    EXPECT_FALSE(p.SwiadczZus(d));
+    EXPECT_EQ(d.NumerSw, 0);
+    EXPECT_FALSE(p.SKopis.ToSwiadczn());
+    EXPECT_TRUE(s.SKopis.ToSwiadczn());
+
+    // Texts of the description poster.
+    QString naz, tyt, rodz;
+    Typ("Chor1", true, me_KwotaKlw, "W", 331).OpisyEx(naz, tyt, rodz);
+    EXPECT_EQ(rodz, QStringLiteral("Świadczenie ze srodków pracodawcy"));
+    EXPECT_EQ(naz, QStringLiteral("Chorob. z zakł.pracy"));
+    EXPECT_EQ(Typ("Chor2", true, me_KwotaKlw, "W", 332).RodzajEx(), QStringLiteral("Świadczenie z Fund.Gwar.Świadczeń"));
+    EXPECT_EQ(s.SKopis.RodzajEx(), QStringLiteral("Świadczenie ze srodków ZUS"));
+    EXPECT_EQ(Typ("Funkc", false, me_KwotaKlw, "W").TytulEx(), QStringLiteral("Dodatek za sprawowanie funkcji"));
+    EXPECT_EQ(Typ("Premi", false, me_KwotaKlw, "W").TytulEx(), QStringLiteral("brak"));
+    EXPECT_EQ(Typ("Potr1", true, me_KwotaKlw, "W").RodzajEx(), QStringLiteral("Potrącenie z wynagrodzenia"));
+    EXPECT_EQ(TopisSkladnika().TytulEx(), QString());
+}
+
+TEST_F(SkladnikiTest, TekstOpisuPlakatu)
+{
+    TopisSkladnika f = Typ("Funkc", false, me_KwotaKlw, "W", 5);
+    f.SKnazwa = QStringLiteral("Dodatek funkcyjny");
+    for (int k = 0; k < 15; ++k)
+        f.SKlogika[static_cast<std::size_t>(k)] = true;
+    f.SKtoNatura() = false;
+    f.SKwypRoczn() = false;
+    f.SKdoFemPom() = false;
+    int k1, k2;
+    QMargins m;
+    QString tyt, kom;
+    f.TekstOpisu(k1, k2, m, tyt, kom, 2);
+    EXPECT_EQ(k1, 60);
+    EXPECT_EQ(k2, 290);
+    EXPECT_EQ(m, QMargins(2, 0, 2, 0));
+    EXPECT_EQ(tyt, QStringLiteral("@C@B@4Skrócony opis składnika płacy.|@C@B@4Szczegóły na dalszych kartach.|@H@5@-"));
+    EXPECT_EQ(kom, QStringLiteral("@Prodzaj =|Dodatek do wynagrodzania|@Pnazwa =|Dodatek funkcyjny|"
+                                  "@Ptytuł =|Dodatek za sprawowanie funkcji|"
+                                  "@Pkod =|5 -  nie jest używany  ( tylko identyfikacja )|"
+                                  "@Pmetoda =|1.  wartość = kwota z klawiatury|"
+                                  "@Puwagi =|Jest częścią tzw. \"Osobistego zaszeregowania\"Stanowi dodatek kwartalny.  "
+                                  "Nie pobierana składka na F.E.P.  |"));
+
+    TskladnikPlacy ch = Chorobowe();
+    ch.SKopis.TekstOpisu(k1, k2, m, tyt, kom, 1);
+    EXPECT_TRUE(tyt.startsWith(QStringLiteral("@C@B@4Skrócony opis składnika płacy. -  Pełny opis|")));
+    EXPECT_TRUE(kom.contains(QStringLiteral("@Pkod =|313 -  kod ZUS dla świadczenia|")));
+    EXPECT_TRUE(kom.endsWith(QStringLiteral("@Puwagi =|brak|")));
+
+    TopisSkladnika p = Typ("Potr1", true, me_Nieznana, "W", 0);
+    p.SKlogika.fill(true);
+    p.SKtoNatura() = false;
+    p.SKwypKwart() = false;
+    p.TekstOpisu(k1, k2, m, tyt, kom, 1);
+    EXPECT_TRUE(kom.contains(QStringLiteral("@Pkod =||@Pmetoda =||@Puwagi =|Potrąceniu nadano niektóre cechy wypłaty !  |")));
+}
+
+TEST_F(SkladnikiTest, SkladnikiKadr)
+{
+    TopisSkladnika premia = Typ("Premi", false, me_KwotaKlw, "W");
+    TopisSkladnika dodat = Typ("Dodat", false, me_PrcWynag, "P");
+    TopisSkladnika nadg = Typ("Nadg1", false, me_GoStawka, "G");
+    TopisSkladnika nieob = Typ("DniNn", true, me_DniWyn30, "D");
+    TopisSkladnika macierz = Typ("Macie", false, me_KwotaKlw, "W", 311);
+    TopisSkladnika chorob = Typ("Chor1", false, me_KwotaKlw, "W", 313);
+    OpisySkladnikow = {premia, dodat, nadg, nieob, macierz, chorob};
+    PrzypiszSkladnikiSwiadczen();
+    ASSERT_EQ(OpisySkladnikowKadr.size(), 3u);
+    EXPECT_EQ(OpisySkladnikowKadr[0].SKsymbol, QStringLiteral("Premi"));
+    EXPECT_EQ(OpisySkladnikowKadr[1].SKsymbol, QStringLiteral("Dodat"));
+    EXPECT_EQ(OpisySkladnikowKadr[2].SKsymbol, QStringLiteral("Macie"));
+    EXPECT_EQ(SkladnikiSwiadczen[as_ChorobowyZchorob].SKsymbol, QStringLiteral("Chor1"));
+    EXPECT_TRUE(SkladnikiSwiadczen[as_OpiekunczZchorob].Pusty());
+
+    TskladnikiListy SL;
+    SL[1] = TskladnikPlacy();
+    SL[1].SKopis = nadg; // overtime is never kept
+    SL[1].SKzloty = 77;
+    SL[2].SKopis = premia;
+    SL[2].SKzloty = 500;
+    SL[3].SKopis = dodat;
+    SL[3].SKzloty = 321.09;
+    SL[4].SKopis = nieob;
+    int ile = 0;
+    QString tekst;
+    SkladnikiKadrDoTekstu(SL, ile, tekst);
+    EXPECT_EQ(ile, 2);
+    EXPECT_EQ(tekst, QStringLiteral("Premi;500,00    |Dodat;0,00      |"));
+
+    TskladnikPlacy sp;
+    EXPECT_TRUE(SkladnikiKadrZTekstu(tekst, 1, sp));
+    EXPECT_TRUE(sp.SKopis == premia);
+    EXPECT_DOUBLE_EQ(sp.SKzloty, 500);
+    EXPECT_DOUBLE_EQ(sp.SKodczyt[1], 500);
+    EXPECT_TRUE(SkladnikiKadrZTekstu(tekst, 2, sp));
+    EXPECT_EQ(sp.SKopis.SKsymbol, QStringLiteral("Dodat"));
+    EXPECT_DOUBLE_EQ(sp.SKzloty, 0);
+    EXPECT_FALSE(SkladnikiKadrZTekstu(tekst, 3, sp));
+    EXPECT_TRUE(sp.SKopis.Pusty());
+    EXPECT_FALSE(SkladnikiKadrZTekstu(tekst, 13, sp));
+    // A symbol that may not be kept leaves its slot empty.
+    EXPECT_FALSE(SkladnikiKadrZTekstu(QStringLiteral("Nadg1;10,00     |Premi;1,00      |"), 1, sp));
+    EXPECT_TRUE(SkladnikiKadrZTekstu(QStringLiteral("Nadg1;10,00     |Premi;1,00      |"), 2, sp));
+
+    int nr = 0;
+    bool kwotowy = true;
+    EXPECT_TRUE(SkladnikDlaKadr(QStringLiteral("dodat"), nr, kwotowy));
+    EXPECT_EQ(nr, 1);
+    EXPECT_FALSE(kwotowy);
+    EXPECT_FALSE(SkladnikDlaKadr(QStringLiteral("DniNn"), nr, kwotowy));
+}
+
+TEST_F(SkladnikiTest, SlotyIDublowaneSymbole)
+{
+    TskladnikiListy SL;
+    SL[2].SKopis = Typ("Funkc", false, me_KwotaKlw, "W");
+    SL[5].SKopis = Typ("Premi", false, me_KwotaKlw, "W");
+    SL[9].SKopis = Typ("funkc", false, me_KwotaKlw, "W");
+    int n = 0;
+    EXPECT_TRUE(PustySkladnikListy(SL, n));
+    EXPECT_EQ(n, 1);
+    TskladnikiListy wyn;
+    int ile = 0;
+    SkladnikiTypuListy(SL, QStringLiteral("FUNKC"), wyn, ile);
+    EXPECT_EQ(ile, 2);
+    EXPECT_EQ(wyn[2].SKopis.SKsymbol, QStringLiteral("funkc"));
+    EXPECT_EQ(ZerujTypSkladnikowListy(SL, QStringLiteral("funkc")), 1);
+    EXPECT_EQ(ScalSkladnikiListy(SL), 2);
+    EXPECT_EQ(SL[1].SKopis.SKsymbol, QStringLiteral("Funkc"));
+    EXPECT_EQ(SL[2].SKopis.SKsymbol, QStringLiteral("Premi"));
+    EXPECT_TRUE(SL[3].SKopis.Pusty());
+    EXPECT_FALSE(ZamienSkladnikiListy(SL, 0, 2));
+    EXPECT_TRUE(ZamienSkladnikiListy(SL, 1, 12));
+    EXPECT_TRUE(SL[1].SKopis.Pusty());
+    EXPECT_TRUE(DajSkladnikListy(SL, 13).SKopis.Pusty());
+    ZapiszSkladnikListy(SL, 13, DajSkladnikListy(SL, 12)); // ignored
+    CzyscSkladnikListy(SL, 12);
+    EXPECT_TRUE(SL[12].SKopis.Pusty());
+    for (int i = 1; i <= 12; ++i)
+        SL[i].SKopis = Typ("Premi", false, me_KwotaKlw, "W");
+    EXPECT_FALSE(PustySkladnikListy(SL, n));
+    EXPECT_EQ(n, 13);
+    CzyscSkladnikiListy(SL);
+    EXPECT_TRUE(PustySkladnikListy(SL, n));
+
+    OpisySkladnikow = {Typ("Premi", false, me_KwotaKlw, "W"), Typ("Funkc", false, me_KwotaKlw, "W"),
+                       Typ("PREMI", false, me_KwotaKlw, "W")};
+    QString t;
+    DublowaneSymboleSkladnikow(t);
+    EXPECT_EQ(t, QStringLiteral("PREMI    "));
+}
