@@ -89,17 +89,6 @@ QString TcpDnia::PlanPisz() const
     return GodzMinNaStr(PlanHH, PlanMM, false, QStringLiteral(":"), false);
 }
 
-bool TcpRoku::operator==(const TcpRoku& r) const
-{
-    for (int m = 0; m < 12; ++m)
-        for (int d = 0; d < 31; ++d) {
-            const TcpDnia &a = dni[m][d], &b = r.dni[m][d];
-            if (a.nic != b.nic || !a.TenSam(b) || a.PracaHH != b.PracaHH || a.PracaMM != b.PracaMM)
-                return false;
-        }
-    return true;
-}
-
 void ZakresLatKalendarza(int& pierwszy, int& ostatni)
 {
     ZakresLatKalendarza(pierwszy, ostatni, Dzisiaj());

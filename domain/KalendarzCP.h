@@ -71,7 +71,6 @@ struct TcpRoku {
 
     TcpDnia& operator()(int miesiac, int dzien) { return dni.at(miesiac - 1).at(dzien - 1); }
     const TcpDnia& operator()(int miesiac, int dzien) const { return dni.at(miesiac - 1).at(dzien - 1); }
-    bool operator==(const TcpRoku& r) const;
 };
 
 // The years for which calendars are offered and made: from 2005 to the current
