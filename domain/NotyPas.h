@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 enum TrodzajPas : std::uint8_t {

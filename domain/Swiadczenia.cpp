@@ -5,6 +5,8 @@
 #include "framework/core/FormatyPL.h"
 #include "framework/core/Komunikaty.h"
 
+#include <initializer_list>
+
 
 constexpr TopisAbsencSwiadcz OpisAbsencSwiadcz[LiczbaAbsencSwiadcz] = {
     {as_ZasWyrUbChorob, 212, "Zas.wyrów.z u.chorob", "zasiłek wyrównawczy z ub. chorobowego"},
