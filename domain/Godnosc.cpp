@@ -1,28 +1,9 @@
 #include "domain/Godnosc.h"
 
 #include "framework/core/PorzadekPL.h"
+#include "framework/core/Teksty.h"
 
 namespace {
-
-// The text up to the next separator (trimmed); s loses it and the separator.
-QString WytnijDoZnakuTrim(QString& s, QChar separ)
-{
-    const int p = s.indexOf(separ);
-    QString wynik;
-    if (p < 0) {
-        wynik = s;
-        s.clear();
-    } else {
-        wynik = s.left(p);
-        s.remove(0, p + 1);
-    }
-    return wynik.trimmed();
-}
-
-QString WyrownajLewo(const QString& s, int szerokosc)
-{
-    return s.left(szerokosc).leftJustified(szerokosc, QLatin1Char(' '));
-}
 
 QString Zbuduj(const QString& nazw, const QString& imie, const QString& cecha, bool zCecha, bool duze,
                const QString& separ)
@@ -96,8 +77,7 @@ void Tgodnosc::LadujString(const QString& s, QChar separ)
 QString KluczOsoby(const Tgodnosc& g)
 {
     const QString litera = g.cecha.trimmed();
-    return WyrownajLewo(g.nazwisko.trimmed(), Tgodnosc::DlugoscNazwiska)
-           + WyrownajLewo(g.imie.trimmed(), Tgodnosc::DlugoscImienia)
+    return WyrownajLewo(g.nazwisko, Tgodnosc::DlugoscNazwiska) + WyrownajLewo(g.imie, Tgodnosc::DlugoscImienia)
            + (litera.isEmpty() ? QStringLiteral(".") : litera.left(1));
 }
 
