@@ -68,7 +68,11 @@ QStringList SkladnikiKanoniczne(const QString& sciezka)
 {
     if (sciezka.isEmpty())
         return {};
-    const QStringList czesci = QFileInfo(sciezka).absoluteFilePath().split(u'/', Qt::SkipEmptyParts);
+    // Not QFileInfo::absoluteFilePath: it drops ".." by text, and "link/.."
+    // must go where the link's target's parent is.
+    const QString bezwzgledna =
+        sciezka.startsWith(u'/') ? sciezka : QDir::currentPath() + QLatin1Char('/') + sciezka;
+    const QStringList czesci = bezwzgledna.split(u'/', Qt::SkipEmptyParts);
     QStringList wynik;
     qsizetype k = czesci.size();
     for (; k >= 0; --k) {

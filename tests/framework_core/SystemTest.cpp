@@ -50,6 +50,7 @@ TEST_F(SystemPliki, JestWfolderzePorownujeSkladnikami)
         {Sc(QStringLiteral("Dane/a/../../Inne/x")), false},
         {Sc(QStringLiteral("Dane/brak/../../Inne/x")), false},
         {Sc(QStringLiteral("Dane/wyjscie/x.txt")), false},    // a link out of the folder
+        {Sc(QStringLiteral("Dane/wyjscie/../a/x.txt")), false}, // ".." after a link leaves it
         {Sc(QStringLiteral("Skrot/x.txt")), true},            // a link into it
         {Sc(QStringLiteral("dane/a/x.txt")), false},          // case matters
         {tmp.path(), false},
