@@ -142,6 +142,7 @@ void Polaczenie::Rozlacz()
         z->PrzyRozlaczeniu();
     if (!sqlite3_get_autocommit(m_db))
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    m_zapisaneWTransakcji.clear();
     sqlite3_close_v2(m_db);
     m_db = nullptr;
 }
@@ -210,6 +211,7 @@ void Polaczenie::ZatwierdzTransakcje()
     if (!WTransakcji())
         throw EMojeBledy(QStringLiteral("Brak rozpoczętej transakcji do zatwierdzenia."));
     Wykonaj(QStringLiteral("COMMIT"));
+    m_zapisaneWTransakcji.clear();
 }
 
 void Polaczenie::WycofajTransakcje()
@@ -217,6 +219,29 @@ void Polaczenie::WycofajTransakcje()
     if (!WTransakcji())
         throw EMojeBledy(QStringLiteral("Brak rozpoczętej transakcji do wycofania."));
     Wykonaj(QStringLiteral("ROLLBACK"));
+    const std::vector<ZbiorDanych*> zbiory = std::move(m_zapisaneWTransakcji);
+    m_zapisaneWTransakcji.clear();
+    std::exception_ptr blad;
+    for (ZbiorDanych* z : zbiory) {
+        if (std::find(m_zbiory.begin(), m_zbiory.end(), z) == m_zbiory.end())
+            continue;
+        try {
+            z->Anuluj();
+            z->Odswiez();
+        } catch (...) {
+            if (!blad)
+                blad = std::current_exception();
+        }
+    }
+    if (blad)
+        std::rethrow_exception(blad);
+}
+
+void Polaczenie::ZanotujZapis(ZbiorDanych* zbior)
+{
+    if (WTransakcji()
+        && std::find(m_zapisaneWTransakcji.begin(), m_zapisaneWTransakcji.end(), zbior) == m_zapisaneWTransakcji.end())
+        m_zapisaneWTransakcji.push_back(zbior);
 }
 
 void Polaczenie::Przylacz(ZbiorDanych* zbior)
@@ -227,6 +252,8 @@ void Polaczenie::Przylacz(ZbiorDanych* zbior)
 
 void Polaczenie::Odlacz(ZbiorDanych* zbior)
 {
+    m_zapisaneWTransakcji.erase(std::remove(m_zapisaneWTransakcji.begin(), m_zapisaneWTransakcji.end(), zbior),
+                                m_zapisaneWTransakcji.end());
     m_zbiory.erase(std::remove(m_zbiory.begin(), m_zbiory.end(), zbior), m_zbiory.end());
 }
 

@@ -53,7 +53,7 @@ public:
 
     void RozpocznijTransakcje(); // raises when a transaction is running
     void ZatwierdzTransakcje();
-    void WycofajTransakcje();
+    void WycofajTransakcje(); // datasets that wrote in it are fetched again
     bool WTransakcji() const;
 
     // Raises EBladBazy for the engine's result code rc on this connection.
@@ -62,10 +62,14 @@ public:
     // Datasets register themselves so that they are closed before the file is.
     void Przylacz(ZbiorDanych* zbior);
     void Odlacz(ZbiorDanych* zbior);
+    // A dataset wrote inside the running transaction: a rollback fetches its
+    // rows again, so that it never shows what the database no longer holds.
+    void ZanotujZapis(ZbiorDanych* zbior);
 
 private:
     sqlite3* m_db = nullptr;
     std::vector<ZbiorDanych*> m_zbiory;
+    std::vector<ZbiorDanych*> m_zapisaneWTransakcji;
 };
 
 // Registers ZNAKIPL and UPPERPL on an open handle (done by Polacz as well).

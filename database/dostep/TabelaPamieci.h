@@ -32,4 +32,5 @@ protected:
     void ZapiszWiersz(Wiersz& bufor, bool nowy) override;
     void UsunWiersz(const Wiersz& wiersz) override;
     void ZwolnijWiersze() override;
+    bool KluczZPierwszegoPola() const override { return false; }
 };

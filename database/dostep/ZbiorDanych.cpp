@@ -249,6 +249,13 @@ void ZbiorDanych::UsunPola()
         r.w.clear();
 }
 
+void ZbiorDanych::ZmienRodzajPola(Pole* pole, TrodzajPola rodzaj)
+{
+    if (Aktywny())
+        throw EMojeBledy(QStringLiteral("Rodzaj pola \"%1\" można zmienić tylko przy zamkniętym zbiorze").arg(pole->NazwaPola()));
+    pole->m_rodzaj = rodzaj;
+}
+
 void ZbiorDanych::PonumerujPola()
 {
     for (size_t i = 0; i < m_polaWidok.size(); ++i)
@@ -423,9 +430,7 @@ void ZbiorDanych::Otworz()
         UsunPolaDynamiczne();
         throw;
     }
-    m_poleKlucza = nullptr;
-    if (!PolaKlucza.trimmed().isEmpty())
-        m_poleKlucza = ZnajdzPole(PolaKlucza.section(QLatin1Char(';'), 0, 0));
+    UstalKlucz();
     ++m_generacja;
     m_stan = TstanZbioru::Przegladanie;
     ZapelnijWidok();
@@ -514,6 +519,29 @@ void ZbiorDanych::Odswiez()
     PowiadomSluchaczy(TzdarzenieZbioru::Otwarcie);
     if (PoPrzewinieciu)
         PoPrzewinieciu(*this);
+}
+
+void ZbiorDanych::UstawPolaKlucza(const QString& p)
+{
+    m_polaKlucza = p.trimmed();
+    if (Aktywny())
+        UstalKlucz();
+}
+
+void ZbiorDanych::UstalKlucz()
+{
+    m_poleKlucza = nullptr;
+    if (!m_polaKlucza.isEmpty()) {
+        m_poleKlucza = ZnajdzPole(m_polaKlucza.section(QLatin1Char(';'), 0, 0));
+    } else if (KluczZPierwszegoPola() && !m_polaWidok.empty()) {
+        Pole* p = m_polaWidok.front();
+        if (p->JestDanych() && JestTypemCalkowitym(p->Typ()))
+            m_poleKlucza = p;
+    }
+    if (m_poleKlucza) {
+        m_poleKlucza->Wymagane = false;
+        m_poleKlucza->TylkoDoOdczytu = true;
+    }
 }
 
 // --- values ------------------------------------------------------------------
@@ -982,6 +1010,7 @@ void ZbiorDanych::ZapiszWiersz(Wiersz& bufor, bool nowy)
         throw EMojeBledy(QStringLiteral("Zbiór danych \"%1\" nie ma połączenia z bazą danych").arg(Nazwa()));
     if (m_tabelaDocelowa.isEmpty())
         throw EMojeBledy(QStringLiteral("Nie ustalono tabeli do zapisu zbioru danych \"%1\"").arg(Nazwa()));
+    m_baza->ZanotujZapis(this);
     const bool kluczWTabeli = m_poleKlucza && m_poleKlucza->m_doZapisu;
     const QString tabela = Cytuj(m_tabelaDocelowa);
 
@@ -1074,6 +1103,7 @@ void ZbiorDanych::UsunWiersz(const Wiersz& wiersz)
     if (!m_poleKlucza || !m_poleKlucza->m_doZapisu)
         throw EMojeBledy(QStringLiteral("Zbiór danych \"%1\" nie ma pola klucza - usunięcie niemożliwe").arg(Nazwa()));
     const QVariant kl = wiersz[static_cast<size_t>(m_poleKlucza->Indeks())];
+    m_baza->ZanotujZapis(this);
     Wyrazenie& w = WyrazenieZapisu("D", QStringLiteral("DELETE FROM ") + Cytuj(m_tabelaDocelowa) + QStringLiteral(" WHERE ")
                                             + Cytuj(m_poleKlucza->m_kolumna) + QStringLiteral(" = ?"));
     w.Wiaz(1, kl);

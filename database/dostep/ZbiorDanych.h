@@ -64,8 +64,11 @@ public:
 
     // Options, reset by the opener before every open.
     bool TylkoDoOdczytu = false;
-    QString PolaKlucza;   // KeyFields; the first integer data field when left empty by the opener
     QString TabelaZapisu; // UpdatingTable; empty: the first table of the FROM clause
+    // KeyFields. Left empty, a query takes its first field when that is an
+    // integer data field. The key field is read-only and never required.
+    const QString& PolaKlucza() const { return m_polaKlucza; }
+    void UstawPolaKlucza(const QString& p);
 
     // --- open / close ------------------------------------------------------
     void Otworz();
@@ -83,6 +86,8 @@ public:
     // Declares a persistent field (only while closed).
     Pole* DodajPole(const QString& nazwaPola, TtypPola typ, TrodzajPola rodzaj = TrodzajPola::Dane);
     void UsunPola(); // drops every field (only while closed)
+    // Makes a declared field calculated or lookup (only while closed).
+    void ZmienRodzajPola(Pole* pole, TrodzajPola rodzaj);
     Pole* PoleKlucza() const { return m_poleKlucza; }
 
     // --- cursor ---------------------------------------------------------------
@@ -175,6 +180,7 @@ protected:
     virtual void ZapiszWiersz(Wiersz& bufor, bool nowy);
     virtual void UsunWiersz(const Wiersz& wiersz);
     virtual void ZwolnijWiersze(); // at close; an in-memory table may keep its rows
+    virtual bool KluczZPierwszegoPola() const { return true; }
 
     struct Rekord {
         Wiersz w;
@@ -223,6 +229,8 @@ private:
     Wiersz* m_wierszZastepczy = nullptr; // the row read by KalkulujPola and FiltrujRekord
 
     Pole* m_poleKlucza = nullptr;
+    QString m_polaKlucza;
+    void UstalKlucz();
     QString m_tabelaDocelowa;
     QString m_polaIndeksu;
     TtekstSQL m_filtr;
