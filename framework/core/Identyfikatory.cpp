@@ -43,7 +43,12 @@ QString DataDlaPesel(const QDate& data)
         return {};
     const int rok = data.year();
     int miesiac = data.month();
-    if (rok >= 2000)
+    // PESEL codes the century in the month: 18xx +80, 20xx +20, 21xx +40, 22xx +60.
+    if (rok >= 2200)
+        miesiac += 60;
+    else if (rok >= 2100)
+        miesiac += 40;
+    else if (rok >= 2000)
         miesiac += 20;
     else if (rok < 1900)
         miesiac += 80;

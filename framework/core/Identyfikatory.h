@@ -10,7 +10,8 @@
 bool SprawdzPesel(const QString& numer, int plec, QString& komunikat, TDataSeryjna dataUrodzenia = 0);
 // Check digit from the first 10 characters; -1 when they are not 10 digits.
 int CyfraKontrolnaPesel(const QString& numer);
-// YYMMDD as a PESEL codes the date of birth (month +80 before 1900, +20 from 2000).
+// YYMMDD as a PESEL codes the date of birth (month +80 before 1900, +20 from
+// 2000, +40 from 2100, +60 from 2200).
 QString DataDlaPesel(const QDate& data);
 QString DataDlaPesel(TDataSeryjna data);
 

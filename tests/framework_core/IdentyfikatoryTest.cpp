@@ -66,6 +66,8 @@ TEST(Identyfikatory, DataDlaPesel)
     EXPECT_EQ(DataDlaPesel(QDate(1975, 3, 5)), QStringLiteral("750305"));
     EXPECT_EQ(DataDlaPesel(D(1899, 3, 5)), QStringLiteral("998305"));
     EXPECT_EQ(DataDlaPesel(QDate(2000, 12, 31)), QStringLiteral("003231"));
+    EXPECT_EQ(DataDlaPesel(QDate(2100, 1, 2)), QStringLiteral("004102"));
+    EXPECT_EQ(DataDlaPesel(QDate(2299, 12, 31)), QStringLiteral("997231"));
     EXPECT_EQ(DataDlaPesel(TDataSeryjna(0)), QString());
 }
 
