@@ -1,6 +1,7 @@
 #include "domain/Skladniki.h"
 
 #include "framework/core/FormatyPL.h"
+#include "framework/core/Komunikaty.h"
 #include "framework/core/PorzadekPL.h"
 #include "framework/core/Zaokraglanie.h"
 
@@ -321,6 +322,18 @@ QString TskladnikPlacy::TekstZapisu() const
 
 QString TskladnikPlacy::ZapiszDoStringu()
 {
+    // A value wider than its 10-character column would be stored cut and read
+    // back as another amount: refuse it instead.
+    if (!SKopis.Pusty()) {
+        const double wartosci[] = {SKopis.SKwparam, SKodczyt[1], SKodczyt[2], SKodczyt[3], SKodczyt[4], SKzloty};
+        for (double w : wartosci) {
+            const QString t = ZloNaStr(w, 0, false, true);
+            WymagajKomunikat(t.size() <= 10,
+                             QStringLiteral("XWartość %1 składnika %2 jest za duża do zapisania.|"
+                                            "Zapis składnika płacy mieści liczby do 10 znaków.")
+                                 .arg(t, SKopis.SKsymbol.trimmed()));
+        }
+    }
     SKwolne2z.clear();
     return TekstZapisu();
 }

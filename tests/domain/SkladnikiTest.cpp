@@ -1,4 +1,6 @@
 #include "domain/Skladniki.h"
+#include "framework/core/Bledy.h"
+#include "ZestawTestowy.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -114,6 +116,23 @@ TEST_F(SkladnikiTest, TekstZapisuTamIZPowrotem)
     // Without a symbol nothing is read.
     pusty.CzytajZeStringu(QStringLiteral("1     Nazwa bez symbolu"), false);
     EXPECT_TRUE(pusty == TskladnikPlacy());
+}
+
+// Ten characters hold 9999999,99; a wider value would come back cut.
+TEST_F(SkladnikiTest, ZaDuzaWartoscNieZapisanaObcieta)
+{
+    TskladnikPlacy s = Chorobowe();
+    s.SKzloty = 9999999.99;
+    EXPECT_EQ(s.ZapiszDoStringu().mid(90, 10), QStringLiteral("9999999,99"));
+    s.SKzloty = 12345678.91;
+    s.SKwolne2z = QStringLiteral("12");
+    EXPECT_THROW(s.ZapiszDoStringu(), EPrzerwanie);
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Wartość 12345678,91 składnika DniCh jest za duża do zapisania.\r"
+                                                      "Zapis składnika płacy mieści liczby do 10 znaków."));
+    EXPECT_EQ(s.SKwolne2z, QStringLiteral("12")); // nothing changed
+    s.SKzloty = 1;
+    s.SKodczyt[3] = -1234567.5;
+    EXPECT_THROW(s.ZapiszDoStringu(), EPrzerwanie);
 }
 
 TEST_F(SkladnikiTest, FlagiSzesnastkowo)
