@@ -1,8 +1,11 @@
 #include "framework/core/Komunikaty.h"
 
 #include "framework/core/Bledy.h"
+#include "framework/core/HakBledowBazy.h"
+#include "framework/core/Teksty.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 bool KomunikatyPrzezVcl = false;
 TuchwytOkna UchwytGlownegoOkna = nullptr;
@@ -78,7 +81,7 @@ int PokazDialog(TuchwytOkna wlasciciel, Tikony ikona, TGrupy grupa, const QStrin
     QString info = tekst;
     WytnijKodKomunikatu(nagl, ikona);
     WytnijKodKomunikatu(info, ikona);
-    if (nagl.trimmed().isEmpty())
+    if (JestPusty(nagl))
         nagl = g_tytul;
     TparDlg par;
     par.Czysc();
@@ -142,7 +145,7 @@ void WymagajKomunikat(bool w, const QString& t)
 {
     if (w)
         return;
-    if (!t.trimmed().isEmpty())
+    if (NiePusty(t))
         Komunikat(t);
     Przerwij();
 }
@@ -151,7 +154,7 @@ void WymagajKomunikatNagl(bool w, const QString& n, const QString& t)
 {
     if (w)
         return;
-    if (!t.trimmed().isEmpty())
+    if (NiePusty(t))
         KomunikatNagl(n, t);
     Przerwij();
 }
@@ -160,7 +163,7 @@ void WymagajKomunikatOkna(TuchwytOkna o, bool w, const QString& t)
 {
     if (w)
         return;
-    if (!t.trimmed().isEmpty())
+    if (NiePusty(t))
         KomunikatOkna(o, t);
     Przerwij();
 }
@@ -169,7 +172,7 @@ void WymagajKomunikatOknaNagl(TuchwytOkna o, bool w, const QString& n, const QSt
 {
     if (w)
         return;
-    if (!t.trimmed().isEmpty())
+    if (NiePusty(t))
         KomunikatOknaNagl(o, n, t);
     Przerwij();
 }
@@ -204,47 +207,61 @@ void PokazWyjatek(const std::exception& e)
 {
     if (dynamic_cast<const EPrzerwanie*>(&e))
         return;
+    // The program's own errors are shown as they stand; database and other
+    // errors under their headings, engine messages translated.
     QString tekst;
-    const char* naglowek = NaglowekBledu;
+    QString naglowek;
     if (auto* m = dynamic_cast<const EMojeBledy*>(&e)) {
         tekst = m->Komunikat();
-        if (dynamic_cast<const EBladBazy*>(&e))
-            naglowek = NaglowekBleduBazy;
+        if (dynamic_cast<const EBladBazy*>(&e)) {
+            naglowek = QString::fromUtf8(NaglowekBleduBazy);
+            TlumaczKomunikatBazy(tekst);
+        }
     } else {
+        naglowek = QString::fromUtf8(NaglowekBledu);
         tekst = QString::fromUtf8(e.what());
     }
     if (g_usluga)
-        g_usluga->Blad(QString::fromUtf8(naglowek), tekst);
+        g_usluga->Blad(naglowek, tekst);
     else
-        std::fprintf(stderr, "%s\n%s\n", naglowek, qUtf8Printable(tekst));
+        std::fprintf(stderr, "%s\n%s\n", qUtf8Printable(naglowek), qUtf8Printable(tekst));
 }
 
-static void DoklejDoWyjatku(std::exception& e, const QString& przed, const QString& po)
+namespace {
+
+// The message of a foreign exception cannot be changed: it is shown with the
+// added text as a copy under the general heading.
+void PokazObcyZTekstem(const std::exception& e, const QString& przed, const QString& po)
 {
-    if (auto* m = dynamic_cast<EMojeBledy*>(&e))
-        m->UstawKomunikat(przed + m->Komunikat() + po);
+    const QString tekst = przed + QString::fromUtf8(e.what()) + po;
+    if (g_usluga)
+        g_usluga->Blad(QString::fromUtf8(NaglowekBledu), tekst);
+    else
+        std::fprintf(stderr, "%s\n%s\n", NaglowekBledu, qUtf8Printable(tekst));
 }
+
+void PokazZTekstem(std::exception& e, const QString& przed, const QString& po)
+{
+    if (dynamic_cast<EPrzerwanie*>(&e))
+        return;
+    if (auto* m = dynamic_cast<EMojeBledy*>(&e)) {
+        m->UstawKomunikat(przed + m->Komunikat() + po); // stays changed for later catchers
+        PokazWyjatek(e);
+    } else {
+        PokazObcyZTekstem(e, przed, po);
+    }
+}
+
+} // namespace
 
 void PokazWyjatekPo(std::exception& e, const QString& tekst)
 {
-    DoklejDoWyjatku(e, QString(), QStringLiteral("\r\n\r\n") + ZamienKreskiNaEnter(tekst));
-    if (!dynamic_cast<EMojeBledy*>(&e) && !dynamic_cast<EPrzerwanie*>(&e)) {
-        EMojeBledy kopia(QString::fromUtf8(e.what()) + QStringLiteral("\r\n\r\n") + ZamienKreskiNaEnter(tekst));
-        PokazWyjatek(kopia);
-        return;
-    }
-    PokazWyjatek(e);
+    PokazZTekstem(e, QString(), QStringLiteral("\r\n\r\n") + ZamienKreskiNaEnter(tekst));
 }
 
 void PokazWyjatekPrzed(const QString& tekst, std::exception& e)
 {
-    DoklejDoWyjatku(e, ZamienKreskiNaEnter(tekst) + QStringLiteral("\r\n\r\n"), QString());
-    if (!dynamic_cast<EMojeBledy*>(&e) && !dynamic_cast<EPrzerwanie*>(&e)) {
-        EMojeBledy kopia(ZamienKreskiNaEnter(tekst) + QStringLiteral("\r\n\r\n") + QString::fromUtf8(e.what()));
-        PokazWyjatek(kopia);
-        return;
-    }
-    PokazWyjatek(e);
+    PokazZTekstem(e, ZamienKreskiNaEnter(tekst) + QStringLiteral("\r\n\r\n"), QString());
 }
 
 void PokazBiezacyWyjatek()
@@ -254,6 +271,10 @@ void PokazBiezacyWyjatek()
     } catch (const std::exception& e) {
         PokazWyjatek(e);
     } catch (...) {
-        PokazWyjatek(EMojeBledy(QStringLiteral("Nieznany błąd.")));
+        PokazWyjatek(std::runtime_error("Nieznany błąd."));
     }
 }
+
+void PokazWyjatekDial(const std::exception& e) { PokazWyjatek(e); }
+void PokazWyjatekDialPo(std::exception& e, const QString& tekst) { PokazWyjatekPo(e, tekst); }
+void PokazWyjatekDialPrzed(const QString& tekst, std::exception& e) { PokazWyjatekPrzed(tekst, e); }

@@ -35,7 +35,8 @@ public:
     virtual int Pokaz(const TparDlg& par, TuchwytOkna wlasciciel) = 0;
     // The simple box of edit boxes and grids.
     virtual void Prosty(const QString& tekst, bool blad) = 0;
-    // The application's error display.
+    // The application's error display: the heading (empty for the program's
+    // own errors, shown as they stand) above the text.
     virtual void Blad(const QString& naglowek, const QString& tekst) = 0;
 };
 
@@ -91,5 +92,9 @@ int PytanieTakNieAnulujOkna(TuchwytOkna wlasciciel, const QString& tekst, int do
 void PokazWyjatek(const std::exception& e);
 void PokazWyjatekPo(std::exception& e, const QString& tekst);
 void PokazWyjatekPrzed(const QString& tekst, std::exception& e);
+// The same beside the dialogs.
+void PokazWyjatekDial(const std::exception& e);
+void PokazWyjatekDialPo(std::exception& e, const QString& tekst);
+void PokazWyjatekDialPrzed(const QString& tekst, std::exception& e);
 // The currently handled exception (inside a catch block), whatever its type.
 void PokazBiezacyWyjatek();
