@@ -1,4 +1,5 @@
 #include "domain/NazwyList.h"
+#include "framework/core/DataSeryjna.h"
 #include "framework/core/Zaokraglanie.h"
 
 #include <QDate>
@@ -69,6 +70,9 @@ TEST(NazwyListTest, NazwyListRozbierane)
     EXPECT_EQ(TnazwyList::PorownIrm(naz, IndeksMiesiaca(2024, 5)), 0);
     EXPECT_EQ(TnazwyList::PorownIrm(naz, IndeksMiesiaca(2024, 6)), -1);
     EXPECT_EQ(TnazwyList::PorownRokMsc(naz, 2023, 12), 1);
+    EXPECT_EQ(TnazwyList::PorownDaty(naz, DataZQDate(QDate(2024, 5, 31))), 0);
+    EXPECT_EQ(TnazwyList::PorownDaty(naz, DataZQDate(QDate(2024, 4, 30))), 1);
+    EXPECT_EQ(TnazwyList::PorownDaty(naz, DataZQDate(QDate(2027, 1, 1))), -1);
 }
 
 TEST(NazwyListTest, ZestawyIKartoteki)
@@ -157,6 +161,20 @@ TEST(NazwyListTest, ListyOkresuZPoslizgiem)
     EXPECT_EQ(r * 100 + m, 202407);
     EXPECT_FALSE(o.PozycjaOk(2, naz, r, m));
     EXPECT_TRUE(naz.isEmpty());
+}
+
+// A name that does not parse has no month of its own and is never assigned.
+TEST(NazwyListTest, ListyOkresuZNazwaBezOkresu)
+{
+    TListyOkresu o;
+    o.Inicjuj({QStringLiteral("L2024_02_Luty"), QStringLiteral("Lista bez okresu"), QStringLiteral("L2024_04_Kwiecien")});
+    EXPECT_EQ(o.Frm_Start, IndeksMiesiaca(2024, 2));
+    EXPECT_EQ(o.Frm_Stop, IndeksMiesiaca(2024, 4));
+    EXPECT_TRUE(o.Normalnie());
+    EXPECT_EQ(o.Odrzucone(), 1);
+    int r = 0, m = 0;
+    EXPECT_FALSE(o.ListaOk(QStringLiteral("Lista bez okresu"), r, m));
+    EXPECT_FALSE(o.ListaOk(QStringLiteral("L2030_01_Brak"), r, m));
 }
 
 TEST(NazwyListTest, ListyOkresuNaPrzelomieLat)
