@@ -1,0 +1,166 @@
+// Connection description, set-up, pragmas, the Polish collation and UPPERPL.
+#include "BazaTymczasowa.h"
+#include "database/TekstySQL.h"
+#include "database/Zapytania.h"
+#include "framework/core/Bledy.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <sys/stat.h>
+
+namespace {
+
+QString KomunikatKonfiguracji(TopisPolaczenia opis, Polaczenie* pol)
+{
+    try {
+        TparamPolaczenia par;
+        par.KonfigurujConn(opis, pol);
+    } catch (const EMojeBledy& e) {
+        return e.Komunikat();
+    }
+    return QString();
+}
+
+} // namespace
+
+TEST(OpisPolaczenia, OdmowyOpisuIKonfiguracji)
+{
+    Polaczenie pol;
+    struct Przypadek {
+        TtypBazy rodzaj;
+        QString plik;
+        bool zPolaczeniem;
+        QString komunikat;
+    };
+    const Przypadek przypadki[] = {
+        {BazySQLite, QStringLiteral("   "), true, QStringLiteral("Błąd opisu połączenia - brak ścieżki bazy danych")},
+        {BazyMSSQLS, QStringLiteral("/x/a.mdf"), true, QStringLiteral("Błąd opisu połączenia - nieobsługiwany typ bazy")},
+        {BazyMSSSCE, QStringLiteral("/x/a.sdf"), true, QStringLiteral("Błąd opisu połączenia - nieobsługiwany typ bazy")},
+        {BazyDBFsql, QStringLiteral("/x/a.dbf"), true, QStringLiteral("Bazy DBF nie są obsługiwane przez \"BIB_SQLspc\"")},
+        {BazyDBFsql, QStringLiteral("/x/a.dbf"), false, QStringLiteral("Bazy DBF nie są obsługiwane przez \"BIB_SQLspc\"")},
+        {BazySQLite, QStringLiteral("/x/a.sqlite"), false, QStringLiteral("Błąd połączenia - nie wykreowano \"TUniConnection\"")},
+        {BazyAccess, QStringLiteral("/x/a.mdb"), true, QStringLiteral("Błąd Konfigurowania połączenia - Typ bazy danych")},
+        {BazyFireBd, QStringLiteral("/x/a.fdb"), true, QStringLiteral("Błąd Konfigurowania połączenia - Typ bazy danych")},
+    };
+    for (const Przypadek& p : przypadki) {
+        TopisPolaczenia opis;
+        opis.Rodzaj = p.rodzaj;
+        opis.PlikBD = p.plik;
+        EXPECT_EQ(KomunikatKonfiguracji(opis, p.zPolaczeniem ? &pol : nullptr), p.komunikat) << p.rodzaj;
+    }
+    EXPECT_FALSE(pol.Polaczone());
+}
+
+TEST(OpisPolaczenia, KorektaPrzycinaNazwy)
+{
+    TopisPolaczenia o;
+    o.Rodzaj = BazySQLite;
+    o.PlikBD = QStringLiteral("  /a/b.sqlite ");
+    o.Uzytkow = QStringLiteral(" jan ");
+    o.Korekta();
+    EXPECT_EQ(o.PlikBD, QStringLiteral("/a/b.sqlite"));
+    EXPECT_EQ(o.Uzytkow, QStringLiteral("jan"));
+    o.Czysc();
+    EXPECT_TRUE(o.PlikBD.isEmpty());
+    EXPECT_EQ(o.Rodzaj, BazyDBFsql);
+}
+
+TEST(OpisPolaczenia, RodzajeIProviderzy)
+{
+    EXPECT_EQ(TypBazyPolaczenia(QStringLiteral("sql server"), QStringLiteral("C:/dane/X.SDF")), BazyMSSSCE);
+    EXPECT_EQ(TypBazyPolaczenia(QStringLiteral("SQL Server"), QStringLiteral("x.mdf")), BazyMSSQLS);
+    EXPECT_EQ(TypZProvidera(QStringLiteral("sqlite")), BazySQLite);
+    EXPECT_EQ(RozszerzenieTypu(BazyFireBd), QStringLiteral(".fdb"));
+    EXPECT_EQ(RozszerzenieTypu(BazySQLite), QStringLiteral(".sqlite"));
+    try {
+        TypZProvidera(QStringLiteral("Oracle"));
+        FAIL();
+    } catch (const EMojeBledy& e) {
+        EXPECT_EQ(e.Komunikat(), QStringLiteral("Nieznany provider obiektu \"TUniConnection\""));
+    }
+}
+
+TEST(OpisPolaczenia, BrakujacyPlikToBladAUtworzonyMaPrawaWlasciciela)
+{
+    QTemporaryDir k;
+    const QString plik = k.filePath(QStringLiteral("brak.sqlite"));
+    Polaczenie pol;
+    TopisPolaczenia opis;
+    opis.Rodzaj = BazySQLite;
+    opis.PlikBD = plik;
+    EXPECT_THROW(TparamPolaczenia().KonfigurujConn(opis, &pol), EBladBazy);
+    EXPECT_FALSE(QFile::exists(plik));
+
+    opis.KREUJ = true;
+    TparamPolaczenia par;
+    par.KonfigurujConn(opis, &pol);
+    EXPECT_EQ(par.OpisConn.PlikBD, plik);
+    EXPECT_EQ(pol.Opcja(QStringLiteral("ForceCreateDatabase")), QStringLiteral("True"));
+    pol.Wykonaj(QStringLiteral("CREATE TABLE T (ID INTEGER PRIMARY KEY)"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(plik).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST(OpisPolaczenia, PrzygotowanieSQLite)
+{
+    BazaTymczasowa b;
+    b.Utworz({QStringLiteral("CREATE TABLE O (ID INTEGER PRIMARY KEY, NAZWISKO TEXT COLLATE ZNAKIPL)"),
+              QStringLiteral("CREATE TABLE R (ID INTEGER PRIMARY KEY)"),
+              QStringLiteral("CREATE TABLE D (ID INTEGER PRIMARY KEY, IDR INTEGER REFERENCES R(ID), "
+                             "K INTEGER CHECK (K > 0))")});
+    EXPECT_EQ(TypBazy(), BazySQLite);
+    EXPECT_EQ(b.Wartosc(QStringLiteral("PRAGMA foreign_keys")).toInt(), 1);
+    // Foreign keys and CHECK constraints are enforced.
+    EXPECT_THROW(b.pol->Wykonaj(QStringLiteral("INSERT INTO D (IDR, K) VALUES (5, 1)")), EBladBazy);
+    b.pol->Wykonaj(QStringLiteral("INSERT INTO R (ID) VALUES (5)"));
+    EXPECT_THROW(b.pol->Wykonaj(QStringLiteral("INSERT INTO D (IDR, K) VALUES (5, 0)")), EBladBazy);
+    b.pol->Wykonaj(QStringLiteral("INSERT INTO D (IDR, K) VALUES (5, 1)"));
+
+    for (const char* n : {"Marek", "Łukasz", "Ćwik", "Lucyna", "Cybulski", "kowalski"})
+        b.pol->Wykonaj(TtekstSQL("INSERT INTO O (NAZWISKO) VALUES (") + TtekstSQL::Wartosc(QString::fromUtf8(n)) + ")");
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT group_concat(NAZWISKO, ',') FROM (SELECT NAZWISKO FROM O ORDER BY NAZWISKO)"))
+                  .toString(),
+              QStringLiteral("Cybulski,Ćwik,kowalski,Lucyna,Łukasz,Marek"));
+    // LIKE is case-blind, the collation is case-blind for Polish letters too.
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT NAZWISKO FROM O WHERE NAZWISKO LIKE 'KOW%'")).toString(),
+              QStringLiteral("kowalski"));
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT count(*) FROM O WHERE NAZWISKO = 'ŁUKASZ'")).toInt(), 1);
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT UPPERPL('żółć')")).toString(), QStringLiteral("ŻÓŁĆ"));
+    EXPECT_FALSE(b.Wartosc(QStringLiteral("SELECT UPPERPL(NULL) IS NOT NULL")).toBool());
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT count(*) FROM O WHERE UPPERPL(NULL) = 'X'")).toInt(), 0);
+}
+
+TEST(OpisPolaczenia, IndeksZnakiPLPoPonownymOtwarciu)
+{
+    BazaTymczasowa b;
+    b.Utworz({QStringLiteral("CREATE TABLE O (ID INTEGER PRIMARY KEY, NAZWISKO TEXT COLLATE ZNAKIPL)"),
+              QStringLiteral("CREATE INDEX O_N ON O (NAZWISKO)")});
+    const char* nazwy[] = {"Żak", "zając", "Źrebiec", "Łukasz", "lucyna", "Ćwik", "Cybulski", "Ąbc", "abc", "Marek"};
+    for (const char* n : nazwy)
+        b.pol->Wykonaj(TtekstSQL("INSERT INTO O (NAZWISKO) VALUES (") + TtekstSQL::Wartosc(QString::fromUtf8(n)) + ")");
+    b.pol->Rozlacz();
+    b.pol->Polacz();
+    EXPECT_EQ(b.Wartosc(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT group_concat(NAZWISKO, ',') FROM (SELECT NAZWISKO FROM O "
+                                       "INDEXED BY O_N WHERE NAZWISKO >= 'l' ORDER BY NAZWISKO)"))
+                  .toString(),
+              QStringLiteral("lucyna,Łukasz,Marek,zając,Źrebiec,Żak"));
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT ID FROM O INDEXED BY O_N WHERE NAZWISKO = 'ŁUKASZ'")).toInt(), 4);
+}
+
+TEST(OpisPolaczenia, KopiaVacuumIntoZApostrofem)
+{
+    BazaTymczasowa b;
+    b.Utworz({QStringLiteral("CREATE TABLE T (ID INTEGER PRIMARY KEY, A TEXT)"),
+              QStringLiteral("INSERT INTO T (A) VALUES ('x')")});
+    const QString kopia = b.Plik(QStringLiteral("O'Brien kopia.sqlite"));
+    WykonajSQL(nullptr, TekstVacuumInto(kopia), b.pol.get());
+    ASSERT_TRUE(QFile::exists(kopia));
+    Polaczenie p2;
+    p2.BazaDanych = kopia;
+    EXPECT_EQ(p2.Wartosc(QStringLiteral("SELECT A FROM T")).toString(), QStringLiteral("x"));
+    WykonajSQL(nullptr, TekstVacuum(), b.pol.get());
+    EXPECT_EQ(TekstVacuum(), QStringLiteral("VACUUM"));
+    EXPECT_EQ(TekstPragmy(QStringLiteral("foreign_keys"), true), QStringLiteral("PRAGMA foreign_keys = TRUE"));
+}
