@@ -95,7 +95,13 @@ QString BladBazyPL(int kod)
 
 Polaczenie::Polaczenie() = default;
 
-Polaczenie::~Polaczenie() { Rozlacz(); }
+Polaczenie::~Polaczenie()
+{
+    Rozlacz();
+    const std::vector<ZbiorDanych*> zbiory = m_zbiory;
+    for (ZbiorDanych* z : zbiory)
+        z->PrzyZniszczeniuBazy();
+}
 
 void Polaczenie::Polacz()
 {

@@ -188,6 +188,8 @@ void ZbiorDanych::PrzyRozlaczeniu()
 void ZbiorDanych::PrzyZniszczeniuBazy()
 {
     PrzyRozlaczeniu();
+    if (m_baza)
+        m_baza->Odlacz(this);
     m_baza = nullptr;
 }
 

@@ -1,0 +1,446 @@
+// The database access layer: round trips of every field kind, writes of a
+// joined query, change notifications, the move-posts rule, locate, sort,
+// filter, calculated and lookup fields, bookmarks, transactions.
+#include "BazaTymczasowa.h"
+#include "database/TekstySQL.h"
+#include "database/UslugiZbiorow.h"
+#include "database/Zapytania.h"
+#include "database/dostep/Polecenie.h"
+#include "framework/core/Bledy.h"
+
+#include <cfloat>
+#include <cstring>
+#include <sqlite3.h>
+
+namespace {
+
+class Dostep : public ::testing::Test {
+protected:
+    BazaTymczasowa b;
+    void SetUp() override
+    {
+        b.Utworz({QStringLiteral("CREATE TABLE TBL_KADRY (IDKADRY INTEGER PRIMARY KEY, NAZWISKO VARCHAR(40) COLLATE ZNAKIPL, "
+                                 "IMIE VARCHAR(30), ZNAK TEXT NOT NULL DEFAULT '0', IDDZIALU INTEGER)"),
+                  QStringLiteral("CREATE TABLE TBL_DZIALY (IDDZIALU INTEGER PRIMARY KEY, NAZWA VARCHAR(40))"),
+                  QStringLiteral("INSERT INTO TBL_DZIALY VALUES (1, 'Księgowość'), (2, 'Kadry')")});
+        const char* osoby[][3] = {{"Marek", "Jan", "1"},   {"Łukasz", "Ewa", "2"},     {"Lucyna", "Anna", "1"},
+                                  {"Ćwik", "Piotr", "2"}, {"Cybulski", "Olaf", "1"}, {"Kowalski", "Adam", "2"}};
+        for (auto& o : osoby)
+            b.pol->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO, IMIE, IDDZIALU) VALUES (")
+                           + TtekstSQL::Wartosc(QString::fromUtf8(o[0])) + ", " + TtekstSQL::Wartosc(QString::fromUtf8(o[1]))
+                           + ", " + o[2] + ")");
+    }
+
+    ZbiorDanych* Kadry(QObject* wl, const QString& indeks = QString())
+    {
+        ZbiorDanych* q = KreujZapytanie(wl, QStringLiteral("Kadry"), b.pol.get(),
+                                        QStringLiteral("SELECT * FROM TBL_KADRY ORDER BY IDKADRY"), nullptr);
+        OtworzZapytanie(q, TtekstSQL(), indeks, false);
+        return q;
+    }
+
+    QStringList Nazwiska(ZbiorDanych* q)
+    {
+        QStringList w;
+        for (q->Pierwszy(); !q->Eof(); q->Nastepny())
+            w << q->PoleONazwie(QStringLiteral("NAZWISKO"))->Tekst();
+        return w;
+    }
+};
+
+struct Slad {
+    QStringList polecenia;
+    static int Zapisz(unsigned, void* ctx, void* p, void*)
+    {
+        static_cast<Slad*>(ctx)->polecenia << QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(p)));
+        return 0;
+    }
+};
+
+} // namespace
+
+TEST_F(Dostep, KazdyRodzajPolaTamIZPowrotem)
+{
+    b.pol->Wykonaj(QStringLiteral("CREATE TABLE W (ID INTEGER PRIMARY KEY, S VARCHAR(20), WS VARCHAR(20), M TEXT, "
+                                  "WM TEXT, I INTEGER, SI INTEGER, F REAL, D DATE, DT DATETIME, B BLOB)"));
+    QObject wl;
+    auto* q = new ZbiorDanych(&wl);
+    q->UstawNazwe(QStringLiteral("W"));
+    q->UstawBaze(b.pol.get());
+    TgeneratorPol g;
+    g.PrzypiszDS(q);
+    g.Autoi(0, QStringLiteral("ID"), QString(), false);
+    Pole* s = g.Strng(0, QStringLiteral("S"), QString(), 20, false, QString(), false);
+    Pole* ws = g.Wides(0, QStringLiteral("WS"), QString(), 20, false, QString(), false);
+    Pole* m = g.Bmemo(0, QStringLiteral("M"), QString(), 0, false);
+    Pole* wm = g.Bwmem(0, QStringLiteral("WM"), QString(), false);
+    Pole* i = g.Integ(0, QStringLiteral("I"), QString(), false);
+    Pole* si = g.Small(0, QStringLiteral("SI"), QString(), false);
+    Pole* f = g.Float(0, QStringLiteral("F"), QString(), false);
+    Pole* d = g.Ddata(0, QStringLiteral("D"), QString(), QString(), false, false);
+    Pole* dt = g.DaTim(0, QStringLiteral("DT"), QString(), QString(), false, false);
+    Pole* bl = g.Bblob(0, QStringLiteral("B"), QString(), 0, 0, false);
+    OtworzZapytanie(q, QStringLiteral("SELECT * FROM W ORDER BY ID"), QString(), false);
+
+    const QString zly = QStringLiteral("O'Brien; DROP TABLE W; -- ż");
+    QByteArray bajty;
+    for (int k = 1; k < 256; ++k)
+        bajty.append(static_cast<char>(k));
+    const double liczby[] = {0.1 + 0.2, 1.0 / 3, -123456789.123456789, 5e-324, DBL_MAX};
+    const TDataSeryjna data = DataZQDate(QDate(2024, 1, 31));
+    const TDataSeryjna czas = DataZQDateTime(QDateTime(QDate(2024, 1, 31), QTime(13, 45, 10)));
+    for (double x : liczby) {
+        q->Dopisz();
+        s->UstawTekst(zly);
+        ws->UstawTekst(QString());
+        m->UstawTekst(QStringLiteral("linia 1\r\nlinia 2  "));
+        wm->UstawTekst(zly);
+        i->UstawCalkowita(-2147483648LL);
+        si->UstawCalkowita(32767);
+        f->UstawLiczbe(x);
+        d->UstawDate(data);
+        dt->UstawDate(czas);
+        bl->UstawBajty(bajty);
+        q->Zatwierdz();
+    }
+    q->Dopisz(); // a row of NULLs, with the date 0 stored as NULL
+    d->UstawDate(0);
+    s->Czysc();
+    q->Zatwierdz();
+    EXPECT_EQ(q->PoleNr(0)->Calkowita(), 6); // the key read back
+
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT D || '|' || DT FROM W WHERE ID = 1")).toString(),
+              QStringLiteral("2024-01-31|2024-01-31 13:45:10"));
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT typeof(D) FROM W WHERE ID = 6")).toString(), QStringLiteral("null"));
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT typeof(WS) || length(WS) FROM W WHERE ID = 1")).toString(),
+              QStringLiteral("text0"));
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT count(*) FROM W")).toInt(), 6);
+
+    OtworzZapytanie(q, TtekstSQL(), QString(), false);
+    int k = 0;
+    for (q->Pierwszy(); k < 5; q->Nastepny(), ++k) {
+        EXPECT_EQ(s->Tekst(), zly);
+        EXPECT_FALSE(ws->JestNull());
+        EXPECT_TRUE(ws->Tekst().isEmpty());
+        EXPECT_EQ(m->Tekst(), QStringLiteral("linia 1\r\nlinia 2  ")); // memos keep trailing blanks
+        EXPECT_EQ(wm->Tekst(), zly);
+        EXPECT_EQ(i->Calkowita(), -2147483648LL);
+        EXPECT_EQ(si->Calkowita(), 32767);
+        const double x = f->Liczba();
+        EXPECT_EQ(std::memcmp(&x, &liczby[k], sizeof x), 0) << k;
+        EXPECT_EQ(d->Data(), data);
+        EXPECT_EQ(dt->Data(), czas);
+        EXPECT_EQ(d->Tekst(), QStringLiteral("31.01.2024"));
+        EXPECT_EQ(dt->Tekst(), QStringLiteral("31.01.2024 13:45:10"));
+        EXPECT_EQ(bl->Bajty(), bajty);
+    }
+    for (Pole* p : {s, ws, m, wm, i, si, f, d, dt, bl})
+        EXPECT_TRUE(p->JestNull()) << p->NazwaPola().toStdString();
+    EXPECT_EQ(d->Data(), 0);
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'W'")).toInt(), 1);
+}
+
+TEST_F(Dostep, TekstPrzycietyZPrawej)
+{
+    b.pol->Wykonaj(QStringLiteral("UPDATE TBL_KADRY SET IMIE = '  Jan   ' WHERE IDKADRY = 1"));
+    QObject wl;
+    ZbiorDanych* q = Kadry(&wl);
+    EXPECT_EQ(q->PoleONazwie(QStringLiteral("IMIE"))->Tekst(), QStringLiteral("  Jan"));
+}
+
+TEST_F(Dostep, ZapytanieZLaczonePiszeTylkoPierwszaTabeleIZmienioneKolumny)
+{
+    QObject wl;
+    ZbiorDanych* q = KreujZapytanie(&wl, QStringLiteral("KD"), b.pol.get(),
+                                    QStringLiteral("SELECT K.IDKADRY, K.NAZWISKO, K.IMIE, D.NAZWA FROM TBL_KADRY K "
+                                                   "LEFT JOIN TBL_DZIALY D ON D.IDDZIALU = K.IDDZIALU ORDER BY K.IDKADRY"),
+                                    nullptr);
+    OtworzZapytanie(q, TtekstSQL(), QString(), false);
+    Pole* nazwa = q->PoleONazwie(QStringLiteral("NAZWA"));
+    EXPECT_EQ(q->PoleKlucza(), q->PoleNr(0));
+    EXPECT_TRUE(q->PoleNr(0)->TylkoDoOdczytu);
+    q->Edytuj();
+    EXPECT_THROW(nazwa->UstawTekst(QStringLiteral("X")), EMojeBledy);
+    EXPECT_THROW(q->PoleNr(0)->UstawCalkowita(99), EMojeBledy);
+
+    Slad slad;
+    sqlite3_trace_v2(b.pol->Uchwyt(), SQLITE_TRACE_STMT, &Slad::Zapisz, &slad);
+    q->PoleONazwie(QStringLiteral("IMIE"))->UstawTekst(QStringLiteral("Janusz"));
+    q->Zatwierdz();
+    q->Nastepny();
+    q->Edytuj();
+    q->PoleONazwie(QStringLiteral("IMIE"))->UstawTekst(QStringLiteral("Ewelina"));
+    q->Zatwierdz();
+    sqlite3_trace_v2(b.pol->Uchwyt(), 0, nullptr, nullptr);
+    ASSERT_EQ(slad.polecenia.size(), 2);
+    for (const QString& p : slad.polecenia)
+        EXPECT_EQ(p, QStringLiteral("UPDATE \"TBL_KADRY\" SET \"IMIE\" = ? WHERE \"IDKADRY\" = ?"));
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT IMIE FROM TBL_KADRY WHERE IDKADRY = 2")).toString(), QStringLiteral("Ewelina"));
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT group_concat(NAZWA) FROM TBL_DZIALY")).toString(),
+              QStringLiteral("Księgowość,Kadry"));
+
+    // A post with nothing assigned writes nothing.
+    slad.polecenia.clear();
+    sqlite3_trace_v2(b.pol->Uchwyt(), SQLITE_TRACE_STMT, &Slad::Zapisz, &slad);
+    q->Edytuj();
+    q->Zatwierdz();
+    sqlite3_trace_v2(b.pol->Uchwyt(), 0, nullptr, nullptr);
+    EXPECT_TRUE(slad.polecenia.isEmpty());
+}
+
+TEST_F(Dostep, WstawienieOddajeKluczIDomyslne)
+{
+    QObject wl;
+    ZbiorDanych* q = Kadry(&wl);
+    q->Dopisz();
+    q->PoleONazwie(QStringLiteral("NAZWISKO"))->UstawTekst(QStringLiteral("Nowak"));
+    q->Zatwierdz();
+    EXPECT_EQ(q->PoleNr(0)->Calkowita(), 7);
+    EXPECT_EQ(q->PoleONazwie(QStringLiteral("ZNAK"))->Tekst(), QStringLiteral("0")); // the table's default
+    EXPECT_EQ(q->LiczbaRekordow(), 7);
+    EXPECT_EQ(q->NrRekordu(), 7);
+    EXPECT_EQ(IDRekordu(q), 7);
+    q->Usun();
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT count(*) FROM TBL_KADRY")).toInt(), 6);
+    EXPECT_EQ(q->LiczbaRekordow(), 6);
+}
+
+TEST_F(Dostep, ZmianaZglaszanaPrzyKazdymPrzypisaniu)
+{
+    QObject wl;
+    ZbiorDanych* q = Kadry(&wl);
+    Pole* imie = q->PoleONazwie(QStringLiteral("IMIE"));
+    Pole* znak = q->PoleONazwie(QStringLiteral("ZNAK"));
+    QStringList zmiany;
+    // The handler itself writes another field, as a recalculating module does.
+    imie->PoZmianie = [&](Pole& p) {
+        zmiany << p.NazwaPola();
+        znak->UstawTekst(QStringLiteral("1"));
+    };
+    znak->PoZmianie = [&](Pole& p) { zmiany << p.NazwaPola(); };
+    EXPECT_THROW(imie->UstawTekst(QStringLiteral("X")), EMojeBledy); // browsing: refused
+    q->Edytuj();
+    imie->UstawTekst(QStringLiteral("Jan")); // the same value fires too
+    imie->UstawTekst(QStringLiteral("Janek"));
+    EXPECT_EQ(zmiany, (QStringList{QStringLiteral("IMIE"), QStringLiteral("ZNAK"), QStringLiteral("IMIE"),
+                                   QStringLiteral("ZNAK")}));
+    q->Anuluj();
+    EXPECT_EQ(imie->Tekst(), QStringLiteral("Jan"));
+}
+
+TEST_F(Dostep, RuchZapisujeANieudanyZapisZatrzymujeRuch)
+{
+    b.pol->Wykonaj(QStringLiteral("CREATE TABLE C (ID INTEGER PRIMARY KEY, K INTEGER CHECK (K >= 0))"));
+    b.pol->Wykonaj(QStringLiteral("INSERT INTO C (K) VALUES (1), (2)"));
+    QObject wl;
+    ZbiorDanych* q = KreujZapytanie(&wl, QStringLiteral("C"), b.pol.get(), QStringLiteral("SELECT * FROM C"), nullptr);
+    OtworzZapytanie(q, TtekstSQL(), QString(), false);
+    Pole* k = q->PoleONazwie(QStringLiteral("K"));
+    q->Edytuj();
+    k->UstawCalkowita(10);
+    q->Nastepny(); // posts first
+    EXPECT_EQ(q->NrRekordu(), 2);
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT K FROM C WHERE ID = 1")).toInt(), 10);
+
+    q->Edytuj();
+    k->UstawCalkowita(-1);
+    EXPECT_THROW(q->Pierwszy(), EBladBazy);
+    EXPECT_EQ(q->Stan(), TstanZbioru::Edycja);
+    EXPECT_EQ(q->NrRekordu(), 2);
+    EXPECT_EQ(k->Calkowita(), -1); // nothing typed is lost
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT K FROM C WHERE ID = 2")).toInt(), 2);
+    q->Anuluj();
+    q->Pierwszy();
+    EXPECT_EQ(q->NrRekordu(), 1);
+}
+
+TEST_F(Dostep, RekordUsunietyPrzezInnegoToBlad)
+{
+    QObject wl;
+    ZbiorDanych* q = Kadry(&wl);
+    b.pol->Wykonaj(QStringLiteral("DELETE FROM TBL_KADRY WHERE IDKADRY = 1"));
+    q->Edytuj();
+    q->PoleONazwie(QStringLiteral("IMIE"))->UstawTekst(QStringLiteral("X"));
+    EXPECT_THROW(q->Zatwierdz(), EBladBazy);
+    EXPECT_TRUE(q->JestEdycja());
+}
+
+TEST_F(Dostep, WymaganePole)
+{
+    QObject wl;
+    ZbiorDanych* q = Kadry(&wl);
+    q->PoleONazwie(QStringLiteral("NAZWISKO"))->Wymagane = true;
+    q->Dopisz();
+    q->PoleONazwie(QStringLiteral("NAZWISKO"))->UstawTekst(QString());
+    try {
+        q->Zatwierdz();
+        FAIL();
+    } catch (const EMojeBledy& e) {
+        EXPECT_EQ(e.Komunikat(), QStringLiteral("Pole \"NAZWISKO\" musi mieć wartość"));
+    }
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT count(*) FROM TBL_KADRY")).toInt(), 6);
+}
+
+TEST_F(Dostep, LokalizacjaSortowanieFiltr)
+{
+    QObject wl;
+    ZbiorDanych* q = Kadry(&wl, QStringLiteral("NAZWISKO CIS"));
+    EXPECT_EQ(Nazwiska(q), (QStringList{QStringLiteral("Cybulski"), QStringLiteral("Ćwik"), QStringLiteral("Kowalski"),
+                                        QStringLiteral("Lucyna"), QStringLiteral("Łukasz"), QStringLiteral("Marek")}));
+    EXPECT_TRUE(q->Lokalizuj(QStringLiteral("NAZWISKO"), QStringLiteral("łu"), loBezWielkosci | loCzescKlucza));
+    EXPECT_EQ(q->PoleONazwie(QStringLiteral("NAZWISKO"))->Tekst(), QStringLiteral("Łukasz"));
+    EXPECT_FALSE(q->Lokalizuj(QStringLiteral("NAZWISKO"), QStringLiteral("łu"), loBezWielkosci));
+    EXPECT_FALSE(q->Lokalizuj(QStringLiteral("NAZWISKO"), QStringLiteral("lu"), loCzescKlucza));
+    EXPECT_TRUE(q->Lokalizuj(QStringLiteral("NAZWISKO;IMIE"), QVariantList{QStringLiteral("KOWALSKI"), QStringLiteral("adam")},
+                             loBezWielkosci));
+    EXPECT_EQ(q->NrRekordu(), 3);
+    EXPECT_TRUE(q->Lokalizuj(QStringLiteral("IDDZIALU"), QStringLiteral("2"), 0));
+    EXPECT_EQ(q->PoleONazwie(QStringLiteral("NAZWISKO"))->Tekst(), QStringLiteral("Ćwik"));
+
+    q->UstawPolaIndeksu(QStringLiteral("IDDZIALU DESC;NAZWISKO CIS"));
+    EXPECT_EQ(Nazwiska(q), (QStringList{QStringLiteral("Ćwik"), QStringLiteral("Kowalski"), QStringLiteral("Łukasz"),
+                                        QStringLiteral("Cybulski"), QStringLiteral("Lucyna"), QStringLiteral("Marek")}));
+
+    // Filter text with a bound value, then a handler.
+    q->UstawFiltr(ss_Rowne(QStringLiteral("IMIE"), QStringLiteral("Ewa")) + " OR " + ss_Rowne(QStringLiteral("IDDZIALU"), 1));
+    q->UstawFiltrowany(true);
+    EXPECT_EQ(Nazwiska(q), (QStringList{QStringLiteral("Łukasz"), QStringLiteral("Cybulski"), QStringLiteral("Lucyna"),
+                                        QStringLiteral("Marek")}));
+    EXPECT_TRUE(JestFiltrDS(q));
+    q->UstawFiltr(TtekstSQL());
+    q->FiltrujRekord = [](ZbiorDanych& z) { return z.PoleONazwie(QStringLiteral("NAZWISKO"))->Tekst().size() <= 5; };
+    q->OdswiezFiltr();
+    EXPECT_EQ(Nazwiska(q), (QStringList{QStringLiteral("Ćwik"), QStringLiteral("Marek")}));
+    CzyscFiltrDS(q);
+    EXPECT_EQ(q->LiczbaRekordow(), 6);
+    EXPECT_FALSE(JestFiltrDS(q));
+}
+
+TEST_F(Dostep, KalkulowaneILookup)
+{
+    QObject wl;
+    ZbiorDanych* dzialy = KreujZapytanie(&wl, QStringLiteral("Dzialy"), b.pol.get(),
+                                         QStringLiteral("SELECT * FROM TBL_DZIALY"), nullptr);
+    OtworzZapytanie(dzialy, TtekstSQL(), QString(), true);
+    auto* q = KreujZapytanie(&wl, QStringLiteral("Kadry"), b.pol.get(),
+                             QStringLiteral("SELECT * FROM TBL_KADRY ORDER BY IDKADRY"), nullptr);
+    TgeneratorPol g;
+    g.PrzypiszDS(q);
+    g.Autoi(0, QStringLiteral("IDKADRY"), QString(), false);
+    Pole* nazwisko = g.Wides(1, QStringLiteral("NAZWISKO"), QStringLiteral("Nazwisko"), 40, false, QString(), false);
+    Pole* imie = g.Wides(1, QStringLiteral("IMIE"), QStringLiteral("Imię"), 30, false, QString(), false);
+    Pole* dzial = g.Integ(0, QStringLiteral("IDDZIALU"), QString(), false);
+    Pole* opis = g.Wides(0, QStringLiteral("OpisOsoby"), QString(), 50, false, QString(), false);
+    g.Kalkulowane(opis);
+    Pole* nazwaDzialu = g.Wides(0, QStringLiteral("NazwaDzialu"), QString(), 40, false, QString(), false);
+    g.UstawLookup(nazwaDzialu, dzial, dzialy, dzialy->PoleONazwie(QStringLiteral("IDDZIALU")),
+                  dzialy->PoleONazwie(QStringLiteral("NAZWA")), true);
+    int obliczen = 0;
+    q->KalkulujPola = [&](ZbiorDanych&) {
+        ++obliczen;
+        opis->UstawTekst(nazwisko->Tekst() + QLatin1Char(' ') + imie->Tekst());
+    };
+    OtworzZapytanie(q, TtekstSQL(), QString(), false);
+    EXPECT_EQ(opis->Tekst(), QStringLiteral("Marek Jan"));
+    EXPECT_EQ(nazwaDzialu->Tekst(), QStringLiteral("Księgowość"));
+    EXPECT_EQ(q->WartoscWiersza(1, nazwaDzialu).toString(), QStringLiteral("Kadry"));
+    q->Edytuj();
+    imie->UstawTekst(QStringLiteral("Janusz"));
+    EXPECT_EQ(opis->Tekst(), QStringLiteral("Marek Janusz"));
+    dzial->UstawCalkowita(2);
+    EXPECT_EQ(nazwaDzialu->Tekst(), QStringLiteral("Kadry"));
+    EXPECT_THROW(nazwaDzialu->UstawTekst(QStringLiteral("X")), EMojeBledy);
+    q->Zatwierdz();
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT IMIE || IDDZIALU FROM TBL_KADRY WHERE IDKADRY = 1")).toString(),
+              QStringLiteral("Janusz2"));
+    EXPECT_GT(obliczen, 0);
+    // Sorting and locating by a calculated field.
+    q->UstawPolaIndeksu(QStringLiteral("OpisOsoby CIS"));
+    q->Pierwszy();
+    EXPECT_EQ(opis->Tekst(), QStringLiteral("Cybulski Olaf"));
+    EXPECT_TRUE(q->Lokalizuj(QStringLiteral("OpisOsoby"), QStringLiteral("łukasz e"), loBezWielkosci | loCzescKlucza));
+}
+
+TEST_F(Dostep, ZakladkiIKlucz)
+{
+    QObject wl;
+    ZbiorDanych* q = Kadry(&wl);
+    q->UstawNrRekordu(3);
+    const QByteArray z = q->Zakladka();
+    q->UstawPolaIndeksu(QStringLiteral("NAZWISKO CIS"));
+    q->Pierwszy();
+    q->IdzDoZakladki(z);
+    EXPECT_EQ(q->PoleONazwie(QStringLiteral("NAZWISKO"))->Tekst(), QStringLiteral("Lucyna"));
+    q->Usun();
+    EXPECT_FALSE(q->ZakladkaIstnieje(z));
+    EXPECT_THROW(q->IdzDoZakladki(z), EMojeBledy);
+}
+
+TEST_F(Dostep, TransakcjeNieZagniezdzoneAWycofanieNieZostawiaNic)
+{
+    QObject wl;
+    ZbiorDanych* q = Kadry(&wl);
+    b.pol->RozpocznijTransakcje();
+    EXPECT_THROW(b.pol->RozpocznijTransakcje(), EMojeBledy);
+    q->Dopisz();
+    q->PoleONazwie(QStringLiteral("NAZWISKO"))->UstawTekst(QStringLiteral("Nowak"));
+    q->Zatwierdz();
+    q->Pierwszy();
+    q->Usun();
+    b.pol->Wykonaj(QStringLiteral("UPDATE TBL_DZIALY SET NAZWA = 'X'"));
+    b.pol->WycofajTransakcje();
+    EXPECT_FALSE(b.pol->WTransakcji());
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT count(*) FROM TBL_KADRY")).toInt(), 6);
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT count(*) FROM TBL_DZIALY WHERE NAZWA = 'X'")).toInt(), 0);
+    // The dataset shows what the database holds again.
+    EXPECT_EQ(q->LiczbaRekordow(), 6);
+    EXPECT_FALSE(q->Lokalizuj(QStringLiteral("NAZWISKO"), QStringLiteral("Nowak"), 0));
+    EXPECT_THROW(b.pol->ZatwierdzTransakcje(), EMojeBledy);
+}
+
+TEST_F(Dostep, RozlaczenieZamykaZbioryIPolecenieJednejInstrukcji)
+{
+    auto* q = new ZbiorDanych;
+    q->UstawBaze(b.pol.get());
+    q->UstawSQL(QStringLiteral("SELECT * FROM TBL_KADRY"));
+    q->Otworz();
+    b.pol->Rozlacz();
+    EXPECT_FALSE(q->Aktywny());
+    q->Otworz(); // connects again
+    EXPECT_EQ(q->LiczbaRekordow(), 6);
+    b.pol.reset(); // the connection goes first
+    EXPECT_FALSE(q->Aktywny());
+    EXPECT_EQ(q->Baza(), nullptr);
+    delete q;
+
+    Polaczenie p;
+    p.BazaDanych = b.Plik();
+    Polecenie c(&p, QStringLiteral("DELETE FROM TBL_DZIALY; DROP TABLE TBL_KADRY"));
+    EXPECT_THROW(c.Wykonaj(), EMojeBledy);
+    EXPECT_EQ(p.Wartosc(QStringLiteral("SELECT count(*) FROM TBL_DZIALY")).toInt(), 2);
+    c.UstawSQL(TtekstSQL("DELETE FROM TBL_DZIALY WHERE") + ss_Rowne(QStringLiteral("NAZWA"), QStringLiteral("Kadry")));
+    EXPECT_EQ(c.Wykonaj(), 1);
+}
+
+TEST_F(Dostep, TabelaPamieci)
+{
+    QObject wl;
+    ZbiorDanych* q = Kadry(&wl);
+    TabelaPamieci t;
+    t.UstawNazwe(QStringLiteral("Spis"));
+    KopiujDoTabeliVT(&t, q, true);
+    ASSERT_TRUE(t.Aktywny());
+    EXPECT_EQ(t.LiczbaRekordow(), 6);
+    EXPECT_EQ(t.LiczbaPol(), q->LiczbaPol());
+    IndeksujTabeleVT(&t, QStringLiteral("NAZWISKO CIS"), true);
+    EXPECT_EQ(Nazwiska(&t).first(), QStringLiteral("Cybulski"));
+    EXPECT_THROW(t.Edytuj(), EMojeBledy);
+    PrzygotujTabeleVT(&t, QString());
+    EXPECT_EQ(t.LiczbaRekordow(), 0);
+    t.Dopisz();
+    t.PoleNr(0)->UstawCalkowita(100); // an in-memory table has no numbered key
+    t.PoleONazwie(QStringLiteral("NAZWISKO"))->UstawTekst(QStringLiteral("Ząb"));
+    t.Zatwierdz();
+    EXPECT_EQ(t.LiczbaRekordow(), 1);
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT count(*) FROM TBL_KADRY")).toInt(), 6);
+}
