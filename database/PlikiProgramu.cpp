@@ -1,0 +1,253 @@
+#include "database/PlikiProgramu.h"
+
+#include "database/Zasiew.h"
+#include "framework/core/Bledy.h"
+#include "framework/core/System.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+QString PlikProgramIni;
+QString PlikRestartIni;
+QString FolderUruchomienia;
+QString FolderRoboczy;
+QString PlikDokumentRoboczy;
+QString PlikKadryRoboczy;
+QString PlikListaRoboczy;
+QString PlikZestawRoboczy;
+
+bool DaneWinnymFolderze = false;
+QString KatalogDanych;
+QString SciezkaBazyTechn;
+QString SciezkaWzoruFirmy;
+QString FolderBazFirm;
+QString FolderBibliotek;
+
+QString NazwaFirmy;
+QString PlikBazyFirmy;
+QString SciezkaInnejFirmy;
+
+TopisPolaczenia OpisPolTechn;
+TopisPolaczenia OpisPolFirmy;
+TopisPolaczenia OpisPolInnej;
+
+namespace {
+Polaczenie& WlasneTechniczne()
+{
+    static Polaczenie p;
+    return p;
+}
+Polaczenie& WlasneFirmy()
+{
+    static Polaczenie p;
+    return p;
+}
+Polaczenie& WlasneInnejFirmy()
+{
+    static Polaczenie p;
+    return p;
+}
+
+QString ZUkosnikiem(QString folder)
+{
+    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+QString FolderDanychLubProgramu() { return KatalogDanych.isEmpty() ? FolderProgramu : KatalogDanych; }
+} // namespace
+
+Polaczenie* PolaczenieTechniczne = &WlasneTechniczne();
+Polaczenie* PolaczenieFirmy = &WlasneFirmy();
+Polaczenie* PolaczenieInnejFirmy = &WlasneInnejFirmy();
+
+void UstawPolaczeniaProgramu(Polaczenie* techniczne, Polaczenie* firmy, Polaczenie* innejFirmy)
+{
+    PolaczenieTechniczne = techniczne ? techniczne : &WlasneTechniczne();
+    PolaczenieFirmy = firmy ? firmy : &WlasneFirmy();
+    PolaczenieInnejFirmy = innejFirmy ? innejFirmy : &WlasneInnejFirmy();
+}
+
+QString RozszerzenieBazy() { return RozszerzenieTypu(BazySQLite); }
+
+QString MaskaPlikowBazy() { return QStringLiteral("*") + RozszerzenieBazy(); }
+
+bool UtworzFolderPrywatny(const QString& folder)
+{
+    QDir d;
+    if (!d.mkpath(folder))
+        return false;
+    return QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+void UstalSciezkiProgramu()
+{
+    if (FolderProgramu.isEmpty())
+        FolderProgramu = UstalFolderProgramu();
+    const QString prg = ZUkosnikiem(FolderProgramu);
+    PlikProgramIni = prg + QStringLiteral("Program.ini");
+    PlikRestartIni = prg + QStringLiteral("Restart.ini");
+    FolderUruchomienia = prg;
+    FolderRoboczy = prg + QLatin1String(NazwaFolderuRoboczego) + QLatin1Char('/');
+    PlikDokumentRoboczy = FolderRoboczy + QStringLiteral("Dokument_Roboczy.RTF");
+    PlikKadryRoboczy = FolderRoboczy + QStringLiteral("Kadry_Roboczy.RTF");
+    PlikListaRoboczy = FolderRoboczy + QStringLiteral("Lista_Roboczy.RTF");
+    PlikZestawRoboczy = FolderRoboczy + QStringLiteral("Zestaw_Roboczy.RTF");
+    KatalogDanych = prg;
+    FolderFirm = QLatin1String(NazwaFolderuFirm);
+}
+
+void UstalFolderDanych(bool wInnymFolderze, const QString& folder)
+{
+    if (PlikProgramIni.isEmpty())
+        UstalSciezkiProgramu();
+    const QString prg = ZUkosnikiem(FolderProgramu);
+    DaneWinnymFolderze = wInnymFolderze;
+    KatalogDanych = wInnymFolderze ? ZUkosnikiem(folder) : prg;
+    SciezkaBazyTechn = KatalogDanych + QLatin1String(NazwaFolderuBaz) + QLatin1Char('/') + QLatin1String(NazwaBazyTechn)
+                       + RozszerzenieBazy();
+    SciezkaWzoruFirmy = KatalogDanych + QLatin1String(NazwaFolderuWzorow) + QLatin1Char('/')
+                        + QLatin1String(NazwaWzoruFirmy) + RozszerzenieBazy();
+    FolderBazFirm = KatalogDanych + QLatin1String(NazwaFolderuFirm) + QLatin1Char('/');
+    FolderBibliotek = KatalogDanych + QLatin1String(NazwaFolderuBibliotek) + QLatin1Char('/');
+    QDir::setCurrent(prg);
+
+    if (wInnymFolderze) {
+        if (KatalogDanych.isEmpty() || !QFileInfo(KatalogDanych).isDir())
+            throw EMojeBledy(QStringLiteral("Nie znaleziono folderu danych:  ") + KatalogDanych);
+        if (!QFileInfo::exists(SciezkaBazyTechn))
+            throw EMojeBledy(QStringLiteral("W folderze danych brak bazy technicznej:  ") + SciezkaBazyTechn);
+    } else {
+        for (const char* f : {NazwaFolderuBaz, NazwaFolderuWzorow, NazwaFolderuFirm})
+            if (!UtworzFolderPrywatny(KatalogDanych + QLatin1String(f)))
+                throw EMojeBledy(QStringLiteral("Nie można utworzyć folderu:  ") + KatalogDanych + QLatin1String(f));
+        if (!QFileInfo::exists(FolderRoboczy))
+            UtworzFolderPrywatny(FolderRoboczy);
+        if (!QFileInfo::exists(SciezkaBazyTechn))
+            ZbudujBazeTechniczna(SciezkaBazyTechn);
+        if (!QFileInfo::exists(SciezkaWzoruFirmy))
+            ZbudujWzorFirmy(SciezkaWzoruFirmy);
+    }
+    OtworzBaze(SciezkaBazyTechn, PolaczenieTechniczne, OpisPolTechn, FolderBibliotek, BazySQLite);
+}
+
+void OtworzBazeTechnWProgramie() { UstalFolderDanych(false, QString()); }
+
+void OtworzBazeTechnWKatalogu(const QString& folder) { UstalFolderDanych(true, folder); }
+
+bool NazwaFirmyPoprawna(const QString& nazwa, QString* blad)
+{
+    auto zle = [&](const QString& tekst) {
+        if (blad)
+            *blad = tekst;
+        return false;
+    };
+    const QString n = nazwa.trimmed();
+    if (n.isEmpty())
+        return zle(QStringLiteral("Nie podano nazwy firmy."));
+    if (n != nazwa)
+        return zle(QStringLiteral("Nazwa firmy nie może zaczynać się ani kończyć spacją."));
+    if (n.size() > MaksDlugoscNazwyFirmy)
+        return zle(QStringLiteral("Nazwa firmy może mieć najwyżej %1 znaków.").arg(MaksDlugoscNazwyFirmy));
+    if (n == QLatin1String(".") || n.contains(QLatin1String("..")))
+        return zle(QStringLiteral("Nazwa firmy nie może zawierać \"..\"."));
+    if (n.startsWith(QLatin1Char('.')))
+        return zle(QStringLiteral("Nazwa firmy nie może zaczynać się kropką."));
+    for (const QChar c : n) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':'))
+            return zle(QStringLiteral("Nazwa firmy nie może zawierać znaków  /  \\  :"));
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Other_Control
+            || c.category() == QChar::Other_Format || c.category() == QChar::Other_Surrogate)
+            return zle(QStringLiteral("Nazwa firmy nie może zawierać znaków sterujących."));
+        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('"') || c == QLatin1Char('<')
+            || c == QLatin1Char('>') || c == QLatin1Char('|'))
+            return zle(QStringLiteral("Nazwa firmy nie może zawierać znaków  * ? \" < > |"));
+    }
+    return true;
+}
+
+void SprawdzNazweFirmy(const QString& nazwa)
+{
+    QString blad;
+    if (!NazwaFirmyPoprawna(nazwa, &blad))
+        throw EMojeBledy(QStringLiteral("Niepoprawna nazwa firmy:  \"") + nazwa + QStringLiteral("\"\r\n") + blad);
+}
+
+QString SciezkaBazyFirmy(const QString& nazwa)
+{
+    SprawdzNazweFirmy(nazwa);
+    return FolderBazFirm + nazwa + RozszerzenieBazy();
+}
+
+void OtworzBaze(const QString& sciezka, Polaczenie* polaczenie, TopisPolaczenia& opis, const QString& folderBibliotek,
+                TtypBazy rodzaj)
+{
+    opis.Czysc();
+    opis.Rodzaj = rodzaj;
+    opis.PlikBD = sciezka;
+    if (rodzaj == BazyFireBd) {
+        opis.Uzytkow = DomyslnyLoginSerwera.uzytkownik;
+        opis.Haslo = DomyslnyLoginSerwera.haslo;
+        opis.NetBEUI = true;
+        opis.AutoWin = true;
+        opis.LibDLL = folderBibliotek + QStringLiteral("fbclient.dll");
+        opis.Rola.clear();
+    }
+    try {
+        if (rodzaj != BazyAccess && rodzaj != BazySQLite && rodzaj != BazyFireBd)
+            throw EMojeBledy(QStringLiteral("Niedozwolony typ silnika bazy danych"));
+        // The engine would create a missing file; a missing database is an error here.
+        if (rodzaj == BazySQLite && !QFileInfo(sciezka).isFile())
+            throw EMojeBledy(QStringLiteral("Nie znaleziono pliku bazy danych:  ") + sciezka);
+        TparamPolaczenia par;
+        par.KonfigurujConn(opis, polaczenie);
+        opis = par.OpisConn;
+    } catch (...) {
+        // No half-set connection stays behind: closed, without a file, the description empty.
+        if (polaczenie) {
+            polaczenie->Rozlacz();
+            polaczenie->BazaDanych.clear();
+        }
+        opis.Czysc();
+        throw;
+    }
+}
+
+void OtworzBazeFirmy(const QString& nazwa)
+{
+    const QString sciezka = SciezkaBazyFirmy(nazwa);
+    try {
+        NazwaFirmy = nazwa;
+        PlikBazyFirmy = sciezka;
+        OtworzBaze(PlikBazyFirmy, PolaczenieFirmy, OpisPolFirmy, FolderBibliotek, BazySQLite);
+    } catch (...) {
+        NazwaFirmy.clear();
+        PlikBazyFirmy.clear();
+        throw;
+    }
+}
+
+void OtworzInnaFirme(const QString& nazwa)
+{
+    SciezkaInnejFirmy.clear();
+    if (PolaczenieInnejFirmy) {
+        PolaczenieInnejFirmy->Rozlacz();
+        PolaczenieInnejFirmy->BazaDanych.clear();
+    }
+    OpisPolInnej.Czysc();
+    if (nazwa.trimmed().isEmpty())
+        return;
+    const QString sciezka = SciezkaBazyFirmy(nazwa);
+    OtworzBaze(sciezka, PolaczenieInnejFirmy, OpisPolInnej, FolderBibliotek, BazySQLite);
+    SciezkaInnejFirmy = sciezka;
+}
+
+void SprawdzKatalogPozaProgramem(const QString& folder)
+{
+    const QString f = ZUkosnikiem(folder);
+    if (JestWfolderze(f, FolderProgramu) || JestWfolderze(f, FolderDanychLubProgramu()))
+        throw EMojeBledy(QStringLiteral("Katalog nie może być podkatalogiem programu."));
+}

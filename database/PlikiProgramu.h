@@ -1,0 +1,99 @@
+#pragma once
+// Names of the files and folders the program keeps next to itself and in its
+// data folder, and the three database connections opened on them: the
+// technical database, the open firm's database and a second firm's database.
+//
+// Folder values always end with "/". Firm names become file names only after
+// SprawdzNazweFirmy: a name typed by a user must never reach outside FIRMY.
+#include "database/OpisPolaczenia.h"
+#include "database/dostep/Polaczenie.h"
+
+#include <QString>
+
+// ---- Program-side paths (UstalSciezkiProgramu) ----
+extern QString PlikProgramIni;
+extern QString PlikRestartIni;
+extern QString FolderUruchomienia;
+extern QString FolderRoboczy;
+extern QString PlikDokumentRoboczy;
+extern QString PlikKadryRoboczy;
+extern QString PlikListaRoboczy;
+extern QString PlikZestawRoboczy;
+// FolderFirm (the name "FIRMY") lives with the system services.
+
+// ---- Data-side paths (UstalFolderDanych) ----
+extern bool DaneWinnymFolderze;
+extern QString KatalogDanych;
+extern QString SciezkaBazyTechn;
+extern QString SciezkaWzoruFirmy;
+extern QString FolderBazFirm;
+extern QString FolderBibliotek;
+
+// ---- Firm paths ----
+extern QString NazwaFirmy;
+extern QString PlikBazyFirmy;
+extern QString SciezkaInnejFirmy;
+
+// ---- Connections ----
+// They point at connections owned by this unit until the technical database
+// module installs its own (UstawPolaczeniaProgramu).
+extern Polaczenie* PolaczenieTechniczne; // "BAZOstradaUC"
+extern Polaczenie* PolaczenieFirmy;      // "AutostradaUC"
+extern Polaczenie* PolaczenieInnejFirmy; // "INNAstradaUC"
+extern TopisPolaczenia OpisPolTechn;
+extern TopisPolaczenia OpisPolFirmy;
+extern TopisPolaczenia OpisPolInnej;
+
+// Publishes the technical database module's connections (nullptr: this unit's own).
+void UstawPolaczeniaProgramu(Polaczenie* techniczne, Polaczenie* firmy, Polaczenie* innejFirmy);
+
+// Folder and file names.
+inline constexpr const char* NazwaFolderuBaz = "BAZY";
+inline constexpr const char* NazwaFolderuWzorow = "WZORYBAZ";
+inline constexpr const char* NazwaFolderuFirm = "FIRMY";
+inline constexpr const char* NazwaFolderuRoboczego = "ROBOCZY";
+inline constexpr const char* NazwaFolderuBibliotek = "ZestawBib";
+inline constexpr const char* NazwaBazyTechn = "BazaTechn";
+inline constexpr const char* NazwaWzoruFirmy = "WzorFirma";
+
+// Longest firm name (characters).
+inline constexpr int MaksDlugoscNazwyFirmy = 60;
+
+QString RozszerzenieBazy(); // ".sqlite"
+QString MaskaPlikowBazy();  // "*.sqlite"
+
+// Fills the program-side paths from FolderProgramu (the system services).
+void UstalSciezkiProgramu();
+
+// Fills the data-side paths, makes the program folder the current folder and
+// opens the technical database. Data in the program folder: the folders and
+// the technical and template databases are built when missing (first start).
+// A network folder must exist and hold its technical database already: an
+// unmounted share must not silently become a new empty installation.
+void UstalFolderDanych(bool wInnymFolderze, const QString& folder);
+void OtworzBazeTechnWProgramie();
+void OtworzBazeTechnWKatalogu(const QString& folder);
+
+// True when the name may become a firm's file name; otherwise false and the
+// reason in Polish in *blad.
+bool NazwaFirmyPoprawna(const QString& nazwa, QString* blad = nullptr);
+// Raises EMojeBledy with the reason when the name may not be used.
+void SprawdzNazweFirmy(const QString& nazwa);
+
+// FolderBazFirm + name + ".sqlite"; the name is checked first.
+QString SciezkaBazyFirmy(const QString& nazwa);
+void OtworzBazeFirmy(const QString& nazwa);
+// A blank name only closes the second connection.
+void OtworzInnaFirme(const QString& nazwa);
+
+// Fills the description and prepares the connection. On failure the
+// connection is left closed and without a file, the description empty, and
+// the error passes on.
+void OtworzBaze(const QString& sciezka, Polaczenie* polaczenie, TopisPolaczenia& opis,
+                const QString& folderBibliotek, TtypBazy rodzaj);
+
+// Refuses (EMojeBledy) a folder inside the program folder or the data folder.
+void SprawdzKatalogPozaProgramem(const QString& folder);
+
+// Creates the folder (and its parents) and makes it readable by its owner only.
+bool UtworzFolderPrywatny(const QString& folder);

@@ -1,0 +1,215 @@
+#include "database/Zasiew.h"
+
+#include "database/Schematy.h"
+#include "database/dostep/Polaczenie.h"
+#include "domain/ParametryPlac.h"
+#include "framework/core/FormatyPL.h"
+#include "framework/core/StronyKodowe.h"
+#include "framework/core/System.h"
+
+#include <QDate>
+#include <map>
+
+namespace {
+
+QString Liczba(double v) { return FloNaStr(v, true); }
+QString Flaga(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
+
+int RokZasiewu() { return DzisRok > 0 ? DzisRok : QDate::currentDate().year(); }
+
+} // namespace
+
+double MinimalneWynagrodzenieRoku(int rok)
+{
+    // Minimum monthly wage by year, zł.
+    static const std::map<int, double> placa = {{2025, 4666.00}, {2026, 4806.00}};
+    auto it = placa.upper_bound(rok);
+    if (it == placa.begin())
+        return it->second;
+    return std::prev(it)->second;
+}
+
+QStringList TekstWartosciIni(int rok)
+{
+    TparametryPlac p = DomyslneParametryPlac();
+    p.MiniWynagr = MinimalneWynagrodzenieRoku(rok);
+    QStringList l;
+    l << QStringLiteral("[StałePłacowe]") << QStringLiteral("PrgRyczalt=") + Liczba(p.PrgRyczalt)
+      << QStringLiteral("KosztUzys1=") + Liczba(p.KosztUzys1) << QStringLiteral("KosztUzys2=") + Liczba(p.KosztUzys2)
+      << QStringLiteral("Odliczenia=") + Liczba(p.Odliczenia) << QStringLiteral("MiniWynagr=") + Liczba(p.MiniWynagr)
+      << QStringLiteral("PrognozaSW=") + Liczba(p.PrognozaSW) << QStringLiteral("SredWyn30k=") + Liczba(p.SredWyn30k)
+      << QStringLiteral("PodUspWych=") + Liczba(p.PodUspWych) << QStringLiteral("PrcTermPit=") + Liczba(p.PrcTermPit)
+      << QStringLiteral("ZasPomocSp=") + Liczba(p.ZasPomocSp) << QString();
+
+    l << QString::fromUtf8(GrupaSchematowPlac).prepend(QLatin1Char('[')).append(QLatin1Char(']'));
+    for (int n = 1; n <= 3; ++n) {
+        const TschematPlacowy& s = p.SchematyPlacowe[n];
+        auto k = [&](const char* klucz) { return KluczSchematu(QString::fromLatin1(klucz), n) + QLatin1Char('='); };
+        l << k("SklaEmeryt") + Liczba(s.spSklaEmerZa) << k("SklaRentZa") + Liczba(s.spSklaRentZa)
+          << k("SklaRentOs") + Liczba(s.spSklaRentOs) << k("SklaChorob") + Liczba(s.spSklaChorob)
+          << k("SklaWypadk") + Flaga(s.spJestWypadk) << k("SklaZdrowo") + Liczba(s.spSklaZdrowo)
+          << k("FunduPracy") + Liczba(s.spFunduPracy) << k("FunduGwaSw") + Liczba(s.spFunduGwaSw)
+          << k("FunduEmPom") + Liczba(s.spFunduEmPom) << k("PPKprocZak") + Liczba(s.spProcPPKzak)
+          << k("PPKprocOso") + Liczba(s.spProcPPKoso) << k("PPKdodaZak") + Liczba(s.spDodaPPKzak)
+          << k("PPKdodaOso") + Liczba(s.spDodaPPKoso) << k("ProcKuzysk") + Liczba(s.spProcKuzysk)
+          << k("KosztUzysk") + Liczba(s.spKosztUzysk) << k("PrcPodatku") + Liczba(s.spPrcPodatku)
+          << k("OdliPodatk") + Liczba(s.spOdliPodatk);
+    }
+    const TschematPlacowy& s4 = p.SchematyPlacowe[4];
+    l << QStringLiteral("SklaEmeryt4=") + Liczba(s4.spSklaEmerZa) << QStringLiteral("SklaRentow4=") + Liczba(s4.spSklaRentZa)
+      << QStringLiteral("SklaZdrowo4=") + Liczba(s4.spSklaZdrowo);
+    const TschematPlacowy& s5 = p.SchematyPlacowe[5];
+    l << QStringLiteral("SklaEmeryt5=") + Liczba(s5.spSklaEmerZa) << QStringLiteral("SklaRentow5=") + Liczba(s5.spSklaRentZa)
+      << QStringLiteral("PrcPodatku5=") + Liczba(s5.spPrcPodatku) << QStringLiteral("OdliPodatk5=") + Liczba(s5.spOdliPodatk)
+      << QString();
+
+    l << QStringLiteral("[ProgiPodatkowe]") << QStringLiteral("ProcUmowy=") + Liczba(p.ProcUmowy)
+      << QStringLiteral("ProcDywid=") + Liczba(p.ProcDywid) << QStringLiteral("ProcNrezy=") + Liczba(p.ProcNrezy);
+    // The newest year first, as the parameter window lists them.
+    for (auto it = p.ProgiPodatku.rbegin(); it != p.ProgiPodatku.rend(); ++it) {
+        if (it->first > rok)
+            continue;
+        for (size_t i = 0; i < it->second.size(); ++i) {
+            const int n = static_cast<int>(i) + 1;
+            const TprogPodatku& pr = it->second[i];
+            l << KluczProguGranica(it->first, n) + QLatin1Char('=') + Liczba(pr.Granica)
+              << KluczProguPodatek(it->first, n) + QLatin1Char('=') + Liczba(pr.Procent)
+              << KluczProguKwota(it->first, n) + QLatin1Char('=') + Liczba(pr.Kwota);
+        }
+    }
+    l << QString();
+
+    l << QStringLiteral("[NominałyWypłat]") << QStringLiteral("nominały=111111111111111") << QString();
+    l << QStringLiteral("[EdycjaListy]") << QStringLiteral("RokMscListRO=") << QStringLiteral("FormatWyplat=2")
+      << QStringLiteral("KCHdoPodatku=") + Flaga(p.KCHdoPodatku) << QStringLiteral("DublowanOsób=") + Flaga(p.DublowanOsob)
+      << QString();
+    l << QStringLiteral("[InneParametry]") << QStringLiteral("BezUliNapraw=0") << QStringLiteral("BezUliPoczta=0")
+      << QString();
+    return l;
+}
+
+QStringList TekstKontekstIni()
+{
+    // Sections without own entries: the built-in entries are offered by the program.
+    QStringList l;
+    for (const char* s : {"Grupa", "Charakter_zatrudn", "Okres_zatrudnienia", "Tyb_badań_lekarskich", "Typ_szkolenia"})
+        l << QLatin1Char('[') + QString::fromUtf8(s) + QLatin1Char(']') << QString() << QString() << QString();
+    return l;
+}
+
+QStringList TekstKontaktyIni()
+{
+    // Blank titles: the contact windows show their own until the user names the books.
+    return {QStringLiteral("[Tytuły]"), QString(), QStringLiteral("[TypOsobowy]"), QString()};
+}
+
+QStringList TekstPolaKadr()
+{
+    return {QStringLiteral("NROSOBY="),    QStringLiteral("NAZWISKO="),    QStringLiteral("IMIE="),
+            QStringLiteral("Pesel="),      QStringLiteral("Urodzony="),    QStringLiteral("Miasto="),
+            QStringLiteral("Ulica="),      QStringLiteral("Dom="),         QStringLiteral("Stanowisko="),
+            QStringLiteral("Zatrudniony="), QStringLiteral("WynagrStawka=")};
+}
+
+QStringList TekstPolaPlac()
+{
+    return {QStringLiteral("NAZWISKO="),   QStringLiteral("IMIE="),       QStringLiteral("Wynagrodz="),
+            QStringLiteral("SumaSkladn="), QStringLiteral("Brutto="),     QStringLiteral("UbOsobyERC="),
+            QStringLiteral("WartZdrwOs="), QStringLiteral("ZalPodatku="), QStringLiteral("DoWyplaty=")};
+}
+
+QStringList TekstStempla()
+{
+    return {QString(),
+            QStringLiteral("Sporządził:  ....................      Sprawdził:  ....................      "
+                           "Zatwierdził:  ...................."),
+            QString(),
+            QStringLiteral("Data:  ....................")};
+}
+
+QStringList TekstOpisuFirmyWzoru()
+{
+    // The accident-insurance rate of a payer who has not been given its own.
+    return {QStringLiteral("[OgolneZUS]"), QStringLiteral("Z_WYPADKOW=") + Liczba(1.67), QString()};
+}
+
+QByteArray BajtyDokumentu(const QStringList& linie, int typEx)
+{
+    const bool zwykly = typEx == TypDokTxt;
+    const QString tekst = ListaNaTekst(linie, zwykly);
+    if (zwykly)
+        return tekst.toUtf8();
+    int niedokladne = 0;
+    const QByteArray ansi = TekstNaBajtyStrony(tekst, KodStrony_1250, niedokladne);
+    return niedokladne == 0 ? ansi : QByteArray("\xEF\xBB\xBF") + tekst.toUtf8();
+}
+
+void ZapiszDokument(Polaczenie& polaczenie, const QString& tabela, const TopisDokumentu& opis, bool uzytkownika,
+                    const QByteArray& tresc)
+{
+    const QString t = tabela == QLatin1String(TBL_DokFormat) ? QString::fromLatin1(TBL_DokFormat)
+                                                               : QString::fromLatin1(TBL_DokTechn);
+    TtekstSQL sql = TtekstSQL(QStringLiteral("INSERT INTO ") + t
+                              + QStringLiteral(" (NRDOKUM, USERDOK, TYPDOKUM, TYTULDOK, BAJTYDOK) VALUES ("))
+                    + TtekstSQL::Wartosc(opis.Numer) + ", " + TtekstSQL::Wartosc(uzytkownika ? "1" : "0") + ", "
+                    + TtekstSQL::Wartosc(opis.TypEx) + ", " + TtekstSQL::Wartosc(opis.Tytul) + ", "
+                    + TtekstSQL::Wartosc(tresc) + ")";
+    polaczenie.Wykonaj(sql);
+}
+
+void ZasiejBazeTechniczna(Polaczenie& polaczenie)
+{
+    const QString techn = QString::fromLatin1(TBL_DokTechn);
+    const QStringList wartosci = TekstWartosciIni(RokZasiewu());
+    for (TparamIni p : KolejnoscParamIni()) {
+        const TopisDokumentu o = OpisParamIni(p);
+        QStringList tekst;
+        switch (p) {
+        case TparamIni::WartosciIni:
+        case TparamIni::WarZapasIni:
+        case TparamIni::WarWzoryIni:
+            tekst = wartosci;
+            break;
+        case TparamIni::KontekstIni:
+            tekst = TekstKontekstIni();
+            break;
+        case TparamIni::KontaktyIni:
+            tekst = TekstKontaktyIni();
+            break;
+        case TparamIni::Pit_RubrykiIni:
+        case TparamIni::PrzelewyIni:
+            break; // their windows fill them; an empty document reads as defaults
+        }
+        ZapiszDokument(polaczenie, techn, o, false, BajtyDokumentu(tekst, o.TypEx));
+    }
+    const TopisDokumentu pk = OpisPolaKadr();
+    ZapiszDokument(polaczenie, techn, pk, false, BajtyDokumentu(TekstPolaKadr(), pk.TypEx));
+    const TopisDokumentu pp = OpisPolaPlac();
+    ZapiszDokument(polaczenie, techn, pp, false, BajtyDokumentu(TekstPolaPlac(), pp.TypEx));
+
+    TopisDokumentu stempel;
+    stempel.Numer = NrDokStempel;
+    stempel.TypEx = TypDokTxt;
+    stempel.Tytul = QStringLiteral("Stempel pod listą płac");
+    ZapiszDokument(polaczenie, QString::fromLatin1(TBL_DokFormat), stempel, false,
+                   BajtyDokumentu(TekstStempla(), stempel.TypEx));
+}
+
+void ZasiejWzorFirmy(Polaczenie& polaczenie)
+{
+    const TtekstSQL sql = TtekstSQL(QStringLiteral("INSERT INTO TBL_FIRMA (UPRAWNIENI, Parametry, PrzelParam, "
+                                                   "PrzelOstat, NumZlecen, NumDzielo, KtaktOstat) VALUES ('', "))
+                          + TtekstSQL::Wartosc(ListaNaTekst(TekstOpisuFirmyWzoru(), true))
+                          + ", '', 0, 0, 0, '')";
+    polaczenie.Wykonaj(sql);
+}
+
+void ZbudujBazeTechniczna(const QString& sciezka)
+{
+    UtworzPlikBazy(sciezka, TabeleBazyTechn(), [](Polaczenie& p) { ZasiejBazeTechniczna(p); });
+}
+
+void ZbudujWzorFirmy(const QString& sciezka)
+{
+    UtworzPlikBazy(sciezka, TabeleWzoruFirmy(), [](Polaczenie& p) { ZasiejWzorFirmy(p); });
+}
