@@ -1,0 +1,199 @@
+#include "framework/core/Bledy.h"
+#include "framework/ui/OknaKomunikatow.h"
+
+#include "ZestawTestowy.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+// The real message boxes for the test; the script is back for the next one.
+class OknaKomunikatow : public ::testing::Test {
+protected:
+    void SetUp() override { ZainstalujOknaKomunikatow(); }
+    void TearDown() override
+    {
+        KomunikatyPrzezVcl = false;
+        UstawUslugeKomunikatow(&Skrypt());
+    }
+};
+
+// Waits for the next message box, lets the check look at it and press a
+// button; a box that never comes or is never closed fails the test instead
+// of hanging it.
+void PrzyOknie(std::function<void(QMessageBox*)> dzialanie)
+{
+    auto* zegar = new QTimer;
+    auto tykniecia = std::make_shared<int>(0);
+    QObject::connect(zegar, &QTimer::timeout, [zegar, tykniecia, dzialanie] {
+        auto* okno = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (okno && okno->isVisible()) {
+            zegar->stop();
+            zegar->deleteLater();
+            dzialanie(okno);
+            if (okno->isVisible()) {
+                ADD_FAILURE() << "okno nie zostało zamknięte";
+                okno->done(0);
+            }
+        } else if (++*tykniecia > 300) {
+            zegar->stop();
+            zegar->deleteLater();
+            ADD_FAILURE() << "okno się nie pokazało";
+        }
+    });
+    zegar->start(10);
+}
+
+QAbstractButton* Przycisk(QMessageBox* okno, const QString& tekst)
+{
+    for (QAbstractButton* b : okno->buttons())
+        if (b->text() == tekst)
+            return b;
+    ADD_FAILURE() << "brak przycisku " << qPrintable(tekst);
+    return nullptr;
+}
+
+QStringList Teksty(QMessageBox* okno)
+{
+    QStringList t;
+    for (QAbstractButton* b : okno->buttons())
+        t << b->text();
+    t.sort();
+    return t;
+}
+
+} // namespace
+
+TEST_F(OknaKomunikatow, KomunikatBleduZDwiemaLiniami)
+{
+    PrzyOknie([](QMessageBox* okno) {
+        EXPECT_EQ(okno->icon(), QMessageBox::Critical);
+        EXPECT_EQ(okno->text(), QStringLiteral(" Brak danych\ndo wydruku"));
+        EXPECT_EQ(okno->windowTitle(), TytulAplikacji());
+        EXPECT_EQ(okno->textFormat(), Qt::PlainText);
+        EXPECT_EQ(Teksty(okno), QStringList{"OK"});
+        okno->buttons().front()->click();
+    });
+    Komunikat(QStringLiteral("X Brak danych|do wydruku"));
+}
+
+TEST_F(OknaKomunikatow, PytanieDomyslnyKlawiszIOdpowiedz)
+{
+    PrzyOknie([](QMessageBox* okno) {
+        EXPECT_EQ(okno->icon(), QMessageBox::Question);
+        EXPECT_EQ(Teksty(okno), QStringList({"&Nie", "&Tak"}));
+        EXPECT_EQ(okno->defaultButton(), Przycisk(okno, "&Nie"));
+        Przycisk(okno, "&Tak")->click();
+    });
+    EXPECT_TRUE(PytanieTakNie(QStringLiteral("Zapisać listę?"), 2));
+
+    PrzyOknie([](QMessageBox* okno) {
+        EXPECT_EQ(okno->defaultButton(), Przycisk(okno, "&Tak")); // 3 is beyond two buttons
+        Przycisk(okno, "&Nie")->click();
+    });
+    EXPECT_FALSE(PytanieTakNie(QStringLiteral("Zapisać listę?"), 3));
+}
+
+TEST_F(OknaKomunikatow, ZamkniecieBezKlawiszaToAnuluj)
+{
+    PrzyOknie([](QMessageBox* okno) {
+        EXPECT_EQ(Teksty(okno), QStringList({"&Nie", "&Tak", "Anuluj"}));
+        EXPECT_EQ(okno->defaultButton(), Przycisk(okno, "Anuluj"));
+        okno->close();
+    });
+    EXPECT_EQ(PytanieTakNieAnulujOkna(nullptr, QStringLiteral("Zapisać zmiany?"), 3), 3);
+}
+
+TEST_F(OknaKomunikatow, GrupaPrzerwijPonowIgnoruj)
+{
+    PrzyOknie([](QMessageBox* okno) {
+        EXPECT_EQ(okno->icon(), QMessageBox::NoIcon);
+        EXPECT_EQ(okno->text(), QStringLiteral("Drukarka nie odpowiada"));
+        EXPECT_EQ(okno->windowTitle(), QStringLiteral("Wydruk"));
+        EXPECT_EQ(okno->defaultButton(), Przycisk(okno, "&Ignoruj"));
+        Przycisk(okno, QStringLiteral("&Ponów próbę"))->click();
+    });
+    EXPECT_EQ(PokazDialog(nullptr, Tikony::icInfo, TGrupy::grpARI, QStringLiteral("Wydruk"),
+                          QStringLiteral("YDrukarka nie odpowiada"), 3),
+              mrPonow);
+}
+
+TEST_F(OknaKomunikatow, PolozenieNadOknemWlasciciela)
+{
+    KomunikatyPrzezVcl = true;
+    QWidget forma;
+    forma.setGeometry(100, 100, 600, 400);
+    forma.show();
+    const QPoint oczekiwane = PozycjaDialogu(&forma);
+    PrzyOknie([oczekiwane](QMessageBox* okno) {
+        EXPECT_EQ(okno->pos(), oczekiwane);
+        okno->buttons().front()->click();
+    });
+    KomunikatOkna(&forma, QStringLiteral("nad oknem"));
+
+    // A hidden owner: centred on the screen, owned by no window.
+    forma.hide();
+    EXPECT_EQ(FormaOkna(&forma), nullptr);
+    PrzyOknie([](QMessageBox* okno) {
+        EXPECT_EQ(okno->parentWidget(), nullptr);
+        okno->buttons().front()->click();
+    });
+    KomunikatOkna(&forma, QStringLiteral("na środku"));
+}
+
+TEST_F(OknaKomunikatow, ProstyIWyswietlanieBledow)
+{
+    PrzyOknie([](QMessageBox* okno) {
+        EXPECT_EQ(okno->windowTitle(), QStringLiteral("  Informacja"));
+        EXPECT_EQ(okno->icon(), QMessageBox::Critical);
+        EXPECT_EQ(okno->text(), QStringLiteral("Zła data|popraw"));
+        okno->buttons().front()->click();
+    });
+    KomunikatProsty(QStringLiteral("XZła data|popraw"), false);
+
+    PrzyOknie([](QMessageBox* okno) {
+        EXPECT_EQ(okno->windowTitle(), TytulAplikacji());
+        EXPECT_EQ(okno->icon(), QMessageBox::Critical);
+        EXPECT_EQ(okno->text(), QString::fromUtf8(NaglowekBledu) + QStringLiteral("\ndisk full"));
+        okno->buttons().front()->click();
+    });
+    PokazWyjatek(std::runtime_error("disk full"));
+
+    PrzyOknie([](QMessageBox* okno) {
+        EXPECT_EQ(okno->text(), QStringLiteral("Brak pliku\na.txt")); // own message, codes applied
+        okno->buttons().front()->click();
+    });
+    PokazWyjatek(EMojeBledy(QStringLiteral("XBrak pliku|a.txt")));
+}
+
+TEST(ZwolnijEdytor, PytaIUkrywaEdytorNaOK)
+{
+    QWidget edytor;
+    EXPECT_TRUE(ZwolnijEdytor(&edytor, QStringLiteral("Druk"))); // hidden already: free, nothing asked
+    EXPECT_TRUE(Skrypt().pokazane.empty());
+
+    edytor.show();
+    Skrypt().odpowiedzi = {mrAnuluj};
+    EXPECT_FALSE(ZwolnijEdytorOkna(&edytor, nullptr, QStringLiteral("Druk")));
+    EXPECT_TRUE(edytor.isVisible());
+    ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+    const auto& k = Skrypt().pokazane.back();
+    EXPECT_EQ(k.grupa, TGrupy::grpKC);
+    EXPECT_EQ(k.domyslny, 1);
+    EXPECT_EQ(k.naglowek, QStringLiteral("Druk"));
+    EXPECT_EQ(k.tekst, QStringLiteral("Do wykonania funkcji wymagany edytor tekstu,\r"
+                                      "który aktualnie wyświetla poprzedni dokument\r"
+                                      "                    Czy wczyścić edytor ?   \r"
+                                      "      \"Anuluj\" przerywa wykonanie funkcji"));
+    Skrypt().odpowiedzi = {mrOK};
+    EXPECT_TRUE(ZwolnijEdytor(&edytor, QStringLiteral("Druk")));
+    EXPECT_FALSE(edytor.isVisible());
+}
