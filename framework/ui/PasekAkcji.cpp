@@ -201,6 +201,14 @@ void TnowySPA::drawControl(ControlElement element, const QStyleOption* opcja, QP
     QProxyStyle::drawControl(element, opcja, p, widget);
 }
 
+int TnowySPA::pixelMetric(PixelMetric metryka, const QStyleOption* opcja, const QWidget* widget) const
+{
+    // A one-pixel frame round drop-down menus, drawn in the frame colours.
+    if (metryka == PM_MenuPanelWidth)
+        return 1;
+    return QProxyStyle::pixelMetric(metryka, opcja, widget);
+}
+
 TPopupActionBarEx::TPopupActionBarEx(QWidget* wlasciciel) : QMenu(wlasciciel) {}
 
 void TPopupActionBarEx::Popup(const QPoint& punkt)

@@ -33,6 +33,8 @@ public:
                        const QWidget* widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* opcja, QPainter* p,
                      const QWidget* widget = nullptr) const override;
+    int pixelMetric(PixelMetric metryka, const QStyleOption* opcja = nullptr,
+                    const QWidget* widget = nullptr) const override;
 
     // The colour map for a widget (a combo-like pop-up gets the window colour).
     static TSPAColorMap MapaKolorow(const QWidget* widget);

@@ -95,6 +95,10 @@ TEST_P(PasekAkcji, MenuPasekMenuIPasekNarzedzi)
     EXPECT_TRUE(TenSam(Px(m, m.width() - 4, rPierwsza.center().y()), KolorStylu(3)));
     EXPECT_TRUE(TenSam(Px(m, m.width() - 4, rDruga.center().y()), KolorStylu(2)));
     EXPECT_TRUE(TenSam(Px(m, rDruga.x(), rDruga.center().y()), KolorStylu(61)));
+    // The menu's frame: top and left row 65, bottom and right row 64.
+    EXPECT_TRUE(TenSam(Px(m, 0, rPierwsza.center().y()), KolorStylu(65)));
+    EXPECT_TRUE(TenSam(Px(m, m.width() - 1, rPierwsza.center().y()), KolorStylu(64)));
+    EXPECT_TRUE(TenSam(Px(m, m.width() / 2, m.height() - 1), KolorStylu(64)));
     const QRect rSep = menu.actionGeometry(menu.actions().at(2));
     EXPECT_TRUE(TenSam(Px(m, rSep.x() + 40, rSep.y() + rSep.height() / 2), KolorStylu(63)));
     menu.close();
