@@ -359,7 +359,8 @@ bool BlobZPliku(Pole* pole, const QString& plik)
 
 void BlobZListy(Pole* pole, const QStringList& lista, bool zwykly)
 {
-    const QString tekst = ListaNaTekst(lista, zwykly);
+    // Joined without the ANSI pass: a character the page lacks must not be lost.
+    const QString tekst = ListaNaTekst(lista, true);
     if (pole->Typ() == TtypPola::Blob) {
         // Bytes: UTF-8 when plain; otherwise the ANSI page, unless it lacks a
         // character, then UTF-8 with its mark, so nothing is lost.
@@ -388,7 +389,7 @@ void ListaZBloba(const Pole* pole, QStringList& lista, bool zwykly)
     } else {
         tekst = pole->Tekst();
     }
-    TekstNaListe(tekst, lista, zwykly);
+    TekstNaListe(tekst, lista, true); // already decoded: no second ANSI pass
 }
 
 namespace {
