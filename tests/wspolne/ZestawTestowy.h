@@ -6,6 +6,11 @@
 
 #include <QStringList>
 #include <deque>
+#include <ostream>
+#include <vector>
+
+// Readable failure output for text comparisons in every test.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 struct ZapisKomunikatu {
     Tikony ikona;
