@@ -204,6 +204,9 @@ void OtworzBaze(const QString& sciezka, Polaczenie* polaczenie, TopisPolaczenia&
             throw EMojeBledy(QStringLiteral("Nie znaleziono pliku bazy danych:  ") + sciezka);
         TparamPolaczenia par;
         par.KonfigurujConn(opis, polaczenie);
+        // The engine reads the file lazily: a file that is no database fails here, not at the first query.
+        if (rodzaj == BazySQLite)
+            polaczenie->Wartosc(TtekstSQL("SELECT COUNT(*) FROM sqlite_master"));
         opis = par.OpisConn;
     } catch (...) {
         // No half-set connection stays behind: closed, without a file, the description empty.

@@ -44,7 +44,7 @@ QStringList TekstWartosciIni(int rok)
     l << QString::fromUtf8(GrupaSchematowPlac).prepend(QLatin1Char('[')).append(QLatin1Char(']'));
     for (int n = 1; n <= 3; ++n) {
         const TschematPlacowy& s = p.SchematyPlacowe[n];
-        auto k = [&](const char* klucz) { return KluczSchematu(QString::fromLatin1(klucz), n) + QLatin1Char('='); };
+        auto k = [&](const char* klucz) -> QString { return KluczSchematu(QString::fromLatin1(klucz), n) + QLatin1Char('='); };
         l << k("SklaEmeryt") + Liczba(s.spSklaEmerZa) << k("SklaRentZa") + Liczba(s.spSklaRentZa)
           << k("SklaRentOs") + Liczba(s.spSklaRentOs) << k("SklaChorob") + Liczba(s.spSklaChorob)
           << k("SklaWypadk") + Flaga(s.spJestWypadk) << k("SklaZdrowo") + Liczba(s.spSklaZdrowo)

@@ -1,0 +1,194 @@
+// Program and data folders, first start, firm databases and their names.
+#include "PlikiProgramuTest.h"
+
+#include "framework/core/Bledy.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+using PlikiProgramu = FolderProgramuTestowy;
+
+constexpr QFileDevice::Permissions TylkoWlasciciel = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+QFileDevice::Permissions Prawa(const QString& p)
+{
+    // Only the bits for owner, group and others (the user bits repeat the owner's).
+    return QFileInfo(p).permissions()
+           & (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+              | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+              | QFileDevice::ExeOther);
+}
+
+TEST_F(PlikiProgramu, PierwszyStartBudujeBazyWFolderzeProgramu)
+{
+    EXPECT_EQ(PlikProgramIni, Folder() + "Program.ini");
+    EXPECT_EQ(PlikRestartIni, Folder() + "Restart.ini");
+    EXPECT_EQ(FolderRoboczy, Folder() + "ROBOCZY/");
+    EXPECT_EQ(PlikDokumentRoboczy, Folder() + "ROBOCZY/Dokument_Roboczy.RTF");
+    EXPECT_EQ(PlikZestawRoboczy, Folder() + "ROBOCZY/Zestaw_Roboczy.RTF");
+    EXPECT_EQ(FolderFirm, "FIRMY");
+    EXPECT_EQ(MaskaPlikowBazy(), "*.sqlite");
+
+    OtworzBazeTechnWProgramie();
+    EXPECT_FALSE(DaneWinnymFolderze);
+    EXPECT_EQ(KatalogDanych, Folder());
+    EXPECT_EQ(SciezkaBazyTechn, Folder() + "BAZY/BazaTechn.sqlite");
+    EXPECT_EQ(SciezkaWzoruFirmy, Folder() + "WZORYBAZ/WzorFirma.sqlite");
+    EXPECT_EQ(FolderBazFirm, Folder() + "FIRMY/");
+    EXPECT_TRUE(QFileInfo(SciezkaBazyTechn).isFile());
+    EXPECT_TRUE(QFileInfo(SciezkaWzoruFirmy).isFile());
+    EXPECT_TRUE(PolaczenieTechniczne->Polaczone());
+    EXPECT_EQ(OpisPolTechn.PlikBD, SciezkaBazyTechn);
+    EXPECT_EQ(QDir::currentPath() + "/", Folder());
+    // No half-built file is left under its working name.
+    EXPECT_FALSE(QFileInfo::exists(SciezkaBazyTechn + ".tworzenie"));
+
+    EXPECT_EQ(Prawa(SciezkaBazyTechn), TylkoWlasciciel);
+    EXPECT_EQ(Prawa(SciezkaWzoruFirmy), TylkoWlasciciel);
+    for (const char* f : {"BAZY", "WZORYBAZ", "FIRMY"})
+        EXPECT_EQ(Prawa(Folder() + f), TylkoWlasciciel | QFileDevice::ExeOwner) << f;
+
+    // The technical database answers; a second start keeps the files as they are.
+    EXPECT_GT(PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_DokTechn")).toInt(), 0);
+    PolaczenieTechniczne->Wykonaj(TtekstSQL("INSERT INTO TBL_PERSONEL (NAZPERSON) VALUES ('Anna')"));
+    OtworzBazeTechnWProgramie();
+    EXPECT_EQ(PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_PERSONEL")).toInt(), 1);
+}
+
+TEST_F(PlikiProgramu, NowaFirmaToKopiaWzoruKtoraSieOtwiera)
+{
+    OtworzBazeTechnWProgramie();
+    ASSERT_TRUE(KopiujPlik(SciezkaWzoruFirmy, SciezkaBazyFirmy("Firma Łódź"), false));
+    OtworzBazeFirmy("Firma Łódź");
+    EXPECT_EQ(NazwaFirmy, "Firma Łódź");
+    EXPECT_EQ(PlikBazyFirmy, Folder() + "FIRMY/Firma Łódź.sqlite");
+    EXPECT_TRUE(PolaczenieFirmy->Polaczone());
+    EXPECT_EQ(PolaczenieFirmy->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_FIRMA")).toInt(), 1);
+
+    QStringList firmy;
+    ListaPlikow(FolderBazFirm, MaskaPlikowBazy(), firmy, true);
+    EXPECT_EQ(firmy, QStringList{"Firma Łódź"});
+
+    OtworzInnaFirme("Firma Łódź");
+    EXPECT_EQ(SciezkaInnejFirmy, PlikBazyFirmy);
+    EXPECT_TRUE(PolaczenieInnejFirmy->Polaczone());
+    OtworzInnaFirme("   ");
+    EXPECT_TRUE(SciezkaInnejFirmy.isEmpty());
+    EXPECT_FALSE(PolaczenieInnejFirmy->Polaczone());
+    EXPECT_TRUE(PolaczenieInnejFirmy->BazaDanych.isEmpty());
+}
+
+TEST_F(PlikiProgramu, NazwaFirmySprawdzanaZanimStanieSiePlikiem)
+{
+    OtworzBazeTechnWProgramie();
+    const QString zle[] = {"",        "   ",     "a/b",      "../BAZY/BazaTechn", "..",        "a..b",
+                           ".ukryta", "a\\b",    "C:firma",  "x\x01y",            "tab\tx",    " ABC",
+                           "ABC ",    "a*b",     "a?b",      QString(61, 'F'),    "nowa\nlinia"};
+    for (const QString& n : zle) {
+        QString blad;
+        EXPECT_FALSE(NazwaFirmyPoprawna(n, &blad)) << n.toStdString();
+        EXPECT_FALSE(blad.isEmpty());
+        EXPECT_THROW(SciezkaBazyFirmy(n), EMojeBledy) << n.toStdString();
+    }
+    for (const QString& n : {QStringLiteral("ABC"), QStringLiteral("Zakład Usług Ćma s.c."),
+                            QString(60, 'F'), QStringLiteral("Firma-2024_v1.0")})
+        EXPECT_TRUE(NazwaFirmyPoprawna(n)) << n.toStdString();
+
+    // The technical database cannot be reached as a "firm".
+    try {
+        OtworzBazeFirmy("../BAZY/BazaTechn");
+        FAIL();
+    } catch (const EMojeBledy& e) {
+        EXPECT_TRUE(e.Komunikat().contains("Niepoprawna nazwa firmy")) << e.what();
+    }
+    EXPECT_FALSE(PolaczenieFirmy->Polaczone());
+    EXPECT_TRUE(NazwaFirmy.isEmpty());
+}
+
+TEST_F(PlikiProgramu, NieudaneOtwarcieNieZostawiaPolowyPolaczenia)
+{
+    OtworzBazeTechnWProgramie();
+    ASSERT_TRUE(KopiujPlik(SciezkaWzoruFirmy, SciezkaBazyFirmy("ABC"), false));
+    OtworzBazeFirmy("ABC");
+    ASSERT_TRUE(PolaczenieFirmy->Polaczone());
+
+    // A missing firm.
+    EXPECT_THROW(OtworzBazeFirmy("BRAK"), EMojeBledy);
+    EXPECT_FALSE(PolaczenieFirmy->Polaczone());
+    EXPECT_TRUE(PolaczenieFirmy->BazaDanych.isEmpty());
+    EXPECT_TRUE(OpisPolFirmy.PlikBD.isEmpty());
+    EXPECT_TRUE(NazwaFirmy.isEmpty());
+    EXPECT_TRUE(PlikBazyFirmy.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(FolderBazFirm + "BRAK.sqlite")); // not created by the attempt
+
+    // A file that is no database.
+    {
+        QFile f(FolderBazFirm + "ZEPSUTA.sqlite");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("to nie jest baza danych, tylko zwykły tekst wpisany do pliku");
+    }
+    EXPECT_THROW(OtworzBazeFirmy("ZEPSUTA"), EMojeBledy);
+    EXPECT_FALSE(PolaczenieFirmy->Polaczone());
+    EXPECT_TRUE(PolaczenieFirmy->BazaDanych.isEmpty());
+    EXPECT_TRUE(NazwaFirmy.isEmpty());
+
+    EXPECT_THROW(OtworzInnaFirme("BRAK"), EMojeBledy);
+    EXPECT_TRUE(SciezkaInnejFirmy.isEmpty());
+    EXPECT_FALSE(PolaczenieInnejFirmy->Polaczone());
+
+    // An engine kind other than SQLite.
+    TopisPolaczenia opis;
+    EXPECT_THROW(OtworzBaze(SciezkaBazyTechn, PolaczenieInnejFirmy, opis, FolderBibliotek, BazyMSSQLS), EMojeBledy);
+    EXPECT_TRUE(opis.PlikBD.isEmpty());
+    EXPECT_FALSE(PolaczenieInnejFirmy->Polaczone());
+}
+
+TEST_F(PlikiProgramu, FolderSieciowyMusiIstniecIMiecBazeTechniczna)
+{
+    QTemporaryDir siec;
+    const QString folder = siec.path(); // without the trailing "/"
+    EXPECT_THROW(OtworzBazeTechnWKatalogu(folder + "/brak"), EMojeBledy);
+    EXPECT_FALSE(QFileInfo::exists(folder + "/brak"));
+    // An empty folder (a share that is not mounted) does not become a new installation.
+    EXPECT_THROW(OtworzBazeTechnWKatalogu(folder), EMojeBledy);
+    EXPECT_FALSE(QFileInfo::exists(folder + "/BAZY"));
+
+    // A prepared network folder.
+    OtworzBazeTechnWProgramie();
+    const QString techn = SciezkaBazyTechn;
+    PolaczenieTechniczne->Rozlacz();
+    ASSERT_TRUE(UtworzFolderPrywatny(folder + "/BAZY"));
+    ASSERT_TRUE(KopiujPlik(techn, folder + "/BAZY/BazaTechn.sqlite", false));
+    OtworzBazeTechnWKatalogu(folder);
+    EXPECT_TRUE(DaneWinnymFolderze);
+    EXPECT_EQ(KatalogDanych, folder + "/");
+    EXPECT_EQ(SciezkaBazyTechn, folder + "/BAZY/BazaTechn.sqlite");
+    EXPECT_EQ(FolderBazFirm, folder + "/FIRMY/");
+    EXPECT_TRUE(PolaczenieTechniczne->Polaczone());
+
+    EXPECT_THROW(SprawdzKatalogPozaProgramem(folder), EMojeBledy);
+    EXPECT_THROW(SprawdzKatalogPozaProgramem(folder + "/eksport/pit"), EMojeBledy);
+}
+
+TEST_F(PlikiProgramu, EksportTylkoPozaFolderamiProgramuIDanych)
+{
+    OtworzBazeTechnWProgramie();
+    const QString prg = katalog.path();
+    for (const QString& f : QStringList{prg, prg + "/", prg + "/ROBOCZY", prg + "/FIRMY/../BAZY", prg + "/nowy/podfolder"}) {
+        try {
+            SprawdzKatalogPozaProgramem(f);
+            ADD_FAILURE() << f.toStdString();
+        } catch (const EMojeBledy& e) {
+            EXPECT_EQ(e.Komunikat(), "Katalog nie może być podkatalogiem programu.");
+        }
+    }
+    // A sibling whose name only begins like the program folder is outside it.
+    EXPECT_NO_THROW(SprawdzKatalogPozaProgramem(prg + "2"));
+    EXPECT_NO_THROW(SprawdzKatalogPozaProgramem(prg + "/../inny"));
+    QTemporaryDir obcy;
+    EXPECT_NO_THROW(SprawdzKatalogPozaProgramem(obcy.path()));
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+#pragma once
+// A fresh program folder in a temporary directory: the program and data
+// paths point into it, and the connections are closed again afterwards.
+#include "database/PlikiProgramu.h"
+#include "framework/core/System.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+class FolderProgramuTestowy : public ::testing::Test {
+protected:
+    QTemporaryDir katalog;
+    QString poprzedniFolder;
+    QString poprzedniBiezacy;
+
+    QString Folder() const { return katalog.path() + QLatin1Char('/'); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(katalog.isValid());
+        poprzedniFolder = FolderProgramu;
+        poprzedniBiezacy = QDir::currentPath();
+        FolderProgramu = Folder();
+        PlikProgramIni.clear();
+        KatalogDanych.clear();
+        UstalSciezkiProgramu();
+    }
+
+    void TearDown() override
+    {
+        for (Polaczenie* p : {PolaczenieTechniczne, PolaczenieFirmy, PolaczenieInnejFirmy}) {
+            p->Rozlacz();
+            p->BazaDanych.clear();
+        }
+        NazwaFirmy.clear();
+        PlikBazyFirmy.clear();
+        SciezkaInnejFirmy.clear();
+        KatalogDanych.clear();
+        DaneWinnymFolderze = false;
+        FolderProgramu = poprzedniFolder;
+        QDir::setCurrent(poprzedniBiezacy);
+    }
+};
