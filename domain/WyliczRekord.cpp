@@ -7,6 +7,8 @@
 #include "framework/core/Komunikaty.h"
 #include "framework/core/Zaokraglanie.h"
 
+#include <optional>
+
 const char* const KomunikatFormatu1 =
     "!Tej wypłaty nie można przeliczyć.|"
     "Wypłata została obliczona według zasad obowiązujących od stycznia do czerwca 2022 r.,|"
@@ -99,21 +101,120 @@ void TrekordPlac::WYLICZ_REK_ZERO() { WYLICZ_WSPOLNIE(true); }
 
 void TrekordPlac::WYLICZ_REK_DRUGI() { WYLICZ_WSPOLNIE(false); }
 
-// ---- the tax chain ----
+// ---- the tax chain and the 2021 parameters ----
+// Written once for the payment and for the light working copy of the 2021
+// comparison, which holds only the fields the chain reads and writes.
 
-void TrekordPlac::LanPodatku(double s, bool zUlgaEkstra)
+namespace {
+
+template <typename T>
+void Lancuch(T& r, double s, bool zUlgaEkstra)
 {
-    Przychod = D(ZaokraglijDo2Nieujemne(s));
-    if (UzyskProcent)
-        WarUzysk = D(ZaokraglijProcentDo2(PrcUzysk, Przychod));
-    Extended dochod = static_cast<Extended>(Przychod) - static_cast<Extended>(WarUzysk);
+    r.Przychod = D(ZaokraglijDo2Nieujemne(s));
+    if (r.UzyskProcent)
+        r.WarUzysk = D(ZaokraglijProcentDo2(r.PrcUzysk, r.Przychod));
+    Extended dochod = static_cast<Extended>(r.Przychod) - static_cast<Extended>(r.WarUzysk);
     if (zUlgaEkstra)
-        dochod -= static_cast<Extended>(UlgaEkstra);
-    Dochod = D(ZaokraglijDo2Nieujemne(dochod));
-    DochodRound = D(Zaokraglij(0, Dochod));
-    WarPodatku = D(ZaokraglijProcentDo2(PrcPodatku, DochodRound));
-    USplusKCh = D(ZaokraglijDo2Nieujemne(static_cast<Extended>(WarPodatku) - static_cast<Extended>(Odliczenia)));
+        dochod -= static_cast<Extended>(r.UlgaEkstra);
+    r.Dochod = D(ZaokraglijDo2Nieujemne(dochod));
+    r.DochodRound = D(Zaokraglij(0, r.Dochod));
+    r.WarPodatku = D(ZaokraglijProcentDo2(r.PrcPodatku, r.DochodRound));
+    r.USplusKCh =
+        D(ZaokraglijDo2Nieujemne(static_cast<Extended>(r.WarPodatku) - static_cast<Extended>(r.Odliczenia)));
 }
+
+template <typename T>
+void PodatPrzychZdr(T& r)
+{
+    Extended s = r.ROBO_POZDRO;
+    if (!r.PotencRyczalt())
+        s -= r.UbOsobyERC;
+    Lancuch(r, D(s), false);
+}
+
+template <typename T>
+void ParamXXXstare(T& r)
+{
+    r.WarUzysk = 0;
+    r.Odliczenia = 0;
+    if (TypPlacyPracowniczy(r.TypPlacy)) {
+        r.WarUzysk = Koszty2021Standard;
+        r.Odliczenia = Odliczenie2021;
+    }
+}
+
+template <typename T>
+void UstawKoszty2021(T& r)
+{
+    if (r.UzyskProcent) {
+        r.WarUzysk = 0;
+        return;
+    }
+    if (RowneDo0005(r.WarUzysk, ParametryPlac.KosztUzys1))
+        r.WarUzysk = Koszty2021Standard;
+    else if (RowneDo0005(r.WarUzysk, ParametryPlac.KosztUzys2))
+        r.WarUzysk = Koszty2021Podwyzsz;
+}
+
+template <typename T>
+void SugerujKoszty2021(T& r)
+{
+    r.WarUzysk = 0;
+    if (r.UzyskProcent)
+        return;
+    if (TypPlacyPracowniczy(r.TypPlacy)) {
+        r.WarUzysk = Koszty2021Standard;
+    } else if (r.TypPlacy == tp_Umowna && r.ToZlece8) {
+        r.PrcUzysk = Koszty2021Umowy;
+        r.UzyskProcent = true;
+    }
+}
+
+template <typename T>
+void UstawPodatek2021(T& r)
+{
+    if (r.Odliczenia != 0)
+        r.Odliczenia = Odliczenie2021;
+    if (RowneDo001(r.PrcPodatku, 12))
+        r.PrcPodatku = Stawka2021;
+}
+
+template <typename T>
+void SugerujPodatek2021(T& r)
+{
+    r.Odliczenia = TypPlacyPracowniczy(r.TypPlacy) ? Odliczenie2021 : 0;
+    if (RowneDo001(r.PrcPodatku, 12))
+        r.PrcPodatku = Stawka2021;
+}
+
+// The working copy L of the comparison.
+struct TkopiaPorownania {
+    // read
+    double ROBO_POZDRO, UbOsobyERC;
+    bool potencRyczalt;
+    TtypPlacy TypPlacy;
+    bool ToZlece8;
+    double UlgaEkstra;
+    // read and changed
+    bool UzyskProcent;
+    double PrcUzysk, WarUzysk, PrcPodatku, Odliczenia;
+    // written
+    double Przychod = 0, Dochod = 0, DochodRound = 0, WarPodatku = 0, USplusKCh = 0;
+
+    explicit TkopiaPorownania(const TrekordPlac& r)
+        : ROBO_POZDRO(r.ROBO_POZDRO), UbOsobyERC(r.UbOsobyERC), potencRyczalt(r.PotencRyczalt()),
+          TypPlacy(r.TypPlacy), ToZlece8(r.ToZlece8), UlgaEkstra(r.UlgaEkstra), UzyskProcent(r.UzyskProcent),
+          PrcUzysk(r.PrcUzysk), WarUzysk(r.WarUzysk), PrcPodatku(r.PrcPodatku), Odliczenia(r.Odliczenia),
+          Przychod(r.Przychod), Dochod(r.Dochod), DochodRound(r.DochodRound), WarPodatku(r.WarPodatku),
+          USplusKCh(r.USplusKCh)
+    {
+    }
+    bool PotencRyczalt() const { return potencRyczalt; }
+};
+
+} // namespace
+
+void TrekordPlac::LanPodatku(double s, bool zUlgaEkstra) { Lancuch(*this, s, zUlgaEkstra); }
 
 // Start amount of the tax chain when part of the income is exempt: the taxable
 // income less the employee's social contributions that fall on it, in the
@@ -129,65 +230,12 @@ double TrekordPlac::PodstawaZwolnionej(double zwolniony) const
     return D(opodatk - skladki);
 }
 
-void TrekordPlac::PODAT_PRZYCH_ZDR()
-{
-    Extended s = ROBO_POZDRO;
-    if (!PotencRyczalt())
-        s -= UbOsobyERC;
-    LanPodatku(D(s), false);
-}
-
-// ---- 2021 parameters of the comparison ----
-
-void TrekordPlac::SugerujParamXXXstare()
-{
-    WarUzysk = 0;
-    Odliczenia = 0;
-    if (TypPlacyPracowniczy(TypPlacy)) {
-        WarUzysk = Koszty2021Standard;
-        Odliczenia = Odliczenie2021;
-    }
-}
-
-void TrekordPlac::UstawRodzKuzysk2021()
-{
-    if (UzyskProcent) {
-        WarUzysk = 0;
-        return;
-    }
-    if (RowneDo0005(WarUzysk, ParametryPlac.KosztUzys1))
-        WarUzysk = Koszty2021Standard;
-    else if (RowneDo0005(WarUzysk, ParametryPlac.KosztUzys2))
-        WarUzysk = Koszty2021Podwyzsz;
-}
-
-void TrekordPlac::SugerujRodzKuzysk2021()
-{
-    WarUzysk = 0;
-    if (UzyskProcent)
-        return;
-    if (TypPlacyPracowniczy(TypPlacy)) {
-        WarUzysk = Koszty2021Standard;
-    } else if (TypPlacy == tp_Umowna && ToZlece8) {
-        PrcUzysk = Koszty2021Umowy;
-        UzyskProcent = true;
-    }
-}
-
-void TrekordPlac::UstawParPodatku2021()
-{
-    if (Odliczenia != 0)
-        Odliczenia = Odliczenie2021;
-    if (RowneDo001(PrcPodatku, 12))
-        PrcPodatku = Stawka2021;
-}
-
-void TrekordPlac::SugerujParPodatku2021()
-{
-    Odliczenia = TypPlacyPracowniczy(TypPlacy) ? Odliczenie2021 : 0;
-    if (RowneDo001(PrcPodatku, 12))
-        PrcPodatku = Stawka2021;
-}
+void TrekordPlac::PODAT_PRZYCH_ZDR() { PodatPrzychZdr(*this); }
+void TrekordPlac::SugerujParamXXXstare() { ParamXXXstare(*this); }
+void TrekordPlac::UstawRodzKuzysk2021() { UstawKoszty2021(*this); }
+void TrekordPlac::SugerujRodzKuzysk2021() { SugerujKoszty2021(*this); }
+void TrekordPlac::UstawParPodatku2021() { UstawPodatek2021(*this); }
+void TrekordPlac::SugerujParPodatku2021() { SugerujPodatek2021(*this); }
 
 bool TrekordPlac::OdpisNfzTak() const { return !PotencRyczalt() && !RstarePP.BezRefundNFZ; }
 
@@ -415,20 +463,25 @@ void TrekordPlac::WYLICZ_WSPOLNIE(bool zero)
 
         if (zero) {
             // 14. Rules up to 2021.
-            TrekordPlac L = *this;
+            // The working copy of the comparison, made only when it is needed:
+            // nothing it reads changes before its use.
+            std::optional<TkopiaPorownania> L;
             if (ToUlgaXX) {
-                L.SugerujParamXXXstare();
-                L.PODAT_PRZYCH_ZDR();
-                USplusKCh = L.USplusKCh;
+                L.emplace(*this);
+                ParamXXXstare(*L);
+                PodatPrzychZdr(*L);
+                USplusKCh = L->USplusKCh;
             } else {
                 LanPodatku(D(static_cast<Extended>(PodsTeoret) - skladkiDoOdliczenia), false);
             }
             if (!WpisKChTAK) {
                 WartoscKCh = D(ZaokraglijNieujemne(2, Ubezpiecze[ru_Zdrowo].WarOsoby));
                 if (limitKCh && WartoscKCh > 0 && !BezOgranNFZ && !PotencRyczalt()) {
-                    if (!ToUlgaXX)
-                        L.PODAT_PRZYCH_ZDR();
-                    WartoscKCh = MinDouble(L.USplusKCh, WartoscKCh);
+                    if (!ToUlgaXX) {
+                        L.emplace(*this);
+                        PodatPrzychZdr(*L);
+                    }
+                    WartoscKCh = MinDouble(L->USplusKCh, WartoscKCh);
                 }
             }
             WartoscKCh = D(ZaokraglijNieujemne(2, WartoscKCh));
@@ -455,20 +508,21 @@ void TrekordPlac::WYLICZ_WSPOLNIE(bool zero)
             if (!WpisKChTAK)
                 WartoscKCh = Ubezpiecze[ru_Zdrowo].WarOsoby;
             WartoscKCh = D(ZaokraglijNieujemne(2, WartoscKCh));
-            TrekordPlac L = *this;
             if (ROBO_BEZULG) {
                 if (limit && WartoscKCh > 0) {
-                    L.UstawRodzKuzysk2021();
-                    L.UstawParPodatku2021();
-                    L.PODAT_PRZYCH_ZDR();
+                    TkopiaPorownania L(*this);
+                    UstawKoszty2021(L);
+                    UstawPodatek2021(L);
+                    PodatPrzychZdr(L);
                     WartoscKCh = D(ZaokraglijNieujemne(2, MinDouble(L.USplusKCh, WartoscKCh)));
                 }
                 LanPodatku(D(static_cast<Extended>(PodsTeoret) - skladkiDoOdliczenia), true);
             } else {
                 if (limit && WartoscKCh > 0) {
-                    L.SugerujRodzKuzysk2021();
-                    L.SugerujParPodatku2021();
-                    L.PODAT_PRZYCH_ZDR();
+                    TkopiaPorownania L(*this);
+                    SugerujKoszty2021(L);
+                    SugerujPodatek2021(L);
+                    PodatPrzychZdr(L);
                     WartoscKCh = D(ZaokraglijNieujemne(2, MinDouble(L.USplusKCh, WartoscKCh)));
                 }
                 LanPodatku(PodstawaZwolnionej(ToUlgaXX ? PrzychUlgaXX : PrzychUInna), true);
@@ -484,7 +538,7 @@ void TrekordPlac::WYLICZ_WSPOLNIE(bool zero)
 
     // 16. Percentages of gross and net, totals, net pay and its split.
     pak.LiczMetodaBN(Brutto, D(static_cast<Extended>(Brutto) - ZalPodatku));
-    Skladniki = pak.aSklaLis;
+    Skladniki = std::move(pak.aSklaLis);
     SumaSKplus = pak.suDodatn;
     SumaSKminus = pak.suUjemne;
     SumaSkladn = pak.suSkladn;

@@ -1,0 +1,92 @@
+// Gross-to-net calculation of 100 000 payments of mixed kinds.
+#include "domain/NazwyList.h"
+#include "domain/RekordPlac.h"
+#include "domain/WartosciFirmy.h"
+
+#include <benchmark/benchmark.h>
+#include <vector>
+
+namespace {
+
+TskladnikPlacy Dodatek(const char* symb, TmetodaSK met, double w, bool minus)
+{
+    TskladnikPlacy s;
+    s.SKopis.SKsymbol = QString::fromLatin1(symb);
+    s.SKopis.SKnazwa = QString::fromLatin1(symb);
+    s.SKopis.SKmetoda = met;
+    s.SKopis.SKminus = minus;
+    s.SKopis.SKczytaj = QStringLiteral("W");
+    for (int f = 0; f < 6; ++f)
+        s.SKopis.SKlogika[static_cast<size_t>(f)] = !minus || met != me_PrcNetto;
+    s.SKodczyt[1] = w;
+    return s;
+}
+
+std::vector<TrekordPlac> Wyplaty(int ile)
+{
+    const TschematPlacowy etat = ParametryPlac.SchematyPlacowe[1];
+    const TschematPlacowy zlecenie = ParametryPlac.SchematyPlacowe[2];
+    std::vector<TrekordPlac> w;
+    w.reserve(static_cast<size_t>(ile));
+    for (int i = 0; i < ile; ++i) {
+        TrekordPlac r;
+        r.Czysc();
+        r.NazwaListy = TnazwyList::UtworzNazwe(2025, 1 + i % 12, QStringLiteral("Plac"));
+        switch (i % 4) {
+        case 0:
+            r.TypPlacy = tp_Pensja;
+            r.WarPlacyStaw = 4000 + (i % 1000) * 7.31;
+            r.WstawSchematPlacy13(etat, 1.67);
+            r.DopisanoSkladnik(Dodatek("Premi", me_PrcWynag, 10, false));
+            r.DopisanoSkladnik(Dodatek("Komor", me_PrcNetto, 5, true));
+            break;
+        case 1:
+            r.TypPlacy = tp_Godzinowa;
+            r.WarPlacyStaw = 30.5;
+            r.GodzRobocze = 160 + i % 8;
+            r.DniRobocze = 20;
+            r.WstawSchematPlacy13(etat, 1.67);
+            r.DopisanoSkladnik(Dodatek("Nadg5", me_GoStawka, 10, false));
+            break;
+        case 2:
+            r.TypPlacy = tp_Umowna;
+            r.WarPlacyStaw = 1500 + i % 500;
+            r.WstawSchematPlacy13(zlecenie, 1.67);
+            break;
+        default:
+            r.TypPlacy = tp_Pensja;
+            r.WarPlacyStaw = 5200;
+            r.ToUlgaXX = true;
+            r.WstawSchematPlacy13(etat, 1.67);
+            r.DopisanoSkladnik(Dodatek("Premi", me_KwotaKlw, 800, false));
+            break;
+        }
+        w.push_back(r);
+    }
+    return w;
+}
+
+// 100 000 payments in batches of 1000 fresh copies (the copies are made
+// outside the timing, as the payments module reads each row afresh).
+void BM_Wylicz100000(benchmark::State& stan)
+{
+    WartosciFirmy.JestPPK = true;
+    const std::vector<TrekordPlac> wzor = Wyplaty(1000);
+    std::vector<TrekordPlac> w;
+    for (auto _ : stan) {
+        for (int partia = 0; partia < 100; ++partia) {
+            stan.PauseTiming();
+            w = wzor;
+            stan.ResumeTiming();
+            for (TrekordPlac& r : w)
+                r.WYLICZ_REKORD(UstawFmwAktual);
+            benchmark::DoNotOptimize(w.data());
+        }
+    }
+    stan.SetItemsProcessed(stan.iterations() * 100 * static_cast<int64_t>(wzor.size()));
+}
+BENCHMARK(BM_Wylicz100000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
