@@ -40,9 +40,51 @@ int LiczbaCyfr(Extended a)
     return a >= kGranice[k] ? k + 1 : k;
 }
 
+// The rule itself, on the printed 15-significant-digit form.
+[[gnu::noinline]] Extended ZaokraglijPrzezTekst(Extended v)
+{
+    char bufor[64];
+    auto wynik = std::to_chars(bufor, bufor + sizeof bufor, v, std::chars_format::scientific, 14);
+    if (wynik.ec != std::errc())
+        return v;
+    // Form: [-]d.ddddddddddddddde[+-]xx
+    const char* p = bufor;
+    if (*p == '-')
+        ++p;
+    char cyfry[16];
+    int ile = 0;
+    for (; p < wynik.ptr && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9' && ile < 15)
+            cyfry[ile++] = *p;
+    int wykladnik10 = 0;
+    if (p < wynik.ptr && *p == 'e') {
+        ++p;
+        if (*p == '+')
+            ++p;
+        std::from_chars(p, wynik.ptr, wykladnik10);
+    }
+    while (ile > 1 && cyfry[ile - 1] == '0')
+        --ile;
+    if (ile == 1 && cyfry[0] == '0')
+        return v; // zero
+    // e such that v ~ 0.d1d2... * 10^e
+    const int e = wykladnik10 + 1;
+    if (e >= ile)
+        return v;
+    if (!(v > -9.2e18L && v < 9.2e18L))
+        return v;
+    const int64_t t = static_cast<int64_t>(v); // truncation toward zero
+    if (e < 0)
+        return static_cast<Extended>(t);
+    const char nastepna = cyfry[e]; // d(e+1), 0-based index e
+    if (nastepna >= '5')
+        return static_cast<Extended>(v > 0 ? t + 1 : t - 1);
+    return static_cast<Extended>(t);
+}
+
 // Rounds to a whole number looking at the value as the user sees it: its
 // 15-significant-digit decimal form.
-Extended ZaokraglijDziesietnie(Extended v)
+inline Extended ZaokraglijDziesietnie(Extended v)
 {
     if (!std::isfinite(v))
         return v;
@@ -83,43 +125,7 @@ Extended ZaokraglijDziesietnie(Extended v)
         if (jest)
             return (v < 0 && wynik != 0) ? -wynik : wynik;
     }
-    char bufor[64];
-    auto wynik = std::to_chars(bufor, bufor + sizeof bufor, v, std::chars_format::scientific, 14);
-    if (wynik.ec != std::errc())
-        return v;
-    // Form: [-]d.ddddddddddddddde[+-]xx
-    const char* p = bufor;
-    if (*p == '-')
-        ++p;
-    char cyfry[16];
-    int ile = 0;
-    for (; p < wynik.ptr && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9' && ile < 15)
-            cyfry[ile++] = *p;
-    int wykladnik10 = 0;
-    if (p < wynik.ptr && *p == 'e') {
-        ++p;
-        if (*p == '+')
-            ++p;
-        std::from_chars(p, wynik.ptr, wykladnik10);
-    }
-    while (ile > 1 && cyfry[ile - 1] == '0')
-        --ile;
-    if (ile == 1 && cyfry[0] == '0')
-        return v; // zero
-    // e such that v ~ 0.d1d2... * 10^e
-    const int e = wykladnik10 + 1;
-    if (e >= ile)
-        return v;
-    if (!(v > -9.2e18L && v < 9.2e18L))
-        return v;
-    const int64_t t = static_cast<int64_t>(v); // truncation toward zero
-    if (e < 0)
-        return static_cast<Extended>(t);
-    const char nastepna = cyfry[e]; // d(e+1), 0-based index e
-    if (nastepna >= '5')
-        return static_cast<Extended>(v > 0 ? t + 1 : t - 1);
-    return static_cast<Extended>(t);
+    return ZaokraglijPrzezTekst(v);
 }
 
 } // namespace
