@@ -194,6 +194,13 @@ Extended ZaokraglijDoCalkNieujemne(Extended x) { return ZaokraglijNieujemne(0, x
 int64_t ZaokraglijDoCalk(double x)
 {
     const double r = static_cast<double>(Zaokraglij(0, x));
+    // Beyond the 64-bit range the conversion would be undefined: the nearest end.
+    if (std::isnan(r))
+        return 0;
+    if (r >= 9223372036854775807.0)
+        return std::numeric_limits<int64_t>::max();
+    if (r <= -9223372036854775808.0)
+        return std::numeric_limits<int64_t>::min();
     if (r < 0)
         return -static_cast<int64_t>(std::trunc(-r + 0.1));
     return static_cast<int64_t>(std::trunc(r + 0.1));

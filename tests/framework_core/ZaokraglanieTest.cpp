@@ -116,6 +116,10 @@ TEST(Zaokraglanie, OdmianyKwotIProcentow)
     };
     for (const auto& c : calk)
         EXPECT_EQ(ZaokraglijDoCalk(c.x), c.oczek) << c.x;
+    // Out of the 64-bit range: the nearest end, not an undefined conversion.
+    EXPECT_EQ(ZaokraglijDoCalk(1e300), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(ZaokraglijDoCalk(-1e19), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(ZaokraglijDoCalk(std::nan("")), 0);
 }
 
 TEST(Zaokraglanie, PorownaniaIZakresy)
