@@ -72,6 +72,7 @@ void TparamPolaczenia::KonfigurujConn(const TopisPolaczenia& opis, Polaczenie* U
     if (!kopia.Szyfr.isEmpty())
         throw EMojeBledy(QStringLiteral("Błąd opisu połączenia - szyfrowanie bazy nie jest obsługiwane"));
     UstawTypBazy(kopia.Rodzaj);
+    InstalujTlumaczBledowBazy(); // every database passes here before its first error
 
     UC->Rozlacz();
     UC->NazwaProvidera = ProviderTypu(kopia.Rodzaj);

@@ -177,5 +177,9 @@ void ZglosBladOperacji(const ZbiorDanych* q, const QString& operacja, std::excep
         throw EMojeBledy(QStringLiteral("Błąd bazy danych:  ") + (q ? q->Nazwa() : QString()) + QStringLiteral("\r")
                          + QStringLiteral("podczas operacji:  ") + operacja + QStringLiteral("\r\r")
                          + QString::fromUtf8(x.what()));
+    } catch (...) {
+        throw EMojeBledy(QStringLiteral("Błąd bazy danych:  ") + (q ? q->Nazwa() : QString()) + QStringLiteral("\r")
+                         + QStringLiteral("podczas operacji:  ") + operacja + QStringLiteral("\r\r")
+                         + QStringLiteral("Nieznany błąd."));
     }
 }

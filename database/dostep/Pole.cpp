@@ -225,6 +225,20 @@ QByteArray Pole::Bajty() const
 
 QVariant Pole::Konwertuj(const QVariant& v) const
 {
+    QVariant w = KonwertujTyp(v);
+    // Both limits 0: no limit.
+    if (w.isValid() && (MinWartosc != 0 || MaxWartosc != 0)
+        && (JestTypemCalkowitym(m_typ) || m_typ == TtypPola::Float)) {
+        const double d = w.toDouble();
+        if (d < MinWartosc || d > MaxWartosc)
+            throw EMojeBledy(QStringLiteral("Wartość %1 pola \"%2\" jest poza zakresem od %3 do %4")
+                                 .arg(w.toString(), Etykieta(), QString::number(MinWartosc), QString::number(MaxWartosc)));
+    }
+    return w;
+}
+
+QVariant Pole::KonwertujTyp(const QVariant& v) const
+{
     if (!v.isValid() || v.isNull())
         return QVariant();
     const int t = v.typeId();

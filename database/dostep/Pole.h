@@ -113,7 +113,8 @@ public:
     void UstawBajty(const QByteArray& b) { UstawWartosc(QVariant(b)); }
     void Czysc() { UstawWartosc(QVariant()); }
 
-    // Converts v to this field's value kind; raises EMojeBledy when it cannot.
+    // Converts v to this field's value kind; raises EMojeBledy when it cannot
+    // or when a number falls outside MinWartosc..MaxWartosc.
     QVariant Konwertuj(const QVariant& v) const;
 
     Pole(const Pole&) = delete;
@@ -123,6 +124,7 @@ private:
     friend class ZbiorDanych;
     friend class TabelaPamieci;
     Pole(ZbiorDanych* zbior, const QString& nazwaPola, TtypPola typ, TrodzajPola rodzaj);
+    QVariant KonwertujTyp(const QVariant& v) const;
 
     ZbiorDanych* m_zbior;
     QString m_nazwaPola;

@@ -84,7 +84,7 @@ void TabelaPamieci::DodajWierszDanych(const Wiersz& w)
         throw EMojeBledy(QStringLiteral("Tabela \"%1\" jest w stanie edycji").arg(Nazwa()));
     Wiersz kopia(m_polaWidok.size());
     for (size_t i = 0; i < kopia.size() && i < w.size(); ++i)
-        kopia[i] = m_polaWidok[i]->JestDanych() ? m_polaWidok[i]->Konwertuj(w[i]) : QVariant();
+        kopia[i] = m_polaWidok[i]->JestDanych() ? m_polaWidok[i]->KonwertujTyp(w[i]) : QVariant(); // stored data: no entry limits
     DodajRekord(std::move(kopia));
     if (Aktywny())
         PrzebudujWidok(IdBiezacegoRekordu());

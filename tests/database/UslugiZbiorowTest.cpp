@@ -333,3 +333,27 @@ TEST_F(Uslugi, KopiowanieRekorduIFiltry)
     EXPECT_EQ(q->NrRekordu(), 1);
     EXPECT_FALSE(q->KontrolkiWylaczone());
 }
+
+TEST(UslugiGenerator, GraniceWartosciIntEX)
+{
+    TabelaPamieci t;
+    t.UstawNazwe(QStringLiteral("T"));
+    TgeneratorPol g;
+    g.PrzypiszDS(&t);
+    Pole* msc = g.IntEX(0, QStringLiteral("MSC"), QStringLiteral("Miesiąc"), 2, 1, 12, QString(), QString(), false);
+    Pole* bez = g.FloEX(0, QStringLiteral("BEZ"), QString(), 0, 0, 0, QString(), QString(), false);
+    t.DodajWierszDanych({QVariant(40), QVariant(-5.5)}); // stored data is taken as it is
+    t.Otworz();
+    t.Dopisz();
+    msc->UstawCalkowita(12);
+    bez->UstawLiczbe(-1e9); // both limits 0: no limit
+    try {
+        msc->UstawCalkowita(13);
+        FAIL();
+    } catch (const EMojeBledy& e) {
+        EXPECT_EQ(e.Komunikat(), QStringLiteral("Wartość 13 pola \"Miesiąc\" jest poza zakresem od 1 do 12"));
+    }
+    EXPECT_EQ(msc->Calkowita(), 12);
+    t.Zatwierdz();
+    EXPECT_EQ(t.LiczbaRekordow(), 2);
+}
