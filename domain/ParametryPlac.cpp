@@ -8,6 +8,11 @@ TparametryPlac ParametryPlac = DomyslneParametryPlac();
 
 const char* const GrupaSchematowPlac = "SchematyPłac";
 
+QString SymboleSkl;
+QString KatalogCel;
+QString PlikBezExt;
+QString WspolnyKatPit;
+
 // ---- formats ----
 
 int DobryFormatWyp(int format) { return OgraniczInt(format, 0, 2); }

@@ -131,6 +131,14 @@ struct TparametryPlac {
 // parameter loading. Starts with the start values.
 extern TparametryPlac ParametryPlac;
 
+// Program settings kept beside the parameters (read and written by the
+// settings window): the accounting export's component symbols, target folder
+// and file name without extension, and the shared folder of PIT documents.
+extern QString SymboleSkl;
+extern QString KatalogCel;
+extern QString PlikBezExt;
+extern QString WspolnyKatPit;
+
 // Start values (also used by the parameter dialogs as defaults).
 TparametryPlac DomyslneParametryPlac();
 // Normalisation after the parameters are loaded: PrcTermPit 0 becomes 0.6;

@@ -1,3 +1,4 @@
+#include "domain/HarmonogramCP.h"
 #include "domain/RekordPlac.h"
 #include "domain/WartosciFirmy.h"
 
@@ -285,6 +286,56 @@ TEST(TrekordPlac, Zapytania)
     EXPECT_EQ(r.StawkaJaka(), 0);
     r.TypPlacy = tp_Pensja;
     EXPECT_EQ(r.StawkaJaka(), 2);
+}
+
+TskladnikPlacy Swiadczenie(int kod, double zl, bool doPrzych, bool doUbSpol = false)
+{
+    TskladnikPlacy s = Sk("Zasil", zl);
+    s.SKopis.SKkodZus = kod;
+    s.SKopis.SKdoPrzych() = doPrzych;
+    s.SKopis.SKdoUbSpol() = doUbSpol;
+    return s;
+}
+
+TEST(TrekordPlac, SwiadczeniaWyplaconeZaZus)
+{
+    TrekordPlac r = Nowy();
+    r.DopisanoSkladnik(Swiadczenie(313, 500, true));   // sickness benefit, insurer's
+    r.DopisanoSkladnik(Swiadczenie(331, 300, true));   // sick pay of the employer
+    r.DopisanoSkladnik(Swiadczenie(311, 1000, true));  // maternity
+    r.DopisanoSkladnik(Swiadczenie(313, 70, false));   // not income
+    r.DopisanoSkladnik(Sk("Premi", 900));
+    EXPECT_DOUBLE_EQ(r.WyplaconeZZus(), 1500);
+    bool zwoln = true;
+    EXPECT_DOUBLE_EQ(r.WyplaconyZmac(zwoln), 1000);
+    EXPECT_FALSE(zwoln);
+    TrekordPlac bez = Nowy();
+    EXPECT_DOUBLE_EQ(bez.WyplaconyZmac(zwoln), 0);
+    EXPECT_TRUE(zwoln);
+
+    // Maternity scheme at 60 %: the base is 60 % of the maternity benefit
+    // entering the social base, 1000.00 -> 600.00.
+    TschematPlacowy s5;
+    s5.spSklaEmerZa = 19.52;
+    s5.spSklaRentZa = 8;
+    TrekordPlac m = Nowy();
+    m.DopisanoSkladnik(Swiadczenie(311, 1000, true, true));
+    bool err = true;
+    m.WstawSchematPlacy5(s5, 60, err);
+    EXPECT_FALSE(err);
+    EXPECT_TRUE(m.InnePodsUb);
+    EXPECT_TRUE(m.Ubezpiecze[ru_Rentow].InnaPods);
+    EXPECT_DOUBLE_EQ(m.Ubezpiecze[ru_Emeryt].podstawa, 600.00);
+}
+
+TEST(TrekordPlac, DniIGodzinyZHarmonogramu)
+{
+    TrekordPlac r = Nowy();
+    r.DniRobocze = 7;
+    TharmonCP h;
+    h.Wykonano = false;
+    r.WstawDGplacoweHarmon(true, true, 3, h);
+    EXPECT_DOUBLE_EQ(r.DniRobocze, 7); // a schedule not worked out changes nothing
 }
 
 } // namespace
