@@ -67,12 +67,15 @@ public:
     QString TabelaZapisu; // UpdatingTable; empty: the first table of the FROM clause
     // KeyFields. Left empty, a query takes its first field when that is an
     // integer data field. The key field is read-only and never required.
-    const QString& PolaKlucza() const { return m_polaKlucza; }
+    QString PolaKlucza() const
+    {
+        return m_polaKlucza.isEmpty() && m_poleKlucza ? m_poleKlucza->NazwaPola() : m_polaKlucza;
+    }
     void UstawPolaKlucza(const QString& p);
 
     // --- open / close ------------------------------------------------------
     void Otworz();
-    void Zamknij();
+    void Zamknij(); // an edit not yet posted is cancelled, as the class library does
     bool Aktywny() const { return m_stan != TstanZbioru::Zamkniety; }
     // Fetches the rows again and goes back to the current key when it is still there.
     void Odswiez();

@@ -34,6 +34,7 @@ TEST_F(Zapytania, KluczZPierwszejKolumnyCalkowitej)
     OtworzZapytanie(q, TtekstSQL(), QString(), false);
     ASSERT_NE(q->PoleKlucza(), nullptr);
     EXPECT_EQ(q->PoleKlucza()->NazwaPola(), QStringLiteral("ID"));
+    EXPECT_EQ(q->PolaKlucza(), QStringLiteral("ID"));
     EXPECT_TRUE(q->PoleKlucza()->TylkoDoOdczytu);
     EXPECT_FALSE(q->PoleKlucza()->Wymagane);
     EXPECT_TRUE(q->PoZapisie != nullptr);
@@ -42,6 +43,7 @@ TEST_F(Zapytania, KluczZPierwszejKolumnyCalkowitej)
     ZbiorDanych* s = KreujZapytanie(&wl, QStringLiteral("Sq"), b.pol.get(), QStringLiteral("SELECT * FROM S"), nullptr);
     OtworzZapytanie(s, TtekstSQL(), QString(), false);
     EXPECT_EQ(s->PoleKlucza(), nullptr);
+    EXPECT_TRUE(s->PolaKlucza().isEmpty());
 
     TSpecUdac atrapa;
     atrapa.FAtrapaRekordu = true;
