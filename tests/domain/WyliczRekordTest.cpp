@@ -118,6 +118,16 @@ TEST_F(Wylicz, ZlotaTabela)
              return r;
          },
          UstawFmwAktual, 137.10, 77.66, 613, 0, 0, 785.24},
+        // Increased costs 300.00 translate to the 2021 increased costs 300.00:
+        // 862.90 - 300 = 562.90 -> 563; 2021: 563 x 17 % = 95.71 - 43.76 = 51.95
+        // limits the health; net 862.90 - 51.95 = 810.95.
+        {"koszty podwyższone z limitem",
+         [] {
+             TrekordPlac r = Pensja(1000);
+             r.WarUzysk = 300;
+             return r;
+         },
+         UstawFmwAktual, 137.10, 51.95, 563, 0, 0, 810.95},
         // December 2021, rules up to 2021: 4065 x 17 % = 691.05 - 43.76 = 647.29;
         // deductible health 7.75 % x 4314.50 = 334.37375 -> 334.37; advance
         // 647.29 - 334.37 = 312.92 -> 313; net 4314.50 - 313 - 388.31 = 3613.19.
@@ -320,6 +330,33 @@ TEST_F(Wylicz, PensjaSzczegoly)
     r.WYLICZ_REKORD(UstawFmwAktual);
     EXPECT_EQ(r.JakPlacic, gp_przelew);
     EXPECT_DOUBLE_EQ(r.PrzelewGP, 3738.19);
+}
+
+TEST_F(Wylicz, LimitZdrowotnejTylkoWKwociePobranej)
+{
+    TrekordPlac r = Pensja(1000);
+    r.WYLICZ_REKORD(UstawFmwAktual);
+    EXPECT_DOUBLE_EQ(r.WartoscKCh, 60.45);
+    EXPECT_DOUBLE_EQ(r.Ubezpiecze[ru_Zdrowo].WarOsoby, 77.66); // the line keeps 9 %
+    EXPECT_DOUBLE_EQ(r.Ubezpiecze[ru_Zdrowo].PrcOsoby, 9);
+    // The comparison works on its own copy: the payment keeps its own costs,
+    // relief and rate.
+    EXPECT_DOUBLE_EQ(r.WarUzysk, 250);
+    EXPECT_DOUBLE_EQ(r.Odliczenia, 300);
+    EXPECT_DOUBLE_EQ(r.PrcPodatku, 12);
+
+    // Switched off in the parameters: the full amount.
+    ParametryPlac.KCHdoPodatku = false;
+    r.WYLICZ_REKORD(UstawFmwAktual);
+    EXPECT_DOUBLE_EQ(r.WartoscKCh, 77.66);
+
+    // A typed health amount is never limited.
+    ParametryPlac.KCHdoPodatku = true;
+    r.WpisKChTAK = true;
+    r.WartoscKCh = 70.004;
+    r.WYLICZ_REKORD(UstawFmwAktual);
+    EXPECT_DOUBLE_EQ(r.WartoscKCh, 70.00);
+    EXPECT_DOUBLE_EQ(r.DoWyplaty, 792.90); // 862.90 - 70.00
 }
 
 TEST_F(Wylicz, PPKPracodawcyJestPrzychodemAleNiePodstawa)
