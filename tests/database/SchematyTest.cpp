@@ -1,0 +1,239 @@
+// The schemas of the technical and template firm databases: the files agree
+// with the declarations, foreign keys delete what belongs together and
+// refuse what would leave payments without their person, flags are never
+// NULL, texts are never cut.
+#include "PlikiProgramuTest.h"
+
+#include "database/Schematy.h"
+#include "database/Zapytania.h"
+#include "database/dostep/ZbiorDanych.h"
+#include "framework/core/Bledy.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+class Schematy : public FolderProgramuTestowy {
+protected:
+    void SetUp() override
+    {
+        FolderProgramuTestowy::SetUp();
+        OtworzBazeTechnWProgramie();
+        ASSERT_TRUE(KopiujPlik(SciezkaWzoruFirmy, SciezkaBazyFirmy("Test"), false));
+        OtworzBazeFirmy("Test");
+    }
+
+    Polaczenie& F() { return *PolaczenieFirmy; }
+    int Ile(const char* sql) { return F().Wartosc(TtekstSQL(sql)).toInt(); }
+};
+
+struct KolumnaPliku {
+    QString nazwa, typ, domyslna;
+    bool niePuste = false;
+    int klucz = 0;
+};
+
+std::vector<KolumnaPliku> InfoTabeli(Polaczenie& p, const QString& tabela)
+{
+    std::vector<KolumnaPliku> w;
+    const TtekstSQL sql = TtekstSQL(QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info("))
+                          + TtekstSQL::Wartosc(tabela) + ")";
+    Wyrazenie st(&p, sql);
+    st.WiazWszystkie(sql.Wartosci());
+    while (st.Krok()) {
+        auto* s = st.Uchwyt();
+        KolumnaPliku k;
+        k.nazwa = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+        k.typ = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
+        k.niePuste = sqlite3_column_int(s, 2) != 0;
+        if (sqlite3_column_type(s, 3) != SQLITE_NULL)
+            k.domyslna = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 3)));
+        k.klucz = sqlite3_column_int(s, 4);
+        w.push_back(k);
+    }
+    return w;
+}
+
+void PorownajZDeklaracjami(Polaczenie& p, const std::vector<const TdeklTabeli*>& tabele)
+{
+    for (const TdeklTabeli* t : tabele) {
+        SCOPED_TRACE(t->nazwa.toStdString());
+        const auto plik = InfoTabeli(p, t->nazwa);
+        const auto dekl = t->Przechowywane();
+        ASSERT_EQ(plik.size(), dekl.size());
+        for (size_t i = 0; i < plik.size(); ++i) {
+            const TdeklKolumny& d = *dekl[i];
+            SCOPED_TRACE(d.nazwa.toStdString());
+            EXPECT_EQ(plik[i].nazwa, d.nazwa);
+            if (i == 0) {
+                EXPECT_EQ(plik[i].typ, "INTEGER");
+                EXPECT_EQ(plik[i].klucz, 1);
+                EXPECT_TRUE(d.kreator == Tkreator::Autoi);
+                continue;
+            }
+            EXPECT_EQ(plik[i].typ, TypSqlKolumny(d));
+            EXPECT_EQ(plik[i].klucz, 0);
+            EXPECT_EQ(plik[i].niePuste, d.flaga);
+            EXPECT_EQ(plik[i].domyslna, d.flaga ? QStringLiteral("'0'") : QString());
+            if (d.flaga) {
+                EXPECT_EQ(plik[i].typ, "TEXT");
+            } else if (d.JestTekstem() && d.dlug > 0) {
+                EXPECT_EQ(plik[i].typ, QStringLiteral("VARCHAR(%1)").arg(d.dlug));
+            }
+        }
+    }
+}
+
+TEST_F(Schematy, PlikiZgodneZDeklaracjami)
+{
+    PorownajZDeklaracjami(*PolaczenieTechniczne, TabeleBazyTechn());
+    PorownajZDeklaracjami(F(), TabeleWzoruFirmy());
+    // Each database holds its own tables and nothing else of ours.
+    EXPECT_EQ(Ile("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name LIKE 'TBL!_%' ESCAPE '!'"),
+              static_cast<int>(TabeleWzoruFirmy().size()));
+    EXPECT_EQ(PolaczenieTechniczne
+                  ->Wartosc(TtekstSQL("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name LIKE 'TBL!_%' ESCAPE '!'"))
+                  .toInt(),
+              static_cast<int>(TabeleBazyTechn().size()));
+
+    // Sizes the modules rely on.
+    EXPECT_EQ(DeklaracjaTabeli("TBL_FIRMA").Kolumna("UPRAWNIENI")->dlug, 250);
+    EXPECT_EQ(DeklaracjaTabeli("TBL_WYPLATY").Kolumna("Skladnik12")->dlug, 115);
+    EXPECT_EQ(DeklaracjaTabeli("TBL_CPosoby").Kolumna("Dane12")->dlug, 93);
+    EXPECT_EQ(DeklaracjaTabeli("TBL_KADRY").Kolumna("SkladnikiPla")->dlug, 204);
+    EXPECT_TRUE(DeklaracjaTabeli("TBL_WYPLATY").Kolumna("ZestawNIE")->flaga);
+    EXPECT_TRUE(DeklaracjaTabeli("TBL_KADRY").Kolumna("ToArchiwum")->flaga);
+    EXPECT_THROW(DeklaracjaTabeli("TBL_NIEMA"), EMojeBledy);
+}
+
+TEST_F(Schematy, KluczeObceUsuwajaCoNalezyIChroniaOsobyZWyplatami)
+{
+    Polaczenie& f = F();
+    f.Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO, IMIE) VALUES ('Nowak', 'Jan'), ('Wiśniewska', 'Ewa'), "
+                        "('Bez', 'Wypłat')"));
+    f.Wykonaj(TtekstSQL("INSERT INTO TBL_LISTY (NazwaListy, RMlisty) VALUES ('L2026_01_Płace', 24313), "
+                        "('L2026_02_Płace', 24314)"));
+    f.Wykonaj(TtekstSQL("INSERT INTO TBL_WYPLATY (IDLISTY, IDOSOBY, Wynagrodz) VALUES (1, 1, 5000), (1, 2, 6000), "
+                        "(2, 1, 5000), (2, 2, 6000)"));
+    f.Wykonaj(TtekstSQL("INSERT INTO TBL_ZESTAWY (Nazwa) VALUES ('Zes2026_I'), ('Zes2026_II')"));
+    f.Wykonaj(TtekstSQL("INSERT INTO TBL_ZESPOZYCJE (IDZESTAWY, IDLISTY) VALUES (1, 1), (1, 2), (2, 2)"));
+
+    // A payment must name an existing list and person.
+    EXPECT_THROW(f.Wykonaj(TtekstSQL("INSERT INTO TBL_WYPLATY (IDLISTY, IDOSOBY) VALUES (99, 1)")), EBladBazy);
+    EXPECT_THROW(f.Wykonaj(TtekstSQL("INSERT INTO TBL_WYPLATY (IDLISTY, IDOSOBY) VALUES (1, 99)")), EBladBazy);
+
+    // Deleting a list deletes its payments and the set positions naming it.
+    f.Wykonaj(TtekstSQL("DELETE FROM TBL_LISTY WHERE IDLISTY = 1"));
+    EXPECT_EQ(Ile("SELECT COUNT(*) FROM TBL_WYPLATY"), 2);
+    EXPECT_EQ(Ile("SELECT COUNT(*) FROM TBL_WYPLATY WHERE IDLISTY = 1"), 0);
+    EXPECT_EQ(Ile("SELECT COUNT(*) FROM TBL_ZESPOZYCJE"), 2);
+
+    // Deleting a set deletes its positions only.
+    f.Wykonaj(TtekstSQL("DELETE FROM TBL_ZESTAWY WHERE IDZESTAWY = 1"));
+    EXPECT_EQ(Ile("SELECT COUNT(*) FROM TBL_ZESPOZYCJE"), 1);
+    EXPECT_EQ(Ile("SELECT COUNT(*) FROM TBL_LISTY"), 1);
+
+    // A person with payments stays; one without is deleted.
+    EXPECT_THROW(f.Wykonaj(TtekstSQL("DELETE FROM TBL_KADRY WHERE IDOSOBY = 1")), EBladBazy);
+    EXPECT_EQ(Ile("SELECT COUNT(*) FROM TBL_KADRY"), 3);
+    EXPECT_EQ(Ile("SELECT COUNT(*) FROM TBL_WYPLATY WHERE IDOSOBY = 1"), 1);
+    f.Wykonaj(TtekstSQL("DELETE FROM TBL_KADRY WHERE IDOSOBY = 3"));
+    EXPECT_EQ(Ile("SELECT COUNT(*) FROM TBL_KADRY"), 2);
+}
+
+TEST_F(Schematy, FlagiNigdyNieSaNull)
+{
+    Polaczenie& f = F();
+    f.Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO) VALUES ('Nowak')"));
+    f.Wykonaj(TtekstSQL("INSERT INTO TBL_LISTY (NazwaListy) VALUES ('L2026_01_A')"));
+    f.Wykonaj(TtekstSQL("INSERT INTO TBL_WYPLATY (IDLISTY, IDOSOBY) VALUES (1, 1)"));
+    // Unwritten flags read "0", so a person is in exactly one of staff and archive
+    // and a payment is in its list sets.
+    EXPECT_EQ(f.Wartosc(TtekstSQL("SELECT ZestawNIE FROM TBL_WYPLATY")).toString(), "0");
+    EXPECT_EQ(f.Wartosc(TtekstSQL("SELECT ToArchiwum FROM TBL_KADRY")).toString(), "0");
+    EXPECT_EQ(Ile("SELECT COUNT(*) FROM TBL_KADRY WHERE NOT (ToArchiwum = '1')"), 1);
+    EXPECT_EQ(Ile("SELECT COUNT(*) FROM TBL_WYPLATY WHERE NOT (ZestawNIE = '1')"), 1);
+    // An explicit NULL is refused and the row stays as it was.
+    EXPECT_THROW(f.Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ToArchiwum = NULL")), EBladBazy);
+    EXPECT_THROW(f.Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET ZestawNIE = ") + TtekstSQL::Wartosc(QVariant())),
+                 EBladBazy);
+    EXPECT_EQ(f.Wartosc(TtekstSQL("SELECT ZestawNIE FROM TBL_WYPLATY")).toString(), "0");
+}
+
+TEST_F(Schematy, ZaDlugiTekstOdrzuconyNieObciety)
+{
+    Polaczenie& f = F();
+    const QString pelne(250, QChar(u'Ł'));
+    f.Wykonaj(TtekstSQL("UPDATE TBL_FIRMA SET UPRAWNIENI = ") + TtekstSQL::Wartosc(pelne));
+    EXPECT_EQ(f.Wartosc(TtekstSQL("SELECT UPRAWNIENI FROM TBL_FIRMA")).toString(), pelne);
+    try {
+        f.Wykonaj(TtekstSQL("UPDATE TBL_FIRMA SET UPRAWNIENI = ") + TtekstSQL::Wartosc(QString(pelne + "x")));
+        FAIL();
+    } catch (const EBladBazy& e) {
+        EXPECT_TRUE(e.Komunikat().contains("Za długi tekst w kolumnie UPRAWNIENI")) << e.what();
+    }
+    EXPECT_EQ(f.Wartosc(TtekstSQL("SELECT UPRAWNIENI FROM TBL_FIRMA")).toString(), pelne);
+    // Characters are counted, not bytes: 30 Polish letters fit a surname of 30.
+    f.Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO) VALUES (") + TtekstSQL::Wartosc(QString(30, QChar(u'Ż'))) + ")");
+    EXPECT_THROW(f.Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO) VALUES (") +
+                           TtekstSQL::Wartosc(QString(31, QChar('a'))) + ")"),
+                 EBladBazy);
+}
+
+TEST_F(Schematy, JedenOpisFirmyINumeryNiePowtarzane)
+{
+    Polaczenie& f = F();
+    EXPECT_EQ(Ile("SELECT COUNT(*) FROM TBL_FIRMA"), 1);
+    EXPECT_THROW(f.Wykonaj(TtekstSQL("INSERT INTO TBL_FIRMA (UPRAWNIENI) VALUES ('')")), EBladBazy);
+    EXPECT_THROW(f.Wykonaj(TtekstSQL("DELETE FROM TBL_FIRMA")), EBladBazy);
+    EXPECT_EQ(Ile("SELECT COUNT(*) FROM TBL_FIRMA"), 1);
+
+    // A deleted person's number is never given to the next one.
+    f.Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO) VALUES ('A'), ('B')"));
+    f.Wykonaj(TtekstSQL("DELETE FROM TBL_KADRY WHERE IDOSOBY = 2"));
+    f.Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO) VALUES ('C')"));
+    EXPECT_EQ(f.Wartosc(TtekstSQL("SELECT IDOSOBY FROM TBL_KADRY WHERE NAZWISKO = 'C'")).toInt(), 3);
+}
+
+TEST_F(Schematy, DeklaracjeDajaPolaZbiorom)
+{
+    Polaczenie& f = F();
+    f.Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO, IMIE, CECHA) VALUES ('Nowak', 'Jan', 'A')"));
+    f.Wykonaj(TtekstSQL("INSERT INTO TBL_LISTY (NazwaListy) VALUES ('L2026_01_Płace')"));
+    f.Wykonaj(TtekstSQL("INSERT INTO TBL_WYPLATY (IDLISTY, IDOSOBY, Wynagrodz) VALUES (1, 1, 4806)"));
+
+    // The payments query joins the person's and the list's names.
+    ZbiorDanych place;
+    place.UstawNazwe("DSPlace");
+    place.UstawBaze(&f);
+    const auto pola = DeklarujPola(place, "TBL_WYPLATY");
+    EXPECT_EQ(pola.size(), DeklaracjaTabeli("TBL_WYPLATY").kolumny.size());
+    place.UstawSQL(TtekstSQL("SELECT W.*, K.NAZWISKO, K.IMIE, K.CECHA, L.NazwaListy FROM TBL_WYPLATY W "
+                             "JOIN TBL_KADRY K ON K.IDOSOBY = W.IDOSOBY JOIN TBL_LISTY L ON L.IDLISTY = W.IDLISTY"));
+    ASSERT_NO_THROW(place.Otworz());
+    EXPECT_EQ(place.PoleONazwie("NAZWISKO")->Tekst(), "Nowak");
+    EXPECT_EQ(place.PoleONazwie("NazwaListy")->Tekst(), "L2026_01_Płace");
+    EXPECT_DOUBLE_EQ(place.PoleONazwie("Wynagrodz")->Liczba(), 4806.0);
+    EXPECT_EQ(place.PoleONazwie("ZestawNIE")->Tekst(), "0");
+    EXPECT_EQ(place.PoleONazwie("Skladnik3")->Rozmiar, 115);
+    EXPECT_EQ(place.PoleONazwie("OpisOsoby")->Rodzaj(), TrodzajPola::Kalkulowane);
+    EXPECT_EQ(place.PoleONazwie("WarPlacyStaw")->Etykieta(), "Wynagrodzenie lub stawka");
+    EXPECT_TRUE(place.PoleONazwie("IDWYPLATY")->TylkoDoOdczytu);
+    place.Zamknij();
+
+    // Every table of both databases opens with its declared fields.
+    for (bool techn : {true, false})
+        for (const TdeklTabeli* t : techn ? TabeleBazyTechn() : TabeleWzoruFirmy()) {
+            if (t->nazwa == QLatin1String(TBL_WYPLATY))
+                continue;
+            SCOPED_TRACE(t->nazwa.toStdString());
+            ZbiorDanych z;
+            z.UstawNazwe(t->nazwa);
+            z.UstawBaze(techn ? PolaczenieTechniczne : &f);
+            DeklarujPola(z, t->nazwa);
+            z.UstawSQL(TtekstSQL(QStringLiteral("SELECT * FROM ") + t->nazwa));
+            EXPECT_NO_THROW(z.Otworz());
+        }
+}
+
+} // namespace
