@@ -33,4 +33,5 @@ protected:
     void UsunWiersz(const Wiersz& wiersz) override;
     void ZwolnijWiersze() override;
     bool KluczZPierwszegoPola() const override { return false; }
+    void WyczyscDoOdswiezenia() override { m_widok.clear(); } // the rows are the data
 };

@@ -435,7 +435,12 @@ void ZbiorDanych::Otworz()
     UstalKlucz();
     ++m_generacja;
     m_stan = TstanZbioru::Przegladanie;
-    ZapelnijWidok();
+    try {
+        ZapelnijWidok();
+    } catch (...) {
+        Zamknij();
+        throw;
+    }
     m_kursor = m_widok.empty() ? -1 : 0;
     m_bof = true;
     m_eof = m_widok.empty();
@@ -496,8 +501,7 @@ void ZbiorDanych::Odswiez()
     if (m_poleKlucza && m_kursor >= 0)
         klucz = m_poleKlucza->Wartosc();
     const int staraPozycja = m_kursor;
-    m_rekordy.clear();
-    m_widok.clear();
+    WyczyscDoOdswiezenia();
     m_kursor = -1;
     try {
         PobierzWiersze();
@@ -506,7 +510,12 @@ void ZbiorDanych::Odswiez()
         throw;
     }
     ++m_generacja;
-    ZapelnijWidok();
+    try {
+        ZapelnijWidok();
+    } catch (...) {
+        Zamknij();
+        throw;
+    }
     m_kursor = m_widok.empty() ? -1 : std::clamp(staraPozycja, 0, static_cast<int>(m_widok.size()) - 1);
     if (klucz.isValid()) {
         const int k = m_poleKlucza->Indeks();

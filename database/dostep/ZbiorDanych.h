@@ -184,6 +184,11 @@ protected:
     virtual void UsunWiersz(const Wiersz& wiersz);
     virtual void ZwolnijWiersze(); // at close; an in-memory table may keep its rows
     virtual bool KluczZPierwszegoPola() const { return true; }
+    virtual void WyczyscDoOdswiezenia()
+    {
+        m_rekordy.clear();
+        m_widok.clear();
+    }
 
     struct Rekord {
         Wiersz w;

@@ -442,5 +442,8 @@ TEST_F(Dostep, TabelaPamieci)
     t.PoleONazwie(QStringLiteral("NAZWISKO"))->UstawTekst(QStringLiteral("Ząb"));
     t.Zatwierdz();
     EXPECT_EQ(t.LiczbaRekordow(), 1);
+    t.Odswiez(); // an in-memory table keeps its rows
+    EXPECT_EQ(t.LiczbaRekordow(), 1);
+    EXPECT_EQ(t.PoleONazwie(QStringLiteral("NAZWISKO"))->Tekst(), QStringLiteral("Ząb"));
     EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT count(*) FROM TBL_KADRY")).toInt(), 6);
 }
