@@ -226,6 +226,19 @@ TEST_F(Dostep, ZmianaZglaszanaPrzyKazdymPrzypisaniu)
                                    QStringLiteral("ZNAK")}));
     q->Anuluj();
     EXPECT_EQ(imie->Tekst(), QStringLiteral("Jan"));
+
+    // Views hear of changes; with controls disabled once, at the end.
+    std::vector<TzdarzenieZbioru> zdarzenia;
+    const int id = q->DodajSluchacza([&](TzdarzenieZbioru z) { zdarzenia.push_back(z); });
+    q->Nastepny();
+    q->WylaczKontrolki();
+    q->Nastepny();
+    q->Nastepny();
+    q->WlaczKontrolki();
+    EXPECT_EQ(zdarzenia, (std::vector<TzdarzenieZbioru>{TzdarzenieZbioru::Przewiniecie, TzdarzenieZbioru::Otwarcie}));
+    q->UsunSluchacza(id);
+    q->Nastepny();
+    EXPECT_EQ(zdarzenia.size(), 2u);
 }
 
 TEST_F(Dostep, RuchZapisujeANieudanyZapisZatrzymujeRuch)

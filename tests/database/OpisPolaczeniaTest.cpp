@@ -112,9 +112,19 @@ TEST(OpisPolaczenia, PrzygotowanieSQLite)
     EXPECT_EQ(TypBazy(), BazySQLite);
     EXPECT_EQ(b.Wartosc(QStringLiteral("PRAGMA foreign_keys")).toInt(), 1);
     // Foreign keys and CHECK constraints are enforced.
-    EXPECT_THROW(b.pol->Wykonaj(QStringLiteral("INSERT INTO D (IDR, K) VALUES (5, 1)")), EBladBazy);
+    try {
+        b.pol->Wykonaj(QStringLiteral("INSERT INTO D (IDR, K) VALUES (5, 1)"));
+        FAIL();
+    } catch (const EBladBazy& e) {
+        EXPECT_TRUE(e.Komunikat().startsWith(QStringLiteral("Naruszenie powiązań danych"))) << e.what();
+    }
     b.pol->Wykonaj(QStringLiteral("INSERT INTO R (ID) VALUES (5)"));
-    EXPECT_THROW(b.pol->Wykonaj(QStringLiteral("INSERT INTO D (IDR, K) VALUES (5, 0)")), EBladBazy);
+    try {
+        b.pol->Wykonaj(QStringLiteral("INSERT INTO D (IDR, K) VALUES (5, 0)"));
+        FAIL();
+    } catch (const EBladBazy& e) {
+        EXPECT_TRUE(e.Komunikat().startsWith(QStringLiteral("Wartość nie spełnia warunku poprawności tabeli."))) << e.what();
+    }
     b.pol->Wykonaj(QStringLiteral("INSERT INTO D (IDR, K) VALUES (5, 1)"));
 
     for (const char* n : {"Marek", "Łukasz", "Ćwik", "Lucyna", "Cybulski", "kowalski"})
