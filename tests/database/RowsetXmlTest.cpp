@@ -1,0 +1,229 @@
+// Datasets in the ADO XML rowset format: a round trip keeps every value
+// (NULLs, Polish letters, CR LF, blobs, floats, dates), and a file that does
+// not fit the table, or that carries a DTD, is refused before anything changes.
+#include "database/dostep/RowsetXml.h"
+#include "database/dostep/TabelaPamieci.h"
+#include "framework/core/Bledy.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <cfloat>
+
+namespace {
+
+struct KolumnaTestu {
+    const char* nazwa;
+    TtypPola typ;
+    int rozmiar;
+};
+
+const KolumnaTestu Kolumny[] = {
+    {"ID", TtypPola::AutoInc, 0},     {"NAZWA", TtypPola::WideString, 40}, {"SYMBOL", TtypPola::String, 5},
+    {"OPIS", TtypPola::WideMemo, 0},  {"KWOTA", TtypPola::Float, 0},       {"ILE", TtypPola::Integer, 0},
+    {"DUZA", TtypPola::Largeint, 0},  {"DNI", TtypPola::Smallint, 0},      {"DATA", TtypPola::DateTime, 0},
+    {"DZIEN", TtypPola::Date, 0},     {"DANE", TtypPola::Blob, 0},
+};
+
+void Pola(TabelaPamieci& t)
+{
+    for (const KolumnaTestu& k : Kolumny) {
+        Pole* p = t.DodajPole(QString::fromLatin1(k.nazwa), k.typ);
+        p->Rozmiar = k.rozmiar;
+    }
+}
+
+std::vector<ZbiorDanych::Wiersz> Wiersze()
+{
+    QByteArray bajty;
+    for (int i = 0; i < 256; ++i)
+        bajty.append(static_cast<char>(i));
+    // 2026-03-15 is day 46096 of the serial date (1899-12-30 is 0); 14:30 is 0.6041666...
+    const double data = 46096.0 + (14.0 * 60 + 30) / (24.0 * 60);
+    using W = ZbiorDanych::Wiersz;
+    return {
+        W{qlonglong(1), QString("Zażółć gęślą jaźń"), QString("ABC"),
+          QString("Pierwsza linia\r\nDruga linia\r\n\tz tabulatorem & <znakami> \"cudzysłów\" 'apostrof'"), 0.1,
+          qlonglong(-7), qlonglong(9007199254740993LL), qlonglong(31), data, 46096.0, bajty},
+        // NULL everywhere but the key; an empty text is not NULL.
+        W{qlonglong(2), QString(""), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+          QVariant(), QVariant(), QVariant()},
+        W{qlonglong(3), QString("ŁÓDŹ Śródmieście"), QString("x"), QString("\n"), -12345.67, qlonglong(0),
+          qlonglong(-1), qlonglong(-32768), 2.0, 1.0, QByteArray()},
+        W{qlonglong(4), QString("liczby"), QVariant(), QString(" "), DBL_MIN, qlonglong(2147483647),
+          qlonglong(0), qlonglong(0), 45292.0, 45292.0, QByteArray("\0\0", 2)},
+        W{qlonglong(5), QString("duże"), QVariant(), QVariant(), 1234567.891, qlonglong(1), qlonglong(1),
+          qlonglong(1), QVariant(), QVariant(), QVariant()},
+        W{qlonglong(6), QString("ujemne zero i małe"), QVariant(), QVariant(), 1e-300, qlonglong(1), qlonglong(1),
+          qlonglong(1), QVariant(), QVariant(), QVariant()},
+    };
+}
+
+void Wypelnij(TabelaPamieci& t)
+{
+    Pola(t);
+    for (const auto& w : Wiersze())
+        t.DodajWierszDanych(w);
+    t.Otworz();
+}
+
+void PorownajTabele(TabelaPamieci& a, TabelaPamieci& b)
+{
+    ASSERT_EQ(a.LiczbaRekordow(), b.LiczbaRekordow());
+    for (int r = 0; r < a.LiczbaRekordow(); ++r)
+        for (const KolumnaTestu& k : Kolumny) {
+            const Pole* pa = a.PoleONazwie(QString::fromLatin1(k.nazwa));
+            const Pole* pb = b.PoleONazwie(QString::fromLatin1(k.nazwa));
+            const QVariant va = a.WartoscWiersza(r, pa);
+            const QVariant vb = b.WartoscWiersza(r, pb);
+            SCOPED_TRACE(std::string(k.nazwa) + " wiersz " + std::to_string(r + 1));
+            ASSERT_EQ(va.isValid(), vb.isValid());
+            if (!va.isValid())
+                continue;
+            if (k.typ == TtypPola::Float || JestTypemDaty(k.typ))
+                EXPECT_EQ(va.toDouble(), vb.toDouble()); // exactly, not nearly
+            else if (k.typ == TtypPola::Blob)
+                EXPECT_EQ(va.toByteArray(), vb.toByteArray());
+            else if (JestTypemCalkowitym(k.typ))
+                EXPECT_EQ(va.toLongLong(), vb.toLongLong());
+            else
+                EXPECT_EQ(va.toString(), vb.toString());
+        }
+}
+
+class RowsetXmlTest : public ::testing::Test {
+protected:
+    QTemporaryDir katalog;
+    QString Plik(const char* n = "Zbior.XML") const { return katalog.filePath(QString::fromLatin1(n)); }
+};
+
+TEST_F(RowsetXmlTest, ZapisIOdczytZachowujaKazdaWartosc)
+{
+    TabelaPamieci zrodlo;
+    Wypelnij(zrodlo);
+    ZapiszRowsetXml(zrodlo, Plik());
+
+    // Into a table without fields: the fields come from the file's schema.
+    TabelaPamieci nowa;
+    WczytajRowsetXml(nowa, Plik());
+    ASSERT_EQ(nowa.LiczbaPol(), static_cast<int>(std::size(Kolumny)));
+    for (const KolumnaTestu& k : Kolumny) {
+        const Pole* p = nowa.PoleONazwie(QString::fromLatin1(k.nazwa));
+        EXPECT_EQ(p->Typ(), k.typ) << k.nazwa;
+        EXPECT_EQ(p->Rozmiar, k.rozmiar) << k.nazwa;
+    }
+    nowa.Otworz();
+    PorownajTabele(zrodlo, nowa);
+
+    // Into a declared, open table holding other rows: they are replaced.
+    TabelaPamieci zadeklarowana;
+    Pola(zadeklarowana);
+    zadeklarowana.DodajWierszDanych({qlonglong(99), QString("stary")});
+    zadeklarowana.Otworz();
+    WczytajRowsetXml(zadeklarowana, Plik());
+    EXPECT_TRUE(zadeklarowana.Aktywny());
+    PorownajTabele(zrodlo, zadeklarowana);
+}
+
+TEST_F(RowsetXmlTest, PostacPlikuRowset)
+{
+    TabelaPamieci t;
+    Wypelnij(t);
+    const QString xml = QString::fromUtf8(RowsetXml(t));
+    for (const char* s : {"xmlns:s=\"uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882\"",
+                          "xmlns:dt=\"uuid:C2F41010-65B3-11d1-A29F-00AA00C14882\"",
+                          "xmlns:rs=\"urn:schemas-microsoft-com:rowset\"", "xmlns:z=\"#RowsetSchema\"",
+                          "<s:Schema id=\"RowsetSchema\">", "<s:AttributeType name=\"NAZWA\"",
+                          "dt:type=\"string\" dt:maxLength=\"40\"", "dt:type=\"string\" rs:dbtype=\"str\" dt:maxLength=\"5\"",
+                          "dt:type=\"float\"", "dt:type=\"dateTime\"", "dt:type=\"bin.hex\"", "<rs:data>",
+                          "DATA=\"2026-03-15T14:30:00\"", "DZIEN=\"2026-03-15\"", "KWOTA=\"0.1\"", "KWOTA=\"-12345.67\"",
+                          "NAZWA=\"Zażółć gęślą jaźń\"", "DANE=\"0000\""})
+        EXPECT_TRUE(xml.contains(QString::fromUtf8(s))) << s;
+    // Line breaks inside a value are character references, so a reader keeps them.
+    EXPECT_TRUE(xml.contains("Pierwsza linia&#13;&#10;Druga linia")) << xml.toStdString();
+    // The second row has only its key and the empty name: NULL is a missing attribute.
+    EXPECT_TRUE(xml.contains("<z:row ID=\"2\" NAZWA=\"\"/>")) << xml.toStdString();
+}
+
+TEST_F(RowsetXmlTest, BrakujacaKolumnaOdrzuconaZanimCokolwiekSieZmieni)
+{
+    TabelaPamieci zrodlo;
+    zrodlo.DodajPole("ID", TtypPola::AutoInc);
+    zrodlo.DodajPole("NAZWA", TtypPola::WideString)->Rozmiar = 40;
+    zrodlo.DodajWierszDanych({qlonglong(1), QString("z pliku")});
+    zrodlo.Otworz();
+    ZapiszRowsetXml(zrodlo, Plik());
+
+    TabelaPamieci cel;
+    Pola(cel);
+    for (const auto& w : Wiersze())
+        cel.DodajWierszDanych(w);
+    cel.Otworz();
+    try {
+        WczytajRowsetXml(cel, Plik());
+        FAIL();
+    } catch (const EMojeBledy& e) {
+        // The first of the table's fields that the file lacks.
+        EXPECT_TRUE(e.Komunikat().contains("brak kolumny \"SYMBOL\"")) << e.what();
+    }
+    TabelaPamieci wzor;
+    Wypelnij(wzor);
+    PorownajTabele(wzor, cel);
+}
+
+TEST_F(RowsetXmlTest, PlikBledneOdrzucane)
+{
+    TabelaPamieci wzor;
+    Wypelnij(wzor);
+    const QByteArray dobry = RowsetXml(wzor);
+
+    const QByteArray dtd = "<?xml version=\"1.0\"?>\n<!DOCTYPE xml [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>\n";
+    QByteArray zDtd = dobry;
+    zDtd.replace("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", dtd);
+    zDtd.replace("NAZWA=\"Zażółć gęślą jaźń\"", "NAZWA=\"&x;\"");
+    ASSERT_NE(zDtd, dobry);
+
+    QByteArray zlaLiczba = dobry;
+    zlaLiczba.replace("KWOTA=\"0.1\"", "KWOTA=\"0,1\"");
+    QByteArray zlaData = dobry;
+    zlaData.replace("DZIEN=\"2026-03-15\"", "DZIEN=\"2026-02-30\"");
+    QByteArray zlyHex = dobry;
+    zlyHex.replace("DANE=\"0000\"", "DANE=\"00G\"");
+    QByteArray zaDlugi = dobry;
+    zaDlugi.replace("SYMBOL=\"ABC\"", "SYMBOL=\"ABCDEF\"");
+    const QByteArray urwany = dobry.left(dobry.size() / 2);
+
+    const std::pair<const char*, QByteArray> zle[] = {
+        {"DTD", zDtd},           {"liczba", zlaLiczba},      {"data", zlaData},
+        {"hex", zlyHex},         {"długość", zaDlugi},       {"urwany", urwany},
+        {"inny XML", QByteArray("<inny><a/></inny>")},
+    };
+    for (const auto& [opis, dane] : zle) {
+        TabelaPamieci t;
+        Wypelnij(t);
+        EXPECT_THROW(WczytajRowsetXml(t, dane, "test.xml"), EMojeBledy) << opis;
+        PorownajTabele(wzor, t);
+    }
+}
+
+TEST_F(RowsetXmlTest, ZapisNieudanyNieZostawiaPliku)
+{
+    TabelaPamieci t;
+    Wypelnij(t);
+    EXPECT_THROW(ZapiszRowsetXml(t, katalog.filePath("brak/Zbior.XML")), EMojeBledy);
+    // A character XML cannot hold refuses the write; the earlier file stays whole.
+    ZapiszRowsetXml(t, Plik());
+    QFile f(Plik());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray przed = f.readAll();
+    f.close();
+    TabelaPamieci zly;
+    zly.DodajPole("NAZWA", TtypPola::WideString);
+    zly.DodajWierszDanych({QString("a\x01b")});
+    zly.Otworz();
+    EXPECT_THROW(ZapiszRowsetXml(zly, Plik()), EMojeBledy);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), przed);
+}
+
+} // namespace
