@@ -91,14 +91,17 @@ ZbiorDanych* Wyplaty(QObject* wl, Polaczenie* pol)
     return q;
 }
 
+// Argument 1: the rows in the case-blind Polish order of a text column, as a
+// payroll list shows its persons.
 void BM_OtworzPrzejdzEdytujZapisz(benchmark::State& stan)
 {
     Baza& b = WspolnaBaza();
     QObject wl;
     ZbiorDanych* q = Wyplaty(&wl, &b.pol);
     Pole* kwota = q->PoleONazwie(NazwaKolumny('F', 7));
+    const QString indeks = stan.range(0) ? NazwaKolumny('T', 3) + QStringLiteral(" CIS") : QString();
     for (auto _ : stan) {
-        OtworzZapytanie(q, TtekstSQL(), QString(), false);
+        OtworzZapytanie(q, TtekstSQL(), indeks, false);
         RozpocznijTransakcjeQ(q);
         double suma = 0;
         for (q->Pierwszy(); !q->Eof(); q->Nastepny()) {
@@ -113,7 +116,7 @@ void BM_OtworzPrzejdzEdytujZapisz(benchmark::State& stan)
     }
     stan.counters["wierszy"] = kWierszy;
 }
-BENCHMARK(BM_OtworzPrzejdzEdytujZapisz)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_OtworzPrzejdzEdytujZapisz)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 void BM_Otworz(benchmark::State& stan)
 {

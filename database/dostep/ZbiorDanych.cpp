@@ -896,12 +896,7 @@ void ZbiorDanych::Zatwierdz()
         PrzedZapisem(*this);
     SprawdzWymagane();
     const bool nowy = m_stan == TstanZbioru::Wstawianie;
-    bool zmienioneIndeksowe = nowy;
-    if (!nowy && (!m_polaIndeksu.isEmpty() || m_filtrowany)) {
-        for (size_t i = 0; i < m_zmienione.size(); ++i)
-            if (m_zmienione[i])
-                zmienioneIndeksowe = true;
-    }
+    const bool przestaw = nowy ? (m_filtrowany || !m_polaIndeksu.trimmed().isEmpty()) : DotyczyWidoku(m_zmienione);
     ZapiszWiersz(m_bufor, nowy);
 
     quint64 id = 0;
@@ -927,8 +922,8 @@ void ZbiorDanych::Zatwierdz()
     ++m_generacja;
     m_stan = TstanZbioru::Przegladanie;
     m_eof = m_bof = false;
-    if (zmienioneIndeksowe && (!m_polaIndeksu.isEmpty() || m_filtrowany))
-        PrzebudujWidok(id);
+    if (przestaw)
+        PrzestawWiersz(id);
     if (PoZapisie)
         PoZapisie(*this);
     PowiadomSluchaczy(TzdarzenieZbioru::ZmianaStanu);
@@ -1329,21 +1324,14 @@ void ZbiorDanych::ZapelnijWidok()
     Sortuj();
 }
 
-void ZbiorDanych::Sortuj()
+std::vector<ZbiorDanych::KluczIndeksu> ZbiorDanych::KluczeIndeksu() const
 {
-    if (m_polaIndeksu.trimmed().isEmpty())
-        return;
-    struct Klucz {
-        Pole* pole;
-        bool bezWielkosci;
-        bool malejaco;
-    };
-    std::vector<Klucz> klucze;
+    std::vector<KluczIndeksu> klucze;
     for (const QString& czesc : m_polaIndeksu.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QStringList slowa = czesc.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (slowa.isEmpty())
             continue;
-        Klucz k{PoleONazwie(slowa.at(0)), false, false};
+        KluczIndeksu k{PoleONazwie(slowa.at(0)), false, false};
         for (int i = 1; i < slowa.size(); ++i) {
             const QString s = slowa.at(i).toUpper();
             if (s == QLatin1String("CIS"))
@@ -1353,13 +1341,19 @@ void ZbiorDanych::Sortuj()
         }
         klucze.push_back(k);
     }
+    return klucze;
+}
+
+void ZbiorDanych::Sortuj()
+{
+    if (m_polaIndeksu.trimmed().isEmpty())
+        return;
+    const std::vector<KluczIndeksu> klucze = KluczeIndeksu();
     // Values once per row, then a stable sort: ties keep the query's order.
-    const size_t n = m_widok.size();
     std::vector<std::vector<QVariant>> wartosci(klucze.size(), std::vector<QVariant>(m_rekordy.size()));
     for (size_t k = 0; k < klucze.size(); ++k)
         for (int r : m_widok)
             wartosci[k][static_cast<size_t>(r)] = WartoscRekordu(static_cast<size_t>(r), klucze[k].pole);
-    (void)n;
     std::stable_sort(m_widok.begin(), m_widok.end(), [&](int a, int b) {
         for (size_t k = 0; k < klucze.size(); ++k) {
             int c = PorownajWartosci(wartosci[k][static_cast<size_t>(a)], wartosci[k][static_cast<size_t>(b)],
@@ -1371,6 +1365,88 @@ void ZbiorDanych::Sortuj()
         }
         return false;
     });
+}
+
+bool ZbiorDanych::DotyczyWidoku(const std::vector<char>& zmienione) const
+{
+    if (m_filtrowany)
+        return true;
+    if (m_polaIndeksu.trimmed().isEmpty())
+        return false;
+    for (const KluczIndeksu& k : KluczeIndeksu()) {
+        if (!k.pole->JestDanych())
+            return true; // calculated keys may follow any field
+        const size_t i = static_cast<size_t>(k.pole->Indeks());
+        if (i < zmienione.size() && zmienione[i])
+            return true;
+    }
+    return false;
+}
+
+void ZbiorDanych::PrzestawWiersz(quint64 id)
+{
+    // One posted row: checked against the filter and moved to its place in
+    // the order, without rebuilding the whole view.
+    int poz = PozycjaId(id);
+    if (poz < 0)
+        return;
+    const int r = m_widok[static_cast<size_t>(poz)];
+    if (m_filtrowany) {
+        bool zostaje = true;
+        if (!m_filtr.JestPusty())
+            zostaje = !FiltrujTekstem({r}).empty();
+        if (zostaje && FiltrujRekord) {
+            ZapewnijKalkulowaneRekordu(static_cast<size_t>(r));
+            Wiersz* poprzedni = m_wierszZastepczy;
+            m_wierszZastepczy = &m_rekordy[static_cast<size_t>(r)].w;
+            try {
+                zostaje = FiltrujRekord(*this);
+            } catch (...) {
+                m_wierszZastepczy = poprzedni;
+                throw;
+            }
+            m_wierszZastepczy = poprzedni;
+        }
+        if (!zostaje) {
+            m_widok.erase(m_widok.begin() + poz);
+            m_kursor = m_widok.empty() ? -1 : std::min(poz, static_cast<int>(m_widok.size()) - 1);
+            m_eof = m_bof = m_widok.empty();
+            PowiadomSluchaczy(TzdarzenieZbioru::Otwarcie);
+            return;
+        }
+    }
+    if (!m_polaIndeksu.trimmed().isEmpty()) {
+        const std::vector<KluczIndeksu> klucze = KluczeIndeksu();
+        std::vector<QVariant> wlasne;
+        for (const KluczIndeksu& k : klucze)
+            wlasne.push_back(WartoscRekordu(static_cast<size_t>(r), k.pole));
+        m_widok.erase(m_widok.begin() + poz);
+        // The first row that sorts after this one (ties by storage order).
+        auto poRekordzie = [&](int inny) {
+            for (size_t k = 0; k < klucze.size(); ++k) {
+                int c = PorownajWartosci(wlasne[k], WartoscRekordu(static_cast<size_t>(inny), klucze[k].pole),
+                                         klucze[k].pole->Typ(), klucze[k].bezWielkosci);
+                if (klucze[k].malejaco)
+                    c = -c;
+                if (c != 0)
+                    return c < 0;
+            }
+            return r < inny;
+        };
+        int lo = 0, hi = static_cast<int>(m_widok.size());
+        while (lo < hi) {
+            const int mid = (lo + hi) / 2;
+            if (poRekordzie(m_widok[static_cast<size_t>(mid)]))
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        m_widok.insert(m_widok.begin() + lo, r);
+        poz = lo;
+    }
+    m_kursor = poz;
+    m_eof = m_bof = false;
+    PowiadomSluchaczy(TzdarzenieZbioru::Otwarcie);
 }
 
 std::vector<int> ZbiorDanych::FiltrujTekstem(const std::vector<int>& pozycje)

@@ -275,5 +275,13 @@ private:
     bool PasujeWartosc(const QVariant& w, const QVariant& szukana, const Pole* p, TopcjeLokalizacji opcje) const;
     void ZapelnijWidok();
     void Sortuj();
+    struct KluczIndeksu {
+        Pole* pole;
+        bool bezWielkosci;
+        bool malejaco;
+    };
+    std::vector<KluczIndeksu> KluczeIndeksu() const;
+    bool DotyczyWidoku(const std::vector<char>& zmienione) const;
+    void PrzestawWiersz(quint64 id);
     QVariant WartoscLookupDla(const Pole* pole, const Wiersz& w);
 };

@@ -460,3 +460,34 @@ TEST_F(Dostep, TabelaPamieci)
     EXPECT_EQ(t.PoleONazwie(QStringLiteral("NAZWISKO"))->Tekst(), QStringLiteral("Ząb"));
     EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT count(*) FROM TBL_KADRY")).toInt(), 6);
 }
+
+TEST_F(Dostep, ZapisanyWierszTrafiaNaMiejsceWPorzadkuIFiltrze)
+{
+    QObject wl;
+    ZbiorDanych* q = Kadry(&wl, QStringLiteral("NAZWISKO CIS"));
+    Pole* nazwisko = q->PoleONazwie(QStringLiteral("NAZWISKO"));
+    ASSERT_TRUE(q->Lokalizuj(QStringLiteral("NAZWISKO"), QStringLiteral("Marek"), 0));
+    q->Edytuj();
+    nazwisko->UstawTekst(QStringLiteral("ćma"));
+    q->Zatwierdz();
+    EXPECT_EQ(nazwisko->Tekst(), QStringLiteral("ćma"));
+    EXPECT_EQ(q->NrRekordu(), 2); // ć, then "m" before "w"
+    q->Dopisz();
+    nazwisko->UstawTekst(QStringLiteral("Łoś"));
+    q->Zatwierdz();
+    EXPECT_EQ(q->NrRekordu(), 6);
+    EXPECT_EQ(Nazwiska(q), (QStringList{QStringLiteral("Cybulski"), QStringLiteral("ćma"), QStringLiteral("Ćwik"),
+                                        QStringLiteral("Kowalski"), QStringLiteral("Lucyna"), QStringLiteral("Łoś"),
+                                        QStringLiteral("Łukasz")}));
+    // A row that no longer passes the filter leaves the view after its post.
+    q->FiltrujRekord = [nazwisko](ZbiorDanych&) { return !nazwisko->Tekst().startsWith(QStringLiteral("X")); };
+    q->UstawFiltrowany(true);
+    q->Pierwszy();
+    q->Edytuj();
+    nazwisko->UstawTekst(QStringLiteral("Xenia"));
+    q->Zatwierdz();
+    EXPECT_EQ(q->LiczbaRekordow(), 6);
+    EXPECT_EQ(nazwisko->Tekst(), QStringLiteral("ćma"));
+    q->UstawFiltrowany(false);
+    EXPECT_EQ(q->LiczbaRekordow(), 7);
+}
