@@ -134,6 +134,9 @@ void Polaczenie::Polacz()
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 5000);
+    // A payroll list's rows fit in the page cache, so a transaction over all of
+    // them is not spilled to the file page by page before its commit.
+    sqlite3_exec(db, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
     ZarejestrujFunkcjePL(db);
     m_db = db;
 }
