@@ -121,6 +121,8 @@ void UstalFolderDanych(bool wInnymFolderze, const QString& folder)
         if (!QFileInfo::exists(SciezkaBazyTechn))
             throw EMojeBledy(QStringLiteral("W folderze danych brak bazy technicznej:  ") + SciezkaBazyTechn);
     } else {
+        if (!QFileInfo::exists(prg) && !UtworzFolderPrywatny(prg))
+            throw EMojeBledy(QStringLiteral("Nie można utworzyć folderu programu:  ") + prg);
         for (const char* f : {NazwaFolderuBaz, NazwaFolderuWzorow, NazwaFolderuFirm})
             if (!UtworzFolderPrywatny(KatalogDanych + QLatin1String(f)))
                 throw EMojeBledy(QStringLiteral("Nie można utworzyć folderu:  ") + KatalogDanych + QLatin1String(f));
@@ -216,6 +218,33 @@ void OtworzBaze(const QString& sciezka, Polaczenie* polaczenie, TopisPolaczenia&
         }
         opis.Czysc();
         throw;
+    }
+}
+
+void KopiujWzorDoFirmy(const QString& nazwa)
+{
+    const QString cel = SciezkaBazyFirmy(nazwa);
+    if (QFileInfo::exists(cel))
+        throw EMojeBledy(QStringLiteral("Firma o nazwie \"%1\" już istnieje.").arg(nazwa));
+    if (!QFileInfo(SciezkaWzoruFirmy).isFile())
+        throw EMojeBledy(QStringLiteral("Brak wzorcowej bazy firmy:  ") + SciezkaWzoruFirmy);
+    if (!UtworzFolderPrywatny(FolderBazFirm))
+        throw EMojeBledy(QStringLiteral("Nie można utworzyć folderu:  ") + FolderBazFirm);
+    // Copied under a working name and renamed when whole: no half-copied firm appears.
+    const QString robocza = cel + QStringLiteral(".kopia");
+    QFile::remove(robocza);
+    QFile zrodlo(SciezkaWzoruFirmy);
+    QFile plik(robocza);
+    bool ok = zrodlo.open(QIODevice::ReadOnly) && plik.open(QIODevice::WriteOnly | QIODevice::NewOnly)
+              && plik.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (ok) {
+        const QByteArray dane = zrodlo.readAll();
+        ok = zrodlo.error() == QFileDevice::NoError && plik.write(dane) == dane.size() && plik.flush();
+    }
+    plik.close();
+    if (!ok || !QFile::rename(robocza, cel)) {
+        QFile::remove(robocza);
+        throw EMojeBledy(QStringLiteral("Nie można utworzyć bazy firmy:  ") + cel);
     }
 }
 

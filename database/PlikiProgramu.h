@@ -83,6 +83,9 @@ void SprawdzNazweFirmy(const QString& nazwa);
 // FolderBazFirm + name + ".sqlite"; the name is checked first.
 QString SciezkaBazyFirmy(const QString& nazwa);
 void OtworzBazeFirmy(const QString& nazwa);
+// A new firm's database: a copy of the template under the checked name,
+// readable by its owner only. An existing firm is never overwritten.
+void KopiujWzorDoFirmy(const QString& nazwa);
 // A blank name only closes the second connection.
 void OtworzInnaFirme(const QString& nazwa);
 

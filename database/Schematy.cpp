@@ -1094,3 +1094,8 @@ std::vector<Pole*> DeklarujPola(ZbiorDanych& zbior, const QString& tabela)
     g.PrzypiszDS(&zbior);
     return DeklarujPola(g, DeklaracjaTabeli(tabela));
 }
+
+QString WarunekFlagi(const QString& kolumna, bool tak)
+{
+    return QStringLiteral(" COALESCE(%1, '0') %2 '1' ").arg(kolumna.trimmed(), tak ? QStringLiteral("=") : QStringLiteral("<>"));
+}

@@ -132,3 +132,7 @@ void UtworzPlikBazy(const QString& sciezka, const std::vector<const TdeklTabeli*
 std::vector<Pole*> DeklarujPola(TgeneratorPol& generator, const TdeklTabeli& tabela);
 // The same with a generator bound to the dataset.
 std::vector<Pole*> DeklarujPola(ZbiorDanych& zbior, const QString& tabela);
+
+// A condition over a flag column that reads a missing value as "0", so no
+// row drops out of both "yes" and "no" ("COALESCE(col, '0') = '1'").
+QString WarunekFlagi(const QString& kolumna, bool tak);

@@ -60,12 +60,18 @@ TEST_F(PlikiProgramu, PierwszyStartBudujeBazyWFolderzeProgramu)
 TEST_F(PlikiProgramu, NowaFirmaToKopiaWzoruKtoraSieOtwiera)
 {
     OtworzBazeTechnWProgramie();
-    ASSERT_TRUE(KopiujPlik(SciezkaWzoruFirmy, SciezkaBazyFirmy("Firma Łódź"), false));
+    ASSERT_NO_THROW(KopiujWzorDoFirmy("Firma Łódź"));
     OtworzBazeFirmy("Firma Łódź");
     EXPECT_EQ(NazwaFirmy, "Firma Łódź");
     EXPECT_EQ(PlikBazyFirmy, Folder() + "FIRMY/Firma Łódź.sqlite");
     EXPECT_TRUE(PolaczenieFirmy->Polaczone());
     EXPECT_EQ(PolaczenieFirmy->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_FIRMA")).toInt(), 1);
+    EXPECT_EQ(Prawa(PlikBazyFirmy), TylkoWlasciciel);
+    // An existing firm is never overwritten; a bad name never becomes a file.
+    PolaczenieFirmy->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO) VALUES ('Nowak')"));
+    EXPECT_THROW(KopiujWzorDoFirmy("Firma Łódź"), EMojeBledy);
+    EXPECT_EQ(PolaczenieFirmy->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_KADRY")).toInt(), 1);
+    EXPECT_THROW(KopiujWzorDoFirmy("../WZORYBAZ/WzorFirma"), EMojeBledy);
 
     QStringList firmy;
     ListaPlikow(FolderBazFirm, MaskaPlikowBazy(), firmy, true);
@@ -110,7 +116,7 @@ TEST_F(PlikiProgramu, NazwaFirmySprawdzanaZanimStanieSiePlikiem)
 TEST_F(PlikiProgramu, NieudaneOtwarcieNieZostawiaPolowyPolaczenia)
 {
     OtworzBazeTechnWProgramie();
-    ASSERT_TRUE(KopiujPlik(SciezkaWzoruFirmy, SciezkaBazyFirmy("ABC"), false));
+    ASSERT_NO_THROW(KopiujWzorDoFirmy("ABC"));
     OtworzBazeFirmy("ABC");
     ASSERT_TRUE(PolaczenieFirmy->Polaczone());
 

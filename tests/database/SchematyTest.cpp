@@ -19,7 +19,7 @@ protected:
     {
         FolderProgramuTestowy::SetUp();
         OtworzBazeTechnWProgramie();
-        ASSERT_TRUE(KopiujPlik(SciezkaWzoruFirmy, SciezkaBazyFirmy("Test"), false));
+        ASSERT_NO_THROW(KopiujWzorDoFirmy("Test"));
         OtworzBazeFirmy("Test");
     }
 
@@ -158,6 +158,19 @@ TEST_F(Schematy, FlagiNigdyNieSaNull)
     EXPECT_THROW(f.Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET ZestawNIE = ") + TtekstSQL::Wartosc(QVariant())),
                  EBladBazy);
     EXPECT_EQ(f.Wartosc(TtekstSQL("SELECT ZestawNIE FROM TBL_WYPLATY")).toString(), "0");
+}
+
+TEST(WarunekFlagi, BrakWartosciToNie)
+{
+    // A file made before flags had their default may still hold NULLs.
+    QTemporaryDir katalog;
+    Polaczenie p;
+    p.BazaDanych = katalog.filePath("stara.sqlite");
+    p.OpcjeSpecyficzne.insert("ForceCreateDatabase", "True");
+    p.Wykonaj(TtekstSQL("CREATE TABLE T (ID INTEGER PRIMARY KEY, ZestawNIE TEXT)"));
+    p.Wykonaj(TtekstSQL("INSERT INTO T (ZestawNIE) VALUES ('1'), ('0'), (NULL), ('')"));
+    EXPECT_EQ(p.Wartosc(TtekstSQL("SELECT COUNT(*) FROM T WHERE") + WarunekFlagi("ZestawNIE", true)).toInt(), 1);
+    EXPECT_EQ(p.Wartosc(TtekstSQL("SELECT COUNT(*) FROM T WHERE") + WarunekFlagi("ZestawNIE", false)).toInt(), 3);
 }
 
 TEST_F(Schematy, ZaDlugiTekstOdrzuconyNieObciety)

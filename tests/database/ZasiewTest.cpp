@@ -122,7 +122,7 @@ TEST_F(Zasiew, PlacaMinimalnaWedlugRoku)
 
 TEST_F(Zasiew, WzorFirmyMaJedenOpisFirmy)
 {
-    ASSERT_TRUE(KopiujPlik(SciezkaWzoruFirmy, SciezkaBazyFirmy("Nowa"), false));
+    ASSERT_NO_THROW(KopiujWzorDoFirmy("Nowa"));
     OtworzBazeFirmy("Nowa");
     ZbiorDanych firmy;
     firmy.UstawNazwe("Firmy");
