@@ -3,6 +3,7 @@
 // block with the yearly tax brackets, calculation formats with their periods,
 // the other PIT exemptions, the payer's remuneration for paying PIT on time,
 // and the program's version identity.
+#include "WersjaProgramu.h"
 #include <QString>
 #include <array>
 #include <map>
@@ -149,10 +150,10 @@ void PoZaladowaniuParametrowPlac(TparametryPlac& p);
 // Percent (0.3 meaning 0.3 %) of the tax the payer keeps for paying on time.
 double ProcentWynagrZaTermin(int rok, int miesiac, bool wgOkresu);
 
-// ---- Program identity ----
-constexpr int WersjaProgramu = 6;
-constexpr int PodwersjaProgramu = 72;
-constexpr int WydanieProgramu = 1;
+// ---- Program identity (one source: the version the build is made with) ----
+constexpr int WersjaProgramu = WersjaProgramuGlowna;
+constexpr int PodwersjaProgramu = WersjaProgramuPodwersja;
+constexpr int WydanieProgramu = WersjaProgramuWydanie;
 constexpr const char* SymbolBazySQLite = "L";
 int NumerWersji(int wersja, int podwersja, int wydanie);
 QString TekstWersji(int numer);
