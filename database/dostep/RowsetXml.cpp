@@ -467,22 +467,21 @@ void WczytajRowsetXml(TabelaPamieci& tabela, const QByteArray& dane, const QStri
         opis = &wzor;
     }
     const int liczbaPol = opis->LiczbaPol();
+    QHash<QString, size_t> poAtrybucie; // attribute name -> entry of mapa
+    for (size_t i = 0; i < mapa.size(); ++i)
+        poAtrybucie.insert(mapa[i].second->atrybut, i);
     std::vector<ZbiorDanych::Wiersz> gotowe;
     gotowe.reserve(wiersze.size());
     for (size_t nr = 0; nr < wiersze.size(); ++nr) {
         ZbiorDanych::Wiersz w(static_cast<size_t>(liczbaPol));
-        const QXmlStreamAttributes& a = wiersze[nr];
-        for (const auto& [indeks, k] : mapa) {
-            bool jest = false;
-            QString tekst;
-            for (const QXmlStreamAttribute& at : a)
-                if (at.namespaceUri().isEmpty() && at.name() == k->atrybut) {
-                    jest = true;
-                    tekst = at.value().toString();
-                    break;
-                }
-            if (!jest)
-                continue; // NULL
+        for (const QXmlStreamAttribute& at : wiersze[nr]) {
+            if (!at.namespaceUri().isEmpty())
+                continue;
+            const auto it = poAtrybucie.constFind(at.name().toString());
+            if (it == poAtrybucie.constEnd())
+                continue; // a column the table does not take
+            const auto& [indeks, k] = mapa[*it];
+            const QString tekst = at.value().toString();
             const Pole* p = opis->PoleNr(indeks);
             bool ok = false;
             const QVariant v = WartoscZTekstu(p, tekst, k->typ == QLatin1String("bin.base64"), ok);
@@ -495,7 +494,7 @@ void WczytajRowsetXml(TabelaPamieci& tabela, const QByteArray& dane, const QStri
                                    .arg(k->nazwa)
                                    .arg(nr + 1)
                                    .arg(p->Rozmiar));
-            w[static_cast<size_t>(indeks)] = v;
+            w[static_cast<size_t>(indeks)] = v; // a missing attribute stays NULL
         }
         gotowe.push_back(std::move(w));
     }

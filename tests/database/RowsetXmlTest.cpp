@@ -1,6 +1,10 @@
 // Datasets in the ADO XML rowset format: a round trip keeps every value
 // (NULLs, Polish letters, CR LF, blobs, floats, dates), and a file that does
 // not fit the table, or that carries a DTD, is refused before anything changes.
+#include "PlikiProgramuTest.h"
+#include "database/Schematy.h"
+#include "database/UslugiZbiorow.h"
+#include "database/Zapytania.h"
 #include "database/dostep/RowsetXml.h"
 #include "database/dostep/TabelaPamieci.h"
 #include "framework/core/Bledy.h"
@@ -224,6 +228,72 @@ TEST_F(RowsetXmlTest, ZapisNieudanyNieZostawiaPliku)
     EXPECT_THROW(ZapiszRowsetXml(zly, Plik()), EMojeBledy);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), przed);
+}
+
+class RowsetXmlBazy : public FolderProgramuTestowy {};
+
+TEST_F(RowsetXmlBazy, TypySkladnikowIListaPlacPrzezPlik)
+{
+    OtworzBazeTechnWProgramie();
+    Polaczenie& t = *PolaczenieTechniczne;
+    t.Wykonaj(TtekstSQL("INSERT INTO TBL_TYPYSKLADN (SYMBOL, ZNAK, NAZWA, KODZUS, METODA, WPARAM, LOGI1, DIAL1, PROCES) "
+                        "VALUES ('PREM', '+', 'Premia uznaniowa', 0, 'W1', 12.5, '1', 'Procent;', 'płaca × 12,5 %'), "
+                        "('POTR', '-', 'Potrącenie', NULL, 'K1', NULL, '0', '', '')"));
+
+    // The table is saved as the dataset the module opens ("Skladnik.XML").
+    ZbiorDanych typy;
+    typy.UstawNazwe("SkladnTypy");
+    typy.UstawBaze(&t);
+    DeklarujPola(typy, "TBL_TYPYSKLADN");
+    typy.UstawSQL(TtekstSQL(" SELECT * FROM TBL_TYPYSKLADN"));
+    typy.Otworz();
+    const QString plik = Folder() + "Skladnik.XML";
+    ZapiszRowsetXml(typy, plik);
+
+    TabelaPamieci wczytane;
+    TgeneratorPol g;
+    g.PrzypiszDS(&wczytane);
+    DeklarujPola(g, DeklaracjaTabeli("TBL_TYPYSKLADN"));
+    WczytajRowsetXml(wczytane, plik);
+    wczytane.Otworz();
+    ASSERT_EQ(wczytane.LiczbaRekordow(), 2);
+    for (int r = 0; r < 2; ++r)
+        for (Pole* p : typy.Pola()) {
+            SCOPED_TRACE(p->NazwaPola().toStdString());
+            const QVariant a = typy.WartoscWiersza(r, p);
+            const QVariant b = wczytane.WartoscWiersza(r, wczytane.PoleONazwie(p->NazwaPola()));
+            EXPECT_EQ(a.isValid(), b.isValid());
+            EXPECT_EQ(a.toString(), b.toString());
+        }
+    EXPECT_EQ(wczytane.PoleONazwie("SYMBOL")->Typ(), TtypPola::String);
+
+    // A payroll list with its joined and calculated columns: only data columns go to the file.
+    ASSERT_NO_THROW(KopiujWzorDoFirmy("Lista"));
+    OtworzBazeFirmy("Lista");
+    Polaczenie& f = *PolaczenieFirmy;
+    f.Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO, IMIE) VALUES ('Żak', 'Łucja')"));
+    f.Wykonaj(TtekstSQL("INSERT INTO TBL_LISTY (NazwaListy) VALUES ('L2026_01_Płace')"));
+    f.Wykonaj(TtekstSQL("INSERT INTO TBL_WYPLATY (IDLISTY, IDOSOBY, Wynagrodz, DoWyplaty) VALUES (1, 1, 4806, 3510.92)"));
+    ZbiorDanych place;
+    place.UstawNazwe("DSPlace");
+    place.UstawBaze(&f);
+    DeklarujPola(place, "TBL_WYPLATY");
+    place.UstawSQL(TtekstSQL("SELECT W.*, K.NAZWISKO, K.IMIE, K.CECHA, L.NazwaListy FROM TBL_WYPLATY W "
+                             "JOIN TBL_KADRY K ON K.IDOSOBY = W.IDOSOBY JOIN TBL_LISTY L ON L.IDLISTY = W.IDLISTY"));
+    place.Otworz();
+    TabelaPamieci kopia;
+    kopia.TrwaleDane = true;
+    KopiujDoTabeliVT(&kopia, &place, true);
+    const QString lista = Folder() + "Lista.xml";
+    ZapiszRowsetXml(kopia, lista);
+    TabelaPamieci zPliku;
+    WczytajRowsetXml(zPliku, lista);
+    zPliku.Otworz();
+    ASSERT_EQ(zPliku.LiczbaRekordow(), 1);
+    EXPECT_EQ(zPliku.PoleONazwie("NAZWISKO")->Tekst(), "Żak");
+    EXPECT_EQ(zPliku.PoleONazwie("DoWyplaty")->Liczba(), 3510.92);
+    EXPECT_EQ(zPliku.PoleONazwie("ZestawNIE")->Tekst(), "0");
+    EXPECT_EQ(zPliku.ZnajdzPole("OpisOsoby"), nullptr);
 }
 
 } // namespace
