@@ -17,6 +17,13 @@ const Akcent kAkcenty[] = {
 
 quint32 WagaZnakuPL(QChar c)
 {
+    const char16_t z = c.unicode();
+    if (z < 0x80) { // ASCII without the Unicode tables
+        const char16_t l = (z >= u'A' && z <= u'Z') ? static_cast<char16_t>(z + 32) : z;
+        if (l >= u'a' && l <= u'z')
+            return static_cast<quint32>(l) * 4u;
+        return l < u'a' ? l : 0x10000u + l;
+    }
     const QChar m = c.toLower();
     const char16_t u = m.unicode();
     if (u >= u'a' && u <= u'z')
@@ -40,6 +47,8 @@ int PorownajPL(const QString& a, const QString& b, bool bezWielkosci)
 {
     const int n = qMin(a.size(), b.size());
     for (int i = 0; i < n; ++i) {
+        if (a.at(i) == b.at(i))
+            continue; // same character, same weight: the common prefix costs nothing
         const quint32 wa = WagaZnakuPL(a.at(i));
         const quint32 wb = WagaZnakuPL(b.at(i));
         if (wa != wb)
