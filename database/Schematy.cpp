@@ -932,8 +932,10 @@ QStringList PoleceniaTworzeniaTabeli(const TdeklTabeli& t)
             pierwsza = false;
         } else {
             d += TypSqlKolumny(*k);
+            // A NULL written to a flag (a cleared field, an old import file) is
+            // stored as '0': it reads as "no" either way, and no condition drops the row.
             if (k->flaga)
-                d += QStringLiteral(" NOT NULL DEFAULT '0'");
+                d += QStringLiteral(" NOT NULL ON CONFLICT REPLACE DEFAULT '0'");
             if (k->JestTekstem() && k->dlug > 0)
                 d += QStringLiteral(" CONSTRAINT %1 CHECK (length(%2) <= %3)")
                          .arg(Cytuj(QStringLiteral("Za długi tekst w kolumnie ") + k->nazwa), Cytuj(k->nazwa))

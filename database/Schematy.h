@@ -5,9 +5,9 @@
 // field generator), so a column's name, kind and size exist in one place.
 //
 // Rules of every table: the first column is INTEGER PRIMARY KEY (numbered by
-// the database, never reused); flag columns are TEXT NOT NULL DEFAULT '0', so
-// no flag can be NULL; a sized text column refuses a longer text instead of
-// cutting it.
+// the database, never reused); flag columns are TEXT NOT NULL DEFAULT '0' (a
+// NULL written to one is stored as '0'), so no flag can be NULL; a sized text
+// column refuses a longer text instead of cutting it.
 #include <QString>
 #include <QStringList>
 #include <functional>

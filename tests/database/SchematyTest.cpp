@@ -153,11 +153,13 @@ TEST_F(Schematy, FlagiNigdyNieSaNull)
     EXPECT_EQ(f.Wartosc(TtekstSQL("SELECT ToArchiwum FROM TBL_KADRY")).toString(), "0");
     EXPECT_EQ(Ile("SELECT COUNT(*) FROM TBL_KADRY WHERE NOT (ToArchiwum = '1')"), 1);
     EXPECT_EQ(Ile("SELECT COUNT(*) FROM TBL_WYPLATY WHERE NOT (ZestawNIE = '1')"), 1);
-    // An explicit NULL is refused and the row stays as it was.
-    EXPECT_THROW(f.Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ToArchiwum = NULL")), EBladBazy);
-    EXPECT_THROW(f.Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET ZestawNIE = ") + TtekstSQL::Wartosc(QVariant())),
-                 EBladBazy);
+    // An explicit NULL (a cleared field, a row of an old file) is stored as "0".
+    f.Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET ZestawNIE = '1'"));
+    f.Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET ZestawNIE = ") + TtekstSQL::Wartosc(QVariant()));
     EXPECT_EQ(f.Wartosc(TtekstSQL("SELECT ZestawNIE FROM TBL_WYPLATY")).toString(), "0");
+    f.Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO, ToArchiwum, PanPani) VALUES ('Kowalska', NULL, NULL)"));
+    EXPECT_EQ(Ile("SELECT COUNT(*) FROM TBL_KADRY WHERE ToArchiwum IS NULL OR PanPani IS NULL"), 0);
+    EXPECT_EQ(Ile("SELECT COUNT(*) FROM TBL_KADRY WHERE ToArchiwum = '0'"), 2);
 }
 
 TEST(WarunekFlagi, BrakWartosciToNie)
