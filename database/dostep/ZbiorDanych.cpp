@@ -1229,15 +1229,33 @@ int ZbiorDanych::PorownajZakladki(const QByteArray& a, const QByteArray& b)
 
 // --- sort and filter ---------------------------------------------------------------
 
+template <typename T>
+void ZbiorDanych::ZmienWidok(T& ustawienie, const T& nowe, bool przebuduj)
+{
+    // A bad order or filter leaves the old view and the old setting in force.
+    T stare = ustawienie;
+    const std::vector<int> staryWidok = m_widok;
+    const int staryKursor = m_kursor;
+    ustawienie = nowe;
+    if (!przebuduj)
+        return;
+    try {
+        PrzebudujWidok(IdBiezacego());
+    } catch (...) {
+        ustawienie = stare;
+        m_widok = staryWidok;
+        m_kursor = staryKursor;
+        throw;
+    }
+}
+
 void ZbiorDanych::UstawPolaIndeksu(const QString& p)
 {
     if (p == m_polaIndeksu)
         return;
     if (Aktywny())
         PrzedRuchem();
-    m_polaIndeksu = p;
-    if (Aktywny())
-        PrzebudujWidok(IdBiezacego());
+    ZmienWidok(m_polaIndeksu, p, Aktywny());
 }
 
 void ZbiorDanych::UstawFiltr(const TtekstSQL& f)
@@ -1246,9 +1264,7 @@ void ZbiorDanych::UstawFiltr(const TtekstSQL& f)
         return;
     if (Aktywny())
         PrzedRuchem();
-    m_filtr = f;
-    if (Aktywny() && m_filtrowany)
-        PrzebudujWidok(IdBiezacego());
+    ZmienWidok(m_filtr, f, Aktywny() && m_filtrowany);
 }
 
 void ZbiorDanych::UstawFiltrowany(bool f)
@@ -1257,9 +1273,7 @@ void ZbiorDanych::UstawFiltrowany(bool f)
         return;
     if (Aktywny())
         PrzedRuchem();
-    m_filtrowany = f;
-    if (Aktywny())
-        PrzebudujWidok(IdBiezacego());
+    ZmienWidok(m_filtrowany, f, Aktywny());
 }
 
 void ZbiorDanych::OdswiezFiltr()

@@ -283,5 +283,7 @@ private:
     std::vector<KluczIndeksu> KluczeIndeksu() const;
     bool DotyczyWidoku(const std::vector<char>& zmienione) const;
     void PrzestawWiersz(quint64 id);
+    template <typename T>
+    void ZmienWidok(T& ustawienie, const T& nowe, bool przebuduj);
     QVariant WartoscLookupDla(const Pole* pole, const Wiersz& w);
 };

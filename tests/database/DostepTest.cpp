@@ -327,6 +327,17 @@ TEST_F(Dostep, LokalizacjaSortowanieFiltr)
     CzyscFiltrDS(q);
     EXPECT_EQ(q->LiczbaRekordow(), 6);
     EXPECT_FALSE(JestFiltrDS(q));
+
+    // A bad order or filter is refused and the view stays as it was.
+    q->UstawPolaIndeksu(QStringLiteral("NAZWISKO CIS"));
+    q->UstawNrRekordu(2);
+    EXPECT_THROW(q->UstawPolaIndeksu(QStringLiteral("NIE_MA")), EMojeBledy);
+    EXPECT_EQ(q->PolaIndeksu(), QStringLiteral("NAZWISKO CIS"));
+    EXPECT_EQ(q->PoleONazwie(QStringLiteral("NAZWISKO"))->Tekst(), QStringLiteral("Ćwik"));
+    q->UstawFiltrowany(true);
+    EXPECT_THROW(q->UstawFiltr(QStringLiteral("NIE_MA = 1")), EMojeBledy);
+    EXPECT_TRUE(q->Filtr().JestPusty());
+    EXPECT_EQ(q->LiczbaRekordow(), 6);
 }
 
 TEST_F(Dostep, KalkulowaneILookup)
