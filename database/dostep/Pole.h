@@ -21,6 +21,7 @@
 #include "framework/core/DataSeryjna.h"
 
 #include <QByteArray>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -82,7 +83,7 @@ public:
 
     // Lookup description (UstawLookup of the field generator).
     QString PolaKluczaLookup;      // key field(s) in this dataset
-    ZbiorDanych* DawcaLookup = nullptr;
+    QPointer<ZbiorDanych> DawcaLookup; // forgotten when the lookup dataset is destroyed
     QString KluczDawcy;            // key field in the lookup dataset
     QString WynikDawcy;            // result field in the lookup dataset
     bool BuforujLookup = false;
