@@ -4,6 +4,7 @@
 #include "database/dostep/Polaczenie.h"
 #include "domain/ParametryPlac.h"
 #include "framework/core/FormatyPL.h"
+#include "framework/core/PolaDokumentu.h"
 #include "framework/core/StronyKodowe.h"
 #include "framework/core/System.h"
 
@@ -127,6 +128,63 @@ QStringList TekstStempla()
             QStringLiteral("Data:  ....................")};
 }
 
+QStringList TekstUmowyOPrace()
+{
+    // One paragraph per line: fields are filled line by line. Markers: #1 firm
+    // name, #4 NIP, #208/#207/#204/#205 its seat; @1 @2 surname and first name,
+    // @15 @10 @12 @13@14 address, @18 PESEL, @62 term, @63 post, @25 working
+    // time, @27 pay, @22 start date, @data the document date.
+    const char* const tresc[] = {
+        "\\qc\\b\\fs28 UMOWA O PRACĘ\\b0\\fs22\\par",
+        "\\ql\\par",
+        "zawarta w dniu @data w #207 pomiędzy:\\par",
+        "#1, #208 #207, ul. #204 #205, NIP #4,\\par",
+        "zwanym dalej pracodawcą,\\par",
+        "a Panią/Panem @2 @1, zamieszkałą/zamieszkałym: @15 @10, ul. @12 @13@14, PESEL @18,\\par",
+        "zwaną/zwanym dalej pracownikiem.\\par",
+        "\\par",
+        "1. Strony zawierają umowę o pracę @62.\\par",
+        "2. Rodzaj umówionej pracy (stanowisko): @63.\\par",
+        "3. Miejsce wykonywania pracy: ................................................\\par",
+        "4. Wymiar czasu pracy: @25 etatu.\\par",
+        "5. Wynagrodzenie: @27.\\par",
+        "6. Dzień rozpoczęcia pracy: @22.\\par",
+        "7. W sprawach nieuregulowanych umową mają zastosowanie przepisy Kodeksu pracy.\\par",
+        "\\par\\par",
+        "........................................\\tab\\tab ........................................\\par",
+        "podpis pracownika\\tab\\tab\\tab podpis pracodawcy\\par",
+    };
+    QStringList l;
+    l << QStringLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial;}}")
+      << QStringLiteral("\\f0\\fs22");
+    for (const char* t : tresc) {
+        // The control words stay as written; the text in between becomes RTF.
+        const QString linia = QString::fromUtf8(t);
+        QString rtf;
+        qsizetype i = 0;
+        while (i < linia.size()) {
+            if (linia.at(i) == QLatin1Char('\\')) {
+                qsizetype j = i + 1;
+                while (j < linia.size() && linia.at(j).isLetter())
+                    ++j;
+                if (j < linia.size() && linia.at(j) == QLatin1Char(' ') && j + 1 < linia.size() && linia.at(j + 1) != QLatin1Char('\\'))
+                    ++j;
+                rtf += linia.mid(i, j - i);
+                i = j;
+            } else {
+                qsizetype j = i;
+                while (j < linia.size() && linia.at(j) != QLatin1Char('\\'))
+                    ++j;
+                rtf += TekstDoRtf(linia.mid(i, j - i));
+                i = j;
+            }
+        }
+        l << rtf;
+    }
+    l << QStringLiteral("}");
+    return l;
+}
+
 QStringList TekstOpisuFirmyWzoru()
 {
     // The accident-insurance rate of a payer who has not been given its own.
@@ -193,6 +251,13 @@ void ZasiejBazeTechniczna(Polaczenie& polaczenie)
     stempel.Tytul = QStringLiteral("Stempel pod listą płac");
     ZapiszDokument(polaczenie, QString::fromLatin1(TBL_DokFormat), stempel, false,
                    BajtyDokumentu(TekstStempla(), stempel.TypEx));
+
+    TopisDokumentu umowa;
+    umowa.Numer = NrDokUmowaOPrace;
+    umowa.TypEx = TypDokRtf;
+    umowa.Tytul = QStringLiteral("Umowa o pracę");
+    ZapiszDokument(polaczenie, QString::fromLatin1(TBL_DokFormat), umowa, false,
+                   BajtyDokumentu(TekstUmowyOPrace(), umowa.TypEx));
 }
 
 void ZasiejWzorFirmy(Polaczenie& polaczenie)

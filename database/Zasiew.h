@@ -28,6 +28,8 @@ QStringList TekstKontaktyIni();
 QStringList TekstPolaKadr();
 QStringList TekstPolaPlac();
 QStringList TekstStempla();
+// An employment contract with the person's "@n" and the firm's "#n" markers, as RTF lines.
+QStringList TekstUmowyOPrace();
 QStringList TekstOpisuFirmyWzoru();
 
 // A document's text as the bytes of its content column: plain texts (type 1)

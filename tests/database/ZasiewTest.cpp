@@ -7,6 +7,7 @@
 #include "database/UslugiZbiorow.h"
 #include "database/Zasiew.h"
 #include "database/dostep/ZbiorDanych.h"
+#include "framework/core/PolaDokumentu.h"
 
 #include <QDate>
 
@@ -74,6 +75,28 @@ TEST_F(Zasiew, DokumentyTechniczneOdPierwszegoStartu)
     const QStringList kontekst = Dokument("TBL_DokTechn", 3002);
     EXPECT_TRUE(kontekst.contains("[Tyb_badań_lekarskich]"));
     EXPECT_EQ(kontekst.first(), "[Grupa]");
+}
+
+TEST_F(Zasiew, UmowaOPraceWypelniaSiePolami)
+{
+    QStringList umowa = Dokument("TBL_DokFormat", 2201);
+    ASSERT_FALSE(umowa.isEmpty());
+    EXPECT_TRUE(umowa.first().startsWith("{\\rtf1\\ansi\\ansicpg1250"));
+    EXPECT_EQ(umowa.last(), "}");
+    EXPECT_TRUE(umowa.join("").contains("UMOWA O PRAC\\'ca")); // Ę in Windows-1250
+    TpolaNaDokum pola;
+    const std::pair<const char*, const char*> dane[] = {{"@1", "Żak"}, {"@2", "Łucja"}, {"@13", "15"},
+                                                        {"@14", "/3"}, {"#1", "Zakład Ćma"}, {"#4", "1234567890"}};
+    for (const auto& [m, w] : dane)
+        DodajPoleDokumentu({QString::fromUtf8(m), "T", QString::fromUtf8(w), 0}, pola);
+    WypelnijPolaDokumentu("@", pola, umowa, true);
+    WypelnijPolaDokumentu("#", pola, umowa, true);
+    const QString tekst = umowa.join("\n");
+    EXPECT_TRUE(tekst.contains(TekstDoRtf("Łucja Żak"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains("15/3")) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(TekstDoRtf("Zakład Ćma, "))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains("NIP 1234567890")) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains("#208")); // the firm's other fields wait for their values
 }
 
 TEST_F(Zasiew, ParametryObliczenMajaObowiazujaceStawki)
