@@ -23,6 +23,19 @@
 //
 // States: Zamkniety, Przegladanie (browse), Edycja, Wstawianie, Kalkulacja
 // (inside KalkulujPola).
+//
+// A rollback on the connection fetches again every dataset that wrote inside
+// the transaction, so no dataset shows what the database no longer holds.
+//
+// Typical use (the data modules go through Zapytania.h and UslugiZbiorow.h):
+//
+//   ZbiorDanych* q = KreujZapytanie(this, "Kadry", PolaczenieFirmy, " SELECT * FROM TBL_KADRY ", &spec);
+//   TgeneratorPol g;  g.PrzypiszDS(q);
+//   Pole* nazwisko = g.Wides(1, "NAZWISKO", "Nazwisko", 40, false, "", false);
+//   ...
+//   OtworzZapytanie(q, TtekstSQL(), "NAZWISKO CIS;IMIE CIS", false);
+//   for (q->Pierwszy(); !q->Eof(); q->Nastepny()) { q->Edytuj(); nazwisko->UstawTekst(...); }
+//   q->Zatwierdz();   // the last row; the others were posted by Nastepny()
 #include "database/dostep/Pole.h"
 #include "database/dostep/Polaczenie.h"
 #include "database/dostep/TekstSQL.h"
