@@ -66,9 +66,10 @@ QStringList TekstWartosciIni(int rok)
 
     l << QStringLiteral("[ProgiPodatkowe]") << QStringLiteral("ProcUmowy=") + Liczba(p.ProcUmowy)
       << QStringLiteral("ProcDywid=") + Liczba(p.ProcDywid) << QStringLiteral("ProcNrezy=") + Liczba(p.ProcNrezy);
-    // The newest year first, as the parameter window lists them.
+    // The newest year first, as the parameter window lists them; from 2023,
+    // the first year the window offers (2022 changed its scale in July).
     for (auto it = p.ProgiPodatku.rbegin(); it != p.ProgiPodatku.rend(); ++it) {
-        if (it->first > rok)
+        if (it->first > rok || it->first < 2023)
             continue;
         for (size_t i = 0; i < it->second.size(); ++i) {
             const int n = static_cast<int>(i) + 1;

@@ -141,6 +141,8 @@ TEST_F(Zasiew, PlacaMinimalnaWedlugRoku)
     EXPECT_EQ(Sekcja(TekstWartosciIni(2026), "StałePłacowe").value("MiniWynagr"), "4806");
     // No bracket of a year later than the seeding year.
     EXPECT_FALSE(Sekcja(TekstWartosciIni(2025), "ProgiPodatkowe").contains("2026Granica_1"));
+    EXPECT_TRUE(Sekcja(TekstWartosciIni(2025), "ProgiPodatkowe").contains("2023Granica_1"));
+    EXPECT_FALSE(Sekcja(TekstWartosciIni(2025), "ProgiPodatkowe").contains("2022Granica_1"));
 }
 
 TEST_F(Zasiew, WzorFirmyMaJedenOpisFirmy)
