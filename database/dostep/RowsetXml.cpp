@@ -367,14 +367,101 @@ void WczytajRowsetXml(TabelaPamieci& tabela, const QByteArray& dane, const QStri
 {
     if (tabela.JestEdycja())
         throw EMojeBledy(QStringLiteral("Tabela \"%1\" jest w stanie edycji").arg(tabela.Nazwa()));
+    const bool nowePola = tabela.LiczbaPol() == 0;
+    if (nowePola && tabela.Aktywny())
+        Odrzuc(zrodlo, QStringLiteral("otwarta tabela nie ma pól."));
 
-    // 1. Parse the whole file.
-    QXmlStreamReader r(dane);
+    // The schema precedes the data: at the first row (or at the end) the
+    // table's fields are matched to the file's columns; every row is then
+    // converted as it is read. The table itself changes only at the end.
     std::vector<Kolumna> kolumny;
-    std::vector<QXmlStreamAttributes> wiersze;
+    TabelaPamieci wzor; // describes the fields made from the file
+    const TabelaPamieci* opis = &tabela;
+    std::vector<std::pair<int, const Kolumna*>> mapa; // field index -> column
+    std::vector<std::pair<QString, long>> kolejne;    // attribute name -> entry of mapa (-1: not taken)
+    bool przygotowane = false;
+    auto przygotuj = [&] {
+        if (przygotowane)
+            return;
+        przygotowane = true;
+        QHash<QString, const Kolumna*> poNazwie;
+        for (const Kolumna& k : kolumny)
+            poNazwie.insert(k.nazwa.toUpper(), &k);
+        if (!nowePola) {
+            for (Pole* p : tabela.Pola()) {
+                if (!p->JestDanych())
+                    continue;
+                const Kolumna* k = poNazwie.value(p->NazwaPola().toUpper(), nullptr);
+                if (!k)
+                    Odrzuc(zrodlo, QStringLiteral("brak kolumny \"%1\".").arg(p->NazwaPola()));
+                mapa.emplace_back(p->Indeks(), k);
+            }
+        } else {
+            for (const Kolumna& k : kolumny) {
+                Pole* p = wzor.DodajPole(k.nazwa, TypKolumny(k));
+                if (JestTypemTekstu(p->Typ()) && !k.dlugi)
+                    p->Rozmiar = k.rozmiar;
+                p->StalaDlugosc = k.stala;
+                mapa.emplace_back(p->Indeks(), &k);
+            }
+            opis = &wzor;
+        }
+        for (const Kolumna& k : kolumny) {
+            long wpis = -1;
+            for (size_t i = 0; i < mapa.size(); ++i)
+                if (mapa[i].second == &k)
+                    wpis = static_cast<long>(i);
+            kolejne.emplace_back(k.atrybut, wpis);
+        }
+    };
+    // Attributes come in the schema's order as a rule: each is first compared
+    // with the column after the previous one, and searched for only when that fails.
+    auto znajdz = [&](QStringView nazwa, size_t& poz) -> long {
+        for (size_t n = 0; n < kolejne.size(); ++n) {
+            const size_t i = (poz + n) % kolejne.size();
+            if (kolejne[i].first == nazwa) {
+                poz = i + 1;
+                return kolejne[i].second;
+            }
+        }
+        return -1;
+    };
+
+    std::vector<ZbiorDanych::Wiersz> gotowe;
+    auto wiersz = [&](const QXmlStreamAttributes& atrybuty) {
+        przygotuj();
+        const size_t nr = gotowe.size() + 1;
+        ZbiorDanych::Wiersz w(static_cast<size_t>(opis->LiczbaPol()));
+        size_t poz = 0;
+        for (const QXmlStreamAttribute& at : atrybuty) {
+            if (!at.namespaceUri().isEmpty())
+                continue;
+            const long wpis = znajdz(at.name(), poz);
+            if (wpis < 0)
+                continue; // a column the table does not take
+            const auto& [indeks, k] = mapa[static_cast<size_t>(wpis)];
+            const QString tekst = at.value().toString();
+            const Pole* p = opis->PoleNr(indeks);
+            bool ok = false;
+            const QVariant v = WartoscZTekstu(p, tekst, k->typ == QLatin1String("bin.base64"), ok);
+            if (!ok)
+                Odrzuc(zrodlo, QStringLiteral("niepoprawna wartość \"%1\" kolumny \"%2\" w wierszu %3.")
+                                   .arg(tekst.left(40), k->nazwa)
+                                   .arg(nr));
+            if (JestTypemTekstu(p->Typ()) && p->Rozmiar > 0 && tekst.size() > p->Rozmiar)
+                Odrzuc(zrodlo, QStringLiteral("wartość kolumny \"%1\" w wierszu %2 jest dłuższa niż %3 znaków.")
+                                   .arg(k->nazwa)
+                                   .arg(nr)
+                                   .arg(p->Rozmiar));
+            w[static_cast<size_t>(indeks)] = v; // a missing attribute stays NULL
+        }
+        gotowe.push_back(std::move(w));
+    };
+
+    QXmlStreamReader r(dane);
     bool jestSchemat = false;
     bool wDanych = false;
-    Kolumna* biezaca = nullptr;
+    long biezaca = -1;
     int glebokosc = 0;
     while (!r.atEnd()) {
         const auto token = r.readNext();
@@ -392,6 +479,8 @@ void WczytajRowsetXml(TabelaPamieci& tabela, const QByteArray& dane, const QStri
             if (ns == NsS && nazwa == QLatin1String("Schema")) {
                 jestSchemat = true;
             } else if (ns == NsS && nazwa == QLatin1String("AttributeType")) {
+                if (przygotowane)
+                    Odrzuc(zrodlo, QStringLiteral("opis kolumn po danych."));
                 Kolumna k;
                 k.atrybut = r.attributes().value(QStringLiteral("name")).toString();
                 k.nazwa = r.attributes().hasAttribute(NsRs, QStringLiteral("name"))
@@ -401,25 +490,28 @@ void WczytajRowsetXml(TabelaPamieci& tabela, const QByteArray& dane, const QStri
                 if (k.atrybut.isEmpty())
                     Odrzuc(zrodlo, QStringLiteral("kolumna bez nazwy w opisie zbioru."));
                 kolumny.push_back(k);
-                biezaca = &kolumny.back();
-            } else if (ns == NsS && nazwa == QLatin1String("datatype") && biezaca) {
+                biezaca = static_cast<long>(kolumny.size()) - 1;
+            } else if (ns == NsS && nazwa == QLatin1String("datatype") && biezaca >= 0) {
+                Kolumna& k = kolumny[static_cast<size_t>(biezaca)];
                 const auto a = r.attributes();
-                biezaca->typ = a.value(NsDt, QStringLiteral("type")).toString();
-                biezaca->dbtyp = a.value(NsRs, QStringLiteral("dbtype")).toString();
-                biezaca->rozmiar = a.value(NsDt, QStringLiteral("maxLength")).toInt();
-                biezaca->dlugi = a.value(NsRs, QStringLiteral("long")) == QLatin1String("true");
-                biezaca->stala = a.value(NsRs, QStringLiteral("fixedlength")) == QLatin1String("true");
+                k.typ = a.value(NsDt, QStringLiteral("type")).toString();
+                k.dbtyp = a.value(NsRs, QStringLiteral("dbtype")).toString();
+                k.rozmiar = a.value(NsDt, QStringLiteral("maxLength")).toInt();
+                k.dlugi = a.value(NsRs, QStringLiteral("long")) == QLatin1String("true");
+                k.stala = a.value(NsRs, QStringLiteral("fixedlength")) == QLatin1String("true");
             } else if (ns == NsRs && nazwa == QLatin1String("data")) {
+                if (!jestSchemat)
+                    Odrzuc(zrodlo, QStringLiteral("brak opisu kolumn zbioru."));
                 wDanych = true;
             } else if (wDanych && ns == NsZ && nazwa == QLatin1String("row")) {
-                wiersze.push_back(r.attributes());
+                wiersz(r.attributes());
             }
             break;
         }
         case QXmlStreamReader::EndElement:
             --glebokosc;
             if (r.namespaceUri() == NsS && r.name() == QLatin1String("AttributeType"))
-                biezaca = nullptr;
+                biezaca = -1;
             else if (r.namespaceUri() == NsRs && r.name() == QLatin1String("data"))
                 wDanych = false;
             break;
@@ -431,75 +523,9 @@ void WczytajRowsetXml(TabelaPamieci& tabela, const QByteArray& dane, const QStri
         Odrzuc(zrodlo, QStringLiteral("błąd w treści XML (wiersz %1): %2").arg(r.lineNumber()).arg(r.errorString()));
     if (!jestSchemat)
         Odrzuc(zrodlo, QStringLiteral("brak opisu kolumn zbioru."));
-    // A column's type may be given on the attribute type itself (dt:type).
-    QHash<QString, const Kolumna*> poNazwie;
-    for (const Kolumna& k : kolumny)
-        poNazwie.insert(k.nazwa.toUpper(), &k);
+    przygotuj();
 
-    // 2. Match the table's fields to the file's columns.
-    const bool nowePola = tabela.LiczbaPol() == 0;
-    if (nowePola && tabela.Aktywny())
-        Odrzuc(zrodlo, QStringLiteral("otwarta tabela nie ma pól."));
-    std::vector<std::pair<int, const Kolumna*>> mapa; // field index -> column
-    if (!nowePola) {
-        for (Pole* p : tabela.Pola()) {
-            if (!p->JestDanych())
-                continue;
-            const Kolumna* k = poNazwie.value(p->NazwaPola().toUpper(), nullptr);
-            if (!k)
-                Odrzuc(zrodlo, QStringLiteral("brak kolumny \"%1\".").arg(p->NazwaPola()));
-            mapa.emplace_back(p->Indeks(), k);
-        }
-    }
-
-    // 3. Convert every value before touching the table. Fields made from the
-    // file are described by a scratch table first.
-    TabelaPamieci wzor;
-    const TabelaPamieci* opis = &tabela;
-    if (nowePola) {
-        for (const Kolumna& k : kolumny) {
-            Pole* p = wzor.DodajPole(k.nazwa, TypKolumny(k));
-            if (JestTypemTekstu(p->Typ()) && !k.dlugi)
-                p->Rozmiar = k.rozmiar;
-            p->StalaDlugosc = k.stala;
-            mapa.emplace_back(p->Indeks(), &k);
-        }
-        opis = &wzor;
-    }
-    const int liczbaPol = opis->LiczbaPol();
-    QHash<QString, size_t> poAtrybucie; // attribute name -> entry of mapa
-    for (size_t i = 0; i < mapa.size(); ++i)
-        poAtrybucie.insert(mapa[i].second->atrybut, i);
-    std::vector<ZbiorDanych::Wiersz> gotowe;
-    gotowe.reserve(wiersze.size());
-    for (size_t nr = 0; nr < wiersze.size(); ++nr) {
-        ZbiorDanych::Wiersz w(static_cast<size_t>(liczbaPol));
-        for (const QXmlStreamAttribute& at : wiersze[nr]) {
-            if (!at.namespaceUri().isEmpty())
-                continue;
-            const auto it = poAtrybucie.constFind(at.name().toString());
-            if (it == poAtrybucie.constEnd())
-                continue; // a column the table does not take
-            const auto& [indeks, k] = mapa[*it];
-            const QString tekst = at.value().toString();
-            const Pole* p = opis->PoleNr(indeks);
-            bool ok = false;
-            const QVariant v = WartoscZTekstu(p, tekst, k->typ == QLatin1String("bin.base64"), ok);
-            if (!ok)
-                Odrzuc(zrodlo, QStringLiteral("niepoprawna wartość \"%1\" kolumny \"%2\" w wierszu %3.")
-                                   .arg(tekst.left(40), k->nazwa)
-                                   .arg(nr + 1));
-            if (JestTypemTekstu(p->Typ()) && p->Rozmiar > 0 && tekst.size() > p->Rozmiar)
-                Odrzuc(zrodlo, QStringLiteral("wartość kolumny \"%1\" w wierszu %2 jest dłuższa niż %3 znaków.")
-                                   .arg(k->nazwa)
-                                   .arg(nr + 1)
-                                   .arg(p->Rozmiar));
-            w[static_cast<size_t>(indeks)] = v; // a missing attribute stays NULL
-        }
-        gotowe.push_back(std::move(w));
-    }
-
-    // 4. Only now the table changes.
+    // Only now the table changes.
     const bool byloOtwarte = tabela.Aktywny();
     const bool trwale = tabela.TrwaleDane;
     if (byloOtwarte) {
