@@ -298,6 +298,7 @@ QString TskladnikPlacy::TekstZapisu() const
     const TopisSkladnika& o = SKopis;
     if (o.Pusty())
         return QString();
+    // Cut only for comparisons: ZapiszDoStringu refuses a wider code.
     const QString kod = o.SKkodZus == 0 ? QString() : QString::number(o.SKkodZus).left(3);
     QString s;
     s.reserve(DlugoscTekstuSkladnika);
@@ -333,6 +334,13 @@ QString TskladnikPlacy::ZapiszDoStringu()
                                             "Zapis składnika płacy mieści liczby do 10 znaków.")
                                  .arg(t, SKopis.SKsymbol.trimmed()));
         }
+        // The types table holds any integer code; its column here has three
+        // characters, and a cut code would read back as another benefit.
+        const QString kod = QString::number(SKopis.SKkodZus);
+        WymagajKomunikat(SKopis.SKkodZus == 0 || kod.size() <= 3,
+                         QStringLiteral("XKod ZUS %1 składnika %2 jest za długi do zapisania.|"
+                                        "Zapis składnika płacy mieści kody do 3 znaków.")
+                             .arg(kod, SKopis.SKsymbol.trimmed()));
     }
     SKwolne2z.clear();
     return TekstZapisu();

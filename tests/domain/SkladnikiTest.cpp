@@ -132,6 +132,24 @@ TEST_F(SkladnikiTest, ZaDuzaWartoscNieZapisanaObcieta)
     EXPECT_THROW(s.ZapiszDoStringu(), EPrzerwanie);
 }
 
+// The code column has three characters; 1234 would come back as benefit 123.
+TEST_F(SkladnikiTest, ZaDlugiKodZusNieZapisanyObciety)
+{
+    TskladnikPlacy s = Chorobowe();
+    s.SKopis.SKkodZus = 999;
+    EXPECT_EQ(s.ZapiszDoStringu().mid(26, 3), QStringLiteral("999"));
+    s.SKopis.SKkodZus = -12;
+    EXPECT_EQ(s.ZapiszDoStringu().mid(26, 3), QStringLiteral("-12"));
+    for (int kod : {1234, -123}) {
+        s.SKopis.SKkodZus = kod;
+        s.SKwolne2z = QStringLiteral("12");
+        EXPECT_THROW(s.ZapiszDoStringu(), EPrzerwanie) << kod;
+        EXPECT_EQ(s.SKwolne2z, QStringLiteral("12")); // nothing changed
+    }
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Kod ZUS -123 składnika DniCh jest za długi do zapisania.\r"
+                                                      "Zapis składnika płacy mieści kody do 3 znaków."));
+}
+
 TEST_F(SkladnikiTest, FlagiSzesnastkowo)
 {
     const QString t = Chorobowe().TekstZapisu();
