@@ -1,0 +1,257 @@
+// A second table of golden payments, worked out by hand before the code was
+// run. Rates: pension 9.76 + 9.76, disability 1.50 + 6.50, sickness 2.45,
+// accident 1.67, health 9, Labour Fund 2.45, FGŚP 0.10; every amount rounded
+// half away from zero to the grosz, the tax base and the amount due to the tax
+// office to whole złoty. All rows are computed by the rules from July 2022.
+#include "domain/NazwyList.h"
+#include "domain/RekordPlac.h"
+#include "domain/WartosciFirmy.h"
+#include "ZestawTestowy.h"
+
+#include <gtest/gtest.h>
+#include <functional>
+
+namespace {
+
+struct ZlotaTabela : ::testing::Test {
+    TparametryPlac zapisParam = ParametryPlac;
+    TwartosciFirmy zapisFirmy = WartosciFirmy;
+    void SetUp() override
+    {
+        ParametryPlac = DomyslneParametryPlac();
+        ParametryPlac.KCHdoPodatku = true;
+        WartosciFirmy = TwartosciFirmy{};
+        WyczyscListyStaregoFormatu();
+    }
+    void TearDown() override
+    {
+        ParametryPlac = zapisParam;
+        WartosciFirmy = zapisFirmy;
+        WyczyscListyStaregoFormatu();
+    }
+};
+
+// Employment contract: costs 250.00, rate 12 %, monthly reduction 300.00,
+// PPK 1.5 % employer and 2 % employee.
+TschematPlacowy SchematEtat()
+{
+    TschematPlacowy s;
+    s.spSklaEmerOs = s.spSklaEmerZa = 9.76;
+    s.spSklaRentOs = 1.50;
+    s.spSklaRentZa = 6.50;
+    s.spSklaChorob = 2.45;
+    s.spJestWypadk = true;
+    s.spSklaZdrowo = 9;
+    s.spFunduPracy = 2.45;
+    s.spFunduGwaSw = 0.10;
+    s.spProcPPKzak = 1.5;
+    s.spProcPPKoso = 2;
+    s.spKosztUzysk = 250;
+    s.spPrcPodatku = 12;
+    s.spOdliPodatk = 300;
+    return s;
+}
+
+// Contract of mandate: no sickness insurance (voluntary, not taken), costs
+// 20 %, no reduction, no PPK.
+TschematPlacowy SchematZlecenie()
+{
+    TschematPlacowy s = SchematEtat();
+    s.spSklaChorob = 0;
+    s.spProcPPKzak = s.spProcPPKoso = 0;
+    s.spProcKuzysk = 20;
+    s.spKosztUzysk = 0;
+    s.spOdliPodatk = 0;
+    return s;
+}
+
+TrekordPlac Wyplata(TtypPlacy typ, double kwota, int rok, int msc, const TschematPlacowy& schemat)
+{
+    TrekordPlac r;
+    r.Czysc();
+    r.NazwaListy = TnazwyList::UtworzNazwe(rok, msc, QStringLiteral("Płace"));
+    r.TypPlacy = typ;
+    r.WarPlacyStaw = kwota;
+    r.WstawSchematPlacy13(schemat, 1.67);
+    return r;
+}
+
+TskladnikPlacy Skladnik(const char* symb, bool minus, TmetodaSK met, double w, std::initializer_list<int> flagi)
+{
+    TskladnikPlacy s;
+    s.SKopis.SKsymbol = QString::fromUtf8(symb);
+    s.SKopis.SKnazwa = QString::fromUtf8(symb);
+    s.SKopis.SKminus = minus;
+    s.SKopis.SKmetoda = met;
+    s.SKopis.SKczytaj = QStringLiteral("W");
+    for (int f : flagi)
+        s.SKopis.SKlogika[static_cast<size_t>(f)] = true;
+    s.SKodczyt[1] = w;
+    return s;
+}
+
+// Flag cells: 0 income, 1 gross, 2 social, 3 health, 4 Labour Fund, 5 FGŚP.
+struct Wiersz {
+    const char* nazwa;
+    std::function<TrekordPlac()> buduj;
+    double erc, zdrowie, przychod, dochodRound, zaliczka, doUrzedu, netto, firma;
+};
+
+TEST_F(ZlotaTabela, WyplatyLiczoneRecznie)
+{
+    const Wiersz tabela[] = {
+        // 7300.00, July 2022, increased costs 300.00, PPK.
+        // Employee: 9.76 % = 712.48, 1.5 % = 109.50, 2.45 % = 178.85 -> 1000.83.
+        // PPK: employer 1.5 % = 109.50 (income), employee 2 % = 146.00.
+        // Health 9 % x (7300 - 1000.83 = 6299.17) = 566.9253 -> 566.93.
+        // Income 7300 + 109.50 - 1000.83 = 6408.67; - 300 = 6108.67 -> 6109;
+        // 12 % = 733.08 - 300 = 433.08 -> 433.
+        // 2021 check: 6299.17 - 300 = 5999.17 -> 5999 x 17 % = 1019.83 - 43.76 =
+        // 976.07, no limit.
+        // Net 6299.17 - 433 - 566.93 - 146.00 = 5153.24.
+        // Employer: 712.48 + 474.50 + 121.91 + 178.85 + 7.30 = 1495.04.
+        {"7300 z PPK i kosztami 300",
+         [] {
+             WartosciFirmy.JestPPK = true;
+             TrekordPlac r = Wyplata(tp_Pensja, 7300, 2022, 7, SchematEtat());
+             r.WarUzysk = 300;
+             return r;
+         },
+         1000.83, 566.93, 6408.67, 6109, 433.08, 433, 5153.24, 1495.04},
+        // 6000.00 with 5 days of sick pay. Deduction for the absence 5 x 6000 / 30
+        // = 1000.00 (every base). Sick pay from the employer: (6000 - 13.71 % =
+        // 822.60) = 5177.40 / 30 = 172.58 x 80 % = 138.064 -> 138.06 x 5 = 690.30
+        // (income, gross, health; no social contributions).
+        // Social base 5000.00: 488.00 + 75.00 + 122.50 = 685.50.
+        // Health 9 % x (5000 + 690.30 - 685.50 = 5004.80) = 450.432 -> 450.43.
+        // Income 5690.30 - 685.50 = 5004.80; - 250 = 4754.80 -> 4755; 12 % =
+        // 570.60 - 300 = 270.60 -> 271. 2021 check 4755 x 17 % - 43.76 = 764.59.
+        // Net 5004.80 - 271 - 450.43 = 4283.37.
+        // Employer: 488.00 + 325.00 + 83.50 + 122.50 + 5.00 = 1024.00.
+        {"zwolnienie chorobowe",
+         [] {
+             TrekordPlac r = Wyplata(tp_Pensja, 6000, 2026, 3, SchematEtat());
+             r.DopisanoSkladnik(Skladnik("Nieob", true, me_DniWyn30, 5, {0, 1, 2, 3, 4, 5}));
+             r.DopisanoSkladnik(Skladnik("Chor8", false, me_KwotaKlw, 690.30, {0, 1, 3}));
+             TdefiAbsSwiadcz d;
+             d.NumerSw = 331;
+             d.Od_Dnia = QStringLiteral("0303");
+             d.Do_Dnia = QStringLiteral("0703");
+             d.Dni_Wyp = 5;
+             r.DopisanoSwiadcz(d);
+             return r;
+         },
+         685.50, 450.43, 5004.80, 4755, 270.60, 271, 4283.37, 1024.00},
+        // 15000.00 in October, the year's income already past 120 000: the rate
+        // is typed (32 %); the monthly reduction 300.00 still applies.
+        // Employee: 1464.00 + 225.00 + 367.50 = 2056.50.
+        // Health 9 % x 12943.50 = 1164.915 -> 1164.92.
+        // 12943.50 - 250 = 12693.50 -> 12694; 32 % = 4062.08 - 300 = 3762.08 ->
+        // 3762 (the 2021 check keeps 32 %: 4062.08 - 43.76, no limit).
+        // Net 12943.50 - 3762 - 1164.92 = 8016.58.
+        // Employer: 1464.00 + 975.00 + 250.50 + 367.50 + 15.00 = 3072.00.
+        {"drugi próg 32 %",
+         [] {
+             TrekordPlac r = Wyplata(tp_Pensja, 15000, 2026, 10, SchematEtat());
+             r.PrcPodatku = 32;
+             return r;
+         },
+         2056.50, 1164.92, 12943.50, 12694, 3762.08, 3762, 8016.58, 3072.00},
+        // Minimum wage 2026, 4806.00.
+        // Employee: 469.0656 -> 469.07, 72.09, 117.747 -> 117.75 = 658.91.
+        // Health 9 % x 4147.09 = 373.2381 -> 373.24.
+        // 4147.09 - 250 = 3897.09 -> 3897; 12 % = 467.64 - 300 = 167.64 -> 168.
+        // 2021 check 3897 x 17 % = 662.49 - 43.76 = 618.73, no limit.
+        // Net 4147.09 - 168 - 373.24 = 3605.85.
+        // Employer: 469.07 + 312.39 + 80.2602 -> 80.26 + 117.75 + 4.806 -> 4.81
+        // = 984.28.
+        {"płaca minimalna 2026", [] { return Wyplata(tp_Pensja, 4806, 2026, 1, SchematEtat()); },
+         658.91, 373.24, 4147.09, 3897, 167.64, 168, 3605.85, 984.28},
+        // Contract of mandate 1200.00: no sickness; below the minimum wage, so no
+        // Labour Fund.
+        // Employee: 117.12 + 18.00 = 135.12. Health 9 % x 1064.88 = 95.8392 ->
+        // 95.84. Costs 20 % x 1064.88 = 212.976 -> 212.98; 851.90 -> 852;
+        // 12 % = 102.24 -> 102 (2021 check 17 % = 144.84, no limit).
+        // Net 1064.88 - 102 - 95.84 = 867.04.
+        // Employer: 117.12 + 78.00 + 20.04 + FGŚP 1.20 = 216.36.
+        {"umowa zlecenie 1200",
+         [] {
+             TschematPlacowy s = SchematZlecenie();
+             s.spFunduPracy = 0;
+             return Wyplata(tp_Umowna, 1200, 2026, 5, s);
+         },
+         135.12, 95.84, 1064.88, 852, 102.24, 102, 867.04, 216.36},
+        // Flat-rate small contract at the threshold, 200.00, rate 12 %, no costs;
+        // the contributions do not reduce the taxed amount.
+        // Employee: 19.52 + 3.00 = 22.52. Health 9 % x 177.48 = 15.9732 -> 15.97,
+        // never limited. Tax 12 % x 200 = 24.00 -> 24.
+        // Net 177.48 - 24 - 15.97 = 137.51.
+        // Employer (no Labour Fund below the minimum wage): 19.52 + 13.00 +
+        // 3.34 + FGŚP 0.20 = 36.06.
+        {"ryczałt 200",
+         [] {
+             TschematPlacowy s = SchematZlecenie();
+             s.spProcKuzysk = 0;
+             s.spFunduPracy = 0;
+             TrekordPlac r = Wyplata(tp_Umowna, 200, 2026, 5, s);
+             r.DoRyczaltu = true;
+             return r;
+         },
+         22.52, 15.97, 200.00, 200, 24.00, 24, 137.51, 36.06},
+    };
+    for (const Wiersz& w : tabela) {
+        SCOPED_TRACE(w.nazwa);
+        WartosciFirmy = TwartosciFirmy{};
+        TrekordPlac r = w.buduj();
+        r.WYLICZ_REKORD(UstawFmwAktual);
+        EXPECT_EQ(r.NformatWyp, 2);
+        EXPECT_DOUBLE_EQ(r.UbOsobyERC, w.erc);
+        EXPECT_DOUBLE_EQ(r.WartoscKCh, w.zdrowie);
+        EXPECT_DOUBLE_EQ(r.Przychod, w.przychod);
+        EXPECT_DOUBLE_EQ(r.DochodRound, w.dochodRound);
+        EXPECT_DOUBLE_EQ(r.ZalPodatku, w.zaliczka);
+        EXPECT_DOUBLE_EQ(r.DoUrzedu, w.doUrzedu);
+        EXPECT_DOUBLE_EQ(r.DoWyplaty, w.netto);
+        EXPECT_DOUBLE_EQ(r.UbezpFirmy, w.firma);
+    }
+}
+
+// Details of the rows above that the table does not show.
+TEST_F(ZlotaTabela, SzczegolyWierszy)
+{
+    // PPK: the employer's part is income but no contribution base.
+    WartosciFirmy.JestPPK = true;
+    TrekordPlac p = Wyplata(tp_Pensja, 7300, 2022, 7, SchematEtat());
+    p.WarUzysk = 300;
+    p.WYLICZ_REKORD(UstawFmwAktual);
+    EXPECT_DOUBLE_EQ(p.WarPPKSumFir, 109.50);
+    EXPECT_DOUBLE_EQ(p.WarPPKSumPan, 146.00);
+    EXPECT_DOUBLE_EQ(p.PodsTeoret, 7409.50);
+    EXPECT_DOUBLE_EQ(p.Ubezpiecze[ru_Zdrowo].podstawa, 6299.17);
+    EXPECT_DOUBLE_EQ(p.WarUzysk, 300); // the 2021 check works on its own copy
+
+    // Sick pay: the benefit entry is information only; the absence deduction
+    // and the sick pay reach their bases.
+    WartosciFirmy = TwartosciFirmy{};
+    TrekordPlac c = Wyplata(tp_Pensja, 6000, 2026, 3, SchematEtat());
+    c.DopisanoSkladnik(Skladnik("Nieob", true, me_DniWyn30, 5, {0, 1, 2, 3, 4, 5}));
+    c.DopisanoSkladnik(Skladnik("Chor8", false, me_KwotaKlw, 690.30, {0, 1, 3}));
+    c.WYLICZ_REKORD(UstawFmwAktual);
+    EXPECT_DOUBLE_EQ(c.Skladniki[1].SKzloty, 1000.00);
+    EXPECT_DOUBLE_EQ(c.PodSpolecz, 5000.00);
+    EXPECT_DOUBLE_EQ(c.Brutto, 5690.30);
+    EXPECT_DOUBLE_EQ(c.Ubezpiecze[ru_FunPra].podstawa, 5000.00);
+
+    // The flat-rate contract at exactly the threshold is the small-contract kind.
+    TschematPlacowy s = SchematZlecenie();
+    s.spProcKuzysk = 0;
+    TrekordPlac f = Wyplata(tp_Umowna, 200, 2026, 5, s);
+    f.DoRyczaltu = true;
+    f.WYLICZ_REKORD(UstawFmwAktual);
+    EXPECT_EQ(f.NumerRyczalt(false), 2);
+    f.WarPlacyStaw = 200.01;
+    f.WYLICZ_REKORD(UstawFmwAktual);
+    EXPECT_EQ(f.NumerRyczalt(false), 0);
+}
+
+} // namespace
