@@ -403,6 +403,16 @@ void RysujGradient(QPainter& kanwa, const QRect& prostokat, const QColor& poczat
     RysujGradientPas(kanwa, prostokat, KolorTlaStylu(poczatek), poziomo, KolorTlaStylu(koniec));
 }
 
+void RysujLinieDo(QPainter& kanwa, int x1, int y1, int x2, int y2)
+{
+    if (x1 == x2 && y1 == y2)
+        return;
+    if (y1 == y2)
+        kanwa.drawLine(x1, y1, x2 > x1 ? x2 - 1 : x2 + 1, y2);
+    else
+        kanwa.drawLine(x1, y1, x2, y2 > y1 ? y2 - 1 : y2 + 1);
+}
+
 // ------------------------------------------------------------ gradient
 void TopisGradientu::Inicjuj()
 {

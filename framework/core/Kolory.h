@@ -107,6 +107,9 @@ void RysujGradientPas(QPainter& kanwa, const QRect& prostokat, const QColor& poc
                       bool poziomo, const QColor& koniec);
 void RysujGradient(QPainter& kanwa, const QRect& prostokat, const QColor& poczatek, bool poziomo,
                    const QColor& koniec);
+// A line along one axis from (x1, y1) up to, but not including, (x2, y2), so
+// that the lines of a frame meet without drawing a corner twice.
+void RysujLinieDo(QPainter& kanwa, int x1, int y1, int x2, int y2);
 
 // ------------------------------------------------------------ gradient
 struct TopisGradientu {

@@ -12,18 +12,6 @@ constexpr int odstepPunktora = 16;
 constexpr int odstepH = 4;
 constexpr int bezGranicy = 9999;
 
-// Line from (x1, y1) up to, but not including, (x2, y2); only for lines
-// along one axis.
-void LiniaDo(QPainter& p, int x1, int y1, int x2, int y2)
-{
-    if (x1 == x2 && y1 == y2)
-        return;
-    if (y1 == y2)
-        p.drawLine(x1, y1, x2 > x1 ? x2 - 1 : x2 + 1, y2);
-    else
-        p.drawLine(x1, y1, x2, y2 > y1 ? y2 - 1 : y2 + 1);
-}
-
 QString ObetnijKoniec(const QString& s)
 {
     int n = s.size();
@@ -100,7 +88,7 @@ int RysujZnaczniki(QPainter& kanwa, QString tekst, int lewa, int gora, int prawa
             case '-': {
                 // A rule closes the text: nothing after it is drawn.
                 kanwa.setPen(QPen(kolor, 1, Qt::SolidLine));
-                LiniaDo(kanwa, lewa + wciecie, gora + y, prawa, gora + y);
+                RysujLinieDo(kanwa, lewa + wciecie, gora + y, prawa, gora + y);
                 kanwa.setFont(czcionkaPola);
                 kanwa.setPen(piorkoPola);
                 return y + 1;
@@ -182,18 +170,18 @@ void RysujTabelePlakatu(QPainter& kanwa, const QString& tytul, const QString& ko
             if (!Bialy(kolorRamki)) {
                 kanwa.setPen(QPen(kolorRamki, 1, Qt::SolidLine));
                 if (pierwszy)
-                    LiniaDo(kanwa, 0, gora, szerokosc, gora);
+                    RysujLinieDo(kanwa, 0, gora, szerokosc, gora);
                 if (ostatni)
-                    LiniaDo(kanwa, 0, dol, szerokosc, dol);
-                LiniaDo(kanwa, 0, gora, 0, dol);
-                LiniaDo(kanwa, szerokosc - 1, gora, szerokosc - 1, dol);
+                    RysujLinieDo(kanwa, 0, dol, szerokosc, dol);
+                RysujLinieDo(kanwa, 0, gora, 0, dol);
+                RysujLinieDo(kanwa, szerokosc - 1, gora, szerokosc - 1, dol);
             }
             if (!Bialy(kolorLinii)) {
                 kanwa.setPen(QPen(kolorLinii, 1, Qt::SolidLine));
                 if (!ostatni)
-                    LiniaDo(kanwa, 0, dol, szerokosc, dol);
+                    RysujLinieDo(kanwa, 0, dol, szerokosc, dol);
                 for (int i = 0; i + 1 < n; ++i)
-                    LiniaDo(kanwa, prawe[i], gora, prawe[i], dol);
+                    RysujLinieDo(kanwa, prawe[i], gora, prawe[i], dol);
             }
             kanwa.setPen(piorkoPola);
             pierwszy = false;

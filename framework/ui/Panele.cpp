@@ -11,17 +11,6 @@ int Prawa(const QRect& r) { return r.x() + r.width(); }
 int Dol(const QRect& r) { return r.y() + r.height(); }
 QRect Prost(int l, int t, int r, int b) { return QRect(l, t, std::max(0, r - l), std::max(0, b - t)); }
 
-// A line from (x1, y1) to (x2, y2) without its end point, along one axis.
-void LiniaDo(QPainter& p, int x1, int y1, int x2, int y2)
-{
-    if (x1 == x2 && y1 == y2)
-        return;
-    if (y1 == y2)
-        p.drawLine(x1, y1, x2 > x1 ? x2 - 1 : x2 + 1, y2);
-    else
-        p.drawLine(x1, y1, x2, y2 > y1 ? y2 - 1 : y2 + 1);
-}
-
 void UstawPioro(QPainter& p, const QColor& kolor) { p.setPen(QPen(kolor, 1, Qt::SolidLine)); }
 
 } // namespace
@@ -220,13 +209,13 @@ void TGradPanel::paintEvent(QPaintEvent*)
     if (Frama) {
         UstawPioro(p, KolorStylu(FramaStyl));
         if (FramaElem & 1)
-            LiniaDo(p, 0, 0, 0, h);
+            RysujLinieDo(p, 0, 0, 0, h);
         if (FramaElem & 2)
-            LiniaDo(p, 0, 0, w, 0);
+            RysujLinieDo(p, 0, 0, w, 0);
         if (FramaElem & 4)
-            LiniaDo(p, w - 1, 0, w - 1, h);
+            RysujLinieDo(p, w - 1, 0, w - 1, h);
         if (FramaElem & 8)
-            LiniaDo(p, 0, h - 1, w, h - 1);
+            RysujLinieDo(p, 0, h - 1, w, h - 1);
     }
 
     QRect r = rect();
@@ -356,13 +345,13 @@ void TMojPanel::RysujBevel(QPainter& p, QRect& r, TbevelCut rodzaj)
             return true;
         };
         if (Bok(1, 0))
-            LiniaDo(p, l, t, l, b);
+            RysujLinieDo(p, l, t, l, b);
         if (Bok(2, 1))
-            LiniaDo(p, l, t, pr, t);
+            RysujLinieDo(p, l, t, pr, t);
         if (Bok(4, 2))
-            LiniaDo(p, pr - 1, t, pr - 1, b);
+            RysujLinieDo(p, pr - 1, t, pr - 1, b);
         if (Bok(8, 3))
-            LiniaDo(p, l, b - 1, pr, b - 1);
+            RysujLinieDo(p, l, b - 1, pr, b - 1);
         ++l;
         ++t;
         --pr;

@@ -348,3 +348,29 @@ TEST_F(Kolory, GradientWzglednyIOpisStartowy)
     EXPECT_TRUE(TenSam(r.kolory[2], Rgb(230, 244, 255)));
     EXPECT_TRUE(TenSam(Piksel(obraz, 30, 5), Rgb(186, 217, 241)));
 }
+
+// Both directions along both axes stop one pixel before the end point.
+TEST_F(Kolory, LiniaDoBezPunktuKoncowego)
+{
+    QImage obraz = Plotno(10, 10);
+    {
+        QPainter p(&obraz);
+        p.setPen(QPen(Qt::white, 1));
+        RysujLinieDo(p, 1, 1, 5, 1);
+        RysujLinieDo(p, 8, 3, 4, 3);
+        RysujLinieDo(p, 1, 4, 1, 8);
+        RysujLinieDo(p, 6, 8, 6, 5);
+        RysujLinieDo(p, 9, 9, 9, 9); // a point: nothing
+    }
+    const QColor biel = Rgb(255, 255, 255), czern = Rgb(0, 0, 0);
+    EXPECT_TRUE(TenSam(Piksel(obraz, 1, 1), biel));
+    EXPECT_TRUE(TenSam(Piksel(obraz, 4, 1), biel));
+    EXPECT_TRUE(TenSam(Piksel(obraz, 5, 1), czern));
+    EXPECT_TRUE(TenSam(Piksel(obraz, 5, 3), biel));
+    EXPECT_TRUE(TenSam(Piksel(obraz, 4, 3), czern));
+    EXPECT_TRUE(TenSam(Piksel(obraz, 1, 7), biel));
+    EXPECT_TRUE(TenSam(Piksel(obraz, 1, 8), czern));
+    EXPECT_TRUE(TenSam(Piksel(obraz, 6, 6), biel));
+    EXPECT_TRUE(TenSam(Piksel(obraz, 6, 5), czern));
+    EXPECT_TRUE(TenSam(Piksel(obraz, 9, 9), czern));
+}
