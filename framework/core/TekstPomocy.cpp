@@ -1,6 +1,7 @@
 #include "framework/core/TekstPomocy.h"
 
 #include "framework/core/Kolory.h"
+#include "framework/core/Teksty.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -11,14 +12,6 @@ constexpr int wciecieW = 24;
 constexpr int odstepPunktora = 16;
 constexpr int odstepH = 4;
 constexpr int bezGranicy = 9999;
-
-QString ObetnijKoniec(const QString& s)
-{
-    int n = s.size();
-    while (n > 0 && s.at(n - 1).unicode() <= ' ')
-        --n;
-    return s.left(n);
-}
 
 // Cuts the text before the first "|"; the rest follows it.
 QString WytnijDoKreski(QString& reszta)
@@ -48,7 +41,7 @@ int RysujZnaczniki(QPainter& kanwa, QString tekst, int lewa, int gora, int prawa
         QFont czcionka = czcionkaPola;
         QColor kolor = kolorPola;
 
-        QString linia = ObetnijKoniec(WytnijDoKreski(tekst));
+        QString linia = PrzytnijPrawo(WytnijDoKreski(tekst));
         QString kody;
         QString czysta;
         for (int i = 0; i < linia.size(); ++i) {
