@@ -82,14 +82,6 @@ bool DataOK(TDataSeryjna data)
     return rok >= 1900 && rok <= 9999;
 }
 
-// Day and month as four digits, the form of the ZUS documents.
-QString DDMM(TDataSeryjna data)
-{
-    int rok = 0, msc = 0, dzien = 0;
-    DekodujDate(data, rok, msc, dzien);
-    return IntNaStrZera(dzien, 2) + IntNaStrZera(msc, 2);
-}
-
 // "DD.MM.YYYY", or "DD.MM.YY" when krotka; the empty date gives an empty text.
 QString DataTekstem(TDataSeryjna data, bool krotka)
 {
@@ -174,8 +166,8 @@ bool TdanePas::OkresUcieto(TDataSeryjna d1, TDataSeryjna d2, bool ekspand)
     return true;
 }
 
-QString TdanePas::sOdRMzus() const { return DDMM(OdData); }
-QString TdanePas::sRMdoZus() const { return DDMM(DataDo); }
+QString TdanePas::sOdRMzus() const { return DzienMiesiacNaStr(OdData); }
+QString TdanePas::sRMdoZus() const { return DzienMiesiacNaStr(DataDo); }
 QString TdanePas::sOdData(bool krotka) const { return DataTekstem(OdData, krotka); }
 QString TdanePas::sDataDo(bool krotka) const { return DataTekstem(DataDo, krotka); }
 QString TdanePas::smiczas(bool hhZeroTak, bool mmZeroTak) const { return MinutyNaStr(miczas(), hhZeroTak, mmZeroTak, QStringLiteral(":")); }

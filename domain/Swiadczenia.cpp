@@ -94,13 +94,6 @@ int CzescDaty(const QString& ddmm, int pozycja)
     return ok ? v : 0;
 }
 
-QString DDMM(TDataSeryjna dt)
-{
-    int rok = 0, msc = 0, dzien = 0;
-    DekodujDate(dt, rok, msc, dzien);
-    return IntNaStrZera(dzien, 2) + IntNaStrZera(msc, 2);
-}
-
 QString Kolumna(const QString& tekst, int szerokosc)
 {
     return tekst.left(szerokosc).leftJustified(szerokosc, QLatin1Char(' '));
@@ -207,8 +200,8 @@ bool TdefiAbsSwiadcz::DatyOk(int rok) const
     return od != 0 && doD != 0 && od <= doD;
 }
 
-void TdefiAbsSwiadcz::OdLaduj(TDataSeryjna dt) { Od_Dnia = DDMM(dt); }
-void TdefiAbsSwiadcz::LadujDo(TDataSeryjna dt) { Do_Dnia = DDMM(dt); }
+void TdefiAbsSwiadcz::OdLaduj(TDataSeryjna dt) { Od_Dnia = DzienMiesiacNaStr(dt); }
+void TdefiAbsSwiadcz::LadujDo(TDataSeryjna dt) { Do_Dnia = DzienMiesiacNaStr(dt); }
 
 void TdefiAbsSwiadcz::LadujNotaPas(const TnotaPas& nota)
 {

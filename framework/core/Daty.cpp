@@ -134,6 +134,13 @@ void DekodujDate(TDataSeryjna data, int& rok, int& miesiac, int& dzien)
     dzien = d.day();
 }
 
+QString DzienMiesiacNaStr(TDataSeryjna data)
+{
+    int rok = 0, miesiac = 0, dzien = 0;
+    DekodujDate(data, rok, miesiac, dzien);
+    return Dwucyfrowo(dzien) + Dwucyfrowo(miesiac);
+}
+
 void DekodujDateRek(TDataSeryjna data, TrekordDaty& rekord)
 {
     DekodujDate(data, rekord.rok, rekord.miesiac, rekord.dzien);

@@ -21,6 +21,9 @@ TDataSeryjna KodujDate(int rok, int miesiac, int dzien, TDataSeryjna domyslna = 
 TDataSeryjna KodujDateMsc(int indeksMiesiaca, int dzien, TDataSeryjna domyslna = 0);
 // DDMMYYYY, e.g. 31122024; 0 when that is no date.
 TDataSeryjna LiczbaNaDate(int liczba);
+// Day and month as four digits, the form of the ZUS documents: 31.12.2024
+// gives "3112", the empty date "0000".
+QString DzienMiesiacNaStr(TDataSeryjna data);
 
 struct TrekordDaty {
     int rok = 0;

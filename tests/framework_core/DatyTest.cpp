@@ -88,6 +88,9 @@ TEST(Daty, KodowanieIDekodowanie)
     EXPECT_EQ(DzienDaty(k31grudnia2024), 31);
     EXPECT_EQ(MscIndeksDaty(k31grudnia2024), 2024 * 12 + 12);
     EXPECT_EQ(MscIndeksDaty(0), 0);
+    EXPECT_EQ(DzienMiesiacNaStr(k31grudnia2024), QStringLiteral("3112"));
+    EXPECT_EQ(DzienMiesiacNaStr(D(1999, 7, 4)), QStringLiteral("0407"));
+    EXPECT_EQ(DzienMiesiacNaStr(0), QStringLiteral("0000"));
 
     EXPECT_EQ(DniMiesiaca(2024, 2), 29);
     EXPECT_EQ(DniMiesiaca(2023, 2), 28);
