@@ -70,6 +70,16 @@ void HexNaFlagi(const QString& h, TSKlogika& l)
         l[k] = (v >> k) & 1u;
 }
 
+// Ten characters hold 9999999,99: a wider value would be stored cut and read
+// back as another amount, so it is refused.
+void WymagajMiejscaNaLiczbe(double wartosc, const QString& symbol)
+{
+    const QString t = ZloNaStr(wartosc, 0, false, true);
+    WymagajKomunikat(t.size() <= 10, QStringLiteral("XWartość %1 składnika %2 jest za duża do zapisania.|"
+                                                    "Zapis składnika płacy mieści liczby do 10 znaków.")
+                                         .arg(t, symbol.trimmed()));
+}
+
 bool MozeDoKadr(const TopisSkladnika& t)
 {
     TdefiAbsSwiadcz d;
@@ -323,17 +333,10 @@ QString TskladnikPlacy::TekstZapisu() const
 
 QString TskladnikPlacy::ZapiszDoStringu()
 {
-    // A value wider than its 10-character column would be stored cut and read
-    // back as another amount: refuse it instead.
     if (!SKopis.Pusty()) {
         const double wartosci[] = {SKopis.SKwparam, SKodczyt[1], SKodczyt[2], SKodczyt[3], SKodczyt[4], SKzloty};
-        for (double w : wartosci) {
-            const QString t = ZloNaStr(w, 0, false, true);
-            WymagajKomunikat(t.size() <= 10,
-                             QStringLiteral("XWartość %1 składnika %2 jest za duża do zapisania.|"
-                                            "Zapis składnika płacy mieści liczby do 10 znaków.")
-                                 .arg(t, SKopis.SKsymbol.trimmed()));
-        }
+        for (double w : wartosci)
+            WymagajMiejscaNaLiczbe(w, SKopis.SKsymbol);
         // The types table holds any integer code; its column here has three
         // characters, and a cut code would read back as another benefit.
         const QString kod = QString::number(SKopis.SKkodZus);
@@ -616,18 +619,22 @@ bool SkladnikDlaKadr(const QString& symb, int& nr, bool& kwotowy)
 
 void SkladnikiKadrDoTekstu(const TskladnikiListy& SL, int& ile, QString& text)
 {
-    ile = 0;
-    text.clear();
+    // Built aside: a refused amount leaves the caller's text as it was.
+    int liczba = 0;
+    QString wynik;
     for (int n = 1; n <= LiczbaSlotowSK; ++n) {
         int nr = -1;
         bool kwotowy = false;
         const TskladnikPlacy& s = SL[n];
         if (!SkladnikDlaKadr(s.SKopis.SKsymbol, nr, kwotowy))
             continue;
-        ++ile;
-        text += Pole(s.SKopis.SKsymbol.trimmed(), 5) + QLatin1Char(';') + ZloNaStrPole(kwotowy ? s.SKzloty : 0.0, 10) +
-                QLatin1Char('|');
+        const double kwota = kwotowy ? s.SKzloty : 0.0;
+        WymagajMiejscaNaLiczbe(kwota, s.SKopis.SKsymbol);
+        ++liczba;
+        wynik += Pole(s.SKopis.SKsymbol.trimmed(), 5) + QLatin1Char(';') + ZloNaStrPole(kwota, 10) + QLatin1Char('|');
     }
+    ile = liczba;
+    text = wynik;
 }
 
 bool SkladnikiKadrZTekstu(const QString& text, int nr, TskladnikPlacy& SP)

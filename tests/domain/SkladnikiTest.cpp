@@ -430,6 +430,18 @@ TEST_F(SkladnikiTest, SkladnikiKadr)
     EXPECT_EQ(ile, 2);
     EXPECT_EQ(tekst, QStringLiteral("Premi;500,00    |Dodat;0,00      |"));
 
+    // -1234567,89 has eleven characters: cut to ten it would read back 9 grosze
+    // short; it is refused and the text stays as it was.
+    TskladnikiListy duze = SL;
+    duze[2].SKzloty = -1234567.89;
+    int ileDuze = -1;
+    QString tekstDuze = QStringLiteral("bez zmian");
+    EXPECT_THROW(SkladnikiKadrDoTekstu(duze, ileDuze, tekstDuze), EPrzerwanie);
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Wartość -1234567,89 składnika Premi jest za duża do zapisania.\r"
+                                                      "Zapis składnika płacy mieści liczby do 10 znaków."));
+    EXPECT_EQ(tekstDuze, QStringLiteral("bez zmian"));
+    EXPECT_EQ(ileDuze, -1);
+
     TskladnikPlacy sp;
     EXPECT_TRUE(SkladnikiKadrZTekstu(tekst, 1, sp));
     EXPECT_TRUE(sp.SKopis == premia);
