@@ -1501,7 +1501,11 @@ std::vector<int> ZbiorDanych::FiltrujTekstem(const std::vector<int>& pozycje)
         int nr = 2;
         for (Pole* p : m_polaWidok)
             WiazWartosc(ins, nr++, DoBazy(p, WartoscRekordu(static_cast<size_t>(r), p)));
-        sqlite3_step(ins);
+        // A row that failed to go in would silently drop out of the view.
+        if (sqlite3_step(ins) != SQLITE_DONE) {
+            sqlite3_finalize(ins);
+            blad(QString::fromUtf8(insSql));
+        }
     }
     sqlite3_finalize(ins);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
