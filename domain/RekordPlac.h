@@ -250,5 +250,5 @@ struct TrekordPlac {
 private:
     void WYLICZ_WSPOLNIE(bool zero);
     void LanPodatku(double s, bool zUlgaEkstra);
-    double PodstawaZwolnionej(double zwolniony) const;
+    double PodstawaZwolnionej(double zwolniony, double spolOpodatk) const;
 };

@@ -7,6 +7,7 @@
 #include "framework/core/Komunikaty.h"
 #include "framework/core/Zaokraglanie.h"
 
+#include <algorithm>
 #include <optional>
 
 const char* const KomunikatFormatu1 =
@@ -25,6 +26,22 @@ constexpr double Odliczenie2021 = 43.76;
 constexpr double Stawka2021 = 17;
 
 double D(Extended x) { return static_cast<double>(x); }
+
+// The part of the social-insurance base that is taxable income outside the
+// exemption: components entering income and the social base but not the
+// exempt income. The base pay is always exempt when an exemption applies.
+double SpolecznaOpodatkowana(const TskladnikiListy& sl)
+{
+    Extended suma = 0;
+    for (int i = 1; i <= TskladnikiListy::Rozmiar; ++i) {
+        const TopisSkladnika& o = sl[i].SKopis;
+        if (o.Pusty() || o.MetBruNet())
+            continue;
+        if (o.SKdoPrzych() && o.SKdoUbSpol() && !o.SKdoUlgiXX())
+            suma += sl[i].ZeZnakiem();
+    }
+    return D(suma);
+}
 
 // Derived rate: amount per unit to 5 places, 0 with no units.
 double Stawka(Extended kwota, double jednostki)
@@ -217,16 +234,19 @@ struct TkopiaPorownania {
 void TrekordPlac::LanPodatku(double s, bool zUlgaEkstra) { Lancuch(*this, s, zUlgaEkstra); }
 
 // Start amount of the tax chain when part of the income is exempt: the taxable
-// income less the employee's social contributions that fall on it, in the
-// proportion of taxable to whole income. A fully exempt payment deducts
-// nothing.
-double TrekordPlac::PodstawaZwolnionej(double zwolniony) const
+// income less the employee's social contributions that fall on it. They fall
+// on it in the proportion of its part of the social-insurance base to the
+// whole base: a benefit that bears no contributions, or the employer's PPK,
+// takes none of them. A fully exempt payment deducts nothing.
+double TrekordPlac::PodstawaZwolnionej(double zwolniony, double spolOpodatk) const
 {
-    const Extended calosc = PodsTeoret;
-    const Extended opodatk = MaksExt(calosc - static_cast<Extended>(zwolniony), 0);
+    const Extended opodatk = MaksExt(static_cast<Extended>(PodsTeoret) - static_cast<Extended>(zwolniony), 0);
+    const Extended spol = PodSpolecz;
     Extended skladki = 0;
-    if (!PotencRyczalt() && calosc > 0 && opodatk > 0)
-        skladki = ZaokraglijDo2Nieujemne(static_cast<Extended>(UbOsobyERC) * opodatk / calosc);
+    if (!PotencRyczalt() && opodatk > 0 && spol > 0 && spolOpodatk > 0) {
+        const Extended udzial = std::min(static_cast<Extended>(spolOpodatk), spol) / spol;
+        skladki = ZaokraglijDo2Nieujemne(static_cast<Extended>(UbOsobyERC) * udzial);
+    }
     return D(opodatk - skladki);
 }
 
@@ -487,7 +507,7 @@ void TrekordPlac::WYLICZ_WSPOLNIE(bool zero)
             WartoscKCh = D(ZaokraglijNieujemne(2, WartoscKCh));
             RstarePP.KchZpodatku = OdpisNfzWartosc(odp);
             if (ToUlgaXX)
-                LanPodatku(PodstawaZwolnionej(PrzychUlgaXX), false);
+                LanPodatku(PodstawaZwolnionej(PrzychUlgaXX, SpolecznaOpodatkowana(pak.aSklaLis)), false);
             if (!WpisZalTak) {
                 Extended zal = USplusKCh;
                 if (!ToUlgaXX && OdpisNfzTak())
@@ -525,13 +545,18 @@ void TrekordPlac::WYLICZ_WSPOLNIE(bool zero)
                     PodatPrzychZdr(L);
                     WartoscKCh = D(ZaokraglijNieujemne(2, MinDouble(L.USplusKCh, WartoscKCh)));
                 }
-                LanPodatku(PodstawaZwolnionej(ToUlgaXX ? PrzychUlgaXX : PrzychUInna), true);
+                LanPodatku(PodstawaZwolnionej(ToUlgaXX ? PrzychUlgaXX : PrzychUInna, SpolecznaOpodatkowana(pak.aSklaLis)),
+                           true);
             }
             if (!WpisZalTak)
                 ZalPodatku = USplusKCh;
             ZalPodatku = D(ZaokraglijDo2Nieujemne(ZalPodatku));
+            // A typed abandoned part below zero would raise the tax office's
+            // amount above the advance.
             if (ZaniechAll)
                 ZalZaniech = ZalPodatku;
+            else
+                ZalZaniech = D(ZaokraglijDo2Nieujemne(ZalZaniech));
             DoUrzedu = D(ZaokraglijNieujemne(0, static_cast<Extended>(ZalPodatku) - ZalZaniech));
         }
     }

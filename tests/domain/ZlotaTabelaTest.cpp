@@ -254,4 +254,74 @@ TEST_F(ZlotaTabela, SzczegolyWierszy)
     EXPECT_EQ(f.NumerRyczalt(false), 0);
 }
 
+// Partly exempt income deducts only the contributions that fall on its taxable
+// part: the taxable part's share of the social-insurance base, not of income.
+TEST_F(ZlotaTabela, CzescZwolnionaSkladkiWedlugPodstawySpolecznej)
+{
+    struct Przypadek {
+        const char* nazwa;
+        bool ppk;
+        TskladnikPlacy dodatek;
+        double przychod, doUrzedu, netto;
+    };
+    const Przypadek tabela[] = {
+        // Under 26, salary 4000.00 exempt; a sickness benefit 1000.00 paid for the
+        // insurer is taxable but bears no social contributions (income, gross,
+        // health). Social base 4000: 390.40 + 60.00 + 98.00 = 548.40; none of it
+        // falls on the benefit: income 1000.00, no costs or reduction (exempt
+        // scheme), 12 % = 120.00 -> 120. Health 9 % x (5000 - 548.40 = 4451.60) =
+        // 400.644 -> 400.64 (2021 check 4202 x 17 % - 43.76 = 670.58).
+        // Net 4451.60 - 120 - 400.64 = 3930.96. Shared by income it would
+        // wrongly deduct 548.40 x 1000 / 5000 = 109.68.
+        {"zasiłek bez składek", false, Skladnik("Zasil", false, me_KwotaKlw, 1000, {0, 1, 3}), 1000.00, 120,
+         3930.96},
+        // Under 26 with PPK, salary 4000.00 exempt, bonus 2000.00 taxable (every
+        // base). PPK 1.5 % x 6000 = 90.00 (employer, exempt income), 2 % =
+        // 120.00 (employee). Contributions 585.60 + 90.00 + 147.00 = 822.60; the
+        // bonus bears 2000 / 6000 of them = 274.20 (the employer's PPK is no
+        // contribution base). Income 2000 - 274.20 = 1725.80; costs 250 ->
+        // 1475.80 -> 1476; 12 % = 177.12 -> 177. Health 9 % x 5177.40 = 465.966 ->
+        // 465.97. Net 5177.40 - 177 - 465.97 - 120.00 = 4414.43.
+        {"premia opodatkowana z PPK", true, Skladnik("Premi", false, me_KwotaKlw, 2000, {0, 1, 2, 3, 4, 5}),
+         1725.80, 177, 4414.43},
+    };
+    for (const Przypadek& p : tabela) {
+        SCOPED_TRACE(p.nazwa);
+        WartosciFirmy = TwartosciFirmy{};
+        WartosciFirmy.JestPPK = p.ppk;
+        TrekordPlac r;
+        r.Czysc();
+        r.NazwaListy = TnazwyList::UtworzNazwe(2026, 4, QStringLiteral("Płace"));
+        r.TypPlacy = tp_Pensja;
+        r.WarPlacyStaw = 4000;
+        r.ToUlgaXX = true;
+        r.WstawSchematPlacy13(SchematEtat(), 1.67);
+        if (p.ppk)
+            r.WarUzysk = 250;
+        r.DopisanoSkladnik(p.dodatek);
+        r.WYLICZ_REKORD(UstawFmwAktual);
+        EXPECT_DOUBLE_EQ(r.Przychod, p.przychod);
+        EXPECT_DOUBLE_EQ(r.DoUrzedu, p.doUrzedu);
+        EXPECT_DOUBLE_EQ(r.DoWyplaty, p.netto);
+    }
+}
+
+// A typed abandoned part below zero never raises the amount due to the tax
+// office above the advance.
+TEST_F(ZlotaTabela, UjemneZaniechanieNieZwiekszaPodatku)
+{
+    TrekordPlac r = Wyplata(tp_Pensja, 5000, 2026, 2, SchematEtat());
+    r.ZalZaniech = -50;
+    r.WYLICZ_REKORD(UstawFmwAktual);
+    // 4314.50 - 250 -> 4065 x 12 % = 487.80 - 300 = 187.80 -> 188.
+    EXPECT_DOUBLE_EQ(r.ZalPodatku, 187.80);
+    EXPECT_DOUBLE_EQ(r.ZalZaniech, 0);
+    EXPECT_DOUBLE_EQ(r.DoUrzedu, 188);
+    EXPECT_DOUBLE_EQ(r.DoWyplaty, 3738.19);
+    // A positive one is kept: 187.80 - 87.80 = 100.
+    r.ZalZaniech = 87.80;
+    r.WYLICZ_REKORD(UstawFmwAktual);
+    EXPECT_DOUBLE_EQ(r.DoUrzedu, 100);
+}
+
 } // namespace
