@@ -2,18 +2,12 @@
 
 #include "framework/core/DataSeryjna.h"
 #include "framework/core/PorzadekPL.h"
+#include "framework/core/Teksty.h"
 #include "framework/core/Zaokraglanie.h"
 
 #include <QDate>
 
 namespace {
-
-QString BezBlankow(const QString& s)
-{
-    QString w = s;
-    w.remove(QLatin1Char(' '));
-    return w;
-}
 
 // The first n characters; a surrogate pair is never split.
 QString PierwszeZnaki(const QString& s, int n)
@@ -50,7 +44,7 @@ int LiczbaPola(const QString& s)
 
 QString Cyfry2(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
 
-QString Tytul(const QString& tyt, int n) { return PierwszeZnaki(BezBlankow(tyt), n); }
+QString Tytul(const QString& tyt, int n) { return PierwszeZnaki(BezSpacji(tyt), n); }
 
 // Two year digits of a set or card-file name.
 QString RokZes(int rok) { return Cyfry2(TnazwyList::DobryRok(rok) % 100); }
@@ -110,7 +104,7 @@ QString TnazwyList::UtworzSzablon(int RM)
 bool TnazwyList::Rozbij(const QString& Naz, int& Rok, int& Msc, QString& Tyt)
 {
     // Pattern "LRRRR_MM_": year at 2..5, month at 7..8, title from 10.
-    const QString s = BezRozszerzenia(BezBlankow(Naz));
+    const QString s = BezRozszerzenia(BezSpacji(Naz));
     Rok = LiczbaPola(s.mid(1, 4));
     Msc = LiczbaPola(s.mid(6, 2));
     Tyt = s.mid(9);
@@ -210,7 +204,7 @@ bool TnazZesKar::ToKartoteka(const QString& Naz) const { return PasujeDoWzoru(Na
 bool TnazZesKar::RozbijZesKar(bool Kartot, const QString& Naz, int& RokMsc, int& RM, QString& Tyt)
 {
     *this = TnazZesKar();
-    Fnaz = BezRozszerzenia(BezBlankow(Naz));
+    Fnaz = BezRozszerzenia(BezSpacji(Naz));
     bool ok = false;
     const QString& wzor = Kartot ? WzorKar : WzorZes;
     if (PasujeDoWzoru(Fnaz, wzor)) {
