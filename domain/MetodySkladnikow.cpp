@@ -2,6 +2,7 @@
 
 #include "domain/Skladniki.h"
 #include "framework/core/FormatyPL.h"
+#include "framework/core/Teksty.h"
 #include "framework/core/Zaokraglanie.h"
 
 #include <QStringList>
@@ -87,17 +88,9 @@ const std::array<TopisMetodySK, LiczbaMetodSK + 1>& TabelaMetod()
     return t;
 }
 
-QString BezKoncowychBlankow(const QString& s)
-{
-    int n = s.size();
-    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return s.left(n);
-}
-
 bool RowneBezWielkosci(const QString& a, const QString& b)
 {
-    return BezKoncowychBlankow(a).compare(BezKoncowychBlankow(b), Qt::CaseInsensitive) == 0;
+    return BezSpacjiNaKoncu(a).compare(BezSpacjiNaKoncu(b), Qt::CaseInsensitive) == 0;
 }
 
 QString BezSrednikow(const QString& s)
@@ -272,12 +265,12 @@ bool TuslugiPlanszy::KorektaSKczytDialProc(TopisSkladnika& Opis)
 bool TuslugiPlanszy::IdentycznyPoEdycji(const TopisSkladnika& stary, const TopisSkladnika& opis)
 {
     return stary.SKident == opis.SKident && stary.SKminus == opis.SKminus && stary.SKsymbol == opis.SKsymbol &&
-           BezKoncowychBlankow(stary.SKnazwa) == BezKoncowychBlankow(opis.SKnazwa) &&
+           BezSpacjiNaKoncu(stary.SKnazwa) == BezSpacjiNaKoncu(opis.SKnazwa) &&
            stary.SKkodZus == opis.SKkodZus && stary.SKmetoda == opis.SKmetoda &&
-           BezKoncowychBlankow(stary.SKczytaj) == BezKoncowychBlankow(opis.SKczytaj) &&
+           BezSpacjiNaKoncu(stary.SKczytaj) == BezSpacjiNaKoncu(opis.SKczytaj) &&
            FloNaStr(stary.SKwparam, true) == FloNaStr(opis.SKwparam, true) &&
            BezSrednikow(stary.SKdialog) == BezSrednikow(opis.SKdialog) &&
-           BezKoncowychBlankow(stary.SKproces) == BezKoncowychBlankow(opis.SKproces) &&
+           BezSpacjiNaKoncu(stary.SKproces) == BezSpacjiNaKoncu(opis.SKproces) &&
            stary.SKlogika == opis.SKlogika;
 }
 

@@ -3,6 +3,7 @@
 #include "framework/core/FormatyPL.h"
 #include "framework/core/Komunikaty.h"
 #include "framework/core/PorzadekPL.h"
+#include "framework/core/Teksty.h"
 #include "framework/core/Zaokraglanie.h"
 
 TopisySkladnikow OpisySkladnikow;
@@ -31,14 +32,6 @@ bool TenSamSymbol(const QString& a, const QString& b) { return UpperPL(a.trimmed
 
 // Left-aligned in exactly n characters.
 QString Pole(const QString& s, int n) { return s.leftJustified(n, QLatin1Char(' '), true); }
-
-QString BezKoncowychBlankow(const QString& s)
-{
-    int n = s.size();
-    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return s.left(n);
-}
 
 // Cuts the next n characters off the front.
 QString Wytnij(QString& s, int n)
@@ -399,7 +392,7 @@ void TskladnikPlacy::CzytajZeStringu(const QString& S, bool WstawZnanyOpis)
 
 bool TskladnikPlacy::TakiSam(const TskladnikPlacy& SP) const
 {
-    return BezKoncowychBlankow(TekstZapisu()) == BezKoncowychBlankow(SP.TekstZapisu());
+    return BezSpacjiNaKoncu(TekstZapisu()) == BezSpacjiNaKoncu(SP.TekstZapisu());
 }
 
 TdlaGrid1 TskladnikPlacy::DajDlaGrid1() const

@@ -59,6 +59,14 @@ QString PrzytnijPrawo(const QString& t)
     return t.left(k);
 }
 
+QString BezSpacjiNaKoncu(const QString& t)
+{
+    qsizetype k = t.size();
+    while (k > 0 && t.at(k - 1) == u' ')
+        --k;
+    return t.left(k);
+}
+
 // ---- Character classes ----
 
 bool JestCyfra(QChar z) { return z >= u'0' && z <= u'9'; }

@@ -25,6 +25,8 @@ using TzbiorZnakow = std::bitset<256>;
 QString Przytnij(const QString& tekst);
 QString PrzytnijLewo(const QString& tekst);
 QString PrzytnijPrawo(const QString& tekst);
+// Only blanks (code 32) off the right end: the padding of fixed-width fields.
+QString BezSpacjiNaKoncu(const QString& tekst);
 
 // ---- Character classes ----
 bool JestCyfra(QChar z);

@@ -105,6 +105,8 @@ TEST_F(Teksty, OdczytZnakowITablic)
     EXPECT_EQ(Przytnij(QStringLiteral("\x01 ab c\t\n")), QStringLiteral("ab c"));
     EXPECT_EQ(PrzytnijLewo(QStringLiteral(" ab ")), QStringLiteral("ab "));
     EXPECT_EQ(PrzytnijPrawo(QStringLiteral(" ab\x1f")), QStringLiteral(" ab"));
+    EXPECT_EQ(BezSpacjiNaKoncu(QStringLiteral(" ab\t  ")), QStringLiteral(" ab\t"));
+    EXPECT_EQ(BezSpacjiNaKoncu(QStringLiteral("   ")), QString());
     EXPECT_TRUE(ZaczynaSieOd(QStringLiteral("Żółw morski"), QStringLiteral("żÓŁ")));
     EXPECT_FALSE(ZaczynaSieOd(QStringLiteral("Żółw"), QStringLiteral("Żółwie")));
     EXPECT_EQ(TylkoCyfry(QStringLiteral("PL 12-34/5a")), QStringLiteral("12345"));
