@@ -157,6 +157,20 @@ TEST_F(ZlotaTabela, WyplatyLiczoneRecznie)
              return r;
          },
          2056.50, 1164.92, 12943.50, 12694, 3762.08, 3762, 8016.58, 3072.00},
+        // The month in which the year's income passes 120 000: the monthly
+        // calculation knows nothing of the year, so the clerk types the advance.
+        // Income before the month 110 000.00; this month 12943.50 - 250 =
+        // 12693.50 -> 12694: 10 000 x 12 % = 1200.00 + 2694 x 32 % = 862.08 =
+        // 2062.08 - 300 = 1762.08 -> 1762. Net 12943.50 - 1762 - 1164.92 =
+        // 10016.58.
+        {"miesiąc przekroczenia progu",
+         [] {
+             TrekordPlac r = Wyplata(tp_Pensja, 15000, 2026, 9, SchematEtat());
+             r.WpisZalTak = true;
+             r.ZalPodatku = 1762.08;
+             return r;
+         },
+         2056.50, 1164.92, 12943.50, 12694, 1762.08, 1762, 10016.58, 3072.00},
         // Minimum wage 2026, 4806.00.
         // Employee: 469.0656 -> 469.07, 72.09, 117.747 -> 117.75 = 658.91.
         // Health 9 % x 4147.09 = 373.2381 -> 373.24.
@@ -322,6 +336,54 @@ TEST_F(ZlotaTabela, UjemneZaniechanieNieZwiekszaPodatku)
     r.ZalZaniech = 87.80;
     r.WYLICZ_REKORD(UstawFmwAktual);
     EXPECT_DOUBLE_EQ(r.DoUrzedu, 100);
+}
+
+// The rules up to 2021 (lists up to December 2021): the 7.75 % part of the
+// health contribution comes off the tax, the health contribution is limited to
+// the tax, and an exempt person under 26 pays no tax.
+TEST_F(ZlotaTabela, ZasadyDo2021)
+{
+    struct Przypadek {
+        const char* nazwa;
+        double kwota;
+        bool do26;
+        double zdrowie, kchZpodatku, zaliczka, doUrzedu, netto;
+    };
+    const Przypadek tabela[] = {
+        // 1000.00: 97.60 + 15.00 + 24.50 = 137.10; health 9 % x 862.90 = 77.661
+        // -> 77.66; 7.75 % = 66.87475 -> 66.87. Tax 862.90 - 250 = 612.90 -> 613 x
+        // 17 % = 104.21 - 43.76 = 60.45; the health contribution is limited to
+        // 60.45 and so is its deductible part: advance 60.45 - 60.45 = 0.
+        // Net 862.90 - 60.45 = 802.45.
+        {"niska płaca z limitem", 1000, false, 60.45, 60.45, 0, 0, 802.45},
+        // 5000.00 under 26, all exempt: the comparison tax 4065 x 17 % - 43.76 =
+        // 647.29 leaves the health contribution whole (388.31); its deductible
+        // part 7.75 % x 4314.50 = 334.37375 -> 334.37 is recorded, the advance is
+        // 0. Net 4314.50 - 388.31 = 3926.19.
+        {"zwolnienie do 26 lat", 5000, true, 388.31, 334.37, 0, 0, 3926.19},
+    };
+    for (const Przypadek& p : tabela) {
+        SCOPED_TRACE(p.nazwa);
+        TrekordPlac r;
+        r.Czysc();
+        r.NazwaListy = TnazwyList::UtworzNazwe(2021, 11, QStringLiteral("Płace"));
+        r.NformatWyp = FormatWypZero;
+        r.TypPlacy = tp_Pensja;
+        r.WarPlacyStaw = p.kwota;
+        r.ToUlgaXX = p.do26;
+        TschematPlacowy s = SchematEtat();
+        s.spProcPPKzak = s.spProcPPKoso = 0;
+        s.spPrcPodatku = 17;
+        s.spOdliPodatk = 43.76;
+        r.WstawSchematPlacy13(s, 1.67);
+        r.WYLICZ_REKORD(UstawFmwAktual);
+        EXPECT_EQ(r.NformatWyp, FormatWypZero);
+        EXPECT_DOUBLE_EQ(r.WartoscKCh, p.zdrowie);
+        EXPECT_DOUBLE_EQ(r.RstarePP.KchZpodatku, p.kchZpodatku);
+        EXPECT_DOUBLE_EQ(r.ZalPodatku, p.zaliczka);
+        EXPECT_DOUBLE_EQ(r.DoUrzedu, p.doUrzedu);
+        EXPECT_DOUBLE_EQ(r.DoWyplaty, p.netto);
+    }
 }
 
 } // namespace
