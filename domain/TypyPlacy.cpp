@@ -101,9 +101,6 @@ void DodajRozne(QStringList& lista, double wartosc)
         lista << s;
 }
 
-// The unit's start-up check.
-[[maybe_unused]] const bool TabliceSprawdzone = SprawdzTabliceTypowPlac();
-
 } // namespace
 
 TtypPlacy TypPlacyZeZnaku(const QString& tekst)
