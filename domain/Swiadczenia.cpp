@@ -140,8 +140,7 @@ QString ss_KodyAbsencSwiadcz()
 {
     QStringList kody;
     for (const TopisAbsencSwiadcz& o : kOpisy)
-        kody << QLatin1Char('\'') + QString::number(o.kod).replace(QLatin1Char('\''), QLatin1String("''"))
-                    + QLatin1Char('\'');
+        kody << QLatin1Char('\'') + QString::number(o.kod) + QLatin1Char('\''); // our own numbers: nothing to escape
     return kody.join(QLatin1String(", "));
 }
 
