@@ -272,7 +272,8 @@ QVariant Pole::KonwertujTyp(const QVariant& v) const
         }
         if (t == QMetaType::Double || t == QMetaType::Float) {
             const double d = v.toDouble();
-            if (!std::isfinite(d))
+            // Beyond the 64-bit range the rounding has no defined result.
+            if (!std::isfinite(d) || std::fabs(d) >= 9.2e18)
                 ZlaWartosc(this, v);
             return QVariant(static_cast<qlonglong>(std::llround(d)));
         }

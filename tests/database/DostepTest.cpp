@@ -294,6 +294,24 @@ TEST_F(Dostep, WymaganePole)
     EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT count(*) FROM TBL_KADRY")).toInt(), 6);
 }
 
+// A number beyond the 64-bit range has no integer value: refused, not stored
+// as whatever the rounding happens to give.
+TEST_F(Dostep, LiczbaPozaZakresemPolaCalkowitego)
+{
+    QObject wl;
+    ZbiorDanych* q = Kadry(&wl);
+    Pole* dzial = q->PoleONazwie(QStringLiteral("IDDZIALU"));
+    q->Edytuj();
+    dzial->UstawWartosc(QVariant(2.6));
+    EXPECT_EQ(dzial->Calkowita(), 3);
+    for (double zla : {1e20, -1e19, 9.3e18}) {
+        EXPECT_THROW(dzial->UstawWartosc(QVariant(zla)), EMojeBledy) << zla;
+        EXPECT_EQ(dzial->Calkowita(), 3);
+    }
+    q->Zatwierdz();
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT IDDZIALU FROM TBL_KADRY WHERE IDKADRY = 1")).toInt(), 3);
+}
+
 TEST_F(Dostep, LokalizacjaSortowanieFiltr)
 {
     QObject wl;
