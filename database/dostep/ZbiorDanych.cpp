@@ -1317,21 +1317,9 @@ void ZbiorDanych::ZapelnijWidok()
             m_widok = FiltrujTekstem(m_widok);
         if (FiltrujRekord) {
             std::vector<int> zostaja;
-            for (int r : m_widok) {
-                ZapewnijKalkulowaneRekordu(static_cast<size_t>(r));
-                Wiersz* poprzedni = m_wierszZastepczy;
-                m_wierszZastepczy = &m_rekordy[static_cast<size_t>(r)].w;
-                bool tak = false;
-                try {
-                    tak = FiltrujRekord(*this);
-                } catch (...) {
-                    m_wierszZastepczy = poprzedni;
-                    throw;
-                }
-                m_wierszZastepczy = poprzedni;
-                if (tak)
+            for (int r : m_widok)
+                if (PrzechodziFiltrRekordu(r))
                     zostaja.push_back(r);
-            }
             m_widok = std::move(zostaja);
         }
     }
@@ -1409,18 +1397,8 @@ void ZbiorDanych::PrzestawWiersz(quint64 id)
         bool zostaje = true;
         if (!m_filtr.JestPusty())
             zostaje = !FiltrujTekstem({r}).empty();
-        if (zostaje && FiltrujRekord) {
-            ZapewnijKalkulowaneRekordu(static_cast<size_t>(r));
-            Wiersz* poprzedni = m_wierszZastepczy;
-            m_wierszZastepczy = &m_rekordy[static_cast<size_t>(r)].w;
-            try {
-                zostaje = FiltrujRekord(*this);
-            } catch (...) {
-                m_wierszZastepczy = poprzedni;
-                throw;
-            }
-            m_wierszZastepczy = poprzedni;
-        }
+        if (zostaje && FiltrujRekord)
+            zostaje = PrzechodziFiltrRekordu(r);
         if (!zostaje) {
             m_widok.erase(m_widok.begin() + poz);
             m_kursor = m_widok.empty() ? -1 : std::min(poz, static_cast<int>(m_widok.size()) - 1);
@@ -1461,6 +1439,22 @@ void ZbiorDanych::PrzestawWiersz(quint64 id)
     m_kursor = poz;
     m_eof = m_bof = false;
     PowiadomSluchaczy(TzdarzenieZbioru::Otwarcie);
+}
+
+bool ZbiorDanych::PrzechodziFiltrRekordu(int r)
+{
+    ZapewnijKalkulowaneRekordu(static_cast<size_t>(r));
+    Wiersz* poprzedni = m_wierszZastepczy;
+    m_wierszZastepczy = &m_rekordy[static_cast<size_t>(r)].w;
+    bool tak = false;
+    try {
+        tak = FiltrujRekord(*this);
+    } catch (...) {
+        m_wierszZastepczy = poprzedni;
+        throw;
+    }
+    m_wierszZastepczy = poprzedni;
+    return tak;
 }
 
 std::vector<int> ZbiorDanych::FiltrujTekstem(const std::vector<int>& pozycje)

@@ -285,6 +285,8 @@ private:
     void SprawdzWymagane();
     Wyrazenie& WyrazenieZapisu(const std::string& klucz, const QString& sql);
     std::vector<int> FiltrujTekstem(const std::vector<int>& pozycje);
+    // The record filter handler on row r (read through the stand-in row).
+    bool PrzechodziFiltrRekordu(int r);
     bool PasujeWartosc(const QVariant& w, const QVariant& szukana, const Pole* p, TopcjeLokalizacji opcje) const;
     void ZapelnijWidok();
     void Sortuj();
