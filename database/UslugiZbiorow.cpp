@@ -303,6 +303,14 @@ void OdswiezDS(ZbiorDanych* ds)
         }
     } przywroc{kursor};
     Kontrolki k(ds, true);
+    // Closing drops the edit buffer: as a move does, a changed row is posted
+    // (a failed post raises and leaves it in edit), an untouched one cancelled.
+    if (ds->JestEdycja()) {
+        if (ds->Zmieniony())
+            ds->Zatwierdz();
+        else
+            ds->Anuluj();
+    }
     TDSmarker m;
     PamietajZnacznikDS(ds, true, m);
     ds->Zamknij();

@@ -62,6 +62,7 @@ void CzyscFiltrDS(ZbiorDanych* ds);
 void WylaczFiltrDS(ZbiorDanych* ds, bool zachowajPozycje);
 void UstawFiltrDS(ZbiorDanych* ds, bool zachowajPozycje, TobslugaFiltru obsluga);
 bool JestFiltrDS(const ZbiorDanych* ds);
+// Closes and reopens on the same row; a changed row in edit is posted first.
 void OdswiezDS(ZbiorDanych* ds);
 void PobierzWszystkieDS(ZbiorDanych* ds, bool wylaczKontrolki);
 void BlobyJakoBlob(ZbiorDanych* ds); // nothing to do: every binary field is a plain blob here

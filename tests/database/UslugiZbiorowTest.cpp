@@ -196,6 +196,33 @@ TEST_F(Uslugi, ZnacznikiIKlucz)
     }
 }
 
+// Reopening drops the edit buffer: a changed row is posted first, as a move
+// would, and a post that fails stops the refresh with the row still in edit.
+TEST_F(Uslugi, OdswiezenieNieGubiZmianWEdycji)
+{
+    LokalizujID(q, 2, false);
+    q->Edytuj();
+    nazwisko->UstawTekst(QStringLiteral("Zieliński"));
+    OdswiezDS(q);
+    EXPECT_FALSE(q->JestEdycja());
+    EXPECT_EQ(IDRekordu(q), 2);
+    EXPECT_EQ(nazwisko->Tekst(), QStringLiteral("Zieliński"));
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT NAZWISKO FROM O WHERE ID = 2")).toString(), QStringLiteral("Zieliński"));
+
+    q->Edytuj();
+    nazwisko->UstawTekst(QString()); // required
+    EXPECT_THROW(OdswiezDS(q), EMojeBledy);
+    EXPECT_TRUE(q->JestEdycja());
+    EXPECT_EQ(nazwisko->Tekst(), QString());
+    q->Anuluj();
+    EXPECT_EQ(nazwisko->Tekst(), QStringLiteral("Zieliński"));
+
+    q->Edytuj(); // nothing changed: cancelled, no write
+    OdswiezDS(q);
+    EXPECT_FALSE(q->JestEdycja());
+    EXPECT_EQ(IDRekordu(q), 2);
+}
+
 TEST_F(Uslugi, Lokalizacje)
 {
     EXPECT_TRUE(Lokalizuj(q, QStringLiteral("NAZWISKO"), QStringLiteral("kow"), true, false));
