@@ -67,9 +67,17 @@ QString TekstDoRtf(const QString& tekst)
 {
     QString w;
     w.reserve(tekst.size());
-    for (const QChar c : tekst) {
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const QChar c = tekst.at(i);
         const char16_t u = c.unicode();
-        if (u == u'\\' || u == u'{' || u == u'}') {
+        if (u == u'\r' || u == u'\n') {
+            // RTF ignores line ends in its source: they become line breaks.
+            if (u == u'\r' && i + 1 < tekst.size() && tekst.at(i + 1) == u'\n')
+                ++i;
+            w += QStringLiteral("\\line ");
+        } else if (u == u'\t') {
+            w += QStringLiteral("\\tab ");
+        } else if (u == u'\\' || u == u'{' || u == u'}') {
             w += u'\\';
             w += c;
         } else if (u < 128) {

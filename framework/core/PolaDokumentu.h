@@ -18,7 +18,8 @@ using TpolaNaDokum = QList<TpoleDokum>;
 // none: "@p1" is not found inside "@p12".
 int ZnajdzMarker(const QString& marker, const QString& tekst);
 // The text as RTF body text: "\", "{" and "}" escaped, Windows-1250 characters
-// above 127 as \'xx, everything else beyond it as \uN (signed 16-bit N).
+// above 127 as \'xx, everything else beyond it as \uN (signed 16-bit N); line
+// ends as \line, tabs as \tab.
 QString TekstDoRtf(const QString& tekst);
 // Writes the value over the text at the 1-based position. At most
 // dlugoscPola characters are overwritten (the field's extent; -1: as many as

@@ -55,6 +55,10 @@ TEST(PolaDokumentu, TekstDoRtf)
     EXPECT_EQ(TekstDoRtf(S("ñ")), S("\\uc1\\u241*"));            // not in Windows-1250
     EXPECT_EQ(TekstDoRtf(S("가")), S("\\uc1\\u-21504*"));        // U+AC00 = 44032 - 65536
     EXPECT_EQ(TekstDoRtf(S("€")), S("\\'80"));
+    // RTF ignores line ends in its source: a value of several lines keeps them
+    // as line breaks (CR LF, LF and CR alike), a tab as a tab.
+    EXPECT_EQ(TekstDoRtf(S("ul. Długa 5\r\n00-950 Warszawa\nPL\rx\ty")),
+              S("ul. D\\'b3uga 5\\line 00-950 Warszawa\\line PL\\line x\\tab y"));
 
     // RTF mode in a line: the escapes grow the line, the field keeps its place.
     EXPECT_EQ(WstawWartoscMarkera(S("@p5"), S("D"), S("ą{"), true, S("\\b @p5....\\b0")),
