@@ -607,10 +607,11 @@ Pole* TgeneratorPol::Autoi(int Temat, const QString& Nazwa, const QString& Tytul
     return p;
 }
 
-Pole* TgeneratorPol::IntEX(int Temat, const QString& Nazwa, const QString& Tytul, int DispLen, int MinVal, int MaxVal,
-                           const QString& DispForm, const QString& EditForm, bool Wymagane)
+Pole* TgeneratorPol::Liczbowe(TtypPola typ, int Temat, const QString& Nazwa, const QString& Tytul, int DispLen,
+                              double MinVal, double MaxVal, const QString& DispForm, const QString& EditForm,
+                              bool Wymagane)
 {
-    Pole* p = Nowe(Temat, Nazwa, Tytul, TtypPola::Integer, Wymagane);
+    Pole* p = Nowe(Temat, Nazwa, Tytul, typ, Wymagane);
     if (DispLen > 0)
         p->SzerokoscWyswietlania = DispLen;
     p->MinWartosc = MinVal;
@@ -620,6 +621,12 @@ Pole* TgeneratorPol::IntEX(int Temat, const QString& Nazwa, const QString& Tytul
     if (!EditForm.isEmpty())
         p->FormatEdycji = EditForm;
     return p;
+}
+
+Pole* TgeneratorPol::IntEX(int Temat, const QString& Nazwa, const QString& Tytul, int DispLen, int MinVal, int MaxVal,
+                           const QString& DispForm, const QString& EditForm, bool Wymagane)
+{
+    return Liczbowe(TtypPola::Integer, Temat, Nazwa, Tytul, DispLen, MinVal, MaxVal, DispForm, EditForm, Wymagane);
 }
 
 Pole* TgeneratorPol::Float(int Temat, const QString& Nazwa, const QString& Tytul, bool Wymagane)
@@ -630,16 +637,7 @@ Pole* TgeneratorPol::Float(int Temat, const QString& Nazwa, const QString& Tytul
 Pole* TgeneratorPol::FloEX(int Temat, const QString& Nazwa, const QString& Tytul, int DispLen, double MinVal,
                            double MaxVal, const QString& DispForm, const QString& EditForm, bool Wymagane)
 {
-    Pole* p = Nowe(Temat, Nazwa, Tytul, TtypPola::Float, Wymagane);
-    if (DispLen > 0)
-        p->SzerokoscWyswietlania = DispLen;
-    p->MinWartosc = MinVal;
-    p->MaxWartosc = MaxVal;
-    if (!DispForm.isEmpty())
-        p->FormatWyswietlania = DispForm;
-    if (!EditForm.isEmpty())
-        p->FormatEdycji = EditForm;
-    return p;
+    return Liczbowe(TtypPola::Float, Temat, Nazwa, Tytul, DispLen, MinVal, MaxVal, DispForm, EditForm, Wymagane);
 }
 
 Pole* TgeneratorPol::FZlot(int Temat, const QString& Nazwa, const QString& Tytul, int DispLen, double MinVal,

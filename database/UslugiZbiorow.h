@@ -158,6 +158,8 @@ private:
                    const QString& Maska, bool Wymagane);
     Pole* Datowe(TtypPola typ, int Temat, const QString& Nazwa, const QString& Tytul, const QString& MaskaEdit,
                  bool NaprawPuste, bool Wymagane);
+    Pole* Liczbowe(TtypPola typ, int Temat, const QString& Nazwa, const QString& Tytul, int DispLen, double MinVal,
+                   double MaxVal, const QString& DispForm, const QString& EditForm, bool Wymagane);
 };
 
 // Text-setting handler of date fields: a text without a date (blank once the
