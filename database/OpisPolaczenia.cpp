@@ -115,7 +115,7 @@ void PrzygotujSQLite(Polaczenie* polaczenie)
     polaczenie->Wykonaj(TekstPragmy(QStringLiteral("case_sensitive_like"), false));
     polaczenie->Wykonaj(TekstPragmy(QStringLiteral("ignore_check_constraints"), false));
     polaczenie->Wykonaj(TekstPragmy(QStringLiteral("foreign_keys"), true));
-    ZarejestrujFunkcjePL(polaczenie->Uchwyt());
+    // ZNAKIPL and UPPERPL: registered by Polacz before any statement.
 }
 
 QString TekstVacuum() { return QStringLiteral("VACUUM"); }
