@@ -181,6 +181,10 @@ QByteArray Koduj(const QString& tekst, int strona, bool podobne, int* niedokladn
             }
             wynik.append(static_cast<char>(b));
         }
+    } else {
+        // A page we cannot write: every character is lost, and a caller that
+        // counts must hear of it.
+        ile = static_cast<int>(tekst.size());
     }
     if (niedokladne)
         *niedokladne = ile;

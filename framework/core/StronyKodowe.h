@@ -31,7 +31,7 @@ QByteArray ZnacznikBOM(TKodTekstu kod);
 // ("ñ" -> "n") or "?".
 QByteArray StrNaAnsi(const QString& tekst);
 // The text as bytes of a code page, best fit or "?" for what it lacks. An
-// unknown code page gives an empty result.
+// unknown code page gives an empty result (and counts every character lost).
 QByteArray TekstNaBajtyStrony(const QString& tekst, int strona);
 // As above, counting the characters that could not be written exactly (best
 // fit or "?"), for files that must refuse such text.

@@ -88,6 +88,9 @@ TEST(StronyKodowe, BrakujaceZnakiINajblizszeZastepstwa)
     EXPECT_EQ(b, Bajty({0xA3, 0xF3, 0x64, 0x9F, 0x20, 0x6E, 0x20, 0x3F, 0x3F}));
     EXPECT_EQ(niedokladne, 3);
     EXPECT_EQ(TekstNaBajtyStrony(QStringLiteral("abc"), 437), QByteArray());
+    // A page we cannot write loses the whole text: the count says so.
+    EXPECT_EQ(TekstNaBajtyStrony(QStringLiteral("abc"), 437, niedokladne), QByteArray());
+    EXPECT_EQ(niedokladne, 3);
 }
 
 TEST(StronyKodowe, LiteryStronyKodowej)
