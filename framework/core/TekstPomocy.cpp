@@ -14,18 +14,7 @@ constexpr int odstepH = 4;
 constexpr int bezGranicy = 9999;
 
 // Cuts the text before the first "|"; the rest follows it.
-QString WytnijDoKreski(QString& reszta)
-{
-    const int poz = reszta.indexOf(QLatin1Char('|'));
-    if (poz < 0) {
-        QString calosc = reszta;
-        reszta.clear();
-        return calosc;
-    }
-    QString czesc = reszta.left(poz);
-    reszta.remove(0, poz + 1);
-    return czesc;
-}
+QString WytnijDoKreski(QString& reszta) { return WytnijDoZnaku(reszta, u'|'); }
 
 // Draws between lewa and prawa (exclusive); returns the height used.
 int RysujZnaczniki(QPainter& kanwa, QString tekst, int lewa, int gora, int prawa)
