@@ -33,14 +33,6 @@ bool TenSamSymbol(const QString& a, const QString& b) { return UpperPL(a.trimmed
 // Left-aligned in exactly n characters.
 QString Pole(const QString& s, int n) { return s.leftJustified(n, QLatin1Char(' '), true); }
 
-// Cuts the next n characters off the front.
-QString Wytnij(QString& s, int n)
-{
-    const QString w = s.left(n);
-    s.remove(0, n);
-    return w;
-}
-
 // Flags as five hexadecimal digits, flag k in bit k. Reading counts each
 // character by its position in "123456789ABCDEF": "0", a blank and lower-case
 // letters count 0.
@@ -346,23 +338,23 @@ void TskladnikPlacy::CzytajZeStringu(const QString& S, bool WstawZnanyOpis)
 {
     QString s = S + QString(255, QLatin1Char(' '));
     Czysc();
-    const QString minus = Wytnij(s, 1).trimmed();
-    const QString symbol = Wytnij(s, 5).trimmed();
-    const QString nazwa = Wytnij(s, 20).trimmed();
-    const QString kod = Wytnij(s, 3).trimmed();
-    const QString metoda = Wytnij(s, 2).trimmed();
-    const QString czytaj = Wytnij(s, 4).trimmed();
-    const QString wparam = Wytnij(s, 10);
-    const QString flagi = Wytnij(s, 5); // position counts: not trimmed
+    const QString minus = WytnijPoczatek(s, 1).trimmed();
+    const QString symbol = WytnijPoczatek(s, 5).trimmed();
+    const QString nazwa = WytnijPoczatek(s, 20).trimmed();
+    const QString kod = WytnijPoczatek(s, 3).trimmed();
+    const QString metoda = WytnijPoczatek(s, 2).trimmed();
+    const QString czytaj = WytnijPoczatek(s, 4).trimmed();
+    const QString wparam = WytnijPoczatek(s, 10);
+    const QString flagi = WytnijPoczatek(s, 5); // position counts: not trimmed
     QString odczyt[4];
     for (QString& o : odczyt)
-        o = Wytnij(s, 10);
-    const QString zloty = Wytnij(s, 10);
-    const QString poczCh = Wytnij(s, 4).trimmed();
-    const QString stopCh = Wytnij(s, 4).trimmed();
-    const QString dniRobo = Wytnij(s, 2).trimmed();
-    Wytnij(s, 2);
-    const QString vacacik = Wytnij(s, 3).trimmed();
+        o = WytnijPoczatek(s, 10);
+    const QString zloty = WytnijPoczatek(s, 10);
+    const QString poczCh = WytnijPoczatek(s, 4).trimmed();
+    const QString stopCh = WytnijPoczatek(s, 4).trimmed();
+    const QString dniRobo = WytnijPoczatek(s, 2).trimmed();
+    WytnijPoczatek(s, 2);
+    const QString vacacik = WytnijPoczatek(s, 3).trimmed();
     if (symbol.isEmpty())
         return;
 
