@@ -361,7 +361,11 @@ bool BlobZPliku(Pole* pole, const QString& plik)
         QFile f(plik);
         if (!f.open(QIODevice::ReadOnly))
             throw EMojeBledy(QStringLiteral("Nie można odczytać pliku:\r\n%1").arg(plik));
-        pole->UstawBajty(f.readAll());
+        const QByteArray bajty = f.readAll();
+        // Part of a file is not the file: the field keeps its value.
+        if (f.error() != QFileDevice::NoError)
+            throw EMojeBledy(QStringLiteral("Błąd odczytu pliku:\r\n%1\r\n%2").arg(plik, f.errorString()));
+        pole->UstawBajty(bajty);
     });
 }
 

@@ -223,6 +223,18 @@ TEST_F(Uslugi, OdswiezenieNieGubiZmianWEdycji)
     EXPECT_EQ(IDRekordu(q), 2);
 }
 
+// A read that fails half-way is no file: the field keeps its value and the
+// failure is shown (the kernel's memory file opens, then refuses to be read).
+TEST_F(Uslugi, NieudanyOdczytPlikuDoBloba)
+{
+    q->Edytuj();
+    obraz->UstawBajty(QByteArray("stare"));
+    EXPECT_FALSE(BlobZPliku(obraz, QStringLiteral("/proc/self/mem")));
+    EXPECT_EQ(obraz->Bajty(), QByteArray("stare"));
+    EXPECT_EQ(Skrypt().bledy.size(), 1);
+    q->Anuluj();
+}
+
 TEST_F(Uslugi, Lokalizacje)
 {
     EXPECT_TRUE(Lokalizuj(q, QStringLiteral("NAZWISKO"), QStringLiteral("kow"), true, false));
