@@ -48,7 +48,7 @@ struct TparamPolaczenia {
     void KonfigurujConn(const TopisPolaczenia& opis, Polaczenie* UC);
 };
 
-// Connects and runs the three pragmas, then registers ZNAKIPL and UPPERPL.
+// Connects (which registers ZNAKIPL and UPPERPL) and runs the three pragmas.
 void PrzygotujSQLite(Polaczenie* polaczenie);
 
 // "PRAGMA name = TRUE" or " = FALSE".
