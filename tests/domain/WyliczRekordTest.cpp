@@ -7,6 +7,7 @@
 #include "domain/RekordPlac.h"
 #include "domain/WartosciFirmy.h"
 #include "framework/core/Bledy.h"
+#include "PlaceTestowe.h"
 #include "ZestawTestowy.h"
 
 #include <gtest/gtest.h>
@@ -14,45 +15,9 @@
 
 namespace {
 
-struct Wylicz : ::testing::Test {
-    TparametryPlac zapisParam = ParametryPlac;
-    TwartosciFirmy zapisFirmy = WartosciFirmy;
-    void SetUp() override
-    {
-        ParametryPlac = DomyslneParametryPlac();
-        ParametryPlac.KCHdoPodatku = true;
-        WartosciFirmy = TwartosciFirmy{};
-        WyczyscListyStaregoFormatu();
-    }
-    void TearDown() override
-    {
-        ParametryPlac = zapisParam;
-        WartosciFirmy = zapisFirmy;
-        WyczyscListyStaregoFormatu();
-    }
-};
+struct Wylicz : UstawieniaPlacTest {};
 
 QString TnazwyListNazwa(int rok, int msc) { return TnazwyList::UtworzNazwe(rok, msc, QStringLiteral("Płace")); }
-
-// The employment scheme: standard rates, costs 250.00, rate 12, relief 300.00.
-TschematPlacowy SchematEtat()
-{
-    TschematPlacowy s;
-    s.spSklaEmerOs = s.spSklaEmerZa = 9.76;
-    s.spSklaRentOs = 1.50;
-    s.spSklaRentZa = 6.50;
-    s.spSklaChorob = 2.45;
-    s.spJestWypadk = true;
-    s.spSklaZdrowo = 9;
-    s.spFunduPracy = 2.45;
-    s.spFunduGwaSw = 0.10;
-    s.spProcPPKzak = 1.5;
-    s.spProcPPKoso = 2;
-    s.spKosztUzysk = 250;
-    s.spPrcPodatku = 12;
-    s.spOdliPodatk = 300;
-    return s;
-}
 
 TrekordPlac Pensja(double kwota, int rok = 2025, int msc = 3)
 {

@@ -6,6 +6,7 @@
 #include "domain/NazwyList.h"
 #include "domain/RekordPlac.h"
 #include "domain/WartosciFirmy.h"
+#include "PlaceTestowe.h"
 #include "ZestawTestowy.h"
 
 #include <gtest/gtest.h>
@@ -13,44 +14,7 @@
 
 namespace {
 
-struct ZlotaTabela : ::testing::Test {
-    TparametryPlac zapisParam = ParametryPlac;
-    TwartosciFirmy zapisFirmy = WartosciFirmy;
-    void SetUp() override
-    {
-        ParametryPlac = DomyslneParametryPlac();
-        ParametryPlac.KCHdoPodatku = true;
-        WartosciFirmy = TwartosciFirmy{};
-        WyczyscListyStaregoFormatu();
-    }
-    void TearDown() override
-    {
-        ParametryPlac = zapisParam;
-        WartosciFirmy = zapisFirmy;
-        WyczyscListyStaregoFormatu();
-    }
-};
-
-// Employment contract: costs 250.00, rate 12 %, monthly reduction 300.00,
-// PPK 1.5 % employer and 2 % employee.
-TschematPlacowy SchematEtat()
-{
-    TschematPlacowy s;
-    s.spSklaEmerOs = s.spSklaEmerZa = 9.76;
-    s.spSklaRentOs = 1.50;
-    s.spSklaRentZa = 6.50;
-    s.spSklaChorob = 2.45;
-    s.spJestWypadk = true;
-    s.spSklaZdrowo = 9;
-    s.spFunduPracy = 2.45;
-    s.spFunduGwaSw = 0.10;
-    s.spProcPPKzak = 1.5;
-    s.spProcPPKoso = 2;
-    s.spKosztUzysk = 250;
-    s.spPrcPodatku = 12;
-    s.spOdliPodatk = 300;
-    return s;
-}
+struct ZlotaTabela : UstawieniaPlacTest {};
 
 // Contract of mandate: no sickness insurance (voluntary, not taken), costs
 // 20 %, no reduction, no PPK.
@@ -358,7 +322,7 @@ TEST_F(ZlotaTabela, ZasadyDo2021)
         {"niska płaca z limitem", 1000, false, 60.45, 60.45, 0, 0, 802.45},
         // 5000.00 under 26, all exempt: the comparison tax 4065 x 17 % - 43.76 =
         // 647.29 leaves the health contribution whole (388.31); its deductible
-        // part 7.75 % x 4314.50 = 334.37375 -> 334.37 is recorded, the advance is
+        // share 7.75 % x 4314.50 = 334.37375 -> 334.37 is recorded, the advance is
         // 0. Net 4314.50 - 388.31 = 3926.19.
         {"zwolnienie do 26 lat", 5000, true, 388.31, 334.37, 0, 0, 3926.19},
     };

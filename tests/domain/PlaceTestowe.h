@@ -1,0 +1,47 @@
+#pragma once
+// What the payment tests share: the process-wide parameters reset to their
+// start values around every test, and the standard employment scheme.
+#include "domain/NazwyList.h"
+#include "domain/RekordPlac.h"
+#include "domain/WartosciFirmy.h"
+
+#include <gtest/gtest.h>
+
+struct UstawieniaPlacTest : ::testing::Test {
+    TparametryPlac zapisParam = ParametryPlac;
+    TwartosciFirmy zapisFirmy = WartosciFirmy;
+    void SetUp() override
+    {
+        ParametryPlac = DomyslneParametryPlac();
+        ParametryPlac.KCHdoPodatku = true;
+        WartosciFirmy = TwartosciFirmy{};
+        WyczyscListyStaregoFormatu();
+    }
+    void TearDown() override
+    {
+        ParametryPlac = zapisParam;
+        WartosciFirmy = zapisFirmy;
+        WyczyscListyStaregoFormatu();
+    }
+};
+
+// Employment contract: standard rates, costs 250.00, rate 12 %, monthly
+// reduction 300.00, PPK 1.5 % employer and 2 % employee.
+inline TschematPlacowy SchematEtat()
+{
+    TschematPlacowy s;
+    s.spSklaEmerOs = s.spSklaEmerZa = 9.76;
+    s.spSklaRentOs = 1.50;
+    s.spSklaRentZa = 6.50;
+    s.spSklaChorob = 2.45;
+    s.spJestWypadk = true;
+    s.spSklaZdrowo = 9;
+    s.spFunduPracy = 2.45;
+    s.spFunduGwaSw = 0.10;
+    s.spProcPPKzak = 1.5;
+    s.spProcPPKoso = 2;
+    s.spKosztUzysk = 250;
+    s.spPrcPodatku = 12;
+    s.spOdliPodatk = 300;
+    return s;
+}
