@@ -6,6 +6,7 @@
 #include "domain/WartosciFirmy.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 struct UstawieniaPlacTest : ::testing::Test {
     TparametryPlac zapisParam = ParametryPlac;
@@ -43,5 +44,22 @@ inline TschematPlacowy SchematEtat()
     s.spKosztUzysk = 250;
     s.spPrcPodatku = 12;
     s.spOdliPodatk = 300;
+    return s;
+}
+
+// A pay component read as one value; flagi are the logic cells it enters
+// (0 income, 1 gross, 2 social, 3 health, 4 Labour Fund, 5 FGŚP).
+inline TskladnikPlacy Skladnik(const char* symb, bool minus, TmetodaSK met, double w,
+                               std::initializer_list<int> flagi)
+{
+    TskladnikPlacy s;
+    s.SKopis.SKsymbol = QString::fromUtf8(symb);
+    s.SKopis.SKnazwa = QString::fromUtf8(symb);
+    s.SKopis.SKminus = minus;
+    s.SKopis.SKmetoda = met;
+    s.SKopis.SKczytaj = QStringLiteral("W");
+    for (int f : flagi)
+        s.SKopis.SKlogika[static_cast<size_t>(f)] = true;
+    s.SKodczyt[1] = w;
     return s;
 }

@@ -30,20 +30,6 @@ TrekordPlac Pensja(double kwota, int rok = 2025, int msc = 3)
     return r;
 }
 
-TskladnikPlacy Skladnik(const char* symb, bool minus, TmetodaSK met, double w,
-                        std::initializer_list<int> flagi)
-{
-    TskladnikPlacy s;
-    s.SKopis.SKsymbol = QString::fromUtf8(symb);
-    s.SKopis.SKnazwa = QString::fromUtf8(symb);
-    s.SKopis.SKminus = minus;
-    s.SKopis.SKmetoda = met;
-    s.SKopis.SKczytaj = QStringLiteral("W");
-    for (int f : flagi)
-        s.SKopis.SKlogika[static_cast<size_t>(f)] = true;
-    s.SKodczyt[1] = w;
-    return s;
-}
 // Flag cells: income, gross, social, health, Labour Fund, FGŚP.
 const std::initializer_list<int> kDoWszystkiego{0, 1, 2, 3, 4, 5};
 

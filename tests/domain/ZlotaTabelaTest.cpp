@@ -40,20 +40,6 @@ TrekordPlac Wyplata(TtypPlacy typ, double kwota, int rok, int msc, const Tschema
     return r;
 }
 
-TskladnikPlacy Skladnik(const char* symb, bool minus, TmetodaSK met, double w, std::initializer_list<int> flagi)
-{
-    TskladnikPlacy s;
-    s.SKopis.SKsymbol = QString::fromUtf8(symb);
-    s.SKopis.SKnazwa = QString::fromUtf8(symb);
-    s.SKopis.SKminus = minus;
-    s.SKopis.SKmetoda = met;
-    s.SKopis.SKczytaj = QStringLiteral("W");
-    for (int f : flagi)
-        s.SKopis.SKlogika[static_cast<size_t>(f)] = true;
-    s.SKodczyt[1] = w;
-    return s;
-}
-
 // Flag cells: 0 income, 1 gross, 2 social, 3 health, 4 Labour Fund, 5 FGŚP.
 struct Wiersz {
     const char* nazwa;
