@@ -232,6 +232,10 @@ bool KopiujPlik(const QString& zrodlo, const QString& cel, bool raport)
         if (!wyj.open(QIODevice::WriteOnly)) {
             blad = wyj.errorString();
         } else {
+            // A new copy gets the source's permissions before any byte is
+            // written, so owner-only data is never readable by others.
+            if (nowy && !wyj.setPermissions(wej.permissions()))
+                blad = wyj.errorString();
             while (!wej.atEnd() && blad.isEmpty()) {
                 const QByteArray kawalek = wej.read(1 << 20);
                 if (kawalek.isEmpty() && wej.error() != QFileDevice::NoError)
@@ -245,12 +249,8 @@ bool KopiujPlik(const QString& zrodlo, const QString& cel, bool raport)
                 wyj.cancelWriting();
         }
     }
-    if (blad.isEmpty()) {
-        // A new copy gets the source's permissions (owner-only data stays so).
-        if (nowy)
-            QFile::setPermissions(cel, wej.permissions());
+    if (blad.isEmpty())
         return true;
-    }
     if (raport) {
         EMojeBledy e(blad);
         PokazWyjatekPrzed(QStringLiteral("Błąd kopiowania pliku:|") + zrodlo, e);
