@@ -6,6 +6,7 @@
 #include <charconv>
 #include <QLocale>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -185,8 +186,18 @@ qint64 Pole::Calkowita() const
     const QVariant v = Wartosc();
     if (!v.isValid())
         return 0;
-    if (v.typeId() == QMetaType::Double)
-        return std::llround(v.toDouble());
+    if (v.typeId() == QMetaType::Double) {
+        // A stored number beyond the 64-bit range reads as the nearest end,
+        // never as an unspecified value.
+        const double d = v.toDouble();
+        if (std::isnan(d))
+            return 0;
+        if (d >= 9.2e18)
+            return std::numeric_limits<qint64>::max();
+        if (d <= -9.2e18)
+            return std::numeric_limits<qint64>::min();
+        return std::llround(d);
+    }
     if (v.typeId() == QMetaType::QString)
         return v.toString().trimmed().toLongLong();
     return v.toLongLong();

@@ -310,6 +310,15 @@ TEST_F(Dostep, LiczbaPozaZakresemPolaCalkowitego)
     }
     q->Zatwierdz();
     EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT IDDZIALU FROM TBL_KADRY WHERE IDKADRY = 1")).toInt(), 3);
+
+    // A number already stored beyond the range reads as the nearest end.
+    b.pol->Wykonaj(QStringLiteral("UPDATE TBL_KADRY SET IDDZIALU = 1e20 WHERE IDKADRY = 1"));
+    b.pol->Wykonaj(QStringLiteral("UPDATE TBL_KADRY SET IDDZIALU = -1e20 WHERE IDKADRY = 2"));
+    ZbiorDanych* q2 = Kadry(&wl);
+    Pole* d2 = q2->PoleONazwie(QStringLiteral("IDDZIALU"));
+    EXPECT_EQ(d2->Calkowita(), std::numeric_limits<qint64>::max());
+    q2->Nastepny();
+    EXPECT_EQ(d2->Calkowita(), std::numeric_limits<qint64>::min());
 }
 
 TEST_F(Dostep, LokalizacjaSortowanieFiltr)
