@@ -1,15 +1,16 @@
 #include "framework/ui/Style.h"
 
+#include "framework/core/Bledy.h"
 #include "framework/core/Komunikaty.h"
+#include "framework/core/VirIni.h"
 #include "framework/ui/PasekAkcji.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QPointer>
 #include <QScreen>
-#include <QStringDecoder>
 #include <QSysInfo>
 #include <QTimer>
 #include <QToolTip>
@@ -339,56 +340,21 @@ QString ArkuszStylu(TstylAplikacji styl)
              Hex(KolorZTabeli(75, k)), Hex(KolorZTabeli(19, k)));
 }
 
-// A deliberately small reader for the one group the look needs; the
-// program's settings go through the INI library.
+// Through the INI library, so the look reads "Program.ini" as the program does.
 bool CzytajSzateGraf(const QString& plikIni)
 {
-    QFile plik(plikIni);
-    if (!plik.open(QIODevice::ReadOnly))
+    if (!QFileInfo(plikIni).isFile())
         return false;
-    const QByteArray bajty = plik.readAll();
-    QString tekst;
-    if (bajty.startsWith("\xEF\xBB\xBF")) {
-        tekst = QString::fromUtf8(bajty.mid(3));
-    } else if (bajty.startsWith("\xFF\xFE") || bajty.startsWith("\xFE\xFF")) {
-        QStringDecoder dekoder(bajty.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-        tekst = dekoder.decode(bajty.mid(2));
-    } else {
-        tekst = QString::fromLatin1(bajty); // the keys and values needed are ASCII
+    try {
+        const TvirIni ini(plikIni);
+        const QString grupa = QStringLiteral("SzataGraf");
+        NrStyluVCL = std::clamp(ini.ReadInteger(grupa, QStringLiteral("NrStyluVCL"), NrStyluVCL), 0, 3);
+        KolorPytaj = ini.ReadBool(grupa, QStringLiteral("KolorPytaj"), KolorPytaj);
+        WinZapytaj = ini.ReadBool(grupa, QStringLiteral("WinZapytaj"), WinZapytaj);
+        return true;
+    } catch (const EMojeBledy&) {
+        return false;
     }
-    bool wGrupie = false;
-    for (QString linia : tekst.split(QLatin1Char('\n'))) {
-        linia = linia.trimmed();
-        if (linia.startsWith(QLatin1Char('[')) && linia.endsWith(QLatin1Char(']'))) {
-            wGrupie = linia.mid(1, linia.size() - 2).trimmed().compare(QLatin1String("SzataGraf"), Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        if (!wGrupie || linia.startsWith(QLatin1Char(';')))
-            continue;
-        const int rowna = linia.indexOf(QLatin1Char('='));
-        if (rowna <= 0)
-            continue;
-        const QString klucz = linia.left(rowna).trimmed();
-        const QString wartosc = linia.mid(rowna + 1).trimmed();
-        auto Klucz = [&](const char* nazwa) { return klucz.compare(QLatin1String(nazwa), Qt::CaseInsensitive) == 0; };
-        auto Logiczna = [&](bool& cel) {
-            if (wartosc == QLatin1String("1"))
-                cel = true;
-            else if (wartosc == QLatin1String("0"))
-                cel = false;
-        };
-        if (Klucz("NrStyluVCL")) {
-            bool ok = false;
-            const int n = wartosc.toInt(&ok);
-            if (ok)
-                NrStyluVCL = std::clamp(n, 0, 3);
-        } else if (Klucz("KolorPytaj")) {
-            Logiczna(KolorPytaj);
-        } else if (Klucz("WinZapytaj")) {
-            Logiczna(WinZapytaj);
-        }
-    }
-    return true;
 }
 
 // ------------------------------------------------------------ scaling
