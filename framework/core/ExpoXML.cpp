@@ -208,10 +208,14 @@ void TexpoXML::DefiStr(const QString& nazwa, const QString& S, int L, bool DDL)
 
 void TexpoXML::DefiFlo(const QString& nazwa, double V, int L, int D, bool DDL)
 {
-    const QString s = Liczba(V, L, D, nazwa);
+    const QString s = Flo_S(V, L, D, nazwa);
     const bool zero = Flo_0(s);
-    if (!zero || FzeraTak)
-        DefiStr(nazwa, zero && FzeraNic ? QString() : s, L, false);
+    if (!zero || FzeraTak) {
+        const QString wartosc = zero && FzeraNic ? QString() : s;
+        if (L > 0 && wartosc.size() > L)
+            throw EMojeBledy(BladLiczby(s, L, nazwa)); // the value filter would cut digits off
+        DefiStr(nazwa, wartosc, L, false);
+    }
     if (DDL)
         ZamknijLinie();
 }
@@ -245,10 +249,12 @@ void TexpoXML::DefiStrEx(const QString& nazwa, const QString& cechy, const QStri
 void TexpoXML::DefiIntEx(const QString& nazwa, const QString& cechy, int V, int L, bool DDL)
 {
     const QString s = QString::number(V);
-    if (L > 0 && s.size() > L)
-        throw EMojeBledy(BladLiczby(s, L, nazwa));
-    if (V != 0 || FzeraTak)
-        DefiStrEx(nazwa, cechy, V == 0 && FzeraNic ? QString() : s, L, false);
+    if (V != 0 || FzeraTak) {
+        const QString wartosc = V == 0 && FzeraNic ? QString() : s;
+        if (L > 0 && wartosc.size() > L)
+            throw EMojeBledy(BladLiczby(s, L, nazwa));
+        DefiStrEx(nazwa, cechy, wartosc, L, false);
+    }
     if (DDL)
         ZamknijLinie();
 }

@@ -4,7 +4,6 @@
 #include "framework/core/Daty.h"
 #include "framework/core/FormatyPL.h"
 #include "framework/core/Komunikaty.h"
-#include "framework/core/PorzadekPL.h"
 #include "framework/core/Teksty.h"
 
 #include <QFile>
@@ -14,7 +13,9 @@ const QString TvirIni::KluczKomentarza = QStringLiteral("@_KOM_@");
 
 namespace {
 
-bool TaSamaNazwa(const QString& a, const QString& b) { return a.size() == b.size() && PorownajPL(a, b, true) == 0; }
+// Case-blind equality (case folding): the collation's order would make
+// different accented letters equal.
+bool TaSamaNazwa(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
 
 // The key of a stored key line, or an empty text for a comment or other line.
 QString KluczLinii(const QString& linia)

@@ -90,6 +90,11 @@ TEST(ExpoXML, ZaSzerokaLiczbaToBlad)
         EXPECT_TRUE(x.Linie().isEmpty());
         EXPECT_TRUE(x.Robocza().isEmpty());
     }
+    // A zero left out is no overflow.
+    TexpoXML x;
+    x.setXzeraTak(false);
+    EXPECT_EQ(BladWywolania([&] { x.DefiZlo("Kwota", 0.001, 3, true); }), "");
+    EXPECT_TRUE(x.Linie().isEmpty());
 }
 
 TEST(ExpoXML, MacierzZer)

@@ -43,6 +43,12 @@ TEST(VirIni, PrzypadkiTekstu)
          "a=1\r\n\r\n[S]\r\nb=2\r\n\r\n", false},
         {"powtórzony klucz: pierwsza pisownia i miejsce, ostatnia wartość", "[S]\nk=1\nx=5\nK=2",
          [](TvirIni& i) -> QString { return i.ReadString("S", "k", "?"); }, "2", "[S]\r\nk=2\r\nx=5\r\n\r\n", false},
+        {"wielkość liter bez znaczenia, akcenty tak", "[Sekcja]\nklucz=1\n[SEKCJA]\nKLUCZ=2\n\u00e9=3\n\u00e8=4",
+         [](TvirIni& i) -> QString {
+             return i.ReadString("sekcja", "Klucz", "?") + "|" + i.ReadString("SEKCJA", "\u00c9", "?") + "|" +
+                    i.ReadString("sekcja", "\u00c8", "?");
+         },
+         "2|3|4", "", false},
         {"nagłówek bez ] i pusty nagłówek", "[Bez nawiasu\nx=1\n[ ]\ny=2\n[bez NAWIASU]\nz=3",
          [](TvirIni& i) -> QString {
              QStringList s;
