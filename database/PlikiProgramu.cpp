@@ -75,14 +75,6 @@ QString RozszerzenieBazy() { return RozszerzenieTypu(BazySQLite); }
 
 QString MaskaPlikowBazy() { return QStringLiteral("*") + RozszerzenieBazy(); }
 
-bool UtworzFolderPrywatny(const QString& folder)
-{
-    QDir d;
-    if (!d.mkpath(folder))
-        return false;
-    return QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-}
-
 void UstalSciezkiProgramu()
 {
     if (FolderProgramu.isEmpty())
@@ -224,27 +216,35 @@ void OtworzBaze(const QString& sciezka, Polaczenie* polaczenie, TopisPolaczenia&
 void KopiujWzorDoFirmy(const QString& nazwa)
 {
     const QString cel = SciezkaBazyFirmy(nazwa);
-    if (QFileInfo::exists(cel))
+    // Any entry counts: a dangling link would otherwise be written through.
+    if (IstniejeWpis(cel)) {
+        OdrzucDowiazanie(cel);
         throw EMojeBledy(QStringLiteral("Firma o nazwie \"%1\" już istnieje.").arg(nazwa));
+    }
     if (!QFileInfo(SciezkaWzoruFirmy).isFile())
         throw EMojeBledy(QStringLiteral("Brak wzorcowej bazy firmy:  ") + SciezkaWzoruFirmy);
     if (!UtworzFolderPrywatny(FolderBazFirm))
         throw EMojeBledy(QStringLiteral("Nie można utworzyć folderu:  ") + FolderBazFirm);
-    // Copied under a working name and renamed when whole: no half-copied firm appears.
+    // Copied under a working name and renamed when whole: no half-copied firm
+    // appears, and an existing name is never replaced.
     const QString robocza = cel + QStringLiteral(".kopia");
-    QFile::remove(robocza);
-    QFile zrodlo(SciezkaWzoruFirmy);
-    QFile plik(robocza);
-    bool ok = zrodlo.open(QIODevice::ReadOnly) && plik.open(QIODevice::WriteOnly | QIODevice::NewOnly)
-              && plik.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (ok) {
-        const QByteArray dane = zrodlo.readAll();
-        ok = zrodlo.error() == QFileDevice::NoError && plik.write(dane) == dane.size() && plik.flush();
-    }
-    plik.close();
-    if (!ok || !QFile::rename(robocza, cel)) {
+    QFile::remove(robocza); // a leftover of a broken attempt (a link is removed, not followed)
+    UtworzPustyPlikPrywatny(robocza);
+    try {
+        QFile zrodlo(SciezkaWzoruFirmy);
+        QFile plik(robocza);
+        bool ok = zrodlo.open(QIODevice::ReadOnly) && plik.open(QIODevice::WriteOnly | QIODevice::ExistingOnly);
+        if (ok) {
+            const QByteArray dane = zrodlo.readAll();
+            ok = zrodlo.error() == QFileDevice::NoError && plik.write(dane) == dane.size() && plik.flush();
+        }
+        plik.close();
+        if (!ok)
+            throw EMojeBledy(QStringLiteral("Nie można utworzyć bazy firmy:  ") + cel);
+        PrzemianujPlik(robocza, cel, false);
+    } catch (...) {
         QFile::remove(robocza);
-        throw EMojeBledy(QStringLiteral("Nie można utworzyć bazy firmy:  ") + cel);
+        throw;
     }
 }
 

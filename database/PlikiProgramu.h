@@ -7,6 +7,7 @@
 // SprawdzNazweFirmy: a name typed by a user must never reach outside FIRMY.
 #include "database/OpisPolaczenia.h"
 #include "database/dostep/Polaczenie.h"
+#include "framework/core/PlikiPrywatne.h"
 
 #include <QString>
 
@@ -97,6 +98,3 @@ void OtworzBaze(const QString& sciezka, Polaczenie* polaczenie, TopisPolaczenia&
 
 // Refuses (EMojeBledy) a folder inside the program folder or the data folder.
 void SprawdzKatalogPozaProgramem(const QString& folder);
-
-// Creates the folder (and its parents) and makes it readable by its owner only.
-bool UtworzFolderPrywatny(const QString& folder);

@@ -2,13 +2,12 @@
 
 #include "database/dostep/ZbiorDanych.h"
 #include "framework/core/Bledy.h"
+#include "framework/core/PlikiPrywatne.h"
 #include "framework/core/PorzadekPL.h"
 
 #include <QFileInfo>
 #include <algorithm>
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 namespace {
 
@@ -114,23 +113,31 @@ void Polaczenie::Polacz()
         throw EBladBazy(QStringLiteral("Nie podano pliku bazy danych."));
     const bool tworz = Opcja(QStringLiteral("ForceCreateDatabase")).compare(QStringLiteral("True"),
                                                                                Qt::CaseInsensitive) == 0;
+    // Never through a link: the database, its journal and what it holds stay
+    // in the folder they are named in.
+    for (const char* przyrostek : {"", "-journal", "-wal", "-shm"})
+        if (JestDowiazaniem(plik + QLatin1String(przyrostek)))
+            throw EBladBazy(QStringLiteral("Plik bazy danych jest dowiązaniem symbolicznym - nie zostanie otwarty:\r\n%1")
+                                .arg(plik + QLatin1String(przyrostek)));
     const QByteArray sciezka = QFile::encodeName(plik);
-    if (!QFileInfo::exists(plik)) {
+    if (!IstniejeWpis(plik)) {
         if (!tworz)
             throw EBladBazy(QStringLiteral("Nie znaleziono pliku bazy danych:\r\n%1").arg(plik));
         // Created here so that only the owner may read it; the engine keeps the
         // permissions of the database file for its journal.
-        const int fd = ::open(sciezka.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd < 0)
-            throw EBladBazy(QStringLiteral("Nie można utworzyć pliku bazy danych:\r\n%1").arg(plik));
-        ::close(fd);
+        try {
+            UtworzPustyPlikPrywatny(plik);
+        } catch (const EMojeBledy& e) {
+            throw EBladBazy(e.Komunikat());
+        }
     }
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(sciezka.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(sciezka.constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (rc != SQLITE_OK) {
-        const QString opis = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+        qWarning("sqlite3_open_v2 %s: %s", sciezka.constData(), db ? sqlite3_errmsg(db) : "");
         sqlite3_close_v2(db);
-        throw EBladBazy(BladBazyPL(rc) + QStringLiteral("\r\n") + plik + QStringLiteral("\r\n") + opis);
+        throw EBladBazy(BladBazyPL(rc) + QStringLiteral("\r\n") + plik);
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 5000);

@@ -1,6 +1,7 @@
 // Program and data folders, first start, firm databases and their names.
 #include "PlikiProgramuTest.h"
 
+#include "database/Zasiew.h"
 #include "framework/core/Bledy.h"
 
 #include <QFile>
@@ -149,6 +150,56 @@ TEST_F(PlikiProgramu, NieudaneOtwarcieNieZostawiaPolowyPolaczenia)
     EXPECT_THROW(OtworzBaze(SciezkaBazyTechn, PolaczenieInnejFirmy, opis, FolderBibliotek, BazyMSSQLS), EMojeBledy);
     EXPECT_TRUE(opis.PlikBD.isEmpty());
     EXPECT_FALSE(PolaczenieInnejFirmy->Polaczone());
+}
+
+TEST_F(PlikiProgramu, DowiazanieWFolderzeFirmOdrzucone)
+{
+    OtworzBazeTechnWProgramie();
+    QTemporaryDir obcy;
+    const QString poza = obcy.filePath("poza.sqlite");
+    ASSERT_TRUE(QFile::copy(SciezkaWzoruFirmy, poza));
+    const QByteArray przed = [&] {
+        QFile f(poza);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+
+    // A firm whose file, or whose journal, is a link to a database outside.
+    ASSERT_TRUE(QFile::link(poza, FolderBazFirm + "Obca.sqlite"));
+    ASSERT_NO_THROW(KopiujWzorDoFirmy("Dziennik"));
+    ASSERT_TRUE(QFile::link(obcy.filePath("dziennik"), FolderBazFirm + "Dziennik.sqlite-journal"));
+    for (const char* firma : {"Obca", "Dziennik"}) {
+        try {
+            OtworzBazeFirmy(firma);
+            ADD_FAILURE() << firma;
+        } catch (const EMojeBledy& e) {
+            EXPECT_TRUE(e.Komunikat().contains("dowiązaniem symbolicznym")) << e.what();
+        }
+        EXPECT_FALSE(PolaczenieFirmy->Polaczone());
+        EXPECT_THROW(OtworzInnaFirme(firma), EMojeBledy);
+        EXPECT_FALSE(PolaczenieInnejFirmy->Polaczone());
+    }
+    EXPECT_THROW(KopiujWzorDoFirmy("Obca"), EMojeBledy);
+
+    // A new firm, or a template, over a dangling link: nothing appears where it points.
+    const QString cel = obcy.filePath("nowa.sqlite");
+    ASSERT_TRUE(QFile::link(cel, FolderBazFirm + "Nowa.sqlite"));
+    try {
+        KopiujWzorDoFirmy("Nowa");
+        ADD_FAILURE();
+    } catch (const EMojeBledy& e) {
+        EXPECT_TRUE(e.Komunikat().contains("dowiązaniem symbolicznym")) << e.what();
+    }
+    ASSERT_TRUE(QFile::link(obcy.filePath("kopia"), FolderBazFirm + "Inna.sqlite.kopia"));
+    ASSERT_NO_THROW(KopiujWzorDoFirmy("Inna")); // the working name's leftover link is dropped, not followed
+    EXPECT_THROW(ZbudujWzorFirmy(FolderBazFirm + "Nowa.sqlite"), EMojeBledy);
+    EXPECT_FALSE(QFileInfo::exists(cel));
+    EXPECT_FALSE(QFileInfo::exists(obcy.filePath("kopia")));
+    EXPECT_FALSE(QFileInfo::exists(obcy.filePath("dziennik")));
+    EXPECT_TRUE(QFileInfo(FolderBazFirm + "Nowa.sqlite").isSymLink());
+
+    QFile f(poza);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), przed);
 }
 
 TEST_F(PlikiProgramu, FolderSieciowyMusiIstniecIMiecBazeTechniczna)
