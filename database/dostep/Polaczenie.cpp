@@ -273,6 +273,23 @@ void Polaczenie::Odlacz(ZbiorDanych* zbior)
     m_zbiory.erase(std::remove(m_zbiory.begin(), m_zbiory.end(), zbior), m_zbiory.end());
 }
 
+void ZapiszKopieBazy(Polaczenie& polaczenie, const QString& plik)
+{
+    OdrzucDowiazanie(plik);
+    // The engine takes an empty file as the copy's target and keeps its mode.
+    const QString robocza = plik + QStringLiteral(".tworzenie");
+    QFile::remove(robocza); // a leftover of a broken attempt (a link is removed, not followed)
+    UtworzPustyPlikPrywatny(robocza);
+    try {
+        polaczenie.Wykonaj(TtekstSQL("VACUUM INTO ") + TtekstSQL::Wartosc(robocza));
+        PrzemianujPlik(robocza, plik, true);
+    } catch (...) {
+        QFile::remove(robocza);
+        QFile::remove(robocza + QStringLiteral("-journal"));
+        throw;
+    }
+}
+
 // ---------------------------------------------------------------------------
 
 void WiazWartosc(sqlite3_stmt* st, int nr, const QVariant& v)

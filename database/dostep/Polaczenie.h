@@ -72,6 +72,12 @@ private:
     std::vector<ZbiorDanych*> m_zapisaneWTransakcji;
 };
 
+// A backup copy of the connection's database (VACUUM INTO): built under a
+// working name created owner-only, then renamed over the target, so the copy
+// is whole or absent and never readable by others. A link as the target is
+// refused. Raises on failure.
+void ZapiszKopieBazy(Polaczenie& polaczenie, const QString& plik);
+
 // Registers ZNAKIPL and UPPERPL on an open handle (done by Polacz as well).
 void ZarejestrujFunkcjePL(sqlite3* db);
 

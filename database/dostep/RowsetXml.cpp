@@ -2,10 +2,10 @@
 
 #include "database/dostep/TabelaPamieci.h"
 #include "framework/core/Bledy.h"
+#include "framework/core/PlikiPrywatne.h"
 
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <charconv>
@@ -349,10 +349,8 @@ QByteArray RowsetXml(ZbiorDanych& zbior)
 
 void ZapiszRowsetXml(ZbiorDanych& zbior, const QString& plik)
 {
-    const QByteArray dane = RowsetXml(zbior);
-    QSaveFile f(plik);
-    if (!f.open(QIODevice::WriteOnly) || f.write(dane) != dane.size() || !f.commit())
-        throw EMojeBledy(QStringLiteral("Nie można zapisać pliku:  ") + plik + QStringLiteral("\r\n") + f.errorString());
+    // Rows of people and pay: owner-only, never through a link.
+    ZapiszPlikPrywatny(plik, RowsetXml(zbior));
 }
 
 void WczytajRowsetXml(TabelaPamieci& tabela, const QString& plik)

@@ -2,10 +2,13 @@
 #include "PlikiProgramuTest.h"
 
 #include "database/Zasiew.h"
+#include "database/dostep/RowsetXml.h"
+#include "database/dostep/ZbiorDanych.h"
 #include "framework/core/Bledy.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 namespace {
 
@@ -200,6 +203,51 @@ TEST_F(PlikiProgramu, DowiazanieWFolderzeFirmOdrzucone)
     QFile f(poza);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), przed);
+}
+
+TEST_F(PlikiProgramu, PlikiZDanymiOsobowymiTylkoDlaWlasciciela)
+{
+    const mode_t maska = ::umask(022); // the usual umask: a plain new file would be 0644
+    OtworzBazeTechnWProgramie();
+    ASSERT_NO_THROW(KopiujWzorDoFirmy("ABC"));
+    OtworzBazeFirmy("ABC");
+    EXPECT_EQ(Prawa(PlikBazyFirmy), TylkoWlasciciel);
+    PolaczenieFirmy->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO, PESEL) VALUES ('Nowak', '44051401359')"));
+
+    // A backup copy, whole and owner-only; a second one replaces it; a link is refused.
+    QTemporaryDir eksport;
+    const QString kopia = eksport.filePath("ABC kopia.sqlite");
+    ZapiszKopieBazy(*PolaczenieFirmy, kopia);
+    EXPECT_EQ(Prawa(kopia), TylkoWlasciciel);
+    PolaczenieFirmy->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO) VALUES ('Kowalska')"));
+    ZapiszKopieBazy(*PolaczenieFirmy, kopia);
+    EXPECT_EQ(Prawa(kopia), TylkoWlasciciel);
+    EXPECT_FALSE(QFileInfo::exists(kopia + ".tworzenie"));
+    {
+        Polaczenie p;
+        p.BazaDanych = kopia;
+        EXPECT_EQ(p.Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_KADRY")).toInt(), 2);
+    }
+    ASSERT_TRUE(QFile::link(eksport.filePath("gdzies.sqlite"), eksport.filePath("link.sqlite")));
+    EXPECT_THROW(ZapiszKopieBazy(*PolaczenieFirmy, eksport.filePath("link.sqlite")), EMojeBledy);
+    EXPECT_FALSE(QFileInfo::exists(eksport.filePath("gdzies.sqlite")));
+
+    // An XML export of the personnel rows.
+    ZbiorDanych kadry;
+    kadry.UstawBaze(PolaczenieFirmy);
+    kadry.UstawSQL(TtekstSQL("SELECT * FROM TBL_KADRY"));
+    kadry.Otworz();
+    const QString xml = eksport.filePath("Kadry.XML");
+    ZapiszRowsetXml(kadry, xml);
+    EXPECT_EQ(Prawa(xml), TylkoWlasciciel);
+
+    // Folder modes are set when a folder is made: an administrator's choice stays.
+    const auto grupa = TylkoWlasciciel | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                       | QFileDevice::ExeGroup;
+    ASSERT_TRUE(QFile::setPermissions(FolderBazFirm, grupa));
+    OtworzBazeTechnWProgramie();
+    EXPECT_EQ(Prawa(FolderBazFirm), grupa);
+    ::umask(maska);
 }
 
 TEST_F(PlikiProgramu, FolderSieciowyMusiIstniecIMiecBazeTechniczna)

@@ -2,6 +2,7 @@
 #include "framework/core/PlikiPrywatne.h"
 
 #include "framework/core/Bledy.h"
+#include "framework/core/StronyKodowe.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -70,6 +71,12 @@ TEST_F(PlikiPrywatne, ZapisTylkoDlaWlascicielaINiePrzezDowiazanie)
     }
     EXPECT_EQ(Czytaj(poza), "cudze");
     EXPECT_FALSE(QFileInfo::exists(obcy.filePath("brak.xml")));
+
+    // Text files go the same way.
+    ASSERT_TRUE(ZapiszPlikTekst(QStringLiteral("Łódź"), Sc("tekst.txt")));
+    EXPECT_EQ(Prawa(Sc("tekst.txt")), PrawaPlikuPrywatnego);
+    EXPECT_FALSE(ZapiszPlikTekst(QStringLiteral("x"), Sc("link.xml")));
+    EXPECT_EQ(Czytaj(poza), "cudze");
 
     const QString pusty = Sc("pusty.sqlite");
     UtworzPustyPlikPrywatny(pusty);
