@@ -38,6 +38,8 @@ QString Iso(const QDate& d)
 
 } // namespace
 
+std::function<void(Polaczenie&, int)> HakMigracjiBazy;
+
 void ZarejestrujFunkcjePL(sqlite3* db)
 {
     sqlite3_create_collation_v2(db, "ZNAKIPL", SQLITE_UTF16_ALIGNED, nullptr, ZnakiPL, nullptr);
@@ -120,7 +122,8 @@ void Polaczenie::Polacz()
             throw EBladBazy(QStringLiteral("Plik bazy danych jest dowiązaniem symbolicznym - nie zostanie otwarty:\r\n%1")
                                 .arg(plik + QLatin1String(przyrostek)));
     const QByteArray sciezka = QFile::encodeName(plik);
-    if (!IstniejeWpis(plik)) {
+    const bool nowy = !IstniejeWpis(plik);
+    if (nowy) {
         if (!tworz)
             throw EBladBazy(QStringLiteral("Nie znaleziono pliku bazy danych:\r\n%1").arg(plik));
         // Created here so that only the owner may read it; the engine keeps the
@@ -130,6 +133,9 @@ void Polaczenie::Polacz()
         } catch (const EMojeBledy& e) {
             throw EBladBazy(e.Komunikat());
         }
+    } else if (QFileInfo(plik).size() == 0) {
+        // The engine would take it for an empty database and make it one.
+        throw EBladBazy(QStringLiteral("Plik bazy danych jest pusty - to nie jest baza programu Zorvant:\r\n%1").arg(plik));
     }
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(sciezka.constData(), &db,
@@ -137,6 +143,8 @@ void Polaczenie::Polacz()
     if (rc != SQLITE_OK) {
         qWarning("sqlite3_open_v2 %s: %s", sciezka.constData(), db ? sqlite3_errmsg(db) : "");
         sqlite3_close_v2(db);
+        if (nowy)
+            QFile::remove(plik);
         throw EBladBazy(BladBazyPL(rc) + QStringLiteral("\r\n") + plik);
     }
     sqlite3_extended_result_codes(db, 1);
@@ -146,6 +154,64 @@ void Polaczenie::Polacz()
     sqlite3_exec(db, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
     ZarejestrujFunkcjePL(db);
     m_db = db;
+    try {
+        if (nowy)
+            OznaczBaze();
+        else
+            SprawdzTozsamosc();
+    } catch (...) {
+        Rozlacz();
+        if (nowy)
+            QFile::remove(plik);
+        throw;
+    }
+}
+
+int Polaczenie::LiczbaPragmy(const char* pragma)
+{
+    Wyrazenie w;
+    w.PrzygotujWewnetrzne(this, QStringLiteral("PRAGMA ") + QLatin1String(pragma));
+    return w.Krok() ? sqlite3_column_int(w.Uchwyt(), 0) : 0;
+}
+
+void Polaczenie::OznaczBaze()
+{
+    // Constants of our own: the pragmas take no bound values.
+    Wykonaj(QStringLiteral("PRAGMA application_id = %1").arg(IdAplikacjiBazy));
+    Wykonaj(QStringLiteral("PRAGMA user_version = %1").arg(WersjaSchematuBazy));
+}
+
+void Polaczenie::SprawdzTozsamosc()
+{
+    const QString plik = BazaDanych.trimmed();
+    int id = 0;
+    try {
+        id = LiczbaPragmy("application_id"); // the engine reads the header only now
+    } catch (const EBladBazy& e) {
+        throw EBladBazy(e.Komunikat() + QStringLiteral("\r\n") + plik);
+    }
+    if (id != IdAplikacjiBazy)
+        throw EBladBazy(QStringLiteral("Plik nie jest bazą danych programu Zorvant:\r\n%1").arg(plik));
+    const int wersja = LiczbaPragmy("user_version");
+    if (wersja > WersjaSchematuBazy)
+        throw EBladBazy(QStringLiteral("Baza danych pochodzi z nowszej wersji programu (wersja bazy %1, ten program "
+                                       "obsługuje najwyżej wersję %2) - otwórz ją nowszą wersją programu:\r\n%3")
+                            .arg(wersja)
+                            .arg(WersjaSchematuBazy)
+                            .arg(plik));
+    if (wersja == WersjaSchematuBazy)
+        return;
+    // An older file: brought up to date in one transaction. Another workstation
+    // may have done it meanwhile, so the version is read again inside.
+    // A failure leaves the transaction to the disconnect, which rolls it back.
+    RozpocznijTransakcje();
+    const int wTransakcji = LiczbaPragmy("user_version");
+    if (wTransakcji < WersjaSchematuBazy) {
+        if (HakMigracjiBazy)
+            HakMigracjiBazy(*this, wTransakcji);
+        Wykonaj(QStringLiteral("PRAGMA user_version = %1").arg(WersjaSchematuBazy));
+    }
+    ZatwierdzTransakcje();
 }
 
 void Polaczenie::Rozlacz()
