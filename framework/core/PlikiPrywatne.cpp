@@ -68,6 +68,14 @@ QString OpisBledu(const QFileDevice& f)
 
 QByteArray Nazwa(const QString& sciezka) { return QFile::encodeName(sciezka); }
 
+// What a relative path means would depend on the current folder.
+void WymagajPelnejSciezki(const QString& sciezka)
+{
+    if (!sciezka.startsWith(QLatin1Char('/')))
+        throw EMojeBledy(QStringLiteral("Ścieżka pliku \"%1\" nie jest pełną ścieżką - plik nie zostanie zapisany.")
+                             .arg(sciezka));
+}
+
 } // namespace
 
 bool JestDowiazaniem(const QString& sciezka)
@@ -92,6 +100,7 @@ void OdrzucDowiazanie(const QString& sciezka)
 
 void OtworzPlikPrywatny(QSaveFile& plik)
 {
+    WymagajPelnejSciezki(plik.fileName());
     OdrzucDowiazanie(plik.fileName());
     // The temporary file takes the permissions before any byte reaches it;
     // the rename at commit keeps them.
@@ -115,6 +124,7 @@ void ZapiszPlikPrywatny(const QString& plik, const QByteArray& dane)
 
 void UtworzPustyPlikPrywatny(const QString& plik)
 {
+    WymagajPelnejSciezki(plik);
     // O_EXCL refuses any existing entry, a dangling link included, so nothing
     // is ever created where a link points.
     const int fd = ::open(Nazwa(plik).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -132,6 +142,8 @@ void UtworzPustyPlikPrywatny(const QString& plik)
 
 void PrzemianujPlik(const QString& zrodlo, const QString& cel, bool zastap)
 {
+    WymagajPelnejSciezki(zrodlo);
+    WymagajPelnejSciezki(cel);
     OdrzucDowiazanie(cel);
     const QByteArray z = Nazwa(zrodlo);
     const QByteArray c = Nazwa(cel);
@@ -162,9 +174,9 @@ void PrzemianujPlik(const QString& zrodlo, const QString& cel, bool zastap)
 
 bool UtworzFolderPrywatny(const QString& folder)
 {
-    if (folder.isEmpty())
+    if (!folder.startsWith(QLatin1Char('/')))
         return false;
-    const QString pelna = QDir::cleanPath(QDir(folder).absolutePath());
+    const QString pelna = QDir::cleanPath(folder);
     const QStringList czesci = pelna.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QString sciezka;
     for (const QString& czesc : czesci) {

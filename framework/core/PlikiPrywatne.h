@@ -6,6 +6,7 @@
 // file is created exclusively, and a rename is a real rename: never a copy
 // that would write through whatever the target name points at.
 //
+// Paths must be absolute: a relative one would depend on the current folder.
 // Every failure raises EMojeBledy with a Polish message naming the file.
 #include <QByteArray>
 #include <QFileDevice>
@@ -38,5 +39,5 @@ void PrzemianujPlik(const QString& zrodlo, const QString& cel, bool zastap);
 
 // Creates the folder and its missing parents owner-only; a folder that exists
 // keeps its mode (an administrator may have opened it to a group). False when
-// the path cannot be a folder.
+// the path is relative or cannot be a folder.
 bool UtworzFolderPrywatny(const QString& folder);

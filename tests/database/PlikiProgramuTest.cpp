@@ -250,6 +250,41 @@ TEST_F(PlikiProgramu, PlikiZDanymiOsobowymiTylkoDlaWlasciciela)
     ::umask(maska);
 }
 
+TEST_F(PlikiProgramu, SciezkiNieZalezaOdFolderuBiezacego)
+{
+    // First start in a program folder that does not exist yet, from some other current folder.
+    QTemporaryDir inny;
+    ASSERT_TRUE(QDir::setCurrent(inny.path()));
+    FolderProgramu = katalog.path() + "/nowy/Zorvant";
+    PlikProgramIni.clear();
+    UstalSciezkiProgramu();
+    OtworzBazeTechnWProgramie();
+    const QString prg = Folder() + "nowy/Zorvant/";
+    EXPECT_EQ(FolderProgramu, prg);
+    EXPECT_EQ(SciezkaBazyTechn, prg + "BAZY/BazaTechn.sqlite");
+    EXPECT_EQ(Prawa(prg), TylkoWlasciciel | QFileDevice::ExeOwner);
+    EXPECT_EQ(QDir::currentPath() + "/", prg);
+
+    // Relative folders are taken from the program folder whatever the current folder is.
+    ASSERT_TRUE(QDir::setCurrent(inny.path()));
+    for (const QString& f : {QStringLiteral("eksport"), QStringLiteral("FIRMY/../ROBOCZY"), QStringLiteral("."),
+                             QStringLiteral("  ")})
+        EXPECT_THROW(SprawdzKatalogPozaProgramem(f), EMojeBledy) << f.toStdString();
+    const QString kanon = QFileInfo(katalog.path()).canonicalFilePath();
+    EXPECT_EQ(SprawdzKatalogPozaProgramem("../../eksport/pit"), kanon + "/eksport/pit/");
+    EXPECT_EQ(SprawdzKatalogPozaProgramem(inny.path()), QFileInfo(inny.path()).canonicalFilePath() + "/");
+    EXPECT_EQ(PelnaSciezka("ROBOCZY/x.rtf"), kanon + "/nowy/Zorvant/ROBOCZY/x.rtf");
+
+    // A file is never written by a relative name.
+    EXPECT_THROW(ZapiszPlikPrywatny("wzgledny.xml", "PESEL"), EMojeBledy);
+    EXPECT_FALSE(QFileInfo::exists(inny.filePath("wzgledny.xml")));
+
+    // A relative data folder is the program folder's, not the current folder's.
+    OtworzBazeTechnWKatalogu(".");
+    EXPECT_EQ(KatalogDanych, kanon + "/nowy/Zorvant/");
+    EXPECT_TRUE(PolaczenieTechniczne->Polaczone());
+}
+
 TEST_F(PlikiProgramu, FolderSieciowyMusiIstniecIMiecBazeTechniczna)
 {
     QTemporaryDir siec;
