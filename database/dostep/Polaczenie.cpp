@@ -231,15 +231,35 @@ void Polaczenie::Rozlacz()
 
 void Polaczenie::ZglosBlad(int rc, const QString& polecenie) const
 {
-    QString tekst = BladBazyPL(rc);
+    int kod = rc;
+    QString opis;
     if (m_db) {
         const int ext = sqlite3_extended_errcode(m_db);
         if (ext != rc && (ext & 0xff) == (rc & 0xff))
-            tekst = BladBazyPL(ext);
-        tekst += QStringLiteral("\r\n") + QString::fromUtf8(sqlite3_errmsg(m_db));
+            kod = ext;
+        opis = QString::fromUtf8(sqlite3_errmsg(m_db));
     }
-    if (!polecenie.trimmed().isEmpty())
-        tekst += QStringLiteral("\r\nPolecenie: ") + polecenie.trimmed();
+    // The engine's English text and the statement are for the log; the user
+    // reads the Polish message, with the texts of our own schema where the
+    // engine names them.
+    qWarning("SQLite %d: %s | %s", kod, qUtf8Printable(opis), qUtf8Printable(polecenie.trimmed()));
+    QString tekst = BladBazyPL(kod);
+    const qsizetype dwukropek = opis.indexOf(QLatin1String("failed: "));
+    switch (kod) {
+    case SQLITE_CONSTRAINT_TRIGGER: // RAISE(ABORT, '...') of our triggers
+        if (!opis.isEmpty())
+            tekst += QStringLiteral("\r\n") + opis;
+        break;
+    case SQLITE_CONSTRAINT_CHECK: // the constraint's name says what is wrong
+    case SQLITE_CONSTRAINT_NOTNULL:
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+        if (dwukropek >= 0)
+            tekst += QStringLiteral("\r\n") + opis.mid(dwukropek + 8);
+        break;
+    default:
+        break;
+    }
     throw EBladBazy(tekst);
 }
 
