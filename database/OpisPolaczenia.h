@@ -56,4 +56,5 @@ QString TekstPragmy(const QString& nazwa, bool wartosc);
 
 QString TekstVacuum();
 // "VACUUM INTO ?" with the file name bound, so no file name can change the statement.
+// Backup copies go through ZapiszKopieBazy, which makes them owner-only.
 TtekstSQL TekstVacuumInto(const QString& plik);

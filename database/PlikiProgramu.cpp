@@ -57,6 +57,13 @@ QString ZUkosnikiem(QString folder)
     return folder;
 }
 
+// The program folder, absolute: set once at start, never taken from the
+// current folder later on.
+QString FolderProgramuPelny()
+{
+    return ZUkosnikiem(QDir::cleanPath(QDir(ZUkosnikiem(FolderProgramu)).absolutePath()));
+}
+
 QString FolderDanychLubProgramu() { return KatalogDanych.isEmpty() ? FolderProgramu : KatalogDanych; }
 } // namespace
 
@@ -75,19 +82,12 @@ QString RozszerzenieBazy() { return RozszerzenieTypu(BazySQLite); }
 
 QString MaskaPlikowBazy() { return QStringLiteral("*") + RozszerzenieBazy(); }
 
-bool UtworzFolderPrywatny(const QString& folder)
-{
-    QDir d;
-    if (!d.mkpath(folder))
-        return false;
-    return QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-}
-
 void UstalSciezkiProgramu()
 {
     if (FolderProgramu.isEmpty())
         FolderProgramu = UstalFolderProgramu();
-    const QString prg = ZUkosnikiem(FolderProgramu);
+    FolderProgramu = FolderProgramuPelny();
+    const QString prg = FolderProgramu;
     PlikProgramIni = prg + QStringLiteral("Program.ini");
     PlikRestartIni = prg + QStringLiteral("Restart.ini");
     FolderUruchomienia = prg;
@@ -104,16 +104,16 @@ void UstalFolderDanych(bool wInnymFolderze, const QString& folder)
 {
     if (PlikProgramIni.isEmpty())
         UstalSciezkiProgramu();
-    const QString prg = ZUkosnikiem(FolderProgramu);
+    const QString prg = FolderProgramuPelny();
     DaneWinnymFolderze = wInnymFolderze;
-    KatalogDanych = wInnymFolderze ? ZUkosnikiem(folder) : prg;
+    // A relative network folder is taken from the program folder, never from the current one.
+    KatalogDanych = !wInnymFolderze ? prg : ZUkosnikiem(PelnaSciezka(folder));
     SciezkaBazyTechn = KatalogDanych + QLatin1String(NazwaFolderuBaz) + QLatin1Char('/') + QLatin1String(NazwaBazyTechn)
                        + RozszerzenieBazy();
     SciezkaWzoruFirmy = KatalogDanych + QLatin1String(NazwaFolderuWzorow) + QLatin1Char('/')
                         + QLatin1String(NazwaWzoruFirmy) + RozszerzenieBazy();
     FolderBazFirm = KatalogDanych + QLatin1String(NazwaFolderuFirm) + QLatin1Char('/');
     FolderBibliotek = KatalogDanych + QLatin1String(NazwaFolderuBibliotek) + QLatin1Char('/');
-    QDir::setCurrent(prg);
 
     if (wInnymFolderze) {
         if (KatalogDanych.isEmpty() || !QFileInfo(KatalogDanych).isDir())
@@ -133,6 +133,10 @@ void UstalFolderDanych(bool wInnymFolderze, const QString& folder)
         if (!QFileInfo::exists(SciezkaWzoruFirmy))
             ZbudujWzorFirmy(SciezkaWzoruFirmy);
     }
+    // Only once the folder exists. Every path the program writes is absolute,
+    // so nothing depends on this; it serves dialogs that start in the current folder.
+    if (QFileInfo(prg).isDir() && !QDir::setCurrent(prg))
+        qWarning("Nie można ustawić folderu bieżącego: %s", qUtf8Printable(prg));
     OtworzBaze(SciezkaBazyTechn, PolaczenieTechniczne, OpisPolTechn, FolderBibliotek, BazySQLite);
 }
 
@@ -224,27 +228,35 @@ void OtworzBaze(const QString& sciezka, Polaczenie* polaczenie, TopisPolaczenia&
 void KopiujWzorDoFirmy(const QString& nazwa)
 {
     const QString cel = SciezkaBazyFirmy(nazwa);
-    if (QFileInfo::exists(cel))
+    // Any entry counts: a dangling link would otherwise be written through.
+    if (IstniejeWpis(cel)) {
+        OdrzucDowiazanie(cel);
         throw EMojeBledy(QStringLiteral("Firma o nazwie \"%1\" już istnieje.").arg(nazwa));
+    }
     if (!QFileInfo(SciezkaWzoruFirmy).isFile())
         throw EMojeBledy(QStringLiteral("Brak wzorcowej bazy firmy:  ") + SciezkaWzoruFirmy);
     if (!UtworzFolderPrywatny(FolderBazFirm))
         throw EMojeBledy(QStringLiteral("Nie można utworzyć folderu:  ") + FolderBazFirm);
-    // Copied under a working name and renamed when whole: no half-copied firm appears.
+    // Copied under a working name and renamed when whole: no half-copied firm
+    // appears, and an existing name is never replaced.
     const QString robocza = cel + QStringLiteral(".kopia");
-    QFile::remove(robocza);
-    QFile zrodlo(SciezkaWzoruFirmy);
-    QFile plik(robocza);
-    bool ok = zrodlo.open(QIODevice::ReadOnly) && plik.open(QIODevice::WriteOnly | QIODevice::NewOnly)
-              && plik.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (ok) {
-        const QByteArray dane = zrodlo.readAll();
-        ok = zrodlo.error() == QFileDevice::NoError && plik.write(dane) == dane.size() && plik.flush();
-    }
-    plik.close();
-    if (!ok || !QFile::rename(robocza, cel)) {
+    QFile::remove(robocza); // a leftover of a broken attempt (a link is removed, not followed)
+    UtworzPustyPlikPrywatny(robocza);
+    try {
+        QFile zrodlo(SciezkaWzoruFirmy);
+        QFile plik(robocza);
+        bool ok = zrodlo.open(QIODevice::ReadOnly) && plik.open(QIODevice::WriteOnly | QIODevice::ExistingOnly);
+        if (ok) {
+            const QByteArray dane = zrodlo.readAll();
+            ok = zrodlo.error() == QFileDevice::NoError && plik.write(dane) == dane.size() && plik.flush();
+        }
+        plik.close();
+        if (!ok)
+            throw EMojeBledy(QStringLiteral("Nie można utworzyć bazy firmy:  ") + cel);
+        PrzemianujPlik(robocza, cel, false);
+    } catch (...) {
         QFile::remove(robocza);
-        throw EMojeBledy(QStringLiteral("Nie można utworzyć bazy firmy:  ") + cel);
+        throw;
     }
 }
 
@@ -277,9 +289,43 @@ void OtworzInnaFirme(const QString& nazwa)
     SciezkaInnejFirmy = sciezka;
 }
 
-void SprawdzKatalogPozaProgramem(const QString& folder)
+QString PelnaSciezka(const QString& sciezka)
 {
-    const QString f = ZUkosnikiem(folder);
-    if (JestWfolderze(f, FolderProgramu) || JestWfolderze(f, FolderDanychLubProgramu()))
+    QString s = sciezka.trimmed();
+    s.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (s.isEmpty())
+        return s;
+    if (QDir::isRelativePath(s))
+        s = FolderProgramuPelny() + s;
+    // Links and "." / ".." are resolved as far as the path exists ("link/.."
+    // leads where the link's target's parent is); the rest is taken by its text.
+    const QStringList czesci = s.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QStringList wynik;
+    qsizetype k = czesci.size();
+    for (; k > 0; --k) {
+        const QString kanon = QFileInfo(QLatin1Char('/') + czesci.mid(0, k).join(QLatin1Char('/'))).canonicalFilePath();
+        if (!kanon.isEmpty()) {
+            wynik = kanon.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+            break;
+        }
+    }
+    for (qsizetype i = k; i < czesci.size(); ++i) {
+        if (czesci.at(i) == QLatin1String("."))
+            continue;
+        if (czesci.at(i) == QLatin1String("..")) {
+            if (!wynik.isEmpty())
+                wynik.removeLast();
+            continue;
+        }
+        wynik.append(czesci.at(i));
+    }
+    return QLatin1Char('/') + wynik.join(QLatin1Char('/'));
+}
+
+QString SprawdzKatalogPozaProgramem(const QString& folder)
+{
+    const QString f = ZUkosnikiem(PelnaSciezka(folder));
+    if (f.isEmpty() || JestWfolderze(f, FolderProgramuPelny()) || JestWfolderze(f, FolderDanychLubProgramu()))
         throw EMojeBledy(QStringLiteral("Katalog nie może być podkatalogiem programu."));
+    return f;
 }

@@ -7,6 +7,7 @@
 // SprawdzNazweFirmy: a name typed by a user must never reach outside FIRMY.
 #include "database/OpisPolaczenia.h"
 #include "database/dostep/Polaczenie.h"
+#include "framework/core/PlikiPrywatne.h"
 
 #include <QString>
 
@@ -65,8 +66,8 @@ QString MaskaPlikowBazy();  // "*.sqlite"
 // Fills the program-side paths from FolderProgramu (the system services).
 void UstalSciezkiProgramu();
 
-// Fills the data-side paths, makes the program folder the current folder and
-// opens the technical database. Data in the program folder: the folders and
+// Fills the data-side paths (absolute), opens the technical database and then
+// makes the program folder the current folder (nothing relies on it). Data in the program folder: the folders and
 // the technical and template databases are built when missing (first start).
 // A network folder must exist and hold its technical database already: an
 // unmounted share must not silently become a new empty installation.
@@ -95,8 +96,10 @@ void OtworzInnaFirme(const QString& nazwa);
 void OtworzBaze(const QString& sciezka, Polaczenie* polaczenie, TopisPolaczenia& opis,
                 const QString& folderBibliotek, TtypBazy rodzaj);
 
-// Refuses (EMojeBledy) a folder inside the program folder or the data folder.
-void SprawdzKatalogPozaProgramem(const QString& folder);
-
-// Creates the folder (and its parents) and makes it readable by its owner only.
-bool UtworzFolderPrywatny(const QString& folder);
+// The path made absolute, a relative one against the program folder (never
+// the current folder), with links, "." and ".." resolved as far as it exists.
+QString PelnaSciezka(const QString& sciezka);
+// Refuses (EMojeBledy) a folder inside the program folder or the data folder,
+// judged by its PelnaSciezka; returns that path (with "/"), which is the one
+// to write to.
+QString SprawdzKatalogPozaProgramem(const QString& folder);

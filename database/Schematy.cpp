@@ -4,6 +4,7 @@
 #include "database/dostep/Polaczenie.h"
 #include "database/dostep/ZbiorDanych.h"
 #include "framework/core/Bledy.h"
+#include "framework/core/PlikiPrywatne.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -984,8 +985,10 @@ void UtworzTabele(Polaczenie& polaczenie, const std::vector<const TdeklTabeli*>&
 void UtworzPlikBazy(const QString& sciezka, const std::vector<const TdeklTabeli*>& tabele,
                     const std::function<void(Polaczenie&)>& zasiew)
 {
-    if (QFileInfo::exists(sciezka))
+    if (IstniejeWpis(sciezka)) {
+        OdrzucDowiazanie(sciezka);
         throw EMojeBledy(QStringLiteral("Plik bazy danych już istnieje:  ") + sciezka);
+    }
     const QString robocza = sciezka + QStringLiteral(".tworzenie");
     QFile::remove(robocza);
     QFile::remove(robocza + QStringLiteral("-journal"));
@@ -1009,9 +1012,7 @@ void UtworzPlikBazy(const QString& sciezka, const std::vector<const TdeklTabeli*
             }
             p.Rozlacz();
         }
-        if (!QFile::rename(robocza, sciezka))
-            throw EMojeBledy(QStringLiteral("Nie można zapisać pliku bazy danych:  ") + sciezka);
-        QFile::setPermissions(sciezka, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        PrzemianujPlik(robocza, sciezka, false); // created owner-only by the connect
     } catch (...) {
         QFile::remove(robocza);
         QFile::remove(robocza + QStringLiteral("-journal"));

@@ -2,13 +2,12 @@
 
 #include "database/dostep/ZbiorDanych.h"
 #include "framework/core/Bledy.h"
+#include "framework/core/PlikiPrywatne.h"
 #include "framework/core/PorzadekPL.h"
 
 #include <QFileInfo>
 #include <algorithm>
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 namespace {
 
@@ -38,6 +37,8 @@ QString Iso(const QDate& d)
 }
 
 } // namespace
+
+std::function<void(Polaczenie&, int)> HakMigracjiBazy;
 
 void ZarejestrujFunkcjePL(sqlite3* db)
 {
@@ -114,23 +115,37 @@ void Polaczenie::Polacz()
         throw EBladBazy(QStringLiteral("Nie podano pliku bazy danych."));
     const bool tworz = Opcja(QStringLiteral("ForceCreateDatabase")).compare(QStringLiteral("True"),
                                                                                Qt::CaseInsensitive) == 0;
+    // Never through a link: the database, its journal and what it holds stay
+    // in the folder they are named in.
+    for (const char* przyrostek : {"", "-journal", "-wal", "-shm"})
+        if (JestDowiazaniem(plik + QLatin1String(przyrostek)))
+            throw EBladBazy(QStringLiteral("Plik bazy danych jest dowiązaniem symbolicznym - nie zostanie otwarty:\r\n%1")
+                                .arg(plik + QLatin1String(przyrostek)));
     const QByteArray sciezka = QFile::encodeName(plik);
-    if (!QFileInfo::exists(plik)) {
+    const bool nowy = !IstniejeWpis(plik);
+    if (nowy) {
         if (!tworz)
             throw EBladBazy(QStringLiteral("Nie znaleziono pliku bazy danych:\r\n%1").arg(plik));
         // Created here so that only the owner may read it; the engine keeps the
         // permissions of the database file for its journal.
-        const int fd = ::open(sciezka.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd < 0)
-            throw EBladBazy(QStringLiteral("Nie można utworzyć pliku bazy danych:\r\n%1").arg(plik));
-        ::close(fd);
+        try {
+            UtworzPustyPlikPrywatny(plik);
+        } catch (const EMojeBledy& e) {
+            throw EBladBazy(e.Komunikat());
+        }
+    } else if (QFileInfo(plik).size() == 0) {
+        // The engine would take it for an empty database and make it one.
+        throw EBladBazy(QStringLiteral("Plik bazy danych jest pusty - to nie jest baza programu Zorvant:\r\n%1").arg(plik));
     }
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(sciezka.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(sciezka.constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (rc != SQLITE_OK) {
-        const QString opis = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+        qWarning("sqlite3_open_v2 %s: %s", sciezka.constData(), db ? sqlite3_errmsg(db) : "");
         sqlite3_close_v2(db);
-        throw EBladBazy(BladBazyPL(rc) + QStringLiteral("\r\n") + plik + QStringLiteral("\r\n") + opis);
+        if (nowy)
+            QFile::remove(plik);
+        throw EBladBazy(BladBazyPL(rc) + QStringLiteral("\r\n") + plik);
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 5000);
@@ -139,6 +154,64 @@ void Polaczenie::Polacz()
     sqlite3_exec(db, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
     ZarejestrujFunkcjePL(db);
     m_db = db;
+    try {
+        if (nowy)
+            OznaczBaze();
+        else
+            SprawdzTozsamosc();
+    } catch (...) {
+        Rozlacz();
+        if (nowy)
+            QFile::remove(plik);
+        throw;
+    }
+}
+
+int Polaczenie::LiczbaPragmy(const char* pragma)
+{
+    Wyrazenie w;
+    w.PrzygotujWewnetrzne(this, QStringLiteral("PRAGMA ") + QLatin1String(pragma));
+    return w.Krok() ? sqlite3_column_int(w.Uchwyt(), 0) : 0;
+}
+
+void Polaczenie::OznaczBaze()
+{
+    // Constants of our own: the pragmas take no bound values.
+    Wykonaj(QStringLiteral("PRAGMA application_id = %1").arg(IdAplikacjiBazy));
+    Wykonaj(QStringLiteral("PRAGMA user_version = %1").arg(WersjaSchematuBazy));
+}
+
+void Polaczenie::SprawdzTozsamosc()
+{
+    const QString plik = BazaDanych.trimmed();
+    int id = 0;
+    try {
+        id = LiczbaPragmy("application_id"); // the engine reads the header only now
+    } catch (const EBladBazy& e) {
+        throw EBladBazy(e.Komunikat() + QStringLiteral("\r\n") + plik);
+    }
+    if (id != IdAplikacjiBazy)
+        throw EBladBazy(QStringLiteral("Plik nie jest bazą danych programu Zorvant:\r\n%1").arg(plik));
+    const int wersja = LiczbaPragmy("user_version");
+    if (wersja > WersjaSchematuBazy)
+        throw EBladBazy(QStringLiteral("Baza danych pochodzi z nowszej wersji programu (wersja bazy %1, ten program "
+                                       "obsługuje najwyżej wersję %2) - otwórz ją nowszą wersją programu:\r\n%3")
+                            .arg(wersja)
+                            .arg(WersjaSchematuBazy)
+                            .arg(plik));
+    if (wersja == WersjaSchematuBazy)
+        return;
+    // An older file: brought up to date in one transaction. Another workstation
+    // may have done it meanwhile, so the version is read again inside.
+    // A failure leaves the transaction to the disconnect, which rolls it back.
+    RozpocznijTransakcje();
+    const int wTransakcji = LiczbaPragmy("user_version");
+    if (wTransakcji < WersjaSchematuBazy) {
+        if (HakMigracjiBazy)
+            HakMigracjiBazy(*this, wTransakcji);
+        Wykonaj(QStringLiteral("PRAGMA user_version = %1").arg(WersjaSchematuBazy));
+    }
+    ZatwierdzTransakcje();
 }
 
 void Polaczenie::Rozlacz()
@@ -158,15 +231,35 @@ void Polaczenie::Rozlacz()
 
 void Polaczenie::ZglosBlad(int rc, const QString& polecenie) const
 {
-    QString tekst = BladBazyPL(rc);
+    int kod = rc;
+    QString opis;
     if (m_db) {
         const int ext = sqlite3_extended_errcode(m_db);
         if (ext != rc && (ext & 0xff) == (rc & 0xff))
-            tekst = BladBazyPL(ext);
-        tekst += QStringLiteral("\r\n") + QString::fromUtf8(sqlite3_errmsg(m_db));
+            kod = ext;
+        opis = QString::fromUtf8(sqlite3_errmsg(m_db));
     }
-    if (!polecenie.trimmed().isEmpty())
-        tekst += QStringLiteral("\r\nPolecenie: ") + polecenie.trimmed();
+    // The engine's English text and the statement are for the log; the user
+    // reads the Polish message, with the texts of our own schema where the
+    // engine names them.
+    qWarning("SQLite %d: %s | %s", kod, qUtf8Printable(opis), qUtf8Printable(polecenie.trimmed()));
+    QString tekst = BladBazyPL(kod);
+    const qsizetype dwukropek = opis.indexOf(QLatin1String("failed: "));
+    switch (kod) {
+    case SQLITE_CONSTRAINT_TRIGGER: // RAISE(ABORT, '...') of our triggers
+        if (!opis.isEmpty())
+            tekst += QStringLiteral("\r\n") + opis;
+        break;
+    case SQLITE_CONSTRAINT_CHECK: // the constraint's name says what is wrong
+    case SQLITE_CONSTRAINT_NOTNULL:
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+        if (dwukropek >= 0)
+            tekst += QStringLiteral("\r\n") + opis.mid(dwukropek + 8);
+        break;
+    default:
+        break;
+    }
     throw EBladBazy(tekst);
 }
 
@@ -264,6 +357,23 @@ void Polaczenie::Odlacz(ZbiorDanych* zbior)
     m_zapisaneWTransakcji.erase(std::remove(m_zapisaneWTransakcji.begin(), m_zapisaneWTransakcji.end(), zbior),
                                 m_zapisaneWTransakcji.end());
     m_zbiory.erase(std::remove(m_zbiory.begin(), m_zbiory.end(), zbior), m_zbiory.end());
+}
+
+void ZapiszKopieBazy(Polaczenie& polaczenie, const QString& plik)
+{
+    OdrzucDowiazanie(plik);
+    // The engine takes an empty file as the copy's target and keeps its mode.
+    const QString robocza = plik + QStringLiteral(".tworzenie");
+    QFile::remove(robocza); // a leftover of a broken attempt (a link is removed, not followed)
+    UtworzPustyPlikPrywatny(robocza);
+    try {
+        polaczenie.Wykonaj(TtekstSQL("VACUUM INTO ") + TtekstSQL::Wartosc(robocza));
+        PrzemianujPlik(robocza, plik, true);
+    } catch (...) {
+        QFile::remove(robocza);
+        QFile::remove(robocza + QStringLiteral("-journal"));
+        throw;
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -8,6 +8,11 @@
 // "ForceCreateDatabase" is "True"; a file created here is readable by its
 // owner only.
 //
+// Every file created here is stamped with the program's application_id and
+// the schema version (user_version); an existing file is opened only when it
+// carries that application_id and a version not newer than this program's.
+// An empty (0-byte) file is refused: the engine would take it for a new one.
+//
 // Engine errors come back as EBladBazy with a Polish message (BladBazyPL).
 // Transactions are BEGIN IMMEDIATE and never nest: starting one inside another
 // raises. Datasets attached to the connection are closed when it disconnects.
@@ -16,11 +21,24 @@
 #include <QMap>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
 class ZbiorDanych;
+
+// PRAGMA application_id of every database of the program ("ZRVT").
+inline constexpr int IdAplikacjiBazy = 0x5A525654;
+// PRAGMA user_version: the schema version the program writes and reads.
+inline constexpr int WersjaSchematuBazy = 1;
+
+class Polaczenie;
+// The migration of a file of an older schema version (its version given),
+// run at connect inside the transaction that then stamps WersjaSchematuBazy;
+// a failure leaves the file as it was and the connection closed. Schema
+// changes of later versions are made here; empty while there are none.
+extern std::function<void(Polaczenie&, int wersjaPliku)> HakMigracjiBazy;
 
 class Polaczenie {
 public:
@@ -68,9 +86,18 @@ public:
 
 private:
     sqlite3* m_db = nullptr;
+    int LiczbaPragmy(const char* pragma);
+    void OznaczBaze();
+    void SprawdzTozsamosc();
     std::vector<ZbiorDanych*> m_zbiory;
     std::vector<ZbiorDanych*> m_zapisaneWTransakcji;
 };
+
+// A backup copy of the connection's database (VACUUM INTO): built under a
+// working name created owner-only, then renamed over the target, so the copy
+// is whole or absent and never readable by others. A link as the target is
+// refused. Raises on failure.
+void ZapiszKopieBazy(Polaczenie& polaczenie, const QString& plik);
 
 // Registers ZNAKIPL and UPPERPL on an open handle (done by Polacz as well).
 void ZarejestrujFunkcjePL(sqlite3* db);

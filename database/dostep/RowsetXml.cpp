@@ -2,14 +2,15 @@
 
 #include "database/dostep/TabelaPamieci.h"
 #include "framework/core/Bledy.h"
+#include "framework/core/PlikiPrywatne.h"
 
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -19,6 +20,8 @@ const QString NsDt = QStringLiteral("uuid:C2F41010-65B3-11d1-A29F-00AA00C14882")
 const QString NsRs = QStringLiteral("urn:schemas-microsoft-com:rowset");
 const QString NsZ = QStringLiteral("#RowsetSchema");
 constexpr const char* DlugiRozmiar = "2147483647";
+// Far above any table of the program; a larger file is no rowset of ours.
+constexpr qint64 NajwiekszyPlik = qint64(512) * 1024 * 1024;
 
 // ---- writing ----
 
@@ -195,6 +198,30 @@ struct Kolumna {
     throw EMojeBledy(QStringLiteral("Nie można wczytać pliku \"%1\":\r\n%2").arg(zrodlo, powod));
 }
 
+void SprawdzRozmiar(const QString& zrodlo, qint64 rozmiar)
+{
+    if (rozmiar > NajwiekszyPlik)
+        Odrzuc(zrodlo, QStringLiteral("plik jest większy niż %1 MB.").arg(NajwiekszyPlik / (1024 * 1024)));
+}
+
+// The range of an integer field's type: a value beyond it would be cut.
+bool ZakresCalkowitych(TtypPola typ, qint64& od, qint64& doWartosci)
+{
+    switch (typ) {
+    case TtypPola::Integer:
+    case TtypPola::AutoInc:
+        od = std::numeric_limits<qint32>::min();
+        doWartosci = std::numeric_limits<qint32>::max();
+        return true;
+    case TtypPola::Smallint:
+        od = std::numeric_limits<qint16>::min();
+        doWartosci = std::numeric_limits<qint16>::max();
+        return true;
+    default:
+        return false;
+    }
+}
+
 TtypPola TypKolumny(const Kolumna& k)
 {
     const QString t = k.typ.toLower();
@@ -349,10 +376,8 @@ QByteArray RowsetXml(ZbiorDanych& zbior)
 
 void ZapiszRowsetXml(ZbiorDanych& zbior, const QString& plik)
 {
-    const QByteArray dane = RowsetXml(zbior);
-    QSaveFile f(plik);
-    if (!f.open(QIODevice::WriteOnly) || f.write(dane) != dane.size() || !f.commit())
-        throw EMojeBledy(QStringLiteral("Nie można zapisać pliku:  ") + plik + QStringLiteral("\r\n") + f.errorString());
+    // Rows of people and pay: owner-only, never through a link.
+    ZapiszPlikPrywatny(plik, RowsetXml(zbior));
 }
 
 void WczytajRowsetXml(TabelaPamieci& tabela, const QString& plik)
@@ -360,13 +385,18 @@ void WczytajRowsetXml(TabelaPamieci& tabela, const QString& plik)
     QFile f(plik);
     if (!f.open(QIODevice::ReadOnly))
         throw EMojeBledy(QStringLiteral("Nie można otworzyć pliku:  ") + plik + QStringLiteral("\r\n") + f.errorString());
-    WczytajRowsetXml(tabela, f.readAll(), plik);
+    SprawdzRozmiar(plik, f.size()); // before anything is read
+    const QByteArray dane = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw EMojeBledy(QStringLiteral("Błąd odczytu pliku:  ") + plik);
+    WczytajRowsetXml(tabela, dane, plik);
 }
 
 void WczytajRowsetXml(TabelaPamieci& tabela, const QByteArray& dane, const QString& zrodlo)
 {
     if (tabela.JestEdycja())
         throw EMojeBledy(QStringLiteral("Tabela \"%1\" jest w stanie edycji").arg(tabela.Nazwa()));
+    SprawdzRozmiar(zrodlo, dane.size());
     const bool nowePola = tabela.LiczbaPol() == 0;
     if (nowePola && tabela.Aktywny())
         Odrzuc(zrodlo, QStringLiteral("otwarta tabela nie ma pól."));
@@ -448,6 +478,15 @@ void WczytajRowsetXml(TabelaPamieci& tabela, const QByteArray& dane, const QStri
                 Odrzuc(zrodlo, QStringLiteral("niepoprawna wartość \"%1\" kolumny \"%2\" w wierszu %3.")
                                    .arg(tekst.left(40), k->nazwa)
                                    .arg(nr));
+            qint64 od = 0;
+            qint64 doWartosci = 0;
+            if (ZakresCalkowitych(p->Typ(), od, doWartosci) && (v.toLongLong() < od || v.toLongLong() > doWartosci))
+                Odrzuc(zrodlo, QStringLiteral("wartość %1 kolumny \"%2\" w wierszu %3 jest poza zakresem od %4 do %5.")
+                                   .arg(v.toLongLong())
+                                   .arg(k->nazwa)
+                                   .arg(nr)
+                                   .arg(od)
+                                   .arg(doWartosci));
             if (JestTypemTekstu(p->Typ()) && p->Rozmiar > 0 && tekst.size() > p->Rozmiar)
                 Odrzuc(zrodlo, QStringLiteral("wartość kolumny \"%1\" w wierszu %2 jest dłuższa niż %3 znaków.")
                                    .arg(k->nazwa)

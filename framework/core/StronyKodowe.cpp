@@ -2,6 +2,7 @@
 
 #include "framework/core/Bledy.h"
 #include "framework/core/Komunikaty.h"
+#include "framework/core/PlikiPrywatne.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -283,14 +284,8 @@ QByteArray CzytajBajty(const QString& plik)
 }
 
 // Whole or not at all: the old file stays when anything fails.
-void ZapiszBajty(const QString& plik, const QByteArray& bajty)
-{
-    QSaveFile f(plik);
-    if (!f.open(QIODevice::WriteOnly))
-        throw EMojeBledy(QStringLiteral("Nie można zapisać pliku \"%1\" (%2).").arg(plik, f.errorString()));
-    if (f.write(bajty) != bajty.size() || !f.commit())
-        throw EMojeBledy(QStringLiteral("Błąd zapisu pliku \"%1\" (%2).").arg(plik, f.errorString()));
-}
+// Text files may carry personal data: owner-only, never through a link.
+void ZapiszBajty(const QString& plik, const QByteArray& bajty) { ZapiszPlikPrywatny(plik, bajty); }
 
 // Text of file bytes by their byte-order mark, ANSI without one.
 QString TekstWedlugBOM(const QByteArray& b)

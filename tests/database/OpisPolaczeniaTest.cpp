@@ -174,3 +174,52 @@ TEST(OpisPolaczenia, KopiaVacuumIntoZApostrofem)
     EXPECT_EQ(TekstVacuum(), QStringLiteral("VACUUM"));
     EXPECT_EQ(TekstPragmy(QStringLiteral("foreign_keys"), true), QStringLiteral("PRAGMA foreign_keys = TRUE"));
 }
+
+namespace {
+
+QStringList g_dziennik;
+void DoDziennika(QtMsgType, const QMessageLogContext&, const QString& tekst) { g_dziennik << tekst; }
+
+} // namespace
+
+TEST(OpisPolaczenia, BladSilnikaPoPolskuSzczegolyDoDziennika)
+{
+    BazaTymczasowa b;
+    b.Utworz({QStringLiteral("CREATE TABLE R (ID INTEGER PRIMARY KEY)"),
+              QStringLiteral("CREATE TABLE D (ID INTEGER PRIMARY KEY, IDR INTEGER REFERENCES R(ID), A TEXT NOT NULL, "
+                             "K TEXT CONSTRAINT \"Za długi tekst w kolumnie K\" CHECK (length(K) <= 3))"),
+              QStringLiteral("CREATE TRIGGER D_bez_usuwania BEFORE DELETE ON D "
+                             "BEGIN SELECT RAISE(ABORT, 'Tego zapisu nie można usunąć'); END"),
+              QStringLiteral("INSERT INTO D (A) VALUES ('x')")});
+    const struct {
+        const char* sql;
+        const char* komunikat;
+        const char* wDzienniku;
+    } przypadki[] = {
+        {"DELETE FROM NIE_MA WHERE ID = 1", "Błąd polecenia SQL.", "no such table: NIE_MA"},
+        {"INSERT INTO D (IDR, A) VALUES (7, 'x')",
+         "Naruszenie powiązań danych - rekord jest używany w innej tabeli albo wskazuje rekord, którego nie ma.",
+         "FOREIGN KEY constraint failed"},
+        {"INSERT INTO D (A) VALUES (NULL)", "Nie wypełniono wymaganego pola.\r\nD.A", "NOT NULL constraint failed"},
+        {"INSERT INTO D (A, K) VALUES ('x', 'abcd')",
+         "Wartość nie spełnia warunku poprawności tabeli.\r\nZa długi tekst w kolumnie K", "CHECK constraint failed"},
+        {"DELETE FROM D", "Zapis narusza więzy integralności bazy danych.\r\nTego zapisu nie można usunąć",
+         "Tego zapisu nie można usunąć"},
+    };
+    const QtMessageHandler poprzedni = qInstallMessageHandler(DoDziennika);
+    for (const auto& p : przypadki) {
+        g_dziennik.clear();
+        try {
+            b.pol->Wykonaj(TtekstSQL(QString::fromUtf8(p.sql)));
+            ADD_FAILURE() << p.sql;
+        } catch (const EBladBazy& e) {
+            // The user reads Polish only: no engine text, no statement.
+            EXPECT_EQ(e.Komunikat(), QString::fromUtf8(p.komunikat)) << p.sql;
+        }
+        const QString dziennik = g_dziennik.join(QLatin1Char('\n'));
+        EXPECT_TRUE(dziennik.contains(QString::fromUtf8(p.wDzienniku))) << dziennik.toStdString();
+        EXPECT_TRUE(dziennik.contains(QString::fromUtf8(p.sql))) << dziennik.toStdString();
+    }
+    qInstallMessageHandler(poprzedni);
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT COUNT(*) FROM D")).toInt(), 1);
+}

@@ -1,10 +1,14 @@
 // Program and data folders, first start, firm databases and their names.
 #include "PlikiProgramuTest.h"
 
+#include "database/Zasiew.h"
+#include "database/dostep/RowsetXml.h"
+#include "database/dostep/ZbiorDanych.h"
 #include "framework/core/Bledy.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 namespace {
 
@@ -149,6 +153,136 @@ TEST_F(PlikiProgramu, NieudaneOtwarcieNieZostawiaPolowyPolaczenia)
     EXPECT_THROW(OtworzBaze(SciezkaBazyTechn, PolaczenieInnejFirmy, opis, FolderBibliotek, BazyMSSQLS), EMojeBledy);
     EXPECT_TRUE(opis.PlikBD.isEmpty());
     EXPECT_FALSE(PolaczenieInnejFirmy->Polaczone());
+}
+
+TEST_F(PlikiProgramu, DowiazanieWFolderzeFirmOdrzucone)
+{
+    OtworzBazeTechnWProgramie();
+    QTemporaryDir obcy;
+    const QString poza = obcy.filePath("poza.sqlite");
+    ASSERT_TRUE(QFile::copy(SciezkaWzoruFirmy, poza));
+    const QByteArray przed = [&] {
+        QFile f(poza);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+
+    // A firm whose file, or whose journal, is a link to a database outside.
+    ASSERT_TRUE(QFile::link(poza, FolderBazFirm + "Obca.sqlite"));
+    ASSERT_NO_THROW(KopiujWzorDoFirmy("Dziennik"));
+    ASSERT_TRUE(QFile::link(obcy.filePath("dziennik"), FolderBazFirm + "Dziennik.sqlite-journal"));
+    for (const char* firma : {"Obca", "Dziennik"}) {
+        try {
+            OtworzBazeFirmy(firma);
+            ADD_FAILURE() << firma;
+        } catch (const EMojeBledy& e) {
+            EXPECT_TRUE(e.Komunikat().contains("dowiązaniem symbolicznym")) << e.what();
+        }
+        EXPECT_FALSE(PolaczenieFirmy->Polaczone());
+        EXPECT_THROW(OtworzInnaFirme(firma), EMojeBledy);
+        EXPECT_FALSE(PolaczenieInnejFirmy->Polaczone());
+    }
+    EXPECT_THROW(KopiujWzorDoFirmy("Obca"), EMojeBledy);
+
+    // A new firm, or a template, over a dangling link: nothing appears where it points.
+    const QString cel = obcy.filePath("nowa.sqlite");
+    ASSERT_TRUE(QFile::link(cel, FolderBazFirm + "Nowa.sqlite"));
+    try {
+        KopiujWzorDoFirmy("Nowa");
+        ADD_FAILURE();
+    } catch (const EMojeBledy& e) {
+        EXPECT_TRUE(e.Komunikat().contains("dowiązaniem symbolicznym")) << e.what();
+    }
+    ASSERT_TRUE(QFile::link(obcy.filePath("kopia"), FolderBazFirm + "Inna.sqlite.kopia"));
+    ASSERT_NO_THROW(KopiujWzorDoFirmy("Inna")); // the working name's leftover link is dropped, not followed
+    EXPECT_THROW(ZbudujWzorFirmy(FolderBazFirm + "Nowa.sqlite"), EMojeBledy);
+    EXPECT_FALSE(QFileInfo::exists(cel));
+    EXPECT_FALSE(QFileInfo::exists(obcy.filePath("kopia")));
+    EXPECT_FALSE(QFileInfo::exists(obcy.filePath("dziennik")));
+    EXPECT_TRUE(QFileInfo(FolderBazFirm + "Nowa.sqlite").isSymLink());
+
+    QFile f(poza);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), przed);
+}
+
+TEST_F(PlikiProgramu, PlikiZDanymiOsobowymiTylkoDlaWlasciciela)
+{
+    const mode_t maska = ::umask(022); // the usual umask: a plain new file would be 0644
+    OtworzBazeTechnWProgramie();
+    ASSERT_NO_THROW(KopiujWzorDoFirmy("ABC"));
+    OtworzBazeFirmy("ABC");
+    EXPECT_EQ(Prawa(PlikBazyFirmy), TylkoWlasciciel);
+    PolaczenieFirmy->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO, PESEL) VALUES ('Nowak', '44051401359')"));
+
+    // A backup copy, whole and owner-only; a second one replaces it; a link is refused.
+    QTemporaryDir eksport;
+    const QString kopia = eksport.filePath("ABC kopia.sqlite");
+    ZapiszKopieBazy(*PolaczenieFirmy, kopia);
+    EXPECT_EQ(Prawa(kopia), TylkoWlasciciel);
+    PolaczenieFirmy->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO) VALUES ('Kowalska')"));
+    ZapiszKopieBazy(*PolaczenieFirmy, kopia);
+    EXPECT_EQ(Prawa(kopia), TylkoWlasciciel);
+    EXPECT_FALSE(QFileInfo::exists(kopia + ".tworzenie"));
+    {
+        Polaczenie p;
+        p.BazaDanych = kopia;
+        EXPECT_EQ(p.Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_KADRY")).toInt(), 2);
+    }
+    ASSERT_TRUE(QFile::link(eksport.filePath("gdzies.sqlite"), eksport.filePath("link.sqlite")));
+    EXPECT_THROW(ZapiszKopieBazy(*PolaczenieFirmy, eksport.filePath("link.sqlite")), EMojeBledy);
+    EXPECT_FALSE(QFileInfo::exists(eksport.filePath("gdzies.sqlite")));
+
+    // An XML export of the personnel rows.
+    ZbiorDanych kadry;
+    kadry.UstawBaze(PolaczenieFirmy);
+    kadry.UstawSQL(TtekstSQL("SELECT * FROM TBL_KADRY"));
+    kadry.Otworz();
+    const QString xml = eksport.filePath("Kadry.XML");
+    ZapiszRowsetXml(kadry, xml);
+    EXPECT_EQ(Prawa(xml), TylkoWlasciciel);
+
+    // Folder modes are set when a folder is made: an administrator's choice stays.
+    const auto grupa = TylkoWlasciciel | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                       | QFileDevice::ExeGroup;
+    ASSERT_TRUE(QFile::setPermissions(FolderBazFirm, grupa));
+    OtworzBazeTechnWProgramie();
+    EXPECT_EQ(Prawa(FolderBazFirm), grupa);
+    ::umask(maska);
+}
+
+TEST_F(PlikiProgramu, SciezkiNieZalezaOdFolderuBiezacego)
+{
+    // First start in a program folder that does not exist yet, from some other current folder.
+    QTemporaryDir inny;
+    ASSERT_TRUE(QDir::setCurrent(inny.path()));
+    FolderProgramu = katalog.path() + "/nowy/Zorvant";
+    PlikProgramIni.clear();
+    UstalSciezkiProgramu();
+    OtworzBazeTechnWProgramie();
+    const QString prg = Folder() + "nowy/Zorvant/";
+    EXPECT_EQ(FolderProgramu, prg);
+    EXPECT_EQ(SciezkaBazyTechn, prg + "BAZY/BazaTechn.sqlite");
+    EXPECT_EQ(Prawa(prg), TylkoWlasciciel | QFileDevice::ExeOwner);
+    EXPECT_EQ(QDir::currentPath() + "/", prg);
+
+    // Relative folders are taken from the program folder whatever the current folder is.
+    ASSERT_TRUE(QDir::setCurrent(inny.path()));
+    for (const QString& f : {QStringLiteral("eksport"), QStringLiteral("FIRMY/../ROBOCZY"), QStringLiteral("."),
+                             QStringLiteral("  ")})
+        EXPECT_THROW(SprawdzKatalogPozaProgramem(f), EMojeBledy) << f.toStdString();
+    const QString kanon = QFileInfo(katalog.path()).canonicalFilePath();
+    EXPECT_EQ(SprawdzKatalogPozaProgramem("../../eksport/pit"), kanon + "/eksport/pit/");
+    EXPECT_EQ(SprawdzKatalogPozaProgramem(inny.path()), QFileInfo(inny.path()).canonicalFilePath() + "/");
+    EXPECT_EQ(PelnaSciezka("ROBOCZY/x.rtf"), kanon + "/nowy/Zorvant/ROBOCZY/x.rtf");
+
+    // A file is never written by a relative name.
+    EXPECT_THROW(ZapiszPlikPrywatny("wzgledny.xml", "PESEL"), EMojeBledy);
+    EXPECT_FALSE(QFileInfo::exists(inny.filePath("wzgledny.xml")));
+
+    // A relative data folder is the program folder's, not the current folder's.
+    OtworzBazeTechnWKatalogu(".");
+    EXPECT_EQ(KatalogDanych, kanon + "/nowy/Zorvant/");
+    EXPECT_TRUE(PolaczenieTechniczne->Polaczone());
 }
 
 TEST_F(PlikiProgramu, FolderSieciowyMusiIstniecIMiecBazeTechniczna)

@@ -210,6 +210,60 @@ TEST_F(RowsetXmlTest, PlikBledneOdrzucane)
     }
 }
 
+TEST_F(RowsetXmlTest, LiczbaPozaZakresemPolaINadmiernyPlikOdrzucone)
+{
+    TabelaPamieci wzor;
+    Wypelnij(wzor);
+    const QByteArray dobry = RowsetXml(wzor);
+    ASSERT_TRUE(dobry.contains("ILE=\"2147483647\"")); // the largest 32-bit value reads back
+
+    const struct {
+        const char* z;
+        const char* na;
+        const char* komunikat;
+    } zle[] = {
+        {"ILE=\"2147483647\"", "ILE=\"2147483648\"",
+         "wartość 2147483648 kolumny \"ILE\" w wierszu 4 jest poza zakresem od -2147483648 do 2147483647."},
+        {"ILE=\"-7\"", "ILE=\"-2147483649\"",
+         "wartość -2147483649 kolumny \"ILE\" w wierszu 1 jest poza zakresem od -2147483648 do 2147483647."},
+        {"DNI=\"-32768\"", "DNI=\"-32769\"",
+         "wartość -32769 kolumny \"DNI\" w wierszu 3 jest poza zakresem od -32768 do 32767."},
+        {"DUZA=\"-1\"", "DUZA=\"-9223372036854775809\"",
+         "niepoprawna wartość \"-9223372036854775809\" kolumny \"DUZA\" w wierszu 3."},
+    };
+    for (const auto& z : zle) {
+        QByteArray dane = dobry;
+        dane.replace(z.z, z.na);
+        ASSERT_NE(dane, dobry) << z.z;
+        TabelaPamieci t;
+        Wypelnij(t);
+        try {
+            WczytajRowsetXml(t, dane, "test.xml");
+            ADD_FAILURE() << z.na;
+        } catch (const EMojeBledy& e) {
+            EXPECT_EQ(e.Komunikat(), QStringLiteral("Nie można wczytać pliku \"test.xml\":\r\n") + QString::fromUtf8(z.komunikat));
+        }
+        PorownajTabele(wzor, t);
+    }
+
+    // A file beyond 512 MB is refused before it is read (a sparse file costs no disk).
+    {
+        QFile f(Plik());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(dobry);
+        ASSERT_TRUE(f.resize(qint64(512) * 1024 * 1024 + 1));
+    }
+    TabelaPamieci t;
+    Wypelnij(t);
+    try {
+        WczytajRowsetXml(t, Plik());
+        ADD_FAILURE();
+    } catch (const EMojeBledy& e) {
+        EXPECT_TRUE(e.Komunikat().endsWith("plik jest większy niż 512 MB.")) << e.what();
+    }
+    PorownajTabele(wzor, t);
+}
+
 TEST_F(RowsetXmlTest, ZapisNieudanyNieZostawiaPliku)
 {
     TabelaPamieci t;

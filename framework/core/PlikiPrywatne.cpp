@@ -1,0 +1,200 @@
+#include "framework/core/PlikiPrywatne.h"
+
+#include "framework/core/Bledy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QtDebug>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString OpisBledu(int kod)
+{
+    switch (kod) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("brak uprawnień");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("nie ma takiego folderu");
+    case EEXIST:
+        return QStringLiteral("plik już istnieje");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("brak miejsca na dysku");
+    case EROFS:
+        return QStringLiteral("dysk tylko do odczytu");
+    case EXDEV:
+        return QStringLiteral("pliki leżą w różnych systemach plików");
+    case ELOOP:
+        return QStringLiteral("ścieżka jest dowiązaniem symbolicznym");
+    case EISDIR:
+        return QStringLiteral("to jest folder");
+    case ENAMETOOLONG:
+        return QStringLiteral("za długa nazwa");
+    default:
+        return QStringLiteral("błąd systemu nr %1").arg(kod);
+    }
+}
+
+QString OpisBledu(const QFileDevice& f)
+{
+    qWarning("%s: %s", qUtf8Printable(f.fileName()), qUtf8Printable(f.errorString()));
+    switch (f.error()) {
+    case QFileDevice::OpenError:
+        return QStringLiteral("nie można otworzyć pliku do zapisu");
+    case QFileDevice::WriteError:
+        return QStringLiteral("błąd zapisu - brak miejsca lub uprawnień");
+    case QFileDevice::PermissionsError:
+        return QStringLiteral("nie można ustawić uprawnień pliku");
+    case QFileDevice::RenameError:
+        return QStringLiteral("nie można zastąpić pliku");
+    default:
+        return QStringLiteral("błąd zapisu");
+    }
+}
+
+[[noreturn]] void Odmow(const QString& tekst, const QString& plik, int kod)
+{
+    throw EMojeBledy(tekst.arg(plik, OpisBledu(kod)));
+}
+
+QByteArray Nazwa(const QString& sciezka) { return QFile::encodeName(sciezka); }
+
+// What a relative path means would depend on the current folder.
+void WymagajPelnejSciezki(const QString& sciezka)
+{
+    if (!sciezka.startsWith(QLatin1Char('/')))
+        throw EMojeBledy(QStringLiteral("Ścieżka pliku \"%1\" nie jest pełną ścieżką - plik nie zostanie zapisany.")
+                             .arg(sciezka));
+}
+
+} // namespace
+
+bool JestDowiazaniem(const QString& sciezka)
+{
+    struct stat st{};
+    return !sciezka.isEmpty() && ::lstat(Nazwa(sciezka).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+bool IstniejeWpis(const QString& sciezka)
+{
+    struct stat st{};
+    return !sciezka.isEmpty() && ::lstat(Nazwa(sciezka).constData(), &st) == 0;
+}
+
+void OdrzucDowiazanie(const QString& sciezka)
+{
+    if (JestDowiazaniem(sciezka))
+        throw EMojeBledy(QStringLiteral("Plik \"%1\" jest dowiązaniem symbolicznym - dane nie są zapisywane przez "
+                                        "dowiązania.")
+                             .arg(sciezka));
+}
+
+void OtworzPlikPrywatny(QSaveFile& plik)
+{
+    WymagajPelnejSciezki(plik.fileName());
+    OdrzucDowiazanie(plik.fileName());
+    // The temporary file takes the permissions before any byte reaches it;
+    // the rename at commit keeps them.
+    if (!plik.open(QIODevice::WriteOnly) || !plik.setPermissions(PrawaPlikuPrywatnego)) {
+        const QString opis = OpisBledu(plik);
+        plik.cancelWriting();
+        throw EMojeBledy(QStringLiteral("Nie można zapisać pliku \"%1\" (%2).").arg(plik.fileName(), opis));
+    }
+}
+
+void ZapiszPlikPrywatny(const QString& plik, const QByteArray& dane)
+{
+    QSaveFile f(plik);
+    OtworzPlikPrywatny(f);
+    if (f.write(dane) != dane.size() || !f.commit()) {
+        const QString opis = OpisBledu(f);
+        f.cancelWriting();
+        throw EMojeBledy(QStringLiteral("Błąd zapisu pliku \"%1\" (%2).").arg(plik, opis));
+    }
+}
+
+void UtworzPustyPlikPrywatny(const QString& plik)
+{
+    WymagajPelnejSciezki(plik);
+    // O_EXCL refuses any existing entry, a dangling link included, so nothing
+    // is ever created where a link points.
+    const int fd = ::open(Nazwa(plik).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        Odmow(QStringLiteral("Nie można utworzyć pliku \"%1\" (%2)."), plik, errno);
+    // The umask may only have taken bits away; the mode is exactly owner-only.
+    const int wynik = ::fchmod(fd, 0600);
+    const int kod = errno;
+    ::close(fd);
+    if (wynik != 0) {
+        ::unlink(Nazwa(plik).constData());
+        Odmow(QStringLiteral("Nie można utworzyć pliku \"%1\" (%2)."), plik, kod);
+    }
+}
+
+void PrzemianujPlik(const QString& zrodlo, const QString& cel, bool zastap)
+{
+    WymagajPelnejSciezki(zrodlo);
+    WymagajPelnejSciezki(cel);
+    OdrzucDowiazanie(cel);
+    const QByteArray z = Nazwa(zrodlo);
+    const QByteArray c = Nazwa(cel);
+    const QString tekst = QStringLiteral("Nie można zapisać pliku \"%1\" (%2).");
+    if (zastap) {
+        // rename() replaces the entry itself and never follows a link in its place.
+        if (::rename(z.constData(), c.constData()) != 0)
+            Odmow(tekst, cel, errno);
+        return;
+    }
+    if (::renameat2(AT_FDCWD, z.constData(), AT_FDCWD, c.constData(), RENAME_NOREPLACE) == 0)
+        return;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        Odmow(tekst, cel, errno);
+    // A file system without the no-replace rename: a hard link is just as
+    // exclusive; without hard links the target is checked just before.
+    if (::link(z.constData(), c.constData()) == 0) {
+        ::unlink(z.constData());
+        return;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP)
+        Odmow(tekst, cel, errno);
+    if (IstniejeWpis(cel))
+        Odmow(tekst, cel, EEXIST);
+    if (::rename(z.constData(), c.constData()) != 0)
+        Odmow(tekst, cel, errno);
+}
+
+bool UtworzFolderPrywatny(const QString& folder)
+{
+    if (!folder.startsWith(QLatin1Char('/')))
+        return false;
+    const QString pelna = QDir::cleanPath(folder);
+    const QStringList czesci = pelna.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString sciezka;
+    for (const QString& czesc : czesci) {
+        sciezka += QLatin1Char('/') + czesc;
+        const QByteArray n = Nazwa(sciezka);
+        struct stat st{};
+        if (::stat(n.constData(), &st) == 0) {
+            if (!S_ISDIR(st.st_mode))
+                return false;
+            continue; // an existing folder keeps its mode
+        }
+        if (::mkdir(n.constData(), 0700) != 0) {
+            if (errno != EEXIST || ::stat(n.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+                return false;
+            continue; // made meanwhile by someone else
+        }
+        if (::chmod(n.constData(), 0700) != 0)
+            return false;
+    }
+    return true;
+}

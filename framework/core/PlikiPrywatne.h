@@ -1,0 +1,43 @@
+#pragma once
+// Files and folders that hold personal or pay data (databases, backup copies,
+// exports, statutory files). Files are owner-only (0600) from their first
+// byte, folders owner-only (0700) when this program creates them; a symbolic
+// link at the last component of a path is never followed when writing, a new
+// file is created exclusively, and a rename is a real rename: never a copy
+// that would write through whatever the target name points at.
+//
+// Paths must be absolute: a relative one would depend on the current folder.
+// Every failure raises EMojeBledy with a Polish message naming the file.
+#include <QByteArray>
+#include <QFileDevice>
+#include <QString>
+
+class QSaveFile;
+
+inline constexpr QFileDevice::Permissions PrawaPlikuPrywatnego = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+inline constexpr QFileDevice::Permissions PrawaFolderuPrywatnego =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+// True when the path's own entry (not what it points at) is a symbolic link.
+bool JestDowiazaniem(const QString& sciezka);
+// True when the path names any entry, a dangling link included.
+bool IstniejeWpis(const QString& sciezka);
+// Raises when the path is a symbolic link.
+void OdrzucDowiazanie(const QString& sciezka);
+
+// Writes the bytes whole or not at all (QSaveFile), owner-only. An existing
+// file is replaced; a link in its place is refused.
+void ZapiszPlikPrywatny(const QString& plik, const QByteArray& dane);
+// For writers that stream: opens the QSaveFile (made on the target name) for
+// writing, owner-only before the first byte; the caller writes and commits.
+void OtworzPlikPrywatny(QSaveFile& plik);
+// Creates an empty owner-only file; an existing name (a dangling link too) is refused.
+void UtworzPustyPlikPrywatny(const QString& plik);
+// Renames a file within one file system, never by copying. Without zastap an
+// existing target (any entry) is refused; a link as the target is always refused.
+void PrzemianujPlik(const QString& zrodlo, const QString& cel, bool zastap);
+
+// Creates the folder and its missing parents owner-only; a folder that exists
+// keeps its mode (an administrator may have opened it to a group). False when
+// the path is relative or cannot be a folder.
+bool UtworzFolderPrywatny(const QString& folder);

@@ -1,0 +1,144 @@
+// Owner-only files and folders, never written through a link, renamed without copying.
+#include "framework/core/PlikiPrywatne.h"
+
+#include "framework/core/Bledy.h"
+#include "framework/core/StronyKodowe.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr QFileDevice::Permissions WszystkieBity =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+    | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+    | QFileDevice::ExeOther;
+
+QFileDevice::Permissions Prawa(const QString& p) { return QFileInfo(p).permissions() & WszystkieBity; }
+
+QByteArray Czytaj(const QString& p)
+{
+    QFile f(p);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Zapisz(const QString& p, const QByteArray& b)
+{
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(b), b.size());
+}
+
+class PlikiPrywatne : public ::testing::Test {
+protected:
+    QTemporaryDir tmp;
+    QTemporaryDir obcy; // stands for any place outside the data folder
+    mode_t poprzedniaMaska = 0;
+    QString Sc(const QString& n) const { return tmp.filePath(n); }
+    void SetUp() override { poprzedniaMaska = ::umask(022); } // the usual umask: new files would be 0644
+    void TearDown() override { ::umask(poprzedniaMaska); }
+};
+
+TEST_F(PlikiPrywatne, ZapisTylkoDlaWlascicielaINiePrzezDowiazanie)
+{
+    const QString nowy = Sc("nowy.xml");
+    ZapiszPlikPrywatny(nowy, "PESEL 44051401359");
+    EXPECT_EQ(Czytaj(nowy), "PESEL 44051401359");
+    EXPECT_EQ(Prawa(nowy), PrawaPlikuPrywatnego);
+
+    // An existing world-readable file is replaced by an owner-only one.
+    const QString stary = Sc("stary.xml");
+    Zapisz(stary, "stare");
+    ASSERT_TRUE(QFile::setPermissions(stary, PrawaPlikuPrywatnego | QFileDevice::ReadOther));
+    ZapiszPlikPrywatny(stary, "nowe");
+    EXPECT_EQ(Czytaj(stary), "nowe");
+    EXPECT_EQ(Prawa(stary), PrawaPlikuPrywatnego);
+
+    // A link, pointing at a file or at nothing, is refused; nothing is written where it points.
+    const QString poza = obcy.filePath("poza.xml");
+    Zapisz(poza, "cudze");
+    ASSERT_TRUE(QFile::link(poza, Sc("link.xml")));
+    ASSERT_TRUE(QFile::link(obcy.filePath("brak.xml"), Sc("wiszacy.xml")));
+    for (const char* n : {"link.xml", "wiszacy.xml"}) {
+        EXPECT_THROW(ZapiszPlikPrywatny(Sc(n), "dane"), EMojeBledy) << n;
+        EXPECT_THROW(UtworzPustyPlikPrywatny(Sc(n)), EMojeBledy) << n;
+        EXPECT_TRUE(JestDowiazaniem(Sc(n)));
+        EXPECT_TRUE(IstniejeWpis(Sc(n)));
+    }
+    EXPECT_EQ(Czytaj(poza), "cudze");
+    EXPECT_FALSE(QFileInfo::exists(obcy.filePath("brak.xml")));
+
+    // Text files go the same way.
+    ASSERT_TRUE(ZapiszPlikTekst(QStringLiteral("Łódź"), Sc("tekst.txt")));
+    EXPECT_EQ(Prawa(Sc("tekst.txt")), PrawaPlikuPrywatnego);
+    EXPECT_FALSE(ZapiszPlikTekst(QStringLiteral("x"), Sc("link.xml")));
+    EXPECT_EQ(Czytaj(poza), "cudze");
+
+    const QString pusty = Sc("pusty.sqlite");
+    UtworzPustyPlikPrywatny(pusty);
+    EXPECT_EQ(QFileInfo(pusty).size(), 0);
+    EXPECT_EQ(Prawa(pusty), PrawaPlikuPrywatnego);
+    EXPECT_THROW(UtworzPustyPlikPrywatny(pusty), EMojeBledy);
+}
+
+TEST_F(PlikiPrywatne, PrzemianowanieNigdyNieKopiuje)
+{
+    const QString roboczy = Sc("a.kopia");
+    Zapisz(roboczy, "baza");
+    const QString zajety = Sc("zajety.sqlite");
+    Zapisz(zajety, "istniejaca");
+
+    // Without replacing: an existing file, or a dangling link, stays as it was.
+    ASSERT_TRUE(QFile::link(obcy.filePath("cel.sqlite"), Sc("wiszacy.sqlite")));
+    for (const char* n : {"zajety.sqlite", "wiszacy.sqlite"})
+        EXPECT_THROW(PrzemianujPlik(roboczy, Sc(n), false), EMojeBledy) << n;
+    EXPECT_EQ(Czytaj(zajety), "istniejaca");
+    EXPECT_FALSE(QFileInfo::exists(obcy.filePath("cel.sqlite")));
+    EXPECT_EQ(Czytaj(roboczy), "baza");
+    // Replacing: a file is replaced, a link is refused.
+    EXPECT_THROW(PrzemianujPlik(roboczy, Sc("wiszacy.sqlite"), true), EMojeBledy);
+    EXPECT_FALSE(QFileInfo::exists(obcy.filePath("cel.sqlite")));
+
+    PrzemianujPlik(roboczy, Sc("b.sqlite"), false);
+    EXPECT_FALSE(IstniejeWpis(roboczy));
+    EXPECT_EQ(Czytaj(Sc("b.sqlite")), "baza");
+    PrzemianujPlik(Sc("b.sqlite"), zajety, true);
+    EXPECT_EQ(Czytaj(zajety), "baza");
+
+    // Into another file system it fails instead of copying.
+    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable()) {
+        QTemporaryDir shm(QStringLiteral("/dev/shm/zv-XXXXXX"));
+        struct stat a{}, b{};
+        if (shm.isValid() && ::stat(QFile::encodeName(shm.path()).constData(), &a) == 0
+            && ::stat(QFile::encodeName(tmp.path()).constData(), &b) == 0 && a.st_dev != b.st_dev) {
+            EXPECT_THROW(PrzemianujPlik(zajety, shm.filePath("x.sqlite"), false), EMojeBledy);
+            EXPECT_THROW(PrzemianujPlik(zajety, shm.filePath("x.sqlite"), true), EMojeBledy);
+            EXPECT_FALSE(IstniejeWpis(shm.filePath("x.sqlite")));
+            EXPECT_EQ(Czytaj(zajety), "baza");
+        }
+    }
+}
+
+TEST_F(PlikiPrywatne, FolderTworzonyPrywatnieIstniejacyZachowujeTryb)
+{
+    const QString nowy = Sc("a/b/FIRMY");
+    ASSERT_TRUE(UtworzFolderPrywatny(nowy));
+    for (const char* f : {"a", "a/b", "a/b/FIRMY"})
+        EXPECT_EQ(Prawa(Sc(f)), PrawaFolderuPrywatnego) << f;
+
+    // An administrator opened the folder to a group: a second start keeps it so.
+    const auto grupa = PrawaFolderuPrywatnego | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup;
+    ASSERT_TRUE(QFile::setPermissions(nowy, grupa));
+    ASSERT_TRUE(UtworzFolderPrywatny(nowy));
+    EXPECT_EQ(Prawa(nowy), grupa);
+
+    Zapisz(Sc("plik"), "x");
+    EXPECT_FALSE(UtworzFolderPrywatny(Sc("plik")));
+    EXPECT_FALSE(UtworzFolderPrywatny(Sc("plik/pod")));
+}
+
+} // namespace
