@@ -3,7 +3,6 @@
 #include "framework/core/Bledy.h"
 #include "framework/core/Daty.h"
 #include "framework/core/Komunikaty.h"
-#include "framework/core/PlikPrywatny.h"
 #include "framework/core/System.h"
 #include "framework/core/Teksty.h"
 #include "framework/core/Zaokraglanie.h"
@@ -29,10 +28,7 @@ QString ZapiszEksport(const TparDlgPliku& dialog, const QString& zlyRoot, const 
         Przerwij();
     }
     int zastapione = 0;
-    const bool nowy = UtworzPlikPrywatny(sciezka);
     if (!ZapiszPlikKod(tresc, sciezka, kod, zBOM, zastapione)) {
-        if (nowy)
-            QFile::remove(sciezka);
         Przerwij(); // already shown
     }
     if (zastapione > 0)

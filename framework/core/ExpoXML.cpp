@@ -2,7 +2,6 @@
 
 #include "framework/core/Bledy.h"
 #include "framework/core/Daty.h"
-#include "framework/core/PlikPrywatny.h"
 #include "framework/core/PorzadekPL.h"
 #include "framework/core/StronyKodowe.h"
 #include "framework/core/Teksty.h"
@@ -76,10 +75,7 @@ void TexpoXML::ZapiszDoXML(const QString& path, bool utf8bom)
     QString tekst;
     for (const QString& l : LisRobo)
         tekst += l + QStringLiteral("\r\n");
-    const bool nowy = UtworzPlikPrywatny(path);
     if (!ZapiszPlikKod(tekst, path, Kot_UTF8, utf8bom)) {
-        if (nowy)
-            QFile::remove(path);
         Przerwij(); // already shown
     }
     LisRobo.clear();
