@@ -2,8 +2,6 @@
 
 #include "framework/core/Zaokraglanie.h"
 
-#include "framework/core/System.h"
-
 TparametryPlac ParametryPlac = DomyslneParametryPlac();
 
 const char* const GrupaSchematowPlac = "SchematyPłac";
@@ -203,32 +201,3 @@ double ProcentWynagrZaTermin(int rok, int miesiac, bool wgOkresu)
         return ParametryPlac.PrcTermPit;
     return 0.3;
 }
-
-// ---- version ----
-
-int NumerWersji(int wersja, int podwersja, int wydanie) { return wersja * 10000 + podwersja * 100 + wydanie; }
-
-QString TekstWersji(int numer)
-{
-    // At least five digits; a longer number keeps all of them.
-    QString s = QString::number(numer < 0 ? -numer : numer).rightJustified(5, QLatin1Char('0'));
-    s.insert(s.size() - 2, QLatin1Char('.'));
-    s.insert(s.size() - 5, QLatin1Char('.'));
-    return s;
-}
-
-void WypelnijDaneProgramu()
-{
-    DaneProgramu.prg_Symbol = QString::fromLatin1(SymbolBazySQLite);
-    DaneProgramu.prg_Wersja = WersjaProgramu;
-    DaneProgramu.prg_Podwersja = PodwersjaProgramu;
-    DaneProgramu.prg_Wydanie = WydanieProgramu;
-    DaneProgramu.prg_kompilacja = NrKompilacji();
-    DaneProgramu.prg_Liczbowo = NumerWersji(WersjaProgramu, PodwersjaProgramu, WydanieProgramu);
-    DaneProgramu.prg_Znakowo = DaneProgramu.prg_Symbol + QLatin1Char(' ') + TekstWersji(DaneProgramu.prg_Liczbowo);
-}
-
-namespace {
-// The identity is filled once when the unit starts.
-[[maybe_unused]] const bool kDaneProgramuWypelnione = (WypelnijDaneProgramu(), true);
-} // namespace

@@ -1,9 +1,8 @@
 #pragma once
 // What the whole payroll side shares: pay schemes, the calculation parameter
 // block with the yearly tax brackets, calculation formats with their periods,
-// the other PIT exemptions, the payer's remuneration for paying PIT on time,
-// and the program's version identity.
-#include "WersjaProgramu.h"
+// the other PIT exemptions and the payer's remuneration for paying PIT on
+// time.
 #include <QString>
 #include <array>
 #include <map>
@@ -149,13 +148,3 @@ void PoZaladowaniuParametrowPlac(TparametryPlac& p);
 
 // Percent (0.3 meaning 0.3 %) of the tax the payer keeps for paying on time.
 double ProcentWynagrZaTermin(int rok, int miesiac, bool wgOkresu);
-
-// ---- Program identity (one source: the version the build is made with) ----
-constexpr int WersjaProgramu = WersjaProgramuGlowna;
-constexpr int PodwersjaProgramu = WersjaProgramuPodwersja;
-constexpr int WydanieProgramu = WersjaProgramuWydanie;
-constexpr const char* SymbolBazySQLite = "L";
-int NumerWersji(int wersja, int podwersja, int wydanie);
-QString TekstWersji(int numer);
-// Fills the program identity (done once at start; safe to call again).
-void WypelnijDaneProgramu();

@@ -1,6 +1,5 @@
 #include "domain/ParametryPlac.h"
 #include "domain/WartosciFirmy.h"
-#include "framework/core/System.h"
 #include "framework/core/Zaokraglanie.h"
 
 #include <gtest/gtest.h>
@@ -83,19 +82,6 @@ TEST(ParametryPlac, KluczeSchematowIProgow)
     EXPECT_EQ(KluczProguKwota(2025, 1), QStringLiteral("2025KwotaZł_1"));
     EXPECT_EQ(KluczProguGranica(2024, 2), QStringLiteral("2024Granica_2"));
     EXPECT_EQ(TytulSchematuPlac(5), QStringLiteral("5. Ubezpieczenie osób na zasiłku macierzyńskim"));
-}
-
-TEST(ParametryPlac, TekstWersjiNieGubiCyfr)
-{
-    EXPECT_EQ(NumerWersji(6, 72, 1), 67201);
-    EXPECT_EQ(TekstWersji(67201), QStringLiteral("6.72.01"));
-    EXPECT_EQ(TekstWersji(10203), QStringLiteral("1.02.03"));
-    EXPECT_EQ(TekstWersji(201), QStringLiteral("0.02.01"));
-    // A six-digit number keeps its first digit.
-    EXPECT_EQ(TekstWersji(NumerWersji(12, 3, 4)), QStringLiteral("12.03.04"));
-    // Filled once at start.
-    EXPECT_EQ(DaneProgramu.prg_Liczbowo, 67201);
-    EXPECT_EQ(DaneProgramu.prg_Znakowo, QStringLiteral("L 6.72.01"));
 }
 
 TEST(ParametryPlac, TablicaOd1OdrzucaZlyNumer)
