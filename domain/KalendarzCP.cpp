@@ -1,6 +1,5 @@
 #include "domain/KalendarzCP.h"
 
-#include "domain/HarmonogramCP.h"
 #include "framework/core/Daty.h"
 #include "framework/core/Swieta.h"
 
@@ -26,17 +25,6 @@ const char* const SymbolDniaPW[LiczbaRodzajowDnia] = {"", "r", "rw", "rs", "W", 
 const char* const SkrotDniaTyg[7] = {"Pn", "Wt", "Śr", "Cz", "Pt", "So", "N"};
 
 namespace {
-
-struct TwzorzecHarmon {
-    const char* tytul;
-    int hh;
-    int mm;
-};
-const TwzorzecHarmon kWzorce[LiczbaHarmonWzorcowych] = {
-    {"  Wzorzec(1) dla całego etatu (5 dni po 8 h)", 8, 0},
-    {"  Wzorzec(2) dla połowy etatu (5 dni po 4 h)", 4, 0},
-    {"  Wzorzec(7) służba zdrowia (5 dni po 7 h 35 m)", 7, 35},
-};
 
 bool JestSwieto(int rok, int miesiac, int dzien)
 {
@@ -158,26 +146,4 @@ void WypelnijDniRoku(int rok, int hh, TcpRoku& dni, int mm)
             }
         }
     }
-}
-
-QString TytulHarmonWzorcowego(int nr)
-{
-    return nr >= 0 && nr < LiczbaHarmonWzorcowych ? QString::fromUtf8(kWzorce[nr].tytul) : QString();
-}
-
-void UtworzHarmonWzorcowy(int rok, int nr, TharmonCP& h)
-{
-    h.Czysc();
-    if (nr < 0 || nr >= LiczbaHarmonWzorcowych)
-        return;
-    h.RokKalend = rok;
-    h.WersjaKal = 1;
-    h.TytKalend = TytulHarmonWzorcowego(nr);
-    WypelnijDniRoku(rok, kWzorce[nr].hh, h.DaneKalen, kWzorce[nr].mm);
-    h.Wykonano = true;
-}
-
-void DaneKalenWzorcowe(int rok, TcpRoku& dni)
-{
-    WypelnijDniRoku(rok, kWzorce[0].hh, dni, kWzorce[0].mm);
 }

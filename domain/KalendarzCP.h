@@ -1,14 +1,13 @@
 #pragma once
 // Working-time calendar days: the kinds of day, one day with its plan, the year
 // of 12 x 31 days filled from the weekdays and the public holidays, working
-// days of a month and the years for which calendars are made.
+// days of a month and the years for which calendars are made. The standard
+// templates made from a filled year are schedules (HarmonogramCP.h).
 #include "framework/core/DataSeryjna.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
-
-struct TharmonCP;
 
 // Kind of a day; the ordinals are the first character of the stored day code.
 enum TpwDnia : std::uint8_t {
@@ -84,9 +83,3 @@ int DniRoboczeMiesiaca(int rok, int miesiac);
 int DniRoboczeOkresu(int rok, int mscPierwszy, int mscOstatni);
 // Kinds from the weekdays and holidays; working days get the plan hh:mm.
 void WypelnijDniRoku(int rok, int hh, TcpRoku& dni, int mm);
-// One of the three standard templates 0..2 for the year (another number leaves h empty).
-void UtworzHarmonWzorcowy(int rok, int nr, TharmonCP& h);
-constexpr int LiczbaHarmonWzorcowych = 3;
-QString TytulHarmonWzorcowego(int nr);
-// The days of template 0 (5 days of 8 h).
-void DaneKalenWzorcowe(int rok, TcpRoku& dni);
