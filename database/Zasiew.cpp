@@ -9,7 +9,6 @@
 #include "framework/core/System.h"
 
 #include <QDate>
-#include <map>
 
 namespace {
 
@@ -19,16 +18,6 @@ QString Flaga(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
 int RokZasiewu() { return DzisRok > 0 ? DzisRok : QDate::currentDate().year(); }
 
 } // namespace
-
-double MinimalneWynagrodzenieRoku(int rok)
-{
-    // Minimum monthly wage by year, zł.
-    static const std::map<int, double> placa = {{2025, 4666.00}, {2026, 4806.00}};
-    auto it = placa.upper_bound(rok);
-    if (it == placa.begin())
-        return it->second;
-    return std::prev(it)->second;
-}
 
 QStringList TekstWartosciIni(int rok)
 {

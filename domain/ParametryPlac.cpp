@@ -201,3 +201,12 @@ double ProcentWynagrZaTermin(int rok, int miesiac, bool wgOkresu)
         return ParametryPlac.PrcTermPit;
     return 0.3;
 }
+
+double MinimalneWynagrodzenieRoku(int rok)
+{
+    static const std::map<int, double> placa = {{2025, 4666.00}, {2026, 4806.00}};
+    auto it = placa.upper_bound(rok);
+    if (it == placa.begin())
+        return it->second;
+    return std::prev(it)->second;
+}

@@ -148,3 +148,7 @@ void PoZaladowaniuParametrowPlac(TparametryPlac& p);
 
 // Percent (0.3 meaning 0.3 %) of the tax the payer keeps for paying on time.
 double ProcentWynagrZaTermin(int rok, int miesiac, bool wgOkresu);
+
+// Minimum monthly wage of a year, zł; a year after the last known one keeps
+// its value, a year before the first known one takes the first.
+double MinimalneWynagrodzenieRoku(int rok);

@@ -7,6 +7,7 @@
 #include "database/UslugiZbiorow.h"
 #include "database/Zasiew.h"
 #include "database/dostep/ZbiorDanych.h"
+#include "domain/ParametryPlac.h"
 #include "framework/core/PolaDokumentu.h"
 
 #include <QDate>
@@ -134,9 +135,6 @@ TEST_F(Zasiew, ParametryObliczenMajaObowiazujaceStawki)
 
 TEST_F(Zasiew, PlacaMinimalnaWedlugRoku)
 {
-    EXPECT_EQ(MinimalneWynagrodzenieRoku(2025), 4666.00);
-    EXPECT_EQ(MinimalneWynagrodzenieRoku(2026), 4806.00);
-    EXPECT_EQ(MinimalneWynagrodzenieRoku(2031), 4806.00); // the last known year carries forward
     EXPECT_EQ(Sekcja(TekstWartosciIni(2025), "StałePłacowe").value("MiniWynagr"), "4666");
     EXPECT_EQ(Sekcja(TekstWartosciIni(2026), "StałePłacowe").value("MiniWynagr"), "4806");
     // No bracket of a year later than the seeding year.

@@ -84,6 +84,14 @@ TEST(ParametryPlac, KluczeSchematowIProgow)
     EXPECT_EQ(TytulSchematuPlac(5), QStringLiteral("5. Ubezpieczenie osób na zasiłku macierzyńskim"));
 }
 
+TEST(ParametryPlac, PlacaMinimalnaWedlugRoku)
+{
+    EXPECT_EQ(MinimalneWynagrodzenieRoku(2025), 4666.00);
+    EXPECT_EQ(MinimalneWynagrodzenieRoku(2026), 4806.00);
+    EXPECT_EQ(MinimalneWynagrodzenieRoku(2031), 4806.00); // the last known year carries forward
+    EXPECT_EQ(MinimalneWynagrodzenieRoku(2020), 4666.00);
+}
+
 TEST(ParametryPlac, TablicaOd1OdrzucaZlyNumer)
 {
     TtablicaOd1<double, 3> t;
