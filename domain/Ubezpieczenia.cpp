@@ -5,10 +5,9 @@
 #include <QStringList>
 #include <set>
 
-void TopisUbezp::Wylicz(TrodzajUbezp ru, double Pinna, bool InneSkla)
+void TopisUbezp::Wylicz(TrodzajUbezp /*ru*/, double Pinna, bool InneSkla)
 {
-    // Health and the other lines have separate settings, both to the grosz.
-    const int miejsca = (ru == ru_Zdrowo) ? 2 : 2;
+    // Every kind of line, health included, is rounded to the grosz.
     if (!Objety) {
         Czysc();
         return;
@@ -22,8 +21,8 @@ void TopisUbezp::Wylicz(TrodzajUbezp ru, double Pinna, bool InneSkla)
         WarOsoby = static_cast<double>(0.01L * static_cast<Extended>(PrcOsoby) * static_cast<Extended>(podstawa));
     if (!(InneSkla && PrcFirmy == 0))
         WarFirmy = static_cast<double>(0.01L * static_cast<Extended>(PrcFirmy) * static_cast<Extended>(podstawa));
-    WarOsoby = static_cast<double>(ZaokraglijNieujemne(miejsca, WarOsoby));
-    WarFirmy = static_cast<double>(ZaokraglijNieujemne(miejsca, WarFirmy));
+    WarOsoby = static_cast<double>(ZaokraglijNieujemne(2, WarOsoby));
+    WarFirmy = static_cast<double>(ZaokraglijNieujemne(2, WarFirmy));
     WarRazem = WarOsoby + WarFirmy;
 }
 
