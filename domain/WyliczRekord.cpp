@@ -49,6 +49,32 @@ double Stawka(Extended kwota, double jednostki)
     return jednostki > 0 ? D(Zaokraglij(5, kwota / static_cast<Extended>(jednostki))) : 0.0;
 }
 
+// The employer's PPK counted as income: an imported amount replaces the
+// computed one, and a negative import counts as none.
+double PPKfirmyWPrzychodzie(const TrekordPlac& r)
+{
+    if (r.PPKimportFir < 0)
+        return 0;
+    return r.PPKimportFir > 0 ? r.PPKimportFir : r.WarPPKSumFir;
+}
+
+// Taxable income outside the health base: the employer's PPK and the signed
+// components that enter income but not the health base.
+double PrzychodPozaZdrowotna(const TskladnikiListy& sl, double ppkFirmy)
+{
+    Extended suma = ppkFirmy;
+    for (int i = 1; i <= TskladnikiListy::Rozmiar; ++i) {
+        const TskladnikPlacy& s = sl[i];
+        const TopisSkladnika& o = s.SKopis;
+        if (s.SKzloty == 0 || !o.SKdoPrzych() || o.SKdoUzdrow())
+            continue;
+        if (o.Pusty() || !o.MetodaOK() || o.MetBruNet())
+            continue;
+        suma += s.ZeZnakiem();
+    }
+    return D(suma);
+}
+
 } // namespace
 
 // ---- format choice ----
@@ -140,10 +166,13 @@ void Lancuch(T& r, double s, bool zUlgaEkstra)
         D(ZaokraglijDo2Nieujemne(static_cast<Extended>(r.WarPodatku) - static_cast<Extended>(r.Odliczenia)));
 }
 
+// The tax chain on the health base: the advance the 2021 rules would take
+// from the same pay. It also taxes the income the health base leaves out
+// (the employer's PPK, components outside the health base), as those rules did.
 template <typename T>
-void PodatPrzychZdr(T& r)
+void PodatPrzychZdr(T& r, double pozaZdrowotna)
 {
-    Extended s = r.ROBO_POZDRO;
+    Extended s = static_cast<Extended>(r.ROBO_POZDRO) + pozaZdrowotna;
     if (!r.PotencRyczalt())
         s -= r.UbOsobyERC;
     Lancuch(r, D(s), false);
@@ -252,7 +281,10 @@ double PodstawaZwolnionej(const TrekordPlac& r, double zwolniony, double spolOpo
 
 } // namespace
 
-void TrekordPlac::PODAT_PRZYCH_ZDR() { PodatPrzychZdr(*this); }
+void TrekordPlac::PODAT_PRZYCH_ZDR()
+{
+    PodatPrzychZdr(*this, PrzychodPozaZdrowotna(Skladniki, PPKfirmyWPrzychodzie(*this)));
+}
 void TrekordPlac::SugerujParamXXXstare() { ParamXXXstare(*this); }
 void TrekordPlac::UstawRodzKuzysk2021() { UstawKoszty2021(*this); }
 void TrekordPlac::SugerujRodzKuzysk2021() { SugerujKoszty2021(*this); }
@@ -343,12 +375,7 @@ void TrekordPlac::Licz_Skladki_PPK(double& ppk_FP)
     WarPPKSumPan = D(ZaokraglijDo2Nieujemne(static_cast<Extended>(WarPPKpdsPan) + WarPPKdodPan));
     WartPPK = D(ZaokraglijDo2Nieujemne(static_cast<Extended>(WarPPKSumFir) + WarPPKSumPan));
     PPKimportFir = D(ZaokraglijDo2(PPKimportFir));
-    if (PPKimportFir < 0)
-        ppk_FP = 0;
-    else if (PPKimportFir > 0)
-        ppk_FP = PPKimportFir;
-    else
-        ppk_FP = WarPPKSumFir;
+    ppk_FP = PPKfirmyWPrzychodzie(*this);
 }
 
 // ---- the calculation ----
@@ -506,7 +533,7 @@ void UstalBruttoIZwolnione(TrekordPlac& r, const TPakLiczSk& pak, Extended zwoln
 double SkladkiDoOdliczenia(const TrekordPlac& r) { return r.PotencRyczalt() ? 0.0 : r.UbOsobyERC; }
 
 // Tax, health contribution and its deductible part by the rules up to 2021.
-void LiczPodatekIZdrowotna2021(TrekordPlac& r, const TPakLiczSk& pak, double odp)
+void LiczPodatekIZdrowotna2021(TrekordPlac& r, const TPakLiczSk& pak, double fp, double odp)
 {
     // The working copy of the comparison, made only when it is needed:
     // nothing it reads changes before its use.
@@ -514,7 +541,7 @@ void LiczPodatekIZdrowotna2021(TrekordPlac& r, const TPakLiczSk& pak, double odp
     if (r.ToUlgaXX) {
         L.emplace(r);
         ParamXXXstare(*L);
-        PodatPrzychZdr(*L);
+        PodatPrzychZdr(*L, PrzychodPozaZdrowotna(pak.aSklaLis, fp));
         r.USplusKCh = L->USplusKCh;
     } else {
         Lancuch(r, D(static_cast<Extended>(r.PodsTeoret) - SkladkiDoOdliczenia(r)), false);
@@ -524,7 +551,7 @@ void LiczPodatekIZdrowotna2021(TrekordPlac& r, const TPakLiczSk& pak, double odp
         if (ParametryPlac.KCHdoPodatku && r.WartoscKCh > 0 && !r.BezOgranNFZ && !r.PotencRyczalt()) {
             if (!r.ToUlgaXX) {
                 L.emplace(r);
-                PodatPrzychZdr(*L);
+                PodatPrzychZdr(*L, PrzychodPozaZdrowotna(pak.aSklaLis, fp));
             }
             r.WartoscKCh = MinDouble(L->USplusKCh, r.WartoscKCh);
         }
@@ -552,7 +579,7 @@ void LiczPodatekIZdrowotna2021(TrekordPlac& r, const TPakLiczSk& pak, double odp
 // Tax and health contribution by the rules from July 2022: the health
 // contribution is not deductible, but may be limited to the tax the same pay
 // would have borne by the 2021 parameters.
-void LiczPodatekIZdrowotnaOd2022(TrekordPlac& r, const TPakLiczSk& pak)
+void LiczPodatekIZdrowotnaOd2022(TrekordPlac& r, const TPakLiczSk& pak, double fp)
 {
     const bool limit = !r.WpisKChTAK && !r.BezOgranNFZ && !r.PotencRyczalt() && ParametryPlac.KCHdoPodatku;
     if (!r.WpisKChTAK)
@@ -563,7 +590,7 @@ void LiczPodatekIZdrowotnaOd2022(TrekordPlac& r, const TPakLiczSk& pak)
             TkopiaPorownania L(r);
             UstawKoszty2021(L);
             UstawPodatek2021(L);
-            PodatPrzychZdr(L);
+            PodatPrzychZdr(L, PrzychodPozaZdrowotna(pak.aSklaLis, fp));
             r.WartoscKCh = D(ZaokraglijNieujemne(2, MinDouble(L.USplusKCh, r.WartoscKCh)));
         }
         Lancuch(r, D(static_cast<Extended>(r.PodsTeoret) - SkladkiDoOdliczenia(r)), true);
@@ -572,7 +599,7 @@ void LiczPodatekIZdrowotnaOd2022(TrekordPlac& r, const TPakLiczSk& pak)
             TkopiaPorownania L(r);
             SugerujKoszty2021(L);
             SugerujPodatek2021(L);
-            PodatPrzychZdr(L);
+            PodatPrzychZdr(L, PrzychodPozaZdrowotna(pak.aSklaLis, fp));
             r.WartoscKCh = D(ZaokraglijNieujemne(2, MinDouble(L.USplusKCh, r.WartoscKCh)));
         }
         Lancuch(r,
@@ -629,9 +656,9 @@ void TrekordPlac::WYLICZ_WSPOLNIE(bool zero)
     } else {
         UstalBruttoIZwolnione(*this, pak, zwolnionyDodatek, inna, zero);
         if (zero)
-            LiczPodatekIZdrowotna2021(*this, pak, odp);
+            LiczPodatekIZdrowotna2021(*this, pak, fp, odp);
         else
-            LiczPodatekIZdrowotnaOd2022(*this, pak);
+            LiczPodatekIZdrowotnaOd2022(*this, pak, fp);
     }
     ZakonczWyplate(*this, pak);
 }
