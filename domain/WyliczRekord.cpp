@@ -18,6 +18,11 @@ const char* const KomunikatFormatu1 =
 
 namespace {
 
+const char* const KomunikatListy2022 =
+    "!Tej wypłaty nie można obliczyć.|"
+    "Lista płac jest z okresu od stycznia do czerwca 2022 r., a program nie ma już|"
+    "wariantu obliczeń według zasad obowiązujących w tym okresie.";
+
 // Fixed values of the 2021 comparison.
 constexpr double Koszty2021Standard = 250.00;
 constexpr double Koszty2021Podwyzsz = 300.00;
@@ -117,18 +122,23 @@ void TrekordPlac::WYLICZ_REKORD(TustawFmtKalk UstawFmw)
         // payment by today's rules would silently change its tax and net pay.
         if (format == FormatWypJeden)
             WymagajKomunikat(false, QString::fromUtf8(KomunikatFormatu1));
-        // A payment of a list up to December 2021 keeps the old rules whatever
-        // happened in this run; the in-memory list covers reference payments
-        // imported into later lists.
+        // Every payment of a list up to December 2021, a new one included, is
+        // calculated by the rules of its time. A reference payment by the old
+        // rules keeps them on any list: its marker is stored with it, the
+        // in-memory list of old-format lists is not.
         const int rm = RokMiesLis();
-        if (format == FormatWypZero
-            && ((rm > 0 && rm <= RMkoncaFormatu0) || ListaStaregoFormatu(NazwaListy))) {
+        const bool listaDo2021 = rm > 0 && rm <= RMkoncaFormatu0;
+        if (listaDo2021
+            || (format == FormatWypZero && (ZestawNIE || ListaStaregoFormatu(NazwaListy)))) {
             resetA();
             WYLICZ_REK_ZERO();
-        } else {
-            resetC();
-            WYLICZ_REK_DRUGI();
+            return;
         }
+        // Today's rules would be wrong for a list of January-June 2022.
+        if (rm > RMkoncaFormatu0 && rm <= RMkoncaFormatu1)
+            WymagajKomunikat(false, QString::fromUtf8(KomunikatListy2022));
+        resetC();
+        WYLICZ_REK_DRUGI();
         return;
     }
     case UstawFmwDRUGI:

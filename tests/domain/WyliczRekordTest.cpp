@@ -492,6 +492,62 @@ TEST_F(Wylicz, Grudzien2021PoRestarcieZachowujeZasady2021)
     EXPECT_EQ(ref.NformatWyp, 2);
     EXPECT_FALSE(ref.RstarePP.BezRefundNFZ);
     EXPECT_DOUBLE_EQ(ref.RstarePP.KchZpodatku, 0);
+    // No part of the health contribution comes off: 4065 x 17 % - 43.76 = 647.29.
+    EXPECT_DOUBLE_EQ(ref.DoUrzedu, 647);
+}
+
+// A reference payment by the old rules carries its marker in the record: it
+// keeps its rules on a later list after a restart, when the in-memory list of
+// old-format lists is empty.
+TEST_F(Wylicz, WzorzecStarychZasadPoRestarcie)
+{
+    TrekordPlac ref = Pensja(5000, 2025, 3);
+    ref.PrcPodatku = 17;
+    ref.Odliczenia = 43.76;
+    ref.WYLICZ_REKORD(UstawFmwREF0);
+    ASSERT_EQ(ref.NformatWyp, 0);
+    ASSERT_TRUE(ref.ZestawNIE);
+    ASSERT_DOUBLE_EQ(ref.DoUrzedu, 313);
+
+    WyczyscListyStaregoFormatu();
+    ref.DniRobocze = 21; // any edit
+    ref.WYLICZ_REKORD(UstawFmwAktual);
+    EXPECT_EQ(ref.NformatWyp, 0);
+    EXPECT_DOUBLE_EQ(ref.RstarePP.KchZpodatku, 334.37);
+    EXPECT_DOUBLE_EQ(ref.DoUrzedu, 313);
+    EXPECT_DOUBLE_EQ(ref.DoWyplaty, 3613.19);
+}
+
+// A new payment (format 2 from clearing) on a list of December 2021 or earlier
+// is calculated by the rules of its list; on a list of January-June 2022,
+// whose rules the program no longer has, the clerk is told so.
+TEST_F(Wylicz, NowaWyplataNaStarejLiscie)
+{
+    TrekordPlac r = Pensja(5000, 2021, 12);
+    ASSERT_EQ(r.NformatWyp, 2);
+    r.PrcPodatku = 17;
+    r.Odliczenia = 43.76;
+    r.WYLICZ_REKORD(UstawFmwAktual);
+    EXPECT_EQ(r.NformatWyp, 0);
+    EXPECT_DOUBLE_EQ(r.RstarePP.KchZpodatku, 334.37);
+    EXPECT_DOUBLE_EQ(r.DoUrzedu, 313);
+    EXPECT_DOUBLE_EQ(r.DoWyplaty, 3613.19);
+
+    for (int msc : {1, 6}) {
+        SCOPED_TRACE(msc);
+        TrekordPlac n = Pensja(5000, 2022, msc);
+        n.DoWyplaty = 1.23;
+        EXPECT_THROW(n.WYLICZ_REKORD(UstawFmwAktual), EPrzerwanie);
+        EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("czerwca 2022")));
+        EXPECT_EQ(n.NformatWyp, 2);
+        EXPECT_DOUBLE_EQ(n.DoWyplaty, 1.23);
+    }
+
+    // July 2022 is today's rules.
+    TrekordPlac l = Pensja(5000, 2022, 7);
+    l.WYLICZ_REKORD(UstawFmwAktual);
+    EXPECT_EQ(l.NformatWyp, 2);
+    EXPECT_DOUBLE_EQ(l.DoWyplaty, 3738.19);
 }
 
 TEST_F(Wylicz, Format1OdmawiaPrzeliczenia)
