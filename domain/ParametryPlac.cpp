@@ -15,21 +15,17 @@ QString WspolnyKatPit;
 
 int DobryFormatWyp(int format) { return OgraniczInt(format, 0, 2); }
 
-namespace {
-int KoniecFormatu(int format)
+bool FormatWypNieaktualny(int format, int rm)
 {
     switch (DobryFormatWyp(format)) {
-    case 0:
-        return RMkoncaFormatu0;
-    case 1:
-        return RMkoncaFormatu1;
+    case FormatWypZero:
+        return rm > RMkoncaFormatu0;
+    case FormatWypJeden:
+        return rm > RMkoncaFormatu1;
     default:
-        return RMkoncaFormatu2;
+        return false;
     }
 }
-} // namespace
-
-bool FormatWypNieaktualny(int format, int rm) { return rm > KoniecFormatu(format); }
 
 bool RModLipca2022(int rm) { return rm > RMkoncaFormatu1; }
 

@@ -40,9 +40,9 @@ constexpr int FormatWypJeden = 1;  // January to June 2022
 constexpr int FormatWypDrugi = 2;  // from July 2022
 constexpr int RMkoncaFormatu0 = 24264; // 2021-12
 constexpr int RMkoncaFormatu1 = 24270; // 2022-06
-constexpr int RMkoncaFormatu2 = 24612; // 2050-12
 
 int DobryFormatWyp(int format);
+// The period lies after the format's last one; the current format has none.
 bool FormatWypNieaktualny(int format, int rm);
 bool RModLipca2022(int rm);
 

@@ -15,8 +15,9 @@ TEST(ParametryPlac, FormatWypNieaktualnyNaGranicachOkresow)
 {
     struct { int format, rm; bool wynik; } przypadki[] = {
         {0, 24264, false}, {0, 24265, true}, {1, 24270, false}, {1, 24271, true},
-        {2, 24612, false}, {2, 24613, true},
-        {7, 24612, false}, {7, 24613, true},   // above 2 counts as 2
+        // The current format has no last period.
+        {2, 24271, false}, {2, 24613, false}, {2, IndeksMiesiaca(9999, 12), false},
+        {7, 24613, false}, {7, 24271, false},  // above 2 counts as 2
         {-1, 24264, false}, {-1, 24265, true}, // below 0 counts as 0
     };
     for (const auto& p : przypadki)
