@@ -55,10 +55,10 @@ QStringList TekstWartosciIni(int rok)
 
     l << QStringLiteral("[ProgiPodatkowe]") << QStringLiteral("ProcUmowy=") + Liczba(p.ProcUmowy)
       << QStringLiteral("ProcDywid=") + Liczba(p.ProcDywid) << QStringLiteral("ProcNrezy=") + Liczba(p.ProcNrezy);
-    // The newest year first, as the parameter window lists them; from 2023,
-    // the first year the window offers (2022 changed its scale in July).
+    // Every year the built-in table holds up to the seeding year, the newest
+    // first, as the parameter window lists them.
     for (auto it = p.ProgiPodatku.rbegin(); it != p.ProgiPodatku.rend(); ++it) {
-        if (it->first > rok || it->first < 2023)
+        if (it->first > rok)
             continue;
         for (size_t i = 0; i < it->second.size(); ++i) {
             const int n = static_cast<int>(i) + 1;

@@ -184,14 +184,21 @@ void WykazProgowRoku(const TparametryPlac& p, int rok, QString& tekst)
         tekst += s + QStringLiteral("\r\n");
 }
 
-double LimitProguRoku(int rok, QString& msg)
+double LimitProguRoku(const TparametryPlac& p, int rok, QString& msg)
 {
+    // The first bracket ends at the lowest threshold above zero.
+    double limit = 0;
+    if (ProgiPodatkuOk(p, rok, msg))
+        for (const TprogPodatku& r : *ProgiRoku(p, rok))
+            if (r.Granica > 0 && (limit == 0 || r.Granica < limit))
+                limit = r.Granica;
     msg.clear();
-    if (rok >= 2022)
-        return 120000.00;
-    msg = QStringLiteral("Nie można określić limitu dla roku ") + QString::number(rok);
-    return 0;
+    if (limit == 0)
+        msg = QStringLiteral("Nie można określić limitu dla roku ") + QString::number(rok);
+    return limit;
 }
+
+double LimitProguRoku(int rok, QString& msg) { return LimitProguRoku(ParametryPlac, rok, msg); }
 
 double LimitUlgiMlodych(int rok, QString& msg)
 {
