@@ -119,6 +119,25 @@ int DniRoboczeOkresu(int rok, int mscPierwszy, int mscOstatni)
     return dni;
 }
 
+namespace {
+
+// A holiday on a Saturday takes a working day of its month off (Labour Code
+// art. 130 § 2): the nearest one still worked, the earlier on a tie.
+void OddajDzienZaSwietoWSobote(TcpRoku& dni, int miesiac, int sobota, int ileDni)
+{
+    for (int odl = 1; odl < ileDni; ++odl)
+        for (int d : {sobota - odl, sobota + odl})
+            if (d >= 1 && d <= ileDni && dni(miesiac, d).PWdnia == pw_Roboczy) {
+                TcpDnia& wolny = dni(miesiac, d);
+                wolny.PWdnia = pw_RoboSwiet;
+                wolny.PlanHH = 0;
+                wolny.PlanMM = 0;
+                return;
+            }
+}
+
+} // namespace
+
 void WypelnijDniRoku(int rok, int hh, TcpRoku& dni, int mm)
 {
     for (int m = 1; m <= 12; ++m) {
@@ -145,5 +164,8 @@ void WypelnijDniRoku(int rok, int hh, TcpRoku& dni, int mm)
                 dzien.PlanMM = static_cast<std::uint8_t>(std::clamp(mm, 0, 59));
             }
         }
+        for (int d = 1; d <= ileDni; ++d)
+            if (dni(m, d).PWdnia == pw_Swieto && QDate(rok, m, d).dayOfWeek() == 6)
+                OddajDzienZaSwietoWSobote(dni, m, d, ileDni);
     }
 }

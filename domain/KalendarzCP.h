@@ -81,5 +81,7 @@ constexpr int PierwszyRokKalendarza = 2005;
 // Monday..Friday that are not holidays; a holiday on a Saturday takes one day off.
 int DniRoboczeMiesiaca(int rok, int miesiac);
 int DniRoboczeOkresu(int rok, int mscPierwszy, int mscOstatni);
-// Kinds from the weekdays and holidays; working days get the plan hh:mm.
+// Kinds from the weekdays and holidays; working days get the plan hh:mm. Each
+// holiday on a Saturday gives the nearest working day of its month off
+// (pw_RoboSwiet, no plan), so a month plans its working days' time.
 void WypelnijDniRoku(int rok, int hh, TcpRoku& dni, int mm);
