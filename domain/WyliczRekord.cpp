@@ -128,8 +128,7 @@ void TrekordPlac::WYLICZ_REKORD(TustawFmtKalk UstawFmw)
         // in-memory list of old-format lists is not.
         const int rm = RokMiesLis();
         const bool listaDo2021 = rm > 0 && rm <= RMkoncaFormatu0;
-        if (listaDo2021
-            || (format == FormatWypZero && (ZestawNIE || ListaStaregoFormatu(NazwaListy)))) {
+        if (listaDo2021 || (format == FormatWypZero && (ZestawNIE || ListaStaregoFormatu(NazwaListy)))) {
             resetA();
             WYLICZ_REK_ZERO();
             return;
