@@ -4,6 +4,7 @@
 // files and folders, starting programs and opening documents, the build
 // number, and the built-in service login's password.
 #include "framework/core/Bledy.h"
+#include "framework/core/DaneProgramu.h"
 #include "framework/core/DataSeryjna.h"
 #include "framework/core/Komunikaty.h"
 
