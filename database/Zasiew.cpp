@@ -9,7 +9,6 @@
 #include "framework/core/System.h"
 
 #include <QDate>
-#include <map>
 
 namespace {
 
@@ -19,16 +18,6 @@ QString Flaga(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
 int RokZasiewu() { return DzisRok > 0 ? DzisRok : QDate::currentDate().year(); }
 
 } // namespace
-
-double MinimalneWynagrodzenieRoku(int rok)
-{
-    // Minimum monthly wage by year, zł.
-    static const std::map<int, double> placa = {{2025, 4666.00}, {2026, 4806.00}};
-    auto it = placa.upper_bound(rok);
-    if (it == placa.begin())
-        return it->second;
-    return std::prev(it)->second;
-}
 
 QStringList TekstWartosciIni(int rok)
 {
@@ -66,10 +55,10 @@ QStringList TekstWartosciIni(int rok)
 
     l << QStringLiteral("[ProgiPodatkowe]") << QStringLiteral("ProcUmowy=") + Liczba(p.ProcUmowy)
       << QStringLiteral("ProcDywid=") + Liczba(p.ProcDywid) << QStringLiteral("ProcNrezy=") + Liczba(p.ProcNrezy);
-    // The newest year first, as the parameter window lists them; from 2023,
-    // the first year the window offers (2022 changed its scale in July).
+    // Every year the built-in table holds up to the seeding year, the newest
+    // first, as the parameter window lists them.
     for (auto it = p.ProgiPodatku.rbegin(); it != p.ProgiPodatku.rend(); ++it) {
-        if (it->first > rok || it->first < 2023)
+        if (it->first > rok)
             continue;
         for (size_t i = 0; i < it->second.size(); ++i) {
             const int n = static_cast<int>(i) + 1;

@@ -18,9 +18,6 @@ void ZbudujWzorFirmy(const QString& sciezka);
 void ZasiejBazeTechniczna(Polaczenie& polaczenie);
 void ZasiejWzorFirmy(Polaczenie& polaczenie);
 
-// Minimum monthly wage of a year; a year after the last known one keeps its value.
-double MinimalneWynagrodzenieRoku(int rok);
-
 // The texts of the seeded documents, as lines.
 QStringList TekstWartosciIni(int rok);
 QStringList TekstKontekstIni();

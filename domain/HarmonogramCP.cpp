@@ -127,3 +127,42 @@ void TharmonCP::ZerujBezrobocie(TDataSeryjna zatrud, TDataSeryjna zwoln)
         }
     }
 }
+
+// ---- standard templates ----
+
+namespace {
+
+struct TwzorzecHarmon {
+    const char* tytul;
+    int hh;
+    int mm;
+};
+const TwzorzecHarmon kWzorce[LiczbaHarmonWzorcowych] = {
+    {"  Wzorzec(1) dla całego etatu (5 dni po 8 h)", 8, 0},
+    {"  Wzorzec(2) dla połowy etatu (5 dni po 4 h)", 4, 0},
+    {"  Wzorzec(7) służba zdrowia (5 dni po 7 h 35 m)", 7, 35},
+};
+
+} // namespace
+
+QString TytulHarmonWzorcowego(int nr)
+{
+    return nr >= 0 && nr < LiczbaHarmonWzorcowych ? QString::fromUtf8(kWzorce[nr].tytul) : QString();
+}
+
+void UtworzHarmonWzorcowy(int rok, int nr, TharmonCP& h)
+{
+    h.Czysc();
+    if (nr < 0 || nr >= LiczbaHarmonWzorcowych)
+        return;
+    h.RokKalend = rok;
+    h.WersjaKal = 1;
+    h.TytKalend = TytulHarmonWzorcowego(nr);
+    WypelnijDniRoku(rok, kWzorce[nr].hh, h.DaneKalen, kWzorce[nr].mm);
+    h.Wykonano = true;
+}
+
+void DaneKalenWzorcowe(int rok, TcpRoku& dni)
+{
+    WypelnijDniRoku(rok, kWzorce[0].hh, dni, kWzorce[0].mm);
+}

@@ -1,7 +1,7 @@
 #pragma once
 // A working-time schedule of one year (a person's calendar or a named
 // template): its days, counts of planned work over months, and the twelve month
-// texts it is stored under.
+// texts it is stored under; and the standard templates.
 #include "domain/Godnosc.h"
 #include "domain/KalendarzCP.h"
 
@@ -54,3 +54,10 @@ struct TharmonCP {
 private:
     void Licz(int fun, int mies, int msc2);
 };
+
+// One of the three standard templates 0..2 for the year (another number leaves h empty).
+void UtworzHarmonWzorcowy(int rok, int nr, TharmonCP& h);
+constexpr int LiczbaHarmonWzorcowych = 3;
+QString TytulHarmonWzorcowego(int nr);
+// The days of template 0 (5 days of 8 h).
+void DaneKalenWzorcowe(int rok, TcpRoku& dni);

@@ -1,6 +1,5 @@
 #include "domain/KalendarzCP.h"
 
-#include "domain/HarmonogramCP.h"
 #include "framework/core/Daty.h"
 #include "framework/core/Swieta.h"
 
@@ -26,17 +25,6 @@ const char* const SymbolDniaPW[LiczbaRodzajowDnia] = {"", "r", "rw", "rs", "W", 
 const char* const SkrotDniaTyg[7] = {"Pn", "Wt", "Śr", "Cz", "Pt", "So", "N"};
 
 namespace {
-
-struct TwzorzecHarmon {
-    const char* tytul;
-    int hh;
-    int mm;
-};
-const TwzorzecHarmon kWzorce[LiczbaHarmonWzorcowych] = {
-    {"  Wzorzec(1) dla całego etatu (5 dni po 8 h)", 8, 0},
-    {"  Wzorzec(2) dla połowy etatu (5 dni po 4 h)", 4, 0},
-    {"  Wzorzec(7) służba zdrowia (5 dni po 7 h 35 m)", 7, 35},
-};
 
 bool JestSwieto(int rok, int miesiac, int dzien)
 {
@@ -131,6 +119,25 @@ int DniRoboczeOkresu(int rok, int mscPierwszy, int mscOstatni)
     return dni;
 }
 
+namespace {
+
+// A holiday on a Saturday takes a working day of its month off (Labour Code
+// art. 130 § 2): the nearest one still worked, the earlier on a tie.
+void OddajDzienZaSwietoWSobote(TcpRoku& dni, int miesiac, int sobota, int ileDni)
+{
+    for (int odl = 1; odl < ileDni; ++odl)
+        for (int d : {sobota - odl, sobota + odl})
+            if (d >= 1 && d <= ileDni && dni(miesiac, d).PWdnia == pw_Roboczy) {
+                TcpDnia& wolny = dni(miesiac, d);
+                wolny.PWdnia = pw_RoboSwiet;
+                wolny.PlanHH = 0;
+                wolny.PlanMM = 0;
+                return;
+            }
+}
+
+} // namespace
+
 void WypelnijDniRoku(int rok, int hh, TcpRoku& dni, int mm)
 {
     for (int m = 1; m <= 12; ++m) {
@@ -157,27 +164,8 @@ void WypelnijDniRoku(int rok, int hh, TcpRoku& dni, int mm)
                 dzien.PlanMM = static_cast<std::uint8_t>(std::clamp(mm, 0, 59));
             }
         }
+        for (int d = 1; d <= ileDni; ++d)
+            if (dni(m, d).PWdnia == pw_Swieto && QDate(rok, m, d).dayOfWeek() == 6)
+                OddajDzienZaSwietoWSobote(dni, m, d, ileDni);
     }
-}
-
-QString TytulHarmonWzorcowego(int nr)
-{
-    return nr >= 0 && nr < LiczbaHarmonWzorcowych ? QString::fromUtf8(kWzorce[nr].tytul) : QString();
-}
-
-void UtworzHarmonWzorcowy(int rok, int nr, TharmonCP& h)
-{
-    h.Czysc();
-    if (nr < 0 || nr >= LiczbaHarmonWzorcowych)
-        return;
-    h.RokKalend = rok;
-    h.WersjaKal = 1;
-    h.TytKalend = TytulHarmonWzorcowego(nr);
-    WypelnijDniRoku(rok, kWzorce[nr].hh, h.DaneKalen, kWzorce[nr].mm);
-    h.Wykonano = true;
-}
-
-void DaneKalenWzorcowe(int rok, TcpRoku& dni)
-{
-    WypelnijDniRoku(rok, kWzorce[0].hh, dni, kWzorce[0].mm);
 }

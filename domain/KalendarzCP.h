@@ -1,14 +1,13 @@
 #pragma once
 // Working-time calendar days: the kinds of day, one day with its plan, the year
 // of 12 x 31 days filled from the weekdays and the public holidays, working
-// days of a month and the years for which calendars are made.
+// days of a month and the years for which calendars are made. The standard
+// templates made from a filled year are schedules (HarmonogramCP.h).
 #include "framework/core/DataSeryjna.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
-
-struct TharmonCP;
 
 // Kind of a day; the ordinals are the first character of the stored day code.
 enum TpwDnia : std::uint8_t {
@@ -82,11 +81,7 @@ constexpr int PierwszyRokKalendarza = 2005;
 // Monday..Friday that are not holidays; a holiday on a Saturday takes one day off.
 int DniRoboczeMiesiaca(int rok, int miesiac);
 int DniRoboczeOkresu(int rok, int mscPierwszy, int mscOstatni);
-// Kinds from the weekdays and holidays; working days get the plan hh:mm.
+// Kinds from the weekdays and holidays; working days get the plan hh:mm. Each
+// holiday on a Saturday gives the nearest working day of its month off
+// (pw_RoboSwiet, no plan), so a month plans its working days' time.
 void WypelnijDniRoku(int rok, int hh, TcpRoku& dni, int mm);
-// One of the three standard templates 0..2 for the year (another number leaves h empty).
-void UtworzHarmonWzorcowy(int rok, int nr, TharmonCP& h);
-constexpr int LiczbaHarmonWzorcowych = 3;
-QString TytulHarmonWzorcowego(int nr);
-// The days of template 0 (5 days of 8 h).
-void DaneKalenWzorcowe(int rok, TcpRoku& dni);

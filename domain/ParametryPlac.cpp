@@ -2,8 +2,6 @@
 
 #include "framework/core/Zaokraglanie.h"
 
-#include "framework/core/System.h"
-
 TparametryPlac ParametryPlac = DomyslneParametryPlac();
 
 const char* const GrupaSchematowPlac = "SchematyPłac";
@@ -17,21 +15,17 @@ QString WspolnyKatPit;
 
 int DobryFormatWyp(int format) { return OgraniczInt(format, 0, 2); }
 
-namespace {
-int KoniecFormatu(int format)
+bool FormatWypNieaktualny(int format, int rm)
 {
     switch (DobryFormatWyp(format)) {
-    case 0:
-        return RMkoncaFormatu0;
-    case 1:
-        return RMkoncaFormatu1;
+    case FormatWypZero:
+        return rm > RMkoncaFormatu0;
+    case FormatWypJeden:
+        return rm > RMkoncaFormatu1;
     default:
-        return RMkoncaFormatu2;
+        return false;
     }
 }
-} // namespace
-
-bool FormatWypNieaktualny(int format, int rm) { return rm > KoniecFormatu(format); }
 
 bool RModLipca2022(int rm) { return rm > RMkoncaFormatu1; }
 
@@ -204,31 +198,11 @@ double ProcentWynagrZaTermin(int rok, int miesiac, bool wgOkresu)
     return 0.3;
 }
 
-// ---- version ----
-
-int NumerWersji(int wersja, int podwersja, int wydanie) { return wersja * 10000 + podwersja * 100 + wydanie; }
-
-QString TekstWersji(int numer)
+double MinimalneWynagrodzenieRoku(int rok)
 {
-    // At least five digits; a longer number keeps all of them.
-    QString s = QString::number(numer < 0 ? -numer : numer).rightJustified(5, QLatin1Char('0'));
-    s.insert(s.size() - 2, QLatin1Char('.'));
-    s.insert(s.size() - 5, QLatin1Char('.'));
-    return s;
+    static const std::map<int, double> placa = {{2025, 4666.00}, {2026, 4806.00}};
+    auto it = placa.upper_bound(rok);
+    if (it == placa.begin())
+        return it->second;
+    return std::prev(it)->second;
 }
-
-void WypelnijDaneProgramu()
-{
-    DaneProgramu.prg_Symbol = QString::fromLatin1(SymbolBazySQLite);
-    DaneProgramu.prg_Wersja = WersjaProgramu;
-    DaneProgramu.prg_Podwersja = PodwersjaProgramu;
-    DaneProgramu.prg_Wydanie = WydanieProgramu;
-    DaneProgramu.prg_kompilacja = NrKompilacji();
-    DaneProgramu.prg_Liczbowo = NumerWersji(WersjaProgramu, PodwersjaProgramu, WydanieProgramu);
-    DaneProgramu.prg_Znakowo = DaneProgramu.prg_Symbol + QLatin1Char(' ') + TekstWersji(DaneProgramu.prg_Liczbowo);
-}
-
-namespace {
-// The identity is filled once when the unit starts.
-[[maybe_unused]] const bool kDaneProgramuWypelnione = (WypelnijDaneProgramu(), true);
-} // namespace

@@ -1,9 +1,8 @@
 #pragma once
 // What the whole payroll side shares: pay schemes, the calculation parameter
 // block with the yearly tax brackets, calculation formats with their periods,
-// the other PIT exemptions, the payer's remuneration for paying PIT on time,
-// and the program's version identity.
-#include "WersjaProgramu.h"
+// the other PIT exemptions and the payer's remuneration for paying PIT on
+// time.
 #include <QString>
 #include <array>
 #include <map>
@@ -41,9 +40,9 @@ constexpr int FormatWypJeden = 1;  // January to June 2022
 constexpr int FormatWypDrugi = 2;  // from July 2022
 constexpr int RMkoncaFormatu0 = 24264; // 2021-12
 constexpr int RMkoncaFormatu1 = 24270; // 2022-06
-constexpr int RMkoncaFormatu2 = 24612; // 2050-12
 
 int DobryFormatWyp(int format);
+// The period lies after the format's last one; the current format has none.
 bool FormatWypNieaktualny(int format, int rm);
 bool RModLipca2022(int rm);
 
@@ -150,12 +149,6 @@ void PoZaladowaniuParametrowPlac(TparametryPlac& p);
 // Percent (0.3 meaning 0.3 %) of the tax the payer keeps for paying on time.
 double ProcentWynagrZaTermin(int rok, int miesiac, bool wgOkresu);
 
-// ---- Program identity (one source: the version the build is made with) ----
-constexpr int WersjaProgramu = WersjaProgramuGlowna;
-constexpr int PodwersjaProgramu = WersjaProgramuPodwersja;
-constexpr int WydanieProgramu = WersjaProgramuWydanie;
-constexpr const char* SymbolBazySQLite = "L";
-int NumerWersji(int wersja, int podwersja, int wydanie);
-QString TekstWersji(int numer);
-// Fills the program identity (done once at start; safe to call again).
-void WypelnijDaneProgramu();
+// Minimum monthly wage of a year, zł; a year after the last known one keeps
+// its value, a year before the first known one takes the first.
+double MinimalneWynagrodzenieRoku(int rok);

@@ -249,6 +249,4 @@ struct TrekordPlac {
 
 private:
     void WYLICZ_WSPOLNIE(bool zero);
-    void LanPodatku(double s, bool zUlgaEkstra);
-    double PodstawaZwolnionej(double zwolniony, double spolOpodatk) const;
 };

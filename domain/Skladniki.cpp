@@ -75,6 +75,21 @@ bool MozeDoKadr(const TopisSkladnika& t)
 
 } // namespace
 
+bool MiejscaWartosciSkladnikaOk(double wartosc, QString& msg)
+{
+    msg.clear();
+    // Fifteen significant digits, as typed: the binary noise of a sum is no decimal.
+    const QString tekst = FloNaStr(wartosc, true);
+    const int przecinek = tekst.indexOf(QLatin1Char(','));
+    if (przecinek < 0 || tekst.size() - przecinek - 1 <= MiejscaWartosciSkladnika)
+        return true;
+    msg = QStringLiteral("XWartość %1 ma za dużo miejsc po przecinku.|"
+                         "Składnik płacy zapisuje liczby z dokładnością do %2 miejsc po przecinku.")
+              .arg(tekst)
+              .arg(MiejscaWartosciSkladnika);
+    return false;
+}
+
 // ---------------------------------------------------------------- TopisSkladnika
 
 bool TopisSkladnika::Pusty() const { return SKsymbol.trimmed().isEmpty() && SKnazwa.trimmed().isEmpty(); }

@@ -152,6 +152,12 @@ using TdlaGrid1 = std::array<QString, 10>;
 
 // Width of the stored text of a component.
 constexpr int DlugoscTekstuSkladnika = 115;
+// Decimals the stored text keeps of a type's parameter and of the values read.
+constexpr int MiejscaWartosciSkladnika = 2;
+// For the editors: false, with the message to show, when a typed parameter or
+// read value has more decimals than the stored text keeps (it would reload as
+// another number and the payment would recalculate differently).
+bool MiejscaWartosciSkladnikaOk(double wartosc, QString& msg);
 
 // One pay component on a payment.
 struct TskladnikPlacy {

@@ -290,10 +290,9 @@ TwyplataGP SposobWyplatyZTekstu(const QString& tekst)
 
 bool PodpowiedziKwotAktualne(int rok, int miesiac) { return PodpowiedziKwotAktualne(rok, miesiac, DataStartu()); }
 
-bool PodpowiedziKwotAktualne(int rok, int miesiac, const QDate& dzis)
+bool PodpowiedziKwotAktualne(int rok, int /*miesiac*/, const QDate& dzis)
 {
-    const bool biezacy = rok == dzis.year() || (rok + 1 == dzis.year() && dzis.month() == 1);
-    return biezacy && IndeksMiesiaca(rok, miesiac) <= IndeksMiesiaca(2025, 1);
+    return rok == dzis.year() || (rok + 1 == dzis.year() && dzis.month() == 1);
 }
 
 QString WykazKosztowUzyskania()

@@ -141,8 +141,9 @@ enum TnrSekcPlac : std::uint8_t { se_Wynagrodzen, se_InneWyplaty, se_RazemWyplat
 // How the calculation chooses the calculation format of a payment.
 enum TustawFmtKalk : std::uint8_t { UstawFmwREF0, UstawFmwDRUGI, UstawFmwAktual, UstawFmwOstatn };
 
-// The pick-lists of typical amounts are offered only for current periods up
-// to January 2025; "today" is the date taken at program start.
+// The pick-lists of typical amounts (from the current parameters) are offered
+// only for periods of the current year, and of the year before in January;
+// "today" is the date taken at program start.
 bool PodpowiedziKwotAktualne(int rok, int miesiac);
 bool PodpowiedziKwotAktualne(int rok, int miesiac, const QDate& dzis);
 QString WykazKosztowUzyskania();

@@ -5,10 +5,9 @@
 #include <QStringList>
 #include <set>
 
-void TopisUbezp::Wylicz(TrodzajUbezp ru, double Pinna, bool InneSkla)
+void TopisUbezp::Wylicz(TrodzajUbezp /*ru*/, double Pinna, bool InneSkla)
 {
-    // Health and the other lines have separate settings, both to the grosz.
-    const int miejsca = (ru == ru_Zdrowo) ? 2 : 2;
+    // Every kind of line, health included, is rounded to the grosz.
     if (!Objety) {
         Czysc();
         return;
@@ -22,8 +21,8 @@ void TopisUbezp::Wylicz(TrodzajUbezp ru, double Pinna, bool InneSkla)
         WarOsoby = static_cast<double>(0.01L * static_cast<Extended>(PrcOsoby) * static_cast<Extended>(podstawa));
     if (!(InneSkla && PrcFirmy == 0))
         WarFirmy = static_cast<double>(0.01L * static_cast<Extended>(PrcFirmy) * static_cast<Extended>(podstawa));
-    WarOsoby = static_cast<double>(ZaokraglijNieujemne(miejsca, WarOsoby));
-    WarFirmy = static_cast<double>(ZaokraglijNieujemne(miejsca, WarFirmy));
+    WarOsoby = static_cast<double>(ZaokraglijNieujemne(2, WarOsoby));
+    WarFirmy = static_cast<double>(ZaokraglijNieujemne(2, WarFirmy));
     WarRazem = WarOsoby + WarFirmy;
 }
 
@@ -185,14 +184,21 @@ void WykazProgowRoku(const TparametryPlac& p, int rok, QString& tekst)
         tekst += s + QStringLiteral("\r\n");
 }
 
-double LimitProguRoku(int rok, QString& msg)
+double LimitProguRoku(const TparametryPlac& p, int rok, QString& msg)
 {
+    // The first bracket ends at the lowest threshold above zero.
+    double limit = 0;
+    if (ProgiPodatkuOk(p, rok, msg))
+        for (const TprogPodatku& r : *ProgiRoku(p, rok))
+            if (r.Granica > 0 && (limit == 0 || r.Granica < limit))
+                limit = r.Granica;
     msg.clear();
-    if (rok >= 2022)
-        return 120000.00;
-    msg = QStringLiteral("Nie można określić limitu dla roku ") + QString::number(rok);
-    return 0;
+    if (limit == 0)
+        msg = QStringLiteral("Nie można określić limitu dla roku ") + QString::number(rok);
+    return limit;
 }
+
+double LimitProguRoku(int rok, QString& msg) { return LimitProguRoku(ParametryPlac, rok, msg); }
 
 double LimitUlgiMlodych(int rok, QString& msg)
 {

@@ -62,5 +62,8 @@ bool ProgiPodatkuOk(const TparametryPlac& p, int rok, QString& msg);
 void DajProgPodatku(const TparametryPlac& p, int rok, int n, TprogPodatku& wiersz, QString& msg);
 bool ZnajdzProgPodatku(const TparametryPlac& p, int rok, double kwota, int& n, TprogPodatku& wiersz);
 void WykazProgowRoku(const TparametryPlac& p, int rok, QString& tekst);
-double LimitProguRoku(int rok, QString& msg);
+// Income limit of the first bracket: the year's lowest threshold above zero;
+// 0 with a message when the year's rows are not good or have no threshold.
+double LimitProguRoku(const TparametryPlac& p, int rok, QString& msg);
+double LimitProguRoku(int rok, QString& msg); // of the process-wide parameters
 double LimitUlgiMlodych(int rok, QString& msg);

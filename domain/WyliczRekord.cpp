@@ -18,6 +18,11 @@ const char* const KomunikatFormatu1 =
 
 namespace {
 
+const char* const KomunikatListy2022 =
+    "!Tej wypłaty nie można obliczyć.|"
+    "Lista płac jest z okresu od stycznia do czerwca 2022 r., a program nie ma już|"
+    "wariantu obliczeń według zasad obowiązujących w tym okresie.";
+
 // Fixed values of the 2021 comparison.
 constexpr double Koszty2021Standard = 250.00;
 constexpr double Koszty2021Podwyzsz = 300.00;
@@ -47,6 +52,32 @@ double SpolecznaOpodatkowana(const TskladnikiListy& sl)
 double Stawka(Extended kwota, double jednostki)
 {
     return jednostki > 0 ? D(Zaokraglij(5, kwota / static_cast<Extended>(jednostki))) : 0.0;
+}
+
+// The employer's PPK counted as income: an imported amount replaces the
+// computed one, and a negative import counts as none.
+double PPKfirmyWPrzychodzie(const TrekordPlac& r)
+{
+    if (r.PPKimportFir < 0)
+        return 0;
+    return r.PPKimportFir > 0 ? r.PPKimportFir : r.WarPPKSumFir;
+}
+
+// Taxable income outside the health base: the employer's PPK and the signed
+// components that enter income but not the health base.
+double PrzychodPozaZdrowotna(const TskladnikiListy& sl, double ppkFirmy)
+{
+    Extended suma = ppkFirmy;
+    for (int i = 1; i <= TskladnikiListy::Rozmiar; ++i) {
+        const TskladnikPlacy& s = sl[i];
+        const TopisSkladnika& o = s.SKopis;
+        if (s.SKzloty == 0 || !o.SKdoPrzych() || o.SKdoUzdrow())
+            continue;
+        if (o.Pusty() || !o.MetodaOK() || o.MetBruNet())
+            continue;
+        suma += s.ZeZnakiem();
+    }
+    return D(suma);
 }
 
 } // namespace
@@ -91,18 +122,22 @@ void TrekordPlac::WYLICZ_REKORD(TustawFmtKalk UstawFmw)
         // payment by today's rules would silently change its tax and net pay.
         if (format == FormatWypJeden)
             WymagajKomunikat(false, QString::fromUtf8(KomunikatFormatu1));
-        // A payment of a list up to December 2021 keeps the old rules whatever
-        // happened in this run; the in-memory list covers reference payments
-        // imported into later lists.
+        // Every payment of a list up to December 2021, a new one included, is
+        // calculated by the rules of its time. A reference payment by the old
+        // rules keeps them on any list: its marker is stored with it, the
+        // in-memory list of old-format lists is not.
         const int rm = RokMiesLis();
-        if (format == FormatWypZero
-            && ((rm > 0 && rm <= RMkoncaFormatu0) || ListaStaregoFormatu(NazwaListy))) {
+        const bool listaDo2021 = rm > 0 && rm <= RMkoncaFormatu0;
+        if (listaDo2021 || (format == FormatWypZero && (ZestawNIE || ListaStaregoFormatu(NazwaListy)))) {
             resetA();
             WYLICZ_REK_ZERO();
-        } else {
-            resetC();
-            WYLICZ_REK_DRUGI();
+            return;
         }
+        // Today's rules would be wrong for a list of January-June 2022.
+        if (rm > RMkoncaFormatu0 && rm <= RMkoncaFormatu1)
+            WymagajKomunikat(false, QString::fromUtf8(KomunikatListy2022));
+        resetC();
+        WYLICZ_REK_DRUGI();
         return;
     }
     case UstawFmwDRUGI:
@@ -140,10 +175,13 @@ void Lancuch(T& r, double s, bool zUlgaEkstra)
         D(ZaokraglijDo2Nieujemne(static_cast<Extended>(r.WarPodatku) - static_cast<Extended>(r.Odliczenia)));
 }
 
+// The tax chain on the health base: the advance the 2021 rules would take
+// from the same pay. It also taxes the income the health base leaves out
+// (the employer's PPK, components outside the health base), as those rules did.
 template <typename T>
-void PodatPrzychZdr(T& r)
+void PodatPrzychZdr(T& r, double pozaZdrowotna)
 {
-    Extended s = r.ROBO_POZDRO;
+    Extended s = static_cast<Extended>(r.ROBO_POZDRO) + pozaZdrowotna;
     if (!r.PotencRyczalt())
         s -= r.UbOsobyERC;
     Lancuch(r, D(s), false);
@@ -231,26 +269,31 @@ struct TkopiaPorownania {
 
 } // namespace
 
-void TrekordPlac::LanPodatku(double s, bool zUlgaEkstra) { Lancuch(*this, s, zUlgaEkstra); }
+namespace {
 
 // Start amount of the tax chain when part of the income is exempt: the taxable
 // income less the employee's social contributions that fall on it. They fall
 // on it in the proportion of its part of the social-insurance base to the
 // whole base: a benefit that bears no contributions, or the employer's PPK,
 // takes none of them. A fully exempt payment deducts nothing.
-double TrekordPlac::PodstawaZwolnionej(double zwolniony, double spolOpodatk) const
+double PodstawaZwolnionej(const TrekordPlac& r, double zwolniony, double spolOpodatk)
 {
-    const Extended opodatk = MaksExt(static_cast<Extended>(PodsTeoret) - static_cast<Extended>(zwolniony), 0);
-    const Extended spol = PodSpolecz;
+    const Extended opodatk = MaksExt(static_cast<Extended>(r.PodsTeoret) - static_cast<Extended>(zwolniony), 0);
+    const Extended spol = r.PodSpolecz;
     Extended skladki = 0;
-    if (!PotencRyczalt() && opodatk > 0 && spol > 0 && spolOpodatk > 0) {
+    if (!r.PotencRyczalt() && opodatk > 0 && spol > 0 && spolOpodatk > 0) {
         const Extended udzial = std::min(static_cast<Extended>(spolOpodatk), spol) / spol;
-        skladki = ZaokraglijDo2Nieujemne(static_cast<Extended>(UbOsobyERC) * udzial);
+        skladki = ZaokraglijDo2Nieujemne(static_cast<Extended>(r.UbOsobyERC) * udzial);
     }
     return D(opodatk - skladki);
 }
 
-void TrekordPlac::PODAT_PRZYCH_ZDR() { PodatPrzychZdr(*this); }
+} // namespace
+
+void TrekordPlac::PODAT_PRZYCH_ZDR()
+{
+    PodatPrzychZdr(*this, PrzychodPozaZdrowotna(Skladniki, PPKfirmyWPrzychodzie(*this)));
+}
 void TrekordPlac::SugerujParamXXXstare() { ParamXXXstare(*this); }
 void TrekordPlac::UstawRodzKuzysk2021() { UstawKoszty2021(*this); }
 void TrekordPlac::SugerujRodzKuzysk2021() { SugerujKoszty2021(*this); }
@@ -341,237 +384,290 @@ void TrekordPlac::Licz_Skladki_PPK(double& ppk_FP)
     WarPPKSumPan = D(ZaokraglijDo2Nieujemne(static_cast<Extended>(WarPPKpdsPan) + WarPPKdodPan));
     WartPPK = D(ZaokraglijDo2Nieujemne(static_cast<Extended>(WarPPKSumFir) + WarPPKSumPan));
     PPKimportFir = D(ZaokraglijDo2(PPKimportFir));
-    if (PPKimportFir < 0)
-        ppk_FP = 0;
-    else if (PPKimportFir > 0)
-        ppk_FP = PPKimportFir;
-    else
-        ppk_FP = WarPPKSumFir;
+    ppk_FP = PPKfirmyWPrzychodzie(*this);
 }
 
 // ---- the calculation ----
+// The steps of one run, in their order. Both rule sets share them; `zero`
+// marks the rules up to 2021.
+
+namespace {
+
+// Flags that exclude each other are settled; returns whether another PIT
+// exemption applies (current rules only).
+bool UzgodnijZnaczniki(TrekordPlac& r, bool zero)
+{
+    r.ToZlece8 = r.ToZlece8 && r.TypPlacy == tp_Umowna;
+    r.DoRyczaltu = r.DoRyczaltu && r.PotencRyczalt();
+    r.ToAbsoStaz = r.ToAbsoStaz && TypPlacyPracowniczy(r.TypPlacy) && !r.ToZlece8 && !r.DoRyczaltu;
+    r.ToUlgaXX = r.ToUlgaXX && !r.DoRyczaltu;
+    r.ToMlodyXX = r.ToMlodyXX && !r.DoRyczaltu && !r.ToUlgaXX;
+    bool inna = false;
+    if (!zero) {
+        r.RodzUlgiIn = PoprawKodZwolnienia(r.RodzUlgiIn);
+        if (r.DoRyczaltu || r.ToUlgaXX || r.ToMlodyXX)
+            r.RodzUlgiIn = 0;
+        inna = r.RodzUlgiIn != 0;
+        r.ROBO_BEZULG = !(r.ToUlgaXX || inna);
+        if (r.DoRyczaltu || r.ToAbsoStaz || r.ToUlgaXX || r.ToMlodyXX || inna)
+            r.ToPracEmer = false;
+    }
+    return inna;
+}
+
+// Base pay from the pay type, with the day and hour rates derived from it.
+void LiczWynagrodzenieZasadnicze(TrekordPlac& r)
+{
+    r.WarPlacyStaw = D(ZaokraglijDo2(r.WarPlacyStaw));
+    if (r.DniRobocze < 0.01)
+        r.DniRobocze = 0;
+    if (r.GodzRobocze < 0.01)
+        r.GodzRobocze = 0;
+    Extended wynagr = 0;
+    switch (r.TypPlacy) {
+    case tp_Dniowkowa:
+        r.StawkaDzien = r.WarPlacyStaw;
+        wynagr = static_cast<Extended>(r.StawkaDzien) * r.DniRobocze;
+        if (!r.StawWpisTak)
+            r.StawkaGodzi = Stawka(wynagr, r.GodzRobocze);
+        break;
+    case tp_Godzinowa:
+        r.StawkaGodzi = r.WarPlacyStaw;
+        wynagr = static_cast<Extended>(r.StawkaGodzi) * r.GodzRobocze;
+        if (!r.StawWpisTak)
+            r.StawkaDzien = Stawka(wynagr, r.DniRobocze);
+        break;
+    default:
+        wynagr = r.WarPlacyStaw;
+        if (!r.StawWpisTak) {
+            r.StawkaDzien = Stawka(wynagr, r.DniRobocze);
+            r.StawkaGodzi = Stawka(wynagr, r.GodzRobocze);
+        }
+        break;
+    }
+    r.Wynagrodz = D(ZaokraglijDo2(wynagr));
+}
+
+// Components except the percentages of gross and net.
+void LiczSkladnikiStandardowe(TrekordPlac& r, TPakLiczSk& pak)
+{
+    for (int i = 1; i <= TskladnikiListy::Rozmiar; ++i)
+        if (r.Skladniki[i].SKopis.Pusty())
+            r.Skladniki[i].Czysc();
+    pak.Inicjuj(r.Skladniki, r.Wynagrodz, r.StawkaDzien, r.StawkaGodzi);
+    pak.LiczStandard();
+}
+
+// Bases, PPK and contributions; returns the employer's PPK counted as
+// income.
+double LiczSkladkiIPPK(TrekordPlac& r, const TPakLiczSk& pak)
+{
+    r.PodSpolecz = D(static_cast<Extended>(r.Wynagrodz) + pak.poSpolec);
+    double fp = 0;
+    r.Licz_Skladki_PPK(fp);
+    const Extended W = r.Wynagrodz;
+    r.Licz_Ubezp_ZUS(r.PodSpolecz, D(W + pak.poZdrowo), D(W + pak.poFpracy), D(W + pak.poFGwaSw),
+                     D(W + pak.poFemPom));
+    return fp;
+}
+
+// Income before insurance and the exempt income. The rules up to 2021
+// fix the under-26 income now; the current rules return the exempt addition
+// to the base pay, which becomes exempt income with the gross.
+Extended UstalPrzychody(TrekordPlac& r, const TPakLiczSk& pak, double fp, bool zero)
+{
+    const Extended W = r.Wynagrodz;
+    r.ROBO_POZDRO = D(W + pak.poZdrowo);
+    r.PodsTeoret = D(ZaokraglijDo2Nieujemne(W + pak.suPrzych + fp));
+    if (!zero)
+        return static_cast<Extended>(pak.suUlgaXX) + fp;
+    r.PrzychUlgaXX = 0;
+    if (r.ToUlgaXX)
+        r.PrzychUlgaXX = D(ZaokraglijDo2Nieujemne(W + pak.suUlgaXX + fp));
+    return 0;
+}
+
+// Typed costs, relief, rate and deduction are brought to their places.
+void ZaokraglijParametryWpisane(TrekordPlac& r, bool zero)
+{
+    r.PrcUzysk = D(Zaokraglij(2, r.PrcUzysk));
+    r.UzyskProcent = r.PrcUzysk > 0;
+    r.WarUzysk = D(ZaokraglijDo2Nieujemne(r.WarUzysk));
+    if (!zero)
+        r.UlgaEkstra = D(ZaokraglijDo2(r.UlgaEkstra));
+    r.PrcPodatku = D(Zaokraglij(2, r.PrcPodatku));
+    r.Odliczenia = D(ZaokraglijDo2Nieujemne(r.Odliczenia));
+    if (!zero)
+        r.ZalZaniech = D(ZaokraglijDo2(r.ZalZaniech));
+}
+
+// Manual correction: the typed results are only rounded.
+void ZaokraglijWynikiKorekty(TrekordPlac& r, bool zero, double odp)
+{
+    r.Brutto = D(ZaokraglijDo2(r.Brutto));
+    r.Przychod = D(ZaokraglijDo2(r.Przychod));
+    if (!zero) {
+        r.PrzychUlgaXX = D(ZaokraglijDo2(r.PrzychUlgaXX));
+        r.PrzychUInna = D(ZaokraglijDo2(r.PrzychUInna));
+    }
+    r.Dochod = D(ZaokraglijDo2(r.Dochod));
+    r.DochodRound = D(ZaokraglijDo2(r.DochodRound));
+    r.WarPodatku = D(ZaokraglijDo2(r.WarPodatku));
+    r.USplusKCh = D(ZaokraglijDo2(r.USplusKCh));
+    r.WartoscKCh = D(ZaokraglijDo2(r.WartoscKCh));
+    r.ZalPodatku = D(ZaokraglijDo2(r.ZalPodatku));
+    if (zero)
+        r.ZalZaniech = D(ZaokraglijDo2(r.ZalZaniech));
+    r.DoUrzedu = D(ZaokraglijDo2(r.DoUrzedu));
+    r.DoWyplaty = D(ZaokraglijDo2(r.DoWyplaty));
+    if (zero)
+        r.RstarePP.KchZpodatku = r.OdpisNfzWartosc(odp);
+}
+
+// Gross and, by the current rules, the exempt income (kept unrounded).
+void UstalBruttoIZwolnione(TrekordPlac& r, const TPakLiczSk& pak, Extended zwolnionyDodatek, bool inna, bool zero)
+{
+    const Extended W = r.Wynagrodz;
+    r.Brutto = D(W + pak.suBrutto);
+    if (zero)
+        return;
+    r.PrzychUlgaXX = 0;
+    r.PrzychUInna = 0;
+    if (r.ToUlgaXX)
+        r.PrzychUlgaXX = D(W + zwolnionyDodatek);
+    else if (inna)
+        r.PrzychUInna = D(W + zwolnionyDodatek);
+}
+
+double SkladkiDoOdliczenia(const TrekordPlac& r) { return r.PotencRyczalt() ? 0.0 : r.UbOsobyERC; }
+
+// Tax, health contribution and its deductible part by the rules up to 2021.
+void LiczPodatekIZdrowotna2021(TrekordPlac& r, const TPakLiczSk& pak, double fp, double odp)
+{
+    // The working copy of the comparison, made only when it is needed:
+    // nothing it reads changes before its use.
+    std::optional<TkopiaPorownania> L;
+    if (r.ToUlgaXX) {
+        L.emplace(r);
+        ParamXXXstare(*L);
+        PodatPrzychZdr(*L, PrzychodPozaZdrowotna(pak.aSklaLis, fp));
+        r.USplusKCh = L->USplusKCh;
+    } else {
+        Lancuch(r, D(static_cast<Extended>(r.PodsTeoret) - SkladkiDoOdliczenia(r)), false);
+    }
+    if (!r.WpisKChTAK) {
+        r.WartoscKCh = D(ZaokraglijNieujemne(2, r.Ubezpiecze[ru_Zdrowo].WarOsoby));
+        if (ParametryPlac.KCHdoPodatku && r.WartoscKCh > 0 && !r.BezOgranNFZ && !r.PotencRyczalt()) {
+            if (!r.ToUlgaXX) {
+                L.emplace(r);
+                PodatPrzychZdr(*L, PrzychodPozaZdrowotna(pak.aSklaLis, fp));
+            }
+            r.WartoscKCh = MinDouble(L->USplusKCh, r.WartoscKCh);
+        }
+    }
+    r.WartoscKCh = D(ZaokraglijNieujemne(2, r.WartoscKCh));
+    r.RstarePP.KchZpodatku = r.OdpisNfzWartosc(odp);
+    if (r.ToUlgaXX)
+        Lancuch(r, PodstawaZwolnionej(r, r.PrzychUlgaXX, SpolecznaOpodatkowana(pak.aSklaLis)), false);
+    if (!r.WpisZalTak) {
+        Extended zal = r.USplusKCh;
+        if (!r.ToUlgaXX && r.OdpisNfzTak())
+            zal -= r.RstarePP.KchZpodatku;
+        r.ZalPodatku = D(zal);
+    }
+    r.ZalPodatku = D(ZaokraglijDo2Nieujemne(r.ZalPodatku));
+    if (r.ZaniechAll) {
+        r.ZalZaniech = r.ZalPodatku;
+        r.DoUrzedu = 0;
+    } else {
+        r.ZalZaniech = D(ZaokraglijDo2Nieujemne(r.ZalZaniech));
+        r.DoUrzedu = D(ZaokraglijNieujemne(0, static_cast<Extended>(r.ZalPodatku) - r.ZalZaniech));
+    }
+}
+
+// Tax and health contribution by the rules from July 2022: the health
+// contribution is not deductible, but may be limited to the tax the same pay
+// would have borne by the 2021 parameters.
+void LiczPodatekIZdrowotnaOd2022(TrekordPlac& r, const TPakLiczSk& pak, double fp)
+{
+    const bool limit = !r.WpisKChTAK && !r.BezOgranNFZ && !r.PotencRyczalt() && ParametryPlac.KCHdoPodatku;
+    if (!r.WpisKChTAK)
+        r.WartoscKCh = r.Ubezpiecze[ru_Zdrowo].WarOsoby;
+    r.WartoscKCh = D(ZaokraglijNieujemne(2, r.WartoscKCh));
+    if (r.ROBO_BEZULG) {
+        if (limit && r.WartoscKCh > 0) {
+            TkopiaPorownania L(r);
+            UstawKoszty2021(L);
+            UstawPodatek2021(L);
+            PodatPrzychZdr(L, PrzychodPozaZdrowotna(pak.aSklaLis, fp));
+            r.WartoscKCh = D(ZaokraglijNieujemne(2, MinDouble(L.USplusKCh, r.WartoscKCh)));
+        }
+        Lancuch(r, D(static_cast<Extended>(r.PodsTeoret) - SkladkiDoOdliczenia(r)), true);
+    } else {
+        if (limit && r.WartoscKCh > 0) {
+            TkopiaPorownania L(r);
+            SugerujKoszty2021(L);
+            SugerujPodatek2021(L);
+            PodatPrzychZdr(L, PrzychodPozaZdrowotna(pak.aSklaLis, fp));
+            r.WartoscKCh = D(ZaokraglijNieujemne(2, MinDouble(L.USplusKCh, r.WartoscKCh)));
+        }
+        Lancuch(r,
+                PodstawaZwolnionej(r, r.ToUlgaXX ? r.PrzychUlgaXX : r.PrzychUInna,
+                                   SpolecznaOpodatkowana(pak.aSklaLis)),
+                true);
+    }
+    if (!r.WpisZalTak)
+        r.ZalPodatku = r.USplusKCh;
+    r.ZalPodatku = D(ZaokraglijDo2Nieujemne(r.ZalPodatku));
+    // A typed abandoned part below zero would raise the tax office's
+    // amount above the advance.
+    if (r.ZaniechAll)
+        r.ZalZaniech = r.ZalPodatku;
+    else
+        r.ZalZaniech = D(ZaokraglijDo2Nieujemne(r.ZalZaniech));
+    r.DoUrzedu = D(ZaokraglijNieujemne(0, static_cast<Extended>(r.ZalPodatku) - r.ZalZaniech));
+}
+
+// Percentages of gross and net, totals, net pay and its split.
+void ZakonczWyplate(TrekordPlac& r, TPakLiczSk& pak)
+{
+    pak.LiczMetodaBN(r.Brutto, D(static_cast<Extended>(r.Brutto) - r.ZalPodatku));
+    r.Skladniki = std::move(pak.aSklaLis);
+    r.SumaSKplus = pak.suDodatn;
+    r.SumaSKminus = pak.suUjemne;
+    r.SumaSkladn = pak.suSkladn;
+    r.Razem = D(static_cast<Extended>(r.Wynagrodz) + r.SumaSkladn);
+    r.SumBezUsp = D(ZaokraglijDo2Nieujemne(static_cast<Extended>(r.Razem) - r.UbOsobyERC));
+    if (!r.KorektaTAK)
+        r.DoWyplaty = D(ZaokraglijDo2(static_cast<Extended>(r.SumBezUsp) - r.DoUrzedu - r.WartoscKCh - pak.suNatura
+                                      - r.WarPPKSumPan));
+    r.JakPlacic = PodzialWyplaty(r.ProcentGP, r.PrzelewGP, r.DoWyplaty);
+    r.GotowkaGP = D(ZaokraglijDo2(static_cast<Extended>(r.DoWyplaty) - r.PrzelewGP));
+}
+
+} // namespace
 
 void TrekordPlac::WYLICZ_WSPOLNIE(bool zero)
 {
-    // 1. Flags.
-    ToZlece8 = ToZlece8 && TypPlacy == tp_Umowna;
-    DoRyczaltu = DoRyczaltu && PotencRyczalt();
-    ToAbsoStaz = ToAbsoStaz && TypPlacyPracowniczy(TypPlacy) && !ToZlece8 && !DoRyczaltu;
-    ToUlgaXX = ToUlgaXX && !DoRyczaltu;
-    ToMlodyXX = ToMlodyXX && !DoRyczaltu && !ToUlgaXX;
-    bool inna = false;
-    if (!zero) {
-        RodzUlgiIn = PoprawKodZwolnienia(RodzUlgiIn);
-        if (DoRyczaltu || ToUlgaXX || ToMlodyXX)
-            RodzUlgiIn = 0;
-        inna = RodzUlgiIn != 0;
-        ROBO_BEZULG = !(ToUlgaXX || inna);
-        if (DoRyczaltu || ToAbsoStaz || ToUlgaXX || ToMlodyXX || inna)
-            ToPracEmer = false;
-    }
-
-    // 2. Base pay.
-    WarPlacyStaw = D(ZaokraglijDo2(WarPlacyStaw));
-    if (DniRobocze < 0.01)
-        DniRobocze = 0;
-    if (GodzRobocze < 0.01)
-        GodzRobocze = 0;
-    Extended wynagr = 0;
-    switch (TypPlacy) {
-    case tp_Dniowkowa:
-        StawkaDzien = WarPlacyStaw;
-        wynagr = static_cast<Extended>(StawkaDzien) * DniRobocze;
-        if (!StawWpisTak)
-            StawkaGodzi = Stawka(wynagr, GodzRobocze);
-        break;
-    case tp_Godzinowa:
-        StawkaGodzi = WarPlacyStaw;
-        wynagr = static_cast<Extended>(StawkaGodzi) * GodzRobocze;
-        if (!StawWpisTak)
-            StawkaDzien = Stawka(wynagr, DniRobocze);
-        break;
-    default:
-        wynagr = WarPlacyStaw;
-        if (!StawWpisTak) {
-            StawkaDzien = Stawka(wynagr, DniRobocze);
-            StawkaGodzi = Stawka(wynagr, GodzRobocze);
-        }
-        break;
-    }
-    Wynagrodz = D(ZaokraglijDo2(wynagr));
-
-    // 3. Insurance title.
+    const bool inna = UzgodnijZnaczniki(*this, zero);
+    LiczWynagrodzenieZasadnicze(*this);
+    // The insurance title is kept only when typed in.
     if (!InnyKodZus)
         CzyscTytUbezp();
-
-    // 4. Components except the percentages of gross and net.
-    for (int i = 1; i <= TskladnikiListy::Rozmiar; ++i)
-        if (Skladniki[i].SKopis.Pusty())
-            Skladniki[i].Czysc();
     TPakLiczSk pak;
-    pak.Inicjuj(Skladniki, Wynagrodz, StawkaDzien, StawkaGodzi);
-    pak.LiczStandard();
-
-    // 5.-7. Bases, PPK, contributions.
-    PodSpolecz = D(static_cast<Extended>(Wynagrodz) + pak.poSpolec);
-    double fp = 0;
-    Licz_Skladki_PPK(fp);
-    const Extended W = Wynagrodz;
-    Licz_Ubezp_ZUS(PodSpolecz, D(W + pak.poZdrowo), D(W + pak.poFpracy), D(W + pak.poFGwaSw), D(W + pak.poFemPom));
-
-    // 8. Income before insurance.
-    ROBO_POZDRO = D(W + pak.poZdrowo);
-    PodsTeoret = D(ZaokraglijDo2Nieujemne(W + pak.suPrzych + fp));
-
-    // 9. Exempt income.
-    Extended x = 0;
-    if (zero) {
-        PrzychUlgaXX = 0;
-        if (ToUlgaXX)
-            PrzychUlgaXX = D(ZaokraglijDo2Nieujemne(W + pak.suUlgaXX + fp));
-    } else {
-        x = static_cast<Extended>(pak.suUlgaXX) + fp;
-    }
-
-    // 10. Typed parameters.
-    double odp = 0;
-    if (zero)
-        odp = OdpisNfz775();
-    PrcUzysk = D(Zaokraglij(2, PrcUzysk));
-    UzyskProcent = PrcUzysk > 0;
-    WarUzysk = D(ZaokraglijDo2Nieujemne(WarUzysk));
-    if (!zero)
-        UlgaEkstra = D(ZaokraglijDo2(UlgaEkstra));
-    PrcPodatku = D(Zaokraglij(2, PrcPodatku));
-    Odliczenia = D(ZaokraglijDo2Nieujemne(Odliczenia));
-    if (!zero)
-        ZalZaniech = D(ZaokraglijDo2(ZalZaniech));
-
+    LiczSkladnikiStandardowe(*this, pak);
+    const double fp = LiczSkladkiIPPK(*this, pak);
+    const Extended zwolnionyDodatek = UstalPrzychody(*this, pak, fp, zero);
+    ZaokraglijParametryWpisane(*this, zero);
+    const double odp = zero ? OdpisNfz775() : 0.0;
     if (KorektaTAK) {
-        // 11. Manual correction: the typed results are only rounded.
-        Brutto = D(ZaokraglijDo2(Brutto));
-        Przychod = D(ZaokraglijDo2(Przychod));
-        if (!zero) {
-            PrzychUlgaXX = D(ZaokraglijDo2(PrzychUlgaXX));
-            PrzychUInna = D(ZaokraglijDo2(PrzychUInna));
-        }
-        Dochod = D(ZaokraglijDo2(Dochod));
-        DochodRound = D(ZaokraglijDo2(DochodRound));
-        WarPodatku = D(ZaokraglijDo2(WarPodatku));
-        USplusKCh = D(ZaokraglijDo2(USplusKCh));
-        WartoscKCh = D(ZaokraglijDo2(WartoscKCh));
-        ZalPodatku = D(ZaokraglijDo2(ZalPodatku));
-        if (zero)
-            ZalZaniech = D(ZaokraglijDo2(ZalZaniech));
-        DoUrzedu = D(ZaokraglijDo2(DoUrzedu));
-        DoWyplaty = D(ZaokraglijDo2(DoWyplaty));
-        if (zero)
-            RstarePP.KchZpodatku = OdpisNfzWartosc(odp);
+        ZaokraglijWynikiKorekty(*this, zero, odp);
     } else {
-        // 12. Gross and exempt income (DRUGI keeps them unrounded).
-        Brutto = D(W + pak.suBrutto);
-        if (!zero) {
-            PrzychUlgaXX = 0;
-            PrzychUInna = 0;
-            if (ToUlgaXX)
-                PrzychUlgaXX = D(W + x);
-            else if (inna)
-                PrzychUInna = D(W + x);
-        }
-        const double skladkiDoOdliczenia = PotencRyczalt() ? 0.0 : UbOsobyERC;
-        const bool limitKCh = ParametryPlac.KCHdoPodatku;
-
-        if (zero) {
-            // 14. Rules up to 2021.
-            // The working copy of the comparison, made only when it is needed:
-            // nothing it reads changes before its use.
-            std::optional<TkopiaPorownania> L;
-            if (ToUlgaXX) {
-                L.emplace(*this);
-                ParamXXXstare(*L);
-                PodatPrzychZdr(*L);
-                USplusKCh = L->USplusKCh;
-            } else {
-                LanPodatku(D(static_cast<Extended>(PodsTeoret) - skladkiDoOdliczenia), false);
-            }
-            if (!WpisKChTAK) {
-                WartoscKCh = D(ZaokraglijNieujemne(2, Ubezpiecze[ru_Zdrowo].WarOsoby));
-                if (limitKCh && WartoscKCh > 0 && !BezOgranNFZ && !PotencRyczalt()) {
-                    if (!ToUlgaXX) {
-                        L.emplace(*this);
-                        PodatPrzychZdr(*L);
-                    }
-                    WartoscKCh = MinDouble(L->USplusKCh, WartoscKCh);
-                }
-            }
-            WartoscKCh = D(ZaokraglijNieujemne(2, WartoscKCh));
-            RstarePP.KchZpodatku = OdpisNfzWartosc(odp);
-            if (ToUlgaXX)
-                LanPodatku(PodstawaZwolnionej(PrzychUlgaXX, SpolecznaOpodatkowana(pak.aSklaLis)), false);
-            if (!WpisZalTak) {
-                Extended zal = USplusKCh;
-                if (!ToUlgaXX && OdpisNfzTak())
-                    zal -= RstarePP.KchZpodatku;
-                ZalPodatku = D(zal);
-            }
-            ZalPodatku = D(ZaokraglijDo2Nieujemne(ZalPodatku));
-            if (ZaniechAll) {
-                ZalZaniech = ZalPodatku;
-                DoUrzedu = 0;
-            } else {
-                ZalZaniech = D(ZaokraglijDo2Nieujemne(ZalZaniech));
-                DoUrzedu = D(ZaokraglijNieujemne(0, static_cast<Extended>(ZalPodatku) - ZalZaniech));
-            }
-        } else {
-            // 15. Rules from July 2022.
-            const bool limit = !WpisKChTAK && !BezOgranNFZ && !PotencRyczalt() && limitKCh;
-            if (!WpisKChTAK)
-                WartoscKCh = Ubezpiecze[ru_Zdrowo].WarOsoby;
-            WartoscKCh = D(ZaokraglijNieujemne(2, WartoscKCh));
-            if (ROBO_BEZULG) {
-                if (limit && WartoscKCh > 0) {
-                    TkopiaPorownania L(*this);
-                    UstawKoszty2021(L);
-                    UstawPodatek2021(L);
-                    PodatPrzychZdr(L);
-                    WartoscKCh = D(ZaokraglijNieujemne(2, MinDouble(L.USplusKCh, WartoscKCh)));
-                }
-                LanPodatku(D(static_cast<Extended>(PodsTeoret) - skladkiDoOdliczenia), true);
-            } else {
-                if (limit && WartoscKCh > 0) {
-                    TkopiaPorownania L(*this);
-                    SugerujKoszty2021(L);
-                    SugerujPodatek2021(L);
-                    PodatPrzychZdr(L);
-                    WartoscKCh = D(ZaokraglijNieujemne(2, MinDouble(L.USplusKCh, WartoscKCh)));
-                }
-                LanPodatku(PodstawaZwolnionej(ToUlgaXX ? PrzychUlgaXX : PrzychUInna, SpolecznaOpodatkowana(pak.aSklaLis)),
-                           true);
-            }
-            if (!WpisZalTak)
-                ZalPodatku = USplusKCh;
-            ZalPodatku = D(ZaokraglijDo2Nieujemne(ZalPodatku));
-            // A typed abandoned part below zero would raise the tax office's
-            // amount above the advance.
-            if (ZaniechAll)
-                ZalZaniech = ZalPodatku;
-            else
-                ZalZaniech = D(ZaokraglijDo2Nieujemne(ZalZaniech));
-            DoUrzedu = D(ZaokraglijNieujemne(0, static_cast<Extended>(ZalPodatku) - ZalZaniech));
-        }
+        UstalBruttoIZwolnione(*this, pak, zwolnionyDodatek, inna, zero);
+        if (zero)
+            LiczPodatekIZdrowotna2021(*this, pak, fp, odp);
+        else
+            LiczPodatekIZdrowotnaOd2022(*this, pak, fp);
     }
-
-    // 16. Percentages of gross and net, totals, net pay and its split.
-    pak.LiczMetodaBN(Brutto, D(static_cast<Extended>(Brutto) - ZalPodatku));
-    Skladniki = std::move(pak.aSklaLis);
-    SumaSKplus = pak.suDodatn;
-    SumaSKminus = pak.suUjemne;
-    SumaSkladn = pak.suSkladn;
-    Razem = D(W + SumaSkladn);
-    SumBezUsp = D(ZaokraglijDo2Nieujemne(static_cast<Extended>(Razem) - UbOsobyERC));
-    if (!KorektaTAK)
-        DoWyplaty = D(ZaokraglijDo2(static_cast<Extended>(SumBezUsp) - DoUrzedu - WartoscKCh - pak.suNatura
-                                    - WarPPKSumPan));
-    JakPlacic = PodzialWyplaty(ProcentGP, PrzelewGP, DoWyplaty);
-    GotowkaGP = D(ZaokraglijDo2(static_cast<Extended>(DoWyplaty) - PrzelewGP));
+    ZakonczWyplate(*this, pak);
 }

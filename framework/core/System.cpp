@@ -20,7 +20,6 @@
 #include <pwd.h>
 #include <unistd.h>
 
-constinit TdaneProgramu DaneProgramu{};
 constinit TdaneInternet DaneInternet{};
 constinit TloginSerwera DomyslnyLoginSerwera{};
 constinit TustawieniaSerwisu UstawieniaSerwisu{};

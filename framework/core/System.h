@@ -4,6 +4,7 @@
 // files and folders, starting programs and opening documents, the build
 // number, and the built-in service login's password.
 #include "framework/core/Bledy.h"
+#include "framework/core/DaneProgramu.h"
 #include "framework/core/DataSeryjna.h"
 #include "framework/core/Komunikaty.h"
 
@@ -16,18 +17,6 @@
 
 class QObject;
 class QWidget;
-
-// ---- Program identity (filled at start by the payroll parameters) ----
-struct TdaneProgramu {
-    QString prg_Symbol;
-    int prg_Wersja = 0;
-    int prg_Podwersja = 0;
-    int prg_Wydanie = 0;
-    int prg_kompilacja = 0;
-    int prg_Liczbowo = 0;
-    QString prg_Znakowo;
-};
-extern constinit TdaneProgramu DaneProgramu;
 
 // ---- Mail and web settings (filled by the main window). No address or
 // credential is built in: each is a setting of the installation. ----

@@ -7,6 +7,8 @@
 #include "database/UslugiZbiorow.h"
 #include "database/Zasiew.h"
 #include "database/dostep/ZbiorDanych.h"
+#include "domain/ParametryPlac.h"
+#include "framework/core/FormatyPL.h"
 #include "framework/core/PolaDokumentu.h"
 
 #include <QDate>
@@ -134,15 +136,24 @@ TEST_F(Zasiew, ParametryObliczenMajaObowiazujaceStawki)
 
 TEST_F(Zasiew, PlacaMinimalnaWedlugRoku)
 {
-    EXPECT_EQ(MinimalneWynagrodzenieRoku(2025), 4666.00);
-    EXPECT_EQ(MinimalneWynagrodzenieRoku(2026), 4806.00);
-    EXPECT_EQ(MinimalneWynagrodzenieRoku(2031), 4806.00); // the last known year carries forward
     EXPECT_EQ(Sekcja(TekstWartosciIni(2025), "StałePłacowe").value("MiniWynagr"), "4666");
     EXPECT_EQ(Sekcja(TekstWartosciIni(2026), "StałePłacowe").value("MiniWynagr"), "4806");
     // No bracket of a year later than the seeding year.
     EXPECT_FALSE(Sekcja(TekstWartosciIni(2025), "ProgiPodatkowe").contains("2026Granica_1"));
     EXPECT_TRUE(Sekcja(TekstWartosciIni(2025), "ProgiPodatkowe").contains("2023Granica_1"));
-    EXPECT_FALSE(Sekcja(TekstWartosciIni(2025), "ProgiPodatkowe").contains("2022Granica_1"));
+    // Every year of the built-in table up to the seeding year, 2022 included.
+    const auto progi = Sekcja(TekstWartosciIni(2026), "ProgiPodatkowe");
+    for (const auto& [r, wiersze] : DomyslneParametryPlac().ProgiPodatku) {
+        if (r > 2026)
+            continue;
+        for (size_t i = 0; i < wiersze.size(); ++i) {
+            const int n = static_cast<int>(i) + 1;
+            EXPECT_EQ(progi.value(KluczProguGranica(r, n)), FloNaStr(wiersze[i].Granica, true)) << r << " " << n;
+            EXPECT_EQ(progi.value(KluczProguPodatek(r, n)), FloNaStr(wiersze[i].Procent, true)) << r << " " << n;
+            EXPECT_EQ(progi.value(KluczProguKwota(r, n)), FloNaStr(wiersze[i].Kwota, true)) << r << " " << n;
+        }
+    }
+    EXPECT_EQ(progi.value("2022Granica_2"), "120000");
 }
 
 TEST_F(Zasiew, WzorFirmyMaJedenOpisFirmy)

@@ -66,8 +66,9 @@ TEST(HarmonogramCPTest, TekstyMiesiecyWObieStrony)
     const TCProkuS12 teksty = h.KodujDaneKalen(false);
     for (const QString& t : teksty)
         EXPECT_EQ(t.size(), DlugoscTekstuMiesiaca);
-    // January 2024: Monday 1st a holiday, 6th a Saturday holiday, 7th a Sunday.
-    EXPECT_EQ(teksty[0].left(24), "900" "17S" "17S" "17S" "17S" "900" "700" "17S");
+    // January 2024: Monday 1st a holiday, 6th a Saturday holiday that gives
+    // Friday 5th off, 7th a Sunday.
+    EXPECT_EQ(teksty[0].left(24), "900" "17S" "17S" "17S" "300" "900" "700" "17S");
     EXPECT_EQ(teksty[1].right(6), "000000"); // 30 and 31 February
     EXPECT_EQ(teksty[1].mid(28 * 3, 3), "17S"); // 29 February 2024, a Thursday
     EXPECT_EQ(teksty[2].mid(8 * 3, 9), "56?" "8<0" "200");
@@ -110,9 +111,9 @@ TEST(HarmonogramCPTest, LiczeniePracy)
     EXPECT_EQ(h.DniPracy(PracaKazda, 5, 4), 0);
     EXPECT_EQ(h.Dpracy, 0);
     EXPECT_EQ(h.Tpracy, 0);
-    // Months outside 1..12 hold nothing. The template has 252 days: the Saturday
-    // holiday of 6 January leaves the weekdays alone.
-    EXPECT_EQ(h.DniPracy(PracaKazda, 0, 13), 252);
+    // Months outside 1..12 hold nothing. The template has 251 days: the Saturday
+    // holiday of 6 January gives Friday 5 January off.
+    EXPECT_EQ(h.DniPracy(PracaKazda, 0, 13), 251);
 
     h.DaneKalen(6, 1) = Dzien(pw_WolnPraca, 5, 0);  // Saturday
     h.DaneKalen(6, 2) = Dzien(pw_NiedPraca, 3, 20); // Sunday
@@ -155,11 +156,11 @@ TEST(HarmonogramCPTest, ZerujBezrobocie)
     EXPECT_EQ(h.DaneKalen(3, 14).PlanCzas(), 0);
     EXPECT_EQ(h.DaneKalen(3, 15).PWdnia, pw_Roboczy);
     EXPECT_TRUE(h.DaneKalen(12, 31).TenSam(wzor.DaneKalen(12, 31)));
-    EXPECT_EQ(h.DniPracy(PracaKazda, 1, 12), 252 - 22 - 21 - 10); // March: 15th..31st has 11 working days
+    EXPECT_EQ(h.DniPracy(PracaKazda, 1, 12), 251 - 21 - 21 - 10); // March: 15th..31st has 11 working days
 
     h = wzor;
     h.ZerujBezrobocie(D(2023, 6, 1), D(2024, 1, 31));
-    EXPECT_EQ(h.DniPracy(PracaKazda, 1, 12), 22);
+    EXPECT_EQ(h.DniPracy(PracaKazda, 1, 12), 21);
 }
 
 TEST(HarmonogramCPTest, NaglowekPorownywanyDokladnie)
@@ -180,4 +181,80 @@ TEST(HarmonogramCPTest, NaglowekPorownywanyDokladnie)
     b.DaneKalen(7, 4).PlanMM = 1;
     EXPECT_TRUE(a.NaglTenSam(b));
     EXPECT_FALSE(a.DaneTeSame(b));
+}
+
+TEST(HarmonogramCPTest, WzorceHarmonogramow)
+{
+    TharmonCP h;
+    h.IDkalend = 9;
+    UtworzHarmonWzorcowy(2027, 0, h);
+    EXPECT_TRUE(h.Wykonano);
+    EXPECT_EQ(h.IDkalend, 0);
+    EXPECT_EQ(h.RokKalend, 2027);
+    EXPECT_EQ(h.WersjaKal, 1);
+    EXPECT_EQ(h.TytKalend, "  Wzorzec(1) dla całego etatu (5 dni po 8 h)");
+    EXPECT_EQ(h.DniPracy(PracaKazda, 1, 0), 19);
+    // 2027: 261 weekdays, 8 of them holidays, and 1 May and 25 December fall on a
+    // Saturday and each give a weekday off: 251 working days.
+    EXPECT_EQ(DniRoboczeOkresu(2027, 1, 12), 251);
+    EXPECT_EQ(h.TimPracy(PracaKazda, 1, 12), 251 * 480);
+    EXPECT_EQ(h.DaneKalen(3, 29).PWdnia, pw_Swieto); // Easter Monday 2027
+
+    UtworzHarmonWzorcowy(2024, 2, h);
+    EXPECT_EQ(h.TytKalend, "  Wzorzec(7) służba zdrowia (5 dni po 7 h 35 m)");
+    EXPECT_EQ(h.DaneKalen(1, 2).KodujPlanDnia(), "17S");
+    UtworzHarmonWzorcowy(2024, 1, h);
+    EXPECT_EQ(h.DaneKalen(1, 2).PlanCzas(), 240);
+    UtworzHarmonWzorcowy(2024, 3, h);
+    EXPECT_FALSE(h.Wykonano);
+
+    TcpRoku r;
+    DaneKalenWzorcowe(2025, r);
+    EXPECT_EQ(r(12, 24).PWdnia, pw_Swieto);
+    EXPECT_EQ(r(12, 23).KodujPlanDnia(), "180");
+}
+
+// A holiday on a Saturday gives the nearest working day of its month off, so
+// every month of a template plans exactly its working days.
+TEST(HarmonogramCPTest, SwietoWSoboteOddajeDzienRoboczy)
+{
+    for (int rok : {2026, 2027}) {
+        TharmonCP h;
+        UtworzHarmonWzorcowy(rok, 0, h);
+        int razem = 0;
+        for (int m = 1; m <= 12; ++m) {
+            SCOPED_TRACE(QStringLiteral("%1-%2").arg(rok).arg(m).toStdString());
+            const int dni = DniRoboczeMiesiaca(rok, m);
+            EXPECT_EQ(h.DniPracy(PracaKazda, m, 0), dni);
+            EXPECT_EQ(h.TimPracy(PracaKazda, m, 0), dni * 480);
+            razem += dni;
+        }
+        EXPECT_EQ(h.TimPracy(PracaKazda, 1, 12), razem * 480) << rok;
+    }
+
+    // 15.08.2026 (Friday 14th), 26.12.2026 (24th and 25th are holidays: Monday
+    // 28th is nearer than Wednesday 23rd), 1.05.2027 (3rd is a holiday: Tuesday
+    // 4th), 25.12.2027 (Friday 24th a holiday: Thursday 23rd and Monday 27th
+    // tie, the earlier wins).
+    struct { int rok, msc, dzien; } wolne[] = {{2026, 8, 14}, {2026, 12, 28}, {2027, 5, 4}, {2027, 12, 23}};
+    for (const auto& w : wolne) {
+        TharmonCP h;
+        UtworzHarmonWzorcowy(w.rok, 2, h);
+        const TcpDnia& d = h.DaneKalen(w.msc, w.dzien);
+        EXPECT_EQ(d.PWdnia, pw_RoboSwiet) << w.rok << "-" << w.msc << "-" << w.dzien;
+        EXPECT_EQ(d.PlanCzas(), 0);
+        EXPECT_EQ(d.KodujPlanDnia(), "300");
+        int inne = 0;
+        for (int x = 1; x <= 31; ++x)
+            inne += h.DaneKalen(w.msc, x).PWdnia == pw_RoboSwiet ? 1 : 0;
+        EXPECT_EQ(inne, 1);
+    }
+
+    TharmonCP h;
+    UtworzHarmonWzorcowy(2026, 0, h);
+    EXPECT_EQ(h.GodPracy(PracaKazda, 8, 0), 160);
+    EXPECT_EQ(h.GodPracy(PracaKazda, 12, 0), 160);
+    EXPECT_EQ(h.GodPracy(PracaKazda, 1, 12), 2008);
+    EXPECT_EQ(h.DaneKalen(8, 15).PWdnia, pw_Swieto); // the holiday itself stays
+    EXPECT_EQ(h.DaneKalen(12, 23).PWdnia, pw_Roboczy);
 }

@@ -1,4 +1,3 @@
-#include "domain/HarmonogramCP.h"
 #include "domain/KalendarzCP.h"
 
 #include <gtest/gtest.h>
@@ -107,36 +106,4 @@ TEST(KalendarzCPTest, ZakresLatBezGornejGranicy)
     int pierwszy = 0, ostatni = 0;
     ZakresLatKalendarza(pierwszy, ostatni);
     EXPECT_GE(ostatni, QDate::currentDate().year());
-}
-
-TEST(KalendarzCPTest, WzorceHarmonogramow)
-{
-    TharmonCP h;
-    h.IDkalend = 9;
-    UtworzHarmonWzorcowy(2027, 0, h);
-    EXPECT_TRUE(h.Wykonano);
-    EXPECT_EQ(h.IDkalend, 0);
-    EXPECT_EQ(h.RokKalend, 2027);
-    EXPECT_EQ(h.WersjaKal, 1);
-    EXPECT_EQ(h.TytKalend, "  Wzorzec(1) dla całego etatu (5 dni po 8 h)");
-    EXPECT_EQ(h.DniPracy(PracaKazda, 1, 0), 19);
-    // 2027: 261 weekdays, 8 of them holidays, and 1 May and 25 December fall on a
-    // Saturday: 251 working days. The template keeps the 253 weekdays that are no
-    // holiday; the day off in lieu is the firm's to choose.
-    EXPECT_EQ(DniRoboczeOkresu(2027, 1, 12), 251);
-    EXPECT_EQ(h.TimPracy(PracaKazda, 1, 12), 253 * 480);
-    EXPECT_EQ(h.DaneKalen(3, 29).PWdnia, pw_Swieto); // Easter Monday 2027
-
-    UtworzHarmonWzorcowy(2024, 2, h);
-    EXPECT_EQ(h.TytKalend, "  Wzorzec(7) służba zdrowia (5 dni po 7 h 35 m)");
-    EXPECT_EQ(h.DaneKalen(1, 2).KodujPlanDnia(), "17S");
-    UtworzHarmonWzorcowy(2024, 1, h);
-    EXPECT_EQ(h.DaneKalen(1, 2).PlanCzas(), 240);
-    UtworzHarmonWzorcowy(2024, 3, h);
-    EXPECT_FALSE(h.Wykonano);
-
-    TcpRoku r;
-    DaneKalenWzorcowe(2025, r);
-    EXPECT_EQ(r(12, 24).PWdnia, pw_Swieto);
-    EXPECT_EQ(r(12, 23).KodujPlanDnia(), "180");
 }

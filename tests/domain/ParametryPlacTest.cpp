@@ -1,6 +1,5 @@
 #include "domain/ParametryPlac.h"
 #include "domain/WartosciFirmy.h"
-#include "framework/core/System.h"
 #include "framework/core/Zaokraglanie.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +15,9 @@ TEST(ParametryPlac, FormatWypNieaktualnyNaGranicachOkresow)
 {
     struct { int format, rm; bool wynik; } przypadki[] = {
         {0, 24264, false}, {0, 24265, true}, {1, 24270, false}, {1, 24271, true},
-        {2, 24612, false}, {2, 24613, true},
-        {7, 24612, false}, {7, 24613, true},   // above 2 counts as 2
+        // The current format has no last period.
+        {2, 24271, false}, {2, 24613, false}, {2, IndeksMiesiaca(9999, 12), false},
+        {7, 24613, false}, {7, 24271, false},  // above 2 counts as 2
         {-1, 24264, false}, {-1, 24265, true}, // below 0 counts as 0
     };
     for (const auto& p : przypadki)
@@ -85,17 +85,12 @@ TEST(ParametryPlac, KluczeSchematowIProgow)
     EXPECT_EQ(TytulSchematuPlac(5), QStringLiteral("5. Ubezpieczenie osób na zasiłku macierzyńskim"));
 }
 
-TEST(ParametryPlac, TekstWersjiNieGubiCyfr)
+TEST(ParametryPlac, PlacaMinimalnaWedlugRoku)
 {
-    EXPECT_EQ(NumerWersji(6, 72, 1), 67201);
-    EXPECT_EQ(TekstWersji(67201), QStringLiteral("6.72.01"));
-    EXPECT_EQ(TekstWersji(10203), QStringLiteral("1.02.03"));
-    EXPECT_EQ(TekstWersji(201), QStringLiteral("0.02.01"));
-    // A six-digit number keeps its first digit.
-    EXPECT_EQ(TekstWersji(NumerWersji(12, 3, 4)), QStringLiteral("12.03.04"));
-    // Filled once at start.
-    EXPECT_EQ(DaneProgramu.prg_Liczbowo, 67201);
-    EXPECT_EQ(DaneProgramu.prg_Znakowo, QStringLiteral("L 6.72.01"));
+    EXPECT_EQ(MinimalneWynagrodzenieRoku(2025), 4666.00);
+    EXPECT_EQ(MinimalneWynagrodzenieRoku(2026), 4806.00);
+    EXPECT_EQ(MinimalneWynagrodzenieRoku(2031), 4806.00); // the last known year carries forward
+    EXPECT_EQ(MinimalneWynagrodzenieRoku(2020), 4666.00);
 }
 
 TEST(ParametryPlac, TablicaOd1OdrzucaZlyNumer)

@@ -132,6 +132,36 @@ TEST_F(SkladnikiTest, ZaDuzaWartoscNieZapisanaObcieta)
     EXPECT_THROW(s.ZapiszDoStringu(), EPrzerwanie);
 }
 
+// The stored text keeps two decimals of the parameter and the values read: the
+// editors' check refuses exactly the values that would reload as another number.
+TEST_F(SkladnikiTest, MiejscaPoPrzecinkuJakWZapisie)
+{
+    struct { double wartosc; bool ok; } przypadki[] = {
+        {33.33, true},   {33.333, false}, {12, true},      {-7.5, true},    {0.1 + 0.2, true},
+        {0.005, false},  {1e-7, false},   {9999999.99, true}, {-0.01, true}, {1.0 / 3, false},
+        {0, true},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wartosc);
+        QString msg = QStringLiteral("x");
+        EXPECT_EQ(MiejscaWartosciSkladnikaOk(p.wartosc, msg), p.ok);
+        EXPECT_EQ(msg.isEmpty(), p.ok);
+        // The check agrees with the stored text: what it accepts reloads equal.
+        TskladnikPlacy s;
+        s.SKopis = Typ("Prem", false, me_PrcWynag, "P");
+        s.SKopis.SKwparam = p.wartosc;
+        s.SKodczyt[1] = p.wartosc;
+        TskladnikPlacy z;
+        z.CzytajZeStringu(s.ZapiszDoStringu(), false);
+        EXPECT_EQ(qAbs(z.SKopis.SKwparam - p.wartosc) < 1e-9, p.ok);
+        EXPECT_EQ(qAbs(z.SKodczyt[1] - p.wartosc) < 1e-9, p.ok);
+    }
+    QString msg;
+    EXPECT_FALSE(MiejscaWartosciSkladnikaOk(33.333, msg));
+    EXPECT_EQ(msg, QStringLiteral("XWartość 33,333 ma za dużo miejsc po przecinku.|"
+                                  "Składnik płacy zapisuje liczby z dokładnością do 2 miejsc po przecinku."));
+}
+
 // The code column has three characters; 1234 would come back as benefit 123.
 TEST_F(SkladnikiTest, ZaDlugiKodZusNieZapisanyObciety)
 {

@@ -191,10 +191,15 @@ TEST_F(TypyPlacyTest, PodzialWyplaty)
 TEST_F(TypyPlacyTest, PodpowiedziKwot)
 {
     EXPECT_TRUE(PodpowiedziKwotAktualne(2025, 1, QDate(2025, 1, 15)));
-    EXPECT_FALSE(PodpowiedziKwotAktualne(2025, 2, QDate(2025, 1, 15)));
-    EXPECT_FALSE(PodpowiedziKwotAktualne(2025, 2, QDate(2025, 6, 1)));
+    // No last year: the current year's rule alone decides.
+    EXPECT_TRUE(PodpowiedziKwotAktualne(2025, 2, QDate(2025, 1, 15)));
+    EXPECT_TRUE(PodpowiedziKwotAktualne(2025, 2, QDate(2025, 6, 1)));
+    EXPECT_TRUE(PodpowiedziKwotAktualne(2031, 7, QDate(2031, 3, 2)));
     EXPECT_TRUE(PodpowiedziKwotAktualne(2024, 12, QDate(2025, 1, 15)));
     EXPECT_FALSE(PodpowiedziKwotAktualne(2024, 12, QDate(2025, 2, 1)));
+    EXPECT_TRUE(PodpowiedziKwotAktualne(2030, 11, QDate(2031, 1, 15)));
+    EXPECT_FALSE(PodpowiedziKwotAktualne(2029, 12, QDate(2031, 1, 15)));
+    EXPECT_FALSE(PodpowiedziKwotAktualne(2032, 1, QDate(2031, 12, 20)));
 
     ParametryPlac.KosztUzys1 = 250.00;
     ParametryPlac.KosztUzys2 = 300.00;

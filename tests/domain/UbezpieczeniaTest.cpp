@@ -156,6 +156,37 @@ TEST(ProgiPodatku, RokPrzed2022Odrzucony)
     EXPECT_TRUE(tekst.isEmpty());
 }
 
+TEST(ProgiPodatku, LimitProguZTabeliRoku)
+{
+    TparametryPlac p = DomyslneParametryPlac();
+    p.ProgiPodatku[2027] = {{0, 12, -3600}, {135000, 32, 12600}};
+    p.ProgiPodatku[2029] = {{0, 15, -3000}};                     // one rate: no threshold
+    p.ProgiPodatku[2030] = {{0, 12, -3600}, {150000, 32, 14400}, {140000, 30, 13200}};
+    struct { int rok; double limit; } przypadki[] = {
+        {2022, 120000}, {2026, 120000}, {2027, 135000}, {2028, 135000}, // carried forward
+        {2029, 0},      {2030, 140000}, {2021, 0},
+    };
+    for (const auto& c : przypadki) {
+        QString msg = QStringLiteral("x");
+        EXPECT_DOUBLE_EQ(LimitProguRoku(p, c.rok, msg), c.limit) << c.rok;
+        EXPECT_EQ(msg.isEmpty(), c.limit > 0) << c.rok;
+        if (c.limit == 0) {
+            EXPECT_EQ(msg, QStringLiteral("Nie można określić limitu dla roku ") + QString::number(c.rok));
+        }
+    }
+    // A bad row gives no limit.
+    p.ProgiPodatku[2027][1].Kwota = 0;
+    QString msg;
+    EXPECT_DOUBLE_EQ(LimitProguRoku(p, 2027, msg), 0);
+    EXPECT_FALSE(msg.isEmpty());
+
+    // Without the block, the process-wide parameters are read.
+    const TparametryPlac zapis = ParametryPlac;
+    ParametryPlac.ProgiPodatku[2031] = {{0, 12, -3600}, {125000, 32, 12000}};
+    EXPECT_DOUBLE_EQ(LimitProguRoku(2031, msg), 125000);
+    ParametryPlac = zapis;
+}
+
 TEST(ProgiPodatku, ZlyOpisWierszy)
 {
     TparametryPlac p = DomyslneParametryPlac();

@@ -61,6 +61,41 @@ TEST_F(Wylicz, ZlotaTabela)
         // -> 77.66; tax 613 x 12 % - 300 -> 0; 2021: 613 x 17 % = 104.21 - 43.76 =
         // 60.45 limits the health; net 862.90 - 60.45 = 802.45.
         {"pensja 1000 z limitem", [] { return Pensja(1000); }, UstawFmwAktual, 137.10, 60.45, 613, 0, 0, 802.45},
+        // The 2021 advance of the limit taxes the employer's PPK too: 1000.00
+        // with PPK 1.5 % employer (15.00) and 2 % employee (20.00), July 2022:
+        // 1000 + 15 - 137.10 - 250 = 627.90 -> 628 x 17 % = 106.76 - 43.76 =
+        // 63.00 limits the health; 12 % = 75.36 - 300 -> 0; net 862.90 - 63.00 -
+        // 20.00 = 779.90.
+        {"pensja 1000 z PPK i limitem",
+         [] {
+             WartosciFirmy.JestPPK = true;
+             return Pensja(1000, 2022, 7);
+         },
+         UstawFmwAktual, 137.10, 63.00, 628, 0, 0, 779.90},
+        // The same by the rules up to 2021 (17 %, 43.76): 628 x 17 % - 43.76 =
+        // 63.00 is both the limit and the deductible part (7.75 % = 66.87);
+        // advance 63.00 - 63.00 = 0; net 779.90.
+        {"pensja 1000 z PPK i limitem, 2021",
+         [] {
+             WartosciFirmy.JestPPK = true;
+             TrekordPlac r = Pensja(1000, 2021, 12);
+             r.NformatWyp = 0;
+             r.PrcPodatku = 17;
+             r.Odliczenia = 43.76;
+             return r;
+         },
+         UstawFmwAktual, 137.10, 63.00, 628, 0, 0, 779.90},
+        // A taxable 100.00 outside every contribution base (income and gross):
+        // 862.90 + 100 - 250 = 712.90 -> 713 x 17 % = 121.21 - 43.76 = 77.45
+        // limits the health (77.66); 12 % = 85.56 - 300 -> 0; net 962.90 - 77.45
+        // = 885.45.
+        {"dodatek poza podstawą zdrowotną z limitem",
+         [] {
+             TrekordPlac r = Pensja(1000);
+             r.DopisanoSkladnik(Skladnik("Dodat", false, me_KwotaKlw, 100, {0, 1}));
+             return r;
+         },
+         UstawFmwAktual, 137.10, 77.45, 713, 0, 0, 885.45},
         // The same without the limit: net 862.90 - 77.66 = 785.24.
         {"pensja 1000 bez limitu",
          [] {
@@ -457,6 +492,62 @@ TEST_F(Wylicz, Grudzien2021PoRestarcieZachowujeZasady2021)
     EXPECT_EQ(ref.NformatWyp, 2);
     EXPECT_FALSE(ref.RstarePP.BezRefundNFZ);
     EXPECT_DOUBLE_EQ(ref.RstarePP.KchZpodatku, 0);
+    // No part of the health contribution comes off: 4065 x 17 % - 43.76 = 647.29.
+    EXPECT_DOUBLE_EQ(ref.DoUrzedu, 647);
+}
+
+// A reference payment by the old rules carries its marker in the record: it
+// keeps its rules on a later list after a restart, when the in-memory list of
+// old-format lists is empty.
+TEST_F(Wylicz, WzorzecStarychZasadPoRestarcie)
+{
+    TrekordPlac ref = Pensja(5000, 2025, 3);
+    ref.PrcPodatku = 17;
+    ref.Odliczenia = 43.76;
+    ref.WYLICZ_REKORD(UstawFmwREF0);
+    ASSERT_EQ(ref.NformatWyp, 0);
+    ASSERT_TRUE(ref.ZestawNIE);
+    ASSERT_DOUBLE_EQ(ref.DoUrzedu, 313);
+
+    WyczyscListyStaregoFormatu();
+    ref.DniRobocze = 21; // any edit
+    ref.WYLICZ_REKORD(UstawFmwAktual);
+    EXPECT_EQ(ref.NformatWyp, 0);
+    EXPECT_DOUBLE_EQ(ref.RstarePP.KchZpodatku, 334.37);
+    EXPECT_DOUBLE_EQ(ref.DoUrzedu, 313);
+    EXPECT_DOUBLE_EQ(ref.DoWyplaty, 3613.19);
+}
+
+// A new payment (format 2 from clearing) on a list of December 2021 or earlier
+// is calculated by the rules of its list; on a list of January-June 2022,
+// whose rules the program no longer has, the clerk is told so.
+TEST_F(Wylicz, NowaWyplataNaStarejLiscie)
+{
+    TrekordPlac r = Pensja(5000, 2021, 12);
+    ASSERT_EQ(r.NformatWyp, 2);
+    r.PrcPodatku = 17;
+    r.Odliczenia = 43.76;
+    r.WYLICZ_REKORD(UstawFmwAktual);
+    EXPECT_EQ(r.NformatWyp, 0);
+    EXPECT_DOUBLE_EQ(r.RstarePP.KchZpodatku, 334.37);
+    EXPECT_DOUBLE_EQ(r.DoUrzedu, 313);
+    EXPECT_DOUBLE_EQ(r.DoWyplaty, 3613.19);
+
+    for (int msc : {1, 6}) {
+        SCOPED_TRACE(msc);
+        TrekordPlac n = Pensja(5000, 2022, msc);
+        n.DoWyplaty = 1.23;
+        EXPECT_THROW(n.WYLICZ_REKORD(UstawFmwAktual), EPrzerwanie);
+        EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("czerwca 2022")));
+        EXPECT_EQ(n.NformatWyp, 2);
+        EXPECT_DOUBLE_EQ(n.DoWyplaty, 1.23);
+    }
+
+    // July 2022 is today's rules.
+    TrekordPlac l = Pensja(5000, 2022, 7);
+    l.WYLICZ_REKORD(UstawFmwAktual);
+    EXPECT_EQ(l.NformatWyp, 2);
+    EXPECT_DOUBLE_EQ(l.DoWyplaty, 3738.19);
 }
 
 TEST_F(Wylicz, Format1OdmawiaPrzeliczenia)

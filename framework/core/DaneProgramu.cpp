@@ -1,0 +1,3 @@
+#include "framework/core/DaneProgramu.h"
+
+QString TekstWersji(int numer) { return NapisWersji(numer).Widok().toString(); }
