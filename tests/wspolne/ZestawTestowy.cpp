@@ -1,7 +1,16 @@
 #include "ZestawTestowy.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
+
+// The widget kit runs under a QApplication; the core kit has no Widgets and
+// runs under a QGuiApplication (fonts and painting need no more).
+#ifdef ZV_TESTY_OKIEN
+#include <QApplication>
+using TaplikacjaTestow = QApplication;
+#else
+#include <QGuiApplication>
+using TaplikacjaTestow = QGuiApplication;
+#endif
 
 namespace {
 
@@ -60,9 +69,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                       : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
+    TaplikacjaTestow app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetSkryptu);
     UstawUslugeKomunikatow(&g_skrypt);
     return RUN_ALL_TESTS();

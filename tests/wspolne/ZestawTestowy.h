@@ -1,7 +1,8 @@
 #pragma once
 // Test support shared by every test executable: a scripted message service
 // that records what the program would have shown and answers questions from a
-// queue, and the main() that runs the tests under an offscreen QApplication.
+// queue, and the main() that runs the tests offscreen (QGuiApplication in the
+// core kit, QApplication in the widget kit).
 #include "framework/core/Komunikaty.h"
 
 #include <QStringList>
