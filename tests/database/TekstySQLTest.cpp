@@ -2,6 +2,7 @@
 #include "database/TekstySQL.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/HakBledowBazy.h"
+#include "ZestawTestowy.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +13,6 @@ struct TypSQLite {
     TypSQLite() { UstawTypBazy(BazySQLite); }
     ~TypSQLite() { UstawTypBazy(poprzedni); }
 };
-
-QString Blad(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EMojeBledy& e) {
-        return e.Komunikat();
-    }
-    return QStringLiteral("(brak błędu)");
-}
 
 } // namespace
 
@@ -93,12 +84,12 @@ TEST(TekstySQL, TekstyWiazaneNigdyWklejane)
 TEST(TekstySQL, Odmowy)
 {
     TypSQLite t;
-    EXPECT_EQ(Blad([] { ss_VnaS(QVariant()); }), QStringLiteral("Błąd konwersji - BIB_SQL  funkcja: ss_VnaS\""));
-    EXPECT_EQ(Blad([] { ss_VnaS(QVariant(QByteArray("x"))); }), QStringLiteral("Błąd konwersji - BIB_SQL  funkcja: ss_VnaS\""));
-    EXPECT_EQ(Blad([] { ss_DTnaS(45000); }), QStringLiteral("Błąd konwersji - funkcja: \"ss_DTnaS\""));
-    EXPECT_EQ(Blad([] { ss_VnaS(QDate(2024, 1, 31)); }), QStringLiteral("Błąd konwersji - funkcja: \"ss_DTnaS\""));
+    EXPECT_EQ(KomunikatBledu([] { ss_VnaS(QVariant()); }), QStringLiteral("Błąd konwersji - BIB_SQL  funkcja: ss_VnaS\""));
+    EXPECT_EQ(KomunikatBledu([] { ss_VnaS(QVariant(QByteArray("x"))); }), QStringLiteral("Błąd konwersji - BIB_SQL  funkcja: ss_VnaS\""));
+    EXPECT_EQ(KomunikatBledu([] { ss_DTnaS(45000); }), QStringLiteral("Błąd konwersji - funkcja: \"ss_DTnaS\""));
+    EXPECT_EQ(KomunikatBledu([] { ss_VnaS(QDate(2024, 1, 31)); }), QStringLiteral("Błąd konwersji - funkcja: \"ss_DTnaS\""));
     for (const char* n : {"A]; DROP TABLE T; --", "", "1A", "A B", "A'"})
-        EXPECT_NE(Blad([n] { ss_Nazwa(QString::fromUtf8(n)); }), QStringLiteral("(brak błędu)")) << n;
+        EXPECT_NE(KomunikatBledu([n] { ss_Nazwa(QString::fromUtf8(n)); }), QStringLiteral("(brak błędu)")) << n;
     UstawTypBazy(BazyMSSQLS);
     EXPECT_EQ(ss_DTnaS(DataZQDate(QDate(2024, 1, 31))), QStringLiteral("CONVERT(DATETIME, '31.01.2024', 104)"));
     EXPECT_EQ(ss_Upper(QStringLiteral("X")), QStringLiteral(" UPPER(X) "));

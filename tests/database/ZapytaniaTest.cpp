@@ -1,6 +1,7 @@
 // The query opener, options, one-shot statements, transactions and the
 // operation error text.
 #include "BazaTymczasowa.h"
+#include "ZestawTestowy.h"
 #include "database/TekstySQL.h"
 #include "database/Zapytania.h"
 #include "framework/core/Bledy.h"
@@ -124,18 +125,16 @@ TEST_F(Zapytania, TransakcjeBezZagniezdzania)
 TEST_F(Zapytania, ZglosBladOperacji)
 {
     ZbiorDanych* q = KreujZapytanie(&wl, QStringLiteral("Place"), b.pol.get(), QString(), nullptr);
-    try {
-        ZglosBladOperacji(q, QStringLiteral("Otwarcie"), std::make_exception_ptr(std::runtime_error("disk I/O error")));
-    } catch (const EMojeBledy& e) {
-        EXPECT_EQ(e.Komunikat(),
-                  QStringLiteral("Błąd bazy danych:  Place\rpodczas operacji:  Otwarcie\r\rdisk I/O error"));
-    }
+    EXPECT_EQ(KomunikatBledu([&] {
+                  ZglosBladOperacji(q, QStringLiteral("Otwarcie"),
+                                    std::make_exception_ptr(std::runtime_error("disk I/O error")));
+              }),
+              QStringLiteral("Błąd bazy danych:  Place\rpodczas operacji:  Otwarcie\r\rdisk I/O error"));
     EXPECT_THROW(ZglosBladOperacji(q, QStringLiteral("x"), std::make_exception_ptr(EPrzerwanie())), EPrzerwanie);
-    try {
-        ZglosBladOperacji(q, QStringLiteral("x"), std::make_exception_ptr(EBladBazy(QStringLiteral("własny"))));
-    } catch (const EBladBazy& e) {
-        EXPECT_EQ(e.Komunikat(), QStringLiteral("własny"));
-    }
+    EXPECT_EQ(KomunikatBledu<EBladBazy>([&] {
+                  ZglosBladOperacji(q, QStringLiteral("x"), std::make_exception_ptr(EBladBazy(QStringLiteral("własny"))));
+              }),
+              QStringLiteral("własny"));
 }
 
 TEST_F(Zapytania, TabeleWPamieci)

@@ -16,15 +16,6 @@ namespace {
 
 TskryptKomunikatow g_skrypt;
 
-int KodDomyslny(const TparDlg& par)
-{
-    static const int kody[6][3] = {{mrOK, mrOK, mrOK},         {mrTak, mrNie, mrNie},
-                                   {mrOK, mrAnuluj, mrAnuluj}, {mrPonow, mrAnuluj, mrAnuluj},
-                                   {mrTak, mrNie, mrAnuluj},   {mrPrzerwij, mrPonow, mrIgnoruj}};
-    const int n = par.pNklaw >= 1 && par.pNklaw <= IleKlawiszy(par.pGrupa) ? par.pNklaw : 1;
-    return kody[static_cast<int>(par.pGrupa)][n - 1];
-}
-
 class ResetSkryptu : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override
     {
@@ -39,7 +30,7 @@ int TskryptKomunikatow::Pokaz(const TparDlg& par, TuchwytOkna)
 {
     pokazane.push_back({par.pIkona, par.pGrupa, par.pNklaw, par.pNagl, par.pInfo});
     if (odpowiedzi.empty())
-        return KodDomyslny(par);
+        return DomyslnaOdpowiedz(par);
     const int w = odpowiedzi.front();
     odpowiedzi.pop_front();
     return w;
