@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <array>
 #include <memory>
 
@@ -154,11 +156,9 @@ QByteArray Koduj(const QString& tekst, int strona, bool podobne, int* niedokladn
     if (strona == KodStrony_UTF8) {
         wynik = tekst.toUtf8();
     } else if (strona == KodStrony_UTF16) {
-        wynik.reserve(tekst.size() * 2);
-        for (const QChar c : tekst) {
-            wynik.append(static_cast<char>(c.unicode() & 0xFF));
-            wynik.append(static_cast<char>(c.unicode() >> 8));
-        }
+        // Code units as they stand, lone surrogates included; no mark.
+        QStringEncoder koder(QStringConverter::Utf16LE, QStringConverter::Flag::Stateless);
+        wynik = koder.encode(tekst);
     } else if (Strona8Bit(strona)) {
         wynik.reserve(tekst.size());
         const int n = static_cast<int>(tekst.size());
@@ -191,16 +191,15 @@ QByteArray Koduj(const QString& tekst, int strona, bool podobne, int* niedokladn
     return wynik;
 }
 
+// Code units as they stand (a mark inside the text is kept: the caller has
+// skipped the leading one); a last odd byte reads as the replacement character.
 QString Utf16(const QByteArray& b, int od, bool bigEndian)
 {
-    QString s;
-    s.reserve((b.size() - od) / 2);
-    for (qsizetype i = od; i + 1 < b.size(); i += 2) {
-        const auto lo = static_cast<unsigned char>(b[bigEndian ? i + 1 : i]);
-        const auto hi = static_cast<unsigned char>(b[bigEndian ? i : i + 1]);
-        s.append(QChar(static_cast<char16_t>(lo | (hi << 8))));
-    }
-    if ((b.size() - od) % 2)
+    QStringDecoder dekoder(bigEndian ? QStringConverter::Utf16BE : QStringConverter::Utf16LE,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    const qsizetype bajtow = b.size() - od;
+    QString s = dekoder.decode(QByteArrayView(b.constData() + od, bajtow - bajtow % 2));
+    if (bajtow % 2)
         s.append(QChar(QChar::ReplacementCharacter));
     return s;
 }
