@@ -2,6 +2,7 @@
 
 #include "framework/core/Bledy.h"
 #include "framework/core/Komunikaty.h"
+#include "framework/core/PlikiTekstowe.h"
 #include "framework/core/StronyKodowe.h"
 #include "framework/core/Zaokraglanie.h"
 

@@ -93,7 +93,7 @@ TEST(OpisPolaczenia, PrzygotowanieSQLite)
               QStringLiteral("CREATE TABLE R (ID INTEGER PRIMARY KEY)"),
               QStringLiteral("CREATE TABLE D (ID INTEGER PRIMARY KEY, IDR INTEGER REFERENCES R(ID), "
                              "K INTEGER CHECK (K > 0))")});
-    EXPECT_EQ(TypBazy(), BazySQLite);
+    EXPECT_EQ(b.pol->NazwaProvidera, ProviderTypu(BazySQLite));
     EXPECT_EQ(b.Wartosc(QStringLiteral("PRAGMA foreign_keys")).toInt(), 1);
     // Foreign keys and CHECK constraints are enforced.
     const QString powiazania =

@@ -38,8 +38,14 @@ TEST_F(Zapytania, KluczZPierwszejKolumnyCalkowitej)
     EXPECT_EQ(q->PolaKlucza(), QStringLiteral("ID"));
     EXPECT_TRUE(q->PoleKlucza()->TylkoDoOdczytu);
     EXPECT_FALSE(q->PoleKlucza()->Wymagane);
-    EXPECT_TRUE(q->PoZapisie != nullptr);
+    EXPECT_TRUE(q->PoZapisie == nullptr); // SQLite returns every key: nothing to re-read
     spec.Pelny_Post(q); // browsing: nothing to post
+    q->Dopisz();
+    q->PoleONazwie(QStringLiteral("NAZWA"))->UstawTekst(QStringLiteral("c"));
+    spec.Pelny_Post(q);
+    EXPECT_FALSE(q->JestEdycja());
+    EXPECT_EQ(q->PoleKlucza()->Calkowita(), 3); // the new key is read back
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT NAZWA FROM T WHERE ID = 3")).toString(), QStringLiteral("c"));
 
     ZbiorDanych* s = KreujZapytanie(&wl, QStringLiteral("Sq"), b.pol.get(), QStringLiteral("SELECT * FROM S"), nullptr);
     OtworzZapytanie(s, TtekstSQL(), QString(), false);

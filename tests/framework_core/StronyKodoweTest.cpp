@@ -1,3 +1,4 @@
+#include "framework/core/PlikiTekstowe.h"
 #include "framework/core/StronyKodowe.h"
 
 #include "ZestawTestowy.h"
