@@ -2,6 +2,6 @@
 # Installs what is missing, builds everything and runs every test through ctest.
 set -euo pipefail
 cd "$(dirname "$0")"
-./tools/przygotuj.sh
+ZV_WERROR=ON ./tools/przygotuj.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "$(nproc)"

@@ -4,14 +4,16 @@ set(ZV_PCH_QT <QString> <QStringList> <QVector> <QList> <QHash> <QMap> <QDate> <
               <QByteArray> <QFile> <QDir> <QFileInfo> <QObject> <vector> <string> <functional>
               <memory> <stdexcept> <cstdint> <cmath>)
 
+# A folder without code yet costs nothing: an interface library that only
+# passes its link list on, so the libraries above it configure unchanged.
 function(zv_biblioteka nazwa folder)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE zrodla CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
   if(NOT zrodla)
-    set(pusty ${CMAKE_BINARY_DIR}/puste/${nazwa}.cpp)
-    file(WRITE ${pusty} "// ${nazwa}: no units yet\nnamespace { [[maybe_unused]] int zv_pusty_${nazwa} = 0; }\n")
-    set(zrodla ${pusty})
+    add_library(zv_${nazwa} INTERFACE)
+    target_link_libraries(zv_${nazwa} INTERFACE ${ARG_LIBS})
+    return()
   endif()
   add_library(zv_${nazwa} STATIC ${zrodla})
   target_include_directories(zv_${nazwa} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
@@ -19,16 +21,23 @@ function(zv_biblioteka nazwa folder)
   target_precompile_headers(zv_${nazwa} PRIVATE ${ZV_PCH_QT})
 endfunction()
 
-# One GoogleTest executable per library, registered with CTest.
-function(zv_testy folder)
+# One GoogleTest executable per library; every test case is its own CTest
+# entry, labelled with the library. KIT names the test kit: zv_testkit_rdzen
+# (no Widgets: linking proves the library headless) or zv_testkit_okna.
+include(GoogleTest)
+function(zv_testy folder kit)
   file(GLOB zrodla CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
   if(NOT zrodla)
     return()
   endif()
   add_executable(test_${folder} ${zrodla})
-  target_link_libraries(test_${folder} PRIVATE zv_${folder} zv_testkit)
+  target_link_libraries(test_${folder} PRIVATE zv_${folder} ${kit})
   target_precompile_headers(test_${folder} PRIVATE ${ZV_PCH_QT} <gtest/gtest.h>
                             ${CMAKE_SOURCE_DIR}/tests/wspolne/ZestawTestowy.h)
-  add_test(NAME ${folder} COMMAND test_${folder})
-  set_tests_properties(${folder} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # Listed when ctest starts, not at every link.
+  gtest_discover_tests(test_${folder}
+                       TEST_PREFIX "${folder}."
+                       DISCOVERY_MODE PRE_TEST
+                       DISCOVERY_TIMEOUT 30
+                       PROPERTIES LABELS ${folder} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

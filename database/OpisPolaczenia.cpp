@@ -71,7 +71,6 @@ void TparamPolaczenia::KonfigurujConn(const TopisPolaczenia& opis, Polaczenie* U
     // An encryption key would be ignored by the engine: refuse rather than store in the clear.
     if (!kopia.Szyfr.isEmpty())
         throw EMojeBledy(QStringLiteral("Błąd opisu połączenia - szyfrowanie bazy nie jest obsługiwane"));
-    UstawTypBazy(kopia.Rodzaj);
     InstalujTlumaczBledowBazy(); // every database passes here before its first error
 
     UC->Rozlacz();

@@ -188,20 +188,14 @@ QString SciezkaBazyFirmy(const QString& nazwa)
     return FolderBazFirm + nazwa + RozszerzenieBazy();
 }
 
-void OtworzBaze(const QString& sciezka, Polaczenie* polaczenie, TopisPolaczenia& opis, const QString& folderBibliotek,
+// The client-library folder served the server engines, which are refused:
+// SQLite needs none.
+void OtworzBaze(const QString& sciezka, Polaczenie* polaczenie, TopisPolaczenia& opis, const QString& /*folderBibliotek*/,
                 TtypBazy rodzaj)
 {
     opis.Czysc();
     opis.Rodzaj = rodzaj;
     opis.PlikBD = sciezka;
-    if (rodzaj == BazyFireBd) {
-        opis.Uzytkow = DomyslnyLoginSerwera.uzytkownik;
-        opis.Haslo = DomyslnyLoginSerwera.haslo;
-        opis.NetBEUI = true;
-        opis.AutoWin = true;
-        opis.LibDLL = folderBibliotek + QStringLiteral("fbclient.dll");
-        opis.Rola.clear();
-    }
     try {
         if (rodzaj != BazyAccess && rodzaj != BazySQLite && rodzaj != BazyFireBd)
             throw EMojeBledy(QStringLiteral("Niedozwolony typ silnika bazy danych"));

@@ -9,8 +9,6 @@
 
 namespace {
 
-TtypBazy g_typ = BazyDBFsql;
-
 bool JestIdentyfikatorem(const QString& n)
 {
     if (n.isEmpty())
@@ -45,12 +43,12 @@ QString BezSpacjiWielkie(const QString& s)
 
 } // namespace
 
-void UstawTypBazy(TtypBazy typ) { g_typ = typ; }
-TtypBazy TypBazy() { return g_typ; }
-
 QString ss_FnaS(double v)
 {
-    if (v == 0 || !std::isfinite(v))
+    // A value that is no number must not reach the statement as "0".
+    if (!std::isfinite(v))
+        throw EMojeBledy(QStringLiteral("Błąd konwersji - funkcja: \"ss_FnaS\""));
+    if (v == 0)
         return QStringLiteral("0");
     // 15 significant digits, written out in full (no exponent).
     char buf[64];
@@ -80,12 +78,8 @@ QString ss_FnaS(double v)
     return QString::fromLatin1(((ujemna ? "-" : "") + wynik).c_str());
 }
 
-QString ss_DTnaS(TDataSeryjna data)
+QString ss_DTnaS(TDataSeryjna)
 {
-    const QDate d = QDateZDaty(data);
-    const QString tekst = d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
-    if (g_typ == BazyMSSQLS && !tekst.isEmpty())
-        return QStringLiteral("CONVERT(DATETIME, '%1', %2)").arg(tekst).arg(104);
     throw EMojeBledy(QStringLiteral("Błąd konwersji - funkcja: \"ss_DTnaS\""));
 }
 
@@ -123,29 +117,14 @@ TtekstSQL ss_VnaS(const QVariant& v)
     }
 }
 
-QString ss_Nazwa(const QString& nazwa, bool cytujSerwer)
+QString ss_Nazwa(const QString& nazwa)
 {
     if (!JestIdentyfikatorem(nazwa))
         throw EMojeBledy(QStringLiteral("Niedozwolona nazwa w poleceniu SQL: \"%1\"").arg(nazwa));
-    switch (g_typ) {
-    case BazyDBFsql:
-        return nazwa;
-    case BazyFireBd:
-        return cytujSerwer ? QLatin1Char('\'') + nazwa + QLatin1Char('\'') : nazwa;
-    default:
-        return QLatin1Char('[') + nazwa + QLatin1Char(']');
-    }
+    return QLatin1Char('[') + nazwa + QLatin1Char(']');
 }
 
-QString ss_Alias(const QString& alias)
-{
-    if (g_typ == BazyDBFsql || g_typ == BazyFireBd) {
-        if (!JestIdentyfikatorem(alias))
-            throw EMojeBledy(QStringLiteral("Niedozwolona nazwa w poleceniu SQL: \"%1\"").arg(alias));
-        return QStringLiteral(" AS ") + alias;
-    }
-    return QStringLiteral(" AS ") + ss_Nazwa(alias, false);
-}
+QString ss_Alias(const QString& alias) { return QStringLiteral(" AS ") + ss_Nazwa(alias); }
 
 QString ss_Spacje(const QString& tekst) { return QLatin1Char(' ') + tekst.trimmed() + QLatin1Char(' '); }
 
@@ -232,17 +211,8 @@ QString ss_Funkcja(const QString& funkcja, const QString& argument)
 
 QString ss_Max(const QString& argument) { return ss_Funkcja(QStringLiteral("MAX"), argument); }
 
-QString ss_Upper(const QString& argument)
-{
-    switch (g_typ) {
-    case BazyAccess:
-        return ss_Funkcja(QStringLiteral("UCASE"), argument);
-    case BazySQLite:
-        return ss_Funkcja(QStringLiteral("UPPERPL"), argument);
-    default:
-        return ss_Funkcja(QStringLiteral("UPPER"), argument);
-    }
-}
+// The Polish upper case registered on every connection.
+QString ss_Upper(const QString& argument) { return ss_Funkcja(QStringLiteral("UPPERPL"), argument); }
 
 QString ss_Lista(const QString& prefiks, const QStringList& teksty, QChar separator, bool zeSpacja)
 {

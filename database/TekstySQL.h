@@ -9,7 +9,10 @@
 // statement: it becomes the placeholder "?" and travels bound in the
 // TtekstSQL (ss_Rowne("NAZWISKO", "O'Brien") is " NAZWISKO = ? " with the
 // value "O'Brien"). Names must be plain identifiers (ss_Nazwa refuses others).
-#include "database/OpisPolaczenia.h"
+//
+// The only dialect is SQLite's, the one engine the program opens: names in
+// brackets, UPPERPL for the Polish upper case, and no date literals (dates
+// are always bound).
 #include "database/dostep/TekstSQL.h"
 #include "framework/core/DataSeryjna.h"
 
@@ -19,14 +22,13 @@
 
 class Pole;
 
-void UstawTypBazy(TtypBazy typ);
-TtypBazy TypBazy();
-
 TtekstSQL ss_VnaS(const QVariant& wartosc);
+// 15 significant digits, no exponent; NaN and infinities are refused.
 QString ss_FnaS(double wartosc);
+// Refused: a date never enters SQL text as a literal.
 QString ss_DTnaS(TDataSeryjna data);
 QString ss_BnaS(bool wartosc);
-QString ss_Nazwa(const QString& nazwa, bool cytujSerwer = false);
+QString ss_Nazwa(const QString& nazwa);
 QString ss_Alias(const QString& alias);
 QString ss_Spacje(const QString& tekst);
 TtekstSQL ss_Nawias(const TtekstSQL& tekst, bool zeSpacjami);

@@ -2,7 +2,9 @@
 
 #include "framework/core/Bledy.h"
 #include "framework/core/Komunikaty.h"
+#include "framework/core/PlikiTekstowe.h"
 #include "framework/core/StronyKodowe.h"
+#include "framework/core/Zaokraglanie.h"
 
 #include <QBuffer>
 #include <QCursor>
@@ -466,7 +468,11 @@ bool ZmienPoleTak(Pole* pole, bool tak, bool tylkoPorownaj)
 
 bool ZmienFloatPola(Pole* pole, double wartosc, bool tylkoPorownaj)
 {
-    if (pole->Liczba() == wartosc && !(pole->JestNull() && wartosc != 0))
+    // Amounts are compared at the grosz: a sum that lands on 802.44999999999993
+    // is the stored 802.45 (less than half a grosz apart), not a change. An
+    // empty field holds 0.
+    const double stara = pole->JestNull() ? 0.0 : pole->Liczba();
+    if (RowneDo0005(stara, wartosc))
         return false;
     if (!tylkoPorownaj)
         pole->UstawLiczbe(wartosc);

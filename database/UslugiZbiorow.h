@@ -85,6 +85,7 @@ void UstawPoleTak(Pole* pole, bool tak);
 // Each returns whether the value differed (exactly) and sets it unless tylkoPorownaj.
 bool ZmienTekstPola(Pole* pole, const QString& tekst, bool tylkoPorownaj);
 bool ZmienPoleTak(Pole* pole, bool tak, bool tylkoPorownaj);
+// Amounts: a change is a difference at the grosz.
 bool ZmienFloatPola(Pole* pole, double wartosc, bool tylkoPorownaj);
 bool ZmienIntPola(Pole* pole, qint64 wartosc, bool tylkoPorownaj);
 

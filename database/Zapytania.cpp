@@ -6,13 +6,7 @@
 #include "database/dostep/Polecenie.h"
 #include "framework/core/Bledy.h"
 
-void TSpecUdac::After_Post(ZbiorDanych*) {}
-
-void TSpecUdac::Pelny_Post(ZbiorDanych* Q)
-{
-    Q->Zatwierdz();
-    After_Post(Q);
-}
+void TSpecUdac::Pelny_Post(ZbiorDanych* Q) { Q->Zatwierdz(); }
 
 bool ZawieraOpcje(const QString& kod, const QString& opcje) { return opcje.contains(kod); }
 
@@ -27,14 +21,12 @@ QString WartoscOpcji(const QString& kod, const QString& opcje)
 }
 
 ZbiorDanych* KreujZapytanie(QObject* wlasciciel, const QString& nazwa, Polaczenie* polaczenie, const TtekstSQL& sql,
-                            TSpecUdac* spec)
+                            TSpecUdac* /*spec*/)
 {
     auto* q = new ZbiorDanych(wlasciciel);
     q->UstawNazwe(nazwa);
     q->UstawBaze(polaczenie);
     q->UstawSQL(sql);
-    if (spec && !spec->FAtrapaRekordu)
-        q->PoZapisie = [spec](ZbiorDanych& z) { spec->After_Post(&z); };
     return q;
 }
 

@@ -10,13 +10,13 @@
 #include <exception>
 #include <vector>
 
-// The after-post record embedded in a data module once per query it owns.
+// The post record embedded in a data module once per query it owns. The
+// engines that numbered a key without returning it needed a re-read after a
+// post; SQLite always returns the key, so no query gets an after-post handler
+// and FAtrapaRekordu changes nothing.
 struct TSpecUdac {
     bool FAtrapaRekordu = false;
-    // Re-reads a key the database numbered but did not return; SQLite always
-    // returns it, so there is nothing to do on the only kind opened here.
-    void After_Post(ZbiorDanych* Q);
-    // Posts (raising on failure), then After_Post.
+    // Posts, raising on failure.
     void Pelny_Post(ZbiorDanych* Q);
 };
 
@@ -26,8 +26,7 @@ struct TSpecUdac {
 bool ZawieraOpcje(const QString& kod, const QString& opcje);
 QString WartoscOpcji(const QString& kod, const QString& opcje);
 
-// A new query owned by wlasciciel, not opened; its after-post event calls
-// spec->After_Post unless spec->FAtrapaRekordu.
+// A new query owned by wlasciciel, not opened.
 ZbiorDanych* KreujZapytanie(QObject* wlasciciel, const QString& nazwa, Polaczenie* polaczenie, const TtekstSQL& sql,
                             TSpecUdac* spec);
 

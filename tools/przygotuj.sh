@@ -30,5 +30,14 @@ fi
 
 BUILD_DIR=${BUILD_DIR:-build}
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
-[ -f "$BUILD_DIR/build.ninja" ] || cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# test.sh (and so CI) sets ZV_WERROR=ON: warnings are errors there. Unset, the
+# build folder keeps what it has (a new one builds without), so run.sh after
+# test.sh recompiles nothing.
+opcje=()
+[ -n "${ZV_WERROR:-}" ] && opcje+=(-DZV_WERROR="$ZV_WERROR")
+if [ -f "$BUILD_DIR/build.ninja" ]; then
+    [ ${#opcje[@]} -eq 0 ] || cmake "$BUILD_DIR" "${opcje[@]}" > /dev/null
+else
+    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${opcje[@]}"
+fi
 cmake --build "$BUILD_DIR" -j "$(nproc)"

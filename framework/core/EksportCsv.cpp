@@ -1,5 +1,6 @@
 #include "framework/core/EksportCsv.h"
 
+#include "framework/core/PlikiTekstowe.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/Daty.h"
 #include "framework/core/Komunikaty.h"

@@ -3,6 +3,7 @@
 #include "framework/core/Bledy.h"
 #include "framework/core/Daty.h"
 #include "framework/core/PorzadekPL.h"
+#include "framework/core/PlikiTekstowe.h"
 #include "framework/core/StronyKodowe.h"
 #include "framework/core/Teksty.h"
 #include "framework/core/Zaokraglanie.h"

@@ -1,5 +1,7 @@
 #include "framework/core/Identyfikatory.h"
 
+#include <QDate>
+
 namespace {
 
 bool SameCyfry(const QString& t)
@@ -21,6 +23,21 @@ QString DwieCyfry(int n)
 }
 
 const QString ZnakNp = QStringLiteral(", np:\r\nspacja na początku, końcu lub w środku|");
+
+// The date coded in the first six digits (the century in the month: +80 for
+// 18xx, +20 for 20xx, +40 for 21xx, +60 for 22xx); invalid when the month
+// code is none of these or the day does not exist (30 February).
+QDate DataZPesel(const QString& numer)
+{
+    const int rr = Cyfra(numer, 0) * 10 + Cyfra(numer, 1);
+    const int mm = Cyfra(numer, 2) * 10 + Cyfra(numer, 3);
+    const int dd = Cyfra(numer, 4) * 10 + Cyfra(numer, 5);
+    static constexpr int stulecia[5] = {1900, 2000, 2100, 2200, 1800};
+    const int grupa = (mm - 1) / 20;
+    if (mm < 1 || mm % 20 < 1 || mm % 20 > 12)
+        return QDate();
+    return QDate(stulecia[grupa] + rr, mm % 20, dd);
+}
 
 } // namespace
 
@@ -67,6 +84,9 @@ bool SprawdzPesel(const QString& numer, int plec, QString& komunikat, TDataSeryj
         return false;
     komunikat = QStringLiteral("Niedozwolony znak w numerze PESEL") + ZnakNp;
     if (!SameCyfry(numer))
+        return false;
+    komunikat = QStringLiteral("Numer PESEL zawiera nieistniejącą datę urodzenia");
+    if (!DataZPesel(numer).isValid())
         return false;
     if (dataUrodzenia != 0) {
         komunikat = QStringLiteral("Numer PESEL niezgodny z datą urodzenia");

@@ -9,11 +9,12 @@
 
 // The scrambled text (a new key from the clock at every call).
 QString KodujTekst(const QString& tekst);
-// The plain text; a damaged or edited text decodes to the empty text, so it
-// grants nothing.
+// The plain text, or the empty text both for a damaged or edited text and for
+// a stored empty one: it cannot tell the two apart. Rights readers use
+// DekodTekstSprawdzony, so that damage is seen and grants nothing.
 QString DekodTekst(const QString& zakodowany);
-// As DekodTekst, telling a damaged text (false) from a stored empty one. An
-// empty stored text is valid and empty.
+// The plain text, telling a damaged or edited text (false, the text empty)
+// from a stored empty one (true, empty).
 bool DekodTekstSprawdzony(const QString& zakodowany, QString& tekst);
 
 // The letter text: the key's pair, then one pair per combined byte. A negative

@@ -19,6 +19,8 @@ QString g_tytul = QStringLiteral("Zorvant");
 
 const QString kKody = QStringLiteral("!X?Y");
 
+} // namespace
+
 int DomyslnaOdpowiedz(const TparDlg& par)
 {
     static const int kody[6][3] = {{mrOK, mrOK, mrOK},       {mrTak, mrNie, mrNie},
@@ -28,8 +30,6 @@ int DomyslnaOdpowiedz(const TparDlg& par)
     const int n = par.pNklaw >= 1 && par.pNklaw <= IleKlawiszy(par.pGrupa) ? par.pNklaw : 1;
     return kody[i][n - 1];
 }
-
-} // namespace
 
 int IleKlawiszy(TGrupy g)
 {

@@ -40,6 +40,10 @@ public:
     virtual void Blad(const QString& naglowek, const QString& tekst) = 0;
 };
 
+// The button code of the default button (position pNklaw, 1 when out of
+// range) of a prepared dialog: the answer when no service is installed.
+int DomyslnaOdpowiedz(const TparDlg& par);
+
 // The installed service; without one, messages go to standard error and
 // questions get their default answer.
 void UstawUslugeKomunikatow(TuslugaKomunikatow* usluga);

@@ -1,11 +1,7 @@
 #include "framework/core/StronyKodowe.h"
 
-#include "framework/core/Bledy.h"
-#include "framework/core/Komunikaty.h"
-#include "framework/core/PlikiPrywatne.h"
-
-#include <QFile>
-#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <array>
 #include <memory>
 
@@ -155,11 +151,9 @@ QByteArray Koduj(const QString& tekst, int strona, bool podobne, int* niedokladn
     if (strona == KodStrony_UTF8) {
         wynik = tekst.toUtf8();
     } else if (strona == KodStrony_UTF16) {
-        wynik.reserve(tekst.size() * 2);
-        for (const QChar c : tekst) {
-            wynik.append(static_cast<char>(c.unicode() & 0xFF));
-            wynik.append(static_cast<char>(c.unicode() >> 8));
-        }
+        // Code units as they stand, lone surrogates included; no mark.
+        QStringEncoder koder(QStringConverter::Utf16LE, QStringConverter::Flag::Stateless);
+        wynik = koder.encode(tekst);
     } else if (Strona8Bit(strona)) {
         wynik.reserve(tekst.size());
         const int n = static_cast<int>(tekst.size());
@@ -192,16 +186,15 @@ QByteArray Koduj(const QString& tekst, int strona, bool podobne, int* niedokladn
     return wynik;
 }
 
+// Code units as they stand (a mark inside the text is kept: the caller has
+// skipped the leading one); a last odd byte reads as the replacement character.
 QString Utf16(const QByteArray& b, int od, bool bigEndian)
 {
-    QString s;
-    s.reserve((b.size() - od) / 2);
-    for (qsizetype i = od; i + 1 < b.size(); i += 2) {
-        const auto lo = static_cast<unsigned char>(b[bigEndian ? i + 1 : i]);
-        const auto hi = static_cast<unsigned char>(b[bigEndian ? i : i + 1]);
-        s.append(QChar(static_cast<char16_t>(lo | (hi << 8))));
-    }
-    if ((b.size() - od) % 2)
+    QStringDecoder dekoder(bigEndian ? QStringConverter::Utf16BE : QStringConverter::Utf16LE,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    const qsizetype bajtow = b.size() - od;
+    QString s = dekoder.decode(QByteArrayView(b.constData() + od, bajtow - bajtow % 2));
+    if (bajtow % 2)
         s.append(QChar(QChar::ReplacementCharacter));
     return s;
 }
@@ -271,21 +264,6 @@ QString ZLiniami(const QStringList& linie)
 }
 
 QString PrzezAnsi(const QString& tekst) { return Dekoduj(Koduj(tekst, KodStrony_1250, true, nullptr), KodStrony_1250); }
-
-QByteArray CzytajBajty(const QString& plik)
-{
-    QFile f(plik);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EMojeBledy(QStringLiteral("Nie można otworzyć pliku \"%1\" (%2).").arg(plik, f.errorString()));
-    QByteArray b = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw EMojeBledy(QStringLiteral("Błąd odczytu pliku \"%1\" (%2).").arg(plik, f.errorString()));
-    return b;
-}
-
-// Whole or not at all: the old file stays when anything fails.
-// Text files may carry personal data: owner-only, never through a link.
-void ZapiszBajty(const QString& plik, const QByteArray& bajty) { ZapiszPlikPrywatny(plik, bajty); }
 
 // Text of file bytes by their byte-order mark, ANSI without one.
 QString TekstWedlugBOM(const QByteArray& b)
@@ -385,48 +363,6 @@ QString LiteryStronyKodowej(int strona, bool wszystkie)
     return s;
 }
 
-bool CzytajPlikTekst(const QString& plik, QString& tekst)
-{
-    try {
-        tekst = Dekoduj(CzytajBajty(plik), KodStrony_1250);
-        return true;
-    } catch (const std::exception& e) {
-        PokazWyjatek(e);
-        return false;
-    }
-}
-
-bool ZapiszPlikTekst(const QString& tekst, const QString& plik)
-{
-    int zastapione = 0;
-    return ZapiszPlikTekst(tekst, plik, zastapione);
-}
-
-bool ZapiszPlikTekst(const QString& tekst, const QString& plik, int& zastapione)
-{
-    zastapione = 0;
-    try {
-        ZapiszBajty(plik, Koduj(tekst, KodStrony_1250, false, &zastapione));
-        return true;
-    } catch (const std::exception& e) {
-        PokazWyjatek(e);
-        return false;
-    }
-}
-
-bool CzytajListe(const QString& plik, QStringList& lista, bool przezTekst)
-{
-    lista.clear();
-    try {
-        const QByteArray b = CzytajBajty(plik);
-        lista = NaLinie(przezTekst ? Dekoduj(b, KodStrony_1250) : TekstWedlugBOM(b));
-        return true;
-    } catch (const std::exception& e) {
-        PokazWyjatek(e);
-        return false;
-    }
-}
-
 QString ListaNaTekst(const QStringList& lista, bool zwykly)
 {
     const QString s = ZLiniami(lista);
@@ -438,46 +374,26 @@ void TekstNaListe(const QString& tekst, QStringList& lista, bool zwykly)
     lista = NaLinie(zwykly ? tekst : PrzezAnsi(tekst));
 }
 
-bool CzytajPlikKod(const QString& plik, QStringList& linie, TKodTekstu kod)
+QByteArray KodujBezZamiennikow(const QString& tekst, int strona, int& zastapione)
 {
-    linie.clear();
-    try {
-        const QByteArray b = CzytajBajty(plik);
-        QString tekst;
-        if (kod == kot_AUTO) {
-            tekst = TekstWedlugBOM(b);
-        } else {
-            // A mark that matches the named encoding is not part of the text.
-            int dl = 0;
-            const TznacznikBOM bom = WykryjBOM(b, &dl);
-            const bool pasuje = (kod == Kot_UTF8 && bom == TznacznikBOM::utf8) ||
-                                (kod == kot_UNICODE && bom == TznacznikBOM::utf16LE);
-            tekst = Dekoduj(b, StronaKodu(kod), pasuje ? dl : 0);
-        }
-        linie = NaLinie(tekst);
-        return true;
-    } catch (const std::exception& e) {
-        PokazWyjatek(e);
-        return false;
-    }
+    return Koduj(tekst, strona, false, &zastapione);
 }
 
-bool ZapiszPlikKod(const QString& tekst, const QString& plik, TKodTekstu kod, bool zBOM)
+QString TekstZBajtowPliku(const QByteArray& b, TKodTekstu kod)
 {
-    int zastapione = 0;
-    return ZapiszPlikKod(tekst, plik, kod, zBOM, zastapione);
+    if (kod == kot_AUTO)
+        return TekstWedlugBOM(b);
+    // A mark that matches the named encoding is not part of the text.
+    int dl = 0;
+    const TznacznikBOM bom = WykryjBOM(b, &dl);
+    const bool pasuje = (kod == Kot_UTF8 && bom == TznacznikBOM::utf8) ||
+                        (kod == kot_UNICODE && bom == TznacznikBOM::utf16LE);
+    return Dekoduj(b, StronaKodu(kod), pasuje ? dl : 0);
 }
 
-bool ZapiszPlikKod(const QString& tekst, const QString& plik, TKodTekstu kod, bool zBOM, int& zastapione)
+QByteArray BajtyPlikuTekstowego(const QString& tekst, TKodTekstu kod, bool zBOM, int& zastapione)
 {
-    zastapione = 0;
-    try {
-        QByteArray b = zBOM ? ZnacznikBOM(kod) : QByteArray();
-        b += Koduj(ZLiniami(NaLinie(tekst)), StronaKodu(kod), false, &zastapione);
-        ZapiszBajty(plik, b);
-        return true;
-    } catch (const std::exception& e) {
-        PokazWyjatek(e);
-        return false;
-    }
+    QByteArray b = zBOM ? ZnacznikBOM(kod) : QByteArray();
+    b += Koduj(ZLiniami(NaLinie(tekst)), StronaKodu(kod), false, &zastapione);
+    return b;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Every code-page conversion of the program: Windows-1250 (the "ANSI" page on
 // every machine), DOS Latin-2 (852), US-ASCII (20127), UTF-8 and UTF-16LE,
-// byte-order marks, and text files and string lists in those encodings.
-// Bytes of a code page are held as QByteArray and reach files unchanged.
+// byte-order marks, and the contents of text files and string lists in those
+// encodings. Bytes of a code page are held as QByteArray and reach files
+// unchanged. Nothing here shows a message.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -49,21 +50,17 @@ QString DekodujZeStrony(const QByteArray& bajty, int strona);
 // letters. For 1250 always the fixed list of the letter test.
 QString LiteryStronyKodowej(int strona, bool wszystkie = false);
 
-// Text files. Failures are shown (PokazWyjatek) and give false.
-bool CzytajPlikTekst(const QString& plik, QString& tekst);
-// Written in the ANSI page; a character it lacks becomes "?".
-bool ZapiszPlikTekst(const QString& tekst, const QString& plik);
-// The same, reporting how many characters became "?".
-bool ZapiszPlikTekst(const QString& tekst, const QString& plik, int& zastapione);
-// przezTekst: read as ANSI text and split into lines; otherwise a UTF-8 or
-// UTF-16 byte-order mark decides and ANSI is the rest.
-bool CzytajListe(const QString& plik, QStringList& lista, bool przezTekst);
 // Lines joined, each ended by CR LF; unless zwykly, through the ANSI page.
 QString ListaNaTekst(const QStringList& lista, bool zwykly);
 void TekstNaListe(const QString& tekst, QStringList& lista, bool zwykly);
-// kot_AUTO: the byte-order mark decides, else ANSI.
-bool CzytajPlikKod(const QString& plik, QStringList& linie, TKodTekstu kod);
-// Lines ended by CR LF; kot_AUTO writes ANSI; the mark only for UTF-8/16.
-// Characters the encoding lacks (ANSI, ASCII) become "?".
-bool ZapiszPlikKod(const QString& tekst, const QString& plik, TKodTekstu kod, bool zBOM);
-bool ZapiszPlikKod(const QString& tekst, const QString& plik, TKodTekstu kod, bool zBOM, int& zastapione);
+
+// Text-file contents, with no file (the files themselves: PlikiTekstowe.h).
+// The bytes of a page without best fit: a character the page lacks becomes
+// "?", counted in zastapione.
+QByteArray KodujBezZamiennikow(const QString& tekst, int strona, int& zastapione);
+// The text of a file's bytes. kot_AUTO: the byte-order mark decides, else
+// ANSI; a named encoding drops only its own mark.
+QString TekstZBajtowPliku(const QByteArray& bajty, TKodTekstu kod);
+// Lines ended by CR LF; kot_AUTO is ANSI; the mark (when zBOM) only for
+// UTF-8/16. Characters the encoding lacks (ANSI, ASCII) become "?", counted.
+QByteArray BajtyPlikuTekstowego(const QString& tekst, TKodTekstu kod, bool zBOM, int& zastapione);

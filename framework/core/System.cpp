@@ -289,7 +289,8 @@ bool UsunPlikiShell(const QString& sciezka, bool potwierdz, bool tylkoPliki, boo
         return true;
     if (potwierdz) {
         const QString tekst = doKosza ? QStringLiteral("?Przenieść do kosza:|") : QStringLiteral("?Usunąć:|");
-        if (!PytanieTakNie(tekst + sciezka + QStringLiteral(" ?"), mrNie))
+        // "Nie" is the default button: an unanswered question deletes nothing.
+        if (!PytanieTakNie(tekst + sciezka + QStringLiteral(" ?"), 2))
             return false;
     }
     bool ok = true;

@@ -1,5 +1,6 @@
 #include "framework/core/VirIni.h"
 
+#include "framework/core/PlikiTekstowe.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/Daty.h"
 #include "framework/core/FormatyPL.h"

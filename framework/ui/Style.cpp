@@ -281,8 +281,13 @@ bool ZmienStylVcl(int wiersz, int tryb, QString& blad)
     InicjujStylAplikacji(false);
     if (StylVclAktywny && AktualnyStylAplikacji == opis.stylAp)
         return true;
+    // The change did not hold: the look in force before comes back (the
+    // program's style it had, or the plain look).
+    g_nazwaStylu = poprzedni;
+    if (!poprzedni.isEmpty())
+        ZastosujWyglad(ZnajdzStylVcl(poprzedni).stylAp);
+    InicjujStylAplikacji(false);
     blad = QString::fromUtf8("XBłąd 2") + QString::fromUtf8(" ładowania stylu graficznego: ") + opis.sopis;
-    Q_UNUSED(poprzedni);
     return false;
 }
 

@@ -2,6 +2,7 @@
 // joined query, change notifications, the move-posts rule, locate, sort,
 // filter, calculated and lookup fields, bookmarks, transactions.
 #include "BazaTymczasowa.h"
+#include "ZestawTestowy.h"
 #include "database/TekstySQL.h"
 #include "database/UslugiZbiorow.h"
 #include "database/Zapytania.h"
@@ -285,12 +286,7 @@ TEST_F(Dostep, WymaganePole)
     q->PoleONazwie(QStringLiteral("NAZWISKO"))->Wymagane = true;
     q->Dopisz();
     q->PoleONazwie(QStringLiteral("NAZWISKO"))->UstawTekst(QString());
-    try {
-        q->Zatwierdz();
-        FAIL();
-    } catch (const EMojeBledy& e) {
-        EXPECT_EQ(e.Komunikat(), QStringLiteral("Pole \"NAZWISKO\" musi mieć wartość"));
-    }
+    EXPECT_EQ(KomunikatBledu([&] { q->Zatwierdz(); }), QStringLiteral("Pole \"NAZWISKO\" musi mieć wartość"));
     EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT count(*) FROM TBL_KADRY")).toInt(), 6);
 }
 

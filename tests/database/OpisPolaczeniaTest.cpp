@@ -1,5 +1,6 @@
 // Connection description, set-up, pragmas, the Polish collation and UPPERPL.
 #include "BazaTymczasowa.h"
+#include "ZestawTestowy.h"
 #include "database/TekstySQL.h"
 #include "database/Zapytania.h"
 #include "framework/core/Bledy.h"
@@ -7,21 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <sys/stat.h>
-
-namespace {
-
-QString KomunikatKonfiguracji(TopisPolaczenia opis, Polaczenie* pol)
-{
-    try {
-        TparamPolaczenia par;
-        par.KonfigurujConn(opis, pol);
-    } catch (const EMojeBledy& e) {
-        return e.Komunikat();
-    }
-    return QString();
-}
-
-} // namespace
 
 TEST(OpisPolaczenia, OdmowyOpisuIKonfiguracji)
 {
@@ -46,7 +32,9 @@ TEST(OpisPolaczenia, OdmowyOpisuIKonfiguracji)
         TopisPolaczenia opis;
         opis.Rodzaj = p.rodzaj;
         opis.PlikBD = p.plik;
-        EXPECT_EQ(KomunikatKonfiguracji(opis, p.zPolaczeniem ? &pol : nullptr), p.komunikat) << p.rodzaj;
+        EXPECT_EQ(KomunikatBledu([&] { TparamPolaczenia().KonfigurujConn(opis, p.zPolaczeniem ? &pol : nullptr); }),
+                  p.komunikat)
+            << p.rodzaj;
     }
     EXPECT_FALSE(pol.Polaczone());
 }
@@ -72,12 +60,8 @@ TEST(OpisPolaczenia, RodzajeIProviderzy)
     EXPECT_EQ(TypZProvidera(QStringLiteral("sqlite")), BazySQLite);
     EXPECT_EQ(RozszerzenieTypu(BazyFireBd), QStringLiteral(".fdb"));
     EXPECT_EQ(RozszerzenieTypu(BazySQLite), QStringLiteral(".sqlite"));
-    try {
-        TypZProvidera(QStringLiteral("Oracle"));
-        FAIL();
-    } catch (const EMojeBledy& e) {
-        EXPECT_EQ(e.Komunikat(), QStringLiteral("Nieznany provider obiektu \"TUniConnection\""));
-    }
+    EXPECT_EQ(KomunikatBledu([] { TypZProvidera(QStringLiteral("Oracle")); }),
+              QStringLiteral("Nieznany provider obiektu \"TUniConnection\""));
 }
 
 TEST(OpisPolaczenia, BrakujacyPlikToBladAUtworzonyMaPrawaWlasciciela)
@@ -109,22 +93,17 @@ TEST(OpisPolaczenia, PrzygotowanieSQLite)
               QStringLiteral("CREATE TABLE R (ID INTEGER PRIMARY KEY)"),
               QStringLiteral("CREATE TABLE D (ID INTEGER PRIMARY KEY, IDR INTEGER REFERENCES R(ID), "
                              "K INTEGER CHECK (K > 0))")});
-    EXPECT_EQ(TypBazy(), BazySQLite);
+    EXPECT_EQ(b.pol->NazwaProvidera, ProviderTypu(BazySQLite));
     EXPECT_EQ(b.Wartosc(QStringLiteral("PRAGMA foreign_keys")).toInt(), 1);
     // Foreign keys and CHECK constraints are enforced.
-    try {
-        b.pol->Wykonaj(QStringLiteral("INSERT INTO D (IDR, K) VALUES (5, 1)"));
-        FAIL();
-    } catch (const EBladBazy& e) {
-        EXPECT_TRUE(e.Komunikat().startsWith(QStringLiteral("Naruszenie powiązań danych"))) << e.what();
-    }
+    const QString powiazania =
+        KomunikatBledu<EBladBazy>([&] { b.pol->Wykonaj(QStringLiteral("INSERT INTO D (IDR, K) VALUES (5, 1)")); });
+    EXPECT_TRUE(powiazania.startsWith(QStringLiteral("Naruszenie powiązań danych"))) << powiazania.toStdString();
     b.pol->Wykonaj(QStringLiteral("INSERT INTO R (ID) VALUES (5)"));
-    try {
-        b.pol->Wykonaj(QStringLiteral("INSERT INTO D (IDR, K) VALUES (5, 0)"));
-        FAIL();
-    } catch (const EBladBazy& e) {
-        EXPECT_TRUE(e.Komunikat().startsWith(QStringLiteral("Wartość nie spełnia warunku poprawności tabeli."))) << e.what();
-    }
+    const QString warunek =
+        KomunikatBledu<EBladBazy>([&] { b.pol->Wykonaj(QStringLiteral("INSERT INTO D (IDR, K) VALUES (5, 0)")); });
+    EXPECT_TRUE(warunek.startsWith(QStringLiteral("Wartość nie spełnia warunku poprawności tabeli.")))
+        << warunek.toStdString();
     b.pol->Wykonaj(QStringLiteral("INSERT INTO D (IDR, K) VALUES (5, 1)"));
 
     for (const char* n : {"Marek", "Łukasz", "Ćwik", "Lucyna", "Cybulski", "kowalski"})

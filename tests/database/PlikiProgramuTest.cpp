@@ -1,5 +1,6 @@
 // Program and data folders, first start, firm databases and their names.
 #include "PlikiProgramuTest.h"
+#include "ZestawTestowy.h"
 
 #include "database/Zasiew.h"
 #include "database/dostep/RowsetXml.h"
@@ -107,12 +108,8 @@ TEST_F(PlikiProgramu, NazwaFirmySprawdzanaZanimStanieSiePlikiem)
         EXPECT_TRUE(NazwaFirmyPoprawna(n)) << n.toStdString();
 
     // The technical database cannot be reached as a "firm".
-    try {
-        OtworzBazeFirmy("../BAZY/BazaTechn");
-        FAIL();
-    } catch (const EMojeBledy& e) {
-        EXPECT_TRUE(e.Komunikat().contains("Niepoprawna nazwa firmy")) << e.what();
-    }
+    const QString nazwa = KomunikatBledu([] { OtworzBazeFirmy("../BAZY/BazaTechn"); });
+    EXPECT_TRUE(nazwa.contains("Niepoprawna nazwa firmy")) << nazwa.toStdString();
     EXPECT_FALSE(PolaczenieFirmy->Polaczone());
     EXPECT_TRUE(NazwaFirmy.isEmpty());
 }
@@ -316,14 +313,9 @@ TEST_F(PlikiProgramu, EksportTylkoPozaFolderamiProgramuIDanych)
 {
     OtworzBazeTechnWProgramie();
     const QString prg = katalog.path();
-    for (const QString& f : QStringList{prg, prg + "/", prg + "/ROBOCZY", prg + "/FIRMY/../BAZY", prg + "/nowy/podfolder"}) {
-        try {
-            SprawdzKatalogPozaProgramem(f);
-            ADD_FAILURE() << f.toStdString();
-        } catch (const EMojeBledy& e) {
-            EXPECT_EQ(e.Komunikat(), "Katalog nie może być podkatalogiem programu.");
-        }
-    }
+    for (const QString& f : QStringList{prg, prg + "/", prg + "/ROBOCZY", prg + "/FIRMY/../BAZY", prg + "/nowy/podfolder"})
+        EXPECT_EQ(KomunikatBledu([&] { SprawdzKatalogPozaProgramem(f); }), "Katalog nie może być podkatalogiem programu.")
+            << f.toStdString();
     // A sibling whose name only begins like the program folder is outside it.
     EXPECT_NO_THROW(SprawdzKatalogPozaProgramem(prg + "2"));
     EXPECT_NO_THROW(SprawdzKatalogPozaProgramem(prg + "/../inny"));

@@ -2,6 +2,7 @@
 // (NULLs, Polish letters, CR LF, blobs, floats, dates), and a file that does
 // not fit the table, or that carries a DTD, is refused before anything changes.
 #include "PlikiProgramuTest.h"
+#include "ZestawTestowy.h"
 #include "database/Schematy.h"
 #include "database/UslugiZbiorow.h"
 #include "database/Zapytania.h"
@@ -163,13 +164,9 @@ TEST_F(RowsetXmlTest, BrakujacaKolumnaOdrzuconaZanimCokolwiekSieZmieni)
     for (const auto& w : Wiersze())
         cel.DodajWierszDanych(w);
     cel.Otworz();
-    try {
-        WczytajRowsetXml(cel, Plik());
-        FAIL();
-    } catch (const EMojeBledy& e) {
-        // The first of the table's fields that the file lacks.
-        EXPECT_TRUE(e.Komunikat().contains("brak kolumny \"SYMBOL\"")) << e.what();
-    }
+    // The first of the table's fields that the file lacks.
+    const QString brak = KomunikatBledu([&] { WczytajRowsetXml(cel, Plik()); });
+    EXPECT_TRUE(brak.contains("brak kolumny \"SYMBOL\"")) << brak.toStdString();
     TabelaPamieci wzor;
     Wypelnij(wzor);
     PorownajTabele(wzor, cel);

@@ -3,6 +3,7 @@
 // refuse what would leave payments without their person, flags are never
 // NULL, texts are never cut.
 #include "PlikiProgramuTest.h"
+#include "ZestawTestowy.h"
 
 #include "database/Schematy.h"
 #include "database/Zapytania.h"
@@ -181,12 +182,9 @@ TEST_F(Schematy, ZaDlugiTekstOdrzuconyNieObciety)
     const QString pelne(250, QChar(u'Ł'));
     f.Wykonaj(TtekstSQL("UPDATE TBL_FIRMA SET UPRAWNIENI = ") + TtekstSQL::Wartosc(pelne));
     EXPECT_EQ(f.Wartosc(TtekstSQL("SELECT UPRAWNIENI FROM TBL_FIRMA")).toString(), pelne);
-    try {
-        f.Wykonaj(TtekstSQL("UPDATE TBL_FIRMA SET UPRAWNIENI = ") + TtekstSQL::Wartosc(QString(pelne + "x")));
-        FAIL();
-    } catch (const EBladBazy& e) {
-        EXPECT_TRUE(e.Komunikat().contains("Za długi tekst w kolumnie UPRAWNIENI")) << e.what();
-    }
+    const QString zaDlugi = KomunikatBledu<EBladBazy>(
+        [&] { f.Wykonaj(TtekstSQL("UPDATE TBL_FIRMA SET UPRAWNIENI = ") + TtekstSQL::Wartosc(QString(pelne + "x"))); });
+    EXPECT_TRUE(zaDlugi.contains("Za długi tekst w kolumnie UPRAWNIENI")) << zaDlugi.toStdString();
     EXPECT_EQ(f.Wartosc(TtekstSQL("SELECT UPRAWNIENI FROM TBL_FIRMA")).toString(), pelne);
     // Characters are counted, not bytes: 30 Polish letters fit a surname of 30.
     f.Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO) VALUES (") + TtekstSQL::Wartosc(QString(30, QChar(u'Ż'))) + ")");

@@ -2,32 +2,15 @@
 #include "database/TekstySQL.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/HakBledowBazy.h"
+#include "ZestawTestowy.h"
 
 #include <gtest/gtest.h>
 
-namespace {
-
-struct TypSQLite {
-    TtypBazy poprzedni = TypBazy();
-    TypSQLite() { UstawTypBazy(BazySQLite); }
-    ~TypSQLite() { UstawTypBazy(poprzedni); }
-};
-
-QString Blad(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EMojeBledy& e) {
-        return e.Komunikat();
-    }
-    return QStringLiteral("(brak błędu)");
-}
-
-} // namespace
+#include <cmath>
+#include <limits>
 
 TEST(TekstySQL, DokladneTeksty)
 {
-    TypSQLite t;
     struct Przypadek {
         QString wynik, oczekiwany;
     };
@@ -77,7 +60,6 @@ TEST(TekstySQL, DokladneTeksty)
 
 TEST(TekstySQL, TekstyWiazaneNigdyWklejane)
 {
-    TypSQLite t;
     const QString zly = QStringLiteral("O'Brien'; DROP TABLE T; --");
     const TtekstSQL w = ss_Rowne(QStringLiteral("NAZWISKO"), zly);
     EXPECT_EQ(w.Tekst(), QStringLiteral(" NAZWISKO = ? "));
@@ -92,21 +74,23 @@ TEST(TekstySQL, TekstyWiazaneNigdyWklejane)
 
 TEST(TekstySQL, Odmowy)
 {
-    TypSQLite t;
-    EXPECT_EQ(Blad([] { ss_VnaS(QVariant()); }), QStringLiteral("Błąd konwersji - BIB_SQL  funkcja: ss_VnaS\""));
-    EXPECT_EQ(Blad([] { ss_VnaS(QVariant(QByteArray("x"))); }), QStringLiteral("Błąd konwersji - BIB_SQL  funkcja: ss_VnaS\""));
-    EXPECT_EQ(Blad([] { ss_DTnaS(45000); }), QStringLiteral("Błąd konwersji - funkcja: \"ss_DTnaS\""));
-    EXPECT_EQ(Blad([] { ss_VnaS(QDate(2024, 1, 31)); }), QStringLiteral("Błąd konwersji - funkcja: \"ss_DTnaS\""));
+    EXPECT_EQ(KomunikatBledu([] { ss_VnaS(QVariant()); }), QStringLiteral("Błąd konwersji - BIB_SQL  funkcja: ss_VnaS\""));
+    EXPECT_EQ(KomunikatBledu([] { ss_VnaS(QVariant(QByteArray("x"))); }), QStringLiteral("Błąd konwersji - BIB_SQL  funkcja: ss_VnaS\""));
+    EXPECT_EQ(KomunikatBledu([] { ss_DTnaS(45000); }), QStringLiteral("Błąd konwersji - funkcja: \"ss_DTnaS\""));
+    EXPECT_EQ(KomunikatBledu([] { ss_VnaS(QDate(2024, 1, 31)); }), QStringLiteral("Błąd konwersji - funkcja: \"ss_DTnaS\""));
     for (const char* n : {"A]; DROP TABLE T; --", "", "1A", "A B", "A'"})
-        EXPECT_NE(Blad([n] { ss_Nazwa(QString::fromUtf8(n)); }), QStringLiteral("(brak błędu)")) << n;
-    UstawTypBazy(BazyMSSQLS);
-    EXPECT_EQ(ss_DTnaS(DataZQDate(QDate(2024, 1, 31))), QStringLiteral("CONVERT(DATETIME, '31.01.2024', 104)"));
-    EXPECT_EQ(ss_Upper(QStringLiteral("X")), QStringLiteral(" UPPER(X) "));
-    UstawTypBazy(BazyAccess);
-    EXPECT_EQ(ss_Upper(QStringLiteral("X")), QStringLiteral(" UCASE(X) "));
-    UstawTypBazy(BazyFireBd);
-    EXPECT_EQ(ss_Nazwa(QStringLiteral("X"), true), QStringLiteral("'X'"));
-    EXPECT_EQ(ss_Nazwa(QStringLiteral("X"), false), QStringLiteral("X"));
+        EXPECT_NE(KomunikatBledu([n] { ss_Nazwa(QString::fromUtf8(n)); }), QStringLiteral("(brak błędu)")) << n;
+    for (const char* n : {"A B", ""})
+        EXPECT_NE(KomunikatBledu([n] { ss_Alias(QString::fromUtf8(n)); }), QStringLiteral("(brak błędu)")) << n;
+    // A value that is no number never becomes "0" in the statement.
+    const double nieLiczby[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity()};
+    for (double v : nieLiczby) {
+        EXPECT_EQ(KomunikatBledu([v] { ss_FnaS(v); }), QStringLiteral("Błąd konwersji - funkcja: \"ss_FnaS\"")) << v;
+        EXPECT_EQ(KomunikatBledu([v] { ss_Rowne(QStringLiteral("KWOTA"), v); }),
+                  QStringLiteral("Błąd konwersji - funkcja: \"ss_FnaS\""))
+            << v;
+    }
 }
 
 TEST(TekstySQL, TlumaczenieBledow)

@@ -8,6 +8,7 @@
 #include "framework/core/Bledy.h"
 
 #include <QBuffer>
+#include <functional>
 #include <QImage>
 
 namespace {
@@ -188,12 +189,35 @@ TEST_F(Uslugi, ZnacznikiIKlucz)
     t->Pierwszy();
     EXPECT_TRUE(SkoczDoZnacznikaDSok(t, z));
     EXPECT_EQ(t->NrRekordu(), 2);
-    try {
-        IDRekordu(t);
-        FAIL();
-    } catch (const EMojeBledy& e) {
-        EXPECT_EQ(e.Komunikat(), QStringLiteral("Pierwsze pole nie jest typu \"TIntegerField\" !"));
-    }
+    EXPECT_EQ(KomunikatBledu([&] { IDRekordu(t); }), QStringLiteral("Pierwsze pole nie jest typu \"TIntegerField\" !"));
+}
+
+// A sum that lands a hair below the stored amount is the same amount: no
+// change is reported and nothing is written.
+TEST_F(Uslugi, ZmianaKwotyLiczonaDoGrosza)
+{
+    q->Edytuj();
+    kwota->UstawLiczbe(802.45);
+    int zmian = 0;
+    kwota->PoZmianie = [&](Pole&) { ++zmian; };
+    struct Przypadek {
+        double wartosc;
+        bool zmiana;
+    };
+    const Przypadek przypadki[] = {
+        {802.44999999999993, false}, {802.45, false}, {0.1 + 0.2 + 802.15, false},
+        {802.46, true},              {802.44, true},  {-802.45, true},
+    };
+    for (const Przypadek& p : przypadki)
+        EXPECT_EQ(ZmienFloatPola(kwota, p.wartosc, true), p.zmiana) << p.wartosc;
+    EXPECT_EQ(zmian, 0);
+    EXPECT_FALSE(ZmienFloatPola(kwota, 802.44999999999993, false));
+    EXPECT_EQ(kwota->Liczba(), 802.45);
+    EXPECT_EQ(zmian, 0);
+    EXPECT_TRUE(ZmienFloatPola(kwota, 802.46, false));
+    EXPECT_EQ(kwota->Liczba(), 802.46);
+    EXPECT_EQ(zmian, 1);
+    q->Anuluj();
 }
 
 // Reopening drops the edit buffer: a changed row is posted first, as a move
@@ -246,21 +270,26 @@ TEST_F(Uslugi, Lokalizacje)
     EXPECT_TRUE(LocateEXPole(q, nazwisko, QStringLiteral("Nowak"), 0, false));
     EXPECT_FALSE(LocateEX(q, QStringLiteral("NAZWISKO"), QStringLiteral("nowak"), 0, false));
     EXPECT_TRUE(LokalizujTekst(q, nazwisko, QStringLiteral("NOWAK"), false));
-    try {
-        LokalizujPole(q, nullptr, 1, false, true);
-        FAIL();
-    } catch (const EMojeBledy& e) {
-        EXPECT_TRUE(e.Komunikat().startsWith(
-            QStringLiteral("Błąd bazy danych:  \"OSOBY\"\rpodczas operacji:  \"Lokalizuj\"\rNie określono pola\r")));
-    }
     ZbiorDanych inny;
     inny.UstawNazwe(QStringLiteral("Inny"));
     Pole* obce = inny.DodajPole(QStringLiteral("X"), TtypPola::WideString);
-    try {
-        LokalizujTekst(q, obce, QStringLiteral("a"), false);
-        FAIL();
-    } catch (const EMojeBledy& e) {
-        EXPECT_EQ(e.Komunikat(), QStringLiteral("Pole  \"InnyX\"  - nie należy do zbioru danych"));
+    struct Odmowa {
+        std::function<void()> wywolanie;
+        QString komunikat;
+        bool calyTekst; // else the message begins with it
+    };
+    const Odmowa odmowy[] = {
+        {[&] { LokalizujPole(q, nullptr, 1, false, true); },
+         QStringLiteral("Błąd bazy danych:  \"OSOBY\"\rpodczas operacji:  \"Lokalizuj\"\rNie określono pola\r"), false},
+        {[&] { LokalizujTekst(q, obce, QStringLiteral("a"), false); },
+         QStringLiteral("Pole  \"InnyX\"  - nie należy do zbioru danych"), true},
+    };
+    for (const Odmowa& o : odmowy) {
+        const QString komunikat = KomunikatBledu(o.wywolanie);
+        if (o.calyTekst)
+            EXPECT_EQ(komunikat, o.komunikat);
+        else
+            EXPECT_TRUE(komunikat.startsWith(o.komunikat)) << komunikat.toStdString();
     }
     EXPECT_THROW(Lokalizuj(q, QStringLiteral("NIE_MA"), 1, false, true), EMojeBledy);
 }
@@ -386,12 +415,8 @@ TEST(UslugiGenerator, GraniceWartosciIntEX)
     t.Dopisz();
     msc->UstawCalkowita(12);
     bez->UstawLiczbe(-1e9); // both limits 0: no limit
-    try {
-        msc->UstawCalkowita(13);
-        FAIL();
-    } catch (const EMojeBledy& e) {
-        EXPECT_EQ(e.Komunikat(), QStringLiteral("Wartość 13 pola \"Miesiąc\" jest poza zakresem od 1 do 12"));
-    }
+    EXPECT_EQ(KomunikatBledu([&] { msc->UstawCalkowita(13); }),
+              QStringLiteral("Wartość 13 pola \"Miesiąc\" jest poza zakresem od 1 do 12"));
     EXPECT_EQ(msc->Calkowita(), 12);
     t.Zatwierdz();
     EXPECT_EQ(t.LiczbaRekordow(), 2);

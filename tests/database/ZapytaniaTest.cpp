@@ -1,6 +1,7 @@
 // The query opener, options, one-shot statements, transactions and the
 // operation error text.
 #include "BazaTymczasowa.h"
+#include "ZestawTestowy.h"
 #include "database/TekstySQL.h"
 #include "database/Zapytania.h"
 #include "framework/core/Bledy.h"
@@ -37,8 +38,14 @@ TEST_F(Zapytania, KluczZPierwszejKolumnyCalkowitej)
     EXPECT_EQ(q->PolaKlucza(), QStringLiteral("ID"));
     EXPECT_TRUE(q->PoleKlucza()->TylkoDoOdczytu);
     EXPECT_FALSE(q->PoleKlucza()->Wymagane);
-    EXPECT_TRUE(q->PoZapisie != nullptr);
+    EXPECT_TRUE(q->PoZapisie == nullptr); // SQLite returns every key: nothing to re-read
     spec.Pelny_Post(q); // browsing: nothing to post
+    q->Dopisz();
+    q->PoleONazwie(QStringLiteral("NAZWA"))->UstawTekst(QStringLiteral("c"));
+    spec.Pelny_Post(q);
+    EXPECT_FALSE(q->JestEdycja());
+    EXPECT_EQ(q->PoleKlucza()->Calkowita(), 3); // the new key is read back
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT NAZWA FROM T WHERE ID = 3")).toString(), QStringLiteral("c"));
 
     ZbiorDanych* s = KreujZapytanie(&wl, QStringLiteral("Sq"), b.pol.get(), QStringLiteral("SELECT * FROM S"), nullptr);
     OtworzZapytanie(s, TtekstSQL(), QString(), false);
@@ -124,18 +131,16 @@ TEST_F(Zapytania, TransakcjeBezZagniezdzania)
 TEST_F(Zapytania, ZglosBladOperacji)
 {
     ZbiorDanych* q = KreujZapytanie(&wl, QStringLiteral("Place"), b.pol.get(), QString(), nullptr);
-    try {
-        ZglosBladOperacji(q, QStringLiteral("Otwarcie"), std::make_exception_ptr(std::runtime_error("disk I/O error")));
-    } catch (const EMojeBledy& e) {
-        EXPECT_EQ(e.Komunikat(),
-                  QStringLiteral("Błąd bazy danych:  Place\rpodczas operacji:  Otwarcie\r\rdisk I/O error"));
-    }
+    EXPECT_EQ(KomunikatBledu([&] {
+                  ZglosBladOperacji(q, QStringLiteral("Otwarcie"),
+                                    std::make_exception_ptr(std::runtime_error("disk I/O error")));
+              }),
+              QStringLiteral("Błąd bazy danych:  Place\rpodczas operacji:  Otwarcie\r\rdisk I/O error"));
     EXPECT_THROW(ZglosBladOperacji(q, QStringLiteral("x"), std::make_exception_ptr(EPrzerwanie())), EPrzerwanie);
-    try {
-        ZglosBladOperacji(q, QStringLiteral("x"), std::make_exception_ptr(EBladBazy(QStringLiteral("własny"))));
-    } catch (const EBladBazy& e) {
-        EXPECT_EQ(e.Komunikat(), QStringLiteral("własny"));
-    }
+    EXPECT_EQ(KomunikatBledu<EBladBazy>([&] {
+                  ZglosBladOperacji(q, QStringLiteral("x"), std::make_exception_ptr(EBladBazy(QStringLiteral("własny"))));
+              }),
+              QStringLiteral("własny"));
 }
 
 TEST_F(Zapytania, TabeleWPamieci)

@@ -2,6 +2,7 @@
 #include "framework/core/Daty.h"
 #include "framework/core/FormatyPL.h"
 #include "framework/core/Zaokraglanie.h"
+#include "ZestawTestowy.h"
 
 #include <QLocale>
 #include <clocale>
@@ -199,11 +200,8 @@ TEST(FormatyPL, KwotaSlownieOdBilionaOdmawia)
                          std::numeric_limits<double>::quiet_NaN()}) {
         EXPECT_THROW(KwotaSlownie(kwota), EMojeBledy) << kwota;
     }
-    try {
-        KwotaSlownie(1e12);
-    } catch (const EMojeBledy& e) {
-        EXPECT_TRUE(e.Komunikat().contains(QStringLiteral("1.000.000.000.000,00"))) << e.what();
-    }
+    const QString bilion = KomunikatBledu([] { KwotaSlownie(1e12); });
+    EXPECT_TRUE(bilion.contains(QStringLiteral("1.000.000.000.000,00"))) << bilion.toStdString();
 }
 
 namespace {

@@ -9,6 +9,7 @@ const QString ZnakPesel =
 const QString DataPesel = QStringLiteral("Numer PESEL niezgodny z datą urodzenia");
 const QString PlecPesel = QStringLiteral("Numer PESEL niezgodny z płcią osoby");
 const QString SumaPesel = QStringLiteral("Niepoprawna suma kontrolna numeru PESEL.");
+const QString BrakDatyPesel = QStringLiteral("Numer PESEL zawiera nieistniejącą datę urodzenia");
 const QString DlugoscNip = QStringLiteral("Niedozwolona długość numeru NIP");
 const QString ZnakNip =
     QStringLiteral("Niedozwolony znak w numerze NIP, np:\r\nspacja na początku, końcu lub w środku|");
@@ -28,6 +29,15 @@ TDataSeryjna D(int r, int m, int d)
 //   0123051234: 0+3+14+27+0+15+7+18+3+12 = 99 -> 10-9 = 1   (woman, 2001-03-05)
 //   7503051235: 7+15+0+27+0+15+7+18+3+15 = 107 -> 10-7 = 3  (man, 1975-03-05)
 //   9983051234: 9+27+56+27+0+15+7+18+3+12 = 174 -> 10-4 = 6 (woman, 1899-03-05)
+// Dates that exist or not, each with its right check digit:
+//   9002301234: 9+0+0+18+3+0+7+18+3+12 = 70 -> 0            (1990-02-30)
+//   0022291234: 0+0+14+18+2+27+7+18+3+12 = 101 -> 9         (2000-02-29, leap)
+//   0002291234: 0+0+0+18+2+27+7+18+3+12 = 87 -> 3           (1900-02-29, no leap year)
+//   0042291234: 0+0+28+18+2+27+7+18+3+12 = 115 -> 5         (2100-02-29, no leap year)
+//   2402291235: 2+12+0+18+2+27+7+18+3+15 = 104 -> 6         (1924-02-29, leap)
+//   0032311234: 0+0+21+18+3+3+7+18+3+12 = 85 -> 5           (2000-12-31)
+//   9913321234: 9+27+7+27+3+6+7+18+3+12 = 119 -> 1          (month code 13)
+//   0093011234: 0+0+63+27+0+3+7+18+3+12 = 133 -> 7          (month code 93)
 TEST(Identyfikatory, Pesel)
 {
     struct { const char* nr; int plec; TDataSeryjna ur; QString komunikat; } przypadki[] = {
@@ -47,6 +57,15 @@ TEST(Identyfikatory, Pesel)
         {"01230512341", 1, D(2001, 3, 5), PlecPesel},
         {"44051401358", 1, 0, SumaPesel},
         {"44051401350", 2, 0, SumaPesel},
+        {"90023012340", 2, 0, BrakDatyPesel},
+        {"90023012340", 1, D(1990, 3, 2), BrakDatyPesel},
+        {"00222912349", 2, D(2000, 2, 29), {}},
+        {"00022912343", 2, 0, BrakDatyPesel},
+        {"00422912345", 2, 0, BrakDatyPesel},
+        {"24022912356", 2, D(1924, 2, 29), {}},
+        {"00323112345", 0, D(2000, 12, 31), {}},
+        {"99133212341", 2, 0, BrakDatyPesel},
+        {"00930112347", 2, 0, BrakDatyPesel},
     };
     for (const auto& p : przypadki) {
         QString komunikat = QStringLiteral("stary");

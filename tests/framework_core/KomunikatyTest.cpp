@@ -5,6 +5,7 @@
 #include "ZestawTestowy.h"
 
 #include <QObject>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -208,4 +209,13 @@ TEST(Komunikaty, BezUslugiPytaniaDostajaDomyslnaOdpowiedz)
     EXPECT_FALSE(PytanieTakNie(QStringLiteral("a"), 2));
     EXPECT_EQ(PytanieTakNieAnulujOkna(nullptr, QStringLiteral("a"), 3), 3);
     UstawUslugeKomunikatow(&Skrypt());
+}
+
+// The shared check "this call must fail with this message": a call that
+// raises nothing fails the test that asked.
+TEST(Komunikaty, KomunikatBleduWymagaBledu)
+{
+    EXPECT_EQ(KomunikatBledu([] { throw EMojeBledy(QStringLiteral("XBrak pliku")); }), QStringLiteral("XBrak pliku"));
+    EXPECT_EQ(KomunikatBledu<EBladBazy>([] { throw EBladBazy(QStringLiteral("zajęta")); }), QStringLiteral("zajęta"));
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(KomunikatBledu([] {}), QStringLiteral("(brak błędu)")), "raised no error");
 }

@@ -1,4 +1,5 @@
 // Owner-only files and folders, never written through a link, renamed without copying.
+#include "framework/core/PlikiTekstowe.h"
 #include "framework/core/PlikiPrywatne.h"
 
 #include "framework/core/Bledy.h"

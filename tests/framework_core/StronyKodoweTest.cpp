@@ -1,3 +1,4 @@
+#include "framework/core/PlikiTekstowe.h"
 #include "framework/core/StronyKodowe.h"
 
 #include "ZestawTestowy.h"
@@ -57,6 +58,24 @@ TEST(StronyKodowe, PolskieLiteryWKazdejStronie)
     for (int strona : {KodStrony_1250, KodStrony_852, KodStrony_UTF8, KodStrony_UTF16})
         EXPECT_EQ(DekodujZeStrony(KodujNaStrone(kPolskie, strona), strona), kPolskie) << strona;
     EXPECT_EQ(KodujNaStrone(QStringLiteral("Łą"), KodStrony_UTF16), Bajty({0x41, 0x01, 0x05, 0x01}));
+    // UTF-16LE keeps code units as they stand: a pair beyond the basic plane,
+    // a lone surrogate and a mark inside the text; a last odd byte reads as
+    // the replacement character.
+    struct Utf16 {
+        QString tekst;
+        QByteArray bajty;
+    };
+    const Utf16 utf16[] = {
+        {QString(), QByteArray()},
+        {QStringLiteral("A😀"), Bajty({0x41, 0x00, 0x3D, 0xD8, 0x00, 0xDE})},
+        {QString(QChar(0xDC00)) + QChar(u'x'), Bajty({0x00, 0xDC, 0x78, 0x00})},
+        {QString(QChar(0xFEFF)) + QChar(u'y'), Bajty({0xFF, 0xFE, 0x79, 0x00})},
+    };
+    for (const Utf16& u : utf16) {
+        EXPECT_EQ(KodujNaStrone(u.tekst, KodStrony_UTF16), u.bajty);
+        EXPECT_EQ(DekodujZeStrony(u.bajty, KodStrony_UTF16), u.tekst);
+    }
+    EXPECT_EQ(DekodujZeStrony(Bajty({0x41, 0x00, 0x42}), KodStrony_UTF16), QStringLiteral("A\uFFFD"));
     // US-ASCII has none of them: the letters lose their marks.
     EXPECT_EQ(KodujNaStrone(kPolskie, KodStrony_ASCII), QByteArray("ACELNOSZZacelnoszz"));
 

@@ -116,6 +116,18 @@ TEST_F(SystemPliki, ListaPlikowIUsuwanieWzorcem)
     Skrypt().odpowiedzi.push_back(mrNie);
     EXPECT_FALSE(UsunPlikiShell(Sc(QStringLiteral("*.xml")), true, true, false, false));
     EXPECT_TRUE(QFileInfo::exists(Sc(QStringLiteral("a.xml"))));
+    // The question defaults to "Nie": left unanswered, or asked with no
+    // message service at all, it deletes nothing.
+    EXPECT_FALSE(UsunPlikiShell(Sc(QStringLiteral("*.xml")), true, true, false, false));
+    ASSERT_EQ(Skrypt().pokazane.size(), 2u);
+    EXPECT_EQ(Skrypt().pokazane.back().grupa, TGrupy::grpYN);
+    EXPECT_EQ(Skrypt().pokazane.back().domyslny, 2);
+    EXPECT_TRUE(QFileInfo::exists(Sc(QStringLiteral("a.xml"))));
+    UstawUslugeKomunikatow(nullptr);
+    const bool bezUslugi = UsunPlikiShell(Sc(QStringLiteral("*.xml")), true, true, false, false);
+    UstawUslugeKomunikatow(&Skrypt());
+    EXPECT_FALSE(bezUslugi);
+    EXPECT_TRUE(QFileInfo::exists(Sc(QStringLiteral("a.xml"))));
     EXPECT_TRUE(UsunPlikiShell(Sc(QStringLiteral("*.xml")), false, true, false, false));
     EXPECT_FALSE(QFileInfo::exists(Sc(QStringLiteral("a.xml"))));
     EXPECT_FALSE(QFileInfo::exists(Sc(QStringLiteral("d.e.xml"))));

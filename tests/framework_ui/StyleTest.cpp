@@ -5,6 +5,7 @@
 #include "ZestawTestowy.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -247,6 +248,44 @@ TEST_F(Styl, TrybyZmianyStylu)
     EXPECT_TRUE(UstawStylVcl(1, 2, blad));
     EXPECT_EQ(AktualnyStylAplikacji, sa_Lazurowy);
     EXPECT_TRUE(TenSam(QApplication::palette().color(QPalette::Button), KolorZTabeli(14, 5)));
+}
+
+namespace {
+// Replaces the application style the moment the next palette arrives: a style
+// change that does not hold.
+class TpsujStyl : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (uzbrojony && e->type() == QEvent::ApplicationPaletteChange) {
+            uzbrojony = false;
+            QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+        }
+        return QObject::eventFilter(o, e);
+    }
+    bool uzbrojony = true;
+};
+} // namespace
+
+TEST_F(Styl, NieudanaZmianaPrzywracaPoprzedniStyl)
+{
+    QString blad;
+    ASSERT_TRUE(ZmienStylVcl(1, 0, blad));
+    TpsujStyl psuj;
+    qApp->installEventFilter(&psuj);
+    EXPECT_FALSE(ZmienStylVcl(3, 0, blad));
+    qApp->removeEventFilter(&psuj);
+    EXPECT_FALSE(psuj.uzbrojony);
+    EXPECT_EQ(blad, QString::fromUtf8("XBłąd 2 ładowania stylu graficznego: Styl – \"Lazurowy relaks\""));
+    QString nazwa;
+    EXPECT_TRUE(DajNazweStyluVcl(nazwa));
+    EXPECT_EQ(nazwa, DajOpisStylu(1).snazwa);
+    EXPECT_TRUE(StylVclAktywny);
+    EXPECT_EQ(AktualnyStylAplikacji, sa_SzarNieb);
+    EXPECT_EQ(QApplication::palette(), PaletaStylu(sa_SzarNieb));
+    EXPECT_EQ(qApp->styleSheet(), ArkuszStylu(sa_SzarNieb));
+    EXPECT_TRUE(qobject_cast<TnowySPA*>(QApplication::style()) != nullptr ||
+                QApplication::style()->findChild<TnowySPA*>() != nullptr);
 }
 
 TEST_F(Styl, ZmianaMotywuNieKonczyProgramuAWygladWraca)

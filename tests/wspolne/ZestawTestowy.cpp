@@ -1,20 +1,20 @@
 #include "ZestawTestowy.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
+
+// The widget kit runs under a QApplication; the core kit has no Widgets and
+// runs under a QGuiApplication (fonts and painting need no more).
+#ifdef ZV_TESTY_OKIEN
+#include <QApplication>
+using TaplikacjaTestow = QApplication;
+#else
+#include <QGuiApplication>
+using TaplikacjaTestow = QGuiApplication;
+#endif
 
 namespace {
 
 TskryptKomunikatow g_skrypt;
-
-int KodDomyslny(const TparDlg& par)
-{
-    static const int kody[6][3] = {{mrOK, mrOK, mrOK},         {mrTak, mrNie, mrNie},
-                                   {mrOK, mrAnuluj, mrAnuluj}, {mrPonow, mrAnuluj, mrAnuluj},
-                                   {mrTak, mrNie, mrAnuluj},   {mrPrzerwij, mrPonow, mrIgnoruj}};
-    const int n = par.pNklaw >= 1 && par.pNklaw <= IleKlawiszy(par.pGrupa) ? par.pNklaw : 1;
-    return kody[static_cast<int>(par.pGrupa)][n - 1];
-}
 
 class ResetSkryptu : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override
@@ -30,7 +30,7 @@ int TskryptKomunikatow::Pokaz(const TparDlg& par, TuchwytOkna)
 {
     pokazane.push_back({par.pIkona, par.pGrupa, par.pNklaw, par.pNagl, par.pInfo});
     if (odpowiedzi.empty())
-        return KodDomyslny(par);
+        return DomyslnaOdpowiedz(par);
     const int w = odpowiedzi.front();
     odpowiedzi.pop_front();
     return w;
@@ -60,9 +60,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                       : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
+    TaplikacjaTestow app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetSkryptu);
     UstawUslugeKomunikatow(&g_skrypt);
     return RUN_ALL_TESTS();

@@ -1,13 +1,18 @@
 #pragma once
 // Test support shared by every test executable: a scripted message service
 // that records what the program would have shown and answers questions from a
-// queue, and the main() that runs the tests under an offscreen QApplication.
+// queue, and the main() that runs the tests offscreen (QGuiApplication in the
+// core kit, QApplication in the widget kit).
+#include "framework/core/Bledy.h"
 #include "framework/core/Komunikaty.h"
 
 #include <QStringList>
 #include <deque>
 #include <ostream>
+#include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 // Readable failure output for text comparisons in every test.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -37,3 +42,19 @@ public:
 
 // The service installed for the running test (reset before every test).
 TskryptKomunikatow& Skrypt();
+
+// "This call must fail with this message": the message of the program's error
+// (E: EMojeBledy or one of its kinds) that the call raises. A call that raises
+// nothing fails the test and gives "(brak błędu)"; another exception reaches
+// the test runner, which fails the test.
+template <class E = EMojeBledy, class F>
+QString KomunikatBledu(F&& wywolanie)
+{
+    try {
+        std::forward<F>(wywolanie)();
+    } catch (const E& e) {
+        return e.Komunikat();
+    }
+    ADD_FAILURE() << "the call raised no error";
+    return QStringLiteral("(brak błędu)");
+}

@@ -1,0 +1,97 @@
+#include "framework/core/PlikiTekstowe.h"
+
+#include "framework/core/Bledy.h"
+#include "framework/core/Komunikaty.h"
+#include "framework/core/PlikiPrywatne.h"
+
+#include <QFile>
+
+namespace {
+
+QByteArray CzytajBajty(const QString& plik)
+{
+    QFile f(plik);
+    if (!f.open(QIODevice::ReadOnly))
+        throw EMojeBledy(QStringLiteral("Nie można otworzyć pliku \"%1\" (%2).").arg(plik, f.errorString()));
+    QByteArray b = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw EMojeBledy(QStringLiteral("Błąd odczytu pliku \"%1\" (%2).").arg(plik, f.errorString()));
+    return b;
+}
+
+// Whole or not at all: the old file stays when anything fails.
+// Text files may carry personal data: owner-only, never through a link.
+void ZapiszBajty(const QString& plik, const QByteArray& bajty) { ZapiszPlikPrywatny(plik, bajty); }
+
+} // namespace
+
+bool CzytajPlikTekst(const QString& plik, QString& tekst)
+{
+    try {
+        tekst = DekodujZeStrony(CzytajBajty(plik), KodStrony_1250);
+        return true;
+    } catch (const std::exception& e) {
+        PokazWyjatek(e);
+        return false;
+    }
+}
+
+bool ZapiszPlikTekst(const QString& tekst, const QString& plik)
+{
+    int zastapione = 0;
+    return ZapiszPlikTekst(tekst, plik, zastapione);
+}
+
+bool ZapiszPlikTekst(const QString& tekst, const QString& plik, int& zastapione)
+{
+    zastapione = 0;
+    try {
+        ZapiszBajty(plik, KodujBezZamiennikow(tekst, KodStrony_1250, zastapione));
+        return true;
+    } catch (const std::exception& e) {
+        PokazWyjatek(e);
+        return false;
+    }
+}
+
+bool CzytajListe(const QString& plik, QStringList& lista, bool przezTekst)
+{
+    lista.clear();
+    try {
+        TekstNaListe(TekstZBajtowPliku(CzytajBajty(plik), przezTekst ? kot_ANSI : kot_AUTO), lista, true);
+        return true;
+    } catch (const std::exception& e) {
+        PokazWyjatek(e);
+        return false;
+    }
+}
+
+bool CzytajPlikKod(const QString& plik, QStringList& linie, TKodTekstu kod)
+{
+    linie.clear();
+    try {
+        TekstNaListe(TekstZBajtowPliku(CzytajBajty(plik), kod), linie, true);
+        return true;
+    } catch (const std::exception& e) {
+        PokazWyjatek(e);
+        return false;
+    }
+}
+
+bool ZapiszPlikKod(const QString& tekst, const QString& plik, TKodTekstu kod, bool zBOM)
+{
+    int zastapione = 0;
+    return ZapiszPlikKod(tekst, plik, kod, zBOM, zastapione);
+}
+
+bool ZapiszPlikKod(const QString& tekst, const QString& plik, TKodTekstu kod, bool zBOM, int& zastapione)
+{
+    zastapione = 0;
+    try {
+        ZapiszBajty(plik, BajtyPlikuTekstowego(tekst, kod, zBOM, zastapione));
+        return true;
+    } catch (const std::exception& e) {
+        PokazWyjatek(e);
+        return false;
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Text files in the program's encodings, read and written whole (QSaveFile).
+// These show their own failures through the message service (PokazWyjatek)
+// and give false, so they sit above both the code pages and the messages.
+#include "framework/core/StronyKodowe.h"
+
+#include <QString>
+#include <QStringList>
+
+// ANSI text, as it stands.
+bool CzytajPlikTekst(const QString& plik, QString& tekst);
+// Written in the ANSI page; a character it lacks becomes "?".
+bool ZapiszPlikTekst(const QString& tekst, const QString& plik);
+// The same, reporting how many characters became "?".
+bool ZapiszPlikTekst(const QString& tekst, const QString& plik, int& zastapione);
+// przezTekst: read as ANSI text and split into lines; otherwise a UTF-8 or
+// UTF-16 byte-order mark decides and ANSI is the rest.
+bool CzytajListe(const QString& plik, QStringList& lista, bool przezTekst);
+// kot_AUTO: the byte-order mark decides, else ANSI.
+bool CzytajPlikKod(const QString& plik, QStringList& linie, TKodTekstu kod);
+// Lines ended by CR LF; kot_AUTO writes ANSI; the mark only for UTF-8/16.
+// Characters the encoding lacks (ANSI, ASCII) become "?".
+bool ZapiszPlikKod(const QString& tekst, const QString& plik, TKodTekstu kod, bool zBOM);
+bool ZapiszPlikKod(const QString& tekst, const QString& plik, TKodTekstu kod, bool zBOM, int& zastapione);
