@@ -405,6 +405,18 @@ TEST_F(ModulBazyTest, SzablonyListaIEksport)
     EXPECT_EQ(tytuly(1, 0), (QStringList{"Stempel pod listą płac", "Umowa o pracę"}));
     EXPECT_EQ(tytuly(3, 11), (QStringList{"Stempel pod listą płac", "Mój stempel"}));
     EXPECT_EQ(tytuly(2, 11), QStringList{"Mój stempel"});
+    // Brackets only when both conditions stand.
+    TfiltrDokum f;
+    const QString filtrStempli = f.WydajFiltrDok(QStringLiteral("NRDOKUM"), 11);
+    EXPECT_EQ(modul->SpisDokum->Filtr().Tekst(),
+              QStringLiteral(" ( ") + QStringLiteral(" USERDOK = '1' ") + QStringLiteral(" ) ") + QStringLiteral(" AND ")
+                  + QStringLiteral(" ( ") + filtrStempli + QStringLiteral(" ) "));
+    tytuly(3, 11);
+    EXPECT_EQ(modul->SpisDokum->Filtr().Tekst(), filtrStempli);
+    tytuly(1, 0);
+    EXPECT_EQ(modul->SpisDokum->Filtr().Tekst(), QStringLiteral(" USERDOK = '0' "));
+    tytuly(3, 0);
+    EXPECT_FALSE(modul->SpisDokum->Filtrowany());
     EXPECT_EQ(tytuly(1, 3), QStringList{"Umowa o pracę"});
     EXPECT_EQ(modul->SpisDokum->ZnajdzPole(QStringLiteral("BAJTYDOK")), nullptr);
 
