@@ -1,0 +1,164 @@
+#pragma once
+// The data module of the technical database, the file all firms share: the
+// three connections of the program, the users and their rights, the users
+// allowed into a firm (kept in the second firm's database), the technical
+// documents (INI texts, PIT page and transfer-form pictures, field layouts)
+// and the user and system document templates.
+//
+// Every query is opened by the operation that needs it and closed by it again,
+// also when it fails; only the template list SpisDokum stays filled between
+// Dok_Wydaj_SpisRTF and the operations that move in it. Rights are checked
+// where data is written: users and allowed users need an administrator,
+// documents the right to write parameters.
+#include "database/OpisDokumentu.h"
+#include "database/Zapytania.h"
+#include "database/dostep/Polaczenie.h"
+#include "database/dostep/TabelaPamieci.h"
+#include "database/dostep/ZbiorDanych.h"
+#include "domain/Uzytkownik.h"
+
+#include <QImage>
+#include <QObject>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+// The read/write callback of an INI text kept in the database: with Pisz the
+// lines are stored, otherwise Lista receives them. It has the form of the INI
+// holder's callback type and is replaced by that type where both meet.
+using TpiszCzytIniCb = std::function<void(bool Pisz, QStringList& Lista)>;
+
+// What the allowed-user list of a firm says.
+enum class TstanUprawnionych {
+    Otwarta,    // no list: every user may open the firm
+    Lista,      // the users on the list
+    Nikt,       // every listed user is gone: administrators only
+    Uszkodzona, // the stored list is damaged: nobody until an administrator writes it again
+};
+
+class TModulBazy : public QObject {
+public:
+    explicit TModulBazy(QObject* Aowner = nullptr);
+    ~TModulBazy() override;
+
+    // The connections; published as PolaczenieTechniczne, PolaczenieFirmy and
+    // PolaczenieInnejFirmy while the module lives.
+    Polaczenie BazoStrada;
+    Polaczenie Autostrada;
+    Polaczenie InnaStrada;
+
+    TSpecUdac Perso_SpecUdac;
+    TSpecUdac Techn_SpecUdac;
+    TSpecUdac Forma_SpecUdac;
+    TSpecUdac ObcaF_SpecUdac;
+
+    ZbiorDanych* Personel = nullptr;
+    Pole* PersonelIDPERSONEL = nullptr;
+    Pole* PersonelNAZPERSON = nullptr;
+    Pole* PersonelTECHNICZNE = nullptr;
+
+    ZbiorDanych* ObcaFirma = nullptr;
+    Pole* ObcaFirmaUPRAWNIENI = nullptr;
+
+    ZbiorDanych* DokTechn = nullptr;
+    Pole* DokTechnIDDOKUM = nullptr;
+    Pole* DokTechnNRDOKUM = nullptr;
+    Pole* DokTechnUSERDOK = nullptr;
+    Pole* DokTechnTYPDOKUM = nullptr;
+    Pole* DokTechnTYTULDOK = nullptr;
+    Pole* DokTechnBAJTYDOK = nullptr;
+
+    ZbiorDanych* DokFormat = nullptr;
+    Pole* DokFormatIDDOKUM = nullptr;
+    Pole* DokFormatNRDOKUM = nullptr;
+    Pole* DokFormatUSERDOK = nullptr;
+    Pole* DokFormatTYPDOKUM = nullptr;
+    Pole* DokFormatTYTULDOK = nullptr;
+    Pole* DokFormatBAJTYDOK = nullptr;
+
+    TabelaPamieci* SpisDokum = nullptr;
+
+    // ---- users ----
+    ZbiorDanych* PersonelDataSet() const { return Personel; }
+    // Opens every user (the query stays open for the users window); their number.
+    int PersonelStart();
+    bool PersonelJestID(int ID);
+    // Whole name, letter case ignored (Polish letters too).
+    bool PersonelZlokalizowano(const QString& nazwa);
+    Tuzytkownik PersonelCzytajUzytkownika();
+    // Administrators only. A name another user has (letter case ignored) and a
+    // rights text too long for its column are refused; on failure the edit is
+    // cancelled and the failure passes on.
+    void PersonelZapiszUzytkownika(const Tuzytkownik& U, bool nowy);
+    int PersonelAdministratorzy();
+    void PersonelListaPelna(QStringList& lista);
+    // The password check of a login: true when the password matches. A
+    // password stored in an older form is written again at once as a record
+    // (the failure of that write is shown; the login still succeeds).
+    bool PersonelSprawdzHaslo(const Tuzytkownik& U, const QString& haslo);
+    // Writes that user's stored password again as a fresh record, keeping its
+    // rights. Needs no administrator, so it touches only that row and only
+    // when the password matches what is stored.
+    void PersonelOdnowHaslo(int ID, const QString& haslo);
+
+    // ---- users allowed into the second firm ----
+    // The ids (";" between) of the listed users that still exist, their names
+    // into the list when given; stan tells an open firm from the other cases.
+    QString PersFirm_WydajUprawnieni(QStringList* lista, TstanUprawnionych* stan = nullptr);
+    // Administrators only. No names: every user may open the firm. Names of no
+    // user are skipped, but a list of which no user exists is refused.
+    void PersFirm_ZapiszUprawnieni(const QStringList& nazwy);
+    bool PersFirm_UprawnionyLubFirmaOtwarta(int IDuzytk);
+
+    // ---- technical documents ----
+    QString Dok_WydajTT_Param(TparamIni p);
+    bool Dok_LadujTT_Param(TparamIni p, const QString& tekst);
+    void Dok_zmienTT_zdysku(const TopisDokumentu& opis);
+    // The pictures (stored as PNG). The screen picture has one form here.
+    bool WydajObrazEkranPita(TstronaPit s, QImage& obraz);
+    bool WydajObrazBmpEkranPita(TstronaPit s, QImage& obraz) { return WydajObrazEkranPita(s, obraz); }
+    bool WydajObrazWicEkranPita(TstronaPit s, QImage& obraz) { return WydajObrazEkranPita(s, obraz); }
+    bool WydajObrazDrukuPita(TstronaPit s, bool kolor, QImage& obraz);
+    bool WydajPrzelewDruk(TrodzajBMPprzelewu rodzaj, QImage& obraz);
+    // INI texts kept here, in the form of TpiszCzytIniCb.
+    void InOutKontaktyIni(bool Pisz, QStringList& Lista);
+    void InOutPrzelewTechIni(bool Pisz, QStringList& Lista);
+
+    // ---- templates ----
+    // The stored form follows the document's type (a plain text document as
+    // UTF-8, the others in the ANSI page), so a template reads back as written.
+    void Dok_NowyUU_Zlisty(TopisDokumentu& opis, const QStringList& lista);
+    void Dok_WydajID_DoListy(int ID, QStringList& lista);
+    void Dok_LadujID_Zlisty(int ID, const QStringList& lista, bool Plain);
+    void Dok_UsunID(int ID);
+    void Dok_PiszDoPlikuXML(const QString& plik);
+    // TypDok 1 system, 2 user, otherwise both; nrFiltraDok as TfiltrDokum.
+    void Dok_Wydaj_SpisRTF(int TypDok, int nrFiltraDok);
+    TopisDokumentu Dok_Pozycja_Spisu() const;
+    bool Dok_UstawSpisNaID(int ID);
+    bool Dok_UstawSpisNaTytul(const QString& tytul);
+    TabelaPamieci* Dok_SpisDataSet() const { return SpisDokum; }
+    void Wydaj_StempleList(std::vector<TopisDokumentu>& Opisy);
+
+private:
+    ZbiorDanych* m_spis = nullptr;          // the template list's query (no content column)
+    ZbiorDanych* m_uzytkownicy = nullptr;   // users read for lookups, beside the users window
+    ZbiorDanych* m_odnowaHasla = nullptr;   // one user's row for a password rewrite
+
+    struct Tosoba {
+        int id = 0;
+        QString nazwa;
+        QString techniczne;
+    };
+    std::vector<Tosoba> WczytajUzytkownikow();
+    bool JestAdministratorem(int id, const std::vector<Tosoba>& osoby) const;
+    void WymagajInnejFirmy() const;
+    QString CzytajUprawnieni();
+    void OtworzDokTechn(int numer, const QString& tytul);
+    void OtworzDokFormat(int ID);
+    bool ObrazDokumentu(const TopisDokumentu& opis, QImage& obraz);
+    void InOutIni(TparamIni p, bool Pisz, QStringList& Lista);
+};
+
+// The one instance, created by the main window at start.
+extern TModulBazy* ModulBazy;
