@@ -5,6 +5,7 @@
 #include "database/TekstySQL.h"
 #include "database/UslugiZbiorow.h"
 #include "database/dostep/RowsetXml.h"
+#include "framework/core/PlikiTekstowe.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/KodekUprawnien.h"
 #include "framework/core/Komunikaty.h"

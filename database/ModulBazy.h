@@ -23,11 +23,6 @@
 #include <functional>
 #include <vector>
 
-// The read/write callback of an INI text kept in the database: with Pisz the
-// lines are stored, otherwise Lista receives them. It has the form of the INI
-// holder's callback type and is replaced by that type where both meet.
-using TpiszCzytIniCb = std::function<void(bool Pisz, QStringList& Lista)>;
-
 // What the allowed-user list of a firm says.
 enum class TstanUprawnionych {
     Otwarta,    // no list: every user may open the firm
@@ -120,7 +115,7 @@ public:
     bool WydajObrazWicEkranPita(TstronaPit s, QImage& obraz) { return WydajObrazEkranPita(s, obraz); }
     bool WydajObrazDrukuPita(TstronaPit s, bool kolor, QImage& obraz);
     bool WydajPrzelewDruk(TrodzajBMPprzelewu rodzaj, QImage& obraz);
-    // INI texts kept here, in the form of TpiszCzytIniCb.
+    // INI texts kept here, in the form of TpiszCzytIni (an INI holder reads and stores them through it).
     void InOutKontaktyIni(bool Pisz, QStringList& Lista);
     void InOutPrzelewTechIni(bool Pisz, QStringList& Lista);
 

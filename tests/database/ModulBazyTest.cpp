@@ -6,6 +6,7 @@
 #include "database/UslugiZbiorow.h"
 #include "database/Zasiew.h"
 #include "database/dostep/RowsetXml.h"
+#include "framework/core/PlikiTekstowe.h"
 #include "framework/core/KodekUprawnien.h"
 #include "framework/core/StronyKodowe.h"
 
