@@ -3,6 +3,7 @@
 #include "FirmaTestowa.h"
 
 #include "database/ModulListy.h"
+#include "database/ModulZestawy.h"
 #include "database/Schematy.h"
 #include "framework/core/Bledy.h"
 
@@ -244,6 +245,32 @@ TEST_F(ModulListy, RysowanieSiatki)
     EXPECT_EQ(KolorCzcionkiListy("L2024_06_A"), QColor(0x99, 0x23, 0x00));
     delete m;
     EXPECT_FALSE(siatka.rysowanie); // the module takes its drawing away
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ModulListy, BezPrawaZapisuNicNiePowstaje)
+{
+    const int stara = Lista(QStringLiteral("L2024_03_Płace"), 24291);
+    HakPrawaZapisuPlac = [] { throw EMojeBledy(QStringLiteral("Brak prawa zapisu")); };
+    TModulListy m;
+    m.ListyRokuDoTabeli(2024, 3);
+    TpozSpisuList poz, zrodlo;
+    EXPECT_THROW(m.NowaLista(QStringLiteral("Nowa"), poz), EMojeBledy);
+    ASSERT_TRUE(m.CzytajParamListy(stara, zrodlo));
+    m.ListyRokuDoTabeli(2024, 3);
+    EXPECT_THROW(m.KopiujListe(nullptr, zrodlo, QStringLiteral("Kopia"), false, poz), EMojeBledy);
+    TModulZestawy z;
+    TeleSpisuZest zes;
+    zes.Nazwa = QStringLiteral("Zes2403_X");
+    TwykazEleZes el;
+    EXPECT_THROW(z.ZapiszOpisZestawu(zes, el), EMojeBledy);
+    HakPrawaZapisuPlac = nullptr;
+    EXPECT_EQ(poz.IDLISTY, 0);
+    EXPECT_EQ(Licz("TBL_LISTY"), 1);
+    EXPECT_EQ(Licz("TBL_ZESTAWY"), 0);
 }
 
 } // namespace
