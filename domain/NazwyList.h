@@ -4,6 +4,7 @@
 // a reporting period to its months (each to its own month or a month later).
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <vector>
 
 // A payroll-list name: "L" + year + "_" + month + "_" + title, e.g.
@@ -62,6 +63,7 @@ struct TnazZesKar {
 struct TopisWyplat {
     int IDpozycji = 0;
     QString Zapytanie;
+    QVariantList WartosciZapytania; // the values bound to the "?" of Zapytanie, in order
     bool ToLista = false;
     int RMlisty = 0;
     int RokListy = 0;

@@ -1,0 +1,268 @@
+#include "domain/PaczkaPlacowa.h"
+
+#include "framework/core/PorzadekPL.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+int Znak(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
+
+// One comparison for every order; the person keys are passed in so that a
+// sort computes each key once.
+int Porownaj(int kod, const QString& kluczL, const TrekordPlac& L, const QString& kluczR, const TrekordPlac& R)
+{
+    int c = 0;
+    if (kod == TpaczkaPlacowa::ixNIC || kod == TpaczkaPlacowa::ixNL || kod == TpaczkaPlacowa::ixN00) {
+        c = PorownajKluczeOsob(kluczL, kluczR);
+        if (c == 0)
+            c = Znak(L.Godnosc.IDosoby, R.Godnosc.IDosoby);
+    }
+    if (c == 0 && (kod == TpaczkaPlacowa::ixLIS || kod == TpaczkaPlacowa::ixNL))
+        c = PorownajPL(L.NazwaListy, R.NazwaListy, false);
+    if (c == 0 && kod != TpaczkaPlacowa::ixN00)
+        c = Znak(L.LP, R.LP);
+    return c;
+}
+
+int PorownajRekordy(int kod, const TrekordPlac& L, const TrekordPlac& R)
+{
+    const bool osoby = kod == TpaczkaPlacowa::ixNIC || kod == TpaczkaPlacowa::ixNL || kod == TpaczkaPlacowa::ixN00;
+    return Porownaj(kod, osoby ? KluczOsoby(L.Godnosc) : QString(), L, osoby ? KluczOsoby(R.Godnosc) : QString(), R);
+}
+
+bool TaSamaLista(const QString& a, const QString& b) { return PorownajPL(a, b, true) == 0; }
+
+} // namespace
+
+int TcompplaLP::Compare(const TrekordPlac& L, const TrekordPlac& R) const
+{
+    return PorownajRekordy(TpaczkaPlacowa::ixLP, L, R);
+}
+int TcompplaNIC_0::Compare(const TrekordPlac& L, const TrekordPlac& R) const
+{
+    return PorownajRekordy(TpaczkaPlacowa::ixN00, L, R);
+}
+int TcompplaNIC::Compare(const TrekordPlac& L, const TrekordPlac& R) const
+{
+    return PorownajRekordy(TpaczkaPlacowa::ixNIC, L, R);
+}
+int TcompplaLIS::Compare(const TrekordPlac& L, const TrekordPlac& R) const
+{
+    return PorownajRekordy(TpaczkaPlacowa::ixLIS, L, R);
+}
+int TcompplaNIC_LIS::Compare(const TrekordPlac& L, const TrekordPlac& R) const
+{
+    return PorownajRekordy(TpaczkaPlacowa::ixNL, L, R);
+}
+
+TpaczkaPlacowa::TpaczkaPlacowa() : m_d(std::make_shared<Dane>()) {}
+
+void TpaczkaPlacowa::Czysc()
+{
+    // A fresh block: a package sharing the old one keeps it.
+    m_d = std::make_shared<Dane>();
+    m_pozycja = 0;
+    m_nindeks = ixBrak;
+}
+
+void TpaczkaPlacowa::Dopisz(const TrekordPlac& R) { m_d->aWyplaty.push_back(R); }
+
+void TpaczkaPlacowa::Skopiuj(const TpaczkaPlacowa& P)
+{
+    const std::shared_ptr<Dane> kopia = std::make_shared<Dane>(*P.m_d);
+    Czysc();
+    m_d = kopia;
+    m_pozycja = P.m_pozycja;
+    m_nindeks = P.m_nindeks;
+}
+
+void TpaczkaPlacowa::Przypisz(const TpaczkaPlacowa& P)
+{
+    if (&P == this)
+        return;
+    Czysc();
+    *this = P;
+}
+
+void TpaczkaPlacowa::DajRekordPaczkiPlac(int n, TrekordPlac& R) const
+{
+    if (DobryNr(n))
+        R = m_d->aWyplaty[static_cast<size_t>(n)];
+    else
+        R.Czysc();
+}
+
+void TpaczkaPlacowa::Ustaw(int N)
+{
+    m_eof = Pusty() || N > Ostatni();
+    m_bof = Pusty() || N < 0;
+    m_pozycja = std::min(std::max(N, 0), Ostatni());
+}
+
+TrekordPlac TpaczkaPlacowa::Wydany() const
+{
+    TrekordPlac r;
+    DajRekordPaczkiPlac(m_pozycja, r);
+    return r;
+}
+
+void TpaczkaPlacowa::SekPakOsoby(std::vector<TrekordPlac>& A)
+{
+    A.clear();
+    if (m_eof || !DobryNr(m_pozycja))
+        return;
+    const Tgodnosc g = m_d->aWyplaty[static_cast<size_t>(m_pozycja)].Godnosc;
+    while (!m_eof && m_d->aWyplaty[static_cast<size_t>(m_pozycja)].Godnosc.TaSama(g)) {
+        A.push_back(m_d->aWyplaty[static_cast<size_t>(m_pozycja)]);
+        Dalej(1);
+    }
+}
+
+void TpaczkaPlacowa::Sortuj(int kod, bool forsuj)
+{
+    if (!forsuj && m_nindeks == kod)
+        return;
+    std::vector<TrekordPlac>& w = m_d->aWyplaty;
+    const bool osoby = kod == ixNIC || kod == ixNL || kod == ixN00;
+    std::vector<QString> klucze(w.size());
+    if (osoby)
+        for (size_t i = 0; i < w.size(); ++i)
+            klucze[i] = KluczOsoby(w[i].Godnosc);
+    std::vector<size_t> ix(w.size());
+    std::iota(ix.begin(), ix.end(), size_t{0});
+    std::sort(ix.begin(), ix.end(),
+              [&](size_t a, size_t b) { return Porownaj(kod, klucze[a], w[a], klucze[b], w[b]) < 0; });
+    std::vector<TrekordPlac> posortowane;
+    posortowane.reserve(w.size());
+    for (size_t i : ix)
+        posortowane.push_back(std::move(w[i]));
+    w = std::move(posortowane);
+    m_nindeks = kod;
+}
+
+void TpaczkaPlacowa::Sortuj_LP(bool forsuj) { Sortuj(ixLP, forsuj); }
+void TpaczkaPlacowa::Sortuj_NIC(bool forsuj) { Sortuj(ixNIC, forsuj); }
+void TpaczkaPlacowa::Sortuj_LIS(bool forsuj) { Sortuj(ixLIS, forsuj); }
+void TpaczkaPlacowa::Sortuj_NL(bool forsuj) { Sortuj(ixNL, forsuj); }
+void TpaczkaPlacowa::Sortuj_N00(bool forsuj) { Sortuj(ixN00, forsuj); }
+
+void TpaczkaPlacowa::InicjujUniOsoby()
+{
+    std::vector<TrekordPlac>& un = m_d->aUnOsoby;
+    un.clear();
+    const std::vector<TrekordPlac>& w = m_d->aWyplaty;
+    for (int i = 0; i < static_cast<int>(w.size()); ++i) {
+        const TrekordPlac& r = w[static_cast<size_t>(i)];
+        if (un.empty() || !r.Godnosc.TaSama(un.back().Godnosc)) {
+            un.push_back(r);
+            un.back().ixPocz = i;
+        }
+        un.back().ixKonc = i;
+    }
+}
+
+void TpaczkaPlacowa::InicjujUniListy()
+{
+    std::vector<TrekordPlac>& un = m_d->aUnListy;
+    un.clear();
+    const std::vector<TrekordPlac>& w = m_d->aWyplaty;
+    for (int i = 0; i < static_cast<int>(w.size()); ++i) {
+        const TrekordPlac& r = w[static_cast<size_t>(i)];
+        if (un.empty() || !TaSamaLista(r.NazwaListy, un.back().NazwaListy)) {
+            un.push_back(r);
+            un.back().ixPocz = i;
+        }
+        un.back().ixKonc = i;
+    }
+}
+
+void TpaczkaPlacowa::InicjujCalosc()
+{
+    if (Pusty())
+        return;
+    Sortuj_LIS(true);
+    InicjujUniListy();
+    Sortuj_NIC(true);
+    InicjujUniOsoby();
+    m_pozycja = 0;
+}
+
+void TpaczkaPlacowa::DajGodnosci(std::vector<Tgodnosc>& A) const
+{
+    A.clear();
+    const std::vector<TrekordPlac>& w = m_d->aWyplaty;
+    for (size_t i = 0; i < w.size(); ++i) {
+        const Tgodnosc& g = w[i].Godnosc;
+        if (i > 0 && g.TaSama(w[i - 1].Godnosc))
+            continue;
+        if (std::none_of(A.begin(), A.end(), [&](const Tgodnosc& a) { return a.TaSama(g); }))
+            A.push_back(g);
+    }
+}
+
+void TpaczkaPlacowa::DajNazwyList(std::vector<QString>& A) const
+{
+    A.clear();
+    for (const TrekordPlac& r : m_d->aWyplaty)
+        if (std::none_of(A.begin(), A.end(), [&](const QString& a) { return TaSamaLista(a, r.NazwaListy); }))
+            A.push_back(r.NazwaListy);
+}
+
+void TpaczkaPlacowa::DajPakeOsoby(const Tgodnosc& G, std::vector<TrekordPlac>& A) const
+{
+    A.clear();
+    for (const TrekordPlac& u : m_d->aUnOsoby)
+        if (u.Godnosc.TaSama(G))
+            for (int i = u.ixPocz; i <= u.ixKonc && DobryNr(i); ++i)
+                A.push_back(m_d->aWyplaty[static_cast<size_t>(i)]);
+}
+
+void TpaczkaPlacowa::DajPakeListy(const QString& nazLis, std::vector<TrekordPlac>& A) const
+{
+    A.clear();
+    for (const TrekordPlac& u : m_d->aUnListy)
+        if (TaSamaLista(u.NazwaListy, nazLis))
+            for (int i = u.ixPocz; i <= u.ixKonc && DobryNr(i); ++i)
+                A.push_back(m_d->aWyplaty[static_cast<size_t>(i)]);
+}
+
+void TpaczkaPlacowa::Dosumuj(TrekordPlac& sum, const TrekordPlac& R, bool Ekstra)
+{
+    sum.DosumujRekord(R, false);
+    if (Ekstra)
+        sum.DosumujEkstra(R, false);
+}
+
+bool TpaczkaPlacowa::SumaOsobyOk(const Tgodnosc& G, const TtestRekorduPlac& Ftest, TrekordPlac& sum,
+                                 bool Ekstra) const
+{
+    sum.Czysc();
+    std::vector<TrekordPlac> A;
+    DajPakeOsoby(G, A);
+    if (A.empty())
+        return false;
+    sum.PrzypiszNaglowek(A.front());
+    bool dodano = false;
+    for (const TrekordPlac& r : A)
+        if (!Ftest || Ftest(r)) {
+            Dosumuj(sum, r, Ekstra);
+            dodano = true;
+        }
+    return dodano;
+}
+
+bool TpaczkaPlacowa::SumaSinglaOK(const Tgodnosc& G, const TtestRekorduPlac& Ftest, TrekordPlac& sum,
+                                  bool Ekstra) const
+{
+    sum.Czysc();
+    sum.Godnosc = G;
+    bool dodano = false;
+    for (const TrekordPlac& r : m_d->aWyplaty)
+        if (r.Godnosc.TaSama(G) && (!Ftest || Ftest(r))) {
+            Dosumuj(sum, r, Ekstra);
+            dodano = true;
+        }
+    return dodano;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// What a data module asks of the data-aware grid bound to its dataset: the
+// rows the user selected, a few display settings, and how to draw a cell.
+// The grid of the widget layer implements it; the modules stay headless.
+#include <QColor>
+#include <QString>
+#include <functional>
+#include <optional>
+
+// What the grid tells about the cell it is about to draw.
+struct TopisKomorki {
+    int kolumna = 0;       // 0-based
+    QString nazwaWiersza;  // the text of the row's name column
+    // The cell is selected or focused, or its row is selected or among the selected rows.
+    bool wyrozniona = false;
+};
+
+// How the module wants the cell drawn; an empty answer keeps the grid's drawing.
+struct TrysunekKomorki {
+    int ikona = -1; // picture of the 16-pixel collection, at 4 pixels from the left and 1 from the top
+    std::optional<QColor> kolorCzcionki; // the cell filled with the grid's colour, text in this colour
+};
+
+using TrysowanieKomorki = std::function<TrysunekKomorki(const TopisKomorki&)>;
+
+class TsiatkaWyboru {
+public:
+    virtual ~TsiatkaWyboru() = default;
+    virtual int IleWybranych() const = 0;
+    // The current record of the bound dataset is among the selected rows.
+    virtual bool BiezacyWybrany() const = 0;
+    virtual void UstawTylkoDoOdczytu(bool tylkoOdczyt) = 0;
+    // The field shown in a column (0-based).
+    virtual void UstawPoleKolumny(int kolumna, const QString& nazwaPola) = 0;
+    // An empty function gives the grid its own drawing back.
+    virtual void UstawRysowanie(TrysowanieKomorki rysowanie) = 0;
+};
+
+// A $00BBGGRR word of the old colour tables as a colour.
+inline QColor KolorZSlowaBGR(unsigned slowo)
+{
+    return QColor(static_cast<int>(slowo & 0xFF), static_cast<int>((slowo >> 8) & 0xFF),
+                  static_cast<int>((slowo >> 16) & 0xFF));
+}

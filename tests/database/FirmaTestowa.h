@@ -1,0 +1,91 @@
+#pragma once
+// A firm database made from the template in a fresh program folder, with
+// helpers that store persons, lists and payments directly, and a grid stand-in
+// whose selected rows are given by their keys.
+#include "PlikiProgramuTest.h"
+#include "ZestawTestowy.h"
+
+#include "database/PlikiProgramu.h"
+#include "database/dostep/ZbiorDanych.h"
+#include "framework/core/SiatkaWyboru.h"
+
+#include <set>
+
+class FirmaTestowa : public FolderProgramuTestowy {
+protected:
+    void SetUp() override
+    {
+        FolderProgramuTestowy::SetUp();
+        OtworzBazeTechnWProgramie();
+        KopiujWzorDoFirmy(QStringLiteral("Test"));
+        OtworzBazeFirmy(QStringLiteral("Test"));
+    }
+
+    static QVariant Wartosc(const TtekstSQL& sql) { return PolaczenieFirmy->Wartosc(sql); }
+    static int Licz(const QString& tabela, const TtekstSQL& warunek = TtekstSQL())
+    {
+        TtekstSQL sql = QStringLiteral("SELECT COUNT(*) FROM ") + tabela;
+        if (!warunek.JestPusty())
+            sql += QStringLiteral(" WHERE ") + warunek;
+        return Wartosc(sql).toInt();
+    }
+    static int Osoba(const QString& nazwisko, const QString& imie, const QString& dzial = QString())
+    {
+        PolaczenieFirmy->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO, IMIE, JednOrg) VALUES (")
+                                 + TtekstSQL::Wartosc(nazwisko) + "," + TtekstSQL::Wartosc(imie) + ","
+                                 + TtekstSQL::Wartosc(dzial) + ")");
+        return static_cast<int>(PolaczenieFirmy->OstatniKlucz());
+    }
+    static int Lista(const QString& nazwa, int rm)
+    {
+        PolaczenieFirmy->Wykonaj(TtekstSQL("INSERT INTO TBL_LISTY (NrListy, RMlisty, RMzus, RMpit, NazwaListy, Tytul) "
+                                           "VALUES (7, ")
+                                 + TtekstSQL::Wartosc(rm) + "," + TtekstSQL::Wartosc(rm) + ","
+                                 + TtekstSQL::Wartosc(rm) + "," + TtekstSQL::Wartosc(nazwa) + ", 'Tyt')");
+        return static_cast<int>(PolaczenieFirmy->OstatniKlucz());
+    }
+    static int Wyplata(int idListy, int idOsoby, double placa, bool zestawNie = false)
+    {
+        PolaczenieFirmy->Wykonaj(
+            TtekstSQL("INSERT INTO TBL_WYPLATY (IDLISTY, IDOSOBY, TypPlacy, Wynagrodz, DoWyplaty, ZestawNIE, "
+                      "Komentarz, Skladnik3) VALUES (")
+            + TtekstSQL::Wartosc(idListy) + "," + TtekstSQL::Wartosc(idOsoby) + ", 'P', " + TtekstSQL::Wartosc(placa)
+            + "," + TtekstSQL::Wartosc(placa * 0.7) + "," + TtekstSQL::Wartosc(zestawNie ? "1" : "0")
+            + ", 'Uwaga ąę', 'PREM;100,50')");
+        return static_cast<int>(PolaczenieFirmy->OstatniKlucz());
+    }
+    // The ids a query selects, in its order.
+    static std::vector<int> Identyfikatory(const TtekstSQL& sql, const char* kolumna)
+    {
+        ZbiorDanych z;
+        z.UstawNazwe(QStringLiteral("Wynik"));
+        z.UstawBaze(PolaczenieFirmy);
+        z.UstawSQL(sql);
+        z.Otworz();
+        std::vector<int> w;
+        for (z.Pierwszy(); !z.Eof(); z.Nastepny())
+            w.push_back(static_cast<int>(z.PoleONazwie(QString::fromLatin1(kolumna))->Calkowita()));
+        return w;
+    }
+};
+
+// The grid stand-in: rows are selected by the value of the dataset's key field.
+class SiatkaTestowa : public TsiatkaWyboru {
+public:
+    explicit SiatkaTestowa(ZbiorDanych* z) : zbior(z) {}
+    ZbiorDanych* zbior;
+    std::set<qint64> wybrane;
+    bool tylkoOdczyt = false;
+    QString poleKolumny1;
+    TrysowanieKomorki rysowanie;
+
+    int IleWybranych() const override { return static_cast<int>(wybrane.size()); }
+    bool BiezacyWybrany() const override { return wybrane.count(zbior->PoleNr(0)->Calkowita()) > 0; }
+    void UstawTylkoDoOdczytu(bool t) override { tylkoOdczyt = t; }
+    void UstawPoleKolumny(int kolumna, const QString& pole) override
+    {
+        if (kolumna == 1)
+            poleKolumny1 = pole;
+    }
+    void UstawRysowanie(TrysowanieKomorki f) override { rysowanie = std::move(f); }
+};

@@ -1,0 +1,195 @@
+// The payroll package: cursor edges, person and list orders, the views and
+// the per-person sums.
+#include "domain/PaczkaPlacowa.h"
+#include "PlaceTestowe.h"
+#include "ZestawTestowy.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Paczka : UstawieniaPlacTest {
+    static TrekordPlac Wyplata(int lp, int id, const char* nazwisko, const char* imie, const char* lista)
+    {
+        TrekordPlac r;
+        r.Czysc();
+        r.LP = lp;
+        r.Godnosc.IDosoby = id;
+        r.Godnosc.nazwisko = QString::fromUtf8(nazwisko);
+        r.Godnosc.imie = QString::fromUtf8(imie);
+        r.NazwaListy = QString::fromUtf8(lista);
+        return r;
+    }
+    static std::vector<int> LP(const std::vector<TrekordPlac>& v)
+    {
+        std::vector<int> w;
+        for (const TrekordPlac& r : v)
+            w.push_back(r.LP);
+        return w;
+    }
+};
+
+TEST_F(Paczka, PustaPaczka)
+{
+    TpaczkaPlacowa p;
+    EXPECT_TRUE(p.Pusty());
+    EXPECT_EQ(p.Ostatni(), -1);
+    p.Ustaw(0);
+    EXPECT_TRUE(p.FjestEof());
+    EXPECT_TRUE(p.FjestBof());
+    EXPECT_EQ(p.Fpozycja(), -1);
+    p.InicjujCalosc();
+    EXPECT_TRUE(p.aUnOsoby().empty());
+    EXPECT_EQ(p.Fnindeks(), 0);
+    std::vector<TrekordPlac> a{Wyplata(1, 1, "X", "Y", "L")};
+    p.SekPakOsoby(a);
+    EXPECT_TRUE(a.empty());
+    TrekordPlac sum;
+    sum.DoWyplaty = 5;
+    EXPECT_FALSE(p.SumaOsobyOk(Tgodnosc{}, nullptr, sum, false));
+    EXPECT_EQ(sum.DoWyplaty, 0);
+    TrekordPlac r;
+    r.Wynagrodz = 7;
+    p.DajRekordPaczkiPlac(0, r);
+    EXPECT_EQ(r.Wynagrodz, 0);
+}
+
+TEST_F(Paczka, PorzadekOsobIWidoki)
+{
+    TpaczkaPlacowa p;
+    p.Dopisz(Wyplata(1, 3, "Nowak", "Marek", "L2024_03_Płace"));
+    p.Dopisz(Wyplata(2, 2, "Nowak", "Łukasz", "L2024_03_Płace"));
+    p.Dopisz(Wyplata(3, 1, "Nowak", "Lucyna", "L2024_03_Płace"));
+    p.Dopisz(Wyplata(4, 2, "Nowak", "Łukasz", "l2024_03_płace")); // the same list for the views
+    p.Dopisz(Wyplata(5, 1, "Nowak", "Lucyna", "L2024_03_Premia"));
+    p.InicjujCalosc();
+    EXPECT_EQ(p.Fnindeks(), TpaczkaPlacowa::ixNIC);
+    EXPECT_EQ(LP(p.aWyplaty()), (std::vector<int>{3, 5, 2, 4, 1})); // Lucyna < Łukasz < Marek
+    ASSERT_EQ(p.aUnOsoby().size(), 3u);
+    EXPECT_EQ(p.aUnOsoby()[1].ixPocz, 2);
+    EXPECT_EQ(p.aUnOsoby()[1].ixKonc, 3);
+
+    std::vector<QString> listy;
+    p.DajNazwyList(listy);
+    EXPECT_EQ(listy.size(), 2u);
+
+    // The cursor walks person by person.
+    std::vector<TrekordPlac> a;
+    p.UstawPocz();
+    p.SekPakOsoby(a);
+    EXPECT_EQ(LP(a), (std::vector<int>{3, 5}));
+    EXPECT_EQ(p.Fpozycja(), 2);
+    p.Dalej(1); // the last payment of Łukasz
+    p.SekPakOsoby(a);
+    EXPECT_EQ(LP(a), (std::vector<int>{4}));
+    EXPECT_EQ(p.Fpozycja(), 4);
+
+    // Re-sorting never rebuilds a view: list order first for the list view.
+    p.Sortuj_NIC(false);
+    EXPECT_EQ(LP(p.aWyplaty()), (std::vector<int>{3, 5, 2, 4, 1}));
+    p.Sortuj_LIS(false);
+    p.DajPakeListy(QStringLiteral("L2024_03_PŁACE"), a);
+    EXPECT_EQ(LP(a), (std::vector<int>{4, 1, 2, 3})); // both cases, the lower one first
+    p.DajPakeListy(QStringLiteral("L2024_03_Premia"), a);
+    EXPECT_EQ(LP(a), (std::vector<int>{5}));
+
+    // A new payment stays at the end until a forced sort.
+    p.Sortuj_NIC(true);
+    p.Dopisz(Wyplata(0, 1, "Nowak", "Lucyna", "L2024_03_Płace"));
+    p.Sortuj_NIC(false);
+    EXPECT_EQ(p.aWyplaty().back().LP, 0);
+    p.Sortuj_NIC(true);
+    EXPECT_EQ(p.aWyplaty().front().LP, 0);
+}
+
+TEST_F(Paczka, ImiennicyToJedenBiegKazdy)
+{
+    // Two persons with one surname, first name and no letter, interleaved by LP.
+    TpaczkaPlacowa p;
+    for (int lp = 1; lp <= 6; ++lp)
+        p.Dopisz(Wyplata(lp, lp % 2 ? 10 : 20, "Kowalski", "Jan", lp <= 3 ? "L2024_03_A" : "L2024_03_B"));
+    p.Dopisz(Wyplata(7, 5, "Adamski", "Jan", "L2024_03_A"));
+    for (auto sortuj : {&TpaczkaPlacowa::Sortuj_NIC, &TpaczkaPlacowa::Sortuj_NL, &TpaczkaPlacowa::Sortuj_N00}) {
+        (p.*sortuj)(true);
+        p.InicjujUniOsoby();
+        ASSERT_EQ(p.aUnOsoby().size(), 3u);
+        p.UstawPocz();
+        std::vector<TrekordPlac> a;
+        p.SekPakOsoby(a);
+        EXPECT_EQ(a.size(), 1u);
+        p.SekPakOsoby(a);
+        EXPECT_EQ(a.size(), 3u);
+        p.SekPakOsoby(a);
+        EXPECT_EQ(a.size(), 3u);
+        EXPECT_TRUE(p.FjestEof());
+    }
+    p.InicjujCalosc();
+    EXPECT_EQ(LP(p.aWyplaty()), (std::vector<int>{7, 1, 3, 5, 2, 4, 6}));
+    std::vector<TrekordPlac> a;
+    Tgodnosc g;
+    g.IDosoby = 20;
+    p.DajPakeOsoby(g, a);
+    EXPECT_EQ(LP(a), (std::vector<int>{2, 4, 6}));
+    std::vector<Tgodnosc> osoby;
+    p.DajGodnosci(osoby);
+    ASSERT_EQ(osoby.size(), 3u);
+    EXPECT_EQ(osoby[2].IDosoby, 20);
+    // The orderings agree with the sort.
+    EXPECT_LT(TcompplaNIC().Compare(p.aWyplaty()[1], p.aWyplaty()[4]), 0);
+    EXPECT_LT(TcompplaNIC_LIS().Compare(p.aWyplaty()[1], p.aWyplaty()[2]), 0);
+    EXPECT_EQ(TcompplaNIC_0().Compare(p.aWyplaty()[1], p.aWyplaty()[2]), 0);
+    EXPECT_GT(TcompplaLIS().Compare(p.aWyplaty()[3], p.aWyplaty()[4]), 0);
+}
+
+TEST_F(Paczka, SumaOsoby)
+{
+    const auto pensja = [](int lp, double kwota) {
+        TrekordPlac r = Wyplata(lp, 7, "Zieliński", "Adam", "");
+        r.NazwaListy = TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace"));
+        r.TypPlacy = tp_Pensja;
+        r.WarPlacyStaw = kwota;
+        r.WstawSchematPlacy13(SchematEtat(), 1.67);
+        r.WYLICZ_REKORD(UstawFmwAktual);
+        return r;
+    };
+    TpaczkaPlacowa p;
+    p.Dopisz(pensja(1, 5000));
+    p.Dopisz(Wyplata(2, 8, "Abacki", "Jan", "L2025_03_Płace"));
+    p.Dopisz(pensja(3, 1000));
+    p.InicjujCalosc();
+    Tgodnosc g;
+    g.IDosoby = 7;
+    TrekordPlac sum;
+    ASSERT_TRUE(p.SumaOsobyOk(g, nullptr, sum, true));
+    EXPECT_EQ(sum.Godnosc.nazwisko, QStringLiteral("Zieliński"));
+    EXPECT_DOUBLE_EQ(sum.UbOsobyERC, 822.60); // 685,50 + 137,10
+    EXPECT_DOUBLE_EQ(sum.DoUrzedu, 188);
+    EXPECT_DOUBLE_EQ(sum.DoWyplaty, 4540.64); // 3 738,19 + 802,45
+
+    const TtestRekorduPlac tylkoPierwsza = [](const TrekordPlac& r) { return r.LP == 1; };
+    ASSERT_TRUE(p.SumaOsobyOk(g, tylkoPierwsza, sum, false));
+    EXPECT_DOUBLE_EQ(sum.DoWyplaty, 3738.19);
+    const TtestRekorduPlac zadna = [](const TrekordPlac&) { return false; };
+    EXPECT_FALSE(p.SumaOsobyOk(g, zadna, sum, false));
+
+    ASSERT_TRUE(p.SumaSinglaOK(g, nullptr, sum, false));
+    EXPECT_DOUBLE_EQ(sum.DoWyplaty, 4540.64);
+}
+
+TEST_F(Paczka, PrzypiszDzieliSkopiujKopiuje)
+{
+    TpaczkaPlacowa p;
+    p.Dopisz(Wyplata(2, 1, "B", "B", "L"));
+    p.Dopisz(Wyplata(1, 2, "A", "A", "L"));
+    TpaczkaPlacowa wspolna, kopia;
+    wspolna.Przypisz(p);
+    kopia.Skopiuj(p);
+    p.Sortuj_LP(true);
+    EXPECT_EQ(wspolna.aWyplaty().front().LP, 1); // the same arrays
+    EXPECT_EQ(kopia.aWyplaty().front().LP, 2);   // its own
+    EXPECT_EQ(kopia.Fnindeks(), 0);
+    p.Czysc();
+    EXPECT_EQ(wspolna.IleRek(), 2); // emptying one leaves the other its payments
+}
+
+} // namespace
