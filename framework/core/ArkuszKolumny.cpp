@@ -226,12 +226,19 @@ void TARKUSZ::RysujWysokiWiersz(std::vector<Tkolumna>& Kolumny, const QStringLis
         for (qreal g : GoryWierszy(k.DimTekst, k.Justuj, u))
             linie.emplace_back(g, g + c.Hinter);
     }
+    // Each part keeps the cells' vertical distance from its cut edges.
+    int odstep = 0;
+    for (const Tkolumna& k : Kolumny)
+        odstep = std::max(odstep, k.OdRamki.y());
     int zrobione = 0;
     for (;;) {
-        const int miejsce = AktRobocza.y() - Ydruk;
+        const int gora = zrobione > 0 ? odstep : 0;
+        const int miejsce = AktRobocza.y() - Ydruk - gora;
         int ciecie = H;
+        int dol = 0;
         if (miejsce > 0 && zrobione + miejsce < H) {
-            ciecie = zrobione + miejsce;
+            dol = odstep;
+            ciecie = zrobione + miejsce - dol;
             for (bool zmiana = true; zmiana;) {
                 zmiana = false;
                 for (const auto& [od, do_] : linie)
@@ -241,16 +248,17 @@ void TARKUSZ::RysujWysokiWiersz(std::vector<Tkolumna>& Kolumny, const QStringLis
                     }
             }
             if (ciecie <= zrobione) // a line taller than the page is cut
-                ciecie = zrobione + miejsce;
+                ciecie = zrobione + std::max(1, miejsce - dol);
         }
-        const int wys = ciecie - zrobione;
+        const int tresc = ciecie - zrobione;
         for (int j = 0; j < n; ++j) {
             Tkolumna& k = Kolumny[j];
-            UlozKomorke(k, Ydruk - zrobione, Teksty[j], H);
-            const Tprostokat czesc{k.PozycX, Ydruk, k.PozycX + k.Wymiary.x(), Ydruk + wys};
-            RysujKomorke(k, Teksty[j], czesc, &czesc);
+            UlozKomorke(k, Ydruk + gora - zrobione, Teksty[j], H);
+            const Tprostokat czesc{k.PozycX, Ydruk, k.PozycX + k.Wymiary.x(), Ydruk + gora + tresc + dol};
+            const Tprostokat widoczna{k.PozycX, Ydruk + gora, k.PozycX + k.Wymiary.x(), Ydruk + gora + tresc};
+            RysujKomorke(k, Teksty[j], czesc, &widoczna);
         }
-        Ydruk += wys;
+        Ydruk += gora + tresc + dol;
         zrobione = ciecie;
         if (zrobione >= H)
             break;
