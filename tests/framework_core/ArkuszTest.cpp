@@ -259,3 +259,22 @@ TEST_F(Arkusz, NaprawyZProgramIni)
     EXPECT_FALSE(a.RysujSkalujBMP(QImage(), 0, 0, 5, 5, 1));
     FolderProgramu = stary;
 }
+
+// A right-aligned line that fits keeps the part of its last letter that
+// overhangs the rectangle when the right-edge correction is on.
+TEST_F(Arkusz, KorektaPrawejKrawedzi)
+{
+    int prawa[2] = {0, 0};
+    for (const bool korekta : {false, true}) {
+        TarkuszTestowy a(254, QSize(600, 300));
+        a.SpecJustPrawo = korekta;
+        a.UstawCzcionke("Times New Roman", 28, cz_Italic, Qt::black);
+        ASSERT_LT(a.Lnapisu("ff"), 300);
+        a.Wpisz({100, 50, 400, 250}, just_P, "ff");
+        a.Koniec();
+        a.Strona(0).save(FolderWydrukow() + QStringLiteral("/prawa_krawedz_%1.png").arg(korekta));
+        prawa[korekta] = Atrament(a.Strona(0)).right();
+    }
+    EXPECT_LE(prawa[0], 399);
+    EXPECT_GT(prawa[1], 399);
+}
