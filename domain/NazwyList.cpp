@@ -119,8 +119,17 @@ bool TnazwyList::WydajRokMsc(const QString& Naz, int& Rok, int& Msc)
 
 int TnazwyList::WydajRM(const QString& Naz)
 {
+    // The payments of a list ask with the same name one after another: the
+    // last name is parsed once.
+    thread_local QString ostatnia;
+    thread_local int ostatniRM = 0;
+    if (Naz == ostatnia)
+        return ostatniRM;
     int r = 0, m = 0;
-    return WydajRokMsc(Naz, r, m) ? IndeksMiesiaca(r, m) : 0;
+    const int rm = WydajRokMsc(Naz, r, m) ? IndeksMiesiaca(r, m) : 0;
+    ostatnia = Naz;
+    ostatniRM = rm;
+    return rm;
 }
 
 int TnazwyList::WydajRok(const QString& Naz)

@@ -2,13 +2,13 @@
 
 #include "framework/core/Zaokraglanie.h"
 
-void TPakLiczSk::Inicjuj(const TskladnikiListy& SL, double Wynagr, double sDzienna, double sGodzino)
+void TPakLiczSk::Inicjuj(TskladnikiListy& SL, double Wynagr, double sDzienna, double sGodzino)
 {
     *this = TPakLiczSk();
     WynagZas = Wynagr;
     staDzien = sDzienna;
     stawGodz = sGodzino;
-    aSklaLis = SL;
+    aSklaLis.lista = &SL;
 }
 
 void TPakLiczSk::DodajZnak(const TskladnikPlacy& s, double v)
@@ -51,7 +51,8 @@ void TPakLiczSk::LiczStandard()
     for (int n = 1; n <= LiczbaSlotowSK; ++n) {
         TskladnikPlacy& s = aSklaLis[n];
         const TopisSkladnika& o = s.SKopis;
-        if (o.Pusty() || !o.MetodaOK() || o.MetBruNet())
+        // The cheap tests first: most slots have no method at all.
+        if (!o.MetodaOK() || o.MetBruNet() || o.Pusty())
             continue;
         const Extended w = s.SKodczyt[1];
         const Extended p = 0.01L * w;
@@ -81,7 +82,7 @@ void TPakLiczSk::LiczMetodaBN(double brutto, double netto)
     for (int n = 1; n <= LiczbaSlotowSK; ++n) {
         TskladnikPlacy& s = aSklaLis[n];
         const TopisSkladnika& o = s.SKopis;
-        if (o.Pusty() || !o.MetBruNet())
+        if (!o.MetBruNet() || o.Pusty())
             continue;
         const Extended w = s.SKodczyt[1];
         const Extended podstawa = o.SKmetoda == me_PrcBrutt ? brutto : netto;

@@ -21,9 +21,17 @@ struct TPakLiczSk {
     double poFpracy = 0;
     double poFGwaSw = 0;
     double poFemPom = 0;
-    TskladnikiListy aSklaLis;
+    // The payment's own slots, computed in place (copying twelve components
+    // with their texts would cost more than computing them).
+    struct Tsloty {
+        TskladnikiListy* lista = nullptr;
+        TskladnikPlacy& operator[](int n) const { return (*lista)[n]; }
+        operator TskladnikiListy&() const { return *lista; }
+    };
+    Tsloty aSklaLis;
 
-    void Inicjuj(const TskladnikiListy& SL, double Wynagr, double sDzienna, double sGodzino);
+    // Starts the sums over the slots SL, which the package then computes.
+    void Inicjuj(TskladnikiListy& SL, double Wynagr, double sDzienna, double sGodzino);
     // Slots 1..12 in order except the percentages of gross and net; methods W2
     // and S1 see only the slots above them.
     void LiczStandard();

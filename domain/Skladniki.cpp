@@ -77,7 +77,11 @@ bool MozeDoKadr(const TopisSkladnika& t)
 
 // ---------------------------------------------------------------- TopisSkladnika
 
-bool TopisSkladnika::Pusty() const { return SKsymbol.trimmed().isEmpty() && SKnazwa.trimmed().isEmpty(); }
+bool TopisSkladnika::Pusty() const
+{
+    // Most slots hold no text at all: nothing to trim.
+    return (SKsymbol.isEmpty() || SKsymbol.trimmed().isEmpty()) && (SKnazwa.isEmpty() || SKnazwa.trimmed().isEmpty());
+}
 
 QString TopisSkladnika::zPlusMinus() const { return SKminus ? QStringLiteral("–") : QStringLiteral("+"); }
 

@@ -564,7 +564,6 @@ void TrekordPlac::WYLICZ_WSPOLNIE(bool zero)
 
     // 16. Percentages of gross and net, totals, net pay and its split.
     pak.LiczMetodaBN(Brutto, D(static_cast<Extended>(Brutto) - ZalPodatku));
-    Skladniki = std::move(pak.aSklaLis);
     SumaSKplus = pak.suDodatn;
     SumaSKminus = pak.suUjemne;
     SumaSkladn = pak.suSkladn;

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 static_assert(std::numeric_limits<Extended>::digits == 64, "rounding expects the x87 extended type");
@@ -28,16 +27,17 @@ const Extended kCale[17] = {0,       2.5e-16L, 2.5e-15L, 2.5e-14L, 2.5e-13L, 2.5
                             2.5e-5L,  2.5e-4L,  2.5e-3L, 2.5e-2L, 2.5e-1L};
 
 // Digits of the whole part of 0 <= a < 10^14 (the smallest k with a < 10^k),
-// estimated from the binary exponent and corrected once.
-int LiczbaCyfr(Extended a)
+// by four comparisons in the extended registers (reading the exponent bits
+// would store the value to memory and load it back).
+inline int LiczbaCyfr(Extended a)
 {
     if (a < 1)
         return 0;
-    unsigned char bajty[sizeof(Extended)];
-    std::memcpy(bajty, &a, sizeof bajty);
-    const int wykladnik2 = ((bajty[9] & 0x7f) << 8 | bajty[8]) - 16383; // 2^w2 <= a < 2^(w2+1)
-    const int k = (wykladnik2 * 1233 >> 12) + 1; // floor(w2 * log10(2)) + 1
-    return a >= kGranice[k] ? k + 1 : k;
+    int k = 0; // a >= 10^k
+    for (int krok : {8, 4, 2, 1})
+        if (k + krok < 14 && a >= kGranice[k + krok])
+            k += krok;
+    return k + 1;
 }
 
 // The rule itself, on the printed 15-significant-digit form.
@@ -86,8 +86,6 @@ int LiczbaCyfr(Extended a)
 // 15-significant-digit decimal form.
 inline Extended ZaokraglijDziesietnie(Extended v)
 {
-    if (!std::isfinite(v))
-        return v;
     // Fast road, deciding as the decimal form would without printing it (the
     // costly part): when the fraction is clearly away from 1/2, the nearest
     // whole number is the answer, unless the value lies so close to it that
@@ -125,6 +123,8 @@ inline Extended ZaokraglijDziesietnie(Extended v)
         if (jest)
             return (v < 0 && wynik != 0) ? -wynik : wynik;
     }
+    if (!std::isfinite(v))
+        return v;
     return ZaokraglijPrzezTekst(v);
 }
 
@@ -159,6 +159,9 @@ void ZwiekszDouble(double& zmienna, double dodaj) { zmienna += dodaj; }
 
 Extended Zaokraglij(int n, Extended x)
 {
+    // Most amounts of a payment are zero; zero (of either sign) stays as it is.
+    if (x == 0)
+        return x;
     if (n == 0)
         return ZaokraglijDziesietnie(x);
     if (n >= 1 && n <= 9)
