@@ -399,9 +399,18 @@ void TrekordPlac::Czysc() { *this = TrekordPlac{}; }
 
 void TrekordPlac::CzyscGrupy(unsigned grupy)
 {
-    for (const TopisPolaPlac& o : OpisyPolPlac())
-        if (o.czysc & grupy)
-            NaPolu(*this, o, [](auto& pole) { pole = std::remove_reference_t<decltype(pole)>{}; });
+    // The calculation clears a group on every payment: only the few fields
+    // that belong to any group are looked at.
+    static const std::vector<const TopisPolaPlac*> wGrupach = [] {
+        std::vector<const TopisPolaPlac*> w;
+        for (const TopisPolaPlac& o : OpisyPolPlac())
+            if (o.czysc != cz_Brak)
+                w.push_back(&o);
+        return w;
+    }();
+    for (const TopisPolaPlac* o : wGrupach)
+        if (o->czysc & grupy)
+            NaPolu(*this, *o, [](auto& pole) { pole = std::remove_reference_t<decltype(pole)>{}; });
 }
 
 void TrekordPlac::CzyscTytUbezp() { CzyscGrupy(cz_TytUbezp); }

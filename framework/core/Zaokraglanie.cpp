@@ -171,29 +171,6 @@ Extended Zaokraglij(int n, Extended x)
     return x;
 }
 
-Extended ZaokraglijNieujemne(int n, Extended x)
-{
-    const Extended r = Zaokraglij(n, x);
-    return r < 0 ? 0.0L : r;
-}
-
-Extended ZaokraglijProcent(int n, Extended procent, Extended kwota)
-{
-    return Zaokraglij(n, (procent * 0.01L) * kwota);
-}
-
-Extended ZaokraglijProcentNieujemne(int n, Extended procent, Extended kwota)
-{
-    const Extended r = ZaokraglijProcent(n, procent, kwota);
-    return r < 0 ? 0.0L : r;
-}
-
-Extended ZaokraglijDo2(Extended x) { return Zaokraglij(2, x); }
-Extended ZaokraglijDo2Nieujemne(Extended x) { return ZaokraglijNieujemne(2, x); }
-Extended ZaokraglijProcentDo2(Extended p, Extended k) { return ZaokraglijProcent(2, p, k); }
-Extended ZaokraglijProcentDo2Nieujemne(Extended p, Extended k) { return ZaokraglijProcentNieujemne(2, p, k); }
-Extended ZaokraglijDoCalkNieujemne(Extended x) { return ZaokraglijNieujemne(0, x); }
-
 int64_t ZaokraglijDoCalk(double x)
 {
     const double r = static_cast<double>(Zaokraglij(0, x));
