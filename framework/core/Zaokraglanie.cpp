@@ -13,11 +13,10 @@ const Extended kPotegi[10] = {1.0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L, 1e
 const Extended kOdwrotnosci[10] = {1.0L, 1e-1L, 1e-2L, 1e-3L, 1e-4L,
                                    1e-5L, 1e-6L, 1e-7L, 1e-8L, 1e-9L};
 
-// Powers 10^0 .. 10^15. For a value below 10^k: a bound twice the largest
-// distance between the value and its 15-significant-digit form (10^(k-15)).
-// For a value near a number of j whole digits: half the distance that its
-// 15-digit form may be off (a quarter of 10^(j-15), kCale[j + 1]); below 10^(j-1)
-// the value has one digit less, and the bound is ten times smaller (kCale[j]).
+// Powers 10^0 .. 10^15. For a value below 10^k: the step of its
+// 15-significant-digit form (10^(k-15)), twice the largest distance between
+// the value and that form, and a quarter of the step (kCale[k + 1]): a value
+// that near a half shows ".5" in its form.
 const Extended kGranice[16] = {1e0L, 1e1L, 1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,
                                1e8L, 1e9L, 1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L};
 const Extended kMarginesy[15] = {1e-15L, 1e-14L, 1e-13L, 1e-12L, 1e-11L, 1e-10L, 1e-9L, 1e-8L,
@@ -114,10 +113,20 @@ inline Extended ZaokraglijDziesietnie(Extended v)
                 wynik = n;
                 jest = true;
             } else {
-                const int j = n >= kGranice[k] ? k + 1 : k;
-                const bool potega = n == kGranice[j - 1];
-                if (std::fabs(d) < kCale[potega ? j : j + 1])
+                // Within one step of the 15-digit form (the margin) from a
+                // whole number: below half a step the form is that whole
+                // number, and the value itself is returned; above it the
+                // form shows a fraction that begins with 0 or 9, which
+                // rounds to the whole number. Only a hair around the half
+                // step is left to the text.
+                const Extended pol = 0.5L * margines;
+                const Extended od = std::fabs(d);
+                if (od < pol * (1 - 1e-15L))
                     return v;
+                if (od > pol * (1 + 1e-15L)) {
+                    wynik = n;
+                    jest = true;
+                }
             }
         }
         if (jest)
