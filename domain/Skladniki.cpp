@@ -77,11 +77,18 @@ bool MozeDoKadr(const TopisSkladnika& t)
 
 // ---------------------------------------------------------------- TopisSkladnika
 
-bool TopisSkladnika::Pusty() const
+namespace {
+// Nothing but white space (what trimming would empty), without a trimmed copy.
+bool BezZnakow(const QString& s)
 {
-    // Most slots hold no text at all: nothing to trim.
-    return (SKsymbol.isEmpty() || SKsymbol.trimmed().isEmpty()) && (SKnazwa.isEmpty() || SKnazwa.trimmed().isEmpty());
+    for (QChar c : s)
+        if (!c.isSpace())
+            return false;
+    return true;
 }
+} // namespace
+
+bool TopisSkladnika::Pusty() const { return BezZnakow(SKsymbol) && BezZnakow(SKnazwa); }
 
 QString TopisSkladnika::zPlusMinus() const { return SKminus ? QStringLiteral("–") : QStringLiteral("+"); }
 

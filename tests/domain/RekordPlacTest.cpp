@@ -1,6 +1,8 @@
 #include "domain/HarmonogramCP.h"
+#include "domain/NazwyList.h"
 #include "domain/RekordPlac.h"
 #include "domain/WartosciFirmy.h"
+#include "framework/core/Zaokraglanie.h"
 
 #include <gtest/gtest.h>
 
@@ -438,4 +440,22 @@ TEST(TrekordPlac, CzyszczenieGrupUstawien)
     EXPECT_TRUE(r.KorektaTAK && r.DoRyczaltu);
     r.CzyscUstawneOgolne(true, false, true);
     EXPECT_FALSE(r.KorektaTAK || r.DoRyczaltu);
+}
+
+// The month of a payment's list stays right when payments of many lists
+// alternate (the parsed names are remembered, a few at a time).
+TEST(TrekordPlac, MiesiacListyPrzyWieluListach)
+{
+    TrekordPlac r = Nowy();
+    for (int runda = 0; runda < 3; ++runda)
+        for (int i = 0; i < 40; ++i) {
+            const int rok = 2020 + i / 12;
+            const int msc = 1 + i % 12;
+            r.NazwaListy = TnazwyList::UtworzNazwe(rok, msc, QStringLiteral("Płace"));
+            EXPECT_EQ(r.RokMiesLis(), IndeksMiesiaca(rok, msc));
+        }
+    r.NazwaListy.clear();
+    EXPECT_EQ(r.RokMiesLis(), 0);
+    r.NazwaListy = QStringLiteral("Zestaw");
+    EXPECT_EQ(r.RokMiesLis(), 0);
 }

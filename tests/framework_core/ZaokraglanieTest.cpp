@@ -87,13 +87,14 @@ TEST(Zaokraglanie, SzybkaDrogaZgodnaZPostaciaDziesietna)
         const Extended x3 = srodek + kroki(los) * std::ldexp(1.0L, std::ilogb(srodek == 0 ? 1.0L : srodek) - 63);
         ASSERT_EQ(Zaokraglij(0, x3), WedlugPostaciDziesietnej(x3)) << static_cast<double>(x3);
     }
-    // Near whole numbers of every length, within a few steps of the 15th digit.
+    // Near whole numbers and halves of every length, within a few steps of the 15th digit.
     std::uniform_int_distribution<int> cyfry(1, 14);
     std::uniform_real_distribution<double> kroki15(-3.0, 3.0);
     for (int i = 0; i < 300000; ++i) {
         const int k = cyfry(los);
         const Extended calosc = std::floor(mantysa(los) * std::pow(10.0L, k - 1));
-        const Extended x = (calosc + kroki15(los) * std::pow(10.0L, k - 15)) * (i % 2 ? -1 : 1);
+        const Extended polowa = i % 4 < 2 ? 0.5L : 0.0L;
+        const Extended x = (calosc + polowa + kroki15(los) * std::pow(10.0L, k - 15)) * (i % 2 ? -1 : 1);
         ASSERT_EQ(Zaokraglij(0, x), WedlugPostaciDziesietnej(x)) << static_cast<double>(x);
     }
     // Around powers of ten, where the number of digits changes, and their halves.
