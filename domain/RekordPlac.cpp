@@ -215,7 +215,8 @@ void DodajLinie(TopisyPolPlac& w, const char* nazwa, const TkolumnyLinii& k)
         Dodaj(w, "", d, kol, s, cz);
         w.back().pole = przed + QLatin1String(pole);
     };
-    const bool jednostronna = k.razem && ((k.warOs && !qstrcmp(k.warOs, k.razem)) || (k.warFi && !qstrcmp(k.warFi, k.razem)));
+    const auto tenSam = [&](const char* kol) { return kol && k.razem && !qstrcmp(kol, k.razem); };
+    const bool jednostronna = tenSam(k.warOs) || tenSam(k.warFi);
     linia("Objety", &PoleLinii<ru, &TopisUbezp::Objety>, k.jest, TsumaPola::Lub);
     linia("InnaPods", &PoleLinii<ru, &TopisUbezp::InnaPods>, k.npds, TsumaPola::Lub, cz_InneZus12);
     linia("podstawa", &PoleLinii<ru, &TopisUbezp::podstawa>, k.pods, TsumaPola::Dodaj);
@@ -383,14 +384,6 @@ const std::vector<TopisPolaPlac>& OpisyPolPlac()
 {
     static const std::vector<TopisPolaPlac> opisy = BudujOpisyPolPlac();
     return opisy;
-}
-
-const TopisPolaPlac* OpisPolaPlac(const QString& pole)
-{
-    for (const TopisPolaPlac& o : OpisyPolPlac())
-        if (o.pole == pole)
-            return &o;
-    return nullptr;
 }
 
 // ---- clearing ----

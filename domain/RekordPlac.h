@@ -315,5 +315,3 @@ struct TopisPolaPlac {
 
 // Every described field, stored ones in the column order of TBL_WYPLATY.
 const std::vector<TopisPolaPlac>& OpisyPolPlac();
-// The description of a member; nullptr when unknown.
-const TopisPolaPlac* OpisPolaPlac(const QString& pole);

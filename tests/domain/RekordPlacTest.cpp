@@ -390,7 +390,8 @@ TEST(TrekordPlac, SumaWedlugOpisowPol)
     EXPECT_TRUE(suma.TOSUMAREK);
     EXPECT_DOUBLE_EQ(suma.Brutto, a.Brutto + b.Brutto);
     EXPECT_DOUBLE_EQ(suma.DoWyplaty, a.DoWyplaty + b.DoWyplaty);
-    EXPECT_DOUBLE_EQ(suma.Ubezpiecze[ru_Zdrowo].WarRazem, a.Ubezpiecze[ru_Zdrowo].WarRazem + b.Ubezpiecze[ru_Zdrowo].WarRazem);
+    EXPECT_DOUBLE_EQ(suma.Ubezpiecze[ru_Zdrowo].WarRazem,
+                     a.Ubezpiecze[ru_Zdrowo].WarRazem + b.Ubezpiecze[ru_Zdrowo].WarRazem);
     EXPECT_DOUBLE_EQ(suma.RstarePP.UlgaDlaKS, a.RstarePP.UlgaDlaKS + b.RstarePP.UlgaDlaKS);
     EXPECT_EQ(suma.PrcUzysk, 0);
     EXPECT_EQ(suma.PrcPPKdodPan, 0);
