@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <type_traits>
 #include <utility>
 
@@ -459,6 +460,53 @@ void TrekordPlac::CzyscStareDane(const TopcjeLisCzyscStare& opcje)
 
 // ---- summing ----
 
+namespace {
+
+// The description sorted by rule once, the common rules as places in the
+// record (a list total adds thousands of payments; calling a field function
+// per field would cost ten times the additions).
+struct TplanSumy {
+    std::vector<std::ptrdiff_t> dodaj; // double fields added
+    std::vector<std::ptrdiff_t> zeruj; // double fields set to 0
+    std::vector<std::ptrdiff_t> lub;   // bool fields or-ed
+    std::vector<const TopisPolaPlac*> inne;
+};
+
+template <typename Typ>
+Typ& W(TrekordPlac& r, std::ptrdiff_t miejsce)
+{
+    return *reinterpret_cast<Typ*>(reinterpret_cast<char*>(&r) + miejsce);
+}
+
+const TplanSumy& PlanSumy()
+{
+    static const TplanSumy plan = [] {
+        TplanSumy p;
+        TrekordPlac wzor;
+        const auto miejsce = [&](auto dostep) {
+            return reinterpret_cast<char*>(&dostep(wzor)) - reinterpret_cast<char*>(&wzor);
+        };
+        for (const TopisPolaPlac& o : OpisyPolPlac()) {
+            const auto* liczba = std::get_if<double& (*)(TrekordPlac&)>(&o.dostep);
+            const auto* flaga = std::get_if<bool& (*)(TrekordPlac&)>(&o.dostep);
+            if (o.suma == TsumaPola::Bez)
+                continue;
+            if (liczba && o.suma == TsumaPola::Dodaj)
+                p.dodaj.push_back(miejsce(*liczba));
+            else if (liczba && o.suma == TsumaPola::Zeruj)
+                p.zeruj.push_back(miejsce(*liczba));
+            else if (flaga && o.suma == TsumaPola::Lub)
+                p.lub.push_back(miejsce(*flaga));
+            else
+                p.inne.push_back(&o);
+        }
+        return p;
+    }();
+    return plan;
+}
+
+} // namespace
+
 void TrekordPlac::DosumujRekord(const TrekordPlac& R, bool wpiszGodn)
 {
     TOSUMAREK = true;
@@ -467,15 +515,20 @@ void TrekordPlac::DosumujRekord(const TrekordPlac& R, bool wpiszGodn)
     // Decided before any code is copied: the title goes whole or not at all.
     const bool wezTytul = TytulUbezp().isEmpty() && R.InnyKodZus;
     TrekordPlac& zrodlo = const_cast<TrekordPlac&>(R); // only read through the field functions
-    for (const TopisPolaPlac& o : OpisyPolPlac()) {
-        if (o.suma == TsumaPola::Bez)
-            continue;
+    const TplanSumy& plan = PlanSumy();
+    for (std::ptrdiff_t m : plan.dodaj)
+        W<double>(*this, m) += W<double>(zrodlo, m);
+    for (std::ptrdiff_t m : plan.zeruj)
+        W<double>(*this, m) = 0;
+    for (std::ptrdiff_t m : plan.lub)
+        W<bool>(*this, m) = W<bool>(*this, m) || W<bool>(zrodlo, m);
+    for (const TopisPolaPlac* o : plan.inne) {
         std::visit(
             [&](auto dostep) {
                 auto& ja = dostep(*this);
                 const auto& on = dostep(zrodlo);
                 using Typ = std::remove_reference_t<decltype(ja)>;
-                switch (o.suma) {
+                switch (o->suma) {
                 case TsumaPola::Dodaj:
                     if constexpr (std::is_same_v<Typ, double> || std::is_same_v<Typ, int>)
                         ja += on;
@@ -513,7 +566,7 @@ void TrekordPlac::DosumujRekord(const TrekordPlac& R, bool wpiszGodn)
                     break;
                 }
             },
-            o.dostep);
+            o->dostep);
     }
     if (DobryKodZwolnienia(R.RodzUlgiIn))
         Sumy_UlgInne[R.RodzUlgiIn] += R.PrzychUInna;
