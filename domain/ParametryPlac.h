@@ -4,11 +4,12 @@
 // the other PIT exemptions, the payer's remuneration for paying PIT on time,
 // and the program's version identity.
 #include "WersjaProgramu.h"
-#include "framework/core/TablicaOd1.h"
 #include <QString>
 #include <array>
 #include <map>
 #include <vector>
+
+#include "framework/core/TablicaOd1.h"
 
 // ---- Calculation formats of a payment ----
 constexpr int FormatWypZero = 0;   // rules up to 2021

@@ -564,6 +564,7 @@ void TrekordPlac::WYLICZ_WSPOLNIE(bool zero)
 
     // 16. Percentages of gross and net, totals, net pay and its split.
     pak.LiczMetodaBN(Brutto, D(static_cast<Extended>(Brutto) - ZalPodatku));
+    Skladniki = std::move(pak.aSklaLis);
     SumaSKplus = pak.suDodatn;
     SumaSKminus = pak.suUjemne;
     SumaSkladn = pak.suSkladn;

@@ -22,6 +22,20 @@ struct TtablicaOd1 {
         static const T pusty{};
         return Dobry(i) ? el[static_cast<std::size_t>(i - 1)] : pusty;
     }
+    TtablicaOd1() = default;
+    TtablicaOd1(const TtablicaOd1&) = default;
+    TtablicaOd1(TtablicaOd1&&) = default;
+    TtablicaOd1& operator=(TtablicaOd1&&) = default;
+    // Assigning an array to itself copies nothing (a calculation that works
+    // in place may hand its slots back to their owner).
+    TtablicaOd1& operator=(const TtablicaOd1& b)
+    {
+        if (this != &b) {
+            el = b.el;
+            zapas = b.zapas;
+        }
+        return *this;
+    }
     bool operator==(const TtablicaOd1& b) const { return el == b.el; }
 
 private:
