@@ -87,6 +87,24 @@ void BM_Wylicz100000(benchmark::State& stan)
 }
 BENCHMARK(BM_Wylicz100000)->Unit(benchmark::kMillisecond);
 
+// List totals: 100 000 calculated payments added into one sum record.
+void BM_Dosumuj100000(benchmark::State& stan)
+{
+    WartosciFirmy.JestPPK = true;
+    std::vector<TrekordPlac> w = Wyplaty(1000);
+    for (TrekordPlac& r : w)
+        r.WYLICZ_REKORD(UstawFmwAktual);
+    for (auto _ : stan) {
+        TrekordPlac suma;
+        for (int partia = 0; partia < 100; ++partia)
+            for (const TrekordPlac& r : w)
+                suma.DosumujRekord(r, false);
+        benchmark::DoNotOptimize(suma.DoWyplaty);
+    }
+    stan.SetItemsProcessed(stan.iterations() * 100 * static_cast<int64_t>(w.size()));
+}
+BENCHMARK(BM_Dosumuj100000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

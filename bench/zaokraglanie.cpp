@@ -39,8 +39,30 @@ void BM_ZaokraglijDo2(benchmark::State& stan)
     stan.SetItemsProcessed(static_cast<int64_t>(stan.iterations()) * static_cast<int64_t>(kwoty.size()));
 }
 
+// The mix a payment meets: many zeros and amounts already in grosze besides
+// the products of percentages.
+void BM_ZaokraglijDo2Wyplata(benchmark::State& stan)
+{
+    const auto& kwoty = Kwoty();
+    std::vector<double> mieszane(kwoty.begin(), kwoty.begin() + 1'000'000);
+    for (std::size_t i = 0; i < mieszane.size(); ++i) {
+        if (i % 4 == 0)
+            mieszane[i] = 0;
+        else if (i % 4 == 1)
+            mieszane[i] = static_cast<double>(ZaokraglijDo2(mieszane[i]));
+    }
+    for (auto _ : stan) {
+        long double suma = 0;
+        for (double k : mieszane)
+            suma += ZaokraglijDo2(k);
+        benchmark::DoNotOptimize(suma);
+    }
+    stan.SetItemsProcessed(static_cast<int64_t>(stan.iterations()) * static_cast<int64_t>(mieszane.size()));
+}
+
 } // namespace
 
 BENCHMARK(BM_ZaokraglijDo2)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ZaokraglijDo2Wyplata)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

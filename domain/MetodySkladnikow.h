@@ -2,8 +2,7 @@
 // The twelve calculation methods of pay components: what the user types for a
 // component, how its input boxes are titled, how its amount is computed and
 // how the formula is shown, with the checks applied when a component type is
-// defined or edited. The working package TPakLiczSk that computes the twelve
-// components of a payment is declared with the components (Skladniki.h).
+// defined or edited.
 #include <QString>
 #include <cstdint>
 

@@ -6,6 +6,7 @@
 #include "framework/core/Zaokraglanie.h"
 
 #include <QDate>
+#include <array>
 
 namespace {
 
@@ -119,8 +120,23 @@ bool TnazwyList::WydajRokMsc(const QString& Naz, int& Rok, int& Msc)
 
 int TnazwyList::WydajRM(const QString& Naz)
 {
+    // Every payment asks for its list's month: the names of the last lists
+    // are parsed once (a set or a card mixes a few lists).
+    struct Tpamiec {
+        QString nazwa;
+        int rm = 0;
+    };
+    constexpr int Ile = 16;
+    thread_local std::array<Tpamiec, Ile> pamiec;
+    thread_local int nastepna = 0;
+    for (const Tpamiec& p : pamiec)
+        if (p.nazwa == Naz && !p.nazwa.isNull())
+            return p.rm;
     int r = 0, m = 0;
-    return WydajRokMsc(Naz, r, m) ? IndeksMiesiaca(r, m) : 0;
+    const int rm = WydajRokMsc(Naz, r, m) ? IndeksMiesiaca(r, m) : 0;
+    pamiec[static_cast<size_t>(nastepna)] = {Naz.isNull() ? QStringLiteral("") : Naz, rm};
+    nastepna = (nastepna + 1) % Ile;
+    return rm;
 }
 
 int TnazwyList::WydajRok(const QString& Naz)

@@ -8,31 +8,7 @@
 #include <map>
 #include <vector>
 
-// Fixed-size array addressed 1..N. An index outside the range reads an empty
-// element and writes into a spare one, so a bad slot number never touches
-// memory outside the array.
-template <typename T, int N>
-struct TtablicaOd1 {
-    std::array<T, N> el{};
-    static constexpr int Rozmiar = N;
-    static constexpr bool Dobry(int i) { return i >= 1 && i <= N; }
-    T& operator[](int i)
-    {
-        if (Dobry(i))
-            return el[static_cast<size_t>(i - 1)];
-        zapas = T{};
-        return zapas;
-    }
-    const T& operator[](int i) const
-    {
-        static const T pusty{};
-        return Dobry(i) ? el[static_cast<size_t>(i - 1)] : pusty;
-    }
-    bool operator==(const TtablicaOd1& b) const { return el == b.el; }
-
-private:
-    T zapas{};
-};
+#include "framework/core/TablicaOd1.h"
 
 // ---- Calculation formats of a payment ----
 constexpr int FormatWypZero = 0;   // rules up to 2021

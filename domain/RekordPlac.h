@@ -11,6 +11,8 @@
 #include "domain/Ubezpieczenia.h"
 
 #include <QString>
+#include <cstdint>
+#include <variant>
 #include <vector>
 
 struct TharmonCP;
@@ -36,6 +38,68 @@ struct TopcjeLisCzyscStare {
 
 // Message of the refused recalculation of a January-June 2022 payment.
 extern const char* const KomunikatFormatu1;
+
+struct TrekordPlac;
+
+// ---- One description of the payment's fields ----
+// Each field of a payment is described once: where it lives in the record,
+// the column of TBL_WYPLATY that keeps it, how it adds up in a sum record and
+// which partial clears empty it. Clearing, summing and the table row follow it.
+
+// How a field adds up in a sum record.
+enum class TsumaPola : std::uint8_t {
+    Bez,      // left as it is
+    Dodaj,    // added
+    Lub,      // set once any payment sets it
+    Zeruj,    // a rate: means nothing in a sum, so 0
+    Przyjmij, // the payment's own value
+    Dodatni,  // the payment's value when above 0
+    Jeden,    // 1 once any payment has 1
+    Niepusty, // the payment's text when not empty
+    Tytul,    // the insurance title of the first payment with its own ZUS code
+};
+
+// Groups of settings the partial clears empty (bits).
+enum TgrupaCzyszczenia : unsigned {
+    cz_Brak = 0,
+    cz_TytUbezp = 1u << 0,  // the insurance title code
+    cz_InnyZus = 1u << 1,   // the own ZUS code switch
+    cz_Normalne = 1u << 2,  // set and correction options
+    cz_Reszta = 1u << 3,    // lump-sum tax and the typed rate
+    cz_InneZus12 = 1u << 4, // typed bases and contributions
+    cz_Wyplata = 1u << 5,   // payout options
+    cz_DniGodz = 1u << 6,   // pay days and hours
+};
+
+// How the stored column follows the field.
+enum class TkolumnaPola : std::uint8_t {
+    Brak,        // not stored
+    Zwykla,      // read and written
+    Format,      // the calculation format: read first, clamped to the known formats
+    Odczyt,      // read only: another field of the same column writes it
+    StaryFormat, // formats 0 and 1; a later format stores zero and reads nothing
+    NowyFormat,  // format 2 on; earlier formats leave the column to their own field
+    StaryZNowym, // formats 0 and 1; from format 2 the column belongs to a NowyFormat field
+};
+
+// Where the field lives: a function giving the field of a record.
+using TdostepPola =
+    std::variant<double& (*)(TrekordPlac&), bool& (*)(TrekordPlac&), int& (*)(TrekordPlac&),
+                 QString& (*)(TrekordPlac&), TtypPlacy& (*)(TrekordPlac&), TwyplataGP& (*)(TrekordPlac&),
+                 TskladnikPlacy& (*)(TrekordPlac&), TdefiAbsSwiadcz& (*)(TrekordPlac&)>;
+
+struct TopisPolaPlac {
+    QString pole; // the member as code names it ("Ubezpiecze[ru_Emeryt].podstawa")
+    TdostepPola dostep;
+    QString kolumna; // column of TBL_WYPLATY; empty when not stored
+    TkolumnaPola zapis = TkolumnaPola::Brak;
+    QString kopia;   // a further column written with the same value, never read
+    TsumaPola suma = TsumaPola::Bez;
+    unsigned czysc = cz_Brak; // TgrupaCzyszczenia bits
+};
+
+// Every described field, stored ones in the column order of TBL_WYPLATY.
+const std::vector<TopisPolaPlac>& OpisyPolPlac();
 
 struct TrekordPlac {
     double nicFloa = 0;
@@ -213,6 +277,8 @@ struct TrekordPlac {
     void CzyscInneZus12();
     void CzyscUstawneWyplata();
     void CzyscStareDane(const TopcjeLisCzyscStare& opcje);
+    // Empties the fields of the given clearing groups (TgrupaCzyszczenia bits).
+    void CzyscGrupy(unsigned grupy);
 
     // ---- summing ----
     void PrzypiszNaglowek(const TrekordPlac& R) { Godnosc = R.Godnosc; }

@@ -92,7 +92,18 @@ bool MiejscaWartosciSkladnikaOk(double wartosc, QString& msg)
 
 // ---------------------------------------------------------------- TopisSkladnika
 
-bool TopisSkladnika::Pusty() const { return SKsymbol.trimmed().isEmpty() && SKnazwa.trimmed().isEmpty(); }
+namespace {
+// Nothing but white space (what trimming would empty), without a trimmed copy.
+bool BezZnakow(const QString& s)
+{
+    for (QChar c : s)
+        if (!c.isSpace())
+            return false;
+    return true;
+}
+} // namespace
+
+bool TopisSkladnika::Pusty() const { return BezZnakow(SKsymbol) && BezZnakow(SKnazwa); }
 
 QString TopisSkladnika::zPlusMinus() const { return SKminus ? QStringLiteral("–") : QStringLiteral("+"); }
 

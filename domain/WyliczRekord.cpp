@@ -1,6 +1,7 @@
 // The gross-to-net calculation of a payment: two rule sets side by side, the
 // rules up to 2021 (ZERO, format 0) and the rules from July 2022 (DRUGI,
 // format 2).
+#include "domain/PakLiczSk.h"
 #include "domain/RekordPlac.h"
 
 #include "domain/WartosciFirmy.h"

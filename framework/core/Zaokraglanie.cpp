@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 static_assert(std::numeric_limits<Extended>::digits == 64, "rounding expects the x87 extended type");
@@ -14,11 +13,10 @@ const Extended kPotegi[10] = {1.0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L, 1e
 const Extended kOdwrotnosci[10] = {1.0L, 1e-1L, 1e-2L, 1e-3L, 1e-4L,
                                    1e-5L, 1e-6L, 1e-7L, 1e-8L, 1e-9L};
 
-// Powers 10^0 .. 10^15. For a value below 10^k: a bound twice the largest
-// distance between the value and its 15-significant-digit form (10^(k-15)).
-// For a value near a number of j whole digits: half the distance that its
-// 15-digit form may be off (a quarter of 10^(j-15), kCale[j + 1]); below 10^(j-1)
-// the value has one digit less, and the bound is ten times smaller (kCale[j]).
+// Powers 10^0 .. 10^15. For a value below 10^k: the step of its
+// 15-significant-digit form (10^(k-15)), twice the largest distance between
+// the value and that form, and a quarter of the step (kCale[k + 1]): a value
+// that near a half shows ".5" in its form.
 const Extended kGranice[16] = {1e0L, 1e1L, 1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,
                                1e8L, 1e9L, 1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L};
 const Extended kMarginesy[15] = {1e-15L, 1e-14L, 1e-13L, 1e-12L, 1e-11L, 1e-10L, 1e-9L, 1e-8L,
@@ -28,16 +26,17 @@ const Extended kCale[17] = {0,       2.5e-16L, 2.5e-15L, 2.5e-14L, 2.5e-13L, 2.5
                             2.5e-5L,  2.5e-4L,  2.5e-3L, 2.5e-2L, 2.5e-1L};
 
 // Digits of the whole part of 0 <= a < 10^14 (the smallest k with a < 10^k),
-// estimated from the binary exponent and corrected once.
-int LiczbaCyfr(Extended a)
+// by four comparisons in the extended registers (reading the exponent bits
+// would store the value to memory and load it back).
+inline int LiczbaCyfr(Extended a)
 {
     if (a < 1)
         return 0;
-    unsigned char bajty[sizeof(Extended)];
-    std::memcpy(bajty, &a, sizeof bajty);
-    const int wykladnik2 = ((bajty[9] & 0x7f) << 8 | bajty[8]) - 16383; // 2^w2 <= a < 2^(w2+1)
-    const int k = (wykladnik2 * 1233 >> 12) + 1; // floor(w2 * log10(2)) + 1
-    return a >= kGranice[k] ? k + 1 : k;
+    int k = 0; // a >= 10^k
+    for (int krok : {8, 4, 2, 1})
+        if (k + krok < 14 && a >= kGranice[k + krok])
+            k += krok;
+    return k + 1;
 }
 
 // The rule itself, on the printed 15-significant-digit form.
@@ -86,8 +85,6 @@ int LiczbaCyfr(Extended a)
 // 15-significant-digit decimal form.
 inline Extended ZaokraglijDziesietnie(Extended v)
 {
-    if (!std::isfinite(v))
-        return v;
     // Fast road, deciding as the decimal form would without printing it (the
     // costly part): when the fraction is clearly away from 1/2, the nearest
     // whole number is the answer, unless the value lies so close to it that
@@ -95,12 +92,32 @@ inline Extended ZaokraglijDziesietnie(Extended v)
     // Values in the narrow bands between take the road through the text.
     // A test compares this road with the text road over many values.
     const Extended a = std::fabs(v);
+    // The dwaDo63 trick gives the nearest whole number without a conversion to
+    // an integer type (which costs a change of the x87 rounding mode).
+    const Extended dwaDo63 = 9223372036854775808.0L;
+    if (a >= 1 && a < kGranice[14]) {
+        // The common cases need no count of digits. A step of the 15-digit
+        // form lies between 1e-15 and 1e-14 of the value: a fraction further
+        // than a step from 0 and from 1/2 goes to the nearest whole number;
+        // a value within half a step of a whole number shows that number in
+        // its form, and is itself returned; one within a quarter step of a
+        // half shows ".5", and the half goes away from zero.
+        const Extended n = (a + dwaDo63) - dwaDo63;
+        const Extended d = a - n;
+        const Extended od = std::fabs(d);
+        const Extended krok = 1.01e-14L * a;
+        if (od > krok && 0.5L - od > krok)
+            return v < 0 ? -n : n;
+        if (od < 0.495e-15L * a)
+            return v;
+        if (0.5L - od < 0.2475e-15L * a) {
+            const Extended w = d > 0 ? n + 1 : n;
+            return v < 0 ? -w : w;
+        }
+    }
     if (a > 0 && a < kGranice[14]) {
         const int k = LiczbaCyfr(a);
         const Extended margines = kMarginesy[k];
-        // The nearest whole number without a conversion to an integer type
-        // (which costs a change of the x87 rounding mode).
-        const Extended dwaDo63 = 9223372036854775808.0L;
         const Extended n = (a + dwaDo63) - dwaDo63;
         const Extended d = a - n; // exact, within [-1/2, 1/2]
         const Extended odPolowy = 0.5L - std::fabs(d);
@@ -116,15 +133,27 @@ inline Extended ZaokraglijDziesietnie(Extended v)
                 wynik = n;
                 jest = true;
             } else {
-                const int j = n >= kGranice[k] ? k + 1 : k;
-                const bool potega = n == kGranice[j - 1];
-                if (std::fabs(d) < kCale[potega ? j : j + 1])
+                // Within one step of the 15-digit form (the margin) from a
+                // whole number: below half a step the form is that whole
+                // number, and the value itself is returned; above it the
+                // form shows a fraction that begins with 0 or 9, which
+                // rounds to the whole number. Only a hair around the half
+                // step is left to the text.
+                const Extended pol = 0.5L * margines;
+                const Extended od = std::fabs(d);
+                if (od < pol * (1 - 1e-15L))
                     return v;
+                if (od > pol * (1 + 1e-15L)) {
+                    wynik = n;
+                    jest = true;
+                }
             }
         }
         if (jest)
             return (v < 0 && wynik != 0) ? -wynik : wynik;
     }
+    if (!std::isfinite(v))
+        return v;
     return ZaokraglijPrzezTekst(v);
 }
 
@@ -159,6 +188,9 @@ void ZwiekszDouble(double& zmienna, double dodaj) { zmienna += dodaj; }
 
 Extended Zaokraglij(int n, Extended x)
 {
+    // Most amounts of a payment are zero; zero (of either sign) stays as it is.
+    if (x == 0)
+        return x;
     if (n == 0)
         return ZaokraglijDziesietnie(x);
     if (n >= 1 && n <= 9)
@@ -167,29 +199,6 @@ Extended Zaokraglij(int n, Extended x)
         return ZaokraglijDziesietnie(x * kOdwrotnosci[-n]) * kPotegi[-n];
     return x;
 }
-
-Extended ZaokraglijNieujemne(int n, Extended x)
-{
-    const Extended r = Zaokraglij(n, x);
-    return r < 0 ? 0.0L : r;
-}
-
-Extended ZaokraglijProcent(int n, Extended procent, Extended kwota)
-{
-    return Zaokraglij(n, (procent * 0.01L) * kwota);
-}
-
-Extended ZaokraglijProcentNieujemne(int n, Extended procent, Extended kwota)
-{
-    const Extended r = ZaokraglijProcent(n, procent, kwota);
-    return r < 0 ? 0.0L : r;
-}
-
-Extended ZaokraglijDo2(Extended x) { return Zaokraglij(2, x); }
-Extended ZaokraglijDo2Nieujemne(Extended x) { return ZaokraglijNieujemne(2, x); }
-Extended ZaokraglijProcentDo2(Extended p, Extended k) { return ZaokraglijProcent(2, p, k); }
-Extended ZaokraglijProcentDo2Nieujemne(Extended p, Extended k) { return ZaokraglijProcentNieujemne(2, p, k); }
-Extended ZaokraglijDoCalkNieujemne(Extended x) { return ZaokraglijNieujemne(0, x); }
 
 int64_t ZaokraglijDoCalk(double x)
 {

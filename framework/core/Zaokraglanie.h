@@ -30,15 +30,28 @@ bool RowneDo01(double a, double b);
 void ZwiekszDouble(double& zmienna, double dodaj);
 
 // Rounding decided on the 15-significant-digit decimal form, halves away from zero.
+// The variants are inline: an extended argument passes through memory on
+// every call, so each wrapper call would cost a store and a load.
 Extended Zaokraglij(int n, Extended x);
-Extended ZaokraglijNieujemne(int n, Extended x);
-Extended ZaokraglijProcent(int n, Extended procent, Extended kwota);
-Extended ZaokraglijProcentNieujemne(int n, Extended procent, Extended kwota);
-Extended ZaokraglijDo2(Extended x);
-Extended ZaokraglijDo2Nieujemne(Extended x);
-Extended ZaokraglijProcentDo2(Extended procent, Extended kwota);
-Extended ZaokraglijProcentDo2Nieujemne(Extended procent, Extended kwota);
-Extended ZaokraglijDoCalkNieujemne(Extended x);
+inline Extended ZaokraglijNieujemne(int n, Extended x)
+{
+    const Extended r = Zaokraglij(n, x);
+    return r < 0 ? 0.0L : r;
+}
+inline Extended ZaokraglijProcent(int n, Extended procent, Extended kwota)
+{
+    return Zaokraglij(n, (procent * 0.01L) * kwota);
+}
+inline Extended ZaokraglijProcentNieujemne(int n, Extended procent, Extended kwota)
+{
+    const Extended r = ZaokraglijProcent(n, procent, kwota);
+    return r < 0 ? 0.0L : r;
+}
+inline Extended ZaokraglijDo2(Extended x) { return Zaokraglij(2, x); }
+inline Extended ZaokraglijDo2Nieujemne(Extended x) { return ZaokraglijNieujemne(2, x); }
+inline Extended ZaokraglijProcentDo2(Extended p, Extended k) { return ZaokraglijProcent(2, p, k); }
+inline Extended ZaokraglijProcentDo2Nieujemne(Extended p, Extended k) { return ZaokraglijProcentNieujemne(2, p, k); }
+inline Extended ZaokraglijDoCalkNieujemne(Extended x) { return ZaokraglijNieujemne(0, x); }
 int64_t ZaokraglijDoCalk(double x);
 
 int IndeksMiesiaca(int rok, int miesiac);

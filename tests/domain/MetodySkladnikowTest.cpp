@@ -1,3 +1,4 @@
+#include "domain/PakLiczSk.h"
 #include "domain/Skladniki.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,8 @@
 #include "domain/HarmonogramCP.h"
+#include "domain/NazwyList.h"
 #include "domain/RekordPlac.h"
 #include "domain/WartosciFirmy.h"
+#include "framework/core/Zaokraglanie.h"
 
 #include <gtest/gtest.h>
 
@@ -339,3 +341,122 @@ TEST(TrekordPlac, DniIGodzinyZHarmonogramu)
 }
 
 } // namespace
+
+namespace {
+
+// Every described number and flag of a payment set to a value of its own.
+TrekordPlac Wypelniona(double krok)
+{
+    TrekordPlac r;
+    r.Czysc();
+    int n = 0;
+    for (const TopisPolaPlac& o : OpisyPolPlac()) {
+        ++n;
+        std::visit(
+            [&](auto dostep) {
+                auto& pole = dostep(r);
+                using Typ = std::remove_reference_t<decltype(pole)>;
+                if constexpr (std::is_same_v<Typ, double>)
+                    pole = n * krok;
+                else if constexpr (std::is_same_v<Typ, bool>)
+                    pole = n % 2 == 0;
+            },
+            o.dostep);
+    }
+    return r;
+}
+
+} // namespace
+
+TEST(TrekordPlac, SumaWedlugOpisowPol)
+{
+    TrekordPlac a = Wypelniona(1.25);
+    TrekordPlac b = Wypelniona(0.5);
+    b.ToZlece8 = !a.ToZlece8;
+    b.NformatWyp = 0;
+    b.RodzUlgiIn = 3;
+    b.PrzychUInna = 40;
+    b.RodzPPK = 1;
+    b.Kod30krotn = QStringLiteral("T");
+    b.InnyKodZus = true;
+    b.KodZglosz1 = QStringLiteral("0411");
+    b.KodZglosz3 = QStringLiteral("1");
+    b.JakPlacic = gp_przelew;
+    b.InnePolaUb = true;
+
+    TrekordPlac suma;
+    suma.DosumujRekord(a, false);
+    suma.DosumujRekord(b, true);
+    EXPECT_TRUE(suma.TOSUMAREK);
+    EXPECT_DOUBLE_EQ(suma.Brutto, a.Brutto + b.Brutto);
+    EXPECT_DOUBLE_EQ(suma.DoWyplaty, a.DoWyplaty + b.DoWyplaty);
+    EXPECT_DOUBLE_EQ(suma.Ubezpiecze[ru_Zdrowo].WarRazem,
+                     a.Ubezpiecze[ru_Zdrowo].WarRazem + b.Ubezpiecze[ru_Zdrowo].WarRazem);
+    EXPECT_DOUBLE_EQ(suma.RstarePP.UlgaDlaKS, a.RstarePP.UlgaDlaKS + b.RstarePP.UlgaDlaKS);
+    EXPECT_EQ(suma.PrcUzysk, 0);
+    EXPECT_EQ(suma.PrcPPKdodPan, 0);
+    EXPECT_EQ(suma.Ubezpiecze[ru_Emeryt].PrcFirmy, 0);
+    EXPECT_TRUE(suma.ToZlece8);
+    EXPECT_EQ(suma.Ubezpiecze[ru_Rentow].Objety, a.Ubezpiecze[ru_Rentow].Objety || b.Ubezpiecze[ru_Rentow].Objety);
+    EXPECT_EQ(suma.NformatWyp, 0);
+    EXPECT_EQ(suma.RodzUlgiIn, 3);
+    EXPECT_EQ(suma.RodzPPK, 1);
+    EXPECT_EQ(suma.Kod30krotn, QStringLiteral("T"));
+    // The title comes whole from the first payment with its own ZUS code.
+    EXPECT_EQ(suma.TytulUbezp(), QStringLiteral("04111"));
+    TrekordPlac c = b;
+    c.KodZglosz1 = QStringLiteral("0110");
+    suma.DosumujRekord(c, false);
+    EXPECT_EQ(suma.TytulUbezp(), QStringLiteral("04111"));
+    // Left as they were: payout mode, PPK entry switch, components.
+    EXPECT_EQ(suma.JakPlacic, gp_gotowka);
+    EXPECT_FALSE(suma.InnePolaUb);
+    EXPECT_DOUBLE_EQ(suma.Sumy_UlgInne[3], 80);
+    EXPECT_EQ(suma.Godnosc.IDosoby, b.Godnosc.IDosoby);
+}
+
+TEST(TrekordPlac, CzyszczenieGrupUstawien)
+{
+    TrekordPlac r = Wypelniona(1);
+    for (auto& l : r.Ubezpiecze.linie)
+        l.InnaPods = true;
+    r.BezOgranNFZ = r.WpisKChTAK = r.WpisZalTak = r.ZaniechAll = true;
+    const TrekordPlac przed = r;
+    r.CzyscUstawneWyplata();
+    EXPECT_FALSE(r.BezOgranNFZ || r.WpisKChTAK || r.WpisZalTak || r.ZaniechAll);
+    EXPECT_EQ(r.UlgaEkstra, 0);
+    EXPECT_EQ(r.ZalZaniech, 0);
+    EXPECT_DOUBLE_EQ(r.ZalPodatku, przed.ZalPodatku);
+    r.CzyscInneZus12();
+    for (size_t i = 0; i < r.Ubezpiecze.linie.size(); ++i) {
+        EXPECT_FALSE(r.Ubezpiecze.linie[i].InnaPods);
+        EXPECT_EQ(r.Ubezpiecze.linie[i].Objety, przed.Ubezpiecze.linie[i].Objety);
+    }
+    EXPECT_FALSE(r.InnePodsUb || r.InneSklaUb);
+    r.KodZglosz1 = QStringLiteral("0110");
+    r.InnyKodZus = r.KorektaTAK = r.DoRyczaltu = true;
+    r.CzyscUstawneOgolne(false, true, false);
+    EXPECT_TRUE(r.TytulUbezp().isEmpty());
+    EXPECT_FALSE(r.InnyKodZus);
+    EXPECT_TRUE(r.KorektaTAK && r.DoRyczaltu);
+    r.CzyscUstawneOgolne(true, false, true);
+    EXPECT_FALSE(r.KorektaTAK || r.DoRyczaltu);
+}
+
+// The month of a payment's list stays right when payments of many lists
+// alternate (the parsed names are remembered, a few at a time).
+TEST(TrekordPlac, MiesiacListyPrzyWieluListach)
+{
+    TrekordPlac r = Nowy();
+    for (int runda = 0; runda < 3; ++runda)
+        for (int i = 0; i < 40; ++i) {
+            const int rok = 2020 + i / 12;
+            const int msc = 1 + i % 12;
+            r.NazwaListy = TnazwyList::UtworzNazwe(rok, msc, QStringLiteral("Płace"));
+            EXPECT_EQ(r.RokMiesLis(), IndeksMiesiaca(rok, msc));
+        }
+    r.NazwaListy.clear();
+    EXPECT_EQ(r.RokMiesLis(), 0);
+    r.NazwaListy = QStringLiteral("Zestaw");
+    EXPECT_EQ(r.RokMiesLis(), 0);
+}

@@ -87,6 +87,16 @@ TEST(Zaokraglanie, SzybkaDrogaZgodnaZPostaciaDziesietna)
         const Extended x3 = srodek + kroki(los) * std::ldexp(1.0L, std::ilogb(srodek == 0 ? 1.0L : srodek) - 63);
         ASSERT_EQ(Zaokraglij(0, x3), WedlugPostaciDziesietnej(x3)) << static_cast<double>(x3);
     }
+    // Near whole numbers and halves of every length, within a few steps of the 15th digit.
+    std::uniform_int_distribution<int> cyfry(1, 14);
+    std::uniform_real_distribution<double> kroki15(-3.0, 3.0);
+    for (int i = 0; i < 300000; ++i) {
+        const int k = cyfry(los);
+        const Extended calosc = std::floor(mantysa(los) * std::pow(10.0L, k - 1));
+        const Extended polowa = i % 4 < 2 ? 0.5L : 0.0L;
+        const Extended x = (calosc + polowa + kroki15(los) * std::pow(10.0L, k - 15)) * (i % 2 ? -1 : 1);
+        ASSERT_EQ(Zaokraglij(0, x), WedlugPostaciDziesietnej(x)) << static_cast<double>(x);
+    }
     // Around powers of ten, where the number of digits changes, and their halves.
     for (Extended p = 1; p <= 1e15L; p *= 10)
         for (Extended srodek : {p, p - 0.5L, p + 0.5L, -p})
@@ -202,3 +212,172 @@ TEST(Zaokraglanie, MulDivIJednostki)
     OdejmijPunkty(QPoint(1, 2), QPoint(10, 20), w);
     EXPECT_EQ(w, QPoint(-9, -18));
 }
+
+#include <charconv>
+#include <cstring>
+
+namespace {
+
+// The rounding core as it was before zero took its short cut and the digit
+// count stopped reading the exponent bits: the reference the sweep compares with.
+// Nearest extended values to the powers of ten and their reciprocals.
+const Extended skPotegi[10] = {1.0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L, 1e8L, 1e9L};
+const Extended skOdwrotnosci[10] = {1.0L, 1e-1L, 1e-2L, 1e-3L, 1e-4L,
+                                   1e-5L, 1e-6L, 1e-7L, 1e-8L, 1e-9L};
+
+// Powers 10^0 .. 10^15. For a value below 10^k: a bound twice the largest
+// distance between the value and its 15-significant-digit form (10^(k-15)).
+// For a value near a number of j whole digits: half the distance that its
+// 15-digit form may be off (a quarter of 10^(j-15), skCale[j + 1]); below 10^(j-1)
+// the value has one digit less, and the bound is ten times smaller (skCale[j]).
+const Extended skGranice[16] = {1e0L, 1e1L, 1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,
+                               1e8L, 1e9L, 1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L};
+const Extended skMarginesy[15] = {1e-15L, 1e-14L, 1e-13L, 1e-12L, 1e-11L, 1e-10L, 1e-9L, 1e-8L,
+                                 1e-7L,  1e-6L,  1e-5L,  1e-4L,  1e-3L,  1e-2L,  1e-1L};
+const Extended skCale[17] = {0,       2.5e-16L, 2.5e-15L, 2.5e-14L, 2.5e-13L, 2.5e-12L,
+                            2.5e-11L, 2.5e-10L, 2.5e-9L, 2.5e-8L, 2.5e-7L,   2.5e-6L,
+                            2.5e-5L,  2.5e-4L,  2.5e-3L, 2.5e-2L, 2.5e-1L};
+
+// Digits of the whole part of 0 <= a < 10^14 (the smallest k with a < 10^k),
+// estimated from the binary exponent and corrected once.
+int StaraLiczbaCyfr(Extended a)
+{
+    if (a < 1)
+        return 0;
+    unsigned char bajty[sizeof(Extended)];
+    std::memcpy(bajty, &a, sizeof bajty);
+    const int wykladnik2 = ((bajty[9] & 0x7f) << 8 | bajty[8]) - 16383; // 2^w2 <= a < 2^(w2+1)
+    const int k = (wykladnik2 * 1233 >> 12) + 1; // floor(w2 * log10(2)) + 1
+    return a >= skGranice[k] ? k + 1 : k;
+}
+
+// The rule itself, on the printed 15-significant-digit form.
+Extended StaraPrzezTekst(Extended v)
+{
+    char bufor[64];
+    auto wynik = std::to_chars(bufor, bufor + sizeof bufor, v, std::chars_format::scientific, 14);
+    if (wynik.ec != std::errc())
+        return v;
+    // Form: [-]d.ddddddddddddddde[+-]xx
+    const char* p = bufor;
+    if (*p == '-')
+        ++p;
+    char cyfry[16];
+    int ile = 0;
+    for (; p < wynik.ptr && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9' && ile < 15)
+            cyfry[ile++] = *p;
+    int wykladnik10 = 0;
+    if (p < wynik.ptr && *p == 'e') {
+        ++p;
+        if (*p == '+')
+            ++p;
+        std::from_chars(p, wynik.ptr, wykladnik10);
+    }
+    while (ile > 1 && cyfry[ile - 1] == '0')
+        --ile;
+    if (ile == 1 && cyfry[0] == '0')
+        return v; // zero
+    // e such that v ~ 0.d1d2... * 10^e
+    const int e = wykladnik10 + 1;
+    if (e >= ile)
+        return v;
+    if (!(v > -9.2e18L && v < 9.2e18L))
+        return v;
+    const int64_t t = static_cast<int64_t>(v); // truncation toward zero
+    if (e < 0)
+        return static_cast<Extended>(t);
+    const char nastepna = cyfry[e]; // d(e+1), 0-based index e
+    if (nastepna >= '5')
+        return static_cast<Extended>(v > 0 ? t + 1 : t - 1);
+    return static_cast<Extended>(t);
+}
+
+// Rounds to a whole number looking at the value as the user sees it: its
+// 15-significant-digit decimal form.
+inline Extended StaraDziesietnie(Extended v)
+{
+    if (!std::isfinite(v))
+        return v;
+    // Fast road, deciding as the decimal form would without printing it (the
+    // costly part): when the fraction is clearly away from 1/2, the nearest
+    // whole number is the answer, unless the value lies so close to it that
+    // the 15-digit form is that whole number, and then the value itself is.
+    // Values in the narrow bands between take the road through the text.
+    // A test compares this road with the text road over many values.
+    const Extended a = std::fabs(v);
+    if (a > 0 && a < skGranice[14]) {
+        const int k = StaraLiczbaCyfr(a);
+        const Extended margines = skMarginesy[k];
+        // The nearest whole number without a conversion to an integer type
+        // (which costs a change of the x87 rounding mode).
+        const Extended dwaDo63 = 9223372036854775808.0L;
+        const Extended n = (a + dwaDo63) - dwaDo63;
+        const Extended d = a - n; // exact, within [-1/2, 1/2]
+        const Extended odPolowy = 0.5L - std::fabs(d);
+        bool jest = false;
+        Extended wynik = 0;
+        if (odPolowy < skCale[k + 1]) {
+            // The whole part has k digits: so close to a half the decimal
+            // form ends in ".5", and the half goes away from zero.
+            wynik = d > 0 ? n + 1 : n;
+            jest = true;
+        } else if (odPolowy > margines) {
+            if (n == 0 || std::fabs(d) > margines) {
+                wynik = n;
+                jest = true;
+            } else {
+                const int j = n >= skGranice[k] ? k + 1 : k;
+                const bool potega = n == skGranice[j - 1];
+                if (std::fabs(d) < skCale[potega ? j : j + 1])
+                    return v;
+            }
+        }
+        if (jest)
+            return (v < 0 && wynik != 0) ? -wynik : wynik;
+    }
+    return StaraPrzezTekst(v);
+}
+
+Extended StaryZaokraglij(int n, Extended x)
+{
+    if (n == 0)
+        return StaraDziesietnie(x);
+    if (n >= 1 && n <= 9)
+        return StaraDziesietnie(x * skPotegi[n]) * skOdwrotnosci[n];
+    if (n >= -9 && n <= -1)
+        return StaraDziesietnie(x * skOdwrotnosci[-n]) * skPotegi[-n];
+    return x;
+}
+
+bool TeSameBity(Extended a, Extended b)
+{
+    return std::memcmp(&a, &b, 10) == 0 || (std::isnan(a) && std::isnan(b));
+}
+
+} // namespace
+
+// The ten million amounts of the rounding benchmark, and values of every size,
+// give bit for bit what the former rounding gave.
+TEST(Zaokraglanie, TakSamoJakDawniej)
+{
+    std::mt19937_64 los(20240131);
+    std::uniform_int_distribution<long long> tysiaczne(-1'000'000'000LL, 1'000'000'000LL);
+    for (int i = 0; i < 10'000'000; ++i) {
+        const double k = static_cast<double>(tysiaczne(los)) / 1000.0;
+        ASSERT_TRUE(TeSameBity(ZaokraglijDo2(k), StaryZaokraglij(2, k))) << k;
+    }
+    std::mt19937_64 los2(11);
+    std::uniform_real_distribution<double> mantysa(1.0, 10.0);
+    std::uniform_int_distribution<int> wykladnik(-12, 20);
+    for (int i = 0; i < 200'000; ++i) {
+        const Extended x = mantysa(los2) * std::pow(10.0L, wykladnik(los2)) * (i % 2 ? -1 : 1);
+        for (int n : {-2, 0, 2, 5})
+            ASSERT_TRUE(TeSameBity(Zaokraglij(n, x), StaryZaokraglij(n, x))) << static_cast<double>(x) << " " << n;
+    }
+    for (Extended x : {0.0L, -0.0L, std::numeric_limits<Extended>::infinity(), -1e30L,
+                       std::numeric_limits<Extended>::quiet_NaN()})
+        for (int n : {0, 2, 12})
+            EXPECT_TRUE(TeSameBity(Zaokraglij(n, x), StaryZaokraglij(n, x))) << static_cast<double>(x) << " " << n;
+}
+

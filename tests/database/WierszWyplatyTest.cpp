@@ -1,0 +1,264 @@
+// A payment and its row of TBL_WYPLATY: every stored column is accounted for,
+// a payment written to the firm database reads back field by field, the
+// fields of the older formats follow the format, and a write that changes
+// nothing assigns nothing.
+#include "PlikiProgramuTest.h"
+
+#include "database/Schematy.h"
+#include "database/WierszWyplaty.h"
+#include "database/dostep/ZbiorDanych.h"
+#include "framework/core/DataSeryjna.h"
+
+#include <QDate>
+#include <QSet>
+#include <type_traits>
+
+namespace {
+
+class WierszWyplaty : public FolderProgramuTestowy {
+protected:
+    void SetUp() override
+    {
+        FolderProgramuTestowy::SetUp();
+        OtworzBazeTechnWProgramie();
+        ASSERT_NO_THROW(KopiujWzorDoFirmy("Test"));
+        OtworzBazeFirmy("Test");
+        F().Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO, IMIE) VALUES ('Nowak', 'Jan')"));
+        F().Wykonaj(TtekstSQL("INSERT INTO TBL_LISTY (NazwaListy, RMlisty) VALUES ('L2026_01_Płace', 24313)"));
+    }
+    Polaczenie& F() { return *PolaczenieFirmy; }
+};
+
+TskladnikPlacy Sk(const char* symb, double zl, TmetodaSK met)
+{
+    TskladnikPlacy s;
+    s.SKopis.SKsymbol = QString::fromUtf8(symb);
+    s.SKopis.SKnazwa = QStringLiteral("Składnik ") + s.SKopis.SKsymbol;
+    s.SKopis.SKmetoda = met;
+    s.SKopis.SKczytaj = QStringLiteral("W");
+    s.SKopis.SKdoPrzych() = true;
+    s.SKodczyt[1] = zl;
+    s.SKzloty = zl;
+    return s;
+}
+
+// Every described field gets a value of its own, so a column read into the
+// wrong field shows; then the rules that tie fields together are kept.
+TrekordPlac Wypelniona(int format)
+{
+    TrekordPlac r;
+    r.Czysc();
+    int n = 0;
+    for (const TopisPolaPlac& o : OpisyPolPlac()) {
+        ++n;
+        std::visit(
+            [&](auto dostep) {
+                auto& pole = dostep(r);
+                using Typ = std::remove_reference_t<decltype(pole)>;
+                if constexpr (std::is_same_v<Typ, double>)
+                    pole = n * 10.25;
+                else if constexpr (std::is_same_v<Typ, bool>)
+                    pole = n % 2 == 0;
+                else if constexpr (std::is_same_v<Typ, int>)
+                    pole = n % 3;
+            },
+            o.dostep);
+    }
+    for (TopisUbezp& l : r.Ubezpiecze.linie)
+        l.Objety = true;
+    // Lines that one side pays keep one amount.
+    r.Ubezpiecze[ru_Chorob].WarRazem = r.Ubezpiecze[ru_Chorob].WarOsoby;
+    r.Ubezpiecze[ru_Zdrowo].WarRazem = r.Ubezpiecze[ru_Zdrowo].WarOsoby;
+    for (TrodzajUbezp ru : {ru_Wypadk, ru_FunPra, ru_FunGwS, ru_FunEmP})
+        r.Ubezpiecze[ru].WarRazem = r.Ubezpiecze[ru].WarFirmy;
+    r.Godnosc.IDosoby = 1;
+    r.NformatWyp = format;
+    r.TypPlacy = tp_Godzinowa;
+    r.JakPlacic = gp_podzial;
+    r.RodzPPK = 1;
+    r.RodzUlgiIn = 2;
+    r.KodZglosz1 = QStringLiteral("0110");
+    r.KodZglosz2 = QStringLiteral("0");
+    r.KodZglosz3 = QStringLiteral("1");
+    r.Kod30krotn = QStringLiteral("T");
+    r.ZapiszSkladnik(1, Sk("PREMI", 812.45, me_KwotaKlw));
+    r.ZapiszSkladnik(4, Sk("Dodat", 99.99, me_PrcWynag));
+    TdefiAbsSwiadcz d;
+    EXPECT_TRUE(d.InicKod(313));
+    d.OdLaduj(DataZQDate(QDate(2026, 1, 5)));
+    d.LadujDo(DataZQDate(QDate(2026, 1, 9)));
+    r.ZapiszSwiadcz(2, d);
+    r.GotowkaGP = r.DoWyplaty - r.PrzelewGP;
+    r.RstarePP.LiczRPUKS();
+    return r;
+}
+
+// The stored fields of a and b, compared one by one (benefits without their
+// amount, which is not stored).
+void PorownajPolami(const TrekordPlac& a, const TrekordPlac& b, bool zeStarymi)
+{
+    auto& ra = const_cast<TrekordPlac&>(a);
+    auto& rb = const_cast<TrekordPlac&>(b);
+    for (const TopisPolaPlac& o : OpisyPolPlac()) {
+        if (o.zapis == TkolumnaPola::Brak)
+            continue;
+        if (!zeStarymi && (o.zapis == TkolumnaPola::StaryFormat || o.zapis == TkolumnaPola::StaryZNowym))
+            continue;
+        if (zeStarymi && o.zapis == TkolumnaPola::NowyFormat)
+            continue;
+        SCOPED_TRACE(o.pole.toStdString());
+        std::visit(
+            [&](auto dostep) {
+                const auto& x = dostep(ra);
+                const auto& y = dostep(rb);
+                using Typ = std::remove_cvref_t<decltype(x)>;
+                if constexpr (std::is_same_v<Typ, TdefiAbsSwiadcz>)
+                    EXPECT_TRUE(x.Identyczny(y));
+                else if constexpr (std::is_same_v<Typ, TskladnikPlacy>)
+                    EXPECT_EQ(x.TekstZapisu(), y.TekstZapisu());
+                else if constexpr (std::is_same_v<Typ, QString>)
+                    EXPECT_EQ(x, y);
+                else
+                    EXPECT_TRUE(x == y) << static_cast<double>(x) << " != " << static_cast<double>(y);
+            },
+            o.dostep);
+    }
+}
+
+TEST_F(WierszWyplaty, KazdaKolumnaMaPoleAlboJestCelowoWolna)
+{
+    const TdeklTabeli& t = DeklaracjaTabeli(QLatin1String(TBL_WYPLATY));
+    QSet<QString> przechowywane;
+    for (const TdeklKolumny* k : t.Przechowywane())
+        przechowywane.insert(k->nazwa);
+
+    QSet<QString> bezPola;
+    for (const TopisKolumnyBezPola& k : KolumnyWyplatyBezPola()) {
+        EXPECT_TRUE(przechowywane.contains(k.kolumna)) << k.kolumna.toStdString();
+        EXPECT_FALSE(bezPola.contains(k.kolumna)) << k.kolumna.toStdString();
+        bezPola.insert(k.kolumna);
+    }
+    // In each format every column is written by one field at most, and the
+    // columns written, read or left free together are all the stored columns.
+    for (int format : {0, 2}) {
+        SCOPED_TRACE(format);
+        const TrekordPlac r = Wypelniona(format);
+        QSet<QString> zPolem{QStringLiteral("IDOSOBY")};
+        for (const TopisPolaPlac& o : OpisyPolPlac()) {
+            if (o.zapis == TkolumnaPola::Brak) {
+                EXPECT_TRUE(o.kolumna.isEmpty());
+                continue;
+            }
+            EXPECT_TRUE(przechowywane.contains(o.kolumna)) << o.kolumna.toStdString();
+            EXPECT_FALSE(bezPola.contains(o.kolumna)) << o.kolumna.toStdString();
+            if (!WartoscKolumnyWyplaty(r, o).isValid())
+                continue;
+            for (const QString& k : {o.kolumna, o.kopia}) {
+                if (k.isEmpty())
+                    continue;
+                EXPECT_FALSE(zPolem.contains(k)) << k.toStdString() << " written twice";
+                zPolem.insert(k);
+            }
+        }
+        for (const TopisKolumnyBezPola& k : KolumnyWyplatyBezPola())
+            if (k.rodzaj == TkolumnaBezPola::Zero)
+                zPolem.insert(k.kolumna);
+        for (const QString& k : przechowywane)
+            EXPECT_TRUE(zPolem.contains(k) || bezPola.contains(k)) << k.toStdString() << " not mapped";
+    }
+}
+
+TEST_F(WierszWyplaty, ZapisanaWyplataWracaPolePoPolu)
+{
+    for (int format : {2, 0}) {
+        SCOPED_TRACE(format);
+        const TrekordPlac r = Wypelniona(format);
+        const qint64 id = DopiszWyplate(F(), 1, r);
+        TrekordPlac z;
+        ASSERT_TRUE(CzytajWyplate(F(), id, z));
+        EXPECT_TRUE(z.ZNALEZIONO);
+        EXPECT_EQ(z.ileSkladn, 12);
+        EXPECT_EQ(z.ileAbsenc, 8);
+        EXPECT_DOUBLE_EQ(z.GotowkaGP, r.GotowkaGP);
+        PorownajPolami(r, z, format < 2);
+        if (format < 2) {
+            EXPECT_DOUBLE_EQ(z.RstarePP.RealnyPrzUKS, r.RstarePP.RealnyPrzUKS);
+        }
+    }
+    TrekordPlac brak;
+    EXPECT_FALSE(CzytajWyplate(F(), 99, brak));
+    EXPECT_FALSE(brak.ZNALEZIONO);
+}
+
+TEST_F(WierszWyplaty, PolaStarychFormatowIdaZaFormatem)
+{
+    TrekordPlac r = Wypelniona(2);
+    r.RstarePP.ToUlgDlaKS = true;
+    r.RstarePP.UlgaDlaKS = 55;
+    r.UlgaEkstra = 120;
+    r.RstarePP.PrzychUKS = 300;
+    const qint64 id = DopiszWyplate(F(), 1, r);
+    // Format 2 keeps no old-rule value: zero and "0" are stored.
+    EXPECT_EQ(F().Wartosc(TtekstSQL("SELECT Xeee || '/' || Fuuu || '/' || Fvvv FROM TBL_WYPLATY WHERE IDWYPLATY = ")
+                          + TtekstSQL::Wartosc(id))
+                  .toString(),
+              QStringLiteral("0/0.0/120.0"));
+    // The same row read as format 0: Fvvv is the old relief income, no UlgaEkstra.
+    F().Wykonaj("UPDATE TBL_WYPLATY SET N111 = 0 WHERE IDWYPLATY = " + TtekstSQL::Wartosc(id));
+    TrekordPlac z;
+    ASSERT_TRUE(CzytajWyplate(F(), id, z));
+    EXPECT_EQ(z.NformatWyp, 0);
+    EXPECT_DOUBLE_EQ(z.RstarePP.PrzychUKS, 120);
+    EXPECT_DOUBLE_EQ(z.UlgaEkstra, 0);
+    // An unknown format reads as the current one.
+    F().Wykonaj("UPDATE TBL_WYPLATY SET N111 = 7 WHERE IDWYPLATY = " + TtekstSQL::Wartosc(id));
+    ASSERT_TRUE(CzytajWyplate(F(), id, z));
+    EXPECT_EQ(z.NformatWyp, DobryFormatWyp(7));
+}
+
+TEST_F(WierszWyplaty, ZapisDoZbioruZmieniaTylkoInneKolumny)
+{
+    const TrekordPlac r = Wypelniona(2);
+    const qint64 id = DopiszWyplate(F(), 1, r);
+    ZbiorDanych q;
+    q.UstawBaze(&F());
+    q.UstawSQL(" SELECT * FROM TBL_WYPLATY WHERE IDWYPLATY = " + TtekstSQL::Wartosc(id));
+    q.Otworz();
+    ASSERT_FALSE(q.Pusty());
+
+    int zmiany = 0;
+    for (Pole* p : q.Pola())
+        p->PoZmianie = [&](Pole&) { ++zmiany; };
+    q.Edytuj();
+    ZapiszWierszWyplaty(r, q);
+    EXPECT_EQ(zmiany, 0);
+    EXPECT_FALSE(q.Zmieniony());
+
+    TrekordPlac nowa = r;
+    nowa.DoWyplaty = 4321.09;
+    nowa.Skladniki[4].SKzloty = 100.01;
+    nowa.Skladniki[4].SKodczyt[1] = 100.01;
+    ZapiszWierszWyplaty(nowa, q);
+    EXPECT_EQ(zmiany, 2);
+    q.Zatwierdz();
+
+    TrekordPlac z;
+    ASSERT_TRUE(CzytajWyplate(F(), id, z));
+    nowa.GotowkaGP = nowa.DoWyplaty - nowa.PrzelewGP;
+    PorownajPolami(nowa, z, false);
+    EXPECT_DOUBLE_EQ(z.GotowkaGP, 4321.09 - r.PrzelewGP);
+}
+
+TEST_F(WierszWyplaty, CzytanieScalaSlotyNaZyczenie)
+{
+    const qint64 id = DopiszWyplate(F(), 1, Wypelniona(2));
+    TrekordPlac z;
+    ASSERT_TRUE(CzytajWyplate(F(), id, z, true));
+    EXPECT_TRUE(z.Scal_SKSW);
+    EXPECT_EQ(z.ileSkladn, 2);
+    EXPECT_EQ(z.Skladniki[2].SKopis.SKsymbol, QStringLiteral("Dodat"));
+    EXPECT_EQ(z.ileAbsenc, 1);
+    EXPECT_EQ(z.Absencje[1].NumerSw, 313);
+}
+
+} // namespace
