@@ -486,12 +486,23 @@ const TplanSumy& PlanSumy()
         const auto miejsce = [&](auto dostep) {
             return reinterpret_cast<char*>(&dostep(wzor)) - reinterpret_cast<char*>(&wzor);
         };
+        // Only a field held inside the record itself has a fixed place; one in
+        // a container's own storage goes through its field function.
+        const auto wRekordzie = [&](auto dostep) {
+            const std::ptrdiff_t m = miejsce(dostep);
+            return m >= 0 && m + static_cast<std::ptrdiff_t>(sizeof(dostep(wzor))) <=
+                                 static_cast<std::ptrdiff_t>(sizeof(TrekordPlac));
+        };
         for (const TopisPolaPlac& o : OpisyPolPlac()) {
             const auto* liczba = std::get_if<double& (*)(TrekordPlac&)>(&o.dostep);
             const auto* flaga = std::get_if<bool& (*)(TrekordPlac&)>(&o.dostep);
             if (o.suma == TsumaPola::Bez)
                 continue;
-            if (liczba && o.suma == TsumaPola::Dodaj)
+            if (liczba && !wRekordzie(*liczba))
+                p.inne.push_back(&o);
+            else if (flaga && !wRekordzie(*flaga))
+                p.inne.push_back(&o);
+            else if (liczba && o.suma == TsumaPola::Dodaj)
                 p.dodaj.push_back(miejsce(*liczba));
             else if (liczba && o.suma == TsumaPola::Zeruj)
                 p.zeruj.push_back(miejsce(*liczba));
