@@ -1,6 +1,7 @@
 #include "database/OpisFirmy.h"
 
 #include "database/PlikiProgramu.h"
+#include "database/Transakcja.h"
 #include "domain/Uzytkownik.h"
 #include "domain/WartosciFirmy.h"
 #include "framework/core/Bledy.h"
@@ -108,39 +109,6 @@ QString WydzialyZZapisu(QString t) { return t.replace(u';', QStringLiteral("\r\n
 
 void OgraniczNumerBanku(TwartosciFirmy& w) { w.B_NR_BANKU = qBound(1, w.B_NR_BANKU, 3); }
 
-// The writes of one call succeed together or not at all.
-class Transakcja {
-public:
-    explicit Transakcja(Polaczenie* p)
-    {
-        if (p && !p->WTransakcji()) {
-            p->RozpocznijTransakcje();
-            m_pol = p;
-        }
-    }
-    void Zatwierdz()
-    {
-        if (m_pol)
-            m_pol->ZatwierdzTransakcje();
-        m_pol = nullptr;
-    }
-    ~Transakcja()
-    {
-        if (!m_pol)
-            return;
-        try {
-            m_pol->WycofajTransakcje();
-        } catch (...) {
-            // the failure that brought us here is the one to report
-        }
-    }
-    Transakcja(const Transakcja&) = delete;
-    Transakcja& operator=(const Transakcja&) = delete;
-
-private:
-    Polaczenie* m_pol = nullptr;
-};
-
 void Serializuj(TsekcjeOpisu sekcje, bool pisz, bool zFormy)
 {
     WymagajZrodla();
@@ -155,7 +123,8 @@ void Serializuj(TsekcjeOpisu sekcje, bool pisz, bool zFormy)
                 UstawZTekstu(w, o, PolaOpisuFirmy.WydajPole(Klucz(o)));
     }
 
-    Transakcja transakcja(pisz ? PolaczenieFirmy : nullptr);
+    // The writes of one call succeed together or not at all.
+    Ttransakcja transakcja(pisz ? PolaczenieFirmy : nullptr);
     TservisIni ini(ZrodloTekstu, pisz);
     try {
         for (int bit : KolejnoscSekcji) {
