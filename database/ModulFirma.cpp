@@ -53,19 +53,22 @@ TModulFirma::TModulFirma(QObject* Aowner) : QObject(Aowner)
     FirmyNumDzielo = p.at(6);
     FirmyKtaktOstat = p.at(7);
 
+    // Only the one instance serves the firm description.
+    if (ModulFirma)
+        return;
+    ModulFirma = this;
     PolaOpisuFirmy.Czysc();
     RejestrujZrodloOpisuFirmy([this](bool Pisz, QStringList& lista) { PiszCzytParametry(Pisz, lista); },
                               [this](bool zlecenie, bool pisz, int& numer) { FirmaNumerUmowy(zlecenie, pisz, numer); });
-    if (!ModulFirma)
-        ModulFirma = this;
 }
 
 TModulFirma::~TModulFirma()
 {
+    if (ModulFirma != this)
+        return;
     PolaOpisuFirmy.Czysc();
     RejestrujZrodloOpisuFirmy({}, {});
-    if (ModulFirma == this)
-        ModulFirma = nullptr;
+    ModulFirma = nullptr;
 }
 
 void TModulFirma::Otworz()

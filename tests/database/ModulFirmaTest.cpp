@@ -100,12 +100,46 @@ TEST_F(ModulFirmaTest, LicznikUmowZapisanyAlboBladBezZmiany)
 
 TEST_F(ModulFirmaTest, NieczytelnaFirmaDajeKomunikatSilnikaIRade)
 {
+    CzytajOpisFirmy();
+    WartosciFirmy.F_NIP = QStringLiteral("5261000000");
+    const size_t pol = PolaOpisuFirmy.aPola.size();
     PolaczenieFirmy->Wykonaj(TtekstSQL("DROP TABLE TBL_FIRMA"));
+    // The description stays as it was.
+    EXPECT_TRUE(KomunikatBledu([] { CzytajOpisFirmy(); }).endsWith(RadaNieczytelnejFirmy()));
+    EXPECT_EQ(WartosciFirmy.F_NIP, QStringLiteral("5261000000"));
+    EXPECT_EQ(PolaOpisuFirmy.aPola.size(), pol);
+
     const QString blad = KomunikatBledu([&] { firma->OdczytKontrolnyFirmy(); });
     ASSERT_TRUE(blad.endsWith(RadaNieczytelnejFirmy())) << blad.toStdString();
     EXPECT_FALSE(blad.startsWith(QStringLiteral("\r\n"))); // the engine's message comes first
     EXPECT_TRUE(RadaNieczytelnejFirmy().endsWith(QStringLiteral("cały plik bazy danych zawierający tę firmę")));
     EXPECT_TRUE(RadaNieczytelnejFirmy().startsWith(QStringLiteral("\r\n\r\nNIE WCZYTANO PARAMETRÓW OPISU FIRMY !\r\n\r\n")));
+}
+
+TEST_F(ModulFirmaTest, OpisWzoruCzytanyIZapisanyBezZmian)
+{
+    // A firm just copied from the template, as the firm management opens it.
+    CzytajOpisFirmy();
+    const std::vector<TpoleFirmy> przeczytane = PolaOpisuFirmy.aPola;
+    const TwartosciFirmy wartosci = WartosciFirmy;
+    ZapiszOpisFirmyZFormy(0);
+    PolaOpisuFirmy.Czysc();
+    CzyscWartosciFirmy();
+    CzytajOpisFirmy();
+    ASSERT_EQ(PolaOpisuFirmy.aPola.size(), przeczytane.size());
+    for (size_t i = 0; i < przeczytane.size(); ++i) {
+        EXPECT_EQ(PolaOpisuFirmy.aPola[i].IDpola, przeczytane[i].IDpola);
+        EXPECT_EQ(PolaOpisuFirmy.aPola[i].sWarPol, przeczytane[i].sWarPol) << przeczytane[i].Kontrol.toStdString();
+    }
+    EXPECT_EQ(WartosciFirmy.F_NAZFIRMY, wartosci.F_NAZFIRMY);
+    EXPECT_EQ(WartosciFirmy.W_WYDZIALY, wartosci.W_WYDZIALY);
+
+    // A second module does not take the description over.
+    {
+        TModulFirma drugi;
+        EXPECT_EQ(ModulFirma, firma.get());
+    }
+    EXPECT_NO_THROW(CzytajOpisFirmy());
 }
 
 TEST_F(ModulFirmaTest, PusteParametryCzytaneJakoPuste)
