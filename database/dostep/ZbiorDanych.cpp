@@ -846,6 +846,8 @@ void ZbiorDanych::Edytuj()
         Wstaw();
         return;
     }
+    if (PrzedEdycja)
+        PrzedEdycja(*this);
     const size_t r = static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)]);
     ZapewnijKalkulowaneRekordu(r);
     m_bufor = m_rekordy[r].w;
@@ -858,6 +860,8 @@ void ZbiorDanych::RozpocznijWstawianie(bool dopisz)
 {
     WymagajZapisu();
     PrzedRuchem();
+    if (PrzedWstawieniem)
+        PrzedWstawieniem(*this);
     m_bufor.assign(m_polaWidok.size(), QVariant());
     m_zmienione.assign(m_bufor.size(), 0);
     m_buforKalkOk = false;

@@ -133,7 +133,9 @@ public:
     // --- events -----------------------------------------------------------------
     std::function<void(ZbiorDanych&)> PrzedZapisem;   // BeforePost; may raise (EPrzerwanie cancels)
     std::function<void(ZbiorDanych&)> PoZapisie;      // AfterPost
+    std::function<void(ZbiorDanych&)> PrzedWstawieniem; // BeforeInsert; may raise (EPrzerwanie cancels)
     std::function<void(ZbiorDanych&)> PoWstawieniu;   // AfterInsert: defaults of a new row
+    std::function<void(ZbiorDanych&)> PrzedEdycja;    // BeforeEdit; may raise (EPrzerwanie cancels)
     std::function<void(ZbiorDanych&)> PrzedUsunieciem;
     std::function<void(ZbiorDanych&)> PoUsunieciu;
     std::function<void(ZbiorDanych&)> PoPrzewinieciu; // AfterScroll

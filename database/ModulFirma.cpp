@@ -1,0 +1,178 @@
+#include "database/ModulFirma.h"
+
+#include "database/OpisFirmy.h"
+#include "database/PlikiProgramu.h"
+#include "database/Schematy.h"
+#include "database/UslugiZbiorow.h"
+#include "framework/core/Bledy.h"
+#include "framework/core/StronyKodowe.h"
+
+TModulFirma* ModulFirma = nullptr;
+
+namespace {
+
+// Closes the record when the operation ends, also by an exception.
+struct Zamykacz {
+    ZbiorDanych* q;
+    explicit Zamykacz(ZbiorDanych* z) : q(z) {}
+    ~Zamykacz()
+    {
+        try {
+            q->Zamknij();
+        } catch (...) {
+            // closing only cancels an edit and frees rows
+        }
+    }
+    Zamykacz(const Zamykacz&) = delete;
+    Zamykacz& operator=(const Zamykacz&) = delete;
+};
+
+} // namespace
+
+QString RadaNieczytelnejFirmy()
+{
+    return QStringLiteral("\r\n\r\nNIE WCZYTANO PARAMETRÓW OPISU FIRMY !\r\n\r\n"
+                          "Zrestartuj komputer. Jeśli restart nie pomoże, \r\n"
+                          "zbadaj przyczynę i ewentualnie odtwórz z kopii \r\n"
+                          "cały plik bazy danych zawierający tę firmę");
+}
+
+TModulFirma::TModulFirma(QObject* Aowner) : QObject(Aowner)
+{
+    // Made directly: no after-post handler.
+    Firmy = new ZbiorDanych(this);
+    Firmy->UstawNazwe(QStringLiteral("Firmy"));
+    Firmy->UstawBaze(PolaczenieFirmy);
+    const std::vector<Pole*> p = DeklarujPola(*Firmy, QString::fromLatin1(TBL_FIRMA));
+    FirmyIDFIRMY = p.at(0);
+    FirmyUPRAWNIENI = p.at(1);
+    FirmyParametry = p.at(2);
+    FirmyPrzelParam = p.at(3);
+    FirmyPrzelOstat = p.at(4);
+    FirmyNumZlecen = p.at(5);
+    FirmyNumDzielo = p.at(6);
+    FirmyKtaktOstat = p.at(7);
+
+    // Only the one instance serves the firm description.
+    if (ModulFirma)
+        return;
+    ModulFirma = this;
+    PolaOpisuFirmy.Czysc();
+    RejestrujZrodloOpisuFirmy([this](bool Pisz, QStringList& lista) { PiszCzytParametry(Pisz, lista); },
+                              [this](bool zlecenie, bool pisz, int& numer) { FirmaNumerUmowy(zlecenie, pisz, numer); });
+}
+
+TModulFirma::~TModulFirma()
+{
+    if (ModulFirma != this)
+        return;
+    PolaOpisuFirmy.Czysc();
+    RejestrujZrodloOpisuFirmy({}, {});
+    ModulFirma = nullptr;
+}
+
+void TModulFirma::Otworz()
+{
+    try {
+        // The connection of the firm opened last (the technical module may have replaced it).
+        Firmy->UstawBaze(PolaczenieFirmy);
+        OtworzZbior(Firmy, QStringLiteral(" SELECT * FROM ") + QString::fromLatin1(TBL_FIRMA), {}, false);
+    } catch (const EPrzerwanie&) {
+        throw;
+    } catch (EMojeBledy& e) {
+        e.UstawKomunikat(e.Komunikat() + RadaNieczytelnejFirmy());
+        throw;
+    } catch (const std::exception& e) {
+        throw EMojeBledy(QString::fromUtf8(e.what()) + RadaNieczytelnejFirmy());
+    }
+}
+
+template <typename F>
+void TModulFirma::Zapisz(F&& przypisz)
+{
+    if (Firmy->Pusty())
+        throw EMojeBledy(QStringLiteral("W bazie firmy brak opisu firmy."));
+    try {
+        Firmy->Edytuj();
+        przypisz();
+        ZatwierdzDSlubBlad(Firmy);
+    } catch (...) {
+        if (Firmy->JestEdycja())
+            Firmy->Anuluj();
+        throw;
+    }
+}
+
+void TModulFirma::OdczytKontrolnyFirmy()
+{
+    Zamykacz z(Firmy);
+    Otworz();
+}
+
+void TModulFirma::PiszCzytParametry(bool Pisz, QStringList& lista)
+{
+    Zamykacz z(Firmy);
+    Otworz();
+    if (Pisz)
+        Zapisz([&] { FirmyParametry->UstawTekst(ListaNaTekst(lista, true)); });
+    else
+        TekstNaListe(Firmy->Pusty() ? QString() : FirmyParametry->Tekst(), lista, true);
+}
+
+void TModulFirma::FirmaNumerUmowy(bool zlecenie, bool pisz, int& numer)
+{
+    Pole* licznik = zlecenie ? FirmyNumZlecen : FirmyNumDzielo;
+    Zamykacz z(Firmy);
+    Otworz();
+    if (pisz)
+        Zapisz([&] { licznik->UstawCalkowita(numer); });
+    else
+        numer = Firmy->Pusty() ? 0 : static_cast<int>(licznik->Calkowita());
+}
+
+void TModulFirma::FirmaPrzelejFirmyZlec(bool Pisz, QStringList& lista)
+{
+    Zamykacz z(Firmy);
+    Otworz();
+    if (Pisz)
+        Zapisz([&] { FirmyPrzelParam->UstawTekst(ListaNaTekst(lista, true)); });
+    else
+        TekstNaListe(Firmy->Pusty() ? QString() : FirmyPrzelParam->Tekst(), lista, true);
+}
+
+void TModulFirma::FirmaPrzelejZakladka(bool pisz, int& id)
+{
+    Zamykacz z(Firmy);
+    Otworz();
+    if (pisz)
+        Zapisz([&] { FirmyPrzelOstat->UstawCalkowita(id); });
+    else
+        id = Firmy->Pusty() ? 0 : static_cast<int>(FirmyPrzelOstat->Calkowita());
+}
+
+void TModulFirma::FirmaKontaktyZakladki(bool pisz, QString& tekst)
+{
+    Zamykacz z(Firmy);
+    Otworz();
+    if (pisz)
+        Zapisz([&] { FirmyKtaktOstat->UstawTekst(tekst); });
+    else
+        tekst = Firmy->Pusty() ? QString() : FirmyKtaktOstat->Tekst();
+}
+
+void TModulFirma::UstawParamStartowe(const QString& ParamFirmy, const QString& ParamPrzel)
+{
+    Zamykacz z(Firmy);
+    Otworz();
+    Zapisz([&] {
+        // An empty list: every user may open the new firm. A plain ";" here
+        // would read as a damaged scrambled list and lock everyone out.
+        FirmyUPRAWNIENI->UstawTekst(QString());
+        FirmyParametry->UstawTekst(ParamFirmy);
+        FirmyPrzelParam->UstawTekst(ParamPrzel);
+        FirmyPrzelOstat->UstawCalkowita(0);
+        FirmyNumZlecen->UstawCalkowita(0);
+        FirmyNumDzielo->UstawCalkowita(0);
+        FirmyKtaktOstat->UstawTekst(QStringLiteral(";"));
+    });
+}

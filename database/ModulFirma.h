@@ -1,0 +1,58 @@
+#pragma once
+// The data module of the open firm's own record, the one row of TBL_FIRMA:
+// the firm description text, the transfer parameters, the last transfer and
+// contacts tabs, the two contract counters and the allowed users.
+//
+// Every operation opens the record, works on its row and closes it again,
+// also on failure. Every write posts so that a failure reaches the caller:
+// an unstored counter would give two contracts one number, and an unsaved
+// description must never look saved. An opening failure carries the advice
+// text that tells the user the firm description was not read.
+#include "database/Zapytania.h"
+#include "database/dostep/ZbiorDanych.h"
+
+#include <QObject>
+#include <QStringList>
+
+class TModulFirma : public QObject {
+public:
+    // Empties the firm-description field table and registers this module as
+    // the description's text source and counter store.
+    explicit TModulFirma(QObject* Aowner = nullptr);
+    ~TModulFirma() override;
+
+    ZbiorDanych* Firmy = nullptr;
+    Pole* FirmyIDFIRMY = nullptr;
+    Pole* FirmyUPRAWNIENI = nullptr;
+    Pole* FirmyParametry = nullptr;
+    Pole* FirmyPrzelParam = nullptr;
+    Pole* FirmyPrzelOstat = nullptr;
+    Pole* FirmyNumZlecen = nullptr;
+    Pole* FirmyNumDzielo = nullptr;
+    Pole* FirmyKtaktOstat = nullptr;
+
+    // Opens and closes the record: the firm's database is readable.
+    void OdczytKontrolnyFirmy();
+    // The firm description text (Pisz: stored from the list).
+    void PiszCzytParametry(bool Pisz, QStringList& lista);
+    // The last number of a commission (zlecenie) or specific-task contract.
+    void FirmaNumerUmowy(bool zlecenie, bool pisz, int& numer);
+    void FirmaPrzelejFirmyZlec(bool Pisz, QStringList& lista);
+    void FirmaPrzelejZakladka(bool pisz, int& id);
+    void FirmaKontaktyZakladki(bool pisz, QString& tekst);
+    // A firm just copied from the template: every user may open it, the
+    // given texts, counters and tabs from nothing.
+    void UstawParamStartowe(const QString& ParamFirmy, const QString& ParamPrzel);
+
+private:
+    TSpecUdac SpecUdac;
+    void Otworz();
+    template <typename F>
+    void Zapisz(F&& przypisz);
+};
+
+// The text added to an opening failure of the firm record.
+QString RadaNieczytelnejFirmy();
+
+// The one instance, created by the main window at start.
+extern TModulFirma* ModulFirma;

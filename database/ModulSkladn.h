@@ -1,0 +1,76 @@
+#pragma once
+// The data module of the pay-component types (TBL_TYPYSKLADN of the technical
+// database, shared by all firms): loads them into OpisySkladnikow, applies the
+// additions, changes and deletions of the definitions window row by row, and
+// exports and imports them as "Skladnik.XML" (the XML rowset format).
+//
+// A type is found by its symbol without regard to letter case (Polish letters
+// too), both when adding and when importing, so one symbol never becomes two
+// types. An import changes the calculation of every firm: the whole file is
+// checked before the table is touched and merged in one transaction.
+#include "database/Zapytania.h"
+#include "database/dostep/ZbiorDanych.h"
+#include "domain/Skladniki.h"
+
+#include <QObject>
+#include <array>
+
+// False until a load of the types succeeds, and again after a failed one:
+// without the complete list payroll lists must not be recalculated.
+extern bool OpisySkladnikowKompletne;
+
+class TModulSkladn : public QObject {
+public:
+    explicit TModulSkladn(QObject* Aowner = nullptr);
+    ~TModulSkladn() override;
+
+    ZbiorDanych* Stypy = nullptr;
+    Pole* StypyIDTYPYSKLADN = nullptr;
+    Pole* StypySYMBOL = nullptr;
+    Pole* StypyZNAK = nullptr;
+    Pole* StypyNAZWA = nullptr;
+    Pole* StypyKODZUS = nullptr;
+    Pole* StypyMETODA = nullptr;
+    Pole* StypyWPARAM = nullptr;
+    std::array<Pole*, 20> StypyLOGI{}; // LOGI1 .. LOGI20
+    std::array<Pole*, 4> StypyCZYT{};  // CZYT1 .. CZYT4
+    std::array<Pole*, 4> StypyDIAL{};  // DIAL1 .. DIAL4
+    Pole* StypyPROCES = nullptr;
+    QString Ftabela;
+    TSpecUdac SpecUdac;
+
+    // Opens the table ordered by symbol, writable, at its first row.
+    void OtworzTypySkladnPlac();
+    void ZamknijTypySkladnPlac(); // errors swallowed
+    // The current row as a type description.
+    TopisSkladnika WydajCalosc();
+    // Loads every type into OpisySkladnikow; the symbols that occur more than
+    // once. A failure is shown and leaves OpisySkladnikowKompletne false.
+    QString CzytajTypySkladnPlac();
+    // False when a type of that symbol exists or the write failed (shown);
+    // otherwise opis is read back from the new row.
+    bool DodanoTypSkladnPlac(TopisSkladnika& opis);
+    // The row of stary's id gets nowy's fields, never its symbol.
+    bool ZmienionoTypSkladnPlac(const TopisSkladnika& stary, const TopisSkladnika& nowy);
+    bool UsunietoTypSkladnPlac(const TopisSkladnika& opis);
+    void ZapiszSkladnikiDoXML(const QString& plikXML);
+    // Merges a file by symbol: new symbols are added, existing ones are
+    // overwritten only with poEdyc (their stored symbol stays). The symbols
+    // added and overwritten, each followed by four blanks. A file with a bad
+    // row is refused whole, naming the row.
+    void WczytajSkladnikiXML(const QString& plikXML, bool poEdyc, QString& smbNowe, QString& smbEdyc);
+    // One line: sign, name, ZUS code, the twenty options, method, parameter
+    // (Polish number form), read letters, dialog titles, formula; each item
+    // followed by two blanks.
+    static QString StringTypuSkladnika(const TopisSkladnika& opis);
+
+private:
+    void PiszOpis(const TopisSkladnika& opis, bool nowy);
+    bool WolnoZapisac() const;
+};
+
+// The description held by a row of any dataset with the columns of the types table.
+TopisSkladnika OpisSkladnikaZWiersza(const ZbiorDanych& zbior);
+
+// The one instance, created by the main window at start.
+extern TModulSkladn* ModulSkladn;

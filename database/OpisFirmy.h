@@ -1,0 +1,68 @@
+#pragma once
+// The firm description as INI text in the firm record: one serializer reads
+// or writes the firm values section by section (the key table of the firm
+// values gives sections, keys, field numbers and kinds, in handling order),
+// the field table through which the employer-data window exchanges values
+// with its controls, and the "#n" markers of documents filled with the
+// firm's data.
+//
+// Nothing is half done: values are collected first and the firm values, the
+// field table and the stored text change only when the whole call succeeded.
+#include "framework/core/VirIni.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+struct TpoleFirmy {
+    int IDpola = 0;  // field number of the key
+    QString Kontrol; // the key, also the name of the control that edits it
+    QString sWarPol; // the value as text
+};
+
+class TpolaOpisuFirmy {
+public:
+    std::vector<TpoleFirmy> aPola;
+
+    void Czysc() { aPola.clear(); }
+    // The value of the entry with that key (exact comparison); EMojeBledy when none.
+    QString WydajPole(const QString& klucz) const;
+    bool JestPole(const QString& klucz) const;
+    // Replaces the entry with that number, or appends one.
+    void LadujPole(int numer, const QString& klucz, const QString& wartosc);
+    // Fills "#" + number markers (whole numbers) with the entries' values,
+    // trimmed, in RTF mode.
+    void WstawDaneFirmowe(QStringList& linie) const;
+};
+
+extern TpolaOpisuFirmy PolaOpisuFirmy;
+
+// Section bits of the description; an empty set means every section.
+using TsekcjeOpisu = unsigned;
+constexpr TsekcjeOpisu SekcjaOpisu(int bit) { return 1u << bit; }
+inline constexpr int SekcjaBanki = 7;
+inline constexpr int SekcjaEksportu = 10;
+inline constexpr int SekcjaWydzialy = 11;
+inline constexpr int SekcjaNumeracji = 12;
+
+// Kinds of civil-law contracts that are numbered.
+enum class TrodzajUmowy { Zlecenie, Dzielo };
+
+// The firm record's counter of contracts of a kind (pisz: stored).
+using TlicznikUmow = std::function<void(bool zlecenie, bool pisz, int& numer)>;
+// Set by the firm data module while it lives (empty functions remove it).
+void RejestrujZrodloOpisuFirmy(TpiszCzytIni tekst, TlicznikUmow licznik);
+
+// Every section into the firm values and the field table.
+void CzytajOpisFirmy();
+// The chosen sections from the field table into the firm record. Every key
+// of them must be in the field table, else nothing is written.
+void ZapiszOpisFirmyZFormy(TsekcjeOpisu sekcje);
+// Section 10 from the firm values.
+void ZapiszSekcjeEksportu();
+// Stores the last number of a kind, then reads section 12 again; a failed
+// store raises and changes nothing.
+void ZapiszNumeracjeUmow(TrodzajUmowy rodzaj, int numer);
+// I_EXPORT_PPK, or Z_EXPORT_KEDU when that is blank.
+QString KatalogEksportuPPK();

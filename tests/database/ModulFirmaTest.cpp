@@ -1,0 +1,276 @@
+// The firm record module and the firm description: a firm made from the
+// template as the firm management makes it, its description read and saved
+// key by key, contract counters that never pretend to be stored, and the
+// firm's data filled into documents.
+#include "database/ModulBazy.h"
+#include "database/ModulFirma.h"
+#include "database/OpisFirmy.h"
+#include "domain/WartosciFirmy.h"
+
+#include <gtest/gtest.h>
+
+#include "PlikiProgramuTest.h"
+#include "ZestawTestowy.h"
+
+class ModulFirmaTest : public FolderProgramuTestowy {
+protected:
+    std::unique_ptr<TModulBazy> baza;
+    std::unique_ptr<TModulFirma> firma;
+
+    void SetUp() override
+    {
+        FolderProgramuTestowy::SetUp();
+        baza = std::make_unique<TModulBazy>();
+        OtworzBazeTechnWProgramie();
+        Tuzytkownik admin;
+        admin.Admin = true;
+        UstawBiezacegoUzytkownika(admin);
+        KopiujWzorDoFirmy(QStringLiteral("Firma Próbna"));
+        OtworzBazeFirmy(QStringLiteral("Firma Próbna"));
+        firma = std::make_unique<TModulFirma>();
+        CzyscWartosciFirmy();
+    }
+    void TearDown() override
+    {
+        firma.reset();
+        baza.reset();
+        CzyscWartosciFirmy();
+        BiezacyUzytkownik.Czysc();
+        FolderProgramuTestowy::TearDown();
+    }
+
+    QVariant Kolumna(const char* kolumna)
+    {
+        return PolaczenieFirmy->Wartosc(TtekstSQL(QStringLiteral("SELECT %1 FROM TBL_FIRMA").arg(QLatin1String(kolumna))));
+    }
+    void UstawPole(const QString& klucz, const QString& wartosc)
+    {
+        for (TpoleFirmy& p : PolaOpisuFirmy.aPola)
+            if (p.Kontrol == klucz) {
+                p.sWarPol = wartosc;
+                return;
+            }
+        FAIL() << "no field " << klucz.toStdString();
+    }
+};
+
+TEST_F(ModulFirmaTest, NowaFirmaOtwartaDlaWszystkichZLicznikamiOdZera)
+{
+    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_FIRMA SET NumZlecen = 5, NumDzielo = 7, PrzelOstat = 2, "
+                                       "UPRAWNIENI = 'XYZ'"));
+    firma->UstawParamStartowe(QStringLiteral("[FirmaDane]\r\nF_NIP=1234563218\r\n"), QStringLiteral("przelew"));
+    EXPECT_EQ(Kolumna("NumZlecen").toInt(), 0);
+    EXPECT_EQ(Kolumna("NumDzielo").toInt(), 0);
+    EXPECT_EQ(Kolumna("PrzelOstat").toInt(), 0);
+    EXPECT_EQ(Kolumna("UPRAWNIENI").toString(), QString());
+    EXPECT_EQ(Kolumna("Parametry").toString(), QStringLiteral("[FirmaDane]\r\nF_NIP=1234563218\r\n"));
+    EXPECT_EQ(Kolumna("PrzelParam").toString(), QStringLiteral("przelew"));
+    EXPECT_EQ(Kolumna("KtaktOstat").toString(), QStringLiteral(";"));
+
+    // The allowed-user list reads as open, not as a damaged one.
+    OtworzInnaFirme(QStringLiteral("Firma Próbna"));
+    TstanUprawnionych stan = TstanUprawnionych::Uszkodzona;
+    baza->PersFirm_WydajUprawnieni(nullptr, &stan);
+    EXPECT_EQ(stan, TstanUprawnionych::Otwarta);
+    EXPECT_FALSE(firma->Firmy->Aktywny());
+}
+
+TEST_F(ModulFirmaTest, LicznikUmowZapisanyAlboBladBezZmiany)
+{
+    firma->UstawParamStartowe(QString(), QString());
+    ZapiszNumeracjeUmow(TrodzajUmowy::Zlecenie, 8);
+    EXPECT_EQ(Kolumna("NumZlecen").toInt(), 8);
+    EXPECT_EQ(Kolumna("NumDzielo").toInt(), 0); // a commission touches its own counter only
+    EXPECT_EQ(WartosciFirmy.N_NUMER_UZ, 8);
+
+    PolaczenieFirmy->Wykonaj(TtekstSQL("CREATE TRIGGER odmowa BEFORE UPDATE ON TBL_FIRMA "
+                                       "BEGIN SELECT RAISE(ABORT, 'zapis odrzucony'); END"));
+    const QString blad = KomunikatBledu([] { ZapiszNumeracjeUmow(TrodzajUmowy::Zlecenie, 9); });
+    EXPECT_TRUE(blad.contains(QStringLiteral("zapis odrzucony"))) << blad.toStdString();
+    EXPECT_EQ(Kolumna("NumZlecen").toInt(), 8);
+    EXPECT_EQ(WartosciFirmy.N_NUMER_UZ, 8);
+    EXPECT_FALSE(firma->Firmy->Aktywny());
+
+    // The other writes report their failure too.
+    QStringList opis{QStringLiteral("[FirmaDane]")};
+    EXPECT_THROW(firma->PiszCzytParametry(true, opis), EMojeBledy);
+    int zakladka = 3;
+    EXPECT_THROW(firma->FirmaPrzelejZakladka(true, zakladka), EMojeBledy);
+}
+
+TEST_F(ModulFirmaTest, NieczytelnaFirmaDajeKomunikatSilnikaIRade)
+{
+    CzytajOpisFirmy();
+    WartosciFirmy.F_NIP = QStringLiteral("5261000000");
+    const size_t pol = PolaOpisuFirmy.aPola.size();
+    PolaczenieFirmy->Wykonaj(TtekstSQL("DROP TABLE TBL_FIRMA"));
+    // The description stays as it was.
+    EXPECT_TRUE(KomunikatBledu([] { CzytajOpisFirmy(); }).endsWith(RadaNieczytelnejFirmy()));
+    EXPECT_EQ(WartosciFirmy.F_NIP, QStringLiteral("5261000000"));
+    EXPECT_EQ(PolaOpisuFirmy.aPola.size(), pol);
+
+    const QString blad = KomunikatBledu([&] { firma->OdczytKontrolnyFirmy(); });
+    ASSERT_TRUE(blad.endsWith(RadaNieczytelnejFirmy())) << blad.toStdString();
+    EXPECT_FALSE(blad.startsWith(QStringLiteral("\r\n"))); // the engine's message comes first
+    EXPECT_TRUE(RadaNieczytelnejFirmy().endsWith(QStringLiteral("cały plik bazy danych zawierający tę firmę")));
+    EXPECT_TRUE(RadaNieczytelnejFirmy().startsWith(QStringLiteral("\r\n\r\nNIE WCZYTANO PARAMETRÓW OPISU FIRMY !\r\n\r\n")));
+}
+
+TEST_F(ModulFirmaTest, OpisWzoruCzytanyIZapisanyBezZmian)
+{
+    // A firm just copied from the template, as the firm management opens it.
+    CzytajOpisFirmy();
+    const std::vector<TpoleFirmy> przeczytane = PolaOpisuFirmy.aPola;
+    const TwartosciFirmy wartosci = WartosciFirmy;
+    ZapiszOpisFirmyZFormy(0);
+    PolaOpisuFirmy.Czysc();
+    CzyscWartosciFirmy();
+    CzytajOpisFirmy();
+    ASSERT_EQ(PolaOpisuFirmy.aPola.size(), przeczytane.size());
+    for (size_t i = 0; i < przeczytane.size(); ++i) {
+        EXPECT_EQ(PolaOpisuFirmy.aPola[i].IDpola, przeczytane[i].IDpola);
+        EXPECT_EQ(PolaOpisuFirmy.aPola[i].sWarPol, przeczytane[i].sWarPol) << przeczytane[i].Kontrol.toStdString();
+    }
+    EXPECT_EQ(WartosciFirmy.F_NAZFIRMY, wartosci.F_NAZFIRMY);
+    EXPECT_EQ(WartosciFirmy.W_WYDZIALY, wartosci.W_WYDZIALY);
+
+    // A second module does not take the description over.
+    {
+        TModulFirma drugi;
+        EXPECT_EQ(ModulFirma, firma.get());
+    }
+    EXPECT_NO_THROW(CzytajOpisFirmy());
+}
+
+TEST_F(ModulFirmaTest, PusteParametryCzytaneJakoPuste)
+{
+    WartosciFirmy.F_NIP = QStringLiteral("stary");
+    firma->UstawParamStartowe(QString(), QString());
+    CzytajOpisFirmy();
+    EXPECT_EQ(WartosciFirmy.F_NIP, QString());
+    EXPECT_FALSE(WartosciFirmy.F_OSOBAFIZ);
+    EXPECT_EQ(WartosciFirmy.Z_WYPADKOW, 0.0);
+    EXPECT_EQ(WartosciFirmy.B_NR_BANKU, 1);
+    EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("B_NR_BANKU")), QStringLiteral("1"));
+    EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("F_OSOBAFIZ")), QStringLiteral("0"));
+    EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("N_NUMER_UZ")), QStringLiteral("0"));
+    // Every key has its entry, and the two derived ones theirs.
+    EXPECT_EQ(PolaOpisuFirmy.aPola.size(), OpisyWartosciFirmy().size() + 2);
+}
+
+TEST_F(ModulFirmaTest, NumerBankuOgraniczonyDoTrzech)
+{
+    firma->UstawParamStartowe(QStringLiteral("[BankiKonta]\r\nB_NR_BANKU=7\r\nB_BANK3=PKO BP\r\nB_KONTO3=12 3456\r\n"),
+                              QString());
+    CzytajOpisFirmy();
+    EXPECT_EQ(WartosciFirmy.B_NR_BANKU, 3);
+    EXPECT_EQ(WartosciFirmy.BankWybrany, QStringLiteral("PKO BP"));
+    EXPECT_EQ(WartosciFirmy.KontoWybrane, QStringLiteral("12 3456"));
+    EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("B_NR_BANKU")), QStringLiteral("3"));
+    QStringList linie{QStringLiteral("Bank: #321, konto: #322")};
+    PolaOpisuFirmy.WstawDaneFirmowe(linie);
+    EXPECT_EQ(linie.at(0), QStringLiteral("Bank: PKO BP, konto: 12 3456"));
+}
+
+TEST_F(ModulFirmaTest, OpisZFormyWracaKluczPoKluczu)
+{
+    firma->UstawParamStartowe(QString(), QString());
+    CzytajOpisFirmy();
+    UstawPole(QStringLiteral("F_OSOBAFIZ"), QStringLiteral("1"));           // B
+    UstawPole(QStringLiteral("F_NIP"), QStringLiteral("5261000000"));       // S
+    UstawPole(QStringLiteral("D_MIASTO"), QStringLiteral("Łódź"));          // S in "AdrDziałaln"
+    UstawPole(QStringLiteral("B_NR_BANKU"), QStringLiteral("2"));           // I
+    UstawPole(QStringLiteral("B_BANK2"), QStringLiteral("Bank Śląski"));
+    UstawPole(QStringLiteral("B_KONTO2"), QStringLiteral("77 0000"));
+    UstawPole(QStringLiteral("Z_WYPADKOW"), QStringLiteral("1,67"));        // F
+    UstawPole(QStringLiteral("I_JEST_PPK"), QStringLiteral("1"));
+    UstawPole(QStringLiteral("W_WYDZIALY"), QStringLiteral("A\r\nB"));
+    UstawPole(QStringLiteral("N_NUMER_UZ"), QStringLiteral("17"));          // C
+    UstawPole(QStringLiteral("N_NUMER_UD"), QStringLiteral("4"));
+    ZapiszOpisFirmyZFormy(0);
+
+    const QString tekst = Kolumna("Parametry").toString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("[Wydziały]\r\nW_WYDZIALY=A;B\r\n"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("D_MIASTO=Łódź")));
+    EXPECT_LT(tekst.indexOf(QStringLiteral("[AdrDziałaln]")), tekst.indexOf(QStringLiteral("[AdrZamieszk]")));
+    EXPECT_FALSE(tekst.contains(QStringLiteral("N_NUMER_U"))); // counters live in their columns
+    EXPECT_EQ(Kolumna("NumZlecen").toInt(), 17);
+    EXPECT_EQ(Kolumna("NumDzielo").toInt(), 4);
+
+    CzyscWartosciFirmy();
+    PolaOpisuFirmy.Czysc();
+    CzytajOpisFirmy();
+    EXPECT_TRUE(WartosciFirmy.F_OSOBAFIZ);
+    EXPECT_EQ(WartosciFirmy.F_NIP, QStringLiteral("5261000000"));
+    EXPECT_EQ(WartosciFirmy.D_MIASTO, QStringLiteral("Łódź"));
+    EXPECT_EQ(WartosciFirmy.B_NR_BANKU, 2);
+    EXPECT_EQ(WartosciFirmy.BankWybrany, QStringLiteral("Bank Śląski"));
+    EXPECT_DOUBLE_EQ(WartosciFirmy.Z_WYPADKOW, 1.67);
+    EXPECT_TRUE(FirmaUczestniczyPPK());
+    EXPECT_EQ(WartosciFirmy.W_WYDZIALY, QStringLiteral("A\r\nB"));
+    EXPECT_EQ(WartosciFirmy.N_NUMER_UZ, 17);
+    EXPECT_EQ(WartosciFirmy.N_NUMER_UD, 4);
+    EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("Z_WYPADKOW")), QStringLiteral("1,67"));
+    EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("W_WYDZIALY")), QStringLiteral("A\r\nB"));
+
+    // Departments from a window that ends lines with LF alone, and a rate typed with a point.
+    UstawPole(QStringLiteral("W_WYDZIALY"), QStringLiteral("Kadry\nPłace"));
+    UstawPole(QStringLiteral("Z_WYPADKOW"), QStringLiteral("0.93"));
+    ZapiszOpisFirmyZFormy(SekcjaOpisu(9) | SekcjaOpisu(SekcjaWydzialy));
+    EXPECT_EQ(WartosciFirmy.W_WYDZIALY, QStringLiteral("Kadry\r\nPłace"));
+    EXPECT_DOUBLE_EQ(WartosciFirmy.Z_WYPADKOW, 0.93);
+}
+
+TEST_F(ModulFirmaTest, BrakKluczaWTabliceNicNieZapisuje)
+{
+    firma->UstawParamStartowe(QStringLiteral("[AdrSiedziby]\r\nS_MIASTO=Radom\r\n"), QString());
+    CzytajOpisFirmy();
+    UstawPole(QStringLiteral("S_MIASTO"), QStringLiteral("Kielce"));
+    std::erase_if(PolaOpisuFirmy.aPola, [](const TpoleFirmy& p) { return p.Kontrol == QLatin1String("F_NIP"); });
+    const QString blad =
+        KomunikatBledu([] { ZapiszOpisFirmyZFormy(SekcjaOpisu(3) | SekcjaOpisu(0)); });
+    EXPECT_EQ(blad, QStringLiteral("Tablica opisu firmy - brak elementu:  F_NIP"));
+    EXPECT_EQ(Kolumna("Parametry").toString(), QStringLiteral("[AdrSiedziby]\r\nS_MIASTO=Radom\r\n"));
+    EXPECT_EQ(WartosciFirmy.S_MIASTO, QStringLiteral("Radom"));
+
+    // Saving employer data needs the right to write parameters.
+    UstawBiezacegoUzytkownika(Tuzytkownik());
+    EXPECT_THROW(ZapiszOpisFirmyZFormy(SekcjaOpisu(3)), EPrzerwanie);
+    EXPECT_EQ(Kolumna("Parametry").toString(), QStringLiteral("[AdrSiedziby]\r\nS_MIASTO=Radom\r\n"));
+}
+
+TEST_F(ModulFirmaTest, SekcjaEksportuIKatalogPPK)
+{
+    firma->UstawParamStartowe(QString(), QString());
+    CzytajOpisFirmy();
+    WartosciFirmy.Z_EXPORT_KEDU = QStringLiteral("/dane/kedu");
+    WartosciFirmy.I_EXPORT_PPK = QStringLiteral("  ");
+    EXPECT_EQ(KatalogEksportuPPK(), QStringLiteral("/dane/kedu"));
+    WartosciFirmy.I_EXPORT_PPK = QStringLiteral("/dane/ppk");
+    EXPECT_EQ(KatalogEksportuPPK(), QStringLiteral("/dane/ppk"));
+    WartosciFirmy.I_JEST_PPK = true;
+    ZapiszSekcjeEksportu();
+    EXPECT_TRUE(FirmaUczestniczyPPK());
+    EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("I_EXPORT_PPK")), QStringLiteral("/dane/ppk"));
+    CzyscWartosciFirmy();
+    CzytajOpisFirmy();
+    EXPECT_EQ(WartosciFirmy.Z_EXPORT_KEDU, QStringLiteral("/dane/kedu"));
+    EXPECT_TRUE(WartosciFirmy.I_JEST_PPK);
+}
+
+TEST_F(ModulFirmaTest, DaneFirmyWDokumencie)
+{
+    PolaOpisuFirmy.Czysc();
+    PolaOpisuFirmy.LadujPole(4, QStringLiteral("F_NIP"), QStringLiteral("  526-10-00-000  "));
+    PolaOpisuFirmy.LadujPole(400, QStringLiteral("U_SYMBOL"), QStringLiteral("1471"));
+    PolaOpisuFirmy.LadujPole(1, QStringLiteral("F_NAZFIRMY"), QStringLiteral("Firma {Łąka}"));
+    PolaOpisuFirmy.LadujPole(4, QStringLiteral("F_NIP"), QStringLiteral(" 5261000000 ")); // replaces, never doubles
+    ASSERT_EQ(PolaOpisuFirmy.aPola.size(), 3u);
+    QStringList linie{QStringLiteral("NIP: #4 koniec"), QStringLiteral("Urząd #400."),
+                      QStringLiteral("Nazwa: #1"), QStringLiteral("bez znacznika 4")};
+    PolaOpisuFirmy.WstawDaneFirmowe(linie);
+    EXPECT_EQ(linie.at(0), QStringLiteral("NIP: 5261000000 koniec"));
+    EXPECT_EQ(linie.at(1), QStringLiteral("Urząd 1471"));
+    EXPECT_EQ(linie.at(2), QStringLiteral("Nazwa: Firma \\{\\'a3\\'b9ka\\}"));
+    EXPECT_EQ(linie.at(3), QStringLiteral("bez znacznika 4"));
+}

@@ -1,0 +1,182 @@
+// Banks, tax offices and NFZ branches: the edit checks of the list windows
+// (symbol form, symbol taken, symbol fixed once stored, confirmed delete),
+// the orders and the lookups by symbol.
+#include "database/ModulBazy.h"
+#include "database/ModulSpisy.h"
+
+#include <gtest/gtest.h>
+
+#include "PlikiProgramuTest.h"
+#include "ZestawTestowy.h"
+
+class ModulSpisyTest : public FolderProgramuTestowy {
+protected:
+    std::unique_ptr<TModulBazy> baza;
+    std::unique_ptr<TmodSpisy> spisy;
+    const Pole* wybranaKolumna = nullptr;
+
+    void SetUp() override
+    {
+        FolderProgramuTestowy::SetUp();
+        baza = std::make_unique<TModulBazy>();
+        OtworzBazeTechnWProgramie();
+        Tuzytkownik admin;
+        admin.Admin = true;
+        UstawBiezacegoUzytkownika(admin);
+        spisy = std::make_unique<TmodSpisy>();
+        spisy->OtworzBankiZformy(nullptr, [this](const Pole* p) { wybranaKolumna = p; }, true);
+        spisy->OtworzSkarbZformy(nullptr, [this](const Pole* p) { wybranaKolumna = p; }, true);
+    }
+    void TearDown() override
+    {
+        spisy.reset();
+        baza.reset();
+        BiezacyUzytkownik.Czysc();
+        FolderProgramuTestowy::TearDown();
+    }
+
+    // A new row as the window's grid makes it; false when a check abandoned the post.
+    bool NowyWiersz(ZbiorDanych* ds, const std::vector<std::pair<const char*, QString>>& wartosci)
+    {
+        ds->Dopisz();
+        for (const auto& [kolumna, wartosc] : wartosci)
+            ds->PoleONazwie(QString::fromLatin1(kolumna))->UstawTekst(wartosc);
+        try {
+            ds->Zatwierdz();
+            return true;
+        } catch (const EPrzerwanie&) {
+            ds->Anuluj();
+            return false;
+        }
+    }
+    bool NowyBank(const QString& symbol, const QString& miasto = QStringLiteral("Radom"))
+    {
+        return NowyWiersz(spisy->Banki, {{"SYMBOL", symbol}, {"NAZWA", QStringLiteral("Bank ") + symbol},
+                                         {"MIASTO", miasto}});
+    }
+    bool NowyUrzad(const QString& symbol, const QString& www = QString())
+    {
+        return NowyWiersz(spisy->Skarb, {{"SYMBOL", symbol}, {"NAZWA", QStringLiteral("Urząd Skarbowy")},
+                                         {"WOJEW", QStringLiteral("mazowieckie")}, {"KOD", QStringLiteral("00-950")},
+                                         {"MIASTO", QStringLiteral("Warszawa")}, {"ULICA", QStringLiteral("Długa")},
+                                         {"DOM", QStringLiteral("1")}, {"WWW", www}});
+    }
+    int Wierszy(const char* tabela)
+    {
+        return PolaczenieTechniczne->Wartosc(TtekstSQL(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tabela)))
+            .toInt();
+    }
+};
+
+TEST_F(ModulSpisyTest, NowySymbolSprawdzany)
+{
+    struct Przypadek {
+        bool bank;
+        const char* symbol;
+        const char* odmowa; // a part of the message, nullptr: accepted
+    };
+    const Przypadek przypadki[] = {
+        {true, "1234 67890", "dokładnie 10 znaków"},
+        {true, "1234567890", nullptr},
+        {true, "ABCDEFGHIŁ", nullptr},
+        {true, "abcdefghił", "już istnieje"}, // letter case ignored, Polish letters too
+        {true, "123456789", "dokładnie 10 znaków"},
+        {false, "14a2", "4 cyfrowy kod"},
+        {false, "1471", nullptr},
+        {false, "1471", "już istnieje"},
+    };
+    for (const Przypadek& p : przypadki) {
+        Skrypt().Wyczysc();
+        wybranaKolumna = nullptr;
+        const QString symbol = QString::fromUtf8(p.symbol);
+        const bool przyjety = p.bank ? NowyBank(symbol) : NowyUrzad(symbol);
+        EXPECT_EQ(przyjety, p.odmowa == nullptr) << p.symbol;
+        if (p.odmowa) {
+            EXPECT_TRUE(Skrypt().OstatniTekst().contains(QString::fromUtf8(p.odmowa))) << p.symbol;
+            EXPECT_EQ(wybranaKolumna, p.bank ? spisy->BankiSYMBOL : spisy->SkarbSYMBOL);
+        } else {
+            EXPECT_TRUE(Skrypt().pokazane.empty()) << p.symbol;
+        }
+    }
+    EXPECT_EQ(Wierszy("TBL_BANKI"), 2);
+    EXPECT_EQ(Wierszy("TBL_URZEDY"), 1);
+    EXPECT_FALSE(spisy->Banki->JestEdycja() || spisy->Skarb->JestEdycja());
+}
+
+TEST_F(ModulSpisyTest, SymbolZapisanegoWierszaNieZmienny)
+{
+    ASSERT_TRUE(NowyBank(QStringLiteral("1234567890")));
+    ASSERT_TRUE(spisy->Banki->Lokalizuj(QStringLiteral("SYMBOL"), QStringLiteral("1234567890")));
+    spisy->Banki->Edytuj();
+    EXPECT_FALSE(spisy->Finsert);
+    EXPECT_THROW(spisy->BankiSYMBOL->UstawTekst(QStringLiteral("9999999999")), EMojeBledy);
+    spisy->BankiNAZWA->UstawTekst(QStringLiteral("Bank Nowy"));
+    spisy->Banki->Zatwierdz();
+    const TrekordBank b = spisy->WydajRelacjeBanki(QStringLiteral("1234567890"));
+    EXPECT_EQ(b.Nazwa, QStringLiteral("Bank Nowy"));
+    // A new row may take a symbol again.
+    spisy->Banki->Dopisz();
+    EXPECT_TRUE(spisy->Finsert);
+    EXPECT_NO_THROW(spisy->BankiSYMBOL->UstawTekst(QStringLiteral("0000000001")));
+    spisy->Banki->Anuluj();
+}
+
+TEST_F(ModulSpisyTest, UsuniecieTylkoPoPotwierdzeniu)
+{
+    ASSERT_TRUE(NowyBank(QStringLiteral("1234567890")));
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi.push_back(mrNie);
+    EXPECT_THROW(spisy->Banki->Usun(), EPrzerwanie);
+    EXPECT_EQ(Wierszy("TBL_BANKI"), 1);
+    ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+    EXPECT_EQ(Skrypt().pokazane[0].naglowek, QStringLiteral("Usuwanie banku"));
+    EXPECT_EQ(Skrypt().pokazane[0].domyslny, 2); // "No" is the default button
+    EXPECT_TRUE(Skrypt().pokazane[0].tekst.endsWith(QStringLiteral("Czy na pewno usunąć bank ?")));
+    Skrypt().odpowiedzi.push_back(mrTak);
+    spisy->Banki->Usun();
+    EXPECT_EQ(Wierszy("TBL_BANKI"), 0);
+
+    // The shared lists are written only with the right to write parameters.
+    UstawBiezacegoUzytkownika(Tuzytkownik());
+    EXPECT_FALSE(NowyBank(QStringLiteral("1234567890")));
+    EXPECT_EQ(Wierszy("TBL_BANKI"), 0);
+}
+
+TEST_F(ModulSpisyTest, PorzadkiIWyszukiwanie)
+{
+    ASSERT_TRUE(NowyBank(QStringLiteral("BBBBBBBBBB"), QStringLiteral("Żory")));
+    ASSERT_TRUE(NowyBank(QStringLiteral("AAAAAAAAAA"), QStringLiteral("Łódź")));
+    ASSERT_TRUE(NowyBank(QStringLiteral("CCCCCCCCCC"), QStringLiteral("Lublin")));
+    spisy->BankiUstawIdx(9);
+    EXPECT_EQ(spisy->Banki->PolaIndeksu(), QStringLiteral("MIASTO CIS"));
+    QStringList miasta;
+    for (spisy->Banki->Pierwszy(); !spisy->Banki->Eof(); spisy->Banki->Nastepny())
+        miasta << spisy->BankiMIASTO->Tekst();
+    EXPECT_EQ(miasta, (QStringList{QStringLiteral("Lublin"), QStringLiteral("Łódź"), QStringLiteral("Żory")}));
+    spisy->BankiUstawIdx(-3);
+    EXPECT_EQ(spisy->Banki->PolaIndeksu(), QStringLiteral("IDBANKI"));
+
+    // Lookups open their own read-only list.
+    TmodSpisy kadry;
+    EXPECT_EQ(kadry.WydajRelacjeBanki(QStringLiteral(" aaaaaaaaaa ")).Miasto, QStringLiteral("Łódź"));
+    EXPECT_EQ(kadry.WydajRelacjeBanki(QStringLiteral("AAAAA")).IDbank, 0); // the whole symbol only
+    EXPECT_EQ(kadry.WydajRelacjeBanki(QStringLiteral("  ")).IDbank, 0);
+    EXPECT_TRUE(kadry.Banki->TylkoDoOdczytu);
+
+    ASSERT_TRUE(NowyUrzad(QStringLiteral("1471"), QStringLiteral(" www.us.gov.pl , www.mf.gov.pl")));
+    const TrekordSkarb u = kadry.WydajRelacjeSkarb(QStringLiteral("1471"));
+    EXPECT_EQ(u.Ulica, QStringLiteral("Długa"));
+    EXPECT_EQ(kadry.SkarbWydajWWW(), QStringLiteral("www.us.gov.pl"));
+    EXPECT_EQ(kadry.SkarbWydajOpis(), QStringLiteral("1471\r\nUrząd Skarbowy\r\nmazowieckie\r\n00-950\r\nWarszawa\r\n"
+                                                     "Długa\r\n1\r\n\r\n\r\n www.us.gov.pl , www.mf.gov.pl\r\n"));
+
+    const TrekordOdNFZ o = kadry.WydajRelacjeOdNFZ(QStringLiteral("07r"));
+    EXPECT_EQ(o.IDonfz, 7);
+    EXPECT_EQ(o.Nazwa, QStringLiteral("Mazowiecki OWNFZ"));
+    EXPECT_EQ(kadry.WydajRelacjeOdNFZ(QStringLiteral("17R")).IDonfz, 0);
+    EXPECT_EQ(kadry.OddzNFZ->LiczbaRekordow(), 16);
+    kadry.OtworzRelacjeOdNFZ(); // rebuilt, never doubled
+    EXPECT_EQ(kadry.OddzNFZ->LiczbaRekordow(), 16);
+    kadry.ZamknijCalosc();
+    EXPECT_FALSE(kadry.Banki->Aktywny() || kadry.Skarb->Aktywny() || kadry.OddzNFZ->Aktywny());
+}
