@@ -3,7 +3,7 @@
 #include "database/PlikiProgramu.h"
 #include "database/Schematy.h"
 #include "database/TekstySQL.h"
-#include "database/TransakcjaModulu.h"
+#include "database/Transakcja.h"
 #include "database/UslugiZbiorow.h"
 #include "database/Zapytania.h"
 #include "framework/core/Bledy.h"
@@ -154,7 +154,7 @@ void TModulListy::WstawPozycje(TpozSpisuList& poz)
 {
     if (!DSspisLis->Aktywny())
         OtworzKatalog();
-    TtransakcjaModulu transakcja(m_baza);
+    Ttransakcja transakcja(m_baza);
     try {
         DSspisLis->Dopisz();
         SpisLisNrListy->UstawCalkowita(poz.NrListy);
@@ -237,7 +237,7 @@ void TModulListy::KopiujListe(TuchwytOkna Forma, const TpozSpisuList& staraPoz, 
     SprawdzPrawoZapisu();
     {
         TplakatCzekania plakat(Forma);
-        TtransakcjaModulu transakcja(m_baza);
+        Ttransakcja transakcja(m_baza);
         WstawPozycje(nowa);
         KopiujWyplaty(staraPoz.IDLISTY, nowa.IDLISTY);
         transakcja.Zatwierdz();
@@ -259,7 +259,7 @@ void TModulListy::UsunZaznaczone()
             FbufRobo.push_back(PozycjaSpisu());
     try {
         for (const TpozSpisuList& p : FbufRobo) {
-            TtransakcjaModulu transakcja(m_baza);
+            Ttransakcja transakcja(m_baza);
             WykonajSQL(this, QStringLiteral(" DELETE FROM TBL_LISTY WHERE ") + ss_Rowne(QStringLiteral("IDLISTY"), p.IDLISTY),
                        m_baza);
             transakcja.Zatwierdz();

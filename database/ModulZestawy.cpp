@@ -4,7 +4,7 @@
 #include "database/PlikiProgramu.h"
 #include "database/Schematy.h"
 #include "database/TekstySQL.h"
-#include "database/TransakcjaModulu.h"
+#include "database/Transakcja.h"
 #include "database/UslugiZbiorow.h"
 #include "database/Zapytania.h"
 #include "framework/core/Bledy.h"
@@ -117,7 +117,7 @@ bool TModulZestawy::JestTakaNazwa(const QString& nazwa)
 void TModulZestawy::UsunJednaPozycje(const TeleSpisuZest& Poz)
 {
     SprawdzPrawoZapisu();
-    TtransakcjaModulu transakcja(m_baza);
+    Ttransakcja transakcja(m_baza);
     WykonajSQL(this, QStringLiteral(" DELETE FROM TBL_ZESTAWY WHERE ") + ss_Rowne(QStringLiteral("IDZESTAWY"), Poz.IDZESTAWY),
                m_baza);
     transakcja.Zatwierdz();
@@ -150,7 +150,7 @@ void TModulZestawy::ZapiszOpisZestawu(TeleSpisuZest& Opis, TwykazEleZes& WykazEl
     SprawdzPrawoZapisu();
     int nowyId = 0;
     {
-        TtransakcjaModulu transakcja(m_baza);
+        Ttransakcja transakcja(m_baza);
         // An empty selection: the dataset only takes the new row.
         OtworzZapytanie(DSzestawy, kSelectZestawy + QStringLiteral(" WHERE ") + ss_Rowne(QStringLiteral("IDZESTAWY"), 0),
                         QString(), false);
