@@ -185,6 +185,12 @@ void UstawStyl(QWidget* w, QStyle* styl)
 
 } // namespace
 
+void NadajStylPaskow(QWidget* pasek)
+{
+    if (pasek)
+        UstawStyl(pasek, StylPaskow());
+}
+
 void UstawPaskiAkcji(QMenuBar* pasekMenu, const QList<QToolBar*>& paski, const QList<QMenu*>& menu)
 {
     InicjujStylAplikacji(false);

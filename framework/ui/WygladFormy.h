@@ -73,6 +73,9 @@ void WlaczPokazForme(QWidget* forma);
 // The menu bar, tool bars (their "tag" property picks the colours) and
 // pop-up menus take the program's action-bar style.
 void UstawPaskiAkcji(QMenuBar* pasekMenu, const QList<QToolBar*>& paski, const QList<QMenu*>& menu);
+// One bar or menu takes the action-bar style (nothing to do while the
+// application draws with it).
+void NadajStylPaskow(QWidget* pasek);
 
 // ----------------------------------------------------------- quiet setters
 // Click handlers connect to toggled(); these set a state without firing
