@@ -395,7 +395,12 @@ QPixmap TkolekcjaObrazow::Obrazek(int nr, QSize rozmiar) const
         return QPixmap();
     if (rozmiar.isEmpty())
         rozmiar = Frozmiar;
-    return Wybierz(*o, rozmiar, nr, nullptr);
+    const QString klucz = QStringLiteral("%1:%2x%3").arg(nr).arg(rozmiar.width()).arg(rozmiar.height());
+    if (const auto it = Fgotowe.constFind(klucz); it != Fgotowe.constEnd())
+        return QPixmap::fromImage(*it);
+    const QPixmap p = Wybierz(*o, rozmiar, nr, nullptr);
+    Fgotowe.insert(klucz, p.toImage());
+    return p;
 }
 
 QString TkolekcjaObrazow::Zrodlo(int nr, QSize rozmiar) const

@@ -3,7 +3,9 @@
 // from one table: an icon of the desktop's theme when it has one, else an
 // icon of the widget style, else a simple picture drawn here. Large pictures
 // (wallpapers, style previews, badges, the welcome picture) are drawn.
+#include <QHash>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -62,6 +64,9 @@ private:
     QString Fnazwa;
     QSize Frozmiar;
     std::vector<TopisObrazka> Fobrazki;
+    // Pictures drawn so far, by number and size; images, since the
+    // collections outlive the application object.
+    mutable QHash<QString, QImage> Fgotowe;
 };
 
 // A square list of pictures over a collection, all in order.

@@ -373,6 +373,12 @@ public:
     explicit Tnasluch(TNibyKarty& karty) : Fkarty(karty) {}
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override
     {
+        return StrzezWynik(false, [&] { return Najazd(obiekt, zdarzenie); });
+    }
+
+private:
+    bool Najazd(QObject* obiekt, QEvent* zdarzenie)
+    {
         const QEvent::Type t = zdarzenie->type();
         if (t != QEvent::Enter && t != QEvent::Leave)
             return false;
@@ -388,7 +394,6 @@ public:
         return false;
     }
 
-private:
     TNibyKarty& Fkarty;
 };
 

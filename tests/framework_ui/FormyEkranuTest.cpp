@@ -71,3 +71,16 @@ TEST(FormyEkranu, ArrowAndEnterKeysMoveTheFocus)
     EXPECT_EQ(klawisz, int(Qt::Key_Left));
     EXPECT_EQ(QApplication::focusWidget(), pola[0]);
 }
+
+TEST(FormyEkranu, ControlGoesToAChildWindowAndBack)
+{
+    QWidget forma;
+    forma.show();
+    WylaczForme(&forma);
+    EXPECT_FALSE(forma.isEnabled());
+    forma.hide();
+    WlaczPokazForme(&forma);
+    EXPECT_TRUE(forma.isEnabled());
+    EXPECT_TRUE(forma.isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&forma));
+}
