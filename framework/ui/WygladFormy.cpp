@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
@@ -500,6 +501,19 @@ protected:
     }
 
 public:
+    // A disabled item takes no click: it is neither selected nor ticked.
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override
+    {
+        const QEvent::Type t = zdarzenie->type();
+        if ((t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) && Flista.Lista() &&
+            obiekt == Flista.Lista()->viewport()) {
+            const QPoint pos = static_cast<QMouseEvent*>(zdarzenie)->position().toPoint();
+            const QModelIndex i = Flista.Lista()->indexAt(pos);
+            return i.isValid() && Flista.Zabroniony(i.row());
+        }
+        return QStyledItemDelegate::eventFilter(obiekt, zdarzenie);
+    }
+
     bool editorEvent(QEvent* zdarzenie, QAbstractItemModel* model, const QStyleOptionViewItem& opcja,
                      const QModelIndex& indeks) override
     {
@@ -521,8 +535,11 @@ TVirLista::~TVirLista() { Odwiaz(); }
 
 void TVirLista::Odwiaz()
 {
-    if (Flista && Fdelegat && Flista->itemDelegate() == Fdelegat)
-        Flista->setItemDelegate(nullptr);
+    if (Flista && Fdelegat) {
+        Flista->viewport()->removeEventFilter(Fdelegat);
+        if (Flista->itemDelegate() == Fdelegat)
+            Flista->setItemDelegate(nullptr);
+    }
     delete Fdelegat;
     Fdelegat = nullptr;
     Flista = nullptr;
@@ -542,6 +559,7 @@ void TVirLista::Zwiaz(QListView* Lis, bool zaznaczana, bool Dolna, const QColor&
     if (Lis) {
         Fdelegat = new Tdelegat(*this, nullptr);
         Lis->setItemDelegate(Fdelegat);
+        Lis->viewport()->installEventFilter(Fdelegat);
         Lis->viewport()->update();
     }
 }

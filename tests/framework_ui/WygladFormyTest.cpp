@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTest>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -356,8 +357,14 @@ TEST(WygladFormy, ListLinesAndHeaderFillsOnTheView)
     EXPECT_EQ(obraz.pixelColor(r1.left() + 150, r1.bottom()), QColor(255, 0, 0));
     EXPECT_EQ(obraz.pixelColor(r1.left() + 120, r1.top() + 2), QColor(255, 0, 0));
     EXPECT_NE(obraz.pixelColor(r1.left() + 150, r1.center().y()), QColor(255, 0, 0));
-    // A disabled item ignores the click on its tick box.
+    // A disabled item takes no click; an enabled one does.
     EXPECT_TRUE(lista.Zabroniony(4));
+    dane.widok.setCurrentIndex(dane.model.index(1, 0));
+    const QRect r4 = dane.widok.visualRect(dane.model.index(4, 0));
+    QTest::mouseClick(dane.widok.viewport(), Qt::LeftButton, {}, r4.center());
+    EXPECT_EQ(dane.widok.currentIndex().row(), 1);
+    QTest::mouseClick(dane.widok.viewport(), Qt::LeftButton, {}, r3.center() + QPoint(0, r3.height() * 2));
+    EXPECT_EQ(dane.widok.currentIndex().row(), 5);
 }
 
 TEST(WygladFormy, ToggleSwitchInBothStates)
