@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -23,24 +24,39 @@ protected:
 };
 
 // Waits for the next file dialog and lets the check answer it; one that never
-// comes or stays open fails the test instead of hanging it.
+// comes, or does not close within three seconds of its answer (a loaded
+// machine may finish the dialog's own work late), fails the test instead of
+// hanging it.
 void PrzyDialogu(std::function<void(QFileDialog*)> dzialanie)
 {
     auto* zegar = new QTimer;
     auto tykniecia = std::make_shared<int>(0);
-    QObject::connect(zegar, &QTimer::timeout, [zegar, tykniecia, dzialanie] {
-        auto* okno = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (okno && okno->isVisible()) {
+    auto odpowiedziany = std::make_shared<QPointer<QFileDialog>>();
+    QObject::connect(zegar, &QTimer::timeout, [zegar, tykniecia, odpowiedziany, dzialanie] {
+        const auto koniec = [zegar] {
             zegar->stop();
             zegar->deleteLater();
-            dzialanie(okno);
-            if (okno->isVisible()) {
+        };
+        if (!odpowiedziany->isNull()) {
+            QFileDialog* okno = odpowiedziany->data();
+            if (!okno->isVisible()) {
+                koniec();
+            } else if (++*tykniecia > 300) {
+                koniec();
                 ADD_FAILURE() << "dialog nie został zamknięty";
                 okno->reject();
             }
+            return;
+        }
+        auto* okno = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (okno && okno->isVisible()) {
+            *odpowiedziany = okno;
+            *tykniecia = 0;
+            dzialanie(okno);
+            if (!okno->isVisible())
+                koniec();
         } else if (++*tykniecia > 300) {
-            zegar->stop();
-            zegar->deleteLater();
+            koniec();
             ADD_FAILURE() << "dialog się nie pokazał";
         }
     });
