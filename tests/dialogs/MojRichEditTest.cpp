@@ -9,6 +9,9 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QStatusBar>
+#include <QKeyEvent>
 #include <QTextLayout>
 #include <QtMath>
 #include <deque>
@@ -250,7 +253,6 @@ TEST(MojRedit, JednakoweSasiednieBiegiLaczaSie)
 {
     TMojRedit e;
     e.CzyscEdytor();
-    UstawieniaEdytora().TabeleRTFwers1 = false;
     e.ttTabela(100, {300, 300, 300}, QStringLiteral("000"), QString(), TMojRedit::ArDef(9, Czarny, Okno),
                {QStringLiteral("a;b;c")}, false, QString(), TMojRedit::OTAnor, QString());
     const QTextBlock b = e.document()->begin();
@@ -262,10 +264,26 @@ TEST(MojRedit, JednakoweSasiednieBiegiLaczaSie)
     e.CzyscEdytor();
     e.ttTabela(100, {300, 300}, QStringLiteral("00"), QStringLiteral("111"), TMojRedit::ArDef(9, Czarny, Okno),
                {QStringLiteral("a;b")}, false, QString(), TMojRedit::OTAnor, QString());
-    const auto z = Biegi(e.document()->begin());
-    ASSERT_EQ(z.size(), 6u); // tab | bar | a,b cells | bar | closing bar merged with nothing
-    for (size_t i = 1; i < z.size(); ++i)
-        EXPECT_FALSE(z[i] .rozmiar == z[i - 1].rozmiar && z[i].tlo == z[i - 1].tlo && z[i].kolor == z[i - 1].kolor);
+    std::vector<QString> teksty;
+    for (const Bieg& b : Biegi(e.document()->begin()))
+        teksty.push_back(b.tekst);
+    // The leading tab, then bar, cell, bar, cell, closing bar.
+    EXPECT_EQ(teksty, (std::vector<QString>{QStringLiteral("\t"), QStringLiteral(" "), QStringLiteral("\ta\t"),
+                                            QStringLiteral(" "), QStringLiteral("\tb\t"), QStringLiteral(" ")}));
+
+    // The working table mode leaves the lines out; the old table style draws them with "|".
+    const auto wiersz = [&] {
+        e.CzyscEdytor();
+        e.ttTabela(100, {300, 300}, QStringLiteral("00"), QStringLiteral("111"), TMojRedit::ArDefU(9, Czarny, Okno),
+                   {QStringLiteral("a;b")}, false, QString(), TMojRedit::OTAnor, QString());
+        return e.document()->begin().text();
+    };
+    TrybTabelRoboczych = true;
+    EXPECT_EQ(wiersz(), QStringLiteral("\t\ta\t\tb\t"));
+    TrybTabelRoboczych = false;
+    UstawieniaEdytora().TabeleRTFwers1 = true;
+    EXPECT_EQ(wiersz(), QStringLiteral("\t|\ta\t|\tb\t|"));
+    UstawieniaEdytora().TabeleRTFwers1 = false;
 }
 
 TEST(MojRedit, OperacjeProste)
@@ -307,6 +325,37 @@ TEST(MojRedit, OperacjeProste)
         e.ComboFontRozmiar_Change();
         EXPECT_EQ(e.WydajFontek().Rozmiar, pt) << tekst.toStdString();
     }
+    e.ZwolnijElementy();
+
+    // The file kind from the filter and the descriptions, split in step.
+    struct Rodzaj { QString plik; int nr; QString opis; };
+    for (const Rodzaj& r : {Rodzaj{QStringLiteral("/d/x.RTF"), 1, QStringLiteral("  -   tekst formatowany (Rich Text Format)")},
+                            Rodzaj{QStringLiteral("/d/x.txt"), 2, QStringLiteral("  -   tekst niesformatowany")},
+                            Rodzaj{QStringLiteral("/d/x.doc"), 3, QString()}}) {
+        e.FsciezkaPliku = r.plik;
+        QString sc, pl, ext, opis;
+        int nr = 0;
+        e.DajOpisPliku(sc, pl, ext, opis, nr);
+        EXPECT_EQ(std::tuple(sc, pl, nr, opis), std::tuple(r.plik, r.plik.mid(3), r.nr, r.opis));
+    }
+
+    // Status: position, the modified flag and overwrite mode on the status bar's fields.
+    QStatusBar pasek;
+    QLabel p1, p2, p3;
+    pasek.addWidget(&p1);
+    pasek.addWidget(&p2);
+    pasek.addWidget(&p3);
+    e.PrzypiszElementy(nullptr, nullptr, &pasek);
+    e.CzyscEdytor();
+    e.WierszLewo(QStringLiteral("abc"));
+    e.insertPlainText(QStringLiteral("de"));
+    QKeyEvent insert(QEvent::KeyPress, Qt::Key_Insert, Qt::NoModifier);
+    QCoreApplication::sendEvent(&e, &insert);
+    e.PokazujStan();
+    EXPECT_EQ(p1.text(), QStringLiteral("Wiersz:   2   Kolumna:   3"));
+    EXPECT_EQ(p2.text(), QStringLiteral("Zmodyfikowano"));
+    EXPECT_EQ(p3.text(), QStringLiteral("Nadpisywanie  ( Ins )"));
+    EXPECT_TRUE(e.FzmianyGlobal);
     e.ZwolnijElementy();
 
     // Background equal to the control's colour is automatic.
