@@ -265,3 +265,34 @@ TEST(KodekRtf, GlebokieZagniezdzenieNieZawieszaCzytnika)
     // A cut-off file of the same kind gives what was read.
     EXPECT_EQ(Czytaj(QByteArray("{\\rtf1 ") + QByteArray(100000, '{') + "z"), QStringLiteral("z"));
 }
+
+// Damaged copies of a word processor's file: every one loads, none hangs.
+TEST(KodekRtf, UszkodzonePlikiCzytajaSieBezAwarii)
+{
+    const QByteArray wzor(
+        R"({\rtf1\ansi\ansicpg1250\deff0{\fonttbl{\f0\fswiss\fcharset238 Arial;}{\f1\fcharset2 Symbol;}})"
+        R"({\colortbl ;\red255\green0\blue0;}{\*\generator Msftedit;}\viewkind4\uc1)"
+        R"(\pard\qc\li567\tx1134\f0\fs20\b\cf1 Tytu\'b3\par{\pntext\f1\'b7\tab}{\*\pn\pnlvlblt\pnf1{\pntxtb\'b7}})"
+        R"(\trowd\cellx1000\cellx2000\intbl A\cell\u261?B\cell\row{\field{\*\fldinst x}{\fldrslt y}}{\pict 0a0b}\page z})");
+    quint32 ziarno = 12345;
+    const auto los = [&ziarno](quint32 n) {
+        ziarno = ziarno * 1103515245u + 12345u;
+        return (ziarno >> 8) % n;
+    };
+    const char znaki[] = "{}\\'*;0123456789-abcfprux \xb9";
+    for (int i = 0; i < 3000; ++i) {
+        QByteArray d = wzor;
+        const int zmian = 1 + static_cast<int>(los(8));
+        for (int z = 0; z < zmian; ++z) {
+            const int p = static_cast<int>(los(static_cast<quint32>(d.size())));
+            switch (los(3)) {
+            case 0: d[p] = znaki[los(sizeof znaki - 1)]; break;
+            case 1: d.insert(p, znaki[los(sizeof znaki - 1)]); break;
+            default: d.truncate(qMax(5, p)); break;
+            }
+        }
+        QTextDocument doc;
+        WczytajRtf(doc, d);
+        EXPECT_EQ(ZapiszRtf(doc).isEmpty(), false);
+    }
+}
