@@ -1213,7 +1213,7 @@ void TMojRedit::Zapisz(const QString& sciezka)
     if (zastapione > 0)
         bajty = BajtyPlikuTekstowego(tekst, Kot_UTF8, true, zastapione);
     FstylNotatnik = false;
-    ZapiszPlikPrywatny(QFileInfo(sciezka).absoluteFilePath(), bajty);
+    ZapiszPlikPrywatny(sciezka, bajty);
 }
 
 void TMojRedit::PoZapisieOdczycie(const QString& sciezka)
@@ -1253,7 +1253,7 @@ void TMojRedit::ZapiszPlikJako(const QString& sciezka)
 
 bool TMojRedit::KoniecznyZapis()
 {
-    if (FedycjaGlobal || !(document()->isModified() || FzmianyGlobal) || !XmonitNaEkran || FbezMonitow)
+    if (FedycjaGlobal || !document()->isModified() || !XmonitNaEkran || FbezMonitow)
         return false;
     int nr = 1;
     XmonitNaEkran(QStringLiteral("Czy zapisać zmiany do %1 ?").arg(QFileInfo(FsciezkaPliku).fileName()), 3, nr);

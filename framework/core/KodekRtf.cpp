@@ -65,7 +65,9 @@ QString TablicaStrony(int strona)
 int StronaZestawu(int zestaw, int domyslna)
 {
     switch (zestaw) {
-    case 0: return 1252;
+    // The "ANSI" set is the document's own page: old Polish files declare
+    // \ansicpg1250 and give their fonts set 0.
+    case 0: return domyslna;
     case 161: return 1253;
     case 162: return 1254;
     case 163: return 1258;

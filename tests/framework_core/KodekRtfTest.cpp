@@ -169,6 +169,8 @@ TEST(KodekRtf, CzytaPostacieEdytorowTekstu)
         {R"({\rtf1\ansi\deff0{\fonttbl{\f0\fswiss\fcharset238 Arial;}}\f0\'b9\'e6})", QStringLiteral("ąć")},
         {R"({\rtf1\ansi\ansicpg1252{\fonttbl{\f0\fcharset0 Arial;}}\f0\uc1\u261\'3f})", QStringLiteral("ą")},
         {R"({\rtf1\ansi\ansicpg1250 \'9c\'b3})", QStringLiteral("śł")},
+        {R"({\rtf1\ansi\ansicpg1250{\fonttbl{\f0\fcharset0 Arial;}}\f0\'b9})", QStringLiteral("ą")},
+        {R"({\rtf1\ansi\ansicpg1252{\fonttbl{\f0\fcharset0 Arial;}}\f0\'e8\'9c})", QStringLiteral("èœ")},
         {R"({\rtf1\ansi{\fonttbl{\f0\fcharset204 Arial;}}\f0\'c0})", QStringLiteral("А")},
         {R"({\rtf1\ansi{\*\generator Msftedit 5.41;}a{\*\unknowndest hidden}b})", QStringLiteral("ab")},
         {R"({\rtf1\ansi a{\pict\pngblip 89504e47}b})", QStringLiteral("a[obraz pominięty]b")},
