@@ -1,0 +1,7 @@
+#include "framework/core/UstawieniaEdytora.h"
+
+TustawieniaEdytora& UstawieniaEdytora()
+{
+    static TustawieniaEdytora ustawienia;
+    return ustawienia;
+}
