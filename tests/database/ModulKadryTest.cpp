@@ -7,6 +7,7 @@
 #include "database/TekstySQL.h"
 #include "database/dostep/TabelaPamieci.h"
 #include "framework/core/Daty.h"
+#include "framework/core/PolaDokumentu.h"
 
 #include <QFileInfo>
 
@@ -322,6 +323,25 @@ TEST_F(ModulKadry, ImportCsvWszystkoAlboNic)
     EXPECT_EQ(Wartosc(TtekstSQL("SELECT ObowUemeryt || InwalidaPFRON || Xznk4 FROM TBL_KADRY")).toString(),
               QStringLiteral("100"));
     EXPECT_GT(Wartosc(TtekstSQL("SELECT NROSOBY FROM TBL_KADRY")).toInt(), 0);
+}
+
+TEST_F(ModulKadry, SzablonDlaOsoby)
+{
+    const int a = Osoba(QStringLiteral("Adamska"), QStringLiteral("Ewa"));
+    Ustaw(a, "Matka", QStringLiteral("Zofia"));
+    Ustaw(a, "SkarbSymbol", QStringLiteral("1471"));
+    TModulKadry m;
+    m.OtworzKadry(false);
+    QStringList tresc{QStringLiteral("Matka: @5, US: @50")};
+    m.WstawDaneKadrowe(tresc, tresc.join(QString()));
+    EXPECT_EQ(tresc[0], QStringLiteral("Matka: Zofia, US: ") + TekstDoRtf(QStringLiteral("Urząd Skarbowy Warszawa-Bemowo")));
+    Tgodnosc nikt;
+    QStringList pusty{QStringLiteral("<@5>")};
+    m.WstawDaneKadroweOsoby(nikt, pusty, pusty.join(QString()));
+    EXPECT_EQ(pusty[0].remove(QLatin1Char(' ')), QStringLiteral("<>")); // the marker width stays blank
+    QStringList bez{QStringLiteral("Bez pól")};
+    m.WstawDaneKadroweOsoby(nikt, bez, bez.join(QString()));
+    EXPECT_EQ(bez[0], QStringLiteral("Bez pól"));
 }
 
 TEST_F(ModulKadry, OpisyKolumnIKart)
