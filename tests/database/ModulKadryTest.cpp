@@ -180,6 +180,15 @@ TEST_F(ModulKadry, SzukanieOsob)
     typ.nazwisko = QStringLiteral("zie");
     m.LokalizujDaneNiepelne(typ);
     EXPECT_EQ(m.KadryNazwisko->Tekst(), QStringLiteral("Zieliński"));
+    m.Kadry->Pierwszy();
+    typ.nazwisko = QStringLiteral("zieliński");
+    typ.imie = QStringLiteral("adam"); // a whole first name: the whole key, letter case aside
+    m.LokalizujDaneNiepelne(typ);
+    EXPECT_EQ(m.KadryNazwisko->Tekst(), QStringLiteral("Zieliński"));
+    m.Kadry->Pierwszy();
+    typ.imie = QStringLiteral("ad");
+    m.LokalizujDaneNiepelne(typ);
+    EXPECT_EQ(m.KadryImie->Tekst(), QStringLiteral("Adam"));
 }
 
 TEST_F(ModulKadry, TrzyPoziomyOdczytuIPaczka)
