@@ -1,0 +1,135 @@
+#pragma once
+// The HR data module base: the dataset of TBL_KADRY in the open firm with its
+// fields, the three views (current staff, archive, everyone), the marks of
+// persons on the HR board, numbering, finding persons by identity and the
+// export of the view to "Kadry.XML". TModulKadry adds the records.
+#include "database/UslugiZbiorow.h"
+#include "database/dostep/ZbiorDanych.h"
+#include "domain/Godnosc.h"
+#include "domain/RekordySpisow.h"
+
+#include <QHash>
+#include <QObject>
+#include <functional>
+#include <memory>
+
+// The reference lists of banks, tax offices and health-fund branches as the
+// HR module uses them. Their datasets have the columns SYMBOL and NAZWA.
+class IspisyKadr {
+public:
+    virtual ~IspisyKadr() = default;
+    virtual void Otworz() = 0;
+    virtual void Zamknij() = 0;
+    virtual void OdswiezBankiUrzedy() = 0;
+    virtual bool Otwarte() const = 0;
+    virtual ZbiorDanych* Banki() = 0;
+    virtual ZbiorDanych* Urzedy() = 0;
+    virtual ZbiorDanych* OddzialyNFZ() = 0;
+    // The entry of that symbol; false and an empty record when none.
+    virtual bool Bank(const QString& symbol, TrekordBank& R) = 0;
+    virtual bool Urzad(const QString& symbol, TrekordSkarb& R) = 0;
+    virtual bool OddzialNFZ(const QString& symbol, TrekordOdNFZ& R) = 0;
+};
+// Makes the lists for a module (the lists module installs it). Empty: no
+// relations and empty bank, office and branch names.
+extern std::function<std::unique_ptr<IspisyKadr>(QObject* wlasciciel)> HakSpisowKadr;
+// Raises (after its message) when the logged-in user may not write HR data.
+// The rights module installs it; empty: every write is allowed.
+extern std::function<void()> HakPrawaZapisuKadr;
+
+// Persons are numbered below this.
+inline constexpr int LimitNumerowOsob = 10000;
+
+class TModKadryPrv : public QObject {
+public:
+    enum Ttryb { tkCreate, tkCREATE_FULL, tkCREATE_BEZRELACJI };
+    // baza: the firm connection (the open firm's one unless given).
+    explicit TModKadryPrv(QObject* Aowner = nullptr, Ttryb tryb = tkCreate, Polaczenie* baza = nullptr);
+    ~TModKadryPrv() override;
+    static TModKadryPrv* Create(QObject* o) { return new TModKadryPrv(o, tkCreate); }
+
+    ZbiorDanych* Kadry = nullptr;
+    ZbiorDanych* KKlon = nullptr;
+    Pole* KadryIDOSOBY = nullptr;
+    Pole* KadryNROSOBY = nullptr;
+    Pole* KadryNazwisko = nullptr;
+    Pole* KadryImie = nullptr;
+    Pole* KadryCecha = nullptr;
+    Pole* KadryToArchiwum = nullptr;
+    Pole* KadryCalcFiltr = nullptr;
+    Pole* KadrySkladnikiPla = nullptr;
+    Pole* KadrySkladnListBox = nullptr;
+    Pole* KadryOpisOsoby = nullptr;
+    Pole* KadryBankNazwa = nullptr;
+    Pole* KadrySkarbNazwa = nullptr;
+    Pole* KadryKasaNazwa = nullptr;
+    // The field of a column (raises EMojeBledy when there is none).
+    Pole* PoleK(const QString& kolumna) const;
+
+    int FparamUser = 1;
+    int F_ZAKRES = 1;
+    QHash<int, bool> KolekcjaCF;
+    TDSmarker FprivMarker;
+    bool F_DLA_PLANSZY = false;
+    bool F_RELACJE_TAK = false;
+    bool F_TRYB_LOOKUP = false;
+    bool FCICHY_POST = false;
+    std::unique_ptr<IspisyKadr> FmodSpisy;
+
+    virtual void InicjujOpisyPol(bool /*full*/) {}
+
+    void ParametryOtwarciaKadr(int Zakres);
+    void OtworzKadry(bool ZapisTak);
+    void ZamknijCalosc();
+    void OdswiezRelacje();
+    int IleRekordow() const { return Kadry->LiczbaRekordow(); }
+    int SzacujRek() const { return IleRekordow(); }
+
+    void KadryStartTrans();
+    void KadryUdanaTrans();
+    void KadryAnulujTrans();
+    bool KadryEdycja();
+    // Posts without the board's question; a failure is shown and the row
+    // stays in edit. True when posted (or nothing to post).
+    bool KadryPost_NiePytaj();
+
+    void KasujBank();
+    void KasujSkarb();
+    void KasujKase();
+    void UstawBank(const QString& symbol);
+    void UstawSkarb(const QString& symbol);
+
+    void PamietajZnacznik();
+    void SkoczDoZnacznika();
+    // The open view with its rows as an ADO XML rowset, owner-only.
+    void ZapiszKadryDoXML(const QString& plikXML);
+
+    // --- board operations ---
+    void UstawTylkoOdczyt(bool v);
+    void PoZapisie() {}
+    void OdswiezDane(bool relacje);
+    void ZaznaczWszystkie(bool v);
+    void ZaznaczBiezaca(bool v, bool odswiez);
+    void OdwrocZaznaczenie();
+    bool WydajTekstKolumny(const QString& kolumna, const QString& klucz, int id, QString& tekst);
+    bool Zaznaczona(int id);
+    void PrzelaczArchiwum(int id);
+    Tgodnosc WydajGodnosc() const;
+    void PiszGodnosc(const Tgodnosc& G, int tryb);
+    void NadajNumerOsoby();
+    bool StanNumeracji(int& maxID, int& maxNR, int& ile, bool& poKluczu, bool& mozna);
+    bool JestNumerOsoby(int n);
+    bool SzukajGodnosci(const Tgodnosc& G, bool przejdz);
+    bool LokalizujGodnosc(const Tgodnosc& G);
+    void LokalizujDaneNiepelne(const Tgodnosc& G);
+
+    Polaczenie* Baza() const { return m_baza; }
+
+protected:
+    Polaczenie* m_baza;
+    QHash<QString, Pole*> m_polaK; // by the column name as declared
+
+private:
+    int MaxKolumny(const QString& kolumna);
+    void Kalkuluj(ZbiorDanych& ds);
+};

@@ -1,0 +1,59 @@
+#pragma once
+// The HR data module: rows of TBL_KADRY as HR records at three levels, the
+// open view as a package, HR templates filled for a person, the values HR
+// tools compute written back, a CSV import stored all or nothing, and the
+// descriptions of the HR columns and cards.
+#include "database/ModKadryPrv.h"
+#include "domain/OpisyPol.h"
+#include "domain/RekordKadr.h"
+
+#include <QStringList>
+#include <vector>
+
+enum TsekcRekKadr { srk_Standard = 0, srk_BezTresci = 1, srk_Zrelacjami = 2 };
+
+class TModulKadry : public TModKadryPrv {
+public:
+    explicit TModulKadry(QObject* Aowner = nullptr, Ttryb tryb = tkCreate, Polaczenie* baza = nullptr);
+
+    TopisyPol OpisyPol;
+    void InicjujOpisyPol(bool full) override;
+
+    // --- reading (an empty record with ZNALEZIONO false when there is no row) ---
+    void RkadryStandard(TrekordKadr& R) { CzytajRekord(R, srk_Standard); }
+    void RkadryBezTresci(TrekordKadr& R) { CzytajRekord(R, srk_BezTresci); }
+    void RkadryRelacyjne(TrekordKadr& R) { CzytajRekord(R, srk_Zrelacjami); }
+    void RSkadryStandard(const Tgodnosc& G, TrekordKadr& R) { CzytajOsobe(G, R, srk_Standard); }
+    void RSkadryBezTresci(const Tgodnosc& G, TrekordKadr& R) { CzytajOsobe(G, R, srk_BezTresci); }
+    void RSkadryRelacyjne(const Tgodnosc& G, TrekordKadr& R) { CzytajOsobe(G, R, srk_Zrelacjami); }
+    void PaczkaKadrNaWynos(TPaczkaKadrowa& Paczka, TsekcRekKadr sekcja);
+    void RekordyKadrNaWynos(std::vector<TrekordKadr>& Rekordy, TsekcRekKadr sekcja);
+    static void WydajPaczkeKadrowa(TsekcRekKadr sekcja, int Zakres, TPaczkaKadrowa& Paczka,
+                                   Polaczenie* baza = nullptr);
+
+    // --- templates ---
+    void WstawDaneKadrowe(QStringList& Tresc, const QString& Plain);
+    void WstawDaneKadroweOsoby(const Tgodnosc& G, QStringList& Tresc, const QString& Plain);
+
+    // --- writing into the current row; a failed post is shown and the row
+    // stays in edit (the result says whether it was stored) ---
+    void NotujSkladnikiPlacy(const TrekordKadr& R);
+    bool NotujWynagrodzenie(const TrekordKadr& R, bool zapisz);
+    bool NotujStaz(const TrekordKadr& R, bool zapisz);
+    bool NotujUrlop(const TrekordKadr& R, bool zapisz);
+    bool ZapiszNrEwidencPPK(const QString& NrEwiPPK);
+    void PoDodaniuRekorduZplanszy(const Tgodnosc& Godn, const QString& CzasPracy);
+    Pole* PoleSkladnikiPla() const { return KadrySkladnikiPla; }
+    Pole* PoleSkladnListBox() const { return KadrySkladnListBox; }
+
+    // Stores the persons of a CSV import in one transaction; any refusal
+    // rolls the whole import back and raises EMojeBledy naming the person.
+    void ZapisImportCsv(const TPaczkaKadrowa& A);
+
+private:
+    void CzytajRekord(TrekordKadr& R, TsekcRekKadr sekcja);
+    void CzytajOsobe(const Tgodnosc& G, TrekordKadr& R, TsekcRekKadr sekcja);
+    void PiszRekordImportu(const TrekordKadr& R);
+    bool Edycja();
+    static QString TytulKarty(const QString& nazwa);
+};
