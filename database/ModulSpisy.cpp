@@ -1,4 +1,5 @@
 #include "database/ModulSpisy.h"
+#include "database/ModKadryPrv.h"
 
 #include "database/PlikiProgramu.h"
 #include "database/Schematy.h"
@@ -300,4 +301,53 @@ TrekordOdNFZ TmodSpisy::WydajRelacjeOdNFZ(const QString& symbol)
     r.symbol = OddzNFZSYMBOL->Tekst();
     r.Nazwa = OddzNFZNAZWA->Tekst();
     return r;
+}
+
+// ------------------------------------------------------------ for the HR module
+namespace {
+
+class TspisyKadr final : public IspisyKadr {
+public:
+    TspisyKadr() : m_spisy(std::make_unique<TmodSpisy>()) {}
+    void Otworz() override
+    {
+        m_spisy->OtworzRelacjeBanki();
+        m_spisy->OtworzRelacjeSkarb();
+        m_spisy->OtworzRelacjeOdNFZ();
+    }
+    void Zamknij() override { m_spisy->ZamknijCalosc(); }
+    void OdswiezBankiUrzedy() override
+    {
+        m_spisy->OdswiezBanki();
+        m_spisy->OdswiezSkarb();
+    }
+    bool Otwarte() const override { return m_spisy->Banki->Aktywny() && m_spisy->Skarb->Aktywny(); }
+    ZbiorDanych* Banki() override { return m_spisy->Banki; }
+    ZbiorDanych* Urzedy() override { return m_spisy->Skarb; }
+    ZbiorDanych* OddzialyNFZ() override { return m_spisy->OddzNFZ; }
+    bool Bank(const QString& symbol, TrekordBank& R) override
+    {
+        R = m_spisy->WydajRelacjeBanki(symbol);
+        return R.IDbank != 0;
+    }
+    bool Urzad(const QString& symbol, TrekordSkarb& R) override
+    {
+        R = m_spisy->WydajRelacjeSkarb(symbol);
+        return R.IDUrzad != 0;
+    }
+    bool OddzialNFZ(const QString& symbol, TrekordOdNFZ& R) override
+    {
+        R = m_spisy->WydajRelacjeOdNFZ(symbol);
+        return R.IDonfz != 0;
+    }
+
+private:
+    std::unique_ptr<TmodSpisy> m_spisy;
+};
+
+} // namespace
+
+void InstalujSpisyKadr()
+{
+    HakSpisowKadr = [](QObject*) -> std::unique_ptr<IspisyKadr> { return std::make_unique<TspisyKadr>(); };
 }

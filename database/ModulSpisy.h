@@ -95,3 +95,7 @@ private:
     void ZainstalujKontrole(ZbiorDanych* ds, Pole* symbol, const TopisListySpisow& opis);
     bool Znajdz(ZbiorDanych* ds, Pole* symbol, const QString& smb);
 };
+
+// Lets the HR modules look persons' banks, tax offices and NFZ branches up in
+// these lists (the program entry calls it once).
+void InstalujSpisyKadr();

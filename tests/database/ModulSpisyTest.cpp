@@ -2,6 +2,7 @@
 // (symbol form, symbol taken, symbol fixed once stored, confirmed delete),
 // the orders and the lookups by symbol.
 #include "database/ModulBazy.h"
+#include "database/ModKadryPrv.h"
 #include "database/ModulSpisy.h"
 
 #include <gtest/gtest.h>
@@ -179,4 +180,32 @@ TEST_F(ModulSpisyTest, PorzadkiIWyszukiwanie)
     EXPECT_EQ(kadry.OddzNFZ->LiczbaRekordow(), 16);
     kadry.ZamknijCalosc();
     EXPECT_FALSE(kadry.Banki->Aktywny() || kadry.Skarb->Aktywny() || kadry.OddzNFZ->Aktywny());
+}
+
+// The HR module looks its persons' banks, offices and branches up in these lists.
+TEST_F(ModulSpisyTest, ModulKadrWidziSpisy)
+{
+    ASSERT_TRUE(NowyBank(QStringLiteral("AAAAAAAAAA"), QStringLiteral("Łódź")));
+    ASSERT_TRUE(NowyUrzad(QStringLiteral("1471")));
+    InstalujSpisyKadr();
+    std::unique_ptr<IspisyKadr> s = HakSpisowKadr(nullptr);
+    HakSpisowKadr = nullptr;
+    ASSERT_TRUE(s);
+    s->Otworz();
+    EXPECT_TRUE(s->Otwarte());
+    TrekordBank b;
+    EXPECT_TRUE(s->Bank(QStringLiteral("aaaaaaaaaa"), b));
+    EXPECT_EQ(b.Miasto, QStringLiteral("Łódź"));
+    EXPECT_FALSE(s->Bank(QStringLiteral("ZZZZZZZZZZ"), b));
+    EXPECT_EQ(b.IDbank, 0);
+    TrekordSkarb u;
+    EXPECT_TRUE(s->Urzad(QStringLiteral("1471"), u));
+    EXPECT_EQ(u.Nazwa, QStringLiteral("Urząd Skarbowy"));
+    TrekordOdNFZ o;
+    EXPECT_TRUE(s->OddzialNFZ(QStringLiteral("07R"), o));
+    EXPECT_EQ(o.Nazwa, QStringLiteral("Mazowiecki OWNFZ"));
+    EXPECT_EQ(s->OddzialyNFZ()->LiczbaRekordow(), 16);
+    EXPECT_EQ(s->Banki()->LiczbaRekordow(), 1);
+    s->Zamknij();
+    EXPECT_FALSE(s->Otwarte());
 }
