@@ -123,6 +123,106 @@ QVariant DoBazy(const Pole* p, const QVariant& v)
     return v;
 }
 
+// The value as the dataset would read it back, in the form it is written
+// (dates as ISO text, text without trailing blanks). An UPDATE compares the
+// stored value through ODCZYTPOLA with this form of the value read, so that a
+// row another workstation changed meanwhile is not overwritten.
+QVariant KanonZapisu(const Pole* p, const QVariant& v)
+{
+    QVariant w = DoBazy(p, v);
+    if (w.isValid() && (p->Typ() == TtypPola::String || p->Typ() == TtypPola::WideString)) {
+        QString s = w.toString();
+        qsizetype n = s.size();
+        while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
+            --n;
+        s.truncate(n);
+        w = QVariant(s);
+    }
+    return w;
+}
+
+// ODCZYTPOLA(value, field type): the stored value as CzytajKolumne reads it, in
+// the form of KanonZapisu.
+void OdczytPolaSql(sqlite3_context* ctx, int, sqlite3_value** arg)
+{
+    sqlite3_value* v = arg[0];
+    const int rodzaj = sqlite3_value_type(v);
+    if (rodzaj == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    switch (static_cast<TtypPola>(sqlite3_value_int(arg[1]))) {
+    case TtypPola::String:
+    case TtypPola::WideString: {
+        const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        int n = sqlite3_value_bytes(v);
+        while (n > 0 && p[n - 1] == ' ')
+            --n;
+        sqlite3_result_text(ctx, p, n, SQLITE_TRANSIENT);
+        return;
+    }
+    case TtypPola::Memo:
+    case TtypPola::WideMemo: {
+        const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        sqlite3_result_text(ctx, p, sqlite3_value_bytes(v), SQLITE_TRANSIENT);
+        return;
+    }
+    case TtypPola::Integer:
+    case TtypPola::Smallint:
+    case TtypPola::AutoInc:
+    case TtypPola::Largeint:
+        sqlite3_result_int64(ctx, sqlite3_value_int64(v));
+        return;
+    case TtypPola::Float:
+        sqlite3_result_double(ctx, sqlite3_value_double(v));
+        return;
+    case TtypPola::Date:
+    case TtypPola::DateTime: {
+        double d = 0;
+        bool ok = true;
+        if (rodzaj == SQLITE_TEXT) {
+            const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            const int n = sqlite3_value_bytes(v);
+            d = DataZIso(p, n, &ok);
+            if (!ok)
+                d = DataZTekstu(QString::fromUtf8(p, n), &ok);
+        } else {
+            d = sqlite3_value_double(v);
+        }
+        if (!ok || d == 0) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+        const QByteArray t =
+            IsoZDaty(d, static_cast<TtypPola>(sqlite3_value_int(arg[1])) == TtypPola::DateTime).toUtf8();
+        sqlite3_result_text(ctx, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    case TtypPola::Blob: {
+        const int n = sqlite3_value_bytes(v);
+        const void* p = sqlite3_value_blob(v);
+        if (p)
+            sqlite3_result_blob(ctx, p, n, SQLITE_TRANSIENT);
+        else
+            sqlite3_result_zeroblob(ctx, 0);
+        return;
+    }
+    }
+    sqlite3_result_null(ctx);
+}
+
+// Registers ODCZYTPOLA on a connection that does not have it yet.
+void ZapewnijOdczytPola(sqlite3* db)
+{
+    sqlite3_stmt* proba = nullptr;
+    const int rc = sqlite3_prepare_v2(db, "SELECT ODCZYTPOLA(NULL, 0)", -1, &proba, nullptr);
+    sqlite3_finalize(proba);
+    if (rc == SQLITE_OK)
+        return;
+    sqlite3_create_function_v2(db, "ODCZYTPOLA", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &OdczytPolaSql,
+                               nullptr, nullptr, nullptr);
+}
+
 int PorownajWartosci(const QVariant& a, const QVariant& b, TtypPola typ, bool bezWielkosci)
 {
     const bool na = !a.isValid(), nb = !b.isValid();
@@ -1026,8 +1126,12 @@ void ZbiorDanych::ZapiszWiersz(Wiersz& bufor, bool nowy)
         const QVariant kl = bufor[static_cast<size_t>(m_poleKlucza->Indeks())];
         if (!kl.isValid())
             throw EMojeBledy(QStringLiteral("Rekord zbioru danych \"%1\" nie ma klucza - zapis niemożliwy").arg(Nazwa()));
+        // The written columns must still hold what was read: a row another
+        // workstation changed or deleted meanwhile is not overwritten.
+        const ZbiorDanych::Wiersz& odczytany = m_rekordy[static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)])].w;
         Wyrazenie* w = ZnajdzZapis(klucz);
         if (!w) {
+            ZapewnijOdczytPola(m_baza->Uchwyt());
             QString sql = QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ");
             for (size_t k = 0; k < kolumny.size(); ++k) {
                 if (k)
@@ -1035,19 +1139,30 @@ void ZbiorDanych::ZapiszWiersz(Wiersz& bufor, bool nowy)
                 sql += Cytuj(kolumny[k]->m_kolumna) + QStringLiteral(" = ?");
             }
             sql += QStringLiteral(" WHERE ") + Cytuj(m_poleKlucza->m_kolumna) + QStringLiteral(" = ?");
+            for (Pole* p : kolumny)
+                sql += QStringLiteral(" AND ODCZYTPOLA(") + Cytuj(p->m_kolumna) + QStringLiteral(", ")
+                       + QString::number(static_cast<int>(p->Typ())) + QStringLiteral(") IS ?");
             w = &DodajZapis(klucz, sql);
         }
         int nr = 1;
         for (Pole* p : kolumny)
             w->Wiaz(nr++, DoBazy(p, bufor[static_cast<size_t>(p->Indeks())]));
-        w->Wiaz(nr, kl);
+        w->Wiaz(nr++, kl);
+        for (Pole* p : kolumny)
+            w->Wiaz(nr++, KanonZapisu(p, odczytany[static_cast<size_t>(p->Indeks())]));
         while (w->Krok()) {
         }
         const int zmian = sqlite3_changes(m_baza->Uchwyt());
         w->Resetuj();
-        if (zmian != 1)
-            throw EBladBazy(QStringLiteral("Rekord zmieniony przez innego użytkownika - nie ma go już w tabeli \"%1\".")
+        if (zmian != 1) {
+            if (!OdczytajPonownie(kl))
+                throw EBladBazy(QStringLiteral("Rekord zmieniony przez innego użytkownika - nie ma go już w tabeli \"%1\".")
+                                    .arg(m_tabelaDocelowa));
+            throw EBladBazy(QStringLiteral("Rekord zmieniony przez innego użytkownika - w tabeli \"%1\" zapisano go "
+                                           "w międzyczasie. Odczytano go ponownie; zapisz swoje zmiany jeszcze raz "
+                                           "albo je anuluj.")
                                 .arg(m_tabelaDocelowa));
+        }
         return;
     }
 
@@ -1115,7 +1230,47 @@ void ZbiorDanych::UsunWiersz(const Wiersz& wiersz)
     w.Wiaz(1, kl);
     while (w.Krok()) {
     }
+    const int zmian = sqlite3_changes(m_baza->Uchwyt());
     w.Resetuj();
+    if (zmian == 0)
+        throw EBladBazy(QStringLiteral("Rekord zmieniony przez innego użytkownika - nie ma go już w tabeli \"%1\".")
+                            .arg(m_tabelaDocelowa));
+}
+
+bool ZbiorDanych::OdczytajPonownie(const QVariant& klucz)
+{
+    // The current row as the table holds it now. The columns the user has
+    // not assigned follow it in the edit buffer; the assigned ones stay.
+    std::vector<Pole*> wlasne;
+    QString lista;
+    for (Pole* p : m_polaWidok)
+        if (p->JestDanych() && p->m_doZapisu) {
+            if (!wlasne.empty())
+                lista += QStringLiteral(", ");
+            lista += Cytuj(p->m_kolumna);
+            wlasne.push_back(p);
+        }
+    Wyrazenie& odczyt = WyrazenieZapisu("K", QStringLiteral("SELECT ") + lista + QStringLiteral(" FROM ")
+                                                 + Cytuj(m_tabelaDocelowa) + QStringLiteral(" WHERE ")
+                                                 + Cytuj(m_poleKlucza->m_kolumna) + QStringLiteral(" = ?"));
+    odczyt.Wiaz(1, klucz);
+    const bool jest = odczyt.Krok();
+    if (jest) {
+        Rekord& rek = m_rekordy[static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)])];
+        for (size_t k = 0; k < wlasne.size(); ++k) {
+            const size_t i = static_cast<size_t>(wlasne[k]->Indeks());
+            rek.w[i] = CzytajKolumne(odczyt.Uchwyt(), static_cast<int>(k), wlasne[k]->Typ());
+            if (i < m_zmienione.size() && !m_zmienione[i])
+                m_bufor[i] = rek.w[i];
+        }
+        rek.kalkOk = false;
+        m_buforKalkOk = false;
+        ++m_generacja;
+    }
+    odczyt.Resetuj();
+    if (jest)
+        PowiadomSluchaczy(TzdarzenieZbioru::ZmianaRekordu);
+    return jest;
 }
 
 // --- locate and bookmarks -------------------------------------------------------------

@@ -18,6 +18,12 @@
 // read-only. After an insert the new key and the row's stored values are read
 // back. A failed write raises and leaves the dataset in its edit state.
 //
+// Several workstations share a data folder: an UPDATE also requires the
+// written columns to still hold what was read (compared in the form the
+// dataset reads them, NULL-safe), and a DELETE that finds no row is refused.
+// Either raises "Rekord zmieniony przez innego użytkownika…"; a refused update
+// reads the row again, keeping the user's assigned values in the edit buffer.
+//
 // Moving the cursor while a row is being edited posts it first; a failing post
 // stops the move (the exception passes on).
 //
@@ -277,6 +283,8 @@ private:
     quint64 IdBiezacego() const;
     void RozpocznijWstawianie(bool dopisz);
     Wyrazenie* ZnajdzZapis(const std::string& klucz);
+    // After a refused update: the current row read again by its key; false when it is gone.
+    bool OdczytajPonownie(const QVariant& klucz);
     Wyrazenie& DodajZapis(const std::string& klucz, const QString& sql);
     void PrzedRuchem();
     void PoRuchu();

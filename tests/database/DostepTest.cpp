@@ -174,7 +174,8 @@ TEST_F(Dostep, ZapytanieZLaczonePiszeTylkoPierwszaTabeleIZmienioneKolumny)
     sqlite3_trace_v2(b.pol->Uchwyt(), 0, nullptr, nullptr);
     ASSERT_EQ(slad.polecenia.size(), 2);
     for (const QString& p : slad.polecenia)
-        EXPECT_EQ(p, QStringLiteral("UPDATE \"TBL_KADRY\" SET \"IMIE\" = ? WHERE \"IDKADRY\" = ?"));
+        EXPECT_EQ(p, QStringLiteral("UPDATE \"TBL_KADRY\" SET \"IMIE\" = ? WHERE \"IDKADRY\" = ? "
+                                    "AND ODCZYTPOLA(\"IMIE\", 1) IS ?"));
     EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT IMIE FROM TBL_KADRY WHERE IDKADRY = 2")).toString(), QStringLiteral("Ewelina"));
     EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT group_concat(NAZWA) FROM TBL_DZIALY")).toString(),
               QStringLiteral("Księgowość,Kadry"));
