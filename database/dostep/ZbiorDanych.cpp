@@ -1,5 +1,7 @@
 #include "database/dostep/ZbiorDanych.h"
 
+#include "database/dostep/SkladniaZapytania.h"
+
 #include "framework/core/Bledy.h"
 #include "framework/core/PorzadekPL.h"
 
@@ -491,6 +493,7 @@ void ZbiorDanych::PobierzWiersze()
         p->m_kolumna = c ? QString::fromUtf8(c) : QString();
         p->m_doZapisu = !p->m_tabela.isEmpty() && RowneNazwy(p->m_tabela, m_tabelaDocelowa);
     }
+    OgraniczZapisDoPierwszejKopii(kolumn);
 
     // Hot loop: the columns to read, in field order.
     struct Odczyt {
@@ -510,6 +513,72 @@ void ZbiorDanych::PobierzWiersze()
         DodajRekord(std::move(w));
         jestWiersz = m_select.Krok();
     }
+}
+
+void ZbiorDanych::OgraniczZapisDoPierwszejKopii(int kolumn)
+{
+    // A table named more than once in FROM (a self-join): only the columns of
+    // its first occurrence are written; the origin table alone cannot tell the
+    // copies apart, so each result column is traced to its FROM item through
+    // the select list. A column that cannot be traced is read-only.
+    const SkladniaZapytania skladnia = RozbierzZapytanie(m_sql.Tekst());
+    int cel = -1, wystapien = 0;
+    for (size_t f = 0; f < skladnia.from.size(); ++f)
+        if (RowneNazwy(skladnia.from[f].tabela, m_tabelaDocelowa)) {
+            if (cel < 0)
+                cel = static_cast<int>(f);
+            ++wystapien;
+        }
+    if (wystapien < 2)
+        return;
+    auto pozycjaAliasu = [&](const QString& alias) {
+        for (size_t f = 0; f < skladnia.from.size(); ++f)
+            if (RowneNazwy(skladnia.from[f].alias, alias))
+                return static_cast<int>(f);
+        return -2;
+    };
+    auto liczbaKolumn = [&](int f) {
+        const QString& tabela = skladnia.from[static_cast<size_t>(f)].tabela;
+        if (tabela.isEmpty())
+            return -1;
+        Wyrazenie w;
+        w.PrzygotujWewnetrzne(m_baza, QStringLiteral("SELECT count(*) FROM pragma_table_info(?)"));
+        w.Wiaz(1, tabela);
+        return w.Krok() ? sqlite3_column_int(w.Uchwyt(), 0) : -1;
+    };
+    std::vector<int> zrodla; // FROM item of each result column, -1 when unknown
+    bool slad = skladnia.rozpoznana;
+    for (const PozycjaSelect& p : skladnia.select) {
+        if (!slad)
+            break;
+        switch (p.rodzaj) {
+        case PozycjaSelect::Gwiazdka:
+            for (int f = 0; f < static_cast<int>(skladnia.from.size()) && slad; ++f) {
+                const int n = liczbaKolumn(f);
+                slad = n > 0;
+                zrodla.insert(zrodla.end(), static_cast<size_t>(std::max(n, 0)), f);
+            }
+            break;
+        case PozycjaSelect::GwiazdkaPozycji: {
+            const int f = pozycjaAliasu(p.kwalifikator);
+            const int n = f >= 0 ? liczbaKolumn(f) : -1;
+            slad = n > 0;
+            zrodla.insert(zrodla.end(), static_cast<size_t>(std::max(n, 0)), f);
+            break;
+        }
+        case PozycjaSelect::Kolumna:
+            zrodla.push_back(p.kwalifikator.isEmpty() ? -1 : pozycjaAliasu(p.kwalifikator));
+            break;
+        case PozycjaSelect::Wyrazenie:
+            zrodla.push_back(-1);
+            break;
+        }
+    }
+    if (!slad || static_cast<int>(zrodla.size()) != kolumn)
+        zrodla.assign(static_cast<size_t>(kolumn), -1);
+    for (Pole* p : m_polaWidok)
+        if (p->JestDanych() && p->m_doZapisu)
+            p->m_doZapisu = zrodla[static_cast<size_t>(p->m_kolumnaWyniku)] == cel;
 }
 
 void ZbiorDanych::DodajRekord(Wiersz w)

@@ -290,6 +290,7 @@ private:
     void PoRuchu();
     void UstawWartoscPola(Pole* p, const QVariant& v);
     QString TabelaZFrom() const;
+    void OgraniczZapisDoPierwszejKopii(int kolumn);
     void SprawdzWymagane();
     Wyrazenie& WyrazenieZapisu(const std::string& klucz, const QString& sql);
     std::vector<int> FiltrujTekstem(const std::vector<int>& pozycje);

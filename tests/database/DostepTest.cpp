@@ -530,3 +530,40 @@ TEST_F(Dostep, ZapisanyWierszTrafiaNaMiejsceWPorzadkuIFiltrze)
     q->UstawFiltrowany(false);
     EXPECT_EQ(q->LiczbaRekordow(), 7);
 }
+
+// A table joined to itself: only the first copy's columns are written, and an
+// edit lands in the first copy's row only.
+TEST_F(Dostep, SamozlaczeniePiszeTylkoPierwszaKopie)
+{
+    const struct {
+        const char* sql;
+        QStringList tylkoDoOdczytu;
+    } przypadki[] = {
+        {"SELECT K.IDKADRY, K.NAZWISKO, S.NAZWISKO AS SZEF, S.IMIE FROM TBL_KADRY K "
+         "LEFT JOIN TBL_KADRY S ON S.IDKADRY = K.IDDZIALU + 2 ORDER BY K.IDKADRY",
+         {"SZEF", "IMIE"}},
+        {"SELECT K.*, S.IMIE AS IMIE_1 FROM TBL_KADRY AS K, TBL_KADRY AS S WHERE S.IDKADRY = K.IDDZIALU + 2 "
+         "ORDER BY K.IDKADRY",
+         {"IMIE_1"}},
+        {"SELECT * FROM TBL_KADRY K JOIN \"TBL_KADRY\" S ON S.IDKADRY = K.IDDZIALU + 2 ORDER BY K.IDKADRY",
+         {"IDKADRY_1", "NAZWISKO_1", "IMIE_1", "ZNAK_1", "IDDZIALU_1"}},
+    };
+    const QString przed = b.Wartosc(QStringLiteral("SELECT group_concat(NAZWISKO || '/' || IMIE, ',') FROM TBL_KADRY")).toString();
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.sql);
+        QObject wl;
+        ZbiorDanych* q = KreujZapytanie(&wl, QStringLiteral("KS"), b.pol.get(), QString::fromUtf8(p.sql), nullptr);
+        OtworzZapytanie(q, TtekstSQL(), QString(), false);
+        ASSERT_EQ(q->PoleKlucza(), q->PoleNr(0));
+        q->Nastepny(); // person 2; the second copy is person 4
+        q->Edytuj();
+        for (const QString& n : p.tylkoDoOdczytu)
+            EXPECT_THROW(q->PoleONazwie(n)->UstawTekst(QStringLiteral("X")), EMojeBledy) << n.toStdString();
+        q->PoleONazwie(QStringLiteral("NAZWISKO"))->UstawTekst(QStringLiteral("Łukaszewicz"));
+        q->Zatwierdz();
+        QString po = przed;
+        po.replace(QStringLiteral("Łukasz/"), QStringLiteral("Łukaszewicz/"));
+        EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT group_concat(NAZWISKO || '/' || IMIE, ',') FROM TBL_KADRY")).toString(), po);
+        b.pol->Wykonaj(QStringLiteral("UPDATE TBL_KADRY SET NAZWISKO = 'Łukasz' WHERE IDKADRY = 2"));
+    }
+}
