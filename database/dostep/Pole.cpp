@@ -237,6 +237,17 @@ QByteArray Pole::Bajty() const
 QVariant Pole::Konwertuj(const QVariant& v) const
 {
     QVariant w = KonwertujTyp(v);
+    // The engine and the files the program writes end a text at a NUL.
+    if (w.isValid() && JestTypemTekstu(m_typ) && w.toString().contains(QChar(0)))
+        throw EMojeBledy(QStringLiteral("Tekst pola \"%1\" zawiera niedozwolony znak o kodzie 0").arg(Etykieta()));
+    // An integer field holds what its kind holds (32 bits, 16 for Smallint).
+    if (w.isValid() && JestTypemCalkowitym(m_typ) && m_typ != TtypPola::Largeint) {
+        const qlonglong x = w.toLongLong();
+        const qlonglong granica = m_typ == TtypPola::Smallint ? 32767 : 2147483647;
+        if (x < -granica - 1 || x > granica)
+            throw EMojeBledy(QStringLiteral("Wartość %1 pola \"%2\" jest poza zakresem od %3 do %4")
+                                 .arg(QString::number(x), Etykieta(), QString::number(-granica - 1), QString::number(granica)));
+    }
     // Both limits 0: no limit.
     if (w.isValid() && (MinWartosc != 0 || MaxWartosc != 0)
         && (JestTypemCalkowitym(m_typ) || m_typ == TtypPola::Float)) {

@@ -567,3 +567,85 @@ TEST_F(Dostep, SamozlaczeniePiszeTylkoPierwszaKopie)
         b.pol->Wykonaj(QStringLiteral("UPDATE TBL_KADRY SET NAZWISKO = 'Łukasz' WHERE IDKADRY = 2"));
     }
 }
+
+// Values a field's kind cannot hold are refused at assignment, and the field
+// keeps what it held; the stored row takes only what was accepted.
+TEST_F(Dostep, WartosciSpozaRodzajuPolaOdrzucone)
+{
+    b.pol->Wykonaj(QStringLiteral("CREATE TABLE W (ID INTEGER PRIMARY KEY, I INTEGER, SI INTEGER, L INTEGER, "
+                                  "S VARCHAR(10), M TEXT, B BLOB)"));
+    b.pol->Wykonaj(QStringLiteral("INSERT INTO W (I, SI, L, S, M, B) VALUES (1, 1, 1, 'a', 'a', x'00')"));
+    QObject wl;
+    auto* q = new ZbiorDanych(&wl);
+    q->UstawNazwe(QStringLiteral("W"));
+    q->UstawBaze(b.pol.get());
+    q->UstawSQL(QStringLiteral("SELECT * FROM W"));
+    TgeneratorPol g;
+    g.PrzypiszDS(q);
+    g.Autoi(0, QStringLiteral("ID"), QString(), false);
+    g.Integ(0, QStringLiteral("I"), QString(), false);
+    g.Small(0, QStringLiteral("SI"), QString(), false);
+    q->DodajPole(QStringLiteral("L"), TtypPola::Largeint);
+    g.Strng(0, QStringLiteral("S"), QString(), 10, false, QString(), false);
+    g.Bwmem(0, QStringLiteral("M"), QString(), false);
+    g.Bblob(0, QStringLiteral("B"), QString(), 0, 0, false);
+    OtworzZapytanie(q, TtekstSQL(), QString(), false);
+    const QString nul = QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+    const struct {
+        const char* pole;
+        QVariant wartosc;
+        bool przyjeta;
+    } przypadki[] = {
+        {"I", QVariant(qlonglong(2147483647)), true},   {"I", QVariant(qlonglong(2147483648LL)), false},
+        {"I", QVariant(qlonglong(-2147483648LL)), true}, {"I", QVariant(qlonglong(-2147483649LL)), false},
+        {"I", QVariant(QStringLiteral("3000000000")), false}, {"I", QVariant(3e9), false},
+        {"SI", QVariant(-32768), true},                   {"SI", QVariant(32768), false},
+        {"L", QVariant(qlonglong(3000000000LL)), true},
+        {"S", QVariant(QStringLiteral("ab")), true},      {"S", QVariant(nul), false},
+        {"M", QVariant(nul), false},                      {"M", QVariant(QByteArray("a\0b", 3)), false},
+        {"B", QVariant(QByteArray("a\0b", 3)), true},
+    };
+    q->Edytuj();
+    for (const auto& p : przypadki) {
+        Pole* pole = q->PoleONazwie(QString::fromLatin1(p.pole));
+        const QVariant przed = pole->Wartosc();
+        SCOPED_TRACE(std::string(p.pole) + " " + p.wartosc.toString().toStdString());
+        if (p.przyjeta) {
+            EXPECT_NO_THROW(pole->UstawWartosc(p.wartosc));
+        } else {
+            EXPECT_THROW(pole->UstawWartosc(p.wartosc), EMojeBledy);
+            EXPECT_EQ(pole->Wartosc(), przed);
+        }
+    }
+    q->Zatwierdz();
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT I || '/' || SI || '/' || L || '/' || S || '/' || M || '/' || length(B) FROM W"))
+                  .toString(),
+              QStringLiteral("-2147483648/-32768/3000000000/ab/a/3"));
+}
+
+// Reopening a dataset that is being edited posts the edit first, as a move does.
+TEST_F(Dostep, PonowneOtwarcieZapisujeEdycje)
+{
+    b.pol->Wykonaj(QStringLiteral("CREATE TABLE C (ID INTEGER PRIMARY KEY, K INTEGER CHECK (K >= 0))"));
+    b.pol->Wykonaj(QStringLiteral("INSERT INTO C (K) VALUES (1)"));
+    QObject wl;
+    ZbiorDanych* q = KreujZapytanie(&wl, QStringLiteral("C"), b.pol.get(), QStringLiteral("SELECT * FROM C"), nullptr);
+    OtworzZapytanie(q, TtekstSQL(), QString(), false);
+    Pole* k = q->PoleONazwie(QStringLiteral("K"));
+    q->Edytuj();
+    k->UstawCalkowita(5);
+    OtworzZapytanie(q, TtekstSQL(), QString(), false);
+    k = q->PoleONazwie(QStringLiteral("K")); // fields made at open are made anew
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT K FROM C")).toInt(), 5);
+    EXPECT_EQ(q->Stan(), TstanZbioru::Przegladanie);
+    EXPECT_EQ(k->Calkowita(), 5);
+
+    q->Edytuj();
+    k->UstawCalkowita(-1);
+    EXPECT_THROW(OtworzZapytanie(q, TtekstSQL(), QString(), false), EBladBazy);
+    EXPECT_EQ(q->Stan(), TstanZbioru::Edycja); // nothing typed is lost
+    EXPECT_EQ(k->Calkowita(), -1);
+    q->Anuluj();
+    OtworzZapytanie(q, TtekstSQL(), QString(), false);
+    EXPECT_EQ(q->PoleONazwie(QStringLiteral("K"))->Calkowita(), 5);
+}
