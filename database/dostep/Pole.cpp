@@ -183,6 +183,9 @@ QString Pole::Tekst() const
 
 qint64 Pole::Calkowita() const
 {
+    qint64 c = 0;
+    if (m_zbior->SzybkaCalkowita(this, c))
+        return c;
     const QVariant v = Wartosc();
     if (!v.isValid())
         return 0;
@@ -205,6 +208,11 @@ qint64 Pole::Calkowita() const
 
 double Pole::Liczba() const
 {
+    if (m_typ == TtypPola::Float) {
+        double d = 0;
+        if (m_zbior->SzybkaLiczba(this, d))
+            return d;
+    }
     const QVariant v = Wartosc();
     if (!v.isValid())
         return 0;
@@ -359,6 +367,31 @@ QVariant Pole::KonwertujTyp(const QVariant& v) const
 }
 
 void Pole::UstawWartosc(const QVariant& v) { m_zbior->UstawWartoscPola(this, v); }
+
+void Pole::UstawLiczbe(double v)
+{
+    if (m_typ != TtypPola::Float) {
+        UstawWartosc(QVariant(v));
+        return;
+    }
+    // The typed way: only the range is checked.
+    if ((MinWartosc != 0 || MaxWartosc != 0) && (v < MinWartosc || v > MaxWartosc)) {
+        Konwertuj(QVariant(v)); // raises the range message
+    }
+    m_zbior->UstawWartoscPola(this, QVariant(v), true);
+}
+
+void Pole::UstawCalkowita(qint64 v)
+{
+    const QVariant w(static_cast<qlonglong>(v));
+    const qint64 granica = m_typ == TtypPola::Smallint ? 32767 : 2147483647;
+    const bool wZakresie = m_typ == TtypPola::Largeint || (v >= -granica - 1 && v <= granica);
+    if (!JestTypemCalkowitym(m_typ) || !wZakresie || MinWartosc != 0 || MaxWartosc != 0) {
+        UstawWartosc(w);
+        return;
+    }
+    m_zbior->UstawWartoscPola(this, w, true);
+}
 
 void Pole::UstawTekst(const QString& t)
 {

@@ -108,8 +108,8 @@ public:
     // UstawianieTekstu when installed.
     void UstawTekst(const QString& t);
     void UstawTekstWprost(const QString& t); // the conversion itself, without UstawianieTekstu
-    void UstawCalkowita(qint64 v) { UstawWartosc(QVariant(static_cast<qlonglong>(v))); }
-    void UstawLiczbe(double v) { UstawWartosc(QVariant(v)); }
+    void UstawCalkowita(qint64 v);
+    void UstawLiczbe(double v);
     void UstawDate(TDataSeryjna d) { UstawWartosc(d == 0 ? QVariant() : QVariant(d)); }
     void UstawBajty(const QByteArray& b) { UstawWartosc(QVariant(b)); }
     void Czysc() { UstawWartosc(QVariant()); }

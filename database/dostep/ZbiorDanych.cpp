@@ -111,6 +111,53 @@ QVariant CzytajKolumne(sqlite3_stmt* st, int k, TtypPola typ)
     return QVariant();
 }
 
+// One value of the result row straight into the stored row w, column k.
+void CzytajKolumneDo(sqlite3_stmt* st, int k, TtypPola typ, MagazynWierszy& dane, size_t w, size_t pole)
+{
+    const int rodzaj = sqlite3_column_type(st, k);
+    if (rodzaj == SQLITE_NULL)
+        return; // a new row is NULL
+    switch (typ) {
+    case TtypPola::String:
+    case TtypPola::WideString: {
+        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, k));
+        int n = sqlite3_column_bytes(st, k);
+        while (n > 0 && p[n - 1] == ' ')
+            --n;
+        dane.UstawBajty(w, pole, p, static_cast<size_t>(n));
+        return;
+    }
+    case TtypPola::Memo:
+    case TtypPola::WideMemo: {
+        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, k));
+        dane.UstawBajty(w, pole, p, static_cast<size_t>(sqlite3_column_bytes(st, k)));
+        return;
+    }
+    case TtypPola::Integer:
+    case TtypPola::Smallint:
+    case TtypPola::AutoInc:
+    case TtypPola::Largeint:
+        dane.UstawCalkowita(w, pole, sqlite3_column_int64(st, k));
+        return;
+    case TtypPola::Float:
+        dane.UstawLiczbe(w, pole, sqlite3_column_double(st, k));
+        return;
+    case TtypPola::Blob: {
+        const int n = sqlite3_column_bytes(st, k);
+        const char* p = static_cast<const char*>(sqlite3_column_blob(st, k));
+        dane.UstawBajty(w, pole, p ? p : "", p ? static_cast<size_t>(n) : 0);
+        return;
+    }
+    case TtypPola::Date:
+    case TtypPola::DateTime: {
+        const QVariant v = CzytajKolumne(st, k, typ);
+        if (v.isValid())
+            dane.UstawLiczbe(w, pole, v.toDouble());
+        return;
+    }
+    }
+}
+
 // The value as it goes to the database.
 QVariant DoBazy(const Pole* p, const QVariant& v)
 {
@@ -125,22 +172,47 @@ QVariant DoBazy(const Pole* p, const QVariant& v)
     return v;
 }
 
-// The value as the dataset would read it back, in the form it is written
-// (dates as ISO text, text without trailing blanks). An UPDATE compares the
-// stored value through ODCZYTPOLA with this form of the value read, so that a
-// row another workstation changed meanwhile is not overwritten.
-QVariant KanonZapisu(const Pole* p, const QVariant& v)
+// Binds the stored value (row w, column k) of field p in the form the
+// dataset reads it back and writes it (dates as ISO text, text without
+// trailing blanks). An UPDATE compares the stored value with it, natively and
+// else through ODCZYTPOLA, so that a row another workstation changed meanwhile
+// is not overwritten.
+void WiazOdczytany(sqlite3_stmt* st, int nr, const Pole* p, const MagazynWierszy& dane, size_t w, size_t k)
 {
-    QVariant w = DoBazy(p, v);
-    if (w.isValid() && (p->Typ() == TtypPola::String || p->Typ() == TtypPola::WideString)) {
-        QString s = w.toString();
-        qsizetype n = s.size();
-        while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
-            --n;
-        s.truncate(n);
-        w = QVariant(s);
+    if (dane.JestNull(w, k)) {
+        sqlite3_bind_null(st, nr);
+        return;
     }
-    return w;
+    switch (dane.RodzajKolumny(k)) {
+    case MagazynWierszy::Rodzaj::Calkowita:
+        sqlite3_bind_int64(st, nr, dane.Calkowita(w, k));
+        return;
+    case MagazynWierszy::Rodzaj::Liczba:
+        if (JestTypemDaty(p->Typ())) {
+            const QByteArray t = IsoZDaty(dane.Liczba(w, k), p->Typ() == TtypPola::DateTime).toUtf8();
+            sqlite3_bind_text(st, nr, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+        } else {
+            sqlite3_bind_double(st, nr, dane.Liczba(w, k));
+        }
+        return;
+    case MagazynWierszy::Rodzaj::Tekst: {
+        std::string_view t = dane.Bajty(w, k);
+        if (p->Typ() == TtypPola::String || p->Typ() == TtypPola::WideString)
+            while (!t.empty() && t.back() == ' ')
+                t.remove_suffix(1);
+        // The stored row outlives the step; the statement's bindings are cleared after it.
+        sqlite3_bind_text(st, nr, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
+        return;
+    }
+    case MagazynWierszy::Rodzaj::Bajty: {
+        const std::string_view t = dane.Bajty(w, k);
+        sqlite3_bind_blob(st, nr, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
+        return;
+    }
+    case MagazynWierszy::Rodzaj::Brak:
+        break;
+    }
+    sqlite3_bind_null(st, nr);
 }
 
 // ODCZYTPOLA(value, field type): the stored value as CzytajKolumne reads it, in
@@ -327,8 +399,7 @@ Pole* ZbiorDanych::UtworzPole(const QString& nazwaPola, TtypPola typ, TrodzajPol
     m_pola.push_back(std::move(p));
     m_polaWidok.push_back(wynik);
     PonumerujPola();
-    for (Rekord& r : m_rekordy)
-        r.w.resize(m_polaWidok.size());
+    m_dane.DodajKolumne(RodzajKolumny(wynik));
     return wynik;
 }
 
@@ -349,8 +420,7 @@ void ZbiorDanych::UsunPola()
     m_pola.clear();
     m_poleKlucza = nullptr;
     m_lookupy.clear();
-    for (Rekord& r : m_rekordy)
-        r.w.clear();
+    m_dane.UsunKolumny();
 }
 
 void ZbiorDanych::ZmienRodzajPola(Pole* pole, TrodzajPola rodzaj)
@@ -358,6 +428,20 @@ void ZbiorDanych::ZmienRodzajPola(Pole* pole, TrodzajPola rodzaj)
     if (Aktywny())
         throw EMojeBledy(QStringLiteral("Rodzaj pola \"%1\" można zmienić tylko przy zamkniętym zbiorze").arg(pole->NazwaPola()));
     pole->m_rodzaj = rodzaj;
+    m_dane.ZmienRodzaj(static_cast<size_t>(pole->Indeks()), RodzajKolumny(pole));
+}
+
+MagazynWierszy::Rodzaj ZbiorDanych::RodzajKolumny(const Pole* p)
+{
+    if (p->Rodzaj() == TrodzajPola::Lookup)
+        return MagazynWierszy::Rodzaj::Brak;
+    if (JestTypemTekstu(p->Typ()))
+        return MagazynWierszy::Rodzaj::Tekst;
+    if (JestTypemCalkowitym(p->Typ()))
+        return MagazynWierszy::Rodzaj::Calkowita;
+    if (p->Typ() == TtypPola::Blob)
+        return MagazynWierszy::Rodzaj::Bajty;
+    return MagazynWierszy::Rodzaj::Liczba;
 }
 
 void ZbiorDanych::PonumerujPola()
@@ -505,12 +589,13 @@ void ZbiorDanych::PobierzWiersze()
     for (Pole* p : m_polaWidok)
         if (p->JestDanych())
             odczyty.push_back({p->Indeks(), p->m_kolumnaWyniku, p->Typ()});
-    const size_t liczbaPol = m_polaWidok.size();
     while (jestWiersz) {
-        Wiersz w(liczbaPol);
+        const size_t w = m_dane.DodajWiersz();
         for (const Odczyt& o : odczyty)
-            w[static_cast<size_t>(o.pole)] = CzytajKolumne(st, o.kolumna, o.typ);
-        DodajRekord(std::move(w));
+            CzytajKolumneDo(st, o.kolumna, o.typ, m_dane, w, static_cast<size_t>(o.pole));
+        Rekord r;
+        r.id = m_nastepnyId++;
+        m_rekordy.push_back(r);
         jestWiersz = m_select.Krok();
     }
 }
@@ -581,12 +666,14 @@ void ZbiorDanych::OgraniczZapisDoPierwszejKopii(int kolumn)
             p->m_doZapisu = zrodla[static_cast<size_t>(p->m_kolumnaWyniku)] == cel;
 }
 
-void ZbiorDanych::DodajRekord(Wiersz w)
+void ZbiorDanych::DodajRekord(const Wiersz& w)
 {
+    const size_t nr = m_dane.DodajWiersz();
+    for (size_t k = 0; k < w.size() && k < m_dane.LiczbaKolumn(); ++k)
+        m_dane.Ustaw(nr, k, w[k]);
     Rekord r;
-    r.w = std::move(w);
     r.id = m_nastepnyId++;
-    m_rekordy.push_back(std::move(r));
+    m_rekordy.push_back(r);
 }
 
 void ZbiorDanych::Otworz()
@@ -623,12 +710,16 @@ void ZbiorDanych::Otworz()
 void ZbiorDanych::ZwolnijWiersze()
 {
     m_rekordy.clear();
+    m_dane.Wyczysc();
     m_widok.clear();
 }
 
 void ZbiorDanych::UsunPolaDynamiczne()
 {
     bool usuniete = false;
+    for (size_t k = m_polaWidok.size(); k-- > 0;)
+        if (!m_polaWidok[k]->m_trwale)
+            m_dane.UsunKolumne(k);
     for (size_t i = 0; i < m_pola.size();) {
         if (!m_pola[i]->m_trwale) {
             m_polaWidok.erase(std::remove(m_polaWidok.begin(), m_polaWidok.end(), m_pola[i].get()), m_polaWidok.end());
@@ -651,6 +742,7 @@ void ZbiorDanych::Zamknij()
         return;
     m_bufor.clear();
     m_zmienione.clear();
+    m_wBuforze.clear();
     m_stan = TstanZbioru::Zamkniety;
     ZwolnijWiersze();
     m_widok.clear();
@@ -689,7 +781,7 @@ void ZbiorDanych::Odswiez()
     if (klucz.isValid()) {
         const int k = m_poleKlucza->Indeks();
         for (size_t i = 0; i < m_widok.size(); ++i)
-            if (m_rekordy[static_cast<size_t>(m_widok[i])].w[static_cast<size_t>(k)] == klucz) {
+            if (m_dane.Wartosc(static_cast<size_t>(m_widok[i]), static_cast<size_t>(k)) == klucz) {
                 m_kursor = static_cast<int>(i);
                 break;
             }
@@ -726,43 +818,71 @@ void ZbiorDanych::UstalKlucz()
 
 // --- values ------------------------------------------------------------------
 
-const ZbiorDanych::Wiersz* ZbiorDanych::AktywnyWiersz() const
+QVariant ZbiorDanych::WartoscBufora(size_t i) const
 {
-    if (m_wierszZastepczy)
-        return m_wierszZastepczy;
+    if (i < m_wBuforze.size() && !m_wBuforze[i])
+        return m_dane.Wartosc(m_rekordEdycji, i);
+    return m_bufor[i];
+}
+
+bool ZbiorDanych::JestAktywnyWiersz() const
+{
+    if (m_zastepstwo != Zastepstwo::Brak)
+        return true;
     switch (m_stan) {
     case TstanZbioru::Edycja:
     case TstanZbioru::Wstawianie:
-        return &m_bufor;
+        return true;
     case TstanZbioru::Przegladanie:
-        if (m_kursor >= 0 && m_kursor < static_cast<int>(m_widok.size()))
-            return &m_rekordy[static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)])].w;
-        return nullptr;
+        return m_kursor >= 0 && m_kursor < static_cast<int>(m_widok.size());
     default:
-        return nullptr;
+        return false;
     }
 }
 
-void ZbiorDanych::Kalkuluj(Wiersz& w)
+QVariant ZbiorDanych::WartoscAktywna(size_t i) const
+{
+    if (m_zastepstwo == Zastepstwo::Rekord)
+        return m_dane.Wartosc(m_rekordZastepczy, i);
+    if (m_zastepstwo == Zastepstwo::Bufor || JestEdycja())
+        return WartoscBufora(i);
+    return m_dane.Wartosc(static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)]), i);
+}
+
+void ZbiorDanych::Kalkuluj(Zastepstwo gdzie, size_t r)
 {
     for (Pole* p : m_polaWidok)
-        if (p->Rodzaj() == TrodzajPola::Kalkulowane)
-            w[static_cast<size_t>(p->Indeks())] = QVariant();
+        if (p->Rodzaj() == TrodzajPola::Kalkulowane) {
+            const size_t i = static_cast<size_t>(p->Indeks());
+            if (gdzie == Zastepstwo::Bufor) {
+                m_bufor[i] = QVariant();
+                if (i < m_wBuforze.size())
+                    ZaznaczWBuforze(i);
+            } else {
+                m_dane.UstawNull(r, i);
+            }
+        }
     if (!KalkulujPola)
         return;
-    Wiersz* poprzedni = m_wierszZastepczy;
+    const Zastepstwo poprzednie = m_zastepstwo;
+    const size_t poprzedniRekord = m_rekordZastepczy;
     const TstanZbioru stan = m_stan;
-    m_wierszZastepczy = &w;
+    m_zastepstwo = gdzie;
+    m_rekordZastepczy = r;
     m_stan = TstanZbioru::Kalkulacja;
-    try {
-        KalkulujPola(*this);
-    } catch (...) {
-        m_wierszZastepczy = poprzedni;
-        m_stan = stan;
-        throw;
-    }
-    m_wierszZastepczy = poprzedni;
-    m_stan = stan;
+    struct Przywroc {
+        ZbiorDanych* z;
+        Zastepstwo zast;
+        size_t rek;
+        TstanZbioru stan;
+        ~Przywroc()
+        {
+            z->m_zastepstwo = zast;
+            z->m_rekordZastepczy = rek;
+            z->m_stan = stan;
+        }
+    } przywroc{this, poprzednie, poprzedniRekord, stan};
+    KalkulujPola(*this);
 }
 
 void ZbiorDanych::ZapewnijKalkulowaneRekordu(size_t r)
@@ -770,39 +890,47 @@ void ZbiorDanych::ZapewnijKalkulowaneRekordu(size_t r)
     Rekord& rek = m_rekordy[r];
     if (!rek.kalkOk) {
         rek.kalkOk = true; // before the handler, so that it may read the row
-        Kalkuluj(rek.w);
+        Kalkuluj(Zastepstwo::Rekord, r);
     }
+}
+
+const Pole* ZbiorDanych::PoleKluczaLookup(const Pole* pole) const
+{
+    return ZnajdzPole(pole->PolaKluczaLookup.section(QLatin1Char(';'), 0, 0));
 }
 
 QVariant ZbiorDanych::OdczytajWartosc(const Pole* p)
 {
     if (p->Rodzaj() == TrodzajPola::Lookup) {
-        const Wiersz* w = AktywnyWiersz();
-        return w ? WartoscLookupDla(p, *w) : QVariant();
+        const Pole* klucz = PoleKluczaLookup(p);
+        if (!klucz || !JestAktywnyWiersz())
+            return QVariant();
+        return WartoscLookupDla(p, OdczytajWartosc(klucz));
     }
-    if (p->Rodzaj() == TrodzajPola::Kalkulowane && !m_wierszZastepczy) {
+    if (p->Rodzaj() == TrodzajPola::Kalkulowane && m_zastepstwo == Zastepstwo::Brak) {
         if (JestEdycja()) {
             if (!m_buforKalkOk) {
                 m_buforKalkOk = true;
-                Kalkuluj(m_bufor);
+                Kalkuluj(Zastepstwo::Bufor, 0);
             }
         } else if (m_stan == TstanZbioru::Przegladanie && m_kursor >= 0) {
             ZapewnijKalkulowaneRekordu(static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)]));
         }
     }
-    const Wiersz* w = AktywnyWiersz();
-    if (!w)
+    if (!JestAktywnyWiersz())
         return QVariant();
-    return (*w)[static_cast<size_t>(p->Indeks())];
+    return WartoscAktywna(static_cast<size_t>(p->Indeks()));
 }
 
 QVariant ZbiorDanych::WartoscRekordu(size_t r, const Pole* p)
 {
-    if (p->Rodzaj() == TrodzajPola::Lookup)
-        return WartoscLookupDla(p, m_rekordy[r].w);
+    if (p->Rodzaj() == TrodzajPola::Lookup) {
+        const Pole* klucz = PoleKluczaLookup(p);
+        return klucz ? WartoscLookupDla(p, m_dane.Wartosc(r, static_cast<size_t>(klucz->Indeks()))) : QVariant();
+    }
     if (p->Rodzaj() == TrodzajPola::Kalkulowane)
         ZapewnijKalkulowaneRekordu(r);
-    return m_rekordy[r].w[static_cast<size_t>(p->Indeks())];
+    return m_dane.Wartosc(r, static_cast<size_t>(p->Indeks()));
 }
 
 QVariant ZbiorDanych::WartoscWiersza(int nr, const Pole* pole)
@@ -823,14 +951,10 @@ ZbiorDanych::Wiersz ZbiorDanych::DaneWiersza(int nr)
     return w;
 }
 
-QVariant ZbiorDanych::WartoscLookupDla(const Pole* pole, const Wiersz& w)
+QVariant ZbiorDanych::WartoscLookupDla(const Pole* pole, const QVariant& k)
 {
     ZbiorDanych* dawca = pole->DawcaLookup;
-    const Pole* klucz = ZnajdzPole(pole->PolaKluczaLookup.section(QLatin1Char(';'), 0, 0));
-    if (!dawca || !klucz || !dawca->Aktywny())
-        return QVariant();
-    const QVariant k = w[static_cast<size_t>(klucz->Indeks())];
-    if (!k.isValid())
+    if (!dawca || !dawca->Aktywny() || !k.isValid())
         return QVariant();
     BuforLookup& b = m_lookupy[pole];
     if (b.generacja != dawca->Generacja()) {
@@ -861,20 +985,26 @@ void ZbiorDanych::PrzeliczKalkulowane()
     PowiadomSluchaczy(TzdarzenieZbioru::Otwarcie);
 }
 
-void ZbiorDanych::UstawWartoscPola(Pole* p, const QVariant& v)
+void ZbiorDanych::UstawWartoscPola(Pole* p, const QVariant& v, bool gotowa)
 {
     const size_t i = static_cast<size_t>(p->Indeks());
-    if (m_stan == TstanZbioru::Kalkulacja && m_wierszZastepczy) {
+    if (m_stan == TstanZbioru::Kalkulacja && m_zastepstwo != Zastepstwo::Brak) {
         if (p->Rodzaj() != TrodzajPola::Kalkulowane)
             throw EMojeBledy(QStringLiteral("Pole \"%1\" nie jest polem kalkulowanym").arg(p->Etykieta()));
-        (*m_wierszZastepczy)[i] = p->Konwertuj(v);
+        if (m_zastepstwo == Zastepstwo::Rekord) {
+            m_dane.Ustaw(m_rekordZastepczy, i, p->Konwertuj(v));
+        } else {
+            m_bufor[i] = p->Konwertuj(v);
+            ZaznaczWBuforze(i);
+        }
         return;
     }
     if (!JestEdycja())
         throw EMojeBledy(QStringLiteral("Zbiór danych \"%1\" nie jest w stanie edycji ani wstawiania").arg(Nazwa()));
     if (p->Rodzaj() == TrodzajPola::Lookup || (p->JestDanych() && (p->TylkoDoOdczytu || !p->m_doZapisu)))
         throw EMojeBledy(QStringLiteral("Pole \"%1\" jest tylko do odczytu").arg(p->Etykieta()));
-    m_bufor[i] = p->Konwertuj(v);
+    m_bufor[i] = gotowa ? v : p->Konwertuj(v);
+    ZaznaczWBuforze(i);
     if (p->JestDanych()) {
         m_zmienione[i] = 1;
         m_buforKalkOk = false;
@@ -1006,6 +1136,67 @@ void ZbiorDanych::UstawStan(TstanZbioru s)
     PowiadomSluchaczy(TzdarzenieZbioru::ZmianaStanu);
 }
 
+void ZbiorDanych::ZaznaczWBuforze(size_t i)
+{
+    if (!m_wBuforze[i]) {
+        m_wBuforze[i] = 1;
+        m_obecne.push_back(i);
+    }
+}
+
+bool ZbiorDanych::SzybkiWiersz(const Pole* p, size_t& r) const
+{
+    // A data field read straight from the stored row, without a QVariant.
+    if (!p->JestDanych() || m_zastepstwo != Zastepstwo::Brak)
+        return false;
+    const size_t i = static_cast<size_t>(p->Indeks());
+    if (m_stan == TstanZbioru::Edycja) {
+        if (m_wBuforze[i])
+            return false;
+        r = m_rekordEdycji;
+        return true;
+    }
+    if (m_stan == TstanZbioru::Przegladanie && m_kursor >= 0 && m_kursor < static_cast<int>(m_widok.size())) {
+        r = static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)]);
+        return true;
+    }
+    return false;
+}
+
+bool ZbiorDanych::SzybkaLiczba(const Pole* p, double& d) const
+{
+    size_t r = 0;
+    const size_t i = static_cast<size_t>(p->Indeks());
+    if (!SzybkiWiersz(p, r) || m_dane.RodzajKolumny(i) != MagazynWierszy::Rodzaj::Liczba)
+        return false;
+    d = m_dane.JestNull(r, i) ? 0 : m_dane.Liczba(r, i);
+    return true;
+}
+
+bool ZbiorDanych::SzybkaCalkowita(const Pole* p, qint64& c) const
+{
+    size_t r = 0;
+    const size_t i = static_cast<size_t>(p->Indeks());
+    if (!SzybkiWiersz(p, r) || m_dane.RodzajKolumny(i) != MagazynWierszy::Rodzaj::Calkowita)
+        return false;
+    c = m_dane.JestNull(r, i) ? 0 : m_dane.Calkowita(r, i);
+    return true;
+}
+
+void ZbiorDanych::OproznijBufor()
+{
+    // The buffer keeps its size for the next edit; only what it held is released.
+    if (m_wBuforze.size() == m_bufor.size()) {
+        for (size_t i : m_obecne)
+            m_bufor[i] = QVariant();
+    } else if (!m_wBuforze.empty()) {
+        m_bufor.clear();
+    } // no flags: every entry is already empty
+    m_obecne.clear();
+    m_zmienione.clear();
+    m_wBuforze.clear();
+}
+
 void ZbiorDanych::Edytuj()
 {
     if (JestEdycja())
@@ -1017,8 +1208,12 @@ void ZbiorDanych::Edytuj()
     }
     const size_t r = static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)]);
     ZapewnijKalkulowaneRekordu(r);
-    m_bufor = m_rekordy[r].w;
+    // Nothing is copied: the buffer takes only what is assigned.
+    OproznijBufor();
+    m_bufor.resize(m_polaWidok.size());
     m_zmienione.assign(m_bufor.size(), 0);
+    m_wBuforze.assign(m_bufor.size(), 0);
+    m_rekordEdycji = r;
     m_buforKalkOk = true;
     UstawStan(TstanZbioru::Edycja);
 }
@@ -1027,8 +1222,12 @@ void ZbiorDanych::RozpocznijWstawianie(bool dopisz)
 {
     WymagajZapisu();
     PrzedRuchem();
+    OproznijBufor();
     m_bufor.assign(m_polaWidok.size(), QVariant());
     m_zmienione.assign(m_bufor.size(), 0);
+    m_wBuforze.assign(m_bufor.size(), 1);
+    for (size_t i = 0; i < m_bufor.size(); ++i)
+        m_obecne.push_back(i);
     m_buforKalkOk = false;
     m_dopisywanie = dopisz;
     m_kursorPrzedWstawieniem = m_kursor;
@@ -1051,7 +1250,7 @@ void ZbiorDanych::SprawdzWymagane()
     for (Pole* p : m_polaWidok) {
         if (!p->JestDanych() || !p->Wymagane || p == m_poleKlucza)
             continue;
-        const QVariant& v = m_bufor[static_cast<size_t>(p->Indeks())];
+        const QVariant v = WartoscBufora(static_cast<size_t>(p->Indeks()));
         if (!v.isValid() || (JestTypemTekstu(p->Typ()) && v.toString().isEmpty()))
             throw EMojeBledy(QStringLiteral("Pole \"%1\" musi mieć wartość").arg(p->Etykieta()));
     }
@@ -1070,24 +1269,23 @@ void ZbiorDanych::Zatwierdz()
 
     quint64 id = 0;
     if (nowy) {
-        Rekord r;
-        r.w = std::move(m_bufor);
-        r.id = m_nastepnyId++;
-        id = r.id;
-        m_rekordy.push_back(std::move(r));
+        DodajRekord(m_bufor);
+        id = m_rekordy.back().id;
         const int idx = static_cast<int>(m_rekordy.size()) - 1;
         int poz = m_dopisywanie ? static_cast<int>(m_widok.size()) : std::max(0, m_kursorPrzedWstawieniem);
         poz = std::min(poz, static_cast<int>(m_widok.size()));
         m_widok.insert(m_widok.begin() + poz, idx);
         m_kursor = poz;
     } else {
-        Rekord& r = m_rekordy[static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)])];
-        r.w = std::move(m_bufor);
+        const size_t nr = static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)]);
+        Rekord& r = m_rekordy[nr];
+        for (size_t i : m_obecne)
+            if (m_wBuforze[i])
+                m_dane.Ustaw(nr, i, m_bufor[i]);
         r.kalkOk = false;
         id = r.id;
     }
-    m_bufor.clear();
-    m_zmienione.clear();
+    OproznijBufor();
     ++m_generacja;
     m_stan = TstanZbioru::Przegladanie;
     m_eof = m_bof = false;
@@ -1103,8 +1301,7 @@ void ZbiorDanych::Anuluj()
     if (!JestEdycja())
         return;
     const bool nowy = m_stan == TstanZbioru::Wstawianie;
-    m_bufor.clear();
-    m_zmienione.clear();
+    OproznijBufor();
     if (nowy) {
         m_kursor = m_widok.empty() ? -1 : std::clamp(m_kursorPrzedWstawieniem, 0, static_cast<int>(m_widok.size()) - 1);
         m_eof = m_widok.empty();
@@ -1127,10 +1324,9 @@ void ZbiorDanych::Usun()
     if (PrzedUsunieciem)
         PrzedUsunieciem(*this);
     const size_t r = static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)]);
-    UsunWiersz(m_rekordy[r].w);
+    UsunWiersz(r);
     m_rekordy[r].usuniety = true;
-    m_rekordy[r].w.clear();
-    m_rekordy[r].w.shrink_to_fit();
+    m_dane.ZwolnijWiersz(r);
     m_widok.erase(m_widok.begin() + m_kursor);
     if (m_kursor >= static_cast<int>(m_widok.size()))
         m_kursor = static_cast<int>(m_widok.size()) - 1;
@@ -1170,13 +1366,17 @@ Wyrazenie& ZbiorDanych::WyrazenieZapisu(const std::string& klucz, const QString&
 
 void ZbiorDanych::ZapiszWiersz(Wiersz& bufor, bool nowy)
 {
-    std::vector<Pole*> kolumny;
-    std::string klucz = nowy ? "I" : "U";
+    std::vector<Pole*>& kolumny = m_kolumnyZapisu;
+    kolumny.clear();
+    std::string& klucz = m_kluczZapisu;
+    klucz.clear();
+    klucz.push_back(nowy ? 'I' : 'U');
     for (Pole* p : m_polaWidok) {
         const size_t i = static_cast<size_t>(p->Indeks());
         if (p->JestDanych() && p->m_doZapisu && m_zmienione[i] && (nowy || p != m_poleKlucza)) {
             kolumny.push_back(p);
-            klucz += std::to_string(i) + ',';
+            const quint16 nrPola = static_cast<quint16>(i);
+            klucz.append(reinterpret_cast<const char*>(&nrPola), sizeof nrPola);
         }
     }
     if (!nowy && kolumny.empty())
@@ -1192,12 +1392,12 @@ void ZbiorDanych::ZapiszWiersz(Wiersz& bufor, bool nowy)
     if (!nowy) {
         if (!kluczWTabeli)
             throw EMojeBledy(QStringLiteral("Zbiór danych \"%1\" nie ma pola klucza - zapis niemożliwy").arg(Nazwa()));
-        const QVariant kl = bufor[static_cast<size_t>(m_poleKlucza->Indeks())];
+        const QVariant kl = WartoscBufora(static_cast<size_t>(m_poleKlucza->Indeks()));
         if (!kl.isValid())
             throw EMojeBledy(QStringLiteral("Rekord zbioru danych \"%1\" nie ma klucza - zapis niemożliwy").arg(Nazwa()));
         // The written columns must still hold what was read: a row another
         // workstation changed or deleted meanwhile is not overwritten.
-        const ZbiorDanych::Wiersz& odczytany = m_rekordy[static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)])].w;
+        const size_t odczytany = static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)]);
         Wyrazenie* w = ZnajdzZapis(klucz);
         if (!w) {
             ZapewnijOdczytPola(m_baza->Uchwyt());
@@ -1208,9 +1408,17 @@ void ZbiorDanych::ZapiszWiersz(Wiersz& bufor, bool nowy)
                 sql += Cytuj(kolumny[k]->m_kolumna) + QStringLiteral(" = ?");
             }
             sql += QStringLiteral(" WHERE ") + Cytuj(m_poleKlucza->m_kolumna) + QStringLiteral(" = ?");
-            for (Pole* p : kolumny)
-                sql += QStringLiteral(" AND ODCZYTPOLA(") + Cytuj(p->m_kolumna) + QStringLiteral(", ")
-                       + QString::number(static_cast<int>(p->Typ())) + QStringLiteral(") IS ?");
+            // The value as read, bound once: a plain binary comparison settles
+            // almost every row; ODCZYTPOLA settles stored forms that differ from
+            // what the dataset shows (trailing blanks, a time in a date column ...).
+            int nr = static_cast<int>(kolumny.size()) + 2;
+            for (Pole* p : kolumny) {
+                const QString kol = Cytuj(p->m_kolumna), parametr = QStringLiteral("?") + QString::number(nr++);
+                sql += QStringLiteral(" AND (") + kol + QStringLiteral(" IS ") + parametr
+                       + QStringLiteral(" COLLATE BINARY OR ODCZYTPOLA(") + kol + QStringLiteral(", ")
+                       + QString::number(static_cast<int>(p->Typ())) + QStringLiteral(") IS ") + parametr
+                       + QLatin1Char(')');
+            }
             w = &DodajZapis(klucz, sql);
         }
         int nr = 1;
@@ -1218,7 +1426,7 @@ void ZbiorDanych::ZapiszWiersz(Wiersz& bufor, bool nowy)
             w->Wiaz(nr++, DoBazy(p, bufor[static_cast<size_t>(p->Indeks())]));
         w->Wiaz(nr++, kl);
         for (Pole* p : kolumny)
-            w->Wiaz(nr++, KanonZapisu(p, odczytany[static_cast<size_t>(p->Indeks())]));
+            WiazOdczytany(w->Uchwyt(), nr++, p, m_dane, odczytany, static_cast<size_t>(p->Indeks()));
         while (w->Krok()) {
         }
         const int zmian = sqlite3_changes(m_baza->Uchwyt());
@@ -1286,13 +1494,13 @@ void ZbiorDanych::ZapiszWiersz(Wiersz& bufor, bool nowy)
     odczyt.Resetuj();
 }
 
-void ZbiorDanych::UsunWiersz(const Wiersz& wiersz)
+void ZbiorDanych::UsunWiersz(size_t r)
 {
     if (!m_baza)
         throw EMojeBledy(QStringLiteral("Zbiór danych \"%1\" nie ma połączenia z bazą danych").arg(Nazwa()));
     if (!m_poleKlucza || !m_poleKlucza->m_doZapisu)
         throw EMojeBledy(QStringLiteral("Zbiór danych \"%1\" nie ma pola klucza - usunięcie niemożliwe").arg(Nazwa()));
-    const QVariant kl = wiersz[static_cast<size_t>(m_poleKlucza->Indeks())];
+    const QVariant kl = m_dane.Wartosc(r, static_cast<size_t>(m_poleKlucza->Indeks()));
     m_baza->ZanotujZapis(this);
     Wyrazenie& w = WyrazenieZapisu("D", QStringLiteral("DELETE FROM ") + Cytuj(m_tabelaDocelowa) + QStringLiteral(" WHERE ")
                                             + Cytuj(m_poleKlucza->m_kolumna) + QStringLiteral(" = ?"));
@@ -1325,14 +1533,15 @@ bool ZbiorDanych::OdczytajPonownie(const QVariant& klucz)
     odczyt.Wiaz(1, klucz);
     const bool jest = odczyt.Krok();
     if (jest) {
-        Rekord& rek = m_rekordy[static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)])];
+        const size_t r = static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)]);
         for (size_t k = 0; k < wlasne.size(); ++k) {
             const size_t i = static_cast<size_t>(wlasne[k]->Indeks());
-            rek.w[i] = CzytajKolumne(odczyt.Uchwyt(), static_cast<int>(k), wlasne[k]->Typ());
-            if (i < m_zmienione.size() && !m_zmienione[i])
-                m_bufor[i] = rek.w[i];
+            m_dane.UstawNull(r, i);
+            CzytajKolumneDo(odczyt.Uchwyt(), static_cast<int>(k), wlasne[k]->Typ(), m_dane, r, i);
+            if (i < m_zmienione.size() && !m_zmienione[i] && i < m_wBuforze.size())
+                m_wBuforze[i] = 0; // follows the stored row
         }
-        rek.kalkOk = false;
+        m_rekordy[r].kalkOk = false;
         m_buforKalkOk = false;
         ++m_generacja;
     }
@@ -1668,16 +1877,20 @@ void ZbiorDanych::PrzestawWiersz(quint64 id)
 bool ZbiorDanych::PrzechodziFiltrRekordu(int r)
 {
     ZapewnijKalkulowaneRekordu(static_cast<size_t>(r));
-    Wiersz* poprzedni = m_wierszZastepczy;
-    m_wierszZastepczy = &m_rekordy[static_cast<size_t>(r)].w;
+    const Zastepstwo poprzednie = m_zastepstwo;
+    const size_t poprzedniRekord = m_rekordZastepczy;
+    m_zastepstwo = Zastepstwo::Rekord;
+    m_rekordZastepczy = static_cast<size_t>(r);
     bool tak = false;
     try {
         tak = FiltrujRekord(*this);
     } catch (...) {
-        m_wierszZastepczy = poprzedni;
+        m_zastepstwo = poprzednie;
+        m_rekordZastepczy = poprzedniRekord;
         throw;
     }
-    m_wierszZastepczy = poprzedni;
+    m_zastepstwo = poprzednie;
+    m_rekordZastepczy = poprzedniRekord;
     return tak;
 }
 

@@ -175,7 +175,7 @@ TEST_F(Dostep, ZapytanieZLaczonePiszeTylkoPierwszaTabeleIZmienioneKolumny)
     ASSERT_EQ(slad.polecenia.size(), 2);
     for (const QString& p : slad.polecenia)
         EXPECT_EQ(p, QStringLiteral("UPDATE \"TBL_KADRY\" SET \"IMIE\" = ? WHERE \"IDKADRY\" = ? "
-                                    "AND ODCZYTPOLA(\"IMIE\", 1) IS ?"));
+                                    "AND (\"IMIE\" IS ?3 COLLATE BINARY OR ODCZYTPOLA(\"IMIE\", 1) IS ?3)"));
     EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT IMIE FROM TBL_KADRY WHERE IDKADRY = 2")).toString(), QStringLiteral("Ewelina"));
     EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT group_concat(NAZWA) FROM TBL_DZIALY")).toString(),
               QStringLiteral("Księgowość,Kadry"));

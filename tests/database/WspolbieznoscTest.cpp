@@ -43,7 +43,7 @@ protected:
 
     void SetUp() override
     {
-        b.Utworz({QStringLiteral("CREATE TABLE TBL_KADRY (IDKADRY INTEGER PRIMARY KEY, NAZWISKO VARCHAR(40), "
+        b.Utworz({QStringLiteral("CREATE TABLE TBL_KADRY (IDKADRY INTEGER PRIMARY KEY, NAZWISKO VARCHAR(40) COLLATE ZNAKIPL, "
                                  "IMIE VARCHAR(30), PLACA REAL)"),
                   QStringLiteral("INSERT INTO TBL_KADRY (NAZWISKO, IMIE, PLACA) VALUES ('Nowak', 'Jan', 4000), "
                                  "('Kowal', 'Ewa', 5000), ('Wójcik', 'Anna', 6000), ('Lis', 'Olaf', 7000)")});
@@ -107,6 +107,14 @@ TEST_F(Wspolbieznosc, DrugiZapisTegoSamegoRekorduOdrzuconyAEdycjaZostaje)
     EXPECT_EQ(qa->NrRekordu(), 1);
     EXPECT_EQ(qa->PoleONazwie(QStringLiteral("IMIE"))->Tekst(), QStringLiteral("Jacek"));
     EXPECT_EQ(Imie(1), QStringLiteral("Jerzy"));
+
+    // A change of letter case only is a change, whatever the column's collation.
+    Edytuj(qa, 3, QStringLiteral("NAZWISKO"), QStringLiteral("WÓJCIK"));
+    qa->Zatwierdz();
+    Edytuj(qb, 3, QStringLiteral("NAZWISKO"), QStringLiteral("Wójcik-Nowak"));
+    OczekujKonfliktu(qb);
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT NAZWISKO FROM TBL_KADRY WHERE IDKADRY = 3")).toString(),
+              QStringLiteral("WÓJCIK"));
 }
 
 TEST_F(Wspolbieznosc, RozneRekordyObaTrafiajaAPodwojneUsuniecieZgloszone)
