@@ -1,5 +1,6 @@
 #include "database/dostep/ZbiorDanych.h"
 
+#include "database/dostep/SilnikFiltru.h"
 #include "database/dostep/SkladniaZapytania.h"
 
 #include "framework/core/Bledy.h"
@@ -400,6 +401,7 @@ Pole* ZbiorDanych::UtworzPole(const QString& nazwaPola, TtypPola typ, TrodzajPol
     m_polaWidok.push_back(wynik);
     PonumerujPola();
     m_dane.DodajKolumne(RodzajKolumny(wynik));
+    m_silnikFiltru.reset();
     return wynik;
 }
 
@@ -421,6 +423,7 @@ void ZbiorDanych::UsunPola()
     m_poleKlucza = nullptr;
     m_lookupy.clear();
     m_dane.UsunKolumny();
+    m_silnikFiltru.reset();
 }
 
 void ZbiorDanych::ZmienRodzajPola(Pole* pole, TrodzajPola rodzaj)
@@ -730,6 +733,7 @@ void ZbiorDanych::UsunPolaDynamiczne()
         }
     }
     if (usuniete) {
+        m_silnikFiltru.reset();
         PonumerujPola();
         m_poleKlucza = nullptr;
         m_lookupy.clear();
@@ -743,6 +747,8 @@ void ZbiorDanych::Zamknij()
     m_bufor.clear();
     m_zmienione.clear();
     m_wBuforze.clear();
+    m_obecne.clear();
+    m_silnikFiltru.reset();
     m_stan = TstanZbioru::Zamkniety;
     ZwolnijWiersze();
     m_widok.clear();
@@ -1802,10 +1808,21 @@ void ZbiorDanych::Sortuj()
     });
 }
 
-bool ZbiorDanych::DotyczyWidoku(const std::vector<char>& zmienione) const
+bool ZbiorDanych::DotyczyWidoku(const std::vector<char>& zmienione)
 {
-    if (m_filtrowany)
-        return true;
+    if (m_filtrowany) {
+        if (FiltrujRekord)
+            return true;
+        // A text filter is checked again only when a field it reads changed.
+        if (!m_filtr.JestPusty())
+            for (const Pole* p : SilnikFiltruZbioru().CzytanePola()) {
+                if (!p->JestDanych())
+                    return true; // calculated and lookup fields may follow any field
+                const size_t i = static_cast<size_t>(p->Indeks());
+                if (i < zmienione.size() && zmienione[i])
+                    return true;
+            }
+    }
     if (m_polaIndeksu.trimmed().isEmpty())
         return false;
     for (const KluczIndeksu& k : KluczeIndeksu()) {
@@ -1822,7 +1839,7 @@ void ZbiorDanych::PrzestawWiersz(quint64 id)
 {
     // One posted row: checked against the filter and moved to its place in
     // the order, without rebuilding the whole view.
-    int poz = PozycjaId(id);
+    int poz = IdBiezacego() == id ? m_kursor : PozycjaId(id);
     if (poz < 0)
         return;
     const int r = m_widok[static_cast<size_t>(poz)];
@@ -1894,72 +1911,17 @@ bool ZbiorDanych::PrzechodziFiltrRekordu(int r)
     return tak;
 }
 
+SilnikFiltru& ZbiorDanych::SilnikFiltruZbioru()
+{
+    if (!m_silnikFiltru || !m_silnikFiltru->Pasuje(m_polaWidok, m_filtr))
+        m_silnikFiltru = std::make_unique<SilnikFiltru>(Nazwa(), m_polaWidok, m_filtr);
+    return *m_silnikFiltru;
+}
+
 std::vector<int> ZbiorDanych::FiltrujTekstem(const std::vector<int>& pozycje)
 {
-    // The filter is an SQL expression: the engine evaluates it over a private
-    // copy of the rows, with the same collation and functions as the database.
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        throw EBladBazy(QStringLiteral("Nie można przygotować filtru zbioru danych \"%1\"").arg(Nazwa()));
-    }
-    struct Zamknij {
-        sqlite3* db;
-        ~Zamknij() { sqlite3_close_v2(db); }
-    } zamknij{db};
-    sqlite3_extended_result_codes(db, 1);
-    ZarejestrujFunkcjePL(db);
-    auto blad = [&](const QString& co) {
-        throw EMojeBledy(QStringLiteral("Błędny filtr zbioru danych \"%1\":\r\n%2\r\n%3")
-                             .arg(Nazwa(), co, QString::fromUtf8(sqlite3_errmsg(db))));
-    };
-    QString kolumny = QStringLiteral("\"__nr\" INTEGER");
-    QString znaki = QStringLiteral("?");
-    for (Pole* p : m_polaWidok) {
-        kolumny += QStringLiteral(", ") + Cytuj(p->NazwaPola());
-        znaki += QStringLiteral(", ?");
-    }
-    if (sqlite3_exec(db, ("CREATE TABLE f (" + kolumny + ")").toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        blad(kolumny);
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* ins = nullptr;
-    const QByteArray insSql = ("INSERT INTO f VALUES (" + znaki + ")").toUtf8();
-    if (sqlite3_prepare_v2(db, insSql.constData(), -1, &ins, nullptr) != SQLITE_OK)
-        blad(QString::fromUtf8(insSql));
-    for (int r : pozycje) {
-        sqlite3_reset(ins);
-        sqlite3_bind_int64(ins, 1, r);
-        int nr = 2;
-        for (Pole* p : m_polaWidok)
-            WiazWartosc(ins, nr++, DoBazy(p, WartoscRekordu(static_cast<size_t>(r), p)));
-        // A row that failed to go in would silently drop out of the view.
-        if (sqlite3_step(ins) != SQLITE_DONE) {
-            sqlite3_finalize(ins);
-            blad(QString::fromUtf8(insSql));
-        }
-    }
-    sqlite3_finalize(ins);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-
-    const QString sql = QStringLiteral("SELECT \"__nr\" FROM f WHERE (") + m_filtr.Tekst() + QStringLiteral(") ORDER BY rowid");
-    const QByteArray s = sql.toUtf8();
-    sqlite3_stmt* sel = nullptr;
-    if (sqlite3_prepare_v2(db, s.constData(), -1, &sel, nullptr) != SQLITE_OK || !sel)
-        blad(m_filtr.Tekst());
-    if (sqlite3_bind_parameter_count(sel) != m_filtr.Wartosci().size()) {
-        sqlite3_finalize(sel);
-        blad(m_filtr.Tekst());
-    }
-    for (int i = 0; i < m_filtr.Wartosci().size(); ++i)
-        WiazWartosc(sel, i + 1, m_filtr.Wartosci().at(i));
-    std::vector<int> wynik;
-    int rc;
-    while ((rc = sqlite3_step(sel)) == SQLITE_ROW)
-        wynik.push_back(sqlite3_column_int(sel, 0));
-    sqlite3_finalize(sel);
-    if (rc != SQLITE_DONE)
-        blad(m_filtr.Tekst());
-    return wynik;
+    return SilnikFiltruZbioru().Filtruj(
+        pozycje, [this](int r, const Pole* p) { return DoBazy(p, WartoscRekordu(static_cast<size_t>(r), p)); });
 }
 
 // --- views -------------------------------------------------------------------------

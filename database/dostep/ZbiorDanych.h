@@ -54,6 +54,8 @@
 #include <unordered_map>
 #include <vector>
 
+class SilnikFiltru;
+
 enum class TstanZbioru { Zamkniety, Przegladanie, Edycja, Wstawianie, Kalkulacja };
 
 // Locate options (loCaseInsensitive, loPartialKey).
@@ -328,7 +330,9 @@ private:
         bool malejaco;
     };
     std::vector<KluczIndeksu> KluczeIndeksu() const;
-    bool DotyczyWidoku(const std::vector<char>& zmienione) const;
+    bool DotyczyWidoku(const std::vector<char>& zmienione);
+    std::unique_ptr<SilnikFiltru> m_silnikFiltru;
+    SilnikFiltru& SilnikFiltruZbioru();
     void PrzestawWiersz(quint64 id);
     template <typename T>
     void ZmienWidok(T& ustawienie, const T& nowe, bool przebuduj);
