@@ -649,3 +649,48 @@ TEST_F(Dostep, PonowneOtwarcieZapisujeEdycje)
     OtworzZapytanie(q, TtekstSQL(), QString(), false);
     EXPECT_EQ(q->PoleONazwie(QStringLiteral("K"))->Calkowita(), 5);
 }
+
+// A text filter checks a posted row again when a field it reads changed (a
+// calculated field follows every field), with the filter's own parameters.
+TEST_F(Dostep, FiltrTekstowySprawdzaZapisanyWiersz)
+{
+    QObject wl;
+    auto* q = KreujZapytanie(&wl, QStringLiteral("Kadry"), b.pol.get(),
+                             QStringLiteral("SELECT * FROM TBL_KADRY ORDER BY IDKADRY"), nullptr);
+    TgeneratorPol g;
+    g.PrzypiszDS(q);
+    g.Autoi(0, QStringLiteral("IDKADRY"), QString(), false);
+    Pole* nazwisko = g.Wides(0, QStringLiteral("NAZWISKO"), QString(), 40, false, QString(), false);
+    Pole* imie = g.Wides(0, QStringLiteral("IMIE"), QString(), 30, false, QString(), false);
+    Pole* dzial = g.Integ(0, QStringLiteral("IDDZIALU"), QString(), false);
+    Pole* opis = g.Wides(0, QStringLiteral("Opis"), QString(), 80, false, QString(), false);
+    g.Kalkulowane(opis);
+    q->KalkulujPola = [&](ZbiorDanych&) { opis->UstawTekst(nazwisko->Tekst() + QLatin1Char(' ') + imie->Tekst()); };
+    OtworzZapytanie(q, TtekstSQL(), QString(), false);
+
+    // Persons of department 1: Marek, Lucyna, Cybulski.
+    q->UstawFiltr(TtekstSQL("IDDZIALU = ") + TtekstSQL::Wartosc(1));
+    q->UstawFiltrowany(true);
+    ASSERT_EQ(q->LiczbaRekordow(), 3);
+    q->Edytuj();
+    imie->UstawTekst(QStringLiteral("Janusz")); // not read by the filter: the row stays
+    q->Zatwierdz();
+    EXPECT_EQ(q->LiczbaRekordow(), 3);
+    q->Edytuj();
+    dzial->UstawCalkowita(2);
+    q->Zatwierdz();
+    EXPECT_EQ(q->LiczbaRekordow(), 2);
+    EXPECT_EQ(nazwisko->Tekst(), QStringLiteral("Lucyna"));
+
+    // A filter over the calculated field: a change of the name moves the row out.
+    q->UstawFiltr(TtekstSQL("Opis LIKE ") + TtekstSQL::Wartosc(QStringLiteral("% Anna")));
+    ASSERT_EQ(q->LiczbaRekordow(), 1);
+    q->Edytuj();
+    imie->UstawTekst(QStringLiteral("Hanna"));
+    q->Zatwierdz();
+    EXPECT_EQ(q->LiczbaRekordow(), 0);
+    q->UstawFiltrowany(false);
+    EXPECT_EQ(q->LiczbaRekordow(), 6);
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT IDDZIALU || IMIE FROM TBL_KADRY WHERE IDKADRY = 1")).toString(),
+              QStringLiteral("2Janusz"));
+}
