@@ -229,6 +229,22 @@ void MagazynWierszy::UstawBajty(std::size_t w, std::size_t k, const char* p, std
         Kompaktuj();
 }
 
+void MagazynWierszy::Kopiuj(std::size_t w, std::size_t k, const MagazynWierszy& z, std::size_t zw)
+{
+    if (z.JestNull(zw, k)) {
+        UstawNull(w, k);
+        return;
+    }
+    if (JestTekstowy(m_rodzaje[k])) {
+        const std::string_view t = z.Bajty(zw, k);
+        UstawBajty(w, k, t.data(), t.size());
+        return;
+    }
+    std::uint64_t* wiersz = Wiersz(w);
+    wiersz[k] = z.Wiersz(zw)[k];
+    UstawBitNull(w, k, false);
+}
+
 void MagazynWierszy::Ustaw(std::size_t w, std::size_t k, const QVariant& v)
 {
     if (!v.isValid() || v.isNull()) {

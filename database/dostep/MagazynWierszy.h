@@ -60,6 +60,8 @@ public:
         wiersz[LiczbaKolumn() + (k >> 6)] &= ~(std::uint64_t(1) << (k & 63));
     }
     void UstawBajty(std::size_t w, std::size_t k, const char* p, std::size_t n); // Tekst (UTF-8) and Bajty
+    // Cell (w, k) takes cell (zw, k) of z, whose column k is of the same kind.
+    void Kopiuj(std::size_t w, std::size_t k, const MagazynWierszy& z, std::size_t zw);
 
     std::int64_t Calkowita(std::size_t w, std::size_t k) const { return static_cast<std::int64_t>(Wiersz(w)[k]); }
     double Liczba(std::size_t w, std::size_t k) const

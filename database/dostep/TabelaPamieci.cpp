@@ -27,7 +27,7 @@ void TabelaPamieci::PobierzWiersze()
     m_dane.ZostawWiersze(maska);
 }
 
-void TabelaPamieci::ZapiszWiersz(Wiersz&, bool) {}
+void TabelaPamieci::ZapiszWiersz(bool) {}
 
 void TabelaPamieci::UsunWiersz(size_t) {}
 

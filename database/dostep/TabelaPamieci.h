@@ -29,7 +29,7 @@ public:
 
 protected:
     void PobierzWiersze() override;
-    void ZapiszWiersz(Wiersz& bufor, bool nowy) override;
+    void ZapiszWiersz(bool nowy) override;
     void UsunWiersz(size_t r) override;
     void ZwolnijWiersze() override;
     bool KluczZPierwszegoPola() const override { return false; }

@@ -178,7 +178,9 @@ QVariant DoBazy(const Pole* p, const QVariant& v)
 // trailing blanks). An UPDATE compares the stored value with it, natively and
 // else through ODCZYTPOLA, so that a row another workstation changed meanwhile
 // is not overwritten.
-void WiazOdczytany(sqlite3_stmt* st, int nr, const Pole* p, const MagazynWierszy& dane, size_t w, size_t k)
+// przytnij: text fields without trailing blanks, as they are read (the guard);
+// otherwise the value as it is written (SET and INSERT).
+void WiazKomorke(sqlite3_stmt* st, int nr, const Pole* p, const MagazynWierszy& dane, size_t w, size_t k, bool przytnij)
 {
     if (dane.JestNull(w, k)) {
         sqlite3_bind_null(st, nr);
@@ -198,10 +200,10 @@ void WiazOdczytany(sqlite3_stmt* st, int nr, const Pole* p, const MagazynWierszy
         return;
     case MagazynWierszy::Rodzaj::Tekst: {
         std::string_view t = dane.Bajty(w, k);
-        if (p->Typ() == TtypPola::String || p->Typ() == TtypPola::WideString)
+        if (przytnij && (p->Typ() == TtypPola::String || p->Typ() == TtypPola::WideString))
             while (!t.empty() && t.back() == ' ')
                 t.remove_suffix(1);
-        // The stored row outlives the step; the statement's bindings are cleared after it.
+        // The row outlives the step; the statement's bindings are cleared after it.
         sqlite3_bind_text(st, nr, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
         return;
     }
@@ -744,7 +746,7 @@ void ZbiorDanych::Zamknij()
 {
     if (!Aktywny())
         return;
-    m_bufor.clear();
+    m_buforDane.Wyczysc();
     m_zmienione.clear();
     m_wBuforze.clear();
     m_obecne.clear();
@@ -828,7 +830,7 @@ QVariant ZbiorDanych::WartoscBufora(size_t i) const
 {
     if (i < m_wBuforze.size() && !m_wBuforze[i])
         return m_dane.Wartosc(m_rekordEdycji, i);
-    return m_bufor[i];
+    return m_buforDane.Wartosc(0, i);
 }
 
 bool ZbiorDanych::JestAktywnyWiersz() const
@@ -861,7 +863,7 @@ void ZbiorDanych::Kalkuluj(Zastepstwo gdzie, size_t r)
         if (p->Rodzaj() == TrodzajPola::Kalkulowane) {
             const size_t i = static_cast<size_t>(p->Indeks());
             if (gdzie == Zastepstwo::Bufor) {
-                m_bufor[i] = QVariant();
+                m_buforDane.UstawNull(0, i);
                 if (i < m_wBuforze.size())
                     ZaznaczWBuforze(i);
             } else {
@@ -1000,7 +1002,7 @@ void ZbiorDanych::UstawWartoscPola(Pole* p, const QVariant& v, bool gotowa)
         if (m_zastepstwo == Zastepstwo::Rekord) {
             m_dane.Ustaw(m_rekordZastepczy, i, p->Konwertuj(v));
         } else {
-            m_bufor[i] = p->Konwertuj(v);
+            m_buforDane.Ustaw(0, i, p->Konwertuj(v));
             ZaznaczWBuforze(i);
         }
         return;
@@ -1009,7 +1011,7 @@ void ZbiorDanych::UstawWartoscPola(Pole* p, const QVariant& v, bool gotowa)
         throw EMojeBledy(QStringLiteral("Zbiór danych \"%1\" nie jest w stanie edycji ani wstawiania").arg(Nazwa()));
     if (p->Rodzaj() == TrodzajPola::Lookup || (p->JestDanych() && (p->TylkoDoOdczytu || !p->m_doZapisu)))
         throw EMojeBledy(QStringLiteral("Pole \"%1\" jest tylko do odczytu").arg(p->Etykieta()));
-    m_bufor[i] = gotowa ? v : p->Konwertuj(v);
+    m_buforDane.Ustaw(0, i, gotowa ? v : p->Konwertuj(v));
     ZaznaczWBuforze(i);
     if (p->JestDanych()) {
         m_zmienione[i] = 1;
@@ -1150,32 +1152,35 @@ void ZbiorDanych::ZaznaczWBuforze(size_t i)
     }
 }
 
-bool ZbiorDanych::SzybkiWiersz(const Pole* p, size_t& r) const
+const MagazynWierszy* ZbiorDanych::SzybkiWiersz(const Pole* p, size_t& r) const
 {
-    // A data field read straight from the stored row, without a QVariant.
+    // A data field read straight from the stored row or the buffer, without a QVariant.
     if (!p->JestDanych() || m_zastepstwo != Zastepstwo::Brak)
-        return false;
+        return nullptr;
     const size_t i = static_cast<size_t>(p->Indeks());
-    if (m_stan == TstanZbioru::Edycja) {
-        if (m_wBuforze[i])
-            return false;
+    if (JestEdycja()) {
+        if (m_wBuforze[i]) {
+            r = 0;
+            return &m_buforDane;
+        }
         r = m_rekordEdycji;
-        return true;
+        return &m_dane;
     }
     if (m_stan == TstanZbioru::Przegladanie && m_kursor >= 0 && m_kursor < static_cast<int>(m_widok.size())) {
         r = static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)]);
-        return true;
+        return &m_dane;
     }
-    return false;
+    return nullptr;
 }
 
 bool ZbiorDanych::SzybkaLiczba(const Pole* p, double& d) const
 {
     size_t r = 0;
     const size_t i = static_cast<size_t>(p->Indeks());
-    if (!SzybkiWiersz(p, r) || m_dane.RodzajKolumny(i) != MagazynWierszy::Rodzaj::Liczba)
+    const MagazynWierszy* m = SzybkiWiersz(p, r);
+    if (!m || m->RodzajKolumny(i) != MagazynWierszy::Rodzaj::Liczba)
         return false;
-    d = m_dane.JestNull(r, i) ? 0 : m_dane.Liczba(r, i);
+    d = m->JestNull(r, i) ? 0 : m->Liczba(r, i);
     return true;
 }
 
@@ -1183,24 +1188,33 @@ bool ZbiorDanych::SzybkaCalkowita(const Pole* p, qint64& c) const
 {
     size_t r = 0;
     const size_t i = static_cast<size_t>(p->Indeks());
-    if (!SzybkiWiersz(p, r) || m_dane.RodzajKolumny(i) != MagazynWierszy::Rodzaj::Calkowita)
+    const MagazynWierszy* m = SzybkiWiersz(p, r);
+    if (!m || m->RodzajKolumny(i) != MagazynWierszy::Rodzaj::Calkowita)
         return false;
-    c = m_dane.JestNull(r, i) ? 0 : m_dane.Calkowita(r, i);
+    c = m->JestNull(r, i) ? 0 : m->Calkowita(r, i);
     return true;
 }
 
 void ZbiorDanych::OproznijBufor()
 {
-    // The buffer keeps its size for the next edit; only what it held is released.
-    if (m_wBuforze.size() == m_bufor.size()) {
-        for (size_t i : m_obecne)
-            m_bufor[i] = QVariant();
-    } else if (!m_wBuforze.empty()) {
-        m_bufor.clear();
-    } // no flags: every entry is already empty
+    // The buffer row keeps its columns for the next edit; the flags say what it holds.
     m_obecne.clear();
     m_zmienione.clear();
     m_wBuforze.clear();
+}
+
+void ZbiorDanych::PrzygotujBufor()
+{
+    bool zgodny = m_buforDane.LiczbaWierszy() == 1 && m_buforDane.LiczbaKolumn() == m_polaWidok.size();
+    for (size_t i = 0; zgodny && i < m_polaWidok.size(); ++i)
+        zgodny = m_buforDane.RodzajKolumny(i) == m_dane.RodzajKolumny(i);
+    if (zgodny)
+        return;
+    m_buforDane.Wyczysc();
+    m_buforDane.UsunKolumny();
+    for (size_t i = 0; i < m_polaWidok.size(); ++i)
+        m_buforDane.DodajKolumne(m_dane.RodzajKolumny(i));
+    m_buforDane.DodajWiersz();
 }
 
 void ZbiorDanych::Edytuj()
@@ -1216,9 +1230,9 @@ void ZbiorDanych::Edytuj()
     ZapewnijKalkulowaneRekordu(r);
     // Nothing is copied: the buffer takes only what is assigned.
     OproznijBufor();
-    m_bufor.resize(m_polaWidok.size());
-    m_zmienione.assign(m_bufor.size(), 0);
-    m_wBuforze.assign(m_bufor.size(), 0);
+    PrzygotujBufor();
+    m_zmienione.assign(m_polaWidok.size(), 0);
+    m_wBuforze.assign(m_polaWidok.size(), 0);
     m_rekordEdycji = r;
     m_buforKalkOk = true;
     UstawStan(TstanZbioru::Edycja);
@@ -1229,11 +1243,13 @@ void ZbiorDanych::RozpocznijWstawianie(bool dopisz)
     WymagajZapisu();
     PrzedRuchem();
     OproznijBufor();
-    m_bufor.assign(m_polaWidok.size(), QVariant());
-    m_zmienione.assign(m_bufor.size(), 0);
-    m_wBuforze.assign(m_bufor.size(), 1);
-    for (size_t i = 0; i < m_bufor.size(); ++i)
+    PrzygotujBufor();
+    m_zmienione.assign(m_polaWidok.size(), 0);
+    m_wBuforze.assign(m_polaWidok.size(), 1);
+    for (size_t i = 0; i < m_polaWidok.size(); ++i) {
+        m_buforDane.UstawNull(0, i);
         m_obecne.push_back(i);
+    }
     m_buforKalkOk = false;
     m_dopisywanie = dopisz;
     m_kursorPrzedWstawieniem = m_kursor;
@@ -1271,12 +1287,17 @@ void ZbiorDanych::Zatwierdz()
     SprawdzWymagane();
     const bool nowy = m_stan == TstanZbioru::Wstawianie;
     const bool przestaw = nowy ? (m_filtrowany || !m_polaIndeksu.trimmed().isEmpty()) : DotyczyWidoku(m_zmienione);
-    ZapiszWiersz(m_bufor, nowy);
+    ZapiszWiersz(nowy);
 
     quint64 id = 0;
     if (nowy) {
-        DodajRekord(m_bufor);
-        id = m_rekordy.back().id;
+        const size_t nr = m_dane.DodajWiersz();
+        for (size_t i = 0; i < m_polaWidok.size(); ++i)
+            m_dane.Kopiuj(nr, i, m_buforDane, 0);
+        Rekord r;
+        r.id = m_nastepnyId++;
+        m_rekordy.push_back(r);
+        id = r.id;
         const int idx = static_cast<int>(m_rekordy.size()) - 1;
         int poz = m_dopisywanie ? static_cast<int>(m_widok.size()) : std::max(0, m_kursorPrzedWstawieniem);
         poz = std::min(poz, static_cast<int>(m_widok.size()));
@@ -1287,7 +1308,7 @@ void ZbiorDanych::Zatwierdz()
         Rekord& r = m_rekordy[nr];
         for (size_t i : m_obecne)
             if (m_wBuforze[i])
-                m_dane.Ustaw(nr, i, m_bufor[i]);
+                m_dane.Kopiuj(nr, i, m_buforDane, 0);
         r.kalkOk = false;
         id = r.id;
     }
@@ -1370,7 +1391,7 @@ Wyrazenie& ZbiorDanych::WyrazenieZapisu(const std::string& klucz, const QString&
     return w ? *w : DodajZapis(klucz, sql);
 }
 
-void ZbiorDanych::ZapiszWiersz(Wiersz& bufor, bool nowy)
+void ZbiorDanych::ZapiszWiersz(bool nowy)
 {
     std::vector<Pole*>& kolumny = m_kolumnyZapisu;
     kolumny.clear();
@@ -1429,10 +1450,10 @@ void ZbiorDanych::ZapiszWiersz(Wiersz& bufor, bool nowy)
         }
         int nr = 1;
         for (Pole* p : kolumny)
-            w->Wiaz(nr++, DoBazy(p, bufor[static_cast<size_t>(p->Indeks())]));
+            WiazKomorke(w->Uchwyt(), nr++, p, m_buforDane, 0, static_cast<size_t>(p->Indeks()), false);
         w->Wiaz(nr++, kl);
         for (Pole* p : kolumny)
-            WiazOdczytany(w->Uchwyt(), nr++, p, m_dane, odczytany, static_cast<size_t>(p->Indeks()));
+            WiazKomorke(w->Uchwyt(), nr++, p, m_dane, odczytany, static_cast<size_t>(p->Indeks()), true);
         while (w->Krok()) {
         }
         const int zmian = sqlite3_changes(m_baza->Uchwyt());
@@ -1471,7 +1492,7 @@ void ZbiorDanych::ZapiszWiersz(Wiersz& bufor, bool nowy)
     }
     int nr = 1;
     for (Pole* p : kolumny)
-        w->Wiaz(nr++, DoBazy(p, bufor[static_cast<size_t>(p->Indeks())]));
+        WiazKomorke(w->Uchwyt(), nr++, p, m_buforDane, 0, static_cast<size_t>(p->Indeks()), false);
     while (w->Krok()) {
     }
     w->Resetuj();
@@ -1493,9 +1514,11 @@ void ZbiorDanych::ZapiszWiersz(Wiersz& bufor, bool nowy)
                                                  + QStringLiteral(" WHERE rowid = ?"));
     odczyt.Wiaz(1, QVariant(static_cast<qlonglong>(rowid)));
     if (odczyt.Krok()) {
-        for (size_t k = 0; k < wlasne.size(); ++k)
-            bufor[static_cast<size_t>(wlasne[k]->Indeks())] =
-                CzytajKolumne(odczyt.Uchwyt(), static_cast<int>(k), wlasne[k]->Typ());
+        for (size_t k = 0; k < wlasne.size(); ++k) {
+            const size_t i = static_cast<size_t>(wlasne[k]->Indeks());
+            m_buforDane.UstawNull(0, i);
+            CzytajKolumneDo(odczyt.Uchwyt(), static_cast<int>(k), wlasne[k]->Typ(), m_buforDane, 0, i);
+        }
     }
     odczyt.Resetuj();
 }

@@ -203,7 +203,7 @@ public:
 protected:
     // Storage hooks: a query reads and writes the database, an in-memory table does not.
     virtual void PobierzWiersze();
-    virtual void ZapiszWiersz(Wiersz& bufor, bool nowy);
+    virtual void ZapiszWiersz(bool nowy); // writes the edit buffer
     virtual void UsunWiersz(size_t r); // r: the stored row
     virtual void ZwolnijWiersze(); // at close; an in-memory table may keep its rows
     virtual bool KluczZPierwszegoPola() const { return true; }
@@ -255,7 +255,7 @@ private:
 
     // Edit buffer. While editing it holds only what was assigned or
     // calculated (m_wBuforze); the rest is read from the stored row.
-    Wiersz m_bufor;
+    MagazynWierszy m_buforDane; // one row, the columns of m_dane
     std::vector<char> m_zmienione;
     std::vector<char> m_wBuforze;
     std::vector<size_t> m_obecne; // the indexes marked in m_wBuforze
@@ -293,9 +293,10 @@ private:
     // helpers
     QVariant WartoscBufora(size_t i) const;
     void OproznijBufor();
+    void PrzygotujBufor();
     void ZaznaczWBuforze(size_t i);
     // Typed reads of a data field from the stored row; false sends the caller the QVariant way.
-    bool SzybkiWiersz(const Pole* p, size_t& r) const;
+    const MagazynWierszy* SzybkiWiersz(const Pole* p, size_t& r) const;
     bool SzybkaLiczba(const Pole* p, double& d) const;
     bool SzybkaCalkowita(const Pole* p, qint64& c) const;
     // The value of data or calculated field i of the current row (buffer, stored row or stand-in).
