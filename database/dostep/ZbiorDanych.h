@@ -3,8 +3,8 @@
 //
 // Rows: all rows are fetched at Otworz() and held in memory, compactly by
 // column kind (MagazynWierszy); a QVariant is made only when a value is read.
-// The view (local sort by PolaIndeksu, local filter) is a
-// list of row numbers over them; the cursor moves over the view.
+// The view (local sort by PolaIndeksu, local filter; WidokZbioru.cpp) is
+// a list of row numbers over them; the cursor moves over the view.
 //
 // Fields: declared in code before opening (TgeneratorPol, DodajPole) and then
 // matched to the result columns by name, or, when none are declared, made from
