@@ -271,6 +271,13 @@ void OdczytPolaSql(sqlite3_context* ctx, int, sqlite3_value** arg)
     sqlite3_result_null(ctx);
 }
 
+// The values bound by WiazKomorke point into rows that change later: the
+// statement lets go of them however its step ends.
+struct ZwolnijWiazania {
+    Wyrazenie* w;
+    ~ZwolnijWiazania() { w->Resetuj(); }
+};
+
 // Registers ODCZYTPOLA on a connection that does not have it yet.
 void ZapewnijOdczytPola(sqlite3* db)
 {
@@ -1418,10 +1425,13 @@ void ZbiorDanych::ZapiszWiersz(bool nowy)
         w->Wiaz(nr++, kl);
         for (Pole* p : kolumny)
             WiazKomorke(w->Uchwyt(), nr++, p, m_dane, odczytany, static_cast<size_t>(p->Indeks()), true);
-        while (w->Krok()) {
+        int zmian = 0;
+        {
+            const ZwolnijWiazania zwolnij{w};
+            while (w->Krok()) {
+            }
+            zmian = sqlite3_changes(m_baza->Uchwyt());
         }
-        const int zmian = sqlite3_changes(m_baza->Uchwyt());
-        w->Resetuj();
         if (zmian != 1) {
             if (!OdczytajPonownie(kl))
                 throw EBladBazy(QStringLiteral("Rekord zmieniony przez innego użytkownika - nie ma go już w tabeli \"%1\".")
@@ -1457,9 +1467,11 @@ void ZbiorDanych::ZapiszWiersz(bool nowy)
     int nr = 1;
     for (Pole* p : kolumny)
         WiazKomorke(w->Uchwyt(), nr++, p, m_buforDane, 0, static_cast<size_t>(p->Indeks()), false);
-    while (w->Krok()) {
+    {
+        const ZwolnijWiazania zwolnij{w};
+        while (w->Krok()) {
+        }
     }
-    w->Resetuj();
     const qint64 rowid = m_baza->OstatniKlucz();
 
     // Read the new row back: the key numbered by the database and the defaults.
