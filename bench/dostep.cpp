@@ -11,7 +11,9 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <malloc.h>
+#include <unistd.h>
 #include <sqlite3.h>
 
 namespace {
@@ -274,21 +276,38 @@ BENCHMARK(BM_SurowySqlite)
     ->Args({60, 1})
     ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
-// The counter "MB": heap the open list holds (malloc's bytes in use, after minus before).
+double RezydentneMB()
+{
+    long strony = 0, rezydentne = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &strony, &rezydentne) != 2)
+            rezydentne = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(rezydentne) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The counter "MB": heap the open list holds (malloc's bytes in use, after
+// minus before); "RSS_MB": the growth of the resident set at the first open.
 void BM_Otworz(benchmark::State& stan)
 {
     Baza& b = WspolnaBaza();
     QObject wl;
     ZbiorDanych* q = Wyplaty(&wl, &b.pol);
-    double mb = 0;
+    double mb = 0, rss = -1;
     for (auto _ : stan) {
+        malloc_trim(0);
+        const double rssPrzed = RezydentneMB();
         const size_t przed = mallinfo2().uordblks;
         OtworzZapytanie(q, TtekstSQL(), QString(), true);
         mb = static_cast<double>(mallinfo2().uordblks - przed) / (1024.0 * 1024.0);
+        if (rss < 0)
+            rss = RezydentneMB() - rssPrzed;
         benchmark::DoNotOptimize(q->LiczbaRekordow());
         q->Zamknij();
     }
     stan.counters["MB"] = mb;
+    stan.counters["RSS_MB"] = rss;
 }
 BENCHMARK(BM_Otworz)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
