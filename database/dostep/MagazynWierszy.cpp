@@ -1,8 +1,6 @@
 #include "database/dostep/MagazynWierszy.h"
 
 #include <cstring>
-#include <limits>
-#include <stdexcept>
 
 namespace {
 

@@ -378,19 +378,18 @@ void Pole::UstawLiczbe(double v)
     if ((MinWartosc != 0 || MaxWartosc != 0) && (v < MinWartosc || v > MaxWartosc)) {
         Konwertuj(QVariant(v)); // raises the range message
     }
-    m_zbior->UstawWartoscPola(this, QVariant(v), true);
+    m_zbior->UstawLiczbePola(this, v);
 }
 
 void Pole::UstawCalkowita(qint64 v)
 {
-    const QVariant w(static_cast<qlonglong>(v));
     const qint64 granica = m_typ == TtypPola::Smallint ? 32767 : 2147483647;
     const bool wZakresie = m_typ == TtypPola::Largeint || (v >= -granica - 1 && v <= granica);
     if (!JestTypemCalkowitym(m_typ) || !wZakresie || MinWartosc != 0 || MaxWartosc != 0) {
-        UstawWartosc(w);
+        UstawWartosc(QVariant(static_cast<qlonglong>(v)));
         return;
     }
-    m_zbior->UstawWartoscPola(this, w, true);
+    m_zbior->UstawCalkowitaPola(this, v);
 }
 
 void Pole::UstawTekst(const QString& t)

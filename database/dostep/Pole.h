@@ -3,8 +3,9 @@
 //
 // A field reads and writes the current record of its dataset: the stored row
 // while browsing, the edit buffer while editing or inserting. Values live in
-// the dataset's rows (one QVariant per field per row); the field itself holds
-// only its description.
+// the dataset's rows (a typed column per field); the field itself holds only
+// its description. Liczba, Calkowita, UstawLiczbe and UstawCalkowita read and
+// write them without a QVariant where the kinds allow.
 //
 // Value kinds by field type:
 //   text (String, WideString, Memo, WideMemo)   QString; strings right-trimmed on read

@@ -983,6 +983,40 @@ void ZbiorDanych::UstawWartoscPola(Pole* p, const QVariant& v, bool gotowa)
     if (p->Rodzaj() == TrodzajPola::Lookup || (p->JestDanych() && (p->TylkoDoOdczytu || !p->m_doZapisu)))
         throw EMojeBledy(QStringLiteral("Pole \"%1\" jest tylko do odczytu").arg(p->Etykieta()));
     m_buforDane.Ustaw(0, i, gotowa ? v : p->Konwertuj(v));
+    PoPrzypisaniu(p, i);
+}
+
+bool ZbiorDanych::PrzypisanieWprost(const Pole* p, MagazynWierszy::Rodzaj rodzaj) const
+{
+    // A plain edit of a writable data field of that kind; anything else goes the general way.
+    return JestEdycja() && p->JestDanych() && !p->TylkoDoOdczytu && p->m_doZapisu
+           && m_buforDane.RodzajKolumny(static_cast<size_t>(p->Indeks())) == rodzaj;
+}
+
+void ZbiorDanych::UstawLiczbePola(Pole* p, double v)
+{
+    if (!PrzypisanieWprost(p, MagazynWierszy::Rodzaj::Liczba)) {
+        UstawWartoscPola(p, QVariant(v), true);
+        return;
+    }
+    const size_t i = static_cast<size_t>(p->Indeks());
+    m_buforDane.UstawLiczbe(0, i, v);
+    PoPrzypisaniu(p, i);
+}
+
+void ZbiorDanych::UstawCalkowitaPola(Pole* p, qint64 v)
+{
+    if (!PrzypisanieWprost(p, MagazynWierszy::Rodzaj::Calkowita)) {
+        UstawWartoscPola(p, QVariant(static_cast<qlonglong>(v)), true);
+        return;
+    }
+    const size_t i = static_cast<size_t>(p->Indeks());
+    m_buforDane.UstawCalkowita(0, i, v);
+    PoPrzypisaniu(p, i);
+}
+
+void ZbiorDanych::PoPrzypisaniu(Pole* p, size_t i)
+{
     ZaznaczWBuforze(i);
     if (p->JestDanych()) {
         m_zmienione[i] = 1;
@@ -1369,8 +1403,12 @@ void ZbiorDanych::ZapiszWiersz(bool nowy)
     std::string& klucz = m_kluczZapisu;
     klucz.clear();
     klucz.push_back(nowy ? 'I' : 'U');
-    for (Pole* p : m_polaWidok) {
-        const size_t i = static_cast<size_t>(p->Indeks());
+    // What was assigned is in the buffer; in field order the statement's text
+    // is the same for the same columns.
+    m_kolejnoscZapisu = m_obecne;
+    std::sort(m_kolejnoscZapisu.begin(), m_kolejnoscZapisu.end());
+    for (size_t i : m_kolejnoscZapisu) {
+        Pole* p = m_polaWidok[i];
         if (p->JestDanych() && p->m_doZapisu && m_zmienione[i] && (nowy || p != m_poleKlucza)) {
             kolumny.push_back(p);
             const quint16 nrPola = static_cast<quint16>(i);

@@ -260,6 +260,7 @@ private:
     std::vector<char> m_wBuforze;
     std::vector<size_t> m_obecne; // the indexes marked in m_wBuforze
     std::vector<Pole*> m_kolumnyZapisu;
+    std::vector<size_t> m_kolejnoscZapisu;
     std::string m_kluczZapisu;
     size_t m_rekordEdycji = 0;
     bool m_buforKalkOk = false;
@@ -315,6 +316,11 @@ private:
     void PoRuchu();
     // gotowa: v is already of the field's kind and checked (the typed setters).
     void UstawWartoscPola(Pole* p, const QVariant& v, bool gotowa = false);
+    // Typed assignments of the edit; the range checks are the caller's (Pole).
+    void UstawLiczbePola(Pole* p, double v);
+    void UstawCalkowitaPola(Pole* p, qint64 v);
+    bool PrzypisanieWprost(const Pole* p, MagazynWierszy::Rodzaj rodzaj) const;
+    void PoPrzypisaniu(Pole* p, size_t i);
     QString TabelaZFrom() const;
     void OgraniczZapisDoPierwszejKopii(int kolumn);
     void SprawdzWymagane();
