@@ -617,6 +617,9 @@ TEST_F(Dostep, WartosciSpozaRodzajuPolaOdrzucone)
             EXPECT_EQ(pole->Wartosc(), przed);
         }
     }
+    // The typed setters keep the same limits.
+    EXPECT_THROW(q->PoleONazwie(QStringLiteral("I"))->UstawCalkowita(2147483648LL), EMojeBledy);
+    EXPECT_THROW(q->PoleONazwie(QStringLiteral("SI"))->UstawCalkowita(-32769), EMojeBledy);
     q->Zatwierdz();
     EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT I || '/' || SI || '/' || L || '/' || S || '/' || M || '/' || length(B) FROM W"))
                   .toString(),
