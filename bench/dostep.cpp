@@ -1,6 +1,9 @@
 // The access layer under a payroll list's load: a query of 10 000 rows and
-// 170 columns opened, walked, one field of every row edited and posted in one
-// transaction. Budget: under 1 s together on one core.
+// 170 columns opened, walked, one field (or 60) of every row edited and posted
+// in one transaction, with and without a text filter. Budget: under 1 s
+// together on one core, within 1.3x of plain sqlite3 doing the same reads and
+// writes (BM_SurowySqlite), the filtered case within 1.2x of the unfiltered
+// one, and the open list's rows under 25 MB (the counter "MB" of BM_Otworz).
 #include "database/OpisPolaczenia.h"
 #include "database/UslugiZbiorow.h"
 #include "database/Zapytania.h"
@@ -8,6 +11,10 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <malloc.h>
+#include <unistd.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -91,43 +98,216 @@ ZbiorDanych* Wyplaty(QObject* wl, Polaczenie* pol)
     return q;
 }
 
-// Argument 1: the rows in the case-blind Polish order of a text column, as a
-// payroll list shows its persons.
+// The fields edited by the wide case: 40 amounts, 10 integers, 10 texts.
+std::vector<Pole*> PolaEdycji(ZbiorDanych* q, int ile)
+{
+    std::vector<Pole*> pola;
+    if (ile == 1)
+        return {q->PoleONazwie(NazwaKolumny('F', 7))};
+    for (int i = 0; i < 40; ++i)
+        pola.push_back(q->PoleONazwie(NazwaKolumny('F', i)));
+    for (int i = 0; i < 10; ++i)
+        pola.push_back(q->PoleONazwie(NazwaKolumny('I', i)));
+    for (int i = 0; i < 10; ++i)
+        pola.push_back(q->PoleONazwie(NazwaKolumny('T', i)));
+    return pola;
+}
+
+// Argument 0: 1 for the rows in the case-blind Polish order of a text column,
+// as a payroll list shows its persons. Argument 1: fields edited in every row
+// (1 or 60). Argument 2: 1 for a text filter that every row passes.
 void BM_OtworzPrzejdzEdytujZapisz(benchmark::State& stan)
 {
     Baza& b = WspolnaBaza();
     QObject wl;
     ZbiorDanych* q = Wyplaty(&wl, &b.pol);
-    Pole* kwota = q->PoleONazwie(NazwaKolumny('F', 7));
+    const std::vector<Pole*> pola = PolaEdycji(q, static_cast<int>(stan.range(1)));
     const QString indeks = stan.range(0) ? NazwaKolumny('T', 3) + QStringLiteral(" CIS") : QString();
+    const TtekstSQL filtr = stan.range(2) ? TtekstSQL(NazwaKolumny('F', 0) + QStringLiteral(" >= 0 AND ")
+                                                      + NazwaKolumny('T', 1) + QStringLiteral(" LIKE 'Tekst%'"))
+                                          : TtekstSQL();
     for (auto _ : stan) {
         OtworzZapytanie(q, TtekstSQL(), indeks, false);
+        if (stan.range(2)) {
+            q->UstawFiltr(filtr);
+            q->UstawFiltrowany(true);
+        }
         RozpocznijTransakcjeQ(q);
         double suma = 0;
+        int licznik = 0;
         for (q->Pierwszy(); !q->Eof(); q->Nastepny()) {
-            suma += kwota->Liczba();
             q->Edytuj();
-            kwota->UstawLiczbe(kwota->Liczba() + 0.01);
+            for (Pole* p : pola) {
+                if (p->Typ() == TtypPola::Float) {
+                    suma += p->Liczba();
+                    p->UstawLiczbe(p->Liczba() + 0.01);
+                } else if (p->Typ() == TtypPola::Integer) {
+                    p->UstawCalkowita(p->Calkowita() + 1);
+                } else {
+                    p->UstawTekst(licznik & 1 ? QStringLiteral("Tekst nieparzysty") : QStringLiteral("Tekst parzysty"));
+                }
+            }
+            ++licznik;
         }
         q->Zatwierdz();
         ZatwierdzTransakcjeQ(q);
+        if (licznik != kWierszy)
+            stan.SkipWithError("not every row was visited");
         benchmark::DoNotOptimize(suma);
         q->Zamknij();
     }
     stan.counters["wierszy"] = kWierszy;
 }
-BENCHMARK(BM_OtworzPrzejdzEdytujZapisz)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_OtworzPrzejdzEdytujZapisz)
+    ->ArgNames({"indeks", "pol", "filtr"})
+    ->Args({0, 1, 0})
+    ->Args({1, 1, 0})
+    ->Args({0, 1, 1})
+    ->Args({0, 60, 0})
+    ->Args({0, 60, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3);
 
+// The same reads and writes through sqlite3 alone: every column of every row
+// read, then one UPDATE by key per row with the edited values bound, in one
+// transaction. Argument 0: fields edited in every row (1 or 60). Argument 1:
+// 1 when the UPDATE also requires the edited columns to hold what was read
+// (plain "IS ?" comparisons), as the dataset's guard against lost updates does.
+void BM_SurowySqlite(benchmark::State& stan)
+{
+    Baza& b = WspolnaBaza();
+    sqlite3* db = b.pol.Uchwyt();
+    const int ile = static_cast<int>(stan.range(0));
+    std::vector<QString> kolumny;
+    if (ile == 1) {
+        kolumny.push_back(NazwaKolumny('F', 7));
+    } else {
+        for (int i = 0; i < 40; ++i)
+            kolumny.push_back(NazwaKolumny('F', i));
+        for (int i = 0; i < 10; ++i)
+            kolumny.push_back(NazwaKolumny('I', i));
+        for (int i = 0; i < 10; ++i)
+            kolumny.push_back(NazwaKolumny('T', i));
+    }
+    QString sql = QStringLiteral("UPDATE TBL_WYPLATY SET ");
+    for (size_t k = 0; k < kolumny.size(); ++k)
+        sql += (k ? QStringLiteral(", ") : QString()) + kolumny[k] + QStringLiteral(" = ?");
+    sql += QStringLiteral(" WHERE IDWYPLATY = ?");
+    const bool straz = stan.range(1) != 0;
+    if (straz)
+        for (size_t k = 0; k < kolumny.size(); ++k)
+            sql += QStringLiteral(" AND ") + kolumny[k] + QStringLiteral(" IS ?") + QString::number(kolumny.size() + 2 + k);
+    const QByteArray sqlZapisu = sql.toUtf8();
+    for (auto _ : stan) {
+        sqlite3_stmt* sel = nullptr;
+        sqlite3_prepare_v2(db, "SELECT * FROM TBL_WYPLATY", -1, &sel, nullptr);
+        const int n = sqlite3_column_count(sel);
+        struct Wartosc {
+            sqlite3_int64 id;
+            std::vector<double> liczby;
+            std::vector<sqlite3_int64> calkowite;
+            std::vector<std::string> teksty;
+        };
+        std::vector<Wartosc> wiersze;
+        wiersze.reserve(kWierszy);
+        double suma = 0;
+        while (sqlite3_step(sel) == SQLITE_ROW) {
+            Wartosc w{sqlite3_column_int64(sel, 0), {}, {}, {}};
+            for (int k = 1; k < n; ++k) {
+                switch (sqlite3_column_type(sel, k)) {
+                case SQLITE_FLOAT:
+                    suma += sqlite3_column_double(sel, k);
+                    break;
+                case SQLITE_INTEGER:
+                    suma += static_cast<double>(sqlite3_column_int64(sel, k));
+                    break;
+                default:
+                    suma += sqlite3_column_bytes(sel, k);
+                    benchmark::DoNotOptimize(sqlite3_column_text(sel, k));
+                }
+            }
+            for (int k = 0; k < 40 && k < ile; ++k)
+                w.liczby.push_back(sqlite3_column_double(sel, 1 + (ile == 1 ? 7 : k)));
+            for (int k = 0; k < 10 && ile > 1; ++k)
+                w.calkowite.push_back(sqlite3_column_int64(sel, 1 + kRealnych + k));
+            for (int k = 0; k < 10 && ile > 1 && straz; ++k)
+                w.teksty.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(sel, 1 + kRealnych + kCalkowitych + k)));
+            wiersze.push_back(std::move(w));
+        }
+        sqlite3_finalize(sel);
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_stmt* upd = nullptr;
+        sqlite3_prepare_v2(db, sqlZapisu.constData(), -1, &upd, nullptr);
+        int licznik = 0;
+        for (const Wartosc& w : wiersze) {
+            int nr = 1;
+            for (double d : w.liczby)
+                sqlite3_bind_double(upd, nr++, d + 0.01);
+            for (sqlite3_int64 c : w.calkowite)
+                sqlite3_bind_int64(upd, nr++, c + 1);
+            for (int k = 0; k < 10 && ile > 1; ++k) {
+                const char* t = licznik & 1 ? "Tekst nieparzysty" : "Tekst parzysty";
+                sqlite3_bind_text(upd, nr++, t, -1, SQLITE_STATIC);
+            }
+            sqlite3_bind_int64(upd, nr++, w.id);
+            if (straz) {
+                for (double d : w.liczby)
+                    sqlite3_bind_double(upd, nr++, d);
+                for (sqlite3_int64 c : w.calkowite)
+                    sqlite3_bind_int64(upd, nr++, c);
+                for (const std::string& t : w.teksty)
+                    sqlite3_bind_text(upd, nr++, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
+            }
+            sqlite3_step(upd);
+            sqlite3_reset(upd);
+            ++licznik;
+        }
+        sqlite3_finalize(upd);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        benchmark::DoNotOptimize(suma);
+    }
+}
+BENCHMARK(BM_SurowySqlite)
+    ->ArgNames({"pol", "straz"})
+    ->Args({1, 0})
+    ->Args({60, 0})
+    ->Args({1, 1})
+    ->Args({60, 1})
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+double RezydentneMB()
+{
+    long strony = 0, rezydentne = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &strony, &rezydentne) != 2)
+            rezydentne = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(rezydentne) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The counter "MB": heap the open list holds (malloc's bytes in use, after
+// minus before); "RSS_MB": the growth of the resident set at the first open.
 void BM_Otworz(benchmark::State& stan)
 {
     Baza& b = WspolnaBaza();
     QObject wl;
     ZbiorDanych* q = Wyplaty(&wl, &b.pol);
+    double mb = 0, rss = -1;
     for (auto _ : stan) {
+        malloc_trim(0);
+        const double rssPrzed = RezydentneMB();
+        const size_t przed = mallinfo2().uordblks;
         OtworzZapytanie(q, TtekstSQL(), QString(), true);
+        mb = static_cast<double>(mallinfo2().uordblks - przed) / (1024.0 * 1024.0);
+        if (rss < 0)
+            rss = RezydentneMB() - rssPrzed;
         benchmark::DoNotOptimize(q->LiczbaRekordow());
         q->Zamknij();
     }
+    stan.counters["MB"] = mb;
+    stan.counters["RSS_MB"] = rss;
 }
 BENCHMARK(BM_Otworz)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 

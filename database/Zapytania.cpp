@@ -35,6 +35,10 @@ void OtworzDataSet(ZbiorDanych* ds, const TtekstSQL& sql, const QString& polaInd
 {
     if (ds->Baza() && TypBazyPolaczenia(ds->Baza()->NazwaProvidera, ds->Baza()->BazaDanych) == BazyDBFsql)
         throw EMojeBledy(QStringLiteral("Bazy DBF nie są obsługiwane przez \"BIB_SQLspc\""));
+    // A pending edit is posted first, as a move of the cursor does; a failed
+    // post raises and leaves the edit in place.
+    if (ds->Zmieniony())
+        ds->Zatwierdz();
     ds->Zamknij();
     ds->TylkoDoOdczytu = tylkoDoOdczytu;
     CzyscFiltrDS(ds);

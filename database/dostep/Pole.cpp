@@ -183,6 +183,9 @@ QString Pole::Tekst() const
 
 qint64 Pole::Calkowita() const
 {
+    qint64 c = 0;
+    if (m_zbior->SzybkaCalkowita(this, c))
+        return c;
     const QVariant v = Wartosc();
     if (!v.isValid())
         return 0;
@@ -205,6 +208,11 @@ qint64 Pole::Calkowita() const
 
 double Pole::Liczba() const
 {
+    if (m_typ == TtypPola::Float) {
+        double d = 0;
+        if (m_zbior->SzybkaLiczba(this, d))
+            return d;
+    }
     const QVariant v = Wartosc();
     if (!v.isValid())
         return 0;
@@ -237,6 +245,17 @@ QByteArray Pole::Bajty() const
 QVariant Pole::Konwertuj(const QVariant& v) const
 {
     QVariant w = KonwertujTyp(v);
+    // The engine and the files the program writes end a text at a NUL.
+    if (w.isValid() && JestTypemTekstu(m_typ) && w.toString().contains(QChar(0)))
+        throw EMojeBledy(QStringLiteral("Tekst pola \"%1\" zawiera niedozwolony znak o kodzie 0").arg(Etykieta()));
+    // An integer field holds what its kind holds (32 bits, 16 for Smallint).
+    if (w.isValid() && JestTypemCalkowitym(m_typ) && m_typ != TtypPola::Largeint) {
+        const qlonglong x = w.toLongLong();
+        const qlonglong granica = m_typ == TtypPola::Smallint ? 32767 : 2147483647;
+        if (x < -granica - 1 || x > granica)
+            throw EMojeBledy(QStringLiteral("Wartość %1 pola \"%2\" jest poza zakresem od %3 do %4")
+                                 .arg(QString::number(x), Etykieta(), QString::number(-granica - 1), QString::number(granica)));
+    }
     // Both limits 0: no limit.
     if (w.isValid() && (MinWartosc != 0 || MaxWartosc != 0)
         && (JestTypemCalkowitym(m_typ) || m_typ == TtypPola::Float)) {
@@ -348,6 +367,30 @@ QVariant Pole::KonwertujTyp(const QVariant& v) const
 }
 
 void Pole::UstawWartosc(const QVariant& v) { m_zbior->UstawWartoscPola(this, v); }
+
+void Pole::UstawLiczbe(double v)
+{
+    if (m_typ != TtypPola::Float) {
+        UstawWartosc(QVariant(v));
+        return;
+    }
+    // The typed way: only the range is checked.
+    if ((MinWartosc != 0 || MaxWartosc != 0) && (v < MinWartosc || v > MaxWartosc)) {
+        Konwertuj(QVariant(v)); // raises the range message
+    }
+    m_zbior->UstawLiczbePola(this, v);
+}
+
+void Pole::UstawCalkowita(qint64 v)
+{
+    const qint64 granica = m_typ == TtypPola::Smallint ? 32767 : 2147483647;
+    const bool wZakresie = m_typ == TtypPola::Largeint || (v >= -granica - 1 && v <= granica);
+    if (!JestTypemCalkowitym(m_typ) || !wZakresie || MinWartosc != 0 || MaxWartosc != 0) {
+        UstawWartosc(QVariant(static_cast<qlonglong>(v)));
+        return;
+    }
+    m_zbior->UstawCalkowitaPola(this, v);
+}
 
 void Pole::UstawTekst(const QString& t)
 {

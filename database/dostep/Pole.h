@@ -3,8 +3,9 @@
 //
 // A field reads and writes the current record of its dataset: the stored row
 // while browsing, the edit buffer while editing or inserting. Values live in
-// the dataset's rows (one QVariant per field per row); the field itself holds
-// only its description.
+// the dataset's rows (a typed column per field); the field itself holds only
+// its description. Liczba, Calkowita, UstawLiczbe and UstawCalkowita read and
+// write them without a QVariant where the kinds allow.
 //
 // Value kinds by field type:
 //   text (String, WideString, Memo, WideMemo)   QString; strings right-trimmed on read
@@ -108,8 +109,8 @@ public:
     // UstawianieTekstu when installed.
     void UstawTekst(const QString& t);
     void UstawTekstWprost(const QString& t); // the conversion itself, without UstawianieTekstu
-    void UstawCalkowita(qint64 v) { UstawWartosc(QVariant(static_cast<qlonglong>(v))); }
-    void UstawLiczbe(double v) { UstawWartosc(QVariant(v)); }
+    void UstawCalkowita(qint64 v);
+    void UstawLiczbe(double v);
     void UstawDate(TDataSeryjna d) { UstawWartosc(d == 0 ? QVariant() : QVariant(d)); }
     void UstawBajty(const QByteArray& b) { UstawWartosc(QVariant(b)); }
     void Czysc() { UstawWartosc(QVariant()); }

@@ -12,23 +12,31 @@ void TabelaPamieci::PobierzWiersze()
         p->m_doZapisu = true;
     // Rows kept from before (persistent data) stay; drop what was deleted.
     std::vector<Rekord> zostaja;
+    std::vector<char> maska(m_rekordy.size(), 1);
     zostaja.reserve(m_rekordy.size());
-    for (Rekord& r : m_rekordy)
-        if (!r.usuniety) {
-            r.kalkOk = false;
-            zostaja.push_back(std::move(r));
+    for (size_t i = 0; i < m_rekordy.size(); ++i) {
+        Rekord& r = m_rekordy[i];
+        if (r.usuniety) {
+            maska[i] = 0;
+            continue;
         }
+        r.kalkOk = false;
+        zostaja.push_back(r);
+    }
     m_rekordy = std::move(zostaja);
+    m_dane.ZostawWiersze(maska);
 }
 
-void TabelaPamieci::ZapiszWiersz(Wiersz&, bool) {}
+void TabelaPamieci::ZapiszWiersz(bool) {}
 
-void TabelaPamieci::UsunWiersz(const Wiersz&) {}
+void TabelaPamieci::UsunWiersz(size_t) {}
 
 void TabelaPamieci::ZwolnijWiersze()
 {
-    if (!TrwaleDane)
+    if (!TrwaleDane) {
         m_rekordy.clear();
+        m_dane.Wyczysc();
+    }
     m_widok.clear();
 }
 
@@ -37,6 +45,7 @@ void TabelaPamieci::Wyczysc()
     if (JestEdycja())
         Anuluj();
     m_rekordy.clear();
+    m_dane.Wyczysc();
     if (Aktywny())
         PrzebudujWidok(0);
     else
@@ -50,6 +59,7 @@ void TabelaPamieci::KopiujZ(ZbiorDanych& zrodlo)
     Zamknij();
     TrwaleDane = trwale;
     m_rekordy.clear();
+    m_dane.Wyczysc();
     UsunPola();
     std::vector<Pole*> zrodlowe;
     for (Pole* z : zrodlo.Pola()) {
@@ -74,7 +84,7 @@ void TabelaPamieci::KopiujZ(ZbiorDanych& zrodlo)
         w.reserve(zrodlowe.size());
         for (Pole* z : zrodlowe)
             w.push_back(zrodlo.WartoscWiersza(i, z));
-        DodajRekord(std::move(w));
+        DodajRekord(w);
     }
 }
 
@@ -85,7 +95,7 @@ void TabelaPamieci::DodajWierszDanych(const Wiersz& w)
     Wiersz kopia(m_polaWidok.size());
     for (size_t i = 0; i < kopia.size() && i < w.size(); ++i)
         kopia[i] = m_polaWidok[i]->JestDanych() ? m_polaWidok[i]->KonwertujTyp(w[i]) : QVariant(); // stored data: no entry limits
-    DodajRekord(std::move(kopia));
+    DodajRekord(kopia);
     if (Aktywny())
         PrzebudujWidok(IdBiezacegoRekordu());
 }

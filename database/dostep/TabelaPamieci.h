@@ -29,8 +29,8 @@ public:
 
 protected:
     void PobierzWiersze() override;
-    void ZapiszWiersz(Wiersz& bufor, bool nowy) override;
-    void UsunWiersz(const Wiersz& wiersz) override;
+    void ZapiszWiersz(bool nowy) override;
+    void UsunWiersz(size_t r) override;
     void ZwolnijWiersze() override;
     bool KluczZPierwszegoPola() const override { return false; }
     void WyczyscDoOdswiezenia() override { m_widok.clear(); } // the rows are the data

@@ -1,7 +1,9 @@
 #include "database/dostep/ZbiorDanych.h"
 
+#include "database/dostep/SilnikFiltru.h"
+#include "database/dostep/SkladniaZapytania.h"
+
 #include "framework/core/Bledy.h"
-#include "framework/core/PorzadekPL.h"
 
 #include <QHash>
 #include <algorithm>
@@ -109,37 +111,183 @@ QVariant CzytajKolumne(sqlite3_stmt* st, int k, TtypPola typ)
     return QVariant();
 }
 
-// The value as it goes to the database.
-QVariant DoBazy(const Pole* p, const QVariant& v)
+// One value of the result row straight into the stored row w, column k.
+void CzytajKolumneDo(sqlite3_stmt* st, int k, TtypPola typ, MagazynWierszy& dane, size_t w, size_t pole)
 {
-    if (!v.isValid())
-        return v;
-    if (JestTypemDaty(p->Typ())) {
-        const double d = v.toDouble();
-        if (d == 0)
-            return QVariant();
-        return QVariant(IsoZDaty(d, p->Typ() == TtypPola::DateTime));
+    const int rodzaj = sqlite3_column_type(st, k);
+    if (rodzaj == SQLITE_NULL)
+        return; // a new row is NULL
+    switch (typ) {
+    case TtypPola::String:
+    case TtypPola::WideString: {
+        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, k));
+        int n = sqlite3_column_bytes(st, k);
+        while (n > 0 && p[n - 1] == ' ')
+            --n;
+        dane.UstawBajty(w, pole, p, static_cast<size_t>(n));
+        return;
     }
-    return v;
+    case TtypPola::Memo:
+    case TtypPola::WideMemo: {
+        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, k));
+        dane.UstawBajty(w, pole, p, static_cast<size_t>(sqlite3_column_bytes(st, k)));
+        return;
+    }
+    case TtypPola::Integer:
+    case TtypPola::Smallint:
+    case TtypPola::AutoInc:
+    case TtypPola::Largeint:
+        dane.UstawCalkowita(w, pole, sqlite3_column_int64(st, k));
+        return;
+    case TtypPola::Float:
+        dane.UstawLiczbe(w, pole, sqlite3_column_double(st, k));
+        return;
+    case TtypPola::Blob: {
+        const int n = sqlite3_column_bytes(st, k);
+        const char* p = static_cast<const char*>(sqlite3_column_blob(st, k));
+        dane.UstawBajty(w, pole, p ? p : "", p ? static_cast<size_t>(n) : 0);
+        return;
+    }
+    case TtypPola::Date:
+    case TtypPola::DateTime: {
+        const QVariant v = CzytajKolumne(st, k, typ);
+        if (v.isValid())
+            dane.UstawLiczbe(w, pole, v.toDouble());
+        return;
+    }
+    }
 }
 
-int PorownajWartosci(const QVariant& a, const QVariant& b, TtypPola typ, bool bezWielkosci)
+// Binds cell (w, k) of field p in the form it is written (dates as ISO text).
+// przytnij: text fields lose their trailing blanks, as they do when read; the
+// guard of an UPDATE compares the stored value with that form, natively and
+// else through ODCZYTPOLA, so that a row another workstation changed meanwhile
+// is not overwritten.
+void WiazKomorke(sqlite3_stmt* st, int nr, const Pole* p, const MagazynWierszy& dane, size_t w, size_t k, bool przytnij)
 {
-    const bool na = !a.isValid(), nb = !b.isValid();
-    if (na || nb)
-        return na == nb ? 0 : (na ? -1 : 1);
-    if (JestTypemTekstu(typ))
-        return PorownajPL(a.toString(), b.toString(), bezWielkosci);
-    if (JestTypemCalkowitym(typ)) {
-        const qlonglong x = a.toLongLong(), y = b.toLongLong();
-        return x < y ? -1 : (x > y ? 1 : 0);
+    if (dane.JestNull(w, k)) {
+        sqlite3_bind_null(st, nr);
+        return;
     }
-    if (typ == TtypPola::Blob) {
-        const int c = a.toByteArray().compare(b.toByteArray());
-        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    switch (dane.RodzajKolumny(k)) {
+    case MagazynWierszy::Rodzaj::Calkowita:
+        sqlite3_bind_int64(st, nr, dane.Calkowita(w, k));
+        return;
+    case MagazynWierszy::Rodzaj::Liczba:
+        if (JestTypemDaty(p->Typ())) {
+            const QByteArray t = IsoZDaty(dane.Liczba(w, k), p->Typ() == TtypPola::DateTime).toUtf8();
+            sqlite3_bind_text(st, nr, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+        } else {
+            sqlite3_bind_double(st, nr, dane.Liczba(w, k));
+        }
+        return;
+    case MagazynWierszy::Rodzaj::Tekst: {
+        std::string_view t = dane.Bajty(w, k);
+        if (przytnij && (p->Typ() == TtypPola::String || p->Typ() == TtypPola::WideString))
+            while (!t.empty() && t.back() == ' ')
+                t.remove_suffix(1);
+        // The row outlives the step; the statement's bindings are cleared after it.
+        sqlite3_bind_text(st, nr, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
+        return;
     }
-    const double x = a.toDouble(), y = b.toDouble();
-    return x < y ? -1 : (x > y ? 1 : 0);
+    case MagazynWierszy::Rodzaj::Bajty: {
+        const std::string_view t = dane.Bajty(w, k);
+        sqlite3_bind_blob(st, nr, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
+        return;
+    }
+    case MagazynWierszy::Rodzaj::Brak:
+        break;
+    }
+    sqlite3_bind_null(st, nr);
+}
+
+// ODCZYTPOLA(value, field type): the stored value as CzytajKolumne reads it, in
+// the form of KanonZapisu.
+void OdczytPolaSql(sqlite3_context* ctx, int, sqlite3_value** arg)
+{
+    sqlite3_value* v = arg[0];
+    const int rodzaj = sqlite3_value_type(v);
+    if (rodzaj == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    switch (static_cast<TtypPola>(sqlite3_value_int(arg[1]))) {
+    case TtypPola::String:
+    case TtypPola::WideString: {
+        const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        int n = sqlite3_value_bytes(v);
+        while (n > 0 && p[n - 1] == ' ')
+            --n;
+        sqlite3_result_text(ctx, p, n, SQLITE_TRANSIENT);
+        return;
+    }
+    case TtypPola::Memo:
+    case TtypPola::WideMemo: {
+        const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        sqlite3_result_text(ctx, p, sqlite3_value_bytes(v), SQLITE_TRANSIENT);
+        return;
+    }
+    case TtypPola::Integer:
+    case TtypPola::Smallint:
+    case TtypPola::AutoInc:
+    case TtypPola::Largeint:
+        sqlite3_result_int64(ctx, sqlite3_value_int64(v));
+        return;
+    case TtypPola::Float:
+        sqlite3_result_double(ctx, sqlite3_value_double(v));
+        return;
+    case TtypPola::Date:
+    case TtypPola::DateTime: {
+        double d = 0;
+        bool ok = true;
+        if (rodzaj == SQLITE_TEXT) {
+            const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            const int n = sqlite3_value_bytes(v);
+            d = DataZIso(p, n, &ok);
+            if (!ok)
+                d = DataZTekstu(QString::fromUtf8(p, n), &ok);
+        } else {
+            d = sqlite3_value_double(v);
+        }
+        if (!ok || d == 0) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+        const QByteArray t =
+            IsoZDaty(d, static_cast<TtypPola>(sqlite3_value_int(arg[1])) == TtypPola::DateTime).toUtf8();
+        sqlite3_result_text(ctx, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    case TtypPola::Blob: {
+        const int n = sqlite3_value_bytes(v);
+        const void* p = sqlite3_value_blob(v);
+        if (p)
+            sqlite3_result_blob(ctx, p, n, SQLITE_TRANSIENT);
+        else
+            sqlite3_result_zeroblob(ctx, 0);
+        return;
+    }
+    }
+    sqlite3_result_null(ctx);
+}
+
+// The values bound by WiazKomorke point into rows that change later: the
+// statement lets go of them however its step ends.
+struct ZwolnijWiazania {
+    Wyrazenie* w;
+    ~ZwolnijWiazania() { w->Resetuj(); }
+};
+
+// Registers ODCZYTPOLA on a connection that does not have it yet.
+void ZapewnijOdczytPola(sqlite3* db)
+{
+    sqlite3_stmt* proba = nullptr;
+    const int rc = sqlite3_prepare_v2(db, "SELECT ODCZYTPOLA(NULL, 0)", -1, &proba, nullptr);
+    sqlite3_finalize(proba);
+    if (rc == SQLITE_OK)
+        return;
+    sqlite3_create_function_v2(db, "ODCZYTPOLA", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &OdczytPolaSql,
+                               nullptr, nullptr, nullptr);
 }
 
 } // namespace
@@ -225,8 +373,8 @@ Pole* ZbiorDanych::UtworzPole(const QString& nazwaPola, TtypPola typ, TrodzajPol
     m_pola.push_back(std::move(p));
     m_polaWidok.push_back(wynik);
     PonumerujPola();
-    for (Rekord& r : m_rekordy)
-        r.w.resize(m_polaWidok.size());
+    m_dane.DodajKolumne(RodzajKolumny(wynik));
+    m_silnikFiltru.reset();
     return wynik;
 }
 
@@ -247,8 +395,8 @@ void ZbiorDanych::UsunPola()
     m_pola.clear();
     m_poleKlucza = nullptr;
     m_lookupy.clear();
-    for (Rekord& r : m_rekordy)
-        r.w.clear();
+    m_dane.UsunKolumny();
+    m_silnikFiltru.reset();
 }
 
 void ZbiorDanych::ZmienRodzajPola(Pole* pole, TrodzajPola rodzaj)
@@ -256,6 +404,20 @@ void ZbiorDanych::ZmienRodzajPola(Pole* pole, TrodzajPola rodzaj)
     if (Aktywny())
         throw EMojeBledy(QStringLiteral("Rodzaj pola \"%1\" można zmienić tylko przy zamkniętym zbiorze").arg(pole->NazwaPola()));
     pole->m_rodzaj = rodzaj;
+    m_dane.ZmienRodzaj(static_cast<size_t>(pole->Indeks()), RodzajKolumny(pole));
+}
+
+MagazynWierszy::Rodzaj ZbiorDanych::RodzajKolumny(const Pole* p)
+{
+    if (p->Rodzaj() == TrodzajPola::Lookup)
+        return MagazynWierszy::Rodzaj::Brak;
+    if (JestTypemTekstu(p->Typ()))
+        return MagazynWierszy::Rodzaj::Tekst;
+    if (JestTypemCalkowitym(p->Typ()))
+        return MagazynWierszy::Rodzaj::Calkowita;
+    if (p->Typ() == TtypPola::Blob)
+        return MagazynWierszy::Rodzaj::Bajty;
+    return MagazynWierszy::Rodzaj::Liczba;
 }
 
 void ZbiorDanych::PonumerujPola()
@@ -391,6 +553,7 @@ void ZbiorDanych::PobierzWiersze()
         p->m_kolumna = c ? QString::fromUtf8(c) : QString();
         p->m_doZapisu = !p->m_tabela.isEmpty() && RowneNazwy(p->m_tabela, m_tabelaDocelowa);
     }
+    OgraniczZapisDoPierwszejKopii(kolumn);
 
     // Hot loop: the columns to read, in field order.
     struct Odczyt {
@@ -402,22 +565,91 @@ void ZbiorDanych::PobierzWiersze()
     for (Pole* p : m_polaWidok)
         if (p->JestDanych())
             odczyty.push_back({p->Indeks(), p->m_kolumnaWyniku, p->Typ()});
-    const size_t liczbaPol = m_polaWidok.size();
     while (jestWiersz) {
-        Wiersz w(liczbaPol);
+        const size_t w = m_dane.DodajWiersz();
         for (const Odczyt& o : odczyty)
-            w[static_cast<size_t>(o.pole)] = CzytajKolumne(st, o.kolumna, o.typ);
-        DodajRekord(std::move(w));
+            CzytajKolumneDo(st, o.kolumna, o.typ, m_dane, w, static_cast<size_t>(o.pole));
+        Rekord r;
+        r.id = m_nastepnyId++;
+        m_rekordy.push_back(r);
         jestWiersz = m_select.Krok();
     }
 }
 
-void ZbiorDanych::DodajRekord(Wiersz w)
+void ZbiorDanych::OgraniczZapisDoPierwszejKopii(int kolumn)
 {
+    // A table named more than once in FROM (a self-join): only the columns of
+    // its first occurrence are written; the origin table alone cannot tell the
+    // copies apart, so each result column is traced to its FROM item through
+    // the select list. A column that cannot be traced is read-only.
+    const SkladniaZapytania skladnia = RozbierzZapytanie(m_sql.Tekst());
+    int cel = -1, wystapien = 0;
+    for (size_t f = 0; f < skladnia.from.size(); ++f)
+        if (RowneNazwy(skladnia.from[f].tabela, m_tabelaDocelowa)) {
+            if (cel < 0)
+                cel = static_cast<int>(f);
+            ++wystapien;
+        }
+    if (wystapien < 2)
+        return;
+    auto pozycjaAliasu = [&](const QString& alias) {
+        for (size_t f = 0; f < skladnia.from.size(); ++f)
+            if (RowneNazwy(skladnia.from[f].alias, alias))
+                return static_cast<int>(f);
+        return -2;
+    };
+    auto liczbaKolumn = [&](int f) {
+        const QString& tabela = skladnia.from[static_cast<size_t>(f)].tabela;
+        if (tabela.isEmpty())
+            return -1;
+        Wyrazenie w;
+        w.PrzygotujWewnetrzne(m_baza, QStringLiteral("SELECT count(*) FROM pragma_table_info(?)"));
+        w.Wiaz(1, tabela);
+        return w.Krok() ? sqlite3_column_int(w.Uchwyt(), 0) : -1;
+    };
+    std::vector<int> zrodla; // FROM item of each result column, -1 when unknown
+    bool slad = skladnia.rozpoznana;
+    for (const PozycjaSelect& p : skladnia.select) {
+        if (!slad)
+            break;
+        switch (p.rodzaj) {
+        case PozycjaSelect::Gwiazdka:
+            for (int f = 0; f < static_cast<int>(skladnia.from.size()) && slad; ++f) {
+                const int n = liczbaKolumn(f);
+                slad = n > 0;
+                zrodla.insert(zrodla.end(), static_cast<size_t>(std::max(n, 0)), f);
+            }
+            break;
+        case PozycjaSelect::GwiazdkaPozycji: {
+            const int f = pozycjaAliasu(p.kwalifikator);
+            const int n = f >= 0 ? liczbaKolumn(f) : -1;
+            slad = n > 0;
+            zrodla.insert(zrodla.end(), static_cast<size_t>(std::max(n, 0)), f);
+            break;
+        }
+        case PozycjaSelect::Kolumna:
+            zrodla.push_back(p.kwalifikator.isEmpty() ? -1 : pozycjaAliasu(p.kwalifikator));
+            break;
+        case PozycjaSelect::Wyrazenie:
+            zrodla.push_back(-1);
+            break;
+        }
+    }
+    if (!slad || static_cast<int>(zrodla.size()) != kolumn)
+        zrodla.assign(static_cast<size_t>(kolumn), -1);
+    for (Pole* p : m_polaWidok)
+        if (p->JestDanych() && p->m_doZapisu)
+            p->m_doZapisu = zrodla[static_cast<size_t>(p->m_kolumnaWyniku)] == cel;
+}
+
+void ZbiorDanych::DodajRekord(const Wiersz& w)
+{
+    const size_t nr = m_dane.DodajWiersz();
+    for (size_t k = 0; k < w.size() && k < m_dane.LiczbaKolumn(); ++k)
+        m_dane.Ustaw(nr, k, w[k]);
     Rekord r;
-    r.w = std::move(w);
     r.id = m_nastepnyId++;
-    m_rekordy.push_back(std::move(r));
+    m_rekordy.push_back(r);
 }
 
 void ZbiorDanych::Otworz()
@@ -454,12 +686,16 @@ void ZbiorDanych::Otworz()
 void ZbiorDanych::ZwolnijWiersze()
 {
     m_rekordy.clear();
+    m_dane.Wyczysc();
     m_widok.clear();
 }
 
 void ZbiorDanych::UsunPolaDynamiczne()
 {
     bool usuniete = false;
+    for (size_t k = m_polaWidok.size(); k-- > 0;)
+        if (!m_polaWidok[k]->m_trwale)
+            m_dane.UsunKolumne(k);
     for (size_t i = 0; i < m_pola.size();) {
         if (!m_pola[i]->m_trwale) {
             m_polaWidok.erase(std::remove(m_polaWidok.begin(), m_polaWidok.end(), m_pola[i].get()), m_polaWidok.end());
@@ -470,6 +706,7 @@ void ZbiorDanych::UsunPolaDynamiczne()
         }
     }
     if (usuniete) {
+        m_silnikFiltru.reset();
         PonumerujPola();
         m_poleKlucza = nullptr;
         m_lookupy.clear();
@@ -480,8 +717,11 @@ void ZbiorDanych::Zamknij()
 {
     if (!Aktywny())
         return;
-    m_bufor.clear();
+    m_buforDane.Wyczysc();
     m_zmienione.clear();
+    m_wBuforze.clear();
+    m_obecne.clear();
+    m_silnikFiltru.reset();
     m_stan = TstanZbioru::Zamkniety;
     ZwolnijWiersze();
     m_widok.clear();
@@ -520,7 +760,7 @@ void ZbiorDanych::Odswiez()
     if (klucz.isValid()) {
         const int k = m_poleKlucza->Indeks();
         for (size_t i = 0; i < m_widok.size(); ++i)
-            if (m_rekordy[static_cast<size_t>(m_widok[i])].w[static_cast<size_t>(k)] == klucz) {
+            if (m_dane.Wartosc(static_cast<size_t>(m_widok[i]), static_cast<size_t>(k)) == klucz) {
                 m_kursor = static_cast<int>(i);
                 break;
             }
@@ -557,43 +797,71 @@ void ZbiorDanych::UstalKlucz()
 
 // --- values ------------------------------------------------------------------
 
-const ZbiorDanych::Wiersz* ZbiorDanych::AktywnyWiersz() const
+QVariant ZbiorDanych::WartoscBufora(size_t i) const
 {
-    if (m_wierszZastepczy)
-        return m_wierszZastepczy;
+    if (i < m_wBuforze.size() && !m_wBuforze[i])
+        return m_dane.Wartosc(m_rekordEdycji, i);
+    return m_buforDane.Wartosc(0, i);
+}
+
+bool ZbiorDanych::JestAktywnyWiersz() const
+{
+    if (m_zastepstwo != Zastepstwo::Brak)
+        return true;
     switch (m_stan) {
     case TstanZbioru::Edycja:
     case TstanZbioru::Wstawianie:
-        return &m_bufor;
+        return true;
     case TstanZbioru::Przegladanie:
-        if (m_kursor >= 0 && m_kursor < static_cast<int>(m_widok.size()))
-            return &m_rekordy[static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)])].w;
-        return nullptr;
+        return m_kursor >= 0 && m_kursor < static_cast<int>(m_widok.size());
     default:
-        return nullptr;
+        return false;
     }
 }
 
-void ZbiorDanych::Kalkuluj(Wiersz& w)
+QVariant ZbiorDanych::WartoscAktywna(size_t i) const
+{
+    if (m_zastepstwo == Zastepstwo::Rekord)
+        return m_dane.Wartosc(m_rekordZastepczy, i);
+    if (m_zastepstwo == Zastepstwo::Bufor || JestEdycja())
+        return WartoscBufora(i);
+    return m_dane.Wartosc(static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)]), i);
+}
+
+void ZbiorDanych::Kalkuluj(Zastepstwo gdzie, size_t r)
 {
     for (Pole* p : m_polaWidok)
-        if (p->Rodzaj() == TrodzajPola::Kalkulowane)
-            w[static_cast<size_t>(p->Indeks())] = QVariant();
+        if (p->Rodzaj() == TrodzajPola::Kalkulowane) {
+            const size_t i = static_cast<size_t>(p->Indeks());
+            if (gdzie == Zastepstwo::Bufor) {
+                m_buforDane.UstawNull(0, i);
+                if (i < m_wBuforze.size())
+                    ZaznaczWBuforze(i);
+            } else {
+                m_dane.UstawNull(r, i);
+            }
+        }
     if (!KalkulujPola)
         return;
-    Wiersz* poprzedni = m_wierszZastepczy;
+    const Zastepstwo poprzednie = m_zastepstwo;
+    const size_t poprzedniRekord = m_rekordZastepczy;
     const TstanZbioru stan = m_stan;
-    m_wierszZastepczy = &w;
+    m_zastepstwo = gdzie;
+    m_rekordZastepczy = r;
     m_stan = TstanZbioru::Kalkulacja;
-    try {
-        KalkulujPola(*this);
-    } catch (...) {
-        m_wierszZastepczy = poprzedni;
-        m_stan = stan;
-        throw;
-    }
-    m_wierszZastepczy = poprzedni;
-    m_stan = stan;
+    struct Przywroc {
+        ZbiorDanych* z;
+        Zastepstwo zast;
+        size_t rek;
+        TstanZbioru stan;
+        ~Przywroc()
+        {
+            z->m_zastepstwo = zast;
+            z->m_rekordZastepczy = rek;
+            z->m_stan = stan;
+        }
+    } przywroc{this, poprzednie, poprzedniRekord, stan};
+    KalkulujPola(*this);
 }
 
 void ZbiorDanych::ZapewnijKalkulowaneRekordu(size_t r)
@@ -601,39 +869,47 @@ void ZbiorDanych::ZapewnijKalkulowaneRekordu(size_t r)
     Rekord& rek = m_rekordy[r];
     if (!rek.kalkOk) {
         rek.kalkOk = true; // before the handler, so that it may read the row
-        Kalkuluj(rek.w);
+        Kalkuluj(Zastepstwo::Rekord, r);
     }
+}
+
+const Pole* ZbiorDanych::PoleKluczaLookup(const Pole* pole) const
+{
+    return ZnajdzPole(pole->PolaKluczaLookup.section(QLatin1Char(';'), 0, 0));
 }
 
 QVariant ZbiorDanych::OdczytajWartosc(const Pole* p)
 {
     if (p->Rodzaj() == TrodzajPola::Lookup) {
-        const Wiersz* w = AktywnyWiersz();
-        return w ? WartoscLookupDla(p, *w) : QVariant();
+        const Pole* klucz = PoleKluczaLookup(p);
+        if (!klucz || !JestAktywnyWiersz())
+            return QVariant();
+        return WartoscLookupDla(p, OdczytajWartosc(klucz));
     }
-    if (p->Rodzaj() == TrodzajPola::Kalkulowane && !m_wierszZastepczy) {
+    if (p->Rodzaj() == TrodzajPola::Kalkulowane && m_zastepstwo == Zastepstwo::Brak) {
         if (JestEdycja()) {
             if (!m_buforKalkOk) {
                 m_buforKalkOk = true;
-                Kalkuluj(m_bufor);
+                Kalkuluj(Zastepstwo::Bufor, 0);
             }
         } else if (m_stan == TstanZbioru::Przegladanie && m_kursor >= 0) {
             ZapewnijKalkulowaneRekordu(static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)]));
         }
     }
-    const Wiersz* w = AktywnyWiersz();
-    if (!w)
+    if (!JestAktywnyWiersz())
         return QVariant();
-    return (*w)[static_cast<size_t>(p->Indeks())];
+    return WartoscAktywna(static_cast<size_t>(p->Indeks()));
 }
 
 QVariant ZbiorDanych::WartoscRekordu(size_t r, const Pole* p)
 {
-    if (p->Rodzaj() == TrodzajPola::Lookup)
-        return WartoscLookupDla(p, m_rekordy[r].w);
+    if (p->Rodzaj() == TrodzajPola::Lookup) {
+        const Pole* klucz = PoleKluczaLookup(p);
+        return klucz ? WartoscLookupDla(p, m_dane.Wartosc(r, static_cast<size_t>(klucz->Indeks()))) : QVariant();
+    }
     if (p->Rodzaj() == TrodzajPola::Kalkulowane)
         ZapewnijKalkulowaneRekordu(r);
-    return m_rekordy[r].w[static_cast<size_t>(p->Indeks())];
+    return m_dane.Wartosc(r, static_cast<size_t>(p->Indeks()));
 }
 
 QVariant ZbiorDanych::WartoscWiersza(int nr, const Pole* pole)
@@ -654,14 +930,10 @@ ZbiorDanych::Wiersz ZbiorDanych::DaneWiersza(int nr)
     return w;
 }
 
-QVariant ZbiorDanych::WartoscLookupDla(const Pole* pole, const Wiersz& w)
+QVariant ZbiorDanych::WartoscLookupDla(const Pole* pole, const QVariant& k)
 {
     ZbiorDanych* dawca = pole->DawcaLookup;
-    const Pole* klucz = ZnajdzPole(pole->PolaKluczaLookup.section(QLatin1Char(';'), 0, 0));
-    if (!dawca || !klucz || !dawca->Aktywny())
-        return QVariant();
-    const QVariant k = w[static_cast<size_t>(klucz->Indeks())];
-    if (!k.isValid())
+    if (!dawca || !dawca->Aktywny() || !k.isValid())
         return QVariant();
     BuforLookup& b = m_lookupy[pole];
     if (b.generacja != dawca->Generacja()) {
@@ -692,20 +964,60 @@ void ZbiorDanych::PrzeliczKalkulowane()
     PowiadomSluchaczy(TzdarzenieZbioru::Otwarcie);
 }
 
-void ZbiorDanych::UstawWartoscPola(Pole* p, const QVariant& v)
+void ZbiorDanych::UstawWartoscPola(Pole* p, const QVariant& v, bool gotowa)
 {
     const size_t i = static_cast<size_t>(p->Indeks());
-    if (m_stan == TstanZbioru::Kalkulacja && m_wierszZastepczy) {
+    if (m_stan == TstanZbioru::Kalkulacja && m_zastepstwo != Zastepstwo::Brak) {
         if (p->Rodzaj() != TrodzajPola::Kalkulowane)
             throw EMojeBledy(QStringLiteral("Pole \"%1\" nie jest polem kalkulowanym").arg(p->Etykieta()));
-        (*m_wierszZastepczy)[i] = p->Konwertuj(v);
+        if (m_zastepstwo == Zastepstwo::Rekord) {
+            m_dane.Ustaw(m_rekordZastepczy, i, p->Konwertuj(v));
+        } else {
+            m_buforDane.Ustaw(0, i, p->Konwertuj(v));
+            ZaznaczWBuforze(i);
+        }
         return;
     }
     if (!JestEdycja())
         throw EMojeBledy(QStringLiteral("Zbiór danych \"%1\" nie jest w stanie edycji ani wstawiania").arg(Nazwa()));
     if (p->Rodzaj() == TrodzajPola::Lookup || (p->JestDanych() && (p->TylkoDoOdczytu || !p->m_doZapisu)))
         throw EMojeBledy(QStringLiteral("Pole \"%1\" jest tylko do odczytu").arg(p->Etykieta()));
-    m_bufor[i] = p->Konwertuj(v);
+    m_buforDane.Ustaw(0, i, gotowa ? v : p->Konwertuj(v));
+    PoPrzypisaniu(p, i);
+}
+
+bool ZbiorDanych::PrzypisanieWprost(const Pole* p, MagazynWierszy::Rodzaj rodzaj) const
+{
+    // A plain edit of a writable data field of that kind; anything else goes the general way.
+    return JestEdycja() && p->JestDanych() && !p->TylkoDoOdczytu && p->m_doZapisu
+           && m_buforDane.RodzajKolumny(static_cast<size_t>(p->Indeks())) == rodzaj;
+}
+
+void ZbiorDanych::UstawLiczbePola(Pole* p, double v)
+{
+    if (!PrzypisanieWprost(p, MagazynWierszy::Rodzaj::Liczba)) {
+        UstawWartoscPola(p, QVariant(v), true);
+        return;
+    }
+    const size_t i = static_cast<size_t>(p->Indeks());
+    m_buforDane.UstawLiczbe(0, i, v);
+    PoPrzypisaniu(p, i);
+}
+
+void ZbiorDanych::UstawCalkowitaPola(Pole* p, qint64 v)
+{
+    if (!PrzypisanieWprost(p, MagazynWierszy::Rodzaj::Calkowita)) {
+        UstawWartoscPola(p, QVariant(static_cast<qlonglong>(v)), true);
+        return;
+    }
+    const size_t i = static_cast<size_t>(p->Indeks());
+    m_buforDane.UstawCalkowita(0, i, v);
+    PoPrzypisaniu(p, i);
+}
+
+void ZbiorDanych::PoPrzypisaniu(Pole* p, size_t i)
+{
+    ZaznaczWBuforze(i);
     if (p->JestDanych()) {
         m_zmienione[i] = 1;
         m_buforKalkOk = false;
@@ -837,6 +1149,79 @@ void ZbiorDanych::UstawStan(TstanZbioru s)
     PowiadomSluchaczy(TzdarzenieZbioru::ZmianaStanu);
 }
 
+void ZbiorDanych::ZaznaczWBuforze(size_t i)
+{
+    if (!m_wBuforze[i]) {
+        m_wBuforze[i] = 1;
+        m_obecne.push_back(i);
+    }
+}
+
+const MagazynWierszy* ZbiorDanych::SzybkiWiersz(const Pole* p, size_t& r) const
+{
+    // A data field read straight from the stored row or the buffer, without a QVariant.
+    if (!p->JestDanych() || m_zastepstwo != Zastepstwo::Brak)
+        return nullptr;
+    const size_t i = static_cast<size_t>(p->Indeks());
+    if (JestEdycja()) {
+        if (m_wBuforze[i]) {
+            r = 0;
+            return &m_buforDane;
+        }
+        r = m_rekordEdycji;
+        return &m_dane;
+    }
+    if (m_stan == TstanZbioru::Przegladanie && m_kursor >= 0 && m_kursor < static_cast<int>(m_widok.size())) {
+        r = static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)]);
+        return &m_dane;
+    }
+    return nullptr;
+}
+
+bool ZbiorDanych::SzybkaLiczba(const Pole* p, double& d) const
+{
+    size_t r = 0;
+    const size_t i = static_cast<size_t>(p->Indeks());
+    const MagazynWierszy* m = SzybkiWiersz(p, r);
+    if (!m || m->RodzajKolumny(i) != MagazynWierszy::Rodzaj::Liczba)
+        return false;
+    d = m->JestNull(r, i) ? 0 : m->Liczba(r, i);
+    return true;
+}
+
+bool ZbiorDanych::SzybkaCalkowita(const Pole* p, qint64& c) const
+{
+    size_t r = 0;
+    const size_t i = static_cast<size_t>(p->Indeks());
+    const MagazynWierszy* m = SzybkiWiersz(p, r);
+    if (!m || m->RodzajKolumny(i) != MagazynWierszy::Rodzaj::Calkowita)
+        return false;
+    c = m->JestNull(r, i) ? 0 : m->Calkowita(r, i);
+    return true;
+}
+
+void ZbiorDanych::OproznijBufor()
+{
+    // The buffer row keeps its columns for the next edit; the flags say what it holds.
+    m_obecne.clear();
+    m_zmienione.clear();
+    m_wBuforze.clear();
+}
+
+void ZbiorDanych::PrzygotujBufor()
+{
+    bool zgodny = m_buforDane.LiczbaWierszy() == 1 && m_buforDane.LiczbaKolumn() == m_polaWidok.size();
+    for (size_t i = 0; zgodny && i < m_polaWidok.size(); ++i)
+        zgodny = m_buforDane.RodzajKolumny(i) == m_dane.RodzajKolumny(i);
+    if (zgodny)
+        return;
+    m_buforDane.Wyczysc();
+    m_buforDane.UsunKolumny();
+    for (size_t i = 0; i < m_polaWidok.size(); ++i)
+        m_buforDane.DodajKolumne(m_dane.RodzajKolumny(i));
+    m_buforDane.DodajWiersz();
+}
+
 void ZbiorDanych::Edytuj()
 {
     if (JestEdycja())
@@ -850,8 +1235,12 @@ void ZbiorDanych::Edytuj()
         PrzedEdycja(*this);
     const size_t r = static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)]);
     ZapewnijKalkulowaneRekordu(r);
-    m_bufor = m_rekordy[r].w;
-    m_zmienione.assign(m_bufor.size(), 0);
+    // Nothing is copied: the buffer takes only what is assigned.
+    OproznijBufor();
+    PrzygotujBufor();
+    m_zmienione.assign(m_polaWidok.size(), 0);
+    m_wBuforze.assign(m_polaWidok.size(), 0);
+    m_rekordEdycji = r;
     m_buforKalkOk = true;
     UstawStan(TstanZbioru::Edycja);
 }
@@ -862,8 +1251,14 @@ void ZbiorDanych::RozpocznijWstawianie(bool dopisz)
     PrzedRuchem();
     if (PrzedWstawieniem)
         PrzedWstawieniem(*this);
-    m_bufor.assign(m_polaWidok.size(), QVariant());
-    m_zmienione.assign(m_bufor.size(), 0);
+    OproznijBufor();
+    PrzygotujBufor();
+    m_zmienione.assign(m_polaWidok.size(), 0);
+    m_wBuforze.assign(m_polaWidok.size(), 1);
+    for (size_t i = 0; i < m_polaWidok.size(); ++i) {
+        m_buforDane.UstawNull(0, i);
+        m_obecne.push_back(i);
+    }
     m_buforKalkOk = false;
     m_dopisywanie = dopisz;
     m_kursorPrzedWstawieniem = m_kursor;
@@ -886,7 +1281,7 @@ void ZbiorDanych::SprawdzWymagane()
     for (Pole* p : m_polaWidok) {
         if (!p->JestDanych() || !p->Wymagane || p == m_poleKlucza)
             continue;
-        const QVariant& v = m_bufor[static_cast<size_t>(p->Indeks())];
+        const QVariant v = WartoscBufora(static_cast<size_t>(p->Indeks()));
         if (!v.isValid() || (JestTypemTekstu(p->Typ()) && v.toString().isEmpty()))
             throw EMojeBledy(QStringLiteral("Pole \"%1\" musi mieć wartość").arg(p->Etykieta()));
     }
@@ -901,28 +1296,32 @@ void ZbiorDanych::Zatwierdz()
     SprawdzWymagane();
     const bool nowy = m_stan == TstanZbioru::Wstawianie;
     const bool przestaw = nowy ? (m_filtrowany || !m_polaIndeksu.trimmed().isEmpty()) : DotyczyWidoku(m_zmienione);
-    ZapiszWiersz(m_bufor, nowy);
+    ZapiszWiersz(nowy);
 
     quint64 id = 0;
     if (nowy) {
+        const size_t nr = m_dane.DodajWiersz();
+        for (size_t i = 0; i < m_polaWidok.size(); ++i)
+            m_dane.Kopiuj(nr, i, m_buforDane, 0);
         Rekord r;
-        r.w = std::move(m_bufor);
         r.id = m_nastepnyId++;
+        m_rekordy.push_back(r);
         id = r.id;
-        m_rekordy.push_back(std::move(r));
         const int idx = static_cast<int>(m_rekordy.size()) - 1;
         int poz = m_dopisywanie ? static_cast<int>(m_widok.size()) : std::max(0, m_kursorPrzedWstawieniem);
         poz = std::min(poz, static_cast<int>(m_widok.size()));
         m_widok.insert(m_widok.begin() + poz, idx);
         m_kursor = poz;
     } else {
-        Rekord& r = m_rekordy[static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)])];
-        r.w = std::move(m_bufor);
+        const size_t nr = static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)]);
+        Rekord& r = m_rekordy[nr];
+        for (size_t i : m_obecne)
+            if (m_wBuforze[i])
+                m_dane.Kopiuj(nr, i, m_buforDane, 0);
         r.kalkOk = false;
         id = r.id;
     }
-    m_bufor.clear();
-    m_zmienione.clear();
+    OproznijBufor();
     ++m_generacja;
     m_stan = TstanZbioru::Przegladanie;
     m_eof = m_bof = false;
@@ -938,8 +1337,7 @@ void ZbiorDanych::Anuluj()
     if (!JestEdycja())
         return;
     const bool nowy = m_stan == TstanZbioru::Wstawianie;
-    m_bufor.clear();
-    m_zmienione.clear();
+    OproznijBufor();
     if (nowy) {
         m_kursor = m_widok.empty() ? -1 : std::clamp(m_kursorPrzedWstawieniem, 0, static_cast<int>(m_widok.size()) - 1);
         m_eof = m_widok.empty();
@@ -962,10 +1360,9 @@ void ZbiorDanych::Usun()
     if (PrzedUsunieciem)
         PrzedUsunieciem(*this);
     const size_t r = static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)]);
-    UsunWiersz(m_rekordy[r].w);
+    UsunWiersz(r);
     m_rekordy[r].usuniety = true;
-    m_rekordy[r].w.clear();
-    m_rekordy[r].w.shrink_to_fit();
+    m_dane.ZwolnijWiersz(r);
     m_widok.erase(m_widok.begin() + m_kursor);
     if (m_kursor >= static_cast<int>(m_widok.size()))
         m_kursor = static_cast<int>(m_widok.size()) - 1;
@@ -1003,15 +1400,23 @@ Wyrazenie& ZbiorDanych::WyrazenieZapisu(const std::string& klucz, const QString&
     return w ? *w : DodajZapis(klucz, sql);
 }
 
-void ZbiorDanych::ZapiszWiersz(Wiersz& bufor, bool nowy)
+void ZbiorDanych::ZapiszWiersz(bool nowy)
 {
-    std::vector<Pole*> kolumny;
-    std::string klucz = nowy ? "I" : "U";
-    for (Pole* p : m_polaWidok) {
-        const size_t i = static_cast<size_t>(p->Indeks());
+    std::vector<Pole*>& kolumny = m_kolumnyZapisu;
+    kolumny.clear();
+    std::string& klucz = m_kluczZapisu;
+    klucz.clear();
+    klucz.push_back(nowy ? 'I' : 'U');
+    // What was assigned is in the buffer; in field order the statement's text
+    // is the same for the same columns.
+    m_kolejnoscZapisu = m_obecne;
+    std::sort(m_kolejnoscZapisu.begin(), m_kolejnoscZapisu.end());
+    for (size_t i : m_kolejnoscZapisu) {
+        Pole* p = m_polaWidok[i];
         if (p->JestDanych() && p->m_doZapisu && m_zmienione[i] && (nowy || p != m_poleKlucza)) {
             kolumny.push_back(p);
-            klucz += std::to_string(i) + ',';
+            const quint16 nrPola = static_cast<quint16>(i);
+            klucz.append(reinterpret_cast<const char*>(&nrPola), sizeof nrPola);
         }
     }
     if (!nowy && kolumny.empty())
@@ -1027,11 +1432,15 @@ void ZbiorDanych::ZapiszWiersz(Wiersz& bufor, bool nowy)
     if (!nowy) {
         if (!kluczWTabeli)
             throw EMojeBledy(QStringLiteral("Zbiór danych \"%1\" nie ma pola klucza - zapis niemożliwy").arg(Nazwa()));
-        const QVariant kl = bufor[static_cast<size_t>(m_poleKlucza->Indeks())];
+        const QVariant kl = WartoscBufora(static_cast<size_t>(m_poleKlucza->Indeks()));
         if (!kl.isValid())
             throw EMojeBledy(QStringLiteral("Rekord zbioru danych \"%1\" nie ma klucza - zapis niemożliwy").arg(Nazwa()));
+        // The written columns must still hold what was read: a row another
+        // workstation changed or deleted meanwhile is not overwritten.
+        const size_t odczytany = static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)]);
         Wyrazenie* w = ZnajdzZapis(klucz);
         if (!w) {
+            ZapewnijOdczytPola(m_baza->Uchwyt());
             QString sql = QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ");
             for (size_t k = 0; k < kolumny.size(); ++k) {
                 if (k)
@@ -1039,19 +1448,41 @@ void ZbiorDanych::ZapiszWiersz(Wiersz& bufor, bool nowy)
                 sql += Cytuj(kolumny[k]->m_kolumna) + QStringLiteral(" = ?");
             }
             sql += QStringLiteral(" WHERE ") + Cytuj(m_poleKlucza->m_kolumna) + QStringLiteral(" = ?");
+            // The value as read, bound once: a plain binary comparison settles
+            // almost every row; ODCZYTPOLA settles stored forms that differ from
+            // what the dataset shows (trailing blanks, a time in a date column ...).
+            int nr = static_cast<int>(kolumny.size()) + 2;
+            for (Pole* p : kolumny) {
+                const QString kol = Cytuj(p->m_kolumna), parametr = QStringLiteral("?") + QString::number(nr++);
+                sql += QStringLiteral(" AND (") + kol + QStringLiteral(" IS ") + parametr
+                       + QStringLiteral(" COLLATE BINARY OR ODCZYTPOLA(") + kol + QStringLiteral(", ")
+                       + QString::number(static_cast<int>(p->Typ())) + QStringLiteral(") IS ") + parametr
+                       + QLatin1Char(')');
+            }
             w = &DodajZapis(klucz, sql);
         }
         int nr = 1;
         for (Pole* p : kolumny)
-            w->Wiaz(nr++, DoBazy(p, bufor[static_cast<size_t>(p->Indeks())]));
-        w->Wiaz(nr, kl);
-        while (w->Krok()) {
+            WiazKomorke(w->Uchwyt(), nr++, p, m_buforDane, 0, static_cast<size_t>(p->Indeks()), false);
+        w->Wiaz(nr++, kl);
+        for (Pole* p : kolumny)
+            WiazKomorke(w->Uchwyt(), nr++, p, m_dane, odczytany, static_cast<size_t>(p->Indeks()), true);
+        int zmian = 0;
+        {
+            const ZwolnijWiazania zwolnij{w};
+            while (w->Krok()) {
+            }
+            zmian = sqlite3_changes(m_baza->Uchwyt());
         }
-        const int zmian = sqlite3_changes(m_baza->Uchwyt());
-        w->Resetuj();
-        if (zmian != 1)
-            throw EBladBazy(QStringLiteral("Rekord zmieniony przez innego użytkownika - nie ma go już w tabeli \"%1\".")
+        if (zmian != 1) {
+            if (!OdczytajPonownie(kl))
+                throw EBladBazy(QStringLiteral("Rekord zmieniony przez innego użytkownika - nie ma go już w tabeli \"%1\".")
+                                    .arg(m_tabelaDocelowa));
+            throw EBladBazy(QStringLiteral("Rekord zmieniony przez innego użytkownika - w tabeli \"%1\" zapisano go "
+                                           "w międzyczasie. Odczytano go ponownie; zapisz swoje zmiany jeszcze raz "
+                                           "albo je anuluj.")
                                 .arg(m_tabelaDocelowa));
+        }
         return;
     }
 
@@ -1077,10 +1508,12 @@ void ZbiorDanych::ZapiszWiersz(Wiersz& bufor, bool nowy)
     }
     int nr = 1;
     for (Pole* p : kolumny)
-        w->Wiaz(nr++, DoBazy(p, bufor[static_cast<size_t>(p->Indeks())]));
-    while (w->Krok()) {
+        WiazKomorke(w->Uchwyt(), nr++, p, m_buforDane, 0, static_cast<size_t>(p->Indeks()), false);
+    {
+        const ZwolnijWiazania zwolnij{w};
+        while (w->Krok()) {
+        }
     }
-    w->Resetuj();
     const qint64 rowid = m_baza->OstatniKlucz();
 
     // Read the new row back: the key numbered by the database and the defaults.
@@ -1099,434 +1532,70 @@ void ZbiorDanych::ZapiszWiersz(Wiersz& bufor, bool nowy)
                                                  + QStringLiteral(" WHERE rowid = ?"));
     odczyt.Wiaz(1, QVariant(static_cast<qlonglong>(rowid)));
     if (odczyt.Krok()) {
-        for (size_t k = 0; k < wlasne.size(); ++k)
-            bufor[static_cast<size_t>(wlasne[k]->Indeks())] =
-                CzytajKolumne(odczyt.Uchwyt(), static_cast<int>(k), wlasne[k]->Typ());
+        for (size_t k = 0; k < wlasne.size(); ++k) {
+            const size_t i = static_cast<size_t>(wlasne[k]->Indeks());
+            m_buforDane.UstawNull(0, i);
+            CzytajKolumneDo(odczyt.Uchwyt(), static_cast<int>(k), wlasne[k]->Typ(), m_buforDane, 0, i);
+        }
     }
     odczyt.Resetuj();
 }
 
-void ZbiorDanych::UsunWiersz(const Wiersz& wiersz)
+void ZbiorDanych::UsunWiersz(size_t r)
 {
     if (!m_baza)
         throw EMojeBledy(QStringLiteral("Zbiór danych \"%1\" nie ma połączenia z bazą danych").arg(Nazwa()));
     if (!m_poleKlucza || !m_poleKlucza->m_doZapisu)
         throw EMojeBledy(QStringLiteral("Zbiór danych \"%1\" nie ma pola klucza - usunięcie niemożliwe").arg(Nazwa()));
-    const QVariant kl = wiersz[static_cast<size_t>(m_poleKlucza->Indeks())];
+    const QVariant kl = m_dane.Wartosc(r, static_cast<size_t>(m_poleKlucza->Indeks()));
     m_baza->ZanotujZapis(this);
     Wyrazenie& w = WyrazenieZapisu("D", QStringLiteral("DELETE FROM ") + Cytuj(m_tabelaDocelowa) + QStringLiteral(" WHERE ")
                                             + Cytuj(m_poleKlucza->m_kolumna) + QStringLiteral(" = ?"));
     w.Wiaz(1, kl);
     while (w.Krok()) {
     }
+    const int zmian = sqlite3_changes(m_baza->Uchwyt());
     w.Resetuj();
+    if (zmian == 0)
+        throw EBladBazy(QStringLiteral("Rekord zmieniony przez innego użytkownika - nie ma go już w tabeli \"%1\".")
+                            .arg(m_tabelaDocelowa));
 }
 
-// --- locate and bookmarks -------------------------------------------------------------
-
-bool ZbiorDanych::PasujeWartosc(const QVariant& w, const QVariant& szukana, const Pole* p,
-                                TopcjeLokalizacji opcje) const
+bool ZbiorDanych::OdczytajPonownie(const QVariant& klucz)
 {
-    if (!szukana.isValid())
-        return !w.isValid();
-    if (!w.isValid())
-        return false;
-    const bool bezWielkosci = opcje & loBezWielkosci;
-    const bool czesc = opcje & loCzescKlucza;
-    if (JestTypemTekstu(p->Typ())) {
-        const QString a = w.toString(), b = szukana.toString();
-        if (czesc) {
-            if (a.size() < b.size())
-                return false;
-            const QString poczatek = a.left(b.size());
-            return bezWielkosci ? PorownajPL(poczatek, b, true) == 0 : poczatek == b;
+    // The current row as the table holds it now. The columns the user has
+    // not assigned follow it in the edit buffer; the assigned ones stay.
+    std::vector<Pole*> wlasne;
+    QString lista;
+    for (Pole* p : m_polaWidok)
+        if (p->JestDanych() && p->m_doZapisu) {
+            if (!wlasne.empty())
+                lista += QStringLiteral(", ");
+            lista += Cytuj(p->m_kolumna);
+            wlasne.push_back(p);
         }
-        return bezWielkosci ? PorownajPL(a, b, true) == 0 : a == b;
-    }
-    QVariant s;
-    try {
-        s = p->Konwertuj(szukana);
-    } catch (const EMojeBledy&) {
-        return false;
-    }
-    return PorownajWartosci(w, s, p->Typ(), false) == 0;
-}
-
-bool ZbiorDanych::Lokalizuj(const QString& pola, const QVariant& wartosci, TopcjeLokalizacji opcje)
-{
-    PrzedRuchem();
-    std::vector<Pole*> lista;
-    for (const QString& n : pola.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        if (!n.trimmed().isEmpty())
-            lista.push_back(PoleONazwie(n));
-    if (lista.empty())
-        throw EMojeBledy(QStringLiteral("Nie podano pól do wyszukania w zbiorze danych \"%1\"").arg(Nazwa()));
-    QVariantList szukane;
-    if (lista.size() == 1)
-        szukane << (wartosci.typeId() == QMetaType::QVariantList && wartosci.toList().size() == 1 ? wartosci.toList().at(0)
-                                                                                                  : wartosci);
-    else
-        szukane = wartosci.toList();
-    if (szukane.size() != static_cast<int>(lista.size()))
-        throw EMojeBledy(QStringLiteral("Liczba wartości nie odpowiada liczbie pól: %1").arg(pola));
-    for (size_t poz = 0; poz < m_widok.size(); ++poz) {
-        const size_t r = static_cast<size_t>(m_widok[poz]);
-        bool zgodny = true;
-        for (size_t k = 0; k < lista.size() && zgodny; ++k)
-            zgodny = PasujeWartosc(WartoscRekordu(r, lista[k]), szukane.at(static_cast<int>(k)), lista[k], opcje);
-        if (zgodny) {
-            m_kursor = static_cast<int>(poz);
-            m_eof = m_bof = false;
-            PoRuchu();
-            return true;
+    Wyrazenie& odczyt = WyrazenieZapisu("K", QStringLiteral("SELECT ") + lista + QStringLiteral(" FROM ")
+                                                 + Cytuj(m_tabelaDocelowa) + QStringLiteral(" WHERE ")
+                                                 + Cytuj(m_poleKlucza->m_kolumna) + QStringLiteral(" = ?"));
+    odczyt.Wiaz(1, klucz);
+    const bool jest = odczyt.Krok();
+    if (jest) {
+        const size_t r = static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)]);
+        for (size_t k = 0; k < wlasne.size(); ++k) {
+            const size_t i = static_cast<size_t>(wlasne[k]->Indeks());
+            m_dane.UstawNull(r, i);
+            CzytajKolumneDo(odczyt.Uchwyt(), static_cast<int>(k), wlasne[k]->Typ(), m_dane, r, i);
+            if (i < m_zmienione.size() && !m_zmienione[i] && i < m_wBuforze.size())
+                m_wBuforze[i] = 0; // follows the stored row
         }
+        m_rekordy[r].kalkOk = false;
+        m_buforKalkOk = false;
+        ++m_generacja;
     }
-    return false;
-}
-
-QByteArray ZbiorDanych::Zakladka() const
-{
-    if (!Aktywny() || m_kursor < 0 || m_kursor >= static_cast<int>(m_widok.size()))
-        return QByteArray();
-    const quint64 id = m_rekordy[static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)])].id;
-    return QByteArray(reinterpret_cast<const char*>(&id), sizeof id);
-}
-
-namespace {
-quint64 IdZakladki(const QByteArray& z)
-{
-    quint64 id = 0;
-    if (z.size() == sizeof id)
-        std::memcpy(&id, z.constData(), sizeof id);
-    return id;
-}
-} // namespace
-
-int ZbiorDanych::PozycjaId(quint64 id) const
-{
-    if (id == 0)
-        return -1;
-    for (size_t i = 0; i < m_widok.size(); ++i)
-        if (m_rekordy[static_cast<size_t>(m_widok[i])].id == id)
-            return static_cast<int>(i);
-    return -1;
-}
-
-bool ZbiorDanych::ZakladkaIstnieje(const QByteArray& z) const { return PozycjaId(IdZakladki(z)) >= 0; }
-
-void ZbiorDanych::IdzDoZakladki(const QByteArray& z)
-{
-    PrzedRuchem();
-    const int poz = PozycjaId(IdZakladki(z));
-    if (poz < 0)
-        throw EMojeBledy(QStringLiteral("Nie znaleziono zapamiętanego rekordu w zbiorze danych \"%1\"").arg(Nazwa()));
-    m_kursor = poz;
-    m_eof = m_bof = false;
-    PoRuchu();
-}
-
-int ZbiorDanych::PorownajZakladki(const QByteArray& a, const QByteArray& b)
-{
-    const quint64 x = IdZakladki(a), y = IdZakladki(b);
-    return x < y ? -1 : (x > y ? 1 : 0);
-}
-
-// --- sort and filter ---------------------------------------------------------------
-
-template <typename T>
-void ZbiorDanych::ZmienWidok(T& ustawienie, const T& nowe, bool przebuduj)
-{
-    // A bad order or filter leaves the old view and the old setting in force.
-    T stare = ustawienie;
-    const std::vector<int> staryWidok = m_widok;
-    const int staryKursor = m_kursor;
-    ustawienie = nowe;
-    if (!przebuduj)
-        return;
-    try {
-        PrzebudujWidok(IdBiezacego());
-    } catch (...) {
-        ustawienie = stare;
-        m_widok = staryWidok;
-        m_kursor = staryKursor;
-        throw;
-    }
-}
-
-void ZbiorDanych::UstawPolaIndeksu(const QString& p)
-{
-    if (p == m_polaIndeksu)
-        return;
-    if (Aktywny())
-        PrzedRuchem();
-    ZmienWidok(m_polaIndeksu, p, Aktywny());
-}
-
-void ZbiorDanych::UstawFiltr(const TtekstSQL& f)
-{
-    if (f == m_filtr)
-        return;
-    if (Aktywny())
-        PrzedRuchem();
-    ZmienWidok(m_filtr, f, Aktywny() && m_filtrowany);
-}
-
-void ZbiorDanych::UstawFiltrowany(bool f)
-{
-    if (f == m_filtrowany)
-        return;
-    if (Aktywny())
-        PrzedRuchem();
-    ZmienWidok(m_filtrowany, f, Aktywny());
-}
-
-void ZbiorDanych::OdswiezFiltr()
-{
-    if (Aktywny() && m_filtrowany) {
-        PrzedRuchem();
-        PrzebudujWidok(IdBiezacego());
-    }
-}
-
-quint64 ZbiorDanych::IdBiezacego() const
-{
-    if (m_kursor < 0 || m_kursor >= static_cast<int>(m_widok.size()))
-        return 0;
-    return m_rekordy[static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)])].id;
-}
-
-void ZbiorDanych::PrzebudujWidok(quint64 idZachowaj)
-{
-    const int stara = m_kursor;
-    ZapelnijWidok();
-    const int poz = PozycjaId(idZachowaj);
-    if (poz >= 0)
-        m_kursor = poz;
-    else
-        m_kursor = m_widok.empty() ? -1 : std::clamp(stara, 0, static_cast<int>(m_widok.size()) - 1);
-    m_eof = m_widok.empty();
-    m_bof = m_widok.empty() || m_kursor == 0;
-    PowiadomSluchaczy(TzdarzenieZbioru::Otwarcie);
-}
-
-void ZbiorDanych::ZapelnijWidok()
-{
-    m_widok.clear();
-    m_widok.reserve(m_rekordy.size());
-    for (size_t r = 0; r < m_rekordy.size(); ++r)
-        if (!m_rekordy[r].usuniety)
-            m_widok.push_back(static_cast<int>(r));
-    if (m_filtrowany) {
-        if (!m_filtr.JestPusty())
-            m_widok = FiltrujTekstem(m_widok);
-        if (FiltrujRekord) {
-            std::vector<int> zostaja;
-            for (int r : m_widok)
-                if (PrzechodziFiltrRekordu(r))
-                    zostaja.push_back(r);
-            m_widok = std::move(zostaja);
-        }
-    }
-    Sortuj();
-}
-
-std::vector<ZbiorDanych::KluczIndeksu> ZbiorDanych::KluczeIndeksu() const
-{
-    std::vector<KluczIndeksu> klucze;
-    for (const QString& czesc : m_polaIndeksu.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QStringList slowa = czesc.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (slowa.isEmpty())
-            continue;
-        KluczIndeksu k{PoleONazwie(slowa.at(0)), false, false};
-        for (int i = 1; i < slowa.size(); ++i) {
-            const QString s = slowa.at(i).toUpper();
-            if (s == QLatin1String("CIS"))
-                k.bezWielkosci = true;
-            else if (s == QLatin1String("DESC"))
-                k.malejaco = true;
-        }
-        klucze.push_back(k);
-    }
-    return klucze;
-}
-
-void ZbiorDanych::Sortuj()
-{
-    if (m_polaIndeksu.trimmed().isEmpty())
-        return;
-    const std::vector<KluczIndeksu> klucze = KluczeIndeksu();
-    // Values once per row, then a stable sort: ties keep the query's order.
-    std::vector<std::vector<QVariant>> wartosci(klucze.size(), std::vector<QVariant>(m_rekordy.size()));
-    for (size_t k = 0; k < klucze.size(); ++k)
-        for (int r : m_widok)
-            wartosci[k][static_cast<size_t>(r)] = WartoscRekordu(static_cast<size_t>(r), klucze[k].pole);
-    std::stable_sort(m_widok.begin(), m_widok.end(), [&](int a, int b) {
-        for (size_t k = 0; k < klucze.size(); ++k) {
-            int c = PorownajWartosci(wartosci[k][static_cast<size_t>(a)], wartosci[k][static_cast<size_t>(b)],
-                                     klucze[k].pole->Typ(), klucze[k].bezWielkosci);
-            if (klucze[k].malejaco)
-                c = -c;
-            if (c != 0)
-                return c < 0;
-        }
-        return false;
-    });
-}
-
-bool ZbiorDanych::DotyczyWidoku(const std::vector<char>& zmienione) const
-{
-    if (m_filtrowany)
-        return true;
-    if (m_polaIndeksu.trimmed().isEmpty())
-        return false;
-    for (const KluczIndeksu& k : KluczeIndeksu()) {
-        if (!k.pole->JestDanych())
-            return true; // calculated keys may follow any field
-        const size_t i = static_cast<size_t>(k.pole->Indeks());
-        if (i < zmienione.size() && zmienione[i])
-            return true;
-    }
-    return false;
-}
-
-void ZbiorDanych::PrzestawWiersz(quint64 id)
-{
-    // One posted row: checked against the filter and moved to its place in
-    // the order, without rebuilding the whole view.
-    int poz = PozycjaId(id);
-    if (poz < 0)
-        return;
-    const int r = m_widok[static_cast<size_t>(poz)];
-    if (m_filtrowany) {
-        bool zostaje = true;
-        if (!m_filtr.JestPusty())
-            zostaje = !FiltrujTekstem({r}).empty();
-        if (zostaje && FiltrujRekord)
-            zostaje = PrzechodziFiltrRekordu(r);
-        if (!zostaje) {
-            m_widok.erase(m_widok.begin() + poz);
-            m_kursor = m_widok.empty() ? -1 : std::min(poz, static_cast<int>(m_widok.size()) - 1);
-            m_eof = m_bof = m_widok.empty();
-            PowiadomSluchaczy(TzdarzenieZbioru::Otwarcie);
-            return;
-        }
-    }
-    if (!m_polaIndeksu.trimmed().isEmpty()) {
-        const std::vector<KluczIndeksu> klucze = KluczeIndeksu();
-        std::vector<QVariant> wlasne;
-        for (const KluczIndeksu& k : klucze)
-            wlasne.push_back(WartoscRekordu(static_cast<size_t>(r), k.pole));
-        m_widok.erase(m_widok.begin() + poz);
-        // The first row that sorts after this one (ties by storage order).
-        auto poRekordzie = [&](int inny) {
-            for (size_t k = 0; k < klucze.size(); ++k) {
-                int c = PorownajWartosci(wlasne[k], WartoscRekordu(static_cast<size_t>(inny), klucze[k].pole),
-                                         klucze[k].pole->Typ(), klucze[k].bezWielkosci);
-                if (klucze[k].malejaco)
-                    c = -c;
-                if (c != 0)
-                    return c < 0;
-            }
-            return r < inny;
-        };
-        int lo = 0, hi = static_cast<int>(m_widok.size());
-        while (lo < hi) {
-            const int mid = (lo + hi) / 2;
-            if (poRekordzie(m_widok[static_cast<size_t>(mid)]))
-                hi = mid;
-            else
-                lo = mid + 1;
-        }
-        m_widok.insert(m_widok.begin() + lo, r);
-        poz = lo;
-    }
-    m_kursor = poz;
-    m_eof = m_bof = false;
-    PowiadomSluchaczy(TzdarzenieZbioru::Otwarcie);
-}
-
-bool ZbiorDanych::PrzechodziFiltrRekordu(int r)
-{
-    ZapewnijKalkulowaneRekordu(static_cast<size_t>(r));
-    Wiersz* poprzedni = m_wierszZastepczy;
-    m_wierszZastepczy = &m_rekordy[static_cast<size_t>(r)].w;
-    bool tak = false;
-    try {
-        tak = FiltrujRekord(*this);
-    } catch (...) {
-        m_wierszZastepczy = poprzedni;
-        throw;
-    }
-    m_wierszZastepczy = poprzedni;
-    return tak;
-}
-
-std::vector<int> ZbiorDanych::FiltrujTekstem(const std::vector<int>& pozycje)
-{
-    // The filter is an SQL expression: the engine evaluates it over a private
-    // copy of the rows, with the same collation and functions as the database.
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        throw EBladBazy(QStringLiteral("Nie można przygotować filtru zbioru danych \"%1\"").arg(Nazwa()));
-    }
-    struct Zamknij {
-        sqlite3* db;
-        ~Zamknij() { sqlite3_close_v2(db); }
-    } zamknij{db};
-    sqlite3_extended_result_codes(db, 1);
-    ZarejestrujFunkcjePL(db);
-    auto blad = [&](const QString& co) {
-        throw EMojeBledy(QStringLiteral("Błędny filtr zbioru danych \"%1\":\r\n%2\r\n%3")
-                             .arg(Nazwa(), co, QString::fromUtf8(sqlite3_errmsg(db))));
-    };
-    QString kolumny = QStringLiteral("\"__nr\" INTEGER");
-    QString znaki = QStringLiteral("?");
-    for (Pole* p : m_polaWidok) {
-        kolumny += QStringLiteral(", ") + Cytuj(p->NazwaPola());
-        znaki += QStringLiteral(", ?");
-    }
-    if (sqlite3_exec(db, ("CREATE TABLE f (" + kolumny + ")").toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        blad(kolumny);
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* ins = nullptr;
-    const QByteArray insSql = ("INSERT INTO f VALUES (" + znaki + ")").toUtf8();
-    if (sqlite3_prepare_v2(db, insSql.constData(), -1, &ins, nullptr) != SQLITE_OK)
-        blad(QString::fromUtf8(insSql));
-    for (int r : pozycje) {
-        sqlite3_reset(ins);
-        sqlite3_bind_int64(ins, 1, r);
-        int nr = 2;
-        for (Pole* p : m_polaWidok)
-            WiazWartosc(ins, nr++, DoBazy(p, WartoscRekordu(static_cast<size_t>(r), p)));
-        // A row that failed to go in would silently drop out of the view.
-        if (sqlite3_step(ins) != SQLITE_DONE) {
-            sqlite3_finalize(ins);
-            blad(QString::fromUtf8(insSql));
-        }
-    }
-    sqlite3_finalize(ins);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-
-    const QString sql = QStringLiteral("SELECT \"__nr\" FROM f WHERE (") + m_filtr.Tekst() + QStringLiteral(") ORDER BY rowid");
-    const QByteArray s = sql.toUtf8();
-    sqlite3_stmt* sel = nullptr;
-    if (sqlite3_prepare_v2(db, s.constData(), -1, &sel, nullptr) != SQLITE_OK || !sel)
-        blad(m_filtr.Tekst());
-    if (sqlite3_bind_parameter_count(sel) != m_filtr.Wartosci().size()) {
-        sqlite3_finalize(sel);
-        blad(m_filtr.Tekst());
-    }
-    for (int i = 0; i < m_filtr.Wartosci().size(); ++i)
-        WiazWartosc(sel, i + 1, m_filtr.Wartosci().at(i));
-    std::vector<int> wynik;
-    int rc;
-    while ((rc = sqlite3_step(sel)) == SQLITE_ROW)
-        wynik.push_back(sqlite3_column_int(sel, 0));
-    sqlite3_finalize(sel);
-    if (rc != SQLITE_DONE)
-        blad(m_filtr.Tekst());
-    return wynik;
+    odczyt.Resetuj();
+    if (jest)
+        PowiadomSluchaczy(TzdarzenieZbioru::ZmianaRekordu);
+    return jest;
 }
 
 // --- views -------------------------------------------------------------------------

@@ -1,9 +1,10 @@
 #pragma once
 // Dataset over one SQL query (the stand-in for the access pack's query).
 //
-// Rows: all rows are fetched at Otworz() and held in memory, one vector of
-// QVariant per row. The view (local sort by PolaIndeksu, local filter) is a
-// list of row numbers over them; the cursor moves over the view.
+// Rows: all rows are fetched at Otworz() and held in memory, compactly by
+// column kind (MagazynWierszy); a QVariant is made only when a value is read.
+// The view (local sort by PolaIndeksu, local filter; WidokZbioru.cpp) is
+// a list of row numbers over them; the cursor moves over the view.
 //
 // Fields: declared in code before opening (TgeneratorPol, DodajPole) and then
 // matched to the result columns by name, or, when none are declared, made from
@@ -17,6 +18,12 @@
 // assigned since Edytuj/Wstaw, every value bound. Columns of other tables are
 // read-only. After an insert the new key and the row's stored values are read
 // back. A failed write raises and leaves the dataset in its edit state.
+//
+// Several workstations share a data folder: an UPDATE also requires the
+// written columns to still hold what was read (compared in the form the
+// dataset reads them, NULL-safe), and a DELETE that finds no row is refused.
+// Either raises "Rekord zmieniony przez innego użytkownika…"; a refused update
+// reads the row again, keeping the user's assigned values in the edit buffer.
 //
 // Moving the cursor while a row is being edited posts it first; a failing post
 // stops the move (the exception passes on).
@@ -36,6 +43,7 @@
 //   OtworzZapytanie(q, TtekstSQL(), "NAZWISKO CIS;IMIE CIS", false);
 //   for (q->Pierwszy(); !q->Eof(); q->Nastepny()) { q->Edytuj(); nazwisko->UstawTekst(...); }
 //   q->Zatwierdz();   // the last row; the others were posted by Nastepny()
+#include "database/dostep/MagazynWierszy.h"
 #include "database/dostep/Pole.h"
 #include "database/dostep/Polaczenie.h"
 #include "database/dostep/TekstSQL.h"
@@ -45,6 +53,8 @@
 #include <memory>
 #include <unordered_map>
 #include <vector>
+
+class SilnikFiltru;
 
 enum class TstanZbioru { Zamkniety, Przegladanie, Edycja, Wstawianie, Kalkulacja };
 
@@ -195,29 +205,31 @@ public:
 protected:
     // Storage hooks: a query reads and writes the database, an in-memory table does not.
     virtual void PobierzWiersze();
-    virtual void ZapiszWiersz(Wiersz& bufor, bool nowy);
-    virtual void UsunWiersz(const Wiersz& wiersz);
+    virtual void ZapiszWiersz(bool nowy); // writes the edit buffer
+    virtual void UsunWiersz(size_t r); // r: the stored row
     virtual void ZwolnijWiersze(); // at close; an in-memory table may keep its rows
     virtual bool KluczZPierwszegoPola() const { return true; }
     virtual void WyczyscDoOdswiezenia()
     {
         m_rekordy.clear();
+        m_dane.Wyczysc();
         m_widok.clear();
     }
 
     struct Rekord {
-        Wiersz w;
         quint64 id = 0;
         bool usuniety = false;
         bool kalkOk = false;
     };
-    std::vector<Rekord> m_rekordy; // storage, in the order of the query
+    std::vector<Rekord> m_rekordy; // storage, in the order of the query; row r of m_dane
+    MagazynWierszy m_dane;         // the values: a column per field, in field order
     std::vector<int> m_widok;      // positions into m_rekordy, in view order
     std::vector<std::unique_ptr<Pole>> m_pola;
     std::vector<Pole*> m_polaWidok;
     quint64 m_nastepnyId = 1;
 
-    void DodajRekord(Wiersz w);
+    void DodajRekord(const Wiersz& w);
+    static MagazynWierszy::Rodzaj RodzajKolumny(const Pole* p);
     quint64 IdBiezacegoRekordu() const { return IdBiezacego(); }
     void PrzebudujWidok(quint64 idZachowaj);
     void PowiadomSluchaczy(TzdarzenieZbioru z);
@@ -243,13 +255,23 @@ private:
     bool m_zaleglePowiadomienie = false;
     quint64 m_generacja = 0;
 
-    // Edit buffer.
-    Wiersz m_bufor;
+    // Edit buffer. While editing it holds only what was assigned or
+    // calculated (m_wBuforze); the rest is read from the stored row.
+    MagazynWierszy m_buforDane; // one row, the columns of m_dane
     std::vector<char> m_zmienione;
+    std::vector<char> m_wBuforze;
+    std::vector<size_t> m_obecne; // the indexes marked in m_wBuforze
+    std::vector<Pole*> m_kolumnyZapisu;
+    std::vector<size_t> m_kolejnoscZapisu;
+    std::string m_kluczZapisu;
+    size_t m_rekordEdycji = 0;
     bool m_buforKalkOk = false;
     int m_kursorPrzedWstawieniem = -1;
     bool m_dopisywanie = false;
-    Wiersz* m_wierszZastepczy = nullptr; // the row read by KalkulujPola and FiltrujRekord
+    // The row read by KalkulujPola and FiltrujRekord: the edit buffer or a stored row.
+    enum class Zastepstwo { Brak, Bufor, Rekord };
+    Zastepstwo m_zastepstwo = Zastepstwo::Brak;
+    size_t m_rekordZastepczy = 0;
 
     Pole* m_poleKlucza = nullptr;
     QString m_polaKlucza;
@@ -272,18 +294,37 @@ private:
     std::unordered_map<const Pole*, BuforLookup> m_lookupy;
 
     // helpers
-    const Wiersz* AktywnyWiersz() const;
+    QVariant WartoscBufora(size_t i) const;
+    void OproznijBufor();
+    void PrzygotujBufor();
+    void ZaznaczWBuforze(size_t i);
+    // Typed reads of a data field from the stored row; false sends the caller the QVariant way.
+    const MagazynWierszy* SzybkiWiersz(const Pole* p, size_t& r) const;
+    bool SzybkaLiczba(const Pole* p, double& d) const;
+    bool SzybkaCalkowita(const Pole* p, qint64& c) const;
+    // The value of data or calculated field i of the current row (buffer, stored row or stand-in).
+    QVariant WartoscAktywna(size_t i) const;
+    bool JestAktywnyWiersz() const;
     void ZapewnijKalkulowaneRekordu(size_t r);
-    void Kalkuluj(Wiersz& w);
+    void Kalkuluj(Zastepstwo gdzie, size_t r);
     int PozycjaId(quint64 id) const;
     quint64 IdBiezacego() const;
     void RozpocznijWstawianie(bool dopisz);
     Wyrazenie* ZnajdzZapis(const std::string& klucz);
+    // After a refused update: the current row read again by its key; false when it is gone.
+    bool OdczytajPonownie(const QVariant& klucz);
     Wyrazenie& DodajZapis(const std::string& klucz, const QString& sql);
     void PrzedRuchem();
     void PoRuchu();
-    void UstawWartoscPola(Pole* p, const QVariant& v);
+    // gotowa: v is already of the field's kind and checked (the typed setters).
+    void UstawWartoscPola(Pole* p, const QVariant& v, bool gotowa = false);
+    // Typed assignments of the edit; the range checks are the caller's (Pole).
+    void UstawLiczbePola(Pole* p, double v);
+    void UstawCalkowitaPola(Pole* p, qint64 v);
+    bool PrzypisanieWprost(const Pole* p, MagazynWierszy::Rodzaj rodzaj) const;
+    void PoPrzypisaniu(Pole* p, size_t i);
     QString TabelaZFrom() const;
+    void OgraniczZapisDoPierwszejKopii(int kolumn);
     void SprawdzWymagane();
     Wyrazenie& WyrazenieZapisu(const std::string& klucz, const QString& sql);
     std::vector<int> FiltrujTekstem(const std::vector<int>& pozycje);
@@ -298,9 +339,12 @@ private:
         bool malejaco;
     };
     std::vector<KluczIndeksu> KluczeIndeksu() const;
-    bool DotyczyWidoku(const std::vector<char>& zmienione) const;
+    bool DotyczyWidoku(const std::vector<char>& zmienione);
+    std::unique_ptr<SilnikFiltru> m_silnikFiltru;
+    SilnikFiltru& SilnikFiltruZbioru();
     void PrzestawWiersz(quint64 id);
     template <typename T>
     void ZmienWidok(T& ustawienie, const T& nowe, bool przebuduj);
-    QVariant WartoscLookupDla(const Pole* pole, const Wiersz& w);
+    QVariant WartoscLookupDla(const Pole* pole, const QVariant& klucz);
+    const Pole* PoleKluczaLookup(const Pole* pole) const;
 };

@@ -175,7 +175,8 @@ TEST_F(Dostep, ZapytanieZLaczonePiszeTylkoPierwszaTabeleIZmienioneKolumny)
     sqlite3_trace_v2(b.pol->Uchwyt(), 0, nullptr, nullptr);
     ASSERT_EQ(slad.polecenia.size(), 2);
     for (const QString& p : slad.polecenia)
-        EXPECT_EQ(p, QStringLiteral("UPDATE \"TBL_KADRY\" SET \"IMIE\" = ? WHERE \"IDKADRY\" = ?"));
+        EXPECT_EQ(p, QStringLiteral("UPDATE \"TBL_KADRY\" SET \"IMIE\" = ? WHERE \"IDKADRY\" = ? "
+                                    "AND (\"IMIE\" IS ?3 COLLATE BINARY OR ODCZYTPOLA(\"IMIE\", 1) IS ?3)"));
     EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT IMIE FROM TBL_KADRY WHERE IDKADRY = 2")).toString(), QStringLiteral("Ewelina"));
     EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT group_concat(NAZWA) FROM TBL_DZIALY")).toString(),
               QStringLiteral("Księgowość,Kadry"));
@@ -524,4 +525,171 @@ TEST_F(Dostep, ZapisanyWierszTrafiaNaMiejsceWPorzadkuIFiltrze)
     EXPECT_EQ(nazwisko->Tekst(), QStringLiteral("ćma"));
     q->UstawFiltrowany(false);
     EXPECT_EQ(q->LiczbaRekordow(), 7);
+}
+
+// A table joined to itself: only the first copy's columns are written, and an
+// edit lands in the first copy's row only.
+TEST_F(Dostep, SamozlaczeniePiszeTylkoPierwszaKopie)
+{
+    const struct {
+        const char* sql;
+        QStringList tylkoDoOdczytu;
+    } przypadki[] = {
+        {"SELECT K.IDKADRY, K.NAZWISKO, S.NAZWISKO AS SZEF, S.IMIE FROM TBL_KADRY K "
+         "LEFT JOIN TBL_KADRY S ON S.IDKADRY = K.IDDZIALU + 2 ORDER BY K.IDKADRY",
+         {"SZEF", "IMIE"}},
+        {"SELECT K.*, S.IMIE AS IMIE_1 FROM TBL_KADRY AS K, TBL_KADRY AS S WHERE S.IDKADRY = K.IDDZIALU + 2 "
+         "ORDER BY K.IDKADRY",
+         {"IMIE_1"}},
+        {"SELECT * FROM TBL_KADRY K JOIN \"TBL_KADRY\" S ON S.IDKADRY = K.IDDZIALU + 2 ORDER BY K.IDKADRY",
+         {"IDKADRY_1", "NAZWISKO_1", "IMIE_1", "ZNAK_1", "IDDZIALU_1"}},
+    };
+    const QString przed = b.Wartosc(QStringLiteral("SELECT group_concat(NAZWISKO || '/' || IMIE, ',') FROM TBL_KADRY")).toString();
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.sql);
+        QObject wl;
+        ZbiorDanych* q = KreujZapytanie(&wl, QStringLiteral("KS"), b.pol.get(), QString::fromUtf8(p.sql), nullptr);
+        OtworzZapytanie(q, TtekstSQL(), QString(), false);
+        ASSERT_EQ(q->PoleKlucza(), q->PoleNr(0));
+        q->Nastepny(); // person 2; the second copy is person 4
+        q->Edytuj();
+        for (const QString& n : p.tylkoDoOdczytu)
+            EXPECT_THROW(q->PoleONazwie(n)->UstawTekst(QStringLiteral("X")), EMojeBledy) << n.toStdString();
+        q->PoleONazwie(QStringLiteral("NAZWISKO"))->UstawTekst(QStringLiteral("Łukaszewicz"));
+        q->Zatwierdz();
+        QString po = przed;
+        po.replace(QStringLiteral("Łukasz/"), QStringLiteral("Łukaszewicz/"));
+        EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT group_concat(NAZWISKO || '/' || IMIE, ',') FROM TBL_KADRY")).toString(), po);
+        b.pol->Wykonaj(QStringLiteral("UPDATE TBL_KADRY SET NAZWISKO = 'Łukasz' WHERE IDKADRY = 2"));
+    }
+}
+
+// Values a field's kind cannot hold are refused at assignment, and the field
+// keeps what it held; the stored row takes only what was accepted.
+TEST_F(Dostep, WartosciSpozaRodzajuPolaOdrzucone)
+{
+    b.pol->Wykonaj(QStringLiteral("CREATE TABLE W (ID INTEGER PRIMARY KEY, I INTEGER, SI INTEGER, L INTEGER, "
+                                  "S VARCHAR(10), M TEXT, B BLOB)"));
+    b.pol->Wykonaj(QStringLiteral("INSERT INTO W (I, SI, L, S, M, B) VALUES (1, 1, 1, 'a', 'a', x'00')"));
+    QObject wl;
+    auto* q = new ZbiorDanych(&wl);
+    q->UstawNazwe(QStringLiteral("W"));
+    q->UstawBaze(b.pol.get());
+    q->UstawSQL(QStringLiteral("SELECT * FROM W"));
+    TgeneratorPol g;
+    g.PrzypiszDS(q);
+    g.Autoi(0, QStringLiteral("ID"), QString(), false);
+    g.Integ(0, QStringLiteral("I"), QString(), false);
+    g.Small(0, QStringLiteral("SI"), QString(), false);
+    q->DodajPole(QStringLiteral("L"), TtypPola::Largeint);
+    g.Strng(0, QStringLiteral("S"), QString(), 10, false, QString(), false);
+    g.Bwmem(0, QStringLiteral("M"), QString(), false);
+    g.Bblob(0, QStringLiteral("B"), QString(), 0, 0, false);
+    OtworzZapytanie(q, TtekstSQL(), QString(), false);
+    const QString nul = QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+    const struct {
+        const char* pole;
+        QVariant wartosc;
+        bool przyjeta;
+    } przypadki[] = {
+        {"I", QVariant(qlonglong(2147483647)), true},   {"I", QVariant(qlonglong(2147483648LL)), false},
+        {"I", QVariant(qlonglong(-2147483648LL)), true}, {"I", QVariant(qlonglong(-2147483649LL)), false},
+        {"I", QVariant(QStringLiteral("3000000000")), false}, {"I", QVariant(3e9), false},
+        {"SI", QVariant(-32768), true},                   {"SI", QVariant(32768), false},
+        {"L", QVariant(qlonglong(3000000000LL)), true},
+        {"S", QVariant(QStringLiteral("ab")), true},      {"S", QVariant(nul), false},
+        {"M", QVariant(nul), false},                      {"M", QVariant(QByteArray("a\0b", 3)), false},
+        {"B", QVariant(QByteArray("a\0b", 3)), true},
+    };
+    q->Edytuj();
+    for (const auto& p : przypadki) {
+        Pole* pole = q->PoleONazwie(QString::fromLatin1(p.pole));
+        const QVariant przed = pole->Wartosc();
+        SCOPED_TRACE(std::string(p.pole) + " " + p.wartosc.toString().toStdString());
+        if (p.przyjeta) {
+            EXPECT_NO_THROW(pole->UstawWartosc(p.wartosc));
+        } else {
+            EXPECT_THROW(pole->UstawWartosc(p.wartosc), EMojeBledy);
+            EXPECT_EQ(pole->Wartosc(), przed);
+        }
+    }
+    // The typed setters keep the same limits.
+    EXPECT_THROW(q->PoleONazwie(QStringLiteral("I"))->UstawCalkowita(2147483648LL), EMojeBledy);
+    EXPECT_THROW(q->PoleONazwie(QStringLiteral("SI"))->UstawCalkowita(-32769), EMojeBledy);
+    q->Zatwierdz();
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT I || '/' || SI || '/' || L || '/' || S || '/' || M || '/' || length(B) FROM W"))
+                  .toString(),
+              QStringLiteral("-2147483648/-32768/3000000000/ab/a/3"));
+}
+
+// Reopening a dataset that is being edited posts the edit first, as a move does.
+TEST_F(Dostep, PonowneOtwarcieZapisujeEdycje)
+{
+    b.pol->Wykonaj(QStringLiteral("CREATE TABLE C (ID INTEGER PRIMARY KEY, K INTEGER CHECK (K >= 0))"));
+    b.pol->Wykonaj(QStringLiteral("INSERT INTO C (K) VALUES (1)"));
+    QObject wl;
+    ZbiorDanych* q = KreujZapytanie(&wl, QStringLiteral("C"), b.pol.get(), QStringLiteral("SELECT * FROM C"), nullptr);
+    OtworzZapytanie(q, TtekstSQL(), QString(), false);
+    Pole* k = q->PoleONazwie(QStringLiteral("K"));
+    q->Edytuj();
+    k->UstawCalkowita(5);
+    OtworzZapytanie(q, TtekstSQL(), QString(), false);
+    k = q->PoleONazwie(QStringLiteral("K")); // fields made at open are made anew
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT K FROM C")).toInt(), 5);
+    EXPECT_EQ(q->Stan(), TstanZbioru::Przegladanie);
+    EXPECT_EQ(k->Calkowita(), 5);
+
+    q->Edytuj();
+    k->UstawCalkowita(-1);
+    EXPECT_THROW(OtworzZapytanie(q, TtekstSQL(), QString(), false), EBladBazy);
+    EXPECT_EQ(q->Stan(), TstanZbioru::Edycja); // nothing typed is lost
+    EXPECT_EQ(k->Calkowita(), -1);
+    q->Anuluj();
+    OtworzZapytanie(q, TtekstSQL(), QString(), false);
+    EXPECT_EQ(q->PoleONazwie(QStringLiteral("K"))->Calkowita(), 5);
+}
+
+// A text filter checks a posted row again when a field it reads changed (a
+// calculated field follows every field), with the filter's own parameters.
+TEST_F(Dostep, FiltrTekstowySprawdzaZapisanyWiersz)
+{
+    QObject wl;
+    auto* q = KreujZapytanie(&wl, QStringLiteral("Kadry"), b.pol.get(),
+                             QStringLiteral("SELECT * FROM TBL_KADRY ORDER BY IDKADRY"), nullptr);
+    TgeneratorPol g;
+    g.PrzypiszDS(q);
+    g.Autoi(0, QStringLiteral("IDKADRY"), QString(), false);
+    Pole* nazwisko = g.Wides(0, QStringLiteral("NAZWISKO"), QString(), 40, false, QString(), false);
+    Pole* imie = g.Wides(0, QStringLiteral("IMIE"), QString(), 30, false, QString(), false);
+    Pole* dzial = g.Integ(0, QStringLiteral("IDDZIALU"), QString(), false);
+    Pole* opis = g.Wides(0, QStringLiteral("Opis"), QString(), 80, false, QString(), false);
+    g.Kalkulowane(opis);
+    q->KalkulujPola = [&](ZbiorDanych&) { opis->UstawTekst(nazwisko->Tekst() + QLatin1Char(' ') + imie->Tekst()); };
+    OtworzZapytanie(q, TtekstSQL(), QString(), false);
+
+    // Persons of department 1: Marek, Lucyna, Cybulski.
+    q->UstawFiltr(TtekstSQL("IDDZIALU = ") + TtekstSQL::Wartosc(1));
+    q->UstawFiltrowany(true);
+    ASSERT_EQ(q->LiczbaRekordow(), 3);
+    q->Edytuj();
+    imie->UstawTekst(QStringLiteral("Janusz")); // not read by the filter: the row stays
+    q->Zatwierdz();
+    EXPECT_EQ(q->LiczbaRekordow(), 3);
+    q->Edytuj();
+    dzial->UstawCalkowita(2);
+    q->Zatwierdz();
+    EXPECT_EQ(q->LiczbaRekordow(), 2);
+    EXPECT_EQ(nazwisko->Tekst(), QStringLiteral("Lucyna"));
+
+    // A filter over the calculated field: a change of the name moves the row out.
+    q->UstawFiltr(TtekstSQL("Opis LIKE ") + TtekstSQL::Wartosc(QStringLiteral("% Anna")));
+    ASSERT_EQ(q->LiczbaRekordow(), 1);
+    q->Edytuj();
+    imie->UstawTekst(QStringLiteral("Hanna"));
+    q->Zatwierdz();
+    EXPECT_EQ(q->LiczbaRekordow(), 0);
+    q->UstawFiltrowany(false);
+    EXPECT_EQ(q->LiczbaRekordow(), 6);
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT IDDZIALU || IMIE FROM TBL_KADRY WHERE IDKADRY = 1")).toString(),
+              QStringLiteral("2Janusz"));
 }

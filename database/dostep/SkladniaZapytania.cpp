@@ -1,0 +1,192 @@
+#include "database/dostep/SkladniaZapytania.h"
+
+namespace {
+
+struct Leksem {
+    enum Typ { Slowo, Nazwa, Literal, Znak };
+    Typ typ;
+    QString tekst; // a quoted name without its quotes
+    int glebokosc; // brackets around it; "(" and ")" carry the outer depth
+};
+
+bool ZnakSlowa(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }
+
+std::vector<Leksem> Leksemy(const QString& s)
+{
+    std::vector<Leksem> wynik;
+    const int n = static_cast<int>(s.size());
+    int glebokosc = 0;
+    for (int i = 0; i < n;) {
+        const QChar c = s.at(i);
+        if (c.isSpace()) {
+            ++i;
+        } else if (c == QLatin1Char('-') && i + 1 < n && s.at(i + 1) == QLatin1Char('-')) {
+            while (i < n && s.at(i) != QLatin1Char('\n'))
+                ++i;
+        } else if (c == QLatin1Char('/') && i + 1 < n && s.at(i + 1) == QLatin1Char('*')) {
+            const int k = s.indexOf(QStringLiteral("*/"), i + 2);
+            i = k < 0 ? n : k + 2;
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('[')) {
+            const QChar koniec = c == QLatin1Char('[') ? QLatin1Char(']') : c;
+            QString tekst;
+            int j = i + 1;
+            for (; j < n; ++j) {
+                if (s.at(j) == koniec) {
+                    if (koniec != QLatin1Char(']') && j + 1 < n && s.at(j + 1) == koniec) {
+                        tekst += koniec;
+                        ++j;
+                        continue;
+                    }
+                    break;
+                }
+                tekst += s.at(j);
+            }
+            wynik.push_back({c == QLatin1Char('\'') ? Leksem::Literal : Leksem::Nazwa, tekst, glebokosc});
+            i = j + 1;
+        } else if (ZnakSlowa(c)) {
+            int j = i;
+            while (j < n && ZnakSlowa(s.at(j)))
+                ++j;
+            wynik.push_back({Leksem::Slowo, s.mid(i, j - i), glebokosc});
+            i = j;
+        } else {
+            if (c == QLatin1Char(')'))
+                --glebokosc;
+            wynik.push_back({Leksem::Znak, QString(c), glebokosc});
+            if (c == QLatin1Char('('))
+                ++glebokosc;
+            ++i;
+        }
+    }
+    return wynik;
+}
+
+bool JestSlowem(const Leksem& l, const char* slowo)
+{
+    return l.typ == Leksem::Slowo && l.tekst.compare(QLatin1String(slowo), Qt::CaseInsensitive) == 0;
+}
+
+bool JestZnakiem(const Leksem& l, char z) { return l.typ == Leksem::Znak && l.tekst == QLatin1Char(z); }
+
+bool JestNazwa(const Leksem& l) { return l.typ == Leksem::Slowo || l.typ == Leksem::Nazwa; }
+
+bool KoniecFrom(const Leksem& l)
+{
+    for (const char* s : {"WHERE", "GROUP", "ORDER", "LIMIT", "HAVING", "WINDOW", "UNION", "INTERSECT", "EXCEPT"})
+        if (JestSlowem(l, s))
+            return true;
+    return JestZnakiem(l, ';');
+}
+
+bool SlowoZlaczenia(const Leksem& l)
+{
+    for (const char* s : {"JOIN", "LEFT", "RIGHT", "FULL", "INNER", "OUTER", "CROSS", "NATURAL"})
+        if (JestSlowem(l, s))
+            return true;
+    return false;
+}
+
+PozycjaSelect PozycjaListy(const std::vector<Leksem>& l)
+{
+    PozycjaSelect p;
+    // An alias after the column ("AS x" or a bare name) does not change its origin.
+    size_t n = l.size();
+    if (n >= 2 && JestSlowem(l[n - 2], "AS"))
+        n -= 2;
+    if (n == 1 && JestZnakiem(l[0], '*')) {
+        p.rodzaj = PozycjaSelect::Gwiazdka;
+    } else if (n == 3 && JestNazwa(l[0]) && JestZnakiem(l[1], '.') && JestZnakiem(l[2], '*')) {
+        p.rodzaj = PozycjaSelect::GwiazdkaPozycji;
+        p.kwalifikator = l[0].tekst;
+    } else if ((n == 3 || (n == 4 && JestNazwa(l[3]))) && JestNazwa(l[0]) && JestZnakiem(l[1], '.') && JestNazwa(l[2])) {
+        p.rodzaj = PozycjaSelect::Kolumna;
+        p.kwalifikator = l[0].tekst;
+        p.kolumna = l[2].tekst;
+    } else if ((n == 1 || (n == 2 && JestNazwa(l[1]))) && JestNazwa(l[0])) {
+        p.rodzaj = PozycjaSelect::Kolumna;
+        p.kolumna = l[0].tekst;
+    }
+    return p;
+}
+
+PozycjaFrom Pozycja(const std::vector<Leksem>& l)
+{
+    PozycjaFrom p;
+    size_t i = 0;
+    if (i < l.size() && JestZnakiem(l[i], '(')) {
+        // A subquery: skip to its closing bracket.
+        const int g = l[i].glebokosc;
+        ++i;
+        while (i < l.size() && !(JestZnakiem(l[i], ')') && l[i].glebokosc == g))
+            ++i;
+        ++i;
+    } else if (i < l.size() && JestNazwa(l[i])) {
+        p.tabela = l[i].tekst;
+        ++i;
+        while (i + 1 < l.size() && JestZnakiem(l[i], '.') && JestNazwa(l[i + 1])) { // schema.table
+            p.tabela = l[i + 1].tekst;
+            i += 2;
+        }
+        if (i < l.size() && JestZnakiem(l[i], '(')) // a table function
+            p.tabela.clear();
+    }
+    p.alias = p.tabela;
+    if (i < l.size() && JestSlowem(l[i], "AS"))
+        ++i;
+    if (i < l.size() && JestNazwa(l[i]) && !JestSlowem(l[i], "ON") && !JestSlowem(l[i], "USING")
+        && !JestSlowem(l[i], "INDEXED") && !JestSlowem(l[i], "NOT"))
+        p.alias = l[i].tekst;
+    return p;
+}
+
+} // namespace
+
+SkladniaZapytania RozbierzZapytanie(const QString& sql)
+{
+    SkladniaZapytania wynik;
+    const std::vector<Leksem> l = Leksemy(sql);
+    size_t i = 0;
+    while (i < l.size() && !(l[i].glebokosc == 0 && JestSlowem(l[i], "SELECT")))
+        ++i;
+    if (i == l.size())
+        return wynik;
+    ++i;
+    if (i < l.size() && (JestSlowem(l[i], "DISTINCT") || JestSlowem(l[i], "ALL")))
+        ++i;
+    std::vector<Leksem> biezaca;
+    for (; i < l.size(); ++i) {
+        const bool zewnatrz = l[i].glebokosc == 0;
+        if (zewnatrz && (JestZnakiem(l[i], ',') || JestSlowem(l[i], "FROM"))) {
+            wynik.select.push_back(PozycjaListy(biezaca));
+            biezaca.clear();
+            if (JestSlowem(l[i], "FROM"))
+                break;
+            continue;
+        }
+        biezaca.push_back(l[i]);
+    }
+    if (i == l.size())
+        return wynik;
+    ++i;
+    bool warunek = false; // inside ON ... up to the next item
+    for (; i < l.size(); ++i) {
+        const bool zewnatrz = l[i].glebokosc == 0;
+        if (zewnatrz && KoniecFrom(l[i]))
+            break;
+        if (zewnatrz && (JestZnakiem(l[i], ',') || SlowoZlaczenia(l[i]))) {
+            if (!biezaca.empty())
+                wynik.from.push_back(Pozycja(biezaca));
+            biezaca.clear();
+            warunek = false;
+            continue;
+        }
+        if (zewnatrz && (JestSlowem(l[i], "ON") || JestSlowem(l[i], "USING")))
+            warunek = true;
+        if (!warunek)
+            biezaca.push_back(l[i]);
+    }
+    if (!biezaca.empty())
+        wynik.from.push_back(Pozycja(biezaca));
+    wynik.rozpoznana = !wynik.from.empty() && !wynik.select.empty();
+    return wynik;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// A light reading of a SELECT statement's outer level: the items of its
+// select list and of its FROM clause. Enough to tell which result column
+// comes from which FROM item when a table is named there more than once
+// (a self-join), so that a dataset writes only the copy it writes to.
+#include <QString>
+#include <vector>
+
+struct PozycjaFrom {
+    QString tabela;            // empty for a subquery or a table function
+    QString alias;             // the name columns are qualified with
+};
+
+struct PozycjaSelect {
+    enum Rodzaj { Gwiazdka, GwiazdkaPozycji, Kolumna, Wyrazenie };
+    Rodzaj rodzaj = Wyrazenie;
+    QString kwalifikator;      // alias before "." (empty when none)
+    QString kolumna;
+};
+
+struct SkladniaZapytania {
+    bool rozpoznana = false;   // false: the text could not be read
+    std::vector<PozycjaSelect> select;
+    std::vector<PozycjaFrom> from;
+};
+
+SkladniaZapytania RozbierzZapytanie(const QString& sql);
