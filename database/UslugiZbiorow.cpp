@@ -51,6 +51,10 @@ bool Szukaj(ZbiorDanych* ds, const char* operacja, F&& f)
         return f();
     } catch (const EPrzerwanie&) {
         throw;
+    } catch (const EBladBazy& e) {
+        throw EBladBazy(QStringLiteral("Błąd bazy danych:  \"%1\"\rpodczas operacji:  \"%2\"\r")
+                            .arg(ds ? ds->Nazwa().toUpper() : QString(), QString::fromLatin1(operacja))
+                        + QStringLiteral("\r") + e.Komunikat());
     } catch (const EMojeBledy&) {
         throw;
     } catch (const std::exception& e) {

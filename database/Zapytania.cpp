@@ -167,6 +167,11 @@ void ZglosBladOperacji(const ZbiorDanych* q, const QString& operacja, std::excep
         std::rethrow_exception(e);
     } catch (const EPrzerwanie&) {
         throw;
+    } catch (const EBladBazy& x) {
+        // The engine's text is Polish already (the raw one went to the log);
+        // the clerk still needs to know which operation failed.
+        throw EBladBazy(QStringLiteral("Błąd bazy danych:  ") + (q ? q->Nazwa() : QString()) + QStringLiteral("\r")
+                        + QStringLiteral("podczas operacji:  ") + operacja + QStringLiteral("\r\r") + x.Komunikat());
     } catch (const EMojeBledy&) {
         throw;
     } catch (const std::exception& x) {

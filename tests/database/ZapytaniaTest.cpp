@@ -140,7 +140,19 @@ TEST_F(Zapytania, ZglosBladOperacji)
     EXPECT_EQ(KomunikatBledu<EBladBazy>([&] {
                   ZglosBladOperacji(q, QStringLiteral("x"), std::make_exception_ptr(EBladBazy(QStringLiteral("własny"))));
               }),
-              QStringLiteral("własny"));
+              QStringLiteral("Błąd bazy danych:  Place\rpodczas operacji:  x\r\rwłasny"));
+    // A real engine failure: the operation named, the engine's English text and the SQL only in the log.
+    try {
+        WykonajSQL(&wl, QStringLiteral("DELETE FROM NIE_MA"), b.pol.get());
+        ADD_FAILURE() << "no error";
+    } catch (...) {
+        const QString tekst = KomunikatBledu<EBladBazy>(
+            [&] { ZglosBladOperacji(q, QStringLiteral("Usunięcie"), std::current_exception()); });
+        EXPECT_TRUE(tekst.startsWith(QStringLiteral("Błąd bazy danych:  Place\rpodczas operacji:  Usunięcie\r\r")))
+            << tekst.toStdString();
+        EXPECT_FALSE(tekst.contains(QStringLiteral("no such table"))) << tekst.toStdString();
+        EXPECT_FALSE(tekst.contains(QStringLiteral("DELETE FROM"))) << tekst.toStdString();
+    }
 }
 
 TEST_F(Zapytania, TabeleWPamieci)
