@@ -80,8 +80,11 @@ void SilnikFiltru::Zwolnij()
 
 void SilnikFiltru::Blad(const QString& co) const
 {
+    // The engine's English text and our working statement go to the log; the
+    // clerk reads the Polish message and the filter itself.
+    qWarning("SQLite filtr %s: %s | %s", qUtf8Printable(m_nazwa), sqlite3_errmsg(m_db), qUtf8Printable(co));
     throw EMojeBledy(QStringLiteral("Błędny filtr zbioru danych \"%1\":\r\n%2\r\n%3")
-                         .arg(m_nazwa, co, QString::fromUtf8(sqlite3_errmsg(m_db))));
+                         .arg(m_nazwa, m_filtr.Tekst(), BladBazyPL(sqlite3_extended_errcode(m_db))));
 }
 
 void SilnikFiltru::Przygotuj(const std::vector<Pole*>& kolumny)

@@ -359,7 +359,9 @@ TEST_F(Dostep, LokalizacjaSortowanieFiltr)
     EXPECT_EQ(q->PolaIndeksu(), QStringLiteral("NAZWISKO CIS"));
     EXPECT_EQ(q->PoleONazwie(QStringLiteral("NAZWISKO"))->Tekst(), QStringLiteral("Ćwik"));
     q->UstawFiltrowany(true);
-    EXPECT_THROW(q->UstawFiltr(QStringLiteral("NIE_MA = 1")), EMojeBledy);
+    const QString blad = KomunikatBledu([&] { q->UstawFiltr(QStringLiteral("NIE_MA = 1")); });
+    EXPECT_TRUE(blad.contains(QStringLiteral("NIE_MA = 1"))) << blad.toStdString(); // the filter, as typed
+    EXPECT_FALSE(blad.contains(QStringLiteral("no such column"))) << blad.toStdString(); // the engine's text is logged
     EXPECT_TRUE(q->Filtr().JestPusty());
     EXPECT_EQ(q->LiczbaRekordow(), 6);
 }
