@@ -715,7 +715,7 @@ void TiniGrid::currentChanged(const QModelIndex& biezacy, const QModelIndex& pop
     if (FodmowaEdytor)
         return;
     // The editor is always shown in the value column, never on a caption row.
-    if (biezacy.isValid() && biezacy.column() == 1 && biezacy.row() < IleWierszy() &&
+    if (isVisible() && biezacy.isValid() && biezacy.column() == 1 && biezacy.row() < IleWierszy() &&
         OpisWiersza(biezacy.row()).jakiePole != rWI_Kom)
         QTimer::singleShot(0, this, [this] { OtworzEdytor(); });
 }
@@ -723,6 +723,20 @@ void TiniGrid::currentChanged(const QModelIndex& biezacy, const QModelIndex& pop
 void TiniGrid::OtworzEdytor()
 {
     const QModelIndex i = currentIndex();
-    if (!FodmowaEdytor && i.isValid() && i.column() == 1 && !indexWidget(i) && state() != EditingState)
+    if (FodmowaEdytor || !isVisible() || !i.isValid() || i.column() != 1)
+        return;
+    if (state() != EditingState) {
         edit(i);
+        return;
+    }
+    // An editor already open takes the focus the grid got.
+    for (QWidget* w : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->property("wierszIni").isValid() && w->isVisible())
+            w->setFocus(Qt::OtherFocusReason);
+}
+
+void TiniGrid::focusInEvent(QFocusEvent* e)
+{
+    QTableView::focusInEvent(e);
+    QTimer::singleShot(0, this, [this] { OtworzEdytor(); });
 }

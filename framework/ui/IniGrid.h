@@ -115,6 +115,7 @@ protected:
     void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void currentChanged(const QModelIndex& biezacy, const QModelIndex& poprzedni) override;
+    void focusInEvent(QFocusEvent* e) override;
 
 private:
     friend class TdelegatIniGrid;

@@ -1,6 +1,7 @@
 #include "framework/core/Daty.h"
 #include "framework/core/Kolory.h"
 #include "framework/ui/IniGrid.h"
+#include "framework/ui/WygladFormy.h"
 
 #include "ZestawTestowy.h"
 
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -318,4 +320,61 @@ TEST(IniGrid, AutomaticColoursAndRightAlignedCaptionsOnTheImage)
     const int brzeg = komorka.right() + 1;
     EXPECT_LE(prawy, brzeg - 8 - 1);
     EXPECT_GE(prawy, brzeg - 8 - 3);
+}
+
+TEST(IniGrid, LeavingACellChecksAndRewritesItsValue)
+{
+    Parametry p;
+    TiniGrid s;
+    s.BudujGrid(Definiuj(1, {}, p));
+    struct P {
+        int wiersz;
+        const char* tekst;
+        const char* wynik; // nullptr: refused
+    };
+    const P przypadki[] = {
+        {2, "-100", "-100"},   {2, "150", nullptr},           {2, "1,5", nullptr},
+        {3, "100", "100"},     {3, "100,01", nullptr},        {4, "1234,5", "1.234,50"},
+        {4, "1.234,5", "1.234,50"}, {4, "1234.5", nullptr},   {5, "1.2.2026", "01.02.2026"},
+        {5, "31.02.2026", nullptr}, {5, "..", ""},           {6, "", "NIE"},
+        {6, "TAK", "TAK"},     {6, "tak", nullptr},           {1, " dowolny ", " dowolny "},
+    };
+    for (const P& c : przypadki) {
+        SCOPED_TRACE(c.tekst);
+        const QString t = QString::fromUtf8(c.tekst);
+        if (c.wynik)
+            EXPECT_EQ(s.SprawdzWartosc(c.wiersz, t), QString::fromUtf8(c.wynik));
+        else
+            EXPECT_EQ(KomunikatBledu([&] { s.SprawdzWartosc(c.wiersz, t); }), "Niepoprawna wartość");
+    }
+    s.setProperty("XerrorMsg", false);
+    EXPECT_THROW(s.SprawdzWartosc(2, QStringLiteral("150")), EPrzerwanie);
+}
+
+TEST(IniGrid, CellEditorsGetTheSharedContextMenuAndDialogRowsSignalTheOwner)
+{
+    QList<QWidget*> podlaczone;
+    HakMenuKontekstowego = [&](QWidget* w) { podlaczone << w; };
+    Okno o;
+    QString s;
+    TdefineIni d(ci_DefPisz, {}, true);
+    d.Okno(s, QString(), QStringLiteral("Tekst"), 5, QString());
+    d.Dial(s, QString(), QStringLiteral("Wybierz"), false);
+    TgrupaIni g;
+    d.WydajGrupe(g);
+    o.siatka->BudujGrid(g);
+    o.Pokaz();
+    auto* e = qobject_cast<QLineEdit*>(o.Edytuj(0));
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(podlaczone.contains(e));
+    EXPECT_EQ(e->maxLength(), 5);
+    int nr = -1;
+    QObject::connect(o.siatka, &TiniGrid::PrzyciskEdycji, [&](int n) { nr = n; });
+    QWidget* w = o.Edytuj(1);
+    ASSERT_TRUE(w);
+    auto* przycisk = w->parentWidget()->findChild<QToolButton*>();
+    ASSERT_TRUE(przycisk);
+    QTest::mouseClick(przycisk, Qt::LeftButton);
+    EXPECT_EQ(nr, 1);
+    HakMenuKontekstowego = nullptr;
 }

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFormLayout>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QTest>
 #include <functional>
@@ -316,4 +317,23 @@ TEST(OkienkaEdycji, FormWithTheFiveBoxesIsGrabbed)
     QTest::qWait(20);
     const QImage obraz = f.okno.grab().toImage();
     EXPECT_TRUE(obraz.save(QCoreApplication::applicationDirPath() + QStringLiteral("/okienka_edycji.png")));
+}
+
+TEST(OkienkaEdycji, TextFromAnInputMethodPassesTheSameFilter)
+{
+    auto* pole = new TokienkoTekst;
+    pole->setXformat(QStringLiteral("C"));
+    Forma f(pole);
+    f.Wejdz(pole);
+    QTest::keyClicks(pole, "12");
+    Skrypt().Wyczysc();
+    QInputMethodEvent zle;
+    zle.setCommitString(QStringLiteral("3a"));
+    QApplication::sendEvent(pole, &zle);
+    EXPECT_EQ(pole->text(), "12");
+    EXPECT_EQ(Skrypt().OstatniTekst(), "Niepoprawna wartość");
+    QInputMethodEvent dobre;
+    dobre.setCommitString(QStringLiteral("34"));
+    QApplication::sendEvent(pole, &dobre);
+    EXPECT_EQ(pole->text(), "1234");
 }
