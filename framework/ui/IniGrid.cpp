@@ -166,8 +166,9 @@ public:
             }
         }
         // The line edits inside are filtered above only; the base works on the editor.
-        if (obiekt->property("wierszIni").isValid() && qobject_cast<QWidget*>(obiekt) &&
-            !qobject_cast<QWidget*>(obiekt)->parentWidget()->property("wierszIni").isValid())
+        const auto* w = qobject_cast<QWidget*>(obiekt);
+        if (w && w->property("wierszIni").isValid() &&
+            !(w->parentWidget() && w->parentWidget()->property("wierszIni").isValid()))
             return QStyledItemDelegate::eventFilter(obiekt, e);
         return false;
     }
@@ -500,6 +501,7 @@ void TiniGrid::CzytajWartosc(int wiersz, TopisIni& o) const
 
 void TiniGrid::BudujGrid(const TgrupaIni& Grupa)
 {
+    FodmowaEdytor = nullptr;
     Fmodel->removeRows(0, Fmodel->rowCount());
     Fopisy.clear();
     for (const TopisIni& wej : Grupa) {
@@ -684,8 +686,8 @@ void TiniGrid::commitData(QWidget* edytor)
             } catch (...) {
                 FodmowaEdytor = edytor;
                 ObsluzWyjatekWejscia();
-                QTimer::singleShot(0, this, [this, edytor, wiersz] {
-                    if (FodmowaEdytor != edytor)
+                QTimer::singleShot(0, this, [this, edytor = QPointer<QWidget>(edytor), wiersz] {
+                    if (!edytor || FodmowaEdytor != edytor)
                         return;
                     FodmowaEdytor = nullptr;
                     setCurrentIndex(Fmodel->index(wiersz, 1));

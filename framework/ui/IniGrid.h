@@ -7,6 +7,7 @@
 #include "framework/core/DefinicjeIni.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QStringList>
 #include <QTableView>
 
@@ -145,5 +146,5 @@ private:
     bool FautoFixLinie = true;
     int FautoGradient = 30;
     // A refused value keeps its editor: the focus and the current cell go back.
-    QWidget* FodmowaEdytor = nullptr;
+    QPointer<QWidget> FodmowaEdytor;
 };
