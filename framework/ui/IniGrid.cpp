@@ -316,6 +316,8 @@ void TiniGrid::Przeladujkolory()
                           FautoFixLinie ? QStringLiteral("border: 0px; border-bottom: 1px solid %1;").arg(KolorStylu(23).name())
                                         : QString());
     horizontalHeader()->setStyleSheet(arkusz);
+    Fmodel->setHeaderData(0, Qt::Horizontal, FNag0atram, Qt::ForegroundRole);
+    Fmodel->setHeaderData(1, Qt::Horizontal, FNag1atram, Qt::ForegroundRole);
     viewport()->update();
 }
 
