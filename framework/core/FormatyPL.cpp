@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace {
@@ -232,6 +233,46 @@ int StrNaInt(const QString& tekst, int domyslna)
     if (v < INT32_MIN || v > INT32_MAX)
         return domyslna;
     return static_cast<int>(v);
+}
+
+bool LiczbaWpisanaPoprawna(const QString& tekst)
+{
+    const int przecinek = tekst.indexOf(ZnakDziesietny());
+    for (int i = tekst.indexOf(QLatin1Char('.')); i >= 0; i = tekst.indexOf(QLatin1Char('.'), i + 1)) {
+        if (przecinek >= 0 && i > przecinek)
+            return false;
+        if (i == 0 || !CyfraAscii(tekst[i - 1]) || i + 3 >= tekst.size())
+            return false;
+        for (int k = 1; k <= 3; ++k)
+            if (!CyfraAscii(tekst[i + k]))
+                return false;
+        if (i + 4 < tekst.size() && CyfraAscii(tekst[i + 4]))
+            return false;
+    }
+    return true;
+}
+
+bool StrNaFloWpisana(const QString& tekst, double& wartosc)
+{
+    if (!LiczbaWpisanaPoprawna(tekst))
+        return false;
+    const double v = StrNaFlo(tekst, std::numeric_limits<double>::quiet_NaN());
+    if (std::isnan(v))
+        return false;
+    wartosc = v;
+    return true;
+}
+
+bool StrNaIntWpisana(const QString& tekst, int& wartosc)
+{
+    if (!LiczbaWpisanaPoprawna(tekst))
+        return false;
+    // An invalid text gives the default, so two defaults tell it from a number.
+    const int a = StrNaInt(tekst, 0);
+    if (a != StrNaInt(tekst, 1))
+        return false;
+    wartosc = a;
+    return true;
 }
 
 double StrNaFlo(const QString& tekst, double domyslna)

@@ -44,6 +44,16 @@ enum Tjustuj {
 int StrNaInt(const QString& tekst, int domyslna = 0);
 double StrNaFlo(const QString& tekst, double domyslna = 0);
 
+// The strict reading of a number a clerk typed or pasted. "." passes only as a
+// thousand separator: after a digit, followed by exactly three digits, before
+// any ",". So a pasted "1234.56" or "1.5" is refused instead of reading as
+// 123456 or 15, while "1.234,56" and "1234,56" read as StrNaFlo reads them.
+bool LiczbaWpisanaPoprawna(const QString& tekst);
+// The check above, then StrNaFlo / StrNaInt; false for anything that is not a
+// number (an empty text is 0 and valid).
+bool StrNaFloWpisana(const QString& tekst, double& wartosc);
+bool StrNaIntWpisana(const QString& tekst, int& wartosc);
+
 // 0 gives an empty text unless pokazZero; a text wider than a positive szerokosc
 // becomes szerokosc question marks.
 QString IntNaStr(int wartosc, int szerokosc = 0, bool pokazZero = false);

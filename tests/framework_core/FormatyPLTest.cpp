@@ -251,3 +251,33 @@ TEST(FormatyPL, LokalizacjaProcesuNieZmieniaWynikow)
     EXPECT_EQ(zQt, QStringLiteral("1,5"));
     EXPECT_EQ(po, oczekiwane);
 }
+
+TEST(FormatyPL, TypedNumbersTakeADotOnlyAsAThousandSeparator)
+{
+    struct P {
+        const char* tekst;
+        bool dobra;
+        double wartosc;
+    };
+    const P przypadki[] = {
+        {"1.234,56", true, 1234.56}, {"1234,56", true, 1234.56}, {"1.234.567", true, 1234567},
+        {"-1.000", true, -1000},     {"", true, 0},              {" 12 345,5 ", true, 12345.5},
+        {"1234.56", false, 0},       {"1.5", false, 0},          {"1.2345", false, 0},
+        {".123", false, 0},          {"1,234.567", false, 0},    {"1.23", false, 0},
+        {"abc", false, 0},           {"1,2,3", false, 0},
+    };
+    for (const P& p : przypadki) {
+        SCOPED_TRACE(p.tekst);
+        double v = -7;
+        EXPECT_EQ(StrNaFloWpisana(QString::fromUtf8(p.tekst), v), p.dobra);
+        EXPECT_DOUBLE_EQ(v, p.dobra ? p.wartosc : -7);
+    }
+    int i = -7;
+    EXPECT_TRUE(StrNaIntWpisana(QStringLiteral("12.345"), i));
+    EXPECT_EQ(i, 12345);
+    EXPECT_FALSE(StrNaIntWpisana(QStringLiteral("12.34"), i));
+    EXPECT_FALSE(StrNaIntWpisana(QStringLiteral("12,5"), i));
+    EXPECT_EQ(i, 12345);
+    // The plain reader keeps its documented forms.
+    EXPECT_DOUBLE_EQ(StrNaFlo(QStringLiteral("1.5")), 15);
+}
