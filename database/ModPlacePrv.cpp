@@ -19,6 +19,9 @@ const QString IndeksPlacZestawu = QStringLiteral("NAZWISKO CIS;IMIE CIS;CECHA;ID
 
 namespace {
 
+// The join starts with a bracket, so the payments table is named as the one written.
+const QString kTabelaZapisu = QStringLiteral(";UpTa") + QLatin1String(TBL_WYPLATY);
+
 struct Zamrozenie {
     ZbiorDanych* ds;
     explicit Zamrozenie(ZbiorDanych* d) : ds(d) { ds->WylaczKontrolki(); }
@@ -99,7 +102,7 @@ void TModPlacePrv::OtworzListePlac(int idPozycji, bool ZapisTak)
     FMPstatus.PathFirma = PlikBazyFirmy;
     Place->Zamknij();
     OpisListyPlac(idPozycji, FopisWyplat, m_baza);
-    OtworzZapytanie(Place, ZapytanieWyplat(FopisWyplat), IndeksPlacListy, !ZapisTak);
+    OtworzZapytanie(Place, ZapytanieWyplat(FopisWyplat), IndeksPlacListy, !ZapisTak, kTabelaZapisu);
     if (TrybListy())
         Numeruj(0);
     LiczStatus();
@@ -113,7 +116,7 @@ void TModPlacePrv::OtworzZestawList(int idPozycji)
     FMPstatus.PathFirma = PlikBazyFirmy;
     Place->Zamknij();
     OpisZestawuList(idPozycji, FopisWyplat, m_baza);
-    OtworzZapytanie(Place, ZapytanieWyplat(FopisWyplat), IndeksPlacZestawu, true);
+    OtworzZapytanie(Place, ZapytanieWyplat(FopisWyplat), IndeksPlacZestawu, true, kTabelaZapisu);
     if (TrybZestawu())
         Numeruj(0);
     LiczStatus();
