@@ -104,7 +104,8 @@ bool TModulPlace::Zapisz(const TrekordPlac& R, unsigned czesci, TrodzajZapisu ro
 {
     if (!Place->Aktywny() || Place->TylkoDoOdczytu)
         return false;
-    if (!Place->JestEdycja()) {
+    const bool byla = Place->JestEdycja();
+    if (!byla) {
         try {
             Place->Edytuj();
         } catch (const std::exception&) {
@@ -113,7 +114,9 @@ bool TModulPlace::Zapisz(const TrekordPlac& R, unsigned czesci, TrodzajZapisu ro
     }
     if (!Place->JestEdycja())
         return false;
-    ZapiszWierszWyplaty(R, *m_polaW, czesci, rodzaj);
+    // An edit opened for a write that changes nothing is closed again: no UPDATE follows.
+    if (!ZapiszWierszWyplaty(R, *m_polaW, czesci, rodzaj) && !byla)
+        Place->Anuluj();
     return true;
 }
 

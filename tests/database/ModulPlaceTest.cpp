@@ -13,6 +13,9 @@
 #include "domain/ParametryPlac.h"
 #include "domain/WartosciFirmy.h"
 #include "framework/core/Bledy.h"
+#include "framework/core/Daty.h"
+
+#include <QFile>
 
 #include <memory>
 
@@ -212,6 +215,242 @@ TEST_F(ModulPlace, WyplataFormatu1ZostajeJakZapisana)
     EXPECT_THROW(m->NotujSwiadczeKomplet(AL), EPrzerwanie);
     EXPECT_EQ(Tekst(*m, "Absencja1"), swiadczenie);
     EXPECT_TRUE(Tekst(*m, "Absencja2").isEmpty());
+}
+
+TEST_F(ModulPlace, RegulyKolumnZapisuIOdczytu)
+{
+    TrekordPlac R = Pensja(5000, 2025, 3);
+    R.WYLICZ_REKORD(UstawFmwAktual);
+    const int id = ListaZWyplata(2025, 3, R);
+    auto Sql = [&](const char* set) {
+        PolaczenieFirmy->Wykonaj(TtekstSQL(QStringLiteral("UPDATE TBL_WYPLATY SET %1 WHERE IDWYPLATY = ").arg(QLatin1String(set)))
+                                 + TtekstSQL::Wartosc(id));
+    };
+    auto m = Modul(TModPlacePrv::cel_Wolny);
+
+    // Fvvv by format: the relief of format 2, the old-rule income of format 0.
+    Sql("Fvvv = 120, N111 = 2");
+    m->OtworzListePlac(idListy, true);
+    TrekordPlac r2 = m->RplacyExKomplet();
+    EXPECT_DOUBLE_EQ(r2.UlgaEkstra, 120.00);
+    EXPECT_DOUBLE_EQ(r2.RstarePP.PrzychUKS, 0);
+    Sql("N111 = 0");
+    m->OtworzListePlac(idListy, true);
+    TrekordPlac r0 = m->RplacyExKomplet();
+    EXPECT_DOUBLE_EQ(r0.RstarePP.PrzychUKS, 120.00);
+    EXPECT_DOUBLE_EQ(r0.UlgaEkstra, 0);
+
+    // A format-2 write clears the old-rule columns whatever the record holds.
+    Sql("N111 = 2, Xeee = '1', Xfff = '1', BezRefundKch = '1', Fuuu = 9, Fwww = 7");
+    m->OtworzListePlac(idListy, true);
+    TrekordPlac w = m->RplacyExKomplet();
+    w.RstarePP.ToUlgDlaKS = w.RstarePP.WpisUksTAK = w.RstarePP.BezRefundNFZ = true;
+    w.RstarePP.UlgaDlaKS = 50;
+    w.RstarePP.RoznZalPL2 = 5;
+    m->RnotujKomplet(w);
+    for (const char* k : {"Xeee", "Xfff", "BezRefundKch"})
+        EXPECT_EQ(Tekst(*m, k), QStringLiteral("0")) << k;
+    EXPECT_DOUBLE_EQ(Kwota(*m, "Fuuu"), 0);
+    EXPECT_DOUBLE_EQ(Kwota(*m, "Fwww"), 0);
+    m->Place->Anuluj();
+
+    // Benefits only by a user write; sums of components only by a calculation write.
+    w = m->RplacyExKomplet();
+    TdefiAbsSwiadcz d;
+    ASSERT_TRUE(d.InicKod(313));
+    d.Od_Dnia = QStringLiteral("0303");
+    d.Do_Dnia = QStringLiteral("0703");
+    d.Dni_Wyp = 5;
+    w.Absencje[1] = d;
+    w.SumaSKplus = 77;
+    m->Place->Edytuj();
+    ZapiszWierszWyplaty(w, m->PolaWyplaty(), cw_Piec, TrodzajZapisu::Kalkulacja);
+    EXPECT_TRUE(Tekst(*m, "Absencja1").isEmpty());
+    EXPECT_DOUBLE_EQ(Kwota(*m, "SumaSKplus"), 77);
+    m->Place->Anuluj();
+    m->Place->Edytuj();
+    ZapiszWierszWyplaty(w, m->PolaWyplaty(), cw_Piec, TrodzajZapisu::Uzytkownik);
+    EXPECT_EQ(Tekst(*m, "Absencja1").trimmed(), d.WydajString().trimmed());
+    EXPECT_DOUBLE_EQ(Kwota(*m, "SumaSKplus"), 0);
+    m->Place->Anuluj();
+
+    // The same format writes nothing.
+    EXPECT_FALSE(m->PlacePiszFormat(2));
+    EXPECT_FALSE(m->Place->JestEdycja());
+    EXPECT_TRUE(m->PlacePiszFormat(0));
+    m->Place->Anuluj();
+}
+
+TEST_F(ModulPlace, NiezmienionyWierszPrzeliczonyNieJestZapisywany)
+{
+    TrekordPlac R = Pensja(5000, 2025, 3);
+    R.WYLICZ_REKORD(UstawFmwAktual);
+    ListaZWyplata(2025, 3, R);
+    auto m = Modul(TModPlacePrv::cel_Lista);
+    m->OtworzListePlac(idListy, true);
+    int zmian = 0;
+    for (Pole* p : m->Place->Pola())
+        if (p->Rodzaj() == TrodzajPola::Dane) {
+            auto dalej = p->PoZmianie;
+            p->PoZmianie = [&zmian, dalej](Pole& f) {
+                ++zmian;
+                dalej(f);
+            };
+        }
+    m->PrzeliczWiersz();
+    EXPECT_EQ(zmian, 0);
+    EXPECT_FALSE(m->Place->JestEdycja());
+}
+
+TEST_F(ModulPlace, BezOpisowSkladnikowNieMaPrzeliczenia)
+{
+    TrekordPlac pusta;
+    pusta.Czysc();
+    ListaZWyplata(2025, 3, pusta);
+    auto m = Modul(TModPlacePrv::cel_Lista);
+    m->OtworzListePlac(idListy, true);
+    OpisySkladnikowKompletne = false;
+    Skrypt().Wyczysc();
+    m->Place->Edytuj();
+    m->PoleP(QStringLiteral("WarPlacyStaw"))->UstawLiczbe(5000);
+    EXPECT_DOUBLE_EQ(Kwota(*m, "DoWyplaty"), 0);
+    ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("NIE WCZYTANO KOMPLETU OPISÓW")));
+    m->Place->Anuluj();
+}
+
+TEST_F(ModulPlace, NieudanyCichyZapisJestPokazanyIWierszZostajeWEdycji)
+{
+    TrekordPlac pusta;
+    pusta.Czysc();
+    ListaZWyplata(2025, 3, pusta);
+    auto m = Modul(TModPlacePrv::cel_Lista);
+    m->OtworzListePlac(idListy, true);
+    m->BlokujAutoLicz();
+    m->Place->Edytuj();
+    m->PlaceIDOSOBY->UstawCalkowita(99999); // no such person
+    Skrypt().Wyczysc();
+    EXPECT_FALSE(m->PlacePost_NiePytaj());
+    EXPECT_FALSE(Skrypt().pokazane.empty() && Skrypt().bledy.isEmpty());
+    EXPECT_TRUE(m->Place->JestEdycja());
+    EXPECT_FALSE(m->FCICHY_POST);
+    m->Place->Anuluj();
+}
+
+TEST_F(ModulPlace, NowaOsobaJestPrzeliczonaPoZapisieMatki)
+{
+    TrekordPlac R = Pensja(5000, 2025, 3);
+    ListaZWyplata(2025, 3, R);
+    auto m = Modul(TModPlacePrv::cel_Lista);
+    m->OtworzListePlac(idListy, true);
+    m->TrybWstawianiaOsoby(true);
+    m->Place->Edytuj();
+    m->PoleP(QStringLiteral("Komentarz"))->UstawTekst(QStringLiteral("nowa"));
+    m->PoleP(QStringLiteral("WarPlacyStaw"))->UstawLiczbe(5000);
+    EXPECT_DOUBLE_EQ(Kwota(*m, "DoWyplaty"), 0);
+    m->TrybWstawianiaOsoby(false);
+    EXPECT_DOUBLE_EQ(Kwota(*m, "DoWyplaty"), 3738.19);
+    EXPECT_EQ(Tekst(*m, "ForsujEdit"), QStringLiteral("0"));
+    m->Place->Anuluj();
+}
+
+TEST_F(ModulPlace, NumeracjaZnacznikiIStatusZestawu)
+{
+    const int marzec = Lista(TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace")), 2025 * 12 + 3);
+    const int maj = Lista(TnazwyList::UtworzNazwe(2025, 5, QStringLiteral("Płace")), 2025 * 12 + 5);
+    const int anna1 = Osoba(QStringLiteral("Nowak"), QStringLiteral("Anna"));
+    const int kow = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    const int anna2 = Osoba(QStringLiteral("Nowak"), QStringLiteral("Anna"));
+    for (int lista : {marzec, maj})
+        for (int osoba : {anna1, kow, anna2})
+            Wyplata(lista, osoba, 1000);
+    PolaczenieFirmy->Wykonaj(TtekstSQL("INSERT INTO TBL_ZESTAWY (Nazwa, Tytul, KompletList, KompletWypl, RMpocz, RMkonc) VALUES ('Z', 'T', '1', '1', ")
+                             + TtekstSQL::Wartosc(2025 * 12 + 1) + "," + TtekstSQL::Wartosc(2025 * 12 + 12) + ")");
+    const int idZ = static_cast<int>(PolaczenieFirmy->OstatniKlucz());
+
+    auto z = Modul(TModPlacePrv::cel_Zestaw);
+    z->OtworzZestawList(idZ);
+    EXPECT_EQ(z->IleRekordow(), 6);
+    EXPECT_FALSE(z->FMPstatus.ToLista);
+    EXPECT_EQ(z->FMPstatus.WykazList, TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace")) + QLatin1Char('\n')
+                                          + TnazwyList::UtworzNazwe(2025, 5, QStringLiteral("Płace")));
+    EXPECT_EQ(z->FMPstatus.DataPoczZes, KodujDate(2025, 3, 1));
+    EXPECT_EQ(z->FMPstatus.DataKoncZes, KodujDate(2025, 5, 31));
+    // Namesakes stay apart: each person's payments come in one run.
+    std::vector<Tgodnosc> osoby;
+    z->WydajSpisGodnosci(osoby);
+    ASSERT_EQ(osoby.size(), 3u);
+    EXPECT_EQ(osoby[0].IDosoby, kow);
+    EXPECT_NE(osoby[1].IDosoby, osoby[2].IDosoby);
+    Tgodnosc kto;
+    kto.nazwisko = QStringLiteral("KOW");
+    z->FindKeyDaneNiepelne(kto);
+    EXPECT_EQ(z->PlaceNazwisko->Tekst(), QStringLiteral("Kowalski"));
+    // Reopened only when needed.
+    z->Place->Ostatni();
+    z->OtworzZestawWarunkowo(idZ);
+    EXPECT_EQ(z->Place->NrRekordu(), 6);
+    z->SortujPoKolejno();
+    z->OtworzZestawWarunkowo(idZ);
+    EXPECT_EQ(z->Place->NrRekordu(), 1);
+
+    // A list: numbers follow the person order; a filter leaves them stale.
+    auto m = Modul(TModPlacePrv::cel_Lista);
+    m->OtworzListePlac(marzec, true);
+    QString t;
+    std::vector<int> lp;
+    for (m->Place->Pierwszy(); !m->Place->Eof(); m->Place->Nastepny())
+        lp.push_back(static_cast<int>(m->PlaceLPOSOBY->Calkowita()));
+    EXPECT_EQ(lp, (std::vector<int>{1, 2, 3}));
+    m->Place->Ostatni();
+    const int ostatni = static_cast<int>(m->PlaceIDWYPLATY->Calkowita());
+    EXPECT_TRUE(m->WydajTekstKolumny(QStringLiteral("LPOSOBY"), QStringLiteral("IDWYPLATY"), ostatni, t));
+    EXPECT_EQ(t, QStringLiteral("3"));
+    m->OdwrocZaznaczenie();
+    EXPECT_TRUE(m->WydajTekstKolumny(QStringLiteral("CalcFiltr"), QStringLiteral("IDWYPLATY"), ostatni, t));
+    EXPECT_EQ(t, QStringLiteral("1"));
+    m->Place->UstawFiltr(TtekstSQL(QStringLiteral("IMIE = 'Anna'")));
+    m->Place->UstawFiltrowany(true);
+    m->Place->Pierwszy();
+    m->Place->Usun();
+    m->NumerujPoUsunieciu();
+    EXPECT_TRUE(m->FdefektLP);
+    m->Place->Pierwszy();
+    EXPECT_EQ(m->PlaceLPOSOBY->Calkowita(), 3);
+    m->Place->UstawFiltrowany(false);
+    m->OdswiezDane();
+    lp.clear();
+    for (m->Place->Pierwszy(); !m->Place->Eof(); m->Place->Nastepny())
+        lp.push_back(static_cast<int>(m->PlaceLPOSOBY->Calkowita()));
+    EXPECT_EQ(lp, (std::vector<int>{1, 2}));
+    // A free-mode module numbers nothing.
+    auto w = Modul(TModPlacePrv::cel_Wolny);
+    w->OtworzListePlac(marzec, false);
+    EXPECT_FALSE(w->WydajTekstKolumny(QStringLiteral("LPOSOBY"), QStringLiteral("IDWYPLATY"), ostatni, t));
+    EXPECT_EQ(w->PlaceLPOSOBY->Calkowita(), 0);
+
+    // The XML dump reads back equal.
+    const QString plik = KatalogDanych + QStringLiteral("/lista.xml");
+    m->ZapiszListePlacDoXML(plik);
+    TabelaPamieci tab;
+    WczytajRowsetXml(tab, plik);
+    tab.Otworz();
+    ASSERT_EQ(tab.LiczbaRekordow(), m->IleRekordow());
+    EXPECT_EQ(QFile(plik).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    m->Place->Pierwszy();
+    for (tab.Pierwszy(); !tab.Eof(); tab.Nastepny(), m->Place->Nastepny()) {
+        EXPECT_EQ(tab.PoleONazwie(QStringLiteral("IDWYPLATY"))->Calkowita(), m->PlaceIDWYPLATY->Calkowita());
+        EXPECT_EQ(tab.PoleONazwie(QStringLiteral("Skladnik3"))->Tekst(), m->PlaceSkladnik[2]->Tekst());
+        EXPECT_EQ(tab.PoleONazwie(QStringLiteral("Wynagrodz"))->Liczba(), m->PoleP(QStringLiteral("Wynagrodz"))->Liczba());
+    }
+
+    // The package of a list, numbered in the query's own order.
+    TpaczkaPlacowa paczka;
+    TMPstatus status;
+    WydajPaczkeListy(maj, paczka, status);
+    EXPECT_EQ(paczka.IleRek(), 3);
+    EXPECT_TRUE(status.ToLista);
+    EXPECT_EQ(status.MscListy, 5);
 }
 
 } // namespace
