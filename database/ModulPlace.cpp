@@ -95,8 +95,13 @@ TrekordPlac TModulPlace::Czytaj(unsigned czesci, unsigned tryb)
     if (!Place->Aktywny() || Place->Pusty())
         return R;
     CzytajWierszWyplaty(*m_polaW, R, czesci, tryb);
-    if (!(czesci & cw_BezTresci) && R.NazwaListy.trimmed().isEmpty() && FMPstatus.ToLista)
-        R.NazwaListy = FMPstatus.NazTabeli;
+    // The names and the list name are joined in, not payment columns.
+    R.Godnosc = WydajGodnosc();
+    if (!(czesci & cw_BezTresci)) {
+        R.NazwaListy = PlaceNazwaListy->Tekst();
+        if (R.NazwaListy.trimmed().isEmpty() && FMPstatus.ToLista)
+            R.NazwaListy = FMPstatus.NazTabeli;
+    }
     return R;
 }
 

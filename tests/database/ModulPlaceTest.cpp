@@ -7,6 +7,7 @@
 
 #include "database/ModulPlace.h"
 #include "database/ModulSkladn.h"
+#include "database/Schematy.h"
 #include "database/WierszWyplaty.h"
 #include "database/dostep/RowsetXml.h"
 #include "database/dostep/TabelaPamieci.h"
@@ -386,6 +387,19 @@ TEST_F(ModulPlace, NumeracjaZnacznikiIStatusZestawu)
     kto.nazwisko = QStringLiteral("KOW");
     z->FindKeyDaneNiepelne(kto);
     EXPECT_EQ(z->PlaceNazwisko->Tekst(), QStringLiteral("Kowalski"));
+    TpaczkaPlacowa zestaw;
+    z->PaczkaKompletNaWynos(zestaw);
+    ASSERT_EQ(zestaw.IleRek(), 6);
+    EXPECT_EQ(z->PlaceNazwisko->Tekst(), QStringLiteral("Kowalski")); // back where it was
+    const TrekordPlac pierwsza = z->RplacyKompletny();
+    EXPECT_EQ(pierwsza.Godnosc.nazwisko, QStringLiteral("Kowalski"));
+    EXPECT_EQ(pierwsza.Godnosc.IDosoby, kow);
+    EXPECT_EQ(pierwsza.NazwaListy, TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace")));
+    // Component 3 stays in its slot unless the read merges.
+    EXPECT_FALSE(z->RplacyExSkladn().Skladniki[3].TekstZapisu().isEmpty());
+    EXPECT_TRUE(z->RplacyExSkladn().Skladniki[1].TekstZapisu().isEmpty());
+    EXPECT_EQ(z->RplacySklaSwiad().Skladniki[1].TekstZapisu(), z->RplacyExSkladn().Skladniki[3].TekstZapisu());
+    EXPECT_EQ(z->RplacyBezTresci().NazwaListy, QString());
     // Reopened only when needed.
     z->Place->Ostatni();
     z->OtworzZestawWarunkowo(idZ);
@@ -451,6 +465,55 @@ TEST_F(ModulPlace, NumeracjaZnacznikiIStatusZestawu)
     EXPECT_EQ(paczka.IleRek(), 3);
     EXPECT_TRUE(status.ToLista);
     EXPECT_EQ(status.MscListy, 5);
+}
+
+TEST_F(ModulPlace, OpisyPolIKartyIdaZaWykazemKolumn)
+{
+    // Every column of the table is listed once, in the table's order.
+    const TdeklTabeli& t = DeklaracjaTabeli(QLatin1String(TBL_WYPLATY));
+    QStringList zWykazu;
+    for (const TkolumnaWyplaty& k : KolumnyWyplaty())
+        if (*k.kolumna)
+            zWykazu << QString::fromLatin1(k.kolumna);
+    QStringList zTabeli;
+    for (const TdeklKolumny& k : t.kolumny)
+        zTabeli << k.nazwa;
+    EXPECT_EQ(zWykazu, zTabeli);
+
+    auto m = Modul(TModPlacePrv::cel_Lista);
+    const char* karty[] = {"  =======  \"OGÓLNE\"  ==========",   "  ======  \"SKŁADNIKI\"  ========",
+                           "  =========  \"PPK\"  ===========",     "  ========  \"ZUS 1\"  ==========",
+                           "  ========  \"ZUS 2\"  ==========",     "  ========\"WYPŁATA\"  ==========",
+                           "  ====  \"OPCJE WYPŁATY\"  ======",     "  =====  \"ŚWIADCZENIA\"  ======="};
+    ASSERT_EQ(m->OpisyPol.aKarty.size(), 8u);
+    for (size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(m->OpisyPol.aKarty[i].pkKarta, QLatin1Char('>') + QString::fromUtf8(karty[i]));
+    struct Przypadek {
+        TModPlacePrv::Tcel cel;
+        const char* kolumna;
+        int lp;
+        bool r, f, w, q, z;
+    };
+    const Przypadek tabela[] = {
+        {TModPlacePrv::cel_Lista, "WarPlacyStaw", 20, true, true, true, false, true},
+        {TModPlacePrv::cel_Lista, "LPOSOBY", 3, true, true, false, false, false},
+        {TModPlacePrv::cel_Wolny, "LPOSOBY", 0, false, false, false, false, false},
+        {TModPlacePrv::cel_Lista, "CalcFiltr", 1, false, true, false, true, false},
+        {TModPlacePrv::cel_Lista, "NazwaListy", 9, false, false, false, false, false},
+        {TModPlacePrv::cel_Zestaw, "NazwaListy", 9, true, true, false, false, false},
+        {TModPlacePrv::cel_Lista, "InnePolaUb", 60, true, true, false, true, true},
+        {TModPlacePrv::cel_Lista, "Absencja8", 228, false, false, true, false, true},
+        {TModPlacePrv::cel_Lista, "N111", 10, false, true, false, false, false},
+    };
+    for (const Przypadek& p : tabela) {
+        auto mod = Modul(p.cel);
+        const TopisPola o = mod->OpisyPol.OpisDlaNazwy(QString::fromLatin1(p.kolumna));
+        EXPECT_EQ(o.opLporz, p.lp) << p.kolumna;
+        EXPECT_EQ(std::vector<bool>({o.opRaport, o.opFiltr, o.opWyslij, o.opQuasiL, o.opZapis}),
+                  std::vector<bool>({p.r, p.f, p.w, p.q, p.z}))
+            << p.kolumna << " " << p.cel;
+    }
+    EXPECT_EQ(m->OpisyPol.OpisDlaNazwy(QStringLiteral("WarPlacyStaw")).opTytul, QStringLiteral("Wynagrodzenie lub stawka"));
 }
 
 } // namespace
