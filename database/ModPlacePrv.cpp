@@ -71,8 +71,19 @@ TModPlacePrv::TModPlacePrv(QObject* Aowner, Tcel cel, Polaczenie* baza)
     if (cel == cel_Lista)
         for (Pole* p : Place->Pola())
             if (p->Rodzaj() == TrodzajPola::Dane)
-                p->PoZmianie = [this](Pole& f) { PoZmianiePola(f); };
-    Place->PoWstawieniu = [this](ZbiorDanych&) { PlaceN111->UstawCalkowita(FormatWypDrugi); };
+                p->PoZmianie = [this](Pole& f) {
+                    if (!m_defaultyNowego)
+                        PoZmianiePola(f);
+                };
+    // The format of a new row is a default, not an edit: it recalculates nothing.
+    Place->PoWstawieniu = [this](ZbiorDanych&) {
+        m_defaultyNowego = true;
+        struct Koniec {
+            bool& f;
+            ~Koniec() { f = false; }
+        } koniec{m_defaultyNowego};
+        PlaceN111->UstawCalkowita(FormatWypDrugi);
+    };
 }
 
 TModPlacePrv::~TModPlacePrv()
@@ -199,9 +210,9 @@ void TModPlacePrv::Numeruj(int tryb)
     bool dobrze = true;
     {
         Zamrozenie z(Place);
-        const QByteArray pozycja = Place->Zakladka();
         int k = 0;
-        // Row ids come straight from the rows: the calculated columns need the numbers being built.
+        // The ids are read from the rows in view order without moving the
+        // cursor, so a row in edit is neither posted nor left.
         for (int nr = 0; nr < Place->LiczbaRekordow(); ++nr) {
             const int id = Place->WartoscWiersza(nr, PlaceIDWYPLATY).toInt();
             if (KolekcjaLP.contains(id))
@@ -209,8 +220,6 @@ void TModPlacePrv::Numeruj(int tryb)
             else
                 KolekcjaLP.insert(id, ++k);
         }
-        if (!pozycja.isEmpty() && Place->ZakladkaIstnieje(pozycja))
-            Place->IdzDoZakladki(pozycja);
         Place->PrzeliczKalkulowane();
     }
     if (!dobrze)

@@ -140,6 +140,7 @@ protected:
 
 private:
     QHash<QString, Pole*> m_polaP;
+    bool m_defaultyNowego = false;
     // Renumbering: 0 after opening, 1 after adding, 2 after a delete, 3 after a refresh.
     void Numeruj(int tryb);
     void LiczStatus();

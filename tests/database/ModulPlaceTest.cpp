@@ -437,6 +437,13 @@ TEST_F(ModulPlace, NumeracjaZnacznikiIStatusZestawu)
     for (m->Place->Pierwszy(); !m->Place->Eof(); m->Place->Nastepny())
         lp.push_back(static_cast<int>(m->PlaceLPOSOBY->Calkowita()));
     EXPECT_EQ(lp, (std::vector<int>{1, 2}));
+    // A new row shows LP 0 and stays uncalculated until it is edited.
+    m->Place->Dopisz();
+    EXPECT_EQ(m->PlaceLPOSOBY->Calkowita(), 0);
+    EXPECT_EQ(m->PlaceN111->Calkowita(), 2);
+    EXPECT_TRUE(m->PoleP(QStringLiteral("DoWyplaty"))->JestNull());
+    EXPECT_TRUE(m->FdefektLP);
+    m->Place->Anuluj();
     // A free-mode module numbers nothing.
     auto w = Modul(TModPlacePrv::cel_Wolny);
     w->OtworzListePlac(marzec, false);
