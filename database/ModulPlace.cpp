@@ -119,8 +119,17 @@ bool TModulPlace::Zapisz(const TrekordPlac& R, unsigned czesci, TrodzajZapisu ro
     }
     if (!Place->JestEdycja())
         return false;
+    bool zmiana = false;
+    try {
+        zmiana = ZapiszWierszWyplaty(R, *m_polaW, czesci, rodzaj);
+    } catch (...) {
+        // A refused value wrote nothing; the edit opened for it goes too.
+        if (!byla)
+            Place->Anuluj();
+        throw;
+    }
     // An edit opened for a write that changes nothing is closed again: no UPDATE follows.
-    if (!ZapiszWierszWyplaty(R, *m_polaW, czesci, rodzaj) && !byla)
+    if (!zmiana && !byla)
         Place->Anuluj();
     return true;
 }

@@ -216,6 +216,14 @@ TEST_F(ModulPlace, WyplataFormatu1ZostajeJakZapisana)
     EXPECT_THROW(m->NotujSwiadczeKomplet(AL), EPrzerwanie);
     EXPECT_EQ(Tekst(*m, "Absencja1"), swiadczenie);
     EXPECT_TRUE(Tekst(*m, "Absencja2").isEmpty());
+    TrekordPlac zSwiadczeniem = m->RplacyExKomplet();
+    zSwiadczeniem.Absencje = AL;
+    zSwiadczeniem.Absencje[1].NumerSw = 0; // the first slot would change, yet nothing may be written
+    EXPECT_THROW(m->RnotujSwiadcz(zSwiadczeniem), EPrzerwanie);
+    EXPECT_FALSE(m->Place->JestEdycja());
+    EXPECT_FALSE(m->FblokadaAK);
+    EXPECT_EQ(Tekst(*m, "Absencja1"), swiadczenie);
+    EXPECT_TRUE(Tekst(*m, "Absencja2").isEmpty());
 }
 
 TEST_F(ModulPlace, RegulyKolumnZapisuIOdczytu)
