@@ -4,6 +4,7 @@
 #include "database/dostep/Polecenie.h"
 #include "database/dostep/ZbiorDanych.h"
 
+#include <QHash>
 #include <type_traits>
 
 namespace {
@@ -92,15 +93,122 @@ void KolumnyZapisu(const TrekordPlac& R, F&& f)
             f(k.kolumna, QVariant(0.0));
 }
 
-bool TakaSama(const QVariant& zapisana, const QVariant& nowa)
+
+
+bool TekstSlotu(const TopisPolaPlac& o)
+{
+    return std::holds_alternative<TskladnikPlacy& (*)(TrekordPlac&)>(o.dostep)
+           || std::holds_alternative<TdefiAbsSwiadcz& (*)(TrekordPlac&)>(o.dostep);
+}
+
+bool TakaSamaWartosc(const QVariant& zapisana, const QVariant& nowa, bool przyciete)
 {
     if (!zapisana.isValid())
         return false;
     if (nowa.typeId() == QMetaType::QString)
-        return zapisana.toString().trimmed() == nowa.toString().trimmed();
+        return przyciete ? zapisana.toString().trimmed() == nowa.toString().trimmed()
+                         : zapisana.toString() == nowa.toString();
     if (nowa.typeId() == QMetaType::Double)
         return zapisana.toDouble() == nowa.toDouble();
     return zapisana.toLongLong() == nowa.toLongLong();
+}
+
+// The board entries of the descriptor's fields, in the descriptor's order.
+const std::vector<const TkolumnaWyplaty*>& KolumnyOpisow()
+{
+    static const std::vector<const TkolumnaWyplaty*> k = [] {
+        std::vector<const TkolumnaWyplaty*> w;
+        for (const TopisPolaPlac& o : OpisyPolPlac())
+            w.push_back(o.kolumna.isEmpty() ? nullptr : KolumnaWyplaty(o.kolumna));
+        return w;
+    }();
+    return k;
+}
+
+bool CzytanaCzesc(const TkolumnaWyplaty* k, unsigned P)
+{
+    if (!k)
+        return false;
+    if (k->czesc == cw_Zawsze)
+        return true;
+    if (P & cw_BezTresci)
+        return false;
+    return k->czesc == cw_Tresc || (k->czesc & P) != 0;
+}
+
+bool PisanaCzesc(const TkolumnaWyplaty* k, unsigned P, TrodzajZapisu rodzaj)
+{
+    if (!k || k->zapis == TzapisKolumny::Nigdy)
+        return false;
+    if (rodzaj == TrodzajZapisu::Calosc)
+        return true;
+    const bool kalk = rodzaj == TrodzajZapisu::Kalkulacja;
+    switch (k->zapis) {
+    case TzapisKolumny::Specjalny:
+        return (P & cw_Specjal) && !kalk;
+    case TzapisKolumny::ZUbezpLubWypl:
+        return (P & (cw_Ubezp | cw_Wypla)) != 0;
+    case TzapisKolumny::ZWyplata:
+        return (P & cw_Wypla) != 0;
+    default:
+        break;
+    }
+    const bool czesc = k->czesc == cw_Zawsze || k->czesc == cw_Tresc || (k->czesc & P) != 0;
+    if (!czesc)
+        return false;
+    if (k->zapis == TzapisKolumny::Uzytkownik)
+        return !kalk;
+    if (k->zapis == TzapisKolumny::Kalkulacja)
+        return kalk;
+    return true;
+}
+
+// Reads the parts P through kolumna(descriptor index) (an invalid variant for
+// a column that is not there).
+template <typename F>
+void CzytajCzesci(F&& kolumna, TrekordPlac& R, unsigned P, unsigned tryb)
+{
+    R.Czysc();
+    if ((P & (cw_Piec | cw_BezTresci)) == 0)
+        P |= cw_Piec;
+    R.Opisy_Tak = P & cw_Opisy;
+    R.Sklad_Tak = P & cw_Sklad;
+    R.Wypla_Tak = P & cw_Wypla;
+    R.Ubezp_Tak = P & cw_Ubezp;
+    R.Absnc_Tak = P & cw_Absnc;
+    R.Bez_Tresci = P & cw_BezTresci;
+    R.Scal_SKSW = tryb & tw_Scal;
+    R.cel_Kalk = tryb & tw_Kalk;
+    R.cel_Inne = !R.cel_Kalk;
+    const auto& opisy = OpisyPolPlac();
+    const auto& kolumny = KolumnyOpisow();
+    for (size_t i = 0; i < opisy.size(); ++i)
+        if (opisy[i].zapis == TkolumnaPola::Format)
+            std::visit([&](auto dostep) { Ustaw(dostep(R), kolumna(i)); }, opisy[i].dostep);
+    R.NformatWyp = DobryFormatWyp(R.NformatWyp);
+    for (size_t i = 0; i < opisy.size(); ++i)
+        if (opisy[i].zapis != TkolumnaPola::Format && CzytanaWFormacie(opisy[i], R.NformatWyp)
+            && CzytanaCzesc(kolumny[i], P))
+            std::visit([&](auto dostep) { Ustaw(dostep(R), kolumna(i)); }, opisy[i].dostep);
+    if (R.Ubezp_Tak)
+        for (TopisUbezp& l : R.Ubezpiecze.linie)
+            if (!l.Objety)
+                l.Czysc();
+    if (!R.Bez_Tresci && R.NformatWyp < FormatWypDrugi)
+        R.RstarePP.LiczRPUKS();
+    if (R.Wypla_Tak)
+        R.GotowkaGP = R.DoWyplaty - R.PrzelewGP;
+    if (R.Sklad_Tak)
+        R.ileSkladn = TskladnikiListy::Rozmiar;
+    if (R.Absnc_Tak)
+        R.ileAbsenc = TswiadczeListy::Ile;
+    if (R.Scal_SKSW) {
+        if (R.Sklad_Tak)
+            R.ScalSkladniki();
+        if (R.Absnc_Tak)
+            R.ScalAbsSwiadcz();
+    }
+    R.ZNALEZIONO = true;
 }
 
 } // namespace
@@ -125,6 +233,261 @@ const std::vector<TopisKolumnyBezPola>& KolumnyWyplatyBezPola()
     return kolumny;
 }
 
+const std::vector<TkolumnaWyplaty>& KolumnyWyplaty()
+{
+    using Tz = TzapisKolumny;
+    static const std::vector<TkolumnaWyplaty> kolumny{
+    {"IDWYPLATY", nullptr, cw_Brak, Tz::Oba, 0, "-----"},
+    {"IDLISTY", nullptr, cw_Brak, Tz::Oba, 0, "-----"},
+    {"IDOSOBY", nullptr, cw_Zawsze, Tz::Nigdy, 0, "-----"},
+    {"NAZWISKO", nullptr, cw_Zawsze, Tz::Nigdy, 6, "RF---"},
+    {"IMIE", nullptr, cw_Zawsze, Tz::Nigdy, 7, "RF---"},
+    {"CECHA", nullptr, cw_Zawsze, Tz::Nigdy, 8, "RF---"},
+    {"OpisOsoby", nullptr, cw_Brak, Tz::Oba, 0, "----Z"},
+    {"LPOSOBY", nullptr, cw_Brak, Tz::Oba, 3, "RF---"},
+    {"NazwaListy", nullptr, cw_Tresc, Tz::Nigdy, 9, "RF---"},
+    {"ForsujEdit", nullptr, cw_Brak, Tz::Oba, 0, "---QZ"},
+    {"CalcFiltr", nullptr, cw_Brak, Tz::Oba, 1, "-F-Q-"},
+    {"TypPlacy", nullptr, cw_Tresc, Tz::Specjalny, 11, "RFW-Z"},
+    {"DoRyczaltu", nullptr, cw_Tresc, Tz::Oba, 13, "RFWQZ"},
+    {"OpcjaLogi", nullptr, cw_Tresc, Tz::Oba, 15, "RFWQZ"},
+    {"OpcjaTypu", nullptr, cw_Brak, Tz::Oba, 0, "----Z"},
+    {"PitOsoby", nullptr, cw_Brak, Tz::Oba, 0, "----Z"},
+    {"PitZbior", nullptr, cw_Brak, Tz::Oba, 0, "----Z"},
+    {"WarPlacyStaw", nullptr, cw_Opisy, Tz::Oba, 20, "RFW-Z"},
+    {"DniRobocze", nullptr, cw_Opisy, Tz::Oba, 21, "RFW-Z"},
+    {"GodzRobocze", nullptr, cw_Opisy, Tz::Oba, 22, "RFW-Z"},
+    {"StawkaWpisTAK", nullptr, cw_Opisy, Tz::Uzytkownik, 23, "--WQZ"},
+    {"StawkaDzien", nullptr, cw_Opisy, Tz::Oba, 24, "RF--Z"},
+    {"StawkaGodz", nullptr, cw_Opisy, Tz::Oba, 25, "RF--Z"},
+    {"Wynagrodz", nullptr, cw_Opisy, Tz::Oba, 26, "RF--Z"},
+    {"Komentarz", nullptr, cw_Brak, Tz::Oba, 27, "-FW-Z"},
+    {"ZestawNIE", nullptr, cw_Opisy, Tz::Uzytkownik, 28, "-FWQZ"},
+    {"KorektaTAK", nullptr, cw_Opisy, Tz::Uzytkownik, 29, "-FWQZ"},
+    {"InnyKodZus", nullptr, cw_Opisy, Tz::Uzytkownik, 30, "-FWQZ"},
+    {"KodZglosz1", nullptr, cw_Opisy, Tz::Oba, 31, "-FW-Z"},
+    {"KodZglosz2", nullptr, cw_Opisy, Tz::Oba, 32, "-FW-Z"},
+    {"KodZglosz3", nullptr, cw_Opisy, Tz::Oba, 33, "-FW-Z"},
+    {"", "Składniki", cw_Brak, Tz::Nigdy, 40, "R-W-Z"},
+    {"Skladnik1", nullptr, cw_Sklad, Tz::Oba, 41, "--W-Z"},
+    {"Skladnik2", nullptr, cw_Sklad, Tz::Oba, 42, "--W-Z"},
+    {"Skladnik3", nullptr, cw_Sklad, Tz::Oba, 43, "--W-Z"},
+    {"Skladnik4", nullptr, cw_Sklad, Tz::Oba, 44, "--W-Z"},
+    {"Skladnik5", nullptr, cw_Sklad, Tz::Oba, 45, "--W-Z"},
+    {"Skladnik6", nullptr, cw_Sklad, Tz::Oba, 46, "--W-Z"},
+    {"Skladnik7", nullptr, cw_Sklad, Tz::Oba, 47, "--W-Z"},
+    {"Skladnik8", nullptr, cw_Sklad, Tz::Oba, 48, "--W-Z"},
+    {"Skladnik9", nullptr, cw_Sklad, Tz::Oba, 49, "--W-Z"},
+    {"Skladnik10", nullptr, cw_Sklad, Tz::Oba, 50, "--W-Z"},
+    {"Skladnik11", nullptr, cw_Sklad, Tz::Oba, 51, "--W-Z"},
+    {"Skladnik12", nullptr, cw_Sklad, Tz::Oba, 52, "--W-Z"},
+    {"Skladnik13", nullptr, cw_Sklad, Tz::Oba, 53, "--W-Z"},
+    {"Skladnik14", nullptr, cw_Sklad, Tz::Oba, 54, "--W-Z"},
+    {"SumaSKplus", nullptr, cw_Sklad, Tz::Kalkulacja, 55, "RF--Z"},
+    {"SumaSKminus", nullptr, cw_Sklad, Tz::Kalkulacja, 56, "RF--Z"},
+    {"SumaSkladn", nullptr, cw_Sklad, Tz::Kalkulacja, 57, "RF--Z"},
+    {"Razem", nullptr, cw_Sklad, Tz::Kalkulacja, 58, "RF--Z"},
+    {"PodsTeoret", nullptr, cw_Tresc, Tz::ZUbezpLubWypl, 160, "RF--Z"},
+    {"RodzPPK", nullptr, cw_Ubezp, Tz::Oba, 230, "-FW-Z"},
+    {"ProcPPKzak", nullptr, cw_Ubezp, Tz::Oba, 231, "RFW-Z"},
+    {"WartPPKzak", nullptr, cw_Ubezp, Tz::Kalkulacja, 232, "RF--Z"},
+    {"ProcPPKoso", nullptr, cw_Ubezp, Tz::Oba, 233, "RFW-Z"},
+    {"WartPPKoso", nullptr, cw_Ubezp, Tz::Kalkulacja, 234, "RF--Z"},
+    {"WartPPK", nullptr, cw_Ubezp, Tz::Kalkulacja, 241, "RF--Z"},
+    {"Kod30krotn", nullptr, cw_Ubezp, Tz::Uzytkownik, 67, "RFW-Z"},
+    {"InnePodsUb", nullptr, cw_Ubezp, Tz::Uzytkownik, 68, "RF-QZ"},
+    {"InneSklaUb", nullptr, cw_Ubezp, Tz::Uzytkownik, 69, "RF-QZ"},
+    {"InnePolaUb", nullptr, cw_Ubezp, Tz::Oba, 60, "RF-QZ"},
+    {"JestEmeryt", nullptr, cw_Ubezp, Tz::Oba, 71, "RFWQZ"},
+    {"NpdsEmeryt", nullptr, cw_Ubezp, Tz::Oba, 72, "RFWQZ"},
+    {"PodsEmeryt", nullptr, cw_Ubezp, Tz::Oba, 73, "RF--Z"},
+    {"ProcEmerOs", nullptr, cw_Ubezp, Tz::Oba, 74, "RFW-Z"},
+    {"WartEmerOs", nullptr, cw_Ubezp, Tz::Oba, 75, "RF--Z"},
+    {"ProcEmerZa", nullptr, cw_Ubezp, Tz::Oba, 76, "RFW-Z"},
+    {"WartEmerZa", nullptr, cw_Ubezp, Tz::Oba, 77, "RF--Z"},
+    {"WartEmeryt", nullptr, cw_Ubezp, Tz::Oba, 78, "RF--Z"},
+    {"JestRentow", nullptr, cw_Ubezp, Tz::Oba, 81, "RFWQZ"},
+    {"NpdsRentow", nullptr, cw_Ubezp, Tz::Oba, 82, "RFWQZ"},
+    {"PodsRentow", nullptr, cw_Ubezp, Tz::Oba, 83, "RF--Z"},
+    {"ProcRentOs", nullptr, cw_Ubezp, Tz::Oba, 84, "RFW-Z"},
+    {"WartRentOs", nullptr, cw_Ubezp, Tz::Oba, 85, "RF--Z"},
+    {"ProcRentZa", nullptr, cw_Ubezp, Tz::Oba, 86, "RFW-Z"},
+    {"WartRentZa", nullptr, cw_Ubezp, Tz::Oba, 87, "RF--Z"},
+    {"WartRentow", nullptr, cw_Ubezp, Tz::Oba, 88, "RF--Z"},
+    {"JestChorob", nullptr, cw_Ubezp, Tz::Oba, 91, "RFWQZ"},
+    {"NpdsChorob", nullptr, cw_Ubezp, Tz::Oba, 92, "RFWQZ"},
+    {"PodsChorob", nullptr, cw_Ubezp, Tz::Oba, 93, "RF--Z"},
+    {"ProcChorOs", nullptr, cw_Ubezp, Tz::Oba, 94, "RFW-Z"},
+    {"WartChorOs", nullptr, cw_Ubezp, Tz::Oba, 0, "----Z"},
+    {"ProcChorZa", nullptr, cw_Ubezp, Tz::Oba, 0, "----Z"},
+    {"WartChorZa", nullptr, cw_Ubezp, Tz::Oba, 0, "----Z"},
+    {"WartChorob", nullptr, cw_Ubezp, Tz::Oba, 95, "RF--Z"},
+    {"JestWypadk", nullptr, cw_Ubezp, Tz::Oba, 101, "RFWQZ"},
+    {"NpdsWypadk", nullptr, cw_Ubezp, Tz::Oba, 102, "RFWQZ"},
+    {"PodsWypadk", nullptr, cw_Ubezp, Tz::Oba, 103, "RF--Z"},
+    {"ProcWypaOs", nullptr, cw_Ubezp, Tz::Oba, 0, "----Z"},
+    {"WartWypaOs", nullptr, cw_Ubezp, Tz::Oba, 0, "----Z"},
+    {"ProcWypaZa", nullptr, cw_Ubezp, Tz::Oba, 104, "RFW-Z"},
+    {"WartWypaZa", nullptr, cw_Ubezp, Tz::Oba, 0, "----Z"},
+    {"WartWypadk", nullptr, cw_Ubezp, Tz::Oba, 105, "RF--Z"},
+    {"UbOsobyERC", nullptr, cw_Ubezp, Tz::Oba, 111, "RF--Z"},
+    {"UbZaklaERW", nullptr, cw_Ubezp, Tz::Oba, 112, "RF--Z"},
+    {"UbSpoleczn", nullptr, cw_Ubezp, Tz::Oba, 113, "RF--Z"},
+    {"JestZdrowo", nullptr, cw_Ubezp, Tz::Oba, 121, "RFWQZ"},
+    {"NpdsZdrowo", nullptr, cw_Ubezp, Tz::Oba, 122, "RFWQZ"},
+    {"PodsZdrowo", nullptr, cw_Ubezp, Tz::Oba, 123, "RF--Z"},
+    {"ProcZdrwOs", nullptr, cw_Ubezp, Tz::Oba, 124, "RFW-Z"},
+    {"WartZdrwOs", nullptr, cw_Ubezp, Tz::Oba, 0, "----Z"},
+    {"ProcZdrwZa", nullptr, cw_Ubezp, Tz::Oba, 0, "----Z"},
+    {"WartZdrwZa", nullptr, cw_Ubezp, Tz::Oba, 0, "----Z"},
+    {"WartZdrowo", nullptr, cw_Ubezp, Tz::Oba, 125, "RF--Z"},
+    {"JestFunPra", nullptr, cw_Ubezp, Tz::Oba, 131, "RFWQZ"},
+    {"NpdsFunPra", nullptr, cw_Ubezp, Tz::Oba, 132, "RFWQZ"},
+    {"PodsFunPra", nullptr, cw_Ubezp, Tz::Oba, 133, "RF--Z"},
+    {"ProcFpraOs", nullptr, cw_Ubezp, Tz::Oba, 0, "----Z"},
+    {"WartFpraOs", nullptr, cw_Ubezp, Tz::Oba, 0, "----Z"},
+    {"ProcFpraZa", nullptr, cw_Ubezp, Tz::Oba, 134, "RFW-Z"},
+    {"WartFpraZa", nullptr, cw_Ubezp, Tz::Oba, 0, "----Z"},
+    {"WartFunPra", nullptr, cw_Ubezp, Tz::Oba, 135, "RF--Z"},
+    {"JestFgwrSw", nullptr, cw_Ubezp, Tz::Oba, 136, "RFWQZ"},
+    {"NpdsFgwrSw", nullptr, cw_Ubezp, Tz::Oba, 137, "RFWQZ"},
+    {"PdstFgwrSw", nullptr, cw_Ubezp, Tz::Oba, 138, "RF--Z"},
+    {"ProcFgwrSw", nullptr, cw_Ubezp, Tz::Oba, 139, "RFW-Z"},
+    {"WartFgwrSw", nullptr, cw_Ubezp, Tz::Oba, 140, "RF--Z"},
+    {"JestFunEmP", nullptr, cw_Ubezp, Tz::Oba, 141, "RFWQZ"},
+    {"NpdsFunEmP", nullptr, cw_Ubezp, Tz::Oba, 142, "RFWQZ"},
+    {"PdstFunEmP", nullptr, cw_Ubezp, Tz::Oba, 143, "RF--Z"},
+    {"ProcFunEmP", nullptr, cw_Ubezp, Tz::Oba, 144, "RFW-Z"},
+    {"WartFunEmP", nullptr, cw_Ubezp, Tz::Oba, 145, "RF--Z"},
+    {"UbezpOsoby", nullptr, cw_Ubezp, Tz::Oba, 151, "RF--Z"},
+    {"UbezpFirmy", nullptr, cw_Ubezp, Tz::Oba, 152, "RF--Z"},
+    {"UbezpRazem", nullptr, cw_Ubezp, Tz::Oba, 153, "RF--Z"},
+    {"SumBezUsp", nullptr, cw_Wypla, Tz::Oba, 154, "RF--Z"},
+    {"Brutto", nullptr, cw_Wypla, Tz::Oba, 161, "RF--Z"},
+    {"Przychod", nullptr, cw_Tresc, Tz::ZWyplata, 162, "RF--Z"},
+    {"UzyskProcent", nullptr, cw_Wypla, Tz::Oba, 166, "RFWQZ"},
+    {"PrcUzysk", nullptr, cw_Wypla, Tz::Oba, 167, "RFW-Z"},
+    {"WarUzysk", nullptr, cw_Wypla, Tz::Oba, 168, "RFW-Z"},
+    {"Dochod", nullptr, cw_Wypla, Tz::Oba, 171, "RF--Z"},
+    {"DochodRound", nullptr, cw_Wypla, Tz::Oba, 172, "RF--Z"},
+    {"PrcPodatku", nullptr, cw_Wypla, Tz::Oba, 173, "RFW-Z"},
+    {"WarPodatku", nullptr, cw_Wypla, Tz::Oba, 174, "RF--Z"},
+    {"WyplaWolne", nullptr, cw_Tresc, Tz::ZWyplata, 163, "RF--Z"},
+    {"WyplaZapas", nullptr, cw_Tresc, Tz::ZWyplata, 164, "RF--Z"},
+    {"Odliczenia", nullptr, cw_Wypla, Tz::Oba, 175, "RFW-Z"},
+    {"USplusKCh", nullptr, cw_Wypla, Tz::Oba, 176, "RF--Z"},
+    {"NieogrNFZ", nullptr, cw_Wypla, Tz::Uzytkownik, 202, "RFWQZ"},
+    {"WpisKChTAK", nullptr, cw_Wypla, Tz::Uzytkownik, 204, "RFWQZ"},
+    {"WartoscKCh", nullptr, cw_Wypla, Tz::Oba, 177, "RF--Z"},
+    {"NFZzpodatku", nullptr, cw_Wypla, Tz::Kalkulacja, 178, "----Z"},
+    {"BezRefundKch", nullptr, cw_Wypla, Tz::Oba, 203, "---QZ"},
+    {"WpisZalTak", nullptr, cw_Wypla, Tz::Uzytkownik, 205, "RFWQZ"},
+    {"ZalPodatku", nullptr, cw_Wypla, Tz::Oba, 179, "RF--Z"},
+    {"ZaniechAll", nullptr, cw_Wypla, Tz::Uzytkownik, 206, "RFWQZ"},
+    {"ZalZaniech", nullptr, cw_Wypla, Tz::Oba, 181, "RF--Z"},
+    {"DoUrzedu", nullptr, cw_Wypla, Tz::Oba, 182, "RF--Z"},
+    {"DoWyplaty", nullptr, cw_Wypla, Tz::Oba, 183, "RF--Z"},
+    {"JakPlacic", nullptr, cw_Wypla, Tz::Oba, 184, "-FW-Z"},
+    {"ProcentGP", nullptr, cw_Wypla, Tz::Oba, 185, "RFW-Z"},
+    {"WartoscGP", nullptr, cw_Wypla, Tz::Oba, 186, "RFW-Z"},
+    {"", "Świadczenia (dni / liczba)", cw_Brak, Tz::Nigdy, 220, "R-W-Z"},
+    {"Absencja1", nullptr, cw_Absnc, Tz::Uzytkownik, 221, "--W-Z"},
+    {"Absencja2", nullptr, cw_Absnc, Tz::Uzytkownik, 222, "--W-Z"},
+    {"Absencja3", nullptr, cw_Absnc, Tz::Uzytkownik, 223, "--W-Z"},
+    {"Absencja4", nullptr, cw_Absnc, Tz::Uzytkownik, 224, "--W-Z"},
+    {"Absencja5", nullptr, cw_Absnc, Tz::Uzytkownik, 225, "--W-Z"},
+    {"Absencja6", nullptr, cw_Absnc, Tz::Uzytkownik, 226, "--W-Z"},
+    {"Absencja7", nullptr, cw_Absnc, Tz::Uzytkownik, 227, "--W-Z"},
+    {"Absencja8", nullptr, cw_Absnc, Tz::Uzytkownik, 228, "--W-Z"},
+    {"Xaaa", nullptr, cw_Tresc, Tz::Oba, 12, "RFWQZ"},
+    {"Xbbb", nullptr, cw_Tresc, Tz::Oba, 16, "RFWQZ"},
+    {"Xccc", nullptr, cw_Ubezp, Tz::Oba, 242, "RF-QZ"},
+    {"Xddd", nullptr, cw_Tresc, Tz::Oba, 14, "RF-QZ"},
+    {"Xeee", nullptr, cw_Tresc, Tz::Oba, 19, "---QZ"},
+    {"Xfff", nullptr, cw_Wypla, Tz::Oba, 201, "---QZ"},
+    {"Xggg", nullptr, cw_Tresc, Tz::Oba, 18, "RF-QZ"},
+    {"Xhhh", nullptr, cw_Brak, Tz::Oba, 0, "---QZ"},
+    {"N111", nullptr, cw_Zawsze, Tz::Oba, 10, "-F---"},
+    {"N222", nullptr, cw_Tresc, Tz::Oba, 17, "RF--Z"},
+    {"N333", nullptr, cw_Brak, Tz::Oba, 0, "----Z"},
+    {"N444", nullptr, cw_Brak, Tz::Oba, 0, "----Z"},
+    {"N555", nullptr, cw_Brak, Tz::Oba, 0, "----Z"},
+    {"NazwUlgIn", nullptr, cw_Brak, Tz::Oba, -1, ""},
+    {"Fnnn", nullptr, cw_Ubezp, Tz::Oba, 235, "RFW-Z"},
+    {"Fooo", nullptr, cw_Ubezp, Tz::Kalkulacja, 236, "RF--Z"},
+    {"Fppp", nullptr, cw_Ubezp, Tz::Oba, 237, "RFW-Z"},
+    {"Fqqq", nullptr, cw_Ubezp, Tz::Kalkulacja, 238, "RF--Z"},
+    {"Frrr", nullptr, cw_Ubezp, Tz::Kalkulacja, 239, "RF--Z"},
+    {"Fsss", nullptr, cw_Ubezp, Tz::Kalkulacja, 240, "RF--Z"},
+    {"Fttt", nullptr, cw_Ubezp, Tz::Kalkulacja, 243, "RF--Z"},
+    {"Fuuu", nullptr, cw_Tresc, Tz::ZWyplata, 169, "----Z"},
+    {"Fvvv", nullptr, cw_Tresc, Tz::ZWyplata, 170, "RF--Z"},
+    {"Fwww", nullptr, cw_Wypla, Tz::Oba, 180, "----Z"},
+    {"T888", nullptr, cw_Brak, Tz::Oba, 0, "----Z"},
+    {"T999", nullptr, cw_Brak, Tz::Oba, 0, "----Z"},
+    };
+    return kolumny;
+}
+
+const TkolumnaWyplaty* KolumnaWyplaty(const QString& kolumna)
+{
+    static const QHash<QString, const TkolumnaWyplaty*> mapa = [] {
+        QHash<QString, const TkolumnaWyplaty*> m;
+        for (const TkolumnaWyplaty& k : KolumnyWyplaty())
+            if (*k.kolumna)
+                m.insert(QString::fromLatin1(k.kolumna), &k);
+        return m;
+    }();
+    return mapa.value(kolumna);
+}
+
+TpolaWyplaty::TpolaWyplaty(const ZbiorDanych& z)
+{
+    for (const TopisPolaPlac& o : OpisyPolPlac()) {
+        pola.push_back(o.kolumna.isEmpty() ? nullptr : z.PoleONazwie(o.kolumna));
+        kopie.push_back(o.kopia.isEmpty() ? nullptr : z.PoleONazwie(o.kopia));
+    }
+    for (const TopisKolumnyBezPola& k : KolumnyWyplatyBezPola())
+        if (k.rodzaj == TkolumnaBezPola::Zero)
+            zera.push_back(z.PoleONazwie(k.kolumna));
+}
+
+void CzytajWierszWyplaty(const TpolaWyplaty& p, TrekordPlac& R, unsigned czesci, unsigned tryb)
+{
+    CzytajCzesci([&](size_t i) { return p.pola[i] ? p.pola[i]->Wartosc() : QVariant(); }, R, czesci, tryb);
+}
+
+bool ZapiszWierszWyplaty(const TrekordPlac& R, const TpolaWyplaty& p, unsigned czesci, TrodzajZapisu rodzaj)
+{
+    if (czesci & cw_BezTresci)
+        return false;
+    if ((czesci & cw_Piec) == 0)
+        czesci |= cw_Piec;
+    const auto& opisy = OpisyPolPlac();
+    const auto& kolumny = KolumnyOpisow();
+    // Every value first: one that refuses stops the write before any column changes.
+    std::vector<std::pair<Pole*, QVariant>> zmiany;
+    for (size_t i = 0; i < opisy.size(); ++i) {
+        if (!p.pola[i] || !PisanaCzesc(kolumny[i], czesci, rodzaj))
+            continue;
+        const QVariant v = WartoscKolumnyWyplaty(R, opisy[i]);
+        if (!v.isValid())
+            continue;
+        const bool przyciete = TekstSlotu(opisy[i]);
+        if (!TakaSamaWartosc(p.pola[i]->Wartosc(), v, przyciete))
+            zmiany.emplace_back(p.pola[i], v);
+        if (p.kopie[i] && !TakaSamaWartosc(p.kopie[i]->Wartosc(), v, false))
+            zmiany.emplace_back(p.kopie[i], v);
+    }
+    if (rodzaj == TrodzajZapisu::Calosc || (czesci & cw_Ubezp))
+        for (Pole* z : p.zera)
+            if (!TakaSamaWartosc(z->Wartosc(), QVariant(0.0), false))
+                zmiany.emplace_back(z, QVariant(0.0));
+    for (auto& [pole, v] : zmiany)
+        pole->UstawWartosc(v);
+    return !zmiany.empty();
+}
+
 QVariant WartoscKolumnyWyplaty(const TrekordPlac& R, const TopisPolaPlac& o)
 {
     if (o.kolumna.isEmpty() || o.zapis == TkolumnaPola::Odczyt)
@@ -147,29 +510,9 @@ QVariant WartoscKolumnyWyplaty(const TrekordPlac& R, const TopisPolaPlac& o)
 
 void CzytajWyplate(const std::function<QVariant(const QString&)>& kolumna, TrekordPlac& R, bool scal)
 {
-    R.Czysc();
     const auto& opisy = OpisyPolPlac();
-    for (const TopisPolaPlac& o : opisy)
-        if (o.zapis == TkolumnaPola::Format)
-            std::visit([&](auto dostep) { Ustaw(dostep(R), kolumna(o.kolumna)); }, o.dostep);
-    R.NformatWyp = DobryFormatWyp(R.NformatWyp);
-    for (const TopisPolaPlac& o : opisy)
-        if (CzytanaWFormacie(o, R.NformatWyp))
-            std::visit([&](auto dostep) { Ustaw(dostep(R), kolumna(o.kolumna)); }, o.dostep);
-    for (TopisUbezp& l : R.Ubezpiecze.linie)
-        if (!l.Objety)
-            l.Czysc();
-    if (R.NformatWyp < FormatWypDrugi)
-        R.RstarePP.LiczRPUKS();
-    R.GotowkaGP = R.DoWyplaty - R.PrzelewGP;
-    R.ileSkladn = TskladnikiListy::Rozmiar;
-    R.ileAbsenc = TswiadczeListy::Ile;
-    R.Scal_SKSW = scal;
-    if (scal) {
-        R.ScalSkladniki();
-        R.ScalAbsSwiadcz();
-    }
-    R.ZNALEZIONO = true;
+    CzytajCzesci([&](size_t i) { return opisy[i].kolumna.isEmpty() ? QVariant() : kolumna(opisy[i].kolumna); }, R,
+                 cw_Piec, scal ? tw_Scal : 0u);
 }
 
 void CzytajWierszWyplaty(const ZbiorDanych& z, TrekordPlac& R, bool scal)
@@ -179,11 +522,7 @@ void CzytajWierszWyplaty(const ZbiorDanych& z, TrekordPlac& R, bool scal)
 
 void ZapiszWierszWyplaty(const TrekordPlac& R, ZbiorDanych& z)
 {
-    KolumnyZapisu(R, [&](const QString& k, const QVariant& v) {
-        Pole* p = z.PoleONazwie(k);
-        if (!TakaSama(p->Wartosc(), v))
-            p->UstawWartosc(v);
-    });
+    ZapiszWierszWyplaty(R, TpolaWyplaty(z), cw_Piec, TrodzajZapisu::Calosc);
 }
 
 qint64 DopiszWyplate(Polaczenie& baza, qint64 idListy, const TrekordPlac& R)

@@ -1,0 +1,128 @@
+// A payroll list of 10 000 payments on a firm database made from the template:
+// opened as the list board's dataset (join, person order, numbers, status),
+// and recalculated row by row with every row stored in one transaction.
+#include "database/ModulPlace.h"
+#include "database/ModulSkladn.h"
+#include "database/PlikiProgramu.h"
+#include "database/WierszWyplaty.h"
+#include "domain/ParametryPlac.h"
+#include "domain/WartosciFirmy.h"
+#include "framework/core/System.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kWyplat = 10'000;
+
+TschematPlacowy SchematEtat()
+{
+    TschematPlacowy s;
+    s.spSklaEmerOs = s.spSklaEmerZa = 9.76;
+    s.spSklaRentOs = 1.50;
+    s.spSklaRentZa = 6.50;
+    s.spSklaChorob = 2.45;
+    s.spJestWypadk = true;
+    s.spSklaZdrowo = 9;
+    s.spFunduPracy = 2.45;
+    s.spFunduGwaSw = 0.10;
+    s.spKosztUzysk = 250;
+    s.spPrcPodatku = 12;
+    s.spOdliPodatk = 300;
+    return s;
+}
+
+struct Firma {
+    QTemporaryDir katalog;
+    int idListy = 0;
+    Firma()
+    {
+        FolderProgramu = katalog.path() + QLatin1Char('/');
+        UstalSciezkiProgramu();
+        OtworzBazeTechnWProgramie();
+        KopiujWzorDoFirmy(QStringLiteral("Bench"));
+        OtworzBazeFirmy(QStringLiteral("Bench"));
+        ParametryPlac = DomyslneParametryPlac();
+        WartosciFirmy = TwartosciFirmy{};
+        OpisySkladnikowKompletne = true;
+        Polaczenie* p = PolaczenieFirmy;
+        p->RozpocznijTransakcje();
+        const QString nazwa = TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace"));
+        p->Wykonaj(TtekstSQL("INSERT INTO TBL_LISTY (NrListy, RMlisty, RMzus, RMpit, NazwaListy, Tytul) VALUES (1, ")
+                   + TtekstSQL::Wartosc(2025 * 12 + 3) + "," + TtekstSQL::Wartosc(2025 * 12 + 3) + ","
+                   + TtekstSQL::Wartosc(2025 * 12 + 3) + "," + TtekstSQL::Wartosc(nazwa) + ", 'Płace')");
+        idListy = static_cast<int>(p->OstatniKlucz());
+        const QStringList nazwiska{QStringLiteral("Nowak"), QStringLiteral("Kowalska"), QStringLiteral("Wiśniewski"),
+                                   QStringLiteral("Łukasik"), QStringLiteral("Żak"), QStringLiteral("Dąbrowska")};
+        for (int i = 0; i < kWyplat; ++i) {
+            p->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NROSOBY, NAZWISKO, IMIE) VALUES (") + TtekstSQL::Wartosc(i + 1)
+                       + "," + TtekstSQL::Wartosc(QString(nazwiska[i % nazwiska.size()] + QString::number(i % 997)))
+                       + "," + TtekstSQL::Wartosc(QStringLiteral("Imię%1").arg(i % 311)) + ")");
+            TrekordPlac R;
+            R.Czysc();
+            R.Godnosc.IDosoby = static_cast<int>(p->OstatniKlucz());
+            R.NazwaListy = nazwa;
+            R.TypPlacy = tp_Pensja;
+            R.WarPlacyStaw = 3000 + i % 5000;
+            R.WstawSchematPlacy13(SchematEtat(), 1.67);
+            R.WYLICZ_REKORD(UstawFmwAktual);
+            DopiszWyplate(*p, idListy, R);
+        }
+        p->ZatwierdzTransakcje();
+    }
+};
+
+Firma& firma()
+{
+    static Firma f;
+    return f;
+}
+
+void BM_OtworzListe(benchmark::State& stan)
+{
+    Firma& f = firma();
+    for (auto _ : stan) {
+        TModulPlace m(nullptr, TModPlacePrv::cel_Lista);
+        m.OtworzListePlac(f.idListy, true);
+        if (m.IleRekordow() != kWyplat || m.FMPstatus.MscListy != 3)
+            stan.SkipWithError("niepełna lista");
+        // What the board shows first: a screen of rows with their numbers and names.
+        for (int r = 0; r < 40; ++r)
+            benchmark::DoNotOptimize(m.Place->WartoscWiersza(r, m.PlaceOpisOsoby));
+    }
+}
+BENCHMARK(BM_OtworzListe)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+void BM_PrzeliczIZapiszListe(benchmark::State& stan)
+{
+    Firma& f = firma();
+    TModulPlace m(nullptr, TModPlacePrv::cel_Lista);
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        // Every payment differs from what its calculation gives, so every row is stored.
+        PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET DoWyplaty = 0, ZalPodatku = 0"));
+        m.OtworzListePlac(f.idListy, true);
+        stan.ResumeTiming();
+        PolaczenieFirmy->RozpocznijTransakcje();
+        for (m.Place->Pierwszy(); !m.Place->Eof(); m.Place->Nastepny())
+            m.PrzeliczWiersz();
+        m.PlacePost_NiePytaj();
+        PolaczenieFirmy->ZatwierdzTransakcje();
+    }
+    if (PolaczenieFirmy->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_WYPLATY WHERE DoWyplaty = 0")).toInt() != 0)
+        stan.SkipWithError("wiersz niezapisany");
+}
+BENCHMARK(BM_PrzeliczIZapiszListe)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,296 @@
+#include "database/ModulPlace.h"
+
+#include "database/ModulSkladn.h"
+#include "domain/DokumentyPlac.h"
+#include "domain/ParametryPlac.h"
+#include "framework/core/Bledy.h"
+#include "framework/core/Komunikaty.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+struct Zamrozenie {
+    ZbiorDanych* ds;
+    explicit Zamrozenie(ZbiorDanych* d) : ds(d) { ds->WylaczKontrolki(); }
+    ~Zamrozenie() { ds->WlaczKontrolki(); }
+};
+
+struct Blokada {
+    bool& f;
+    explicit Blokada(bool& flaga) : f(flaga) { f = true; }
+    ~Blokada() { f = false; }
+};
+
+QString TytulKarty(const char* tytul) { return QString::fromUtf8(tytul); }
+
+} // namespace
+
+TModulPlace::TModulPlace(QObject* Aowner, Tcel cel, Polaczenie* baza) : TModPlacePrv(Aowner, cel, baza)
+{
+    m_polaW = std::make_unique<TpolaWyplaty>(*Place);
+    if (cel == cel_Lista) {
+        FblokadaAK = true;
+        InicjujOpisyPol();
+        FblokadaAK = false;
+    } else {
+        InicjujOpisyPol();
+    }
+}
+
+// ---- descriptions ----
+
+void TModulPlace::InicjujOpisyPol()
+{
+    const bool planszowy = F_CEL_KREACJI != cel_Wolny;
+    OpisyPol.Inicjuj();
+    for (const TkolumnaWyplaty& k : KolumnyWyplaty()) {
+        if (k.lp < 0)
+            continue; // a calculated column the board does not offer
+        TopisPola o;
+        QString flagi = QString::fromLatin1(k.flagi);
+        o.opLporz = k.lp;
+        const QString kol = QString::fromLatin1(k.kolumna);
+        if (kol == QLatin1String("LPOSOBY")) {
+            o.opLporz = planszowy ? 3 : 0;
+            flagi = planszowy ? QStringLiteral("RF---") : QStringLiteral("-----");
+        } else if (kol == QLatin1String("CalcFiltr")) {
+            o.opLporz = planszowy ? 1 : 0;
+            flagi = planszowy ? QStringLiteral("-F-Q-") : QStringLiteral("---Q-");
+        } else if (kol == QLatin1String("NazwaListy") && TrybListy()) {
+            flagi = QStringLiteral("-----");
+        }
+        if (kol.isEmpty()) {
+            o.opTytul = QString::fromUtf8(k.tytul);
+        } else {
+            o.opNazwa = kol;
+            o.opTytul = PoleP(kol)->Etykieta().trimmed(); // raises for a missing field
+            if (o.opTytul.isEmpty())
+                o.opTytul = kol;
+        }
+        o.opRaport = flagi.at(0) == QLatin1Char('R');
+        o.opFiltr = flagi.at(1) == QLatin1Char('F');
+        o.opWyslij = flagi.at(2) == QLatin1Char('W');
+        o.opQuasiL = flagi.at(3) == QLatin1Char('Q');
+        o.opZapis = flagi.at(4) == QLatin1Char('Z');
+        o.opDobre = true;
+        OpisyPol.DodajPole(o);
+    }
+    OpisyPol.DodajKarte(TytulKarty("  =======  \"OGÓLNE\"  =========="), 1, 39);
+    OpisyPol.DodajKarte(TytulKarty("  ======  \"SKŁADNIKI\"  ========"), 40, 59);
+    OpisyPol.DodajKarte(TytulKarty("  =========  \"PPK\"  ==========="), 230, 243);
+    OpisyPol.DodajKarte(TytulKarty("  ========  \"ZUS 1\"  =========="), 67, 119);
+    OpisyPol.DodajKarte(TytulKarty("  ========  \"ZUS 2\"  =========="), 121, 159);
+    OpisyPol.DodajKarte(TytulKarty("  ========\"WYPŁATA\"  =========="), 160, 199);
+    OpisyPol.DodajKarte(TytulKarty("  ====  \"OPCJE WYPŁATY\"  ======"), 201, 209);
+    OpisyPol.DodajKarte(TytulKarty("  =====  \"ŚWIADCZENIA\"  ======="), 220, 228);
+}
+
+// ---- reading and writing ----
+
+TrekordPlac TModulPlace::Czytaj(unsigned czesci, unsigned tryb)
+{
+    TrekordPlac R;
+    R.Czysc();
+    if (!Place->Aktywny() || Place->Pusty())
+        return R;
+    CzytajWierszWyplaty(*m_polaW, R, czesci, tryb);
+    // The names and the list name are joined in, not payment columns.
+    R.Godnosc = WydajGodnosc();
+    if (!(czesci & cw_BezTresci)) {
+        R.NazwaListy = PlaceNazwaListy->Tekst();
+        if (R.NazwaListy.trimmed().isEmpty() && FMPstatus.ToLista)
+            R.NazwaListy = FMPstatus.NazTabeli;
+    }
+    return R;
+}
+
+bool TModulPlace::Zapisz(const TrekordPlac& R, unsigned czesci, TrodzajZapisu rodzaj)
+{
+    if (!Place->Aktywny() || Place->TylkoDoOdczytu)
+        return false;
+    const bool byla = Place->JestEdycja();
+    if (!byla) {
+        try {
+            Place->Edytuj();
+        } catch (const std::exception&) {
+            // A row that cannot be edited takes no write.
+        }
+    }
+    if (!Place->JestEdycja())
+        return false;
+    bool zmiana = false;
+    try {
+        zmiana = ZapiszWierszWyplaty(R, *m_polaW, czesci, rodzaj);
+    } catch (...) {
+        // A refused value wrote nothing; the edit opened for it goes too.
+        if (!byla)
+            Place->Anuluj();
+        throw;
+    }
+    // An edit opened for a write that changes nothing is closed again: no UPDATE follows.
+    if (!zmiana && !byla)
+        Place->Anuluj();
+    return true;
+}
+
+void TModulPlace::Notuj(TrekordPlac& R, unsigned czesci)
+{
+    {
+        Blokada b(FblokadaAK);
+        Zamrozenie z(Place);
+        Zapisz(R, czesci, TrodzajZapisu::Uzytkownik);
+    }
+    PrzeliczWiersz();
+}
+
+// ---- calculation ----
+
+bool TModulPlace::Przelicz(bool cicho)
+{
+    if (!TrybListy() || FblokadaAK)
+        return false;
+    if (!OpisySkladnikowKompletne) {
+        Komunikat(QStringLiteral("XNIE WCZYTANO KOMPLETU OPISÓW SKŁADNIKÓW PŁACY|"
+                                 "Bez opisu składników nie można przetwarzać list płacowych."));
+        return false;
+    }
+    if (!Place->Aktywny() || Place->Pusty())
+        return false;
+    bool anulowac = false;
+    bool policzono = false;
+    {
+        Blokada b(FblokadaAK);
+        Zamrozenie z(Place);
+        TrekordPlac R = Czytaj(cw_Piec, tw_Kalk);
+        if (cicho && R.NformatWyp == FormatWypJeden) {
+            anulowac = true;
+        } else {
+            try {
+                R.WYLICZ_REKORD(UstawFmwAktual);
+                Zapisz(R, cw_Piec, TrodzajZapisu::Kalkulacja);
+                policzono = true;
+            } catch (const EPrzerwanie&) {
+                // The rules of this payment are gone: it keeps what it holds.
+                anulowac = true;
+            }
+        }
+    }
+    if (anulowac && Place->JestEdycja())
+        Place->Anuluj();
+    // No message pump here: the grid repaints once the edit handler returns.
+    return policzono;
+}
+
+void TModulPlace::PrzeliczWiersz() { Przelicz(false); }
+
+bool TModulPlace::PrzeliczWierszCicho() { return Przelicz(true); }
+
+void TModulPlace::WydajPrzeliczony(TustawFmtKalk tryb, TrekordPlac& R)
+{
+    R.Czysc();
+    if (TrybListy() && FblokadaAK)
+        return;
+    R = Czytaj(cw_Piec, tw_Kalk);
+    if (R.ZNALEZIONO)
+        R.WYLICZ_REKORD(tryb);
+}
+
+void TModulPlace::PoZmianiePola(Pole& pole)
+{
+    if (!TrybListy() || FblokadaAK || FtrwaZapisMatki)
+        return;
+    if (&pole == PlaceKomentarz || &pole == PlaceLPOSOBY || &pole == PlaceCalcFiltr)
+        return;
+    PrzeliczWiersz();
+}
+
+// ---- other operations ----
+
+Tgodnosc TModulPlace::PlaceWydajGodn()
+{
+    if (!Place->Aktywny() || Place->Pusty())
+        return Tgodnosc();
+    return WydajGodnosc();
+}
+
+bool TModulPlace::PlacePiszFormat(int NF)
+{
+    if (PlaceN111->Calkowita() == NF && !PlaceN111->JestNull())
+        return false;
+    if (!Place->JestEdycja() && !EdytujDS(Place))
+        return false;
+    PlaceN111->UstawCalkowita(NF);
+    return true;
+}
+
+void TModulPlace::UstawDomyslnePola()
+{
+    PoleP(QStringLiteral("TypPlacy"))->UstawTekst(QString(ZnakTypuPlacy(tp_Pensja)));
+    for (const char* k : {"ForsujEdit", "OpcjaLogi", "NFZzpodatku", "BezRefundKch", "Xaaa", "Xbbb", "Xccc", "Xddd",
+                          "InnePolaUb", "Xeee", "Xfff", "Xggg", "Xhhh", "NieogrNFZ", "JestFunEmP", "NpdsFunEmP"})
+        PoleP(QString::fromLatin1(k))->UstawTekst(QStringLiteral("0"));
+    PlaceN111->UstawCalkowita(FormatWypDrugi);
+    PlaceN222->UstawCalkowita(0);
+}
+
+int TModulPlace::IndeksWarUzysk() const
+{
+    const auto& p = Place->Pola();
+    return static_cast<int>(std::find(p.begin(), p.end(), PoleP(QStringLiteral("WarUzysk"))) - p.begin());
+}
+
+int TModulPlace::IndeksWartoscGP() const
+{
+    const auto& p = Place->Pola();
+    return static_cast<int>(std::find(p.begin(), p.end(), PoleP(QStringLiteral("WartoscGP"))) - p.begin());
+}
+
+void TModulPlace::WstawDanePlacoweSpec(QStringList& Tresc, const QString& Plain, const TrekordPlac& R)
+{
+    if (ZawieraPolaPlac(Plain))
+        WstawPolaPlac(R, Tresc, Plain);
+}
+
+void TModulPlace::PaczkaKompletNaWynos(TpaczkaPlacowa& Paczka)
+{
+    Paczka.Czysc();
+    Zamrozenie z(Place);
+    PamietajZnacznik();
+    int lp = 0;
+    for (Place->Pierwszy(); !Place->Eof(); Place->Nastepny()) {
+        TrekordPlac R = RplacyKompletny();
+        R.LP = ++lp;
+        Paczka.Dopisz(R);
+    }
+    SkoczDoZnacznika();
+}
+
+void TModulPlace::WydajSpisGodnosci(std::vector<Tgodnosc>& T)
+{
+    T.clear();
+    Zamrozenie z(Place);
+    PamietajZnacznik();
+    for (Place->Pierwszy(); !Place->Eof(); Place->Nastepny()) {
+        const Tgodnosc g = WydajGodnosc();
+        if (T.empty() || !T.back().TaSama(g))
+            T.push_back(g);
+    }
+    SkoczDoZnacznika();
+}
+
+void WydajPaczkeListy(int idListy, TpaczkaPlacowa& Paczka, TMPstatus& Status, Polaczenie* baza)
+{
+    Paczka.Czysc();
+    Status.Czysc();
+    std::unique_ptr<TModulPlace> m(new TModulPlace(QCoreApplication::instance(), TModPlacePrv::cel_Wolny, baza));
+    m->OtworzListePlac(idListy, false);
+    Status = m->FMPstatus;
+    m->SortujPoKolejno();
+    int lp = 0;
+    for (m->Place->Pierwszy(); !m->Place->Eof(); m->Place->Nastepny()) {
+        TrekordPlac R = m->RplacyKompletny();
+        R.LP = ++lp;
+        Paczka.Dopisz(R);
+    }
+}

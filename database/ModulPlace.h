@@ -1,0 +1,81 @@
+#pragma once
+// The payments data module: rows of TBL_WYPLATY read into payment records and
+// written back column by column, and every edit of a list-mode row
+// recalculated at once, storing only the columns whose values change.
+#include "database/ModPlacePrv.h"
+#include "database/WierszWyplaty.h"
+#include "domain/OpisyPol.h"
+#include "domain/PaczkaPlacowa.h"
+#include "domain/RekordPlac.h"
+
+#include <QStringList>
+#include <memory>
+
+class TModulPlace : public TModPlacePrv {
+public:
+    TModulPlace(QObject* Aowner, Tcel cel, Polaczenie* baza = nullptr);
+    static TModulPlace* Create(QObject* o) { return new TModulPlace(o, cel_Wolny); }
+    static TModulPlace* CREATE_LIS(QObject* o) { return new TModulPlace(o, cel_Lista); }
+    static TModulPlace* CREATE_ZES(QObject* o) { return new TModulPlace(o, cel_Zestaw); }
+
+    bool FblokadaAK = false;
+    TopisyPol OpisyPol;
+
+    // --- reading the current row ---
+    TrekordPlac RplacyBezTresci() { return Czytaj(cw_BezTresci, tw_Scal); }
+    TrekordPlac RplacySklaSwiad() { return Czytaj(cw_Sklad | cw_Absnc, tw_Scal); }
+    TrekordPlac RplacyKompletny() { return Czytaj(cw_Piec, tw_Scal); }
+    TrekordPlac RplacyExSkladn() { return Czytaj(cw_Sklad, 0); }
+    TrekordPlac RplacyExSwiadcz() { return Czytaj(cw_Absnc, 0); }
+    TrekordPlac RplacyExKomplet() { return Czytaj(cw_Piec, 0); }
+
+    // --- user writes, each followed by a recalculation ---
+    void RnotujOpisowe(TrekordPlac& R) { Notuj(R, cw_Opisy); }
+    void RnotujSkladn(TrekordPlac& R) { Notuj(R, cw_Sklad); }
+    void RnotujWyplata(TrekordPlac& R) { Notuj(R, cw_Wypla); }
+    void RnotujUbezpie(TrekordPlac& R) { Notuj(R, cw_Ubezp); }
+    void RnotujSwiadcz(TrekordPlac& R) { Notuj(R, cw_Absnc); }
+    void RnotujKomplet(TrekordPlac& R) { Notuj(R, cw_Piec); }
+    void RnotujSpecjal(TrekordPlac& R) { Notuj(R, cw_Piec | cw_Specjal); }
+
+    // --- calculation ---
+    // Recalculates the current row and writes back what changed. A payment
+    // whose rules are gone (January-June 2022) is refused with its message:
+    // its edit is cancelled, so it keeps its stored values, and the silent
+    // abort passes on.
+    void PrzeliczWiersz();
+    // The same without the message for that payment and without the abort:
+    // true when the row was recalculated (a list-wide recalculation counts the
+    // rows it skipped).
+    bool PrzeliczWierszCicho();
+    void WydajPrzeliczony(TustawFmtKalk tryb, TrekordPlac& R);
+    void BlokujAutoLicz() { FblokadaAK = true; }
+    void OdblokujAutoLicz() { FblokadaAK = false; }
+    void PoZmianiePola(Pole& pole) override;
+
+    // --- other operations ---
+    Tgodnosc PlaceWydajGodn();
+    int PlaceDajFormat() const { return static_cast<int>(PlaceN111->Calkowita()); }
+    bool PlacePiszFormat(int NF);
+    void UstawDomyslnePola();
+    int IndeksWarUzysk() const;
+    int IndeksWartoscGP() const;
+    void WstawDanePlacoweSpec(QStringList& Tresc, const QString& Plain, const TrekordPlac& R);
+    void PaczkaKompletNaWynos(TpaczkaPlacowa& Paczka);
+    void WydajSpisGodnosci(std::vector<Tgodnosc>& T);
+    void InicjujOpisyPol();
+
+    const TpolaWyplaty& PolaWyplaty() const { return *m_polaW; }
+
+private:
+    std::unique_ptr<TpolaWyplaty> m_polaW;
+    TrekordPlac Czytaj(unsigned czesci, unsigned tryb);
+    void Notuj(TrekordPlac& R, unsigned czesci);
+    // False when the edit step failed (read-only, closed).
+    bool Zapisz(const TrekordPlac& R, unsigned czesci, TrodzajZapisu rodzaj);
+    bool Przelicz(bool cicho);
+};
+
+// The open payments of a list as complete records numbered in the query's own
+// order, through a module of its own; Status says what was opened.
+void WydajPaczkeListy(int idListy, TpaczkaPlacowa& Paczka, TMPstatus& Status, Polaczenie* baza = nullptr);
