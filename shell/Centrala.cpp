@@ -163,7 +163,7 @@ QIcon IkonaAkcji(const QString& nazwa, QStyle* styl)
     else if (nazwa == u"ACcloseFirma") sp = QStyle::SP_DialogCancelButton;
     else if (nazwa == u"ACpomoc") sp = QStyle::SP_DialogHelpButton;
     else if (nazwa == u"ACopenOkna" || nazwa == u"ACustawOkna") sp = QStyle::SP_TitleBarNormalButton;
-    else if (nazwa == u"ACzamknijMiesiac") sp = QStyle::SP_VistaShield;
+    else if (nazwa == u"ACzamknijMiesiac") sp = QStyle::SP_BrowserStop;
     else if (nazwa == u"ACszataGraf" || nazwa == u"ACparametry" || nazwa == u"ACplatnik") sp = QStyle::SP_FileDialogDetailedView;
     else if (nazwa == u"ACbanki" || nazwa == u"ACurzedy" || nazwa.startsWith(u"ACkontakty")) sp = QStyle::SP_FileDialogListView;
     else if (nazwa == u"ACnotepad" || nazwa == u"ACtextEdytor" || nazwa == u"ACnotesZadan") sp = QStyle::SP_FileDialogContentsView;

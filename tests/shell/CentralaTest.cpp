@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
 #include <QListWidget>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -197,4 +198,25 @@ TEST_F(CentralaTest, F1OnTheMainWindowAsksTopic3000)
     QApplication::setActiveWindow(&c);
     QTest::keyClick(&c, Qt::Key_F1);
     QTRY_COMPARE_WITH_TIMEOUT(pomoc.Linie(), QStringList({"TOPIC 3000\n"}), 3000);
+}
+
+TEST_F(CentralaTest, TheMainWindowIsGrabbedInEveryStyle)
+{
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    for (int styl = 0; styl <= 3; ++styl) {
+        QString blad;
+        if (styl == 0)
+            ZastosujWygladNaturalny();
+        else
+            ASSERT_TRUE(ZmienStylVcl(styl, 0, blad)) << blad.toStdString();
+        TCentrala c;
+        c.setWindowTitle(QStringLiteral("  ZORVANT  w firmie:  \"Firma\""));
+        c.resize(800, 600);
+        c.show();
+        c.UstawTapeteWidoczna(true);
+        QCoreApplication::processEvents();
+        const QImage obraz = c.grab().toImage();
+        EXPECT_FALSE(obraz.isNull());
+        EXPECT_TRUE(obraz.save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/Centrala_styl%1.png").arg(styl)));
+    }
 }
