@@ -15,6 +15,9 @@ protected:
     int startow = 0;
     void SetUp() override
     {
+        // Server names carry the user name: a name of this process's own keeps
+        // tests running side by side apart.
+        qputenv("USER", "zvtest" + QByteArray::number(QCoreApplication::applicationPid()));
         poprzedni = HakStartuPomocy;
         CzasStartuPomocy = 800;
         QLocalServer::removeServer(NazwaSerweraPomocy());

@@ -38,6 +38,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(katalog.isValid());
+        // Server names carry the user name: a name of this process's own keeps
+        // tests running side by side apart.
+        qputenv("USER", "zvtest" + QByteArray::number(QCoreApplication::applicationPid()));
         poprzedni = FolderProgramu;
         FolderProgramu = Folder();
         PlikProgramIni.clear();

@@ -24,6 +24,7 @@ Twynik Uruchom(const QString& folder, const QByteArray& odpowiedzi)
     env.insert(QStringLiteral("ZORVANT_DIR"), folder + QStringLiteral("program"));
     env.insert(QStringLiteral("ZORVANT_ODPOWIEDZI"), plik);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("USER"), qEnvironmentVariable("USER"));
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(ZV_PROGRAM), {});
     Twynik w;
