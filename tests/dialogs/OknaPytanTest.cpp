@@ -119,7 +119,7 @@ TEST(OknaPytan, TheLoginBoxWantsBothFieldsAndReturnsThemAsTyped)
         EXPECT_EQ(eUser->text(), QStringLiteral("KOWALSKI"));
         Przycisk(w, QStringLiteral("Ok"))->click();
         EXPECT_TRUE(w->isVisible());
-        EXPECT_EQ(QApplication::focusWidget(), eHaslo);
+        EXPECT_EQ(w->focusWidget(), eHaslo);
         const QString dlugie = QString(300, QLatin1Char('x')) + QStringLiteral("Aą");
         eHaslo->setText(dlugie);
         Przycisk(w, QStringLiteral("Ok"))->click();
