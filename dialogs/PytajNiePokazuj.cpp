@@ -1,5 +1,7 @@
 #include "dialogs/PytajNiePokazuj.h"
 
+#include "dialogs/PytajZtabela.h"
+
 #include "framework/core/Komunikaty.h"
 #include "framework/ui/OdpowiedziTestowe.h"
 #include "framework/ui/Style.h"
@@ -58,7 +60,7 @@ bool PokazNiePokazuj(bool pytanie, bool& niePokazuj, const QString& naglowek, co
         obraz->setAlignment(Qt::AlignTop);
         gora->addWidget(obraz);
     }
-    auto* etykieta = new QLabel(ZamienKreskiNaEnter(t), &okno);
+    auto* etykieta = new TpoleZnacznikow(t, &okno);
     etykieta->setObjectName(QStringLiteral("tekst"));
     if (rodzajCzcionki > 8) {
         QFont f(QStringLiteral("Arial"));
@@ -79,8 +81,10 @@ bool PokazNiePokazuj(bool pytanie, bool& niePokazuj, const QString& naglowek, co
     QObject::connect(przyciski, &QDialogButtonBox::rejected, &okno, &QDialog::reject);
     uklad->addWidget(przyciski);
     (anuluj && domyslny == 2 ? anuluj : ok)->setDefault(true);
-    if (szerokosc > 0)
-        okno.resize(SkalujWartosc(szerokosc), qMax(SkalujWartosc(wysokosc), okno.sizeHint().height()));
+    // The text area: the text's height + 16, at least 80; the box grows by at most 200.
+    const int szer = SkalujWartosc(qMax(200, szerokosc));
+    const int tekstu = qMax(SkalujWartosc(80), etykieta->WysokoscTekstu(szer - SkalujWartosc(50)) + 16);
+    etykieta->setMinimumSize(szer - SkalujWartosc(50), qMin(tekstu, SkalujWartosc(qMax(80, wysokosc)) + SkalujWartosc(200)));
 
     QString odp;
     if (NastepnaOdpowiedz(QStringLiteral("niePokazuj ") + t.left(40), odp)) {

@@ -4,6 +4,7 @@
 #include "dialogs/ListaElementow.h"
 #include "dialogs/OknoOprogramie.h"
 #include "dialogs/PytajNiePokazuj.h"
+#include "dialogs/PytajZtabela.h"
 #include "dialogs/UzytkownikHaslo.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -170,4 +172,59 @@ TEST(OknaPytan, OneValueSizeRules)
     EXPECT_EQ(WierszeOpisuIni(12, 20), 10);
     EXPECT_EQ(WysokoscSiatkiOpisuIni(4, 96), 113);
     EXPECT_EQ(SzerokoscOpisuIni(80, 60, 96), 200);
+}
+
+TEST(OknaPytan, TheTableQuestionTakesTheTextsKindOverTheCaptions)
+{
+    struct {
+        const char* naglowek;
+        const char* komorki;
+        int ikona; // TikonaPola, -1 no icon label
+        const char* tytul;
+    } przypadki[] = {
+        {"!Uwaga", "XA|B", static_cast<int>(TikonaPola::Blad), "Uwaga"},
+        {"!Uwaga", "A|B", static_cast<int>(TikonaPola::Uwaga), "Uwaga"},
+        {"", "YA|B", -1, "ZORVANT"},
+        {"Dni", "A|B", static_cast<int>(TikonaPola::Pytanie), "Dni"},
+    };
+    UstawTytulAplikacji(QStringLiteral("ZORVANT"));
+    for (const auto& p : przypadki) {
+        int ikona = -2;
+        QString tytul;
+        PrzyModalnym([&](QWidget* w) {
+            auto* l = w->findChild<QLabel*>(QStringLiteral("ikona"));
+            ikona = l ? l->property("zv_ikona").toInt() : -1;
+            tytul = w->windowTitle();
+            QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+            w->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/PytajZtabela.png"));
+            Przycisk(w, QStringLiteral("OK"))->click();
+        });
+        EXPECT_TRUE(PytajZtabela(nullptr, QString::fromUtf8(p.naglowek), {60, 40}, Qt::black, Qt::gray, 2,
+                                 QStringLiteral("stopka"), QString::fromUtf8(p.komorki), QStringLiteral("Tytuł"),
+                                 QMargins(4, 4, 4, 4)));
+        EXPECT_EQ(ikona, p.ikona) << p.naglowek << " " << p.komorki;
+        EXPECT_EQ(tytul, QString::fromUtf8(p.tytul));
+    }
+}
+
+TEST(OknaPytan, OrderingAListNeverMovesPastItsEnds)
+{
+    QStringList lista{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+    PrzyModalnym([](QWidget* w) {
+        auto* gora = w->findChild<QPushButton*>(QStringLiteral("wGore"));
+        auto* dol = w->findChild<QPushButton*>(QStringLiteral("wDol"));
+        gora->click(); // the first line up: nothing
+        dol->click();
+        dol->click();
+        dol->click(); // past the end: nothing
+        Przycisk(w, QStringLiteral("OK"))->click();
+    });
+    ASSERT_TRUE(UstalKolejnoscListy(nullptr, QString(), lista, 0));
+    EXPECT_EQ(lista, QStringList({"b", "c", "a"}));
+    PrzyModalnym([](QWidget* w) {
+        w->findChild<QPushButton*>(QStringLiteral("wDol"))->click();
+        Przycisk(w, QStringLiteral("Anuluj"))->click();
+    });
+    EXPECT_FALSE(UstalKolejnoscListy(nullptr, QString(), lista, 0));
+    EXPECT_EQ(lista, QStringList({"b", "c", "a"}));
 }
