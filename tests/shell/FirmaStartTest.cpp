@@ -1,0 +1,83 @@
+#include "OkienkaTestowe.h"
+#include "ZestawTestowy.h"
+
+#include "framework/core/PlikiPrywatne.h"
+#include "framework/ui/OdpowiedziTestowe.h"
+#include "shell/Centrala.h"
+#include "shell/Start.h"
+
+#include <QPushButton>
+
+namespace {
+
+// Answers for the dialogs of this test only.
+class FirmaStartTest : public FolderPowloki {
+protected:
+    void Odpowiedzi(const QByteArray& linie)
+    {
+        Zapisz(Folder() + QStringLiteral("odp.txt"), linie);
+        qputenv("ZORVANT_ODPOWIEDZI", (Folder() + QStringLiteral("odp.txt")).toUtf8());
+        ZapomnijOdpowiedziTestowe();
+    }
+    void TearDown() override
+    {
+        qunsetenv("ZORVANT_ODPOWIEDZI");
+        ZapomnijOdpowiedziTestowe();
+        FolderPowloki::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(FirmaStartTest, AFirmThatFailsToOpenStaysClosedAndTheChoiceComesAgain)
+{
+    OtworzBazeTechnWProgramie();
+    ZapiszPlikPrywatny(FolderBazFirm + QStringLiteral("Zla.sqlite"), QByteArray(4096, 'x'));
+    KopiujWzorDoFirmy(QStringLiteral("Dobra"));
+    Odpowiedzi("otworz:Zla\notworz:Dobra\n");
+    TCentrala c;
+    ASSERT_TRUE(c.OtworzFirme());
+    EXPECT_EQ(NazwaFirmy, QStringLiteral("Dobra"));
+    EXPECT_EQ(c.windowTitle(), QStringLiteral("  ZORVANT  w firmie:  \"Dobra\""));
+    EXPECT_EQ(Skrypt().pokazane.size() + static_cast<size_t>(Skrypt().bledy.size()), 1u);
+}
+
+TEST_F(FirmaStartTest, ClosingTheFirmClosesItsConnectionBeforeTheChoice)
+{
+    OtworzBazeTechnWProgramie();
+    KopiujWzorDoFirmy(QStringLiteral("Dobra"));
+    Odpowiedzi("otworz:Dobra\n");
+    TCentrala c;
+    ASSERT_TRUE(c.OtworzFirme());
+    ASSERT_TRUE(PolaczenieFirmy->Polaczone());
+    qunsetenv("ZORVANT_ODPOWIEDZI");
+    bool polaczonaWdialogu = true;
+    PrzyModalnym([&](QWidget* w) {
+        polaczonaWdialogu = PolaczenieFirmy->Polaczone();
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Anuluj"))
+                b->click();
+    });
+    c.WykonajAkcje(QStringLiteral("ACcloseFirma"));
+    EXPECT_FALSE(polaczonaWdialogu);
+    EXPECT_TRUE(NazwaFirmy.isEmpty());
+}
+
+TEST_F(FirmaStartTest, ATickedResolutionBoxIsWrittenToTheFile)
+{
+    // The offscreen screen is 800 x 600: too small, so a question.
+    CzytajUstawienia();
+    Odpowiedzi("OK nie_pokazuj\n");
+    EXPECT_TRUE(BadajRozdzielczosc(nullptr));
+    EXPECT_TRUE(Czytaj(PlikProgramIni).contains("nie_res800x600=1"));
+    Odpowiedzi("Anuluj\n");
+    EXPECT_TRUE(BadajRozdzielczosc(nullptr)); // ticked: asked no more
+}
+
+TEST_F(FirmaStartTest, NoUsersLogsInTheAdministratorWithoutADialog)
+{
+    OtworzBazeTechnWProgramie();
+    UstawBiezacegoUzytkownika(Tuzytkownik());
+    ASSERT_TRUE(ZalogujUzytkownika(nullptr));
+    EXPECT_TRUE(BiezacyUzytkownik.Admin);
+}
