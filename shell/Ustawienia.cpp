@@ -7,6 +7,7 @@
 #include "framework/core/DialogiPlikow.h"
 #include "framework/core/Komunikaty.h"
 #include "framework/core/PlikiPrywatne.h"
+#include "framework/core/System.h"
 #include "framework/core/VirIni.h"
 #include "framework/ui/OdpowiedziTestowe.h"
 #include "framework/ui/Style.h"
@@ -90,8 +91,7 @@ void ZachowajNieczytelny()
     if (!PlikNieczytelny || KopiaZrobiona || !QFile::exists(PlikProgramIni))
         return;
     const QString kopia = PlikProgramIni + QStringLiteral(".bak");
-    QFile::remove(kopia);
-    if (!QFile::copy(PlikProgramIni, kopia))
+    if (!KopiujPlik(PlikProgramIni, kopia, false))
         throw EMojeBledy(QStringLiteral("XNie można zachować kopii nieczytelnego pliku:|") + PlikProgramIni);
     QFile::remove(PlikProgramIni);
     KopiaZrobiona = true;

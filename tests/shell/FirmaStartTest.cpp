@@ -3,9 +3,12 @@
 
 #include "framework/core/PlikiPrywatne.h"
 #include "framework/ui/OdpowiedziTestowe.h"
+#include "framework/ui/Style.h"
 #include "shell/Centrala.h"
 #include "shell/Start.h"
 
+#include <QClipboard>
+#include <QImage>
 #include <QPushButton>
 
 namespace {
@@ -80,4 +83,20 @@ TEST_F(FirmaStartTest, NoUsersLogsInTheAdministratorWithoutADialog)
     UstawBiezacegoUzytkownika(Tuzytkownik());
     ASSERT_TRUE(ZalogujUzytkownika(nullptr));
     EXPECT_TRUE(BiezacyUzytkownik.Admin);
+}
+
+TEST_F(FirmaStartTest, TheStartStepsLeaveAClipboardPictureAlone)
+{
+    QImage obraz(4, 4, QImage::Format_RGB32);
+    obraz.fill(Qt::red);
+    QApplication::clipboard()->setImage(obraz);
+    Odpowiedzi("OK\nOK\n"); // the splash, the resolution question
+    InicjujStylAplikacji(true); // the system checks read what it detects
+    TCentrala c;
+    ASSERT_TRUE(c.NaCreate()) << Skrypt().OstatniTekst().toStdString() << Skrypt().bledy.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+    EXPECT_TRUE(BiezacyUzytkownik.Admin);
+    EXPECT_FALSE(WitamyWidoczne());
+    EXPECT_TRUE(QFile::exists(SciezkaBazyTechn));
 }

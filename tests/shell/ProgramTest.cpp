@@ -88,3 +88,15 @@ TEST_F(ProgramTest, CancellingTheFirmChoiceEndsTheProgram)
     EXPECT_EQ(w.kod, 0) << w.bledy.toStdString();
     EXPECT_FALSE(w.bledy.contains(QStringLiteral("[okno]")));
 }
+
+TEST_F(ProgramTest, RestartStyleChoiceOfANewStyleSavesItAndEnds)
+{
+    QDir().mkpath(Folder() + QStringLiteral("program"));
+    Zapisz(Folder() + QStringLiteral("program/Restart.ini"), "S");
+    const Twynik w = Uruchom(Folder(), "2\n");
+    EXPECT_NE(w.kod, 0);
+    EXPECT_TRUE(w.bledy.contains(QStringLiteral("W celu zmiany stylu nastąpi zamknięcie programu"))) << w.bledy.toStdString();
+    EXPECT_FALSE(w.bledy.contains(QStringLiteral("[okno]")));
+    EXPECT_FALSE(QFile::exists(Folder() + QStringLiteral("program/Restart.ini")));
+    EXPECT_TRUE(Czytaj(Folder() + QStringLiteral("program/Program.ini")).contains("NrStyluVCL=2"));
+}
