@@ -354,8 +354,8 @@ bool WybierzFirme(QWidget* wlasciciel, QString& nazwa)
 {
     QDialog okno(wlasciciel);
     okno.setObjectName(QStringLiteral("Firmy"));
-    okno.setWindowTitle(QStringLiteral(" Firmy"));
-    UstawTematPomocy(&okno, 3100);
+    okno.setWindowTitle(QStringLiteral("ZARZĄDZANIE FIRMAMI         F1 - pomoc"));
+    UstawTematPomocy(&okno, 3110);
     auto* uklad = new QVBoxLayout(&okno);
     auto* lista = new QListWidget(&okno);
     lista->setObjectName(QStringLiteral("listaFirm"));

@@ -1,3 +1,4 @@
+#include "FalszywaPomoc.h"
 #include "OkienkaTestowe.h"
 #include "ZestawTestowy.h"
 
@@ -8,6 +9,8 @@
 #include "shell/Start.h"
 
 #include <QClipboard>
+#include <QDialog>
+#include <QTest>
 #include <QImage>
 #include <QPushButton>
 
@@ -99,4 +102,21 @@ TEST_F(FirmaStartTest, TheStartStepsLeaveAClipboardPictureAlone)
     EXPECT_TRUE(BiezacyUzytkownik.Admin);
     EXPECT_FALSE(WitamyWidoczne());
     EXPECT_TRUE(QFile::exists(SciezkaBazyTechn));
+}
+
+TEST_F(FirmaStartTest, F1InADialogAsksItsTopicThroughTheHelpHook)
+{
+    OtworzBazeTechnWProgramie();
+    TfalszywaPomoc pomoc;
+    ZainstalujKlawiszPomocy();
+    QStringList linie;
+    PrzyModalnym([&](QWidget* w) {
+        QTest::keyClick(w, Qt::Key_F1);
+        QTRY_VERIFY_WITH_TIMEOUT(!pomoc.Linie().isEmpty(), 3000);
+        linie = pomoc.Linie();
+        static_cast<QDialog*>(w)->reject();
+    });
+    QString nazwa;
+    EXPECT_FALSE(WybierzFirme(nullptr, nazwa));
+    EXPECT_EQ(linie, QStringList({"TOPIC 3110\n"}));
 }
