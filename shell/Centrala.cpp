@@ -587,6 +587,7 @@ bool TCentrala::NaCreate()
         if (!folderSieci.isEmpty())
             OtworzBazeTechnWKatalogu(folderSieci);
         ParametryPlac = DomyslneParametryPlac();
+        UstawDaneKontaktowe(FolderRoboczy);
         PrzypiszModuly();
         QCoreApplication::processEvents();
         if (!ZalogujUzytkownika(this))

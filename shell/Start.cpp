@@ -6,6 +6,7 @@
 #include "dialogs/UzytkownikHaslo.h"
 #include "domain/Uzytkownik.h"
 #include "framework/core/Bledy.h"
+#include "framework/core/DaneProgramu.h"
 #include "framework/core/Komunikaty.h"
 #include "framework/core/System.h"
 #include "framework/ui/OdpowiedziTestowe.h"
@@ -445,15 +446,30 @@ bool WybierzFirme(QWidget* wlasciciel, QString& nazwa)
 
 // ------------------------------------------------------- web information
 
-namespace {
-// The web folder of the information files: an installation setting, empty by default.
-QString FolderInfoWWW;
-} // namespace
+void UstawDaneKontaktowe(const QString& folderPobran)
+{
+    // Addresses are settings of the installation (empty here); no download login is kept.
+    TdaneInternet& d = DaneInternet;
+    const QString wersja =
+        QStringLiteral("Posiadana wersja programu: %1 - kompilacja: %2||Nazwa naszej firmy:|Najnowsze dane "
+                       "kontaktowe (TYLKO ZMIENIONE):|")
+            .arg(TekstWersji(DaneProgramu.prg_Liczbowo))
+            .arg(DaneProgramu.prg_kompilacja);
+    d.mail_prgTemat = QStringLiteral("Wiadomość z programu Zorvant");
+    d.mail_prgTresc = wersja;
+    d.mail_zamTemat = QStringLiteral("Zamówienie nowej wersji programu Zorvant");
+    d.mail_zamTresc = wersja;
+    d.login_Haslo.clear();
+    d.dysk_folderInf = folderPobran;
+    d.plik_InfoSpis = QStringLiteral("InfoSpis.txt");
+    d.szab_InfoRtf = QStringLiteral("Info");
+    d.odczyt_InfoOk.clear();
+}
 
 bool PobierzInfoWWW(QWidget* wlasciciel, bool cicho)
 {
     // Without a configured address nothing is fetched: there is no connection to report.
-    const bool gotowe = !FolderInfoWWW.isEmpty();
+    const bool gotowe = !DaneInternet.http_folderInf.isEmpty();
     if (!cicho)
         KomunikatOkna(wlasciciel, gotowe ? QStringLiteral("Aktualnie brak ważnych informacji do pobrania")
                                          : QStringLiteral("Brak połączenia z internetem"));

@@ -44,6 +44,8 @@ bool ZalogujUzytkownika(QWidget* wlasciciel);
 // The firm choice among the files of "FIRMY"; can add a firm.
 bool WybierzFirme(QWidget* wlasciciel, QString& nazwa);
 
+// The program's mail and web record (subjects, version text, download folder).
+void UstawDaneKontaktowe(const QString& folderPobran);
 // Web information and tips.
 bool PobierzInfoWWW(QWidget* wlasciciel, bool cicho);
 void WybierzInformacje(QWidget* wlasciciel);

@@ -102,6 +102,9 @@ TEST_F(FirmaStartTest, TheStartStepsLeaveAClipboardPictureAlone)
     EXPECT_TRUE(BiezacyUzytkownik.Admin);
     EXPECT_FALSE(WitamyWidoczne());
     EXPECT_TRUE(QFile::exists(SciezkaBazyTechn));
+    EXPECT_EQ(DaneInternet.mail_prgTemat, QStringLiteral("Wiadomość z programu Zorvant"));
+    EXPECT_TRUE(DaneInternet.mail_prgTresc.startsWith(QStringLiteral("Posiadana wersja programu: ")));
+    EXPECT_TRUE(DaneInternet.login_Haslo.isEmpty());
 }
 
 TEST_F(FirmaStartTest, F1InADialogAsksItsTopicThroughTheHelpHook)
