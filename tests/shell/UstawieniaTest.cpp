@@ -5,6 +5,8 @@
 #include "shell/Start.h"
 #include "shell/Ustawienia.h"
 
+#include <QFileInfo>
+
 using UstawieniaTest = FolderPowloki;
 
 TEST_F(UstawieniaTest, RestartIniLettersAreCaseSensitiveAndTheFileIsAlwaysDeleted)
@@ -108,8 +110,18 @@ TEST_F(UstawieniaTest, AnUnreadableFileIsKeptAsBakBeforeTheFirstWrite)
 {
     Zapisz(PlikProgramIni, "[Komunikaty]\r\nnie_res800x600=1\r\n");
     QFile(PlikProgramIni).setPermissions(QFileDevice::WriteOwner);
-    if (QFile(PlikProgramIni).open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "running as a user who reads any file";
+    if (QFile(PlikProgramIni).open(QIODevice::ReadOnly)) {
+        // Root reads any file: a folder in the file's place cannot be read, nor kept aside, so the
+        // write is refused and nothing is overwritten.
+        QFile::remove(PlikProgramIni);
+        QDir().mkpath(PlikProgramIni + QStringLiteral("/wnetrze"));
+        CzytajUstawienia();
+        ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+        EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("NIE WCZYTANO PARAMETRÓW PROGRAMU")));
+        EXPECT_ANY_THROW(UstawieniaIO(2, true));
+        EXPECT_TRUE(QFileInfo(PlikProgramIni + QStringLiteral("/wnetrze")).isDir());
+        return;
+    }
     CzytajUstawienia();
     ASSERT_EQ(Skrypt().pokazane.size(), 1u);
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("NIE WCZYTANO PARAMETRÓW PROGRAMU")));
