@@ -5,6 +5,7 @@
 #include "framework/ui/Style.h"
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -31,7 +32,13 @@ TDlgCzekaj::TDlgCzekaj(QWidget* wlasciciel)
     f.setBold(true);
     LabKomunik->setFont(f);
     uklad->addWidget(LabKomunik);
-    LabProcent = new QLabel(QStringLiteral("0 %                            50 %                          100 % "), this);
+    // The scale over the bar: 0, 50 and 100 % at its ends and middle.
+    LabProcent = new QWidget(this);
+    auto* skala = new QHBoxLayout(LabProcent);
+    skala->setContentsMargins(0, 0, 0, 0);
+    skala->addWidget(new QLabel(QStringLiteral("0 %"), LabProcent), 1, Qt::AlignLeft);
+    skala->addWidget(new QLabel(QStringLiteral("50 %"), LabProcent), 1, Qt::AlignHCenter);
+    skala->addWidget(new QLabel(QStringLiteral("100 %"), LabProcent), 1, Qt::AlignRight);
     uklad->addWidget(LabProcent);
     Suwak = new QProgressBar(this);
     Suwak->setObjectName(QStringLiteral("Suwak"));

@@ -41,7 +41,7 @@ private:
     int FautoStan = 0;
     QString FkomCzekaj;
     QLabel* LabKomunik = nullptr;
-    QLabel* LabProcent = nullptr;
+    QWidget* LabProcent = nullptr;
     QProgressBar* Suwak = nullptr;
     QProgressBar* Animacja = nullptr;
     QPushButton* BtnAnuluj = nullptr;
