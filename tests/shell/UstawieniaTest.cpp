@@ -5,7 +5,14 @@
 #include "shell/Start.h"
 #include "shell/Ustawienia.h"
 
+#include "shell/Centrala.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QTableWidget>
 
 using UstawieniaTest = FolderPowloki;
 
@@ -143,4 +150,64 @@ TEST_F(UstawieniaTest, ZusCountersWrapAtAThousand)
     CzytajUstawienia();
     EXPECT_EQ(NastepnyNumerSesjiZus(), 6);
     EXPECT_EQ(NastepnyNumerDokZswa(), 999);
+}
+
+namespace {
+QPushButton* PrzyciskOk(QWidget* w)
+{
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("OK"))
+            return b;
+    return nullptr;
+}
+} // namespace
+
+TEST_F(UstawieniaTest, TheSettingsDialogWritesItsGroupsAndNeedsTheWriteRight)
+{
+    Zapisz(PlikProgramIni, "[Komunikaty]\r\nnie_res800x600=1\r\nnie_UzyjPomocy=1\r\n[AutoZapis]\r\nNiePytaj=1\r\n");
+    CzytajUstawienia();
+    PrzyModalnym([](QWidget* w) {
+        auto* grid = w->findChild<QTableWidget*>(QStringLiteral("GridLan"));
+        grid->item(2, 0)->setText(QStringLiteral("  /mnt/siec  "));
+        for (QCheckBox* c : w->findChildren<QCheckBox*>())
+            if (c->text().startsWith(QStringLiteral("Przywróć")))
+                c->setChecked(true);
+        PrzyciskOk(w)->click();
+    });
+    PokazUstawienia(nullptr, 0);
+    ZapomnijStanUstawien();
+    CzytajUstawienia();
+    EXPECT_EQ(Ustawienia.Foldery[2], QStringLiteral("/mnt/siec"));
+    EXPECT_FALSE(Ustawienia.nie_res800x600);
+    EXPECT_FALSE(Ustawienia.nie_UzyjPomocy);
+    EXPECT_TRUE(Ustawienia.NiePytaj); // group 1 is never shown nor written
+
+    Tuzytkownik czytelnik;
+    czytelnik.uuPar = 1;
+    UstawBiezacegoUzytkownika(czytelnik);
+    bool okCzynne = true;
+    PrzyModalnym([&](QWidget* w) {
+        okCzynne = PrzyciskOk(w)->isEnabled();
+        static_cast<QDialog*>(w)->reject();
+    });
+    PokazUstawienia(nullptr, 0);
+    EXPECT_FALSE(okCzynne);
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("nie ma uprawnień do zapisywania")));
+}
+
+TEST_F(UstawieniaTest, TheScreenSettingsShowTheWallpaperAgainAndStoreTheStyle)
+{
+    CzytajUstawienia();
+    TCentrala c;
+    c.show();
+    c.UstawTapeteWidoczna(false);
+    PrzyModalnym([](QWidget* w) {
+        w->findChild<QComboBox*>(QStringLiteral("cbSpisStyle"))->setCurrentIndex(3);
+        PrzyciskOk(w)->click();
+    });
+    PokazSzateGraf(&c, 0);
+    EXPECT_TRUE(c.TapetaWidoczna());
+    EXPECT_EQ(NrStyluVCL, 3);
+    EXPECT_TRUE(Czytaj(PlikProgramIni).contains("NrStyluVCL=3"));
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Żądana zmiana stylu graficznego")));
 }
