@@ -606,7 +606,13 @@ bool TCentrala::NaCreate()
 void TCentrala::changeEvent(QEvent* zdarzenie)
 {
     QMainWindow::changeEvent(zdarzenie);
-    if (zdarzenie->type() == QEvent::ActivationChange && isActiveWindow() && PIERWSZE_ACTIVATE) {
+    if (zdarzenie->type() == QEvent::ActivationChange && isActiveWindow())
+        PierwszaAktywacja();
+}
+
+void TCentrala::PierwszaAktywacja()
+{
+    if (PIERWSZE_ACTIVATE) {
         PIERWSZE_ACTIVATE = false;
         ZegarStartu->setInterval(100);
         PolaczStrzezone(ZegarStartu, &QTimer::timeout, this, [this] { StartPoAktywacji(); });

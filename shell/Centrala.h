@@ -113,6 +113,9 @@ public:
     bool OtworzFirme();
     void ZamknijFirme();
 
+    // Starts the 100 ms start timer, once.
+    void PierwszaAktywacja();
+
     bool PIERWSZE_ACTIVATE = true;
     bool JEST_TAPETA = false;
 

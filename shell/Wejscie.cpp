@@ -12,7 +12,7 @@
 #include "shell/JedynaKopia.h"
 #include "shell/Start.h"
 
-#include <QIcon>
+#include <QTimer>
 
 int UruchomZorvant(int& argc, char** argv)
 {
@@ -42,6 +42,8 @@ int UruchomZorvant(int& argc, char** argv)
             return;
         centrala.show();
         centrala.activateWindow();
+        // A window manager that never activates the window must not leave the start waiting.
+        QTimer::singleShot(1000, &centrala, [&centrala] { Strzez([&] { centrala.PierwszaAktywacja(); }); });
         wynik = QApplication::exec();
     });
     return wynik;
