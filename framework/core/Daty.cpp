@@ -298,3 +298,9 @@ TDataSeryjna DodajDoDaty(int lata, int miesiace, int dni, TDataSeryjna data)
     const TDataSeryjna dzien = DataZQDate(d);
     return dzien >= 0 ? dzien + ulamek : dzien - ulamek;
 }
+
+const QStringList NazwyMiesiecy = {
+    QStringLiteral("Styczeń"),  QStringLiteral("Luty"),     QStringLiteral("Marzec"),   QStringLiteral("Kwiecień"),
+    QStringLiteral("Maj"),      QStringLiteral("Czerwiec"), QStringLiteral("Lipiec"),   QStringLiteral("Sierpień"),
+    QStringLiteral("Wrzesień"), QStringLiteral("Październik"), QStringLiteral("Listopad"), QStringLiteral("Grudzień"),
+};

@@ -5,6 +5,7 @@
 #include "framework/core/DataSeryjna.h"
 
 #include <QString>
+#include <QStringList>
 
 // 0 for a text that is blank once its dots are removed; the default for a text
 // that is no valid day.month.year.
@@ -60,3 +61,6 @@ void DodajOkresStazu(int lata, int miesiace, int dni, int& sumaDni, int& sumaMie
 // Days first, then months, then years (as 12 months each); a month step keeps
 // the day of month, lowered to the month's last day where needed.
 TDataSeryjna DodajDoDaty(int lata, int miesiace, int dni, TDataSeryjna data);
+
+// The twelve Polish month names, "Styczeń" first.
+extern const QStringList NazwyMiesiecy;

@@ -220,3 +220,11 @@ TEST(Daty, DodajDoDatyDniPotemMiesiacePotemLata)
     for (const auto& p : przypadki)
         EXPECT_EQ(DodajDoDaty(p.lata, p.miesiace, p.dni, p.od), p.oczek) << DatNaStr(p.od).toStdString();
 }
+
+TEST(Daty, NazwyMiesiecyStartWithJanuary)
+{
+    ASSERT_EQ(NazwyMiesiecy.size(), 12);
+    EXPECT_EQ(NazwyMiesiecy.first(), QStringLiteral("Styczeń"));
+    EXPECT_EQ(NazwyMiesiecy.at(9), QStringLiteral("Październik"));
+    EXPECT_EQ(NazwyMiesiecy.last(), QStringLiteral("Grudzień"));
+}

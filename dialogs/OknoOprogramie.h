@@ -1,0 +1,36 @@
+#pragma once
+// The About box: version rows and the mail and web links of the settings.
+#include <QColor>
+#include <QLabel>
+#include <functional>
+
+class QWidget;
+
+// The shared mail and web operations the links run (filled by the module
+// that owns them; empty ones do nothing).
+struct TakcjeOprogramie {
+    std::function<void()> MailZprogramu;
+    std::function<void()> MailZamowienie;
+    std::function<void()> WWWdomowa;
+    std::function<void()> WWWusersInfo;
+};
+TakcjeOprogramie& AkcjeOprogramie();
+
+// A link label: orange without underline while pointed at; a click runs it.
+class TetykietaLacza : public QLabel {
+    Q_OBJECT
+public:
+    TetykietaLacza(const QString& tekst, std::function<void()> akcja, QWidget* rodzic);
+    static QColor KolorWskazania() { return QColor(255, 120, 0); }
+
+protected:
+    void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    void Koloruj(bool wskazany);
+    std::function<void()> Fakcja;
+};
+
+void PokazOprogramie(QWidget* wlasciciel);

@@ -1,0 +1,700 @@
+#include "shell/Centrala.h"
+
+#include "database/ModulBazy.h"
+#include "database/PlikiProgramu.h"
+#include "domain/ParametryPlac.h"
+#include "dialogs/ListaElementow.h"
+#include "dialogs/OknoOprogramie.h"
+#include "domain/Uzytkownik.h"
+#include "framework/core/Bledy.h"
+#include "framework/core/Komunikaty.h"
+#include "framework/core/PlikiPrywatne.h"
+#include "framework/core/System.h"
+#include "framework/ui/OdpowiedziTestowe.h"
+#include "framework/ui/Straznik.h"
+#include "framework/ui/Style.h"
+#include "framework/ui/ZadaniePomocy.h"
+#include "shell/Start.h"
+#include "shell/Ustawienia.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLinearGradient>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <cstdio>
+
+TmetkaMatki MetkaNowejPlanszy;
+bool ZamykanieProgramu = false;
+TCentrala* Centrala = nullptr;
+
+THakiCentrali& HakiCentrali()
+{
+    static THakiCentrali haki;
+    return haki;
+}
+
+QString TytulBezSkrotu(const QString& tytul)
+{
+    QString t = tytul;
+    t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    t.remove(QLatin1Char('&'));
+    t.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return t.trimmed();
+}
+
+const std::vector<TopisAkcji>& TabelaAkcji()
+{
+    using P = TprawoAkcji;
+    static const std::vector<TopisAkcji> tabela = {
+        {"ACnowaLista", "&Plik", "&NowaLista ...", " Nowa lista ", "", P::PlaceZapis, false},
+        {"ACkopiaListy", "&Plik", "Kopiuj listę na inny &miesiąc ...", " Kopiuj listę na inny miesiąc ", "", P::PlaceZapis, false},
+        {"ACnowyZestaw", "&Plik", "N&owe zestawienie list ...", " Nowe zestawienie list ", "", P::PlaceZapis, false},
+        {"ACotworzKadry", "&Plik", "Otwórz &kadry", " Otwórz kadry ", "Ctrl+K", P::KadryOdczyt, true},
+        {"ACotworzArchKadr", "&Plik", "Otwórz &archiwum kadrowe", " Otwórz archiwum kadrowe ", "Ctrl+A", P::KadryOdczyt, false},
+        {"ACotworzListe", "&Plik", "Otwórz &listę", " Otwórz listę ", "Ctrl+L", P::PlaceOdczyt, false},
+        {"ACotworzZestaw", "&Plik", "Otwórz &zestawienie list", " Otwórz zestawienie list", "Ctrl+Z", P::PlaceOdczyt, false},
+        {"ACzamknijMiesiac", "&Plik", "O&chrona list przed zapisem", " Ochrona list przed zapisem ", "", P::Brak, false},
+        {"ACusunListe", "&Plik", "&Usuń listę", " Usuń listę ", "", P::PlaceZapis, true},
+        {"ACusunZestaw", "&Plik", "U&sun zestawienie list", " Usuń zestawienie list ", "", P::PlaceZapis, false},
+        {"ACcloseFirma", "&Plik", "Zamknij &Firmę", " Zamknij firmę ", "Ctrl+F", P::Brak, true},
+        {"ACkoniec", "&Plik", "KON&IEC", " Koniec sesji ", "Alt+X", P::Brak, false},
+        {"ACbanki", "&Wykazy", "&Banki", " Banki - spis ", "", P::InneOdczytZapis, false},
+        {"ACurzedy", "&Wykazy", "&Urzędy skarbowe", " Urzędy skarbowe ", "", P::InneOdczytZapis, false},
+        {"ACprzelewy", "&Wykazy", "&Przelewy - baza", "Baza przelewów  ", "", P::InneOdczytZapis, true},
+        {"ACkontakty0", "&Wykazy", "&Znajomi  (kontakty)", " Znajomi ", "", P::InneOdczytZapis, true},
+        {"ACkontakty1", "&Wykazy", "&Kontrahenci  (kontakty)", " Kontrahenci ", "", P::InneOdczytZapis, false},
+        {"ACkontakty2", "&Wykazy", "&Agenci  (kontakty)", " Agenci - współpracownicy ", "", P::InneOdczytZapis, false},
+        {"ACkontakty3", "&Wykazy", "U&sługi  (kontakty)", " Usługi ", "", P::InneOdczytZapis, false},
+        {"ACkontakty4", "&Wykazy/&Inne kontakty", "&Kontakty 4", " kontakty 4 ", "", P::InneOdczytZapis, false},
+        {"ACkontakty5", "&Wykazy/&Inne kontakty", "K&ontakty 5", " kontakty 5 ", "", P::InneOdczytZapis, false},
+        {"ACkontakty6", "&Wykazy/&Inne kontakty", "Ko&ntakty 6", " kontakty 6 ", "", P::InneOdczytZapis, false},
+        {"ACkontakty7", "&Wykazy/&Inne kontakty", "Kon&takty 7", " kontakty 7 ", "", P::InneOdczytZapis, false},
+        {"ACkontakty8", "&Wykazy/&Inne kontakty", "Kont&akty 8", " kontakty 8 ", "", P::InneOdczytZapis, false},
+        {"ACkontakty9", "&Wykazy/&Inne kontakty", "Kontakt&y 9", " kontakty 9 ", "", P::InneOdczytZapis, false},
+        {"ACarchFirm", "&Wykazy", "A&rchiwum kontaktów", " Archiwum firm ", "", P::InneOdczytZapis, false},
+        {"ACustawienia", "&Dostosuj", "&Ustawienia programu", " Ustawienia programu ", "", P::Brak, false},
+        {"ACszataGraf", "&Dostosuj", "Ustawienia &ekranu", " Ustawienia ekranu  ", "", P::Brak, false},
+        {"ACplatnik", "&Dostosuj", "Dane i parametry &firmy", " Dane i parametry firmy  ", "", P::Brak, true},
+        {"ACwydzialy", "&Dostosuj", "&Wydziały firmy", " Działy, wydziały i komórki firmy ", "", P::Brak, false},
+        {"ACparametry", "&Dostosuj", "&Opcje i parametry ogólne", " Opcje i parametry ogólne ", "", P::Brak, false},
+        {"ACskladniki", "&Dostosuj", "&Składniki płacowe", " Składniki płacowe ", "", P::Brak, false},
+        {"ACrozwijeneListy", "&Dostosuj", "&Rozwijane listy wyboru", " Rozwijane listy wyboru ", "", P::Brak, false},
+        {"ACuserDok", "&Dostosuj", "Re&jestruj dokumenty własne", " Rejestruj dokumenty własne ", "", P::Brak, true},
+        {"ACszablonyRtf", "&Dostosuj", "&Dokumenty formatowane  RTF", " Dokumenty formatowane  RTF ", "", P::Brak, false},
+        {"AcDokEksport", "&Dostosuj", "E&ksport dokumentów do pliku XML", " Eksport dokumentów do pliku XML ", "", P::Brak, false},
+        {"AcDokImport", "&Dostosuj", "&Import dokumentów z pliku XML", " Import dokumentów z pliku XML ", "", P::Brak, false},
+        {"ACdokumTxt", "&Dostosuj", "O&pisy parametrów i ustawień", " Opisy parametrów i ustawień ", "", P::Brak, false},
+        {"AChaslaPrawa", "&Dostosuj", "&Hasła i uprawnienia", " Hasła i uprawnienia ", "", P::Administrator, true},
+        {"ACkalendarz", "&Narzędzia", "K&alendarz", " Kalendarz ", "", P::Brak, false},
+        {"ACkalkulator", "&Narzędzia", "&Kalkulator", " Kalkulator ", "", P::Brak, false},
+        {"ACodsetki", "&Narzędzia", "Kalkulator &Odsetek", " Kalkulator odsetek ", "", P::Brak, false},
+        {"ACblankietP", "&Narzędzia", "&Blankiet przelewu", "Blankiet przelewu  - dowolny odbiorca ", "", P::Brak, false},
+        {"ACnotesZadan", "&Narzędzia", "&Notes zadań", " Notes spraw i zadań do wykonania ", "", P::InneOdczyt, false},
+        {"ACtextEdytor", "&Narzędzia", "&Edytor tekstu ", " Edytor tekstu formatowanego ", "", P::Brak, false},
+        {"ACzegar", "&Narzędzia", "&Zegarek", " Zegarek ", "", P::Brak, false},
+        {"ACnotepad", "&Narzędzia", "Notatnik &systemowy", " Notatnik systemowy ", "", P::Brak, true},
+        {"ACwordpad", "&Narzędzia", "&WordPad - systemowy ", " Edytor tekstu sformatowanego WordPad ", "", P::Brak, false},
+        {"ACreanimacja", "&Narzędzia", "&Reanimacja danych", " Reanimacja baz danych ", "", P::InneZapis, true},
+        {"ACkontrolaEksp", "&Narzędzia", "Kontro&la eksportu danych", " Kontrola wyeksportowanych danych", "", P::Brak, false},
+        {"ACustawOkna", "&Okna", "&Uporządkuj", " Uporządkuj okna ", "", P::Brak, false},
+        {"ACminimalizuj", "&Okna", "&Minimalizuj", " Minimalizuj ", "", P::Brak, false},
+        {"ACopenOkna", "&Okna", "&Otwarte okna", "Otwarte okna - lista ", "", P::Brak, true},
+        {"ACmenuTak", "", "AC", " Pokaż / ukryj  menu ", "", P::Brak, false},
+        {"ACpomocTematy", "Po&moc", "&Tematy pomocy", " Tematy pomocy ", "", P::Brak, false},
+        {"ACpomoc", "Po&moc", "&Pomoc do tej planszy", " Pomoc do tej planszy ", "F1", P::Brak, false},
+        {"ACwyslijEmail", "Po&moc", "W&yślij e-mail do producenta", "", "", P::Brak, false},
+        {"ACwwwProgramu", "Po&moc", "&Strona domowa programu", "", "", P::Brak, false},
+        {"ACwwwUpgrade", "Po&moc", "Spr&awdź czy są aktualizacje", "", "", P::Brak, false},
+        {"ACpobierzInfo", "Po&moc", "Po&bierz ważne informacje", " Pobierz ważne informacje ", "", P::Brak, false},
+        {"ACwizytowka", "Po&moc", "&Wizytówka - O programie ...", "", "", P::Brak, true},
+    };
+    return tabela;
+}
+
+const std::vector<const char*>& PasekNarzedzi()
+{
+    static const std::vector<const char*> pasek = {
+        "ACnowaLista", "ACkopiaListy", "ACnowyZestaw", "ACotworzKadry", "ACotworzArchKadr", "ACotworzListe",
+        "ACotworzZestaw", "ACzamknijMiesiac", "ACusunListe", "ACusunZestaw", "ACbanki", "ACurzedy",
+        "ACprzelewy", "ACkontakty1", "ACplatnik", "ACskladniki", "ACparametry", "ACszataGraf", "ACkalendarz",
+        "ACkalkulator", "ACnotesZadan", "ACtextEdytor", "ACnotepad", "ACblankietP", "ACopenOkna",
+        "ACustawOkna", "ACmenuTak", "ACpomoc", "ACcloseFirma", "ACkoniec"};
+    return pasek;
+}
+
+namespace {
+
+// The wallpaper: a light-blue gradient in place of the pictures.
+class Ttapeta : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QLinearGradient g(0, 0, 0, height());
+        g.setColorAt(0, QColor(110, 176, 228));
+        g.setColorAt(1, QColor(40, 96, 160));
+        p.fillRect(rect(), g);
+        QFont f = font();
+        f.setPixelSize(qMax(12, height() / 12));
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(QColor(255, 255, 255, 90));
+        p.drawText(rect(), Qt::AlignCenter, QStringLiteral("ZORVANT"));
+    }
+};
+
+QIcon IkonaAkcji(const QString& nazwa, QStyle* styl)
+{
+    QStyle::StandardPixmap sp = QStyle::SP_FileIcon;
+    if (nazwa.startsWith(u"ACotworz")) sp = QStyle::SP_DialogOpenButton;
+    else if (nazwa.startsWith(u"ACnowa") || nazwa == u"ACnowyZestaw" || nazwa == u"ACkopiaListy") sp = QStyle::SP_FileDialogNewFolder;
+    else if (nazwa.startsWith(u"ACusun")) sp = QStyle::SP_TrashIcon;
+    else if (nazwa == u"ACkoniec") sp = QStyle::SP_DialogCloseButton;
+    else if (nazwa == u"ACcloseFirma") sp = QStyle::SP_DialogCancelButton;
+    else if (nazwa == u"ACpomoc") sp = QStyle::SP_DialogHelpButton;
+    else if (nazwa == u"ACopenOkna" || nazwa == u"ACustawOkna") sp = QStyle::SP_TitleBarNormalButton;
+    else if (nazwa == u"ACzamknijMiesiac") sp = QStyle::SP_BrowserStop;
+    else if (nazwa == u"ACszataGraf" || nazwa == u"ACparametry" || nazwa == u"ACplatnik") sp = QStyle::SP_FileDialogDetailedView;
+    else if (nazwa == u"ACbanki" || nazwa == u"ACurzedy" || nazwa.startsWith(u"ACkontakty")) sp = QStyle::SP_FileDialogListView;
+    else if (nazwa == u"ACnotepad" || nazwa == u"ACtextEdytor" || nazwa == u"ACnotesZadan") sp = QStyle::SP_FileDialogContentsView;
+    else if (nazwa == u"ACmenuTak") sp = QStyle::SP_ArrowUp;
+    else if (nazwa == u"ACprzelewy" || nazwa == u"ACblankietP") sp = QStyle::SP_DriveNetIcon;
+    else if (nazwa == u"ACkalendarz" || nazwa == u"ACkalkulator") sp = QStyle::SP_ComputerIcon;
+    return styl->standardIcon(sp);
+}
+
+} // namespace
+
+TCentrala::TCentrala(QWidget* rodzic) : QMainWindow(rodzic)
+{
+    Centrala = this;
+    setObjectName(QStringLiteral("Centrala"));
+    setWindowTitle(TytulAplikacji());
+    UstawTematPomocy(this, 3000);
+    Ftapeta = new Ttapeta(this);
+    Ftapeta->setObjectName(QStringLiteral("RelaTapety"));
+    setCentralWidget(Ftapeta);
+    ZegarStartu = new QTimer(this);
+    ZegarStartu->setSingleShot(true);
+    BudujAkcje();
+}
+
+TCentrala::~TCentrala()
+{
+    if (Centrala == this)
+        Centrala = nullptr;
+}
+
+void TCentrala::BudujAkcje()
+{
+    QHash<QString, QMenu*> menu;
+    for (const TopisAkcji& o : TabelaAkcji()) {
+        const QString nazwa = QString::fromLatin1(o.nazwa);
+        auto* a = new QAction(QString::fromUtf8(o.tytul), this);
+        a->setObjectName(nazwa);
+        a->setToolTip(QString::fromUtf8(o.podpowiedz).trimmed());
+        a->setStatusTip(QString::fromUtf8(o.podpowiedz));
+        a->setIcon(IkonaAkcji(nazwa, style()));
+        if (*o.skrot)
+            a->setShortcut(QKeySequence(QString::fromLatin1(o.skrot)));
+        Fakcje.insert(nazwa, a);
+        Fopisy.insert(nazwa, &o);
+        PolaczStrzezone(a, &QAction::triggered, this, [this, nazwa] { WykonajAkcje(nazwa); });
+        const QString sciezka = QString::fromUtf8(o.menu);
+        if (sciezka.isEmpty())
+            continue;
+        const QString glowne = sciezka.section(QLatin1Char('/'), 0, 0);
+        if (!menu.contains(glowne))
+            menu.insert(glowne, menuBar()->addMenu(glowne));
+        QMenu* m = menu.value(glowne);
+        if (sciezka.contains(QLatin1Char('/'))) {
+            if (!menu.contains(sciezka))
+                menu.insert(sciezka, m->addMenu(sciezka.section(QLatin1Char('/'), 1)));
+            m = menu.value(sciezka);
+        } else if (o.separatorPrzed && !m->isEmpty()) {
+            m->addSeparator();
+        }
+        m->addAction(a);
+    }
+    Fakcje.value(QStringLiteral("ACopenOkna"))->setCheckable(true);
+    FpasekNarzedzi = addToolBar(QStringLiteral("ToolBar"));
+    FpasekNarzedzi->setObjectName(QStringLiteral("ToolBar"));
+    FpasekNarzedzi->setMovable(false);
+    FpasekNarzedzi->setIconSize(QSize(16, 16));
+    for (const char* n : PasekNarzedzi())
+        FpasekNarzedzi->addAction(Fakcje.value(QString::fromLatin1(n)));
+}
+
+bool TCentrala::SprawdzPrawo(TprawoAkcji prawo, bool& zapis) const
+{
+    const Tuzytkownik& u = BiezacyUzytkownik;
+    zapis = true;
+    switch (prawo) {
+    case TprawoAkcji::Brak: return true;
+    case TprawoAkcji::KadryOdczyt: zapis = u.PrawoZapisuKadr(false); return u.PrawoUzyciaKadr(true);
+    case TprawoAkcji::PlaceOdczyt: zapis = u.PrawoZapisuPlac(false); return u.PrawoUzyciaPlac(true);
+    case TprawoAkcji::PlaceZapis: return u.PrawoZapisuPlac(true);
+    case TprawoAkcji::InneOdczyt: return u.PrawoUzyciaParam(true);
+    case TprawoAkcji::InneOdczytZapis:
+        if (!u.PrawoUzyciaParam(true))
+            return false;
+        zapis = u.PrawoZapisuParam(true);
+        return true;
+    case TprawoAkcji::InneZapis: return u.PrawoZapisuParam(true);
+    case TprawoAkcji::Administrator: return u.ToAdministrator(true);
+    }
+    return false;
+}
+
+void TCentrala::NiedostepnaAkcja(const TopisAkcji& opis)
+{
+    Komunikat(QStringLiteral("!Ta funkcja nie jest jeszcze dostępna:|\"") +
+              TytulBezSkrotu(Fakcje.value(QString::fromLatin1(opis.nazwa))->text()) + QLatin1Char('"'));
+}
+
+void TCentrala::WykonajAkcje(const QString& nazwa)
+{
+    const TopisAkcji* opis = Fopisy.value(nazwa);
+    if (!opis)
+        return;
+    bool zapis = true;
+    if (!SprawdzPrawo(opis->prawo, zapis))
+        return;
+    const auto& haki = HakiCentrali().akcje;
+    if (auto h = haki.find(nazwa); h != haki.end() && h->second) {
+        h->second(*this, zapis);
+        return;
+    }
+    if (nazwa == u"ACotworzKadry")
+        StartPlanszy(tpKadrowa, QString(), 0);
+    else if (nazwa == u"ACotworzArchKadr")
+        StartPlanszy(tpArchiwum, QString(), 0);
+    else if (nazwa == u"ACkoniec")
+        close();
+    else if (nazwa == u"ACcloseFirma") {
+        if (ZamknijPlansze()) {
+            ZamknijFirme();
+            if (!OtworzFirme())
+                close();
+        }
+    } else if (nazwa == u"ACustawOkna")
+        UstawOkna();
+    else if (nazwa == u"ACminimalizuj")
+        Minimalizuj();
+    else if (nazwa == u"ACopenOkna")
+        OtwarteOkna(Fakcje.value(nazwa)->isChecked());
+    else if (nazwa == u"ACmenuTak")
+        menuBar()->setVisible(!menuBar()->isVisible());
+    else if (nazwa == u"ACpomocTematy")
+        PokazPomoc(0);
+    else if (nazwa == u"ACpomoc") {
+        QWidget* aktywne = QApplication::activeWindow();
+        if (aktywne == this)
+            PokazPomoc(3000);
+        else if (aktywne)
+            PokazPomoc(TematPomocy(aktywne) < 0 ? TematBezPomocy : TematPomocy(aktywne));
+    } else if (nazwa == u"ACustawienia")
+        PokazUstawienia(this, 0);
+    else if (nazwa == u"ACszataGraf")
+        PokazSzateGraf(this, 0);
+    else if (nazwa == u"ACnotepad") {
+        // A work text file: the desktop's editor needs a file to open.
+        const QString plik = FolderRoboczy + QStringLiteral("Notatnik.txt");
+        if (!QFile::exists(plik))
+            ZapiszPlikPrywatny(plik, QByteArray());
+        OtworzWedytorze(0, plik, true);
+    } else if (nazwa == u"ACpobierzInfo")
+        WybierzInformacje(this);
+    else if (nazwa == u"ACwizytowka")
+        PokazOprogramie(this);
+    else
+        NiedostepnaAkcja(*opis);
+}
+
+// ------------------------------------------------------------------ boards
+
+void TCentrala::StartPlanszy(TtypPlanszy typ, const QString& nazTabeli, int id)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    setEnabled(false);
+    try {
+        OtworzPlansze(typ, nazTabeli, id);
+    } catch (...) {
+        setEnabled(true);
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    setEnabled(true);
+    QApplication::restoreOverrideCursor();
+}
+
+void TCentrala::OtworzPlansze(TtypPlanszy typ, const QString& nazTabeli, int id)
+{
+    TmetkaMatki m;
+    m.TypPlanszy = typ;
+    m.NazTabeli = nazTabeli;
+    m.IDpozycji = id;
+    m.PathFirma = PlikBazyFirmy;
+    m.NazPlanszy = typ == tpArchiwum ? QStringLiteral("Archiwum kadrowe")
+                 : typ == tpKadrowa  ? QStringLiteral("Kadry")
+                                     : nazTabeli;
+    for (auto& [w, metka] : Fplansze) {
+        if (w && metka.TaSama(m)) {
+            PrzywrocOkno(w);
+            return;
+        }
+    }
+    if (typ == tpNieznana)
+        return;
+    const TfabrykaPlanszy& fabryka = HakiCentrali().plansze[typ];
+    if (!fabryka) {
+        const char* akcja = typ == tpArchiwum ? "ACotworzArchKadr"
+                          : typ == tpKadrowa  ? "ACotworzKadry"
+                          : typ == tpPlacowa  ? "ACotworzListe"
+                                              : "ACotworzZestaw";
+        NiedostepnaAkcja(*Fopisy.value(QString::fromLatin1(akcja)));
+        return;
+    }
+    MetkaNowejPlanszy = m;
+    QWidget* plansza = fabryka(*this, m);
+    if (!plansza) {
+        Komunikat(QStringLiteral("XBłąd wewnętrzy kreowania formy !"));
+        return;
+    }
+    Fplansze.emplace_back(plansza, m);
+    plansza->move(WolnaPozycjaOkna());
+    plansza->show();
+}
+
+bool TCentrala::JestPlansza(const QWidget* w) const
+{
+    for (const auto& [p, metka] : Fplansze)
+        if (p == w)
+            return true;
+    return false;
+}
+
+QList<QWidget*> TCentrala::WydajSpisFormEkranu() const
+{
+    QList<QWidget*> spis;
+    const QWidgetList okna = QApplication::topLevelWidgets();
+    for (auto it = okna.crbegin(); it != okna.crend(); ++it) {
+        QWidget* w = *it;
+        if (w == this || !w->isVisible() || !w->isWindow() || w->property("zv_pomin_w_spisie").toBool())
+            continue;
+        const Qt::WindowType typ = w->windowType();
+        if (typ != Qt::Window && typ != Qt::Dialog && typ != Qt::Tool)
+            continue;
+        spis << w;
+    }
+    return spis;
+}
+
+QPoint TCentrala::PozycjaOkna(int i) const
+{
+    i = qMax(0, i);
+    const qint64 h = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const qint64 lewo = SkalujWartosc(20, this) + i * h;
+    const qint64 gora = SkalujWartosc(100, this) + (h + SkalujWartosc(8, this)) * (i % 10);
+    if (lewo > INT_MAX || gora > INT_MAX)
+        throw EMojeBledy(QStringLiteral("XPrzekroczenie zakresu pozycji okna."));
+    return QPoint(static_cast<int>(lewo), static_cast<int>(gora));
+}
+
+QPoint TCentrala::WolnaPozycjaOkna() const
+{
+    const QList<QWidget*> spis = WydajSpisFormEkranu();
+    const int n = static_cast<int>(spis.size());
+    const int ostatnia = qMin(n - 1, 30);
+    for (int i = 0; i <= ostatnia; ++i) {
+        const QPoint p = PozycjaOkna(i);
+        bool zajeta = false;
+        for (QWidget* w : spis)
+            if (w->pos() == p)
+                zajeta = true;
+        if (!zajeta)
+            return p;
+    }
+    return PozycjaOkna(ostatnia + 1);
+}
+
+void TCentrala::UstawOkna()
+{
+    const QList<QWidget*> spis = WydajSpisFormEkranu();
+    for (int i = 0; i < spis.size(); ++i) {
+        spis[i]->move(PozycjaOkna(i));
+        PrzywrocOkno(spis[i]);
+    }
+}
+
+void TCentrala::Minimalizuj()
+{
+    for (QWidget* w : WydajSpisFormEkranu())
+        w->showMinimized();
+}
+
+void TCentrala::PokazWszystkieOkna()
+{
+    show();
+    for (QWidget* w : WydajSpisFormEkranu())
+        w->show();
+}
+
+bool TCentrala::PrzywrocOkno(QWidget* forma)
+{
+    if (!forma)
+        return false;
+    forma->setWindowState(forma->windowState() & ~Qt::WindowMinimized);
+    forma->show();
+    forma->raise();
+    return true;
+}
+
+void TCentrala::OtwarteOkna(bool zPrzycisku)
+{
+    const QString brak = QStringLiteral("Brak otwartych okien !");
+    const QList<QWidget*> spis = WydajSpisFormEkranu();
+    QString linie;
+    for (QWidget* w : spis)
+        linie += QLatin1Char(' ') + w->windowTitle().trimmed() + QStringLiteral("\r\n");
+    if (spis.isEmpty())
+        linie = brak;
+    int gora = -1, lewo = -1;
+    if (zPrzycisku) {
+        QAction* a = Fakcje.value(QStringLiteral("ACopenOkna"));
+        a->setChecked(false);
+        if (QWidget* b = FpasekNarzedzi->widgetForAction(a)) {
+            const QPoint p = b->mapToGlobal(QPoint(0, b->height() + 4));
+            gora = p.y();
+            lewo = p.x();
+        }
+    }
+    QString wybrany;
+    int indeks = -1;
+    if (!PokazListeElementow(this, 200, linie, gora, lewo, 8, QString(), QStringLiteral("Lista otwartych okien"),
+                             wybrany, indeks) ||
+        wybrany == brak)
+        return;
+    if (indeks >= 0 && indeks < spis.size())
+        PrzywrocOkno(spis[indeks]);
+}
+
+bool TCentrala::ZamknijPlansze()
+{
+    const int ile = static_cast<int>(WydajSpisFormEkranu().size());
+    if (ile == 0)
+        return true;
+    ZamykanieProgramu = true;
+    struct Tkoniec {
+        ~Tkoniec() { ZamykanieProgramu = false; }
+    } koniec;
+    const auto pasuje = [this](int przejscie, QWidget* w) {
+        const bool plansza = JestPlansza(w);
+        const QWidget* wlasciciel = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+        if (przejscie == 1)
+            return !plansza && wlasciciel && JestPlansza(wlasciciel);
+        if (przejscie == 2)
+            return !plansza;
+        return plansza;
+    };
+    for (int przejscie = 1; przejscie <= 3; ++przejscie) {
+        for (int powtorz = 0; powtorz < ile; ++powtorz) {
+            QWidget* cel = nullptr;
+            for (QWidget* w : WydajSpisFormEkranu()) {
+                bool tak = false;
+                try {
+                    tak = pasuje(przejscie, w);
+                } catch (std::exception& e) {
+                    PokazWyjatekPrzed(QStringLiteral("Centrala - błąd badania zamykanej formy:"), e);
+                }
+                if (tak) {
+                    cel = w;
+                    break;
+                }
+            }
+            if (!cel)
+                break;
+            try {
+                cel->close();
+            } catch (std::exception& e) {
+                PokazWyjatekPrzed(QStringLiteral("Centrala - błąd zamykania formy:"), e);
+            }
+            QCoreApplication::processEvents();
+        }
+    }
+    return WydajSpisFormEkranu().isEmpty();
+}
+
+// --------------------------------------------------------------- wallpaper
+
+void TCentrala::UstawTapeteWidoczna(bool widoczna)
+{
+    JEST_TAPETA = widoczna;
+    Ftapeta->setVisible(widoczna);
+    if (widoczna) {
+        setMaximumHeight(QWIDGETSIZE_MAX);
+        showMaximized();
+    } else {
+        // Only the menu and the toolbar, along the top of the screen.
+        if (isMaximized())
+            showNormal();
+        const int wys = menuBar()->sizeHint().height() + FpasekNarzedzi->sizeHint().height();
+        if (QScreen* ekran = screen())
+            setGeometry(ekran->availableGeometry().left(), ekran->availableGeometry().top(),
+                        ekran->availableGeometry().width(), wys);
+    }
+}
+
+// ----------------------------------------------------------- start and end
+
+bool TCentrala::NaCreate()
+{
+    PIERWSZE_ACTIVATE = true;
+    try {
+        UchwytGlownegoOkna = this;
+        setWindowTitle(TytulAplikacji());
+        ZainstalujKlawiszPomocy();
+        // The clipboard is left as it is: a picture there has no text and
+        // must not become "1".
+        CzytajUstawienia();
+        if (!ModulBazy)
+            new TModulBazy(qApp);
+        CzytajRestartIni();
+        if (RestartKomunikaty())
+            PrzywrocKomunikaty();
+        if (RestartStyl() && WybierzStyl(this)) {
+            ZapiszSzateGraf();
+            Przerwij();
+        }
+        PokazWitamy();
+        UstawTapeteWidoczna(false);
+        QCoreApplication::processEvents();
+        OtworzBazeTechnWProgramie();
+        QString folderSieci;
+        if (!SprawdzFolderSieciowy(this, folderSieci))
+            Przerwij();
+        FolderSieciowy = folderSieci;
+        if (!folderSieci.isEmpty())
+            OtworzBazeTechnWKatalogu(folderSieci);
+        ParametryPlac = DomyslneParametryPlac();
+        UstawDaneKontaktowe(FolderRoboczy);
+        PrzypiszModuly();
+        QCoreApplication::processEvents();
+        if (!ZalogujUzytkownika(this))
+            Przerwij();
+        if (!BadajStart(this))
+            Przerwij();
+        ZamknijWitamy();
+        return true;
+    } catch (...) {
+        ZamknijWitamy();
+        PokazBiezacyWyjatek();
+        return false;
+    }
+}
+
+void TCentrala::changeEvent(QEvent* zdarzenie)
+{
+    QMainWindow::changeEvent(zdarzenie);
+    if (zdarzenie->type() == QEvent::ActivationChange && isActiveWindow())
+        PierwszaAktywacja();
+}
+
+void TCentrala::PierwszaAktywacja()
+{
+    if (PIERWSZE_ACTIVATE) {
+        PIERWSZE_ACTIVATE = false;
+        ZegarStartu->setInterval(100);
+        PolaczStrzezone(ZegarStartu, &QTimer::timeout, this, [this] { StartPoAktywacji(); });
+        ZegarStartu->start();
+    }
+}
+
+void TCentrala::StartPoAktywacji()
+{
+    ZegarStartu->stop();
+    ZegarStartu->disconnect();
+    UstawTapeteWidoczna(true);
+    QCoreApplication::processEvents();
+    show();
+    QCoreApplication::processEvents();
+    if (!OtworzFirme()) {
+        close();
+        return;
+    }
+    if (!Ustawienia.nie_sprawdzWWW)
+        PobierzInfoWWW(this, true);
+    PokazCzyWiesz(this);
+    if (OdpowiedziTestoweWlaczone())
+        QTimer::singleShot(0, this, [this] { Strzez([this] { AkcjeTestowe(); }); });
+}
+
+void TCentrala::AkcjeTestowe()
+{
+    std::fprintf(stderr, "[okno] %s\n", windowTitle().toUtf8().constData());
+    QString odp;
+    if (!NastepnaOdpowiedz(QStringLiteral("Centrala"), odp) || !odp.startsWith(QLatin1String("akcja:")))
+        return;
+    QAction* a = Akcja(odp.mid(6));
+    if (a)
+        a->trigger();
+    if (isVisible())
+        QTimer::singleShot(0, this, [this] { Strzez([this] { AkcjeTestowe(); }); });
+}
+
+void TCentrala::ZamknijFirme()
+{
+    if (HakiCentrali().ZamknijFirme)
+        HakiCentrali().ZamknijFirme();
+    if (PolaczenieFirmy)
+        PolaczenieFirmy->Rozlacz();
+    NazwaFirmy.clear();
+    PlikBazyFirmy.clear();
+}
+
+bool TCentrala::OtworzFirme()
+{
+    for (;;) {
+        setWindowTitle(NazwaProgramu);
+        QString nazwa;
+        if (!WybierzFirme(this, nazwa))
+            return false;
+        try {
+            OtworzBazeFirmy(nazwa);
+            if (HakiCentrali().CzytajFirme)
+                HakiCentrali().CzytajFirme();
+            setWindowTitle(QStringLiteral("  ZORVANT  w firmie:  \"%1\"").arg(NazwaFirmy.isEmpty() ? nazwa : NazwaFirmy));
+            return true;
+        } catch (...) {
+            // A firm that did not open stays closed; the choice comes again.
+            PokazBiezacyWyjatek();
+            ZamknijFirme();
+        }
+    }
+}
+
+void TCentrala::closeEvent(QCloseEvent* zdarzenie)
+{
+    bool mozna = false;
+    Strzez([&] {
+        ZamknijPlansze();
+        ZamknijPomoc();
+        mozna = ZamknijPlansze();
+    });
+    if (mozna) {
+        zdarzenie->accept();
+        QCoreApplication::quit();
+    } else {
+        zdarzenie->ignore();
+    }
+}

@@ -1,0 +1,145 @@
+#pragma once
+// The main window: menu and toolbar from one action table, the boards and
+// single windows it opens through hooks, window positions, the window list
+// and the close sequence.
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <functional>
+#include <map>
+
+class QAction;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class TCentrala;
+
+enum TtypPlanszy : int { tpNieznana = 0, tpArchiwum = 1, tpKadrowa = 2, tpPlacowa = 3, tpZestawu = 4 };
+
+// The description of a board; two descriptions are one board when TaSama holds.
+struct TmetkaMatki {
+    TtypPlanszy TypPlanszy = tpNieznana;
+    QString NazTabeli;
+    int IDpozycji = 0;
+    QString PathFirma;
+    bool ToListaReOn = false;
+    bool ToKartoteka = false;
+    QString NazPlanszy;
+    void Czysc() { *this = TmetkaMatki(); }
+    bool TaSama(const TmetkaMatki& m) const
+    {
+        return TypPlanszy == m.TypPlanszy && NazTabeli == m.NazTabeli && IDpozycji == m.IDpozycji &&
+               PathFirma == m.PathFirma;
+    }
+};
+// The description board creation reads.
+extern TmetkaMatki MetkaNowejPlanszy;
+// True while the main window closes every other window.
+extern bool ZamykanieProgramu;
+
+// Which right an action asks before it runs.
+enum class TprawoAkcji {
+    Brak,          // none, or the opened window checks its own
+    KadryOdczyt,
+    PlaceOdczyt,
+    PlaceZapis,
+    InneOdczyt,
+    InneOdczytZapis, // read required; the write answer decides editing
+    InneZapis,
+    Administrator,
+};
+
+struct TopisAkcji {
+    const char* nazwa;   // ACnowaLista ...
+    const char* menu;    // "&Plik" ...; "" toolbar only; a second level after "/"
+    const char* tytul;   // caption
+    const char* podpowiedz;
+    const char* skrot;   // portable key text or ""
+    TprawoAkcji prawo;
+    bool separatorPrzed;
+};
+// The whole table, in menu order.
+const std::vector<TopisAkcji>& TabelaAkcji();
+// The toolbar, left to right.
+const std::vector<const char*>& PasekNarzedzi();
+
+// What later libraries fill: an action of a window that does not exist yet
+// (its right already checked; the flag says whether the write right was
+// granted, for "write decides editing"), a board factory per board type, and
+// the reading of the firm once its database is open.
+using TakcjaCentrali = std::function<void(TCentrala& centrala, bool zapis)>;
+using TfabrykaPlanszy = std::function<QWidget*(TCentrala& centrala, const TmetkaMatki& metka)>;
+struct THakiCentrali {
+    std::map<QString, TakcjaCentrali> akcje;
+    std::array<TfabrykaPlanszy, 5> plansze;
+    std::function<void()> CzytajFirme;
+    std::function<void()> ZamknijFirme;
+};
+THakiCentrali& HakiCentrali();
+
+class TCentrala : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TCentrala(QWidget* rodzic = nullptr);
+    ~TCentrala() override;
+
+    // The start steps after creation; false when the start ended (shown).
+    bool NaCreate();
+
+    QAction* Akcja(const QString& nazwa) const { return Fakcje.value(nazwa); }
+    void WykonajAkcje(const QString& nazwa);
+
+    void StartPlanszy(TtypPlanszy typ, const QString& nazTabeli, int id);
+    void OtworzPlansze(TtypPlanszy typ, const QString& nazTabeli, int id);
+    bool JestPlansza(const QWidget* w) const;
+
+    QList<QWidget*> WydajSpisFormEkranu() const;
+    QPoint PozycjaOkna(int i) const;
+    QPoint WolnaPozycjaOkna() const;
+    void UstawOkna();
+    void Minimalizuj();
+    void PokazWszystkieOkna();
+    static bool PrzywrocOkno(QWidget* forma);
+    void OtwarteOkna(bool zPrzycisku);
+    bool ZamknijPlansze();
+
+    Q_INVOKABLE void UstawTapeteWidoczna(bool widoczna);
+    bool TapetaWidoczna() const { return JEST_TAPETA; }
+
+    // Asks for a firm and opens it; false when the choice was cancelled
+    // (the program then ends).
+    bool OtworzFirme();
+    void ZamknijFirme();
+
+    // Starts the 100 ms start timer, once.
+    void PierwszaAktywacja();
+
+    bool PIERWSZE_ACTIVATE = true;
+    bool JEST_TAPETA = false;
+
+protected:
+    void changeEvent(QEvent* zdarzenie) override;
+    void closeEvent(QCloseEvent* zdarzenie) override;
+
+private:
+    void BudujAkcje();
+    void StartPoAktywacji();
+    // Test aid: "akcja:<name>" answers run the main window's actions.
+    void AkcjeTestowe();
+    void NiedostepnaAkcja(const TopisAkcji& opis);
+    bool SprawdzPrawo(TprawoAkcji prawo, bool& zapis) const;
+
+    QHash<QString, QAction*> Fakcje;
+    QHash<QString, const TopisAkcji*> Fopisy;
+    QToolBar* FpasekNarzedzi = nullptr;
+    QWidget* Ftapeta = nullptr;
+    QTimer* ZegarStartu = nullptr;
+    std::vector<std::pair<QPointer<QWidget>, TmetkaMatki>> Fplansze;
+};
+
+extern TCentrala* Centrala;
+
+// The text of a caption without its accelerator marks.
+QString TytulBezSkrotu(const QString& tytul);

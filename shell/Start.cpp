@@ -1,0 +1,507 @@
+#include "shell/Start.h"
+
+#include "database/ModulBazy.h"
+#include "database/PlikiProgramu.h"
+#include "dialogs/PytajNiePokazuj.h"
+#include "dialogs/UzytkownikHaslo.h"
+#include "domain/Uzytkownik.h"
+#include "framework/core/Bledy.h"
+#include "framework/core/DaneProgramu.h"
+#include "framework/core/Komunikaty.h"
+#include "framework/core/System.h"
+#include "framework/ui/OdpowiedziTestowe.h"
+#include "framework/ui/PasekAkcji.h"
+#include "framework/ui/Straznik.h"
+#include "framework/ui/Style.h"
+#include "framework/ui/ZadaniePomocy.h"
+#include "shell/Ustawienia.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+QString TekstRestartu;
+
+bool StartProgramu()
+{
+    UstawTytulAplikacji(QStringLiteral("ZORVANT"));
+    QApplication::setApplicationDisplayName(QStringLiteral("ZORVANT"));
+    UstalSciezkiProgramu();
+    CzytajSzateGrafUstawien();
+    if (!UstawStylVCLzapisany(NrStyluVCL))
+        return false;
+    InicjujStylAplikacji(true);
+    return true;
+}
+
+// ----------------------------------------------------------------- restart
+
+void CzytajRestartIni()
+{
+    TekstRestartu.clear();
+    if (!QFile::exists(PlikRestartIni))
+        return;
+    QFile f(PlikRestartIni);
+    if (f.open(QIODevice::ReadOnly))
+        TekstRestartu = QString::fromLatin1(f.readAll());
+    f.close();
+    QFile::remove(PlikRestartIni);
+}
+
+bool RestartKomunikaty() { return TekstRestartu.contains(QLatin1Char('K')); }
+bool RestartStyl() { return TekstRestartu.contains(QLatin1Char('S')); }
+
+// ------------------------------------------------------------------ splash
+
+namespace {
+
+class TWitamy : public QWidget {
+public:
+    TWitamy() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::SplashScreen)
+    {
+        setObjectName(QStringLiteral("Witamy"));
+        setProperty("zv_pomin_w_spisie", true);
+        setFixedSize(SkalujWartosc(420), SkalujWartosc(240));
+        auto* uklad = new QVBoxLayout(this);
+        uklad->addStretch();
+        auto* ruch = new QProgressBar(this);
+        ruch->setRange(0, 0);
+        ruch->setTextVisible(false);
+        ruch->setMaximumHeight(SkalujWartosc(8));
+        ruch->setStyleSheet(QStringLiteral("QProgressBar::chunk { background: rgb(0, 96, 192); }"));
+        uklad->addWidget(ruch);
+        Zegar.setSingleShot(true);
+        Zegar.setInterval(3000);
+        Zegar.start();
+        if (QScreen* e = QGuiApplication::primaryScreen())
+            move(e->availableGeometry().center() - rect().center());
+    }
+    QTimer Zegar;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QLinearGradient g(0, 0, width(), height());
+        g.setColorAt(0, QColor(0, 96, 192));
+        g.setColorAt(1, QColor(110, 176, 228));
+        p.fillRect(rect(), g);
+        QFont f = font();
+        f.setPixelSize(height() / 6);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(rect().adjusted(0, 0, 0, -height() / 4), Qt::AlignCenter, QStringLiteral("ZORVANT"));
+    }
+    void mousePressEvent(QMouseEvent*) override { Zegar.stop(); }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+            Zegar.stop();
+    }
+    void closeEvent(QCloseEvent* e) override
+    {
+        Zegar.stop();
+        e->ignore();
+    }
+};
+
+QPointer<TWitamy> Witamy;
+
+} // namespace
+
+void PokazWitamy()
+{
+    auto* w = new TWitamy;
+    Witamy = w;
+    w->show();
+    QString odp;
+    if (NastepnaOdpowiedz(QStringLiteral("Witamy"), odp))
+        QTimer::singleShot(0, w, [w] { w->Zegar.stop(); });
+    while (Witamy && Witamy->Zegar.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents, 50);
+}
+
+void ZamknijWitamy()
+{
+    if (Witamy) {
+        Witamy->hide();
+        delete Witamy.data();
+    }
+    QCoreApplication::processEvents();
+}
+
+bool WitamyWidoczne() { return Witamy && Witamy->isVisible(); }
+
+// ----------------------------------------------------------------- checks
+
+bool BadajSystem(QWidget* wlasciciel)
+{
+    QString tekst;
+    bool dalej = true;
+    SprawdzWersjeWindows(tekst, dalej);
+    if (tekst.isEmpty())
+        return true;
+    if (dalej)
+        return PytanieOkAnulujOkna(wlasciciel, tekst, 2);
+    KomunikatOkna(wlasciciel, tekst);
+    return false;
+}
+
+bool BadajKolory(QWidget* wlasciciel)
+{
+    QString tekst;
+    bool dalej = true;
+    SprawdzLiczbeKolorow(tekst, dalej);
+    if (tekst.isEmpty())
+        return true;
+    if (dalej)
+        return PytanieOkAnulujOkna(wlasciciel, tekst, 2);
+    KomunikatOkna(wlasciciel, tekst);
+    return false;
+}
+
+bool BadajSkalowanie(QWidget* wlasciciel)
+{
+    if (Ustawienia.nie_fontSkalow || ProcentSkalowania(wlasciciel) == 100)
+        return true;
+    QString tekst;
+    SprawdzSkalowanie(tekst);
+    if (tekst.isEmpty())
+        return true;
+    bool nie = false;
+    const bool wynik = PytajNiePokazuj(nie, QString(), tekst, 9, 200, 520, wlasciciel, 2);
+    if (nie) {
+        Ustawienia.nie_fontSkalow = true;
+        UstawieniaIO(2, true);
+    }
+    return wynik;
+}
+
+bool BadajRozdzielczosc(QWidget* wlasciciel)
+{
+    if (Ustawienia.nie_res800x600)
+        return true;
+    QString tekst;
+    bool zaMala = false;
+    SprawdzRozdzielczosc(tekst, zaMala);
+    if (tekst.isEmpty())
+        return true;
+    bool nie = false;
+    bool wynik = true;
+    if (zaMala)
+        wynik = PytajNiePokazuj(nie, QString(), tekst, 9, 200, 520, wlasciciel, 2);
+    else
+        InfoNiePokazuj(nie, QString(), tekst, 9, 200, 520, wlasciciel);
+    if (nie) {
+        Ustawienia.nie_res800x600 = true;
+        UstawieniaIO(2, true);
+    }
+    return wynik;
+}
+
+bool BadajInstalacje(QWidget* wlasciciel)
+{
+    if (Ustawienia.nie_instalacja || KomputerProgramu.compare(NazwaTegoKomputera, Qt::CaseInsensitive) == 0)
+        return true;
+    return PytanieOkAnulujOkna(
+        wlasciciel,
+        QStringLiteral("X              BŁĄD INSTALACJI PROGRAMU !          ||Prawdopodobnie podczas pracy sieciowej "
+                       "uruchamiasz  |program  \"Zorvant.EXE\" z innego komputera - serwera.|Do pracy sieciowej program "
+                       "musi być zainstalowany   |także  na komputerach klientów i uruchamiany z tych |komputerów.  "
+                       "(Pełny opis w pakiecie instalacyjnym) ||Praca w nieprawidłowej konfiguracji niszczy wiele   "
+                       "|ustawień indywidualnych,  a w przyszłych wersjach   |programu może powodować także niszczenie "
+                       "danych.   ||Anuluj uruchomienie.  Możesz też kontynuować \"OK\"   |ale w przyszłych wersjach nie "
+                       "bedzie to możliwe.   ||             Czy mimo wszystko kontynuować ?"),
+        2);
+}
+
+bool BadajStart(QWidget* wlasciciel)
+{
+    for (auto badanie : {BadajSystem, BadajKolory, BadajSkalowanie, BadajRozdzielczosc, BadajInstalacje}) {
+        QCoreApplication::processEvents();
+        if (!badanie(wlasciciel))
+            return false;
+    }
+    return true;
+}
+
+bool SprawdzFolderSieciowy(QWidget* wlasciciel, QString& folder)
+{
+    folder.clear();
+    for (const QString& f : Ustawienia.Foldery) {
+        if (!f.trimmed().isEmpty()) {
+            folder = f.trimmed();
+            break;
+        }
+    }
+    FolderySieciowe = Ustawienia.Foldery;
+    if (folder.isEmpty())
+        return true;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    if (!QFileInfo(folder + QLatin1String(NazwaFolderuFirm)).isDir()) {
+        const bool lokalnie = PytanieOkAnulujOkna(
+            wlasciciel,
+            QStringLiteral("XBrak dostępu lub nie znaleziono foldera sieciowego:|") + folder +
+                QStringLiteral("||Czy użyć danych lokalnych zapisanych w tym komputerze ?"),
+            1);
+        folder.clear();
+        return lokalnie;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------- shared modules
+
+const std::vector<std::pair<const char*, int>>& TematyPomocyModulow()
+{
+    static const std::vector<std::pair<const char*, int>> tematy = {
+        {"edytor dokumentów", 1070},
+        {"kalkulator odsetek", 1040},
+        {"kalkulator", 1030},
+        {"kalendarz", 1050},
+        {"szukanie w zbiorze", 1010},
+        {"filtr zbioru", 1020},
+        {"warunek filtru", 1021},
+        {"drukowanie formularza", 500},
+        {"książki kontaktów", 3213},
+        {"notatki zadań", 3410},
+        {"przelewy", 3212},
+        {"blankiet przelewu", 1060},
+        {"parametry wydruku przelewów", 1065},
+        {"eksport przelewów", 2140},
+        {"druk przelewów", 400},
+        {"nadruk przelewów", 600},
+        {"banki", 3210},
+        {"urzędy skarbowe", 3211},
+        {"eksport adresów", 4675},
+        {"etykiety adresowe", 4670},
+    };
+    return tematy;
+}
+
+int TematPomocyModulu(const QString& okno)
+{
+    for (const auto& [nazwa, temat] : TematyPomocyModulow())
+        if (okno == QString::fromUtf8(nazwa))
+            return temat;
+    return -1;
+}
+
+void PrzypiszModuly()
+{
+    // The shared windows read their topics through TematPomocyModulu and ask
+    // for help through PokazPomoc directly; nothing more to hand out until
+    // those windows exist.
+}
+
+// ------------------------------------------------------------------ login
+
+bool ZalogujUzytkownika(QWidget* wlasciciel)
+{
+    Tuzytkownik admin;
+    admin.Admin = true;
+    try {
+        if (!ModulBazy || ModulBazy->PersonelStart() == 0) {
+            UstawBiezacegoUzytkownika(admin);
+            return true;
+        }
+        QString nazwa, haslo;
+        if (!PodajUzytkownikaHaslo(wlasciciel, nazwa, haslo, QLatin1Char('@'), true, true, false))
+            return false;
+        Tuzytkownik proba;
+        proba.uzytk = nazwa;
+        proba.haslo = haslo;
+        if (proba.Specjal_haslo()) {
+            admin.uzytk = nazwa;
+            UstawBiezacegoUzytkownika(admin);
+            return true;
+        }
+        if (!ModulBazy->PersonelZlokalizowano(nazwa)) {
+            KomunikatOkna(wlasciciel, QStringLiteral("XNieznany użytkownik !"));
+            return false;
+        }
+        const Tuzytkownik u = ModulBazy->PersonelCzytajUzytkownika();
+        if (!ModulBazy->PersonelSprawdzHaslo(u, haslo)) {
+            KomunikatOkna(wlasciciel, QStringLiteral("XNieprawidłowe hasło !"));
+            return false;
+        }
+        UstawBiezacegoUzytkownika(u);
+        return true;
+    } catch (...) {
+        PokazBiezacyWyjatek();
+        return false;
+    }
+}
+
+// ------------------------------------------------------------ firm choice
+
+bool WybierzFirme(QWidget* wlasciciel, QString& nazwa)
+{
+    QDialog okno(wlasciciel);
+    okno.setObjectName(QStringLiteral("Firmy"));
+    okno.setWindowTitle(QStringLiteral("ZARZĄDZANIE FIRMAMI         F1 - pomoc"));
+    UstawTematPomocy(&okno, 3110);
+    auto* uklad = new QVBoxLayout(&okno);
+    auto* lista = new QListWidget(&okno);
+    lista->setObjectName(QStringLiteral("listaFirm"));
+    uklad->addWidget(lista);
+    auto* rzad = new QHBoxLayout;
+    auto* eNowa = new QLineEdit(&okno);
+    eNowa->setObjectName(QStringLiteral("eNowa"));
+    eNowa->setMaxLength(30);
+    eNowa->setPlaceholderText(QStringLiteral("Nazwa pliku bazy danych nowej firmy (bez rozszerzenia)"));
+    auto* nowa = new QPushButton(QStringLiteral("Nowa firma"), &okno);
+    rzad->addWidget(eNowa, 1);
+    rzad->addWidget(nowa);
+    uklad->addLayout(rzad);
+    auto* przyciski = new QDialogButtonBox(&okno);
+    QPushButton* otworz = przyciski->addButton(QStringLiteral("&Otwórz firmę"), QDialogButtonBox::AcceptRole);
+    QPushButton* anuluj = przyciski->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
+    uklad->addWidget(przyciski);
+
+    const auto laduj = [&](const QString& wybor) {
+        lista->clear();
+        QStringList firmy;
+        ListaPlikow(FolderBazFirm, MaskaPlikowBazy(), firmy, true);
+        firmy.sort(Qt::CaseInsensitive);
+        lista->addItems(firmy);
+        int i = 0;
+        for (int k = 0; k < firmy.size(); ++k)
+            if (firmy[k].compare(wybor, Qt::CaseInsensitive) == 0)
+                i = k;
+        lista->setCurrentRow(firmy.isEmpty() ? -1 : i);
+        const bool jest = lista->currentRow() >= 0;
+        otworz->setEnabled(jest);
+        otworz->setDefault(jest);
+        const bool admin = BiezacyUzytkownik.ToAdministrator(false);
+        nowa->setEnabled(admin);
+        eNowa->setEnabled(admin);
+    };
+    laduj(QString());
+    QObject::connect(nowa, &QPushButton::clicked, &okno, [&] {
+        Strzez([&] {
+            const QString n = eNowa->text().trimmed();
+            if (n.isEmpty())
+                return;
+            for (int k = 0; k < lista->count(); ++k)
+                if (lista->item(k)->text().compare(n, Qt::CaseInsensitive) == 0) {
+                    Komunikat(QStringLiteral("!Istnieje już firma: \"%1\"").arg(lista->item(k)->text()));
+                    return;
+                }
+            KopiujWzorDoFirmy(n);
+            eNowa->clear();
+            laduj(n);
+            if (QFile::exists(SciezkaBazyFirmy(n)))
+                Komunikat(QStringLiteral("Wprowadzono nową firmę. Przyciskiem|\"Użytkowwnicy\"  utwórz  listę  osób,|"
+                                         "które będą miały dostęp do tej firmy."));
+        });
+    });
+    QObject::connect(lista, &QListWidget::itemDoubleClicked, otworz, &QPushButton::click);
+    QObject::connect(otworz, &QPushButton::clicked, &okno, [&] {
+        if (lista->currentRow() >= 0)
+            okno.accept();
+    });
+    QObject::connect(anuluj, &QPushButton::clicked, &okno, &QDialog::reject);
+
+    QString odp;
+    if (NastepnaOdpowiedz(QStringLiteral("firmy"), odp)) {
+        QTimer::singleShot(0, &okno, [&] {
+            if (odp.startsWith(QLatin1String("nowa:"))) {
+                eNowa->setText(odp.mid(5));
+                nowa->click();
+            } else if (odp.startsWith(QLatin1String("otworz:"))) {
+                const auto t = lista->findItems(odp.mid(7), Qt::MatchFixedString);
+                if (!t.isEmpty())
+                    lista->setCurrentItem(t.first());
+            } else {
+                anuluj->click();
+                return;
+            }
+            otworz->click();
+            if (okno.isVisible())
+                anuluj->click();
+        });
+    }
+    if (okno.exec() != QDialog::Accepted || !lista->currentItem())
+        return false;
+    nazwa = lista->currentItem()->text();
+    return true;
+}
+
+// ------------------------------------------------------- web information
+
+void UstawDaneKontaktowe(const QString& folderPobran)
+{
+    // Addresses are settings of the installation (empty here); no download login is kept.
+    TdaneInternet& d = DaneInternet;
+    const QString wersja =
+        QStringLiteral("Posiadana wersja programu: %1 - kompilacja: %2||Nazwa naszej firmy:|Najnowsze dane "
+                       "kontaktowe (TYLKO ZMIENIONE):|")
+            .arg(TekstWersji(DaneProgramu.prg_Liczbowo))
+            .arg(DaneProgramu.prg_kompilacja);
+    d.mail_prgTemat = QStringLiteral("Wiadomość z programu Zorvant");
+    d.mail_prgTresc = wersja;
+    d.mail_zamTemat = QStringLiteral("Zamówienie nowej wersji programu Zorvant");
+    d.mail_zamTresc = wersja;
+    d.login_Haslo.clear();
+    d.dysk_folderInf = folderPobran;
+    d.plik_InfoSpis = QStringLiteral("InfoSpis.txt");
+    d.szab_InfoRtf = QStringLiteral("Info");
+    d.odczyt_InfoOk.clear();
+}
+
+bool PobierzInfoWWW(QWidget* wlasciciel, bool cicho)
+{
+    // Without a configured address nothing is fetched: there is no connection to report.
+    const bool gotowe = !DaneInternet.http_folderInf.isEmpty();
+    if (!cicho)
+        KomunikatOkna(wlasciciel, gotowe ? QStringLiteral("Aktualnie brak ważnych informacji do pobrania")
+                                         : QStringLiteral("Brak połączenia z internetem"));
+    return false;
+}
+
+void WybierzInformacje(QWidget* wlasciciel)
+{
+    // Only the first entry is kept: the others carried a download login.
+    PobierzInfoWWW(wlasciciel, false);
+}
+
+void PokazCzyWiesz(QWidget* wlasciciel)
+{
+    if (Ustawienia.nie_UzyjPomocy)
+        return;
+    bool nie = false;
+    InfoNiePokazuj(
+        nie, QStringLiteral("WAŻNE  INFORMACJE"),
+        QStringLiteral(
+            "                                             CZY WIESZ, ŻE:|Program posiada bogatą dokumentację ekranową w "
+            "formie stron internetowych|z odnośnikami (łączami) do różnych części, umożliwiającymi łatwe "
+            "przeglądanie.|Zwróć uwagę na przycisk  \"Tematy\"  w dokumentacji,  który otwiera spis "
+            "treści.||Dokumentację  można wywołać  klawiszem  F1  z  większości plansz programu.|Można ją też wywołać "
+            "z poziomu menu  \"Pomoc\"  z głównych plansz programu.|Więcej o dokumentacji w… dokumentacji – \"CZĘŚĆ 1  "
+            "Zagadnienia ogólne\".||Dane kontaktowe:  telefony, adresy poczty, adresy stron internetowych|znajdziesz "
+            "w menu \"Pomoc\":  \"Wizytówka – O programie\"  (oraz  inne pozycje).|       Z menu \"Pomoc\" można "
+            "wysłać wiadomość  e-mail  do producenta  lub|przeglądać dział  dla użytkowników  na stronie "
+            "internetowej programu."),
+        9, 260, 560, wlasciciel);
+    if (nie) {
+        Ustawienia.nie_UzyjPomocy = true;
+        UstawieniaIO(2, true);
+    }
+}

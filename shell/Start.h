@@ -1,0 +1,52 @@
+#pragma once
+// The start of the program: what runs before the main window exists, the
+// one-shot flags of "Restart.ini", the splash, the start checks, the first
+// login and firm choice, and the wiring of the shared modules.
+#include <QString>
+#include <utility>
+#include <vector>
+
+class QWidget;
+
+// Before the main window: title, paths, settings group 6, the saved style.
+// False when the program must end (already shown).
+bool StartProgramu();
+
+// "Restart.ini": read whole and deleted (an unreadable file counts as empty).
+extern QString TekstRestartu;
+void CzytajRestartIni();
+bool RestartKomunikaty(); // "K" anywhere
+bool RestartStyl();       // "S" anywhere
+
+void PokazWitamy();
+void ZamknijWitamy();
+bool WitamyWidoczne();
+
+// The start checks; each answers true to go on.
+bool BadajStart(QWidget* wlasciciel);
+bool BadajSystem(QWidget* wlasciciel);
+bool BadajKolory(QWidget* wlasciciel);
+bool BadajSkalowanie(QWidget* wlasciciel);
+bool BadajRozdzielczosc(QWidget* wlasciciel);
+bool BadajInstalacje(QWidget* wlasciciel);
+
+// Network data folder step: the first non-empty folder of the settings.
+// False when the start must end.
+bool SprawdzFolderSieciowy(QWidget* wlasciciel, QString& folder);
+
+// Help topics of the shared windows, handed out at start.
+const std::vector<std::pair<const char*, int>>& TematyPomocyModulow();
+int TematPomocyModulu(const QString& okno); // -1 unknown
+void PrzypiszModuly();
+
+// The login: no users means the administrator without a dialog.
+bool ZalogujUzytkownika(QWidget* wlasciciel);
+// The firm choice among the files of "FIRMY"; can add a firm.
+bool WybierzFirme(QWidget* wlasciciel, QString& nazwa);
+
+// The program's mail and web record (subjects, version text, download folder).
+void UstawDaneKontaktowe(const QString& folderPobran);
+// Web information and tips.
+bool PobierzInfoWWW(QWidget* wlasciciel, bool cicho);
+void WybierzInformacje(QWidget* wlasciciel);
+void PokazCzyWiesz(QWidget* wlasciciel);

@@ -1,0 +1,50 @@
+#include "shell/Wejscie.h"
+
+#include "database/TekstySQL.h"
+#include "framework/core/Czcionki.h"
+#include "framework/core/Komunikaty.h"
+#include "framework/core/System.h"
+#include "framework/ui/OdpowiedziTestowe.h"
+#include "framework/ui/OknaDialogowPlikow.h"
+#include "framework/ui/OknaKomunikatow.h"
+#include "framework/ui/Straznik.h"
+#include "shell/Centrala.h"
+#include "shell/JedynaKopia.h"
+#include "shell/Start.h"
+
+#include <QTimer>
+
+int UruchomZorvant(int& argc, char** argv)
+{
+    TaplikacjaStrzezona aplikacja(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zorvant"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    InicjujUslugiSystemu();
+    PodstawCzcionkiZastepcze();
+    ZainstalujOknaKomunikatow();
+    if (OdpowiedziTestoweWlaczone())
+        UstawUslugeKomunikatow(UslugaOdpowiedziTestowych(UslugaKomunikatow()));
+    ZainstalujOknaDialogowPlikow();
+    InstalujTlumaczBledowBazy();
+    UstawTytulAplikacji(QStringLiteral("ZORVANT"));
+
+    TjedynaKopia kopia(FolderProgramu);
+    if (kopia.Zajeta()) {
+        Komunikat(QString::fromUtf8(TjedynaKopia::TekstOdmowy()));
+        return 1;
+    }
+    int wynik = 1;
+    Strzez([&] {
+        if (!StartProgramu())
+            return;
+        TCentrala centrala;
+        if (!centrala.NaCreate())
+            return;
+        centrala.show();
+        centrala.activateWindow();
+        // A window manager that never activates the window must not leave the start waiting.
+        QTimer::singleShot(1000, &centrala, [&centrala] { Strzez([&] { centrala.PierwszaAktywacja(); }); });
+        wynik = QApplication::exec();
+    });
+    return wynik;
+}

@@ -1,0 +1,117 @@
+#include "FalszywaPomoc.h"
+#include "ZestawTestowy.h"
+
+#include "framework/core/Bledy.h"
+#include "framework/ui/ZadaniePomocy.h"
+
+#include <QTest>
+#include <memory>
+
+namespace {
+
+class ZadaniePomocyTest : public ::testing::Test {
+protected:
+    TstartPomocy poprzedni;
+    int startow = 0;
+    void SetUp() override
+    {
+        // Server names carry the user name: a name of this process's own keeps
+        // tests running side by side apart.
+        qputenv("USER", "zvtest" + QByteArray::number(QCoreApplication::applicationPid()));
+        poprzedni = HakStartuPomocy;
+        CzasStartuPomocy = 800;
+        QLocalServer::removeServer(NazwaSerweraPomocy());
+    }
+    void TearDown() override
+    {
+        HakStartuPomocy = poprzedni;
+        CzasStartuPomocy = 5000;
+    }
+    // A start that fails with the given text and counts its calls.
+    void StartNieudany(const QString& tekst)
+    {
+        HakStartuPomocy = [this, tekst](QString& blad) {
+            ++startow;
+            blad = tekst;
+            return false;
+        };
+    }
+};
+
+} // namespace
+
+TEST_F(ZadaniePomocyTest, Topic9999AsksForNothing)
+{
+    TfalszywaPomoc pomoc;
+    StartNieudany(QStringLiteral("X"));
+    PokazPomoc(9999);
+    QTest::qWait(50);
+    EXPECT_EQ(pomoc.Polaczenia(), 0);
+    EXPECT_EQ(startow, 0);
+}
+
+TEST_F(ZadaniePomocyTest, ARunningViewerGetsExactlyOneLineANegativeTopicAsZero)
+{
+    TfalszywaPomoc pomoc;
+    PokazPomoc(-5);
+    QTRY_COMPARE_WITH_TIMEOUT(pomoc.Linie(), QStringList({"TOPIC 0\n"}), 2000);
+    PokazPomoc(3310);
+    QTRY_COMPARE_WITH_TIMEOUT(pomoc.Linie(), QStringList({"TOPIC 0\n", "TOPIC 3310\n"}), 2000);
+    EXPECT_EQ(pomoc.Polaczenia(), 2);
+}
+
+TEST_F(ZadaniePomocyTest, AServerGreetingOtherwiseIsNotUsedAndAStartIsTried)
+{
+    TfalszywaPomoc obcy("Inny program");
+    StartNieudany(QStringLiteral("XNie znaleziono programu Lumidoc"));
+    EXPECT_THROW(PokazPomoc(10), EPrzerwanie);
+    EXPECT_EQ(startow, 1);
+    ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Nie znaleziono programu Lumidoc"));
+    QTest::qWait(50);
+    EXPECT_TRUE(obcy.Linie().isEmpty());
+}
+
+TEST_F(ZadaniePomocyTest, AMissingProgramShowsTheStartErrorOnce)
+{
+    HakStartuPomocy = poprzedni; // the real start: no Lumidoc beside the test
+    EXPECT_THROW(PokazPomoc(10), EPrzerwanie);
+    ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+    EXPECT_FALSE(Skrypt().OstatniTekst().isEmpty());
+}
+
+TEST_F(ZadaniePomocyTest, AStartThatBringsTheViewerUpDeliversTheTopic)
+{
+    std::unique_ptr<TfalszywaPomoc> pomoc;
+    HakStartuPomocy = [&](QString&) {
+        pomoc = std::make_unique<TfalszywaPomoc>();
+        return true;
+    };
+    PokazPomoc(1070);
+    ASSERT_TRUE(pomoc);
+    QTRY_COMPARE_WITH_TIMEOUT(pomoc->Linie(), QStringList({"TOPIC 1070\n"}), 2000);
+    EXPECT_TRUE(Skrypt().pokazane.empty());
+}
+
+TEST_F(ZadaniePomocyTest, CloseGoesOnlyToTheRealViewer)
+{
+    {
+        TfalszywaPomoc obcy("Inny program");
+        ZamknijPomoc();
+        QTest::qWait(50);
+        EXPECT_TRUE(obcy.Linie().isEmpty());
+    }
+    ZamknijPomoc(); // nobody there: nothing happens
+    TfalszywaPomoc pomoc;
+    ZamknijPomoc();
+    QTRY_COMPARE_WITH_TIMEOUT(pomoc.Linie(), QStringList({"CLOSE\n"}), 2000);
+}
+
+TEST_F(ZadaniePomocyTest, TheProtocolLines)
+{
+    EXPECT_EQ(LiniaTematu(3000), QByteArray("TOPIC 3000\n"));
+    EXPECT_EQ(LiniaTematu(-1), QByteArray("TOPIC 0\n"));
+    EXPECT_EQ(LiniaZamkniecia(), QByteArray("CLOSE\n"));
+    EXPECT_EQ(PowitaniePomocy(), QStringLiteral("Pomoc dla programu  \"Zorvant\""));
+    EXPECT_TRUE(NazwaSerweraPomocy().startsWith(QStringLiteral("TQuorvexHelperXP")));
+}

@@ -1,0 +1,222 @@
+#include "OkienkaTestowe.h"
+#include "FalszywaPomoc.h"
+#include "ZestawTestowy.h"
+
+#include "framework/ui/Style.h"
+#include "framework/ui/ZadaniePomocy.h"
+#include "shell/Centrala.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDir>
+#include <QListWidget>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QMenuBar>
+#include <QStyle>
+#include <QTest>
+#include <set>
+
+using CentralaTest = FolderPowloki;
+
+TEST_F(CentralaTest, TheActionTableBuildsMenusToolbarAndShortcuts)
+{
+    TCentrala c;
+    std::set<QString> nazwy;
+    for (const TopisAkcji& o : TabelaAkcji()) {
+        EXPECT_TRUE(nazwy.insert(QString::fromLatin1(o.nazwa)).second) << o.nazwa;
+        ASSERT_NE(c.Akcja(QString::fromLatin1(o.nazwa)), nullptr) << o.nazwa;
+    }
+    EXPECT_EQ(nazwy.size(), 61u);
+    for (const char* n : PasekNarzedzi())
+        EXPECT_TRUE(nazwy.count(QString::fromLatin1(n))) << n;
+    EXPECT_EQ(PasekNarzedzi().size(), 30u);
+    const QStringList menu = [&] {
+        QStringList m;
+        for (QAction* a : c.menuBar()->actions())
+            m << a->text();
+        return m;
+    }();
+    EXPECT_EQ(menu, QStringList({"&Plik", "&Wykazy", "&Dostosuj", "&Narzędzia", "&Okna", "Po&moc"}));
+    EXPECT_EQ(c.Akcja("ACkoniec")->shortcut(), QKeySequence("Alt+X"));
+    EXPECT_EQ(c.Akcja("ACotworzKadry")->shortcut(), QKeySequence("Ctrl+K"));
+    EXPECT_EQ(c.Akcja("ACpomoc")->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(c.Akcja("ACnowaLista")->text(), QStringLiteral("&NowaLista ..."));
+    EXPECT_EQ(c.Akcja("ACnowaLista")->statusTip(), QStringLiteral(" Nowa lista "));
+    EXPECT_EQ(c.Akcja("ACwyslijEmail")->text(), QStringLiteral("W&yślij e-mail do producenta"));
+    EXPECT_EQ(c.Akcja("ACkontakty9")->text(), QStringLiteral("Kontakt&y 9"));
+}
+
+TEST_F(CentralaTest, RightsComeFirstThenTheNotYetAvailableMessageWithTheCaption)
+{
+    TCentrala c;
+    Tuzytkownik czytelnik;
+    czytelnik.uuPla = 1; // payroll: use only
+    UstawBiezacegoUzytkownika(czytelnik);
+    c.WykonajAkcje(QStringLiteral("ACnowaLista"));
+    ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("nie ma uprawnień do zapisywania")));
+    Skrypt().Wyczysc();
+    c.WykonajAkcje(QStringLiteral("ACotworzListe"));
+    ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Ta funkcja nie jest jeszcze dostępna:")));
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("\"Otwórz listę\"")));
+}
+
+TEST_F(CentralaTest, AFilledHookRunsInsteadOfTheMessageWithTheWriteAnswer)
+{
+    TCentrala c;
+    Tuzytkownik u;
+    u.uuPar = 1; // other data: read only
+    UstawBiezacegoUzytkownika(u);
+    int wywolan = 0;
+    bool zapis = true;
+    HakiCentrali().akcje["ACbanki"] = [&](TCentrala&, bool z) { ++wywolan; zapis = z; };
+    c.WykonajAkcje(QStringLiteral("ACbanki"));
+    HakiCentrali().akcje.erase("ACbanki");
+    EXPECT_EQ(wywolan, 1);
+    EXPECT_FALSE(zapis);
+    ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("nie ma uprawnień do zapisywania danych")));
+}
+
+TEST_F(CentralaTest, CascadePositions)
+{
+    TCentrala c;
+    const int h = c.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &c);
+    const int s20 = SkalujWartosc(20, &c), s100 = SkalujWartosc(100, &c), s8 = SkalujWartosc(8, &c);
+    EXPECT_EQ(c.PozycjaOkna(0), QPoint(s20, s100));
+    EXPECT_EQ(c.PozycjaOkna(-3), c.PozycjaOkna(0));
+    EXPECT_EQ(c.PozycjaOkna(9), QPoint(s20 + 9 * h, s100 + 9 * (h + s8)));
+    EXPECT_EQ(c.PozycjaOkna(10), QPoint(s20 + 10 * h, s100));
+    EXPECT_EQ(c.PozycjaOkna(31).y(), c.PozycjaOkna(1).y());
+}
+
+TEST_F(CentralaTest, FreePositionSkipsTakenOnesAndGoesPastThirtyOne)
+{
+    TCentrala c;
+    EXPECT_EQ(c.WolnaPozycjaOkna(), c.PozycjaOkna(0));
+    std::vector<std::unique_ptr<QWidget>> okna;
+    for (int i = 0; i < 32; ++i) {
+        okna.push_back(std::make_unique<QWidget>());
+        okna.back()->setWindowTitle(QString::number(i));
+        okna.back()->show();
+        okna.back()->move(c.PozycjaOkna(i));
+    }
+    QCoreApplication::processEvents();
+    // Every place 0 .. 30 taken: the 32nd place, on the top row of the 2nd.
+    EXPECT_EQ(c.WolnaPozycjaOkna(), c.PozycjaOkna(31));
+    EXPECT_EQ(c.WolnaPozycjaOkna().y(), c.PozycjaOkna(1).y());
+    okna[5]->move(0, 0);
+    EXPECT_EQ(c.WolnaPozycjaOkna(), c.PozycjaOkna(5));
+}
+
+namespace {
+// A board or window that may refuse to close, recording the order of closing.
+class TformaTestowa : public QWidget {
+public:
+    TformaTestowa(const QString& nazwa, QStringList& kolejnosc, QWidget* rodzic = nullptr)
+        : QWidget(rodzic, rodzic ? Qt::Dialog : Qt::Window), Fnazwa(nazwa), Fkolejnosc(kolejnosc)
+    {
+        setWindowTitle(nazwa);
+    }
+    bool odmow = false;
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (odmow) {
+            e->ignore();
+            return;
+        }
+        Fkolejnosc << Fnazwa;
+        e->accept();
+    }
+
+private:
+    QString Fnazwa;
+    QStringList& Fkolejnosc;
+};
+} // namespace
+
+TEST_F(CentralaTest, ClosingGoesBoardDialogsThenOtherFormsThenBoards)
+{
+    TCentrala c;
+    QStringList kolejnosc;
+    TformaTestowa* plansza = nullptr;
+    HakiCentrali().plansze[tpKadrowa] = [&](TCentrala&, const TmetkaMatki& m) {
+        plansza = new TformaTestowa(m.NazPlanszy, kolejnosc);
+        return plansza;
+    };
+    c.OtworzPlansze(tpKadrowa, QString(), 0);
+    c.OtworzPlansze(tpKadrowa, QString(), 0); // the same board: shown again
+    HakiCentrali().plansze[tpKadrowa] = nullptr;
+    ASSERT_NE(plansza, nullptr);
+    TformaTestowa inna(QStringLiteral("Kalkulator"), kolejnosc);
+    inna.show();
+    auto* dialog = new TformaTestowa(QStringLiteral("Dialog planszy"), kolejnosc, plansza);
+    dialog->show();
+    EXPECT_EQ(c.WydajSpisFormEkranu().size(), 3);
+    EXPECT_TRUE(c.ZamknijPlansze());
+    EXPECT_EQ(kolejnosc, QStringList({"Dialog planszy", "Kalkulator", "Kadry"}));
+    EXPECT_FALSE(ZamykanieProgramu);
+    delete plansza;
+}
+
+TEST_F(CentralaTest, ABoardThatRefusesKeepsTheAnswerFalse)
+{
+    TCentrala c;
+    QStringList kolejnosc;
+    TformaTestowa plansza(QStringLiteral("Lista"), kolejnosc);
+    plansza.odmow = true;
+    plansza.show();
+    EXPECT_FALSE(c.ZamknijPlansze());
+    EXPECT_TRUE(plansza.isVisible());
+}
+
+TEST_F(CentralaTest, OpenWindowsWithNoWindowShowsTheSingleLine)
+{
+    TCentrala c;
+    QString linie;
+    PrzyModalnym([&](QWidget* w) {
+        auto* lista = w->findChild<QListWidget*>(QStringLiteral("lista"));
+        for (int i = 0; lista && i < lista->count(); ++i)
+            linie += lista->item(i)->text();
+        w->setWindowTitle(w->windowTitle() + QStringLiteral("!"));
+        QTest::keyClick(lista, Qt::Key_Return); // picking the line restores nothing
+    });
+    c.WykonajAkcje(QStringLiteral("ACopenOkna"));
+    EXPECT_EQ(linie, QStringLiteral("Brak otwartych okien !"));
+}
+
+TEST_F(CentralaTest, F1OnTheMainWindowAsksTopic3000)
+{
+    TfalszywaPomoc pomoc;
+    TCentrala c;
+    c.show();
+    QApplication::setActiveWindow(&c);
+    QTest::keyClick(&c, Qt::Key_F1);
+    QTRY_COMPARE_WITH_TIMEOUT(pomoc.Linie(), QStringList({"TOPIC 3000\n"}), 3000);
+}
+
+TEST_F(CentralaTest, TheMainWindowIsGrabbedInEveryStyle)
+{
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    for (int styl = 0; styl <= 3; ++styl) {
+        QString blad;
+        if (styl == 0)
+            ZastosujWygladNaturalny();
+        else
+            ASSERT_TRUE(ZmienStylVcl(styl, 0, blad)) << blad.toStdString();
+        TCentrala c;
+        c.setWindowTitle(QStringLiteral("  ZORVANT  w firmie:  \"Firma\""));
+        c.resize(800, 600);
+        c.show();
+        c.UstawTapeteWidoczna(true);
+        QCoreApplication::processEvents();
+        const QImage obraz = c.grab().toImage();
+        EXPECT_FALSE(obraz.isNull());
+        EXPECT_TRUE(obraz.save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/Centrala_styl%1.png").arg(styl)));
+    }
+}

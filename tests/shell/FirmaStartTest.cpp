@@ -1,0 +1,125 @@
+#include "FalszywaPomoc.h"
+#include "OkienkaTestowe.h"
+#include "ZestawTestowy.h"
+
+#include "framework/core/PlikiPrywatne.h"
+#include "framework/ui/OdpowiedziTestowe.h"
+#include "framework/ui/Style.h"
+#include "shell/Centrala.h"
+#include "shell/Start.h"
+
+#include <QClipboard>
+#include <QDialog>
+#include <QTest>
+#include <QImage>
+#include <QPushButton>
+
+namespace {
+
+// Answers for the dialogs of this test only.
+class FirmaStartTest : public FolderPowloki {
+protected:
+    void Odpowiedzi(const QByteArray& linie)
+    {
+        Zapisz(Folder() + QStringLiteral("odp.txt"), linie);
+        qputenv("ZORVANT_ODPOWIEDZI", (Folder() + QStringLiteral("odp.txt")).toUtf8());
+        ZapomnijOdpowiedziTestowe();
+    }
+    void TearDown() override
+    {
+        qunsetenv("ZORVANT_ODPOWIEDZI");
+        ZapomnijOdpowiedziTestowe();
+        FolderPowloki::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(FirmaStartTest, AFirmThatFailsToOpenStaysClosedAndTheChoiceComesAgain)
+{
+    OtworzBazeTechnWProgramie();
+    ZapiszPlikPrywatny(FolderBazFirm + QStringLiteral("Zla.sqlite"), QByteArray(4096, 'x'));
+    KopiujWzorDoFirmy(QStringLiteral("Dobra"));
+    Odpowiedzi("otworz:Zla\notworz:Dobra\n");
+    TCentrala c;
+    ASSERT_TRUE(c.OtworzFirme());
+    EXPECT_EQ(NazwaFirmy, QStringLiteral("Dobra"));
+    EXPECT_EQ(c.windowTitle(), QStringLiteral("  ZORVANT  w firmie:  \"Dobra\""));
+    EXPECT_EQ(Skrypt().pokazane.size() + static_cast<size_t>(Skrypt().bledy.size()), 1u);
+}
+
+TEST_F(FirmaStartTest, ClosingTheFirmClosesItsConnectionBeforeTheChoice)
+{
+    OtworzBazeTechnWProgramie();
+    KopiujWzorDoFirmy(QStringLiteral("Dobra"));
+    Odpowiedzi("otworz:Dobra\n");
+    TCentrala c;
+    ASSERT_TRUE(c.OtworzFirme());
+    ASSERT_TRUE(PolaczenieFirmy->Polaczone());
+    qunsetenv("ZORVANT_ODPOWIEDZI");
+    bool polaczonaWdialogu = true;
+    PrzyModalnym([&](QWidget* w) {
+        polaczonaWdialogu = PolaczenieFirmy->Polaczone();
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Anuluj"))
+                b->click();
+    });
+    c.WykonajAkcje(QStringLiteral("ACcloseFirma"));
+    EXPECT_FALSE(polaczonaWdialogu);
+    EXPECT_TRUE(NazwaFirmy.isEmpty());
+}
+
+TEST_F(FirmaStartTest, ATickedResolutionBoxIsWrittenToTheFile)
+{
+    // The offscreen screen is 800 x 600: too small, so a question.
+    CzytajUstawienia();
+    Odpowiedzi("OK nie_pokazuj\n");
+    EXPECT_TRUE(BadajRozdzielczosc(nullptr));
+    EXPECT_TRUE(Czytaj(PlikProgramIni).contains("nie_res800x600=1"));
+    Odpowiedzi("Anuluj\n");
+    EXPECT_TRUE(BadajRozdzielczosc(nullptr)); // ticked: asked no more
+}
+
+TEST_F(FirmaStartTest, NoUsersLogsInTheAdministratorWithoutADialog)
+{
+    OtworzBazeTechnWProgramie();
+    UstawBiezacegoUzytkownika(Tuzytkownik());
+    ASSERT_TRUE(ZalogujUzytkownika(nullptr));
+    EXPECT_TRUE(BiezacyUzytkownik.Admin);
+}
+
+TEST_F(FirmaStartTest, TheStartStepsLeaveAClipboardPictureAlone)
+{
+    QImage obraz(4, 4, QImage::Format_RGB32);
+    obraz.fill(Qt::red);
+    QApplication::clipboard()->setImage(obraz);
+    Odpowiedzi("OK\nOK\n"); // the splash, the resolution question
+    InicjujStylAplikacji(true); // the system checks read what it detects
+    TCentrala c;
+    ASSERT_TRUE(c.NaCreate()) << Skrypt().OstatniTekst().toStdString() << Skrypt().bledy.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+    EXPECT_TRUE(BiezacyUzytkownik.Admin);
+    EXPECT_FALSE(WitamyWidoczne());
+    EXPECT_TRUE(QFile::exists(SciezkaBazyTechn));
+    EXPECT_EQ(DaneInternet.mail_prgTemat, QStringLiteral("Wiadomość z programu Zorvant"));
+    EXPECT_TRUE(DaneInternet.mail_prgTresc.startsWith(QStringLiteral("Posiadana wersja programu: ")));
+    EXPECT_TRUE(DaneInternet.login_Haslo.isEmpty());
+}
+
+TEST_F(FirmaStartTest, F1InADialogAsksItsTopicThroughTheHelpHook)
+{
+    OtworzBazeTechnWProgramie();
+    TfalszywaPomoc pomoc;
+    ZainstalujKlawiszPomocy();
+    QStringList linie;
+    PrzyModalnym([&](QWidget* w) {
+        QTest::keyClick(w, Qt::Key_F1);
+        QTRY_VERIFY_WITH_TIMEOUT(!pomoc.Linie().isEmpty(), 3000);
+        linie = pomoc.Linie();
+        static_cast<QDialog*>(w)->reject();
+    });
+    QString nazwa;
+    EXPECT_FALSE(WybierzFirme(nullptr, nazwa));
+    EXPECT_EQ(linie, QStringList({"TOPIC 3110\n"}));
+}

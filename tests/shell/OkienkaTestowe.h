@@ -1,0 +1,78 @@
+#pragma once
+// A fresh program folder for the shell's tests, and a way to act on the
+// modal window that a call opens.
+#include "database/PlikiProgramu.h"
+#include "domain/Uzytkownik.h"
+#include "framework/core/System.h"
+#include "shell/Ustawienia.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+// Runs the action on the next modal window that shows (polled from the event loop).
+inline void PrzyModalnym(std::function<void(QWidget*)> akcja)
+{
+    auto* zegar = new QTimer;
+    zegar->setInterval(10);
+    QObject::connect(zegar, &QTimer::timeout, [zegar, akcja] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            zegar->stop();
+            zegar->deleteLater();
+            akcja(w);
+        }
+    });
+    zegar->start();
+}
+
+class FolderPowloki : public ::testing::Test {
+protected:
+    QTemporaryDir katalog;
+    QString poprzedni;
+
+    QString Folder() const { return katalog.path() + QLatin1Char('/'); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(katalog.isValid());
+        // Server names carry the user name: a name of this process's own keeps
+        // tests running side by side apart.
+        qputenv("USER", "zvtest" + QByteArray::number(QCoreApplication::applicationPid()));
+        poprzedni = FolderProgramu;
+        FolderProgramu = Folder();
+        PlikProgramIni.clear();
+        UstalSciezkiProgramu();
+        ZapomnijStanUstawien();
+        Tuzytkownik admin;
+        admin.Admin = true;
+        UstawBiezacegoUzytkownika(admin);
+    }
+    void TearDown() override
+    {
+        for (Polaczenie* p : {PolaczenieTechniczne, PolaczenieFirmy, PolaczenieInnejFirmy}) {
+            if (p) {
+                p->Rozlacz();
+                p->BazaDanych.clear();
+            }
+        }
+        NazwaFirmy.clear();
+        PlikBazyFirmy.clear();
+        KatalogDanych.clear();
+        FolderProgramu = poprzedni;
+        ZapomnijStanUstawien();
+    }
+    void Zapisz(const QString& plik, const QByteArray& tresc)
+    {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tresc);
+    }
+    QByteArray Czytaj(const QString& plik)
+    {
+        QFile f(plik);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};

@@ -1,0 +1,102 @@
+// The real executable: single copy, a stale lock, and a whole scripted run.
+#include "OkienkaTestowe.h"
+#include "ZestawTestowy.h"
+
+#include <QLockFile>
+#include <QProcess>
+
+namespace {
+
+struct Twynik {
+    int kod = -1;
+    QString bledy;
+};
+
+Twynik Uruchom(const QString& folder, const QByteArray& odpowiedzi)
+{
+    const QString plik = folder + QStringLiteral("odpowiedzi.txt");
+    QFile f(plik);
+    f.open(QIODevice::WriteOnly);
+    f.write(odpowiedzi);
+    f.close();
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ZORVANT_DIR"), folder + QStringLiteral("program"));
+    env.insert(QStringLiteral("ZORVANT_ODPOWIEDZI"), plik);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("USER"), qEnvironmentVariable("USER"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(ZV_PROGRAM), {});
+    Twynik w;
+    if (!p.waitForFinished(20000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    w.kod = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    w.bledy = QString::fromUtf8(p.readAllStandardError());
+    return w;
+}
+
+const QByteArray Pelny = "OK\n"                 // splash
+                         "OK\n"                 // the resolution question of the 800 x 600 screen
+                         "nowa:Nowa Firma\n"    // the firm choice: a new firm, opened
+                         "OK\n"                 // the tips
+                         "akcja:ACkoniec\n";
+
+} // namespace
+
+using ProgramTest = FolderPowloki;
+
+TEST_F(ProgramTest, AFreshFolderRunsToTheFirmAndEndsCleanly)
+{
+    const Twynik w = Uruchom(Folder(), Pelny);
+    EXPECT_EQ(w.kod, 0) << w.bledy.toStdString();
+    EXPECT_TRUE(w.bledy.contains(QStringLiteral("[okno]   ZORVANT  w firmie:  \"Nowa Firma\""))) << w.bledy.toStdString();
+    EXPECT_TRUE(QFile::exists(Folder() + QStringLiteral("program/FIRMY/Nowa Firma.sqlite")));
+    EXPECT_TRUE(QFile::exists(Folder() + QStringLiteral("program/Program.ini")));
+    // The second start on the same folder opens the firm that is there.
+    const Twynik drugi = Uruchom(Folder(), "OK\nOK\notworz:Nowa Firma\nOK\nakcja:ACkoniec\n");
+    EXPECT_EQ(drugi.kod, 0) << drugi.bledy.toStdString();
+    EXPECT_TRUE(drugi.bledy.contains(QStringLiteral("w firmie:  \"Nowa Firma\"")));
+}
+
+TEST_F(ProgramTest, ASecondCopyIsRefusedWhileTheLockIsHeld)
+{
+    QDir().mkpath(Folder() + QStringLiteral("program"));
+    QLockFile blokada(Folder() + QStringLiteral("program/Zorvant.lock"));
+    ASSERT_TRUE(blokada.tryLock(0));
+    const Twynik w = Uruchom(Folder(), Pelny);
+    EXPECT_EQ(w.kod, 1);
+    EXPECT_TRUE(w.bledy.contains(QStringLiteral("Program został wcześniej uruchomiony"))) << w.bledy.toStdString();
+    EXPECT_FALSE(QFile::exists(Folder() + QStringLiteral("program/Program.ini")));
+}
+
+TEST_F(ProgramTest, ACrashedCopysLockDoesNotBlock)
+{
+    QDir().mkpath(Folder() + QStringLiteral("program"));
+    QFile f(Folder() + QStringLiteral("program/Zorvant.lock"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("2147483000\nZorvant\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    f.close();
+    const Twynik w = Uruchom(Folder(), Pelny);
+    EXPECT_EQ(w.kod, 0) << w.bledy.toStdString();
+}
+
+TEST_F(ProgramTest, CancellingTheFirmChoiceEndsTheProgram)
+{
+    const Twynik w = Uruchom(Folder(), "OK\nOK\nanuluj\n");
+    EXPECT_EQ(w.kod, 0) << w.bledy.toStdString();
+    EXPECT_FALSE(w.bledy.contains(QStringLiteral("[okno]")));
+}
+
+TEST_F(ProgramTest, RestartStyleChoiceOfANewStyleSavesItAndEnds)
+{
+    QDir().mkpath(Folder() + QStringLiteral("program"));
+    Zapisz(Folder() + QStringLiteral("program/Restart.ini"), "S");
+    const Twynik w = Uruchom(Folder(), "2\n");
+    EXPECT_NE(w.kod, 0);
+    EXPECT_TRUE(w.bledy.contains(QStringLiteral("W celu zmiany stylu nastąpi zamknięcie programu"))) << w.bledy.toStdString();
+    EXPECT_FALSE(w.bledy.contains(QStringLiteral("[okno]")));
+    EXPECT_FALSE(QFile::exists(Folder() + QStringLiteral("program/Restart.ini")));
+    EXPECT_TRUE(Czytaj(Folder() + QStringLiteral("program/Program.ini")).contains("NrStyluVCL=2"));
+}
