@@ -2,9 +2,11 @@
 #include "ZestawTestowy.h"
 
 #include "declarations/ZusRaporty.h"
+#include "framework/core/DialogiPlikow.h"
 #include "framework/core/Komunikaty.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -174,4 +176,49 @@ TEST_F(Eksport, WithoutTheRightTheFolderIsNotStoredAndTheExportGoesOn)
     const QByteArray xml = f.readAll();
     EXPECT_TRUE(xml.contains("<ZUSDRA id_dokumentu=\"21007001\">"));
     EXPECT_TRUE(xml.contains("<ZUSRCA id_dokumentu=\"22007002\">"));
+}
+
+namespace {
+
+class TwyborFolderu : public TuslugaDialogowPlikow {
+public:
+    QString folder;
+    QString tytul;
+    QString Zapisz(const TparDlgPliku&, TuchwytOkna) override { return {}; }
+    QString Otworz(const TparDlgPliku&, TuchwytOkna) override { return {}; }
+    QString Katalog(const QString& t, const QString&, TuchwytOkna) override
+    {
+        tytul = t;
+        return folder;
+    }
+};
+
+} // namespace
+
+TEST_F(Eksport, TheChosenFolderIsCanonicalAndACancelKeepsTheField)
+{
+    TwyborFolderu wybor;
+    UstawUslugeDialogowPlikow(&wybor);
+    QDir(kat.path()).mkdir(QStringLiteral("zus"));
+    QFile::link(kat.filePath(QStringLiteral("zus")), kat.filePath(QStringLiteral("skrot")));
+    TzusRaporty o = Okno();
+    wybor.folder = kat.filePath(QStringLiteral("skrot/../zus/"));
+    o.WybierzFolder();
+    EXPECT_EQ(wybor.tytul, QStringLiteral("Wybierz katalog do eksportu dokumentów ZUS"));
+    EXPECT_EQ(o.Katalog, QFileInfo(kat.filePath(QStringLiteral("zus"))).canonicalFilePath());
+    wybor.folder.clear();
+    o.WybierzFolder();
+    EXPECT_EQ(o.Katalog, QFileInfo(kat.filePath(QStringLiteral("zus"))).canonicalFilePath());
+    EXPECT_TRUE(Skrypt().pokazane.empty()) << "cancelling ends silently";
+
+    // A folder inside the program's folder is refused and the field kept.
+    const QString program = FolderProgramu;
+    FolderProgramu = QFileInfo(kat.path()).canonicalFilePath() + u'/';
+    o.Katalog = QStringLiteral("/poprzedni");
+    wybor.folder = kat.filePath(QStringLiteral("zus"));
+    o.WybierzFolder();
+    FolderProgramu = program;
+    EXPECT_EQ(o.Katalog, QStringLiteral("/poprzedni"));
+    EXPECT_EQ(Skrypt().pokazane.size(), 1u);
+    UstawUslugeDialogowPlikow(nullptr);
 }
