@@ -12,6 +12,11 @@
 // Letter of the database kind in the identity's text form (SQLite).
 inline constexpr std::string_view SymbolBazySQLite = "L";
 
+// Who made the program and its symbol, as statutory files name the program
+// that wrote them (the KEDU header).
+inline constexpr QLatin1StringView ProducentProgramu{"Zorvant"};
+inline constexpr QLatin1StringView SymbolProgramu{"Zorvant PK"};
+
 // Numeric form of a version: version × 10000 + sub-version × 100 + edition.
 constexpr int NumerWersji(int wersja, int podwersja, int wydanie)
 {

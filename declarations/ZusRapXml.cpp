@@ -1,0 +1,259 @@
+#include "declarations/ZusRapXml.h"
+
+#include "framework/core/Komunikaty.h"
+
+#include <algorithm>
+
+void TzusRapXml::Inicjuj(TzrodloRaportowZus& zrodlo, int NumerSesji, const QString& pathExport,
+                         const QString& terminZus, int rok, int msc, int nrRaportu, bool OSOBNO, bool PUSTE,
+                         bool jestRSA, int InnyRokRPA, const std::vector<Tgodnosc>& OsobyNaRPA)
+{
+    Fzrodlo = &zrodlo;
+    FnrSesjiExp = NumerSesji;
+    FpathExport = pathExport;
+    FterminZus = terminZus;
+    Frok = rok;
+    Fmsc = msc;
+    FnrRaportu = nrRaportu;
+    FCP_OSOBNO = OSOBNO;
+    FC_PUSTE = PUSTE;
+    FinnyRokRPA = InnyRokRPA;
+    FosobyNaRPA = OsobyNaRPA;
+    FpakaZus = std::make_unique<TpaczkaZus>(Fwersja);
+    FC_PYTANO = false;
+    FC_ZGODA = true;
+
+    FpaczkaKadr = zrodlo.PaczkaKadr();
+    FpaczkaPlac = zrodlo.PaczkaPlac();
+    FpaczkaNoty.Czysc();
+    if (jestRSA) {
+        std::vector<Tgodnosc> osoby;
+        FpaczkaPlac.DajGodnosci(osoby);
+        FpaczkaNoty = zrodlo.PaczkaNot(osoby, rok, msc, TnotaPas::ZbExportZUS());
+    }
+
+    FindeksKadr.clear();
+    const auto& kadry = FpaczkaKadr.aRekordy();
+    for (int i = 0; i < static_cast<int>(kadry.size()); ++i)
+        FindeksKadr.insert(kadry[static_cast<size_t>(i)].Godnosc.IDosoby, i);
+    FindeksNot.clear();
+    for (int i = 0; i < static_cast<int>(FpaczkaNoty.aStosy.size()); ++i) {
+        const auto& noty = FpaczkaNoty.aStosy[static_cast<size_t>(i)].aNoty;
+        if (!noty.empty())
+            FindeksNot.insert(noty.front().Ktoto.IDosoby, i);
+    }
+}
+
+void TzusRapXml::Koniec() { FpakaZus.reset(); }
+
+// ---------------------------------------------------------------- the walk
+
+void TzusRapXml::StartProcesu(TprocesZus P)
+{
+    FPROCES = P;
+    FSUMUJ = (P == cc_RCA || P == pp_RPA) && !FCP_OSOBNO;
+    BUFOR.clear();
+    Fkursor = 0;
+}
+
+void TzusRapXml::Scal(std::vector<TrekordPlac>& A) const
+{
+    std::vector<TrekordPlac> wynik;
+    std::vector<QString> tytuly; // the title each sum record was opened with
+    for (const TrekordPlac& r : A) {
+        const QString t = r.TytulUbezp();
+        const auto it = std::find(tytuly.begin(), tytuly.end(), t);
+        if (it != tytuly.end()) {
+            wynik[static_cast<size_t>(it - tytuly.begin())].DosumujRekord(r, true);
+        } else {
+            wynik.push_back(r.TraktujJakoSume(true));
+            tytuly.push_back(t);
+        }
+    }
+    A = std::move(wynik);
+}
+
+bool TzusRapXml::NastepnyRekord()
+{
+    F1SZYREK = false;
+    if (BUFOR.empty()) {
+        const auto& wyplaty = FpaczkaPlac.aWyplaty();
+        if (Fkursor >= wyplaty.size())
+            return false;
+        std::vector<TrekordPlac> osoba;
+        const Tgodnosc& g = wyplaty[Fkursor].Godnosc;
+        while (Fkursor < wyplaty.size() && wyplaty[Fkursor].Godnosc.TaSama(g))
+            osoba.push_back(wyplaty[Fkursor++]);
+        if (FPROCES == cc_RCA)
+            for (TrekordPlac& r : osoba)
+                if (r.InnyKodZus && r.KodZglosz1 == u"1211" && r.WartoscKCh == 0 && r.ileSkladn == 0)
+                    r.WartoscKCh = r.Ubezpiecze[ru_Zdrowo].WarOsoby;
+        if (FSUMUJ)
+            Scal(osoba);
+        F1SZYREK = true;
+        const auto k = FindeksKadr.constFind(osoba.front().Godnosc.IDosoby);
+        FrekordKadr = k == FindeksKadr.cend() ? TrekordKadr() : FpaczkaKadr.aRekordy()[static_cast<size_t>(*k)];
+        FpakaZus->ZusLadujKadry(FrekordKadr);
+        FRekStosNot = TstosNotPas();
+        if (FPROCES == ss_RSA) {
+            const auto n = FindeksNot.constFind(osoba.front().Godnosc.IDosoby);
+            if (n != FindeksNot.cend())
+                FRekStosNot = FpaczkaNoty.aStosy[static_cast<size_t>(*n)];
+        }
+        Fzrodlo->PrzepuscKomunikaty();
+        std::reverse(osoba.begin(), osoba.end());
+        BUFOR = std::move(osoba);
+    }
+    FrekordPlac = std::move(BUFOR.back());
+    BUFOR.pop_back();
+    return true;
+}
+
+// ---------------------------------------------------------------- entry tests
+
+bool TzusRapXml::PytajFundusze()
+{
+    if (!FC_PYTANO) {
+        const QString tekst = FrekordPlac.Godnosc.Rozwin(false, QStringLiteral(" ")) + u'|' +
+                              FrekordPlac.NazwaListy + u'|' +
+                              QStringLiteral("Wypełniono tylko pole / pola funduszy.|Czy takie wypłaty mają trafić na RCA ?|"
+                                             "                  Wybierz:            |Tak  –  aby trafiły na RCA            |"
+                                             "Nie  –  aby je pominąć                |");
+        FC_ZGODA = PytanieTakNie(tekst, 0);
+        FC_PYTANO = true;
+    }
+    return FC_ZGODA;
+}
+
+bool TzusRapXml::DoRCA()
+{
+    const int M = Frok * 12 + Fmsc;
+    const TrekordPlac& p = FrekordPlac;
+    const bool objety = FrekordKadr.UbezpSpoleczOk(M) || p.UbSpoleczOk() || FrekordKadr.UbezpZdrowoOk(M) ||
+                        p.UbZdrowotOk();
+    const bool kwoty = p.UbSpoleczn != 0 || p.KwZdroNFZOk() || (objety && p.PPKwliczaFir() > 0);
+    if (objety || kwoty)
+        return kwoty || (FC_PUSTE && objety);
+    if (p.KwotaFundOk() || (FC_PUSTE && p.FunduszeOk()))
+        return PytajFundusze();
+    return false;
+}
+
+bool TzusRapXml::DoRPA() const
+{
+    const TubezpOsoby& u = FrekordPlac.Ubezpiecze;
+    if (FinnyRokRPA != 0)
+        return u[ru_Emeryt].podstawa > 0 || u[ru_Rentow].podstawa > 0 || u[ru_Wypadk].podstawa > 0;
+    if (FosobyNaRPA.empty())
+        return true;
+    return std::any_of(FosobyNaRPA.begin(), FosobyNaRPA.end(),
+                       [&](const Tgodnosc& g) { return g.TaSama(FrekordPlac.Godnosc); });
+}
+
+int TzusRapXml::ZdarzeniaRSA(bool pisz)
+{
+    int ile = 0;
+    if (F1SZYREK) {
+        for (const TnotaPas& nota : FRekStosNot.aNoty) {
+            ++ile;
+            if (pisz) {
+                TrekordPlac kopia = FrekordPlac;
+                kopia.CzyscTytUbezp();
+                TdefiAbsSwiadcz d;
+                d.LadujNotaPas(nota);
+                FpakaZus->RSA_ZdarzenieS(kopia, d);
+            }
+        }
+    }
+    auto zdarzenie = [&](const TdefiAbsSwiadcz& d) {
+        ++ile;
+        if (!pisz)
+            return;
+        TrekordPlac kopia = FrekordPlac;
+        if (d.InZasMacierz() && FrekordPlac.KodZglosz1 == u"1240")
+            kopia.CzyscTytUbezp();
+        FpakaZus->RSA_ZdarzenieS(kopia, d);
+    };
+    for (int n = 1; n <= FrekordPlac.IleSkladnUzytych(); ++n) {
+        TdefiAbsSwiadcz d;
+        if (FrekordPlac.DajSkladnik(n).SwiadczZus(d))
+            zdarzenie(d);
+    }
+    for (int n = 1; n <= FrekordPlac.IleAbsencUzytych(); ++n) {
+        const TdefiAbsSwiadcz d = FrekordPlac.DajSwiadcze(n);
+        if (d.DefiOk() && d.InNaRaportZUS())
+            zdarzenie(d);
+    }
+    return ile;
+}
+
+// ---------------------------------------------------------------- calls
+
+void TzusRapXml::TestujEksport(bool& RCA, bool& RSA, bool& RPA)
+{
+    auto jest = [&](TprocesZus P, auto&& test) {
+        StartProcesu(P);
+        while (NastepnyRekord())
+            if (test())
+                return true;
+        return false;
+    };
+    if (RCA)
+        RCA = jest(cc_RCA, [&] { return DoRCA(); });
+    if (RPA)
+        RPA = jest(pp_RPA, [&] { return DoRPA(); });
+    if (RSA)
+        RSA = jest(ss_RSA, [&] { return ZdarzeniaRSA(false) > 0; });
+}
+
+void TzusRapXml::EksportRaportow(bool RCA, bool RSA, bool RPA, bool DRA)
+{
+    TpaczkaZus& x = *FpakaZus;
+    x.Start_Export_Raportow(FnrSesjiExp, Frok, Fmsc, FnrRaportu, FterminZus);
+    if (DRA) {
+        double FunPra = 0;
+        double FunGwSw = 0;
+        double FunEmPo = 0;
+        int OsobyFEP = 0;
+        Tgodnosc liczony;
+        bool ktos = false;
+        StartProcesu(dd_DRA);
+        while (NastepnyRekord()) {
+            const TubezpOsoby& u = FrekordPlac.Ubezpiecze;
+            FunPra += u[ru_FunPra].WarFirmy;
+            FunGwSw += u[ru_FunGwS].WarFirmy;
+            FunEmPo += u[ru_FunEmP].WarFirmy;
+            if (u[ru_FunEmP].WarFirmy > 0 && (!ktos || !liczony.TaSama(FrekordPlac.Godnosc))) {
+                ++OsobyFEP;
+                liczony = FrekordPlac.Godnosc;
+                ktos = true;
+            }
+        }
+        x.DRA_CalyRaport(FunPra, FunGwSw, FunEmPo, OsobyFEP);
+    }
+    if (RCA) {
+        x.RCA_PoczatekC();
+        StartProcesu(cc_RCA);
+        while (NastepnyRekord())
+            if (DoRCA())
+                x.RCA_JednaOsobaC(FrekordPlac);
+        x.RCA_KoniecC();
+    }
+    if (RPA) {
+        x.RPA_PoczatekP();
+        StartProcesu(pp_RPA);
+        while (NastepnyRekord())
+            if (DoRPA())
+                x.RPA_JednaOsobaP(FrekordPlac, FinnyRokRPA);
+        x.RPA_KoniecP();
+    }
+    if (RSA) {
+        x.RSA_PoczatekS();
+        StartProcesu(ss_RSA);
+        while (NastepnyRekord())
+            ZdarzeniaRSA(true);
+        x.RSA_KoniecS();
+    }
+    x.StopPaczkiKeduXML();
+    x.ZapiszDoXML(FpathExport, true);
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The monthly ZUS report builder: the payments of a list set become one KEDU
+// package with DRA, RCA, RPA and RSA. It reads everything once through
+// TzrodloRaportowZus, then each test and each writing pass walks memory only.
+#include "declarations/PaczkaZus.h"
+#include "domain/NotyPas.h"
+#include "domain/PaczkaPlacowa.h"
+#include "domain/RekordKadr.h"
+
+#include <QHash>
+#include <memory>
+#include <vector>
+
+// What the builder needs of an open list set: the payments module's whole set,
+// the HR module's records and the working-time module's register entries.
+class TzrodloRaportowZus {
+public:
+    virtual ~TzrodloRaportowZus() = default;
+    // Every HR record with its relations.
+    virtual TPaczkaKadrowa PaczkaKadr() = 0;
+    // Every payment of the set in the set's order: by person, then list.
+    virtual TpaczkaPlacowa PaczkaPlac() = 0;
+    // The register entries of these persons in that month, of the given kinds.
+    virtual TpaczkaStosyNot PaczkaNot(const std::vector<Tgodnosc>& osoby, int rok, int msc, TzbiorPas rodzaje) = 0;
+    // Lets pending window messages through between persons.
+    virtual void PrzepuscKomunikaty() {}
+};
+
+enum TprocesZus { cc_RCA, pp_RPA, ss_RSA, dd_DRA };
+
+class TzusRapXml {
+public:
+    explicit TzusRapXml(const TwersjaKedu& wersja = WersjaKeduAktualna()) : Fwersja(wersja) {}
+
+    void Inicjuj(TzrodloRaportowZus& zrodlo, int NumerSesji, const QString& pathExport, const QString& terminZus,
+                 int rok, int msc, int nrRaportu, bool OSOBNO, bool PUSTE, bool jestRSA, int InnyRokRPA,
+                 const std::vector<Tgodnosc>& OsobyNaRPA);
+    void TestujEksport(bool& RCA, bool& RSA, bool& RPA);
+    void EksportRaportow(bool RCA, bool RSA, bool RPA, bool DRA);
+    void Koniec();
+
+    // The writer while the builder lives (tests read its lines).
+    const TpaczkaZus* Paczka() const { return FpakaZus.get(); }
+
+private:
+    const TwersjaKedu& Fwersja;
+    int FnrSesjiExp = 0;
+    QString FpathExport;
+    QString FterminZus;
+    int Frok = 0;
+    int Fmsc = 0;
+    int FnrRaportu = 0;
+    bool FCP_OSOBNO = true;
+    bool FC_PUSTE = true;
+    int FinnyRokRPA = 0;
+    std::vector<Tgodnosc> FosobyNaRPA;
+    TprocesZus FPROCES = cc_RCA;
+    bool FSUMUJ = false;
+    bool F1SZYREK = false;
+    std::unique_ptr<TpaczkaZus> FpakaZus;
+    TzrodloRaportowZus* Fzrodlo = nullptr;
+    TrekordKadr FrekordKadr;
+    TrekordPlac FrekordPlac;
+    TPaczkaKadrowa FpaczkaKadr;
+    TpaczkaPlacowa FpaczkaPlac;
+    std::vector<TrekordPlac> BUFOR; // the current person's records, in reverse
+    bool FC_PYTANO = false;
+    bool FC_ZGODA = true;
+    TstosNotPas FRekStosNot;
+    TpaczkaStosyNot FpaczkaNoty;
+    // Person id -> position, so each pass finds records without a search.
+    QHash<int, int> FindeksKadr;
+    QHash<int, int> FindeksNot;
+    size_t Fkursor = 0;
+
+    void StartProcesu(TprocesZus P);
+    bool NastepnyRekord();
+    void Scal(std::vector<TrekordPlac>& A) const;
+    bool DoRCA();
+    bool DoRPA() const;
+    // The benefit events of the current record in writing order; with pisz
+    // they are written, otherwise only counted.
+    int ZdarzeniaRSA(bool pisz);
+    bool PytajFundusze();
+};

@@ -1,0 +1,75 @@
+#pragma once
+// The ZUS reports export: the choices of the " Raporty  ZUS  -  eksport"
+// window, their checks on "EKSPORT" and the run of the monthly report
+// builder. The window's widgets only mirror these fields; everything the
+// export decides is here, so it runs headless.
+#include "declarations/ZusRapXml.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+// The program services the export uses (the shell provides them).
+struct TuslugiRaportowZus {
+    // The session number to offer and its store ([InneParametry] NumerSesjiDoZus).
+    std::function<int()> NastepnyNumerSesjiZus;
+    std::function<void(int)> ZapiszNumerSesjiZus;
+    // The user may change the firm's data (the export folder belongs to them).
+    std::function<bool()> PrawoZmianyFirmy;
+    // Disables the set's controls and remembers its payment (true), restores both (false).
+    std::function<void(bool)> ZestawWstrzymany;
+};
+
+// The deadline codes the "..." of "Termin przesłania raportów:" offers.
+struct TterminZus {
+    QString kod;
+    QString tekst;
+};
+const std::vector<TterminZus>& TerminyZus();
+
+class TzusRaporty {
+public:
+    TzusRaporty(TzrodloRaportowZus& zestaw, int rokZestawu, int mscZestawu, std::vector<Tgodnosc> osobyZestawu,
+                TuslugiRaportowZus uslugi);
+
+    // ---- Page "Parametry" ----
+    bool RCA = false, RSA = false, DRA = false, RPA = false;
+    bool Osobno = true;    // "Przesyłaj dane pojedynczych wypłat"
+    bool Puste = true;     // "Przesyłaj RCA także z zerowymi składkami"
+    int Format = 0;        // 0 current, 1 previous
+    QString Katalog;
+    bool ZawszeKatalog = true;
+    int Rok = 0, Msc = 0, Wersja = 1;
+    QString NazwaWlasna;
+    QString DataDok;
+    QString Termin = QStringLiteral("3");
+    int Sesja = 0;
+    // ---- Page "Opcje raportu RPA" ----
+    enum TzakresRPA { rpa_Brak, rpa_InnyRok, rpa_TenRok } ZakresRPA = rpa_Brak;
+    int RokRPA = 0;
+    std::vector<bool> OsobyRPA; // ticks, one per person of the set
+
+    const std::vector<Tgodnosc>& OsobyZestawu() const { return FosobyZes; }
+    static QStringList NazwyFormatow();
+
+    // Ticking RCA, RSA or RPA sets DRA to whether any of them is ticked.
+    void Zaznacz(TprocesZus raport, bool tak);
+    // Year 4 digits, month 2, version 2, own name, ".xml".
+    QString NazwaPliku() const;
+    // Letters, digits, "-", "_" and blanks: the name becomes part of a path.
+    static bool NazwaWlasnaOk(const QString& nazwa);
+    // "..." of the folder: the browser, then the folder made canonical.
+    void WybierzFolder();
+    // "EKSPORT": the checks, the stores and the run; true when a file was written.
+    bool Eksport();
+
+private:
+    TzrodloRaportowZus& Fzestaw;
+    int FrokZes;
+    int FmscZes;
+    std::vector<Tgodnosc> FosobyZes;
+    TuslugiRaportowZus Fuslugi;
+
+    bool Sprawdz(QString& folder);
+    bool Przebieg(const QString& folder);
+};
