@@ -1,0 +1,37 @@
+#pragma once
+// A payments source over a dataset opened with the payments module's
+// statement (payments joined with the list name and the person's names): what
+// the payment walks read until they run on the payments module itself.
+#include "database/FunkcjePlacowe.h"
+#include "database/WierszWyplaty.h"
+#include "database/dostep/ZbiorDanych.h"
+#include "database/dostep/TekstSQL.h"
+
+class TzrodloWyplatTestowe : public IzrodloWyplat {
+public:
+    ZbiorDanych z;
+    int ileOtwarcZestawu = 0;
+
+    TzrodloWyplatTestowe(Polaczenie* baza, const TtekstSQL& sql)
+    {
+        z.UstawNazwe(QStringLiteral("Place"));
+        z.UstawBaze(baza);
+        z.UstawSQL(sql);
+        z.Otworz();
+    }
+    ZbiorDanych* ZbiorWyplat() override { return &z; }
+    void RplacyKompletny(TrekordPlac& R) override
+    {
+        CzytajWierszWyplaty(z, R, false);
+        R.Godnosc.IDosoby = static_cast<int>(z.PoleONazwie(QStringLiteral("IDOSOBY"))->Calkowita());
+        R.Godnosc.nazwisko = z.PoleONazwie(QStringLiteral("NAZWISKO"))->Tekst();
+        R.Godnosc.imie = z.PoleONazwie(QStringLiteral("IMIE"))->Tekst();
+        R.Godnosc.cecha = z.PoleONazwie(QStringLiteral("CECHA"))->Tekst();
+        R.NazwaListy = z.PoleONazwie(QStringLiteral("NazwaListy"))->Tekst();
+    }
+    bool JestPierwszaWyplata(const Tgodnosc& G) override
+    {
+        return z.Lokalizuj(QStringLiteral("IDOSOBY"), G.IDosoby);
+    }
+    void OtworzZestawWarunkowo(const TeleSpisuZest&) override { ++ileOtwarcZestawu; }
+};
