@@ -107,6 +107,24 @@ TEST_F(ModulCzas, NieudanyZapisKalendarzaJestZgloszony)
     EXPECT_FALSE(m.ZapiszKalendarzOsoby(h, false));
     EXPECT_FALSE(Skrypt().pokazane.empty() && Skrypt().bledy.isEmpty());
     EXPECT_EQ(Wartosc(TtekstSQL("SELECT Wersja FROM TBL_CPosoby")).toInt(), 1);
+
+    // Template and register writes report a refused post too, storing nothing.
+    for (const char* tabela : {"TBL_CPwzorce", "TBL_CPrejestr"})
+        PolaczenieFirmy->Wykonaj(TtekstSQL("CREATE TRIGGER nie_dopisuj_") + QString::fromLatin1(tabela)
+                                 + " BEFORE INSERT ON " + QString::fromLatin1(tabela)
+                                 + " BEGIN SELECT RAISE(ABORT, 'zablokowane'); END");
+    bool jest = true;
+    m.OtworzWzorceRoku(2024, jest);
+    TharmonCP w;
+    UtworzHarmonWzorcowy(2024, 1, w);
+    Skrypt().Wyczysc();
+    EXPECT_FALSE(m.ZapiszWzorzec(w));
+    EXPECT_FALSE(Skrypt().pokazane.empty() && Skrypt().bledy.isEmpty());
+    EXPECT_EQ(m.CPwzorce->Stan(), TstanZbioru::Przegladanie);
+    m.OtworzWidokRejestru(2024, 0, h.GodnKalen, 0);
+    EXPECT_ANY_THROW(m.NotujPozycjeRejestru(true, Nota(id, pa_Delegacja, D(2024, 3, 1), D(2024, 3, 1))));
+    EXPECT_FALSE(m.CPrejestr->JestEdycja());
+    EXPECT_EQ(Licz(QLatin1String(TBL_CPwzorce)) + Licz(QLatin1String(TBL_CPrejestr)), 0);
 }
 
 TEST_F(ModulCzas, WzorceStandardoweRazINaRokNastepny)

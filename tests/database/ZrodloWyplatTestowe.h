@@ -7,6 +7,8 @@
 #include "database/dostep/ZbiorDanych.h"
 #include "database/dostep/TekstSQL.h"
 
+#include <QHash>
+
 class TzrodloWyplatTestowe : public IzrodloWyplat {
 public:
     ZbiorDanych z;
@@ -22,7 +24,11 @@ public:
     ZbiorDanych* ZbiorWyplat() override { return &z; }
     void RplacyKompletny(TrekordPlac& R) override
     {
-        CzytajWierszWyplaty(z, R, false);
+        // The fields by name once: the dataset finds a name by a case-blind scan.
+        if (m_pola.isEmpty())
+            for (Pole* p : z.Pola())
+                m_pola.insert(p->NazwaPola(), p);
+        CzytajWyplate([this](const QString& k) { return Pole_(k)->Wartosc(); }, R, false);
         R.Godnosc.IDosoby = static_cast<int>(z.PoleONazwie(QStringLiteral("IDOSOBY"))->Calkowita());
         R.Godnosc.nazwisko = z.PoleONazwie(QStringLiteral("NAZWISKO"))->Tekst();
         R.Godnosc.imie = z.PoleONazwie(QStringLiteral("IMIE"))->Tekst();
@@ -34,4 +40,12 @@ public:
         return z.Lokalizuj(QStringLiteral("IDOSOBY"), G.IDosoby);
     }
     void OtworzZestawWarunkowo(const TeleSpisuZest&) override { ++ileOtwarcZestawu; }
+
+private:
+    QHash<QString, Pole*> m_pola;
+    Pole* Pole_(const QString& k)
+    {
+        Pole* p = m_pola.value(k);
+        return p ? p : z.PoleONazwie(k);
+    }
 };
