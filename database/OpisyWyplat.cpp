@@ -24,11 +24,13 @@ QString SelectIZlaczenia()
            + Kol(TBL_WYPLATY, "IDOSOBY") + QStringLiteral(" = ") + Kol(TBL_KADRY, "IDOSOBY") + QStringLiteral(" WHERE ");
 }
 
-// Names in the program's Polish order, not the engine's byte order.
+// Names in the program's Polish order, not the engine's byte order; the id
+// after them keeps each of two namesakes together.
 QString PorzadekOsob()
 {
     return Kol(TBL_KADRY, "NAZWISKO") + QStringLiteral(" COLLATE ZNAKIPL, ") + Kol(TBL_KADRY, "IMIE")
-           + QStringLiteral(" COLLATE ZNAKIPL, ") + Kol(TBL_KADRY, "CECHA") + QStringLiteral(" COLLATE ZNAKIPL");
+           + QStringLiteral(" COLLATE ZNAKIPL, ") + Kol(TBL_KADRY, "CECHA") + QStringLiteral(" COLLATE ZNAKIPL, ")
+           + Kol(TBL_WYPLATY, "IDOSOBY");
 }
 
 } // namespace

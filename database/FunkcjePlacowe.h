@@ -1,0 +1,105 @@
+#pragma once
+// Selection and sums of the payments a payroll-list or list-set window has
+// open: the window hands its modules over in TparamPlace; TFunkcjePlacowe
+// walks the payments dataset, reads each payment with the person's HR record,
+// keeps those that pass the tests of TparSumo and gives them one by one, per
+// person or summed.
+#include "database/ModulZestawy.h"
+#include "domain/PaczkaPlacowa.h"
+#include "domain/RekordKadr.h"
+#include "domain/RekordPlac.h"
+#include "domain/TypyPlacy.h"
+
+#include <QHash>
+#include <QString>
+#include <vector>
+
+class QWidget;
+class TModulKadry;
+class TModulCzas;
+class ZbiorDanych;
+
+// What the walk needs of the payments module: its payments dataset, the
+// current row as a complete payment record (identity and list name
+// included), moving to a person's first payment, and reopening a spare
+// module on another set.
+class IzrodloWyplat {
+public:
+    virtual ~IzrodloWyplat() = default;
+    virtual ZbiorDanych* ZbiorWyplat() = 0;
+    virtual void RplacyKompletny(TrekordPlac& R) = 0;
+    virtual bool JestPierwszaWyplata(const Tgodnosc& G) = 0;
+    virtual void OtworzZestawWarunkowo(const TeleSpisuZest& OpisTablicy) = 0;
+};
+
+// The parameters a payroll window hands to its tools and reports. It borrows
+// everything it points to.
+struct TparamPlace {
+    int idPozycji = 0;
+    bool ToZapas = false; // MP is the board's spare module, which tools may reopen on another set
+    bool TypZest = false;
+    QWidget* Forma = nullptr;
+    QWidget* FmaEdytor = nullptr;
+    QString PlikEdycji;
+    QWidget* FmaCzekaj = nullptr;
+    IzrodloWyplat* MP = nullptr;
+    ZbiorDanych* Place = nullptr; // the payments dataset of MP
+    TModulKadry* MK = nullptr;
+    ZbiorDanych* Kadry = nullptr;
+    TModulCzas* MCP = nullptr;
+
+    void Czysc() { *this = TparamPlace{}; }
+    // Only for a spare module: reopens it on the set when needed.
+    void InicjujTabeleZapasZestaw(const TeleSpisuZest& OpisTablicy);
+};
+
+// The tests and options of a walk.
+struct TparSumo {
+    bool psSumyEkstra = false;
+    TnrSekcPlac psNrSekcPlac = se_RazemWyplat;
+    bool psRyczaltTak = false;
+    bool psTstDatList = false;
+    int psTstRoMpocz = 0; // month index (year * 12 + month); 0 = no bound
+    int psTstRoMkonc = 0;
+    TtestRekorduPlac psFunTstUser;
+
+    void Czysc() { *this = TparSumo{}; }
+};
+
+struct TFunkcjePlacowe {
+    TparamPlace Fparam;
+    TparSumo FPS;
+    TrekordKadr Fkad;
+    TrekordPlac Frek;
+
+    void PrzypiszParametry(const TparamPlace& Param);
+    void PrzypiszZapasOpenZestaw(const TeleSpisuZest& OpisTablicy, const TparamPlace& Param);
+    TrekordPlac DajWyplate();
+    TrekordKadr DajRekKadr();
+    void DajRekordy();
+    bool JestOsoba(const Tgodnosc& G);
+    // The next passing payment in Frek and Fkad; the cursor stands after it.
+    bool FindWyplata();
+    TrekordPlac SumyGlobal();
+    // The passing payments of the person at the cursor, summed; the cursor
+    // ends on the next person's first payment.
+    TrekordPlac SumyOsoby();
+    // The same payments one by one; R is the person's first payment as read.
+    void DajWyplaty(std::vector<TrekordPlac>& A, TrekordPlac& R);
+
+    static bool UserTest_Uzysk50proc(const TrekordPlac& R);
+    static bool UserTest_WypZwolnUlg(const TrekordPlac& R);
+
+    // Whether Frek with Fkad passes the tests.
+    bool TestWyplaty() const;
+
+private:
+    // Rows of the HR view by person id, so a walk never scans the view.
+    QHash<int, int> m_wierszeKadr;
+    const ZbiorDanych* m_kadryIndeksu = nullptr;
+    quint64 m_generacjaKadr = 0;
+    int m_ileKadr = -1;
+
+    void Dosumuj(TrekordPlac& suma, const TrekordPlac& R) const;
+    bool TaSamaOsoba(int idOsoby) const { return Frek.Godnosc.IDosoby == idOsoby; }
+};

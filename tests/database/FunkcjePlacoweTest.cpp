@@ -1,0 +1,275 @@
+// The walks over the payments a payroll window has open: the five tests of a
+// payment, the global and per-person sums, the payments of a person one by
+// one, on a firm file whose payments were calculated and stored.
+#include "../domain/PlaceTestowe.h"
+#include "FirmaTestowa.h"
+#include "ZrodloWyplatTestowe.h"
+
+#include "database/FunkcjePlacowe.h"
+#include "database/ModulKadry.h"
+#include "database/OpisyWyplat.h"
+#include "framework/core/Bledy.h"
+#include "framework/core/Daty.h"
+#include "framework/core/Zaokraglanie.h"
+
+namespace {
+
+class FunkcjePlacowe : public FirmaTestowa {
+protected:
+    TparametryPlac zapisParam = ParametryPlac;
+    TwartosciFirmy zapisFirmy = WartosciFirmy;
+
+    void SetUp() override
+    {
+        FirmaTestowa::SetUp();
+        ParametryPlac = DomyslneParametryPlac();
+        ParametryPlac.KCHdoPodatku = true;
+        WartosciFirmy = TwartosciFirmy{};
+        WyczyscListyStaregoFormatu();
+    }
+    void TearDown() override
+    {
+        ParametryPlac = zapisParam;
+        WartosciFirmy = zapisFirmy;
+        WyczyscListyStaregoFormatu();
+        FirmaTestowa::TearDown();
+    }
+
+    static TrekordPlac Pensja(int idOsoby, double kwota, int rok = 2025, int msc = 3)
+    {
+        TrekordPlac r;
+        r.Czysc();
+        r.Godnosc.IDosoby = idOsoby;
+        r.NazwaListy = TnazwyList::UtworzNazwe(rok, msc, QStringLiteral("Płace"));
+        r.TypPlacy = tp_Pensja;
+        r.WarPlacyStaw = kwota;
+        r.WstawSchematPlacy13(SchematEtat(), 1.67);
+        r.WYLICZ_REKORD(UstawFmwAktual);
+        return r;
+    }
+    // A contract of 150.00 taxed at the flat rate: 18 to the tax office, net 103.13.
+    static TrekordPlac Ryczalt(int idOsoby)
+    {
+        TrekordPlac r = Pensja(idOsoby, 150);
+        TschematPlacowy s = SchematEtat();
+        s.spSklaChorob = 0;
+        s.spKosztUzysk = 0;
+        s.spOdliPodatk = 0;
+        r.TypPlacy = tp_Umowna;
+        r.WstawSchematPlacy13(s, 1.67);
+        r.DoRyczaltu = true;
+        r.WYLICZ_REKORD(UstawFmwAktual);
+        return r;
+    }
+    static void UstawKadry(int id, const char* kolumna, const QVariant& v)
+    {
+        PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ") + QString::fromLatin1(kolumna) + " = "
+                                 + TtekstSQL::Wartosc(v) + " WHERE IDOSOBY = " + TtekstSQL::Wartosc(id));
+    }
+    static int ListaMsc(int rok, int msc)
+    {
+        return Lista(TnazwyList::UtworzNazwe(rok, msc, QStringLiteral("Płace")), IndeksMiesiaca(rok, msc));
+    }
+
+    // The walk over the payments of a statement, with the HR view of everyone.
+    struct Spacer {
+        TzrodloWyplatTestowe zrodlo;
+        TModulKadry mk;
+        TFunkcjePlacowe f;
+        explicit Spacer(const TtekstSQL& sql) : zrodlo(PolaczenieFirmy, sql)
+        {
+            mk.ParametryOtwarciaKadr(3);
+            mk.OtworzKadry(false);
+            TparamPlace p;
+            p.MP = &zrodlo;
+            p.Place = zrodlo.ZbiorWyplat();
+            p.MK = &mk;
+            p.Kadry = mk.Kadry;
+            f.PrzypiszParametry(p);
+        }
+    };
+};
+
+TEST_F(FunkcjePlacowe, DomyslnieBezRyczaltuIZRyczaltem)
+{
+    const int adam = Osoba(QStringLiteral("Zieliński"), QStringLiteral("Adam"));
+    const int jan = Osoba(QStringLiteral("Abacki"), QStringLiteral("Jan"));
+    const int lista = ListaMsc(2025, 3);
+    DopiszWyplate(*PolaczenieFirmy, lista, Pensja(adam, 5000));
+    DopiszWyplate(*PolaczenieFirmy, lista, Ryczalt(jan));
+    DopiszWyplate(*PolaczenieFirmy, lista, Pensja(adam, 1000));
+
+    Spacer s(ZapytanieWyplatListy(lista));
+    TparSumo domyslne;
+    EXPECT_EQ(domyslne.psNrSekcPlac, se_RazemWyplat);
+    EXPECT_FALSE(domyslne.psRyczaltTak || domyslne.psTstDatList || domyslne.psSumyEkstra);
+    EXPECT_FALSE(static_cast<bool>(domyslne.psFunTstUser));
+
+    TrekordPlac sum = s.f.SumyGlobal();
+    EXPECT_DOUBLE_EQ(sum.DoWyplaty, 4540.64); // 3 738,19 + 802,45
+    EXPECT_DOUBLE_EQ(sum.DoUrzedu, 188);
+    EXPECT_DOUBLE_EQ(sum.UbOsobyERC, 822.60);
+    EXPECT_TRUE(sum.Godnosc.nazwisko.isEmpty());
+
+    s.f.FPS.psRyczaltTak = true;
+    sum = s.f.SumyGlobal();
+    EXPECT_DOUBLE_EQ(sum.DoWyplaty, 4643.77);
+    EXPECT_DOUBLE_EQ(sum.DoUrzedu, 206);
+
+    // Only other payments, only employment pay.
+    s.f.FPS.psNrSekcPlac = se_InneWyplaty;
+    EXPECT_DOUBLE_EQ(s.f.SumyGlobal().DoWyplaty, 103.13);
+    s.f.FPS.psNrSekcPlac = se_Wynagrodzen;
+    EXPECT_DOUBLE_EQ(s.f.SumyGlobal().DoWyplaty, 4540.64);
+
+    // FindWyplata leaves the cursor after the payment found.
+    s.f.FPS.Czysc();
+    ZbiorDanych* place = s.zrodlo.ZbiorWyplat();
+    place->Pierwszy(); // Abacki's flat-rate payment is skipped
+    ASSERT_TRUE(s.f.FindWyplata());
+    EXPECT_EQ(s.f.Frek.Godnosc.IDosoby, adam);
+    EXPECT_TRUE(s.f.Frek.ZNALEZIONO);
+    EXPECT_EQ(s.f.Fkad.Godnosc.IDosoby, adam);
+    EXPECT_EQ(place->NrRekordu(), 3);
+    ASSERT_TRUE(s.f.FindWyplata());
+    EXPECT_TRUE(place->Eof());
+    EXPECT_FALSE(s.f.FindWyplata());
+}
+
+TEST_F(FunkcjePlacowe, ImiennicySumowaniKazdyWCalosci)
+{
+    const int pierwszy = Osoba(QStringLiteral("Zieliński"), QStringLiteral("Adam"));
+    const int drugi = Osoba(QStringLiteral("Zieliński"), QStringLiteral("Adam"));
+    const int lista = ListaMsc(2025, 3);
+    // Stored interleaved: only the person order keeps each namesake together.
+    DopiszWyplate(*PolaczenieFirmy, lista, Pensja(drugi, 1000));
+    DopiszWyplate(*PolaczenieFirmy, lista, Pensja(pierwszy, 5000));
+    DopiszWyplate(*PolaczenieFirmy, lista, Pensja(drugi, 5000));
+    DopiszWyplate(*PolaczenieFirmy, lista, Pensja(pierwszy, 1000));
+
+    Spacer s(ZapytanieWyplatListy(lista));
+    ZbiorDanych* place = s.zrodlo.ZbiorWyplat();
+    place->Pierwszy();
+    std::vector<int> osoby;
+    while (!place->Eof()) {
+        const TrekordPlac sum = s.f.SumyOsoby();
+        osoby.push_back(sum.Godnosc.IDosoby);
+        EXPECT_TRUE(sum.ZNALEZIONO);
+        EXPECT_DOUBLE_EQ(sum.DoWyplaty, 4540.64) << sum.Godnosc.IDosoby;
+        EXPECT_DOUBLE_EQ(sum.DoUrzedu, 188);
+    }
+    EXPECT_EQ(osoby, (std::vector<int>{pierwszy, drugi}));
+
+    // The payments one by one; a person's first payment comes back even when it fails the test.
+    s.f.FPS.psFunTstUser = [](const TrekordPlac& r) { return r.WarPlacyStaw > 2000; };
+    place->Pierwszy();
+    std::vector<TrekordPlac> a;
+    TrekordPlac pierwsza;
+    s.f.DajWyplaty(a, pierwsza);
+    EXPECT_DOUBLE_EQ(pierwsza.WarPlacyStaw, 5000);
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_TRUE(a[0].ZNALEZIONO);
+    s.f.DajWyplaty(a, pierwsza);
+    EXPECT_EQ(pierwsza.Godnosc.IDosoby, drugi);
+    EXPECT_DOUBLE_EQ(pierwsza.WarPlacyStaw, 1000); // the second namesake's first payment, stored first
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_DOUBLE_EQ(a[0].WarPlacyStaw, 5000);
+    EXPECT_TRUE(place->Eof());
+
+    // Nothing passes: the identity stays, the sum is empty and the cursor moves on.
+    s.f.FPS.psFunTstUser = [](const TrekordPlac&) { return false; };
+    place->Pierwszy();
+    const TrekordPlac nic = s.f.SumyOsoby();
+    EXPECT_EQ(nic.Godnosc.IDosoby, pierwszy);
+    EXPECT_EQ(nic.Godnosc.nazwisko, QStringLiteral("Zieliński"));
+    EXPECT_FALSE(nic.ZNALEZIONO);
+    EXPECT_DOUBLE_EQ(nic.DoWyplaty, 0);
+    EXPECT_EQ(place->NrRekordu(), 3);
+    EXPECT_EQ(s.f.Frek.Godnosc.IDosoby, drugi);
+
+    // Finding a person moves to the first payment.
+    Tgodnosc g;
+    g.IDosoby = drugi;
+    ASSERT_TRUE(s.f.JestOsoba(g));
+    EXPECT_EQ(place->NrRekordu(), 3);
+}
+
+TEST_F(FunkcjePlacowe, DataZatrudnieniaIOkresList)
+{
+    const int adam = Osoba(QStringLiteral("Zieliński"), QStringLiteral("Adam"));
+    const int obcy = Osoba(QStringLiteral("Nowak"), QStringLiteral("Ewa"));
+    UstawKadry(adam, "Zatrudniony", QStringLiteral("2025-03-15"));
+    UstawKadry(obcy, "Zatrudniony", QStringLiteral("2025-03-15"));
+    UstawKadry(obcy, "CharZatrud", QStringLiteral("x zlecenie"));
+    const int luty = ListaMsc(2025, 2);
+    const int marzec = ListaMsc(2025, 3);
+    const int bezOkresu = Lista(QStringLiteral("Premie"), 0);
+    DopiszWyplate(*PolaczenieFirmy, luty, Pensja(adam, 1000, 2025, 2));
+    DopiszWyplate(*PolaczenieFirmy, luty, Pensja(obcy, 1000, 2025, 2));
+    DopiszWyplate(*PolaczenieFirmy, marzec, Pensja(adam, 5000));
+    DopiszWyplate(*PolaczenieFirmy, bezOkresu, Pensja(adam, 1000));
+
+    TeleSpisuZest zestaw;
+    zestaw.KompletWypl = true;
+    TwykazEleZes elementy(3);
+    elementy[0].IDLISTY = luty;
+    elementy[1].IDLISTY = marzec;
+    elementy[2].IDLISTY = bezOkresu;
+    Spacer s(ZapytanieWyplatZestawu(zestaw, elementy));
+
+    struct Przypadek {
+        bool tstDat;
+        int pocz, konc;
+        double doWyplaty;
+    };
+    const Przypadek przypadki[] = {
+        {false, 0, 0, 3738.19 + 3 * 802.45},
+        // Adam's February payment is left out, and so is the list without a
+        // period (it compares as before any date); Ewa's kind begins with "x".
+        {true, 0, 0, 3738.19 + 802.45},
+        {false, 24303, 0, 3738.19},         // from March 2025: the list without a period is out
+        {false, 0, 24302, 3 * 802.45},      // up to February: index 0 passes an upper bound alone
+        {false, 24302, 24302, 2 * 802.45},
+    };
+    for (const Przypadek& p : przypadki) {
+        s.f.FPS.Czysc();
+        s.f.FPS.psTstDatList = p.tstDat;
+        s.f.FPS.psTstRoMpocz = p.pocz;
+        s.f.FPS.psTstRoMkonc = p.konc;
+        EXPECT_DOUBLE_EQ(s.f.SumyGlobal().DoWyplaty, static_cast<double>(ZaokraglijDo2(p.doWyplaty)))
+            << p.tstDat << " " << p.pocz << " " << p.konc;
+    }
+}
+
+TEST_F(FunkcjePlacowe, ZapasowyModulIGotoweTesty)
+{
+    TzrodloWyplatTestowe zrodlo(PolaczenieFirmy, ZapytanieWyplatListy(0));
+    TparamPlace p;
+    p.MP = &zrodlo;
+    TeleSpisuZest zestaw;
+    zestaw.IDZESTAWY = 4;
+    EXPECT_EQ(KomunikatBledu([&] { p.InicjujTabeleZapasZestaw(zestaw); }),
+              QStringLiteral("Błąd wewnętrzny: \"TParamPlace\""));
+    p.ToZapas = true;
+    TFunkcjePlacowe f;
+    f.PrzypiszZapasOpenZestaw(zestaw, p);
+    EXPECT_EQ(zrodlo.ileOtwarcZestawu, 1);
+    EXPECT_EQ(f.Fparam.Place, zrodlo.ZbiorWyplat());
+    EXPECT_EQ(p.Place, nullptr); // the caller's block stays as it was
+
+    TrekordPlac r;
+    r.Czysc();
+    EXPECT_FALSE(TFunkcjePlacowe::UserTest_WypZwolnUlg(r));
+    r.RodzUlgiIn = 2;
+    EXPECT_TRUE(TFunkcjePlacowe::UserTest_WypZwolnUlg(r));
+    r.RodzUlgiIn = 4;
+    EXPECT_FALSE(TFunkcjePlacowe::UserTest_WypZwolnUlg(r));
+    r.ToUlgaXX = true;
+    EXPECT_TRUE(TFunkcjePlacowe::UserTest_WypZwolnUlg(r));
+    r.PrcUzysk = 50.005;
+    EXPECT_TRUE(TFunkcjePlacowe::UserTest_Uzysk50proc(r));
+    r.PrcUzysk = 20;
+    EXPECT_FALSE(TFunkcjePlacowe::UserTest_Uzysk50proc(r));
+}
+
+} // namespace
