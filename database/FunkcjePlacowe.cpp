@@ -12,6 +12,7 @@ void TparamPlace::InicjujTabeleZapasZestaw(const TeleSpisuZest& OpisTablicy)
         throw EMojeBledy(QStringLiteral("Błąd wewnętrzny: \"TParamPlace\""));
     MP->OtworzZestawWarunkowo(OpisTablicy);
     Place = MP->ZbiorWyplat();
+    Xstatus = MP->StatusWyplat();
 }
 
 void TFunkcjePlacowe::PrzypiszParametry(const TparamPlace& Param)

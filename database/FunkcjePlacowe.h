@@ -4,6 +4,7 @@
 // walks the payments dataset, reads each payment with the person's HR record,
 // keeps those that pass the tests of TparSumo and gives them one by one, per
 // person or summed.
+#include "database/ModPlacePrv.h"
 #include "database/ModulZestawy.h"
 #include "domain/PaczkaPlacowa.h"
 #include "domain/RekordKadr.h"
@@ -22,7 +23,7 @@ class ZbiorDanych;
 // What the walk needs of the payments module: its payments dataset, the
 // current row as a complete payment record (identity and list name
 // included), moving to a person's first payment, and reopening a spare
-// module on another set.
+// module on another set. The payments module provides it.
 class IzrodloWyplat {
 public:
     virtual ~IzrodloWyplat() = default;
@@ -30,6 +31,8 @@ public:
     virtual void RplacyKompletny(TrekordPlac& R) = 0;
     virtual bool JestPierwszaWyplata(const Tgodnosc& G) = 0;
     virtual void OtworzZestawWarunkowo(const TeleSpisuZest& OpisTablicy) = 0;
+    // What is open.
+    virtual TMPstatus StatusWyplat() const = 0;
 };
 
 // The parameters a payroll window hands to its tools and reports. It borrows
@@ -43,6 +46,7 @@ struct TparamPlace {
     QString PlikEdycji;
     QWidget* FmaCzekaj = nullptr;
     IzrodloWyplat* MP = nullptr;
+    TMPstatus Xstatus; // a copy of MP's status
     ZbiorDanych* Place = nullptr; // the payments dataset of MP
     TModulKadry* MK = nullptr;
     ZbiorDanych* Kadry = nullptr;

@@ -2,6 +2,7 @@
 // The payments data module: rows of TBL_WYPLATY read into payment records and
 // written back column by column, and every edit of a list-mode row
 // recalculated at once, storing only the columns whose values change.
+#include "database/FunkcjePlacowe.h"
 #include "database/ModPlacePrv.h"
 #include "database/WierszWyplaty.h"
 #include "domain/OpisyPol.h"
@@ -11,7 +12,7 @@
 #include <QStringList>
 #include <memory>
 
-class TModulPlace : public TModPlacePrv {
+class TModulPlace : public TModPlacePrv, public IzrodloWyplat {
 public:
     TModulPlace(QObject* Aowner, Tcel cel, Polaczenie* baza = nullptr);
     static TModulPlace* Create(QObject* o) { return new TModulPlace(o, cel_Wolny); }
@@ -28,6 +29,17 @@ public:
     TrekordPlac RplacyExSkladn() { return Czytaj(cw_Sklad, 0); }
     TrekordPlac RplacyExSwiadcz() { return Czytaj(cw_Absnc, 0); }
     TrekordPlac RplacyExKomplet() { return Czytaj(cw_Piec, 0); }
+
+    // --- what the payment walks read ---
+    ZbiorDanych* ZbiorWyplat() override { return Place; }
+    void RplacyKompletny(TrekordPlac& R) override { R = RplacyKompletny(); }
+    bool JestPierwszaWyplata(const Tgodnosc& G) override { return TModPlacePrv::JestPierwszaWyplata(G); }
+    using TModPlacePrv::OtworzZestawWarunkowo;
+    void OtworzZestawWarunkowo(const TeleSpisuZest& OpisTablicy) override
+    {
+        TModPlacePrv::OtworzZestawWarunkowo(OpisTablicy.IDZESTAWY);
+    }
+    TMPstatus StatusWyplat() const override { return FMPstatus; }
 
     // --- user writes, each followed by a recalculation ---
     void RnotujOpisowe(TrekordPlac& R) { Notuj(R, cw_Opisy); }

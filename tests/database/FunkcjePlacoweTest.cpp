@@ -7,6 +7,7 @@
 
 #include "database/FunkcjePlacowe.h"
 #include "database/ModulKadry.h"
+#include "database/ModulPlace.h"
 #include "database/OpisyWyplat.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/Daty.h"
@@ -136,6 +137,51 @@ TEST_F(FunkcjePlacowe, DomyslnieBezRyczaltuIZRyczaltem)
     EXPECT_FALSE(s.f.FindWyplata());
 }
 
+// The same walk on the payments module a payroll-list board opens.
+TEST_F(FunkcjePlacowe, SumyNaModulePlac)
+{
+    const int adam = Osoba(QStringLiteral("Zieliński"), QStringLiteral("Adam"));
+    const int jan = Osoba(QStringLiteral("Abacki"), QStringLiteral("Jan"));
+    const int lista = ListaMsc(2025, 3);
+    DopiszWyplate(*PolaczenieFirmy, lista, Pensja(adam, 5000));
+    DopiszWyplate(*PolaczenieFirmy, lista, Ryczalt(jan));
+    DopiszWyplate(*PolaczenieFirmy, lista, Pensja(adam, 1000));
+
+    std::unique_ptr<TModulPlace> mp(TModulPlace::CREATE_LIS(nullptr));
+    mp->OtworzListePlac(lista, false);
+    TModulKadry mk;
+    mk.ParametryOtwarciaKadr(3);
+    mk.OtworzKadry(false);
+    TparamPlace p;
+    p.MP = mp.get();
+    p.Xstatus = mp->StatusWyplat();
+    p.Place = mp->ZbiorWyplat();
+    p.MK = &mk;
+    p.Kadry = mk.Kadry;
+    TFunkcjePlacowe f;
+    f.PrzypiszParametry(p);
+    EXPECT_TRUE(f.Fparam.Xstatus.ToLista);
+    EXPECT_EQ(f.Fparam.Xstatus.IDpozycji, lista);
+
+    const TrekordPlac sum = f.SumyGlobal();
+    EXPECT_DOUBLE_EQ(sum.DoWyplaty, 4540.64); // 3 738,19 + 802,45
+    EXPECT_DOUBLE_EQ(sum.DoUrzedu, 188);
+
+    // A payment read by the walk carries the person and the list.
+    mp->Place->Pierwszy();
+    ASSERT_TRUE(f.FindWyplata());
+    EXPECT_EQ(f.Frek.Godnosc.IDosoby, adam);
+    EXPECT_EQ(f.Frek.Godnosc.nazwisko, QStringLiteral("Zieliński"));
+    EXPECT_EQ(f.Frek.Godnosc.imie, QStringLiteral("Adam"));
+    EXPECT_EQ(f.Frek.NazwaListy, TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace")));
+    EXPECT_EQ(f.Fkad.Godnosc.IDosoby, adam);
+
+    Tgodnosc g;
+    g.IDosoby = jan;
+    ASSERT_TRUE(f.JestOsoba(g));
+    EXPECT_EQ(f.DajWyplate().Godnosc.nazwisko, QStringLiteral("Abacki"));
+}
+
 TEST_F(FunkcjePlacowe, ImiennicySumowaniKazdyWCalosci)
 {
     const int pierwszy = Osoba(QStringLiteral("Zieliński"), QStringLiteral("Adam"));
@@ -255,6 +301,7 @@ TEST_F(FunkcjePlacowe, ZapasowyModulIGotoweTesty)
     f.PrzypiszZapasOpenZestaw(zestaw, p);
     EXPECT_EQ(zrodlo.ileOtwarcZestawu, 1);
     EXPECT_EQ(f.Fparam.Place, zrodlo.ZbiorWyplat());
+    EXPECT_EQ(f.Fparam.Xstatus.IDpozycji, 1); // the status after the reopening
     EXPECT_EQ(p.Place, nullptr); // the caller's block stays as it was
 
     TrekordPlac r;

@@ -40,6 +40,12 @@ public:
         return z.Lokalizuj(QStringLiteral("IDOSOBY"), G.IDosoby);
     }
     void OtworzZestawWarunkowo(const TeleSpisuZest&) override { ++ileOtwarcZestawu; }
+    TMPstatus StatusWyplat() const override
+    {
+        TMPstatus s;
+        s.IDpozycji = ileOtwarcZestawu;
+        return s;
+    }
 
 private:
     QHash<QString, Pole*> m_pola;
