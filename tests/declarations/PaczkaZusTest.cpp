@@ -1,4 +1,5 @@
 #include "KeduWspolne.h"
+#include "WalidacjaKedu.h"
 #include "ZestawTestowy.h"
 
 #include "framework/core/Bledy.h"
@@ -280,36 +281,6 @@ TEST_F(Kedu, GoldenFilePinsBomLineEndsHeadAndIdentifiers)
     EXPECT_EQ(zapis, wzor.readAll());
     EXPECT_TRUE(zapis.startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<KEDU "));
 }
-
-namespace {
-
-QString Waliduj(const QByteArray& xml, const QString& xsd)
-{
-    QString bledy;
-    xmlSetStructuredErrorFunc(&bledy, [](void* ctx, xmlError* e) {
-        *static_cast<QString*>(ctx) += QString::fromUtf8(e->message);
-    });
-    xmlSchemaParserCtxtPtr pc = xmlSchemaNewParserCtxt(xsd.toUtf8().constData());
-    xmlSchemaPtr s = pc ? xmlSchemaParse(pc) : nullptr;
-    if (!s) {
-        bledy += QStringLiteral("(schemat nie wczytany)");
-    } else {
-        xmlDocPtr d = xmlReadMemory(xml.constData(), static_cast<int>(xml.size()), "kedu.xml", nullptr, XML_PARSE_NONET);
-        xmlSchemaValidCtxtPtr vc = xmlSchemaNewValidCtxt(s);
-        if (!d || xmlSchemaValidateDoc(vc, d) != 0)
-            bledy += QStringLiteral("(niezgodny)");
-        xmlSchemaFreeValidCtxt(vc);
-        if (d)
-            xmlFreeDoc(d);
-        xmlSchemaFree(s);
-    }
-    if (pc)
-        xmlSchemaFreeParserCtxt(pc);
-    xmlSetStructuredErrorFunc(nullptr, nullptr);
-    return bledy;
-}
-
-} // namespace
 
 TEST_F(Kedu, EveryVersionKeepsTheLayoutAndTheCurrentValidatesAgainstItsSchema)
 {

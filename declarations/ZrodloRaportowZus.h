@@ -1,0 +1,35 @@
+#pragma once
+// The monthly ZUS reports read from the modules a list-set board has open,
+// and the program services the export uses.
+#include "declarations/ZusRaporty.h"
+
+#include <functional>
+
+class TModulKadry;
+class TModulPlace;
+class TModulCzas;
+
+// The board's HR, payments and working-time modules as the report builder's
+// source. It borrows them.
+class TzrodloRaportowZusModulow : public TzrodloRaportowZus {
+public:
+    TzrodloRaportowZusModulow(TModulKadry& MK, TModulPlace& MP, TModulCzas& MCP) : FMK(MK), FMP(MP), FMCP(MCP) {}
+
+    TPaczkaKadrowa PaczkaKadr() override;
+    // The payments by person, then list, whatever order the board shows;
+    // the board's order and current row are kept.
+    TpaczkaPlacowa PaczkaPlac() override;
+    TpaczkaStosyNot PaczkaNot(const std::vector<Tgodnosc>& osoby, int rok, int msc, TzbiorPas rodzaje) override;
+    // The builder runs inside one operation of the board: no message pump.
+    void PrzepuscKomunikaty() override {}
+
+private:
+    TModulKadry& FMK;
+    TModulPlace& FMP;
+    TModulCzas& FMCP;
+};
+
+// The session counter of the program settings and the logged-in user's right
+// to change the firm's data (the parameters and other data right); the board
+// gives what holds its set while the export runs.
+TuslugiRaportowZus UslugiRaportowZusProgramu(std::function<void(bool)> ZestawWstrzymany);

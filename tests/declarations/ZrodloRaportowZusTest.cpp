@@ -1,0 +1,165 @@
+// The monthly ZUS reports of a firm file: the HR, payments and working-time
+// modules as the builder's source, and the program services of the export.
+#include "../database/FirmaTestowa.h"
+#include "../domain/PlaceTestowe.h"
+#include "KeduWspolne.h"
+#include "WalidacjaKedu.h"
+
+#include "database/ModulCzas.h"
+#include "database/ModulKadry.h"
+#include "database/ModulPlace.h"
+#include "database/WierszWyplaty.h"
+#include "declarations/ZrodloRaportowZus.h"
+#include "domain/Uzytkownik.h"
+#include "framework/core/Zaokraglanie.h"
+#include "shell/Ustawienia.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+class RaportyZusFirmy : public FirmaTestowa {
+protected:
+    TparametryPlac zapisParam = ParametryPlac;
+    TwartosciFirmy zapisFirmy = WartosciFirmy;
+    QString zapisDzis = DzisTekst;
+    Tuzytkownik zapisUzytkownika = BiezacyUzytkownik;
+    TustawieniaProgramu zapisUstawien = Ustawienia;
+
+    void SetUp() override
+    {
+        FirmaTestowa::SetUp();
+        ParametryPlac = DomyslneParametryPlac();
+        ParametryPlac.KCHdoPodatku = true;
+        UstawFirmeKedu();
+        WyczyscListyStaregoFormatu();
+        ZapomnijStanUstawien();
+    }
+    void TearDown() override
+    {
+        ParametryPlac = zapisParam;
+        WartosciFirmy = zapisFirmy;
+        DzisTekst = zapisDzis;
+        UstawBiezacegoUzytkownika(zapisUzytkownika);
+        Ustawienia = zapisUstawien;
+        ZapomnijStanUstawien();
+        WyczyscListyStaregoFormatu();
+        FirmaTestowa::TearDown();
+    }
+
+    static int Ubezpieczony(const QString& nazwisko, const QString& imie, const QString& pesel)
+    {
+        const int id = Osoba(nazwisko, imie);
+        PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET Pesel = ") + TtekstSQL::Wartosc(pesel)
+                                 + ", KodZglosz1 = '0110', KodZglosz2 = '0', KodZglosz3 = '0' WHERE IDOSOBY = "
+                                 + TtekstSQL::Wartosc(id));
+        return id;
+    }
+    static TrekordPlac Pensja(int idOsoby, const QString& lista, double kwota)
+    {
+        TrekordPlac r;
+        r.Czysc();
+        r.Godnosc.IDosoby = idOsoby;
+        r.NazwaListy = lista;
+        r.TypPlacy = tp_Pensja;
+        r.KodZglosz1 = QStringLiteral("0110");
+        r.KodZglosz2 = QStringLiteral("0");
+        r.KodZglosz3 = QStringLiteral("0");
+        r.WarPlacyStaw = kwota;
+        r.WstawSchematPlacy13(SchematEtat(), 1.67);
+        r.WYLICZ_REKORD(UstawFmwAktual);
+        return r;
+    }
+};
+
+QStringList Linie(const QByteArray& plik) { return QString::fromUtf8(plik.mid(3)).split(QStringLiteral("\r\n")); }
+
+} // namespace
+
+TEST_F(RaportyZusFirmy, ModulyZestawuDajaPlikZgodnyZeSchematem)
+{
+    const int kowalski = Ubezpieczony(QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("44051401458"));
+    const int nowak = Ubezpieczony(QStringLiteral("Nowak"), QStringLiteral("Anna"), QStringLiteral("85031201233"));
+    const QString nazwa = TnazwyList::UtworzNazwe(2024, 1, QStringLiteral("Płace"));
+    const int lista = Lista(nazwa, IndeksMiesiaca(2024, 1));
+    // Stored out of person order: Kowalski's two payments must still reach the builder together.
+    DopiszWyplate(*PolaczenieFirmy, lista, Pensja(kowalski, nazwa, 5000));
+    DopiszWyplate(*PolaczenieFirmy, lista, Pensja(nowak, nazwa, 1000));
+    DopiszWyplate(*PolaczenieFirmy, lista, Pensja(kowalski, nazwa, 1000));
+
+    std::unique_ptr<TModulPlace> mp(TModulPlace::CREATE_LIS(nullptr));
+    mp->OtworzListePlac(lista, false);
+    // The board shows the payments as entered (a set's own order is by list first).
+    mp->Place->UstawPolaIndeksu(QStringLiteral("IDWYPLATY"));
+    mp->Place->Ostatni();
+    const int biezacy = static_cast<int>(mp->PlaceIDWYPLATY->Calkowita());
+    TModulKadry mk;
+    mk.ParametryOtwarciaKadr(3);
+    mk.OtworzKadry(false);
+    TModulCzas mc;
+    TzrodloRaportowZusModulow zrodlo(mk, *mp, mc);
+
+    const TpaczkaPlacowa paczka = zrodlo.PaczkaPlac();
+    std::vector<int> osoby;
+    for (const TrekordPlac& r : paczka.aWyplaty())
+        osoby.push_back(r.Godnosc.IDosoby);
+    EXPECT_EQ(osoby, (std::vector<int>{kowalski, kowalski, nowak}));
+    EXPECT_EQ(paczka.aWyplaty().front().NazwaListy, nazwa);
+    EXPECT_EQ(mp->Place->PolaIndeksu(), QStringLiteral("IDWYPLATY")); // the board's order and row stay
+    EXPECT_EQ(mp->PlaceIDWYPLATY->Calkowita(), biezacy);
+
+    QTemporaryDir kat;
+    const QString plik = kat.filePath(QStringLiteral("20240101FIRMA.xml"));
+    TzusRapXml b;
+    b.Inicjuj(zrodlo, 7, plik, QStringLiteral("3"), 2024, 1, 1, false, true, false, 0, {});
+    b.EksportRaportow(true, false, false, true);
+    b.Koniec();
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray xml = f.readAll();
+    const QStringList l = Linie(xml);
+
+    // One RCA block per person, merged by title, in the persons' order.
+    const int rca = static_cast<int>(l.indexOf(QStringLiteral("<ZUSRCA id_dokumentu=\"22007002\">")));
+    ASSERT_GE(rca, 0);
+    EXPECT_EQ(std::count_if(l.begin(), l.end(), [](const QString& s) { return s.startsWith(u"<III id_bloku="); }), 2);
+    const auto pierwszy = PolaBloku(l, QStringLiteral("III"), rca);
+    EXPECT_EQ(pierwszy["B.p4"], QStringLiteral("6000.00"));
+    EXPECT_EQ(pierwszy["B.p1.p1"], QStringLiteral("0110"));
+    const int drugiOd = static_cast<int>(l.indexOf(QRegularExpression(QStringLiteral("^<III id_bloku=.*")), rca)) + 1;
+    const auto drugi = PolaBloku(l, QStringLiteral("III"), drugiOd);
+    EXPECT_EQ(drugi["B.p4"], QStringLiteral("1000.00"));
+    const QString t = QString::fromUtf8(xml);
+    EXPECT_LT(t.indexOf(QStringLiteral("44051401458")), t.indexOf(QStringLiteral("85031201233")));
+
+    const QString xsd = SchematKeduAktualny();
+    if (xsd.isEmpty())
+        GTEST_SKIP() << "no KEDU schema: only the contents were checked";
+    EXPECT_EQ(Waliduj(xml, xsd), QString());
+}
+
+TEST_F(RaportyZusFirmy, UslugiProgramu)
+{
+    bool wstrzymany = false;
+    const TuslugiRaportowZus u = UslugiRaportowZusProgramu([&](bool b) { wstrzymany = b; });
+    Ustawienia.NumerSesjiDoZus = 998;
+    EXPECT_EQ(u.NastepnyNumerSesjiZus(), 999);
+    u.ZapiszNumerSesjiZus(999);
+    EXPECT_EQ(u.NastepnyNumerSesjiZus(), 0); // three digits, then round again
+    Ustawienia.NumerSesjiDoZus = 0;
+    CzytajUstawienia();
+    EXPECT_EQ(Ustawienia.NumerSesjiDoZus, 999); // stored in the program settings
+
+    u.ZestawWstrzymany(true);
+    EXPECT_TRUE(wstrzymany);
+
+    Tuzytkownik z;
+    z.uzytk = QStringLiteral("kasia");
+    z.uuKad = z.uuPla = 2;
+    z.uuPar = 1;
+    UstawBiezacegoUzytkownika(z);
+    EXPECT_FALSE(u.PrawoZmianyFirmy());
+    z.uuPar = 2;
+    UstawBiezacegoUzytkownika(z);
+    EXPECT_TRUE(u.PrawoZmianyFirmy());
+}
