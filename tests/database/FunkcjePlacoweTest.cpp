@@ -180,6 +180,25 @@ TEST_F(FunkcjePlacowe, SumyNaModulePlac)
     g.IDosoby = jan;
     ASSERT_TRUE(f.JestOsoba(g));
     EXPECT_EQ(f.DajWyplate().Godnosc.nazwisko, QStringLiteral("Abacki"));
+
+    // A spare module reopened on a set of both months; the status follows it.
+    const int kwiecien = ListaMsc(2025, 4);
+    DopiszWyplate(*PolaczenieFirmy, kwiecien, Pensja(adam, 1000, 2025, 4));
+    PolaczenieFirmy->Wykonaj(TtekstSQL("INSERT INTO TBL_ZESTAWY (Nazwa, Tytul, KompletList, KompletWypl, RMpocz, "
+                                       "RMkonc) VALUES ('Z', 'T', '1', '1', ")
+                             + TtekstSQL::Wartosc(IndeksMiesiaca(2025, 1)) + ","
+                             + TtekstSQL::Wartosc(IndeksMiesiaca(2025, 12)) + ")");
+    TeleSpisuZest zestaw;
+    zestaw.IDZESTAWY = static_cast<int>(PolaczenieFirmy->OstatniKlucz());
+    std::unique_ptr<TModulPlace> zapas(TModulPlace::Create(nullptr));
+    p.MP = zapas.get();
+    p.ToZapas = true;
+    f.PrzypiszZapasOpenZestaw(zestaw, p);
+    EXPECT_EQ(f.Fparam.Place, zapas->Place);
+    EXPECT_EQ(f.Fparam.Xstatus.IDpozycji, zestaw.IDZESTAWY);
+    EXPECT_FALSE(f.Fparam.Xstatus.ToLista);
+    EXPECT_EQ(f.Fparam.Xstatus.RMkoncZes, IndeksMiesiaca(2025, 4));
+    EXPECT_DOUBLE_EQ(f.SumyGlobal().DoWyplaty, 4540.64 + 802.45);
 }
 
 TEST_F(FunkcjePlacowe, ImiennicySumowaniKazdyWCalosci)

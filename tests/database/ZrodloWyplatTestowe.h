@@ -1,7 +1,7 @@
 #pragma once
 // A payments source over a dataset opened with the payments module's
 // statement (payments joined with the list name and the person's names): what
-// the payment walks read until they run on the payments module itself.
+// the payment walks' own tests read, so a statement alone sets what they walk.
 #include "database/FunkcjePlacowe.h"
 #include "database/WierszWyplaty.h"
 #include "database/dostep/ZbiorDanych.h"
