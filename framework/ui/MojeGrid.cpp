@@ -11,6 +11,7 @@
 #include "framework/ui/WygladFormy.h"
 
 #include <QAbstractButton>
+#include <QHash>
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -353,6 +354,7 @@ void TmojeGrid::UstawZrodlo(TzrodloSiatki* zrodlo)
         FpolaczenieZrodla = connect(obiekt, &QObject::destroyed, this, [this] {
             Fzrodlo = nullptr;
             Fsluchacz = 0;
+            ZnajdzPolaKolumn();
             Fmodel->Resetuj();
         });
     if (Fzrodlo)
@@ -380,6 +382,7 @@ void TmojeGrid::UstawKolumny(const std::vector<TkolumnaSiatki>& kolumny)
 {
     Fkolumny = kolumny;
     FkolumnyZadane = true;
+    ZnajdzPolaKolumn();
     Fmodel->Resetuj();
     const int znak = QFontMetrics(font()).averageCharWidth();
     for (int k = 0; k < static_cast<int>(Fkolumny.size()); ++k) {
@@ -399,13 +402,22 @@ void TmojeGrid::UstawKolumny(const std::vector<TkolumnaSiatki>& kolumny)
 
 int TmojeGrid::PoleKolumny(int kolumna) const
 {
-    if (!Fzrodlo || kolumna < 0 || kolumna >= static_cast<int>(Fkolumny.size()))
+    if (!Fzrodlo || kolumna < 0 || kolumna >= static_cast<int>(FpolaKolumn.size()))
         return -1;
-    const QString& nazwa = Fkolumny[static_cast<size_t>(kolumna)].pole;
-    for (int p = 0; p < Fzrodlo->IlePolSiatki(); ++p)
-        if (Fzrodlo->OpisPolaSiatki(p).nazwa.compare(nazwa, Qt::CaseInsensitive) == 0)
-            return p;
-    return -1;
+    return FpolaKolumn[static_cast<size_t>(kolumna)];
+}
+
+void TmojeGrid::ZnajdzPolaKolumn()
+{
+    // Fields are found by name once per layout, not per painted cell.
+    FpolaKolumn.assign(Fkolumny.size(), -1);
+    if (!Fzrodlo)
+        return;
+    QHash<QString, int> pola;
+    for (int p = Fzrodlo->IlePolSiatki() - 1; p >= 0; --p)
+        pola.insert(Fzrodlo->OpisPolaSiatki(p).nazwa.toUpper(), p);
+    for (size_t k = 0; k < Fkolumny.size(); ++k)
+        FpolaKolumn[k] = pola.value(Fkolumny[k].pole.toUpper(), -1);
 }
 
 void TmojeGrid::PoZmianieZrodla(TzmianaZrodla z)
@@ -413,6 +425,7 @@ void TmojeGrid::PoZmianieZrodla(TzmianaZrodla z)
     switch (z) {
     case TzmianaZrodla::Wiersze:
     case TzmianaZrodla::Zamkniecie:
+        ZnajdzPolaKolumn();
         Fmodel->Resetuj();
         PokazBiezacy();
         return;

@@ -89,6 +89,7 @@ private:
     bool MoznaOpuscic() const { return !Fodmowa; }
     void PoZmianieZrodla(TzmianaZrodla z);
     void DomyslneKolumny();
+    void ZnajdzPolaKolumn();
     void PokazBiezacy();
 
     TzrodloSiatki* Fzrodlo = nullptr;
@@ -96,6 +97,7 @@ private:
     QMetaObject::Connection FpolaczenieZrodla;
     TmodelZrodla* Fmodel;
     std::vector<TkolumnaSiatki> Fkolumny;
+    std::vector<int> FpolaKolumn; // the dataset field of each column
     bool FkolumnyZadane = false;
     int FkolumnaNazwy = -1;
     bool FtylkoOdczyt = false;
