@@ -2,10 +2,7 @@
 
 #include "framework/core/FormatyPL.h"
 #include "framework/core/Zaokraglanie.h"
-#include "framework/core/ZrodloSiatki.h"
 
-#include <QObject>
-#include <QVariant>
 #include <cmath>
 
 namespace {
@@ -72,19 +69,4 @@ QString FormatujLiczbe(double wartosc, const QString& format)
         return FormatujSekcje(wartosc, sekcje[1]);
     const QString w = FormatujSekcje(wartosc, sekcje[0]);
     return r < 0 ? u'-' + w : w;
-}
-
-// ---- the dataset of a control
-
-void PrzypiszZrodlo(QObject* kontrolka, TzrodloSiatki* zrodlo)
-{
-    if (kontrolka)
-        kontrolka->setProperty("zrodloSiatki", QVariant::fromValue(static_cast<void*>(zrodlo)));
-}
-
-TzrodloSiatki* ZrodloKontrolki(const QObject* kontrolka)
-{
-    if (!kontrolka)
-        return nullptr;
-    return static_cast<TzrodloSiatki*>(kontrolka->property("zrodloSiatki").value<void*>());
 }
