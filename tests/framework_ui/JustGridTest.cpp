@@ -36,8 +36,9 @@ struct Okno {
     QLineEdit* Edytuj(int x, int y)
     {
         s->setFocus();
+        s->setCells(x, y, s->Cells(x, y)); // the cell exists before it is edited
         s->setCurrentCell(y - s->FixedRows(), x - s->FixedCols());
-        s->editItem(s->item(y - 1, x - 1) ? s->item(y - 1, x - 1) : (s->setCells(x, y, {}), s->item(y - 1, x - 1)));
+        s->editItem(s->item(y - s->FixedRows(), x - s->FixedCols()));
         QTest::qWait(20);
         return qobject_cast<QLineEdit*>(QApplication::focusWidget());
     }
