@@ -47,6 +47,7 @@
 #include "database/dostep/Pole.h"
 #include "database/dostep/Polaczenie.h"
 #include "database/dostep/TekstSQL.h"
+#include "framework/core/ZrodloSiatki.h"
 
 #include <QObject>
 #include <QStringList>
@@ -71,7 +72,7 @@ enum class TzdarzenieZbioru {
     ZmianaStanu,   // edit/insert/browse
 };
 
-class ZbiorDanych : public QObject {
+class ZbiorDanych : public QObject, public TzrodloSiatki {
 public:
     explicit ZbiorDanych(QObject* wlasciciel = nullptr);
     ~ZbiorDanych() override;
@@ -201,6 +202,23 @@ public:
     using Wiersz = std::vector<QVariant>;
     // Data values of the record at view position nr (field order).
     Wiersz DaneWiersza(int nr);
+
+    // --- the grid's view of the dataset (ZrodloZbioru.cpp) ---------------------------
+    int IlePolSiatki() const override;
+    TopisPolaSiatki OpisPolaSiatki(int pole) const override;
+    int IleWierszySiatki() const override;
+    QString TekstWyswietlany(int wiersz, int pole) override;
+    QString TekstEdycji(int wiersz, int pole) override;
+    int BiezacyWiersz() const override;
+    void UstawBiezacyWiersz(int wiersz) override;
+    TstanZrodla StanZrodla() const override;
+    bool ZrodloTylkoDoOdczytu() const override;
+    void EdytujZrodlo() override;
+    void ZatwierdzZrodlo() override;
+    void AnulujZrodlo() override;
+    void UstawTekstPola(int pole, const QString& tekst) override;
+    int DodajSluchaczaZrodla(std::function<void(TzmianaZrodla)> sluchacz) override;
+    void UsunSluchaczaZrodla(int id) override;
 
 protected:
     // Storage hooks: a query reads and writes the database, an in-memory table does not.

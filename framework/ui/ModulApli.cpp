@@ -3,6 +3,7 @@
 #include "framework/core/Komunikaty.h"
 #include "framework/core/System.h"
 #include "framework/core/Teksty.h"
+#include "framework/core/ZrodloSiatki.h"
 #include "framework/ui/HakiNarzedzi.h"
 #include "framework/ui/Straznik.h"
 #include "framework/ui/Style.h"
@@ -211,6 +212,10 @@ TModulApli::TModulApli(QObject* rodzic)
     PolaczStrzezone(A_wklej, &QAction::triggered, this, [Okienko] { NaOkienku(Okienko(), [](auto* e) { e->paste(); }); });
     PolaczStrzezone(A_calosc, &QAction::triggered, this,
                     [Okienko] { NaOkienku(Okienko(), [](auto* e) { e->selectAll(); }); });
+    PolaczStrzezone(A_Edycja, &QAction::triggered, this, [Okienko] {
+        if (TzrodloSiatki* zrodlo = ZrodloKontrolki(Okienko()))
+            zrodlo->EdytujZrodlo();
+    });
     PolaczStrzezone(A_Kalkul, &QAction::triggered, this, [this] { A_KalkulExecute(); });
     PolaczStrzezone(A_Kalend, &QAction::triggered, this, [this] { A_KalendExecute(); });
     PolaczStrzezone(Mcb_Kopiuj, &QAction::triggered, this, [this] { Mcb_KopiujClick(); });
@@ -295,7 +300,9 @@ void TModulApli::AktualizujAkcjeEdycji(QWidget* okienko)
     A_kopiuj->setEnabled(zaznaczenie);
     A_wklej->setEnabled(zapis && wSchowku);
     A_calosc->setEnabled(MaTekst(okienko));
-    A_Edycja->setEnabled(false);
+    const TzrodloSiatki* zrodlo = ZrodloKontrolki(okienko);
+    A_Edycja->setEnabled(zapis && zrodlo && zrodlo->StanZrodla() == TstanZrodla::Przegladanie &&
+                         !zrodlo->ZrodloTylkoDoOdczytu());
     const bool data = JestOkienkiemDaty(okienko);
     A_Kalkul->setEnabled(zapis && bool(KalkulatorDlaPola) && !data);
     A_Kalend->setEnabled(zapis && bool(WybierzDateTekst));

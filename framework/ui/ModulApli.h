@@ -46,7 +46,7 @@ public:
     QAction* A_kopiuj;
     QAction* A_wklej;
     QAction* A_calosc;
-    QAction* A_Edycja; // waits for the data-aware grid's dataset: always disabled
+    QAction* A_Edycja; // puts the dataset of the edit box (ZrodloKontrolki) into edit state
     QAction* A_Kalkul;
     QAction* A_Kalend;
     // Internet actions (AkcjeInternet).

@@ -1,0 +1,670 @@
+#include "framework/ui/MojeGrid.h"
+
+#include "framework/core/Bledy.h"
+#include "framework/core/Daty.h"
+#include "framework/core/FormatyPL.h"
+#include "framework/core/Kolory.h"
+#include "framework/ui/Obrazki.h"
+#include "framework/ui/OkienkaEdycji.h"
+#include "framework/ui/Straznik.h"
+#include "framework/ui/Style.h"
+#include "framework/ui/WygladFormy.h"
+
+#include <QAbstractButton>
+#include <QHash>
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+namespace {
+
+Qt::Alignment Wyrownanie(TwyrownaniePola w)
+{
+    switch (w) {
+    case TwyrownaniePola::Prawo: return Qt::AlignRight | Qt::AlignVCenter;
+    case TwyrownaniePola::Srodek: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case TwyrownaniePola::Lewo: break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+QString TekstEdytora(QWidget* edytor)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(edytor))
+        return e->text();
+    return {};
+}
+
+} // namespace
+
+// ------------------------------------------------------------ the model
+
+class TmodelZrodla : public QAbstractTableModel {
+public:
+    explicit TmodelZrodla(TmojeGrid* siatka) : QAbstractTableModel(siatka), Fsiatka(siatka) {}
+
+    int rowCount(const QModelIndex& r = {}) const override { return r.isValid() ? 0 : Fwiersze; }
+    int columnCount(const QModelIndex& r = {}) const override { return r.isValid() ? 0 : Fkolumny; }
+
+    QVariant data(const QModelIndex& i, int rola) const override
+    {
+        TzrodloSiatki* z = Fsiatka->Zrodlo();
+        const int pole = Fsiatka->PoleKolumny(i.column());
+        if (!z || pole < 0 || !i.isValid())
+            return {};
+        switch (rola) {
+        case Qt::DisplayRole: return z->TekstWyswietlany(i.row(), pole);
+        case Qt::EditRole: return z->TekstEdycji(i.row(), pole);
+        case Qt::TextAlignmentRole:
+            return int(Wyrownanie(Fsiatka->Kolumny()[static_cast<size_t>(i.column())].wyrownanie));
+        default: return {};
+        }
+    }
+
+    QVariant headerData(int nr, Qt::Orientation o, int rola) const override
+    {
+        if (rola == Qt::DisplayRole) {
+            if (o == Qt::Vertical)
+                return nr == Fsiatka->Row() ? QStringLiteral(">") : QString();
+            return Tytul(nr);
+        }
+        if (rola == Qt::TextAlignmentRole && o == Qt::Horizontal && nr < Fkolumny)
+            return int(Wyrownanie(Fsiatka->Kolumny()[static_cast<size_t>(nr)].wyrownanie));
+        return {};
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& i) const override
+    {
+        Qt::ItemFlags f = QAbstractTableModel::flags(i);
+        TzrodloSiatki* z = Fsiatka->Zrodlo();
+        const int pole = Fsiatka->PoleKolumny(i.column());
+        if (z && pole >= 0 && !Fsiatka->TylkoOdczyt() && !z->ZrodloTylkoDoOdczytu() &&
+            !z->OpisPolaSiatki(pole).tylkoDoOdczytu)
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
+
+    QString Tytul(int kolumna) const
+    {
+        if (kolumna < 0 || kolumna >= Fkolumny)
+            return {};
+        const TkolumnaSiatki& k = Fsiatka->Kolumny()[static_cast<size_t>(kolumna)];
+        if (!k.tytul.isEmpty())
+            return k.tytul;
+        const int pole = Fsiatka->PoleKolumny(kolumna);
+        return pole >= 0 ? Fsiatka->Zrodlo()->OpisPolaSiatki(pole).etykieta : QString();
+    }
+
+    void Resetuj()
+    {
+        beginResetModel();
+        TzrodloSiatki* z = Fsiatka->Zrodlo();
+        Fwiersze = z ? z->IleWierszySiatki() : 0;
+        Fkolumny = static_cast<int>(Fsiatka->Kolumny().size());
+        endResetModel();
+    }
+
+    void ZmienionyWiersz(int wiersz)
+    {
+        if (wiersz >= 0 && wiersz < Fwiersze && Fkolumny > 0)
+            emit dataChanged(index(wiersz, 0), index(wiersz, Fkolumny - 1));
+    }
+
+    bool AktualnaLiczbaWierszy() const
+    {
+        TzrodloSiatki* z = Fsiatka->Zrodlo();
+        return (z ? z->IleWierszySiatki() : 0) == Fwiersze;
+    }
+
+private:
+    TmojeGrid* Fsiatka;
+    int Fwiersze = 0;
+    int Fkolumny = 0;
+};
+
+// ------------------------------------------------- moving to another cell
+
+// Every move of the current cell (mouse, keys, code) passes here before it
+// happens: an open editor gives its value first, then the dataset moves its
+// cursor, posting a pending edit. A refusal keeps the cell.
+class TwyborSiatki : public QItemSelectionModel {
+public:
+    TwyborSiatki(QAbstractItemModel* model, TmojeGrid* siatka) : QItemSelectionModel(model, siatka), Fsiatka(siatka) {}
+
+    void setCurrentIndex(const QModelIndex& i, QItemSelectionModel::SelectionFlags polecenie) override
+    {
+        if (Fsiatka->Fsynchronizacja || i == currentIndex()) {
+            QItemSelectionModel::setCurrentIndex(i, polecenie);
+            return;
+        }
+        if (QWidget* e = Fsiatka->Fedytor.data()) {
+            Fsiatka->commitData(e);
+            if (!Fsiatka->MoznaOpuscic())
+                return;
+            Fsiatka->closeEditor(e, QAbstractItemDelegate::NoHint);
+        }
+        if (!Fsiatka->MoznaOpuscic())
+            return;
+        TzrodloSiatki* z = Fsiatka->Zrodlo();
+        if (z && i.isValid() && i.row() != currentIndex().row()) {
+            bool dobrze = false;
+            Strzez([&] {
+                z->UstawBiezacyWiersz(i.row());
+                dobrze = true;
+            });
+            if (!dobrze)
+                return;
+        }
+        QItemSelectionModel::setCurrentIndex(i, polecenie);
+    }
+
+private:
+    TmojeGrid* Fsiatka;
+};
+
+// ------------------------------------------------------------ the cells
+
+class TdelegatMojeGrid : public QStyledItemDelegate {
+public:
+    explicit TdelegatMojeGrid(TmojeGrid* siatka) : QStyledItemDelegate(siatka), Fsiatka(siatka) {}
+
+    QWidget* createEditor(QWidget* rodzic, const QStyleOptionViewItem&, const QModelIndex& i) const override
+    {
+        auto* e = new QLineEdit(rodzic);
+        e->setFrame(false);
+        e->setAlignment(Wyrownanie(Fsiatka->Kolumny()[static_cast<size_t>(i.column())].wyrownanie));
+        e->setProperty("wierszSiatki", i.row());
+        e->setProperty("kolumnaSiatki", i.column());
+        PrzypiszZrodlo(e, Fsiatka->Zrodlo());
+        if (HakMenuKontekstowego)
+            HakMenuKontekstowego(e);
+        Fsiatka->Fedytor = e;
+        return e;
+    }
+
+    void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override
+    {
+        // The grid writes through the dataset itself (commitData).
+    }
+
+    void paint(QPainter* p, const QStyleOptionViewItem& opcja, const QModelIndex& i) const override
+    {
+        const TrysowanieKomorki& rys = Fsiatka->Rysowanie();
+        if (!rys) {
+            QStyledItemDelegate::paint(p, opcja, i);
+            return;
+        }
+        TopisKomorki k;
+        k.kolumna = i.column();
+        k.nazwaWiersza = Fsiatka->NazwaWiersza(i.row());
+        k.wyrozniona = (opcja.state & (QStyle::State_Selected | QStyle::State_HasFocus)) ||
+                       i.row() == Fsiatka->Row() || Fsiatka->selectionModel()->isRowSelected(i.row(), {});
+        const TrysunekKomorki r = rys(k);
+        if (r.kolorCzcionki) {
+            p->save();
+            p->fillRect(opcja.rect, Fsiatka->palette().color(QPalette::Base));
+            p->setPen(*r.kolorCzcionki);
+            p->drawText(opcja.rect.adjusted(2, 0, -2, 0), int(Wyrownanie(Fsiatka->Kolumny()[static_cast<size_t>(i.column())].wyrownanie)) | Qt::TextSingleLine,
+                        i.data().toString());
+            p->restore();
+        } else {
+            QStyledItemDelegate::paint(p, opcja, i);
+        }
+        if (r.ikona >= 0) {
+            const int b = SkalujIkone(16, Fsiatka);
+            const QPixmap obraz = Obrazki::IkoApli16().Obrazek(r.ikona, QSize(b, b));
+            p->drawPixmap(opcja.rect.left() + 4, opcja.rect.top() + 1, obraz);
+        }
+    }
+
+private:
+    TmojeGrid* Fsiatka;
+};
+
+// ------------------------------------------------------------ the headers
+
+class TnaglowekMojeGrid : public QHeaderView {
+public:
+    TnaglowekMojeGrid(Qt::Orientation o, TmojeGrid* siatka) : QHeaderView(o, siatka), Fsiatka(siatka)
+    {
+        setSectionsClickable(true);
+        setHighlightSections(false);
+    }
+
+    static void Tlo(TmojeGrid* s, QPainter* p, const QRect& r)
+    {
+        if (s->WlasnyGradient())
+            RysujGradient(*p, QRect(r.left(), r.top(), r.width() - 2, r.height() - 2), s->GradientPoczatek(), false,
+                          s->GradientKoniec());
+        else
+            p->fillRect(r, s->KolorStaly());
+    }
+
+    static void Linia(TmojeGrid* s, QPainter* p, const QRect& r)
+    {
+        if (!s->XautoFixLinie())
+            return;
+        p->setPen(KolorStylu(23));
+        p->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    }
+
+protected:
+    void paintSection(QPainter* p, const QRect& r, int nr) const override
+    {
+        if (!r.isValid())
+            return;
+        if (!Fsiatka->WlasnyGradient() && Fsiatka->XautoFixKolor() == 0) {
+            QHeaderView::paintSection(p, r, nr);
+        } else {
+            p->save();
+            Tlo(Fsiatka, p, r);
+            p->setPen(Fsiatka->palette().color(QPalette::WindowText));
+            p->setBrush(Qt::NoBrush);
+            p->setFont(font());
+            if (orientation() == Qt::Vertical) {
+                if (nr == Fsiatka->Row())
+                    p->drawText(r, Qt::AlignCenter, QStringLiteral(">"));
+            } else {
+                const QString t = model()->headerData(nr, Qt::Horizontal).toString();
+                const int w = model()->headerData(nr, Qt::Horizontal, Qt::TextAlignmentRole).toInt();
+                p->drawText(r.adjusted(2, 1, -2, -1), (w & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter | Qt::TextSingleLine, t);
+            }
+            p->restore();
+        }
+        if (orientation() == Qt::Horizontal) {
+            p->save();
+            Linia(Fsiatka, p, r);
+            p->restore();
+        }
+    }
+
+private:
+    TmojeGrid* Fsiatka;
+};
+
+namespace {
+
+// The corner over the indicator column looks like the titles.
+class TnaroznikMojeGrid : public QObject {
+public:
+    explicit TnaroznikMojeGrid(TmojeGrid* siatka) : QObject(siatka), Fsiatka(siatka) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Paint)
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        QPainter p(w);
+        const QRect r = w->rect();
+        if (Fsiatka->WlasnyGradient() || Fsiatka->XautoFixKolor() != 0)
+            TnaglowekMojeGrid::Tlo(Fsiatka, &p, r);
+        else
+            p.fillRect(r, w->palette().color(QPalette::Button));
+        TnaglowekMojeGrid::Linia(Fsiatka, &p, r);
+        return true;
+    }
+
+private:
+    TmojeGrid* Fsiatka;
+};
+
+} // namespace
+
+// ------------------------------------------------------------ the grid
+
+TmojeGrid::TmojeGrid(QWidget* rodzic) : QTableView(rodzic), Fmodel(new TmodelZrodla(this))
+{
+    setHorizontalHeader(new TnaglowekMojeGrid(Qt::Horizontal, this));
+    setVerticalHeader(new TnaglowekMojeGrid(Qt::Vertical, this));
+    QTableView::setModel(Fmodel);
+    QItemSelectionModel* stary = selectionModel();
+    setSelectionModel(new TwyborSiatki(Fmodel, this));
+    delete stary;
+    setItemDelegate(new TdelegatMojeGrid(this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setFixedWidth(SkalujWartosc(12, this));
+    verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 4);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                    QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+    if (auto* naroznik = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+        naroznik->installEventFilter(new TnaroznikMojeGrid(this));
+    Przeladujkolory();
+}
+
+TmojeGrid::~TmojeGrid()
+{
+    if (Fzrodlo && Fsluchacz)
+        Fzrodlo->UsunSluchaczaZrodla(Fsluchacz);
+}
+
+void TmojeGrid::UstawZrodlo(TzrodloSiatki* zrodlo)
+{
+    if (Fzrodlo && Fsluchacz)
+        Fzrodlo->UsunSluchaczaZrodla(Fsluchacz);
+    Fsluchacz = 0;
+    Fzrodlo = zrodlo;
+    QObject::disconnect(FpolaczenieZrodla);
+    // A dataset that goes first takes its rows with it.
+    if (auto* obiekt = dynamic_cast<QObject*>(zrodlo))
+        FpolaczenieZrodla = connect(obiekt, &QObject::destroyed, this, [this] {
+            Fzrodlo = nullptr;
+            Fsluchacz = 0;
+            ZnajdzPolaKolumn();
+            Fmodel->Resetuj();
+        });
+    if (Fzrodlo)
+        Fsluchacz = Fzrodlo->DodajSluchaczaZrodla([this](TzmianaZrodla z) { PoZmianieZrodla(z); });
+    if (!FkolumnyZadane)
+        DomyslneKolumny();
+    else
+        UstawKolumny(std::vector<TkolumnaSiatki>(Fkolumny));
+}
+
+void TmojeGrid::DomyslneKolumny()
+{
+    std::vector<TkolumnaSiatki> k;
+    if (Fzrodlo)
+        for (int p = 0; p < Fzrodlo->IlePolSiatki(); ++p) {
+            const TopisPolaSiatki o = Fzrodlo->OpisPolaSiatki(p);
+            if (o.widoczne)
+                k.push_back({o.nazwa, QString(), o.wyrownanie, 0});
+        }
+    UstawKolumny(k);
+    FkolumnyZadane = false;
+}
+
+void TmojeGrid::UstawKolumny(const std::vector<TkolumnaSiatki>& kolumny)
+{
+    Fkolumny = kolumny;
+    FkolumnyZadane = true;
+    ZnajdzPolaKolumn();
+    Fmodel->Resetuj();
+    const int znak = QFontMetrics(font()).averageCharWidth();
+    for (int k = 0; k < static_cast<int>(Fkolumny.size()); ++k) {
+        int w = Fkolumny[static_cast<size_t>(k)].szerokosc;
+        const int pole = PoleKolumny(k);
+        if (w <= 0 && pole >= 0) {
+            const TopisPolaSiatki o = Fzrodlo->OpisPolaSiatki(pole);
+            const int znaki = std::max<int>(std::min(o.szerokosc > 0 ? o.szerokosc : 10, 60),
+                                            static_cast<int>(o.etykieta.size()));
+            w = znaki * znak + 8;
+        }
+        if (w > 0)
+            setColumnWidth(k, w);
+    }
+    PokazBiezacy();
+}
+
+int TmojeGrid::PoleKolumny(int kolumna) const
+{
+    if (!Fzrodlo || kolumna < 0 || kolumna >= static_cast<int>(FpolaKolumn.size()))
+        return -1;
+    return FpolaKolumn[static_cast<size_t>(kolumna)];
+}
+
+void TmojeGrid::ZnajdzPolaKolumn()
+{
+    // Fields are found by name once per layout, not per painted cell.
+    FpolaKolumn.assign(Fkolumny.size(), -1);
+    if (!Fzrodlo)
+        return;
+    QHash<QString, int> pola;
+    for (int p = Fzrodlo->IlePolSiatki() - 1; p >= 0; --p)
+        pola.insert(Fzrodlo->OpisPolaSiatki(p).nazwa.toUpper(), p);
+    for (size_t k = 0; k < Fkolumny.size(); ++k)
+        FpolaKolumn[k] = pola.value(Fkolumny[k].pole.toUpper(), -1);
+}
+
+void TmojeGrid::PoZmianieZrodla(TzmianaZrodla z)
+{
+    switch (z) {
+    case TzmianaZrodla::Wiersze:
+    case TzmianaZrodla::Zamkniecie:
+        ZnajdzPolaKolumn();
+        Fmodel->Resetuj();
+        PokazBiezacy();
+        return;
+    case TzmianaZrodla::Przewiniecie: PokazBiezacy(); return;
+    case TzmianaZrodla::Rekord:
+    case TzmianaZrodla::Stan:
+        if (!Fmodel->AktualnaLiczbaWierszy()) {
+            Fmodel->Resetuj();
+            PokazBiezacy();
+            return;
+        }
+        Fmodel->ZmienionyWiersz(Fzrodlo->BiezacyWiersz());
+        verticalHeader()->viewport()->update();
+        return;
+    }
+}
+
+void TmojeGrid::PokazBiezacy()
+{
+    const int w = Fzrodlo ? Fzrodlo->BiezacyWiersz() : -1;
+    Fsynchronizacja = true;
+    if (w >= 0 && w < Fmodel->rowCount()) {
+        const int k = std::max(currentIndex().column(), 0);
+        selectionModel()->setCurrentIndex(Fmodel->index(w, std::min(k, std::max(Fmodel->columnCount() - 1, 0))),
+                                          QItemSelectionModel::ClearAndSelect);
+    }
+    Fsynchronizacja = false;
+    verticalHeader()->viewport()->update();
+}
+
+int TmojeGrid::Row() const
+{
+    if (Fzrodlo)
+        return Fzrodlo->BiezacyWiersz();
+    return currentIndex().isValid() ? currentIndex().row() : -1;
+}
+
+int TmojeGrid::Col() const { return currentIndex().isValid() ? currentIndex().column() : -1; }
+
+// ---- colours
+
+void TmojeGrid::setXautoFixKolor(int w)
+{
+    FautoFixKolor = qBound(0, w, 2);
+    Przeladujkolory();
+}
+
+void TmojeGrid::setXautoGradient(int w)
+{
+    FautoGradient = qBound(0, w, 50);
+    Przeladujkolory();
+}
+
+void TmojeGrid::setXautoFixLinie(bool w)
+{
+    FautoFixLinie = w;
+    viewport()->update();
+    horizontalHeader()->viewport()->update();
+}
+
+bool TmojeGrid::WlasnyGradient() const { return JestStylVCL() && FautoGradient > 0; }
+
+void TmojeGrid::Przeladujkolory()
+{
+    if (FautoFixKolor > 0)
+        FkolorStaly = KolorStylu(FautoFixKolor == 1 ? 24 : 25);
+    else
+        FkolorStaly = palette().color(QPalette::Button);
+    if (FautoGradient > 0)
+        KoloryGradientuSiatki(FkolorStaly, FautoGradient, FgradPocz, FgradKon);
+    else
+        FgradPocz = FgradKon = FkolorStaly;
+    horizontalHeader()->viewport()->update();
+    verticalHeader()->viewport()->update();
+    viewport()->update();
+}
+
+// ---- services of the boards
+
+bool TmojeGrid::RysujZnacznik(const QString& nazwaPola, QPainter& kanwa, const QRect& r, QStyle::State stan,
+                              int kolumna)
+{
+    const int pole = PoleKolumny(kolumna);
+    if (pole < 0)
+        return false;
+    const TopisPolaSiatki o = Fzrodlo->OpisPolaSiatki(pole);
+    if (o.nazwa != nazwaPola || o.rodzaj != TrodzajPolaSiatki::Tekst)
+        return false;
+    const int wiersz = kanwa.device() == viewport() ? rowAt(r.center().y()) : Row();
+    const bool tak = Fzrodlo->TekstWyswietlany(wiersz < 0 ? Row() : wiersz, pole) == QLatin1String("1");
+    if ((stan & QStyle::State_HasFocus) && (stan & QStyle::State_Selected))
+        kanwa.fillRect(r, palette().color(QPalette::Highlight));
+    const auto s = [this](int n) { return SkalujWartosc(n, this); };
+    const int b = s(13);
+    const int x0 = r.left() + (r.right() - r.left() - b) / 2;
+    const int y0 = r.top() + (r.bottom() - r.top() - b) / 2;
+    if (kanwa.brush().style() != Qt::NoBrush)
+        kanwa.fillRect(r, kanwa.brush());
+    kanwa.save();
+    kanwa.setRenderHint(QPainter::Antialiasing, false);
+    kanwa.setBrush(Qt::NoBrush);
+    kanwa.drawRect(x0, y0, b, b);
+    if (tak)
+        for (int d = 0; d < 2; ++d) {
+            const QPoint p[] = {{x0 + s(1), y0 + s(5) + d}, {x0 + s(4), y0 + s(8) + d}, {x0 + s(5), y0 + s(8) + d},
+                                {x0 + s(12), y0 + s(1) + d}};
+            kanwa.drawPolyline(p, 4);
+        }
+    kanwa.restore();
+    return true;
+}
+
+void TmojeGrid::OdswiezKolumne(int kolumna)
+{
+    const int n = Fmodel->columnCount();
+    if (n < 2 || kolumna < 0 || kolumna >= n)
+        return;
+    const int obok = kolumna < n - 1 ? kolumna + 1 : kolumna - 1;
+    const int w = std::max(currentIndex().row(), 0);
+    try {
+        setCurrentIndex(Fmodel->index(w, obok));
+        setCurrentIndex(Fmodel->index(w, kolumna));
+    } catch (...) {
+    }
+}
+
+// ---- selected rows
+
+int TmojeGrid::IleWybranych() const
+{
+    QSet<int> wiersze;
+    for (const QModelIndex& i : selectionModel()->selectedIndexes())
+        wiersze.insert(i.row());
+    return static_cast<int>(wiersze.size());
+}
+
+bool TmojeGrid::BiezacyWybrany() const
+{
+    const int w = Row();
+    if (w < 0)
+        return false;
+    for (const QModelIndex& i : selectionModel()->selectedIndexes())
+        if (i.row() == w)
+            return true;
+    return false;
+}
+
+void TmojeGrid::UstawTylkoDoOdczytu(bool tylkoOdczyt)
+{
+    FtylkoOdczyt = tylkoOdczyt;
+    viewport()->update();
+}
+
+void TmojeGrid::UstawPoleKolumny(int kolumna, const QString& nazwaPola)
+{
+    if (kolumna < 0)
+        return;
+    std::vector<TkolumnaSiatki> k = Fkolumny;
+    if (static_cast<int>(k.size()) <= kolumna)
+        k.resize(static_cast<size_t>(kolumna) + 1);
+    k[static_cast<size_t>(kolumna)].pole = nazwaPola;
+    FkolumnaNazwy = kolumna;
+    UstawKolumny(k);
+}
+
+void TmojeGrid::UstawRysowanie(TrysowanieKomorki rysowanie)
+{
+    Frysowanie = std::move(rysowanie);
+    viewport()->update();
+}
+
+QString TmojeGrid::NazwaWiersza(int wiersz) const
+{
+    const int pole = PoleKolumny(FkolumnaNazwy);
+    return pole >= 0 ? Fzrodlo->TekstWyswietlany(wiersz, pole) : QString();
+}
+
+// ---- mouse and editing
+
+void TmojeGrid::mousePressEvent(QMouseEvent* e)
+{
+    QTableView::mousePressEvent(e);
+    if (OnMouseDown)
+        Strzez([&] { OnMouseDown(e); });
+}
+
+void TmojeGrid::commitData(QWidget* edytor)
+{
+    if (!Fzrodlo)
+        return;
+    const int wiersz = edytor->property("wierszSiatki").toInt();
+    const int pole = PoleKolumny(edytor->property("kolumnaSiatki").toInt());
+    if (pole < 0 || wiersz != Fzrodlo->BiezacyWiersz())
+        return;
+    const QString tekst = TekstEdytora(edytor);
+    // The same refused text again (the focus left for the message): no second message.
+    if (Fodmowa == edytor && tekst == FodmowaTekst)
+        return;
+    if (tekst == Fzrodlo->TekstEdycji(wiersz, pole)) {
+        Fodmowa = nullptr;
+        return;
+    }
+    try {
+        const TopisPolaSiatki o = Fzrodlo->OpisPolaSiatki(pole);
+        bool dobra = true;
+        if (o.rodzaj == TrodzajPolaSiatki::Liczba) {
+            double v = 0;
+            dobra = StrNaFloWpisana(tekst, v);
+        } else if (o.rodzaj == TrodzajPolaSiatki::Calkowita) {
+            int v = 0;
+            dobra = StrNaIntWpisana(tekst, v);
+        } else if (o.rodzaj == TrodzajPolaSiatki::Data) {
+            dobra = StrNaDat(tekst, -1) != -1;
+        }
+        if (!dobra)
+            throw EMojeBledy(QString::fromUtf8(NiepoprawnaWartosc));
+        if (Fzrodlo->StanZrodla() == TstanZrodla::Przegladanie)
+            Fzrodlo->EdytujZrodlo();
+        Fzrodlo->UstawTekstPola(pole, tekst);
+        Fodmowa = nullptr;
+    } catch (...) {
+        Fodmowa = edytor;
+        FodmowaTekst = tekst;
+        ObsluzWyjatekWejscia();
+        QTimer::singleShot(0, this, [edytor = QPointer<QWidget>(edytor)] {
+            if (edytor)
+                edytor->setFocus(Qt::OtherFocusReason);
+        });
+    }
+}
+
+void TmojeGrid::closeEditor(QWidget* edytor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // A refused value keeps its editor open; Escape gives the value up.
+    if (Fodmowa == edytor && hint != QAbstractItemDelegate::RevertModelCache)
+        return;
+    if (Fodmowa == edytor)
+        Fodmowa = nullptr;
+    if (Fedytor == edytor)
+        Fedytor = nullptr;
+    QTableView::closeEditor(edytor, hint);
+}

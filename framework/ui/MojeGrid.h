@@ -1,0 +1,113 @@
+#pragma once
+// The data-aware grid of the boards: a table over a dataset (TzrodloSiatki)
+// that reads every visible cell from it and copies no rows. The vertical
+// header is the indicator column (">" on the current row); titles and
+// indicator take the style's fixed colour, a gradient under the program's own
+// styles and a line under each title. Moving to another row goes through the
+// dataset, which posts a pending edit first; a refused post keeps the row.
+#include "framework/core/SiatkaWyboru.h"
+#include "framework/core/ZrodloSiatki.h"
+
+#include <QPointer>
+#include <QStyle>
+#include <QTableView>
+#include <functional>
+#include <vector>
+
+class QMouseEvent;
+class TmodelZrodla;
+
+struct TkolumnaSiatki {
+    QString pole; // the field's name
+    QString tytul; // empty: the field's label
+    TwyrownaniePola wyrownanie = TwyrownaniePola::Lewo;
+    int szerokosc = 0; // pixels; 0: from the field's width
+};
+
+class TmojeGrid : public QTableView, public TsiatkaWyboru {
+    Q_OBJECT
+    Q_PROPERTY(int XautoFixKolor READ XautoFixKolor WRITE setXautoFixKolor)
+    Q_PROPERTY(int XautoGradient READ XautoGradient WRITE setXautoGradient)
+    Q_PROPERTY(bool XautoFixLinie READ XautoFixLinie WRITE setXautoFixLinie)
+public:
+    explicit TmojeGrid(QWidget* rodzic = nullptr);
+    ~TmojeGrid() override;
+
+    // The dataset shown; the columns become its visible fields unless set.
+    void UstawZrodlo(TzrodloSiatki* zrodlo);
+    TzrodloSiatki* Zrodlo() const { return Fzrodlo; }
+    void UstawKolumny(const std::vector<TkolumnaSiatki>& kolumny);
+    const std::vector<TkolumnaSiatki>& Kolumny() const { return Fkolumny; }
+    // The dataset field shown in a grid column, -1 when none.
+    int PoleKolumny(int kolumna) const;
+
+    int XautoFixKolor() const { return FautoFixKolor; }
+    void setXautoFixKolor(int w);
+    int XautoGradient() const { return FautoGradient; }
+    void setXautoGradient(int w);
+    bool XautoFixLinie() const { return FautoFixLinie; }
+    void setXautoFixLinie(bool w);
+    void Przeladujkolory();
+    QColor KolorStaly() const { return FkolorStaly; }
+    QColor GradientPoczatek() const { return FgradPocz; }
+    QColor GradientKoniec() const { return FgradKon; }
+    bool WlasnyGradient() const;
+
+    int Row() const;
+    int Col() const;
+
+    // A check box for a string field in an owner-drawn cell: ticked when the
+    // field's text is "1". False (nothing drawn) when the column shows another
+    // field or a field that is not text.
+    bool RysujZnacznik(const QString& nazwaPola, QPainter& kanwa, const QRect& prostokat, QStyle::State stan,
+                       int kolumna);
+    // Moves the current column to a neighbour and back, so the editor and the
+    // column-dependent state follow.
+    void OdswiezKolumne(int kolumna);
+
+    // After the grid has handled a mouse press, for every press.
+    std::function<void(QMouseEvent*)> OnMouseDown;
+
+    // TsiatkaWyboru
+    int IleWybranych() const override;
+    bool BiezacyWybrany() const override;
+    void UstawTylkoDoOdczytu(bool tylkoOdczyt) override;
+    void UstawPoleKolumny(int kolumna, const QString& nazwaPola) override;
+    void UstawRysowanie(TrysowanieKomorki rysowanie) override;
+    const TrysowanieKomorki& Rysowanie() const { return Frysowanie; }
+    QString NazwaWiersza(int wiersz) const;
+    bool TylkoOdczyt() const { return FtylkoOdczyt; }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void commitData(QWidget* edytor) override;
+    void closeEditor(QWidget* edytor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    friend class TwyborSiatki;
+    friend class TdelegatMojeGrid;
+    bool MoznaOpuscic() const { return !Fodmowa; }
+    void PoZmianieZrodla(TzmianaZrodla z);
+    void DomyslneKolumny();
+    void ZnajdzPolaKolumn();
+    void PokazBiezacy();
+
+    TzrodloSiatki* Fzrodlo = nullptr;
+    int Fsluchacz = 0;
+    QMetaObject::Connection FpolaczenieZrodla;
+    TmodelZrodla* Fmodel;
+    std::vector<TkolumnaSiatki> Fkolumny;
+    std::vector<int> FpolaKolumn; // the dataset field of each column
+    bool FkolumnyZadane = false;
+    int FkolumnaNazwy = -1;
+    bool FtylkoOdczyt = false;
+    TrysowanieKomorki Frysowanie;
+    int FautoFixKolor = 1;
+    int FautoGradient = 30;
+    bool FautoFixLinie = true;
+    QColor FkolorStaly, FgradPocz, FgradKon;
+    bool Fsynchronizacja = false;
+    QPointer<QWidget> Fodmowa; // a refused editor stays open
+    QPointer<QWidget> Fedytor; // the open editor
+    QString FodmowaTekst;
+};

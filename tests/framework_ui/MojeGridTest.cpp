@@ -1,0 +1,284 @@
+#include "framework/ui/MojeGrid.h"
+
+#include "ZestawTestowy.h"
+#include "ZrodloTestowe.h"
+#include "framework/core/Kolory.h"
+#include "framework/ui/ModulApli.h"
+#include "framework/ui/Style.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+struct Okno {
+    TzrodloTestowe z;
+    QWidget okno;
+    TmojeGrid* siatka = new TmojeGrid(&okno);
+    QLineEdit* obok = new QLineEdit(&okno);
+    Okno()
+    {
+        z.Pole(QStringLiteral("NAZWISKO"), QStringLiteral("Nazwisko"), TrodzajPolaSiatki::Tekst);
+        z.Pole(QStringLiteral("KWOTA"), QStringLiteral("Kwota"), TrodzajPolaSiatki::Liczba);
+        z.Pole(QStringLiteral("ZNAK"), QStringLiteral("Znak"), TrodzajPolaSiatki::Tekst);
+        z.wiersze = {{"Nowak", "1.234,50", "1"}, {"Kowal", "", "0"}, {"Lis", "-5,00", ""}};
+        auto* u = new QVBoxLayout(&okno);
+        u->addWidget(siatka);
+        u->addWidget(obok);
+        okno.resize(400, 200);
+        siatka->UstawZrodlo(&z);
+    }
+    void Pokaz()
+    {
+        okno.show();
+        okno.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&okno));
+    }
+    QLineEdit* Edytuj(int kolumna)
+    {
+        siatka->setFocus();
+        siatka->setCurrentIndex(siatka->model()->index(z.biezacy, kolumna));
+        siatka->edit(siatka->currentIndex());
+        QTest::qWait(20);
+        return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    }
+};
+
+QColor Px(const QImage& o, int x, int y) { return QColor(o.pixel(x, y)); }
+
+} // namespace
+
+TEST(MojeGrid, TitlesAndTheMarkerFollowTheDataset)
+{
+    Okno o;
+    o.Pokaz();
+    QAbstractItemModel* m = o.siatka->model();
+    ASSERT_EQ(m->columnCount(), 3);
+    EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), "Nazwisko");
+    EXPECT_EQ(m->headerData(1, Qt::Horizontal).toString(), "Kwota");
+    EXPECT_EQ(m->index(0, 1).data().toString(), "1.234,50");
+    EXPECT_EQ(m->index(0, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight, Qt::AlignRight);
+    EXPECT_EQ(m->headerData(0, Qt::Vertical).toString(), ">");
+    EXPECT_EQ(m->headerData(1, Qt::Vertical).toString(), "");
+    // The dataset moves: the grid follows. The grid moves: the dataset follows.
+    o.z.biezacy = 2;
+    o.z.Powiadom(TzmianaZrodla::Przewiniecie);
+    EXPECT_EQ(o.siatka->currentIndex().row(), 2);
+    EXPECT_EQ(m->headerData(2, Qt::Vertical).toString(), ">");
+    QTest::keyClick(o.siatka, Qt::Key_Up);
+    EXPECT_EQ(o.z.biezacy, 1);
+    EXPECT_EQ(o.siatka->Row(), 1);
+    o.okno.grab().save(QStringLiteral("MojeGrid.png"));
+}
+
+TEST(MojeGrid, NotificationsRepaintTheRowOrResetOnlyWhenRowsChange)
+{
+    Okno o;
+    QSignalSpy reset(o.siatka->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy zmiana(o.siatka->model(), &QAbstractItemModel::dataChanged);
+    o.z.EdytujZrodlo();
+    o.z.UstawTekstPola(0, QStringLiteral("Nowakowska"));
+    EXPECT_EQ(reset.count(), 0);
+    ASSERT_GE(zmiana.count(), 1);
+    EXPECT_EQ(zmiana.last().at(0).value<QModelIndex>().row(), 0);
+    EXPECT_EQ(o.siatka->model()->index(0, 0).data().toString(), "Nowakowska");
+    o.z.ZatwierdzZrodlo();
+    o.z.wiersze.push_back({"Wrona", "", ""});
+    o.z.Powiadom(TzmianaZrodla::Wiersze);
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(o.siatka->model()->rowCount(), 4);
+}
+
+TEST(MojeGrid, OnlyVisibleCellsAreRead)
+{
+    Okno o;
+    o.z.wiersze.clear();
+    for (int i = 0; i < 5000; ++i)
+        o.z.wiersze.push_back({QString::number(i), "", ""});
+    o.z.Powiadom(TzmianaZrodla::Wiersze);
+    o.Pokaz();
+    o.z.odczyty = 0;
+    o.siatka->viewport()->repaint();
+    EXPECT_GT(o.z.odczyty, 0);
+    EXPECT_LT(o.z.odczyty, 300) << "the grid reads what it shows, never every row";
+}
+
+TEST(MojeGrid, AWrongNumberIsRefusedAndTheEditorStays)
+{
+    Okno o;
+    o.Pokaz();
+    Skrypt().Wyczysc();
+    QLineEdit* e = o.Edytuj(1);
+    ASSERT_TRUE(e);
+    e->setText(QStringLiteral("1234.56"));
+    QTest::keyClick(e, Qt::Key_Return);
+    QTest::qWait(30);
+    ASSERT_EQ(Skrypt().bledy.size(), 1);
+    EXPECT_EQ(Skrypt().bledy.last(), "Niepoprawna wartość") << "a pasted dot is no decimal point";
+    EXPECT_EQ(o.z.wiersze[0][1], "1.234,50");
+    EXPECT_EQ(QApplication::focusWidget(), e);
+    // Moving to another row is refused before it happens, without a second message.
+    QTest::keyClick(o.siatka, Qt::Key_Down);
+    o.siatka->setCurrentIndex(o.siatka->model()->index(2, 1));
+    QTest::qWait(30);
+    EXPECT_EQ(o.z.biezacy, 0);
+    EXPECT_EQ(o.siatka->currentIndex().row(), 0);
+    EXPECT_EQ(Skrypt().bledy.size(), 1);
+    // A good value is taken, and leaving the row posts it.
+    e->setText(QStringLiteral("1234,56"));
+    QTest::keyClick(e, Qt::Key_Return);
+    QTest::qWait(30);
+    EXPECT_EQ(o.z.wiersze[0][1], "1234,56");
+    EXPECT_EQ(o.z.stan, TstanZrodla::Edycja);
+    o.siatka->setCurrentIndex(o.siatka->model()->index(1, 1));
+    EXPECT_EQ(o.z.zapisy, 1);
+    EXPECT_EQ(o.z.biezacy, 1);
+}
+
+TEST(MojeGrid, ARefusedPostKeepsTheRow)
+{
+    Okno o;
+    o.Pokaz();
+    o.z.EdytujZrodlo();
+    o.z.odmowZapisu = true;
+    Skrypt().Wyczysc();
+    o.siatka->setCurrentIndex(o.siatka->model()->index(2, 0));
+    EXPECT_EQ(o.z.biezacy, 0);
+    EXPECT_EQ(o.siatka->currentIndex().row(), 0);
+    ASSERT_EQ(Skrypt().bledy.size(), 1);
+    EXPECT_EQ(Skrypt().bledy.last(), "Zapis odrzucony");
+}
+
+TEST(MojeGrid, CheckBoxOnlyForTextFields)
+{
+    Okno o;
+    o.Pokaz();
+    const QRect r(0, 0, 40, 20);
+    const auto rysuj = [&](int wiersz, int kolumna, bool& narysowal) {
+        o.z.biezacy = wiersz;
+        o.z.Powiadom(TzmianaZrodla::Przewiniecie);
+        QImage obraz(r.size(), QImage::Format_RGB32);
+        obraz.fill(Qt::white);
+        QPainter p(&obraz);
+        p.setPen(Qt::black);
+        narysowal = o.siatka->RysujZnacznik(o.z.pola[static_cast<size_t>(kolumna)].nazwa, p, r, {}, kolumna);
+        return obraz;
+    };
+    const int b = SkalujWartosc(13);
+    const int x0 = (r.right() - b) / 2, y0 = (r.bottom() - b) / 2;
+    const auto s = [](int n) { return SkalujWartosc(n); };
+    bool n = false;
+    QImage liczba = rysuj(0, 1, n);
+    EXPECT_FALSE(n);
+    EXPECT_EQ(Px(liczba, x0, y0 + 5), QColor(Qt::white));
+    EXPECT_FALSE(o.siatka->RysujZnacznik(QStringLiteral("znak"), *std::make_unique<QPainter>(&liczba), r, {}, 2))
+        << "the name compares exactly";
+    for (int w : {1, 2}) {
+        QImage pusty = rysuj(w, 2, n);
+        EXPECT_TRUE(n);
+        EXPECT_EQ(Px(pusty, x0, y0 + 5), QColor(Qt::black)) << "the box";
+        EXPECT_EQ(Px(pusty, x0 + s(4), y0 + s(8)), QColor(Qt::white)) << "no tick";
+    }
+    QImage tak = rysuj(0, 2, n);
+    EXPECT_TRUE(n);
+    EXPECT_EQ(Px(tak, x0, y0 + 5), QColor(Qt::black));
+    EXPECT_EQ(Px(tak, x0 + s(4), y0 + s(8)), QColor(Qt::black));
+    EXPECT_EQ(Px(tak, x0 + s(4), y0 + s(8) + 1), QColor(Qt::black)) << "two pixels thick";
+}
+
+TEST(MojeGrid, SettingsAndTheLineUnderTheTitles)
+{
+    const bool byl = StylVclAktywny;
+    StylVclAktywny = false;
+    Okno o;
+    o.siatka->setXautoFixKolor(5);
+    EXPECT_EQ(o.siatka->XautoFixKolor(), 2);
+    o.siatka->setXautoFixKolor(-1);
+    EXPECT_EQ(o.siatka->XautoFixKolor(), 0);
+    o.siatka->setXautoGradient(70);
+    EXPECT_EQ(o.siatka->XautoGradient(), 50);
+    o.siatka->setXautoFixKolor(1);
+    o.Pokaz();
+    // With no program style the title row keeps its colour, the line is still drawn.
+    const QImage naglowek = o.siatka->horizontalHeader()->grab().toImage();
+    EXPECT_EQ(Px(naglowek, 20, naglowek.height() - 1).rgb() & 0xFFFFFF, KolorStylu(23).rgb() & 0xFFFFFF);
+    EXPECT_EQ(Px(naglowek, 20, 2).rgb() & 0xFFFFFF, KolorStylu(24).rgb() & 0xFFFFFF);
+    // Under the program's own style the titles take the gradient.
+    StylVclAktywny = true;
+    o.siatka->Przeladujkolory();
+    const QImage gradient = o.siatka->horizontalHeader()->grab().toImage();
+    EXPECT_EQ(Px(gradient, 20, 0).rgb() & 0xFFFFFF, o.siatka->GradientPoczatek().rgb() & 0xFFFFFF);
+    EXPECT_NE(o.siatka->GradientPoczatek(), o.siatka->GradientKoniec());
+    o.siatka->grab().save(QStringLiteral("MojeGrid_gradient.png"));
+    o.siatka->setXautoFixLinie(false);
+    const QImage bez = o.siatka->horizontalHeader()->grab().toImage();
+    EXPECT_NE(Px(bez, 20, bez.height() - 1).rgb() & 0xFFFFFF, KolorStylu(23).rgb() & 0xFFFFFF);
+    StylVclAktywny = byl;
+}
+
+TEST(MojeGrid, RefreshingAColumnComesBackAndOneColumnDoesNothing)
+{
+    Okno o;
+    o.Pokaz();
+    o.siatka->setCurrentIndex(o.siatka->model()->index(0, 2));
+    QSignalSpy ruch(o.siatka->selectionModel(), &QItemSelectionModel::currentChanged);
+    o.siatka->OdswiezKolumne(2);
+    EXPECT_EQ(ruch.count(), 2);
+    EXPECT_EQ(o.siatka->Col(), 2);
+    o.siatka->UstawKolumny({{QStringLiteral("NAZWISKO"), QStringLiteral("Kto"), TwyrownaniePola::Srodek, 80}});
+    EXPECT_EQ(o.siatka->model()->headerData(0, Qt::Horizontal).toString(), "Kto");
+    EXPECT_EQ(o.siatka->columnWidth(0), 80);
+    ruch.clear();
+    o.siatka->OdswiezKolumne(0);
+    EXPECT_EQ(ruch.count(), 0);
+}
+
+TEST(MojeGrid, SelectedRowsAndTheModulesDrawing)
+{
+    Okno o;
+    o.siatka->UstawPoleKolumny(0, QStringLiteral("NAZWISKO"));
+    o.siatka->UstawTylkoDoOdczytu(true);
+    EXPECT_FALSE(o.siatka->model()->flags(o.siatka->model()->index(0, 0)) & Qt::ItemIsEditable);
+    QStringList nazwy;
+    o.siatka->UstawRysowanie([&](const TopisKomorki& k) {
+        nazwy << k.nazwaWiersza;
+        TrysunekKomorki r;
+        if (k.kolumna == 1 && !k.wyrozniona)
+            r.kolorCzcionki = QColor(200, 0, 0);
+        return r;
+    });
+    o.Pokaz();
+    o.siatka->viewport()->repaint();
+    EXPECT_TRUE(nazwy.contains("Kowal"));
+    o.siatka->setCurrentIndex(o.siatka->model()->index(0, 0));
+    EXPECT_EQ(o.siatka->IleWybranych(), 1);
+    EXPECT_TRUE(o.siatka->BiezacyWybrany());
+}
+
+TEST(MojeGrid, TheEditActionPutsTheEditorsDatasetIntoEdit)
+{
+    TModulApli modul;
+    Okno o;
+    o.Pokaz();
+    QLineEdit* e = o.Edytuj(0);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(ZrodloKontrolki(e), &o.z);
+    modul.MenuOkienEdit(e, QPoint(2, 2));
+    EXPECT_TRUE(modul.A_Edycja->isEnabled());
+    modul.APopupOkienEdit->hide();
+    modul.MenuOkienEdit(o.obok, QPoint(2, 2));
+    EXPECT_FALSE(modul.A_Edycja->isEnabled());
+    modul.APopupOkienEdit->hide();
+    modul.MenuOkienEdit(e, QPoint(2, 2));
+    modul.A_Edycja->trigger();
+    modul.APopupOkienEdit->hide();
+    EXPECT_EQ(o.z.stan, TstanZrodla::Edycja);
+    modul.MenuOkienEdit(e, QPoint(2, 2));
+    modul.APopupOkienEdit->hide();
+    EXPECT_FALSE(modul.A_Edycja->isEnabled()) << "already editing";
+}
