@@ -14,6 +14,7 @@
 #include "framework/ui/Straznik.h"
 #include "framework/ui/Style.h"
 #include "framework/ui/ZadaniePomocy.h"
+#include "shell/AkcjePowloki.h"
 #include "shell/Start.h"
 #include "shell/Ustawienia.h"
 
@@ -186,6 +187,7 @@ TCentrala::TCentrala(QWidget* rodzic) : QMainWindow(rodzic)
     setCentralWidget(Ftapeta);
     ZegarStartu = new QTimer(this);
     ZegarStartu->setSingleShot(true);
+    ZainstalujOknaPowloki();
     BudujAkcje();
 }
 
