@@ -38,10 +38,12 @@ public:
     QString FnazwaTestowa;
     bool FjestNazwaTestowa = false;
 
+    // Enables the buttons for the selection and the user's rights.
+    void Przyciski();
+
 private:
     QTreeWidgetItem* Fkorzen;
     bool PodajNazwe(const QString& pytanie, QString& nazwa);
-    void Przyciski();
 };
 
 // Refuses (message and silent abort) a rename or deletion of the firm open on
