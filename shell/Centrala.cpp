@@ -15,6 +15,7 @@
 #include "framework/ui/Style.h"
 #include "framework/ui/ZadaniePomocy.h"
 #include "shell/AkcjePowloki.h"
+#include "shell/ParametryObliczen.h"
 #include "shell/Start.h"
 #include "shell/Ustawienia.h"
 
@@ -589,6 +590,7 @@ bool TCentrala::NaCreate()
         if (!folderSieci.isEmpty())
             OtworzBazeTechnWKatalogu(folderSieci);
         ParametryPlac = DomyslneParametryPlac();
+        CzytajParametry();
         UstawDaneKontaktowe(FolderRoboczy);
         PrzypiszModuly();
         QCoreApplication::processEvents();
