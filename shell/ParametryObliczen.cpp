@@ -13,6 +13,7 @@
 #include "framework/core/VirIni.h"
 #include "framework/ui/IniGrid.h"
 #include "framework/ui/OdpowiedziTestowe.h"
+#include "framework/ui/OkienkaEdycji.h"
 #include "framework/ui/Straznik.h"
 #include "framework/ui/ZadaniePomocy.h"
 
@@ -507,6 +508,53 @@ TopisParametry::TopisParametry(QWidget* wlasciciel, int maska, const QString& ty
         u->addWidget(rPod);
         u->addWidget(rUst);
         u->addWidget(stos);
+        auto* rzad = new QHBoxLayout;
+        EdyOdsetkiData = new TokienkoData(s);
+        EdyOdsetkiData->setObjectName(QStringLiteral("EdyOdsetkiData"));
+        EdyOdsetkiProc = new TokienkoFloat(s);
+        EdyOdsetkiProc->setObjectName(QStringLiteral("EdyOdsetkiProc"));
+        EdyOdsetkiProc->setXWarMax(1000);
+        auto* dopisz = new QPushButton(QStringLiteral("Dopisz nowe"), s);
+        auto* usun = new QPushButton(QStringLiteral("Usuń ostatnie"), s);
+        for (QPushButton* b : {dopisz, usun})
+            b->setAutoDefault(false);
+        rzad->addWidget(EdyOdsetkiData);
+        rzad->addWidget(EdyOdsetkiProc);
+        rzad->addWidget(dopisz);
+        rzad->addWidget(usun);
+        u->addLayout(rzad);
+        // The pair goes through the grid's own values, so OK takes it like any typed value.
+        const auto biezaca = [stos, this]() -> std::pair<TiniGrid*, int> {
+            return stos->currentIndex() == 0 ? std::pair{SiatkaPodatkowe, 10} : std::pair{SiatkaUstawowe, 9};
+        };
+        PolaczStrzezone(dopisz, &QPushButton::clicked, this, [this, biezaca] {
+            auto [siatka, g] = biezaca();
+            TgrupaIni grupa = GrupaZwartosciami(g);
+            siatka->WydajDane(grupa);
+            TstopyOdsetek& t = g == 9 ? OdsetkiUstawowe : OdsetkiPodatkowe;
+            const TstopyOdsetek stare = t;
+            GrupaDoZmiennych(g, grupa);
+            if (DopiszStope(t, EdyOdsetkiData->XWartosc(), EdyOdsetkiProc->XWartosc()))
+                siatka->NotujWart(GrupaZwartosciami(g));
+            t = stare;
+        });
+        PolaczStrzezone(usun, &QPushButton::clicked, this, [this, biezaca] {
+            if (!PytanieOkAnulujOkna(this, QStringLiteral("!Czy na pewno usunąć ostatnie dane o odsetkach ?"), mrAnuluj))
+                return;
+            auto [siatka, g] = biezaca();
+            TgrupaIni grupa = GrupaZwartosciami(g);
+            siatka->WydajDane(grupa);
+            TstopyOdsetek& t = g == 9 ? OdsetkiUstawowe : OdsetkiPodatkowe;
+            const TstopyOdsetek stare = t;
+            GrupaDoZmiennych(g, grupa);
+            for (size_t k = t.size(); k-- > 0;)
+                if (t[k].Data != 0) {
+                    t[k] = {};
+                    break;
+                }
+            siatka->NotujWart(GrupaZwartosciami(g));
+            t = stare;
+        });
     }
     siatka(QStringLiteral("Nazwy pól kadr"), 11);
     {

@@ -16,6 +16,8 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class TiniGrid;
+class TokienkoData;
+class TokienkoFloat;
 
 inline constexpr int LiczbaGrupParametrow = 14;
 inline constexpr int WszystkieGrupyParametrow = (1 << LiczbaGrupParametrow) - 1;
@@ -94,6 +96,8 @@ public:
     QCheckBox* cbBezUliPoczta;
     TiniGrid* SiatkaUstawowe;
     TiniGrid* SiatkaPodatkowe;
+    TokienkoData* EdyOdsetkiData;
+    TokienkoFloat* EdyOdsetkiProc;
     QPushButton* OK;
     QPushButton* Anuluj;
 

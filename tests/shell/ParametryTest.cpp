@@ -12,6 +12,7 @@
 #include "framework/core/Teksty.h"
 #include "framework/core/VirIni.h"
 #include "framework/ui/IniGrid.h"
+#include "framework/ui/OkienkaEdycji.h"
 #include "shell/ParametryObliczen.h"
 
 #include <QCheckBox>
@@ -276,4 +277,27 @@ TEST(ParametryKopiaTest, TheCopyMergesSectionBySectionAndKeepsTheRest)
     // Not in the list (as the HR names from the model set): the target's own.
     EXPECT_EQ(ini.ReadString(QStringLiteral("PolaKadrowe"), QStringLiteral("Własne dane 1"), QString()), QStringLiteral("C"));
     EXPECT_EQ(ini.ReadString(QStringLiteral("InneParametry"), QStringLiteral("BezUliNapraw"), QString()), QStringLiteral("1"));
+}
+
+TEST_F(ParametryTest, ARateAddedOnTheInterestPageIsStoredWithOK)
+{
+    OdsetkiPodatkowe = {};
+    OdsetkiPodatkowe[0] = {Data(2024, 1, 1), 14.5};
+    ParametryIO(1 << 10, true);
+    TopisParametry okno(nullptr, 1 << 10, QString());
+    CzytajParametry();
+    okno.Laduj();
+    okno.EdyOdsetkiData->setXWartosc(Data(2025, 10, 4));
+    okno.EdyOdsetkiProc->setXWartosc(12.5);
+    for (QPushButton* b : okno.findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Dopisz nowe"))
+            b->click();
+    EXPECT_TRUE(Skrypt().pokazane.empty()) << Skrypt().OstatniTekst().toStdString();
+    EXPECT_EQ(OdsetkiPodatkowe[1].Data, 0) << "only the grid holds it before OK";
+    okno.OK->click();
+    OdsetkiPodatkowe = {};
+    CzytajParametry();
+    EXPECT_EQ(OdsetkiPodatkowe[0].Proc, 14.5);
+    EXPECT_EQ(OdsetkiPodatkowe[1].Data, Data(2025, 10, 4));
+    EXPECT_EQ(OdsetkiPodatkowe[1].Proc, 12.5);
 }
