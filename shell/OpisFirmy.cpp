@@ -1,12 +1,14 @@
 #include "shell/OpisFirmy.h"
 
 #include "database/ModulBazy.h"
+#include "database/ModulFirma.h"
 #include "database/PlikiProgramu.h"
 #include "domain/Uzytkownik.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/Komunikaty.h"
 #include "framework/core/PlikiPrywatne.h"
 #include "framework/core/PorzadekPL.h"
+#include "framework/core/StronyKodowe.h"
 #include "framework/core/System.h"
 #include "framework/ui/OkienkaEdycji.h"
 #include "framework/ui/Straznik.h"
@@ -53,6 +55,31 @@ struct TinnaFirma {
         }
     }
 };
+
+// A firm just copied from the template starts open to every user with its
+// counters at zero; the template's description texts stay. It is done on the
+// firm connection, which is free while the firm is being chosen.
+void UstawStartFirmy(const QString& nazwa)
+{
+    if (!ModulFirma || !PlikBazyFirmy.isEmpty())
+        return;
+    struct Tzamknij {
+        ~Tzamknij()
+        {
+            if (PolaczenieFirmy) {
+                PolaczenieFirmy->Rozlacz();
+                PolaczenieFirmy->BazaDanych.clear();
+            }
+            NazwaFirmy.clear();
+            PlikBazyFirmy.clear();
+        }
+    } zamknij;
+    OtworzBazeFirmy(nazwa);
+    QStringList opis, przelewy;
+    ModulFirma->PiszCzytParametry(false, opis);
+    ModulFirma->FirmaPrzelejFirmyZlec(false, przelewy);
+    ModulFirma->UstawParamStartowe(ListaNaTekst(opis, true), ListaNaTekst(przelewy, true));
+}
 
 } // namespace
 
@@ -265,6 +292,7 @@ void TOpisFirmy::DodajFirme(const QString& nazwa)
         }
     try {
         KopiujWzorDoFirmy(n);
+        UstawStartFirmy(n);
     } catch (...) {
         Laduj(n);
         throw;

@@ -3,6 +3,7 @@
 #include "ZestawTestowy.h"
 
 #include "database/ModulBazy.h"
+#include "database/ModulFirma.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/KodekUprawnien.h"
 #include "shell/OpisFirmy.h"
@@ -216,6 +217,27 @@ TEST_F(FirmyTest, TheListOfAFirmSaysWhoMayOpenIt)
     Skrypt().Wyczysc();
     EXPECT_FALSE(o.MozeOtworzyc(QStringLiteral("F1")));
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("jest uszkodzona")));
+}
+
+TEST_F(FirmyTest, ANewFirmStartsOpenToEveryoneWithItsCountersAtZero)
+{
+    // A template that carries a list and a counter.
+    KopiujWzorDoFirmy(QStringLiteral("Wzor"));
+    OtworzInnaFirme(QStringLiteral("Wzor"));
+    PolaczenieInnejFirmy->Wykonaj(TtekstSQL("UPDATE TBL_FIRMA SET NumZlecen = 5, UPRAWNIENI = 'XYZ', Parametry = ")
+                                  + TtekstSQL::Wartosc(QStringLiteral("[FirmaDane]\r\nF_NIP=1234563218\r\n")));
+    OtworzInnaFirme(QString());
+    ASSERT_TRUE(QFile::remove(SciezkaWzoruFirmy));
+    ASSERT_TRUE(QFile::copy(FolderBazFirm + QStringLiteral("Wzor.sqlite"), SciezkaWzoruFirmy));
+    TModulFirma firma;
+    TOpisFirmy o(nullptr);
+    o.DodajFirme(QStringLiteral("Nowa"));
+    EXPECT_TRUE(PlikBazyFirmy.isEmpty()); // the firm connection is free again
+    OtworzInnaFirme(QStringLiteral("Nowa"));
+    EXPECT_EQ(PolaczenieInnejFirmy->Wartosc(TtekstSQL("SELECT NumZlecen FROM TBL_FIRMA")).toInt(), 0);
+    EXPECT_EQ(PolaczenieInnejFirmy->Wartosc(TtekstSQL("SELECT UPRAWNIENI FROM TBL_FIRMA")).toString(), QString());
+    EXPECT_TRUE(PolaczenieInnejFirmy->Wartosc(TtekstSQL("SELECT Parametry FROM TBL_FIRMA")).toString().contains(QStringLiteral("F_NIP=1234563218")));
+    OtworzInnaFirme(QString());
 }
 
 TEST_F(FirmyTest, TheDialogIsGrabbed)
