@@ -16,6 +16,8 @@
 #include "shell/ParametryObliczen.h"
 
 #include <QCheckBox>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -300,4 +302,31 @@ TEST_F(ParametryTest, ARateAddedOnTheInterestPageIsStoredWithOK)
     EXPECT_EQ(OdsetkiPodatkowe[0].Proc, 14.5);
     EXPECT_EQ(OdsetkiPodatkowe[1].Data, Data(2025, 10, 4));
     EXPECT_EQ(OdsetkiPodatkowe[1].Proc, 12.5);
+}
+
+TEST_F(ParametryTest, CopyingFromTheModelSetNeverTouchesTheHRNamesOrTheSpecialSymbols)
+{
+    const auto ustaw = [&](TparamIni p, const char* koszt, const char* pole, const char* symbol) {
+        TvirIni ini(zTekstuIni, Zestaw(p));
+        ini.WriteString(QStringLiteral("StałePłacowe"), QStringLiteral("KosztUzys1"), QString::fromLatin1(koszt));
+        ini.WriteString(QStringLiteral("PolaKadrowe"), TwlasnePolaKadr::KluczWzor(1), QString::fromLatin1(pole));
+        ini.WriteString(QStringLiteral("SkładnikiSpec"), DajKluczIniSKspec(static_cast<TskladSpec>(0)), QString::fromLatin1(symbol));
+        modul->Dok_LadujTT_Param(p, ini.XtrescIni());
+    };
+    ustaw(TparamIni::WarWzoryIni, "111", "WZOR", "WZR");
+    ustaw(TparamIni::WartosciIni, "222", "MOJE", "MOJ");
+    PrzyModalnym([](QWidget* w) {
+        w->findChild<QRadioButton*>(QStringLiteral("zWzoru"))->setChecked(true);
+        auto* spis = w->findChild<QListWidget*>(QStringLiteral("SpisSekcji"));
+        for (int r = 0; r < spis->count(); ++r)
+            spis->item(r)->setCheckState(Qt::Checked);
+        w->findChild<QPushButton*>(QStringLiteral("Wykonaj"))->click();
+    });
+    KopiujParametry(nullptr);
+    TvirIni wynik(zTekstuIni, Zestaw(TparamIni::WartosciIni));
+    EXPECT_EQ(wynik.ReadString(QStringLiteral("StałePłacowe"), QStringLiteral("KosztUzys1"), QString()), QStringLiteral("111"));
+    EXPECT_EQ(wynik.ReadString(QStringLiteral("PolaKadrowe"), TwlasnePolaKadr::KluczWzor(1), QString()), QStringLiteral("MOJE"));
+    EXPECT_EQ(wynik.ReadString(QStringLiteral("SkładnikiSpec"), DajKluczIniSKspec(static_cast<TskladSpec>(0)), QString()),
+              QStringLiteral("MOJ"));
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Wykonano operację kopiowania")));
 }
