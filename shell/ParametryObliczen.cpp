@@ -382,6 +382,15 @@ void GrupaDoZmiennych(int g, const TgrupaIni& grupa)
     OpiszGrupe(g, d);
 }
 
+// The captions are long: their column takes what the longest needs.
+void SzerokoscOpisow(TiniGrid* siatka, const TgrupaIni& grupa)
+{
+    int w = 0;
+    for (const TopisIni& o : grupa)
+        w = std::max(w, siatka->fontMetrics().horizontalAdvance(o.naEkranie));
+    siatka->setColumnWidth(0, w + 24);
+}
+
 void UstawEtykieteZestawu(QLabel* l)
 {
     l->setText(ZestawZapasowy ? QStringLiteral("ZAPASOWY") : QStringLiteral("PODSTAWOWY"));
@@ -645,8 +654,12 @@ void TopisParametry::Laduj()
     bPodstawowy->setEnabled(ZestawZapasowy);
     bZapasowy->setEnabled(!ZestawZapasowy);
     for (int g : {1, 2, 3, 11, 13})
-        if (m & (1 << g))
-            Siatki[static_cast<size_t>(g)]->BudujGrid(GrupaZwartosciami(g));
+        if (m & (1 << g)) {
+            TiniGrid* siatka = Siatki[static_cast<size_t>(g)];
+            const TgrupaIni grupa = GrupaZwartosciami(g);
+            siatka->BudujGrid(grupa);
+            SzerokoscOpisow(siatka, grupa);
+        }
     for (int i = 0; i < 15; ++i)
         Nominaly[static_cast<size_t>(i)]->setChecked(NominalyWyplat.mid(i, 1) == QLatin1String("1"));
     CheckDubluj->setChecked(ParametryPlac.DublowanOsob);
@@ -656,10 +669,14 @@ void TopisParametry::Laduj()
     const QDate d = check_RO->isChecked() ? ro : QDate::currentDate();
     EdyRokRO->setValue(d.year());
     EdyMscRO->setValue(d.month());
-    if (m & (1 << 9))
+    if (m & (1 << 9)) {
         SiatkaUstawowe->BudujGrid(GrupaZwartosciami(9));
-    if (m & (1 << 10))
+        SzerokoscOpisow(SiatkaUstawowe, GrupaZwartosciami(9));
+    }
+    if (m & (1 << 10)) {
         SiatkaPodatkowe->BudujGrid(GrupaZwartosciami(10));
+        SzerokoscOpisow(SiatkaPodatkowe, GrupaZwartosciami(10));
+    }
     cbBezUliNapraw->setChecked(BezUliNapraw);
     cbBezUliPoczta->setChecked(BezUliPoczta);
 }

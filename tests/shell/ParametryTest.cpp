@@ -195,6 +195,10 @@ TEST_F(ParametryTest, BracketsTypedForANewYearReachTheTaxCalculation)
     wpisz(KluczProguGranica(2027, 2), 150000);
     wpisz(KluczProguPodatek(2027, 2), 31);
     wpisz(KluczProguKwota(2027, 2), 12800);
+    okno.resize(900, 600);
+    okno.show();
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    EXPECT_TRUE(okno.grab().toImage().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/OpisParametry_progi.png")));
     okno.Przyjmij();
 
     ParametryPlac = DomyslneParametryPlac();
