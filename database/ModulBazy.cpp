@@ -3,6 +3,7 @@
 #include "database/PlikiProgramu.h"
 #include "database/Schematy.h"
 #include "database/TekstySQL.h"
+#include "database/Transakcja.h"
 #include "database/UslugiZbiorow.h"
 #include "database/dostep/RowsetXml.h"
 #include "framework/core/PlikiTekstowe.h"
@@ -278,6 +279,26 @@ void TModulBazy::PersonelOdnowHaslo(int ID, const QString& haslo)
     }
     if (Personel->Aktywny() && !Personel->JestEdycja())
         Personel->Odswiez();
+}
+
+void TModulBazy::PersonelUsunUzytkownika()
+{
+    Wymagaj(BiezacyUzytkownik.ToAdministrator(true));
+    if (!Personel->Aktywny() || Personel->Pusty())
+        return;
+    if (PersonelCzytajUzytkownika().Admin)
+        throw EMojeBledy(QStringLiteral("Nie można usunąć administratora."));
+    Personel->Usun();
+}
+
+void TModulBazy::PersonelUsunWszystkich()
+{
+    Wymagaj(BiezacyUzytkownik.ToAdministrator(true));
+    if (Personel->Aktywny())
+        Personel->Zamknij();
+    Ttransakcja t(&BazoStrada);
+    BazoStrada.Wykonaj(TtekstSQL(QStringLiteral("DELETE FROM ") + QLatin1String(TBL_PERSONEL)));
+    t.Zatwierdz();
 }
 
 // ---------------------------------------------------------------- users allowed into a firm

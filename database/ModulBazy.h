@@ -95,6 +95,10 @@ public:
     // rights. Needs no administrator, so it touches only that row and only
     // when the password matches what is stored.
     void PersonelOdnowHaslo(int ID, const QString& haslo);
+    // Administrators only: the current user of the users window (never an
+    // administrator), or every user at once in one transaction.
+    void PersonelUsunUzytkownika();
+    void PersonelUsunWszystkich();
 
     // ---- users allowed into the second firm ----
     // The ids (";" between) of the listed users that still exist, their names

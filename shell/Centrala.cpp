@@ -14,6 +14,8 @@
 #include "framework/ui/Straznik.h"
 #include "framework/ui/Style.h"
 #include "framework/ui/ZadaniePomocy.h"
+#include "shell/AkcjePowloki.h"
+#include "shell/ParametryObliczen.h"
 #include "shell/Start.h"
 #include "shell/Ustawienia.h"
 
@@ -186,6 +188,7 @@ TCentrala::TCentrala(QWidget* rodzic) : QMainWindow(rodzic)
     setCentralWidget(Ftapeta);
     ZegarStartu = new QTimer(this);
     ZegarStartu->setSingleShot(true);
+    ZainstalujOknaPowloki();
     BudujAkcje();
 }
 
@@ -587,6 +590,7 @@ bool TCentrala::NaCreate()
         if (!folderSieci.isEmpty())
             OtworzBazeTechnWKatalogu(folderSieci);
         ParametryPlac = DomyslneParametryPlac();
+        CzytajParametry();
         UstawDaneKontaktowe(FolderRoboczy);
         PrzypiszModuly();
         QCoreApplication::processEvents();

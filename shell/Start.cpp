@@ -8,12 +8,14 @@
 #include "framework/core/Bledy.h"
 #include "framework/core/DaneProgramu.h"
 #include "framework/core/Komunikaty.h"
+#include "framework/core/PorzadekPL.h"
 #include "framework/core/System.h"
 #include "framework/ui/OdpowiedziTestowe.h"
 #include "framework/ui/PasekAkcji.h"
 #include "framework/ui/Straznik.h"
 #include "framework/ui/Style.h"
 #include "framework/ui/ZadaniePomocy.h"
+#include "shell/OpisFirmy.h"
 #include "shell/Ustawienia.h"
 
 #include <QApplication>
@@ -33,6 +35,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 
 QString TekstRestartu;
 
@@ -316,6 +319,15 @@ bool ZalogujUzytkownika(QWidget* wlasciciel)
 {
     Tuzytkownik admin;
     admin.Admin = true;
+    const QString odmowa = QStringLiteral("XNieprawidłowa nazwa użytkownika lub hasło !");
+    // The users table is closed again in every case.
+    struct Tzamknij {
+        ~Tzamknij()
+        {
+            if (ModulBazy && ModulBazy->PersonelDataSet()->Aktywny())
+                ModulBazy->PersonelDataSet()->Zamknij();
+        }
+    } zamknij;
     try {
         if (!ModulBazy || ModulBazy->PersonelStart() == 0) {
             UstawBiezacegoUzytkownika(admin);
@@ -328,17 +340,24 @@ bool ZalogujUzytkownika(QWidget* wlasciciel)
         proba.uzytk = nazwa;
         proba.haslo = haslo;
         if (proba.Specjal_haslo()) {
-            admin.uzytk = nazwa;
+            admin.uzytk = UpperPL(nazwa.trimmed());
             UstawBiezacegoUzytkownika(admin);
             return true;
         }
         if (!ModulBazy->PersonelZlokalizowano(nazwa)) {
-            KomunikatOkna(wlasciciel, QStringLiteral("XNieznany użytkownik !"));
+            // An unknown name costs the hashing of a wrong password, so the
+            // answer time does not tell names from passwords.
+            static const QString wzor = QStringLiteral("pbkdf2-sha256$%1$%2$%3")
+                                            .arg(IteracjeHasla)
+                                            .arg(QString::fromLatin1(QByteArray(16, '\x5a').toBase64()))
+                                            .arg(QString::fromLatin1(QByteArray(32, '\x5a').toBase64()));
+            RekordZgodny(wzor, haslo);
+            KomunikatOkna(wlasciciel, odmowa);
             return false;
         }
         const Tuzytkownik u = ModulBazy->PersonelCzytajUzytkownika();
         if (!ModulBazy->PersonelSprawdzHaslo(u, haslo)) {
-            KomunikatOkna(wlasciciel, QStringLiteral("XNieprawidłowe hasło !"));
+            KomunikatOkna(wlasciciel, odmowa);
             return false;
         }
         UstawBiezacegoUzytkownika(u);
@@ -353,94 +372,36 @@ bool ZalogujUzytkownika(QWidget* wlasciciel)
 
 bool WybierzFirme(QWidget* wlasciciel, QString& nazwa)
 {
-    QDialog okno(wlasciciel);
-    okno.setObjectName(QStringLiteral("Firmy"));
-    okno.setWindowTitle(QStringLiteral("ZARZĄDZANIE FIRMAMI         F1 - pomoc"));
-    UstawTematPomocy(&okno, 3110);
-    auto* uklad = new QVBoxLayout(&okno);
-    auto* lista = new QListWidget(&okno);
-    lista->setObjectName(QStringLiteral("listaFirm"));
-    uklad->addWidget(lista);
-    auto* rzad = new QHBoxLayout;
-    auto* eNowa = new QLineEdit(&okno);
-    eNowa->setObjectName(QStringLiteral("eNowa"));
-    eNowa->setMaxLength(30);
-    eNowa->setPlaceholderText(QStringLiteral("Nazwa pliku bazy danych nowej firmy (bez rozszerzenia)"));
-    auto* nowa = new QPushButton(QStringLiteral("Nowa firma"), &okno);
-    rzad->addWidget(eNowa, 1);
-    rzad->addWidget(nowa);
-    uklad->addLayout(rzad);
-    auto* przyciski = new QDialogButtonBox(&okno);
-    QPushButton* otworz = przyciski->addButton(QStringLiteral("&Otwórz firmę"), QDialogButtonBox::AcceptRole);
-    QPushButton* anuluj = przyciski->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
-    uklad->addWidget(przyciski);
-
-    const auto laduj = [&](const QString& wybor) {
-        lista->clear();
-        QStringList firmy;
-        ListaPlikow(FolderBazFirm, MaskaPlikowBazy(), firmy, true);
-        firmy.sort(Qt::CaseInsensitive);
-        lista->addItems(firmy);
-        int i = 0;
-        for (int k = 0; k < firmy.size(); ++k)
-            if (firmy[k].compare(wybor, Qt::CaseInsensitive) == 0)
-                i = k;
-        lista->setCurrentRow(firmy.isEmpty() ? -1 : i);
-        const bool jest = lista->currentRow() >= 0;
-        otworz->setEnabled(jest);
-        otworz->setDefault(jest);
-        const bool admin = BiezacyUzytkownik.ToAdministrator(false);
-        nowa->setEnabled(admin);
-        eNowa->setEnabled(admin);
-    };
-    laduj(QString());
-    QObject::connect(nowa, &QPushButton::clicked, &okno, [&] {
+    TOpisFirmy okno(wlasciciel);
+    // Test aid: answers are taken while the dialog stays open (a refused
+    // firm leaves it open); when they run out, the session ends.
+    std::function<void()> odpowiedz = [&] {
+        QString odp;
+        if (!NastepnaOdpowiedz(QStringLiteral("firmy"), odp)) {
+            okno.KoniecSesji->click();
+            return;
+        }
         Strzez([&] {
-            const QString n = eNowa->text().trimmed();
-            if (n.isEmpty())
-                return;
-            for (int k = 0; k < lista->count(); ++k)
-                if (lista->item(k)->text().compare(n, Qt::CaseInsensitive) == 0) {
-                    Komunikat(QStringLiteral("!Istnieje już firma: \"%1\"").arg(lista->item(k)->text()));
-                    return;
-                }
-            KopiujWzorDoFirmy(n);
-            eNowa->clear();
-            laduj(n);
-            if (QFile::exists(SciezkaBazyFirmy(n)))
-                Komunikat(QStringLiteral("Wprowadzono nową firmę. Przyciskiem|\"Użytkowwnicy\"  utwórz  listę  osób,|"
-                                         "które będą miały dostęp do tej firmy."));
-        });
-    });
-    QObject::connect(lista, &QListWidget::itemDoubleClicked, otworz, &QPushButton::click);
-    QObject::connect(otworz, &QPushButton::clicked, &okno, [&] {
-        if (lista->currentRow() >= 0)
-            okno.accept();
-    });
-    QObject::connect(anuluj, &QPushButton::clicked, &okno, &QDialog::reject);
-
-    QString odp;
-    if (NastepnaOdpowiedz(QStringLiteral("firmy"), odp)) {
-        QTimer::singleShot(0, &okno, [&] {
             if (odp.startsWith(QLatin1String("nowa:"))) {
-                eNowa->setText(odp.mid(5));
-                nowa->click();
+                okno.FnazwaTestowa = odp.mid(5);
+                okno.FjestNazwaTestowa = true;
+                okno.NowaFirma->click();
             } else if (odp.startsWith(QLatin1String("otworz:"))) {
-                const auto t = lista->findItems(odp.mid(7), Qt::MatchFixedString);
-                if (!t.isEmpty())
-                    lista->setCurrentItem(t.first());
+                okno.Laduj(odp.mid(7));
             } else {
-                anuluj->click();
+                okno.KoniecSesji->click();
                 return;
             }
-            otworz->click();
-            if (okno.isVisible())
-                anuluj->click();
+            okno.Otworz->click();
         });
-    }
-    if (okno.exec() != QDialog::Accepted || !lista->currentItem())
+        if (okno.isVisible())
+            QTimer::singleShot(0, &okno, odpowiedz);
+    };
+    if (OdpowiedziTestoweWlaczone())
+        QTimer::singleShot(0, &okno, odpowiedz);
+    if (okno.exec() != QDialog::Accepted || okno.Wybrana().isEmpty())
         return false;
-    nazwa = lista->currentItem()->text();
+    nazwa = okno.Wybrana();
     return true;
 }
 

@@ -61,7 +61,7 @@ TEST_F(FirmaStartTest, ClosingTheFirmClosesItsConnectionBeforeTheChoice)
     PrzyModalnym([&](QWidget* w) {
         polaczonaWdialogu = PolaczenieFirmy->Polaczone();
         for (QPushButton* b : w->findChildren<QPushButton*>())
-            if (b->text() == QStringLiteral("Anuluj"))
+            if (b->text() == QStringLiteral("&Koniec sesji"))
                 b->click();
     });
     c.WykonajAkcje(QStringLiteral("ACcloseFirma"));

@@ -60,6 +60,22 @@ TEST_F(ProgramTest, AFreshFolderRunsToTheFirmAndEndsCleanly)
     EXPECT_TRUE(drugi.bledy.contains(QStringLiteral("w firmie:  \"Nowa Firma\"")));
 }
 
+TEST_F(ProgramTest, AnAdministratorAddedInTheUsersEditorLogsInAtTheNextStart)
+{
+    const Twynik w = Uruchom(Folder(), "OK\nOK\nnowa:Firma\nOK\nakcja:AChaslaPrawa\nnowa:SZEF/Szef#2026\nakcja:ACkoniec\n");
+    ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+    // A wrong password ends the start; the right one, typed in lower case, opens the firm.
+    const Twynik zle = Uruchom(Folder(), "OK\nszef/Szef#2025\n");
+    EXPECT_TRUE(zle.bledy.contains(QStringLiteral("Nieprawidłowa nazwa użytkownika lub hasło !"))) << zle.bledy.toStdString();
+    EXPECT_FALSE(zle.bledy.contains(QStringLiteral("[okno]")));
+    const Twynik dobre =
+        Uruchom(Folder(), "OK\nszef/Szef#2026\nOK\notworz:Firma\nOK\nakcja:ACparametry\nOK\nakcja:ACkoniec\n");
+    EXPECT_EQ(dobre.kod, 0) << dobre.bledy.toStdString();
+    EXPECT_TRUE(dobre.bledy.contains(QStringLiteral("[okno]   ZORVANT  w firmie:  \"Firma\""))) << dobre.bledy.toStdString();
+    EXPECT_TRUE(dobre.bledy.contains(QStringLiteral("parametry: OK"))) << dobre.bledy.toStdString();
+    EXPECT_FALSE(dobre.bledy.contains(QStringLiteral("nie jest jeszcze dostępna"))) << dobre.bledy.toStdString();
+}
+
 TEST_F(ProgramTest, ASecondCopyIsRefusedWhileTheLockIsHeld)
 {
     QDir().mkpath(Folder() + QStringLiteral("program"));

@@ -1,0 +1,54 @@
+#pragma once
+// The firms dialog: the firm to open, and for administrators new firms,
+// renames, deletion into the trash and the users allowed into each firm.
+#include <QDialog>
+
+class QListWidget;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The sample firm that can neither be renamed nor deleted.
+inline constexpr const char* FirmaPrzykladowa = "RudOderu";
+
+class TOpisFirmy : public QDialog {
+public:
+    explicit TOpisFirmy(QWidget* wlasciciel);
+
+    QTreeWidget* Widok;
+    QPushButton* NowaFirma;
+    QPushButton* ZmienNazwe;
+    QPushButton* UsunFirme;
+    QPushButton* Wskazowka;
+    QPushButton* Otworz;
+    QPushButton* Uzytkownicy;
+    QPushButton* KoniecSesji;
+
+    // Rebuilds the tree and selects the named firm (else the first).
+    void Laduj(const QString& wybor);
+    QString Wybrana() const; // empty when none
+
+    // The operations of the buttons; the name routines check the names themselves.
+    void DodajFirme(const QString& nazwa);
+    void ZmienNazweFirmy(const QString& stara, const QString& nowa);
+    void UsunFirmeDoKosza(const QString& nazwa);
+    bool MozeOtworzyc(const QString& nazwa);
+
+    // A name typed into the name box in place of the user (test aid).
+    QString FnazwaTestowa;
+    bool FjestNazwaTestowa = false;
+
+    // Enables the buttons for the selection and the user's rights.
+    void Przyciski();
+
+private:
+    QTreeWidgetItem* Fkorzen;
+    bool PodajNazwe(const QString& pytanie, QString& nazwa);
+};
+
+// Refuses (message and silent abort) a rename or deletion of the firm open on
+// the firm connection or of one with a write in progress (its "-journal").
+void WymagajFirmyWolnej(const QString& nazwa);
+
+// The users allowed into a firm; the firm must be open on the other-firm connection.
+void UzytkownicyFirmy(QWidget* wlasciciel, const QString& nazwa);

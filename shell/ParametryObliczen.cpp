@@ -1,0 +1,823 @@
+#include "shell/ParametryObliczen.h"
+
+#include "database/ModulBazy.h"
+#include "domain/KalendarzCP.h"
+#include "domain/ParametryPlac.h"
+#include "domain/RekordKadr.h"
+#include "domain/Skladniki.h"
+#include "domain/Uzytkownik.h"
+#include "framework/core/Bledy.h"
+#include "framework/core/Komunikaty.h"
+#include "framework/core/System.h"
+#include "framework/core/Teksty.h"
+#include "framework/core/VirIni.h"
+#include "framework/ui/IniGrid.h"
+#include "framework/ui/OdpowiedziTestowe.h"
+#include "framework/ui/OkienkaEdycji.h"
+#include "framework/ui/Straznik.h"
+#include "framework/ui/ZadaniePomocy.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <set>
+
+bool ZestawZapasowy = false;
+QString NominalyWyplat = QStringLiteral("111111111111111");
+std::array<TopcjeWydrukuListy, 3> OpcjeWydrukuList;
+TstopyOdsetek OdsetkiUstawowe;
+TstopyOdsetek OdsetkiPodatkowe;
+
+namespace {
+
+constexpr double MaksKwota = 999999;
+const char* const Sekcje[LiczbaGrupParametrow] = {
+    "",           "StałePłacowe", "SchematyPłac",     "ProgiPodatkowe", "NominałyWypłat",
+    "EdycjaListy", "WydrukListy", "WydrukOszcz",     "WydrukUbogi",    "OdsetkiUstawowe",
+    "OdsetkiPodatkowe", "PolaKadrowe", "InneParametry", "SkładnikiSpec"};
+
+void Kwota(TdefineIni& d, double& v, const QString& k, const QString& e) { d.Okno(v, k, e, true, 10, 0, MaksKwota); }
+void Procent(TdefineIni& d, double& v, const QString& k, const QString& e) { d.Okno(v, k, e, false, 5, 0, 100); }
+
+TparamIni ZestawWUzyciu() { return ZestawZapasowy ? TparamIni::WarZapasIni : TparamIni::WartosciIni; }
+
+bool WMasce(int maska, int g) { return (maska == 0 ? WszystkieGrupyParametrow : maska) & (1 << g); }
+
+void GrupaProgow(TdefineIni& d, const QString& tekst)
+{
+    TparametryPlac& p = ParametryPlac;
+    d.Nagl(QStringLiteral("1"), QStringLiteral("Podatki zryczałtowane"));
+    Procent(d, p.ProcUmowy, QStringLiteral("ProcUmowy"), QStringLiteral("Podatek od drobnych umów zleceń, o dzieło i innych [ % ]"));
+    Procent(d, p.ProcDywid, QStringLiteral("ProcDywid"),
+            QStringLiteral("( * )  Podatek od dywidend i udziałów w zyskach osób prawnych [ % ]"));
+    Procent(d, p.ProcNrezy, QStringLiteral("ProcNrezy"), QStringLiteral("Podatek od należności nie rezydentów (wartość typowa) [ % ]"));
+    const QList<int> lata = LataProgow(tekst);
+    for (int i = 0; i < lata.size(); ++i) {
+        const int rok = lata[i];
+        const QString r = QString::number(rok);
+        d.Nagl(r, (i == 0 ? QStringLiteral("( * )  ") : QString()) + QStringLiteral("Progi podatku od wynagrodzeń na rok:  ") + r);
+        auto it = p.ProgiPodatku.find(rok);
+        TprogiRoku wiersze = it != p.ProgiPodatku.end() ? it->second : TprogiRoku{};
+        // A year without rows gets the two rows of today's scale to fill in.
+        if (wiersze.size() != 1)
+            wiersze.resize(2);
+        for (size_t k = 0; k < wiersze.size(); ++k) {
+            const int n = static_cast<int>(k) + 1;
+            TprogPodatku& w = wiersze[k];
+            Kwota(d, w.Granica, KluczProguGranica(rok, n),
+                  QStringLiteral("( %1 )  Przychód stanowiący wartość progową dla podatku [ zł ]").arg(n));
+            Procent(d, w.Procent, KluczProguPodatek(rok, n), QStringLiteral("Podatek od przychodu powyżej progu [ % ]"));
+            if (n == 1)
+                d.Okno(w.Kwota, KluczProguKwota(rok, n), QStringLiteral("Kwota odejmowana od podatku (ze znakiem \"minus\") [ zł ]"),
+                       true, 10, -MaksKwota, MaksKwota);
+            else
+                Kwota(d, w.Kwota, KluczProguKwota(rok, n), QStringLiteral("Plus dodatkowo kwota [ zł ]"));
+        }
+        if (!d.Xodczyt())
+            continue;
+        // A year left wholly empty keeps what the table held.
+        const bool puste = std::all_of(wiersze.begin(), wiersze.end(), [](const TprogPodatku& w) { return w == TprogPodatku{}; });
+        if (!puste) {
+            while (wiersze.size() > 1 && wiersze.back() == TprogPodatku{})
+                wiersze.pop_back();
+            p.ProgiPodatku[rok] = wiersze;
+        }
+    }
+}
+
+void GrupaSchematow(TdefineIni& d)
+{
+    TschematyPlacowe& s = ParametryPlac.SchematyPlacowe;
+    for (int n = 1; n <= 3; ++n) {
+        TschematPlacowy& c = s[n];
+        const QString nr = QString::number(n);
+        d.Nagl(nr, TytulSchematuPlac(n));
+        auto k = [&](const char* klucz) { return KluczSchematu(QString::fromLatin1(klucz), n); };
+        Procent(d, c.spSklaEmerZa, k("SklaEmeryt"), QStringLiteral("Składka emerytalna  płatnika / osoby (połowa sumy  płatnik + osoba) [ % ]"));
+        Procent(d, c.spSklaRentZa, k("SklaRentZa"), QStringLiteral("Składka rentowa płatnika [ % ]"));
+        Procent(d, c.spSklaRentOs, k("SklaRentOs"), QStringLiteral("Składka rentowa osoby [ % ]"));
+        Procent(d, c.spSklaChorob, k("SklaChorob"), QStringLiteral("Składka ubezpieczenia chorobowego osoby [ % ]"));
+        d.Pick(c.spJestWypadk, k("SklaWypadk"), QStringLiteral("Jest ubezpiecz. wypadkowe - pobierz stopę z parametrów firmy         \""));
+        Procent(d, c.spSklaZdrowo, k("SklaZdrowo"), QStringLiteral("Składka ubezpieczenia zdrowotnego osoby  [ % ]"));
+        Procent(d, c.spFunduPracy, k("FunduPracy"), QStringLiteral("Składka na Fundusz Pracy  [ % ]"));
+        Procent(d, c.spFunduGwaSw, k("FunduGwaSw"), QStringLiteral("Składka na Fund.Gwar.Świadcz  [ % ]"));
+        Procent(d, c.spFunduEmPom, k("FunduEmPom"), QStringLiteral("Składka na Fund.Emerytur Pomostowych  [ % ]"));
+        Procent(d, c.spProcPPKzak, k("PPKprocZak"), QStringLiteral("PPK składka podstawowa firmy  [ % ]"));
+        Procent(d, c.spProcPPKoso, k("PPKprocOso"), QStringLiteral("PPK składka podstawowa osoby  [ % ]"));
+        Procent(d, c.spDodaPPKzak, k("PPKdodaZak"), QStringLiteral("PPK składka dodatkowa firmy  [ % ]"));
+        Procent(d, c.spDodaPPKoso, k("PPKdodaOso"), QStringLiteral("PPK składka dodatkowa osoby  [ % ]"));
+        Procent(d, c.spProcKuzysk, k("ProcKuzysk"), QStringLiteral("Procent kosztów uzyskania  [ % ]"));
+        Kwota(d, c.spKosztUzysk, k("KosztUzysk"), QStringLiteral("Koszty uzyskania kwotowo  [  zł ]"));
+        Procent(d, c.spPrcPodatku, k("PrcPodatku"), QStringLiteral("Zaliczka podatku  [ % ]"));
+        Kwota(d, c.spOdliPodatk, k("OdliPodatk"), QStringLiteral("Odliczenia od podatku  [  zł ]"));
+    }
+    d.Nagl(QStringLiteral("4"), QStringLiteral("4. Ubezpieczenie osób na urlopie wychowawczym  (podstawa patrz stałe płacowe)"));
+    Procent(d, s[4].spSklaEmerZa, QStringLiteral("SklaEmeryt4"), QStringLiteral("Pełna składka emerytalna  (refundowana przez budżet)  [ % ]"));
+    Procent(d, s[4].spSklaRentZa, QStringLiteral("SklaRentow4"), QStringLiteral("Pełna składka rentowa  (refundowana przez budżet)  [ % ]"));
+    Procent(d, s[4].spSklaZdrowo, QStringLiteral("SklaZdrowo4"), QStringLiteral("Ubezpieczenie zdrowotne (refundowana przez budżet) [ % ]"));
+    d.Nagl(QStringLiteral("5"), QStringLiteral("5. Ubezpieczenie osób na zasiłku macierzyńskim"));
+    Procent(d, s[5].spSklaEmerZa, QStringLiteral("SklaEmeryt5"), QStringLiteral("Pełna składka emerytalna  (refundowana przez budżet)  [ % ]"));
+    Procent(d, s[5].spSklaRentZa, QStringLiteral("SklaRentow5"), QStringLiteral("Pełna składka rentowa  (refundowana przez budżet)  [ % ]"));
+    Procent(d, s[5].spPrcPodatku, QStringLiteral("PrcPodatku5"), QStringLiteral("Zaliczka podatku  [ % ]"));
+    Kwota(d, s[5].spOdliPodatk, QStringLiteral("OdliPodatk5"), QStringLiteral("Odliczenia od podatku  [  zł ]"));
+}
+
+void GrupaOdsetek(TdefineIni& d, TstopyOdsetek& t)
+{
+    if (!d.Xodczyt())
+        SortujStopy(t);
+    for (int k = 1; k <= 20; ++k) {
+        TstopaOdsetek& s = t[static_cast<size_t>(k - 1)];
+        d.OknoDat(s.Data, QStringLiteral("Data%1").arg(k), QStringLiteral("Ustawowa data zmiany stopy odsetekowej"), 0, 0);
+        d.Okno(s.Proc, QStringLiteral("proc%1").arg(k), QStringLiteral("[ % ] odsetek"), false, 5, 0, 1000);
+    }
+    if (d.Xodczyt())
+        SortujStopy(t);
+}
+
+void GrupaWydruku(TdefineIni& d, TopcjeWydrukuListy& o)
+{
+    d.Okno(o.UkladLis, QStringLiteral("UkladLis"), QStringLiteral("Układ opcji"), 0, QString());
+    d.Pick(o.PiszDate, QStringLiteral("PiszDate"), QStringLiteral("Data wydruku"));
+    d.Okno(o.NumFontu, QStringLiteral("NumFontu"), QStringLiteral("Czcionka"), 3, 0, 999);
+    d.Okno(o.LewyMarg, QStringLiteral("LewyMarg"), QStringLiteral("Lewy margines"), 4, 0, 9999);
+    d.Pick(o.StalyPas, QStringLiteral("StalyPas"), QStringLiteral("Stały pasek"));
+    d.Okno(o.Wysokosc, QStringLiteral("Wysokosc"), QStringLiteral("Wysokość"), 4, 0, 9999);
+    d.Okno(o.Nstempla, QStringLiteral("Nstempla"), QStringLiteral("Stempel"), 4, 0, 9999);
+}
+
+} // namespace
+
+QString SekcjaGrupy(int grupa)
+{
+    return grupa >= 0 && grupa < LiczbaGrupParametrow ? QString::fromUtf8(Sekcje[grupa]) : QString();
+}
+
+QList<int> LataProgow(const QString& tekstZestawu)
+{
+    std::set<int, std::greater<>> lata;
+    for (const auto& [rok, w] : ParametryPlac.ProgiPodatku)
+        lata.insert(rok);
+    int pierwszy = 0, ostatni = 0;
+    ZakresLatKalendarza(pierwszy, ostatni);
+    ostatni = std::max(ostatni, DzisRok);
+    const int najnowszy = lata.empty() ? ostatni : *lata.begin();
+    for (int r = najnowszy + 1; r <= ostatni; ++r)
+        lata.insert(r);
+    if (!tekstZestawu.isEmpty()) {
+        TvirIni ini(zTekstuIni, tekstZestawu);
+        QStringList klucze;
+        ini.ReadSection(SekcjaGrupy(3), klucze);
+        for (const QString& k : klucze) {
+            const int i = k.indexOf(QLatin1String("Granica_"));
+            bool ok = false;
+            const int rok = i == 4 ? k.left(4).toInt(&ok) : 0;
+            if (ok && rok > 1990)
+                lata.insert(rok);
+        }
+    }
+    return QList<int>(lata.begin(), lata.end());
+}
+
+void SortujStopy(TstopyOdsetek& t)
+{
+    std::stable_sort(t.begin(), t.end(), [](const TstopaOdsetek& a, const TstopaOdsetek& b) {
+        if ((a.Data == 0) != (b.Data == 0))
+            return a.Data != 0;
+        return a.Data < b.Data;
+    });
+}
+
+bool DopiszStope(TstopyOdsetek& t, TDataSeryjna data, double proc)
+{
+    if (data <= 0 || proc <= 0 || proc > 1000) {
+        Komunikat(QStringLiteral("XNiepoprawna wartość daty lub odsetek !"));
+        return false;
+    }
+    SortujStopy(t);
+    size_t n = 0;
+    while (n < t.size() && t[n].Data != 0)
+        ++n;
+    if (n > 0 && data <= t[n - 1].Data) {
+        Komunikat(QStringLiteral("XData musi być \"większa\" od ostatniej daty w tabeli !"));
+        return false;
+    }
+    if (n == t.size()) {
+        std::move(t.begin() + 1, t.end(), t.begin());
+        n = t.size() - 1;
+    }
+    t[n] = {data, proc};
+    return true;
+}
+
+void OpiszGrupe(int grupa, TdefineIni& d, const QString& tekstZestawu)
+{
+    d.setXsekcja(SekcjaGrupy(grupa));
+    TparametryPlac& p = ParametryPlac;
+    switch (grupa) {
+    case 1:
+        d.Nagl(QStringLiteral("1"), QStringLiteral("UMOWY OPODATKOWANE RYCZAŁTEM"));
+        Kwota(d, p.PrgRyczalt, QStringLiteral("PrgRyczalt"),
+              QStringLiteral("Maksymalny przychód z osobistej działalności do opodatkowania ryczałtem"));
+        d.Nagl(QStringLiteral("2"), QStringLiteral("MIESIĘCZNE KOSZTY UZYSKANIA"));
+        Kwota(d, p.KosztUzys1, QStringLiteral("KosztUzys1"), QStringLiteral("Koszty standardowe"));
+        Kwota(d, p.KosztUzys2, QStringLiteral("KosztUzys2"), QStringLiteral("Koszty podwyższone"));
+        d.Nagl(QStringLiteral("3"), QStringLiteral("( * )  MIESIĘCZNE  ODLICZENIA  podstawowe  BEZ  WARIANTÓW"));
+        Kwota(d, p.Odliczenia, QStringLiteral("Odliczenia"), QStringLiteral("Podstawowa kwota odliczeń miesięcznych"));
+        d.Nagl(QStringLiteral("4"), QStringLiteral("RÓŻNE  WYNAGRODZENIA"));
+        Kwota(d, p.MiniWynagr, QStringLiteral("MiniWynagr"), QStringLiteral("Minimalne wynagrodzenie"));
+        Kwota(d, p.PrognozaSW, QStringLiteral("PrognozaSW"), QStringLiteral("Prognozowane średnie wynagrodzenie"));
+        Kwota(d, p.SredWyn30k, QStringLiteral("SredWyn30k"), QStringLiteral("30 krotność prognozowanego średniego wynagrodzenia do ZUS"));
+        Kwota(d, p.PodUspWych, QStringLiteral("PodUspWych"), QStringLiteral("( * )  60% prognozowanego średniego wynagrodzenia"));
+        Procent(d, p.PrcTermPit, QStringLiteral("PrcTermPit"),
+                QStringLiteral("( * )  Wynagrodz. płatnika za terminową wpłatę podatku PIT tylko do 12.2023 [ % ]"));
+        d.Nagl(QStringLiteral("5"), QStringLiteral("RÓŻNE WARTOŚCI"));
+        Kwota(d, p.ZasPomocSp, QStringLiteral("ZasPomocSp"),
+              QStringLiteral("( * )  Podstawa ubezpiecz. zdrowotnego na urlopach wychowawczych"));
+        break;
+    case 2: GrupaSchematow(d); break;
+    case 3: GrupaProgow(d, tekstZestawu); break;
+    case 4:
+        d.Okno(NominalyWyplat, QStringLiteral("nominały"), QStringLiteral("Nominały wypłat"), 15, QString());
+        break;
+    case 5: {
+        TDataSeryjna ro = p.RokMscListRO;
+        QString format = QStringLiteral("2");
+        d.OknoDat(ro, QStringLiteral("RokMscListRO"), QStringLiteral("Ochrona list przed zapisem"), 0, 0);
+        d.Okno(format, QStringLiteral("FormatWyplat"), QStringLiteral("Format wypłat"), 1, QString());
+        d.cBox(p.KCHdoPodatku, QStringLiteral("KCHdoPodatku"), QStringLiteral("CheckOgrKch"));
+        d.cBox(p.DublowanOsob, QStringLiteral("DublowanOsób"), QStringLiteral("CheckDubluj"));
+        if (d.Xodczyt())
+            p.RokMscListRO = static_cast<int>(ro);
+        break;
+    }
+    case 6:
+    case 7:
+    case 8: GrupaWydruku(d, OpcjeWydrukuList[static_cast<size_t>(grupa - 6)]); break;
+    case 9: GrupaOdsetek(d, OdsetkiUstawowe); break;
+    case 10: GrupaOdsetek(d, OdsetkiPodatkowe); break;
+    case 11:
+        for (int k = 1; k <= TwlasnePolaKadr::ileWpk; ++k) {
+            QString t = WlasnePolaKadr.TytulNowy(k);
+            d.Okno(t, TwlasnePolaKadr::KluczWzor(k), TwlasnePolaKadr::TytulWzor(k), 20, QString());
+            if (d.Xodczyt())
+                WlasnePolaKadr.TytulNowy(k, t.trimmed());
+        }
+        break;
+    case 12:
+        d.cBox(BezUliNapraw, QStringLiteral("BezUliNapraw"), QStringLiteral("cbBezUliNapraw"));
+        d.cBox(BezUliPoczta, QStringLiteral("BezUliPoczta"), QStringLiteral("cbBezUliPoczta"));
+        break;
+    case 13:
+        for (int i = 0; i < LiczbaSKspec; ++i) {
+            const auto s = static_cast<TskladSpec>(i);
+            QString symbol = DajSymbolUzytkSKspec(s);
+            d.Okno(symbol, DajKluczIniSKspec(s),
+                   DajKomentSKspec(s) + QStringLiteral("        symbol = ") + DajSymbolSysSKspec(s), 5, QString());
+            if (d.Xodczyt())
+                UstawSymbolUzytkSKspec(s, symbol.trimmed());
+        }
+        break;
+    default: break;
+    }
+    if (d.Xodczyt() && (grupa == 1 || grupa == 2))
+        PoZaladowaniuParametrowPlac(p);
+}
+
+void ParametryIO(int maska, bool zapis)
+{
+    const TparamIni zestaw = ZestawWUzyciu();
+    const QString stary = ModulBazy->Dok_WydajTT_Param(zestaw);
+    TservisIni serwis(zTekstuIni, stary, zapis);
+    for (int g = 1; g < LiczbaGrupParametrow; ++g) {
+        if (!WMasce(maska, g))
+            continue;
+        TgrupaIni grupa;
+        TdefineIni opis(zapis ? ci_DefPisz : ci_Definic, {}, false);
+        OpiszGrupe(g, opis, stary);
+        opis.WydajGrupe(grupa);
+        GrupaIO(serwis, grupa);
+        if (!zapis) {
+            TdefineIni wczytaj(ci_Wczytaj, grupa, false);
+            OpiszGrupe(g, wczytaj, stary);
+        }
+    }
+    if (!zapis)
+        return;
+    const QString nowy = serwis.XtrescIni();
+    if (nowy != TvirIni(zTekstuIni, stary).XtrescIni())
+        ModulBazy->Dok_LadujTT_Param(zestaw, nowy);
+}
+
+void CzytajParametry()
+{
+    try {
+        ParametryIO(0, false);
+    } catch (const EPrzerwanie&) {
+        throw;
+    } catch (const EMojeBledy& e) {
+        throw EMojeBledy(e.Komunikat() + QStringLiteral("\r\n\r\nNIE WCZYTANO WARTOŚCI I PARAMTRÓW OBLICZEŃ !\r\n"
+                                                       "Nie można kontynuować pracy - zrestartuj program."));
+    }
+}
+
+QString PolaczZestawy(const QString& zrodlo, const QString& cel, const QStringList& sekcje, const QList<bool>& zaznaczone)
+{
+    TvirIni z(zTekstuIni, zrodlo);
+    TvirIni c(zTekstuIni, cel);
+    TvirIni wynik(zTekstuIni, QString());
+    for (int i = 0; i < sekcje.size(); ++i) {
+        const QString& s = sekcje[i];
+        const bool zeZrodla = zaznaczone.value(i) || !c.SectionExists(s);
+        TvirIni& skad = zeZrodla ? z : c;
+        if (!skad.SectionExists(s))
+            continue;
+        QStringList linie;
+        skad.ReadSectionValues(s, linie);
+        wynik.NowaSekcja(s, linie);
+    }
+    // Sections outside the list (the other parameters) stay as the target had them.
+    QStringList wszystkie;
+    c.ReadSections(wszystkie);
+    for (const QString& s : wszystkie)
+        if (!sekcje.contains(s) && s != TvirIni::SekcjaBezNazwy) {
+            QStringList linie;
+            c.ReadSectionValues(s, linie);
+            wynik.NowaSekcja(s, linie);
+        }
+    return wynik.XtrescIni();
+}
+
+// ------------------------------------------------------------------ the dialog
+
+namespace {
+
+const char* const NazwyNominalow[15] = {" 1  gr", " 2  gr", " 5  gr", " 10  gr", " 20  gr", " 50  gr", " 1  zł", " 2  zł",
+                                  " 5  zł", " 10  zł", " 20  zł", " 50  zł", " 100  zł", " 200  zł", " 500  zł"};
+
+TgrupaIni GrupaZwartosciami(int g)
+{
+    TgrupaIni grupa;
+    TdefineIni d(ci_DefPisz, {}, false);
+    OpiszGrupe(g, d);
+    d.WydajGrupe(grupa);
+    return grupa;
+}
+
+void GrupaDoZmiennych(int g, const TgrupaIni& grupa)
+{
+    TdefineIni d(ci_Wczytaj, grupa, false);
+    OpiszGrupe(g, d);
+}
+
+// The captions are long: their column takes what the longest needs.
+void SzerokoscOpisow(TiniGrid* siatka, const TgrupaIni& grupa)
+{
+    int w = 0;
+    for (const TopisIni& o : grupa)
+        w = std::max(w, siatka->fontMetrics().horizontalAdvance(o.naEkranie));
+    siatka->setColumnWidth(0, w + 24);
+}
+
+void UstawEtykieteZestawu(QLabel* l)
+{
+    l->setText(ZestawZapasowy ? QStringLiteral("ZAPASOWY") : QStringLiteral("PODSTAWOWY"));
+    l->setStyleSheet(ZestawZapasowy ? QStringLiteral("color: #c00000; font-weight: bold") : QStringLiteral("font-weight: bold"));
+}
+
+} // namespace
+
+QWidget* TopisParametry::Strona(const QString& tytul, int grupa)
+{
+    auto* w = new QWidget(Strony);
+    Strony->addTab(w, tytul);
+    if (grupa >= 0)
+        StronaGrupy[static_cast<size_t>(grupa)] = w;
+    return w;
+}
+
+TopisParametry::TopisParametry(QWidget* wlasciciel, int maska, const QString& tytul) : QDialog(wlasciciel), Fmaska(maska)
+{
+    setObjectName(QStringLiteral("OpisParametry"));
+    setWindowTitle(tytul.isEmpty() ? QStringLiteral("Opcje i parametry ogólne") : tytul);
+    UstawTematPomocy(this, 3330);
+    auto* uklad = new QVBoxLayout(this);
+    Strony = new QTabWidget(this);
+    uklad->addWidget(Strony);
+
+    // Sets.
+    {
+        QWidget* s = Strona(QStringLiteral("Zestaw parametrów"), 0);
+        auto* u = new QVBoxLayout(s);
+        u->addWidget(new QLabel(QStringLiteral("Zestaw parametrów w użyciu:"), s));
+        lZestaw = new QLabel(s);
+        u->addWidget(lZestaw);
+        bPodstawowy = new QPushButton(QStringLiteral("Ustaw zestaw PODSTAWOWY"), s);
+        bZapasowy = new QPushButton(QStringLiteral("Ustaw zestaw ZAPASOWY"), s);
+        bKopiuj = new QPushButton(QStringLiteral("Kopiuj  między zestawami ..."), s);
+        for (QPushButton* b : {bPodstawowy, bZapasowy, bKopiuj}) {
+            b->setAutoDefault(false);
+            u->addWidget(b);
+        }
+        u->addStretch();
+    }
+    const auto siatka = [&](const QString& t, int g) {
+        QWidget* s = Strona(t, g);
+        auto* u = new QVBoxLayout(s);
+        auto* grid = new TiniGrid(s);
+        grid->setObjectName(QStringLiteral("Siatka%1").arg(g));
+        u->addWidget(grid);
+        Siatki[static_cast<size_t>(g)] = grid;
+    };
+    siatka(QStringLiteral("Stałe płacowe"), 1);
+    siatka(QStringLiteral("Schematy wypłat"), 2);
+    siatka(QStringLiteral("Progi podatku"), 3);
+    {
+        QWidget* s = Strona(QStringLiteral("Nominały wypłat"), 4);
+        auto* u = new QGridLayout(s);
+        for (int i = 0; i < 15; ++i) {
+            Nominaly[static_cast<size_t>(i)] = new QCheckBox(QString::fromUtf8(NazwyNominalow[i]), s);
+            u->addWidget(Nominaly[static_cast<size_t>(i)], i % 3, i / 3);
+        }
+    }
+    {
+        QWidget* s = Strona(QStringLiteral("Edycja listy"), 5);
+        auto* u = new QVBoxLayout(s);
+        auto* g1 = new QGroupBox(QStringLiteral("Opcje opracowania list "), s);
+        auto* u1 = new QVBoxLayout(g1);
+        CheckDubluj = new QCheckBox(
+            QStringLiteral(" Dozwolone umieszczanie tego samego nazwiska kilka razy na liście   ( przedtem ostrzeżenie ) "), g1);
+        CheckDubluj->setObjectName(QStringLiteral("CheckDubluj"));
+        CheckOgrKch = new QCheckBox(QStringLiteral("Ograniczaj wartość kwoty składki zdrowotnej do wysokości podatku"), g1);
+        CheckOgrKch->setObjectName(QStringLiteral("CheckOgrKch"));
+        auto* format = new QComboBox(g1);
+        format->setObjectName(QStringLiteral("cboFormatWypl"));
+        format->addItems({QStringLiteral("Format  \"0\"  -  dla list do  12.2021"), QStringLiteral("Format  \"1\"  -  dla list od  01.2022 "),
+                          QStringLiteral("Format  \"2\"  -  dla list od  07.2022 ")});
+        format->setCurrentIndex(2);
+        format->setEnabled(false);
+        u1->addWidget(CheckDubluj);
+        u1->addWidget(CheckOgrKch);
+        u1->addWidget(format);
+        auto* g2 = new QGroupBox(QStringLiteral(" Ochrona list przed zapisem "), s);
+        auto* u2 = new QHBoxLayout(g2);
+        check_RO = new QCheckBox(QStringLiteral("Zabezpiecz przed zapisem listy z miesiąca: "), g2);
+        EdyRokRO = new QSpinBox(g2);
+        EdyRokRO->setRange(0, 9999);
+        EdyMscRO = new QSpinBox(g2);
+        EdyMscRO->setRange(1, 12);
+        u2->addWidget(check_RO);
+        u2->addWidget(EdyRokRO);
+        u2->addWidget(EdyMscRO);
+        u->addWidget(g1);
+        u->addWidget(g2);
+        u->addStretch();
+    }
+    {
+        // The print layouts' option lists come with the list print service; the
+        // stored options are read and written unchanged meanwhile.
+        QWidget* s = Strona(QStringLiteral("Wydruk listy"), 6);
+        StronaGrupy[7] = StronaGrupy[8] = s;
+        auto* u = new QVBoxLayout(s);
+        u->addWidget(new QLabel(QStringLiteral("Opcje wydruku list ustawia się w oknie drukowania listy."), s));
+        u->addStretch();
+    }
+    {
+        QWidget* s = Strona(QStringLiteral("Odsetki – stopy"), 9);
+        StronaGrupy[10] = s;
+        auto* u = new QVBoxLayout(s);
+        auto* rPod = new QRadioButton(QStringLiteral("Odsetki podatkowe"), s);
+        auto* rUst = new QRadioButton(QStringLiteral("Odsetki  ustawowe ( za nieterminowe uiszczanie należności )"), s);
+        auto* stos = new QStackedWidget(s);
+        SiatkaPodatkowe = new TiniGrid(stos);
+        SiatkaUstawowe = new TiniGrid(stos);
+        stos->addWidget(SiatkaPodatkowe);
+        stos->addWidget(SiatkaUstawowe);
+        connect(rPod, &QRadioButton::toggled, stos, [stos](bool w) {
+            if (w)
+                stos->setCurrentIndex(0);
+        });
+        connect(rUst, &QRadioButton::toggled, stos, [stos](bool w) {
+            if (w)
+                stos->setCurrentIndex(1);
+        });
+        rPod->setChecked(true);
+        u->addWidget(rPod);
+        u->addWidget(rUst);
+        u->addWidget(stos);
+        auto* rzad = new QHBoxLayout;
+        EdyOdsetkiData = new TokienkoData(s);
+        EdyOdsetkiData->setObjectName(QStringLiteral("EdyOdsetkiData"));
+        EdyOdsetkiProc = new TokienkoFloat(s);
+        EdyOdsetkiProc->setObjectName(QStringLiteral("EdyOdsetkiProc"));
+        EdyOdsetkiProc->setXWarMax(1000);
+        auto* dopisz = new QPushButton(QStringLiteral("Dopisz nowe"), s);
+        auto* usun = new QPushButton(QStringLiteral("Usuń ostatnie"), s);
+        for (QPushButton* b : {dopisz, usun})
+            b->setAutoDefault(false);
+        rzad->addWidget(EdyOdsetkiData);
+        rzad->addWidget(EdyOdsetkiProc);
+        rzad->addWidget(dopisz);
+        rzad->addWidget(usun);
+        u->addLayout(rzad);
+        // The pair goes through the grid's own values, so OK takes it like any typed value.
+        const auto biezaca = [stos, this]() -> std::pair<TiniGrid*, int> {
+            return stos->currentIndex() == 0 ? std::pair{SiatkaPodatkowe, 10} : std::pair{SiatkaUstawowe, 9};
+        };
+        PolaczStrzezone(dopisz, &QPushButton::clicked, this, [this, biezaca] {
+            auto [siatka, g] = biezaca();
+            TgrupaIni grupa = GrupaZwartosciami(g);
+            siatka->WydajDane(grupa);
+            TstopyOdsetek& t = g == 9 ? OdsetkiUstawowe : OdsetkiPodatkowe;
+            const TstopyOdsetek stare = t;
+            GrupaDoZmiennych(g, grupa);
+            if (DopiszStope(t, EdyOdsetkiData->XWartosc(), EdyOdsetkiProc->XWartosc()))
+                siatka->NotujWart(GrupaZwartosciami(g));
+            t = stare;
+        });
+        PolaczStrzezone(usun, &QPushButton::clicked, this, [this, biezaca] {
+            if (!PytanieOkAnulujOkna(this, QStringLiteral("!Czy na pewno usunąć ostatnie dane o odsetkach ?"), mrAnuluj))
+                return;
+            auto [siatka, g] = biezaca();
+            TgrupaIni grupa = GrupaZwartosciami(g);
+            siatka->WydajDane(grupa);
+            TstopyOdsetek& t = g == 9 ? OdsetkiUstawowe : OdsetkiPodatkowe;
+            const TstopyOdsetek stare = t;
+            GrupaDoZmiennych(g, grupa);
+            for (size_t k = t.size(); k-- > 0;)
+                if (t[k].Data != 0) {
+                    t[k] = {};
+                    break;
+                }
+            siatka->NotujWart(GrupaZwartosciami(g));
+            t = stare;
+        });
+    }
+    siatka(QStringLiteral("Nazwy pól kadr"), 11);
+    {
+        QWidget* s = Strona(QStringLiteral("Inne parametry"), 12);
+        auto* u = new QVBoxLayout(s);
+        auto* g = new QGroupBox(QStringLiteral("Naprawa niepełnych adresów"), s);
+        auto* ug = new QVBoxLayout(g);
+        cbBezUliNapraw = new QCheckBox(
+            QStringLiteral("Zamiast pustej ulicy wpisz miejscowość   np:    Maławieś 15/2    50-950  Maławieś"), g);
+        cbBezUliNapraw->setObjectName(QStringLiteral("cbBezUliNapraw"));
+        cbBezUliPoczta = new QCheckBox(QStringLiteral("Dodatkowo wpisz  po kodzie  POCZTĘ     np:    Maławieś 15/2    50-950  "
+                                                      "Pocztowo  (reguła zadziała tylko gdy zaznaczono pierwszą)"),
+                                       g);
+        cbBezUliPoczta->setObjectName(QStringLiteral("cbBezUliPoczta"));
+        ug->addWidget(cbBezUliNapraw);
+        ug->addWidget(cbBezUliPoczta);
+        u->addWidget(g);
+        u->addStretch();
+    }
+    siatka(QStringLiteral("Składniki specjalne"), 13);
+
+    auto* dol = new QHBoxLayout;
+    dol->addStretch();
+    OK = new QPushButton(QStringLiteral("OK"), this);
+    Anuluj = new QPushButton(QStringLiteral("Anuluj"), this);
+    dol->addWidget(OK);
+    dol->addWidget(Anuluj);
+    uklad->addLayout(dol);
+
+    // Pages by the mask: 0 shows all but the special components.
+    const int m = maska == 0 ? 8191 : maska;
+    int pierwsza = -1;
+    for (int i = 0; i < Strony->count(); ++i) {
+        QWidget* w = Strony->widget(i);
+        bool widoczna = false;
+        for (int g = 0; g < LiczbaGrupParametrow; ++g)
+            if (StronaGrupy[static_cast<size_t>(g)] == w && (m & (1 << g)))
+                widoczna = true;
+        Strony->setTabVisible(i, widoczna);
+        if (widoczna && pierwsza < 0 && (maska == 0 || w != StronaGrupy[0]))
+            pierwsza = i;
+    }
+    if (pierwsza >= 0)
+        Strony->setCurrentIndex(pierwsza);
+
+    // Without the write right nothing can be changed.
+    if (!BiezacyUzytkownik.PrawoZapisuParam(true)) {
+        OK->setEnabled(false);
+        for (int i = 0; i < Strony->count(); ++i)
+            Strony->widget(i)->setEnabled(false);
+    }
+
+    const auto zestaw = [this](const QString& pytanie, int op) {
+        if (!PytanieOkAnulujOkna(this, pytanie, mrOK))
+            return;
+        Foperacja = op;
+        OK->click();
+    };
+    PolaczStrzezone(bPodstawowy, &QPushButton::clicked, this, [zestaw] {
+        zestaw(QStringLiteral("Przed ustawieniem zestawu PODSTAWOWEGO nastąpi|zamknięcie planszy,  zapisanie dokonanych "
+                              "zmian|oraz ponowne otwarcie planszy.||                     Czy kontynuować ?"),
+               1);
+    });
+    PolaczStrzezone(bZapasowy, &QPushButton::clicked, this, [zestaw] {
+        zestaw(QStringLiteral("Przed ustawieniem zestawu ZAPASOWEGO nastąpi|zamknięcie planszy,  zapisanie dokonanych "
+                              "zmian|oraz ponowne otwarcie planszy.||                     Czy kontynuować ?"),
+               2);
+    });
+    PolaczStrzezone(bKopiuj, &QPushButton::clicked, this, [zestaw] {
+        zestaw(QStringLiteral("Nastąpi zamknięcie planszy i zapisanie dokonanych zmian.|Po zapisaniu pojawi się plansza "
+                              "kopiowania parametrów.||                         Czy kontynuować ?"),
+               3);
+    });
+    PolaczStrzezone(OK, &QPushButton::clicked, this, [this] {
+        Przyjmij();
+        accept();
+    });
+    connect(Anuluj, &QPushButton::clicked, this, [this] {
+        Foperacja = 0;
+        reject();
+    });
+}
+
+void TopisParametry::Laduj()
+{
+    const int m = Fmaska == 0 ? 8191 : Fmaska;
+    UstawEtykieteZestawu(lZestaw);
+    bPodstawowy->setEnabled(ZestawZapasowy);
+    bZapasowy->setEnabled(!ZestawZapasowy);
+    for (int g : {1, 2, 3, 11, 13})
+        if (m & (1 << g)) {
+            TiniGrid* siatka = Siatki[static_cast<size_t>(g)];
+            const TgrupaIni grupa = GrupaZwartosciami(g);
+            siatka->BudujGrid(grupa);
+            SzerokoscOpisow(siatka, grupa);
+        }
+    for (int i = 0; i < 15; ++i)
+        Nominaly[static_cast<size_t>(i)]->setChecked(NominalyWyplat.mid(i, 1) == QLatin1String("1"));
+    CheckDubluj->setChecked(ParametryPlac.DublowanOsob);
+    CheckOgrKch->setChecked(ParametryPlac.KCHdoPodatku);
+    const QDate ro = QDateZDaty(ParametryPlac.RokMscListRO);
+    check_RO->setChecked(ParametryPlac.RokMscListRO != 0 && ro.isValid());
+    const QDate d = check_RO->isChecked() ? ro : QDate::currentDate();
+    EdyRokRO->setValue(d.year());
+    EdyMscRO->setValue(d.month());
+    if (m & (1 << 9)) {
+        SiatkaUstawowe->BudujGrid(GrupaZwartosciami(9));
+        SzerokoscOpisow(SiatkaUstawowe, GrupaZwartosciami(9));
+    }
+    if (m & (1 << 10)) {
+        SiatkaPodatkowe->BudujGrid(GrupaZwartosciami(10));
+        SzerokoscOpisow(SiatkaPodatkowe, GrupaZwartosciami(10));
+    }
+    cbBezUliNapraw->setChecked(BezUliNapraw);
+    cbBezUliPoczta->setChecked(BezUliPoczta);
+}
+
+void TopisParametry::Przyjmij()
+{
+    const int m = Fmaska == 0 ? 8191 : Fmaska;
+    const auto zSiatki = [](TiniGrid* s, int g) {
+        TgrupaIni grupa = GrupaZwartosciami(g);
+        s->WydajDane(grupa);
+        GrupaDoZmiennych(g, grupa);
+    };
+    for (int g : {1, 2, 3, 11, 13})
+        if (m & (1 << g))
+            zSiatki(Siatki[static_cast<size_t>(g)], g);
+    if (m & (1 << 4)) {
+        QString n;
+        for (QCheckBox* c : Nominaly)
+            n += c->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
+        NominalyWyplat = n;
+    }
+    if (m & (1 << 5)) {
+        ParametryPlac.DublowanOsob = CheckDubluj->isChecked();
+        ParametryPlac.KCHdoPodatku = CheckOgrKch->isChecked();
+        ParametryPlac.RokMscListRO =
+            check_RO->isChecked() ? static_cast<int>(DataZQDate(QDate(EdyRokRO->value(), EdyMscRO->value(), 1))) : 0;
+    }
+    if (m & (1 << 9))
+        zSiatki(SiatkaUstawowe, 9);
+    if (m & (1 << 10))
+        zSiatki(SiatkaPodatkowe, 10);
+    if (m & (1 << 12)) {
+        BezUliNapraw = cbBezUliNapraw->isChecked();
+        BezUliPoczta = cbBezUliPoczta->isChecked();
+    }
+    ParametryIO(m, true);
+}
+
+int OknoParametrow(QWidget* wlasciciel, int maska, const QString& tytul)
+{
+    TopisParametry okno(wlasciciel, maska, tytul);
+    CzytajParametry();
+    okno.Laduj();
+    QString odp;
+    if (NastepnaOdpowiedz(QStringLiteral("parametry"), odp))
+        QTimer::singleShot(0, &okno, [&] { (KodOdpowiedzi(odp) == mrOK ? okno.OK : okno.Anuluj)->click(); });
+    if (okno.exec() != QDialog::Accepted)
+        return 0;
+    return okno.Foperacja;
+}
+
+void PokazParametry(QWidget* wlasciciel, int maska, const QString& tytul)
+{
+    Wymagaj(BiezacyUzytkownik.PrawoUzyciaParam(true));
+    for (;;) {
+        const int op = OknoParametrow(wlasciciel, maska, tytul);
+        if (op == 0)
+            break;
+        if (op == 1)
+            ZestawZapasowy = false;
+        else if (op == 2)
+            ZestawZapasowy = true;
+        else if (op == 3)
+            KopiujParametry(wlasciciel);
+    }
+    // The calculations read the set now in use.
+    CzytajParametry();
+}
+
+void KopiujParametry(QWidget* wlasciciel)
+{
+    QDialog okno(wlasciciel);
+    okno.setObjectName(QStringLiteral("OpisParAdd"));
+    okno.setWindowTitle(QStringLiteral("  Kopiowanie parametrów pomiędzy zestawami"));
+    UstawTematPomocy(&okno, 3335);
+    auto* u = new QVBoxLayout(&okno);
+    auto* l = new QLabel(&okno);
+    UstawEtykieteZestawu(l);
+    u->addWidget(l);
+    auto* spis = new QListWidget(&okno);
+    spis->setObjectName(QStringLiteral("SpisSekcji"));
+    const QStringList nazwy = {QStringLiteral("Stałe płacowe"), QStringLiteral("Schematy wypłat"), QStringLiteral("Progi podatku"),
+                               QStringLiteral("Nominały wypłat"), QStringLiteral("Edycja listy"),
+                               QStringLiteral("Wydruk Listy 1 (standardowy)"), QStringLiteral("Wydruk Listy 2 (oszczędny)"),
+                               QStringLiteral("Wydruk Listy 3 (pasek)"), QStringLiteral("Odsetki ustawowe"),
+                               QStringLiteral("Odsetki podatkowe"), QStringLiteral("Nazwy pól kadr"),
+                               QStringLiteral("Symbole składników specjalnych")};
+    const QList<int> grupy = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13};
+    for (const QString& n : nazwy) {
+        auto* i = new QListWidgetItem(n, spis);
+        i->setFlags(i->flags() | Qt::ItemIsUserCheckable);
+        i->setCheckState(Qt::Unchecked);
+    }
+    u->addWidget(spis);
+    auto* zPodst = new QRadioButton(QStringLiteral("Kopiuj z zestawu  PODSTAWOWEGO  do zestawu  ZAPASOWEGO"), &okno);
+    auto* zWzoru = new QRadioButton(QStringLiteral("Kopiuj z zestawu  WZORCOWEGO  do aktualnie  używanego zestawu"), &okno);
+    zWzoru->setObjectName(QStringLiteral("zWzoru"));
+    zPodst->setChecked(true);
+    u->addWidget(zPodst);
+    u->addWidget(zWzoru);
+    QObject::connect(zWzoru, &QRadioButton::toggled, &okno, [spis](bool w) {
+        for (int r : {10, 11}) {
+            QListWidgetItem* i = spis->item(r);
+            if (w)
+                i->setCheckState(Qt::Unchecked);
+            i->setFlags(w ? i->flags() & ~Qt::ItemIsEnabled : i->flags() | Qt::ItemIsEnabled);
+        }
+    });
+    auto* wykonaj = new QPushButton(QStringLiteral("Wykonaj kopiowanie"), &okno);
+    wykonaj->setObjectName(QStringLiteral("Wykonaj"));
+    auto* anuluj = new QPushButton(QStringLiteral("Anuluj"), &okno);
+    u->addWidget(wykonaj);
+    u->addWidget(anuluj);
+    QObject::connect(anuluj, &QPushButton::clicked, &okno, &QDialog::reject);
+    PolaczStrzezone(wykonaj, &QPushButton::clicked, &okno, [&] {
+        QStringList sekcje;
+        QList<bool> zaznaczone;
+        bool jest = false;
+        for (int r = 0; r < spis->count(); ++r) {
+            sekcje << SekcjaGrupy(grupy[r]);
+            const bool z = spis->item(r)->checkState() == Qt::Checked && !(zWzoru->isChecked() && r >= 10);
+            zaznaczone << z;
+            jest = jest || z;
+        }
+        if (!jest) {
+            Komunikat(QStringLiteral("XNie zaznaczono danych do skopiowania"));
+            return;
+        }
+        if (!PytanieOkAnulujOkna(&okno, QStringLiteral("Czy wykonać zaznaczoną operację kopiowania ?"), mrOK))
+            return;
+        const TparamIni zrodlo = zWzoru->isChecked() ? TparamIni::WarWzoryIni : TparamIni::WartosciIni;
+        const TparamIni cel = zWzoru->isChecked() ? ZestawWUzyciu() : TparamIni::WarZapasIni;
+        // From the model set the HR field names and the special symbols never come.
+        if (zWzoru->isChecked()) {
+            sekcje = sekcje.mid(0, 10);
+            zaznaczone = zaznaczone.mid(0, 10);
+        }
+        const QString nowy = PolaczZestawy(ModulBazy->Dok_WydajTT_Param(zrodlo), ModulBazy->Dok_WydajTT_Param(cel), sekcje, zaznaczone);
+        ModulBazy->Dok_LadujTT_Param(cel, nowy);
+        Komunikat(QStringLiteral("Wykonano operację kopiowania."));
+        okno.accept();
+    });
+    okno.exec();
+}

@@ -1,0 +1,116 @@
+#pragma once
+// The calculation parameters: fourteen groups of keys, each one description
+// that drives the reading and writing of the stored INI text and the grids of
+// the parameters dialog; three stored sets (main, spare, model).
+#include "framework/core/DataSeryjna.h"
+#include "framework/core/DefinicjeIni.h"
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class TiniGrid;
+class TokienkoData;
+class TokienkoFloat;
+
+inline constexpr int LiczbaGrupParametrow = 14;
+inline constexpr int WszystkieGrupyParametrow = (1 << LiczbaGrupParametrow) - 1;
+
+// The spare set is in use (false at every start; changed by the set buttons).
+extern bool ZestawZapasowy;
+
+// Group 4: one "0"/"1" per denomination 1 gr .. 500 zł.
+extern QString NominalyWyplat;
+// Groups 6-8: the option states of the three list print layouts.
+struct TopcjeWydrukuListy {
+    QString UkladLis;
+    bool PiszDate = false;
+    int NumFontu = 0;
+    int LewyMarg = 0;
+    bool StalyPas = false;
+    int Wysokosc = 0;
+    int Nstempla = 0;
+};
+extern std::array<TopcjeWydrukuListy, 3> OpcjeWydrukuList;
+// Groups 9 and 10: twenty (date, rate) pairs, sorted by date, empty pairs last.
+struct TstopaOdsetek {
+    TDataSeryjna Data = 0;
+    double Proc = 0;
+};
+using TstopyOdsetek = std::array<TstopaOdsetek, 20>;
+extern TstopyOdsetek OdsetkiUstawowe;
+extern TstopyOdsetek OdsetkiPodatkowe;
+void SortujStopy(TstopyOdsetek& t);
+// A new pair after the last filled one; with all twenty taken the oldest goes.
+// False (after its message) when the pair is refused.
+bool DopiszStope(TstopyOdsetek& t, TDataSeryjna data, double proc);
+
+// The INI section of a group; empty for group 0.
+QString SekcjaGrupy(int grupa);
+// The group's items, bound to the program's variables (build, build with
+// values, or read back, by the mode of d).
+void OpiszGrupe(int grupa, TdefineIni& d, const QString& tekstZestawu = QString());
+// The tax years group 3 describes, newest first: every year of the bracket
+// table, every later year of the calendar range and any year in the text.
+QList<int> LataProgow(const QString& tekstZestawu);
+
+// Mask 0 means all groups. Reading never writes; writing stores the set only
+// when its text changed.
+void ParametryIO(int maska, bool zapis);
+// Reads every group of the set in use; a failure passes on with the text
+// saying the work cannot go on.
+void CzytajParametry();
+
+// The merge of the copy dialog: the target text rebuilt section by section in
+// the order given; ticked sections from the source, the others kept (or taken
+// from the source when the target lacks them).
+QString PolaczZestawy(const QString& zrodlo, const QString& cel, const QStringList& sekcje,
+                      const QList<bool>& zaznaczone);
+
+class TopisParametry : public QDialog {
+public:
+    TopisParametry(QWidget* wlasciciel, int maska, const QString& tytul);
+
+    int Fmaska;
+    int Foperacja = 0;
+    QTabWidget* Strony;
+    std::array<TiniGrid*, LiczbaGrupParametrow> Siatki{};
+    std::array<QWidget*, LiczbaGrupParametrow> StronaGrupy{};
+    QLabel* lZestaw;
+    QPushButton* bPodstawowy;
+    QPushButton* bZapasowy;
+    QPushButton* bKopiuj;
+    std::array<QCheckBox*, 15> Nominaly{};
+    QCheckBox* CheckDubluj;
+    QCheckBox* CheckOgrKch;
+    QCheckBox* check_RO;
+    QSpinBox* EdyRokRO;
+    QSpinBox* EdyMscRO;
+    QCheckBox* cbBezUliNapraw;
+    QCheckBox* cbBezUliPoczta;
+    TiniGrid* SiatkaUstawowe;
+    TiniGrid* SiatkaPodatkowe;
+    TokienkoData* EdyOdsetkiData;
+    TokienkoFloat* EdyOdsetkiProc;
+    QPushButton* OK;
+    QPushButton* Anuluj;
+
+    // The variables into the controls, and back (OK).
+    void Laduj();
+    void Przyjmij();
+
+private:
+    QWidget* Strona(const QString& tytul, int grupa);
+};
+
+// One showing of the dialog; the operation its set buttons chose (0 none,
+// 1 main set, 2 spare set, 3 copy).
+int OknoParametrow(QWidget* wlasciciel, int maska, const QString& tytul);
+void PokazParametry(QWidget* wlasciciel, int maska, const QString& tytul = QString());
+void KopiujParametry(QWidget* wlasciciel);

@@ -1,0 +1,253 @@
+// The firms dialog: names, renames, deletion into the trash, who may open a firm.
+#include "OkienkaTestowe.h"
+#include "ZestawTestowy.h"
+
+#include "database/ModulBazy.h"
+#include "database/ModulFirma.h"
+#include "framework/core/Bledy.h"
+#include "framework/core/KodekUprawnien.h"
+#include "shell/OpisFirmy.h"
+#include "shell/Start.h"
+
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <memory>
+
+namespace {
+
+class FirmyTest : public FolderPowloki {
+protected:
+    std::unique_ptr<TModulBazy> modul;
+
+    void SetUp() override
+    {
+        FolderPowloki::SetUp();
+        QDir().mkpath(Folder() + QStringLiteral("xdg"));
+        qputenv("XDG_DATA_HOME", (Folder() + QStringLiteral("xdg")).toUtf8());
+        delete ModulBazy;
+        modul = std::make_unique<TModulBazy>();
+        OtworzBazeTechnWProgramie();
+        Skrypt().Wyczysc();
+    }
+    void TearDown() override
+    {
+        qunsetenv("XDG_DATA_HOME");
+        modul.reset();
+        FolderPowloki::TearDown();
+    }
+    // Users in the old stored form: no hashing needed.
+    void Uzytkownik(int id, const char* nazwa, bool admin)
+    {
+        PolaczenieTechniczne->Wykonaj(
+            TtekstSQL("INSERT INTO TBL_PERSONEL (IDPERSONEL, NAZPERSON, TECHNICZNE) VALUES (") + TtekstSQL::Wartosc(id)
+            + ", " + TtekstSQL::Wartosc(QString::fromUtf8(nazwa)) + ", "
+            + TtekstSQL::Wartosc(KodujTekst(QLatin1String(admin ? "1000" : "0111") + QStringLiteral("Xx#12345").leftJustified(20)))
+            + ")");
+    }
+    static void Jako(int id, bool admin)
+    {
+        Tuzytkownik u;
+        u.IDuzy = id;
+        u.Admin = admin;
+        u.uuKad = u.uuPla = u.uuPar = admin ? 0 : 1;
+        UstawBiezacegoUzytkownika(u);
+    }
+    static QStringList Drzewo(const TOpisFirmy& o)
+    {
+        QStringList w;
+        const QTreeWidgetItem* k = o.Widok->topLevelItem(0);
+        for (int i = 0; i < k->childCount(); ++i)
+            w << k->child(i)->text(0);
+        return w;
+    }
+    QStringList BazyPozaFirmami()
+    {
+        QStringList w;
+        QDirIterator it(Folder(), {QStringLiteral("*.sqlite*")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString p = it.next();
+            if (!p.startsWith(FolderBazFirm) && !p.contains(QStringLiteral("/BAZY/")) && !p.contains(QStringLiteral("/WZORYBAZ/")))
+                w << p;
+        }
+        return w;
+    }
+};
+
+} // namespace
+
+TEST_F(FirmyTest, NamesAreCheckedBeforeTheyBecomePaths)
+{
+    TOpisFirmy o(nullptr);
+    o.DodajFirme(QStringLiteral("Łódź_Sp"));
+    EXPECT_EQ(Drzewo(o), QStringList({"Łódź_Sp"}));
+    EXPECT_EQ(o.Wybrana(), QStringLiteral("Łódź_Sp"));
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Wprowadzono nową firmę")));
+    o.DodajFirme(QStringLiteral("ŁÓDŹ_SP"));
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Istnieje już firma: \"Łódź_Sp\"")));
+    EXPECT_EQ(Drzewo(o).size(), 1);
+    for (const char* zla : {"A/B", "..", ".x", "../Wyjscie"}) {
+        Skrypt().Wyczysc();
+        EXPECT_THROW(o.DodajFirme(QString::fromUtf8(zla)), EPrzerwanie) << zla;
+        EXPECT_THROW(o.ZmienNazweFirmy(QStringLiteral("Łódź_Sp"), QString::fromUtf8(zla)), EPrzerwanie) << zla;
+        EXPECT_EQ(Skrypt().pokazane.size(), 2u);
+    }
+    EXPECT_EQ(Drzewo(o), QStringList({"Łódź_Sp"}));
+    EXPECT_TRUE(BazyPozaFirmami().isEmpty()) << BazyPozaFirmami().join(' ').toStdString();
+
+    // The name box keeps separators out as they are typed.
+    PrzyModalnym([](QWidget* w) {
+        auto* pole = w->findChild<QLineEdit*>(QStringLiteral("NazwaFirmy"));
+        QTest::keyClicks(pole, QStringLiteral("X/Y"));
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("OK"))
+                b->click();
+    });
+    o.NowaFirma->click();
+    EXPECT_EQ(Drzewo(o), QStringList({"Łódź_Sp", "XY"}));
+
+    // Opened through the dialog.
+    QString nazwa;
+    PrzyModalnym([](QWidget* w) {
+        auto* f = static_cast<TOpisFirmy*>(w);
+        f->Laduj(QStringLiteral("łódź_sp"));
+        f->Otworz->click();
+    });
+    ASSERT_TRUE(WybierzFirme(nullptr, nazwa));
+    EXPECT_EQ(nazwa, QStringLiteral("Łódź_Sp"));
+}
+
+TEST_F(FirmyTest, AnOpenOrBusyFirmKeepsItsNameAndFile)
+{
+    TOpisFirmy o(nullptr);
+    for (const char* n : {"abc", "Otwarta", "Zajeta", "Stara"})
+        KopiujWzorDoFirmy(QString::fromLatin1(n));
+    o.ZmienNazweFirmy(QStringLiteral("abc"), QStringLiteral("ABC")); // only the case
+    EXPECT_TRUE(QFile::exists(FolderBazFirm + QStringLiteral("ABC.sqlite")));
+    EXPECT_FALSE(QFile::exists(FolderBazFirm + QStringLiteral("abc.sqlite")));
+    EXPECT_EQ(o.Wybrana(), QStringLiteral("ABC"));
+    o.ZmienNazweFirmy(QStringLiteral("ABC"), QStringLiteral("stara"));
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Istnieje już firma")));
+
+    OtworzBazeFirmy(QStringLiteral("Otwarta"));
+    Zapisz(FolderBazFirm + QStringLiteral("Zajeta.sqlite-journal"), "x");
+    for (const char* n : {"Otwarta", "Zajeta"}) {
+        const QString f = QString::fromLatin1(n);
+        EXPECT_THROW(o.ZmienNazweFirmy(f, f + QStringLiteral("2")), EPrzerwanie);
+        EXPECT_THROW(o.UsunFirmeDoKosza(f), EPrzerwanie);
+        EXPECT_TRUE(QFile::exists(FolderBazFirm + f + QStringLiteral(".sqlite")));
+    }
+
+    // Deletion lands in the trash.
+    o.UsunFirmeDoKosza(QStringLiteral("Stara"));
+    EXPECT_FALSE(QFile::exists(FolderBazFirm + QStringLiteral("Stara.sqlite")));
+    EXPECT_TRUE(QFile::exists(Folder() + QStringLiteral("xdg/Trash/files/Stara.sqlite")));
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Firmę usunięto do kosza")));
+    EXPECT_EQ(Drzewo(o), QStringList({"ABC", "Otwarta", "Zajeta"}));
+}
+
+TEST_F(FirmyTest, TheListOfAFirmSaysWhoMayOpenIt)
+{
+    Uzytkownik(1, "ADAM", true);
+    Uzytkownik(2, "JAN", false);
+    KopiujWzorDoFirmy(QStringLiteral("F1"));
+    Jako(1, true);
+    OtworzInnaFirme(QStringLiteral("F1"));
+    modul->PersFirm_ZapiszUprawnieni({QStringLiteral("ADAM")});
+    OtworzInnaFirme(QString());
+
+    TOpisFirmy o(nullptr);
+    Jako(2, false);
+    o.Laduj(QStringLiteral("F1"));
+    EXPECT_FALSE(o.NowaFirma->isEnabled());
+    EXPECT_TRUE(o.Wskazowka->isEnabled());
+    o.Otworz->click();
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("nie ma uprawnień do otwierania tej firmy")));
+    EXPECT_TRUE(PolaczenieInnejFirmy->BazaDanych.isEmpty()); // closed again
+
+    // An administrator stores a new list through the dialog.
+    Jako(1, true);
+    o.Przyciski();
+    PrzyModalnym([](QWidget* w) {
+        auto* wszyscy = w->findChild<QListWidget*>(QStringLiteral("Wszyscy"));
+        wszyscy->findItems(QStringLiteral("JAN"), Qt::MatchExactly).first()->setSelected(true);
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Nowy"))
+                b->click();
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("OK"))
+                b->click();
+    });
+    o.Uzytkownicy->click();
+    Jako(2, false);
+    EXPECT_TRUE(o.MozeOtworzyc(QStringLiteral("F1")));
+
+    // "Nieograniczony dostęp" admits a user created later.
+    Jako(1, true);
+    PrzyModalnym([](QWidget* w) {
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Nieograniczony dostęp"))
+                b->click();
+    });
+    o.Uzytkownicy->click();
+    Uzytkownik(3, "KAROL", false);
+    Jako(3, false);
+    EXPECT_TRUE(o.MozeOtworzyc(QStringLiteral("F1")));
+
+    // A list whose users are all gone admits administrators only.
+    Jako(1, true);
+    OtworzInnaFirme(QStringLiteral("F1"));
+    modul->PersFirm_ZapiszUprawnieni({QStringLiteral("KAROL")});
+    PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_PERSONEL WHERE IDPERSONEL = 3"));
+    OtworzInnaFirme(QString());
+    Jako(2, false);
+    EXPECT_FALSE(o.MozeOtworzyc(QStringLiteral("F1")));
+    Jako(1, true);
+    EXPECT_TRUE(o.MozeOtworzyc(QStringLiteral("F1")));
+
+    // A damaged list admits nobody, with its message.
+    OtworzInnaFirme(QStringLiteral("F1"));
+    PolaczenieInnejFirmy->Wykonaj(TtekstSQL("UPDATE TBL_FIRMA SET UPRAWNIENI = ")
+                                  + TtekstSQL::Wartosc(QStringLiteral("KDKDKDKDKD")));
+    OtworzInnaFirme(QString());
+    Jako(2, false);
+    Skrypt().Wyczysc();
+    EXPECT_FALSE(o.MozeOtworzyc(QStringLiteral("F1")));
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("jest uszkodzona")));
+}
+
+TEST_F(FirmyTest, ANewFirmStartsOpenToEveryoneWithItsCountersAtZero)
+{
+    // A template that carries a list and a counter.
+    KopiujWzorDoFirmy(QStringLiteral("Wzor"));
+    OtworzInnaFirme(QStringLiteral("Wzor"));
+    PolaczenieInnejFirmy->Wykonaj(TtekstSQL("UPDATE TBL_FIRMA SET NumZlecen = 5, UPRAWNIENI = 'XYZ', Parametry = ")
+                                  + TtekstSQL::Wartosc(QStringLiteral("[FirmaDane]\r\nF_NIP=1234563218\r\n")));
+    OtworzInnaFirme(QString());
+    ASSERT_TRUE(QFile::remove(SciezkaWzoruFirmy));
+    ASSERT_TRUE(QFile::copy(FolderBazFirm + QStringLiteral("Wzor.sqlite"), SciezkaWzoruFirmy));
+    TModulFirma firma;
+    TOpisFirmy o(nullptr);
+    o.DodajFirme(QStringLiteral("Nowa"));
+    EXPECT_TRUE(PlikBazyFirmy.isEmpty()); // the firm connection is free again
+    OtworzInnaFirme(QStringLiteral("Nowa"));
+    EXPECT_EQ(PolaczenieInnejFirmy->Wartosc(TtekstSQL("SELECT NumZlecen FROM TBL_FIRMA")).toInt(), 0);
+    EXPECT_EQ(PolaczenieInnejFirmy->Wartosc(TtekstSQL("SELECT UPRAWNIENI FROM TBL_FIRMA")).toString(), QString());
+    EXPECT_TRUE(PolaczenieInnejFirmy->Wartosc(TtekstSQL("SELECT Parametry FROM TBL_FIRMA")).toString().contains(QStringLiteral("F_NIP=1234563218")));
+    OtworzInnaFirme(QString());
+}
+
+TEST_F(FirmyTest, TheDialogIsGrabbed)
+{
+    KopiujWzorDoFirmy(QStringLiteral("RudOderu"));
+    TOpisFirmy o(nullptr);
+    o.show();
+    EXPECT_EQ(o.Wybrana(), QStringLiteral("RudOderu"));
+    o.UsunFirme->click();
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Nie można usunąć firmy:  RudOderu")));
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    EXPECT_TRUE(o.grab().toImage().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/OpisFirmy.png")));
+}

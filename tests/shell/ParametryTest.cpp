@@ -1,0 +1,336 @@
+// The calculation parameters: groups through their stored text, the dialog, the copy.
+#include "OkienkaTestowe.h"
+#include "ZestawTestowy.h"
+
+#include "database/ModulBazy.h"
+#include "domain/ParametryPlac.h"
+#include "domain/RekordKadr.h"
+#include "domain/Skladniki.h"
+#include "domain/Ubezpieczenia.h"
+#include "framework/core/Bledy.h"
+#include "framework/core/System.h"
+#include "framework/core/Teksty.h"
+#include "framework/core/VirIni.h"
+#include "framework/ui/IniGrid.h"
+#include "framework/ui/OkienkaEdycji.h"
+#include "shell/ParametryObliczen.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <memory>
+
+namespace {
+
+class ParametryTest : public FolderPowloki {
+protected:
+    std::unique_ptr<TModulBazy> modul;
+    TparametryPlac parametry;
+    QString nominaly;
+    TwlasnePolaKadr pola;
+    std::array<TcechySKspec, LiczbaSKspec> specjalne;
+    TstopyOdsetek ustawowe, podatkowe;
+    int rok = 0;
+
+    void SetUp() override
+    {
+        FolderPowloki::SetUp();
+        delete ModulBazy;
+        modul = std::make_unique<TModulBazy>();
+        OtworzBazeTechnWProgramie();
+        parametry = ParametryPlac = DomyslneParametryPlac();
+        nominaly = NominalyWyplat;
+        pola = WlasnePolaKadr;
+        specjalne = aSKspec;
+        ustawowe = OdsetkiUstawowe;
+        podatkowe = OdsetkiPodatkowe;
+        rok = DzisRok;
+        ZestawZapasowy = false;
+        Skrypt().Wyczysc();
+    }
+    void TearDown() override
+    {
+        ParametryPlac = parametry;
+        NominalyWyplat = nominaly;
+        WlasnePolaKadr = pola;
+        aSKspec = specjalne;
+        OdsetkiUstawowe = ustawowe;
+        OdsetkiPodatkowe = podatkowe;
+        BezUliNapraw = BezUliPoczta = false;
+        DzisRok = rok;
+        ZestawZapasowy = false;
+        modul.reset();
+        FolderPowloki::TearDown();
+    }
+    static void TylkoOdczyt()
+    {
+        Tuzytkownik u;
+        u.IDuzy = 5;
+        u.uuPar = 1;
+        UstawBiezacegoUzytkownika(u);
+    }
+    QString Zestaw(TparamIni p) { return modul->Dok_WydajTT_Param(p); }
+};
+
+double Data(int r, int m, int d) { return DataZQDate(QDate(r, m, d)); }
+
+int Wiersz(const TiniGrid* s, const QString& klucz)
+{
+    for (int i = 0; i < s->IleWierszy(); ++i)
+        if (s->WydajOpis(i).Klucz == klucz)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+TEST_F(ParametryTest, EveryGroupRoundTripsThroughItsStoredText)
+{
+    TparametryPlac& p = ParametryPlac;
+    p.KosztUzys1 = 251.25;
+    p.PrcTermPit = 0.3;
+    p.SchematyPlacowe[2].spSklaEmerZa = 9.5;
+    p.SchematyPlacowe[3].spJestWypadk = true;
+    p.SchematyPlacowe[5].spOdliPodatk = 12.5;
+    p.ProcNrezy = 21;
+    p.ProgiPodatku[2026] = {{0, 11, -3500}, {130000, 31, 10800}};
+    p.KCHdoPodatku = false;
+    p.DublowanOsob = true;
+    p.RokMscListRO = static_cast<int>(Data(2026, 3, 1));
+    NominalyWyplat = QStringLiteral("000111000111000");
+    OpcjeWydrukuList[1].UkladLis = QStringLiteral("1010");
+    OpcjeWydrukuList[1].NumFontu = 9;
+    OpcjeWydrukuList[2].StalyPas = true;
+    OdsetkiUstawowe = {};
+    OdsetkiUstawowe[0] = {Data(2024, 1, 1), 11.25};
+    OdsetkiUstawowe[1] = {Data(2023, 1, 1), 12};
+    OdsetkiPodatkowe[0] = {Data(2025, 10, 1), 13.5};
+    WlasnePolaKadr.TytulNowy(3, QStringLiteral("Rozmiar butów"));
+    BezUliNapraw = true;
+    UstawSymbolUzytkSKspec(static_cast<TskladSpec>(2), QStringLiteral("ZXC"));
+    const TparametryPlac zapisane = p;
+
+    ParametryIO(0, true);
+    ParametryPlac = DomyslneParametryPlac();
+    NominalyWyplat.clear();
+    OpcjeWydrukuList = {};
+    OdsetkiUstawowe = OdsetkiPodatkowe = {};
+    WlasnePolaKadr = TwlasnePolaKadr{};
+    BezUliNapraw = false;
+    UstawSymbolUzytkSKspec(static_cast<TskladSpec>(2), QString());
+
+    TylkoOdczyt(); // reading never writes
+    CzytajParametry();
+    EXPECT_EQ(p.KosztUzys1, 251.25);
+    EXPECT_EQ(p.PrcTermPit, 0.3);
+    EXPECT_EQ(p.SchematyPlacowe[2].spSklaEmerZa, 9.5);
+    EXPECT_EQ(p.SchematyPlacowe[2].spSklaEmerOs, 9.5); // one value for both sides
+    EXPECT_TRUE(p.SchematyPlacowe[3].spJestWypadk);
+    EXPECT_EQ(p.SchematyPlacowe[5].spOdliPodatk, 12.5);
+    EXPECT_EQ(p.ProcNrezy, 21);
+    EXPECT_EQ(p.ProgiPodatku[2026], zapisane.ProgiPodatku.at(2026));
+    EXPECT_EQ(p.ProgiPodatku[2024], zapisane.ProgiPodatku.at(2024));
+    EXPECT_FALSE(p.KCHdoPodatku);
+    EXPECT_TRUE(p.DublowanOsob);
+    EXPECT_EQ(p.RokMscListRO, zapisane.RokMscListRO);
+    EXPECT_EQ(NominalyWyplat, QStringLiteral("000111000111000"));
+    EXPECT_EQ(OpcjeWydrukuList[1].UkladLis, QStringLiteral("1010"));
+    EXPECT_EQ(OpcjeWydrukuList[1].NumFontu, 9);
+    EXPECT_TRUE(OpcjeWydrukuList[2].StalyPas);
+    // Sorted by date after reading.
+    EXPECT_EQ(OdsetkiUstawowe[0].Data, Data(2023, 1, 1));
+    EXPECT_EQ(OdsetkiUstawowe[1].Proc, 11.25);
+    EXPECT_EQ(OdsetkiPodatkowe[0].Proc, 13.5);
+    EXPECT_EQ(WlasnePolaKadr.TytulNowy(3), QStringLiteral("Rozmiar butów"));
+    EXPECT_TRUE(BezUliNapraw);
+    EXPECT_EQ(DajSymbolUzytkSKspec(static_cast<TskladSpec>(2)), QStringLiteral("ZXC"));
+    EXPECT_TRUE(Skrypt().pokazane.empty());
+
+    // Writing what was read changes nothing, so nothing is stored (the
+    // read-only user could not store it).
+    EXPECT_NO_THROW(ParametryIO(0, true));
+    TopisParametry okno(nullptr, 0, QString());
+    okno.Laduj();
+    Skrypt().Wyczysc();
+    EXPECT_NO_THROW(okno.Przyjmij());
+    EXPECT_TRUE(Skrypt().pokazane.empty()) << Skrypt().OstatniTekst().toStdString();
+}
+
+TEST_F(ParametryTest, AMissingPayerRemunerationReadsAsTheDefaultAndTheSpareSetIsItsOwn)
+{
+    TvirIni ini(zTekstuIni, Zestaw(TparamIni::WartosciIni));
+    ini.DeleteKey(QStringLiteral("StałePłacowe"), QStringLiteral("PrcTermPit"));
+    modul->Dok_LadujTT_Param(TparamIni::WartosciIni, ini.XtrescIni());
+    ParametryPlac.PrcTermPit = 5;
+    CzytajParametry();
+    EXPECT_EQ(ParametryPlac.PrcTermPit, 0.6);
+
+    ZestawZapasowy = true;
+    ParametryPlac.KosztUzys2 = 333;
+    ParametryIO(2, true);
+    EXPECT_TRUE(Zestaw(TparamIni::WarZapasIni).contains(QStringLiteral("KosztUzys2=333")));
+    EXPECT_FALSE(Zestaw(TparamIni::WartosciIni).contains(QStringLiteral("KosztUzys2=333")));
+}
+
+TEST_F(ParametryTest, BracketsTypedForANewYearReachTheTaxCalculation)
+{
+    DzisRok = 2027;
+    CzytajParametry();
+    TopisParametry okno(nullptr, 8, QString());
+    okno.Laduj();
+    TiniGrid* s = okno.Siatki[3];
+    // Newest year first.
+    EXPECT_LT(Wiersz(s, QStringLiteral("2027")), Wiersz(s, QStringLiteral("2026")));
+    const auto wpisz = [&](const QString& klucz, double v) {
+        TopisIni o = s->WydajOpis(klucz);
+        ASSERT_FALSE(o.Klucz.isEmpty()) << klucz.toStdString();
+        o.FloParam = v;
+        s->NotujWart(o);
+    };
+    wpisz(KluczProguPodatek(2027, 1), 11);
+    wpisz(KluczProguKwota(2027, 1), -3700);
+    wpisz(KluczProguGranica(2027, 2), 150000);
+    wpisz(KluczProguPodatek(2027, 2), 31);
+    wpisz(KluczProguKwota(2027, 2), 12800);
+    okno.resize(900, 600);
+    okno.show();
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    EXPECT_TRUE(okno.grab().toImage().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/OpisParametry_progi.png")));
+    okno.Przyjmij();
+
+    ParametryPlac = DomyslneParametryPlac();
+    CzytajParametry();
+    int n = 0;
+    TprogPodatku w;
+    ASSERT_TRUE(ZnajdzProgPodatku(ParametryPlac, 2027, 200000, n, w));
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(w.Granica, 150000);
+    EXPECT_EQ(w.Kwota, 12800);
+    ASSERT_TRUE(ZnajdzProgPodatku(ParametryPlac, 2027, 1000, n, w));
+    EXPECT_EQ(w.Procent, 11);
+
+    // An amount takes the decimal comma only.
+    TiniGrid* stale = nullptr;
+    TopisParametry wszystkie(nullptr, 0, QString());
+    wszystkie.Laduj();
+    stale = wszystkie.Siatki[1];
+    const int r = Wiersz(stale, QStringLiteral("KosztUzys1"));
+    ASSERT_GE(r, 0);
+    EXPECT_FALSE(stale->PrzepuscKlawisz(r, QStringLiteral("1234"), 4, 0, QLatin1Char('.')));
+    EXPECT_THROW(stale->SprawdzWartosc(r, QStringLiteral("1234.56")), EMojeBledy);
+    EXPECT_EQ(stale->SprawdzWartosc(r, QStringLiteral("1234,56")), QStringLiteral("1.234,56"));
+}
+
+TEST_F(ParametryTest, TheProtectionPageAloneAndAReadOnlyUser)
+{
+    ParametryPlac.RokMscListRO = static_cast<int>(Data(2026, 5, 1));
+    ParametryIO(32, true);
+    {
+        TopisParametry okno(nullptr, 33, QString());
+        CzytajParametry();
+        okno.Laduj();
+        int widoczne = 0;
+        for (int i = 0; i < okno.Strony->count(); ++i)
+            widoczne += okno.Strony->isTabVisible(i) ? 1 : 0;
+        EXPECT_EQ(widoczne, 2);
+        EXPECT_EQ(okno.Strony->tabText(okno.Strony->currentIndex()), QStringLiteral("Edycja listy"));
+        EXPECT_TRUE(okno.check_RO->isChecked());
+        EXPECT_EQ(okno.EdyRokRO->value(), 2026);
+        EXPECT_EQ(okno.EdyMscRO->value(), 5);
+        QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+        okno.show();
+        EXPECT_TRUE(okno.grab().toImage().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/OpisParametry.png")));
+        okno.check_RO->setChecked(false);
+        okno.OK->click();
+    }
+    ParametryPlac.RokMscListRO = 1;
+    CzytajParametry();
+    EXPECT_EQ(ParametryPlac.RokMscListRO, 0);
+
+    TylkoOdczyt();
+    TopisParametry okno(nullptr, 0, QString());
+    EXPECT_FALSE(okno.OK->isEnabled());
+    for (int i = 0; i < okno.Strony->count(); ++i)
+        EXPECT_FALSE(okno.Strony->widget(i)->isEnabled());
+    ParametryPlac.KosztUzys1 = 999;
+    EXPECT_THROW(ParametryIO(2, true), EPrzerwanie) << "a changed text needs the right";
+}
+
+TEST(ParametryStopyTest, ATwentyFirstRateDropsTheOldest)
+{
+    TstopyOdsetek t{};
+    for (int k = 0; k < 20; ++k)
+        ASSERT_TRUE(DopiszStope(t, 45000 + k, 5 + k));
+    ASSERT_TRUE(DopiszStope(t, 46000, 30));
+    EXPECT_EQ(t[0].Data, 45001);
+    EXPECT_EQ(t[19].Data, 46000);
+    EXPECT_EQ(t[19].Proc, 30);
+    EXPECT_FALSE(DopiszStope(t, 45500, 3)); // not after the last date
+    EXPECT_FALSE(DopiszStope(t, 47000, 0));
+}
+
+TEST(ParametryKopiaTest, TheCopyMergesSectionBySectionAndKeepsTheRest)
+{
+    const QString zrodlo = QStringLiteral("[StałePłacowe]\r\nKosztUzys1=1\r\n[PolaKadrowe]\r\nWłasne dane 1=Z\r\n[NominałyWypłat]\r\nnominały=1\r\n");
+    const QString cel = QStringLiteral("[StałePłacowe]\r\nKosztUzys1=2\r\n[PolaKadrowe]\r\nWłasne dane 1=C\r\n[InneParametry]\r\nBezUliNapraw=1\r\n");
+    const QString w = PolaczZestawy(zrodlo, cel, {QStringLiteral("StałePłacowe"), QStringLiteral("NominałyWypłat")}, {true, false});
+    TvirIni ini(zTekstuIni, w);
+    EXPECT_EQ(ini.ReadString(QStringLiteral("StałePłacowe"), QStringLiteral("KosztUzys1"), QString()), QStringLiteral("1"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("NominałyWypłat"), QStringLiteral("nominały"), QString()), QStringLiteral("1"));
+    // Not in the list (as the HR names from the model set): the target's own.
+    EXPECT_EQ(ini.ReadString(QStringLiteral("PolaKadrowe"), QStringLiteral("Własne dane 1"), QString()), QStringLiteral("C"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("InneParametry"), QStringLiteral("BezUliNapraw"), QString()), QStringLiteral("1"));
+}
+
+TEST_F(ParametryTest, ARateAddedOnTheInterestPageIsStoredWithOK)
+{
+    OdsetkiPodatkowe = {};
+    OdsetkiPodatkowe[0] = {Data(2024, 1, 1), 14.5};
+    ParametryIO(1 << 10, true);
+    TopisParametry okno(nullptr, 1 << 10, QString());
+    CzytajParametry();
+    okno.Laduj();
+    okno.EdyOdsetkiData->setXWartosc(Data(2025, 10, 4));
+    okno.EdyOdsetkiProc->setXWartosc(12.5);
+    for (QPushButton* b : okno.findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Dopisz nowe"))
+            b->click();
+    EXPECT_TRUE(Skrypt().pokazane.empty()) << Skrypt().OstatniTekst().toStdString();
+    EXPECT_EQ(OdsetkiPodatkowe[1].Data, 0) << "only the grid holds it before OK";
+    okno.OK->click();
+    OdsetkiPodatkowe = {};
+    CzytajParametry();
+    EXPECT_EQ(OdsetkiPodatkowe[0].Proc, 14.5);
+    EXPECT_EQ(OdsetkiPodatkowe[1].Data, Data(2025, 10, 4));
+    EXPECT_EQ(OdsetkiPodatkowe[1].Proc, 12.5);
+}
+
+TEST_F(ParametryTest, CopyingFromTheModelSetNeverTouchesTheHRNamesOrTheSpecialSymbols)
+{
+    const auto ustaw = [&](TparamIni p, const char* koszt, const char* pole, const char* symbol) {
+        TvirIni ini(zTekstuIni, Zestaw(p));
+        ini.WriteString(QStringLiteral("StałePłacowe"), QStringLiteral("KosztUzys1"), QString::fromLatin1(koszt));
+        ini.WriteString(QStringLiteral("PolaKadrowe"), TwlasnePolaKadr::KluczWzor(1), QString::fromLatin1(pole));
+        ini.WriteString(QStringLiteral("SkładnikiSpec"), DajKluczIniSKspec(static_cast<TskladSpec>(0)), QString::fromLatin1(symbol));
+        modul->Dok_LadujTT_Param(p, ini.XtrescIni());
+    };
+    ustaw(TparamIni::WarWzoryIni, "111", "WZOR", "WZR");
+    ustaw(TparamIni::WartosciIni, "222", "MOJE", "MOJ");
+    PrzyModalnym([](QWidget* w) {
+        w->findChild<QRadioButton*>(QStringLiteral("zWzoru"))->setChecked(true);
+        auto* spis = w->findChild<QListWidget*>(QStringLiteral("SpisSekcji"));
+        for (int r = 0; r < spis->count(); ++r)
+            spis->item(r)->setCheckState(Qt::Checked);
+        w->findChild<QPushButton*>(QStringLiteral("Wykonaj"))->click();
+    });
+    KopiujParametry(nullptr);
+    TvirIni wynik(zTekstuIni, Zestaw(TparamIni::WartosciIni));
+    EXPECT_EQ(wynik.ReadString(QStringLiteral("StałePłacowe"), QStringLiteral("KosztUzys1"), QString()), QStringLiteral("111"));
+    EXPECT_EQ(wynik.ReadString(QStringLiteral("PolaKadrowe"), TwlasnePolaKadr::KluczWzor(1), QString()), QStringLiteral("MOJE"));
+    EXPECT_EQ(wynik.ReadString(QStringLiteral("SkładnikiSpec"), DajKluczIniSKspec(static_cast<TskladSpec>(0)), QString()),
+              QStringLiteral("MOJ"));
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Wykonano operację kopiowania")));
+}
