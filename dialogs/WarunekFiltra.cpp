@@ -5,6 +5,7 @@
 #include "framework/core/FormatyPL.h"
 #include "framework/core/PorzadekPL.h"
 #include "framework/core/Teksty.h"
+#include "framework/core/Zaokraglanie.h"
 
 namespace {
 const char* const TekstyOperacji[LiczbaOperacjiFiltra] = {
@@ -258,7 +259,8 @@ bool PorownajSume(double suma, double wzor, TfiltrOper op)
 {
     if (op < fo_Rowne || op > fo_Wieksze)
         return false;
-    return WedlugPorownania(Znak(suma, wzor), op);
+    // A sum of amounts drifts below the grosz: within half a grosz it is equal.
+    return WedlugPorownania(RowneDo0005(suma, wzor) ? 0 : Znak(suma, wzor), op);
 }
 
 QString PolaNaTekstFiltra(const std::vector<QStringList>& warunki)

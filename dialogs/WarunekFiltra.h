@@ -97,8 +97,8 @@ TwartoscTestu WartoscZTekstu(const QString& tekst, int rodzaj);
 // One comparison of a value with a checked condition. A kind or comparison
 // outside the lists passes.
 bool PorownajWarunek(const TroboczeWarunku& w, TfiltrOper op, const TwartoscTestu& v);
-// The comparison of a sum (components, benefit days): only the first four
-// comparisons; any other one fails.
+// The comparison of a sum (components, benefit days) to half a grosz: only
+// the first four comparisons; any other one fails.
 bool PorownajSume(double suma, double wzor, TfiltrOper op);
 
 // Connector flags of a chain: sameAND / sameLUB after the first condition.
