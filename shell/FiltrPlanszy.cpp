@@ -12,6 +12,7 @@
 #include "framework/core/Teksty.h"
 
 #include <algorithm>
+#include <optional>
 
 QChar LiteraRodzajuWarunku(TrodzajWarFPK r)
 {
@@ -331,8 +332,14 @@ bool TfiltrPK::RekordPlaceKadrySpelniaWarunki()
         kadry = kadry || (w.RodzWar == rwar_Kadry && FKadry);
         tresc = tresc || w.RodzWar == rwar_Skladn || w.RodzWar == rwar_Absenc;
     }
-    // Read through the fields: inside the filter event they give the row under test.
-    const TrekordPlac R = tresc ? FMP->RplacySklaSwiad() : FMP->RplacyBezTresci();
+    // Read through the fields (inside the filter event they give the row under
+    // test), and only when a condition the chain reaches needs the record.
+    std::optional<TrekordPlac> rekord;
+    auto Rekord = [&]() -> const TrekordPlac& {
+        if (!rekord)
+            rekord = tresc ? FMP->RplacySklaSwiad() : FMP->RplacyBezTresci();
+        return *rekord;
+    };
     const int nrOsoby = kadry ? PozycjaOsoby(static_cast<int>(FMP->PlaceIDOSOBY->Calkowita())) : -1;
     return OcenLancuch(Fwarunki, FsameAND, FsameLUB, Finwersja, [&](size_t i) {
         const TwarunekFPK& w = Fwarunki[i];
@@ -341,12 +348,12 @@ bool TfiltrPK::RekordPlaceKadrySpelniaWarunki()
             return nrOsoby >= 0 && TestPola(w, nrOsoby, false);
         case rwar_Place: {
             const QString nazwa = w.RobField ? w.RobField->NazwaPola() : w.NazPola;
-            return TestPola(w, -1, !PoleDlaFormatu(&nazwa, R.NformatWyp));
+            return TestPola(w, -1, !PoleDlaFormatu(&nazwa, Rekord().NformatWyp));
         }
         case rwar_Skladn: {
             TskladnikiListy SL;
             int ile = 0;
-            R.SkladnikiTypu(w.NazPola, SL, ile);
+            Rekord().SkladnikiTypu(w.NazPola, SL, ile);
             double suma = 0;
             for (int k = 1; k <= std::min(ile, LiczbaSlotowSK); ++k)
                 suma += SL[k].SKzloty;
@@ -355,7 +362,7 @@ bool TfiltrPK::RekordPlaceKadrySpelniaWarunki()
         case rwar_Absenc: {
             TswiadczeListy AL;
             int ile = 0;
-            R.AbsSwiadczTypu(static_cast<int>(LiczbaTekstu(w.NazPola)), AL, ile);
+            Rekord().AbsSwiadczTypu(static_cast<int>(LiczbaTekstu(w.NazPola)), AL, ile);
             int dni = 0;
             for (int k = 1; k <= std::min(ile, TswiadczeListy::Ile); ++k)
                 dni += AL[k].Dni_Wyp;
