@@ -36,8 +36,7 @@ protected:
     {
         FirmaTestowa::SetUp();
         OpisySkladnikow = {Premia()};
-        CzyscPolaFormatu();
-        DodajPoleFormatu(QStringLiteral("Fvvv"), FormatWypDrugi);
+        CzyscPolaFormatu(); // the payments module registers its format-bound fields
         idNowak = Osoba(QStringLiteral("Nowak"), QStringLiteral("Jan"));
         idLukas = Osoba(QStringLiteral("Łukasiewicz"), QStringLiteral("Anna"));
         idZajac = Osoba(QStringLiteral("Zając"), QStringLiteral("Piotr"));
