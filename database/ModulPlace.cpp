@@ -3,6 +3,7 @@
 #include "database/ModulSkladn.h"
 #include "domain/DokumentyPlac.h"
 #include "domain/ParametryPlac.h"
+#include "domain/StarePP.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/Komunikaty.h"
 
@@ -29,6 +30,9 @@ QString TytulKarty(const char* tytul) { return QString::fromUtf8(tytul); }
 TModulPlace::TModulPlace(QObject* Aowner, Tcel cel, Polaczenie* baza) : TModPlacePrv(Aowner, cel, baza)
 {
     m_polaW = std::make_unique<TpolaWyplaty>(*Place);
+    // Fvvv carries a payment field only from format 2 on (the record filter asks).
+    CzyscPolaFormatu();
+    DodajPoleFormatu(QStringLiteral("Fvvv"), FormatWypDrugi);
     if (cel == cel_Lista) {
         FblokadaAK = true;
         InicjujOpisyPol();
