@@ -1,0 +1,108 @@
+#include "OkienkaTestowe.h"
+#include "ZestawTestowy.h"
+
+#include "database/ModKadryPrv.h"
+#include "database/ModulFirma.h"
+#include "database/ModulListy.h"
+#include "database/OpisFirmy.h"
+#include "dialogs/OknoOprogramie.h"
+#include "framework/core/UstawieniaEdytora.h"
+#include "framework/ui/ModulApli.h"
+#include "shell/Centrala.h"
+#include "shell/HakiPowloki.h"
+
+namespace {
+
+// The hooks are process-wide: each test puts back what it found.
+class HakiPowlokiTest : public FolderPowloki {
+protected:
+    THakiCentrali haki = HakiCentrali();
+    TakcjeOprogramie akcje = AkcjeOprogramie();
+    void SetUp() override
+    {
+        FolderPowloki::SetUp();
+        ZainstalujHakiPowloki();
+    }
+    void TearDown() override
+    {
+        HakPrawaZapisuPlac = nullptr;
+        HakPrawaZapisuKadr = nullptr;
+        HakiCentrali() = haki;
+        AkcjeOprogramie() = akcje;
+        FolderPowloki::TearDown();
+    }
+    void OtworzFirme()
+    {
+        OtworzBazeTechnWProgramie();
+        KopiujWzorDoFirmy(QStringLiteral("Firma"));
+        OtworzBazeFirmy(QStringLiteral("Firma"));
+    }
+};
+
+} // namespace
+
+TEST_F(HakiPowlokiTest, AListWriteWithoutThePayrollWriteRightIsRefused)
+{
+    OtworzFirme();
+    Tuzytkownik czyta;
+    czyta.uuPla = 1;
+    czyta.uuKad = 1;
+    UstawBiezacegoUzytkownika(czyta);
+    TModulListy m;
+    m.ListyRokuDoTabeli(2024, 3);
+    TpozSpisuList poz;
+    Skrypt().odpowiedzi.push_back(mrTak);
+    EXPECT_THROW(m.NowaLista(QStringLiteral("Nowa"), poz), EPrzerwanie);
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("nie ma uprawnień do zapisywania danych")));
+    EXPECT_EQ(poz.IDLISTY, 0);
+    EXPECT_THROW(HakPrawaZapisuKadr(), EPrzerwanie);
+
+    Tuzytkownik pisze;
+    pisze.uuPla = 2;
+    pisze.uuKad = 2;
+    UstawBiezacegoUzytkownika(pisze);
+    Skrypt().Wyczysc();
+    EXPECT_NO_THROW(HakPrawaZapisuPlac());
+    EXPECT_NO_THROW(HakPrawaZapisuKadr());
+    EXPECT_TRUE(Skrypt().pokazane.empty());
+}
+
+TEST_F(HakiPowlokiTest, AnOpenedFirmReadsItsDescriptionAndClosingClearsIt)
+{
+    OtworzFirme();
+    TModulFirma modul;
+    PolaOpisuFirmy.Czysc();
+    ASSERT_TRUE(HakiCentrali().CzytajFirme);
+    HakiCentrali().CzytajFirme();
+    EXPECT_FALSE(PolaOpisuFirmy.aPola.empty());
+    HakiCentrali().ZamknijFirme();
+    EXPECT_TRUE(PolaOpisuFirmy.aPola.empty());
+}
+
+TEST_F(HakiPowlokiTest, MailActionsRunTheSharedModule)
+{
+    TModulApli modul;
+    TCentrala c;
+    // No address is set in a new installation: the module says so, and no
+    // "not yet available" message comes.
+    Skrypt().odpowiedzi.push_back(mrNie);
+    c.WykonajAkcje(QStringLiteral("ACwyslijEmail"));
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Niepoprawny adres poczty")))
+        << Skrypt().OstatniTekst().toStdString();
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi.push_back(mrTak);
+    AkcjeOprogramie().MailZamowienie();
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Niepoprawny adres poczty")));
+}
+
+TEST_F(HakiPowlokiTest, TheEditorSwitchesFollowTheSettings)
+{
+    Zapisz(PlikProgramIni, "[NaprawDefekty]\r\nWymiarRTFwers1=1\r\nTabeleRTFwers1=0\r\n");
+    CzytajUstawienia();
+    EXPECT_TRUE(UstawieniaEdytora().WymiarRTFwers1);
+    EXPECT_FALSE(UstawieniaEdytora().TabeleRTFwers1);
+    Ustawienia.TabeleRTFwers1 = true;
+    UstawieniaIO(3, true);
+    EXPECT_TRUE(UstawieniaEdytora().TabeleRTFwers1);
+    UstawieniaEdytora() = TustawieniaEdytora();
+}
