@@ -585,7 +585,7 @@ bool TCentrala::NaCreate()
             Przerwij();
         }
         PokazWitamy();
-        UstawWygladFormy(this);
+        UstawWyglad();
         UstawTapeteWidoczna(false);
         QCoreApplication::processEvents();
         OtworzBazeTechnWProgramie();
@@ -619,6 +619,13 @@ bool TCentrala::NaCreate()
         PokazBiezacyWyjatek();
         return false;
     }
+}
+
+void TCentrala::UstawWyglad()
+{
+    UstawWygladFormyKolor(this, Qt::black);
+    FpasekNarzedzi->setProperty("tag", 3);
+    UstawPaskiAkcji(menuBar(), {FpasekNarzedzi}, menuBar()->findChildren<QMenu*>());
 }
 
 void TCentrala::changeEvent(QEvent* zdarzenie)
