@@ -47,7 +47,8 @@ void ZainstalujHakiPowloki()
     };
 
     TakcjeOprogramie& o = AkcjeOprogramie();
-    o.MailZprogramu = OperacjaModulu(&TModulApli::MailZprogramu);
+    // The About box's general address writes at once; the menu's mail asks which kind first.
+    o.MailZprogramu = OperacjaModulu(&TModulApli::MailTematOgoln);
     o.MailZamowienie = OperacjaModulu(&TModulApli::MailZamowienie);
     o.WWWdomowa = OperacjaModulu(&TModulApli::WWWdomowa);
     o.WWWusersInfo = OperacjaModulu(&TModulApli::WWWusersInfo);

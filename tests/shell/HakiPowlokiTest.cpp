@@ -93,6 +93,10 @@ TEST_F(HakiPowlokiTest, MailActionsRunTheSharedModule)
     Skrypt().odpowiedzi.push_back(mrTak);
     AkcjeOprogramie().MailZamowienie();
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Niepoprawny adres poczty")));
+    Skrypt().Wyczysc();
+    AkcjeOprogramie().MailZprogramu(); // the general address: no question first
+    ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Niepoprawny adres poczty")));
 }
 
 TEST_F(HakiPowlokiTest, TheEditorSwitchesFollowTheSettings)
