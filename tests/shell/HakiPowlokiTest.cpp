@@ -4,10 +4,13 @@
 #include "database/ModKadryPrv.h"
 #include "database/ModulFirma.h"
 #include "database/ModulListy.h"
+#include "database/ModulSkladn.h"
 #include "database/OpisFirmy.h"
 #include "dialogs/OknoOprogramie.h"
 #include "framework/core/UstawieniaEdytora.h"
 #include "framework/ui/ModulApli.h"
+#include "framework/ui/OdpowiedziTestowe.h"
+#include "framework/ui/Style.h"
 #include "shell/Centrala.h"
 #include "shell/HakiPowloki.h"
 
@@ -109,4 +112,40 @@ TEST_F(HakiPowlokiTest, TheEditorSwitchesFollowTheSettings)
     UstawieniaIO(3, true);
     EXPECT_TRUE(UstawieniaEdytora().TabeleRTFwers1);
     UstawieniaEdytora() = TustawieniaEdytora();
+}
+
+TEST_F(HakiPowlokiTest, TheStartMakesTheModulesOnceAndEndsWithoutEveryPayComponentType)
+{
+    Zapisz(Folder() + QStringLiteral("odp.txt"), "OK\nOK\nOK\nOK\n"); // splash and resolution, twice
+    qputenv("ZORVANT_ODPOWIEDZI", (Folder() + QStringLiteral("odp.txt")).toUtf8());
+    ZapomnijOdpowiedziTestowe();
+    InicjujStylAplikacji(true);
+    {
+        TCentrala c;
+        ASSERT_TRUE(c.NaCreate()) << Skrypt().OstatniTekst().toStdString();
+    }
+    ASSERT_NE(ModulApli, nullptr);
+    ASSERT_NE(ModulFirma, nullptr);
+    ASSERT_NE(ModulSkladn, nullptr);
+    EXPECT_EQ(qApp->findChildren<TModulConst*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+    EXPECT_TRUE(OpisySkladnikowKompletne);
+    TModulApli* apli = ModulApli;
+
+    PolaczenieTechniczne->Wykonaj(QStringLiteral("DROP TABLE TBL_TYPYSKLADN"));
+    Skrypt().Wyczysc();
+    {
+        TCentrala c;
+        EXPECT_FALSE(c.NaCreate());
+    }
+    EXPECT_EQ(ModulApli, apli) << "a second start makes no second module";
+    EXPECT_FALSE(OpisySkladnikowKompletne);
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("NIE WCZYTANO KOMPLETU OPISÓW SKŁADNIKÓW")) ||
+                Skrypt().bledy.join(QLatin1Char(' ')).contains(QStringLiteral("NIE WCZYTANO KOMPLETU")));
+
+    qunsetenv("ZORVANT_ODPOWIEDZI");
+    ZapomnijOdpowiedziTestowe();
+    delete ModulSkladn;
+    delete ModulFirma;
+    delete ModulApli;
+    qDeleteAll(qApp->findChildren<TModulConst*>(QString(), Qt::FindDirectChildrenOnly));
 }
