@@ -13,6 +13,7 @@
 #include "framework/ui/Style.h"
 #include "shell/Centrala.h"
 #include "shell/HakiPowloki.h"
+#include "shell/Start.h"
 
 namespace {
 
@@ -148,4 +149,21 @@ TEST_F(HakiPowlokiTest, TheStartMakesTheModulesOnceAndEndsWithoutEveryPayCompone
     delete ModulFirma;
     delete ModulApli;
     qDeleteAll(qApp->findChildren<TModulConst*>(QString(), Qt::FindDirectChildrenOnly));
+}
+
+TEST_F(HakiPowlokiTest, MailAndWebAddressesAreTheInstallationsAndNeverWritten)
+{
+    Zapisz(PlikProgramIni, "[Kontakt]\r\nmail_programu= biuro@example.com \r\nwww_programu=https://example.com/\r\n");
+    UstawDaneKontaktowe(Folder());
+    EXPECT_EQ(DaneInternet.mail_programu, QStringLiteral("biuro@example.com"));
+    EXPECT_EQ(DaneInternet.www_programu, QStringLiteral("https://example.com/"));
+    EXPECT_TRUE(DaneInternet.mail_zamawiam.isEmpty());
+    CzytajUstawienia();
+    UstawieniaIO(2, true);
+    EXPECT_TRUE(Czytaj(PlikProgramIni).contains("biuro@example.com")) << "the settings keep the section";
+
+    QFile::remove(PlikProgramIni);
+    UstawDaneKontaktowe(Folder());
+    EXPECT_TRUE(DaneInternet.mail_programu.isEmpty());
+    EXPECT_TRUE(DaneInternet.www_programu.isEmpty());
 }
