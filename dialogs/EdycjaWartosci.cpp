@@ -9,7 +9,6 @@
 #include "framework/ui/Style.h"
 #include "framework/ui/WygladFormy.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -189,7 +188,7 @@ bool EdytujWartosc(TrodzajWartosci rodzaj, QWidget* wlasciciel, const QString& n
                                         nastepny->isEnabled()))
             nastepny = nastepny->nextInFocusChain();
         nastepny->setFocus(Qt::TabFocusReason);
-        if (QApplication::focusWidget() == ok)
+        if (nastepny == ok)
             ok->click();
     });
 

@@ -27,7 +27,12 @@ void PrzyModalnym(std::function<void(QDialog*)> akcja)
         if (auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             zegar->stop();
             zegar->deleteLater();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(w));
             akcja(w);
+            if (w->isVisible()) {
+                ADD_FAILURE() << "the dialog stayed open";
+                w->reject();
+            }
         }
     });
     zegar->start();
