@@ -3,6 +3,7 @@
 #include "framework/core/Kolory.h"
 #include "framework/ui/Straznik.h"
 #include "framework/ui/Style.h"
+#include "framework/ui/WygladFormy.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -60,6 +61,7 @@ TDlgCzekaj::TDlgCzekaj(QWidget* wlasciciel)
         hide();
         QCoreApplication::processEvents();
     });
+    UstawWygladFormy(this);
 }
 
 QString TDlgCzekaj::KomunikatDomyslny()

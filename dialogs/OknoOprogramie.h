@@ -22,6 +22,8 @@ class TetykietaLacza : public QLabel {
 public:
     TetykietaLacza(const QString& tekst, std::function<void()> akcja, QWidget* rodzic);
     static QColor KolorWskazania() { return QColor(255, 120, 0); }
+    // The colour the link takes back when the pointer leaves.
+    void UstawKolor(const QColor& kolor);
 
 protected:
     void enterEvent(QEnterEvent* e) override;
@@ -31,6 +33,7 @@ protected:
 private:
     void Koloruj(bool wskazany);
     std::function<void()> Fakcja;
+    QColor Fkolor;
 };
 
 void PokazOprogramie(QWidget* wlasciciel);

@@ -1,6 +1,8 @@
 #include "shell/Centrala.h"
 
 #include "database/ModulBazy.h"
+#include "database/ModulFirma.h"
+#include "database/ModulSkladn.h"
 #include "database/PlikiProgramu.h"
 #include "domain/ParametryPlac.h"
 #include "dialogs/ListaElementow.h"
@@ -10,9 +12,11 @@
 #include "framework/core/Komunikaty.h"
 #include "framework/core/PlikiPrywatne.h"
 #include "framework/core/System.h"
+#include "framework/ui/ModulApli.h"
 #include "framework/ui/OdpowiedziTestowe.h"
 #include "framework/ui/Straznik.h"
 #include "framework/ui/Style.h"
+#include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
 #include "shell/AkcjePowloki.h"
 #include "shell/ParametryObliczen.h"
@@ -569,7 +573,11 @@ bool TCentrala::NaCreate()
         ZainstalujKlawiszPomocy();
         // The clipboard is left as it is: a picture there has no text and
         // must not become "1".
+        if (!qApp->findChild<TModulConst*>(QString(), Qt::FindDirectChildrenOnly))
+            new TModulConst(qApp);
         CzytajUstawienia();
+        if (!ModulApli)
+            new TModulApli(qApp);
         if (!ModulBazy)
             new TModulBazy(qApp);
         CzytajRestartIni();
@@ -580,6 +588,7 @@ bool TCentrala::NaCreate()
             Przerwij();
         }
         PokazWitamy();
+        UstawWyglad();
         UstawTapeteWidoczna(false);
         QCoreApplication::processEvents();
         OtworzBazeTechnWProgramie();
@@ -589,6 +598,15 @@ bool TCentrala::NaCreate()
         FolderSieciowy = folderSieci;
         if (!folderSieci.isEmpty())
             OtworzBazeTechnWKatalogu(folderSieci);
+        if (!ModulFirma)
+            new TModulFirma(qApp);
+        if (!ModulSkladn)
+            new TModulSkladn(qApp);
+        // Without every pay-component type no list may be calculated: the
+        // failure is shown and ends the start.
+        ModulSkladn->CzytajTypySkladnPlac();
+        if (!OpisySkladnikowKompletne)
+            Przerwij();
         ParametryPlac = DomyslneParametryPlac();
         CzytajParametry();
         UstawDaneKontaktowe(FolderRoboczy);
@@ -605,6 +623,13 @@ bool TCentrala::NaCreate()
         PokazBiezacyWyjatek();
         return false;
     }
+}
+
+void TCentrala::UstawWyglad()
+{
+    UstawWygladFormyKolor(this, Qt::black);
+    FpasekNarzedzi->setProperty("tag", 3);
+    UstawPaskiAkcji(menuBar(), {FpasekNarzedzi}, menuBar()->findChildren<QMenu*>());
 }
 
 void TCentrala::changeEvent(QEvent* zdarzenie)
@@ -629,6 +654,8 @@ void TCentrala::StartPoAktywacji()
     ZegarStartu->stop();
     ZegarStartu->disconnect();
     UstawTapeteWidoczna(true);
+    if (ModulApli)
+        ModulApli->SkalujIkonyModuluApli(this);
     QCoreApplication::processEvents();
     show();
     QCoreApplication::processEvents();

@@ -113,6 +113,10 @@ public:
     bool OtworzFirme();
     void ZamknijFirme();
 
+    // The start's look: black form colour, the action-bar style on the menu
+    // and the toolbar (tag 3).
+    void UstawWyglad();
+
     // Starts the 100 ms start timer, once.
     void PierwszaAktywacja();
 

@@ -10,6 +10,7 @@
 #include "framework/core/Komunikaty.h"
 #include "framework/core/PorzadekPL.h"
 #include "framework/core/System.h"
+#include "framework/core/VirIni.h"
 #include "framework/ui/OdpowiedziTestowe.h"
 #include "framework/ui/PasekAkcji.h"
 #include "framework/ui/Straznik.h"
@@ -409,8 +410,24 @@ bool WybierzFirme(QWidget* wlasciciel, QString& nazwa)
 
 void UstawDaneKontaktowe(const QString& folderPobran)
 {
-    // Addresses are settings of the installation (empty here); no download login is kept.
+    // Addresses are settings of the installation, read-only keys of "Program.ini"
+    // (empty when absent); no download login is kept.
     TdaneInternet& d = DaneInternet;
+    try {
+        const TvirIni ini(PlikProgramIni);
+        const QString sekcja = QStringLiteral("Kontakt");
+        const auto adres = [&](const char* klucz) {
+            return ini.ReadString(sekcja, QLatin1String(klucz), QString()).trimmed();
+        };
+        d.mail_programu = adres("mail_programu");
+        d.mail_zamawiam = adres("mail_zamawiam");
+        d.www_programu = adres("www_programu");
+        d.http_programu = adres("http_programu");
+        d.http_wsparcie = adres("http_wsparcie");
+        d.http_folderInf = adres("http_folderInf");
+    } catch (const std::exception&) {
+        // An unreadable file was reported with the settings; the addresses stay empty.
+    }
     const QString wersja =
         QStringLiteral("Posiadana wersja programu: %1 - kompilacja: %2||Nazwa naszej firmy:|Najnowsze dane "
                        "kontaktowe (TYLKO ZMIENIONE):|")

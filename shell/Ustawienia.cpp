@@ -8,6 +8,7 @@
 #include "framework/core/Komunikaty.h"
 #include "framework/core/PlikiPrywatne.h"
 #include "framework/core/System.h"
+#include "framework/core/UstawieniaEdytora.h"
 #include "framework/core/VirIni.h"
 #include "framework/ui/OdpowiedziTestowe.h"
 #include "framework/ui/Style.h"
@@ -119,6 +120,11 @@ void UstawieniaIO(int grupa, bool zapis)
     }
     if (zapis)
         ini.UpdateFile();
+    if (grupa == 3) {
+        // The document builder below the shell reads its two switches there.
+        UstawieniaEdytora().WymiarRTFwers1 = Ustawienia.WymiarRTFwers1;
+        UstawieniaEdytora().TabeleRTFwers1 = Ustawienia.TabeleRTFwers1;
+    }
 }
 
 void CzytajUstawienia()

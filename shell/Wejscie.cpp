@@ -9,6 +9,7 @@
 #include "framework/ui/OknaKomunikatow.h"
 #include "framework/ui/Straznik.h"
 #include "shell/Centrala.h"
+#include "shell/HakiPowloki.h"
 #include "shell/JedynaKopia.h"
 #include "shell/Start.h"
 
@@ -26,6 +27,7 @@ int UruchomZorvant(int& argc, char** argv)
         UstawUslugeKomunikatow(UslugaOdpowiedziTestowych(UslugaKomunikatow()));
     ZainstalujOknaDialogowPlikow();
     InstalujTlumaczBledowBazy();
+    ZainstalujHakiPowloki();
     UstawTytulAplikacji(QStringLiteral("ZORVANT"));
 
     TjedynaKopia kopia(FolderProgramu);

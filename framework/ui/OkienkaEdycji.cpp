@@ -61,11 +61,12 @@ void TokienkoBaza::UstawTekst(const QString& tekst)
 
 void TokienkoBaza::keyPressEvent(QKeyEvent* e)
 {
+    // Keys the box does not take (Esc, Enter) go on to the dialog as the base leaves them.
+    if (!KlawiszTekstu(e)) {
+        Strzez([&] { QLineEdit::keyPressEvent(e); });
+        return;
+    }
     Strzez([&] {
-        if (!KlawiszTekstu(e)) {
-            QLineEdit::keyPressEvent(e);
-            return;
-        }
         QString kontekst = text();
         int pozycja = cursorPosition();
         if (hasSelectedText()) {

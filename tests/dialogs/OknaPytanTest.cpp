@@ -149,6 +149,12 @@ TEST(OknaPytan, TheAboutLinksTurnOrangeAndRunTheMailOperation)
                 pomaranczowy = obraz.pixelColor(x, y) == TetykietaLacza::KolorWskazania();
         EXPECT_TRUE(pomaranczowy);
         EXPECT_FALSE(lacze->font().underline());
+        EXPECT_EQ(w->windowTitle().trimmed(), QStringLiteral("O programie ..."));
+        const QColor przed = w->findChild<TetykietaLacza*>(QStringLiteral("wwwProgramu"))->palette().color(QPalette::WindowText);
+        QEvent wyjscie(QEvent::Leave);
+        QApplication::sendEvent(lacze, &wyjscie);
+        EXPECT_EQ(lacze->palette().color(QPalette::WindowText), przed) << "leaving restores the links' colour";
+        EXPECT_TRUE(lacze->font().underline());
         QTest::mouseClick(lacze, Qt::LeftButton);
         static_cast<QDialog*>(w)->accept();
     });

@@ -211,6 +211,7 @@ TEST_F(CentralaTest, TheMainWindowIsGrabbedInEveryStyle)
             ASSERT_TRUE(ZmienStylVcl(styl, 0, blad)) << blad.toStdString();
         TCentrala c;
         c.setWindowTitle(QStringLiteral("  ZORVANT  w firmie:  \"Firma\""));
+        c.UstawWyglad();
         c.resize(800, 600);
         c.show();
         c.UstawTapeteWidoczna(true);

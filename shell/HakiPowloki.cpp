@@ -1,0 +1,68 @@
+#include "shell/HakiPowloki.h"
+
+#include "database/ModKadryPrv.h"
+#include "database/ModulFirma.h"
+#include "database/ModulListy.h"
+#include "database/ModulSpisy.h"
+#include "database/OpisFirmy.h"
+#include "dialogs/OknoOprogramie.h"
+#include "domain/Uzytkownik.h"
+#include "framework/core/Bledy.h"
+#include "framework/ui/ModulApli.h"
+#include "shell/Centrala.h"
+
+namespace {
+
+// The shared action module may not exist (tests, a start that failed early):
+// then the operation does nothing.
+std::function<void()> OperacjaModulu(void (TModulApli::*operacja)())
+{
+    return [operacja] {
+        if (ModulApli)
+            (ModulApli->*operacja)();
+    };
+}
+
+TakcjaCentrali AkcjaModulu(void (TModulApli::*operacja)())
+{
+    return [operacja](TCentrala&, bool) {
+        if (ModulApli)
+            (ModulApli->*operacja)();
+    };
+}
+
+} // namespace
+
+void ZainstalujHakiPowloki()
+{
+    InstalujSpisyKadr();
+    // Rights are checked where data is written: the message, then the silent abort.
+    HakPrawaZapisuPlac = [] {
+        if (!BiezacyUzytkownik.PrawoZapisuPlac(true))
+            Przerwij();
+    };
+    HakPrawaZapisuKadr = [] {
+        if (!BiezacyUzytkownik.PrawoZapisuKadr(true))
+            Przerwij();
+    };
+
+    TakcjeOprogramie& o = AkcjeOprogramie();
+    // The About box's general address writes at once; the menu's mail asks which kind first.
+    o.MailZprogramu = OperacjaModulu(&TModulApli::MailTematOgoln);
+    o.MailZamowienie = OperacjaModulu(&TModulApli::MailZamowienie);
+    o.WWWdomowa = OperacjaModulu(&TModulApli::WWWdomowa);
+    o.WWWusersInfo = OperacjaModulu(&TModulApli::WWWusersInfo);
+
+    THakiCentrali& h = HakiCentrali();
+    h.akcje[QStringLiteral("ACwyslijEmail")] = AkcjaModulu(&TModulApli::MailZprogramu);
+    h.akcje[QStringLiteral("ACwwwProgramu")] = AkcjaModulu(&TModulApli::WWWdomowa);
+    h.akcje[QStringLiteral("ACwwwUpgrade")] = AkcjaModulu(&TModulApli::WWWusersInfo);
+    h.CzytajFirme = [] {
+        PolaOpisuFirmy.Czysc();
+        if (!ModulFirma)
+            return;
+        ModulFirma->OdczytKontrolnyFirmy();
+        CzytajOpisFirmy();
+    };
+    h.ZamknijFirme = [] { PolaOpisuFirmy.Czysc(); };
+}

@@ -1,0 +1,169 @@
+#include "OkienkaTestowe.h"
+#include "ZestawTestowy.h"
+
+#include "database/ModKadryPrv.h"
+#include "database/ModulFirma.h"
+#include "database/ModulListy.h"
+#include "database/ModulSkladn.h"
+#include "database/OpisFirmy.h"
+#include "dialogs/OknoOprogramie.h"
+#include "framework/core/UstawieniaEdytora.h"
+#include "framework/ui/ModulApli.h"
+#include "framework/ui/OdpowiedziTestowe.h"
+#include "framework/ui/Style.h"
+#include "shell/Centrala.h"
+#include "shell/HakiPowloki.h"
+#include "shell/Start.h"
+
+namespace {
+
+// The hooks are process-wide: each test puts back what it found.
+class HakiPowlokiTest : public FolderPowloki {
+protected:
+    THakiCentrali haki = HakiCentrali();
+    TakcjeOprogramie akcje = AkcjeOprogramie();
+    void SetUp() override
+    {
+        FolderPowloki::SetUp();
+        ZainstalujHakiPowloki();
+    }
+    void TearDown() override
+    {
+        HakPrawaZapisuPlac = nullptr;
+        HakPrawaZapisuKadr = nullptr;
+        HakiCentrali() = haki;
+        AkcjeOprogramie() = akcje;
+        FolderPowloki::TearDown();
+    }
+    void OtworzFirme()
+    {
+        OtworzBazeTechnWProgramie();
+        KopiujWzorDoFirmy(QStringLiteral("Firma"));
+        OtworzBazeFirmy(QStringLiteral("Firma"));
+    }
+};
+
+} // namespace
+
+TEST_F(HakiPowlokiTest, AListWriteWithoutThePayrollWriteRightIsRefused)
+{
+    OtworzFirme();
+    Tuzytkownik czyta;
+    czyta.uuPla = 1;
+    czyta.uuKad = 1;
+    UstawBiezacegoUzytkownika(czyta);
+    TModulListy m;
+    m.ListyRokuDoTabeli(2024, 3);
+    TpozSpisuList poz;
+    Skrypt().odpowiedzi.push_back(mrTak);
+    EXPECT_THROW(m.NowaLista(QStringLiteral("Nowa"), poz), EPrzerwanie);
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("nie ma uprawnień do zapisywania danych")));
+    EXPECT_EQ(poz.IDLISTY, 0);
+    EXPECT_THROW(HakPrawaZapisuKadr(), EPrzerwanie);
+
+    Tuzytkownik pisze;
+    pisze.uuPla = 2;
+    pisze.uuKad = 2;
+    UstawBiezacegoUzytkownika(pisze);
+    Skrypt().Wyczysc();
+    EXPECT_NO_THROW(HakPrawaZapisuPlac());
+    EXPECT_NO_THROW(HakPrawaZapisuKadr());
+    EXPECT_TRUE(Skrypt().pokazane.empty());
+}
+
+TEST_F(HakiPowlokiTest, AnOpenedFirmReadsItsDescriptionAndClosingClearsIt)
+{
+    OtworzFirme();
+    TModulFirma modul;
+    PolaOpisuFirmy.Czysc();
+    ASSERT_TRUE(HakiCentrali().CzytajFirme);
+    HakiCentrali().CzytajFirme();
+    EXPECT_FALSE(PolaOpisuFirmy.aPola.empty());
+    HakiCentrali().ZamknijFirme();
+    EXPECT_TRUE(PolaOpisuFirmy.aPola.empty());
+}
+
+TEST_F(HakiPowlokiTest, MailActionsRunTheSharedModule)
+{
+    TModulApli modul;
+    TCentrala c;
+    // No address is set in a new installation: the module says so, and no
+    // "not yet available" message comes.
+    Skrypt().odpowiedzi.push_back(mrNie);
+    c.WykonajAkcje(QStringLiteral("ACwyslijEmail"));
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Niepoprawny adres poczty")))
+        << Skrypt().OstatniTekst().toStdString();
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi.push_back(mrTak);
+    AkcjeOprogramie().MailZamowienie();
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Niepoprawny adres poczty")));
+    Skrypt().Wyczysc();
+    AkcjeOprogramie().MailZprogramu(); // the general address: no question first
+    ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Niepoprawny adres poczty")));
+}
+
+TEST_F(HakiPowlokiTest, TheEditorSwitchesFollowTheSettings)
+{
+    Zapisz(PlikProgramIni, "[NaprawDefekty]\r\nWymiarRTFwers1=1\r\nTabeleRTFwers1=0\r\n");
+    CzytajUstawienia();
+    EXPECT_TRUE(UstawieniaEdytora().WymiarRTFwers1);
+    EXPECT_FALSE(UstawieniaEdytora().TabeleRTFwers1);
+    Ustawienia.TabeleRTFwers1 = true;
+    UstawieniaIO(3, true);
+    EXPECT_TRUE(UstawieniaEdytora().TabeleRTFwers1);
+    UstawieniaEdytora() = TustawieniaEdytora();
+}
+
+TEST_F(HakiPowlokiTest, TheStartMakesTheModulesOnceAndEndsWithoutEveryPayComponentType)
+{
+    Zapisz(Folder() + QStringLiteral("odp.txt"), "OK\nOK\nOK\nOK\n"); // splash and resolution, twice
+    qputenv("ZORVANT_ODPOWIEDZI", (Folder() + QStringLiteral("odp.txt")).toUtf8());
+    ZapomnijOdpowiedziTestowe();
+    InicjujStylAplikacji(true);
+    {
+        TCentrala c;
+        ASSERT_TRUE(c.NaCreate()) << Skrypt().OstatniTekst().toStdString();
+    }
+    ASSERT_NE(ModulApli, nullptr);
+    ASSERT_NE(ModulFirma, nullptr);
+    ASSERT_NE(ModulSkladn, nullptr);
+    EXPECT_EQ(qApp->findChildren<TModulConst*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+    EXPECT_TRUE(OpisySkladnikowKompletne);
+    TModulApli* apli = ModulApli;
+
+    PolaczenieTechniczne->Wykonaj(QStringLiteral("DROP TABLE TBL_TYPYSKLADN"));
+    Skrypt().Wyczysc();
+    {
+        TCentrala c;
+        EXPECT_FALSE(c.NaCreate());
+    }
+    EXPECT_EQ(ModulApli, apli) << "a second start makes no second module";
+    EXPECT_FALSE(OpisySkladnikowKompletne);
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("NIE WCZYTANO KOMPLETU OPISÓW SKŁADNIKÓW")) ||
+                Skrypt().bledy.join(QLatin1Char(' ')).contains(QStringLiteral("NIE WCZYTANO KOMPLETU")));
+
+    qunsetenv("ZORVANT_ODPOWIEDZI");
+    ZapomnijOdpowiedziTestowe();
+    delete ModulSkladn;
+    delete ModulFirma;
+    delete ModulApli;
+    qDeleteAll(qApp->findChildren<TModulConst*>(QString(), Qt::FindDirectChildrenOnly));
+}
+
+TEST_F(HakiPowlokiTest, MailAndWebAddressesAreTheInstallationsAndNeverWritten)
+{
+    Zapisz(PlikProgramIni, "[Kontakt]\r\nmail_programu= biuro@example.com \r\nwww_programu=https://example.com/\r\n");
+    UstawDaneKontaktowe(Folder());
+    EXPECT_EQ(DaneInternet.mail_programu, QStringLiteral("biuro@example.com"));
+    EXPECT_EQ(DaneInternet.www_programu, QStringLiteral("https://example.com/"));
+    EXPECT_TRUE(DaneInternet.mail_zamawiam.isEmpty());
+    CzytajUstawienia();
+    UstawieniaIO(2, true);
+    EXPECT_TRUE(Czytaj(PlikProgramIni).contains("biuro@example.com")) << "the settings keep the section";
+
+    QFile::remove(PlikProgramIni);
+    UstawDaneKontaktowe(Folder());
+    EXPECT_TRUE(DaneInternet.mail_programu.isEmpty());
+    EXPECT_TRUE(DaneInternet.www_programu.isEmpty());
+}
