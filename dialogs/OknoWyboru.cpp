@@ -1,0 +1,106 @@
+#include "dialogs/OknoWyboru.h"
+
+#include "framework/ui/Straznik.h"
+#include "framework/ui/WygladFormy.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QScreen>
+
+namespace {
+TOknoWyboru* GOtwarte = nullptr;
+}
+
+TOknoWyboru::TOknoWyboru(QWidget* wlasciciel, bool bezRamki)
+    : QWidget(nullptr), Fwlasciciel(wlasciciel)
+{
+    Qt::WindowFlags f = bezRamki ? (Qt::Tool | Qt::FramelessWindowHint)
+                                 : (Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    if (wlasciciel && wlasciciel->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        f |= Qt::WindowStaysOnTopHint;
+    setWindowFlags(f);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    if (wlasciciel)
+        connect(wlasciciel, &QObject::destroyed, this, [this] { Anuluj(); });
+}
+
+TOknoWyboru::~TOknoWyboru()
+{
+    if (GOtwarte == this)
+        GOtwarte = nullptr;
+}
+
+TOknoWyboru* TOknoWyboru::Otwarte() { return GOtwarte; }
+
+void TOknoWyboru::Umiesc(QWidget* kontrolka)
+{
+    adjustSize();
+    const QSize r = size();
+    if (kontrolka) {
+        move(PunktPodKontrolka(kontrolka, r.width(), r.height()));
+        return;
+    }
+    QRect obszar;
+    if (Fwlasciciel)
+        obszar = Fwlasciciel->window()->frameGeometry();
+    else if (QScreen* e = QGuiApplication::primaryScreen())
+        obszar = e->availableGeometry();
+    move(obszar.center() - QPoint(r.width() / 2, r.height() / 2));
+}
+
+bool TOknoWyboru::Wykonaj()
+{
+    Fwynik = false;
+    TOknoWyboru* poprzednie = GOtwarte;
+    GOtwarte = this;
+    show();
+    raise();
+    activateWindow();
+    Fpetla.exec();
+    GOtwarte = poprzednie;
+    hide();
+    if (Fwynik && Fwlasciciel) {
+        QWidget* forma = Fwlasciciel->window();
+        forma->show();
+        forma->raise();
+        forma->activateWindow();
+    }
+    return Fwynik;
+}
+
+void TOknoWyboru::Wybierz()
+{
+    Fwynik = true;
+    Fpetla.quit();
+}
+
+void TOknoWyboru::Anuluj()
+{
+    Fwynik = false;
+    Fpetla.quit();
+}
+
+bool TOknoWyboru::event(QEvent* e)
+{
+    // Losing the focus to another window ends the pick.
+    if (e->type() == QEvent::WindowDeactivate && WPetli() && !QApplication::activePopupWidget())
+        Strzez([this] { Anuluj(); });
+    return QWidget::event(e);
+}
+
+void TOknoWyboru::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && WPetli()) {
+        Anuluj();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TOknoWyboru::closeEvent(QCloseEvent* e)
+{
+    if (WPetli())
+        Anuluj();
+    QWidget::closeEvent(e);
+}
