@@ -215,6 +215,20 @@ void TDlgKalenUstaw::keyPressEvent(QKeyEvent* e)
     TOknoWyboru::keyPressEvent(e);
 }
 
+void TDlgKalenUstaw::Odpowiedz(const QString& odpowiedz)
+{
+    const TDataSeryjna d = StrNaDat(odpowiedz.trimmed());
+    if (d == 0)
+        return;
+    Kalendarz->setDataKalen(d);
+    int c = 0, r = 0;
+    Kalendarz->DzienNaCele(Kalendarz->Day(), c, r);
+    const QPoint p = Kalendarz->ProstokatCeli(c, r).center();
+    QMouseEvent e(QEvent::MouseButtonDblClick, p, Kalendarz->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(Kalendarz, &e);
+}
+
 QString& OstatniaWybranaData()
 {
     static QString tekst;
@@ -227,6 +241,7 @@ bool WybierzDate(QWidget* forma, QWidget* kontrolka, TDataSeryjna& data)
         return false;
     GdataOtwarta = true;
     TDlgKalenUstaw okno(forma, kontrolka != nullptr, data);
+    okno.MiejsceOdpowiedzi = QStringLiteral("data");
     okno.Umiesc(kontrolka);
     const bool ok = StrzezWynik(false, [&] { return okno.Wykonaj(); });
     GdataOtwarta = false;
@@ -304,6 +319,18 @@ int TDlgKalenMsc::Rok() const { return OgraniczInt(EdRok->text().toInt(), FrokMi
 int TDlgKalenMsc::Miesiac() const { return Siatka->currentColumn() * 6 + Siatka->currentRow() + 1; }
 void TDlgKalenMsc::UstawRok(int rok) { EdRok->setText(QString::number(OgraniczInt(rok, FrokMin, FrokMax))); }
 
+void TDlgKalenMsc::Odpowiedz(const QString& odpowiedz)
+{
+    const QStringList cz = odpowiedz.trimmed().split(QLatin1Char('.'));
+    const int m = cz.value(0).toInt();
+    if (cz.size() != 2 || m < 1 || m > 12)
+        return;
+    EdRok->setText(cz.value(1));
+    Siatka->setCurrentCell((m - 1) % 6, (m - 1) / 6);
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(Siatka, &e);
+}
+
 bool TDlgKalenMsc::eventFilter(QObject* o, QEvent* e)
 {
     if (o == Siatka->viewport() && e->type() == QEvent::MouseButtonDblClick) {
@@ -335,6 +362,7 @@ bool WybierzMiesiac(QWidget* forma, QWidget* kontrolka, int& miesiac, int rokMax
         return false;
     GmiesiacOtwarty = true;
     TDlgKalenMsc okno(forma, miesiac, rokMax, rokMin, rok);
+    okno.MiejsceOdpowiedzi = QStringLiteral("miesiąc");
     okno.Umiesc(kontrolka);
     const bool ok = StrzezWynik(false, [&] { return okno.Wykonaj(); });
     GmiesiacOtwarty = false;

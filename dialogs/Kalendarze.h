@@ -45,6 +45,7 @@ public:
     TDataSeryjna Wybrana = 0;
 
 protected:
+    void Odpowiedz(const QString& odpowiedz) override; // "DD.MM.YYYY"
     bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 };
@@ -61,6 +62,7 @@ public:
     QLineEdit* EdRok = nullptr;
 
 protected:
+    void Odpowiedz(const QString& odpowiedz) override; // "MM.YYYY"
     bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 

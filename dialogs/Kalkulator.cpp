@@ -407,6 +407,15 @@ void TDlgKalkulat::WstawLubDoSchowka()
         Wybierz();
 }
 
+void TDlgKalkulat::Odpowiedz(const QString& odpowiedz)
+{
+    Klawisz(QLatin1Char('C'));
+    if (Fsilnik.WklejTekst(odpowiedz)) {
+        OdswiezWyswietlacz();
+        FprzyciskSch->click();
+    }
+}
+
 QMimeData* TDlgKalkulat::DanePrzeciagania(bool tasma)
 {
     if (tasma) {
@@ -574,6 +583,7 @@ bool PokazKalkulatorDlaPola(QWidget* wlasciciel, QWidget* kontrolka, double& wyn
         return false;
     TDlgKalkulat okno(wlasciciel, true, kontrolka != nullptr);
     GPolowy = &okno;
+    okno.MiejsceOdpowiedzi = QStringLiteral("kalkulator");
     if (kontrolka) {
         okno.PokazTasme(false);
     } else {

@@ -80,6 +80,7 @@ public:
     Extended Wynik = 0;
 
 protected:
+    void Odpowiedz(const QString& odpowiedz) override; // a number, pasted and inserted
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

@@ -217,6 +217,19 @@ bool TdlgKontekst::Klawisz(QKeyEvent* e)
     return true;
 }
 
+void TdlgKontekst::Odpowiedz(const QString& odpowiedz)
+{
+    Fszukany.clear();
+    for (QChar z : odpowiedz.trimmed()) {
+        QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(z));
+        QCoreApplication::sendEvent(Siatka, &e);
+    }
+    if (Siatka->currentRow() >= 0 && Kod(Siatka->currentRow()).compare(odpowiedz.trimmed(), Qt::CaseInsensitive) != 0)
+        return; // no such code: nothing is chosen
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(Siatka, &e);
+}
+
 bool TdlgKontekst::eventFilter(QObject* o, QEvent* e)
 {
     if (o == Siatka && e->type() == QEvent::KeyPress)
@@ -250,6 +263,7 @@ bool WybierzKontekst(QWidget* forma, const QString& linie, int dlugoscKodu, int 
         l.removeLast();
     GkontekstOtwarty = true;
     TdlgKontekst okno(forma, l, dlugoscKodu, rodzajCzcionki);
+    okno.MiejsceOdpowiedzi = QStringLiteral("lista");
     okno.Fszukany = PrawyTrim(kod);
     okno.Rozmiar(szerokosc, wiersze, kontrolka);
     if (!okno.Szukaj(okno.Fszukany))

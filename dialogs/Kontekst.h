@@ -43,6 +43,7 @@ public:
     bool FpasekPrzewijania = false;
 
 protected:
+    void Odpowiedz(const QString& odpowiedz) override; // the code, typed and chosen
     bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 

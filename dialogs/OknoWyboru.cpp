@@ -1,5 +1,7 @@
 #include "dialogs/OknoWyboru.h"
 
+#include "framework/core/Komunikaty.h"
+#include "framework/ui/OdpowiedziTestowe.h"
 #include "framework/ui/Straznik.h"
 #include "framework/ui/WygladFormy.h"
 
@@ -7,6 +9,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 TOknoWyboru* GOtwarte = nullptr;
@@ -57,6 +60,18 @@ bool TOknoWyboru::Wykonaj()
     show();
     raise();
     activateWindow();
+    QString odp;
+    if (!MiejsceOdpowiedzi.isEmpty() && NastepnaOdpowiedz(MiejsceOdpowiedzi, odp))
+        QTimer::singleShot(0, this, [this, odp] {
+            Strzez([&] {
+                if (KodOdpowiedzi(odp) == mrAnuluj)
+                    Anuluj();
+                else
+                    Odpowiedz(odp);
+                if (WPetli())
+                    Anuluj(); // an answer the picker cannot take picks nothing
+            });
+        });
     Fpetla.exec();
     GOtwarte = poprzednie;
     hide();

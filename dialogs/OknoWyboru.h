@@ -26,7 +26,13 @@ public:
     // The picker whose loop runs now (none: nullptr); tests drive it.
     static TOknoWyboru* Otwarte();
 
+    // The place name under which the test aid's answers file answers this
+    // picker ("Anuluj" closes it, anything else goes to Odpowiedz).
+    QString MiejsceOdpowiedzi;
+
 protected:
+    // A scripted answer given through the picker's own controls.
+    virtual void Odpowiedz(const QString& odpowiedz) { Q_UNUSED(odpowiedz); }
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

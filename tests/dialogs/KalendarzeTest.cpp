@@ -1,5 +1,7 @@
 #include "ZestawTestowy.h"
 
+#include "framework/ui/OdpowiedziTestowe.h"
+
 #include "dialogs/InstalatorDialogow.h"
 #include "dialogs/Kalendarze.h"
 #include "dialogs/Kalkulator.h"
@@ -19,6 +21,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -279,4 +283,28 @@ TEST(Kalendarze, EditBoxMenuInsertsAPickedDateAndACalculatedResult)
     EXPECT_EQ(pole->text(), QStringLiteral("59,97"));
     KalkulatorDlaPola = nullptr;
     WybierzDateTekst = nullptr;
+}
+
+TEST(Kalendarze, PickersTakeScriptedAnswersThroughTheirControls)
+{
+    QTemporaryDir folder;
+    QFile plik(folder.filePath(QStringLiteral("odp.txt")));
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    plik.write("24.12.2026\n09.2030\n-1.234,5\nAnuluj\n");
+    plik.close();
+    qputenv("ZORVANT_ODPOWIEDZI", plik.fileName().toUtf8());
+    ZapomnijOdpowiedziTestowe();
+    QString tekst;
+    EXPECT_TRUE(PokazWyborDatyTekst(nullptr, nullptr, tekst));
+    EXPECT_EQ(tekst, QStringLiteral("24.12.2026"));
+    int miesiac = 1, rok = 0;
+    EXPECT_TRUE(WybierzMiesiac(nullptr, nullptr, miesiac, 0, 0, rok));
+    EXPECT_EQ(miesiac, 9);
+    EXPECT_EQ(rok, 2030);
+    double wynik = 0;
+    EXPECT_TRUE(PokazKalkulatorDlaPola(nullptr, nullptr, wynik, 7));
+    EXPECT_DOUBLE_EQ(wynik, -1234.5);
+    EXPECT_FALSE(PokazKalkulatorDlaPola(nullptr, nullptr, wynik, 7));
+    qunsetenv("ZORVANT_ODPOWIEDZI");
+    ZapomnijOdpowiedziTestowe();
 }

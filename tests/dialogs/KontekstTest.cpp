@@ -1,5 +1,7 @@
 #include "ZestawTestowy.h"
 
+#include "framework/ui/OdpowiedziTestowe.h"
+
 #include "dialogs/Kontekst.h"
 #include "framework/core/Czcionki.h"
 #include "framework/core/Kolory.h"
@@ -10,6 +12,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -179,4 +183,24 @@ TEST(Kontekst, NewEntryRowIsPaintedInTheWarningColour)
     okno.hide();
     EXPECT_TRUE(okno.Wykonaj());
     EXPECT_EQ(okno.FwynikOpis, TekstDodajPozycje());
+}
+
+TEST(Kontekst, PickersTakeScriptedAnswersThroughTheirControls)
+{
+    QTemporaryDir folder;
+    QFile plik(folder.filePath(QStringLiteral("odp.txt")));
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    plik.write("B2\nAnuluj\nX9\n");
+    plik.close();
+    qputenv("ZORVANT_ODPOWIEDZI", plik.fileName().toUtf8());
+    ZapomnijOdpowiedziTestowe();
+    const QString linie = QStringLiteral("A1 Jeden\nB2 Dwa");
+    QString opis, kod;
+    EXPECT_TRUE(WybierzKontekst(nullptr, linie, 2, 0, 0, 9, nullptr, opis, kod));
+    EXPECT_EQ(kod, QStringLiteral("B2"));
+    EXPECT_EQ(opis, QStringLiteral("Dwa"));
+    EXPECT_FALSE(WybierzKontekst(nullptr, linie, 2, 0, 0, 9, nullptr, opis, kod));
+    EXPECT_FALSE(WybierzKontekst(nullptr, linie, 2, 0, 0, 9, nullptr, opis, kod)); // no such code
+    qunsetenv("ZORVANT_ODPOWIEDZI");
+    ZapomnijOdpowiedziTestowe();
 }
