@@ -170,7 +170,7 @@ TDlgKalenUstaw::TDlgKalenUstaw(QWidget* wlasciciel, bool bezRamki, TDataSeryjna 
     };
     auto* pasek = new TpasekKalendarza(Kalendarz, this);
     Kalendarz->OnChange = [pasek] { pasek->Odswiez(); };
-    pasek->BtnRok->setEnabled(false);
+    pasek->BtnRok->setAttribute(Qt::WA_TransparentForMouseEvents); // only a label here
     u->addWidget(pasek);
     u->addWidget(Kalendarz, 1);
     BtnDzis = new QPushButton(DatNaStr(Dzisiaj()), this);

@@ -1,5 +1,6 @@
 #include "dialogs/Kalkulator.h"
 
+#include "framework/core/Czcionki.h"
 #include "framework/core/FormatyPL.h"
 #include "framework/core/SchowekRekordow.h"
 #include "framework/core/Teksty.h"
@@ -353,8 +354,12 @@ TDlgKalkulat::TDlgKalkulat(QWidget* wlasciciel, bool modalna, bool natywna)
     Ftasma = new QListWidget(this);
     Ftasma->setObjectName(QStringLiteral("Tasma"));
     Ftasma->setFocusPolicy(Qt::NoFocus);
-    QFont ft = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    ft.setPointSize(9);
+    // The framework's monospace order; Courier New is its stand-in on Linux.
+    QFont ft(CzcionkaZastepcza(QStringLiteral("Courier New")), 10, QFont::Bold);
+    if (JestCzcionka(QStringLiteral("Consolas")))
+        ft = QFont(QStringLiteral("Consolas"), 10);
+    else if (JestCzcionka(QStringLiteral("Lucida Console")))
+        ft = QFont(QStringLiteral("Lucida Console"), 9);
     Ftasma->setFont(ft);
     Ftasma->setMinimumWidth(QFontMetrics(ft).horizontalAdvance(QStringLiteral("X")) * 15 + 24);
     Ftasma->viewport()->installEventFilter(this);

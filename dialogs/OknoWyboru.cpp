@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 
@@ -16,7 +17,7 @@ TOknoWyboru* GOtwarte = nullptr;
 }
 
 TOknoWyboru::TOknoWyboru(QWidget* wlasciciel, bool bezRamki)
-    : QWidget(nullptr), Fwlasciciel(wlasciciel)
+    : QWidget(nullptr), Fwlasciciel(wlasciciel), FbezRamki(bezRamki)
 {
     Qt::WindowFlags f = bezRamki ? (Qt::Tool | Qt::FramelessWindowHint)
                                  : (Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -102,6 +103,17 @@ bool TOknoWyboru::event(QEvent* e)
     if (e->type() == QEvent::WindowDeactivate && WPetli() && !QApplication::activePopupWidget())
         Strzez([this] { Anuluj(); });
     return QWidget::event(e);
+}
+
+void TOknoWyboru::paintEvent(QPaintEvent* e)
+{
+    QWidget::paintEvent(e);
+    if (!FbezRamki)
+        return;
+    // Without a window frame a thin line sets the picker off the form under it.
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void TOknoWyboru::keyPressEvent(QKeyEvent* e)

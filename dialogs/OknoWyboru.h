@@ -34,6 +34,7 @@ protected:
     // A scripted answer given through the picker's own controls.
     virtual void Odpowiedz(const QString& odpowiedz) { Q_UNUSED(odpowiedz); }
     bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
@@ -42,4 +43,5 @@ protected:
 private:
     QEventLoop Fpetla;
     bool Fwynik = false;
+    bool FbezRamki = false;
 };
