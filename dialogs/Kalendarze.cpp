@@ -2,6 +2,7 @@
 
 #include "dialogs/PytajZtabela.h"
 #include "framework/core/Daty.h"
+#include "framework/core/Kolory.h"
 #include "framework/core/SchowekRekordow.h"
 #include "framework/core/Swieta.h"
 #include "framework/core/System.h"
@@ -54,6 +55,9 @@ bool JestSwieto(const TparaDaty& p)
 // Colours of a day; Saturdays only in the calendar window.
 void KolorDnia(const TparaDaty& p, bool fokus, bool soboty, QColor& tlo, QColor& pismo)
 {
+    // The cells take the style's cell colour (row 104); the fixed cells are the grid's own.
+    if (!fokus && KolorStylu(104).isValid())
+        tlo = KolorStylu(104);
     if (JestSwieto(p)) {
         pismo = KolorSwietaPismo();
         if (!fokus)
