@@ -1,6 +1,11 @@
 #include "dialogs/InstalatorDialogow.h"
 
+#include "dialogs/Kalendarze.h"
+#include "dialogs/Kalkulator.h"
+#include "framework/ui/HakiNarzedzi.h"
+
 void ZainstalujDialogi()
 {
-    // No lower hook waits for these dialogs yet; later dialogs register here.
+    KalkulatorDlaPola = PokazKalkulatorDlaPola;
+    WybierzDateTekst = PokazWyborDatyTekst;
 }

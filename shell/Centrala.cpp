@@ -5,6 +5,8 @@
 #include "database/ModulSkladn.h"
 #include "database/PlikiProgramu.h"
 #include "domain/ParametryPlac.h"
+#include "dialogs/Kalendarze.h"
+#include "dialogs/Kalkulator.h"
 #include "dialogs/ListaElementow.h"
 #include "dialogs/OknoOprogramie.h"
 #include "domain/Uzytkownik.h"
@@ -324,6 +326,10 @@ void TCentrala::WykonajAkcje(const QString& nazwa)
         WybierzInformacje(this);
     else if (nazwa == u"ACwizytowka")
         PokazOprogramie(this);
+    else if (nazwa == u"ACkalendarz")
+        PokazKalendarzOgolny(-2, -2);
+    else if (nazwa == u"ACkalkulator")
+        PokazKalkulator(-2, -2);
     else
         NiedostepnaAkcja(*opis);
 }

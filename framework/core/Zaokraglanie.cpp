@@ -200,6 +200,29 @@ Extended Zaokraglij(int n, Extended x)
     return x;
 }
 
+Extended ZaokraglijPolowkiWGore(int n, Extended x)
+{
+    const Extended r = Zaokraglij(n, x);
+    if (!(x < 0) || n < 0 || n > 9)
+        return r;
+    // Below zero Zaokraglij sends a half away from zero, one step too low:
+    // a half shows as ".5" in the 15-significant-digit form of |x| * 10^n.
+    const Extended a = -x * kPotegi[n];
+    if (!(a < kGranice[14]))
+        return r;
+    char bufor[64];
+    const auto wynik = std::to_chars(bufor, bufor + sizeof bufor, a, std::chars_format::scientific, 14);
+    Extended forma = 0;
+    if (wynik.ec != std::errc() || std::from_chars(bufor, wynik.ptr, forma).ec != std::errc())
+        return r;
+    const Extended dwaDo63 = 9223372036854775808.0L;
+    const Extended calosc = (forma + dwaDo63) - dwaDo63;
+    const Extended ulamek = forma - calosc;
+    if (ulamek == 0.5L || ulamek == -0.5L)
+        return r + kOdwrotnosci[n];
+    return r;
+}
+
 int64_t ZaokraglijDoCalk(double x)
 {
     const double r = static_cast<double>(Zaokraglij(0, x));

@@ -53,6 +53,8 @@ inline Extended ZaokraglijProcentDo2(Extended p, Extended k) { return Zaokraglij
 inline Extended ZaokraglijProcentDo2Nieujemne(Extended p, Extended k) { return ZaokraglijProcentNieujemne(2, p, k); }
 inline Extended ZaokraglijDoCalkNieujemne(Extended x) { return ZaokraglijNieujemne(0, x); }
 int64_t ZaokraglijDoCalk(double x);
+// As Zaokraglij, but a half goes towards plus infinity (-1,125 -> -1,12).
+Extended ZaokraglijPolowkiWGore(int n, Extended x);
 
 int IndeksMiesiaca(int rok, int miesiac);
 int RokZIndeksu(int indeks);
