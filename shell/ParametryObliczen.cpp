@@ -12,8 +12,10 @@
 #include "framework/core/Teksty.h"
 #include "framework/core/VirIni.h"
 #include "framework/ui/IniGrid.h"
+#include "framework/ui/InfoLabel.h"
 #include "framework/ui/OdpowiedziTestowe.h"
 #include "framework/ui/OkienkaEdycji.h"
+#include "framework/ui/Plakaty.h"
 #include "framework/ui/Straznik.h"
 #include "framework/ui/ZadaniePomocy.h"
 
@@ -391,6 +393,20 @@ void SzerokoscOpisow(TiniGrid* siatka, const TgrupaIni& grupa)
     siatka->setColumnWidth(0, w + 24);
 }
 
+const QString PlakatStalych = QStringLiteral("@H@*Podstawowe odliczenia miesięczne to odliczenia roczne podzielone przez 12");
+const QString PlakatProgow =
+    QStringLiteral("@TPodatki zryczałtowane|Począwszy od 2024 niektóre warianty obsługi podatku oznaczonego gwiazdką "
+                   "zamiast w gestii płatnika leżą teraz w gestii podatnika.||"
+                   "@HWartości progów podatkowych nie są sprawdzane - wpisz je zgodnie z przepisami na dany rok.");
+
+TInfoLabel* EtykietaPomocy(const QString& tekst, QWidget* rodzic, std::function<void(TInfoLabel*)> klik)
+{
+    auto* l = new TInfoLabel(tekst, rodzic);
+    l->setXstylInfo(TrekordInfoFont::styl_H_normal);
+    l->XnaKlik = std::move(klik);
+    return l;
+}
+
 void UstawEtykieteZestawu(QLabel* l)
 {
     l->setText(ZestawZapasowy ? QStringLiteral("ZAPASOWY") : QStringLiteral("PODSTAWOWY"));
@@ -432,18 +448,26 @@ TopisParametry::TopisParametry(QWidget* wlasciciel, int maska, const QString& ty
             u->addWidget(b);
         }
         u->addStretch();
+        InfoZestaw = EtykietaPomocy(QStringLiteral("Więcej o zestawach parametrów"), s, [](TInfoLabel*) { PokazPomoc(3335); });
+        u->addWidget(InfoZestaw);
     }
-    const auto siatka = [&](const QString& t, int g) {
+    const auto siatka = [&](const QString& t, int g, const QString& plakat) -> TInfoLabel* {
         QWidget* s = Strona(t, g);
         auto* u = new QVBoxLayout(s);
         auto* grid = new TiniGrid(s);
         grid->setObjectName(QStringLiteral("Siatka%1").arg(g));
         u->addWidget(grid);
         Siatki[static_cast<size_t>(g)] = grid;
+        if (plakat.isEmpty())
+            return nullptr;
+        TInfoLabel* l = EtykietaPomocy(QStringLiteral("Objaśnienia do tej tabeli"), s,
+                                       [grid, plakat](TInfoLabel*) { PokazPlakatNaKontrolce(grid, plakat, 400); });
+        u->addWidget(l);
+        return l;
     };
-    siatka(QStringLiteral("Stałe płacowe"), 1);
-    siatka(QStringLiteral("Schematy wypłat"), 2);
-    siatka(QStringLiteral("Progi podatku"), 3);
+    InfoStale = siatka(QStringLiteral("Stałe płacowe"), 1, PlakatStalych);
+    siatka(QStringLiteral("Schematy wypłat"), 2, QString());
+    InfoProgi = siatka(QStringLiteral("Progi podatku"), 3, PlakatProgow);
     {
         QWidget* s = Strona(QStringLiteral("Nominały wypłat"), 4);
         auto* u = new QGridLayout(s);
@@ -565,7 +589,7 @@ TopisParametry::TopisParametry(QWidget* wlasciciel, int maska, const QString& ty
             t = stare;
         });
     }
-    siatka(QStringLiteral("Nazwy pól kadr"), 11);
+    siatka(QStringLiteral("Nazwy pól kadr"), 11, QString());
     {
         QWidget* s = Strona(QStringLiteral("Inne parametry"), 12);
         auto* u = new QVBoxLayout(s);
@@ -583,7 +607,7 @@ TopisParametry::TopisParametry(QWidget* wlasciciel, int maska, const QString& ty
         u->addWidget(g);
         u->addStretch();
     }
-    siatka(QStringLiteral("Składniki specjalne"), 13);
+    siatka(QStringLiteral("Składniki specjalne"), 13, QString());
 
     auto* dol = new QHBoxLayout;
     dol->addStretch();

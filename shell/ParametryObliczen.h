@@ -15,6 +15,7 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
+class TInfoLabel;
 class TiniGrid;
 class TokienkoData;
 class TokienkoFloat;
@@ -83,6 +84,10 @@ public:
     std::array<TiniGrid*, LiczbaGrupParametrow> Siatki{};
     std::array<QWidget*, LiczbaGrupParametrow> StronaGrupy{};
     QLabel* lZestaw;
+    // Help topic of the sets; the posters over the constants and the brackets.
+    TInfoLabel* InfoZestaw;
+    TInfoLabel* InfoStale = nullptr;
+    TInfoLabel* InfoProgi = nullptr;
     QPushButton* bPodstawowy;
     QPushButton* bZapasowy;
     QPushButton* bKopiuj;

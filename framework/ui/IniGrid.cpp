@@ -225,6 +225,45 @@ private:
     TiniGrid* Fsiatka;
 };
 
+// ------------------------------------------------------------ the titles
+
+class TnaglowekIniGrid : public QHeaderView {
+public:
+    explicit TnaglowekIniGrid(TiniGrid* siatka) : QHeaderView(Qt::Horizontal, siatka), Fsiatka(siatka)
+    {
+        setSectionsClickable(true);
+    }
+
+protected:
+    void paintSection(QPainter* p, const QRect& r, int nr) const override
+    {
+        if (!r.isValid())
+            return;
+        const TiniGrid* s = Fsiatka;
+        if (s->FautoFixKolor == 0 && !GradientSiatki(s->FautoGradient)) {
+            QHeaderView::paintSection(p, r, nr);
+        } else {
+            p->save();
+            RysujTloStalejKomorki(*p, r, s->FautoGradient, s->FkolorStaly, s->FgradPocz, s->FgradKon);
+            QString t = model()->headerData(nr, Qt::Horizontal).toString();
+            if (t.isEmpty())
+                t = QStringLiteral(" ");
+            p->setPen(nr == 0 ? s->FNag0atram : s->FNag1atram);
+            p->setFont(font());
+            p->drawText(r.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, t);
+            p->restore();
+        }
+        if (s->FautoFixLinie) {
+            p->save();
+            RysujLiniePodTytulem(*p, r);
+            p->restore();
+        }
+    }
+
+private:
+    TiniGrid* Fsiatka;
+};
+
 // ------------------------------------------------------------ the grid
 
 TiniGrid::TiniGrid(QWidget* rodzic) : QTableView(rodzic), Fmodel(new QStandardItemModel(0, 2, this))
@@ -234,6 +273,7 @@ TiniGrid::TiniGrid(QWidget* rodzic) : QTableView(rodzic), Fmodel(new QStandardIt
     FkluczAtram = KolorSystemowyTekstu();
     FkluczKolor = FSekcKolor = Zolty;
     FwartKolor = pal.color(QPalette::Base);
+    setHorizontalHeader(new TnaglowekIniGrid(this));
     setModel(Fmodel);
     setItemDelegate(new TdelegatIniGrid(this));
     Fmodel->setHorizontalHeaderLabels({QStringLiteral(" Parametr"), QString::fromUtf8(" Wartość")});
@@ -283,6 +323,12 @@ void TiniGrid::setXautoFixKolor(int w)
     Przeladujkolory();
 }
 
+void TiniGrid::setXautoGradient(int w)
+{
+    FautoGradient = qBound(0, w, 50);
+    Przeladujkolory();
+}
+
 QFont TiniGrid::CzcionkaOpisu() const
 {
     if (FfontOpisu <= 0)
@@ -309,13 +355,9 @@ void TiniGrid::Przeladujkolory()
         FsekcAutom = KolorStylu(33);
     else
         FsekcAutom = FSekcKolor;
-    QString arkusz;
-    if (FautoFixKolor > 0)
-        arkusz = QStringLiteral("QHeaderView::section { background-color: %1; padding-left: 2px; %2 }")
-                     .arg(KolorStylu(FautoFixKolor == 1 ? 31 : 32).name(),
-                          FautoFixLinie ? QStringLiteral("border: 0px; border-bottom: 1px solid %1;").arg(KolorStylu(23).name())
-                                        : QString());
-    horizontalHeader()->setStyleSheet(arkusz);
+    FkolorStaly = FautoFixKolor > 0 ? KolorStylu(FautoFixKolor == 1 ? 31 : 32) : palette().color(QPalette::Button);
+    KoloryStalychSiatki(FkolorStaly, FautoGradient, FgradPocz, FgradKon);
+    horizontalHeader()->viewport()->update();
     Fmodel->setHeaderData(0, Qt::Horizontal, FNag0atram, Qt::ForegroundRole);
     Fmodel->setHeaderData(1, Qt::Horizontal, FNag1atram, Qt::ForegroundRole);
     viewport()->update();

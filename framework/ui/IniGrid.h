@@ -69,7 +69,11 @@ public:
     int XautoFixKolor() const { return FautoFixKolor; }
     void setXautoFixKolor(int w);
     int XautoGradient() const { return FautoGradient; }
-    void setXautoGradient(int w) { FautoGradient = qBound(0, w, 50); }
+    void setXautoGradient(int w);
+    // The title cells' colours, set by Przeladujkolory.
+    QColor KolorStaly() const { return FkolorStaly; }
+    QColor GradientPoczatek() const { return FgradPocz; }
+    QColor GradientKoniec() const { return FgradKon; }
 
     QStringList X_JakiePole() const;
     void setX_JakiePole(const QStringList& w);
@@ -120,6 +124,7 @@ protected:
 
 private:
     friend class TdelegatIniGrid;
+    friend class TnaglowekIniGrid;
     QString TekstWartosci(const TopisIni& opis) const;
     void Uzupelnij(TopisIni& opis) const;
     void CzytajWartosc(int wiersz, TopisIni& opis) const;
@@ -145,6 +150,7 @@ private:
     int FautoFixKolor = 1;
     bool FautoFixLinie = true;
     int FautoGradient = 30;
+    QColor FkolorStaly, FgradPocz, FgradKon;
     // A refused value keeps its editor: the focus and the current cell go back.
     QPointer<QWidget> FodmowaEdytor;
 };

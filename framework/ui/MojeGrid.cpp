@@ -238,19 +238,14 @@ public:
 
     static void Tlo(TmojeGrid* s, QPainter* p, const QRect& r)
     {
-        if (s->WlasnyGradient())
-            RysujGradient(*p, QRect(r.left(), r.top(), r.width() - 2, r.height() - 2), s->GradientPoczatek(), false,
-                          s->GradientKoniec());
-        else
-            p->fillRect(r, s->KolorStaly());
+        RysujTloStalejKomorki(*p, r, s->XautoGradient(), s->KolorStaly(), s->GradientPoczatek(), s->GradientKoniec());
     }
 
     static void Linia(TmojeGrid* s, QPainter* p, const QRect& r)
     {
         if (!s->XautoFixLinie())
             return;
-        p->setPen(KolorStylu(23));
-        p->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+        RysujLiniePodTytulem(*p, r);
     }
 
 protected:
@@ -486,7 +481,7 @@ void TmojeGrid::setXautoFixLinie(bool w)
     horizontalHeader()->viewport()->update();
 }
 
-bool TmojeGrid::WlasnyGradient() const { return JestStylVCL() && FautoGradient > 0; }
+bool TmojeGrid::WlasnyGradient() const { return GradientSiatki(FautoGradient); }
 
 void TmojeGrid::Przeladujkolory()
 {
@@ -494,10 +489,7 @@ void TmojeGrid::Przeladujkolory()
         FkolorStaly = KolorStylu(FautoFixKolor == 1 ? 24 : 25);
     else
         FkolorStaly = palette().color(QPalette::Button);
-    if (FautoGradient > 0)
-        KoloryGradientuSiatki(FkolorStaly, FautoGradient, FgradPocz, FgradKon);
-    else
-        FgradPocz = FgradKon = FkolorStaly;
+    KoloryStalychSiatki(FkolorStaly, FautoGradient, FgradPocz, FgradKon);
     horizontalHeader()->viewport()->update();
     verticalHeader()->viewport()->update();
     viewport()->update();

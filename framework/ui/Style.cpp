@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QSysInfo>
@@ -542,4 +543,31 @@ int TrekordInfoFont::DajStyleInfo(TstylInfoFont styl, int Aktualny, bool HTMLbol
     if (styl == styl_Tytul)
         return Aktualny | fsBold;
     return Aktualny;
+}
+
+// ------------------------------------------------------------ fixed grid cells
+
+bool GradientSiatki(int sila) { return StylVclAktywny && sila > 0; }
+
+void KoloryStalychSiatki(const QColor& staly, int sila, QColor& poczatek, QColor& koniec)
+{
+    if (sila > 0)
+        KoloryGradientuSiatki(staly, sila, poczatek, koniec);
+    else
+        poczatek = koniec = staly;
+}
+
+void RysujTloStalejKomorki(QPainter& kanwa, const QRect& r, int sila, const QColor& staly, const QColor& poczatek,
+                           const QColor& koniec)
+{
+    if (GradientSiatki(sila))
+        RysujGradient(kanwa, QRect(r.left(), r.top(), r.width() - 2, r.height() - 2), poczatek, false, koniec);
+    else
+        kanwa.fillRect(r, staly);
+}
+
+void RysujLiniePodTytulem(QPainter& kanwa, const QRect& r)
+{
+    kanwa.setPen(KolorStylu(23));
+    kanwa.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
 }

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+class QPainter;
+class QRect;
 class QWidget;
 
 // ------------------------------------------------------------- styles
@@ -84,6 +86,17 @@ int SkalujIkonePPI(int wartosc, int ppi);
 int SkalujWartosc(int wartosc, const QWidget* kontrolka = nullptr);
 int SkalujIkone(int wartosc, const QWidget* kontrolka = nullptr);
 int WysokoscCzcionkiSiatki(const QWidget* siatka = nullptr);
+
+// ---------------------------------------------------- fixed grid cells
+// The grids' title (and indicator) cells: a gradient under the program's own
+// styles when the grid's gradient strength is above 0, else the flat fixed
+// colour; the gradient colours come from the fixed colour and that strength.
+bool GradientSiatki(int sila);
+void KoloryStalychSiatki(const QColor& staly, int sila, QColor& poczatek, QColor& koniec);
+void RysujTloStalejKomorki(QPainter& kanwa, const QRect& r, int sila, const QColor& staly, const QColor& poczatek,
+                           const QColor& koniec);
+// The line under a title cell, in style colour 23.
+void RysujLiniePodTytulem(QPainter& kanwa, const QRect& r);
 
 // ------------------------------------------------------ start checks
 void SprawdzWersjeWindows(QString& tekst, bool& moznaDalej);

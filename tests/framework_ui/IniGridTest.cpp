@@ -1,6 +1,7 @@
 #include "framework/core/Daty.h"
 #include "framework/core/Kolory.h"
 #include "framework/ui/IniGrid.h"
+#include "framework/ui/Style.h"
 #include "framework/ui/WygladFormy.h"
 
 #include "ZestawTestowy.h"
@@ -320,6 +321,49 @@ TEST(IniGrid, AutomaticColoursAndRightAlignedCaptionsOnTheImage)
     const int brzeg = komorka.right() + 1;
     EXPECT_LE(prawy, brzeg - 8 - 1);
     EXPECT_GE(prawy, brzeg - 8 - 3);
+}
+
+TEST(IniGrid, TitleCellsTakeTheGradientUnderTheProgramsStyle)
+{
+    struct Przywroc {
+        bool byl = StylVclAktywny;
+        ~Przywroc() { StylVclAktywny = byl; }
+    } przywroc;
+    StylVclAktywny = true;
+    Parametry p;
+    Okno o;
+    o.siatka->BudujGrid(Definiuj(1, {}, p));
+    o.siatka->setXautoGradient(30);
+    o.Pokaz();
+    // A column of the first title past its text, from the top down to the line.
+    const auto kolumna = [&] {
+        const QImage obraz = o.siatka->horizontalHeader()->grab().toImage();
+        const double skala = obraz.devicePixelRatio();
+        const int x = int((o.siatka->columnWidth(0) - 12) * skala);
+        QList<QRgb> piksele;
+        for (int y = 0; y < obraz.height(); ++y)
+            piksele << (obraz.pixel(x, y) & 0xFFFFFF);
+        return piksele;
+    };
+    const QRgb linia = KolorStylu(23).rgb() & 0xFFFFFF;
+    const QList<QRgb> gradient = kolumna();
+    ASSERT_GE(gradient.size(), 8);
+    EXPECT_EQ(gradient.last(), linia);
+    EXPECT_EQ(gradient.first(), o.siatka->GradientPoczatek().rgb() & 0xFFFFFF);
+    EXPECT_NE(gradient.first(), gradient[gradient.size() - 4]) << "the title's background runs from top to bottom";
+    EXPECT_NE(o.siatka->GradientPoczatek(), o.siatka->GradientKoniec());
+
+    o.siatka->setXautoGradient(0);
+    const QList<QRgb> plaski = kolumna();
+    for (int y = 0; y < plaski.size() - 1; ++y)
+        EXPECT_EQ(plaski[y], KolorStylu(31).rgb() & 0xFFFFFF) << "row " << y;
+    EXPECT_EQ(plaski.last(), linia);
+
+    // The plain look keeps the flat fixed colour whatever the strength.
+    StylVclAktywny = false;
+    o.siatka->setXautoGradient(30);
+    const QList<QRgb> bez = kolumna();
+    EXPECT_EQ(bez.first(), bez[bez.size() - 4]);
 }
 
 TEST(IniGrid, LeavingACellChecksAndRewritesItsValue)

@@ -1,4 +1,5 @@
 // The calculation parameters: groups through their stored text, the dialog, the copy.
+#include "FalszywaPomoc.h"
 #include "OkienkaTestowe.h"
 #include "ZestawTestowy.h"
 
@@ -12,7 +13,9 @@
 #include "framework/core/Teksty.h"
 #include "framework/core/VirIni.h"
 #include "framework/ui/IniGrid.h"
+#include "framework/ui/InfoLabel.h"
 #include "framework/ui/OkienkaEdycji.h"
+#include "framework/ui/Plakaty.h"
 #include "shell/ParametryObliczen.h"
 
 #include <QCheckBox>
@@ -20,6 +23,7 @@
 #include <QRadioButton>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTabWidget>
 #include <memory>
 
@@ -333,4 +337,37 @@ TEST_F(ParametryTest, CopyingFromTheModelSetNeverTouchesTheHRNamesOrTheSpecialSy
     EXPECT_EQ(wynik.ReadString(QStringLiteral("SkładnikiSpec"), DajKluczIniSKspec(static_cast<TskladSpec>(0)), QString()),
               QStringLiteral("MOJ"));
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Wykonano operację kopiowania")));
+}
+
+TEST_F(ParametryTest, TheSetsLabelAsksForItsHelpTopicAndThePostersExplainTheGrids)
+{
+    TfalszywaPomoc pomoc;
+    TopisParametry okno(nullptr, 0, QString());
+    okno.show();
+    QTest::mouseClick(okno.InfoZestaw, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(pomoc.Linie(), QStringList({"TOPIC 3335\n"}), 3000);
+
+    const struct {
+        int grupa;
+        TInfoLabel* etykieta;
+        QString poczatek;
+        QString takze;
+    } plakaty[] = {
+        {1, okno.InfoStale, QStringLiteral("@H@*Podstawowe odliczenia miesięczne to odliczenia roczne podzielone przez 12"), QString()},
+        {3, okno.InfoProgi,
+         QStringLiteral("@TPodatki zryczałtowane|Począwszy od 2024 niektóre warianty obsługi podatku oznaczonego gwiazdką "
+                        "zamiast w gestii płatnika leżą teraz w gestii podatnika."),
+         QStringLiteral("nie są sprawdzane")},
+    };
+    for (const auto& p : plakaty) {
+        SCOPED_TRACE(p.grupa);
+        okno.Strony->setCurrentWidget(okno.StronaGrupy[static_cast<size_t>(p.grupa)]);
+        ASSERT_NE(p.etykieta, nullptr);
+        QTest::mouseClick(p.etykieta, Qt::LeftButton);
+        ASSERT_NE(AktualnyPlakat, nullptr);
+        EXPECT_TRUE(AktualnyPlakat->Fkomorki.startsWith(p.poczatek)) << AktualnyPlakat->Fkomorki.toStdString();
+        EXPECT_TRUE(AktualnyPlakat->Fkomorki.contains(p.takze));
+        ZamknijPlakat();
+    }
+    EXPECT_EQ(pomoc.Linie().size(), 1) << "the posters ask for no help topic";
 }
