@@ -29,6 +29,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -333,6 +334,11 @@ QWidget* TOknoRaportowZus::StronaRPA()
 void TOknoRaportowZus::Polacz(TzusRaporty* raporty)
 {
     F = raporty;
+    if (F) {
+        // The boxes cannot show a period outside their range; the field follows what they show.
+        F->Rok = std::clamp(F->Rok, 1999, 2050);
+        F->Msc = std::clamp(F->Msc, 1, 12);
+    }
     Fpokazuje = true;
     ListaOsob->clear();
     if (F)

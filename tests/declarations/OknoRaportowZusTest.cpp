@@ -211,6 +211,12 @@ TEST_F(OknoRaportowZus, TheControlsFollowTheFieldsAndExportWritesAValidFile)
         o.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/raporty_zus_rpa.png"));
         o.Karty->setCurrentIndex(0);
 
+        o.EdData->setText(QStringLiteral("31.02.2024"));
+        o.BtnEksport->click();
+        EXPECT_TRUE(Pokazano(QStringLiteral("Nieprawidłowa data wypełnienia dokumentów !")));
+        EXPECT_TRUE(Pliki().isEmpty()) << "a wrong date writes nothing";
+        o.EdData->setText(QStringLiteral("12.02.2024"));
+
         o.BtnEksport->click();
         EXPECT_TRUE(Pokazano(QStringLiteral("Zakończono eksport raportów ZUS")));
         EXPECT_FALSE(o.DlgCzekaj->isVisible());
@@ -221,7 +227,7 @@ TEST_F(OknoRaportowZus, TheControlsFollowTheFieldsAndExportWritesAValidFile)
     EXPECT_FALSE(mp->Place->KontrolkiWylaczone());
     EXPECT_EQ(mp->PlaceIDWYPLATY->Calkowita(), biezacy);
     EXPECT_EQ(WartosciFirmy.Z_EXPORT_KEDU, QString());
-    EXPECT_EQ(DzisTekst, QStringLiteral("10.02.2024"));
+    EXPECT_EQ(DzisTekst, QStringLiteral("12.02.2024")) << "the document date becomes the working date";
 
     ASSERT_EQ(Pliki(), QStringList{QStringLiteral("20240102FIRMA.xml")});
     QFile f(kat.filePath(QStringLiteral("20240102FIRMA.xml")));
