@@ -148,6 +148,29 @@ protected:
     }
 };
 
+// Passes every message on to the test's script and lets the test look at the
+// window while a message of the run is shown.
+class PodgladKomunikatow : public TuslugaKomunikatow {
+public:
+    explicit PodgladKomunikatow(std::function<void(const QString&)> f) : Fpodglad(std::move(f))
+    {
+        UstawUslugeKomunikatow(this);
+    }
+    ~PodgladKomunikatow() override { UstawUslugeKomunikatow(&Skrypt()); }
+    PodgladKomunikatow(const PodgladKomunikatow&) = delete;
+    PodgladKomunikatow& operator=(const PodgladKomunikatow&) = delete;
+    int Pokaz(const TparDlg& par, TuchwytOkna w) override
+    {
+        Fpodglad(par.pInfo);
+        return Skrypt().Pokaz(par, w);
+    }
+    void Prosty(const QString& tekst, bool blad) override { Skrypt().Prosty(tekst, blad); }
+    void Blad(const QString& naglowek, const QString& tekst) override { Skrypt().Blad(naglowek, tekst); }
+
+private:
+    std::function<void(const QString&)> Fpodglad;
+};
+
 } // namespace
 
 TEST_F(OknoRaportowZus, TheControlsFollowTheFieldsAndExportWritesAValidFile)
@@ -217,7 +240,20 @@ TEST_F(OknoRaportowZus, TheControlsFollowTheFieldsAndExportWritesAValidFile)
         EXPECT_TRUE(Pliki().isEmpty()) << "a wrong date writes nothing";
         o.EdData->setText(QStringLiteral("12.02.2024"));
 
-        o.BtnEksport->click();
+        int wTrakcie = 0;
+        {
+            PodgladKomunikatow podglad([&](const QString& tekst) {
+                if (!tekst.contains(QStringLiteral("Zakończono eksport raportów ZUS")))
+                    return;
+                ++wTrakcie;
+                EXPECT_TRUE(o.DlgCzekaj->isVisible()) << "the wait window shows during the run";
+                EXPECT_FALSE(o.BtnEksport->isEnabled());
+                EXPECT_FALSE(o.BtnZamknij->isEnabled());
+                EXPECT_TRUE(mp->Place->KontrolkiWylaczone()) << "the set's controls rest during the run";
+            });
+            o.BtnEksport->click();
+        }
+        EXPECT_EQ(wTrakcie, 1);
         EXPECT_TRUE(Pokazano(QStringLiteral("Zakończono eksport raportów ZUS")));
         EXPECT_FALSE(o.DlgCzekaj->isVisible());
         EXPECT_TRUE(o.BtnEksport->isEnabled());
