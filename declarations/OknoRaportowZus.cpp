@@ -7,6 +7,7 @@
 #include "declarations/ZrodloRaportowZus.h"
 #include "dialogs/OknoCzekaj.h"
 #include "framework/core/Bledy.h"
+#include "framework/core/Kolory.h"
 #include "framework/core/Komunikaty.h"
 #include "framework/ui/OdpowiedziTestowe.h"
 #include "framework/ui/Plakaty.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -270,6 +272,10 @@ QWidget* TOknoRaportowZus::StronaRPA()
     tytul->setWordWrap(true);
     tytul->setFrameShape(QFrame::Panel);
     tytul->setMargin(6);
+    tytul->setAutoFillBackground(true);
+    QPalette paleta = tytul->palette();
+    paleta.setColor(QPalette::Window, KolorStylu(75));
+    tytul->setPalette(paleta);
     uklad->addWidget(tytul);
     auto* lnkRPA = Odnosnik(QStringLiteral("Dowiedz się więcej na temat funkcji, opcji  i  ograniczeń tego raportu"),
                             strona);
