@@ -178,7 +178,7 @@ QWidget* TOknoRaportowZus::StronaParametry()
     BtnKatalog->setFixedWidth(BtnKatalog->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 12);
     ChkZawsze = new QCheckBox(QStringLiteral("Zawsze używaj tego katalogu do eksportu z tej firmy do ZUS"), grLok);
     auto* lnkKatalog = Odnosnik(QStringLiteral("Więcej o katalogu eksportu"), grLok);
-    SpinRok = Liczba(1999, 2050, grLok);
+    SpinRok = Liczba(1999, 9999, grLok); // no end year
     SpinMsc = Liczba(1, 12, grLok);
     SpinWersja = Liczba(0, 99, grLok);
     EdNazwaWlasna = new QLineEdit(grLok);
@@ -296,7 +296,7 @@ QWidget* TOknoRaportowZus::StronaRPA()
     ulCel->addWidget(RadTenRok);
     auto* ulRok = new QHBoxLayout;
     ulRok->addWidget(new QLabel(QStringLiteral("Wpisz rok, którego dotyczą przychody:"), grCel));
-    SpinRokRPA = Liczba(0, 2099, grCel);
+    SpinRokRPA = Liczba(0, 9999, grCel);
     ulRok->addWidget(SpinRokRPA);
     ulRok->addStretch();
     ulCel->addLayout(ulRok);
@@ -342,7 +342,7 @@ void TOknoRaportowZus::Polacz(TzusRaporty* raporty)
     F = raporty;
     if (F) {
         // The boxes cannot show a period outside their range; the field follows what they show.
-        F->Rok = std::clamp(F->Rok, 1999, 2050);
+        F->Rok = std::clamp(F->Rok, 1999, 9999);
         F->Msc = std::clamp(F->Msc, 1, 12);
     }
     Fpokazuje = true;
