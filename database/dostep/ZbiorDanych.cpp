@@ -1178,26 +1178,36 @@ const MagazynWierszy* ZbiorDanych::SzybkiWiersz(const Pole* p, size_t& r) const
     return nullptr;
 }
 
+namespace {
+
+// The value of a stored cell of the wanted kind (null reads as 0); false for
+// no row or another kind, where the caller takes the slow path.
+template <typename T, typename W>
+bool SzybkaWartosc(const MagazynWierszy* m, size_t r, size_t i, MagazynWierszy::Rodzaj rodzaj,
+                   W (MagazynWierszy::*czytaj)(size_t, size_t) const, T& w)
+{
+    if (!m || m->RodzajKolumny(i) != rodzaj)
+        return false;
+    w = m->JestNull(r, i) ? 0 : (m->*czytaj)(r, i);
+    return true;
+}
+
+} // namespace
+
 bool ZbiorDanych::SzybkaLiczba(const Pole* p, double& d) const
 {
     size_t r = 0;
-    const size_t i = static_cast<size_t>(p->Indeks());
     const MagazynWierszy* m = SzybkiWiersz(p, r);
-    if (!m || m->RodzajKolumny(i) != MagazynWierszy::Rodzaj::Liczba)
-        return false;
-    d = m->JestNull(r, i) ? 0 : m->Liczba(r, i);
-    return true;
+    return SzybkaWartosc(m, r, static_cast<size_t>(p->Indeks()), MagazynWierszy::Rodzaj::Liczba,
+                         &MagazynWierszy::Liczba, d);
 }
 
 bool ZbiorDanych::SzybkaCalkowita(const Pole* p, qint64& c) const
 {
     size_t r = 0;
-    const size_t i = static_cast<size_t>(p->Indeks());
     const MagazynWierszy* m = SzybkiWiersz(p, r);
-    if (!m || m->RodzajKolumny(i) != MagazynWierszy::Rodzaj::Calkowita)
-        return false;
-    c = m->JestNull(r, i) ? 0 : m->Calkowita(r, i);
-    return true;
+    return SzybkaWartosc(m, r, static_cast<size_t>(p->Indeks()), MagazynWierszy::Rodzaj::Calkowita,
+                         &MagazynWierszy::Calkowita, c);
 }
 
 void ZbiorDanych::OproznijBufor()
