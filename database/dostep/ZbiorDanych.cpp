@@ -1527,15 +1527,8 @@ void ZbiorDanych::ZapiszWiersz(bool nowy)
     const qint64 rowid = m_baza->OstatniKlucz();
 
     // Read the new row back: the key numbered by the database and the defaults.
-    std::vector<Pole*> wlasne;
     QString lista;
-    for (Pole* p : m_polaWidok)
-        if (p->JestDanych() && p->m_doZapisu) {
-            if (!wlasne.empty())
-                lista += QStringLiteral(", ");
-            lista += Cytuj(p->m_kolumna);
-            wlasne.push_back(p);
-        }
+    const std::vector<Pole*> wlasne = PolaTabeliZapisu(lista);
     if (wlasne.empty())
         return;
     Wyrazenie& odczyt = WyrazenieZapisu("R", QStringLiteral("SELECT ") + lista + QStringLiteral(" FROM ") + tabela
@@ -1549,6 +1542,19 @@ void ZbiorDanych::ZapiszWiersz(bool nowy)
         }
     }
     odczyt.Resetuj();
+}
+
+std::vector<Pole*> ZbiorDanych::PolaTabeliZapisu(QString& lista) const
+{
+    std::vector<Pole*> wlasne;
+    for (Pole* p : m_polaWidok)
+        if (p->JestDanych() && p->m_doZapisu) {
+            if (!wlasne.empty())
+                lista += QStringLiteral(", ");
+            lista += Cytuj(p->m_kolumna);
+            wlasne.push_back(p);
+        }
+    return wlasne;
 }
 
 void ZbiorDanych::UsunWiersz(size_t r)
@@ -1575,15 +1581,8 @@ bool ZbiorDanych::OdczytajPonownie(const QVariant& klucz)
 {
     // The current row as the table holds it now. The columns the user has
     // not assigned follow it in the edit buffer; the assigned ones stay.
-    std::vector<Pole*> wlasne;
     QString lista;
-    for (Pole* p : m_polaWidok)
-        if (p->JestDanych() && p->m_doZapisu) {
-            if (!wlasne.empty())
-                lista += QStringLiteral(", ");
-            lista += Cytuj(p->m_kolumna);
-            wlasne.push_back(p);
-        }
+    const std::vector<Pole*> wlasne = PolaTabeliZapisu(lista);
     Wyrazenie& odczyt = WyrazenieZapisu("K", QStringLiteral("SELECT ") + lista + QStringLiteral(" FROM ")
                                                  + Cytuj(m_tabelaDocelowa) + QStringLiteral(" WHERE ")
                                                  + Cytuj(m_poleKlucza->m_kolumna) + QStringLiteral(" = ?"));
