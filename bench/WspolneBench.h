@@ -37,6 +37,14 @@ inline QString NazwiskoOsoby(int i)
 }
 inline QString ImieOsoby(int i) { return QStringLiteral("Imię%1").arg(i % 311); }
 
+// Stores generated person i with its number and names; its id.
+inline int DodajOsobe(Polaczenie& p, int i)
+{
+    p.Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NROSOBY, NAZWISKO, IMIE) VALUES (") + TtekstSQL::Wartosc(i + 1) + ","
+              + TtekstSQL::Wartosc(NazwiskoOsoby(i)) + "," + TtekstSQL::Wartosc(ImieOsoby(i)) + ")");
+    return static_cast<int>(p.OstatniKlucz());
+}
+
 // Stores list 1 "Płace" of March 2025 under the given name; its id.
 inline int DodajListeMarca2025(Polaczenie& p, const QString& nazwa)
 {

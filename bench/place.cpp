@@ -44,12 +44,9 @@ struct Firma : FirmaZWzoru {
         const QString nazwa = TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace"));
         idListy = DodajListeMarca2025(*p, nazwa);
         for (int i = 0; i < kWyplat; ++i) {
-            p->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NROSOBY, NAZWISKO, IMIE) VALUES (") + TtekstSQL::Wartosc(i + 1)
-                       + "," + TtekstSQL::Wartosc(NazwiskoOsoby(i))
-                       + "," + TtekstSQL::Wartosc(ImieOsoby(i)) + ")");
             TrekordPlac R;
             R.Czysc();
-            R.Godnosc.IDosoby = static_cast<int>(p->OstatniKlucz());
+            R.Godnosc.IDosoby = DodajOsobe(*p, i);
             R.NazwaListy = nazwa;
             R.TypPlacy = tp_Pensja;
             R.WarPlacyStaw = 3000 + i % 5000;
