@@ -2,18 +2,16 @@
 // persons: one HR condition (the person's row found by key in the HR view)
 // and one component condition (the payment's components read for every row
 // the HR condition lets through), applied record by record to the whole list.
+#include "WspolneBench.h"
+
 #include "database/ModulKadry.h"
 #include "database/ModulPlace.h"
-#include "database/PlikiProgramu.h"
 #include "database/WierszWyplaty.h"
 #include "domain/ParametryPlac.h"
 #include "domain/WartosciFirmy.h"
-#include "framework/core/System.h"
 #include "shell/FiltrPlanszy.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -28,35 +26,21 @@ TopisSkladnika Premia()
     return p;
 }
 
-struct Firma {
-    QTemporaryDir katalog;
+struct Firma : FirmaZWzoru {
     int idListy = 0;
     Firma()
     {
-        FolderProgramu = katalog.path() + QLatin1Char('/');
-        UstalSciezkiProgramu();
-        OtworzBazeTechnWProgramie();
-        KopiujWzorDoFirmy(QStringLiteral("Bench"));
-        OtworzBazeFirmy(QStringLiteral("Bench"));
         ParametryPlac = DomyslneParametryPlac();
         WartosciFirmy = TwartosciFirmy{};
         OpisySkladnikow = {Premia()};
         Polaczenie* p = PolaczenieFirmy;
         p->RozpocznijTransakcje();
         const QString nazwa = TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace"));
-        p->Wykonaj(TtekstSQL("INSERT INTO TBL_LISTY (NrListy, RMlisty, RMzus, RMpit, NazwaListy, Tytul) VALUES (1, ")
-                   + TtekstSQL::Wartosc(2025 * 12 + 3) + "," + TtekstSQL::Wartosc(2025 * 12 + 3) + ","
-                   + TtekstSQL::Wartosc(2025 * 12 + 3) + "," + TtekstSQL::Wartosc(nazwa) + ", 'Płace')");
-        idListy = static_cast<int>(p->OstatniKlucz());
-        const QStringList nazwiska{QStringLiteral("Nowak"), QStringLiteral("Kowalska"), QStringLiteral("Wiśniewski"),
-                                   QStringLiteral("Łukasik"), QStringLiteral("Żak"), QStringLiteral("Dąbrowska")};
+        idListy = DodajListeMarca2025(*p, nazwa);
         for (int i = 0; i < kWyplat; ++i) {
-            p->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NROSOBY, NAZWISKO, IMIE) VALUES (") + TtekstSQL::Wartosc(i + 1)
-                       + "," + TtekstSQL::Wartosc(QString(nazwiska[i % nazwiska.size()] + QString::number(i % 997)))
-                       + "," + TtekstSQL::Wartosc(QStringLiteral("Imię%1").arg(i % 311)) + ")");
             TrekordPlac R;
             R.Czysc();
-            R.Godnosc.IDosoby = static_cast<int>(p->OstatniKlucz());
+            R.Godnosc.IDosoby = DodajOsobe(*p, i);
             R.NazwaListy = nazwa;
             R.TypPlacy = tp_Pensja;
             R.NformatWyp = FormatWypDrugi;
@@ -110,8 +94,5 @@ BENCHMARK(BM_FiltrujListeKadramiISkladnikiem)->Unit(benchmark::kMillisecond)->Us
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return UruchomBenchmarki(argc, argv);
 }

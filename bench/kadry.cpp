@@ -1,14 +1,12 @@
 // The HR view of 10 000 persons opened in full mode: lookups of banks, tax
 // offices and health-fund branches, the calculated columns and the local
 // name order, on a firm database made from the template.
+#include "WspolneBench.h"
+
 #include "database/ModulKadry.h"
-#include "database/PlikiProgramu.h"
 #include "database/dostep/TabelaPamieci.h"
-#include "framework/core/System.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -54,25 +52,17 @@ public:
     bool OddzialNFZ(const QString&, TrekordOdNFZ& R) override { R.Czysc(); return false; }
 };
 
-struct Firma {
-    QTemporaryDir katalog;
+struct Firma : FirmaZWzoru {
     Firma()
     {
-        FolderProgramu = katalog.path() + QLatin1Char('/');
-        UstalSciezkiProgramu();
-        OtworzBazeTechnWProgramie();
-        KopiujWzorDoFirmy(QStringLiteral("Bench"));
-        OtworzBazeFirmy(QStringLiteral("Bench"));
         Polaczenie* p = PolaczenieFirmy;
         p->RozpocznijTransakcje();
-        const QStringList nazwiska{QStringLiteral("Nowak"), QStringLiteral("Kowalska"), QStringLiteral("Wiśniewski"),
-                                   QStringLiteral("Łukasik"), QStringLiteral("Żak"), QStringLiteral("Dąbrowska")};
         for (int i = 0; i < kOsob; ++i)
             p->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NROSOBY, NAZWISKO, IMIE, Pesel, Miasto, Ulica, Dom, "
                                  "Zatrudniony, Etat, UrlopDni, WynagrStawka, SkladnikiPla, BankSymbol, SkarbSymbol, "
                                  "KasaSymbol, Konto) VALUES (")
-                       + TtekstSQL::Wartosc(i + 1) + "," + TtekstSQL::Wartosc(QString(nazwiska[i % nazwiska.size()] + QString::number(i % 997)))
-                       + "," + TtekstSQL::Wartosc(QStringLiteral("Imię%1").arg(i % 311))
+                       + TtekstSQL::Wartosc(i + 1) + "," + TtekstSQL::Wartosc(NazwiskoOsoby(i))
+                       + "," + TtekstSQL::Wartosc(ImieOsoby(i))
                        + ", '85010112345', 'Warszawa', 'Marszałkowska', '12', '2015-03-15', '001001', 26, 5432.1, "
                          "'PREMI;250,00|DODAT;100,00', "
                        + TtekstSQL::Wartosc(SymbolBanku(i % kBankow)) + "," + TtekstSQL::Wartosc(SymbolUrzedu(i % kUrzedow))
@@ -110,8 +100,5 @@ BENCHMARK(BM_OtworzKadryPelne)->Unit(benchmark::kMillisecond)->UseRealTime()->Mi
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return UruchomBenchmarki(argc, argv);
 }

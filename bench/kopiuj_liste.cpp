@@ -1,29 +1,21 @@
 // A copy of a payroll list of 10 000 payments with every column filled,
 // through the catalogue module, in one transaction on a firm database made
 // from the template.
+#include "WspolneBench.h"
+
 #include "database/ModulListy.h"
-#include "database/PlikiProgramu.h"
-#include "framework/core/System.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 namespace {
 
 constexpr int kWyplat = 10'000;
 
-struct Firma {
-    QTemporaryDir katalog;
+struct Firma : FirmaZWzoru {
     int idListy = 0;
 
     Firma()
     {
-        FolderProgramu = katalog.path() + QLatin1Char('/');
-        UstalSciezkiProgramu();
-        OtworzBazeTechnWProgramie();
-        KopiujWzorDoFirmy(QStringLiteral("Bench"));
-        OtworzBazeFirmy(QStringLiteral("Bench"));
         Polaczenie* p = PolaczenieFirmy;
         p->RozpocznijTransakcje();
         p->Wykonaj(TtekstSQL("INSERT INTO TBL_LISTY (NrListy, RMlisty, RMzus, RMpit, NazwaListy, Tytul) "
@@ -85,8 +77,5 @@ BENCHMARK(BM_KopiujListe)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return UruchomBenchmarki(argc, argv);
 }

@@ -1,17 +1,15 @@
 // A payroll list of 10 000 payments on a firm database made from the template:
 // opened as the list board's dataset (join, person order, numbers, status),
 // and recalculated row by row with every row stored in one transaction.
+#include "WspolneBench.h"
+
 #include "database/ModulPlace.h"
 #include "database/ModulSkladn.h"
-#include "database/PlikiProgramu.h"
 #include "database/WierszWyplaty.h"
 #include "domain/ParametryPlac.h"
 #include "domain/WartosciFirmy.h"
-#include "framework/core/System.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -34,35 +32,21 @@ TschematPlacowy SchematEtat()
     return s;
 }
 
-struct Firma {
-    QTemporaryDir katalog;
+struct Firma : FirmaZWzoru {
     int idListy = 0;
     Firma()
     {
-        FolderProgramu = katalog.path() + QLatin1Char('/');
-        UstalSciezkiProgramu();
-        OtworzBazeTechnWProgramie();
-        KopiujWzorDoFirmy(QStringLiteral("Bench"));
-        OtworzBazeFirmy(QStringLiteral("Bench"));
         ParametryPlac = DomyslneParametryPlac();
         WartosciFirmy = TwartosciFirmy{};
         OpisySkladnikowKompletne = true;
         Polaczenie* p = PolaczenieFirmy;
         p->RozpocznijTransakcje();
         const QString nazwa = TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace"));
-        p->Wykonaj(TtekstSQL("INSERT INTO TBL_LISTY (NrListy, RMlisty, RMzus, RMpit, NazwaListy, Tytul) VALUES (1, ")
-                   + TtekstSQL::Wartosc(2025 * 12 + 3) + "," + TtekstSQL::Wartosc(2025 * 12 + 3) + ","
-                   + TtekstSQL::Wartosc(2025 * 12 + 3) + "," + TtekstSQL::Wartosc(nazwa) + ", 'Płace')");
-        idListy = static_cast<int>(p->OstatniKlucz());
-        const QStringList nazwiska{QStringLiteral("Nowak"), QStringLiteral("Kowalska"), QStringLiteral("Wiśniewski"),
-                                   QStringLiteral("Łukasik"), QStringLiteral("Żak"), QStringLiteral("Dąbrowska")};
+        idListy = DodajListeMarca2025(*p, nazwa);
         for (int i = 0; i < kWyplat; ++i) {
-            p->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NROSOBY, NAZWISKO, IMIE) VALUES (") + TtekstSQL::Wartosc(i + 1)
-                       + "," + TtekstSQL::Wartosc(QString(nazwiska[i % nazwiska.size()] + QString::number(i % 997)))
-                       + "," + TtekstSQL::Wartosc(QStringLiteral("Imię%1").arg(i % 311)) + ")");
             TrekordPlac R;
             R.Czysc();
-            R.Godnosc.IDosoby = static_cast<int>(p->OstatniKlucz());
+            R.Godnosc.IDosoby = DodajOsobe(*p, i);
             R.NazwaListy = nazwa;
             R.TypPlacy = tp_Pensja;
             R.WarPlacyStaw = 3000 + i % 5000;
@@ -121,8 +105,5 @@ BENCHMARK(BM_PrzeliczIZapiszListe)->Unit(benchmark::kMillisecond)->UseRealTime()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return UruchomBenchmarki(argc, argv);
 }

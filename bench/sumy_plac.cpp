@@ -2,23 +2,21 @@
 // list of 10 000 payments, each read with its person's HR record, and a
 // package of register stacks for 1 000 persons, on a firm database made from
 // the template.
+#include "WspolneBench.h"
+
 #include "../tests/database/ZrodloWyplatTestowe.h"
 
 #include "database/FunkcjePlacowe.h"
 #include "database/ModulCzas.h"
 #include "database/ModulKadry.h"
 #include "database/OpisyWyplat.h"
-#include "database/PlikiProgramu.h"
 #include "database/WierszWyplaty.h"
 #include "domain/NazwyList.h"
 #include "domain/ParametryPlac.h"
 #include "framework/core/Daty.h"
-#include "framework/core/System.h"
 #include "framework/core/Zaokraglanie.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -26,39 +24,27 @@ constexpr int kOsob = 10'000;
 constexpr int kOsobCzasu = 1'000;
 constexpr int kNotNaOsobe = 6;
 
-struct Firma {
-    QTemporaryDir katalog;
+struct Firma : FirmaZWzoru {
     int idListy = 0;
     double netto = 0;
     std::vector<Tgodnosc> osoby;
 
     Firma()
     {
-        FolderProgramu = katalog.path() + QLatin1Char('/');
-        UstalSciezkiProgramu();
-        OtworzBazeTechnWProgramie();
-        KopiujWzorDoFirmy(QStringLiteral("Bench"));
-        OtworzBazeFirmy(QStringLiteral("Bench"));
         ParametryPlac = DomyslneParametryPlac();
         Polaczenie* p = PolaczenieFirmy;
         p->RozpocznijTransakcje();
-        const QStringList nazwiska{QStringLiteral("Nowak"), QStringLiteral("Kowalska"), QStringLiteral("Wiśniewski"),
-                                   QStringLiteral("Łukasik"), QStringLiteral("Żak"), QStringLiteral("Dąbrowska")};
         for (int i = 0; i < kOsob; ++i) {
             p->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NROSOBY, NAZWISKO, IMIE, Zatrudniony, Etat) VALUES (")
                        + TtekstSQL::Wartosc(i + 1)
-                       + "," + TtekstSQL::Wartosc(QString(nazwiska[i % nazwiska.size()] + QString::number(i % 997)))
-                       + "," + TtekstSQL::Wartosc(QStringLiteral("Imię%1").arg(i % 311)) + ", '2015-03-15', '001001')");
+                       + "," + TtekstSQL::Wartosc(NazwiskoOsoby(i))
+                       + "," + TtekstSQL::Wartosc(ImieOsoby(i)) + ", '2015-03-15', '001001')");
             Tgodnosc g;
             g.IDosoby = static_cast<int>(p->OstatniKlucz());
             osoby.push_back(g);
         }
         const QString nazwa = TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace"));
-        p->Wykonaj(TtekstSQL("INSERT INTO TBL_LISTY (NrListy, RMlisty, RMzus, RMpit, NazwaListy, Tytul) VALUES (1, ")
-                   + TtekstSQL::Wartosc(IndeksMiesiaca(2025, 3)) + "," + TtekstSQL::Wartosc(IndeksMiesiaca(2025, 3))
-                   + "," + TtekstSQL::Wartosc(IndeksMiesiaca(2025, 3)) + "," + TtekstSQL::Wartosc(nazwa)
-                   + ", 'Płace')");
-        idListy = static_cast<int>(p->OstatniKlucz());
+        idListy = DodajListeMarca2025(*p, nazwa);
         TrekordPlac r;
         r.Czysc();
         r.NazwaListy = nazwa;
@@ -133,8 +119,5 @@ BENCHMARK(BM_PaczkaStosow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTim
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return UruchomBenchmarki(argc, argv);
 }

@@ -19,22 +19,6 @@ TModulBazy* ModulBazy = nullptr;
 
 namespace {
 
-// Closes the query when the operation that opened it ends, also by an exception.
-struct Zamykacz {
-    ZbiorDanych* q;
-    explicit Zamykacz(ZbiorDanych* z) : q(z) {}
-    ~Zamykacz()
-    {
-        try {
-            q->Zamknij();
-        } catch (...) {
-            // closing cancels an edit and frees rows; nothing left to report
-        }
-    }
-    Zamykacz(const Zamykacz&) = delete;
-    Zamykacz& operator=(const Zamykacz&) = delete;
-};
-
 // Assigns and posts; a failure cancels the edit and passes on.
 template <typename F>
 void Zapisz(ZbiorDanych* q, TSpecUdac& spec, F&& przypisz)
@@ -170,7 +154,7 @@ Tuzytkownik TModulBazy::PersonelCzytajUzytkownika()
 
 std::vector<TModulBazy::Tosoba> TModulBazy::WczytajUzytkownikow()
 {
-    Zamykacz z(m_uzytkownicy);
+    ZamykaczDS z(m_uzytkownicy);
     OtworzZbior(m_uzytkownicy, Wszystkie(TBL_PERSONEL), {}, true);
     std::vector<Tosoba> w;
     const Pole* id = m_uzytkownicy->PoleNr(0);
@@ -257,7 +241,7 @@ bool TModulBazy::PersonelSprawdzHaslo(const Tuzytkownik& U, const QString& haslo
 void TModulBazy::PersonelOdnowHaslo(int ID, const QString& haslo)
 {
     {
-        Zamykacz z(m_odnowaHasla);
+        ZamykaczDS z(m_odnowaHasla);
         Otworz(m_odnowaHasla, Gdzie(TBL_PERSONEL, ss_Rowne(QStringLiteral("IDPERSONEL"), ID)));
         if (m_odnowaHasla->Pusty())
             throw EMojeBledy(QStringLiteral("Błąd pozycjonowania użytkownika:  ") + QString::number(ID));
@@ -314,7 +298,7 @@ void TModulBazy::WymagajInnejFirmy() const
 QString TModulBazy::CzytajUprawnieni()
 {
     WymagajInnejFirmy();
-    Zamykacz z(ObcaFirma);
+    ZamykaczDS z(ObcaFirma);
     Otworz(ObcaFirma, Wszystkie(TBL_FIRMA));
     return ObcaFirma->Pusty() ? QString() : ObcaFirmaUPRAWNIENI->Tekst();
 }
@@ -382,7 +366,7 @@ void TModulBazy::PersFirm_ZapiszUprawnieni(const QStringList& nazwy)
         throw EMojeBledy(QStringLiteral("Lista uprawnionych użytkowników (%1 osób) nie mieści się w bazie firmy.\r\n"
                                         "Wskaż mniej użytkowników.")
                              .arg(ids.size()));
-    Zamykacz z(ObcaFirma);
+    ZamykaczDS z(ObcaFirma);
     Otworz(ObcaFirma, Wszystkie(TBL_FIRMA));
     if (ObcaFirma->Pusty())
         throw EMojeBledy(QStringLiteral("W bazie firmy brak opisu firmy."));
@@ -454,7 +438,7 @@ void TModulBazy::InOutIni(TparamIni p, bool Pisz, QStringList& Lista)
     const TopisDokumentu opis = OpisParamIni(p);
     if (Pisz)
         Wymagaj(BiezacyUzytkownik.PrawoZapisuParam(true));
-    Zamykacz z(DokTechn);
+    ZamykaczDS z(DokTechn);
     OtworzDokTechn(opis.Numer, opis.Tytul);
     if (!Pisz) {
         ListaZBloba(DokTechnBAJTYDOK, Lista, opis.ToTekstTxt());
@@ -475,7 +459,7 @@ void TModulBazy::Dok_zmienTT_zdysku(const TopisDokumentu& opis)
     QStringList lista;
     if (opis.ToTekstowy() && !CzytajListe(opis.Sciezka, lista, false))
         Przerwij();
-    Zamykacz z(DokTechn);
+    ZamykaczDS z(DokTechn);
     OtworzDokTechn(opis.Numer, QString());
     DokTechn->Edytuj();
     Zapisz(DokTechn, Techn_SpecUdac, [&] {
@@ -488,7 +472,7 @@ void TModulBazy::Dok_zmienTT_zdysku(const TopisDokumentu& opis)
 
 bool TModulBazy::ObrazDokumentu(const TopisDokumentu& opis, QImage& obraz)
 {
-    Zamykacz z(DokTechn);
+    ZamykaczDS z(DokTechn);
     OtworzDokTechn(opis.Numer, QString());
     return BlobNaPng(DokTechnBAJTYDOK, obraz);
 }
@@ -528,7 +512,7 @@ void TModulBazy::Dok_NowyUU_Zlisty(TopisDokumentu& opis, const QStringList& list
 {
     Wymagaj(BiezacyUzytkownik.PrawoZapisuParam(true));
     const QString tytul = opis.Tytul.trimmed();
-    Zamykacz z(DokFormat);
+    ZamykaczDS z(DokFormat);
     Otworz(DokFormat, Wszystkie(TBL_DokFormat));
     if (Lokalizuj(DokFormat, QStringLiteral("TYTULDOK"), tytul, false, true))
         throw EMojeBledy(QStringLiteral("Istnieje już dokument o tytule:\r\n") + tytul);
@@ -545,7 +529,7 @@ void TModulBazy::Dok_NowyUU_Zlisty(TopisDokumentu& opis, const QStringList& list
 
 void TModulBazy::Dok_WydajID_DoListy(int ID, QStringList& lista)
 {
-    Zamykacz z(DokFormat);
+    ZamykaczDS z(DokFormat);
     OtworzDokFormat(ID);
     ListaZBloba(DokFormatBAJTYDOK, lista, DokFormatTYPDOKUM->Calkowita() == TypDokTxt);
 }
@@ -554,7 +538,7 @@ void TModulBazy::Dok_LadujID_Zlisty(int ID, const QStringList& lista, bool Plain
 {
     Q_UNUSED(Plain); // the document's type decides, so the text reads back as written
     Wymagaj(BiezacyUzytkownik.PrawoZapisuParam(true));
-    Zamykacz z(DokFormat);
+    ZamykaczDS z(DokFormat);
     OtworzDokFormat(ID);
     DokFormat->Edytuj();
     Zapisz(DokFormat, Forma_SpecUdac,
@@ -564,14 +548,14 @@ void TModulBazy::Dok_LadujID_Zlisty(int ID, const QStringList& lista, bool Plain
 void TModulBazy::Dok_UsunID(int ID)
 {
     Wymagaj(BiezacyUzytkownik.PrawoZapisuParam(true));
-    Zamykacz z(DokFormat);
+    ZamykaczDS z(DokFormat);
     OtworzDokFormat(ID);
     DokFormat->Usun();
 }
 
 void TModulBazy::Dok_PiszDoPlikuXML(const QString& plik)
 {
-    Zamykacz z(DokFormat);
+    ZamykaczDS z(DokFormat);
     Otworz(DokFormat, Wszystkie(TBL_DokFormat));
     TabelaPamieci tabela;
     KopiujDoTabeliVT(&tabela, DokFormat, true);
@@ -595,7 +579,7 @@ void TModulBazy::Dok_Wydaj_SpisRTF(int TypDok, int nrFiltraDok)
         filtr = ss_Nawias(uzytkownika, true) + QStringLiteral(" AND ") + ss_Nawias(dokumentu, true);
 
     {
-        Zamykacz z(m_spis);
+        ZamykaczDS z(m_spis);
         OtworzZbior(m_spis,
                     QStringLiteral(" SELECT ") + KolumnySpisu.join(QStringLiteral(", ")) + QStringLiteral("  FROM ")
                         + QString::fromLatin1(TBL_DokFormat) + QStringLiteral(" WHERE ")

@@ -27,18 +27,6 @@ struct BezKontrolek {
     ~BezKontrolek() { z->WlaczKontrolki(); }
 };
 
-// Closes a dataset at the end of a scope, also after an error.
-struct Zamykacz {
-    ZbiorDanych* z;
-    ~Zamykacz()
-    {
-        try {
-            z->Zamknij();
-        } catch (...) {
-        }
-    }
-};
-
 // A failed post is shown, the edit cancelled so nothing half-written stays; false.
 bool ZatwierdzLubAnuluj(ZbiorDanych* ds)
 {
@@ -186,7 +174,7 @@ TharmonCP TModulCzas::WydajDaneCPosoby(int Rok, const Tgodnosc& godn, bool StopE
 {
     TharmonCP H;
     {
-        Zamykacz z{CPosoby};
+        ZamykaczDS z{CPosoby};
         CzytajKalendarzOsoby(Rok, godn, H);
     }
     if (StopErr && !H.Wykonano) {
@@ -206,7 +194,7 @@ bool TModulCzas::DaneCPosobyOk(int Rok, const Tgodnosc& godn) { return WydajDane
 bool TModulCzas::ZapiszKalendarzOsoby(const TharmonCP& H, bool wolnoDodac)
 {
     SprawdzPrawoZapisu();
-    Zamykacz z{CPosoby};
+    ZamykaczDS z{CPosoby};
     OtworzKalendarzOsoby(H.RokKalend, H.GodnKalen.IDosoby);
     if (!CPosoby->Pusty()) {
         if (!EdytujDS(CPosoby))
@@ -324,7 +312,7 @@ void TModulCzas::UzupelnijWzorceStandardowe() { UzupelnijWzorceStandardowe(Dzisi
 
 void TModulCzas::UzupelnijWzorceStandardowe(TDataSeryjna dzisiaj)
 {
-    Zamykacz z{CPwzorce};
+    ZamykaczDS z{CPwzorce};
     // All the missing templates or none.
     Ttransakcja t(m_baza);
     int pierwszy = 0, ostatni = 0;
@@ -501,7 +489,7 @@ QHash<int, std::vector<TnotaPas>> TModulCzas::CzytajRejestrRoku(int rok, int idO
 {
     QHash<int, std::vector<TnotaPas>> w;
     BezKontrolek k(CPrejestr);
-    Zamykacz z{CPrejestr};
+    ZamykaczDS z{CPrejestr};
     OtworzRejestr(rok, idOsoby);
     for (CPrejestr->Pierwszy(); !CPrejestr->Eof(); CPrejestr->Nastepny()) {
         TnotaPas n = CzytajNote();

@@ -9,26 +9,6 @@
 
 TModulFirma* ModulFirma = nullptr;
 
-namespace {
-
-// Closes the record when the operation ends, also by an exception.
-struct Zamykacz {
-    ZbiorDanych* q;
-    explicit Zamykacz(ZbiorDanych* z) : q(z) {}
-    ~Zamykacz()
-    {
-        try {
-            q->Zamknij();
-        } catch (...) {
-            // closing only cancels an edit and frees rows
-        }
-    }
-    Zamykacz(const Zamykacz&) = delete;
-    Zamykacz& operator=(const Zamykacz&) = delete;
-};
-
-} // namespace
-
 QString RadaNieczytelnejFirmy()
 {
     return QStringLiteral("\r\n\r\nNIE WCZYTANO PARAMETRÓW OPISU FIRMY !\r\n\r\n"
@@ -105,13 +85,13 @@ void TModulFirma::Zapisz(F&& przypisz)
 
 void TModulFirma::OdczytKontrolnyFirmy()
 {
-    Zamykacz z(Firmy);
+    ZamykaczDS z(Firmy);
     Otworz();
 }
 
 void TModulFirma::PiszCzytParametry(bool Pisz, QStringList& lista)
 {
-    Zamykacz z(Firmy);
+    ZamykaczDS z(Firmy);
     Otworz();
     if (Pisz)
         Zapisz([&] { FirmyParametry->UstawTekst(ListaNaTekst(lista, true)); });
@@ -122,7 +102,7 @@ void TModulFirma::PiszCzytParametry(bool Pisz, QStringList& lista)
 void TModulFirma::FirmaNumerUmowy(bool zlecenie, bool pisz, int& numer)
 {
     Pole* licznik = zlecenie ? FirmyNumZlecen : FirmyNumDzielo;
-    Zamykacz z(Firmy);
+    ZamykaczDS z(Firmy);
     Otworz();
     if (pisz)
         Zapisz([&] { licznik->UstawCalkowita(numer); });
@@ -132,7 +112,7 @@ void TModulFirma::FirmaNumerUmowy(bool zlecenie, bool pisz, int& numer)
 
 void TModulFirma::FirmaPrzelejFirmyZlec(bool Pisz, QStringList& lista)
 {
-    Zamykacz z(Firmy);
+    ZamykaczDS z(Firmy);
     Otworz();
     if (Pisz)
         Zapisz([&] { FirmyPrzelParam->UstawTekst(ListaNaTekst(lista, true)); });
@@ -142,7 +122,7 @@ void TModulFirma::FirmaPrzelejFirmyZlec(bool Pisz, QStringList& lista)
 
 void TModulFirma::FirmaPrzelejZakladka(bool pisz, int& id)
 {
-    Zamykacz z(Firmy);
+    ZamykaczDS z(Firmy);
     Otworz();
     if (pisz)
         Zapisz([&] { FirmyPrzelOstat->UstawCalkowita(id); });
@@ -152,7 +132,7 @@ void TModulFirma::FirmaPrzelejZakladka(bool pisz, int& id)
 
 void TModulFirma::FirmaKontaktyZakladki(bool pisz, QString& tekst)
 {
-    Zamykacz z(Firmy);
+    ZamykaczDS z(Firmy);
     Otworz();
     if (pisz)
         Zapisz([&] { FirmyKtaktOstat->UstawTekst(tekst); });
@@ -162,7 +142,7 @@ void TModulFirma::FirmaKontaktyZakladki(bool pisz, QString& tekst)
 
 void TModulFirma::UstawParamStartowe(const QString& ParamFirmy, const QString& ParamPrzel)
 {
-    Zamykacz z(Firmy);
+    ZamykaczDS z(Firmy);
     Otworz();
     Zapisz([&] {
         // An empty list: every user may open the new firm. A plain ";" here

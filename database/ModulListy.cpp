@@ -100,14 +100,7 @@ void TModulListy::ListyRokuDoTabeli(int R, int M)
 
 void TModulListy::InicjujGrid(TsiatkaWyboru* G)
 {
-    if (Fgrid && Fgrid != G)
-        Fgrid->UstawRysowanie({});
-    Fgrid = G;
-    if (!G)
-        return;
-    G->UstawTylkoDoOdczytu(true);
-    G->UstawPoleKolumny(1, QStringLiteral("NazwaListy"));
-    G->UstawRysowanie([this](const TopisKomorki& k) { return RysujKomorke(k); });
+    PodepnijSiatke(Fgrid, G, QStringLiteral("NazwaListy"), [this](const TopisKomorki& k) { return RysujKomorke(k); });
 }
 
 TrysunekKomorki TModulListy::RysujKomorke(const TopisKomorki& k) const

@@ -222,7 +222,8 @@ bool TModulSkladn::DodanoTypSkladnPlac(TopisSkladnika& opis)
     return ok && !istnieje;
 }
 
-bool TModulSkladn::ZmienionoTypSkladnPlac(const TopisSkladnika& stary, const TopisSkladnika& nowy)
+template <typename F>
+bool TModulSkladn::NaTypieSkladnika(int id, F&& zapis)
 {
     if (!WolnoZapisac())
         return false;
@@ -230,26 +231,21 @@ bool TModulSkladn::ZmienionoTypSkladnPlac(const TopisSkladnika& stary, const Top
     bool znaleziony = false;
     const bool ok = Pokazujac(Stypy, [&] {
         OtworzTypySkladnPlac();
-        znaleziony = stary.SKident > 0 && LokalizujID(Stypy, stary.SKident, false);
+        znaleziony = id > 0 && LokalizujID(Stypy, id, false);
         if (znaleziony)
-            PiszOpis(nowy, false);
+            zapis();
     });
     return ok && znaleziony;
 }
 
+bool TModulSkladn::ZmienionoTypSkladnPlac(const TopisSkladnika& stary, const TopisSkladnika& nowy)
+{
+    return NaTypieSkladnika(stary.SKident, [&] { PiszOpis(nowy, false); });
+}
+
 bool TModulSkladn::UsunietoTypSkladnPlac(const TopisSkladnika& opis)
 {
-    if (!WolnoZapisac())
-        return false;
-    Zamykacz z(this);
-    bool znaleziony = false;
-    const bool ok = Pokazujac(Stypy, [&] {
-        OtworzTypySkladnPlac();
-        znaleziony = opis.SKident > 0 && LokalizujID(Stypy, opis.SKident, false);
-        if (znaleziony)
-            Stypy->Usun();
-    });
-    return ok && znaleziony;
+    return NaTypieSkladnika(opis.SKident, [&] { Stypy->Usun(); });
 }
 
 void TModulSkladn::ZapiszSkladnikiDoXML(const QString& plikXML)

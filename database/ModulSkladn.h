@@ -67,6 +67,9 @@ public:
 private:
     void PiszOpis(const TopisSkladnika& opis, bool nowy);
     bool WolnoZapisac() const;
+    // Runs zapis on the stored type of the given id; true when it was found and written.
+    template <typename F>
+    bool NaTypieSkladnika(int id, F&& zapis);
 };
 
 // The description held by a row of any dataset with the columns of the types table.

@@ -76,14 +76,7 @@ void TModulZestawy::ElementyDoTabeli(bool Kartot, int Rok)
 
 void TModulZestawy::InicjujGrid(TsiatkaWyboru* G)
 {
-    if (Fgrid && Fgrid != G)
-        Fgrid->UstawRysowanie({});
-    Fgrid = G;
-    if (!G)
-        return;
-    G->UstawTylkoDoOdczytu(true);
-    G->UstawPoleKolumny(1, QStringLiteral("Nazwa"));
-    G->UstawRysowanie([this](const TopisKomorki& k) {
+    PodepnijSiatke(Fgrid, G, QStringLiteral("Nazwa"), [this](const TopisKomorki& k) {
         TrysunekKomorki r;
         if (k.kolumna == 0)
             r.ikona = IkonaWierszaZestawu(k.nazwaWiersza, FtoKartot);

@@ -23,6 +23,21 @@ bool ZamknijDS(ZbiorDanych* ds);
 bool PustyDS(ZbiorDanych* ds);
 // The post for code that must stop on failure: raises what the post raised.
 void ZatwierdzDSlubBlad(ZbiorDanych* ds);
+// Closes a dataset when the scope ends, also by an exception. Closing only
+// cancels an edit and frees rows, so nothing it raises is left to report.
+struct ZamykaczDS {
+    ZbiorDanych* q;
+    explicit ZamykaczDS(ZbiorDanych* z) : q(z) {}
+    ~ZamykaczDS()
+    {
+        try {
+            q->Zamknij();
+        } catch (...) {
+        }
+    }
+    ZamykaczDS(const ZamykaczDS&) = delete;
+    ZamykaczDS& operator=(const ZamykaczDS&) = delete;
+};
 
 // --- key field and record identity -------------------------------------------
 bool JestPoleIntDanych(const Pole* pole);

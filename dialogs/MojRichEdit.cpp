@@ -362,11 +362,11 @@ void TMojRedit::WierszPusty(int n)
     UstawFontek(FontStos);
 }
 
-void TMojRedit::WierszLewo(const QString& s)
+void TMojRedit::WierszWyrownany(const QString& s, Qt::Alignment wyrownanie)
 {
     FontStos = WydajFontek();
     QTextBlockFormat b;
-    b.setAlignment(Qt::AlignLeft);
+    b.setAlignment(wyrownanie);
     QTextCursor& k = K();
     k.mergeBlockFormat(b);
     k.insertText(s);
@@ -375,31 +375,11 @@ void TMojRedit::WierszLewo(const QString& s)
     UstawFontek(FontStos);
 }
 
-void TMojRedit::WierszCentr(const QString& s)
-{
-    FontStos = WydajFontek();
-    QTextBlockFormat b;
-    b.setAlignment(Qt::AlignHCenter);
-    QTextCursor& k = K();
-    k.mergeBlockFormat(b);
-    k.insertText(s);
-    k.insertBlock();
-    Oddaj();
-    UstawFontek(FontStos);
-}
+void TMojRedit::WierszLewo(const QString& s) { WierszWyrownany(s, Qt::AlignLeft); }
 
-void TMojRedit::WierszPrawo(const QString& s)
-{
-    FontStos = WydajFontek();
-    QTextBlockFormat b;
-    b.setAlignment(Qt::AlignRight);
-    QTextCursor& k = K();
-    k.mergeBlockFormat(b);
-    k.insertText(s);
-    k.insertBlock();
-    Oddaj();
-    UstawFontek(FontStos);
-}
+void TMojRedit::WierszCentr(const QString& s) { WierszWyrownany(s, Qt::AlignHCenter); }
+
+void TMojRedit::WierszPrawo(const QString& s) { WierszWyrownany(s, Qt::AlignRight); }
 
 // ------------------------------------------------------------- paragraphs
 void TMojRedit::UstawAkapit(int justuj, bool punktor, int odLewej1, int odLewej2, int odPrawej)

@@ -267,6 +267,7 @@ private:
 
     QTextCursor& K();
     void Oddaj();
+    void WierszWyrownany(const QString& s, Qt::Alignment wyrownanie);
     void Monit(const QString& tekst, int typ, int& nr);
     void SprawdzKatalog(const QString& sciezka);
     void Zapisz(const QString& sciezka);

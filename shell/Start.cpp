@@ -153,11 +153,15 @@ bool WitamyWidoczne() { return Witamy && Witamy->isVisible(); }
 
 // ----------------------------------------------------------------- checks
 
-bool BadajSystem(QWidget* wlasciciel)
+namespace {
+
+// A check with nothing to say passes; a warning asks whether to go on, a
+// refusal is shown and stops.
+bool Badaj(QWidget* wlasciciel, void (*sprawdz)(QString&, bool&))
 {
     QString tekst;
     bool dalej = true;
-    SprawdzWersjeWindows(tekst, dalej);
+    sprawdz(tekst, dalej);
     if (tekst.isEmpty())
         return true;
     if (dalej)
@@ -166,18 +170,11 @@ bool BadajSystem(QWidget* wlasciciel)
     return false;
 }
 
-bool BadajKolory(QWidget* wlasciciel)
-{
-    QString tekst;
-    bool dalej = true;
-    SprawdzLiczbeKolorow(tekst, dalej);
-    if (tekst.isEmpty())
-        return true;
-    if (dalej)
-        return PytanieOkAnulujOkna(wlasciciel, tekst, 2);
-    KomunikatOkna(wlasciciel, tekst);
-    return false;
-}
+} // namespace
+
+bool BadajSystem(QWidget* wlasciciel) { return Badaj(wlasciciel, SprawdzWersjeWindows); }
+
+bool BadajKolory(QWidget* wlasciciel) { return Badaj(wlasciciel, SprawdzLiczbeKolorow); }
 
 bool BadajSkalowanie(QWidget* wlasciciel)
 {

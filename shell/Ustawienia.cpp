@@ -98,6 +98,19 @@ void ZachowajNieczytelny()
     KopiaZrobiona = true;
 }
 
+// The OK / Anuluj row under a settings window; OK only for a user who may save.
+QPushButton* PrzyciskiOkAnuluj(QDialog& okno, QVBoxLayout* uklad, bool zapis)
+{
+    auto* przyciski = new QDialogButtonBox(&okno);
+    QPushButton* ok = przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    przyciski->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
+    ok->setEnabled(zapis);
+    QObject::connect(przyciski, &QDialogButtonBox::accepted, &okno, &QDialog::accept);
+    QObject::connect(przyciski, &QDialogButtonBox::rejected, &okno, &QDialog::reject);
+    uklad->addWidget(przyciski);
+    return ok;
+}
+
 } // namespace
 
 void UstawieniaIO(int grupa, bool zapis)
@@ -267,13 +280,7 @@ void PokazUstawienia(QWidget* wlasciciel, int maska)
         karty->addTab(druk, QStringLiteral("  Defekty druku  "));
         karty->addTab(edyt, QStringLiteral("  Defekty edytora  "));
     }
-    auto* przyciski = new QDialogButtonBox(&okno);
-    QPushButton* ok = przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    przyciski->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
-    ok->setEnabled(zapis);
-    QObject::connect(przyciski, &QDialogButtonBox::accepted, &okno, &QDialog::accept);
-    QObject::connect(przyciski, &QDialogButtonBox::rejected, &okno, &QDialog::reject);
-    uklad->addWidget(przyciski);
+    QPushButton* ok = PrzyciskiOkAnuluj(okno, uklad, zapis);
     QString odp;
     if (NastepnaOdpowiedz(QStringLiteral("ustawienia"), odp))
         QTimer::singleShot(0, &okno, [&] { KodOdpowiedzi(odp) == mrOK ? ok->click() : okno.reject(); });
@@ -341,13 +348,7 @@ void PokazSzateGraf(QWidget* wlasciciel, int maska)
     us->addStretch();
     if (maska & 2)
         karty->addTab(strona, QStringLiteral("  Schemat graficzny  –  STYL  "));
-    auto* przyciski = new QDialogButtonBox(&okno);
-    QPushButton* ok = przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    przyciski->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
-    ok->setEnabled(zapis);
-    QObject::connect(przyciski, &QDialogButtonBox::accepted, &okno, &QDialog::accept);
-    QObject::connect(przyciski, &QDialogButtonBox::rejected, &okno, &QDialog::reject);
-    uklad->addWidget(przyciski);
+    QPushButton* ok = PrzyciskiOkAnuluj(okno, uklad, zapis);
     QString odp;
     if (NastepnaOdpowiedz(QStringLiteral("szata"), odp))
         QTimer::singleShot(0, &okno, [&] {

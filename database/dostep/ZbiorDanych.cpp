@@ -1178,26 +1178,36 @@ const MagazynWierszy* ZbiorDanych::SzybkiWiersz(const Pole* p, size_t& r) const
     return nullptr;
 }
 
+namespace {
+
+// The value of a stored cell of the wanted kind (null reads as 0); false for
+// no row or another kind, where the caller takes the slow path.
+template <typename T, typename W>
+bool SzybkaWartosc(const MagazynWierszy* m, size_t r, size_t i, MagazynWierszy::Rodzaj rodzaj,
+                   W (MagazynWierszy::*czytaj)(size_t, size_t) const, T& w)
+{
+    if (!m || m->RodzajKolumny(i) != rodzaj)
+        return false;
+    w = m->JestNull(r, i) ? 0 : (m->*czytaj)(r, i);
+    return true;
+}
+
+} // namespace
+
 bool ZbiorDanych::SzybkaLiczba(const Pole* p, double& d) const
 {
     size_t r = 0;
-    const size_t i = static_cast<size_t>(p->Indeks());
     const MagazynWierszy* m = SzybkiWiersz(p, r);
-    if (!m || m->RodzajKolumny(i) != MagazynWierszy::Rodzaj::Liczba)
-        return false;
-    d = m->JestNull(r, i) ? 0 : m->Liczba(r, i);
-    return true;
+    return SzybkaWartosc(m, r, static_cast<size_t>(p->Indeks()), MagazynWierszy::Rodzaj::Liczba,
+                         &MagazynWierszy::Liczba, d);
 }
 
 bool ZbiorDanych::SzybkaCalkowita(const Pole* p, qint64& c) const
 {
     size_t r = 0;
-    const size_t i = static_cast<size_t>(p->Indeks());
     const MagazynWierszy* m = SzybkiWiersz(p, r);
-    if (!m || m->RodzajKolumny(i) != MagazynWierszy::Rodzaj::Calkowita)
-        return false;
-    c = m->JestNull(r, i) ? 0 : m->Calkowita(r, i);
-    return true;
+    return SzybkaWartosc(m, r, static_cast<size_t>(p->Indeks()), MagazynWierszy::Rodzaj::Calkowita,
+                         &MagazynWierszy::Calkowita, c);
 }
 
 void ZbiorDanych::OproznijBufor()
@@ -1517,15 +1527,8 @@ void ZbiorDanych::ZapiszWiersz(bool nowy)
     const qint64 rowid = m_baza->OstatniKlucz();
 
     // Read the new row back: the key numbered by the database and the defaults.
-    std::vector<Pole*> wlasne;
     QString lista;
-    for (Pole* p : m_polaWidok)
-        if (p->JestDanych() && p->m_doZapisu) {
-            if (!wlasne.empty())
-                lista += QStringLiteral(", ");
-            lista += Cytuj(p->m_kolumna);
-            wlasne.push_back(p);
-        }
+    const std::vector<Pole*> wlasne = PolaTabeliZapisu(lista);
     if (wlasne.empty())
         return;
     Wyrazenie& odczyt = WyrazenieZapisu("R", QStringLiteral("SELECT ") + lista + QStringLiteral(" FROM ") + tabela
@@ -1539,6 +1542,19 @@ void ZbiorDanych::ZapiszWiersz(bool nowy)
         }
     }
     odczyt.Resetuj();
+}
+
+std::vector<Pole*> ZbiorDanych::PolaTabeliZapisu(QString& lista) const
+{
+    std::vector<Pole*> wlasne;
+    for (Pole* p : m_polaWidok)
+        if (p->JestDanych() && p->m_doZapisu) {
+            if (!wlasne.empty())
+                lista += QStringLiteral(", ");
+            lista += Cytuj(p->m_kolumna);
+            wlasne.push_back(p);
+        }
+    return wlasne;
 }
 
 void ZbiorDanych::UsunWiersz(size_t r)
@@ -1565,15 +1581,8 @@ bool ZbiorDanych::OdczytajPonownie(const QVariant& klucz)
 {
     // The current row as the table holds it now. The columns the user has
     // not assigned follow it in the edit buffer; the assigned ones stay.
-    std::vector<Pole*> wlasne;
     QString lista;
-    for (Pole* p : m_polaWidok)
-        if (p->JestDanych() && p->m_doZapisu) {
-            if (!wlasne.empty())
-                lista += QStringLiteral(", ");
-            lista += Cytuj(p->m_kolumna);
-            wlasne.push_back(p);
-        }
+    const std::vector<Pole*> wlasne = PolaTabeliZapisu(lista);
     Wyrazenie& odczyt = WyrazenieZapisu("K", QStringLiteral("SELECT ") + lista + QStringLiteral(" FROM ")
                                                  + Cytuj(m_tabelaDocelowa) + QStringLiteral(" WHERE ")
                                                  + Cytuj(m_poleKlucza->m_kolumna) + QStringLiteral(" = ?"));

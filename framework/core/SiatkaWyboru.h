@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
 
 // What the grid tells about the cell it is about to draw.
 struct TopisKomorki {
@@ -35,6 +36,22 @@ public:
     // An empty function gives the grid its own drawing back.
     virtual void UstawRysowanie(TrysowanieKomorki rysowanie) = 0;
 };
+
+// Binds a module to its catalogue grid: the grid it had gets its own drawing
+// back; the new one is read-only, shows poleNazwy in its second column and
+// draws through rysowanie. A null grid only unbinds.
+inline void PodepnijSiatke(TsiatkaWyboru*& biezaca, TsiatkaWyboru* nowa, const QString& poleNazwy,
+                           TrysowanieKomorki rysowanie)
+{
+    if (biezaca && biezaca != nowa)
+        biezaca->UstawRysowanie({});
+    biezaca = nowa;
+    if (!nowa)
+        return;
+    nowa->UstawTylkoDoOdczytu(true);
+    nowa->UstawPoleKolumny(1, poleNazwy);
+    nowa->UstawRysowanie(std::move(rysowanie));
+}
 
 // A $00BBGGRR word of the old colour tables as a colour.
 inline QColor KolorZSlowaBGR(unsigned slowo)

@@ -45,17 +45,6 @@ QString MaskaQt(const QString& maska)
 
 QString BezCudzyslowow(const QString& t) { return Przytnij(t).remove(QLatin1Char('"')); }
 
-bool KlawiszTekstu(const QKeyEvent* e)
-{
-    const QString t = e->text();
-    if (t.isEmpty() || (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
-        return false;
-    for (QChar c : t)
-        if (c.unicode() < 32 || c.unicode() == 127)
-            return false;
-    return true;
-}
-
 QLineEdit* LiniaEdytora(QWidget* edytor)
 {
     if (auto* e = qobject_cast<QLineEdit*>(edytor))

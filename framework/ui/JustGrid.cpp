@@ -28,17 +28,6 @@ constexpr double ZlaData = -1;
 
 QStringList Elementy(const QString& t) { return t.split(QLatin1Char(';')); }
 
-bool KlawiszTekstu(const QKeyEvent* e)
-{
-    const QString t = e->text();
-    if (t.isEmpty() || (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
-        return false;
-    for (QChar c : t)
-        if (c.unicode() < 32 || c.unicode() == 127)
-            return false;
-    return true;
-}
-
 std::array<QColor, 5> DomyslneKolory()
 {
     return {QColor(192, 220, 192), QColor(166, 202, 240), KolorSystemowyInfo(), QColor(160, 160, 164),

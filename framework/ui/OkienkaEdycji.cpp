@@ -20,8 +20,8 @@ namespace {
 
 const QChar Minus = QLatin1Char('-');
 
-// A key that puts text into the box; every other key (arrows, Home, Delete,
-// Tab, Backspace, shortcuts such as Ctrl+C/V/X) goes to the base unfiltered.
+} // namespace
+
 bool KlawiszTekstu(const QKeyEvent* e)
 {
     const QString t = e->text();
@@ -32,8 +32,6 @@ bool KlawiszTekstu(const QKeyEvent* e)
             return false;
     return true;
 }
-
-} // namespace
 
 // ------------------------------------------------------------ the base
 

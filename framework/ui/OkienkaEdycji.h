@@ -11,6 +11,11 @@
 
 extern const char* const NiepoprawnaWartosc; // "Niepoprawna wartość"
 
+class QKeyEvent;
+// A key that puts text into a box; every other key (arrows, Home, Delete,
+// Tab, Backspace, shortcuts such as Ctrl+C/V/X) goes to the base unfiltered.
+bool KlawiszTekstu(const QKeyEvent* e);
+
 class TokienkoBaza : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(bool XBoxErr READ XBoxErr WRITE setXBoxErr)

@@ -17,22 +17,16 @@ namespace {
 
 class FunkcjePlacowe : public FirmaTestowa {
 protected:
-    TparametryPlac zapisParam = ParametryPlac;
-    TwartosciFirmy zapisFirmy = WartosciFirmy;
+    ParametryPlacTestu parametry;
 
     void SetUp() override
     {
         FirmaTestowa::SetUp();
-        ParametryPlac = DomyslneParametryPlac();
-        ParametryPlac.KCHdoPodatku = true;
-        WartosciFirmy = TwartosciFirmy{};
-        WyczyscListyStaregoFormatu();
+        parametry.Ustaw();
     }
     void TearDown() override
     {
-        ParametryPlac = zapisParam;
-        WartosciFirmy = zapisFirmy;
-        WyczyscListyStaregoFormatu();
+        parametry.Przywroc();
         FirmaTestowa::TearDown();
     }
 

@@ -20,11 +20,7 @@ protected:
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
-        baza = std::make_unique<TModulBazy>();
-        OtworzBazeTechnWProgramie();
-        Tuzytkownik admin;
-        admin.Admin = true;
-        UstawBiezacegoUzytkownika(admin);
+        baza = BazaTechnZAdminem();
         KopiujWzorDoFirmy(QStringLiteral("Firma Próbna"));
         OtworzBazeFirmy(QStringLiteral("Firma Próbna"));
         firma = std::make_unique<TModulFirma>();

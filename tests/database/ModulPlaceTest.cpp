@@ -3,6 +3,7 @@
 // employment scheme gives contributions 685,50, health 388,31, advance 188 and
 // net 3 738,19; 1 000,00 gives net 802,45 with the health limit), the column
 // rules of a write, old-format payments, numbers, sets and the XML dump.
+#include "../domain/PlaceTestowe.h"
 #include "FirmaTestowa.h"
 
 #include "database/ModulPlace.h"
@@ -22,44 +23,21 @@
 
 namespace {
 
-TschematPlacowy SchematEtat()
-{
-    TschematPlacowy s;
-    s.spSklaEmerOs = s.spSklaEmerZa = 9.76;
-    s.spSklaRentOs = 1.50;
-    s.spSklaRentZa = 6.50;
-    s.spSklaChorob = 2.45;
-    s.spJestWypadk = true;
-    s.spSklaZdrowo = 9;
-    s.spFunduPracy = 2.45;
-    s.spFunduGwaSw = 0.10;
-    s.spKosztUzysk = 250;
-    s.spPrcPodatku = 12;
-    s.spOdliPodatk = 300;
-    return s;
-}
-
 class ModulPlace : public FirmaTestowa {
 protected:
-    TparametryPlac zapisParam = ParametryPlac;
-    TwartosciFirmy zapisFirmy = WartosciFirmy;
+    ParametryPlacTestu parametry;
     bool zapisOpisow = OpisySkladnikowKompletne;
 
     void SetUp() override
     {
         FirmaTestowa::SetUp();
-        ParametryPlac = DomyslneParametryPlac();
-        ParametryPlac.KCHdoPodatku = true;
-        WartosciFirmy = TwartosciFirmy{};
-        WyczyscListyStaregoFormatu();
+        parametry.Ustaw();
         OpisySkladnikowKompletne = true;
     }
     void TearDown() override
     {
-        ParametryPlac = zapisParam;
-        WartosciFirmy = zapisFirmy;
         OpisySkladnikowKompletne = zapisOpisow;
-        WyczyscListyStaregoFormatu();
+        parametry.Przywroc();
         FirmaTestowa::TearDown();
     }
 
@@ -70,7 +48,7 @@ protected:
         r.NazwaListy = TnazwyList::UtworzNazwe(rok, msc, QStringLiteral("Płace"));
         r.TypPlacy = tp_Pensja;
         r.WarPlacyStaw = kwota;
-        r.WstawSchematPlacy13(SchematEtat(), 1.67);
+        r.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
         return r;
     }
     // A list of that month with one payment of R for a new person.

@@ -70,11 +70,7 @@ protected:
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
-        baza = std::make_unique<TModulBazy>();
-        OtworzBazeTechnWProgramie();
-        Tuzytkownik admin;
-        admin.Admin = true;
-        UstawBiezacegoUzytkownika(admin);
+        baza = BazaTechnZAdminem();
         modul = std::make_unique<TModulSkladn>();
         PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_TYPYSKLADN"));
     }

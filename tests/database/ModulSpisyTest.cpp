@@ -19,11 +19,7 @@ protected:
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
-        baza = std::make_unique<TModulBazy>();
-        OtworzBazeTechnWProgramie();
-        Tuzytkownik admin;
-        admin.Admin = true;
-        UstawBiezacegoUzytkownika(admin);
+        baza = BazaTechnZAdminem();
         spisy = std::make_unique<TmodSpisy>();
         spisy->OtworzBankiZformy(nullptr, [this](const Pole* p) { wybranaKolumna = p; }, true);
         spisy->OtworzSkarbZformy(nullptr, [this](const Pole* p) { wybranaKolumna = p; }, true);

@@ -1,12 +1,15 @@
 #pragma once
 // A fresh program folder in a temporary directory: the program and data
 // paths point into it, and the connections are closed again afterwards.
+#include "database/ModulBazy.h"
 #include "database/PlikiProgramu.h"
+#include "domain/Uzytkownik.h"
 #include "framework/core/System.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 class FolderProgramuTestowy : public ::testing::Test {
 protected:
@@ -42,3 +45,15 @@ protected:
         QDir::setCurrent(poprzedniBiezacy);
     }
 };
+
+// The database module over an opened technical database, an administrator
+// logged in: where the module tests on the program folder start.
+inline std::unique_ptr<TModulBazy> BazaTechnZAdminem()
+{
+    auto baza = std::make_unique<TModulBazy>();
+    OtworzBazeTechnWProgramie();
+    Tuzytkownik admin;
+    admin.Admin = true;
+    UstawBiezacegoUzytkownika(admin);
+    return baza;
+}

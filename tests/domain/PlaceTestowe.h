@@ -8,17 +8,19 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 
-struct UstawieniaPlacTest : ::testing::Test {
+// The process-wide payment parameters as they stood when a test began: Ustaw
+// resets them to their start values, Przywroc gives them back.
+struct ParametryPlacTestu {
     TparametryPlac zapisParam = ParametryPlac;
     TwartosciFirmy zapisFirmy = WartosciFirmy;
-    void SetUp() override
+    void Ustaw()
     {
         ParametryPlac = DomyslneParametryPlac();
         ParametryPlac.KCHdoPodatku = true;
         WartosciFirmy = TwartosciFirmy{};
         WyczyscListyStaregoFormatu();
     }
-    void TearDown() override
+    void Przywroc()
     {
         ParametryPlac = zapisParam;
         WartosciFirmy = zapisFirmy;
@@ -26,9 +28,15 @@ struct UstawieniaPlacTest : ::testing::Test {
     }
 };
 
-// Employment contract: standard rates, costs 250.00, rate 12 %, monthly
-// reduction 300.00, PPK 1.5 % employer and 2 % employee.
-inline TschematPlacowy SchematEtat()
+struct UstawieniaPlacTest : ::testing::Test {
+    ParametryPlacTestu parametry;
+    void SetUp() override { parametry.Ustaw(); }
+    void TearDown() override { parametry.Przywroc(); }
+};
+
+// Employment contract without PPK: standard rates, costs 250.00, rate 12 %,
+// monthly reduction 300.00.
+inline TschematPlacowy SchematEtatBezPPK()
 {
     TschematPlacowy s;
     s.spSklaEmerOs = s.spSklaEmerZa = 9.76;
@@ -39,11 +47,18 @@ inline TschematPlacowy SchematEtat()
     s.spSklaZdrowo = 9;
     s.spFunduPracy = 2.45;
     s.spFunduGwaSw = 0.10;
-    s.spProcPPKzak = 1.5;
-    s.spProcPPKoso = 2;
     s.spKosztUzysk = 250;
     s.spPrcPodatku = 12;
     s.spOdliPodatk = 300;
+    return s;
+}
+
+// The same with PPK 1.5 % employer and 2 % employee.
+inline TschematPlacowy SchematEtat()
+{
+    TschematPlacowy s = SchematEtatBezPPK();
+    s.spProcPPKzak = 1.5;
+    s.spProcPPKoso = 2;
     return s;
 }
 

@@ -1,3 +1,5 @@
+#include "PlikTestowy.h"
+
 #include "framework/core/ExpoXML.h"
 
 #include "framework/core/Bledy.h"
@@ -12,12 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Plik(const QString& sciezka)
-{
-    QFile f(sciezka);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<brak pliku>");
-}
 
 // The message of the error a call raises, or "" when it raises none.
 QString BladWywolania(const std::function<void()>& f)

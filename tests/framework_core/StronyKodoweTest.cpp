@@ -1,3 +1,5 @@
+#include "PlikTestowy.h"
+
 #include "framework/core/PlikiTekstowe.h"
 #include "framework/core/StronyKodowe.h"
 
@@ -26,19 +28,6 @@ QByteArray Wszystkie256()
     for (int i = 0; i < 256; ++i)
         b.append(static_cast<char>(i));
     return b;
-}
-
-QByteArray Plik(const QString& sciezka)
-{
-    QFile f(sciezka);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<brak pliku>");
-}
-
-void Zapisz(const QString& sciezka, const QByteArray& b)
-{
-    QFile f(sciezka);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(b);
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "PlikTestowy.h"
+
 #include "framework/core/VirIni.h"
 
 #include "framework/core/Bledy.h"
@@ -10,19 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Plik(const QString& sciezka)
-{
-    QFile f(sciezka);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<brak pliku>");
-}
-
-void Zapisz(const QString& sciezka, const QByteArray& b)
-{
-    QFile f(sciezka);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(b);
-}
 
 struct PrzypadekIni {
     const char* opis;
