@@ -52,8 +52,10 @@ void TwiazaniaPol::Dodaj(QWidget* kontrolka, const QString& nazwaPola)
         return nullptr;
     };
     if (auto* e = qobject_cast<QLineEdit*>(k)) {
-        if (p->MaskaEdycji.isEmpty() && p->SzerokoscWyswietlania > 0)
-            e->setMaxLength(p->SzerokoscWyswietlania);
+        // A text field's display width is its size unless set.
+        const int szerokosc = p->SzerokoscWyswietlania > 0 ? p->SzerokoscWyswietlania : p->Rozmiar;
+        if (p->MaskaEdycji.isEmpty() && szerokosc > 0)
+            e->setMaxLength(szerokosc);
         // While typing a value is written as soon as it is one; leaving the
         // box writes it or says why not.
         PolaczStrzezone(e, &QLineEdit::textEdited, this, [this, wiazanie](const QString& t) {

@@ -862,8 +862,21 @@ void T_matkaPlansz::UsunOsobe()
         pytanie = QStringLiteral("!||UWAGA ! – USUWASZ OSOBĘ  wraz z  DANYMI||Można łatwo przez pomyłkę  USUNĄĆ "
                                  "OSOBĘ|mając na myśli  USUNIĘCIE SKŁADNIKA|||CZY  USUNĄĆ  OSOBĘ  WRAZ  Z  DANYMI ?|||");
     SprawdzLubPrzerwij(PytanieNie(pytanie), QString());
-    // The schema refuses a person with payments; the refusal is shown and the row stays.
-    exDaneSet->Usun();
+    UsunBiezaca();
+}
+
+// The schema refuses to delete a person with payments: the refusal is said
+// plainly, the row stays and the running operation ends.
+void T_matkaPlansz::UsunBiezaca()
+{
+    const Tgodnosc G = exModulik->WydajGodnosc();
+    try {
+        exDaneSet->Usun();
+    } catch (const EBladBazy&) {
+        SprawdzLubPrzerwij(false, QStringLiteral("XNie usunięto osoby|\"%1\"||Osoba ma wypłaty na listach płac lub inne "
+                                                 "dane,|których baza danych nie pozwala usunąć.")
+                                      .arg(G.Formatuj(QStringLiteral("%s"), false, QStringLiteral(" "))));
+    }
 }
 
 void T_matkaPlansz::UsunGrupe()
@@ -905,7 +918,7 @@ void T_matkaPlansz::UsunGrupe()
     while (!exDaneSet->Pusty() && !exDaneSet->Eof() && !koniec) {
         koniec = exModulik->WydajGodnosc().IDosoby == ostatnia.IDosoby;
         SprawdzLubPrzerwij(ToKadryLubArchiwum ? PotwierdzAnuluj(kUsunKadry) : PotwierdzOK(kUsunZDanymi), QString());
-        exDaneSet->Usun();
+        UsunBiezaca();
         QApplication::processEvents();
         UstawAkcje();
     }
@@ -937,9 +950,11 @@ void T_matkaPlansz::PrzesunGrupeArchiwum()
             TDlgCzekaj* d;
             ~Ukryj() { d->hide(); }
         } ukryj{DlgCzekaj};
-        // Each moved person leaves this view, so the cursor already stands on the next one.
+        // The moved rows stay in the view until the one refresh at the end.
+        exDaneSet->Pierwszy();
         while (!exDaneSet->Pusty() && !exDaneSet->Eof()) {
             exModulik->PrzelaczArchiwum();
+            exDaneSet->Nastepny();
             QApplication::processEvents();
             if (DlgCzekaj->Fanulowano) {
                 przerwano = true;

@@ -185,6 +185,7 @@ public:
     void WpiszOsobe(bool zNazwiskiem, bool zDomyslnymi, bool tylkoNazwisko);
     void PoprawNazwisko();
     void UsunOsobe();
+    void UsunBiezaca();
     void UsunGrupe();
     void PrzesunGrupeArchiwum();
     bool PoleZabronione(const TXpole& X, bool komunikat) const;
