@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -388,7 +389,7 @@ bool T_matkaPlansz::Kreuj()
     MemoClientHeight = SkalujWartosc(530, this);
     resize(MemoClientWidth, MemoClientHeight);
     UstawMenu();
-    if (exPanTytuly->parentWidget() == exStronice->parentWidget())
+    if (PanelNadStronami())
         exPanTytuly->setGeometry(exStronice->x(), exStronice->y() - 2, exStronice->width(), exPanTytuly->height());
     FsluchaczZbioru = exDaneSet->DodajSluchacza([this](TzdarzenieZbioru) { Strzez([this] { UstawAkcje(); }); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* teraz) {
@@ -685,10 +686,19 @@ void T_matkaPlansz::KliknietoZnacznik(const QModelIndex& i)
     exSiatka->OdswiezKolumne(i.column());
 }
 
+// The title panel is laid over the pages unless a layout places it.
+bool T_matkaPlansz::PanelNadStronami() const
+{
+    if (!exPanTytuly || !exStronice || exPanTytuly->parentWidget() != exStronice->parentWidget())
+        return false;
+    const QLayout* uklad = exPanTytuly->parentWidget()->layout();
+    return !uklad || uklad->indexOf(exPanTytuly) < 0;
+}
+
 void T_matkaPlansz::resizeEvent(QResizeEvent* e)
 {
     QMainWindow::resizeEvent(e);
-    if (exPanTytuly && exStronice && exPanTytuly->parentWidget() == exStronice->parentWidget())
+    if (PanelNadStronami())
         exPanTytuly->resize(exStronice->width(), exPanTytuly->height());
 }
 

@@ -266,6 +266,7 @@ private:
     void PrzejmijZdarzenia();
     void OddajZdarzenia();
     bool MoznaZamknac();
+    bool PanelNadStronami() const;
     void Niedostepne(const QString& nazwa);
     bool KlawiszSiatki(QKeyEvent* e);
     void KolumnaSiatki();
