@@ -442,6 +442,31 @@ TEST_F(MatkaPlansz, OnlyTheBoardsOwnAddInsertsARow)
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("\nNowak Adam\n")) ||
                 Skrypt().OstatniTekst().contains(QStringLiteral("Nowak Adam")));
     EXPECT_EQ(Licz(QStringLiteral("TBL_KADRY")), 2);
+
+    // A correction writes the three names and keeps the number.
+    const QString numer = Kolumna(nowy, "NROSOBY");
+    HakEdycjiNazwiska = [&](QWidget*, const QString&, bool nowa, Tgodnosc& G) {
+        EXPECT_FALSE(nowa);
+        EXPECT_EQ(G.nazwisko, QStringLiteral("Nowak"));
+        G.nazwisko = QStringLiteral("Nowakowski");
+        G.cecha = QStringLiteral("B");
+        return true;
+    };
+    ASSERT_TRUE(LokalizujID(ds, nowy, false));
+    p->WykonajAkcje(QStringLiteral("AkcjaPoprawNazwisko"));
+    EXPECT_EQ(Kolumna(nowy, "NAZWISKO"), QStringLiteral("Nowakowski"));
+    EXPECT_EQ(Kolumna(nowy, "CECHA"), QStringLiteral("B"));
+    EXPECT_EQ(Kolumna(nowy, "NROSOBY"), numer);
+    EXPECT_TRUE(Skrypt().pokazane.size() == 1) << Pokazane().toStdString(); // only the earlier information
+
+    // Names are not edited in the grid.
+    const auto kolumna = [&](int k) {
+        p->exSiatka->setCurrentIndex(p->exSiatka->model()->index(0, k));
+        return p->exSiatka->editTriggers() == QAbstractItemView::NoEditTriggers;
+    };
+    EXPECT_TRUE(kolumna(0));
+    EXPECT_TRUE(kolumna(1));
+    EXPECT_FALSE(kolumna(2));
     p->close();
 }
 
