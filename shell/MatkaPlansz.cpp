@@ -6,6 +6,7 @@
 #include "database/ZbiorPol.h"
 #include "domain/ParametryPlac.h"
 #include "dialogs/OknoCzekaj.h"
+#include "dialogs/PytajNiePokazuj.h"
 #include "dialogs/WiazaniaPol.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/Komunikaty.h"
@@ -859,7 +860,27 @@ const QString kUsunKadry = QStringLiteral(
     "płac. |Nawet jeśli wprowadzisz osobę ponownie do kadr|NIGDY NIE ODZYSKASZ danych płacowych osoby !  ||          "
     "   Czy usunąć wskazaną osobę ?");
 const QString kUsunZDanymi = QStringLiteral("!CZY  USUNĄĆ  OSOBĘ  WRAZ  Z  DANYMI ?");
+// Switched off by its own check box until the program ends.
+bool LukaNiePokazuj = false;
 } // namespace
+
+void T_matkaPlansz::KomunikatNiePokazuj(bool& flaga, const QString& tekst, bool wlasny)
+{
+    if (!flaga)
+        InfoNiePokazuj(flaga, NaglowekKomunikatu, tekst, 9, 200, 520, wlasny ? this : nullptr);
+}
+
+// Deleting from a filtered payroll list leaves gaps in the "LP" numbers.
+void T_matkaPlansz::OstrzezOLuce()
+{
+    if (ToPlanszaListy && JestFiltr())
+        KomunikatNiePokazuj(LukaNiePokazuj,
+                            QStringLiteral("Masz  WŁĄCZONY  FILTR,  dlatego po usunięciu  osób powstanie  LUKA  w  "
+                                           "numeracji  \"LP\"||Aby odświerzyć  numery  \"LP\"  ( po usunięciu osób ):  "
+                                           "WYŁĄCZ  filtr  i  kliknij  przycisk  \"Odświerz widok\"  (przycisk  paska "
+                                           "narzędzi)"),
+                            true);
+}
 
 void T_matkaPlansz::UsunOsobe()
 {
@@ -872,6 +893,7 @@ void T_matkaPlansz::UsunOsobe()
         pytanie = QStringLiteral("!||UWAGA ! – USUWASZ OSOBĘ  wraz z  DANYMI||Można łatwo przez pomyłkę  USUNĄĆ "
                                  "OSOBĘ|mając na myśli  USUNIĘCIE SKŁADNIKA|||CZY  USUNĄĆ  OSOBĘ  WRAZ  Z  DANYMI ?|||");
     SprawdzLubPrzerwij(PytanieNie(pytanie), QString());
+    OstrzezOLuce();
     UsunBiezaca();
 }
 
@@ -909,6 +931,7 @@ void T_matkaPlansz::UsunGrupe()
                                  "osoby z listy. Dla  |bezpieczeństwa osoby będą usuwane pojedynczo. ||             "
                                  "Czy usunąć wskazaną grupę ?")),
         QString());
+    OstrzezOLuce();
     Tgodnosc ostatnia;
     {
         exDaneSet->WylaczKontrolki();

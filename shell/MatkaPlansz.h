@@ -170,6 +170,8 @@ public:
     bool PotwierdzAnuluj(const QString& tekst) const;
     int PytanieTakNieAnuluj(const QString& tekst, int domyslny) const;
     void SprawdzLubPrzerwij(bool warunek, const QString& tekst) const;
+    // A notice with "do not show again" bound to the caller's flag.
+    void KomunikatNiePokazuj(bool& flaga, const QString& tekst, bool wlasny);
 
     // --- posting ---
     void ZapiszZmianyLubPrzerwij();
@@ -266,6 +268,7 @@ private:
     void PrzejmijZdarzenia();
     void OddajZdarzenia();
     bool MoznaZamknac();
+    void OstrzezOLuce();
     bool PanelNadStronami() const;
     void Niedostepne(const QString& nazwa);
     bool KlawiszSiatki(QKeyEvent* e);

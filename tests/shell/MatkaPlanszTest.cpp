@@ -1,6 +1,7 @@
 // The record-board base over a real firm file: a small HR board and a small
 // payroll-list board built on it, driven headless with scripted answers.
 #include "../database/FirmaTestowa.h"
+#include "OkienkaTestowe.h"
 
 #include "database/ModulKadry.h"
 #include "database/ModulPlace.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -374,6 +376,7 @@ TEST_F(MatkaPlansz, ARefusedWriteIsShownKeepsTheRowInEditAndTheBoardOpen)
     EXPECT_FALSE(p->close());
     EXPECT_EQ(Skrypt().bledy.size(), 1);
     EXPECT_TRUE(p->isVisible());
+
     Skrypt().odpowiedzi = {mrNie};
     EXPECT_TRUE(p->close());
 }
@@ -761,6 +764,29 @@ TEST_F(MatkaPlansz, APayrollBoardShowsTheRecalculatedNetBeforeThePost)
         }
     }
     ZmienStylVcl(0, 0, blad);
-    Skrypt().odpowiedzi = {mrNie};
+
+    // Deleting from the filtered list: the numbering-gap notice until its box is ticked.
+    p->exDaneSet->Anuluj();
+    p->exDaneSet->FiltrujRekord = [](ZbiorDanych&) { return true; };
+    p->exDaneSet->UstawFiltrowany(true);
+    for (int raz = 0; raz < 2; ++raz) {
+        QString powiadomienie;
+        if (raz == 0)
+            PrzyModalnym([&](QWidget* w) {
+                powiadomienie = w->findChild<QLabel*>() ? w->windowTitle() : QString();
+                w->findChild<QCheckBox*>(QStringLiteral("niePokazuj"))->setChecked(true);
+                for (QPushButton* b : w->findChildren<QPushButton*>())
+                    if (b->text().contains(QStringLiteral("OK")))
+                        b->click();
+            });
+        Skrypt().Wyczysc();
+        Skrypt().odpowiedzi = {mrTak};
+        p->WykonajAkcje(QStringLiteral("AkcjaBazaUsun"));
+        EXPECT_EQ(Skrypt().pokazane.front().tekst, QStringLiteral("CZY  USUNĄĆ  OSOBĘ  WRAZ  Z  DANYMI ?"));
+        if (raz == 0) {
+            EXPECT_EQ(powiadomienie, QStringLiteral("Płace"));
+        }
+    }
+    EXPECT_EQ(Licz(QStringLiteral("TBL_WYPLATY")), 0);
     EXPECT_TRUE(p->close());
 }
