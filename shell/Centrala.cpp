@@ -381,7 +381,7 @@ void TCentrala::OtworzPlansze(TtypPlanszy typ, const QString& nazTabeli, int id)
     MetkaNowejPlanszy = m;
     QWidget* plansza = fabryka(*this, m);
     if (!plansza) {
-        Komunikat(QStringLiteral("XBłąd wewnętrzy kreowania formy !"));
+        Komunikat(QStringLiteral("XBłąd wewnętrzny kreowania formy !"));
         return;
     }
     Fplansze.emplace_back(plansza, m);

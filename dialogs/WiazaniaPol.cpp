@@ -1,0 +1,168 @@
+#include "dialogs/WiazaniaPol.h"
+
+#include "database/dostep/ZbiorDanych.h"
+#include "framework/core/Bledy.h"
+#include "framework/ui/Straznik.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+
+TwiazaniaPol::TwiazaniaPol(ZbiorDanych* zbior, QObject* wlasciciel) : QObject(wlasciciel), Fzbior(zbior)
+{
+    Fsluchacz = zbior->DodajSluchacza([this](TzdarzenieZbioru) { Wypelnij(); });
+}
+
+TwiazaniaPol::~TwiazaniaPol()
+{
+    if (Fzbior)
+        Fzbior->UsunSluchacza(Fsluchacz);
+}
+
+Pole* TwiazaniaPol::PoleKontrolki(const QWidget* kontrolka) const
+{
+    if (!Fzbior || !kontrolka)
+        return nullptr;
+    for (const Twiazanie& w : Fwiazania)
+        if (w.kontrolka == kontrolka)
+            return Fzbior->ZnajdzPole(w.pole);
+    return nullptr;
+}
+
+bool TwiazaniaPol::Zapisywalne(const Twiazanie& w) const
+{
+    const Pole* p = Fzbior ? Fzbior->ZnajdzPole(w.pole) : nullptr;
+    return !FtylkoOdczyt && p && p->JestDanych() && !p->TylkoDoOdczytu && !Fzbior->TylkoDoOdczytu;
+}
+
+void TwiazaniaPol::Dodaj(QWidget* kontrolka, const QString& nazwaPola)
+{
+    Pole* p = Fzbior->PoleONazwie(nazwaPola);
+    Fwiazania.push_back({kontrolka, p->NazwaPola()});
+    const Twiazanie& w = Fwiazania.back();
+    QWidget* k = kontrolka;
+    const QString nazwa = w.pole;
+    const auto wiazanie = [this, k]() -> const Twiazanie* {
+        for (const Twiazanie& x : Fwiazania)
+            if (x.kontrolka == k)
+                return &x;
+        return nullptr;
+    };
+    if (auto* e = qobject_cast<QLineEdit*>(k)) {
+        // A text field's display width is its size unless set.
+        const int szerokosc = p->SzerokoscWyswietlania > 0 ? p->SzerokoscWyswietlania : p->Rozmiar;
+        if (p->MaskaEdycji.isEmpty() && szerokosc > 0)
+            e->setMaxLength(szerokosc);
+        // While typing a value is written as soon as it is one; leaving the
+        // box writes it or says why not.
+        PolaczStrzezone(e, &QLineEdit::textEdited, this, [this, wiazanie](const QString& t) {
+            if (const Twiazanie* x = wiazanie())
+                Pisz(*x, t, false);
+        });
+        PolaczStrzezone(e, &QLineEdit::editingFinished, this, [this, wiazanie, e] {
+            if (const Twiazanie* x = wiazanie(); x && e->isModified()) {
+                Pisz(*x, e->text(), true);
+                e->setModified(false);
+            }
+        });
+    } else if (auto* c = qobject_cast<QCheckBox*>(k)) {
+        PolaczStrzezone(c, &QCheckBox::toggled, this, [this, wiazanie](bool tak) {
+            if (const Twiazanie* x = wiazanie())
+                Pisz(*x, tak ? QStringLiteral("1") : QStringLiteral("0"), true);
+        });
+    } else if (auto* b = qobject_cast<QComboBox*>(k)) {
+        PolaczStrzezone(b, &QComboBox::currentTextChanged, this, [this, wiazanie](const QString& t) {
+            if (const Twiazanie* x = wiazanie())
+                Pisz(*x, t, false);
+        });
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(k)) {
+        PolaczStrzezone(m, &QPlainTextEdit::textChanged, this, [this, wiazanie, m] {
+            if (const Twiazanie* x = wiazanie())
+                Pisz(*x, m->toPlainText(), false);
+        });
+    }
+    Wypelnij(w);
+    Zablokuj(w);
+}
+
+void TwiazaniaPol::Pisz(const Twiazanie& w, const QString& tekst, bool pokazBlad)
+{
+    if (!Fzbior || !Fzbior->Aktywny() || !Zapisywalne(w))
+        return;
+    Pole* p = Fzbior->ZnajdzPole(w.pole);
+    if (!p || Fzbior->TekstEdycji(Fzbior->BiezacyWiersz(), p->Indeks()) == tekst)
+        return;
+    Fpiszacy = w.kontrolka;
+    struct Koniec {
+        const QWidget*& k;
+        ~Koniec() { k = nullptr; }
+    } koniec{Fpiszacy};
+    if (!Fzbior->JestEdycja())
+        Fzbior->Edytuj();
+    try {
+        Fzbior->UstawTekstPola(p->Indeks(), tekst);
+    } catch (const EMojeBledy&) {
+        if (pokazBlad)
+            throw;
+    }
+}
+
+void TwiazaniaPol::Wypelnij()
+{
+    for (const Twiazanie& w : Fwiazania)
+        if (w.kontrolka != Fpiszacy)
+            Wypelnij(w);
+}
+
+void TwiazaniaPol::Wypelnij(const Twiazanie& w)
+{
+    QWidget* k = w.kontrolka;
+    if (!k)
+        return;
+    QString tekst;
+    QString wyswietlany;
+    Pole* p = Fzbior ? Fzbior->ZnajdzPole(w.pole) : nullptr;
+    const int wiersz = Fzbior && Fzbior->Aktywny() ? Fzbior->BiezacyWiersz() : -1;
+    if (p && wiersz >= 0 && !Fzbior->Pusty()) {
+        tekst = Fzbior->TekstEdycji(wiersz, p->Indeks());
+        wyswietlany = Fzbior->TekstWyswietlany(wiersz, p->Indeks());
+    }
+    const QSignalBlocker cisza(k);
+    if (auto* e = qobject_cast<QLineEdit*>(k)) {
+        if (e->text() != tekst) {
+            e->setText(tekst);
+            e->setModified(false);
+        }
+    } else if (auto* c = qobject_cast<QCheckBox*>(k)) {
+        c->setChecked(tekst == QLatin1String("1"));
+    } else if (auto* b = qobject_cast<QComboBox*>(k)) {
+        b->setCurrentText(tekst);
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(k)) {
+        if (m->toPlainText() != tekst)
+            m->setPlainText(tekst);
+    } else if (auto* l = qobject_cast<QLabel*>(k)) {
+        l->setText(wyswietlany);
+    }
+}
+
+void TwiazaniaPol::Zablokuj(bool tylkoOdczyt)
+{
+    FtylkoOdczyt = tylkoOdczyt;
+    for (const Twiazanie& w : Fwiazania)
+        Zablokuj(w);
+}
+
+void TwiazaniaPol::Zablokuj(const Twiazanie& w)
+{
+    QWidget* k = w.kontrolka;
+    const bool ro = !Zapisywalne(w);
+    if (auto* e = qobject_cast<QLineEdit*>(k))
+        e->setReadOnly(ro);
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(k))
+        m->setReadOnly(ro);
+    else if (qobject_cast<QCheckBox*>(k) || qobject_cast<QComboBox*>(k))
+        k->setEnabled(!ro);
+}

@@ -1,0 +1,51 @@
+#pragma once
+// One binder of a window's controls to the fields of a dataset: a table of
+// (control, field name) filled from the current row at every row change and
+// notification, edits written into the fields (so the module's change
+// listener sees them), maximum lengths from display widths, ticked boxes
+// stored as "1", and locked together with the grid.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <vector>
+
+class Pole;
+class QWidget;
+class ZbiorDanych;
+
+class TwiazaniaPol : public QObject {
+public:
+    explicit TwiazaniaPol(ZbiorDanych* zbior, QObject* wlasciciel = nullptr);
+    ~TwiazaniaPol() override;
+
+    // QLineEdit, QCheckBox, QComboBox (editable) and QPlainTextEdit edit their
+    // field; QLabel shows it. A field the dataset does not have raises.
+    void Dodaj(QWidget* kontrolka, const QString& nazwaPola);
+    // Fills every control from the current row.
+    void Wypelnij();
+    // Read-only controls (a field that cannot be written always is).
+    void Zablokuj(bool tylkoOdczyt);
+    bool Zablokowane() const { return FtylkoOdczyt; }
+    // The field a control edits, nullptr when the control is not bound.
+    Pole* PoleKontrolki(const QWidget* kontrolka) const;
+    int Ile() const { return static_cast<int>(Fwiazania.size()); }
+    QWidget* Kontrolka(int i) const { return Fwiazania.at(static_cast<size_t>(i)).kontrolka; }
+
+private:
+    struct Twiazanie {
+        QPointer<QWidget> kontrolka;
+        QString pole;
+    };
+    void Wypelnij(const Twiazanie& w);
+    void Zablokuj(const Twiazanie& w);
+    // Writes a control's text; a text not (yet) a value is left unwritten
+    // unless pokazBlad, when it raises the dataset's message.
+    void Pisz(const Twiazanie& w, const QString& tekst, bool pokazBlad);
+    bool Zapisywalne(const Twiazanie& w) const;
+
+    QPointer<ZbiorDanych> Fzbior;
+    std::vector<Twiazanie> Fwiazania;
+    int Fsluchacz = -1;
+    bool FtylkoOdczyt = false;
+    const QWidget* Fpiszacy = nullptr;
+};

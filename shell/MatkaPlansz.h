@@ -1,0 +1,313 @@
+#pragma once
+// The base of every record board (HR, HR archive, payroll list, list set):
+// identity, the two-part creation the main window drives, the binding to
+// the descendant's data module, the post service that guards every write,
+// keyboard, the state of the shared actions, messages titled with the
+// board's header, closing, and the shared editing operations (adding,
+// correcting and deleting persons, writing a field for everyone).
+#include "database/UslugiZbiorow.h"
+#include "domain/Godnosc.h"
+#include "domain/OpisyPol.h"
+#include "shell/Centrala.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+class Polaczenie;
+class QAction;
+class QComboBox;
+class QMenu;
+class QTabWidget;
+class QToolButton;
+class TDlgCzekaj;
+class TModKadryPrv;
+class TModPlacePrv;
+class TmojeGrid;
+class TwiazaniaPol;
+class TzbiorPolDS;
+class ZbiorDanych;
+
+// What a board asks of its data module; the two adapters below serve the
+// HR and the payments module, so the base never asks which one it has.
+class ImodulPlanszy {
+public:
+    virtual ~ImodulPlanszy() = default;
+    virtual ZbiorDanych* Zbior() const = 0;
+    virtual Polaczenie* Baza() const = 0;
+    virtual const TopisyPol& OpisyPol() const = 0;
+    virtual bool Kadrowy() const = 0;
+    virtual bool CichyPost() const = 0;
+    virtual Tgodnosc WydajGodnosc() const = 0;
+    // The identity into the current row; tylkoNazwisko keeps the HR person
+    // number and archive flag.
+    virtual void PiszGodnosc(const Tgodnosc& G, bool tylkoNazwisko) = 0;
+    virtual void PoDodaniuOsoby() = 0;   // HR numbers the person, a list renumbers
+    virtual void PoUsunieciuOsoby() = 0; // a list renumbers
+    virtual void TrybWstawianiaOsoby(bool wlacz) = 0;
+    virtual bool SzukajGodnosci(const Tgodnosc& G) = 0;
+    virtual void LokalizujNiepelne(const Tgodnosc& G) = 0;
+    virtual void OdswiezDane() = 0;
+    virtual void OdswiezPoZapisie() = 0;
+    virtual int IleRekordow() const = 0;
+    virtual void UstawTylkoOdczyt(bool tylkoOdczyt) = 0;
+    virtual void OdwrocZaznaczenie() = 0;
+    virtual void ZaznaczWszystkie(bool tak) = 0;
+    virtual bool PrzesuwaArchiwum() const = 0;
+    virtual void PrzelaczArchiwum() = 0; // the current row
+    virtual void ZamknijCalosc() = 0;
+};
+
+class TmodulPlanszyKadry : public ImodulPlanszy {
+public:
+    TmodulPlanszyKadry(TModKadryPrv& m, const TopisyPol& opisy) : M(m), Opisy(opisy) {}
+    ZbiorDanych* Zbior() const override;
+    Polaczenie* Baza() const override;
+    const TopisyPol& OpisyPol() const override { return Opisy; }
+    bool Kadrowy() const override { return true; }
+    bool CichyPost() const override;
+    Tgodnosc WydajGodnosc() const override;
+    void PiszGodnosc(const Tgodnosc& G, bool tylkoNazwisko) override;
+    void PoDodaniuOsoby() override;
+    void PoUsunieciuOsoby() override {}
+    void TrybWstawianiaOsoby(bool) override {}
+    bool SzukajGodnosci(const Tgodnosc& G) override;
+    void LokalizujNiepelne(const Tgodnosc& G) override;
+    void OdswiezDane() override;
+    void OdswiezPoZapisie() override;
+    int IleRekordow() const override;
+    void UstawTylkoOdczyt(bool tylkoOdczyt) override;
+    void OdwrocZaznaczenie() override;
+    void ZaznaczWszystkie(bool tak) override;
+    bool PrzesuwaArchiwum() const override { return true; }
+    void PrzelaczArchiwum() override;
+    void ZamknijCalosc() override;
+
+private:
+    TModKadryPrv& M;
+    const TopisyPol& Opisy;
+};
+
+class TmodulPlanszyPlace : public ImodulPlanszy {
+public:
+    TmodulPlanszyPlace(TModPlacePrv& m, const TopisyPol& opisy) : M(m), Opisy(opisy) {}
+    ZbiorDanych* Zbior() const override;
+    Polaczenie* Baza() const override;
+    const TopisyPol& OpisyPol() const override { return Opisy; }
+    bool Kadrowy() const override { return false; }
+    bool CichyPost() const override;
+    Tgodnosc WydajGodnosc() const override;
+    void PiszGodnosc(const Tgodnosc& G, bool tylkoNazwisko) override;
+    void PoDodaniuOsoby() override;
+    void PoUsunieciuOsoby() override;
+    void TrybWstawianiaOsoby(bool wlacz) override;
+    bool SzukajGodnosci(const Tgodnosc& G) override;
+    void LokalizujNiepelne(const Tgodnosc& G) override;
+    void OdswiezDane() override;
+    void OdswiezPoZapisie() override;
+    int IleRekordow() const override;
+    void UstawTylkoOdczyt(bool tylkoOdczyt) override;
+    void OdwrocZaznaczenie() override;
+    void ZaznaczWszystkie(bool tak) override;
+    bool PrzesuwaArchiwum() const override { return false; }
+    void PrzelaczArchiwum() override {}
+    void ZamknijCalosc() override;
+
+private:
+    TModPlacePrv& M;
+    const TopisyPol& Opisy;
+};
+
+// The record filter of a board, as the base reaches it; the filter unit
+// installs HakFiltraPlanszy. Without it the base knows only the dataset's
+// own filter switch and the filter windows say they are not there yet.
+class IfiltrPlanszy {
+public:
+    virtual ~IfiltrPlanszy() = default;
+    virtual bool Wlaczony() const = 0;
+    virtual bool Odwrocony() const = 0;
+    virtual void Wylacz() = 0;
+    virtual void Wlacz(bool odwroc) = 0;
+    // Only the rows whose filter mark "CalcFiltr" is ticked.
+    virtual void FiltrujWgZnacznika(bool kadry, const QString& tytul) = 0;
+    // The conditions dialog.
+    virtual void Warunki(QWidget* wlasciciel, const QString& tytul) = 0;
+};
+class T_matkaPlansz;
+inline std::function<std::unique_ptr<IfiltrPlanszy>(T_matkaPlansz& plansza, ImodulPlanszy& modul)> HakFiltraPlanszy;
+
+// The name dialog (new person or correction); true when accepted.
+inline std::function<bool(QWidget* wlasciciel, const QString& tytul, bool nowa, Tgodnosc& G)> HakEdycjiNazwiska;
+
+class T_matkaPlansz : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit T_matkaPlansz(QWidget* rodzic = nullptr);
+    ~T_matkaPlansz() override;
+
+    // Creation, part one: takes the handed-over description, lets the
+    // descendant bind its data and takes the dataset's events over. False
+    // (ERR_KREOWANIA) when a binding is missing; the board must then only
+    // be released.
+    bool Kreuj();
+    // Creation, part two: position, data opened, actions, shown.
+    void START(QPoint punkt);
+    const TmetkaMatki& MetkaMatki() const { return Fmetka; }
+    bool ERR_KREOWANIA = true;
+
+    QAction* Akcja(const QString& nazwa) const { return Fakcje.value(nazwa); }
+    const QHash<QString, QAction*>& Akcje() const { return Fakcje; }
+    // Runs an action as a click would, inside the guard.
+    void WykonajAkcje(const QString& nazwa);
+
+    // --- messages, titled NaglowekKomunikatu ---
+    void Komunikat(const QString& tekst) const;
+    bool PytanieTak(const QString& tekst) const;
+    bool PytanieNie(const QString& tekst) const;
+    bool PotwierdzOK(const QString& tekst) const;
+    bool PotwierdzAnuluj(const QString& tekst) const;
+    int PytanieTakNieAnuluj(const QString& tekst, int domyslny) const;
+    void SprawdzLubPrzerwij(bool warunek, const QString& tekst) const;
+    // A notice with "do not show again" bound to the caller's flag.
+    void KomunikatNiePokazuj(bool& flaga, const QString& tekst, bool wlasny);
+
+    // --- posting ---
+    void ZapiszZmianyLubPrzerwij();
+    void ZapiszZmiany();
+    bool WlaczEdycje();
+    bool TrwaEdycja() const;
+
+    // --- the editing operations ---
+    void DodajOsobe();
+    bool JestOsoba(const Tgodnosc& G);
+    bool PowtornaOsoba();
+    bool LegalneWstawienie();
+    void WpiszOsobe(bool zNazwiskiem, bool zDomyslnymi, bool tylkoNazwisko);
+    void PoprawNazwisko();
+    void UsunOsobe();
+    void UsunBiezaca();
+    void UsunGrupe();
+    void PrzesunGrupeArchiwum();
+    bool PoleZabronione(const TXpole& X, bool komunikat) const;
+    int UstawPoleWszystkim(TXpole& X);
+    void PrzeslijPoleAkcja(bool zamien);
+    void WyczyscPoleAkcja();
+    void InformacjaOBazie();
+    void ZapiszZmianyAkcja();
+    void OdswiezWidok();
+    void TrybZapisu();
+    // Name search: "Kowalski;Jan;A" or "Kowalski Jan A".
+    void SzukajNazwiska(const QString& tekst);
+    static Tgodnosc RozbijSzukane(const QString& tekst);
+    void WstawDoSzukaj();
+
+    // Dialog pieces the operations ask for; tests and descendants may replace them.
+    std::function<bool(QString& stary)> ZapytajStaryTekst;
+
+    TservPost ServisPost;
+    Tgodnosc Godnosc;
+    bool ZapisDozwolony = true;
+    bool AktualnieZapis = false;
+    bool AktualnieFiltr = false;
+    bool TrwaDrukowanie = false;
+    QString NaglowekKomunikatu;
+    QString TytulRaportuPlanszy;
+    bool ToPlanszaKadrowa = false, ToPlanszaArchiwum = false, ToPlanszaListy = false, ToPlanszaZestawu = false;
+    bool ToKadryLubArchiwum = false, ToListaLubZestList = false;
+
+    // The bindings the descendant sets in PodlaczDane.
+    std::unique_ptr<ImodulPlanszy> exModulik;
+    ZbiorDanych* exDaneSet = nullptr;
+    QTabWidget* exStronice = nullptr;
+    TmojeGrid* exSiatka = nullptr;
+    QComboBox* exCboSzukaj = nullptr;
+    QWidget* exPanTytuly = nullptr;
+    QToolButton* exButtNext = nullptr;
+    QToolButton* exButtPrior = nullptr;
+    QMenu* exPopPDF = nullptr;
+    TwiazaniaPol* Wiazania = nullptr; // the (control, field) table
+    TopisyPol exOpisyPol;
+    bool exSiatkaOpcjaEdit = false;
+    std::unique_ptr<IfiltrPlanszy> FiltrPK;
+    TDlgCzekaj* DlgCzekaj = nullptr;
+
+    // The board's own calls of the seventeen operations.
+    virtual void UstawMenu() {}
+    virtual void PodlaczDane() = 0;
+    virtual void OtworzDane() {}
+    virtual void PoPokazaniu() {}
+    virtual void PoDodaniuRekordu(const Tgodnosc& G);
+    virtual void UstawKonteksty() {}
+    virtual void RozwinKontekst(int /*indeks*/) {}
+    virtual bool WskazPoleSiatki(TXpole& X);
+    virtual bool WskazPoleListy(TXpole& X);
+    virtual bool UstawPoleRekordu(TXpole& X);
+    virtual bool EdycjaNazwiska(bool nowa, Tgodnosc& G);
+    virtual void DaneOsobyDoRaportu(TpolaDaOs& /*P*/) {}
+    virtual void UstawAkcje();
+    virtual void PrzeslijPole(TXpole& X, bool zamien);
+    virtual void WyczyscPole(TXpole& X);
+    virtual void PoczatekPrzeciagania() {}
+    virtual bool WskazPole(TXpole& X);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+    int MemoClientWidth = 700;
+    int MemoClientHeight = 530;
+
+private:
+    void BudujAkcje();
+    QAction* NowaAkcja(const char* nazwa, const QString& tytul, const char* kategoria, const QKeySequence& skrot = {});
+    void WykonajWStrazy(const std::function<void()>& f);
+    void PrzejmijZdarzenia();
+    void OddajZdarzenia();
+    bool MoznaZamknac();
+    void OstrzezOLuce();
+    bool PanelNadStronami() const;
+    void Niedostepne(const QString& nazwa);
+    bool KlawiszSiatki(QKeyEvent* e);
+    void KolumnaSiatki();
+    void KliknietoZnacznik(const QModelIndex& i);
+    void WlaczFiltr(int tryb); // 0 off, 1 on, 2 inverted
+    void WylaczFiltr();
+    bool JestFiltr() const;
+    QString TytulZnacznika() const;
+    void PrzesunAkcja(int ile);
+
+    TmetkaMatki Fmetka;
+    std::unique_ptr<TzbiorPolDS> FzbiorPol;
+    QHash<QString, QAction*> Fakcje;
+    bool LegalnyInsert = false;
+    int FsluchaczZbioru = -1;
+    QPointer<ZbiorDanych> FzbiorZdarzen;
+    std::function<void(ZbiorDanych&)> Pamietana_PrzedWstawieniem, Pamietana_PrzedZapisem, Pamietana_AfterPost,
+        Pamietana_AftrDelete;
+};
+
+// The factory a board type installs in HakiCentrali().plansze: constructs
+// the board, runs creation part one, releases a board that failed (the main
+// window then reports it) and starts the others.
+template<class Tplansza>
+TfabrykaPlanszy FabrykaPlanszy()
+{
+    return [](TCentrala& centrala, const TmetkaMatki&) -> QWidget* {
+        auto* p = new Tplansza();
+        try {
+            if (!p->Kreuj()) {
+                delete p;
+                return nullptr;
+            }
+            p->START(centrala.WolnaPozycjaOkna());
+        } catch (...) {
+            delete p;
+            throw;
+        }
+        return p;
+    };
+}

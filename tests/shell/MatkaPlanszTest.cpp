@@ -1,0 +1,792 @@
+// The record-board base over a real firm file: a small HR board and a small
+// payroll-list board built on it, driven headless with scripted answers.
+#include "../database/FirmaTestowa.h"
+#include "OkienkaTestowe.h"
+
+#include "database/ModulKadry.h"
+#include "database/ModulPlace.h"
+#include "database/ModulSkladn.h"
+#include "database/Schematy.h"
+#include "database/WierszWyplaty.h"
+#include "database/ZbiorPol.h"
+#include "dialogs/WiazaniaPol.h"
+#include "domain/NazwyList.h"
+#include "domain/ParametryPlac.h"
+#include "domain/Uzytkownik.h"
+#include "domain/WartosciFirmy.h"
+#include "framework/ui/HakiNarzedzi.h"
+#include "framework/ui/MojeGrid.h"
+#include "framework/ui/Style.h"
+#include "shell/MatkaPlansz.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kPytanie = QStringLiteral("Czy zatwierdzić dokonane zmiany ?");
+const QString kZlePole = QStringLiteral("Nie można przeprowadzić operacji na wskazanym polu");
+
+// The pieces every sample board lays out: pages with the grid first, a card
+// of bound controls, the search box and the title panel.
+struct Tuklad {
+    QTabWidget* strony;
+    QWidget* karta;
+    QVBoxLayout* kartaUklad;
+};
+
+std::vector<TkolumnaSiatki> Kolumny(std::initializer_list<const char*> pola)
+{
+    std::vector<TkolumnaSiatki> k;
+    for (const char* p : pola) {
+        TkolumnaSiatki c;
+        c.pole = QString::fromLatin1(p);
+        k.push_back(c);
+    }
+    return k;
+}
+
+Tuklad Uloz(T_matkaPlansz& p, bool zPopPDF)
+{
+    auto* srodek = new QWidget(&p);
+    auto* uklad = new QVBoxLayout(srodek);
+    p.exPanTytuly = new QLabel(QStringLiteral("Plansza"), srodek);
+    p.exCboSzukaj = new QComboBox(srodek);
+    p.exCboSzukaj->setEditable(true);
+    p.exStronice = new QTabWidget(srodek);
+    p.exSiatka = new TmojeGrid;
+    p.exStronice->addTab(p.exSiatka, QStringLiteral("Lista"));
+    auto* karta = new QWidget;
+    auto* kartaUklad = new QVBoxLayout(karta);
+    p.exStronice->addTab(karta, QStringLiteral("Karta"));
+    p.exButtPrior = new QToolButton(srodek);
+    p.exButtNext = new QToolButton(srodek);
+    p.exPopPDF = zPopPDF ? new QMenu(&p) : nullptr;
+    uklad->addWidget(p.exPanTytuly);
+    uklad->addWidget(p.exCboSzukaj);
+    uklad->addWidget(p.exStronice);
+    p.setCentralWidget(srodek);
+    return {p.exStronice, karta, kartaUklad};
+}
+
+class PlanszaKadr : public T_matkaPlansz {
+public:
+    explicit PlanszaKadr(bool zPopPDF = true) : zPopPDF(zPopPDF) {}
+    bool zPopPDF;
+    TModulKadry* M = nullptr;
+    QLineEdit* Telefon = nullptr;
+    QLineEdit* Miasto = nullptr;
+    QLineEdit* NormaCPgodz = nullptr;
+    QLineEdit* Zatrudniony = nullptr;
+    QLineEdit* UrlopDni = nullptr;
+    QCheckBox* ObowUemeryt = nullptr;
+
+    void PodlaczDane() override
+    {
+        M = new TModulKadry(this, TModKadryPrv::tkCREATE_FULL);
+        exModulik = std::make_unique<TmodulPlanszyKadry>(*M, M->OpisyPol);
+        exDaneSet = M->Kadry;
+        const Tuklad u = Uloz(*this, zPopPDF);
+        exSiatka->UstawZrodlo(M->Kadry);
+        exSiatka->UstawKolumny(Kolumny({"NAZWISKO", "IMIE", "Miasto", "Telefon"}));
+        Wiazania = new TwiazaniaPol(M->Kadry, this);
+        const auto edycja = [&](QLineEdit*& e, const char* pole) {
+            e = new QLineEdit(u.karta);
+            e->setObjectName(QString::fromLatin1(pole));
+            u.kartaUklad->addWidget(e);
+            Wiazania->Dodaj(e, QString::fromLatin1(pole));
+        };
+        edycja(Telefon, "Telefon");
+        edycja(Miasto, "Miasto");
+        edycja(NormaCPgodz, "NormaCPgodz");
+        edycja(Zatrudniony, "Zatrudniony");
+        edycja(UrlopDni, "UrlopDni");
+        ObowUemeryt = new QCheckBox(QStringLiteral("Emerytalne"), u.karta);
+        u.kartaUklad->addWidget(ObowUemeryt);
+        Wiazania->Dodaj(ObowUemeryt, QStringLiteral("ObowUemeryt"));
+    }
+    void OtworzDane() override
+    {
+        M->ParametryOtwarciaKadr(ToPlanszaArchiwum ? 2 : 1);
+        M->OtworzKadry(true);
+    }
+};
+
+class PlanszaListy : public T_matkaPlansz {
+public:
+    int idListy = 0;
+    TModulPlace* M = nullptr;
+    QLineEdit* Stawka = nullptr;
+    QLabel* DoWyplaty = nullptr;
+
+    void PodlaczDane() override
+    {
+        M = new TModulPlace(this, TModPlacePrv::cel_Lista);
+        exModulik = std::make_unique<TmodulPlanszyPlace>(*M, M->OpisyPol);
+        exDaneSet = M->Place;
+        const Tuklad u = Uloz(*this, true);
+        exSiatka->UstawZrodlo(M->Place);
+        exSiatka->UstawKolumny(Kolumny({"NAZWISKO", "IMIE", "DoWyplaty"}));
+        Wiazania = new TwiazaniaPol(M->Place, this);
+        Stawka = new QLineEdit(u.karta);
+        DoWyplaty = new QLabel(u.karta);
+        u.kartaUklad->addWidget(Stawka);
+        u.kartaUklad->addWidget(DoWyplaty);
+        Wiazania->Dodaj(Stawka, QStringLiteral("WarPlacyStaw"));
+        Wiazania->Dodaj(DoWyplaty, QStringLiteral("DoWyplaty"));
+    }
+    void OtworzDane() override { M->OtworzListePlac(idListy, true); }
+};
+
+template<class P>
+P* Kreuj(TtypPlanszy typ, P* p, const QString& nazwa = QStringLiteral("Kadry"))
+{
+    MetkaNowejPlanszy.Czysc();
+    MetkaNowejPlanszy.TypPlanszy = typ;
+    MetkaNowejPlanszy.NazPlanszy = nazwa;
+    MetkaNowejPlanszy.PathFirma = PlikBazyFirmy;
+    EXPECT_TRUE(p->Kreuj());
+    p->START(QPoint(0, 0));
+    QApplication::processEvents();
+    return p;
+}
+
+TschematPlacowy SchematEtat()
+{
+    TschematPlacowy s;
+    s.spSklaEmerOs = s.spSklaEmerZa = 9.76;
+    s.spSklaRentOs = 1.50;
+    s.spSklaRentZa = 6.50;
+    s.spSklaChorob = 2.45;
+    s.spJestWypadk = true;
+    s.spSklaZdrowo = 9;
+    s.spFunduPracy = 2.45;
+    s.spFunduGwaSw = 0.10;
+    s.spKosztUzysk = 250;
+    s.spPrcPodatku = 12;
+    s.spOdliPodatk = 300;
+    return s;
+}
+
+class MatkaPlansz : public FirmaTestowa {
+protected:
+    TparametryPlac zapisParam = ParametryPlac;
+    TwartosciFirmy zapisFirmy = WartosciFirmy;
+    bool zapisOpisow = OpisySkladnikowKompletne;
+
+    void SetUp() override
+    {
+        FirmaTestowa::SetUp();
+        Tuzytkownik admin;
+        admin.Admin = true;
+        UstawBiezacegoUzytkownika(admin);
+        ParametryPlac = DomyslneParametryPlac();
+        ParametryPlac.KCHdoPodatku = true;
+        WartosciFirmy = TwartosciFirmy{};
+        OpisySkladnikowKompletne = true;
+        HakEdycjiNazwiska = nullptr;
+    }
+    void TearDown() override
+    {
+        HakEdycjiNazwiska = nullptr;
+        KalkulatorDlaPola = nullptr;
+        WybierzDateTekst = nullptr;
+        ParametryPlac = zapisParam;
+        WartosciFirmy = zapisFirmy;
+        OpisySkladnikowKompletne = zapisOpisow;
+        FirmaTestowa::TearDown();
+    }
+    static QString Kolumna(int id, const char* kolumna)
+    {
+        return Wartosc(TtekstSQL(QStringLiteral("SELECT %1 FROM TBL_KADRY WHERE IDOSOBY = ").arg(QLatin1String(kolumna)))
+                       + TtekstSQL::Wartosc(id))
+            .toString();
+    }
+    static QString Pokazane()
+    {
+        QStringList t;
+        for (const ZapisKomunikatu& z : Skrypt().pokazane)
+            t << z.tekst;
+        return t.join(QLatin1String(" / "));
+    }
+    static int IlePytan(const QString& tekst)
+    {
+        int n = 0;
+        for (const ZapisKomunikatu& z : Skrypt().pokazane)
+            n += z.tekst.contains(tekst);
+        return n;
+    }
+    static void Wpisz(QLineEdit* e, const QString& tekst)
+    {
+        e->selectAll();
+        QTest::keyClicks(e, tekst);
+    }
+    static void Skup(T_matkaPlansz& p, QWidget* w)
+    {
+        p.activateWindow();
+        QApplication::setActiveWindow(&p);
+        p.exStronice->setCurrentWidget(w->parentWidget() == p.exStronice->widget(1) ? p.exStronice->widget(1)
+                                                                                      : p.exStronice->widget(0));
+        w->setFocus();
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST_F(MatkaPlansz, ABoardWithoutItsMarkMenuIsNotCreatedAndLeavesTheDatasetAlone)
+{
+    auto* p = new PlanszaKadr(false);
+    MetkaNowejPlanszy.TypPlanszy = tpKadrowa;
+    MetkaNowejPlanszy.NazPlanszy = QStringLiteral("Kadry");
+    EXPECT_FALSE(p->Kreuj());
+    EXPECT_TRUE(p->ERR_KREOWANIA);
+    EXPECT_EQ(MetkaNowejPlanszy.TypPlanszy, tpNieznana); // taken and cleared
+    EXPECT_FALSE(p->M->Kadry->PrzedWstawieniem);
+    EXPECT_FALSE(p->M->Kadry->PrzedZapisem);
+    EXPECT_FALSE(p->M->Kadry->PoZapisie);
+    delete p;
+
+    // Through the main window: the internal creation error, correctly spelt.
+    const auto zapis = HakiCentrali().plansze;
+    HakiCentrali().plansze[tpKadrowa] = [](TCentrala& c, const TmetkaMatki&) -> QWidget* {
+        auto* z = new PlanszaKadr(false);
+        if (!z->Kreuj()) {
+            delete z;
+            return nullptr;
+        }
+        z->START(c.WolnaPozycjaOkna());
+        return z;
+    };
+    {
+        TCentrala c;
+        c.OtworzPlansze(tpKadrowa, QString(), 0);
+        EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Błąd wewnętrzny kreowania formy !"));
+        EXPECT_TRUE(c.WydajSpisFormEkranu().isEmpty());
+
+        // The factory every board type installs: an equal description shows the
+        // open board, another firm path opens a new one.
+        HakiCentrali().plansze[tpKadrowa] = FabrykaPlanszy<PlanszaKadr>();
+        c.OtworzPlansze(tpKadrowa, QString(), 0);
+        c.OtworzPlansze(tpKadrowa, QString(), 0);
+        ASSERT_EQ(c.WydajSpisFormEkranu().size(), 1);
+        auto* pierwsza = qobject_cast<T_matkaPlansz*>(c.WydajSpisFormEkranu().front());
+        ASSERT_NE(pierwsza, nullptr);
+        EXPECT_FALSE(pierwsza->ERR_KREOWANIA);
+        EXPECT_EQ(pierwsza->windowTitle(), QStringLiteral("Kadry"));
+        EXPECT_EQ(pierwsza->MetkaMatki().TypPlanszy, tpKadrowa);
+        const QString sciezka = PlikBazyFirmy;
+        PlikBazyFirmy = sciezka + QStringLiteral("-inna");
+        c.OtworzPlansze(tpKadrowa, QString(), 0);
+        PlikBazyFirmy = sciezka;
+        EXPECT_EQ(c.WydajSpisFormEkranu().size(), 2);
+        for (QWidget* w : c.WydajSpisFormEkranu())
+            w->close();
+        QApplication::processEvents();
+    }
+    HakiCentrali().plansze = zapis;
+}
+
+TEST_F(MatkaPlansz, LeavingAnEditedRowAsksAndCancelKeepsRowAndCursor)
+{
+    const int kowalski = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    const int nowak = Osoba(QStringLiteral("Nowak"), QStringLiteral("Adam"));
+    auto* p = Kreuj(tpKadrowa, new PlanszaKadr);
+    ZbiorDanych* ds = p->exDaneSet;
+    ASSERT_EQ(ds->LiczbaRekordow(), 2);
+    EXPECT_EQ(p->Telefon->maxLength(), 25);
+
+    Wpisz(p->Telefon, QStringLiteral("111"));
+    ASSERT_TRUE(ds->JestEdycja());
+    Skrypt().odpowiedzi = {mrAnuluj};
+    p->exSiatka->setFocus();
+    QTest::keyClick(p->exSiatka, Qt::Key_Down);
+    EXPECT_EQ(Skrypt().OstatniTekst(), kPytanie);
+    EXPECT_EQ(Skrypt().pokazane.back().naglowek, QStringLiteral("Kadry"));
+    EXPECT_EQ(ds->NrRekordu(), 1);
+    EXPECT_EQ(p->exSiatka->currentIndex().row(), 0);
+    EXPECT_TRUE(ds->JestEdycja());
+    EXPECT_EQ(Kolumna(kowalski, "Telefon"), QString());
+
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrOK};
+    QTest::keyClick(p->exSiatka, Qt::Key_Down);
+    EXPECT_EQ(IlePytan(kPytanie), 1);
+    EXPECT_EQ(Kolumna(kowalski, "Telefon"), QStringLiteral("111"));
+    EXPECT_EQ(ds->NrRekordu(), 2);
+    EXPECT_EQ(p->Telefon->text(), QString()); // the card follows the row
+
+    // An explicit post never asks; a module posting on its own is not asked either.
+    Skrypt().Wyczysc();
+    Wpisz(p->Telefon, QStringLiteral("222"));
+    p->WykonajAkcje(QStringLiteral("AkcjaBazaPost"));
+    EXPECT_TRUE(Skrypt().pokazane.empty()) << Pokazane().toStdString();
+    EXPECT_EQ(Kolumna(nowak, "Telefon"), QStringLiteral("222"));
+    Wpisz(p->Telefon, QStringLiteral("333"));
+    p->M->FCICHY_POST = true;
+    p->WykonajAkcje(QStringLiteral("AkcjaBazaFirst"));
+    p->M->FCICHY_POST = false;
+    EXPECT_TRUE(Skrypt().pokazane.empty()) << Pokazane().toStdString();
+    EXPECT_EQ(Kolumna(nowak, "Telefon"), QStringLiteral("333"));
+
+    // Closing: Cancel keeps the board, No drops the edit.
+    Wpisz(p->Telefon, QStringLiteral("444"));
+    Skrypt().odpowiedzi = {mrAnuluj};
+    EXPECT_FALSE(p->close());
+    EXPECT_TRUE(ds->JestEdycja());
+    Skrypt().odpowiedzi = {mrNie};
+    EXPECT_TRUE(p->close());
+    EXPECT_EQ(Kolumna(kowalski, "Telefon"), QStringLiteral("111"));
+}
+
+TEST_F(MatkaPlansz, ARefusedWriteIsShownKeepsTheRowInEditAndTheBoardOpen)
+{
+    const int kowalski = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    Osoba(QStringLiteral("Nowak"), QStringLiteral("Adam"));
+    PolaczenieFirmy->Wykonaj(TtekstSQL("CREATE TRIGGER nie_zmieniaj BEFORE UPDATE ON TBL_KADRY "
+                                       "BEGIN SELECT RAISE(ABORT, 'zapis zablokowany'); END"));
+    auto* p = Kreuj(tpKadrowa, new PlanszaKadr);
+    ZbiorDanych* ds = p->exDaneSet;
+    Wpisz(p->Telefon, QStringLiteral("555"));
+    Skup(*p, p->Miasto);
+    p->WykonajAkcje(QStringLiteral("AkcjaPolePrzeslij"));
+    ASSERT_EQ(Skrypt().bledy.size(), 1) << Pokazane().toStdString();
+    EXPECT_TRUE(ds->JestEdycja());
+    EXPECT_EQ(IlePytan(QStringLiteral("kopiować pole")), 0); // the operation ended there
+    EXPECT_EQ(Kolumna(kowalski, "Telefon"), QString());
+
+    // "&Zapisz zmiany" says so as well.
+    Skrypt().Wyczysc();
+    p->WykonajAkcje(QStringLiteral("AkcjaZapiszZmiany"));
+    EXPECT_EQ(Skrypt().bledy.size(), 1);
+    EXPECT_TRUE(ds->JestEdycja());
+
+    // Yes on closing: the post fails, the error shows, the board stays.
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrTak};
+    EXPECT_FALSE(p->close());
+    EXPECT_EQ(Skrypt().bledy.size(), 1);
+    EXPECT_TRUE(p->isVisible());
+
+    Skrypt().odpowiedzi = {mrNie};
+    EXPECT_TRUE(p->close());
+}
+
+TEST_F(MatkaPlansz, ABroadcastIsOneTransactionAndAFailureRollsItBack)
+{
+    const int a = Osoba(QStringLiteral("Adamski"), QStringLiteral("Jan"));
+    const int b = Osoba(QStringLiteral("Borek"), QStringLiteral("Jan"));
+    const int c = Osoba(QStringLiteral("Cichy"), QStringLiteral("Jan"));
+    PolaczenieFirmy->Wykonaj(TtekstSQL("CREATE TRIGGER nie_cichy BEFORE UPDATE ON TBL_KADRY WHEN NEW.NAZWISKO = "
+                                       "'Cichy' BEGIN SELECT RAISE(ABORT, 'zapis zablokowany'); END"));
+    auto* p = Kreuj(tpKadrowa, new PlanszaKadr);
+    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET Miasto = 'Radom' WHERE IDOSOBY = ") + TtekstSQL::Wartosc(a));
+    p->OdswiezWidok();
+    Skup(*p, p->Miasto);
+    Skrypt().odpowiedzi = {mrOK};
+    p->WykonajAkcje(QStringLiteral("AkcjaPolePrzeslij"));
+    EXPECT_EQ(Skrypt().bledy.size(), 1) << Pokazane().toStdString();
+    for (int id : {b, c})
+        EXPECT_EQ(Kolumna(id, "Miasto"), QString()) << id;
+    EXPECT_FALSE(Pokazane().contains(QStringLiteral("Liczba")));
+    p->exDaneSet->Anuluj();
+    Skrypt().odpowiedzi = {mrNie};
+    p->close();
+}
+
+TEST_F(MatkaPlansz, OnlyTheBoardsOwnAddInsertsARow)
+{
+    Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    int pytania = 0;
+    HakEdycjiNazwiska = [&](QWidget*, const QString& tytul, bool nowa, Tgodnosc& G) {
+        ++pytania;
+        EXPECT_TRUE(nowa);
+        EXPECT_EQ(tytul, QStringLiteral("Wpisz nazwisko i imię"));
+        G.nazwisko = QStringLiteral("Nowak");
+        G.imie = QStringLiteral("Adam");
+        return true;
+    };
+    auto* p = Kreuj(tpKadrowa, new PlanszaKadr);
+    ZbiorDanych* ds = p->exDaneSet;
+    // A plain insert is refused silently.
+    EXPECT_THROW(ds->Wstaw(), EPrzerwanie);
+    EXPECT_FALSE(ds->JestEdycja());
+
+    // Insert in a read-only grid does nothing.
+    p->ZapisDozwolony = false;
+    p->UstawAkcje();
+    QTest::keyClick(p->exSiatka, Qt::Key_Insert);
+    EXPECT_EQ(pytania, 0);
+    EXPECT_FALSE(p->Akcja(QStringLiteral("AkcjaBazaDodaj"))->isVisible());
+
+    p->ZapisDozwolony = true;
+    p->UstawAkcje();
+    QTest::keyClick(p->exSiatka, Qt::Key_Insert);
+    EXPECT_EQ(pytania, 1);
+    EXPECT_TRUE(Skrypt().pokazane.empty()) << Pokazane().toStdString();
+    EXPECT_FALSE(ds->JestEdycja());
+    EXPECT_EQ(Licz(QStringLiteral("TBL_KADRY")), 2);
+    const int nowy = Wartosc(TtekstSQL("SELECT IDOSOBY FROM TBL_KADRY WHERE NAZWISKO = 'Nowak'")).toInt();
+    EXPECT_GT(Kolumna(nowy, "NROSOBY").toInt(), 0);
+    EXPECT_EQ(Kolumna(nowy, "ObowUemeryt"), QStringLiteral("0")); // the bound check box's default
+
+    // The same person again: the information, nothing added.
+    QTest::keyClick(p->exSiatka, Qt::Key_Insert);
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Taka osoba jest już wpisana")));
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("\nNowak Adam\n")) ||
+                Skrypt().OstatniTekst().contains(QStringLiteral("Nowak Adam")));
+    EXPECT_EQ(Licz(QStringLiteral("TBL_KADRY")), 2);
+
+    // A correction writes the three names and keeps the number.
+    const QString numer = Kolumna(nowy, "NROSOBY");
+    HakEdycjiNazwiska = [&](QWidget*, const QString&, bool nowa, Tgodnosc& G) {
+        EXPECT_FALSE(nowa);
+        EXPECT_EQ(G.nazwisko, QStringLiteral("Nowak"));
+        G.nazwisko = QStringLiteral("Nowakowski");
+        G.cecha = QStringLiteral("B");
+        return true;
+    };
+    ASSERT_TRUE(LokalizujID(ds, nowy, false));
+    p->WykonajAkcje(QStringLiteral("AkcjaPoprawNazwisko"));
+    EXPECT_EQ(Kolumna(nowy, "NAZWISKO"), QStringLiteral("Nowakowski"));
+    EXPECT_EQ(Kolumna(nowy, "CECHA"), QStringLiteral("B"));
+    EXPECT_EQ(Kolumna(nowy, "NROSOBY"), numer);
+    EXPECT_TRUE(Skrypt().pokazane.size() == 1) << Pokazane().toStdString(); // only the earlier information
+
+    // Names are not edited in the grid.
+    const auto kolumna = [&](int k) {
+        p->exSiatka->setCurrentIndex(p->exSiatka->model()->index(0, k));
+        return p->exSiatka->editTriggers() == QAbstractItemView::NoEditTriggers;
+    };
+    EXPECT_TRUE(kolumna(0));
+    EXPECT_TRUE(kolumna(1));
+    EXPECT_FALSE(kolumna(2));
+    p->close();
+}
+
+TEST_F(MatkaPlansz, FieldOperationsRefuseWhatTheFieldForbids)
+{
+    Osoba(QStringLiteral("Adamski"), QStringLiteral("Jan"));
+    Osoba(QStringLiteral("Borek"), QStringLiteral("Jan"));
+    auto* p = Kreuj(tpKadrowa, new PlanszaKadr);
+    struct Tprzypadek {
+        const char* pole;
+        const char* akcja;
+        QString komunikat;
+    };
+    const Tprzypadek przypadki[] = {
+        {"Telefon", "AkcjaPolePrzeslij", kZlePole},  // writable, not for everyone
+        {"Telefon", "AkcjaPoleWyczysc", kZlePole},
+        {"NAZWISKO", "AkcjaPolePrzeslij", kZlePole}, // names only through the name dialog
+    };
+    for (const Tprzypadek& c : przypadki) {
+        Skrypt().Wyczysc();
+        if (QString::fromLatin1(c.pole) == QLatin1String("NAZWISKO")) {
+            Skup(*p, p->exSiatka);
+            p->exSiatka->setCurrentIndex(p->exSiatka->model()->index(0, 0));
+        } else {
+            Skup(*p, p->Telefon);
+        }
+        p->WykonajAkcje(QString::fromLatin1(c.akcja));
+        EXPECT_EQ(Skrypt().OstatniTekst(), c.komunikat) << c.pole << " " << c.akcja;
+    }
+
+    // Replacing an old text no row has.
+    Skup(*p, p->Miasto);
+    Skrypt().Wyczysc();
+    p->ZapytajStaryTekst = [](QString& stary) {
+        stary = QStringLiteral("Kielce");
+        return true;
+    };
+    p->WykonajAkcje(QStringLiteral("AkcjaPoleZamien"));
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Nie dokonano żadnej zamiany - brak osób z taką wartością pola"));
+
+    // Clearing a text holding a flag writes "0".
+    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ObowUemeryt = '1'"));
+    p->OdswiezWidok();
+    Skup(*p, p->ObowUemeryt);
+    Skrypt().odpowiedzi = {mrOK};
+    p->WykonajAkcje(QStringLiteral("AkcjaPoleWyczysc"));
+    EXPECT_EQ(Licz(QStringLiteral("TBL_KADRY"), TtekstSQL("ObowUemeryt = '0'")), 2) << Pokazane().toStdString();
+
+    // F5 and F9 through the calculator and the date picker.
+    KalkulatorDlaPola = [](QWidget*, QWidget*, double& wynik, double) {
+        wynik = 20.6;
+        return true;
+    };
+    WybierzDateTekst = [](QWidget*, QWidget*, QString& tekst) {
+        tekst = QStringLiteral("01.02.2025");
+        return true;
+    };
+    struct Tprzypadek2 {
+        QLineEdit* edycja;
+        const char* akcja;
+        QString komunikat; // empty: written
+        QString tekst;
+    };
+    const Tprzypadek2 wstawienia[] = {
+        {p->NormaCPgodz, "AkcjaRozwinKalkul", QString(), QStringLiteral("21")}, // rounded
+        {p->UrlopDni, "AkcjaRozwinKalkul", QString(), QStringLiteral("20,6")},
+        {p->Zatrudniony, "AkcjaRozwinKalkul", kZlePole, QString()},
+        {p->UrlopDni, "AkcjaRozwinKalendarz", kZlePole, QString()},
+        {p->Zatrudniony, "AkcjaRozwinKalendarz", QString(), QStringLiteral("01.02.2025")},
+    };
+    for (const Tprzypadek2& c : wstawienia) {
+        Skrypt().Wyczysc();
+        Skup(*p, c.edycja);
+        const QString przed = c.edycja->text();
+        p->WykonajAkcje(QString::fromLatin1(c.akcja));
+        EXPECT_EQ(Skrypt().OstatniTekst(), c.komunikat) << c.akcja << c.edycja->objectName().toStdString();
+        EXPECT_EQ(c.edycja->text(), c.komunikat.isEmpty() ? c.tekst : przed) << c.akcja;
+    }
+    p->exDaneSet->Anuluj();
+    p->close();
+}
+
+TEST_F(MatkaPlansz, OnAFilteredBoardEveryRowOfTheStartingFilterIsWrittenOnce)
+{
+    for (const char* n : {"Adamski", "Borek", "Cichy", "Dudek"})
+        Osoba(QString::fromLatin1(n), QStringLiteral("Jan"));
+    auto* p = Kreuj(tpKadrowa, new PlanszaKadr);
+    ZbiorDanych* ds = p->exDaneSet;
+    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET Miasto = 'Radom' WHERE NAZWISKO <> 'Dudek'"));
+    p->OdswiezWidok();
+    Pole* miasto = ds->PoleONazwie(QStringLiteral("Miasto"));
+    ds->FiltrujRekord = [miasto](ZbiorDanych&) { return miasto->Tekst() == QLatin1String("Radom"); };
+    ds->UstawFiltrowany(true);
+    ASSERT_EQ(ds->LiczbaRekordow(), 3);
+    // Every written row leaves the filter at once.
+    TzbiorPolDS pola(*ds);
+    TXpole X;
+    X.Pole = TpoleZbioru{&pola, miasto->Indeks()};
+    X.WarPol = QStringLiteral("Kielce");
+    EXPECT_EQ(p->UstawPoleWszystkim(X), 3);
+    EXPECT_EQ(Licz(QStringLiteral("TBL_KADRY"), TtekstSQL("Miasto = 'Kielce'")), 3) << Pokazane().toStdString();
+    EXPECT_EQ(Licz(QStringLiteral("TBL_KADRY"), TtekstSQL("COALESCE(Miasto, '') = ''")), 1);
+    EXPECT_TRUE(Skrypt().pokazane.empty()) << Pokazane().toStdString();
+    p->close();
+}
+
+TEST_F(MatkaPlansz, GroupDeleteAndTheArchiveMoveAskAsOftenAsTheyShould)
+{
+    for (int i = 0; i < 20; ++i)
+        Osoba(QStringLiteral("Osoba%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Jan"));
+    auto* p = Kreuj(tpKadrowa, new PlanszaKadr);
+    ZbiorDanych* ds = p->exDaneSet;
+
+    // From the last row: one question for the group, one for the person.
+    ds->Ostatni();
+    Skrypt().odpowiedzi = {mrOK, mrOK};
+    p->WykonajAkcje(QStringLiteral("AkcjaUsunGrupe"));
+    EXPECT_EQ(Licz(QStringLiteral("TBL_KADRY")), 19);
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Usunięto komplet osób"));
+    EXPECT_EQ(Skrypt().pokazane.size(), 3u);
+
+    // 19 persons: asked once; 20: twice.
+    struct Tprzypadek {
+        int osob;
+        size_t pytan;
+    };
+    for (const Tprzypadek& c : {Tprzypadek{19, 1}, Tprzypadek{20, 2}}) {
+        PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ToArchiwum = '0'"));
+        if (c.osob == 20)
+            Osoba(QStringLiteral("Zieliński"), QStringLiteral("Jan"));
+        p->OdswiezWidok();
+        ASSERT_EQ(ds->LiczbaRekordow(), c.osob);
+        Skrypt().Wyczysc();
+        p->WykonajAkcje(QStringLiteral("AkcjaExportArchiwum"));
+        EXPECT_EQ(Skrypt().pokazane.size(), 1u); // Cancel on the first question by default
+        Skrypt().Wyczysc();
+        Skrypt().odpowiedzi = {mrOK, mrOK};
+        p->WykonajAkcje(QStringLiteral("AkcjaExportArchiwum"));
+        EXPECT_EQ(Skrypt().pokazane.size(), c.pytan + 1) << Pokazane().toStdString();
+        EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Przesunięto grupę osób")));
+        EXPECT_EQ(Licz(QStringLiteral("TBL_KADRY"), TtekstSQL("ToArchiwum = '1'")), c.osob);
+        EXPECT_EQ(ds->LiczbaRekordow(), 0);
+    }
+    p->close();
+}
+
+TEST_F(MatkaPlansz, APersonWithPaymentsIsNotDeletedAndTheRefusalIsReadable)
+{
+    const int id = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    Wyplata(Lista(QStringLiteral("Lista"), 2025 * 12 + 3), id, 1000);
+    auto* p = Kreuj(tpKadrowa, new PlanszaKadr);
+    Skrypt().odpowiedzi = {mrTak};
+    p->WykonajAkcje(QStringLiteral("AkcjaBazaUsun"));
+    EXPECT_TRUE(Skrypt().pokazane.front().tekst.contains(QStringLiteral("Chcesz usunąć osobę wraz z danymi")));
+    EXPECT_EQ(Skrypt().pokazane.front().domyslny, 2);
+    EXPECT_TRUE(Skrypt().bledy.empty());
+    EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Nie usunięto osoby")));
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("\"Kowalski Jan\"")));
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Osoba ma wypłaty na listach płac")));
+    EXPECT_EQ(Skrypt().pokazane.back().ikona, Tikony::icError);
+    EXPECT_EQ(Licz(QStringLiteral("TBL_KADRY")), 1);
+    EXPECT_EQ(p->exDaneSet->LiczbaRekordow(), 1);
+    p->close();
+}
+
+TEST_F(MatkaPlansz, TheNameSearchTakesSemicolonsOrBlanks)
+{
+    struct Tprzypadek {
+        const char* tekst;
+        const char* nazwisko;
+        const char* imie;
+        const char* cecha;
+    };
+    const Tprzypadek przypadki[] = {
+        {"Kowalski;Jan", "Kowalski", "Jan", ""},
+        {"Kowalski Jan", "Kowalski", "Jan", ""},
+        {"Kowalski;Jan Maria;B ", "Kowalski", "Jan Maria", "B"},
+        {"  Kowalski  Jan  B", "Kowalski", "Jan", "B"},
+        {"Kow", "Kow", "", ""},
+    };
+    for (const Tprzypadek& c : przypadki) {
+        const Tgodnosc G = T_matkaPlansz::RozbijSzukane(QString::fromUtf8(c.tekst));
+        EXPECT_EQ(G.nazwisko, QString::fromUtf8(c.nazwisko)) << c.tekst;
+        EXPECT_EQ(G.imie, QString::fromUtf8(c.imie)) << c.tekst;
+        EXPECT_EQ(G.cecha, QString::fromUtf8(c.cecha)) << c.tekst;
+    }
+    Osoba(QStringLiteral("Adamski"), QStringLiteral("Piotr"));
+    const int jan = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    Osoba(QStringLiteral("Kowalski"), QStringLiteral("Adam"));
+    Osoba(QStringLiteral("Zieliński"), QStringLiteral("Jan"));
+    // Persons entered through the program carry an empty mark.
+    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET CECHA = ''"));
+    auto* p = Kreuj(tpKadrowa, new PlanszaKadr);
+    for (const char* t : {"Kowalski;Jan", "Kowalski Jan"}) {
+        p->exDaneSet->Pierwszy();
+        p->exCboSzukaj->setEditText(QString::fromLatin1(t));
+        EXPECT_EQ(IDRekordu(p->exDaneSet), jan) << t;
+    }
+    p->WykonajAkcje(QStringLiteral("AkcjaZakladkiWstaw"));
+    p->WykonajAkcje(QStringLiteral("AkcjaZakladkiWstaw"));
+    ASSERT_EQ(p->exCboSzukaj->count(), 1);
+    EXPECT_EQ(p->exCboSzukaj->itemText(0), QStringLiteral("Kowalski;Jan"));
+    p->WykonajAkcje(QStringLiteral("AkcjaZakladkiCzysc"));
+    EXPECT_EQ(p->exCboSzukaj->count(), 0);
+    p->close();
+}
+
+TEST_F(MatkaPlansz, TheActionStateFollowsRightsAndTheDataset)
+{
+    Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    auto* p = Kreuj(tpKadrowa, new PlanszaKadr);
+    struct Tprzypadek {
+        bool dozwolony;
+        bool tylkoOdczyt;
+        bool zapis;      // AktualnieZapis
+    };
+    for (const Tprzypadek& c : {Tprzypadek{true, false, true}, Tprzypadek{true, true, false},
+                                Tprzypadek{false, false, false}}) {
+        p->ZapisDozwolony = c.dozwolony;
+        p->exDaneSet->TylkoDoOdczytu = c.tylkoOdczyt;
+        p->UstawAkcje();
+        const std::string opis = std::to_string(c.dozwolony) + std::to_string(c.tylkoOdczyt);
+        EXPECT_EQ(p->AktualnieZapis, c.zapis) << opis;
+        EXPECT_EQ(p->exSiatka->TylkoOdczyt(), !c.zapis) << opis;
+        EXPECT_EQ(p->Telefon->isReadOnly(), !c.zapis) << opis;
+        EXPECT_EQ(p->ObowUemeryt->isEnabled(), c.zapis) << opis;
+        for (const char* n : {"AkcjaBazaDodaj", "AkcjaBazaUsun", "AkcjaPolePrzeslij", "AkcjaRozwinKalkul"})
+            EXPECT_EQ(p->Akcja(QString::fromLatin1(n))->isVisible(), c.dozwolony) << opis << n;
+        for (const char* n : {"AkcjaPolePrzeslij", "AkcjaUsunGrupe", "AkcjaExportArchiwum", "AkcjaZapiszZmiany"})
+            EXPECT_EQ(p->Akcja(QString::fromLatin1(n))->isEnabled(), c.zapis) << opis << n;
+        EXPECT_EQ(p->Akcja(QStringLiteral("AkcjaEdycjaTak"))->isChecked(), c.zapis) << opis;
+        EXPECT_TRUE(p->Akcja(QStringLiteral("AkcjaPoprawNazwisko"))->isVisible());
+        EXPECT_EQ(p->Akcja(QStringLiteral("AkcjaPoprawNazwisko"))->isEnabled(), c.zapis);
+        EXPECT_TRUE(p->Akcja(QStringLiteral("AkcjaZakladkiCzysc"))->isEnabled());
+        EXPECT_TRUE(p->Akcja(QStringLiteral("AkcjaFiltrUsun"))->isChecked());
+    }
+    p->exDaneSet->TylkoDoOdczytu = false;
+    p->ZapisDozwolony = true;
+    p->TrwaDrukowanie = true;
+    p->UstawAkcje();
+    EXPECT_FALSE(p->Akcja(QStringLiteral("AkcjaDaneOsob"))->isEnabled());
+    // Closing while printing asks first, No by default.
+    EXPECT_FALSE(p->close());
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Czy mimo wszystko zamknąć planszę ?")));
+    EXPECT_EQ(Skrypt().pokazane.back().domyslny, 2);
+    p->TrwaDrukowanie = false;
+    EXPECT_EQ(p->Akcja(QStringLiteral("AkcjaWyslijEmail"))->text(), QStringLiteral("Wyślij e-mail do producenta"));
+    EXPECT_EQ(p->Akcja(QStringLiteral("AkcjaRozwinKalkul"))->property("kategoria").toString(), QStringLiteral("Rozwin"));
+    EXPECT_EQ(p->Akcja(QStringLiteral("AkcjaZnajdzNext"))->shortcut(), QKeySequence(Qt::Key_F3));
+    p->close();
+}
+
+TEST_F(MatkaPlansz, APayrollBoardShowsTheRecalculatedNetBeforeThePost)
+{
+    const int idListy = Lista(TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace")), 2025 * 12 + 3);
+    TrekordPlac R;
+    R.Czysc();
+    R.NazwaListy = TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace"));
+    R.TypPlacy = tp_Pensja;
+    R.WstawSchematPlacy13(SchematEtat(), 1.67);
+    R.Godnosc.IDosoby = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    const qint64 id = DopiszWyplate(*PolaczenieFirmy, idListy, R);
+    R.Godnosc.IDosoby = Osoba(QStringLiteral("Nowak"), QStringLiteral("Adam"));
+    DopiszWyplate(*PolaczenieFirmy, idListy, R);
+    auto* p = new PlanszaListy;
+    p->idListy = idListy;
+    Kreuj(tpPlacowa, p, QStringLiteral("Płace"));
+    ASSERT_EQ(p->exDaneSet->LiczbaRekordow(), 2);
+    EXPECT_FALSE(p->Akcja(QStringLiteral("AkcjaPoprawNazwisko"))->isVisible());
+    EXPECT_FALSE(p->Akcja(QStringLiteral("AkcjaExportArchiwum"))->isVisible());
+    p->exDaneSet->Pierwszy();
+    Wpisz(p->Stawka, QStringLiteral("5 000,00"));
+    EXPECT_DOUBLE_EQ(p->exDaneSet->PoleONazwie(QStringLiteral("DoWyplaty"))->Liczba(), 3738.19);
+    EXPECT_EQ(p->DoWyplaty->text(), QStringLiteral("3.738,19"));
+    Skrypt().odpowiedzi = {mrAnuluj};
+    p->WykonajAkcje(QStringLiteral("AkcjaBazaNext"));
+    EXPECT_EQ(Skrypt().OstatniTekst(), kPytanie);
+    EXPECT_TRUE(p->exDaneSet->JestEdycja());
+    EXPECT_DOUBLE_EQ(Wartosc(TtekstSQL("SELECT COALESCE(WarPlacyStaw, 0) FROM TBL_WYPLATY WHERE IDWYPLATY = ") +
+                             TtekstSQL::Wartosc(id))
+                         .toDouble(),
+                     0);
+    // The board in each look, its list page and its card.
+    QString blad;
+    for (int styl = 0; styl <= 3; ++styl) {
+        ZmienStylVcl(styl, 0, blad);
+        for (int strona : {0, 1}) {
+            p->exStronice->setCurrentIndex(strona);
+            EXPECT_TRUE(p->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/plansza_listy_styl%1_strona%2.png")
+                                           .arg(styl)
+                                           .arg(strona)));
+        }
+    }
+    ZmienStylVcl(0, 0, blad);
+
+    // Deleting from the filtered list: the numbering-gap notice until its box is ticked.
+    p->exDaneSet->Anuluj();
+    p->exDaneSet->FiltrujRekord = [](ZbiorDanych&) { return true; };
+    p->exDaneSet->UstawFiltrowany(true);
+    for (int raz = 0; raz < 2; ++raz) {
+        QString powiadomienie;
+        if (raz == 0)
+            PrzyModalnym([&](QWidget* w) {
+                powiadomienie = w->findChild<QLabel*>() ? w->windowTitle() : QString();
+                w->findChild<QCheckBox*>(QStringLiteral("niePokazuj"))->setChecked(true);
+                for (QPushButton* b : w->findChildren<QPushButton*>())
+                    if (b->text().contains(QStringLiteral("OK")))
+                        b->click();
+            });
+        Skrypt().Wyczysc();
+        Skrypt().odpowiedzi = {mrTak};
+        p->WykonajAkcje(QStringLiteral("AkcjaBazaUsun"));
+        EXPECT_EQ(Skrypt().pokazane.front().tekst, QStringLiteral("CZY  USUNĄĆ  OSOBĘ  WRAZ  Z  DANYMI ?"));
+        if (raz == 0) {
+            EXPECT_EQ(powiadomienie, QStringLiteral("Płace"));
+        }
+    }
+    EXPECT_EQ(Licz(QStringLiteral("TBL_WYPLATY")), 0);
+    EXPECT_TRUE(p->close());
+}
