@@ -10,6 +10,7 @@
 #include "framework/core/Bledy.h"
 #include "framework/ui/ModulApli.h"
 #include "shell/Centrala.h"
+#include "shell/HakiPlanszy.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ TakcjaCentrali AkcjaModulu(void (TModulApli::*operacja)())
 void ZainstalujHakiPowloki()
 {
     InstalujSpisyKadr();
+    InstalujHakiPlanszy();
     // Rights are checked where data is written: the message, then the silent abort.
     HakPrawaZapisuPlac = [] {
         if (!BiezacyUzytkownik.PrawoZapisuPlac(true))

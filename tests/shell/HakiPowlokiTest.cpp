@@ -13,6 +13,7 @@
 #include "framework/ui/Style.h"
 #include "shell/Centrala.h"
 #include "shell/HakiPowloki.h"
+#include "shell/MatkaPlansz.h"
 #include "shell/Start.h"
 
 namespace {
@@ -31,6 +32,8 @@ protected:
     {
         HakPrawaZapisuPlac = nullptr;
         HakPrawaZapisuKadr = nullptr;
+        HakFiltraPlanszy = nullptr;
+        HakEdycjiNazwiska = nullptr;
         HakiCentrali() = haki;
         AkcjeOprogramie() = akcje;
         FolderPowloki::TearDown();

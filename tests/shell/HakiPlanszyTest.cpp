@@ -1,0 +1,216 @@
+// The board hooks the shell installs: a real HR board over a temporary firm
+// filtered by an HR condition and by its marks, and adding a person through
+// the name dialog.
+#include "../database/FirmaTestowa.h"
+#include "OkienkaTestowe.h"
+
+#include "database/ModKadryPrv.h"
+#include "database/ModulKadry.h"
+#include "database/ModulListy.h"
+#include "dialogs/OknoOprogramie.h"
+#include "dialogs/WiazaniaPol.h"
+#include "domain/Uzytkownik.h"
+#include "framework/ui/MojeGrid.h"
+#include "framework/ui/OkienkaEdycji.h"
+#include "shell/DefNazwisko.h"
+#include "shell/HakiPlanszy.h"
+#include "shell/HakiPowloki.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+class PlanszaKadr : public T_matkaPlansz {
+public:
+    TModulKadry* M = nullptr;
+
+    void PodlaczDane() override
+    {
+        M = new TModulKadry(this, TModKadryPrv::tkCREATE_FULL);
+        exModulik = std::make_unique<TmodulPlanszyKadry>(*M, M->OpisyPol);
+        exDaneSet = M->Kadry;
+        auto* srodek = new QWidget(this);
+        auto* uklad = new QVBoxLayout(srodek);
+        exPanTytuly = new QLabel(QStringLiteral("Plansza"), srodek);
+        exCboSzukaj = new QComboBox(srodek);
+        exCboSzukaj->setEditable(true);
+        exStronice = new QTabWidget(srodek);
+        exSiatka = new TmojeGrid;
+        exStronice->addTab(exSiatka, QStringLiteral("Lista"));
+        exButtPrior = new QToolButton(srodek);
+        exButtNext = new QToolButton(srodek);
+        exPopPDF = new QMenu(this);
+        uklad->addWidget(exPanTytuly);
+        uklad->addWidget(exCboSzukaj);
+        uklad->addWidget(exStronice);
+        setCentralWidget(srodek);
+        exSiatka->UstawZrodlo(M->Kadry);
+        std::vector<TkolumnaSiatki> kolumny;
+        for (const char* p : {"NAZWISKO", "IMIE", "Miasto"}) {
+            TkolumnaSiatki k;
+            k.pole = QString::fromLatin1(p);
+            kolumny.push_back(k);
+        }
+        exSiatka->UstawKolumny(kolumny);
+        Wiazania = new TwiazaniaPol(M->Kadry, this);
+    }
+    void OtworzDane() override
+    {
+        M->ParametryOtwarciaKadr(1);
+        M->OtworzKadry(true);
+    }
+};
+
+class HakiPlanszy : public FirmaTestowa {
+protected:
+    THakiCentrali haki = HakiCentrali();
+    TakcjeOprogramie akcje = AkcjeOprogramie();
+    PlanszaKadr* p = nullptr;
+
+    void SetUp() override
+    {
+        FirmaTestowa::SetUp();
+        Tuzytkownik admin;
+        admin.Admin = true;
+        UstawBiezacegoUzytkownika(admin);
+        ZainstalujHakiPowloki();
+    }
+    void TearDown() override
+    {
+        if (p) {
+            Skrypt().odpowiedzi = {mrNie};
+            p->close();
+            delete p;
+        }
+        HakFiltraPlanszy = nullptr;
+        HakEdycjiNazwiska = nullptr;
+        HakPrawaZapisuPlac = nullptr;
+        HakPrawaZapisuKadr = nullptr;
+        HakiCentrali() = haki;
+        AkcjeOprogramie() = akcje;
+        FirmaTestowa::TearDown();
+    }
+    void Kreuj()
+    {
+        MetkaNowejPlanszy.Czysc();
+        MetkaNowejPlanszy.TypPlanszy = tpKadrowa;
+        MetkaNowejPlanszy.NazPlanszy = QStringLiteral("Kadry");
+        MetkaNowejPlanszy.PathFirma = PlikBazyFirmy;
+        p = new PlanszaKadr;
+        ASSERT_TRUE(p->Kreuj());
+        p->START(QPoint(0, 0));
+        QApplication::processEvents();
+    }
+    static void Miasto(int id, const char* miasto)
+    {
+        PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET Miasto = ") + TtekstSQL::Wartosc(QString::fromLatin1(miasto))
+                                 + TtekstSQL(" WHERE IDOSOBY = ") + TtekstSQL::Wartosc(id));
+    }
+    // The surnames the board shows, in its order.
+    QStringList Widoczne() const
+    {
+        QStringList n;
+        ZbiorDanych* ds = p->exDaneSet;
+        for (ds->Pierwszy(); !ds->Eof(); ds->Nastepny())
+            n << ds->PoleONazwie(QStringLiteral("NAZWISKO"))->Tekst();
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(HakiPlanszy, TheBoardFiltersByAnHRConditionInvertsAndShowsAllWhenOff)
+{
+    const int kowalski = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    const int nowak = Osoba(QStringLiteral("Nowak"), QStringLiteral("Adam"));
+    const int zielinska = Osoba(QStringLiteral("Zielińska"), QStringLiteral("Ewa"));
+    Miasto(kowalski, "Radom");
+    Miasto(nowak, "Opole");
+    Miasto(zielinska, "Radom");
+    Kreuj();
+    auto* f = dynamic_cast<TfiltrPlanszy*>(p->FiltrPK.get());
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Filtr.NrTematuFiltra(), 10);
+    EXPECT_TRUE(f->Filtr.PrzypisaneKadry());
+    EXPECT_FALSE(f->Filtr.PrzypisanePlace());
+
+    // Switching on with no conditions leaves the board unfiltered, without a message.
+    p->WykonajAkcje(QStringLiteral("AkcjaFiltrFiltruj"));
+    EXPECT_FALSE(p->FiltrPK->Wlaczony());
+    EXPECT_EQ(Widoczne().size(), 3);
+
+    f->Filtr.DopiszWarunek(false, rwar_Kadry, QStringLiteral("Miasto"), QStringLiteral("Miasto"), fo_Rowne,
+                           QStringLiteral("radom"), QString());
+    p->WykonajAkcje(QStringLiteral("AkcjaFiltrFiltruj"));
+    EXPECT_TRUE(p->FiltrPK->Wlaczony());
+    EXPECT_TRUE(p->Akcja(QStringLiteral("AkcjaFiltrFiltruj"))->isChecked());
+    EXPECT_EQ(Widoczne(), QStringList({QStringLiteral("Kowalski"), QStringLiteral("Zielińska")}));
+
+    p->WykonajAkcje(QStringLiteral("AkcjaFiltrInvers"));
+    EXPECT_TRUE(p->FiltrPK->Odwrocony());
+    EXPECT_TRUE(p->Akcja(QStringLiteral("AkcjaFiltrInvers"))->isChecked());
+    EXPECT_EQ(Widoczne(), QStringList({QStringLiteral("Nowak")}));
+
+    p->WykonajAkcje(QStringLiteral("AkcjaFiltrUsun"));
+    EXPECT_FALSE(p->FiltrPK->Wlaczony());
+    EXPECT_TRUE(p->Akcja(QStringLiteral("AkcjaFiltrUsun"))->isChecked());
+    EXPECT_EQ(Widoczne().size(), 3);
+    EXPECT_EQ(f->Filtr.LiczbaWarunkow(), 1); // conditions outlive switching off
+    EXPECT_TRUE(Skrypt().bledy.empty());
+}
+
+TEST_F(HakiPlanszy, TheBoardFiltersByItsMarks)
+{
+    Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    const int nowak = Osoba(QStringLiteral("Nowak"), QStringLiteral("Adam"));
+    Osoba(QStringLiteral("Zielińska"), QStringLiteral("Ewa"));
+    Kreuj();
+    ASSERT_TRUE(p->M->Kadry->Lokalizuj(QStringLiteral("IDOSOBY"), nowak));
+    p->M->ZaznaczBiezaca(true, true);
+
+    p->WykonajAkcje(QStringLiteral("AkcjaPDFaktywuj"));
+    EXPECT_TRUE(p->FiltrPK->Wlaczony());
+    EXPECT_EQ(Widoczne(), QStringList({QStringLiteral("Nowak")}));
+    auto* f = dynamic_cast<TfiltrPlanszy*>(p->FiltrPK.get());
+    ASSERT_EQ(f->Filtr.LiczbaWarunkow(), 1);
+    EXPECT_EQ(f->Filtr.WarunkiFiltra()[0].TytPola, QStringLiteral("Pole Kadr dla FILTRA"));
+
+    // Inverted: all the unmarked ones.
+    p->WykonajAkcje(QStringLiteral("AkcjaFiltrInvers"));
+    EXPECT_EQ(Widoczne(), QStringList({QStringLiteral("Kowalski"), QStringLiteral("Zielińska")}));
+    p->WykonajAkcje(QStringLiteral("AkcjaFiltrUsun"));
+    EXPECT_EQ(Widoczne().size(), 3);
+}
+
+TEST_F(HakiPlanszy, AddingAPersonGoesThroughTheNameDialog)
+{
+    Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    Kreuj();
+    QString tytul;
+    PrzyModalnym([&](QWidget* w) {
+        auto* d = dynamic_cast<TDefNazwisko*>(w);
+        ASSERT_NE(d, nullptr);
+        tytul = d->windowTitle();
+        d->EdyNazw->setText(QStringLiteral("  wiśniewska"));
+        d->EdyImie->setText(QStringLiteral("anna"));
+        d->EdyCecha->setText(QStringLiteral("2"));
+        d->BtnOk->click();
+    });
+    p->WykonajAkcje(QStringLiteral("AkcjaBazaDodaj"));
+    EXPECT_EQ(tytul, QStringLiteral("Wpisz nazwisko i imię"));
+    EXPECT_EQ(Licz(QStringLiteral("TBL_KADRY")), 2);
+    EXPECT_EQ(Licz(QStringLiteral("TBL_KADRY"),
+                   TtekstSQL("NAZWISKO = 'Wiśniewska' AND IMIE = 'Anna' AND CECHA = '2'")), 1);
+    EXPECT_TRUE(Widoczne().contains(QStringLiteral("Wiśniewska")));
+
+    // Cancel adds nobody.
+    PrzyModalnym([](QWidget* w) { dynamic_cast<QDialog*>(w)->reject(); });
+    p->WykonajAkcje(QStringLiteral("AkcjaBazaDodaj"));
+    EXPECT_EQ(Licz(QStringLiteral("TBL_KADRY")), 2);
+}
