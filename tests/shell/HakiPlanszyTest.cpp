@@ -7,6 +7,7 @@
 #include "database/ModKadryPrv.h"
 #include "database/ModulKadry.h"
 #include "database/ModulListy.h"
+#include "database/ModulPlace.h"
 #include "dialogs/OknoOprogramie.h"
 #include "dialogs/WiazaniaPol.h"
 #include "domain/Uzytkownik.h"
@@ -64,6 +65,43 @@ public:
     {
         M->ParametryOtwarciaKadr(1);
         M->OtworzKadry(true);
+    }
+};
+
+// A payroll-list board that also owns an HR module, as the list boards do
+// for filtering by HR data.
+class PlanszaListy : public T_matkaPlansz {
+public:
+    int idListy = 0;
+    TModulPlace* M = nullptr;
+    TModulKadry* K = nullptr;
+
+    void PodlaczDane() override
+    {
+        K = new TModulKadry(this, TModKadryPrv::tkCREATE_FULL);
+        M = new TModulPlace(this, TModPlacePrv::cel_Lista);
+        exModulik = std::make_unique<TmodulPlanszyPlace>(*M, M->OpisyPol);
+        exDaneSet = M->Place;
+        auto* srodek = new QWidget(this);
+        auto* uklad = new QVBoxLayout(srodek);
+        exPanTytuly = new QLabel(QStringLiteral("Lista"), srodek);
+        exCboSzukaj = new QComboBox(srodek);
+        exStronice = new QTabWidget(srodek);
+        exSiatka = new TmojeGrid;
+        exStronice->addTab(exSiatka, QStringLiteral("Lista"));
+        exButtPrior = new QToolButton(srodek);
+        exButtNext = new QToolButton(srodek);
+        exPopPDF = new QMenu(this);
+        uklad->addWidget(exStronice);
+        setCentralWidget(srodek);
+        exSiatka->UstawZrodlo(M->Place);
+        Wiazania = new TwiazaniaPol(M->Place, this);
+    }
+    void OtworzDane() override
+    {
+        K->ParametryOtwarciaKadr(1);
+        K->OtworzKadry(false);
+        M->OtworzListePlac(idListy, true);
     }
 };
 
@@ -186,6 +224,45 @@ TEST_F(HakiPlanszy, TheBoardFiltersByItsMarks)
     EXPECT_EQ(Widoczne(), QStringList({QStringLiteral("Kowalski"), QStringLiteral("Zielińska")}));
     p->WykonajAkcje(QStringLiteral("AkcjaFiltrUsun"));
     EXPECT_EQ(Widoczne().size(), 3);
+}
+
+TEST_F(HakiPlanszy, AListBoardFiltersItsPaymentsByTheHRDataOfTheirPersons)
+{
+    const int kowalski = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    const int nowak = Osoba(QStringLiteral("Nowak"), QStringLiteral("Adam"));
+    Miasto(kowalski, "Radom");
+    Miasto(nowak, "Opole");
+    const int lista = Lista(QStringLiteral("Styczeń"), 202601);
+    Wyplata(lista, kowalski, 5000);
+    Wyplata(lista, nowak, 6000);
+    MetkaNowejPlanszy.Czysc();
+    MetkaNowejPlanszy.TypPlanszy = tpPlacowa;
+    MetkaNowejPlanszy.NazPlanszy = QStringLiteral("Lista");
+    MetkaNowejPlanszy.PathFirma = PlikBazyFirmy;
+    auto* l = new PlanszaListy;
+    l->idListy = lista;
+    ASSERT_TRUE(l->Kreuj());
+    l->START(QPoint(0, 0));
+    QApplication::processEvents();
+    auto* f = dynamic_cast<TfiltrPlanszy*>(l->FiltrPK.get());
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Filtr.NrTematuFiltra(), 30);
+    EXPECT_EQ(f->Filtr.ModPla(), l->M);
+    EXPECT_EQ(f->Filtr.ModKad(), l->K);
+
+    f->Filtr.DopiszWarunek(false, rwar_Kadry, QStringLiteral("Miasto"), QStringLiteral("Miasto"), fo_Rowne,
+                           QStringLiteral("RADOM"), QString());
+    l->WykonajAkcje(QStringLiteral("AkcjaFiltrFiltruj"));
+    QList<qlonglong> osoby;
+    ZbiorDanych* ds = l->exDaneSet;
+    for (ds->Pierwszy(); !ds->Eof(); ds->Nastepny())
+        osoby << ds->PoleONazwie(QStringLiteral("IDOSOBY"))->Calkowita();
+    EXPECT_EQ(osoby, QList<qlonglong>({kowalski}));
+    l->WykonajAkcje(QStringLiteral("AkcjaFiltrUsun"));
+    EXPECT_EQ(ds->LiczbaRekordow(), 2);
+    Skrypt().odpowiedzi = {mrNie};
+    l->close();
+    delete l;
 }
 
 TEST_F(HakiPlanszy, AddingAPersonGoesThroughTheNameDialog)
