@@ -185,7 +185,7 @@ bool DialogNazwiska(QWidget* wlasciciel, bool kadryLubArchiwum, bool nowa, bool 
     TDefNazwisko okno(wlasciciel);
     UstawTematPomocy(&okno, kadryLubArchiwum ? 4300 : 5300);
     if (nowa) {
-        okno.setWindowTitle(QStringLiteral("Wpisz nazwisko i imię"));
+        okno.setWindowTitle(FormatujTytul(QStringLiteral("Wpisz nazwisko i imię"))); // after the look: formatted as the form's own caption was
         godnosc.Wyczysc();
     }
     okno.Fkontroluj = kontroluj;

@@ -2,6 +2,7 @@
 // the switches ticked, OK clicked; each refusal leaves the dialog open with
 // its message, each acceptance gives the trimmed names with the first letter raised.
 #include "ZestawTestowy.h"
+#include "framework/ui/WygladFormy.h"
 
 #include "framework/core/StronyKodowe.h"
 #include "framework/ui/OkienkaEdycji.h"
@@ -119,7 +120,7 @@ TEST(DefNazwisko, LimityTabelaLiterIAnulowanieNowejOsoby)
     });
     EXPECT_FALSE(DialogNazwiska(nullptr, true, true, true, g));
     EXPECT_EQ(temat, 4300);
-    EXPECT_EQ(tytul, "Wpisz nazwisko i imię");
+    EXPECT_EQ(tytul, FormatujTytul(QStringLiteral("Wpisz nazwisko i imię"))); // the program's caption form under any look
     EXPECT_TRUE(g.nazwisko.isEmpty());
     EXPECT_EQ(g.IDosoby, 0);
 
@@ -137,7 +138,7 @@ TEST(DefNazwisko, LimityTabelaLiterIAnulowanieNowejOsoby)
     });
     EXPECT_TRUE(DialogNazwiska(nullptr, false, false, true, g));
     EXPECT_EQ(temat, 5300);
-    EXPECT_EQ(tytul, "Popraw nazwisko lub imię");
+    EXPECT_EQ(tytul, FormatujTytul(QStringLiteral("Popraw nazwisko lub imię"))); // the program's caption form under any look
     EXPECT_EQ(g.nazwisko, "Nowak");
     EXPECT_EQ(g.imie, "Janina");
     EXPECT_EQ(g.cecha, "2");

@@ -13,6 +13,7 @@
 #include "domain/Uzytkownik.h"
 #include "framework/ui/MojeGrid.h"
 #include "framework/ui/OkienkaEdycji.h"
+#include "framework/ui/WygladFormy.h"
 #include "shell/DefNazwisko.h"
 #include "shell/HakiPlanszy.h"
 #include "shell/HakiPowloki.h"
@@ -280,7 +281,7 @@ TEST_F(HakiPlanszy, AddingAPersonGoesThroughTheNameDialog)
         d->BtnOk->click();
     });
     p->WykonajAkcje(QStringLiteral("AkcjaBazaDodaj"));
-    EXPECT_EQ(tytul, QStringLiteral("Wpisz nazwisko i imię"));
+    EXPECT_EQ(tytul, FormatujTytul(QStringLiteral("Wpisz nazwisko i imię"))); // the program's caption form under any look
     EXPECT_EQ(Licz(QStringLiteral("TBL_KADRY")), 2);
     EXPECT_EQ(Licz(QStringLiteral("TBL_KADRY"),
                    TtekstSQL("NAZWISKO = 'Wiśniewska' AND IMIE = 'Anna' AND CECHA = '2'")), 1);
