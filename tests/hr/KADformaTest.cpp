@@ -114,6 +114,16 @@ TEST_F(KADforma, TheMainWindowsActionOpensTheBoardAndAWrongNumberIsRefusedWithIt
         EXPECT_EQ(p->exDaneSet->PoleONazwie(e->objectName())->Tekst(), przed);
     }
 
+    // The PESEL is checked against the date of birth on the card.
+    Wpisz(*p, p->EdyUrodzony, QStringLiteral("15.05.1944"));
+    Skrypt().Wyczysc();
+    Wpisz(*p, p->EdyPesel, kPesel);
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Numer PESEL niezgodny z datą urodzenia"));
+    Wpisz(*p, p->EdyUrodzony, QStringLiteral("14.05.1944"));
+    Skrypt().Wyczysc();
+    Wpisz(*p, p->EdyPesel, kPesel);
+    EXPECT_TRUE(Skrypt().pokazane.empty()) << Skrypt().OstatniTekst().toStdString();
+
     // A good NIP (dashes allowed) passes silently and is posted with the row.
     Skrypt().Wyczysc();
     Wpisz(*p, p->EdyNip, QStringLiteral("123-456-32-18"));
