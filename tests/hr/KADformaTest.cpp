@@ -137,3 +137,20 @@ TEST_F(KADforma, TheMainWindowsActionOpensTheBoardAndAWrongNumberIsRefusedWithIt
         w->close();
     QApplication::processEvents();
 }
+
+TEST_F(KADforma, TheArchiveActionOpensTheSameBoardOverTheArchive)
+{
+    Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    TCentrala c;
+    c.WykonajAkcje(QStringLiteral("ACotworzArchKadr"));
+    ASSERT_EQ(c.WydajSpisFormEkranu().size(), 1);
+    auto* p = qobject_cast<TKADforma*>(c.WydajSpisFormEkranu().front());
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->ToPlanszaArchiwum);
+    EXPECT_FALSE(p->ToPlanszaKadrowa);
+    EXPECT_EQ(p->windowTitle(), QStringLiteral("Archiwum kadrowe"));
+    EXPECT_EQ(p->exSiatka->model()->rowCount(), 0); // the current staff stays out
+    for (QWidget* w : c.WydajSpisFormEkranu())
+        w->close();
+    QApplication::processEvents();
+}
