@@ -157,11 +157,14 @@ void TKADforma::PodlaczDane()
     Edycja(u, pole("GrupaOsob"), tekst("Grupa"));
     Edycja(u, pole("Stanowisko"), tekst("Stanowisko"));
     Edycja(u, pole("DataUmowy"), tekst("Data końca - umowy okresowej"));
+    Strona(tekst(" Urzędy "), u);
+    Edycja(u, pole("BankSymbol"), tekst("Bank"));
+    EdyRachunek = Edycja(u, pole("Konto"), tekst("Rachunek"));
 
     // After the binder's own handler, so the check sees the field as written.
-    for (QLineEdit* e : {EdyPesel, EdyNip}) {
+    for (QLineEdit* e : {EdyPesel, EdyNip, EdyRachunek}) {
         e->installEventFilter(this);
-        PolaczStrzezone(e, &QLineEdit::editingFinished, this, [this, e] { SprawdzNumer(e, e == EdyPesel); });
+        PolaczStrzezone(e, &QLineEdit::editingFinished, this, [this, e] { SprawdzNumer(e); });
     }
 }
 
@@ -174,19 +177,21 @@ void TKADforma::OtworzDane()
 bool TKADforma::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::FocusIn)
-        if (auto* edycja = qobject_cast<QLineEdit*>(o); edycja && (edycja == EdyPesel || edycja == EdyNip))
+        if (auto* edycja = qobject_cast<QLineEdit*>(o); edycja && (edycja == EdyPesel || edycja == EdyNip || edycja == EdyRachunek))
             Fprzed.insert(edycja, exDaneSet->PoleONazwie(edycja->objectName())->Tekst());
     return T_matkaPlansz::eventFilter(o, e);
 }
 
-void TKADforma::SprawdzNumer(QLineEdit* e, bool pesel)
+void TKADforma::SprawdzNumer(QLineEdit* e)
 {
     const QString numer = e->text();
     if (numer.isEmpty())
         return;
     QString komunikat;
     bool dobry;
-    if (pesel) {
+    if (e == EdyRachunek) {
+        dobry = SprawdzRachunek(numer, komunikat);
+    } else if (e == EdyPesel) {
         const Qt::CheckState s = ChkKobieta->checkState();
         const int plec = s == Qt::Checked ? 0 : s == Qt::Unchecked ? 1 : -1;
         dobry = SprawdzPesel(numer, plec, komunikat, exDaneSet->PoleONazwie(QStringLiteral("Urodzony"))->Data());

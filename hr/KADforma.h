@@ -16,6 +16,7 @@ public:
     TModulKadry* M = nullptr;
     QLineEdit* EdyPesel = nullptr;
     QLineEdit* EdyNip = nullptr;
+    QLineEdit* EdyRachunek = nullptr;
     QLineEdit* EdyUrodzony = nullptr;
     QCheckBox* ChkKobieta = nullptr;
 
@@ -33,7 +34,7 @@ private:
     QLineEdit* Edycja(QFormLayout* uklad, const QString& pole, const QString& etykieta);
     QCheckBox* Znacznik(QFormLayout* uklad, const QString& pole, const QString& tytul);
     // A refused number goes back to what the row held when the edit was entered.
-    void SprawdzNumer(QLineEdit* e, bool pesel);
+    void SprawdzNumer(QLineEdit* e);
 
     QHash<QString, QWidget*> Fkontrolki;
     QHash<QLineEdit*, QString> Fprzed;

@@ -49,7 +49,9 @@ protected:
     {
         p.activateWindow();
         QApplication::setActiveWindow(&p);
-        p.exStronice->setCurrentIndex(1);
+        for (int i = 0; i < p.exStronice->count(); ++i)
+            if (p.exStronice->widget(i)->isAncestorOf(e))
+                p.exStronice->setCurrentIndex(i);
         e->setFocus();
         QApplication::processEvents();
         e->selectAll();
@@ -90,21 +92,24 @@ TEST_F(KADforma, TheMainWindowsActionOpensTheBoardAndAWrongNumberIsRefusedWithIt
     // Each wrong number: the first failed test's message with the error
     // icon; the edit and the row keep the number they had.
     struct Tprzypadek {
-        bool pesel;
+        QLineEdit* TKADforma::*edycja;
         const char* numer;
         const char* komunikat;
     };
     const Tprzypadek przypadki[] = {
-        {true, "44051401358", "Niepoprawna suma kontrolna numeru PESEL."},
-        {true, "4405140135", "Niedozwolona długość numeru PESEL"},
-        {true, "44051401368", "Numer PESEL niezgodny z płcią osoby"},
-        {false, "1234567890", "Niepoprawna suma kontrolna numeru NIP."},
-        {false, "12345678", "Niedozwolona długość numeru NIP"},
+        {&TKADforma::EdyPesel, "44051401358", "Niepoprawna suma kontrolna numeru PESEL."},
+        {&TKADforma::EdyPesel, "4405140135", "Niedozwolona długość numeru PESEL"},
+        {&TKADforma::EdyPesel, "44051401368", "Numer PESEL niezgodny z płcią osoby"},
+        {&TKADforma::EdyNip, "1234567890", "Niepoprawna suma kontrolna numeru NIP."},
+        {&TKADforma::EdyNip, "12345678", "Niedozwolona długość numeru NIP"},
+        {&TKADforma::EdyRachunek, "61 1090 1014 0000 0712 1981 2875",
+         "Niepoprawna suma kontrolna rachunku\r\nlub to nie jest rachunek krajowy"},
+        {&TKADforma::EdyRachunek, "61 1090 1014", "Niedozwolona długość numeru rachunku"},
     };
     for (const Tprzypadek& t : przypadki) {
         SCOPED_TRACE(t.numer);
         Skrypt().Wyczysc();
-        QLineEdit* e = t.pesel ? p->EdyPesel : p->EdyNip;
+        QLineEdit* e = p->*t.edycja;
         const QString przed = e->text();
         Wpisz(*p, e, QString::fromLatin1(t.numer));
         ASSERT_EQ(Skrypt().pokazane.size(), 1u);
@@ -128,7 +133,10 @@ TEST_F(KADforma, TheMainWindowsActionOpensTheBoardAndAWrongNumberIsRefusedWithIt
     Skrypt().Wyczysc();
     Wpisz(*p, p->EdyNip, QStringLiteral("123-456-32-18"));
     EXPECT_TRUE(Skrypt().pokazane.empty()) << Skrypt().OstatniTekst().toStdString();
+    Wpisz(*p, p->EdyRachunek, QStringLiteral("61 1090 1014 0000 0712 1981 2874"));
+    EXPECT_TRUE(Skrypt().pokazane.empty()) << Skrypt().OstatniTekst().toStdString();
     p->ZapiszZmiany();
+    EXPECT_EQ(Kolumna(kowalski, "Konto"), QStringLiteral("61 1090 1014 0000 0712 1981 2874"));
     EXPECT_EQ(Kolumna(kowalski, "Pesel"), kPesel);
     EXPECT_EQ(Kolumna(kowalski, "Nip"), QStringLiteral("123-456-32-18"));
     p->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/kadry_osoba.png"));
