@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
@@ -157,9 +158,47 @@ void TKADforma::PodlaczDane()
     Edycja(u, pole("GrupaOsob"), tekst("Grupa"));
     Edycja(u, pole("Stanowisko"), tekst("Stanowisko"));
     Edycja(u, pole("DataUmowy"), tekst("Data końca - umowy okresowej"));
+    Strona(tekst(" Praca 2 "), u);
+    Edycja(u, pole("TypWynagrodz"), tekst("TYP"));
+    Edycja(u, pole("WynagrStawka"), tekst("Wynagrodz. albo stawka"));
+    Edycja(u, pole("DataPrzeszereg"), tekst("data przeszeregowania"));
+    Edycja(u, pole("WynPrzPrzeszer"), tekst("przed przeszeregowaniem"));
+    Edycja(u, pole("UrlopDni"), tekst("Aktualny wymiar urlopu w dniach"));
+    Edycja(u, pole("UrlPoprzDni"), tekst("Wymiar urlopu w poprzednim roku"));
+
+    // The remaining fields of these pages carry their labels in the dataset.
+    const auto etykieta = [this](const QString& p) { return exDaneSet->PoleONazwie(p)->Etykieta(); };
+    Strona(tekst("   ZUS  "), u);
+    for (const char* p : {"ObowUemeryt", "ObowUrentow", "ObowUchorob", "ObowUwypadk", "DobrUemeryt", "DobrUrentow",
+                          "DobrUchorob"})
+        Znacznik(u, pole(p), etykieta(pole(p)));
+    for (const char* p : {"DataObowUspole", "DataObowUzdrow", "DataDobrUemeryt", "DataDobrUrentow", "DataDobrUchorob",
+                          "DataDobrUzdrowo", "KodWyrejEmeryt", "DataWyrejEmeryt", "DataObowFpracy", "DataOdroFpracy",
+                          "DataObowFGSP", "DataOdroFGSP", "DataObowFEP"})
+        Edycja(u, pole(p), etykieta(pole(p)));
+
     Strona(tekst(" Urzędy "), u);
     Edycja(u, pole("BankSymbol"), tekst("Bank"));
     EdyRachunek = Edycja(u, pole("Konto"), tekst("Rachunek"));
+    Edycja(u, pole("SkarbSymbol"), tekst("Urząd skarbowy"));
+    Edycja(u, pole("KasaSymbol"), tekst("Oddziały wojewódzkie NFZ"));
+
+    Strona(tekst(" Własne "), u);
+    const auto wlasne = [&](const char* rdzen, int ile) {
+        for (int i = 1; i <= ile; ++i) {
+            const QString p = QLatin1String(rdzen) + QString::number(i);
+            Edycja(u, p, etykieta(p));
+        }
+    };
+    wlasne("WlasneDane", 10);
+    wlasne("WlasneData", 8);
+    wlasne("WlasneCyfry", 2);
+
+    auto* notatki = new QPlainTextEdit;
+    notatki->setObjectName(pole("Notes"));
+    exStronice->addTab(notatki, tekst(" Notatki "));
+    Wiazania->Dodaj(notatki, pole("Notes"));
+    Fkontrolki.insert(pole("Notes"), notatki);
 
     // After the binder's own handler, so the check sees the field as written.
     for (QLineEdit* e : {EdyPesel, EdyNip, EdyRachunek}) {

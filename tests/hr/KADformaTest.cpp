@@ -75,7 +75,13 @@ TEST_F(KADforma, TheMainWindowsActionOpensTheBoardAndAWrongNumberIsRefusedWithIt
     ASSERT_NE(p, nullptr);
     EXPECT_FALSE(p->ERR_KREOWANIA);
     EXPECT_EQ(p->windowTitle(), QStringLiteral("Kadry"));
-    EXPECT_EQ(p->exStronice->tabText(0), QStringLiteral("   Spis   "));
+    const QStringList strony = {QStringLiteral("   Spis   "), QStringLiteral("  Osoba  "), QStringLiteral("  Adres  "),
+                                QStringLiteral(" Adres z. "), QStringLiteral(" Praca 1 "), QStringLiteral(" Praca 2 "),
+                                QStringLiteral("   ZUS  "), QStringLiteral(" Urzędy "), QStringLiteral(" Własne "),
+                                QStringLiteral(" Notatki ")};
+    ASSERT_EQ(p->exStronice->count(), strony.size());
+    for (int i = 0; i < strony.size(); ++i)
+        EXPECT_EQ(p->exStronice->tabText(i), strony[i]);
 
     // The list shows the person; the card's bound edits follow the row.
     const QAbstractItemModel* m = p->exSiatka->model();
