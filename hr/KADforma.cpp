@@ -121,6 +121,8 @@ void TKADforma::PodlaczDane()
     exSiatka->UstawKolumny(kolumny);
 
     Wiazania = new TwiazaniaPol(M->Kadry, this);
+    // The title panel names the current person.
+    Wiazania->Dodaj(exPanTytuly, QStringLiteral("OpisOsoby"));
     const auto tekst = [](const char* t) { return QString::fromUtf8(t); };
     const auto pole = [](const char* p) { return QString::fromLatin1(p); };
     QFormLayout* u = nullptr;

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -90,6 +91,7 @@ TEST_F(KADforma, TheMainWindowsActionOpensTheBoardAndAWrongNumberIsRefusedWithIt
     EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Numer"));
     EXPECT_EQ(m->index(0, 2).data().toString(), QStringLiteral("Kowalski"));
     EXPECT_EQ(p->EdyPesel->text(), kPesel);
+    EXPECT_TRUE(qobject_cast<QLabel*>(p->exPanTytuly)->text().contains(QStringLiteral("Kowalski")));
 
     QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
     p->resize(900, 600);
