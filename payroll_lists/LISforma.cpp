@@ -1,0 +1,192 @@
+#include "payroll_lists/LISforma.h"
+
+#include "database/ModulPlace.h"
+#include "dialogs/WiazaniaPol.h"
+#include "framework/ui/MojeGrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct Tkolumna {
+    const char* pole;
+    const char* tytul; // null: the field's label
+};
+
+// The payments grid, in the order the list page shows it.
+const Tkolumna kKolumny[] = {
+    {"LPOSOBY", "LP"},
+    {"CalcFiltr", "Filtr"},
+    {"NAZWISKO", nullptr},
+    {"IMIE", nullptr},
+    {"TypPlacy", "Typ wynagr."},
+    {"WarPlacyStaw", "Wynagr.-stawka"},
+    {"DniRobocze", nullptr},
+    {"GodzRobocze", nullptr},
+    {"StawkaDzien", "Stawka/dzień"},
+    {"StawkaGodz", "Stawka/godz."},
+    {"Wynagrodz", "Wynagr.zasadn."},
+    {"Komentarz", nullptr},
+    {"ZestawNIE", "Zestaw NIE"},
+    {"KorektaTAK", "Korekta TAK"},
+    {"InnyKodZus", "Inny ZUS"},
+    {"SumaSkladn", "Suma składn."},
+    {"Razem", "Wynagr.+składn."},
+    {"InnePodsUb", "Inna podst.ub."},
+    {"InneSklaUb", "Inna składka"},
+    {"WartEmeryt", "Ub.emeryt."},
+    {"WartRentow", "Ub.rentow."},
+    {"WartChorob", "Ub.chorob."},
+};
+
+} // namespace
+
+TLISforma::TLISforma(QWidget* rodzic) : T_matkaPlansz(rodzic)
+{
+    setWindowTitle(QStringLiteral(" Lista "));
+}
+
+QWidget* TLISforma::Strona(const QString& tytul, QFormLayout*& uklad)
+{
+    auto* s = new QWidget;
+    uklad = new QFormLayout(s);
+    exStronice->addTab(s, tytul);
+    return s;
+}
+
+void TLISforma::Edycja(QFormLayout* uklad, const QString& pole, const QString& etykieta)
+{
+    auto* e = new QLineEdit;
+    e->setObjectName(pole);
+    uklad->addRow(etykieta, e);
+    Wiazania->Dodaj(e, pole);
+    Fkontrolki.insert(pole, e);
+}
+
+void TLISforma::Wynik(QFormLayout* uklad, const QString& pole, const QString& etykieta)
+{
+    // Computed amounts are shown, never typed.
+    auto* l = new QLabel;
+    l->setObjectName(pole);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    uklad->addRow(etykieta, l);
+    Wiazania->Dodaj(l, pole);
+    Fkontrolki.insert(pole, l);
+}
+
+void TLISforma::Znacznik(QFormLayout* uklad, const QString& pole, const QString& tytul)
+{
+    auto* c = new QCheckBox(tytul);
+    c->setObjectName(pole);
+    uklad->addRow(QString(), c);
+    Wiazania->Dodaj(c, pole);
+    Fkontrolki.insert(pole, c);
+}
+
+void TLISforma::BudujStrony()
+{
+    exSiatka = new TmojeGrid;
+    exSiatka->UstawZrodlo(MP->Place);
+    std::vector<TkolumnaSiatki> kolumny;
+    for (const Tkolumna& k : kKolumny) {
+        TkolumnaSiatki c;
+        c.pole = QString::fromLatin1(k.pole);
+        if (k.tytul)
+            c.tytul = QString::fromUtf8(k.tytul);
+        kolumny.push_back(c);
+    }
+    exSiatka->UstawKolumny(kolumny);
+    exStronice->addTab(exSiatka, QStringLiteral("    Spis    "));
+
+    QFormLayout* u = nullptr;
+    Strona(QStringLiteral("  Ogólne  "), u);
+    Edycja(u, QStringLiteral("TypPlacy"), QStringLiteral("Typ wynagrodzenia"));
+    Edycja(u, QStringLiteral("WarPlacyStaw"), QStringLiteral("Wynagrodzenie lub stawka płac"));
+    Edycja(u, QStringLiteral("DniRobocze"), QStringLiteral("Dni robocze"));
+    Edycja(u, QStringLiteral("GodzRobocze"), QStringLiteral("Godziny robocze"));
+    Edycja(u, QStringLiteral("StawkaDzien"), QStringLiteral("Stawka/dzień"));
+    Edycja(u, QStringLiteral("StawkaGodz"), QStringLiteral("Stawka/godz."));
+    Znacznik(u, QStringLiteral("StawkaWpisTAK"), QStringLiteral("Chcę samodzielnie wpisać stawki"));
+    Wynik(u, QStringLiteral("Wynagrodz"), QStringLiteral("Wynagr.zasadn."));
+    Edycja(u, QStringLiteral("Komentarz"), QStringLiteral("Notatka"));
+
+    Strona(QStringLiteral("  Skladniki  "), u);
+    Wynik(u, QStringLiteral("SumaSkladn"), QStringLiteral("Suma składn."));
+    Wynik(u, QStringLiteral("Razem"), QStringLiteral("Wynagr.+składn."));
+
+    Strona(QStringLiteral("     PPK     "), u);
+    Wynik(u, QStringLiteral("WartPPK"), QStringLiteral("PPK"));
+
+    Strona(QStringLiteral("   ZUS 1   "), u);
+    Wynik(u, QStringLiteral("WartEmeryt"), QStringLiteral("Ub.emeryt."));
+    Wynik(u, QStringLiteral("WartRentow"), QStringLiteral("Ub.rentow."));
+    Wynik(u, QStringLiteral("WartChorob"), QStringLiteral("Ub.chorob."));
+    Wynik(u, QStringLiteral("UbOsobyERC"), QStringLiteral("Ubezp. osoby"));
+
+    Strona(QStringLiteral("   ZUS 2   "), u);
+    Wynik(u, QStringLiteral("WartZdrowo"), QStringLiteral("Ub.zdrowotne"));
+    Wynik(u, QStringLiteral("UbezpOsoby"), QStringLiteral("Ubezp. osoby"));
+    Wynik(u, QStringLiteral("UbezpFirmy"), QStringLiteral("Ubezp. firmy"));
+    Wynik(u, QStringLiteral("UbezpRazem"), QStringLiteral("Razem"));
+
+    Strona(QStringLiteral("  Wypłata  "), u);
+    Wynik(u, QStringLiteral("Brutto"), QStringLiteral("Brutto"));
+    Wynik(u, QStringLiteral("Przychod"), QStringLiteral("Przychód"));
+    Wynik(u, QStringLiteral("Dochod"), QStringLiteral("Dochód"));
+    Wynik(u, QStringLiteral("WarPodatku"), QStringLiteral("Podatek"));
+    Wynik(u, QStringLiteral("ZalPodatku"), QStringLiteral("Zaliczka podatku"));
+    Wynik(u, QStringLiteral("DoUrzedu"), QStringLiteral("Do urzędu"));
+    Wynik(u, QStringLiteral("DoWyplaty"), QStringLiteral("Do wypłaty"));
+
+    Strona(QStringLiteral("  Świadczenia  "), u);
+}
+
+void TLISforma::PodlaczDane()
+{
+    MP = TModulPlace::CREATE_LIS(this);
+    exModulik = std::make_unique<TmodulPlanszyPlace>(*MP, MP->OpisyPol);
+    exDaneSet = MP->Place;
+
+    auto* srodek = new QWidget(this);
+    auto* uklad = new QVBoxLayout(srodek);
+    exPanTytuly = new QWidget(srodek);
+    auto* panel = new QHBoxLayout(exPanTytuly);
+    OpisOsoby = new QLabel(exPanTytuly);
+    exCboSzukaj = new QComboBox(exPanTytuly);
+    exCboSzukaj->setEditable(true);
+    exButtPrior = new QToolButton(exPanTytuly);
+    exButtPrior->setArrowType(Qt::LeftArrow);
+    exButtNext = new QToolButton(exPanTytuly);
+    exButtNext->setArrowType(Qt::RightArrow);
+    panel->addWidget(OpisOsoby, 1);
+    panel->addWidget(exCboSzukaj);
+    panel->addWidget(exButtPrior);
+    panel->addWidget(exButtNext);
+    exStronice = new QTabWidget(srodek);
+    exPopPDF = new QMenu(this);
+    uklad->addWidget(exPanTytuly);
+    uklad->addWidget(exStronice, 1);
+    setCentralWidget(srodek);
+
+    Wiazania = new TwiazaniaPol(MP->Place, this);
+    Wiazania->Dodaj(OpisOsoby, QStringLiteral("OpisOsoby"));
+    BudujStrony();
+}
+
+void TLISforma::OtworzDane()
+{
+    MP->OtworzListePlac(MetkaMatki().IDpozycji, !MetkaMatki().ToListaReOn);
+    const TMPstatus s = MP->StatusWyplat();
+    RokListy = s.RokListy;
+    MscListy = s.MscListy;
+    RokMscListy = s.RokMscListy;
+}

@@ -1,0 +1,139 @@
+// The payroll-list board over a real firm file, opened through the main
+// window's board factory and driven headless.
+#include "../database/FirmaTestowa.h"
+
+#include "database/ModulPlace.h"
+#include "database/ModulSkladn.h"
+#include "database/WierszWyplaty.h"
+#include "domain/NazwyList.h"
+#include "domain/ParametryPlac.h"
+#include "domain/Uzytkownik.h"
+#include "domain/WartosciFirmy.h"
+#include "framework/ui/MojeGrid.h"
+#include "payroll_lists/InstalatorList.h"
+#include "payroll_lists/LISforma.h"
+#include "shell/Centrala.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+TschematPlacowy SchematEtat()
+{
+    TschematPlacowy s;
+    s.spSklaEmerOs = s.spSklaEmerZa = 9.76;
+    s.spSklaRentOs = 1.50;
+    s.spSklaRentZa = 6.50;
+    s.spSklaChorob = 2.45;
+    s.spJestWypadk = true;
+    s.spSklaZdrowo = 9;
+    s.spFunduPracy = 2.45;
+    s.spFunduGwaSw = 0.10;
+    s.spKosztUzysk = 250;
+    s.spPrcPodatku = 12;
+    s.spOdliPodatk = 300;
+    return s;
+}
+
+class PlanszaListy : public FirmaTestowa {
+protected:
+    TparametryPlac zapisParam = ParametryPlac;
+    TwartosciFirmy zapisFirmy = WartosciFirmy;
+    bool zapisOpisow = OpisySkladnikowKompletne;
+    TfabrykaPlanszy zapisFabryki;
+
+    void SetUp() override
+    {
+        FirmaTestowa::SetUp();
+        Tuzytkownik admin;
+        admin.Admin = true;
+        UstawBiezacegoUzytkownika(admin);
+        ParametryPlac = DomyslneParametryPlac();
+        ParametryPlac.KCHdoPodatku = true;
+        WartosciFirmy = TwartosciFirmy{};
+        OpisySkladnikowKompletne = true;
+        zapisFabryki = HakiCentrali().plansze[tpPlacowa];
+    }
+    void TearDown() override
+    {
+        HakiCentrali().plansze[tpPlacowa] = zapisFabryki;
+        ParametryPlac = zapisParam;
+        WartosciFirmy = zapisFirmy;
+        OpisySkladnikowKompletne = zapisOpisow;
+        FirmaTestowa::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(PlanszaListy, TheInstalledBoardRecalculatesTheNetAtTheEditBeforeThePost)
+{
+    const QString nazwa = TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace"));
+    const int idListy = Lista(nazwa, 2025 * 12 + 3);
+    TrekordPlac R;
+    R.Czysc();
+    R.NazwaListy = nazwa;
+    R.TypPlacy = tp_Pensja;
+    R.WstawSchematPlacy13(SchematEtat(), 1.67);
+    R.Godnosc.IDosoby = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    const qint64 id = DopiszWyplate(*PolaczenieFirmy, idListy, R);
+    R.Godnosc.IDosoby = Osoba(QStringLiteral("Nowak"), QStringLiteral("Adam"));
+    DopiszWyplate(*PolaczenieFirmy, idListy, R);
+
+    ZainstalujList();
+    ASSERT_TRUE(HakiCentrali().plansze[tpPlacowa]);
+    TmetkaMatki m;
+    m.TypPlanszy = tpPlacowa;
+    m.IDpozycji = idListy;
+    m.PathFirma = PlikBazyFirmy;
+    m.NazPlanszy = nazwa;
+    MetkaNowejPlanszy = m;
+    TCentrala c;
+    auto* p = qobject_cast<TLISforma*>(HakiCentrali().plansze[tpPlacowa](c, m));
+    ASSERT_NE(p, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(p->RokMscListy, 2025 * 12 + 3);
+    ASSERT_EQ(p->exDaneSet->LiczbaRekordow(), 2);
+
+    // Eight pages, the grid first.
+    const QStringList strony = {QStringLiteral("    Spis    "),  QStringLiteral("  Ogólne  "),
+                                QStringLiteral("  Skladniki  "), QStringLiteral("     PPK     "),
+                                QStringLiteral("   ZUS 1   "),   QStringLiteral("   ZUS 2   "),
+                                QStringLiteral("  Wypłata  "),   QStringLiteral("  Świadczenia  ")};
+    ASSERT_EQ(p->exStronice->count(), strony.size());
+    for (int i = 0; i < strony.size(); ++i)
+        EXPECT_EQ(p->exStronice->tabText(i), strony[i]);
+    EXPECT_EQ(p->exStronice->widget(0), static_cast<QWidget*>(p->exSiatka));
+
+    p->exDaneSet->Pierwszy();
+    auto* stawka = qobject_cast<QLineEdit*>(p->Kontrolka(QStringLiteral("WarPlacyStaw")));
+    auto* doWyplaty = qobject_cast<QLabel*>(p->Kontrolka(QStringLiteral("DoWyplaty")));
+    ASSERT_NE(stawka, nullptr);
+    ASSERT_NE(doWyplaty, nullptr);
+    p->exStronice->setCurrentIndex(1);
+    p->activateWindow();
+    QApplication::setActiveWindow(p);
+    stawka->setFocus();
+    QApplication::processEvents();
+    stawka->selectAll();
+    QTest::keyClicks(stawka, QStringLiteral("5 000,00"));
+    EXPECT_DOUBLE_EQ(p->exDaneSet->PoleONazwie(QStringLiteral("DoWyplaty"))->Liczba(), 3738.19);
+    EXPECT_EQ(doWyplaty->text(), QStringLiteral("3.738,19"));
+    EXPECT_TRUE(p->exDaneSet->JestEdycja());
+    // Nothing stored before the post.
+    EXPECT_DOUBLE_EQ(Wartosc(TtekstSQL("SELECT COALESCE(WarPlacyStaw, 0) FROM TBL_WYPLATY WHERE IDWYPLATY = ") +
+                             TtekstSQL::Wartosc(id))
+                         .toDouble(),
+                     0);
+    for (int strona : {0, 1, 6}) {
+        p->exStronice->setCurrentIndex(strona);
+        EXPECT_TRUE(p->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/plansza_LISforma_strona%1.png").arg(strona)));
+    }
+    p->exDaneSet->Anuluj();
+    EXPECT_TRUE(p->close());
+    QApplication::processEvents();
+}
