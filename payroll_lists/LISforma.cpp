@@ -190,3 +190,23 @@ void TLISforma::OtworzDane()
     MscListy = s.MscListy;
     RokMscListy = s.RokMscListy;
 }
+
+void TLISforma::PoDodaniuRekordu(const Tgodnosc& G)
+{
+    T_matkaPlansz::PoDodaniuRekordu(G);
+    MP->UstawDomyslnePola();
+}
+
+bool TLISforma::EdycjaNazwiska(bool nowa, Tgodnosc&)
+{
+    if (nowa)
+        Komunikat(QStringLiteral("!Nie można dodać nazwiska do listy płac poprzez|bezpośredni wpis. Mogłoby to "
+                                 "spowodować różnice|zapisów w kadrach i na liście, a w konsekwencji|utworzenie "
+                                 "podatnika nie zapisanego w kadrach.||WSTAWIAJ nazwiska z kadr wg. opisu "
+                                 "uzyskanego  |przez menu: \"Wstaw osobę lub grupę osób z kadr\""));
+    else
+        Komunikat(QStringLiteral("!Nie można zmienić zapisu nazwiska na liście płac.|Mogłoby to spowodować różnice "
+                                 "zapisów w kadrach i |na liście, a w konsekwencji utworzenie podatnika  |nie "
+                                 "zapisanego w kadrach.||Nazwiska można poprawiać na planszy kadrowej"));
+    return false;
+}

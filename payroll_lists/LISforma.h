@@ -23,6 +23,9 @@ public:
 
     void PodlaczDane() override;
     void OtworzDane() override;
+    void PoDodaniuRekordu(const Tgodnosc& G) override;
+    // Persons enter a list only from HR: the name is never typed here.
+    bool EdycjaNazwiska(bool nowa, Tgodnosc& G) override;
 
 private:
     QWidget* Strona(const QString& tytul, QFormLayout*& uklad);

@@ -134,6 +134,17 @@ TEST_F(PlanszaListy, TheInstalledBoardRecalculatesTheNetAtTheEditBeforeThePost)
         EXPECT_TRUE(p->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/plansza_LISforma_strona%1.png").arg(strona)));
     }
     p->exDaneSet->Anuluj();
+
+    // A name is never typed onto a list: adding refuses and stores nothing.
+    Skrypt().Wyczysc();
+    p->WykonajAkcje(QStringLiteral("AkcjaBazaDodaj"));
+    EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Nie można dodać nazwiska do listy płac poprzez")))
+        << Skrypt().OstatniTekst().toStdString();
+    EXPECT_EQ(Licz(QStringLiteral("TBL_WYPLATY")), 2);
+    Tgodnosc G;
+    EXPECT_FALSE(p->EdycjaNazwiska(false, G));
+    EXPECT_TRUE(Skrypt().OstatniTekst().endsWith(QStringLiteral("Nazwiska można poprawiać na planszy kadrowej")))
+        << Skrypt().OstatniTekst().toStdString();
     EXPECT_TRUE(p->close());
     QApplication::processEvents();
 }
