@@ -1,8 +1,11 @@
 #include "payroll_lists/LISforma.h"
 
 #include "database/ModulPlace.h"
+#include "dialogs/Kontekst.h"
 #include "dialogs/WiazaniaPol.h"
+#include "domain/TypyPlacy.h"
 #include "framework/ui/MojeGrid.h"
+#include "framework/ui/Straznik.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -83,6 +86,29 @@ void TLISforma::Wynik(QFormLayout* uklad, const QString& pole, const QString& et
     Fkontrolki.insert(pole, l);
 }
 
+void TLISforma::Wybor(QFormLayout* uklad, const QString& pole, const QString& etykieta, int indeks)
+{
+    auto* wiersz = new QWidget;
+    auto* h = new QHBoxLayout(wiersz);
+    h->setContentsMargins(0, 0, 0, 0);
+    auto* e = new QLineEdit(wiersz);
+    e->setObjectName(pole);
+    auto* b = new QToolButton(wiersz);
+    b->setText(QStringLiteral("..."));
+    h->addWidget(e, 1);
+    h->addWidget(b);
+    uklad->addRow(etykieta, wiersz);
+    Wiazania->Dodaj(e, pole);
+    Fkontrolki.insert(pole, e);
+    TdefKontekst& d = DefinicjeKontekstu[static_cast<size_t>(indeks)];
+    d.przycisk = b;
+    d.edycja = e;
+    connect(b, &QToolButton::clicked, this, [this, indeks] {
+        Strzez([this, indeks] { RozwinKontekst(indeks); });
+        Strzez([this] { UstawAkcje(); });
+    });
+}
+
 void TLISforma::Znacznik(QFormLayout* uklad, const QString& pole, const QString& tytul)
 {
     auto* c = new QCheckBox(tytul);
@@ -109,7 +135,7 @@ void TLISforma::BudujStrony()
 
     QFormLayout* u = nullptr;
     Strona(QStringLiteral("  Ogólne  "), u);
-    Edycja(u, QStringLiteral("TypPlacy"), QStringLiteral("Typ wynagrodzenia"));
+    Wybor(u, QStringLiteral("TypPlacy"), QStringLiteral("Typ wynagrodzenia"), 0);
     Edycja(u, QStringLiteral("WarPlacyStaw"), QStringLiteral("Wynagrodzenie lub stawka płac"));
     Edycja(u, QStringLiteral("DniRobocze"), QStringLiteral("Dni robocze"));
     Edycja(u, QStringLiteral("GodzRobocze"), QStringLiteral("Godziny robocze"));
@@ -118,6 +144,9 @@ void TLISforma::BudujStrony()
     Znacznik(u, QStringLiteral("StawkaWpisTAK"), QStringLiteral("Chcę samodzielnie wpisać stawki"));
     Wynik(u, QStringLiteral("Wynagrodz"), QStringLiteral("Wynagr.zasadn."));
     Edycja(u, QStringLiteral("Komentarz"), QStringLiteral("Notatka"));
+    Edycja(u, QStringLiteral("KodZglosz1"), QStringLiteral("Kod tytułu ubezpieczenia"));
+    Wybor(u, QStringLiteral("KodZglosz2"), QStringLiteral("Prawo do emerytury lub renty"), 2);
+    Wybor(u, QStringLiteral("KodZglosz3"), QStringLiteral("Stopień niepełnosprawności"), 3);
 
     Strona(QStringLiteral("  Skladniki  "), u);
     Wynik(u, QStringLiteral("SumaSkladn"), QStringLiteral("Suma składn."));
@@ -131,6 +160,7 @@ void TLISforma::BudujStrony()
     Wynik(u, QStringLiteral("WartRentow"), QStringLiteral("Ub.rentow."));
     Wynik(u, QStringLiteral("WartChorob"), QStringLiteral("Ub.chorob."));
     Wynik(u, QStringLiteral("UbOsobyERC"), QStringLiteral("Ubezp. osoby"));
+    Wybor(u, QStringLiteral("Kod30krotn"), QStringLiteral("Informacja o przekroczeniu"), 4);
 
     Strona(QStringLiteral("   ZUS 2   "), u);
     Wynik(u, QStringLiteral("WartZdrowo"), QStringLiteral("Ub.zdrowotne"));
@@ -189,6 +219,53 @@ void TLISforma::OtworzDane()
     RokListy = s.RokListy;
     MscListy = s.MscListy;
     RokMscListy = s.RokMscListy;
+    UstawKonteksty();
+}
+
+void TLISforma::UstawKonteksty()
+{
+    // The blank first line lets the user clear the code.
+    const QString pusta = QStringLiteral("        ");
+    const auto ustaw = [&](int i, const QString& linie, int Lkod, int Hfont, int wys) {
+        TdefKontekst& d = DefinicjeKontekstu[static_cast<size_t>(i)];
+        d.linie = linie;
+        d.Lkod = Lkod;
+        d.Hfont = Hfont;
+        d.wys = wys;
+        d.szer = 0;
+    };
+    ustaw(0, OpisTypowPlac(false), 1, 125, 20);
+    ustaw(2,
+          pusta + QStringLiteral("|0   nie ma prawa do emerytury lub renty|1   ma ustalone prawo do emerytury|"
+                                 "2   ma ustalone prawo do renty"),
+          1, 10, 4);
+    ustaw(3,
+          pusta + QStringLiteral("|0   brak orzeczenia o niepełnosprawności|1   lekki stopień niepełnosprawności|"
+                                 "2   umiarkowany stop. niepełnosprawności|3   znaczny stopień niepełnosprawności|"
+                                 "4   orzeczenie dla osób do 16 roku życia"),
+          1, 10, 6);
+    ustaw(4, pusta + QStringLiteral("|1   przekazał ubezpieczony|2   przekazał płatnik|3   przekazał ZUS"), 1, 10, 4);
+    for (int i : {2, 3, 4}) {
+        QString& l = DefinicjeKontekstu[static_cast<size_t>(i)].linie;
+        l.replace(QLatin1Char('|'), QLatin1Char('\n'));
+    }
+}
+
+void TLISforma::RozwinKontekst(int indeks)
+{
+    if (indeks < 0 || indeks >= static_cast<int>(DefinicjeKontekstu.size()))
+        return;
+    const TdefKontekst& d = DefinicjeKontekstu[static_cast<size_t>(indeks)];
+    if (!d.przycisk || !d.edycja || d.linie.isEmpty())
+        return;
+    QString opis, kod = d.edycja->text();
+    if (!WybierzKontekst(this, d.linie, d.Lkod, d.szer, d.wys, d.Hfont, d.przycisk, opis, kod))
+        return;
+    if (!WlaczEdycje())
+        return;
+    // Writing the field recalculates the payment.
+    if (Pole* p = Wiazania->PoleKontrolki(d.edycja))
+        p->UstawTekst(kod.trimmed());
 }
 
 void TLISforma::PoDodaniuRekordu(const Tgodnosc& G)

@@ -10,6 +10,7 @@
 #include "domain/Uzytkownik.h"
 #include "domain/WartosciFirmy.h"
 #include "framework/ui/MojeGrid.h"
+#include "dialogs/Kontekst.h"
 #include "payroll_lists/InstalatorList.h"
 #include "payroll_lists/LISforma.h"
 #include "shell/Centrala.h"
@@ -18,6 +19,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
 #include <QTest>
 
 namespace {
@@ -133,6 +137,24 @@ TEST_F(PlanszaListy, TheInstalledBoardRecalculatesTheNetAtTheEditBeforeThePost)
         p->exStronice->setCurrentIndex(strona);
         EXPECT_TRUE(p->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/plansza_LISforma_strona%1.png").arg(strona)));
     }
+    p->exDaneSet->Anuluj();
+
+    // A pick list writes the chosen code, trimmed, into its field.
+    QString linie;
+    QTimer::singleShot(0, [&] {
+        auto* o = qobject_cast<TdlgKontekst*>(TOknoWyboru::Otwarte());
+        ASSERT_NE(o, nullptr);
+        for (int i = 0; i < o->Siatka->rowCount(); ++i)
+            linie += o->Kod(i).trimmed() + QLatin1Char(';');
+        ASSERT_TRUE(o->Szukaj(QStringLiteral("2")));
+        o->Wybierz();
+    });
+    p->exStronice->setCurrentIndex(4);
+    p->DefinicjeKontekstu[4].przycisk->click();
+    EXPECT_EQ(linie, QStringLiteral(";1;2;3;"));
+    EXPECT_TRUE(p->exDaneSet->JestEdycja());
+    EXPECT_EQ(p->exDaneSet->PoleONazwie(QStringLiteral("Kod30krotn"))->Tekst(), QStringLiteral("2"));
+    EXPECT_EQ(p->DefinicjeKontekstu[4].edycja->text(), QStringLiteral("2"));
     p->exDaneSet->Anuluj();
 
     // A name is never typed onto a list: adding refuses and stores nothing.
