@@ -3,9 +3,11 @@
 #include "database/ModulPlace.h"
 #include "dialogs/Kontekst.h"
 #include "dialogs/WiazaniaPol.h"
+#include "domain/Uzytkownik.h"
 #include "domain/TypyPlacy.h"
 #include "framework/ui/MojeGrid.h"
 #include "framework/ui/Straznik.h"
+#include "shell/Ustawienia.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +21,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+const int kGrupaKomunikatow = 2; // the "Komunikaty" group of the program's settings
 
 struct Tkolumna {
     const char* pole;
@@ -214,7 +218,17 @@ void TLISforma::PodlaczDane()
 
 void TLISforma::OtworzDane()
 {
-    MP->OtworzListePlac(MetkaMatki().IDpozycji, !MetkaMatki().ToListaReOn);
+    const bool chroniona = MetkaMatki().ToListaReOn;
+    if (chroniona && !Ustawienia.nie_ListaRonly) {
+        KomunikatNiePokazuj(Ustawienia.nie_ListaRonly,
+                            QStringLiteral("Lista została zabezpieczona przed zapisem przez użytkownika"), true);
+        if (Ustawienia.nie_ListaRonly)
+            UstawieniaIO(kGrupaKomunikatow, true);
+    }
+    // The right is tested, and its refusal shown, even for a protected list.
+    const bool prawo = BiezacyUzytkownik.PrawoZapisuPlac(true);
+    ZapisDozwolony = prawo && !chroniona;
+    MP->OtworzListePlac(MetkaMatki().IDpozycji, ZapisDozwolony);
     const TMPstatus s = MP->StatusWyplat();
     RokListy = s.RokListy;
     MscListy = s.MscListy;

@@ -170,3 +170,32 @@ TEST_F(PlanszaListy, TheInstalledBoardRecalculatesTheNetAtTheEditBeforeThePost)
     EXPECT_TRUE(p->close());
     QApplication::processEvents();
 }
+
+TEST_F(PlanszaListy, WithoutThePayrollWriteRightTheListOpensReadOnly)
+{
+    const QString nazwa = TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace"));
+    const int idListy = Lista(nazwa, 2025 * 12 + 3);
+    Wyplata(idListy, Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan")), 4000);
+    Tuzytkownik czytelnik;
+    czytelnik.uuKad = czytelnik.uuPla = 1;
+    UstawBiezacegoUzytkownika(czytelnik);
+    ZainstalujList();
+    TmetkaMatki m;
+    m.TypPlanszy = tpPlacowa;
+    m.IDpozycji = idListy;
+    m.PathFirma = PlikBazyFirmy;
+    m.NazPlanszy = nazwa;
+    MetkaNowejPlanszy = m;
+    Skrypt().Wyczysc();
+    TCentrala c;
+    auto* p = qobject_cast<TLISforma*>(HakiCentrali().plansze[tpPlacowa](c, m));
+    ASSERT_NE(p, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Uzytkownik nie ma uprawnień do zapisywania danych."));
+    EXPECT_FALSE(p->ZapisDozwolony);
+    ASSERT_EQ(p->exDaneSet->LiczbaRekordow(), 1);
+    EXPECT_FALSE(p->WlaczEdycje());
+    EXPECT_FALSE(p->exDaneSet->JestEdycja());
+    EXPECT_TRUE(p->close());
+    QApplication::processEvents();
+}
