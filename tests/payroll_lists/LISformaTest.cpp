@@ -1,6 +1,7 @@
 // The payroll-list board over a real firm file, opened through the main
 // window's board factory and driven headless.
 #include "../database/FirmaTestowa.h"
+#include "../shell/OkienkaTestowe.h"
 
 #include "database/ModulPlace.h"
 #include "database/ModulSkladn.h"
@@ -11,11 +12,14 @@
 #include "domain/WartosciFirmy.h"
 #include "framework/ui/MojeGrid.h"
 #include "dialogs/Kontekst.h"
+#include "dialogs/PytajZtabela.h"
 #include "payroll_lists/InstalatorList.h"
 #include "payroll_lists/LISforma.h"
 #include "shell/Centrala.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -198,4 +202,51 @@ TEST_F(PlanszaListy, WithoutThePayrollWriteRightTheListOpensReadOnly)
     EXPECT_FALSE(p->exDaneSet->JestEdycja());
     EXPECT_TRUE(p->close());
     QApplication::processEvents();
+}
+
+TEST_F(PlanszaListy, AProtectedListSaysSoUntilToldNotToAndOpensReadOnly)
+{
+    const QString nazwa = TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace"));
+    const int idListy = Lista(nazwa, 2025 * 12 + 3);
+    Wyplata(idListy, Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan")), 4000);
+    ZainstalujList();
+    const bool zapisFlagi = Ustawienia.nie_ListaRonly;
+    Ustawienia.nie_ListaRonly = false;
+    TmetkaMatki m;
+    m.TypPlanszy = tpPlacowa;
+    m.IDpozycji = idListy;
+    m.PathFirma = PlikBazyFirmy;
+    m.NazPlanszy = nazwa;
+    m.ToListaReOn = true;
+    TCentrala c;
+    for (int raz = 0; raz < 2; ++raz) {
+        QString tekst;
+        if (raz == 0)
+            PrzyModalnym([&](QWidget* w) {
+                if (auto* t = w->findChild<TpoleZnacznikow*>(QStringLiteral("tekst")))
+                    tekst = t->Tekst();
+                w->findChild<QCheckBox*>(QStringLiteral("niePokazuj"))->setChecked(true);
+                for (QPushButton* b : w->findChildren<QPushButton*>())
+                    if (b->text().contains(QStringLiteral("OK")))
+                        b->click();
+            });
+        MetkaNowejPlanszy = m;
+        auto* p = qobject_cast<TLISforma*>(HakiCentrali().plansze[tpPlacowa](c, m));
+        ASSERT_NE(p, nullptr);
+        QApplication::processEvents();
+        if (raz == 0) {
+            EXPECT_TRUE(tekst.contains(QStringLiteral("Lista została zabezpieczona przed zapisem przez użytkownika")))
+                << tekst.toStdString();
+        }
+        EXPECT_TRUE(Ustawienia.nie_ListaRonly);
+        EXPECT_FALSE(p->ZapisDozwolony);
+        EXPECT_FALSE(p->WlaczEdycje());
+        EXPECT_TRUE(p->close());
+        QApplication::processEvents();
+    }
+    // Written at once.
+    QFile ini(PlikProgramIni);
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(ini.readAll()).contains(QStringLiteral("nie_ListaRonly=1")));
+    Ustawienia.nie_ListaRonly = zapisFlagi;
 }
