@@ -35,6 +35,7 @@ const Tkolumna kKolumny[] = {
     {"CalcFiltr", "Filtr"},
     {"NAZWISKO", nullptr},
     {"IMIE", nullptr},
+    {"CECHA", nullptr},
     {"TypPlacy", "Typ wynagr."},
     {"WarPlacyStaw", "Wynagr.-stawka"},
     {"DniRobocze", nullptr},

@@ -116,6 +116,13 @@ TEST_F(PlanszaListy, TheInstalledBoardRecalculatesTheNetAtTheEditBeforeThePost)
     for (int i = 0; i < strony.size(); ++i)
         EXPECT_EQ(p->exStronice->tabText(i), strony[i]);
     EXPECT_EQ(p->exStronice->widget(0), static_cast<QWidget*>(p->exSiatka));
+    const QStringList naglowki = {QStringLiteral("LP"), QStringLiteral("Filtr"), QStringLiteral("Typ wynagr.")};
+    const std::vector<int> kolumny = {0, 1, 5};
+    QAbstractItemModel* model = p->exSiatka->model();
+    ASSERT_GE(model->columnCount(), 23);
+    for (size_t i = 0; i < kolumny.size(); ++i)
+        EXPECT_EQ(model->headerData(kolumny[i], Qt::Horizontal).toString(), naglowki[static_cast<int>(i)]);
+    EXPECT_EQ(model->headerData(22, Qt::Horizontal).toString(), QStringLiteral("Ub.chorob."));
 
     p->exDaneSet->Pierwszy();
     auto* stawka = qobject_cast<QLineEdit*>(p->Kontrolka(QStringLiteral("WarPlacyStaw")));
