@@ -176,8 +176,10 @@ void TLISforma::BudujStrony()
     Strona(QStringLiteral("  Wypłata  "), u);
     Wynik(u, QStringLiteral("Brutto"), QStringLiteral("Brutto"));
     Wynik(u, QStringLiteral("Przychod"), QStringLiteral("Przychód"));
+    Wybor(u, QStringLiteral("WarUzysk"), QStringLiteral("Koszty uzyskania"), 5);
     Wynik(u, QStringLiteral("Dochod"), QStringLiteral("Dochód"));
     Wynik(u, QStringLiteral("WarPodatku"), QStringLiteral("Podatek"));
+    Wybor(u, QStringLiteral("Odliczenia"), QStringLiteral("Odliczenia"), 8);
     Wynik(u, QStringLiteral("ZalPodatku"), QStringLiteral("Zaliczka podatku"));
     Wynik(u, QStringLiteral("DoUrzedu"), QStringLiteral("Do urzędu"));
     Wynik(u, QStringLiteral("DoWyplaty"), QStringLiteral("Do wypłaty"));
@@ -260,6 +262,16 @@ void TLISforma::UstawKonteksty()
                                  "4   orzeczenie dla osób do 16 roku życia"),
           1, 10, 6);
     ustaw(4, pusta + QStringLiteral("|1   przekazał ubezpieczony|2   przekazał płatnik|3   przekazał ZUS"), 1, 10, 4);
+    // Typical amounts only for a period they still hold for; else just "0".
+    const bool kwoty = PodpowiedziKwotAktualne(RokListy, MscListy);
+    const auto kwotyLubZero = [&](const QString& wykaz) -> QString {
+        QString w = pusta;
+        w += QStringLiteral("\r\n");
+        w += kwoty && !wykaz.isEmpty() ? wykaz : QStringLiteral("0");
+        return w;
+    };
+    ustaw(5, kwotyLubZero(WykazKosztowUzyskania()), 0, 10, 4);
+    ustaw(8, kwotyLubZero(WykazOdliczenPodatku()), 0, 10, 10);
     for (int i : {2, 3, 4}) {
         QString& l = DefinicjeKontekstu[static_cast<size_t>(i)].linie;
         l.replace(QLatin1Char('|'), QLatin1Char('\n'));

@@ -168,6 +168,12 @@ TEST_F(PlanszaListy, TheInstalledBoardRecalculatesTheNetAtTheEditBeforeThePost)
     EXPECT_EQ(p->DefinicjeKontekstu[4].edycja->text(), QStringLiteral("2"));
     p->exDaneSet->Anuluj();
 
+    // Typical amounts are not offered for a period they no longer hold for.
+    for (size_t i : {5u, 8u}) {
+        EXPECT_EQ(p->DefinicjeKontekstu[i].linie, QStringLiteral("        \r\n0")) << i;
+        EXPECT_EQ(p->DefinicjeKontekstu[i].Lkod, 0);
+    }
+
     // A name is never typed onto a list: adding refuses and stores nothing.
     Skrypt().Wyczysc();
     p->WykonajAkcje(QStringLiteral("AkcjaBazaDodaj"));
