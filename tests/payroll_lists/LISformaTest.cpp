@@ -173,6 +173,24 @@ TEST_F(PlanszaListy, TheInstalledBoardRecalculatesTheNetAtTheEditBeforeThePost)
         EXPECT_EQ(p->DefinicjeKontekstu[i].linie, QStringLiteral("        \r\n0")) << i;
         EXPECT_EQ(p->DefinicjeKontekstu[i].Lkod, 0);
     }
+    // A chosen relief recalculates the net at once: no relief, 300,00 more tax.
+    p->exStronice->setCurrentIndex(1);
+    stawka->setFocus();
+    stawka->selectAll();
+    QTest::keyClicks(stawka, QStringLiteral("5 000,00"));
+    ASSERT_DOUBLE_EQ(p->exDaneSet->PoleONazwie(QStringLiteral("DoWyplaty"))->Liczba(), 3738.19);
+    QTimer::singleShot(0, [&] {
+        auto* o = qobject_cast<TdlgKontekst*>(TOknoWyboru::Otwarte());
+        ASSERT_NE(o, nullptr);
+        ASSERT_TRUE(o->Szukaj(QStringLiteral("0")));
+        o->Wybierz();
+    });
+    p->exStronice->setCurrentIndex(6);
+    p->DefinicjeKontekstu[8].przycisk->click();
+    EXPECT_DOUBLE_EQ(p->exDaneSet->PoleONazwie(QStringLiteral("Odliczenia"))->Liczba(), 0);
+    EXPECT_DOUBLE_EQ(p->exDaneSet->PoleONazwie(QStringLiteral("DoWyplaty"))->Liczba(), 3438.19);
+    EXPECT_EQ(doWyplaty->text(), QStringLiteral("3.438,19"));
+    p->exDaneSet->Anuluj();
 
     // A name is never typed onto a list: adding refuses and stores nothing.
     Skrypt().Wyczysc();
