@@ -281,3 +281,22 @@ TEST_F(PlanszaListy, AProtectedListSaysSoUntilToldNotToAndOpensReadOnly)
     EXPECT_TRUE(QString::fromUtf8(ini.readAll()).contains(QStringLiteral("nie_ListaRonly=1")));
     Ustawienia.nie_ListaRonly = zapisFlagi;
 }
+
+TEST_F(PlanszaListy, TheMainWindowOpensAListOnceThroughTheInstalledBoard)
+{
+    const QString nazwa = TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace"));
+    const int idListy = Lista(nazwa, 2025 * 12 + 3);
+    Wyplata(idListy, Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan")), 4000);
+    ZainstalujList();
+    TCentrala c;
+    c.OtworzPlansze(tpPlacowa, nazwa, idListy);
+    c.OtworzPlansze(tpPlacowa, nazwa, idListy);
+    ASSERT_EQ(c.WydajSpisFormEkranu().size(), 1);
+    auto* p = qobject_cast<TLISforma*>(c.WydajSpisFormEkranu().front());
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->windowTitle(), nazwa);
+    EXPECT_EQ(p->MetkaMatki().IDpozycji, idListy);
+    EXPECT_EQ(p->exDaneSet->LiczbaRekordow(), 1);
+    EXPECT_TRUE(p->close());
+    QApplication::processEvents();
+}
