@@ -1,6 +1,8 @@
 #include "payroll_lists/InstalatorList.h"
 
+#include "payroll_lists/LISforma.h"
+
 void ZainstalujList()
 {
-    // The windows of this library fill their main-window hooks here.
+    HakiCentrali().plansze[tpPlacowa] = FabrykaPlanszy<TLISforma>();
 }

@@ -1,0 +1,302 @@
+// The payroll-list board over a real firm file, opened through the main
+// window's board factory and driven headless.
+#include "../database/FirmaTestowa.h"
+#include "../shell/OkienkaTestowe.h"
+
+#include "database/ModulPlace.h"
+#include "database/ModulSkladn.h"
+#include "database/WierszWyplaty.h"
+#include "domain/NazwyList.h"
+#include "domain/ParametryPlac.h"
+#include "domain/Uzytkownik.h"
+#include "domain/WartosciFirmy.h"
+#include "framework/ui/MojeGrid.h"
+#include "dialogs/Kontekst.h"
+#include "dialogs/PytajZtabela.h"
+#include "payroll_lists/InstalatorList.h"
+#include "payroll_lists/LISforma.h"
+#include "shell/Centrala.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QTest>
+
+namespace {
+
+TschematPlacowy SchematEtat()
+{
+    TschematPlacowy s;
+    s.spSklaEmerOs = s.spSklaEmerZa = 9.76;
+    s.spSklaRentOs = 1.50;
+    s.spSklaRentZa = 6.50;
+    s.spSklaChorob = 2.45;
+    s.spJestWypadk = true;
+    s.spSklaZdrowo = 9;
+    s.spFunduPracy = 2.45;
+    s.spFunduGwaSw = 0.10;
+    s.spKosztUzysk = 250;
+    s.spPrcPodatku = 12;
+    s.spOdliPodatk = 300;
+    return s;
+}
+
+class PlanszaListy : public FirmaTestowa {
+protected:
+    TparametryPlac zapisParam = ParametryPlac;
+    TwartosciFirmy zapisFirmy = WartosciFirmy;
+    bool zapisOpisow = OpisySkladnikowKompletne;
+    TfabrykaPlanszy zapisFabryki;
+
+    void SetUp() override
+    {
+        FirmaTestowa::SetUp();
+        Tuzytkownik admin;
+        admin.Admin = true;
+        UstawBiezacegoUzytkownika(admin);
+        ParametryPlac = DomyslneParametryPlac();
+        ParametryPlac.KCHdoPodatku = true;
+        WartosciFirmy = TwartosciFirmy{};
+        OpisySkladnikowKompletne = true;
+        zapisFabryki = HakiCentrali().plansze[tpPlacowa];
+    }
+    void TearDown() override
+    {
+        HakiCentrali().plansze[tpPlacowa] = zapisFabryki;
+        ParametryPlac = zapisParam;
+        WartosciFirmy = zapisFirmy;
+        OpisySkladnikowKompletne = zapisOpisow;
+        FirmaTestowa::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(PlanszaListy, TheInstalledBoardRecalculatesTheNetAtTheEditBeforeThePost)
+{
+    const QString nazwa = TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace"));
+    const int idListy = Lista(nazwa, 2025 * 12 + 3);
+    TrekordPlac R;
+    R.Czysc();
+    R.NazwaListy = nazwa;
+    R.TypPlacy = tp_Pensja;
+    R.WstawSchematPlacy13(SchematEtat(), 1.67);
+    R.Godnosc.IDosoby = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    const qint64 id = DopiszWyplate(*PolaczenieFirmy, idListy, R);
+    R.Godnosc.IDosoby = Osoba(QStringLiteral("Nowak"), QStringLiteral("Adam"));
+    DopiszWyplate(*PolaczenieFirmy, idListy, R);
+
+    ZainstalujList();
+    ASSERT_TRUE(HakiCentrali().plansze[tpPlacowa]);
+    TmetkaMatki m;
+    m.TypPlanszy = tpPlacowa;
+    m.IDpozycji = idListy;
+    m.PathFirma = PlikBazyFirmy;
+    m.NazPlanszy = nazwa;
+    MetkaNowejPlanszy = m;
+    TCentrala c;
+    auto* p = qobject_cast<TLISforma*>(HakiCentrali().plansze[tpPlacowa](c, m));
+    ASSERT_NE(p, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(p->RokMscListy, 2025 * 12 + 3);
+    ASSERT_EQ(p->exDaneSet->LiczbaRekordow(), 2);
+
+    // Eight pages, the grid first.
+    const QStringList strony = {QStringLiteral("    Spis    "),  QStringLiteral("  Ogólne  "),
+                                QStringLiteral("  Skladniki  "), QStringLiteral("     PPK     "),
+                                QStringLiteral("   ZUS 1   "),   QStringLiteral("   ZUS 2   "),
+                                QStringLiteral("  Wypłata  "),   QStringLiteral("  Świadczenia  ")};
+    ASSERT_EQ(p->exStronice->count(), strony.size());
+    for (int i = 0; i < strony.size(); ++i)
+        EXPECT_EQ(p->exStronice->tabText(i), strony[i]);
+    EXPECT_EQ(p->exStronice->widget(0), static_cast<QWidget*>(p->exSiatka));
+    const QStringList naglowki = {QStringLiteral("LP"), QStringLiteral("Filtr"), QStringLiteral("Typ wynagr.")};
+    const std::vector<int> kolumny = {0, 1, 5};
+    QAbstractItemModel* model = p->exSiatka->model();
+    ASSERT_GE(model->columnCount(), 23);
+    for (size_t i = 0; i < kolumny.size(); ++i)
+        EXPECT_EQ(model->headerData(kolumny[i], Qt::Horizontal).toString(), naglowki[static_cast<int>(i)]);
+    EXPECT_EQ(model->headerData(22, Qt::Horizontal).toString(), QStringLiteral("Ub.chorob."));
+
+    p->exDaneSet->Pierwszy();
+    auto* stawka = qobject_cast<QLineEdit*>(p->Kontrolka(QStringLiteral("WarPlacyStaw")));
+    auto* doWyplaty = qobject_cast<QLabel*>(p->Kontrolka(QStringLiteral("DoWyplaty")));
+    ASSERT_NE(stawka, nullptr);
+    ASSERT_NE(doWyplaty, nullptr);
+    p->exStronice->setCurrentIndex(1);
+    p->activateWindow();
+    QApplication::setActiveWindow(p);
+    stawka->setFocus();
+    QApplication::processEvents();
+    stawka->selectAll();
+    QTest::keyClicks(stawka, QStringLiteral("5 000,00"));
+    EXPECT_DOUBLE_EQ(p->exDaneSet->PoleONazwie(QStringLiteral("DoWyplaty"))->Liczba(), 3738.19);
+    EXPECT_EQ(doWyplaty->text(), QStringLiteral("3.738,19"));
+    EXPECT_TRUE(p->exDaneSet->JestEdycja());
+    // Nothing stored before the post.
+    EXPECT_DOUBLE_EQ(Wartosc(TtekstSQL("SELECT COALESCE(WarPlacyStaw, 0) FROM TBL_WYPLATY WHERE IDWYPLATY = ") +
+                             TtekstSQL::Wartosc(id))
+                         .toDouble(),
+                     0);
+    for (int strona : {0, 1, 6}) {
+        p->exStronice->setCurrentIndex(strona);
+        EXPECT_TRUE(p->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/plansza_LISforma_strona%1.png").arg(strona)));
+    }
+    p->exDaneSet->Anuluj();
+
+    // A pick list writes the chosen code, trimmed, into its field.
+    QString linie;
+    QTimer::singleShot(0, [&] {
+        auto* o = qobject_cast<TdlgKontekst*>(TOknoWyboru::Otwarte());
+        ASSERT_NE(o, nullptr);
+        for (int i = 0; i < o->Siatka->rowCount(); ++i)
+            linie += o->Kod(i).trimmed() + QLatin1Char(';');
+        ASSERT_TRUE(o->Szukaj(QStringLiteral("2")));
+        o->Wybierz();
+    });
+    p->exStronice->setCurrentIndex(4);
+    p->DefinicjeKontekstu[4].przycisk->click();
+    EXPECT_EQ(linie, QStringLiteral(";1;2;3;"));
+    EXPECT_TRUE(p->exDaneSet->JestEdycja());
+    EXPECT_EQ(p->exDaneSet->PoleONazwie(QStringLiteral("Kod30krotn"))->Tekst(), QStringLiteral("2"));
+    EXPECT_EQ(p->DefinicjeKontekstu[4].edycja->text(), QStringLiteral("2"));
+    p->exDaneSet->Anuluj();
+
+    // Typical amounts are not offered for a period they no longer hold for.
+    for (size_t i : {5u, 8u}) {
+        EXPECT_EQ(p->DefinicjeKontekstu[i].linie, QStringLiteral("        \r\n0")) << i;
+        EXPECT_EQ(p->DefinicjeKontekstu[i].Lkod, 0);
+    }
+    // A chosen relief recalculates the net at once: no relief, 300,00 more tax.
+    p->exStronice->setCurrentIndex(1);
+    stawka->setFocus();
+    stawka->selectAll();
+    QTest::keyClicks(stawka, QStringLiteral("5 000,00"));
+    ASSERT_DOUBLE_EQ(p->exDaneSet->PoleONazwie(QStringLiteral("DoWyplaty"))->Liczba(), 3738.19);
+    QTimer::singleShot(0, [&] {
+        auto* o = qobject_cast<TdlgKontekst*>(TOknoWyboru::Otwarte());
+        ASSERT_NE(o, nullptr);
+        ASSERT_TRUE(o->Szukaj(QStringLiteral("0")));
+        o->Wybierz();
+    });
+    p->exStronice->setCurrentIndex(6);
+    p->DefinicjeKontekstu[8].przycisk->click();
+    EXPECT_DOUBLE_EQ(p->exDaneSet->PoleONazwie(QStringLiteral("Odliczenia"))->Liczba(), 0);
+    EXPECT_DOUBLE_EQ(p->exDaneSet->PoleONazwie(QStringLiteral("DoWyplaty"))->Liczba(), 3438.19);
+    EXPECT_EQ(doWyplaty->text(), QStringLiteral("3.438,19"));
+    p->exDaneSet->Anuluj();
+
+    // A name is never typed onto a list: adding refuses and stores nothing.
+    Skrypt().Wyczysc();
+    p->WykonajAkcje(QStringLiteral("AkcjaBazaDodaj"));
+    EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Nie można dodać nazwiska do listy płac poprzez")))
+        << Skrypt().OstatniTekst().toStdString();
+    EXPECT_EQ(Licz(QStringLiteral("TBL_WYPLATY")), 2);
+    Tgodnosc G;
+    EXPECT_FALSE(p->EdycjaNazwiska(false, G));
+    EXPECT_TRUE(Skrypt().OstatniTekst().endsWith(QStringLiteral("Nazwiska można poprawiać na planszy kadrowej")))
+        << Skrypt().OstatniTekst().toStdString();
+    EXPECT_TRUE(p->close());
+    QApplication::processEvents();
+}
+
+TEST_F(PlanszaListy, WithoutThePayrollWriteRightTheListOpensReadOnly)
+{
+    const QString nazwa = TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace"));
+    const int idListy = Lista(nazwa, 2025 * 12 + 3);
+    Wyplata(idListy, Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan")), 4000);
+    Tuzytkownik czytelnik;
+    czytelnik.uuKad = czytelnik.uuPla = 1;
+    UstawBiezacegoUzytkownika(czytelnik);
+    ZainstalujList();
+    TmetkaMatki m;
+    m.TypPlanszy = tpPlacowa;
+    m.IDpozycji = idListy;
+    m.PathFirma = PlikBazyFirmy;
+    m.NazPlanszy = nazwa;
+    MetkaNowejPlanszy = m;
+    Skrypt().Wyczysc();
+    TCentrala c;
+    auto* p = qobject_cast<TLISforma*>(HakiCentrali().plansze[tpPlacowa](c, m));
+    ASSERT_NE(p, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Uzytkownik nie ma uprawnień do zapisywania danych."));
+    EXPECT_FALSE(p->ZapisDozwolony);
+    ASSERT_EQ(p->exDaneSet->LiczbaRekordow(), 1);
+    EXPECT_FALSE(p->WlaczEdycje());
+    EXPECT_FALSE(p->exDaneSet->JestEdycja());
+    EXPECT_TRUE(p->close());
+    QApplication::processEvents();
+}
+
+TEST_F(PlanszaListy, AProtectedListSaysSoUntilToldNotToAndOpensReadOnly)
+{
+    const QString nazwa = TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace"));
+    const int idListy = Lista(nazwa, 2025 * 12 + 3);
+    Wyplata(idListy, Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan")), 4000);
+    ZainstalujList();
+    const bool zapisFlagi = Ustawienia.nie_ListaRonly;
+    Ustawienia.nie_ListaRonly = false;
+    TmetkaMatki m;
+    m.TypPlanszy = tpPlacowa;
+    m.IDpozycji = idListy;
+    m.PathFirma = PlikBazyFirmy;
+    m.NazPlanszy = nazwa;
+    m.ToListaReOn = true;
+    TCentrala c;
+    for (int raz = 0; raz < 2; ++raz) {
+        QString tekst;
+        if (raz == 0)
+            PrzyModalnym([&](QWidget* w) {
+                if (auto* t = w->findChild<TpoleZnacznikow*>(QStringLiteral("tekst")))
+                    tekst = t->Tekst();
+                w->findChild<QCheckBox*>(QStringLiteral("niePokazuj"))->setChecked(true);
+                for (QPushButton* b : w->findChildren<QPushButton*>())
+                    if (b->text().contains(QStringLiteral("OK")))
+                        b->click();
+            });
+        MetkaNowejPlanszy = m;
+        auto* p = qobject_cast<TLISforma*>(HakiCentrali().plansze[tpPlacowa](c, m));
+        ASSERT_NE(p, nullptr);
+        QApplication::processEvents();
+        if (raz == 0) {
+            EXPECT_TRUE(tekst.contains(QStringLiteral("Lista została zabezpieczona przed zapisem przez użytkownika")))
+                << tekst.toStdString();
+        }
+        EXPECT_TRUE(Ustawienia.nie_ListaRonly);
+        EXPECT_FALSE(p->ZapisDozwolony);
+        EXPECT_FALSE(p->WlaczEdycje());
+        EXPECT_TRUE(p->close());
+        QApplication::processEvents();
+    }
+    // Written at once.
+    QFile ini(PlikProgramIni);
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(ini.readAll()).contains(QStringLiteral("nie_ListaRonly=1")));
+    Ustawienia.nie_ListaRonly = zapisFlagi;
+}
+
+TEST_F(PlanszaListy, TheMainWindowOpensAListOnceThroughTheInstalledBoard)
+{
+    const QString nazwa = TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace"));
+    const int idListy = Lista(nazwa, 2025 * 12 + 3);
+    Wyplata(idListy, Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan")), 4000);
+    ZainstalujList();
+    TCentrala c;
+    c.OtworzPlansze(tpPlacowa, nazwa, idListy);
+    c.OtworzPlansze(tpPlacowa, nazwa, idListy);
+    ASSERT_EQ(c.WydajSpisFormEkranu().size(), 1);
+    auto* p = qobject_cast<TLISforma*>(c.WydajSpisFormEkranu().front());
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->windowTitle(), nazwa);
+    EXPECT_EQ(p->MetkaMatki().IDpozycji, idListy);
+    EXPECT_EQ(p->exDaneSet->LiczbaRekordow(), 1);
+    EXPECT_TRUE(p->close());
+    QApplication::processEvents();
+}
