@@ -6,6 +6,7 @@
 #include "database/PlikiProgramu.h"
 #include "database/UslugiZbiorow.h"
 #include "database/Zapytania.h"
+#include "domain/ParametryPlac.h"
 #include "framework/core/System.h"
 
 #include <QDate>
@@ -28,6 +29,24 @@ struct FirmaZWzoru {
 
 // The surname and first name of generated person i: Polish letters, many
 // persons sharing each.
+// The standard employment scheme without PPK, as the payroll benches calculate it.
+inline TschematPlacowy SchematEtatBezPPK()
+{
+    TschematPlacowy s;
+    s.spSklaEmerOs = s.spSklaEmerZa = 9.76;
+    s.spSklaRentOs = 1.50;
+    s.spSklaRentZa = 6.50;
+    s.spSklaChorob = 2.45;
+    s.spJestWypadk = true;
+    s.spSklaZdrowo = 9;
+    s.spFunduPracy = 2.45;
+    s.spFunduGwaSw = 0.10;
+    s.spKosztUzysk = 250;
+    s.spPrcPodatku = 12;
+    s.spOdliPodatk = 300;
+    return s;
+}
+
 inline QString NazwiskoOsoby(int i)
 {
     static const QStringList nazwiska{QStringLiteral("Nowak"),   QStringLiteral("Kowalska"),

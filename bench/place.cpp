@@ -15,23 +15,6 @@ namespace {
 
 constexpr int kWyplat = 10'000;
 
-TschematPlacowy SchematEtat()
-{
-    TschematPlacowy s;
-    s.spSklaEmerOs = s.spSklaEmerZa = 9.76;
-    s.spSklaRentOs = 1.50;
-    s.spSklaRentZa = 6.50;
-    s.spSklaChorob = 2.45;
-    s.spJestWypadk = true;
-    s.spSklaZdrowo = 9;
-    s.spFunduPracy = 2.45;
-    s.spFunduGwaSw = 0.10;
-    s.spKosztUzysk = 250;
-    s.spPrcPodatku = 12;
-    s.spOdliPodatk = 300;
-    return s;
-}
-
 struct Firma : FirmaZWzoru {
     int idListy = 0;
     Firma()
@@ -50,7 +33,7 @@ struct Firma : FirmaZWzoru {
             R.NazwaListy = nazwa;
             R.TypPlacy = tp_Pensja;
             R.WarPlacyStaw = 3000 + i % 5000;
-            R.WstawSchematPlacy13(SchematEtat(), 1.67);
+            R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
             R.WYLICZ_REKORD(UstawFmwAktual);
             DopiszWyplate(*p, idListy, R);
         }

@@ -24,13 +24,8 @@
 
 namespace {
 
-struct Tkolumna {
-    const char* pole;
-    const char* tytul;
-};
-
 // The list page's columns, in their order; the first five are read-only.
-const Tkolumna kKolumny[] = {
+const TopisKolumnySiatki kKolumny[] = {
     {"NROSOBY", "Numer"}, {"CalcFiltr", "Filtr"}, {"NAZWISKO", nullptr}, {"IMIE", nullptr}, {"Cecha", nullptr},
     {"Imie2", nullptr}, {"Ojciec", nullptr}, {"Matka", nullptr}, {"Urodzony", nullptr}, {"MsceUrodz", nullptr},
     {"NazwRodowe", nullptr}, {"Zawod", nullptr}, {"Obywatel", nullptr}, {"KodDokum", nullptr}, {"Dowod", nullptr},
@@ -110,15 +105,7 @@ void TKADforma::PodlaczDane()
     exSiatka = new TmojeGrid;
     exStronice->addTab(exSiatka, QStringLiteral("   Spis   "));
     exSiatka->UstawZrodlo(M->Kadry);
-    std::vector<TkolumnaSiatki> kolumny;
-    for (const Tkolumna& k : kKolumny) {
-        TkolumnaSiatki c;
-        c.pole = QString::fromLatin1(k.pole);
-        if (k.tytul)
-            c.tytul = QString::fromLatin1(k.tytul);
-        kolumny.push_back(c);
-    }
-    exSiatka->UstawKolumny(kolumny);
+    exSiatka->UstawKolumny(KolumnySiatki(kKolumny));
 
     Wiazania = new TwiazaniaPol(M->Kadry, this);
     // The title panel names the current person.

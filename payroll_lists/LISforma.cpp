@@ -24,13 +24,8 @@ namespace {
 
 const int kGrupaKomunikatow = 2; // the "Komunikaty" group of the program's settings
 
-struct Tkolumna {
-    const char* pole;
-    const char* tytul; // null: the field's label
-};
-
 // The payments grid, in the order the list page shows it.
-const Tkolumna kKolumny[] = {
+const TopisKolumnySiatki kKolumny[] = {
     {"LPOSOBY", "LP"},
     {"CalcFiltr", "Filtr"},
     {"NAZWISKO", nullptr},
@@ -127,15 +122,7 @@ void TLISforma::BudujStrony()
 {
     exSiatka = new TmojeGrid;
     exSiatka->UstawZrodlo(MP->Place);
-    std::vector<TkolumnaSiatki> kolumny;
-    for (const Tkolumna& k : kKolumny) {
-        TkolumnaSiatki c;
-        c.pole = QString::fromLatin1(k.pole);
-        if (k.tytul)
-            c.tytul = QString::fromUtf8(k.tytul);
-        kolumny.push_back(c);
-    }
-    exSiatka->UstawKolumny(kolumny);
+    exSiatka->UstawKolumny(KolumnySiatki(kKolumny));
     exStronice->addTab(exSiatka, QStringLiteral("    Spis    "));
 
     QFormLayout* u = nullptr;

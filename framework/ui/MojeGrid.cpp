@@ -660,3 +660,16 @@ void TmojeGrid::closeEditor(QWidget* edytor, QAbstractItemDelegate::EndEditHint 
         Fedytor = nullptr;
     QTableView::closeEditor(edytor, hint);
 }
+
+std::vector<TkolumnaSiatki> KolumnySiatki(const TopisKolumnySiatki* od, const TopisKolumnySiatki* doKonca)
+{
+    std::vector<TkolumnaSiatki> kolumny;
+    for (const TopisKolumnySiatki* k = od; k != doKonca; ++k) {
+        TkolumnaSiatki c;
+        c.pole = QString::fromUtf8(k->pole);
+        if (k->tytul)
+            c.tytul = QString::fromUtf8(k->tytul);
+        kolumny.push_back(c);
+    }
+    return kolumny;
+}

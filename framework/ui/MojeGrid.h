@@ -24,6 +24,19 @@ struct TkolumnaSiatki {
     int szerokosc = 0; // pixels; 0: from the field's width
 };
 
+// A board's column table written as constants: field name and title (UTF-8;
+// null: the field's label).
+struct TopisKolumnySiatki {
+    const char* pole;
+    const char* tytul;
+};
+std::vector<TkolumnaSiatki> KolumnySiatki(const TopisKolumnySiatki* od, const TopisKolumnySiatki* doKonca);
+template <size_t N>
+std::vector<TkolumnaSiatki> KolumnySiatki(const TopisKolumnySiatki (&opis)[N])
+{
+    return KolumnySiatki(opis, opis + N);
+}
+
 class TmojeGrid : public QTableView, public TsiatkaWyboru {
     Q_OBJECT
     Q_PROPERTY(int XautoFixKolor READ XautoFixKolor WRITE setXautoFixKolor)

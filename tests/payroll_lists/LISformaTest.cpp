@@ -1,6 +1,7 @@
 // The payroll-list board over a real firm file, opened through the main
 // window's board factory and driven headless.
 #include "../database/FirmaTestowa.h"
+#include "../domain/PlaceTestowe.h"
 #include "../shell/OkienkaTestowe.h"
 
 #include "database/ModulPlace.h"
@@ -29,23 +30,6 @@
 #include <QTest>
 
 namespace {
-
-TschematPlacowy SchematEtat()
-{
-    TschematPlacowy s;
-    s.spSklaEmerOs = s.spSklaEmerZa = 9.76;
-    s.spSklaRentOs = 1.50;
-    s.spSklaRentZa = 6.50;
-    s.spSklaChorob = 2.45;
-    s.spJestWypadk = true;
-    s.spSklaZdrowo = 9;
-    s.spFunduPracy = 2.45;
-    s.spFunduGwaSw = 0.10;
-    s.spKosztUzysk = 250;
-    s.spPrcPodatku = 12;
-    s.spOdliPodatk = 300;
-    return s;
-}
 
 class PlanszaListy : public FirmaTestowa {
 protected:
@@ -86,7 +70,7 @@ TEST_F(PlanszaListy, TheInstalledBoardRecalculatesTheNetAtTheEditBeforeThePost)
     R.Czysc();
     R.NazwaListy = nazwa;
     R.TypPlacy = tp_Pensja;
-    R.WstawSchematPlacy13(SchematEtat(), 1.67);
+    R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
     R.Godnosc.IDosoby = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
     const qint64 id = DopiszWyplate(*PolaczenieFirmy, idListy, R);
     R.Godnosc.IDosoby = Osoba(QStringLiteral("Nowak"), QStringLiteral("Adam"));

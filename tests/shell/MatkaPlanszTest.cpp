@@ -1,6 +1,7 @@
 // The record-board base over a real firm file: a small HR board and a small
 // payroll-list board built on it, driven headless with scripted answers.
 #include "../database/FirmaTestowa.h"
+#include "../domain/PlaceTestowe.h"
 #include "OkienkaTestowe.h"
 
 #include "database/ModulKadry.h"
@@ -158,23 +159,6 @@ P* Kreuj(TtypPlanszy typ, P* p, const QString& nazwa = QStringLiteral("Kadry"))
     p->START(QPoint(0, 0));
     QApplication::processEvents();
     return p;
-}
-
-TschematPlacowy SchematEtat()
-{
-    TschematPlacowy s;
-    s.spSklaEmerOs = s.spSklaEmerZa = 9.76;
-    s.spSklaRentOs = 1.50;
-    s.spSklaRentZa = 6.50;
-    s.spSklaChorob = 2.45;
-    s.spJestWypadk = true;
-    s.spSklaZdrowo = 9;
-    s.spFunduPracy = 2.45;
-    s.spFunduGwaSw = 0.10;
-    s.spKosztUzysk = 250;
-    s.spPrcPodatku = 12;
-    s.spOdliPodatk = 300;
-    return s;
 }
 
 class MatkaPlansz : public FirmaTestowa {
@@ -729,7 +713,7 @@ TEST_F(MatkaPlansz, APayrollBoardShowsTheRecalculatedNetBeforeThePost)
     R.Czysc();
     R.NazwaListy = TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace"));
     R.TypPlacy = tp_Pensja;
-    R.WstawSchematPlacy13(SchematEtat(), 1.67);
+    R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
     R.Godnosc.IDosoby = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
     const qint64 id = DopiszWyplate(*PolaczenieFirmy, idListy, R);
     R.Godnosc.IDosoby = Osoba(QStringLiteral("Nowak"), QStringLiteral("Adam"));
