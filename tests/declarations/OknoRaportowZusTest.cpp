@@ -1,8 +1,7 @@
 // The " Raporty  ZUS  -  eksport" window over a firm's open payments: its
 // controls follow the export's fields, "EKSPORT" writes a valid KEDU file,
 // closing or a refused check writes nothing.
-#include "../database/FirmaTestowa.h"
-#include "../domain/PlaceTestowe.h"
+#include "FirmaKedu.h"
 #include "KeduWspolne.h"
 #include "SkryptDialogowPlikow.h"
 #include "WalidacjaKedu.h"
@@ -36,7 +35,7 @@
 
 namespace {
 
-class OknoRaportowZus : public FirmaTestowa {
+class OknoRaportowZus : public FirmaKedu {
 protected:
     TparametryPlac zapisParam = ParametryPlac;
     TwartosciFirmy zapisFirmy = WartosciFirmy;
@@ -51,7 +50,7 @@ protected:
 
     void SetUp() override
     {
-        FirmaTestowa::SetUp();
+        FirmaKedu::SetUp();
         ParametryPlac = DomyslneParametryPlac();
         ParametryPlac.KCHdoPodatku = true;
         UstawFirmeKedu();
@@ -84,32 +83,9 @@ protected:
         Ustawienia = zapisUstawien;
         ZapomnijStanUstawien();
         WyczyscListyStaregoFormatu();
-        FirmaTestowa::TearDown();
+        FirmaKedu::TearDown();
     }
 
-    static int Ubezpieczony(const QString& nazwisko, const QString& imie, const QString& pesel)
-    {
-        const int id = Osoba(nazwisko, imie);
-        PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET Pesel = ") + TtekstSQL::Wartosc(pesel)
-                                 + ", KodZglosz1 = '0110', KodZglosz2 = '0', KodZglosz3 = '0' WHERE IDOSOBY = "
-                                 + TtekstSQL::Wartosc(id));
-        return id;
-    }
-    static TrekordPlac Pensja(int idOsoby, const QString& lista, double kwota)
-    {
-        TrekordPlac r;
-        r.Czysc();
-        r.Godnosc.IDosoby = idOsoby;
-        r.NazwaListy = lista;
-        r.TypPlacy = tp_Pensja;
-        r.KodZglosz1 = QStringLiteral("0110");
-        r.KodZglosz2 = QStringLiteral("0");
-        r.KodZglosz3 = QStringLiteral("0");
-        r.WarPlacyStaw = kwota;
-        r.WstawSchematPlacy13(SchematEtat(), 1.67);
-        r.WYLICZ_REKORD(UstawFmwAktual);
-        return r;
-    }
 
     TparamPlace Parametry()
     {

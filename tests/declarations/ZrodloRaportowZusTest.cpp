@@ -1,7 +1,6 @@
 // The monthly ZUS reports of a firm file: the HR, payments and working-time
 // modules as the builder's source, and the program services of the export.
-#include "../database/FirmaTestowa.h"
-#include "../domain/PlaceTestowe.h"
+#include "FirmaKedu.h"
 #include "KeduWspolne.h"
 #include "WalidacjaKedu.h"
 
@@ -18,7 +17,7 @@
 
 namespace {
 
-class RaportyZusFirmy : public FirmaTestowa {
+class RaportyZusFirmy : public FirmaKedu {
 protected:
     TparametryPlac zapisParam = ParametryPlac;
     TwartosciFirmy zapisFirmy = WartosciFirmy;
@@ -28,7 +27,7 @@ protected:
 
     void SetUp() override
     {
-        FirmaTestowa::SetUp();
+        FirmaKedu::SetUp();
         ParametryPlac = DomyslneParametryPlac();
         ParametryPlac.KCHdoPodatku = true;
         UstawFirmeKedu();
@@ -44,32 +43,9 @@ protected:
         Ustawienia = zapisUstawien;
         ZapomnijStanUstawien();
         WyczyscListyStaregoFormatu();
-        FirmaTestowa::TearDown();
+        FirmaKedu::TearDown();
     }
 
-    static int Ubezpieczony(const QString& nazwisko, const QString& imie, const QString& pesel)
-    {
-        const int id = Osoba(nazwisko, imie);
-        PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET Pesel = ") + TtekstSQL::Wartosc(pesel)
-                                 + ", KodZglosz1 = '0110', KodZglosz2 = '0', KodZglosz3 = '0' WHERE IDOSOBY = "
-                                 + TtekstSQL::Wartosc(id));
-        return id;
-    }
-    static TrekordPlac Pensja(int idOsoby, const QString& lista, double kwota)
-    {
-        TrekordPlac r;
-        r.Czysc();
-        r.Godnosc.IDosoby = idOsoby;
-        r.NazwaListy = lista;
-        r.TypPlacy = tp_Pensja;
-        r.KodZglosz1 = QStringLiteral("0110");
-        r.KodZglosz2 = QStringLiteral("0");
-        r.KodZglosz3 = QStringLiteral("0");
-        r.WarPlacyStaw = kwota;
-        r.WstawSchematPlacy13(SchematEtat(), 1.67);
-        r.WYLICZ_REKORD(UstawFmwAktual);
-        return r;
-    }
 };
 
 QStringList Linie(const QByteArray& plik) { return QString::fromUtf8(plik.mid(3)).split(QStringLiteral("\r\n")); }
