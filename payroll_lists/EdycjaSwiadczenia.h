@@ -1,0 +1,67 @@
+#pragma once
+// The editor of one benefit entry of a payment: a ZUS benefit or break that
+// was not paid as a pay component but goes into the ZUS RSA report.
+#include "database/FunkcjePlacowe.h"
+#include "domain/RekordKadr.h"
+#include "domain/Swiadczenia.h"
+#include "domain/SumyPas.h"
+
+#include <QDialog>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+struct TharmonCP;
+
+// The person's schedule shown modally under kotwica; on OK wynik holds the
+// first and last day marked and their calendar days. Installed by the schedule
+// view; empty, the schedule import says it is not available yet.
+using ThakHarmonogramuOkresu =
+    std::function<bool(QWidget* kotwica, const TharmonCP& harmon, TdanePcp& wynik)>;
+ThakHarmonogramuOkresu& HakHarmonogramuOkresu();
+
+// The text of the benefit-code pick list, lines joined by "|".
+const QString& SpisKodowSwiadczen();
+
+// True when OK was chosen; the entry is then the edited one.
+bool EdytujAbsencje(QWidget* lista, const TparamPlace& param, TdefiAbsSwiadcz& wpis);
+
+class TLisEdyAbsenc : public QDialog {
+    Q_OBJECT
+public:
+    TLisEdyAbsenc(QWidget* rodzic, const TparamPlace& param);
+
+    TparamPlace FparPla;
+    TdefiAbsSwiadcz FdefSwiadcz;
+    TrekordKadr FrekKadr;
+    Tgodnosc Fgodnosc;
+    bool FcalcCzas = false;
+    bool JestWKadrach = false;
+
+    void Wypelnij();
+    void WybierzKod();
+    void ImportujZRejestru();
+    void ImportujZHarmonogramu();
+    void WstawWynik(const TdanePcp& wynik);
+    // OK's checks; true closes the dialog.
+    bool Zatwierdz();
+
+    QLineEdit* Ekod = nullptr;
+    QToolButton* Bkod = nullptr;
+    QLabel* Lnazwa = nullptr;
+    QLineEdit* Eod = nullptr;
+    QLineEdit* Edo = nullptr;
+    QLineEdit* Edni = nullptr;
+    QPushButton* Brejestr = nullptr;
+    QPushButton* Bharmon = nullptr;
+    QCheckBox* CHreczny = nullptr;
+    QPushButton* Bok = nullptr;
+    QPushButton* Banuluj = nullptr;
+
+private:
+    bool Pytanie(const QString& tekst);
+    int RokListy() const;
+};
