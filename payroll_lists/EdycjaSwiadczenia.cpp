@@ -12,9 +12,9 @@
 #include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
 #include "payroll_lists/ImportRejestru.h"
+#include "payroll_lists/OkresZus.h"
 
 #include <QCheckBox>
-#include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,36 +63,9 @@ const char* const kSpisKodow[] = {
 };
 
 const QString kBrakOsoby = QStringLiteral("XW kadrach nie znaleziono tego nazwiska");
-const QString kCzyMimoTo = QStringLiteral("||   Czy mimo to zatwierdzić ?");
 
 // Sick pay of the employer or of the guarantee fund: a pay component, counted by days.
 bool WynagrodzenieChorobowe(const TdefiAbsSwiadcz& d) { return d.InSwiadFirmy() || d.InSwiadFgwSw(); }
-
-// "DD.MM" of a stored "DDMM".
-QString DoPola(const QString& ddmm)
-{
-    return ddmm.size() == 4 ? ddmm.left(2) + QLatin1Char('.') + ddmm.mid(2) : ddmm;
-}
-
-// The box's digits with every "_" as "0"; empty stays empty.
-QString Cyfry(const QString& tekst)
-{
-    QString t = tekst.trimmed();
-    t.replace(QLatin1Char('_'), QLatin1Char('0'));
-    t.remove(QLatin1Char('.'));
-    return t;
-}
-
-// Day and month, tested as a date of the list's year: 29.02 is a day only in a leap year.
-bool DzienMiesiac(const QString& cyfry, int rok, int& dzien, int& miesiac)
-{
-    if (cyfry.size() != 4)
-        return false;
-    bool ok1 = false, ok2 = false;
-    dzien = cyfry.left(2).toInt(&ok1);
-    miesiac = cyfry.mid(2).toInt(&ok2);
-    return ok1 && ok2 && QDate(rok, miesiac, dzien).isValid();
-}
 
 TrodzajPas RodzajRejestru(const TdefiAbsSwiadcz& d)
 {
@@ -155,19 +128,10 @@ TLisEdyAbsenc::TLisEdyAbsenc(QWidget* rodzic, const TparamPlace& param) : QDialo
     siatka->addWidget(etykieta("Nazwa świadczenia"), 1, 0);
     siatka->addWidget(Lnazwa, 1, 1);
 
-    const auto* wzorOkresu = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9_]{0,2}\\.?[0-9_]{0,2}")), this);
     Eod = new QLineEdit(this);
     Edo = new QLineEdit(this);
-    for (QLineEdit* e : {Eod, Edo}) {
-        e->setMaxLength(5);
-        e->setFixedWidth(60);
-        e->setValidator(wzorOkresu);
-        e->setPlaceholderText(QStringLiteral("__.__"));
-        PolaczStrzezone(e, &QLineEdit::editingFinished, this, [e] {
-            if (!e->text().isEmpty())
-                e->setText(QString(e->text()).replace(QLatin1Char('_'), QLatin1Char('0')));
-        });
-    }
+    UstawPoleOkresuZus(Eod);
+    UstawPoleOkresuZus(Edo);
     siatka->addWidget(etykieta("okres  Od|dzień.mies."), 2, 0);
     siatka->addWidget(Eod, 2, 1);
     siatka->addWidget(etykieta("okres   Do|dzień.mies."), 3, 0);
@@ -245,8 +209,8 @@ void TLisEdyAbsenc::Wypelnij()
     setWindowTitle(Fgodnosc.nazwisko + QStringLiteral("  - info o świadczeniach"));
     Ekod->setText(FdefSwiadcz.Pusty() ? QString() : FdefSwiadcz.sNumerSw());
     Lnazwa->setText(FdefSwiadcz.Pusty() ? QString() : FdefSwiadcz.NazwaSw());
-    Eod->setText(DoPola(FdefSwiadcz.Od_Dnia));
-    Edo->setText(DoPola(FdefSwiadcz.Do_Dnia));
+    Eod->setText(PoleOkresuZus(FdefSwiadcz.Od_Dnia));
+    Edo->setText(PoleOkresuZus(FdefSwiadcz.Do_Dnia));
     Edni->setText(FdefSwiadcz.Pusty() ? QString() : QString::number(FdefSwiadcz.Dni_Wyp));
 }
 
@@ -311,21 +275,15 @@ void TLisEdyAbsenc::WstawWynik(const TdanePcp& wynik)
     FcalcCzas = true;
 }
 
-bool TLisEdyAbsenc::Pytanie(const QString& tekst)
-{
-    return PytanieOkAnulujOkna(this, tekst + kCzyMimoTo, 2);
-}
+bool TLisEdyAbsenc::Pytanie(const QString& tekst) { return PytanieMimoTo(this, tekst); }
 
 bool TLisEdyAbsenc::Zatwierdz()
 {
     // 1. The entry takes what is typed.
-    for (QLineEdit* e : {Eod, Edo})
-        if (!e->text().isEmpty())
-            e->setText(QString(e->text()).replace(QLatin1Char('_'), QLatin1Char('0')));
     TdefiAbsSwiadcz d;
     const bool znany = d.InicKod(Ekod->text().toInt());
-    d.Od_Dnia = Cyfry(Eod->text());
-    d.Do_Dnia = Cyfry(Edo->text());
+    d.Od_Dnia = CyfryOkresuZus(Eod->text());
+    d.Do_Dnia = CyfryOkresuZus(Edo->text());
     const bool dniPuste = Edni->text().trimmed().isEmpty();
     d.Dni_Wyp = Edni->text().trimmed().toInt();
     d.InneRob = 0;
@@ -343,20 +301,7 @@ bool TLisEdyAbsenc::Zatwierdz()
                                    "RAPORTUJ GO |PONOWNIE ( podwojnie ) z tej planszy.|")))
         return false;
     // 4.
-    if (d.Od_Dnia.isEmpty() && d.Do_Dnia.isEmpty()) {
-        KomunikatOkna(this, QStringLiteral("XBrak definicji okresu   Od:   Do:"));
-        return false;
-    }
-    int d1 = 0, m1 = 0, d2 = 0, m2 = 0;
-    const int rok = RokListy() > 0 ? RokListy() : QDate::currentDate().year();
-    if (!DzienMiesiac(d.Od_Dnia, rok, d1, m1) || !DzienMiesiac(d.Do_Dnia, rok, d2, m2)) {
-        KomunikatOkna(this, QStringLiteral("XBłąd lub brak jednej z dat okresu"));
-        return false;
-    }
-    if (m2 * 100 + d2 < m1 * 100 + d1
-        && !Pytanie(QStringLiteral("!Zła kolejność dat okresu  Od: Do:|lub podano okres na przełomie roku.")))
-        return false;
-    if (m1 != m2 && !Pytanie(QStringLiteral("!Podano inne miesiące okresu Od: Do:|(jednak kod ZUS dopuszcza taki zapis)")))
+    if (!OkresZusPrzyjety(this, d.Od_Dnia, d.Do_Dnia, RokListy()))
         return false;
     // 5.
     if (d.Dni_Wyp >= 100) {
