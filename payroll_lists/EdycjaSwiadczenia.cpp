@@ -67,7 +67,9 @@ const QString kBrakOsoby = QStringLiteral("XW kadrach nie znaleziono tego nazwis
 // Sick pay of the employer or of the guarantee fund: a pay component, counted by days.
 bool WynagrodzenieChorobowe(const TdefiAbsSwiadcz& d) { return d.InSwiadFirmy() || d.InSwiadFgwSw(); }
 
-TrodzajPas RodzajRejestru(const TdefiAbsSwiadcz& d)
+} // namespace
+
+TrodzajPas RodzajRejestruSwiadczenia(const TdefiAbsSwiadcz& d)
 {
     if (d.InZasMacierz())
         return pa_UrMacierzynski;
@@ -80,7 +82,23 @@ TrodzajPas RodzajRejestru(const TdefiAbsSwiadcz& d)
     return pa_InnyOkresSwiad;
 }
 
-} // namespace
+bool CzytajOsobeWyplaty(const TparamPlace& param, Tgodnosc& godnosc, TrekordKadr& rekord)
+{
+    if (param.Place && param.Place->Aktywny()) {
+        ZbiorDanych* p = param.Place;
+        godnosc.IDosoby = static_cast<int>(p->PoleONazwie(QStringLiteral("IDOSOBY"))->Calkowita());
+        godnosc.nazwisko = p->PoleONazwie(QStringLiteral("NAZWISKO"))->Tekst();
+        godnosc.imie = p->PoleONazwie(QStringLiteral("IMIE"))->Tekst();
+        godnosc.cecha = p->PoleONazwie(QStringLiteral("CECHA"))->Tekst();
+    }
+    rekord.Czysc();
+    if (param.MK)
+        param.MK->RSkadryStandard(godnosc, rekord);
+    if (rekord.Godnosc.IDosoby == 0)
+        return false;
+    godnosc = rekord.Godnosc;
+    return true;
+}
 
 ThakHarmonogramuOkresu& HakHarmonogramuOkresu()
 {
@@ -191,20 +209,8 @@ int TLisEdyAbsenc::RokListy() const { return FparPla.Xstatus.RokListy; }
 
 void TLisEdyAbsenc::Wypelnij()
 {
-    if (FparPla.Place && FparPla.Place->Aktywny()) {
-        ZbiorDanych* p = FparPla.Place;
-        Fgodnosc.IDosoby = static_cast<int>(p->PoleONazwie(QStringLiteral("IDOSOBY"))->Calkowita());
-        Fgodnosc.nazwisko = p->PoleONazwie(QStringLiteral("NAZWISKO"))->Tekst();
-        Fgodnosc.imie = p->PoleONazwie(QStringLiteral("IMIE"))->Tekst();
-        Fgodnosc.cecha = p->PoleONazwie(QStringLiteral("CECHA"))->Tekst();
-    }
-    FrekKadr.Czysc();
-    if (FparPla.MK)
-        FparPla.MK->RSkadryStandard(Fgodnosc, FrekKadr);
-    JestWKadrach = FrekKadr.Godnosc.IDosoby != 0;
-    if (JestWKadrach)
-        Fgodnosc = FrekKadr.Godnosc;
-    else
+    JestWKadrach = CzytajOsobeWyplaty(FparPla, Fgodnosc, FrekKadr);
+    if (!JestWKadrach)
         KomunikatOkna(this, kBrakOsoby);
     setWindowTitle(Fgodnosc.nazwisko + QStringLiteral("  - info o świadczeniach"));
     Ekod->setText(FdefSwiadcz.Pusty() ? QString() : FdefSwiadcz.sNumerSw());
@@ -233,7 +239,7 @@ void TLisEdyAbsenc::ImportujZRejestru()
     TdefiAbsSwiadcz d;
     WymagajKomunikatOkna(this, d.InicKod(Ekod->text().toInt()), QStringLiteral("Zacznij od wprowadenia poprawnego kodu Zus"));
     WymagajKomunikat(FparPla.MCP != nullptr, QStringLiteral("XBrak dostępu do rejestru czasu pracy"));
-    TrodzajPas rodzaj = RodzajRejestru(d);
+    TrodzajPas rodzaj = RodzajRejestruSwiadczenia(d);
     const bool bezDialogu = !CHreczny->isChecked() && !d.InZasMacierz();
     TdanePcp wynik;
     if (!::ImportujZRejestru(this, FrekKadr, weZasilkowe, rodzaj, true, bezDialogu, false, false, RokListy(),

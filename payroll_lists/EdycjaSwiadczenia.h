@@ -23,6 +23,12 @@ using ThakHarmonogramuOkresu =
     std::function<bool(QWidget* kotwica, const TharmonCP& harmon, TdanePcp& wynik)>;
 ThakHarmonogramuOkresu& HakHarmonogramuOkresu();
 
+// The person of the current payment and the HR record; false (record empty,
+// identity from the payment) when the person is not in HR.
+bool CzytajOsobeWyplaty(const TparamPlace& param, Tgodnosc& godnosc, TrekordKadr& rekord);
+// The register kind a benefit's period is kept under.
+TrodzajPas RodzajRejestruSwiadczenia(const TdefiAbsSwiadcz& d);
+
 // The text of the benefit-code pick list, lines joined by "|".
 const QString& SpisKodowSwiadczen();
 
