@@ -1,5 +1,7 @@
 #include "payroll_lists/LISforma.h"
 
+#include "payroll_lists/StronyPlac.h"
+
 #include "database/ModulPlace.h"
 #include "dialogs/Kontekst.h"
 #include "dialogs/WiazaniaPol.h"
@@ -58,120 +60,23 @@ TLISforma::TLISforma(QWidget* rodzic) : T_matkaPlansz(rodzic)
     setWindowTitle(QStringLiteral(" Lista "));
 }
 
-QWidget* TLISforma::Strona(const QString& tytul, QFormLayout*& uklad)
-{
-    auto* s = new QWidget;
-    uklad = new QFormLayout(s);
-    exStronice->addTab(s, tytul);
-    return s;
-}
-
-void TLISforma::Edycja(QFormLayout* uklad, const QString& pole, const QString& etykieta)
-{
-    auto* e = new QLineEdit;
-    e->setObjectName(pole);
-    uklad->addRow(etykieta, e);
-    Wiazania->Dodaj(e, pole);
-    Fkontrolki.insert(pole, e);
-}
-
-void TLISforma::Wynik(QFormLayout* uklad, const QString& pole, const QString& etykieta)
-{
-    // Computed amounts are shown, never typed.
-    auto* l = new QLabel;
-    l->setObjectName(pole);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    uklad->addRow(etykieta, l);
-    Wiazania->Dodaj(l, pole);
-    Fkontrolki.insert(pole, l);
-}
-
-void TLISforma::Wybor(QFormLayout* uklad, const QString& pole, const QString& etykieta, int indeks)
-{
-    auto* wiersz = new QWidget;
-    auto* h = new QHBoxLayout(wiersz);
-    h->setContentsMargins(0, 0, 0, 0);
-    auto* e = new QLineEdit(wiersz);
-    e->setObjectName(pole);
-    auto* b = new QToolButton(wiersz);
-    b->setText(QStringLiteral("..."));
-    h->addWidget(e, 1);
-    h->addWidget(b);
-    uklad->addRow(etykieta, wiersz);
-    Wiazania->Dodaj(e, pole);
-    Fkontrolki.insert(pole, e);
-    TdefKontekst& d = DefinicjeKontekstu[static_cast<size_t>(indeks)];
-    d.przycisk = b;
-    d.edycja = e;
-    connect(b, &QToolButton::clicked, this, [this, indeks] {
-        Strzez([this, indeks] { RozwinKontekst(indeks); });
-        Strzez([this] { UstawAkcje(); });
-    });
-}
-
-void TLISforma::Znacznik(QFormLayout* uklad, const QString& pole, const QString& tytul)
-{
-    auto* c = new QCheckBox(tytul);
-    c->setObjectName(pole);
-    uklad->addRow(QString(), c);
-    Wiazania->Dodaj(c, pole);
-    Fkontrolki.insert(pole, c);
-}
+QWidget* TLISforma::Kontrolka(const QString& pole) const { return Strony ? Strony->Kontrolka(pole) : nullptr; }
 
 void TLISforma::BudujStrony()
 {
     exSiatka = new TmojeGrid;
     exSiatka->UstawZrodlo(MP->Place);
     exSiatka->UstawKolumny(KolumnySiatki(kKolumny));
-    exStronice->addTab(exSiatka, QStringLiteral("    Spis    "));
-
-    QFormLayout* u = nullptr;
-    Strona(QStringLiteral("  Ogólne  "), u);
-    Wybor(u, QStringLiteral("TypPlacy"), QStringLiteral("Typ wynagrodzenia"), 0);
-    Edycja(u, QStringLiteral("WarPlacyStaw"), QStringLiteral("Wynagrodzenie lub stawka płac"));
-    Edycja(u, QStringLiteral("DniRobocze"), QStringLiteral("Dni robocze"));
-    Edycja(u, QStringLiteral("GodzRobocze"), QStringLiteral("Godziny robocze"));
-    Edycja(u, QStringLiteral("StawkaDzien"), QStringLiteral("Stawka/dzień"));
-    Edycja(u, QStringLiteral("StawkaGodz"), QStringLiteral("Stawka/godz."));
-    Znacznik(u, QStringLiteral("StawkaWpisTAK"), QStringLiteral("Chcę samodzielnie wpisać stawki"));
-    Wynik(u, QStringLiteral("Wynagrodz"), QStringLiteral("Wynagr.zasadn."));
-    Edycja(u, QStringLiteral("Komentarz"), QStringLiteral("Notatka"));
-    Edycja(u, QStringLiteral("KodZglosz1"), QStringLiteral("Kod tytułu ubezpieczenia"));
-    Wybor(u, QStringLiteral("KodZglosz2"), QStringLiteral("Prawo do emerytury lub renty"), 2);
-    Wybor(u, QStringLiteral("KodZglosz3"), QStringLiteral("Stopień niepełnosprawności"), 3);
-
-    Strona(QStringLiteral("  Skladniki  "), u);
-    Wynik(u, QStringLiteral("SumaSkladn"), QStringLiteral("Suma składn."));
-    Wynik(u, QStringLiteral("Razem"), QStringLiteral("Wynagr.+składn."));
-
-    Strona(QStringLiteral("     PPK     "), u);
-    Wynik(u, QStringLiteral("WartPPK"), QStringLiteral("PPK"));
-
-    Strona(QStringLiteral("   ZUS 1   "), u);
-    Wynik(u, QStringLiteral("WartEmeryt"), QStringLiteral("Ub.emeryt."));
-    Wynik(u, QStringLiteral("WartRentow"), QStringLiteral("Ub.rentow."));
-    Wynik(u, QStringLiteral("WartChorob"), QStringLiteral("Ub.chorob."));
-    Wynik(u, QStringLiteral("UbOsobyERC"), QStringLiteral("Ubezp. osoby"));
-    Wybor(u, QStringLiteral("Kod30krotn"), QStringLiteral("Informacja o przekroczeniu"), 4);
-
-    Strona(QStringLiteral("   ZUS 2   "), u);
-    Wynik(u, QStringLiteral("WartZdrowo"), QStringLiteral("Ub.zdrowotne"));
-    Wynik(u, QStringLiteral("UbezpOsoby"), QStringLiteral("Ubezp. osoby"));
-    Wynik(u, QStringLiteral("UbezpFirmy"), QStringLiteral("Ubezp. firmy"));
-    Wynik(u, QStringLiteral("UbezpRazem"), QStringLiteral("Razem"));
-
-    Strona(QStringLiteral("  Wypłata  "), u);
-    Wynik(u, QStringLiteral("Brutto"), QStringLiteral("Brutto"));
-    Wynik(u, QStringLiteral("Przychod"), QStringLiteral("Przychód"));
-    Wybor(u, QStringLiteral("WarUzysk"), QStringLiteral("Koszty uzyskania"), 5);
-    Wynik(u, QStringLiteral("Dochod"), QStringLiteral("Dochód"));
-    Wynik(u, QStringLiteral("WarPodatku"), QStringLiteral("Podatek"));
-    Wybor(u, QStringLiteral("Odliczenia"), QStringLiteral("Odliczenia"), 8);
-    Wynik(u, QStringLiteral("ZalPodatku"), QStringLiteral("Zaliczka podatku"));
-    Wynik(u, QStringLiteral("DoUrzedu"), QStringLiteral("Do urzędu"));
-    Wynik(u, QStringLiteral("DoWyplaty"), QStringLiteral("Do wypłaty"));
-
-    Strona(QStringLiteral("  Świadczenia  "), u);
+    Strony = new TstronyPlac(exStronice, Wiazania, exSiatka, this);
+    for (int i = 0; i < TstronyPlac::IleKontekstow; ++i) {
+        TdefKontekst& d = DefinicjeKontekstu[static_cast<size_t>(i)];
+        d.przycisk = Strony->PrzyciskKontekstu(i);
+        d.edycja = Strony->EdycjaKontekstu(i);
+        connect(d.przycisk, &QToolButton::clicked, this, [this, i] {
+            Strzez([this, i] { RozwinKontekst(i); });
+            Strzez([this] { UstawAkcje(); });
+        });
+    }
 }
 
 void TLISforma::PodlaczDane()

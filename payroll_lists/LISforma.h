@@ -5,11 +5,11 @@
 
 #include <QStringList>
 
-class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QToolButton;
 class TModulPlace;
+class TstronyPlac;
 
 // A "..." pick list: the button that opens it, the edit that takes the
 // chosen code, the lines and the numbers the pick-list window is given.
@@ -31,8 +31,10 @@ public:
     // Indexed as RozwinKontekst counts them; an entry without a button is not offered yet.
     std::vector<TdefKontekst> DefinicjeKontekstu = std::vector<TdefKontekst>(9);
 
+    // The payment's pages.
+    TstronyPlac* Strony = nullptr;
     // The control bound to a field, or null.
-    QWidget* Kontrolka(const QString& pole) const { return Fkontrolki.value(pole); }
+    QWidget* Kontrolka(const QString& pole) const;
 
     void PodlaczDane() override;
     void OtworzDane() override;
@@ -43,12 +45,6 @@ public:
     bool EdycjaNazwiska(bool nowa, Tgodnosc& G) override;
 
 private:
-    QWidget* Strona(const QString& tytul, QFormLayout*& uklad);
-    void Edycja(QFormLayout* uklad, const QString& pole, const QString& etykieta);
-    void Wynik(QFormLayout* uklad, const QString& pole, const QString& etykieta);
-    void Wybor(QFormLayout* uklad, const QString& pole, const QString& etykieta, int indeks);
-    void Znacznik(QFormLayout* uklad, const QString& pole, const QString& tytul);
     void BudujStrony();
 
-    QHash<QString, QWidget*> Fkontrolki;
 };
