@@ -48,7 +48,7 @@ protected:
             delete e;
         OpisySkladnikow = zachowane;
     }
-    TLisEdySkladn* Otworz(const TopisSkladnika& typ, std::vector<double> wartosci = {})
+    TLisEdySkladn* Otworz(TopisSkladnika typ, std::vector<double> wartosci = {})
     {
         OpisySkladnikow.push_back(typ);
         TskladnikPlacy sp;
