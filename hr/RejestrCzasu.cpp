@@ -200,7 +200,7 @@ TCPrejDial::TCPrejDial(QWidget* wlasciciel, const TharmonCP& harmon, const Tnota
 
     Fkalen->NaOdDataKlik = [this] {
         const TDataSeryjna od = Fkalen->WybranaData();
-        UstawDaty(od, FdataDo != 0 && FdataDo < od ? od : FdataDo);
+        UstawDaty(od, FdataDo < od ? od : FdataDo);
     };
     Fkalen->NaDataDoKlik = [this] { UstawDaty(FodData, Fkalen->WybranaData()); };
     Fkalen->NaIleDniKlik = [this] {
@@ -659,6 +659,8 @@ void TCPrejEdyc::Odswiez(bool wymus, int tryb)
     Siatka->UstawKolumny(KolumnySiatki(kKolumny));
     Siatka->setColumnHidden(KolumnaID, !AcKolumny->isChecked());
     Siatka->setColumnHidden(KolumnaFlagi, !AcKolumny->isChecked());
+    for (int k : {5, 6})
+        Siatka->setColumnWidth(k, 90);
     UstawAkcje();
 }
 
