@@ -241,6 +241,18 @@ TEST_F(EdytorKalendarza, TydzienWzorcowyKolumnaNiedzieliIZakresTygodnia)
     EXPECT_EQ(Skrypt().pokazane.back().domyslny, 2);
     EXPECT_EQ(D(2, 2).PlanCzas(), 240);
     EXPECT_FALSE(ed.Fzmiany);
+    // Confirmed, the column without time gives working days of 0:00, worked time cleared.
+    ed.RoboczyCP.DaneKalen(2, 4).PracaHH = 5;
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrOK, mrOK};
+    ed.BtnTydzien->click();
+    EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(
+        Pokazany("!Jeden z roboczych dni tygodnia nie zawiera czasu pracy|")));
+    EXPECT_EQ(D(2, 4).PWdnia, pw_Roboczy);
+    EXPECT_EQ(D(2, 4).PlanCzas(), 0);
+    EXPECT_EQ(D(2, 4).PracaHH, 0);
+    EXPECT_EQ(D(2, 5).PlanCzas(), 480);
+    Start(2026, 1);
     // A column with a wrong time stops before anything changes.
     Tydzien(3, QStringLiteral("25"), QString());
     Skrypt().Wyczysc();

@@ -11,6 +11,8 @@
 #include <QClipboard>
 #include <QDate>
 #include <QDir>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -51,6 +53,13 @@ void Kliknij(QWidget* okno, const QString& tekst)
             return;
         }
     ADD_FAILURE() << "no button " << tekst.toStdString();
+}
+
+// The pointer moved over a widget without a button held.
+void Ruch(QWidget* w, QPoint p)
+{
+    QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
 }
 
 } // namespace
@@ -123,10 +132,12 @@ TEST(HarmonogramOkno, PrzyciskiOdDoIBlokadaMiesiaca)
     k.NaOdDataKlik = [&] { ++od; };
     k.NaDataDoKlik = [&] { ++doD; };
     k.NaIleDniKlik = [&] { ++ile; };
+    Skrypt().Wyczysc();
     k.Inicjuj(Tgodnosc(), 2026, 5, Rok(2026), true);
     k.NaZmienyGrid = [&] { ++zmiany; };
-    EXPECT_EQ(k.AktMsc(), 5); // the locked view shows the caller's month
-    Skrypt().Wyczysc();
+    // The locked view shows the caller's month, without a word.
+    EXPECT_EQ(k.AktMsc(), 5);
+    EXPECT_TRUE(Skrypt().pokazane.empty());
 
     k.WybierzDate(D(2026, 5, 20));
     EXPECT_EQ(zmiany, 1);
@@ -205,6 +216,17 @@ TEST(HarmonogramOkno, OknoModalneISchowek)
     const QRect cela = k->Siatka->ProstokatCeli(k->Siatka->Col(), k->Siatka->Row());
     QTest::mouseDClick(k->Siatka, Qt::LeftButton, {}, cela.center());
     EXPECT_EQ(QApplication::clipboard()->text(), "17.03.2026");
+
+    // The pointer over a day shows its planned time; the owner may change the hint.
+    Ruch(k->Siatka, cela.center());
+    EXPECT_TRUE(k->PanHint->isVisible());
+    EXPECT_EQ(k->PanHint->text(), "8");
+    k->NaMyszNaGrid = [](int, int, bool, bool&, QString& tekst) { tekst = QStringLiteral("inny"); };
+    Ruch(k->Siatka, cela.center() + QPoint(1, 1));
+    EXPECT_EQ(k->PanHint->text(), "inny");
+    k->NaMyszNaGrid = [](int, int, bool, bool& pokaz, QString&) { pokaz = false; };
+    Ruch(k->Siatka, cela.center());
+    EXPECT_FALSE(k->PanHint->isVisible());
 
     QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
     EXPECT_TRUE(k->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/HarmonogramOkno.png")));
