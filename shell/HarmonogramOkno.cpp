@@ -2,6 +2,7 @@
 
 #include "dialogs/PytajZtabela.h"
 #include "domain/HarmonogramCP.h"
+#include "domain/SumyPas.h"
 #include "framework/core/Daty.h"
 #include "framework/core/FormatyPL.h"
 #include "framework/core/Kolory.h"
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
 
@@ -459,4 +461,21 @@ Tcpkalen* UtworzHarmonogram(QWidget* wlasciciel, QWidget* edycja)
 Tcpkalen* UtworzHarmonogramPanel(QWidget* wlasciciel)
 {
     return new Tcpkalen(wlasciciel, true);
+}
+
+bool HarmonogramOkresu(QWidget* kotwica, const TharmonCP& harmon, int msc, TdanePcp& wynik)
+{
+    const std::unique_ptr<Tcpkalen> k(UtworzHarmonogram(kotwica ? kotwica->window() : nullptr, kotwica));
+    k->Inicjuj(harmon.GodnKalen, harmon.RokKalend, msc > 0 ? msc : QDate::currentDate().month(), harmon.DaneKalen,
+               false);
+    if (k->exec() != QDialog::Accepted)
+        return false;
+    wynik.Czysc();
+    wynik.Data1 = k->OdData();
+    wynik.Data2 = k->DataDo();
+    wynik.Czas = k->CzasMin();
+    wynik.Fgodz = k->godzinyFlo();
+    wynik.Nkal = k->dniKal();
+    wynik.Ndni = k->dniPra();
+    return true;
 }

@@ -13,6 +13,8 @@
 #include <functional>
 
 class QLabel;
+struct TdanePcp;
+struct TharmonCP;
 class QPushButton;
 class QToolButton;
 class TmojKalendarz;
@@ -116,3 +118,8 @@ private:
 Tcpkalen* UtworzHarmonogram(QWidget* wlasciciel, QWidget* edycja = nullptr);
 // The borderless variant; the owner sets its parent and place.
 Tcpkalen* UtworzHarmonogramPanel(QWidget* wlasciciel);
+
+// The modal view under kotwica over a person's schedule, on month msc of its
+// year (0: today's month). On OK wynik holds the period marked: its dates, its
+// planned minutes and hours, its calendar days and its days marked as worked.
+bool HarmonogramOkresu(QWidget* kotwica, const TharmonCP& harmon, int msc, TdanePcp& wynik);

@@ -6,6 +6,8 @@
 #include "framework/core/DataSeryjna.h"
 #include "framework/ui/MojKalendarz.h"
 #include "shell/HarmonogramOkno.h"
+#include "domain/HarmonogramCP.h"
+#include "domain/SumyPas.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -232,4 +234,49 @@ TEST(HarmonogramOkno, OknoModalneISchowek)
     EXPECT_TRUE(k->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/HarmonogramOkno.png")));
     delete k;
     delete okno;
+}
+
+// The period a payroll-list editor takes from the view: Cancel gives nothing.
+TEST(HarmonogramOkno, OkresDlaEdytoraListy)
+{
+    TharmonCP h;
+    UtworzHarmonWzorcowy(2026, 2, h); // 7:35 a day
+    h.GodnKalen.nazwisko = QStringLiteral("Nowak");
+    h.GodnKalen.imie = QStringLiteral("Ewa");
+    QWidget okno;
+    okno.setGeometry(100, 100, 300, 200);
+    okno.show();
+    const auto zaznacz = [](Tcpkalen* k) {
+        EXPECT_EQ(k->AktMsc(), 8);
+        EXPECT_EQ(k->PanNazwisko->text(), "Nowak Ewa");
+        k->WybierzDate(D(2026, 8, 10));
+        k->BtnOd->click();
+        k->WybierzDate(D(2026, 8, 16));
+        k->BtnDo->click();
+    };
+    TdanePcp wynik;
+    PrzyOknie(QStringLiteral("Tcpkalen"), [&](QWidget* w) {
+        auto* k = dynamic_cast<Tcpkalen*>(w);
+        ASSERT_NE(k, nullptr);
+        zaznacz(k);
+        k->reject();
+    });
+    EXPECT_FALSE(HarmonogramOkresu(&okno, h, 8, wynik));
+    EXPECT_EQ(wynik.Data1, 0);
+
+    PrzyOknie(QStringLiteral("Tcpkalen"), [&](QWidget* w) {
+        auto* k = dynamic_cast<Tcpkalen*>(w);
+        ASSERT_NE(k, nullptr);
+        zaznacz(k);
+        PrzyOknie(QStringLiteral("DlgInfoBox"), [](QWidget* p) { Kliknij(p, QStringLiteral("OK")); });
+        k->BtnIle->click();
+    });
+    ASSERT_TRUE(HarmonogramOkresu(&okno, h, 8, wynik));
+    // 10 to 16 August 2026: four days of 7:35, the 14th given off for the 15th.
+    EXPECT_EQ(wynik.Data1, D(2026, 8, 10));
+    EXPECT_EQ(wynik.Data2, D(2026, 8, 16));
+    EXPECT_EQ(wynik.Nkal, 7);
+    EXPECT_EQ(wynik.Ndni, 4);
+    EXPECT_EQ(wynik.Czas, 4 * 455);
+    EXPECT_DOUBLE_EQ(wynik.Fgodz, 30.33);
 }
