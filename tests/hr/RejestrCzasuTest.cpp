@@ -7,6 +7,7 @@
 #include "database/ModulCzas.h"
 #include "database/ModulKadry.h"
 #include "database/Schematy.h"
+#include "dialogs/Kontekst.h"
 #include "domain/Uzytkownik.h"
 #include "framework/core/DataSeryjna.h"
 #include "framework/ui/MojeGrid.h"
@@ -24,6 +25,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 
@@ -49,6 +51,30 @@ void PrzyOknie(const QString& nazwa, std::function<void(QWidget*)> akcja)
             zegar->stop();
             zegar->deleteLater();
             akcja(w);
+        }
+    });
+    zegar->start();
+}
+
+// Picks the line whose code begins with kod in the pick list that opens next.
+void WybierzZListy(const QString& kod)
+{
+    auto* zegar = new QTimer;
+    zegar->setInterval(10);
+    QObject::connect(zegar, &QTimer::timeout, [zegar, kod] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* lista = qobject_cast<TdlgKontekst*>(w);
+            if (!lista || !lista->isVisible())
+                continue;
+            zegar->stop();
+            zegar->deleteLater();
+            for (int r = 0; r < lista->Siatka->rowCount(); ++r)
+                if (lista->Kod(r).startsWith(kod)) {
+                    lista->Siatka->setCurrentCell(r, 0);
+                    break;
+                }
+            lista->Wybierz();
+            return;
         }
     });
     zegar->start();
@@ -234,6 +260,13 @@ TEST(RejestrCzasu, KolizjaOkresowPytaZawszeIKontrolkiWgRodzaju)
         EXPECT_EQ(d.EdyDo->text(), "14.05.2026");
         EXPECT_EQ(d.Fkalen->AktMsc(), 5);
         // The code list: a blank line, then each group's title and its kinds.
+        WybierzZListy(QStringLiteral("510"));
+        EXPECT_TRUE(d.WybierzKod());
+        EXPECT_EQ(d.EdyKod->text(), "510");
+        EXPECT_EQ(d.EdyNazwa->text(), "Praca w porze nocnej");
+        WybierzZListy(QStringLiteral("WOLNE")); // a group's title changes nothing
+        d.WybierzKod();
+        EXPECT_EQ(d.EdyKod->text(), "510");
         const QStringList linie = d.LinieKodow().split(QLatin1Char('\n'));
         EXPECT_EQ(linie.at(0), " ");
         EXPECT_TRUE(linie.at(2).startsWith(QStringLiteral("500   ")));
