@@ -7,6 +7,7 @@
 #include "database/ModulCzas.h"
 #include "database/ModulKadry.h"
 #include "database/Schematy.h"
+#include "database/dostep/Pole.h"
 #include "dialogs/Kontekst.h"
 #include "domain/Uzytkownik.h"
 #include "framework/core/DataSeryjna.h"
@@ -229,6 +230,24 @@ TEST(RejestrCzasu, KolizjaOkresowPytaZawszeIKontrolkiWgRodzaju)
         EXPECT_EQ(d.ListaPozycji->currentRow(), 1);
     }
     {
+        // A stored entry fills the dialog: flag 2 the schedule's time, flag 1 the period box.
+        TnotaPas z = n;
+        z.Ident = 600;
+        z.Dpas.Flagi = FlagaPasCzasHarmon;
+        TCPrejDial harm(nullptr, Harmonogram2026(), z, {});
+        EXPECT_TRUE(harm.rbHarmon->isChecked());
+        EXPECT_TRUE(harm.EdyGodz->text().isEmpty());
+        z.Ident = 500;
+        z.Dpas.Flagi = FlagaPasCzasOkresu;
+        z.Dpas.Godzin = 2;
+        z.Dpas.Minut = 15;
+        TCPrejDial okres(nullptr, Harmonogram2026(), z, {});
+        EXPECT_TRUE(okres.rbWpisany->isChecked());
+        EXPECT_TRUE(okres.cbOkres->isChecked());
+        EXPECT_EQ(okres.EdyGodz->text(), "2");
+        EXPECT_EQ(okres.EdyMin->text(), "15");
+    }
+    {
         TCPrejDial d(nullptr, Harmonogram2026(), n, {});
         EXPECT_EQ(d.ListaPozycji->count(), 1); // one blank line
         // Without a known code the view's buttons and the time are off.
@@ -342,6 +361,8 @@ TEST_F(OknoRejestru, DodawaniePrzegladanieCalyRokIUsuwanie)
     okno.AcDodaj->trigger();
     const QAbstractItemModel* m = okno.Siatka->model();
     ASSERT_EQ(m->rowCount(), 2);
+    // The cursor goes to the new row.
+    EXPECT_EQ(MCP.CPrejVirt->PoleONazwie(QStringLiteral("Ident"))->Calkowita(), 750);
     EXPECT_TRUE(okno.Siatka->isColumnHidden(0));
     EXPECT_EQ(m->headerData(3, Qt::Horizontal).toString(), "Kod");
     EXPECT_EQ(m->index(0, 3).data().toString(), "750");
