@@ -588,7 +588,7 @@ void TLisEdySkladn::ImportujZHarmonogramu()
     const TharmonCP harmon = FparPla.MCP->WydajDaneCPosoby(RokListy(), Fgodnosc, true);
     WymagajKomunikat(static_cast<bool>(HakHarmonogramuOkresu()), kNiedostepne);
     TdanePcp wynik;
-    if (!HakHarmonogramuOkresu()(Eod, harmon, wynik))
+    if (!HakHarmonogramuOkresu()(Eod, harmon, FparPla.Xstatus.MscListy, wynik))
         return;
     TrodzajDni dni = rdKalendarzowe;
     bool komunikat = false;

@@ -257,7 +257,7 @@ void TLisEdyAbsenc::ImportujZHarmonogramu()
     const TharmonCP harmon = FparPla.MCP->WydajDaneCPosoby(RokListy(), Fgodnosc, true);
     WymagajKomunikat(static_cast<bool>(HakHarmonogramuOkresu()), QStringLiteral("Ta funkcja nie jest jeszcze dostępna"));
     TdanePcp wynik;
-    if (!HakHarmonogramuOkresu()(Eod, harmon, wynik))
+    if (!HakHarmonogramuOkresu()(Eod, harmon, FparPla.Xstatus.MscListy, wynik))
         return;
     WstawWynik(wynik);
 }

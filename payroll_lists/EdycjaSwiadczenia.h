@@ -16,11 +16,11 @@ class QPushButton;
 class QToolButton;
 struct TharmonCP;
 
-// The person's schedule shown modally under kotwica; on OK wynik holds the
-// first and last day marked and their calendar days. Installed by the schedule
-// view; empty, the schedule import says it is not available yet.
+// The person's schedule shown modally under kotwica on month msc; on OK wynik
+// holds the period marked with its time and days. Installed with the
+// library; empty, the schedule import says it is not available yet.
 using ThakHarmonogramuOkresu =
-    std::function<bool(QWidget* kotwica, const TharmonCP& harmon, TdanePcp& wynik)>;
+    std::function<bool(QWidget* kotwica, const TharmonCP& harmon, int msc, TdanePcp& wynik)>;
 ThakHarmonogramuOkresu& HakHarmonogramuOkresu();
 
 // The person of the current payment and the HR record; false (record empty,
