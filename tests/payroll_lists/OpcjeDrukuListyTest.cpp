@@ -1,0 +1,167 @@
+// The dialog "Drukowanie listy" driven headless.
+#include "payroll_lists/OpcjeDrukuListy.h"
+
+#include "ZestawTestowy.h"
+#include "framework/core/System.h"
+#include "framework/ui/Drukarka.h"
+#include "payroll_lists/DrukListy.h"
+#include "payroll_lists/UkladyListy.h"
+#include "shell/ParametryObliczen.h"
+#include "shell/Ustawienia.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+
+namespace {
+
+class OpcjeDruku : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { UtworzULserwis(); }
+    void SetUp() override
+    {
+        for (auto& o : OpcjeWydrukuList)
+            o = TopcjeWydrukuListy{};
+        Ustawienia.FormaDrukuListy = 0;
+        OstatniaListaDruku.clear();
+        NaglowekListy.clear();
+        TytulPaska.clear();
+        ZakresDruku = 1;
+        DzisTekst = QStringLiteral("31.03.2025");
+    }
+    void TearDown() override
+    {
+        OpcjeWydrukuList = zapisOpcji;
+        Ustawienia.FormaDrukuListy = zapisUkladu;
+        DzisTekst = zapisDaty;
+        DrukarkaPoziomo = false;
+        UstawieniaDrukarki() = zapisDrukarki;
+        OstatniaListaDruku.clear();
+        NaglowekListy.clear();
+        TytulPaska.clear();
+        ZakresDruku = 1;
+        DrukNaEkran = false;
+        PierwszaStrona = 1;
+        PodsumowanieOsobno = true;
+        TekstStempla.clear();
+    }
+    std::array<TopcjeWydrukuListy, 3> zapisOpcji = OpcjeWydrukuList;
+    int zapisUkladu = Ustawienia.FormaDrukuListy;
+    QString zapisDaty = DzisTekst;
+    TustawieniaDrukarki zapisDrukarki = UstawieniaDrukarki();
+};
+
+} // namespace
+
+TEST_F(OpcjeDruku, TheFirstShowingGivesDefaultMarginsAndCancelStoresNothing)
+{
+    int glowny = -1, pasek = -1;
+    bool poziomo = false;
+    QTimer::singleShot(0, [&] {
+        auto* f = dynamic_cast<TLisDruFor*>(QApplication::activeModalWidget());
+        if (!f)
+            return;
+        glowny = f->EdyLewyMarg->value();
+        f->rbUbogi->setChecked(true);
+        pasek = f->EdyLewyMarg->value();
+        poziomo = DrukarkaPoziomo;
+        f->EdyNaglowek->setText(QStringLiteral("inny"));
+        f->rbZakres3->setChecked(true);
+        f->BtnAnuluj->click();
+    });
+    EXPECT_FALSE(PokazOpcjeDrukuListy(nullptr, QStringLiteral("Płace 03/2025")));
+    EXPECT_EQ(glowny, 25);
+    EXPECT_EQ(pasek, 5);
+    EXPECT_TRUE(poziomo) << "the strip layout turns the paper";
+    EXPECT_EQ(OpcjeWydrukuList[1].LewyMarg, 20);
+    EXPECT_EQ(Ustawienia.FormaDrukuListy, 0);
+    EXPECT_EQ(ZakresDruku, 1);
+    EXPECT_TRUE(NaglowekListy.isEmpty());
+    EXPECT_TRUE(OstatniaListaDruku.isEmpty());
+}
+
+TEST_F(OpcjeDruku, TheSameListOffersTheTypedHeaderAndTitleAnotherListItsName)
+{
+    {
+        TLisDruFor f(nullptr, QStringLiteral("Płace 03/2025"));
+        f.Laduj();
+        EXPECT_EQ(f.EdyNaglowek->text(), QStringLiteral("Lista:  \"Płace 03/2025\""));
+        EXPECT_TRUE(f.EdyTytPaska->text().isEmpty());
+        EXPECT_EQ(f.EdyData->text(), QStringLiteral("31.03.2025"));
+        EXPECT_TRUE(f.rbZakres1->isChecked());
+        f.EdyNaglowek->setText(QStringLiteral("Płace marzec"));
+        f.EdyTytPaska->setText(QStringLiteral("premia"));
+        f.rbZakres2->setChecked(true);
+        f.EdyNrStrony->setValue(0);
+        f.Fnaekran = true;
+        f.Zapamietaj();
+    }
+    EXPECT_EQ(ZakresDruku, 2);
+    EXPECT_EQ(PierwszaStrona, 0);
+    EXPECT_TRUE(DrukNaEkran);
+    EXPECT_EQ(OstatniaListaDruku, QStringLiteral("Płace 03/2025"));
+    TLisDruFor g(nullptr, QStringLiteral("Płace 03/2025"));
+    g.Laduj();
+    EXPECT_EQ(g.EdyNaglowek->text(), QStringLiteral("Płace marzec"));
+    EXPECT_EQ(g.EdyTytPaska->text(), QStringLiteral("premia"));
+    EXPECT_TRUE(g.rbZakres2->isChecked());
+    TLisDruFor h(nullptr, QStringLiteral("Umowy"));
+    h.Laduj();
+    EXPECT_EQ(h.EdyNaglowek->text(), QStringLiteral("Lista:  \"Umowy\""));
+    EXPECT_TRUE(h.EdyTytPaska->text().isEmpty());
+}
+
+TEST_F(OpcjeDruku, TheEconomicalLayoutFixesTheSmallerFontAndStoresItsOwnSettings)
+{
+    OpcjeWydrukuList[0].NumFontu = 0;
+    OpcjeWydrukuList[1].Wysokosc = 90;
+    OpcjeWydrukuList[1].StalyPas = true;
+    TLisDruFor f(nullptr, QStringLiteral("Płace"));
+    f.Laduj();
+    EXPECT_TRUE(f.RadioFont->isEnabled());
+    EXPECT_EQ(f.RadioFontGrupa.DajWybrany(), 0);
+    f.rbOszcze->setChecked(true);
+    EXPECT_FALSE(f.RadioFont->isEnabled());
+    EXPECT_EQ(f.RadioFontGrupa.DajWybrany(), 2);
+    EXPECT_EQ(f.EdyWysokosc->value(), 90);
+    EXPECT_TRUE(f.cbStalyPas->isChecked());
+    f.EdyLewyMarg->setValue(18);
+    f.Zapamietaj();
+    EXPECT_EQ(Ustawienia.FormaDrukuListy, 1);
+    EXPECT_EQ(OpcjeWydrukuList[1].NumFontu, 2);
+    EXPECT_EQ(OpcjeWydrukuList[1].LewyMarg, 18);
+    EXPECT_EQ(OpcjeWydrukuList[0].NumFontu, 0) << "the main layout keeps its own";
+    EXPECT_EQ(OpcjeWydrukuList[1].Nstempla, 0);
+    EXPECT_EQ(f.cboStempel->itemText(0), QStringLiteral("Nie umieszczaj stempla pod listą płac"));
+}
+
+TEST_F(OpcjeDruku, ALandscapeSetUpForTheMainLayoutIsTurnedBackWithAMessage)
+{
+    int pokazy = 0;
+    UstawieniaDrukarki() = [&](QWidget*, bool& poziomo) {
+        ++pokazy;
+        poziomo = true;
+        return true;
+    };
+    TLisDruFor f(nullptr, QStringLiteral("Płace"));
+    f.Laduj();
+    Skrypt().Wyczysc();
+    f.BtnDrkUst->click();
+    EXPECT_EQ(pokazy, 1);
+    EXPECT_FALSE(DrukarkaPoziomo);
+    ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("niezgodną z wybranym układem")));
+
+    // Landscape suits the strip layout: no message.
+    f.rbUbogi->setChecked(true);
+    Skrypt().Wyczysc();
+    f.BtnDrkUst->click();
+    EXPECT_TRUE(DrukarkaPoziomo);
+    EXPECT_TRUE(Skrypt().pokazane.empty());
+}
