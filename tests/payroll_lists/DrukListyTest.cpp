@@ -7,6 +7,7 @@
 #include "SkryptDialogowPlikow.h"
 #include "ZestawTestowy.h"
 #include "dialogs/MojRichEdit.h"
+#include "dialogs/OknoCzekaj.h"
 #include "domain/WartosciFirmy.h"
 #include "framework/core/Czcionki.h"
 #include "framework/core/System.h"
@@ -18,6 +19,8 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -522,4 +525,61 @@ TEST_F(DrukListy, ABlockTallerThanAPageContinuesOnTheNextWithoutAnEmptyPage)
     EXPECT_EQ(wszystkie.count(QStringLiteral("Teoretyczna")), 2) << "both blocks reach their last lines";
     EXPECT_EQ(wszystkie.count(QStringLiteral("przekazana")), 2);
     EXPECT_EQ(wszystkie.count(QStringLiteral("NOWAK")), 1);
+}
+
+// ---------------------------------------------------------------- editor
+TEST_F(DrukListy, EachLayoutWritesItsBlocksIntoTheEditorAndACancelKeepsWhatWasWritten)
+{
+    TzrodloPaskow zrodlo(Wyplaty({"Alfa", "Beta", "Gamma"}));
+    TMojRedit ed;
+    TparamPlace p = zrodlo.Parametry();
+    p.FmaEdytor = &ed;
+    DrukNaEkran = true;
+    TytulPaska = QStringLiteral("premia");
+    for (int t = 0; t < 3; ++t) {
+        Ustawienia.FormaDrukuListy = t;
+        OpcjeWydrukuList[static_cast<size_t>(t)].UkladLis = QString(66, u'1');
+        bool naEkran = false;
+        DrukujListePlac(p, naEkran);
+        EXPECT_TRUE(naEkran);
+        EXPECT_EQ(DrukarkaPoziomo, t == tu_ubogi);
+        EXPECT_FALSE(ed.FblokujGlobal);
+        EXPECT_EQ(ed.FdrkTrescNag, NaglowekListy);
+        const QStringList akapity = ed.toPlainText().split(u'\n');
+        ASSERT_GT(akapity.size(), 10) << t;
+        EXPECT_EQ(akapity[0], NaglowekListy);
+        const QString tekst = ed.toPlainText();
+        for (const char* s : {"1 ALFA JAN", "3 GAMMA JAN", "PODSUMOWANIE LISTY", "premia", "786,11"})
+            EXPECT_TRUE(tekst.contains(QString::fromUtf8(s))) << t << " " << s;
+        if (t == tu_glowny) {
+            EXPECT_TRUE(tekst.contains(QStringLiteral("RAPORT O SKŁADKACH  ZUS")));
+        }
+        if (t == tu_oszcze) {
+            // A row holds a line of each half.
+            const auto dwie = std::count_if(akapity.begin(), akapity.end(), [](const QString& a) {
+                return a.count(QStringLiteral("składnik")) == 2;
+            });
+            EXPECT_EQ(dwie, 3);
+        }
+        if (t == tu_ubogi) {
+            EXPECT_TRUE(tekst.contains(QStringLiteral(" | –Potrącenie  200,00")));
+            EXPECT_FALSE(tekst.contains(QStringLiteral("RAPORT")));
+        }
+    }
+
+    // A cancel in the wait window after the first payment: the silent
+    // abort, the editor finished with the first block in it.
+    Ustawienia.FormaDrukuListy = tu_glowny;
+    TDlgCzekaj czekaj(nullptr);
+    p.FmaCzekaj = &czekaj;
+    QTimer::singleShot(0, [&czekaj] { czekaj.Fanulowano = true; });
+    bool naEkran = false;
+    EXPECT_THROW(DrukujListePlac(p, naEkran), EPrzerwanie);
+    EXPECT_FALSE(ed.FblokujGlobal);
+    EXPECT_FALSE(czekaj.isVisible());
+    EXPECT_FALSE(zrodlo.z.KontrolkiWylaczone());
+    const QString tekst = ed.toPlainText();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("1 ALFA JAN")));
+    EXPECT_FALSE(tekst.contains(QStringLiteral("2 BETA JAN")));
+    EXPECT_FALSE(tekst.contains(QStringLiteral("PODSUMOWANIE")));
 }
