@@ -583,3 +583,16 @@ TEST_F(DrukListy, EachLayoutWritesItsBlocksIntoTheEditorAndACancelKeepsWhatWasWr
     EXPECT_FALSE(tekst.contains(QStringLiteral("2 BETA JAN")));
     EXPECT_FALSE(tekst.contains(QStringLiteral("PODSUMOWANIE")));
 }
+
+// A strip piece wider than a row is split at the row width; nothing is lost.
+TEST(KawalkiPaska, APieceWiderThanARowIsSplitAndRowsKeepWholePieces)
+{
+    const auto znaki = [](const QString& s) { return static_cast<int>(s.size()); };
+    const QStringList kawalki = {" | abc", " | 0123456789ABCDEFGHIJ", " | xy", " | klmnopq"};
+    const QStringList rzedy = RzedyKawalkow(kawalki, 10, znaki);
+    EXPECT_EQ(rzedy, (QStringList{" | abc", " | 0123456", "789ABCDEFG", "HIJ | xy", " | klmnopq"}));
+    EXPECT_EQ(rzedy.join(QString()), kawalki.join(QString()));
+    for (const QString& r : rzedy)
+        EXPECT_LE(r.size(), 10);
+    EXPECT_TRUE(RzedyKawalkow({}, 10, znaki).isEmpty());
+}
