@@ -1,7 +1,10 @@
 // The dialog "Drukowanie listy" driven headless.
 #include "payroll_lists/OpcjeDrukuListy.h"
 
+#include "../shell/OkienkaTestowe.h"
 #include "ZestawTestowy.h"
+#include "database/ModulBazy.h"
+#include "database/PlikiProgramu.h"
 #include "framework/core/System.h"
 #include "framework/ui/Drukarka.h"
 #include "payroll_lists/DrukListy.h"
@@ -18,6 +21,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
+#include <memory>
 
 namespace {
 
@@ -164,4 +168,75 @@ TEST_F(OpcjeDruku, ALandscapeSetUpForTheMainLayoutIsTurnedBackWithAMessage)
     f.BtnDrkUst->click();
     EXPECT_TRUE(DrukarkaPoziomo);
     EXPECT_TRUE(Skrypt().pokazane.empty());
+}
+
+namespace {
+// A program folder with its technical database: the stamp documents and the
+// calculation parameters the dialog saves.
+class OpcjeDrukuZapis : public FolderPowloki {
+protected:
+    std::unique_ptr<TModulBazy> modul;
+    std::array<TopcjeWydrukuListy, 3> zapisOpcji = OpcjeWydrukuList;
+    QString zapisDaty = DzisTekst;
+    void SetUp() override
+    {
+        FolderPowloki::SetUp();
+        UtworzULserwis();
+        delete ModulBazy;
+        modul = std::make_unique<TModulBazy>();
+        OtworzBazeTechnWProgramie();
+        for (auto& o : OpcjeWydrukuList)
+            o = TopcjeWydrukuListy{};
+        Ustawienia.FormaDrukuListy = 0;
+        ZestawZapasowy = false;
+    }
+    void TearDown() override
+    {
+        OpcjeWydrukuList = zapisOpcji;
+        Ustawienia.FormaDrukuListy = 0;
+        DzisTekst = zapisDaty;
+        DrukarkaPoziomo = false;
+        OstatniaListaDruku.clear();
+        NaglowekListy.clear();
+        TekstStempla.clear();
+        ZakresDruku = 1;
+        DrukNaEkran = false;
+        modul.reset();
+        FolderPowloki::TearDown();
+    }
+};
+} // namespace
+
+TEST_F(OpcjeDrukuZapis, OkStoresTheChoicesAndSavesTheLayoutWithItsSettings)
+{
+    QStringList stemple;
+    QTimer::singleShot(0, [&] {
+        auto* f = dynamic_cast<TLisDruFor*>(QApplication::activeModalWidget());
+        if (!f)
+            return;
+        for (int i = 0; i < f->cboStempel->count(); ++i)
+            stemple << f->cboStempel->itemText(i);
+        f->rbOszcze->setChecked(true);
+        f->EdyLewyMarg->setValue(17);
+        f->cboStempel->setCurrentIndex(1);
+        f->rbZakres3->setChecked(true);
+        f->BtnDrukuj->click();
+    });
+    ASSERT_TRUE(PokazOpcjeDrukuListy(nullptr, QStringLiteral("Płace 03/2025")));
+    EXPECT_EQ(stemple, (QStringList{"Nie umieszczaj stempla pod listą płac", "Stempel pod listą płac"}));
+    EXPECT_FALSE(DrukNaEkran);
+    EXPECT_EQ(ZakresDruku, 3);
+    EXPECT_TRUE(TekstStempla.contains(QStringLiteral("Zatwierdził:")));
+    EXPECT_NE(OpcjeWydrukuList[1].Nstempla, 0);
+
+    // Saved: the layout in "Program.ini", its settings with the parameters.
+    const int nstempla = OpcjeWydrukuList[1].Nstempla;
+    Ustawienia.FormaDrukuListy = 0;
+    OpcjeWydrukuList[1] = TopcjeWydrukuListy{};
+    UstawieniaIO(5, false);
+    EXPECT_EQ(Ustawienia.FormaDrukuListy, 1);
+    ParametryIO(128, false);
+    EXPECT_EQ(OpcjeWydrukuList[1].LewyMarg, 17);
+    EXPECT_EQ(OpcjeWydrukuList[1].NumFontu, 2);
+    EXPECT_EQ(OpcjeWydrukuList[1].Nstempla, nstempla);
 }
