@@ -5,6 +5,7 @@
 #include "framework/core/Komunikaty.h"
 #include "framework/core/System.h"
 #include "framework/ui/Drukarka.h"
+#include "framework/ui/FormyEkranu.h"
 #include "framework/ui/HakiNarzedzi.h"
 #include "framework/ui/InfoLabel.h"
 #include "framework/ui/Plakaty.h"
@@ -20,6 +21,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageSetupDialog>
@@ -243,6 +245,17 @@ void TLisDruFor::FormCreate()
     for (const TopisDokumentu& d : Fstemple)
         cboStempel->addItem(d.Tytul);
     cboStempel->setCurrentIndex(0);
+}
+
+void TLisDruFor::keyPressEvent(QKeyEvent* e)
+{
+    int klawisz = e->key();
+    if (e->modifiers() == Qt::NoModifier)
+        KlawiszPrzejscia(this, klawisz);
+    if (klawisz == 0)
+        e->accept();
+    else
+        QDialog::keyPressEvent(e);
 }
 
 int TLisDruFor::WybranyUklad() const { return rbOszcze->isChecked() ? 1 : rbUbogi->isChecked() ? 2 : 0; }

@@ -75,6 +75,10 @@ public:
     void BtnDrkUstClick();
     void BtnDataClick();
 
+protected:
+    // Arrows and Enter move between the controls, as in every form.
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     void FormCreate();
 };
