@@ -150,7 +150,7 @@ TEST_F(DrukListy, PayslipLinesOfEachLayoutFollowTheHandWorkedPayment)
         "|Stawka na godzinę||||30,00",
         "|Kwota wynagrodzenia|168g|||5.040,00",
         "+|Nadgodziny|10g|50||450,00",
-        "-|Potrącenie||||200,00 u",
+        "-|Potrącenie|||4|200,00 u",
         "|Suma składników||||5.290,00",
         "-|Ubezpiecz.społeczne||||725,26",
         "|Suma minus ub.społ.||||4.564,74",
@@ -167,7 +167,7 @@ TEST_F(DrukListy, PayslipLinesOfEachLayoutFollowTheHandWorkedPayment)
     // The economical layout: the same lines, one description each.
     const QStringList oszczedny = {
         "|Stawka na godzinę||||30,00",      "|Kwota wynagrodzenia|168g|||5.040,00",
-        "+|Nadgodziny|10g|||450,00",        "-|Potrącenie||||200,00 u",
+        "+|Nadgodziny|10g|||450,00",        "-|Potrącenie|4|||200,00 u",
         "|Suma składników||||5.290,00",     "-|Ubezpiecz.społeczne||||725,26",
         "|Suma minus ub.społ.||||4.564,74", "|Przychód z PPK firmy||||79,35",
         "-|Składka zdrowotna||||410,83",    "|Składka osoby na PPK||||105,80",
@@ -178,7 +178,7 @@ TEST_F(DrukListy, PayslipLinesOfEachLayoutFollowTheHandWorkedPayment)
 
     // The strip layout: no rate line, no sums, no underlines.
     const QStringList pasek = {
-        "|Wynagrodzenie|168g|||5.040,00",  "+|Nadgodziny|10g|50||450,00",     "-|Potrącenie||||200,00",
+        "|Wynagrodzenie|168g|||5.040,00",  "+|Nadgodziny|10g|50||450,00",     "-|Potrącenie|||4|200,00",
         "-|Ubezpiecz.społeczne||||725,26", "|Przychód z PPK firmy||||79,35",  "-|Składka zdrowotna||||410,83",
         "|Składka osoby na PPK||||105,80", "-|Zaliczka na podatek||||362,00", "+|Zwrot kosztów||||100,00",
         "|Przelewem||||3.000,00",          "|Do wypłaty||||786,11 b",
@@ -192,7 +192,7 @@ TEST_F(DrukListy, PayslipLinesOfEachLayoutFollowTheHandWorkedPayment)
     OpcjeWydrukuList[0].UkladLis = s;
     const QStringList bez = Opisy(Pasek(tu_glowny, R));
     EXPECT_EQ(bez.mid(2, 4), (QStringList{"+|Zwrot kosztów||||100,00", "+|Nadgodziny|10g|50||450,00",
-                                          "-|Potrącenie||||200,00 u", "|Suma składników||||5.390,00"}));
+                                          "-|Potrącenie|||4|200,00 u", "|Suma składników||||5.390,00"}));
 }
 
 TEST_F(DrukListy, TheContributionReportWritesZeroLinesWithAnEmptyAmount)
@@ -554,6 +554,9 @@ TEST_F(DrukListy, EachLayoutWritesItsBlocksIntoTheEditorAndACancelKeepsWhatWasWr
         if (t == tu_glowny) {
             EXPECT_TRUE(tekst.contains(QStringLiteral("RAPORT O SKŁADKACH  ZUS")));
         }
+        // The document for review, in the build folder.
+        QPdfWriter podglad(FolderWydrukow() + QStringLiteral("/edytor%1.pdf").arg(t));
+        ed.document()->print(&podglad);
         if (t == tu_oszcze) {
             // A row holds a line of each half.
             const auto dwie = std::count_if(akapity.begin(), akapity.end(), [](const QString& a) {

@@ -64,7 +64,7 @@ inline TskladnikPlacy SkladnikPaska(const char* symb, const char* nazwa, bool mi
 }
 
 // Hourly pay 168 h x 30,00 = 5 040,00; overtime 10 h at 50 % = 450,00; a
-// deduction of 200,00; a group-2 refund of 100,00; PPK; 3 000,00 by
+// deduction of 200,00 (4 of something); a group-2 refund of 100,00; PPK; 3 000,00 by
 // transfer. Razem 5 390,00; social 13,71 % of 5 290,00 = 725,26; health 9 %
 // of 4 564,74 = 410,83; net 5 390,00 - 725,26 - 410,83 - 105,80 - 362,00
 // = 3 786,11, of which 786,11 in cash.
@@ -83,7 +83,7 @@ inline TrekordPlac WyplataWzorcowa(const QString& nazwisko = QStringLiteral("Kow
     nadg.SKopis.SKmetoda = me_GoStaPrc;
     nadg.SKopis.SKwparam = 50;
     R.DopisanoSkladnik(SkladnikPaska("ZWROT", "Zwrot kosztów", false, 100, {}));
-    R.DopisanoSkladnik(SkladnikPaska("POTR", "Potrącenie", true, 200, {0, 1, 2, 3}));
+    R.DopisanoSkladnik(SkladnikPaska("POTR", "Potrącenie", true, 200, {0, 1, 2, 3}, "WI", {200, 4}));
     R.DopisanoSkladnik(nadg);
     R.Razem = 5390;
     R.UbOsobyERC = 725.26;
