@@ -413,6 +413,23 @@ TEST_F(DrukListy, AFixedBlockHeightKeepsBlocksApartAndPutsTheSummaryOnANewPage)
     }
     EXPECT_EQ(bloki, 5);
     EXPECT_TRUE(podsumowanie);
+
+    // A fixed height beyond the page: a block a page, none past its end and
+    // no empty page.
+    OpcjeWydrukuList[0].Wysokosc = 297;
+    TzrodloPaskow trzy(Wyplaty({"Alfa", "Beta", "Gamma"}));
+    const QString wysoki = DrukujPdf(trzy, "staly297.pdf");
+    ASSERT_EQ(LiczbaStron(wysoki), 4);
+    for (int s = 1; s <= 4; ++s) {
+        const auto slowa = SlowaPdf(wysoki, s);
+        EXPECT_GT(slowa.size(), 3u) << "page " << s;
+        int jan = 0;
+        for (const TslowoPdf& w : slowa) {
+            jan += w.tekst == QLatin1String("JAN");
+            EXPECT_LE(w.y2, 297 * Mm + 0.5);
+        }
+        EXPECT_EQ(jan, s < 4 ? 1 : 0) << "page " << s;
+    }
 }
 
 // Positions at 254 dpi: one pixel is one tenth of a millimetre.
@@ -598,4 +615,28 @@ TEST(KawalkiPaska, APieceWiderThanARowIsSplitAndRowsKeepWholePieces)
     for (const QString& r : rzedy)
         EXPECT_LE(r.size(), 10);
     EXPECT_TRUE(RzedyKawalkow({}, 10, znaki).isEmpty());
+}
+
+// A payment that cannot be read ends the job: the error reaches the caller,
+// no half document is left and the grid follows the list again.
+TEST_F(DrukListy, AFailedRunLeavesNoHalfDocument)
+{
+    struct TzrodloZBledem : TzrodloPaskow {
+        using TzrodloPaskow::TzrodloPaskow;
+        void RplacyKompletny(TrekordPlac& R) override
+        {
+            if (z.NrRekordu() == 2)
+                throw EMojeBledy(QStringLiteral("XUszkodzona wypłata"));
+            TzrodloPaskow::RplacyKompletny(R);
+        }
+    } zrodlo(Wyplaty({"Alfa", "Beta", "Gamma"}));
+    const QString plik = katalog.filePath(QStringLiteral("blad.pdf"));
+    dialogi.odpowiedzi.push_back(plik);
+    bool naEkran = true;
+    EXPECT_EQ(KomunikatBledu([&] { DrukujListePlac(zrodlo.Parametry(), naEkran); }),
+              QStringLiteral("XUszkodzona wypłata"));
+    EXPECT_FALSE(QFileInfo::exists(plik));
+    EXPECT_EQ(AktualnaDrukarka, nullptr);
+    EXPECT_FALSE(zrodlo.z.KontrolkiWylaczone());
+    EXPECT_TRUE(QDir(katalog.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "no work file left";
 }
