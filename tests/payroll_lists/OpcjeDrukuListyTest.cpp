@@ -8,8 +8,11 @@
 #include "framework/core/System.h"
 #include "framework/ui/Drukarka.h"
 #include "payroll_lists/DrukListy.h"
+#include "payroll_lists/InstalatorList.h"
 #include "payroll_lists/UkladyListy.h"
 #include "shell/ParametryObliczen.h"
+#include "shell/Centrala.h"
+#include "shell/MatkaPlansz.h"
 #include "shell/Ustawienia.h"
 
 #include <QApplication>
@@ -17,6 +20,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -239,4 +243,43 @@ TEST_F(OpcjeDrukuZapis, OkStoresTheChoicesAndSavesTheLayoutWithItsSettings)
     EXPECT_EQ(OpcjeWydrukuList[1].LewyMarg, 17);
     EXPECT_EQ(OpcjeWydrukuList[1].NumFontu, 2);
     EXPECT_EQ(OpcjeWydrukuList[1].Nstempla, nstempla);
+}
+
+// The parameters dialog's "Wydruk listy" page with the lists the installer
+// hooks in: the layout of the mask, its stored states, the defaults, OK.
+TEST_F(OpcjeDrukuZapis, TheParametersPageEditsTheOptionListOfTheChosenLayout)
+{
+    const TfabrykaPlanszy fabryka = HakiCentrali().plansze[tpPlacowa];
+    ZainstalujList();
+    QString s = TULserwis::DomyslneOpcje(tu_oszcze);
+    s[15] = u'1';
+    OpcjeWydrukuList[1].UkladLis = s;
+    ParametryIO(128, true);
+    bool pokazana = false;
+    QTimer::singleShot(0, [&] {
+        auto* o = dynamic_cast<TopisParametry*>(QApplication::activeModalWidget());
+        if (!o)
+            return;
+        pokazana = true;
+        EXPECT_TRUE(o->UkladyWydruku[1]->isChecked());
+        EXPECT_FALSE(o->UkladyWydruku[0]->isEnabled());
+        EXPECT_EQ(o->ListyWydruku[0]->count(), 0) << "only the layout of the mask";
+        QListWidget* l = o->ListyWydruku[1];
+        EXPECT_EQ(l->count(), LiczbaOpcjiUL);
+        EXPECT_EQ(l->item(15)->checkState(), Qt::Checked);
+        for (QPushButton* b : o->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Ustaw domyślne"))
+                b->click();
+        EXPECT_EQ(l->item(15)->checkState(), Qt::Unchecked) << "the defaults again";
+        l->item(13)->setCheckState(Qt::Checked);
+        o->OK->click();
+    });
+    PokazParametry(nullptr, 129);
+    EXPECT_TRUE(pokazana);
+    QString oczekiwany = TULserwis::DomyslneOpcje(tu_oszcze);
+    oczekiwany[13] = u'1';
+    EXPECT_EQ(OpcjeWydrukuList[1].UkladLis, oczekiwany);
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Czy przywrócić domyślny układ opcji druku ?")));
+    HakiCentrali().plansze[tpPlacowa] = fabryka;
+    HakiOpcjiWydruku = THakiOpcjiWydruku{};
 }
