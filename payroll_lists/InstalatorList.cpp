@@ -3,7 +3,9 @@
 #include "payroll_lists/EdycjaSkladnika.h"
 #include "payroll_lists/EdycjaSwiadczenia.h"
 #include "payroll_lists/LISforma.h"
+#include "payroll_lists/UkladyListy.h"
 #include "shell/HarmonogramOkno.h"
+#include "shell/ParametryObliczen.h"
 
 #include <QPointer>
 
@@ -29,5 +31,14 @@ void ZainstalujList()
         TparamPlace param;
         plansza.ParamPlace(param);
         return EdytujAbsencje(&plansza, param, D);
+    };
+
+    // The list print layouts, and their options on the parameters dialog.
+    UtworzULserwis();
+    HakiOpcjiWydruku.laduj = [](QListWidget& l, int t, const QString& s) {
+        TULserwis::LadujCheckLisBox(l, static_cast<TtypUli>(t), s);
+    };
+    HakiOpcjiWydruku.wydaj = [](const QListWidget& l, int t) {
+        return TULserwis::WydajCheckLisBox(l, static_cast<TtypUli>(t));
     };
 }

@@ -510,13 +510,42 @@ TopisParametry::TopisParametry(QWidget* wlasciciel, int maska, const QString& ty
         u->addStretch();
     }
     {
-        // The print layouts' option lists come with the list print service; the
-        // stored options are read and written unchanged meanwhile.
+        // One option list per print layout; the first layout of the mask is shown.
         QWidget* s = Strona(QStringLiteral("Wydruk listy"), 6);
         StronaGrupy[7] = StronaGrupy[8] = s;
         auto* u = new QVBoxLayout(s);
-        u->addWidget(new QLabel(QStringLiteral("Opcje wydruku list ustawia się w oknie drukowania listy."), s));
-        u->addStretch();
+        auto* rzad = new QHBoxLayout;
+        auto* stos = new QStackedWidget(s);
+        const int m = maska == 0 ? 8191 : maska;
+        const char* nazwy[3] = {" Standardowy", "Oszczędny", "Pasek"};
+        int pierwszy = -1;
+        for (int t = 0; t < 3; ++t) {
+            UkladyWydruku[t] = new QRadioButton(QString::fromUtf8(nazwy[t]), s);
+            UkladyWydruku[t]->setEnabled(m & (1 << (6 + t)));
+            ListyWydruku[t] = new QListWidget(stos);
+            ListyWydruku[t]->setObjectName(QStringLiteral("ListaOpcjiWydruku%1").arg(t));
+            stos->addWidget(ListyWydruku[t]);
+            rzad->addWidget(UkladyWydruku[t]);
+            connect(UkladyWydruku[t], &QRadioButton::toggled, stos, [stos, t](bool w) {
+                if (w)
+                    stos->setCurrentIndex(t);
+            });
+            if (pierwszy < 0 && (m & (1 << (6 + t))))
+                pierwszy = t;
+        }
+        UkladyWydruku[std::max(pierwszy, 0)]->setChecked(true);
+        auto* domyslne = new QPushButton(QStringLiteral("Ustaw domyślne"), s);
+        domyslne->setAutoDefault(false);
+        rzad->addStretch();
+        rzad->addWidget(domyslne);
+        u->addLayout(rzad);
+        u->addWidget(stos);
+        PolaczStrzezone(domyslne, &QPushButton::clicked, this, [this, stos] {
+            const int t = stos->currentIndex();
+            if (HakiOpcjiWydruku.laduj
+                && PytanieOkAnulujOkna(this, QStringLiteral("Czy przywrócić domyślny układ opcji druku ?"), mrOK))
+                HakiOpcjiWydruku.laduj(*ListyWydruku[t], t, QString());
+        });
     }
     {
         QWidget* s = Strona(QStringLiteral("Odsetki – stopy"), 9);
@@ -703,6 +732,9 @@ void TopisParametry::Laduj()
     }
     cbBezUliNapraw->setChecked(BezUliNapraw);
     cbBezUliPoczta->setChecked(BezUliPoczta);
+    for (int t = 0; t < 3; ++t)
+        if ((m & (1 << (6 + t))) && HakiOpcjiWydruku.laduj)
+            HakiOpcjiWydruku.laduj(*ListyWydruku[t], t, OpcjeWydrukuList[static_cast<size_t>(t)].UkladLis);
 }
 
 void TopisParametry::Przyjmij()
@@ -736,6 +768,9 @@ void TopisParametry::Przyjmij()
         BezUliNapraw = cbBezUliNapraw->isChecked();
         BezUliPoczta = cbBezUliPoczta->isChecked();
     }
+    for (int t = 0; t < 3; ++t)
+        if ((m & (1 << (6 + t))) && HakiOpcjiWydruku.wydaj)
+            OpcjeWydrukuList[static_cast<size_t>(t)].UkladLis = HakiOpcjiWydruku.wydaj(*ListyWydruku[t], t);
     ParametryIO(m, true);
 }
 

@@ -9,10 +9,13 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
+class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 class TInfoLabel;
@@ -39,6 +42,14 @@ struct TopcjeWydrukuListy {
     int Nstempla = 0;
 };
 extern std::array<TopcjeWydrukuListy, 3> OpcjeWydrukuList;
+// The option check lists of the "Wydruk listy" page are filled and read by the
+// list print service, which installs these at start; without them the page
+// keeps the stored options as they are.
+struct THakiOpcjiWydruku {
+    std::function<void(QListWidget& lista, int uklad, const QString& stany)> laduj; // blank: the defaults
+    std::function<QString(const QListWidget& lista, int uklad)> wydaj;
+};
+inline THakiOpcjiWydruku HakiOpcjiWydruku;
 // Groups 9 and 10: twenty (date, rate) pairs, sorted by date, empty pairs last.
 struct TstopaOdsetek {
     TDataSeryjna Data = 0;
@@ -103,6 +114,8 @@ public:
     TiniGrid* SiatkaPodatkowe;
     TokienkoData* EdyOdsetkiData;
     TokienkoFloat* EdyOdsetkiProc;
+    std::array<QRadioButton*, 3> UkladyWydruku{};
+    std::array<QListWidget*, 3> ListyWydruku{};
     QPushButton* OK;
     QPushButton* Anuluj;
 

@@ -23,6 +23,7 @@
 
 Tdrukarka* AktualnaDrukarka = nullptr;
 bool DrukujDoPdf = false;
+bool DrukarkaPoziomo = false;
 
 namespace {
 // Lets pending window messages through (the progress window's Cancel).
@@ -121,6 +122,7 @@ Tdrukarka::Tdrukarka()
     } else {
         Fdrukarka = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     }
+    Fdrukarka->setPageOrientation(DrukarkaPoziomo ? QPageLayout::Landscape : QPageLayout::Portrait);
     Fjednostka = jm_mm10;
     FjednosNaCal = 254;
     AktSkala = 100;

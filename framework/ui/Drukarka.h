@@ -132,6 +132,8 @@ bool OtworzDrukarke();
 extern Tdrukarka* AktualnaDrukarka;
 // Printouts go to a PDF file even when a printer is installed (tests).
 extern bool DrukujDoPdf;
+// The paper orientation of the jobs that follow (the printer set-up's choice).
+extern bool DrukarkaPoziomo;
 
 bool CzytajOpisDrukarki(TopisDrukarki& opis);
 // Creates the printer sheet; false (after its message) when a job is running,

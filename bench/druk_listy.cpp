@@ -1,0 +1,101 @@
+// Printing a 1 000-payment payroll list in the main layout: to a PDF file on
+// the printer sheet (blocks measured and placed once each, the summary), and
+// into the text editor's document.
+#include "dialogs/MojRichEdit.h"
+#include "framework/core/Czcionki.h"
+#include "framework/core/DialogiPlikow.h"
+#include "framework/core/System.h"
+#include "framework/ui/Drukarka.h"
+#include "payroll_lists/DrukListy.h"
+#include "shell/ParametryObliczen.h"
+#include "shell/Ustawienia.h"
+#include "tests/payroll_lists/PaskiTestowe.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kWyplat = 1'000;
+
+class TplikStaly : public TuslugaDialogowPlikow {
+public:
+    explicit TplikStaly(QString plik) : Fplik(std::move(plik)) {}
+    QString Zapisz(const TparDlgPliku&, TuchwytOkna) override { return Fplik; }
+    QString Otworz(const TparDlgPliku&, TuchwytOkna) override { return {}; }
+    QString Katalog(const QString&, const QString&, TuchwytOkna) override { return {}; }
+
+private:
+    QString Fplik;
+};
+
+std::vector<TrekordPlac> Lista()
+{
+    std::vector<TrekordPlac> w;
+    for (int i = 0; i < kWyplat; ++i)
+        w.push_back(WyplataWzorcowa(QStringLiteral("Kowalska-Wiśniewska%1").arg(i), QStringLiteral("Małgorzata")));
+    return w;
+}
+
+void Przygotuj()
+{
+    UtworzULserwis();
+    Ustawienia.FormaDrukuListy = tu_glowny;
+    OpcjeWydrukuList[0].LewyMarg = 25;
+    OpcjeWydrukuList[0].PiszDate = true;
+    DzisTekst = QStringLiteral("31.03.2025");
+    ZakresDruku = 1;
+    NaglowekListy = QStringLiteral("Lista płac 03/2025");
+    TytulPaska = QStringLiteral("wynagrodzenie za marzec");
+}
+
+void BM_ListaDoPdf(benchmark::State& stan)
+{
+    Przygotuj();
+    QTemporaryDir katalog;
+    TplikStaly plik(katalog.filePath(QStringLiteral("lista.pdf")));
+    UstawUslugeDialogowPlikow(&plik);
+    DrukujDoPdf = true;
+    TzrodloPaskow zrodlo(Lista());
+    DrukNaEkran = false;
+    for (auto _ : stan) {
+        bool naEkran = false;
+        DrukujListePlac(zrodlo.Parametry(), naEkran);
+    }
+    stan.counters["kB"] = static_cast<double>(QFileInfo(katalog.filePath(QStringLiteral("lista.pdf"))).size()) / 1024;
+    DrukujDoPdf = false;
+    UstawUslugeDialogowPlikow(nullptr);
+}
+BENCHMARK(BM_ListaDoPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_ListaDoEdytora(benchmark::State& stan)
+{
+    Przygotuj();
+    TzrodloPaskow zrodlo(Lista());
+    TMojRedit ed;
+    TparamPlace p = zrodlo.Parametry();
+    p.FmaEdytor = &ed;
+    DrukNaEkran = true;
+    for (auto _ : stan) {
+        bool naEkran = false;
+        DrukujListePlac(p, naEkran);
+    }
+    stan.counters["akapity"] = ed.document()->blockCount();
+    DrukNaEkran = false;
+}
+BENCHMARK(BM_ListaDoEdytora)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
+                                                                      : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    PodstawCzcionkiZastepcze();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,113 @@
+#pragma once
+// Printing a payroll list: one payslip block per payment in the current
+// layout, then the list summary and the stamp, either on the printer (a PDF
+// file when none is installed), every block kept on one page, or into the
+// board's text editor for preview and copying.
+#include "database/FunkcjePlacowe.h"
+#include "domain/RekordKadr.h"
+#include "domain/RekordPlac.h"
+#include "domain/Skladniki.h"
+#include "payroll_lists/UkladyListy.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class TARKUSZ;
+class TDlgCzekaj;
+class TModulKadry;
+class TMojRedit;
+
+// The choices of a print run, set by the print options dialog; the
+// per-layout ones live with the calculation parameters (OpcjeWydrukuList).
+inline int ZakresDruku = 1; // 0 current payment, 1 all, 2 current to the end, 3 summary only
+inline bool PodsumowanieOsobno = true;
+inline bool DrukNaEkran = false;
+inline QString NaglowekListy; // at most 60 characters
+inline QString TytulPaska;    // at most 50 characters
+inline int PierwszaStrona = 1; // 0: no page numbers
+inline QString TekstStempla;
+inline QString OstatniaListaDruku;
+
+struct TLisDrukuj {
+    struct TsumyUL {
+        double FubOsobyERC = 0, FubZaklaERW = 0, FubZdrowot = 0, FwartoscKCh = 0, Ffundpracy = 0, FfundugwSw = 0,
+               FfunduEmPo = 0, FdoUrzedu = 0, FdoPPKzak = 0, FdoPPKoso = 0, Fbrutto = 0, FdoWyplaty = 0,
+               FprzelewGP = 0, FgotowkaGP = 0, Fpotracenia = 0;
+    };
+
+    TparamPlace Fparam;
+    IzrodloWyplat* FMP = nullptr;
+    TModulKadry* FMK = nullptr;
+    QString Fnaglowek;
+    QString FtytPaska;
+    TDlgCzekaj* Fczekaj = nullptr;
+    bool Foutput = false;
+    int Flicznik = 0;
+    QStringList Fstempel;
+    QByteArray Fmarker;
+    TrekordPlac FrekPlac;
+    TrekordKadr FrekKadr;
+    TwierszeLi Fwiersze;
+    TsumySkladnikow FsumySk;
+    TsumyUL Fsumy;
+    TtypUli AUL = tu_glowny;
+
+    // The outputs of the run: the editor's document or the drawing sheet.
+    TMojRedit* FED = nullptr;
+    TARKUSZ* FAR = nullptr;
+
+    void Ustaw(const TparamPlace& Param);
+    // The walk into the editor's document (prepared and finished here).
+    void DoEdytora(TMojRedit& ed);
+    // The walk onto a started sheet, in tenths of a millimetre.
+    void NaArkusz(TARKUSZ& ar);
+
+    // The payslip lines of FrekPlac, and the summary lines of the sums.
+    void BudujPasek();
+    void BudujPodsumowanie();
+
+private:
+    void Przebieg();
+    void Platnosc();
+    void Skladniki(bool grupa2, double* G2);
+    void Stempel();
+    // Editor output.
+    void PasekEdytor();
+    void PodsumowanieEdytor();
+    // Printer output.
+    void PasekDrukarka();
+    void PodsumowanieDrukarka();
+    void NowaStrona();
+    int FyStrony = 0; // where the current page's print area begins
+};
+
+// Prints the list the board has open with the current settings; NaEkran
+// returns whether the output went into the board's editor.
+void DrukujListePlac(const TparamPlace& Param, bool& NaEkran);
+
+// The strip layout's pieces laid out in rows no wider than szer; a piece
+// wider than a row by itself is split at the row width, nothing is lost.
+template <class Fmiara>
+QStringList RzedyKawalkow(const QStringList& kawalki, int szer, Fmiara miara)
+{
+    QStringList rzedy;
+    QString rzad;
+    for (QString k : kawalki) {
+        if (!rzad.isEmpty() && miara(rzad + k) > szer) {
+            rzedy << rzad;
+            rzad.clear();
+        }
+        while (rzad.isEmpty() && k.size() > 1 && miara(k) > szer) {
+            int n = k.size() - 1;
+            while (n > 1 && miara(k.left(n)) > szer)
+                --n;
+            rzedy << k.left(n);
+            k.remove(0, n);
+        }
+        rzad += k;
+    }
+    if (!rzad.isEmpty())
+        rzedy << rzad;
+    return rzedy;
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The dialog "Drukowanie listy": the payslip layout and its settings, the
+// page header, the title of every block, the range of payments and where
+// the list goes (the editor or the printer). OK stores the choices as the
+// program-wide print settings and saves them.
+#include "database/OpisDokumentu.h"
+#include "framework/ui/WygladFormy.h"
+
+#include <QDialog>
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class TInfoLabel;
+
+// The printer set-up (a page set-up dialog on the system printer or the PDF
+// writer): in the orientation of the next jobs, out the one chosen; false on
+// cancel. Tests put their own in.
+using TustawieniaDrukarki = std::function<bool(QWidget* wlasciciel, bool& poziomo)>;
+TustawieniaDrukarki& UstawieniaDrukarki();
+
+class TLisDruFor : public QDialog {
+public:
+    TLisDruFor(QWidget* wlasciciel, const QString& NazwaListy);
+
+    QString FnazLis;
+    bool Fnaekran = false;
+    std::vector<TopisDokumentu> Fstemple;
+    TradioGrupa Rzakres;
+
+    TInfoLabel* LabInfoDruk;
+    QPushButton* BtnEkran;
+    QPushButton* BtnDrukuj;
+    QPushButton* BtnDrkUst;
+    QPushButton* BtnAnuluj;
+    QGroupBox* GrupaOpis;
+    QLineEdit* EdyNaglowek;
+    QLineEdit* EdyTytPaska;
+    QCheckBox* cbDataTak;
+    QLineEdit* EdyData;
+    QPushButton* BtnData;
+    QSpinBox* EdyNrStrony;
+    QCheckBox* cbZesOsobno;
+    TInfoLabel* LabInfoPods;
+    QComboBox* cboStempel;
+    QGroupBox* GrupaZakres;
+    QRadioButton* rbZakres0;
+    QRadioButton* rbZakres1;
+    QRadioButton* rbZakres2;
+    QRadioButton* rbZakres3;
+    QGroupBox* RadioFont;
+    TradioGrupa RadioFontGrupa;
+    QGroupBox* GrupaUklad;
+    QRadioButton* rbGlowny;
+    QRadioButton* rbOszcze;
+    QRadioButton* rbUbogi;
+    QPushButton* BtnUklad;
+    QGroupBox* GrupaWysoko;
+    QCheckBox* cbStalyPas;
+    QSpinBox* EdyWysokosc;
+    QSpinBox* EdyLewyMarg;
+
+    // The selected layout: 1 economical, 2 strip, else 0.
+    int WybranyUklad() const;
+    void Laduj();
+    void LadujUklad();
+    void Zapamietaj();
+    void UstawOrientacje();
+    void BtnDrkUstClick();
+    void BtnDataClick();
+
+protected:
+    // Arrows and Enter move between the controls, as in every form.
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void FormCreate();
+};
+
+// Shows the dialog for the list; true when it closed with "Wyświetl" or
+// "Drukuj" (the settings are then stored and saved), false on cancel.
+bool PokazOpcjeDrukuListy(QWidget* AOwner, const QString& NazwaListy);

@@ -1,0 +1,285 @@
+// The dialog "Drukowanie listy" driven headless.
+#include "payroll_lists/OpcjeDrukuListy.h"
+
+#include "../shell/OkienkaTestowe.h"
+#include "ZestawTestowy.h"
+#include "database/ModulBazy.h"
+#include "database/PlikiProgramu.h"
+#include "framework/core/System.h"
+#include "framework/ui/Drukarka.h"
+#include "payroll_lists/DrukListy.h"
+#include "payroll_lists/InstalatorList.h"
+#include "payroll_lists/UkladyListy.h"
+#include "shell/ParametryObliczen.h"
+#include "shell/Centrala.h"
+#include "shell/MatkaPlansz.h"
+#include "shell/Ustawienia.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+class OpcjeDruku : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { UtworzULserwis(); }
+    void SetUp() override
+    {
+        for (auto& o : OpcjeWydrukuList)
+            o = TopcjeWydrukuListy{};
+        Ustawienia.FormaDrukuListy = 0;
+        OstatniaListaDruku.clear();
+        NaglowekListy.clear();
+        TytulPaska.clear();
+        ZakresDruku = 1;
+        DzisTekst = QStringLiteral("31.03.2025");
+    }
+    void TearDown() override
+    {
+        OpcjeWydrukuList = zapisOpcji;
+        Ustawienia.FormaDrukuListy = zapisUkladu;
+        DzisTekst = zapisDaty;
+        DrukarkaPoziomo = false;
+        UstawieniaDrukarki() = zapisDrukarki;
+        OstatniaListaDruku.clear();
+        NaglowekListy.clear();
+        TytulPaska.clear();
+        ZakresDruku = 1;
+        DrukNaEkran = false;
+        PierwszaStrona = 1;
+        PodsumowanieOsobno = true;
+        TekstStempla.clear();
+    }
+    std::array<TopcjeWydrukuListy, 3> zapisOpcji = OpcjeWydrukuList;
+    int zapisUkladu = Ustawienia.FormaDrukuListy;
+    QString zapisDaty = DzisTekst;
+    TustawieniaDrukarki zapisDrukarki = UstawieniaDrukarki();
+};
+
+} // namespace
+
+TEST_F(OpcjeDruku, TheFirstShowingGivesDefaultMarginsAndCancelStoresNothing)
+{
+    int glowny = -1, pasek = -1;
+    bool poziomo = false;
+    QTimer::singleShot(0, [&] {
+        auto* f = dynamic_cast<TLisDruFor*>(QApplication::activeModalWidget());
+        if (!f)
+            return;
+        glowny = f->EdyLewyMarg->value();
+        f->rbUbogi->setChecked(true);
+        pasek = f->EdyLewyMarg->value();
+        poziomo = DrukarkaPoziomo;
+        f->EdyNaglowek->setText(QStringLiteral("inny"));
+        f->rbZakres3->setChecked(true);
+        f->BtnAnuluj->click();
+    });
+    EXPECT_FALSE(PokazOpcjeDrukuListy(nullptr, QStringLiteral("Płace 03/2025")));
+    EXPECT_EQ(glowny, 25);
+    EXPECT_EQ(pasek, 5);
+    EXPECT_TRUE(poziomo) << "the strip layout turns the paper";
+    EXPECT_EQ(OpcjeWydrukuList[1].LewyMarg, 20);
+    EXPECT_EQ(Ustawienia.FormaDrukuListy, 0);
+    EXPECT_EQ(ZakresDruku, 1);
+    EXPECT_TRUE(NaglowekListy.isEmpty());
+    EXPECT_TRUE(OstatniaListaDruku.isEmpty());
+}
+
+TEST_F(OpcjeDruku, TheSameListOffersTheTypedHeaderAndTitleAnotherListItsName)
+{
+    {
+        TLisDruFor f(nullptr, QStringLiteral("Płace 03/2025"));
+        f.Laduj();
+        EXPECT_EQ(f.EdyNaglowek->text(), QStringLiteral("Lista:  \"Płace 03/2025\""));
+        EXPECT_TRUE(f.EdyTytPaska->text().isEmpty());
+        EXPECT_EQ(f.EdyData->text(), QStringLiteral("31.03.2025"));
+        EXPECT_TRUE(f.rbZakres1->isChecked());
+        f.EdyNaglowek->setText(QStringLiteral("Płace marzec"));
+        f.EdyTytPaska->setText(QStringLiteral("premia"));
+        f.rbZakres2->setChecked(true);
+        f.EdyNrStrony->setValue(0);
+        f.Fnaekran = true;
+        f.Zapamietaj();
+    }
+    EXPECT_EQ(ZakresDruku, 2);
+    EXPECT_EQ(PierwszaStrona, 0);
+    EXPECT_TRUE(DrukNaEkran);
+    EXPECT_EQ(OstatniaListaDruku, QStringLiteral("Płace 03/2025"));
+    TLisDruFor g(nullptr, QStringLiteral("Płace 03/2025"));
+    g.Laduj();
+    EXPECT_EQ(g.EdyNaglowek->text(), QStringLiteral("Płace marzec"));
+    EXPECT_EQ(g.EdyTytPaska->text(), QStringLiteral("premia"));
+    EXPECT_TRUE(g.rbZakres2->isChecked());
+    TLisDruFor h(nullptr, QStringLiteral("Umowy"));
+    h.Laduj();
+    EXPECT_EQ(h.EdyNaglowek->text(), QStringLiteral("Lista:  \"Umowy\""));
+    EXPECT_TRUE(h.EdyTytPaska->text().isEmpty());
+}
+
+TEST_F(OpcjeDruku, TheEconomicalLayoutFixesTheSmallerFontAndStoresItsOwnSettings)
+{
+    OpcjeWydrukuList[0].NumFontu = 0;
+    OpcjeWydrukuList[1].Wysokosc = 90;
+    OpcjeWydrukuList[1].StalyPas = true;
+    TLisDruFor f(nullptr, QStringLiteral("Płace"));
+    f.Laduj();
+    EXPECT_TRUE(f.RadioFont->isEnabled());
+    EXPECT_EQ(f.RadioFontGrupa.DajWybrany(), 0);
+    f.rbOszcze->setChecked(true);
+    EXPECT_FALSE(f.RadioFont->isEnabled());
+    EXPECT_EQ(f.RadioFontGrupa.DajWybrany(), 2);
+    EXPECT_EQ(f.EdyWysokosc->value(), 90);
+    EXPECT_TRUE(f.cbStalyPas->isChecked());
+    f.EdyLewyMarg->setValue(18);
+    f.Zapamietaj();
+    EXPECT_EQ(Ustawienia.FormaDrukuListy, 1);
+    EXPECT_EQ(OpcjeWydrukuList[1].NumFontu, 2);
+    EXPECT_EQ(OpcjeWydrukuList[1].LewyMarg, 18);
+    EXPECT_EQ(OpcjeWydrukuList[0].NumFontu, 0) << "the main layout keeps its own";
+    EXPECT_EQ(OpcjeWydrukuList[1].Nstempla, 0);
+    EXPECT_EQ(f.cboStempel->itemText(0), QStringLiteral("Nie umieszczaj stempla pod listą płac"));
+}
+
+TEST_F(OpcjeDruku, ALandscapeSetUpForTheMainLayoutIsTurnedBackWithAMessage)
+{
+    int pokazy = 0;
+    UstawieniaDrukarki() = [&](QWidget*, bool& poziomo) {
+        ++pokazy;
+        poziomo = true;
+        return true;
+    };
+    TLisDruFor f(nullptr, QStringLiteral("Płace"));
+    f.Laduj();
+    Skrypt().Wyczysc();
+    f.BtnDrkUst->click();
+    EXPECT_EQ(pokazy, 1);
+    EXPECT_FALSE(DrukarkaPoziomo);
+    ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("niezgodną z wybranym układem")));
+
+    // Landscape suits the strip layout: no message.
+    f.rbUbogi->setChecked(true);
+    Skrypt().Wyczysc();
+    f.BtnDrkUst->click();
+    EXPECT_TRUE(DrukarkaPoziomo);
+    EXPECT_TRUE(Skrypt().pokazane.empty());
+}
+
+namespace {
+// A program folder with its technical database: the stamp documents and the
+// calculation parameters the dialog saves.
+class OpcjeDrukuZapis : public FolderPowloki {
+protected:
+    std::unique_ptr<TModulBazy> modul;
+    std::array<TopcjeWydrukuListy, 3> zapisOpcji = OpcjeWydrukuList;
+    QString zapisDaty = DzisTekst;
+    void SetUp() override
+    {
+        FolderPowloki::SetUp();
+        UtworzULserwis();
+        delete ModulBazy;
+        modul = std::make_unique<TModulBazy>();
+        OtworzBazeTechnWProgramie();
+        for (auto& o : OpcjeWydrukuList)
+            o = TopcjeWydrukuListy{};
+        Ustawienia.FormaDrukuListy = 0;
+        ZestawZapasowy = false;
+    }
+    void TearDown() override
+    {
+        OpcjeWydrukuList = zapisOpcji;
+        Ustawienia.FormaDrukuListy = 0;
+        DzisTekst = zapisDaty;
+        DrukarkaPoziomo = false;
+        OstatniaListaDruku.clear();
+        NaglowekListy.clear();
+        TekstStempla.clear();
+        ZakresDruku = 1;
+        DrukNaEkran = false;
+        modul.reset();
+        FolderPowloki::TearDown();
+    }
+};
+} // namespace
+
+TEST_F(OpcjeDrukuZapis, OkStoresTheChoicesAndSavesTheLayoutWithItsSettings)
+{
+    QStringList stemple;
+    QTimer::singleShot(0, [&] {
+        auto* f = dynamic_cast<TLisDruFor*>(QApplication::activeModalWidget());
+        if (!f)
+            return;
+        for (int i = 0; i < f->cboStempel->count(); ++i)
+            stemple << f->cboStempel->itemText(i);
+        f->rbOszcze->setChecked(true);
+        f->EdyLewyMarg->setValue(17);
+        f->cboStempel->setCurrentIndex(1);
+        f->rbZakres3->setChecked(true);
+        f->BtnDrukuj->click();
+    });
+    ASSERT_TRUE(PokazOpcjeDrukuListy(nullptr, QStringLiteral("Płace 03/2025")));
+    EXPECT_EQ(stemple, (QStringList{"Nie umieszczaj stempla pod listą płac", "Stempel pod listą płac"}));
+    EXPECT_FALSE(DrukNaEkran);
+    EXPECT_EQ(ZakresDruku, 3);
+    EXPECT_TRUE(TekstStempla.contains(QStringLiteral("Zatwierdził:")));
+    EXPECT_NE(OpcjeWydrukuList[1].Nstempla, 0);
+
+    // Saved: the layout in "Program.ini", its settings with the parameters.
+    const int nstempla = OpcjeWydrukuList[1].Nstempla;
+    Ustawienia.FormaDrukuListy = 0;
+    OpcjeWydrukuList[1] = TopcjeWydrukuListy{};
+    UstawieniaIO(5, false);
+    EXPECT_EQ(Ustawienia.FormaDrukuListy, 1);
+    ParametryIO(128, false);
+    EXPECT_EQ(OpcjeWydrukuList[1].LewyMarg, 17);
+    EXPECT_EQ(OpcjeWydrukuList[1].NumFontu, 2);
+    EXPECT_EQ(OpcjeWydrukuList[1].Nstempla, nstempla);
+}
+
+// The parameters dialog's "Wydruk listy" page with the lists the installer
+// hooks in: the layout of the mask, its stored states, the defaults, OK.
+TEST_F(OpcjeDrukuZapis, TheParametersPageEditsTheOptionListOfTheChosenLayout)
+{
+    const TfabrykaPlanszy fabryka = HakiCentrali().plansze[tpPlacowa];
+    ZainstalujList();
+    QString s = TULserwis::DomyslneOpcje(tu_oszcze);
+    s[15] = u'1';
+    OpcjeWydrukuList[1].UkladLis = s;
+    ParametryIO(128, true);
+    bool pokazana = false;
+    QTimer::singleShot(0, [&] {
+        auto* o = dynamic_cast<TopisParametry*>(QApplication::activeModalWidget());
+        if (!o)
+            return;
+        pokazana = true;
+        EXPECT_TRUE(o->UkladyWydruku[1]->isChecked());
+        EXPECT_FALSE(o->UkladyWydruku[0]->isEnabled());
+        EXPECT_EQ(o->ListyWydruku[0]->count(), 0) << "only the layout of the mask";
+        QListWidget* l = o->ListyWydruku[1];
+        EXPECT_EQ(l->count(), LiczbaOpcjiUL);
+        EXPECT_EQ(l->item(15)->checkState(), Qt::Checked);
+        for (QPushButton* b : o->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Ustaw domyślne"))
+                b->click();
+        EXPECT_EQ(l->item(15)->checkState(), Qt::Unchecked) << "the defaults again";
+        l->item(13)->setCheckState(Qt::Checked);
+        o->OK->click();
+    });
+    PokazParametry(nullptr, 129);
+    EXPECT_TRUE(pokazana);
+    QString oczekiwany = TULserwis::DomyslneOpcje(tu_oszcze);
+    oczekiwany[13] = u'1';
+    EXPECT_EQ(OpcjeWydrukuList[1].UkladLis, oczekiwany);
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Czy przywrócić domyślny układ opcji druku ?")));
+    HakiCentrali().plansze[tpPlacowa] = fabryka;
+    HakiOpcjiWydruku = THakiOpcjiWydruku{};
+}
