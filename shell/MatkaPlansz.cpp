@@ -18,6 +18,7 @@
 #include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
 #include "shell/ListyKontekstu.h"
+#include "shell/SchowekOsoby.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -55,6 +56,7 @@ void TmodulPlanszyKadry::UstawTylkoOdczyt(bool tylkoOdczyt) { M.UstawTylkoOdczyt
 void TmodulPlanszyKadry::OdwrocZaznaczenie() { M.OdwrocZaznaczenie(); }
 void TmodulPlanszyKadry::ZaznaczWszystkie(bool tak) { M.ZaznaczWszystkie(tak); }
 void TmodulPlanszyKadry::PrzelaczArchiwum() { M.PrzelaczArchiwum(0); }
+void TmodulPlanszyKadry::PrzelaczArchiwumOsoby(int id) { M.PrzelaczArchiwum(id); }
 void TmodulPlanszyKadry::ZamknijCalosc() { M.ZamknijCalosc(); }
 
 ZbiorDanych* TmodulPlanszyPlace::Zbior() const { return M.Place; }
@@ -298,6 +300,11 @@ void T_matkaPlansz::BudujAkcje()
              exModulik->ZaznaczWszystkie(true);
          }},
         {"AkcjaPoprawNazwisko", [this] { PoprawNazwisko(); }},
+        {"AkcjaExportOsoby", [this] { KopiujOsobeDoSchowka(*this); }},
+        {"AkcjaImportOsoby", [this] { WklejOsobeZeSchowka(*this); }},
+        {"AkcjaPolaWklej", [this] { WklejPolaZeSchowka(*this); }},
+        {"AkcjaExportGrupy", [this] { KopiujGrupeDoSchowka(*this); }},
+        {"AkcjaImportGrupy", [this] { WklejGrupeZeSchowka(*this); }},
         {"AkcjaExportArchiwum", [this] { PrzesunGrupeArchiwum(); }},
         {"AkcjaUsunGrupe", [this] { UsunGrupe(); }},
         {"AkcjaPomocTematy", [] { PokazPomoc(0); }},
@@ -369,6 +376,7 @@ bool T_matkaPlansz::Kreuj()
 
     exSiatkaOpcjaEdit = exSiatka->editTriggers() != QAbstractItemView::NoEditTriggers;
     exSiatka->installEventFilter(this);
+    PodlaczPrzeciaganie(*this);
     connect(exSiatka->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
             [this] { Strzez([this] { KolumnaSiatki(); }); });
     connect(exSiatka, &QAbstractItemView::clicked, this,
@@ -818,7 +826,7 @@ bool T_matkaPlansz::LegalneWstawienie()
     return exDaneSet->Stan() == TstanZbioru::Wstawianie;
 }
 
-void T_matkaPlansz::WpiszOsobe(bool zNazwiskiem, bool zDomyslnymi, bool tylkoNazwisko)
+void T_matkaPlansz::WpiszOsobe(bool zNazwiskiem, bool zDomyslnymi, bool tylkoNazwisko, const TschowekOsoby* wpis)
 {
     // Leaving the insert-person mode recalculates the payment, also after an error.
     exModulik->TrybWstawianiaOsoby(true);
@@ -838,6 +846,8 @@ void T_matkaPlansz::WpiszOsobe(bool zNazwiskiem, bool zDomyslnymi, bool tylkoNaz
         if (zDomyslnymi)
             PoDodaniuRekordu(Godnosc);
     }
+    if (wpis)
+        wpis->PiszRekord(*exDaneSet, exOpisyPol);
 }
 
 void T_matkaPlansz::PoprawNazwisko()

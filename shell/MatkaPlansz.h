@@ -27,6 +27,7 @@ class TModKadryPrv;
 class TModPlacePrv;
 class TmojeGrid;
 class TwiazaniaPol;
+struct TschowekOsoby;
 class TzbiorPolDS;
 class ZbiorDanych;
 
@@ -57,6 +58,7 @@ public:
     virtual void ZaznaczWszystkie(bool tak) = 0;
     virtual bool PrzesuwaArchiwum() const = 0;
     virtual void PrzelaczArchiwum() = 0; // the current row
+    virtual void PrzelaczArchiwumOsoby(int /*id*/) {}
     virtual void ZamknijCalosc() = 0;
 };
 
@@ -83,6 +85,7 @@ public:
     void ZaznaczWszystkie(bool tak) override;
     bool PrzesuwaArchiwum() const override { return true; }
     void PrzelaczArchiwum() override;
+    void PrzelaczArchiwumOsoby(int id) override;
     void ZamknijCalosc() override;
 
 private:
@@ -184,7 +187,8 @@ public:
     bool JestOsoba(const Tgodnosc& G);
     bool PowtornaOsoba();
     bool LegalneWstawienie();
-    void WpiszOsobe(bool zNazwiskiem, bool zDomyslnymi, bool tylkoNazwisko);
+    // With an entry: its allowed fields too, before the row is recalculated.
+    void WpiszOsobe(bool zNazwiskiem, bool zDomyslnymi, bool tylkoNazwisko, const TschowekOsoby* wpis = nullptr);
     void PoprawNazwisko();
     void UsunOsobe();
     void UsunBiezaca();
