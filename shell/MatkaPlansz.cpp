@@ -17,6 +17,7 @@
 #include "framework/ui/Style.h"
 #include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
+#include "shell/DaneOsob.h"
 #include "shell/ListyKontekstu.h"
 #include "shell/SchowekOsoby.h"
 
@@ -305,6 +306,7 @@ void T_matkaPlansz::BudujAkcje()
         {"AkcjaPolaWklej", [this] { WklejPolaZeSchowka(*this); }},
         {"AkcjaExportGrupy", [this] { KopiujGrupeDoSchowka(*this); }},
         {"AkcjaImportGrupy", [this] { WklejGrupeZeSchowka(*this); }},
+        {"AkcjaDaneOsob", [this] { DrukujDaneOsob(*this); }},
         {"AkcjaExportArchiwum", [this] { PrzesunGrupeArchiwum(); }},
         {"AkcjaUsunGrupe", [this] { UsunGrupe(); }},
         {"AkcjaPomocTematy", [] { PokazPomoc(0); }},
@@ -377,6 +379,7 @@ bool T_matkaPlansz::Kreuj()
     exSiatkaOpcjaEdit = exSiatka->editTriggers() != QAbstractItemView::NoEditTriggers;
     exSiatka->installEventFilter(this);
     PodlaczPrzeciaganie(*this);
+    PodlaczDaneOsob(*this);
     connect(exSiatka->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
             [this] { Strzez([this] { KolumnaSiatki(); }); });
     connect(exSiatka, &QAbstractItemView::clicked, this,
@@ -848,6 +851,13 @@ void T_matkaPlansz::WpiszOsobe(bool zNazwiskiem, bool zDomyslnymi, bool tylkoNaz
     }
     if (wpis)
         wpis->PiszRekord(*exDaneSet, exOpisyPol);
+}
+
+// The row's own columns; a board adds what only it knows.
+void T_matkaPlansz::DaneOsobyDoRaportu(TpolaDaOs& P)
+{
+    const TzbiorPolDS zbior(*exDaneSet);
+    P.DodajStand(&zbior);
 }
 
 void T_matkaPlansz::PoprawNazwisko()

@@ -249,7 +249,7 @@ public:
     virtual bool WskazPoleListy(TXpole& X);
     virtual bool UstawPoleRekordu(TXpole& X);
     virtual bool EdycjaNazwiska(bool nowa, Tgodnosc& G);
-    virtual void DaneOsobyDoRaportu(TpolaDaOs& /*P*/) {}
+    virtual void DaneOsobyDoRaportu(TpolaDaOs& P);
     virtual void UstawAkcje();
     virtual void PrzeslijPole(TXpole& X, bool zamien);
     virtual void WyczyscPole(TXpole& X);
