@@ -304,18 +304,46 @@ TEST_F(SchowekOsobyTest, AGroupPasteSkipsPersonsAlreadyThere)
     PolaczenieFirmy->Wykonaj(TtekstSQL("DELETE FROM TBL_KADRY WHERE IDOSOBY IN (") + TtekstSQL::Wartosc(id[2]) + "," +
                              TtekstSQL::Wartosc(id[3]) + ")");
     kadry->WykonajAkcje(QStringLiteral("AkcjaBazaOdswierz"));
+
+    // An entry that cannot be written stops the paste: what was pasted stays, the clipboard too.
+    for (auto& [nazwa, wartosc] : SchowekGrupy().aSchowki[3].FwartPol)
+        if (nazwa == QLatin1String("UrlopDni"))
+            wartosc = QStringLiteral("zła liczba");
+    Skrypt().odpowiedzi = {mrOK};
+    kadry->WykonajAkcje(QStringLiteral("AkcjaImportGrupy"));
+    EXPECT_EQ(Licz(QStringLiteral("TBL_KADRY")), 3) << Pokazane().toStdString();
+    EXPECT_EQ(Wartosc(TtekstSQL("SELECT Miasto FROM TBL_KADRY WHERE NAZWISKO = 'Cichy'")).toString(),
+              QStringLiteral("Łódź"));
+    EXPECT_FALSE(kadry->TrwaEdycja());
+    EXPECT_EQ(SchowekGrupy().ilePozycji(), 4);
+    EXPECT_NE(Skrypt().OstatniTekst(), QStringLiteral("Wklejono komplet osób"));
+    ASSERT_EQ(Skrypt().bledy.size(), 1);
+    EXPECT_TRUE(Skrypt().bledy.front().contains(QStringLiteral("nie jest poprawną wartością pola"))); // said, not swallowed
+
+    // Again, mended: the persons already there are skipped, each with its message.
+    for (auto& [nazwa, wartosc] : SchowekGrupy().aSchowki[3].FwartPol)
+        if (nazwa == QLatin1String("UrlopDni"))
+            wartosc = 26;
     Skrypt().Wyczysc();
     Skrypt().odpowiedzi = {mrOK};
     kadry->WykonajAkcje(QStringLiteral("AkcjaImportGrupy"));
     int juzWpisana = 0;
     for (const ZapisKomunikatu& z : Skrypt().pokazane)
         juzWpisana += z.tekst.contains(QStringLiteral("Taka osoba jest już wpisana"));
-    EXPECT_EQ(juzWpisana, 2) << Pokazane().toStdString();
+    EXPECT_EQ(juzWpisana, 3) << Pokazane().toStdString();
     EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Wklejono komplet osób"));
     EXPECT_EQ(Licz(QStringLiteral("TBL_KADRY")), 4);
-    EXPECT_EQ(Wartosc(TtekstSQL("SELECT Miasto FROM TBL_KADRY WHERE NAZWISKO = 'Cichy'")).toString(),
-              QStringLiteral("Łódź"));
+    EXPECT_EQ(Wartosc(TtekstSQL("SELECT UrlopDni FROM TBL_KADRY WHERE NAZWISKO = 'Dudek'")).toInt(), 26);
     EXPECT_EQ(SchowekGrupy().ilePozycji(), 0);
+
+    // With the write mode off nothing is pasted.
+    kadry->WykonajAkcje(QStringLiteral("AkcjaEdycjaTak"));
+    ASSERT_FALSE(kadry->AktualnieZapis);
+    KopiujOsobeDoSchowka(*kadry);
+    SchowekOsoby().Ffirma = kInnaFirma;
+    SchowekOsoby().Fnadawca.cecha = QStringLiteral("5");
+    EXPECT_THROW(WklejOsobeZeSchowka(*kadry), EPrzerwanie);
+    EXPECT_EQ(Licz(QStringLiteral("TBL_KADRY")), 4);
 }
 
 TEST_F(SchowekOsobyTest, ADropOnTheArchiveMovesThePersonAndTheSourceRefreshes)
