@@ -165,6 +165,16 @@ QString TschowekGrupy::Zabronione(const QString& powod) const
     return WydajOpis() + (powod.isEmpty() ? QStringLiteral("Nie można wkleić danych grupy do tej planszy") : powod);
 }
 
+const TschowekOsoby& SchowekNIL()
+{
+    static const TschowekOsoby nil = [] {
+        TschowekOsoby s;
+        s.IDsejfu = 999;
+        return s;
+    }();
+    return nil;
+}
+
 TschowekOsoby& SchowekOsoby()
 {
     static TschowekOsoby s;
@@ -204,7 +214,7 @@ void WklejWpis(T_matkaPlansz& P, const TschowekOsoby& S, bool komplet)
         if (komplet)
             P.WpiszOsobe(true, false, false, &S);
         else
-            P.WpiszOsobe(true, true, false);
+            P.WpiszOsobe(true, true, false, &SchowekNIL());
         P.ZapiszZmiany();
     } catch (...) {
         if (P.TrwaEdycja())

@@ -63,7 +63,9 @@ struct TschowekGrupy {
     QString Zabronione(const QString& powod) const;
 };
 
-// The program-wide entries.
+// The program-wide entries; the empty one (marked 999) is what a paste of
+// the name only passes on.
+const TschowekOsoby& SchowekNIL();
 TschowekOsoby& SchowekOsoby();
 TschowekOsoby& SchowekPrzeciagania();
 TschowekGrupy& SchowekGrupy();

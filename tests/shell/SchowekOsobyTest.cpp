@@ -107,6 +107,12 @@ TEST_F(SchowekOsobyTest, ValuesLandUnderTheirOwnFieldNames)
             EXPECT_EQ(pole("Telefon"), QStringLiteral("123")) << p.tabela;
         }
     }
+    // The empty entry writes nothing.
+    auto pusty = Zbior(QStringLiteral("T_MNIEJ"));
+    pusty->Edytuj();
+    EXPECT_FALSE(SchowekNIL().NieJestNIL());
+    EXPECT_EQ(SchowekNIL().PiszRekord(*pusty, opisy), 0);
+    pusty->Anuluj();
     auto wiecej = Zbior(QStringLiteral("T_WIECEJ"));
     EXPECT_EQ(wiecej->PoleONazwie(QStringLiteral("Nowe"))->Tekst(), QStringLiteral("stare"));
     EXPECT_EQ(wiecej->PoleONazwie(QStringLiteral("Tajne"))->Tekst(), QStringLiteral("y"));
