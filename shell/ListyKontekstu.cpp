@@ -254,6 +254,10 @@ TopisKontekst::TopisKontekst(QWidget* wlasciciel, const TrekordKtxIni& kopia, bo
     uklad->addLayout(przyciski);
 
     UstawWygladFormyKolor(this, Qt::black);
+    // Captions stay readable on the black form.
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::WindowText, Qt::white);
+    setPalette(paleta);
 
     PolaczStrzezone(ListaTematow, &QListWidget::currentRowChanged, this, [this] { PokazSekcje(); });
     PolaczStrzezone(MemoPozycje, &QPlainTextEdit::textChanged, this, [this] { FzmianaPanelu = true; });

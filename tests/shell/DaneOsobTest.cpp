@@ -265,7 +265,10 @@ TEST_F(DaneOsobTest, FieldSetsAreKeptPerBoardKindWithUniqueTitles)
     EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Istnieje już pozycja o takim tytule. Tytuł musi być unikalny"));
 
     // Offered on HR boards, not on payroll boards.
-    EXPECT_EQ(TklzDaOsUklady(nullptr, false, true, {}).Siatka->rowCount(), 1);
+    TklzDaOsUklady wybor(nullptr, false, true, {});
+    EXPECT_EQ(wybor.Siatka->rowCount(), 1);
+    EXPECT_FALSE(wybor.EdyTytul->isEnabled());
+    wybor.grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/TklzDaOsUklady.png"));
     EXPECT_EQ(TklzDaOsUklady(nullptr, false, false, {}).Siatka->rowCount(), 0);
 
     // Loading: a field the board lacks ticks nothing, the others by name or title.

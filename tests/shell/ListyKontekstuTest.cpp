@@ -215,7 +215,7 @@ TEST_F(ListyKontekstuTest, TheEditorFollowsTheParameterRights)
         EXPECT_FALSE(d->BtnOk->isEnabled());
         EXPECT_TRUE(d->ListaTematow->isEnabled());
         EXPECT_EQ(d->windowTitle(), QStringLiteral(" Zawartość rozwijalnych list wyboru - zapisana w pliku konfiguracji"));
-        d->grab().save(QStringLiteral("TopisKontekst.png"));
+        d->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/TopisKontekst.png"));
         d->BtnAnuluj->click();
     });
     EdytujListyKontekstu(nullptr);
