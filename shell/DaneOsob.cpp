@@ -5,6 +5,7 @@
 #include "database/ZbiorPol.h"
 #include "database/dostep/TabelaPamieci.h"
 #include "database/dostep/ZbiorDanych.h"
+#include "dialogs/Edytorek.h"
 #include "dialogs/MojRichEdit.h"
 #include "dialogs/OknoCzekaj.h"
 #include "framework/core/Bledy.h"
@@ -30,8 +31,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -436,18 +435,7 @@ TklzDaneOsob* DialogDaneOsob(T_matkaPlansz& P)
     return d;
 }
 
-// The board's local editor: until the board has its own, a hidden builder
-// kept with the board, shown or printed from the one place below.
-TMojRedit* EdytorDaneOsob(T_matkaPlansz& P)
-{
-    auto* e = P.findChild<TMojRedit*>(QStringLiteral("EdytorDaneOsob"));
-    if (!e) {
-        e = new TMojRedit(&P);
-        e->setObjectName(QStringLiteral("EdytorDaneOsob"));
-        e->hide();
-    }
-    return e;
-}
+TMojRedit* EdytorDaneOsob(T_matkaPlansz& P) { return P.LokalnyEdytor().Redyt; }
 
 void PodlaczDaneOsob(T_matkaPlansz& P)
 {
@@ -467,8 +455,7 @@ struct Tdrukowanie {
     {
         zakladka = P.exDaneSet->Zakladka();
         P.exDaneSet->WylaczKontrolki();
-        P.TrwaDrukowanie = true;
-        P.setEnabled(false);
+        P.StartDrukowania();
         if (ed)
             ed->setUpdatesEnabled(false);
         P.DlgCzekaj->Fanulowano = false;
@@ -478,8 +465,7 @@ struct Tdrukowanie {
     {
         if (!zakladka.isEmpty() && P.exDaneSet->ZakladkaIstnieje(zakladka))
             P.exDaneSet->IdzDoZakladki(zakladka);
-        P.TrwaDrukowanie = false;
-        P.setEnabled(true);
+        P.KoniecDrukowania();
         P.exDaneSet->WlaczKontrolki();
         P.DlgCzekaj->hide();
         if (ed)
@@ -547,26 +533,6 @@ void DoPierwszegoWiersza(T_matkaPlansz& P)
     }
 }
 
-// Shows or prints the document of the editor: the one place that hands a
-// finished document on, until the board's document window takes it over.
-void PokazLubDrukuj(T_matkaPlansz& P, TMojRedit* ed, bool drukuj, const QString& tytul)
-{
-    if (drukuj) {
-        QPrinter drukarka;
-        drukarka.setPageOrientation(QPageLayout::Portrait);
-        drukarka.setDocName(tytul);
-        QPrintDialog dialog(&drukarka, &P);
-        if (dialog.exec() == QDialog::Accepted)
-            ed->document()->print(&drukarka);
-        return;
-    }
-    ed->setParent(&P, Qt::Window);
-    ed->setWindowTitle(tytul);
-    ed->resize(P.size());
-    ed->show();
-    ed->raise();
-}
-
 } // namespace
 
 Tgodnosc ZbierzOsobe(T_matkaPlansz& P, TpolaDaOs& D)
@@ -590,7 +556,9 @@ bool DrukujDoEdytora(T_matkaPlansz& P, TpolaDaOs& D, bool grupa, bool pion, cons
 {
     TMojRedit* ed = EdytorDaneOsob(P);
     ed->CzyscEdytor();
-    ed->MargDodaMM(0, 10, 0, 0);
+    QMargins marginesy = ed->MargDodaMM();
+    marginesy.setTop(marginesy.top() + 10);
+    ed->MargDodaMM(marginesy);
     ed->FdrkNumeryStr = true;
     ed->FdrkTrescNag = tytul;
     ed->UstawFontek(TMojRedit::ArDefB(11, Qt::black, Qt::white));
@@ -701,7 +669,8 @@ void DrukujDaneOsob(T_matkaPlansz& P)
             csv.ZapisCsvUTF(tekst, &P, QString());
         return;
     }
+    P.ZwolnijEdytorek();
     if (!DrukujDoEdytora(P, D, grupa, kolum, dlg->TytRaportuDaneOsob))
         Przerwij();
-    PokazLubDrukuj(P, EdytorDaneOsob(P), cel == celDaOsDrukarka, dlg->TytRaportuDaneOsob);
+    P.PokazujDrukuj(cel == celDaOsEkran, false, QString(), 0, 0, false);
 }

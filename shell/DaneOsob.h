@@ -117,7 +117,7 @@ bool UkladyPolDaOs(QWidget* wlasciciel, bool zapis, bool kadry, QStringList& lis
 
 // The dialog of a board (made with the board).
 TklzDaneOsob* DialogDaneOsob(T_matkaPlansz& P);
-// The board's local editor that the person data are written into.
+// The board's local editor, which the person data are written into.
 TMojRedit* EdytorDaneOsob(T_matkaPlansz& P);
 // Prepares the board: its dialog and the decimals of the rows.
 void PodlaczDaneOsob(T_matkaPlansz& P);

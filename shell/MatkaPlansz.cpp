@@ -5,6 +5,7 @@
 #include "database/Transakcja.h"
 #include "database/ZbiorPol.h"
 #include "domain/ParametryPlac.h"
+#include "dialogs/Edytorek.h"
 #include "dialogs/OknoCzekaj.h"
 #include "dialogs/PytajNiePokazuj.h"
 #include "dialogs/WiazaniaPol.h"
@@ -318,6 +319,7 @@ void T_matkaPlansz::BudujAkcje()
         {"AkcjaOknoSzerok", [this] { resize(MemoClientWidth * 4 / 7, height()); }},
         {"AkcjaOknoNormal", [this] { resize(MemoClientWidth, MemoClientHeight); }},
         {"AkcjaUstawieniaOdswiez", [this] { CzytajListyKontekstu(); UstawKonteksty(); }},
+        {"AkcjaPokazeEytorek", [this] { LokalnyEdytor().showNormal(); }},
         {"AkcjaFontMono", [] {}},
         {"AkcjaRozwinKontekst", [this] { RozwinKontekst(-1); }},
         {"AkcjaRozwinKalendarz", [this] { PrzesunAkcja(9); }},

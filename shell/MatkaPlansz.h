@@ -23,6 +23,7 @@ class QMenu;
 class QTabWidget;
 class QToolButton;
 class TDlgCzekaj;
+class Tedytorek;
 class TModKadryPrv;
 class TModPlacePrv;
 class TmojeGrid;
@@ -206,6 +207,20 @@ public:
     void SzukajNazwiska(const QString& tekst);
     static Tgodnosc RozbijSzukane(const QString& tekst);
     void WstawDoSzukaj();
+
+    // --- documents of the board's reports (DokumentyPlanszy.cpp) ---
+    QString PlikRoboczy() const;
+    Tedytorek& LokalnyEdytor(); // made on first use, owned by the board
+    void ZwolnijEdytorek();
+    void StartDrukowania();
+    void KoniecDrukowania();
+    void ListaDoEdytorka(bool dopisz);
+    void ListaDoTekstu();
+    void PokazujDrukuj(bool NaEkran, bool MarginesyUzytkownika, const QString& Naglowek, int StronaMin, int StronaMax,
+                       bool Modalnie);
+    QStringList ListaRob;
+    QString TekstRob;
+    Tedytorek* Edytorek = nullptr;
 
     // Dialog pieces the operations ask for; tests and descendants may replace them.
     std::function<bool(QString& stary)> ZapytajStaryTekst;

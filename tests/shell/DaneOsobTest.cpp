@@ -5,6 +5,7 @@
 
 #include "database/ModulBazy.h"
 #include "database/UslugiZbiorow.h"
+#include "dialogs/Edytorek.h"
 #include "dialogs/MojRichEdit.h"
 #include "framework/core/DataSeryjna.h"
 #include "framework/core/Daty.h"
@@ -152,7 +153,13 @@ TEST_F(DaneOsobTest, ABlockInTheEditorHoldsTheTickedValuesOnce)
         EXPECT_TRUE(kadry->isEnabled());
     }
 
+    // The shown document is cleared only after asking (once: before the second run).
+    EXPECT_TRUE(kadry->LokalnyEdytor().isVisible());
+    ASSERT_EQ(Skrypt().pokazane.size(), 1u) << Pokazane().toStdString();
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Czy wczyścić edytor ?")));
+
     // Cancel ends quietly.
+    Skrypt().Wyczysc();
     PrzyModalnym([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
     EdytorDaneOsob(*kadry)->clear();
     kadry->WykonajAkcje(QStringLiteral("AkcjaDaneOsob"));
