@@ -8,6 +8,7 @@
 #include "shell/SchowekOsoby.h"
 
 #include <QMimeData>
+#include <QMouseEvent>
 #include <memory>
 
 using namespace plansze_testowe;
@@ -424,4 +425,37 @@ TEST_F(SchowekOsobyTest, ADropOnAListAddsThePersonOnce)
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Taka osoba jest już wpisana")));
     KoniecPrzeciagania(*kadry);
     EXPECT_EQ(Licz(QStringLiteral("TBL_WYPLATY")), 1);
+}
+
+TEST_F(SchowekOsobyTest, OnlyTheLeftButtonAloneOnADataCellStartsADrag)
+{
+    Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    Osoba(QStringLiteral("Nowak"), QStringLiteral("Adam"));
+    auto* kadry = Kadry();
+    QWidget* v = kadry->exSiatka->viewport();
+    const QPoint komorka = kadry->exSiatka->visualRect(kadry->exSiatka->model()->index(1, 1)).center();
+    const QPoint pustka(v->width() - 2, v->height() - 2);
+    ASSERT_FALSE(kadry->exSiatka->indexAt(pustka).isValid());
+    const auto przeciagnij = [&](QPoint gdzie, Qt::MouseButton przycisk, Qt::KeyboardModifiers mod) {
+        // The end of a drag gives the record store back: a kind left in it says no drag ran.
+        SejfRodzaj = sejfTekst;
+        QMouseEvent wcisniecie(QEvent::MouseButtonPress, gdzie, v->mapToGlobal(gdzie), przycisk, przycisk, mod);
+        QApplication::sendEvent(v, &wcisniecie);
+        const QPoint dalej = gdzie + QPoint(0, -QApplication::startDragDistance() - 2);
+        QMouseEvent ruch(QEvent::MouseMove, dalej, v->mapToGlobal(dalej), Qt::NoButton, przycisk, mod);
+        QApplication::sendEvent(v, &ruch);
+        QMouseEvent puszczenie(QEvent::MouseButtonRelease, dalej, v->mapToGlobal(dalej), przycisk, Qt::NoButton, mod);
+        QApplication::sendEvent(v, &puszczenie);
+        const bool przeciagano = SejfRodzaj == sejfBrak;
+        SejfRodzaj = sejfBrak;
+        return przeciagano;
+    };
+    EXPECT_FALSE(przeciagnij(komorka, Qt::LeftButton, Qt::ControlModifier));
+    EXPECT_FALSE(przeciagnij(komorka, Qt::LeftButton, Qt::ShiftModifier));
+    EXPECT_FALSE(przeciagnij(komorka, Qt::RightButton, Qt::NoModifier));
+    EXPECT_FALSE(przeciagnij(pustka, Qt::LeftButton, Qt::NoModifier));
+    kadry->WlaczEdycje();
+    EXPECT_FALSE(przeciagnij(komorka, Qt::LeftButton, Qt::NoModifier)); // a pending edit
+    kadry->exDaneSet->Anuluj();
+    EXPECT_TRUE(przeciagnij(komorka, Qt::LeftButton, Qt::NoModifier));
 }
