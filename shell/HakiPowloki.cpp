@@ -10,6 +10,7 @@
 #include "framework/core/Bledy.h"
 #include "framework/ui/ModulApli.h"
 #include "shell/Centrala.h"
+#include "shell/DokumentyPlanszy.h"
 #include "shell/HakiPlanszy.h"
 
 namespace {
@@ -38,6 +39,7 @@ void ZainstalujHakiPowloki()
 {
     InstalujSpisyKadr();
     InstalujHakiPlanszy();
+    ZainstalujDokumentyPowloki();
     // Rights are checked where data is written: the message, then the silent abort.
     HakPrawaZapisuPlac = [] {
         if (!BiezacyUzytkownik.PrawoZapisuPlac(true))

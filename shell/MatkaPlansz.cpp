@@ -5,6 +5,7 @@
 #include "database/Transakcja.h"
 #include "database/ZbiorPol.h"
 #include "domain/ParametryPlac.h"
+#include "dialogs/Edytorek.h"
 #include "dialogs/OknoCzekaj.h"
 #include "dialogs/PytajNiePokazuj.h"
 #include "dialogs/WiazaniaPol.h"
@@ -17,6 +18,9 @@
 #include "framework/ui/Style.h"
 #include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
+#include "shell/DaneOsob.h"
+#include "shell/ListyKontekstu.h"
+#include "shell/SchowekOsoby.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -54,6 +58,7 @@ void TmodulPlanszyKadry::UstawTylkoOdczyt(bool tylkoOdczyt) { M.UstawTylkoOdczyt
 void TmodulPlanszyKadry::OdwrocZaznaczenie() { M.OdwrocZaznaczenie(); }
 void TmodulPlanszyKadry::ZaznaczWszystkie(bool tak) { M.ZaznaczWszystkie(tak); }
 void TmodulPlanszyKadry::PrzelaczArchiwum() { M.PrzelaczArchiwum(0); }
+void TmodulPlanszyKadry::PrzelaczArchiwumOsoby(int id) { M.PrzelaczArchiwum(id); }
 void TmodulPlanszyKadry::ZamknijCalosc() { M.ZamknijCalosc(); }
 
 ZbiorDanych* TmodulPlanszyPlace::Zbior() const { return M.Place; }
@@ -297,6 +302,12 @@ void T_matkaPlansz::BudujAkcje()
              exModulik->ZaznaczWszystkie(true);
          }},
         {"AkcjaPoprawNazwisko", [this] { PoprawNazwisko(); }},
+        {"AkcjaExportOsoby", [this] { KopiujOsobeDoSchowka(*this); }},
+        {"AkcjaImportOsoby", [this] { WklejOsobeZeSchowka(*this); }},
+        {"AkcjaPolaWklej", [this] { WklejPolaZeSchowka(*this); }},
+        {"AkcjaExportGrupy", [this] { KopiujGrupeDoSchowka(*this); }},
+        {"AkcjaImportGrupy", [this] { WklejGrupeZeSchowka(*this); }},
+        {"AkcjaDaneOsob", [this] { DrukujDaneOsob(*this); }},
         {"AkcjaExportArchiwum", [this] { PrzesunGrupeArchiwum(); }},
         {"AkcjaUsunGrupe", [this] { UsunGrupe(); }},
         {"AkcjaPomocTematy", [] { PokazPomoc(0); }},
@@ -307,7 +318,8 @@ void T_matkaPlansz::BudujAkcje()
         {"AkcjaPomocInformuj", [this] { InformacjaOBazie(); }},
         {"AkcjaOknoSzerok", [this] { resize(MemoClientWidth * 4 / 7, height()); }},
         {"AkcjaOknoNormal", [this] { resize(MemoClientWidth, MemoClientHeight); }},
-        {"AkcjaUstawieniaOdswiez", [this] { UstawKonteksty(); }},
+        {"AkcjaUstawieniaOdswiez", [this] { CzytajListyKontekstu(); UstawKonteksty(); }},
+        {"AkcjaPokazeEytorek", [this] { LokalnyEdytor().showNormal(); }},
         {"AkcjaFontMono", [] {}},
         {"AkcjaRozwinKontekst", [this] { RozwinKontekst(-1); }},
         {"AkcjaRozwinKalendarz", [this] { PrzesunAkcja(9); }},
@@ -368,6 +380,8 @@ bool T_matkaPlansz::Kreuj()
 
     exSiatkaOpcjaEdit = exSiatka->editTriggers() != QAbstractItemView::NoEditTriggers;
     exSiatka->installEventFilter(this);
+    PodlaczPrzeciaganie(*this);
+    PodlaczDaneOsob(*this);
     connect(exSiatka->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
             [this] { Strzez([this] { KolumnaSiatki(); }); });
     connect(exSiatka, &QAbstractItemView::clicked, this,
@@ -817,7 +831,7 @@ bool T_matkaPlansz::LegalneWstawienie()
     return exDaneSet->Stan() == TstanZbioru::Wstawianie;
 }
 
-void T_matkaPlansz::WpiszOsobe(bool zNazwiskiem, bool zDomyslnymi, bool tylkoNazwisko)
+void T_matkaPlansz::WpiszOsobe(bool zNazwiskiem, bool zDomyslnymi, bool tylkoNazwisko, const TschowekOsoby* wpis)
 {
     // Leaving the insert-person mode recalculates the payment, also after an error.
     exModulik->TrybWstawianiaOsoby(true);
@@ -837,6 +851,15 @@ void T_matkaPlansz::WpiszOsobe(bool zNazwiskiem, bool zDomyslnymi, bool tylkoNaz
         if (zDomyslnymi)
             PoDodaniuRekordu(Godnosc);
     }
+    if (wpis)
+        wpis->PiszRekord(*exDaneSet, exOpisyPol);
+}
+
+// The row's own columns; a board adds what only it knows.
+void T_matkaPlansz::DaneOsobyDoRaportu(TpolaDaOs& P)
+{
+    const TzbiorPolDS zbior(*exDaneSet);
+    P.DodajStand(&zbior);
 }
 
 void T_matkaPlansz::PoprawNazwisko()

@@ -23,10 +23,12 @@ class QMenu;
 class QTabWidget;
 class QToolButton;
 class TDlgCzekaj;
+class Tedytorek;
 class TModKadryPrv;
 class TModPlacePrv;
 class TmojeGrid;
 class TwiazaniaPol;
+struct TschowekOsoby;
 class TzbiorPolDS;
 class ZbiorDanych;
 
@@ -57,6 +59,7 @@ public:
     virtual void ZaznaczWszystkie(bool tak) = 0;
     virtual bool PrzesuwaArchiwum() const = 0;
     virtual void PrzelaczArchiwum() = 0; // the current row
+    virtual void PrzelaczArchiwumOsoby(int /*id*/) {}
     virtual void ZamknijCalosc() = 0;
 };
 
@@ -83,6 +86,7 @@ public:
     void ZaznaczWszystkie(bool tak) override;
     bool PrzesuwaArchiwum() const override { return true; }
     void PrzelaczArchiwum() override;
+    void PrzelaczArchiwumOsoby(int id) override;
     void ZamknijCalosc() override;
 
 private:
@@ -184,7 +188,8 @@ public:
     bool JestOsoba(const Tgodnosc& G);
     bool PowtornaOsoba();
     bool LegalneWstawienie();
-    void WpiszOsobe(bool zNazwiskiem, bool zDomyslnymi, bool tylkoNazwisko);
+    // With an entry: its allowed fields too, before the row is recalculated.
+    void WpiszOsobe(bool zNazwiskiem, bool zDomyslnymi, bool tylkoNazwisko, const TschowekOsoby* wpis = nullptr);
     void PoprawNazwisko();
     void UsunOsobe();
     void UsunBiezaca();
@@ -202,6 +207,20 @@ public:
     void SzukajNazwiska(const QString& tekst);
     static Tgodnosc RozbijSzukane(const QString& tekst);
     void WstawDoSzukaj();
+
+    // --- documents of the board's reports (DokumentyPlanszy.cpp) ---
+    QString PlikRoboczy() const;
+    Tedytorek& LokalnyEdytor(); // made on first use, owned by the board
+    void ZwolnijEdytorek();
+    void StartDrukowania();
+    void KoniecDrukowania();
+    void ListaDoEdytorka(bool dopisz);
+    void ListaDoTekstu();
+    void PokazujDrukuj(bool NaEkran, bool MarginesyUzytkownika, const QString& Naglowek, int StronaMin, int StronaMax,
+                       bool Modalnie);
+    QStringList ListaRob;
+    QString TekstRob;
+    Tedytorek* Edytorek = nullptr;
 
     // Dialog pieces the operations ask for; tests and descendants may replace them.
     std::function<bool(QString& stary)> ZapytajStaryTekst;
@@ -245,7 +264,7 @@ public:
     virtual bool WskazPoleListy(TXpole& X);
     virtual bool UstawPoleRekordu(TXpole& X);
     virtual bool EdycjaNazwiska(bool nowa, Tgodnosc& G);
-    virtual void DaneOsobyDoRaportu(TpolaDaOs& /*P*/) {}
+    virtual void DaneOsobyDoRaportu(TpolaDaOs& P);
     virtual void UstawAkcje();
     virtual void PrzeslijPole(TXpole& X, bool zamien);
     virtual void WyczyscPole(TXpole& X);

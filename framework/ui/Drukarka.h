@@ -84,6 +84,8 @@ public:
     QString NazwaDrukarki() const { return FnazwaDrukarki; }
     QString NazwaPortu() const { return FnazwaPortu; }
     TDLgDrukStop* OknoDrukStop() const { return FoknoDrukStop.get(); }
+    // The printer of the job: a document printed through the sheet takes its page layout from it.
+    QPrinter* Qdrukarka() const { return Fdrukarka.get(); }
 
     // The printer has a job that is running and not aborted.
     bool DrukarkaDrukuje() const { return FzadanieTrwa && !FzadaniePrzerwane; }

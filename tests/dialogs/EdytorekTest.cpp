@@ -1,0 +1,283 @@
+#include "dialogs/Edytorek.h"
+#include "dialogs/MojRichEdit.h"
+
+#include "dialogs/DialogiEdytora.h"
+#include "dialogs/DrukDokumentu.h"
+#include "dialogs/Kontekst.h"
+#include "framework/core/Czcionki.h"
+#include "framework/core/Kolory.h"
+#include "framework/core/SchowekRekordow.h"
+#include "framework/ui/Drukarka.h"
+
+#include "SkryptDialogowPlikow.h"
+#include "ZestawTestowy.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+template<class D>
+void WDialogu(std::function<void(D*)> f)
+{
+    auto* zegar = new QTimer;
+    zegar->setInterval(5);
+    QObject::connect(zegar, &QTimer::timeout, [zegar, f] {
+        if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
+            zegar->stop();
+            zegar->deleteLater();
+            f(d);
+        }
+    });
+    zegar->start();
+}
+
+class Edytorek : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { PodstawCzcionkiZastepcze(); }
+    void SetUp() override
+    {
+        e = std::make_unique<Tedytorek>();
+        e->resize(700, 500);
+    }
+    void TearDown() override
+    {
+        e.reset();
+        HakOtwarciaAdresu = nullptr;
+        HakDialoguDruku = nullptr;
+        DrukujDoPdf = false;
+    }
+    QAction* A(const char* n) const { return e->Rama->Akcja(QString::fromLatin1(n)); }
+    void Pokaz()
+    {
+        e->show();
+        e->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(e.get()));
+    }
+
+    QTemporaryDir katalog;
+    TskryptDialogowPlikow dialogi;
+    std::unique_ptr<Tedytorek> e;
+};
+
+TEST_F(Edytorek, PokazujLubDrukujZachowujeMarginesyINaglowekRobiMiejsce)
+{
+    TMojRedit& r = *e->Redyt;
+    r.CzyscEdytor();
+    r.WierszLewo("Raport");
+    r.MargDodaMM(12, 5, 8, 6);
+    const QString plik = katalog.filePath("Raport.rtf");
+    e->PokazujLubDrukuj(true, plik, -1, false, 0, 0, true);
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_TRUE(e->isMaximized());
+    EXPECT_EQ(r.MargDodaMM(), QMargins(12, 5, 8, 6));
+    EXPECT_EQ(r.XstronaKonc, 0);
+    EXPECT_EQ(r.FsciezkaPliku, plik);
+    EXPECT_TRUE(e->windowTitle().startsWith("Raport.rtf  -   tekst formatowany (Rich Text Format)"));
+    EXPECT_FALSE(r.document()->isModified()) << "writing a report is no change";
+
+    e->PokazujDrukujEx(true, plik, {-1}, "Lista płac", false, 2, 3, false);
+    EXPECT_EQ(r.MargDodaMM(), QMargins(12, 10, 8, 6)) << "the header needs 10 mm above";
+    EXPECT_TRUE(r.FdrkNumeryStr);
+    EXPECT_EQ(r.FdrkTrescNag, "Lista płac");
+
+    // The pre-selected pages are offered once; the next print offers all.
+    DrukujDoPdf = true;
+    std::vector<std::pair<int, int>> oferty;
+    HakDialoguDruku = [&](QWidget*, int& od, int& do_) {
+        oferty.emplace_back(od, do_);
+        return true;
+    };
+    A("AkcjaDrukuj")->trigger(); // the PDF name is cancelled: nothing printed
+    A("AkcjaDrukuj")->trigger();
+    ASSERT_EQ(oferty.size(), 2u);
+    EXPECT_EQ(oferty[0], std::make_pair(2, 3));
+    EXPECT_EQ(oferty[1], std::make_pair(0, 0));
+}
+
+TEST_F(Edytorek, ZamykanieZmienionegoDokumentu)
+{
+    Pokaz();
+    e->Redyt->insertPlainText("zmiana");
+    ASSERT_TRUE(e->Redyt->document()->isModified());
+    Skrypt().odpowiedzi.push_back(mrAnuluj);
+    e->close();
+    EXPECT_TRUE(e->isVisible()) << "cancel keeps the window open";
+    EXPECT_EQ(Skrypt().OstatniTekst(), "Czy zapisać zmiany do Dokument_roboczy.rtf ?");
+    Skrypt().odpowiedzi.push_back(mrNie);
+    e->close();
+    EXPECT_FALSE(e->isVisible());
+    EXPECT_TRUE(dialogi.pokazane.empty()) << "no asks no saving";
+
+    // Saving the working document asks for a name.
+    e->show();
+    e->Redyt->insertPlainText("x");
+    A("AkcjaZapisz")->trigger();
+    ASSERT_EQ(dialogi.rodzaje, QStringList{"zapis"});
+    EXPECT_EQ(dialogi.pokazane[0].rozszerzenie, "rtf");
+}
+
+TEST_F(Edytorek, TrybTekstowyChowaFormatowanie)
+{
+    TMojRedit& r = *e->Redyt;
+    r.FstylNotatnik = true;
+    r.CzyscEdytor();
+    EXPECT_FALSE(e->MenuFormat->menuAction()->isVisible());
+    EXPECT_TRUE(e->Pasek1->isHidden());
+    EXPECT_FALSE(A("AkcjaBold")->isVisible());
+    EXPECT_FALSE(A("AkcjaBold")->isEnabled());
+    EXPECT_FALSE(e->Rama->AkcjaWyjust->isVisible());
+    EXPECT_FALSE(A("AkcjaZapiszArch")->isVisible());
+    r.FstylNotatnik = false;
+    r.CzyscEdytor();
+    EXPECT_TRUE(e->MenuFormat->menuAction()->isVisible());
+    EXPECT_FALSE(e->Pasek1->isHidden());
+    EXPECT_TRUE(A("AkcjaBold")->isVisible());
+    EXPECT_TRUE(A("AkcjaZapiszArch")->isVisible());
+    for (const char* n : {"AkcjaPisownia", "AkcjaJustuj", "AkcjaZegar"})
+        EXPECT_FALSE(A(n)->isVisible()) << n;
+    EXPECT_EQ(A("AkcjaWyslijEmail")->text(), "Wyślij e-mail do producenta");
+}
+
+TEST_F(Edytorek, KlawiszeIPopupInterlinii)
+{
+    Pokaz();
+    TMojRedit& r = *e->Redyt;
+    r.CzyscEdytor();
+    r.WierszLewo("Akapit pierwszy");
+    QTextCursor k = r.textCursor();
+    k.movePosition(QTextCursor::Start);
+    r.setTextCursor(k);
+    r.setFocus();
+    QTest::keyClick(&r, Qt::Key_J, Qt::ControlModifier);
+    EXPECT_EQ(r.textCursor().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
+    EXPECT_TRUE(e->Rama->AkcjaWyjust->isChecked());
+
+    // Subscript, superscript and capitals toggle on the selection.
+    k.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+    r.setTextCursor(k);
+    QTest::keyClick(&r, Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(r.textCursor().charFormat().verticalAlignment(), QTextCharFormat::AlignSubScript);
+    QTest::keyClick(&r, Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(r.textCursor().charFormat().verticalAlignment(), QTextCharFormat::AlignNormal);
+    QTest::keyClick(&r, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(r.textCursor().charFormat().fontCapitalization(), QFont::AllUppercase);
+    EXPECT_EQ(r.toPlainText(), "Akapit pierwszy\n") << "capitals are a format, the text stays";
+
+    // Ctrl + wheel zooms the view only.
+    QWheelEvent kolko(QPointF(20, 20), r.viewport()->mapToGlobal(QPointF(20, 20)), {}, {0, 120}, Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(r.viewport(), &kolko);
+    EXPECT_EQ(r.Zoom(), 110);
+    r.ZmianaZoom(100);
+
+    // A spacing chosen in the pop-up keeps the spacing before and after.
+    r.UstawAkpExt(28, 14, 0);
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<TdlgKontekst*>(TOknoWyboru::Otwarte());
+        ASSERT_NE(d, nullptr);
+        QTest::keyClick(d->Siatka, Qt::Key_Down);
+        QTest::keyClick(d->Siatka, Qt::Key_Down);
+        QTest::keyClick(d->Siatka, Qt::Key_Return);
+    });
+    A("AkcjaInterlin")->trigger();
+    int g = 0, d = 0, il = 0;
+    r.WydajAkpExt(g, d, il);
+    EXPECT_EQ(il, 2);
+    EXPECT_EQ(g, 28);
+    EXPECT_EQ(d, 14);
+}
+
+TEST_F(Edytorek, LinkiOtwierajaTylkoStronyPoKliknieciu)
+{
+    std::vector<QUrl> otwarte;
+    HakOtwarciaAdresu = [&](const QUrl& u) { otwarte.push_back(u); };
+    Pokaz();
+    TMojRedit& r = *e->Redyt;
+    r.CzyscEdytor();
+    r.WierszLewo("Strona: https://example.org/a?b=1, poczta www.example.com.");
+    r.WierszLewo("Plik: file:///etc/passwd i zwykły tekst");
+    EXPECT_TRUE(otwarte.empty()) << "nothing opens on loading";
+    const auto klik = [&r](const QString& slowo) {
+        const int p = int(r.document()->toPlainText().indexOf(slowo)) + 3;
+        QTextCursor k(r.document());
+        k.setPosition(p);
+        QTest::mouseClick(r.viewport(), Qt::LeftButton, {}, r.cursorRect(k).center());
+    };
+    klik("https://example.org");
+    ASSERT_EQ(otwarte.size(), 1u);
+    EXPECT_EQ(otwarte[0], QUrl("https://example.org/a?b=1"));
+    klik("www.example.com");
+    ASSERT_EQ(otwarte.size(), 2u);
+    EXPECT_EQ(otwarte[1], QUrl("https://www.example.com"));
+    Skrypt().Wyczysc();
+    klik("file:///etc");
+    EXPECT_EQ(otwarte.size(), 2u);
+    EXPECT_TRUE(Skrypt().OstatniTekst().startsWith("Edytor otwiera tylko adresy stron internetowych"));
+    klik("zwykły");
+    EXPECT_EQ(otwarte.size(), 2u);
+    QTextCursor k(r.document());
+    k.setPosition(0);
+    k.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    EXPECT_FALSE(k.charFormat().isAnchor());
+
+    bool odmowa = false;
+    EXPECT_TRUE(AdresLinku("javascript:alert(1)", odmowa).isValid());
+    EXPECT_TRUE(odmowa);
+    EXPECT_TRUE(AdresLinku("(http://a.pl).", odmowa) == QUrl("http://a.pl") && !odmowa);
+}
+
+TEST_F(Edytorek, UpuszczenieWstawiaTekstSchowkaRekordow)
+{
+    TMojRedit& r = *e->Redyt;
+    Pokaz();
+    r.CzyscEdytor();
+    r.insertPlainText("AB");
+    SejfRodzaj = sejfTekst;
+    SejfTekst = QStringLiteral("Kowalski Jan");
+    std::unique_ptr<QMimeData> dane(SejfNaMimeData());
+    QTextCursor k(r.document());
+    k.setPosition(1);
+    const QPoint p = r.cursorRect(k).center();
+    QDragEnterEvent wejscie(p, Qt::CopyAction, dane.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(r.viewport(), &wejscie);
+    EXPECT_TRUE(wejscie.isAccepted());
+    QDropEvent upusc(QPointF(p), Qt::CopyAction, dane.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(r.viewport(), &upusc);
+    EXPECT_EQ(r.toPlainText(), "AKowalski JanB");
+
+    // "Brak" in the background palette gives the automatic background.
+    r.selectAll();
+    r.PiszKolorTla(QColor(0xFF, 0xCC, 0xFF));
+    WDialogu<TDlgKolorTla>([](TDlgKolorTla* d) { QTest::mouseClick(d->Panele[3], Qt::LeftButton); });
+    A("AkcjaKolorTla")->trigger();
+    EXPECT_EQ(r.textCursor().charFormat().background().style(), Qt::NoBrush);
+    EXPECT_EQ(r.CzytKolorTla(), KolorSystemowyOkna());
+}
+
+TEST_F(Edytorek, WspolneOknoJestZwalnianePrzyZamknieciu)
+{
+    PokazEdytorTekstu(katalog.filePath("Dokument_Roboczy.RTF"), false, -1, -1, true, "Pierwszy wiersz", {});
+    QPointer<Tedytorek> w = EdytorPubliczny();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->KreacjaPubliczna);
+    PokazEdytorTekstu(QString(), false, -1, -1, false, QString(), {"Drugi", "Trzeci"});
+    EXPECT_EQ(EdytorPubliczny(), w.data());
+    EXPECT_TRUE(w->Redyt->toPlainText().contains("Pierwszy wiersz"));
+    EXPECT_TRUE(w->Redyt->toPlainText().contains("Trzeci"));
+    w->Redyt->document()->setModified(false);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(w);
+    EXPECT_EQ(EdytorPubliczny(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+// The boards' document operations: a report composed in the board's local
+// editor is shown, printed to PDF and read back.
+#include "OkienkaTestowe.h"
+
+#include "dialogs/DialogiEdytora.h"
+#include "dialogs/Edytorek.h"
+#include "dialogs/MojRichEdit.h"
+#include "framework/core/Czcionki.h"
+#include "framework/core/DialogiPlikow.h"
+#include "framework/ui/Drukarka.h"
+#include "framework/ui/Plakaty.h"
+#include "shell/MatkaPlansz.h"
+#include "tests/framework_core/ArkuszTestowy.h"
+
+#include "ZestawTestowy.h"
+
+#include <QFileInfo>
+
+namespace {
+
+class TplanszaDokumentow : public T_matkaPlansz {
+public:
+    void PodlaczDane() override {}
+};
+
+// Answers the PDF name and notes whether the board was printing meanwhile.
+class TdialogPdf : public TuslugaDialogowPlikow {
+public:
+    TdialogPdf() : poprzednia(UslugaDialogowPlikow()) { UstawUslugeDialogowPlikow(this); }
+    ~TdialogPdf() override { UstawUslugeDialogowPlikow(poprzednia); }
+    QString Zapisz(const TparDlgPliku&, TuchwytOkna) override
+    {
+        trwaloDrukowanie = plansza && plansza->TrwaDrukowanie;
+        return plik;
+    }
+    QString Otworz(const TparDlgPliku&, TuchwytOkna) override { return {}; }
+    QString Katalog(const QString&, const QString&, TuchwytOkna) override { return {}; }
+    QString plik;
+    T_matkaPlansz* plansza = nullptr;
+    bool trwaloDrukowanie = false;
+    TuslugaDialogowPlikow* poprzednia;
+};
+
+class DokumentyPlanszy : public FolderPowloki {
+protected:
+    static void SetUpTestSuite() { PodstawCzcionkiZastepcze(); }
+};
+
+TEST_F(DokumentyPlanszy, RaportPlanszyPokazanyIWydrukowany)
+{
+    DrukujDoPdf = true;
+    TplanszaDokumentow p;
+    p.ToPlanszaListy = p.ToListaLubZestList = true;
+    EXPECT_EQ(QFileInfo(p.PlikRoboczy()).fileName(), "Lista_Roboczy.RTF");
+    EXPECT_TRUE(p.PlikRoboczy().startsWith(FolderRoboczy)) << p.PlikRoboczy().toStdString();
+    EXPECT_TRUE(FolderRoboczy.endsWith("/ROBOCZY/"));
+
+    p.ListaRob = QStringList{"Lista płac nr 1/2026", "Kowalski Jan   4 300,00"};
+    p.ListaDoEdytorka(true);
+    EXPECT_TRUE(p.ListaRob.isEmpty());
+    Tedytorek& e = p.LokalnyEdytor();
+    EXPECT_TRUE(e.Redyt->toPlainText().contains("Kowalski Jan   4 300,00"));
+
+    // Shown: the work file, the 7 mm left margin, the header's top margin, a poster at the first showing.
+    p.PokazujDrukuj(true, true, "Lista płac", 0, 0, false);
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_EQ(e.Redyt->FsciezkaPliku, p.PlikRoboczy());
+    EXPECT_EQ(e.Redyt->MargDodaMM().left(), 7);
+    EXPECT_EQ(e.Redyt->MargDodaMM().top(), 10);
+    EXPECT_FALSE(p.TrwaDrukowanie);
+    ASSERT_NE(AktualnyPlakat, nullptr);
+    ZamknijPlakat();
+    p.PokazujDrukuj(true, true, "Lista płac", 0, 0, false);
+    EXPECT_EQ(AktualnyPlakat, nullptr) << "the reminder comes at the 1st, 11th, 21st ... showing";
+
+    // The editor is in use: the clerk is asked before it is cleared.
+    Skrypt().odpowiedzi.push_back(mrAnuluj);
+    EXPECT_THROW(p.ZwolnijEdytorek(), EPrzerwanie);
+    EXPECT_TRUE(e.isVisible());
+    Skrypt().odpowiedzi.push_back(mrOK);
+    p.ZwolnijEdytorek();
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_TRUE(Skrypt().OstatniTekst().startsWith("Do wykonania funkcji wymagany edytor tekstu,"));
+
+    // Printed: the board prints meanwhile, the PDF holds the report with its header.
+    TdialogPdf dialog;
+    dialog.plik = Folder() + "lista.pdf";
+    dialog.plansza = &p;
+    p.PokazujDrukuj(false, false, "Lista płac", 0, 0, false);
+    EXPECT_TRUE(dialog.trwaloDrukowanie);
+    EXPECT_FALSE(p.TrwaDrukowanie);
+    EXPECT_FALSE(e.isVisible());
+    const QString tekst = TekstPdf(dialog.plik);
+    EXPECT_TRUE(tekst.contains("Kowalski Jan")) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains("strona 1")) << tekst.toStdString();
+    EXPECT_EQ(AktualnaDrukarka, nullptr);
+    DrukujDoPdf = false;
+}
+
+TEST_F(DokumentyPlanszy, ListyTekstIBlokadaPlanszy)
+{
+    TplanszaDokumentow p;
+    p.ToPlanszaKadrowa = p.ToKadryLubArchiwum = true;
+    EXPECT_EQ(QFileInfo(p.PlikRoboczy()).fileName(), "Kadry_Roboczy.RTF");
+    p.ListaRob = QStringList{"Pierwszy", "Drugi"};
+    p.ListaDoTekstu();
+    EXPECT_EQ(p.TekstRob, "Pierwszy\r\nDrugi");
+    EXPECT_TRUE(p.LokalnyEdytor().Redyt->document()->isEmpty());
+
+    p.ListaRob = QStringList{"A"};
+    p.ListaDoEdytorka(false);
+    p.ListaRob = QStringList{"B"};
+    p.ListaDoEdytorka(true);
+    EXPECT_TRUE(p.LokalnyEdytor().Redyt->toPlainText().startsWith("A")) << "inserting replaces";
+    EXPECT_TRUE(p.LokalnyEdytor().Redyt->toPlainText().trimmed().endsWith("B")) << "appending adds";
+
+    p.StartDrukowania();
+    EXPECT_FALSE(p.isEnabled());
+    EXPECT_TRUE(p.TrwaDrukowanie);
+    p.KoniecDrukowania();
+    EXPECT_TRUE(p.isEnabled());
+    EXPECT_FALSE(p.TrwaDrukowanie);
+    EXPECT_TRUE(p.isVisible());
+}
+
+} // namespace
