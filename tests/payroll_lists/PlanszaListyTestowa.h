@@ -73,7 +73,23 @@ protected:
         t[3].SKopis.SKkodZus = 331;
         return t;
     }
-    static TskladnikPlacy Typ(int i) { return TypyTestowe()[static_cast<size_t>(i)]; }
+    static TskladnikPlacy Typ(int i, double kwota = 0)
+    {
+        TskladnikPlacy s = TypyTestowe()[static_cast<size_t>(i)];
+        if (kwota != 0)
+            s.SKodczyt[1] = kwota;
+        return s;
+    }
+    // A sickness-benefit entry of a few days in March.
+    static TdefiAbsSwiadcz Zasilek(int dni)
+    {
+        TdefiAbsSwiadcz d;
+        d.InicKod(313);
+        d.Od_Dnia = QStringLiteral("0103");
+        d.Do_Dnia = QStringLiteral("%1").arg(dni, 2, 10, QLatin1Char('0')) + QStringLiteral("03");
+        d.Dni_Wyp = dni;
+        return d;
+    }
 
     // A 2025-03 list unless told otherwise.
     int NowaLista(QString& nazwa, int rok = 2025, int msc = 3)
@@ -83,7 +99,8 @@ protected:
     }
     // A payment of an employee on the standard scheme with the given components.
     static qint64 Pensja(int idListy, const QString& nazwisko, double placa,
-                         const std::vector<TskladnikPlacy>& skladniki = {}, int format = FormatWypDrugi)
+                         const std::vector<TskladnikPlacy>& skladniki = {}, int format = FormatWypDrugi,
+                         const std::vector<TdefiAbsSwiadcz>& swiadczenia = {})
     {
         TrekordPlac R;
         R.Czysc();
@@ -94,6 +111,9 @@ protected:
         int n = 1;
         for (const TskladnikPlacy& s : skladniki)
             R.ZapiszSkladnik(n++, s);
+        n = 1;
+        for (const TdefiAbsSwiadcz& d : swiadczenia)
+            R.ZapiszSwiadcz(n++, d);
         R.Godnosc.IDosoby = Osoba(nazwisko, QStringLiteral("Jan"));
         return DopiszWyplate(*PolaczenieFirmy, idListy, R);
     }
@@ -136,6 +156,11 @@ protected:
                        TtekstSQL(", '') FROM TBL_WYPLATY WHERE IDWYPLATY = ") + TtekstSQL::Wartosc(id))
             .toString()
             .trimmed();
+    }
+    // The symbol of a stored component: after its sign digit.
+    static QString Symbol(qint64 id, int n)
+    {
+        return Tekst(id, QStringLiteral("Skladnik%1").arg(n).toLatin1().constData()).mid(1, 5).trimmed();
     }
     static double Pole(TLISforma* p, const char* pole) { return p->MP->PoleP(QString::fromLatin1(pole))->Liczba(); }
     // Types into a bound edit as the clerk would.
