@@ -6,6 +6,7 @@
 #include "dialogs/Kontekst.h"
 #include "dialogs/OknoWyboru.h"
 #include "framework/core/FormatyPL.h"
+#include "framework/core/Kolory.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -334,5 +335,61 @@ TEST_F(PlanszaListy, AListOfTheCurrentYearOffersTheTypicalCostsRatesAndReliefs)
     p->DefinicjeKontekstu[7].przycisk->click();
     EXPECT_TRUE(p->exDaneSet->JestEdycja());
     EXPECT_DOUBLE_EQ(Pole(p, "PrcPodatku"), 12);
+    Zamknij(p);
+}
+
+TEST_F(PlanszaListy, TheImportsTakeTheRateExemptionAndPPKFromHRAndThePPKAmountsRoundToTheGrosz)
+{
+    QString nazwa;
+    const int idListy = NowaLista(nazwa);
+    const qint64 a = Pensja(idListy, QStringLiteral("Kowalski"), 0);
+    PolaczenieFirmy->Wykonaj(
+        TtekstSQL("UPDATE TBL_KADRY SET WynagrStawka = 5000, TypWynagrodz = 'P', Xznk3 = '1', IDDZIALY = 2, "
+                  "Zintflo2 = 1.5, Zintflo3 = 2, Zintflo4 = 0.5, Zintflo5 = 1 "
+                  "WHERE IDOSOBY = (SELECT IDOSOBY FROM TBL_WYPLATY WHERE IDWYPLATY = ") +
+        TtekstSQL::Wartosc(a) + TtekstSQL(")"));
+    WartosciFirmy.JestPPK = true;
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    Skrypt().Wyczysc();
+    p->Strony->Przycisk(QStringLiteral("BtnImportStawki"))->click();
+    EXPECT_DOUBLE_EQ(Pole(p, "WarPlacyStaw"), 5000);
+    EXPECT_TRUE(p->exDaneSet->JestEdycja());
+    p->Strony->Przycisk(QStringLiteral("BtnImportUlgiInnej"))->click();
+    EXPECT_EQ(p->MP->PoleP(QStringLiteral("N222"))->Calkowita(), 2);
+    // The under-26 exemption takes the place of the other one.
+    p->Strony->Przycisk(QStringLiteral("BtnImportUlgi26"))->click();
+    EXPECT_EQ(p->MP->PoleP(QStringLiteral("OpcjaLogi"))->Tekst(), QStringLiteral("1"));
+    EXPECT_EQ(p->MP->PoleP(QStringLiteral("N222"))->Calkowita(), 0);
+    p->Strony->Przycisk(QStringLiteral("BtnImportPPK"))->click();
+    EXPECT_EQ(p->MP->PoleP(QStringLiteral("RodzPPK"))->Tekst(), QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(Pole(p, "ProcPPKzak"), 1.5);
+    EXPECT_DOUBLE_EQ(Pole(p, "Fppp"), 1);
+    EXPECT_TRUE(Skrypt().pokazane.empty()) << Skrypt().OstatniTekst().toStdString();
+
+    // Both contributions from another base: 1 003,00 at 1,5 % is 15,05.
+    p->PodajPodstawePPK = [](double& kwota) {
+        kwota = 1003;
+        return true;
+    };
+    p->Strony->Przycisk(QStringLiteral("LinkPPKkwotowo"))->click();
+    EXPECT_EQ(p->MP->PoleP(QStringLiteral("InnePolaUb"))->Tekst(), QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(Pole(p, "WartPPKzak"), 15.05);
+    EXPECT_DOUBLE_EQ(Pole(p, "WartPPKoso"), 20.06);
+    EXPECT_DOUBLE_EQ(Pole(p, "Fooo"), 5.02);
+    EXPECT_DOUBLE_EQ(Pole(p, "Fqqq"), 10.03);
+    EXPECT_FALSE(p->Strony->Edycja(QStringLiteral("WartPPKzak"))->isReadOnly());
+    p->ZapiszZmiany();
+    EXPECT_DOUBLE_EQ(Kolumna(a, "WarPlacyStaw"), 5000);
+    EXPECT_DOUBLE_EQ(Kolumna(a, "WartPPKzak"), 15.05);
+
+    // A negative net pay colours its panel.
+    const QColor zwykly = p->Strony->PanelWyplaty->palette().color(QPalette::Window);
+    ASSERT_TRUE(p->WlaczEdycje());
+    p->MP->PoleP(QStringLiteral("KorektaTAK"))->UstawTekst(QStringLiteral("1"));
+    Wpisz(p, "DoWyplaty", QStringLiteral("-10"));
+    EXPECT_EQ(p->Strony->PanelWyplaty->palette().color(QPalette::Window), KolorTextUwaga());
+    Wpisz(p, "DoWyplaty", QStringLiteral("10"));
+    EXPECT_EQ(p->Strony->PanelWyplaty->palette().color(QPalette::Window), zwykly);
     Zamknij(p);
 }
