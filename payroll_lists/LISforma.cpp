@@ -5,6 +5,7 @@
 #include "database/ModulPlace.h"
 #include "database/ZbiorPol.h"
 #include "dialogs/EdycjaWartosci.h"
+#include "dialogs/OknoCzekaj.h"
 #include "dialogs/Kontekst.h"
 #include "dialogs/WiazaniaPol.h"
 #include "domain/ParametryPlac.h"
@@ -374,7 +375,7 @@ void TLISforma::ParamPlace(TparamPlace& P)
     P.ToZapas = false;
     P.TypZest = false;
     P.Forma = this;
-    P.FmaCzekaj = reinterpret_cast<QWidget*>(DlgCzekaj);
+    P.FmaCzekaj = DlgCzekaj;
     P.MP = MP;
     P.Xstatus = MP->StatusWyplat();
     P.Place = MP->Place;

@@ -7,6 +7,7 @@
 #include "dialogs/OknoWyboru.h"
 #include "framework/core/FormatyPL.h"
 #include "framework/core/Kolory.h"
+#include "framework/ui/MojeGrid.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -40,6 +41,15 @@ TEST_F(PlanszaListy, TypingTheRateRecalculatesThePagesAndMovingOnPostsAfterTheQu
     ASSERT_NE(p, nullptr);
     p->exDaneSet->Pierwszy();
     ASSERT_EQ(p->MP->PlaceIDWYPLATY->Calkowita(), a);
+    // 45 grid columns; only six are typed into there.
+    const QStringList edytowalne = {"WarPlacyStaw", "DniRobocze", "GodzRobocze", "Komentarz", "PrcPodatku",
+                                    "Odliczenia"};
+    ASSERT_EQ(p->exSiatka->model()->columnCount(), 45);
+    for (int k = 0; k < 45; ++k) {
+        const QString pole = p->exSiatka->Kolumny()[static_cast<size_t>(k)].pole;
+        const bool edycja = p->exSiatka->model()->flags(p->exSiatka->model()->index(0, k)) & Qt::ItemIsEditable;
+        EXPECT_EQ(edycja, edytowalne.contains(pole)) << pole.toStdString();
+    }
     p->exStronice->setCurrentIndex(p->Strony->IndeksStrony(TstronyPlac::stOgolne));
     const double zapisane = Kolumna(a, "DoWyplaty");
 
