@@ -251,6 +251,13 @@ TEST_F(PlanszaListy, TheManualEntryBoxesUnlockTheirFieldsAfterEveryRefresh)
     korekta->click();
     EXPECT_EQ(p->MP->PoleP(QStringLiteral("KorektaTAK"))->Tekst(), QStringLiteral("0"));
     EXPECT_TRUE(p->Strony->Edycja(QStringLiteral("Brutto"))->isReadOnly());
+    p->exDaneSet->Anuluj();
+    // The filter mark is the payment's own, kept beside the stored row.
+    EXPECT_FALSE(p->Strony->ZnacznikFiltra->isChecked());
+    p->Strony->ZnacznikFiltra->click();
+    EXPECT_EQ(p->MP->PlaceCalcFiltr->Tekst(), QStringLiteral("1"));
+    EXPECT_TRUE(p->Strony->ZnacznikFiltra->isChecked());
+    EXPECT_FALSE(p->exDaneSet->JestEdycja());
     Zamknij(p);
 }
 
