@@ -5,6 +5,7 @@
 #include "database/ModulPlace.h"
 #include "database/ZbiorPol.h"
 #include "dialogs/EdycjaWartosci.h"
+#include "dialogs/OknoCzekaj.h"
 #include "dialogs/Kontekst.h"
 #include "dialogs/WiazaniaPol.h"
 #include "domain/ParametryPlac.h"
@@ -320,6 +321,8 @@ void TLISforma::PodlaczDane()
     exButtPrior->setArrowType(Qt::LeftArrow);
     exButtNext = new QToolButton(exPanTytuly);
     exButtNext->setArrowType(Qt::RightArrow);
+    connect(exButtPrior, &QToolButton::clicked, this, [this] { WykonajAkcje(QStringLiteral("AkcjaBazaPrior")); });
+    connect(exButtNext, &QToolButton::clicked, this, [this] { WykonajAkcje(QStringLiteral("AkcjaBazaNext")); });
     panel->addWidget(OpisOsoby, 1);
     panel->addWidget(exCboSzukaj);
     panel->addWidget(exButtPrior);
@@ -372,7 +375,7 @@ void TLISforma::ParamPlace(TparamPlace& P)
     P.ToZapas = false;
     P.TypZest = false;
     P.Forma = this;
-    P.FmaCzekaj = reinterpret_cast<QWidget*>(DlgCzekaj);
+    P.FmaCzekaj = DlgCzekaj;
     P.MP = MP;
     P.Xstatus = MP->StatusWyplat();
     P.Place = MP->Place;
@@ -516,9 +519,11 @@ void TLISforma::OdswiezBiezacy()
         const QSignalBlocker cisza(Strony->ZnacznikFiltra);
         Strony->ZnacznikFiltra->setChecked(wiersz && MP->PlaceCalcFiltr->Tekst() == QLatin1String("1"));
     }
-    // A format-1 payment cannot be calculated: its base stays empty.
+    // A format-1 payment, or any of a list of January-June 2022, cannot be
+    // calculated: its base stays empty and nothing is said.
     QString podstawa;
-    if (wiersz && FormatWyplaty() != FormatWypJeden && !MP->FblokadaAK) {
+    const bool lista2022 = RokMscListy > RMkoncaFormatu0 && RokMscListy <= RMkoncaFormatu1;
+    if (wiersz && FormatWyplaty() != FormatWypJeden && !lista2022 && !MP->FblokadaAK) {
         TrekordPlac R;
         MP->WydajPrzeliczony(UstawFmwAktual, R);
         if (R.ZNALEZIONO)
@@ -926,7 +931,7 @@ void TLISforma::ImportPPK()
 void TLISforma::PPKkwotowo()
 {
     SprawdzLubPrzerwij(AktualnieZapis && MP->Place->Aktywny() && !MP->Place->Pusty(), QString());
-    SprawdzLubPrzerwij(WartosciFirmy.I_JEST_PPK, QStringLiteral("XFirma nie bierze udziału w PPK"));
+    SprawdzLubPrzerwij(FirmaUczestniczyPPK(), QStringLiteral("XFirma nie bierze udziału w PPK"));
     SprawdzLubPrzerwij(MP->PoleP(QStringLiteral("RodzPPK"))->Tekst() == QLatin1String("1"),
                        QStringLiteral("!Zaznacz pole:  \"Uczestniczy w PPK\"|i przenieś kursor myszy w inne pole"));
     double podstawa = 0;

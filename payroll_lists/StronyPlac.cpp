@@ -343,9 +343,12 @@ void TstronyPlac::LiniaUbezp(QFormLayout* u, const QString& tytul, const QString
             k = e;
         }
         Dodaj(k, pola[i]);
-        if (i == pola.size() - 1)
-            if (auto* e = qobject_cast<QLineEdit*>(k))
-                Fwyniki.append(e);
+        // Amounts are calculated, unless "Chcę wpisać składki kwotowo" lets them be typed.
+        static const QStringList kwotowo = {"WartEmerOs", "WartRentOs", "WartChorob", "WartEmerZa", "WartRentZa",
+                                            "WartWypadk", "WartZdrowo", "WartFunPra", "WartFgwrSw", "WartFunEmP"};
+        if (auto* e = qobject_cast<QLineEdit*>(k); e && pola[i].startsWith(QLatin1String("Wart")) &&
+                                                   !kwotowo.contains(pola[i]))
+            Fwyniki.append(e);
         h->addWidget(k, i < 2 ? 0 : 1);
     }
     u->addRow(tytul, w);

@@ -1,66 +1,19 @@
 // The payroll-list board over a real firm file, opened through the main
 // window's board factory and driven headless.
-#include "../database/FirmaTestowa.h"
-#include "../domain/PlaceTestowe.h"
-#include "../shell/OkienkaTestowe.h"
+#include "PlanszaListyTestowa.h"
 
-#include "database/ModulPlace.h"
 #include "database/ModulSkladn.h"
-#include "database/WierszWyplaty.h"
-#include "domain/NazwyList.h"
-#include "domain/ParametryPlac.h"
-#include "domain/Uzytkownik.h"
-#include "domain/WartosciFirmy.h"
 #include "framework/ui/MojeGrid.h"
 #include "dialogs/Kontekst.h"
 #include "dialogs/PytajZtabela.h"
-#include "payroll_lists/InstalatorList.h"
-#include "payroll_lists/LISforma.h"
-#include "shell/Centrala.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QTest>
-
-namespace {
-
-class PlanszaListy : public FirmaTestowa {
-protected:
-    TparametryPlac zapisParam = ParametryPlac;
-    TwartosciFirmy zapisFirmy = WartosciFirmy;
-    bool zapisOpisow = OpisySkladnikowKompletne;
-    TfabrykaPlanszy zapisFabryki;
-
-    void SetUp() override
-    {
-        FirmaTestowa::SetUp();
-        Tuzytkownik admin;
-        admin.Admin = true;
-        UstawBiezacegoUzytkownika(admin);
-        ParametryPlac = DomyslneParametryPlac();
-        ParametryPlac.KCHdoPodatku = true;
-        WartosciFirmy = TwartosciFirmy{};
-        OpisySkladnikowKompletne = true;
-        zapisFabryki = HakiCentrali().plansze[tpPlacowa];
-    }
-    void TearDown() override
-    {
-        HakiCentrali().plansze[tpPlacowa] = zapisFabryki;
-        ParametryPlac = zapisParam;
-        WartosciFirmy = zapisFirmy;
-        OpisySkladnikowKompletne = zapisOpisow;
-        FirmaTestowa::TearDown();
-    }
-};
-
-} // namespace
 
 TEST_F(PlanszaListy, TheInstalledBoardRecalculatesTheNetAtTheEditBeforeThePost)
 {

@@ -1,0 +1,159 @@
+// The payroll-list window on a 10 000-payment list, offscreen: opening it
+// (budget 0.5 s), moving to another payment and typing into the rate until
+// the pages show the new net pay (each well under 50 ms).
+#include "WspolneBench.h"
+
+#include "database/ModulPlace.h"
+#include "database/ModulSkladn.h"
+#include "database/WierszWyplaty.h"
+#include "domain/Uzytkownik.h"
+#include "domain/WartosciFirmy.h"
+#include "payroll_lists/LISforma.h"
+#include "payroll_lists/StronyPlac.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int kWyplat = 10'000;
+
+struct Firma {
+    FirmaZWzoru baza;
+    int idListy = 0;
+    QString nazwa = TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace"));
+    Firma()
+    {
+        ParametryPlac = DomyslneParametryPlac();
+        WartosciFirmy = TwartosciFirmy{};
+        OpisySkladnikowKompletne = true;
+        Tuzytkownik admin;
+        admin.Admin = true;
+        UstawBiezacegoUzytkownika(admin);
+        Polaczenie* p = PolaczenieFirmy;
+        p->RozpocznijTransakcje();
+        idListy = DodajListeMarca2025(*p, nazwa);
+        for (int i = 0; i < kWyplat; ++i) {
+            TrekordPlac R;
+            R.Czysc();
+            R.Godnosc.IDosoby = DodajOsobe(*p, i);
+            R.NazwaListy = nazwa;
+            R.TypPlacy = tp_Pensja;
+            R.WarPlacyStaw = 3000 + i % 5000;
+            R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
+            R.WYLICZ_REKORD(UstawFmwAktual);
+            DopiszWyplate(*p, idListy, R);
+        }
+        p->ZatwierdzTransakcje();
+    }
+};
+
+Firma& F()
+{
+    static Firma f;
+    return f;
+}
+
+TLISforma* Otworz()
+{
+    TmetkaMatki m;
+    m.TypPlanszy = tpPlacowa;
+    m.IDpozycji = F().idListy;
+    m.PathFirma = PlikBazyFirmy;
+    m.NazPlanszy = F().nazwa;
+    MetkaNowejPlanszy = m;
+    auto* p = new TLISforma;
+    if (!p->Kreuj()) {
+        delete p;
+        return nullptr;
+    }
+    p->START(QPoint(0, 0));
+    QApplication::processEvents();
+    return p;
+}
+
+void Zamknij(TLISforma* p)
+{
+    if (p->exDaneSet->JestEdycja())
+        p->exDaneSet->Anuluj();
+    p->ERR_KREOWANIA = true; // closes without asking
+    delete p;
+}
+
+void BM_OtwarcieListy(benchmark::State& stan)
+{
+    F();
+    for (auto _ : stan) {
+        TLISforma* p = Otworz();
+        if (!p || p->exDaneSet->LiczbaRekordow() != kWyplat) {
+            stan.SkipWithError("lista nieotwarta");
+            return;
+        }
+        stan.PauseTiming();
+        Zamknij(p);
+        QApplication::processEvents();
+        stan.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OtwarcieListy)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void BM_NastepnaWyplata(benchmark::State& stan)
+{
+    F();
+    TLISforma* p = Otworz();
+    if (!p) {
+        stan.SkipWithError("lista nieotwarta");
+        return;
+    }
+    p->exStronice->setCurrentIndex(p->Strony->IndeksStrony(TstronyPlac::stWyplata));
+    ZbiorDanych* ds = p->exDaneSet;
+    ds->Pierwszy();
+    for (auto _ : stan) {
+        ds->Nastepny();
+        QApplication::processEvents();
+    }
+    if (p->Strony->PodstawaZUS->text().isEmpty())
+        stan.SkipWithError("strony nieodświeżone");
+    Zamknij(p);
+}
+BENCHMARK(BM_NastepnaWyplata)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(200);
+
+void BM_WpisanieStawki(benchmark::State& stan)
+{
+    F();
+    TLISforma* p = Otworz();
+    if (!p) {
+        stan.SkipWithError("lista nieotwarta");
+        return;
+    }
+    p->exStronice->setCurrentIndex(p->Strony->IndeksStrony(TstronyPlac::stOgolne));
+    QLineEdit* stawka = p->Strony->Edycja(QStringLiteral("WarPlacyStaw"));
+    QLineEdit* netto = p->Strony->Edycja(QStringLiteral("DoWyplaty"));
+    p->activateWindow();
+    stawka->setFocus();
+    int i = 0;
+    for (auto _ : stan) {
+        // One keystroke replaces the rate: 4 000 or 5 000 in turn.
+        const QString przed = netto->text();
+        stawka->setText(QStringLiteral("000"));
+        stawka->setCursorPosition(0);
+        const QString cyfra = (i++ % 2) ? QStringLiteral("4") : QStringLiteral("5");
+        QKeyEvent k(QEvent::KeyPress, cyfra == QLatin1String("4") ? Qt::Key_4 : Qt::Key_5, Qt::NoModifier, cyfra);
+        QApplication::sendEvent(stawka, &k);
+        QApplication::processEvents();
+        if (netto->text() == przed)
+            stan.SkipWithError("netto nieprzeliczone");
+    }
+    Zamknij(p);
+}
+BENCHMARK(BM_WpisanieStawki)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(200);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return UruchomBenchmarki(argc, argv);
+}

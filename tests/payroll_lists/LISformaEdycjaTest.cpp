@@ -1,0 +1,412 @@
+// Editing on the list board: the recalculation while typing, payments that
+// cannot be recalculated, rights, the manual-entry rules, the format button
+// and the typical-amount pick lists.
+#include "PlanszaListyTestowa.h"
+
+#include "dialogs/Kontekst.h"
+#include "dialogs/OknoWyboru.h"
+#include "framework/core/FormatyPL.h"
+#include "framework/core/Kolory.h"
+#include "framework/ui/MojeGrid.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+// Answers the next pick list with a code.
+void WybierzZlisty(const QString& kod)
+{
+    QTimer::singleShot(0, [kod] {
+        auto* o = qobject_cast<TdlgKontekst*>(TOknoWyboru::Otwarte());
+        ASSERT_NE(o, nullptr);
+        ASSERT_TRUE(o->Szukaj(kod)) << kod.toStdString();
+        o->Wybierz();
+    });
+}
+
+} // namespace
+
+TEST_F(PlanszaListy, TypingTheRateRecalculatesThePagesAndMovingOnPostsAfterTheQuestion)
+{
+    QString nazwa;
+    const int idListy = NowaLista(nazwa);
+    const qint64 a = Pensja(idListy, QStringLiteral("Kowalski"), 0);
+    Pensja(idListy, QStringLiteral("Nowak"), 0);
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    p->exDaneSet->Pierwszy();
+    ASSERT_EQ(p->MP->PlaceIDWYPLATY->Calkowita(), a);
+    // 45 grid columns; only six are typed into there.
+    const QStringList edytowalne = {"WarPlacyStaw", "DniRobocze", "GodzRobocze", "Komentarz", "PrcPodatku",
+                                    "Odliczenia"};
+    ASSERT_EQ(p->exSiatka->model()->columnCount(), 45);
+    for (int k = 0; k < 45; ++k) {
+        const QString pole = p->exSiatka->Kolumny()[static_cast<size_t>(k)].pole;
+        const bool edycja = p->exSiatka->model()->flags(p->exSiatka->model()->index(0, k)) & Qt::ItemIsEditable;
+        EXPECT_EQ(edycja, edytowalne.contains(pole)) << pole.toStdString();
+    }
+    p->exStronice->setCurrentIndex(p->Strony->IndeksStrony(TstronyPlac::stOgolne));
+    const double zapisane = Kolumna(a, "DoWyplaty");
+
+    Wpisz(p, "WarPlacyStaw", QStringLiteral("5 000,00"));
+    EXPECT_DOUBLE_EQ(Pole(p, "DoWyplaty"), 3738.19);
+    EXPECT_DOUBLE_EQ(Pole(p, "DoUrzedu"), 188);
+    EXPECT_EQ(p->Strony->Edycja(QStringLiteral("DoWyplaty"))->text(), QStringLiteral("3738,19"));
+    EXPECT_EQ(p->Strony->PodstawaPPK->text(), QStringLiteral("5.000,00"));
+    EXPECT_EQ(p->Strony->PodstawaZUS->text(), QStringLiteral("5.000,00"));
+    EXPECT_DOUBLE_EQ(Kolumna(a, "DoWyplaty"), zapisane);
+
+    Wpisz(p, "WarPlacyStaw", QStringLiteral("1 000,00"));
+    EXPECT_DOUBLE_EQ(Pole(p, "DoWyplaty"), 802.45);
+    EXPECT_EQ(p->Strony->PodstawaZUS->text(), QStringLiteral("1.000,00"));
+
+    // The note recalculates nothing: a value written past the module stays.
+    p->MP->BlokujAutoLicz();
+    p->MP->PoleP(QStringLiteral("DoWyplaty"))->UstawLiczbe(1);
+    p->MP->OdblokujAutoLicz();
+    Wpisz(p, "Komentarz", QStringLiteral("premia w kwietniu"));
+    EXPECT_DOUBLE_EQ(Pole(p, "DoWyplaty"), 1);
+    Wpisz(p, "WarPlacyStaw", QStringLiteral("1000"));
+    ASSERT_DOUBLE_EQ(Pole(p, "DoWyplaty"), 802.45);
+
+    Skrypt().Wyczysc();
+    p->exButtNext->click();
+    QApplication::processEvents();
+    EXPECT_EQ(Pokazano(QStringLiteral("Czy zatwierdzić dokonane zmiany ?")), 1);
+    EXPECT_NE(p->MP->PlaceIDWYPLATY->Calkowita(), a);
+    EXPECT_DOUBLE_EQ(Kolumna(a, "WarPlacyStaw"), 1000);
+    EXPECT_DOUBLE_EQ(Kolumna(a, "DoWyplaty"), 802.45);
+    EXPECT_EQ(Tekst(a, "Komentarz"), QStringLiteral("premia w kwietniu"));
+    Zamknij(p);
+}
+
+TEST_F(PlanszaListy, APaymentOfTheFirst2022FormatSaysOnceThatItCannotBeRecalculatedAndKeepsItsValues)
+{
+    QString nazwa;
+    // A July 2022 list: its other payments calculate by today's rules.
+    const int idListy = NowaLista(nazwa, 2022, 7);
+    const qint64 a = Pensja(idListy, QStringLiteral("Kowalski"), 4000, {}, FormatWypJeden);
+    Pensja(idListy, QStringLiteral("Nowak"), 3000);
+    const double netto = Kolumna(a, "DoWyplaty");
+    Skrypt().Wyczysc();
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    p->exDaneSet->Pierwszy();
+    ASSERT_EQ(p->MP->PlaceIDWYPLATY->Calkowita(), a);
+    // Opening onto it calculates nothing and says nothing.
+    EXPECT_TRUE(Skrypt().pokazane.empty()) << Skrypt().OstatniTekst().toStdString();
+    EXPECT_TRUE(p->Strony->PodstawaZUS->text().isEmpty());
+
+    QLineEdit* stawka = p->Strony->Edycja(QStringLiteral("WarPlacyStaw"));
+    const QString przed = stawka->text();
+    Wpisz(p, "WarPlacyStaw", QStringLiteral("5 000,00"));
+    EXPECT_EQ(Pokazano(QStringLiteral("Tej wypłaty nie można przeliczyć.")), 1);
+    EXPECT_EQ(Skrypt().pokazane.size(), 1u);
+    EXPECT_FALSE(p->exDaneSet->JestEdycja());
+    EXPECT_EQ(stawka->text(), przed);
+    EXPECT_DOUBLE_EQ(Pole(p, "WarPlacyStaw"), 4000);
+    EXPECT_DOUBLE_EQ(Kolumna(a, "WarPlacyStaw"), 4000);
+    EXPECT_DOUBLE_EQ(Kolumna(a, "DoWyplaty"), netto);
+
+    // Moving off and back onto it shows nothing; the next edit is refused once more.
+    Skrypt().Wyczysc();
+    p->exDaneSet->Nastepny();
+    QApplication::processEvents();
+    EXPECT_FALSE(p->Strony->PodstawaZUS->text().isEmpty());
+    p->exDaneSet->Pierwszy();
+    QApplication::processEvents();
+    EXPECT_TRUE(Skrypt().pokazane.empty()) << Skrypt().OstatniTekst().toStdString();
+    EXPECT_TRUE(p->Strony->PodstawaZUS->text().isEmpty());
+    EXPECT_FALSE(stawka->isReadOnly());
+    Zamknij(p);
+}
+
+TEST_F(PlanszaListy, WithoutTheWriteRightNoWriteActionIsVisibleAndNothingCanBeEdited)
+{
+    QString nazwa;
+    const int idListy = NowaLista(nazwa);
+    Pensja(idListy, QStringLiteral("Kowalski"), 4000);
+    // The list actions join the board by name.
+    const auto zapisHaka = HakMenuListy;
+    HakMenuListy = [](TLISforma& f) {
+        for (const char* n : {"AkcjaLiczListe", "AkcjaLiczOsobe", "AkcjaEksportXML", "AkcjaImportXML"}) {
+            auto* a = new QAction(QString::fromLatin1(n), &f);
+            a->setObjectName(QString::fromLatin1(n));
+        }
+    };
+    struct Przywroc {
+        std::function<void(TLISforma&)> h;
+        ~Przywroc() { HakMenuListy = h; }
+    } przywroc{zapisHaka};
+
+    TLISforma* pelna = Otworz(idListy, nazwa);
+    ASSERT_NE(pelna, nullptr);
+    EXPECT_TRUE(pelna->findChild<QAction*>(QStringLiteral("AkcjaLiczListe"))->isVisible());
+    EXPECT_TRUE(pelna->findChild<QAction*>(QStringLiteral("AkcjaLiczListe"))->isEnabled());
+    EXPECT_FALSE(pelna->findChild<QAction*>(QStringLiteral("AkcjaImportXML"))->isVisible());
+    Zamknij(pelna);
+
+    Tuzytkownik czytelnik;
+    czytelnik.uuKad = czytelnik.uuPla = 1;
+    UstawBiezacegoUzytkownika(czytelnik);
+    const bool zapisFlagi = Ustawienia.nie_ListaRonly;
+    for (const bool chroniona : {false, true}) {
+        Ustawienia.nie_ListaRonly = false;
+        Skrypt().Wyczysc();
+        // A protected list shows its notice first; the right is tested after it.
+        size_t przedNotka = 99;
+        if (chroniona) {
+            PrzyModalnym([&](QWidget* w) {
+                przedNotka = Skrypt().pokazane.size();
+                for (QPushButton* b : w->findChildren<QPushButton*>())
+                    if (b->text().contains(QStringLiteral("OK")))
+                        b->click();
+            });
+        }
+        TLISforma* p = Otworz(idListy, nazwa, chroniona);
+        ASSERT_NE(p, nullptr);
+        if (chroniona) {
+            EXPECT_EQ(przedNotka, 0u);
+        }
+        EXPECT_EQ(Pokazano(QStringLiteral("Uzytkownik nie ma uprawnień do zapisywania danych.")), 1);
+        EXPECT_FALSE(p->ZapisDozwolony);
+        for (const char* n : {"AkcjaLiczListe", "AkcjaLiczOsobe", "AkcjaBazaDodaj", "AkcjaPolePrzeslij",
+                              "AkcjaGridDodaj", "AkcjaGridUsun"})
+            EXPECT_FALSE(p->findChild<QAction*>(QString::fromLatin1(n))->isVisible()) << n;
+        EXPECT_TRUE(p->findChild<QAction*>(QStringLiteral("AkcjaEksportXML"))->isVisible());
+        for (QLineEdit* e : p->Strony->Edycje())
+            EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
+        for (const char* c : {"KorektaTAK", "StawkaWpisTAK", "InnePodsUb", "NpdsEmeryt", "RodzPPK"})
+            EXPECT_FALSE(p->Strony->Znacznik(QString::fromLatin1(c))->isEnabled()) << c;
+        for (int i = 0; i < TstronyPlac::IleKontekstow; ++i)
+            EXPECT_FALSE(p->Strony->PrzyciskKontekstu(i)->isEnabled()) << i;
+        for (const char* b : {"BtnImportStawki", "BtnFormat", "BtnImportPPK", "LinkPPKkwotowo"})
+            EXPECT_FALSE(p->Strony->Przycisk(QString::fromLatin1(b))->isEnabled()) << b;
+        EXPECT_FALSE(p->WlaczEdycje());
+        Zamknij(p);
+    }
+    Ustawienia.nie_ListaRonly = zapisFlagi;
+}
+
+TEST_F(PlanszaListy, TheManualEntryBoxesUnlockTheirFieldsAfterEveryRefresh)
+{
+    QString nazwa;
+    const int idListy = NowaLista(nazwa);
+    Pensja(idListy, QStringLiteral("Kowalski"), 4000);
+    WartosciFirmy.JestPPK = true;
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    const QStringList znaczniki = {"KorektaTAK", "StawkaWpisTAK", "InnePodsUb", "NpdsEmeryt", "InneSklaUb",
+                                   "RodzPPK",    "InnePolaUb",    "WpisKChTAK", "WpisZalTak"};
+    struct Tprzypadek {
+        QStringList zaznaczone, edytowalne, tylkoOdczyt;
+    };
+    const Tprzypadek tabela[] = {
+        {{}, {"WarPlacyStaw", "Komentarz", "ProcEmerOs"},
+         {"Brutto", "Dochod", "ZalPodatku", "WartoscKCh", "StawkaGodz", "PodsEmeryt", "WartEmerOs", "WartPPKoso",
+          "Wynagrodz", "SumaSkladn", "WartChorOs"}},
+        // Manual correction leaves the advance and the health amount to their own boxes.
+        {{"KorektaTAK"},
+         {"Brutto", "Przychod", "WyplaWolne", "WyplaZapas", "Dochod", "DochodRound", "WarPodatku", "USplusKCh",
+          "DoUrzedu", "DoWyplaty"},
+         {"ZalPodatku", "WartoscKCh", "StawkaGodz", "Wynagrodz"}},
+        {{"KorektaTAK", "WpisZalTak"}, {"ZalPodatku", "Dochod"}, {"WartoscKCh"}},
+        {{"WpisZalTak"}, {"ZalPodatku"}, {"Dochod", "WartoscKCh"}},
+        {{"WpisKChTAK"}, {"WartoscKCh"}, {"ZalPodatku"}},
+        {{"StawkaWpisTAK"}, {"StawkaGodz", "StawkaDzien"}, {"Brutto"}},
+        {{"InnePodsUb"}, {}, {"PodsEmeryt", "PodsZdrowo", "PdstFunEmP"}},
+        {{"InnePodsUb", "NpdsEmeryt"}, {"PodsEmeryt"}, {"PodsRentow", "PodsZdrowo"}},
+        {{"NpdsEmeryt"}, {}, {"PodsEmeryt"}},
+        {{"InneSklaUb"}, {"WartEmerOs", "WartEmerZa", "WartChorob", "WartZdrowo", "WartFunEmP"}, {"WartChorOs"}},
+        {{"RodzPPK", "InnePolaUb"}, {"WartPPKoso", "WartPPKzak", "Fqqq", "Fooo"}, {"WartEmerOs", "Fsss"}},
+    };
+    for (const Tprzypadek& t : tabela) {
+        const std::string opis = t.zaznaczone.join(QLatin1Char('+')).toStdString();
+        ASSERT_TRUE(p->WlaczEdycje());
+        for (const QString& z : znaczniki)
+            p->MP->PoleP(z)->UstawTekst(t.zaznaczone.contains(z) ? QStringLiteral("1") : QStringLiteral("0"));
+        QApplication::processEvents();
+        for (const QString& e : t.edytowalne)
+            EXPECT_FALSE(p->Strony->Edycja(e)->isReadOnly()) << opis << " " << e.toStdString();
+        for (const QString& e : t.tylkoOdczyt)
+            EXPECT_TRUE(p->Strony->Edycja(e)->isReadOnly()) << opis << " " << e.toStdString();
+        const bool podstawy = t.zaznaczone.contains(QStringLiteral("InnePodsUb"));
+        EXPECT_EQ(p->Strony->Znacznik(QStringLiteral("NpdsZdrowo"))->isEnabled(), podstawy) << opis;
+        // Both "change the bases" boxes show one field.
+        EXPECT_EQ(p->Strony->Kontrolki(QStringLiteral("InnePodsUb")).size(), 2);
+        for (QWidget* w : p->Strony->Kontrolki(QStringLiteral("InnePodsUb")))
+            EXPECT_EQ(qobject_cast<QCheckBox*>(w)->isChecked(), podstawy) << opis;
+        p->exDaneSet->Anuluj();
+    }
+    // A check box stores "1" and "0".
+    QCheckBox* korekta = p->Strony->Znacznik(QStringLiteral("KorektaTAK"));
+    korekta->click();
+    EXPECT_EQ(p->MP->PoleP(QStringLiteral("KorektaTAK"))->Tekst(), QStringLiteral("1"));
+    EXPECT_FALSE(p->Strony->Edycja(QStringLiteral("Brutto"))->isReadOnly());
+    korekta->click();
+    EXPECT_EQ(p->MP->PoleP(QStringLiteral("KorektaTAK"))->Tekst(), QStringLiteral("0"));
+    EXPECT_TRUE(p->Strony->Edycja(QStringLiteral("Brutto"))->isReadOnly());
+    p->exDaneSet->Anuluj();
+    // The filter mark is the payment's own, kept beside the stored row.
+    EXPECT_FALSE(p->Strony->ZnacznikFiltra->isChecked());
+    p->Strony->ZnacznikFiltra->click();
+    EXPECT_EQ(p->MP->PlaceCalcFiltr->Tekst(), QStringLiteral("1"));
+    EXPECT_TRUE(p->Strony->ZnacznikFiltra->isChecked());
+    EXPECT_FALSE(p->exDaneSet->JestEdycja());
+    Zamknij(p);
+}
+
+TEST_F(PlanszaListy, TheFormatButtonTestsTheListAndWritesOnlyTheCurrentFormat)
+{
+    QString nazwa;
+    const int idListy = NowaLista(nazwa);
+    const qint64 a = Pensja(idListy, QStringLiteral("Kowalski"), 4000, {}, FormatWypZero);
+    const qint64 b = Pensja(idListy, QStringLiteral("Nowak"), 3000);
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    p->exDaneSet->Pierwszy();
+    ASSERT_EQ(p->MP->PlaceIDWYPLATY->Calkowita(), a);
+    // Format 0 knows no later fields and no other exemption.
+    for (const char* n : {"WyplaZapas", "Fvvv"}) {
+        EXPECT_TRUE(p->Strony->Edycja(QString::fromLatin1(n))->text().isEmpty()) << n;
+        EXPECT_TRUE(p->Strony->Edycja(QString::fromLatin1(n))->isReadOnly()) << n;
+    }
+    EXPECT_FALSE(p->Strony->PrzyciskKontekstu(6)->isEnabled());
+    EXPECT_FALSE(p->Strony->Przycisk(QStringLiteral("BtnImportUlgiInnej"))->isEnabled());
+
+    Skrypt().Wyczysc();
+    WybierzZlisty(QStringLiteral("T"));
+    p->Strony->Przycisk(QStringLiteral("BtnFormat"))->click();
+    EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("LISTA ZAWIERA MIESZANE FORMATY:")))
+        << Skrypt().OstatniTekst().toStdString();
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Znalezione formaty:  \"0\"  \"2\"  \r\r")))
+        << Skrypt().OstatniTekst().toStdString();
+    EXPECT_EQ(p->MP->PlaceIDWYPLATY->Calkowita(), a);
+
+    for (const char* stary : {"1", "0"}) {
+        Skrypt().Wyczysc();
+        WybierzZlisty(QString::fromLatin1(stary));
+        p->Strony->Przycisk(QStringLiteral("BtnFormat"))->click();
+        EXPECT_EQ(Skrypt().OstatniTekst().trimmed(),
+                  QStringLiteral("Nie można już ustawić przestarzałego formatu  \"%1\"").arg(QString::fromLatin1(stary)));
+        EXPECT_FALSE(p->exDaneSet->JestEdycja());
+    }
+
+    // "NIE": only this payment, left in its edit, nothing counted.
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrNie};
+    WybierzZlisty(QStringLiteral("2"));
+    p->Strony->Przycisk(QStringLiteral("BtnFormat"))->click();
+    EXPECT_EQ(Pokazano(QStringLiteral("Liczba wypłat")), 0);
+    EXPECT_TRUE(p->exDaneSet->JestEdycja());
+    EXPECT_EQ(p->MP->PlaceDajFormat(), 2);
+    EXPECT_FALSE(p->Strony->Edycja(QStringLiteral("Fvvv"))->isReadOnly());
+    EXPECT_DOUBLE_EQ(Kolumna(a, "N111"), 0);
+    p->exDaneSet->Anuluj();
+
+    // "TAK": every payment, counting only those that changed.
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrTak};
+    WybierzZlisty(QStringLiteral("2"));
+    p->Strony->Przycisk(QStringLiteral("BtnFormat"))->click();
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Liczba wypłat, którym wpisano format = 1"));
+    EXPECT_DOUBLE_EQ(Kolumna(a, "N111"), 2);
+    EXPECT_DOUBLE_EQ(Kolumna(b, "N111"), 2);
+    EXPECT_FALSE(p->exDaneSet->JestEdycja());
+
+    Skrypt().Wyczysc();
+    WybierzZlisty(QStringLiteral("T"));
+    p->Strony->Przycisk(QStringLiteral("BtnFormat"))->click();
+    EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Wszystkie wypłaty listy mają format")))
+        << Skrypt().OstatniTekst().toStdString();
+    EXPECT_FALSE(Skrypt().OstatniTekst().contains(QStringLiteral("STARY FORMAT")));
+    Zamknij(p);
+}
+
+TEST_F(PlanszaListy, AListOfTheCurrentYearOffersTheTypicalCostsRatesAndReliefs)
+{
+    // March of the current year (March 2026 when written): no last year cuts them off.
+    QString nazwa;
+    const int idListy = NowaLista(nazwa, QDate::currentDate().year(), 3);
+    Pensja(idListy, QStringLiteral("Kowalski"), 4000);
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    const QString pusta = QStringLiteral("        \r\n");
+    for (size_t i : {5u, 7u, 8u}) {
+        const QString& l = p->DefinicjeKontekstu[i].linie;
+        EXPECT_TRUE(l.startsWith(pusta)) << i;
+        EXPECT_NE(l, pusta + QStringLiteral("0")) << i;
+        EXPECT_EQ(p->DefinicjeKontekstu[i].Lkod, 0) << i;
+    }
+    EXPECT_TRUE(p->DefinicjeKontekstu[5].linie.contains(QStringLiteral("250"))) << p->DefinicjeKontekstu[5].linie.toStdString();
+    EXPECT_TRUE(p->DefinicjeKontekstu[7].linie.contains(QStringLiteral("12"))) << p->DefinicjeKontekstu[7].linie.toStdString();
+    EXPECT_TRUE(p->DefinicjeKontekstu[8].linie.contains(QStringLiteral("300"))) << p->DefinicjeKontekstu[8].linie.toStdString();
+
+    // The chosen rate recalculates the payment.
+    WybierzZlisty(QStringLiteral("12"));
+    p->DefinicjeKontekstu[7].przycisk->click();
+    EXPECT_TRUE(p->exDaneSet->JestEdycja());
+    EXPECT_DOUBLE_EQ(Pole(p, "PrcPodatku"), 12);
+    Zamknij(p);
+}
+
+TEST_F(PlanszaListy, TheImportsTakeTheRateExemptionAndPPKFromHRAndThePPKAmountsRoundToTheGrosz)
+{
+    QString nazwa;
+    const int idListy = NowaLista(nazwa);
+    const qint64 a = Pensja(idListy, QStringLiteral("Kowalski"), 0);
+    PolaczenieFirmy->Wykonaj(
+        TtekstSQL("UPDATE TBL_KADRY SET WynagrStawka = 5000, TypWynagrodz = 'P', Xznk3 = '1', IDDZIALY = 2, "
+                  "Zintflo2 = 1.5, Zintflo3 = 2, Zintflo4 = 0.5, Zintflo5 = 1 "
+                  "WHERE IDOSOBY = (SELECT IDOSOBY FROM TBL_WYPLATY WHERE IDWYPLATY = ") +
+        TtekstSQL::Wartosc(a) + TtekstSQL(")"));
+    WartosciFirmy.JestPPK = true;
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    Skrypt().Wyczysc();
+    p->Strony->Przycisk(QStringLiteral("BtnImportStawki"))->click();
+    EXPECT_DOUBLE_EQ(Pole(p, "WarPlacyStaw"), 5000);
+    EXPECT_TRUE(p->exDaneSet->JestEdycja());
+    p->Strony->Przycisk(QStringLiteral("BtnImportUlgiInnej"))->click();
+    EXPECT_EQ(p->MP->PoleP(QStringLiteral("N222"))->Calkowita(), 2);
+    // The under-26 exemption takes the place of the other one.
+    p->Strony->Przycisk(QStringLiteral("BtnImportUlgi26"))->click();
+    EXPECT_EQ(p->MP->PoleP(QStringLiteral("OpcjaLogi"))->Tekst(), QStringLiteral("1"));
+    EXPECT_EQ(p->MP->PoleP(QStringLiteral("N222"))->Calkowita(), 0);
+    p->Strony->Przycisk(QStringLiteral("BtnImportPPK"))->click();
+    EXPECT_EQ(p->MP->PoleP(QStringLiteral("RodzPPK"))->Tekst(), QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(Pole(p, "ProcPPKzak"), 1.5);
+    EXPECT_DOUBLE_EQ(Pole(p, "Fppp"), 1);
+    EXPECT_TRUE(Skrypt().pokazane.empty()) << Skrypt().OstatniTekst().toStdString();
+
+    // Both contributions from another base: 1 003,00 at 1,5 % is 15,05.
+    p->PodajPodstawePPK = [](double& kwota) {
+        kwota = 1003;
+        return true;
+    };
+    p->Strony->Przycisk(QStringLiteral("LinkPPKkwotowo"))->click();
+    EXPECT_EQ(p->MP->PoleP(QStringLiteral("InnePolaUb"))->Tekst(), QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(Pole(p, "WartPPKzak"), 15.05);
+    EXPECT_DOUBLE_EQ(Pole(p, "WartPPKoso"), 20.06);
+    EXPECT_DOUBLE_EQ(Pole(p, "Fooo"), 5.02);
+    EXPECT_DOUBLE_EQ(Pole(p, "Fqqq"), 10.03);
+    EXPECT_FALSE(p->Strony->Edycja(QStringLiteral("WartPPKzak"))->isReadOnly());
+    p->ZapiszZmiany();
+    EXPECT_DOUBLE_EQ(Kolumna(a, "WarPlacyStaw"), 5000);
+    EXPECT_DOUBLE_EQ(Kolumna(a, "WartPPKzak"), 15.05);
+
+    // A negative net pay colours its panel.
+    const QColor zwykly = p->Strony->PanelWyplaty->palette().color(QPalette::Window);
+    ASSERT_TRUE(p->WlaczEdycje());
+    p->MP->PoleP(QStringLiteral("KorektaTAK"))->UstawTekst(QStringLiteral("1"));
+    Wpisz(p, "DoWyplaty", QStringLiteral("-10"));
+    EXPECT_EQ(p->Strony->PanelWyplaty->palette().color(QPalette::Window), KolorTextUwaga());
+    Wpisz(p, "DoWyplaty", QStringLiteral("10"));
+    EXPECT_EQ(p->Strony->PanelWyplaty->palette().color(QPalette::Window), zwykly);
+    Zamknij(p);
+}
