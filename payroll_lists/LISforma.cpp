@@ -1,5 +1,7 @@
 #include "payroll_lists/LISforma.h"
 
+#include "payroll_lists/AkcjeListy.h"
+
 #include "database/ModulPlace.h"
 #include "dialogs/Kontekst.h"
 #include "dialogs/WiazaniaPol.h"
@@ -204,6 +206,7 @@ void TLISforma::PodlaczDane()
     Wiazania = new TwiazaniaPol(MP->Place, this);
     Wiazania->Dodaj(OpisOsoby, QStringLiteral("OpisOsoby"));
     BudujStrony();
+    UstawAkcjeListy(*this);
 }
 
 void TLISforma::OtworzDane()
