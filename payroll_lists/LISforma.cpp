@@ -1,7 +1,5 @@
 #include "payroll_lists/LISforma.h"
 
-#include "payroll_lists/AkcjeListy.h"
-
 #include "database/ModulPlace.h"
 #include "dialogs/Kontekst.h"
 #include "dialogs/WiazaniaPol.h"
@@ -9,6 +7,7 @@
 #include "domain/TypyPlacy.h"
 #include "framework/ui/MojeGrid.h"
 #include "framework/ui/Straznik.h"
+#include "payroll_lists/AkcjeListy.h"
 #include "shell/Ustawienia.h"
 
 #include <QCheckBox>
