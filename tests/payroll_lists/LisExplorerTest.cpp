@@ -4,6 +4,7 @@
 
 #include "framework/core/DataSeryjna.h"
 #include "framework/ui/MojeGrid.h"
+#include "payroll_lists/InstalatorList.h"
 #include "payroll_lists/LisExplorer.h"
 #include "payroll_lists/ZesExplorer.h"
 
@@ -215,6 +216,61 @@ TEST_F(Zestawy, DeletingSetsNeedsTheWriteRight)
     o.Siatka->selectAll();
     EXPECT_THROW(o.Funkcja(), EPrzerwanie);
     EXPECT_EQ(Licz(QStringLiteral("TBL_ZESTAWY")), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Zestawy, TheMainWindowOpensTheChosenSetOnTheSetBoardAndANewListOnItsBoard)
+{
+    Zestaw(QStringLiteral("Zes2503_Marzec"), false, 2025 * 12 + 3, 2025 * 12 + 3);
+    const int idZ = static_cast<int>(PolaczenieFirmy->OstatniKlucz());
+    const TfabrykaPlanszy zapisZestawu = HakiCentrali().plansze[tpZestawu];
+    const TfabrykaPlanszy zapisListy = HakiCentrali().plansze[tpPlacowa];
+    ZainstalujList();
+    EXPECT_TRUE(HakPlakatuCzekania);
+    std::vector<TmetkaMatki> otwarte;
+    const auto fabryka = [&](TCentrala&, const TmetkaMatki& m) -> QWidget* {
+        otwarte.push_back(m);
+        auto* w = new QWidget;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        return w;
+    };
+    HakiCentrali().plansze[tpZestawu] = fabryka;
+    HakiCentrali().plansze[tpPlacowa] = fabryka;
+    {
+        TCentrala c;
+        TZesExplorer::FzesKarToKartoteka = false;
+        PrzyModalnym([](QWidget* w) {
+            auto* o = qobject_cast<TZesExplorer*>(w);
+            ASSERT_NE(o, nullptr);
+            o->BtnFunkcja->click();
+        });
+        c.WykonajAkcje(QStringLiteral("ACotworzZestaw"));
+        ASSERT_EQ(otwarte.size(), 1u);
+        EXPECT_EQ(otwarte[0].TypPlanszy, tpZestawu);
+        EXPECT_EQ(otwarte[0].NazTabeli, QStringLiteral("Zes2503_Marzec"));
+        EXPECT_EQ(otwarte[0].IDpozycji, idZ);
+
+        TLisExplorer::FrokPam = 2025;
+        TLisExplorer::FmscPam = 7;
+        PrzyModalnym([](QWidget* w) {
+            auto* o = qobject_cast<TLisExplorer*>(w);
+            ASSERT_NE(o, nullptr);
+            o->EdyTytul->setText(QStringLiteral("Premie"));
+            Skrypt().odpowiedzi = {mrTak};
+            o->BtnFunkcja->click();
+        });
+        c.WykonajAkcje(QStringLiteral("ACnowaLista"));
+        ASSERT_EQ(otwarte.size(), 2u);
+        EXPECT_EQ(otwarte[1].TypPlanszy, tpPlacowa);
+        EXPECT_EQ(otwarte[1].NazTabeli, TnazwyList::UtworzNazwe(2025, 7, QStringLiteral("Premie")));
+        for (QWidget* w : c.WydajSpisFormEkranu())
+            w->close();
+    }
+    HakiCentrali().plansze[tpZestawu] = zapisZestawu;
+    HakiCentrali().plansze[tpPlacowa] = zapisListy;
 }
 
 } // namespace
