@@ -82,7 +82,6 @@ TwynikSpaceru TspacerListy::Wykonaj(const std::function<void()>& krok)
             QApplication::processEvents();
         }
         M.PamietajZnacznik();
-        OtworzPartie();
         ds->Pierwszy();
         while (!ds->Eof() && !ds->Pusty()) {
             const qint64 klucz = M.PlaceIDWYPLATY->Calkowita();
@@ -92,13 +91,13 @@ TwynikSpaceru TspacerListy::Wykonaj(const std::function<void()>& krok)
                 ds->Nastepny();
                 continue;
             }
+            // A step that asked the user something has committed the batch.
+            OtworzPartie();
             krok();
             P.ZapiszZmiany();
             ++wynik.Przetworzone;
-            if (Fpartia && ++Fposty >= Partia) {
+            if (Fpartia && ++Fposty >= Partia)
                 ZatwierdzPartie();
-                OtworzPartie();
-            }
             if (czekaj)
                 czekaj->Pokaz();
             // A payment that left the filter leaves the cursor on the next one already.

@@ -9,10 +9,12 @@
 #include "database/dostep/TabelaPamieci.h"
 #include "dialogs/MojRichEdit.h"
 #include "dialogs/OknoCzekaj.h"
+#include "framework/ui/MojeGrid.h"
 #include "framework/ui/Plakaty.h"
 #include "payroll_lists/AkcjeListy.h"
 #include "payroll_lists/SpacerListy.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -93,9 +95,18 @@ TEST_F(AkcjeListy, AStepThatFailsKeepsWhatWasDoneAndRestoresTheView)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(ds->PoleONazwie(QStringLiteral("NAZWISKO"))->Tekst(), QStringLiteral("Cichy"));
 
-    // Small batches commit as they go; the report line joins any report.
-    spacer.Partia = 1;
-    const TwynikSpaceru w = spacer.Wykonaj([&] { p->MP->PrzeliczWierszCicho(); });
+    // A step commits the batch before it asks; the next payment opens a new one.
+    krok = 0;
+    std::vector<bool> wTransakcji;
+    const TwynikSpaceru w = spacer.Wykonaj([&] {
+        wTransakcji.push_back(PolaczenieFirmy->WTransakcji());
+        if (++krok == 2) {
+            spacer.ZatwierdzPartie();
+            wTransakcji.push_back(PolaczenieFirmy->WTransakcji());
+        }
+        p->MP->PrzeliczWierszCicho();
+    });
+    EXPECT_EQ(wTransakcji, (std::vector<bool>{true, true, false, true}));
     EXPECT_EQ(w.Przetworzone, 3);
     EXPECT_EQ(w.PominieteFormat1, 0);
     EXPECT_DOUBLE_EQ(Kolumna(c, "DoWyplaty"), 3738.19);
@@ -105,6 +116,23 @@ TEST_F(AkcjeListy, AStepThatFailsKeepsWhatWasDoneAndRestoresTheView)
     TspacerListy::DopiszRaportPominietych(raport, 2);
     EXPECT_TRUE(raport.endsWith(QStringLiteral("\r\n\r\nPominięto wypłaty w formacie \"1\" (01.2022 - 06.2022), "
                                                "których nie można przeliczyć: 2")));
+}
+
+TEST_F(AkcjeListy, TheGridIsNotRefreshedPerPaymentDuringTheWalk)
+{
+    for (int i = 0; i < 30; ++i)
+        Pensja(idListy, nazwa, Osoba(QStringLiteral("Osoba%1").arg(i), QStringLiteral("Jan")), 3000 + i);
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    QAbstractItemModel* model = p->exSiatka->model();
+    int odswiezen = 0;
+    QObject sluchacz; // the connections end with the test
+    QObject::connect(model, &QAbstractItemModel::modelReset, &sluchacz, [&] { ++odswiezen; });
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, &sluchacz, [&] { ++odswiezen; });
+    QObject::connect(model, &QAbstractItemModel::dataChanged, &sluchacz, [&] { ++odswiezen; });
+    PrzeliczCalaListe(*p, *p->MP);
+    EXPECT_LT(odswiezen, 5);
+    EXPECT_EQ(Licz(QStringLiteral("TBL_WYPLATY"), TtekstSQL("DoWyplaty > 0")), 30);
 }
 
 TEST_F(AkcjeListy, APastedSetOfFieldsIsRecalculatedOnceAfterThePaste)
@@ -125,7 +153,8 @@ TEST_F(AkcjeListy, APastedSetOfFieldsIsRecalculatedOnceAfterThePaste)
     // The base's paste writes two fields, each of which would recalculate.
     QAction* bazowa = p->Akcja(QStringLiteral("AkcjaPolaWklej"));
     QObject::disconnect(bazowa, &QAction::triggered, nullptr, nullptr);
-    QObject::connect(bazowa, &QAction::triggered, [&] {
+    QObject sluchacz; // the connections end with the test
+    QObject::connect(bazowa, &QAction::triggered, &sluchacz, [&] {
         p->WlaczEdycje();
         stawka->UstawLiczbe(4000);
         stawka->UstawLiczbe(5000);
@@ -145,6 +174,7 @@ TEST_F(AkcjeListy, APastedSetOfFieldsIsRecalculatedOnceAfterThePaste)
     EXPECT_DOUBLE_EQ(doWyplaty->Liczba(), 3738.19);
     EXPECT_FALSE(p->MP->FblokadaAK);
     ds->Anuluj();
+    doWyplaty->PoZmianie = dalej;
 }
 
 TEST_F(AkcjeListy, CompactingTheComponentTablesAsksFirst)
@@ -290,7 +320,8 @@ TEST_F(AkcjeListy, DocumentsStopForAPersonHrDoesNotKnowAndKeepWhatACancelLeft)
     d.ListaRob = {QStringLiteral("DOKUMENT")};
     PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ToArchiwum = '0'"));
     mk.OtworzKadry(false);
-    QObject::connect(edytor, &QTextEdit::textChanged, [&] {
+    QObject sluchacz; // the connection ends with the test
+    QObject::connect(edytor, &QTextEdit::textChanged, &sluchacz, [&] {
         if (edytor->toPlainText().count(QStringLiteral("DOKUMENT")) >= 2)
             p->DlgCzekaj->Fanulowano = true;
     });
