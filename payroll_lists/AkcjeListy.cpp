@@ -212,7 +212,11 @@ void DrukujDokumentAkcja(TLISforma& P, bool systemowe)
     const auto& haki = HakiDokumentowListy();
     if (!haki.Wybierz)
         return Niedostepna(P, QLatin1String(systemowe ? "AkcjaDrukujSystem" : "AkcjaDrukujWlasne"));
-    TdokumentListy d{P, *P.MP, KadryPlanszy(P), ParamPlace(P, *P.MP), {}, {}};
+    TModulKadry& mk = KadryPlanszy(P);
+    TparamPlace param = ParamPlace(P, *P.MP);
+    param.MK = &mk;
+    param.Kadry = mk.Kadry;
+    TdokumentListy d{P, *P.MP, mk, param, {}, {}};
     TopisDokumentu opis;
     if (!haki.Wybierz(&P, systemowe, d.ListaRob, opis))
         Przerwij();

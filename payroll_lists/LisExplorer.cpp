@@ -98,6 +98,7 @@ TLisExplorer::TLisExplorer(QWidget* wlasciciel, ToperacjeList operacja, const QS
     uklad->addWidget(LabInfo);
     auto* okres = new QHBoxLayout;
     BtnOkres = new QPushButton(QStringLiteral("..."), this);
+    BtnOkres->setMaximumWidth(32);
     LabOkres = new QLabel(this);
     BtnCalyRok = new QPushButton(QStringLiteral("Pokazuj cały rok"), this);
     BtnFunkcja = new QPushButton(this);
@@ -297,12 +298,14 @@ TLisExpKopia::TLisExpKopia(QWidget* wlasciciel) : QDialog(wlasciciel)
     auto* siatki = new QGridLayout;
     BtnZrodlo = new QPushButton(QStringLiteral("..."), this);
     BtnCel = new QPushButton(QStringLiteral("..."), this);
+    for (QPushButton* b : {BtnZrodlo, BtnCel})
+        b->setMaximumWidth(32);
     LabZrodlo = new QLabel(this);
     LabCel = new QLabel(this);
     siatki->addWidget(new QLabel(QStringLiteral("Miesiąc źródłowy, z którego kopiujemy"), this), 0, 0, 1, 2);
     siatki->addWidget(new QLabel(QStringLiteral("Miesiąc docelowy, na który kopiujemy"), this), 0, 2, 1, 2);
     siatki->addWidget(BtnZrodlo, 1, 0);
-    siatki->addWidget(LabZrodlo, 1, 1);
+    siatki->addWidget(LabZrodlo, 1, 1, Qt::AlignLeft);
     siatki->addWidget(BtnCel, 1, 2);
     siatki->addWidget(LabCel, 1, 3);
     siatki->addWidget(new QLabel(QStringLiteral("Listy źródłowe"), this), 2, 0, 1, 2);

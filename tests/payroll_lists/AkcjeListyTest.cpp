@@ -12,12 +12,14 @@
 #include "framework/ui/MojeGrid.h"
 #include "framework/ui/Plakaty.h"
 #include "payroll_lists/AkcjeListy.h"
+#include "payroll_lists/ParametryWyplat.h"
 #include "payroll_lists/SpacerListy.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QCheckBox>
 #include <QMenuBar>
 #include <QTemporaryDir>
 
@@ -333,6 +335,45 @@ TEST_F(AkcjeListy, DocumentsStopForAPersonHrDoesNotKnowAndKeepWhatACancelLeft)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(edytor->window()->isVisible());
     ZamknijPlakat();
+}
+
+TEST_F(AkcjeListy, ASummaryDocumentAsksThePaymentParametersAndSumsEveryone)
+{
+    Pensja(idListy, nazwa, Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan")), 5000);
+    Pensja(idListy, nazwa, Osoba(QStringLiteral("Nowak"), QStringLiteral("Ewa")), 1000);
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    const ThakiDokumentowListy zapis = HakiDokumentowListy();
+    Skrypt().Wyczysc();
+    HakiDokumentowListy().Wybierz = nullptr;
+    AkcjaListy(*p, QStringLiteral("AkcjaDrukujSystem"))->trigger();
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Ta funkcja nie jest jeszcze dostępna:\r\"Dokumenty systemowe\""));
+
+    bool systemowe = false;
+    HakiDokumentowListy().Wybierz = [&](QWidget*, bool s, QStringList& lista, TopisDokumentu& opis) {
+        systemowe = s;
+        opis.Numer = NrDokInnyPlace;
+        opis.podsum = true;
+        opis.Tytul = QStringLiteral("Podsumowanie");
+        lista = QStringList{QStringLiteral("PODSUMOWANIE LISTY")};
+        return true;
+    };
+    bool pytano = false;
+    PrzyModalnym([&](QWidget* w) {
+        auto* d = qobject_cast<TLZparDokum*>(w);
+        ASSERT_NE(d, nullptr);
+        pytano = true;
+        EXPECT_FALSE(d->ChkSumuj->isEnabled());
+        d->accept();
+    });
+    AkcjaListy(*p, QStringLiteral("AkcjaDrukujSystem"))->trigger();
+    HakiDokumentowListy() = zapis;
+    EXPECT_TRUE(systemowe);
+    EXPECT_TRUE(pytano);
+    TMojRedit* edytor = EdytorPlanszy(*p);
+    EXPECT_TRUE(edytor->toPlainText().contains(QStringLiteral("PODSUMOWANIE LISTY")));
+    EXPECT_TRUE(edytor->window()->isVisible());
+    EXPECT_TRUE(Skrypt().bledy.isEmpty()) << Skrypt().bledy.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(AkcjeListy, ToolsOfOtherWindowsSayTheyAreNotThereYet)

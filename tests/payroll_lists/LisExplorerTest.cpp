@@ -68,6 +68,7 @@ TEST_F(Przegladarka, ACopyEqualsItsSourceButForTheKeysAndOnlyOneCopyIsReturned)
     EXPECT_EQ(okno.Wynik.Nazwa, nowa);
     EXPECT_TRUE(okno.EdyTytul->text().isEmpty());
     EXPECT_EQ(okno.MLcel->DSspisLis->LiczbaRekordow(), 1);
+    EXPECT_TRUE(okno.grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/okno_LisExpKopia.png")));
     const QStringList zrodlo = Wiersze(idMarca);
     ASSERT_EQ(zrodlo.size(), 3);
     EXPECT_EQ(Wiersze(okno.Wynik.IDLISTY), zrodlo);
@@ -114,6 +115,7 @@ TEST_F(Przegladarka, ARememberedWholeYearOpensOnJanuaryAndANewListTakesAShortTit
     EXPECT_EQ(TLisExplorer::FmscPam, 0);
 
     TLisExplorer n(nullptr, opNowaLista, QString());
+    EXPECT_TRUE(n.grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/okno_LisExplorer.png")));
     EXPECT_FALSE(n.BtnCalyRok->isEnabled());
     EXPECT_EQ(n.EdyTytul->maxLength(), 15);
     n.UstawOkres(2025, 6);
@@ -181,6 +183,7 @@ TEST_F(Zestawy, TheCardFileChoiceShowsOnlyCardFilesAndCancelReturnsNothing)
     Zestaw(QStringLiteral("Zka2501_2503_Kwartal"), true, 2025 * 12 + 1, 2025 * 12 + 3);
     {
         TZesExplorer o(nullptr, opOtworzKartot, QString());
+        EXPECT_TRUE(o.grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/okno_ZesExplorer.png")));
         EXPECT_FALSE(o.BtnZestawy->isEnabled());
         EXPECT_TRUE(o.PokazujeKartoteki());
         o.PokazRodzaj(false); // never the sets

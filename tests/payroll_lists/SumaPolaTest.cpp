@@ -124,6 +124,7 @@ TEST_F(SumyPola, NewDecimalsHoldFromTheNextRunAndCloseIsTheSilentAbort)
             ASSERT_NE(d, nullptr);
             EXPECT_EQ(d->EdySuma->text(), QStringLiteral("Do wypłaty = 4540,64"));
             EXPECT_EQ(d->LabInfo->text(), QStringLiteral("Liczba miesięcy = 1    Liczba wypłat = 2  (razem z zerowymi)"));
+            EXPECT_TRUE(d->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/okno_lzSumaPola.png")));
             d->EdyDigit->setValue(0);
             d->BtnKopiujSuma->click();
         });
@@ -167,6 +168,7 @@ TEST(ParametryWyplat, ASummaryGreysThePersonBoxAndKeepsItsRememberedState)
     opis.podsum = true;
     {
         TLZparDokum d(nullptr, 2, opis);
+        EXPECT_TRUE(d.grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/okno_LZparDokum.png")));
         EXPECT_FALSE(d.ChkSumuj->isEnabled());
         EXPECT_FALSE(d.ChkSumuj->isChecked());
         EXPECT_FALSE(d.ChkDaty->isEnabled());
