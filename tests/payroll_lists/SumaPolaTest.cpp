@@ -106,6 +106,25 @@ TEST_F(SumyPola, AComponentSymbolTwiceInOnePaymentAddsBoth)
     EXPECT_DOUBLE_EQ(s.SredniaWyp, 100.25);
 }
 
+TEST_F(SumyPola, AFieldTheOldFormatLacksCountsZeroButThePaymentCounts)
+{
+    const qint64 stara = Pensja(idMarca, marzec, Osoba(QStringLiteral("Cichy"), QStringLiteral("Adam")), 3000, 0);
+    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET Fvvv = 100"));
+    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET Fvvv = 0.125 WHERE IDWYPLATY = ") +
+                             TtekstSQL::Wartosc(w5000));
+    ASSERT_EQ(Wartosc(TtekstSQL("SELECT N111 FROM TBL_WYPLATY WHERE IDWYPLATY = ") + TtekstSQL::Wartosc(stara)).toInt(),
+              0);
+    TLISforma* p = Otworz(idMarca, marzec);
+    ASSERT_NE(p, nullptr);
+    TzbiorPolDS pola(*p->exDaneSet);
+    TXpole X;
+    X.IniStandard(TpoleZbioru{&pola, p->exDaneSet->PoleONazwie(QStringLiteral("Fvvv"))->Indeks()});
+    TlzSumaPola s(p, *p->MP);
+    s.Licz(Param(*p, false), X);
+    EXPECT_EQ(s.Wyplat, 3);
+    EXPECT_DOUBLE_EQ(s.Suma, 100.13); // 0,125 rounded to 0,13 before it is added
+}
+
 TEST_F(SumyPola, NewDecimalsHoldFromTheNextRunAndCloseIsTheSilentAbort)
 {
     TLISforma* p = Otworz(idMarca, marzec);
