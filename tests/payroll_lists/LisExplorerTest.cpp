@@ -269,6 +269,18 @@ TEST_F(Zestawy, TheMainWindowOpensTheChosenSetOnTheSetBoardAndANewListOnItsBoard
         ASSERT_EQ(otwarte.size(), 2u);
         EXPECT_EQ(otwarte[1].TypPlanszy, tpPlacowa);
         EXPECT_EQ(otwarte[1].NazTabeli, TnazwyList::UtworzNazwe(2025, 7, QStringLiteral("Premie")));
+        EXPECT_FALSE(otwarte[1].ToListaReOn);
+
+        // A list of a protected month opens write-protected.
+        const QString marzec = TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace"));
+        const int idMarca = Lista(marzec, 2025 * 12 + 3);
+        ParametryPlac.RokMscListRO = static_cast<int>(DataZQDate(QDate(2025, 3, 1)));
+        TLisExplorer::FmscPam = 3;
+        PrzyModalnym([](QWidget* w) { qobject_cast<TLisExplorer*>(w)->BtnFunkcja->click(); });
+        c.WykonajAkcje(QStringLiteral("ACotworzListe"));
+        ASSERT_EQ(otwarte.size(), 3u);
+        EXPECT_EQ(otwarte[2].IDpozycji, idMarca);
+        EXPECT_TRUE(otwarte[2].ToListaReOn);
         for (QWidget* w : c.WydajSpisFormEkranu())
             w->close();
     }
