@@ -2,9 +2,9 @@
 
 #include "database/ModulListy.h"
 #include "framework/ui/Plakaty.h"
-#include "payroll_lists/LISforma.h"
 #include "payroll_lists/LisExplorer.h"
 #include "payroll_lists/ZesExplorer.h"
+#include "payroll_lists/LISforma.h"
 
 namespace {
 
@@ -15,11 +15,10 @@ void OtworzListe(TCentrala& c, ToperacjeList operacja)
         c.StartPlanszy(tpPlacowa, lista.Nazwa, lista.IDLISTY);
 }
 
-} // namespace
-
-void ZainstalujList()
+// The main window's list and set actions, and the poster over the copy
+// window while a list is copied.
+void ZainstalujWyborList()
 {
-    HakiCentrali().plansze[tpPlacowa] = FabrykaPlanszy<TLISforma>();
     auto& akcje = HakiCentrali().akcje;
     akcje[QStringLiteral("ACnowaLista")] = [](TCentrala& c, bool) { OtworzListe(c, opNowaLista); };
     akcje[QStringLiteral("ACkopiaListy")] = [](TCentrala& c, bool) { OtworzListe(c, opKopiujListy); };
@@ -37,11 +36,19 @@ void ZainstalujList()
         TeleSpisuZest e;
         WybierzZestaw(&c, opUsunZesKar, e, 0, 0, QString());
     };
-    // The poster over the copy window while a list is copied.
     HakPlakatuCzekania = [](TuchwytOkna forma, bool pokaz) {
         if (pokaz)
             PlakatCzekaj(qobject_cast<QWidget*>(forma));
         else
             ZamknijPlakat();
     };
+}
+
+} // namespace
+
+void ZainstalujList()
+{
+    ZainstalujWyborList();
+
+    HakiCentrali().plansze[tpPlacowa] = FabrykaPlanszy<TLISforma>();
 }
