@@ -553,6 +553,9 @@ void TdokumentListy::Drukuj(const TopisDokumentu& opis)
 
 void UstawAkcjeListy(TLISforma& P)
 {
+    // Once per window, whoever calls it.
+    if (AkcjaListy(P, QStringLiteral("AkcjaLiczOsobe")))
+        return;
     for (const TopisAkcjiListy& o : kAkcjeListy) {
         auto* a = new QAction(QString::fromUtf8(o.tytul), &P);
         a->setObjectName(QString::fromLatin1(o.nazwa));

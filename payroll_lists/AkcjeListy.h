@@ -20,7 +20,7 @@ class TModulPlace;
 class TMojRedit;
 
 // Creates the list actions on the window, the override of the base's paste
-// of a set of fields, the menu bar and the toolbar.
+// of a set of fields, the menu bar and the toolbar; a second call does nothing.
 void UstawAkcjeListy(TLISforma& forma);
 // A list action of the window by its name, or null.
 QAction* AkcjaListy(const QWidget& forma, const QString& nazwa);

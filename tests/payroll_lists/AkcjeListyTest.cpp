@@ -383,6 +383,8 @@ TEST_F(AkcjeListy, ToolsOfOtherWindowsSayTheyAreNotThereYet)
     Skrypt().Wyczysc();
     AkcjaListy(*p, QStringLiteral("AkcjaDrukujListe"))->trigger();
     EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Ta funkcja nie jest jeszcze dostępna:\r\"Drukuj listę\""));
+    UstawAkcjeListy(*p);
+    EXPECT_EQ(p->findChildren<QAction*>(QStringLiteral("AkcjaLiczListe")).size(), 1);
     QAction* import = AkcjaListy(*p, QStringLiteral("AkcjaImportXML"));
     ASSERT_NE(import, nullptr);
     EXPECT_FALSE(import->isVisible());
