@@ -61,6 +61,9 @@ TwynikSpaceru TspacerListy::Wykonaj(const std::function<void()>& krok)
 {
     TwynikSpaceru wynik;
     ZbiorDanych* ds = M.Place;
+    // A list opened for reading is never walked to be changed.
+    WymagajKomunikat(ds->Aktywny() && !ds->TylkoDoOdczytu,
+                     QStringLiteral("!Lista jest otwarta tylko do odczytu  -  nie można jej zmieniać."));
     TDlgCzekaj* czekaj = ZOknemCzekaj ? P.DlgCzekaj : nullptr;
     ds->WylaczKontrolki();
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -112,6 +112,12 @@ TEST_F(AkcjeListy, AStepThatFailsKeepsWhatWasDoneAndRestoresTheView)
     EXPECT_EQ(w.Przetworzone, 3);
     EXPECT_EQ(w.PominieteFormat1, 0);
     EXPECT_DOUBLE_EQ(Kolumna(c, "DoWyplaty"), 3738.19);
+    // A list opened for reading is not walked.
+    ds->TylkoDoOdczytu = true;
+    EXPECT_THROW(spacer.Wykonaj([&] { p->MP->PrzeliczWierszCicho(); }), EPrzerwanie);
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Lista jest otwarta tylko do odczytu  -  nie można jej zmieniać."));
+    EXPECT_FALSE(ds->KontrolkiWylaczone());
+    ds->TylkoDoOdczytu = false;
     QString raport = QStringLiteral("Raport");
     TspacerListy::DopiszRaportPominietych(raport, 0);
     EXPECT_EQ(raport, QStringLiteral("Raport"));
