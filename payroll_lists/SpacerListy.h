@@ -22,7 +22,7 @@ public:
     // The wait window of the board (the whole-list recalculation runs without one).
     bool ZOknemCzekaj = true;
     // Posts per commit.
-    int Partia = 400;
+    int Partia = 500;
 
     // Runs krok on every payment the view shows, the current one being the
     // payment to change; the board's post follows each step. A step that
