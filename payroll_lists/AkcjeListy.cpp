@@ -272,6 +272,12 @@ QAction* AkcjaListy(const QWidget& forma, const QString& nazwa)
     return nullptr;
 }
 
+std::map<QString, std::function<void(TLISforma&)>>& HakiAkcjiListy()
+{
+    static std::map<QString, std::function<void(TLISforma&)>> haki;
+    return haki;
+}
+
 // ------------------------------------------------------------------- handlers
 
 void PrzeliczCalaListe(T_matkaPlansz& P, TModulPlace& M)
@@ -577,7 +583,14 @@ void UstawAkcjeListy(TLISforma& P)
 
     const auto akcja = [&P](const char* n) { return AkcjaListy(P, QString::fromLatin1(n)); };
     for (const char* n : kNiedostepne)
-        Podlacz(P, akcja(n), [&P, n] { Niedostepna(P, QString::fromLatin1(n)); });
+        Podlacz(P, akcja(n), [&P, n] {
+            const auto& haki = HakiAkcjiListy();
+            const auto h = haki.find(QString::fromLatin1(n));
+            if (h != haki.end() && h->second)
+                h->second(P);
+            else
+                Niedostepna(P, QString::fromLatin1(n));
+        });
     Podlacz(P, akcja("AkcjaLiczOsobe"), [&P] { P.MP->PrzeliczWiersz(); });
     Podlacz(P, akcja("AkcjaLiczListe"), [&P] { PrzeliczCalaListe(P, *P.MP); });
     Podlacz(P, akcja("AkcjaScalSkladn"), [&P] { ScalSkladnikiListy(P, *P.MP); });

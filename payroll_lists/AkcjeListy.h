@@ -10,6 +10,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <map>
 
 class QAction;
 class QWidget;
@@ -24,6 +25,10 @@ class TMojRedit;
 void UstawAkcjeListy(TLISforma& forma);
 // A list action of the window by its name, or null.
 QAction* AkcjaListy(const QWidget& forma, const QString& nazwa);
+// The handlers of list actions whose windows other parts of the library build
+// (list printing, denominations, the error report, the batch tools ...), by
+// action name; an action without one says that the function is not there yet.
+std::map<QString, std::function<void(TLISforma&)>>& HakiAkcjiListy();
 
 // --- the handlers, for the list window and the list-set window --------------
 

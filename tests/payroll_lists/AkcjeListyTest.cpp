@@ -389,6 +389,14 @@ TEST_F(AkcjeListy, ToolsOfOtherWindowsSayTheyAreNotThereYet)
     Skrypt().Wyczysc();
     AkcjaListy(*p, QStringLiteral("AkcjaDrukujListe"))->trigger();
     EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Ta funkcja nie jest jeszcze dostępna:\r\"Drukuj listę\""));
+    // Once the list printing installs its handler, the action runs it instead.
+    int wydrukow = 0;
+    HakiAkcjiListy()[QStringLiteral("AkcjaDrukujListe")] = [&](TLISforma& l) { wydrukow += &l == p ? 1 : 100; };
+    Skrypt().Wyczysc();
+    AkcjaListy(*p, QStringLiteral("AkcjaDrukujListe"))->trigger();
+    HakiAkcjiListy().erase(QStringLiteral("AkcjaDrukujListe"));
+    EXPECT_EQ(wydrukow, 1);
+    EXPECT_TRUE(Skrypt().pokazane.empty());
     UstawAkcjeListy(*p);
     EXPECT_EQ(p->findChildren<QAction*>(QStringLiteral("AkcjaLiczListe")).size(), 1);
     QAction* import = AkcjaListy(*p, QStringLiteral("AkcjaImportXML"));
