@@ -500,6 +500,7 @@ void TdokumentListy::DokumentPodsumowania(const TopisDokumentu& opis)
 void TdokumentListy::Drukuj(const TopisDokumentu& opis)
 {
     TekstRob = ListaRob.join(QStringLiteral("\r\n"));
+    TstanDrukowania druk(P);
     TDlgCzekaj* czekaj = P.DlgCzekaj;
     bool kursor = false;
     try {

@@ -310,6 +310,7 @@ TEST_F(AkcjeListy, DocumentsStopForAPersonHrDoesNotKnowAndKeepWhatACancelLeft)
                                              "osoby")))
         << blad.toStdString();
     EXPECT_TRUE(edytor->toPlainText().trimmed().isEmpty());
+    EXPECT_FALSE(p->TrwaDrukowanie);
 
     // A contract document for a salary asks first.
     ASSERT_TRUE(p->exDaneSet->Lokalizuj(QStringLiteral("NAZWISKO"), QStringLiteral("Nowak")));
@@ -328,14 +329,18 @@ TEST_F(AkcjeListy, DocumentsStopForAPersonHrDoesNotKnowAndKeepWhatACancelLeft)
     d.ListaRob = {QStringLiteral("DOKUMENT")};
     PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ToArchiwum = '0'"));
     mk.OtworzKadry(false);
+    bool drukowanie = false;
     QObject sluchacz; // the connection ends with the test
     QObject::connect(edytor, &QTextEdit::textChanged, &sluchacz, [&] {
+        drukowanie = drukowanie || p->TrwaDrukowanie;
         if (edytor->toPlainText().count(QStringLiteral("DOKUMENT")) >= 2)
             p->DlgCzekaj->Fanulowano = true;
     });
     ZamknijPlakat();
     d.Drukuj(grupa);
     EXPECT_EQ(edytor->toPlainText().count(QStringLiteral("DOKUMENT")), 2);
+    EXPECT_TRUE(drukowanie);
+    EXPECT_FALSE(p->TrwaDrukowanie);
     EXPECT_TRUE(JestPlakat());
     EXPECT_FALSE(p->DlgCzekaj->isVisible());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
