@@ -1,17 +1,65 @@
 #include "payroll_lists/InstalatorList.h"
 
+#include "database/ModulListy.h"
+#include "framework/ui/Plakaty.h"
+#include "payroll_lists/AkcjeListy.h"
 #include "payroll_lists/EdycjaSkladnika.h"
 #include "payroll_lists/EdycjaSwiadczenia.h"
 #include "payroll_lists/LISforma.h"
+#include "payroll_lists/LisExplorer.h"
+#include "payroll_lists/ZesExplorer.h"
 #include "payroll_lists/UkladyListy.h"
 #include "shell/HarmonogramOkno.h"
 #include "shell/ParametryObliczen.h"
 
 #include <QPointer>
 
+namespace {
+
+void OtworzListe(TCentrala& c, ToperacjeList operacja)
+{
+    TpozSpisuList lista;
+    if (PrzegladajListyPlac(&c, operacja, lista, QString()))
+        c.StartPlanszy(tpPlacowa, lista.Nazwa, lista.IDLISTY);
+}
+
+// The main window's list and set actions, and the poster over the copy
+// window while a list is copied.
+void ZainstalujWyborList()
+{
+    auto& akcje = HakiCentrali().akcje;
+    akcje[QStringLiteral("ACnowaLista")] = [](TCentrala& c, bool) { OtworzListe(c, opNowaLista); };
+    akcje[QStringLiteral("ACkopiaListy")] = [](TCentrala& c, bool) { OtworzListe(c, opKopiujListy); };
+    akcje[QStringLiteral("ACotworzListe")] = [](TCentrala& c, bool) { OtworzListe(c, opOtworzListe); };
+    akcje[QStringLiteral("ACusunListe")] = [](TCentrala& c, bool) {
+        TpozSpisuList lista;
+        PrzegladajListyPlac(&c, opUsunListy, lista, QString());
+    };
+    akcje[QStringLiteral("ACotworzZestaw")] = [](TCentrala& c, bool) {
+        TeleSpisuZest e;
+        if (WybierzZestaw(&c, opOtworzZesKar, e, 0, 0, QString()))
+            c.StartPlanszy(tpZestawu, e.Nazwa, e.IDZESTAWY);
+    };
+    akcje[QStringLiteral("ACusunZestaw")] = [](TCentrala& c, bool) {
+        TeleSpisuZest e;
+        WybierzZestaw(&c, opUsunZesKar, e, 0, 0, QString());
+    };
+    HakPlakatuCzekania = [](TuchwytOkna forma, bool pokaz) {
+        if (pokaz)
+            PlakatCzekaj(qobject_cast<QWidget*>(forma));
+        else
+            ZamknijPlakat();
+    };
+}
+
+} // namespace
+
 void ZainstalujList()
 {
+    ZainstalujWyborList();
+
     HakiCentrali().plansze[tpPlacowa] = FabrykaPlanszy<TLISforma>();
+    HakMenuListy = [](TLISforma& plansza) { UstawAkcjeListy(plansza); };
 
     // The payment editors of the component and benefit grids.
     HakHarmonogramuOkresu() = [](QWidget* kotwica, const TharmonCP& harmon, int msc, TdanePcp& wynik) {

@@ -4,6 +4,7 @@
 #include "database/ModulFirma.h"
 #include "database/ModulSkladn.h"
 #include "database/PlikiProgramu.h"
+#include "domain/NazwyList.h"
 #include "domain/ParametryPlac.h"
 #include "dialogs/Kalendarze.h"
 #include "dialogs/Kalkulator.h"
@@ -361,6 +362,10 @@ void TCentrala::OtworzPlansze(TtypPlanszy typ, const QString& nazTabeli, int id)
     m.NazTabeli = nazTabeli;
     m.IDpozycji = id;
     m.PathFirma = PlikBazyFirmy;
+    // A list of a month up to the protection date opens read-only.
+    m.ToListaReOn = typ == tpPlacowa && ParametryPlac.RokMscListRO != 0 &&
+                    TnazwyList::PorownDaty(nazTabeli, ParametryPlac.RokMscListRO) <= 0;
+    m.ToKartoteka = typ == tpZestawu && TnazZesKar().ToKartoteka(nazTabeli);
     m.NazPlanszy = typ == tpArchiwum ? QStringLiteral("Archiwum kadrowe")
                  : typ == tpKadrowa  ? QStringLiteral("Kadry")
                                      : nazTabeli;

@@ -1,0 +1,86 @@
+// "Przelicz całą listę" on a 10 000-payment list from the open payroll-list
+// window: every payment recalculated and stored, committed in batches
+// (budget: under 1 s on one core). Before each run the stored net pay is
+// spoilt, so every payment really writes.
+#include "WspolneBench.h"
+
+#include "database/ModulPlace.h"
+#include "database/ModulSkladn.h"
+#include "database/WierszWyplaty.h"
+#include "domain/Uzytkownik.h"
+#include "domain/WartosciFirmy.h"
+#include "payroll_lists/AkcjeListy.h"
+#include "payroll_lists/LISforma.h"
+#include "shell/Centrala.h"
+
+#include <QApplication>
+
+namespace {
+
+constexpr int kWyplat = 10'000;
+
+struct Lista10000 : FirmaZWzoru {
+    int idListy = 0;
+    QString nazwa = TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace"));
+    Lista10000()
+    {
+        ParametryPlac = DomyslneParametryPlac();
+        WartosciFirmy = TwartosciFirmy{};
+        OpisySkladnikowKompletne = true;
+        Tuzytkownik admin;
+        admin.Admin = true;
+        UstawBiezacegoUzytkownika(admin);
+        Polaczenie& p = *PolaczenieFirmy;
+        p.RozpocznijTransakcje();
+        idListy = DodajListeMarca2025(p, nazwa);
+        for (int i = 0; i < kWyplat; ++i) {
+            TrekordPlac R;
+            R.Czysc();
+            R.Godnosc.IDosoby = DodajOsobe(p, i);
+            R.NazwaListy = nazwa;
+            R.TypPlacy = tp_Pensja;
+            R.WarPlacyStaw = 3000 + i % 5000;
+            R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
+            R.WYLICZ_REKORD(UstawFmwAktual);
+            DopiszWyplate(p, idListy, R);
+        }
+        p.ZatwierdzTransakcje();
+    }
+};
+
+void BM_PrzeliczCalaListe(benchmark::State& stan)
+{
+    static Lista10000 f;
+    TmetkaMatki m;
+    m.TypPlanszy = tpPlacowa;
+    m.IDpozycji = f.idListy;
+    m.NazTabeli = m.NazPlanszy = f.nazwa;
+    MetkaNowejPlanszy = m;
+    auto* p = new TLISforma;
+    if (!p->Kreuj()) {
+        stan.SkipWithError("plansza niekreowana");
+        return;
+    }
+    p->START(QPoint(0, 0));
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET DoWyplaty = 0"));
+        p->OdswiezWidok();
+        stan.ResumeTiming();
+        PrzeliczCalaListe(*p, *p->MP);
+    }
+    if (PolaczenieFirmy->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_WYPLATY WHERE DoWyplaty = 0")).toInt() != 0)
+        stan.SkipWithError("wypłata nieprzeliczona");
+    p->ERR_KREOWANIA = true; // closes without asking
+    delete p;
+}
+BENCHMARK(BM_PrzeliczCalaListe)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return UruchomBenchmarki(argc, argv);
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The payroll-list window's own actions: recalculating a payment or the whole
+// list, pasting a set of fields, compacting the component tables, formatted
+// documents, field sums, the settings dialogs, the XML export and two help
+// posters; the window's menu bar and toolbar. Each action is a QAction owned
+// by the window whose objectName is the action's name.
+#include "database/FunkcjePlacowe.h"
+#include "database/OpisDokumentu.h"
+#include "domain/RekordPlac.h"
+
+#include <QStringList>
+#include <functional>
+#include <map>
+
+class QAction;
+class QWidget;
+class T_matkaPlansz;
+class TLISforma;
+class TModulKadry;
+class TModulPlace;
+class TMojRedit;
+
+// Creates the list actions on the window, the override of the base's paste
+// of a set of fields, the menu bar and the toolbar; a second call does nothing.
+void UstawAkcjeListy(TLISforma& forma);
+// A list action of the window by its name, or null.
+QAction* AkcjaListy(const QWidget& forma, const QString& nazwa);
+// The handlers of list actions whose windows other parts of the library build
+// (list printing, denominations, the error report, the batch tools ...), by
+// action name; an action without one says that the function is not there yet.
+std::map<QString, std::function<void(TLISforma&)>>& HakiAkcjiListy();
+
+// --- the handlers, for the list window and the list-set window --------------
+
+// Every payment the view shows recalculated and posted, back on the payment
+// that was current; the skipped payments of the January-June 2022 rules are
+// reported.
+void PrzeliczCalaListe(T_matkaPlansz& P, TModulPlace& M);
+// The component tables of every payment closed up, after an OK.
+void ScalSkladnikiListy(T_matkaPlansz& P, TModulPlace& M);
+// The automatic recalculation held while wklej runs, then one recalculation.
+void WklejKompletPolListy(TModulPlace& M, const std::function<void()>& wklej);
+// The open list as an XML rowset in a folder the user chooses.
+void EksportujListeXML(T_matkaPlansz& P, TModulPlace& M);
+
+// --- the window's local editor ------------------------------------------------
+
+// The text editor reports and documents of the window go to; made on first use.
+TMojRedit* EdytorPlanszy(QWidget& P);
+// Shows the editor's text on the screen.
+void PokazujDrukuj(QWidget& P, const QString& naglowek);
+
+// --- formatted documents --------------------------------------------------------
+
+// What the window's documents need of dialogs that live in other parts of the
+// program: choosing the document (template lines into lista; false when none
+// was chosen) and the parameters of a civil-law contract (false on cancel;
+// naEkran and wybor are the screen flag and the printed page, 0 all pages).
+struct ThakiDokumentowListy {
+    std::function<bool(QWidget* wlasciciel, bool systemowe, QStringList& lista, TopisDokumentu& opis)> Wybierz;
+    std::function<bool(QWidget* wlasciciel, const TopisDokumentu& opis, QStringList& lista, bool& naEkran,
+                       int& wybor, const TrekordPlac& R)>
+        ParametryUmowy;
+};
+ThakiDokumentowListy& HakiDokumentowListy();
+
+// The document of opis, whose template lines stand in ListaRob, for the
+// current payment, a person, a group or a summary of the board's payments.
+// The result goes to the board's editor.
+struct TdokumentListy {
+    T_matkaPlansz& P;
+    TModulPlace& M;
+    TModulKadry& MK;
+    TparamPlace Param;
+    QStringList ListaRob;
+    QString TekstRob;
+
+    void Drukuj(const TopisDokumentu& opis);
+
+    // The current payment complete, with its HR record; stops with the
+    // person's name when HR does not know them.
+    TrekordPlac WyplataDoDokumentu();
+    void WypelnijDokument(const TrekordPlac& R);
+
+private:
+    void ParametrySumowania(const TopisDokumentu& opis, TFunkcjePlacowe& F);
+    void DokumentSumOsoby(const TopisDokumentu& opis);
+    // True when the user cancelled.
+    bool DokumentyGrupy(const TopisDokumentu& opis);
+    void DokumentPodsumowania(const TopisDokumentu& opis);
+    void PokazRaportListy(bool naEkran, const QString& naglowek, int stronaOd, int stronaDo);
+};

@@ -1,0 +1,51 @@
+#pragma once
+// The chooser of a list set or card file: open one, or delete several.
+#include "database/ModulZestawy.h"
+#include "domain/NazwyList.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QKeyEvent;
+class TmojeGrid;
+
+class TZesExplorer : public QDialog {
+    Q_OBJECT
+public:
+    TZesExplorer(QWidget* wlasciciel, ToperacjeZest operacja, const QString& podpowiedz);
+    ~TZesExplorer() override;
+
+    // Remembered for the run: the last entry of each open operation and kind,
+    // and the kind chosen last where both are offered (at start card files).
+    static inline TeleSpisuZest FostatniZestaw, FostatniaKartoteka, FzesKarZestaw, FzesKarKartoteka;
+    static inline bool FzesKarToKartoteka = true;
+
+    TModulZestawy* MZ = nullptr;
+    TeleSpisuZest Wynik;
+
+    QLabel* LabInfo = nullptr;
+    QPushButton* BtnZestawy = nullptr;
+    QPushButton* BtnKartoteki = nullptr;
+    QPushButton* BtnFunkcja = nullptr;
+    QPushButton* BtnAnuluj = nullptr;
+    TmojeGrid* Siatka = nullptr;
+
+    // Shows the sets or the card files.
+    void PokazRodzaj(bool kartoteki);
+    bool PokazujeKartoteki() const { return FtoKartot; }
+    void Funkcja();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    ToperacjeZest Fop;
+    bool FtoKartot = false;
+};
+
+// Clears entry; placed at (left, top) when their sum is above 0, else centred.
+bool WybierzZestaw(QWidget* wlasciciel, ToperacjeZest operacja, TeleSpisuZest& entry, int top, int left,
+                   const QString& podpowiedz);
+bool WybierzKartoteke(QWidget* wlasciciel, TeleSpisuZest& entry, int left, int top);
+bool WybierzZestawMiesiaca(QWidget* wlasciciel, TeleSpisuZest& entry, int left, int top);

@@ -1,0 +1,421 @@
+// The payroll-list window's own actions on a real firm file: the whole-list
+// walk, the paste of a set of fields, compacting the component tables, the
+// XML export and the formatted documents.
+#include "PlanszaTestowa.h"
+#include "SkryptDialogowPlikow.h"
+
+#include "database/ModulKadry.h"
+#include "database/dostep/RowsetXml.h"
+#include "database/dostep/TabelaPamieci.h"
+#include "dialogs/MojRichEdit.h"
+#include "dialogs/OknoCzekaj.h"
+#include "framework/ui/MojeGrid.h"
+#include "framework/ui/Plakaty.h"
+#include "payroll_lists/AkcjeListy.h"
+#include "payroll_lists/ParametryWyplat.h"
+#include "payroll_lists/SpacerListy.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QCheckBox>
+#include <QMenuBar>
+#include <QTemporaryDir>
+
+namespace {
+
+class AkcjeListy : public PlanszaTestowa {
+protected:
+    QString nazwa = TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace"));
+    int idListy = 0;
+    void SetUp() override
+    {
+        PlanszaTestowa::SetUp();
+        idListy = Lista(nazwa, 2025 * 12 + 3);
+    }
+    bool JestPlakat() const { return AktualnyPlakat != nullptr; }
+};
+
+TEST_F(AkcjeListy, TheWholeListIsRecalculatedAsShownAndTheCursorComesBack)
+{
+    const qint64 a = Pensja(idListy, nazwa, Osoba(QStringLiteral("Abacki"), QStringLiteral("Jan")), 5000);
+    const qint64 b = Pensja(idListy, nazwa, Osoba(QStringLiteral("Bąk"), QStringLiteral("Ewa")), 5000);
+    const qint64 c = Pensja(idListy, nazwa, Osoba(QStringLiteral("Cichy"), QStringLiteral("Adam")), 5000, FormatWypJeden);
+    const qint64 d = Pensja(idListy, nazwa, Osoba(QStringLiteral("Dudek"), QStringLiteral("Ola")), 1000);
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    ZbiorDanych* ds = p->exDaneSet;
+    ds->UstawFiltr(TtekstSQL("NAZWISKO <> 'Bąk'"));
+    ds->UstawFiltrowany(true);
+    ASSERT_EQ(ds->LiczbaRekordow(), 3);
+    ASSERT_TRUE(ds->Lokalizuj(QStringLiteral("NAZWISKO"), QStringLiteral("Dudek")));
+
+    Skrypt().Wyczysc();
+    QAction* akcja = AkcjaListy(*p, QStringLiteral("AkcjaLiczListe"));
+    ASSERT_NE(akcja, nullptr);
+    EXPECT_EQ(akcja->text(), QStringLiteral("Przelicz &całą listę"));
+    akcja->trigger();
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Pominięto wypłaty w formacie \"1\" (01.2022 - 06.2022), "
+                                                      "których nie można przeliczyć: 1"));
+    EXPECT_DOUBLE_EQ(Kolumna(a, "DoWyplaty"), 3738.19);
+    EXPECT_DOUBLE_EQ(Kolumna(d, "DoWyplaty"), 802.45);
+    EXPECT_DOUBLE_EQ(Kolumna(b, "DoWyplaty"), 0); // hidden by the filter
+    EXPECT_DOUBLE_EQ(Kolumna(c, "DoWyplaty"), 0); // its rules are gone: left as stored
+    EXPECT_EQ(ds->PoleONazwie(QStringLiteral("NAZWISKO"))->Tekst(), QStringLiteral("Dudek"));
+    EXPECT_FALSE(ds->KontrolkiWylaczone());
+    EXPECT_FALSE(PolaczenieFirmy->WTransakcji());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(AkcjeListy, AStepThatFailsKeepsWhatWasDoneAndRestoresTheView)
+{
+    const qint64 a = Pensja(idListy, nazwa, Osoba(QStringLiteral("Abacki"), QStringLiteral("Jan")), 5000);
+    const qint64 b = Pensja(idListy, nazwa, Osoba(QStringLiteral("Bąk"), QStringLiteral("Ewa")), 5000);
+    const qint64 c = Pensja(idListy, nazwa, Osoba(QStringLiteral("Cichy"), QStringLiteral("Adam")), 5000);
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    ZbiorDanych* ds = p->exDaneSet;
+    ASSERT_TRUE(ds->Lokalizuj(QStringLiteral("NAZWISKO"), QStringLiteral("Cichy")));
+    TspacerListy spacer(*p, *p->MP);
+    int krok = 0;
+    EXPECT_EQ(KomunikatBledu([&] {
+                  spacer.Wykonaj([&] {
+                      p->MP->PrzeliczWierszCicho();
+                      if (++krok == 2)
+                          throw EMojeBledy(QStringLiteral("Błąd kroku"));
+                  });
+              }),
+              QStringLiteral("Błąd kroku"));
+    EXPECT_DOUBLE_EQ(Kolumna(a, "DoWyplaty"), 3738.19); // processed: committed
+    EXPECT_DOUBLE_EQ(Kolumna(b, "DoWyplaty"), 0);       // the failing one: undone
+    EXPECT_DOUBLE_EQ(Kolumna(c, "DoWyplaty"), 0);
+    EXPECT_FALSE(PolaczenieFirmy->WTransakcji());
+    EXPECT_FALSE(ds->JestEdycja());
+    EXPECT_FALSE(ds->KontrolkiWylaczone());
+    EXPECT_FALSE(p->DlgCzekaj->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(ds->PoleONazwie(QStringLiteral("NAZWISKO"))->Tekst(), QStringLiteral("Cichy"));
+
+    // A step commits the batch before it asks; the next payment opens a new one.
+    krok = 0;
+    std::vector<bool> wTransakcji;
+    const TwynikSpaceru w = spacer.Wykonaj([&] {
+        wTransakcji.push_back(PolaczenieFirmy->WTransakcji());
+        if (++krok == 2) {
+            spacer.ZatwierdzPartie();
+            wTransakcji.push_back(PolaczenieFirmy->WTransakcji());
+        }
+        p->MP->PrzeliczWierszCicho();
+    });
+    EXPECT_EQ(wTransakcji, (std::vector<bool>{true, true, false, true}));
+    EXPECT_EQ(w.Przetworzone, 3);
+    EXPECT_EQ(w.PominieteFormat1, 0);
+    EXPECT_DOUBLE_EQ(Kolumna(c, "DoWyplaty"), 3738.19);
+    // A list opened for reading is not walked.
+    ds->TylkoDoOdczytu = true;
+    EXPECT_THROW(spacer.Wykonaj([&] { p->MP->PrzeliczWierszCicho(); }), EPrzerwanie);
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Lista jest otwarta tylko do odczytu  -  nie można jej zmieniać."));
+    EXPECT_FALSE(ds->KontrolkiWylaczone());
+    ds->TylkoDoOdczytu = false;
+    QString raport = QStringLiteral("Raport");
+    TspacerListy::DopiszRaportPominietych(raport, 0);
+    EXPECT_EQ(raport, QStringLiteral("Raport"));
+    TspacerListy::DopiszRaportPominietych(raport, 2);
+    EXPECT_TRUE(raport.endsWith(QStringLiteral("\r\n\r\nPominięto wypłaty w formacie \"1\" (01.2022 - 06.2022), "
+                                               "których nie można przeliczyć: 2")));
+}
+
+TEST_F(AkcjeListy, TheGridIsNotRefreshedPerPaymentDuringTheWalk)
+{
+    for (int i = 0; i < 30; ++i)
+        Pensja(idListy, nazwa, Osoba(QStringLiteral("Osoba%1").arg(i), QStringLiteral("Jan")), 3000 + i);
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    QAbstractItemModel* model = p->exSiatka->model();
+    int odswiezen = 0;
+    QObject sluchacz; // the connections end with the test
+    QObject::connect(model, &QAbstractItemModel::modelReset, &sluchacz, [&] { ++odswiezen; });
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, &sluchacz, [&] { ++odswiezen; });
+    QObject::connect(model, &QAbstractItemModel::dataChanged, &sluchacz, [&] { ++odswiezen; });
+    PrzeliczCalaListe(*p, *p->MP);
+    EXPECT_LT(odswiezen, 5);
+    EXPECT_EQ(Licz(QStringLiteral("TBL_WYPLATY"), TtekstSQL("DoWyplaty > 0")), 30);
+}
+
+TEST_F(AkcjeListy, APastedSetOfFieldsIsRecalculatedOnceAfterThePaste)
+{
+    Pensja(idListy, nazwa, Osoba(QStringLiteral("Abacki"), QStringLiteral("Jan")), 0);
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    ZbiorDanych* ds = p->exDaneSet;
+    Pole* doWyplaty = ds->PoleONazwie(QStringLiteral("DoWyplaty"));
+    Pole* stawka = ds->PoleONazwie(QStringLiteral("WarPlacyStaw"));
+    int przeliczen = 0;
+    auto dalej = doWyplaty->PoZmianie;
+    doWyplaty->PoZmianie = [&](Pole& f) {
+        ++przeliczen;
+        if (dalej)
+            dalej(f);
+    };
+    // The base's paste writes two fields, each of which would recalculate.
+    QAction* bazowa = p->Akcja(QStringLiteral("AkcjaPolaWklej"));
+    QObject::disconnect(bazowa, &QAction::triggered, nullptr, nullptr);
+    QObject sluchacz; // the connections end with the test
+    QObject::connect(bazowa, &QAction::triggered, &sluchacz, [&] {
+        p->WlaczEdycje();
+        stawka->UstawLiczbe(4000);
+        stawka->UstawLiczbe(5000);
+    });
+    QAction* wklej = AkcjaListy(*p, QStringLiteral("AkcjaPolaWklej"));
+    ASSERT_NE(wklej, nullptr);
+    ASSERT_NE(wklej, bazowa);
+    // The menu offers the list's paste, not the base's.
+    bool wMenu = false;
+    for (QAction* m : p->menuBar()->actions())
+        if (m->menu() && m->menu()->actions().contains(wklej))
+            wMenu = !m->menu()->actions().contains(bazowa);
+    EXPECT_TRUE(wMenu);
+    bazowa->setEnabled(true);
+    wklej->trigger();
+    EXPECT_EQ(przeliczen, 1);
+    EXPECT_DOUBLE_EQ(doWyplaty->Liczba(), 3738.19);
+    EXPECT_FALSE(p->MP->FblokadaAK);
+    ds->Anuluj();
+    doWyplaty->PoZmianie = dalej;
+}
+
+TEST_F(AkcjeListy, CompactingTheComponentTablesAsksFirst)
+{
+    // The components stand in the first and the third slot.
+    const std::vector<std::pair<int, TskladnikPlacy>> dziura = {{1, Kwota("DOD", 50)}, {3, Kwota("PREM", 100.5)}};
+    const qint64 w1 = Pensja(idListy, nazwa, Osoba(QStringLiteral("Abacki"), QStringLiteral("Jan")), 3000,
+                             FormatWypDrugi, dziura);
+    const qint64 w2 = Pensja(idListy, nazwa, Osoba(QStringLiteral("Bąk"), QStringLiteral("Ewa")), 3000,
+                             FormatWypDrugi, dziura);
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    const auto slot = [](qint64 id, int n) {
+        return Wartosc(TtekstSQL("SELECT COALESCE(Skladnik") + QString::number(n) +
+                       ", '') FROM TBL_WYPLATY WHERE IDWYPLATY = " + TtekstSQL::Wartosc(id))
+            .toString()
+            .trimmed();
+    };
+    Skrypt().odpowiedzi = {mrAnuluj};
+    AkcjaListy(*p, QStringLiteral("AkcjaScalSkladn"))->trigger();
+    EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Funkcja porządkuje tabelki składników")));
+    EXPECT_TRUE(slot(w1, 2).isEmpty());
+    EXPECT_FALSE(slot(w1, 3).isEmpty());
+
+    Skrypt().odpowiedzi = {mrOK};
+    AkcjaListy(*p, QStringLiteral("AkcjaScalSkladn"))->trigger();
+    for (qint64 w : {w1, w2}) {
+        EXPECT_TRUE(slot(w, 1).contains(QStringLiteral("DOD"))) << slot(w, 1).toStdString();
+        EXPECT_TRUE(slot(w, 2).contains(QStringLiteral("PREM"))) << slot(w, 2).toStdString();
+        EXPECT_TRUE(slot(w, 3).isEmpty());
+    }
+}
+
+TEST_F(AkcjeListy, TheXmlExportStaysInTheChosenFolderAndAsksBeforeReplacing)
+{
+    const QString zlaNazwa = TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("a/b"));
+    const int idZlej = Lista(zlaNazwa, 2025 * 12 + 3);
+    Pensja(idZlej, zlaNazwa, Osoba(QStringLiteral("Abacki"), QStringLiteral("Jan")), 5000);
+    Pensja(idZlej, zlaNazwa, Osoba(QStringLiteral("Bąk"), QStringLiteral("Ewa")), 1000);
+    TLISforma* p = Otworz(idZlej, zlaNazwa);
+    ASSERT_NE(p, nullptr);
+    QTemporaryDir cel;
+    TskryptDialogowPlikow dialogi;
+
+    // A folder inside the program folder is refused.
+    dialogi.odpowiedzi = {FolderProgramu + QStringLiteral("BAZY")};
+    EXPECT_FALSE(KomunikatBledu([&] { EksportujListeXML(*p, *p->MP); }).isEmpty());
+    EXPECT_TRUE(QDir(FolderProgramu + QStringLiteral("BAZY")).entryList({QStringLiteral("*.xml")}).isEmpty());
+
+    dialogi.odpowiedzi = {cel.path()};
+    Skrypt().Wyczysc();
+    EksportujListeXML(*p, *p->MP);
+    const QStringList pliki = QDir(cel.path()).entryList(QDir::Files);
+    ASSERT_EQ(pliki.size(), 1);
+    const QString plik = cel.filePath(pliki.front());
+    EXPECT_TRUE(pliki.front().startsWith(QStringLiteral("L2025_03_a")));
+    EXPECT_TRUE(pliki.front().endsWith(QStringLiteral(".xml")));
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Zapisano plik XML:\r") + plik);
+    ASSERT_EQ(p->exDaneSet->LiczbaRekordow(), 2);
+    TabelaPamieci t;
+    WczytajRowsetXml(t, plik);
+    if (!t.Aktywny())
+        t.Otworz();
+    EXPECT_EQ(t.LiczbaRekordow(), 2);
+    EXPECT_EQ(t.PoleONazwie(QStringLiteral("NazwaListy"))->Tekst(), zlaNazwa);
+
+    // An existing file: Cancel leaves it, OK replaces it.
+    {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("stary");
+    }
+    dialogi.odpowiedzi = {cel.path()};
+    Skrypt().odpowiedzi = {mrAnuluj};
+    EksportujListeXML(*p, *p->MP);
+    EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Istnieje już plik:")));
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("stary"));
+    f.close();
+    dialogi.odpowiedzi = {cel.path()};
+    Skrypt().odpowiedzi = {mrOK};
+    EksportujListeXML(*p, *p->MP);
+    TabelaPamieci t2;
+    WczytajRowsetXml(t2, plik);
+    if (!t2.Aktywny())
+        t2.Otworz();
+    EXPECT_EQ(t2.LiczbaRekordow(), 2);
+    EXPECT_EQ(QFile::permissions(plik) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+}
+
+TEST_F(AkcjeListy, DocumentsStopForAPersonHrDoesNotKnowAndKeepWhatACancelLeft)
+{
+    const int jan = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    const int ewa = Osoba(QStringLiteral("Nowak"), QStringLiteral("Ewa"));
+    const int ola = Osoba(QStringLiteral("Wrona"), QStringLiteral("Ola"));
+    Pensja(idListy, nazwa, jan, 5000);
+    Pensja(idListy, nazwa, ewa, 5000);
+    Pensja(idListy, nazwa, ola, 5000);
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    // HR as the documents see it: the current staff only, Jan moved to the archive.
+    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ToArchiwum = '1' WHERE IDOSOBY = ") +
+                             TtekstSQL::Wartosc(jan));
+    TModulKadry mk;
+    mk.ParametryOtwarciaKadr(1);
+    mk.OtworzKadry(false);
+    TMojRedit* edytor = EdytorPlanszy(*p);
+    edytor->CzyscEdytor();
+    TparamPlace param;
+    param.Forma = p;
+    param.MP = p->MP;
+    param.Place = p->exDaneSet;
+    param.MK = &mk;
+    param.Kadry = mk.Kadry;
+    param.FmaEdytor = edytor;
+    TdokumentListy d{*p, *p->MP, mk, param, {QStringLiteral("DOKUMENT")}, {}};
+
+    ASSERT_TRUE(p->exDaneSet->Lokalizuj(QStringLiteral("NAZWISKO"), QStringLiteral("Kowalski")));
+    TopisDokumentu opis;
+    opis.pozyc = true;
+    opis.Tytul = QStringLiteral("Pasek");
+    const QString blad = KomunikatBledu([&] { d.Drukuj(opis); });
+    EXPECT_TRUE(blad.contains(QStringLiteral("\"KOWALSKI JAN\"|Nie można drukować dokumentu|w kadrach brak takiej "
+                                             "osoby")))
+        << blad.toStdString();
+    EXPECT_TRUE(edytor->toPlainText().trimmed().isEmpty());
+    EXPECT_FALSE(p->TrwaDrukowanie);
+
+    // A contract document for a salary asks first.
+    ASSERT_TRUE(p->exDaneSet->Lokalizuj(QStringLiteral("NAZWISKO"), QStringLiteral("Nowak")));
+    TopisDokumentu umowa;
+    umowa.Numer = 2203;
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrAnuluj};
+    EXPECT_THROW(d.Drukuj(umowa), EPrzerwanie);
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Wypłata nie jest umową  -  Czy kontynuować ?"));
+
+    // A group document cancelled once two persons are done keeps those two.
+    TopisDokumentu grupa;
+    grupa.grupa = true;
+    grupa.Tytul = QStringLiteral("Grupa");
+    grupa.sekcja = se_RazemWyplat;
+    d.ListaRob = {QStringLiteral("DOKUMENT")};
+    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ToArchiwum = '0'"));
+    mk.OtworzKadry(false);
+    bool drukowanie = false;
+    QObject sluchacz; // the connection ends with the test
+    QObject::connect(edytor, &QTextEdit::textChanged, &sluchacz, [&] {
+        drukowanie = drukowanie || p->TrwaDrukowanie;
+        if (edytor->toPlainText().count(QStringLiteral("DOKUMENT")) >= 2)
+            p->DlgCzekaj->Fanulowano = true;
+    });
+    ZamknijPlakat();
+    d.Drukuj(grupa);
+    EXPECT_EQ(edytor->toPlainText().count(QStringLiteral("DOKUMENT")), 2);
+    EXPECT_TRUE(drukowanie);
+    EXPECT_FALSE(p->TrwaDrukowanie);
+    EXPECT_TRUE(JestPlakat());
+    EXPECT_FALSE(p->DlgCzekaj->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(edytor->window()->isVisible());
+    ZamknijPlakat();
+}
+
+TEST_F(AkcjeListy, ASummaryDocumentAsksThePaymentParametersAndSumsEveryone)
+{
+    Pensja(idListy, nazwa, Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan")), 5000);
+    Pensja(idListy, nazwa, Osoba(QStringLiteral("Nowak"), QStringLiteral("Ewa")), 1000);
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    const ThakiDokumentowListy zapis = HakiDokumentowListy();
+    Skrypt().Wyczysc();
+    HakiDokumentowListy().Wybierz = nullptr;
+    AkcjaListy(*p, QStringLiteral("AkcjaDrukujSystem"))->trigger();
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Ta funkcja nie jest jeszcze dostępna:\r\"Dokumenty systemowe\""));
+
+    bool systemowe = false;
+    HakiDokumentowListy().Wybierz = [&](QWidget*, bool s, QStringList& lista, TopisDokumentu& opis) {
+        systemowe = s;
+        opis.Numer = NrDokInnyPlace;
+        opis.podsum = true;
+        opis.Tytul = QStringLiteral("Podsumowanie");
+        lista = QStringList{QStringLiteral("PODSUMOWANIE LISTY")};
+        return true;
+    };
+    bool pytano = false;
+    PrzyModalnym([&](QWidget* w) {
+        auto* d = qobject_cast<TLZparDokum*>(w);
+        ASSERT_NE(d, nullptr);
+        pytano = true;
+        EXPECT_FALSE(d->ChkSumuj->isEnabled());
+        d->accept();
+    });
+    AkcjaListy(*p, QStringLiteral("AkcjaDrukujSystem"))->trigger();
+    HakiDokumentowListy() = zapis;
+    EXPECT_TRUE(systemowe);
+    EXPECT_TRUE(pytano);
+    TMojRedit* edytor = EdytorPlanszy(*p);
+    EXPECT_TRUE(edytor->toPlainText().contains(QStringLiteral("PODSUMOWANIE LISTY")));
+    EXPECT_TRUE(edytor->window()->isVisible());
+    EXPECT_TRUE(Skrypt().bledy.isEmpty()) << Skrypt().bledy.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(AkcjeListy, ToolsOfOtherWindowsSayTheyAreNotThereYet)
+{
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    Skrypt().Wyczysc();
+    AkcjaListy(*p, QStringLiteral("AkcjaDrukujListe"))->trigger();
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Ta funkcja nie jest jeszcze dostępna:\r\"Drukuj listę\""));
+    // Once the list printing installs its handler, the action runs it instead.
+    int wydrukow = 0;
+    HakiAkcjiListy()[QStringLiteral("AkcjaDrukujListe")] = [&](TLISforma& l) { wydrukow += &l == p ? 1 : 100; };
+    Skrypt().Wyczysc();
+    AkcjaListy(*p, QStringLiteral("AkcjaDrukujListe"))->trigger();
+    HakiAkcjiListy().erase(QStringLiteral("AkcjaDrukujListe"));
+    EXPECT_EQ(wydrukow, 1);
+    EXPECT_TRUE(Skrypt().pokazane.empty());
+    UstawAkcjeListy(*p);
+    EXPECT_EQ(p->findChildren<QAction*>(QStringLiteral("AkcjaLiczListe")).size(), 1);
+    QAction* import = AkcjaListy(*p, QStringLiteral("AkcjaImportXML"));
+    ASSERT_NE(import, nullptr);
+    EXPECT_FALSE(import->isVisible());
+    const QStringList menu = [&] {
+        QStringList t;
+        for (QAction* a : p->menuBar()->actions())
+            t << a->text();
+        return t;
+    }();
+    EXPECT_EQ(menu, (QStringList{QStringLiteral("&Plik"), QStringLiteral("&Osoba"), QStringLiteral("&Edycja"),
+                                 QStringLiteral("&Szukaj"), QStringLiteral("&Dokument"), QStringLiteral("&Ustawienia"),
+                                 QStringLiteral("Po&moc")}));
+}
+
+} // namespace
