@@ -12,6 +12,7 @@
 #include "domain/ParametryPlac.h"
 #include "domain/Uzytkownik.h"
 #include "domain/WartosciFirmy.h"
+#include "payroll_lists/InstalatorList.h"
 #include "payroll_lists/LISforma.h"
 #include "shell/Centrala.h"
 
@@ -84,6 +85,8 @@ protected:
 
     TLISforma* Otworz(int idListy, const QString& nazwa)
     {
+        // The list actions join the board as in the program.
+        ZainstalujList();
         TmetkaMatki m;
         m.TypPlanszy = tpPlacowa;
         m.IDpozycji = idListy;

@@ -3,8 +3,11 @@
 #include "PlanszaListyTestowa.h"
 
 #include "framework/ui/JustGrid.h"
+#include "payroll_lists/EdycjaSkladnika.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace {
@@ -130,13 +133,15 @@ TEST_F(PlanszaListy, AThirteenthComponentAndANinthBenefitEntryAreRefused)
             QTest::keyClick(siatka, Qt::Key_Return);
         });
     };
+    // Without an editor installed, adding says so.
+    const auto zapisHaka = HakEdytoraSkladnika;
+    HakEdytoraSkladnika = nullptr;
     Skrypt().Wyczysc();
     wybierzDod();
     Akcja(p, "AkcjaGridDodaj");
     EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Ta funkcja nie jest jeszcze dostępna")));
     EXPECT_FALSE(p->exDaneSet->JestEdycja());
 
-    const auto zapisHaka = HakEdytoraSkladnika;
     int nr = 0;
     HakEdytoraSkladnika = [&nr](TLISforma& f, int N, const TskladnikPlacy& SP) {
         nr = N;
@@ -151,6 +156,21 @@ TEST_F(PlanszaListy, AThirteenthComponentAndANinthBenefitEntryAreRefused)
     EXPECT_EQ(nr, 2);
     EXPECT_EQ(p->Strony->SKgrid->Cells(0, 2), QStringLiteral("DODAT"));
     EXPECT_DOUBLE_EQ(Pole(p, "Razem"), 3000 + 100 + 75);
+
+    // The installed editor: the board waits disabled; OK stores and recalculates.
+    wybierzDod();
+    Fokus(p->Strony->SKgrid);
+    Akcja(p, "AkcjaGridDodaj");
+    TLisEdySkladn* e = TLisEdySkladn::Otwarty();
+    ASSERT_NE(e, nullptr);
+    EXPECT_FALSE(p->isEnabled());
+    e->Edy[0]->setText(QStringLiteral("80"));
+    e->Bok->click();
+    QApplication::processEvents();
+    EXPECT_EQ(TLisEdySkladn::Otwarty(), nullptr);
+    EXPECT_TRUE(p->isEnabled());
+    EXPECT_EQ(p->Strony->SKgrid->Cells(0, 3), QStringLiteral("DODAT"));
+    EXPECT_DOUBLE_EQ(Pole(p, "Razem"), 3000 + 100 + 75 + 80);
     Zamknij(p);
 }
 
