@@ -1,0 +1,761 @@
+#include "reports/ZESforma.h"
+
+#include "database/ModulCzas.h"
+#include "database/ModulKadry.h"
+#include "database/ModulPlace.h"
+#include "database/PlikiProgramu.h"
+#include "database/ZbiorPol.h"
+#include "dialogs/OknoCzekaj.h"
+#include "dialogs/WiazaniaPol.h"
+#include "domain/NazwyList.h"
+#include "domain/StarePP.h"
+#include "framework/core/Bledy.h"
+#include "framework/core/Kolory.h"
+#include "framework/core/FormatyPL.h"
+#include "framework/ui/MojeGrid.h"
+#include "framework/ui/Plakaty.h"
+#include "framework/ui/Straznik.h"
+#include "framework/ui/WygladFormy.h"
+#include "framework/ui/ZadaniePomocy.h"
+#include "shell/ParametryObliczen.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const int kTematPomocy = 6000;
+
+// The payments grid, 35 columns.
+const TopisKolumnySiatki kKolumny[] = {
+    {"LPOSOBY", "LP"},
+    {"CalcFiltr", "Filtr"},
+    {"TypPlacy", "Typ wynagr."},
+    {"WarPlacyStaw", "Wynagr.-stawka"},
+    {"StawkaDzien", "Stawka/dzień"},
+    {"StawkaGodz", "Stawka/godz."},
+    {"Wynagrodz", "Wynagr.zasadn."},
+    {"ZestawNIE", "Zestaw NIE"},
+    {"KorektaTAK", "Korekta TAK"},
+    {"InnyKodZus", "Inny ZUS"},
+    {"SumaSkladn", "Suma składn."},
+    {"Razem", "Wynagr.+składn."},
+    {"InnePodsUb", "Inna podst.ub."},
+    {"InneSklaUb", "Inna składka"},
+    {"WartEmeryt", "Ub.emeryt."},
+    {"WartRentow", "Ub.rentow."},
+    {"WartChorob", "Ub.chorob."},
+    {"WartWypadk", "Ub.wypadk."},
+    {"UbOsobyERC", "Ub.sp.osoba"},
+    {"WartZdrowo", "Ub.zdrowot."},
+    {"WartFgwrSw", "Fund.gw.św."},
+    {"SumBezUsp", "Razem -- ub.społ."},
+    {"Brutto", "Brutto - fund.płacy"},
+    {"Przychod", "Przychód"},
+    {"PrcUzysk", "K.uzysk.[%]"},
+    {"WarUzysk", "Koszt uzysk."},
+    {"Dochod", "Dochód"},
+    {"DochodRound", "Podst.podatku"},
+    {"PrcPodatku", "Podatek[%]"},
+    {"WarPodatku", "Podatek"},
+    {"USplusKCh", "Zaliczka+Kasa"},
+    {"WpisKChTAK", "Wpis kasy TAK"},
+    {"WartoscKCh", "Do kasy chor."},
+    {"JakPlacic", "Jak wypłacić"},
+    {"WartoscGP", "Gotów./przelew "},
+};
+
+// The actions of the set, in the order of their menus.
+struct TopisAkcjiZestawu {
+    const char* nazwa;
+    const char* tytul;
+    const char* skrot;
+};
+const TopisAkcjiZestawu kAkcjeZestawu[] = {
+    {"AkcjaDrukujSystem", "Do&kumenty systemowe", "Ctrl+S"},
+    {"AkcjaDrukujWlasne", "Dok&umenty użytkownika", "Ctrl+U"},
+    {"AkcjaDukSkladniki", "Drukuj / eksp&ortuj  składniki osób", ""},
+    {"AkcjaBledyWyplat", "&Raport błędów wypłat", ""},
+    {"AkcjaDrukujPodsum", "&Podsumowanie zestawu list", ""},
+    {"AkcjaDruPodsumOsoby", "Po&dsumowanie osoby", ""},
+    {"AkcjaDrukujBilans", "&Bilans umów i innych wypłat", ""},
+    {"AkcjaRaportOsobUbe", "R&aport dla osób ubezpieczonych", ""},
+    {"AkcjaCpRejestr", "Re&jestr czasu pracy i absencji", ""},
+    {"AkcjaPokazSumy", "Ob&licz sumę wybranego pola", ""},
+    {"AkcjaFunkcMies", "&Funkcje miesięczne ...", ""},
+    {"AkcjaExportZus", "E&ksport raportów do programu  ZUS", ""},
+    {"AkcjaEksportDokPPK", "Eksp&ort dokumentów PPK", ""},
+    {"AkcjaExportFK", "&Eksport danych do systemu \"F-K\"", ""},
+    {"AkcjaUSpodatek", "&U.Skarb. zaliczka podatku + przelew", ""},
+    {"AkcjaUSryczalt", "U.Sk&arb. podatek  ryczałt + przelew", ""},
+    {"AkcjaDrukujNomin", "&Nominały zbiorczo", ""},
+    {"AkcjaPrzelewWynagr", "&Przelewy wynagrodzeń z list płac", ""},
+    {"AkcjaFunkcKartot", "&Funkcje kartoteki ...", ""},
+    {"AkcjaPanPitUs", "W&spomaganie wysyłania PIT", ""},
+    {"AkcjaPit11", "&Urząd skarbowy  -  PIT-11", ""},
+    {"AkcjaIFT1R", "Urząd skarbowy  -  &IFT-1R", ""},
+    {"AkcjaPit8c", "Ur&ząd skarbowy  -  PIT-8C", ""},
+    {"AkcjaPit4R", "Urząd skar&bowy  -  PIT-4R", ""},
+    {"AkcjaPit8AR", "Urząd skarb&owy  -  PIT-8AR", ""},
+    {"AkcjaKartyWynagr", "&Karty wynagrodzeń pracowników", ""},
+    {"AkcjaZarobkiWyciag", "Z&arobki osoby - wyciąg z kartoteki", ""},
+    {"AkcjaPodsChorob", "Da&ne do zasiłku chorobowego", ""},
+    {"AkcjaEkwUrlop", "&Dane do &wynagrodzenia za urlop", ""},
+    {"AkcjaWynNormal", "Wyna&grodzenie normalne - nadgodziny", ""},
+    {"AkcjaWykazDoch", "&Dochody - kto w jakiej grupie podatku", ""},
+    {"AkcjaInfo30", "Podstawy ZUS ponad &30 krot.średnią", ""},
+    {"AkcjaKoszty50p", "Kon&trola 50% kosztów uzyskania ...", ""},
+    {"AkcjaUlgaXX", "Su&my zwolnień z podatku i ulg", ""},
+    {"AkcjaUstawParam", "Pa&rametry płacowe", ""},
+    {"AkcjaUstawNomin", "&Używane nominały", ""},
+};
+
+// Off while a report runs.
+const char* const kAkcjeDruku[] = {
+    "AkcjaDrukujSystem", "AkcjaDrukujWlasne", "AkcjaEksportDokPPK", "AkcjaDrukujPodsum", "AkcjaDrukujBilans",
+    "AkcjaExportZus",    "AkcjaUSpodatek",    "AkcjaUSryczalt",     "AkcjaDrukujNomin",  "AkcjaPrzelewWynagr",
+    "AkcjaPit11",        "AkcjaPit8c",        "AkcjaPit4R",         "AkcjaPit8AR",       "AkcjaKartyWynagr",
+    "AkcjaZarobkiWyciag", "AkcjaPodsChorob",  "AkcjaWykazDoch",     "AkcjaInfo30",
+};
+
+// The menus; "-" a separator.
+struct TopisMenu {
+    const char* tytul;
+    std::vector<const char*> akcje;
+};
+const std::vector<TopisMenu>& MenuZestawu()
+{
+    static const std::vector<TopisMenu> m = {
+        {"&Plik", {"AkcjaDrukPlanszy", "-", "AkcjaZamknij"}},
+        {"&Szukaj",
+         {"AkcjaZakladkiWstaw", "AkcjaZakladkiCzysc", "-", "AkcjaZnajdzDane", "AkcjaZnajdzNext", "-",
+          "AkcjaFiltrWarunki", "AkcjaFiltrFiltruj", "AkcjaFiltrInvers", "AkcjaFiltrUsun", "-", "AkcjaPDFaktywuj",
+          "AkcjaPDFwyczysc", "AkcjaPDFzaznacz"}},
+        {"&Dokument",
+         {"AkcjaDaneOsob", "AkcjaDrukujSystem", "AkcjaDrukujWlasne", "-", "AkcjaDukSkladniki", "AkcjaBledyWyplat",
+          "AkcjaDrukujPodsum", "AkcjaDruPodsumOsoby", "AkcjaDrukujBilans", "AkcjaRaportOsobUbe", "-",
+          "AkcjaCpRejestr", "AkcjaPokazSumy", "AkcjaPokazeEytorek"}},
+        {"&Miesięczne",
+         {"AkcjaFunkcMies", "AkcjaExportZus", "AkcjaEksportDokPPK", "AkcjaExportFK", "-", "AkcjaUSpodatek",
+          "AkcjaUSryczalt", "-", "AkcjaDrukujNomin", "AkcjaPrzelewWynagr"}},
+        {"&Kartoteka",
+         {"AkcjaFunkcKartot", "AkcjaPanPitUs", "AkcjaPit11", "AkcjaIFT1R", "AkcjaPit8c", "AkcjaPit4R", "AkcjaPit8AR",
+          "-", "AkcjaKartyWynagr", "AkcjaZarobkiWyciag", "AkcjaPodsChorob", "AkcjaEkwUrlop", "AkcjaWynNormal", "-",
+          "AkcjaWykazDoch", "AkcjaInfo30", "AkcjaKoszty50p", "AkcjaUlgaXX"}},
+        {"&Ustawienia",
+         {"AkcjaUstawieniaOdswiez", "-", "AkcjaUstawParam", "AkcjaUstawNomin", "-", "AkcjaUstawDrukarke",
+          "AkcjaOpcjeDruku", "AkcjaDataDokum"}},
+        {"P&omoc",
+         {"AkcjaPomocTematy", "AkcjaPomocPlansza", "AkcjaPomocInformuj", "AkcjaWyslijEmail", "AkcjaWwwProgramu",
+          "AkcjaWwwUpgrade", "AkcjaWazneInfo", "-", "AkcjaPomocAbouth"}},
+    };
+    return m;
+}
+
+const char* const kPasek[] = {
+    "AkcjaBazaFirst",     "AkcjaBazaPrior",     "AkcjaBazaNext",     "AkcjaBazaLast",      "-",
+    "AkcjaZnajdzDane",    "AkcjaFiltrFiltruj",  "-",                 "AkcjaBledyWyplat",   "AkcjaDaneOsob",
+    "AkcjaDukSkladniki",  "AkcjaDruPodsumOsoby", "AkcjaPokazSumy",  "AkcjaCpRejestr",     "AkcjaPokazeEytorek",
+    "-",                  "AkcjaExportZus",     "AkcjaEksportDokPPK", "AkcjaPrzelewWynagr", "-",
+    "AkcjaPit11",         "AkcjaIFT1R",         "AkcjaKartyWynagr",  "AkcjaZarobkiWyciag", "AkcjaPodsChorob",
+    "AkcjaEkwUrlop",      "-",                  "AkcjaZamknij",
+};
+
+const char* const kPlakatMies =
+    "@H@TFunkcje miesięczne|@HZostały opracowane dla zestawów list tworzonych za jeden miesiąc.  Nazwy takich "
+    "zestawów zaczynają się od przedrostka:|@C@1\"Zes\"|@HJednak czasami można utworzyć raport miesięczny z list z "
+    "dwóch miesięcy aby np włączyć wypłaty do raportu ZUS.  W takich przypadkach  można użyć funkcji miesięcznych  do "
+    "zestawów list z kilku miesięcy - zwanych kartotekami. Nazwy zestawów - kartotek zaczynają się od "
+    "przedrostka:|@C@1\"Zka\"|@HCzasami także, wielkości raportowane zwykle za miesiąc mogą być interesujące po "
+    "wyliczeniu ich z dłuższego okresu. |@HDlatego też funkcje miesięczne udostępniono dla obu typów zestawów list.| "
+    "|@TDalsza pomoc klawiszem F1|@Tpo zmknięciu tego okienka|";
+const char* const kPlakatKartot =
+    "@H@TFunkcje kartoteki|@HZostały opracowane dla zestawów list tworzonych za okres kilku miesięcy  (w szczególności "
+    "narastająco od stycznia ).  Nazwy takich zestawów zaczynają się od przedrostka:|@C@1\"Zka\"|@HJednak czasami "
+    "można użyć funkcji kartoteki  do zestawu utworzonego tylko z list jednego miesiąca.  Nazwy takich zestawów "
+    "miesięcznych zaczynają się od przedrostka:|@C@1\"Zes\"|@HNp w styczniu funkcje miesięczne  i  kartoteki można "
+    "wywoływać z tego samego zestawienia list.  Czasami także, wielkości raportowane zwykle  dla dłuższego okresu, "
+    "mogą być interesujące dla jednego miesiąca.|@HDlatego też funkcje kartoteki udostępniono dla obu typów "
+    "zestawów list.| |@TDalsza pomoc klawiszem F1|@Tpo zmknięciu tego okienka|";
+
+} // namespace
+
+std::map<QString, TwpisAkcjiZestawu>& AkcjeZestawu()
+{
+    static std::map<QString, TwpisAkcjiZestawu> m;
+    return m;
+}
+
+ThakiZestawu& HakiZestawu()
+{
+    static ThakiZestawu h;
+    return h;
+}
+
+TZESforma::TZESforma(QWidget* rodzic) : T_matkaPlansz(rodzic) {}
+
+TZESforma::~TZESforma()
+{
+    if (MP && FsluchaczWiersza >= 0)
+        MP->Place->UsunSluchaczaZrodla(FsluchaczWiersza);
+    WykazList.clear();
+    ListyOkresu.Czysc();
+}
+
+// ------------------------------------------------------------------ creation
+
+void TZESforma::PodlaczDane()
+{
+    // Built at once: nothing below waits for a module to appear.
+    MP = TModulPlace::CREATE_ZES(this);
+    MPzapas = TModulPlace::Create(this);
+    MK = new TModulKadry(this);
+    MCP = new TModulCzas(this);
+    exModulik = std::make_unique<TmodulPlanszyPlace>(*MP, MP->OpisyPol);
+    exDaneSet = MP->Place;
+    WykazList.clear();
+
+    auto* srodek = new QWidget(this);
+    auto* uklad = new QVBoxLayout(srodek);
+    exPanTytuly = new QWidget(srodek);
+    auto* panel = new QHBoxLayout(exPanTytuly);
+    OpisOsoby = new QLabel(exPanTytuly);
+    OpisOsoby->setObjectName(QStringLiteral("OpisOsoby"));
+    exCboSzukaj = new QComboBox(exPanTytuly);
+    exCboSzukaj->setEditable(true);
+    exCboSzukaj->setToolTip(QStringLiteral("Szukaj"));
+    exButtPrior = new QToolButton(exPanTytuly);
+    exButtPrior->setArrowType(Qt::LeftArrow);
+    exButtNext = new QToolButton(exPanTytuly);
+    exButtNext->setArrowType(Qt::RightArrow);
+    panel->addWidget(OpisOsoby, 1);
+    panel->addWidget(new QLabel(QStringLiteral("Szukaj"), exPanTytuly));
+    panel->addWidget(exCboSzukaj);
+    panel->addWidget(exButtPrior);
+    panel->addWidget(exButtNext);
+    exStronice = new QTabWidget(srodek);
+    exPopPDF = new QMenu(this);
+    uklad->addWidget(exPanTytuly);
+    uklad->addWidget(exStronice, 1);
+    setCentralWidget(srodek);
+
+    Wiazania = new TwiazaniaPol(MP->Place, this);
+    Wiazania->Dodaj(OpisOsoby, QStringLiteral("OpisOsoby"));
+    BudujStrony();
+    BudujAkcjeZestawu();
+
+    // The window's own creation.
+    FtytulSkladOsob.clear();
+    FtytulWykazDoch.clear();
+    FtytulWykaz30.clear();
+    ZapisDozwolony = false;
+    exStronice->setCurrentIndex(0);
+    setWindowTitle(MetkaMatki().NazPlanszy);
+    UstawTematPomocy(this, kTematPomocy);
+    FsluchaczWiersza = MP->Place->DodajSluchaczaZrodla([this](TzmianaZrodla z) {
+        if (z == TzmianaZrodla::Przewiniecie || z == TzmianaZrodla::Wiersze)
+            Strzez([this] { PoZmianieWiersza(); });
+    });
+    PolaczStrzezone(exStronice, &QTabWidget::currentChanged, this, [this](int i) {
+        if (auto* r = qobject_cast<QFrame*>(exPanTytuly))
+            r->setFrameShape(i == 0 ? QFrame::NoFrame : QFrame::StyledPanel);
+    });
+}
+
+QWidget* TZESforma::Etykieta(const QString& nazwa, const QString& tekst)
+{
+    auto* l = new QLabel(tekst);
+    l->setObjectName(nazwa);
+    Fkontrolki.insert(nazwa, l);
+    return l;
+}
+
+void TZESforma::BudujStrony()
+{
+    exSiatka = new TmojeGrid;
+    exSiatka->UstawZrodlo(MP->Place);
+    exSiatka->UstawKolumny(KolumnySiatki(kKolumny));
+    QPalette p = exSiatka->palette();
+    exSiatka->setPalette(p);
+    exStronice->addTab(exSiatka, QStringLiteral("    Spis    "));
+
+    const QColor pastel = KolorPastelInfoBis1();
+    const auto strona = [this](const QString& tytul) {
+        auto* s = new QWidget;
+        auto* u = new QFormLayout(s);
+        exStronice->addTab(s, tytul);
+        return u;
+    };
+    const auto wynik = [&](QFormLayout* u, const QString& pole, const QString& etykieta) {
+        auto* l = new QLabel;
+        l->setObjectName(pole);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setAutoFillBackground(true);
+        QPalette pl = l->palette();
+        pl.setColor(QPalette::Window, pastel);
+        l->setPalette(pl);
+        u->addRow(etykieta, l);
+        Wiazania->Dodaj(l, pole);
+        Fkontrolki.insert(pole, l);
+    };
+    const auto znacznik = [&](QFormLayout* u, const QString& pole, const QString& tytul) {
+        auto* c = new QCheckBox(tytul);
+        c->setObjectName(pole);
+        u->addRow(QString(), c);
+        Wiazania->Dodaj(c, pole);
+        Fkontrolki.insert(pole, c);
+        return c;
+    };
+
+    QFormLayout* u = strona(QStringLiteral("  Ogólne  "));
+    wynik(u, QStringLiteral("TypPlacy"), QStringLiteral("Typ wynagrodzenia"));
+    wynik(u, QStringLiteral("WarPlacyStaw"), QStringLiteral("Wynagrodzenie lub stawka płac"));
+    wynik(u, QStringLiteral("DniRobocze"), QStringLiteral("Dni robocze"));
+    wynik(u, QStringLiteral("GodzRobocze"), QStringLiteral("Godziny robocze"));
+    wynik(u, QStringLiteral("StawkaDzien"), QStringLiteral("Stawka/dzień"));
+    wynik(u, QStringLiteral("StawkaGodz"), QStringLiteral("Stawka/godz."));
+    wynik(u, QStringLiteral("Wynagrodz"), QStringLiteral("Wynagr.zasadn."));
+    wynik(u, QStringLiteral("N111"), QStringLiteral("Format wypłaty"));
+    wynik(u, QStringLiteral("Komentarz"), QStringLiteral("Notatka"));
+    znacznik(u, QStringLiteral("ZestawNIE"), QStringLiteral("Nie uwzgledniaj tej wypłaty w zestawieniach list"));
+    znacznik(u, QStringLiteral("KorektaTAK"), QStringLiteral("Wyłącz automatyczne przeliczanie  — \"ręczna korekta\""));
+    QCheckBox* ryczalt =
+        znacznik(u, QStringLiteral("DoRyczaltu"), QStringLiteral("Wypłata opodatkowana ryczałtowo  ( PIT-8aR, IFT-1r)"));
+    auto* oRyczalcie = new QLabel(QStringLiteral("<a href=\"#\">Więcej o opodatkowaniu ryczałtem </a>"));
+    u->addRow(QString(), oRyczalcie);
+    PolaczStrzezone(oRyczalcie, &QLabel::linkActivated, this, [this, ryczalt] {
+        PokazPlakat(this, ryczalt,
+                    QStringLiteral("Zaznaczone pole nie oznacza automatycznie zaliczenia do ryczałtu w przypadku "
+                                   "ryczałtów warunkowanych wysokością kwoty i \"nie rezydencji\".|@HWarunki takie "
+                                   "bada się dopiero przy sporządzania PIT lub raportów i przy ich niespełnieniu "
+                                   "wypłata zaznaczona do ryczałtu może być przekwalifikowana do opodatkowania jako "
+                                   "\"zwykły\" dochód| |@TDalsza pomoc klawiszem F1|@Tpo zmknięciu tego okienka|"),
+                    300, 16, 0);
+    });
+    // Options kept inside the record's packed flags: shown from the read record.
+    const auto zRekordu = [&](const QString& nazwa, const QString& tytul) {
+        auto* c = new QCheckBox(tytul);
+        c->setObjectName(nazwa);
+        c->setAttribute(Qt::WA_TransparentForMouseEvents);
+        c->setFocusPolicy(Qt::NoFocus);
+        u->addRow(QString(), c);
+        Fkontrolki.insert(nazwa, c);
+    };
+    zRekordu(QStringLiteral("ToUlgaXX"), QStringLiteral("Wypłata ze zwolnieniem z podatku dla osób do 26 lat"));
+    zRekordu(QStringLiteral("ToMlodyXX"), QStringLiteral("Osoba do 26 lat – nie korzysta ze zwolnienia lub po limicie"));
+    zRekordu(QStringLiteral("ToAbsoStaz"), QStringLiteral("Wypłata za praktykę absolwencką lub staż uczniowski"));
+    zRekordu(QStringLiteral("ToPracEmer"), QStringLiteral("Pracujący emeryt – nie korzysta ze zwolnienia lub po limicie"));
+    zRekordu(QStringLiteral("ToZlece8"), QStringLiteral("To umowa zlecenie zgodna z Art.13 pkt 8 ustawy"));
+    znacznik(u, QStringLiteral("InnyKodZus"), QStringLiteral("Tytuł ubezpiecz. inny niż w kadrach"));
+    wynik(u, QStringLiteral("KodZglosz1"), QStringLiteral("Kod tytułu ubezpieczenia"));
+    wynik(u, QStringLiteral("KodZglosz2"), QStringLiteral("Prawo do emerytury lub renty"));
+    wynik(u, QStringLiteral("KodZglosz3"), QStringLiteral("Stopień niepełnosprawności"));
+    u->addRow(Etykieta(QStringLiteral("EtykietaUlgiInnej"), QStringLiteral("Inny tytuł zwolnienia")), [&] {
+        auto* l = new QLabel;
+        l->setObjectName(QStringLiteral("NazwUlgIn"));
+        Wiazania->Dodaj(l, QStringLiteral("NazwUlgIn"));
+        Fkontrolki.insert(QStringLiteral("NazwUlgIn"), l);
+        return l;
+    }());
+    PoleDlaFiltra = new QCheckBox(QStringLiteral(" Pole dla FILTRA"));
+    PoleDlaFiltra->setObjectName(QStringLiteral("CheckDoFiltra"));
+    auto* akcjePola = new QToolButton;
+    akcjePola->setText(QStringLiteral("Akcje dla tego pola ..."));
+    u->addRow(PoleDlaFiltra, akcjePola);
+    PolaczStrzezone(PoleDlaFiltra, &QCheckBox::clicked, this, [this] { MP->OdwrocZaznaczenie(); });
+    PolaczStrzezone(akcjePola, &QToolButton::clicked, this,
+                    [this, akcjePola] { exPopPDF->popup(akcjePola->mapToGlobal(QPoint(0, akcjePola->height()))); });
+    auto* czytaj = new QLabel(QStringLiteral("<a href=\"#\">CZYTAJ  UWAGI  O  POMOCY  DLA  TEJ  PLANSZY </a>"));
+    u->addRow(czytaj);
+    PolaczStrzezone(czytaj, &QLabel::linkActivated, this, [this, czytaj] {
+        PokazPlakat(this, czytaj,
+                    QStringLiteral("Ze względu na bliźniacze podobieństwo tej planszy do planszy listy płac, pomoc do "
+                                   "tej planszy nie opisuje kart i elementów, a jedynie różnice (bardzo istotne)  w "
+                                   "funkcjonalności.| |Jeśli chcesz uzyskać pomoc na temat kart i elementów to:  "
+                                   "otwórz dowolną listę płac, wybierz kartę planszy  i  użyj klawisza: \"F1\"| "
+                                   "|@TDalsza pomoc klawiszem F1|@Tpo zmknięciu tego okienka|"),
+                    400, 16, 0);
+    });
+
+    u = strona(QStringLiteral("  Skladniki  "));
+    wynik(u, QStringLiteral("SumaSkladn"), QStringLiteral("Suma składników"));
+    wynik(u, QStringLiteral("Razem"), QStringLiteral("WYNAGRODZENIE + SKŁADNIKI"));
+    wynik(u, QStringLiteral("SumaSKplus"), QStringLiteral("Suma dodatków"));
+    wynik(u, QStringLiteral("SumaSKminus"), QStringLiteral("Suma potrąceń"));
+
+    u = strona(QStringLiteral("     PPK     "));
+    wynik(u, QStringLiteral("WartPPK"), QStringLiteral("PPK"));
+    auto* linkPPK = new QLabel(QStringLiteral("<a href=\"#\">Obliczona  podstawa  ubezp. społecznych<br>wartość  "
+                                              "niedostępna – kliknij aby wyliczyć</a>"));
+    linkPPK->setObjectName(QStringLiteral("LinkPodstawyPPK"));
+    u->addRow(linkPPK);
+    PolaczStrzezone(linkPPK, &QLabel::linkActivated, this, [this] { PokazPodstaweUbezpieczen(); });
+
+    u = strona(QStringLiteral("   ZUS 1   "));
+    wynik(u, QStringLiteral("WartEmeryt"), QStringLiteral("Ub.emeryt."));
+    wynik(u, QStringLiteral("WartRentow"), QStringLiteral("Ub.rentow."));
+    wynik(u, QStringLiteral("WartChorob"), QStringLiteral("Ub.chorob."));
+    wynik(u, QStringLiteral("WartWypadk"), QStringLiteral("Ub.wypadk."));
+    wynik(u, QStringLiteral("UbOsobyERC"), QStringLiteral("Ubezp. osoby"));
+    auto* linkZus = new QLabel(QStringLiteral("<a href=\"#\">Pokaż wyliczoną podstawę<br>ubezpieczeń społecznych</a>"));
+    linkZus->setObjectName(QStringLiteral("LinkPodstawyZus"));
+    u->addRow(linkZus);
+    PolaczStrzezone(linkZus, &QLabel::linkActivated, this, [this] { PokazPodstaweUbezpieczen(); });
+    auto* stare = new QLabel(QStringLiteral("<a href=\"#\">Pokaż  niewidoczne,  stare  pola  płac</a>"));
+    stare->setObjectName(QStringLiteral("LinkStarePola"));
+    Fkontrolki.insert(stare->objectName(), stare);
+    u->addRow(stare);
+    PolaczStrzezone(stare, &QLabel::linkActivated, this,
+                    [this] { Komunikat(QStringLiteral("!Ta funkcja nie jest jeszcze dostępna")); });
+
+    u = strona(QStringLiteral("   ZUS 2   "));
+    wynik(u, QStringLiteral("WartZdrowo"), QStringLiteral("Ub.zdrowotne"));
+    wynik(u, QStringLiteral("UbezpOsoby"), QStringLiteral("Ubezp. osoby"));
+    wynik(u, QStringLiteral("UbezpFirmy"), QStringLiteral("Ubezp. firmy"));
+    wynik(u, QStringLiteral("WartFgwrSw"), QStringLiteral("Fundusz gwarantowanych świadczeń"));
+
+    u = strona(QStringLiteral("  Wypłata  "));
+    wynik(u, QStringLiteral("Brutto"), QStringLiteral("Brutto"));
+    wynik(u, QStringLiteral("Przychod"), QStringLiteral("Przychód"));
+    wynik(u, QStringLiteral("WarUzysk"), QStringLiteral("Koszty uzyskania"));
+    u->addRow(Etykieta(QStringLiteral("EtykietaUlgiEkstra"), QStringLiteral("Ulga lub korekta dochodu")), [&] {
+        auto* l = new QLabel;
+        l->setObjectName(QStringLiteral("UlgaEkstra"));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Fkontrolki.insert(QStringLiteral("UlgaEkstra"), l);
+        return l;
+    }());
+    wynik(u, QStringLiteral("Dochod"), QStringLiteral("Dochód"));
+    wynik(u, QStringLiteral("WarPodatku"), QStringLiteral("Podatek"));
+    wynik(u, QStringLiteral("ZalPodatku"), QStringLiteral("Zaliczka podatku"));
+    wynik(u, QStringLiteral("DoUrzedu"), QStringLiteral("Do urzędu"));
+    wynik(u, QStringLiteral("DoWyplaty"), QStringLiteral("DO  WYPŁATY"));
+    strona(QStringLiteral("  Świadczenia  "));
+}
+
+void TZESforma::BudujAkcjeZestawu()
+{
+    for (const TopisAkcjiZestawu& o : kAkcjeZestawu) {
+        const QString nazwa = QString::fromLatin1(o.nazwa);
+        QAction* a = Akcje().value(nazwa);
+        if (!a) {
+            a = new QAction(QString::fromUtf8(o.tytul), this);
+            a->setObjectName(nazwa);
+            if (*o.skrot)
+                a->setShortcut(QKeySequence(QString::fromLatin1(o.skrot)));
+            addAction(a);
+            DopiszAkcje(a);
+        } else {
+            a->setText(QString::fromUtf8(o.tytul));
+        }
+        connect(a, &QAction::triggered, this, [this, nazwa] { Strzez([&] { UruchomAkcje(nazwa); }); });
+    }
+    // The captions the menu gives to actions of the base.
+    const std::pair<const char*, const char*> tytuly[] = {
+        {"AkcjaPDFaktywuj", "F&iltruj wg pola: \"Pole dla Filtra\""},
+        {"AkcjaPDFwyczysc", "W&yczyść  \"Pole dla Filtra\"  każdemu"},
+        {"AkcjaPDFzaznacz", "Z&aznacz  \"Pole dla Filtra\"  każdemu"},
+        {"AkcjaDaneOsob", "Drukuj / ek&sportuj  dane osób"},
+        {"AkcjaUstawieniaOdswiez", "&Odswież ustawienia w sieci"},
+        {"AkcjaOpcjeDruku", "O&pcje druku ..."},
+    };
+    for (const auto& [n, t] : tytuly)
+        if (QAction* a = Akcja(QString::fromLatin1(n)))
+            a->setText(QString::fromUtf8(t));
+    for (const char* n : {"AkcjaPDFaktywuj", "AkcjaPDFwyczysc", "AkcjaPDFzaznacz"})
+        if (QAction* a = Akcja(QString::fromLatin1(n)))
+            exPopPDF->addAction(a);
+}
+
+void TZESforma::UstawMenu()
+{
+    Amenu = menuBar();
+    Amenu->clear();
+    QList<QMenu*> menu;
+    for (const TopisMenu& m : MenuZestawu()) {
+        QMenu* pm = Amenu->addMenu(QString::fromUtf8(m.tytul));
+        menu << pm;
+        for (const char* n : m.akcje) {
+            if (QByteArrayView(n) == "-")
+                pm->addSeparator();
+            else if (QAction* a = Akcja(QString::fromLatin1(n)))
+                pm->addAction(a);
+        }
+    }
+    BudujPasek();
+    menu << exPopPDF;
+    UstawPaskiAkcji(Amenu, {ToolBar1}, menu);
+}
+
+void TZESforma::BudujPasek()
+{
+    if (!ToolBar1) {
+        ToolBar1 = new QToolBar(this);
+        ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+        addToolBar(ToolBar1);
+    }
+    ToolBar1->clear();
+    for (const char* n : kPasek) {
+        if (QByteArrayView(n) == "-")
+            ToolBar1->addSeparator();
+        else if (QAction* a = Akcja(QString::fromLatin1(n)))
+            ToolBar1->addAction(a);
+    }
+}
+
+// ------------------------------------------------------------------ data
+
+void TZESforma::OtworzDane()
+{
+    T_matkaPlansz::OtworzDane();
+    MK->ParametryOtwarciaKadr(3);
+    MK->OtworzKadry(false);
+    MP->OtworzZestawList(MetkaMatki().IDpozycji);
+    // A spare copy of an earlier opening is older than what the window now
+    // shows: ParamKlonu would reuse it.
+    MPzapas->ZamknijCalosc();
+}
+
+void TZESforma::PoPokazaniu()
+{
+    T_matkaPlansz::PoPokazaniu();
+    QCoreApplication::processEvents();
+    WykazList = MP->FMPstatus.WykazList.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ListyOkresu.Inicjuj(WykazList);
+    MP->SortujPoOsobach();
+    MP->Place->Pierwszy();
+    PoZmianieWiersza();
+}
+
+QString TZESforma::PlikRoboczy() const { return PlikZestawRoboczy; }
+
+void TZESforma::WypelnijParamPlace(bool zapas, TparamPlace& blok)
+{
+    blok.Czysc();
+    blok.idPozycji = MetkaMatki().IDpozycji;
+    blok.ToZapas = zapas;
+    blok.TypZest = true;
+    blok.Forma = this;
+    blok.FmaEdytor = nullptr; // the board's editor, once it exists
+    blok.PlikEdycji = PlikRoboczy();
+    blok.FmaCzekaj = DlgCzekaj;
+    TModulPlace* m = zapas ? MPzapas : MP;
+    blok.MP = m;
+    blok.Xstatus = m->FMPstatus;
+    blok.Place = m->Place;
+    blok.MK = MK;
+    blok.Kadry = MK->Kadry;
+    blok.MCP = MCP;
+}
+
+TparamPlace TZESforma::ParamPlace()
+{
+    TparamPlace b;
+    WypelnijParamPlace(false, b);
+    return b;
+}
+
+TparamPlace TZESforma::ParamZapas()
+{
+    TparamPlace b;
+    WypelnijParamPlace(true, b);
+    return b;
+}
+
+TparamPlace TZESforma::ParamKlonu()
+{
+    TparamPlace b = ParamZapas();
+    MPzapas->OtworzZestawWarunkowo(b.idPozycji);
+    MPzapas->SortujPoOsobach();
+    b.Xstatus = MPzapas->FMPstatus;
+    return b;
+}
+
+// ------------------------------------------------------------------ actions
+
+void TZESforma::UstawAkcje()
+{
+    T_matkaPlansz::UstawAkcje();
+    for (const char* n : kAkcjeDruku)
+        if (QAction* a = Akcja(QString::fromLatin1(n)))
+            a->setEnabled(!TrwaDrukowanie);
+}
+
+void TZESforma::UruchomAkcje(const QString& nazwa)
+{
+    if (nazwa == QLatin1String("AkcjaFunkcMies") || nazwa == QLatin1String("AkcjaFunkcKartot")) {
+        PokazPlakat(this, nullptr,
+                    QString::fromUtf8(nazwa == QLatin1String("AkcjaFunkcMies") ? kPlakatMies : kPlakatKartot), 360, 50,
+                    100);
+        return;
+    }
+    if (nazwa == QLatin1String("AkcjaUstawParam") || nazwa == QLatin1String("AkcjaUstawNomin")) {
+        PokazParametry(this, nazwa == QLatin1String("AkcjaUstawParam") ? 15 : 17);
+        return;
+    }
+    const auto& wpisy = AkcjeZestawu();
+    const auto it = wpisy.find(nazwa);
+    if (it == wpisy.end() || !it->second.start) {
+        const QAction* a = Akcja(nazwa);
+        Komunikat(QStringLiteral("!Ta funkcja nie jest jeszcze dostępna:|\"") +
+                  TytulBezSkrotu(a ? a->text() : nazwa) + QLatin1Char('"'));
+        return;
+    }
+    const TwpisAkcjiZestawu& w = it->second;
+    if (nazwa == QLatin1String("AkcjaPokazSumy"))
+        return SumaPola(w);
+    switch (w.wzorzec) {
+    case TwzorzecZestawu::P:
+        return Pit(nazwa, w);
+    case TwzorzecZestawu::Blok:
+        w.start(*this, nullptr, w.blok == TblokZestawu::Klon ? ParamKlonu() : ParamPlace());
+        return;
+    case TwzorzecZestawu::R:
+    case TwzorzecZestawu::StanDruku:
+        return Raport(nazwa, w);
+    }
+}
+
+void TZESforma::Raport(const QString&, const TwpisAkcjiZestawu& w)
+{
+    if (w.wzorzec == TwzorzecZestawu::R && w.zwolnijEdytor && HakiZestawu().ZwolnijEdytorek &&
+        !HakiZestawu().ZwolnijEdytorek(*this))
+        Przerwij();
+    std::unique_ptr<QObject> oknoRaportu(w.okno ? w.okno(*this) : nullptr);
+    StartDrukowania();
+    bool pokaz = false;
+    {
+        // Whatever way the report ends, the window comes back and its report window goes.
+        auto koniec = qScopeGuard([&] {
+            KoniecDrukowania();
+            oknoRaportu.reset();
+        });
+        pokaz = w.start(*this, oknoRaportu.get(), w.blok == TblokZestawu::Klon ? ParamKlonu() : ParamPlace());
+    }
+    if (w.wzorzec == TwzorzecZestawu::R && w.pokaz && pokaz && HakiZestawu().PokazujDrukuj)
+        HakiZestawu().PokazujDrukuj(*this);
+}
+
+void TZESforma::Pit(const QString& nazwa, const TwpisAkcjiZestawu& w)
+{
+    const bool roczny = nazwa == QLatin1String("AkcjaPit4R") || nazwa == QLatin1String("AkcjaPit8AR");
+    const int rok = MP->FMPstatus.RokKoncZes;
+    std::unique_ptr<QObject> oknoRaportu(w.okno ? w.okno(*this) : nullptr);
+    StartDrukowania();
+    auto koniec = qScopeGuard([&] {
+        KoniecDrukowania();
+        oknoRaportu.reset();
+        if (HakiZestawu().KoniecEksportuPit)
+            HakiZestawu().KoniecEksportuPit(*this);
+    });
+    if (HakiZestawu().StartLoguPit)
+        HakiZestawu().StartLoguPit();
+    if (roczny) {
+        // The annual forms take the whole year in which the set ends.
+        ListyOkresu.Inicjuj(WykazList);
+        ListyOkresu.IniOkres(rok, 1, rok, 12);
+    }
+    w.start(*this, oknoRaportu.get(), ParamPlace());
+}
+
+void TZESforma::SumaPola(const TwpisAkcjiZestawu& w)
+{
+    TXpole X;
+    if (!WskazPole(X))
+        Przerwij();
+    if (X.Standard()) {
+        SprawdzLubPrzerwij(X.Pole.Rodzaj() == TrodzajPolaZbioru::Zmienne,
+                           QStringLiteral("!Wartości z tego pola nie można sumować !"));
+    } else {
+        SprawdzLubPrzerwij(!X.LinPusta(), QStringLiteral("!Wskazano pusty wiersz tabelki !"));
+    }
+    PoleSumy = X;
+    std::unique_ptr<QObject> oknoRaportu(w.okno ? w.okno(*this) : nullptr);
+    StartDrukowania();
+    {
+        auto koniec = qScopeGuard([&] {
+            KoniecDrukowania();
+            oknoRaportu.reset();
+        });
+        w.start(*this, oknoRaportu.get(), ParamPlace());
+    }
+    if (HakiZestawu().PokazujDrukuj)
+        HakiZestawu().PokazujDrukuj(*this);
+}
+
+// ------------------------------------------------------------------ events
+
+void TZESforma::PoZmianieWiersza()
+{
+    if (!MP->Place->Aktywny())
+        return;
+    const bool puste = MP->Place->Pusty();
+    {
+        const QSignalBlocker b(PoleDlaFiltra);
+        PoleDlaFiltra->setChecked(!puste && MP->PlaceCalcFiltr->Tekst() == QLatin1String("1"));
+    }
+    if (auto* netto = qobject_cast<QLabel*>(Fkontrolki.value(QStringLiteral("DoWyplaty")))) {
+        QPalette pl = netto->palette();
+        const bool minus = !puste && MP->PoleP(QStringLiteral("DoWyplaty"))->Liczba() < 0;
+        pl.setColor(QPalette::Window, minus ? KolorTextUwaga() : KolorPastelInfoBis1());
+        netto->setPalette(pl);
+    }
+    TrekordPlac R;
+    if (!puste)
+        R = MP->RplacyKompletny();
+    const std::pair<const char*, bool> flagi[] = {{"ToUlgaXX", R.ToUlgaXX},     {"ToMlodyXX", R.ToMlodyXX},
+                                                  {"ToAbsoStaz", R.ToAbsoStaz}, {"ToPracEmer", R.ToPracEmer},
+                                                  {"ToZlece8", R.ToZlece8}};
+    for (const auto& [n, w] : flagi)
+        if (auto* c = qobject_cast<QCheckBox*>(Kontrolka(QString::fromLatin1(n))))
+            c->setChecked(w);
+    if (auto* l = qobject_cast<QLabel*>(Kontrolka(QStringLiteral("UlgaEkstra"))))
+        l->setText(puste ? QString() : ZloNaStr(R.UlgaEkstra));
+    UstawPolaFormatu();
+}
+
+void TZESforma::UstawPolaFormatu()
+{
+    const int f = MP->Place->Aktywny() && !MP->Place->Pusty() ? MP->PlaceDajFormat() : 0;
+    for (const char* n : {"EtykietaUlgiInnej", "NazwUlgIn", "ToPracEmer"})
+        if (QWidget* w = Kontrolka(QString::fromLatin1(n)))
+            w->setEnabled(f != 0);
+    if (QWidget* w = Kontrolka(QStringLiteral("EtykietaUlgiEkstra")))
+        w->setEnabled(f >= 2);
+    if (auto* l = qobject_cast<QLabel*>(Kontrolka(QStringLiteral("LinkStarePola")))) {
+        // A link only where old fields exist.
+        l->setEnabled(f < 2);
+        l->setTextInteractionFlags(f < 2 ? Qt::LinksAccessibleByMouse : Qt::NoTextInteraction);
+    }
+}
+
+void TZESforma::PokazPodstaweUbezpieczen()
+{
+    SprawdzLubPrzerwij(MP->Place->Aktywny() && !MP->Place->Pusty(), QString());
+    TrekordPlac R;
+    MP->WydajPrzeliczony(UstawFmwAktual, R);
+    const double podstawa = R.Ubezpiecze[ru_Emeryt].podstawa;
+    Komunikat(QStringLiteral("Odtworzona wartość podstawy|ubezpieczeń społecznych  =  ") + ZloNaStr(podstawa));
+}
+
+void TZESforma::DaneOsobyDoRaportu(TpolaDaOs& P)
+{
+    const TrekordPlac R = MP->RplacySklaSwiad();
+    P.DodajRMlis(TnazwyList::WydajRM(R.NazwaListy));
+    P.DodajSklad(R);
+    P.DodajSwiad(R);
+    TzbiorPolDS pola(*MP->Place);
+    P.DodajStand(&pola);
+}
