@@ -1,24 +1,46 @@
 #include "payroll_lists/LISforma.h"
 
+#include "database/ModulCzas.h"
+#include "database/ModulKadry.h"
 #include "database/ModulPlace.h"
+#include "database/ZbiorPol.h"
+#include "dialogs/EdycjaWartosci.h"
 #include "dialogs/Kontekst.h"
 #include "dialogs/WiazaniaPol.h"
-#include "domain/Uzytkownik.h"
+#include "domain/ParametryPlac.h"
+#include "domain/StarePP.h"
 #include "domain/TypyPlacy.h"
+#include "domain/Ubezpieczenia.h"
+#include "domain/Uzytkownik.h"
+#include "domain/WartosciFirmy.h"
+#include "framework/core/FormatyPL.h"
+#include "framework/core/Kolory.h"
+#include "framework/core/Zaokraglanie.h"
+#include "framework/ui/JustGrid.h"
 #include "framework/ui/MojeGrid.h"
+#include "framework/ui/Plakaty.h"
 #include "framework/ui/Straznik.h"
+#include "framework/ui/Style.h"
+#include "framework/ui/ZadaniePomocy.h"
+#include "payroll_lists/NowySkladnik.h"
+#include "payroll_lists/StronyPlac.h"
 #include "shell/Ustawienia.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <set>
 
 namespace {
 
@@ -49,140 +71,247 @@ const TopisKolumnySiatki kKolumny[] = {
     {"WartEmeryt", "Ub.emeryt."},
     {"WartRentow", "Ub.rentow."},
     {"WartChorob", "Ub.chorob."},
+    {"WartWypadk", "Ub.wypadk."},
+    {"UbOsobyERC", "Ub.sp.osoba"},
+    {"WartZdrowo", "Ub.zdrowot."},
+    {"WartFunPra", nullptr},
+    {"WartFgwrSw", "Fund.gw.św."},
+    {"SumBezUsp", "Razem -- ub.społ."},
+    {"Brutto", "Brutto - fund.płacy"},
+    {"Przychod", "Przychód"},
+    {"PrcUzysk", "K.uzysk.[%]"},
+    {"WarUzysk", "Koszt uzysk."},
+    {"Dochod", "Dochód"},
+    {"DochodRound", "Podst.podatku"},
+    {"PrcPodatku", "Podatek[%]"},
+    {"WarPodatku", "Podatek"},
+    {"Odliczenia", nullptr},
+    {"USplusKCh", "Zaliczka+Kasa"},
+    {"WpisKChTAK", "Wpis kasy TAK"},
+    {"WartoscKCh", "Do kasy chor."},
+    {"ZalPodatku", nullptr},
+    {"DoWyplaty", nullptr},
+    {"JakPlacic", "Jak wypłacić"},
+    {"WartoscGP", "Gotów./przelew "},
 };
+
+// The only columns typed into in the grid.
+const char* const kKolumnyEdycji[] = {"WarPlacyStaw", "DniRobocze", "GodzRobocze",
+                                      "Komentarz",    "PrcPodatku", "Odliczenia"};
+
+const char* const kRecznaKorekta[] = {"Brutto",     "Przychod",  "WyplaWolne", "Dochod",     "DochodRound", "WarPodatku",
+                                      "USplusKCh",  "WartoscKCh", "ZalPodatku", "DoUrzedu", "DoWyplaty"};
+const char* const kZnacznikiPodstaw[] = {"NpdsEmeryt", "NpdsRentow", "NpdsChorob", "NpdsWypadk",
+                                         "NpdsZdrowo", "NpdsFunPra", "NpdsFgwrSw", "NpdsFunEmP"};
+const char* const kPodstawy[] = {"PodsEmeryt", "PodsRentow", "PodsChorob", "PodsWypadk",
+                                 "PodsZdrowo", "PodsFunPra", "PdstFgwrSw", "PdstFunEmP"};
+const char* const kSkladkiKwotowo[] = {"WartEmerOs", "WartRentOs", "WartChorob", "WartEmerZa", "WartRentZa",
+                                       "WartWypadk", "WartZdrowo", "WartFunPra", "WartFgwrSw", "WartFunEmP"};
+const char* const kPPKkwotowo[] = {"WartPPKoso", "WartPPKzak", "Fqqq", "Fooo"};
+
+const QString kNiedostepna = QStringLiteral("!Ta funkcja nie jest jeszcze dostępna");
+
+QString L(const char* s) { return QString::fromLatin1(s); }
 
 } // namespace
 
 TLISforma::TLISforma(QWidget* rodzic) : T_matkaPlansz(rodzic)
 {
     setWindowTitle(QStringLiteral(" Lista "));
+    PodajPodstawePPK = [this](double& kwota) {
+        return EdytujKwote(this, QStringLiteral("Wpisz kwotę podstawy dla składek PPK"), QString(), 120, 12, kwota, 0,
+                           1e9);
+    };
 }
 
-QWidget* TLISforma::Strona(const QString& tytul, QFormLayout*& uklad)
+TLISforma::~TLISforma()
 {
-    auto* s = new QWidget;
-    uklad = new QFormLayout(s);
-    exStronice->addTab(s, tytul);
-    return s;
+    // No refresh may run on a half-destroyed window.
+    if (MP && MP->Place && FsluchaczOdswiez >= 0)
+        MP->Place->UsunSluchacza(FsluchaczOdswiez);
+    FsluchaczOdswiez = -1;
 }
 
-void TLISforma::Edycja(QFormLayout* uklad, const QString& pole, const QString& etykieta)
-{
-    auto* e = new QLineEdit;
-    e->setObjectName(pole);
-    uklad->addRow(etykieta, e);
-    Wiazania->Dodaj(e, pole);
-    Fkontrolki.insert(pole, e);
-}
+QWidget* TLISforma::Kontrolka(const QString& pole) const { return Strony ? Strony->Kontrolka(pole) : nullptr; }
 
-void TLISforma::Wynik(QFormLayout* uklad, const QString& pole, const QString& etykieta)
-{
-    // Computed amounts are shown, never typed.
-    auto* l = new QLabel;
-    l->setObjectName(pole);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    uklad->addRow(etykieta, l);
-    Wiazania->Dodaj(l, pole);
-    Fkontrolki.insert(pole, l);
-}
-
-void TLISforma::Wybor(QFormLayout* uklad, const QString& pole, const QString& etykieta, int indeks)
-{
-    auto* wiersz = new QWidget;
-    auto* h = new QHBoxLayout(wiersz);
-    h->setContentsMargins(0, 0, 0, 0);
-    auto* e = new QLineEdit(wiersz);
-    e->setObjectName(pole);
-    auto* b = new QToolButton(wiersz);
-    b->setText(QStringLiteral("..."));
-    h->addWidget(e, 1);
-    h->addWidget(b);
-    uklad->addRow(etykieta, wiersz);
-    Wiazania->Dodaj(e, pole);
-    Fkontrolki.insert(pole, e);
-    TdefKontekst& d = DefinicjeKontekstu[static_cast<size_t>(indeks)];
-    d.przycisk = b;
-    d.edycja = e;
-    connect(b, &QToolButton::clicked, this, [this, indeks] {
-        Strzez([this, indeks] { RozwinKontekst(indeks); });
-        Strzez([this] { UstawAkcje(); });
-    });
-}
-
-void TLISforma::Znacznik(QFormLayout* uklad, const QString& pole, const QString& tytul)
-{
-    auto* c = new QCheckBox(tytul);
-    c->setObjectName(pole);
-    uklad->addRow(QString(), c);
-    Wiazania->Dodaj(c, pole);
-    Fkontrolki.insert(pole, c);
-}
+// ------------------------------------------------------------------ building
 
 void TLISforma::BudujStrony()
 {
     exSiatka = new TmojeGrid;
     exSiatka->UstawZrodlo(MP->Place);
-    exSiatka->UstawKolumny(KolumnySiatki(kKolumny));
-    exStronice->addTab(exSiatka, QStringLiteral("    Spis    "));
+    std::vector<TkolumnaSiatki> kolumny = KolumnySiatki(kKolumny);
+    for (TkolumnaSiatki& k : kolumny) {
+        k.tylkoOdczyt = true;
+        for (const char* e : kKolumnyEdycji)
+            if (k.pole == L(e))
+                k.tylkoOdczyt = false;
+    }
+    exSiatka->UstawKolumny(kolumny);
+    Strony = new TstronyPlac(exStronice, Wiazania, exSiatka, this);
+    for (int i = 0; i < TstronyPlac::IleKontekstow; ++i) {
+        TdefKontekst& d = DefinicjeKontekstu[static_cast<size_t>(i)];
+        d.przycisk = Strony->PrzyciskKontekstu(i);
+        d.edycja = Strony->EdycjaKontekstu(i);
+        connect(d.przycisk, &QToolButton::clicked, this, [this, i] {
+            Strzez([this, i] { RozwinKontekst(i); });
+            Strzez([this] { UstawAkcje(); });
+        });
+    }
+    SKserwis.Inicjuj(this, MP, Strony->SKgrid);
+    ABserwis.Inicjuj(this, MP, Strony->ABgrid);
+    for (TjustGrid* g : {Strony->SKgrid, Strony->ABgrid}) {
+        g->installEventFilter(this);
+        connect(g, &QTableWidget::cellDoubleClicked, this, [this, g](int, int) {
+            Strzez([this, g] {
+                const bool pusty = g == Strony->SKgrid ? SKserwis.WskazanoPusty() : ABserwis.WskazanoPusty();
+                if (!AktualnieZapis)
+                    return;
+                if (pusty)
+                    SiatkaDodaj();
+                else
+                    SiatkaPopraw();
+            });
+            Strzez([this] { UstawAkcje(); });
+        });
+    }
+    BudujAkcjeSiatek();
+    PolaczPrzyciski();
+    connect(exStronice, &QTabWidget::currentChanged, this, [this](int i) {
+        UstawTematPomocy(this, Strony->TematPomocy(i));
+        if (auto* r = qobject_cast<QFrame*>(exPanTytuly))
+            r->setFrameShape(i == 0 ? QFrame::NoFrame : QFrame::StyledPanel);
+    });
+}
 
-    QFormLayout* u = nullptr;
-    Strona(QStringLiteral("  Ogólne  "), u);
-    Wybor(u, QStringLiteral("TypPlacy"), QStringLiteral("Typ wynagrodzenia"), 0);
-    Edycja(u, QStringLiteral("WarPlacyStaw"), QStringLiteral("Wynagrodzenie lub stawka płac"));
-    Edycja(u, QStringLiteral("DniRobocze"), QStringLiteral("Dni robocze"));
-    Edycja(u, QStringLiteral("GodzRobocze"), QStringLiteral("Godziny robocze"));
-    Edycja(u, QStringLiteral("StawkaDzien"), QStringLiteral("Stawka/dzień"));
-    Edycja(u, QStringLiteral("StawkaGodz"), QStringLiteral("Stawka/godz."));
-    Znacznik(u, QStringLiteral("StawkaWpisTAK"), QStringLiteral("Chcę samodzielnie wpisać stawki"));
-    Wynik(u, QStringLiteral("Wynagrodz"), QStringLiteral("Wynagr.zasadn."));
-    Edycja(u, QStringLiteral("Komentarz"), QStringLiteral("Notatka"));
-    Edycja(u, QStringLiteral("KodZglosz1"), QStringLiteral("Kod tytułu ubezpieczenia"));
-    Wybor(u, QStringLiteral("KodZglosz2"), QStringLiteral("Prawo do emerytury lub renty"), 2);
-    Wybor(u, QStringLiteral("KodZglosz3"), QStringLiteral("Stopień niepełnosprawności"), 3);
+void TLISforma::BudujAkcjeSiatek()
+{
+    struct Topis {
+        const char* nazwa;
+        const char* tytul;
+        void (TLISforma::*f)();
+    };
+    const Topis opisy[] = {
+        {"AkcjaGridGora", "Przesuń pozycję do góry", &TLISforma::SiatkaGora},
+        {"AkcjaGridDol", "Przesuń pozycję do dołu", &TLISforma::SiatkaDol},
+        {"AkcjaGridPakuj", "Pozycje kolejno bez odstepów", &TLISforma::SiatkaPakuj},
+        {"AkcjaGridPopraw", "Popraw pozycję    ", &TLISforma::SiatkaPopraw},
+        {"AkcjaGridDodaj", "Dodaj pozycję  (spacja)", &TLISforma::SiatkaDodaj},
+        {"AkcjaGridUsun", "Usuń pozycję", &TLISforma::SiatkaUsun},
+        {"AkcjaGridHelp", "Edycja tabelki - pomoc", &TLISforma::SiatkaPomoc},
+        {"AkcjaGridInfo", "Informacje o składniku", &TLISforma::SiatkaInfo},
+    };
+    FpopSiatki = new QMenu(this);
+    for (const Topis& o : opisy) {
+        auto* a = new QAction(QString::fromUtf8(o.tytul), this);
+        a->setObjectName(L(o.nazwa));
+        a->setProperty("kategoria", QStringLiteral("StrGrid"));
+        const auto f = o.f;
+        connect(a, &QAction::triggered, this, [this, f] {
+            Strzez([this, f] { (this->*f)(); });
+            Strzez([this] { UstawAkcje(); });
+        });
+        Strony->PasekSK->addAction(a);
+        if (QByteArray(o.nazwa) != "AkcjaGridInfo")
+            Strony->PasekAB->addAction(a);
+    }
+    for (const char* n : {"AkcjaGridDodaj", "AkcjaGridUsun", "AkcjaGridPopraw", "AkcjaGridInfo"})
+        FpopSiatki->addAction(AkcjaListy(L(n)));
+    for (TjustGrid* g : {Strony->SKgrid, Strony->ABgrid}) {
+        g->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(g, &QWidget::customContextMenuRequested, this,
+                [this, g](const QPoint& p) { FpopSiatki->popup(g->viewport()->mapToGlobal(p)); });
+    }
+}
 
-    Strona(QStringLiteral("  Skladniki  "), u);
-    Wynik(u, QStringLiteral("SumaSkladn"), QStringLiteral("Suma składn."));
-    Wynik(u, QStringLiteral("Razem"), QStringLiteral("Wynagr.+składn."));
+void TLISforma::PolaczPrzyciski()
+{
+    const auto przycisk = [this](const char* nazwa, std::function<void()> f) {
+        if (QAbstractButton* b = Strony->Przycisk(L(nazwa)))
+            connect(b, &QAbstractButton::clicked, this, [this, f] {
+                Strzez(f);
+                Strzez([this] { UstawAkcje(); });
+            });
+    };
+    przycisk("BtnImportStawki", [this] { ImportStawki(); });
+    przycisk("BtnImportDni", [this] { ImportCzasu(true); });
+    przycisk("BtnImportGodz", [this] { ImportCzasu(false); });
+    przycisk("BtnImportUlgi26", [this] { ImportUlgi26(); });
+    przycisk("BtnImportUlgiInnej", [this] { ImportUlgiInnej(); });
+    przycisk("BtnImportPPK", [this] { ImportPPK(); });
+    przycisk("LinkPPKkwotowo", [this] { PPKkwotowo(); });
+    przycisk("BtnFormat", [this] { PrzyciskFormatu(); });
+    // The previous-period PPK import comes with the batch corrections.
+    przycisk("BtnFttt", [this] { Komunikat(kNiedostepna); });
+    przycisk("BtnAkcjePola", [this] {
+        QAbstractButton* b = Strony->Przycisk(QStringLiteral("BtnAkcjePola"));
+        exPopPDF->popup(b->mapToGlobal(QPoint(0, b->height())));
+    });
+    // Links that run a list action once it is there.
+    for (const auto& [link, akcja] : {std::pair{"LinkKoryguj", "AkcjaStopyPodatku"},
+                                      std::pair{"LinkPodstawyZUS", "AkcjaOgranicz30"},
+                                      std::pair{"LinkTestuj", "AkcjaTestujZdrowotna"},
+                                      std::pair{"LinkStarePola", "AkcjaStarePola"},
+                                      std::pair{"BtnZnaczenieDni", "AkcjaDniHelp"}}) {
+        const QString a = L(akcja);
+        const QString l = L(link);
+        przycisk(link, [this, a, l] {
+            // Old payment fields mean nothing from format 2 on.
+            if (l == QLatin1String("LinkStarePola") && ToFormatNowy())
+                return;
+            if (QAction* x = AkcjaListy(a))
+                x->trigger();
+            else
+                Komunikat(kNiedostepna);
+        });
+    }
+    connect(Strony->ZnacznikFiltra, &QCheckBox::clicked, this, [this] {
+        Strzez([this] {
+            exModulik->OdwrocZaznaczenie();
+            OdswiezBiezacy();
+        });
+    });
+    // After the binder has written (or the module refused) an edit.
+    for (int i = 0; i < Wiazania->Ile(); ++i) {
+        QWidget* k = Wiazania->Kontrolka(i);
+        if (auto* e = qobject_cast<QLineEdit*>(k))
+            connect(e, &QLineEdit::textEdited, this, [this] { Strzez([this] { PoEdycjiKontrolki(); }); });
+        else if (auto* c = qobject_cast<QCheckBox*>(k))
+            connect(c, &QCheckBox::toggled, this, [this] {
+                Strzez([this] { PoEdycjiKontrolki(); });
+                Strzez([this] { UstawAkcje(); });
+            });
+    }
+}
 
-    Strona(QStringLiteral("     PPK     "), u);
-    Wynik(u, QStringLiteral("WartPPK"), QStringLiteral("PPK"));
+QAction* TLISforma::AkcjaListy(const QString& nazwa) const
+{
+    if (QAction* a = Akcja(nazwa))
+        return a;
+    return findChild<QAction*>(nazwa);
+}
 
-    Strona(QStringLiteral("   ZUS 1   "), u);
-    Wynik(u, QStringLiteral("WartEmeryt"), QStringLiteral("Ub.emeryt."));
-    Wynik(u, QStringLiteral("WartRentow"), QStringLiteral("Ub.rentow."));
-    Wynik(u, QStringLiteral("WartChorob"), QStringLiteral("Ub.chorob."));
-    Wynik(u, QStringLiteral("UbOsobyERC"), QStringLiteral("Ubezp. osoby"));
-    Wybor(u, QStringLiteral("Kod30krotn"), QStringLiteral("Informacja o przekroczeniu"), 4);
-
-    Strona(QStringLiteral("   ZUS 2   "), u);
-    Wynik(u, QStringLiteral("WartZdrowo"), QStringLiteral("Ub.zdrowotne"));
-    Wynik(u, QStringLiteral("UbezpOsoby"), QStringLiteral("Ubezp. osoby"));
-    Wynik(u, QStringLiteral("UbezpFirmy"), QStringLiteral("Ubezp. firmy"));
-    Wynik(u, QStringLiteral("UbezpRazem"), QStringLiteral("Razem"));
-
-    Strona(QStringLiteral("  Wypłata  "), u);
-    Wynik(u, QStringLiteral("Brutto"), QStringLiteral("Brutto"));
-    Wynik(u, QStringLiteral("Przychod"), QStringLiteral("Przychód"));
-    Wybor(u, QStringLiteral("WarUzysk"), QStringLiteral("Koszty uzyskania"), 5);
-    Wynik(u, QStringLiteral("Dochod"), QStringLiteral("Dochód"));
-    Wynik(u, QStringLiteral("WarPodatku"), QStringLiteral("Podatek"));
-    Wybor(u, QStringLiteral("Odliczenia"), QStringLiteral("Odliczenia"), 8);
-    Wynik(u, QStringLiteral("ZalPodatku"), QStringLiteral("Zaliczka podatku"));
-    Wynik(u, QStringLiteral("DoUrzedu"), QStringLiteral("Do urzędu"));
-    Wynik(u, QStringLiteral("DoWyplaty"), QStringLiteral("Do wypłaty"));
-
-    Strona(QStringLiteral("  Świadczenia  "), u);
+void TLISforma::UstawMenu()
+{
+    Strony->PasekSK->setProperty("tag", 1);
+    Strony->PasekAB->setProperty("tag", 1);
+    if (HakMenuListy)
+        HakMenuListy(*this);
 }
 
 void TLISforma::PodlaczDane()
 {
     MP = TModulPlace::CREATE_LIS(this);
+    MPzapas = TModulPlace::Create(this);
+    MK = new TModulKadry(this);
+    MCP = new TModulCzas(this);
     exModulik = std::make_unique<TmodulPlanszyPlace>(*MP, MP->OpisyPol);
     exDaneSet = MP->Place;
 
     auto* srodek = new QWidget(this);
     auto* uklad = new QVBoxLayout(srodek);
-    exPanTytuly = new QWidget(srodek);
+    auto* ramka = new QFrame(srodek);
+    exPanTytuly = ramka;
     auto* panel = new QHBoxLayout(exPanTytuly);
     OpisOsoby = new QLabel(exPanTytuly);
     exCboSzukaj = new QComboBox(exPanTytuly);
@@ -204,6 +333,11 @@ void TLISforma::PodlaczDane()
     Wiazania = new TwiazaniaPol(MP->Place, this);
     Wiazania->Dodaj(OpisOsoby, QStringLiteral("OpisOsoby"));
     BudujStrony();
+    // After the binder, so the controls are filled when the rules run.
+    FsluchaczOdswiez = MP->Place->DodajSluchacza([this](TzdarzenieZbioru z) {
+        if (z != TzdarzenieZbioru::ZmianaStanu)
+            Strzez([this] { OdswiezBiezacy(); });
+    });
 }
 
 void TLISforma::OtworzDane()
@@ -218,13 +352,61 @@ void TLISforma::OtworzDane()
     // The right is tested, and its refusal shown, even for a protected list.
     const bool prawo = BiezacyUzytkownik.PrawoZapisuPlac(true);
     ZapisDozwolony = prawo && !chroniona;
+    MK->ParametryOtwarciaKadr(3);
+    MK->OtworzKadry(true);
     MP->OtworzListePlac(MetkaMatki().IDpozycji, ZapisDozwolony);
     const TMPstatus s = MP->StatusWyplat();
     RokListy = s.RokListy;
     MscListy = s.MscListy;
     RokMscListy = s.RokMscListy;
     UstawKonteksty();
+    OdswiezBiezacy();
 }
+
+// ------------------------------------------------------------------ parameters
+
+void TLISforma::ParamPlace(TparamPlace& P)
+{
+    P.Czysc();
+    P.idPozycji = MetkaMatki().IDpozycji;
+    P.ToZapas = false;
+    P.TypZest = false;
+    P.Forma = this;
+    P.FmaCzekaj = reinterpret_cast<QWidget*>(DlgCzekaj);
+    P.MP = MP;
+    P.Xstatus = MP->StatusWyplat();
+    P.Place = MP->Place;
+    P.MK = MK;
+    P.Kadry = MK->Kadry;
+    P.MCP = MCP;
+}
+
+void TLISforma::ParamZapas(TparamPlace& P)
+{
+    ParamPlace(P);
+    P.ToZapas = true;
+    P.MP = MPzapas;
+    P.Xstatus = MPzapas->StatusWyplat();
+    P.Place = MPzapas->Place;
+}
+
+void TLISforma::ParamKlonu(bool zapisTak, TparamPlace& P)
+{
+    ParamZapas(P);
+    MPzapas->OtworzListePlac(MetkaMatki().IDpozycji, zapisTak);
+    P.Xstatus = MPzapas->StatusWyplat();
+}
+
+void TLISforma::ZapiszSkladnikPoEdycji(int NrSkladn, const TskladnikPlacy& SP) { SKserwis.ZapiszPoprawki(NrSkladn, SP); }
+
+int TLISforma::FormatWyplaty() const
+{
+    if (!MP || !MP->Place->Aktywny() || MP->Place->Pusty())
+        return FormatWypDrugi;
+    return MP->PlaceDajFormat();
+}
+
+// ------------------------------------------------------------------ pick lists
 
 void TLISforma::UstawKonteksty()
 {
@@ -249,15 +431,19 @@ void TLISforma::UstawKonteksty()
                                  "4   orzeczenie dla osób do 16 roku życia"),
           1, 10, 6);
     ustaw(4, pusta + QStringLiteral("|1   przekazał ubezpieczony|2   przekazał płatnik|3   przekazał ZUS"), 1, 10, 4);
+    ustaw(6, ListaZwolnienPit(), 1, 10, 4);
     // Typical amounts only for a period they still hold for; else just "0".
     const bool kwoty = PodpowiedziKwotAktualne(RokListy, MscListy);
     const auto kwotyLubZero = [&](const QString& wykaz) -> QString {
         QString w = pusta;
         w += QStringLiteral("\r\n");
-        w += kwoty && !wykaz.isEmpty() ? wykaz : QStringLiteral("0");
+        w += kwoty && !wykaz.trimmed().isEmpty() ? wykaz : QStringLiteral("0");
         return w;
     };
+    QString stopy;
+    WykazProgowRoku(ParametryPlac, RokListy, stopy);
     ustaw(5, kwotyLubZero(WykazKosztowUzyskania()), 0, 10, 4);
+    ustaw(7, kwotyLubZero(stopy), 0, 10, 10);
     ustaw(8, kwotyLubZero(WykazOdliczenPodatku()), 0, 10, 10);
     for (int i : {2, 3, 4}) {
         QString& l = DefinicjeKontekstu[static_cast<size_t>(i)].linie;
@@ -280,6 +466,7 @@ void TLISforma::RozwinKontekst(int indeks)
     // Writing the field recalculates the payment.
     if (Pole* p = Wiazania->PoleKontrolki(d.edycja))
         p->UstawTekst(kod.trimmed());
+    PoEdycjiKontrolki();
 }
 
 void TLISforma::PoDodaniuRekordu(const Tgodnosc& G)
@@ -300,4 +487,724 @@ bool TLISforma::EdycjaNazwiska(bool nowa, Tgodnosc&)
                                  "zapisów w kadrach i |na liście, a w konsekwencji utworzenie podatnika  |nie "
                                  "zapisanego w kadrach.||Nazwiska można poprawiać na planszy kadrowej"));
     return false;
+}
+
+void TLISforma::DaneOsobyDoRaportu(TpolaDaOs& P)
+{
+    const TrekordPlac R = MP->RplacySklaSwiad();
+    P.DodajSklad(R);
+    P.DodajSwiad(R);
+    TzbiorPolDS pola(*exDaneSet);
+    P.DodajStand(&pola);
+}
+
+// ------------------------------------------------------------------ the current row
+
+void TLISforma::OdswiezBiezacy()
+{
+    if (!Strony || !MP || MP->FtrwaZapisMatki)
+        return;
+    const bool wiersz = MP->Place->Aktywny() && !MP->Place->Pusty();
+    const qint64 id = wiersz ? MP->PlaceIDWYPLATY->Calkowita() : -1;
+    if (id != FbiezacyId) {
+        FbiezacyId = id;
+        FodmowaFormatu = 0;
+    }
+    SKserwis.Przeladuj();
+    ABserwis.Przeladuj();
+    {
+        const QSignalBlocker cisza(Strony->ZnacznikFiltra);
+        Strony->ZnacznikFiltra->setChecked(wiersz && MP->PlaceCalcFiltr->Tekst() == QLatin1String("1"));
+    }
+    // A format-1 payment cannot be calculated: its base stays empty.
+    QString podstawa;
+    if (wiersz && FormatWyplaty() != FormatWypJeden && !MP->FblokadaAK) {
+        TrekordPlac R;
+        MP->WydajPrzeliczony(UstawFmwAktual, R);
+        if (R.ZNALEZIONO)
+            podstawa = ZloNaStr(static_cast<double>(Zaokraglij(2, R.PodSpolecz)));
+    }
+    Strony->PodstawaPPK->setText(podstawa);
+    Strony->PodstawaZUS->setText(podstawa);
+    UstawKontrolkiFormatu();
+}
+
+void TLISforma::KolorWyplaty()
+{
+    QLineEdit* e = Strony->Edycja(QStringLiteral("DoWyplaty"));
+    const bool ujemna = e && e->text().trimmed().startsWith(QLatin1Char('-'));
+    QWidget* panel = Strony->PanelWyplaty;
+    if (panel->property("ujemna").toBool() == ujemna)
+        return;
+    panel->setProperty("ujemna", ujemna);
+    QPalette p = panel->parentWidget() ? panel->parentWidget()->palette() : panel->palette();
+    if (ujemna)
+        p.setColor(QPalette::Window, KolorTextUwaga());
+    panel->setPalette(p);
+}
+
+void TLISforma::UstawEdycjePola(bool wlacz, QLineEdit* edycja, bool zwyklyTekst)
+{
+    if (!edycja || edycja->isReadOnly() == !wlacz)
+        return;
+    edycja->setReadOnly(!wlacz);
+    edycja->setFocusPolicy(wlacz ? Qt::StrongFocus : Qt::ClickFocus);
+    QPalette p = edycja->palette();
+    p.setColor(QPalette::Base, wlacz ? QColor(Qt::white) : KolorPastelInfoBis1());
+    p.setColor(QPalette::Text, wlacz && !zwyklyTekst ? KolorTextUwaga() : QColor(Qt::black));
+    edycja->setPalette(p);
+}
+
+void TLISforma::UstawKontrolkiFormatu()
+{
+    if (!Strony)
+        return;
+    const int fmt = FormatWyplaty();
+    const bool f0 = fmt == FormatWypZero;
+    // Rules up to 2021 know no other exemption and no working-pensioner option.
+    Strony->Przycisk(QStringLiteral("BtnImportUlgiInnej"))->setEnabled(!f0 && AktualnieZapis);
+    Strony->PrzyciskKontekstu(6)->setEnabled(!f0 && AktualnieZapis);
+    Strony->Kontrolka(QStringLiteral("NazwUlgIn"))->setEnabled(!f0);
+    if (Strony->EtykietaWyplaZapas)
+        Strony->EtykietaWyplaZapas->setEnabled(!f0);
+    if (f0)
+        Strony->Kontrolka(QStringLiteral("Xggg"))->setEnabled(false);
+    if (QAbstractButton* l = Strony->Przycisk(QStringLiteral("LinkStarePola")))
+        l->setCursor(fmt >= FormatWypDrugi ? Qt::ForbiddenCursor : Qt::PointingHandCursor);
+    // A field of later formats shows nothing on an older payment.
+    for (const char* n : {"WyplaZapas", "Fvvv"}) {
+        QLineEdit* e = Strony->Edycja(L(n));
+        if (e && !NazwaPolaDlaFormatu(L(n), fmt) && !e->text().isEmpty()) {
+            const QSignalBlocker cisza(e);
+            e->clear();
+        }
+    }
+    RegulyWpisu();
+    KolorWyplaty();
+}
+
+void TLISforma::RegulyWpisu()
+{
+    const bool odmowa = FodmowaFormatu != 0 && FodmowaFormatu == FbiezacyId;
+    if (odmowa && !Wiazania->Zablokowane())
+        Wiazania->Zablokuj(true);
+    Strony->ZablokujWyniki();
+    const bool zap = AktualnieZapis && !odmowa && MP->Place->Aktywny() && !MP->Place->Pusty();
+    const int fmt = FormatWyplaty();
+    const auto tak = [this](const char* pole) {
+        return MP->Place->Aktywny() && !MP->Place->Pusty() && MP->PoleP(L(pole))->Tekst() == QLatin1String("1");
+    };
+    const auto edycja = [this](const char* pole) { return Strony->Edycja(L(pole)); };
+
+    const bool korekta = tak("KorektaTAK");
+    for (const char* n : kRecznaKorekta)
+        UstawEdycjePola(zap && korekta, edycja(n));
+    UstawEdycjePola(zap && korekta && fmt != FormatWypZero && NazwaPolaDlaFormatu(QStringLiteral("WyplaZapas"), fmt),
+                    edycja("WyplaZapas"));
+    const bool stawki = tak("StawkaWpisTAK");
+    UstawEdycjePola(zap && stawki, edycja("StawkaGodz"));
+    UstawEdycjePola(zap && stawki, edycja("StawkaDzien"));
+    const bool podstawy = tak("InnePodsUb");
+    for (size_t i = 0; i < std::size(kZnacznikiPodstaw); ++i) {
+        if (QWidget* c = Strony->Kontrolka(L(kZnacznikiPodstaw[i])))
+            c->setEnabled(zap && podstawy);
+        UstawEdycjePola(zap && podstawy && tak(kZnacznikiPodstaw[i]), edycja(kPodstawy[i]));
+    }
+    const bool skladki = tak("InneSklaUb");
+    for (const char* n : kSkladkiKwotowo)
+        UstawEdycjePola(zap && skladki, edycja(n));
+    const bool ppk = tak("InnePolaUb");
+    for (const char* n : kPPKkwotowo)
+        UstawEdycjePola(zap && ppk, edycja(n));
+    UstawEdycjePola(zap && tak("WpisKChTAK"), edycja("WartoscKCh"));
+    UstawEdycjePola(zap && tak("WpisZalTak"), edycja("ZalPodatku"));
+    UstawEdycjePola(zap && fmt >= FormatWypDrugi, edycja("Fvvv"), true);
+}
+
+void TLISforma::PoEdycjiKontrolki()
+{
+    // The module refused the edit of a payment it cannot calculate and
+    // cancelled it: the stored values come back and the payment is closed
+    // to further typing until the user moves on.
+    if (!MP->Place->Aktywny() || MP->Place->Pusty() || MP->Place->JestEdycja() || !AktualnieZapis)
+        return;
+    if (MP->PlaceDajFormat() != FormatWypJeden)
+        return;
+    FodmowaFormatu = FbiezacyId;
+    Wiazania->Zablokuj(true);
+    Wiazania->Wypelnij();
+    UstawKontrolkiFormatu();
+}
+
+// ------------------------------------------------------------------ actions
+
+int TLISforma::SiatkaZfokusem() const
+{
+    if (!Strony)
+        return 0;
+    const QWidget* f = QApplication::focusWidget();
+    if (f && f == Strony->SKgrid)
+        return 1;
+    if (f && f == Strony->ABgrid)
+        return 2;
+    return 0;
+}
+
+void TLISforma::UstawAkcje()
+{
+    T_matkaPlansz::UstawAkcje();
+    if (!Strony || !MP)
+        return;
+    const auto stan = [this](const char* nazwa, int widoczna, bool wlaczona) {
+        if (QAction* a = AkcjaListy(L(nazwa))) {
+            if (widoczna >= 0)
+                a->setVisible(widoczna > 0);
+            a->setEnabled(wlaczona);
+        }
+    };
+    stan("AkcjaEksportXML", 1, true);
+    stan("AkcjaImportXML", 0, false);
+    for (const char* n : {"AkcjaLiczOsobe", "AkcjaLiczListe", "AkcjaScalSkladn", "AkcjaCzyscStare", "AkcjaWstawTypowe",
+                          "AkcjaWstawAktual", "AkcjaStopyPodatku", "AkcjaOgranicz30"})
+        stan(n, ZapisDozwolony ? 1 : 0, AktualnieZapis);
+    stan("AkcjaPorownajFmt0", -1, AktualnieZapis);
+    for (const char* n : {"LinkPPKkwotowo", "LinkKoryguj", "LinkTestuj"})
+        if (QAbstractButton* b = Strony->Przycisk(L(n)))
+            b->setEnabled(AktualnieZapis);
+    const int siatka = SiatkaZfokusem();
+    stan("AkcjaGridInfo", -1, siatka == 1);
+    stan("AkcjaGridHelp", -1, siatka != 0);
+    for (const char* n : {"AkcjaGridGora", "AkcjaGridDol", "AkcjaGridPakuj", "AkcjaGridDodaj", "AkcjaGridUsun",
+                          "AkcjaGridPopraw"})
+        stan(n, ZapisDozwolony ? 1 : 0, siatka != 0 && AktualnieZapis);
+    for (const char* n :
+         {"AkcjaDrukujListe", "AkcjaDrukujNomin", "AkcjaDrukujSystem", "AkcjaDrukujWlasne", "AkcjaBledyWyplat"})
+        stan(n, -1, !TrwaDrukowanie);
+
+    const bool wiersz = MP->Place->Aktywny() && !MP->Place->Pusty();
+    const bool innyZus = wiersz && MP->PoleP(QStringLiteral("InnyKodZus"))->Tekst() == QLatin1String("1");
+    for (int i = 0; i < TstronyPlac::IleKontekstow; ++i)
+        Strony->PrzyciskKontekstu(i)->setEnabled(AktualnieZapis && (i < 1 || i > 3 || innyZus));
+    for (const char* n : {"BtnImportStawki", "BtnImportDni", "BtnImportGodz", "BtnImportUlgi26", "BtnImportUlgiInnej",
+                          "BtnImportPPK", "BtnFormat"})
+        if (QAbstractButton* b = Strony->Przycisk(L(n)))
+            b->setEnabled(AktualnieZapis);
+    if (QAbstractButton* b = Strony->Przycisk(QStringLiteral("BtnFttt")))
+        b->setEnabled(AktualnieZapis && wiersz && MP->PoleP(QStringLiteral("RodzPPK"))->Tekst() == QLatin1String("1"));
+    if (QAbstractButton* b = Strony->Przycisk(QStringLiteral("BtnAkcjePola")))
+        if (QAction* a = Akcja(QStringLiteral("AkcjaPoleWyczysc")))
+            b->setEnabled(a->isEnabled());
+    Strony->ZnacznikFiltra->setEnabled(wiersz);
+    // The base unlocks every bound control when writing is on: the rules
+    // of the fields, and of a refused payment, hold again.
+    UstawKontrolkiFormatu();
+}
+
+// ------------------------------------------------------------------ group operations
+
+bool TLISforma::WskazPoleSiatki(TXpole& X)
+{
+    switch (SiatkaZfokusem()) {
+    case 1: {
+        X.Czysc();
+        const int r = SKserwis.Pozycja();
+        X.IniSkladnik(MP->RplacyExSkladn().Skladniki[r], r);
+        return true;
+    }
+    case 2: {
+        X.Czysc();
+        const int r = ABserwis.Pozycja();
+        X.IniSwiadcze(MP->RplacyExSwiadcz().Absencje[r], r);
+        return true;
+    }
+    default: return T_matkaPlansz::WskazPoleSiatki(X);
+    }
+}
+
+bool TLISforma::UstawPoleRekordu(TXpole& X)
+{
+    // A payment that cannot be calculated is left as it is and counted.
+    if (MP->PlaceDajFormat() == FormatWypJeden) {
+        ++PominieteFormat1;
+        return false;
+    }
+    if (X.Standard()) {
+        const QString nazwa = X.Pole.Nazwa();
+        const bool koszty = nazwa.compare(QLatin1String("WarUzysk"), Qt::CaseInsensitive) == 0;
+        const bool przelew = nazwa.compare(QLatin1String("WartoscGP"), Qt::CaseInsensitive) == 0;
+        if (koszty || przelew) {
+            TrekordPlac R = MP->RplacyExKomplet();
+            if (koszty)
+                R.PrcUzysk = 0;
+            else
+                R.ProcentGP = 0;
+            MP->RnotujWyplata(R);
+            ZapiszZmiany();
+        }
+        return T_matkaPlansz::UstawPoleRekordu(X);
+    }
+    bool wynik = false;
+    if (X.Skladnik()) {
+        TrekordPlac R = MP->RplacyExSkladn();
+        if (X.LinPusta()) {
+            R.CzyscSkladnik(X.iNumer);
+            wynik = true;
+        } else {
+            wynik = R.SkladnZerujTyp(X.SP.SKopis.SKsymbol) > 0;
+            int N = 0;
+            if (!X.Wymien) {
+                // A full table is left untouched: no other component is overwritten.
+                if (!R.JestPustySkladn(N) || N < 1 || N > TSKserwis::IlePozycji) {
+                    PominieteBrakMiejsca << MP->PlaceWydajGodn().Rozwin(false, QStringLiteral(" "));
+                    return false;
+                }
+                R.ZapiszSkladnik(N, X.SP);
+            }
+        }
+        if (R.Skladniki == MP->RplacyExSkladn().Skladniki)
+            return wynik;
+        MP->RnotujSkladn(R);
+    } else if (X.Swiadcze()) {
+        TrekordPlac R = MP->RplacyExSwiadcz();
+        if (X.LinPusta()) {
+            R.CzyscSwiadcz(X.iNumer);
+            wynik = true;
+        } else {
+            wynik = R.SwiadczZerujTyp(X.Def.NumerSw) > 0;
+            int N = 0;
+            if (!X.Wymien) {
+                if (!R.JestPusteSwiadcz(N) || N < 1 || N > TABserwis::IlePozycji) {
+                    PominieteBrakMiejsca << MP->PlaceWydajGodn().Rozwin(false, QStringLiteral(" "));
+                    return false;
+                }
+                R.ZapiszSwiadcz(N, X.Def);
+            }
+        }
+        MP->RnotujSwiadcz(R);
+    }
+    ZapiszZmiany();
+    return wynik;
+}
+
+void TLISforma::Broadcast(TXpole& X, bool zamien, bool czysc)
+{
+    PominieteBrakMiejsca.clear();
+    PominieteFormat1 = 0;
+    if (X.Standard()) {
+        if (czysc)
+            T_matkaPlansz::WyczyscPole(X);
+        else
+            T_matkaPlansz::PrzeslijPole(X, zamien);
+    } else {
+        X.Wymien = czysc;
+        const int ile = UstawPoleWszystkim(X);
+        if (!X.LinPusta())
+            Komunikat(czysc ? QStringLiteral("Liczba usuniętych pozycji = %1").arg(ile)
+                            : QStringLiteral("Przesłano pozycję wszystkim osobom.|Liczba dokonanych wymian pozycji = %1")
+                                  .arg(ile));
+    }
+    if (!PominieteBrakMiejsca.isEmpty())
+        Komunikat(QStringLiteral("!Pominięto osoby, którym brak miejsca w tabelce:||") +
+                  PominieteBrakMiejsca.join(QLatin1Char('|')));
+    if (PominieteFormat1 > 0)
+        Komunikat(QStringLiteral("!Pominięto wypłaty w formacie \"1\" (01-06.2022), których nie można przeliczyć.|"
+                                 "Liczba pominiętych wypłat = %1")
+                      .arg(PominieteFormat1));
+}
+
+void TLISforma::PrzeslijPole(TXpole& X, bool zamien)
+{
+    if (!X.Standard()) {
+        if (zamien) {
+            Komunikat(QStringLiteral("Operacja wymiany jest przeznaczona dla prostych pól|i nie można jej "
+                                     "przeprowadzić na wierszach tabelki"));
+            return;
+        }
+        SprawdzLubPrzerwij(
+            PotwierdzAnuluj(QStringLiteral(
+                "!Operacja \"Przeslij\" dla tabelek składników lub świadczeń|działa następująco:                     "
+                "                ||  – Jeśli wskazano pusty wiersz, to wiersze o tym numerze|     zostaną wyczyszczone "
+                "w tabelkach wszystkich osób.   |     ( identyczne jak dla funkcji \"Wyczyść pole ...\")   ||  – Jeśli "
+                "wskazano składnik (świadczenie) to składniki   |     o takim symbolu (świadczenia o numerze) zostaną  "
+                "   |     DOPISANE jako ostatnia pozycja u wszystkich osób.   |     Gdy osoba wcześniej posiadała "
+                "pozycję tego typu,    |     to zostanie ona ZAMIENIONA na przesyłaną.          ||             Czy na "
+                "pewno chcesz wykonać operację ?")),
+            QString());
+    }
+    Broadcast(X, zamien, false);
+}
+
+void TLISforma::WyczyscPole(TXpole& X)
+{
+    if (!X.Standard())
+        SprawdzLubPrzerwij(
+            PotwierdzAnuluj(QStringLiteral(
+                "!Operacja \"Wyczyść\"  dla tabelek składników lub świadczeń|działa następująco:                     "
+                "                ||  – Jeśli wskazano pusty wiersz, to wiersze o tym numerze|     zostaną wyczyszczone "
+                "w tabelkach wszystkich osób.  ||  – Jeśli wskazano składnik (świadczenie) to składniki   |     o takim "
+                "symbolu (świadczenia o numerze) zostaną     |     usunięte z tabelek wszystkich osób.                "
+                "||             Czy na pewno chcesz wykonać operację ?")),
+            QString());
+    Broadcast(X, false, true);
+}
+
+// ------------------------------------------------------------------ imports
+
+void TLISforma::ImportPrzygotuj(TrekordPlac& R, TrekordKadr& K)
+{
+    SprawdzLubPrzerwij(AktualnieZapis && MP->Place->Aktywny() && !MP->Place->Pusty(), QString());
+    R = MP->RplacyExKomplet();
+    K = TrekordKadr();
+    MK->RSkadryStandard(R.Godnosc, K);
+    SprawdzLubPrzerwij(K.ZNALEZIONO, QStringLiteral("XNie znaleziono osoby w kadrach"));
+}
+
+void TLISforma::ImportStawki()
+{
+    TrekordPlac R;
+    TrekordKadr K;
+    ImportPrzygotuj(R, K);
+    R.WarPlacyStaw = K.WynagrStawka;
+    // The pay type is stored only by a write that may change it.
+    const TtypPlacy typ = TypPlacyZeZnaku(K.TypWynagrodz);
+    if (typ != tp_Nieznana)
+        R.TypPlacy = typ;
+    MP->RnotujSpecjal(R);
+}
+
+void TLISforma::ImportCzasu(bool dni)
+{
+    TrekordPlac R;
+    TrekordKadr K;
+    ImportPrzygotuj(R, K);
+    if (!MCP->DaneCPosobyOk(RokListy, R.Godnosc))
+        return;
+    TharmonCP H = MCP->WydajDaneCPosoby(RokListy, R.Godnosc, false);
+    H.ZerujBezrobocie(K.Zatrudniony, K.Zwolniony);
+    R.WstawDGplacoweHarmon(dni, !dni, MscListy, H);
+    MP->RnotujOpisowe(R);
+}
+
+void TLISforma::ImportUlgi26()
+{
+    TrekordPlac R;
+    TrekordKadr K;
+    ImportPrzygotuj(R, K);
+    R.ToUlgaXX = K.JestUlgaXXlat;
+    MP->RnotujOpisowe(R);
+}
+
+void TLISforma::ImportUlgiInnej()
+{
+    TrekordPlac R;
+    TrekordKadr K;
+    ImportPrzygotuj(R, K);
+    R.RodzUlgiIn = K.RodzajUlgInne >= 1 && K.RodzajUlgInne <= 3 ? K.RodzajUlgInne : 0;
+    MP->RnotujOpisowe(R);
+}
+
+void TLISforma::ImportPPK()
+{
+    SprawdzLubPrzerwij(AktualnieZapis && MP->Place->Aktywny() && !MP->Place->Pusty(), QString());
+    TrekordKadr K;
+    MK->RSkadryStandard(MP->PlaceWydajGodn(), K);
+    SprawdzLubPrzerwij(WlaczEdycje(), QString());
+    const auto pisz = [this](const char* pole, const QString& t) { MP->PoleP(L(pole))->UstawTekst(t); };
+    if (!K.ZNALEZIONO || !K.NalezyDoPPK()) {
+        pisz("RodzPPK", QStringLiteral("0"));
+        return;
+    }
+    pisz("RodzPPK", QStringLiteral("1"));
+    pisz("Xccc", QStringLiteral("0"));
+    pisz("InnePolaUb", QStringLiteral("0"));
+    MP->PoleP(QStringLiteral("ProcPPKzak"))->UstawLiczbe(K.ProcentPPKzak);
+    MP->PoleP(QStringLiteral("ProcPPKoso"))->UstawLiczbe(K.ProcentPPKoso);
+    MP->PoleP(QStringLiteral("Fnnn"))->UstawLiczbe(K.ProcPPKdodZak);
+    MP->PoleP(QStringLiteral("Fppp"))->UstawLiczbe(K.ProcPPKdodOso);
+}
+
+void TLISforma::PPKkwotowo()
+{
+    SprawdzLubPrzerwij(AktualnieZapis && MP->Place->Aktywny() && !MP->Place->Pusty(), QString());
+    SprawdzLubPrzerwij(WartosciFirmy.I_JEST_PPK, QStringLiteral("XFirma nie bierze udziału w PPK"));
+    SprawdzLubPrzerwij(MP->PoleP(QStringLiteral("RodzPPK"))->Tekst() == QLatin1String("1"),
+                       QStringLiteral("!Zaznacz pole:  \"Uczestniczy w PPK\"|i przenieś kursor myszy w inne pole"));
+    double podstawa = 0;
+    if (!PodajPodstawePPK || !PodajPodstawePPK(podstawa) || podstawa <= 0)
+        return;
+    SprawdzLubPrzerwij(WlaczEdycje(), QString());
+    MP->PoleP(QStringLiteral("InnePolaUb"))->UstawTekst(QStringLiteral("1"));
+    for (const auto& [kwota, procent] : {std::pair{"WartPPKzak", "ProcPPKzak"}, std::pair{"WartPPKoso", "ProcPPKoso"},
+                                         std::pair{"Fooo", "Fnnn"}, std::pair{"Fqqq", "Fppp"}}) {
+        const double p = MP->PoleP(L(procent))->Liczba();
+        // Through the framework's rounding: 1 003,00 at 1,5 % is 15,05.
+        MP->PoleP(L(kwota))->UstawLiczbe(static_cast<double>(ZaokraglijProcent(2, p, podstawa)));
+    }
+}
+
+// ------------------------------------------------------------------ format of the payment
+
+void TLISforma::PrzyciskFormatu()
+{
+    if (!AktualnieZapis)
+        return;
+    const QString linie = QStringLiteral("T  Testuj formaty wypłat całej listy\n"
+                                         "2  Wpisz format  \"2\"  (format od 07.2022)\n"
+                                         "1  Wpisz format  \"1\"  (format od 01.2022)\n"
+                                         "0  Wpisz format  \"0\"  (format do 12.2021)");
+    QString opis, kod = QStringLiteral("T");
+    if (!WybierzKontekst(this, linie, 1, 0, 4, 10, Strony->Przycisk(QStringLiteral("BtnFormat")), opis, kod))
+        return;
+    kod = kod.trimmed();
+    if (kod.compare(QLatin1String("T"), Qt::CaseInsensitive) == 0) {
+        TestujFormaty();
+        return;
+    }
+    const int n = std::clamp(StrNaInt(kod, 0), 0, 2);
+    if (n < FormatWypDrugi) {
+        Komunikat(QStringLiteral("XNie można już ustawić przestarzałego formatu  \"%1\"|").arg(n));
+        return;
+    }
+    const int odp =
+        PytanieTakNieAnuluj(QStringLiteral("Czy wpisać format \"%1\" do wszystkich wypłat listy ?||Wybierz  \"NIE\"  "
+                                           "aby wpisać tylko do tej wypłaty.")
+                                .arg(n),
+                            1);
+    // 1 every payment, 2 only this one, 3 cancel
+    if (odp != 1 && odp != 2)
+        return;
+    SprawdzLubPrzerwij(n == FormatWypDrugi,
+                       QStringLiteral("XAby ustawić format  \"%1\"  należy:  na planszy|\"Opcje i parametry ogólne - "
+                                      "Edycja listy\",    |wybrać ten format do opracowania list płac.   ")
+                           .arg(n));
+    if (odp == 2) {
+        UstawFormatWyplaty();
+        return;
+    }
+    ZapiszZmianyLubPrzerwij();
+    int ile = 0;
+    ZbiorDanych* ds = MP->Place;
+    const QByteArray byl = ds->Zakladka();
+    ds->WylaczKontrolki();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Koniec {
+        ZbiorDanych* z;
+        ~Koniec()
+        {
+            QApplication::restoreOverrideCursor();
+            z->WlaczKontrolki();
+        }
+    };
+    {
+        Koniec koniec{ds};
+        for (ds->Pierwszy(); !ds->Eof() && !ds->Pusty(); ds->Nastepny()) {
+            if (UstawFormatWyplaty())
+                ++ile;
+            ZapiszZmiany();
+        }
+        if (!byl.isEmpty() && ds->ZakladkaIstnieje(byl))
+            ds->IdzDoZakladki(byl);
+    }
+    OdswiezWidok();
+    Komunikat(QStringLiteral("Liczba wypłat, którym wpisano format = %1").arg(ile));
+}
+
+bool TLISforma::UstawFormatWyplaty()
+{
+    TrekordPlac R = MP->RplacyExKomplet();
+    if (!R.ZNALEZIONO || R.NformatWyp == FormatWypDrugi)
+        return false;
+    R.WYLICZ_REKORD(UstawFmwDRUGI);
+    SprawdzLubPrzerwij(WlaczEdycje(), QString());
+    // The format first, so the recalculation after the write sees the new one.
+    MP->BlokujAutoLicz();
+    try {
+        MP->PlacePiszFormat(FormatWypDrugi);
+    } catch (...) {
+        MP->OdblokujAutoLicz();
+        throw;
+    }
+    MP->OdblokujAutoLicz();
+    MP->RnotujKomplet(R);
+    return true;
+}
+
+void TLISforma::TestujFormaty()
+{
+    ZbiorDanych* ds = MP->Place;
+    std::set<int> formaty;
+    const QByteArray byl = ds->Zakladka();
+    setEnabled(false);
+    ds->WylaczKontrolki();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    {
+        struct Koniec {
+            TLISforma* f;
+            ZbiorDanych* z;
+            ~Koniec()
+            {
+                QApplication::restoreOverrideCursor();
+                z->WlaczKontrolki();
+                f->setEnabled(true);
+            }
+        } koniec{this, ds};
+        for (ds->Pierwszy(); !ds->Eof() && !ds->Pusty(); ds->Nastepny())
+            formaty.insert(MP->PlaceDajFormat());
+        if (!byl.isEmpty() && ds->ZakladkaIstnieje(byl))
+            ds->IdzDoZakladki(byl);
+    }
+    OdswiezWidok();
+    QString kody;
+    for (int f : formaty)
+        kody += QStringLiteral("\"%1\"  ").arg(f);
+    if (formaty.size() > 1) {
+        Komunikat(QStringLiteral("!LISTA ZAWIERA MIESZANE FORMATY:|KONIECZNIE ZLIKWIDUJ TĘ USTERKĘ !||Znalezione "
+                                 "formaty:  ") +
+                  kody +
+                  QStringLiteral("||Użycie filtra na polu: \"Format wypłaty\"|zlokalizuje wypłaty z tymi  formatami."));
+    } else if (formaty.size() == 1) {
+        if (FormatWypNieaktualny(*formaty.begin(), RokMscListy))
+            Komunikat(QStringLiteral("!Wszystkie wypłaty listy mają format|taki sam jak format tej wypłaty.   ||TEN "
+                                     "STARY FORMAT NIE POWINIEN BYĆ   |STOSOWANY DO LISTY ZA TEN MIESIĄC. ||KONIECZNIE "
+                                     "ZLIKWIDUJ TĘ USTERKĘ !"));
+        else
+            Komunikat(QStringLiteral("Wszystkie wypłaty listy mają format|taki sam jak format tej wypłaty."));
+    }
+}
+
+// ------------------------------------------------------------------ the grids
+
+void TLISforma::SiatkaGora()
+{
+    const int s = SiatkaZfokusem();
+    if (s == 1)
+        SKserwis.RuchDogory();
+    else if (s == 2)
+        ABserwis.RuchDogory();
+}
+
+void TLISforma::SiatkaDol()
+{
+    const int s = SiatkaZfokusem();
+    if (s == 1)
+        SKserwis.RuchDoDolu();
+    else if (s == 2)
+        ABserwis.RuchDoDolu();
+}
+
+void TLISforma::SiatkaPakuj()
+{
+    const int s = SiatkaZfokusem();
+    if (s == 1)
+        SKserwis.UpakujGrid();
+    else if (s == 2)
+        ABserwis.UpakujGrid();
+}
+
+void TLISforma::SiatkaUsun()
+{
+    const int s = SiatkaZfokusem();
+    if (s == 0 || !PotwierdzOK(QStringLiteral("Czy usunąć wskazaną pozycję ?")))
+        return;
+    if (s == 1)
+        SKserwis.UsunRekord();
+    else
+        ABserwis.UsunRekord();
+}
+
+void TLISforma::SiatkaDodaj()
+{
+    const int s = SiatkaZfokusem();
+    if (s == 0)
+        return;
+    int N = 0;
+    const bool miejsce = s == 1 ? SKserwis.MoznaDodac(N) : ABserwis.MoznaDodac(N);
+    SprawdzLubPrzerwij(miejsce, QStringLiteral("Brak miejsca na nową pozycję !"));
+    if (s == 1) {
+        TskladnikPlacy SP;
+        if (!WybierzSkladnikListy(this, SP))
+            return;
+        if (!HakEdytoraSkladnika)
+            return Komunikat(kNiedostepna);
+        HakEdytoraSkladnika(*this, N, SP);
+    } else {
+        TdefiAbsSwiadcz D;
+        if (!HakEdytoraSwiadczenia)
+            return Komunikat(kNiedostepna);
+        if (HakEdytoraSwiadczenia(*this, D))
+            ABserwis.ZapiszPoprawki(N, D);
+    }
+}
+
+void TLISforma::SiatkaPopraw()
+{
+    const int s = SiatkaZfokusem();
+    int N = 0;
+    if (s == 1) {
+        TskladnikPlacy SP;
+        if (!SKserwis.MoznaPoprawic(N, SP))
+            return;
+        if (!HakEdytoraSkladnika)
+            return Komunikat(kNiedostepna);
+        HakEdytoraSkladnika(*this, N, SP);
+    } else if (s == 2) {
+        TdefiAbsSwiadcz D;
+        if (!ABserwis.MoznaPoprawic(N, D))
+            return;
+        if (!HakEdytoraSwiadczenia)
+            return Komunikat(kNiedostepna);
+        if (HakEdytoraSwiadczenia(*this, D))
+            ABserwis.ZapiszPoprawki(N, D);
+    }
+}
+
+void TLISforma::SiatkaInfo()
+{
+    if (SiatkaZfokusem() != 1)
+        return;
+    TjustGrid* g = Strony->SKgrid;
+    const int r = SKserwis.Pozycja();
+    const QString symbol = r > 0 ? g->Cells(0, r).trimmed() : QString();
+    SprawdzLubPrzerwij(!symbol.isEmpty(), QStringLiteral("Wiersz siatki nie zawiera składnika"));
+    int nr = -1;
+    if (!TopisSkladnika::ExtSymbZnany(symbol, nr))
+        return;
+    int k1 = 0, k2 = 0;
+    QMargins odstepy;
+    QString tytul, komorki;
+    OpisySkladnikow[static_cast<size_t>(nr)].TekstOpisu(k1, k2, odstepy, tytul, komorki, 1);
+    const QRect rc = g->visualRect(g->model()->index(g->currentRow(), std::max(g->currentColumn(), 0)));
+    const QPoint p = g->viewport()->mapTo(this, rc.topLeft());
+    PokazPlakatTabela(this, p.x(), p.y() + SkalujWartosc(20, this), KolorTextTytul(), KolorTextInfo0(), tytul, komorki,
+                      QString(), odstepy, {k1, k2});
+}
+
+void TLISforma::SiatkaPomoc()
+{
+    if (SiatkaZfokusem() == 0)
+        return;
+    const QPoint p = exStronice->mapTo(this, QPoint(0, 0));
+    PokazPlakatWpunkcie(this, p.x() + SkalujWartosc(150, this), p.y() + SkalujWartosc(150, this),
+                        TekstPomocyTabelki(), SkalujWartosc(360, this));
+}
+
+bool TLISforma::eventFilter(QObject* o, QEvent* e)
+{
+    if (Strony && (o == Strony->SKgrid || o == Strony->ABgrid) && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        std::function<void()> f;
+        if (k->key() == Qt::Key_Space || k->key() == Qt::Key_Insert)
+            f = [this] { SiatkaDodaj(); };
+        else if (k->key() == Qt::Key_Delete && (k->modifiers() & Qt::ControlModifier))
+            f = [this] { SiatkaUsun(); };
+        else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+            f = [this] { SiatkaPopraw(); };
+        if (f) {
+            if (AktualnieZapis)
+                Strzez(f);
+            Strzez([this] { UstawAkcje(); });
+            return true;
+        }
+    }
+    return T_matkaPlansz::eventFilter(o, e);
 }

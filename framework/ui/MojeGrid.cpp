@@ -84,7 +84,7 @@ public:
         TzrodloSiatki* z = Fsiatka->Zrodlo();
         const int pole = Fsiatka->PoleKolumny(i.column());
         if (z && pole >= 0 && !Fsiatka->TylkoOdczyt() && !z->ZrodloTylkoDoOdczytu() &&
-            !z->OpisPolaSiatki(pole).tylkoDoOdczytu)
+            !z->OpisPolaSiatki(pole).tylkoDoOdczytu && !Fsiatka->Kolumny()[size_t(i.column())].tylkoOdczyt)
             f |= Qt::ItemIsEditable;
         return f;
     }

@@ -22,6 +22,7 @@ struct TkolumnaSiatki {
     QString tytul; // empty: the field's label
     TwyrownaniePola wyrownanie = TwyrownaniePola::Lewo;
     int szerokosc = 0; // pixels; 0: from the field's width
+    bool tylkoOdczyt = false; // shown, never typed into here
 };
 
 // A board's column table written as constants: field name and title (UTF-8;

@@ -110,7 +110,7 @@ TEST_F(PlanszaListy, TheInstalledBoardRecalculatesTheNetAtTheEditBeforeThePost)
 
     p->exDaneSet->Pierwszy();
     auto* stawka = qobject_cast<QLineEdit*>(p->Kontrolka(QStringLiteral("WarPlacyStaw")));
-    auto* doWyplaty = qobject_cast<QLabel*>(p->Kontrolka(QStringLiteral("DoWyplaty")));
+    auto* doWyplaty = qobject_cast<QLineEdit*>(p->Kontrolka(QStringLiteral("DoWyplaty")));
     ASSERT_NE(stawka, nullptr);
     ASSERT_NE(doWyplaty, nullptr);
     p->exStronice->setCurrentIndex(1);
@@ -121,7 +121,7 @@ TEST_F(PlanszaListy, TheInstalledBoardRecalculatesTheNetAtTheEditBeforeThePost)
     stawka->selectAll();
     QTest::keyClicks(stawka, QStringLiteral("5 000,00"));
     EXPECT_DOUBLE_EQ(p->exDaneSet->PoleONazwie(QStringLiteral("DoWyplaty"))->Liczba(), 3738.19);
-    EXPECT_EQ(doWyplaty->text(), QStringLiteral("3.738,19"));
+    EXPECT_EQ(doWyplaty->text(), QStringLiteral("3738,19"));
     EXPECT_TRUE(p->exDaneSet->JestEdycja());
     // Nothing stored before the post.
     EXPECT_DOUBLE_EQ(Wartosc(TtekstSQL("SELECT COALESCE(WarPlacyStaw, 0) FROM TBL_WYPLATY WHERE IDWYPLATY = ") +
@@ -173,7 +173,7 @@ TEST_F(PlanszaListy, TheInstalledBoardRecalculatesTheNetAtTheEditBeforeThePost)
     p->DefinicjeKontekstu[8].przycisk->click();
     EXPECT_DOUBLE_EQ(p->exDaneSet->PoleONazwie(QStringLiteral("Odliczenia"))->Liczba(), 0);
     EXPECT_DOUBLE_EQ(p->exDaneSet->PoleONazwie(QStringLiteral("DoWyplaty"))->Liczba(), 3438.19);
-    EXPECT_EQ(doWyplaty->text(), QStringLiteral("3.438,19"));
+    EXPECT_EQ(doWyplaty->text(), QStringLiteral("3438,19"));
     p->exDaneSet->Anuluj();
 
     // A name is never typed onto a list: adding refuses and stores nothing.
