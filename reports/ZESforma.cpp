@@ -5,6 +5,8 @@
 #include "database/ModulPlace.h"
 #include "database/PlikiProgramu.h"
 #include "database/ZbiorPol.h"
+#include "payroll_lists/StronyPlac.h"
+#include "framework/core/Zaokraglanie.h"
 #include "dialogs/OknoCzekaj.h"
 #include "dialogs/WiazaniaPol.h"
 #include "domain/NazwyList.h"
@@ -12,6 +14,7 @@
 #include "framework/core/Bledy.h"
 #include "framework/core/Kolory.h"
 #include "framework/core/FormatyPL.h"
+#include "framework/ui/JustGrid.h"
 #include "framework/ui/MojeGrid.h"
 #include "framework/ui/Plakaty.h"
 #include "framework/ui/Straznik.h"
@@ -19,6 +22,7 @@
 #include "framework/ui/ZadaniePomocy.h"
 #include "shell/ParametryObliczen.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -229,7 +233,7 @@ void TZESforma::PodlaczDane()
 
     auto* srodek = new QWidget(this);
     auto* uklad = new QVBoxLayout(srodek);
-    exPanTytuly = new QWidget(srodek);
+    exPanTytuly = new QFrame(srodek);
     auto* panel = new QHBoxLayout(exPanTytuly);
     OpisOsoby = new QLabel(exPanTytuly);
     OpisOsoby->setObjectName(QStringLiteral("OpisOsoby"));
@@ -274,111 +278,39 @@ void TZESforma::PodlaczDane()
     });
 }
 
-QWidget* TZESforma::Etykieta(const QString& nazwa, const QString& tekst)
-{
-    auto* l = new QLabel(tekst);
-    l->setObjectName(nazwa);
-    Fkontrolki.insert(nazwa, l);
-    return l;
-}
-
 void TZESforma::BudujStrony()
 {
     exSiatka = new TmojeGrid;
     exSiatka->UstawZrodlo(MP->Place);
     exSiatka->UstawKolumny(KolumnySiatki(kKolumny));
-    QPalette p = exSiatka->palette();
-    exSiatka->setPalette(p);
-    exStronice->addTab(exSiatka, QStringLiteral("    Spis    "));
-
-    const QColor pastel = KolorPastelInfoBis1();
-    const auto strona = [this](const QString& tytul) {
-        auto* s = new QWidget;
-        auto* u = new QFormLayout(s);
-        exStronice->addTab(s, tytul);
-        return u;
-    };
-    const auto wynik = [&](QFormLayout* u, const QString& pole, const QString& etykieta) {
-        auto* l = new QLabel;
-        l->setObjectName(pole);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setAutoFillBackground(true);
-        QPalette pl = l->palette();
-        pl.setColor(QPalette::Window, pastel);
-        l->setPalette(pl);
-        u->addRow(etykieta, l);
-        Wiazania->Dodaj(l, pole);
-        Fkontrolki.insert(pole, l);
-    };
-    const auto znacznik = [&](QFormLayout* u, const QString& pole, const QString& tytul) {
-        auto* c = new QCheckBox(tytul);
-        c->setObjectName(pole);
-        u->addRow(QString(), c);
-        Wiazania->Dodaj(c, pole);
-        Fkontrolki.insert(pole, c);
-        return c;
-    };
-
-    QFormLayout* u = strona(QStringLiteral("  Ogólne  "));
-    wynik(u, QStringLiteral("TypPlacy"), QStringLiteral("Typ wynagrodzenia"));
-    wynik(u, QStringLiteral("WarPlacyStaw"), QStringLiteral("Wynagrodzenie lub stawka płac"));
-    wynik(u, QStringLiteral("DniRobocze"), QStringLiteral("Dni robocze"));
-    wynik(u, QStringLiteral("GodzRobocze"), QStringLiteral("Godziny robocze"));
-    wynik(u, QStringLiteral("StawkaDzien"), QStringLiteral("Stawka/dzień"));
-    wynik(u, QStringLiteral("StawkaGodz"), QStringLiteral("Stawka/godz."));
-    wynik(u, QStringLiteral("Wynagrodz"), QStringLiteral("Wynagr.zasadn."));
-    wynik(u, QStringLiteral("N111"), QStringLiteral("Format wypłaty"));
-    wynik(u, QStringLiteral("Komentarz"), QStringLiteral("Notatka"));
-    znacznik(u, QStringLiteral("ZestawNIE"), QStringLiteral("Nie uwzgledniaj tej wypłaty w zestawieniach list"));
-    znacznik(u, QStringLiteral("KorektaTAK"), QStringLiteral("Wyłącz automatyczne przeliczanie  — \"ręczna korekta\""));
-    QCheckBox* ryczalt =
-        znacznik(u, QStringLiteral("DoRyczaltu"), QStringLiteral("Wypłata opodatkowana ryczałtowo  ( PIT-8aR, IFT-1r)"));
-    auto* oRyczalcie = new QLabel(QStringLiteral("<a href=\"#\">Więcej o opodatkowaniu ryczałtem </a>"));
-    u->addRow(QString(), oRyczalcie);
-    PolaczStrzezone(oRyczalcie, &QLabel::linkActivated, this, [this, ryczalt] {
-        PokazPlakat(this, ryczalt,
-                    QStringLiteral("Zaznaczone pole nie oznacza automatycznie zaliczenia do ryczałtu w przypadku "
-                                   "ryczałtów warunkowanych wysokością kwoty i \"nie rezydencji\".|@HWarunki takie "
-                                   "bada się dopiero przy sporządzania PIT lub raportów i przy ich niespełnieniu "
-                                   "wypłata zaznaczona do ryczałtu może być przekwalifikowana do opodatkowania jako "
-                                   "\"zwykły\" dochód| |@TDalsza pomoc klawiszem F1|@Tpo zmknięciu tego okienka|"),
-                    300, 16, 0);
-    });
-    // Options kept inside the record's packed flags: shown from the read record.
-    const auto zRekordu = [&](const QString& nazwa, const QString& tytul) {
-        auto* c = new QCheckBox(tytul);
-        c->setObjectName(nazwa);
-        c->setAttribute(Qt::WA_TransparentForMouseEvents);
-        c->setFocusPolicy(Qt::NoFocus);
-        u->addRow(QString(), c);
-        Fkontrolki.insert(nazwa, c);
-    };
-    zRekordu(QStringLiteral("ToUlgaXX"), QStringLiteral("Wypłata ze zwolnieniem z podatku dla osób do 26 lat"));
-    zRekordu(QStringLiteral("ToMlodyXX"), QStringLiteral("Osoba do 26 lat – nie korzysta ze zwolnienia lub po limicie"));
-    zRekordu(QStringLiteral("ToAbsoStaz"), QStringLiteral("Wypłata za praktykę absolwencką lub staż uczniowski"));
-    zRekordu(QStringLiteral("ToPracEmer"), QStringLiteral("Pracujący emeryt – nie korzysta ze zwolnienia lub po limicie"));
-    zRekordu(QStringLiteral("ToZlece8"), QStringLiteral("To umowa zlecenie zgodna z Art.13 pkt 8 ustawy"));
-    znacznik(u, QStringLiteral("InnyKodZus"), QStringLiteral("Tytuł ubezpiecz. inny niż w kadrach"));
-    wynik(u, QStringLiteral("KodZglosz1"), QStringLiteral("Kod tytułu ubezpieczenia"));
-    wynik(u, QStringLiteral("KodZglosz2"), QStringLiteral("Prawo do emerytury lub renty"));
-    wynik(u, QStringLiteral("KodZglosz3"), QStringLiteral("Stopień niepełnosprawności"));
-    u->addRow(Etykieta(QStringLiteral("EtykietaUlgiInnej"), QStringLiteral("Inny tytuł zwolnienia")), [&] {
-        auto* l = new QLabel;
-        l->setObjectName(QStringLiteral("NazwUlgIn"));
-        Wiazania->Dodaj(l, QStringLiteral("NazwUlgIn"));
-        Fkontrolki.insert(QStringLiteral("NazwUlgIn"), l);
-        return l;
-    }());
-    PoleDlaFiltra = new QCheckBox(QStringLiteral(" Pole dla FILTRA"));
-    PoleDlaFiltra->setObjectName(QStringLiteral("CheckDoFiltra"));
-    auto* akcjePola = new QToolButton;
-    akcjePola->setText(QStringLiteral("Akcje dla tego pola ..."));
-    u->addRow(PoleDlaFiltra, akcjePola);
+    exSiatka->setStyleSheet(QStringLiteral("QTableView { color: %1; }").arg(KolorTextInfo0().name()));
+    Strony = new TstronyPlac(exStronice, Wiazania, exSiatka, this);
+    // The set is read-only: the pages' buttons and links are off, except
+    // the filter mark, its field actions and the links that only show.
+    Strony->UstawTylkoOdczyt(true);
+    SKserwis.Inicjuj(this, MP, Strony->SKgrid);
+    ABserwis.Inicjuj(this, MP, Strony->ABgrid);
+    PoleDlaFiltra = Strony->ZnacznikFiltra;
+    PoleDlaFiltra->setEnabled(true);
     PolaczStrzezone(PoleDlaFiltra, &QCheckBox::clicked, this, [this] { MP->OdwrocZaznaczenie(); });
-    PolaczStrzezone(akcjePola, &QToolButton::clicked, this,
-                    [this, akcjePola] { exPopPDF->popup(akcjePola->mapToGlobal(QPoint(0, akcjePola->height()))); });
+    if (QAbstractButton* b = Strony->Przycisk(QStringLiteral("BtnAkcjePola"))) {
+        b->setEnabled(true);
+        PolaczStrzezone(b, &QAbstractButton::clicked, this,
+                        [this, b] { exPopPDF->popup(b->mapToGlobal(QPoint(0, b->height()))); });
+    }
+    if (QAbstractButton* b = Strony->Przycisk(QStringLiteral("LinkPodstawyZUS"))) {
+        b->setEnabled(true);
+        PolaczStrzezone(b, &QAbstractButton::clicked, this, [this] { PokazPodstaweUbezpieczen(); });
+    }
+    if (QAbstractButton* b = Strony->Przycisk(QStringLiteral("LinkStarePola")))
+        PolaczStrzezone(b, &QAbstractButton::clicked, this,
+                        [this] { Komunikat(QStringLiteral("!Ta funkcja nie jest jeszcze dostępna")); });
+
+    // The notes on this board and on the flat-rate box.
     auto* czytaj = new QLabel(QStringLiteral("<a href=\"#\">CZYTAJ  UWAGI  O  POMOCY  DLA  TEJ  PLANSZY </a>"));
-    u->addRow(czytaj);
+    czytaj->setObjectName(QStringLiteral("LinkUwagiPomocy"));
+    if (auto* h = qobject_cast<QHBoxLayout*>(exPanTytuly->layout()))
+        h->insertWidget(1, czytaj);
     PolaczStrzezone(czytaj, &QLabel::linkActivated, this, [this, czytaj] {
         PokazPlakat(this, czytaj,
                     QStringLiteral("Ze względu na bliźniacze podobieństwo tej planszy do planszy listy płac, pomoc do "
@@ -388,61 +320,73 @@ void TZESforma::BudujStrony()
                                    "|@TDalsza pomoc klawiszem F1|@Tpo zmknięciu tego okienka|"),
                     400, 16, 0);
     });
+    if (QCheckBox* ryczalt = Strony->Znacznik(QStringLiteral("DoRyczaltu"))) {
+        auto* oRyczalcie = new QLabel(QStringLiteral("<a href=\"#\">Więcej o opodatkowaniu ryczałtem </a>"));
+        oRyczalcie->setObjectName(QStringLiteral("LinkRyczalt"));
+        // Right below the box, in whichever layout holds it.
+        bool wstawiony = false;
+        for (QLayout* l : ryczalt->parentWidget()->findChildren<QLayout*>()) {
+            if (auto* f = qobject_cast<QFormLayout*>(l)) {
+                int wiersz = -1;
+                QFormLayout::ItemRole rola;
+                f->getWidgetPosition(ryczalt, &wiersz, &rola);
+                if (wiersz >= 0) {
+                    f->insertRow(wiersz + 1, QString(), oRyczalcie);
+                    wstawiony = true;
+                    break;
+                }
+            } else if (auto* b = qobject_cast<QBoxLayout*>(l); b && b->indexOf(ryczalt) >= 0) {
+                b->insertWidget(b->indexOf(ryczalt) + 1, oRyczalcie);
+                wstawiony = true;
+                break;
+            }
+        }
+        if (!wstawiony)
+            exPanTytuly->layout()->addWidget(oRyczalcie);
+        PolaczStrzezone(oRyczalcie, &QLabel::linkActivated, this, [this, ryczalt] {
+            PokazPlakat(this, ryczalt,
+                        QStringLiteral("Zaznaczone pole nie oznacza automatycznie zaliczenia do ryczałtu w przypadku "
+                                       "ryczałtów warunkowanych wysokością kwoty i \"nie rezydencji\".|@HWarunki "
+                                       "takie bada się dopiero przy sporządzania PIT lub raportów i przy ich "
+                                       "niespełnieniu wypłata zaznaczona do ryczałtu może być przekwalifikowana do "
+                                       "opodatkowania jako \"zwykły\" dochód| |@TDalsza pomoc klawiszem F1|@Tpo "
+                                       "zmknięciu tego okienka|"),
+                        300, 16, 0);
+        });
+    }
+    // Every data box shows the read-only look.
+    for (QLineEdit* e : Strony->Edycje()) {
+        QPalette pl = e->palette();
+        pl.setColor(QPalette::Base, KolorPastelInfoBis1());
+        e->setPalette(pl);
+    }
+}
 
-    u = strona(QStringLiteral("  Skladniki  "));
-    wynik(u, QStringLiteral("SumaSkladn"), QStringLiteral("Suma składników"));
-    wynik(u, QStringLiteral("Razem"), QStringLiteral("WYNAGRODZENIE + SKŁADNIKI"));
-    wynik(u, QStringLiteral("SumaSKplus"), QStringLiteral("Suma dodatków"));
-    wynik(u, QStringLiteral("SumaSKminus"), QStringLiteral("Suma potrąceń"));
+QWidget* TZESforma::Kontrolka(const QString& nazwa) const
+{
+    if (!Strony)
+        return nullptr;
+    if (QWidget* k = Strony->Kontrolka(nazwa))
+        return k;
+    return Strony->Przycisk(nazwa);
+}
 
-    u = strona(QStringLiteral("     PPK     "));
-    wynik(u, QStringLiteral("WartPPK"), QStringLiteral("PPK"));
-    auto* linkPPK = new QLabel(QStringLiteral("<a href=\"#\">Obliczona  podstawa  ubezp. społecznych<br>wartość  "
-                                              "niedostępna – kliknij aby wyliczyć</a>"));
-    linkPPK->setObjectName(QStringLiteral("LinkPodstawyPPK"));
-    u->addRow(linkPPK);
-    PolaczStrzezone(linkPPK, &QLabel::linkActivated, this, [this] { PokazPodstaweUbezpieczen(); });
-
-    u = strona(QStringLiteral("   ZUS 1   "));
-    wynik(u, QStringLiteral("WartEmeryt"), QStringLiteral("Ub.emeryt."));
-    wynik(u, QStringLiteral("WartRentow"), QStringLiteral("Ub.rentow."));
-    wynik(u, QStringLiteral("WartChorob"), QStringLiteral("Ub.chorob."));
-    wynik(u, QStringLiteral("WartWypadk"), QStringLiteral("Ub.wypadk."));
-    wynik(u, QStringLiteral("UbOsobyERC"), QStringLiteral("Ubezp. osoby"));
-    auto* linkZus = new QLabel(QStringLiteral("<a href=\"#\">Pokaż wyliczoną podstawę<br>ubezpieczeń społecznych</a>"));
-    linkZus->setObjectName(QStringLiteral("LinkPodstawyZus"));
-    u->addRow(linkZus);
-    PolaczStrzezone(linkZus, &QLabel::linkActivated, this, [this] { PokazPodstaweUbezpieczen(); });
-    auto* stare = new QLabel(QStringLiteral("<a href=\"#\">Pokaż  niewidoczne,  stare  pola  płac</a>"));
-    stare->setObjectName(QStringLiteral("LinkStarePola"));
-    Fkontrolki.insert(stare->objectName(), stare);
-    u->addRow(stare);
-    PolaczStrzezone(stare, &QLabel::linkActivated, this,
-                    [this] { Komunikat(QStringLiteral("!Ta funkcja nie jest jeszcze dostępna")); });
-
-    u = strona(QStringLiteral("   ZUS 2   "));
-    wynik(u, QStringLiteral("WartZdrowo"), QStringLiteral("Ub.zdrowotne"));
-    wynik(u, QStringLiteral("UbezpOsoby"), QStringLiteral("Ubezp. osoby"));
-    wynik(u, QStringLiteral("UbezpFirmy"), QStringLiteral("Ubezp. firmy"));
-    wynik(u, QStringLiteral("WartFgwrSw"), QStringLiteral("Fundusz gwarantowanych świadczeń"));
-
-    u = strona(QStringLiteral("  Wypłata  "));
-    wynik(u, QStringLiteral("Brutto"), QStringLiteral("Brutto"));
-    wynik(u, QStringLiteral("Przychod"), QStringLiteral("Przychód"));
-    wynik(u, QStringLiteral("WarUzysk"), QStringLiteral("Koszty uzyskania"));
-    u->addRow(Etykieta(QStringLiteral("EtykietaUlgiEkstra"), QStringLiteral("Ulga lub korekta dochodu")), [&] {
-        auto* l = new QLabel;
-        l->setObjectName(QStringLiteral("UlgaEkstra"));
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        Fkontrolki.insert(QStringLiteral("UlgaEkstra"), l);
-        return l;
-    }());
-    wynik(u, QStringLiteral("Dochod"), QStringLiteral("Dochód"));
-    wynik(u, QStringLiteral("WarPodatku"), QStringLiteral("Podatek"));
-    wynik(u, QStringLiteral("ZalPodatku"), QStringLiteral("Zaliczka podatku"));
-    wynik(u, QStringLiteral("DoUrzedu"), QStringLiteral("Do urzędu"));
-    wynik(u, QStringLiteral("DoWyplaty"), QStringLiteral("DO  WYPŁATY"));
-    strona(QStringLiteral("  Świadczenia  "));
+bool TZESforma::WskazPoleSiatki(TXpole& X)
+{
+    const QWidget* f = QApplication::focusWidget();
+    if (Strony && f && f == Strony->SKgrid) {
+        X.Czysc();
+        const int r = SKserwis.Pozycja();
+        X.IniSkladnik(MP->RplacyExSkladn().Skladniki[r], r);
+        return true;
+    }
+    if (Strony && f && f == Strony->ABgrid) {
+        X.Czysc();
+        const int r = ABserwis.Pozycja();
+        X.IniSwiadcze(MP->RplacyExSwiadcz().Absencje[r], r);
+        return true;
+    }
+    return T_matkaPlansz::WskazPoleSiatki(X);
 }
 
 void TZESforma::BudujAkcjeZestawu()
@@ -699,46 +643,51 @@ void TZESforma::SumaPola(const TwpisAkcjiZestawu& w)
 
 void TZESforma::PoZmianieWiersza()
 {
-    if (!MP->Place->Aktywny())
+    if (!Strony || !MP->Place->Aktywny())
         return;
     const bool puste = MP->Place->Pusty();
+    SKserwis.Przeladuj();
+    ABserwis.Przeladuj();
     {
         const QSignalBlocker b(PoleDlaFiltra);
         PoleDlaFiltra->setChecked(!puste && MP->PlaceCalcFiltr->Tekst() == QLatin1String("1"));
     }
-    if (auto* netto = qobject_cast<QLabel*>(Fkontrolki.value(QStringLiteral("DoWyplaty")))) {
-        QPalette pl = netto->palette();
-        const bool minus = !puste && MP->PoleP(QStringLiteral("DoWyplaty"))->Liczba() < 0;
-        pl.setColor(QPalette::Window, minus ? KolorTextUwaga() : KolorPastelInfoBis1());
-        netto->setPalette(pl);
+    // The base is recalculated only when asked for.
+    Strony->PodstawaPPK->clear();
+    Strony->PodstawaZUS->clear();
+    if (QWidget* panel = Strony->PanelWyplaty) {
+        QPalette pl = panel->parentWidget() ? panel->parentWidget()->palette() : panel->palette();
+        if (!puste && MP->PoleP(QStringLiteral("DoWyplaty"))->Liczba() < 0)
+            pl.setColor(QPalette::Window, KolorTextUwaga());
+        panel->setPalette(pl);
     }
-    TrekordPlac R;
-    if (!puste)
-        R = MP->RplacyKompletny();
-    const std::pair<const char*, bool> flagi[] = {{"ToUlgaXX", R.ToUlgaXX},     {"ToMlodyXX", R.ToMlodyXX},
-                                                  {"ToAbsoStaz", R.ToAbsoStaz}, {"ToPracEmer", R.ToPracEmer},
-                                                  {"ToZlece8", R.ToZlece8}};
-    for (const auto& [n, w] : flagi)
-        if (auto* c = qobject_cast<QCheckBox*>(Kontrolka(QString::fromLatin1(n))))
-            c->setChecked(w);
-    if (auto* l = qobject_cast<QLabel*>(Kontrolka(QStringLiteral("UlgaEkstra"))))
-        l->setText(puste ? QString() : ZloNaStr(R.UlgaEkstra));
     UstawPolaFormatu();
 }
 
 void TZESforma::UstawPolaFormatu()
 {
+    if (!Strony)
+        return;
     const int f = MP->Place->Aktywny() && !MP->Place->Pusty() ? MP->PlaceDajFormat() : 0;
-    for (const char* n : {"EtykietaUlgiInnej", "NazwUlgIn", "ToPracEmer"})
-        if (QWidget* w = Kontrolka(QString::fromLatin1(n)))
+    // The other exemption and the working pensioner exist from format 1; a
+    // bound box keeps the binder's lock besides.
+    for (QWidget* w : {Kontrolka(QStringLiteral("NazwUlgIn")), static_cast<QWidget*>(Strony->EtykietaWyplaZapas)})
+        if (w)
             w->setEnabled(f != 0);
-    if (QWidget* w = Kontrolka(QStringLiteral("EtykietaUlgiEkstra")))
-        w->setEnabled(f >= 2);
-    if (auto* l = qobject_cast<QLabel*>(Kontrolka(QStringLiteral("LinkStarePola")))) {
-        // A link only where old fields exist.
-        l->setEnabled(f < 2);
-        l->setTextInteractionFlags(f < 2 ? Qt::LinksAccessibleByMouse : Qt::NoTextInteraction);
+    if (QWidget* w = Kontrolka(QStringLiteral("Xggg")))
+        w->setEnabled(f != 0 && !Wiazania->Zablokowane());
+    if (QLineEdit* e = Strony->Edycja(QStringLiteral("Fvvv")))
+        e->setEnabled(f >= 2);
+    // A field of a later format shows nothing on an older payment.
+    for (const char* n : {"WyplaZapas", "Fvvv"}) {
+        QLineEdit* e = Strony->Edycja(QString::fromLatin1(n));
+        if (e && !NazwaPolaDlaFormatu(QString::fromLatin1(n), f) && !e->text().isEmpty()) {
+            const QSignalBlocker cisza(e);
+            e->clear();
+        }
     }
+    if (QAbstractButton* l = Strony->Przycisk(QStringLiteral("LinkStarePola")))
+        l->setEnabled(f < 2);
 }
 
 void TZESforma::PokazPodstaweUbezpieczen()
@@ -746,8 +695,10 @@ void TZESforma::PokazPodstaweUbezpieczen()
     SprawdzLubPrzerwij(MP->Place->Aktywny() && !MP->Place->Pusty(), QString());
     TrekordPlac R;
     MP->WydajPrzeliczony(UstawFmwAktual, R);
-    const double podstawa = R.Ubezpiecze[ru_Emeryt].podstawa;
-    Komunikat(QStringLiteral("Odtworzona wartość podstawy|ubezpieczeń społecznych  =  ") + ZloNaStr(podstawa));
+    const QString podstawa = ZloNaStr(static_cast<double>(Zaokraglij(2, R.PodSpolecz)));
+    Strony->PodstawaPPK->setText(podstawa);
+    Strony->PodstawaZUS->setText(podstawa);
+    Komunikat(QStringLiteral("Odtworzona wartość podstawy|ubezpieczeń społecznych  =  ") + podstawa);
 }
 
 void TZESforma::DaneOsobyDoRaportu(TpolaDaOs& P)

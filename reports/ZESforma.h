@@ -7,6 +7,7 @@
 #include "database/FunkcjePlacowe.h"
 #include "domain/NazwyList.h"
 #include "domain/OpisyPol.h"
+#include "payroll_lists/SiatkiSkladnikow.h"
 #include "shell/MatkaPlansz.h"
 
 #include <QStringList>
@@ -20,6 +21,7 @@ class QToolBar;
 class TModulCzas;
 class TModulKadry;
 class TModulPlace;
+class TstronyPlac;
 class TZESforma;
 
 // How an action of the set runs.
@@ -80,8 +82,12 @@ public:
     // Runs an action of the table, as its menu item does.
     void UruchomAkcje(const QString& nazwa);
 
-    // The control bound to a field or named by the pages, or null.
-    QWidget* Kontrolka(const QString& nazwa) const { return Fkontrolki.value(nazwa); }
+    // The payroll-list pages, read-only, and their grid services.
+    TstronyPlac* Strony = nullptr;
+    TSKserwis SKserwis;
+    TABserwis ABserwis;
+    // The control bound to a field, or a button or link of the pages by name; null when none.
+    QWidget* Kontrolka(const QString& nazwa) const;
     QMenuBar* Amenu = nullptr;
     QToolBar* ToolBar1 = nullptr;
     QCheckBox* PoleDlaFiltra = nullptr;
@@ -91,6 +97,7 @@ public:
     void PodlaczDane() override;
     void OtworzDane() override;
     void PoPokazaniu() override;
+    bool WskazPoleSiatki(TXpole& X) override;
     void DaneOsobyDoRaportu(TpolaDaOs& P) override;
     void UstawAkcje() override;
 
@@ -107,7 +114,5 @@ private:
     void Raport(const QString& nazwa, const TwpisAkcjiZestawu& w);
     void Pit(const QString& nazwa, const TwpisAkcjiZestawu& w);
     void SumaPola(const TwpisAkcjiZestawu& w);
-    QWidget* Etykieta(const QString& nazwa, const QString& tekst);
-    QHash<QString, QWidget*> Fkontrolki;
     int FsluchaczWiersza = -1;
 };

@@ -299,14 +299,16 @@ TEST_F(PlanszaZestawu, FormatControlsAndTheRecalculatedInsuranceBase)
         bool ulgaInna, emeryt, ulgaEkstra, starePola;
     };
     const auto stan = [&] {
-        return Stan{p->Kontrolka(QStringLiteral("EtykietaUlgiInnej"))->isEnabled(),
-                    p->Kontrolka(QStringLiteral("ToPracEmer"))->isEnabled(),
-                    p->Kontrolka(QStringLiteral("EtykietaUlgiEkstra"))->isEnabled(),
+        return Stan{p->Kontrolka(QStringLiteral("NazwUlgIn"))->isEnabled(),
+                    p->Kontrolka(QStringLiteral("Xggg"))->isEnabled(),
+                    p->Kontrolka(QStringLiteral("Fvvv"))->isEnabled(),
                     p->Kontrolka(QStringLiteral("LinkStarePola"))->isEnabled()};
     };
     ASSERT_TRUE(p->MP->Place->Lokalizuj(QStringLiteral("IDWYPLATY"), QVariant(wyplata5000), 0));
     Stan s = stan();
-    EXPECT_TRUE(s.ulgaInna && s.emeryt && s.ulgaEkstra);
+    // The working-pensioner box stays locked: the set is read-only.
+    EXPECT_TRUE(s.ulgaInna && s.ulgaEkstra);
+    EXPECT_FALSE(s.emeryt);
     EXPECT_FALSE(s.starePola);
     Skrypt().Wyczysc();
     p->PokazPodstaweUbezpieczen();
