@@ -123,7 +123,7 @@ namespace {
 
 // A holiday on a Saturday takes a working day of its month off (Labour Code
 // art. 130 § 2): the nearest one still worked, the earlier on a tie.
-void OddajDzienZaSwietoWSobote(TcpRoku& dni, int miesiac, int sobota, int ileDni)
+bool OddajDzienZaSwietoWSobote(TcpRoku& dni, int miesiac, int sobota, int ileDni)
 {
     for (int odl = 1; odl < ileDni; ++odl)
         for (int d : {sobota - odl, sobota + odl})
@@ -132,11 +132,19 @@ void OddajDzienZaSwietoWSobote(TcpRoku& dni, int miesiac, int sobota, int ileDni
                 wolny.PWdnia = pw_RoboSwiet;
                 wolny.PlanHH = 0;
                 wolny.PlanMM = 0;
-                return;
+                return true;
             }
+    return false;
 }
 
 } // namespace
+
+bool OddajDzienZaSwieto(TcpRoku& dni, int miesiac, int dzien)
+{
+    // Slots past the month's end are never pw_Roboczy.
+    return miesiac >= 1 && miesiac <= 12 && dzien >= 1 && dzien <= 31
+           && OddajDzienZaSwietoWSobote(dni, miesiac, dzien, 31);
+}
 
 void WypelnijDniRoku(int rok, int hh, TcpRoku& dni, int mm)
 {

@@ -85,3 +85,6 @@ int DniRoboczeOkresu(int rok, int mscPierwszy, int mscOstatni);
 // holiday on a Saturday gives the nearest working day of its month off
 // (pw_RoboSwiet, no plan), so a month plans its working days' time.
 void WypelnijDniRoku(int rok, int hh, TcpRoku& dni, int mm);
+// The same giving off for a holiday on day dzien of a day off: the nearest
+// pw_Roboczy day of its month, the earlier on a tie; false when none is left.
+bool OddajDzienZaSwieto(TcpRoku& dni, int miesiac, int dzien);

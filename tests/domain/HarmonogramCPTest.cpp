@@ -258,3 +258,34 @@ TEST(HarmonogramCPTest, SwietoWSoboteOddajeDzienRoboczy)
     EXPECT_EQ(h.DaneKalen(8, 15).PWdnia, pw_Swieto); // the holiday itself stays
     EXPECT_EQ(h.DaneKalen(12, 23).PWdnia, pw_Roboczy);
 }
+
+// The templates' months worked by hand: 2026 and 2027 each plan 251 days,
+// 2 008 h of full time; every month plans exactly its nominal days.
+TEST(HarmonogramCPTest, MiesiaceWzorcowWymiarCzasuRecznie)
+{
+    struct {
+        int rok, msc, dni, godziny;
+    } miesiace[] = {
+        {2026, 8, 20, 160},  // 15 Aug a Saturday: Friday 14th off
+        {2026, 12, 20, 160}, // 26 Dec a Saturday: Monday 28th off
+        {2027, 5, 18, 144},  // 1 May a Saturday, 3 May a holiday: Tuesday 4th off
+        {2027, 12, 21, 168}, // 25 Dec a Saturday: 23rd and 27th tie, the 23rd off
+    };
+    for (const auto& m : miesiace) {
+        TharmonCP h;
+        UtworzHarmonWzorcowy(m.rok, 0, h);
+        EXPECT_EQ(h.DniPracy(PracaKazda, m.msc, 0), m.dni) << m.rok << "-" << m.msc;
+        EXPECT_EQ(h.GodPracy(PracaKazda, m.msc, 0), m.godziny) << m.rok << "-" << m.msc;
+        EXPECT_EQ(h.DniPracy(PracaKazda, m.msc, 0), DniRoboczeMiesiaca(m.rok, m.msc));
+        EXPECT_EQ(h.GodPracy(PracaKazda, 1, 12), 2008) << m.rok;
+    }
+    TharmonCP h;
+    UtworzHarmonWzorcowy(2027, 0, h);
+    EXPECT_EQ(h.DaneKalen(5, 4).PWdnia, pw_RoboSwiet);
+    EXPECT_EQ(h.DaneKalen(12, 23).PWdnia, pw_RoboSwiet);
+    EXPECT_EQ(h.DaneKalen(12, 27).PWdnia, pw_Roboczy);
+    // Half time: 20 days of 4 h.
+    UtworzHarmonWzorcowy(2026, 1, h);
+    EXPECT_EQ(h.GodPracy(PracaKazda, 8, 0), 80);
+    EXPECT_EQ(h.DaneKalen(8, 14).PlanCzas(), 0);
+}
