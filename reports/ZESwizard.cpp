@@ -11,6 +11,7 @@
 #include "framework/core/System.h"
 #include "framework/ui/MojeGrid.h"
 #include "framework/ui/ZadaniePomocy.h"
+#include "shell/WyborOsoby.h"
 #include "framework/ui/Straznik.h"
 
 #include <QApplication>
@@ -455,14 +456,11 @@ void TZESwizard::WybierzOsobeLubDzial()
     }
     if (!OsobaJedna->isChecked())
         return;
-    if (!HakWyboruOsobyZestawu) {
-        KomunikatOkna(this, QStringLiteral("!Ta funkcja nie jest jeszcze dostępna"));
-        return;
-    }
+    // Staff and archive: a set may cover a person who has left.
     Tgodnosc G;
     Fgodnosc.Wyczysc();
     WyborOsob->clear();
-    if (HakWyboruOsobyZestawu(this, 3, G) && G.IDosoby > 0) {
+    if (WybierzOsobeZkadr(this, 3, G) && G.IDosoby > 0) {
         Fgodnosc = G;
         WyborOsob->setText(G.Rozwin(false, QStringLiteral(" ")));
     }

@@ -9,7 +9,6 @@
 #include "domain/NazwyList.h"
 
 #include <QDialog>
-#include <functional>
 
 class Polaczenie;
 class QCheckBox;
@@ -30,10 +29,6 @@ struct TokresyZestawow {
 };
 // At first: this month for a set, January to this month for a card file.
 TokresyZestawow& OkresyZestawow();
-
-// The HR person picker (staff, archive or both by zakres 1..3); the shell's
-// picker is installed here. Empty: the person choice says it is not there yet.
-inline std::function<bool(QWidget* wlasciciel, int zakres, Tgodnosc& G)> HakWyboruOsobyZestawu;
 
 class TZESwizard : public QDialog {
     Q_OBJECT

@@ -1,7 +1,10 @@
 // The list-set wizard over a real firm file, driven headless through its buttons.
 #include "FirmaZestawow.h"
 
+#include "../shell/OkienkaTestowe.h"
+
 #include "framework/ui/MojeGrid.h"
+#include "shell/WyborOsoby.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -194,15 +197,21 @@ TEST_F(KreatorZestawu, APeriodChangeTicksEveryListAgainAndAnEmptyPeriodCannotPas
     Skrypt().Wyczysc();
     w.Dalej->click();
     EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Zaznaczono zestawienie z wyborem osób, ale nie dokonano wyboru"));
-    HakWyboruOsobyZestawu = [this](QWidget*, int zakres, Tgodnosc& G) {
-        EXPECT_EQ(zakres, 3);
-        G.IDosoby = nowak;
-        G.nazwisko = QStringLiteral("Nowak");
-        G.imie = QStringLiteral("Adam");
-        return true;
-    };
+    // The picker offers staff and archive; an archived person can be chosen.
+    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ToArchiwum = '1' WHERE IDOSOBY = ") +
+                             TtekstSQL::Wartosc(nowak));
+    bool calosc = false;
+    PrzyModalnym([&](QWidget* o) {
+        auto* d = dynamic_cast<TDefOsobaKadr*>(o);
+        ASSERT_NE(d, nullptr);
+        calosc = d->rbCalosc->isEnabled();
+        d->rbCalosc->click();
+        d->EdySzukaj->setText(QStringLiteral("Nowak"));
+        d->BtnOk->click();
+    });
     w.Wybierz->click();
-    HakWyboruOsobyZestawu = nullptr;
+    EXPECT_TRUE(calosc);
+    EXPECT_EQ(w.Fgodnosc.IDosoby, nowak);
     EXPECT_EQ(w.WyborOsob->text(), QStringLiteral("Nowak Adam"));
     w.OsobyWszystkie->setChecked(true);
     EXPECT_TRUE(w.WyborOsob->text().isEmpty());
