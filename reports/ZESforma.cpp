@@ -16,6 +16,7 @@
 #include "framework/core/FormatyPL.h"
 #include "framework/ui/JustGrid.h"
 #include "framework/ui/MojeGrid.h"
+#include "framework/ui/Obrazki.h"
 #include "framework/ui/Plakaty.h"
 #include "framework/ui/Straznik.h"
 #include "framework/ui/WygladFormy.h"
@@ -267,6 +268,7 @@ void TZESforma::PodlaczDane()
     ZapisDozwolony = false;
     exStronice->setCurrentIndex(0);
     setWindowTitle(MetkaMatki().NazPlanszy);
+    setWindowIcon(Obrazki::IkoApli16().Ikona(MetkaMatki().ToKartoteka ? 12 : 14));
     UstawTematPomocy(this, kTematPomocy);
     FsluchaczWiersza = MP->Place->DodajSluchaczaZrodla([this](TzmianaZrodla z) {
         if (z == TzmianaZrodla::Przewiniecie || z == TzmianaZrodla::Wiersze)
@@ -283,7 +285,6 @@ void TZESforma::BudujStrony()
     exSiatka = new TmojeGrid;
     exSiatka->UstawZrodlo(MP->Place);
     exSiatka->UstawKolumny(KolumnySiatki(kKolumny));
-    exSiatka->setStyleSheet(QStringLiteral("QTableView { color: %1; }").arg(KolorTextInfo0().name()));
     Strony = new TstronyPlac(exStronice, Wiazania, exSiatka, this);
     // The set is read-only: the pages' buttons and links are off, except
     // the filter mark, its field actions and the links that only show.

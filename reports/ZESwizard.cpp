@@ -10,6 +10,7 @@
 #include "framework/core/Komunikaty.h"
 #include "framework/core/System.h"
 #include "framework/ui/MojeGrid.h"
+#include "framework/ui/Obrazki.h"
 #include "framework/ui/ZadaniePomocy.h"
 #include "shell/WyborOsoby.h"
 #include "framework/ui/Straznik.h"
@@ -96,12 +97,11 @@ TZESwizard::TZESwizard(QWidget* wlasciciel, Polaczenie* baza) : QDialog(wlascici
     FmodZestawy = new TModulZestawy(this, baza);
 
     auto* glowny = new QHBoxLayout(this);
+    setWindowIcon(Obrazki::IkoApli16().Ikona(2));
     auto* obraz = new QLabel(this);
-    obraz->setFixedWidth(90);
-    obraz->setAutoFillBackground(true);
-    QPalette p = obraz->palette();
-    p.setColor(QPalette::Window, KolorPastelInfoBis1());
-    obraz->setPalette(p);
+    obraz->setFixedWidth(120);
+    obraz->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    obraz->setPixmap(Obrazki::Wizard().Obrazek(1, QSize(110, 300))); // "ZesWizard"
     glowny->addWidget(obraz);
     auto* prawa = new QVBoxLayout;
     glowny->addLayout(prawa, 1);

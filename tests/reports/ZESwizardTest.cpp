@@ -81,6 +81,7 @@ TEST_F(KreatorZestawu, NamesFollowKindAndPeriodAndAnExistingNameIsRefusedExactly
         w.Dalej->click();
         EXPECT_EQ(w.FopisZesKar.Nazwa, QStringLiteral("Zes2603_Płace"));
         EXPECT_EQ(Strona(w), TZESwizard::stListy);
+        EXPECT_TRUE(w.grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/kreator_ZESwizard_listy.png")));
     }
     {
         TZESwizard w;
