@@ -522,8 +522,8 @@ TparamPlace TZESforma::ParamZapas()
 TparamPlace TZESforma::ParamKlonu()
 {
     TparamPlace b = ParamZapas();
+    // Opened in person order, or kept when the same set stands there so.
     MPzapas->OtworzZestawWarunkowo(b.idPozycji);
-    MPzapas->SortujPoOsobach();
     b.Xstatus = MPzapas->FMPstatus;
     return b;
 }

@@ -1,6 +1,7 @@
 // The list-set board over a real firm file, opened through the main window's
 // board factory and driven headless.
 #include "FirmaZestawow.h"
+#include "../shell/OkienkaTestowe.h"
 
 #include "database/ModulPlace.h"
 #include "database/dostep/Polaczenie.h"
@@ -14,6 +15,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <sqlite3.h>
 
@@ -354,5 +358,31 @@ TEST_F(PlanszaZestawu, TheMainWindowOpensASetOnceThroughItsFactory)
             otwarte << f;
     ASSERT_EQ(otwarte.size(), 1);
     EXPECT_EQ(otwarte[0]->MetkaMatki().IDpozycji, z.IDZESTAWY);
+    delete otwarte[0].data();
+}
+
+TEST_F(PlanszaZestawu, TheNewSetActionRunsTheWizardAndOpensTheBuiltSet)
+{
+    ASSERT_TRUE(HakiCentrali().akcje.count(QStringLiteral("ACnowyZestaw")));
+    PrzyModalnym([](QWidget* o) {
+        auto* w = qobject_cast<TZESwizard*>(o);
+        ASSERT_NE(w, nullptr);
+        w->Msc0 = 3;
+        w->Rok0 = 2026;
+        w->RadioZestaw->setChecked(true);
+        w->Dalej->click();
+        w->TytulZes->setText(QStringLiteral("Nowy"));
+        for (int i = 0; i < 4; ++i)
+            w->Dalej->click();
+    });
+    HakiCentrali().akcje[QStringLiteral("ACnowyZestaw")](*centrala, true);
+    QApplication::processEvents();
+    QList<QPointer<TZESforma>> otwarte;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<TZESforma*>(w))
+            otwarte << f;
+    ASSERT_EQ(otwarte.size(), 1);
+    EXPECT_EQ(otwarte[0]->MetkaMatki().NazTabeli, QStringLiteral("Zes2603_Nowy"));
+    EXPECT_GT(otwarte[0]->MP->Place->LiczbaRekordow(), 0);
     delete otwarte[0].data();
 }
