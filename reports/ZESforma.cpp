@@ -541,7 +541,7 @@ void TZESforma::UstawAkcje()
 void TZESforma::UruchomAkcje(const QString& nazwa)
 {
     if (nazwa == QLatin1String("AkcjaFunkcMies") || nazwa == QLatin1String("AkcjaFunkcKartot")) {
-        PokazPlakat(this, nullptr,
+        PokazPlakat(this, this,
                     QString::fromUtf8(nazwa == QLatin1String("AkcjaFunkcMies") ? kPlakatMies : kPlakatKartot), 360, 50,
                     100);
         return;

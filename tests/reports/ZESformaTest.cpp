@@ -9,12 +9,15 @@
 #include "framework/core/Komunikaty.h"
 #include "framework/core/PorzadekPL.h"
 #include "framework/ui/MojeGrid.h"
+#include "declarations/OknoRaportowZus.h"
 #include "reports/InstalatorRaportow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -340,6 +343,13 @@ TEST_F(PlanszaZestawu, AnUnbuiltActionSaysSoAndTheInformationActionsOnlyInform)
     // Both kinds of set offer every menu item.
     for (const char* a : {"AkcjaPit11", "AkcjaExportZus", "AkcjaFunkcMies", "AkcjaFunkcKartot", "AkcjaWynNormal"})
         EXPECT_TRUE(p->Akcja(QString::fromLatin1(a))->isEnabled()) << a;
+    // "Funkcje miesięczne ..." only informs, on a poster.
+    p->WykonajAkcje(QStringLiteral("AkcjaFunkcMies"));
+    QApplication::processEvents();
+    bool plakat = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        plakat = plakat || (w->objectName() == QLatin1String("DlgInfoPlakat") && w->isVisible());
+    EXPECT_TRUE(plakat);
     // The ZUS export is a real row of the table.
     ASSERT_EQ(AkcjeZestawu().count(QStringLiteral("AkcjaExportZus")), 1u);
     EXPECT_EQ(AkcjeZestawu().at(QStringLiteral("AkcjaExportZus")).wzorzec, TwzorzecZestawu::Blok);
@@ -385,4 +395,33 @@ TEST_F(PlanszaZestawu, TheNewSetActionRunsTheWizardAndOpensTheBuiltSet)
     EXPECT_EQ(otwarte[0]->MetkaMatki().NazTabeli, QStringLiteral("Zes2603_Nowy"));
     EXPECT_GT(otwarte[0]->MP->Place->LiczbaRekordow(), 0);
     delete otwarte[0].data();
+}
+
+TEST_F(PlanszaZestawu, TheZusExportOpensOverTheSetsLastMonthAndItsPersons)
+{
+    auto p = Otworz(Marzec());
+    ASSERT_NE(p, nullptr);
+    int rok = 0, msc = 0, osob = -1;
+    bool wlasciciel = false;
+    PrzyModalnym([&](QWidget* o) {
+        auto* z = qobject_cast<TOknoRaportowZus*>(o);
+        ASSERT_NE(z, nullptr);
+        wlasciciel = z->parentWidget() == p.get();
+        rok = z->SpinRok->value();
+        msc = z->SpinMsc->value();
+        osob = z->ListaOsob->count();
+        z->BtnZamknij->click();
+    });
+    p->WykonajAkcje(QStringLiteral("AkcjaExportZus"));
+    EXPECT_TRUE(wlasciciel);
+    EXPECT_EQ(rok, 2026);
+    EXPECT_EQ(msc, 3);
+    // The persons of the set, namesakes apart.
+    EXPECT_EQ(osob, static_cast<int>([&] {
+                  std::vector<Tgodnosc> g;
+                  p->MP->WydajSpisGodnosci(g);
+                  return g.size();
+              }()));
+    EXPECT_GE(osob, 3);
+    EXPECT_FALSE(p->TrwaDrukowanie);
 }
