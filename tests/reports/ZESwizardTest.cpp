@@ -3,6 +3,7 @@
 
 #include "../shell/OkienkaTestowe.h"
 
+#include "dialogs/Kontekst.h"
 #include "framework/ui/MojeGrid.h"
 #include "shell/WyborOsoby.h"
 
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -291,4 +293,37 @@ TEST_F(KreatorZestawu, ACatalogueClickReusesATitleOnlyFromTheActiveGrid)
     // The symbol keeps the chosen month: the title names another period's set.
     w.Dalej->click();
     EXPECT_EQ(w.FopisZesKar.Nazwa, QStringLiteral("Zes2603_Luty"));
+}
+
+TEST_F(KreatorZestawu, ADepartmentSetStoresTheDepartmentChosenFromTheFirmsList)
+{
+    WartosciFirmy.W_WYDZIALY = QStringLiteral("Kadry\r\nKsięgowość");
+    TZESwizard w;
+    Okres(w, true, 0, 0, 3, 2026);
+    w.TytulZes->setText(QStringLiteral("Dzial"));
+    w.Dalej->click();
+    w.Dalej->click();
+    ASSERT_EQ(Strona(w), TZESwizard::stOsoby);
+    w.OsobyWydzial->setChecked(true);
+    QStringList linie;
+    QTimer::singleShot(0, [&] {
+        auto* o = qobject_cast<TdlgKontekst*>(TOknoWyboru::Otwarte());
+        ASSERT_NE(o, nullptr);
+        for (int i = 0; i < o->Siatka->rowCount(); ++i)
+            linie << o->Kod(i).trimmed();
+        ASSERT_TRUE(o->Szukaj(QStringLiteral("Księ")));
+        o->Wybierz();
+    });
+    w.Wybierz->click();
+    EXPECT_EQ(linie, QStringList({QString(), QStringLiteral("Kadry"), QStringLiteral("Księgowość")}));
+    EXPECT_EQ(w.WyborOsob->text(), QStringLiteral("Księgowość"));
+    w.Dalej->click();
+    w.Dalej->click();
+    ASSERT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(w.FopisZesKar.ZakresOsob, 2);
+    EXPECT_EQ(w.FopisZesKar.Dzial, QStringLiteral("Księgowość"));
+    EXPECT_EQ(Wartosc(TtekstSQL("SELECT Dzial FROM TBL_ZESTAWY WHERE IDZESTAWY = ") +
+                      TtekstSQL::Wartosc(w.FopisZesKar.IDZESTAWY))
+                  .toString(),
+              QStringLiteral("Księgowość"));
 }
