@@ -127,6 +127,16 @@ const TopisAkcjiZestawu kAkcjeZestawu[] = {
     {"AkcjaUstawNomin", "&Używane nominały", ""},
 };
 
+// Boxes that announce hand-entered values and the amounts they mark.
+const char* const kRecznaKorekta[] = {"Brutto",     "Przychod",   "Dochod",   "DochodRound", "WarPodatku",
+                                      "USplusKCh",  "WartoscKCh", "ZalPodatku", "DoUrzedu",  "DoWyplaty"};
+const char* const kZnacznikiPodstaw[] = {"NpdsEmeryt", "NpdsRentow", "NpdsChorob", "NpdsWypadk",
+                                         "NpdsZdrowo", "NpdsFunPra", "NpdsFgwrSw", "NpdsFunEmP"};
+const char* const kPodstawy[] = {"PodsEmeryt", "PodsRentow", "PodsChorob", "PodsWypadk",
+                                 "PodsZdrowo", "PodsFunPra", "PdstFgwrSw", "PdstFunEmP"};
+const char* const kSkladkiKwotowo[] = {"WartEmerOs", "WartRentOs", "WartChorob", "WartEmerZa", "WartRentZa",
+                                       "WartWypadk", "WartZdrowo", "WartFunPra", "WartFgwrSw", "WartFunEmP"};
+
 // Off while a report runs.
 const char* const kAkcjeDruku[] = {
     "AkcjaDrukujSystem", "AkcjaDrukujWlasne", "AkcjaEksportDokPPK", "AkcjaDrukujPodsum", "AkcjaDrukujBilans",
@@ -663,6 +673,36 @@ void TZESforma::PoZmianieWiersza()
         panel->setPalette(pl);
     }
     UstawPolaFormatu();
+    ZnaczRecznePola();
+}
+
+void TZESforma::ZnaczRecznePola()
+{
+    const bool wiersz = MP->Place->Aktywny() && !MP->Place->Pusty();
+    const auto tak = [&](const char* pole) {
+        return wiersz && MP->PoleP(QString::fromLatin1(pole))->Tekst() == QLatin1String("1");
+    };
+    // A value the user typed on the list shows in the warning colour; the box stays read-only.
+    QHash<QLineEdit*, bool> reczne;
+    const auto znacz = [&](bool wlacz, const char* pole) {
+        if (QLineEdit* e = Strony->Edycja(QString::fromLatin1(pole)))
+            reczne[e] = reczne.value(e) || wlacz;
+    };
+    for (const char* n : kRecznaKorekta)
+        znacz(tak("KorektaTAK"), n);
+    znacz(tak("StawkaWpisTAK"), "StawkaGodz");
+    znacz(tak("StawkaWpisTAK"), "StawkaDzien");
+    for (size_t i = 0; i < std::size(kPodstawy); ++i)
+        znacz(tak("InnePodsUb") && tak(kZnacznikiPodstaw[i]), kPodstawy[i]);
+    for (const char* n : kSkladkiKwotowo)
+        znacz(tak("InneSklaUb"), n);
+    znacz(tak("WpisKChTAK"), "WartoscKCh");
+    znacz(tak("WpisZalTak"), "ZalPodatku");
+    for (auto it = reczne.cbegin(); it != reczne.cend(); ++it) {
+        QPalette pl = it.key()->palette();
+        pl.setColor(QPalette::Text, it.value() ? KolorTextUwaga() : QColor(Qt::black));
+        it.key()->setPalette(pl);
+    }
 }
 
 void TZESforma::UstawPolaFormatu()

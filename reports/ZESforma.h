@@ -103,6 +103,8 @@ public:
 
     // The format-dependent controls of the current payment.
     void UstawPolaFormatu();
+    // Amounts typed by hand on the list (their boxes ticked) in the warning colour.
+    void ZnaczRecznePola();
     // The social-insurance base recalculated without writing, in its box.
     void PokazPodstaweUbezpieczen();
 

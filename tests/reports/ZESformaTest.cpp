@@ -6,6 +6,7 @@
 #include "database/ModulPlace.h"
 #include "database/dostep/Polaczenie.h"
 #include "framework/core/Bledy.h"
+#include "framework/core/Kolory.h"
 #include "framework/core/Komunikaty.h"
 #include "framework/core/PorzadekPL.h"
 #include "framework/ui/MojeGrid.h"
@@ -297,8 +298,8 @@ TEST_F(PlanszaZestawu, AnnualPitFormsTakeJanuaryToDecemberOfTheYearTheCardFileEn
 
 TEST_F(PlanszaZestawu, FormatControlsAndTheRecalculatedInsuranceBase)
 {
-    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET N111 = 0"));
-    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET N111 = 2 WHERE IDWYPLATY = ") +
+    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET N111 = 0, WpisZalTak = '1'"));
+    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET N111 = 2, WpisZalTak = '0' WHERE IDWYPLATY = ") +
                              TtekstSQL::Wartosc(wyplata5000));
     auto p = Otworz(Marzec());
     ASSERT_NE(p, nullptr);
@@ -313,6 +314,8 @@ TEST_F(PlanszaZestawu, FormatControlsAndTheRecalculatedInsuranceBase)
     };
     ASSERT_TRUE(p->MP->Place->Lokalizuj(QStringLiteral("IDWYPLATY"), QVariant(wyplata5000), 0));
     Stan s = stan();
+    EXPECT_EQ(qobject_cast<QLineEdit*>(p->Kontrolka(QStringLiteral("ZalPodatku")))->palette().color(QPalette::Text),
+              QColor(Qt::black));
     // The working-pensioner box stays locked: the set is read-only.
     EXPECT_TRUE(s.ulgaInna && s.ulgaEkstra);
     EXPECT_FALSE(s.emeryt);
@@ -326,6 +329,12 @@ TEST_F(PlanszaZestawu, FormatControlsAndTheRecalculatedInsuranceBase)
         if (p->MP->PlaceIDWYPLATY->Calkowita() != wyplata5000)
             break;
     ASSERT_FALSE(p->MP->Place->Eof());
+    // Hand-entered amounts are marked only on the payment that has them.
+    const auto kolor = [&](const char* pole) {
+        return qobject_cast<QLineEdit*>(p->Kontrolka(QString::fromLatin1(pole)))->palette().color(QPalette::Text);
+    };
+    EXPECT_NE(kolor("Brutto"), KolorTextUwaga());
+    EXPECT_EQ(kolor("ZalPodatku"), KolorTextUwaga());
     s = stan();
     EXPECT_FALSE(s.ulgaInna || s.emeryt || s.ulgaEkstra);
     EXPECT_TRUE(s.starePola);
