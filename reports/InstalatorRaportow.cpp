@@ -17,16 +17,9 @@ void ZainstalujRaportow()
             centrala.StartPlanszy(tpZestawu, opis.Nazwa, opis.IDZESTAWY);
     };
 
-    // The set window's actions, one row each; a report adds its row here.
-    auto& akcje = AkcjeZestawu();
-    TwpisAkcjiZestawu zus;
-    zus.wzorzec = TwzorzecZestawu::Blok;
-    zus.blok = TblokZestawu::Place;
-    zus.zwolnijEdytor = false;
-    zus.pokaz = false;
-    zus.start = [](TZESforma&, QObject*, const TparamPlace& blok) {
+    // The set window's actions: each report gives its row its start here.
+    AkcjeZestawu()[QStringLiteral("AkcjaExportZus")].start = [](TZESforma&, QObject*, const TparamPlace& blok) {
         StartRaportyZus(blok);
         return false;
     };
-    akcje[QStringLiteral("AkcjaExportZus")] = zus;
 }

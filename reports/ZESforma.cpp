@@ -209,7 +209,60 @@ const char* const kPlakatKartot =
 
 std::map<QString, TwpisAkcjiZestawu>& AkcjeZestawu()
 {
-    static std::map<QString, TwpisAkcjiZestawu> m;
+    // How each action runs; its report fills in the entry when it exists.
+    using W = TwzorzecZestawu;
+    using B = TblokZestawu;
+    struct Twiersz {
+        const char* nazwa;
+        W wzorzec;
+        B blok;
+        bool zwolnijEdytor, pokaz;
+    };
+    static const Twiersz tabela[] = {
+        {"AkcjaDrukujSystem", W::Blok, B::Place, false, false},
+        {"AkcjaDrukujWlasne", W::Blok, B::Place, false, false},
+        {"AkcjaDukSkladniki", W::R, B::Place, true, true},
+        {"AkcjaBledyWyplat", W::StanDruku, B::Klon, false, false},
+        {"AkcjaDrukujPodsum", W::R, B::Place, true, true},
+        {"AkcjaDruPodsumOsoby", W::R, B::Place, true, true},
+        {"AkcjaDrukujBilans", W::R, B::Place, true, true},
+        {"AkcjaRaportOsobUbe", W::R, B::Place, true, true},
+        {"AkcjaCpRejestr", W::Blok, B::Place, false, false},
+        {"AkcjaPokazSumy", W::R, B::Place, false, true},
+        {"AkcjaExportZus", W::Blok, B::Place, false, false},
+        {"AkcjaEksportDokPPK", W::Blok, B::Place, false, false},
+        {"AkcjaExportFK", W::R, B::Place, true, false},
+        {"AkcjaUSpodatek", W::R, B::Place, true, false},
+        {"AkcjaUSryczalt", W::R, B::Place, true, false},
+        {"AkcjaDrukujNomin", W::R, B::Place, true, true},
+        {"AkcjaPrzelewWynagr", W::R, B::Place, true, false},
+        {"AkcjaPanPitUs", W::R, B::Place, true, true},
+        {"AkcjaPit11", W::P, B::Place, false, false},
+        {"AkcjaIFT1R", W::P, B::Place, false, false},
+        {"AkcjaPit8c", W::P, B::Place, false, false},
+        {"AkcjaPit4R", W::P, B::Place, false, false},
+        {"AkcjaPit8AR", W::P, B::Place, false, false},
+        {"AkcjaKartyWynagr", W::Blok, B::Place, false, false},
+        {"AkcjaZarobkiWyciag", W::Blok, B::Place, false, false},
+        {"AkcjaPodsChorob", W::Blok, B::Place, false, false},
+        {"AkcjaEkwUrlop", W::Blok, B::Place, false, false},
+        {"AkcjaWynNormal", W::Blok, B::Klon, false, false},
+        {"AkcjaWykazDoch", W::R, B::Place, true, true},
+        {"AkcjaInfo30", W::R, B::Place, true, true},
+        {"AkcjaKoszty50p", W::R, B::Klon, true, true},
+        {"AkcjaUlgaXX", W::R, B::Klon, true, true},
+    };
+    static std::map<QString, TwpisAkcjiZestawu> m = [] {
+        std::map<QString, TwpisAkcjiZestawu> w;
+        for (const Twiersz& t : tabela) {
+            TwpisAkcjiZestawu& e = w[QString::fromLatin1(t.nazwa)];
+            e.wzorzec = t.wzorzec;
+            e.blok = t.blok;
+            e.zwolnijEdytor = t.zwolnijEdytor;
+            e.pokaz = t.pokaz;
+        }
+        return w;
+    }();
     return m;
 }
 

@@ -43,7 +43,8 @@ struct TwpisAkcjiZestawu {
     // The report itself; true when it asks for its work text to be shown.
     std::function<bool(TZESforma& okno, QObject* oknoRaportu, const TparamPlace& blok)> start;
 };
-// The rows by action name. An action without a row says it is not available yet.
+// The rows by action name, each with how it runs; a report sets its row's
+// start (and window). A row without a start says it is not available yet.
 std::map<QString, TwpisAkcjiZestawu>& AkcjeZestawu();
 
 // What the document editor and the PIT log give the board once they exist.

@@ -152,14 +152,13 @@ TEST_F(PlanszaZestawu, TheSetNeverWritesOverMovesFiltersAndAFieldSum)
     auto p = Otworz(Marzec());
     ASSERT_NE(p, nullptr);
     int sumowano = 0;
-    TwpisAkcjiZestawu suma;
+    TwpisAkcjiZestawu& suma = AkcjeZestawu()[QStringLiteral("AkcjaPokazSumy")];
     suma.start = [&](TZESforma& o, QObject*, const TparamPlace& b) {
         EXPECT_EQ(o.PoleSumy.Pole.Nazwa(), QStringLiteral("Brutto"));
         for (b.Place->Pierwszy(); !b.Place->Eof(); b.Place->Nastepny())
             ++sumowano;
         return true;
     };
-    AkcjeZestawu()[QStringLiteral("AkcjaPokazSumy")] = suma;
 
     SladSQL slad(*PolaczenieFirmy);
     for (const char* a : {"AkcjaBazaLast", "AkcjaBazaPrior", "AkcjaBazaFirst", "AkcjaBazaNext"})
@@ -236,7 +235,7 @@ TEST_F(PlanszaZestawu, AThrowingReportLeavesThePrintingStateAndReleasesItsWindow
     ASSERT_NE(p, nullptr);
     QPointer<QObject> oknoRaportu;
     bool wStanieDruku = false;
-    TwpisAkcjiZestawu podsum;
+    TwpisAkcjiZestawu& podsum = AkcjeZestawu()[QStringLiteral("AkcjaDrukujPodsum")];
     podsum.okno = [&](TZESforma& o) {
         auto* w = new QObject(&o);
         oknoRaportu = w;
@@ -248,7 +247,6 @@ TEST_F(PlanszaZestawu, AThrowingReportLeavesThePrintingStateAndReleasesItsWindow
         wStanieDruku = o.TrwaDrukowanie && !o.isEnabled() && !o.Akcja(QStringLiteral("AkcjaPit4R"))->isEnabled();
         throw EMojeBledy(QStringLiteral("Raport się nie udał"));
     };
-    AkcjeZestawu()[QStringLiteral("AkcjaDrukujPodsum")] = podsum;
     Skrypt().Wyczysc();
     p->WykonajAkcje(QStringLiteral("AkcjaDrukujPodsum"));
     EXPECT_TRUE(wStanieDruku);
@@ -278,8 +276,7 @@ TEST_F(PlanszaZestawu, AnnualPitFormsTakeJanuaryToDecemberOfTheYearTheCardFileEn
     HakiZestawu().StartLoguPit = [&] { ++log; };
     std::vector<int> okres;
     int listy = 0;
-    TwpisAkcjiZestawu pit;
-    pit.wzorzec = TwzorzecZestawu::P;
+    TwpisAkcjiZestawu& pit = AkcjeZestawu()[QStringLiteral("AkcjaPit4R")];
     pit.start = [&](TZESforma& o, QObject*, const TparamPlace&) {
         int r1 = 0, m1 = 0, r2 = 0, m2 = 0;
         o.ListyOkresu.WydajOkres(r1, m1, r2, m2);
@@ -287,7 +284,6 @@ TEST_F(PlanszaZestawu, AnnualPitFormsTakeJanuaryToDecemberOfTheYearTheCardFileEn
         listy = o.ListyOkresu.LiczbaList();
         return false;
     };
-    AkcjeZestawu()[QStringLiteral("AkcjaPit4R")] = pit;
     p->WykonajAkcje(QStringLiteral("AkcjaPit4R"));
     HakiZestawu().StartLoguPit = nullptr;
     EXPECT_EQ(log, 1);
@@ -344,7 +340,6 @@ TEST_F(PlanszaZestawu, AnUnbuiltActionSaysSoAndTheInformationActionsOnlyInform)
 {
     auto p = Otworz(Marzec());
     ASSERT_NE(p, nullptr);
-    AkcjeZestawu().erase(QStringLiteral("AkcjaDrukujBilans"));
     Skrypt().Wyczysc();
     p->WykonajAkcje(QStringLiteral("AkcjaDrukujBilans"));
     EXPECT_EQ(Skrypt().OstatniTekst(),
@@ -359,9 +354,17 @@ TEST_F(PlanszaZestawu, AnUnbuiltActionSaysSoAndTheInformationActionsOnlyInform)
     for (QWidget* w : QApplication::topLevelWidgets())
         plakat = plakat || (w->objectName() == QLatin1String("DlgInfoPlakat") && w->isVisible());
     EXPECT_TRUE(plakat);
+    // Only the reports that walk the set themselves take the spare copy.
+    QStringList klony;
+    for (const auto& [nazwa, w] : AkcjeZestawu())
+        if (w.blok == TblokZestawu::Klon)
+            klony << nazwa;
+    EXPECT_EQ(klony, QStringList({QStringLiteral("AkcjaBledyWyplat"), QStringLiteral("AkcjaKoszty50p"),
+                                  QStringLiteral("AkcjaUlgaXX"), QStringLiteral("AkcjaWynNormal")}));
     // The ZUS export is a real row of the table.
     ASSERT_EQ(AkcjeZestawu().count(QStringLiteral("AkcjaExportZus")), 1u);
     EXPECT_EQ(AkcjeZestawu().at(QStringLiteral("AkcjaExportZus")).wzorzec, TwzorzecZestawu::Blok);
+    EXPECT_TRUE(AkcjeZestawu().at(QStringLiteral("AkcjaExportZus")).start);
 }
 
 TEST_F(PlanszaZestawu, TheMainWindowOpensASetOnceThroughItsFactory)
