@@ -177,6 +177,11 @@ public:
     // A notice with "do not show again" bound to the caller's flag.
     void KomunikatNiePokazuj(bool& flaga, const QString& tekst, bool wlasny);
 
+    // --- the printing state: the window off, TrwaDrukowanie, the actions
+    // set again; the end gives the focus back to where it was ---
+    void StartDrukowania();
+    void KoniecDrukowania();
+
     // --- posting ---
     void ZapiszZmianyLubPrzerwij();
     void ZapiszZmiany();
@@ -276,6 +281,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    // A descendant's own action, found by Akcja and run by WykonajAkcje.
+    void DopiszAkcje(QAction* a);
 
     int MemoClientWidth = 700;
     int MemoClientHeight = 530;
@@ -302,6 +309,7 @@ private:
     TmetkaMatki Fmetka;
     std::unique_ptr<TzbiorPolDS> FzbiorPol;
     QHash<QString, QAction*> Fakcje;
+    QPointer<QWidget> FfokusDruku;
     bool LegalnyInsert = false;
     int FsluchaczZbioru = -1;
     QPointer<ZbiorDanych> FzbiorZdarzen;

@@ -18,8 +18,8 @@ declare -A FOLDER=(
 declare -A NIZEJ=(
     [framework_core]="" [framework_ui]="framework_core" [domain]="framework_core"
     [database]="domain" [dialogs]="database framework_ui" [shell]="dialogs"
-    [hr]="shell" [payroll_lists]="shell" [transfers]="shell" [declarations]="shell"
-    [reports]="shell" [help_viewer]="framework_ui"
+    [hr]="shell" [payroll_lists]="shell" [transfers]="shell" [declarations]="transfers shell"
+    [reports]="payroll_lists declarations transfers shell" [help_viewer]="framework_ui"
 )
 BEZ_WIDGETOW=" framework_core domain database "
 

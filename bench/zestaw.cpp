@@ -1,0 +1,118 @@
+// A list set of 10 000 payments over five payroll lists of March 2025: opened
+// on its board through the installed factory (budget: under 0.5 s), and the
+// same set opened in the spare module for a report that walks it (ParamKlonu,
+// budget: under 0.3 s).
+#include "WspolneBench.h"
+
+#include "database/ModulPlace.h"
+#include "database/ModulSkladn.h"
+#include "database/ModulZestawy.h"
+#include "database/WierszWyplaty.h"
+#include "domain/WartosciFirmy.h"
+#include "reports/InstalatorRaportow.h"
+#include "reports/ZESforma.h"
+#include "shell/Centrala.h"
+
+#include <QApplication>
+
+namespace {
+
+constexpr int kOsob = 2'000;
+constexpr int kList = 5;
+
+struct FirmaZestawu : FirmaZWzoru {
+    TeleSpisuZest zestaw;
+    FirmaZestawu()
+    {
+        ParametryPlac = DomyslneParametryPlac();
+        WartosciFirmy = TwartosciFirmy{};
+        OpisySkladnikowKompletne = true;
+        Polaczenie& p = *PolaczenieFirmy;
+        p.RozpocznijTransakcje();
+        std::vector<int> osoby;
+        for (int i = 0; i < kOsob; ++i)
+            osoby.push_back(DodajOsobe(p, i));
+        for (int l = 0; l < kList; ++l) {
+            const QString nazwa = TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Lista%1").arg(l + 1));
+            const int idListy = DodajListeMarca2025(p, nazwa);
+            for (int i = 0; i < kOsob; ++i) {
+                TrekordPlac R;
+                R.Czysc();
+                R.Godnosc.IDosoby = osoby[static_cast<size_t>(i)];
+                R.NazwaListy = nazwa;
+                R.TypPlacy = tp_Pensja;
+                R.WarPlacyStaw = 3000 + (i * 7 + l) % 5000;
+                R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
+                R.WYLICZ_REKORD(UstawFmwAktual);
+                DopiszWyplate(p, idListy, R);
+            }
+        }
+        p.ZatwierdzTransakcje();
+        zestaw.Nazwa = QStringLiteral("Zes2503_Bench");
+        zestaw.Tytul = QStringLiteral("Bench");
+        zestaw.RMpocz = zestaw.RMkonc = 2025 * 12 + 3;
+        zestaw.KompletList = zestaw.KompletWypl = true;
+        TwykazEleZes brak;
+        TModulZestawy m;
+        m.ZapiszOpisZestawu(zestaw, brak);
+        ZainstalujRaportow();
+    }
+};
+
+FirmaZestawu& Firma()
+{
+    static FirmaZestawu f;
+    return f;
+}
+
+TZESforma* OtworzZestaw(TCentrala& c)
+{
+    TmetkaMatki m;
+    m.TypPlanszy = tpZestawu;
+    m.NazTabeli = m.NazPlanszy = Firma().zestaw.Nazwa;
+    m.IDpozycji = Firma().zestaw.IDZESTAWY;
+    m.PathFirma = PlikBazyFirmy;
+    MetkaNowejPlanszy = m;
+    return qobject_cast<TZESforma*>(HakiCentrali().plansze[tpZestawu](c, m));
+}
+
+void BM_OtwarcieZestawu(benchmark::State& stan)
+{
+    Firma();
+    TCentrala c;
+    for (auto _ : stan) {
+        TZESforma* p = OtworzZestaw(c);
+        if (!p || p->MP->Place->LiczbaRekordow() != kOsob * kList)
+            stan.SkipWithError("zestaw nie otwarty w całości");
+        stan.PauseTiming();
+        delete p;
+        stan.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OtwarcieZestawu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void BM_ParamKlonu(benchmark::State& stan)
+{
+    Firma();
+    TCentrala c;
+    TZESforma* p = OtworzZestaw(c);
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        p->MPzapas->ZamknijCalosc(); // every run opens the spare copy anew
+        stan.ResumeTiming();
+        const TparamPlace b = p->ParamKlonu();
+        if (b.Place->LiczbaRekordow() != kOsob * kList)
+            stan.SkipWithError("kopia niepełna");
+    }
+    delete p;
+}
+BENCHMARK(BM_ParamKlonu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return UruchomBenchmarki(argc, argv);
+}

@@ -1,0 +1,439 @@
+// The list-set board over a real firm file, opened through the main window's
+// board factory and driven headless.
+#include "FirmaZestawow.h"
+#include "../shell/OkienkaTestowe.h"
+
+#include "database/ModulPlace.h"
+#include "database/dostep/Polaczenie.h"
+#include "framework/core/Bledy.h"
+#include "framework/core/Kolory.h"
+#include "framework/core/Komunikaty.h"
+#include "framework/core/PorzadekPL.h"
+#include "framework/ui/MojeGrid.h"
+#include "declarations/OknoRaportowZus.h"
+#include "reports/InstalatorRaportow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <sqlite3.h>
+
+namespace {
+
+class PlanszaZestawu : public FirmaZestawow {
+protected:
+    std::unique_ptr<TCentrala> centrala;
+
+    void SetUp() override
+    {
+        FirmaZestawow::SetUp();
+        ListyMarca();
+        ZainstalujRaportow();
+        centrala = std::make_unique<TCentrala>();
+    }
+    void TearDown() override
+    {
+        centrala.reset();
+        FirmaZestawow::TearDown();
+    }
+
+    std::unique_ptr<TZESforma> Otworz(const TeleSpisuZest& z)
+    {
+        TmetkaMatki m;
+        m.TypPlanszy = tpZestawu;
+        m.NazTabeli = z.Nazwa;
+        m.IDpozycji = z.IDZESTAWY;
+        m.PathFirma = PlikBazyFirmy;
+        m.NazPlanszy = z.Nazwa;
+        MetkaNowejPlanszy = m;
+        std::unique_ptr<TZESforma> p(qobject_cast<TZESforma*>(HakiCentrali().plansze[tpZestawu](*centrala, m)));
+        QApplication::processEvents();
+        return p;
+    }
+    TeleSpisuZest Marzec() { return Zestaw(QStringLiteral("Zes2603_Płace"), 2026 * 12 + 3, 2026 * 12 + 3); }
+    static int IdOsoby(TZESforma& p) { return static_cast<int>(p.MP->PlaceIDOSOBY->Calkowita()); }
+};
+
+// Every statement the connection prepares, as SQL text.
+class SladSQL {
+public:
+    explicit SladSQL(Polaczenie& baza) : db(baza.Uchwyt())
+    {
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &SladSQL::Zapisz, this);
+    }
+    ~SladSQL() { sqlite3_trace_v2(db, 0, nullptr, nullptr); }
+    QStringList zdania;
+
+private:
+    sqlite3* db;
+    static int Zapisz(unsigned, void* ctx, void* st, void*)
+    {
+        auto* s = static_cast<SladSQL*>(ctx);
+        s->zdania << QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(st)));
+        return 0;
+    }
+};
+
+bool Zapisuje(const QString& sql)
+{
+    const QString t = sql.trimmed().toUpper();
+    return t.startsWith(QLatin1String("INSERT")) || t.startsWith(QLatin1String("UPDATE")) ||
+           t.startsWith(QLatin1String("DELETE")) || t.startsWith(QLatin1String("REPLACE"));
+}
+
+} // namespace
+
+TEST_F(PlanszaZestawu, TheSetOpensReadOnlyInPersonOrderWithItsPagesAndGrid)
+{
+    const TeleSpisuZest z = Marzec();
+    auto p = Otworz(z);
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->ZapisDozwolony);
+    EXPECT_TRUE(p->ToPlanszaZestawu);
+    EXPECT_FALSE(p->MetkaMatki().ToKartoteka);
+    EXPECT_EQ(p->windowTitle(), QStringLiteral("Zes2603_Płace"));
+    EXPECT_EQ(p->WykazList.size(), 3);
+    EXPECT_EQ(p->MP->FMPstatus.RokKoncZes, 2026);
+
+    // Eight pages, the grid first, with its 35 columns.
+    const QStringList strony = {QStringLiteral("    Spis    "),  QStringLiteral("  Ogólne  "),
+                                QStringLiteral("  Skladniki  "), QStringLiteral("     PPK     "),
+                                QStringLiteral("   ZUS 1   "),   QStringLiteral("   ZUS 2   "),
+                                QStringLiteral("  Wypłata  "),   QStringLiteral("  Świadczenia  ")};
+    ASSERT_EQ(p->exStronice->count(), strony.size());
+    for (int i = 0; i < strony.size(); ++i)
+        EXPECT_EQ(p->exStronice->tabText(i), strony[i]);
+    QAbstractItemModel* model = p->exSiatka->model();
+    ASSERT_EQ(model->columnCount(), 35);
+    const std::pair<int, const char*> naglowki[] = {
+        {0, "LP"}, {2, "Typ wynagr."}, {7, "Zestaw NIE"}, {21, "Razem -- ub.społ."}, {34, "Gotów./przelew "}};
+    for (const auto& [k, t] : naglowki)
+        EXPECT_EQ(model->headerData(k, Qt::Horizontal).toString(), QString::fromUtf8(t)) << k;
+
+    // Namesakes each in one run, their lists in name order.
+    std::vector<std::pair<int, QString>> wiersze;
+    for (p->MP->Place->Pierwszy(); !p->MP->Place->Eof(); p->MP->Place->Nastepny())
+        wiersze.emplace_back(IdOsoby(*p), p->MP->PlaceNazwaListy->Tekst());
+    ASSERT_GE(wiersze.size(), 5u);
+    std::vector<int> osoby;
+    for (const auto& w : wiersze)
+        if (osoby.empty() || osoby.back() != w.first)
+            osoby.push_back(w.first);
+    std::vector<int> bezPowtorzen = osoby;
+    std::sort(bezPowtorzen.begin(), bezPowtorzen.end());
+    EXPECT_EQ(std::unique(bezPowtorzen.begin(), bezPowtorzen.end()), bezPowtorzen.end()) << "a person in two runs";
+    EXPECT_TRUE(osoby.front() == kowalski1 || osoby.front() == kowalski2);
+    for (size_t i = 1; i < wiersze.size(); ++i) {
+        if (wiersze[i].first == wiersze[i - 1].first) {
+            EXPECT_LT(PorownajPL(wiersze[i - 1].second, wiersze[i].second), 0);
+        }
+    }
+
+    // Nothing on the board can be typed.
+    p->MP->Place->Pierwszy();
+    EXPECT_TRUE(p->MP->Place->TylkoDoOdczytu);
+    EXPECT_FALSE(p->Akcja(QStringLiteral("AkcjaZapiszZmiany"))->isVisible());
+    for (int strona : {0, 1, 4})
+    {
+        p->exStronice->setCurrentIndex(strona);
+        EXPECT_TRUE(p->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/plansza_ZESforma_strona%1.png").arg(strona)));
+    }
+}
+
+TEST_F(PlanszaZestawu, TheSetNeverWritesOverMovesFiltersAndAFieldSum)
+{
+    auto p = Otworz(Marzec());
+    ASSERT_NE(p, nullptr);
+    int sumowano = 0;
+    TwpisAkcjiZestawu& suma = AkcjeZestawu()[QStringLiteral("AkcjaPokazSumy")];
+    suma.start = [&](TZESforma& o, QObject*, const TparamPlace& b) {
+        EXPECT_EQ(o.PoleSumy.Pole.Nazwa(), QStringLiteral("Brutto"));
+        for (b.Place->Pierwszy(); !b.Place->Eof(); b.Place->Nastepny())
+            ++sumowano;
+        return true;
+    };
+
+    SladSQL slad(*PolaczenieFirmy);
+    for (const char* a : {"AkcjaBazaLast", "AkcjaBazaPrior", "AkcjaBazaFirst", "AkcjaBazaNext"})
+        p->WykonajAkcje(QString::fromLatin1(a));
+    p->PoleDlaFiltra->click();
+    p->WykonajAkcje(QStringLiteral("AkcjaFiltrFiltruj"));
+    p->WykonajAkcje(QStringLiteral("AkcjaFiltrUsun"));
+    p->exStronice->setCurrentIndex(0);
+    p->activateWindow();
+    QApplication::setActiveWindow(p.get());
+    p->exSiatka->setFocus();
+    p->exSiatka->setCurrentIndex(p->exSiatka->model()->index(0, 22));
+    QApplication::processEvents();
+    p->WykonajAkcje(QStringLiteral("AkcjaPokazSumy"));
+    EXPECT_GT(sumowano, 0);
+    // A text column is refused before the report runs.
+    p->exSiatka->setCurrentIndex(p->exSiatka->model()->index(0, 2));
+    Skrypt().Wyczysc();
+    sumowano = 0;
+    p->WykonajAkcje(QStringLiteral("AkcjaPokazSumy"));
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Wartości z tego pola nie można sumować !"));
+    EXPECT_EQ(sumowano, 0);
+    p->ParamKlonu();
+    for (const QString& s : slad.zdania)
+        EXPECT_FALSE(Zapisuje(s)) << s.toStdString();
+}
+
+TEST_F(PlanszaZestawu, ParamKlonuLeavesCursorFilterAndGridAndIsDroppedWhenTheSetReopens)
+{
+    auto p = Otworz(Marzec());
+    ASSERT_NE(p, nullptr);
+    p->MP->Place->Pierwszy();
+    p->MP->Place->Nastepny();
+    p->MP->Place->Nastepny();
+    const int wiersz = p->MP->Place->BiezacyWiersz();
+    const int osoba = IdOsoby(*p);
+    p->exSiatka->setCurrentIndex(p->exSiatka->model()->index(wiersz, 5));
+    const QModelIndex komorka = p->exSiatka->currentIndex();
+    const int wierszyPrzed = p->MP->Place->LiczbaRekordow();
+
+    TparamPlace b = p->ParamKlonu();
+    EXPECT_TRUE(b.ToZapas);
+    EXPECT_EQ(b.MP, static_cast<IzrodloWyplat*>(p->MPzapas));
+    EXPECT_EQ(b.Place, p->MPzapas->Place);
+    EXPECT_EQ(b.Xstatus.IDpozycji, p->MetkaMatki().IDpozycji);
+    EXPECT_EQ(b.Xstatus.RokKoncZes, 2026);
+    EXPECT_EQ(b.MK, p->MK);
+    EXPECT_EQ(b.Forma, p.get());
+    // The report walks its own copy.
+    int ile = 0;
+    for (b.Place->Pierwszy(); !b.Place->Eof(); b.Place->Nastepny())
+        ++ile;
+    EXPECT_EQ(ile, wierszyPrzed);
+    EXPECT_EQ(p->MP->Place->BiezacyWiersz(), wiersz);
+    EXPECT_EQ(IdOsoby(*p), osoba);
+    EXPECT_FALSE(p->MP->Place->Filtrowany());
+    EXPECT_EQ(p->exSiatka->currentIndex(), komorka);
+    // The same set in the spare module is reused.
+    const TparamPlace b2 = p->ParamKlonu();
+    b2.Place->Ostatni();
+    EXPECT_EQ(p->ParamKlonu().Place->BiezacyWiersz(), b2.Place->BiezacyWiersz());
+
+    // A payment added meanwhile: once the window reopens its set, the spare copy shows it too.
+    Placa(lisPlace, TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Płace")), nowak, 2500);
+    EXPECT_EQ(p->ParamKlonu().Place->LiczbaRekordow(), wierszyPrzed);
+    p->OtworzDane();
+    EXPECT_EQ(p->MP->Place->LiczbaRekordow(), wierszyPrzed + 1);
+    EXPECT_EQ(p->ParamKlonu().Place->LiczbaRekordow(), wierszyPrzed + 1);
+}
+
+TEST_F(PlanszaZestawu, AThrowingReportLeavesThePrintingStateAndReleasesItsWindow)
+{
+    auto p = Otworz(Marzec());
+    ASSERT_NE(p, nullptr);
+    QPointer<QObject> oknoRaportu;
+    bool wStanieDruku = false;
+    TwpisAkcjiZestawu& podsum = AkcjeZestawu()[QStringLiteral("AkcjaDrukujPodsum")];
+    podsum.okno = [&](TZESforma& o) {
+        auto* w = new QObject(&o);
+        oknoRaportu = w;
+        return w;
+    };
+    podsum.start = [&](TZESforma& o, QObject* w, const TparamPlace& b) -> bool {
+        EXPECT_EQ(w, oknoRaportu.data());
+        EXPECT_FALSE(b.ToZapas);
+        wStanieDruku = o.TrwaDrukowanie && !o.isEnabled() && !o.Akcja(QStringLiteral("AkcjaPit4R"))->isEnabled();
+        throw EMojeBledy(QStringLiteral("Raport się nie udał"));
+    };
+    Skrypt().Wyczysc();
+    p->WykonajAkcje(QStringLiteral("AkcjaDrukujPodsum"));
+    EXPECT_TRUE(wStanieDruku);
+    EXPECT_TRUE(oknoRaportu.isNull());
+    EXPECT_FALSE(p->TrwaDrukowanie);
+    EXPECT_TRUE(p->isEnabled());
+    int wlaczone = 0;
+    for (const char* a : {"AkcjaDrukujSystem", "AkcjaDrukujWlasne", "AkcjaEksportDokPPK", "AkcjaDrukujPodsum",
+                          "AkcjaDrukujBilans", "AkcjaExportZus", "AkcjaUSpodatek", "AkcjaUSryczalt", "AkcjaDrukujNomin",
+                          "AkcjaPrzelewWynagr", "AkcjaPit11", "AkcjaPit8c", "AkcjaPit4R", "AkcjaPit8AR",
+                          "AkcjaKartyWynagr", "AkcjaZarobkiWyciag", "AkcjaPodsChorob", "AkcjaWykazDoch", "AkcjaInfo30"})
+        wlaczone += p->Akcja(QString::fromLatin1(a))->isEnabled() ? 1 : 0;
+    EXPECT_EQ(wlaczone, 19);
+    // The error reached the guard after the cleanup.
+    EXPECT_TRUE(Skrypt().bledy.join(QLatin1Char('\n')).contains(QStringLiteral("Raport się nie udał")) ||
+                Skrypt().OstatniTekst().contains(QStringLiteral("Raport się nie udał")));
+}
+
+TEST_F(PlanszaZestawu, AnnualPitFormsTakeJanuaryToDecemberOfTheYearTheCardFileEnds)
+{
+    Placa(Lista(TnazwyList::UtworzNazwe(2025, 11, QStringLiteral("Listopad")), 2025 * 12 + 11),
+          TnazwyList::UtworzNazwe(2025, 11, QStringLiteral("Listopad")), nowak, 3000);
+    auto p = Otworz(Zestaw(QStringLiteral("Zka2603_2511_Roczna"), 2025 * 12 + 11, 2026 * 12 + 3));
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->MetkaMatki().ToKartoteka);
+    int log = 0;
+    HakiZestawu().StartLoguPit = [&] { ++log; };
+    std::vector<int> okres;
+    int listy = 0;
+    TwpisAkcjiZestawu& pit = AkcjeZestawu()[QStringLiteral("AkcjaPit4R")];
+    pit.start = [&](TZESforma& o, QObject*, const TparamPlace&) {
+        int r1 = 0, m1 = 0, r2 = 0, m2 = 0;
+        o.ListyOkresu.WydajOkres(r1, m1, r2, m2);
+        okres = {r1, m1, r2, m2};
+        listy = o.ListyOkresu.LiczbaList();
+        return false;
+    };
+    p->WykonajAkcje(QStringLiteral("AkcjaPit4R"));
+    HakiZestawu().StartLoguPit = nullptr;
+    EXPECT_EQ(log, 1);
+    EXPECT_EQ(okres, std::vector<int>({2026, 1, 2026, 12}));
+    EXPECT_EQ(listy, 4);
+    EXPECT_FALSE(p->TrwaDrukowanie);
+}
+
+TEST_F(PlanszaZestawu, FormatControlsAndTheRecalculatedInsuranceBase)
+{
+    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET N111 = 0, WpisZalTak = '1'"));
+    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET N111 = 2, WpisZalTak = '0' WHERE IDWYPLATY = ") +
+                             TtekstSQL::Wartosc(wyplata5000));
+    auto p = Otworz(Marzec());
+    ASSERT_NE(p, nullptr);
+    struct Stan {
+        bool ulgaInna, emeryt, ulgaEkstra, starePola;
+    };
+    const auto stan = [&] {
+        return Stan{p->Kontrolka(QStringLiteral("NazwUlgIn"))->isEnabled(),
+                    p->Kontrolka(QStringLiteral("Xggg"))->isEnabled(),
+                    p->Kontrolka(QStringLiteral("Fvvv"))->isEnabled(),
+                    p->Kontrolka(QStringLiteral("LinkStarePola"))->isEnabled()};
+    };
+    ASSERT_TRUE(p->MP->Place->Lokalizuj(QStringLiteral("IDWYPLATY"), QVariant(wyplata5000), 0));
+    Stan s = stan();
+    EXPECT_EQ(qobject_cast<QLineEdit*>(p->Kontrolka(QStringLiteral("ZalPodatku")))->palette().color(QPalette::Text),
+              QColor(Qt::black));
+    // The working-pensioner box stays locked: the set is read-only.
+    EXPECT_TRUE(s.ulgaInna && s.ulgaEkstra);
+    EXPECT_FALSE(s.emeryt);
+    EXPECT_FALSE(s.starePola);
+    Skrypt().Wyczysc();
+    p->PokazPodstaweUbezpieczen();
+    EXPECT_EQ(Skrypt().OstatniTekst(),
+              ZamienKreskiNaEnter(QStringLiteral("Odtworzona wartość podstawy|ubezpieczeń społecznych  =  5.000,00")));
+
+    for (p->MP->Place->Pierwszy(); !p->MP->Place->Eof(); p->MP->Place->Nastepny())
+        if (p->MP->PlaceIDWYPLATY->Calkowita() != wyplata5000)
+            break;
+    ASSERT_FALSE(p->MP->Place->Eof());
+    // Hand-entered amounts are marked only on the payment that has them.
+    const auto kolor = [&](const char* pole) {
+        return qobject_cast<QLineEdit*>(p->Kontrolka(QString::fromLatin1(pole)))->palette().color(QPalette::Text);
+    };
+    EXPECT_NE(kolor("Brutto"), KolorTextUwaga());
+    EXPECT_EQ(kolor("ZalPodatku"), KolorTextUwaga());
+    s = stan();
+    EXPECT_FALSE(s.ulgaInna || s.emeryt || s.ulgaEkstra);
+    EXPECT_TRUE(s.starePola);
+}
+
+TEST_F(PlanszaZestawu, AnUnbuiltActionSaysSoAndTheInformationActionsOnlyInform)
+{
+    auto p = Otworz(Marzec());
+    ASSERT_NE(p, nullptr);
+    Skrypt().Wyczysc();
+    p->WykonajAkcje(QStringLiteral("AkcjaDrukujBilans"));
+    EXPECT_EQ(Skrypt().OstatniTekst(),
+              ZamienKreskiNaEnter(QStringLiteral("Ta funkcja nie jest jeszcze dostępna:|\"Bilans umów i innych wypłat\"")));
+    // Both kinds of set offer every menu item.
+    for (const char* a : {"AkcjaPit11", "AkcjaExportZus", "AkcjaFunkcMies", "AkcjaFunkcKartot", "AkcjaWynNormal"})
+        EXPECT_TRUE(p->Akcja(QString::fromLatin1(a))->isEnabled()) << a;
+    // "Funkcje miesięczne ..." only informs, on a poster.
+    p->WykonajAkcje(QStringLiteral("AkcjaFunkcMies"));
+    QApplication::processEvents();
+    bool plakat = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        plakat = plakat || (w->objectName() == QLatin1String("DlgInfoPlakat") && w->isVisible());
+    EXPECT_TRUE(plakat);
+    // Only the reports that walk the set themselves take the spare copy.
+    QStringList klony;
+    for (const auto& [nazwa, w] : AkcjeZestawu())
+        if (w.blok == TblokZestawu::Klon)
+            klony << nazwa;
+    EXPECT_EQ(klony, QStringList({QStringLiteral("AkcjaBledyWyplat"), QStringLiteral("AkcjaKoszty50p"),
+                                  QStringLiteral("AkcjaUlgaXX"), QStringLiteral("AkcjaWynNormal")}));
+    // The ZUS export is a real row of the table.
+    ASSERT_EQ(AkcjeZestawu().count(QStringLiteral("AkcjaExportZus")), 1u);
+    EXPECT_EQ(AkcjeZestawu().at(QStringLiteral("AkcjaExportZus")).wzorzec, TwzorzecZestawu::Blok);
+    EXPECT_TRUE(AkcjeZestawu().at(QStringLiteral("AkcjaExportZus")).start);
+}
+
+TEST_F(PlanszaZestawu, TheMainWindowOpensASetOnceThroughItsFactory)
+{
+    const TeleSpisuZest z = Marzec();
+    centrala->OtworzPlansze(tpZestawu, z.Nazwa, z.IDZESTAWY);
+    QApplication::processEvents();
+    centrala->OtworzPlansze(tpZestawu, z.Nazwa, z.IDZESTAWY);
+    QApplication::processEvents();
+    QList<QPointer<TZESforma>> otwarte;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<TZESforma*>(w))
+            otwarte << f;
+    ASSERT_EQ(otwarte.size(), 1);
+    EXPECT_EQ(otwarte[0]->MetkaMatki().IDpozycji, z.IDZESTAWY);
+    delete otwarte[0].data();
+}
+
+TEST_F(PlanszaZestawu, TheNewSetActionRunsTheWizardAndOpensTheBuiltSet)
+{
+    ASSERT_TRUE(HakiCentrali().akcje.count(QStringLiteral("ACnowyZestaw")));
+    PrzyModalnym([](QWidget* o) {
+        auto* w = qobject_cast<TZESwizard*>(o);
+        ASSERT_NE(w, nullptr);
+        w->Msc0 = 3;
+        w->Rok0 = 2026;
+        w->RadioZestaw->setChecked(true);
+        w->Dalej->click();
+        w->TytulZes->setText(QStringLiteral("Nowy"));
+        for (int i = 0; i < 4; ++i)
+            w->Dalej->click();
+    });
+    HakiCentrali().akcje[QStringLiteral("ACnowyZestaw")](*centrala, true);
+    QApplication::processEvents();
+    QList<QPointer<TZESforma>> otwarte;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<TZESforma*>(w))
+            otwarte << f;
+    ASSERT_EQ(otwarte.size(), 1);
+    EXPECT_EQ(otwarte[0]->MetkaMatki().NazTabeli, QStringLiteral("Zes2603_Nowy"));
+    EXPECT_GT(otwarte[0]->MP->Place->LiczbaRekordow(), 0);
+    delete otwarte[0].data();
+}
+
+TEST_F(PlanszaZestawu, TheZusExportOpensOverTheSetsLastMonthAndItsPersons)
+{
+    auto p = Otworz(Marzec());
+    ASSERT_NE(p, nullptr);
+    int rok = 0, msc = 0, osob = -1;
+    bool wlasciciel = false;
+    PrzyModalnym([&](QWidget* o) {
+        auto* z = qobject_cast<TOknoRaportowZus*>(o);
+        ASSERT_NE(z, nullptr);
+        wlasciciel = z->parentWidget() == p.get();
+        rok = z->SpinRok->value();
+        msc = z->SpinMsc->value();
+        osob = z->ListaOsob->count();
+        z->BtnZamknij->click();
+    });
+    p->WykonajAkcje(QStringLiteral("AkcjaExportZus"));
+    EXPECT_TRUE(wlasciciel);
+    EXPECT_EQ(rok, 2026);
+    EXPECT_EQ(msc, 3);
+    // The persons of the set, namesakes apart.
+    EXPECT_EQ(osob, static_cast<int>([&] {
+                  std::vector<Tgodnosc> g;
+                  p->MP->WydajSpisGodnosci(g);
+                  return g.size();
+              }()));
+    EXPECT_GE(osob, 3);
+    EXPECT_FALSE(p->TrwaDrukowanie);
+}
