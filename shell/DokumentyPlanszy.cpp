@@ -11,6 +11,7 @@
 #include "shell/MatkaPlansz.h"
 #include "shell/Start.h"
 
+#include <QApplication>
 #include <QFileInfo>
 
 namespace {
@@ -62,18 +63,25 @@ void T_matkaPlansz::ZwolnijEdytorek()
 
 void T_matkaPlansz::StartDrukowania()
 {
-    setEnabled(false);
+    FfokusDruku = QApplication::focusWidget();
     TrwaDrukowanie = true;
+    setEnabled(false);
+    UstawAkcje();
 }
 
 void T_matkaPlansz::KoniecDrukowania()
 {
     TrwaDrukowanie = false;
     setEnabled(true);
+    UstawAkcje();
     if (auto* glowne = qobject_cast<QWidget*>(UchwytGlownegoOkna))
         glowne->show();
     show();
     raise();
+    // Disabling the window took the focus; the control the user pointed at gets it back.
+    if (FfokusDruku && FfokusDruku->window() == this)
+        FfokusDruku->setFocus();
+    FfokusDruku = nullptr;
 }
 
 void T_matkaPlansz::ListaDoEdytorka(bool dopisz)

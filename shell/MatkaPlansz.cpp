@@ -229,25 +229,6 @@ void T_matkaPlansz::WykonajAkcje(const QString& nazwa)
 
 void T_matkaPlansz::DopiszAkcje(QAction* a) { Fakcje.insert(a->objectName(), a); }
 
-void T_matkaPlansz::StartDrukowania()
-{
-    FfokusDruku = QApplication::focusWidget();
-    TrwaDrukowanie = true;
-    setEnabled(false);
-    UstawAkcje();
-}
-
-void T_matkaPlansz::KoniecDrukowania()
-{
-    TrwaDrukowanie = false;
-    setEnabled(true);
-    UstawAkcje();
-    // Disabling the window took the focus; the control the user pointed at gets it back.
-    if (FfokusDruku && FfokusDruku->window() == this)
-        FfokusDruku->setFocus();
-    FfokusDruku = nullptr;
-}
-
 void T_matkaPlansz::Niedostepne(const QString& nazwa)
 {
     const QAction* a = Akcja(nazwa);

@@ -177,11 +177,6 @@ public:
     // A notice with "do not show again" bound to the caller's flag.
     void KomunikatNiePokazuj(bool& flaga, const QString& tekst, bool wlasny);
 
-    // --- the printing state: the window off, TrwaDrukowanie, the actions
-    // set again; the end gives the focus back to where it was ---
-    void StartDrukowania();
-    void KoniecDrukowania();
-
     // --- posting ---
     void ZapiszZmianyLubPrzerwij();
     void ZapiszZmiany();
@@ -217,6 +212,8 @@ public:
     QString PlikRoboczy() const;
     Tedytorek& LokalnyEdytor(); // made on first use, owned by the board
     void ZwolnijEdytorek();
+    // The printing state: the window off, TrwaDrukowanie, the actions set
+    // again; the end gives the focus back to where it was.
     void StartDrukowania();
     void KoniecDrukowania();
     void ListaDoEdytorka(bool dopisz);
