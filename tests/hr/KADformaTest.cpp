@@ -78,7 +78,7 @@ TEST_F(KADforma, TheMainWindowsActionOpensTheBoardAndAWrongNumberIsRefusedWithIt
     EXPECT_EQ(p->windowTitle(), QStringLiteral("Kadry"));
     const QStringList strony = {QStringLiteral("   Spis   "), QStringLiteral("  Osoba  "), QStringLiteral("  Adres  "),
                                 QStringLiteral(" Adres z. "), QStringLiteral(" Praca 1 "), QStringLiteral(" Praca 2 "),
-                                QStringLiteral("   ZUS  "), QStringLiteral(" Urzędy "), QStringLiteral(" Własne "),
+                                QStringLiteral(" Praca 3 "), QStringLiteral("   ZUS  "), QStringLiteral(" Urzędy "), QStringLiteral(" Własne "),
                                 QStringLiteral(" Notatki ")};
     ASSERT_EQ(p->exStronice->count(), strony.size());
     for (int i = 0; i < strony.size(); ++i)
