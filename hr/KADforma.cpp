@@ -1203,8 +1203,9 @@ void TKADforma::SprawdzNumer(QLineEdit* e)
     if (e == EdyRachunek) {
         dobry = SprawdzRachunek(numer, komunikat);
     } else if (e == EdyPesel) {
-        const Qt::CheckState s = ChkKobieta->checkState();
-        const int plec = s == Qt::Checked ? 0 : s == Qt::Unchecked ? 1 : -1;
+        // "Kobieta" ticked: a woman; not ticked: a man; undetermined: no test.
+        const QString kobieta = exDaneSet->PoleONazwie(QStringLiteral("PanPani"))->Tekst().trimmed();
+        const int plec = kobieta == QLatin1String("1") ? 0 : kobieta == QLatin1String("0") ? 1 : -1;
         dobry = SprawdzPesel(numer, plec, komunikat, exDaneSet->PoleONazwie(QStringLiteral("Urodzony"))->Data());
     } else {
         dobry = SprawdzNip(QString(numer).remove(QLatin1Char('-')), komunikat);
