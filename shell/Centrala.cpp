@@ -21,6 +21,7 @@
 #include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
 #include "shell/AkcjePowloki.h"
+#include "shell/ListyKontekstu.h"
 #include "shell/ParametryObliczen.h"
 #include "shell/Start.h"
 #include "shell/Ustawienia.h"
@@ -316,6 +317,8 @@ void TCentrala::WykonajAkcje(const QString& nazwa)
         PokazUstawienia(this, 0);
     else if (nazwa == u"ACszataGraf")
         PokazSzateGraf(this, 0);
+    else if (nazwa == u"ACrozwijeneListy")
+        EdytujListyKontekstu(this);
     else if (nazwa == u"ACnotepad") {
         // A work text file: the desktop's editor needs a file to open.
         const QString plik = FolderRoboczy + QStringLiteral("Notatnik.txt");
@@ -615,6 +618,7 @@ bool TCentrala::NaCreate()
             Przerwij();
         ParametryPlac = DomyslneParametryPlac();
         CzytajParametry();
+        CzytajListyKontekstu();
         UstawDaneKontaktowe(FolderRoboczy);
         PrzypiszModuly();
         QCoreApplication::processEvents();

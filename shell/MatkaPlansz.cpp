@@ -17,6 +17,7 @@
 #include "framework/ui/Style.h"
 #include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
+#include "shell/ListyKontekstu.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -307,7 +308,7 @@ void T_matkaPlansz::BudujAkcje()
         {"AkcjaPomocInformuj", [this] { InformacjaOBazie(); }},
         {"AkcjaOknoSzerok", [this] { resize(MemoClientWidth * 4 / 7, height()); }},
         {"AkcjaOknoNormal", [this] { resize(MemoClientWidth, MemoClientHeight); }},
-        {"AkcjaUstawieniaOdswiez", [this] { UstawKonteksty(); }},
+        {"AkcjaUstawieniaOdswiez", [this] { CzytajListyKontekstu(); UstawKonteksty(); }},
         {"AkcjaFontMono", [] {}},
         {"AkcjaRozwinKontekst", [this] { RozwinKontekst(-1); }},
         {"AkcjaRozwinKalendarz", [this] { PrzesunAkcja(9); }},

@@ -1,0 +1,85 @@
+#pragma once
+// The "..." pick lists of the HR and payroll windows: a caller either gives a
+// fixed list ("a|b|c") or names one of the five user-editable lists kept
+// together in the technical document "Kontekst.ini" (shared by every firm).
+// Four of the lists offer built-in entries first; the store read here is
+// what every popup asks, and the editor lets a user with the parameter
+// write right change the lists.
+#include <QDialog>
+#include <QString>
+#include <array>
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+inline constexpr int LiczbaSekcjiKtx = 5;
+using TTabKtxIni = std::array<QString, LiczbaSekcjiKtx>;
+
+// The section names, in stored order: "Grupa", "Charakter_zatrudn",
+// "Okres_zatrudnienia", "Tyb_badań_lekarskich", "Typ_szkolenia".
+const TTabKtxIni& SekcjeKtxIni();
+// The built-in entries of a section, each followed by CR LF.
+QString WbudowanePozycjeKtx(int sekcja);
+
+struct TrekordKtxIni {
+    TTabKtxIni aKomenta; // comment lines of each section, each followed by CR LF
+    TTabKtxIni aPozycje; // entries of each section, each followed by CR LF
+
+    void Czysc();
+    // The section of that name, letter case ignored (Polish letters too); -1 and false when none.
+    bool JestSekcja(const QString& nazwa, int& indeks) const;
+    // The entries of the named section; empty and false when the name is no section.
+    bool WydanoPozycje(const QString& nazwa, QString& tekst) const;
+    // Reads the stored document; a read error passes on with the advice appended.
+    void PublicCzytajIni();
+    // Stores the record (needs the right to write parameters, checked where written).
+    void PublicZapiszIni() const;
+
+    // The stored text and its reading, apart from the database.
+    void CzytajTekst(const QString& tekst);
+    QString TekstIni() const;
+
+    bool operator==(const TrekordKtxIni&) const = default;
+};
+
+// The program-wide store every pick list reads.
+TrekordKtxIni& ListyKontekstu();
+
+// The lines of a pick list, each followed by CR LF.
+QString WydajListeKontekstu(const QString& nazwa);
+// As above; for a section the title line comes first.
+QString WydajListeKontekstuTytul(const QString& nazwa, const QString& tytul);
+// Reloads the store (the start and "Odswież ustawienia w sieci").
+void CzytajListyKontekstu();
+// The editor of the five lists.
+void EdytujListyKontekstu(QWidget* wlasciciel);
+
+class TopisKontekst : public QDialog {
+public:
+    TopisKontekst(QWidget* wlasciciel, const TrekordKtxIni& kopia, bool zapis);
+
+    QListWidget* ListaTematow;
+    QPlainTextEdit* MemoPozycje;
+    QPlainTextEdit* MemoKomentarz;
+    QPushButton* BtnEdycja;
+    QPushButton* BtnZatwierdz;
+    QPushButton* BtnAnulujZmiany;
+    QPushButton* BtnOk;
+    QPushButton* BtnAnuluj;
+
+    // The working copy and whether it differs from the store.
+    TrekordKtxIni Kopia;
+    bool Zmieniono = false;
+
+    void PokazSekcje();
+    void Edycja();
+    void Zatwierdz();
+    void AnulujZmiany();
+
+private:
+    void TrybPrzegladania();
+    bool Fzapis;
+    bool FzmianaPanelu = false;
+};
