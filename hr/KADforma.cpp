@@ -26,6 +26,7 @@
 #include "hr/AkcjeKadr.h"
 #include "hr/ListyKodowKadr.h"
 #include "shell/HakiPlanszy.h"
+#include "shell/ListyKontekstu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -654,11 +655,10 @@ void TKADforma::PoDodaniuRekordu(const Tgodnosc& G)
 
 void TKADforma::UstawKonteksty()
 {
-    const auto pozycje = [](const QString& nazwa) {
-        return HakPozycjiListyKadr ? HakPozycjiListyKadr(nazwa) : QString();
-    };
     // The first stored employment period, else the first built-in one.
-    QStringList okresy = PodzielLinie(pozycje(QStringLiteral("Okres_zatrudnienia")));
+    QString zapisane;
+    ListyKontekstu().WydanoPozycje(QStringLiteral("Okres_zatrudnienia"), zapisane);
+    QStringList okresy = PodzielLinie(zapisane);
     if (okresy.isEmpty())
         okresy = QString::fromUtf8(kOkresyDomyslne).split(QLatin1Char('|'));
     QString pierwszy = okresy.value(0);
@@ -676,29 +676,11 @@ void TKADforma::UstawKonteksty()
         d.szer = szer;
         d.Hfont = Hfont;
     };
-    // A stored list offers a new entry before its items; a literal list does not.
-    const auto zTytulem = [&](const char* tekst) -> QString {
-        const QString t = QString::fromUtf8(tekst);
-        if (!t.contains(QLatin1Char('|'))) {
-            QString l = kPusta + QLatin1Char('\n') + TekstDodajPozycje();
-            for (const QString& p : PodzielLinie(pozycje(t)))
-                l += QLatin1Char('\n') + p;
-            // The built-in entries come first when nothing of them is stored.
-            if (t != QLatin1String("Grupa"))
-                for (const QString& p : QString::fromUtf8(t == QLatin1String("Okres_zatrudnienia") ? kOkresyDomyslne
-                                                         : t == QLatin1String("Charakter_zatrudn")
-                                                             ? "Pracow. fizyczny|Pracow. umysłowy|X Umowa zlecenie|"
-                                                               "X Umowa o dzieło|X Um.pracy nakładcz.|X Umowa inna|"
-                                                               "Uczeń|Stażysta"
-                                                         : t == QLatin1String("Tyb_badań_lekarskich")
-                                                             ? "Wstępne|Okresowe|Kontrolne"
-                                                             : "Wstępne|Okresowe")
-                                            .split(QLatin1Char('|')))
-                    if (!l.split(QLatin1Char('\n')).contains(p, Qt::CaseInsensitive))
-                        l += QLatin1Char('\n') + p;
-            return l;
-        }
-        return kPusta + QLatin1Char('\n') + Linie(t);
+    // The blank line first; a stored list offers a new entry before its items.
+    const auto zTytulem = [](const char* tekst) -> QString {
+        return kPusta + QLatin1Char('\n') +
+               PodzielLinie(WydajListeKontekstuTytul(QString::fromUtf8(tekst), TekstDodajPozycje()))
+                   .join(QLatin1Char('\n'));
     };
     const auto szerokoscEdycji = [this](int i) {
         const QLineEdit* e = DefinicjeKontekstu[static_cast<size_t>(i)].OknoEdy;
@@ -871,6 +853,11 @@ void TKADforma::WykonajAkcjeKadr(const QString& nazwa)
         // The editors change what the pick lists offer.
         if (nazwa == QLatin1String("AkcjaKadryWydzialy") || nazwa == QLatin1String("AkcjaKadryRozwijalne"))
             UstawKonteksty();
+        return;
+    }
+    if (nazwa == QLatin1String("AkcjaKadryRozwijalne")) {
+        EdytujListyKontekstu(this);
+        UstawKonteksty();
         return;
     }
     const QAction* a = Akcje_Kadry ? Akcje_Kadry->Akcja(nazwa) : nullptr;

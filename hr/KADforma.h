@@ -45,9 +45,6 @@ struct TdefKontekstKadr {
 bool OtworzAdresWww(const QString& adres);
 // The browser itself; tests record the addresses instead.
 inline std::function<bool(const QUrl&)> HakPrzegladarkiKadr;
-// The pick-list store: the stored items of a list (empty when none) and the
-// list for a popup; the store's unit fills them.
-inline std::function<QString(const QString& nazwa)> HakPozycjiListyKadr;
 
 class TKADforma : public T_matkaPlansz {
     Q_OBJECT

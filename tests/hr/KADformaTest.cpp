@@ -16,6 +16,7 @@
 #include "hr/ListyKodowKadr.h"
 #include "shell/Centrala.h"
 #include "shell/HakiPlanszy.h"
+#include "shell/ListyKontekstu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,6 +56,7 @@ protected:
         admin.Admin = true;
         UstawBiezacegoUzytkownika(admin);
         ZainstalujKadr();
+        ListyKontekstu().Czysc();
         HakPrzegladarkiKadr = [this](const QUrl& u) {
             otwarte.push_back(u);
             return true;
@@ -73,7 +75,7 @@ protected:
         HakEdycjiNazwiska = zapisNazwiska;
         HakiAkcjiKadr() = zapisAkcji;
         HakPrzegladarkiKadr = nullptr;
-        HakPozycjiListyKadr = nullptr;
+        ListyKontekstu().Czysc();
         FirmaTestowa::TearDown();
     }
     // The board the main window opens (the HR board or the archive).
@@ -281,11 +283,8 @@ TEST_F(KADforma, AddedPersonsTakeTheDefaultsAndTheFirstStoredEmploymentPeriod)
         p->close();
     }
     // The user put "na okres próbny" first: a board opened afterwards writes it.
-    HakPozycjiListyKadr = [](const QString& nazwa) {
-        return nazwa == QLatin1String("Okres_zatrudnienia")
-                   ? QStringLiteral("na okres próbny\r\nna czas nieokreślony\r\n")
-                   : QString();
-    };
+    // (the editor's OK leaves the new order in the program-wide store)
+    ListyKontekstu().aPozycje[2] = QStringLiteral("na okres próbny\r\nna czas nieokreślony\r\n");
     TCentrala c;
     TKADforma* p = Otworz(c);
     ASSERT_NE(p, nullptr);
@@ -324,6 +323,7 @@ TEST_F(KADforma, PickListsWriteTheChosenCodeOrRunTheirEditorOrTheBrowser)
     Ustaw(id, "StanCywilny", QStringLiteral("kawaler"));
     Ustaw(id, "KodZawodu", QStringLiteral("241103"));
     WartosciFirmy.W_WYDZIALY = QStringLiteral("Kadry\r\nPłace");
+    ListyKontekstu().aPozycje[0] = QStringLiteral("Biuro\r\nMagazyn\r\n");
     TCentrala c;
     TKADforma* p = Otworz(c);
     ASSERT_NE(p, nullptr);
@@ -353,6 +353,7 @@ TEST_F(KADforma, PickListsWriteTheChosenCodeOrRunTheirEditorOrTheBrowser)
         {9, "Dodaj nową pozycję", "JednOrg", "Płace", "AkcjaKadryWydzialy", 0},
         {11, "Dodaj nową pozycję", "CharZatrud", "", "AkcjaKadryRozwijalne", 0},
         {11, "X Umowa zlecenie", "CharZatrud", "X Umowa zlecenie", "", 0},
+        {10, "Magazyn", "GrupaOsob", "Magazyn", "", 0},
         {4, "1  WYBIERZ", "KodZawodu", "241103", "", 1},
         {21, "1", "IDDZIALY", "1", "", 0},
     };
