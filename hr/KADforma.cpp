@@ -778,10 +778,8 @@ bool TKADforma::WskazPoleListy(TXpole& X)
         return true;
     if (QApplication::focusWidget() != ListBoxSkladniki)
         return false;
-    static TzbiorPolDS* zbior = nullptr;
-    delete zbior;
-    zbior = new TzbiorPolDS(*exDaneSet);
-    X.IniStandard(TpoleZbioru{zbior, MK->PoleSkladnikiPla()->Indeks()});
+    FzbiorSkladnikow = std::make_unique<TzbiorPolDS>(*exDaneSet);
+    X.IniStandard(TpoleZbioru{FzbiorSkladnikow.get(), MK->PoleSkladnikiPla()->Indeks()});
     return true;
 }
 

@@ -6,6 +6,7 @@
 // person's leave entitlement, banks and tax offices dropped on the card, and
 // the parameter block every HR tool receives.
 #include "database/ParamKadry.h"
+#include "database/ZbiorPol.h"
 #include "domain/RekordKadr.h"
 #include "shell/HakiPlanszy.h"
 #include "shell/MatkaPlansz.h"
@@ -147,4 +148,5 @@ private:
     QStringList FgrupyBlokad[3];
     bool Fodblokowane[3] = {false, false, false};
     bool FzapasOtwarty = false;
+    std::unique_ptr<TzbiorPolDS> FzbiorSkladnikow; // what a field pointer to the components refers to
 };

@@ -34,6 +34,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <sqlite3.h>
 #include <QToolButton>
 
 namespace {
@@ -840,6 +841,30 @@ TEST_F(KADforma, TheRowChangeShowsComponentsAndTheMarkAndTheLocksRepaintTheirFie
     p->CheckDoFiltra->click();
     EXPECT_FALSE(p->MK->Zaznaczona(a));
     EXPECT_FALSE(p->CheckDoFiltra->isChecked());
+    // The component list stands for the column of the fixed components.
+    p->exStronice->setCurrentIndex(5);
+    p->activateWindow();
+    QApplication::setActiveWindow(p);
+    p->ListBoxSkladniki->setFocus();
+    QApplication::processEvents();
+    TXpole X;
+    ASSERT_TRUE(p->WskazPole(X));
+    EXPECT_EQ(X.Pole.Nazwa(), QStringLiteral("SkladnikiPla"));
+
+    // A row change reads no field from the database.
+    int instrukcje = 0;
+    sqlite3_trace_v2(
+        PolaczenieFirmy->Uchwyt(), SQLITE_TRACE_STMT,
+        [](unsigned, void* n, void*, void*) {
+            ++*static_cast<int*>(n);
+            return 0;
+        },
+        &instrukcje);
+    for (int i = 0; i < 4; ++i)
+        i % 2 ? p->exDaneSet->Pierwszy() : p->exDaneSet->Nastepny();
+    QApplication::processEvents();
+    sqlite3_trace_v2(PolaczenieFirmy->Uchwyt(), 0, nullptr, nullptr);
+    EXPECT_EQ(instrukcje, 0);
 
     auto* kod = qobject_cast<QLineEdit*>(p->Kontrolka(QStringLiteral("KodWykszt")));
     auto* imie2 = qobject_cast<QLineEdit*>(p->Kontrolka(QStringLiteral("Imie2")));
