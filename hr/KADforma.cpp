@@ -41,6 +41,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -563,17 +564,6 @@ void TKADforma::PodlaczDane()
             Strzez([this] { ZrodloDataChange(); });
     });
     connect(exStronice, &QTabWidget::currentChanged, this, [this] { Strzez([this] { StronyChange(); }); });
-    // The grid's identity and document-code columns are never typed in.
-    connect(exSiatka, &QAbstractItemView::pressed, this, [this](const QModelIndex& i) {
-        const int pole = exSiatka->PoleKolumny(i.column());
-        if (pole < 0 || pole >= exDaneSet->LiczbaPol())
-            return;
-        const QString nazwa = exDaneSet->PoleNr(pole)->NazwaPola();
-        for (const char* n : kKolumnyBezEdycji)
-            if (nazwa.compare(QLatin1String(n), Qt::CaseInsensitive) == 0)
-                exSiatka->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    });
-
     Akcje_Kadry = new TakcjeKadry(this, [this](const QString& n) {
         Strzez([this, n] { WykonajAkcjeKadr(n); });
         Strzez([this] { UstawAkcje(); });
@@ -606,6 +596,22 @@ void TKADforma::OtworzDane()
     MKzapas->ParametryOtwarciaKadr(zakres);
     MK->OtworzKadry(ZapisDozwolony);
     ZrodloDataChange();
+}
+
+// After the base's own column handler: the identity and document-code
+// columns are never typed in.
+void TKADforma::PoPokazaniu()
+{
+    T_matkaPlansz::PoPokazaniu();
+    connect(exSiatka->selectionModel(), &QItemSelectionModel::currentColumnChanged, this, [this] {
+        const int pole = exSiatka->PoleKolumny(exSiatka->currentIndex().column());
+        if (pole < 0 || pole >= exDaneSet->LiczbaPol())
+            return;
+        const QString nazwa = exDaneSet->PoleNr(pole)->NazwaPola();
+        for (const char* n : kKolumnyBezEdycji)
+            if (nazwa.compare(QLatin1String(n), Qt::CaseInsensitive) == 0)
+                exSiatka->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    });
 }
 
 // ---------------------------------------------------------- parameter blocks

@@ -98,6 +98,7 @@ public:
 
     void PodlaczDane() override;
     void OtworzDane() override;
+    void PoPokazaniu() override;
     void PoDodaniuRekordu(const Tgodnosc& G) override;
     void UstawKonteksty() override;
     void RozwinKontekst(int indeks) override;

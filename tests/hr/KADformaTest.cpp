@@ -10,6 +10,7 @@
 #include "framework/core/Daty.h"
 #include "framework/core/SchowekRekordow.h"
 #include "framework/ui/MojeGrid.h"
+#include "framework/ui/ZadaniePomocy.h"
 #include "hr/AkcjeKadr.h"
 #include "hr/InstalatorKadr.h"
 #include "hr/KADforma.h"
@@ -865,6 +866,24 @@ TEST_F(KADforma, TheRowChangeShowsComponentsAndTheMarkAndTheLocksRepaintTheirFie
     QApplication::processEvents();
     sqlite3_trace_v2(PolaczenieFirmy->Uchwyt(), 0, nullptr, nullptr);
     EXPECT_EQ(instrukcje, 0);
+
+    // F1 follows the page.
+    for (const auto& [strona, temat] : {std::pair{6, 4100}, {5, 4151}, {7, 4160}, {10, 4190}, {0, 4100}}) {
+        p->exStronice->setCurrentIndex(strona);
+        EXPECT_EQ(TematPomocy(p), temat) << p->exStronice->tabText(strona).toStdString();
+    }
+    // The list's document-code column is filled from its pick list only.
+    const QAbstractItemModel* m = p->exSiatka->model();
+    bool kolumna = false;
+    for (int k = 0; k < m->columnCount(); ++k)
+        if (m->headerData(k, Qt::Horizontal).toString() == p->exDaneSet->PoleONazwie(QStringLiteral("KodDokum"))->Etykieta()) {
+            kolumna = true;
+            p->exSiatka->setCurrentIndex(m->index(0, k));
+            EXPECT_EQ(p->exSiatka->editTriggers(), QAbstractItemView::NoEditTriggers);
+            p->exSiatka->setCurrentIndex(m->index(0, k - 1)); // "Obywatel" is typed in
+            EXPECT_NE(p->exSiatka->editTriggers(), QAbstractItemView::NoEditTriggers);
+        }
+    EXPECT_TRUE(kolumna);
 
     auto* kod = qobject_cast<QLineEdit*>(p->Kontrolka(QStringLiteral("KodWykszt")));
     auto* imie2 = qobject_cast<QLineEdit*>(p->Kontrolka(QStringLiteral("Imie2")));
