@@ -544,9 +544,33 @@ TEST_F(KADforma, APersonNumberFollowsItsRegimeAndNeverTakesAnotherPersonsNumber)
     EXPECT_EQ(Kolumna(120, "NROSOBY"), QStringLiteral("120"));
     Skrypt().Wyczysc();
     Skrypt().odpowiedzi = {mrOK, mrOK};
+    // The last test of the number and its write share one write transaction.
+    QStringList sql;
+    sqlite3_trace_v2(
+        PolaczenieFirmy->Uchwyt(), SQLITE_TRACE_STMT,
+        [](unsigned, void* l, void*, void* x) {
+            static_cast<QStringList*>(l)->append(QString::fromUtf8(static_cast<const char*>(x)).simplified());
+            return 0;
+        },
+        &sql);
     p->BtnNrPrac->click();
+    sqlite3_trace_v2(PolaczenieFirmy->Uchwyt(), 0, nullptr, nullptr);
     EXPECT_EQ(Kolumna(120, "NROSOBY"), QStringLiteral("121"));
     EXPECT_FALSE(PolaczenieFirmy->WTransakcji());
+    const auto pozycja = [&sql](const QString& poczatek, int od) {
+        for (int i = od; i < sql.size(); ++i)
+            if (sql[i].startsWith(poczatek, Qt::CaseInsensitive))
+                return i;
+        return -1;
+    };
+    const int begin = pozycja(QStringLiteral("BEGIN IMMEDIATE"), 0);
+    ASSERT_GE(begin, 0) << sql.join(QLatin1Char('\n')).toStdString();
+    const int test = pozycja(QStringLiteral("SELECT IDOSOBY FROM TBL_KADRY WHERE NROSOBY"), begin);
+    const int zapis = pozycja(QStringLiteral("UPDATE \"TBL_KADRY\" SET \"NROSOBY\""), begin);
+    const int commit = pozycja(QStringLiteral("COMMIT"), begin);
+    EXPECT_GT(test, begin);
+    EXPECT_GT(zapis, test);
+    EXPECT_GT(commit, zapis);
     // Numbering by the program (maxNR 121 > maxID 120): the short question.
     Skrypt().Wyczysc();
     Skrypt().odpowiedzi = {mrOK};
