@@ -16,6 +16,7 @@
 #include "domain/WartosciFirmy.h"
 #include "framework/core/Daty.h"
 #include "framework/core/Identyfikatory.h"
+#include "framework/core/Kolory.h"
 #include "framework/core/SchowekRekordow.h"
 #include "framework/core/System.h"
 #include "framework/core/Zaokraglanie.h"
@@ -106,6 +107,38 @@ QStringList PodzielLinie(const QString& tekst)
             l << s;
     return l;
 }
+
+// The information labels' posters.
+const char* const kInfoOkresy =
+    "@TPrzesuwanie pól - współpraca z ramką stażu pracy| |Wiersze \"Aktualny\", \"Poprzedni\" i \"Starszy\" "
+    "przesuwa przycisk strzałki:|okres aktualny staje się poprzednim, poprzedni starszym, a ostatni|\"Starszy\" "
+    "jest dosumowany do wiersza \"Wcześniej w tej firmie\" ramki stażu.| |Staż sumaryczny decyduje o wymiarze urlopu "
+    "i o wyszukiwaniu|upływających terminów. Przyciski z kłódką udostępniają pola|tylko do zapisu inicjacyjnego.| |";
+const char* const kInfoUrlop =
+    "@TPomoc dla tej ramki| |Link \"Przelicz wymiar urlopu wg stażu\" przelicza wymiar jednej osoby.|Wymiar "
+    "wszystkich osób aktualizuje menu|\"Edycja - Aktualizacja wymiaru urlopu\".| |";
+const char* const kInfoKodDokum =
+    "@TKod dokumentu dla ZUS| |Kod \"P\" oznacza, że osoba jest identyfikowana numerem PESEL.|Dokumenty "
+    "eksportowane do programu ZUS wymagają numeru PESEL,|jeśli osoba go posiada; inne kody stosuj tylko dla osób "
+    "bez PESEL.| |";
+const char* const kInfoListy =
+    "@TListy pomocnicze w tej ramce| |Listy wyboru można uzupełniać w menu|\"Ustawienia - Rozwijane listy wyboru\" "
+    "lub pozycją \"Dodaj nową pozycję\".| |Charakter zatrudnienia zaczynający się literą \"X\" oznacza osoby|nie "
+    "zatrudnione na stałe (np. umowy zlecenia i o dzieło).| |";
+const char* const kInfoScalanie =
+    "@TScalanie adresów z pustym polem \"Ulica\"| |W małych miejscowościach i wsiach bez ulic program łączy "
+    "nazwę|miejscowości z numerem domu w wierszu ulicy: na przelewach,|etykietach, kopertach i przeciąganych "
+    "danych osoby.|Dokumenty ZUS i PIT otrzymują pola adresu bez scalania.| |";
+const char* const kInfoZus =
+    "@TWażne informacje| |Daty obowiązku i odroczenia składek na Fundusz Pracy i Fundusz|Gwarantowanych Świadczeń "
+    "Pracowniczych są uwzględniane przez|wzorce list płac: składka nie jest naliczana przed datą "
+    "obowiązku|ani do daty odroczenia.| |";
+const char* const kInfoBanki =
+    "@TWyszukiwanie banków| |Otwórz spis banków przyciskiem obok, znajdź bank i przeciągnij|go myszką na ramkę "
+    "\"Bank\" tej karty.| |";
+const char* const kInfoUrzedy =
+    "@TWyszukiwanie urzędów| |Otwórz spis urzędów przyciskiem obok, znajdź urząd i przeciągnij|go myszką na ramkę "
+    "\"Urząd skarbowy\" tej karty.| |";
 
 // Help topics of the pages by caption; any other page has the list's topic.
 const std::pair<const char*, int> kTematyStron[] = {
@@ -225,6 +258,15 @@ QCheckBox* TKADforma::Znacznik(QFormLayout* uklad, const QString& pole, const QS
     return c;
 }
 
+QLabel* TKADforma::Informacja(QFormLayout* uklad, const QString& tekst, std::function<void(QLabel*)> akcja)
+{
+    auto* l = new QLabel(QStringLiteral("<a href=\"#\">") + tekst.toHtmlEscaped() + QStringLiteral("</a>"));
+    l->setObjectName(QStringLiteral("LabInfo%1").arg(++FileInformacji));
+    uklad->addRow(QString(), l);
+    connect(l, &QLabel::linkActivated, this, [this, l, akcja] { Strzez([l, akcja] { akcja(l); }); });
+    return l;
+}
+
 QToolButton* TKADforma::Przycisk(const QString& nazwa, const QString& tekst, const QString& podpowiedz)
 {
     auto* b = new QToolButton(this);
@@ -239,7 +281,10 @@ void TKADforma::BudujStrony()
     const auto T = [](const char* t) { return QString::fromUtf8(t); };
     const auto P = [](const char* p) { return QString::fromLatin1(p); };
     const QString bez; // null: the field's own label
-    const auto guzik = [this](QFormLayout* u, QWidget* w) { u->addRow(QString(), w); };
+    const auto guzik = [](QFormLayout* u, QWidget* w) { u->addRow(QString(), w); };
+    const auto plakat = [this](const char* tekst) {
+        return [this, tekst](QLabel* l) { PokazPlakat(this, l, QString::fromUtf8(tekst), 420, l->width() + 4, 0); };
+    };
     const auto strzez = [this](auto* nadawca, auto sygnal, std::function<void()> f) {
         connect(nadawca, sygnal, this, [this, f] {
             Strzez(f);
@@ -273,6 +318,7 @@ void TKADforma::BudujStrony()
     guzik(u, BtnDoFiltra);
     u = Grupa(s, T("Identyfikacja"));
     Wybor(u, P("KodDokum"), T("Kod dokumentu"), 2, "BtnDokum");
+    Informacja(u, T("Kod  dokumentu  dla ZUS"), plakat(kInfoKodDokum));
     EdyPesel = Edycja(u, P("Pesel"), T("PESEL"));
     Edycja(u, P("Dowod"), T("Dowód osobisty"));
     Edycja(u, P("DowodWydal"), T("Dowód wydał"));
@@ -297,6 +343,10 @@ void TKADforma::BudujStrony()
     Wybor(u, P("MiastoWies"), T("miasto lub wieś"), 8, "BtnMiasWies");
     for (const char* p : {"Ulica", "Dom", "Mieszk", "Poczta", "Skrytka", "Telefon", "Email"})
         Edycja(u, P(p), bez);
+    Informacja(u,
+               T("Czytaj o  inteligentnym \"scalaniu\" adresów  z  pustym  polem \"Ulica\" ( małe miejscowości i "
+                 "wsie )."),
+               plakat(kInfoScalanie));
     s = Strona(T(" Adres z. "));
     u = Grupa(s, T(" Adres zamieszkania  tymczasowego  –  do kontaktów i korespondencji "));
     Edycja(u, P("Z_Kraj"), bez);
@@ -316,6 +366,7 @@ void TKADforma::BudujStrony()
     Wybor(u, P("GrupaOsob"), T("Grupa"), 10, "BtnGrupa");
     Edycja(u, P("Stanowisko"), T("Stanowisko"));
     Edycja(u, P("DataUmowy"), T("Data końca - umowy okresowej"));
+    Informacja(u, T("Informacje  o listach pomocniczych w tej ramce"), plakat(kInfoListy));
     u = Grupa(s, T(" Czas pracy "));
     Edycja(u, P("Etat"), T("Ułamek etatu"));
     Edycja(u, P("NormaCPgodz"), T("Dobowa norma czasu pracy"));
@@ -327,12 +378,14 @@ void TKADforma::BudujStrony()
     Edycja(u, P("ZwolPoprzed"), QString());
     Edycja(u, P("ZatrStarszy"), T("Starszy"));
     Edycja(u, P("ZwolStarszy"), QString());
-    BtnOkresyEdy = Przycisk(P("BtnOkresyEdy"), T("🔒"), T(" Udostepnij pole do edycji "));
+    BtnOkresyEdy = Przycisk(P("BtnOkresyEdy"), T("Odblokuj"), T(" Udostepnij pole do edycji "));
+    BtnOkresyEdy->setCheckable(true);
     BtnMoveOkresy = Przycisk(P("BtnMoveOkresy"), T("↓"), T(" Przesuń okresy o 1 do dołu "));
     BtnInfoStaz = Przycisk(P("BtnInfoStaz"), T("i"), QString());
     guzik(u, BtnOkresyEdy);
     guzik(u, BtnMoveOkresy);
     guzik(u, BtnInfoStaz);
+    Informacja(u, T("Info - przesuwanie pól - współpraca z ramką stażu pracy"), plakat(kInfoOkresy));
     u = Grupa(s, T("Wcześniej staż pracy"));
     Edycja(u, P("StazPoprzLat"), T("W poprzednich firmach plus okres nauki i służby wojsk."));
     Edycja(u, P("StazPoprzMies"), QString());
@@ -340,7 +393,8 @@ void TKADforma::BudujStrony()
     Edycja(u, P("StazFirmaLat"), T("Wcześniej w tej firmie"));
     Edycja(u, P("StazFirmaMies"), QString());
     Edycja(u, P("StazFirmaDni"), QString());
-    BtnStazEdy = Przycisk(P("BtnStazEdy"), T("🔒"), T(" Udostepnij pole do edycji "));
+    BtnStazEdy = Przycisk(P("BtnStazEdy"), T("Odblokuj"), T(" Udostepnij pole do edycji "));
+    BtnStazEdy->setCheckable(true);
     guzik(u, BtnStazEdy);
     u = Grupa(s, T(" Praca w szczególnych warunkach "));
     Wybor(u, P("KodPwsw"), T("Kod pracy"), 13, "BtnSzczeg");
@@ -357,11 +411,17 @@ void TKADforma::BudujStrony()
     ListBoxSkladniki = new QListWidget;
     ListBoxSkladniki->setObjectName(P("ListBoxSkladniki"));
     ListBoxSkladniki->installEventFilter(this);
+    // The component list keeps its own background under every style.
+    QPalette tlo = ListBoxSkladniki->palette();
+    tlo.setColor(QPalette::Base, KolorPastelInfoBis1());
+    ListBoxSkladniki->setPalette(tlo);
     u->addRow(T("  Symbol            Wartość"), ListBoxSkladniki);
+    Informacja(u, T("Pomoc do importu płac"), [](QLabel*) { PokazPomoc(4440); });
     u = Grupa(s, T(" Urlop "));
     Edycja(u, P("UrlopDni"), T("Aktualny wymiar urlopu w dniach"));
     Edycja(u, P("UrlPoprzDni"), T("Wymiar urlopu w poprzednim roku"));
-    BtnUrlopEdy = Przycisk(P("BtnUrlopEdy"), T("🔒"), T(" Udostepnij pole do edycji "));
+    BtnUrlopEdy = Przycisk(P("BtnUrlopEdy"), T("Odblokuj"), T(" Udostepnij pole do edycji "));
+    BtnUrlopEdy->setCheckable(true);
     guzik(u, BtnUrlopEdy);
     LabUrlopLicz = new QLabel(T("<a href=\"#\">Przelicz wymiar urlopu wg stażu</a>"));
     LabUrlopLicz->setObjectName(P("LabUrlopLicz"));
@@ -369,6 +429,7 @@ void TKADforma::BudujStrony()
     LabImportPlac = new QLabel(T("<a href=\"#\">Importuj  dane z listy płacowej</a>"));
     LabImportPlac->setObjectName(P("LabImportPlac"));
     guzik(u, LabImportPlac);
+    Informacja(u, T("Pomoc dla tej ramki"), plakat(kInfoUrlop));
     u = Grupa(s, T("Udział w PPK"));
     for (const char* p : {"Zintflo2", "Zintflo3", "Zintflo4", "Zintflo5", "Ydata4", "Ydata5", "RodzajKosztow"})
         Edycja(u, P(p), bez);
@@ -417,6 +478,7 @@ void TKADforma::BudujStrony()
     Edycja(u, P("DataOdroFpracy"), T("Odroczono Do"));
     Edycja(u, P("DataObowFGSP"), T("Data obowiązku"));
     Edycja(u, P("DataOdroFGSP"), T("Odroczono Do"));
+    Informacja(u, T("Ważne informacje"), plakat(kInfoZus));
     u = Grupa(s, T(" Składka na F.E.P."));
     Edycja(u, P("DataObowFEP"), bez);
 
@@ -431,6 +493,8 @@ void TKADforma::BudujStrony()
     BtnSpisBanki = new QPushButton(T("Spis banków"));
     guzik(u, BtnCzyscBank);
     guzik(u, BtnSpisBanki);
+    Informacja(u, T("Informacje o wypełnianiu pól opisu banku"), [this](QLabel*) { PokazPomoc(TematPomocy(this)); });
+    Informacja(u, T("Jak można łatwo  wyszukiwać i  wprowadzać  banki  do tego pola"), plakat(kInfoBanki));
     u = Grupa(s, T("Urząd skarbowy"));
     GrpSkarb = qobject_cast<QGroupBox*>(u->parentWidget());
     Edycja(u, P("SkarbNazwa"), T("Urząd skarbowy"));
@@ -441,6 +505,7 @@ void TKADforma::BudujStrony()
     BtnSpisSkarb = new QPushButton(T("Spis urzędów"));
     for (QPushButton* b : {BtnCzyscSkarb, BtnSkarbWww, BtnSkarbClip, BtnSpisSkarb})
         guzik(u, b);
+    Informacja(u, T("Jak można łatwo  wyszukiwać i  wprowadzać  urzędy do tego pola"), plakat(kInfoUrzedy));
     u = Grupa(s, T(" Narodowy Fundusz Zdrowia "));
     Edycja(u, P("KasaNazwa"), T("Oddziały wojewódzkie NFZ"));
     Edycja(u, P("KasaSymbol"), bez);
@@ -470,6 +535,8 @@ void TKADforma::BudujStrony()
     u = Grupa(s, T(" Własne pola  dat i  liczbowe"));
     wlasne("WlasneData", 8);
     wlasne("WlasneCyfry", 2);
+    Informacja(u, T("menu:  \"Ustawienia – Własne nazwy pól\""),
+               [this](QLabel*) { WykonajAkcjeKadr(QStringLiteral("AkcjaKadryWlasnePola")); });
 
     // --- Notatki ---
     auto* notatki = new QPlainTextEdit;
@@ -896,6 +963,11 @@ void TKADforma::StronyChange()
         if (tytul == QString::fromUtf8(strona))
             temat = t;
     UstawTematPomocy(this, temat);
+    // The person's title is framed over the card, not over the list or the notes.
+    if (auto* panel = qobject_cast<QLabel*>(exPanTytuly))
+        panel->setFrameShape(tytul == QLatin1String("   Spis   ") || tytul == QLatin1String(" Notatki ")
+                                 ? QFrame::NoFrame
+                                 : QFrame::StyledPanel);
 }
 
 void TKADforma::CheckDoFiltraClick()
@@ -982,6 +1054,9 @@ void TKADforma::PrzelaczBlokade(int grupa)
         PokazPlakat(this, b, QString::fromUtf8(plakaty[grupa]), 300, b->width() + 4, 0);
     }
     Fodblokowane[grupa] = !Fodblokowane[grupa];
+    for (QToolButton* b : {BtnOkresyEdy, BtnStazEdy, BtnUrlopEdy})
+        if (b == (grupa == 0 ? BtnOkresyEdy : grupa == 1 ? BtnStazEdy : BtnUrlopEdy))
+            b->setChecked(Fodblokowane[grupa]);
     UstawTylkoOdczytKarty();
 }
 

@@ -136,6 +136,8 @@ private:
     QLineEdit* Wybor(QFormLayout* uklad, const QString& pole, const QString& etykieta, int indeks,
                      const char* przycisk);
     QCheckBox* Znacznik(QFormLayout* uklad, const QString& pole, const QString& tytul);
+    // A link under the fields that shows a poster or help, or runs an action.
+    QLabel* Informacja(QFormLayout* uklad, const QString& tekst, std::function<void(QLabel*)> akcja);
     QToolButton* Przycisk(const QString& nazwa, const QString& tekst, const QString& podpowiedz);
     void BudujStrony();
     void UstawTylkoOdczytKarty();
@@ -149,5 +151,6 @@ private:
     QStringList FgrupyBlokad[3];
     bool Fodblokowane[3] = {false, false, false};
     bool FzapasOtwarty = false;
+    int FileInformacji = 0;
     std::unique_ptr<TzbiorPolDS> FzbiorSkladnikow; // what a field pointer to the components refers to
 };

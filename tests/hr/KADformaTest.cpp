@@ -10,6 +10,7 @@
 #include "framework/core/Daty.h"
 #include "framework/core/SchowekRekordow.h"
 #include "framework/ui/MojeGrid.h"
+#include "framework/ui/Plakaty.h"
 #include "framework/ui/ZadaniePomocy.h"
 #include "hr/AkcjeKadr.h"
 #include "hr/InstalatorKadr.h"
@@ -926,4 +927,47 @@ TEST_F(KADforma, TheRowChangeShowsComponentsAndTheMarkAndTheLocksRepaintTheirFie
     EXPECT_TRUE(okres->isReadOnly());
     EXPECT_EQ(okres->palette().color(QPalette::Base), TKADforma::KolorTylkoOdczyt());
     EXPECT_TRUE(qobject_cast<QLineEdit*>(p->Kontrolka(QStringLiteral("UrlPoprzDni")))->isReadOnly());
+}
+
+TEST_F(KADforma, InformationLinksShowTheirPostersOrRunTheirAction)
+{
+    Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    TCentrala c;
+    TKADforma* p = Otworz(c);
+    ASSERT_NE(p, nullptr);
+    const auto link = [p](const char* tekst) -> QLabel* {
+        for (QLabel* l : p->findChildren<QLabel*>())
+            if (l->text().contains(QString::fromUtf8(tekst).toHtmlEscaped()))
+                return l;
+        return nullptr;
+    };
+    for (const char* tekst : {"Kod  dokumentu  dla ZUS", "Informacje  o listach pomocniczych w tej ramce",
+                              "Info - przesuwanie pól - współpraca z ramką stażu pracy", "Pomoc dla tej ramki",
+                              "Ważne informacje", "Jak można łatwo  wyszukiwać i  wprowadzać  urzędy do tego pola",
+                              "scalaniu"}) {
+        SCOPED_TRACE(tekst);
+        QLabel* l = link(tekst);
+        ASSERT_NE(l, nullptr);
+        ZamknijPlakat();
+        l->linkActivated(QStringLiteral("#"));
+        EXPECT_NE(AktualnyPlakat, nullptr);
+    }
+    ZamknijPlakat();
+    Skrypt().Wyczysc();
+    link("Ustawienia – Własne nazwy pól")->linkActivated(QStringLiteral("#"));
+    EXPECT_TRUE(Skrypt().OstatniTekst().endsWith(QStringLiteral("\"Własne nazwy pól i inne\"")));
+    // A forbidden link: the deadlines search while printing.
+    p->TrwaDrukowanie = true;
+    p->UstawAkcje();
+    EXPECT_FALSE(p->LabAlarmDat->isEnabled());
+    p->TrwaDrukowanie = false;
+    p->UstawAkcje();
+    EXPECT_TRUE(p->LabAlarmDat->isEnabled());
+    // Each page grabbed for review.
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    p->resize(900, 700);
+    for (int i = 0; i < p->exStronice->count(); ++i) {
+        p->exStronice->setCurrentIndex(i);
+        p->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/kadry_strona%1.png").arg(i));
+    }
 }
