@@ -84,6 +84,8 @@ const char* const kTylkoKarta[] = {
 };
 
 const QString kPusta = QStringLiteral("          "); // the blank line: clears the field
+// A popup as wide as the edit it fills, measured when it opens.
+constexpr int kSzerokoscEdycji = -1;
 const char* const kOkresyDomyslne = "na czas nieokreślony|na czas określony|na okres próbny|na wykonanie pracy";
 const char* const kWojewodztwa =
     "Dolnośląskie|Kujawsko-pomorskie|Lubelskie|Lubuskie|Łódzkie|Małopolskie|Mazowieckie|Opolskie|Podkarpackie|"
@@ -181,6 +183,12 @@ TKADforma::TKADforma(QWidget* rodzic) : T_matkaPlansz(rodzic), DefinicjeKontekst
         kod = d.OknoEdy ? d.OknoEdy->text() : QString();
         return WybierzKontekst(this, d.Spis, d.Lkod, d.szer, d.wys, d.Hfont, d.Nadawca, opis, kod);
     };
+}
+
+TKADforma::~TKADforma()
+{
+    if (MK && MK->Kadry && FsluchaczKarty >= 0)
+        MK->Kadry->UsunSluchacza(FsluchaczKarty);
 }
 
 QWidget* TKADforma::Kontrolka(const QString& pole) const { return Fkontrolki.value(pole); }
@@ -626,7 +634,7 @@ void TKADforma::PodlaczDane()
         e->installEventFilter(this);
         PolaczStrzezone(e, &QLineEdit::editingFinished, this, [this, e] { SprawdzNumer(e); });
     }
-    exDaneSet->DodajSluchacza([this](TzdarzenieZbioru z) {
+    FsluchaczKarty = exDaneSet->DodajSluchacza([this](TzdarzenieZbioru z) {
         if (z != TzdarzenieZbioru::ZmianaStanu)
             Strzez([this] { ZrodloDataChange(); });
     });
@@ -755,11 +763,7 @@ void TKADforma::UstawKonteksty()
                PodzielLinie(WydajListeKontekstuTytul(QString::fromUtf8(tekst), TekstDodajPozycje()))
                    .join(QLatin1Char('\n'));
     };
-    const auto szerokoscEdycji = [this](int i) {
-        const QLineEdit* e = DefinicjeKontekstu[static_cast<size_t>(i)].OknoEdy;
-        return e ? -e->width() : 0;
-    };
-    ustaw(0, zTytulem("stan wolny|kawaler|panna|żonaty|mężatka"), 0, 8, szerokoscEdycji(0), 10);
+    ustaw(0, zTytulem("stan wolny|kawaler|panna|żonaty|mężatka"), 0, 8, kSzerokoscEdycji, 10);
     ustaw(1, zTytulem("pobyt stały|pobyt tymczasowy"), 0, 8, 0, 10);
     ustaw(2, zTytulem("P   PESEL|N   NIP|1   dowód osobisty|2   paszport lub inny dokument obywatela UE"), 1, -6, 220,
           10);
@@ -779,8 +783,8 @@ void TKADforma::UstawKonteksty()
                    "równorzędnym|8   posiadanie stopnia naukowego doktora|9   posiadanie stopnia nauk. doktora "
                    "habilitowanego"),
           2, 8, 280, 10);
-    ustaw(6, zTytulem(kWojewodztwa), 0, 8, szerokoscEdycji(6), 10);
-    ustaw(7, zTytulem(kWojewodztwa), 0, 8, szerokoscEdycji(7), 10);
+    ustaw(6, zTytulem(kWojewodztwa), 0, 8, kSzerokoscEdycji, 10);
+    ustaw(7, zTytulem(kWojewodztwa), 0, 8, kSzerokoscEdycji, 10);
     ustaw(8, zTytulem("M  Miasto|W  Wieś"), 1, 8, 0, 10);
     QString dzialy = kPusta + QLatin1Char('\n') + TekstDodajPozycje();
     for (const QString& d : PodzielLinie(WartosciFirmy.W_WYDZIALY))
@@ -823,8 +827,11 @@ void TKADforma::RozwinKontekst(int indeks)
     const TdefKontekstKadr& d = DefinicjeKontekstu[static_cast<size_t>(indeks)];
     if (!d.OknoEdy)
         return;
+    TdefKontekstKadr lista = d;
+    if (lista.szer == kSzerokoscEdycji)
+        lista.szer = -d.OknoEdy->width();
     QString kod;
-    if (!WybierzZListy(d, kod))
+    if (!WybierzZListy(lista, kod))
         Przerwij();
     kod = kod.trimmed();
     if (d.Nadawca && d.Nadawca->objectName() == QLatin1String("BtnZawod") && kod == QLatin1String("1")) {
@@ -1041,6 +1048,7 @@ void TKADforma::PrzelaczBlokade(int grupa)
 {
     if (grupa < 0 || grupa > 2)
         return;
+    QToolButton* b = grupa == 0 ? BtnOkresyEdy : grupa == 1 ? BtnStazEdy : BtnUrlopEdy;
     if (!Fodblokowane[grupa]) {
         static const char* const plakaty[] = {
             "Te pola nie powinny być wypełniane, ale przesuwane przyciskiem strzałki, co zapewnia współpracę z tabelką "
@@ -1050,13 +1058,10 @@ void TKADforma::PrzelaczBlokade(int grupa)
             "To pole obsługuje zwykle menu \"Edycja - Aktualizacja wymiaru urlopu\".  Wyjątek stanowi zapis "
             "inicjacyjny. | |@TPole gotowe do zapisu| |",
         };
-        QToolButton* b = grupa == 0 ? BtnOkresyEdy : grupa == 1 ? BtnStazEdy : BtnUrlopEdy;
         PokazPlakat(this, b, QString::fromUtf8(plakaty[grupa]), 300, b->width() + 4, 0);
     }
     Fodblokowane[grupa] = !Fodblokowane[grupa];
-    for (QToolButton* b : {BtnOkresyEdy, BtnStazEdy, BtnUrlopEdy})
-        if (b == (grupa == 0 ? BtnOkresyEdy : grupa == 1 ? BtnStazEdy : BtnUrlopEdy))
-            b->setChecked(Fodblokowane[grupa]);
+    b->setChecked(Fodblokowane[grupa]);
     UstawTylkoOdczytKarty();
 }
 

@@ -51,6 +51,7 @@ class TKADforma : public T_matkaPlansz {
     Q_OBJECT
 public:
     explicit TKADforma(QWidget* rodzic = nullptr);
+    ~TKADforma() override;
 
     static constexpr int IleKontekstow = 22;
 
@@ -152,5 +153,6 @@ private:
     bool Fodblokowane[3] = {false, false, false};
     bool FzapasOtwarty = false;
     int FileInformacji = 0;
+    int FsluchaczKarty = -1;
     std::unique_ptr<TzbiorPolDS> FzbiorSkladnikow; // what a field pointer to the components refers to
 };
