@@ -3,6 +3,7 @@
 #include "../database/FirmaTestowa.h"
 
 #include "database/ModulKadry.h"
+#include "database/ModulSpisy.h"
 #include "database/dostep/Pole.h"
 #include "dialogs/Kontekst.h"
 #include "domain/Uzytkownik.h"
@@ -23,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QGroupBox>
@@ -970,4 +972,41 @@ TEST_F(KADforma, InformationLinksShowTheirPostersOrRunTheirAction)
         p->exStronice->setCurrentIndex(i);
         p->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/kadry_strona%1.png").arg(i));
     }
+}
+
+TEST_F(KADforma, TheTaxOfficeOfThePersonIsCopiedOrOpenedOnlyAtItsWebAddress)
+{
+    const auto zapisSpisow = HakSpisowKadr;
+    InstalujSpisyKadr();
+    PolaczenieTechniczne->Wykonaj(
+        TtekstSQL("INSERT INTO TBL_URZEDY (SYMBOL, NAZWA, WOJEW, KOD, MIASTO, ULICA, DOM, WWW) VALUES ('1435', "
+                  "'Urząd Skarbowy Warszawa-Wola', 'mazowieckie', '01-200', 'Warszawa', 'Wolska', '1', "
+                  "'https://www.us.example.pl ; http://druga.example.pl'), ('0271', 'Urząd Skarbowy Inny', "
+                  "'śląskie', '40-001', 'Katowice', 'Długa', '2', 'file:///bin/sh')"));
+    const int a = Osoba(QStringLiteral("Adamski"), QStringLiteral("Jan"));
+    const int b = Osoba(QStringLiteral("Borowski"), QStringLiteral("Jan"));
+    Ustaw(a, "SkarbSymbol", QStringLiteral("1435"));
+    Ustaw(b, "SkarbSymbol", QStringLiteral("0271"));
+    {
+        TCentrala c;
+        TKADforma* p = Otworz(c);
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(Idz(*p, a));
+        Skrypt().Wyczysc();
+        p->BtnSkarbWww->click();
+        ASSERT_EQ(otwarte.size(), 1u);
+        EXPECT_EQ(otwarte[0].toString(), QStringLiteral("https://www.us.example.pl"));
+        p->BtnSkarbClip->click();
+        EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Opis urzędu został skopiowany do schowka"));
+        EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("Urząd Skarbowy Warszawa-Wola\r\n")));
+        // A stored address that is no web page is not opened.
+        ASSERT_TRUE(Idz(*p, b));
+        otwarte.clear();
+        Skrypt().Wyczysc();
+        p->BtnSkarbWww->click();
+        EXPECT_TRUE(otwarte.empty());
+        EXPECT_TRUE(Pokazano(QStringLiteral("file:///bin/sh")));
+        p->close();
+    }
+    HakSpisowKadr = zapisSpisow;
 }
