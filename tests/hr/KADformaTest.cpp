@@ -751,6 +751,23 @@ TEST_F(KADforma, ABankIsTakenFromADropOnlyOnAWritableBoardAndOnlyAsABank)
     EXPECT_EQ(Pole(*p, "SkarbSymbol"), QStringLiteral("1435"));
     p->ZapiszZmiany();
 
+    // Dragged from the card, the person carries its documents, address and account.
+    const int id = static_cast<int>(p->MK->KadryIDOSOBY->Calkowita());
+    Ustaw(id, "Dowod", QStringLiteral("ABC123456"));
+    Ustaw(id, "Ulica", QStringLiteral("Polna"));
+    Ustaw(id, "Dom", QStringLiteral("7"));
+    Ustaw(id, "Kod", QStringLiteral("00-950"));
+    Ustaw(id, "Miasto", QStringLiteral("Warszawa"));
+    Ustaw(id, "Konto", QStringLiteral("61 1090 1014 0000 0712 1981 2874"));
+    p->OdswiezWidok();
+    p->PoczatekPrzeciagania();
+    EXPECT_EQ(SejfRodzaj, sejfOsoba);
+    EXPECT_EQ(SejfOsobowy.sosNazwisko, QStringLiteral("Kowalski"));
+    EXPECT_EQ(SejfOsobowy.sosDowod, QStringLiteral("ABC123456"));
+    EXPECT_TRUE(SejfOsobowy.sosUlicaDom.contains(QStringLiteral("Polna")));
+    EXPECT_TRUE(SejfOsobowy.sosKodMiast.contains(QStringLiteral("00-950")));
+    EXPECT_EQ(SejfOsobowy.sosKonto, QStringLiteral("61 1090 1014 0000 0712 1981 2874"));
+
     p->WykonajAkcje(QStringLiteral("AkcjaEdycjaTak")); // read-only now
     ASSERT_FALSE(p->AktualnieZapis);
     SejfRodzaj = sejfBank;
