@@ -146,8 +146,9 @@ int ZliczInstrukcje(unsigned, void* licznik, void*, void*)
 }
 
 // 1 000 row changes with the card shown: every bound control, the component
-// list and the filter mark follow the row, and the screen is repainted.
-void BM_Przewin1000Osob(benchmark::State& stan)
+// list and the filter mark follow the row; with malowanie the screen is
+// repainted after each.
+void Przewin1000Osob(benchmark::State& stan, bool malowanie)
 {
     WspolnaFirma();
     TKADforma* p = OtworzPlansze();
@@ -163,7 +164,8 @@ void BM_Przewin1000Osob(benchmark::State& stan)
         p->exDaneSet->Pierwszy();
         for (int i = 0; i < 1000; ++i) {
             p->exDaneSet->Nastepny();
-            QApplication::processEvents();
+            if (malowanie)
+                QApplication::processEvents();
         }
         kroki += 1000;
     }
@@ -174,7 +176,10 @@ void BM_Przewin1000Osob(benchmark::State& stan)
     p->ERR_KREOWANIA = true; // closes without asking
     delete p;
 }
+void BM_Przewin1000Osob(benchmark::State& stan) { Przewin1000Osob(stan, true); }
+void BM_Przewin1000OsobBezMalowania(benchmark::State& stan) { Przewin1000Osob(stan, false); }
 BENCHMARK(BM_Przewin1000Osob)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_Przewin1000OsobBezMalowania)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 } // namespace
 

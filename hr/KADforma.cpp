@@ -648,6 +648,7 @@ void TKADforma::PodlaczDane()
     sNaCzasNieokreślony.clear();
     FtytulWykazNiezdol.clear();
     exStronice->setCurrentIndex(0);
+    StronyChange();
     for (int i = 1; i <= TwlasnePolaKadr::ileWpk; ++i)
         if (Lab_wd[i])
             Lab_wd[i]->setText(WlasnePolaKadr.TytAktual(i));
@@ -707,11 +708,9 @@ TparamKadry TKADforma::ParamKadry()
 TparamKadry TKADforma::ParamZapas(bool importujFiltr)
 {
     TparamKadry P = ParamKadry();
-    if (!FzapasOtwarty || !MKzapas->Kadry->Aktywny()) {
-        // Tools write through this block: only with the right to.
+    // Tools write through this block: read-write only with the right to.
+    if (!MKzapas->Kadry->Aktywny())
         MKzapas->OtworzKadry(BiezacyUzytkownik.PrawoZapisuKadr(false));
-        FzapasOtwarty = true;
-    }
     FiltrZapas.WylaczFiltrowanie();
     if (importujFiltr && FiltrPK && FiltrPK->Wlaczony())
         if (auto* f = dynamic_cast<TfiltrPlanszy*>(FiltrPK.get())) {
@@ -897,15 +896,24 @@ void TKADforma::UstawAkcje()
     UstawTylkoOdczytKarty();
 }
 
+// Runs at every action update (every row change): it repaints only when
+// the write mode or a lock changed.
 void TKADforma::UstawTylkoOdczytKarty()
 {
-    const bool zablokowane = !AktualnieZapis || (Wiazania && Wiazania->Zablokowane());
+    const bool zablokowane = !AktualnieZapis || (Wiazania && Wiazania->Zablokowane()) || exDaneSet->TylkoDoOdczytu;
+    const int stan = (zablokowane ? 1 : 0) | (Fodblokowane[0] ? 2 : 0) | (Fodblokowane[1] ? 4 : 0) |
+                     (Fodblokowane[2] ? 8 : 0);
+    if (stan == FstanKarty)
+        return;
+    FstanKarty = stan;
+    const QColor info = KolorTylkoOdczyt();
+    const QColor okno = KolorZapisu();
     for (auto it = Fkontrolki.cbegin(); it != Fkontrolki.cend(); ++it) {
         auto* e = qobject_cast<QLineEdit*>(it.value());
         if (!e)
             continue;
         const ::Pole* p = exDaneSet->ZnajdzPole(it.key());
-        bool ro = zablokowane || exDaneSet->TylkoDoOdczytu || !p || !p->JestDanych() || p->TylkoDoOdczytu;
+        bool ro = zablokowane || !p || !p->JestDanych() || p->TylkoDoOdczytu;
         if (!ro && FtylkoKarta.contains(it.key())) {
             ro = true;
             for (int g = 0; g < 3; ++g)
@@ -914,7 +922,7 @@ void TKADforma::UstawTylkoOdczytKarty()
         }
         if (e->isReadOnly() != ro)
             e->setReadOnly(ro);
-        const QColor kolor = ro ? KolorTylkoOdczyt() : KolorZapisu();
+        const QColor& kolor = ro ? info : okno;
         if (e->palette().color(QPalette::Base) != kolor) {
             QPalette pal = e->palette();
             pal.setColor(QPalette::Base, kolor);

@@ -151,8 +151,8 @@ private:
     QSet<QString> FtylkoKarta;
     QStringList FgrupyBlokad[3];
     bool Fodblokowane[3] = {false, false, false};
-    bool FzapasOtwarty = false;
     int FileInformacji = 0;
     int FsluchaczKarty = -1;
+    int FstanKarty = -1; // the write mode and locks the card's edits were last set for
     std::unique_ptr<TzbiorPolDS> FzbiorSkladnikow; // what a field pointer to the components refers to
 };
