@@ -1,12 +1,17 @@
 // The HR view of 10 000 persons opened in full mode: lookups of banks, tax
 // offices and health-fund branches, the calculated columns and the local
-// name order, on a firm database made from the template.
+// name order, on a firm database made from the template. Then the HR board
+// itself over those persons: opened, and stepped through 1 000 rows with its
+// card pages following (the statements a row change runs are counted).
 #include "WspolneBench.h"
 
 #include "database/ModulKadry.h"
 #include "database/dostep/TabelaPamieci.h"
+#include "domain/Uzytkownik.h"
+#include "hr/KADforma.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <sqlite3.h>
 
 namespace {
 
@@ -73,9 +78,15 @@ struct Firma : FirmaZWzoru {
     }
 };
 
-void BM_OtworzKadryPelne(benchmark::State& stan)
+// One firm for every benchmark of the program.
+void WspolnaFirma()
 {
     static Firma firma;
+}
+
+void BM_OtworzKadryPelne(benchmark::State& stan)
+{
+    WspolnaFirma();
     for (auto _ : stan) {
         TModulKadry m(nullptr, TModKadryPrv::tkCREATE_FULL);
         m.ParametryOtwarciaKadr(3);
@@ -95,10 +106,89 @@ void BM_OtworzKadryPelne(benchmark::State& stan)
 }
 BENCHMARK(BM_OtworzKadryPelne)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
+TKADforma* OtworzPlansze()
+{
+    MetkaNowejPlanszy.Czysc();
+    MetkaNowejPlanszy.TypPlanszy = tpKadrowa;
+    MetkaNowejPlanszy.NazPlanszy = QStringLiteral("Kadry");
+    auto* p = new TKADforma;
+    if (!p->Kreuj()) {
+        delete p;
+        return nullptr;
+    }
+    p->START(QPoint(0, 0));
+    p->resize(900, 600);
+    QApplication::processEvents();
+    return p;
+}
+
+void BM_OtworzPlanszeKadr(benchmark::State& stan)
+{
+    WspolnaFirma();
+    for (auto _ : stan) {
+        TKADforma* p = OtworzPlansze();
+        if (!p || p->exDaneSet->LiczbaRekordow() != kOsob) {
+            stan.SkipWithError("plansza niekreowana");
+            delete p;
+            return;
+        }
+        stan.PauseTiming();
+        delete p;
+        stan.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OtworzPlanszeKadr)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+int ZliczInstrukcje(unsigned, void* licznik, void*, void*)
+{
+    ++*static_cast<int*>(licznik);
+    return 0;
+}
+
+// 1 000 row changes with the card shown: every bound control, the component
+// list and the filter mark follow the row; with malowanie the screen is
+// repainted after each.
+void Przewin1000Osob(benchmark::State& stan, bool malowanie)
+{
+    WspolnaFirma();
+    TKADforma* p = OtworzPlansze();
+    if (!p) {
+        stan.SkipWithError("plansza niekreowana");
+        return;
+    }
+    p->exStronice->setCurrentIndex(1);
+    int instrukcje = 0;
+    sqlite3_trace_v2(PolaczenieFirmy->Uchwyt(), SQLITE_TRACE_STMT, ZliczInstrukcje, &instrukcje);
+    long long kroki = 0;
+    for (auto _ : stan) {
+        p->exDaneSet->Pierwszy();
+        for (int i = 0; i < 1000; ++i) {
+            p->exDaneSet->Nastepny();
+            if (malowanie)
+                QApplication::processEvents();
+        }
+        kroki += 1000;
+    }
+    sqlite3_trace_v2(PolaczenieFirmy->Uchwyt(), 0, nullptr, nullptr);
+    stan.counters["instrukcji_SQL_na_wiersz"] = static_cast<double>(instrukcje) / static_cast<double>(kroki);
+    stan.counters["us_na_wiersz"] = benchmark::Counter(static_cast<double>(kroki), benchmark::Counter::kIsRate |
+                                                                                        benchmark::Counter::kInvert);
+    p->ERR_KREOWANIA = true; // closes without asking
+    delete p;
+}
+void BM_Przewin1000Osob(benchmark::State& stan) { Przewin1000Osob(stan, true); }
+void BM_Przewin1000OsobBezMalowania(benchmark::State& stan) { Przewin1000Osob(stan, false); }
+BENCHMARK(BM_Przewin1000Osob)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_Przewin1000OsobBezMalowania)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Tuzytkownik admin;
+    admin.Admin = true;
+    UstawBiezacegoUzytkownika(admin);
     return UruchomBenchmarki(argc, argv);
 }

@@ -317,6 +317,14 @@ bool TModKadryPrv::JestNumerOsoby(int n)
         .isValid();
 }
 
+bool TModKadryPrv::NumerInnejOsoby(int n, int idPomin)
+{
+    return m_baza
+        ->Wartosc(QStringLiteral(" SELECT IDOSOBY FROM TBL_KADRY WHERE ") + ss_Rowne(QStringLiteral("NROSOBY"), n)
+                  + QStringLiteral(" AND NOT ") + ss_Rowne(QStringLiteral("IDOSOBY"), idPomin))
+        .isValid();
+}
+
 bool TModKadryPrv::SzukajGodnosci(const Tgodnosc& G, bool przejdz)
 {
     auto rowne = [](const QString& kol, const QString& w) {

@@ -119,6 +119,8 @@ public:
     void NadajNumerOsoby();
     bool StanNumeracji(int& maxID, int& maxNR, int& ile, bool& poKluczu, bool& mozna);
     bool JestNumerOsoby(int n);
+    // Another person (HR or archive) than idPomin holds number n.
+    bool NumerInnejOsoby(int n, int idPomin);
     bool SzukajGodnosci(const Tgodnosc& G, bool przejdz);
     bool LokalizujGodnosc(const Tgodnosc& G);
     void LokalizujDaneNiepelne(const Tgodnosc& G);

@@ -1,41 +1,158 @@
 #pragma once
-// The HR board: the list of persons and their personnel card, over the HR
-// module, with the PESEL and NIP checks on leaving their edits.
+// The HR board (current staff and the archive): the list of persons and the
+// nine pages of their personnel card over the HR module, the 22 pick lists of
+// the coded fields, the defaults of a new person, the identity checks on
+// leaving their edits, person numbers, employment periods and seniority, one
+// person's leave entitlement, banks and tax offices dropped on the card, and
+// the parameter block every HR tool receives.
+#include "database/ParamKadry.h"
+#include "database/ZbiorPol.h"
+#include "domain/RekordKadr.h"
+#include "shell/HakiPlanszy.h"
 #include "shell/MatkaPlansz.h"
+
+#include <QSet>
+#include <QUrl>
+#include <vector>
 
 class QCheckBox;
 class QFormLayout;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
+class QListWidget;
+class QMimeData;
+class QPushButton;
+class QVBoxLayout;
+class TModulCzas;
 class TModulKadry;
+class TakcjeKadry;
+
+// One pick list of the card: the "..." button, the edit whose field takes the
+// choice, the lines, the code length (0: no codes), the popup's font kind,
+// width (0 fitted, negative exact) and visible rows (negative exact).
+struct TdefKontekstKadr {
+    QToolButton* Nadawca = nullptr;
+    QLineEdit* OknoEdy = nullptr;
+    QString Spis;
+    int Lkod = 0;
+    int Hfont = 10;
+    int szer = 0;
+    int wys = 8;
+};
+
+// Opens a web address in the browser: only a valid http or https address,
+// never through a shell. False when the address was not opened.
+bool OtworzAdresWww(const QString& adres);
+// The browser itself; tests record the addresses instead.
+inline std::function<bool(const QUrl&)> HakPrzegladarkiKadr;
 
 class TKADforma : public T_matkaPlansz {
     Q_OBJECT
 public:
     explicit TKADforma(QWidget* rodzic = nullptr);
+    ~TKADforma() override;
 
-    TModulKadry* M = nullptr;
+    static constexpr int IleKontekstow = 22;
+
+    TModulKadry* MK = nullptr;
+    TModulKadry* MKzapas = nullptr;
+    TModulCzas* MCP = nullptr;
+    QString FtytulWykazNiezdol;
+    QString sNaCzasNieokreślony;
+    std::vector<TdefKontekstKadr> DefinicjeKontekstu;
+    TfiltrPK FiltrZapas;
+    TakcjeKadry* Akcje_Kadry = nullptr;
+
     QLineEdit* EdyPesel = nullptr;
     QLineEdit* EdyNip = nullptr;
     QLineEdit* EdyRachunek = nullptr;
     QLineEdit* EdyUrodzony = nullptr;
     QCheckBox* ChkKobieta = nullptr;
+    QCheckBox* CheckDoFiltra = nullptr;
+    QPushButton* BtnDoFiltra = nullptr;
+    QListWidget* ListBoxSkladniki = nullptr;
+    QToolButton *BtnNrPrac = nullptr, *BtnOkresyEdy = nullptr, *BtnStazEdy = nullptr, *BtnUrlopEdy = nullptr;
+    QToolButton *BtnMoveOkresy = nullptr, *BtnInfoStaz = nullptr;
+    QPushButton *BtnCzyscBank = nullptr, *BtnCzyscSkarb = nullptr, *BtnCzyscKasa = nullptr;
+    QPushButton *BtnSpisBanki = nullptr, *BtnSpisSkarb = nullptr, *BtnSkarbClip = nullptr, *BtnSkarbWww = nullptr;
+    QLabel *LabUrlopLicz = nullptr, *LabImportPlac = nullptr, *LabAlarmDat = nullptr;
+    QGroupBox *GrpBank = nullptr, *GrpSkarb = nullptr;
+    QLabel* Lab_wd[21] = {}; // 1..20
 
-    // The text a bound control edits, or nullptr (tests and actions).
+    // The control bound to a field, or nullptr.
     QWidget* Kontrolka(const QString& pole) const;
+    // The info-background colour of read-only edits, the window colour of writable ones.
+    static QColor KolorTylkoOdczyt();
+    static QColor KolorZapisu();
+
+    // Dialog pieces the operations ask for; tests replace them.
+    std::function<bool(int& numer, const QString& komentarz)> ZapytajNumer;
+    std::function<bool(TDataSeryjna& data)> ZapytajDateKonca;
+    // The pick-list popup: true with the chosen code (empty: the blank line).
+    std::function<bool(const TdefKontekstKadr& d, QString& kod)> WybierzZListy;
+
+    TparamKadry ParamKadry();
+    // The block over the spare module, its filter copied from the board's
+    // when asked; opened read-write only for a user with the HR write right.
+    TparamKadry ParamZapas(bool importujFiltr);
 
     void PodlaczDane() override;
     void OtworzDane() override;
+    void PoPokazaniu() override;
+    void PoDodaniuRekordu(const Tgodnosc& G) override;
+    void UstawKonteksty() override;
+    void RozwinKontekst(int indeks) override;
+    bool WskazPoleListy(TXpole& X) override;
+    void DaneOsobyDoRaportu(TpolaDaOs& P) override;
+    void UstawAkcje() override;
+    void PoczatekPrzeciagania() override;
+
+    // --- the card's own operations ---
+    void ZrodloDataChange();
+    void StronyChange();
+    void BtnNrPracClick();
+    // Lock groups: 0 periods, 1 seniority, 2 previous leave.
+    void PrzelaczBlokade(int grupa);
+    bool Odblokowana(int grupa) const { return Fodblokowane[grupa]; }
+    void BtnMoveOkresyClick();
+    void BtnInfoStazClick();
+    void LabUrlopLiczKlik();
+    void CheckDoFiltraClick();
+    void BtnCzyscClick(int ktory); // 0 bank, 1 tax office, 2 health-fund branch
+    void BtnSkarbClipClick();
+    void BtnSkarbWwwClick();
+    // A drag over or a drop on the bank or tax-office group: accepted or not.
+    bool PrzyjmijUpuszczenie(QWidget* cel, const QMimeData* dane, bool upusc);
+    // Runs an HR action's installed effect or says it is not there yet.
+    void WykonajAkcjeKadr(const QString& nazwa);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    QWidget* Strona(const QString& tytul, QFormLayout*& uklad);
+    QVBoxLayout* Strona(const QString& tytul);
+    QFormLayout* Grupa(QVBoxLayout* strona, const QString& tytul);
     QLineEdit* Edycja(QFormLayout* uklad, const QString& pole, const QString& etykieta);
+    QLineEdit* Wybor(QFormLayout* uklad, const QString& pole, const QString& etykieta, int indeks,
+                     const char* przycisk);
     QCheckBox* Znacznik(QFormLayout* uklad, const QString& pole, const QString& tytul);
+    // A link under the fields that shows a poster or help, or runs an action.
+    QLabel* Informacja(QFormLayout* uklad, const QString& tekst, std::function<void(QLabel*)> akcja);
+    QToolButton* Przycisk(const QString& nazwa, const QString& tekst, const QString& podpowiedz);
+    void BudujStrony();
+    void UstawTylkoOdczytKarty();
     // A refused number goes back to what the row held when the edit was entered.
     void SprawdzNumer(QLineEdit* e);
+    QString TekstPola(const QString& nazwa) const;
 
     QHash<QString, QWidget*> Fkontrolki;
     QHash<QLineEdit*, QString> Fprzed;
+    QSet<QString> FtylkoKarta;
+    QStringList FgrupyBlokad[3];
+    bool Fodblokowane[3] = {false, false, false};
+    int FileInformacji = 0;
+    int FsluchaczKarty = -1;
+    int FstanKarty = -1; // the write mode and locks the card's edits were last set for
+    std::unique_ptr<TzbiorPolDS> FzbiorSkladnikow; // what a field pointer to the components refers to
 };

@@ -2,21 +2,44 @@
 // as the program's installer leaves it, driven headless.
 #include "../database/FirmaTestowa.h"
 
+#include "database/ModulKadry.h"
+#include "database/ModulSpisy.h"
 #include "database/dostep/Pole.h"
+#include "dialogs/Kontekst.h"
 #include "domain/Uzytkownik.h"
+#include "domain/WartosciFirmy.h"
+#include "framework/core/Daty.h"
+#include "framework/core/SchowekRekordow.h"
 #include "framework/ui/MojeGrid.h"
+#include "framework/ui/Plakaty.h"
+#include "framework/ui/ZadaniePomocy.h"
+#include "hr/AkcjeKadr.h"
 #include "hr/InstalatorKadr.h"
 #include "hr/KADforma.h"
+#include "hr/ListyKodowKadr.h"
 #include "shell/Centrala.h"
+#include "shell/HakiPlanszy.h"
+#include "shell/ListyKontekstu.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+#include <sqlite3.h>
+#include <QToolButton>
 
 namespace {
 
@@ -25,6 +48,11 @@ const QString kPesel = QStringLiteral("44051401359"); // a man born 14 May 1944
 class KADforma : public FirmaTestowa {
 protected:
     THakiCentrali zapisHakow = HakiCentrali();
+    decltype(HakFiltraPlanszy) zapisFiltra = HakFiltraPlanszy;
+    decltype(HakEdycjiNazwiska) zapisNazwiska = HakEdycjiNazwiska;
+    std::map<QString, std::function<void(TKADforma&)>> zapisAkcji = HakiAkcjiKadr();
+    std::vector<QUrl> otwarte; // what the browser was asked to open
+    QStringList wykonane;      // the HR actions that ran
 
     void SetUp() override
     {
@@ -33,11 +61,59 @@ protected:
         admin.Admin = true;
         UstawBiezacegoUzytkownika(admin);
         ZainstalujKadr();
+        ListyKontekstu().Czysc();
+        HakPrzegladarkiKadr = [this](const QUrl& u) {
+            otwarte.push_back(u);
+            return true;
+        };
+        for (const char* n : {"AkcjaKadryWydzialy", "AkcjaKadryRozwijalne"})
+            HakiAkcjiKadr()[QString::fromLatin1(n)] = [this, n](TKADforma&) { wykonane << QString::fromLatin1(n); };
     }
     void TearDown() override
     {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<TKADforma*>(w))
+                w->close();
+        QApplication::processEvents();
         HakiCentrali() = zapisHakow;
+        HakFiltraPlanszy = zapisFiltra;
+        HakEdycjiNazwiska = zapisNazwiska;
+        HakiAkcjiKadr() = zapisAkcji;
+        HakPrzegladarkiKadr = nullptr;
+        ListyKontekstu().Czysc();
         FirmaTestowa::TearDown();
+    }
+    // The board the main window opens (the HR board or the archive).
+    static TKADforma* Otworz(TCentrala& c, bool archiwum = false)
+    {
+        c.WykonajAkcje(archiwum ? QStringLiteral("ACotworzArchKadr") : QStringLiteral("ACotworzKadry"));
+        for (QWidget* w : c.WydajSpisFormEkranu())
+            if (auto* p = qobject_cast<TKADforma*>(w))
+                return p;
+        return nullptr;
+    }
+    static void Ustaw(int id, const char* kolumna, const QVariant& wartosc)
+    {
+        PolaczenieFirmy->Wykonaj(TtekstSQL(QStringLiteral("UPDATE TBL_KADRY SET %1 = ").arg(QLatin1String(kolumna)))
+                                 + TtekstSQL::Wartosc(wartosc) + " WHERE IDOSOBY = " + TtekstSQL::Wartosc(id));
+    }
+    static QString Pole(TKADforma& p, const char* pole)
+    {
+        return p.exDaneSet->PoleONazwie(QLatin1String(pole))->Tekst();
+    }
+    static bool Idz(TKADforma& p, int id)
+    {
+        for (p.exDaneSet->Pierwszy(); !p.exDaneSet->Eof(); p.exDaneSet->Nastepny())
+            if (p.MK->KadryIDOSOBY->Calkowita() == id)
+                return true;
+        return false;
+    }
+    static bool Pokazano(const QString& fragment)
+    {
+        for (const ZapisKomunikatu& k : Skrypt().pokazane)
+            if (k.tekst.contains(fragment))
+                return true;
+        return false;
     }
     static QString Kolumna(int id, const char* kolumna)
     {
@@ -78,7 +154,7 @@ TEST_F(KADforma, TheMainWindowsActionOpensTheBoardAndAWrongNumberIsRefusedWithIt
     EXPECT_EQ(p->windowTitle(), QStringLiteral("Kadry"));
     const QStringList strony = {QStringLiteral("   Spis   "), QStringLiteral("  Osoba  "), QStringLiteral("  Adres  "),
                                 QStringLiteral(" Adres z. "), QStringLiteral(" Praca 1 "), QStringLiteral(" Praca 2 "),
-                                QStringLiteral("   ZUS  "), QStringLiteral(" Urzędy "), QStringLiteral(" Własne "),
+                                QStringLiteral(" Praca 3 "), QStringLiteral("   ZUS  "), QStringLiteral(" Urzędy "), QStringLiteral(" Własne "),
                                 QStringLiteral(" Notatki ")};
     ASSERT_EQ(p->exStronice->count(), strony.size());
     for (int i = 0; i < strony.size(); ++i)
@@ -169,4 +245,785 @@ TEST_F(KADforma, TheArchiveActionOpensTheSameBoardOverTheArchive)
     for (QWidget* w : c.WydajSpisFormEkranu())
         w->close();
     QApplication::processEvents();
+}
+
+TEST_F(KADforma, AddedPersonsTakeTheDefaultsAndTheFirstStoredEmploymentPeriod)
+{
+    Tgodnosc nowa;
+    HakEdycjiNazwiska = [&nowa](QWidget*, const QString&, bool, Tgodnosc& G) {
+        G = nowa;
+        return true;
+    };
+    const auto dodaj = [&](TKADforma& p, const char* nazwisko, const char* imie) {
+        nowa.Wyczysc();
+        nowa.nazwisko = QString::fromUtf8(nazwisko);
+        nowa.imie = QString::fromUtf8(imie);
+        p.WykonajAkcje(QStringLiteral("AkcjaBazaDodaj"));
+        return static_cast<int>(Wartosc(TtekstSQL("SELECT IDOSOBY FROM TBL_KADRY WHERE IMIE = ") +
+                                        TtekstSQL::Wartosc(nowa.imie))
+                                    .toInt());
+    };
+    {
+        TCentrala c;
+        TKADforma* p = Otworz(c);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->sNaCzasNieokreślony, QStringLiteral("na czas nieokreślony"));
+        const int anna = dodaj(*p, "Nowak", "Anna");
+        const int jan = dodaj(*p, "Nowak", "Jan");
+        ASSERT_GT(anna, 0);
+        ASSERT_GT(jan, 0);
+        EXPECT_EQ(Kolumna(anna, "PanPani"), QStringLiteral("1"));
+        EXPECT_EQ(Kolumna(jan, "PanPani"), QStringLiteral("0"));
+        const std::pair<const char*, const char*> domyslne[] = {
+            {"NazwRodowe", "Nowak"}, {"Obywatel", "Polskie"}, {"KodDokum", "P"}, {"Kraj", "Polska"},
+            {"TypWynagrodz", "P"}, {"Etat", "001001"}, {"CzasPracy", "na czas nieokreślony"}, {"UrlopDni", "26"},
+            {"NormaCPgodz", "8"}, {"NormaCPminut", "0"}, {"KodZglosz1", "0110"}, {"KodZglosz2", "0"},
+            {"KodZglosz3", "0"}, {"IDDZIALY", "0"}, {"Xznk1", "0"}, {"Xznk3", "0"}, {"Xznk4", "0"},
+            {"ObowUemeryt", "0"},
+        };
+        for (const auto& [kolumna, wartosc] : domyslne) {
+            SCOPED_TRACE(kolumna);
+            EXPECT_EQ(Kolumna(jan, kolumna), QString::fromUtf8(wartosc));
+        }
+        p->close();
+    }
+    // The user put "na okres próbny" first: a board opened afterwards writes it.
+    // (the editor's OK leaves the new order in the program-wide store)
+    ListyKontekstu().aPozycje[2] = QStringLiteral("na okres próbny\r\nna czas nieokreślony\r\n");
+    TCentrala c;
+    TKADforma* p = Otworz(c);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->sNaCzasNieokreślony, QStringLiteral("na okres próbny"));
+    const int ewa = dodaj(*p, "Lis", "Ewa");
+    EXPECT_EQ(Kolumna(ewa, "CzasPracy"), QStringLiteral("na okres próbny"));
+}
+
+TEST_F(KADforma, AReadOnlyUserIsToldOnceAndEveryWritingControlIsOff)
+{
+    Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    Tuzytkownik czytelnik;
+    czytelnik.uuKad = 1;
+    UstawBiezacegoUzytkownika(czytelnik);
+    TCentrala c;
+    TKADforma* p = Otworz(c);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(Pokazano(QStringLiteral("Uzytkownik nie ma uprawnień do zapisywania danych.")));
+    EXPECT_FALSE(p->ZapisDozwolony);
+    EXPECT_FALSE(p->AktualnieZapis);
+    EXPECT_TRUE(p->exDaneSet->TylkoDoOdczytu);
+    for (QWidget* w : std::initializer_list<QWidget*>{p->BtnNrPrac, p->BtnOkresyEdy, p->BtnStazEdy, p->BtnUrlopEdy,
+                                                      p->BtnMoveOkresy, p->BtnCzyscBank, p->BtnCzyscSkarb,
+                                                      p->BtnCzyscKasa, p->LabUrlopLicz, p->LabImportPlac})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(p->Kontrolka(QStringLiteral("Imie2")))->isReadOnly());
+    // The spare module a tool writes through is read-only for this user too.
+    const TparamKadry P = p->ParamZapas(false);
+    EXPECT_EQ(P.MK, p->MKzapas);
+    EXPECT_TRUE(P.Kadry->TylkoDoOdczytu);
+}
+
+TEST_F(KADforma, PickListsWriteTheChosenCodeOrRunTheirEditorOrTheBrowser)
+{
+    const int id = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    Ustaw(id, "StanCywilny", QStringLiteral("kawaler"));
+    Ustaw(id, "KodZawodu", QStringLiteral("241103"));
+    WartosciFirmy.W_WYDZIALY = QStringLiteral("Kadry\r\nPłace");
+    ListyKontekstu().aPozycje[0] = QStringLiteral("Biuro\r\nMagazyn\r\n");
+    TCentrala c;
+    TKADforma* p = Otworz(c);
+    ASSERT_NE(p, nullptr);
+
+    // Which line the "user" picks; the code is what the popup gives for it.
+    int linia = 0;
+    p->WybierzZListy = [&linia](const TdefKontekstKadr& d, QString& kod) {
+        const QString l = d.Spis.split(QLatin1Char('\n')).value(linia);
+        kod = d.Lkod > 0 ? l.left(d.Lkod).trimmed() : l.trimmed();
+        return true;
+    };
+    struct Tprzypadek {
+        int lista;
+        const char* wybor; // the line's start
+        const char* pole;
+        const char* wynik;   // the field afterwards
+        const char* akcja;   // the editor that ran, or ""
+        int przegladarka;    // addresses opened
+    };
+    const Tprzypadek przypadki[] = {
+        {0, "          ", "StanCywilny", "", "", 0},
+        {2, "N   NIP", "KodDokum", "N", "", 0},
+        {14, "0411", "KodZglosz1", "0411", "", 0},
+        {13, "224", "KodPwsw", "224", "", 0},
+        {17, "800", "KodWyrejEmeryt", "800", "", 0},
+        {9, "Płace", "JednOrg", "Płace", "", 0},
+        {9, "Dodaj nową pozycję", "JednOrg", "Płace", "AkcjaKadryWydzialy", 0},
+        {11, "Dodaj nową pozycję", "CharZatrud", "", "AkcjaKadryRozwijalne", 0},
+        {11, "X Umowa zlecenie", "CharZatrud", "X Umowa zlecenie", "", 0},
+        {10, "Magazyn", "GrupaOsob", "Magazyn", "", 0},
+        {4, "1  WYBIERZ", "KodZawodu", "241103", "", 1},
+        {21, "1", "IDDZIALY", "1", "", 0},
+    };
+    for (const Tprzypadek& t : przypadki) {
+        SCOPED_TRACE(t.wybor);
+        wykonane.clear();
+        otwarte.clear();
+        const QStringList linie = p->DefinicjeKontekstu[static_cast<size_t>(t.lista)].Spis.split(QLatin1Char('\n'));
+        linia = -1;
+        for (int i = 0; i < linie.size() && linia < 0; ++i)
+            if (linie[i].startsWith(QString::fromUtf8(t.wybor)))
+                linia = i;
+        ASSERT_GE(linia, 0);
+        const bool bylaEdycja = p->exDaneSet->JestEdycja();
+        p->DefinicjeKontekstu[static_cast<size_t>(t.lista)].Nadawca->click();
+        EXPECT_EQ(Pole(*p, t.pole), QString::fromUtf8(t.wynik));
+        EXPECT_EQ(wykonane.join(QLatin1Char(',')), QString::fromUtf8(t.akcja));
+        EXPECT_EQ(static_cast<int>(otwarte.size()), t.przegladarka);
+        if (*t.akcja || t.przegladarka) { // nothing is written: no edit begins
+            EXPECT_EQ(p->exDaneSet->JestEdycja(), bylaEdycja);
+        }
+    }
+    ASSERT_EQ(otwarte.size(), 0u);
+    p->WybierzZListy = [](const TdefKontekstKadr& d, QString& kod) {
+        kod = d.Spis.split(QLatin1Char('\n')).value(1).left(1);
+        return true;
+    };
+    p->DefinicjeKontekstu[4].Nadawca->click();
+    ASSERT_EQ(otwarte.size(), 1u);
+    EXPECT_EQ(otwarte[0].scheme(), QStringLiteral("https"));
+    p->ZapiszZmiany();
+    EXPECT_EQ(Kolumna(id, "KodZglosz1"), QStringLiteral("0411"));
+    EXPECT_EQ(Kolumna(id, "StanCywilny"), QString());
+}
+
+TEST_F(KADforma, TheLongCodedListsHoldTheirCodesAndTheirHeadingsCannotBeChosen)
+{
+    const QStringList szczegolne = LiniePracySzczegolnej();
+    const QStringList tytuly = LinieTytulowUbezpieczen();
+    EXPECT_EQ(szczegolne.size(), 67);
+    EXPECT_EQ(tytuly.size(), 143);
+    const QString kody = QStringLiteral(
+        "0110 0111 0112 0120 0124 0125 0126 0200 0310 0320 0411 0417 0421 0424 0426 0428 0430 0431 0510 0511 0512 "
+        "0520 0530 0540 0543 0544 0545 0570 0572 0580 0581 0590 0592 0610 0710 0720 0800 0910 0911 0920 0940 0941 "
+        "0942 1010 1012 1020 1050 1110 1111 1114 1120 1130 1131 1132 1133 1134 1135 1140 1150 1151 1152 1153 1211 "
+        "1240 1250 1260 1270 1280 1290 1310 1320 1321 1322 1422 1430 1431 1432 1433 1811 1812 1813 1823 1830 1900 "
+        "1910 2010 2020 2030 2110 2210 2230 2240 2241 2242 2250 2330 2410 2500 2501 2510 2511 2600 2601 2700 2701 "
+        "3000 5000");
+    QStringList kodyTytulow, kodySzczegolne;
+    for (const QString& l : tytuly)
+        if (!l.left(4).trimmed().isEmpty())
+            kodyTytulow << l.left(4);
+    for (const QString& l : szczegolne)
+        if (!l.left(3).trimmed().isEmpty())
+            kodySzczegolne << l.left(3);
+    EXPECT_EQ(kodyTytulow.join(QLatin1Char(' ')), kody);
+    ASSERT_EQ(kodySzczegolne.size(), 64);
+    EXPECT_EQ(kodySzczegolne.front(), QStringLiteral("101"));
+    EXPECT_EQ(kodySzczegolne[39], QStringLiteral("140"));
+    EXPECT_EQ(kodySzczegolne[40], QStringLiteral("201"));
+    EXPECT_EQ(kodySzczegolne.back(), QStringLiteral("224"));
+
+    // The real popup: Enter on a heading keeps it open; on a code it chooses.
+    const int id = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    TCentrala c;
+    TKADforma* p = Otworz(c);
+    ASSERT_NE(p, nullptr);
+    bool nadalOtwarte = false;
+    QTimer::singleShot(0, [&] {
+        auto* okno = qobject_cast<TdlgKontekst*>(TOknoWyboru::Otwarte());
+        ASSERT_NE(okno, nullptr);
+        okno->Siatka->setCurrentCell(1, 0); // "      01 - PRACOWNIK"
+        QTest::keyClick(okno->Siatka, Qt::Key_Return);
+        nadalOtwarte = okno->WPetli();
+        okno->Siatka->setCurrentCell(4, 0);
+        QTest::keyClick(okno->Siatka, Qt::Key_Return);
+    });
+    p->DefinicjeKontekstu[14].Nadawca->click();
+    EXPECT_TRUE(nadalOtwarte);
+    EXPECT_EQ(Pole(*p, "KodZglosz1"), tytuly[3].left(4)); // the popup's line 4: the list's blank line comes first
+    EXPECT_EQ(id, static_cast<int>(p->MK->KadryIDOSOBY->Calkowita()));
+}
+
+TEST_F(KADforma, LeavingAnIdentityFieldIsCheckedAgainstTheCard)
+{
+    Osoba(QStringLiteral("Kowalska"), QStringLiteral("Anna"));
+    TCentrala c;
+    TKADforma* p = Otworz(c);
+    ASSERT_NE(p, nullptr);
+    struct Tprzypadek {
+        QLineEdit* TKADforma::*edycja;
+        const char* kobieta; // "Kobieta": "1" ticked, "0" not, "" undetermined
+        const char* numer;
+        const char* komunikat; // "" silent
+    };
+    const Tprzypadek przypadki[] = {
+        {&TKADforma::EdyPesel, "0", "", ""},
+        // 44051401359 is a man's number: against an unticked box it passes,
+        // a woman's number (sex digit 8) does not.
+        {&TKADforma::EdyPesel, "0", "44051401359", ""},
+        {&TKADforma::EdyPesel, "0", "44051401380", "Numer PESEL niezgodny z płcią osoby"},
+        {&TKADforma::EdyPesel, "", "44051401380", ""},
+        {&TKADforma::EdyPesel, "1", "44051401380", ""},
+        {&TKADforma::EdyPesel, "1", "44051401359", "Numer PESEL niezgodny z płcią osoby"},
+        {&TKADforma::EdyPesel, "", "44051401358", "Niepoprawna suma kontrolna numeru PESEL."},
+        {&TKADforma::EdyNip, "0", "123-456-32-18", ""},
+        {&TKADforma::EdyNip, "0", "123-456-32-19", "Niepoprawna suma kontrolna numeru NIP."},
+        {&TKADforma::EdyRachunek, "0", "PL61 1090 1014 0000 0712 1981 2874", ""},
+    };
+    for (const Tprzypadek& t : przypadki) {
+        SCOPED_TRACE(t.numer);
+        ASSERT_TRUE(p->WlaczEdycje());
+        p->exDaneSet->PoleONazwie(QStringLiteral("PanPani"))->UstawTekst(QString::fromLatin1(t.kobieta));
+        Skrypt().Wyczysc();
+        QLineEdit* e = p->*t.edycja;
+        if (!*t.numer) {
+            p->exStronice->setCurrentIndex(1);
+            e->clear();
+            e->setFocus();
+            emit e->editingFinished();
+        } else {
+            Wpisz(*p, e, QString::fromLatin1(t.numer));
+        }
+        if (!*t.komunikat) {
+            EXPECT_TRUE(Skrypt().pokazane.empty()) << Skrypt().OstatniTekst().toStdString();
+            continue;
+        }
+        ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+        EXPECT_EQ(Skrypt().pokazane.back().tekst, QString::fromUtf8(t.komunikat));
+        EXPECT_EQ(Skrypt().pokazane.back().ikona, Tikony::icError);
+    }
+}
+
+TEST_F(KADforma, APersonNumberFollowsItsRegimeAndNeverTakesAnotherPersonsNumber)
+{
+    PolaczenieFirmy->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (IDOSOBY, NROSOBY, NAZWISKO, IMIE) VALUES "
+                                       "(1, 1, 'Adamski', 'Jan'), (99, 99, 'Archiwalny', 'Jan'), "
+                                       "(120, 120, 'Zalewski', 'Jan')"));
+    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ToArchiwum = '1' WHERE IDOSOBY = 99"));
+    TCentrala c;
+    TKADforma* p = Otworz(c);
+    ASSERT_NE(p, nullptr);
+    int proponowany = 0, wpisany = 0;
+    QString komentarz;
+    p->ZapytajNumer = [&](int& numer, const QString& k) {
+        proponowany = numer;
+        komentarz = k;
+        numer = wpisany;
+        return true;
+    };
+    const QString dlugie = QStringLiteral("Aktualnie numery te są przydzielane automatycznie.");
+    const QString utrata = QStringLiteral("utracisz");
+
+    // Automatic numbering (maxID 120 = maxNR 120): 57, freed, needs no loss question.
+    ASSERT_TRUE(Idz(*p, 1));
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrOK, mrOK};
+    wpisany = 57;
+    p->BtnNrPrac->click();
+    EXPECT_EQ(proponowany, 121);
+    EXPECT_TRUE(komentarz.contains(QStringLiteral("bez utraty automatycznej numeracji")));
+    EXPECT_TRUE(Pokazano(dlugie));
+    EXPECT_FALSE(Pokazano(utrata));
+    EXPECT_EQ(Kolumna(1, "NROSOBY"), QStringLiteral("57"));
+    // One's own number is no other person's.
+    ASSERT_TRUE(Idz(*p, 120));
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrOK};
+    wpisany = 120;
+    p->BtnNrPrac->click();
+    EXPECT_FALSE(Pokazano(QStringLiteral("przypisany")));
+    EXPECT_EQ(Kolumna(120, "NROSOBY"), QStringLiteral("120"));
+    // The archive's numbers are taken too.
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrOK};
+    wpisany = 99;
+    p->BtnNrPrac->click();
+    EXPECT_TRUE(Pokazano(QStringLiteral("do innej osoby w kadrach lub w archiwum")));
+    EXPECT_EQ(Kolumna(120, "NROSOBY"), QStringLiteral("120"));
+    // Above maxNR the user is asked about losing automatic numbering; Cancel writes nothing.
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrOK, mrAnuluj};
+    wpisany = 121;
+    p->BtnNrPrac->click();
+    EXPECT_TRUE(Pokazano(utrata));
+    EXPECT_EQ(Kolumna(120, "NROSOBY"), QStringLiteral("120"));
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrOK, mrOK};
+    // The last test of the number and its write share one write transaction.
+    QStringList sql;
+    sqlite3_trace_v2(
+        PolaczenieFirmy->Uchwyt(), SQLITE_TRACE_STMT,
+        [](unsigned, void* l, void*, void* x) {
+            static_cast<QStringList*>(l)->append(QString::fromUtf8(static_cast<const char*>(x)).simplified());
+            return 0;
+        },
+        &sql);
+    p->BtnNrPrac->click();
+    sqlite3_trace_v2(PolaczenieFirmy->Uchwyt(), 0, nullptr, nullptr);
+    EXPECT_EQ(Kolumna(120, "NROSOBY"), QStringLiteral("121"));
+    EXPECT_FALSE(PolaczenieFirmy->WTransakcji());
+    const auto pozycja = [&sql](const QString& poczatek, int od) {
+        for (int i = od; i < sql.size(); ++i)
+            if (sql[i].startsWith(poczatek, Qt::CaseInsensitive))
+                return i;
+        return -1;
+    };
+    const int begin = pozycja(QStringLiteral("BEGIN IMMEDIATE"), 0);
+    ASSERT_GE(begin, 0) << sql.join(QLatin1Char('\n')).toStdString();
+    const int test = pozycja(QStringLiteral("SELECT IDOSOBY FROM TBL_KADRY WHERE NROSOBY"), begin);
+    const int zapis = pozycja(QStringLiteral("UPDATE \"TBL_KADRY\" SET \"NROSOBY\""), begin);
+    const int commit = pozycja(QStringLiteral("COMMIT"), begin);
+    EXPECT_GT(test, begin);
+    EXPECT_GT(zapis, test);
+    EXPECT_GT(commit, zapis);
+    // Numbering by the program (maxNR 121 > maxID 120): the short question.
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrOK};
+    wpisany = 122;
+    p->BtnNrPrac->click();
+    EXPECT_TRUE(Pokazano(QStringLiteral("Zwykle numery te są przydzielane programowo.")));
+    EXPECT_EQ(komentarz, QStringLiteral("W okienku widnieje numer kolejny. "));
+    EXPECT_FALSE(Pokazano(utrata));
+    EXPECT_EQ(Kolumna(120, "NROSOBY"), QStringLiteral("122"));
+    // maxNR 15000: no question before the number dialog.
+    Ustaw(99, "NROSOBY", 15000);
+    Skrypt().Wyczysc();
+    wpisany = 123;
+    p->BtnNrPrac->click();
+    EXPECT_EQ(proponowany, 15001);
+    EXPECT_TRUE(Skrypt().pokazane.empty()) << Skrypt().OstatniTekst().toStdString();
+    EXPECT_EQ(Kolumna(120, "NROSOBY"), QStringLiteral("123"));
+}
+
+TEST_F(KADforma, OnePersonsLeaveIsRecalculatedFromSeniorityAndWrittenIntoTheRow)
+{
+    const int id = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    Ustaw(id, "Zatrudniony", QStringLiteral("2008-01-01"));
+    Ustaw(id, "Zwolniony", QStringLiteral("2018-12-31"));
+    Ustaw(id, "Etat", QStringLiteral("001002"));
+    TCentrala c;
+    TKADforma* p = Otworz(c);
+    ASSERT_NE(p, nullptr);
+    bool zapytano = false;
+    p->ZapytajDateKonca = [&zapytano](TDataSeryjna&) {
+        zapytano = true;
+        return false;
+    };
+    struct Tprzypadek {
+        double zapisany;
+        int odpowiedz;      // to the question, when one is asked
+        const char* tekst;  // the message shown
+        const char* wynik;  // UrlopDni in the row afterwards
+        bool edycja;        // the row is left in edit
+    };
+    const Tprzypadek przypadki[] = {
+        {13, mrOK, "Wyliczony wymiar jest zgodny z wpisanym", "13", false},
+        {20, mrAnuluj, "od wpisanego i wynosi:  13 dni", "20", false},
+        {26, mrOK, "od wpisanego i wynosi:  13 dni", "13", true},
+        {10, mrOK, "", "13", true},
+    };
+    for (const Tprzypadek& t : przypadki) {
+        SCOPED_TRACE(t.zapisany);
+        if (p->exDaneSet->JestEdycja())
+            p->exDaneSet->Anuluj();
+        Ustaw(id, "UrlopDni", t.zapisany);
+        p->OdswiezWidok();
+        Skrypt().Wyczysc();
+        Skrypt().odpowiedzi = {t.odpowiedz};
+        p->LabUrlopLicz->linkActivated(QStringLiteral("#"));
+        if (*t.tekst)
+            EXPECT_TRUE(Pokazano(QString::fromUtf8(t.tekst))) << Skrypt().OstatniTekst().toStdString();
+        else
+            EXPECT_TRUE(Skrypt().pokazane.empty()) << Skrypt().OstatniTekst().toStdString();
+        EXPECT_EQ(Pole(*p, "UrlopDni"), QString::fromUtf8(t.wynik));
+        EXPECT_EQ(p->exDaneSet->JestEdycja(), t.edycja);
+        // Written into the row, posted only later.
+        EXPECT_EQ(Kolumna(id, "UrlopDni").toDouble(), t.zapisany);
+    }
+    EXPECT_FALSE(zapytano);
+    p->ZapiszZmiany();
+    EXPECT_EQ(Kolumna(id, "UrlopDni").toDouble(), 13);
+    // An open current period asks for the end of the count; Cancel stops.
+    Ustaw(id, "Zwolniony", QVariant());
+    Ustaw(id, "UrlopDni", 26);
+    p->OdswiezWidok();
+    Skrypt().Wyczysc();
+    p->LabUrlopLicz->linkActivated(QStringLiteral("#"));
+    EXPECT_TRUE(zapytano);
+    EXPECT_TRUE(Skrypt().pokazane.empty());
+    EXPECT_EQ(Pole(*p, "UrlopDni"), QStringLiteral("26"));
+}
+
+TEST_F(KADforma, MovingPeriodsAddsTheOlderOneToTheFirmSeniority)
+{
+    const int id = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    const int pusty = Osoba(QStringLiteral("Nowak"), QStringLiteral("Jan"));
+    const std::pair<const char*, const char*> okresy[] = {
+        {"Zatrudniony", "2020-01-01"}, {"Zwolniony", "2021-12-31"},   {"ZatrPoprzed", "2015-01-01"},
+        {"ZwolPoprzed", "2016-12-31"}, {"ZatrStarszy", "2010-01-01"}, {"ZwolStarszy", "2010-12-31"},
+    };
+    for (const auto& [k, w] : okresy)
+        Ustaw(id, k, QString::fromLatin1(w));
+    TCentrala c;
+    TKADforma* p = Otworz(c);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(Idz(*p, id));
+    Skrypt().odpowiedzi = {mrOK};
+    p->BtnMoveOkresy->click();
+    EXPECT_EQ(Pole(*p, "Zatrudniony"), QString());
+    EXPECT_EQ(Pole(*p, "Zwolniony"), QString());
+    EXPECT_EQ(p->exDaneSet->PoleONazwie(QStringLiteral("ZatrPoprzed"))->Data(), KodujDate(2020, 1, 1));
+    EXPECT_EQ(p->exDaneSet->PoleONazwie(QStringLiteral("ZatrStarszy"))->Data(), KodujDate(2015, 1, 1));
+    EXPECT_EQ(p->exDaneSet->PoleONazwie(QStringLiteral("ZwolStarszy"))->Data(), KodujDate(2016, 12, 31));
+    EXPECT_EQ(Pole(*p, "StazFirmaLat"), QStringLiteral("1"));
+    EXPECT_EQ(Pole(*p, "StazFirmaMies"), QStringLiteral("0"));
+    EXPECT_EQ(Pole(*p, "StazFirmaDni"), QStringLiteral("0"));
+    p->ZapiszZmiany();
+    EXPECT_EQ(Kolumna(id, "StazFirmaLat"), QStringLiteral("1"));
+
+    ASSERT_TRUE(Idz(*p, pusty));
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrOK};
+    p->BtnMoveOkresy->click();
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Okres \"Aktualny\" jest pusty - nie można go przesunąć."));
+    EXPECT_FALSE(p->exDaneSet->JestEdycja());
+}
+
+TEST_F(KADforma, TheSpareModuleWalksTheFilteredPersonsAndLeavesTheBoardAlone)
+{
+    InstalujHakiPlanszy();
+    for (const char* n : {"Adamski", "Borowski", "Cichy", "Dudek"})
+        Osoba(QString::fromLatin1(n), QStringLiteral("Jan"));
+    TCentrala c;
+    TKADforma* p = Otworz(c);
+    ASSERT_NE(p, nullptr);
+    // Mark the second and the fourth person and filter by the mark.
+    for (p->exDaneSet->Pierwszy(); !p->exDaneSet->Eof(); p->exDaneSet->Nastepny())
+        if (Pole(*p, "NAZWISKO") == QLatin1String("Borowski") || Pole(*p, "NAZWISKO") == QLatin1String("Dudek"))
+            p->MK->ZaznaczBiezaca(true, true);
+    p->WykonajAkcje(QStringLiteral("AkcjaPDFaktywuj"));
+    ASSERT_TRUE(p->AktualnieFiltr);
+    ASSERT_EQ(p->exDaneSet->LiczbaRekordow(), 2);
+    p->exDaneSet->Ostatni();
+    const int wiersz = p->exDaneSet->NrRekordu();
+    const QString kto = Pole(*p, "NAZWISKO");
+
+    const TparamKadry P = p->ParamZapas(true);
+    ASSERT_EQ(P.MK, p->MKzapas);
+    QStringList przejrzane;
+    for (P.Kadry->Pierwszy(); !P.Kadry->Eof(); P.Kadry->Nastepny())
+        przejrzane << P.Kadry->PoleONazwie(QStringLiteral("NAZWISKO"))->Tekst();
+    EXPECT_EQ(przejrzane, QStringList({QStringLiteral("Borowski"), QStringLiteral("Dudek")}));
+    EXPECT_EQ(p->exDaneSet->NrRekordu(), wiersz);
+    EXPECT_EQ(Pole(*p, "NAZWISKO"), kto);
+    EXPECT_EQ(p->exDaneSet->LiczbaRekordow(), 2);
+    // Without the import the spare module sees everyone.
+    const TparamKadry Q = p->ParamZapas(false);
+    EXPECT_EQ(Q.Kadry->LiczbaRekordow(), 4);
+    EXPECT_FALSE(Q.Kadry->TylkoDoOdczytu);
+}
+
+TEST_F(KADforma, ABankIsTakenFromADropOnlyOnAWritableBoardAndOnlyAsABank)
+{
+    Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    TCentrala c;
+    TKADforma* p = Otworz(c);
+    ASSERT_NE(p, nullptr);
+    SejfRodzaj = sejfBank;
+    SejfBankowy.Czysc();
+    SejfBankowy.bnkSymbol = QStringLiteral("10201026");
+    std::unique_ptr<QMimeData> bank(SejfNaMimeData());
+    SejfRodzaj = sejfUrzad;
+    SejfSkarbowy.Czysc();
+    SejfSkarbowy.UsSymbol = QStringLiteral("1435");
+    std::unique_ptr<QMimeData> urzad(SejfNaMimeData());
+
+    QDragEnterEvent nad(QPoint(5, 5), Qt::CopyAction, urzad.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(p->GrpBank, &nad);
+    EXPECT_FALSE(nad.isAccepted());
+    EXPECT_FALSE(p->PrzyjmijUpuszczenie(p->GrpBank, urzad.get(), true));
+    QDragEnterEvent bankNad(QPoint(5, 5), Qt::CopyAction, bank.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(p->GrpBank, &bankNad);
+    EXPECT_TRUE(bankNad.isAccepted());
+    SejfRodzaj = sejfBank;
+    EXPECT_TRUE(p->PrzyjmijUpuszczenie(p->GrpBank, bank.get(), true));
+    EXPECT_EQ(Pole(*p, "BankSymbol"), QStringLiteral("10201026"));
+    SejfRodzaj = sejfUrzad;
+    EXPECT_TRUE(p->PrzyjmijUpuszczenie(p->GrpSkarb, urzad.get(), true));
+    EXPECT_EQ(Pole(*p, "SkarbSymbol"), QStringLiteral("1435"));
+    p->ZapiszZmiany();
+
+    // Dragged from the card, the person carries its documents, address and account.
+    const int id = static_cast<int>(p->MK->KadryIDOSOBY->Calkowita());
+    Ustaw(id, "Dowod", QStringLiteral("ABC123456"));
+    Ustaw(id, "Ulica", QStringLiteral("Polna"));
+    Ustaw(id, "Dom", QStringLiteral("7"));
+    Ustaw(id, "Kod", QStringLiteral("00-950"));
+    Ustaw(id, "Miasto", QStringLiteral("Warszawa"));
+    Ustaw(id, "Konto", QStringLiteral("61 1090 1014 0000 0712 1981 2874"));
+    p->OdswiezWidok();
+    p->PoczatekPrzeciagania();
+    EXPECT_EQ(SejfRodzaj, sejfOsoba);
+    EXPECT_EQ(SejfOsobowy.sosNazwisko, QStringLiteral("Kowalski"));
+    EXPECT_EQ(SejfOsobowy.sosDowod, QStringLiteral("ABC123456"));
+    EXPECT_TRUE(SejfOsobowy.sosUlicaDom.contains(QStringLiteral("Polna")));
+    EXPECT_TRUE(SejfOsobowy.sosKodMiast.contains(QStringLiteral("00-950")));
+    EXPECT_EQ(SejfOsobowy.sosKonto, QStringLiteral("61 1090 1014 0000 0712 1981 2874"));
+
+    p->WykonajAkcje(QStringLiteral("AkcjaEdycjaTak")); // read-only now
+    ASSERT_FALSE(p->AktualnieZapis);
+    SejfRodzaj = sejfBank;
+    SejfBankowy.bnkSymbol = QStringLiteral("11602202");
+    EXPECT_FALSE(p->PrzyjmijUpuszczenie(p->GrpBank, bank.get(), true));
+    EXPECT_EQ(Pole(*p, "BankSymbol"), QStringLiteral("10201026"));
+    SejfRodzaj = sejfBrak;
+}
+
+TEST_F(KADforma, TheActionsFollowTheWriteModeAndPrintingAndTheArchiveHidesItsOwn)
+{
+    Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    enum Treg { Zawsze, Zapis, NieDruk, ZapisNieDruk };
+    const std::pair<const char*, Treg> reguly[] = {
+        {"AkcjaKadryEksportXML", Zawsze},     {"AkcjaKadryUrlopWymiar", Zapis},     {"AkcjaKadryImportPlac", Zapis},
+        {"AkcjaKadryKCPgrupy", Zapis},        {"AkcjaKadryKCPosoby", Zapis},        {"AkcjaKadrySkladniki", Zapis},
+        {"AkcjaKadryAlarmDat", NieDruk},      {"AkcjaKadryKCPniema", ZapisNieDruk}, {"AkcjaKadryDokSyst", NieDruk},
+        {"AkcjaKadryDokWlasne", NieDruk},     {"AkcjaKadryDokPPK", NieDruk},        {"AkcjaKadryDokZus", NieDruk},
+        {"AkcjaKadryDokRUD", NieDruk},        {"AkcjaKadryCPewidenc", NieDruk},     {"AkcjaKadryCPkartoteka", NieDruk},
+        {"AkcjaKadryCPrejDruk", NieDruk},     {"AkcjaKadryCPsumuj", NieDruk},       {"AkcjaKadryCPsuma1", NieDruk},
+        {"AkcjaKadryWykazUrlopow", NieDruk},  {"AkcjaKadryWykazNiezdoln", NieDruk}, {"AkcjaKadryNalepki", NieDruk},
+        {"AkcjaKadryKoperty", NieDruk},       {"AkcjaKadryImportCsv", Zawsze},      {"AkcjaKadryBackup", Zawsze},
+        {"AkcjaKadryCPrejestr", Zawsze},      {"AkcjaKadryWydzialy", Zawsze},       {"AkcjaKadryRozwijalne", Zawsze},
+    };
+    for (bool archiwum : {false, true}) {
+        SCOPED_TRACE(archiwum ? "archiwum" : "kadry");
+        TCentrala c;
+        TKADforma* p = Otworz(c, archiwum);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->Akcje_Kadry->Akcje().size(), static_cast<int>(TabelaAkcjiKadr().size()));
+        for (bool zapis : {true, false})
+            for (bool druk : {false, true}) {
+                if (p->AktualnieZapis != zapis)
+                    p->WykonajAkcje(QStringLiteral("AkcjaEdycjaTak"));
+                ASSERT_EQ(p->AktualnieZapis, zapis);
+                p->TrwaDrukowanie = druk;
+                p->UstawAkcje();
+                for (const auto& [nazwa, r] : reguly) {
+                    SCOPED_TRACE(nazwa);
+                    const QString n = QString::fromLatin1(nazwa);
+                    const bool ukryta = archiwum && AkcjeUkryteWarchiwum().contains(n);
+                    const bool wlaczona = !ukryta && (r == Zawsze || (r == Zapis && zapis) || (r == NieDruk && !druk) ||
+                                                      (r == ZapisNieDruk && zapis && !druk));
+                    const QAction* a = p->Akcje_Kadry->Akcja(n);
+                    ASSERT_NE(a, nullptr);
+                    EXPECT_EQ(a->isVisible(), !ukryta);
+                    EXPECT_EQ(a->isEnabled(), wlaczona) << zapis << druk;
+                }
+                for (QWidget* w : std::initializer_list<QWidget*>{p->BtnNrPrac, p->BtnMoveOkresy, p->BtnCzyscKasa})
+                    EXPECT_EQ(w->isEnabled(), zapis);
+                EXPECT_EQ(p->LabUrlopLicz->isEnabled(), zapis && !archiwum);
+                EXPECT_EQ(p->LabAlarmDat->isEnabled(), !druk);
+                EXPECT_EQ(p->Akcja(QStringLiteral("AkcjaEdycjaTak"))->isChecked(), zapis);
+            }
+        for (const char* n : {"AkcjaPolePrzeslij", "AkcjaPoleWyczysc", "AkcjaPoleZamien"})
+            EXPECT_EQ(p->Akcja(QString::fromLatin1(n))->isVisible(), !archiwum) << n;
+        EXPECT_EQ(AkcjeUkryteWarchiwum().size(), 24);
+        p->TrwaDrukowanie = false;
+        // An action without its tool says so.
+        if (!archiwum) {
+            p->WykonajAkcje(QStringLiteral("AkcjaEdycjaTak"));
+            Skrypt().Wyczysc();
+            p->Akcje_Kadry->Akcja(QStringLiteral("AkcjaKadryDokSyst"))->trigger();
+            EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Ta funkcja nie jest jeszcze dostępna:")));
+            EXPECT_TRUE(Skrypt().OstatniTekst().endsWith(QStringLiteral("\"Dokumenty systemowe\"")));
+        }
+        p->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(KADforma, OnlyAWebAddressOfTheTaxOfficeIsOpened)
+{
+    const std::pair<const char*, bool> adresy[] = {
+        {"https://www.podatki.gov.pl/", true}, {"http://us.example.pl/kontakt", true}, {"file:///bin/sh", false},
+        {"javascript:alert(1)", false},        {"ftp://us.example.pl/", false},        {"https://", false},
+        {"", false},                           {"/bin/sh", false},
+    };
+    for (const auto& [adres, otwiera] : adresy) {
+        SCOPED_TRACE(adres);
+        otwarte.clear();
+        EXPECT_EQ(OtworzAdresWww(QString::fromLatin1(adres)), otwiera);
+        EXPECT_EQ(otwarte.size(), otwiera ? 1u : 0u);
+    }
+    // A person without a tax office is told so, nothing opens.
+    Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    TCentrala c;
+    TKADforma* p = Otworz(c);
+    ASSERT_NE(p, nullptr);
+    otwarte.clear();
+    Skrypt().Wyczysc();
+    p->BtnSkarbWww->click();
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Nie przypisano urzędu skarbowego"));
+    EXPECT_TRUE(otwarte.empty());
+}
+
+TEST_F(KADforma, TheRowChangeShowsComponentsAndTheMarkAndTheLocksRepaintTheirFields)
+{
+    const int a = Osoba(QStringLiteral("Adamski"), QStringLiteral("Jan"));
+    Osoba(QStringLiteral("Borowski"), QStringLiteral("Jan"));
+    Ustaw(a, "SkladnikiPla", QStringLiteral("PREMI;250,00|DODAT;100,00"));
+    TCentrala c;
+    TKADforma* p = Otworz(c);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(Idz(*p, a));
+    p->MK->ZaznaczBiezaca(true, true);
+    p->exDaneSet->Nastepny();
+    EXPECT_EQ(p->ListBoxSkladniki->count(), 0);
+    EXPECT_FALSE(p->CheckDoFiltra->isChecked());
+    p->exDaneSet->Pierwszy();
+    ASSERT_EQ(p->ListBoxSkladniki->count(), 2);
+    EXPECT_EQ(p->ListBoxSkladniki->item(0)->text(), QStringLiteral("PREMI\t250,00"));
+    // Ticked from the mark, its handler not run: the mark stays.
+    EXPECT_TRUE(p->CheckDoFiltra->isChecked());
+    EXPECT_TRUE(p->MK->Zaznaczona(a));
+    p->CheckDoFiltra->click();
+    EXPECT_FALSE(p->MK->Zaznaczona(a));
+    EXPECT_FALSE(p->CheckDoFiltra->isChecked());
+    // The component list stands for the column of the fixed components.
+    p->exStronice->setCurrentIndex(5);
+    p->activateWindow();
+    QApplication::setActiveWindow(p);
+    p->ListBoxSkladniki->setFocus();
+    QApplication::processEvents();
+    TXpole X;
+    ASSERT_TRUE(p->WskazPole(X));
+    EXPECT_EQ(X.Pole.Nazwa(), QStringLiteral("SkladnikiPla"));
+
+    // A row change reads no field from the database.
+    int instrukcje = 0;
+    sqlite3_trace_v2(
+        PolaczenieFirmy->Uchwyt(), SQLITE_TRACE_STMT,
+        [](unsigned, void* n, void*, void*) {
+            ++*static_cast<int*>(n);
+            return 0;
+        },
+        &instrukcje);
+    for (int i = 0; i < 4; ++i)
+        i % 2 ? p->exDaneSet->Pierwszy() : p->exDaneSet->Nastepny();
+    QApplication::processEvents();
+    sqlite3_trace_v2(PolaczenieFirmy->Uchwyt(), 0, nullptr, nullptr);
+    EXPECT_EQ(instrukcje, 0);
+
+    // F1 follows the page.
+    for (const auto& [strona, temat] : {std::pair{6, 4100}, {5, 4151}, {7, 4160}, {10, 4190}, {0, 4100}}) {
+        p->exStronice->setCurrentIndex(strona);
+        EXPECT_EQ(TematPomocy(p), temat) << p->exStronice->tabText(strona).toStdString();
+    }
+    // The list's document-code column is filled from its pick list only.
+    const QAbstractItemModel* m = p->exSiatka->model();
+    bool kolumna = false;
+    for (int k = 0; k < m->columnCount(); ++k)
+        if (m->headerData(k, Qt::Horizontal).toString() == p->exDaneSet->PoleONazwie(QStringLiteral("KodDokum"))->Etykieta()) {
+            kolumna = true;
+            p->exSiatka->setCurrentIndex(m->index(0, k));
+            EXPECT_EQ(p->exSiatka->editTriggers(), QAbstractItemView::NoEditTriggers);
+            p->exSiatka->setCurrentIndex(m->index(0, k - 1)); // "Obywatel" is typed in
+            EXPECT_NE(p->exSiatka->editTriggers(), QAbstractItemView::NoEditTriggers);
+        }
+    EXPECT_TRUE(kolumna);
+
+    auto* kod = qobject_cast<QLineEdit*>(p->Kontrolka(QStringLiteral("KodWykszt")));
+    auto* imie2 = qobject_cast<QLineEdit*>(p->Kontrolka(QStringLiteral("Imie2")));
+    auto* okres = qobject_cast<QLineEdit*>(p->Kontrolka(QStringLiteral("ZatrPoprzed")));
+    EXPECT_TRUE(kod->isReadOnly());
+    EXPECT_EQ(kod->palette().color(QPalette::Base), TKADforma::KolorTylkoOdczyt());
+    EXPECT_FALSE(imie2->isReadOnly());
+    EXPECT_EQ(imie2->palette().color(QPalette::Base), TKADforma::KolorZapisu());
+    EXPECT_TRUE(okres->isReadOnly());
+    p->BtnOkresyEdy->click();
+    EXPECT_FALSE(okres->isReadOnly());
+    EXPECT_EQ(okres->palette().color(QPalette::Base), TKADforma::KolorZapisu());
+    p->exDaneSet->Nastepny(); // a row change keeps the unlocked state
+    EXPECT_FALSE(okres->isReadOnly());
+    p->BtnOkresyEdy->click();
+    EXPECT_TRUE(okres->isReadOnly());
+    EXPECT_EQ(okres->palette().color(QPalette::Base), TKADforma::KolorTylkoOdczyt());
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(p->Kontrolka(QStringLiteral("UrlPoprzDni")))->isReadOnly());
+}
+
+TEST_F(KADforma, InformationLinksShowTheirPostersOrRunTheirAction)
+{
+    Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    TCentrala c;
+    TKADforma* p = Otworz(c);
+    ASSERT_NE(p, nullptr);
+    const auto link = [p](const char* tekst) -> QLabel* {
+        for (QLabel* l : p->findChildren<QLabel*>())
+            if (l->text().contains(QString::fromUtf8(tekst).toHtmlEscaped()))
+                return l;
+        return nullptr;
+    };
+    for (const char* tekst : {"Kod  dokumentu  dla ZUS", "Informacje  o listach pomocniczych w tej ramce",
+                              "Info - przesuwanie pól - współpraca z ramką stażu pracy", "Pomoc dla tej ramki",
+                              "Ważne informacje", "Jak można łatwo  wyszukiwać i  wprowadzać  urzędy do tego pola",
+                              "scalaniu"}) {
+        SCOPED_TRACE(tekst);
+        QLabel* l = link(tekst);
+        ASSERT_NE(l, nullptr);
+        ZamknijPlakat();
+        l->linkActivated(QStringLiteral("#"));
+        EXPECT_NE(AktualnyPlakat, nullptr);
+    }
+    ZamknijPlakat();
+    Skrypt().Wyczysc();
+    link("Ustawienia – Własne nazwy pól")->linkActivated(QStringLiteral("#"));
+    EXPECT_TRUE(Skrypt().OstatniTekst().endsWith(QStringLiteral("\"Własne nazwy pól i inne\"")));
+    // A forbidden link: the deadlines search while printing.
+    p->TrwaDrukowanie = true;
+    p->UstawAkcje();
+    EXPECT_FALSE(p->LabAlarmDat->isEnabled());
+    p->TrwaDrukowanie = false;
+    p->UstawAkcje();
+    EXPECT_TRUE(p->LabAlarmDat->isEnabled());
+    // Each page grabbed for review.
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    p->resize(900, 700);
+    for (int i = 0; i < p->exStronice->count(); ++i) {
+        p->exStronice->setCurrentIndex(i);
+        p->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/kadry_strona%1.png").arg(i));
+    }
+}
+
+TEST_F(KADforma, TheTaxOfficeOfThePersonIsCopiedOrOpenedOnlyAtItsWebAddress)
+{
+    const auto zapisSpisow = HakSpisowKadr;
+    InstalujSpisyKadr();
+    PolaczenieTechniczne->Wykonaj(
+        TtekstSQL("INSERT INTO TBL_URZEDY (SYMBOL, NAZWA, WOJEW, KOD, MIASTO, ULICA, DOM, WWW) VALUES ('1435', "
+                  "'Urząd Skarbowy Warszawa-Wola', 'mazowieckie', '01-200', 'Warszawa', 'Wolska', '1', "
+                  "'https://www.us.example.pl ; http://druga.example.pl'), ('0271', 'Urząd Skarbowy Inny', "
+                  "'śląskie', '40-001', 'Katowice', 'Długa', '2', 'file:///bin/sh')"));
+    const int a = Osoba(QStringLiteral("Adamski"), QStringLiteral("Jan"));
+    const int b = Osoba(QStringLiteral("Borowski"), QStringLiteral("Jan"));
+    Ustaw(a, "SkarbSymbol", QStringLiteral("1435"));
+    Ustaw(b, "SkarbSymbol", QStringLiteral("0271"));
+    {
+        TCentrala c;
+        TKADforma* p = Otworz(c);
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(Idz(*p, a));
+        Skrypt().Wyczysc();
+        p->BtnSkarbWww->click();
+        ASSERT_EQ(otwarte.size(), 1u);
+        EXPECT_EQ(otwarte[0].toString(), QStringLiteral("https://www.us.example.pl"));
+        p->BtnSkarbClip->click();
+        EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Opis urzędu został skopiowany do schowka"));
+        EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("Urząd Skarbowy Warszawa-Wola\r\n")));
+        // A stored address that is no web page is not opened.
+        ASSERT_TRUE(Idz(*p, b));
+        otwarte.clear();
+        Skrypt().Wyczysc();
+        p->BtnSkarbWww->click();
+        EXPECT_TRUE(otwarte.empty());
+        EXPECT_TRUE(Pokazano(QStringLiteral("file:///bin/sh")));
+        p->close();
+    }
+    HakSpisowKadr = zapisSpisow;
 }
