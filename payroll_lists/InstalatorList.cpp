@@ -1,6 +1,7 @@
 #include "payroll_lists/InstalatorList.h"
 
 #include "database/ModulListy.h"
+#include "database/ModulPlace.h"
 #include "framework/ui/Plakaty.h"
 #include "payroll_lists/AkcjeListy.h"
 #include "payroll_lists/EdycjaSkladnika.h"
@@ -9,6 +10,7 @@
 #include "payroll_lists/LisExplorer.h"
 #include "payroll_lists/ZesExplorer.h"
 #include "payroll_lists/UkladyListy.h"
+#include "shell/HakiCzasuPracy.h"
 #include "shell/HarmonogramOkno.h"
 #include "shell/ParametryObliczen.h"
 
@@ -60,6 +62,11 @@ void ZainstalujList()
 
     HakiCentrali().plansze[tpPlacowa] = FabrykaPlanszy<TLISforma>();
     HakMenuListy = [](TLISforma& plansza) { UstawAkcjeListy(plansza); };
+    HakiAkcjiListy()[QStringLiteral("AkcjaCPrejestr")] = [](TLISforma& p) {
+        WymagajKomunikat(static_cast<bool>(HakRejestruCzasu) && p.MK && p.MCP,
+                         QStringLiteral("Ta funkcja nie jest jeszcze dostępna"));
+        HakRejestruCzasu(&p, *p.MK, *p.MCP, p.MP->WydajGodnosc(), p.RokListy, p.MscListy);
+    };
 
     // The payment editors of the component and benefit grids.
     HakHarmonogramuOkresu() = [](QWidget* kotwica, const TharmonCP& harmon, int msc, TdanePcp& wynik) {

@@ -1,9 +1,12 @@
 #include "reports/InstalatorRaportow.h"
 
+#include "database/ModulPlace.h"
 #include "declarations/OknoRaportowZus.h"
+#include "payroll_lists/SumaPola.h"
 #include "reports/ZESforma.h"
 #include "reports/ZESwizard.h"
 #include "shell/Centrala.h"
+#include "shell/HakiCzasuPracy.h"
 
 void ZainstalujRaportow()
 {
@@ -20,6 +23,19 @@ void ZainstalujRaportow()
     // The set window's actions: each report gives its row its start here.
     AkcjeZestawu()[QStringLiteral("AkcjaExportZus")].start = [](TZESforma&, QObject*, const TparamPlace& blok) {
         StartRaportyZus(blok);
+        return false;
+    };
+    auto& suma = AkcjeZestawu()[QStringLiteral("AkcjaPokazSumy")];
+    suma.okno = [](TZESforma& o) -> QObject* { return new TlzSumaPola(&o, *o.MP); };
+    suma.start = [](TZESforma& o, QObject* w, const TparamPlace& blok) {
+        static_cast<TlzSumaPola*>(w)->Wykonaj(blok, o.PoleSumy);
+        return true;
+    };
+    AkcjeZestawu()[QStringLiteral("AkcjaCpRejestr")].start = [](TZESforma& o, QObject*, const TparamPlace& blok) {
+        WymagajKomunikat(static_cast<bool>(HakRejestruCzasu) && blok.MK && blok.MCP,
+                         QStringLiteral("Ta funkcja nie jest jeszcze dostępna"));
+        HakRejestruCzasu(&o, *blok.MK, *blok.MCP, o.MP->WydajGodnosc(), blok.Xstatus.RokKoncZes,
+                         blok.Xstatus.MscKoncZes);
         return false;
     };
 }

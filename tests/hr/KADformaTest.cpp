@@ -17,6 +17,7 @@
 #include "hr/InstalatorKadr.h"
 #include "hr/KADforma.h"
 #include "hr/ListyKodowKadr.h"
+#include "hr/RejestrCzasu.h"
 #include "shell/Centrala.h"
 #include "shell/HakiPlanszy.h"
 #include "shell/ListyKontekstu.h"
@@ -1026,4 +1027,21 @@ TEST_F(KADforma, TheTaxOfficeOfThePersonIsCopiedOrOpenedOnlyAtItsWebAddress)
         p->close();
     }
     HakSpisowKadr = zapisSpisow;
+}
+
+TEST_F(KADforma, TheRegisterOfWorkingTimeOpensForTheCurrentPerson)
+{
+    Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    TCentrala c;
+    TKADforma* p = Otworz(c);
+    ASSERT_NE(p, nullptr);
+    QString tytul;
+    QTimer::singleShot(50, [&tytul] {
+        auto* okno = dynamic_cast<TCPrejEdyc*>(QApplication::activeModalWidget());
+        ASSERT_NE(okno, nullptr);
+        tytul = okno->Fgodnosc.nazwisko;
+        okno->reject();
+    });
+    p->WykonajAkcjeKadr(QStringLiteral("AkcjaKadryCPrejestr"));
+    EXPECT_EQ(tytul, QStringLiteral("Kowalski")) << Skrypt().OstatniTekst().toStdString() << Skrypt().bledy.join("/").toStdString();
 }

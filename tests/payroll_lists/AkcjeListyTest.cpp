@@ -11,6 +11,7 @@
 #include "dialogs/OknoCzekaj.h"
 #include "framework/ui/MojeGrid.h"
 #include "framework/ui/Plakaty.h"
+#include "shell/HakiCzasuPracy.h"
 #include "payroll_lists/AkcjeListy.h"
 #include "payroll_lists/ParametryWyplat.h"
 #include "payroll_lists/SpacerListy.h"
@@ -416,6 +417,29 @@ TEST_F(AkcjeListy, ToolsOfOtherWindowsSayTheyAreNotThereYet)
     EXPECT_EQ(menu, (QStringList{QStringLiteral("&Plik"), QStringLiteral("&Osoba"), QStringLiteral("&Edycja"),
                                  QStringLiteral("&Szukaj"), QStringLiteral("&Dokument"), QStringLiteral("&Ustawienia"),
                                  QStringLiteral("Po&moc")}));
+}
+
+TEST_F(AkcjeListy, TheRegisterOpensForThePaymentsPersonOnTheListsMonth)
+{
+    const int id = Osoba(QStringLiteral("Abacki"), QStringLiteral("Jan"));
+    Pensja(idListy, nazwa, id, 5000);
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    p->exDaneSet->Pierwszy();
+    Tgodnosc kto;
+    int rok = 0, msc = 0;
+    const auto zapis = HakRejestruCzasu;
+    HakRejestruCzasu = [&](QWidget*, TModulKadry&, TModulCzas&, const Tgodnosc& g, int r, int m) {
+        kto = g;
+        rok = r;
+        msc = m;
+    };
+    AkcjaListy(*p, QStringLiteral("AkcjaCPrejestr"))->trigger();
+    HakRejestruCzasu = zapis;
+    EXPECT_EQ(kto.IDosoby, id);
+    EXPECT_EQ(kto.nazwisko, QStringLiteral("Abacki"));
+    EXPECT_EQ(rok, 2025);
+    EXPECT_EQ(msc, 3);
 }
 
 } // namespace

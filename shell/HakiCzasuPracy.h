@@ -1,0 +1,16 @@
+#pragma once
+// The register of working time and absences lives with the HR windows; the
+// payroll-list and list-set windows open it through this hook, which the HR
+// library fills when it is installed.
+#include "domain/Godnosc.h"
+
+#include <functional>
+
+class QWidget;
+class TModulCzas;
+class TModulKadry;
+
+// Opens the register for a person on year and month (0: today's).
+inline std::function<void(QWidget* wlasciciel, TModulKadry& MK, TModulCzas& MCP, const Tgodnosc& osoba, int rok,
+                          int msc)>
+    HakRejestruCzasu;
