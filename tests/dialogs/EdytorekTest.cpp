@@ -7,12 +7,15 @@
 #include "framework/core/Czcionki.h"
 #include "framework/core/Kolory.h"
 #include "framework/core/SchowekRekordow.h"
+#include "framework/core/System.h"
 #include "framework/ui/Drukarka.h"
+#include "framework/ui/ModulApli.h"
 
 #include "SkryptDialogowPlikow.h"
 #include "ZestawTestowy.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QMenu>
 #include <QMimeData>
 #include <QTableWidget>
@@ -38,6 +41,25 @@ void WDialogu(std::function<void(D*)> f)
     });
     zegar->start();
 }
+
+// Receives the links the program opens instead of the desktop.
+class TodbiorLinkow : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> linki;
+    TodbiorLinkow()
+    {
+        for (const char* s : {"https", "http"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(s), this, "Otworz");
+    }
+    ~TodbiorLinkow() override
+    {
+        for (const char* s : {"https", "http"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(s));
+    }
+public Q_SLOTS:
+    void Otworz(const QUrl& url) { linki << url; }
+};
 
 class Edytorek : public ::testing::Test {
 protected:
@@ -234,6 +256,35 @@ TEST_F(Edytorek, LinkiOtwierajaTylkoStronyPoKliknieciu)
     EXPECT_TRUE(AdresLinku("(http://a.pl).", odmowa) == QUrl("http://a.pl") && !odmowa);
 }
 
+// The home page and the update check open what the main window opens; a
+// clicked link goes to the same web action.
+TEST_F(Edytorek, StronyProgramuJakWOknieGlownym)
+{
+    const TdaneInternet bylo = DaneInternet;
+    DaneInternet.http_programu = QStringLiteral("https://dom.example.org/");
+    DaneInternet.http_wsparcie = QStringLiteral("https://wsparcie.example.org/");
+    TModulApli modul;
+    TodbiorLinkow odbior;
+    A("AkcjaWwwProgramu")->trigger();
+    A("AkcjaWwwUpgrade")->trigger();
+    ASSERT_EQ(odbior.linki.size(), 2);
+    EXPECT_EQ(odbior.linki[0], QUrl("https://dom.example.org/"));
+    EXPECT_EQ(odbior.linki[1], QUrl("https://wsparcie.example.org/"));
+    EXPECT_EQ(A("AkcjaWwwProgramu")->text(), "Strona domowa programu");
+    EXPECT_EQ(A("AkcjaWwwUpgrade")->text(), "Sprawdź czy są aktualizacje");
+
+    Pokaz();
+    TMojRedit& r = *e->Redyt;
+    r.CzyscEdytor();
+    r.WierszLewo("Zobacz www.example.net");
+    QTextCursor k(r.document());
+    k.setPosition(10);
+    QTest::mouseClick(r.viewport(), Qt::LeftButton, {}, r.cursorRect(k).center());
+    ASSERT_EQ(odbior.linki.size(), 3);
+    EXPECT_EQ(odbior.linki[2], QUrl("https://www.example.net"));
+    DaneInternet = bylo;
+}
+
 TEST_F(Edytorek, UpuszczenieWstawiaTekstSchowkaRekordow)
 {
     TMojRedit& r = *e->Redyt;
@@ -281,3 +332,5 @@ TEST_F(Edytorek, WspolneOknoJestZwalnianePrzyZamknieciu)
 }
 
 } // namespace
+
+#include "EdytorekTest.moc"
