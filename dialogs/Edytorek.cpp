@@ -91,6 +91,20 @@ QString SlowoWpozycji(const QTextCursor& k)
     return t.mid(a, b - a);
 }
 
+// The filter with pair nr (from 1) first: the dialog offers that kind.
+QString FiltrOd(const QString& filtr, int nr)
+{
+    QStringList p = filtr.split(u'|');
+    const int i = 2 * (nr - 1);
+    if (nr > 1 && i + 1 < p.size()) {
+        const QString opis = p.takeAt(i);
+        const QString maska = p.takeAt(i);
+        p.insert(0, maska);
+        p.insert(0, opis);
+    }
+    return p.join(u'|');
+}
+
 } // namespace
 
 TustawieniaEdytorow& UstawieniaEdytorow()
@@ -570,7 +584,7 @@ void TEdyrama::ZapiszJako()
     par.tytul = QStringLiteral("Zapisz jako");
     par.nazwaPliku = sciezka;
     par.katalog = QFileInfo(sciezka).absolutePath();
-    par.filtr = Redit->FfiltryDialog;
+    par.filtr = FiltrOd(Redit->FfiltryDialog, nr);
     par.rozszerzenie = ext.mid(1, 3);
     par.pytajNadpisanie = true;
     const QString wynik = DialogZapisu(par, f);

@@ -144,6 +144,48 @@ TEST_F(Edytorek, ZamykanieZmienionegoDokumentu)
     A("AkcjaZapisz")->trigger();
     ASSERT_EQ(dialogi.rodzaje, QStringList{"zapis"});
     EXPECT_EQ(dialogi.pokazane[0].rozszerzenie, "rtf");
+    EXPECT_TRUE(dialogi.pokazane[0].filtr.startsWith("Tekst formatowany"));
+    // A text document is offered as text.
+    e->Redyt->FsciezkaPliku = katalog.filePath("notatka.txt");
+    A("AkcjaJako")->trigger();
+    ASSERT_EQ(dialogi.pokazane.size(), 2u);
+    EXPECT_EQ(dialogi.pokazane[1].rozszerzenie, "txt");
+    EXPECT_TRUE(dialogi.pokazane[1].filtr.startsWith("Dokument tekstowy  (*.txt)|*.txt|")) << dialogi.pokazane[1].filtr.toStdString();
+}
+
+// The archive folder is compared as a canonical path, case and all.
+TEST_F(Edytorek, ArchiwumDokumentow)
+{
+    e->Rama->KatalogArchiwumRTF.clear();
+    Skrypt().Wyczysc();
+    A("AkcjaZapiszArch")->trigger();
+    ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+    EXPECT_EQ(Skrypt().pokazane[0].naglowek, "Obsługa archiwum");
+    EXPECT_TRUE(Skrypt().OstatniTekst().startsWith("W danych firmy brak opisu katalogu archiwum."));
+    EXPECT_TRUE(dialogi.pokazane.empty());
+
+    QDir(katalog.path()).mkpath("Archiwum");
+    QDir(katalog.path()).mkpath("archiwum");
+    e->Rama->KatalogArchiwumRTF = katalog.filePath("Archiwum");
+    const QString obcy = katalog.filePath("archiwum/Umowa.rtf");
+    const QString wlasny = katalog.filePath("Archiwum/_Kowalski Umowa.rtf");
+    for (const QString& p : {obcy, wlasny}) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\\rtf1 x}");
+    }
+    e->Redyt->FsciezkaPliku = obcy;
+    Skrypt().Wyczysc();
+    A("AkcjaZapiszArch")->trigger();
+    ASSERT_EQ(dialogi.pokazane.size(), 1u);
+    EXPECT_TRUE(dialogi.pokazane[0].nazwaPliku.isEmpty()) << "a folder that differs in case is not the archive";
+    EXPECT_EQ(dialogi.pokazane[0].katalog, e->Rama->KatalogArchiwumRTF);
+    EXPECT_EQ(Skrypt().pokazane.size(), 1u) << "the advice once";
+    e->Redyt->FsciezkaPliku = wlasny;
+    A("AkcjaZapiszArch")->trigger();
+    ASSERT_EQ(dialogi.pokazane.size(), 2u);
+    EXPECT_EQ(dialogi.pokazane[1].nazwaPliku, "_Kowalski Umowa.rtf");
+    EXPECT_EQ(Skrypt().pokazane.size(), 1u);
 }
 
 TEST_F(Edytorek, TrybTekstowyChowaFormatowanie)
