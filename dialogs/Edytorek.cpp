@@ -46,6 +46,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
+#include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextList>
 #include <QToolBar>
@@ -90,6 +91,31 @@ QString SlowoWpozycji(const QTextCursor& k)
         ++b;
     return t.mid(a, b - a);
 }
+
+// Web addresses look like links on the screen only: the formats live in the
+// layout, so no anchor enters the document, its RTF or its printout.
+class TwidokLinkow : public QSyntaxHighlighter {
+public:
+    using QSyntaxHighlighter::QSyntaxHighlighter;
+
+protected:
+    void highlightBlock(const QString& tekst) override
+    {
+        if (!tekst.contains(u'.'))
+            return;
+        static const QRegularExpression adres(QStringLiteral("(?:https?://|www\\.)[^\\s]+"),
+                                              QRegularExpression::CaseInsensitiveOption);
+        QTextCharFormat link;
+        link.setForeground(QColor(0, 0, 255));
+        link.setFontUnderline(true);
+        for (auto it = adres.globalMatch(tekst); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            bool odmowa = false;
+            if (!AdresLinku(m.captured(), odmowa).isEmpty() && !odmowa)
+                setFormat(int(m.capturedStart()), int(m.capturedLength()), link);
+        }
+    }
+};
 
 // The filter with pair nr (from 1) first: the dialog offers that kind.
 QString FiltrOd(const QString& filtr, int nr)
@@ -210,6 +236,7 @@ TEdyrama::TEdyrama(QWidget* rodzic) : QWidget(rodzic)
     Redit->viewport()->installEventFilter(this);
     Redit->setAcceptDrops(true);
     OstatniKolorTekstu = Qt::black;
+    new TwidokLinkow(Redit->document());
     BudujAkcje();
     PolaczStrzezone(Redit, &QTextEdit::cursorPositionChanged, this, [this] { OdswiezAkcje(); });
     PolaczStrzezone(Redit, &QTextEdit::selectionChanged, this, [this] { OdswiezAkcje(); });

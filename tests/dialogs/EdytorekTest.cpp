@@ -5,6 +5,7 @@
 #include "dialogs/DrukDokumentu.h"
 #include "dialogs/Kontekst.h"
 #include "framework/core/Czcionki.h"
+#include "framework/core/KodekRtf.h"
 #include "framework/core/Kolory.h"
 #include "framework/core/SchowekRekordow.h"
 #include "framework/core/System.h"
@@ -16,12 +17,16 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QMimeData>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolBar>
 
@@ -122,6 +127,32 @@ TEST_F(Edytorek, PokazujLubDrukujZachowujeMarginesyINaglowekRobiMiejsce)
     ASSERT_EQ(oferty.size(), 2u);
     EXPECT_EQ(oferty[0], std::make_pair(2, 3));
     EXPECT_EQ(oferty[1], std::make_pair(0, 0));
+}
+
+// The progress window's Cancel stops the print before the next page: no PDF.
+TEST_F(Edytorek, AnulujWOknieDrukuEdytora)
+{
+    DrukujDoPdf = true;
+    TMojRedit& r = *e->Redyt;
+    r.CzyscEdytor();
+    for (int i = 1; i <= 4; ++i) {
+        r.WierszLewo(QStringLiteral("Strona %1").arg(i));
+        r.PodzialStrony();
+    }
+    const QString plik = katalog.filePath("anulowany.pdf");
+    dialogi.odpowiedzi.push_back(plik);
+    HakDialoguDruku = [](QWidget*, int&, int&) { return true; };
+    bool widoczne = false;
+    QTimer::singleShot(0, [&] {
+        widoczne = e->DLgDrukStop->isVisible();
+        EXPECT_EQ(e->DLgDrukStop->PanelDruk->text(), "Plik PDF");
+        QTest::mouseClick(e->DLgDrukStop->AnulujBtn, Qt::LeftButton);
+    });
+    A("AkcjaDrukuj")->trigger();
+    EXPECT_TRUE(widoczne);
+    EXPECT_FALSE(e->DLgDrukStop->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(plik));
+    EXPECT_EQ(AktualnaDrukarka, nullptr);
 }
 
 TEST_F(Edytorek, ZamykanieZmienionegoDokumentu)
@@ -235,6 +266,11 @@ TEST_F(Edytorek, KlawiszeIPopupInterlinii)
     EXPECT_EQ(r.textCursor().charFormat().fontCapitalization(), QFont::AllUppercase);
     EXPECT_EQ(r.toPlainText(), "Akapit pierwszy\n") << "capitals are a format, the text stays";
 
+    QTest::keyClick(&r, Qt::Key_Insert);
+    EXPECT_TRUE(r.overwriteMode());
+    QTest::keyClick(&r, Qt::Key_Insert);
+    EXPECT_FALSE(r.overwriteMode());
+
     // Ctrl + wheel zooms the view only.
     QWheelEvent kolko(QPointF(20, 20), r.viewport()->mapToGlobal(QPointF(20, 20)), {}, {0, 120}, Qt::NoButton,
                       Qt::ControlModifier, Qt::NoScrollPhase, false);
@@ -269,6 +305,13 @@ TEST_F(Edytorek, LinkiOtwierajaTylkoStronyPoKliknieciu)
     r.WierszLewo("Strona: https://example.org/a?b=1, poczta www.example.com.");
     r.WierszLewo("Plik: file:///etc/passwd i zwykły tekst");
     EXPECT_TRUE(otwarte.empty()) << "nothing opens on loading";
+    // The address looks like a link on the screen; the document keeps no anchor.
+    bool podkreslony = false;
+    for (const QTextLayout::FormatRange& f : r.document()->firstBlock().layout()->formats())
+        podkreslony |= f.start == 8 && f.format.fontUnderline();
+    EXPECT_TRUE(podkreslony);
+    const QByteArray rtf = ZapiszRtf(*r.document());
+    EXPECT_FALSE(rtf.contains("HYPERLINK") || rtf.contains("\\field") || rtf.contains("\\ul "));
     const auto klik = [&r](const QString& slowo) {
         const int p = int(r.document()->toPlainText().indexOf(slowo)) + 3;
         QTextCursor k(r.document());
