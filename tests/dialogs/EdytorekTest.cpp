@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -104,6 +105,8 @@ TEST_F(Edytorek, PokazujLubDrukujZachowujeMarginesyINaglowekRobiMiejsce)
     e->PokazujLubDrukuj(true, plik, -1, false, 0, 0, true);
     EXPECT_TRUE(e->isVisible());
     EXPECT_TRUE(e->isMaximized());
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    e->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/Edytorek.png"));
     EXPECT_EQ(r.MargDodaMM(), QMargins(12, 5, 8, 6));
     EXPECT_EQ(r.XstronaKonc, 0);
     EXPECT_EQ(r.FsciezkaPliku, plik);
