@@ -114,6 +114,15 @@ TEST_F(DokumentyPlanszy, ListyTekstIBlokadaPlanszy)
     EXPECT_TRUE(p.LokalnyEdytor().Redyt->toPlainText().startsWith("A")) << "inserting replaces";
     EXPECT_TRUE(p.LokalnyEdytor().Redyt->toPlainText().trimmed().endsWith("B")) << "appending adds";
 
+    // The board's local editor and the information handler the main window registers.
+    p.WykonajAkcje("AkcjaPokazeEytorek");
+    EXPECT_TRUE(p.LokalnyEdytor().isVisible());
+    QWidget* wlasciciel = nullptr;
+    HakWaznychInformacji = [&wlasciciel](QWidget* w) { wlasciciel = w; };
+    p.WykonajAkcje("AkcjaWazneInfo");
+    EXPECT_EQ(wlasciciel, &p);
+    HakWaznychInformacji = nullptr;
+
     p.StartDrukowania();
     EXPECT_FALSE(p.isEnabled());
     EXPECT_TRUE(p.TrwaDrukowanie);
