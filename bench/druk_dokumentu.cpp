@@ -1,7 +1,9 @@
 // Document printing under a long report: the builder's 10 000-row ruled table
-// printed to a PDF file through the document's own layout, with the tables
-// drawn and in working table mode (no vertical rules).
+// written into an editor window's document, then printed to a PDF file
+// through the document's own layout, with the tables drawn and in working
+// table mode (no vertical rules).
 #include "dialogs/DrukDokumentu.h"
+#include "dialogs/Edytorek.h"
 #include "dialogs/MojRichEdit.h"
 #include "framework/core/Czcionki.h"
 #include "framework/core/DialogiPlikow.h"
@@ -42,6 +44,18 @@ void Zloz(TMojRedit& e)
     e.BlokujGlobal(false);
 }
 
+// Writing the report into the window's document: the frame follows the
+// document's signals, which must cost nothing while the builder writes.
+void BM_ZlozWOknie(benchmark::State& stan)
+{
+    for (auto _ : stan) {
+        Tedytorek okno;
+        Zloz(*okno.Redyt);
+        benchmark::DoNotOptimize(okno.Redyt->document()->blockCount());
+    }
+}
+BENCHMARK(BM_ZlozWOknie)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
 void BM_DrukujTabele(benchmark::State& stan)
 {
     const bool roboczy = stan.range(0) != 0;
@@ -51,7 +65,8 @@ void BM_DrukujTabele(benchmark::State& stan)
     TplikStaly plik(pdf);
     UstawUslugeDialogowPlikow(&plik);
     DrukujDoPdf = true;
-    TMojRedit e;
+    Tedytorek okno;
+    TMojRedit& e = *okno.Redyt;
     Zloz(e);
     e.FdrkNumeryStr = true;
     e.FdrkTrescNag = QStringLiteral("Lista płac nr 01/2026");

@@ -259,6 +259,7 @@ TEdytorStrona::TEdytorStrona(QWidget* wlasciciel) : QDialog(wlasciciel)
     const char* const nazwy[4] = {"Lewy", "Prawy", "Górny", "Dolny"};
     for (int i = 0; i < 4; ++i) {
         Marginesy[i] = PoleMm(grMarg, 99.0, 4);
+        Marginesy[i]->setMaximumWidth(70);
         Marginesy[i]->installEventFilter(this);
         Fizyczne[i] = new QLabel(grMarg);
         Fizyczne[i]->setAutoFillBackground(true);

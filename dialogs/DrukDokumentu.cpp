@@ -19,13 +19,16 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <climits>
+#include <exception>
 #include <memory>
+#include <optional>
 
 namespace {
 
 struct TbiezacaDrukarka {
     std::unique_ptr<QPrinter> drukarka;
     bool doPdf = false;
+    std::optional<QPrinterInfo> systemowa;
 };
 
 TbiezacaDrukarka& Biezaca()
@@ -104,7 +107,8 @@ public:
     explicit TkoniecDruku(TMojRedit& r) : R(r) {}
     ~TkoniecDruku()
     {
-        if (AktualnaDrukarka && R.FdrkPrzerwano)
+        // A cancelled or failed job leaves nothing: no half document in the queue or the PDF.
+        if (AktualnaDrukarka && (R.FdrkPrzerwano || std::uncaught_exceptions() > Fwyjatki))
             AktualnaDrukarka->PrzerwijZadanie();
         ZamknijDrukarke();
         if (Fstart && R.XnaDrukDokum) {
@@ -119,6 +123,7 @@ public:
 
 private:
     TMojRedit& R;
+    const int Fwyjatki = std::uncaught_exceptions();
 };
 
 void Zdarzenie(TMojRedit& R, bool start, bool stop, const QString& tekst)
@@ -152,14 +157,15 @@ void RysujNaglowek(TMojRedit& R, QPainter& malarz, int P)
 
 QPrinter& DrukarkaDokumentow()
 {
+    // The print system is asked once: the page width is refitted often.
     TbiezacaDrukarka& b = Biezaca();
-    QPrinterInfo info;
-    if (!DrukujDoPdf) {
-        info = QPrinterInfo::defaultPrinter();
+    if (!b.systemowa) {
+        QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull() && !QPrinterInfo::availablePrinters().isEmpty())
             info = QPrinterInfo::availablePrinters().front();
+        b.systemowa = info;
     }
-    const bool doPdf = info.isNull();
+    const bool doPdf = DrukujDoPdf || b.systemowa->isNull();
     if (!b.drukarka || b.doPdf != doPdf) {
         if (doPdf) {
             b.drukarka = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -167,7 +173,7 @@ QPrinter& DrukarkaDokumentow()
             b.drukarka->setPageSize(QPageSize(QPageSize::A4));
             b.drukarka->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
         } else {
-            b.drukarka = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+            b.drukarka = std::make_unique<QPrinter>(*b.systemowa, QPrinter::HighResolution);
         }
         b.doPdf = doPdf;
     }

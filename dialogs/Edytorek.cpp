@@ -40,12 +40,15 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPageSetupDialog>
+#include <QPainter>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
+#include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextList>
 #include <QToolBar>
@@ -89,6 +92,162 @@ QString SlowoWpozycji(const QTextCursor& k)
     while (b < t.size() && !t.at(b).isSpace())
         ++b;
     return t.mid(a, b - a);
+}
+
+// Web addresses look like links on the screen only: the formats live in the
+// layout, so no anchor enters the document, its RTF or its printout.
+class TwidokLinkow : public QSyntaxHighlighter {
+public:
+    using QSyntaxHighlighter::QSyntaxHighlighter;
+
+protected:
+    void highlightBlock(const QString& tekst) override
+    {
+        if (!tekst.contains(u'.'))
+            return;
+        static const QRegularExpression adres(QStringLiteral("(?:https?://|www\\.)[^\\s]+"),
+                                              QRegularExpression::CaseInsensitiveOption);
+        QTextCharFormat link;
+        link.setForeground(QColor(0, 0, 255));
+        link.setFontUnderline(true);
+        for (auto it = adres.globalMatch(tekst); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            bool odmowa = false;
+            if (!AdresLinku(m.captured(), odmowa).isEmpty() && !odmowa)
+                setFormat(int(m.capturedStart()), int(m.capturedLength()), link);
+        }
+    }
+};
+
+// Small drawn pictures of the formatting buttons: a letter in its style, or
+// the lines of an alignment.
+QIcon IkonaLitery(const QString& litera, const std::function<void(QFont&)>& styl, const QColor& kolor = Qt::black)
+{
+    QPixmap p(20, 20);
+    p.fill(Qt::transparent);
+    QPainter m(&p);
+    QFont f(QStringLiteral("DejaVu Serif"));
+    f.setPixelSize(15);
+    styl(f);
+    m.setFont(f);
+    m.setPen(kolor);
+    m.drawText(p.rect(), Qt::AlignCenter, litera);
+    return QIcon(p);
+}
+
+QIcon IkonaWyrownania(int rodzaj) // 1 left, 2 right, 3 centre, 4 justified
+{
+    QPixmap p(20, 20);
+    p.fill(Qt::transparent);
+    QPainter m(&p);
+    m.setPen(QPen(Qt::black, 1.5));
+    const int dlugosci[] = {16, 10, 14, 8};
+    for (int i = 0; i < 4; ++i) {
+        const int d = rodzaj == 4 ? 16 : dlugosci[i];
+        const int x = rodzaj == 1 || rodzaj == 4 ? 2 : rodzaj == 2 ? 18 - d : (20 - d) / 2;
+        m.drawLine(x, 4 + 4 * i, x + d, 4 + 4 * i);
+    }
+    return QIcon(p);
+}
+
+QIcon IkonaRysowana(const std::function<void(QPainter&)>& rysuj)
+{
+    QPixmap p(20, 20);
+    p.fill(Qt::transparent);
+    QPainter m(&p);
+    m.setRenderHint(QPainter::Antialiasing);
+    m.setPen(QPen(QColor(40, 40, 40), 1.2));
+    rysuj(m);
+    return QIcon(p);
+}
+
+void NadajIkony(TEdyrama& r, QStyle* styl)
+{
+    const auto A = [&r](const char* n) { return r.Akcja(QString::fromLatin1(n)); };
+    const auto nic = [](QFont&) {};
+    A("AkcjaBold")->setIcon(IkonaLitery(QStringLiteral("B"), [](QFont& f) { f.setBold(true); }));
+    A("AkcjaItalic")->setIcon(IkonaLitery(QStringLiteral("I"), [](QFont& f) { f.setItalic(true); }));
+    A("AkcjaUnder")->setIcon(IkonaLitery(QStringLiteral("U"), [](QFont& f) { f.setUnderline(true); }));
+    A("AkcjaPrzekresl")->setIcon(IkonaLitery(QStringLiteral("S"), [](QFont& f) { f.setStrikeOut(true); }));
+    A("AkcjaFont")->setIcon(IkonaLitery(QStringLiteral("F"), nic));
+    A("AkcjaFontMono")->setIcon(IkonaLitery(QStringLiteral("M"), [](QFont& f) { f.setFamily(QStringLiteral("DejaVu Sans Mono")); }));
+    A("AkcjaKolor1")->setIcon(IkonaLitery(QStringLiteral("A"), [](QFont& f) { f.setBold(true); }, QColor(200, 0, 0)));
+    A("AkcjaKolorTla")->setIcon(IkonaLitery(QStringLiteral("ab"), nic, QColor(0, 0, 160)));
+    A("AkcjaAkapit")->setIcon(IkonaLitery(QStringLiteral("¶"), nic));
+    A("AkcjaTabulat")->setIcon(IkonaLitery(QStringLiteral("T"), [](QFont& f) { f.setUnderline(true); }));
+    A("AkcjaDosun")->setIcon(IkonaLitery(QStringLiteral("«"), nic));
+    A("AkcjaOdsun")->setIcon(IkonaLitery(QStringLiteral("»"), nic));
+    A("AkcjaLewo")->setIcon(IkonaWyrownania(1));
+    A("AkcjaPrawo")->setIcon(IkonaWyrownania(2));
+    A("AkcjaCenter")->setIcon(IkonaWyrownania(3));
+    if (r.AkcjaWyjust)
+        r.AkcjaWyjust->setIcon(IkonaWyrownania(4));
+    A("AkcjaPowieksz")->setIcon(IkonaLitery(QStringLiteral("+"), [](QFont& f) { f.setBold(true); }));
+    A("AkcjaPunktuj")->setIcon(IkonaLitery(QStringLiteral("•"), nic));
+    A("AkcjaDrukuj")->setIcon(IkonaRysowana([](QPainter& m) {
+        m.setBrush(Qt::white);
+        m.drawRect(QRectF(5.5, 2.5, 9, 6));
+        m.setBrush(QColor(170, 170, 180));
+        m.drawRoundedRect(QRectF(2.5, 8.5, 15, 7), 1.5, 1.5);
+        m.setBrush(Qt::white);
+        m.drawRect(QRectF(5.5, 13.5, 9, 5));
+    }));
+    A("AkcjaKopiuj")->setIcon(IkonaRysowana([](QPainter& m) {
+        m.setBrush(Qt::white);
+        m.drawRect(QRectF(3.5, 2.5, 9, 11));
+        m.drawRect(QRectF(7.5, 6.5, 9, 11));
+    }));
+    A("AkcjaWklej")->setIcon(IkonaRysowana([](QPainter& m) {
+        m.setBrush(QColor(205, 170, 110));
+        m.drawRect(QRectF(3.5, 3.5, 12, 14));
+        m.setBrush(Qt::white);
+        m.drawRect(QRectF(7.5, 7.5, 9, 10));
+        m.setBrush(QColor(120, 120, 120));
+        m.drawRect(QRectF(6.5, 1.5, 6, 3));
+    }));
+    A("AkcjaWytnij")->setIcon(IkonaRysowana([](QPainter& m) {
+        m.drawLine(QPointF(6, 2), QPointF(13, 13));
+        m.drawLine(QPointF(14, 2), QPointF(7, 13));
+        m.drawEllipse(QPointF(6, 15.5), 2.5, 2.5);
+        m.drawEllipse(QPointF(14, 15.5), 2.5, 2.5);
+    }));
+    A("AkcjaCalosc")->setIcon(IkonaRysowana([](QPainter& m) {
+        m.setPen(QPen(QColor(40, 40, 40), 1, Qt::DotLine));
+        m.drawRect(QRectF(2.5, 2.5, 15, 15));
+        m.setPen(QPen(QColor(40, 40, 40), 1.2));
+        for (int y : {7, 10, 13})
+            m.drawLine(5, y, 15, y);
+    }));
+    A("AkcjaData")->setIcon(IkonaLitery(QStringLiteral("31"), [](QFont& f) { f.setPixelSize(11); f.setBold(true); }, QColor(160, 0, 0)));
+    A("AkcjaKalkul")->setIcon(IkonaLitery(QStringLiteral("±"), [](QFont& f) { f.setBold(true); }));
+    A("AkcjaInterlin")->setIcon(IkonaLitery(QStringLiteral("↕"), nic));
+    A("AkcjaDodatkowe")->setIcon(IkonaLitery(QStringLiteral("Fn"), [](QFont& f) { f.setPixelSize(11); }));
+    A("AkcjaNowy")->setIcon(styl->standardIcon(QStyle::SP_FileIcon));
+    A("AkcjaOtworz")->setIcon(styl->standardIcon(QStyle::SP_DialogOpenButton));
+    A("AkcjaOtworzArch")->setIcon(styl->standardIcon(QStyle::SP_DirOpenIcon));
+    A("AkcjaZapiszArch")->setIcon(styl->standardIcon(QStyle::SP_DirIcon));
+    A("AkcjaZapisz")->setIcon(styl->standardIcon(QStyle::SP_DialogSaveButton));
+    A("AkcjaStrona")->setIcon(styl->standardIcon(QStyle::SP_FileDialogDetailedView));
+    A("AkcjaUndo")->setIcon(styl->standardIcon(QStyle::SP_ArrowBack));
+    A("AkcjaRedo")->setIcon(styl->standardIcon(QStyle::SP_ArrowForward));
+    A("AkcjaDelete")->setIcon(styl->standardIcon(QStyle::SP_TrashIcon));
+    A("AkcjaZamknij")->setIcon(styl->standardIcon(QStyle::SP_DialogCloseButton));
+    A("AkcjaWizytowka")->setIcon(styl->standardIcon(QStyle::SP_MessageBoxInformation));
+    A("AkcjaPomocEdytor")->setIcon(styl->standardIcon(QStyle::SP_DialogHelpButton));
+}
+
+// The filter with pair nr (from 1) first: the dialog offers that kind.
+QString FiltrOd(const QString& filtr, int nr)
+{
+    QStringList p = filtr.split(u'|');
+    const int i = 2 * (nr - 1);
+    if (nr > 1 && i + 1 < p.size()) {
+        const QString opis = p.takeAt(i);
+        const QString maska = p.takeAt(i);
+        p.insert(0, maska);
+        p.insert(0, opis);
+    }
+    return p.join(u'|');
 }
 
 } // namespace
@@ -196,6 +355,7 @@ TEdyrama::TEdyrama(QWidget* rodzic) : QWidget(rodzic)
     Redit->viewport()->installEventFilter(this);
     Redit->setAcceptDrops(true);
     OstatniKolorTekstu = Qt::black;
+    new TwidokLinkow(Redit->document());
     BudujAkcje();
     PolaczStrzezone(Redit, &QTextEdit::cursorPositionChanged, this, [this] { OdswiezAkcje(); });
     PolaczStrzezone(Redit, &QTextEdit::selectionChanged, this, [this] { OdswiezAkcje(); });
@@ -570,7 +730,7 @@ void TEdyrama::ZapiszJako()
     par.tytul = QStringLiteral("Zapisz jako");
     par.nazwaPliku = sciezka;
     par.katalog = QFileInfo(sciezka).absolutePath();
-    par.filtr = Redit->FfiltryDialog;
+    par.filtr = FiltrOd(Redit->FfiltryDialog, nr);
     par.rozszerzenie = ext.mid(1, 3);
     par.pytajNadpisanie = true;
     const QString wynik = DialogZapisu(par, f);
@@ -1085,6 +1245,7 @@ Tedytorek::Tedytorek(QWidget* wlasciciel) : QMainWindow(wlasciciel, Qt::Window)
     };
     Rama->PrzypiszElementy(this, ComboFont, ComboRozmiar, statusBar(), DLgDrukStop);
     Pasek1->insertAction(wyjustPozycja, Rama->AkcjaWyjust);
+    NadajIkony(*Rama, style());
     const TustawieniaEdytorow& u = UstawieniaEdytorow();
     Rama->ObslugaArchiwumRTF = u.ObslugaArchiwumRTF;
     Rama->KatalogArchiwumRTF = u.KatalogArchiwumRTF;

@@ -322,6 +322,7 @@ void T_matkaPlansz::BudujAkcje()
         {"AkcjaOknoNormal", [this] { resize(MemoClientWidth, MemoClientHeight); }},
         {"AkcjaUstawieniaOdswiez", [this] { CzytajListyKontekstu(); UstawKonteksty(); }},
         {"AkcjaPokazeEytorek", [this] { LokalnyEdytor().showNormal(); }},
+        {"AkcjaWazneInfo", [this] { if (HakWaznychInformacji) HakWaznychInformacji(this); }},
         {"AkcjaFontMono", [] {}},
         {"AkcjaRozwinKontekst", [this] { RozwinKontekst(-1); }},
         {"AkcjaRozwinKalendarz", [this] { PrzesunAkcja(9); }},

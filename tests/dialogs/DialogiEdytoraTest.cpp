@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,13 @@ void WDialogu(std::function<void(D*)> f)
     zegar->start();
 }
 
+// Each dialog is grabbed for review, in the build folder.
+void Zrzut(QWidget* w, const char* nazwa)
+{
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    w->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/") + QString::fromLatin1(nazwa));
+}
+
 void Wpisz(QLineEdit* e, const QString& t)
 {
     e->setFocus();
@@ -49,6 +57,7 @@ TEST(DialogiEdytora, AkapitPokazujeMilimetryIPunktyIZwracaJeBezZmian)
     QString pokazane1, pokazanePrzed;
     int pokazanaJust = -1;
     WDialogu<TEdytorAkapit>([&](TEdytorAkapit* d) {
+        Zrzut(d, "Akapit.png");
         pokazane1 = d->EdLewy1->text();
         pokazanePrzed = d->EdPrzed->text();
         pokazanaJust = d->CboJustuj->currentIndex();
@@ -92,6 +101,7 @@ TEST(DialogiEdytora, TabulatoryBezPowtorzenIDoLimitu)
     QStringList linie;
     bool wiodaceWlaczone = true;
     WDialogu<TEdytorTabulatory>([&](TEdytorTabulatory* d) {
+        Zrzut(d, "Tabulatory.png");
         wiodaceWlaczone = d->CboWiodace->isEnabled();
         Wpisz(d->EdNowy, "12,5");
         QTest::mouseClick(d->BtnDodaj, Qt::LeftButton);
@@ -142,6 +152,7 @@ TEST(DialogiEdytora, UstawieniaStronyMarginesyINaglowek)
     QString fizyczny, lewy;
     bool zaznaczone = false;
     WDialogu<TEdytorStrona>([&](TEdytorStrona* d) {
+        Zrzut(d, "UstawieniaStrony.png");
         fizyczny = d->Fizyczne[0]->text();
         lewy = d->Marginesy[0]->text();
         zaznaczone = d->ChkNaglowki->isChecked();
@@ -174,6 +185,7 @@ TEST(DialogiEdytora, PaletyKolorow)
     QColor k = Qt::black;
     bool wiecej = true;
     WDialogu<TDlgKolor>([](TDlgKolor* d) {
+        Zrzut(d, "KolorTekstu.png");
         ASSERT_EQ(d->Panele.size(), 32u);
         EXPECT_EQ(d->Panele[3]->text(), "s");
         QTest::mouseClick(d->Panele[19], Qt::LeftButton); // row 3, FF0000
@@ -186,6 +198,7 @@ TEST(DialogiEdytora, PaletyKolorow)
     EXPECT_TRUE(wiecej);
 
     WDialogu<TDlgKolorTla>([](TDlgKolorTla* d) {
+        Zrzut(d, "KolorTla.png");
         ASSERT_EQ(d->Panele.size(), 16u);
         EXPECT_EQ(d->Panele[3]->text(), "Brak");
         QTest::mouseClick(d->Panele[5], Qt::LeftButton);

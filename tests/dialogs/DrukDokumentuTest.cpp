@@ -183,6 +183,21 @@ TEST_F(DrukDokumentu, AnulowanieNaStronie2NieZostawiaPliku)
     EXPECT_TRUE(!zdarzenia[3].start && zdarzenia[3].stop);
     EXPECT_EQ(AktualnaDrukarka, nullptr);
 
+    // An error during page 2 aborts the job too, and the end event still comes.
+    zdarzenia.clear();
+    przerwijNa = 0;
+    e.XnaDrukDokum = [this](bool start, bool stop, const QString& t, const QString&, const QString&) {
+        zdarzenia.push_back({start, stop, t});
+        if (t.endsWith(QStringLiteral("strona 2")))
+            throw EMojeBledy(QStringLiteral("Brak miejsca"));
+    };
+    plik = katalog.filePath("blad.pdf");
+    dialogi.odpowiedzi.push_back(plik);
+    EXPECT_EQ(KomunikatBledu([&] { DrukujDokum(e, 0, 0, 0); }), "Brak miejsca");
+    EXPECT_FALSE(QFileInfo::exists(plik));
+    ASSERT_EQ(zdarzenia.size(), 4u);
+    EXPECT_TRUE(zdarzenia[3].stop);
+
     // A cancelled file name prints nothing and tells nobody to wait.
     zdarzenia.clear();
     przerwijNa = 0;
@@ -190,6 +205,15 @@ TEST_F(DrukDokumentu, AnulowanieNaStronie2NieZostawiaPliku)
     EXPECT_THROW(DrukujDokum(e, 0, 0, 0), EPrzerwanie);
     EXPECT_TRUE(zdarzenia.empty());
     EXPECT_EQ(AktualnaDrukarka, nullptr);
+
+    // A printer busy with another job: the printer sheet's message, nothing printed.
+    ASSERT_TRUE(OtworzDrukarke());
+    dialogi.odpowiedzi.push_back(katalog.filePath("inny.pdf"));
+    AktualnaDrukarka->STARTDOKUMENTU("Inny", 10, QString(), 0, nullptr, {}, false);
+    DrukujDokum(e, 0, 0, 0);
+    EXPECT_EQ(Skrypt().OstatniTekst(), "Drukarka drukuje inny dokument !");
+    EXPECT_TRUE(zdarzenia.empty());
+    ZamknijDrukarke();
 }
 
 TEST(NaglowekDruku, SkracaIDosuwaDoPrawej)

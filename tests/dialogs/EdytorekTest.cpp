@@ -5,20 +5,29 @@
 #include "dialogs/DrukDokumentu.h"
 #include "dialogs/Kontekst.h"
 #include "framework/core/Czcionki.h"
+#include "framework/core/KodekRtf.h"
 #include "framework/core/Kolory.h"
 #include "framework/core/SchowekRekordow.h"
+#include "framework/core/System.h"
 #include "framework/ui/Drukarka.h"
+#include "framework/ui/ModulApli.h"
 
 #include "SkryptDialogowPlikow.h"
 #include "ZestawTestowy.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QMimeData>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolBar>
 
@@ -38,6 +47,25 @@ void WDialogu(std::function<void(D*)> f)
     });
     zegar->start();
 }
+
+// Receives the links the program opens instead of the desktop.
+class TodbiorLinkow : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> linki;
+    TodbiorLinkow()
+    {
+        for (const char* s : {"https", "http"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(s), this, "Otworz");
+    }
+    ~TodbiorLinkow() override
+    {
+        for (const char* s : {"https", "http"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(s));
+    }
+public Q_SLOTS:
+    void Otworz(const QUrl& url) { linki << url; }
+};
 
 class Edytorek : public ::testing::Test {
 protected:
@@ -77,6 +105,8 @@ TEST_F(Edytorek, PokazujLubDrukujZachowujeMarginesyINaglowekRobiMiejsce)
     e->PokazujLubDrukuj(true, plik, -1, false, 0, 0, true);
     EXPECT_TRUE(e->isVisible());
     EXPECT_TRUE(e->isMaximized());
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    e->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/Edytorek.png"));
     EXPECT_EQ(r.MargDodaMM(), QMargins(12, 5, 8, 6));
     EXPECT_EQ(r.XstronaKonc, 0);
     EXPECT_EQ(r.FsciezkaPliku, plik);
@@ -102,6 +132,32 @@ TEST_F(Edytorek, PokazujLubDrukujZachowujeMarginesyINaglowekRobiMiejsce)
     EXPECT_EQ(oferty[1], std::make_pair(0, 0));
 }
 
+// The progress window's Cancel stops the print before the next page: no PDF.
+TEST_F(Edytorek, AnulujWOknieDrukuEdytora)
+{
+    DrukujDoPdf = true;
+    TMojRedit& r = *e->Redyt;
+    r.CzyscEdytor();
+    for (int i = 1; i <= 4; ++i) {
+        r.WierszLewo(QStringLiteral("Strona %1").arg(i));
+        r.PodzialStrony();
+    }
+    const QString plik = katalog.filePath("anulowany.pdf");
+    dialogi.odpowiedzi.push_back(plik);
+    HakDialoguDruku = [](QWidget*, int&, int&) { return true; };
+    bool widoczne = false;
+    QTimer::singleShot(0, [&] {
+        widoczne = e->DLgDrukStop->isVisible();
+        EXPECT_EQ(e->DLgDrukStop->PanelDruk->text(), "Plik PDF");
+        QTest::mouseClick(e->DLgDrukStop->AnulujBtn, Qt::LeftButton);
+    });
+    A("AkcjaDrukuj")->trigger();
+    EXPECT_TRUE(widoczne);
+    EXPECT_FALSE(e->DLgDrukStop->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(plik));
+    EXPECT_EQ(AktualnaDrukarka, nullptr);
+}
+
 TEST_F(Edytorek, ZamykanieZmienionegoDokumentu)
 {
     Pokaz();
@@ -122,6 +178,48 @@ TEST_F(Edytorek, ZamykanieZmienionegoDokumentu)
     A("AkcjaZapisz")->trigger();
     ASSERT_EQ(dialogi.rodzaje, QStringList{"zapis"});
     EXPECT_EQ(dialogi.pokazane[0].rozszerzenie, "rtf");
+    EXPECT_TRUE(dialogi.pokazane[0].filtr.startsWith("Tekst formatowany"));
+    // A text document is offered as text.
+    e->Redyt->FsciezkaPliku = katalog.filePath("notatka.txt");
+    A("AkcjaJako")->trigger();
+    ASSERT_EQ(dialogi.pokazane.size(), 2u);
+    EXPECT_EQ(dialogi.pokazane[1].rozszerzenie, "txt");
+    EXPECT_TRUE(dialogi.pokazane[1].filtr.startsWith("Dokument tekstowy  (*.txt)|*.txt|")) << dialogi.pokazane[1].filtr.toStdString();
+}
+
+// The archive folder is compared as a canonical path, case and all.
+TEST_F(Edytorek, ArchiwumDokumentow)
+{
+    e->Rama->KatalogArchiwumRTF.clear();
+    Skrypt().Wyczysc();
+    A("AkcjaZapiszArch")->trigger();
+    ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+    EXPECT_EQ(Skrypt().pokazane[0].naglowek, "Obsługa archiwum");
+    EXPECT_TRUE(Skrypt().OstatniTekst().startsWith("W danych firmy brak opisu katalogu archiwum."));
+    EXPECT_TRUE(dialogi.pokazane.empty());
+
+    QDir(katalog.path()).mkpath("Archiwum");
+    QDir(katalog.path()).mkpath("archiwum");
+    e->Rama->KatalogArchiwumRTF = katalog.filePath("Archiwum");
+    const QString obcy = katalog.filePath("archiwum/Umowa.rtf");
+    const QString wlasny = katalog.filePath("Archiwum/_Kowalski Umowa.rtf");
+    for (const QString& p : {obcy, wlasny}) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\\rtf1 x}");
+    }
+    e->Redyt->FsciezkaPliku = obcy;
+    Skrypt().Wyczysc();
+    A("AkcjaZapiszArch")->trigger();
+    ASSERT_EQ(dialogi.pokazane.size(), 1u);
+    EXPECT_TRUE(dialogi.pokazane[0].nazwaPliku.isEmpty()) << "a folder that differs in case is not the archive";
+    EXPECT_EQ(dialogi.pokazane[0].katalog, e->Rama->KatalogArchiwumRTF);
+    EXPECT_EQ(Skrypt().pokazane.size(), 1u) << "the advice once";
+    e->Redyt->FsciezkaPliku = wlasny;
+    A("AkcjaZapiszArch")->trigger();
+    ASSERT_EQ(dialogi.pokazane.size(), 2u);
+    EXPECT_EQ(dialogi.pokazane[1].nazwaPliku, "_Kowalski Umowa.rtf");
+    EXPECT_EQ(Skrypt().pokazane.size(), 1u);
 }
 
 TEST_F(Edytorek, TrybTekstowyChowaFormatowanie)
@@ -171,6 +269,11 @@ TEST_F(Edytorek, KlawiszeIPopupInterlinii)
     EXPECT_EQ(r.textCursor().charFormat().fontCapitalization(), QFont::AllUppercase);
     EXPECT_EQ(r.toPlainText(), "Akapit pierwszy\n") << "capitals are a format, the text stays";
 
+    QTest::keyClick(&r, Qt::Key_Insert);
+    EXPECT_TRUE(r.overwriteMode());
+    QTest::keyClick(&r, Qt::Key_Insert);
+    EXPECT_FALSE(r.overwriteMode());
+
     // Ctrl + wheel zooms the view only.
     QWheelEvent kolko(QPointF(20, 20), r.viewport()->mapToGlobal(QPointF(20, 20)), {}, {0, 120}, Qt::NoButton,
                       Qt::ControlModifier, Qt::NoScrollPhase, false);
@@ -205,6 +308,13 @@ TEST_F(Edytorek, LinkiOtwierajaTylkoStronyPoKliknieciu)
     r.WierszLewo("Strona: https://example.org/a?b=1, poczta www.example.com.");
     r.WierszLewo("Plik: file:///etc/passwd i zwykły tekst");
     EXPECT_TRUE(otwarte.empty()) << "nothing opens on loading";
+    // The address looks like a link on the screen; the document keeps no anchor.
+    bool podkreslony = false;
+    for (const QTextLayout::FormatRange& f : r.document()->firstBlock().layout()->formats())
+        podkreslony |= f.start == 8 && f.format.fontUnderline();
+    EXPECT_TRUE(podkreslony);
+    const QByteArray rtf = ZapiszRtf(*r.document());
+    EXPECT_FALSE(rtf.contains("HYPERLINK") || rtf.contains("\\field") || rtf.contains("\\ul "));
     const auto klik = [&r](const QString& slowo) {
         const int p = int(r.document()->toPlainText().indexOf(slowo)) + 3;
         QTextCursor k(r.document());
@@ -232,6 +342,35 @@ TEST_F(Edytorek, LinkiOtwierajaTylkoStronyPoKliknieciu)
     EXPECT_TRUE(AdresLinku("javascript:alert(1)", odmowa).isValid());
     EXPECT_TRUE(odmowa);
     EXPECT_TRUE(AdresLinku("(http://a.pl).", odmowa) == QUrl("http://a.pl") && !odmowa);
+}
+
+// The home page and the update check open what the main window opens; a
+// clicked link goes to the same web action.
+TEST_F(Edytorek, StronyProgramuJakWOknieGlownym)
+{
+    const TdaneInternet bylo = DaneInternet;
+    DaneInternet.http_programu = QStringLiteral("https://dom.example.org/");
+    DaneInternet.http_wsparcie = QStringLiteral("https://wsparcie.example.org/");
+    TModulApli modul;
+    TodbiorLinkow odbior;
+    A("AkcjaWwwProgramu")->trigger();
+    A("AkcjaWwwUpgrade")->trigger();
+    ASSERT_EQ(odbior.linki.size(), 2);
+    EXPECT_EQ(odbior.linki[0], QUrl("https://dom.example.org/"));
+    EXPECT_EQ(odbior.linki[1], QUrl("https://wsparcie.example.org/"));
+    EXPECT_EQ(A("AkcjaWwwProgramu")->text(), "Strona domowa programu");
+    EXPECT_EQ(A("AkcjaWwwUpgrade")->text(), "Sprawdź czy są aktualizacje");
+
+    Pokaz();
+    TMojRedit& r = *e->Redyt;
+    r.CzyscEdytor();
+    r.WierszLewo("Zobacz www.example.net");
+    QTextCursor k(r.document());
+    k.setPosition(10);
+    QTest::mouseClick(r.viewport(), Qt::LeftButton, {}, r.cursorRect(k).center());
+    ASSERT_EQ(odbior.linki.size(), 3);
+    EXPECT_EQ(odbior.linki[2], QUrl("https://www.example.net"));
+    DaneInternet = bylo;
 }
 
 TEST_F(Edytorek, UpuszczenieWstawiaTekstSchowkaRekordow)
@@ -281,3 +420,5 @@ TEST_F(Edytorek, WspolneOknoJestZwalnianePrzyZamknieciu)
 }
 
 } // namespace
+
+#include "EdytorekTest.moc"

@@ -15,6 +15,7 @@
 #include "ZestawTestowy.h"
 
 #include <QFileInfo>
+#include <QProcess>
 
 namespace {
 
@@ -114,6 +115,15 @@ TEST_F(DokumentyPlanszy, ListyTekstIBlokadaPlanszy)
     EXPECT_TRUE(p.LokalnyEdytor().Redyt->toPlainText().startsWith("A")) << "inserting replaces";
     EXPECT_TRUE(p.LokalnyEdytor().Redyt->toPlainText().trimmed().endsWith("B")) << "appending adds";
 
+    // The board's local editor and the information handler the main window registers.
+    p.WykonajAkcje("AkcjaPokazeEytorek");
+    EXPECT_TRUE(p.LokalnyEdytor().isVisible());
+    QWidget* wlasciciel = nullptr;
+    HakWaznychInformacji = [&wlasciciel](QWidget* w) { wlasciciel = w; };
+    p.WykonajAkcje("AkcjaWazneInfo");
+    EXPECT_EQ(wlasciciel, &p);
+    HakWaznychInformacji = nullptr;
+
     p.StartDrukowania();
     EXPECT_FALSE(p.isEnabled());
     EXPECT_TRUE(p.TrwaDrukowanie);
@@ -121,6 +131,31 @@ TEST_F(DokumentyPlanszy, ListyTekstIBlokadaPlanszy)
     EXPECT_TRUE(p.isEnabled());
     EXPECT_FALSE(p.TrwaDrukowanie);
     EXPECT_TRUE(p.isVisible());
+}
+
+// The main window's text editor actions open the shared editor in the real program.
+TEST_F(DokumentyPlanszy, EdytorTekstuZOknaGlownego)
+{
+    const QString plik = Folder() + QStringLiteral("odpowiedzi.txt");
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("OK\nOK\nnowa:Firma\nOK\nakcja:ACtextEdytor\nakcja:ACwordpad\nakcja:ACkoniec\n");
+    f.close();
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ZORVANT_DIR"), Folder() + QStringLiteral("program"));
+    env.insert(QStringLiteral("ZORVANT_ODPOWIEDZI"), plik);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("USER"), qEnvironmentVariable("USER"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(ZV_PROGRAM), {});
+    if (!p.waitForFinished(20000))
+        p.kill();
+    p.waitForFinished();
+    const QString bledy = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_EQ(p.exitCode(), 0) << bledy.toStdString();
+    EXPECT_TRUE(bledy.contains("akcja:ACwordpad")) << bledy.toStdString();
+    EXPECT_FALSE(bledy.contains("nie jest jeszcze dostępna")) << bledy.toStdString();
 }
 
 } // namespace
