@@ -7,6 +7,8 @@
 //
 // Every writer works through a QTextCursor, so reports compose without a
 // window on the screen.
+#include "framework/ui/Style.h"
+
 #include <QColor>
 #include <QFontMetricsF>
 #include <QImage>
@@ -25,8 +27,7 @@ class QIODevice;
 class QPaintDevice;
 class QStatusBar;
 
-// Font styles as a set.
-enum TstylFontu : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+// Font styles as a set of the framework's style flags (fsBold ...).
 using TFontStyles = unsigned;
 
 // One report font.

@@ -4,6 +4,7 @@
 #include "database/ModulPlace.h"
 #include "database/OpisFirmy.h"
 #include "database/PlikiProgramu.h"
+#include "dialogs/Edytorek.h"
 #include "dialogs/MojRichEdit.h"
 #include "dialogs/OknoCzekaj.h"
 #include "domain/TypyPlacy.h"
@@ -124,8 +125,6 @@ const char* const kPasek[] = {"AkcjaBazaFirst", "AkcjaBazaPrior", "AkcjaBazaNext
                               "AkcjaBazaPost",  "AkcjaBazaAnuluj", "AkcjaBazaOdswierz", "-",
                               "AkcjaLiczOsobe", "AkcjaLiczListe",  "AkcjaPokazSumy",    "AkcjaDrukujListe"};
 
-const QString kNazwaEdytora = QStringLiteral("FmaEdytor");
-
 QString BezAmpersandu(QString t)
 {
     t.remove(QLatin1Char('&'));
@@ -154,6 +153,7 @@ TparamPlace ParamPlace(T_matkaPlansz& P, TModulPlace& M)
     p.TypZest = P.ToPlanszaZestawu;
     p.Forma = &P;
     p.FmaEdytor = EdytorPlanszy(P);
+    p.PlikEdycji = P.PlikRoboczy();
     p.FmaCzekaj = P.DlgCzekaj;
     p.MP = &M;
     p.Xstatus = M.StatusWyplat();
@@ -353,29 +353,9 @@ void EksportujListeXML(T_matkaPlansz& P, TModulPlace& M)
 
 // ------------------------------------------------------------- the local editor
 
-TMojRedit* EdytorPlanszy(QWidget& P)
-{
-    auto* okno = P.findChild<QWidget*>(kNazwaEdytora, Qt::FindDirectChildrenOnly);
-    if (!okno) {
-        okno = new QWidget(&P, Qt::Window);
-        okno->setObjectName(kNazwaEdytora);
-        auto* uklad = new QVBoxLayout(okno);
-        uklad->setContentsMargins(0, 0, 0, 0);
-        auto* e = new TMojRedit(okno);
-        uklad->addWidget(e);
-        okno->resize(700, 600);
-    }
-    return okno->findChild<TMojRedit*>();
-}
+TMojRedit* EdytorPlanszy(T_matkaPlansz& P) { return P.LokalnyEdytor().Redyt; }
 
-void PokazujDrukuj(QWidget& P, const QString& naglowek)
-{
-    TMojRedit* e = EdytorPlanszy(P);
-    QWidget* okno = e->window();
-    okno->setWindowTitle(naglowek.isEmpty() ? P.windowTitle() : naglowek);
-    okno->show();
-    okno->raise();
-}
+void PokazujDrukuj(T_matkaPlansz& P, const QString& naglowek) { P.PokazujDrukuj(true, true, naglowek, 0, 0, false); }
 
 // ------------------------------------------------------------------ documents
 

@@ -45,10 +45,11 @@ void EksportujListeXML(T_matkaPlansz& P, TModulPlace& M);
 
 // --- the window's local editor ------------------------------------------------
 
-// The text editor reports and documents of the window go to; made on first use.
-TMojRedit* EdytorPlanszy(QWidget& P);
+// The text editor reports and documents of the window go to: the board's
+// local editor, made on first use.
+TMojRedit* EdytorPlanszy(T_matkaPlansz& P);
 // Shows the editor's text on the screen.
-void PokazujDrukuj(QWidget& P, const QString& naglowek);
+void PokazujDrukuj(T_matkaPlansz& P, const QString& naglowek);
 
 // --- formatted documents --------------------------------------------------------
 

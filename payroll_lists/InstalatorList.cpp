@@ -4,10 +4,12 @@
 #include "database/ModulPlace.h"
 #include "framework/ui/Plakaty.h"
 #include "payroll_lists/AkcjeListy.h"
+#include "payroll_lists/DrukListy.h"
 #include "payroll_lists/EdycjaSkladnika.h"
 #include "payroll_lists/EdycjaSwiadczenia.h"
 #include "payroll_lists/LISforma.h"
 #include "payroll_lists/LisExplorer.h"
+#include "payroll_lists/OpcjeDrukuListy.h"
 #include "payroll_lists/ZesExplorer.h"
 #include "payroll_lists/UkladyListy.h"
 #include "shell/HakiCzasuPracy.h"
@@ -62,6 +64,18 @@ void ZainstalujList()
 
     HakiCentrali().plansze[tpPlacowa] = FabrykaPlanszy<TLISforma>();
     HakMenuListy = [](TLISforma& plansza) { UstawAkcjeListy(plansza); };
+    // "Drukuj listę": the options, then the printer or the board's editor.
+    HakiAkcjiListy()[QStringLiteral("AkcjaDrukujListe")] = [](TLISforma& p) {
+        p.ZapiszZmianyLubPrzerwij();
+        if (!PokazOpcjeDrukuListy(&p, p.MetkaMatki().NazPlanszy))
+            return;
+        TparamPlace param;
+        p.ParamPlace(param);
+        bool naEkran = false;
+        DrukujListePlac(param, naEkran);
+        if (naEkran)
+            p.PokazujDrukuj(true, false, QString(), 0, 0, false);
+    };
     HakiAkcjiListy()[QStringLiteral("AkcjaCPrejestr")] = [](TLISforma& p) {
         WymagajKomunikat(static_cast<bool>(HakRejestruCzasu) && p.MK && p.MCP,
                          QStringLiteral("Ta funkcja nie jest jeszcze dostępna"));

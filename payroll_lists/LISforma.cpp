@@ -5,6 +5,8 @@
 #include "database/ModulPlace.h"
 #include "database/ZbiorPol.h"
 #include "dialogs/EdycjaWartosci.h"
+#include "dialogs/Edytorek.h"
+#include "dialogs/MojRichEdit.h"
 #include "dialogs/OknoCzekaj.h"
 #include "dialogs/Kontekst.h"
 #include "dialogs/WiazaniaPol.h"
@@ -375,6 +377,8 @@ void TLISforma::ParamPlace(TparamPlace& P)
     P.ToZapas = false;
     P.TypZest = false;
     P.Forma = this;
+    P.FmaEdytor = LokalnyEdytor().Redyt;
+    P.PlikEdycji = PlikRoboczy();
     P.FmaCzekaj = DlgCzekaj;
     P.MP = MP;
     P.Xstatus = MP->StatusWyplat();

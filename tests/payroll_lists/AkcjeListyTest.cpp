@@ -4,10 +4,13 @@
 #include "PlanszaTestowa.h"
 #include "SkryptDialogowPlikow.h"
 
+#include "database/ModulBazy.h"
 #include "database/ModulKadry.h"
 #include "database/dostep/RowsetXml.h"
 #include "database/dostep/TabelaPamieci.h"
 #include "dialogs/MojRichEdit.h"
+#include "dialogs/Edytorek.h"
+#include "payroll_lists/OpcjeDrukuListy.h"
 #include "dialogs/OknoCzekaj.h"
 #include "framework/ui/MojeGrid.h"
 #include "framework/ui/Plakaty.h"
@@ -17,12 +20,15 @@
 #include "payroll_lists/SpacerListy.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QCheckBox>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -392,6 +398,9 @@ TEST_F(AkcjeListy, ToolsOfOtherWindowsSayTheyAreNotThereYet)
 {
     TLISforma* p = Otworz(idListy, nazwa);
     ASSERT_NE(p, nullptr);
+    // Without the list printing installed the action says so.
+    const auto drukListy = HakiAkcjiListy()[QStringLiteral("AkcjaDrukujListe")];
+    HakiAkcjiListy().erase(QStringLiteral("AkcjaDrukujListe"));
     Skrypt().Wyczysc();
     AkcjaListy(*p, QStringLiteral("AkcjaDrukujListe"))->trigger();
     EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Ta funkcja nie jest jeszcze dostępna:\r\"Drukuj listę\""));
@@ -400,7 +409,7 @@ TEST_F(AkcjeListy, ToolsOfOtherWindowsSayTheyAreNotThereYet)
     HakiAkcjiListy()[QStringLiteral("AkcjaDrukujListe")] = [&](TLISforma& l) { wydrukow += &l == p ? 1 : 100; };
     Skrypt().Wyczysc();
     AkcjaListy(*p, QStringLiteral("AkcjaDrukujListe"))->trigger();
-    HakiAkcjiListy().erase(QStringLiteral("AkcjaDrukujListe"));
+    HakiAkcjiListy()[QStringLiteral("AkcjaDrukujListe")] = drukListy;
     EXPECT_EQ(wydrukow, 1);
     EXPECT_TRUE(Skrypt().pokazane.empty());
     UstawAkcjeListy(*p);
@@ -440,6 +449,48 @@ TEST_F(AkcjeListy, TheRegisterOpensForThePaymentsPersonOnTheListsMonth)
     EXPECT_EQ(kto.nazwisko, QStringLiteral("Abacki"));
     EXPECT_EQ(rok, 2025);
     EXPECT_EQ(msc, 3);
+}
+
+TEST_F(AkcjeListy, TheListPrintsIntoTheBoardsEditorAfterItsOptions)
+{
+    // The options dialog stores the print parameters through the database module.
+    // It takes over the program's connections, so the databases open again.
+    std::unique_ptr<TModulBazy> modul;
+    if (!ModulBazy) {
+        modul = std::make_unique<TModulBazy>();
+        OtworzBazeTechnWProgramie();
+        OtworzBazeFirmy(QStringLiteral("Test"));
+    }
+    Pensja(idListy, nazwa, Osoba(QStringLiteral("Abacki"), QStringLiteral("Jan")), 5000);
+    Pensja(idListy, nazwa, Osoba(QStringLiteral("Bąk"), QStringLiteral("Ewa")), 4000);
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    bool opcje = false;
+    QTimer zegar;
+    zegar.setInterval(20);
+    QObject::connect(&zegar, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (auto* d = dynamic_cast<TLisDruFor*>(w)) {
+            opcje = true;
+            d->BtnEkran->click();
+        } else if (w) {
+            ADD_FAILURE() << "unexpected dialog " << w->windowTitle().toStdString();
+            w->close();
+        }
+    });
+    zegar.start();
+    Skrypt().Wyczysc();
+    AkcjaListy(*p, QStringLiteral("AkcjaDrukujListe"))->trigger();
+    zegar.stop();
+    EXPECT_TRUE(opcje);
+    ASSERT_NE(p->Edytorek, nullptr);
+    EXPECT_TRUE(p->Edytorek->isVisible());
+    const QString tekst = EdytorPlanszy(*p)->toPlainText();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("1 ABACKI JAN"))) << tekst.left(400).toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("2 BĄK EWA")));
+    EXPECT_TRUE(tekst.contains(QStringLiteral("PODSUMOWANIE LISTY")));
+    EXPECT_TRUE(Skrypt().bledy.isEmpty()) << Skrypt().bledy.join(QLatin1Char('\n')).toStdString();
+    p->Edytorek->close();
 }
 
 } // namespace
