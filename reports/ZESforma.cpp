@@ -1,5 +1,8 @@
 #include "reports/ZESforma.h"
 
+#include "dialogs/Edytorek.h"
+#include "dialogs/MojRichEdit.h"
+
 #include "database/ModulCzas.h"
 #include "database/ModulKadry.h"
 #include "database/ModulPlace.h"
@@ -547,8 +550,6 @@ void TZESforma::PoPokazaniu()
     PoZmianieWiersza();
 }
 
-QString TZESforma::PlikRoboczy() const { return PlikZestawRoboczy; }
-
 void TZESforma::WypelnijParamPlace(bool zapas, TparamPlace& blok)
 {
     blok.Czysc();
@@ -556,7 +557,7 @@ void TZESforma::WypelnijParamPlace(bool zapas, TparamPlace& blok)
     blok.ToZapas = zapas;
     blok.TypZest = true;
     blok.Forma = this;
-    blok.FmaEdytor = nullptr; // the board's editor, once it exists
+    blok.FmaEdytor = LokalnyEdytor().Redyt;
     blok.PlikEdycji = PlikRoboczy();
     blok.FmaCzekaj = DlgCzekaj;
     TModulPlace* m = zapas ? MPzapas : MP;

@@ -78,7 +78,6 @@ public:
     TparamPlace ParamZapas();
     TparamPlace ParamKlonu();
     void WypelnijParamPlace(bool zapas, TparamPlace& blok);
-    QString PlikRoboczy() const;
 
     // Runs an action of the table, as its menu item does.
     void UruchomAkcje(const QString& nazwa);

@@ -174,7 +174,12 @@ TEST_F(PlanszaZestawu, TheSetNeverWritesOverMovesFiltersAndAFieldSum)
     QApplication::processEvents();
     p->WykonajAkcje(QStringLiteral("AkcjaPokazSumy"));
     EXPECT_GT(sumowano, 0);
-    // A text column is refused before the report runs.
+    // A text column is refused before the report runs. The sum's text went to
+    // the board's editor window; the clerk comes back to the grid.
+    p->activateWindow();
+    QApplication::setActiveWindow(p.get());
+    p->exSiatka->setFocus();
+    QApplication::processEvents();
     p->exSiatka->setCurrentIndex(p->exSiatka->model()->index(0, 2));
     Skrypt().Wyczysc();
     sumowano = 0;
