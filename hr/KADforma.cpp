@@ -25,7 +25,7 @@
 #include "framework/ui/Straznik.h"
 #include "framework/ui/ZadaniePomocy.h"
 #include "hr/AkcjeKadr.h"
-#include "hr/ListyKodowKadr.h"
+#include "domain/ListyKodow.h"
 #include "shell/HakiPlanszy.h"
 #include "shell/ListyKontekstu.h"
 

@@ -10,6 +10,7 @@
 #include "dialogs/OknoCzekaj.h"
 #include "dialogs/Kontekst.h"
 #include "dialogs/WiazaniaPol.h"
+#include "domain/ListyKodow.h"
 #include "domain/ParametryPlac.h"
 #include "domain/StarePP.h"
 #include "domain/TypyPlacy.h"
@@ -428,6 +429,7 @@ void TLISforma::UstawKonteksty()
         d.szer = 0;
     };
     ustaw(0, OpisTypowPlac(false), 1, 125, 20);
+    ustaw(1, pusta + QLatin1Char('\n') + LinieTytulowUbezpieczen().join(QLatin1Char('\n')), 4, 10, 10);
     ustaw(2,
           pusta + QStringLiteral("|0   nie ma prawa do emerytury lub renty|1   ma ustalone prawo do emerytury|"
                                  "2   ma ustalone prawo do renty"),

@@ -16,7 +16,7 @@
 #include "hr/AkcjeKadr.h"
 #include "hr/InstalatorKadr.h"
 #include "hr/KADforma.h"
-#include "hr/ListyKodowKadr.h"
+#include "domain/ListyKodow.h"
 #include "hr/RejestrCzasu.h"
 #include "shell/Centrala.h"
 #include "shell/HakiPlanszy.h"

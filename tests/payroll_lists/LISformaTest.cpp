@@ -105,6 +105,23 @@ TEST_F(PlanszaListy, TheInstalledBoardRecalculatesTheNetAtTheEditBeforeThePost)
     EXPECT_EQ(p->DefinicjeKontekstu[4].edycja->text(), QStringLiteral("2"));
     p->exDaneSet->Anuluj();
 
+    // The insurance titles: a heading cannot be chosen, a title writes its four digits.
+    QTimer::singleShot(0, [&] {
+        auto* o = qobject_cast<TdlgKontekst*>(TOknoWyboru::Otwarte());
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->Siatka->rowCount(), 144);
+        ASSERT_TRUE(o->Szukaj(QStringLiteral("0120")));
+        o->Wybierz();
+    });
+    p->exStronice->setCurrentIndex(p->Strony->IndeksStrony(TstronyPlac::stZUS1));
+    p->exDaneSet->Edytuj();
+    p->MP->PoleP(QStringLiteral("InnyKodZus"))->UstawTekst(QStringLiteral("1"));
+    p->UstawAkcje();
+    ASSERT_TRUE(p->DefinicjeKontekstu[1].przycisk->isEnabled());
+    p->DefinicjeKontekstu[1].przycisk->click();
+    EXPECT_EQ(p->exDaneSet->PoleONazwie(QStringLiteral("KodZglosz1"))->Tekst(), QStringLiteral("0120"));
+    p->exDaneSet->Anuluj();
+
     // Typical amounts are not offered for a period they no longer hold for.
     for (size_t i : {5u, 8u}) {
         EXPECT_EQ(p->DefinicjeKontekstu[i].linie, QStringLiteral("        \r\n0")) << i;

@@ -1,4 +1,4 @@
-#include "hr/ListyKodowKadr.h"
+#include "domain/ListyKodow.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ struct Tgrupa {
 
 const Tgrupa kTytuly[] = {
     {"01 - PRACOWNIK", "zatrudniony na podstawie umowy o pracę",
-     {{"0110", "pracownik"},
+     {{"0110", "pracownik podlegający ubezp. społecznym i ubezp. zdrowotnemu"},
       {"0111", "pracownik nie podlegający ubezpieczeniu zdrowotnemu"},
       {"0112", "osoba pobierająca świadczenie szkoleniowe po ustaniu zatrudnienia"},
       {"0120", "pracownik młodociany"},
