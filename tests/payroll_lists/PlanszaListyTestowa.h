@@ -2,46 +2,23 @@
 // The payroll-list board over a real firm file: an administrator logged in,
 // the standard parameters, a few component types, and a board opened through
 // the main window's factory on a list the test fills.
-#include "../database/FirmaTestowa.h"
-#include "../domain/PlaceTestowe.h"
-#include "../shell/OkienkaTestowe.h"
+#include "PlanszaTestowa.h"
 
-#include "database/ModulPlace.h"
-#include "database/ModulSkladn.h"
-#include "database/WierszWyplaty.h"
-#include "domain/NazwyList.h"
-#include "domain/ParametryPlac.h"
-#include "domain/Uzytkownik.h"
-#include "domain/WartosciFirmy.h"
-#include "payroll_lists/InstalatorList.h"
-#include "payroll_lists/LISforma.h"
 #include "payroll_lists/StronyPlac.h"
-#include "shell/Centrala.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
 
-class PlanszaListy : public FirmaTestowa {
+class PlanszaListy : public PlanszaTestowa {
 protected:
-    TparametryPlac zapisParam = ParametryPlac;
-    TwartosciFirmy zapisFirmy = WartosciFirmy;
-    bool zapisOpisow = OpisySkladnikowKompletne;
     TopisySkladnikow zapisTypow = OpisySkladnikow;
     TfabrykaPlanszy zapisFabryki;
     std::unique_ptr<TCentrala> centrala;
 
     void SetUp() override
     {
-        FirmaTestowa::SetUp();
-        Tuzytkownik admin;
-        admin.Admin = true;
-        UstawBiezacegoUzytkownika(admin);
-        ParametryPlac = DomyslneParametryPlac();
-        ParametryPlac.KCHdoPodatku = true;
-        WartosciFirmy = TwartosciFirmy{};
-        OpisySkladnikowKompletne = true;
+        PlanszaTestowa::SetUp();
         zapisFabryki = HakiCentrali().plansze[tpPlacowa];
         OpisySkladnikow.clear();
         for (const TskladnikPlacy& s : TypyTestowe())
@@ -52,11 +29,8 @@ protected:
         centrala.reset();
         QApplication::processEvents();
         HakiCentrali().plansze[tpPlacowa] = zapisFabryki;
-        ParametryPlac = zapisParam;
-        WartosciFirmy = zapisFirmy;
-        OpisySkladnikowKompletne = zapisOpisow;
         OpisySkladnikow = zapisTypow;
-        FirmaTestowa::TearDown();
+        PlanszaTestowa::TearDown();
     }
 
     // Additions, a deduction and two benefits (sickness pay 313, 331).
