@@ -1,12 +1,13 @@
 #pragma once
 // What the benchmark programs share: a firm database made from the template,
-// the names of its generated persons, the March 2025 payroll list, the wide
+// the names of its generated persons, a fixed PDF file name for print runs, the March 2025 payroll list, the wide
 // payments table of the access-layer benchmarks, and the run of main().
 #include "database/OpisPolaczenia.h"
 #include "database/PlikiProgramu.h"
 #include "database/UslugiZbiorow.h"
 #include "database/Zapytania.h"
 #include "domain/ParametryPlac.h"
+#include "framework/core/DialogiPlikow.h"
 #include "framework/core/System.h"
 
 #include <QDate>
@@ -25,6 +26,18 @@ struct FirmaZWzoru {
         KopiujWzorDoFirmy(QStringLiteral("Bench"));
         OtworzBazeFirmy(QStringLiteral("Bench"));
     }
+};
+
+// Names the PDF file of a print run without a dialog.
+class TplikStaly : public TuslugaDialogowPlikow {
+public:
+    explicit TplikStaly(QString plik) : Fplik(std::move(plik)) {}
+    QString Zapisz(const TparDlgPliku&, TuchwytOkna) override { return Fplik; }
+    QString Otworz(const TparDlgPliku&, TuchwytOkna) override { return {}; }
+    QString Katalog(const QString&, const QString&, TuchwytOkna) override { return {}; }
+
+private:
+    QString Fplik;
 };
 
 // The surname and first name of generated person i: Polish letters, many

@@ -1,6 +1,7 @@
 // The printer sheet under a long list: a 10 000-row table of five framed
 // cells (about 200 pages) printed to a PDF file, headers and page numbers
 // included.
+#include "WspolneBench.h"
 #include "framework/core/Czcionki.h"
 #include "framework/core/DialogiPlikow.h"
 #include "framework/ui/Drukarka.h"
@@ -12,18 +13,6 @@
 namespace {
 
 constexpr int kWierszy = 10'000;
-
-// Names the PDF file without a dialog.
-class TplikStaly : public TuslugaDialogowPlikow {
-public:
-    explicit TplikStaly(QString plik) : Fplik(std::move(plik)) {}
-    QString Zapisz(const TparDlgPliku&, TuchwytOkna) override { return Fplik; }
-    QString Otworz(const TparDlgPliku&, TuchwytOkna) override { return {}; }
-    QString Katalog(const QString&, const QString&, TuchwytOkna) override { return {}; }
-
-private:
-    QString Fplik;
-};
 
 void BM_Tabela10000(benchmark::State& stan)
 {

@@ -2,6 +2,7 @@
 // written into an editor window's document, then printed to a PDF file
 // through the document's own layout, with the tables drawn and in working
 // table mode (no vertical rules).
+#include "WspolneBench.h"
 #include "dialogs/DrukDokumentu.h"
 #include "dialogs/Edytorek.h"
 #include "dialogs/MojRichEdit.h"
@@ -19,18 +20,6 @@ namespace {
 
 constexpr int kWierszy = 10'000;
 const std::vector<int> kSzer{100, 450, 250, 250, 250, 250};
-
-// Names the PDF file without a dialog.
-class TplikStaly : public TuslugaDialogowPlikow {
-public:
-    explicit TplikStaly(QString plik) : Fplik(std::move(plik)) {}
-    QString Zapisz(const TparDlgPliku&, TuchwytOkna) override { return Fplik; }
-    QString Otworz(const TparDlgPliku&, TuchwytOkna) override { return {}; }
-    QString Katalog(const QString&, const QString&, TuchwytOkna) override { return {}; }
-
-private:
-    QString Fplik;
-};
 
 void Zloz(TMojRedit& e)
 {

@@ -1,6 +1,7 @@
 // Printing a 1 000-payment payroll list in the main layout: to a PDF file on
 // the printer sheet (blocks measured and placed once each, the summary), and
 // into the text editor's document.
+#include "WspolneBench.h"
 #include "dialogs/MojRichEdit.h"
 #include "framework/core/Czcionki.h"
 #include "framework/core/DialogiPlikow.h"
@@ -18,17 +19,6 @@
 namespace {
 
 constexpr int kWyplat = 1'000;
-
-class TplikStaly : public TuslugaDialogowPlikow {
-public:
-    explicit TplikStaly(QString plik) : Fplik(std::move(plik)) {}
-    QString Zapisz(const TparDlgPliku&, TuchwytOkna) override { return Fplik; }
-    QString Otworz(const TparDlgPliku&, TuchwytOkna) override { return {}; }
-    QString Katalog(const QString&, const QString&, TuchwytOkna) override { return {}; }
-
-private:
-    QString Fplik;
-};
 
 std::vector<TrekordPlac> Lista()
 {
