@@ -1,4 +1,5 @@
 #include "dialogs/DialogiEdytora.h"
+#include "Modalne.h"
 
 #include "dialogs/DrukDokumentu.h"
 #include "framework/ui/Drukarka.h"
@@ -19,22 +20,6 @@
 #include <functional>
 
 namespace {
-
-// Runs f on the next modal dialog of type D once its loop runs.
-template<class D>
-void WDialogu(std::function<void(D*)> f)
-{
-    auto* zegar = new QTimer;
-    zegar->setInterval(5);
-    QObject::connect(zegar, &QTimer::timeout, [zegar, f] {
-        if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
-            zegar->stop();
-            zegar->deleteLater();
-            f(d);
-        }
-    });
-    zegar->start();
-}
 
 // Each dialog is grabbed for review, in the build folder.
 void Zrzut(QWidget* w, const char* nazwa)

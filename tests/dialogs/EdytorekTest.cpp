@@ -1,4 +1,5 @@
 #include "dialogs/Edytorek.h"
+#include "Modalne.h"
 #include "dialogs/MojRichEdit.h"
 
 #include "dialogs/DialogiEdytora.h"
@@ -32,21 +33,6 @@
 #include <QToolBar>
 
 namespace {
-
-template<class D>
-void WDialogu(std::function<void(D*)> f)
-{
-    auto* zegar = new QTimer;
-    zegar->setInterval(5);
-    QObject::connect(zegar, &QTimer::timeout, [zegar, f] {
-        if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
-            zegar->stop();
-            zegar->deleteLater();
-            f(d);
-        }
-    });
-    zegar->start();
-}
 
 // Receives the links the program opens instead of the desktop.
 class TodbiorLinkow : public QObject {

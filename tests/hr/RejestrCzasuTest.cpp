@@ -3,6 +3,7 @@
 // a real firm file (adding through the dialog, the missing schedule, the
 // whole-year view, deleting).
 #include "../database/FirmaTestowa.h"
+#include "Modalne.h"
 
 #include "database/ModulCzas.h"
 #include "database/ModulKadry.h"
@@ -40,21 +41,6 @@ QString Pokazany(const QString& tekst)
     Tikony ikona;
     WytnijKodKomunikatu(t, ikona);
     return ZamienKreskiNaEnter(t);
-}
-
-void PrzyOknie(const QString& nazwa, std::function<void(QWidget*)> akcja)
-{
-    auto* zegar = new QTimer;
-    zegar->setInterval(10);
-    QObject::connect(zegar, &QTimer::timeout, [zegar, nazwa, akcja] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w && w->objectName() == nazwa) {
-            zegar->stop();
-            zegar->deleteLater();
-            akcja(w);
-        }
-    });
-    zegar->start();
 }
 
 // Picks the line whose code begins with kod in the pick list that opens next.

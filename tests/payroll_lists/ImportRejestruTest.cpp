@@ -2,6 +2,7 @@
 // limit, merging of adjacent periods, one entry or the sum, the automatic import
 // and the dialog driven headless.
 #include "../database/FirmaTestowa.h"
+#include "Modalne.h"
 
 #include "database/ModulCzas.h"
 #include "framework/core/Daty.h"
@@ -15,29 +16,24 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 namespace {
 
 TDataSeryjna D(int r, int m, int d) { return KodujDate(r, m, d); }
 
-void PrzyModalnym(std::function<void(TCPimport*)> akcja)
+// Acts on the import dialog a call opens; a dialog left open fails the test.
+void PrzyImporcie(std::function<void(TCPimport*)> akcja)
 {
-    auto* zegar = new QTimer;
-    zegar->setInterval(10);
-    QObject::connect(zegar, &QTimer::timeout, [zegar, akcja] {
-        if (auto* w = qobject_cast<TCPimport*>(QApplication::activeModalWidget())) {
-            zegar->stop();
-            zegar->deleteLater();
+    WDialogu<TCPimport>(
+        [akcja](TCPimport* w) {
             akcja(w);
             if (w->isVisible()) {
                 ADD_FAILURE() << "the dialog stayed open";
                 w->reject();
             }
-        }
-    });
-    zegar->start();
+        },
+        10);
 }
 
 class ImportRejestru : public FirmaTestowa {
@@ -256,7 +252,7 @@ TEST_F(ImportRejestru, TheAutomaticImportReturnsAtOnceOrSaysWhyItCannot)
     // Two entries with a period wanted, then none: the dialog opens with the reason.
     for (TrodzajPas rodzaj : {pa_UrMacierzynski, pa_UrOpiekunczyZus}) {
         QString etykieta;
-        PrzyModalnym([&](TCPimport* o) {
+        PrzyImporcie([&](TCPimport* o) {
             etykieta = o->Lblad->isVisible() ? o->Lblad->text() : QString();
             o->Banuluj->click();
         });
@@ -278,7 +274,7 @@ TEST_F(ImportRejestru, TheDialogImportsTheChosenRowAndSumsUp)
     TrodzajPas r = pa_UrMacierzynski;
     TdanePcp w;
     bool sumaWlaczona = true;
-    PrzyModalnym([&](TCPimport* o) {
+    PrzyImporcie([&](TCPimport* o) {
         EXPECT_EQ(o->Siatka->Cells(1, 2), o->Siatka->Cells(1, 1));
         EXPECT_EQ(o->Siatka->Cells(0, 2), QStringLiteral("900"));
         EXPECT_EQ(o->Siatka->Cells(4, 2), QString()); // zero hours show empty
@@ -302,7 +298,7 @@ TEST_F(ImportRejestru, TheDialogImportsTheChosenRowAndSumsUp)
     EXPECT_TRUE(podsumowanie.contains(QStringLiteral("Dni normatywne ............\tobliczane po imporcie")));
 
     // The sum of both when no single period is wanted; "show all kinds" stays on once ticked.
-    PrzyModalnym([&](TCPimport* o) {
+    PrzyImporcie([&](TCPimport* o) {
         o->CHwszystkie->setChecked(true);
         EXPECT_FALSE(o->CHwszystkie->isEnabled());
         EXPECT_EQ(o->CBrodzaj->count(), LiczbaRodzajowPas - 1);

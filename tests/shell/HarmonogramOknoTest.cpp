@@ -2,6 +2,7 @@
 // marking buttons, the month lock, the modal variant's question and the
 // clipboard on a double click.
 #include "ZestawTestowy.h"
+#include "Modalne.h"
 
 #include "framework/core/DataSeryjna.h"
 #include "framework/ui/MojKalendarz.h"
@@ -29,22 +30,6 @@ TcpRoku Rok(int rok)
     TcpRoku r;
     WypelnijDniRoku(rok, 8, r, 0);
     return r;
-}
-
-// Runs the action on the next modal dialog of that name, polled from the event loop.
-void PrzyOknie(const QString& nazwa, std::function<void(QWidget*)> akcja)
-{
-    auto* zegar = new QTimer;
-    zegar->setInterval(10);
-    QObject::connect(zegar, &QTimer::timeout, [zegar, nazwa, akcja] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w && w->objectName() == nazwa) {
-            zegar->stop();
-            zegar->deleteLater();
-            akcja(w);
-        }
-    });
-    zegar->start();
 }
 
 void Kliknij(QWidget* okno, const QString& tekst)

@@ -2,6 +2,7 @@
 // A fresh program folder for the shell's tests, and a way to act on the
 // modal window that a call opens.
 #include "database/PlikiProgramu.h"
+#include "Modalne.h"
 #include "domain/Uzytkownik.h"
 #include "framework/core/System.h"
 #include "shell/Ustawienia.h"
@@ -12,21 +13,6 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
-
-// Runs the action on the next modal window that shows (polled from the event loop).
-inline void PrzyModalnym(std::function<void(QWidget*)> akcja)
-{
-    auto* zegar = new QTimer;
-    zegar->setInterval(10);
-    QObject::connect(zegar, &QTimer::timeout, [zegar, akcja] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            zegar->stop();
-            zegar->deleteLater();
-            akcja(w);
-        }
-    });
-    zegar->start();
-}
 
 class FolderPowloki : public ::testing::Test {
 protected:
