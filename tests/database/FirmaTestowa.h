@@ -5,8 +5,12 @@
 #include "PlikiProgramuTest.h"
 #include "ZestawTestowy.h"
 
+#include "database/ModulSkladn.h"
 #include "database/PlikiProgramu.h"
 #include "database/dostep/ZbiorDanych.h"
+#include "domain/ParametryPlac.h"
+#include "domain/Uzytkownik.h"
+#include "domain/WartosciFirmy.h"
 #include "framework/core/SiatkaWyboru.h"
 
 #include <set>
@@ -66,6 +70,35 @@ protected:
         for (z.Pierwszy(); !z.Eof(); z.Nastepny())
             w.push_back(static_cast<int>(z.PoleONazwie(QString::fromLatin1(kolumna))->Calkowita()));
         return w;
+    }
+};
+
+// The firm as the boards expect it: an administrator logged in, the standard
+// parameters, the firm's values cleared and the component types taken as read;
+// each restored afterwards.
+class FirmaZParametrami : public FirmaTestowa {
+protected:
+    TparametryPlac zapisParam = ParametryPlac;
+    TwartosciFirmy zapisFirmy = WartosciFirmy;
+    bool zapisOpisow = OpisySkladnikowKompletne;
+
+    void SetUp() override
+    {
+        FirmaTestowa::SetUp();
+        Tuzytkownik admin;
+        admin.Admin = true;
+        UstawBiezacegoUzytkownika(admin);
+        ParametryPlac = DomyslneParametryPlac();
+        ParametryPlac.KCHdoPodatku = true;
+        WartosciFirmy = TwartosciFirmy{};
+        OpisySkladnikowKompletne = true;
+    }
+    void TearDown() override
+    {
+        ParametryPlac = zapisParam;
+        WartosciFirmy = zapisFirmy;
+        OpisySkladnikowKompletne = zapisOpisow;
+        FirmaTestowa::TearDown();
     }
 };
 

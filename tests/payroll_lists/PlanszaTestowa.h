@@ -19,23 +19,13 @@
 #include <QApplication>
 #include <QPointer>
 
-class PlanszaTestowa : public FirmaTestowa {
+class PlanszaTestowa : public FirmaZParametrami {
 protected:
-    TparametryPlac zapisParam = ParametryPlac;
-    TwartosciFirmy zapisFirmy = WartosciFirmy;
-    bool zapisOpisow = OpisySkladnikowKompletne;
     QPointer<TLISforma> plansza;
 
     void SetUp() override
     {
-        FirmaTestowa::SetUp();
-        Tuzytkownik admin;
-        admin.Admin = true;
-        UstawBiezacegoUzytkownika(admin);
-        ParametryPlac = DomyslneParametryPlac();
-        ParametryPlac.KCHdoPodatku = true;
-        WartosciFirmy = TwartosciFirmy{};
-        OpisySkladnikowKompletne = true;
+        FirmaZParametrami::SetUp();
     }
     void TearDown() override
     {
@@ -44,10 +34,7 @@ protected:
             delete plansza.data();
         }
         QApplication::processEvents();
-        ParametryPlac = zapisParam;
-        WartosciFirmy = zapisFirmy;
-        OpisySkladnikowKompletne = zapisOpisow;
-        FirmaTestowa::TearDown();
+        FirmaZParametrami::TearDown();
     }
 
     // A salary payment of the person with the rate, stored as typed (not

@@ -161,22 +161,12 @@ P* Kreuj(TtypPlanszy typ, P* p, const QString& nazwa = QStringLiteral("Kadry"))
     return p;
 }
 
-class MatkaPlansz : public FirmaTestowa {
+class MatkaPlansz : public FirmaZParametrami {
 protected:
-    TparametryPlac zapisParam = ParametryPlac;
-    TwartosciFirmy zapisFirmy = WartosciFirmy;
-    bool zapisOpisow = OpisySkladnikowKompletne;
 
     void SetUp() override
     {
-        FirmaTestowa::SetUp();
-        Tuzytkownik admin;
-        admin.Admin = true;
-        UstawBiezacegoUzytkownika(admin);
-        ParametryPlac = DomyslneParametryPlac();
-        ParametryPlac.KCHdoPodatku = true;
-        WartosciFirmy = TwartosciFirmy{};
-        OpisySkladnikowKompletne = true;
+        FirmaZParametrami::SetUp();
         HakEdycjiNazwiska = nullptr;
     }
     void TearDown() override
@@ -184,10 +174,7 @@ protected:
         HakEdycjiNazwiska = nullptr;
         KalkulatorDlaPola = nullptr;
         WybierzDateTekst = nullptr;
-        ParametryPlac = zapisParam;
-        WartosciFirmy = zapisFirmy;
-        OpisySkladnikowKompletne = zapisOpisow;
-        FirmaTestowa::TearDown();
+        FirmaZParametrami::TearDown();
     }
     static QString Kolumna(int id, const char* kolumna)
     {

@@ -115,22 +115,12 @@ P* Kreuj(TtypPlanszy typ, P* p, const QString& nazwa)
 }
 
 // The firm with its parameters as the boards expect them.
-class FirmaPlansz : public FirmaTestowa {
+class FirmaPlansz : public FirmaZParametrami {
 protected:
-    TparametryPlac zapisParam = ParametryPlac;
-    TwartosciFirmy zapisFirmy = WartosciFirmy;
-    bool zapisOpisow = OpisySkladnikowKompletne;
 
     void SetUp() override
     {
-        FirmaTestowa::SetUp();
-        Tuzytkownik admin;
-        admin.Admin = true;
-        UstawBiezacegoUzytkownika(admin);
-        ParametryPlac = DomyslneParametryPlac();
-        ParametryPlac.KCHdoPodatku = true;
-        WartosciFirmy = TwartosciFirmy{};
-        OpisySkladnikowKompletne = true;
+        FirmaZParametrami::SetUp();
         HakEdycjiNazwiska = nullptr;
     }
     void TearDown() override
@@ -141,10 +131,7 @@ protected:
                 plansze.emplace_back(p);
         for (const QPointer<T_matkaPlansz>& p : plansze)
             delete p.data();
-        ParametryPlac = zapisParam;
-        WartosciFirmy = zapisFirmy;
-        OpisySkladnikowKompletne = zapisOpisow;
-        FirmaTestowa::TearDown();
+        FirmaZParametrami::TearDown();
     }
     static QString Kolumna(int id, const char* kolumna, const char* tabela = "TBL_KADRY", const char* klucz = "IDOSOBY")
     {
