@@ -145,22 +145,6 @@ QAction* AkcjaPlanszy(const T_matkaPlansz& P, const QString& nazwa)
     return AkcjaListy(P, nazwa);
 }
 
-// The board's parameter block for the tools and reports of the list.
-TparamPlace ParamPlace(T_matkaPlansz& P, TModulPlace& M)
-{
-    TparamPlace p;
-    p.idPozycji = P.MetkaMatki().IDpozycji;
-    p.TypZest = P.ToPlanszaZestawu;
-    p.Forma = &P;
-    p.FmaEdytor = EdytorPlanszy(P);
-    p.PlikEdycji = P.PlikRoboczy();
-    p.FmaCzekaj = P.DlgCzekaj;
-    p.MP = &M;
-    p.Xstatus = M.StatusWyplat();
-    p.Place = M.Place;
-    return p;
-}
-
 // The printing state around a tool that works on the list.
 struct TstanDrukowania {
     T_matkaPlansz& P;
@@ -186,22 +170,14 @@ TModulKadry& KadryPlanszy(T_matkaPlansz& P)
 void PokazSumePola(TLISforma& P)
 {
     P.ZapiszZmianyLubPrzerwij();
-    TXpole X;
-    if (!P.WskazPole(X))
-        Przerwij();
-    if (X.Standard()) {
-        WymagajKomunikat(X.Pole.Rodzaj() == TrodzajPolaZbioru::Zmienne,
-                         QStringLiteral("!Wartości z tego pola nie można sumować !"));
-    } else if (X.Skladnik()) {
-        WymagajKomunikat(!X.SP.SKopis.SKsymbol.trimmed().isEmpty(), QStringLiteral("!Wskazano pusty wiersz tabelki !"));
-    } else if (X.Swiadcze()) {
-        WymagajKomunikat(X.Def.NumerSw != 0, QStringLiteral("!Wskazano pusty wiersz tabelki !"));
-    }
+    const TXpole X = PoleDoSumy(P);
     TlzSumaPola okno(&P, *P.MP);
     okno.setWindowTitle(QStringLiteral("LISTA / ZESTAW - suma pola"));
     {
         TstanDrukowania druk(P);
-        okno.Wykonaj(ParamPlace(P, *P.MP), X);
+        TparamPlace param;
+        P.ParamPlace(param);
+        okno.Wykonaj(param, X);
     }
     PokazujDrukuj(P, QString());
 }
@@ -213,7 +189,8 @@ void DrukujDokumentAkcja(TLISforma& P, bool systemowe)
     if (!haki.Wybierz)
         return Niedostepna(P, QLatin1String(systemowe ? "AkcjaDrukujSystem" : "AkcjaDrukujWlasne"));
     TModulKadry& mk = KadryPlanszy(P);
-    TparamPlace param = ParamPlace(P, *P.MP);
+    TparamPlace param;
+    P.ParamPlace(param);
     param.MK = &mk;
     param.Kadry = mk.Kadry;
     TdokumentListy d{P, *P.MP, mk, param, {}, {}};

@@ -1,8 +1,8 @@
 #include "payroll_lists/EdycjaSwiadczenia.h"
 
 #include "database/ModulCzas.h"
+#include "database/ModPlacePrv.h"
 #include "database/ModulKadry.h"
-#include "database/dostep/ZbiorDanych.h"
 #include "dialogs/Kontekst.h"
 #include "domain/HarmonogramCP.h"
 #include "framework/core/Bledy.h"
@@ -84,13 +84,8 @@ TrodzajPas RodzajRejestruSwiadczenia(const TdefiAbsSwiadcz& d)
 
 bool CzytajOsobeWyplaty(const TparamPlace& param, Tgodnosc& godnosc, TrekordKadr& rekord)
 {
-    if (param.Place && param.Place->Aktywny()) {
-        ZbiorDanych* p = param.Place;
-        godnosc.IDosoby = static_cast<int>(p->PoleONazwie(QStringLiteral("IDOSOBY"))->Calkowita());
-        godnosc.nazwisko = p->PoleONazwie(QStringLiteral("NAZWISKO"))->Tekst();
-        godnosc.imie = p->PoleONazwie(QStringLiteral("IMIE"))->Tekst();
-        godnosc.cecha = p->PoleONazwie(QStringLiteral("CECHA"))->Tekst();
-    }
+    if (auto* m = dynamic_cast<TModPlacePrv*>(param.MP); m && m->Place->Aktywny() && !m->Place->Pusty())
+        godnosc = m->WydajGodnosc();
     rekord.Czysc();
     if (param.MK)
         param.MK->RSkadryStandard(godnosc, rekord);

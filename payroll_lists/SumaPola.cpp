@@ -7,9 +7,11 @@
 #include "domain/StarePP.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/FormatyPL.h"
+#include "framework/core/Komunikaty.h"
 #include "framework/core/Zaokraglanie.h"
 #include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
+#include "shell/MatkaPlansz.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -191,4 +193,17 @@ void TlzSumaPola::DoEdytora(const TparamPlace& Param)
     default: wartosc = FloNaStrG(SredniaWyp, 15, true) + QStringLiteral(" (średnia wypłata)"); break;
     }
     e->ttWiersz(10, {500, 60, 900}, QStringLiteral("000"), 10, {Ftytul, QStringLiteral("="), wartosc}, QString(), false);
+}
+
+TXpole PoleDoSumy(T_matkaPlansz& P)
+{
+    TXpole X;
+    if (!P.WskazPole(X))
+        Przerwij();
+    if (X.Standard())
+        WymagajKomunikat(X.Pole.Rodzaj() == TrodzajPolaZbioru::Zmienne,
+                         QStringLiteral("!Wartości z tego pola nie można sumować !"));
+    else
+        WymagajKomunikat(!X.LinPusta(), QStringLiteral("!Wskazano pusty wiersz tabelki !"));
+    return X;
 }

@@ -15,6 +15,11 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class TModulPlace;
+class T_matkaPlansz;
+
+// The field the board points at, checked for a sum: a text field or an empty
+// table row ends the operation with its message.
+TXpole PoleDoSumy(T_matkaPlansz& P);
 
 class TlzSumaPola : public QDialog {
     Q_OBJECT

@@ -20,13 +20,6 @@ void ZainstalujRaportow()
             centrala.StartPlanszy(tpZestawu, opis.Nazwa, opis.IDZESTAWY);
     };
 
-    // The board's editor takes the reports' text and shows or prints it.
-    HakiZestawu().ZwolnijEdytorek = [](T_matkaPlansz& o) {
-        o.ZwolnijEdytorek();
-        return true;
-    };
-    HakiZestawu().PokazujDrukuj = [](T_matkaPlansz& o) { o.PokazujDrukuj(true, true, QString(), 0, 0, false); };
-
     // The set window's actions: each report gives its row its start here.
     AkcjeZestawu()[QStringLiteral("AkcjaExportZus")].start = [](TZESforma&, QObject*, const TparamPlace& blok) {
         StartRaportyZus(blok);

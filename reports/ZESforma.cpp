@@ -9,6 +9,7 @@
 #include "database/PlikiProgramu.h"
 #include "database/ZbiorPol.h"
 #include "payroll_lists/StronyPlac.h"
+#include "payroll_lists/SumaPola.h"
 #include "framework/core/Zaokraglanie.h"
 #include "dialogs/OknoCzekaj.h"
 #include "dialogs/WiazaniaPol.h"
@@ -639,9 +640,8 @@ void TZESforma::UruchomAkcje(const QString& nazwa)
 
 void TZESforma::Raport(const QString&, const TwpisAkcjiZestawu& w)
 {
-    if (w.wzorzec == TwzorzecZestawu::R && w.zwolnijEdytor && HakiZestawu().ZwolnijEdytorek &&
-        !HakiZestawu().ZwolnijEdytorek(*this))
-        Przerwij();
+    if (w.wzorzec == TwzorzecZestawu::R && w.zwolnijEdytor)
+        ZwolnijEdytorek(); // Cancel ends the operation
     std::unique_ptr<QObject> oknoRaportu(w.okno ? w.okno(*this) : nullptr);
     StartDrukowania();
     bool pokaz = false;
@@ -653,8 +653,8 @@ void TZESforma::Raport(const QString&, const TwpisAkcjiZestawu& w)
         });
         pokaz = w.start(*this, oknoRaportu.get(), w.blok == TblokZestawu::Klon ? ParamKlonu() : ParamPlace());
     }
-    if (w.wzorzec == TwzorzecZestawu::R && w.pokaz && pokaz && HakiZestawu().PokazujDrukuj)
-        HakiZestawu().PokazujDrukuj(*this);
+    if (w.wzorzec == TwzorzecZestawu::R && w.pokaz && pokaz)
+        PokazujDrukuj(true, true, QString(), 0, 0, false);
 }
 
 void TZESforma::Pit(const QString& nazwa, const TwpisAkcjiZestawu& w)
@@ -681,15 +681,7 @@ void TZESforma::Pit(const QString& nazwa, const TwpisAkcjiZestawu& w)
 
 void TZESforma::SumaPola(const TwpisAkcjiZestawu& w)
 {
-    TXpole X;
-    if (!WskazPole(X))
-        Przerwij();
-    if (X.Standard()) {
-        SprawdzLubPrzerwij(X.Pole.Rodzaj() == TrodzajPolaZbioru::Zmienne,
-                           QStringLiteral("!Wartości z tego pola nie można sumować !"));
-    } else {
-        SprawdzLubPrzerwij(!X.LinPusta(), QStringLiteral("!Wskazano pusty wiersz tabelki !"));
-    }
+    const TXpole X = PoleDoSumy(*this);
     PoleSumy = X;
     std::unique_ptr<QObject> oknoRaportu(w.okno ? w.okno(*this) : nullptr);
     StartDrukowania();
@@ -700,8 +692,7 @@ void TZESforma::SumaPola(const TwpisAkcjiZestawu& w)
         });
         w.start(*this, oknoRaportu.get(), ParamPlace());
     }
-    if (HakiZestawu().PokazujDrukuj)
-        HakiZestawu().PokazujDrukuj(*this);
+    PokazujDrukuj(true, true, QString(), 0, 0, false);
 }
 
 // ------------------------------------------------------------------ events

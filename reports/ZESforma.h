@@ -47,12 +47,8 @@ struct TwpisAkcjiZestawu {
 // start (and window). A row without a start says it is not available yet.
 std::map<QString, TwpisAkcjiZestawu>& AkcjeZestawu();
 
-// What the document editor and the PIT log give the board once they exist.
+// What the PIT log gives the board once it exists.
 struct ThakiZestawu {
-    // Releases the board's local editor; false when the user keeps it.
-    std::function<bool(T_matkaPlansz& okno)> ZwolnijEdytorek;
-    // Shows or prints the board's work text.
-    std::function<void(T_matkaPlansz& okno)> PokazujDrukuj;
     std::function<void()> StartLoguPit;
     std::function<void(T_matkaPlansz& okno)> KoniecEksportuPit;
 };

@@ -164,6 +164,9 @@ TEST_F(PlanszaListy, AThirteenthComponentAndANinthBenefitEntryAreRefused)
     TLisEdySkladn* e = TLisEdySkladn::Otwarty();
     ASSERT_NE(e, nullptr);
     EXPECT_FALSE(p->isEnabled());
+    // The payment's person, found in HR.
+    EXPECT_EQ(e->Fgodnosc.nazwisko, QStringLiteral("Nowak"));
+    EXPECT_TRUE(e->JestWKadrach);
     e->Edy[0]->setText(QStringLiteral("80"));
     e->Bok->click();
     QApplication::processEvents();
