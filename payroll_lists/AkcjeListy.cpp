@@ -19,6 +19,7 @@
 #include "payroll_lists/SpacerListy.h"
 #include "payroll_lists/SumaPola.h"
 #include "payroll_lists/ParametryWyplat.h"
+#include "shell/Centrala.h"
 #include "shell/ParametryObliczen.h"
 
 #include <QAction>
@@ -125,17 +126,11 @@ const char* const kPasek[] = {"AkcjaBazaFirst", "AkcjaBazaPrior", "AkcjaBazaNext
                               "AkcjaBazaPost",  "AkcjaBazaAnuluj", "AkcjaBazaOdswierz", "-",
                               "AkcjaLiczOsobe", "AkcjaLiczListe",  "AkcjaPokazSumy",    "AkcjaDrukujListe"};
 
-QString BezAmpersandu(QString t)
-{
-    t.remove(QLatin1Char('&'));
-    return t.trimmed();
-}
-
 void Niedostepna(T_matkaPlansz& P, const QString& nazwa)
 {
     const QAction* a = AkcjaListy(P, nazwa);
     P.Komunikat(QStringLiteral("!Ta funkcja nie jest jeszcze dostępna:|\"") +
-                BezAmpersandu(a ? a->text() : nazwa) + QLatin1Char('"'));
+                TytulBezSkrotu(a ? a->text() : nazwa) + QLatin1Char('"'));
 }
 
 QAction* AkcjaPlanszy(const T_matkaPlansz& P, const QString& nazwa)
@@ -179,7 +174,7 @@ void PokazSumePola(TLISforma& P)
         P.ParamPlace(param);
         okno.Wykonaj(param, X);
     }
-    PokazujDrukuj(P, QString());
+    P.PokazujDrukuj(true, true, QString(), 0, 0, false);
 }
 
 void DrukujDokumentAkcja(TLISforma& P, bool systemowe)
@@ -332,8 +327,6 @@ void EksportujListeXML(T_matkaPlansz& P, TModulPlace& M)
 
 TMojRedit* EdytorPlanszy(T_matkaPlansz& P) { return P.LokalnyEdytor().Redyt; }
 
-void PokazujDrukuj(T_matkaPlansz& P, const QString& naglowek) { P.PokazujDrukuj(true, true, naglowek, 0, 0, false); }
-
 // ------------------------------------------------------------------ documents
 
 ThakiDokumentowListy& HakiDokumentowListy()
@@ -371,7 +364,7 @@ void TdokumentListy::PokazRaportListy(bool naEkran, const QString& naglowek, int
     e->XstronaPocz = stronaOd;
     e->XstronaKonc = stronaDo;
     if (naEkran)
-        PokazujDrukuj(P, naglowek);
+        P.PokazujDrukuj(true, true, naglowek, 0, 0, false);
 }
 
 void TdokumentListy::ParametrySumowania(const TopisDokumentu& opis, TFunkcjePlacowe& F)
@@ -498,7 +491,7 @@ void TdokumentListy::Drukuj(const TopisDokumentu& opis)
             kursor = false;
             if (czekaj)
                 czekaj->hide();
-            PokazujDrukuj(P, opis.Tytul);
+            P.PokazujDrukuj(true, true, opis.Tytul, 0, 0, false);
             if (anulowano) {
                 QApplication::processEvents();
                 PokazPlakatZtytulem(EdytorPlanszy(P), QStringLiteral("Przerwano drukowanie dokumentów"), 0);

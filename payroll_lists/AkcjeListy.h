@@ -48,8 +48,6 @@ void EksportujListeXML(T_matkaPlansz& P, TModulPlace& M);
 // The text editor reports and documents of the window go to: the board's
 // local editor, made on first use.
 TMojRedit* EdytorPlanszy(T_matkaPlansz& P);
-// Shows the editor's text on the screen.
-void PokazujDrukuj(T_matkaPlansz& P, const QString& naglowek);
 
 // --- formatted documents --------------------------------------------------------
 
