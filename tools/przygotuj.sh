@@ -31,6 +31,9 @@ fi
 
 BUILD_DIR=${BUILD_DIR:-build}
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
+# Paths inside the tree are hashed relative to the build folder, so a fresh
+# clone in another folder (as CI makes) reuses what an earlier build compiled.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$PWD")} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 # test.sh (and so CI) sets ZV_WERROR=ON: warnings are errors there. Unset, the
 # build folder keeps what it has (a new one builds without), so run.sh after
 # test.sh recompiles nothing.
