@@ -66,6 +66,9 @@ TModPlacePrv::TModPlacePrv(QObject* Aowner, Tcel cel, Polaczenie* baza)
         PlaceSkladnik[static_cast<size_t>(i - 1)] = PoleP(QStringLiteral("Skladnik") + QString::number(i));
     for (int i = 1; i <= 8; ++i)
         PlaceAbsencja[static_cast<size_t>(i - 1)] = PoleP(QStringLiteral("Absencja") + QString::number(i));
+    // A payment's figures follow from all its inputs: a row another workstation
+    // changed in any column is not written over.
+    Place->SprawdzajCalyWiersz = true;
     if (cel != cel_Wolny)
         Place->KalkulujPola = [this](ZbiorDanych&) { Kalkuluj(); };
     if (cel == cel_Lista)

@@ -3,9 +3,12 @@
 #include "database/OpisFirmy.h"
 #include "database/PlikiProgramu.h"
 #include "database/Schematy.h"
+#include "database/Transakcja.h"
 #include "database/UslugiZbiorow.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/StronyKodowe.h"
+
+#include <algorithm>
 
 TModulFirma* ModulFirma = nullptr;
 
@@ -102,12 +105,20 @@ void TModulFirma::PiszCzytParametry(bool Pisz, QStringList& lista)
 void TModulFirma::FirmaNumerUmowy(bool zlecenie, bool pisz, int& numer)
 {
     Pole* licznik = zlecenie ? FirmyNumZlecen : FirmyNumDzielo;
+    // Read and written under one write lock: a number another workstation
+    // stored meanwhile is seen, and the counter never goes back.
+    Ttransakcja transakcja(pisz ? PolaczenieFirmy : nullptr);
     ZamykaczDS z(Firmy);
     Otworz();
-    if (pisz)
+    const int zapisany = Firmy->Pusty() ? 0 : static_cast<int>(licznik->Calkowita());
+    if (!pisz) {
+        numer = zapisany;
+        return;
+    }
+    numer = std::max(numer, zapisany);
+    if (numer != zapisany || licznik->JestNull())
         Zapisz([&] { licznik->UstawCalkowita(numer); });
-    else
-        numer = Firmy->Pusty() ? 0 : static_cast<int>(licznik->Calkowita());
+    transakcja.Zatwierdz();
 }
 
 void TModulFirma::FirmaPrzelejFirmyZlec(bool Pisz, QStringList& lista)

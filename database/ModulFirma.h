@@ -36,6 +36,7 @@ public:
     // The firm description text (Pisz: stored from the list).
     void PiszCzytParametry(bool Pisz, QStringList& lista);
     // The last number of a commission (zlecenie) or specific-task contract.
+    // A write never lowers the stored counter (numer comes back as stored).
     void FirmaNumerUmowy(bool zlecenie, bool pisz, int& numer);
     void FirmaPrzelejFirmyZlec(bool Pisz, QStringList& lista);
     void FirmaPrzelejZakladka(bool pisz, int& id);

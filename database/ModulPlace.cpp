@@ -30,6 +30,9 @@ QString TytulKarty(const char* tytul) { return QString::fromUtf8(tytul); }
 TModulPlace::TModulPlace(QObject* Aowner, Tcel cel, Polaczenie* baza) : TModPlacePrv(Aowner, cel, baza)
 {
     m_polaW = std::make_unique<TpolaWyplaty>(*Place);
+    // After a refused post the clerk's own inputs stand on the row as read
+    // again: the payment is recalculated from them before it is posted.
+    Place->PrzeliczPochodne = [this](ZbiorDanych&) { PrzeliczWiersz(); };
     // Fvvv carries a payment field only from format 2 on (the record filter asks).
     CzyscPolaFormatu();
     DodajPoleFormatu(QStringLiteral("Fvvv"), FormatWypDrugi);
@@ -172,6 +175,7 @@ bool TModulPlace::Przelicz(bool cicho)
         } else {
             try {
                 R.WYLICZ_REKORD(UstawFmwAktual);
+                const ZbiorDanych::PrzypisaniaPochodne pochodne(*Place);
                 Zapisz(R, cw_Piec, TrodzajZapisu::Kalkulacja);
                 policzono = true;
             } catch (const EPrzerwanie&) {

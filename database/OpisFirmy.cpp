@@ -9,6 +9,8 @@
 #include "framework/core/Komunikaty.h"
 #include "framework/core/PolaDokumentu.h"
 
+#include <algorithm>
+
 TpolaOpisuFirmy PolaOpisuFirmy;
 
 namespace {
@@ -225,11 +227,22 @@ void ZapiszOpisFirmyZFormy(TsekcjeOpisu sekcje)
 
 void ZapiszSekcjeEksportu() { Serializuj(SekcjaOpisu(SekcjaEksportu), true, false); }
 
-void ZapiszNumeracjeUmow(TrodzajUmowy rodzaj, int numer)
+int ZapiszNumeracjeUmow(TrodzajUmowy rodzaj, int numer)
 {
     WymagajZrodla();
-    LicznikUmow(rodzaj == TrodzajUmowy::Zlecenie, true, numer);
+    const bool zlecenie = rodzaj == TrodzajUmowy::Zlecenie;
+    {
+        // Read, raised and stored in one write transaction: two workstations
+        // never get one number.
+        Ttransakcja transakcja(PolaczenieFirmy);
+        int zapisany = 0;
+        LicznikUmow(zlecenie, false, zapisany);
+        numer = std::max(numer, zapisany + 1);
+        LicznikUmow(zlecenie, true, numer);
+        transakcja.Zatwierdz();
+    }
     Serializuj(SekcjaOpisu(SekcjaNumeracji), false, false);
+    return numer;
 }
 
 QString KatalogEksportuPPK()

@@ -61,8 +61,11 @@ void CzytajOpisFirmy();
 void ZapiszOpisFirmyZFormy(TsekcjeOpisu sekcje);
 // Section 10 from the firm values.
 void ZapiszSekcjeEksportu();
-// Stores the last number of a kind, then reads section 12 again; a failed
-// store raises and changes nothing.
-void ZapiszNumeracjeUmow(TrodzajUmowy rodzaj, int numer);
+// Takes a contract number of a kind: numer, or the next one after the stored
+// counter when another workstation has meanwhile taken numer or a later one.
+// The counter is read and raised to it in one write transaction, then section
+// 12 is read again; returns the number taken. A failed store raises and
+// changes nothing.
+int ZapiszNumeracjeUmow(TrodzajUmowy rodzaj, int numer);
 // I_EXPORT_PPK, or Z_EXPORT_KEDU when that is blank.
 QString KatalogEksportuPPK();

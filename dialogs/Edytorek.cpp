@@ -715,6 +715,11 @@ void TEdyrama::Otworz()
     par.musiIstniec = true;
     const QString plik = DialogOtwarcia(par, f);
     Wymagaj(!plik.isEmpty());
+    OtworzPlik(plik);
+}
+
+void TEdyrama::OtworzPlik(const QString& plik)
+{
     if (Redit->KoniecznyZapis())
         Akcja(QStringLiteral("AkcjaZapisz"))->trigger();
     Redit->OdczytPliku(plik);
@@ -762,9 +767,7 @@ void TEdyrama::OtworzArch()
     par.musiIstniec = true;
     const QString plik = DialogOtwarcia(par, f);
     Wymagaj(!plik.isEmpty());
-    if (Redit->KoniecznyZapis())
-        Akcja(QStringLiteral("AkcjaZapisz"))->trigger();
-    Redit->OdczytPliku(plik);
+    OtworzPlik(plik);
 }
 
 void TEdyrama::ZapiszArch()

@@ -88,6 +88,9 @@ public:
     void RamaXnaDrukDokum(bool start, bool stop, const QString& dokum, const QString& drukarka, const QString& port);
 
     void PokolorujText(const QColor& kolor);
+    // Opens the file in the frame, the changed document saved first when the
+    // user says so (the silent abort when the user cancels).
+    void OtworzPlik(const QString& plik);
     // Enabling and checking that follow the document.
     void OdswiezAkcje();
 

@@ -5,7 +5,7 @@
 #include "framework/ui/Style.h"
 #include "framework/ui/WygladFormy.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -108,8 +108,33 @@ void TDlgCzekaj::StartAnimacji(const QString& Komunikat, bool AnulujTak)
     Przygotuj(Komunikat, AnulujTak, true);
 }
 
+void TDlgCzekaj::UkryjOtwarte()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* okno = qobject_cast<TDlgCzekaj*>(w); okno && okno->isVisible()) {
+            okno->hide();
+            okno->FukrytyDlaKomunikatu = true;
+        }
+}
+
+void TDlgCzekaj::setVisible(bool widoczny)
+{
+    // Shown or hidden by the operation itself: no message's hiding to undo.
+    FukrytyDlaKomunikatu = false;
+    QWidget::setVisible(widoczny);
+}
+
+void TDlgCzekaj::PrzywrocPoKomunikacie()
+{
+    if (!FukrytyDlaKomunikatu || Fanulowano)
+        return;
+    show();
+    raise();
+}
+
 void TDlgCzekaj::AutoPosuw()
 {
+    PrzywrocPoKomunikacie();
     if (Suwak->isHidden()) {
         QCoreApplication::processEvents();
         return;
@@ -124,12 +149,14 @@ void TDlgCzekaj::AutoPosuw()
 
 void TDlgCzekaj::Informacja(const QString& Info)
 {
+    PrzywrocPoKomunikacie();
     LabKomunik->setText(FkomCzekaj + QStringLiteral("\r\n\r\n") + Info);
     QCoreApplication::processEvents();
 }
 
 void TDlgCzekaj::Pokaz()
 {
+    PrzywrocPoKomunikacie();
     QCoreApplication::processEvents();
 }
 

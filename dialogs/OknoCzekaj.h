@@ -33,12 +33,20 @@ public:
     QPushButton* PrzyciskAnuluj() const { return BtnAnuluj; }
     QString TekstKomunikatu() const;
 
+    // The message service's hook: every open wait window hides before a
+    // message is shown, as it stays on top and would cover the box. The
+    // operation's next step brings it back unless it was cancelled.
+    static void UkryjOtwarte();
+    void setVisible(bool widoczny) override;
+
 private:
     void Przygotuj(const QString& Komunikat, bool AnulujTak, bool animacja);
     void Wysrodkuj();
+    void PrzywrocPoKomunikacie();
 
     QPointer<QWidget> Fwlasciciel;
     int FautoStan = 0;
+    bool FukrytyDlaKomunikatu = false;
     QString FkomCzekaj;
     QLabel* LabKomunik = nullptr;
     QWidget* LabProcent = nullptr;

@@ -11,6 +11,19 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 
+namespace {
+
+bool PoleLiczbowe(const Pole* p) { return JestTypemCalkowitym(p->Typ()) || p->Typ() == TtypPola::Float; }
+
+// The text an edit box shows: a number in its field's display format (money
+// with two decimals and grouping, as the grids show it), the rest as edited.
+QString TekstKontrolki(ZbiorDanych* zbior, int wiersz, const Pole* p)
+{
+    return PoleLiczbowe(p) ? zbior->TekstWyswietlany(wiersz, p->Indeks()) : zbior->TekstEdycji(wiersz, p->Indeks());
+}
+
+} // namespace
+
 TwiazaniaPol::TwiazaniaPol(ZbiorDanych* zbior, QObject* wlasciciel) : QObject(wlasciciel), Fzbior(zbior)
 {
     Fsluchacz = zbior->DodajSluchacza([this](TzdarzenieZbioru) { Wypelnij(); });
@@ -52,12 +65,13 @@ void TwiazaniaPol::Dodaj(QWidget* kontrolka, const QString& nazwaPola)
         return nullptr;
     };
     if (auto* e = qobject_cast<QLineEdit*>(k)) {
-        // A text field's display width is its size unless set.
+        // A text field's display width is its size unless set; a number's
+        // grouped form would not fit a width counted without separators.
         const int szerokosc = p->SzerokoscWyswietlania > 0 ? p->SzerokoscWyswietlania : p->Rozmiar;
-        if (p->MaskaEdycji.isEmpty() && szerokosc > 0)
+        if (p->MaskaEdycji.isEmpty() && szerokosc > 0 && !PoleLiczbowe(p))
             e->setMaxLength(szerokosc);
         // While typing a value is written as soon as it is one; leaving the
-        // box writes it or says why not.
+        // box writes it or says why not, then shows it in its format.
         PolaczStrzezone(e, &QLineEdit::textEdited, this, [this, wiazanie](const QString& t) {
             if (const Twiazanie* x = wiazanie())
                 Pisz(*x, t, false);
@@ -66,6 +80,7 @@ void TwiazaniaPol::Dodaj(QWidget* kontrolka, const QString& nazwaPola)
             if (const Twiazanie* x = wiazanie(); x && e->isModified()) {
                 Pisz(*x, e->text(), true);
                 e->setModified(false);
+                Wypelnij(*x);
             }
         });
     } else if (auto* c = qobject_cast<QCheckBox*>(k)) {
@@ -93,7 +108,11 @@ void TwiazaniaPol::Pisz(const Twiazanie& w, const QString& tekst, bool pokazBlad
     if (!Fzbior || !Fzbior->Aktywny() || !Zapisywalne(w))
         return;
     Pole* p = Fzbior->ZnajdzPole(w.pole);
-    if (!p || Fzbior->TekstEdycji(Fzbior->BiezacyWiersz(), p->Indeks()) == tekst)
+    if (!p)
+        return;
+    // The value as shown or as edited ("5.000,00" or "5000"): nothing to write.
+    const int wiersz = Fzbior->BiezacyWiersz();
+    if (Fzbior->TekstEdycji(wiersz, p->Indeks()) == tekst || TekstKontrolki(Fzbior, wiersz, p) == tekst)
         return;
     Fpiszacy = w.kontrolka;
     struct Koniec {
@@ -124,16 +143,18 @@ void TwiazaniaPol::Wypelnij(const Twiazanie& w)
         return;
     QString tekst;
     QString wyswietlany;
+    QString wPolu;
     Pole* p = Fzbior ? Fzbior->ZnajdzPole(w.pole) : nullptr;
     const int wiersz = Fzbior && Fzbior->Aktywny() ? Fzbior->BiezacyWiersz() : -1;
     if (p && wiersz >= 0 && !Fzbior->Pusty()) {
         tekst = Fzbior->TekstEdycji(wiersz, p->Indeks());
         wyswietlany = Fzbior->TekstWyswietlany(wiersz, p->Indeks());
+        wPolu = PoleLiczbowe(p) ? wyswietlany : tekst;
     }
     const QSignalBlocker cisza(k);
     if (auto* e = qobject_cast<QLineEdit*>(k)) {
-        if (e->text() != tekst) {
-            e->setText(tekst);
+        if (e->text() != wPolu) {
+            e->setText(wPolu);
             e->setModified(false);
         }
     } else if (auto* c = qobject_cast<QCheckBox*>(k)) {

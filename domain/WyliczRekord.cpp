@@ -31,7 +31,36 @@ constexpr double Koszty2021Umowy = 20;
 constexpr double Odliczenie2021 = 43.76;
 constexpr double Stawka2021 = 17;
 
+// The lowest rate of today's tax scale: what a payment made from today's pay
+// scheme carries.
+constexpr double StawkaDzis = 12;
+
 double D(Extended x) { return static_cast<double>(x); }
+
+// Today's rate and costs as the 2021 ones; any other value stays.
+double StawkaWedlug2021(double prc) { return RowneDo001(prc, StawkaDzis) ? Stawka2021 : prc; }
+
+double KosztyWedlug2021(double koszty)
+{
+    if (RowneDo0005(koszty, ParametryPlac.KosztUzys1))
+        return Koszty2021Standard;
+    if (RowneDo0005(koszty, ParametryPlac.KosztUzys2))
+        return Koszty2021Podwyzsz;
+    return koszty;
+}
+
+// A payment made from today's pay scheme carries today's rate, relief and
+// costs; on a list of December 2021 or earlier they give way to the values of
+// that time. Nothing marks a value as typed, so a value other than today's is
+// the clerk's and stays: today's values are never right for such a list.
+void WartosciListyDo2021(TrekordPlac& r)
+{
+    r.PrcPodatku = StawkaWedlug2021(r.PrcPodatku);
+    if (ParametryPlac.Odliczenia > 0 && RowneDo0005(r.Odliczenia, ParametryPlac.Odliczenia))
+        r.Odliczenia = Odliczenie2021;
+    if (Zaokraglij(2, r.PrcUzysk) <= 0)
+        r.WarUzysk = KosztyWedlug2021(r.WarUzysk);
+}
 
 // The part of the social-insurance base that is taxable income outside the
 // exemption: components entering income and the social base but not the
@@ -130,6 +159,8 @@ void TrekordPlac::WYLICZ_REKORD(TustawFmtKalk UstawFmw)
         const int rm = RokMiesLis();
         const bool listaDo2021 = rm > 0 && rm <= RMkoncaFormatu0;
         if (listaDo2021 || (format == FormatWypZero && (ZestawNIE || ListaStaregoFormatu(NazwaListy)))) {
+            if (listaDo2021)
+                WartosciListyDo2021(*this);
             resetA();
             WYLICZ_REK_ZERO();
             return;
@@ -202,14 +233,7 @@ void ParamXXXstare(T& r)
 template <typename T>
 void UstawKoszty2021(T& r)
 {
-    if (r.UzyskProcent) {
-        r.WarUzysk = 0;
-        return;
-    }
-    if (RowneDo0005(r.WarUzysk, ParametryPlac.KosztUzys1))
-        r.WarUzysk = Koszty2021Standard;
-    else if (RowneDo0005(r.WarUzysk, ParametryPlac.KosztUzys2))
-        r.WarUzysk = Koszty2021Podwyzsz;
+    r.WarUzysk = r.UzyskProcent ? 0 : KosztyWedlug2021(r.WarUzysk);
 }
 
 template <typename T>
@@ -231,16 +255,14 @@ void UstawPodatek2021(T& r)
 {
     if (r.Odliczenia != 0)
         r.Odliczenia = Odliczenie2021;
-    if (RowneDo001(r.PrcPodatku, 12))
-        r.PrcPodatku = Stawka2021;
+    r.PrcPodatku = StawkaWedlug2021(r.PrcPodatku);
 }
 
 template <typename T>
 void SugerujPodatek2021(T& r)
 {
     r.Odliczenia = TypPlacyPracowniczy(r.TypPlacy) ? Odliczenie2021 : 0;
-    if (RowneDo001(r.PrcPodatku, 12))
-        r.PrcPodatku = Stawka2021;
+    r.PrcPodatku = StawkaWedlug2021(r.PrcPodatku);
 }
 
 // The working copy L of the comparison.

@@ -13,7 +13,6 @@
 #include "domain/Uzytkownik.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/Komunikaty.h"
-#include "framework/core/PlikiPrywatne.h"
 #include "framework/core/System.h"
 #include "framework/ui/ModulApli.h"
 #include "framework/ui/OdpowiedziTestowe.h"
@@ -320,13 +319,7 @@ void TCentrala::WykonajAkcje(const QString& nazwa)
         PokazSzateGraf(this, 0);
     else if (nazwa == u"ACrozwijeneListy")
         EdytujListyKontekstu(this);
-    else if (nazwa == u"ACnotepad") {
-        // A work text file: the desktop's editor needs a file to open.
-        const QString plik = FolderRoboczy + QStringLiteral("Notatnik.txt");
-        if (!QFile::exists(plik))
-            ZapiszPlikPrywatny(plik, QByteArray());
-        OtworzWedytorze(0, plik, true);
-    } else if (nazwa == u"ACpobierzInfo")
+    else if (nazwa == u"ACpobierzInfo")
         WybierzInformacje(this);
     else if (nazwa == u"ACwizytowka")
         PokazOprogramie(this);

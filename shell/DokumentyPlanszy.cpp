@@ -6,6 +6,7 @@
 #include "domain/Uzytkownik.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/Komunikaty.h"
+#include "framework/core/PlikiPrywatne.h"
 #include "framework/ui/Plakaty.h"
 #include "shell/Centrala.h"
 #include "shell/MatkaPlansz.h"
@@ -137,12 +138,27 @@ void TekstDoEdytoraAplikacji(TCentrala& centrala, QPoint pozycja, bool czysc, co
         e->Redyt->setReadOnly(!zapis);
 }
 
+void PlikDoEdytoraAplikacji(QPoint pozycja, const QString& plik)
+{
+    PokazEdytorTekstu(PlikDokumentRoboczy, false, pozycja.x(), pozycja.y(), false, {}, {});
+    Tedytorek* e = EdytorPubliczny();
+    if (e->Redyt->FsciezkaPliku != plik)
+        e->Rama->OtworzPlik(plik);
+}
+
 void ZainstalujDokumentyPowloki()
 {
     HakWaznychInformacji = [](QWidget* wlasciciel) { WybierzInformacje(wlasciciel); };
     THakiCentrali& h = HakiCentrali();
-    // There is no WordPad here: both open the program's own editor.
+    // There is no WordPad or system notepad here: all open the program's own editor.
     const TakcjaCentrali edytor = [](TCentrala& c, bool) { TekstDoEdytoraAplikacji(c, c.WolnaPozycjaOkna(), false, {}); };
     h.akcje[QStringLiteral("ACtextEdytor")] = edytor;
     h.akcje[QStringLiteral("ACwordpad")] = edytor;
+    // The notepad's work text file, made empty the first time.
+    h.akcje[QStringLiteral("ACnotepad")] = [](TCentrala& c, bool) {
+        const QString plik = FolderRoboczy + QStringLiteral("Notatnik.txt");
+        if (!QFile::exists(plik))
+            ZapiszPlikPrywatny(plik, QByteArray());
+        PlikDoEdytoraAplikacji(c.WolnaPozycjaOkna(), plik);
+    };
 }

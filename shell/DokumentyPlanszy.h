@@ -1,6 +1,6 @@
 #pragma once
 // The editor windows of the shell: the main window's shared text editor
-// (its "Edytor tekstu" and "WordPad" actions) and the handler of "Pobierz
+// (its "Edytor tekstu", "WordPad" and "Notatnik" actions) and the handler of "Pobierz
 // ważne informacje" the editors call. The boards' document operations live
 // beside them (T_matkaPlansz, DokumentyPlanszy.cpp).
 #include <QPoint>
@@ -15,3 +15,7 @@ void ZainstalujDokumentyPowloki();
 // without the right to write other data; adds the lines or the text.
 void TekstDoEdytoraAplikacji(TCentrala& centrala, QPoint pozycja, bool czysc, const QStringList& linie,
                              const QString& tekst = QString());
+
+// Opens the file in the shared editor at the position (the document there
+// saved first when the user says so).
+void PlikDoEdytoraAplikacji(QPoint pozycja, const QString& plik);

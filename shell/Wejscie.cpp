@@ -8,6 +8,7 @@
 #include "framework/ui/OknaDialogowPlikow.h"
 #include "framework/ui/OknaKomunikatow.h"
 #include "framework/ui/Straznik.h"
+#include "framework/ui/TlumaczenieQt.h"
 #include "shell/Centrala.h"
 #include "shell/HakiPowloki.h"
 #include "shell/JedynaKopia.h"
@@ -15,11 +16,18 @@
 
 #include <QTimer>
 
+void PrzygotujAplikacje()
+{
+    QApplication::setApplicationName(QStringLiteral("Zorvant"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    // Without the system's translation Qt's own texts stay English; the program runs on.
+    ZaladujTlumaczenieQt();
+}
+
 int UruchomZorvant(int& argc, char** argv)
 {
     TaplikacjaStrzezona aplikacja(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zorvant"));
-    QApplication::setQuitOnLastWindowClosed(false);
+    PrzygotujAplikacje();
     InicjujUslugiSystemu();
     PodstawCzcionkiZastepcze();
     ZainstalujOknaKomunikatow();

@@ -290,6 +290,17 @@ void ZapewnijOdczytPola(sqlite3* db)
                                nullptr, nullptr, nullptr);
 }
 
+QString KomunikatUsunietego(const QString& tabela)
+{
+    return QStringLiteral("Rekord zmieniony przez innego użytkownika - nie ma go już w tabeli \"%1\".").arg(tabela);
+}
+
+QString KomunikatZmienionego(const QString& tabela)
+{
+    return QStringLiteral("Rekord zmieniony przez innego użytkownika - w tabeli \"%1\" zapisano go w międzyczasie.")
+        .arg(tabela);
+}
+
 } // namespace
 
 ZbiorDanych::ZbiorDanych(QObject* wlasciciel) : QObject(wlasciciel) {}
@@ -1019,7 +1030,7 @@ void ZbiorDanych::PoPrzypisaniu(Pole* p, size_t i)
 {
     ZaznaczWBuforze(i);
     if (p->JestDanych()) {
-        m_zmienione[i] = 1;
+        m_zmienione[i] = m_pochodne > 0 ? kPochodne : kWlasne;
         m_buforKalkOk = false;
     }
     if (p->PoZmianie)
@@ -1029,7 +1040,8 @@ void ZbiorDanych::PoPrzypisaniu(Pole* p, size_t i)
 
 bool ZbiorDanych::Zmieniony() const
 {
-    return JestEdycja() && std::find(m_zmienione.begin(), m_zmienione.end(), 1) != m_zmienione.end();
+    return JestEdycja()
+           && std::any_of(m_zmienione.begin(), m_zmienione.end(), [](char z) { return z != kNiezmienione; });
 }
 
 // --- cursor ------------------------------------------------------------------
@@ -1216,6 +1228,7 @@ void ZbiorDanych::OproznijBufor()
     m_obecne.clear();
     m_zmienione.clear();
     m_wBuforze.clear();
+    m_pochodneDoPrzeliczenia = false;
 }
 
 void ZbiorDanych::PrzygotujBufor()
@@ -1301,6 +1314,12 @@ void ZbiorDanych::Zatwierdz()
 {
     if (!JestEdycja())
         return;
+    if (m_pochodneDoPrzeliczenia && PrzeliczPochodne) {
+        PrzeliczPochodne(*this);
+        m_pochodneDoPrzeliczenia = false;
+        if (!JestEdycja())
+            return;
+    }
     if (PrzedZapisem)
         PrzedZapisem(*this);
     SprawdzWymagane();
@@ -1416,7 +1435,7 @@ void ZbiorDanych::ZapiszWiersz(bool nowy)
     kolumny.clear();
     std::string& klucz = m_kluczZapisu;
     klucz.clear();
-    klucz.push_back(nowy ? 'I' : 'U');
+    klucz.push_back(nowy ? 'I' : SprawdzajCalyWiersz ? 'W' : 'U');
     // What was assigned is in the buffer; in field order the statement's text
     // is the same for the same columns.
     m_kolejnoscZapisu = m_obecne;
@@ -1445,9 +1464,11 @@ void ZbiorDanych::ZapiszWiersz(bool nowy)
         const QVariant kl = WartoscBufora(static_cast<size_t>(m_poleKlucza->Indeks()));
         if (!kl.isValid())
             throw EMojeBledy(QStringLiteral("Rekord zbioru danych \"%1\" nie ma klucza - zapis niemożliwy").arg(Nazwa()));
-        // The written columns must still hold what was read: a row another
-        // workstation changed or deleted meanwhile is not overwritten.
+        // The written columns (the whole row when so told) must still hold
+        // what was read: a row another workstation changed or deleted
+        // meanwhile is not overwritten.
         const size_t odczytany = static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)]);
+        const std::vector<Pole*>& straz = SprawdzajCalyWiersz ? PolaWiersza() : kolumny;
         Wyrazenie* w = ZnajdzZapis(klucz);
         if (!w) {
             ZapewnijOdczytPola(m_baza->Uchwyt());
@@ -1457,26 +1478,15 @@ void ZbiorDanych::ZapiszWiersz(bool nowy)
                     sql += QStringLiteral(", ");
                 sql += Cytuj(kolumny[k]->m_kolumna) + QStringLiteral(" = ?");
             }
-            sql += QStringLiteral(" WHERE ") + Cytuj(m_poleKlucza->m_kolumna) + QStringLiteral(" = ?");
-            // The value as read, bound once: a plain binary comparison settles
-            // almost every row; ODCZYTPOLA settles stored forms that differ from
-            // what the dataset shows (trailing blanks, a time in a date column ...).
-            int nr = static_cast<int>(kolumny.size()) + 2;
-            for (Pole* p : kolumny) {
-                const QString kol = Cytuj(p->m_kolumna), parametr = QStringLiteral("?") + QString::number(nr++);
-                sql += QStringLiteral(" AND (") + kol + QStringLiteral(" IS ") + parametr
-                       + QStringLiteral(" COLLATE BINARY OR ODCZYTPOLA(") + kol + QStringLiteral(", ")
-                       + QString::number(static_cast<int>(p->Typ())) + QStringLiteral(") IS ") + parametr
-                       + QLatin1Char(')');
-            }
+            sql += QStringLiteral(" WHERE ") + Cytuj(m_poleKlucza->m_kolumna) + QStringLiteral(" = ?")
+                   + WarunekOdczytanych(straz, static_cast<int>(kolumny.size()) + 2);
             w = &DodajZapis(klucz, sql);
         }
         int nr = 1;
         for (Pole* p : kolumny)
             WiazKomorke(w->Uchwyt(), nr++, p, m_buforDane, 0, static_cast<size_t>(p->Indeks()), false);
         w->Wiaz(nr++, kl);
-        for (Pole* p : kolumny)
-            WiazKomorke(w->Uchwyt(), nr++, p, m_dane, odczytany, static_cast<size_t>(p->Indeks()), true);
+        WiazOdczytane(*w, nr, straz, odczytany);
         int zmian = 0;
         {
             const ZwolnijWiazania zwolnij{w};
@@ -1485,13 +1495,17 @@ void ZbiorDanych::ZapiszWiersz(bool nowy)
             zmian = sqlite3_changes(m_baza->Uchwyt());
         }
         if (zmian != 1) {
-            if (!OdczytajPonownie(kl))
-                throw EBladBazy(QStringLiteral("Rekord zmieniony przez innego użytkownika - nie ma go już w tabeli \"%1\".")
-                                    .arg(m_tabelaDocelowa));
-            throw EBladBazy(QStringLiteral("Rekord zmieniony przez innego użytkownika - w tabeli \"%1\" zapisano go "
-                                           "w międzyczasie. Odczytano go ponownie; zapisz swoje zmiany jeszcze raz "
-                                           "albo je anuluj.")
-                                .arg(m_tabelaDocelowa));
+            if (!OdczytajPonownie(kl, odczytany))
+                throw EBladBazy(KomunikatUsunietego(m_tabelaDocelowa));
+            // The user's own values stay on the row as read again; what the
+            // module derives from them is derived anew before they are posted.
+            if (PrzeliczPochodne) {
+                m_pochodneDoPrzeliczenia = true;
+                PrzeliczPochodne(*this);
+                m_pochodneDoPrzeliczenia = false;
+            }
+            throw EBladBazy(KomunikatZmienionego(m_tabelaDocelowa)
+                            + QStringLiteral(" Odczytano go ponownie; zapisz swoje zmiany jeszcze raz albo je anuluj."));
         }
         return;
     }
@@ -1565,22 +1579,67 @@ void ZbiorDanych::UsunWiersz(size_t r)
         throw EMojeBledy(QStringLiteral("Zbiór danych \"%1\" nie ma pola klucza - usunięcie niemożliwe").arg(Nazwa()));
     const QVariant kl = m_dane.Wartosc(r, static_cast<size_t>(m_poleKlucza->Indeks()));
     m_baza->ZanotujZapis(this);
-    Wyrazenie& w = WyrazenieZapisu("D", QStringLiteral("DELETE FROM ") + Cytuj(m_tabelaDocelowa) + QStringLiteral(" WHERE ")
-                                            + Cytuj(m_poleKlucza->m_kolumna) + QStringLiteral(" = ?"));
-    w.Wiaz(1, kl);
-    while (w.Krok()) {
+    // Only the row as read goes: one another workstation changed meanwhile stays.
+    const std::vector<Pole*>& straz = PolaWiersza();
+    Wyrazenie* w = ZnajdzZapis("D");
+    if (!w) {
+        ZapewnijOdczytPola(m_baza->Uchwyt());
+        w = &DodajZapis("D", QStringLiteral("DELETE FROM ") + Cytuj(m_tabelaDocelowa) + QStringLiteral(" WHERE ")
+                                 + Cytuj(m_poleKlucza->m_kolumna) + QStringLiteral(" = ?")
+                                 + WarunekOdczytanych(straz, 2));
     }
-    const int zmian = sqlite3_changes(m_baza->Uchwyt());
-    w.Resetuj();
-    if (zmian == 0)
-        throw EBladBazy(QStringLiteral("Rekord zmieniony przez innego użytkownika - nie ma go już w tabeli \"%1\".")
-                            .arg(m_tabelaDocelowa));
+    w->Wiaz(1, kl);
+    WiazOdczytane(*w, 2, straz, r);
+    int zmian = 0;
+    {
+        const ZwolnijWiazania zwolnij{w};
+        while (w->Krok()) {
+        }
+        zmian = sqlite3_changes(m_baza->Uchwyt());
+    }
+    if (zmian == 0) {
+        if (!OdczytajPonownie(kl, r))
+            throw EBladBazy(KomunikatUsunietego(m_tabelaDocelowa));
+        throw EBladBazy(KomunikatZmienionego(m_tabelaDocelowa)
+                        + QStringLiteral(" Odczytano go ponownie i nie usunięto."));
+    }
 }
 
-bool ZbiorDanych::OdczytajPonownie(const QVariant& klucz)
+const std::vector<Pole*>& ZbiorDanych::PolaWiersza()
 {
-    // The current row as the table holds it now. The columns the user has
-    // not assigned follow it in the edit buffer; the assigned ones stay.
+    m_polaWiersza.clear();
+    for (Pole* p : m_polaWidok)
+        if (p->JestDanych() && p->m_doZapisu && p != m_poleKlucza)
+            m_polaWiersza.push_back(p);
+    return m_polaWiersza;
+}
+
+QString ZbiorDanych::WarunekOdczytanych(const std::vector<Pole*>& pola, int nr)
+{
+    // The value as read, bound once: a plain binary comparison settles almost
+    // every row; ODCZYTPOLA settles stored forms that differ from what the
+    // dataset shows (trailing blanks, a time in a date column ...).
+    QString sql;
+    for (const Pole* p : pola) {
+        const QString kol = Cytuj(p->m_kolumna), parametr = QStringLiteral("?") + QString::number(nr++);
+        sql += QStringLiteral(" AND (") + kol + QStringLiteral(" IS ") + parametr
+               + QStringLiteral(" COLLATE BINARY OR ODCZYTPOLA(") + kol + QStringLiteral(", ")
+               + QString::number(static_cast<int>(p->Typ())) + QStringLiteral(") IS ") + parametr + QLatin1Char(')');
+    }
+    return sql;
+}
+
+void ZbiorDanych::WiazOdczytane(Wyrazenie& w, int nr, const std::vector<Pole*>& pola, size_t r) const
+{
+    for (const Pole* p : pola)
+        WiazKomorke(w.Uchwyt(), nr++, p, m_dane, r, static_cast<size_t>(p->Indeks()), true);
+}
+
+bool ZbiorDanych::OdczytajPonownie(const QVariant& klucz, size_t r)
+{
+    // The row as the table holds it now. In the edit buffer the columns the
+    // user has not assigned follow it, and so do the derived ones; the user's
+    // own values stay.
     QString lista;
     const std::vector<Pole*> wlasne = PolaTabeliZapisu(lista);
     Wyrazenie& odczyt = WyrazenieZapisu("K", QStringLiteral("SELECT ") + lista + QStringLiteral(" FROM ")
@@ -1589,13 +1648,16 @@ bool ZbiorDanych::OdczytajPonownie(const QVariant& klucz)
     odczyt.Wiaz(1, klucz);
     const bool jest = odczyt.Krok();
     if (jest) {
-        const size_t r = static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)]);
         for (size_t k = 0; k < wlasne.size(); ++k) {
             const size_t i = static_cast<size_t>(wlasne[k]->Indeks());
             m_dane.UstawNull(r, i);
             CzytajKolumneDo(odczyt.Uchwyt(), static_cast<int>(k), wlasne[k]->Typ(), m_dane, r, i);
-            if (i < m_zmienione.size() && !m_zmienione[i] && i < m_wBuforze.size())
-                m_wBuforze[i] = 0; // follows the stored row
+            if (i < m_zmienione.size() && m_zmienione[i] != kWlasne && i < m_wBuforze.size() && m_wBuforze[i]) {
+                // follows the stored row
+                m_wBuforze[i] = 0;
+                m_zmienione[i] = kNiezmienione;
+                m_obecne.erase(std::remove(m_obecne.begin(), m_obecne.end(), i), m_obecne.end());
+            }
         }
         m_rekordy[r].kalkOk = false;
         m_buforKalkOk = false;

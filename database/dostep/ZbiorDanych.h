@@ -21,9 +21,12 @@
 //
 // Several workstations share a data folder: an UPDATE also requires the
 // written columns to still hold what was read (compared in the form the
-// dataset reads them, NULL-safe), and a DELETE that finds no row is refused.
-// Either raises "Rekord zmieniony przez innego użytkownika…"; a refused update
-// reads the row again, keeping the user's assigned values in the edit buffer.
+// dataset reads them, NULL-safe), the whole row when the dataset is checked
+// whole (SprawdzajCalyWiersz), and a DELETE requires the whole row to be as
+// read. A refusal raises "Rekord zmieniony przez innego użytkownika…" and reads
+// the row again. A refused update keeps the user's assigned values in the edit
+// buffer; values assigned as derived (PrzypisaniaPochodne) follow the row as
+// read again, and PrzeliczPochodne derives them anew from it.
 //
 // Moving the cursor while a row is being edited posts it first; a failing post
 // stops the move (the exception passes on).
@@ -97,6 +100,11 @@ public:
     }
     void UstawPolaKlucza(const QString& p);
 
+    // A row whose module derives fields from its other fields (a payment):
+    // an UPDATE requires every column of the row, not only the written ones,
+    // to still hold what was read. Kept across opens.
+    bool SprawdzajCalyWiersz = false;
+
     // --- open / close ------------------------------------------------------
     void Otworz();
     void Zamknij(); // an edit not yet posted is cancelled, as the class library does
@@ -153,6 +161,23 @@ public:
     std::function<void(ZbiorDanych&)> PoOtwarciu;
     std::function<void(ZbiorDanych&)> KalkulujPola;   // OnCalcFields: assigns the calculated fields
     std::function<bool(ZbiorDanych&)> FiltrujRekord;  // OnFilterRecord: true keeps the record
+    // Derives the derived fields anew from the edited row (still in edit):
+    // called when a refused update has read the row again, and, when that
+    // call failed, before the next post.
+    std::function<void(ZbiorDanych&)> PrzeliczPochodne;
+
+    // While one lives, field assignments are the module's derived values, not
+    // the user's own inputs: after a refused update they are not kept.
+    class PrzypisaniaPochodne {
+    public:
+        explicit PrzypisaniaPochodne(ZbiorDanych& z) : m_z(z) { ++m_z.m_pochodne; }
+        ~PrzypisaniaPochodne() { --m_z.m_pochodne; }
+        PrzypisaniaPochodne(const PrzypisaniaPochodne&) = delete;
+        PrzypisaniaPochodne& operator=(const PrzypisaniaPochodne&) = delete;
+
+    private:
+        ZbiorDanych& m_z;
+    };
 
     // Calculated fields are computed when first read; this forgets them all.
     void PrzeliczKalkulowane();
@@ -276,7 +301,10 @@ private:
     // Edit buffer. While editing it holds only what was assigned or
     // calculated (m_wBuforze); the rest is read from the stored row.
     MagazynWierszy m_buforDane; // one row, the columns of m_dane
-    std::vector<char> m_zmienione;
+    enum : char { kNiezmienione = 0, kWlasne = 1, kPochodne = 2 };
+    std::vector<char> m_zmienione; // by column: kNiezmienione, kWlasne or kPochodne
+    int m_pochodne = 0;            // PrzypisaniaPochodne alive
+    bool m_pochodneDoPrzeliczenia = false; // PrzeliczPochodne owed after a refused update
     std::vector<char> m_wBuforze;
     std::vector<size_t> m_obecne; // the indexes marked in m_wBuforze
     std::vector<Pole*> m_kolumnyZapisu;
@@ -331,8 +359,15 @@ private:
     quint64 IdBiezacego() const;
     void RozpocznijWstawianie(bool dopisz);
     Wyrazenie* ZnajdzZapis(const std::string& klucz);
-    // After a refused update: the current row read again by its key; false when it is gone.
-    bool OdczytajPonownie(const QVariant& klucz);
+    // After a refused write: stored row r read again by its key; false when it is gone.
+    bool OdczytajPonownie(const QVariant& klucz, size_t r);
+    // The data fields of the write table but the key: what a whole-row check compares.
+    const std::vector<Pole*>& PolaWiersza();
+    std::vector<Pole*> m_polaWiersza;
+    // " AND (col IS ?n ...)" for each field, numbered from nr: the column still
+    // holds what was read (bound by WiazOdczytane from stored row r).
+    static QString WarunekOdczytanych(const std::vector<Pole*>& pola, int nr);
+    void WiazOdczytane(Wyrazenie& w, int nr, const std::vector<Pole*>& pola, size_t r) const;
     Wyrazenie& DodajZapis(const std::string& klucz, const QString& sql);
     void PrzedRuchem();
     void PoRuchu();

@@ -2,6 +2,7 @@
 
 #include "framework/core/Bledy.h"
 #include "framework/core/HakBledowBazy.h"
+#include "framework/core/HakKomunikatow.h"
 #include "framework/core/Teksty.h"
 
 #include <cstdio>
@@ -18,6 +19,13 @@ TuslugaKomunikatow* g_usluga = nullptr;
 QString g_tytul = QStringLiteral("Zorvant");
 
 const QString kKody = QStringLiteral("!X?Y");
+
+// The service about to show something: nothing may stay over the box.
+TuslugaKomunikatow* UslugaDoPokazania()
+{
+    PrzedKomunikatem();
+    return g_usluga;
+}
 
 } // namespace
 
@@ -91,11 +99,12 @@ int PokazDialog(TuchwytOkna wlasciciel, Tikony ikona, TGrupy grupa, const QStrin
     par.pInfo = ZamienKreskiNaEnter(info);
     par.pNagl = nagl;
     par.pPozyc = QPoint(-1, -1);
-    if (!g_usluga) {
+    TuslugaKomunikatow* usluga = UslugaDoPokazania();
+    if (!usluga) {
         std::fprintf(stderr, "%s: %s\n", qUtf8Printable(par.pNagl), qUtf8Printable(par.pInfo));
         return DomyslnaOdpowiedz(par);
     }
-    return g_usluga->Pokaz(par, nadWlascicielem ? wlasciciel : nullptr);
+    return usluga->Pokaz(par, nadWlascicielem ? wlasciciel : nullptr);
 }
 
 void Komunikat(const QString& t) { PokazDialog(nullptr, Tikony::icInfo, TGrupy::grpOK, QString(), t, 1); }
@@ -128,8 +137,8 @@ void KomunikatProsty(const QString& tekst, bool blad)
             blad = true;
         t.remove(0, 1);
     }
-    if (g_usluga)
-        g_usluga->Prosty(t, blad);
+    if (TuslugaKomunikatow* usluga = UslugaDoPokazania())
+        usluga->Prosty(t, blad);
     else
         std::fprintf(stderr, "%s\n", qUtf8Printable(t));
 }
@@ -221,8 +230,8 @@ void PokazWyjatek(const std::exception& e)
         naglowek = QString::fromUtf8(NaglowekBledu);
         tekst = QString::fromUtf8(e.what());
     }
-    if (g_usluga)
-        g_usluga->Blad(naglowek, tekst);
+    if (TuslugaKomunikatow* usluga = UslugaDoPokazania())
+        usluga->Blad(naglowek, tekst);
     else
         std::fprintf(stderr, "%s\n%s\n", qUtf8Printable(naglowek), qUtf8Printable(tekst));
 }
@@ -234,8 +243,8 @@ namespace {
 void PokazObcyZTekstem(const std::exception& e, const QString& przed, const QString& po)
 {
     const QString tekst = przed + QString::fromUtf8(e.what()) + po;
-    if (g_usluga)
-        g_usluga->Blad(QString::fromUtf8(NaglowekBledu), tekst);
+    if (TuslugaKomunikatow* usluga = UslugaDoPokazania())
+        usluga->Blad(QString::fromUtf8(NaglowekBledu), tekst);
     else
         std::fprintf(stderr, "%s\n%s\n", NaglowekBledu, qUtf8Printable(tekst));
 }

@@ -2,6 +2,7 @@
 
 #include "framework/core/Bledy.h"
 #include "framework/core/HakBledowBazy.h"
+#include "framework/core/HakKomunikatow.h"
 #include "framework/core/Kolory.h"
 #include "framework/core/Komunikaty.h"
 #include "framework/ui/FormyEkranu.h"
@@ -656,6 +657,7 @@ void PokazBlad(std::exception& E)
     }
     if (auto* moj = dynamic_cast<EMojeBledy*>(&E)) {
         // Shown as it stands: the heading, when there is one, is in the message.
+        PrzedKomunikatem();
         if (usluga)
             usluga->Blad(QString(), moj->Komunikat());
         return;

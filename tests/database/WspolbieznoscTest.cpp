@@ -1,9 +1,19 @@
 // Several workstations on one database file: a post or delete of a row that
 // another connection (or process) changed or deleted meanwhile is refused with
-// the program's message and overwrites nothing; the user's edit stays.
+// the program's message and overwrites nothing; the user's edit stays. A
+// payment is checked whole and, after a refusal, recalculated from the clerk's
+// own change on the row as read again. Contract numbers are taken once.
+#include "../domain/PlaceTestowe.h"
 #include "BazaTymczasowa.h"
+#include "FirmaTestowa.h"
+
+#include "database/ModulFirma.h"
+#include "database/ModulPlace.h"
+#include "database/OpisFirmy.h"
 #include "database/UslugiZbiorow.h"
+#include "database/WierszWyplaty.h"
 #include "database/Zapytania.h"
+#include "domain/NazwyList.h"
 #include "framework/core/Bledy.h"
 
 #include <QCoreApplication>
@@ -11,7 +21,42 @@
 
 namespace {
 
+// The other workstation's file (or program folder) and what it is to do.
 const char* const kZmiennaPotomka = "ZV_TEST_WSPOLBIEZNY_PLIK";
+const char* const kZmiennaZadania = "ZV_TEST_WSPOLBIEZNY_ZADANIE";
+
+// Runs test WspolbieznoscPotomek.<test> in a process of its own: the other workstation.
+void Potomek(const char* test, const QString& plik, const QString& zadanie = QString())
+{
+    QProcess potomek;
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    srodowisko.insert(QString::fromLatin1(kZmiennaPotomka), plik);
+    srodowisko.insert(QString::fromLatin1(kZmiennaZadania), zadanie);
+    potomek.setProcessEnvironment(srodowisko);
+    potomek.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--gtest_filter=WspolbieznoscPotomek.") + QLatin1String(test)});
+    ASSERT_TRUE(potomek.waitForFinished(30000));
+    ASSERT_EQ(potomek.exitStatus(), QProcess::NormalExit);
+    const QString wyjscie = QString::fromUtf8(potomek.readAllStandardOutput());
+    ASSERT_EQ(potomek.exitCode(), 0) << wyjscie.toStdString();
+    ASSERT_TRUE(wyjscie.contains(QStringLiteral("[  PASSED  ] 1 test"))) << wyjscie.toStdString();
+}
+
+void OczekujKonfliktu(const std::function<void()>& zapis)
+{
+    try {
+        zapis();
+        FAIL() << "the write went through";
+    } catch (const EBladBazy& e) {
+        EXPECT_TRUE(e.Komunikat().startsWith(QStringLiteral("Rekord zmieniony przez innego użytkownika")))
+            << e.Komunikat().toStdString();
+    }
+}
+
+void OczekujKonfliktu(ZbiorDanych* q)
+{
+    OczekujKonfliktu([q] { q->Zatwierdz(); });
+}
 
 std::unique_ptr<Polaczenie> DrugiePolaczenie(const QString& plik)
 {
@@ -62,17 +107,6 @@ protected:
         ASSERT_TRUE(LokalizujID(q, id, false));
         q->Edytuj();
         q->PoleONazwie(pole)->UstawWartosc(wartosc);
-    }
-
-    static void OczekujKonfliktu(ZbiorDanych* q)
-    {
-        try {
-            q->Zatwierdz();
-            FAIL() << "the post went through";
-        } catch (const EBladBazy& e) {
-            EXPECT_TRUE(e.Komunikat().startsWith(QStringLiteral("Rekord zmieniony przez innego użytkownika")))
-                << e.Komunikat().toStdString();
-        }
     }
 };
 
@@ -129,12 +163,7 @@ TEST_F(Wspolbieznosc, RozneRekordyObaTrafiajaAPodwojneUsuniecieZgloszone)
     ASSERT_TRUE(LokalizujID(qa, 4, false));
     ASSERT_TRUE(LokalizujID(qb, 4, false));
     qa->Usun();
-    try {
-        qb->Usun();
-        FAIL() << "the second delete passed silently";
-    } catch (const EBladBazy& e) {
-        EXPECT_TRUE(e.Komunikat().startsWith(QStringLiteral("Rekord zmieniony przez innego użytkownika")));
-    }
+    OczekujKonfliktu([&] { qb->Usun(); });
     // An edit of the row the other deleted is refused as well.
     Edytuj(qb, 4, QStringLiteral("IMIE"), QStringLiteral("Oskar"));
     OczekujKonfliktu(qb);
@@ -179,15 +208,7 @@ TEST_F(Wspolbieznosc, OdczytanaPostacNieJestZmiana)
 TEST_F(Wspolbieznosc, ZapisInnegoProcesuNieJestNadpisany)
 {
     Edytuj(qa, 2, QStringLiteral("IMIE"), QStringLiteral("Ewa Maria"));
-    QProcess potomek;
-    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
-    srodowisko.insert(QString::fromLatin1(kZmiennaPotomka), b.Plik());
-    potomek.setProcessEnvironment(srodowisko);
-    potomek.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--gtest_filter=WspolbieznoscPotomek.ZapiszImie")});
-    ASSERT_TRUE(potomek.waitForFinished(30000));
-    ASSERT_EQ(potomek.exitStatus(), QProcess::NormalExit);
-    ASSERT_EQ(potomek.exitCode(), 0) << potomek.readAllStandardOutput().toStdString();
+    ASSERT_NO_FATAL_FAILURE(Potomek("ZapiszImie", b.Plik()));
     ASSERT_EQ(Imie(2), QStringLiteral("Eweline"));
 
     OczekujKonfliktu(qa);
@@ -195,12 +216,222 @@ TEST_F(Wspolbieznosc, ZapisInnegoProcesuNieJestNadpisany)
     EXPECT_EQ(qa->PoleONazwie(QStringLiteral("IMIE"))->Tekst(), QStringLiteral("Ewa Maria"));
 }
 
-// Run by the test above in a process of its own.
+// A row the other process changed since it was read is not deleted: the
+// delete is refused and the row read again; deleted as it now is, it goes.
+TEST_F(Wspolbieznosc, UsuniecieRekorduZmienionegoWInnymProcesieOdrzucone)
+{
+    ASSERT_TRUE(LokalizujID(qa, 2, false));
+    ASSERT_NO_FATAL_FAILURE(Potomek("ZapiszImie", b.Plik()));
+    OczekujKonfliktu([&] { qa->Usun(); });
+    EXPECT_EQ(Imie(2), QStringLiteral("Eweline"));
+    EXPECT_EQ(qa->LiczbaRekordow(), 4);
+    EXPECT_EQ(qa->PoleONazwie(QStringLiteral("IDKADRY"))->Calkowita(), 2);
+    EXPECT_EQ(qa->PoleONazwie(QStringLiteral("IMIE"))->Tekst(), QStringLiteral("Eweline"));
+
+    qa->Usun();
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT count(*) FROM TBL_KADRY WHERE IDKADRY = 2")).toInt(), 0);
+    EXPECT_EQ(qa->LiczbaRekordow(), 3);
+}
+
+namespace {
+
+// A firm file in the program folder, as the payment and counter tests see it:
+// opened by the test's fixture, or by the other process on the same folder.
+void UstawParametryPlac()
+{
+    ParametryPlac = DomyslneParametryPlac();
+    ParametryPlac.KCHdoPodatku = true;
+    WartosciFirmy = TwartosciFirmy{};
+    OpisySkladnikowKompletne = true;
+}
+
+// The list module positioned on payment id.
+std::unique_ptr<TModulPlace> ModulNaWyplacie(int id)
+{
+    const int idListy = PolaczenieFirmy
+                            ->Wartosc(TtekstSQL("SELECT IDLISTY FROM TBL_WYPLATY WHERE IDWYPLATY = ")
+                                      + TtekstSQL::Wartosc(id))
+                            .toInt();
+    auto m = std::make_unique<TModulPlace>(nullptr, TModPlacePrv::cel_Lista);
+    m->OtworzListePlac(idListy, true);
+    EXPECT_TRUE(LokalizujID(m->Place, id, false));
+    return m;
+}
+
+double Kwota(TModulPlace& m, const char* kolumna) { return m.PoleP(QString::fromLatin1(kolumna))->Liczba(); }
+QString Tekst(TModulPlace& m, const char* kolumna) { return m.PoleP(QString::fromLatin1(kolumna))->Tekst(); }
+QVariant Zapisana(int id, const char* kolumna)
+{
+    return PolaczenieFirmy->Wartosc(
+        TtekstSQL(QStringLiteral("SELECT %1 FROM TBL_WYPLATY WHERE IDWYPLATY = ").arg(QLatin1String(kolumna)))
+        + TtekstSQL::Wartosc(id));
+}
+
+// The stored payment is what its own recalculation gives: a fresh list
+// module recalculating it finds no column to change.
+bool RownaSwojemuPrzeliczeniu(int id)
+{
+    auto m = ModulNaWyplacie(id);
+    m->PrzeliczWiersz();
+    return !m->Place->JestEdycja();
+}
+
+// The program folder of the parent's firm "Test", opened in this process.
+struct FirmaInnegoProcesu {
+    bool otwarta = false;
+    FirmaInnegoProcesu()
+    {
+        const QString folder = qEnvironmentVariable(kZmiennaPotomka);
+        if (folder.isEmpty())
+            return;
+        FolderProgramu = folder;
+        PlikProgramIni.clear();
+        KatalogDanych.clear();
+        UstalSciezkiProgramu();
+        OtworzBazeTechnWProgramie();
+        OtworzBazeFirmy(QStringLiteral("Test"));
+        UstawParametryPlac();
+        otwarta = true;
+    }
+};
+
+} // namespace
+
+class WspolbieznoscPlac : public FirmaZParametrami {
+protected:
+    // A March 2025 salary of 5 000,00 on the employment scheme, as calculated
+    // (net 3 738,19), for 21 working days.
+    int NowaWyplata(const QString& nazwisko)
+    {
+        const int idListy = Lista(TnazwyList::UtworzNazwe(2025, 3, nazwisko), 2025 * 12 + 3);
+        TrekordPlac R;
+        R.Czysc();
+        R.TypPlacy = tp_Pensja;
+        R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
+        R.WarPlacyStaw = 5000;
+        R.DniRobocze = 21;
+        R.WYLICZ_REKORD(UstawFmwAktual);
+        R.Godnosc.IDosoby = Osoba(nazwisko, QStringLiteral("Jan"));
+        return static_cast<int>(DopiszWyplate(*PolaczenieFirmy, idListy, R));
+    }
+};
+
+// The clerk (this process) switches the sickness insurance off while another
+// workstation (another process) changes another input of the same payment and
+// posts first. The clerk's post is refused whichever columns each wrote; the
+// clerk's own change then stands on the row as read again, the payment is
+// recalculated from both changes, and the post that follows stores it so.
+//   5 000,00 without sickness insurance: contributions 488,00 + 75,00 = 563,00,
+//     health 9 % of 4 437,00 = 399,33, advance 12 % of 4 187 - 300 = 202, net 3 835,67;
+//   6 000,00 with it: 585,60 + 90,00 + 147,00 = 822,60, health 465,97,
+//     advance 12 % of 4 927 - 300 = 291, net 4 420,43;
+//   6 000,00 without it: 675,60, health 9 % of 5 324,40 = 479,20,
+//     advance 12 % of 5 074 - 300 = 309, net 4 536,20.
+TEST_F(WspolbieznoscPlac, OdrzuconyZapisWyplatyPrzeliczonyZObuZmian)
+{
+    struct Tprzypadek {
+        const char* kolumna; // what the other workstation changes, to what
+        double wartosc;
+        double placa, dni;
+        double nettoInnego, netto;
+    };
+    const Tprzypadek tabela[] = {
+        {"WarPlacyStaw", 6000, 6000, 21, 4420.43, 4536.20},
+        {"DniRobocze", 20, 5000, 20, 3738.19, 3835.67}, // the days leave the net as it was
+    };
+    for (const Tprzypadek& t : tabela) {
+        SCOPED_TRACE(t.kolumna);
+        const int id = NowaWyplata(QString::fromLatin1(t.kolumna));
+        ASSERT_TRUE(RownaSwojemuPrzeliczeniu(id));
+        auto m = ModulNaWyplacie(id);
+        m->Place->Edytuj();
+        m->PoleP(QStringLiteral("JestChorob"))->UstawTekst(QStringLiteral("0"));
+        EXPECT_DOUBLE_EQ(Kwota(*m, "DoWyplaty"), 3835.67);
+
+        ASSERT_NO_FATAL_FAILURE(Potomek("ZmienWyplate", Folder(),
+                                        QStringLiteral("%1;%2;%3;%4").arg(id).arg(QLatin1String(t.kolumna))
+                                            .arg(t.wartosc).arg(t.nettoInnego)));
+        EXPECT_DOUBLE_EQ(Zapisana(id, "DoWyplaty").toDouble(), t.nettoInnego);
+        OczekujKonfliktu(m->Place);
+        EXPECT_DOUBLE_EQ(Zapisana(id, "DoWyplaty").toDouble(), t.nettoInnego);
+
+        ASSERT_TRUE(m->Place->JestEdycja());
+        EXPECT_EQ(Tekst(*m, "JestChorob"), QStringLiteral("0"));
+        EXPECT_DOUBLE_EQ(Kwota(*m, "WarPlacyStaw"), t.placa);
+        EXPECT_DOUBLE_EQ(Kwota(*m, "DniRobocze"), t.dni);
+        EXPECT_DOUBLE_EQ(Kwota(*m, "DoWyplaty"), t.netto);
+        m->Place->Zatwierdz();
+        EXPECT_EQ(Zapisana(id, "JestChorob").toString(), QStringLiteral("0"));
+        EXPECT_DOUBLE_EQ(Zapisana(id, "WarPlacyStaw").toDouble(), t.placa);
+        EXPECT_DOUBLE_EQ(Zapisana(id, "DniRobocze").toDouble(), t.dni);
+        EXPECT_DOUBLE_EQ(Zapisana(id, "DoWyplaty").toDouble(), t.netto);
+        EXPECT_TRUE(RownaSwojemuPrzeliczeniu(id));
+    }
+}
+
+class WspolbieznoscUmow : public FirmaZParametrami {
+protected:
+    std::unique_ptr<TModulFirma> firma;
+    void SetUp() override
+    {
+        FirmaZParametrami::SetUp();
+        firma = std::make_unique<TModulFirma>();
+        CzyscWartosciFirmy();
+    }
+    void TearDown() override
+    {
+        firma.reset();
+        CzyscWartosciFirmy();
+        FirmaZParametrami::TearDown();
+    }
+    static int Licznik(const char* kolumna)
+    {
+        return Wartosc(TtekstSQL(QStringLiteral("SELECT %1 FROM TBL_FIRMA").arg(QLatin1String(kolumna)))).toInt();
+    }
+};
+
+// Both workstations read counter 3 and offer commission contract 4; the other
+// takes 4 and 5 first. This one then gets 6, not 4 again, and its employer
+// data saved from the window read before leave the counter at 6. A higher
+// number typed there moves it on.
+TEST_F(WspolbieznoscUmow, NumerUmowyWydanyRazALicznikNieCofaSie)
+{
+    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_FIRMA SET NumZlecen = 3, NumDzielo = 2"));
+    CzytajOpisFirmy();
+    ASSERT_EQ(WartosciFirmy.N_NUMER_UZ, 3);
+    const int oferowany = WartosciFirmy.N_NUMER_UZ + 1;
+
+    ASSERT_NO_FATAL_FAILURE(Potomek("WezNumeryUmow", Folder(), QStringLiteral("4,5")));
+    EXPECT_EQ(Licznik("NumZlecen"), 5);
+    EXPECT_EQ(ZapiszNumeracjeUmow(TrodzajUmowy::Zlecenie, oferowany), 6);
+    EXPECT_EQ(Licznik("NumZlecen"), 6);
+    EXPECT_EQ(WartosciFirmy.N_NUMER_UZ, 6);
+
+    for (TpoleFirmy& p : PolaOpisuFirmy.aPola)
+        if (p.Kontrol == QLatin1String("N_NUMER_UZ"))
+            p.sWarPol = QStringLiteral("3");
+    ZapiszOpisFirmyZFormy(SekcjaOpisu(SekcjaNumeracji));
+    EXPECT_EQ(Licznik("NumZlecen"), 6);
+    EXPECT_EQ(WartosciFirmy.N_NUMER_UZ, 6);
+    EXPECT_EQ(Licznik("NumDzielo"), 2);
+
+    for (TpoleFirmy& p : PolaOpisuFirmy.aPola)
+        if (p.Kontrol == QLatin1String("N_NUMER_UZ"))
+            p.sWarPol = QStringLiteral("10");
+    ZapiszOpisFirmyZFormy(SekcjaOpisu(SekcjaNumeracji));
+    EXPECT_EQ(Licznik("NumZlecen"), 10);
+    EXPECT_EQ(ZapiszNumeracjeUmow(TrodzajUmowy::Dzielo, 3), 3);
+    EXPECT_EQ(Licznik("NumDzielo"), 3);
+    EXPECT_EQ(Licznik("NumZlecen"), 10);
+}
+
+// The tests below run in a process of their own, started by the tests above.
+
 TEST(WspolbieznoscPotomek, ZapiszImie)
 {
     const QString plik = qEnvironmentVariable(kZmiennaPotomka);
     if (plik.isEmpty())
-        GTEST_SKIP() << "started only by ZapisInnegoProcesuNieJestNadpisany";
+        GTEST_SKIP() << "started only by the tests of several workstations";
     auto pol = DrugiePolaczenie(plik);
     QObject wl;
     ZbiorDanych* q = Kadry(&wl, pol.get());
@@ -208,4 +439,31 @@ TEST(WspolbieznoscPotomek, ZapiszImie)
     q->Edytuj();
     q->PoleONazwie(QStringLiteral("IMIE"))->UstawTekst(QStringLiteral("Eweline"));
     q->Zatwierdz();
+}
+
+// Changes one input of a payment on the list board's module, which
+// recalculates it: "id;column;value;expected net".
+TEST(WspolbieznoscPotomek, ZmienWyplate)
+{
+    FirmaInnegoProcesu f;
+    if (!f.otwarta)
+        GTEST_SKIP() << "started only by the tests of several workstations";
+    const QStringList z = qEnvironmentVariable(kZmiennaZadania).split(QLatin1Char(';'));
+    ASSERT_EQ(z.size(), 4);
+    auto m = ModulNaWyplacie(z[0].toInt());
+    m->Place->Edytuj();
+    m->PoleP(z[1])->UstawLiczbe(z[2].toDouble());
+    EXPECT_DOUBLE_EQ(Kwota(*m, "DoWyplaty"), z[3].toDouble());
+    m->Place->Zatwierdz();
+}
+
+// Takes the commission contract numbers listed (each the one offered).
+TEST(WspolbieznoscPotomek, WezNumeryUmow)
+{
+    FirmaInnegoProcesu f;
+    if (!f.otwarta)
+        GTEST_SKIP() << "started only by the tests of several workstations";
+    TModulFirma firma;
+    for (const QString& n : qEnvironmentVariable(kZmiennaZadania).split(QLatin1Char(',')))
+        EXPECT_EQ(ZapiszNumeracjeUmow(TrodzajUmowy::Zlecenie, n.toInt()), n.toInt());
 }

@@ -1,10 +1,14 @@
 #include "ZestawTestowy.h"
 
+#include "dialogs/InstalatorDialogow.h"
 #include "dialogs/OknoCzekaj.h"
+#include "framework/ui/WygladFormy.h"
 
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -21,6 +25,24 @@ public:
         ++ile;
         return true;
     }
+};
+
+// Notes, for every message, question and error, whether the wait window was
+// on screen when it came.
+class TuslugaPatrzaca : public TuslugaKomunikatow {
+public:
+    explicit TuslugaPatrzaca(const QWidget& okno) : Fokno(okno) {}
+    int Pokaz(const TparDlg& par, TuchwytOkna) override
+    {
+        widoczne.push_back(Fokno.isVisible());
+        return DomyslnaOdpowiedz(par);
+    }
+    void Prosty(const QString&, bool) override { widoczne.push_back(Fokno.isVisible()); }
+    void Blad(const QString&, const QString&) override { widoczne.push_back(Fokno.isVisible()); }
+    std::vector<bool> widoczne;
+
+private:
+    const QWidget& Fokno;
 };
 
 // One step: did the bar move, and was the queue pumped?
@@ -93,4 +115,51 @@ TEST(OknoCzekaj, CancelWorksWhileTheOwnerIsDisabledAndTheNextStartClearsIt)
     EXPECT_TRUE(okno.isVisible());
     QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
     okno.grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/OknoCzekaj.png"));
+}
+
+TEST(OknoCzekaj, NoMessageOpensUnderTheWaitWindowAndTheNextStepBringsItBack)
+{
+    ZainstalujDialogi();
+    QWidget wlasciciel;
+    wlasciciel.show();
+    TDlgCzekaj okno(&wlasciciel);
+    TuslugaPatrzaca usluga(okno);
+    UstawUslugeKomunikatow(&usluga);
+    const std::pair<const char*, std::function<void()>> przypadki[] = {
+        {"message", [] { Komunikat(QStringLiteral("Eksport zakończony.")); }},
+        {"question", [] { PytanieTakNie(QStringLiteral("Czy kontynuować ?"), 1); }},
+        {"simple box", [] { KomunikatProsty(QStringLiteral("XNiepoprawna wartość"), false); }},
+        {"program's error", [] { PokazWyjatek(EMojeBledy(QStringLiteral("Błąd zapisu pliku."))); }},
+        {"foreign error with text", [] {
+             std::runtime_error e("brak miejsca");
+             PokazWyjatekPo(e, QStringLiteral("Plik nie został zapisany."));
+         }},
+        {"error display of the forms", [] {
+             EMojeBledy e(QStringLiteral("Błąd zapisu pliku."));
+             PokazBlad(e);
+         }},
+    };
+    for (const auto& [nazwa, pokaz] : przypadki) {
+        okno.StartAnimacji(QStringLiteral("Eksport ZUS"), true);
+        ASSERT_TRUE(okno.isVisible()) << nazwa;
+        usluga.widoczne.clear();
+        pokaz();
+        ASSERT_EQ(usluga.widoczne.size(), 1u) << nazwa;
+        EXPECT_FALSE(usluga.widoczne[0]) << nazwa << ": the box came under the wait window";
+        // A message in the middle of the run: the next step shows the window again.
+        okno.AutoPosuw();
+        EXPECT_TRUE(okno.isVisible()) << nazwa;
+    }
+    // Cancelled meanwhile, or hidden by the operation itself: it stays hidden.
+    okno.StartAnimacji(QStringLiteral("Eksport ZUS"), true);
+    Komunikat(QStringLiteral("Eksport zakończony."));
+    okno.Fanulowano = true;
+    okno.Informacja(QStringLiteral("Kowalski Jan"));
+    EXPECT_FALSE(okno.isVisible());
+    okno.StartAnimacji(QStringLiteral("Eksport ZUS"), true);
+    Komunikat(QStringLiteral("Eksport zakończony."));
+    okno.hide();
+    okno.Pokaz();
+    EXPECT_FALSE(okno.isVisible());
+    UstawUslugeKomunikatow(&Skrypt());
 }

@@ -550,6 +550,77 @@ TEST_F(Wylicz, NowaWyplataNaStarejLiscie)
     EXPECT_DOUBLE_EQ(l.DoWyplaty, 3738.19);
 }
 
+// A list takes the tax rate, relief and costs of its period: a payment made
+// from today's scheme (12 %, relief 300.00, costs 250.00) on a December 2021
+// list is taxed by the 2021 values (17 %, 43.76), while values the clerk typed
+// stay as typed. Every row: pension 9.76 %, disability 1.5 %, sickness 2.45 %;
+// health 9 % of the pay less those; by the 2021 rules 7.75 % of the health
+// base comes off the tax.
+TEST_F(Wylicz, ListaBierzeWartosciSwojegoOkresu)
+{
+    struct Przypadek {
+        const char* nazwa;
+        int rok, msc;
+        double kwota;
+        double wpisanaStawka, wpisaneOdliczenie, wpisaneKoszty; // < 0: as the scheme put it
+        int format;
+        double stawka, odliczenie, doUrzedu, zdrowie, netto;
+    };
+    const Przypadek tabela[] = {
+        // 5000.00: 488.00 + 75.00 + 122.50 = 685.50; health 9 % x 4314.50 =
+        // 388.305 -> 388.31; 4314.50 - 250 = 4064.50 -> 4065 x 17 % = 691.05 -
+        // 43.76 = 647.29; 7.75 % x 4314.50 = 334.37375 -> 334.37; 647.29 - 334.37
+        // = 312.92 -> 313; net 4314.50 - 313 - 388.31 = 3613.19. By today's
+        // values the tax would be 187.80, all of it taken by the health
+        // deduction: nothing to the tax office.
+        {"grudzień 2021, ze schematu, 5000", 2021, 12, 5000, -1, -1, -1, 0, 17, 43.76, 313, 388.31, 3613.19},
+        // 10000.00: 976.00 + 150.00 + 245.00 = 1371.00; health 9 % x 8629.00 =
+        // 776.61; 8629.00 - 250 = 8379 x 17 % = 1424.43 - 43.76 = 1380.67; 7.75 %
+        // x 8629.00 = 668.7475 -> 668.75; 1380.67 - 668.75 = 711.92 -> 712; net
+        // 8629.00 - 712 - 776.61 = 7140.39.
+        {"grudzień 2021, ze schematu, 10000", 2021, 12, 10000, -1, -1, -1, 0, 17, 43.76, 712, 776.61, 7140.39},
+        // Typed 17 %, no relief (no statement), increased costs 300.00:
+        // 4314.50 - 300 = 4014.50 -> 4015 x 17 % = 682.55; 682.55 - 334.37 =
+        // 348.18 -> 348; net 4314.50 - 348 - 388.31 = 3578.19.
+        {"grudzień 2021, wpisane, 5000", 2021, 12, 5000, 17, 0, 300, 0, 17, 0, 348, 388.31, 3578.19},
+        // Typed 32 % (past the threshold), 43.76: 8379 x 32 % = 2681.28 - 43.76 =
+        // 2637.52; 2637.52 - 668.75 = 1968.77 -> 1969; net 8629.00 - 1969 -
+        // 776.61 = 5883.39.
+        {"grudzień 2021, wpisane, 10000", 2021, 12, 10000, 32, 43.76, -1, 0, 32, 43.76, 1969, 776.61, 5883.39},
+        // January 2023, today's values: 4065 x 12 % = 487.80 - 300 = 187.80 ->
+        // 188 (the 2021 comparison 647.29 does not limit the health); net
+        // 4314.50 - 188 - 388.31 = 3738.19.
+        {"styczeń 2023, ze schematu, 5000", 2023, 1, 5000, -1, -1, -1, 2, 12, 300, 188, 388.31, 3738.19},
+        // 8379 x 12 % = 1005.48 - 300 = 705.48 -> 705 (comparison 1380.67);
+        // net 8629.00 - 705 - 776.61 = 7147.39.
+        {"styczeń 2023, ze schematu, 10000", 2023, 1, 10000, -1, -1, -1, 2, 12, 300, 705, 776.61, 7147.39},
+        // Typed half the relief (statement to two payers), 150.00: 487.80 -
+        // 150 = 337.80 -> 338; net 4314.50 - 338 - 388.31 = 3588.19.
+        {"styczeń 2023, wpisane, 5000", 2023, 1, 5000, -1, 150, -1, 2, 12, 150, 338, 388.31, 3588.19},
+        // Typed no relief and increased costs 300.00: 8629.00 - 300 = 8329 x
+        // 12 % = 999.48 -> 999 (comparison 8329 x 17 % = 1415.93); net 8629.00 -
+        // 999 - 776.61 = 6853.39.
+        {"styczeń 2023, wpisane, 10000", 2023, 1, 10000, -1, 0, 300, 2, 12, 0, 999, 776.61, 6853.39},
+    };
+    for (const Przypadek& p : tabela) {
+        SCOPED_TRACE(p.nazwa);
+        TrekordPlac r = Pensja(p.kwota, p.rok, p.msc);
+        if (p.wpisanaStawka >= 0)
+            r.PrcPodatku = p.wpisanaStawka;
+        if (p.wpisaneOdliczenie >= 0)
+            r.Odliczenia = p.wpisaneOdliczenie;
+        if (p.wpisaneKoszty >= 0)
+            r.WarUzysk = p.wpisaneKoszty;
+        r.WYLICZ_REKORD(UstawFmwAktual);
+        EXPECT_EQ(r.NformatWyp, p.format);
+        EXPECT_DOUBLE_EQ(r.PrcPodatku, p.stawka);
+        EXPECT_DOUBLE_EQ(r.Odliczenia, p.odliczenie);
+        EXPECT_DOUBLE_EQ(r.DoUrzedu, p.doUrzedu);
+        EXPECT_DOUBLE_EQ(r.WartoscKCh, p.zdrowie);
+        EXPECT_DOUBLE_EQ(r.DoWyplaty, p.netto);
+    }
+}
+
 TEST_F(Wylicz, Format1OdmawiaPrzeliczenia)
 {
     TrekordPlac r = Pensja(5000, 2022, 3);

@@ -56,7 +56,7 @@ TEST_F(PlanszaListy, TypingTheRateRecalculatesThePagesAndMovingOnPostsAfterTheQu
     Wpisz(p, "WarPlacyStaw", QStringLiteral("5 000,00"));
     EXPECT_DOUBLE_EQ(Pole(p, "DoWyplaty"), 3738.19);
     EXPECT_DOUBLE_EQ(Pole(p, "DoUrzedu"), 188);
-    EXPECT_EQ(p->Strony->Edycja(QStringLiteral("DoWyplaty"))->text(), QStringLiteral("3738,19"));
+    EXPECT_EQ(p->Strony->Edycja(QStringLiteral("DoWyplaty"))->text(), QStringLiteral("3.738,19"));
     EXPECT_EQ(p->Strony->PodstawaPPK->text(), QStringLiteral("5.000,00"));
     EXPECT_EQ(p->Strony->PodstawaZUS->text(), QStringLiteral("5.000,00"));
     EXPECT_DOUBLE_EQ(Kolumna(a, "DoWyplaty"), zapisane);

@@ -74,7 +74,7 @@ TEST_F(PlanszaListy, TheInstalledBoardRecalculatesTheNetAtTheEditBeforeThePost)
     stawka->selectAll();
     QTest::keyClicks(stawka, QStringLiteral("5 000,00"));
     EXPECT_DOUBLE_EQ(p->exDaneSet->PoleONazwie(QStringLiteral("DoWyplaty"))->Liczba(), 3738.19);
-    EXPECT_EQ(doWyplaty->text(), QStringLiteral("3738,19"));
+    EXPECT_EQ(doWyplaty->text(), QStringLiteral("3.738,19"));
     EXPECT_TRUE(p->exDaneSet->JestEdycja());
     // Nothing stored before the post.
     EXPECT_DOUBLE_EQ(Wartosc(TtekstSQL("SELECT COALESCE(WarPlacyStaw, 0) FROM TBL_WYPLATY WHERE IDWYPLATY = ") +
@@ -143,7 +143,7 @@ TEST_F(PlanszaListy, TheInstalledBoardRecalculatesTheNetAtTheEditBeforeThePost)
     p->DefinicjeKontekstu[8].przycisk->click();
     EXPECT_DOUBLE_EQ(p->exDaneSet->PoleONazwie(QStringLiteral("Odliczenia"))->Liczba(), 0);
     EXPECT_DOUBLE_EQ(p->exDaneSet->PoleONazwie(QStringLiteral("DoWyplaty"))->Liczba(), 3438.19);
-    EXPECT_EQ(doWyplaty->text(), QStringLiteral("3438,19"));
+    EXPECT_EQ(doWyplaty->text(), QStringLiteral("3.438,19"));
     p->exDaneSet->Anuluj();
 
     // A name is never typed onto a list: adding refuses and stores nothing.

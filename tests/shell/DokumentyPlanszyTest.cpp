@@ -7,13 +7,17 @@
 #include "dialogs/MojRichEdit.h"
 #include "framework/core/Czcionki.h"
 #include "framework/core/DialogiPlikow.h"
+#include "framework/core/StronyKodowe.h"
 #include "framework/ui/Drukarka.h"
 #include "framework/ui/Plakaty.h"
+#include "shell/Centrala.h"
+#include "shell/DokumentyPlanszy.h"
 #include "shell/MatkaPlansz.h"
 #include "tests/framework_core/ArkuszTestowy.h"
 
 #include "ZestawTestowy.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -131,6 +135,44 @@ TEST_F(DokumentyPlanszy, ListyTekstIBlokadaPlanszy)
     EXPECT_TRUE(p.isEnabled());
     EXPECT_FALSE(p.TrwaDrukowanie);
     EXPECT_TRUE(p.isVisible());
+}
+
+// "Notatnik" opens its work text file in the program's own editor, which
+// keeps what is typed there; no desktop program is asked.
+TEST_F(DokumentyPlanszy, NotatnikOtwieraPlikWedytorzeProgramu)
+{
+    ZainstalujDokumentyPowloki();
+    ASSERT_TRUE(QDir().mkpath(FolderRoboczy));
+    const QString plik = FolderRoboczy + QStringLiteral("Notatnik.txt");
+    TCentrala c;
+    c.WykonajAkcje(QStringLiteral("ACnotepad"));
+    EXPECT_TRUE(Skrypt().pokazane.empty()) << Skrypt().OstatniTekst().toStdString();
+    QPointer<Tedytorek> e = EdytorPubliczny();
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(e->Redyt->FsciezkaPliku, plik);
+    EXPECT_TRUE(QFile::exists(plik)) << "made empty the first time";
+    EXPECT_TRUE(e->Redyt->toPlainText().isEmpty());
+
+    e->Redyt->insertPlainText(QStringLiteral("Zadzwonić do ZUS"));
+    Skrypt().odpowiedzi = {mrOK}; // saved as plain text
+    e->Rama->Akcja(QStringLiteral("AkcjaZapisz"))->trigger();
+    EXPECT_EQ(TekstZBajtowPliku(Czytaj(plik), kot_AUTO).trimmed(), QStringLiteral("Zadzwonić do ZUS"))
+        << Czytaj(plik).toHex().toStdString();
+
+    // Shown again on the work document, the notepad reads its file back.
+    TekstDoEdytoraAplikacji(c, QPoint(-1, -1), true, {}, QStringLiteral("Inny tekst"));
+    ASSERT_EQ(EdytorPubliczny(), e.data());
+    EXPECT_NE(e->Redyt->FsciezkaPliku, plik);
+    e->Redyt->document()->setModified(false);
+    c.WykonajAkcje(QStringLiteral("ACnotepad"));
+    EXPECT_EQ(e->Redyt->FsciezkaPliku, plik);
+    EXPECT_EQ(e->Redyt->toPlainText(), QStringLiteral("Zadzwonić do ZUS"));
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    e->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/Notatnik.png"));
+    e->Redyt->document()->setModified(false);
+    e->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The main window's text editor actions open the shared editor in the real program.
