@@ -409,6 +409,8 @@ TskladnikiListy TModPlacePrv::WydajSkladnikiKomplet() const
 
 void TModPlacePrv::NotujSkladnikiKomplet(const TskladnikiListy& SL)
 {
+    for (int i = 1; i <= LiczbaSlotowSK; ++i)
+        SL[i].WymagajZapisu(); // before any slot changes
     for (int i = 1; i <= LiczbaSlotowSK; ++i) {
         Pole* p = PlaceSkladnik[static_cast<size_t>(i - 1)];
         const QString nowy = SL[i].TekstZapisu().trimmed();

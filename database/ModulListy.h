@@ -78,7 +78,7 @@ protected:
 
 private:
     Polaczenie* m_baza;
-    TsiatkaWyboru* Fgrid = nullptr;
+    TwskaznikSiatki Fgrid; // let go when the grid is destroyed
     TwykazList FbufRobo;
 
     void UstawOkres(int R1, int m1, int R2, int m2);

@@ -68,6 +68,9 @@ QString BladWiersza(const ZbiorDanych& plik, const TopisSkladnika& opis)
     if (plik.PoleONazwie(QStringLiteral("WPARAM"))->JestNull())
         return QStringLiteral("w kolumnie WPARAM brak liczby.");
     QString err;
+    // The parameter goes into the stored text of every component of the type.
+    if (!MiejscaWartosciSkladnikaOk(opis.SKwparam, err, QStringLiteral("w kolumnie WPARAM")))
+        return err.mid(1).replace(QLatin1Char('|'), QStringLiteral("\r\n"));
     if (!TuslugiPlanszy::DobryOpisSkladnika(opis, err)) {
         err.replace(QLatin1Char('|'), QStringLiteral("\r\n"));
         return err.trimmed();
@@ -179,6 +182,12 @@ bool TModulSkladn::WolnoZapisac() const { return BiezacyUzytkownik.PrawoZapisuPa
 
 void TModulSkladn::PiszOpis(const TopisSkladnika& opis, bool nowy)
 {
+    // The parameter goes into the stored text of every component of the type,
+    // which keeps fewer decimals than this table: refused before any change.
+    QString msg;
+    WymagajKomunikat(MiejscaWartosciSkladnikaOk(opis.SKwparam, msg,
+                                                QStringLiteral("w polu \"%1\"").arg(StypyWPARAM->Etykieta())),
+                     msg);
     if (nowy) {
         Stypy->Dopisz();
         StypySYMBOL->UstawTekst(opis.SKsymbol);

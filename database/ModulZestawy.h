@@ -80,7 +80,7 @@ protected:
 
 private:
     Polaczenie* m_baza;
-    TsiatkaWyboru* Fgrid = nullptr;
+    TwskaznikSiatki Fgrid; // let go when the grid is destroyed
     std::vector<TeleSpisuZest> FbufRobo;
 
     void OtworzKatalog();

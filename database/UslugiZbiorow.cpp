@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <limits>
 
 namespace {
 
@@ -150,7 +151,13 @@ void WymagajKluczaInt(const ZbiorDanych* ds)
 int IDRekordu(const ZbiorDanych* ds)
 {
     WymagajKluczaInt(ds);
-    return static_cast<int>(ds->PoleNr(0)->Calkowita());
+    // A key beyond 32 bits cut to an int would name another record.
+    const qint64 id = ds->PoleNr(0)->Calkowita();
+    if (id < std::numeric_limits<int>::min() || id > std::numeric_limits<int>::max())
+        throw EMojeBledy(QStringLiteral("Klucz %1 rekordu zbioru danych \"%2\" jest poza zakresem od %3 do %4")
+                             .arg(QString::number(id), ds->Nazwa(), QString::number(std::numeric_limits<int>::min()),
+                                  QString::number(std::numeric_limits<int>::max())));
+    return static_cast<int>(id);
 }
 
 bool LokalizujID(ZbiorDanych* ds, int id, bool wylaczKontrolki)
@@ -171,7 +178,7 @@ void PamietajZnacznikDS(ZbiorDanych* ds, bool poKluczu, TDSmarker& m)
     if (poKluczu && MaKluczInt(ds)) {
         m.TypAuto = true;
         m.Anazwa = ds->PoleNr(0)->NazwaPola();
-        m.Awartosc = static_cast<int>(ds->PoleNr(0)->Calkowita());
+        m.Awartosc = ds->PoleNr(0)->Calkowita();
         return;
     }
     m.znacznik = ds->Zakladka();

@@ -51,7 +51,7 @@ bool LokalizujID(ZbiorDanych* ds, int id, bool wylaczKontrolki);
 struct TDSmarker {
     bool TypAuto = false;
     QString Anazwa;
-    int Awartosc = 0;
+    qint64 Awartosc = 0; // the whole key: a cut one would name another record
     QByteArray znacznik;
 };
 void PamietajZnacznikDS(ZbiorDanych* ds, bool poKluczu, TDSmarker& marker);

@@ -33,10 +33,12 @@ QVariant Wartosc(const Typ& v)
         return v == tp_Nieznana ? QVariant() : QVariant(QString(ZnakTypuPlacy(v)));
     else if constexpr (std::is_same_v<Typ, TwyplataGP>)
         return TekstSposobuWyplaty(v);
-    else if constexpr (std::is_same_v<Typ, TskladnikPlacy>)
+    else if constexpr (std::is_same_v<Typ, TskladnikPlacy>) {
+        v.WymagajZapisu(); // what the text cannot hold is refused, never cut
         return v.TekstZapisu();
-    else
+    } else {
         return v.WydajString();
+    }
 }
 
 template <typename Typ>

@@ -6,6 +6,8 @@
 #include "framework/core/Teksty.h"
 #include "framework/core/Zaokraglanie.h"
 
+#include <cmath>
+
 TopisySkladnikow OpisySkladnikow;
 TopisySkladnikow OpisySkladnikowKadr;
 std::array<TopisSkladnika, LiczbaAbsencSwiadcz> SkladnikiSwiadczen;
@@ -65,6 +67,17 @@ void WymagajMiejscaNaLiczbe(double wartosc, const QString& symbol)
                                          .arg(t, symbol.trimmed()));
 }
 
+// A value the text would keep wider or with fewer decimals is refused, naming
+// the field it stands in: stored otherwise it would reload as another number.
+void WymagajZapisuLiczby(double wartosc, const QString& pole, const QString& symbol)
+{
+    WymagajMiejscaNaLiczbe(wartosc, symbol);
+    QString msg;
+    WymagajKomunikat(MiejscaWartosciSkladnikaOk(
+                         wartosc, msg, QStringLiteral("w polu \"%1\" składnika %2").arg(pole, symbol.trimmed())),
+                     msg);
+}
+
 bool MozeDoKadr(const TopisSkladnika& t)
 {
     TdefiAbsSwiadcz d;
@@ -75,9 +88,13 @@ bool MozeDoKadr(const TopisSkladnika& t)
 
 } // namespace
 
-bool MiejscaWartosciSkladnikaOk(double wartosc, QString& msg)
+bool MiejscaWartosciSkladnikaOk(double wartosc, QString& msg, const QString& czego)
 {
     msg.clear();
+    // Whole grosze need no text (the writer asks this of every value it stores).
+    const double grosze = wartosc * 100;
+    if (std::trunc(grosze) == grosze && std::fabs(grosze) < 1e12)
+        return true;
     // Fifteen significant digits, as typed: the binary noise of a sum is no decimal.
     const QString tekst = FloNaStr(wartosc, true);
     const int przecinek = tekst.indexOf(QLatin1Char(','));
@@ -85,7 +102,7 @@ bool MiejscaWartosciSkladnikaOk(double wartosc, QString& msg)
         return true;
     msg = QStringLiteral("XWartość %1 ma za dużo miejsc po przecinku.|"
                          "Składnik płacy zapisuje liczby z dokładnością do %2 miejsc po przecinku.")
-              .arg(tekst)
+              .arg(czego.isEmpty() ? tekst : tekst + QLatin1Char(' ') + czego)
               .arg(MiejscaWartosciSkladnika);
     return false;
 }
@@ -342,20 +359,31 @@ QString TskladnikPlacy::TekstZapisu() const
     return s;
 }
 
+void TskladnikPlacy::WymagajZapisu() const
+{
+    if (SKopis.Pusty())
+        return;
+    const QString symbol = SKopis.SKsymbol.trimmed();
+    const QStringList tytuly = SKopis.SKdialog.split(QLatin1Char(';'));
+    const std::pair<double, QString> wartosci[] = {
+        {SKopis.SKwparam, QStringLiteral("Parametr")},  {SKodczyt[1], tytuly.value(0).trimmed()},
+        {SKodczyt[2], tytuly.value(1).trimmed()},       {SKodczyt[3], tytuly.value(2).trimmed()},
+        {SKodczyt[4], tytuly.value(3).trimmed()},       {SKzloty, QStringLiteral("Kwota")},
+    };
+    for (const auto& [w, pole] : wartosci)
+        WymagajZapisuLiczby(w, pole.isEmpty() ? QStringLiteral("Wartość") : pole, symbol);
+    // The types table holds any integer code; its column here has three
+    // characters, and a cut code would read back as another benefit.
+    const QString kod = QString::number(SKopis.SKkodZus);
+    WymagajKomunikat(SKopis.SKkodZus == 0 || kod.size() <= 3,
+                     QStringLiteral("XKod ZUS %1 składnika %2 jest za długi do zapisania.|"
+                                    "Zapis składnika płacy mieści kody do 3 znaków.")
+                         .arg(kod, symbol));
+}
+
 QString TskladnikPlacy::ZapiszDoStringu()
 {
-    if (!SKopis.Pusty()) {
-        const double wartosci[] = {SKopis.SKwparam, SKodczyt[1], SKodczyt[2], SKodczyt[3], SKodczyt[4], SKzloty};
-        for (double w : wartosci)
-            WymagajMiejscaNaLiczbe(w, SKopis.SKsymbol);
-        // The types table holds any integer code; its column here has three
-        // characters, and a cut code would read back as another benefit.
-        const QString kod = QString::number(SKopis.SKkodZus);
-        WymagajKomunikat(SKopis.SKkodZus == 0 || kod.size() <= 3,
-                         QStringLiteral("XKod ZUS %1 składnika %2 jest za długi do zapisania.|"
-                                        "Zapis składnika płacy mieści kody do 3 znaków.")
-                             .arg(kod, SKopis.SKsymbol.trimmed()));
-    }
+    WymagajZapisu();
     SKwolne2z.clear();
     return TekstZapisu();
 }
@@ -640,7 +668,7 @@ void SkladnikiKadrDoTekstu(const TskladnikiListy& SL, int& ile, QString& text)
         if (!SkladnikDlaKadr(s.SKopis.SKsymbol, nr, kwotowy))
             continue;
         const double kwota = kwotowy ? s.SKzloty : 0.0;
-        WymagajMiejscaNaLiczbe(kwota, s.SKopis.SKsymbol);
+        WymagajZapisuLiczby(kwota, QStringLiteral("Kwota"), s.SKopis.SKsymbol);
         ++liczba;
         wynik += Pole(s.SKopis.SKsymbol.trimmed(), 5) + QLatin1Char(';') + ZloNaStrPole(kwota, 10) + QLatin1Char('|');
     }

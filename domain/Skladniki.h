@@ -153,10 +153,11 @@ using TdlaGrid1 = std::array<QString, 10>;
 constexpr int DlugoscTekstuSkladnika = 115;
 // Decimals the stored text keeps of a type's parameter and of the values read.
 constexpr int MiejscaWartosciSkladnika = 2;
-// For the editors: false, with the message to show, when a typed parameter or
-// read value has more decimals than the stored text keeps (it would reload as
-// another number and the payment would recalculate differently).
-bool MiejscaWartosciSkladnikaOk(double wartosc, QString& msg);
+// False, with the message to show, when a typed parameter or read value has
+// more decimals than the stored text keeps (it would reload as another number
+// and the payment would recalculate differently). czego, when given, follows
+// the value in the message and names where it stands.
+bool MiejscaWartosciSkladnikaOk(double wartosc, QString& msg, const QString& czego = QString());
 
 // One pay component on a payment.
 struct TskladnikPlacy {
@@ -176,7 +177,10 @@ struct TskladnikPlacy {
     void Buduj(const TopisSkladnika& T, double dni, double god, const QString& sOd, const QString& sDo);
     // The stored text; empties SKwolne2z first.
     QString ZapiszDoStringu();
-    // The stored text without changing the component.
+    // Shows why and aborts when the stored text cannot hold the component as
+    // it is: a value too wide or with more decimals than kept, a code too long.
+    void WymagajZapisu() const;
+    // The stored text without changing the component or checking it.
     QString TekstZapisu() const;
     void CzytajZeStringu(const QString& S, bool WstawZnanyOpis);
     bool TakiSam(const TskladnikPlacy& SP) const;

@@ -271,7 +271,7 @@ QLabel* TKADforma::Informacja(QFormLayout* uklad, const QString& tekst, std::fun
     auto* l = new QLabel(QStringLiteral("<a href=\"#\">") + tekst.toHtmlEscaped() + QStringLiteral("</a>"));
     l->setObjectName(QStringLiteral("LabInfo%1").arg(++FileInformacji));
     uklad->addRow(QString(), l);
-    connect(l, &QLabel::linkActivated, this, [this, l, akcja] { Strzez([l, akcja] { akcja(l); }); });
+    connect(l, &QLabel::linkActivated, this, [l, akcja] { Strzez([l, akcja] { akcja(l); }); });
     return l;
 }
 

@@ -37,8 +37,8 @@ const char* const kSpisKodow[] = {
     "312   zasiłek opiekuńczy z ubezpieczenia chorobowego",
     "313   zasiłek chorobowy z ubezpieczenia chorobowego",
     "314   zasiłek chorobowy z ubezpieczenia wypadkowego",
-    "315   wyrównanie zasiłku macierzyń. z ubezp. chorobowego za okres urlopu macierzyń. lub urlopu na warunkach "
-    "urlopu macierzyń.",
+    ("315   wyrównanie zasiłku macierzyń. z ubezp. chorobowego za okres urlopu macierzyń. lub urlopu na warunkach "
+     "urlopu macierzyń."),
     "316   wyrównanie zasiłku opiekuńczego z ubezp.chorobowego",
     "317   wyrównanie zasiłku chorobowego z ubezp.chorobowego",
     "318   wyrównanie zasiłku chorobowego z ubezp.wypadkowego",

@@ -1,11 +1,13 @@
 #include "database/dostep/Polaczenie.h"
 
+#include "database/dostep/SkladniaZapytania.h"
 #include "database/dostep/ZbiorDanych.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/PlikiPrywatne.h"
 #include "framework/core/PorzadekPL.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 #include <sqlite3.h>
 
@@ -34,6 +36,26 @@ void UpperPLsql(sqlite3_context* ctx, int, sqlite3_value** argv)
 QString Iso(const QDate& d)
 {
     return d.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// A table or column a statement names is missing from the file (an older or
+// damaged database): the clerk reads which one, not only the log.
+QString BrakWBazie(const QString& opis, const QString& polecenie)
+{
+    static const QLatin1String brakKolumny("no such column: "), brakTabeli("no such table: ");
+    static const QRegularExpression bezKolumny(QStringLiteral("^table (\\S+) has no column named (\\S+)$"));
+    if (opis.startsWith(brakKolumny)) {
+        const QString kolumna = opis.mid(brakKolumny.size()).trimmed();
+        const QString tabela = TabelaKolumny(polecenie, kolumna);
+        const QString nazwa = kolumna.section(QLatin1Char('.'), -1);
+        return tabela.isEmpty() ? QStringLiteral("\r\nBrak kolumny \"%1\".").arg(nazwa)
+                                : QStringLiteral("\r\nW tabeli \"%1\" brak kolumny \"%2\".").arg(tabela, nazwa);
+    }
+    if (const QRegularExpressionMatch m = bezKolumny.match(opis); m.hasMatch())
+        return QStringLiteral("\r\nW tabeli \"%1\" brak kolumny \"%2\".").arg(m.captured(1), m.captured(2));
+    if (opis.startsWith(brakTabeli))
+        return QStringLiteral("\r\nBrak tabeli \"%1\".").arg(opis.mid(brakTabeli.size()).trimmed().section(QLatin1Char('.'), -1));
+    return QString();
 }
 
 } // namespace
@@ -256,6 +278,9 @@ void Polaczenie::ZglosBlad(int rc, const QString& polecenie) const
     case SQLITE_CONSTRAINT_PRIMARYKEY:
         if (dwukropek >= 0)
             tekst += QStringLiteral("\r\n") + opis.mid(dwukropek + 8);
+        break;
+    case SQLITE_ERROR:
+        tekst += BrakWBazie(opis, polecenie);
         break;
     default:
         break;

@@ -40,7 +40,37 @@ QString LiczbaNaTekst(double v)
                          .arg(v.toString(), p->Etykieta()));
 }
 
+// NaN and the infinities are outside every range: no comparison with a limit
+// catches NaN, and neither the engine nor the XML files keep them.
+[[noreturn]] void PozaZakresem(const Pole* p, const QString& wartosc)
+{
+    if (p->MinWartosc == 0 && p->MaxWartosc == 0)
+        throw EMojeBledy(QStringLiteral("Wartość %1 pola \"%2\" jest poza zakresem liczb").arg(wartosc, p->Etykieta()));
+    throw EMojeBledy(QStringLiteral("Wartość %1 pola \"%2\" jest poza zakresem od %3 do %4")
+                         .arg(wartosc, p->Etykieta(), QString::number(p->MinWartosc), QString::number(p->MaxWartosc)));
+}
+
+bool PozaZakresemPola(const Pole* p, double d)
+{
+    return !std::isfinite(d) || ((p->MinWartosc != 0 || p->MaxWartosc != 0) && (d < p->MinWartosc || d > p->MaxWartosc));
+}
+
 } // namespace
+
+qsizetype ZlyZnakTekstu(const QString& tekst)
+{
+    const qsizetype n = tekst.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = tekst.at(i);
+        if (c.unicode() == 0)
+            return i;
+        if (c.isHighSurrogate() && i + 1 < n && tekst.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return i;
+    }
+    return -1;
+}
 
 bool JestTypemTekstu(TtypPola t)
 {
@@ -245,9 +275,8 @@ QByteArray Pole::Bajty() const
 QVariant Pole::Konwertuj(const QVariant& v) const
 {
     QVariant w = KonwertujTyp(v);
-    // The engine and the files the program writes end a text at a NUL.
-    if (w.isValid() && JestTypemTekstu(m_typ) && w.toString().contains(QChar(0)))
-        throw EMojeBledy(QStringLiteral("Tekst pola \"%1\" zawiera niedozwolony znak o kodzie 0").arg(Etykieta()));
+    if (w.isValid() && JestTypemTekstu(m_typ))
+        SprawdzZnaki(w.toString());
     // An integer field holds what its kind holds (32 bits, 16 for Smallint).
     if (w.isValid() && JestTypemCalkowitym(m_typ) && m_typ != TtypPola::Largeint) {
         const qlonglong x = w.toLongLong();
@@ -257,14 +286,34 @@ QVariant Pole::Konwertuj(const QVariant& v) const
                                  .arg(QString::number(x), Etykieta(), QString::number(-granica - 1), QString::number(granica)));
     }
     // Both limits 0: no limit.
-    if (w.isValid() && (MinWartosc != 0 || MaxWartosc != 0)
-        && (JestTypemCalkowitym(m_typ) || m_typ == TtypPola::Float)) {
-        const double d = w.toDouble();
-        if (d < MinWartosc || d > MaxWartosc)
-            throw EMojeBledy(QStringLiteral("Wartość %1 pola \"%2\" jest poza zakresem od %3 do %4")
-                                 .arg(w.toString(), Etykieta(), QString::number(MinWartosc), QString::number(MaxWartosc)));
-    }
+    if (w.isValid() && (JestTypemCalkowitym(m_typ) || m_typ == TtypPola::Float) && PozaZakresemPola(this, w.toDouble()))
+        PozaZakresem(this, w.toString());
     return w;
+}
+
+void Pole::SprawdzZnaki(const QString& tekst) const
+{
+    // The engine and the files the program writes end a text at a NUL, and
+    // a lone half of a surrogate pair has no UTF-8 form: it would be stored
+    // as another character.
+    const qsizetype zly = ZlyZnakTekstu(tekst);
+    if (zly < 0)
+        return;
+    const QString kod = tekst.at(zly).unicode() == 0
+                            ? QStringLiteral("0")
+                            : QStringLiteral("U+%1").arg(tekst.at(zly).unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    // A calculated field composes its text from stored columns: the column
+    // holding the character is the one the clerk must mend.
+    if (!JestDanych() && m_zbior)
+        for (const Pole* p : m_zbior->Pola())
+            if (p->JestDanych() && JestTypemTekstu(p->Typ()) && !p->TabelaZrodlowa().isEmpty()
+                && ZlyZnakTekstu(p->Tekst()) >= 0) {
+                const Pole* klucz = m_zbior->PoleKlucza();
+                throw EMojeBledy(QStringLiteral("Kolumna \"%1\" tabeli \"%2\"%3 zawiera niedozwolony znak o kodzie %4")
+                                     .arg(p->KolumnaZrodlowa(), p->TabelaZrodlowa(),
+                                          klucz ? QStringLiteral(" w rekordzie %1").arg(klucz->Tekst()) : QString(), kod));
+            }
+    throw EMojeBledy(QStringLiteral("Tekst pola \"%1\" zawiera niedozwolony znak o kodzie %2").arg(Etykieta(), kod));
 }
 
 QVariant Pole::KonwertujTyp(const QVariant& v) const
@@ -352,6 +401,8 @@ QVariant Pole::KonwertujTyp(const QVariant& v) const
             if (!ok)
                 ZlaWartosc(this, v);
         }
+        if (!std::isfinite(d))
+            ZlaWartosc(this, v);
         if (m_typ == TtypPola::Date)
             d = std::trunc(d);
         if (d == 0)
@@ -375,9 +426,8 @@ void Pole::UstawLiczbe(double v)
         return;
     }
     // The typed way: only the range is checked.
-    if ((MinWartosc != 0 || MaxWartosc != 0) && (v < MinWartosc || v > MaxWartosc)) {
-        Konwertuj(QVariant(v)); // raises the range message
-    }
+    if (PozaZakresemPola(this, v))
+        PozaZakresem(this, QVariant(v).toString());
     m_zbior->UstawLiczbePola(this, v);
 }
 

@@ -47,6 +47,9 @@ enum class TtypPola {
 enum class TrodzajPola { Dane, Kalkulowane, Lookup };
 
 bool JestTypemTekstu(TtypPola t);  // String, WideString, Memo, WideMemo
+// Position of the first character a stored text cannot hold (a NUL or a lone
+// half of a surrogate pair), -1 when none.
+qsizetype ZlyZnakTekstu(const QString& tekst);
 bool JestTypemCalkowitym(TtypPola t);
 bool JestTypemDaty(TtypPola t);
 
@@ -127,6 +130,7 @@ private:
     friend class TabelaPamieci;
     Pole(ZbiorDanych* zbior, const QString& nazwaPola, TtypPola typ, TrodzajPola rodzaj);
     QVariant KonwertujTyp(const QVariant& v) const;
+    void SprawdzZnaki(const QString& tekst) const; // raises for a NUL or a lone surrogate
 
     ZbiorDanych* m_zbior;
     QString m_nazwaPola;

@@ -1,5 +1,7 @@
 #include "database/dostep/SkladniaZapytania.h"
 
+#include <algorithm>
+
 namespace {
 
 struct Leksem {
@@ -189,4 +191,95 @@ SkladniaZapytania RozbierzZapytanie(const QString& sql)
         wynik.from.push_back(Pozycja(biezaca));
     wynik.rozpoznana = !wynik.from.empty() && !wynik.select.empty();
     return wynik;
+}
+
+std::vector<PozycjaFrom> WszystkiePozycjeFrom(const QString& sql)
+{
+    std::vector<PozycjaFrom> wynik;
+    const std::vector<Leksem> l = Leksemy(sql);
+    // Per bracket depth: inside a FROM clause; a table name comes next.
+    std::vector<char> wFrom(1, 0), oczekuje(1, 0);
+    auto stan = [&](int g) {
+        const size_t k = static_cast<size_t>(std::max(g, 0));
+        if (wFrom.size() <= k) {
+            wFrom.resize(k + 1, 0);
+            oczekuje.resize(k + 1, 0);
+        }
+        return k;
+    };
+    // A word after a table name that is no alias.
+    auto slowoPoTabeli = [](const Leksem& x) {
+        return x.typ != Leksem::Slowo || KoniecFrom(x) || SlowoZlaczenia(x) || JestSlowem(x, "ON")
+               || JestSlowem(x, "USING") || JestSlowem(x, "INDEXED") || JestSlowem(x, "NOT");
+    };
+    for (size_t i = 0; i < l.size(); ++i) {
+        const size_t g = stan(l[i].glebokosc);
+        if (JestZnakiem(l[i], '(')) {
+            const size_t w = stan(l[i].glebokosc + 1);
+            wFrom[w] = oczekuje[w] = 0;
+            oczekuje[g] = 0; // a subquery in FROM: its own tables are read inside
+            continue;
+        }
+        if (JestSlowem(l[i], "FROM")) {
+            // "IS [NOT] DISTINCT FROM" compares values.
+            const bool porownanie = i > 0 && JestSlowem(l[i - 1], "DISTINCT");
+            wFrom[g] = oczekuje[g] = porownanie ? 0 : 1;
+            continue;
+        }
+        if (JestSlowem(l[i], "UPDATE")) { // UPDATE [OR conflict] table
+            if (i + 2 < l.size() && JestSlowem(l[i + 1], "OR"))
+                i += 2;
+            wFrom[g] = oczekuje[g] = 1;
+            continue;
+        }
+        if (!wFrom[g])
+            continue;
+        if (KoniecFrom(l[i]) || JestSlowem(l[i], "SELECT") || JestSlowem(l[i], "SET")) {
+            wFrom[g] = oczekuje[g] = 0;
+        } else if (JestZnakiem(l[i], ',') || JestSlowem(l[i], "JOIN")) {
+            oczekuje[g] = 1;
+        } else if (oczekuje[g]) {
+            oczekuje[g] = 0;
+            if (!JestNazwa(l[i]))
+                continue;
+            size_t k = i;
+            while (k + 2 < l.size() && JestZnakiem(l[k + 1], '.') && JestNazwa(l[k + 2])) // schema.table
+                k += 2;
+            i = k;
+            if (k + 1 < l.size() && JestZnakiem(l[k + 1], '(')) // a table function
+                continue;
+            PozycjaFrom p;
+            p.tabela = p.alias = l[k].tekst;
+            size_t a = k + 1;
+            if (a < l.size() && JestSlowem(l[a], "AS"))
+                ++a;
+            if (a < l.size() && l[a].glebokosc == l[k].glebokosc && JestNazwa(l[a])
+                && !(l[a].typ == Leksem::Slowo && slowoPoTabeli(l[a]))) {
+                p.alias = l[a].tekst;
+                i = a;
+            }
+            wynik.push_back(p);
+        }
+    }
+    return wynik;
+}
+
+QString TabelaKolumny(const QString& sql, const QString& kolumna)
+{
+    const std::vector<PozycjaFrom> pozycje = WszystkiePozycjeFrom(sql);
+    const qsizetype kropka = kolumna.lastIndexOf(QLatin1Char('.'));
+    if (kropka > 0) {
+        const QString alias = kolumna.left(kropka).section(QLatin1Char('.'), -1);
+        for (const PozycjaFrom& p : pozycje)
+            if (p.alias.compare(alias, Qt::CaseInsensitive) == 0)
+                return p.tabela;
+        return QString();
+    }
+    QString jedyna;
+    for (const PozycjaFrom& p : pozycje) {
+        if (!jedyna.isEmpty() && jedyna.compare(p.tabela, Qt::CaseInsensitive) != 0)
+            return QString();
+        jedyna = p.tabela;
+    }
+    return jedyna;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // A light reading of a SELECT statement's outer level: the items of its
 // select list and of its FROM clause. Enough to tell which result column
-// comes from which FROM item when a table is named there more than once
-// (a self-join), so that a dataset writes only the copy it writes to.
+// comes from which FROM item when a table is named more than once (a
+// self-join), so that a dataset writes only the copy it writes to.
 #include <QString>
 #include <vector>
 
@@ -25,3 +25,13 @@ struct SkladniaZapytania {
 };
 
 SkladniaZapytania RozbierzZapytanie(const QString& sql);
+
+// Every table named in a FROM clause of the statement (or after UPDATE), at
+// any depth (the outer query, subqueries anywhere, WITH clauses), once per
+// naming, with the name its columns are qualified with. Subqueries themselves
+// are not listed.
+std::vector<PozycjaFrom> WszystkiePozycjeFrom(const QString& sql);
+
+// The table a column the statement names belongs to ("K.NAZWISKO" or a bare
+// name where the statement reads one table only); empty when it cannot tell.
+QString TabelaKolumny(const QString& sql, const QString& kolumna);

@@ -536,9 +536,13 @@ void ZbiorDanych::PobierzWiersze()
                     p->m_kolumnaWyniku = k;
                     break;
                 }
-            if (p->m_kolumnaWyniku < 0)
-                throw EMojeBledy(QStringLiteral("Pole \"%1\" nie występuje w wyniku zapytania zbioru danych \"%2\"")
-                                     .arg(p->NazwaPola(), Nazwa()));
+            if (p->m_kolumnaWyniku < 0) {
+                // The clerk learns which table of the file lacks the column.
+                const QString tabela = TabelaKolumny(m_sql.Tekst(), p->NazwaPola());
+                const QString co = tabela.isEmpty() ? QStringLiteral("Pole \"%1\"").arg(p->NazwaPola())
+                                                    : QStringLiteral("Kolumna \"%1\" tabeli \"%2\"").arg(p->NazwaPola(), tabela);
+                throw EMojeBledy(co + QStringLiteral(" nie występuje w wyniku zapytania zbioru danych \"%1\"").arg(Nazwa()));
+            }
         }
     } else {
         for (int k = 0; k < kolumn; ++k) {
@@ -589,20 +593,21 @@ void ZbiorDanych::PobierzWiersze()
 
 void ZbiorDanych::OgraniczZapisDoPierwszejKopii(int kolumn)
 {
-    // A table named more than once in FROM (a self-join): only the columns of
-    // its first occurrence are written; the origin table alone cannot tell the
-    // copies apart, so each result column is traced to its FROM item through
-    // the select list. A column that cannot be traced is read-only.
-    const SkladniaZapytania skladnia = RozbierzZapytanie(m_sql.Tekst());
-    int cel = -1, wystapien = 0;
-    for (size_t f = 0; f < skladnia.from.size(); ++f)
-        if (RowneNazwy(skladnia.from[f].tabela, m_tabelaDocelowa)) {
-            if (cel < 0)
-                cel = static_cast<int>(f);
-            ++wystapien;
-        }
+    // A table named more than once anywhere in the statement (a self-join, or
+    // a copy read by a subquery or a WITH clause): only the columns of its
+    // first occurrence in the outer FROM are written; the origin table alone
+    // cannot tell the copies apart, so each result column is traced to its
+    // FROM item through the select list. A column that cannot be traced is read-only.
+    int wystapien = 0;
+    for (const PozycjaFrom& f : WszystkiePozycjeFrom(m_sql.Tekst()))
+        wystapien += RowneNazwy(f.tabela, m_tabelaDocelowa) ? 1 : 0;
     if (wystapien < 2)
         return;
+    const SkladniaZapytania skladnia = RozbierzZapytanie(m_sql.Tekst());
+    int cel = -1;
+    for (size_t f = 0; f < skladnia.from.size() && cel < 0; ++f)
+        if (RowneNazwy(skladnia.from[f].tabela, m_tabelaDocelowa))
+            cel = static_cast<int>(f);
     auto pozycjaAliasu = [&](const QString& alias) {
         for (size_t f = 0; f < skladnia.from.size(); ++f)
             if (RowneNazwy(skladnia.from[f].alias, alias))
@@ -639,7 +644,9 @@ void ZbiorDanych::OgraniczZapisDoPierwszejKopii(int kolumn)
             break;
         }
         case PozycjaSelect::Kolumna:
-            zrodla.push_back(p.kwalifikator.isEmpty() ? -1 : pozycjaAliasu(p.kwalifikator));
+            // A bare name comes from the only FROM item, if there is one.
+            zrodla.push_back(!p.kwalifikator.isEmpty() ? pozycjaAliasu(p.kwalifikator)
+                                                       : skladnia.from.size() == 1 ? 0 : -1);
             break;
         case PozycjaSelect::Wyrazenie:
             zrodla.push_back(-1);
@@ -650,7 +657,7 @@ void ZbiorDanych::OgraniczZapisDoPierwszejKopii(int kolumn)
         zrodla.assign(static_cast<size_t>(kolumn), -1);
     for (Pole* p : m_polaWidok)
         if (p->JestDanych() && p->m_doZapisu)
-            p->m_doZapisu = zrodla[static_cast<size_t>(p->m_kolumnaWyniku)] == cel;
+            p->m_doZapisu = cel >= 0 && zrodla[static_cast<size_t>(p->m_kolumnaWyniku)] == cel;
 }
 
 void ZbiorDanych::DodajRekord(const Wiersz& w)

@@ -24,6 +24,19 @@ constexpr int MaksCzcionek = 4096;        // font-table entries
 constexpr int MaksSlowa = 32;             // letters of a control word
 constexpr qsizetype MaksBufora = 1 << 16; // characters inserted in one piece
 
+// A font name as the font table holds it: no control characters (a file may
+// break a name anywhere), no ";" (it ends the name), no blanks at either end,
+// at most MaksNazwyCzcionki characters. The reader and the writer both keep
+// to it, so a name written reads back the same.
+QString NazwaCzcionki(const QString& nazwa)
+{
+    QString w;
+    for (const QChar c : nazwa)
+        if (c.unicode() >= 0x20 && c != u';')
+            w += c;
+    return w.trimmed().left(MaksNazwyCzcionki);
+}
+
 // ------------------------------------------------------------ code pages
 // One 256-character table per Windows page met in a file.
 QString TablicaStrony(int strona)
@@ -224,9 +237,9 @@ void CzytnikRtf::Tekst(QChar c)
     const Cel cel = S().cel;
     if (cel == Cel::czcionki) {
         if (c == u';') {
-            czcionki[biezacaCzcionka].nazwa = nazwaCzcionki.trimmed();
+            czcionki[biezacaCzcionka].nazwa = NazwaCzcionki(nazwaCzcionki);
             nazwaCzcionki.clear();
-        } else if (nazwaCzcionki.size() < MaksNazwyCzcionki) {
+        } else if (c.unicode() >= 0x20 && nazwaCzcionki.size() < MaksNazwyCzcionki) {
             nazwaCzcionki += c;
         }
         return;
@@ -503,8 +516,8 @@ void CzytnikRtf::Czytaj()
                 --nadmiar;
                 continue;
             }
-            if (S().cel == Cel::czcionki && !nazwaCzcionki.trimmed().isEmpty()) {
-                czcionki[biezacaCzcionka].nazwa = nazwaCzcionki.trimmed();
+            if (S().cel == Cel::czcionki && !NazwaCzcionki(nazwaCzcionki).isEmpty()) {
+                czcionki[biezacaCzcionka].nazwa = NazwaCzcionki(nazwaCzcionki);
             }
             if (S().cel == Cel::czcionki)
                 nazwaCzcionki.clear();
@@ -597,14 +610,15 @@ struct OpisZnakow {
 
 QString RodzinaFormatu(const QTextCharFormat& f, const QTextDocument& d)
 {
+    QString n;
     if (f.hasProperty(QTextFormat::FontFamilies)) {
         const QStringList l = f.fontFamilies().toStringList();
         if (!l.isEmpty())
-            return l.first();
+            n = NazwaCzcionki(l.first());
     }
-    if (f.hasProperty(QTextFormat::FontFamily))
-        return f.stringProperty(QTextFormat::FontFamily);
-    return d.defaultFont().family();
+    if (n.isEmpty() && f.hasProperty(QTextFormat::FontFamily))
+        n = NazwaCzcionki(f.stringProperty(QTextFormat::FontFamily));
+    return n.isEmpty() ? NazwaCzcionki(d.defaultFont().family()) : n;
 }
 
 OpisZnakow Opisz(const QTextCharFormat& f, const QTextDocument& d)

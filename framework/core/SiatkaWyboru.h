@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -26,7 +27,11 @@ using TrysowanieKomorki = std::function<TrysunekKomorki(const TopisKomorki&)>;
 
 class TsiatkaWyboru {
 public:
-    virtual ~TsiatkaWyboru() = default;
+    TsiatkaWyboru() = default;
+    TsiatkaWyboru(const TsiatkaWyboru&) = delete;
+    TsiatkaWyboru& operator=(const TsiatkaWyboru&) = delete;
+    // Modules that hold this grid through TwskaznikSiatki see it gone.
+    virtual ~TsiatkaWyboru() { *m_zywa = nullptr; }
     virtual int IleWybranych() const = 0;
     // The current record of the bound dataset is among the selected rows.
     virtual bool BiezacyWybrany() const = 0;
@@ -35,15 +40,33 @@ public:
     virtual void UstawPoleKolumny(int kolumna, const QString& nazwaPola) = 0;
     // An empty function gives the grid its own drawing back.
     virtual void UstawRysowanie(TrysowanieKomorki rysowanie) = 0;
+
+private:
+    friend class TwskaznikSiatki;
+    std::shared_ptr<TsiatkaWyboru*> m_zywa = std::make_shared<TsiatkaWyboru*>(this);
+};
+
+// A module's hold on its grid: null once the grid is destroyed, so a module
+// never calls a grid its window has already taken down.
+class TwskaznikSiatki {
+public:
+    TwskaznikSiatki() = default;
+    TwskaznikSiatki(TsiatkaWyboru* siatka) : m_zywa(siatka ? siatka->m_zywa : nullptr) {}
+    TsiatkaWyboru* get() const { return m_zywa ? *m_zywa : nullptr; }
+    TsiatkaWyboru* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+private:
+    std::shared_ptr<TsiatkaWyboru*> m_zywa;
 };
 
 // Binds a module to its catalogue grid: the grid it had gets its own drawing
 // back; the new one is read-only, shows poleNazwy in its second column and
 // draws through rysowanie. A null grid only unbinds.
-inline void PodepnijSiatke(TsiatkaWyboru*& biezaca, TsiatkaWyboru* nowa, const QString& poleNazwy,
+inline void PodepnijSiatke(TwskaznikSiatki& biezaca, TsiatkaWyboru* nowa, const QString& poleNazwy,
                            TrysowanieKomorki rysowanie)
 {
-    if (biezaca && biezaca != nowa)
+    if (biezaca && biezaca.get() != nowa)
         biezaca->UstawRysowanie({});
     biezaca = nowa;
     if (!nowa)

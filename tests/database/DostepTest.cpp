@@ -11,6 +11,8 @@
 
 #include <cfloat>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <sqlite3.h>
 
 namespace {
@@ -530,13 +532,26 @@ TEST_F(Dostep, ZapisanyWierszTrafiaNaMiejsceWPorzadkuIFiltrze)
 }
 
 // A table joined to itself: only the first copy's columns are written, and an
-// edit lands in the first copy's row only.
+// edit lands in the first copy's row only. A second copy read by a scalar
+// subquery, a subquery in FROM or a WITH clause counts as one too.
 TEST_F(Dostep, SamozlaczeniePiszeTylkoPierwszaKopie)
 {
     const struct {
         const char* sql;
         QStringList tylkoDoOdczytu;
     } przypadki[] = {
+        {"SELECT K.IDKADRY, K.NAZWISKO, (SELECT S.IMIE FROM TBL_KADRY S WHERE S.IDKADRY = K.IDDZIALU + 2) AS IMIE "
+         "FROM TBL_KADRY K ORDER BY K.IDKADRY",
+         {"IMIE"}},
+        {"SELECT IDKADRY, NAZWISKO, (SELECT S.IMIE FROM TBL_KADRY S WHERE S.IDKADRY = TBL_KADRY.IDDZIALU + 2) AS IMIE "
+         "FROM TBL_KADRY ORDER BY IDKADRY",
+         {"IMIE"}},
+        {"SELECT K.IDKADRY, K.NAZWISKO, S.IMIE FROM TBL_KADRY K "
+         "JOIN (SELECT IDKADRY, IMIE FROM TBL_KADRY) S ON S.IDKADRY = K.IDDZIALU + 2 ORDER BY K.IDKADRY",
+         {"IMIE"}},
+        {"WITH S AS (SELECT IDKADRY, IMIE FROM TBL_KADRY) SELECT K.IDKADRY, K.NAZWISKO, S.IMIE FROM TBL_KADRY K "
+         "JOIN S ON S.IDKADRY = K.IDDZIALU + 2 ORDER BY K.IDKADRY",
+         {"IMIE"}},
         {"SELECT K.IDKADRY, K.NAZWISKO, S.NAZWISKO AS SZEF, S.IMIE FROM TBL_KADRY K "
          "LEFT JOIN TBL_KADRY S ON S.IDKADRY = K.IDDZIALU + 2 ORDER BY K.IDKADRY",
          {"SZEF", "IMIE"}},
@@ -694,4 +709,104 @@ TEST_F(Dostep, FiltrTekstowySprawdzaZapisanyWiersz)
     EXPECT_EQ(q->LiczbaRekordow(), 6);
     EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT IDDZIALU || IMIE FROM TBL_KADRY WHERE IDKADRY = 1")).toString(),
               QStringLiteral("2Janusz"));
+}
+
+// NaN and the infinities are refused at assignment, by every setter and by
+// text, with or without a range, and the stored amount stays as it was.
+TEST_F(Dostep, LiczbyNieskonczoneOdrzucone)
+{
+    b.pol->Wykonaj(QStringLiteral("CREATE TABLE K (ID INTEGER PRIMARY KEY, KWOTA REAL, WOLNA REAL)"));
+    b.pol->Wykonaj(QStringLiteral("INSERT INTO K (KWOTA, WOLNA) VALUES (12.5, 7)"));
+    QObject wl;
+    auto* q = new ZbiorDanych(&wl);
+    q->UstawNazwe(QStringLiteral("K"));
+    q->UstawBaze(b.pol.get());
+    q->UstawSQL(QStringLiteral("SELECT * FROM K"));
+    TgeneratorPol g;
+    g.PrzypiszDS(q);
+    g.Autoi(0, QStringLiteral("ID"), QString(), false);
+    Pole* kwota = g.FZlot(0, QStringLiteral("KWOTA"), QStringLiteral("Kwota"), 12, -99999999, 99999999, false);
+    Pole* wolna = g.Float(0, QStringLiteral("WOLNA"), QStringLiteral("Wolna"), false);
+    OtworzZapytanie(q, TtekstSQL(), QString(), false);
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* opis;
+        std::function<void(Pole*)> ustaw;
+    } przypadki[] = {
+        {"UstawLiczbe(NaN)", [&](Pole* p) { p->UstawLiczbe(nan); }},
+        {"UstawLiczbe(+inf)", [&](Pole* p) { p->UstawLiczbe(inf); }},
+        {"UstawLiczbe(-inf)", [&](Pole* p) { p->UstawLiczbe(-inf); }},
+        {"UstawWartosc(NaN)", [&](Pole* p) { p->UstawWartosc(QVariant(nan)); }},
+        {"UstawWartosc(+inf)", [&](Pole* p) { p->UstawWartosc(QVariant(inf)); }},
+        {"UstawTekst(nan)", [&](Pole* p) { p->UstawTekst(QStringLiteral("nan")); }},
+        {"UstawTekst(inf)", [&](Pole* p) { p->UstawTekst(QStringLiteral("inf")); }},
+        {"UstawTekst(-inf)", [&](Pole* p) { p->UstawTekst(QStringLiteral("-inf")); }},
+    };
+    q->Edytuj();
+    for (Pole* p : {kwota, wolna})
+        for (const auto& c : przypadki) {
+            SCOPED_TRACE(p->Etykieta().toStdString() + " " + c.opis);
+            const double przed = p->Liczba();
+            EXPECT_TRUE(KomunikatBledu([&] { c.ustaw(p); }).contains(QStringLiteral("poza zakresem")));
+            EXPECT_EQ(p->Liczba(), przed);
+        }
+    // The ordinary values still pass every way.
+    kwota->UstawTekst(QStringLiteral("1234,56"));
+    wolna->UstawLiczbe(-0.5);
+    q->Zatwierdz();
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT KWOTA || '/' || WOLNA FROM K")).toString(), QStringLiteral("1234.56/-0.5"));
+}
+
+// A text field refuses what no stored text can hold: a NUL and a lone half of
+// a surrogate pair (it would be stored as "?"); a whole pair passes.
+TEST_F(Dostep, TekstBezZnakowNiezapisywalnych)
+{
+    QObject wl;
+    ZbiorDanych* q = Kadry(&wl);
+    Pole* imie = q->PoleONazwie(QStringLiteral("IMIE"));
+    const QChar wysoki(0xD83D), niski(0xDE00);
+    q->Edytuj();
+    const struct {
+        QString tekst;
+        const char* kod; // nullptr: accepted
+    } przypadki[] = {
+        {QStringLiteral("Ewa") + wysoki, "U+D83D"},
+        {QString(niski) + QStringLiteral("Ewa"), "U+DE00"},
+        {QStringLiteral("E") + niski + wysoki + QStringLiteral("wa"), "U+DE00"},
+        {QStringLiteral("E") + QChar(0) + QStringLiteral("wa"), "0"},
+        {QStringLiteral("Ewa ") + wysoki + niski, nullptr},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.kod ? p.kod : "para");
+        if (!p.kod) {
+            EXPECT_NO_THROW(imie->UstawTekst(p.tekst));
+            continue;
+        }
+        EXPECT_EQ(KomunikatBledu([&] { imie->UstawTekst(p.tekst); }),
+                  QStringLiteral("Tekst pola \"IMIE\" zawiera niedozwolony znak o kodzie ") + QLatin1String(p.kod));
+    }
+    q->Zatwierdz();
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT IMIE FROM TBL_KADRY WHERE IDKADRY = 1")).toString(),
+              QStringLiteral("Ewa ") + wysoki + niski);
+}
+
+// A NUL stored in a column is named by its table and column (and the record),
+// not by the calculated field that reads it.
+TEST_F(Dostep, ZnakZeroWKolumnieNazwanyPrzyPoluKalkulowanym)
+{
+    b.pol->Wykonaj(QStringLiteral("UPDATE TBL_KADRY SET NAZWISKO = CAST(x'4D61004B' AS TEXT) WHERE IDKADRY = 3"));
+    QObject wl;
+    auto* q = KreujZapytanie(&wl, QStringLiteral("Kadry"), b.pol.get(),
+                             QStringLiteral("SELECT * FROM TBL_KADRY ORDER BY IDKADRY"), nullptr);
+    TgeneratorPol g;
+    g.PrzypiszDS(q);
+    g.Autoi(0, QStringLiteral("IDKADRY"), QString(), false);
+    Pole* nazwisko = g.Wides(0, QStringLiteral("NAZWISKO"), QStringLiteral("Nazwisko"), 40, false, QString(), false);
+    Pole* opis = g.Wides(0, QStringLiteral("Opis"), QStringLiteral("Opis osoby"), 80, false, QString(), false);
+    g.Kalkulowane(opis);
+    q->KalkulujPola = [&](ZbiorDanych&) { opis->UstawTekst(nazwisko->Tekst()); };
+    OtworzZapytanie(q, TtekstSQL(), QString(), false);
+    q->UstawNrRekordu(3);
+    EXPECT_EQ(KomunikatBledu([&] { (void)opis->Tekst(); }),
+              QStringLiteral("Kolumna \"NAZWISKO\" tabeli \"TBL_KADRY\" w rekordzie 3 zawiera niedozwolony znak o kodzie 0"));
 }

@@ -191,6 +191,35 @@ TEST_F(ModulKadry, SzukanieOsob)
     EXPECT_EQ(m.KadryImie->Tekst(), QStringLiteral("Adam"));
 }
 
+// What is wrong in the firm's persons table is told to the clerk by its table
+// and column: a NUL held by a name (not the description computed from it) and
+// a column the file lacks, whichever way the table is read.
+TEST_F(ModulKadry, KomunikatyNazywajaTabeleIKolumne)
+{
+    const int id = Osoba(QStringLiteral("Nowak"), QStringLiteral("Jan"));
+    PolaczenieFirmy->Wykonaj("UPDATE TBL_KADRY SET NAZWISKO = CAST(x'4E6F00616B' AS TEXT)");
+    {
+        TModulKadry m(nullptr, TModulKadry::tkCREATE_FULL); // as the board: with the description computed
+        const QString nul = KomunikatBledu([&] {
+            m.OtworzKadry(false);
+            (void)m.KadryOpisOsoby->Tekst();
+        });
+        EXPECT_EQ(nul, QStringLiteral("Kolumna \"NAZWISKO\" tabeli \"TBL_KADRY\" w rekordzie %1 zawiera niedozwolony "
+                                      "znak o kodzie 0")
+                           .arg(id));
+    }
+    PolaczenieFirmy->Wykonaj("UPDATE TBL_KADRY SET NAZWISKO = 'Nowak'");
+    PolaczenieFirmy->Wykonaj("ALTER TABLE TBL_KADRY DROP COLUMN CECHA");
+    TModulKadry m;
+    const QString otwarcie = KomunikatBledu([&] { m.OtworzKadry(false); });
+    EXPECT_TRUE(otwarcie.contains(QStringLiteral("Kolumna \"CECHA\" tabeli \"TBL_KADRY\""))) << otwarcie.toStdString();
+    Tgodnosc g;
+    g.nazwisko = QStringLiteral("Nowak");
+    g.imie = QStringLiteral("Jan");
+    const QString odczyt = KomunikatBledu<EBladBazy>([&] { m.SzukajGodnosci(g, false); });
+    EXPECT_TRUE(odczyt.contains(QStringLiteral("W tabeli \"TBL_KADRY\" brak kolumny \"CECHA\"."))) << odczyt.toStdString();
+}
+
 TEST_F(ModulKadry, TrzyPoziomyOdczytuIPaczka)
 {
     const int a = Osoba(QStringLiteral("Adamska"), QStringLiteral("Ewa"));

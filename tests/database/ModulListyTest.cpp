@@ -7,6 +7,9 @@
 #include "database/Schematy.h"
 #include "framework/core/Bledy.h"
 
+#include <memory>
+#include <optional>
+
 namespace {
 
 class ModulListy : public FirmaTestowa {};
@@ -245,6 +248,50 @@ TEST_F(ModulListy, RysowanieSiatki)
     EXPECT_EQ(KolorCzcionkiListy("L2024_06_A"), QColor(0x99, 0x23, 0x00));
     delete m;
     EXPECT_FALSE(siatka.rysowanie); // the module takes its drawing away
+}
+
+// Both catalogue modules let go of a grid destroyed while bound: a later delete
+// finds no selection, even when another grid has taken the same place, and
+// the module's own end leaves that grid alone.
+TEST_F(ModulListy, ZniszczonaSiatkaPuszczona)
+{
+    const int lista = Lista(QStringLiteral("L2024_03_A"), 24291);
+    PolaczenieFirmy->Wykonaj("INSERT INTO TBL_ZESTAWY (Nazwa, RMpocz, RMkonc) VALUES ('Zes2403_X', 24291, 24291)");
+    const int zestaw = static_cast<int>(PolaczenieFirmy->OstatniKlucz());
+    auto sprawdz = [&](auto tworz, auto zbiorModulu, int id, const char* tabela, const char* brakWyboru) {
+        SCOPED_TRACE(tabela);
+        std::optional<SiatkaTestowa> siatka;
+        {
+            auto m = tworz();
+            ZbiorDanych* zbior = zbiorModulu(*m);
+            siatka.emplace(zbior);
+            m->InicjujGrid(&*siatka);
+            siatka.reset();
+            siatka.emplace(zbior); // the same storage, never bound to the module
+            siatka->wybrane = {id};
+            siatka->rysowanie = [](const TopisKomorki&) { return TrysunekKomorki{}; };
+            Skrypt().odpowiedzi = {mrOK};
+            EXPECT_THROW(m->UsunZaznaczone(), EPrzerwanie);
+            EXPECT_EQ(Skrypt().OstatniTekst(), QString::fromUtf8(brakWyboru));
+            EXPECT_EQ(Licz(QString::fromLatin1(tabela)), 1);
+        }
+        EXPECT_TRUE(siatka->rysowanie);
+    };
+    sprawdz(
+        [] {
+            auto m = std::make_unique<TModulListy>();
+            m->ListyRokuDoTabeli(2024, 3);
+            return m;
+        },
+        [](TModulListy& m) { return m.DSspisLis; }, lista, "TBL_LISTY", "Nie wybrano żadnej listy do skasowania");
+    sprawdz(
+        [] {
+            auto m = std::make_unique<TModulZestawy>();
+            m->ElementyDoTabeli(false, 2024);
+            return m;
+        },
+        [](TModulZestawy& m) { return m.DSzestawy; }, zestaw, "TBL_ZESTAWY",
+        "Nie wybrano żadnego zestawienia do skasowania");
 }
 
 } // namespace

@@ -192,6 +192,29 @@ TEST_F(ModulSkladnTest, NieudanyZapisZgloszony)
     EXPECT_EQ(Typow(), 1);
 }
 
+// A type's parameter goes into the stored text of every component, which keeps
+// two decimals: more is refused, naming the field, before anything is written.
+TEST_F(ModulSkladnTest, ParametrZaDuzoMiejscPoPrzecinku)
+{
+    const QString komunikat = QStringLiteral("Wartość 33,333 w polu \"Parametr\" ma za dużo miejsc po przecinku.\r"
+                                             "Składnik płacy zapisuje liczby z dokładnością do 2 miejsc po przecinku.");
+    TopisSkladnika t = Typ(QStringLiteral("PREMI"), me_KwotaKlw);
+    t.SKwparam = 33.333;
+    EXPECT_FALSE(modul->DodanoTypSkladnPlac(t));
+    EXPECT_EQ(Skrypt().OstatniTekst(), komunikat);
+    EXPECT_EQ(Typow(), 0);
+    t.SKwparam = 33.33;
+    ASSERT_TRUE(modul->DodanoTypSkladnPlac(t));
+    TopisSkladnika nowy = t;
+    nowy.SKwparam = 33.333;
+    nowy.SKnazwa = QStringLiteral("Inna");
+    Skrypt().Wyczysc();
+    EXPECT_FALSE(modul->ZmienionoTypSkladnPlac(t, nowy));
+    EXPECT_EQ(Skrypt().OstatniTekst(), komunikat);
+    EXPECT_EQ(Wartosc(QStringLiteral("SELECT NAZWA || '/' || WPARAM FROM TBL_TYPYSKLADN")).toString(),
+              QStringLiteral("Składnik PREMI/33.33"));
+}
+
 TEST_F(ModulSkladnTest, NieudaneWczytanieOznaczaNiekompletnaListe)
 {
     TopisSkladnika a = Typ(QStringLiteral("PREMI"));
@@ -270,6 +293,8 @@ TEST_F(ModulSkladnTest, ZlyPlikOdrzuconyCaly)
         {"a flag that is not 0 or 1", Zamien(dobry, "LOGI5=\"0\"", "LOGI5=\"2\"", 2), "LOGI5"},
         {"a sign that is neither", Zamien(dobry, "ZNAK=\"\\+\"", "ZNAK=\"x\"", 3), "Wiersz 3"},
         {"a parameter that is no number", Zamien(dobry, "WPARAM=\"[^\"]*\"", "WPARAM=\"abc\""), "WPARAM"},
+        {"a parameter with three decimals", Zamien(dobry, "WPARAM=\"[^\"]*\"", "WPARAM=\"12.345\"", 3),
+         "Wiersz 3 (symbol \"CCCCC\"): Wartość 12,345 w kolumnie WPARAM ma za dużo miejsc po przecinku."},
         {"one symbol twice", Zamien(dobry, "SYMBOL=\"CCCCC\"", "SYMBOL=\"aaaaa\""), "powtarza"},
         {"a document type declaration",
          Zamien(dobry, "<xml ", "<!DOCTYPE xml SYSTEM \"http://example.invalid/x.dtd\"><xml "), "DTD"},

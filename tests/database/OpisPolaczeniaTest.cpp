@@ -175,7 +175,15 @@ TEST(OpisPolaczenia, BladSilnikaPoPolskuSzczegolyDoDziennika)
         const char* komunikat;
         const char* wDzienniku;
     } przypadki[] = {
-        {"DELETE FROM NIE_MA WHERE ID = 1", "Błąd polecenia SQL.", "no such table: NIE_MA"},
+        {"DELETE FROM NIE_MA WHERE ID = 1", "Błąd polecenia SQL.\r\nBrak tabeli \"NIE_MA\".", "no such table: NIE_MA"},
+        // A missing column is named with its table, wherever the statement tells the table.
+        {"SELECT X.BRAK FROM D X", "Błąd polecenia SQL.\r\nW tabeli \"D\" brak kolumny \"BRAK\".",
+         "no such column: X.BRAK"},
+        {"UPDATE D SET A = 'y' WHERE BRAK = 1", "Błąd polecenia SQL.\r\nW tabeli \"D\" brak kolumny \"BRAK\".",
+         "no such column: BRAK"},
+        {"INSERT INTO D (A, BRAK) VALUES ('x', 1)", "Błąd polecenia SQL.\r\nW tabeli \"D\" brak kolumny \"BRAK\".",
+         "has no column named BRAK"},
+        {"SELECT BRAK FROM D, R", "Błąd polecenia SQL.\r\nBrak kolumny \"BRAK\".", "no such column: BRAK"},
         {"INSERT INTO D (IDR, A) VALUES (7, 'x')",
          "Naruszenie powiązań danych - rekord jest używany w innej tabeli albo wskazuje rekord, którego nie ma.",
          "FOREIGN KEY constraint failed"},

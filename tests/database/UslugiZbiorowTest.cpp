@@ -192,6 +192,22 @@ TEST_F(Uslugi, ZnacznikiIKlucz)
     EXPECT_EQ(KomunikatBledu([&] { IDRekordu(t); }), QStringLiteral("Pierwsze pole nie jest typu \"TIntegerField\" !"));
 }
 
+// A key beyond 32 bits is refused, not cut to another record's key (4294967297
+// would be record 1); a marker keeps it whole.
+TEST_F(Uslugi, KluczPonad32BityNieObciety)
+{
+    b.pol->Wykonaj(QStringLiteral("INSERT INTO O (ID, NAZWISKO) VALUES (4294967297, 'Wielki')"));
+    OtworzZapytanie(q, TtekstSQL(), QString(), false);
+    q->Ostatni();
+    EXPECT_EQ(KomunikatBledu([&] { IDRekordu(q); }),
+              QStringLiteral("Klucz 4294967297 rekordu zbioru danych \"Osoby\" jest poza zakresem od -2147483648 do 2147483647"));
+    TDSmarker m;
+    PamietajZnacznikDS(q, true, m);
+    EXPECT_EQ(m.Awartosc, 4294967297LL);
+    q->Pierwszy();
+    EXPECT_EQ(IDRekordu(q), 1);
+}
+
 // A sum that lands a hair below the stored amount is the same amount: no
 // change is reported and nothing is written.
 TEST_F(Uslugi, ZmianaKwotyLiczonaDoGrosza)

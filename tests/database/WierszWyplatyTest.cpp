@@ -3,6 +3,7 @@
 // fields of the older formats follow the format, and a write that changes
 // nothing assigns nothing.
 #include "PlikiProgramuTest.h"
+#include "ZestawTestowy.h"
 
 #include "database/Schematy.h"
 #include "database/WierszWyplaty.h"
@@ -247,6 +248,37 @@ TEST_F(WierszWyplaty, ZapisDoZbioruZmieniaTylkoInneKolumny)
     nowa.GotowkaGP = nowa.DoWyplaty - nowa.PrzelewGP;
     PorownajPolami(nowa, z, false);
     EXPECT_DOUBLE_EQ(z.GotowkaGP, 4321.09 - r.PrzelewGP);
+}
+
+// A component value with more decimals than its stored text keeps is refused,
+// naming the field, by both writers: nothing is assigned and no row is added
+// (it was stored as 33,33 without a word).
+TEST_F(WierszWyplaty, ZaDuzoMiejscPoPrzecinkuOdrzucone)
+{
+    const TrekordPlac r = Wypelniona(2);
+    const qint64 id = DopiszWyplate(F(), 1, r);
+    ZbiorDanych q;
+    q.UstawBaze(&F());
+    q.UstawSQL(" SELECT * FROM TBL_WYPLATY WHERE IDWYPLATY = " + TtekstSQL::Wartosc(id));
+    q.Otworz();
+    ASSERT_FALSE(q.Pusty());
+    TrekordPlac nowa = r;
+    nowa.DoWyplaty = 4321.09;
+    nowa.Skladniki[4].SKopis.SKdialog = QStringLiteral("Godziny;");
+    nowa.Skladniki[4].SKodczyt[1] = 33.333;
+    const QString symbol = nowa.Skladniki[4].SKopis.SKsymbol.trimmed();
+    const QString komunikat = QStringLiteral("Wartość 33,333 w polu \"Godziny\" składnika ") + symbol
+                              + QStringLiteral(" ma za dużo miejsc po przecinku.\r"
+                                               "Składnik płacy zapisuje liczby z dokładnością do 2 miejsc po przecinku.");
+    q.Edytuj();
+    EXPECT_THROW(ZapiszWierszWyplaty(nowa, q), EPrzerwanie);
+    EXPECT_EQ(Skrypt().OstatniTekst(), komunikat);
+    EXPECT_FALSE(q.Zmieniony());
+    q.Anuluj();
+    Skrypt().Wyczysc();
+    EXPECT_THROW(DopiszWyplate(F(), 1, nowa), EPrzerwanie);
+    EXPECT_EQ(Skrypt().OstatniTekst(), komunikat);
+    EXPECT_EQ(F().Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_WYPLATY")).toInt(), 1);
 }
 
 TEST_F(WierszWyplaty, CzytanieScalaSlotyNaZyczenie)

@@ -172,12 +172,14 @@ TEST_F(Wspolbieznosc, RozneRekordyObaTrafiajaAPodwojneUsuniecieZgloszone)
 
 // Values whose stored form differs from what the dataset shows (trailing
 // blanks, a time in a date column, a real in an integer column, an empty blob)
-// are no change by another user, however often the row is posted.
+// are no change by another user, however often the row is posted, nor when
+// such a row is deleted.
 TEST_F(Wspolbieznosc, OdczytanaPostacNieJestZmiana)
 {
     b.pol->Wykonaj(QStringLiteral("CREATE TABLE W (ID INTEGER PRIMARY KEY, S VARCHAR(20), M TEXT, I INTEGER, F REAL, "
                                   "D DATE, DT DATETIME, B BLOB)"));
     b.pol->Wykonaj(QStringLiteral("INSERT INTO W (S, M, I, F, D, DT, B) VALUES ('Jan   ', 'a  ', 2.5, 0.1, "
+                                  "'2024-03-05 10:00:00', '05.03.2024 10:30', x''), ('Jan   ', 'a  ', 2.5, 0.1, "
                                   "'2024-03-05 10:00:00', '05.03.2024 10:30', x'')"));
     ZbiorDanych* q = KreujZapytanie(&wl, QStringLiteral("W"), b.pol.get(), QStringLiteral("SELECT * FROM W"), nullptr);
     TgeneratorPol g;
@@ -201,7 +203,10 @@ TEST_F(Wspolbieznosc, OdczytanaPostacNieJestZmiana)
         dt->UstawWartosc(dt->Liczba() + 1.0 / 3);
         ASSERT_NO_THROW(q->Zatwierdz()) << runda;
     }
-    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT S FROM W")).toString(), QStringLiteral("Ola  "));
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT S FROM W WHERE ID = 1")).toString(), QStringLiteral("Ola  "));
+    q->Ostatni();
+    ASSERT_NO_THROW(q->Usun());
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT group_concat(ID) FROM W")).toString(), QStringLiteral("1"));
 }
 
 // The other workstation is another process.

@@ -2,6 +2,7 @@
 #include "framework/core/Bledy.h"
 #include "ZestawTestowy.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -152,7 +153,7 @@ TEST_F(SkladnikiTest, MiejscaPoPrzecinkuJakWZapisie)
         s.SKopis.SKwparam = p.wartosc;
         s.SKodczyt[1] = p.wartosc;
         TskladnikPlacy z;
-        z.CzytajZeStringu(s.ZapiszDoStringu(), false);
+        z.CzytajZeStringu(s.TekstZapisu(), false); // the text as it would be kept, unchecked
         EXPECT_EQ(qAbs(z.SKopis.SKwparam - p.wartosc) < 1e-9, p.ok);
         EXPECT_EQ(qAbs(z.SKodczyt[1] - p.wartosc) < 1e-9, p.ok);
     }
@@ -160,6 +161,42 @@ TEST_F(SkladnikiTest, MiejscaPoPrzecinkuJakWZapisie)
     EXPECT_FALSE(MiejscaWartosciSkladnikaOk(33.333, msg));
     EXPECT_EQ(msg, QStringLiteral("XWartość 33,333 ma za dużo miejsc po przecinku.|"
                                   "Składnik płacy zapisuje liczby z dokładnością do 2 miejsc po przecinku."));
+}
+
+// The writer refuses what the text would keep with fewer decimals, naming the
+// value by its field (the dialog title of a value read), instead of storing
+// 33,33 for 33,333; the checked component stays as it was.
+TEST_F(SkladnikiTest, ZapisOdrzucaWiecejMiejscNizPrzechowuje)
+{
+    const struct {
+        std::function<void(TskladnikPlacy&)> zmien;
+        const char* komunikat; // nullptr: stored
+    } przypadki[] = {
+        {[](TskladnikPlacy& s) { s.SKopis.SKwparam = 33.333; }, "33,333 w polu \"Parametr\""},
+        {[](TskladnikPlacy& s) { s.SKodczyt[1] = 14.125; }, "14,125 w polu \"Liczba dni\""},
+        {[](TskladnikPlacy& s) { s.SKodczyt[2] = 80.001; }, "80,001 w polu \"Wartość\""},
+        {[](TskladnikPlacy& s) { s.SKzloty = 1234.565; }, "1234,565 w polu \"Kwota\""},
+        {[](TskladnikPlacy& s) { s.SKopis.SKwparam = 33.33; s.SKodczyt[2] = 0.1 + 0.2; }, nullptr},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.komunikat ? p.komunikat : "stored");
+        TskladnikPlacy s = Chorobowe();
+        s.SKopis.SKdialog = QStringLiteral("Liczba dni;");
+        p.zmien(s);
+        const TskladnikPlacy przed = s;
+        Skrypt().Wyczysc();
+        if (!p.komunikat) {
+            EXPECT_NO_THROW(s.ZapiszDoStringu());
+            continue;
+        }
+        EXPECT_THROW(s.WymagajZapisu(), EPrzerwanie);
+        EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Wartość ") + QString::fromUtf8(p.komunikat)
+                                               + QStringLiteral(" składnika DniCh ma za dużo miejsc po przecinku.\r"
+                                                                "Składnik płacy zapisuje liczby z dokładnością do 2 "
+                                                                "miejsc po przecinku."));
+        EXPECT_THROW(s.ZapiszDoStringu(), EPrzerwanie);
+        EXPECT_TRUE(s == przed);
+    }
 }
 
 // The code column has three characters; 1234 would come back as benefit 123.
@@ -471,6 +508,13 @@ TEST_F(SkladnikiTest, SkladnikiKadr)
                                                       "Zapis składnika płacy mieści liczby do 10 znaków."));
     EXPECT_EQ(tekstDuze, QStringLiteral("bez zmian"));
     EXPECT_EQ(ileDuze, -1);
+    // 500,005 would be kept as 500,01.
+    duze[2].SKzloty = 500.005;
+    EXPECT_THROW(SkladnikiKadrDoTekstu(duze, ileDuze, tekstDuze), EPrzerwanie);
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Wartość 500,005 w polu \"Kwota\" składnika Premi ma za dużo "
+                                                      "miejsc po przecinku.\rSkładnik płacy zapisuje liczby z "
+                                                      "dokładnością do 2 miejsc po przecinku."));
+    EXPECT_EQ(tekstDuze, QStringLiteral("bez zmian"));
 
     TskladnikPlacy sp;
     EXPECT_TRUE(SkladnikiKadrZTekstu(tekst, 1, sp));

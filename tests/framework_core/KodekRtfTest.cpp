@@ -298,3 +298,28 @@ TEST(KodekRtf, UszkodzonePlikiCzytajaSieBezAwarii)
         EXPECT_EQ(ZapiszRtf(doc).isEmpty(), false);
     }
 }
+
+// A font name broken by tabs in the file, or a family holding what a font
+// table cannot (control characters, ";", blanks at the ends), is written as
+// the reader reads it: what was written reads back and writes the same bytes.
+TEST(KodekRtf, NazwaCzcionkiWracaTakaSamaJakZapisana)
+{
+    QTextDocument zPliku;
+    WczytajRtf(zPliku, "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238\t\ta\t\tb\t8 Arial;}}\\f0\\'b9\\#e6}");
+    EXPECT_EQ(Rodzina(zPliku.begin().begin().fragment().charFormat()), QStringLiteral("ab8 Arial"));
+
+    QTextDocument zRodziny;
+    QTextCharFormat z;
+    z.setFontFamilies(QStringList{QStringLiteral(" Times;\tNew\r\nRoman ")});
+    QTextCursor(&zRodziny).insertText(QStringLiteral("x"), z);
+
+    for (const QTextDocument* d : {&zPliku, &zRodziny}) {
+        const QByteArray zapis = ZapiszRtf(*d);
+        QTextDocument ponownie;
+        WczytajRtf(ponownie, zapis);
+        EXPECT_EQ(ZapiszRtf(ponownie), zapis);
+    }
+    QTextDocument ponownie;
+    WczytajRtf(ponownie, ZapiszRtf(zRodziny));
+    EXPECT_EQ(Rodzina(ponownie.begin().begin().fragment().charFormat()), QStringLiteral("TimesNewRoman"));
+}

@@ -176,10 +176,19 @@ TEST(WygladFormy, PopupUnderAnEditBoxMovesTwoPixels)
 
 namespace {
 
-// A check box whose state cannot be set.
+// A check box whose state cannot be set. It records its failure instead of
+// throwing: an exception must not unwind through Qt's setChecked.
 class TpoleZlosliwe : public QCheckBox {
+public:
+    int odmowy = 0;
+    bool blokadaPrzyOdmowie = false;
+
 protected:
-    void checkStateSet() override { throw EMojeBledy(QStringLiteral("nie")); }
+    void checkStateSet() override
+    {
+        ++odmowy;
+        blokadaPrzyOdmowie = signalsBlocked();
+    }
 };
 
 } // namespace
@@ -206,8 +215,12 @@ TEST(WygladFormy, QuietSettersFireNothingAndRestoreTheSignals)
     r2->setChecked(true);
 
     TpoleZlosliwe zle;
-    EXPECT_THROW(UstawCheckBoxCicho(&zle, true), EMojeBledy);
+    QSignalSpy kz(&zle, &QAbstractButton::toggled);
+    UstawCheckBoxCicho(&zle, true);
+    EXPECT_EQ(zle.odmowy, 1);
+    EXPECT_TRUE(zle.blokadaPrzyOdmowie); // the failing control ran with its signals blocked
     EXPECT_FALSE(zle.signalsBlocked());
+    EXPECT_EQ(kz.count(), 0);
 }
 
 TEST(WygladFormy, RadioGroup)

@@ -1,8 +1,11 @@
 // Editing on the list board: the recalculation while typing, payments that
-// cannot be recalculated, rights, the manual-entry rules, the format button
-// and the typical-amount pick lists.
+// cannot be recalculated, rights, the manual-entry rules, the format button,
+// the typical-amount pick lists and a post refused for another workstation's
+// change.
 #include "PlanszaListyTestowa.h"
 
+#include "database/OpisPolaczenia.h"
+#include "database/UslugiZbiorow.h"
 #include "dialogs/Kontekst.h"
 #include "dialogs/OknoWyboru.h"
 #include "framework/core/FormatyPL.h"
@@ -82,6 +85,72 @@ TEST_F(PlanszaListy, TypingTheRateRecalculatesThePagesAndMovingOnPostsAfterTheQu
     EXPECT_DOUBLE_EQ(Kolumna(a, "WarPlacyStaw"), 1000);
     EXPECT_DOUBLE_EQ(Kolumna(a, "DoWyplaty"), 802.45);
     EXPECT_EQ(Tekst(a, "Komentarz"), QStringLiteral("premia w kwietniu"));
+    Zamknij(p);
+}
+
+// The clerk switches the sickness insurance off while another workstation
+// raises the pay from 5 000,00 to 6 000,00 and posts first. The clerk's post is
+// refused; the board then shows the clerk's change on the row as read again,
+// recalculated: without sickness insurance 6 000,00 gives contributions
+// 675,60, health 9 % of 5 324,40 = 479,20, advance 12 % of 5 074 - 300 = 309
+// and net 4 536,20 (on the old pay the board showed net 3 835,67).
+TEST_F(PlanszaListy, APostRefusedForAnotherWorkstationsChangeShowsThePaymentRecalculatedFromBothChanges)
+{
+    QString nazwa;
+    const int idListy = NowaLista(nazwa);
+    const qint64 a = Pensja(idListy, QStringLiteral("Kowalski"), 5000);
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    p->exDaneSet->Pierwszy();
+    ASSERT_EQ(p->MP->PlaceIDWYPLATY->Calkowita(), a);
+    p->exStronice->setCurrentIndex(p->Strony->IndeksStrony(TstronyPlac::stZUS1));
+    QCheckBox* chorobowe = p->Strony->Znacznik(QStringLiteral("JestChorob"));
+    ASSERT_TRUE(chorobowe->isChecked());
+    chorobowe->click();
+    QApplication::processEvents();
+    EXPECT_EQ(p->Strony->Edycja(QStringLiteral("DoWyplaty"))->text(), QStringLiteral("3835,67"));
+    const auto naPlanszy = [p](const char* pole) { return StrNaFlo(p->Strony->Edycja(QLatin1String(pole))->text(), -1); };
+
+    {
+        Polaczenie drugie;
+        TopisPolaczenia opis;
+        opis.Rodzaj = BazySQLite;
+        opis.PlikBD = PlikBazyFirmy;
+        TparamPolaczenia par;
+        par.KonfigurujConn(opis, &drugie);
+        drugie.Polacz();
+        TModulPlace inny(nullptr, TModPlacePrv::cel_Lista, &drugie);
+        inny.OtworzListePlac(idListy, true);
+        ASSERT_TRUE(LokalizujID(inny.Place, static_cast<int>(a), false));
+        inny.Place->Edytuj();
+        inny.PoleP(QStringLiteral("WarPlacyStaw"))->UstawLiczbe(6000);
+        inny.Place->Zatwierdz();
+    }
+    const double nettoInnego = Kolumna(a, "DoWyplaty");
+    EXPECT_DOUBLE_EQ(nettoInnego, 4420.43);
+
+    Skrypt().Wyczysc();
+    p->exButtNext->click();
+    QApplication::processEvents();
+    ASSERT_EQ(Skrypt().bledy.size(), 1);
+    EXPECT_TRUE(Skrypt().bledy[0].startsWith(QStringLiteral("Rekord zmieniony przez innego użytkownika")))
+        << Skrypt().bledy[0].toStdString();
+    EXPECT_DOUBLE_EQ(Kolumna(a, "DoWyplaty"), nettoInnego);
+    ASSERT_TRUE(p->exDaneSet->JestEdycja());
+    EXPECT_EQ(p->MP->PlaceIDWYPLATY->Calkowita(), a);
+    EXPECT_FALSE(chorobowe->isChecked());
+    EXPECT_DOUBLE_EQ(naPlanszy("WarPlacyStaw"), 6000);
+    EXPECT_DOUBLE_EQ(naPlanszy("WartZdrowo"), 479.20);
+    EXPECT_DOUBLE_EQ(naPlanszy("DoUrzedu"), 309);
+    EXPECT_DOUBLE_EQ(naPlanszy("DoWyplaty"), 4536.20);
+
+    // Posted again, the payment is stored as recalculated from both changes.
+    p->exButtNext->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(p->exDaneSet->JestEdycja());
+    EXPECT_DOUBLE_EQ(Kolumna(a, "WarPlacyStaw"), 6000);
+    EXPECT_EQ(Tekst(a, "JestChorob"), QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(Kolumna(a, "DoWyplaty"), 4536.20);
     Zamknij(p);
 }
 
