@@ -3,7 +3,9 @@
 #include "domain/RekordPlac.h"
 #include "domain/WartosciFirmy.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <vector>
 
 namespace {
@@ -66,24 +68,57 @@ std::vector<TrekordPlac> Wyplaty(int ile)
     return w;
 }
 
+// The same-run floor: the bare arithmetic of a gross-to-net (contributions,
+// health, tax, net) on the same gross amounts, without a payment record.
+long double Podloga(const std::vector<double>& brutto)
+{
+    long double suma = 0;
+    for (double b : brutto) {
+        const long double erc = b * 0.1371L;
+        const long double zdrowie = (b - erc) * 0.09L;
+        const long double podatek = std::max(0.0L, (b - erc - 250) * 0.12L - 300);
+        suma += b - erc - zdrowie - podatek;
+    }
+    return suma;
+}
+
 // 100 000 payments in batches of 1000 fresh copies (the copies are made
-// outside the timing, as the payments module reads each row afresh).
+// outside the timing, as the payments module reads each row afresh). Beside
+// the time: the floor, 100 rounds of it beside each batch so that both share
+// the machine's load, and the ratio to it.
 void BM_Wylicz100000(benchmark::State& stan)
 {
+    using Zegar = std::chrono::steady_clock;
     WartosciFirmy.JestPPK = true;
     const std::vector<TrekordPlac> wzor = Wyplaty(1000);
+    std::vector<double> brutto;
+    for (const TrekordPlac& r : wzor)
+        brutto.push_back(r.WarPlacyStaw);
     std::vector<TrekordPlac> w;
+    Zegar::duration liczenie{}, podloga{};
     for (auto _ : stan) {
         for (int partia = 0; partia < 100; ++partia) {
             stan.PauseTiming();
             w = wzor;
+            const auto startPodlogi = Zegar::now();
+            for (int runda = 0; runda < 100; ++runda) {
+                benchmark::DoNotOptimize(brutto.data());
+                benchmark::ClobberMemory();
+                benchmark::DoNotOptimize(Podloga(brutto));
+            }
+            podloga += Zegar::now() - startPodlogi;
             stan.ResumeTiming();
+            const auto start = Zegar::now();
             for (TrekordPlac& r : w)
                 r.WYLICZ_REKORD(UstawFmwAktual);
+            liczenie += Zegar::now() - start;
             benchmark::DoNotOptimize(w.data());
         }
     }
     stan.SetItemsProcessed(stan.iterations() * 100 * static_cast<int64_t>(wzor.size()));
+    const double ms = std::chrono::duration<double, std::milli>(podloga).count();
+    stan.counters["podloga_ms"] = ms / static_cast<double>(stan.iterations());
+    stan.counters["krotnosc"] = std::chrono::duration<double, std::milli>(liczenie).count() / ms;
 }
 BENCHMARK(BM_Wylicz100000)->Unit(benchmark::kMillisecond);
 

@@ -109,10 +109,10 @@ QString KluczProguKwota(int rok, int n) { return QStringLiteral("%1KwotaZł_%2")
 TparametryPlac DomyslneParametryPlac()
 {
     TparametryPlac p;
-    p.KosztUzys1 = 250.00;
-    p.KosztUzys2 = 300.00;
-    p.Odliczenia = 300.00;
-    p.MiniWynagr = 4806.00;
+    p.KosztUzys1 = KosztyStandardowe.Ostatnia();
+    p.KosztUzys2 = KosztyPodwyzszone.Ostatnia();
+    p.Odliczenia = KwotaZmniejszajaca.Ostatnia();
+    p.MiniWynagr = MinimalneWynagrodzenie.Ostatnia();
     p.PrognozaSW = 9420.00;
     p.SredWyn30k = 282600.00;
     p.PodUspWych = 5652.00;
@@ -137,16 +137,16 @@ TparametryPlac DomyslneParametryPlac()
     s1.spFunduGwaSw = 0.10;
     s1.spProcPPKzak = 1.50;
     s1.spProcPPKoso = 2.00;
-    s1.spKosztUzysk = 250.00;
-    s1.spPrcPodatku = 12;
-    s1.spOdliPodatk = 300.00;
+    s1.spKosztUzysk = p.KosztUzys1;
+    s1.spPrcPodatku = StawkaPodatku.Ostatnia();
+    s1.spOdliPodatk = p.Odliczenia;
 
     TschematPlacowy& s2 = p.SchematyPlacowe[2];
     s2 = s1;
     s2.spSklaChorob = 0;
     s2.spProcPPKzak = 0;
     s2.spProcPPKoso = 0;
-    s2.spProcKuzysk = 20;
+    s2.spProcKuzysk = KosztyUmowProcent.Ostatnia();
     s2.spKosztUzysk = 0;
     s2.spOdliPodatk = 0;
 
@@ -158,7 +158,7 @@ TparametryPlac DomyslneParametryPlac()
     TschematPlacowy& s5 = p.SchematyPlacowe[5];
     s5.spSklaEmerZa = 19.52;
     s5.spSklaRentZa = 8.00;
-    s5.spPrcPodatku = 12;
+    s5.spPrcPodatku = s1.spPrcPodatku;
 
     // The scale in force since July 2022.
     const TprogiRoku skala{{0.00, 12, -3600.00}, {120000.00, 32, 10800.00}};
@@ -190,19 +190,12 @@ void PoZaladowaniuParametrowPlac(TparametryPlac& p)
 
 double ProcentWynagrZaTermin(int rok, int miesiac, bool wgOkresu)
 {
+    const double zwykle = WynagrodzeniePlatnika.Ostatnia();
     if (!wgOkresu)
-        return 0.3;
-    const int rm = IndeksMiesiaca(rok, miesiac);
-    if (rm >= IndeksMiesiaca(2022, 7) && rm <= IndeksMiesiaca(2023, 12))
-        return ParametryPlac.PrcTermPit;
-    return 0.3;
+        return zwykle;
+    // A raised share is the firm's own parameter.
+    const double wOkresie = WynagrodzeniePlatnika.NaOkres(IndeksMiesiaca(rok, miesiac));
+    return wOkresie > zwykle ? ParametryPlac.PrcTermPit : wOkresie;
 }
 
-double MinimalneWynagrodzenieRoku(int rok)
-{
-    static const std::map<int, double> placa = {{2025, 4666.00}, {2026, 4806.00}};
-    auto it = placa.upper_bound(rok);
-    if (it == placa.begin())
-        return it->second;
-    return std::prev(it)->second;
-}
+double MinimalneWynagrodzenieRoku(int rok) { return MinimalneWynagrodzenie.Na(TdzienUstawy{rok, 1, 1}); }

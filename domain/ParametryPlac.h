@@ -8,14 +8,15 @@
 #include <map>
 #include <vector>
 
+#include "domain/WartosciUstawowe.h"
 #include "framework/core/TablicaOd1.h"
 
 // ---- Calculation formats of a payment ----
 constexpr int FormatWypZero = 0;   // rules up to 2021
 constexpr int FormatWypJeden = 1;  // January to June 2022
 constexpr int FormatWypDrugi = 2;  // from July 2022
-constexpr int RMkoncaFormatu0 = 24264; // 2021-12
-constexpr int RMkoncaFormatu1 = 24270; // 2022-06
+constexpr int RMkoncaFormatu0 = OstatniOkresFormatu(FormatWypZero); // 2021-12
+constexpr int RMkoncaFormatu1 = OstatniOkresFormatu(FormatWypJeden); // 2022-06
 
 int DobryFormatWyp(int format);
 // The period lies after the format's last one; the current format has none.
@@ -125,6 +126,6 @@ void PoZaladowaniuParametrowPlac(TparametryPlac& p);
 // Percent (0.3 meaning 0.3 %) of the tax the payer keeps for paying on time.
 double ProcentWynagrZaTermin(int rok, int miesiac, bool wgOkresu);
 
-// Minimum monthly wage of a year, zł; a year after the last known one keeps
-// its value, a year before the first known one takes the first.
+// Minimum monthly wage on 1 January of a year, zł; a year after the last known
+// one keeps its value, a year before the first known one takes the first.
 double MinimalneWynagrodzenieRoku(int rok);

@@ -203,10 +203,9 @@ double LimitProguRoku(int rok, QString& msg) { return LimitProguRoku(ParametryPl
 double LimitUlgiMlodych(int rok, QString& msg)
 {
     msg.clear();
-    if (rok >= 2020)
-        return 85528.00;
-    if (rok == 2019)
-        return 35636.67; // August to December 2019
+    // The limit of the year as it stands at its end (the exemption began in August 2019).
+    if (const TwartoscUstawowa* w = LimitZwolnieniaMlodych.Wpis(TdzienUstawy{rok, 12, 31}))
+        return w->wartosc;
     msg = QStringLiteral("Nie można określić limitu dla roku ") + QString::number(rok);
     return 0;
 }

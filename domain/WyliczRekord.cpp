@@ -24,42 +24,89 @@ const char* const KomunikatListy2022 =
     "Lista płac jest z okresu od stycznia do czerwca 2022 r., a program nie ma już|"
     "wariantu obliczeń według zasad obowiązujących w tym okresie.";
 
-// Fixed values of the 2021 comparison.
-constexpr double Koszty2021Standard = 250.00;
-constexpr double Koszty2021Podwyzsz = 300.00;
-constexpr double Koszty2021Umowy = 20;
-constexpr double Odliczenie2021 = 43.76;
-constexpr double Stawka2021 = 17;
+// The values of the rules up to 2021 as they stood in their last period: the
+// health limit of later payments compares with the tax those rules give.
+struct Twartosci2021 {
+    double kosztyStandard, kosztyPodwyzsz, kosztyUmowy, odliczenie, stawka;
+};
 
-// The lowest rate of today's tax scale: what a payment made from today's pay
-// scheme carries.
-constexpr double StawkaDzis = 12;
+const Twartosci2021& Wartosci2021()
+{
+    static const Twartosci2021 w{KosztyStandardowe.NaOkres(RMkoncaFormatu0),
+                                 KosztyPodwyzszone.NaOkres(RMkoncaFormatu0),
+                                 KosztyUmowProcent.NaOkres(RMkoncaFormatu0),
+                                 KwotaZmniejszajaca.NaOkres(RMkoncaFormatu0), StawkaPodatku.NaOkres(RMkoncaFormatu0)};
+    return w;
+}
 
 double D(Extended x) { return static_cast<double>(x); }
 
 // Today's rate and costs as the 2021 ones; any other value stays.
-double StawkaWedlug2021(double prc) { return RowneDo001(prc, StawkaDzis) ? Stawka2021 : prc; }
+double StawkaWedlug2021(double prc)
+{
+    return RowneDo001(prc, StawkaPodatku.Ostatnia()) ? Wartosci2021().stawka : prc;
+}
 
 double KosztyWedlug2021(double koszty)
 {
     if (RowneDo0005(koszty, ParametryPlac.KosztUzys1))
-        return Koszty2021Standard;
+        return Wartosci2021().kosztyStandard;
     if (RowneDo0005(koszty, ParametryPlac.KosztUzys2))
-        return Koszty2021Podwyzsz;
+        return Wartosci2021().kosztyPodwyzsz;
     return koszty;
 }
 
-// A payment made from today's pay scheme carries today's rate, relief and
-// costs; on a list of December 2021 or earlier they give way to the values of
-// that time. Nothing marks a value as typed, so a value other than today's is
-// the clerk's and stays: today's values are never right for such a list.
-void WartosciListyDo2021(TrekordPlac& r)
+// An amount is today's when it is the law's last or the firm's own parameter.
+bool Dzisiejsza(double kwota, const TszeregUstawowy& s, double wlasna)
 {
-    r.PrcPodatku = StawkaWedlug2021(r.PrcPodatku);
-    if (ParametryPlac.Odliczenia > 0 && RowneDo0005(r.Odliczenia, ParametryPlac.Odliczenia))
-        r.Odliczenia = Odliczenie2021;
-    if (Zaokraglij(2, r.PrcUzysk) <= 0)
-        r.WarUzysk = KosztyWedlug2021(r.WarUzysk);
+    return RowneDo0005(kwota, s.Ostatnia()) || (wlasna > 0 && RowneDo0005(kwota, wlasna));
+}
+
+// Today's value becomes the list period's when the law of that period had
+// another; a period under today's law keeps it (and so the firm's own).
+double WedlugOkresu(double w, bool dzisiejsza, const TszeregUstawowy& s, int rm)
+{
+    if (!dzisiejsza)
+        return w;
+    const TwartoscUstawowa* okres = s.WpisOkresu(rm);
+    return okres && okres != &s.Wpisy().back() ? okres->wartosc : w;
+}
+
+// The first list period whose rate, relief and costs are all today's: from it
+// on a payment keeps its values, with no look-up.
+int PierwszyOkresDzis()
+{
+    static const int rm = [] {
+        int pierwszy = 0;
+        for (const TszeregUstawowy* s : {&StawkaPodatku, &KwotaZmniejszajaca, &KosztyStandardowe, &KosztyPodwyzszone}) {
+            const TdzienUstawy& od = s->Wpisy().back().od;
+            pierwszy = std::max(pierwszy, IndeksMiesiaca(od.rok, od.miesiac) + (od.dzien > 1 ? 1 : 0));
+        }
+        return pierwszy;
+    }();
+    return rm;
+}
+
+// A payment made from today's pay scheme carries today's rate, relief and
+// costs; on a list of a period whose law had other values they give way to
+// that period's (a list of December 2021: 17 %, 43.76). Nothing marks a value
+// as typed, so a value other than today's is the clerk's and stays: today's
+// values are never right for such a period.
+void WartosciOkresuListy(TrekordPlac& r, int rm)
+{
+    if (rm >= PierwszyOkresDzis())
+        return;
+    r.PrcPodatku =
+        WedlugOkresu(r.PrcPodatku, RowneDo001(r.PrcPodatku, StawkaPodatku.Ostatnia()), StawkaPodatku, rm);
+    r.Odliczenia = WedlugOkresu(r.Odliczenia, Dzisiejsza(r.Odliczenia, KwotaZmniejszajaca, ParametryPlac.Odliczenia),
+                                KwotaZmniejszajaca, rm);
+    if (Zaokraglij(2, r.PrcUzysk) > 0)
+        return;
+    if (Dzisiejsza(r.WarUzysk, KosztyStandardowe, ParametryPlac.KosztUzys1))
+        r.WarUzysk = WedlugOkresu(r.WarUzysk, true, KosztyStandardowe, rm);
+    else
+        r.WarUzysk = WedlugOkresu(r.WarUzysk, Dzisiejsza(r.WarUzysk, KosztyPodwyzszone, ParametryPlac.KosztUzys2),
+                                  KosztyPodwyzszone, rm);
 }
 
 // The part of the social-insurance base that is taxable income outside the
@@ -160,7 +207,7 @@ void TrekordPlac::WYLICZ_REKORD(TustawFmtKalk UstawFmw)
         const bool listaDo2021 = rm > 0 && rm <= RMkoncaFormatu0;
         if (listaDo2021 || (format == FormatWypZero && (ZestawNIE || ListaStaregoFormatu(NazwaListy)))) {
             if (listaDo2021)
-                WartosciListyDo2021(*this);
+                WartosciOkresuListy(*this, rm);
             resetA();
             WYLICZ_REK_ZERO();
             return;
@@ -169,6 +216,8 @@ void TrekordPlac::WYLICZ_REKORD(TustawFmtKalk UstawFmw)
         if (rm > RMkoncaFormatu0 && rm <= RMkoncaFormatu1)
             WymagajKomunikat(false, QString::fromUtf8(KomunikatListy2022));
         resetC();
+        if (rm > 0)
+            WartosciOkresuListy(*this, rm);
         WYLICZ_REK_DRUGI();
         return;
     }
@@ -225,8 +274,8 @@ void ParamXXXstare(T& r)
     r.WarUzysk = 0;
     r.Odliczenia = 0;
     if (TypPlacyPracowniczy(r.TypPlacy)) {
-        r.WarUzysk = Koszty2021Standard;
-        r.Odliczenia = Odliczenie2021;
+        r.WarUzysk = Wartosci2021().kosztyStandard;
+        r.Odliczenia = Wartosci2021().odliczenie;
     }
 }
 
@@ -243,9 +292,9 @@ void SugerujKoszty2021(T& r)
     if (r.UzyskProcent)
         return;
     if (TypPlacyPracowniczy(r.TypPlacy)) {
-        r.WarUzysk = Koszty2021Standard;
+        r.WarUzysk = Wartosci2021().kosztyStandard;
     } else if (r.TypPlacy == tp_Umowna && r.ToZlece8) {
-        r.PrcUzysk = Koszty2021Umowy;
+        r.PrcUzysk = Wartosci2021().kosztyUmowy;
         r.UzyskProcent = true;
     }
 }
@@ -254,14 +303,14 @@ template <typename T>
 void UstawPodatek2021(T& r)
 {
     if (r.Odliczenia != 0)
-        r.Odliczenia = Odliczenie2021;
+        r.Odliczenia = Wartosci2021().odliczenie;
     r.PrcPodatku = StawkaWedlug2021(r.PrcPodatku);
 }
 
 template <typename T>
 void SugerujPodatek2021(T& r)
 {
-    r.Odliczenia = TypPlacyPracowniczy(r.TypPlacy) ? Odliczenie2021 : 0;
+    r.Odliczenia = TypPlacyPracowniczy(r.TypPlacy) ? Wartosci2021().odliczenie : 0;
     r.PrcPodatku = StawkaWedlug2021(r.PrcPodatku);
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <span>
 
 // The process-wide payment parameters as they stood when a test began: Ustaw
 // resets them to their start values, Przywroc gives them back.
@@ -62,10 +63,22 @@ inline TschematPlacowy SchematEtat()
     return s;
 }
 
+// Contract of mandate: no sickness insurance (voluntary, not taken), costs
+// 20 %, no reduction, no PPK.
+inline TschematPlacowy SchematZlecenie()
+{
+    TschematPlacowy s = SchematEtat();
+    s.spSklaChorob = 0;
+    s.spProcPPKzak = s.spProcPPKoso = 0;
+    s.spProcKuzysk = 20;
+    s.spKosztUzysk = 0;
+    s.spOdliPodatk = 0;
+    return s;
+}
+
 // A pay component read as one value; flagi are the logic cells it enters
 // (0 income, 1 gross, 2 social, 3 health, 4 Labour Fund, 5 FGŚP).
-inline TskladnikPlacy Skladnik(const char* symb, bool minus, TmetodaSK met, double w,
-                               std::initializer_list<int> flagi)
+inline TskladnikPlacy Skladnik(const char* symb, bool minus, TmetodaSK met, double w, std::span<const int> flagi)
 {
     TskladnikPlacy s;
     s.SKopis.SKsymbol = QString::fromUtf8(symb);
@@ -77,4 +90,10 @@ inline TskladnikPlacy Skladnik(const char* symb, bool minus, TmetodaSK met, doub
         s.SKopis.SKlogika[static_cast<size_t>(f)] = true;
     s.SKodczyt[1] = w;
     return s;
+}
+
+inline TskladnikPlacy Skladnik(const char* symb, bool minus, TmetodaSK met, double w,
+                               std::initializer_list<int> flagi)
+{
+    return Skladnik(symb, minus, met, w, std::span<const int>(flagi.begin(), flagi.size()));
 }

@@ -1,0 +1,139 @@
+#include "domain/WartosciUstawowe.h"
+
+#include "framework/core/Zaokraglanie.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr TwartoscUstawowa kKosztyStandardowe[] = {
+    {{2008, 1, 1}, 111.25, "ustawa o PIT, art. 22 ust. 2 pkt 1: 1335,00 zł rocznie"},
+    {{2019, 10, 1}, 250.00,
+     "ustawa o PIT, art. 22 ust. 2 pkt 1: 3000,00 zł rocznie, "
+     "ustawa z 30 sierpnia 2019 r. (Dz.U. 2019 poz. 1835)"},
+};
+
+constexpr TwartoscUstawowa kKosztyPodwyzszone[] = {
+    {{2008, 1, 1}, 139.06, "ustawa o PIT, art. 22 ust. 2 pkt 2: 1668,72 zł rocznie"},
+    {{2019, 10, 1}, 300.00,
+     "ustawa o PIT, art. 22 ust. 2 pkt 2: 3600,00 zł rocznie, "
+     "ustawa z 30 sierpnia 2019 r. (Dz.U. 2019 poz. 1835)"},
+};
+
+constexpr TwartoscUstawowa kKosztyUmowProcent[] = {
+    {{}, 20, "ustawa o PIT, art. 22 ust. 9 pkt 4"},
+};
+
+constexpr TwartoscUstawowa kStawkaPodatku[] = {
+    {{2009, 1, 1}, 18, "ustawa o PIT, art. 27 ust. 1 i art. 32: skala 18 % i 32 %"},
+    {{2019, 10, 1}, 17,
+     "ustawa o PIT, art. 27 ust. 1 i art. 32: skala 17 % i 32 %, "
+     "ustawa z 30 sierpnia 2019 r. (Dz.U. 2019 poz. 1835)"},
+    {{2022, 7, 1}, 12,
+     "ustawa o PIT, art. 27 ust. 1 i art. 32: skala 12 % i 32 %, "
+     "ustawa z 9 czerwca 2022 r. (Dz.U. 2022 poz. 1265)"},
+};
+
+constexpr TwartoscUstawowa kKwotaZmniejszajaca[] = {
+    {{2009, 1, 1}, 46.33, "ustawa o PIT, art. 32: 1/12 kwoty zmniejszającej podatek 556,02 zł"},
+    {{2019, 10, 1}, 43.76,
+     "ustawa o PIT, art. 32: 1/12 kwoty zmniejszającej podatek 525,12 zł, "
+     "ustawa z 30 sierpnia 2019 r. (Dz.U. 2019 poz. 1835)"},
+    {{2022, 1, 1}, 425.00,
+     "ustawa o PIT, art. 32: 1/12 kwoty zmniejszającej podatek 5100 zł, "
+     "ustawa z 29 października 2021 r. (Dz.U. 2021 poz. 2105)"},
+    {{2022, 7, 1}, 300.00,
+     "ustawa o PIT, art. 32: 1/12 kwoty zmniejszającej podatek 3600 zł, "
+     "ustawa z 9 czerwca 2022 r. (Dz.U. 2022 poz. 1265)"},
+};
+
+constexpr TwartoscUstawowa kLimitZwolnieniaMlodych[] = {
+    {{2019, 8, 1}, 35636.67,
+     "ustawa o PIT, art. 21 ust. 1 pkt 148: limit za sierpień - grudzień 2019 r., "
+     "ustawa z 4 lipca 2019 r. (Dz.U. 2019 poz. 1394)"},
+    {{2020, 1, 1}, 85528.00, "ustawa o PIT, art. 21 ust. 1 pkt 148"},
+};
+
+constexpr TwartoscUstawowa kWynagrodzeniePlatnika[] = {
+    {{}, 0.3, "ustawa z 29 sierpnia 1997 r. - Ordynacja podatkowa, art. 28 § 4"},
+    {{2022, 7, 1}, 0.6,
+     "Ordynacja podatkowa, art. 28 § 4: podwyższenie do 31 grudnia 2023 r., "
+     "ustawa z 9 czerwca 2022 r. (Dz.U. 2022 poz. 1265)"},
+    {{2024, 1, 1}, 0.3,
+     "Ordynacja podatkowa, art. 28 § 4: koniec podwyższenia, "
+     "ustawa z 9 czerwca 2022 r. (Dz.U. 2022 poz. 1265)"},
+};
+
+constexpr TwartoscUstawowa kMinimalneWynagrodzenie[] = {
+    {{2025, 1, 1}, 4666.00,
+     "rozporządzenie Rady Ministrów z 12 września 2024 r. w sprawie wysokości minimalnego wynagrodzenia za pracę "
+     "oraz wysokości minimalnej stawki godzinowej w 2025 r. (Dz.U. 2024 poz. 1362)"},
+    {{2026, 1, 1}, 4806.00,
+     "rozporządzenie Rady Ministrów z 11 września 2025 r. w sprawie wysokości minimalnego wynagrodzenia za pracę "
+     "oraz wysokości minimalnej stawki godzinowej w 2026 r."},
+};
+
+// A format starts on the first day of a month: its periods are whole months.
+constexpr bool FormatyOdPierwszego()
+{
+    for (const TwartoscUstawowa& w : kFormatyWyplat)
+        if (w.od.rok != 0 && w.od.dzien != 1)
+            return false;
+    return true;
+}
+static_assert(FormatyOdPierwszego());
+
+} // namespace
+
+constinit const TszeregUstawowy KosztyStandardowe{"Koszty uzyskania przychodu (standardowe)", "zł/mies.",
+                                                  kKosztyStandardowe};
+constinit const TszeregUstawowy KosztyPodwyzszone{"Koszty uzyskania przychodu (podwyższone)", "zł/mies.",
+                                                  kKosztyPodwyzszone};
+constinit const TszeregUstawowy KosztyUmowProcent{"Koszty uzyskania z umów zlecenia i o dzieło", "%",
+                                                  kKosztyUmowProcent};
+constinit const TszeregUstawowy StawkaPodatku{"Stawka podatku (pierwszy próg skali)", "%", kStawkaPodatku};
+constinit const TszeregUstawowy KwotaZmniejszajaca{"Kwota zmniejszająca zaliczkę", "zł/mies.", kKwotaZmniejszajaca};
+constinit const TszeregUstawowy LimitZwolnieniaMlodych{"Limit przychodu zwolnionego osób do 26 lat", "zł/rok",
+                                                       kLimitZwolnieniaMlodych};
+constinit const TszeregUstawowy WynagrodzeniePlatnika{"Wynagrodzenie płatnika za terminową wpłatę podatku", "%",
+                                                      kWynagrodzeniePlatnika};
+constinit const TszeregUstawowy MinimalneWynagrodzenie{"Minimalne wynagrodzenie za pracę", "zł/mies.",
+                                                       kMinimalneWynagrodzenie};
+constinit const TszeregUstawowy FormatyWyplat{"Format obliczeń wypłaty", "format", kFormatyWyplat};
+
+std::span<const TszeregUstawowy* const> SzeregiUstawowe()
+{
+    static const TszeregUstawowy* const wszystkie[] = {
+        &KosztyStandardowe,      &KosztyPodwyzszone,     &KosztyUmowProcent,      &StawkaPodatku, &KwotaZmniejszajaca,
+        &LimitZwolnieniaMlodych, &WynagrodzeniePlatnika, &MinimalneWynagrodzenie, &FormatyWyplat};
+    return wszystkie;
+}
+
+TdzienUstawy DzienUstawy(TDataSeryjna data)
+{
+    const QDate d = QDateZDaty(data);
+    return d.isValid() ? TdzienUstawy{d.year(), d.month(), d.day()} : TdzienUstawy{};
+}
+
+TdzienUstawy DzienOkresu(int rm) { return {RokZIndeksu(rm), MiesiacZIndeksu(rm), 1}; }
+
+const TwartoscUstawowa* TszeregUstawowy::Wpis(const TdzienUstawy& dzien) const
+{
+    const int klucz = dzien.Klucz();
+    const auto po = std::upper_bound(Fwpisy.begin(), Fwpisy.end(), klucz,
+                                     [](int k, const TwartoscUstawowa& w) { return k < w.od.Klucz(); });
+    return po == Fwpisy.begin() ? nullptr : &*std::prev(po);
+}
+
+double TszeregUstawowy::Na(const TdzienUstawy& dzien) const
+{
+    const TwartoscUstawowa* w = Wpis(dzien);
+    return w ? w->wartosc : Fwpisy.front().wartosc;
+}
+
+double TszeregUstawowy::Na(TDataSeryjna data) const { return Na(DzienUstawy(data)); }
+
+double TszeregUstawowy::NaOkres(int rm) const { return Na(DzienOkresu(rm)); }
+
+const TwartoscUstawowa* TszeregUstawowy::WpisOkresu(int rm) const { return Wpis(DzienOkresu(rm)); }
