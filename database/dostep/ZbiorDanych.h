@@ -333,6 +333,8 @@ private:
     Wyrazenie* ZnajdzZapis(const std::string& klucz);
     // After a refused update: the current row read again by its key; false when it is gone.
     bool OdczytajPonownie(const QVariant& klucz);
+    // After an insert: the new row's columns from other tables of the query, into the buffer.
+    void OdczytajDolaczone();
     Wyrazenie& DodajZapis(const std::string& klucz, const QString& sql);
     void PrzedRuchem();
     void PoRuchu();
