@@ -7,17 +7,18 @@
 #include "framework/ui/Style.h"
 #include "framework/ui/WygladFormy.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
-bool GkontekstOtwarty = false;
-
 QString PrawyTrim(const QString& s)
 {
     int n = s.size();
@@ -70,6 +71,9 @@ TdlgKontekst::TdlgKontekst(QWidget* wlasciciel, const QStringList& linie, int dl
       Frobo(linie)
 {
     setObjectName(QStringLiteral("dlgKontekst"));
+    // A popup: while open it takes the keys and the mouse; a click outside
+    // closes it and Qt passes the click on to what was clicked.
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Popup);
     FclKoment = KolorKomentarzaKontekstu(rodzajCzcionki);
     const TczcionkaKontekstu cz = CzcionkaKontekstu(rodzajCzcionki);
     FwysokoscWiersza = SkalujWartosc(cz.wiersz);
@@ -241,6 +245,30 @@ bool TdlgKontekst::eventFilter(QObject* o, QEvent* e)
     return TOknoWyboru::eventFilter(o, e);
 }
 
+void TdlgKontekst::mousePressEvent(QMouseEvent* e)
+{
+    if (rect().contains(e->position().toPoint())) {
+        TOknoWyboru::mousePressEvent(e);
+        return;
+    }
+    // A click outside closes the list and still reaches what was clicked. Qt
+    // passes it on only when the platform grabbed the mouse for the popup;
+    // here it is passed on always, and Qt's own replay is switched off.
+    e->accept();
+    const QPointF punkt = e->globalPosition();
+    setAttribute(Qt::WA_NoMouseReplay);
+    close();
+    QWidget* cel = QApplication::widgetAt(punkt.toPoint());
+    if (!cel && Fwlasciciel && Fwlasciciel->window()->frameGeometry().contains(punkt.toPoint()))
+        cel = Fwlasciciel->window();
+    QWindow* okno = cel ? cel->window()->windowHandle() : nullptr;
+    if (!okno || cel->window() == this)
+        return; // a window a modal dialog blocks drops the click by itself
+    const QPointF lokalnie = okno->mapFromGlobal(punkt);
+    QCoreApplication::postEvent(okno, new QMouseEvent(QEvent::MouseButtonPress, lokalnie, lokalnie, punkt, e->button(),
+                                                      e->buttons(), e->modifiers()));
+}
+
 void TdlgKontekst::keyPressEvent(QKeyEvent* e)
 {
     if (!StrzezWynik(true, [&] { return Klawisz(e); }))
@@ -250,7 +278,7 @@ void TdlgKontekst::keyPressEvent(QKeyEvent* e)
 bool WybierzKontekst(QWidget* forma, const QString& linie, int dlugoscKodu, int szerokosc, int wiersze,
                      int rodzajCzcionki, QWidget* kontrolka, QString& opis, QString& kod)
 {
-    if (GkontekstOtwarty)
+    if (auto* otwarte = qobject_cast<TdlgKontekst*>(TOknoWyboru::Otwarte()); otwarte && otwarte->WPetli())
         return false;
     opis.clear();
     if (linie.trimmed().isEmpty())
@@ -261,7 +289,6 @@ bool WybierzKontekst(QWidget* forma, const QString& linie, int dlugoscKodu, int 
             s.chop(1);
     while (!l.isEmpty() && l.last().trimmed().isEmpty())
         l.removeLast();
-    GkontekstOtwarty = true;
     TdlgKontekst okno(forma, l, dlugoscKodu, rodzajCzcionki);
     okno.MiejsceOdpowiedzi = QStringLiteral("lista");
     okno.Fszukany = PrawyTrim(kod);
@@ -270,7 +297,6 @@ bool WybierzKontekst(QWidget* forma, const QString& linie, int dlugoscKodu, int 
         okno.Siatka->setCurrentCell(0, 0);
     okno.Fszukany.clear();
     const bool ok = StrzezWynik(false, [&] { return okno.Wykonaj(); });
-    GkontekstOtwarty = false;
     if (ok) {
         kod = okno.FwynikParam;
         opis = okno.FwynikOpis;

@@ -1,7 +1,8 @@
 #pragma once
 // The pick list that opens under an edit box or a button: lines of a code and
 // a description (or only a text), chosen by typing the start of the code, the
-// arrow keys, Enter or a double click.
+// arrow keys, Enter or a double click. A popup: a click outside closes it and
+// still reaches what was clicked.
 #include "dialogs/OknoWyboru.h"
 
 #include <QColor>
@@ -46,6 +47,7 @@ protected:
     void Odpowiedz(const QString& odpowiedz) override; // the code, typed and chosen
     bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     bool Klawisz(QKeyEvent* e);

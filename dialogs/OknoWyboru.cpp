@@ -99,8 +99,9 @@ void TOknoWyboru::Anuluj()
 
 bool TOknoWyboru::event(QEvent* e)
 {
-    // Losing the focus to another window ends the pick.
-    if (e->type() == QEvent::WindowDeactivate && WPetli() && !QApplication::activePopupWidget())
+    // Losing the focus to another window ends the pick (not to a popup of its own).
+    const QWidget* popup = QApplication::activePopupWidget();
+    if (e->type() == QEvent::WindowDeactivate && WPetli() && (!popup || popup == this))
         Strzez([this] { Anuluj(); });
     return QWidget::event(e);
 }

@@ -1563,6 +1563,43 @@ void ZbiorDanych::ZapiszWiersz(bool nowy)
         }
     }
     odczyt.Resetuj();
+    OdczytajDolaczone();
+}
+
+void ZbiorDanych::OdczytajDolaczone()
+{
+    // The new row through the dataset's own query, for the columns the write
+    // table does not hold (a joined name, an expression): shown and sorted at
+    // once, not after the next refresh.
+    std::vector<Pole*> obce;
+    for (Pole* p : m_polaWidok)
+        if (p->JestDanych() && !p->m_doZapisu && p->m_kolumnaWyniku >= 0)
+            obce.push_back(p);
+    if (obce.empty() || !m_poleKlucza || !m_poleKlucza->m_doZapisu)
+        return;
+    const QVariant klucz = WartoscBufora(static_cast<size_t>(m_poleKlucza->Indeks()));
+    if (!klucz.isValid() || klucz.isNull())
+        return;
+    QString zapytanie = m_sql.Tekst().trimmed();
+    while (zapytanie.endsWith(QLatin1Char(';')))
+        zapytanie.chop(1);
+    try {
+        Wyrazenie& odczyt = WyrazenieZapisu("J", QStringLiteral("SELECT * FROM (") + zapytanie
+                                                     + QStringLiteral(") WHERE ") + Cytuj(m_poleKlucza->NazwaPola())
+                                                     + QStringLiteral(" = ?"));
+        odczyt.WiazWszystkie(m_sql.Wartosci());
+        odczyt.Wiaz(static_cast<int>(m_sql.Wartosci().size()) + 1, klucz);
+        const ZwolnijWiazania zwolnij{&odczyt};
+        if (odczyt.Krok())
+            for (Pole* p : obce) {
+                const size_t i = static_cast<size_t>(p->Indeks());
+                m_buforDane.UstawNull(0, i);
+                CzytajKolumneDo(odczyt.Uchwyt(), p->m_kolumnaWyniku, p->Typ(), m_buforDane, 0, i);
+            }
+    } catch (const EMojeBledy&) {
+        // The row is stored already: a query that cannot be read this way
+        // leaves these columns empty until the next refresh, never a second insert.
+    }
 }
 
 std::vector<Pole*> ZbiorDanych::PolaTabeliZapisu(QString& lista) const

@@ -368,6 +368,8 @@ private:
     // holds what was read (bound by WiazOdczytane from stored row r).
     static QString WarunekOdczytanych(const std::vector<Pole*>& pola, int nr);
     void WiazOdczytane(Wyrazenie& w, int nr, const std::vector<Pole*>& pola, size_t r) const;
+    // After an insert: the new row's columns from other tables of the query, into the buffer.
+    void OdczytajDolaczone();
     Wyrazenie& DodajZapis(const std::string& klucz, const QString& sql);
     void PrzedRuchem();
     void PoRuchu();

@@ -654,7 +654,9 @@ bool TiniGrid::PrzepuscKlawisz(int wiersz, const QString& tekst, int pozycja, in
         return pozycja == 0 && !tekst.contains(z) && o.wartMinim < 0;
     if (z == ZnakDziesietny())
         return o.jakiePole != rWI_Int && pozycja > 0 && !tekst.contains(z);
-    return false;
+    // Any other character stays as typed and the leave check refuses it: a
+    // letter dropped here would turn "48o6" silently into 486.
+    return true;
 }
 
 QString TiniGrid::SprawdzWartosc(int wiersz, const QString& tekst) const

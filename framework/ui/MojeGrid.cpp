@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -115,6 +116,12 @@ public:
             emit dataChanged(index(wiersz, 0), index(wiersz, Fkolumny - 1));
     }
 
+    void ZmienioneWszystkie()
+    {
+        if (Fwiersze > 0 && Fkolumny > 0)
+            emit dataChanged(index(0, 0), index(Fwiersze - 1, Fkolumny - 1));
+    }
+
     bool AktualnaLiczbaWierszy() const
     {
         TzrodloSiatki* z = Fsiatka->Zrodlo();
@@ -185,6 +192,15 @@ public:
             HakMenuKontekstowego(e);
         Fsiatka->Fedytor = e;
         return e;
+    }
+
+    void setEditorData(QWidget* edytor, const QModelIndex& i) const override
+    {
+        // The row repainted while the user types (the module recalculating
+        // it, the dataset going into edit) never overwrites what was typed.
+        if (auto* e = qobject_cast<QLineEdit*>(edytor); e && e->isModified())
+            return;
+        QStyledItemDelegate::setEditorData(edytor, i);
     }
 
     void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override
@@ -349,8 +365,7 @@ void TmojeGrid::UstawZrodlo(TzrodloSiatki* zrodlo)
         FpolaczenieZrodla = connect(obiekt, &QObject::destroyed, this, [this] {
             Fzrodlo = nullptr;
             Fsluchacz = 0;
-            ZnajdzPolaKolumn();
-            Fmodel->Resetuj();
+            Resetuj();
         });
     if (Fzrodlo)
         Fsluchacz = Fzrodlo->DodajSluchaczaZrodla([this](TzmianaZrodla z) { PoZmianieZrodla(z); });
@@ -377,8 +392,7 @@ void TmojeGrid::UstawKolumny(const std::vector<TkolumnaSiatki>& kolumny)
 {
     Fkolumny = kolumny;
     FkolumnyZadane = true;
-    ZnajdzPolaKolumn();
-    Fmodel->Resetuj();
+    Resetuj();
     const int znak = QFontMetrics(font()).averageCharWidth();
     for (int k = 0; k < static_cast<int>(Fkolumny.size()); ++k) {
         int w = Fkolumny[static_cast<size_t>(k)].szerokosc;
@@ -417,25 +431,44 @@ void TmojeGrid::ZnajdzPolaKolumn()
 
 void TmojeGrid::PoZmianieZrodla(TzmianaZrodla z)
 {
+    // The module recalculating the row being committed: the rows stay where
+    // they are, so they are repainted; the editor is not pulled from under
+    // the commit. Anything more waits until the editor has closed.
+    if (Fzatwierdzanie && Fedytor) {
+        if (z == TzmianaZrodla::Zamkniecie || z == TzmianaZrodla::Przewiniecie || !Fmodel->AktualnaLiczbaWierszy())
+            FzaleglyReset = true;
+        else
+            Fmodel->ZmienioneWszystkie();
+        verticalHeader()->viewport()->update();
+        return;
+    }
     switch (z) {
     case TzmianaZrodla::Wiersze:
     case TzmianaZrodla::Zamkniecie:
-        ZnajdzPolaKolumn();
-        Fmodel->Resetuj();
-        PokazBiezacy();
+        Resetuj();
         return;
     case TzmianaZrodla::Przewiniecie: PokazBiezacy(); return;
     case TzmianaZrodla::Rekord:
     case TzmianaZrodla::Stan:
         if (!Fmodel->AktualnaLiczbaWierszy()) {
-            Fmodel->Resetuj();
-            PokazBiezacy();
+            Resetuj();
             return;
         }
         Fmodel->ZmienionyWiersz(Fzrodlo->BiezacyWiersz());
         verticalHeader()->viewport()->update();
         return;
     }
+}
+
+void TmojeGrid::Resetuj()
+{
+    // The reset takes the open editor away; it is no longer this grid's.
+    FzaleglyReset = false;
+    Fedytor = nullptr;
+    Fodmowa = nullptr;
+    ZnajdzPolaKolumn();
+    Fmodel->Resetuj();
+    PokazBiezacy();
 }
 
 void TmojeGrid::PokazBiezacy()
@@ -620,6 +653,9 @@ void TmojeGrid::commitData(QWidget* edytor)
         Fodmowa = nullptr;
         return;
     }
+    // The value goes in once; what the module does meanwhile waits for it.
+    Fzatwierdzanie = true;
+    const auto koniec = qScopeGuard([this] { Fzatwierdzanie = false; });
     try {
         const TopisPolaSiatki o = Fzrodlo->OpisPolaSiatki(pole);
         bool dobra = true;
@@ -658,7 +694,14 @@ void TmojeGrid::closeEditor(QWidget* edytor, QAbstractItemDelegate::EndEditHint 
         Fodmowa = nullptr;
     if (Fedytor == edytor)
         Fedytor = nullptr;
-    QTableView::closeEditor(edytor, hint);
+    if (!FzaleglyReset) {
+        QTableView::closeEditor(edytor, hint);
+        return;
+    }
+    // The rows changed under the commit: the editor goes first, then the rows
+    // are read again; no move to another cell.
+    QTableView::closeEditor(edytor, QAbstractItemDelegate::NoHint);
+    Resetuj();
 }
 
 std::vector<TkolumnaSiatki> KolumnySiatki(const TopisKolumnySiatki* od, const TopisKolumnySiatki* doKonca)

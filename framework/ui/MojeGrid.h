@@ -102,6 +102,7 @@ private:
     friend class TdelegatMojeGrid;
     bool MoznaOpuscic() const { return !Fodmowa; }
     void PoZmianieZrodla(TzmianaZrodla z);
+    void Resetuj();
     void DomyslneKolumny();
     void ZnajdzPolaKolumn();
     void PokazBiezacy();
@@ -123,5 +124,7 @@ private:
     bool Fsynchronizacja = false;
     QPointer<QWidget> Fodmowa; // a refused editor stays open
     QPointer<QWidget> Fedytor; // the open editor
+    bool Fzatwierdzanie = false; // an editor's value is going into the dataset
+    bool FzaleglyReset = false;  // rows changed during it: read them once the editor closes
     QString FodmowaTekst;
 };

@@ -531,6 +531,31 @@ TEST_F(Dostep, ZapisanyWierszTrafiaNaMiejsceWPorzadkuIFiltrze)
     EXPECT_EQ(q->LiczbaRekordow(), 7);
 }
 
+// A new row of a joined query shows the other table's columns at once and
+// takes its place in an order by them (the query's own values bound again).
+TEST_F(Dostep, NowyWierszZapytaniaZlaczonegoMaKolumnyInnychTabel)
+{
+    QObject wl;
+    ZbiorDanych* q = KreujZapytanie(&wl, QStringLiteral("KD"), b.pol.get(), TtekstSQL(), nullptr);
+    OtworzZapytanie(q,
+                    TtekstSQL("SELECT K.IDKADRY, K.NAZWISKO, K.IMIE, K.IDDZIALU, D.NAZWA, UPPER(K.IMIE) AS DUZE "
+                              "FROM TBL_KADRY K LEFT JOIN TBL_DZIALY D ON D.IDDZIALU = K.IDDZIALU WHERE K.IDKADRY > ")
+                        + TtekstSQL::Wartosc(1) + " ORDER BY K.IDKADRY;",
+                    QStringLiteral("NAZWA CIS;NAZWISKO CIS"), false);
+    ASSERT_EQ(q->LiczbaRekordow(), 5);
+    q->Dopisz();
+    q->PoleONazwie(QStringLiteral("NAZWISKO"))->UstawTekst(QStringLiteral("Adamek"));
+    q->PoleONazwie(QStringLiteral("IMIE"))->UstawTekst(QStringLiteral("Ala"));
+    q->PoleONazwie(QStringLiteral("IDDZIALU"))->UstawCalkowita(2);
+    EXPECT_THROW(q->PoleONazwie(QStringLiteral("DUZE"))->UstawTekst(QStringLiteral("X")), EMojeBledy);
+    q->Zatwierdz();
+    EXPECT_EQ(q->PoleONazwie(QStringLiteral("NAZWA"))->Tekst(), QStringLiteral("Kadry"));
+    EXPECT_EQ(q->PoleONazwie(QStringLiteral("DUZE"))->Tekst(), QStringLiteral("ALA"));
+    EXPECT_EQ(q->NrRekordu(), 1); // "Kadry" before "Księgowość", Adamek first of them
+    EXPECT_EQ(Nazwiska(q), (QStringList{QStringLiteral("Adamek"), QStringLiteral("Ćwik"), QStringLiteral("Kowalski"),
+                                        QStringLiteral("Łukasz"), QStringLiteral("Cybulski"), QStringLiteral("Lucyna")}));
+}
+
 // A table joined to itself: only the first copy's columns are written, and an
 // edit lands in the first copy's row only. A second copy read by a scalar
 // subquery, a subquery in FROM or a WITH clause counts as one too.

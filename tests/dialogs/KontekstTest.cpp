@@ -11,11 +11,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -203,4 +206,58 @@ TEST(Kontekst, PickersTakeScriptedAnswersThroughTheirControls)
     EXPECT_FALSE(WybierzKontekst(nullptr, linie, 2, 0, 0, 9, nullptr, opis, kod)); // no such code
     qunsetenv("ZORVANT_ODPOWIEDZI");
     ZapomnijOdpowiedziTestowe();
+}
+
+// While the list is open it takes the keys; a click outside closes it and
+// still reaches what was clicked, and the keys typed next go there too.
+TEST(Kontekst, AClickOutsideClosesTheListAndReachesItsTarget)
+{
+    QWidget okno;
+    auto* u = new QVBoxLayout(&okno);
+    auto* pole = new QLineEdit(&okno);
+    auto* inne = new QLineEdit(&okno);
+    auto* przycisk = new QPushButton(QStringLiteral("Dalej"), &okno);
+    for (QWidget* w : std::initializer_list<QWidget*>{pole, inne, przycisk})
+        u->addWidget(w);
+    u->addStretch();
+    okno.resize(300, 260);
+    okno.show();
+    okno.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    int klikniecia = 0;
+    QObject::connect(przycisk, &QPushButton::clicked, [&] { ++klikniecia; });
+    for (QWidget* cel : std::initializer_list<QWidget*>{przycisk, inne}) {
+        SCOPED_TRACE(cel == przycisk ? "button" : "edit box");
+        klikniecia = 0;
+        pole->setFocus();
+        bool otwarteMimoKlikniecia = true;
+        QTimer::singleShot(0, [&] {
+            TOknoWyboru* o = TOknoWyboru::Otwarte();
+            ASSERT_NE(o, nullptr);
+            // The typing goes to the list while it is open.
+            QTest::keyClick(okno.windowHandle(), 'b');
+            EXPECT_EQ(qobject_cast<TdlgKontekst*>(o)->Siatka->currentRow(), 1);
+            const QPoint punkt = cel->mapTo(&okno, cel->rect().center());
+            QTest::mousePress(okno.windowHandle(), Qt::LeftButton, {}, punkt);
+            QApplication::processEvents();
+            QTest::mouseRelease(okno.windowHandle(), Qt::LeftButton, {}, punkt);
+            otwarteMimoKlikniecia = o->WPetli();
+            if (o->WPetli())
+                o->Anuluj();
+        });
+        QString opis, kod;
+        EXPECT_FALSE(WybierzKontekst(&okno, QStringLiteral("A1 Jeden\nB2 Dwa"), 2, 0, 0, 9, pole, opis, kod));
+        EXPECT_FALSE(otwarteMimoKlikniecia);
+        EXPECT_EQ(kod, QString());
+        QApplication::processEvents();
+        if (cel == przycisk) {
+            EXPECT_EQ(klikniecia, 1);
+        } else {
+            EXPECT_EQ(QApplication::focusWidget(), inne);
+            for (const char z : {'4', '2'})
+                QTest::keyClick(okno.windowHandle(), z);
+            EXPECT_EQ(inne->text(), QStringLiteral("42"));
+            EXPECT_EQ(pole->text(), QString());
+        }
+    }
 }

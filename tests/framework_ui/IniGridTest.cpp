@@ -215,7 +215,7 @@ TEST(IniGrid, TypingFollowsTheKindAndTheLimits)
     auto* e = qobject_cast<QLineEdit*>(o.Edytuj(3));
     ASSERT_TRUE(e);
     e->selectAll();
-    QTest::keyClicks(e, "-1a2,5,");
+    QTest::keyClicks(e, "-12,5,");
     EXPECT_EQ(e->text(), "12,5");
     QTest::keyClick(e, Qt::Key_Return);
     QTest::qWait(20);
@@ -255,6 +255,48 @@ TEST(IniGrid, AWrongValueKeepsTheEditorOpen)
         QTest::keyClick(e, Qt::Key_Return);
         QTest::qWait(30);
         EXPECT_EQ(o.Tekst(3), "99,5");
+    }
+}
+
+// A character no number has is kept as typed, never dropped: "48o6" is not
+// 486. Leaving the cell refuses it as the edit boxes do, and the editor keeps it.
+TEST(IniGrid, AForeignCharacterInANumberIsKeptAndRefusedOnLeaving)
+{
+    struct {
+        int wiersz;
+        const char* wpisane;
+        const char* poprawione;
+        const char* wynik;
+    } const przypadki[] = {
+        {4, "48o6", "4806", "4.806,00"}, // money
+        {2, "4x", "4", "4"},              // an integer
+        {4, "1234.5", "1234,5", "1.234,50"},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.wpisane);
+        Skrypt().Wyczysc();
+        Parametry p;
+        Okno o;
+        o.siatka->BudujGrid(Definiuj(1, {}, p));
+        const QString przed = o.Tekst(c.wiersz);
+        o.Pokaz();
+        auto* e = qobject_cast<QLineEdit*>(o.Edytuj(c.wiersz));
+        ASSERT_TRUE(e);
+        e->selectAll();
+        QTest::keyClicks(e, c.wpisane);
+        EXPECT_EQ(e->text(), QString::fromUtf8(c.wpisane));
+        QTest::keyClick(e, Qt::Key_Return);
+        QTest::qWait(30);
+        ASSERT_EQ(Skrypt().bledy.size(), 1);
+        EXPECT_EQ(Skrypt().bledy.last(), "Niepoprawna wartość");
+        EXPECT_EQ(o.Tekst(c.wiersz), przed) << "the value is not taken";
+        EXPECT_EQ(QApplication::focusWidget(), e);
+        EXPECT_EQ(e->text(), QString::fromUtf8(c.wpisane));
+        e->setText(QString::fromUtf8(c.poprawione));
+        QTest::keyClick(e, Qt::Key_Return);
+        QTest::qWait(30);
+        EXPECT_EQ(o.Tekst(c.wiersz), QString::fromUtf8(c.wynik));
+        EXPECT_EQ(Skrypt().bledy.size(), 1);
     }
 }
 

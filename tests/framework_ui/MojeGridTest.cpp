@@ -140,6 +140,73 @@ TEST(MojeGrid, AWrongNumberIsRefusedAndTheEditorStays)
     EXPECT_EQ(o.z.biezacy, 1);
 }
 
+namespace {
+
+QStringList g_komunikatyQt;
+
+void ZbierajKomunikatyQt(QtMsgType, const QMessageLogContext&, const QString& tekst) { g_komunikatyQt << tekst; }
+
+// A dataset whose module recalculates the row at every assignment, with the
+// views held meanwhile: the grid hears "everything may differ".
+struct TzrodloLiczace : TzrodloTestowe {
+    QStringList przypisania;
+    void UstawTekstPola(int p, const QString& t) override
+    {
+        przypisania << t;
+        TzrodloTestowe::UstawTekstPola(p, t);
+        wiersze.at(static_cast<size_t>(biezacy))[2] = QStringLiteral("przeliczono ") + t;
+        Powiadom(TzmianaZrodla::Wiersze);
+    }
+};
+
+} // namespace
+
+TEST(MojeGrid, ATypedValueIsCommittedOnceWhileTheDatasetRecalculatesTheRow)
+{
+    for (const Qt::Key klawisz : {Qt::Key_Return, Qt::Key_Tab}) {
+        SCOPED_TRACE(klawisz == Qt::Key_Return ? "Enter" : "Tab");
+        TzrodloLiczace z;
+        z.Pole(QStringLiteral("NAZWISKO"), QStringLiteral("Nazwisko"), TrodzajPolaSiatki::Tekst);
+        z.Pole(QStringLiteral("KWOTA"), QStringLiteral("Kwota"), TrodzajPolaSiatki::Liczba);
+        z.Pole(QStringLiteral("OPIS"), QStringLiteral("Opis"), TrodzajPolaSiatki::Tekst);
+        z.wiersze = {{"Nowak", "", ""}, {"Kowal", "", ""}};
+        QWidget okno;
+        auto* siatka = new TmojeGrid(&okno);
+        auto* u = new QVBoxLayout(&okno);
+        u->addWidget(siatka);
+        okno.resize(400, 200);
+        siatka->UstawZrodlo(&z);
+        okno.show();
+        okno.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+        g_komunikatyQt.clear();
+        const QtMessageHandler poprzedni = qInstallMessageHandler(ZbierajKomunikatyQt);
+        const QModelIndex i = siatka->model()->index(0, 1);
+        siatka->setFocus();
+        siatka->setCurrentIndex(i);
+        siatka->edit(i);
+        auto* e = qobject_cast<QLineEdit*>(siatka->indexWidget(i));
+        ASSERT_TRUE(e);
+        QTest::keyClicks(e, "5000,00");
+        QTest::keyClick(e, klawisz);
+        QTest::qWait(30);
+        qInstallMessageHandler(poprzedni);
+        EXPECT_EQ(z.przypisania, QStringList{"5000,00"});
+        EXPECT_EQ(i.data().toString(), "5000,00");
+        EXPECT_EQ(siatka->model()->index(0, 2).data().toString(), "przeliczono 5000,00");
+        EXPECT_EQ(z.stan, TstanZrodla::Edycja);
+        EXPECT_TRUE(g_komunikatyQt.filter(QStringLiteral("closeEditor")).isEmpty())
+            << g_komunikatyQt.join(QLatin1Char('\n')).toStdString();
+        // Tab goes on to the next cell's editor, which shows that cell.
+        if (klawisz == Qt::Key_Tab) {
+            EXPECT_EQ(siatka->currentIndex(), siatka->model()->index(0, 2));
+            auto* nastepny = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_TRUE(nastepny);
+            EXPECT_EQ(nastepny->text(), "przeliczono 5000,00");
+        }
+    }
+}
+
 TEST(MojeGrid, ARefusedPostKeepsTheRow)
 {
     Okno o;

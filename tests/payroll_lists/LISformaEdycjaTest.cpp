@@ -13,6 +13,7 @@
 #include "framework/ui/MojeGrid.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -477,5 +478,111 @@ TEST_F(PlanszaListy, TheImportsTakeTheRateExemptionAndPPKFromHRAndThePPKAmountsR
     EXPECT_EQ(p->Strony->PanelWyplaty->palette().color(QPalette::Window), KolorTextUwaga());
     Wpisz(p, "DoWyplaty", QStringLiteral("10"));
     EXPECT_EQ(p->Strony->PanelWyplaty->palette().color(QPalette::Window), zwykly);
+    Zamknij(p);
+}
+
+namespace {
+
+QStringList g_ostrzezeniaQt;
+
+void ZbierajOstrzezenia(QtMsgType, const QMessageLogContext&, const QString& tekst) { g_ostrzezeniaQt << tekst; }
+
+// Types into the grid's own editor of a cell and leaves it by a key.
+void WpiszWSiatce(TmojeGrid* s, int wiersz, int kolumna, const QString& tekst, Qt::Key klawisz)
+{
+    const QModelIndex i = s->model()->index(wiersz, kolumna);
+    s->setFocus();
+    s->setCurrentIndex(i);
+    s->edit(i);
+    auto* e = qobject_cast<QLineEdit*>(s->indexWidget(i));
+    ASSERT_NE(e, nullptr);
+    e->selectAll();
+    QTest::keyClicks(e, tekst);
+    QTest::keyClick(e, klawisz);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+TEST_F(PlanszaListy, ARateTypedIntoTheGridIsStoredOnceAndAListWalkKeepsThePay)
+{
+    QString nazwa;
+    const int idListy = NowaLista(nazwa);
+    const qint64 a = Pensja(idListy, QStringLiteral("Kowalski"), 0);
+    const qint64 b = Pensja(idListy, QStringLiteral("Nowak"), 0);
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    p->exStronice->setCurrentIndex(0);
+    TmojeGrid* s = p->exSiatka;
+    const auto kolumna = [s](const char* pole) {
+        for (int k = 0; k < static_cast<int>(s->Kolumny().size()); ++k)
+            if (s->Kolumny()[static_cast<size_t>(k)].pole == QLatin1String(pole))
+                return k;
+        return -1;
+    };
+    const int stawka = kolumna("WarPlacyStaw"), wynagrodzenie = kolumna("Wynagrodz"), dni = kolumna("DniRobocze");
+    ASSERT_GE(stawka, 0);
+    ASSERT_GE(wynagrodzenie, 0);
+    ASSERT_GE(dni, 0);
+    g_ostrzezeniaQt.clear();
+    const QtMessageHandler poprzedni = qInstallMessageHandler(ZbierajOstrzezenia);
+    struct Przywroc {
+        QtMessageHandler h;
+        ~Przywroc() { qInstallMessageHandler(h); }
+    } przywroc{poprzedni};
+
+    // 5 000,00 a month: social 685,50 (9,76 + 1,5 + 2,45 %), health 9 % of
+    // 4 314,50 = 388,31, tax 12 % of 4 065 less 300 = 188: net 3 738,19.
+    // Enter on the first payment, Tab on the second.
+    for (const auto& [id, klawisz] : {std::pair{a, Qt::Key_Return}, std::pair{b, Qt::Key_Tab}}) {
+        SCOPED_TRACE(klawisz == Qt::Key_Return ? "Enter" : "Tab");
+        ASSERT_TRUE(LokalizujID(p->exDaneSet, static_cast<int>(id), false));
+        QApplication::processEvents();
+        const int w = s->Row();
+        Skrypt().Wyczysc();
+        WpiszWSiatce(s, w, stawka, QStringLiteral("5000,00"), klawisz);
+        EXPECT_TRUE(Skrypt().bledy.isEmpty()) << Skrypt().bledy.join(QLatin1Char('/')).toStdString();
+        EXPECT_EQ(p->MP->PlaceIDWYPLATY->Calkowita(), id);
+        EXPECT_DOUBLE_EQ(Pole(p, "WarPlacyStaw"), 5000);
+        EXPECT_DOUBLE_EQ(Pole(p, "Wynagrodz"), 5000);
+        EXPECT_DOUBLE_EQ(Pole(p, "DoWyplaty"), 3738.19);
+        EXPECT_EQ(s->model()->index(w, stawka).data().toString(), QStringLiteral("5.000,00"));
+        EXPECT_EQ(s->model()->index(w, wynagrodzenie).data().toString(), QStringLiteral("5.000,00"));
+        if (klawisz == Qt::Key_Return) {
+            EXPECT_TRUE(p->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/plansza_LISforma_stawka_w_siatce.png")));
+        }
+        // Tab went on to the next cell's editor: Escape leaves it.
+        if (QWidget* e = QApplication::focusWidget(); e && e->parentWidget() == s->viewport()) {
+            QTest::keyClick(e, Qt::Key_Escape);
+            QApplication::processEvents();
+        }
+        p->ZapiszZmiany();
+        ASSERT_FALSE(p->exDaneSet->JestEdycja()) << Skrypt().OstatniTekst().toStdString();
+        EXPECT_DOUBLE_EQ(Kolumna(id, "WarPlacyStaw"), 5000);
+        EXPECT_DOUBLE_EQ(Kolumna(id, "Wynagrodz"), 5000);
+        EXPECT_DOUBLE_EQ(Kolumna(id, "DoWyplaty"), 3738.19);
+    }
+
+    // The days sent to everyone recalculate both payments from their stored rates.
+    ASSERT_TRUE(LokalizujID(p->exDaneSet, static_cast<int>(a), false));
+    QApplication::processEvents();
+    WpiszWSiatce(s, s->Row(), dni, QStringLiteral("21"), Qt::Key_Return);
+    p->ZapiszZmiany();
+    ASSERT_FALSE(p->exDaneSet->JestEdycja());
+    s->setFocus();
+    s->setCurrentIndex(s->model()->index(s->Row(), dni));
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrOK};
+    p->PrzeslijPoleAkcja(false);
+    for (const qint64 id : {a, b}) {
+        EXPECT_DOUBLE_EQ(Kolumna(id, "DniRobocze"), 21) << id;
+        EXPECT_DOUBLE_EQ(Kolumna(id, "WarPlacyStaw"), 5000) << id;
+        EXPECT_DOUBLE_EQ(Kolumna(id, "Brutto"), 5000) << id;
+        EXPECT_DOUBLE_EQ(Kolumna(id, "Przychod"), 4314.50) << id; // less the social 685,50
+        EXPECT_DOUBLE_EQ(Kolumna(id, "DoWyplaty"), 3738.19) << id;
+    }
+    EXPECT_TRUE(std::none_of(g_ostrzezeniaQt.begin(), g_ostrzezeniaQt.end(),
+                             [](const QString& t) { return t.contains(QLatin1String("closeEditor")); }))
+        << g_ostrzezeniaQt.join(QLatin1Char('\n')).toStdString();
     Zamknij(p);
 }

@@ -1,19 +1,24 @@
 // The payroll-list board over a real firm file, opened through the main
 // window's board factory and driven headless.
 #include "PlanszaListyTestowa.h"
+#include "../shell/PlanszeTestowe.h"
 
 #include "database/ModulSkladn.h"
+#include "database/UslugiZbiorow.h"
 #include "framework/ui/MojeGrid.h"
 #include "dialogs/Kontekst.h"
 #include "dialogs/PytajZtabela.h"
+#include "shell/SchowekOsoby.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QLabel>
+#include <QMimeData>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <memory>
 
 TEST_F(PlanszaListy, TheInstalledBoardRecalculatesTheNetAtTheEditBeforeThePost)
 {
@@ -253,4 +258,55 @@ TEST_F(PlanszaListy, TheMainWindowOpensAListOnceThroughTheInstalledBoard)
     EXPECT_EQ(p->exDaneSet->LiczbaRekordow(), 1);
     EXPECT_TRUE(p->close());
     QApplication::processEvents();
+}
+
+// Persons come onto a list from an HR board, by a drop or through the person
+// clipboard: each row shows its name and the list's numbers at once.
+TEST_F(PlanszaListy, PersonsInsertedFromHRShowTheirNamesAndNumbersAtOnce)
+{
+    QString nazwa;
+    const int idListy = NowaLista(nazwa);
+    Pensja(idListy, QStringLiteral("Nowak"), 3000);
+    const int adamski = Osoba(QStringLiteral("Adamski"), QStringLiteral("Piotr"));
+    const int zielinska = Osoba(QStringLiteral("Zielińska"), QStringLiteral("Ewa"));
+    const int kowalski = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Adam"));
+    std::unique_ptr<plansze_testowe::PlanszaKadr> kadry(
+        plansze_testowe::Kreuj(tpKadrowa, new plansze_testowe::PlanszaKadr, QStringLiteral("Kadry")));
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    p->exStronice->setCurrentIndex(0);
+    QAbstractItemModel* m = p->exSiatka->model();
+    const auto wiersze = [m] {
+        QStringList t;
+        for (int w = 0; w < m->rowCount(); ++w)
+            t << m->index(w, 0).data().toString() + QLatin1Char(' ') + m->index(w, 2).data().toString() +
+                     QLatin1Char(' ') + m->index(w, 3).data().toString();
+        return t.join(QStringLiteral(", "));
+    };
+
+    ASSERT_TRUE(LokalizujID(kadry->exDaneSet, zielinska, false));
+    RozpocznijPrzeciaganie();
+    WypelnijSchowekPrzeciagania(*kadry);
+    std::unique_ptr<QMimeData> dane(DanePrzeciagania());
+    ASSERT_TRUE(AkceptujPrzeciaganie(*p, dane.get(), kadry->exSiatka));
+    Skrypt().Wyczysc();
+    UpuscOsobe(*p, dane.get());
+    KoniecPrzeciagania(*kadry);
+    QApplication::processEvents();
+    EXPECT_EQ(wiersze(), QStringLiteral("1 Nowak Jan, 2 Zielińska Ewa"));
+    EXPECT_EQ(p->MP->PlaceNazwisko->Tekst(), QStringLiteral("Zielińska"));
+
+    for (const int id : {adamski, kowalski}) {
+        ASSERT_TRUE(LokalizujID(kadry->exDaneSet, id, false));
+        KopiujOsobeDoSchowka(*kadry);
+        Skrypt().Wyczysc();
+        Skrypt().odpowiedzi = {mrOK};
+        p->WykonajAkcje(QStringLiteral("AkcjaImportOsoby"));
+        QApplication::processEvents();
+        EXPECT_EQ(p->MP->PlaceIDOSOBY->Calkowita(), id) << Skrypt().OstatniTekst().toStdString();
+    }
+    EXPECT_EQ(wiersze(), QStringLiteral("1 Adamski Piotr, 2 Kowalski Adam, 3 Nowak Jan, 4 Zielińska Ewa"));
+    EXPECT_EQ(p->MP->PlaceOpisOsoby->Tekst().trimmed(), QStringLiteral("2 Kowalski Adam"));
+    EXPECT_EQ(Licz(QStringLiteral("TBL_WYPLATY")), 4);
+    Zamknij(p);
 }

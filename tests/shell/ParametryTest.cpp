@@ -216,14 +216,14 @@ TEST_F(ParametryTest, BracketsTypedForANewYearReachTheTaxCalculation)
     ASSERT_TRUE(ZnajdzProgPodatku(ParametryPlac, 2027, 1000, n, w));
     EXPECT_EQ(w.Procent, 11);
 
-    // An amount takes the decimal comma only.
+    // An amount takes the decimal comma only: a point is kept as typed and refused on leaving.
     TiniGrid* stale = nullptr;
     TopisParametry wszystkie(nullptr, 0, QString());
     wszystkie.Laduj();
     stale = wszystkie.Siatki[1];
     const int r = Wiersz(stale, QStringLiteral("KosztUzys1"));
     ASSERT_GE(r, 0);
-    EXPECT_FALSE(stale->PrzepuscKlawisz(r, QStringLiteral("1234"), 4, 0, QLatin1Char('.')));
+    EXPECT_TRUE(stale->PrzepuscKlawisz(r, QStringLiteral("1234"), 4, 0, QLatin1Char('.')));
     EXPECT_THROW(stale->SprawdzWartosc(r, QStringLiteral("1234.56")), EMojeBledy);
     EXPECT_EQ(stale->SprawdzWartosc(r, QStringLiteral("1234,56")), QStringLiteral("1.234,56"));
 }
