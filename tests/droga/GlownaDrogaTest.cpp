@@ -242,7 +242,8 @@ public:
         EXPECT_DOUBLE_EQ(Liczba("DochodRound"), 4065);
         EXPECT_DOUBLE_EQ(Liczba("DoUrzedu"), 188);
         EXPECT_DOUBLE_EQ(Liczba("DoWyplaty"), 3738.19);
-        EXPECT_EQ(lista->Strony->Edycja(QStringLiteral("DoWyplaty"))->text(), QStringLiteral("3738,19"));
+        // As shown on "Wypłata", with or without the thousands' point.
+        EXPECT_EQ(lista->Strony->Edycja(QStringLiteral("DoWyplaty"))->text().remove(u'.'), QStringLiteral("3738,19"));
         Wybierz(lista, "AkcjaBazaPost");
         EXPECT_FALSE(lista->exDaneSet->JestEdycja());
         EXPECT_DOUBLE_EQ(Wartosc("SELECT DoWyplaty FROM TBL_WYPLATY WHERE IDWYPLATY = ", idWyplaty).toDouble(), 3738.19);
