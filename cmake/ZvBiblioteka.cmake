@@ -23,15 +23,20 @@ endfunction()
 
 # One GoogleTest executable per library; every test case is its own CTest
 # entry, labelled with the library. KIT names the test kit: zv_testkit_rdzen
-# (no Widgets: linking proves the library headless) or zv_testkit_okna.
+# (no Widgets: linking proves the library headless) or zv_testkit_okna. LIBS
+# names what a test folder that is no library links in place of zv_<folder>.
 include(GoogleTest)
 function(zv_testy folder kit)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  if(NOT ARG_LIBS)
+    set(ARG_LIBS zv_${folder})
+  endif()
   file(GLOB zrodla CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
   if(NOT zrodla)
     return()
   endif()
   add_executable(test_${folder} ${zrodla})
-  target_link_libraries(test_${folder} PRIVATE zv_${folder} ${kit})
+  target_link_libraries(test_${folder} PRIVATE ${ARG_LIBS} ${kit})
   target_precompile_headers(test_${folder} PRIVATE ${ZV_PCH_QT} <gtest/gtest.h>
                             ${CMAKE_SOURCE_DIR}/tests/wspolne/ZestawTestowy.h)
   # Listed when ctest starts, not at every link.
