@@ -1,10 +1,12 @@
 #include "payroll_lists/StronyPlac.h"
 
+#include "database/dostep/Pole.h"
 #include "dialogs/WiazaniaPol.h"
 #include "framework/ui/JustGrid.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -140,23 +142,27 @@ TstronyPlac::TstronyPlac(QTabWidget* strony, TwiazaniaPol* wiazania, QWidget* sp
     Link(p, QStringLiteral("LinkPPKkwotowo"), QStringLiteral("Wpisz  KWOTOWO  obie składki wyliczone  z  INNEJ  PODSTAWY"));
 
     // ---- insurance
-    NowaStrona(QStringLiteral("   ZUS 1   "), 5140, l, p);
+    {
+        QWidget* s = NowaStrona(QStringLiteral("   ZUS 1   "), 5140, l, p);
+        QGridLayout* t = TabelaUbezp(s, {"Objęty", "Inna\npodstawa", "Podstawa", "Osoba\n[%]", "Osoba", "Zakład\n[%]",
+                                         "Zakład", "Razem"});
+        LiniaUbezp(t, QStringLiteral("Emerytalne"),
+                   {"JestEmeryt", "NpdsEmeryt", "PodsEmeryt", "ProcEmerOs", "WartEmerOs", "ProcEmerZa", "WartEmerZa",
+                    "WartEmeryt"});
+        LiniaUbezp(t, QStringLiteral("Rentowe"),
+                   {"JestRentow", "NpdsRentow", "PodsRentow", "ProcRentOs", "WartRentOs", "ProcRentZa", "WartRentZa",
+                    "WartRentow"});
+        LiniaUbezp(t, QStringLiteral("Chorobowe"),
+                   {"JestChorob", "NpdsChorob", "PodsChorob", "ProcChorOs", "WartChorOs", "ProcChorZa", "WartChorZa",
+                    "WartChorob"});
+        LiniaUbezp(t, QStringLiteral("Wypadkowe"),
+                   {"JestWypadk", "NpdsWypadk", "PodsWypadk", "ProcWypaOs", "WartWypaOs", "ProcWypaZa", "WartWypaZa",
+                    "WartWypadk"});
+    }
     Pole(l, QStringLiteral("PodsTeoret"), QStringLiteral("Podstawa teoretyczna"), true);
-    LiniaUbezp(l, QStringLiteral("Emerytalne"),
-               {"JestEmeryt", "NpdsEmeryt", "PodsEmeryt", "ProcEmerOs", "WartEmerOs", "ProcEmerZa", "WartEmerZa",
-                "WartEmeryt"});
-    LiniaUbezp(l, QStringLiteral("Rentowe"),
-               {"JestRentow", "NpdsRentow", "PodsRentow", "ProcRentOs", "WartRentOs", "ProcRentZa", "WartRentZa",
-                "WartRentow"});
-    LiniaUbezp(l, QStringLiteral("Chorobowe"),
-               {"JestChorob", "NpdsChorob", "PodsChorob", "ProcChorOs", "WartChorOs", "ProcChorZa", "WartChorZa",
-                "WartChorob"});
-    LiniaUbezp(l, QStringLiteral("Wypadkowe"),
-               {"JestWypadk", "NpdsWypadk", "PodsWypadk", "ProcWypaOs", "WartWypaOs", "ProcWypaZa", "WartWypaZa",
-                "WartWypadk"});
-    Opcja(p, QStringLiteral("InnePodsUb"), QStringLiteral("Chcę zmienić podstawy"));
-    Opcja(p, QStringLiteral("InneSklaUb"), QStringLiteral("Chcę wpisać składki kwotowo "));
-    PoleKontekstu(p, QStringLiteral("Kod30krotn"), QStringLiteral("Informacja o przekroczeniu"), 4);
+    Opcja(l, QStringLiteral("InnePodsUb"), QStringLiteral("Chcę zmienić podstawy"));
+    Opcja(l, QStringLiteral("InneSklaUb"), QStringLiteral("Chcę wpisać składki kwotowo "));
+    PoleKontekstu(l, QStringLiteral("Kod30krotn"), QStringLiteral("Informacja o przekroczeniu"), 4);
     Pole(p, QStringLiteral("UbOsobyERC"), QStringLiteral("Ubezp. osoby"), true);
     Pole(p, QStringLiteral("UbZaklaERW"), QStringLiteral("Ubezp. zakładu"), true);
     Pole(p, QStringLiteral("UbSpoleczn"), QStringLiteral("Ubezp. społeczne"), true);
@@ -167,14 +173,18 @@ TstronyPlac::TstronyPlac(QTabWidget* strony, TwiazaniaPol* wiazania, QWidget* sp
     p->addRow(QStringLiteral("Podstawa ubezp. społecznych"), PodstawaZUS);
     Link(p, QStringLiteral("LinkPodstawyZUS"), QStringLiteral("Podstawy ZUS do 30 średn.wynagr ..."));
 
-    NowaStrona(QStringLiteral("   ZUS 2   "), 5140, l, p);
-    LiniaUbezp(l, QStringLiteral("Zdrowotne"), {"JestZdrowo", "NpdsZdrowo", "PodsZdrowo", "ProcZdrwOs", "WartZdrowo"});
-    LiniaUbezp(l, QStringLiteral("Fundusz Pracy"),
-               {"JestFunPra", "NpdsFunPra", "PodsFunPra", "ProcFpraZa", "WartFunPra"});
-    LiniaUbezp(l, QStringLiteral("FGŚP"), {"JestFgwrSw", "NpdsFgwrSw", "PdstFgwrSw", "ProcFgwrSw", "WartFgwrSw"});
-    LiniaUbezp(l, QStringLiteral("FEP"), {"JestFunEmP", "NpdsFunEmP", "PdstFunEmP", "ProcFunEmP", "WartFunEmP"});
-    Opcja(p, QStringLiteral("InnePodsUb"), QStringLiteral("Chcę zmienić podstawy"));
-    Opcja(p, QStringLiteral("InneSklaUb"), QStringLiteral("Chcę wpisać składki kwotowo "));
+    {
+        QWidget* s = NowaStrona(QStringLiteral("   ZUS 2   "), 5140, l, p);
+        QGridLayout* t = TabelaUbezp(s, {"Objęty", "Inna\npodstawa", "Podstawa", "Stopa\n[%]", "Składka"});
+        LiniaUbezp(t, QStringLiteral("Zdrowotne"),
+                   {"JestZdrowo", "NpdsZdrowo", "PodsZdrowo", "ProcZdrwOs", "WartZdrowo"});
+        LiniaUbezp(t, QStringLiteral("Fundusz Pracy"),
+                   {"JestFunPra", "NpdsFunPra", "PodsFunPra", "ProcFpraZa", "WartFunPra"});
+        LiniaUbezp(t, QStringLiteral("FGŚP"), {"JestFgwrSw", "NpdsFgwrSw", "PdstFgwrSw", "ProcFgwrSw", "WartFgwrSw"});
+        LiniaUbezp(t, QStringLiteral("FEP"), {"JestFunEmP", "NpdsFunEmP", "PdstFunEmP", "ProcFunEmP", "WartFunEmP"});
+    }
+    Opcja(l, QStringLiteral("InnePodsUb"), QStringLiteral("Chcę zmienić podstawy"));
+    Opcja(l, QStringLiteral("InneSklaUb"), QStringLiteral("Chcę wpisać składki kwotowo "));
     Pole(p, QStringLiteral("UbezpOsoby"), QStringLiteral("Ubezp. osoby"), true);
     Pole(p, QStringLiteral("UbezpFirmy"), QStringLiteral("Ubezp. firmy"), true);
     Pole(p, QStringLiteral("UbezpRazem"), QStringLiteral("Razem"), true);
@@ -326,32 +336,50 @@ QAbstractButton* TstronyPlac::Link(QFormLayout* u, const QString& nazwa, const Q
     return b;
 }
 
-void TstronyPlac::LiniaUbezp(QFormLayout* u, const QString& tytul, const QStringList& pola)
+QGridLayout* TstronyPlac::TabelaUbezp(QWidget* strona, const QStringList& naglowki)
+{
+    // One line per insurance under the column captions, across the page above its two columns.
+    auto* t = new QGridLayout;
+    t->setHorizontalSpacing(6);
+    for (int i = 0; i < naglowki.size(); ++i) {
+        auto* n = new QLabel(naglowki[i]);
+        n->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        t->addWidget(n, 0, i + 1);
+        // The check boxes keep their width, the boxes share the rest.
+        t->setColumnStretch(i + 1, i < 2 ? 0 : 1);
+    }
+    qobject_cast<QVBoxLayout*>(strona->layout())->insertLayout(0, t);
+    return t;
+}
+
+void TstronyPlac::LiniaUbezp(QGridLayout* t, const QString& tytul, const QStringList& pola)
 {
     // covered, changed base, base, then percents and amounts, the line sum last
-    auto* w = new QWidget;
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
+    const int wiersz = t->rowCount();
+    t->addWidget(new QLabel(tytul), wiersz, 0);
     for (int i = 0; i < pola.size(); ++i) {
         QWidget* k = nullptr;
         if (i < 2) {
-            auto* c = new QCheckBox(i == 0 ? QString() : QStringLiteral("Tak"));
-            k = c;
+            k = new QCheckBox;
         } else {
             auto* e = new QLineEdit;
             e->setMinimumWidth(40);
             k = e;
         }
         Dodaj(k, pola[i]);
+        // The field's own description names the box under its column caption.
+        if (const ::Pole* opis = Fwiazania->PoleKontrolki(k)) {
+            k->setToolTip(opis->Etykieta());
+            k->setAccessibleName(opis->Etykieta());
+        }
         // Amounts are calculated, unless "Chcę wpisać składki kwotowo" lets them be typed.
         static const QStringList kwotowo = {"WartEmerOs", "WartRentOs", "WartChorob", "WartEmerZa", "WartRentZa",
                                             "WartWypadk", "WartZdrowo", "WartFunPra", "WartFgwrSw", "WartFunEmP"};
         if (auto* e = qobject_cast<QLineEdit*>(k); e && pola[i].startsWith(QLatin1String("Wart")) &&
                                                    !kwotowo.contains(pola[i]))
             Fwyniki.append(e);
-        h->addWidget(k, i < 2 ? 0 : 1);
+        t->addWidget(k, wiersz, i + 1, i < 2 ? Qt::AlignHCenter : Qt::Alignment());
     }
-    u->addRow(tytul, w);
 }
 
 TjustGrid* TstronyPlac::Tabelka(QWidget* strona, QToolBar*& pasek)

@@ -12,6 +12,7 @@
 class QAbstractButton;
 class QCheckBox;
 class QFormLayout;
+class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -94,7 +95,8 @@ private:
     QCheckBox* Opcja(QFormLayout* u, const QString& pole, const QString& tytul);
     QAbstractButton* Link(QFormLayout* u, const QString& nazwa, const QString& tekst);
     void Dodaj(QWidget* k, const QString& pole);
-    void LiniaUbezp(QFormLayout* u, const QString& tytul, const QStringList& pola);
+    QGridLayout* TabelaUbezp(QWidget* strona, const QStringList& naglowki);
+    void LiniaUbezp(QGridLayout* t, const QString& tytul, const QStringList& pola);
     TjustGrid* Tabelka(QWidget* strona, QToolBar*& pasek);
 
     QTabWidget* Fstrony;

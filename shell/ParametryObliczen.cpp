@@ -431,6 +431,8 @@ TopisParametry::TopisParametry(QWidget* wlasciciel, int maska, const QString& ty
     UstawTematPomocy(this, 3330);
     auto* uklad = new QVBoxLayout(this);
     Strony = new QTabWidget(this);
+    // Every tab in sight: the bar's whole width counts in the dialog's size.
+    Strony->setUsesScrollButtons(false);
     uklad->addWidget(Strony);
 
     // Sets.

@@ -14,18 +14,10 @@ sprawdz() {
     local zrodla=$1
     shift
     cd "$zrodla" || return 2
-    local t
-    t=$(mktemp -d) || return 2
-    # Build folders and the repository's own data are no sources.
-    find . \( -path './build*' -o -path ./.git -o -path ./.cache \) -prune -o -type f -print \
-        | sed 's|^\./||' | sort > "$t/pliki"
-    # Header names the Widgets and PrintSupport folders answer for <Name>.
-    : > "$t/widgety"
-    local d
-    for d in "$@"; do
-        [ -d "$d" ] && find "$d" -type f -printf '%P\n' >> "$t/widgety"
-    done
-    awk -v PLIKI="$t/pliki" -v WIDGETY="$t/widgety" -f - <<'AWK'
+    # Build folders and the repository's own data are no sources; the Widgets
+    # and PrintSupport folders answer which names <Name> may stand for.
+    awk -v PLIKI=<(find . \( -path './build*' -o -path ./.git -o -path ./.cache \) -prune -o -type f -printf '%P\n' | sort) \
+        -v WIDGETY=<(for d in "$@"; do [ -d "$d" ] && find "$d" -type f -printf '%P\n'; done) -f - <<'AWK'
 function dodaj_bib(folder, nazwa, nizej) {
     FOLDER[folder] = nazwa
     NIZEJ[nazwa] = nizej
@@ -220,9 +212,6 @@ BEGIN {
     exit 0
 }
 AWK
-    local wynik=$?
-    rm -rf "$t"
-    return $wynik
 }
 
 samotest() {

@@ -374,6 +374,16 @@ void CzytnikRtf::SlowoSterujace(const QByteArray& s, bool maParametr, int p)
     }
     if (st.cel == Cel::pomin)
         return;
+    // A character beyond the code page (and the fallback count after it), in
+    // the text and in a font name alike.
+    if (st.cel == Cel::tekst || st.cel == Cel::czcionki) {
+        if (s == "uc") { st.uc = qBound(0, p, 16); return; }
+        if (s == "u") {
+            Tekst(QChar(static_cast<char16_t>(p < 0 ? p + 65536 : p)));
+            doPominiecia = st.uc;
+            return;
+        }
+    }
     if (st.cel == Cel::punktor) {
         if (s == "pnlvlblt")
             akapit.punktor = true;
@@ -394,12 +404,6 @@ void CzytnikRtf::SlowoSterujace(const QByteArray& s, bool maParametr, int p)
     // Document.
     if (s == "ansicpg") { if (p > 0) stronaDomyslna = p; return; }
     if (s == "deff") { czcionkaDomyslna = p; return; }
-    if (s == "uc") { st.uc = qBound(0, p, 16); return; }
-    if (s == "u") {
-        Tekst(QChar(static_cast<char16_t>(p < 0 ? p + 65536 : p)));
-        doPominiecia = st.uc;
-        return;
-    }
     // Characters.
     if (s == "plain") { z = Znaki(); return; }
     if (s == "b") { z.gruby = wlacz; return; }

@@ -300,8 +300,9 @@ TEST(KodekRtf, UszkodzonePlikiCzytajaSieBezAwarii)
 }
 
 // A font name broken by tabs in the file, or a family holding what a font
-// table cannot (control characters, ";", blanks at the ends), is written as
-// the reader reads it: what was written reads back and writes the same bytes.
+// table cannot (control characters, ";", blanks at the ends) or letters beyond
+// the code page, is written as the reader reads it: what was written reads
+// back and writes the same bytes.
 TEST(KodekRtf, NazwaCzcionkiWracaTakaSamaJakZapisana)
 {
     QTextDocument zPliku;
@@ -310,7 +311,7 @@ TEST(KodekRtf, NazwaCzcionkiWracaTakaSamaJakZapisana)
 
     QTextDocument zRodziny;
     QTextCharFormat z;
-    z.setFontFamilies(QStringList{QStringLiteral(" Times;\tNew\r\nRoman ")});
+    z.setFontFamilies(QStringList{QStringLiteral(" Times;\tNew\r\nRoman ÿΩ ")});
     QTextCursor(&zRodziny).insertText(QStringLiteral("x"), z);
 
     for (const QTextDocument* d : {&zPliku, &zRodziny}) {
@@ -321,5 +322,5 @@ TEST(KodekRtf, NazwaCzcionkiWracaTakaSamaJakZapisana)
     }
     QTextDocument ponownie;
     WczytajRtf(ponownie, ZapiszRtf(zRodziny));
-    EXPECT_EQ(Rodzina(ponownie.begin().begin().fragment().charFormat()), QStringLiteral("TimesNewRoman"));
+    EXPECT_EQ(Rodzina(ponownie.begin().begin().fragment().charFormat()), QStringLiteral("TimesNewRoman ÿΩ"));
 }

@@ -1,0 +1,81 @@
+// The pages of a payment on the payroll-list board: every box says what it
+// holds, and no caption is cut.
+#include "PlanszaListyTestowa.h"
+
+#include "dialogs/WiazaniaPol.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QLabel>
+#include <QTabWidget>
+
+namespace {
+
+QString TekstEtykiety(QLayoutItem* element)
+{
+    auto* l = element ? qobject_cast<QLabel*>(element->widget()) : nullptr;
+    return l ? l->text().trimmed() : QString();
+}
+
+// The caption of an edit box: a label whose buddy is the box, or a row that
+// holds this box and no other (an edit with its "..." button); in a table of
+// lines, the caption over its column and the title of its line.
+QString Podpis(QLineEdit* e, QWidget* strona)
+{
+    for (QLabel* l : strona->findChildren<QLabel*>()) {
+        QWidget* b = l->buddy();
+        if (!b || l->text().trimmed().isEmpty())
+            continue;
+        if (b == e || (b->isAncestorOf(e) && b->findChildren<QLineEdit*>().size() == 1))
+            return l->text();
+    }
+    for (auto* t : strona->findChildren<QGridLayout*>()) {
+        const int i = t->indexOf(e);
+        if (i < 0)
+            continue;
+        int wiersz = 0, kolumna = 0, w = 0, k = 0;
+        t->getItemPosition(i, &wiersz, &kolumna, &w, &k);
+        const QString kolumny = TekstEtykiety(t->itemAtPosition(0, kolumna));
+        const QString linii = TekstEtykiety(t->itemAtPosition(wiersz, 0));
+        if (wiersz > 0 && !kolumny.isEmpty() && !linii.isEmpty())
+            return linii + QStringLiteral(" / ") + kolumny;
+    }
+    return {};
+}
+
+} // namespace
+
+TEST_F(PlanszaListy, EveryBoxOnThePaymentPagesHasACaptionThatFits)
+{
+    QString nazwa;
+    const int idListy = NowaLista(nazwa);
+    Pensja(idListy, QStringLiteral("Kowalski"), 5000);
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    p->exDaneSet->Pierwszy();
+    QTabWidget* strony = p->exStronice;
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    int sprawdzone = 0;
+    for (int i = 0; i < strony->count(); ++i) {
+        strony->setCurrentIndex(i);
+        QApplication::processEvents();
+        QWidget* s = strony->widget(i);
+        for (QLineEdit* e : s->findChildren<QLineEdit*>()) {
+            if (!e->isVisibleTo(s) || !p->Wiazania->PoleKontrolki(e))
+                continue;
+            ++sprawdzone;
+            EXPECT_FALSE(Podpis(e, s).isEmpty()) << strony->tabText(i).trimmed().toStdString() << ": "
+                                                 << e->objectName().toStdString();
+        }
+        // A caption shows its whole text.
+        for (QLabel* l : s->findChildren<QLabel*>()) {
+            if (l->isVisibleTo(s) && !l->text().isEmpty() && !l->wordWrap() && l->textFormat() != Qt::RichText) {
+                EXPECT_GE(l->width(), l->minimumSizeHint().width())
+                    << strony->tabText(i).trimmed().toStdString() << ": \"" << l->text().toStdString() << "\"";
+            }
+        }
+        p->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/LISforma_strona%1.png").arg(i));
+    }
+    EXPECT_GT(sprawdzone, 80);
+    Zamknij(p);
+}
