@@ -109,7 +109,7 @@ TEST_F(PlanszaListy, APostRefusedForAnotherWorkstationsChangeShowsThePaymentReca
     ASSERT_TRUE(chorobowe->isChecked());
     chorobowe->click();
     QApplication::processEvents();
-    EXPECT_EQ(p->Strony->Edycja(QStringLiteral("DoWyplaty"))->text(), QStringLiteral("3835,67"));
+    EXPECT_EQ(p->Strony->Edycja(QStringLiteral("DoWyplaty"))->text(), QStringLiteral("3.835,67"));
     const auto naPlanszy = [p](const char* pole) { return StrNaFlo(p->Strony->Edycja(QLatin1String(pole))->text(), -1); };
 
     {
