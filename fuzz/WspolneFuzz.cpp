@@ -23,7 +23,10 @@ QTemporaryDir* g_folder = nullptr;
 
 } // namespace
 
-void PrzygotujFuzz(int* argc, char*** argv)
+// The set-up of a driver that needs none.
+__attribute__((weak)) void PrzygotujSterownik() {}
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static UslugaCicha usluga;
@@ -35,6 +38,8 @@ void PrzygotujFuzz(int* argc, char*** argv)
         std::fprintf(stderr, "Nie można utworzyć folderu tymczasowego\n");
         std::exit(1);
     }
+    PrzygotujSterownik();
+    return 0;
 }
 
 QString FolderFuzz()

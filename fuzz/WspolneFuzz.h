@@ -10,8 +10,9 @@
 #include <cstdint>
 #include <functional>
 
-// Called once from LLVMFuzzerInitialize.
-void PrzygotujFuzz(int* argc, char*** argv);
+// LLVMFuzzerInitialize is the shared one: it prepares the application, then
+// calls the driver's own set-up when the driver defines one.
+void PrzygotujSterownik();
 // The temporary folder, with a trailing "/".
 QString FolderFuzz();
 // The bytes written to the file `nazwa` of the temporary folder; its path.

@@ -8,12 +8,6 @@
 
 #include <cmath>
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    PrzygotujFuzz(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar)
 {
     const QString tekst = QString::fromUtf8(Bajty(dane, rozmiar));

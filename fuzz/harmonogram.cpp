@@ -8,9 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+void PrzygotujSterownik()
 {
-    PrzygotujFuzz(argc, argv);
     if (!FolderZiaren().isEmpty())
         for (int nr = 0; nr < LiczbaHarmonWzorcowych; ++nr) {
             TharmonCP h;
@@ -23,7 +22,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
                              linie.join(QLatin1Char('\n')).toUtf8());
             }
         }
-    return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar)

@@ -6,12 +6,6 @@
 
 #include <QStringList>
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    PrzygotujFuzz(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar)
 {
     const QString plik = PlikZDanymi(Bajty(dane, rozmiar), QStringLiteral("Fuzz.ini"));

@@ -37,9 +37,8 @@ void CzytajWszystko(TabelaPamieci& t)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+void PrzygotujSterownik()
 {
-    PrzygotujFuzz(argc, argv);
     if (!FolderZiaren().isEmpty()) {
         TabelaPamieci t;
         Pola(t);
@@ -51,7 +50,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         t.Otworz();
         ZapiszZiarno(QStringLiteral("zbior.xml"), RowsetXml(t));
     }
-    return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar)

@@ -31,9 +31,8 @@ bool Zmieniona()
 }
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+void PrzygotujSterownik()
 {
-    PrzygotujFuzz(argc, argv);
     FolderProgramu = FolderFuzz();
     UstalSciezkiProgramu();
     new TModulBazy; // the connections live as long as the process
@@ -59,7 +58,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         QDir().mkpath(FolderZiaren());
         g_modul->ZapiszSkladnikiDoXML(FolderZiaren() + QStringLiteral("/Skladnik.XML"));
     }
-    return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar)

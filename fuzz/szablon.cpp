@@ -5,9 +5,8 @@
 #include "domain/JezykDokumentow.h"
 #include "domain/Skladniki.h"
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+void PrzygotujSterownik()
 {
-    PrzygotujFuzz(argc, argv);
     TopisSkladnika premia;
     premia.SKsymbol = QStringLiteral("Premia");
     premia.SKnazwa = QStringLiteral("Premia uznaniowa");
@@ -16,7 +15,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     dodatek.SKnazwa = QStringLiteral("Dodatek");
     dodatek.SKminus = true;
     OpisySkladnikow = {premia, dodatek};
-    return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar)
