@@ -1,9 +1,13 @@
 // The real executable: single copy, a stale lock, and a whole scripted run.
+#include "shell/JedynaKopia.h"
+
 #include "OkienkaTestowe.h"
 #include "ZestawTestowy.h"
 
 #include <QLockFile>
 #include <QProcess>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -85,6 +89,17 @@ TEST_F(ProgramTest, ASecondCopyIsRefusedWhileTheLockIsHeld)
     EXPECT_EQ(w.kod, 1);
     EXPECT_TRUE(w.bledy.contains(QStringLiteral("Program został wcześniej uruchomiony"))) << w.bledy.toStdString();
     EXPECT_FALSE(QFile::exists(Folder() + QStringLiteral("program/Program.ini")));
+}
+
+TEST_F(ProgramTest, TheLockFileIsOwnerOnly)
+{
+    const ZwyklaMaska maska;
+    TjedynaKopia kopia(Folder() + QStringLiteral("program"));
+    ASSERT_FALSE(kopia.Zajeta());
+    EXPECT_EQ(BityPraw(Folder() + QStringLiteral("program/Zorvant.lock")), 0600);
+    // The process's own umask is left as it was.
+    const mode_t teraz = ::umask(022);
+    EXPECT_EQ(teraz, 022u);
 }
 
 TEST_F(ProgramTest, ACrashedCopysLockDoesNotBlock)
