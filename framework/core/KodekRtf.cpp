@@ -24,14 +24,20 @@ constexpr int MaksCzcionek = 4096;        // font-table entries
 constexpr int MaksSlowa = 32;             // letters of a control word
 constexpr qsizetype MaksBufora = 1 << 16; // characters inserted in one piece
 
+constexpr qsizetype MaksTablicStron = 16; // code-page tables kept between look-ups
+
 // ------------------------------------------------------------ code pages
-// One 256-character table per Windows page met in a file.
+// One 256-character table per Windows page met in a file. A file may name any
+// number of pages (every \ansicpg a new one): the tables kept are bounded,
+// and when the bound is reached they are built afresh.
 QString TablicaStrony(int strona)
 {
     static QHash<int, QString> tablice;
     const auto it = tablice.constFind(strona);
     if (it != tablice.constEnd())
         return *it;
+    if (tablice.size() >= MaksTablicStron)
+        tablice.clear();
     QByteArray wszystkie(256, '\0');
     for (int b = 0; b < 256; ++b)
         wszystkie[b] = static_cast<char>(b);

@@ -7,6 +7,7 @@
 #include <QTextList>
 
 #include <chrono>
+#include <malloc.h>
 
 namespace {
 
@@ -297,4 +298,48 @@ TEST(KodekRtf, UszkodzonePlikiCzytajaSieBezAwarii)
         WczytajRtf(doc, d);
         EXPECT_EQ(ZapiszRtf(doc).isEmpty(), false);
     }
+}
+
+namespace {
+
+// Bytes held on the heap (small blocks and mapped ones alike).
+qint64 ZajetaPamiec()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<qint64>(m.uordblks + m.hblkhd);
+}
+
+// What reading the file keeps on the heap once its document is gone.
+qint64 ZatrzymanePoCzytaniu(const QByteArray& rtf)
+{
+    const qint64 przed = ZajetaPamiec();
+    {
+        QTextDocument d;
+        WczytajRtf(d, rtf);
+    }
+    return ZajetaPamiec() - przed;
+}
+
+// A character in each of `ile` code pages, numbered from `od`.
+QByteArray RtfZeStronami(int od, int ile)
+{
+    QByteArray r("{\\rtf1\\ansi ");
+    for (int i = 0; i < ile; ++i)
+        r += "\\ansicpg" + QByteArray::number(od + i) + " \\'e9";
+    return r + "}";
+}
+
+} // namespace
+
+// The code-page tables the reader keeps stay bounded whatever the file names:
+// a file 16 times larger keeps no more than the small one does.
+TEST(KodekRtf, PamiecStronKodowychNieRosnieZPlikiem)
+{
+    ZatrzymanePoCzytaniu(RtfZeStronami(50000, 64)); // what Qt allocates once, on first use
+    const qint64 maly = qMax<qint64>(ZatrzymanePoCzytaniu(RtfZeStronami(100000, 2000)), 0);
+    const qint64 duzy = ZatrzymanePoCzytaniu(RtfZeStronami(200000, 16 * 2000));
+    // Unbounded, the large file keeps about 16 times what the small one does
+    // (some 20 MB); bounded, both keep next to nothing.
+    EXPECT_LT(duzy, 2 * maly + (256 << 10)) << maly << " B against " << duzy << " B";
+    RecordProperty("zatrzymane_B", QStringLiteral("%1 / %2").arg(maly).arg(duzy).toStdString());
 }
