@@ -7,7 +7,9 @@
 #include <QLockFile>
 #include <QProcess>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -62,6 +64,33 @@ TEST_F(ProgramTest, AFreshFolderRunsToTheFirmAndEndsCleanly)
     const Twynik drugi = Uruchom(Folder(), "OK\nOK\notworz:Nowa Firma\nOK\nakcja:ACkoniec\n");
     EXPECT_EQ(drugi.kod, 0) << drugi.bledy.toStdString();
     EXPECT_TRUE(drugi.bledy.contains(QStringLiteral("w firmie:  \"Nowa Firma\"")));
+}
+
+// The session's settings, style and contact addresses all come from one
+// reading of "Program.ini" (counted by the kernel: files closed unwritten;
+// opens are watched too, as the kernel merges repeated identical events).
+TEST_F(ProgramTest, OneSessionReadsProgramIniOnce)
+{
+    ASSERT_EQ(Uruchom(Folder(), Pelny).kod, 0); // the first start writes the file
+    const int kolejka = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(kolejka, 0);
+    ASSERT_GE(::inotify_add_watch(kolejka, QFile::encodeName(Folder() + QStringLiteral("program")).constData(),
+                                  IN_OPEN | IN_CLOSE_NOWRITE),
+              0);
+    const Twynik w = Uruchom(Folder(), "OK\nOK\notworz:Nowa Firma\nOK\nakcja:ACkoniec\n");
+    EXPECT_EQ(w.kod, 0) << w.bledy.toStdString();
+    int odczytow = 0;
+    alignas(inotify_event) char bufor[1 << 16];
+    for (ssize_t n; (n = ::read(kolejka, bufor, sizeof bufor)) > 0;) {
+        for (const char* p = bufor; p < bufor + n;) {
+            const auto* z = reinterpret_cast<const inotify_event*>(p);
+            if ((z->mask & IN_CLOSE_NOWRITE) && z->len > 0 && qstrcmp(z->name, "Program.ini") == 0)
+                ++odczytow;
+            p += sizeof(inotify_event) + z->len;
+        }
+    }
+    ::close(kolejka);
+    EXPECT_EQ(odczytow, 1);
 }
 
 TEST_F(ProgramTest, AnAdministratorAddedInTheUsersEditorLogsInAtTheNextStart)
