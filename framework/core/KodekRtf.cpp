@@ -367,6 +367,15 @@ void CzytnikRtf::SlowoSterujace(const QByteArray& s, bool maParametr, int p)
     }
     if (st.cel == Cel::pomin)
         return;
+    // Characters beyond the page count in text and in font names alike; their
+    // fallback characters are skipped wherever they stand.
+    if (s == "uc") { st.uc = qBound(0, p, 16); return; }
+    if (s == "u") {
+        if (st.cel == Cel::tekst || st.cel == Cel::czcionki)
+            Tekst(QChar(static_cast<char16_t>(p < 0 ? p + 65536 : p)));
+        doPominiecia = st.uc;
+        return;
+    }
     if (st.cel == Cel::punktor) {
         if (s == "pnlvlblt")
             akapit.punktor = true;
@@ -387,12 +396,6 @@ void CzytnikRtf::SlowoSterujace(const QByteArray& s, bool maParametr, int p)
     // Document.
     if (s == "ansicpg") { if (p > 0) stronaDomyslna = p; return; }
     if (s == "deff") { czcionkaDomyslna = p; return; }
-    if (s == "uc") { st.uc = qBound(0, p, 16); return; }
-    if (s == "u") {
-        Tekst(QChar(static_cast<char16_t>(p < 0 ? p + 65536 : p)));
-        doPominiecia = st.uc;
-        return;
-    }
     // Characters.
     if (s == "plain") { z = Znaki(); return; }
     if (s == "b") { z.gruby = wlacz; return; }

@@ -145,6 +145,39 @@ TEST(KodekRtf, ZapisanyDokumentWracaTakiSamIZapisujeSieTymiSamymiBajtami)
     EXPECT_EQ(ZapiszRtf(b), rtf);
 }
 
+// Font names beyond Windows-1250 go out as \uN with a fallback character and
+// come back whole; the document then writes the same bytes again.
+TEST(KodekRtf, NazwyCzcionekSpozaStrony1250WracajaTakieSame)
+{
+    const struct {
+        QString nazwa;
+        const char* zapis; // how the font table entry begins
+    } przypadki[] = {
+        {QStringLiteral("Шрифт"), "\\uc1\\u1064*"},
+        {QStringLiteral("Ελληνικά Sans"), "\\uc1\\u917*"},
+        {QStringLiteral("MS ゴシック"), "MS \\uc1\\u12468*"},
+        {QStringLiteral("Łódź € 😀"), "\\'a3\\'f3d\\'9f \\'80 \\uc1\\u-10179*\\uc1\\u-8704*"},
+        {QStringLiteral("Ärger Ω {x}"), "\\'c4rger \\uc1\\u937* \\{x\\}"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa.toStdString());
+        QTextDocument a;
+        QTextCharFormat f;
+        f.setFontFamilies(QStringList{p.nazwa});
+        f.setFontPointSize(11);
+        QTextCursor(&a).insertText(QStringLiteral("tekst"), f);
+        const QByteArray rtf = ZapiszRtf(a);
+        EXPECT_TRUE(rtf.contains(QByteArray("\\fcharset238 ").append(p.zapis))) << rtf.toStdString();
+        QTextDocument b;
+        WczytajRtf(b, rtf);
+        const auto biegi = Biegi(b.begin());
+        ASSERT_EQ(biegi.size(), 1u);
+        EXPECT_EQ(biegi[0].rodzina, p.nazwa);
+        EXPECT_EQ(biegi[0].tekst, QStringLiteral("tekst"));
+        EXPECT_EQ(ZapiszRtf(b), rtf);
+    }
+}
+
 TEST(KodekRtf, PiszeZnakiJakPolaDokumentu)
 {
     QTextDocument d;
