@@ -37,6 +37,8 @@ function(zv_testy folder kit)
   endif()
   add_executable(test_${folder} ${zrodla})
   target_link_libraries(test_${folder} PRIVATE ${ARG_LIBS} ${kit})
+  # Pictures of windows and printouts go to the build folder, never the sources.
+  target_compile_definitions(test_${folder} PRIVATE ZV_FOLDER_BUDOWY="${CMAKE_BINARY_DIR}")
   target_precompile_headers(test_${folder} PRIVATE ${ZV_PCH_QT} <gtest/gtest.h>
                             ${CMAKE_SOURCE_DIR}/tests/wspolne/ZestawTestowy.h)
   # Listed when ctest starts, not at every link.

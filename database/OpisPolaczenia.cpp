@@ -118,8 +118,3 @@ void PrzygotujSQLite(Polaczenie* polaczenie)
 }
 
 QString TekstVacuum() { return QStringLiteral("VACUUM"); }
-
-TtekstSQL TekstVacuumInto(const QString& plik)
-{
-    return QStringLiteral("VACUUM INTO ") + TtekstSQL::Wartosc(plik);
-}

@@ -55,6 +55,4 @@ void PrzygotujSQLite(Polaczenie* polaczenie);
 QString TekstPragmy(const QString& nazwa, bool wartosc);
 
 QString TekstVacuum();
-// "VACUUM INTO ?" with the file name bound, so no file name can change the statement.
-// Backup copies go through ZapiszKopieBazy, which makes them owner-only.
-TtekstSQL TekstVacuumInto(const QString& plik);
+// Backup copies ("VACUUM INTO") are made only by ZapiszKopieBazy, which makes them owner-only.

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QLocalSocket>
 
+#include <sys/stat.h>
+
 QString TjedynaKopia::NazwaSerwera()
 {
     QString u = qEnvironmentVariable("USER");
@@ -24,7 +26,12 @@ TjedynaKopia::TjedynaKopia(const QString& folderProgramu)
     Fblokada = std::make_unique<QLockFile>(QDir(folderProgramu).filePath(QStringLiteral("Zorvant.lock")));
     // A lock whose process is gone is taken over; a live one never goes stale.
     Fblokada->setStaleLockTime(0);
-    if (!Fblokada->tryLock(0))
+    // QLockFile creates its file with the umask's mode; owner-only like every
+    // file of the program folder from its first byte.
+    const mode_t maska = ::umask(077);
+    const bool wziety = Fblokada->tryLock(0);
+    ::umask(maska);
+    if (!wziety)
         return;
     const QString nazwa = NazwaSerwera();
     QLocalSocket proba;

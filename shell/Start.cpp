@@ -411,7 +411,7 @@ void UstawDaneKontaktowe(const QString& folderPobran)
     // (empty when absent); no download login is kept.
     TdaneInternet& d = DaneInternet;
     try {
-        const TvirIni ini(PlikProgramIni);
+        const TvirIni& ini = PlikUstawien();
         const QString sekcja = QStringLiteral("Kontakt");
         const auto adres = [&](const char* klucz) {
             return ini.ReadString(sekcja, QLatin1String(klucz), QString()).trimmed();

@@ -27,6 +27,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -37,6 +38,26 @@ namespace {
 // The file could not be read at this start: it is kept aside before the first write.
 bool PlikNieczytelny = false;
 bool KopiaZrobiona = false;
+
+// The session's copy of "Program.ini" (see PlikUstawien).
+std::unique_ptr<TservisIni> KopiaSesji;
+
+// Forgets the copy without writing it (its file is gone, or holds less than it).
+void PorzucKopieSesji()
+{
+    if (KopiaSesji)
+        KopiaSesji->setXbezZapisu(true);
+    KopiaSesji.reset();
+}
+
+TservisIni& KopiaPlikuUstawien()
+{
+    if (KopiaSesji && KopiaSesji->FileName() != PlikProgramIni)
+        PorzucKopieSesji(); // another program folder (tests)
+    if (!KopiaSesji)
+        KopiaSesji = std::make_unique<TservisIni>(PlikProgramIni, false);
+    return *KopiaSesji;
+}
 
 struct Tklucz {
     int grupa;
@@ -95,6 +116,7 @@ void ZachowajNieczytelny()
     if (!KopiujPlik(PlikProgramIni, kopia, false))
         throw EMojeBledy(QStringLiteral("XNie można zachować kopii nieczytelnego pliku:|") + PlikProgramIni);
     QFile::remove(PlikProgramIni);
+    PorzucKopieSesji();
     KopiaZrobiona = true;
 }
 
@@ -113,26 +135,35 @@ QPushButton* PrzyciskiOkAnuluj(QDialog& okno, QVBoxLayout* uklad, bool zapis)
 
 } // namespace
 
+const TvirIni& PlikUstawien() { return KopiaPlikuUstawien(); }
+
 void UstawieniaIO(int grupa, bool zapis)
 {
     if (zapis)
         ZachowajNieczytelny();
     else if (PlikNieczytelny && !KopiaZrobiona)
         return; // the defaults stay until the file is written again
-    TservisIni ini(PlikProgramIni, zapis);
-    for (Tklucz& k : TabelaKluczy()) {
-        if (k.grupa != grupa || (zapis && k.tylkoOdczyt))
-            continue;
-        const QString sekcja = QString::fromUtf8(k.sekcja);
-        std::visit(
-            [&](auto* w) {
-                using T = std::remove_pointer_t<decltype(w)>;
-                ini.IOsk(sekcja, k.klucz, *w, std::get<T>(k.domyslna));
-            },
-            k.wartosc);
+    TservisIni& ini = KopiaPlikuUstawien();
+    ini.setXzapis(zapis);
+    try {
+        for (Tklucz& k : TabelaKluczy()) {
+            if (k.grupa != grupa || (zapis && k.tylkoOdczyt))
+                continue;
+            const QString sekcja = QString::fromUtf8(k.sekcja);
+            std::visit(
+                [&](auto* w) {
+                    using T = std::remove_pointer_t<decltype(w)>;
+                    ini.IOsk(sekcja, k.klucz, *w, std::get<T>(k.domyslna));
+                },
+                k.wartosc);
+        }
+        if (zapis)
+            ini.UpdateFile();
+    } catch (...) {
+        if (zapis)
+            PorzucKopieSesji(); // the copy may hold what the file does not
+        throw;
     }
-    if (zapis)
-        ini.UpdateFile();
     if (grupa == 3) {
         // The document builder below the shell reads its two switches there.
         UstawieniaEdytora().WymiarRTFwers1 = Ustawienia.WymiarRTFwers1;
@@ -150,7 +181,7 @@ void CzytajUstawienia()
         return;
     }
     try {
-        TvirIni proba(PlikProgramIni);
+        KopiaPlikuUstawien();
     } catch (const std::exception&) {
         PlikNieczytelny = true;
         Komunikat(QStringLiteral("X     NIE WCZYTANO PARAMETRÓW PROGRAMU !||Należy zrestartować program, a jeśli "
@@ -190,6 +221,7 @@ void ZapiszNumerDokZswa(int numer)
 
 void ZapomnijStanUstawien()
 {
+    PorzucKopieSesji();
     PlikNieczytelny = false;
     KopiaZrobiona = false;
     Ustawienia = TustawieniaProgramu();

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QWidget;
+class TvirIni;
 
 struct TustawieniaProgramu {
     // 0 "Sieć"
@@ -46,6 +47,12 @@ extern TustawieniaProgramu Ustawienia;
 
 inline constexpr int LiczbaGrupUstawien = 8;
 
+// "Program.ini" as this session read it, once, at the first need: every group
+// is read from this copy and every write goes through it, so it holds what
+// the file holds (a failed write drops it; the next use reads the file).
+// Raises when the file cannot be read.
+const TvirIni& PlikUstawien();
+
 // Reads (zapis false) or writes one group. A write of a file that could not be
 // read at this start first keeps the old file as "Program.ini.bak".
 void UstawieniaIO(int grupa, bool zapis);
@@ -67,5 +74,5 @@ void PokazSzateGraf(QWidget* wlasciciel, int maska);
 // The style choice of a restart; true when another style was chosen.
 bool WybierzStyl(QWidget* wlasciciel);
 
-// Resets what this unit remembers of the file (tests start afresh).
+// Resets what this unit remembers of the file, its session copy too (tests start afresh).
 void ZapomnijStanUstawien();

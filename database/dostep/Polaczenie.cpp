@@ -384,16 +384,19 @@ void Polaczenie::Odlacz(ZbiorDanych* zbior)
     m_zbiory.erase(std::remove(m_zbiory.begin(), m_zbiory.end(), zbior), m_zbiory.end());
 }
 
-void ZapiszKopieBazy(Polaczenie& polaczenie, const QString& plik)
+void ZapiszKopieBazy(Polaczenie& polaczenie, const QString& plik, bool zastap)
 {
     OdrzucDowiazanie(plik);
+    if (!zastap && IstniejeWpis(plik))
+        throw EMojeBledy(QStringLiteral("Kopia bazy \"%1\" już istnieje - nie zostanie zastąpiona.").arg(plik));
     // The engine takes an empty file as the copy's target and keeps its mode.
     const QString robocza = plik + QStringLiteral(".tworzenie");
     QFile::remove(robocza); // a leftover of a broken attempt (a link is removed, not followed)
     UtworzPustyPlikPrywatny(robocza);
     try {
         polaczenie.Wykonaj(TtekstSQL("VACUUM INTO ") + TtekstSQL::Wartosc(robocza));
-        PrzemianujPlik(robocza, plik, true);
+        // Without zastap the rename itself refuses a target made meanwhile.
+        PrzemianujPlik(robocza, plik, zastap);
     } catch (...) {
         QFile::remove(robocza);
         QFile::remove(robocza + QStringLiteral("-journal"));

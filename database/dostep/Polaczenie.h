@@ -94,10 +94,12 @@ private:
 };
 
 // A backup copy of the connection's database (VACUUM INTO): built under a
-// working name created owner-only, then renamed over the target, so the copy
-// is whole or absent and never readable by others. A link as the target is
-// refused. Raises on failure.
-void ZapiszKopieBazy(Polaczenie& polaczenie, const QString& plik);
+// working name created owner-only, then renamed onto the target, so the copy
+// is whole or absent and never readable by others. The one way the program
+// copies a database: the statement run directly would leave a file with the
+// umask's mode. An existing target is refused unless zastap asks to replace
+// it; a link as the target is always refused. Raises on failure.
+void ZapiszKopieBazy(Polaczenie& polaczenie, const QString& plik, bool zastap = false);
 
 // Registers ZNAKIPL and UPPERPL on an open handle (done by Polacz as well).
 void ZarejestrujFunkcjePL(sqlite3* db);

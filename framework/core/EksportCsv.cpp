@@ -78,6 +78,45 @@ private:
     enum { Poczatek, Zwykle, Cytat, PoCytacie } stan = Poczatek;
 };
 
+// WytnijPoleCsv on a view: the rest moves past the field instead of being
+// copied, so a record of n fields is split in one pass.
+int WytnijPoleWidoku(QStringView& reszta, QString& pole, bool cudzyslowy)
+{
+    pole.clear();
+    reszta = PrzytnijWidok(reszta);
+    if (reszta.isEmpty())
+        return poleCsvKoniec;
+    qsizetype dalej = 0;
+    if (reszta.startsWith(u'"')) {
+        qsizetype i = 1;
+        const qsizetype n = reszta.size();
+        for (;; ++i) {
+            if (i >= n)
+                return poleCsvBezZamkniecia;
+            if (reszta[i] != u'"') {
+                pole += reszta[i];
+            } else if (i + 1 < n && reszta[i + 1] == u'"') {
+                pole += u'"';
+                ++i;
+            } else {
+                break;
+            }
+        }
+        if (i + 1 >= n || reszta[i + 1] != u';')
+            return poleCsvBezZamkniecia;
+        dalej = i + 2;
+    } else if (cudzyslowy) {
+        return poleCsvBezOtwarcia;
+    } else {
+        const qsizetype k = reszta.indexOf(u';');
+        pole = (k < 0 ? reszta : reszta.left(k)).toString();
+        dalej = k < 0 ? reszta.size() : k + 1;
+    }
+    pole = Przytnij(pole);
+    reszta = PrzytnijWidok(reszta.mid(dalej));
+    return poleCsvJest;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- TeksportCsv
@@ -218,10 +257,11 @@ bool TeksportCsv::OdczytCsvOK(const QString& S, QStringList& A, QString& err) co
 {
     A.clear();
     err.clear();
-    QString reszta = ZakonczSrednikiem(S);
+    const QString rekord = ZakonczSrednikiem(S);
+    QStringView reszta(rekord);
     QString pole;
     for (;;) {
-        const int wynik = WytnijPoleCsv(reszta, pole, Fcudzysl);
+        const int wynik = WytnijPoleWidoku(reszta, pole, Fcudzysl);
         if (wynik == poleCsvKoniec)
             return true;
         const QString nr = QString::number(A.size() + 1);
@@ -278,37 +318,8 @@ QString ZakonczSrednikiem(const QString& linia)
 
 int WytnijPoleCsv(QString& linia, QString& pole, bool cudzyslowy)
 {
-    pole.clear();
-    linia = Przytnij(linia);
-    if (linia.isEmpty())
-        return poleCsvKoniec;
-    qsizetype dalej = 0;
-    if (linia.startsWith(u'"')) {
-        qsizetype i = 1;
-        const qsizetype n = linia.size();
-        for (;; ++i) {
-            if (i >= n)
-                return poleCsvBezZamkniecia;
-            if (linia[i] != u'"') {
-                pole += linia[i];
-            } else if (i + 1 < n && linia[i + 1] == u'"') {
-                pole += u'"';
-                ++i;
-            } else {
-                break;
-            }
-        }
-        if (i + 1 >= n || linia[i + 1] != u';')
-            return poleCsvBezZamkniecia;
-        dalej = i + 2;
-    } else if (cudzyslowy) {
-        return poleCsvBezOtwarcia;
-    } else {
-        const qsizetype k = linia.indexOf(u';');
-        pole = k < 0 ? linia : linia.left(k);
-        dalej = k < 0 ? linia.size() : k + 1;
-    }
-    pole = Przytnij(pole);
-    linia = Przytnij(linia.mid(dalej));
-    return poleCsvJest;
+    QStringView reszta(linia);
+    const int wynik = WytnijPoleWidoku(reszta, pole, cudzyslowy);
+    linia = reszta.toString();
+    return wynik;
 }

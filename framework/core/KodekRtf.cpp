@@ -36,15 +36,20 @@ QString NazwaCzcionki(const QString& nazwa)
             w += c;
     return w.trimmed().left(MaksNazwyCzcionki);
 }
+constexpr qsizetype MaksTablicStron = 16; // code-page tables kept between look-ups
 
 // ------------------------------------------------------------ code pages
-// One 256-character table per Windows page met in a file.
+// One 256-character table per Windows page met in a file. A file may name any
+// number of pages (every \ansicpg a new one): the tables kept are bounded,
+// and when the bound is reached they are built afresh.
 QString TablicaStrony(int strona)
 {
     static QHash<int, QString> tablice;
     const auto it = tablice.constFind(strona);
     if (it != tablice.constEnd())
         return *it;
+    if (tablice.size() >= MaksTablicStron)
+        tablice.clear();
     QByteArray wszystkie(256, '\0');
     for (int b = 0; b < 256; ++b)
         wszystkie[b] = static_cast<char>(b);
@@ -374,15 +379,14 @@ void CzytnikRtf::SlowoSterujace(const QByteArray& s, bool maParametr, int p)
     }
     if (st.cel == Cel::pomin)
         return;
-    // A character beyond the code page (and the fallback count after it), in
-    // the text and in a font name alike.
-    if (st.cel == Cel::tekst || st.cel == Cel::czcionki) {
-        if (s == "uc") { st.uc = qBound(0, p, 16); return; }
-        if (s == "u") {
+    // Characters beyond the page count in text and in font names alike; their
+    // fallback characters are skipped wherever they stand.
+    if (s == "uc") { st.uc = qBound(0, p, 16); return; }
+    if (s == "u") {
+        if (st.cel == Cel::tekst || st.cel == Cel::czcionki)
             Tekst(QChar(static_cast<char16_t>(p < 0 ? p + 65536 : p)));
-            doPominiecia = st.uc;
-            return;
-        }
+        doPominiecia = st.uc;
+        return;
     }
     if (st.cel == Cel::punktor) {
         if (s == "pnlvlblt")

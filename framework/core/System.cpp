@@ -1,6 +1,7 @@
 #include "framework/core/System.h"
 
 #include "framework/core/FormatyPL.h"
+#include "framework/core/PlikiPrywatne.h"
 
 #include "WersjaProgramu.h"
 
@@ -223,18 +224,14 @@ bool KopiujPlik(const QString& zrodlo, const QString& cel, bool raport)
 {
     QString blad;
     QFile wej(zrodlo);
-    const bool nowy = !QFileInfo::exists(cel);
     if (!wej.open(QIODevice::ReadOnly)) {
         blad = wej.errorString();
     } else {
         QSaveFile wyj(cel);
-        if (!wyj.open(QIODevice::WriteOnly)) {
-            blad = wyj.errorString();
-        } else {
-            // A new copy gets the source's permissions before any byte is
-            // written, so owner-only data is never readable by others.
-            if (nowy && !wyj.setPermissions(wej.permissions()))
-                blad = wyj.errorString();
+        try {
+            // Owner-only from the first byte whatever the target had; a link
+            // in the target's place (a dangling one too) is refused.
+            OtworzPlikPrywatny(wyj);
             while (!wej.atEnd() && blad.isEmpty()) {
                 const QByteArray kawalek = wej.read(1 << 20);
                 if (kawalek.isEmpty() && wej.error() != QFileDevice::NoError)
@@ -246,6 +243,8 @@ bool KopiujPlik(const QString& zrodlo, const QString& cel, bool raport)
                 blad = wyj.errorString();
             if (!blad.isEmpty())
                 wyj.cancelWriting();
+        } catch (const EMojeBledy& e) {
+            blad = e.Komunikat();
         }
     }
     if (blad.isEmpty())

@@ -113,7 +113,8 @@ bool JestWfolderze(const QString& sciezka, const QString& folder);
 // the filter, sorted by name, without extensions when asked.
 void ListaPlikow(const QString& folder, const QString& maska, QStringList& lista, bool bezRozszerzenia,
                  QDir::Filters atrybuty = QDir::Files);
-// Copies the file, replacing the target (written whole or not at all).
+// Copies the file, replacing the target (written whole or not at all). The
+// copy is owner-only; a symbolic link as the target is refused.
 bool KopiujPlik(const QString& zrodlo, const QString& cel, bool raport);
 // Deletes the file; a second attempt follows after making it writable.
 bool UsunPlik(const QString& plik, bool raport);

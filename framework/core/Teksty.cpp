@@ -33,7 +33,7 @@ const QString kPolskie = QStringLiteral("ĄĆĘŁŃÓŚŻŹąćęłńóśżź");
 
 } // namespace
 
-QString Przytnij(const QString& t)
+QStringView PrzytnijWidok(QStringView t)
 {
     qsizetype p = 0, k = t.size();
     while (p < k && Biale(t.at(p)))
@@ -41,6 +41,13 @@ QString Przytnij(const QString& t)
     while (k > p && Biale(t.at(k - 1)))
         --k;
     return t.mid(p, k - p);
+}
+
+QString Przytnij(const QString& t)
+{
+    const QStringView w = PrzytnijWidok(t);
+    // A text with nothing to trim is shared, not copied.
+    return w.size() == t.size() ? t : w.toString();
 }
 
 QString PrzytnijLewo(const QString& t)

@@ -23,6 +23,8 @@ extern bool BezUliPoczta;
 using TzbiorZnakow = std::bitset<256>;
 
 QString Przytnij(const QString& tekst);
+// The same trim as a view of the text (no copy): for readers that walk a long text.
+QStringView PrzytnijWidok(QStringView tekst);
 QString PrzytnijLewo(const QString& tekst);
 QString PrzytnijPrawo(const QString& tekst);
 // Only blanks (code 32) off the right end: the padding of fixed-width fields.

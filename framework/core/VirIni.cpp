@@ -14,9 +14,16 @@ const QString TvirIni::KluczKomentarza = QStringLiteral("@_KOM_@");
 
 namespace {
 
-// Case-blind equality (case folding): the collation's order would make
-// different accented letters equal.
-bool TaSamaNazwa(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
+// The case-blind form of a section or key name, for equality only: every
+// character folded alone, as QString::compare(Qt::CaseInsensitive) does (the
+// collation's order would make different accented letters equal).
+QString NazwaBezWielkosci(const QString& nazwa)
+{
+    QList<uint> znaki = nazwa.toUcs4();
+    for (uint& z : znaki)
+        z = QChar::toCaseFolded(z);
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(znaki.constData()), znaki.size());
+}
 
 // The key of a stored key line, or an empty text for a comment or other line.
 QString KluczLinii(const QString& linia)
@@ -129,15 +136,32 @@ void TvirIni::Zmieniono()
         UpdateFile();
 }
 
+void TvirIni::Tsekcja::DodajLinie(const QString& linia)
+{
+    linie.append(linia);
+    const QString k = KluczLinii(linia);
+    if (k.isEmpty())
+        return;
+    const QString nazwa = NazwaBezWielkosci(k);
+    if (!klucze.contains(nazwa)) // the first line of a key wins
+        klucze.insert(nazwa, linie.size() - 1);
+}
+
+void TvirIni::Tsekcja::Przeindeksuj()
+{
+    const QStringList wszystkie = std::move(linie);
+    linie.clear();
+    klucze.clear();
+    for (const QString& l : wszystkie)
+        DodajLinie(l);
+}
+
 int TvirIni::IndeksSekcji(const QString& Section) const
 {
     QString nazwa = Przytnij(Section);
     if (nazwa.isEmpty())
         nazwa = SekcjaBezNazwy;
-    for (size_t i = 0; i < Fsekcje.size(); ++i)
-        if (TaSamaNazwa(Fsekcje[i].nazwa, nazwa))
-            return static_cast<int>(i);
-    return -1;
+    return FindeksSekcji.value(NazwaBezWielkosci(nazwa), -1);
 }
 
 TvirIni::Tsekcja& TvirIni::DajSekcje(const QString& Section)
@@ -145,22 +169,27 @@ TvirIni::Tsekcja& TvirIni::DajSekcje(const QString& Section)
     const int i = IndeksSekcji(Section);
     if (i >= 0)
         return Fsekcje[static_cast<size_t>(i)];
-    const QString nazwa = Przytnij(Section);
-    Fsekcje.push_back({nazwa.isEmpty() ? SekcjaBezNazwy : nazwa, {}});
+    QString nazwa = Przytnij(Section);
+    if (nazwa.isEmpty())
+        nazwa = SekcjaBezNazwy;
+    FindeksSekcji.insert(NazwaBezWielkosci(nazwa), static_cast<int>(Fsekcje.size()));
+    Fsekcje.push_back({nazwa, {}, {}});
     return Fsekcje.back();
 }
 
-int TvirIni::IndeksKlucza(const QStringList& linie, const QString& Ident)
+void TvirIni::PrzeindeksujSekcje()
+{
+    FindeksSekcji.clear();
+    for (size_t i = 0; i < Fsekcje.size(); ++i)
+        FindeksSekcji.insert(NazwaBezWielkosci(Fsekcje[i].nazwa), static_cast<int>(i));
+}
+
+qsizetype TvirIni::IndeksKlucza(const Tsekcja& sekcja, const QString& Ident)
 {
     const QString klucz = Przytnij(Ident);
     if (klucz.isEmpty())
         return -1;
-    for (qsizetype i = 0; i < linie.size(); ++i) {
-        const QString k = KluczLinii(linie[i]);
-        if (!k.isEmpty() && TaSamaNazwa(k, klucz))
-            return static_cast<int>(i);
-    }
-    return -1;
+    return sekcja.klucze.value(NazwaBezWielkosci(klucz), -1);
 }
 
 void TvirIni::Rozbierz(const QStringList& linie)
@@ -169,7 +198,7 @@ void TvirIni::Rozbierz(const QStringList& linie)
     for (const QString& surowa : linie) {
         const QString linia = Przytnij(surowa);
         if (linia.startsWith(u';')) {
-            DajSekcje(biezaca).linie.append(linia);
+            DajSekcje(biezaca).DodajLinie(linia);
         } else if (linia.startsWith(u'[')) {
             const qsizetype koniec = linia.indexOf(u']');
             biezaca = DajSekcje(koniec < 0 ? linia.mid(1) : linia.mid(1, koniec - 1)).nazwa;
@@ -189,14 +218,14 @@ void TvirIni::PiszLinie(const QString& Section, const QString& Ident, const QStr
     if (klucz.isEmpty())
         return;
     if (klucz == KluczKomentarza) {
-        s.linie.append(wartosc);
+        s.DodajLinie(wartosc);
         return;
     }
-    const int i = IndeksKlucza(s.linie, klucz);
+    const qsizetype i = IndeksKlucza(s, klucz);
     if (i >= 0)
-        s.linie[i] = KluczLinii(s.linie[i]) + u'=' + wartosc;
+        s.linie[i] = KluczLinii(s.linie[i]) + u'=' + wartosc; // the key keeps its line and its index
     else
-        s.linie.append(klucz + u'=' + wartosc);
+        s.DodajLinie(klucz + u'=' + wartosc);
 }
 
 QStringList TvirIni::Zloz() const
@@ -226,11 +255,11 @@ QString TvirIni::ReadString(const QString& Section, const QString& Ident, const 
     const int s = IndeksSekcji(Section);
     if (s < 0)
         return Default;
-    const QStringList& linie = Fsekcje[static_cast<size_t>(s)].linie;
-    const int k = IndeksKlucza(linie, Ident);
+    const Tsekcja& sekcja = Fsekcje[static_cast<size_t>(s)];
+    const qsizetype k = IndeksKlucza(sekcja, Ident);
     if (k < 0)
         return Default;
-    const QString& linia = linie[k];
+    const QString& linia = sekcja.linie[k];
     const QString wartosc = Przytnij(linia.mid(linia.indexOf(u'=') + 1));
     return wartosc.isEmpty() ? Default : wartosc;
 }
@@ -291,7 +320,7 @@ bool TvirIni::SectionExists(const QString& Section) const { return IndeksSekcji(
 bool TvirIni::ValueExists(const QString& Section, const QString& Ident) const
 {
     const int s = IndeksSekcji(Section);
-    return s >= 0 && IndeksKlucza(Fsekcje[static_cast<size_t>(s)].linie, Ident) >= 0;
+    return s >= 0 && IndeksKlucza(Fsekcje[static_cast<size_t>(s)], Ident) >= 0;
 }
 
 void TvirIni::ReadSections(QStringList& Strings) const
@@ -341,6 +370,7 @@ void TvirIni::NowaSekcja(const QString& Section, const QStringList& strings)
 void TvirIni::MowaTrescIni(const QString& StrIni)
 {
     Fsekcje.clear();
+    FindeksSekcji.clear();
     QStringList linie;
     TekstNaListe(StrIni, linie, true);
     Rozbierz(linie);
@@ -350,6 +380,7 @@ void TvirIni::MowaTrescIni(const QString& StrIni)
 void TvirIni::Czysc()
 {
     Fsekcje.clear();
+    FindeksSekcji.clear();
     Zmieniono();
 }
 
@@ -357,8 +388,10 @@ void TvirIni::EraseSection(const QString& Section)
 {
     if (!Przytnij(Section).isEmpty()) {
         const int s = IndeksSekcji(Section);
-        if (s >= 0)
+        if (s >= 0) {
             Fsekcje.erase(Fsekcje.begin() + s);
+            PrzeindeksujSekcje();
+        }
     }
     Zmieniono();
 }
@@ -367,10 +400,12 @@ void TvirIni::DeleteKey(const QString& Section, const QString& Ident)
 {
     const int s = IndeksSekcji(Section);
     if (s >= 0) {
-        QStringList& linie = Fsekcje[static_cast<size_t>(s)].linie;
-        const int k = IndeksKlucza(linie, Ident);
-        if (k >= 0)
-            linie.removeAt(k);
+        Tsekcja& sekcja = Fsekcje[static_cast<size_t>(s)];
+        const qsizetype k = IndeksKlucza(sekcja, Ident);
+        if (k >= 0) {
+            sekcja.linie.removeAt(k);
+            sekcja.Przeindeksuj(); // the lines after it moved up
+        }
     }
     Zmieniono();
 }

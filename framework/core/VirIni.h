@@ -8,6 +8,7 @@
 #include "framework/core/DataSeryjna.h"
 #include "framework/core/StronyKodowe.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -86,6 +87,11 @@ private:
     struct Tsekcja {
         QString nazwa;
         QStringList linie;
+        // The case-blind key of each key line -> the first such line, so
+        // that reading n keys costs n look-ups, not n scans of the section.
+        QHash<QString, qsizetype> klucze;
+        void DodajLinie(const QString& linia);
+        void Przeindeksuj();
     };
 
     void Rozbierz(const QStringList& linie);
@@ -94,13 +100,15 @@ private:
     void Zmieniono();
     int IndeksSekcji(const QString& Section) const;
     Tsekcja& DajSekcje(const QString& Section);
-    static int IndeksKlucza(const QStringList& linie, const QString& Ident);
+    void PrzeindeksujSekcje();
+    static qsizetype IndeksKlucza(const Tsekcja& sekcja, const QString& Ident);
 
     int FNcreate = 0;
     TpiszCzytIni FprocOutIn;
     QString Fplik;
     TKodTekstu FkodPliku = kot_ANSI;
     std::vector<Tsekcja> Fsekcje;
+    QHash<QString, int> FindeksSekcji; // case-blind name -> position in Fsekcje
     bool Fzmieniono = false;
     bool Fzapisano = false;
     bool FautoZapis = false;

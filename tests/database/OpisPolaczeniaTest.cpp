@@ -138,17 +138,32 @@ TEST(OpisPolaczenia, IndeksZnakiPLPoPonownymOtwarciu)
     EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT ID FROM O INDEXED BY O_N WHERE NAZWISKO = 'ŁUKASZ'")).toInt(), 4);
 }
 
-TEST(OpisPolaczenia, KopiaVacuumIntoZApostrofem)
+TEST(OpisPolaczenia, KopiaBazyTylkoDlaWlascicielaINieZastepujeBezPytania)
 {
+    const ZwyklaMaska maska;
     BazaTymczasowa b;
     b.Utworz({QStringLiteral("CREATE TABLE T (ID INTEGER PRIMARY KEY, A TEXT)"),
               QStringLiteral("INSERT INTO T (A) VALUES ('x')")});
+    // An apostrophe in the name cannot change the statement.
     const QString kopia = b.Plik(QStringLiteral("O'Brien kopia.sqlite"));
-    WykonajSQL(nullptr, TekstVacuumInto(kopia), b.pol.get());
-    ASSERT_TRUE(QFile::exists(kopia));
-    Polaczenie p2;
-    p2.BazaDanych = kopia;
-    EXPECT_EQ(p2.Wartosc(QStringLiteral("SELECT A FROM T")).toString(), QStringLiteral("x"));
+    ZapiszKopieBazy(*b.pol, kopia);
+    EXPECT_EQ(BityPraw(kopia), 0600);
+    const auto wartoscA = [&] {
+        Polaczenie p2;
+        p2.BazaDanych = kopia;
+        return p2.Wartosc(QStringLiteral("SELECT group_concat(A) FROM T")).toString();
+    };
+    EXPECT_EQ(wartoscA(), QStringLiteral("x"));
+
+    // An existing backup stays as it was unless its replacement is asked for.
+    b.pol->Wykonaj(TtekstSQL("INSERT INTO T (A) VALUES ('y')"));
+    EXPECT_TRUE(KomunikatBledu([&] { ZapiszKopieBazy(*b.pol, kopia); }).contains(QStringLiteral("już istnieje")));
+    EXPECT_EQ(wartoscA(), QStringLiteral("x"));
+    EXPECT_FALSE(QFile::exists(kopia + QStringLiteral(".tworzenie")));
+    ZapiszKopieBazy(*b.pol, kopia, true);
+    EXPECT_EQ(wartoscA(), QStringLiteral("x,y"));
+    EXPECT_EQ(BityPraw(kopia), 0600);
+
     WykonajSQL(nullptr, TekstVacuum(), b.pol.get());
     EXPECT_EQ(TekstVacuum(), QStringLiteral("VACUUM"));
     EXPECT_EQ(TekstPragmy(QStringLiteral("foreign_keys"), true), QStringLiteral("PRAGMA foreign_keys = TRUE"));

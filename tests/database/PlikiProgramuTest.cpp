@@ -211,13 +211,13 @@ TEST_F(PlikiProgramu, PlikiZDanymiOsobowymiTylkoDlaWlasciciela)
     EXPECT_EQ(Prawa(PlikBazyFirmy), TylkoWlasciciel);
     PolaczenieFirmy->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO, PESEL) VALUES ('Nowak', '44051401359')"));
 
-    // A backup copy, whole and owner-only; a second one replaces it; a link is refused.
+    // A backup copy, whole and owner-only; a second one asked to replace it does; a link is refused.
     QTemporaryDir eksport;
     const QString kopia = eksport.filePath("ABC kopia.sqlite");
     ZapiszKopieBazy(*PolaczenieFirmy, kopia);
     EXPECT_EQ(Prawa(kopia), TylkoWlasciciel);
     PolaczenieFirmy->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO) VALUES ('Kowalska')"));
-    ZapiszKopieBazy(*PolaczenieFirmy, kopia);
+    ZapiszKopieBazy(*PolaczenieFirmy, kopia, true);
     EXPECT_EQ(Prawa(kopia), TylkoWlasciciel);
     EXPECT_FALSE(QFileInfo::exists(kopia + ".tworzenie"));
     {

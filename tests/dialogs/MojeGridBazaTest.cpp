@@ -5,6 +5,7 @@
 #include "database/Zapytania.h"
 #include "framework/ui/MojeGrid.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 
@@ -61,5 +62,6 @@ TEST(MojeGridBaza, ATypedValueIsPostedAndADatasetValueIsShown)
     q->Pierwszy();
     EXPECT_EQ(siatka.currentIndex().row(), 0);
     EXPECT_EQ(m->headerData(0, Qt::Vertical).toString(), ">");
-    siatka.grab().save(QStringLiteral("MojeGridBaza.png"));
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    siatka.grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/MojeGridBaza.png"));
 }

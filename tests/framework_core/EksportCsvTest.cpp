@@ -112,6 +112,43 @@ TEST(EksportCsv, Podzial)
     }
     EXPECT_EQ(ZakonczSrednikiem("  a;b  "), "a;b;");
     EXPECT_EQ(ZakonczSrednikiem(" "), "");
+
+    // One field at a time: the line keeps the trimmed rest.
+    QString reszta = "  \"x\"\"y\"; b ;c ", pole;
+    const std::pair<int, QString> kolejne[] = {{poleCsvJest, "x\"y"}, {poleCsvJest, "b"}, {poleCsvJest, "c"}};
+    const QString reszty[] = {"b ;c", "c", ""};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(WytnijPoleCsv(reszta, pole, false), kolejne[i].first) << i;
+        EXPECT_EQ(pole, kolejne[i].second) << i;
+        EXPECT_EQ(reszta, reszty[i]) << i;
+    }
+    EXPECT_EQ(WytnijPoleCsv(reszta, pole, false), poleCsvKoniec);
+}
+
+// Splitting a record of n fields costs about n times one field.
+TEST(EksportCsv, PodzialRosnieLiniowoZLiczbaPol)
+{
+    const auto rekord = [](int n) {
+        QString r;
+        for (int i = 0; i < n; ++i)
+            r += i % 3 == 0 ? QStringLiteral("\"a;\"\"%1\"; ").arg(i) : QStringLiteral("pole %1;").arg(i);
+        return r;
+    };
+    TeksportCsv csv;
+    csv.Inicjuj(false, 0, "", "");
+    const auto podziel = [&csv](const QString& r, int n) {
+        return [&csv, &r, n] {
+            QStringList pola;
+            QString blad;
+            if (!csv.OdczytCsvOK(r, pola, blad) || pola.size() != n || pola[0] != "a;\"0" || pola[1] != "pole 1")
+                ADD_FAILURE() << blad.toStdString();
+        };
+    };
+    constexpr int maly = 16000, duzy = 8 * maly;
+    const QString rMaly = rekord(maly), rDuzy = rekord(duzy);
+    // Linear work gives about 8 (more when the large input leaves the caches);
+    // copying the rest after every field about 64.
+    EXPECT_LT(StosunekCzasow(podziel(rMaly, maly), podziel(rDuzy, duzy)), 32.0);
 }
 
 TEST_F(Eksport, PolaWieloliniowePowracajaPoleWPole)

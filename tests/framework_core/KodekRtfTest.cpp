@@ -7,6 +7,7 @@
 #include <QTextList>
 
 #include <chrono>
+#include <malloc.h>
 
 namespace {
 
@@ -142,6 +143,39 @@ TEST(KodekRtf, ZapisanyDokumentWracaTakiSamIZapisujeSieTymiSamymiBajtami)
         }
     }
     EXPECT_EQ(ZapiszRtf(b), rtf);
+}
+
+// Font names beyond Windows-1250 go out as \uN with a fallback character and
+// come back whole; the document then writes the same bytes again.
+TEST(KodekRtf, NazwyCzcionekSpozaStrony1250WracajaTakieSame)
+{
+    const struct {
+        QString nazwa;
+        const char* zapis; // how the font table entry begins
+    } przypadki[] = {
+        {QStringLiteral("Шрифт"), "\\uc1\\u1064*"},
+        {QStringLiteral("Ελληνικά Sans"), "\\uc1\\u917*"},
+        {QStringLiteral("MS ゴシック"), "MS \\uc1\\u12468*"},
+        {QStringLiteral("Łódź € 😀"), "\\'a3\\'f3d\\'9f \\'80 \\uc1\\u-10179*\\uc1\\u-8704*"},
+        {QStringLiteral("Ärger Ω {x}"), "\\'c4rger \\uc1\\u937* \\{x\\}"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa.toStdString());
+        QTextDocument a;
+        QTextCharFormat f;
+        f.setFontFamilies(QStringList{p.nazwa});
+        f.setFontPointSize(11);
+        QTextCursor(&a).insertText(QStringLiteral("tekst"), f);
+        const QByteArray rtf = ZapiszRtf(a);
+        EXPECT_TRUE(rtf.contains(QByteArray("\\fcharset238 ").append(p.zapis))) << rtf.toStdString();
+        QTextDocument b;
+        WczytajRtf(b, rtf);
+        const auto biegi = Biegi(b.begin());
+        ASSERT_EQ(biegi.size(), 1u);
+        EXPECT_EQ(biegi[0].rodzina, p.nazwa);
+        EXPECT_EQ(biegi[0].tekst, QStringLiteral("tekst"));
+        EXPECT_EQ(ZapiszRtf(b), rtf);
+    }
 }
 
 TEST(KodekRtf, PiszeZnakiJakPolaDokumentu)
@@ -323,4 +357,48 @@ TEST(KodekRtf, NazwaCzcionkiWracaTakaSamaJakZapisana)
     QTextDocument ponownie;
     WczytajRtf(ponownie, ZapiszRtf(zRodziny));
     EXPECT_EQ(Rodzina(ponownie.begin().begin().fragment().charFormat()), QStringLiteral("TimesNewRoman ÿΩ"));
+}
+
+namespace {
+
+// Bytes held on the heap (small blocks and mapped ones alike).
+qint64 ZajetaPamiec()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<qint64>(m.uordblks + m.hblkhd);
+}
+
+// What reading the file keeps on the heap once its document is gone.
+qint64 ZatrzymanePoCzytaniu(const QByteArray& rtf)
+{
+    const qint64 przed = ZajetaPamiec();
+    {
+        QTextDocument d;
+        WczytajRtf(d, rtf);
+    }
+    return ZajetaPamiec() - przed;
+}
+
+// A character in each of `ile` code pages, numbered from `od`.
+QByteArray RtfZeStronami(int od, int ile)
+{
+    QByteArray r("{\\rtf1\\ansi ");
+    for (int i = 0; i < ile; ++i)
+        r += "\\ansicpg" + QByteArray::number(od + i) + " \\'e9";
+    return r + "}";
+}
+
+} // namespace
+
+// The code-page tables the reader keeps stay bounded whatever the file names:
+// a file 16 times larger keeps no more than the small one does.
+TEST(KodekRtf, PamiecStronKodowychNieRosnieZPlikiem)
+{
+    ZatrzymanePoCzytaniu(RtfZeStronami(50000, 64)); // what Qt allocates once, on first use
+    const qint64 maly = qMax<qint64>(ZatrzymanePoCzytaniu(RtfZeStronami(100000, 2000)), 0);
+    const qint64 duzy = ZatrzymanePoCzytaniu(RtfZeStronami(200000, 16 * 2000));
+    // Unbounded, the large file keeps about 16 times what the small one does
+    // (some 20 MB); bounded, both keep next to nothing.
+    EXPECT_LT(duzy, 2 * maly + (256 << 10)) << maly << " B against " << duzy << " B";
+    RecordProperty("zatrzymane_B", QStringLiteral("%1 / %2").arg(maly).arg(duzy).toStdString());
 }

@@ -88,6 +88,33 @@ TEST_F(SystemPliki, KopiujPlikNadpisujeIZglaszaBlad)
     EXPECT_FALSE(KopiujPlik(a, Sc(QStringLiteral("nie/ma/c.txt")), false));
 }
 
+TEST_F(SystemPliki, KopiujPlikTylkoDlaWlascicielaIOdrzucaDowiazanie)
+{
+    const ZwyklaMaska maska;
+    const QString a = Sc(QStringLiteral("a.txt")), b = Sc(QStringLiteral("b.txt")), c = Sc(QStringLiteral("c.txt"));
+    ASSERT_TRUE(Zapisz(a, "dane osobowe"));
+    ASSERT_TRUE(Zapisz(b, "stara treść"));
+    ASSERT_EQ(BityPraw(a), 0644);
+    ASSERT_EQ(BityPraw(b), 0644);
+    // Neither an existing target's mode nor the source's opens the copy to others.
+    EXPECT_TRUE(KopiujPlik(a, b, false));
+    EXPECT_EQ(BityPraw(b), 0600);
+    EXPECT_TRUE(KopiujPlik(a, c, false));
+    EXPECT_EQ(BityPraw(c), 0600);
+    EXPECT_EQ(Czytaj(c), QByteArray("dane osobowe"));
+
+    // A link as the target, dangling or not, is refused; nothing is written where it points.
+    const QString gdzies = Sc(QStringLiteral("gdzies.txt")), link = Sc(QStringLiteral("link.txt"));
+    ASSERT_TRUE(QFile::link(gdzies, link));
+    EXPECT_FALSE(KopiujPlik(a, link, false));
+    EXPECT_FALSE(QFileInfo::exists(gdzies));
+    ASSERT_TRUE(Zapisz(b, "cel dowiązania"));
+    ASSERT_TRUE(QFile::link(b, Sc(QStringLiteral("link2.txt"))));
+    EXPECT_FALSE(KopiujPlik(c, Sc(QStringLiteral("link2.txt")), true));
+    EXPECT_EQ(Skrypt().bledy.size(), 1);
+    EXPECT_EQ(Czytaj(b), QByteArray("cel dowiązania"));
+}
+
 TEST_F(SystemPliki, UsunPlik)
 {
     const QString ro = Sc(QStringLiteral("tylko_odczyt.txt"));

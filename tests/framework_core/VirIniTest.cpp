@@ -107,6 +107,17 @@ TEST(VirIni, PrzypadkiTekstu)
              return po + "|" + pusto;
          },
          "3N|pusto", "[X]\r\ny=1\r\n\r\n", true},
+        {"po DeleteKey i EraseSection dalsze klucze i sekcje znajdują się na swoich miejscach",
+         "[A]\na=1\nb=2\nc=3\n[B]\nx=1\n[C]\ny=2",
+         [](TvirIni& i) -> QString {
+             i.DeleteKey("A", "a");
+             i.WriteString("a", "C", "9");
+             i.EraseSection("b");
+             i.WriteString("c", "y", "8");
+             return i.ReadString("A", "b", "?") + i.ReadString("A", "c", "?") + i.ReadString("C", "y", "?") + "|" +
+                    (i.SectionExists("B") ? "T" : "N");
+         },
+         "298|N", "[A]\r\nb=2\r\nc=9\r\n\r\n[C]\r\ny=8\r\n\r\n", true},
     };
     for (const PrzypadekIni& p : przypadki) {
         TvirIni ini(zTekstuIni, p.tekst);
@@ -116,6 +127,40 @@ TEST(VirIni, PrzypadkiTekstu)
         }
         EXPECT_EQ(ini.Xzmieniono(), p.zmieniono) << p.opis;
     }
+}
+
+// Reading, looking up and rewriting n keys costs about n times one key: a
+// firm's stored parameters may hold tens of thousands. Half the keys share one
+// section, the other half have a section each.
+TEST(VirIni, CzasRosnieLiniowoZLiczbaKluczy)
+{
+    const auto tekst = [](int n) {
+        QString t = QStringLiteral("[Wspolna]\r\n");
+        for (int i = 0; i < n / 2; ++i)
+            t += QStringLiteral("Klucz%1=%1\r\n").arg(i);
+        for (int i = n / 2; i < n; ++i)
+            t += QStringLiteral("[Sekcja%1]\r\nKlucz=%1\r\n").arg(i);
+        return t;
+    };
+    const auto praca = [](const QString& t, int n) {
+        return [&t, n] {
+            TvirIni ini(zTekstuIni, t);
+            for (int i = 0; i < n / 2; ++i) {
+                const QString klucz = QStringLiteral("KLUCZ%1").arg(i);
+                if (ini.ReadInteger(QStringLiteral("wspolna"), klucz, -1) != i)
+                    ADD_FAILURE() << i;
+                ini.WriteInteger(QStringLiteral("Wspolna"), klucz, i + 1);
+            }
+            for (int i = n / 2; i < n; ++i)
+                if (ini.ReadInteger(QStringLiteral("Sekcja%1").arg(i), QStringLiteral("klucz"), -1) != i)
+                    ADD_FAILURE() << i;
+        };
+    };
+    constexpr int maly = 2000, duzy = 8 * maly;
+    const QString tMaly = tekst(maly), tDuzy = tekst(duzy);
+    // Linear work gives about 8 (more when the large input leaves the caches);
+    // scanning every key for every key about 64.
+    EXPECT_LT(StosunekCzasow(praca(tMaly, maly), praca(tDuzy, duzy)), 32.0);
 }
 
 TEST(VirIni, PlikZachowujeKodowanie)

@@ -5,6 +5,7 @@
 #include "framework/core/FormatyPL.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
@@ -199,7 +200,8 @@ TEST(JustGrid, ColourCodesReachThePaintedCells)
     o.Pokaz();
     s.UkryjPodswietlenie();
     const QImage obraz = s.viewport()->grab().toImage();
-    obraz.save(QStringLiteral("JustGrid.png"));
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    obraz.save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/JustGrid.png"));
     const QRect f = s.visualRect(s.model()->index(1, 0));
     const QRect g = s.visualRect(s.model()->index(1, 1));
     EXPECT_EQ(Px(obraz, f.bottomRight() - QPoint(2, 2)), QColor(255, 255, 255));

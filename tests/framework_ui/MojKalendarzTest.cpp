@@ -5,6 +5,7 @@
 #include "framework/core/Kolory.h"
 #include "framework/ui/Style.h"
 
+#include <QDir>
 #include <QTest>
 
 namespace {
@@ -123,7 +124,8 @@ TEST(MojKalendarz, SizesSundaysAndTheSelection)
 
     k.setDataKalen(KodujDate(2024, 9, 10));
     const QImage obraz = k.grab().toImage();
-    obraz.save(QStringLiteral("MojKalendarz.png"));
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    obraz.save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/MojKalendarz.png"));
     // Sunday 1 September in column 6 of row 1: some pixel in Sunday's red.
     const QRect niedziela = k.ProstokatCeli(6, 1);
     bool czerwony = false;

@@ -7,6 +7,7 @@
 #include "framework/ui/Style.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
@@ -73,7 +74,8 @@ TEST(MojeGrid, TitlesAndTheMarkerFollowTheDataset)
     QTest::keyClick(o.siatka, Qt::Key_Up);
     EXPECT_EQ(o.z.biezacy, 1);
     EXPECT_EQ(o.siatka->Row(), 1);
-    o.okno.grab().save(QStringLiteral("MojeGrid.png"));
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    o.okno.grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/MojeGrid.png"));
 }
 
 TEST(MojeGrid, NotificationsRepaintTheRowOrResetOnlyWhenRowsChange)
@@ -281,7 +283,8 @@ TEST(MojeGrid, SettingsAndTheLineUnderTheTitles)
     const QImage gradient = o.siatka->horizontalHeader()->grab().toImage();
     EXPECT_EQ(Px(gradient, 20, 0).rgb() & 0xFFFFFF, o.siatka->GradientPoczatek().rgb() & 0xFFFFFF);
     EXPECT_NE(o.siatka->GradientPoczatek(), o.siatka->GradientKoniec());
-    o.siatka->grab().save(QStringLiteral("MojeGrid_gradient.png"));
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    o.siatka->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/MojeGrid_gradient.png"));
     o.siatka->setXautoFixLinie(false);
     const QImage bez = o.siatka->horizontalHeader()->grab().toImage();
     EXPECT_NE(Px(bez, 20, bez.height() - 1).rgb() & 0xFFFFFF, KolorStylu(23).rgb() & 0xFFFFFF);

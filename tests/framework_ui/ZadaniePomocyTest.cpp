@@ -54,9 +54,11 @@ TEST_F(ZadaniePomocyTest, ARunningViewerGetsExactlyOneLineANegativeTopicAsZero)
 {
     TfalszywaPomoc pomoc;
     PokazPomoc(-5);
-    QTRY_COMPARE_WITH_TIMEOUT(pomoc.Linie(), QStringList({"TOPIC 0\n"}), 2000);
+    Doczekaj([&] { return !pomoc.Linie().isEmpty(); }, 2000);
+    EXPECT_EQ(pomoc.Linie(), QStringList({"TOPIC 0\n"}));
     PokazPomoc(3310);
-    QTRY_COMPARE_WITH_TIMEOUT(pomoc.Linie(), QStringList({"TOPIC 0\n", "TOPIC 3310\n"}), 2000);
+    Doczekaj([&] { return pomoc.Linie().size() >= 2; }, 2000);
+    EXPECT_EQ(pomoc.Linie(), QStringList({"TOPIC 0\n", "TOPIC 3310\n"}));
     EXPECT_EQ(pomoc.Polaczenia(), 2);
 }
 
@@ -89,7 +91,8 @@ TEST_F(ZadaniePomocyTest, AStartThatBringsTheViewerUpDeliversTheTopic)
     };
     PokazPomoc(1070);
     ASSERT_TRUE(pomoc);
-    QTRY_COMPARE_WITH_TIMEOUT(pomoc->Linie(), QStringList({"TOPIC 1070\n"}), 2000);
+    Doczekaj([&] { return !pomoc->Linie().isEmpty(); }, 2000);
+    EXPECT_EQ(pomoc->Linie(), QStringList({"TOPIC 1070\n"}));
     EXPECT_TRUE(Skrypt().pokazane.empty());
 }
 
@@ -104,7 +107,8 @@ TEST_F(ZadaniePomocyTest, CloseGoesOnlyToTheRealViewer)
     ZamknijPomoc(); // nobody there: nothing happens
     TfalszywaPomoc pomoc;
     ZamknijPomoc();
-    QTRY_COMPARE_WITH_TIMEOUT(pomoc.Linie(), QStringList({"CLOSE\n"}), 2000);
+    Doczekaj([&] { return !pomoc.Linie().isEmpty(); }, 2000);
+    EXPECT_EQ(pomoc.Linie(), QStringList({"CLOSE\n"}));
 }
 
 TEST_F(ZadaniePomocyTest, TheProtocolLines)

@@ -197,7 +197,8 @@ TEST_F(CentralaTest, F1OnTheMainWindowAsksTopic3000)
     c.show();
     QApplication::setActiveWindow(&c);
     QTest::keyClick(&c, Qt::Key_F1);
-    QTRY_COMPARE_WITH_TIMEOUT(pomoc.Linie(), QStringList({"TOPIC 3000\n"}), 3000);
+    Doczekaj([&] { return !pomoc.Linie().isEmpty(); }, 3000);
+    EXPECT_EQ(pomoc.Linie(), QStringList({"TOPIC 3000\n"}));
 }
 
 TEST_F(CentralaTest, TheMainWindowIsGrabbedInEveryStyle)

@@ -115,7 +115,7 @@ TEST_F(FirmaStartTest, F1InADialogAsksItsTopicThroughTheHelpHook)
     QStringList linie;
     PrzyModalnym([&](QWidget* w) {
         QTest::keyClick(w, Qt::Key_F1);
-        QTRY_VERIFY_WITH_TIMEOUT(!pomoc.Linie().isEmpty(), 3000);
+        Doczekaj([&] { return !pomoc.Linie().isEmpty(); }, 3000);
         linie = pomoc.Linie();
         static_cast<QDialog*>(w)->reject();
     });

@@ -165,7 +165,9 @@ TEST_F(HakiPowlokiTest, MailAndWebAddressesAreTheInstallationsAndNeverWritten)
     UstawieniaIO(2, true);
     EXPECT_TRUE(Czytaj(PlikProgramIni).contains("biuro@example.com")) << "the settings keep the section";
 
+    // A session without the file has no addresses.
     QFile::remove(PlikProgramIni);
+    ZapomnijStanUstawien();
     UstawDaneKontaktowe(Folder());
     EXPECT_TRUE(DaneInternet.mail_programu.isEmpty());
     EXPECT_TRUE(DaneInternet.www_programu.isEmpty());

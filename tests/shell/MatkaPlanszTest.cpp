@@ -1,89 +1,30 @@
 // The record-board base over a real firm file: a small HR board and a small
 // payroll-list board built on it, driven headless with scripted answers.
-#include "../database/FirmaTestowa.h"
-#include "../domain/PlaceTestowe.h"
-#include "OkienkaTestowe.h"
+#include "PlanszeTestowe.h"
 
-#include "database/ModulKadry.h"
-#include "database/ModulPlace.h"
-#include "database/ModulSkladn.h"
 #include "database/Schematy.h"
-#include "database/WierszWyplaty.h"
 #include "database/ZbiorPol.h"
-#include "dialogs/WiazaniaPol.h"
-#include "domain/NazwyList.h"
-#include "domain/ParametryPlac.h"
-#include "domain/Uzytkownik.h"
-#include "domain/WartosciFirmy.h"
 #include "framework/ui/HakiNarzedzi.h"
-#include "framework/ui/MojeGrid.h"
 #include "framework/ui/Style.h"
-#include "shell/MatkaPlansz.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTest>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
 const QString kPytanie = QStringLiteral("Czy zatwierdzić dokonane zmiany ?");
 const QString kZlePole = QStringLiteral("Nie można przeprowadzić operacji na wskazanym polu");
 
-// The pieces every sample board lays out: pages with the grid first, a card
-// of bound controls, the search box and the title panel.
-struct Tuklad {
-    QTabWidget* strony;
-    QWidget* karta;
-    QVBoxLayout* kartaUklad;
-};
+using plansze_testowe::FirmaPlansz;
+using plansze_testowe::Kreuj;
+using plansze_testowe::Tuklad;
 
-std::vector<TkolumnaSiatki> Kolumny(std::initializer_list<const char*> pola)
-{
-    std::vector<TkolumnaSiatki> k;
-    for (const char* p : pola) {
-        TkolumnaSiatki c;
-        c.pole = QString::fromLatin1(p);
-        k.push_back(c);
-    }
-    return k;
-}
-
-Tuklad Uloz(T_matkaPlansz& p, bool zPopPDF)
-{
-    auto* srodek = new QWidget(&p);
-    auto* uklad = new QVBoxLayout(srodek);
-    p.exPanTytuly = new QLabel(QStringLiteral("Plansza"), srodek);
-    p.exCboSzukaj = new QComboBox(srodek);
-    p.exCboSzukaj->setEditable(true);
-    p.exStronice = new QTabWidget(srodek);
-    p.exSiatka = new TmojeGrid;
-    p.exStronice->addTab(p.exSiatka, QStringLiteral("Lista"));
-    auto* karta = new QWidget;
-    auto* kartaUklad = new QVBoxLayout(karta);
-    p.exStronice->addTab(karta, QStringLiteral("Karta"));
-    p.exButtPrior = new QToolButton(srodek);
-    p.exButtNext = new QToolButton(srodek);
-    p.exPopPDF = zPopPDF ? new QMenu(&p) : nullptr;
-    uklad->addWidget(p.exPanTytuly);
-    uklad->addWidget(p.exCboSzukaj);
-    uklad->addWidget(p.exStronice);
-    p.setCentralWidget(srodek);
-    return {p.exStronice, karta, kartaUklad};
-}
-
-class PlanszaKadr : public T_matkaPlansz {
+// The shared boards with a card of bound controls.
+class PlanszaKadr : public plansze_testowe::PlanszaKadr {
 public:
-    explicit PlanszaKadr(bool zPopPDF = true) : zPopPDF(zPopPDF) {}
-    bool zPopPDF;
-    TModulKadry* M = nullptr;
+    using plansze_testowe::PlanszaKadr::PlanszaKadr;
     QLineEdit* Telefon = nullptr;
     QLineEdit* Miasto = nullptr;
     QLineEdit* NormaCPgodz = nullptr;
@@ -91,14 +32,8 @@ public:
     QLineEdit* UrlopDni = nullptr;
     QCheckBox* ObowUemeryt = nullptr;
 
-    void PodlaczDane() override
+    void UlozKarte(const Tuklad& u) override
     {
-        M = new TModulKadry(this, TModKadryPrv::tkCREATE_FULL);
-        exModulik = std::make_unique<TmodulPlanszyKadry>(*M, M->OpisyPol);
-        exDaneSet = M->Kadry;
-        const Tuklad u = Uloz(*this, zPopPDF);
-        exSiatka->UstawZrodlo(M->Kadry);
-        exSiatka->UstawKolumny(Kolumny({"NAZWISKO", "IMIE", "Miasto", "Telefon"}));
         Wiazania = new TwiazaniaPol(M->Kadry, this);
         const auto edycja = [&](QLineEdit*& e, const char* pole) {
             e = new QLineEdit(u.karta);
@@ -115,28 +50,15 @@ public:
         u.kartaUklad->addWidget(ObowUemeryt);
         Wiazania->Dodaj(ObowUemeryt, QStringLiteral("ObowUemeryt"));
     }
-    void OtworzDane() override
-    {
-        M->ParametryOtwarciaKadr(ToPlanszaArchiwum ? 2 : 1);
-        M->OtworzKadry(true);
-    }
 };
 
-class PlanszaListy : public T_matkaPlansz {
+class PlanszaListy : public plansze_testowe::PlanszaListy {
 public:
-    int idListy = 0;
-    TModulPlace* M = nullptr;
     QLineEdit* Stawka = nullptr;
     QLabel* DoWyplaty = nullptr;
 
-    void PodlaczDane() override
+    void UlozKarte(const Tuklad& u) override
     {
-        M = new TModulPlace(this, TModPlacePrv::cel_Lista);
-        exModulik = std::make_unique<TmodulPlanszyPlace>(*M, M->OpisyPol);
-        exDaneSet = M->Place;
-        const Tuklad u = Uloz(*this, true);
-        exSiatka->UstawZrodlo(M->Place);
-        exSiatka->UstawKolumny(Kolumny({"NAZWISKO", "IMIE", "DoWyplaty"}));
         Wiazania = new TwiazaniaPol(M->Place, this);
         Stawka = new QLineEdit(u.karta);
         DoWyplaty = new QLabel(u.karta);
@@ -145,49 +67,16 @@ public:
         Wiazania->Dodaj(Stawka, QStringLiteral("WarPlacyStaw"));
         Wiazania->Dodaj(DoWyplaty, QStringLiteral("DoWyplaty"));
     }
-    void OtworzDane() override { M->OtworzListePlac(idListy, true); }
 };
 
-template<class P>
-P* Kreuj(TtypPlanszy typ, P* p, const QString& nazwa = QStringLiteral("Kadry"))
-{
-    MetkaNowejPlanszy.Czysc();
-    MetkaNowejPlanszy.TypPlanszy = typ;
-    MetkaNowejPlanszy.NazPlanszy = nazwa;
-    MetkaNowejPlanszy.PathFirma = PlikBazyFirmy;
-    EXPECT_TRUE(p->Kreuj());
-    p->START(QPoint(0, 0));
-    QApplication::processEvents();
-    return p;
-}
-
-class MatkaPlansz : public FirmaZParametrami {
+class MatkaPlansz : public FirmaPlansz {
 protected:
-
-    void SetUp() override
-    {
-        FirmaZParametrami::SetUp();
-        HakEdycjiNazwiska = nullptr;
-    }
     void TearDown() override
     {
         HakEdycjiNazwiska = nullptr;
         KalkulatorDlaPola = nullptr;
         WybierzDateTekst = nullptr;
-        FirmaZParametrami::TearDown();
-    }
-    static QString Kolumna(int id, const char* kolumna)
-    {
-        return Wartosc(TtekstSQL(QStringLiteral("SELECT %1 FROM TBL_KADRY WHERE IDOSOBY = ").arg(QLatin1String(kolumna)))
-                       + TtekstSQL::Wartosc(id))
-            .toString();
-    }
-    static QString Pokazane()
-    {
-        QStringList t;
-        for (const ZapisKomunikatu& z : Skrypt().pokazane)
-            t << z.tekst;
-        return t.join(QLatin1String(" / "));
+        FirmaPlansz::TearDown();
     }
     static int IlePytan(const QString& tekst)
     {

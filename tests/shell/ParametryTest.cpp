@@ -345,7 +345,7 @@ TEST_F(ParametryTest, TheSetsLabelAsksForItsHelpTopicAndThePostersExplainTheGrid
     TopisParametry okno(nullptr, 0, QString());
     okno.show();
     QTest::mouseClick(okno.InfoZestaw, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pomoc.Linie() == QStringList({"TOPIC 3335\n"}); }, 3000));
+    Doczekaj([&] { return !pomoc.Linie().isEmpty(); }, 3000);
     EXPECT_EQ(pomoc.Linie(), QStringList({"TOPIC 3335\n"}));
 
     const struct {

@@ -1,6 +1,6 @@
 #pragma once
 // Small HR and payroll-list boards on the record-board base, over the firm of
-// FirmaTestowa, for the clipboard and person-data tests.
+// FirmaTestowa, for the board base's, the clipboard and the person-data tests.
 #include "../database/FirmaTestowa.h"
 #include "../domain/PlaceTestowe.h"
 #include "OkienkaTestowe.h"
@@ -39,7 +39,15 @@ inline std::vector<TkolumnaSiatki> Kolumny(std::initializer_list<const char*> po
     return k;
 }
 
-inline void Uloz(T_matkaPlansz& p)
+// The pieces every sample board lays out: pages with the grid first and a
+// card for bound controls, the search box and the title panel.
+struct Tuklad {
+    QTabWidget* strony;
+    QWidget* karta;
+    QVBoxLayout* kartaUklad;
+};
+
+inline Tuklad Uloz(T_matkaPlansz& p, bool zPopPDF = true)
 {
     auto* srodek = new QWidget(&p);
     auto* uklad = new QVBoxLayout(srodek);
@@ -49,27 +57,37 @@ inline void Uloz(T_matkaPlansz& p)
     p.exStronice = new QTabWidget(srodek);
     p.exSiatka = new TmojeGrid;
     p.exStronice->addTab(p.exSiatka, QStringLiteral("Lista"));
+    auto* karta = new QWidget;
+    auto* kartaUklad = new QVBoxLayout(karta);
+    p.exStronice->addTab(karta, QStringLiteral("Karta"));
     p.exButtPrior = new QToolButton(srodek);
     p.exButtNext = new QToolButton(srodek);
-    p.exPopPDF = new QMenu(&p);
+    p.exPopPDF = zPopPDF ? new QMenu(&p) : nullptr;
     uklad->addWidget(p.exPanTytuly);
     uklad->addWidget(p.exCboSzukaj);
     uklad->addWidget(p.exStronice);
     p.setCentralWidget(srodek);
+    return {p.exStronice, karta, kartaUklad};
 }
 
+// A board without its mark menu (zPopPDF false) is refused at creation. A
+// board of a test that binds controls puts them on the card in UlozKarte.
 class PlanszaKadr : public T_matkaPlansz {
 public:
+    explicit PlanszaKadr(bool zPopPDF = true) : zPopPDF(zPopPDF) {}
+    bool zPopPDF;
     TModulKadry* M = nullptr;
     void PodlaczDane() override
     {
         M = new TModulKadry(this, TModKadryPrv::tkCREATE_FULL);
         exModulik = std::make_unique<TmodulPlanszyKadry>(*M, M->OpisyPol);
         exDaneSet = M->Kadry;
-        Uloz(*this);
+        const Tuklad u = Uloz(*this, zPopPDF);
         exSiatka->UstawZrodlo(M->Kadry);
         exSiatka->UstawKolumny(Kolumny({"NAZWISKO", "IMIE", "Miasto", "Telefon"}));
+        UlozKarte(u);
     }
+    virtual void UlozKarte(const Tuklad&) {}
     void OtworzDane() override
     {
         M->ParametryOtwarciaKadr(ToPlanszaArchiwum ? 2 : 1);
@@ -88,10 +106,12 @@ public:
         M = new TModulPlace(this, TModPlacePrv::cel_Lista);
         exModulik = std::make_unique<TmodulPlanszyPlace>(*M, M->OpisyPol);
         exDaneSet = M->Place;
-        Uloz(*this);
+        const Tuklad u = Uloz(*this);
         exSiatka->UstawZrodlo(M->Place);
         exSiatka->UstawKolumny(Kolumny({"NAZWISKO", "IMIE", "DoWyplaty"}));
+        UlozKarte(u);
     }
+    virtual void UlozKarte(const Tuklad&) {}
     void OtworzDane() override { M->OtworzListePlac(idListy, true); }
     void DaneOsobyDoRaportu(TpolaDaOs& D) override
     {
@@ -102,7 +122,7 @@ public:
 };
 
 template<class P>
-P* Kreuj(TtypPlanszy typ, P* p, const QString& nazwa)
+P* Kreuj(TtypPlanszy typ, P* p, const QString& nazwa = QStringLiteral("Kadry"))
 {
     MetkaNowejPlanszy.Czysc();
     MetkaNowejPlanszy.TypPlanszy = typ;

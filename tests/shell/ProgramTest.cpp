@@ -1,9 +1,15 @@
 // The real executable: single copy, a stale lock, and a whole scripted run.
+#include "shell/JedynaKopia.h"
+
 #include "OkienkaTestowe.h"
 #include "ZestawTestowy.h"
 
 #include <QLockFile>
 #include <QProcess>
+
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -60,6 +66,33 @@ TEST_F(ProgramTest, AFreshFolderRunsToTheFirmAndEndsCleanly)
     EXPECT_TRUE(drugi.bledy.contains(QStringLiteral("w firmie:  \"Nowa Firma\"")));
 }
 
+// The session's settings, style and contact addresses all come from one
+// reading of "Program.ini" (counted by the kernel: files closed unwritten;
+// opens are watched too, as the kernel merges repeated identical events).
+TEST_F(ProgramTest, OneSessionReadsProgramIniOnce)
+{
+    ASSERT_EQ(Uruchom(Folder(), Pelny).kod, 0); // the first start writes the file
+    const int kolejka = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(kolejka, 0);
+    ASSERT_GE(::inotify_add_watch(kolejka, QFile::encodeName(Folder() + QStringLiteral("program")).constData(),
+                                  IN_OPEN | IN_CLOSE_NOWRITE),
+              0);
+    const Twynik w = Uruchom(Folder(), "OK\nOK\notworz:Nowa Firma\nOK\nakcja:ACkoniec\n");
+    EXPECT_EQ(w.kod, 0) << w.bledy.toStdString();
+    int odczytow = 0;
+    alignas(inotify_event) char bufor[1 << 16];
+    for (ssize_t n; (n = ::read(kolejka, bufor, sizeof bufor)) > 0;) {
+        for (const char* p = bufor; p < bufor + n;) {
+            const auto* z = reinterpret_cast<const inotify_event*>(p);
+            if ((z->mask & IN_CLOSE_NOWRITE) && z->len > 0 && qstrcmp(z->name, "Program.ini") == 0)
+                ++odczytow;
+            p += sizeof(inotify_event) + z->len;
+        }
+    }
+    ::close(kolejka);
+    EXPECT_EQ(odczytow, 1);
+}
+
 TEST_F(ProgramTest, AnAdministratorAddedInTheUsersEditorLogsInAtTheNextStart)
 {
     const Twynik w = Uruchom(Folder(), "OK\nOK\nnowa:Firma\nOK\nakcja:AChaslaPrawa\nnowa:SZEF/Szef#2026\nakcja:ACkoniec\n");
@@ -85,6 +118,17 @@ TEST_F(ProgramTest, ASecondCopyIsRefusedWhileTheLockIsHeld)
     EXPECT_EQ(w.kod, 1);
     EXPECT_TRUE(w.bledy.contains(QStringLiteral("Program został wcześniej uruchomiony"))) << w.bledy.toStdString();
     EXPECT_FALSE(QFile::exists(Folder() + QStringLiteral("program/Program.ini")));
+}
+
+TEST_F(ProgramTest, TheLockFileIsOwnerOnly)
+{
+    const ZwyklaMaska maska;
+    TjedynaKopia kopia(Folder() + QStringLiteral("program"));
+    ASSERT_FALSE(kopia.Zajeta());
+    EXPECT_EQ(BityPraw(Folder() + QStringLiteral("program/Zorvant.lock")), 0600);
+    // The process's own umask is left as it was.
+    const mode_t teraz = ::umask(022);
+    EXPECT_EQ(teraz, 022u);
 }
 
 TEST_F(ProgramTest, ACrashedCopysLockDoesNotBlock)

@@ -140,6 +140,28 @@ TEST_F(UstawieniaTest, AnUnreadableFileIsKeptAsBakBeforeTheFirstWrite)
     EXPECT_TRUE(Czytaj(PlikProgramIni).contains("nie_UzyjPomocy=1"));
 }
 
+TEST_F(UstawieniaTest, AWriteReachesTheSessionsCopyAndAFailedOneDropsIt)
+{
+    CzytajUstawienia();
+    Ustawienia.NiePytaj = true;
+    UstawieniaIO(1, true);
+    Ustawienia.NiePytaj = false;
+    UstawieniaIO(1, false); // from the session's copy
+    EXPECT_TRUE(Ustawienia.NiePytaj);
+    EXPECT_TRUE(Czytaj(PlikProgramIni).contains("NiePytaj=1"));
+
+    // A folder in the file's place: the write fails, and the copy that holds
+    // what the file does not is dropped; the next read takes the file again.
+    QFile::remove(PlikProgramIni);
+    ASSERT_TRUE(QDir().mkpath(PlikProgramIni + QStringLiteral("/wnetrze")));
+    Ustawienia.NiePytaj = false;
+    EXPECT_ANY_THROW(UstawieniaIO(1, true));
+    ASSERT_TRUE(QDir(PlikProgramIni).removeRecursively());
+    Zapisz(PlikProgramIni, "[AutoZapis]\r\nNiePytaj=1\r\n");
+    UstawieniaIO(1, false);
+    EXPECT_TRUE(Ustawienia.NiePytaj);
+}
+
 TEST_F(UstawieniaTest, ZusCountersWrapAtAThousand)
 {
     Ustawienia.NumerSesjiDoZus = 999;

@@ -1,6 +1,14 @@
 #include "ZestawTestowy.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+
+#include <sys/stat.h>
+#include <time.h>
 
 // The widget kit runs under a QApplication; the core kit has no Widgets and
 // runs under a QGuiApplication (fonts and painting need no more).
@@ -23,6 +31,24 @@ class ResetSkryptu : public ::testing::EmptyTestEventListener {
         UstawUslugeKomunikatow(&g_skrypt);
     }
 };
+
+// The least processor time of this thread, in milliseconds, over a few runs
+// of f: time spent waiting for a processor is not the work's.
+double NajkrotszyCzasMs(const std::function<void()>& f, int przebiegow)
+{
+    const auto teraz = [] {
+        timespec t{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<qint64>(t.tv_sec) * 1000000000 + t.tv_nsec;
+    };
+    qint64 najkrotszy = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < przebiegow; ++i) {
+        const qint64 start = teraz();
+        f();
+        najkrotszy = std::min(najkrotszy, teraz() - start);
+    }
+    return static_cast<double>(najkrotszy) / 1e6;
+}
 
 } // namespace
 
@@ -55,6 +81,27 @@ void TskryptKomunikatow::Wyczysc()
 }
 
 TskryptKomunikatow& Skrypt() { return g_skrypt; }
+
+double StosunekCzasow(const std::function<void()>& maly, const std::function<void()>& duzy)
+{
+    const double msMaly = NajkrotszyCzasMs(maly, 5);
+    const double msDuzy = NajkrotszyCzasMs(duzy, 3);
+    const double stosunek = msDuzy / msMaly;
+    ::testing::Test::RecordProperty("czasy_ms", QStringLiteral("%1 / %2").arg(msMaly).arg(msDuzy).toStdString());
+    ::testing::Test::RecordProperty("stosunek", QString::number(stosunek, 'f', 1).toStdString());
+    return stosunek;
+}
+
+int BityPraw(const QString& sciezka)
+{
+    struct stat st{};
+    if (::lstat(QFile::encodeName(sciezka).constData(), &st) != 0)
+        return -1;
+    return static_cast<int>(st.st_mode & 07777);
+}
+
+ZwyklaMaska::ZwyklaMaska() : m_poprzednia(::umask(022)) {}
+ZwyklaMaska::~ZwyklaMaska() { ::umask(m_poprzednia); }
 
 int main(int argc, char** argv)
 {

@@ -7,10 +7,15 @@
 #include "framework/core/Komunikaty.h"
 
 #include <QStringList>
+#include <QtCore/qtestsupport_core.h>
 #include <deque>
+#include <functional>
 #include <ostream>
+#include <source_location>
 #include <utility>
 #include <vector>
+
+#include <sys/types.h>
 
 #include <gtest/gtest.h>
 
@@ -58,3 +63,38 @@ QString KomunikatBledu(F&& wywolanie)
     ADD_FAILURE() << "the call raised no error";
     return QStringLiteral("(brak błędu)");
 }
+
+// Processes events until the condition holds. A condition still false after
+// ms fails the test at the caller's line (Qt's own waiting macros only return
+// from the test body and leave it passed). True when the condition came true.
+template <class F>
+bool Doczekaj(F&& warunek, int ms = 5000, std::source_location miejsce = std::source_location::current())
+{
+    if (QTest::qWaitFor(std::forward<F>(warunek), ms))
+        return true;
+    ADD_FAILURE_AT(miejsce.file_name(), static_cast<int>(miejsce.line()))
+        << "the awaited condition did not hold within " << ms << " ms";
+    return false;
+}
+
+// How many times longer the work on a large input takes than the same work
+// on a small one: each the least processor time of this thread over a few
+// runs. The machine is shared, so tests bound such ratios, never a time;
+// both times and the ratio go into the test's recorded properties.
+double StosunekCzasow(const std::function<void()>& maly, const std::function<void()>& duzy);
+
+// The permission bits of the entry itself (0600, 0644, ...); -1 when there is none.
+int BityPraw(const QString& sciezka);
+
+// The usual umask (022, under which a plain new file would be 0644) for one
+// scope; the previous one is put back at its end.
+class ZwyklaMaska {
+public:
+    ZwyklaMaska();
+    ~ZwyklaMaska();
+    ZwyklaMaska(const ZwyklaMaska&) = delete;
+    ZwyklaMaska& operator=(const ZwyklaMaska&) = delete;
+
+private:
+    mode_t m_poprzednia;
+};
