@@ -308,6 +308,26 @@ bool TModulCzas::ZapiszWzorzec(const TharmonCP& H)
     return ZatwierdzLubAnuluj(CPwzorce);
 }
 
+void TModulCzas::UsunBiezacyWzorzec()
+{
+    SprawdzPrawoZapisu();
+    if (!CPwzorce->Aktywny() || CPwzorce->Pusty())
+        return;
+    const int id = static_cast<int>(CPwzorceIDWZORU->Calkowita());
+    // The table has no foreign key to the templates: the check is ours.
+    Ttransakcja t(m_baza);
+    const int ile = m_baza
+                        ->Wartosc(QStringLiteral(" SELECT COUNT(*) FROM ") + FtabelaCPosoby + QStringLiteral(" WHERE ")
+                                  + ss_Rowne(QStringLiteral("IDWZORU"), id))
+                        .toInt();
+    if (ile > 0)
+        throw EMojeBledy(QStringLiteral("XPróba naruszenia integralności danych|Kalendarz wzorcowy jest przypisany "
+                                        "osobom (%1) i nie można go usunąć.")
+                             .arg(ile));
+    CPwzorce->Usun();
+    t.Zatwierdz();
+}
+
 void TModulCzas::UzupelnijWzorceStandardowe() { UzupelnijWzorceStandardowe(Dzisiaj()); }
 
 void TModulCzas::UzupelnijWzorceStandardowe(TDataSeryjna dzisiaj)

@@ -90,6 +90,10 @@ public:
     bool LokalizujWzorzecTytul(const QString& tytul);
     TharmonCP ZnajdzWzorzecZgodny(const TharmonCP& H);
     bool ZapiszWzorzec(const TharmonCP& H);
+    // Deletes the template of the list's current row. The schedules that name
+    // it are counted in the same immediate transaction, so none can take it
+    // meanwhile; any refuses the deletion (EMojeBledy).
+    void UsunBiezacyWzorzec();
     // Adds the standard templates missing (by title, case-blind) in the years of calendars.
     void UzupelnijWzorceStandardowe();
     void UzupelnijWzorceStandardowe(TDataSeryjna dzisiaj);

@@ -2,6 +2,8 @@
 
 #include "hr/AkcjeKadr.h"
 #include "hr/KADforma.h"
+#include "hr/NarzedziaKadr.h"
+#include "hr/PlanKalendarzy.h"
 #include "hr/RejestrCzasu.h"
 #include "shell/HakiCzasuPracy.h"
 
@@ -18,4 +20,18 @@ void ZainstalujKadr()
         p.ParamZapas(true);
         PokazRejestrCzasu(&p, *p.MKzapas, *p.MCP, p.exModulik->WydajGodnosc(), 0, 0);
     };
+
+    // The calendar planner, from this board and from the payroll-list board.
+    HakPlanuKalendarzaOsoby = PlanujKalendarzOsoby;
+    auto& akcje = HakiAkcjiKadr();
+    akcje[QStringLiteral("AkcjaKadryKCPosoby")] = PlanujKalendarzBiezacejOsoby;
+    akcje[QStringLiteral("AkcjaKadryKCPgrupy")] = [](TKADforma& p) { PlanujKalendarzGrupy(&p, *p.MCP, *p.MK); };
+    akcje[QStringLiteral("AkcjaKadryKCPwzory")] = [](TKADforma& p) { PlanujKalendarzeWzorcowe(&p, *p.MCP); };
+    akcje[QStringLiteral("AkcjaKadryKCPniema")] = ZnajdzOsobyBezKalendarza;
+    akcje[QStringLiteral("AkcjaKadryEksportXML")] = EksportujKadryXML;
+    akcje[QStringLiteral("AkcjaKadryWlasnePola")] = WlasneNazwyPol;
+    // The declaration windows, once the declarations library has filled their hooks.
+    akcje[QStringLiteral("AkcjaKadryDokZus")] = DokumentyZusKadr;
+    akcje[QStringLiteral("AkcjaKadryDokRUD")] = UmowyRudKadr;
+    akcje[QStringLiteral("AkcjaKadryDokPPK")] = DokumentyPpkKadr;
 }

@@ -946,6 +946,11 @@ void TKADforma::WykonajAkcjeKadr(const QString& nazwa)
         UstawKonteksty();
         return;
     }
+    NiedostepnaAkcjaKadr(nazwa);
+}
+
+void TKADforma::NiedostepnaAkcjaKadr(const QString& nazwa)
+{
     const QAction* a = Akcje_Kadry ? Akcje_Kadry->Akcja(nazwa) : nullptr;
     Komunikat(QStringLiteral("!Ta funkcja nie jest jeszcze dostępna:|\"") + TytulBezSkrotu(a ? a->text() : nazwa) +
               QLatin1Char('"'));

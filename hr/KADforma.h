@@ -126,6 +126,8 @@ public:
     bool PrzyjmijUpuszczenie(QWidget* cel, const QMimeData* dane, bool upusc);
     // Runs an HR action's installed effect or says it is not there yet.
     void WykonajAkcjeKadr(const QString& nazwa);
+    // The message of an HR action whose window is not there yet.
+    void NiedostepnaAkcjaKadr(const QString& nazwa);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -1,5 +1,6 @@
 #include "payroll_lists/InstalatorList.h"
 
+#include "database/ModulKadry.h"
 #include "database/ModulListy.h"
 #include "database/ModulPlace.h"
 #include "framework/ui/Plakaty.h"
@@ -80,6 +81,17 @@ void ZainstalujList()
         WymagajKomunikat(static_cast<bool>(HakRejestruCzasu) && p.MK && p.MCP,
                          QStringLiteral("Ta funkcja nie jest jeszcze dostępna"));
         HakRejestruCzasu(&p, *p.MK, *p.MCP, p.MP->WydajGodnosc(), p.RokListy, p.MscListy);
+    };
+    HakiAkcjiListy()[QStringLiteral("AkcjaKCPosoby")] = [](TLISforma& p) {
+        WymagajKomunikat(static_cast<bool>(HakPlanuKalendarzaOsoby) && p.MK && p.MCP,
+                         QStringLiteral("Ta funkcja nie jest jeszcze dostępna"));
+        TrekordKadr osoba;
+        const Tgodnosc G = p.MP->WydajGodnosc();
+        p.MK->RSkadryStandard(G, osoba);
+        // A payment's person missing from HR has no calendar to plan.
+        WymagajKomunikat(osoba.ZNALEZIONO,
+                         G.Formatuj(QStringLiteral("X\"%S\"|W kadrach brak tej osoby"), false, QStringLiteral(" ")));
+        HakPlanuKalendarzaOsoby(&p, *p.MCP, osoba);
     };
 
     // The payment editors of the component and benefit grids.

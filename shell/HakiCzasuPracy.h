@@ -9,8 +9,13 @@
 class QWidget;
 class TModulCzas;
 class TModulKadry;
+struct TrekordKadr;
 
 // Opens the register for a person on year and month (0: today's).
 inline std::function<void(QWidget* wlasciciel, TModulKadry& MK, TModulCzas& MCP, const Tgodnosc& osoba, int rok,
                           int msc)>
     HakRejestruCzasu;
+
+// Plans the person's working-time calendars (the planning window of the HR
+// library) for the person of the HR record, on the board's working-time module.
+inline std::function<void(QWidget* wlasciciel, TModulCzas& MCP, const TrekordKadr& osoba)> HakPlanuKalendarzaOsoby;

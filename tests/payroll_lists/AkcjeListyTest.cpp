@@ -451,6 +451,32 @@ TEST_F(AkcjeListy, TheRegisterOpensForThePaymentsPersonOnTheListsMonth)
     EXPECT_EQ(msc, 3);
 }
 
+TEST_F(AkcjeListy, TheCalendarPlannerOpensForThePaymentsPersonFromHR)
+{
+    const int id = Osoba(QStringLiteral("Abacki"), QStringLiteral("Jan"));
+    Pensja(idListy, nazwa, id, 5000);
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    p->exDaneSet->Pierwszy();
+    const auto zapis = HakPlanuKalendarzaOsoby;
+    HakPlanuKalendarzaOsoby = nullptr;
+    Skrypt().Wyczysc();
+    AkcjaListy(*p, QStringLiteral("AkcjaKCPosoby"))->trigger();
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Ta funkcja nie jest jeszcze dostępna")));
+    TrekordKadr kto;
+    TModulCzas* modul = nullptr;
+    HakPlanuKalendarzaOsoby = [&](QWidget*, TModulCzas& MCP, const TrekordKadr& R) {
+        kto = R;
+        modul = &MCP;
+    };
+    AkcjaListy(*p, QStringLiteral("AkcjaKCPosoby"))->trigger();
+    HakPlanuKalendarzaOsoby = zapis;
+    EXPECT_TRUE(kto.ZNALEZIONO);
+    EXPECT_EQ(kto.Godnosc.IDosoby, id);
+    EXPECT_EQ(kto.Godnosc.nazwisko, QStringLiteral("Abacki"));
+    EXPECT_EQ(modul, p->MCP);
+}
+
 TEST_F(AkcjeListy, TheListPrintsIntoTheBoardsEditorAfterItsOptions)
 {
     // The options dialog stores the print parameters through the database module.

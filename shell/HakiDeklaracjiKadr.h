@@ -1,0 +1,17 @@
+#pragma once
+// The declaration windows the HR board opens live with the declarations
+// library, which fills these hooks when it is installed; an empty hook leaves
+// the HR action saying it is not there yet.
+#include <functional>
+
+class QWidget;
+class TModulKadry;
+class T_matkaPlansz;
+struct TparamKadry;
+
+// The ZUS registration documents of the board's persons.
+inline std::function<void(QWidget* plansza, TModulKadry& MK)> HakZgloszeniaZus;
+// The ZUS RUD register of specific-task contracts: the board's filter decides the persons.
+inline std::function<void(T_matkaPlansz& plansza, TModulKadry& MK)> HakUmowyRud;
+// The PPK files of the board's persons.
+inline std::function<void(QWidget* plansza, const TparamKadry& param)> HakPpkKadry;
