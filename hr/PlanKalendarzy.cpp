@@ -35,7 +35,8 @@ namespace {
 const QString kZastrzezony = QStringLiteral("Wzorzec(");
 const QString kBladZapisu = QStringLiteral("XBłąd pozycjonowania przy zapisie kalendarza");
 
-QString Kreski(const QString& t) { return ZamienKreskiNaEnter(t); }
+// A frame text: "|" breaks the line.
+QString Kreski(QString t) { return t.replace(QLatin1Char('|'), QLatin1Char('\n')); }
 
 QLabel* Ramka(const QString& nazwa)
 {

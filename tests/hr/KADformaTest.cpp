@@ -973,9 +973,10 @@ TEST_F(KADforma, InformationLinksShowTheirPostersOrRunTheirAction)
         EXPECT_NE(AktualnyPlakat, nullptr);
     }
     ZamknijPlakat();
-    Skrypt().Wyczysc();
+    bool wlasnePola = false;
+    HakiAkcjiKadr()[QStringLiteral("AkcjaKadryWlasnePola")] = [&wlasnePola](TKADforma&) { wlasnePola = true; };
     link("Ustawienia – Własne nazwy pól")->linkActivated(QStringLiteral("#"));
-    EXPECT_TRUE(Skrypt().OstatniTekst().endsWith(QStringLiteral("\"Własne nazwy pól i inne\"")));
+    EXPECT_TRUE(wlasnePola) << "the link runs the user field names action";
     // A forbidden link: the deadlines search while printing.
     p->TrwaDrukowanie = true;
     p->UstawAkcje();
