@@ -66,6 +66,15 @@ QComboBox* Miesiace(const QString& nazwa, int domyslny)
     return c;
 }
 
+// The page is rebuilt from the database however the operation ends.
+struct OdbudujNaKoniec {
+    TCPedycja* o;
+    ~OdbudujNaKoniec()
+    {
+        Strzez([this] { o->Odswiez(); });
+    }
+};
+
 } // namespace
 
 bool WzorzecSystemowy(const TharmonCP& H) { return H.TytKalend.contains(kZastrzezony, Qt::CaseInsensitive); }
@@ -424,13 +433,7 @@ void TCPedycja::OsobaKopiuj()
 {
     if (!Pozwolenie())
         return;
-    struct Odbuduj {
-        TCPedycja* o;
-        ~Odbuduj()
-        {
-            Strzez([this] { o->Odswiez(); });
-        }
-    } odbuduj{this};
+    const OdbudujNaKoniec odbuduj{this};
     if (Fposiada
         && !PytanieOkAnulujOkna(this,
                                 QStringLiteral("!Chcesz skopiować wskazany kalendarz wzorcowy jako kalendarz "
@@ -479,13 +482,7 @@ void TCPedycja::OsobaUsun()
                                             "kalendarz osoby ?"),
                              2))
         return;
-    struct Odbuduj {
-        TCPedycja* o;
-        ~Odbuduj()
-        {
-            Strzez([this] { o->Odswiez(); });
-        }
-    } odbuduj{this};
+    const OdbudujNaKoniec odbuduj{this};
     TharmonCP H;
     FMC.CzytajKalendarzOsoby(FrokAkt, Fgodnosc, H);
     FMC.UsunKalendarzOsoby();
@@ -713,13 +710,7 @@ void TCPedycja::WzorZmienTytul()
     WymagajKomunikatOkna(
         this, !WzorzecSystemowy(W),
         QStringLiteral("!Nie można zmienić tytułu tego kalendarza ( to specjalny kalendarz systemowy )"));
-    struct Odbuduj {
-        TCPedycja* o;
-        ~Odbuduj()
-        {
-            Strzez([this] { o->Odswiez(); });
-        }
-    } odbuduj{this};
+    const OdbudujNaKoniec odbuduj{this};
     QString tytul;
     if (!WpiszTytul(tytul, W.TytKalend, true))
         return;
@@ -748,13 +739,7 @@ void TCPedycja::WzorUsun()
                                                "operację ?"),
                                 2))
         return;
-    struct Odbuduj {
-        TCPedycja* o;
-        ~Odbuduj()
-        {
-            Strzez([this] { o->Odswiez(); });
-        }
-    } odbuduj{this};
+    const OdbudujNaKoniec odbuduj{this};
     FMC.WydajWzorzecID(W.IDkalend); // the list's dataset on the pattern taken
     FMC.UsunBiezacyWzorzec();
 }
