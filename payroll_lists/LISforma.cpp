@@ -27,6 +27,7 @@
 #include "framework/ui/Style.h"
 #include "framework/ui/ZadaniePomocy.h"
 #include "payroll_lists/NowySkladnik.h"
+#include "payroll_lists/SiatkaWyplat.h"
 #include "payroll_lists/StronyPlac.h"
 #include "shell/Ustawienia.h"
 
@@ -50,53 +51,15 @@ namespace {
 
 const int kGrupaKomunikatow = 2; // the "Komunikaty" group of the program's settings
 
-// The payments grid, in the order the list page shows it.
-const TopisKolumnySiatki kKolumny[] = {
-    {"LPOSOBY", "LP"},
-    {"CalcFiltr", "Filtr"},
-    {"NAZWISKO", nullptr},
-    {"IMIE", nullptr},
-    {"CECHA", nullptr},
-    {"TypPlacy", "Typ wynagr."},
-    {"WarPlacyStaw", "Wynagr.-stawka"},
-    {"DniRobocze", nullptr},
-    {"GodzRobocze", nullptr},
-    {"StawkaDzien", "Stawka/dzień"},
-    {"StawkaGodz", "Stawka/godz."},
-    {"Wynagrodz", "Wynagr.zasadn."},
-    {"Komentarz", nullptr},
-    {"ZestawNIE", "Zestaw NIE"},
-    {"KorektaTAK", "Korekta TAK"},
-    {"InnyKodZus", "Inny ZUS"},
-    {"SumaSkladn", "Suma składn."},
-    {"Razem", "Wynagr.+składn."},
-    {"InnePodsUb", "Inna podst.ub."},
-    {"InneSklaUb", "Inna składka"},
-    {"WartEmeryt", "Ub.emeryt."},
-    {"WartRentow", "Ub.rentow."},
-    {"WartChorob", "Ub.chorob."},
-    {"WartWypadk", "Ub.wypadk."},
-    {"UbOsobyERC", "Ub.sp.osoba"},
-    {"WartZdrowo", "Ub.zdrowot."},
-    {"WartFunPra", nullptr},
-    {"WartFgwrSw", "Fund.gw.św."},
-    {"SumBezUsp", "Razem -- ub.społ."},
-    {"Brutto", "Brutto - fund.płacy"},
-    {"Przychod", "Przychód"},
-    {"PrcUzysk", "K.uzysk.[%]"},
-    {"WarUzysk", "Koszt uzysk."},
-    {"Dochod", "Dochód"},
-    {"DochodRound", "Podst.podatku"},
-    {"PrcPodatku", "Podatek[%]"},
-    {"WarPodatku", "Podatek"},
-    {"Odliczenia", nullptr},
-    {"USplusKCh", "Zaliczka+Kasa"},
-    {"WpisKChTAK", "Wpis kasy TAK"},
-    {"WartoscKCh", "Do kasy chor."},
-    {"ZalPodatku", nullptr},
-    {"DoWyplaty", nullptr},
-    {"JakPlacic", "Jak wypłacić"},
-    {"WartoscGP", "Gotów./przelew "},
+// The payments grid, in the order the list page shows it; the titles come
+// from the payment-column table.
+const char* const kKolumny[] = {
+    "LPOSOBY", "CalcFiltr", "NAZWISKO", "IMIE", "CECHA", "TypPlacy", "WarPlacyStaw", "DniRobocze",
+    "GodzRobocze", "StawkaDzien", "StawkaGodz", "Wynagrodz", "Komentarz", "ZestawNIE", "KorektaTAK",
+    "InnyKodZus", "SumaSkladn", "Razem", "InnePodsUb", "InneSklaUb", "WartEmeryt", "WartRentow", "WartChorob",
+    "WartWypadk", "UbOsobyERC", "WartZdrowo", "WartFunPra", "WartFgwrSw", "SumBezUsp", "Brutto", "Przychod",
+    "PrcUzysk", "WarUzysk", "Dochod", "DochodRound", "PrcPodatku", "WarPodatku", "Odliczenia", "USplusKCh",
+    "WpisKChTAK", "WartoscKCh", "ZalPodatku", "DoWyplaty", "JakPlacic", "WartoscGP",
 };
 
 // The only columns typed into in the grid.
@@ -144,7 +107,7 @@ void TLISforma::BudujStrony()
 {
     exSiatka = new TmojeGrid;
     exSiatka->UstawZrodlo(MP->Place);
-    std::vector<TkolumnaSiatki> kolumny = KolumnySiatki(kKolumny);
+    std::vector<TkolumnaSiatki> kolumny = KolumnySiatkiWyplat(kKolumny);
     for (TkolumnaSiatki& k : kolumny) {
         k.tylkoOdczyt = true;
         for (const char* e : kKolumnyEdycji)
