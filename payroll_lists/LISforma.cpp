@@ -29,6 +29,7 @@
 #include "payroll_lists/NowySkladnik.h"
 #include "payroll_lists/SiatkaWyplat.h"
 #include "payroll_lists/StronyPlac.h"
+#include "shell/OpisAkcji.h"
 #include "shell/Ustawienia.h"
 
 #include <QApplication>
@@ -153,27 +154,19 @@ void TLISforma::BudujStrony()
 
 void TLISforma::BudujAkcjeSiatek()
 {
-    struct Topis {
-        const char* nazwa;
-        const char* tytul;
-        void (TLISforma::*f)();
-    };
-    const Topis opisy[] = {
-        {"AkcjaGridGora", "Przesuń pozycję do góry", &TLISforma::SiatkaGora},
-        {"AkcjaGridDol", "Przesuń pozycję do dołu", &TLISforma::SiatkaDol},
-        {"AkcjaGridPakuj", "Pozycje kolejno bez odstepów", &TLISforma::SiatkaPakuj},
-        {"AkcjaGridPopraw", "Popraw pozycję    ", &TLISforma::SiatkaPopraw},
-        {"AkcjaGridDodaj", "Dodaj pozycję  (spacja)", &TLISforma::SiatkaDodaj},
-        {"AkcjaGridUsun", "Usuń pozycję", &TLISforma::SiatkaUsun},
-        {"AkcjaGridHelp", "Edycja tabelki - pomoc", &TLISforma::SiatkaPomoc},
-        {"AkcjaGridInfo", "Informacje o składniku", &TLISforma::SiatkaInfo},
+    const std::pair<TopisAkcji, void (TLISforma::*)()> opisy[] = {
+        {{"AkcjaGridGora", "Przesuń pozycję do góry", "", "StrGrid"}, &TLISforma::SiatkaGora},
+        {{"AkcjaGridDol", "Przesuń pozycję do dołu", "", "StrGrid"}, &TLISforma::SiatkaDol},
+        {{"AkcjaGridPakuj", "Pozycje kolejno bez odstepów", "", "StrGrid"}, &TLISforma::SiatkaPakuj},
+        {{"AkcjaGridPopraw", "Popraw pozycję    ", "", "StrGrid"}, &TLISforma::SiatkaPopraw},
+        {{"AkcjaGridDodaj", "Dodaj pozycję  (spacja)", "", "StrGrid"}, &TLISforma::SiatkaDodaj},
+        {{"AkcjaGridUsun", "Usuń pozycję", "", "StrGrid"}, &TLISforma::SiatkaUsun},
+        {{"AkcjaGridHelp", "Edycja tabelki - pomoc", "", "StrGrid"}, &TLISforma::SiatkaPomoc},
+        {{"AkcjaGridInfo", "Informacje o składniku", "", "StrGrid"}, &TLISforma::SiatkaInfo},
     };
     FpopSiatki = new QMenu(this);
-    for (const Topis& o : opisy) {
-        auto* a = new QAction(QString::fromUtf8(o.tytul), this);
-        a->setObjectName(L(o.nazwa));
-        a->setProperty("kategoria", QStringLiteral("StrGrid"));
-        const auto f = o.f;
+    for (const auto& [o, f] : opisy) {
+        QAction* a = AkcjaZopisu(o, this);
         connect(a, &QAction::triggered, this, [this, f] {
             Strzez([this, f] { (this->*f)(); });
             Strzez([this] { UstawAkcje(); });

@@ -26,6 +26,7 @@
 #include "framework/ui/Straznik.h"
 #include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
+#include "shell/OpisAkcji.h"
 #include "shell/ParametryObliczen.h"
 
 #include <QAbstractButton>
@@ -58,12 +59,7 @@ const char* const kKolumny[] = {
 };
 
 // The actions of the set, in the order of their menus.
-struct TopisAkcjiZestawu {
-    const char* nazwa;
-    const char* tytul;
-    const char* skrot;
-};
-const TopisAkcjiZestawu kAkcjeZestawu[] = {
+const TopisAkcji kAkcjeZestawu[] = {
     {"AkcjaDrukujSystem", "Do&kumenty systemowe", "Ctrl+S"},
     {"AkcjaDrukujWlasne", "Dok&umenty użytkownika", "Ctrl+U"},
     {"AkcjaDukSkladniki", "Drukuj / eksp&ortuj  składniki osób", ""},
@@ -430,14 +426,11 @@ bool TZESforma::WskazPoleSiatki(TXpole& X)
 
 void TZESforma::BudujAkcjeZestawu()
 {
-    for (const TopisAkcjiZestawu& o : kAkcjeZestawu) {
+    for (const TopisAkcji& o : kAkcjeZestawu) {
         const QString nazwa = QString::fromLatin1(o.nazwa);
         QAction* a = Akcje().value(nazwa);
         if (!a) {
-            a = new QAction(QString::fromUtf8(o.tytul), this);
-            a->setObjectName(nazwa);
-            if (*o.skrot)
-                a->setShortcut(QKeySequence(QString::fromLatin1(o.skrot)));
+            a = AkcjaZopisu(o, this);
             addAction(a);
             DopiszAkcje(a);
         } else {
