@@ -51,6 +51,9 @@ struct TkolumnaWyplaty {
     TzapisKolumny zapis;
     int lp;              // order number on the board's cards; -1 no entry
     const char* flagi;   // "RFWQZ" with "-" for false
+    // The title a grid column of the payments shows (UTF-8), when it is
+    // shorter than the field's label; null: the label.
+    const char* naglowek = nullptr;
 };
 const std::vector<TkolumnaWyplaty>& KolumnyWyplaty();
 // The entry of a column; nullptr when none.

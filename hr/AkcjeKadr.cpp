@@ -1,12 +1,11 @@
 #include "hr/AkcjeKadr.h"
 
 #include <QAction>
-#include <QKeySequence>
 #include <QWidget>
 
-const std::vector<TopisAkcjiKadr>& TabelaAkcjiKadr()
+const std::vector<TopisAkcji>& TabelaAkcjiKadr()
 {
-    static const std::vector<TopisAkcjiKadr> t = {
+    static const std::vector<TopisAkcji> t = {
         {"AkcjaKadryImportCsv", "Import danych z pliku CSV", ""},
         {"AkcjaKadryEksportXML", "Eksport danych do pliku XML", ""},
         {"AkcjaKadryBackup", "Kopia zapasowa kadr", ""},
@@ -68,16 +67,10 @@ std::map<QString, std::function<void(TKADforma&)>>& HakiAkcjiKadr()
 
 TakcjeKadry::TakcjeKadry(QWidget* plansza, std::function<void(const QString&)> wykonaj) : QObject(plansza)
 {
-    for (const TopisAkcjiKadr& o : TabelaAkcjiKadr()) {
-        auto* a = new QAction(QString::fromUtf8(o.tytul), plansza);
-        const QString nazwa = QString::fromLatin1(o.nazwa);
-        a->setObjectName(nazwa);
+    for (const TopisAkcji& o : TabelaAkcjiKadr()) {
+        QAction* a = AkcjaZopisu(o, plansza);
+        const QString nazwa = a->objectName();
         a->setProperty("kategoria", QStringLiteral("Kadry"));
-        if (*o.skrot) {
-            a->setShortcut(QKeySequence(QString::fromLatin1(o.skrot)));
-            a->setShortcutContext(Qt::WindowShortcut);
-            plansza->addAction(a);
-        }
         connect(a, &QAction::triggered, this, [wykonaj, nazwa] { wykonaj(nazwa); });
         Fakcje.insert(nazwa, a);
     }

@@ -3,6 +3,8 @@
 // rule that enables each one from the board's state, and the actions the
 // archive board hides for its whole life. An action runs its installed
 // effect; one not installed yet says so.
+#include "shell/OpisAkcji.h"
+
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -14,13 +16,8 @@
 class QAction;
 class TKADforma;
 
-struct TopisAkcjiKadr {
-    const char* nazwa;
-    const char* tytul;
-    const char* skrot;
-};
 // Every action of the list, in the order of its table.
-const std::vector<TopisAkcjiKadr>& TabelaAkcjiKadr();
+const std::vector<TopisAkcji>& TabelaAkcjiKadr();
 // The actions the archive board hides, the base's field broadcasts included.
 const QStringList& AkcjeUkryteWarchiwum();
 

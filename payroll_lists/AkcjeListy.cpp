@@ -20,6 +20,7 @@
 #include "payroll_lists/SumaPola.h"
 #include "payroll_lists/ParametryWyplat.h"
 #include "shell/Centrala.h"
+#include "shell/OpisAkcji.h"
 #include "shell/ParametryObliczen.h"
 
 #include <QAction>
@@ -32,43 +33,36 @@
 
 namespace {
 
-struct TopisAkcjiListy {
-    const char* nazwa;
-    const char* kategoria;
-    const char* tytul;
-    const char* skrot;
-};
-
 // The list's own actions, in their order. The captions are those the menu shows.
-const TopisAkcjiListy kAkcjeListy[] = {
-    {"AkcjaLiczOsobe", "Edycja", "Przelicz &aktualne nazwisko", ""},
-    {"AkcjaLiczListe", "Edycja", "Przelicz &całą listę", ""},
-    {"AkcjaDrukujSystem", "Dokument", "&Dokumenty systemowe", "Ctrl+S"},
-    {"AkcjaDrukujWlasne", "Dokument", "Do&kumenty użytkownika", "Ctrl+U"},
-    {"AkcjaDrukujListe", "Dokument", "Drukuj &listę", ""},
-    {"AkcjaDrukujNomin", "Dokument", "Drukuj &nominały wypłat", ""},
-    {"AkcjaPokazSumy", "Dokument", "Oblicz &sumę wybranego pola", ""},
-    {"AkcjaUstawOpcje", "Ustawienia", "O&pcje list płac", ""},
-    {"AkcjaUstawParam", "Ustawienia", "Pa&rametry płacowe", ""},
-    {"AkcjaUstawNomin", "Ustawienia", "&Używane nominały", ""},
-    {"AkcjaUstawSkladn", "Ustawienia", "&Składniki płacowe", ""},
-    {"AkcjaUstawUklad", "Ustawienia", "U&kład wydruku listy", ""},
-    {"AkcjaDniHelp", "Plansza", "", ""},
-    {"AkcjaWstawZkadr", "Osoba", "Wstaw osobę lub grupę osób  &z kadr", ""},
-    {"AkcjaCzyscStare", "Edycja", "W&yczyść stare nieaktualne dane ...", ""},
-    {"AkcjaWstawTypowe", "Edycja", "Wstaw do &listy typowe stałe ...", ""},
-    {"AkcjaWstawAktual", "Edycja", "P&obierz i wstaw aktualne dane ...", ""},
-    {"AkcjaStopyPodatku", "Edycja", "&Koryguj stopy podatku wg kartoteki ...", ""},
-    {"AkcjaOgranicz30", "Edycja", "Po&dstawy ZUS do 30 średn.wynagr ...", ""},
-    {"AkcjaKCPosoby", "Edycja", "Kal&endarz pracy osoby", ""},
-    {"AkcjaCPrejestr", "Edycja", "&Rejestr czasu pracy i absencji", ""},
-    {"AkcjaScalSkladn", "Edycja", "Scal ta&belkę składników każdemu", ""},
-    {"AkcjaKoszty50p", "Edycja", "Ko&ntrola 50% kosztów uzyskania ...", ""},
-    {"AkcjaUlgaXX", "Edycja", "S&umy zwolnień z podatku i ulg", ""},
-    {"AkcjaBledyWyplat", "Dokument", "Rap&ort błędów wyplat", ""},
-    {"AkcjaPorownajFmt0", "Dokument", "&Porównaj z wypłatą wg zasad do 12.2021", ""},
-    {"AkcjaImportXML", "Plik", "&Import listy płac z pliku XML", ""},
-    {"AkcjaEksportXML", "Plik", "&Eksport listy płac do pliku XML", ""},
+const TopisAkcji kAkcjeListy[] = {
+    {"AkcjaLiczOsobe", "Przelicz &aktualne nazwisko", "", "Edycja"},
+    {"AkcjaLiczListe", "Przelicz &całą listę", "", "Edycja"},
+    {"AkcjaDrukujSystem", "&Dokumenty systemowe", "Ctrl+S", "Dokument"},
+    {"AkcjaDrukujWlasne", "Do&kumenty użytkownika", "Ctrl+U", "Dokument"},
+    {"AkcjaDrukujListe", "Drukuj &listę", "", "Dokument"},
+    {"AkcjaDrukujNomin", "Drukuj &nominały wypłat", "", "Dokument"},
+    {"AkcjaPokazSumy", "Oblicz &sumę wybranego pola", "", "Dokument"},
+    {"AkcjaUstawOpcje", "O&pcje list płac", "", "Ustawienia"},
+    {"AkcjaUstawParam", "Pa&rametry płacowe", "", "Ustawienia"},
+    {"AkcjaUstawNomin", "&Używane nominały", "", "Ustawienia"},
+    {"AkcjaUstawSkladn", "&Składniki płacowe", "", "Ustawienia"},
+    {"AkcjaUstawUklad", "U&kład wydruku listy", "", "Ustawienia"},
+    {"AkcjaDniHelp", "", "", "Plansza"},
+    {"AkcjaWstawZkadr", "Wstaw osobę lub grupę osób  &z kadr", "", "Osoba"},
+    {"AkcjaCzyscStare", "W&yczyść stare nieaktualne dane ...", "", "Edycja"},
+    {"AkcjaWstawTypowe", "Wstaw do &listy typowe stałe ...", "", "Edycja"},
+    {"AkcjaWstawAktual", "P&obierz i wstaw aktualne dane ...", "", "Edycja"},
+    {"AkcjaStopyPodatku", "&Koryguj stopy podatku wg kartoteki ...", "", "Edycja"},
+    {"AkcjaOgranicz30", "Po&dstawy ZUS do 30 średn.wynagr ...", "", "Edycja"},
+    {"AkcjaKCPosoby", "Kal&endarz pracy osoby", "", "Edycja"},
+    {"AkcjaCPrejestr", "&Rejestr czasu pracy i absencji", "", "Edycja"},
+    {"AkcjaScalSkladn", "Scal ta&belkę składników każdemu", "", "Edycja"},
+    {"AkcjaKoszty50p", "Ko&ntrola 50% kosztów uzyskania ...", "", "Edycja"},
+    {"AkcjaUlgaXX", "S&umy zwolnień z podatku i ulg", "", "Edycja"},
+    {"AkcjaBledyWyplat", "Rap&ort błędów wyplat", "", "Dokument"},
+    {"AkcjaPorownajFmt0", "&Porównaj z wypłatą wg zasad do 12.2021", "", "Dokument"},
+    {"AkcjaImportXML", "&Import listy płac z pliku XML", "", "Plik"},
+    {"AkcjaEksportXML", "&Eksport listy płac do pliku XML", "", "Plik"},
 };
 
 // Actions whose windows and tools come with other parts of the program.
@@ -513,17 +507,8 @@ void UstawAkcjeListy(TLISforma& P)
     // Once per window, whoever calls it.
     if (AkcjaListy(P, QStringLiteral("AkcjaLiczOsobe")))
         return;
-    for (const TopisAkcjiListy& o : kAkcjeListy) {
-        auto* a = new QAction(QString::fromUtf8(o.tytul), &P);
-        a->setObjectName(QString::fromLatin1(o.nazwa));
-        a->setProperty("kategoria", QString::fromLatin1(o.kategoria));
-        a->setProperty("akcjaListy", true);
-        if (*o.skrot) {
-            a->setShortcut(QKeySequence(QString::fromLatin1(o.skrot)));
-            a->setShortcutContext(Qt::WindowShortcut);
-            P.addAction(a);
-        }
-    }
+    for (const TopisAkcji& o : kAkcjeListy)
+        AkcjaZopisu(o, &P)->setProperty("akcjaListy", true);
     AkcjaListy(P, QStringLiteral("AkcjaDniHelp"))->setToolTip(QStringLiteral(" Znaczenie pól dni "));
     for (const auto& [nazwa, tytul] : kTytulyMenu)
         if (QAction* a = P.Akcja(QString::fromLatin1(nazwa)))

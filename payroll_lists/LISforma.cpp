@@ -27,7 +27,9 @@
 #include "framework/ui/Style.h"
 #include "framework/ui/ZadaniePomocy.h"
 #include "payroll_lists/NowySkladnik.h"
+#include "payroll_lists/SiatkaWyplat.h"
 #include "payroll_lists/StronyPlac.h"
+#include "shell/OpisAkcji.h"
 #include "shell/Ustawienia.h"
 
 #include <QApplication>
@@ -50,53 +52,15 @@ namespace {
 
 const int kGrupaKomunikatow = 2; // the "Komunikaty" group of the program's settings
 
-// The payments grid, in the order the list page shows it.
-const TopisKolumnySiatki kKolumny[] = {
-    {"LPOSOBY", "LP"},
-    {"CalcFiltr", "Filtr"},
-    {"NAZWISKO", nullptr},
-    {"IMIE", nullptr},
-    {"CECHA", nullptr},
-    {"TypPlacy", "Typ wynagr."},
-    {"WarPlacyStaw", "Wynagr.-stawka"},
-    {"DniRobocze", nullptr},
-    {"GodzRobocze", nullptr},
-    {"StawkaDzien", "Stawka/dzień"},
-    {"StawkaGodz", "Stawka/godz."},
-    {"Wynagrodz", "Wynagr.zasadn."},
-    {"Komentarz", nullptr},
-    {"ZestawNIE", "Zestaw NIE"},
-    {"KorektaTAK", "Korekta TAK"},
-    {"InnyKodZus", "Inny ZUS"},
-    {"SumaSkladn", "Suma składn."},
-    {"Razem", "Wynagr.+składn."},
-    {"InnePodsUb", "Inna podst.ub."},
-    {"InneSklaUb", "Inna składka"},
-    {"WartEmeryt", "Ub.emeryt."},
-    {"WartRentow", "Ub.rentow."},
-    {"WartChorob", "Ub.chorob."},
-    {"WartWypadk", "Ub.wypadk."},
-    {"UbOsobyERC", "Ub.sp.osoba"},
-    {"WartZdrowo", "Ub.zdrowot."},
-    {"WartFunPra", nullptr},
-    {"WartFgwrSw", "Fund.gw.św."},
-    {"SumBezUsp", "Razem -- ub.społ."},
-    {"Brutto", "Brutto - fund.płacy"},
-    {"Przychod", "Przychód"},
-    {"PrcUzysk", "K.uzysk.[%]"},
-    {"WarUzysk", "Koszt uzysk."},
-    {"Dochod", "Dochód"},
-    {"DochodRound", "Podst.podatku"},
-    {"PrcPodatku", "Podatek[%]"},
-    {"WarPodatku", "Podatek"},
-    {"Odliczenia", nullptr},
-    {"USplusKCh", "Zaliczka+Kasa"},
-    {"WpisKChTAK", "Wpis kasy TAK"},
-    {"WartoscKCh", "Do kasy chor."},
-    {"ZalPodatku", nullptr},
-    {"DoWyplaty", nullptr},
-    {"JakPlacic", "Jak wypłacić"},
-    {"WartoscGP", "Gotów./przelew "},
+// The payments grid, in the order the list page shows it; the titles come
+// from the payment-column table.
+const char* const kKolumny[] = {
+    "LPOSOBY", "CalcFiltr", "NAZWISKO", "IMIE", "CECHA", "TypPlacy", "WarPlacyStaw", "DniRobocze",
+    "GodzRobocze", "StawkaDzien", "StawkaGodz", "Wynagrodz", "Komentarz", "ZestawNIE", "KorektaTAK",
+    "InnyKodZus", "SumaSkladn", "Razem", "InnePodsUb", "InneSklaUb", "WartEmeryt", "WartRentow", "WartChorob",
+    "WartWypadk", "UbOsobyERC", "WartZdrowo", "WartFunPra", "WartFgwrSw", "SumBezUsp", "Brutto", "Przychod",
+    "PrcUzysk", "WarUzysk", "Dochod", "DochodRound", "PrcPodatku", "WarPodatku", "Odliczenia", "USplusKCh",
+    "WpisKChTAK", "WartoscKCh", "ZalPodatku", "DoWyplaty", "JakPlacic", "WartoscGP",
 };
 
 // The only columns typed into in the grid.
@@ -144,7 +108,7 @@ void TLISforma::BudujStrony()
 {
     exSiatka = new TmojeGrid;
     exSiatka->UstawZrodlo(MP->Place);
-    std::vector<TkolumnaSiatki> kolumny = KolumnySiatki(kKolumny);
+    std::vector<TkolumnaSiatki> kolumny = KolumnySiatkiWyplat(kKolumny);
     for (TkolumnaSiatki& k : kolumny) {
         k.tylkoOdczyt = true;
         for (const char* e : kKolumnyEdycji)
@@ -190,27 +154,19 @@ void TLISforma::BudujStrony()
 
 void TLISforma::BudujAkcjeSiatek()
 {
-    struct Topis {
-        const char* nazwa;
-        const char* tytul;
-        void (TLISforma::*f)();
-    };
-    const Topis opisy[] = {
-        {"AkcjaGridGora", "Przesuń pozycję do góry", &TLISforma::SiatkaGora},
-        {"AkcjaGridDol", "Przesuń pozycję do dołu", &TLISforma::SiatkaDol},
-        {"AkcjaGridPakuj", "Pozycje kolejno bez odstepów", &TLISforma::SiatkaPakuj},
-        {"AkcjaGridPopraw", "Popraw pozycję    ", &TLISforma::SiatkaPopraw},
-        {"AkcjaGridDodaj", "Dodaj pozycję  (spacja)", &TLISforma::SiatkaDodaj},
-        {"AkcjaGridUsun", "Usuń pozycję", &TLISforma::SiatkaUsun},
-        {"AkcjaGridHelp", "Edycja tabelki - pomoc", &TLISforma::SiatkaPomoc},
-        {"AkcjaGridInfo", "Informacje o składniku", &TLISforma::SiatkaInfo},
+    const std::pair<TopisAkcji, void (TLISforma::*)()> opisy[] = {
+        {{"AkcjaGridGora", "Przesuń pozycję do góry", "", "StrGrid"}, &TLISforma::SiatkaGora},
+        {{"AkcjaGridDol", "Przesuń pozycję do dołu", "", "StrGrid"}, &TLISforma::SiatkaDol},
+        {{"AkcjaGridPakuj", "Pozycje kolejno bez odstepów", "", "StrGrid"}, &TLISforma::SiatkaPakuj},
+        {{"AkcjaGridPopraw", "Popraw pozycję    ", "", "StrGrid"}, &TLISforma::SiatkaPopraw},
+        {{"AkcjaGridDodaj", "Dodaj pozycję  (spacja)", "", "StrGrid"}, &TLISforma::SiatkaDodaj},
+        {{"AkcjaGridUsun", "Usuń pozycję", "", "StrGrid"}, &TLISforma::SiatkaUsun},
+        {{"AkcjaGridHelp", "Edycja tabelki - pomoc", "", "StrGrid"}, &TLISforma::SiatkaPomoc},
+        {{"AkcjaGridInfo", "Informacje o składniku", "", "StrGrid"}, &TLISforma::SiatkaInfo},
     };
     FpopSiatki = new QMenu(this);
-    for (const Topis& o : opisy) {
-        auto* a = new QAction(QString::fromUtf8(o.tytul), this);
-        a->setObjectName(L(o.nazwa));
-        a->setProperty("kategoria", QStringLiteral("StrGrid"));
-        const auto f = o.f;
+    for (const auto& [o, f] : opisy) {
+        QAction* a = AkcjaZopisu(o, this);
         connect(a, &QAction::triggered, this, [this, f] {
             Strzez([this, f] { (this->*f)(); });
             Strzez([this] { UstawAkcje(); });

@@ -29,171 +29,84 @@ void Wybierz(TjustGrid* g, int N)
 
 bool ZwyklyRekord(TModulPlace* MP) { return MP && MP->Place->Aktywny() && !MP->Place->Pusty(); }
 
+// The slot operations of each kind, chosen by the list's type.
+void CzytajSloty(TModulPlace& MP, TskladnikiListy& SL) { SL = MP.RplacyExSkladn().Skladniki; }
+void CzytajSloty(TModulPlace& MP, TswiadczeListy& AL) { AL = MP.RplacyExSwiadcz().Absencje; }
+
+void ZapiszSloty(TModulPlace& MP, const TskladnikiListy& SL)
+{
+    TrekordPlac R = MP.RplacyExSkladn();
+    R.Skladniki = SL;
+    MP.RnotujSkladn(R);
+}
+
+void ZapiszSloty(TModulPlace& MP, const TswiadczeListy& AL)
+{
+    TrekordPlac R = MP.RplacyExSwiadcz();
+    R.Absencje = AL;
+    MP.RnotujSwiadcz(R);
+}
+
+bool Pusty(const TskladnikPlacy& SP) { return SP.SKopis.Pusty(); }
+bool Pusty(const TdefiAbsSwiadcz& D) { return D.Pusty(); }
+
+QStringList Komorki(const TskladnikPlacy& SP)
+{
+    const TdlaGrid1 k = SP.DajDlaGrid1();
+    return QStringList(k.begin(), k.end());
+}
+QStringList Komorki(const TdefiAbsSwiadcz& D) { return D.DajWierszGrid1(); }
+
+bool Zamien(TskladnikiListy& SL, int X, int Y) { return ZamienSkladnikiListy(SL, X, Y); }
+bool Zamien(TswiadczeListy& AL, int X, int Y) { return AL.Zamien(X, Y); }
+void Scal(TskladnikiListy& SL) { ScalSkladnikiListy(SL); }
+void Scal(TswiadczeListy& AL) { AL.Scal(); }
+void Czysc(TskladnikiListy& SL, int N) { CzyscSkladnikListy(SL, N); }
+void Czysc(TswiadczeListy& AL, int N) { AL.CzyscPozycje(N); }
+bool PierwszyPusty(const TskladnikiListy& SL, int& N) { return PustySkladnikListy(SL, N); }
+bool PierwszyPusty(const TswiadczeListy& AL, int& N) { return AL.PierwszaPusta(N); }
+void Wstaw(TskladnikiListy& SL, int N, const TskladnikPlacy& SP) { ZapiszSkladnikListy(SL, N, SP); }
+void Wstaw(TswiadczeListy& AL, int N, const TdefiAbsSwiadcz& D) { AL.Zapisz(N, D); }
+
 } // namespace
 
-// ------------------------------------------------------------- components
-
-void TSKserwis::Inicjuj(QWidget*, TModulPlace* MP, TjustGrid* grid)
+template <class Sloty>
+void TserwisSiatki<Sloty>::Inicjuj(QWidget*, TModulPlace* MP, TjustGrid* grid)
 {
     FMP = MP;
     Fgrid = grid;
-    Fgrid->UstawWymiary(10, IlePozycji + 1, 0, 1);
-    Fgrid->setXkolTytuly(QStringLiteral("symbol;±;Nazwa składnika;ZUS;kwota;dni;godz.;%;osoby;inne"));
-    Fgrid->setXkolJustuj(QStringLiteral("LCLPPCCCCC"));
-    Fgrid->setXkolSzerok(QStringLiteral("56;24;156;32;84;48;48;48;48;48"));
-    for (int y = 1; y <= IlePozycji; ++y)
-        Fgrid->setRowHeight(y - 1, 20);
+    Fgrid->UstawWymiary(Sloty::IleKolumn, IlePozycji + 1, 0, 1);
+    Fgrid->setXkolTytuly(QString::fromUtf8(Sloty::Tytuly));
+    Fgrid->setXkolJustuj(QString::fromLatin1(Sloty::Justowanie));
+    Fgrid->setXkolSzerok(QString::fromLatin1(Sloty::Szerokosci));
+    if constexpr (Sloty::WysokoscWiersza > 0)
+        for (int y = 1; y <= IlePozycji; ++y)
+            Fgrid->setRowHeight(y - 1, Sloty::WysokoscWiersza);
+    if constexpr (Sloty::WysokoscNaglowka > 0)
+        Fgrid->setXnagWysoko(Sloty::WysokoscNaglowka);
     Wybierz(Fgrid, 1);
     Fblokada = false;
 }
 
-TskladnikiListy TSKserwis::Czytaj() const
+template <class Sloty>
+typename TserwisSiatki<Sloty>::Lista TserwisSiatki<Sloty>::Czytaj() const
 {
-    if (!ZwyklyRekord(FMP))
-        return {};
-    return FMP->RplacyExSkladn().Skladniki;
+    Lista L{};
+    if (ZwyklyRekord(FMP))
+        CzytajSloty(*FMP, L);
+    return L;
 }
 
-void TSKserwis::Przeladuj()
+template <class Sloty>
+void TserwisSiatki<Sloty>::Przeladuj()
 {
     if (Fblokada || !Fgrid)
         return;
     ++FilePrzeladowan;
-    const TskladnikiListy SL = Czytaj();
+    const Lista L = Czytaj();
     for (int N = 1; N <= IlePozycji; ++N) {
-        const TdlaGrid1 k = SL[N].SKopis.Pusty() ? TdlaGrid1{} : SL[N].DajDlaGrid1();
-        for (int x = 0; x < 10; ++x)
-            if (Fgrid->Cells(x, N) != k[static_cast<size_t>(x)])
-                Fgrid->setCells(x, N, k[static_cast<size_t>(x)]);
-    }
-}
-
-void TSKserwis::Zapisz(const TskladnikiListy& SL)
-{
-    {
-        Tblokada b(Fblokada);
-        TrekordPlac R = FMP->RplacyExSkladn();
-        R.Skladniki = SL;
-        FMP->RnotujSkladn(R);
-    }
-    Przeladuj();
-}
-
-int TSKserwis::Pozycja() const { return PozycjaSiatki(Fgrid, IlePozycji); }
-
-void TSKserwis::WybierzPozycje(int N) { Wybierz(Fgrid, N); }
-
-void TSKserwis::RuchDogory()
-{
-    const int r = Pozycja();
-    TskladnikiListy SL = Czytaj();
-    if (r == 0 || !ZamienSkladnikiListy(SL, r - 1, r))
-        return;
-    Zapisz(SL);
-    Wybierz(Fgrid, r - 1);
-}
-
-void TSKserwis::RuchDoDolu()
-{
-    const int r = Pozycja();
-    TskladnikiListy SL = Czytaj();
-    if (r == 0 || !ZamienSkladnikiListy(SL, r, r + 1))
-        return;
-    Zapisz(SL);
-    Wybierz(Fgrid, r + 1);
-}
-
-void TSKserwis::UpakujGrid()
-{
-    if (!ZwyklyRekord(FMP))
-        return;
-    TskladnikiListy SL = Czytaj();
-    ScalSkladnikiListy(SL);
-    Zapisz(SL);
-}
-
-void TSKserwis::UsunRekord()
-{
-    const int r = Pozycja();
-    if (r == 0 || !ZwyklyRekord(FMP))
-        return;
-    TskladnikiListy SL = Czytaj();
-    CzyscSkladnikListy(SL, r);
-    Zapisz(SL);
-}
-
-bool TSKserwis::MoznaDodac(int& N) const
-{
-    const TskladnikiListy SL = Czytaj();
-    const int r = Pozycja();
-    if (r > 0 && SL[r].SKopis.Pusty()) {
-        N = r;
-        return true;
-    }
-    return PustySkladnikListy(SL, N) && N >= 1 && N <= IlePozycji;
-}
-
-bool TSKserwis::MoznaPoprawic(int& N, TskladnikPlacy& SP) const
-{
-    const int r = Pozycja();
-    if (r == 0)
-        return false;
-    const TskladnikiListy SL = Czytaj();
-    if (SL[r].SKopis.Pusty())
-        return false;
-    N = r;
-    SP = SL[r];
-    return true;
-}
-
-void TSKserwis::ZapiszPoprawki(int N, const TskladnikPlacy& SP)
-{
-    if (N < 1 || N > IlePozycji || !ZwyklyRekord(FMP))
-        return;
-    TskladnikiListy SL = Czytaj();
-    ZapiszSkladnikListy(SL, N, SP);
-    Zapisz(SL);
-    Wybierz(Fgrid, N);
-}
-
-bool TSKserwis::WskazanoPusty() const
-{
-    const int r = Pozycja();
-    return r > 0 && Czytaj()[r].SKopis.Pusty();
-}
-
-// ------------------------------------------------------------- benefits
-
-void TABserwis::Inicjuj(QWidget*, TModulPlace* MP, TjustGrid* grid)
-{
-    FMP = MP;
-    Fgrid = grid;
-    Fgrid->UstawWymiary(7, IlePozycji + 1, 0, 1);
-    Fgrid->setXkolTytuly(QStringLiteral("Kod ZUS;Nazwa świadczenia;okres Od\ndzień mies.;okres Do\ndzień mies;"
-                                        "liczba\ndni;rezerwa;rezerwa"));
-    Fgrid->setXkolJustuj(QStringLiteral("CLCCCCC"));
-    Fgrid->setXkolSzerok(QStringLiteral("61;159;73;73;53;53;53"));
-    Fgrid->setXnagWysoko(31);
-    Wybierz(Fgrid, 1);
-    Fblokada = false;
-}
-
-TswiadczeListy TABserwis::Czytaj() const
-{
-    if (!ZwyklyRekord(FMP))
-        return {};
-    return FMP->RplacyExSwiadcz().Absencje;
-}
-
-void TABserwis::Przeladuj()
-{
-    if (Fblokada || !Fgrid)
-        return;
-    ++FilePrzeladowan;
-    const TswiadczeListy AL = Czytaj();
-    for (int N = 1; N <= IlePozycji; ++N) {
-        const QStringList k = AL[N].Pusty() ? QStringList() : AL[N].DajWierszGrid1();
-        for (int x = 0; x < 7; ++x) {
+        const QStringList k = Pusty(L[N]) ? QStringList() : Komorki(L[N]);
+        for (int x = 0; x < Sloty::IleKolumn; ++x) {
             const QString t = x < k.size() ? k[x] : QString();
             if (Fgrid->Cells(x, N) != t)
                 Fgrid->setCells(x, N, t);
@@ -201,99 +114,117 @@ void TABserwis::Przeladuj()
     }
 }
 
-void TABserwis::Zapisz(const TswiadczeListy& AL)
+template <class Sloty>
+void TserwisSiatki<Sloty>::Zapisz(const Lista& L)
 {
     {
         Tblokada b(Fblokada);
-        TrekordPlac R = FMP->RplacyExSwiadcz();
-        R.Absencje = AL;
-        FMP->RnotujSwiadcz(R);
+        ZapiszSloty(*FMP, L);
     }
     Przeladuj();
 }
 
-int TABserwis::Pozycja() const { return PozycjaSiatki(Fgrid, IlePozycji); }
+template <class Sloty>
+int TserwisSiatki<Sloty>::Pozycja() const
+{
+    return PozycjaSiatki(Fgrid, IlePozycji);
+}
 
-void TABserwis::WybierzPozycje(int N) { Wybierz(Fgrid, N); }
+template <class Sloty>
+void TserwisSiatki<Sloty>::WybierzPozycje(int N)
+{
+    Wybierz(Fgrid, N);
+}
 
-void TABserwis::RuchDogory()
+template <class Sloty>
+void TserwisSiatki<Sloty>::RuchDogory()
 {
     const int r = Pozycja();
-    TswiadczeListy AL = Czytaj();
-    if (r == 0 || !AL.Zamien(r - 1, r))
+    Lista L = Czytaj();
+    if (r == 0 || !Zamien(L, r - 1, r))
         return;
-    Zapisz(AL);
+    Zapisz(L);
     Wybierz(Fgrid, r - 1);
 }
 
-void TABserwis::RuchDoDolu()
+template <class Sloty>
+void TserwisSiatki<Sloty>::RuchDoDolu()
 {
     const int r = Pozycja();
-    TswiadczeListy AL = Czytaj();
-    if (r == 0 || !AL.Zamien(r, r + 1))
+    Lista L = Czytaj();
+    if (r == 0 || !Zamien(L, r, r + 1))
         return;
-    Zapisz(AL);
+    Zapisz(L);
     Wybierz(Fgrid, r + 1);
 }
 
-void TABserwis::UpakujGrid()
+template <class Sloty>
+void TserwisSiatki<Sloty>::UpakujGrid()
 {
     if (!ZwyklyRekord(FMP))
         return;
-    TswiadczeListy AL = Czytaj();
-    AL.Scal();
-    Zapisz(AL);
+    Lista L = Czytaj();
+    Scal(L);
+    Zapisz(L);
 }
 
-void TABserwis::UsunRekord()
+template <class Sloty>
+void TserwisSiatki<Sloty>::UsunRekord()
 {
     const int r = Pozycja();
     if (r == 0 || !ZwyklyRekord(FMP))
         return;
-    TswiadczeListy AL = Czytaj();
-    AL.CzyscPozycje(r);
-    Zapisz(AL);
+    Lista L = Czytaj();
+    Czysc(L, r);
+    Zapisz(L);
 }
 
-bool TABserwis::MoznaDodac(int& N) const
+template <class Sloty>
+bool TserwisSiatki<Sloty>::MoznaDodac(int& N) const
 {
-    const TswiadczeListy AL = Czytaj();
+    const Lista L = Czytaj();
     const int r = Pozycja();
-    if (r > 0 && AL[r].Pusty()) {
+    if (r > 0 && Pusty(L[r])) {
         N = r;
         return true;
     }
-    return AL.PierwszaPusta(N) && N >= 1 && N <= IlePozycji;
+    return PierwszyPusty(L, N) && N >= 1 && N <= IlePozycji;
 }
 
-bool TABserwis::MoznaPoprawic(int& N, TdefiAbsSwiadcz& D) const
+template <class Sloty>
+bool TserwisSiatki<Sloty>::MoznaPoprawic(int& N, Wpis& W) const
 {
     const int r = Pozycja();
     if (r == 0)
         return false;
-    const TswiadczeListy AL = Czytaj();
-    if (AL[r].Pusty())
+    const Lista L = Czytaj();
+    if (Pusty(L[r]))
         return false;
     N = r;
-    D = AL[r];
+    W = L[r];
     return true;
 }
 
-void TABserwis::ZapiszPoprawki(int N, const TdefiAbsSwiadcz& D)
+template <class Sloty>
+void TserwisSiatki<Sloty>::ZapiszPoprawki(int N, const Wpis& W)
 {
     if (N < 1 || N > IlePozycji || !ZwyklyRekord(FMP))
         return;
-    TswiadczeListy AL = Czytaj();
-    AL.Zapisz(N, D);
-    Zapisz(AL);
+    Lista L = Czytaj();
+    Wstaw(L, N, W);
+    Zapisz(L);
     Wybierz(Fgrid, N);
 }
 
-bool TABserwis::WskazanoPusty() const
+template <class Sloty>
+bool TserwisSiatki<Sloty>::WskazanoPusty() const
 {
     const int r = Pozycja();
-    return r > 0 && Czytaj()[r].Pusty();
+    return r > 0 && Pusty(Czytaj()[r]);
 }
+
+template class TserwisSiatki<TslotySkladnikow>;
+template class TserwisSiatki<TslotySwiadczen>;
 
 QString TekstPomocyTabelki()
 {

@@ -8,6 +8,7 @@
 #include "database/ModulPlace.h"
 #include "database/PlikiProgramu.h"
 #include "database/ZbiorPol.h"
+#include "payroll_lists/SiatkaWyplat.h"
 #include "payroll_lists/StronyPlac.h"
 #include "payroll_lists/SumaPola.h"
 #include "framework/core/Zaokraglanie.h"
@@ -25,6 +26,7 @@
 #include "framework/ui/Straznik.h"
 #include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
+#include "shell/OpisAkcji.h"
 #include "shell/ParametryObliczen.h"
 
 #include <QAbstractButton>
@@ -47,52 +49,17 @@ namespace {
 
 const int kTematPomocy = 6000;
 
-// The payments grid, 35 columns.
-const TopisKolumnySiatki kKolumny[] = {
-    {"LPOSOBY", "LP"},
-    {"CalcFiltr", "Filtr"},
-    {"TypPlacy", "Typ wynagr."},
-    {"WarPlacyStaw", "Wynagr.-stawka"},
-    {"StawkaDzien", "Stawka/dzień"},
-    {"StawkaGodz", "Stawka/godz."},
-    {"Wynagrodz", "Wynagr.zasadn."},
-    {"ZestawNIE", "Zestaw NIE"},
-    {"KorektaTAK", "Korekta TAK"},
-    {"InnyKodZus", "Inny ZUS"},
-    {"SumaSkladn", "Suma składn."},
-    {"Razem", "Wynagr.+składn."},
-    {"InnePodsUb", "Inna podst.ub."},
-    {"InneSklaUb", "Inna składka"},
-    {"WartEmeryt", "Ub.emeryt."},
-    {"WartRentow", "Ub.rentow."},
-    {"WartChorob", "Ub.chorob."},
-    {"WartWypadk", "Ub.wypadk."},
-    {"UbOsobyERC", "Ub.sp.osoba"},
-    {"WartZdrowo", "Ub.zdrowot."},
-    {"WartFgwrSw", "Fund.gw.św."},
-    {"SumBezUsp", "Razem -- ub.społ."},
-    {"Brutto", "Brutto - fund.płacy"},
-    {"Przychod", "Przychód"},
-    {"PrcUzysk", "K.uzysk.[%]"},
-    {"WarUzysk", "Koszt uzysk."},
-    {"Dochod", "Dochód"},
-    {"DochodRound", "Podst.podatku"},
-    {"PrcPodatku", "Podatek[%]"},
-    {"WarPodatku", "Podatek"},
-    {"USplusKCh", "Zaliczka+Kasa"},
-    {"WpisKChTAK", "Wpis kasy TAK"},
-    {"WartoscKCh", "Do kasy chor."},
-    {"JakPlacic", "Jak wypłacić"},
-    {"WartoscGP", "Gotów./przelew "},
+// The payments grid, 35 columns; the titles come from the payment-column table.
+const char* const kKolumny[] = {
+    "LPOSOBY", "CalcFiltr", "TypPlacy", "WarPlacyStaw", "StawkaDzien", "StawkaGodz", "Wynagrodz", "ZestawNIE",
+    "KorektaTAK", "InnyKodZus", "SumaSkladn", "Razem", "InnePodsUb", "InneSklaUb", "WartEmeryt", "WartRentow",
+    "WartChorob", "WartWypadk", "UbOsobyERC", "WartZdrowo", "WartFgwrSw", "SumBezUsp", "Brutto", "Przychod",
+    "PrcUzysk", "WarUzysk", "Dochod", "DochodRound", "PrcPodatku", "WarPodatku", "USplusKCh", "WpisKChTAK",
+    "WartoscKCh", "JakPlacic", "WartoscGP",
 };
 
 // The actions of the set, in the order of their menus.
-struct TopisAkcjiZestawu {
-    const char* nazwa;
-    const char* tytul;
-    const char* skrot;
-};
-const TopisAkcjiZestawu kAkcjeZestawu[] = {
+const TopisAkcji kAkcjeZestawu[] = {
     {"AkcjaDrukujSystem", "Do&kumenty systemowe", "Ctrl+S"},
     {"AkcjaDrukujWlasne", "Dok&umenty użytkownika", "Ctrl+U"},
     {"AkcjaDukSkladniki", "Drukuj / eksp&ortuj  składniki osób", ""},
@@ -351,7 +318,7 @@ void TZESforma::BudujStrony()
 {
     exSiatka = new TmojeGrid;
     exSiatka->UstawZrodlo(MP->Place);
-    exSiatka->UstawKolumny(KolumnySiatki(kKolumny));
+    exSiatka->UstawKolumny(KolumnySiatkiWyplat(kKolumny));
     Strony = new TstronyPlac(exStronice, Wiazania, exSiatka, this);
     // The set is read-only: the pages' buttons and links are off, except
     // the filter mark, its field actions and the links that only show.
@@ -459,14 +426,11 @@ bool TZESforma::WskazPoleSiatki(TXpole& X)
 
 void TZESforma::BudujAkcjeZestawu()
 {
-    for (const TopisAkcjiZestawu& o : kAkcjeZestawu) {
+    for (const TopisAkcji& o : kAkcjeZestawu) {
         const QString nazwa = QString::fromLatin1(o.nazwa);
         QAction* a = Akcje().value(nazwa);
         if (!a) {
-            a = new QAction(QString::fromUtf8(o.tytul), this);
-            a->setObjectName(nazwa);
-            if (*o.skrot)
-                a->setShortcut(QKeySequence(QString::fromLatin1(o.skrot)));
+            a = AkcjaZopisu(o, this);
             addAction(a);
             DopiszAkcje(a);
         } else {

@@ -2,6 +2,8 @@
 // The main window: menu and toolbar from one action table, the boards and
 // single windows it opens through hooks, window positions, the window list
 // and the close sequence.
+#include "shell/OpisAkcji.h"
+
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
@@ -39,27 +41,6 @@ extern TmetkaMatki MetkaNowejPlanszy;
 // True while the main window closes every other window.
 extern bool ZamykanieProgramu;
 
-// Which right an action asks before it runs.
-enum class TprawoAkcji {
-    Brak,          // none, or the opened window checks its own
-    KadryOdczyt,
-    PlaceOdczyt,
-    PlaceZapis,
-    InneOdczyt,
-    InneOdczytZapis, // read required; the write answer decides editing
-    InneZapis,
-    Administrator,
-};
-
-struct TopisAkcji {
-    const char* nazwa;   // ACnowaLista ...
-    const char* menu;    // "&Plik" ...; "" toolbar only; a second level after "/"
-    const char* tytul;   // caption
-    const char* podpowiedz;
-    const char* skrot;   // portable key text or ""
-    TprawoAkcji prawo;
-    bool separatorPrzed;
-};
 // The whole table, in menu order.
 const std::vector<TopisAkcji>& TabelaAkcji();
 // The toolbar, left to right.

@@ -20,6 +20,7 @@
 #include "framework/ui/ZadaniePomocy.h"
 #include "shell/DaneOsob.h"
 #include "shell/ListyKontekstu.h"
+#include "shell/OpisAkcji.h"
 #include "shell/SchowekOsoby.h"
 
 #include <QAbstractItemView>
@@ -94,78 +95,71 @@ namespace {
 const QString kPytanieZapisu = QStringLiteral("Czy zatwierdzić dokonane zmiany ?");
 const QString kZlePole = QStringLiteral("Nie można przeprowadzić operacji na wskazanym polu");
 
-struct TopisAkcjiMatki {
-    const char* nazwa;
-    const char* tytul;
-    const char* kategoria;
-    const char* skrot;
-};
-
 // The shared actions, their captions, categories and shortcuts. Insert and
 // Ctrl+Delete belong to the grid alone.
-const TopisAkcjiMatki kAkcje[] = {
-    {"AkcjaTextKopiuj", "Kopiuj", "Edit", "Ctrl+C"},
-    {"AkcjaTextWytnij", "Wytnij do schowka", "Edit", "Ctrl+X"},
-    {"AkcjaTextWklej", "Wklej", "Edit", "Ctrl+V"},
-    {"AkcjaTextCofnij", "Cofnij", "Edit", ""},
-    {"AkcjaBazaFirst", "Pierwsze nazwisko", "Dataset", ""},
-    {"AkcjaBazaPrior", "Poprzednie nazwisko", "Dataset", ""},
-    {"AkcjaBazaNext", "Następne nazwisko", "Dataset", ""},
-    {"AkcjaBazaLast", "Ostatnie nazwisko", "Dataset", ""},
-    {"AkcjaBazaEdycja", "&Edycja", "Dataset", ""},
-    {"AkcjaBazaDodaj", "&Dodaj nazwisko", "Dataset", ""},
-    {"AkcjaBazaUsun", "&Usuń  nazwisko i dane", "Dataset", ""},
-    {"AkcjaBazaPost", "&Zatwierdź", "Dataset", ""},
-    {"AkcjaBazaAnuluj", "&Anuluj", "Dataset", ""},
-    {"AkcjaBazaOdswierz", "&Odświerz widok", "Dataset", ""},
-    {"AkcjaEdycjaTak", "&Tryb zapisu ( tak / nie )", "Edycja", ""},
-    {"AkcjaPolePrzeslij", "&Przeslij pole każdemu", "Edycja", ""},
-    {"AkcjaPoleWyczysc", "&Wyczyść pole każdemu ", "Edycja", ""},
-    {"AkcjaPoleZamien", "&Zamień pole każdemu ", "Edycja", ""},
-    {"AkcjaWstawIinne", "Wstaw z kalkulatora i inne", "Edycja", ""},
-    {"AkcjaZapiszZmiany", "&Zapisz zmiany", "Plik", ""},
-    {"AkcjaDrukPlanszy", "&Drukuj planszę", "Plik", ""},
-    {"AkcjaZamknij", "&Koniec", "Plik", "Alt+X"},
-    {"AkcjaZakladkiWstaw", "&Wstaw nazwisko do spisu  \"szukaj\"", "Szukaj", ""},
-    {"AkcjaZakladkiBezCap", "", "Szukaj", ""},
-    {"AkcjaZakladkiCzysc", "&Czyść spis okienka \"szukaj\"", "Szukaj", ""},
-    {"AkcjaZnajdzDane", "&Przeszukaj pola danych ", "Szukaj", "Ctrl+F"},
-    {"AkcjaZnajdzNext", "Znajdź &następne pole", "Szukaj", "F3"},
-    {"AkcjaFiltrWarunki", "&Zadane warunki filtracji", "Szukaj", "Alt+F"},
-    {"AkcjaFiltrFiltruj", "&Filtruj - ukryj pozostałych", "Szukaj", "Ctrl+Alt+F"},
-    {"AkcjaFiltrInvers", "&Odwróć warunki filtra", "Szukaj", "Ctrl+O"},
-    {"AkcjaFiltrUsun", "&Bez filtra - komplet osób", "Szukaj", "Ctrl+B"},
-    {"AkcjaPDFaktywuj", "Filtruj wg pola: \"Pole dla Filtra\"", "Szukaj", ""},
-    {"AkcjaPDFwyczysc", "Wyczyść  \"Pole dla Filtra\"  każdemu", "Szukaj", ""},
-    {"AkcjaPDFzaznacz", "Zaznacz  \"Pole dla Filtra\"  każdemu", "Szukaj", ""},
-    {"AkcjaPoprawNazwisko", "&Popraw nazwisko", "Osoba", ""},
-    {"AkcjaExportOsoby", "&Kopiuj osobę do schowka", "Osoba", "Ctrl+K"},
-    {"AkcjaImportOsoby", "&Wklej osobę ze schowka", "Osoba", "Ctrl+W"},
-    {"AkcjaPolaWklej", " Wk&lej komplet pól ze schowka", "Osoba", ""},
-    {"AkcjaExportGrupy", "Kopiuj grupę osób do schowka", "Osoba", ""},
-    {"AkcjaImportGrupy", "Wklej grupę osób ze schowka", "Osoba", ""},
-    {"AkcjaExportArchiwum", " Przesuń grupę  do / z  archiwum ", "Osoba", ""},
-    {"AkcjaUsunGrupe", "Usun grupę osób", "Osoba", ""},
-    {"AkcjaPomocTematy", "&Tematy pomocy", "Pomoc", ""},
-    {"AkcjaPomocPlansza", "&Pomoc do tej planszy", "Pomoc", "F1"},
-    {"AkcjaPomocInformuj", "&Informacja o bazie", "Pomoc", ""},
-    {"AkcjaWyslijEmail", "Wyślij e-mail do producenta", "Pomoc", ""},
-    {"AkcjaWwwProgramu", "Strona domowa programu", "Pomoc", ""},
-    {"AkcjaWwwUpgrade", "Sprawdź czy są aktualizacje", "Pomoc", ""},
-    {"AkcjaWazneInfo", "Pobierz ważne informacje", "Pomoc", ""},
-    {"AkcjaPomocAbouth", "&Wizytówka - O programie ...", "Pomoc", ""},
-    {"AkcjaOknoSzerok", "Zmniejsz &szerokość okna ", "Widok", ""},
-    {"AkcjaOknoNormal", " &Standardowe wymiary okna ", "Widok", ""},
-    {"AkcjaDaneOsob", "Drukuj / eksportuj  dane osób", "Dokument", ""},
-    {"AkcjaPokazeEytorek", "Otwórz lokalny &edytor tekstu", "Dokument", ""},
-    {"AkcjaUstawieniaOdswiez", "Odswież ustawienia w sieci", "Ustawienia", ""},
-    {"AkcjaUstawDrukarke", "&Drukarka ...", "Ustawienia", ""},
-    {"AkcjaOpcjeDruku", "Opcje druku ...", "Ustawienia", ""},
-    {"AkcjaDataDokum", "D&ata na dokumentach", "Ustawienia", ""},
-    {"AkcjaFontMono", "&Czcionka tabelek w edytorze ...", "Ustawienia", ""},
-    {"AkcjaRozwinKontekst", "...", "Rozwin", ""},
-    {"AkcjaRozwinKalendarz", "", "Rozwin", "F9"},
-    {"AkcjaRozwinKalkul", "", "Rozwin", "F5"},
+const TopisAkcji kAkcje[] = {
+    {"AkcjaTextKopiuj", "Kopiuj", "Ctrl+C", "Edit"},
+    {"AkcjaTextWytnij", "Wytnij do schowka", "Ctrl+X", "Edit"},
+    {"AkcjaTextWklej", "Wklej", "Ctrl+V", "Edit"},
+    {"AkcjaTextCofnij", "Cofnij", "", "Edit"},
+    {"AkcjaBazaFirst", "Pierwsze nazwisko", "", "Dataset"},
+    {"AkcjaBazaPrior", "Poprzednie nazwisko", "", "Dataset"},
+    {"AkcjaBazaNext", "Następne nazwisko", "", "Dataset"},
+    {"AkcjaBazaLast", "Ostatnie nazwisko", "", "Dataset"},
+    {"AkcjaBazaEdycja", "&Edycja", "", "Dataset"},
+    {"AkcjaBazaDodaj", "&Dodaj nazwisko", "", "Dataset"},
+    {"AkcjaBazaUsun", "&Usuń  nazwisko i dane", "", "Dataset"},
+    {"AkcjaBazaPost", "&Zatwierdź", "", "Dataset"},
+    {"AkcjaBazaAnuluj", "&Anuluj", "", "Dataset"},
+    {"AkcjaBazaOdswierz", "&Odświerz widok", "", "Dataset"},
+    {"AkcjaEdycjaTak", "&Tryb zapisu ( tak / nie )", "", "Edycja"},
+    {"AkcjaPolePrzeslij", "&Przeslij pole każdemu", "", "Edycja"},
+    {"AkcjaPoleWyczysc", "&Wyczyść pole każdemu ", "", "Edycja"},
+    {"AkcjaPoleZamien", "&Zamień pole każdemu ", "", "Edycja"},
+    {"AkcjaWstawIinne", "Wstaw z kalkulatora i inne", "", "Edycja"},
+    {"AkcjaZapiszZmiany", "&Zapisz zmiany", "", "Plik"},
+    {"AkcjaDrukPlanszy", "&Drukuj planszę", "", "Plik"},
+    {"AkcjaZamknij", "&Koniec", "Alt+X", "Plik"},
+    {"AkcjaZakladkiWstaw", "&Wstaw nazwisko do spisu  \"szukaj\"", "", "Szukaj"},
+    {"AkcjaZakladkiBezCap", "", "", "Szukaj"},
+    {"AkcjaZakladkiCzysc", "&Czyść spis okienka \"szukaj\"", "", "Szukaj"},
+    {"AkcjaZnajdzDane", "&Przeszukaj pola danych ", "Ctrl+F", "Szukaj"},
+    {"AkcjaZnajdzNext", "Znajdź &następne pole", "F3", "Szukaj"},
+    {"AkcjaFiltrWarunki", "&Zadane warunki filtracji", "Alt+F", "Szukaj"},
+    {"AkcjaFiltrFiltruj", "&Filtruj - ukryj pozostałych", "Ctrl+Alt+F", "Szukaj"},
+    {"AkcjaFiltrInvers", "&Odwróć warunki filtra", "Ctrl+O", "Szukaj"},
+    {"AkcjaFiltrUsun", "&Bez filtra - komplet osób", "Ctrl+B", "Szukaj"},
+    {"AkcjaPDFaktywuj", "Filtruj wg pola: \"Pole dla Filtra\"", "", "Szukaj"},
+    {"AkcjaPDFwyczysc", "Wyczyść  \"Pole dla Filtra\"  każdemu", "", "Szukaj"},
+    {"AkcjaPDFzaznacz", "Zaznacz  \"Pole dla Filtra\"  każdemu", "", "Szukaj"},
+    {"AkcjaPoprawNazwisko", "&Popraw nazwisko", "", "Osoba"},
+    {"AkcjaExportOsoby", "&Kopiuj osobę do schowka", "Ctrl+K", "Osoba"},
+    {"AkcjaImportOsoby", "&Wklej osobę ze schowka", "Ctrl+W", "Osoba"},
+    {"AkcjaPolaWklej", " Wk&lej komplet pól ze schowka", "", "Osoba"},
+    {"AkcjaExportGrupy", "Kopiuj grupę osób do schowka", "", "Osoba"},
+    {"AkcjaImportGrupy", "Wklej grupę osób ze schowka", "", "Osoba"},
+    {"AkcjaExportArchiwum", " Przesuń grupę  do / z  archiwum ", "", "Osoba"},
+    {"AkcjaUsunGrupe", "Usun grupę osób", "", "Osoba"},
+    {"AkcjaPomocTematy", "&Tematy pomocy", "", "Pomoc"},
+    {"AkcjaPomocPlansza", "&Pomoc do tej planszy", "F1", "Pomoc"},
+    {"AkcjaPomocInformuj", "&Informacja o bazie", "", "Pomoc"},
+    {"AkcjaWyslijEmail", "Wyślij e-mail do producenta", "", "Pomoc"},
+    {"AkcjaWwwProgramu", "Strona domowa programu", "", "Pomoc"},
+    {"AkcjaWwwUpgrade", "Sprawdź czy są aktualizacje", "", "Pomoc"},
+    {"AkcjaWazneInfo", "Pobierz ważne informacje", "", "Pomoc"},
+    {"AkcjaPomocAbouth", "&Wizytówka - O programie ...", "", "Pomoc"},
+    {"AkcjaOknoSzerok", "Zmniejsz &szerokość okna ", "", "Widok"},
+    {"AkcjaOknoNormal", " &Standardowe wymiary okna ", "", "Widok"},
+    {"AkcjaDaneOsob", "Drukuj / eksportuj  dane osób", "", "Dokument"},
+    {"AkcjaPokazeEytorek", "Otwórz lokalny &edytor tekstu", "", "Dokument"},
+    {"AkcjaUstawieniaOdswiez", "Odswież ustawienia w sieci", "", "Ustawienia"},
+    {"AkcjaUstawDrukarke", "&Drukarka ...", "", "Ustawienia"},
+    {"AkcjaOpcjeDruku", "Opcje druku ...", "", "Ustawienia"},
+    {"AkcjaDataDokum", "D&ata na dokumentach", "", "Ustawienia"},
+    {"AkcjaFontMono", "&Czcionka tabelek w edytorze ...", "", "Ustawienia"},
+    {"AkcjaRozwinKontekst", "...", "", "Rozwin"},
+    {"AkcjaRozwinKalendarz", "", "F9", "Rozwin"},
+    {"AkcjaRozwinKalkul", "", "F5", "Rozwin"},
 };
 
 bool Calkowite(TtypPola t)
@@ -238,7 +232,7 @@ void T_matkaPlansz::Niedostepne(const QString& nazwa)
 
 void T_matkaPlansz::BudujAkcje()
 {
-    for (const TopisAkcjiMatki& o : kAkcje)
+    for (const TopisAkcji& o : kAkcje)
         NowaAkcja(o.nazwa, QString::fromUtf8(o.tytul), o.kategoria, QKeySequence(QString::fromLatin1(o.skrot)));
     for (const char* n : {"AkcjaEdycjaTak", "AkcjaFiltrWarunki", "AkcjaFiltrFiltruj", "AkcjaFiltrInvers", "AkcjaFiltrUsun"})
         Akcja(QString::fromLatin1(n))->setCheckable(true);

@@ -1,6 +1,7 @@
 // The payroll-list board over a real firm file, opened through the main
 // window's board factory and driven headless.
 #include "PlanszaListyTestowa.h"
+#include "TytulySiatkiWyplat.h"
 #include "../shell/PlanszeTestowe.h"
 
 #include "database/ModulSkladn.h"
@@ -163,6 +164,18 @@ TEST_F(PlanszaListy, TheInstalledBoardRecalculatesTheNetAtTheEditBeforeThePost)
         << Skrypt().OstatniTekst().toStdString();
     EXPECT_TRUE(p->close());
     QApplication::processEvents();
+}
+
+TEST_F(PlanszaListy, TheGridTitlesAreThePaymentColumnTables)
+{
+    QString nazwa;
+    const int idListy = NowaLista(nazwa);
+    Pensja(idListy, QStringLiteral("Kowalski"), 4000);
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->exSiatka->Kolumny().size(), 45u);
+    SprawdzTytulySiatkiWyplat(*p->exSiatka, *p->exDaneSet);
+    Zamknij(p);
 }
 
 TEST_F(PlanszaListy, WithoutThePayrollWriteRightTheListOpensReadOnly)

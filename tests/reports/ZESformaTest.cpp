@@ -2,6 +2,7 @@
 // board factory and driven headless.
 #include "FirmaZestawow.h"
 #include "../shell/OkienkaTestowe.h"
+#include "../payroll_lists/TytulySiatkiWyplat.h"
 
 #include "database/ModulPlace.h"
 #include "database/dostep/Polaczenie.h"
@@ -145,6 +146,13 @@ TEST_F(PlanszaZestawu, TheSetOpensReadOnlyInPersonOrderWithItsPagesAndGrid)
         p->exStronice->setCurrentIndex(strona);
         EXPECT_TRUE(p->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/plansza_ZESforma_strona%1.png").arg(strona)));
     }
+}
+
+TEST_F(PlanszaZestawu, TheGridTitlesAreThePaymentColumnTables)
+{
+    auto p = Otworz(Marzec());
+    ASSERT_NE(p, nullptr);
+    SprawdzTytulySiatkiWyplat(*p->exSiatka, *p->exDaneSet);
 }
 
 TEST_F(PlanszaZestawu, TheSetNeverWritesOverMovesFiltersAndAFieldSum)
