@@ -6,7 +6,7 @@
 #include "database/UslugiZbiorow.h"
 #include "database/dostep/RowsetXml.h"
 #include "database/dostep/TabelaPamieci.h"
-#include "domain/MetodySkladnikow.h"
+#include "domain/UslugiPlanszy.h"
 #include "domain/Uzytkownik.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/FormatyPL.h"

@@ -8,7 +8,7 @@
 #include "database/PlikiProgramu.h"
 #include "database/dostep/Polaczenie.h"
 #include "database/dostep/TekstSQL.h"
-#include "domain/MetodySkladnikow.h"
+#include "domain/UslugiPlanszy.h"
 #include "domain/Uzytkownik.h"
 #include "framework/core/System.h"
 

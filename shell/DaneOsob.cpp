@@ -17,7 +17,7 @@
 #include "framework/ui/Straznik.h"
 #include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
-#include "shell/MatkaPlansz.h"
+#include "shell/PlanszaOsob.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -425,19 +425,19 @@ bool UkladyPolDaOs(QWidget* wlasciciel, bool zapis, bool kadry, QStringList& lis
 
 // ------------------------------------------------------------ the board side
 
-TklzDaneOsob* DialogDaneOsob(T_matkaPlansz& P)
+TklzDaneOsob* DialogDaneOsob(TplanszaOsob& P)
 {
-    auto* d = P.findChild<TklzDaneOsob*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* d = P.OknoPlanszy()->findChild<TklzDaneOsob*>(QString(), Qt::FindDirectChildrenOnly);
     if (!d) {
-        d = new TklzDaneOsob(&P);
+        d = new TklzDaneOsob(P.OknoPlanszy());
         d->Inicjuj(P.exOpisyPol, P.ToKadryLubArchiwum, P.ToPlanszaZestawu);
     }
     return d;
 }
 
-TMojRedit* EdytorDaneOsob(T_matkaPlansz& P) { return P.LokalnyEdytor().Redyt; }
+TMojRedit* EdytorDaneOsob(TplanszaOsob& P) { return P.LokalnyEdytor().Redyt; }
 
-void PodlaczDaneOsob(T_matkaPlansz& P)
+void PodlaczDaneOsob(TplanszaOsob& P)
 {
     DziesietneDaOs = 2;
     DialogDaneOsob(P);
@@ -448,10 +448,10 @@ namespace {
 // The printing state of the board: window and controls off, wait window
 // with Cancel, the row remembered; all given back also after an error.
 struct Tdrukowanie {
-    T_matkaPlansz& P;
+    TplanszaOsob& P;
     TMojRedit* ed;
     QByteArray zakladka;
-    Tdrukowanie(T_matkaPlansz& p, TMojRedit* e) : P(p), ed(e)
+    Tdrukowanie(TplanszaOsob& p, TMojRedit* e) : P(p), ed(e)
     {
         zakladka = P.exDaneSet->Zakladka();
         P.exDaneSet->WylaczKontrolki();
@@ -473,7 +473,7 @@ struct Tdrukowanie {
     }
 };
 
-int IdOsoby(T_matkaPlansz& P) { return P.exModulik->WydajGodnosc().IDosoby; }
+int IdOsoby(TplanszaOsob& P) { return P.exModulik->WydajGodnosc().IDosoby; }
 
 void PiszBlok(TMojRedit* ed, const TpolaDaOs& D, const Tgodnosc& G, int numer, bool pion)
 {
@@ -518,7 +518,7 @@ void PiszBlok(TMojRedit* ed, const TpolaDaOs& D, const Tgodnosc& G, int numer, b
 }
 
 // The first row of the current person (its payments lie together).
-void DoPierwszegoWiersza(T_matkaPlansz& P)
+void DoPierwszegoWiersza(TplanszaOsob& P)
 {
     ZbiorDanych* ds = P.exDaneSet;
     const int id = IdOsoby(P);
@@ -535,7 +535,7 @@ void DoPierwszegoWiersza(T_matkaPlansz& P)
 
 } // namespace
 
-Tgodnosc ZbierzOsobe(T_matkaPlansz& P, TpolaDaOs& D)
+Tgodnosc ZbierzOsobe(TplanszaOsob& P, TpolaDaOs& D)
 {
     Tgodnosc G;
     ZbiorDanych* ds = P.exDaneSet;
@@ -552,7 +552,7 @@ Tgodnosc ZbierzOsobe(T_matkaPlansz& P, TpolaDaOs& D)
     return G;
 }
 
-bool DrukujDoEdytora(T_matkaPlansz& P, TpolaDaOs& D, bool grupa, bool pion, const QString& tytul)
+bool DrukujDoEdytora(TplanszaOsob& P, TpolaDaOs& D, bool grupa, bool pion, const QString& tytul)
 {
     TMojRedit* ed = EdytorDaneOsob(P);
     ed->CzyscEdytor();
@@ -590,7 +590,7 @@ bool DrukujDoEdytora(T_matkaPlansz& P, TpolaDaOs& D, bool grupa, bool pion, cons
     return !przerwano;
 }
 
-bool ZbierzPakiet(T_matkaPlansz& P, TpolaDaOs& D, TpakietDaOs& pakiet, bool grupa)
+bool ZbierzPakiet(TplanszaOsob& P, TpolaDaOs& D, TpakietDaOs& pakiet, bool grupa)
 {
     Tdrukowanie stan(P, nullptr);
     ZbiorDanych* ds = P.exDaneSet;
@@ -643,7 +643,7 @@ QString TekstPakietu(const TpakietDaOs& pakiet, TeksportCsv& csv)
     return tekst;
 }
 
-void DrukujDaneOsob(T_matkaPlansz& P)
+void DrukujDaneOsob(TplanszaOsob& P)
 {
     P.ZapiszZmianyLubPrzerwij();
     TklzDaneOsob* dlg = DialogDaneOsob(P);
@@ -666,7 +666,7 @@ void DrukujDaneOsob(T_matkaPlansz& P)
             Przerwij();
         const QString tekst = TekstPakietu(pakiet, csv);
         if (!tekst.isEmpty())
-            csv.ZapisCsvUTF(tekst, &P, QString());
+            csv.ZapisCsvUTF(tekst, P.OknoPlanszy(), QString());
         return;
     }
     P.ZwolnijEdytorek();

@@ -22,7 +22,7 @@ class QRadioButton;
 class QSpinBox;
 class QTableWidget;
 class QGroupBox;
-class T_matkaPlansz;
+class TplanszaOsob;
 class TMojRedit;
 
 // Output of the dialog.
@@ -116,20 +116,20 @@ bool UkladyPolDaOs(QWidget* wlasciciel, bool zapis, bool kadry, QStringList& lis
 // ---- the board's side ----
 
 // The dialog of a board (made with the board).
-TklzDaneOsob* DialogDaneOsob(T_matkaPlansz& P);
+TklzDaneOsob* DialogDaneOsob(TplanszaOsob& P);
 // The board's local editor, which the person data are written into.
-TMojRedit* EdytorDaneOsob(T_matkaPlansz& P);
+TMojRedit* EdytorDaneOsob(TplanszaOsob& P);
 // Prepares the board: its dialog and the decimals of the rows.
-void PodlaczDaneOsob(T_matkaPlansz& P);
+void PodlaczDaneOsob(TplanszaOsob& P);
 
 // The columns of one person from the current row on (all its rows when
 // summing); the board stands on the next person. Its identity.
-Tgodnosc ZbierzOsobe(T_matkaPlansz& P, TpolaDaOs& D);
+Tgodnosc ZbierzOsobe(TplanszaOsob& P, TpolaDaOs& D);
 // Writes the persons (the current one or all) into the editor; false when cancelled.
-bool DrukujDoEdytora(T_matkaPlansz& P, TpolaDaOs& D, bool grupa, bool pion, const QString& tytul);
+bool DrukujDoEdytora(TplanszaOsob& P, TpolaDaOs& D, bool grupa, bool pion, const QString& tytul);
 // Collects the persons into the package; false when cancelled.
-bool ZbierzPakiet(T_matkaPlansz& P, TpolaDaOs& D, TpakietDaOs& pakiet, bool grupa);
+bool ZbierzPakiet(TplanszaOsob& P, TpolaDaOs& D, TpakietDaOs& pakiet, bool grupa);
 // The text of the CSV file of a package; empty when it holds no row.
 QString TekstPakietu(const TpakietDaOs& pakiet, TeksportCsv& csv);
 // The board action.
-void DrukujDaneOsob(T_matkaPlansz& P);
+void DrukujDaneOsob(TplanszaOsob& P);

@@ -9,6 +9,7 @@
 #include "domain/Godnosc.h"
 #include "domain/OpisyPol.h"
 #include "shell/Centrala.h"
+#include "shell/PlanszaOsob.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -31,37 +32,6 @@ class TwiazaniaPol;
 struct TschowekOsoby;
 class TzbiorPolDS;
 class ZbiorDanych;
-
-// What a board asks of its data module; the two adapters below serve the
-// HR and the payments module, so the base never asks which one it has.
-class ImodulPlanszy {
-public:
-    virtual ~ImodulPlanszy() = default;
-    virtual ZbiorDanych* Zbior() const = 0;
-    virtual Polaczenie* Baza() const = 0;
-    virtual const TopisyPol& OpisyPol() const = 0;
-    virtual bool Kadrowy() const = 0;
-    virtual bool CichyPost() const = 0;
-    virtual Tgodnosc WydajGodnosc() const = 0;
-    // The identity into the current row; tylkoNazwisko keeps the HR person
-    // number and archive flag.
-    virtual void PiszGodnosc(const Tgodnosc& G, bool tylkoNazwisko) = 0;
-    virtual void PoDodaniuOsoby() = 0;   // HR numbers the person, a list renumbers
-    virtual void PoUsunieciuOsoby() = 0; // a list renumbers
-    virtual void TrybWstawianiaOsoby(bool wlacz) = 0;
-    virtual bool SzukajGodnosci(const Tgodnosc& G) = 0;
-    virtual void LokalizujNiepelne(const Tgodnosc& G) = 0;
-    virtual void OdswiezDane() = 0;
-    virtual void OdswiezPoZapisie() = 0;
-    virtual int IleRekordow() const = 0;
-    virtual void UstawTylkoOdczyt(bool tylkoOdczyt) = 0;
-    virtual void OdwrocZaznaczenie() = 0;
-    virtual void ZaznaczWszystkie(bool tak) = 0;
-    virtual bool PrzesuwaArchiwum() const = 0;
-    virtual void PrzelaczArchiwum() = 0; // the current row
-    virtual void PrzelaczArchiwumOsoby(int /*id*/) {}
-    virtual void ZamknijCalosc() = 0;
-};
 
 class TmodulPlanszyKadry : public ImodulPlanszy {
 public:
@@ -145,7 +115,7 @@ inline std::function<std::unique_ptr<IfiltrPlanszy>(T_matkaPlansz& plansza, Imod
 // The name dialog (new person or correction); true when accepted.
 inline std::function<bool(QWidget* wlasciciel, const QString& tytul, bool nowa, Tgodnosc& G)> HakEdycjiNazwiska;
 
-class T_matkaPlansz : public QMainWindow {
+class T_matkaPlansz : public QMainWindow, public TplanszaOsob {
     Q_OBJECT
 public:
     explicit T_matkaPlansz(QWidget* rodzic = nullptr);
@@ -159,6 +129,8 @@ public:
     // Creation, part two: position, data opened, actions, shown.
     void START(QPoint punkt);
     const TmetkaMatki& MetkaMatki() const { return Fmetka; }
+    QWidget* OknoPlanszy() override { return this; }
+    int TypPlanszyOsob() const override { return Fmetka.TypPlanszy; }
     bool ERR_KREOWANIA = true;
 
     QAction* Akcja(const QString& nazwa) const { return Fakcje.value(nazwa); }
@@ -228,31 +200,21 @@ public:
     std::function<bool(QString& stary)> ZapytajStaryTekst;
 
     TservPost ServisPost;
-    Tgodnosc Godnosc;
-    bool ZapisDozwolony = true;
-    bool AktualnieZapis = false;
     bool AktualnieFiltr = false;
     bool TrwaDrukowanie = false;
     QString NaglowekKomunikatu;
-    QString TytulRaportuPlanszy;
-    bool ToPlanszaKadrowa = false, ToPlanszaArchiwum = false, ToPlanszaListy = false, ToPlanszaZestawu = false;
-    bool ToKadryLubArchiwum = false, ToListaLubZestList = false;
 
-    // The bindings the descendant sets in PodlaczDane.
-    std::unique_ptr<ImodulPlanszy> exModulik;
-    ZbiorDanych* exDaneSet = nullptr;
+    // The bindings the descendant sets in PodlaczDane (with exModulik,
+    // exDaneSet, exSiatka, exOpisyPol of the person operations' view).
     QTabWidget* exStronice = nullptr;
-    TmojeGrid* exSiatka = nullptr;
     QComboBox* exCboSzukaj = nullptr;
     QWidget* exPanTytuly = nullptr;
     QToolButton* exButtNext = nullptr;
     QToolButton* exButtPrior = nullptr;
     QMenu* exPopPDF = nullptr;
     TwiazaniaPol* Wiazania = nullptr; // the (control, field) table
-    TopisyPol exOpisyPol;
     bool exSiatkaOpcjaEdit = false;
     std::unique_ptr<IfiltrPlanszy> FiltrPK;
-    TDlgCzekaj* DlgCzekaj = nullptr;
 
     // The board's own calls of the seventeen operations.
     virtual void UstawMenu() {}

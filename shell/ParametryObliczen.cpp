@@ -28,8 +28,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -407,6 +409,19 @@ TInfoLabel* EtykietaPomocy(const QString& tekst, QWidget* rodzic, std::function<
     return l;
 }
 
+// The dialog opens at the size of its filled pages, within the screen's free
+// area less the title bar (Qt's own first size stops at two thirds of the
+// screen, which leaves the longer pages scrolling).
+void RozmiarDoTresci(QDialog* okno)
+{
+    okno->ensurePolished();
+    if (QLayout* l = okno->layout())
+        l->activate();
+    const QRect ekran = okno->screen() ? okno->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int belka = okno->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, okno);
+    okno->resize(okno->sizeHint().boundedTo(ekran.size() - QSize(0, belka)));
+}
+
 void UstawEtykieteZestawu(QLabel* l)
 {
     l->setText(ZestawZapasowy ? QStringLiteral("ZAPASOWY") : QStringLiteral("PODSTAWOWY"));
@@ -737,6 +752,7 @@ void TopisParametry::Laduj()
     for (int t = 0; t < 3; ++t)
         if ((m & (1 << (6 + t))) && HakiOpcjiWydruku.laduj)
             HakiOpcjiWydruku.laduj(*ListyWydruku[t], t, OpcjeWydrukuList[static_cast<size_t>(t)].UkladLis);
+    RozmiarDoTresci(this);
 }
 
 void TopisParametry::Przyjmij()

@@ -9,7 +9,7 @@
 #include "framework/core/SchowekRekordow.h"
 #include "framework/ui/MojeGrid.h"
 #include "framework/ui/Straznik.h"
-#include "shell/MatkaPlansz.h"
+#include "shell/PlanszaOsob.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWidget>
 
 namespace {
 
@@ -57,9 +58,9 @@ QString NazwaTypuRekordu(TtypRekordu typ)
     return QStringLiteral("NIEZNANE");
 }
 
-TtypRekordu TypRekorduPlanszy(const T_matkaPlansz& plansza)
+TtypRekordu TypRekorduPlanszy(const TplanszaOsob& plansza)
 {
-    const int t = plansza.MetkaMatki().TypPlanszy;
+    const int t = plansza.TypPlanszyOsob();
     return t >= trArchiwum && t <= trZesKart ? static_cast<TtypRekordu>(t) : trNieznany;
 }
 
@@ -197,7 +198,7 @@ TschowekGrupy& SchowekGrupy()
 
 namespace {
 
-void Czytaj(T_matkaPlansz& P, TschowekOsoby& S)
+void Czytaj(TplanszaOsob& P, TschowekOsoby& S)
 {
     P.Godnosc = P.exModulik->WydajGodnosc();
     S.InicOdczyt(TypRekorduPlanszy(P), P.Godnosc);
@@ -206,7 +207,7 @@ void Czytaj(T_matkaPlansz& P, TschowekOsoby& S)
 
 // One entry as a new row: its name, then all its allowed fields or nothing
 // more. A failure leaves no half-written row behind.
-void WklejWpis(T_matkaPlansz& P, const TschowekOsoby& S, bool komplet)
+void WklejWpis(TplanszaOsob& P, const TschowekOsoby& S, bool komplet)
 {
     P.Godnosc = S.Fnadawca;
     P.SprawdzLubPrzerwij(P.LegalneWstawienie(), QString());
@@ -233,14 +234,14 @@ const QString kTaSamaFirma = QStringLiteral(
 
 } // namespace
 
-void KopiujOsobeDoSchowka(T_matkaPlansz& P)
+void KopiujOsobeDoSchowka(TplanszaOsob& P)
 {
     P.ZapiszZmianyLubPrzerwij();
     P.SprawdzLubPrzerwij(!P.exDaneSet->Pusty(), QString());
     Czytaj(P, SchowekOsoby());
 }
 
-void KopiujGrupeDoSchowka(T_matkaPlansz& P)
+void KopiujGrupeDoSchowka(TplanszaOsob& P)
 {
     P.SprawdzLubPrzerwij(P.PotwierdzOK(QStringLiteral("Czy kopiować grupę osób do schowka ? ||Kopiowanie zacznie się "
                                                       "od wskazywanej |osoby, a nie od pierwszej osoby z  listy.")),
@@ -275,7 +276,7 @@ void KopiujGrupeDoSchowka(T_matkaPlansz& P)
     P.Komunikat(QStringLiteral("Dane grupy wpisano do schowka"));
 }
 
-void SprawdzWklejenie(T_matkaPlansz& P, bool grupa, bool& komplet)
+void SprawdzWklejenie(TplanszaOsob& P, bool grupa, bool& komplet)
 {
     const TschowekGrupy& G = SchowekGrupy();
     const TschowekOsoby& S = SchowekOsoby();
@@ -309,7 +310,7 @@ void SprawdzWklejenie(T_matkaPlansz& P, bool grupa, bool& komplet)
     P.SprawdzLubPrzerwij(P.PotwierdzOK(grupa ? G.Zapytanie(komplet) : S.Zapytanie(komplet)), QString());
 }
 
-void WklejOsobeZeSchowka(T_matkaPlansz& P)
+void WklejOsobeZeSchowka(TplanszaOsob& P)
 {
     P.SprawdzLubPrzerwij(P.AktualnieZapis, QString());
     bool komplet = false;
@@ -321,7 +322,7 @@ void WklejOsobeZeSchowka(T_matkaPlansz& P)
     WklejWpis(P, S, komplet);
 }
 
-void WklejGrupeZeSchowka(T_matkaPlansz& P)
+void WklejGrupeZeSchowka(TplanszaOsob& P)
 {
     P.SprawdzLubPrzerwij(P.AktualnieZapis, QString());
     bool komplet = false;
@@ -339,7 +340,7 @@ void WklejGrupeZeSchowka(T_matkaPlansz& P)
     SchowekGrupy().Czysc();
 }
 
-void WklejPolaZeSchowka(T_matkaPlansz& P)
+void WklejPolaZeSchowka(TplanszaOsob& P)
 {
     P.SprawdzLubPrzerwij(P.AktualnieZapis && !P.exDaneSet->Pusty(), QString());
     const TschowekOsoby S = SchowekOsoby();
@@ -379,17 +380,17 @@ int NumerZDanych(const QMimeData* dane)
     return ok ? n : -1;
 }
 
-T_matkaPlansz* PlanszaSiatki(const QObject* o)
+TplanszaOsob* PlanszaSiatki(const QObject* o)
 {
     for (; o; o = o->parent())
         if (auto* g = qobject_cast<const TmojeGrid*>(o))
-            return qobject_cast<T_matkaPlansz*>(g->window());
+            return dynamic_cast<TplanszaOsob*>(g->window());
     return nullptr;
 }
 
 class TprzeciaganieSiatki : public QObject {
 public:
-    explicit TprzeciaganieSiatki(T_matkaPlansz& p) : QObject(&p), P(p)
+    explicit TprzeciaganieSiatki(TplanszaOsob& p) : QObject(p.OknoPlanszy()), P(p)
     {
         ZegarDrag = new QTimer(this);
         ZegarDrag->setSingleShot(true);
@@ -471,7 +472,7 @@ private:
         KoniecPrzeciagania(P);
     }
 
-    T_matkaPlansz& P;
+    TplanszaOsob& P;
     QTimer* ZegarDrag;
     QPoint Start;
     bool Wcisniety = false;
@@ -480,7 +481,7 @@ private:
 
 } // namespace
 
-void PodlaczPrzeciaganie(T_matkaPlansz& P)
+void PodlaczPrzeciaganie(TplanszaOsob& P)
 {
     auto* f = new TprzeciaganieSiatki(P);
     P.exSiatka->viewport()->installEventFilter(f);
@@ -493,7 +494,7 @@ void RozpocznijPrzeciaganie()
     NumerWpisu = -1;
 }
 
-void WypelnijSchowekPrzeciagania(T_matkaPlansz& P)
+void WypelnijSchowekPrzeciagania(TplanszaOsob& P)
 {
     if (P.exDaneSet->Pusty())
         return;
@@ -514,7 +515,7 @@ QMimeData* DanePrzeciagania()
     return d;
 }
 
-bool RegulaUpuszczenia(const T_matkaPlansz& P, TtypRekordu typ, bool* komplet)
+bool RegulaUpuszczenia(const TplanszaOsob& P, TtypRekordu typ, bool* komplet)
 {
     if (komplet)
         *komplet = typ == trPlacowy;
@@ -525,19 +526,20 @@ bool RegulaUpuszczenia(const T_matkaPlansz& P, TtypRekordu typ, bool* komplet)
     return false;
 }
 
-bool AkceptujPrzeciaganie(const T_matkaPlansz& P, const QMimeData* dane, const QObject* zrodlo)
+bool AkceptujPrzeciaganie(const TplanszaOsob& P, const QMimeData* dane, const QObject* zrodlo)
 {
-    const T_matkaPlansz* nadawca = PlanszaSiatki(zrodlo);
+    const TplanszaOsob* nadawca = PlanszaSiatki(zrodlo);
     const TschowekOsoby& S = SchowekPrzeciagania();
     return P.ZapisDozwolony && nadawca && nadawca != &P && NumerZDanych(dane) == NumerWpisu && NumerWpisu >= 0 &&
            S.NiePusty() && RegulaUpuszczenia(P, S.FtypReko);
 }
 
-void UpuscOsobe(T_matkaPlansz& P, const QMimeData* dane)
+void UpuscOsobe(TplanszaOsob& P, const QMimeData* dane)
 {
-    P.show();
-    P.raise();
-    P.activateWindow();
+    QWidget* okno = P.OknoPlanszy();
+    okno->show();
+    okno->raise();
+    okno->activateWindow();
     TschowekOsoby& S = SchowekPrzeciagania();
     const QString zlaPlansza = QStringLiteral("Nie można przeciągnąć osoby pomiędzy planszami,|Niedozwolony typ planszy "
                                               "źródłowej lub docelowej");
@@ -566,7 +568,7 @@ void UpuscOsobe(T_matkaPlansz& P, const QMimeData* dane)
     WklejWpis(P, S, komplet);
 }
 
-void KoniecPrzeciagania(T_matkaPlansz& P)
+void KoniecPrzeciagania(TplanszaOsob& P)
 {
     SejfRodzaj = sejfBrak;
     TschowekOsoby& S = SchowekPrzeciagania();

@@ -15,7 +15,7 @@
 class QDropEvent;
 class QMimeData;
 class QObject;
-class T_matkaPlansz;
+class TplanszaOsob;
 class TopisyPol;
 class ZbiorDanych;
 
@@ -23,7 +23,7 @@ enum TtypRekordu : int { trNieznany = 0, trArchiwum = 1, trKadrowy = 2, trPlacow
 // "NIEZNANE", "ARCHIWALNE", "KADROWE", "PLACOWE", "KARTOTEKOWE".
 QString NazwaTypuRekordu(TtypRekordu typ);
 // The kind of the rows a board shows.
-TtypRekordu TypRekorduPlanszy(const T_matkaPlansz& plansza);
+TtypRekordu TypRekorduPlanszy(const TplanszaOsob& plansza);
 
 struct TschowekOsoby {
     // Field name and value, in the source dataset's order.
@@ -73,33 +73,33 @@ TschowekGrupy& SchowekGrupy();
 // ---- the board operations ----
 
 // Copy the current person; copy from the current row to the end (at most 100).
-void KopiujOsobeDoSchowka(T_matkaPlansz& P);
-void KopiujGrupeDoSchowka(T_matkaPlansz& P);
+void KopiujOsobeDoSchowka(TplanszaOsob& P);
+void KopiujGrupeDoSchowka(TplanszaOsob& P);
 // The paste test: whether the clipboard may go into this board and with all
 // its data (komplet) or only the name. Ends the operation with its message
 // when not.
-void SprawdzWklejenie(T_matkaPlansz& P, bool grupa, bool& komplet);
-void WklejOsobeZeSchowka(T_matkaPlansz& P);
-void WklejGrupeZeSchowka(T_matkaPlansz& P);
+void SprawdzWklejenie(TplanszaOsob& P, bool grupa, bool& komplet);
+void WklejOsobeZeSchowka(TplanszaOsob& P);
+void WklejGrupeZeSchowka(TplanszaOsob& P);
 // The fields of the person clipboard into the current person (not its name).
-void WklejPolaZeSchowka(T_matkaPlansz& P);
+void WklejPolaZeSchowka(TplanszaOsob& P);
 
 // ---- drag and drop between the boards' grids ----
 
 // The private type of a dragged person.
 extern const QString MimeOsobyPlanszy;
 // Installs the drag and drop handling on the board's grid.
-void PodlaczPrzeciaganie(T_matkaPlansz& P);
+void PodlaczPrzeciaganie(TplanszaOsob& P);
 // The drop rule: may an entry of that kind be dropped on the board, and with all data.
-bool RegulaUpuszczenia(const T_matkaPlansz& P, TtypRekordu typ, bool* komplet = nullptr);
+bool RegulaUpuszczenia(const TplanszaOsob& P, TtypRekordu typ, bool* komplet = nullptr);
 // A drag over the board's grid from the source object: accepted or not.
-bool AkceptujPrzeciaganie(const T_matkaPlansz& P, const QMimeData* dane, const QObject* zrodlo);
+bool AkceptujPrzeciaganie(const TplanszaOsob& P, const QMimeData* dane, const QObject* zrodlo);
 // The drop of the dragged person on the board.
-void UpuscOsobe(T_matkaPlansz& P, const QMimeData* dane);
+void UpuscOsobe(TplanszaOsob& P, const QMimeData* dane);
 // The end of a drag on the source board.
-void KoniecPrzeciagania(T_matkaPlansz& P);
+void KoniecPrzeciagania(TplanszaOsob& P);
 // A drag starts; after its delay the source's current person fills the drag
 // clipboard (and the record store, for documents); the payload names the drag.
 void RozpocznijPrzeciaganie();
-void WypelnijSchowekPrzeciagania(T_matkaPlansz& P);
+void WypelnijSchowekPrzeciagania(TplanszaOsob& P);
 QMimeData* DanePrzeciagania();

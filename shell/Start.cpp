@@ -12,7 +12,6 @@
 #include "framework/core/System.h"
 #include "framework/core/VirIni.h"
 #include "framework/ui/OdpowiedziTestowe.h"
-#include "framework/ui/PasekAkcji.h"
 #include "framework/ui/Straznik.h"
 #include "framework/ui/Style.h"
 #include "framework/ui/ZadaniePomocy.h"

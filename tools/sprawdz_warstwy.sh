@@ -3,7 +3,8 @@
 # above it (by a quoted path from the source folder, a path relative to the
 # including file, or an angle path of the tree), no Widgets or PrintSupport
 # header appears under framework/core, domain or database (nor in their tests),
-# and the link lists of the CMake files (zv_biblioteka and every
+# no include loop joins two units (header and source) beyond the loops still
+# standing, and the link lists of the CMake files (zv_biblioteka and every
 # target_link_libraries) follow the same arrows.
 #   sprawdz_warstwy.sh <source folder> [<Qt Widgets/PrintSupport header folder>...]
 #   sprawdz_warstwy.sh --samotest   (proves that the check finds what it must)
@@ -93,12 +94,72 @@ function dolaczenie(plik, bib, katalog, linia,    nazwa, koniec, obok, odKorzeni
         if ((obok in PLIK) || (!(odKorzenia in PLIK) && nazwa ~ /^\.\.?\//)) cel = obok
     }
     bibCel = biblioteka(cel)
+    if (substr(plik, 1, 6) != "tests/" && bibCel != "" && substr(cel, 1, 6) != "tests/" && (cel in PLIK))
+        krawedz(jednostka(plik), jednostka(cel))
     if (bibCel != "" && !index(dozwolone(bib), " " bibCel " ")) {
         if (katowy) naruszenie(plik ": " bib " nie może dołączać <" nazwa "> (" bibCel " leży wyżej)")
         else naruszenie(plik ": " bib " nie może dołączać \"" nazwa "\" (" bibCel " leży wyżej)")
     }
     if (katowy && bez_widgetow(bib) && czy_widgety(nazwa))
         naruszenie(plik ": " bib " nie może dołączać nagłówka Widgets/PrintSupport <" nazwa ">")
+}
+# A unit is a header and its source: "domain/Skladniki".
+function jednostka(sciezka) {
+    sub(/\.(h|cpp)$/, "", sciezka)
+    return sciezka
+}
+function krawedz(od, do_) {
+    if (od == do_ || ((od, do_) in KRAWEDZ)) return
+    KRAWEDZ[od, do_] = 1
+    SASIEDZI[od] = SASIEDZI[od] " " do_
+    JEDNOSTKI[od] = JEDNOSTKI[do_] = 1
+}
+# Units sorted and joined by single spaces.
+function posortowane(tekst,    n, t, i, j, x, wynik) {
+    n = split(tekst, t, " ")
+    for (i = 2; i <= n; i++)
+        for (j = i; j > 1 && t[j - 1] > t[j]; j--) { x = t[j]; t[j] = t[j - 1]; t[j - 1] = x }
+    wynik = ""
+    for (i = 1; i <= n; i++) wynik = wynik (i > 1 ? " " : "") t[i]
+    return wynik
+}
+# A loop is let pass only inside one of the standing loops of STARE.
+function stara_petla(petla,    n, czlonkowie, i, s) {
+    n = split(petla, czlonkowie, " ")
+    for (s in STARE) {
+        for (i = 1; i <= n; i++)
+            if (!index(" " STARE[s] " ", " " czlonkowie[i] " ")) break
+        if (i > n) return 1
+    }
+    return 0
+}
+# Tarjan's strongly connected components over the unit includes: every
+# component of more than one unit is a loop.
+function tarjan(v,    n, lista, i, w, petla, k) {
+    IDX[v] = LOW[v] = ++LICZNIK
+    STOS[++WYS] = v
+    NASTOSIE[v] = 1
+    n = split(SASIEDZI[v], lista, " ")
+    for (i = 1; i <= n; i++) {
+        w = lista[i]
+        if (!(w in IDX)) {
+            tarjan(w)
+            if (LOW[w] < LOW[v]) LOW[v] = LOW[w]
+        } else if ((w in NASTOSIE) && IDX[w] < LOW[v])
+            LOW[v] = IDX[w]
+    }
+    if (LOW[v] != IDX[v]) return
+    petla = ""
+    k = 0
+    do {
+        w = STOS[WYS--]
+        delete NASTOSIE[w]
+        petla = petla " " w
+        k++
+    } while (w != v)
+    petla = posortowane(petla)
+    if (k > 1 && !stara_petla(petla))
+        naruszenie("pętla dołączeń między jednostkami: " petla)
 }
 # Arguments of every call of `polecenie(...)` in `tekst` (comments removed),
 # one per element of `wynik`, words separated by single spaces.
@@ -188,6 +249,13 @@ BEGIN {
     dodaj_bib("reports", "reports", "payroll_lists declarations transfers shell")
     dodaj_bib("help_viewer", "help_viewer", "framework_ui")
 
+    # Include loops standing today, each to be broken by an interface or by
+    # moving the shared part down; no unit may join them and no new loop may
+    # form.
+    STARE[1] = "database/dostep/Polaczenie database/dostep/Pole database/dostep/SilnikFiltru database/dostep/ZbiorDanych"
+    STARE[2] = "dialogs/PytajNiePokazuj dialogs/PytajZtabela"
+    STARE[3] = "shell/AkcjePowloki shell/Centrala"
+
     while ((getline linia < WIDGETY) > 0) WIDGET[linia] = 1
     n = 0
     while ((getline linia < PLIKI) > 0) { PLIK[linia] = 1; LISTA[++n] = linia }
@@ -204,6 +272,8 @@ BEGIN {
             if (linia ~ /^[ \t]*#[ \t]*include/) dolaczenie(plik, bib, katalog, linia)
         close(plik)
     }
+    for (v in JEDNOSTKI)
+        if (!(v in IDX)) tarjan(v)
     if (BLEDY > 0) {
         print "Naruszenia warstw: " BLEDY
         exit 1
@@ -220,7 +290,8 @@ samotest() {
     trap 'rm -rf "$t"' RETURN
     mkdir -p "$t/domain" "$t/database" "$t/framework/core" "$t/tests/domain" "$t/tests/database" \
              "$t/shell" "$t/qt/QtWidgets"
-    touch "$t/qt/QtWidgets/QWidget" "$t/domain/A.h" "$t/tests/database/Pomoc.h"
+    touch "$t/qt/QtWidgets/QWidget" "$t/domain/A.h" "$t/tests/database/Pomoc.h" "$t/domain/Jeden.h" "$t/domain/Dwa.h"
+    printf '#include "domain/Jeden.h"\n#include "Dwa.h"\n' > "$t/domain/Jeden.cpp"
     printf 'zv_biblioteka(domain domain LIBS zv_framework_core)\n' > "$t/CMakeLists.txt"
     printf 'target_link_libraries(zv_testkit_rdzen PUBLIC zv_framework_core)\n' >> "$t/CMakeLists.txt"
     printf 'target_link_libraries(Zorvant PRIVATE zv_shell\n  zv_domain)\n' >> "$t/CMakeLists.txt"
@@ -239,6 +310,7 @@ samotest() {
                      'domain/Zly.cpp:#include <shell/E.h>' \
                      'tests/domain/ZlyTest.cpp:#include "../database/Pomoc.h"' \
                      'database/Zly.cpp:#include <QWidget>' \
+                     'domain/Dwa.cpp:#include "Jeden.h"' \
                      'tests/domain/ZlyTest.cpp:#include <QtWidgets/QMessageBox>' \
                      'CMakeLists.txt:zv_biblioteka(domain domain LIBS zv_database)' \
                      'CMakeLists.txt:target_link_libraries(zv_domain PUBLIC zv_database)' \

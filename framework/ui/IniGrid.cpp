@@ -279,6 +279,21 @@ TiniGrid::TiniGrid(QWidget* rodzic) : QTableView(rodzic), Fmodel(new QStandardIt
                     QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
     setXnagWysoko(18);
     Przeladujkolory();
+    // The captions' column is set after the rows: the hint follows it.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int kolumna) {
+        if (kolumna == 0)
+            updateGeometry();
+    });
+}
+
+QSize TiniGrid::sizeHint() const
+{
+    const int ramka = 2 * frameWidth();
+    // The stretched value column never gets narrower than a plain section.
+    const int wartosci = std::max({sizeHintForColumn(1), horizontalHeader()->sectionSizeHint(1),
+                                   horizontalHeader()->defaultSectionSize()});
+    const QSize tresc(columnWidth(0) + wartosci + ramka, FnagWysoko + verticalHeader()->length() + ramka);
+    return tresc.expandedTo(QTableView::sizeHint());
 }
 
 void TiniGrid::setXnagWysoko(int w)
@@ -561,6 +576,7 @@ void TiniGrid::BudujGrid(const TgrupaIni& Grupa)
     if (!Fopisy.empty())
         setCurrentIndex(Fmodel->index(pierwszy, 1));
     Przeladujkolory();
+    updateGeometry();
 }
 
 void TiniGrid::WydajGrid(TgrupaIni& Grupa) const

@@ -43,6 +43,9 @@ class TiniGrid : public QTableView {
     Q_PROPERTY(QStringList X_PickLista READ X_PickLista WRITE setX_PickLista)
 public:
     explicit TiniGrid(QWidget* rodzic = nullptr);
+    // Every row and both columns, so a window sized to its content shows the
+    // whole group without scrolling; never below a plain view's hint.
+    QSize sizeHint() const override;
 
     void BudujGrid(const TgrupaIni& Grupa);
     void WydajGrid(TgrupaIni& Grupa) const;

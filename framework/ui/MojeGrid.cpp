@@ -252,6 +252,14 @@ public:
         setHighlightSections(false);
     }
 
+    // The width a section needs to show its whole title in the header's font.
+    int SzerokoscTytulu(int nr) const
+    {
+        // Our own drawing leaves 2 pixels each side of the title.
+        const QString t = model() ? model()->headerData(nr, orientation()).toString() : QString();
+        return std::max(sectionSizeFromContents(nr).width(), fontMetrics().horizontalAdvance(t) + 4);
+    }
+
     static void Tlo(TmojeGrid* s, QPainter* p, const QRect& r)
     {
         RysujTloStalejKomorki(*p, r, s->XautoGradient(), s->KolorStaly(), s->GradientPoczatek(), s->GradientKoniec());
@@ -394,6 +402,9 @@ void TmojeGrid::UstawKolumny(const std::vector<TkolumnaSiatki>& kolumny)
     FkolumnyZadane = true;
     Resetuj();
     const int znak = QFontMetrics(font()).averageCharWidth();
+    auto* naglowek = dynamic_cast<TnaglowekMojeGrid*>(horizontalHeader());
+    if (naglowek)
+        naglowek->ensurePolished();
     for (int k = 0; k < static_cast<int>(Fkolumny.size()); ++k) {
         int w = Fkolumny[static_cast<size_t>(k)].szerokosc;
         const int pole = PoleKolumny(k);
@@ -403,6 +414,9 @@ void TmojeGrid::UstawKolumny(const std::vector<TkolumnaSiatki>& kolumny)
                                             static_cast<int>(o.etykieta.size()));
             w = znaki * znak + 8;
         }
+        // A title is never cut: a column is at least as wide as its title.
+        if (naglowek && (w > 0 || pole >= 0))
+            w = std::max(w, naglowek->SzerokoscTytulu(k));
         if (w > 0)
             setColumnWidth(k, w);
     }

@@ -1,8 +1,6 @@
 #include "framework/ui/PasekAkcji.h"
 
 #include "framework/core/Kolory.h"
-#include "framework/core/Komunikaty.h"
-#include "framework/ui/Style.h"
 
 #include <QMenuBar>
 #include <QPainter>
@@ -226,13 +224,4 @@ void TPopupActionBarEx::showEvent(QShowEvent* zdarzenie)
         update();
     }
     QMenu::showEvent(zdarzenie);
-}
-
-bool UstawStylVCLzapisany(int n)
-{
-    QString blad;
-    const bool ok = UstawStylVcl(n, 2, blad);
-    if (!ok)
-        Komunikat(blad);
-    return ok;
 }

@@ -64,7 +64,3 @@ private:
     bool FstylCombo = false;
     bool Fzmieniono = false;
 };
-
-// Applies the remembered window style (row n, Program.ini's NrStyluVCL);
-// shows the error text when it cannot. True when the style is in force.
-bool UstawStylVCLzapisany(int n);

@@ -298,6 +298,15 @@ bool UstawStylVcl(int wiersz, int tryb, QString& blad)
     return blad.trimmed().isEmpty();
 }
 
+bool UstawStylVCLzapisany(int n)
+{
+    QString blad;
+    const bool ok = UstawStylVcl(n, 2, blad);
+    if (!ok)
+        Komunikat(blad);
+    return ok;
+}
+
 QPalette PaletaStylu(TstylAplikacji styl)
 {
     const int k = Kolumna(styl);

@@ -57,6 +57,9 @@ void UstawCzcionkiEkranu();
 void InicjujStylAplikacji(bool sprawdzKolory);
 bool ZmienStylVcl(int wiersz, int tryb, QString& blad);
 bool UstawStylVcl(int wiersz, int tryb, QString& blad);
+// Applies the remembered window style (row n, Program.ini's NrStyluVCL);
+// shows the error text when it cannot. True when the style is in force.
+bool UstawStylVCLzapisany(int n);
 
 // The palette and style sheet of a look (column of the colour table).
 QPalette PaletaStylu(TstylAplikacji styl);

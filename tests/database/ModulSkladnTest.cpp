@@ -5,7 +5,7 @@
 #include "database/ModulBazy.h"
 #include "database/ModulSkladn.h"
 #include "database/dostep/RowsetXml.h"
-#include "domain/MetodySkladnikow.h"
+#include "domain/UslugiPlanszy.h"
 
 #include <QFile>
 #include <QRegularExpression>

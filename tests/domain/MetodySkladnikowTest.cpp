@@ -1,5 +1,6 @@
 #include "domain/PakLiczSk.h"
 #include "domain/Skladniki.h"
+#include "domain/UslugiPlanszy.h"
 
 #include <gtest/gtest.h>
 

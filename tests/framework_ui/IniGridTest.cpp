@@ -8,8 +8,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -463,4 +466,35 @@ TEST(IniGrid, CellEditorsGetTheSharedContextMenuAndDialogRowsSignalTheOwner)
     QTest::mouseClick(przycisk, Qt::LeftButton);
     EXPECT_EQ(nr, 1);
     HakMenuKontekstowego = nullptr;
+}
+
+// The parameters dialog opened with its grids scrolling: a window sized to its
+// content shows every row, the grid's size hint growing with its rows and
+// with its captions' column.
+TEST(IniGrid, AWindowSizedToItsContentShowsEveryRowWithoutScrolling)
+{
+    TgrupaIni g;
+    for (int i = 1; i <= 14; ++i) {
+        TopisIni o;
+        o.Klucz = QStringLiteral("Klucz%1").arg(i);
+        o.naEkranie = QStringLiteral("Parametr o dość długim opisie numer %1").arg(i);
+        g.push_back(o);
+    }
+    QDialog okno;
+    auto* u = new QVBoxLayout(&okno);
+    auto* siatka = new TiniGrid(&okno);
+    u->addWidget(siatka);
+    siatka->BudujGrid(g);
+    siatka->setColumnWidth(0, siatka->fontMetrics().horizontalAdvance(g.back().naEkranie) + 24);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    EXPECT_FALSE(siatka->verticalScrollBar()->isVisible())
+        << "the grid is " << siatka->height() << " high for rows of " << siatka->verticalHeader()->length();
+    EXPECT_FALSE(siatka->horizontalScrollBar()->isVisible())
+        << "the grid is " << siatka->width() << " wide for columns of " << siatka->columnWidth(0) << " + "
+        << siatka->columnWidth(1) << ", hint " << siatka->sizeHint().width() << " x " << siatka->sizeHint().height()
+        << ", viewport " << siatka->viewport()->width() << ", header " << siatka->horizontalHeader()->length();
+    EXPECT_GE(siatka->viewport()->height(), siatka->verticalHeader()->length());
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    okno.grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/IniGrid_wszystkie_wiersze.png"));
 }

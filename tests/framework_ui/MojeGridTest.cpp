@@ -352,3 +352,35 @@ TEST(MojeGrid, TheEditActionPutsTheEditorsDatasetIntoEdit)
     modul.APopupOkienEdit->hide();
     EXPECT_FALSE(modul.A_Edycja->isEnabled()) << "already editing";
 }
+
+// Narrow fields under long or wide titles, and a table's own title over a set
+// width: every column is at least as wide as its title in the header's font.
+TEST(MojeGrid, NoColumnIsNarrowerThanItsTitle)
+{
+    TzrodloTestowe z;
+    z.Pole(QStringLiteral("Urodzony"), QStringLiteral("Data urodz."), TrodzajPolaSiatki::Data);
+    z.Pole(QStringLiteral("Cecha"), QStringLiteral("Cecha"), TrodzajPolaSiatki::Tekst);
+    z.Pole(QStringLiteral("KOD"), QStringLiteral("WWW MMM"), TrodzajPolaSiatki::Tekst);
+    z.pola[0].szerokosc = 10;
+    z.pola[1].szerokosc = 1;
+    z.pola[2].szerokosc = 3;
+    z.wiersze = {{"1944-05-14", "A", "x"}};
+    TmojeGrid siatka;
+    siatka.resize(600, 120);
+    siatka.UstawZrodlo(&z);
+    const auto sprawdz = [&siatka](const char* jak) {
+        const QHeaderView* n = siatka.horizontalHeader();
+        for (int k = 0; k < siatka.model()->columnCount(); ++k) {
+            const QString t = siatka.model()->headerData(k, Qt::Horizontal).toString();
+            EXPECT_GE(n->sectionSize(k), n->fontMetrics().horizontalAdvance(t) + 4) << jak << ": \"" << t.toStdString() << "\"";
+        }
+    };
+    sprawdz("from the fields");
+    siatka.UstawKolumny({{QStringLiteral("Urodzony"), QString(), TwyrownaniePola::Lewo, 0},
+                         {QStringLiteral("KOD"), QStringLiteral("Kod świadczenia"), TwyrownaniePola::Lewo, 12}});
+    sprawdz("from the table");
+    siatka.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&siatka));
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    siatka.grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/MojeGrid_tytuly.png"));
+}

@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -1045,4 +1046,31 @@ TEST_F(KADforma, TheRegisterOfWorkingTimeOpensForTheCurrentPerson)
     });
     p->WykonajAkcjeKadr(QStringLiteral("AkcjaKadryCPrejestr"));
     EXPECT_EQ(tytul, QStringLiteral("Kowalski")) << Skrypt().OstatniTekst().toStdString() << Skrypt().bledy.join("/").toStdString();
+}
+
+// "Data urodz." and "Cecha" were cut: every column of the list page is at
+// least as wide as its title in the header's font, on the board as it opens.
+TEST_F(KADforma, NoColumnOfTheListIsNarrowerThanItsTitle)
+{
+    Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    TCentrala c;
+    TKADforma* p = Otworz(c);
+    ASSERT_NE(p, nullptr);
+    p->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p));
+    p->exStronice->setCurrentIndex(0);
+    QApplication::processEvents();
+    const QHeaderView* n = p->exSiatka->horizontalHeader();
+    const QAbstractItemModel* m = p->exSiatka->model();
+    ASSERT_GT(m->columnCount(), 20);
+    QStringList tytuly;
+    for (int k = 0; k < m->columnCount(); ++k) {
+        const QString t = m->headerData(k, Qt::Horizontal).toString();
+        tytuly << t;
+        EXPECT_GE(n->sectionSize(k), n->fontMetrics().horizontalAdvance(t) + 4) << "\"" << t.toStdString() << "\"";
+    }
+    EXPECT_TRUE(tytuly.contains(QStringLiteral("Data urodz.")) && tytuly.contains(QStringLiteral("Cecha")))
+        << tytuly.join(QStringLiteral(" | ")).toStdString();
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    p->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/kadry_tytuly_kolumn.png"));
 }

@@ -19,6 +19,10 @@
 #include "shell/ParametryObliczen.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QPushButton>
@@ -371,4 +375,26 @@ TEST_F(ParametryTest, TheSetsLabelAsksForItsHelpTopicAndThePostersExplainTheGrid
         ZamknijPlakat();
     }
     EXPECT_EQ(pomoc.Linie().size(), 1) << "the posters ask for no help topic";
+}
+
+// The dialog opened at 877 x 370 with its grids scrolling: opened on the
+// constants' page alone it takes the size of that page, within the screen, and
+// the grid shows every row.
+TEST_F(ParametryTest, TheDialogOpensAtTheSizeOfItsPageWithoutScrollBars)
+{
+    CzytajParametry();
+    TopisParametry okno(nullptr, 1 << 1, QString());
+    okno.Laduj();
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    EXPECT_LE(okno.height(), okno.screen()->availableGeometry().height());
+    TiniGrid* siatka = okno.Siatki[1];
+    ASSERT_TRUE(siatka->isVisible());
+    EXPECT_GT(siatka->IleWierszy(), 10);
+    EXPECT_FALSE(siatka->verticalScrollBar()->isVisible())
+        << "the grid is " << siatka->height() << " high for rows of " << siatka->verticalHeader()->length()
+        << " in a dialog of " << okno.width() << " x " << okno.height();
+    EXPECT_FALSE(siatka->horizontalScrollBar()->isVisible()) << "the grid is " << siatka->width() << " wide";
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    okno.grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/OpisParametry_stale.png"));
 }
