@@ -11,7 +11,6 @@
 #include <deque>
 #include <functional>
 #include <ostream>
-#include <source_location>
 #include <utility>
 #include <vector>
 
@@ -67,12 +66,14 @@ QString KomunikatBledu(F&& wywolanie)
 // Processes events until the condition holds. A condition still false after
 // ms fails the test at the caller's line (Qt's own waiting macros only return
 // from the test body and leave it passed). True when the condition came true.
+// The caller's place comes from the compiler's built-ins: clang 14 with this
+// standard library has no std::source_location.
 template <class F>
-bool Doczekaj(F&& warunek, int ms = 5000, std::source_location miejsce = std::source_location::current())
+bool Doczekaj(F&& warunek, int ms = 5000, const char* plik = __builtin_FILE(), int wiersz = __builtin_LINE())
 {
     if (QTest::qWaitFor(std::forward<F>(warunek), ms))
         return true;
-    ADD_FAILURE_AT(miejsce.file_name(), static_cast<int>(miejsce.line()))
+    ADD_FAILURE_AT(plik, wiersz)
         << "the awaited condition did not hold within " << ms << " ms";
     return false;
 }
