@@ -159,6 +159,10 @@ public:
     // Creation, part two: position, data opened, actions, shown.
     void START(QPoint punkt);
     const TmetkaMatki& MetkaMatki() const { return Fmetka; }
+    // The firm the board works in, handed over in its description; the board's
+    // data modules are made on its connection. A board without one is refused.
+    Tfirma& Firma() const;
+    Polaczenie* BazaFirmy() const;
     bool ERR_KREOWANIA = true;
 
     QAction* Akcja(const QString& nazwa) const { return Fakcje.value(nazwa); }
