@@ -103,6 +103,19 @@ protected:
 
 } // namespace
 
+// The firm comes with the board's description; a board without one is refused
+// before it makes a data module, never left to find some other connection.
+TEST_F(MatkaPlansz, ABoardWithoutAFirmIsRefusedBeforeItMakesAModule)
+{
+    auto p = std::make_unique<PlanszaKadr>();
+    MetkaNowejPlanszy.Czysc();
+    MetkaNowejPlanszy.TypPlanszy = tpKadrowa;
+    MetkaNowejPlanszy.NazPlanszy = QStringLiteral("Kadry");
+    const QString blad = KomunikatBledu([&] { p->Kreuj(); });
+    EXPECT_TRUE(blad.contains(QStringLiteral("nie ma otwartej firmy"))) << blad.toStdString();
+    EXPECT_EQ(p->M, nullptr);
+}
+
 TEST_F(MatkaPlansz, ABoardWithoutItsMarkMenuIsNotCreatedAndLeavesTheDatasetAlone)
 {
     auto* p = new PlanszaKadr(false);
