@@ -2,6 +2,7 @@
 // What the benchmark programs share: a firm database made from the template,
 // the names of its generated persons, a fixed PDF file name for print runs, the March 2025 payroll list, the wide
 // payments table of the access-layer benchmarks, and the run of main().
+#include "database/Firma.h"
 #include "database/OpisPolaczenia.h"
 #include "database/PlikiProgramu.h"
 #include "database/UslugiZbiorow.h"
@@ -15,6 +16,14 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+// The firm a benchmark works in, handed to its modules and boards as the main
+// window hands its own.
+inline Tfirma& FirmaBench()
+{
+    static Tfirma firma;
+    return firma;
+}
+
 // A firm "Bench" made from the template in a temporary program folder.
 struct FirmaZWzoru {
     QTemporaryDir katalog;
@@ -24,7 +33,7 @@ struct FirmaZWzoru {
         UstalSciezkiProgramu();
         OtworzBazeTechnWProgramie();
         KopiujWzorDoFirmy(QStringLiteral("Bench"));
-        OtworzBazeFirmy(QStringLiteral("Bench"));
+        FirmaBench().Otworz(QStringLiteral("Bench"));
     }
 };
 

@@ -33,7 +33,7 @@ struct Firma : FirmaZWzoru {
         ParametryPlac = DomyslneParametryPlac();
         WartosciFirmy = TwartosciFirmy{};
         OpisySkladnikow = {Premia()};
-        Polaczenie* p = PolaczenieFirmy;
+        Polaczenie* p = FirmaBench().Baza();
         p->RozpocznijTransakcje();
         const QString nazwa = TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace"));
         idListy = DodajListeMarca2025(*p, nazwa);
@@ -63,10 +63,10 @@ Firma& firma()
 void BM_FiltrujListeKadramiISkladnikiem(benchmark::State& stan)
 {
     Firma& f = firma();
-    TModulKadry mk;
+    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaBench().Baza()};
     mk.ParametryOtwarciaKadr(3);
     mk.OtworzKadry(false);
-    TModulPlace mp(nullptr, TModPlacePrv::cel_Lista);
+    TModulPlace mp{nullptr, TModPlacePrv::cel_Lista, FirmaBench().Baza()};
     mp.OtworzListePlac(f.idListy, false);
     TfiltrPK filtr;
     filtr.InicjujFiltr(&mk, &mp, 30);

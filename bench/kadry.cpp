@@ -60,7 +60,7 @@ public:
 struct Firma : FirmaZWzoru {
     Firma()
     {
-        Polaczenie* p = PolaczenieFirmy;
+        Polaczenie* p = FirmaBench().Baza();
         p->RozpocznijTransakcje();
         for (int i = 0; i < kOsob; ++i)
             p->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NROSOBY, NAZWISKO, IMIE, Pesel, Miasto, Ulica, Dom, "
@@ -88,7 +88,7 @@ void BM_OtworzKadryPelne(benchmark::State& stan)
 {
     WspolnaFirma();
     for (auto _ : stan) {
-        TModulKadry m(nullptr, TModKadryPrv::tkCREATE_FULL);
+        TModulKadry m{nullptr, TModKadryPrv::tkCREATE_FULL, FirmaBench().Baza()};
         m.ParametryOtwarciaKadr(3);
         m.OtworzKadry(true);
         if (m.IleRekordow() != kOsob)
@@ -110,6 +110,7 @@ TKADforma* OtworzPlansze()
 {
     MetkaNowejPlanszy.Czysc();
     MetkaNowejPlanszy.TypPlanszy = tpKadrowa;
+    MetkaNowejPlanszy.Firma = &FirmaBench();
     MetkaNowejPlanszy.NazPlanszy = QStringLiteral("Kadry");
     auto* p = new TKADforma;
     if (!p->Kreuj()) {
@@ -158,7 +159,7 @@ void Przewin1000Osob(benchmark::State& stan, bool malowanie)
     }
     p->exStronice->setCurrentIndex(1);
     int instrukcje = 0;
-    sqlite3_trace_v2(PolaczenieFirmy->Uchwyt(), SQLITE_TRACE_STMT, ZliczInstrukcje, &instrukcje);
+    sqlite3_trace_v2(FirmaBench().Baza()->Uchwyt(), SQLITE_TRACE_STMT, ZliczInstrukcje, &instrukcje);
     long long kroki = 0;
     for (auto _ : stan) {
         p->exDaneSet->Pierwszy();
@@ -169,7 +170,7 @@ void Przewin1000Osob(benchmark::State& stan, bool malowanie)
         }
         kroki += 1000;
     }
-    sqlite3_trace_v2(PolaczenieFirmy->Uchwyt(), 0, nullptr, nullptr);
+    sqlite3_trace_v2(FirmaBench().Baza()->Uchwyt(), 0, nullptr, nullptr);
     stan.counters["instrukcji_SQL_na_wiersz"] = static_cast<double>(instrukcje) / static_cast<double>(kroki);
     stan.counters["us_na_wiersz"] = benchmark::Counter(static_cast<double>(kroki), benchmark::Counter::kIsRate |
                                                                                         benchmark::Counter::kInvert);

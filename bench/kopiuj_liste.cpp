@@ -16,7 +16,7 @@ struct Firma : FirmaZWzoru {
 
     Firma()
     {
-        Polaczenie* p = PolaczenieFirmy;
+        Polaczenie* p = FirmaBench().Baza();
         p->RozpocznijTransakcje();
         p->Wykonaj(TtekstSQL("INSERT INTO TBL_LISTY (NrListy, RMlisty, RMzus, RMpit, NazwaListy, Tytul) "
                              "VALUES (1, 24291, 24291, 24291, 'L2024_03_Place', 'Place')"));
@@ -50,7 +50,7 @@ struct Firma : FirmaZWzoru {
 void BM_KopiujListe(benchmark::State& stan)
 {
     static Firma firma;
-    TModulListy m;
+    TModulListy m{nullptr, FirmaBench().Baza()};
     m.ListyRokuDoTabeli(2024, 4);
     TpozSpisuList zrodlo;
     m.CzytajParamListy(firma.idListy, zrodlo);
@@ -60,13 +60,13 @@ void BM_KopiujListe(benchmark::State& stan)
         TpozSpisuList nowa;
         m.KopiujListe(nullptr, zrodlo, QStringLiteral("Kopia%1").arg(++nr), false, nowa);
         stan.PauseTiming();
-        if (PolaczenieFirmy->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_WYPLATY WHERE IDLISTY = ")
+        if (FirmaBench().Baza()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_WYPLATY WHERE IDLISTY = ")
                                      + TtekstSQL::Wartosc(nowa.IDLISTY))
                 .toInt()
             != kWyplat)
             stan.SkipWithError("niepełna kopia");
         // Each round copies into a database of the same size.
-        PolaczenieFirmy->Wykonaj(TtekstSQL("DELETE FROM TBL_LISTY WHERE IDLISTY = ") + TtekstSQL::Wartosc(nowa.IDLISTY));
+        FirmaBench().Baza()->Wykonaj(TtekstSQL("DELETE FROM TBL_LISTY WHERE IDLISTY = ") + TtekstSQL::Wartosc(nowa.IDLISTY));
         stan.ResumeTiming();
     }
 }

@@ -31,7 +31,7 @@ struct Firma {
         Tuzytkownik admin;
         admin.Admin = true;
         UstawBiezacegoUzytkownika(admin);
-        Polaczenie* p = PolaczenieFirmy;
+        Polaczenie* p = FirmaBench().Baza();
         p->RozpocznijTransakcje();
         idListy = DodajListeMarca2025(*p, nazwa);
         for (int i = 0; i < kWyplat; ++i) {
@@ -60,7 +60,8 @@ TLISforma* Otworz()
     TmetkaMatki m;
     m.TypPlanszy = tpPlacowa;
     m.IDpozycji = F().idListy;
-    m.PathFirma = PlikBazyFirmy;
+    m.Firma = &FirmaBench();
+    m.PathFirma = FirmaBench().Plik();
     m.NazPlanszy = F().nazwa;
     MetkaNowejPlanszy = m;
     auto* p = new TLISforma;

@@ -22,7 +22,7 @@ struct Firma : FirmaZWzoru {
         ParametryPlac = DomyslneParametryPlac();
         WartosciFirmy = TwartosciFirmy{};
         OpisySkladnikowKompletne = true;
-        Polaczenie* p = PolaczenieFirmy;
+        Polaczenie* p = FirmaBench().Baza();
         p->RozpocznijTransakcje();
         const QString nazwa = TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace"));
         idListy = DodajListeMarca2025(*p, nazwa);
@@ -51,7 +51,7 @@ void BM_OtworzListe(benchmark::State& stan)
 {
     Firma& f = firma();
     for (auto _ : stan) {
-        TModulPlace m(nullptr, TModPlacePrv::cel_Lista);
+        TModulPlace m{nullptr, TModPlacePrv::cel_Lista, FirmaBench().Baza()};
         m.OtworzListePlac(f.idListy, true);
         if (m.IleRekordow() != kWyplat || m.FMPstatus.MscListy != 3)
             stan.SkipWithError("niepełna lista");
@@ -65,20 +65,20 @@ BENCHMARK(BM_OtworzListe)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime
 void BM_PrzeliczIZapiszListe(benchmark::State& stan)
 {
     Firma& f = firma();
-    TModulPlace m(nullptr, TModPlacePrv::cel_Lista);
+    TModulPlace m{nullptr, TModPlacePrv::cel_Lista, FirmaBench().Baza()};
     for (auto _ : stan) {
         stan.PauseTiming();
         // Every payment differs from what its calculation gives, so every row is stored.
-        PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET DoWyplaty = 0, ZalPodatku = 0"));
+        FirmaBench().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET DoWyplaty = 0, ZalPodatku = 0"));
         m.OtworzListePlac(f.idListy, true);
         stan.ResumeTiming();
-        PolaczenieFirmy->RozpocznijTransakcje();
+        FirmaBench().Baza()->RozpocznijTransakcje();
         for (m.Place->Pierwszy(); !m.Place->Eof(); m.Place->Nastepny())
             m.PrzeliczWiersz();
         m.PlacePost_NiePytaj();
-        PolaczenieFirmy->ZatwierdzTransakcje();
+        FirmaBench().Baza()->ZatwierdzTransakcje();
     }
-    if (PolaczenieFirmy->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_WYPLATY WHERE DoWyplaty = 0")).toInt() != 0)
+    if (FirmaBench().Baza()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_WYPLATY WHERE DoWyplaty = 0")).toInt() != 0)
         stan.SkipWithError("wiersz niezapisany");
 }
 BENCHMARK(BM_PrzeliczIZapiszListe)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);

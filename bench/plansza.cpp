@@ -36,11 +36,11 @@ struct Firma {
         UstalSciezkiProgramu();
         OtworzBazeTechnWProgramie();
         KopiujWzorDoFirmy(QStringLiteral("Bench"));
-        OtworzBazeFirmy(QStringLiteral("Bench"));
+        FirmaBench().Otworz(QStringLiteral("Bench"));
         ParametryPlac = DomyslneParametryPlac();
         WartosciFirmy = TwartosciFirmy{};
         OpisySkladnikowKompletne = true;
-        Polaczenie* p = PolaczenieFirmy;
+        Polaczenie* p = FirmaBench().Baza();
         p->RozpocznijTransakcje();
         const QString nazwa = TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace"));
         p->Wykonaj(TtekstSQL("INSERT INTO TBL_LISTY (NrListy, RMlisty, RMzus, RMpit, NazwaListy, Tytul) VALUES (1, ")
@@ -71,7 +71,7 @@ public:
     TModulPlace* M = nullptr;
     void PodlaczDane() override
     {
-        M = new TModulPlace(this, TModPlacePrv::cel_Lista);
+        M = new TModulPlace(this, TModPlacePrv::cel_Lista, BazaFirmy());
         exModulik = std::make_unique<TmodulPlanszyPlace>(*M, M->OpisyPol);
         exDaneSet = M->Place;
         exPanTytuly = new QLabel(this);
@@ -94,6 +94,7 @@ void BM_PoleKazdemuNaLiscie(benchmark::State& stan)
     auto* p = new PlanszaListy;
     p->idListy = f.idListy;
     MetkaNowejPlanszy.TypPlanszy = tpPlacowa;
+    MetkaNowejPlanszy.Firma = &FirmaBench();
     MetkaNowejPlanszy.NazPlanszy = QStringLiteral("Płace");
     if (!p->Kreuj()) {
         stan.SkipWithError("plansza niekreowana");
@@ -111,7 +112,7 @@ void BM_PoleKazdemuNaLiscie(benchmark::State& stan)
             stan.SkipWithError("nie każdy wiersz zapisany");
         kwota += 100;
     }
-    if (PolaczenieFirmy->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_WYPLATY WHERE WarPlacyStaw <> ")
+    if (FirmaBench().Baza()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_WYPLATY WHERE WarPlacyStaw <> ")
                                  + TtekstSQL::Wartosc(kwota - 100))
             .toInt() != 0)
         stan.SkipWithError("wiersz niezapisany");

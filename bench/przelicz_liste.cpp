@@ -30,7 +30,7 @@ struct Lista10000 : FirmaZWzoru {
         Tuzytkownik admin;
         admin.Admin = true;
         UstawBiezacegoUzytkownika(admin);
-        Polaczenie& p = *PolaczenieFirmy;
+        Polaczenie& p = *FirmaBench().Baza();
         p.RozpocznijTransakcje();
         idListy = DodajListeMarca2025(p, nazwa);
         for (int i = 0; i < kWyplat; ++i) {
@@ -64,12 +64,12 @@ void BM_PrzeliczCalaListe(benchmark::State& stan)
     p->START(QPoint(0, 0));
     for (auto _ : stan) {
         stan.PauseTiming();
-        PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET DoWyplaty = 0"));
+        FirmaBench().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET DoWyplaty = 0"));
         p->OdswiezWidok();
         stan.ResumeTiming();
         PrzeliczCalaListe(*p, *p->MP);
     }
-    if (PolaczenieFirmy->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_WYPLATY WHERE DoWyplaty = 0")).toInt() != 0)
+    if (FirmaBench().Baza()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_WYPLATY WHERE DoWyplaty = 0")).toInt() != 0)
         stan.SkipWithError("wypłata nieprzeliczona");
     p->ERR_KREOWANIA = true; // closes without asking
     delete p;

@@ -32,7 +32,7 @@ struct Firma : FirmaZWzoru {
     Firma()
     {
         ParametryPlac = DomyslneParametryPlac();
-        Polaczenie* p = PolaczenieFirmy;
+        Polaczenie* p = FirmaBench().Baza();
         p->RozpocznijTransakcje();
         for (int i = 0; i < kOsob; ++i) {
             p->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NROSOBY, NAZWISKO, IMIE, Zatrudniony, Etat) VALUES (")
@@ -81,8 +81,8 @@ Firma& F()
 void BM_SumyGlobal(benchmark::State& stan)
 {
     Firma& f = F();
-    TzrodloWyplatTestowe zrodlo(PolaczenieFirmy, ZapytanieWyplatListy(f.idListy));
-    TModulKadry mk;
+    TzrodloWyplatTestowe zrodlo(FirmaBench().Baza(), ZapytanieWyplatListy(f.idListy));
+    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaBench().Baza()};
     mk.ParametryOtwarciaKadr(3);
     mk.OtworzKadry(false);
     TparamPlace p;
@@ -103,7 +103,7 @@ BENCHMARK(BM_SumyGlobal)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(
 void BM_PaczkaStosow(benchmark::State& stan)
 {
     Firma& f = F();
-    TModulCzas m;
+    TModulCzas m{nullptr, FirmaBench().Baza()};
     const std::vector<Tgodnosc> osoby(f.osoby.begin(), f.osoby.begin() + kOsobCzasu);
     for (auto _ : stan) {
         TpaczkaStosyNot paczka;

@@ -27,7 +27,7 @@ struct FirmaZestawu : FirmaZWzoru {
         ParametryPlac = DomyslneParametryPlac();
         WartosciFirmy = TwartosciFirmy{};
         OpisySkladnikowKompletne = true;
-        Polaczenie& p = *PolaczenieFirmy;
+        Polaczenie& p = *FirmaBench().Baza();
         p.RozpocznijTransakcje();
         std::vector<int> osoby;
         for (int i = 0; i < kOsob; ++i)
@@ -53,7 +53,7 @@ struct FirmaZestawu : FirmaZWzoru {
         zestaw.RMpocz = zestaw.RMkonc = 2025 * 12 + 3;
         zestaw.KompletList = zestaw.KompletWypl = true;
         TwykazEleZes brak;
-        TModulZestawy m;
+        TModulZestawy m{nullptr, FirmaBench().Baza()};
         m.ZapiszOpisZestawu(zestaw, brak);
         ZainstalujRaportow();
     }
@@ -71,7 +71,8 @@ TZESforma* OtworzZestaw(TCentrala& c)
     m.TypPlanszy = tpZestawu;
     m.NazTabeli = m.NazPlanszy = Firma().zestaw.Nazwa;
     m.IDpozycji = Firma().zestaw.IDZESTAWY;
-    m.PathFirma = PlikBazyFirmy;
+    m.Firma = &FirmaBench();
+    m.PathFirma = FirmaBench().Plik();
     MetkaNowejPlanszy = m;
     return qobject_cast<TZESforma*>(HakiCentrali().plansze[tpZestawu](c, m));
 }

@@ -1,6 +1,6 @@
 #include "database/ModKadryPrv.h"
 
-#include "database/PlikiProgramu.h"
+#include "database/Firma.h"
 #include "database/Schematy.h"
 #include "database/TekstySQL.h"
 #include "database/Zapytania.h"
@@ -39,7 +39,7 @@ void UstawLookupNazwy(Pole* F, const QString& klucz, ZbiorDanych* dawca)
 } // namespace
 
 TModKadryPrv::TModKadryPrv(QObject* Aowner, Ttryb tryb, Polaczenie* baza)
-    : QObject(Aowner), m_baza(baza ? baza : PolaczenieFirmy)
+    : QObject(Aowner), m_baza(WymaganaBazaFirmy(baza, "Kadry"))
 {
     F_DLA_PLANSZY = tryb == tkCREATE_FULL;
     F_RELACJE_TAK = tryb != tkCREATE_BEZRELACJI;

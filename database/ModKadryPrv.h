@@ -43,10 +43,10 @@ inline constexpr int LimitNumerowOsob = 10000;
 class TModKadryPrv : public QObject {
 public:
     enum Ttryb { tkCreate, tkCREATE_FULL, tkCREATE_BEZRELACJI };
-    // baza: the firm connection (the open firm's one unless given).
-    explicit TModKadryPrv(QObject* Aowner = nullptr, Ttryb tryb = tkCreate, Polaczenie* baza = nullptr);
+    // baza: the firm's connection, required: a module made without one is refused at once.
+    TModKadryPrv(QObject* Aowner, Ttryb tryb, Polaczenie* baza);
     ~TModKadryPrv() override;
-    static TModKadryPrv* Create(QObject* o) { return new TModKadryPrv(o, tkCreate); }
+    static TModKadryPrv* Create(QObject* o, Polaczenie* baza) { return new TModKadryPrv(o, tkCreate, baza); }
 
     ZbiorDanych* Kadry = nullptr;
     ZbiorDanych* KKlon = nullptr;

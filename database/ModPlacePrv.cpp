@@ -1,7 +1,7 @@
 #include "database/ModPlacePrv.h"
 
+#include "database/Firma.h"
 #include "database/OpisyWyplat.h"
-#include "database/PlikiProgramu.h"
 #include "database/Schematy.h"
 #include "database/Zapytania.h"
 #include "database/dostep/RowsetXml.h"
@@ -40,7 +40,7 @@ int MscRM(int rm) { return (rm - 1) % 12 + 1; }
 } // namespace
 
 TModPlacePrv::TModPlacePrv(QObject* Aowner, Tcel cel, Polaczenie* baza)
-    : QObject(Aowner), F_CEL_KREACJI(cel), m_baza(baza ? baza : PolaczenieFirmy)
+    : QObject(Aowner), F_CEL_KREACJI(cel), m_baza(WymaganaBazaFirmy(baza, "Płace"))
 {
     Place = KreujZapytanie(this, QStringLiteral("DSPlace"), m_baza, TtekstSQL(), nullptr);
     for (Pole* p : DeklarujPola(*Place, QLatin1String(TBL_WYPLATY))) {
@@ -113,7 +113,7 @@ void TModPlacePrv::OtworzListePlac(int idPozycji, bool ZapisTak)
     FMPstatus.Czysc();
     FMPstatus.ToLista = true;
     FMPstatus.IDpozycji = idPozycji;
-    FMPstatus.PathFirma = PlikBazyFirmy;
+    FMPstatus.PathFirma = m_baza->BazaDanych;
     Place->Zamknij();
     OpisListyPlac(idPozycji, FopisWyplat, m_baza);
     OtworzZapytanie(Place, ZapytanieWyplat(FopisWyplat), IndeksPlacListy, !ZapisTak, kTabelaZapisu);
@@ -127,7 +127,7 @@ void TModPlacePrv::OtworzZestawList(int idPozycji)
     FMPstatus.Czysc();
     FMPstatus.ToLista = false;
     FMPstatus.IDpozycji = idPozycji;
-    FMPstatus.PathFirma = PlikBazyFirmy;
+    FMPstatus.PathFirma = m_baza->BazaDanych;
     Place->Zamknij();
     OpisZestawuList(idPozycji, FopisWyplat, m_baza);
     OtworzZapytanie(Place, ZapytanieWyplat(FopisWyplat), IndeksPlacZestawu, true, kTabelaZapisu);
@@ -140,7 +140,7 @@ void TModPlacePrv::OtworzZestawWarunkowo(int idPozycji)
 {
     const bool zostaw = Place->Aktywny() && !FMPstatus.ToLista && !Place->Filtrowany()
                         && FMPstatus.IDpozycji == idPozycji
-                        && Kanonicznie(FMPstatus.PathFirma) == Kanonicznie(PlikBazyFirmy)
+                        && Kanonicznie(FMPstatus.PathFirma) == Kanonicznie(m_baza->BazaDanych)
                         && Place->PolaIndeksu() == IndeksPlacZestawu;
     if (zostaw)
         return;

@@ -46,8 +46,8 @@ class TModPlacePrv : public QObject {
 public:
     // Purpose of creation: free use, a payroll-list board, a list-set board.
     enum Tcel { cel_Wolny = 0, cel_Lista = 1, cel_Zestaw = 2 };
-    // baza: the firm connection (the open firm's one unless given).
-    TModPlacePrv(QObject* Aowner, Tcel cel, Polaczenie* baza = nullptr);
+    // baza: the firm's connection, required: a module made without one is refused at once.
+    TModPlacePrv(QObject* Aowner, Tcel cel, Polaczenie* baza);
     ~TModPlacePrv() override;
 
     const int F_CEL_KREACJI;

@@ -62,7 +62,7 @@ TModulBazy::TModulBazy(QObject* Aowner) : QObject(Aowner)
 {
     SpisDokum = new TabelaPamieci(this);
     SpisDokum->UstawNazwe(QStringLiteral("SpisDokum"));
-    UstawPolaczeniaProgramu(&BazoStrada, &Autostrada, &InnaStrada);
+    UstawPolaczeniaProgramu(&BazoStrada, &InnaStrada);
 
     Personel = KreujZapytanie(this, QStringLiteral("Personel"), &BazoStrada, TtekstSQL(), &Perso_SpecUdac);
     ObcaFirma = KreujZapytanie(this, QStringLiteral("ObcaFirma"), &InnaStrada, TtekstSQL(), &ObcaF_SpecUdac);
@@ -113,7 +113,7 @@ TModulBazy::~TModulBazy()
     if (ModulBazy == this)
         ModulBazy = nullptr;
     if (PolaczenieTechniczne == &BazoStrada)
-        UstawPolaczeniaProgramu(nullptr, nullptr, nullptr);
+        UstawPolaczeniaProgramu(nullptr, nullptr);
     // The datasets go before the connections they use.
     const auto zbiory = findChildren<ZbiorDanych*>(QString(), Qt::FindDirectChildrenOnly);
     qDeleteAll(zbiory);

@@ -1,6 +1,7 @@
 #pragma once
 // The data module of the technical database, the file all firms share: the
-// three connections of the program, the users and their rights, the users
+// two program-wide connections (the open firm's one is the firm's own, see
+// database/Firma.h), the users and their rights, the users
 // allowed into a firm (kept in the second firm's database), the technical
 // documents (INI texts, PIT page and transfer-form pictures, field layouts)
 // and the user and system document templates.
@@ -36,10 +37,9 @@ public:
     explicit TModulBazy(QObject* Aowner = nullptr);
     ~TModulBazy() override;
 
-    // The connections; published as PolaczenieTechniczne, PolaczenieFirmy and
+    // The connections; published as PolaczenieTechniczne and
     // PolaczenieInnejFirmy while the module lives.
     Polaczenie BazoStrada;
-    Polaczenie Autostrada;
     Polaczenie InnaStrada;
 
     TSpecUdac Perso_SpecUdac;

@@ -1,7 +1,7 @@
 #include "database/ModulCzas.h"
 
+#include "database/Firma.h"
 #include "database/ModKadryPrv.h"
-#include "database/PlikiProgramu.h"
 #include "database/Schematy.h"
 #include "database/TekstySQL.h"
 #include "database/Transakcja.h"
@@ -55,7 +55,7 @@ std::array<Pole*, 12> PolaMiesiecy(ZbiorDanych* ds)
 // ---------------------------------------------------------------- TModulCzasPrv
 
 TModulCzasPrv::TModulCzasPrv(QObject* Aowner, Polaczenie* baza)
-    : QObject(Aowner), m_baza(baza ? baza : PolaczenieFirmy)
+    : QObject(Aowner), m_baza(WymaganaBazaFirmy(baza, "Czas pracy"))
 {
     FtabelaCPosoby = QLatin1String(TBL_CPosoby);
     FtabelaCPwzorce = QLatin1String(TBL_CPwzorce);

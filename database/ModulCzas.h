@@ -18,8 +18,8 @@
 
 class TModulCzasPrv : public QObject {
 public:
-    // baza: the firm connection (the open firm's one unless given).
-    explicit TModulCzasPrv(QObject* Aowner = nullptr, Polaczenie* baza = nullptr);
+    // baza: the firm's connection, required: a module made without one is refused at once.
+    TModulCzasPrv(QObject* Aowner, Polaczenie* baza);
     ~TModulCzasPrv() override;
 
     ZbiorDanych* CPosoby = nullptr;
@@ -70,7 +70,7 @@ protected:
 
 class TModulCzas : public TModulCzasPrv {
 public:
-    explicit TModulCzas(QObject* Aowner = nullptr, Polaczenie* baza = nullptr);
+    TModulCzas(QObject* Aowner, Polaczenie* baza);
 
     // --- calendars ---
     // With StopErr a missing calendar stops the caller with the program's message.

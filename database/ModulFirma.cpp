@@ -1,7 +1,7 @@
 #include "database/ModulFirma.h"
 
+#include "database/Firma.h"
 #include "database/OpisFirmy.h"
-#include "database/PlikiProgramu.h"
 #include "database/Schematy.h"
 #include "database/Transakcja.h"
 #include "database/UslugiZbiorow.h"
@@ -20,12 +20,11 @@ QString RadaNieczytelnejFirmy()
                           "cały plik bazy danych zawierający tę firmę");
 }
 
-TModulFirma::TModulFirma(QObject* Aowner) : QObject(Aowner)
+TModulFirma::TModulFirma(QObject* Aowner, Polaczenie* baza) : QObject(Aowner), m_baza(baza)
 {
     // Made directly: no after-post handler.
     Firmy = new ZbiorDanych(this);
     Firmy->UstawNazwe(QStringLiteral("Firmy"));
-    Firmy->UstawBaze(PolaczenieFirmy);
     const std::vector<Pole*> p = DeklarujPola(*Firmy, QString::fromLatin1(TBL_FIRMA));
     FirmyIDFIRMY = p.at(0);
     FirmyUPRAWNIENI = p.at(1);
@@ -42,7 +41,8 @@ TModulFirma::TModulFirma(QObject* Aowner) : QObject(Aowner)
     ModulFirma = this;
     PolaOpisuFirmy.Czysc();
     RejestrujZrodloOpisuFirmy([this](bool Pisz, QStringList& lista) { PiszCzytParametry(Pisz, lista); },
-                              [this](bool zlecenie, bool pisz, int& numer) { FirmaNumerUmowy(zlecenie, pisz, numer); });
+                              [this](bool zlecenie, bool pisz, int& numer) { FirmaNumerUmowy(zlecenie, pisz, numer); },
+                              [this] { return m_baza; });
 }
 
 TModulFirma::~TModulFirma()
@@ -50,15 +50,14 @@ TModulFirma::~TModulFirma()
     if (ModulFirma != this)
         return;
     PolaOpisuFirmy.Czysc();
-    RejestrujZrodloOpisuFirmy({}, {});
+    RejestrujZrodloOpisuFirmy({}, {}, {});
     ModulFirma = nullptr;
 }
 
 void TModulFirma::Otworz()
 {
+    Firmy->UstawBaze(WymaganaBazaFirmy(m_baza, "Firma"));
     try {
-        // The connection of the firm opened last (the technical module may have replaced it).
-        Firmy->UstawBaze(PolaczenieFirmy);
         OtworzZbior(Firmy, QStringLiteral(" SELECT * FROM ") + QString::fromLatin1(TBL_FIRMA), {}, false);
     } catch (const EPrzerwanie&) {
         throw;
@@ -107,7 +106,7 @@ void TModulFirma::FirmaNumerUmowy(bool zlecenie, bool pisz, int& numer)
     Pole* licznik = zlecenie ? FirmyNumZlecen : FirmyNumDzielo;
     // Read and written under one write lock: a number another workstation
     // stored meanwhile is seen, and the counter never goes back.
-    Ttransakcja transakcja(pisz ? PolaczenieFirmy : nullptr);
+    Ttransakcja transakcja(pisz ? m_baza : nullptr);
     ZamykaczDS z(Firmy);
     Otworz();
     const int zapisany = Firmy->Pusty() ? 0 : static_cast<int>(licznik->Calkowita());

@@ -17,8 +17,9 @@
 class TModulFirma : public QObject {
 public:
     // Empties the firm-description field table and registers this module as
-    // the description's text source and counter store.
-    explicit TModulFirma(QObject* Aowner = nullptr);
+    // the description's text source and counter store. baza: the firm's
+    // connection; the main window's module is given it when a firm opens.
+    explicit TModulFirma(QObject* Aowner = nullptr, Polaczenie* baza = nullptr);
     ~TModulFirma() override;
 
     ZbiorDanych* Firmy = nullptr;
@@ -30,6 +31,10 @@ public:
     Pole* FirmyNumZlecen = nullptr;
     Pole* FirmyNumDzielo = nullptr;
     Pole* FirmyKtaktOstat = nullptr;
+
+    // The firm the operations work on (nullptr: none; an operation is then refused).
+    void UstawBaze(Polaczenie* baza) { m_baza = baza; }
+    Polaczenie* Baza() const { return m_baza; }
 
     // Opens and closes the record: the firm's database is readable.
     void OdczytKontrolnyFirmy();
@@ -47,6 +52,7 @@ public:
 
 private:
     TSpecUdac SpecUdac;
+    Polaczenie* m_baza = nullptr;
     void Otworz();
     template <typename F>
     void Zapisz(F&& przypisz);

@@ -14,7 +14,7 @@ enum TsekcRekKadr { srk_Standard = 0, srk_BezTresci = 1, srk_Zrelacjami = 2 };
 
 class TModulKadry : public TModKadryPrv {
 public:
-    explicit TModulKadry(QObject* Aowner = nullptr, Ttryb tryb = tkCreate, Polaczenie* baza = nullptr);
+    TModulKadry(QObject* Aowner, Ttryb tryb, Polaczenie* baza);
 
     TopisyPol OpisyPol;
     void InicjujOpisyPol(bool full) override;
@@ -28,8 +28,7 @@ public:
     void RSkadryRelacyjne(const Tgodnosc& G, TrekordKadr& R) { CzytajOsobe(G, R, srk_Zrelacjami); }
     void PaczkaKadrNaWynos(TPaczkaKadrowa& Paczka, TsekcRekKadr sekcja);
     void RekordyKadrNaWynos(std::vector<TrekordKadr>& Rekordy, TsekcRekKadr sekcja);
-    static void WydajPaczkeKadrowa(TsekcRekKadr sekcja, int Zakres, TPaczkaKadrowa& Paczka,
-                                   Polaczenie* baza = nullptr);
+    static void WydajPaczkeKadrowa(TsekcRekKadr sekcja, int Zakres, TPaczkaKadrowa& Paczka, Polaczenie* baza);
 
     // --- templates ---
     void WstawDaneKadrowe(QStringList& Tresc, const QString& Plain);

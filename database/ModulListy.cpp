@@ -1,6 +1,6 @@
 #include "database/ModulListy.h"
 
-#include "database/PlikiProgramu.h"
+#include "database/Firma.h"
 #include "database/Schematy.h"
 #include "database/TekstySQL.h"
 #include "database/Transakcja.h"
@@ -50,7 +50,7 @@ QColor KolorCzcionkiListy(const QString& nazwaListy)
 }
 
 TModulListy::TModulListy(QObject* Aowner, Polaczenie* baza)
-    : QObject(Aowner), m_baza(baza ? baza : PolaczenieFirmy)
+    : QObject(Aowner), m_baza(WymaganaBazaFirmy(baza, "Listy płac"))
 {
     DSspisLis = KreujZapytanie(this, QStringLiteral("DSspisList"), m_baza, TtekstSQL(), nullptr);
     const std::vector<Pole*> pola = DeklarujPola(*DSspisLis, QLatin1String(TBL_LISTY));

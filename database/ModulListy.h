@@ -40,8 +40,8 @@ QColor KolorCzcionkiListy(const QString& nazwaListy);
 
 class TModulListy : public QObject {
 public:
-    // baza: the firm connection (the open firm's one unless given).
-    explicit TModulListy(QObject* Aowner = nullptr, Polaczenie* baza = nullptr);
+    // baza: the firm's connection, required: a module made without one is refused at once.
+    TModulListy(QObject* Aowner, Polaczenie* baza);
     ~TModulListy() override;
 
     ZbiorDanych* DSspisLis = nullptr;

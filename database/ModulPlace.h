@@ -14,10 +14,10 @@
 
 class TModulPlace : public TModPlacePrv, public IzrodloWyplat {
 public:
-    TModulPlace(QObject* Aowner, Tcel cel, Polaczenie* baza = nullptr);
-    static TModulPlace* Create(QObject* o) { return new TModulPlace(o, cel_Wolny); }
-    static TModulPlace* CREATE_LIS(QObject* o) { return new TModulPlace(o, cel_Lista); }
-    static TModulPlace* CREATE_ZES(QObject* o) { return new TModulPlace(o, cel_Zestaw); }
+    TModulPlace(QObject* Aowner, Tcel cel, Polaczenie* baza);
+    static TModulPlace* Create(QObject* o, Polaczenie* baza) { return new TModulPlace(o, cel_Wolny, baza); }
+    static TModulPlace* CREATE_LIS(QObject* o, Polaczenie* baza) { return new TModulPlace(o, cel_Lista, baza); }
+    static TModulPlace* CREATE_ZES(QObject* o, Polaczenie* baza) { return new TModulPlace(o, cel_Zestaw, baza); }
 
     bool FblokadaAK = false;
     TopisyPol OpisyPol;
@@ -90,4 +90,4 @@ private:
 
 // The open payments of a list as complete records numbered in the query's own
 // order, through a module of its own; Status says what was opened.
-void WydajPaczkeListy(int idListy, TpaczkaPlacowa& Paczka, TMPstatus& Status, Polaczenie* baza = nullptr);
+void WydajPaczkeListy(int idListy, TpaczkaPlacowa& Paczka, TMPstatus& Status, Polaczenie* baza);

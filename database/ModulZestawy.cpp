@@ -1,7 +1,7 @@
 #include "database/ModulZestawy.h"
 
+#include "database/Firma.h"
 #include "database/ModulListy.h"
-#include "database/PlikiProgramu.h"
 #include "database/Schematy.h"
 #include "database/TekstySQL.h"
 #include "database/Transakcja.h"
@@ -30,7 +30,7 @@ int IkonaWierszaZestawu(const QString& nazwa, bool kartoteka)
 }
 
 TModulZestawy::TModulZestawy(QObject* Aowner, Polaczenie* baza)
-    : QObject(Aowner), m_baza(baza ? baza : PolaczenieFirmy)
+    : QObject(Aowner), m_baza(WymaganaBazaFirmy(baza, "Zestawy list"))
 {
     DSzestawy = KreujZapytanie(this, QStringLiteral("ZestawyList"), m_baza, TtekstSQL(), nullptr);
     const std::vector<Pole*> p = DeklarujPola(*DSzestawy, QLatin1String(TBL_ZESTAWY));

@@ -40,7 +40,7 @@ int IkonaWierszaZestawu(const QString& nazwa, bool kartoteka);
 
 class TModulZestawy : public QObject {
 public:
-    explicit TModulZestawy(QObject* Aowner = nullptr, Polaczenie* baza = nullptr);
+    TModulZestawy(QObject* Aowner, Polaczenie* baza);
     ~TModulZestawy() override;
 
     ZbiorDanych* DSzestawy = nullptr;

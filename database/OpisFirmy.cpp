@@ -1,6 +1,5 @@
 #include "database/OpisFirmy.h"
 
-#include "database/PlikiProgramu.h"
 #include "database/Transakcja.h"
 #include "domain/Uzytkownik.h"
 #include "domain/WartosciFirmy.h"
@@ -17,12 +16,13 @@ namespace {
 
 TpiszCzytIni ZrodloTekstu;
 TlicznikUmow LicznikUmow;
+TbazaOpisuFirmy BazaOpisu;
 
 const int KolejnoscSekcji[] = {0, 1, 2, 3, 5, 4, 6, 7, 8, 9, 10, 11, 12};
 
 void WymagajZrodla()
 {
-    if (!ZrodloTekstu || !LicznikUmow)
+    if (!ZrodloTekstu || !LicznikUmow || !BazaOpisu)
         throw EMojeBledy(QStringLiteral("Nie utworzono modułu danych firmy - opisu firmy nie można odczytać ani zapisać."));
 }
 
@@ -126,7 +126,7 @@ void Serializuj(TsekcjeOpisu sekcje, bool pisz, bool zFormy)
     }
 
     // The writes of one call succeed together or not at all.
-    Ttransakcja transakcja(pisz ? PolaczenieFirmy : nullptr);
+    Ttransakcja transakcja(pisz ? BazaOpisu() : nullptr);
     TservisIni ini(ZrodloTekstu, pisz);
     try {
         for (int bit : KolejnoscSekcji) {
@@ -211,10 +211,11 @@ void TpolaOpisuFirmy::WstawDaneFirmowe(QStringList& linie) const
 
 // ---------------------------------------------------------------- operations
 
-void RejestrujZrodloOpisuFirmy(TpiszCzytIni tekst, TlicznikUmow licznik)
+void RejestrujZrodloOpisuFirmy(TpiszCzytIni tekst, TlicznikUmow licznik, TbazaOpisuFirmy baza)
 {
     ZrodloTekstu = std::move(tekst);
     LicznikUmow = std::move(licznik);
+    BazaOpisu = std::move(baza);
 }
 
 void CzytajOpisFirmy() { Serializuj(0, false, false); }
@@ -234,7 +235,7 @@ int ZapiszNumeracjeUmow(TrodzajUmowy rodzaj, int numer)
     {
         // Read, raised and stored in one write transaction: two workstations
         // never get one number.
-        Ttransakcja transakcja(PolaczenieFirmy);
+        Ttransakcja transakcja(BazaOpisu());
         int zapisany = 0;
         LicznikUmow(zlecenie, false, zapisany);
         numer = std::max(numer, zapisany + 1);

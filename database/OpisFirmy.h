@@ -10,6 +10,8 @@
 // field table and the stored text change only when the whole call succeeded.
 #include "framework/core/VirIni.h"
 
+class Polaczenie;
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -51,8 +53,11 @@ enum class TrodzajUmowy { Zlecenie, Dzielo };
 
 // The firm record's counter of contracts of a kind (pisz: stored).
 using TlicznikUmow = std::function<void(bool zlecenie, bool pisz, int& numer)>;
+// The connection the firm record lives on (nullptr: no firm open), for the
+// transactions that bind several reads and writes together.
+using TbazaOpisuFirmy = std::function<Polaczenie*()>;
 // Set by the firm data module while it lives (empty functions remove it).
-void RejestrujZrodloOpisuFirmy(TpiszCzytIni tekst, TlicznikUmow licznik);
+void RejestrujZrodloOpisuFirmy(TpiszCzytIni tekst, TlicznikUmow licznik, TbazaOpisuFirmy baza);
 
 // Every section into the firm values and the field table.
 void CzytajOpisFirmy();

@@ -27,6 +27,6 @@ public:
 };
 
 // Each stops through the check-or-abort when the list or set cannot be read.
-// baza: the firm connection (the open firm's one unless given).
-void OpisListyPlac(int idL, TopisWyplat& OpisWyplat, Polaczenie* baza = nullptr);
-void OpisZestawuList(int idZ, TopisWyplat& OpisWyplat, Polaczenie* baza = nullptr);
+// baza: the firm connection.
+void OpisListyPlac(int idL, TopisWyplat& OpisWyplat, Polaczenie* baza);
+void OpisZestawuList(int idZ, TopisWyplat& OpisWyplat, Polaczenie* baza);

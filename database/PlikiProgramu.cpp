@@ -24,21 +24,13 @@ QString SciezkaWzoruFirmy;
 QString FolderBazFirm;
 QString FolderBibliotek;
 
-QString NazwaFirmy;
-QString PlikBazyFirmy;
 QString SciezkaInnejFirmy;
 
 TopisPolaczenia OpisPolTechn;
-TopisPolaczenia OpisPolFirmy;
 TopisPolaczenia OpisPolInnej;
 
 namespace {
 Polaczenie& WlasneTechniczne()
-{
-    static Polaczenie p;
-    return p;
-}
-Polaczenie& WlasneFirmy()
 {
     static Polaczenie p;
     return p;
@@ -68,13 +60,11 @@ QString FolderDanychLubProgramu() { return KatalogDanych.isEmpty() ? FolderProgr
 } // namespace
 
 Polaczenie* PolaczenieTechniczne = &WlasneTechniczne();
-Polaczenie* PolaczenieFirmy = &WlasneFirmy();
 Polaczenie* PolaczenieInnejFirmy = &WlasneInnejFirmy();
 
-void UstawPolaczeniaProgramu(Polaczenie* techniczne, Polaczenie* firmy, Polaczenie* innejFirmy)
+void UstawPolaczeniaProgramu(Polaczenie* techniczne, Polaczenie* innejFirmy)
 {
     PolaczenieTechniczne = techniczne ? techniczne : &WlasneTechniczne();
-    PolaczenieFirmy = firmy ? firmy : &WlasneFirmy();
     PolaczenieInnejFirmy = innejFirmy ? innejFirmy : &WlasneInnejFirmy();
 }
 
@@ -250,20 +240,6 @@ void KopiujWzorDoFirmy(const QString& nazwa)
         PrzemianujPlik(robocza, cel, false);
     } catch (...) {
         QFile::remove(robocza);
-        throw;
-    }
-}
-
-void OtworzBazeFirmy(const QString& nazwa)
-{
-    const QString sciezka = SciezkaBazyFirmy(nazwa);
-    try {
-        NazwaFirmy = nazwa;
-        PlikBazyFirmy = sciezka;
-        OtworzBaze(PlikBazyFirmy, PolaczenieFirmy, OpisPolFirmy, FolderBibliotek, BazySQLite);
-    } catch (...) {
-        NazwaFirmy.clear();
-        PlikBazyFirmy.clear();
         throw;
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Names of the files and folders the program keeps next to itself and in its
-// data folder, and the three database connections opened on them: the
-// technical database, the open firm's database and a second firm's database.
+// data folder, and the two program-wide database connections opened on them:
+// the technical database and a second firm's database. The open firm is a
+// value of its own (database/Firma.h).
 //
 // Folder values always end with "/". Firm names become file names only after
 // SprawdzNazweFirmy: a name typed by a user must never reach outside FIRMY.
@@ -30,23 +31,19 @@ extern QString SciezkaWzoruFirmy;
 extern QString FolderBazFirm;
 extern QString FolderBibliotek;
 
-// ---- Firm paths ----
-extern QString NazwaFirmy;
-extern QString PlikBazyFirmy;
+// ---- The second firm's path ----
 extern QString SciezkaInnejFirmy;
 
 // ---- Connections ----
 // They point at connections owned by this unit until the technical database
 // module installs its own (UstawPolaczeniaProgramu).
 extern Polaczenie* PolaczenieTechniczne; // "BAZOstradaUC"
-extern Polaczenie* PolaczenieFirmy;      // "AutostradaUC"
 extern Polaczenie* PolaczenieInnejFirmy; // "INNAstradaUC"
 extern TopisPolaczenia OpisPolTechn;
-extern TopisPolaczenia OpisPolFirmy;
 extern TopisPolaczenia OpisPolInnej;
 
 // Publishes the technical database module's connections (nullptr: this unit's own).
-void UstawPolaczeniaProgramu(Polaczenie* techniczne, Polaczenie* firmy, Polaczenie* innejFirmy);
+void UstawPolaczeniaProgramu(Polaczenie* techniczne, Polaczenie* innejFirmy);
 
 // Folder and file names.
 inline constexpr const char* NazwaFolderuBaz = "BAZY";
@@ -83,7 +80,6 @@ void SprawdzNazweFirmy(const QString& nazwa);
 
 // FolderBazFirm + name + ".sqlite"; the name is checked first.
 QString SciezkaBazyFirmy(const QString& nazwa);
-void OtworzBazeFirmy(const QString& nazwa);
 // A new firm's database: a copy of the template under the checked name,
 // readable by its owner only. An existing firm is never overwritten.
 void KopiujWzorDoFirmy(const QString& nazwa);

@@ -475,7 +475,7 @@ void StartRaportyZus(const TparamPlace& ParPlace)
     std::unique_ptr<TModulCzas> mcWlasny;
     TModulCzas* mc = ParPlace.MCP;
     if (!mc) {
-        mcWlasny = std::make_unique<TModulCzas>();
+        mcWlasny = std::make_unique<TModulCzas>(nullptr, mp->Baza());
         mc = mcWlasny.get();
     }
     const TMPstatus& st = ParPlace.Xstatus;

@@ -587,9 +587,9 @@ void TKADforma::BudujStrony()
 
 void TKADforma::PodlaczDane()
 {
-    MK = new TModulKadry(this, TModKadryPrv::tkCREATE_FULL);
-    MKzapas = new TModulKadry(this, TModKadryPrv::tkCreate);
-    MCP = new TModulCzas(this);
+    MK = new TModulKadry(this, TModKadryPrv::tkCREATE_FULL, BazaFirmy());
+    MKzapas = new TModulKadry(this, TModKadryPrv::tkCreate, BazaFirmy());
+    MCP = new TModulCzas(this, BazaFirmy());
     exModulik = std::make_unique<TmodulPlanszyKadry>(*MK, MK->OpisyPol);
     exDaneSet = MK->Kadry;
 

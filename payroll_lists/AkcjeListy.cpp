@@ -146,7 +146,7 @@ TModulKadry& KadryPlanszy(T_matkaPlansz& P)
 {
     auto* mk = P.findChild<TModulKadry*>(QStringLiteral("KadryDokumentow"), Qt::FindDirectChildrenOnly);
     if (!mk) {
-        mk = new TModulKadry(&P);
+        mk = new TModulKadry(&P, TModKadryPrv::tkCreate, P.BazaFirmy());
         mk->setObjectName(QStringLiteral("KadryDokumentow"));
     }
     if (!mk->Kadry->Aktywny()) {

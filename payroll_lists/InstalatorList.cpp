@@ -1,6 +1,7 @@
 #include "payroll_lists/InstalatorList.h"
 
 #include "database/ModulKadry.h"
+#include "database/Firma.h"
 #include "database/ModulListy.h"
 #include "database/ModulPlace.h"
 #include "framework/ui/Plakaty.h"
@@ -24,7 +25,7 @@ namespace {
 void OtworzListe(TCentrala& c, ToperacjeList operacja)
 {
     TpozSpisuList lista;
-    if (PrzegladajListyPlac(&c, operacja, lista, QString()))
+    if (PrzegladajListyPlac(&c, c.Firma().Baza(), operacja, lista, QString()))
         c.StartPlanszy(tpPlacowa, lista.Nazwa, lista.IDLISTY);
 }
 
@@ -38,16 +39,16 @@ void ZainstalujWyborList()
     akcje[QStringLiteral("ACotworzListe")] = [](TCentrala& c, bool) { OtworzListe(c, opOtworzListe); };
     akcje[QStringLiteral("ACusunListe")] = [](TCentrala& c, bool) {
         TpozSpisuList lista;
-        PrzegladajListyPlac(&c, opUsunListy, lista, QString());
+        PrzegladajListyPlac(&c, c.Firma().Baza(), opUsunListy, lista, QString());
     };
     akcje[QStringLiteral("ACotworzZestaw")] = [](TCentrala& c, bool) {
         TeleSpisuZest e;
-        if (WybierzZestaw(&c, opOtworzZesKar, e, 0, 0, QString()))
+        if (WybierzZestaw(&c, c.Firma().Baza(), opOtworzZesKar, e, 0, 0, QString()))
             c.StartPlanszy(tpZestawu, e.Nazwa, e.IDZESTAWY);
     };
     akcje[QStringLiteral("ACusunZestaw")] = [](TCentrala& c, bool) {
         TeleSpisuZest e;
-        WybierzZestaw(&c, opUsunZesKar, e, 0, 0, QString());
+        WybierzZestaw(&c, c.Firma().Baza(), opUsunZesKar, e, 0, 0, QString());
     };
     HakPlakatuCzekania = [](TuchwytOkna forma, bool pokaz) {
         if (pokaz)

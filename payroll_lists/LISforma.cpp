@@ -261,10 +261,10 @@ void TLISforma::UstawMenu()
 
 void TLISforma::PodlaczDane()
 {
-    MP = TModulPlace::CREATE_LIS(this);
-    MPzapas = TModulPlace::Create(this);
-    MK = new TModulKadry(this);
-    MCP = new TModulCzas(this);
+    MP = TModulPlace::CREATE_LIS(this, BazaFirmy());
+    MPzapas = TModulPlace::Create(this, BazaFirmy());
+    MK = new TModulKadry(this, TModKadryPrv::tkCreate, BazaFirmy());
+    MCP = new TModulCzas(this, BazaFirmy());
     exModulik = std::make_unique<TmodulPlanszyPlace>(*MP, MP->OpisyPol);
     exDaneSet = MP->Place;
 

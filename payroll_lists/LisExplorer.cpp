@@ -76,11 +76,11 @@ bool ListaChroniona(const TpozSpisuList& lista)
 
 // ------------------------------------------------------------------ browser
 
-TLisExplorer::TLisExplorer(QWidget* wlasciciel, ToperacjeList operacja, const QString& naglowek)
+TLisExplorer::TLisExplorer(QWidget* wlasciciel, Polaczenie* baza, ToperacjeList operacja, const QString& naglowek)
     : QDialog(wlasciciel), Fop(operacja)
 {
     UstawTematPomocy(this, kTematPomocy);
-    ML = new TModulListy(this);
+    ML = new TModulListy(this, baza);
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(new QLabel(QStringLiteral("   Symbol:           Tytuł listy:"), this));
     auto* wiersz = new QHBoxLayout;
@@ -270,12 +270,12 @@ void TLisExplorer::keyPressEvent(QKeyEvent* e)
 
 // --------------------------------------------------------------------- copy
 
-TLisExpKopia::TLisExpKopia(QWidget* wlasciciel) : QDialog(wlasciciel)
+TLisExpKopia::TLisExpKopia(QWidget* wlasciciel, Polaczenie* baza) : QDialog(wlasciciel)
 {
     setWindowTitle(QStringLiteral("Kopiowanie list płac   F1 - pomoc"));
     UstawTematPomocy(this, kTematPomocy);
-    MLzrodlo = new TModulListy(this);
-    MLcel = new TModulListy(this);
+    MLzrodlo = new TModulListy(this, baza);
+    MLcel = new TModulListy(this, baza);
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(new QLabel(QStringLiteral("Okienko do zmiany  tytułu  kopiowanej listy:"), this));
     auto* tytul = new QHBoxLayout;
@@ -473,22 +473,22 @@ bool TLisExpKopia::eventFilter(QObject* o, QEvent* e)
 
 // ----------------------------------------------------------------- the calls
 
-bool KopiujListyPlac(QWidget* wlasciciel, TpozSpisuList& lista)
+bool KopiujListyPlac(QWidget* wlasciciel, Polaczenie* baza, TpozSpisuList& lista)
 {
     lista.czysc();
-    TLisExpKopia okno(wlasciciel);
+    TLisExpKopia okno(wlasciciel, baza);
     if (okno.exec() != QDialog::Accepted || okno.Fkopii != 1)
         return false;
     lista = okno.Wynik;
     return true;
 }
 
-bool PrzegladajListyPlac(QWidget* wlasciciel, ToperacjeList operacja, TpozSpisuList& lista, const QString& naglowek)
+bool PrzegladajListyPlac(QWidget* wlasciciel, Polaczenie* baza, ToperacjeList operacja, TpozSpisuList& lista, const QString& naglowek)
 {
     lista.czysc();
     if (operacja == opKopiujListy)
-        return KopiujListyPlac(wlasciciel, lista);
-    TLisExplorer okno(wlasciciel, operacja, naglowek);
+        return KopiujListyPlac(wlasciciel, baza, lista);
+    TLisExplorer okno(wlasciciel, baza, operacja, naglowek);
     if (operacja == opWyborListy && wlasciciel)
         okno.move(wlasciciel->geometry().center() - QPoint(okno.width() / 2, okno.height() / 2));
     if (okno.exec() != QDialog::Accepted)
@@ -497,7 +497,7 @@ bool PrzegladajListyPlac(QWidget* wlasciciel, ToperacjeList operacja, TpozSpisuL
     return lista.IDLISTY != 0;
 }
 
-bool WybierzListePlac(QWidget* wlasciciel, TpozSpisuList& lista, const QString& naglowek)
+bool WybierzListePlac(QWidget* wlasciciel, Polaczenie* baza, TpozSpisuList& lista, const QString& naglowek)
 {
-    return PrzegladajListyPlac(wlasciciel, opWyborListy, lista, naglowek);
+    return PrzegladajListyPlac(wlasciciel, baza, opWyborListy, lista, naglowek);
 }

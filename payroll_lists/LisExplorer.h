@@ -18,7 +18,8 @@ constexpr int DlugoscTytuluListy = 15;
 class TLisExplorer : public QDialog {
     Q_OBJECT
 public:
-    TLisExplorer(QWidget* wlasciciel, ToperacjeList operacja, const QString& naglowek);
+    // baza: the firm's connection.
+    TLisExplorer(QWidget* wlasciciel, Polaczenie* baza, ToperacjeList operacja, const QString& naglowek);
     ~TLisExplorer() override;
 
     // Remembered for the run: the period shown (0: not yet, the current
@@ -59,7 +60,7 @@ private:
 class TLisExpKopia : public QDialog {
     Q_OBJECT
 public:
-    explicit TLisExpKopia(QWidget* wlasciciel);
+    TLisExpKopia(QWidget* wlasciciel, Polaczenie* baza);
     ~TLisExpKopia() override;
 
     // Remembered for the run (0: not yet; the month before the current one
@@ -103,10 +104,10 @@ private:
 
 // Clears lista; operation opKopiujListy runs the copy window, the others the
 // browser. True with the chosen or created list.
-bool PrzegladajListyPlac(QWidget* wlasciciel, ToperacjeList operacja, TpozSpisuList& lista, const QString& naglowek);
-bool WybierzListePlac(QWidget* wlasciciel, TpozSpisuList& lista, const QString& naglowek);
+bool PrzegladajListyPlac(QWidget* wlasciciel, Polaczenie* baza, ToperacjeList operacja, TpozSpisuList& lista, const QString& naglowek);
+bool WybierzListePlac(QWidget* wlasciciel, Polaczenie* baza, TpozSpisuList& lista, const QString& naglowek);
 // True, with the new list, only when exactly one copy was made.
-bool KopiujListyPlac(QWidget* wlasciciel, TpozSpisuList& lista);
+bool KopiujListyPlac(QWidget* wlasciciel, Polaczenie* baza, TpozSpisuList& lista);
 
 // The payroll write right (with its message), and no list of a protected
 // month; false when the change is refused.

@@ -16,11 +16,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TZesExplorer::TZesExplorer(QWidget* wlasciciel, ToperacjeZest operacja, const QString& podpowiedz)
+TZesExplorer::TZesExplorer(QWidget* wlasciciel, Polaczenie* baza, ToperacjeZest operacja, const QString& podpowiedz)
     : QDialog(wlasciciel), Fop(operacja)
 {
     UstawTematPomocy(this, 3113);
-    MZ = new TModulZestawy(this);
+    MZ = new TModulZestawy(this, baza);
     auto* uklad = new QVBoxLayout(this);
     LabInfo = new QLabel(this);
     uklad->addWidget(LabInfo);
@@ -163,11 +163,11 @@ void TZesExplorer::keyPressEvent(QKeyEvent* e)
     QDialog::keyPressEvent(e);
 }
 
-bool WybierzZestaw(QWidget* wlasciciel, ToperacjeZest operacja, TeleSpisuZest& entry, int top, int left,
+bool WybierzZestaw(QWidget* wlasciciel, Polaczenie* baza, ToperacjeZest operacja, TeleSpisuZest& entry, int top, int left,
                    const QString& podpowiedz)
 {
     entry.czysc();
-    TZesExplorer okno(wlasciciel, operacja, podpowiedz);
+    TZesExplorer okno(wlasciciel, baza, operacja, podpowiedz);
     if (top + left > 0)
         okno.move(left, top);
     if (okno.exec() != QDialog::Accepted)
@@ -176,16 +176,16 @@ bool WybierzZestaw(QWidget* wlasciciel, ToperacjeZest operacja, TeleSpisuZest& e
     return true;
 }
 
-bool WybierzKartoteke(QWidget* wlasciciel, TeleSpisuZest& entry, int left, int top)
+bool WybierzKartoteke(QWidget* wlasciciel, Polaczenie* baza, TeleSpisuZest& entry, int left, int top)
 {
-    return WybierzZestaw(wlasciciel, opOtworzKartot, entry, top, left,
+    return WybierzZestaw(wlasciciel, baza, opOtworzKartot, entry, top, left,
                          QStringLiteral("Wybierz \"karotekę\" (zestaw list z kilku miesięcy), potrzebną do "
                                         "obliczeń.|Wybierz pozycję ze spisu kartotek."));
 }
 
-bool WybierzZestawMiesiaca(QWidget* wlasciciel, TeleSpisuZest& entry, int left, int top)
+bool WybierzZestawMiesiaca(QWidget* wlasciciel, Polaczenie* baza, TeleSpisuZest& entry, int left, int top)
 {
-    return WybierzZestaw(wlasciciel, opOtworzZestaw, entry, top, left,
+    return WybierzZestaw(wlasciciel, baza, opOtworzZestaw, entry, top, left,
                          QStringLiteral("Wybierz zestaw list z jednego miesiąc, potrzebny do obliczeń.|Wybierz "
                                         "pozycję ze spisu zestawów."));
 }

@@ -13,7 +13,8 @@ class TmojeGrid;
 class TZesExplorer : public QDialog {
     Q_OBJECT
 public:
-    TZesExplorer(QWidget* wlasciciel, ToperacjeZest operacja, const QString& podpowiedz);
+    // baza: the firm's connection.
+    TZesExplorer(QWidget* wlasciciel, Polaczenie* baza, ToperacjeZest operacja, const QString& podpowiedz);
     ~TZesExplorer() override;
 
     // Remembered for the run: the last entry of each open operation and kind,
@@ -45,7 +46,7 @@ private:
 };
 
 // Clears entry; placed at (left, top) when their sum is above 0, else centred.
-bool WybierzZestaw(QWidget* wlasciciel, ToperacjeZest operacja, TeleSpisuZest& entry, int top, int left,
+bool WybierzZestaw(QWidget* wlasciciel, Polaczenie* baza, ToperacjeZest operacja, TeleSpisuZest& entry, int top, int left,
                    const QString& podpowiedz);
-bool WybierzKartoteke(QWidget* wlasciciel, TeleSpisuZest& entry, int left, int top);
-bool WybierzZestawMiesiaca(QWidget* wlasciciel, TeleSpisuZest& entry, int left, int top);
+bool WybierzKartoteke(QWidget* wlasciciel, Polaczenie* baza, TeleSpisuZest& entry, int left, int top);
+bool WybierzZestawMiesiaca(QWidget* wlasciciel, Polaczenie* baza, TeleSpisuZest& entry, int left, int top);

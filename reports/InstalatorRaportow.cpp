@@ -1,5 +1,6 @@
 #include "reports/InstalatorRaportow.h"
 
+#include "database/Firma.h"
 #include "database/ModulPlace.h"
 #include "declarations/OknoRaportowZus.h"
 #include "payroll_lists/SumaPola.h"
@@ -16,7 +17,7 @@ void ZainstalujRaportow()
     };
     HakiCentrali().akcje[QStringLiteral("ACnowyZestaw")] = [](TCentrala& centrala, bool) {
         TeleSpisuZest opis;
-        if (NowyZestaw(opis, &centrala))
+        if (NowyZestaw(opis, &centrala, centrala.Firma().Baza()))
             centrala.StartPlanszy(tpZestawu, opis.Nazwa, opis.IDZESTAWY);
     };
 

@@ -258,10 +258,10 @@ TZESforma::~TZESforma()
 void TZESforma::PodlaczDane()
 {
     // Built at once: nothing below waits for a module to appear.
-    MP = TModulPlace::CREATE_ZES(this);
-    MPzapas = TModulPlace::Create(this);
-    MK = new TModulKadry(this);
-    MCP = new TModulCzas(this);
+    MP = TModulPlace::CREATE_ZES(this, BazaFirmy());
+    MPzapas = TModulPlace::Create(this, BazaFirmy());
+    MK = new TModulKadry(this, TModKadryPrv::tkCreate, BazaFirmy());
+    MCP = new TModulCzas(this, BazaFirmy());
     exModulik = std::make_unique<TmodulPlanszyPlace>(*MP, MP->OpisyPol);
     exDaneSet = MP->Place;
     WykazList.clear();

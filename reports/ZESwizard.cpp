@@ -79,7 +79,7 @@ TokresyZestawow& OkresyZestawow()
     return okresy;
 }
 
-TZESwizard::TZESwizard(QWidget* wlasciciel, Polaczenie* baza) : QDialog(wlasciciel)
+TZESwizard::TZESwizard(QWidget* wlasciciel, Polaczenie* baza) : QDialog(wlasciciel), Fbaza(baza)
 {
     setWindowTitle(QStringLiteral(" Kreator zestawień list płacowych"));
     UstawTematPomocy(this, kTematPomocy);
@@ -460,7 +460,7 @@ void TZESwizard::WybierzOsobeLubDzial()
     Tgodnosc G;
     Fgodnosc.Wyczysc();
     WyborOsob->clear();
-    if (WybierzOsobeZkadr(this, 3, G) && G.IDosoby > 0) {
+    if (WybierzOsobeZkadr(this, Fbaza, 3, G) && G.IDosoby > 0) {
         Fgodnosc = G;
         WyborOsob->setText(G.Rozwin(false, QStringLiteral(" ")));
     }
@@ -650,9 +650,9 @@ void TZESwizard::closeEvent(QCloseEvent* e)
     QDialog::closeEvent(e);
 }
 
-bool NowyZestaw(TeleSpisuZest& opis, QWidget* wlasciciel)
+bool NowyZestaw(TeleSpisuZest& opis, QWidget* wlasciciel, Polaczenie* baza)
 {
-    TZESwizard w(wlasciciel ? wlasciciel : QApplication::activeWindow());
+    TZESwizard w(wlasciciel ? wlasciciel : QApplication::activeWindow(), baza);
     if (w.exec() != QDialog::Accepted)
         return false;
     opis = w.FopisZesKar;

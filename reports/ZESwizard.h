@@ -35,7 +35,8 @@ class TZESwizard : public QDialog {
 public:
     enum Tstrona { stStart = 0, stMies, stOdDo, stListy, stOsoby, stBuduj };
 
-    explicit TZESwizard(QWidget* wlasciciel = nullptr, Polaczenie* baza = nullptr);
+    // baza: the firm's connection.
+    TZESwizard(QWidget* wlasciciel, Polaczenie* baza);
     ~TZESwizard() override;
 
     int Msc0 = 0, Rok0 = 0, Msc1 = 0, Rok1 = 0, Msc2 = 0, Rok2 = 0;
@@ -85,6 +86,7 @@ protected:
     void reject() override;
 
 private:
+    Polaczenie* Fbaza;
     void Idz(Tstrona s);
     void WybierzRodzaj(bool zestaw);
     void ZmianaDaty(int ktora);
@@ -100,4 +102,4 @@ private:
 };
 
 // Runs the wizard; true with the stored description when it was built.
-bool NowyZestaw(TeleSpisuZest& opis, QWidget* wlasciciel = nullptr);
+bool NowyZestaw(TeleSpisuZest& opis, QWidget* wlasciciel, Polaczenie* baza);

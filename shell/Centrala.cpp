@@ -1,4 +1,5 @@
 #include "shell/Centrala.h"
+#include "database/Firma.h"
 
 #include "database/ModulBazy.h"
 #include "database/ModulFirma.h"
@@ -184,7 +185,9 @@ QIcon IkonaAkcji(const QString& nazwa, QStyle* styl)
 
 } // namespace
 
-TCentrala::TCentrala(QWidget* rodzic) : QMainWindow(rodzic)
+TCentrala::TCentrala(QWidget* rodzic, Tfirma* firma)
+    : QMainWindow(rodzic), FwlasnaFirma(firma ? nullptr : std::make_unique<Tfirma>()),
+      Ffirma(firma ? firma : FwlasnaFirma.get())
 {
     Centrala = this;
     setObjectName(QStringLiteral("Centrala"));
@@ -203,6 +206,11 @@ TCentrala::~TCentrala()
 {
     if (Centrala == this)
         Centrala = nullptr;
+    // The boards' datasets go before the firm's connection they use.
+    for (auto& [w, metka] : Fplansze)
+        delete w.data();
+    if (FwlasnaFirma && ModulFirma && ModulFirma->Baza() == Ffirma->Baza())
+        ModulFirma->UstawBaze(nullptr);
 }
 
 void TCentrala::BudujAkcje()
@@ -354,7 +362,8 @@ void TCentrala::OtworzPlansze(TtypPlanszy typ, const QString& nazTabeli, int id)
     m.TypPlanszy = typ;
     m.NazTabeli = nazTabeli;
     m.IDpozycji = id;
-    m.PathFirma = PlikBazyFirmy;
+    m.Firma = Ffirma;
+    m.PathFirma = Ffirma->Plik();
     // A list of a month up to the protection date opens read-only.
     m.ToListaReOn = typ == tpPlacowa && ParametryPlac.RokMscListRO != 0 &&
                     TnazwyList::PorownDaty(nazTabeli, ParametryPlac.RokMscListRO) <= 0;
@@ -606,7 +615,7 @@ bool TCentrala::NaCreate()
         if (!folderSieci.isEmpty())
             OtworzBazeTechnWKatalogu(folderSieci);
         if (!ModulFirma)
-            new TModulFirma(qApp);
+            new TModulFirma(qApp, Ffirma->Baza());
         if (!ModulSkladn)
             new TModulSkladn(qApp);
         // Without every pay-component type no list may be calculated: the
@@ -695,10 +704,7 @@ void TCentrala::ZamknijFirme()
 {
     if (HakiCentrali().ZamknijFirme)
         HakiCentrali().ZamknijFirme();
-    if (PolaczenieFirmy)
-        PolaczenieFirmy->Rozlacz();
-    NazwaFirmy.clear();
-    PlikBazyFirmy.clear();
+    Ffirma->Zamknij();
 }
 
 bool TCentrala::OtworzFirme()
@@ -706,13 +712,15 @@ bool TCentrala::OtworzFirme()
     for (;;) {
         setWindowTitle(NazwaProgramu);
         QString nazwa;
-        if (!WybierzFirme(this, nazwa))
+        if (!WybierzFirme(this, nazwa, Ffirma))
             return false;
         try {
-            OtworzBazeFirmy(nazwa);
+            Ffirma->Otworz(nazwa);
+            if (ModulFirma)
+                ModulFirma->UstawBaze(Ffirma->Baza());
             if (HakiCentrali().CzytajFirme)
                 HakiCentrali().CzytajFirme();
-            setWindowTitle(QStringLiteral("  ZORVANT  w firmie:  \"%1\"").arg(NazwaFirmy.isEmpty() ? nazwa : NazwaFirmy));
+            setWindowTitle(QStringLiteral("  ZORVANT  w firmie:  \"%1\"").arg(Ffirma->Nazwa().isEmpty() ? nazwa : Ffirma->Nazwa()));
             return true;
         } catch (...) {
             // A firm that did not open stays closed; the choice comes again.

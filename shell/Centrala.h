@@ -11,12 +11,14 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 
 class QAction;
 class QTimer;
 class QToolBar;
 class QToolButton;
 class TCentrala;
+class Tfirma;
 
 enum TtypPlanszy : int { tpNieznana = 0, tpArchiwum = 1, tpKadrowa = 2, tpPlacowa = 3, tpZestawu = 4 };
 
@@ -25,6 +27,9 @@ struct TmetkaMatki {
     TtypPlanszy TypPlanszy = tpNieznana;
     QString NazTabeli;
     int IDpozycji = 0;
+    // The firm the board works in, handed to it and to its data modules; its
+    // file tells boards of two firms apart.
+    Tfirma* Firma = nullptr;
     QString PathFirma;
     bool ToListaReOn = false;
     bool ToKartoteka = false;
@@ -63,7 +68,8 @@ THakiCentrali& HakiCentrali();
 class TCentrala : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TCentrala(QWidget* rodzic = nullptr);
+    // firma: a firm value to work in instead of the window's own (a test's).
+    explicit TCentrala(QWidget* rodzic = nullptr, Tfirma* firma = nullptr);
     ~TCentrala() override;
 
     // The start steps after creation; false when the start ended (shown).
@@ -93,6 +99,8 @@ public:
     // (the program then ends).
     bool OtworzFirme();
     void ZamknijFirme();
+    // The open firm, owned here and handed to every board and window made on it.
+    Tfirma& Firma() { return *Ffirma; }
 
     // The start's look: black form colour, the action-bar style on the menu
     // and the toolbar (tag 3).
@@ -122,6 +130,8 @@ private:
     QWidget* Ftapeta = nullptr;
     QTimer* ZegarStartu = nullptr;
     std::vector<std::pair<QPointer<QWidget>, TmetkaMatki>> Fplansze;
+    std::unique_ptr<Tfirma> FwlasnaFirma;
+    Tfirma* Ffirma;
 };
 
 extern TCentrala* Centrala;

@@ -1,5 +1,6 @@
 #include "shell/MatkaPlansz.h"
 
+#include "database/Firma.h"
 #include "database/ModKadryPrv.h"
 #include "database/ModPlacePrv.h"
 #include "database/Transakcja.h"
@@ -333,6 +334,15 @@ void T_matkaPlansz::BudujAkcje()
         connect(a, &QAction::triggered, this, [this, f] { WykonajWStrazy(f); });
     }
 }
+
+Tfirma& T_matkaPlansz::Firma() const
+{
+    if (!Fmetka.Firma)
+        throw EMojeBledy(QStringLiteral("Plansza \"%1\" nie ma otwartej firmy.").arg(Fmetka.NazPlanszy));
+    return *Fmetka.Firma;
+}
+
+Polaczenie* T_matkaPlansz::BazaFirmy() const { return Firma().Baza(); }
 
 bool T_matkaPlansz::Kreuj()
 {

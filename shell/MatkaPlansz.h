@@ -131,6 +131,10 @@ public:
     const TmetkaMatki& MetkaMatki() const { return Fmetka; }
     QWidget* OknoPlanszy() override { return this; }
     int TypPlanszyOsob() const override { return Fmetka.TypPlanszy; }
+    // The firm the board works in, handed over in its description; the board's
+    // data modules are made on its connection. A board without one is refused.
+    Tfirma& Firma() const;
+    Polaczenie* BazaFirmy() const;
     bool ERR_KREOWANIA = true;
 
     QAction* Akcja(const QString& nazwa) const { return Fakcje.value(nazwa); }

@@ -1,4 +1,5 @@
 #include "shell/OpisFirmy.h"
+#include "database/Firma.h"
 
 #include "database/ModulBazy.h"
 #include "database/ModulFirma.h"
@@ -57,37 +58,27 @@ struct TinnaFirma {
 };
 
 // A firm just copied from the template starts open to every user with its
-// counters at zero; the template's description texts stay. It is done on the
-// firm connection, which is free while the firm is being chosen.
+// counters at zero; the template's description texts stay. It is done on a
+// firm value of its own, closed again at the end.
 void UstawStartFirmy(const QString& nazwa)
 {
-    if (!ModulFirma || !PlikBazyFirmy.isEmpty())
+    if (!ModulFirma)
         return;
-    struct Tzamknij {
-        ~Tzamknij()
-        {
-            if (PolaczenieFirmy) {
-                PolaczenieFirmy->Rozlacz();
-                PolaczenieFirmy->BazaDanych.clear();
-            }
-            NazwaFirmy.clear();
-            PlikBazyFirmy.clear();
-        }
-    } zamknij;
-    OtworzBazeFirmy(nazwa);
+    Tfirma nowa;
+    nowa.Otworz(nazwa);
+    TModulFirma modul(nullptr, nowa.Baza());
     QStringList opis, przelewy;
-    ModulFirma->PiszCzytParametry(false, opis);
-    ModulFirma->FirmaPrzelejFirmyZlec(false, przelewy);
-    ModulFirma->UstawParamStartowe(ListaNaTekst(opis, true), ListaNaTekst(przelewy, true));
+    modul.PiszCzytParametry(false, opis);
+    modul.FirmaPrzelejFirmyZlec(false, przelewy);
+    modul.UstawParamStartowe(ListaNaTekst(opis, true), ListaNaTekst(przelewy, true));
 }
 
 } // namespace
 
-void WymagajFirmyWolnej(const QString& nazwa)
+void WymagajFirmyWolnej(const QString& nazwa, const Tfirma* otwarta)
 {
     const QString sciezka = SciezkaBazyFirmy(nazwa);
-    const bool otwarta = !PlikBazyFirmy.isEmpty() && QFileInfo(PlikBazyFirmy) == QFileInfo(sciezka);
-    if (otwarta) {
+    if (otwarta && otwarta->Otwarta() && QFileInfo(otwarta->Plik()) == QFileInfo(sciezka)) {
         Komunikat(QStringLiteral("!Firma \"%1\" jest otwarta w programie.|Zamknij ją przed tą operacją.").arg(nazwa));
         Przerwij();
     }
@@ -99,7 +90,7 @@ void WymagajFirmyWolnej(const QString& nazwa)
     }
 }
 
-TOpisFirmy::TOpisFirmy(QWidget* wlasciciel) : QDialog(wlasciciel)
+TOpisFirmy::TOpisFirmy(QWidget* wlasciciel, const Tfirma* otwarta) : QDialog(wlasciciel), Fotwarta(otwarta)
 {
     setObjectName(QStringLiteral("Firmy"));
     setWindowTitle(QStringLiteral("ZARZĄDZANIE FIRMAMI         F1 - pomoc"));
@@ -164,7 +155,7 @@ TOpisFirmy::TOpisFirmy(QWidget* wlasciciel) : QDialog(wlasciciel)
             Komunikat(QStringLiteral("!Nie można zmienić nazwy firmy:  ") + QString::fromLatin1(FirmaPrzykladowa));
             return;
         }
-        WymagajFirmyWolnej(stara);
+        WymagajFirmyWolnej(stara, Fotwarta);
         if (!PytanieOkAnulujOkna(this,
                                  QStringLiteral("!Przed zmianą nazwy upewnij się, że żaden   |użytkownik nie pracuje "
                                                 "teraz z tą firmą   .||Czy chcesz zmienić nazwę: \"%1\"  ?")
@@ -184,7 +175,7 @@ TOpisFirmy::TOpisFirmy(QWidget* wlasciciel) : QDialog(wlasciciel)
             Komunikat(QStringLiteral("!Nie można usunąć firmy:  ") + QString::fromLatin1(FirmaPrzykladowa));
             return;
         }
-        WymagajFirmyWolnej(n);
+        WymagajFirmyWolnej(n, Fotwarta);
         if (!PytanieTakNieOkna(this,
                                QStringLiteral("!  OSTRZEŻENIE !  Chcesz usunąć firmę:|                \"%1\"|Skasowane "
                                               "zostaną  WSZYSTKIE DANE  tj:|Kadry, Listy płac, Zestawy, i "
@@ -309,7 +300,7 @@ void TOpisFirmy::ZmienNazweFirmy(const QString& stara, const QString& nowa)
     if (n.isEmpty() || n == stara)
         return;
     WymagajNazwy(n);
-    WymagajFirmyWolnej(stara);
+    WymagajFirmyWolnej(stara, Fotwarta);
     if (JestPrzykladowa(stara)) {
         Komunikat(QStringLiteral("!Nie można zmienić nazwy firmy:  ") + QString::fromLatin1(FirmaPrzykladowa));
         return;
@@ -333,7 +324,7 @@ void TOpisFirmy::ZmienNazweFirmy(const QString& stara, const QString& nowa)
 void TOpisFirmy::UsunFirmeDoKosza(const QString& nazwa)
 {
     WymagajNazwy(nazwa);
-    WymagajFirmyWolnej(nazwa);
+    WymagajFirmyWolnej(nazwa, Fotwarta);
     if (JestPrzykladowa(nazwa)) {
         Komunikat(QStringLiteral("!Nie można usunąć firmy:  ") + QString::fromLatin1(FirmaPrzykladowa));
         return;

@@ -7,13 +7,15 @@ class QListWidget;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class Tfirma;
 
 // The sample firm that can neither be renamed nor deleted.
 inline constexpr const char* FirmaPrzykladowa = "RudOderu";
 
 class TOpisFirmy : public QDialog {
 public:
-    explicit TOpisFirmy(QWidget* wlasciciel);
+    // otwarta: the firm open in the program, if any; it is neither renamed nor deleted.
+    explicit TOpisFirmy(QWidget* wlasciciel, const Tfirma* otwarta = nullptr);
 
     QTreeWidget* Widok;
     QPushButton* NowaFirma;
@@ -43,12 +45,13 @@ public:
 
 private:
     QTreeWidgetItem* Fkorzen;
+    const Tfirma* Fotwarta;
     bool PodajNazwe(const QString& pytanie, QString& nazwa);
 };
 
-// Refuses (message and silent abort) a rename or deletion of the firm open on
-// the firm connection or of one with a write in progress (its "-journal").
-void WymagajFirmyWolnej(const QString& nazwa);
+// Refuses (message and silent abort) a rename or deletion of the open firm
+// (otwarta, when given) or of one with a write in progress (its "-journal").
+void WymagajFirmyWolnej(const QString& nazwa, const Tfirma* otwarta);
 
 // The users allowed into a firm; the firm must be open on the other-firm connection.
 void UzytkownicyFirmy(QWidget* wlasciciel, const QString& nazwa);

@@ -1,6 +1,6 @@
 #include "shell/SchowekOsoby.h"
 
-#include "database/PlikiProgramu.h"
+#include "database/Firma.h"
 #include "database/UslugiZbiorow.h"
 #include "database/dostep/ZbiorDanych.h"
 #include "domain/OpisyPol.h"
@@ -73,12 +73,12 @@ void TschowekOsoby::Czysc()
     IDsejfu = nil;
 }
 
-bool TschowekOsoby::InnaFirma() const { return UpperPL(Ffirma) != UpperPL(NazwaFirmy); }
+bool TschowekOsoby::InnaFirma(const QString& firma) const { return UpperPL(Ffirma) != UpperPL(firma); }
 
-void TschowekOsoby::InicOdczyt(TtypRekordu typ, const Tgodnosc& G)
+void TschowekOsoby::InicOdczyt(TtypRekordu typ, const Tgodnosc& G, const QString& firma)
 {
     Czysc();
-    Ffirma = NazwaFirmy;
+    Ffirma = firma;
     FtypReko = typ;
     Fnadawca = G;
 }
@@ -107,24 +107,24 @@ int TschowekOsoby::PiszRekord(ZbiorDanych& DS, const TopisyPol& opisy) const
     return ile;
 }
 
-QString TschowekOsoby::WydajOpis() const
+QString TschowekOsoby::WydajOpis(const QString& firma) const
 {
     if (!NiePusty())
         return QStringLiteral("Schowek dla OSOBY jest pusty");
     return QStringLiteral("               Schowek dla OSOBY||Zawiera dane  %1  osoby z %2|nazwisko osoby:  %3||")
-        .arg(NazwaTypuRekordu(FtypReko), InnaFirma() ? QStringLiteral("INNEJ FIRMY") : QStringLiteral("tej firmy"),
+        .arg(NazwaTypuRekordu(FtypReko), InnaFirma(firma) ? QStringLiteral("INNEJ FIRMY") : QStringLiteral("tej firmy"),
              Kto(Fnadawca));
 }
 
-QString TschowekOsoby::Zapytanie(bool komplet) const
+QString TschowekOsoby::Zapytanie(bool komplet, const QString& firma) const
 {
-    return WydajOpis() + (komplet ? QStringLiteral("Czy wkleić komplet danych osoby ze schowka ?")
+    return WydajOpis(firma) + (komplet ? QStringLiteral("Czy wkleić komplet danych osoby ze schowka ?")
                                   : QStringLiteral("Czy wkleić nazwisko i imię ze schowka ?"));
 }
 
-QString TschowekOsoby::Zabronione(const QString& powod) const
+QString TschowekOsoby::Zabronione(const QString& powod, const QString& firma) const
 {
-    return WydajOpis() + (powod.isEmpty() ? QStringLiteral("Nie można wkleić danych osoby do tej planszy") : powod);
+    return WydajOpis(firma) + (powod.isEmpty() ? QStringLiteral("Nie można wkleić danych osoby do tej planszy") : powod);
 }
 
 // ------------------------------------------------------------- the group
@@ -142,12 +142,12 @@ void TschowekGrupy::WydajOsobe(int indeks, TschowekOsoby& S) const
         S = aSchowki[static_cast<size_t>(indeks)];
 }
 
-QString TschowekGrupy::WydajOpis() const
+QString TschowekGrupy::WydajOpis(const QString& firma) const
 {
     if (aSchowki.empty())
         return QStringLiteral("Schowek dla GRUPY osób jest pusty");
     const TschowekOsoby& p = aSchowki.front();
-    return (p.InnaFirma() ? QStringLiteral("                Schowek dla GRUPY||Zawiera dane  %1  grupy z  INNEJ FIRMY|")
+    return (p.InnaFirma(firma) ? QStringLiteral("                Schowek dla GRUPY||Zawiera dane  %1  grupy z  INNEJ FIRMY|")
                           : QStringLiteral("                Schowek dla GRUPY||Zawiera dane  %1  grupy  z  tej firmy|"))
                .arg(NazwaTypuRekordu(p.FtypReko)) +
            QStringLiteral("                   Liczba osób = %1|pierwsza osoba:  \"%2\"|ostatnia osoba:  \"%3\"|||")
@@ -155,15 +155,15 @@ QString TschowekGrupy::WydajOpis() const
                .arg(Kto(p.Fnadawca), Kto(aSchowki.back().Fnadawca));
 }
 
-QString TschowekGrupy::Zapytanie(bool komplet) const
+QString TschowekGrupy::Zapytanie(bool komplet, const QString& firma) const
 {
-    return WydajOpis() + (komplet ? QStringLiteral("Czy wkleić komplet danych osób ze schowka ?")
+    return WydajOpis(firma) + (komplet ? QStringLiteral("Czy wkleić komplet danych osób ze schowka ?")
                                   : QStringLiteral("Czy wkleić nazwiska i imiona osób ze schowka ?"));
 }
 
-QString TschowekGrupy::Zabronione(const QString& powod) const
+QString TschowekGrupy::Zabronione(const QString& powod, const QString& firma) const
 {
-    return WydajOpis() + (powod.isEmpty() ? QStringLiteral("Nie można wkleić danych grupy do tej planszy") : powod);
+    return WydajOpis(firma) + (powod.isEmpty() ? QStringLiteral("Nie można wkleić danych grupy do tej planszy") : powod);
 }
 
 const TschowekOsoby& SchowekNIL()
@@ -201,7 +201,7 @@ namespace {
 void Czytaj(TplanszaOsob& P, TschowekOsoby& S)
 {
     P.Godnosc = P.exModulik->WydajGodnosc();
-    S.InicOdczyt(TypRekorduPlanszy(P), P.Godnosc);
+    S.InicOdczyt(TypRekorduPlanszy(P), P.Godnosc, P.Firma().Nazwa());
     S.CzytRekord(*P.exDaneSet);
 }
 
@@ -282,14 +282,14 @@ void SprawdzWklejenie(TplanszaOsob& P, bool grupa, bool& komplet)
     const TschowekOsoby& S = SchowekOsoby();
     const bool pusty = grupa ? G.aSchowki.empty() : !S.NiePusty();
     if (pusty) {
-        P.Komunikat(grupa ? G.WydajOpis() : S.WydajOpis());
+        P.Komunikat(grupa ? G.WydajOpis(P.Firma().Nazwa()) : S.WydajOpis(P.Firma().Nazwa()));
         Przerwij();
     }
     const TschowekOsoby& wzor = grupa ? G.aSchowki.front() : S;
     komplet = true;
     bool wolno = false;
     QString powod;
-    if (wzor.InnaFirma()) {
+    if (wzor.InnaFirma(P.Firma().Nazwa())) {
         if (P.ToPlanszaKadrowa) {
             wolno = wzor.FtypReko == trKadrowy;
             if (wzor.FtypReko == trArchiwum)
@@ -306,8 +306,8 @@ void SprawdzWklejenie(TplanszaOsob& P, bool grupa, bool& komplet)
         komplet = wzor.FtypReko == trPlacowy;
     }
     if (!wolno)
-        P.SprawdzLubPrzerwij(false, grupa ? G.Zabronione(powod) : S.Zabronione(powod));
-    P.SprawdzLubPrzerwij(P.PotwierdzOK(grupa ? G.Zapytanie(komplet) : S.Zapytanie(komplet)), QString());
+        P.SprawdzLubPrzerwij(false, grupa ? G.Zabronione(powod, P.Firma().Nazwa()) : S.Zabronione(powod, P.Firma().Nazwa()));
+    P.SprawdzLubPrzerwij(P.PotwierdzOK(grupa ? G.Zapytanie(komplet, P.Firma().Nazwa()) : S.Zapytanie(komplet, P.Firma().Nazwa())), QString());
 }
 
 void WklejOsobeZeSchowka(TplanszaOsob& P)
@@ -345,13 +345,13 @@ void WklejPolaZeSchowka(TplanszaOsob& P)
     P.SprawdzLubPrzerwij(P.AktualnieZapis && !P.exDaneSet->Pusty(), QString());
     const TschowekOsoby S = SchowekOsoby();
     if (!S.NiePusty()) {
-        P.Komunikat(S.WydajOpis());
+        P.Komunikat(S.WydajOpis(P.Firma().Nazwa()));
         Przerwij();
     }
     const bool pasuje = P.ToKadryLubArchiwum ? S.FtypReko == trKadrowy || S.FtypReko == trArchiwum
                                              : S.FtypReko == TypRekorduPlanszy(P);
-    P.SprawdzLubPrzerwij(pasuje, S.Zabronione(QString()));
-    P.SprawdzLubPrzerwij(P.PytanieTak(S.WydajOpis() + QStringLiteral("Czy wkleić dane ( bez nazwiska ) aktualnej osobie ?")),
+    P.SprawdzLubPrzerwij(pasuje, S.Zabronione(QString(), P.Firma().Nazwa()));
+    P.SprawdzLubPrzerwij(P.PytanieTak(S.WydajOpis(P.Firma().Nazwa()) + QStringLiteral("Czy wkleić dane ( bez nazwiska ) aktualnej osobie ?")),
                          QString());
     P.SprawdzLubPrzerwij(P.WlaczEdycje(), QString());
     P.WpiszOsobe(false, false, false, &S);
@@ -547,7 +547,7 @@ void UpuscOsobe(TplanszaOsob& P, const QMimeData* dane)
     P.SprawdzLubPrzerwij(RegulaUpuszczenia(P, S.FtypReko, &komplet), zlaPlansza);
     P.SprawdzLubPrzerwij(P.AktualnieZapis, QStringLiteral("Aby dodać nazwisko włącz tryb zapisu"));
     if (!S.NiePusty() || NumerZDanych(dane) != NumerWpisu) {
-        P.Komunikat(TschowekOsoby().WydajOpis());
+        P.Komunikat(TschowekOsoby().WydajOpis(P.Firma().Nazwa()));
         Przerwij();
     }
     P.ZapiszZmianyLubPrzerwij();
@@ -555,14 +555,14 @@ void UpuscOsobe(TplanszaOsob& P, const QMimeData* dane)
         // The move toggles the person's place: only a person of the other
         // board of this same firm may come.
         const TtypRekordu inny = P.ToPlanszaArchiwum ? trKadrowy : trArchiwum;
-        P.SprawdzLubPrzerwij(S.FtypReko == inny && !S.InnaFirma(), zlaPlansza);
+        P.SprawdzLubPrzerwij(S.FtypReko == inny && !S.InnaFirma(P.Firma().Nazwa()), zlaPlansza);
         S.Flaga = 100;
         P.exModulik->PrzelaczArchiwumOsoby(S.Fnadawca.IDosoby);
         P.exModulik->OdswiezDane();
         LokalizujID(P.exDaneSet, S.Fnadawca.IDosoby, false);
         return;
     }
-    P.SprawdzLubPrzerwij(!S.InnaFirma(), zlaPlansza);
+    P.SprawdzLubPrzerwij(!S.InnaFirma(P.Firma().Nazwa()), zlaPlansza);
     P.Godnosc = S.Fnadawca;
     P.SprawdzLubPrzerwij(!P.JestOsoba(P.Godnosc) || P.PowtornaOsoba(), QString());
     WklejWpis(P, S, komplet);

@@ -37,16 +37,17 @@ struct TschowekOsoby {
     void Czysc();
     bool NieJestNIL() const { return IDsejfu != 999; }
     bool NiePusty() const { return Fnadawca.Istnieje(); }
-    bool InnaFirma() const;
-    void InicOdczyt(TtypRekordu typ, const Tgodnosc& G);
+    // firma: the name of the firm the board works in.
+    bool InnaFirma(const QString& firma) const;
+    void InicOdczyt(TtypRekordu typ, const Tgodnosc& G, const QString& firma);
     void CzytRekord(const ZbiorDanych& DS);
     // Every stored value whose field the target has (by name, letter case
     // ignored) and allows for group writing; key, identity, calculated and
     // read-only fields keep their values. The number of fields written.
     int PiszRekord(ZbiorDanych& DS, const TopisyPol& opisy) const;
-    QString WydajOpis() const;
-    QString Zapytanie(bool komplet) const;
-    QString Zabronione(const QString& powod) const;
+    QString WydajOpis(const QString& firma) const;
+    QString Zapytanie(bool komplet, const QString& firma) const;
+    QString Zabronione(const QString& powod, const QString& firma) const;
 };
 
 struct TschowekGrupy {
@@ -58,9 +59,9 @@ struct TschowekGrupy {
     bool moznaDodac() const { return ilePozycji() < pojemnosc; }
     void LadujOsobe(const TschowekOsoby& S);
     void WydajOsobe(int indeks, TschowekOsoby& S) const;
-    QString WydajOpis() const;
-    QString Zapytanie(bool komplet) const;
-    QString Zabronione(const QString& powod) const;
+    QString WydajOpis(const QString& firma) const;
+    QString Zapytanie(bool komplet, const QString& firma) const;
+    QString Zabronione(const QString& powod, const QString& firma) const;
 };
 
 // The program-wide entries; the empty one (marked 999) is what a paste of

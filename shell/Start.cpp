@@ -367,9 +367,9 @@ bool ZalogujUzytkownika(QWidget* wlasciciel)
 
 // ------------------------------------------------------------ firm choice
 
-bool WybierzFirme(QWidget* wlasciciel, QString& nazwa)
+bool WybierzFirme(QWidget* wlasciciel, QString& nazwa, const Tfirma* otwarta)
 {
-    TOpisFirmy okno(wlasciciel);
+    TOpisFirmy okno(wlasciciel, otwarta);
     // Test aid: answers are taken while the dialog stays open (a refused
     // firm leaves it open); when they run out, the session ends.
     std::function<void()> odpowiedz = [&] {

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QWidget;
+class Tfirma;
 
 // Before the main window: title, paths, settings group 6, the saved style.
 // False when the program must end (already shown).
@@ -41,8 +42,9 @@ void PrzypiszModuly();
 
 // The login: no users means the administrator without a dialog.
 bool ZalogujUzytkownika(QWidget* wlasciciel);
-// The firm choice among the files of "FIRMY"; can add a firm.
-bool WybierzFirme(QWidget* wlasciciel, QString& nazwa);
+// The firm choice among the files of "FIRMY"; can add a firm. otwarta: the
+// firm open in the program, kept from renaming and deletion.
+bool WybierzFirme(QWidget* wlasciciel, QString& nazwa, const Tfirma* otwarta = nullptr);
 
 // The program's mail and web record (subjects, version text, download folder).
 void UstawDaneKontaktowe(const QString& folderPobran);

@@ -197,11 +197,11 @@ bool WybierzOsobeZpaczki(QWidget* wlasciciel, const TPaczkaKadrowa& paczka, Tgod
     return d.Wybrana(G);
 }
 
-bool WybierzOsobeZkadr(QWidget* wlasciciel, int zakres, Tgodnosc& G)
+bool WybierzOsobeZkadr(QWidget* wlasciciel, Polaczenie* baza, int zakres, Tgodnosc& G)
 {
     zakres = std::clamp(zakres, 1, 3);
     TPaczkaKadrowa paczka;
-    TModulKadry::WydajPaczkeKadrowa(srk_BezTresci, zakres, paczka);
+    TModulKadry::WydajPaczkeKadrowa(srk_BezTresci, zakres, paczka, baza);
     TDefOsobaKadr d(wlasciciel, paczka, zakres, G);
     if (d.exec() != QDialog::Accepted)
         return false;

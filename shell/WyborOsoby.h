@@ -12,6 +12,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class Polaczenie;
 
 class TDefOsobaKadr : public QDialog {
 public:
@@ -46,4 +47,4 @@ private:
 // True when a stored person was chosen; G preselects and is overwritten only then.
 bool WybierzOsobeZpaczki(QWidget* wlasciciel, const TPaczkaKadrowa& paczka, Tgodnosc& G);
 // The same over the firm's HR table; zakres 1..3 (clamped).
-bool WybierzOsobeZkadr(QWidget* wlasciciel, int zakres, Tgodnosc& G);
+bool WybierzOsobeZkadr(QWidget* wlasciciel, Polaczenie* baza, int zakres, Tgodnosc& G);

@@ -39,7 +39,7 @@
 //
 // Typical use (the data modules go through Zapytania.h and UslugiZbiorow.h):
 //
-//   ZbiorDanych* q = KreujZapytanie(this, "Kadry", PolaczenieFirmy, " SELECT * FROM TBL_KADRY ", &spec);
+//   ZbiorDanych* q = KreujZapytanie(this, "Kadry", firma.Baza(), " SELECT * FROM TBL_KADRY ", &spec);
 //   TgeneratorPol g;  g.PrzypiszDS(q);
 //   Pole* nazwisko = g.Wides(1, "NAZWISKO", "Nazwisko", 40, false, "", false);
 //   ...

@@ -22,10 +22,10 @@ protected:
         FolderProgramuTestowy::SetUp();
         OtworzBazeTechnWProgramie();
         KopiujWzorDoFirmy(QStringLiteral("Test"));
-        OtworzBazeFirmy(QStringLiteral("Test"));
+        FirmaTestu().Otworz(QStringLiteral("Test"));
     }
 
-    static QVariant Wartosc(const TtekstSQL& sql) { return PolaczenieFirmy->Wartosc(sql); }
+    static QVariant Wartosc(const TtekstSQL& sql) { return FirmaTestu().Baza()->Wartosc(sql); }
     static int Licz(const QString& tabela, const TtekstSQL& warunek = TtekstSQL())
     {
         TtekstSQL sql = QStringLiteral("SELECT COUNT(*) FROM ") + tabela;
@@ -35,35 +35,35 @@ protected:
     }
     static int Osoba(const QString& nazwisko, const QString& imie, const QString& dzial = QString())
     {
-        PolaczenieFirmy->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO, IMIE, JednOrg) VALUES (")
+        FirmaTestu().Baza()->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO, IMIE, JednOrg) VALUES (")
                                  + TtekstSQL::Wartosc(nazwisko) + "," + TtekstSQL::Wartosc(imie) + ","
                                  + TtekstSQL::Wartosc(dzial) + ")");
-        return static_cast<int>(PolaczenieFirmy->OstatniKlucz());
+        return static_cast<int>(FirmaTestu().Baza()->OstatniKlucz());
     }
     static int Lista(const QString& nazwa, int rm)
     {
-        PolaczenieFirmy->Wykonaj(TtekstSQL("INSERT INTO TBL_LISTY (NrListy, RMlisty, RMzus, RMpit, NazwaListy, Tytul) "
+        FirmaTestu().Baza()->Wykonaj(TtekstSQL("INSERT INTO TBL_LISTY (NrListy, RMlisty, RMzus, RMpit, NazwaListy, Tytul) "
                                            "VALUES (7, ")
                                  + TtekstSQL::Wartosc(rm) + "," + TtekstSQL::Wartosc(rm) + ","
                                  + TtekstSQL::Wartosc(rm) + "," + TtekstSQL::Wartosc(nazwa) + ", 'Tyt')");
-        return static_cast<int>(PolaczenieFirmy->OstatniKlucz());
+        return static_cast<int>(FirmaTestu().Baza()->OstatniKlucz());
     }
     static int Wyplata(int idListy, int idOsoby, double placa, bool zestawNie = false)
     {
-        PolaczenieFirmy->Wykonaj(
+        FirmaTestu().Baza()->Wykonaj(
             TtekstSQL("INSERT INTO TBL_WYPLATY (IDLISTY, IDOSOBY, TypPlacy, Wynagrodz, DoWyplaty, ZestawNIE, "
                       "Komentarz, Skladnik3) VALUES (")
             + TtekstSQL::Wartosc(idListy) + "," + TtekstSQL::Wartosc(idOsoby) + ", 'P', " + TtekstSQL::Wartosc(placa)
             + "," + TtekstSQL::Wartosc(placa * 0.7) + "," + TtekstSQL::Wartosc(zestawNie ? "1" : "0")
             + ", 'Uwaga ąę', 'PREM;100,50')");
-        return static_cast<int>(PolaczenieFirmy->OstatniKlucz());
+        return static_cast<int>(FirmaTestu().Baza()->OstatniKlucz());
     }
     // The ids a query selects, in its order.
     static std::vector<int> Identyfikatory(const TtekstSQL& sql, const char* kolumna)
     {
         ZbiorDanych z;
         z.UstawNazwe(QStringLiteral("Wynik"));
-        z.UstawBaze(PolaczenieFirmy);
+        z.UstawBaze(FirmaTestu().Baza());
         z.UstawSQL(sql);
         z.Otworz();
         std::vector<int> w;

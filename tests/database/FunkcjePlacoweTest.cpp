@@ -58,7 +58,7 @@ protected:
     }
     static void UstawKadry(int id, const char* kolumna, const QVariant& v)
     {
-        PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ") + QString::fromLatin1(kolumna) + " = "
+        FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ") + QString::fromLatin1(kolumna) + " = "
                                  + TtekstSQL::Wartosc(v) + " WHERE IDOSOBY = " + TtekstSQL::Wartosc(id));
     }
     static int ListaMsc(int rok, int msc)
@@ -69,9 +69,9 @@ protected:
     // The walk over the payments of a statement, with the HR view of everyone.
     struct Spacer {
         TzrodloWyplatTestowe zrodlo;
-        TModulKadry mk;
+        TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza()};
         TFunkcjePlacowe f;
-        explicit Spacer(const TtekstSQL& sql) : zrodlo(PolaczenieFirmy, sql)
+        explicit Spacer(const TtekstSQL& sql) : zrodlo(FirmaTestu().Baza(), sql)
         {
             mk.ParametryOtwarciaKadr(3);
             mk.OtworzKadry(false);
@@ -90,9 +90,9 @@ TEST_F(FunkcjePlacowe, DomyslnieBezRyczaltuIZRyczaltem)
     const int adam = Osoba(QStringLiteral("Zieliński"), QStringLiteral("Adam"));
     const int jan = Osoba(QStringLiteral("Abacki"), QStringLiteral("Jan"));
     const int lista = ListaMsc(2025, 3);
-    DopiszWyplate(*PolaczenieFirmy, lista, Pensja(adam, 5000));
-    DopiszWyplate(*PolaczenieFirmy, lista, Ryczalt(jan));
-    DopiszWyplate(*PolaczenieFirmy, lista, Pensja(adam, 1000));
+    DopiszWyplate(*FirmaTestu().Baza(), lista, Pensja(adam, 5000));
+    DopiszWyplate(*FirmaTestu().Baza(), lista, Ryczalt(jan));
+    DopiszWyplate(*FirmaTestu().Baza(), lista, Pensja(adam, 1000));
 
     Spacer s(ZapytanieWyplatListy(lista));
     TparSumo domyslne;
@@ -137,13 +137,13 @@ TEST_F(FunkcjePlacowe, SumyNaModulePlac)
     const int adam = Osoba(QStringLiteral("Zieliński"), QStringLiteral("Adam"));
     const int jan = Osoba(QStringLiteral("Abacki"), QStringLiteral("Jan"));
     const int lista = ListaMsc(2025, 3);
-    DopiszWyplate(*PolaczenieFirmy, lista, Pensja(adam, 5000));
-    DopiszWyplate(*PolaczenieFirmy, lista, Ryczalt(jan));
-    DopiszWyplate(*PolaczenieFirmy, lista, Pensja(adam, 1000));
+    DopiszWyplate(*FirmaTestu().Baza(), lista, Pensja(adam, 5000));
+    DopiszWyplate(*FirmaTestu().Baza(), lista, Ryczalt(jan));
+    DopiszWyplate(*FirmaTestu().Baza(), lista, Pensja(adam, 1000));
 
-    std::unique_ptr<TModulPlace> mp(TModulPlace::CREATE_LIS(nullptr));
+    std::unique_ptr<TModulPlace> mp(TModulPlace::CREATE_LIS(nullptr, FirmaTestu().Baza()));
     mp->OtworzListePlac(lista, false);
-    TModulKadry mk;
+    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza()};
     mk.ParametryOtwarciaKadr(3);
     mk.OtworzKadry(false);
     TparamPlace p;
@@ -177,14 +177,14 @@ TEST_F(FunkcjePlacowe, SumyNaModulePlac)
 
     // A spare module reopened on a set of both months; the status follows it.
     const int kwiecien = ListaMsc(2025, 4);
-    DopiszWyplate(*PolaczenieFirmy, kwiecien, Pensja(adam, 1000, 2025, 4));
-    PolaczenieFirmy->Wykonaj(TtekstSQL("INSERT INTO TBL_ZESTAWY (Nazwa, Tytul, KompletList, KompletWypl, RMpocz, "
+    DopiszWyplate(*FirmaTestu().Baza(), kwiecien, Pensja(adam, 1000, 2025, 4));
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("INSERT INTO TBL_ZESTAWY (Nazwa, Tytul, KompletList, KompletWypl, RMpocz, "
                                        "RMkonc) VALUES ('Z', 'T', '1', '1', ")
                              + TtekstSQL::Wartosc(IndeksMiesiaca(2025, 1)) + ","
                              + TtekstSQL::Wartosc(IndeksMiesiaca(2025, 12)) + ")");
     TeleSpisuZest zestaw;
-    zestaw.IDZESTAWY = static_cast<int>(PolaczenieFirmy->OstatniKlucz());
-    std::unique_ptr<TModulPlace> zapas(TModulPlace::Create(nullptr));
+    zestaw.IDZESTAWY = static_cast<int>(FirmaTestu().Baza()->OstatniKlucz());
+    std::unique_ptr<TModulPlace> zapas(TModulPlace::Create(nullptr, FirmaTestu().Baza()));
     p.MP = zapas.get();
     p.ToZapas = true;
     f.PrzypiszZapasOpenZestaw(zestaw, p);
@@ -201,10 +201,10 @@ TEST_F(FunkcjePlacowe, ImiennicySumowaniKazdyWCalosci)
     const int drugi = Osoba(QStringLiteral("Zieliński"), QStringLiteral("Adam"));
     const int lista = ListaMsc(2025, 3);
     // Stored interleaved: only the person order keeps each namesake together.
-    DopiszWyplate(*PolaczenieFirmy, lista, Pensja(drugi, 1000));
-    DopiszWyplate(*PolaczenieFirmy, lista, Pensja(pierwszy, 5000));
-    DopiszWyplate(*PolaczenieFirmy, lista, Pensja(drugi, 5000));
-    DopiszWyplate(*PolaczenieFirmy, lista, Pensja(pierwszy, 1000));
+    DopiszWyplate(*FirmaTestu().Baza(), lista, Pensja(drugi, 1000));
+    DopiszWyplate(*FirmaTestu().Baza(), lista, Pensja(pierwszy, 5000));
+    DopiszWyplate(*FirmaTestu().Baza(), lista, Pensja(drugi, 5000));
+    DopiszWyplate(*FirmaTestu().Baza(), lista, Pensja(pierwszy, 1000));
 
     Spacer s(ZapytanieWyplatListy(lista));
     ZbiorDanych* place = s.zrodlo.ZbiorWyplat();
@@ -263,10 +263,10 @@ TEST_F(FunkcjePlacowe, DataZatrudnieniaIOkresList)
     const int luty = ListaMsc(2025, 2);
     const int marzec = ListaMsc(2025, 3);
     const int bezOkresu = Lista(QStringLiteral("Premie"), 0);
-    DopiszWyplate(*PolaczenieFirmy, luty, Pensja(adam, 1000, 2025, 2));
-    DopiszWyplate(*PolaczenieFirmy, luty, Pensja(obcy, 1000, 2025, 2));
-    DopiszWyplate(*PolaczenieFirmy, marzec, Pensja(adam, 5000));
-    DopiszWyplate(*PolaczenieFirmy, bezOkresu, Pensja(adam, 1000));
+    DopiszWyplate(*FirmaTestu().Baza(), luty, Pensja(adam, 1000, 2025, 2));
+    DopiszWyplate(*FirmaTestu().Baza(), luty, Pensja(obcy, 1000, 2025, 2));
+    DopiszWyplate(*FirmaTestu().Baza(), marzec, Pensja(adam, 5000));
+    DopiszWyplate(*FirmaTestu().Baza(), bezOkresu, Pensja(adam, 1000));
 
     TeleSpisuZest zestaw;
     zestaw.KompletWypl = true;
@@ -302,7 +302,7 @@ TEST_F(FunkcjePlacowe, DataZatrudnieniaIOkresList)
 
 TEST_F(FunkcjePlacowe, ZapasowyModulIGotoweTesty)
 {
-    TzrodloWyplatTestowe zrodlo(PolaczenieFirmy, ZapytanieWyplatListy(0));
+    TzrodloWyplatTestowe zrodlo(FirmaTestu().Baza(), ZapytanieWyplatListy(0));
     TparamPlace p;
     p.MP = &zrodlo;
     TeleSpisuZest zestaw;

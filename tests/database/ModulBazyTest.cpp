@@ -120,7 +120,6 @@ TEST_F(ModulBazyTest, PolaczeniaIPolaZDeklaracji)
 {
     EXPECT_EQ(ModulBazy, modul.get());
     EXPECT_EQ(PolaczenieTechniczne, &modul->BazoStrada);
-    EXPECT_EQ(PolaczenieFirmy, &modul->Autostrada);
     EXPECT_EQ(PolaczenieInnejFirmy, &modul->InnaStrada);
     EXPECT_TRUE(modul->BazoStrada.Polaczone());
     EXPECT_EQ(modul->PersonelTECHNICZNE->Rozmiar, 250);

@@ -51,7 +51,7 @@ protected:
 TEST_F(ModulCzas, KalendarzOsobyZapisDopisanieIOdczyt)
 {
     const int id = Osoba(QStringLiteral("Kowalska"), QStringLiteral("Anna"));
-    TModulCzas m;
+    TModulCzas m{nullptr, FirmaTestu().Baza()};
     TharmonCP h;
     UtworzHarmonWzorcowy(2024, 0, h);
     h.GodnKalen = Godnosc(id);
@@ -94,13 +94,13 @@ TEST_F(ModulCzas, KalendarzOsobyZapisDopisanieIOdczyt)
 TEST_F(ModulCzas, NieudanyZapisKalendarzaJestZgloszony)
 {
     const int id = Osoba(QStringLiteral("Kowalska"), QStringLiteral("Anna"));
-    TModulCzas m;
+    TModulCzas m{nullptr, FirmaTestu().Baza()};
     TharmonCP h;
     UtworzHarmonWzorcowy(2024, 0, h);
     h.GodnKalen = Godnosc(id);
     ASSERT_TRUE(m.ZapiszKalendarzOsoby(h, true));
     // The engine refuses the update: the failure is shown and answered false.
-    PolaczenieFirmy->Wykonaj(TtekstSQL("CREATE TRIGGER nie_zmieniaj BEFORE UPDATE ON TBL_CPosoby BEGIN "
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("CREATE TRIGGER nie_zmieniaj BEFORE UPDATE ON TBL_CPosoby BEGIN "
                                        "SELECT RAISE(ABORT, 'zablokowane'); END"));
     h.WersjaKal = 9;
     Skrypt().Wyczysc();
@@ -110,7 +110,7 @@ TEST_F(ModulCzas, NieudanyZapisKalendarzaJestZgloszony)
 
     // Template and register writes report a refused post too, storing nothing.
     for (const char* tabela : {"TBL_CPwzorce", "TBL_CPrejestr"})
-        PolaczenieFirmy->Wykonaj(TtekstSQL("CREATE TRIGGER nie_dopisuj_") + QString::fromLatin1(tabela)
+        FirmaTestu().Baza()->Wykonaj(TtekstSQL("CREATE TRIGGER nie_dopisuj_") + QString::fromLatin1(tabela)
                                  + " BEFORE INSERT ON " + QString::fromLatin1(tabela)
                                  + " BEGIN SELECT RAISE(ABORT, 'zablokowane'); END");
     bool jest = true;
@@ -129,7 +129,7 @@ TEST_F(ModulCzas, NieudanyZapisKalendarzaJestZgloszony)
 
 TEST_F(ModulCzas, WzorceStandardoweRazINaRokNastepny)
 {
-    TModulCzas m;
+    TModulCzas m{nullptr, FirmaTestu().Baza()};
     m.UzupelnijWzorceStandardowe(D(2026, 6, 15));
     const int naRok = Licz(QLatin1String(TBL_CPwzorce), ss_Rowne(QStringLiteral("Rok"), 2026));
     EXPECT_EQ(naRok, LiczbaHarmonWzorcowych);
@@ -141,8 +141,8 @@ TEST_F(ModulCzas, WzorceStandardoweRazINaRokNastepny)
     EXPECT_EQ(Licz(QLatin1String(TBL_CPwzorce)), razem);
 
     // A title differing only in case counts as the same; a renamed one does not.
-    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_CPwzorce SET Tytul = UPPER(Tytul) WHERE Rok = 2025"));
-    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_CPwzorce SET Tytul = 'Mój' WHERE Rok = 2024 AND IDWZORU = "
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_CPwzorce SET Tytul = UPPER(Tytul) WHERE Rok = 2025"));
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_CPwzorce SET Tytul = 'Mój' WHERE Rok = 2024 AND IDWZORU = "
                                        "(SELECT MIN(IDWZORU) FROM TBL_CPwzorce WHERE Rok = 2024)"));
     m.UzupelnijWzorceStandardowe(D(2026, 12, 1));
     EXPECT_EQ(Licz(QLatin1String(TBL_CPwzorce), ss_Rowne(QStringLiteral("Rok"), 2027)), LiczbaHarmonWzorcowych);
@@ -184,7 +184,7 @@ TEST_F(ModulCzas, WidokRejestruMiesiacaWedlugDatZNazwami)
 {
     const int id = Osoba(QStringLiteral("Kowalska"), QStringLiteral("Anna"));
     const int inna = Osoba(QStringLiteral("Zając"), QStringLiteral("Ewa"));
-    TModulCzas m;
+    TModulCzas m{nullptr, FirmaTestu().Baza()};
     Zapisz(m, {Nota(id, pa_DniNiezdChorobo, D(2024, 3, 20), D(2024, 3, 22)),
                Nota(id, pa_UrWypoczynkowy, D(2024, 3, 4), D(2024, 3, 5)),
                Nota(id, pa_Delegacja, D(2024, 4, 2), D(2024, 4, 2)),
@@ -226,7 +226,7 @@ TEST_F(ModulCzas, WidokRejestruMiesiacaWedlugDatZNazwami)
     EXPECT_EQ(m.OpisInnychPozycji(n).count(QStringLiteral("\r\n")), 2);
 
     // A row gone meanwhile stops the edit with the program's text.
-    PolaczenieFirmy->Wykonaj(TtekstSQL("DELETE FROM TBL_CPrejestr WHERE IDREJESTR = ") + TtekstSQL::Wartosc(n.IDrej));
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("DELETE FROM TBL_CPrejestr WHERE IDREJESTR = ") + TtekstSQL::Wartosc(n.IDrej));
     m.CPrejestr->Odswiez();
     Skrypt().Wyczysc();
     EXPECT_THROW(m.NotujPozycjeRejestru(false, n), EPrzerwanie);
@@ -248,7 +248,7 @@ TEST_F(ModulCzas, StosySumyIPaczki)
 {
     const int id = Osoba(QStringLiteral("Kowalska"), QStringLiteral("Anna"));
     const int inna = Osoba(QStringLiteral("Zając"), QStringLiteral("Ewa"));
-    TModulCzas m;
+    TModulCzas m{nullptr, FirmaTestu().Baza()};
     Zapisz(m, {Nota(id, pa_Delegacja, D(2023, 10, 30), D(2023, 10, 31)),
                Nota(id, pa_UrWypoczynkowy, D(2023, 11, 20), D(2023, 11, 21)),
                Nota(id, pa_DniNiezdChorobo, D(2024, 2, 5), D(2024, 2, 9)),
@@ -285,7 +285,7 @@ TEST_F(ModulCzas, StosySumyIPaczki)
 
 TEST_F(ModulCzas, BlokParametrowKadrPozyczaModuly)
 {
-    TModulCzas mcp;
+    TModulCzas mcp{nullptr, FirmaTestu().Baza()};
     TparamKadry p;
     p.MCP = &mcp;
     p.NazwaWP = QStringLiteral("Kadry");

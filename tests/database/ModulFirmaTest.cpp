@@ -22,8 +22,8 @@ protected:
         FolderProgramuTestowy::SetUp();
         baza = BazaTechnZAdminem();
         KopiujWzorDoFirmy(QStringLiteral("Firma Próbna"));
-        OtworzBazeFirmy(QStringLiteral("Firma Próbna"));
-        firma = std::make_unique<TModulFirma>();
+        FirmaTestu().Otworz(QStringLiteral("Firma Próbna"));
+        firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza());
         CzyscWartosciFirmy();
     }
     void TearDown() override
@@ -37,7 +37,7 @@ protected:
 
     QVariant Kolumna(const char* kolumna)
     {
-        return PolaczenieFirmy->Wartosc(TtekstSQL(QStringLiteral("SELECT %1 FROM TBL_FIRMA").arg(QLatin1String(kolumna))));
+        return FirmaTestu().Baza()->Wartosc(TtekstSQL(QStringLiteral("SELECT %1 FROM TBL_FIRMA").arg(QLatin1String(kolumna))));
     }
     void UstawPole(const QString& klucz, const QString& wartosc)
     {
@@ -52,7 +52,7 @@ protected:
 
 TEST_F(ModulFirmaTest, NowaFirmaOtwartaDlaWszystkichZLicznikamiOdZera)
 {
-    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_FIRMA SET NumZlecen = 5, NumDzielo = 7, PrzelOstat = 2, "
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_FIRMA SET NumZlecen = 5, NumDzielo = 7, PrzelOstat = 2, "
                                        "UPRAWNIENI = 'XYZ'"));
     firma->UstawParamStartowe(QStringLiteral("[FirmaDane]\r\nF_NIP=1234563218\r\n"), QStringLiteral("przelew"));
     EXPECT_EQ(Kolumna("NumZlecen").toInt(), 0);
@@ -79,7 +79,7 @@ TEST_F(ModulFirmaTest, LicznikUmowZapisanyAlboBladBezZmiany)
     EXPECT_EQ(Kolumna("NumDzielo").toInt(), 0); // a commission touches its own counter only
     EXPECT_EQ(WartosciFirmy.N_NUMER_UZ, 8);
 
-    PolaczenieFirmy->Wykonaj(TtekstSQL("CREATE TRIGGER odmowa BEFORE UPDATE ON TBL_FIRMA "
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("CREATE TRIGGER odmowa BEFORE UPDATE ON TBL_FIRMA "
                                        "BEGIN SELECT RAISE(ABORT, 'zapis odrzucony'); END"));
     const QString blad = KomunikatBledu([] { ZapiszNumeracjeUmow(TrodzajUmowy::Zlecenie, 9); });
     EXPECT_TRUE(blad.contains(QStringLiteral("zapis odrzucony"))) << blad.toStdString();
@@ -99,7 +99,7 @@ TEST_F(ModulFirmaTest, NieczytelnaFirmaDajeKomunikatSilnikaIRade)
     CzytajOpisFirmy();
     WartosciFirmy.F_NIP = QStringLiteral("5261000000");
     const size_t pol = PolaOpisuFirmy.aPola.size();
-    PolaczenieFirmy->Wykonaj(TtekstSQL("DROP TABLE TBL_FIRMA"));
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("DROP TABLE TBL_FIRMA"));
     // The description stays as it was.
     EXPECT_TRUE(KomunikatBledu([] { CzytajOpisFirmy(); }).endsWith(RadaNieczytelnejFirmy()));
     EXPECT_EQ(WartosciFirmy.F_NIP, QStringLiteral("5261000000"));
@@ -132,7 +132,7 @@ TEST_F(ModulFirmaTest, OpisWzoruCzytanyIZapisanyBezZmian)
 
     // A second module does not take the description over.
     {
-        TModulFirma drugi;
+        TModulFirma drugi{nullptr, FirmaTestu().Baza()};
         EXPECT_EQ(ModulFirma, firma.get());
     }
     EXPECT_NO_THROW(CzytajOpisFirmy());

@@ -78,13 +78,13 @@ protected:
     }
     static void Ustaw(int id, const char* kolumna, const QVariant& w)
     {
-        PolaczenieFirmy->Wykonaj(TtekstSQL(QStringLiteral("UPDATE TBL_KADRY SET ") + QLatin1String(kolumna)
+        FirmaTestu().Baza()->Wykonaj(TtekstSQL(QStringLiteral("UPDATE TBL_KADRY SET ") + QLatin1String(kolumna)
                                            + QStringLiteral(" = ")) + TtekstSQL::Wartosc(w)
                                  + TtekstSQL(" WHERE ") + ss_Rowne(QStringLiteral("IDOSOBY"), id));
     }
     static int OsobaId(int id, int nr)
     {
-        PolaczenieFirmy->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (IDOSOBY, NROSOBY, NAZWISKO, IMIE) VALUES (")
+        FirmaTestu().Baza()->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (IDOSOBY, NROSOBY, NAZWISKO, IMIE) VALUES (")
                                  + TtekstSQL::Wartosc(id) + "," + TtekstSQL::Wartosc(nr) + ", 'Nowak', 'Jan')");
         return id;
     }
@@ -95,7 +95,7 @@ TEST_F(ModulKadry, WidokiIZakres)
     Osoba(QStringLiteral("Nowak"), QStringLiteral("Jan"));
     const int arch = Osoba(QStringLiteral("Adamska"), QStringLiteral("Ewa"));
     Ustaw(arch, "ToArchiwum", QStringLiteral("1"));
-    TModulKadry m;
+    TModulKadry m{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza()};
     m.ParametryOtwarciaKadr(0);
     EXPECT_EQ(m.FparamUser, 1);
     m.ParametryOtwarciaKadr(7);
@@ -112,7 +112,7 @@ TEST_F(ModulKadry, WidokiIZakres)
 
 TEST_F(ModulKadry, NumeracjaOsob)
 {
-    TModulKadry m;
+    TModulKadry m{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza()};
     int maxID = -1, maxNR = -1, ile = -1;
     bool poKluczu = false, mozna = true;
     EXPECT_FALSE(m.StanNumeracji(maxID, maxNR, ile, poKluczu, mozna));
@@ -163,7 +163,7 @@ TEST_F(ModulKadry, SzukanieOsob)
     const int zCecha = Osoba(QStringLiteral("Żak"), QStringLiteral("Łukasz"));
     Ustaw(zCecha, "CECHA", QStringLiteral("b"));
     Osoba(QStringLiteral("Zieliński"), QStringLiteral("Adam"));
-    TModulKadry m;
+    TModulKadry m{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza()};
     m.OtworzKadry(false);
     Tgodnosc g;
     g.nazwisko = QStringLiteral("ŻAK");
@@ -197,9 +197,9 @@ TEST_F(ModulKadry, SzukanieOsob)
 TEST_F(ModulKadry, KomunikatyNazywajaTabeleIKolumne)
 {
     const int id = Osoba(QStringLiteral("Nowak"), QStringLiteral("Jan"));
-    PolaczenieFirmy->Wykonaj("UPDATE TBL_KADRY SET NAZWISKO = CAST(x'4E6F00616B' AS TEXT)");
+    FirmaTestu().Baza()->Wykonaj("UPDATE TBL_KADRY SET NAZWISKO = CAST(x'4E6F00616B' AS TEXT)");
     {
-        TModulKadry m(nullptr, TModulKadry::tkCREATE_FULL); // as the board: with the description computed
+        TModulKadry m{nullptr, TModulKadry::tkCREATE_FULL, FirmaTestu().Baza()}; // as the board: with the description computed
         const QString nul = KomunikatBledu([&] {
             m.OtworzKadry(false);
             (void)m.KadryOpisOsoby->Tekst();
@@ -208,9 +208,9 @@ TEST_F(ModulKadry, KomunikatyNazywajaTabeleIKolumne)
                                       "znak o kodzie 0")
                            .arg(id));
     }
-    PolaczenieFirmy->Wykonaj("UPDATE TBL_KADRY SET NAZWISKO = 'Nowak'");
-    PolaczenieFirmy->Wykonaj("ALTER TABLE TBL_KADRY DROP COLUMN CECHA");
-    TModulKadry m;
+    FirmaTestu().Baza()->Wykonaj("UPDATE TBL_KADRY SET NAZWISKO = 'Nowak'");
+    FirmaTestu().Baza()->Wykonaj("ALTER TABLE TBL_KADRY DROP COLUMN CECHA");
+    TModulKadry m{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza()};
     const QString otwarcie = KomunikatBledu([&] { m.OtworzKadry(false); });
     EXPECT_TRUE(otwarcie.contains(QStringLiteral("Kolumna \"CECHA\" tabeli \"TBL_KADRY\""))) << otwarcie.toStdString();
     Tgodnosc g;
@@ -233,14 +233,14 @@ TEST_F(ModulKadry, TrzyPoziomyOdczytuIPaczka)
     Ustaw(b, "BankSymbol", QStringLiteral("9999999999"));
     Ustaw(b, "SkarbSymbol", QStringLiteral("1471"));
 
-    TModulKadry pusty;
+    TModulKadry pusty{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza()};
     pusty.ParametryOtwarciaKadr(2);
     pusty.OtworzKadry(false);
     TrekordKadr r;
     pusty.RkadryStandard(r);
     EXPECT_FALSE(r.ZNALEZIONO);
 
-    TModulKadry m;
+    TModulKadry m{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza()};
     m.OtworzKadry(false);
     Tgodnosc g;
     g.IDosoby = b;
@@ -275,14 +275,14 @@ TEST_F(ModulKadry, TrzyPoziomyOdczytuIPaczka)
     EXPECT_FALSE(m.Kadry->KontrolkiWylaczone());
 
     TPaczkaKadrowa w;
-    TModulKadry::WydajPaczkeKadrowa(srk_BezTresci, 3, w);
+    TModulKadry::WydajPaczkeKadrowa(srk_BezTresci, 3, w, FirmaTestu().Baza());
     EXPECT_EQ(w.IleRek(), 3);
 }
 
 TEST_F(ModulKadry, ZapisyNarzedziIDomyslneNowejOsoby)
 {
     Osoba(QStringLiteral("Nowak"), QStringLiteral("Jan"));
-    TModulKadry m;
+    TModulKadry m{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza()};
     m.OtworzKadry(true);
     TrekordKadr r;
     m.RkadryStandard(r);
@@ -328,7 +328,7 @@ TEST_F(ModulKadry, ZapisyNarzedziIDomyslneNowejOsoby)
 
 TEST_F(ModulKadry, ImportCsvWszystkoAlboNic)
 {
-    PolaczenieFirmy->Wykonaj(TtekstSQL("CREATE TRIGGER odmowa BEFORE INSERT ON TBL_KADRY WHEN NEW.NAZWISKO = 'Zły' "
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("CREATE TRIGGER odmowa BEFORE INSERT ON TBL_KADRY WHEN NEW.NAZWISKO = 'Zły' "
                                        "BEGIN SELECT RAISE(ABORT, 'odmowa'); END"));
     TPaczkaKadrowa p;
     TrekordKadr a;
@@ -342,14 +342,14 @@ TEST_F(ModulKadry, ImportCsvWszystkoAlboNic)
     p.Dopisz(a);
     p.Dopisz(b);
 
-    TModulKadry m;
+    TModulKadry m{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza()};
     m.OtworzKadry(true);
     Skrypt().Wyczysc();
     EXPECT_EQ(KomunikatBledu([&] { m.ZapisImportCsv(p); }),
               QStringLiteral("Błąd Zapisu osoby:  Zły Adam  anulowano import"));
     EXPECT_EQ(Licz(QStringLiteral("TBL_KADRY")), 0);
     EXPECT_EQ(m.IleRekordow(), 0);
-    EXPECT_FALSE(PolaczenieFirmy->WTransakcji());
+    EXPECT_FALSE(FirmaTestu().Baza()->WTransakcji());
 
     p.Usun(1);
     m.ParametryOtwarciaKadr(2);
@@ -368,7 +368,7 @@ TEST_F(ModulKadry, SzablonDlaOsoby)
     const int a = Osoba(QStringLiteral("Adamska"), QStringLiteral("Ewa"));
     Ustaw(a, "Matka", QStringLiteral("Zofia"));
     Ustaw(a, "SkarbSymbol", QStringLiteral("1471"));
-    TModulKadry m;
+    TModulKadry m{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza()};
     m.OtworzKadry(false);
     QStringList tresc{QStringLiteral("Matka: @5, US: @50")};
     m.WstawDaneKadrowe(tresc, tresc.join(QString()));
@@ -385,9 +385,9 @@ TEST_F(ModulKadry, SzablonDlaOsoby)
 TEST_F(ModulKadry, OpisyKolumnIKart)
 {
     WlasnePolaKadr.TytulNowy(11, QStringLiteral("Badanie BHP"));
-    TModulKadry pelny(nullptr, TModKadryPrv::tkCREATE_FULL);
+    TModulKadry pelny{nullptr, TModKadryPrv::tkCREATE_FULL, FirmaTestu().Baza()};
     WlasnePolaKadr.TytulNowy(11, QString());
-    TModulKadry lekki;
+    TModulKadry lekki{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza()};
     EXPECT_EQ(pelny.OpisyPol.aPola.size(), lekki.OpisyPol.aPola.size() + 3);
     EXPECT_EQ(pelny.OpisyPol.OpisDlaNazwy(QStringLiteral("WlasneData1")).opTytul, QStringLiteral("Badanie BHP"));
     EXPECT_FALSE(lekki.OpisyPol.OpisDlaNazwy(QStringLiteral("BankNazwa")).opDobre);
@@ -413,7 +413,7 @@ TEST_F(ModulKadry, TrybPelnyZnakiIEksport)
     Ustaw(a, "BankSymbol", QStringLiteral("1020304050"));
     Ustaw(a, "NROSOBY", 7);
     Ustaw(a, "SkladnikiPla", QStringLiteral("Premi;250|Dodat;100"));
-    TModulKadry m(nullptr, TModKadryPrv::tkCREATE_FULL);
+    TModulKadry m{nullptr, TModKadryPrv::tkCREATE_FULL, FirmaTestu().Baza()};
     m.OtworzKadry(false);
     EXPECT_EQ(m.KadryBankNazwa->Tekst(), QStringLiteral("Bank Testowy"));
     EXPECT_EQ(m.KadryOpisOsoby->Tekst(), QStringLiteral("7  Adamska Ewa "));
@@ -426,7 +426,7 @@ TEST_F(ModulKadry, TrybPelnyZnakiIEksport)
     EXPECT_EQ(m.KadryCalcFiltr->Tekst(), QStringLiteral("1"));
     m.ZaznaczWszystkie(false);
     EXPECT_EQ(m.KadryCalcFiltr->Tekst(), QStringLiteral("0"));
-    TModulKadry lekki;
+    TModulKadry lekki{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza()};
     t = QStringLiteral("x");
     EXPECT_FALSE(lekki.WydajTekstKolumny(QStringLiteral("CalcFiltr"), QStringLiteral("IDOSOBY"), a, t));
     EXPECT_EQ(t, QStringLiteral("x"));

@@ -16,7 +16,7 @@ class ModulListy : public FirmaTestowa {};
 
 TEST_F(ModulListy, NowaListaWMiesiacu)
 {
-    TModulListy m;
+    TModulListy m{nullptr, FirmaTestu().Baza()};
     m.ListyRokuDoTabeli(2026, 3);
     TpozSpisuList poz;
     m.NowaLista(QStringLiteral("Premia roczna"), poz);
@@ -42,7 +42,7 @@ TEST_F(ModulListy, NowaListaWMiesiacu)
 TEST_F(ModulListy, OdmowyNowejListy)
 {
     Lista(QStringLiteral("L2024_03_Premia"), 24291);
-    TModulListy m;
+    TModulListy m{nullptr, FirmaTestu().Baza()};
     TpozSpisuList poz;
 
     // The same name in another case is a duplicate.
@@ -65,7 +65,7 @@ TEST_F(ModulListy, OdmowyNowejListy)
     EXPECT_THROW(m.NowaLista(QStringLiteral("Nowa"), poz), EPrzerwanie);
 
     // A failing insert is shown, goes no further and leaves the entry without an id.
-    PolaczenieFirmy->Wykonaj(TtekstSQL("CREATE TRIGGER nie_wolno BEFORE INSERT ON TBL_LISTY "
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("CREATE TRIGGER nie_wolno BEFORE INSERT ON TBL_LISTY "
                                        "BEGIN SELECT RAISE(ABORT, 'zakaz'); END"));
     Skrypt().Wyczysc();
     EXPECT_NO_THROW(m.NowaLista(QStringLiteral("Nowa"), poz));
@@ -85,7 +85,7 @@ TEST_F(ModulListy, KopiaListyZWyplatami)
     int plakaty = 0;
     HakPlakatuCzekania = [&](TuchwytOkna, bool pokaz) { plakaty += pokaz ? 1 : -1; };
 
-    TModulListy m;
+    TModulListy m{nullptr, FirmaTestu().Baza()};
     m.ListyRokuDoTabeli(2024, 0); // a year view names the copy in January
     TpozSpisuList zrodlo;
     ASSERT_TRUE(m.CzytajParamListy(stara, zrodlo));
@@ -139,11 +139,11 @@ TEST_F(ModulListy, NieudanaKopiaNieZostawiaNic)
     Wyplata(stara, a, 5000);
     Wyplata(stara, b, 3000);
     // The second payment cannot be written.
-    PolaczenieFirmy->Wykonaj("CREATE TRIGGER bez_zajaca BEFORE INSERT ON TBL_WYPLATY WHEN NEW.IDOSOBY = "
+    FirmaTestu().Baza()->Wykonaj("CREATE TRIGGER bez_zajaca BEFORE INSERT ON TBL_WYPLATY WHEN NEW.IDOSOBY = "
                              + QString::number(b) + " BEGIN SELECT RAISE(ABORT, 'zakaz'); END");
     int plakaty = 0;
     HakPlakatuCzekania = [&](TuchwytOkna, bool pokaz) { plakaty += pokaz ? 1 : -1; };
-    TModulListy m;
+    TModulListy m{nullptr, FirmaTestu().Baza()};
     m.ListyRokuDoTabeli(2024, 3);
     TpozSpisuList zrodlo, nowa;
     ASSERT_TRUE(m.CzytajParamListy(stara, zrodlo));
@@ -154,7 +154,7 @@ TEST_F(ModulListy, NieudanaKopiaNieZostawiaNic)
     EXPECT_EQ(nowa.IDLISTY, 0);
     EXPECT_EQ(Licz("TBL_LISTY"), 1);
     EXPECT_EQ(Licz("TBL_WYPLATY"), 2);
-    EXPECT_FALSE(PolaczenieFirmy->WTransakcji());
+    EXPECT_FALSE(FirmaTestu().Baza()->WTransakcji());
     m.ListyRokuDoTabeli(2024, 3);
     EXPECT_EQ(m.DSspisLis->LiczbaRekordow(), 1);
 }
@@ -167,12 +167,12 @@ TEST_F(ModulListy, UsuwanieZaznaczonych)
     const int l3 = Lista(QStringLiteral("L2024_03_C"), 24291);
     Wyplata(l1, os, 100);
     Wyplata(l2, os, 200);
-    PolaczenieFirmy->Wykonaj("INSERT INTO TBL_ZESTAWY (Nazwa, RMpocz, RMkonc) VALUES ('Zes2403_X', 24291, 24291)");
-    const TtekstSQL idZ = TtekstSQL::Wartosc(PolaczenieFirmy->OstatniKlucz());
-    PolaczenieFirmy->Wykonaj("INSERT INTO TBL_ZESPOZYCJE (IDZESTAWY, IDLISTY) VALUES (" + idZ + ", "
+    FirmaTestu().Baza()->Wykonaj("INSERT INTO TBL_ZESTAWY (Nazwa, RMpocz, RMkonc) VALUES ('Zes2403_X', 24291, 24291)");
+    const TtekstSQL idZ = TtekstSQL::Wartosc(FirmaTestu().Baza()->OstatniKlucz());
+    FirmaTestu().Baza()->Wykonaj("INSERT INTO TBL_ZESPOZYCJE (IDZESTAWY, IDLISTY) VALUES (" + idZ + ", "
                              + TtekstSQL::Wartosc(l1) + ")");
 
-    TModulListy m;
+    TModulListy m{nullptr, FirmaTestu().Baza()};
     m.ListyRokuDoTabeli(2024, 3);
     SiatkaTestowa siatka(m.DSspisLis);
 
@@ -186,11 +186,11 @@ TEST_F(ModulListy, UsuwanieZaznaczonych)
     EXPECT_EQ(Licz("TBL_LISTY"), 3);
 
     // The second delete fails: the first stays deleted, the others stay.
-    PolaczenieFirmy->Wykonaj("CREATE TRIGGER bez_b BEFORE DELETE ON TBL_LISTY WHEN OLD.IDLISTY = "
+    FirmaTestu().Baza()->Wykonaj("CREATE TRIGGER bez_b BEFORE DELETE ON TBL_LISTY WHEN OLD.IDLISTY = "
                              + QString::number(l2) + " BEGIN SELECT RAISE(ABORT, 'zakaz'); END");
     Skrypt().odpowiedzi = {mrOK};
     EXPECT_THROW(m.UsunZaznaczone(), EMojeBledy);
-    EXPECT_FALSE(PolaczenieFirmy->WTransakcji());
+    EXPECT_FALSE(FirmaTestu().Baza()->WTransakcji());
     EXPECT_EQ(Licz("TBL_LISTY"), 2);
     EXPECT_EQ(Licz("TBL_LISTY", "IDLISTY = " + TtekstSQL::Wartosc(l1)), 0);
     // The deleted list took its payments and set positions with it.
@@ -206,7 +206,7 @@ TEST_F(ModulListy, ParametryIWykazOkresu)
     const int id = Lista(QStringLiteral("L2024_03_Płace"), 24291);
     Lista(QStringLiteral("L2024_03_Ąbc"), 24291);
     Lista(QStringLiteral("L2024_06_Poza"), 24294);
-    TModulListy m;
+    TModulListy m{nullptr, FirmaTestu().Baza()};
     TpozSpisuList p;
     p.Nazwa = QStringLiteral("x");
     EXPECT_FALSE(m.CzytajParamListy(id + 100, p));
@@ -230,7 +230,7 @@ TEST_F(ModulListy, ParametryIWykazOkresu)
 
 TEST_F(ModulListy, RysowanieSiatki)
 {
-    TModulListy* m = new TModulListy;
+    TModulListy* m = new TModulListy(nullptr, FirmaTestu().Baza());
     m->ListyRokuDoTabeli(2024, 3);
     SiatkaTestowa siatka(m->DSspisLis);
     m->InicjujGrid(&siatka);
@@ -256,8 +256,8 @@ TEST_F(ModulListy, RysowanieSiatki)
 TEST_F(ModulListy, ZniszczonaSiatkaPuszczona)
 {
     const int lista = Lista(QStringLiteral("L2024_03_A"), 24291);
-    PolaczenieFirmy->Wykonaj("INSERT INTO TBL_ZESTAWY (Nazwa, RMpocz, RMkonc) VALUES ('Zes2403_X', 24291, 24291)");
-    const int zestaw = static_cast<int>(PolaczenieFirmy->OstatniKlucz());
+    FirmaTestu().Baza()->Wykonaj("INSERT INTO TBL_ZESTAWY (Nazwa, RMpocz, RMkonc) VALUES ('Zes2403_X', 24291, 24291)");
+    const int zestaw = static_cast<int>(FirmaTestu().Baza()->OstatniKlucz());
     auto sprawdz = [&](auto tworz, auto zbiorModulu, int id, const char* tabela, const char* brakWyboru) {
         SCOPED_TRACE(tabela);
         std::optional<SiatkaTestowa> siatka;
@@ -279,14 +279,14 @@ TEST_F(ModulListy, ZniszczonaSiatkaPuszczona)
     };
     sprawdz(
         [] {
-            auto m = std::make_unique<TModulListy>();
+            auto m = std::make_unique<TModulListy>(nullptr, FirmaTestu().Baza());
             m->ListyRokuDoTabeli(2024, 3);
             return m;
         },
         [](TModulListy& m) { return m.DSspisLis; }, lista, "TBL_LISTY", "Nie wybrano żadnej listy do skasowania");
     sprawdz(
         [] {
-            auto m = std::make_unique<TModulZestawy>();
+            auto m = std::make_unique<TModulZestawy>(nullptr, FirmaTestu().Baza());
             m->ElementyDoTabeli(false, 2024);
             return m;
         },
@@ -302,14 +302,14 @@ TEST_F(ModulListy, BezPrawaZapisuNicNiePowstaje)
 {
     const int stara = Lista(QStringLiteral("L2024_03_Płace"), 24291);
     HakPrawaZapisuPlac = [] { throw EMojeBledy(QStringLiteral("Brak prawa zapisu")); };
-    TModulListy m;
+    TModulListy m{nullptr, FirmaTestu().Baza()};
     m.ListyRokuDoTabeli(2024, 3);
     TpozSpisuList poz, zrodlo;
     EXPECT_THROW(m.NowaLista(QStringLiteral("Nowa"), poz), EMojeBledy);
     ASSERT_TRUE(m.CzytajParamListy(stara, zrodlo));
     m.ListyRokuDoTabeli(2024, 3);
     EXPECT_THROW(m.KopiujListe(nullptr, zrodlo, QStringLiteral("Kopia"), false, poz), EMojeBledy);
-    TModulZestawy z;
+    TModulZestawy z{nullptr, FirmaTestu().Baza()};
     TeleSpisuZest zes;
     zes.Nazwa = QStringLiteral("Zes2403_X");
     TwykazEleZes el;

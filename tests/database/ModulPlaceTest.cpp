@@ -56,11 +56,11 @@ protected:
     {
         idListy = Lista(TnazwyList::UtworzNazwe(rok, msc, QStringLiteral("Płace")), rok * 12 + msc);
         R.Godnosc.IDosoby = Osoba(nazwisko, QStringLiteral("Jan"));
-        return static_cast<int>(DopiszWyplate(*PolaczenieFirmy, idListy, R));
+        return static_cast<int>(DopiszWyplate(*FirmaTestu().Baza(), idListy, R));
     }
     std::unique_ptr<TModulPlace> Modul(TModPlacePrv::Tcel cel)
     {
-        return std::unique_ptr<TModulPlace>(new TModulPlace(nullptr, cel));
+        return std::unique_ptr<TModulPlace>(new TModulPlace(nullptr, cel, FirmaTestu().Baza()));
     }
     static double Kwota(TModulPlace& m, const char* kolumna) { return m.PoleP(QString::fromLatin1(kolumna))->Liczba(); }
     static QString Tekst(TModulPlace& m, const char* kolumna) { return m.PoleP(QString::fromLatin1(kolumna))->Tekst(); }
@@ -95,7 +95,7 @@ TEST_F(ModulPlace, EdycjaWierszaListyPrzeliczaPrzedZapisem)
     EXPECT_DOUBLE_EQ(Zapisana(id, "DoWyplaty"), 802.45);
 
     // A comment recalculates nothing; the force flag does.
-    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET DoWyplaty = 1 WHERE IDWYPLATY = ") + TtekstSQL::Wartosc(id));
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET DoWyplaty = 1 WHERE IDWYPLATY = ") + TtekstSQL::Wartosc(id));
     m->OdswiezDane();
     m->Place->Edytuj();
     m->PoleP(QStringLiteral("Komentarz"))->UstawTekst(QStringLiteral("uwaga"));
@@ -105,7 +105,7 @@ TEST_F(ModulPlace, EdycjaWierszaListyPrzeliczaPrzedZapisem)
     m->Place->Anuluj();
 
     // A set-mode module never recalculates, yet computes a record for display.
-    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET WarPlacyStaw = 5000 WHERE IDWYPLATY = ")
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET WarPlacyStaw = 5000 WHERE IDWYPLATY = ")
                              + TtekstSQL::Wartosc(id));
     auto z = Modul(TModPlacePrv::cel_Zestaw);
     z->OtworzListePlac(idListy, true);
@@ -210,7 +210,7 @@ TEST_F(ModulPlace, RegulyKolumnZapisuIOdczytu)
     R.WYLICZ_REKORD(UstawFmwAktual);
     const int id = ListaZWyplata(2025, 3, R);
     auto Sql = [&](const char* set) {
-        PolaczenieFirmy->Wykonaj(TtekstSQL(QStringLiteral("UPDATE TBL_WYPLATY SET %1 WHERE IDWYPLATY = ").arg(QLatin1String(set)))
+        FirmaTestu().Baza()->Wykonaj(TtekstSQL(QStringLiteral("UPDATE TBL_WYPLATY SET %1 WHERE IDWYPLATY = ").arg(QLatin1String(set)))
                                  + TtekstSQL::Wartosc(id));
     };
     auto m = Modul(TModPlacePrv::cel_Wolny);
@@ -351,9 +351,9 @@ TEST_F(ModulPlace, NumeracjaZnacznikiIStatusZestawu)
     for (int lista : {marzec, maj})
         for (int osoba : {anna1, kow, anna2})
             Wyplata(lista, osoba, 1000);
-    PolaczenieFirmy->Wykonaj(TtekstSQL("INSERT INTO TBL_ZESTAWY (Nazwa, Tytul, KompletList, KompletWypl, RMpocz, RMkonc) VALUES ('Z', 'T', '1', '1', ")
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("INSERT INTO TBL_ZESTAWY (Nazwa, Tytul, KompletList, KompletWypl, RMpocz, RMkonc) VALUES ('Z', 'T', '1', '1', ")
                              + TtekstSQL::Wartosc(2025 * 12 + 1) + "," + TtekstSQL::Wartosc(2025 * 12 + 12) + ")");
-    const int idZ = static_cast<int>(PolaczenieFirmy->OstatniKlucz());
+    const int idZ = static_cast<int>(FirmaTestu().Baza()->OstatniKlucz());
 
     auto z = Modul(TModPlacePrv::cel_Zestaw);
     z->OtworzZestawList(idZ);
@@ -454,7 +454,7 @@ TEST_F(ModulPlace, NumeracjaZnacznikiIStatusZestawu)
     // The package of a list, numbered in the query's own order.
     TpaczkaPlacowa paczka;
     TMPstatus status;
-    WydajPaczkeListy(maj, paczka, status);
+    WydajPaczkeListy(maj, paczka, status, FirmaTestu().Baza());
     EXPECT_EQ(paczka.IleRek(), 3);
     EXPECT_TRUE(status.ToLista);
     EXPECT_EQ(status.MscListy, 5);

@@ -19,10 +19,10 @@ protected:
             e.IDLISTY = id;
             el.push_back(e);
         }
-        TModulZestawy m;
+        TModulZestawy m{nullptr, FirmaTestu().Baza()};
         m.ZapiszOpisZestawu(z, el);
         TopisWyplat opis;
-        OpisZestawuList(z.IDZESTAWY, opis);
+        OpisZestawuList(z.IDZESTAWY, opis, FirmaTestu().Baza());
         return opis;
     }
     static TeleSpisuZest Zestaw(int rmPocz, int rmKonc, bool kompletList)
@@ -50,7 +50,7 @@ TEST_F(OpisyWyplat, ListaPlac)
     Wyplata(inna, lis, 100);
 
     TopisWyplat opis;
-    OpisListyPlac(l, opis);
+    OpisListyPlac(l, opis, FirmaTestu().Baza());
     EXPECT_TRUE(opis.ToLista);
     EXPECT_EQ(opis.IDpozycji, l);
     EXPECT_EQ(opis.RMlisty, 24291);
@@ -62,7 +62,7 @@ TEST_F(OpisyWyplat, ListaPlac)
     // The joined names come with the payment.
     ZbiorDanych z;
     z.UstawNazwe(QStringLiteral("Wyplaty"));
-    z.UstawBaze(PolaczenieFirmy);
+    z.UstawBaze(FirmaTestu().Baza());
     z.UstawSQL(ZapytanieWyplat(opis));
     z.Otworz();
     EXPECT_EQ(z.PoleONazwie(QStringLiteral("NAZWISKO"))->Tekst(), "Lis");
@@ -70,11 +70,11 @@ TEST_F(OpisyWyplat, ListaPlac)
 
     // A list that does not exist stops the caller after its message.
     opis.Nazwa = QStringLiteral("x");
-    EXPECT_THROW(OpisListyPlac(l + 100, opis), EPrzerwanie);
+    EXPECT_THROW(OpisListyPlac(l + 100, opis, FirmaTestu().Baza()), EPrzerwanie);
     EXPECT_EQ(Skrypt().OstatniTekst(), "Błąd odczytu parametrów listy płac");
     EXPECT_EQ(Skrypt().pokazane.back().ikona, Tikony::icError);
     EXPECT_TRUE(opis.Nazwa.isEmpty());
-    EXPECT_THROW(OpisZestawuList(999, opis), EPrzerwanie);
+    EXPECT_THROW(OpisZestawuList(999, opis, FirmaTestu().Baza()), EPrzerwanie);
     EXPECT_EQ(Skrypt().OstatniTekst(), "Błąd odczytu parametrów zestawienia listy płac");
 }
 

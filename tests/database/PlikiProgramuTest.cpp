@@ -64,18 +64,19 @@ TEST_F(PlikiProgramu, PierwszyStartBudujeBazyWFolderzeProgramu)
 
 TEST_F(PlikiProgramu, NowaFirmaToKopiaWzoruKtoraSieOtwiera)
 {
+    Tfirma firma;
     OtworzBazeTechnWProgramie();
     ASSERT_NO_THROW(KopiujWzorDoFirmy("Firma Łódź"));
-    OtworzBazeFirmy("Firma Łódź");
-    EXPECT_EQ(NazwaFirmy, "Firma Łódź");
-    EXPECT_EQ(PlikBazyFirmy, Folder() + "FIRMY/Firma Łódź.sqlite");
-    EXPECT_TRUE(PolaczenieFirmy->Polaczone());
-    EXPECT_EQ(PolaczenieFirmy->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_FIRMA")).toInt(), 1);
-    EXPECT_EQ(Prawa(PlikBazyFirmy), TylkoWlasciciel);
+    firma.Otworz("Firma Łódź");
+    EXPECT_EQ(firma.Nazwa(), "Firma Łódź");
+    EXPECT_EQ(firma.Plik(), Folder() + "FIRMY/Firma Łódź.sqlite");
+    EXPECT_TRUE(firma.Baza()->Polaczone());
+    EXPECT_EQ(firma.Baza()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_FIRMA")).toInt(), 1);
+    EXPECT_EQ(Prawa(firma.Plik()), TylkoWlasciciel);
     // An existing firm is never overwritten; a bad name never becomes a file.
-    PolaczenieFirmy->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO) VALUES ('Nowak')"));
+    firma.Baza()->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO) VALUES ('Nowak')"));
     EXPECT_THROW(KopiujWzorDoFirmy("Firma Łódź"), EMojeBledy);
-    EXPECT_EQ(PolaczenieFirmy->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_KADRY")).toInt(), 1);
+    EXPECT_EQ(firma.Baza()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_KADRY")).toInt(), 1);
     EXPECT_THROW(KopiujWzorDoFirmy("../WZORYBAZ/WzorFirma"), EMojeBledy);
 
     QStringList firmy;
@@ -83,7 +84,7 @@ TEST_F(PlikiProgramu, NowaFirmaToKopiaWzoruKtoraSieOtwiera)
     EXPECT_EQ(firmy, QStringList{"Firma Łódź"});
 
     OtworzInnaFirme("Firma Łódź");
-    EXPECT_EQ(SciezkaInnejFirmy, PlikBazyFirmy);
+    EXPECT_EQ(SciezkaInnejFirmy, firma.Plik());
     EXPECT_TRUE(PolaczenieInnejFirmy->Polaczone());
     OtworzInnaFirme("   ");
     EXPECT_TRUE(SciezkaInnejFirmy.isEmpty());
@@ -93,6 +94,7 @@ TEST_F(PlikiProgramu, NowaFirmaToKopiaWzoruKtoraSieOtwiera)
 
 TEST_F(PlikiProgramu, NazwaFirmySprawdzanaZanimStanieSiePlikiem)
 {
+    Tfirma firma;
     OtworzBazeTechnWProgramie();
     const QString zle[] = {"",        "   ",     "a/b",      "../BAZY/BazaTechn", "..",        "a..b",
                            ".ukryta", "a\\b",    "C:firma",  "x\x01y",            "tab\tx",    " ABC",
@@ -108,26 +110,27 @@ TEST_F(PlikiProgramu, NazwaFirmySprawdzanaZanimStanieSiePlikiem)
         EXPECT_TRUE(NazwaFirmyPoprawna(n)) << n.toStdString();
 
     // The technical database cannot be reached as a "firm".
-    const QString nazwa = KomunikatBledu([] { OtworzBazeFirmy("../BAZY/BazaTechn"); });
+    const QString nazwa = KomunikatBledu([&] { firma.Otworz("../BAZY/BazaTechn"); });
     EXPECT_TRUE(nazwa.contains("Niepoprawna nazwa firmy")) << nazwa.toStdString();
-    EXPECT_FALSE(PolaczenieFirmy->Polaczone());
-    EXPECT_TRUE(NazwaFirmy.isEmpty());
+    EXPECT_FALSE(firma.Baza()->Polaczone());
+    EXPECT_TRUE(firma.Nazwa().isEmpty());
 }
 
 TEST_F(PlikiProgramu, NieudaneOtwarcieNieZostawiaPolowyPolaczenia)
 {
+    Tfirma firma;
     OtworzBazeTechnWProgramie();
     ASSERT_NO_THROW(KopiujWzorDoFirmy("ABC"));
-    OtworzBazeFirmy("ABC");
-    ASSERT_TRUE(PolaczenieFirmy->Polaczone());
+    firma.Otworz("ABC");
+    ASSERT_TRUE(firma.Baza()->Polaczone());
 
     // A missing firm.
-    EXPECT_THROW(OtworzBazeFirmy("BRAK"), EMojeBledy);
-    EXPECT_FALSE(PolaczenieFirmy->Polaczone());
-    EXPECT_TRUE(PolaczenieFirmy->BazaDanych.isEmpty());
-    EXPECT_TRUE(OpisPolFirmy.PlikBD.isEmpty());
-    EXPECT_TRUE(NazwaFirmy.isEmpty());
-    EXPECT_TRUE(PlikBazyFirmy.isEmpty());
+    EXPECT_THROW(firma.Otworz("BRAK"), EMojeBledy);
+    EXPECT_FALSE(firma.Baza()->Polaczone());
+    EXPECT_TRUE(firma.Baza()->BazaDanych.isEmpty());
+    EXPECT_TRUE(firma.OpisPolaczenia().PlikBD.isEmpty());
+    EXPECT_TRUE(firma.Nazwa().isEmpty());
+    EXPECT_TRUE(firma.Plik().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(FolderBazFirm + "BRAK.sqlite")); // not created by the attempt
 
     // A file that is no database.
@@ -136,10 +139,10 @@ TEST_F(PlikiProgramu, NieudaneOtwarcieNieZostawiaPolowyPolaczenia)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("to nie jest baza danych, tylko zwykły tekst wpisany do pliku");
     }
-    EXPECT_THROW(OtworzBazeFirmy("ZEPSUTA"), EMojeBledy);
-    EXPECT_FALSE(PolaczenieFirmy->Polaczone());
-    EXPECT_TRUE(PolaczenieFirmy->BazaDanych.isEmpty());
-    EXPECT_TRUE(NazwaFirmy.isEmpty());
+    EXPECT_THROW(firma.Otworz("ZEPSUTA"), EMojeBledy);
+    EXPECT_FALSE(firma.Baza()->Polaczone());
+    EXPECT_TRUE(firma.Baza()->BazaDanych.isEmpty());
+    EXPECT_TRUE(firma.Nazwa().isEmpty());
 
     EXPECT_THROW(OtworzInnaFirme("BRAK"), EMojeBledy);
     EXPECT_TRUE(SciezkaInnejFirmy.isEmpty());
@@ -154,6 +157,7 @@ TEST_F(PlikiProgramu, NieudaneOtwarcieNieZostawiaPolowyPolaczenia)
 
 TEST_F(PlikiProgramu, DowiazanieWFolderzeFirmOdrzucone)
 {
+    Tfirma otwierana;
     OtworzBazeTechnWProgramie();
     QTemporaryDir obcy;
     const QString poza = obcy.filePath("poza.sqlite");
@@ -169,12 +173,12 @@ TEST_F(PlikiProgramu, DowiazanieWFolderzeFirmOdrzucone)
     ASSERT_TRUE(QFile::link(obcy.filePath("dziennik"), FolderBazFirm + "Dziennik.sqlite-journal"));
     for (const char* firma : {"Obca", "Dziennik"}) {
         try {
-            OtworzBazeFirmy(firma);
+            otwierana.Otworz(firma);
             ADD_FAILURE() << firma;
         } catch (const EMojeBledy& e) {
             EXPECT_TRUE(e.Komunikat().contains("dowiązaniem symbolicznym")) << e.what();
         }
-        EXPECT_FALSE(PolaczenieFirmy->Polaczone());
+        EXPECT_FALSE(otwierana.Baza()->Polaczone());
         EXPECT_THROW(OtworzInnaFirme(firma), EMojeBledy);
         EXPECT_FALSE(PolaczenieInnejFirmy->Polaczone());
     }
@@ -204,20 +208,21 @@ TEST_F(PlikiProgramu, DowiazanieWFolderzeFirmOdrzucone)
 
 TEST_F(PlikiProgramu, PlikiZDanymiOsobowymiTylkoDlaWlasciciela)
 {
+    Tfirma firma;
     const mode_t maska = ::umask(022); // the usual umask: a plain new file would be 0644
     OtworzBazeTechnWProgramie();
     ASSERT_NO_THROW(KopiujWzorDoFirmy("ABC"));
-    OtworzBazeFirmy("ABC");
-    EXPECT_EQ(Prawa(PlikBazyFirmy), TylkoWlasciciel);
-    PolaczenieFirmy->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO, PESEL) VALUES ('Nowak', '44051401359')"));
+    firma.Otworz("ABC");
+    EXPECT_EQ(Prawa(firma.Plik()), TylkoWlasciciel);
+    firma.Baza()->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO, PESEL) VALUES ('Nowak', '44051401359')"));
 
     // A backup copy, whole and owner-only; a second one asked to replace it does; a link is refused.
     QTemporaryDir eksport;
     const QString kopia = eksport.filePath("ABC kopia.sqlite");
-    ZapiszKopieBazy(*PolaczenieFirmy, kopia);
+    ZapiszKopieBazy(*firma.Baza(), kopia);
     EXPECT_EQ(Prawa(kopia), TylkoWlasciciel);
-    PolaczenieFirmy->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO) VALUES ('Kowalska')"));
-    ZapiszKopieBazy(*PolaczenieFirmy, kopia, true);
+    firma.Baza()->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO) VALUES ('Kowalska')"));
+    ZapiszKopieBazy(*firma.Baza(), kopia, true);
     EXPECT_EQ(Prawa(kopia), TylkoWlasciciel);
     EXPECT_FALSE(QFileInfo::exists(kopia + ".tworzenie"));
     {
@@ -226,12 +231,12 @@ TEST_F(PlikiProgramu, PlikiZDanymiOsobowymiTylkoDlaWlasciciela)
         EXPECT_EQ(p.Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_KADRY")).toInt(), 2);
     }
     ASSERT_TRUE(QFile::link(eksport.filePath("gdzies.sqlite"), eksport.filePath("link.sqlite")));
-    EXPECT_THROW(ZapiszKopieBazy(*PolaczenieFirmy, eksport.filePath("link.sqlite")), EMojeBledy);
+    EXPECT_THROW(ZapiszKopieBazy(*firma.Baza(), eksport.filePath("link.sqlite")), EMojeBledy);
     EXPECT_FALSE(QFileInfo::exists(eksport.filePath("gdzies.sqlite")));
 
     // An XML export of the personnel rows.
     ZbiorDanych kadry;
-    kadry.UstawBaze(PolaczenieFirmy);
+    kadry.UstawBaze(firma.Baza());
     kadry.UstawSQL(TtekstSQL("SELECT * FROM TBL_KADRY"));
     kadry.Otworz();
     const QString xml = eksport.filePath("Kadry.XML");

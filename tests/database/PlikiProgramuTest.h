@@ -1,6 +1,8 @@
 #pragma once
 // A fresh program folder in a temporary directory: the program and data
-// paths point into it, and the connections are closed again afterwards.
+// paths point into it, and the connections and the test's firm are closed
+// again afterwards.
+#include "database/Firma.h"
 #include "database/ModulBazy.h"
 #include "database/PlikiProgramu.h"
 #include "domain/Uzytkownik.h"
@@ -10,6 +12,15 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+
+// The firm a test works in, as the main window's own: the fixtures open it on
+// their firm database, the test hands it (or its connection) to every module
+// and board it makes, and the program folder's fixture closes it.
+inline Tfirma& FirmaTestu()
+{
+    static Tfirma firma;
+    return firma;
+}
 
 class FolderProgramuTestowy : public ::testing::Test {
 protected:
@@ -32,12 +43,11 @@ protected:
 
     void TearDown() override
     {
-        for (Polaczenie* p : {PolaczenieTechniczne, PolaczenieFirmy, PolaczenieInnejFirmy}) {
+        for (Polaczenie* p : {PolaczenieTechniczne, PolaczenieInnejFirmy}) {
             p->Rozlacz();
             p->BazaDanych.clear();
         }
-        NazwaFirmy.clear();
-        PlikBazyFirmy.clear();
+        FirmaTestu().Zamknij();
         SciezkaInnejFirmy.clear();
         KatalogDanych.clear();
         DaneWinnymFolderze = false;

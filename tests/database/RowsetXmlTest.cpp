@@ -320,8 +320,8 @@ TEST_F(RowsetXmlBazy, TypySkladnikowIListaPlacPrzezPlik)
 
     // A payroll list with its joined and calculated columns: only data columns go to the file.
     ASSERT_NO_THROW(KopiujWzorDoFirmy("Lista"));
-    OtworzBazeFirmy("Lista");
-    Polaczenie& f = *PolaczenieFirmy;
+    FirmaTestu().Otworz("Lista");
+    Polaczenie& f = *FirmaTestu().Baza();
     f.Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO, IMIE) VALUES ('Żak', 'Łucja')"));
     f.Wykonaj(TtekstSQL("INSERT INTO TBL_LISTY (NazwaListy) VALUES ('L2026_01_Płace')"));
     f.Wykonaj(TtekstSQL("INSERT INTO TBL_WYPLATY (IDLISTY, IDOSOBY, Wynagrodz, DoWyplaty) VALUES (1, 1, 4806, 3510.92)"));

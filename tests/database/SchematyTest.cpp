@@ -21,10 +21,10 @@ protected:
         FolderProgramuTestowy::SetUp();
         OtworzBazeTechnWProgramie();
         ASSERT_NO_THROW(KopiujWzorDoFirmy("Test"));
-        OtworzBazeFirmy("Test");
+        FirmaTestu().Otworz("Test");
     }
 
-    Polaczenie& F() { return *PolaczenieFirmy; }
+    Polaczenie& F() { return *FirmaTestu().Baza(); }
     int Ile(const char* sql) { return F().Wartosc(TtekstSQL(sql)).toInt(); }
 };
 

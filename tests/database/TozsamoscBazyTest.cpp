@@ -146,13 +146,13 @@ TEST_F(TozsamoscBazProgramu, BazyPierwszegoStartuIFirmyOznaczone)
     ObcaBaza(FolderBazFirm + "Obca.sqlite", "CREATE TABLE TBL_FIRMA (ID INTEGER PRIMARY KEY)");
     for (const char* firma : {"Pusta", "Obca"}) {
         try {
-            OtworzBazeFirmy(firma);
+            FirmaTestu().Otworz(firma);
             ADD_FAILURE() << firma;
         } catch (const EMojeBledy& e) {
             EXPECT_TRUE(e.Komunikat().contains("nie jest baz")) << e.what();
         }
-        EXPECT_FALSE(PolaczenieFirmy->Polaczone());
-        EXPECT_TRUE(NazwaFirmy.isEmpty());
+        EXPECT_FALSE(FirmaTestu().Baza()->Polaczone());
+        EXPECT_TRUE(FirmaTestu().Nazwa().isEmpty());
     }
 }
 

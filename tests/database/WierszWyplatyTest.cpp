@@ -23,11 +23,11 @@ protected:
         FolderProgramuTestowy::SetUp();
         OtworzBazeTechnWProgramie();
         ASSERT_NO_THROW(KopiujWzorDoFirmy("Test"));
-        OtworzBazeFirmy("Test");
+        FirmaTestu().Otworz("Test");
         F().Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO, IMIE) VALUES ('Nowak', 'Jan')"));
         F().Wykonaj(TtekstSQL("INSERT INTO TBL_LISTY (NazwaListy, RMlisty) VALUES ('L2026_01_Płace', 24313)"));
     }
-    Polaczenie& F() { return *PolaczenieFirmy; }
+    Polaczenie& F() { return *FirmaTestu().Baza(); }
 };
 
 TskladnikPlacy Sk(const char* symb, double zl, TmetodaSK met)

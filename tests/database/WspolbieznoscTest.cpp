@@ -253,11 +253,11 @@ void UstawParametryPlac()
 // The list module positioned on payment id.
 std::unique_ptr<TModulPlace> ModulNaWyplacie(int id)
 {
-    const int idListy = PolaczenieFirmy
+    const int idListy = FirmaTestu().Baza()
                             ->Wartosc(TtekstSQL("SELECT IDLISTY FROM TBL_WYPLATY WHERE IDWYPLATY = ")
                                       + TtekstSQL::Wartosc(id))
                             .toInt();
-    auto m = std::make_unique<TModulPlace>(nullptr, TModPlacePrv::cel_Lista);
+    auto m = std::make_unique<TModulPlace>(nullptr, TModPlacePrv::cel_Lista, FirmaTestu().Baza());
     m->OtworzListePlac(idListy, true);
     EXPECT_TRUE(LokalizujID(m->Place, id, false));
     return m;
@@ -267,7 +267,7 @@ double Kwota(TModulPlace& m, const char* kolumna) { return m.PoleP(QString::from
 QString Tekst(TModulPlace& m, const char* kolumna) { return m.PoleP(QString::fromLatin1(kolumna))->Tekst(); }
 QVariant Zapisana(int id, const char* kolumna)
 {
-    return PolaczenieFirmy->Wartosc(
+    return FirmaTestu().Baza()->Wartosc(
         TtekstSQL(QStringLiteral("SELECT %1 FROM TBL_WYPLATY WHERE IDWYPLATY = ").arg(QLatin1String(kolumna)))
         + TtekstSQL::Wartosc(id));
 }
@@ -294,7 +294,7 @@ struct FirmaInnegoProcesu {
         KatalogDanych.clear();
         UstalSciezkiProgramu();
         OtworzBazeTechnWProgramie();
-        OtworzBazeFirmy(QStringLiteral("Test"));
+        FirmaTestu().Otworz(QStringLiteral("Test"));
         UstawParametryPlac();
         otwarta = true;
     }
@@ -317,7 +317,7 @@ protected:
         R.DniRobocze = 21;
         R.WYLICZ_REKORD(UstawFmwAktual);
         R.Godnosc.IDosoby = Osoba(nazwisko, QStringLiteral("Jan"));
-        return static_cast<int>(DopiszWyplate(*PolaczenieFirmy, idListy, R));
+        return static_cast<int>(DopiszWyplate(*FirmaTestu().Baza(), idListy, R));
     }
 };
 
@@ -380,7 +380,7 @@ protected:
     void SetUp() override
     {
         FirmaZParametrami::SetUp();
-        firma = std::make_unique<TModulFirma>();
+        firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza());
         CzyscWartosciFirmy();
     }
     void TearDown() override
@@ -401,7 +401,7 @@ protected:
 // number typed there moves it on.
 TEST_F(WspolbieznoscUmow, NumerUmowyWydanyRazALicznikNieCofaSie)
 {
-    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_FIRMA SET NumZlecen = 3, NumDzielo = 2"));
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_FIRMA SET NumZlecen = 3, NumDzielo = 2"));
     CzytajOpisFirmy();
     ASSERT_EQ(WartosciFirmy.N_NUMER_UZ, 3);
     const int oferowany = WartosciFirmy.N_NUMER_UZ + 1;
@@ -468,7 +468,7 @@ TEST(WspolbieznoscPotomek, WezNumeryUmow)
     FirmaInnegoProcesu f;
     if (!f.otwarta)
         GTEST_SKIP() << "started only by the tests of several workstations";
-    TModulFirma firma;
+    TModulFirma firma{nullptr, FirmaTestu().Baza()};
     for (const QString& n : qEnvironmentVariable(kZmiennaZadania).split(QLatin1Char(',')))
         EXPECT_EQ(ZapiszNumeracjeUmow(TrodzajUmowy::Zlecenie, n.toInt()), n.toInt());
 }

@@ -159,10 +159,10 @@ TEST_F(Zasiew, PlacaMinimalnaWedlugRoku)
 TEST_F(Zasiew, WzorFirmyMaJedenOpisFirmy)
 {
     ASSERT_NO_THROW(KopiujWzorDoFirmy("Nowa"));
-    OtworzBazeFirmy("Nowa");
+    FirmaTestu().Otworz("Nowa");
     ZbiorDanych firmy;
     firmy.UstawNazwe("Firmy");
-    firmy.UstawBaze(PolaczenieFirmy);
+    firmy.UstawBaze(FirmaTestu().Baza());
     DeklarujPola(firmy, "TBL_FIRMA");
     firmy.UstawSQL(TtekstSQL(" SELECT * FROM TBL_FIRMA"));
     firmy.Otworz();
@@ -172,7 +172,7 @@ TEST_F(Zasiew, WzorFirmyMaJedenOpisFirmy)
     EXPECT_EQ(firmy.PoleONazwie("NumZlecen")->Calkowita(), 0);
     // Firm tables start empty.
     for (const char* t : {"TBL_KADRY", "TBL_LISTY", "TBL_WYPLATY", "TBL_ZESTAWY", "TBL_CPwzorce"})
-        EXPECT_EQ(PolaczenieFirmy->Wartosc(TtekstSQL(QStringLiteral("SELECT COUNT(*) FROM ") + t)).toInt(), 0) << t;
+        EXPECT_EQ(FirmaTestu().Baza()->Wartosc(TtekstSQL(QStringLiteral("SELECT COUNT(*) FROM ") + t)).toInt(), 0) << t;
 }
 
 TEST_F(Zasiew, BudowaPrzerwanaNieZostawiaPliku)

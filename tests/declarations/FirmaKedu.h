@@ -11,7 +11,7 @@ protected:
     static int Ubezpieczony(const QString& nazwisko, const QString& imie, const QString& pesel)
     {
         const int id = Osoba(nazwisko, imie);
-        PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET Pesel = ") + TtekstSQL::Wartosc(pesel)
+        FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET Pesel = ") + TtekstSQL::Wartosc(pesel)
                                  + ", KodZglosz1 = '0110', KodZglosz2 = '0', KodZglosz3 = '0' WHERE IDOSOBY = "
                                  + TtekstSQL::Wartosc(id));
         return id;

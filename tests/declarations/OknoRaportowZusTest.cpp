@@ -44,8 +44,8 @@ protected:
     TustawieniaProgramu zapisUstawien = Ustawienia;
     QTemporaryDir kat;
     std::unique_ptr<TModulPlace> mp;
-    TModulKadry mk;
-    TModulCzas mc;
+    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza()};
+    TModulCzas mc{nullptr, FirmaTestu().Baza()};
     int biezacy = 0;
 
     void SetUp() override
@@ -62,9 +62,9 @@ protected:
         const int nowak = Ubezpieczony(QStringLiteral("Nowak"), QStringLiteral("Anna"), QStringLiteral("85031201233"));
         const QString nazwa = TnazwyList::UtworzNazwe(2024, 1, QStringLiteral("Płace"));
         const int lista = Lista(nazwa, IndeksMiesiaca(2024, 1));
-        DopiszWyplate(*PolaczenieFirmy, lista, Pensja(kowalski, nazwa, 5000));
-        DopiszWyplate(*PolaczenieFirmy, lista, Pensja(nowak, nazwa, 1000));
-        mp.reset(TModulPlace::CREATE_LIS(nullptr));
+        DopiszWyplate(*FirmaTestu().Baza(), lista, Pensja(kowalski, nazwa, 5000));
+        DopiszWyplate(*FirmaTestu().Baza(), lista, Pensja(nowak, nazwa, 1000));
+        mp.reset(TModulPlace::CREATE_LIS(nullptr, FirmaTestu().Baza()));
         mp->OtworzListePlac(lista, false);
         mp->Place->Ostatni();
         biezacy = static_cast<int>(mp->PlaceIDWYPLATY->Calkowita());

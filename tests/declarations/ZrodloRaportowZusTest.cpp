@@ -59,20 +59,20 @@ TEST_F(RaportyZusFirmy, ModulyZestawuDajaPlikZgodnyZeSchematem)
     const QString nazwa = TnazwyList::UtworzNazwe(2024, 1, QStringLiteral("Płace"));
     const int lista = Lista(nazwa, IndeksMiesiaca(2024, 1));
     // Stored out of person order: Kowalski's two payments must still reach the builder together.
-    DopiszWyplate(*PolaczenieFirmy, lista, Pensja(kowalski, nazwa, 5000));
-    DopiszWyplate(*PolaczenieFirmy, lista, Pensja(nowak, nazwa, 1000));
-    DopiszWyplate(*PolaczenieFirmy, lista, Pensja(kowalski, nazwa, 1000));
+    DopiszWyplate(*FirmaTestu().Baza(), lista, Pensja(kowalski, nazwa, 5000));
+    DopiszWyplate(*FirmaTestu().Baza(), lista, Pensja(nowak, nazwa, 1000));
+    DopiszWyplate(*FirmaTestu().Baza(), lista, Pensja(kowalski, nazwa, 1000));
 
-    std::unique_ptr<TModulPlace> mp(TModulPlace::CREATE_LIS(nullptr));
+    std::unique_ptr<TModulPlace> mp(TModulPlace::CREATE_LIS(nullptr, FirmaTestu().Baza()));
     mp->OtworzListePlac(lista, false);
     // The board shows the payments as entered (a set's own order is by list first).
     mp->Place->UstawPolaIndeksu(QStringLiteral("IDWYPLATY"));
     mp->Place->Ostatni();
     const int biezacy = static_cast<int>(mp->PlaceIDWYPLATY->Calkowita());
-    TModulKadry mk;
+    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza()};
     mk.ParametryOtwarciaKadr(3);
     mk.OtworzKadry(false);
-    TModulCzas mc;
+    TModulCzas mc{nullptr, FirmaTestu().Baza()};
     TzrodloRaportowZusModulow zrodlo(mk, *mp, mc);
 
     const TpaczkaPlacowa paczka = zrodlo.PaczkaPlac();

@@ -67,7 +67,7 @@ public:
         qputenv("ZORVANT_ODPOWIEDZI", (Folder() + QStringLiteral("odp.txt")).toUtf8());
         ZapomnijOdpowiedziTestowe();
         ASSERT_TRUE(::StartProgramu());
-        centrala = std::make_unique<TCentrala>();
+        centrala = std::make_unique<TCentrala>(nullptr, &FirmaTestu());
         const bool start = centrala->NaCreate();
         qunsetenv("ZORVANT_ODPOWIEDZI");
         ZapomnijOdpowiedziTestowe();
@@ -105,8 +105,8 @@ public:
         ASSERT_TRUE(QTest::qWaitFor([&] { return wiesz && !QApplication::activeModalWidget(); }, 20000))
             << Pokazane().toStdString();
         EXPECT_TRUE(firmy);
-        EXPECT_EQ(NazwaFirmy, kFirma);
-        EXPECT_TRUE(PolaczenieFirmy->Polaczone());
+        EXPECT_EQ(FirmaTestu().Nazwa(), kFirma);
+        EXPECT_TRUE(FirmaTestu().Baza()->Polaczone());
         EXPECT_EQ(centrala->windowTitle(), QStringLiteral("  ZORVANT  w firmie:  \"%1\"").arg(kFirma));
         Obraz(centrala.get(), "firma_otwarta");
     }
@@ -519,7 +519,7 @@ protected:
     }
     static QVariant Wartosc(const char* sql, const QVariant& klucz)
     {
-        return PolaczenieFirmy->Wartosc(TtekstSQL(sql) + TtekstSQL::Wartosc(klucz));
+        return FirmaTestu().Baza()->Wartosc(TtekstSQL(sql) + TtekstSQL::Wartosc(klucz));
     }
 };
 

@@ -96,7 +96,7 @@ protected:
     }
     static void Ustaw(int id, const char* kolumna, const QVariant& wartosc)
     {
-        PolaczenieFirmy->Wykonaj(TtekstSQL(QStringLiteral("UPDATE TBL_KADRY SET %1 = ").arg(QLatin1String(kolumna)))
+        FirmaTestu().Baza()->Wykonaj(TtekstSQL(QStringLiteral("UPDATE TBL_KADRY SET %1 = ").arg(QLatin1String(kolumna)))
                                  + TtekstSQL::Wartosc(wartosc) + " WHERE IDOSOBY = " + TtekstSQL::Wartosc(id));
     }
     static QString Pole(TKADforma& p, const char* pole)
@@ -145,9 +145,9 @@ protected:
 TEST_F(KADforma, TheMainWindowsActionOpensTheBoardAndAWrongNumberIsRefusedWithItsMessage)
 {
     const int kowalski = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
-    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET Pesel = ") + TtekstSQL::Wartosc(kPesel));
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET Pesel = ") + TtekstSQL::Wartosc(kPesel));
 
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     c.WykonajAkcje(QStringLiteral("ACotworzKadry"));
     ASSERT_EQ(c.WydajSpisFormEkranu().size(), 1);
     auto* p = qobject_cast<TKADforma*>(c.WydajSpisFormEkranu().front());
@@ -235,7 +235,7 @@ TEST_F(KADforma, TheMainWindowsActionOpensTheBoardAndAWrongNumberIsRefusedWithIt
 TEST_F(KADforma, TheArchiveActionOpensTheSameBoardOverTheArchive)
 {
     Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     c.WykonajAkcje(QStringLiteral("ACotworzArchKadr"));
     ASSERT_EQ(c.WydajSpisFormEkranu().size(), 1);
     auto* p = qobject_cast<TKADforma*>(c.WydajSpisFormEkranu().front());
@@ -266,7 +266,7 @@ TEST_F(KADforma, AddedPersonsTakeTheDefaultsAndTheFirstStoredEmploymentPeriod)
                                     .toInt());
     };
     {
-        TCentrala c;
+        TCentrala c(nullptr, &FirmaTestu());
         TKADforma* p = Otworz(c);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->sNaCzasNieokreślony, QStringLiteral("na czas nieokreślony"));
@@ -292,7 +292,7 @@ TEST_F(KADforma, AddedPersonsTakeTheDefaultsAndTheFirstStoredEmploymentPeriod)
     // The user put "na okres próbny" first: a board opened afterwards writes it.
     // (the editor's OK leaves the new order in the program-wide store)
     ListyKontekstu().aPozycje[2] = QStringLiteral("na okres próbny\r\nna czas nieokreślony\r\n");
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     TKADforma* p = Otworz(c);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->sNaCzasNieokreślony, QStringLiteral("na okres próbny"));
@@ -306,7 +306,7 @@ TEST_F(KADforma, AReadOnlyUserIsToldOnceAndEveryWritingControlIsOff)
     Tuzytkownik czytelnik;
     czytelnik.uuKad = 1;
     UstawBiezacegoUzytkownika(czytelnik);
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     TKADforma* p = Otworz(c);
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(Pokazano(QStringLiteral("Uzytkownik nie ma uprawnień do zapisywania danych.")));
@@ -331,7 +331,7 @@ TEST_F(KADforma, PickListsWriteTheChosenCodeOrRunTheirEditorOrTheBrowser)
     Ustaw(id, "KodZawodu", QStringLiteral("241103"));
     WartosciFirmy.W_WYDZIALY = QStringLiteral("Kadry\r\nPłace");
     ListyKontekstu().aPozycje[0] = QStringLiteral("Biuro\r\nMagazyn\r\n");
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     TKADforma* p = Otworz(c);
     ASSERT_NE(p, nullptr);
 
@@ -425,7 +425,7 @@ TEST_F(KADforma, TheLongCodedListsHoldTheirCodesAndTheirHeadingsCannotBeChosen)
 
     // The real popup: Enter on a heading keeps it open; on a code it chooses.
     const int id = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     TKADforma* p = Otworz(c);
     ASSERT_NE(p, nullptr);
     bool nadalOtwarte = false;
@@ -447,7 +447,7 @@ TEST_F(KADforma, TheLongCodedListsHoldTheirCodesAndTheirHeadingsCannotBeChosen)
 TEST_F(KADforma, LeavingAnIdentityFieldIsCheckedAgainstTheCard)
 {
     Osoba(QStringLiteral("Kowalska"), QStringLiteral("Anna"));
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     TKADforma* p = Otworz(c);
     ASSERT_NE(p, nullptr);
     struct Tprzypadek {
@@ -496,11 +496,11 @@ TEST_F(KADforma, LeavingAnIdentityFieldIsCheckedAgainstTheCard)
 
 TEST_F(KADforma, APersonNumberFollowsItsRegimeAndNeverTakesAnotherPersonsNumber)
 {
-    PolaczenieFirmy->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (IDOSOBY, NROSOBY, NAZWISKO, IMIE) VALUES "
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (IDOSOBY, NROSOBY, NAZWISKO, IMIE) VALUES "
                                        "(1, 1, 'Adamski', 'Jan'), (99, 99, 'Archiwalny', 'Jan'), "
                                        "(120, 120, 'Zalewski', 'Jan')"));
-    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ToArchiwum = '1' WHERE IDOSOBY = 99"));
-    TCentrala c;
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ToArchiwum = '1' WHERE IDOSOBY = 99"));
+    TCentrala c(nullptr, &FirmaTestu());
     TKADforma* p = Otworz(c);
     ASSERT_NE(p, nullptr);
     int proponowany = 0, wpisany = 0;
@@ -552,16 +552,16 @@ TEST_F(KADforma, APersonNumberFollowsItsRegimeAndNeverTakesAnotherPersonsNumber)
     // The last test of the number and its write share one write transaction.
     QStringList sql;
     sqlite3_trace_v2(
-        PolaczenieFirmy->Uchwyt(), SQLITE_TRACE_STMT,
+        FirmaTestu().Baza()->Uchwyt(), SQLITE_TRACE_STMT,
         [](unsigned, void* l, void*, void* x) {
             static_cast<QStringList*>(l)->append(QString::fromUtf8(static_cast<const char*>(x)).simplified());
             return 0;
         },
         &sql);
     p->BtnNrPrac->click();
-    sqlite3_trace_v2(PolaczenieFirmy->Uchwyt(), 0, nullptr, nullptr);
+    sqlite3_trace_v2(FirmaTestu().Baza()->Uchwyt(), 0, nullptr, nullptr);
     EXPECT_EQ(Kolumna(120, "NROSOBY"), QStringLiteral("121"));
-    EXPECT_FALSE(PolaczenieFirmy->WTransakcji());
+    EXPECT_FALSE(FirmaTestu().Baza()->WTransakcji());
     const auto pozycja = [&sql](const QString& poczatek, int od) {
         for (int i = od; i < sql.size(); ++i)
             if (sql[i].startsWith(poczatek, Qt::CaseInsensitive))
@@ -601,7 +601,7 @@ TEST_F(KADforma, OnePersonsLeaveIsRecalculatedFromSeniorityAndWrittenIntoTheRow)
     Ustaw(id, "Zatrudniony", QStringLiteral("2008-01-01"));
     Ustaw(id, "Zwolniony", QStringLiteral("2018-12-31"));
     Ustaw(id, "Etat", QStringLiteral("001002"));
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     TKADforma* p = Otworz(c);
     ASSERT_NE(p, nullptr);
     bool zapytano = false;
@@ -664,7 +664,7 @@ TEST_F(KADforma, MovingPeriodsAddsTheOlderOneToTheFirmSeniority)
     };
     for (const auto& [k, w] : okresy)
         Ustaw(id, k, QString::fromLatin1(w));
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     TKADforma* p = Otworz(c);
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(Idz(*p, id));
@@ -694,7 +694,7 @@ TEST_F(KADforma, TheSpareModuleWalksTheFilteredPersonsAndLeavesTheBoardAlone)
     InstalujHakiPlanszy();
     for (const char* n : {"Adamski", "Borowski", "Cichy", "Dudek"})
         Osoba(QString::fromLatin1(n), QStringLiteral("Jan"));
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     TKADforma* p = Otworz(c);
     ASSERT_NE(p, nullptr);
     // Mark the second and the fourth person and filter by the mark.
@@ -726,7 +726,7 @@ TEST_F(KADforma, TheSpareModuleWalksTheFilteredPersonsAndLeavesTheBoardAlone)
 TEST_F(KADforma, ABankIsTakenFromADropOnlyOnAWritableBoardAndOnlyAsABank)
 {
     Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     TKADforma* p = Otworz(c);
     ASSERT_NE(p, nullptr);
     SejfRodzaj = sejfBank;
@@ -796,7 +796,7 @@ TEST_F(KADforma, TheActionsFollowTheWriteModeAndPrintingAndTheArchiveHidesItsOwn
     };
     for (bool archiwum : {false, true}) {
         SCOPED_TRACE(archiwum ? "archiwum" : "kadry");
-        TCentrala c;
+        TCentrala c(nullptr, &FirmaTestu());
         TKADforma* p = Otworz(c, archiwum);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->Akcje_Kadry->Akcje().size(), static_cast<int>(TabelaAkcjiKadr().size()));
@@ -856,7 +856,7 @@ TEST_F(KADforma, OnlyAWebAddressOfTheTaxOfficeIsOpened)
     }
     // A person without a tax office is told so, nothing opens.
     Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     TKADforma* p = Otworz(c);
     ASSERT_NE(p, nullptr);
     otwarte.clear();
@@ -871,7 +871,7 @@ TEST_F(KADforma, TheRowChangeShowsComponentsAndTheMarkAndTheLocksRepaintTheirFie
     const int a = Osoba(QStringLiteral("Adamski"), QStringLiteral("Jan"));
     Osoba(QStringLiteral("Borowski"), QStringLiteral("Jan"));
     Ustaw(a, "SkladnikiPla", QStringLiteral("PREMI;250,00|DODAT;100,00"));
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     TKADforma* p = Otworz(c);
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(Idz(*p, a));
@@ -901,7 +901,7 @@ TEST_F(KADforma, TheRowChangeShowsComponentsAndTheMarkAndTheLocksRepaintTheirFie
     // A row change reads no field from the database.
     int instrukcje = 0;
     sqlite3_trace_v2(
-        PolaczenieFirmy->Uchwyt(), SQLITE_TRACE_STMT,
+        FirmaTestu().Baza()->Uchwyt(), SQLITE_TRACE_STMT,
         [](unsigned, void* n, void*, void*) {
             ++*static_cast<int*>(n);
             return 0;
@@ -910,7 +910,7 @@ TEST_F(KADforma, TheRowChangeShowsComponentsAndTheMarkAndTheLocksRepaintTheirFie
     for (int i = 0; i < 4; ++i)
         i % 2 ? p->exDaneSet->Pierwszy() : p->exDaneSet->Nastepny();
     QApplication::processEvents();
-    sqlite3_trace_v2(PolaczenieFirmy->Uchwyt(), 0, nullptr, nullptr);
+    sqlite3_trace_v2(FirmaTestu().Baza()->Uchwyt(), 0, nullptr, nullptr);
     EXPECT_EQ(instrukcje, 0);
 
     // F1 follows the page.
@@ -953,7 +953,7 @@ TEST_F(KADforma, TheRowChangeShowsComponentsAndTheMarkAndTheLocksRepaintTheirFie
 TEST_F(KADforma, InformationLinksShowTheirPostersOrRunTheirAction)
 {
     Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     TKADforma* p = Otworz(c);
     ASSERT_NE(p, nullptr);
     const auto link = [p](const char* tekst) -> QLabel* {
@@ -1008,7 +1008,7 @@ TEST_F(KADforma, TheTaxOfficeOfThePersonIsCopiedOrOpenedOnlyAtItsWebAddress)
     Ustaw(a, "SkarbSymbol", QStringLiteral("1435"));
     Ustaw(b, "SkarbSymbol", QStringLiteral("0271"));
     {
-        TCentrala c;
+        TCentrala c(nullptr, &FirmaTestu());
         TKADforma* p = Otworz(c);
         ASSERT_NE(p, nullptr);
         ASSERT_TRUE(Idz(*p, a));
@@ -1034,7 +1034,7 @@ TEST_F(KADforma, TheTaxOfficeOfThePersonIsCopiedOrOpenedOnlyAtItsWebAddress)
 TEST_F(KADforma, TheRegisterOfWorkingTimeOpensForTheCurrentPerson)
 {
     Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     TKADforma* p = Otworz(c);
     ASSERT_NE(p, nullptr);
     QString tytul;

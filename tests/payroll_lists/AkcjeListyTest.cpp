@@ -71,7 +71,7 @@ TEST_F(AkcjeListy, TheWholeListIsRecalculatedAsShownAndTheCursorComesBack)
     EXPECT_DOUBLE_EQ(Kolumna(c, "DoWyplaty"), 0); // its rules are gone: left as stored
     EXPECT_EQ(ds->PoleONazwie(QStringLiteral("NAZWISKO"))->Tekst(), QStringLiteral("Dudek"));
     EXPECT_FALSE(ds->KontrolkiWylaczone());
-    EXPECT_FALSE(PolaczenieFirmy->WTransakcji());
+    EXPECT_FALSE(FirmaTestu().Baza()->WTransakcji());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -97,7 +97,7 @@ TEST_F(AkcjeListy, AStepThatFailsKeepsWhatWasDoneAndRestoresTheView)
     EXPECT_DOUBLE_EQ(Kolumna(a, "DoWyplaty"), 3738.19); // processed: committed
     EXPECT_DOUBLE_EQ(Kolumna(b, "DoWyplaty"), 0);       // the failing one: undone
     EXPECT_DOUBLE_EQ(Kolumna(c, "DoWyplaty"), 0);
-    EXPECT_FALSE(PolaczenieFirmy->WTransakcji());
+    EXPECT_FALSE(FirmaTestu().Baza()->WTransakcji());
     EXPECT_FALSE(ds->JestEdycja());
     EXPECT_FALSE(ds->KontrolkiWylaczone());
     EXPECT_FALSE(p->DlgCzekaj->isVisible());
@@ -108,10 +108,10 @@ TEST_F(AkcjeListy, AStepThatFailsKeepsWhatWasDoneAndRestoresTheView)
     krok = 0;
     std::vector<bool> wTransakcji;
     const TwynikSpaceru w = spacer.Wykonaj([&] {
-        wTransakcji.push_back(PolaczenieFirmy->WTransakcji());
+        wTransakcji.push_back(FirmaTestu().Baza()->WTransakcji());
         if (++krok == 2) {
             spacer.ZatwierdzPartie();
-            wTransakcji.push_back(PolaczenieFirmy->WTransakcji());
+            wTransakcji.push_back(FirmaTestu().Baza()->WTransakcji());
         }
         p->MP->PrzeliczWierszCicho();
     });
@@ -292,9 +292,9 @@ TEST_F(AkcjeListy, DocumentsStopForAPersonHrDoesNotKnowAndKeepWhatACancelLeft)
     TLISforma* p = Otworz(idListy, nazwa);
     ASSERT_NE(p, nullptr);
     // HR as the documents see it: the current staff only, Jan moved to the archive.
-    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ToArchiwum = '1' WHERE IDOSOBY = ") +
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ToArchiwum = '1' WHERE IDOSOBY = ") +
                              TtekstSQL::Wartosc(jan));
-    TModulKadry mk;
+    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza()};
     mk.ParametryOtwarciaKadr(1);
     mk.OtworzKadry(false);
     TMojRedit* edytor = EdytorPlanszy(*p);
@@ -334,7 +334,7 @@ TEST_F(AkcjeListy, DocumentsStopForAPersonHrDoesNotKnowAndKeepWhatACancelLeft)
     grupa.Tytul = QStringLiteral("Grupa");
     grupa.sekcja = se_RazemWyplat;
     d.ListaRob = {QStringLiteral("DOKUMENT")};
-    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ToArchiwum = '0'"));
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ToArchiwum = '0'"));
     mk.OtworzKadry(false);
     bool drukowanie = false;
     QObject sluchacz; // the connection ends with the test
@@ -485,7 +485,7 @@ TEST_F(AkcjeListy, TheListPrintsIntoTheBoardsEditorAfterItsOptions)
     if (!ModulBazy) {
         modul = std::make_unique<TModulBazy>();
         OtworzBazeTechnWProgramie();
-        OtworzBazeFirmy(QStringLiteral("Test"));
+        FirmaTestu().Otworz(QStringLiteral("Test"));
     }
     Pensja(idListy, nazwa, Osoba(QStringLiteral("Abacki"), QStringLiteral("Jan")), 5000);
     Pensja(idListy, nazwa, Osoba(QStringLiteral("Bąk"), QStringLiteral("Ewa")), 4000);

@@ -86,7 +86,7 @@ protected:
         okno.CzytajRejestr();
     }
     TrekordKadr osoba;
-    TModulCzas MCP;
+    TModulCzas MCP{nullptr, FirmaTestu().Baza()};
 };
 
 TEST_F(ImportRejestru, SicknessIsSplitAtTheEmployerPaidLimitAndTheBenefitPartMarked)

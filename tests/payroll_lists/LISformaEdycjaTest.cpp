@@ -116,7 +116,7 @@ TEST_F(PlanszaListy, APostRefusedForAnotherWorkstationsChangeShowsThePaymentReca
         Polaczenie drugie;
         TopisPolaczenia opis;
         opis.Rodzaj = BazySQLite;
-        opis.PlikBD = PlikBazyFirmy;
+        opis.PlikBD = FirmaTestu().Plik();
         TparamPolaczenia par;
         par.KonfigurujConn(opis, &drugie);
         drugie.Polacz();
@@ -430,7 +430,7 @@ TEST_F(PlanszaListy, TheImportsTakeTheRateExemptionAndPPKFromHRAndThePPKAmountsR
     QString nazwa;
     const int idListy = NowaLista(nazwa);
     const qint64 a = Pensja(idListy, QStringLiteral("Kowalski"), 0);
-    PolaczenieFirmy->Wykonaj(
+    FirmaTestu().Baza()->Wykonaj(
         TtekstSQL("UPDATE TBL_KADRY SET WynagrStawka = 5000, TypWynagrodz = 'P', Xznk3 = '1', IDDZIALY = 2, "
                   "Zintflo2 = 1.5, Zintflo3 = 2, Zintflo4 = 0.5, Zintflo5 = 1 "
                   "WHERE IDOSOBY = (SELECT IDOSOBY FROM TBL_WYPLATY WHERE IDWYPLATY = ") +

@@ -31,19 +31,20 @@ TEST_F(PlanszaListy, TheInstalledBoardRecalculatesTheNetAtTheEditBeforeThePost)
     R.TypPlacy = tp_Pensja;
     R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
     R.Godnosc.IDosoby = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
-    const qint64 id = DopiszWyplate(*PolaczenieFirmy, idListy, R);
+    const qint64 id = DopiszWyplate(*FirmaTestu().Baza(), idListy, R);
     R.Godnosc.IDosoby = Osoba(QStringLiteral("Nowak"), QStringLiteral("Adam"));
-    DopiszWyplate(*PolaczenieFirmy, idListy, R);
+    DopiszWyplate(*FirmaTestu().Baza(), idListy, R);
 
     ZainstalujList();
     ASSERT_TRUE(HakiCentrali().plansze[tpPlacowa]);
     TmetkaMatki m;
     m.TypPlanszy = tpPlacowa;
     m.IDpozycji = idListy;
-    m.PathFirma = PlikBazyFirmy;
+    m.Firma = &FirmaTestu();
+    m.PathFirma = FirmaTestu().Plik();
     m.NazPlanszy = nazwa;
     MetkaNowejPlanszy = m;
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     auto* p = qobject_cast<TLISforma*>(HakiCentrali().plansze[tpPlacowa](c, m));
     ASSERT_NE(p, nullptr);
     QApplication::processEvents();
@@ -190,11 +191,12 @@ TEST_F(PlanszaListy, WithoutThePayrollWriteRightTheListOpensReadOnly)
     TmetkaMatki m;
     m.TypPlanszy = tpPlacowa;
     m.IDpozycji = idListy;
-    m.PathFirma = PlikBazyFirmy;
+    m.Firma = &FirmaTestu();
+    m.PathFirma = FirmaTestu().Plik();
     m.NazPlanszy = nazwa;
     MetkaNowejPlanszy = m;
     Skrypt().Wyczysc();
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     auto* p = qobject_cast<TLISforma*>(HakiCentrali().plansze[tpPlacowa](c, m));
     ASSERT_NE(p, nullptr);
     QApplication::processEvents();
@@ -218,10 +220,11 @@ TEST_F(PlanszaListy, AProtectedListSaysSoUntilToldNotToAndOpensReadOnly)
     TmetkaMatki m;
     m.TypPlanszy = tpPlacowa;
     m.IDpozycji = idListy;
-    m.PathFirma = PlikBazyFirmy;
+    m.Firma = &FirmaTestu();
+    m.PathFirma = FirmaTestu().Plik();
     m.NazPlanszy = nazwa;
     m.ToListaReOn = true;
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     for (int raz = 0; raz < 2; ++raz) {
         QString tekst;
         if (raz == 0)
@@ -260,7 +263,7 @@ TEST_F(PlanszaListy, TheMainWindowOpensAListOnceThroughTheInstalledBoard)
     const int idListy = Lista(nazwa, 2025 * 12 + 3);
     Wyplata(idListy, Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan")), 4000);
     ZainstalujList();
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     c.OtworzPlansze(tpPlacowa, nazwa, idListy);
     c.OtworzPlansze(tpPlacowa, nazwa, idListy);
     ASSERT_EQ(c.WydajSpisFormEkranu().size(), 1);

@@ -33,7 +33,7 @@ protected:
                               " ORDER BY IDOSOBY";
         ZbiorDanych z;
         z.UstawNazwe(QStringLiteral("W"));
-        z.UstawBaze(PolaczenieFirmy);
+        z.UstawBaze(FirmaTestu().Baza());
         z.UstawSQL(sql);
         z.Otworz();
         for (z.Pierwszy(); !z.Eof(); z.Nastepny()) {
@@ -52,7 +52,7 @@ TEST_F(Przegladarka, ACopyEqualsItsSourceButForTheKeysAndOnlyOneCopyIsReturned)
 {
     for (const char* n : {"Abacki", "Bąk", "Cichy"})
         Pensja(idMarca, marzec, Osoba(QString::fromUtf8(n), QStringLiteral("Jan")), 4000);
-    TLisExpKopia okno(nullptr);
+    TLisExpKopia okno(nullptr, FirmaTestu().Baza());
     okno.UstawZrodlo(2025, 3);
     okno.UstawCel(2025, 4);
     EXPECT_EQ(okno.EdySymbol->text(), TnazwyList::UtworzSymbol(2025, 4));
@@ -103,7 +103,7 @@ TEST_F(Przegladarka, ARememberedWholeYearOpensOnJanuaryAndANewListTakesAShortTit
 {
     TLisExplorer::FrokPam = 2025;
     TLisExplorer::FmscPam = 0;
-    TLisExplorer o(nullptr, opOtworzListe, QString());
+    TLisExplorer o(nullptr, FirmaTestu().Baza(), opOtworzListe, QString());
     EXPECT_EQ(o.Frok, 2025);
     EXPECT_EQ(o.Fmsc, 1);
     EXPECT_TRUE(o.BtnCalyRok->isEnabled());
@@ -114,7 +114,7 @@ TEST_F(Przegladarka, ARememberedWholeYearOpensOnJanuaryAndANewListTakesAShortTit
     EXPECT_EQ(o.Wynik.Nazwa, marzec);
     EXPECT_EQ(TLisExplorer::FmscPam, 0);
 
-    TLisExplorer n(nullptr, opNowaLista, QString());
+    TLisExplorer n(nullptr, FirmaTestu().Baza(), opNowaLista, QString());
     EXPECT_TRUE(n.grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/okno_LisExplorer.png")));
     EXPECT_FALSE(n.BtnCalyRok->isEnabled());
     EXPECT_EQ(n.EdyTytul->maxLength(), 15);
@@ -135,7 +135,7 @@ TEST_F(Przegladarka, DeletingNeedsTheWriteRightAndAnUnprotectedMonth)
     const int kwiecien = Lista(TnazwyList::UtworzNazwe(2025, 4, QStringLiteral("Płace")), 2025 * 12 + 4);
     ParametryPlac.RokMscListRO = static_cast<int>(DataZQDate(QDate(2025, 3, 1)));
     {
-        TLisExplorer o(nullptr, opUsunListy, QString());
+        TLisExplorer o(nullptr, FirmaTestu().Baza(), opUsunListy, QString());
         o.UstawOkres(2025, 0);
         ASSERT_EQ(o.ML->DSspisLis->LiczbaRekordow(), 2);
         o.Siatka->selectAll();
@@ -147,7 +147,7 @@ TEST_F(Przegladarka, DeletingNeedsTheWriteRightAndAnUnprotectedMonth)
     czytelnik.uuKad = czytelnik.uuPla = 1;
     UstawBiezacegoUzytkownika(czytelnik);
     {
-        TLisExplorer o(nullptr, opUsunListy, QString());
+        TLisExplorer o(nullptr, FirmaTestu().Baza(), opUsunListy, QString());
         o.UstawOkres(2025, 4);
         o.Siatka->selectAll();
         EXPECT_THROW(o.Funkcja(), EPrzerwanie);
@@ -157,7 +157,7 @@ TEST_F(Przegladarka, DeletingNeedsTheWriteRightAndAnUnprotectedMonth)
     Tuzytkownik admin;
     admin.Admin = true;
     UstawBiezacegoUzytkownika(admin);
-    TLisExplorer o(nullptr, opUsunListy, QString());
+    TLisExplorer o(nullptr, FirmaTestu().Baza(), opUsunListy, QString());
     o.UstawOkres(2025, 4);
     o.Siatka->selectAll();
     Skrypt().odpowiedzi = {mrOK};
@@ -171,7 +171,7 @@ class Zestawy : public PlanszaTestowa {
 protected:
     static void Zestaw(const QString& nazwa, bool kartoteka, int rm1, int rm2)
     {
-        PolaczenieFirmy->Wykonaj(TtekstSQL("INSERT INTO TBL_ZESTAWY (Nazwa, ToKartoteka, RMpocz, RMkonc) VALUES (") +
+        FirmaTestu().Baza()->Wykonaj(TtekstSQL("INSERT INTO TBL_ZESTAWY (Nazwa, ToKartoteka, RMpocz, RMkonc) VALUES (") +
                                  TtekstSQL::Wartosc(nazwa) + "," + TtekstSQL::Wartosc(kartoteka ? "1" : "0") + "," +
                                  TtekstSQL::Wartosc(rm1) + "," + TtekstSQL::Wartosc(rm2) + ")");
     }
@@ -182,7 +182,7 @@ TEST_F(Zestawy, TheCardFileChoiceShowsOnlyCardFilesAndCancelReturnsNothing)
     Zestaw(QStringLiteral("Zes2503_Marzec"), false, 2025 * 12 + 3, 2025 * 12 + 3);
     Zestaw(QStringLiteral("Zka2501_2503_Kwartal"), true, 2025 * 12 + 1, 2025 * 12 + 3);
     {
-        TZesExplorer o(nullptr, opOtworzKartot, QString());
+        TZesExplorer o(nullptr, FirmaTestu().Baza(), opOtworzKartot, QString());
         EXPECT_TRUE(o.grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/okno_ZesExplorer.png")));
         EXPECT_FALSE(o.BtnZestawy->isEnabled());
         EXPECT_TRUE(o.PokazujeKartoteki());
@@ -202,7 +202,7 @@ TEST_F(Zestawy, TheCardFileChoiceShowsOnlyCardFilesAndCancelReturnsNothing)
         EXPECT_FALSE(o->BtnKartoteki->isEnabled());
         o->BtnAnuluj->click();
     });
-    EXPECT_FALSE(WybierzZestawMiesiaca(nullptr, e, 0, 0));
+    EXPECT_FALSE(WybierzZestawMiesiaca(nullptr, FirmaTestu().Baza(), e, 0, 0));
     EXPECT_TRUE(e.Nazwa.isEmpty());
     EXPECT_EQ(e.IDZESTAWY, 0);
 }
@@ -213,7 +213,7 @@ TEST_F(Zestawy, DeletingSetsNeedsTheWriteRight)
     Tuzytkownik czytelnik;
     czytelnik.uuKad = czytelnik.uuPla = 1;
     UstawBiezacegoUzytkownika(czytelnik);
-    TZesExplorer o(nullptr, opUsunZesKar, QString());
+    TZesExplorer o(nullptr, FirmaTestu().Baza(), opUsunZesKar, QString());
     EXPECT_EQ(o.BtnAnuluj->text(), QStringLiteral("Zamknij"));
     o.PokazRodzaj(false);
     o.Siatka->selectAll();
@@ -228,7 +228,7 @@ namespace {
 TEST_F(Zestawy, TheMainWindowOpensTheChosenSetOnTheSetBoardAndANewListOnItsBoard)
 {
     Zestaw(QStringLiteral("Zes2503_Marzec"), false, 2025 * 12 + 3, 2025 * 12 + 3);
-    const int idZ = static_cast<int>(PolaczenieFirmy->OstatniKlucz());
+    const int idZ = static_cast<int>(FirmaTestu().Baza()->OstatniKlucz());
     const TfabrykaPlanszy zapisZestawu = HakiCentrali().plansze[tpZestawu];
     const TfabrykaPlanszy zapisListy = HakiCentrali().plansze[tpPlacowa];
     ZainstalujList();
@@ -243,7 +243,7 @@ TEST_F(Zestawy, TheMainWindowOpensTheChosenSetOnTheSetBoardAndANewListOnItsBoard
     HakiCentrali().plansze[tpZestawu] = fabryka;
     HakiCentrali().plansze[tpPlacowa] = fabryka;
     {
-        TCentrala c;
+        TCentrala c(nullptr, &FirmaTestu());
         TZesExplorer::FzesKarToKartoteka = false;
         PrzyModalnym([](QWidget* w) {
             auto* o = qobject_cast<TZesExplorer*>(w);

@@ -89,7 +89,7 @@ protected:
         for (const TdefiAbsSwiadcz& d : swiadczenia)
             R.ZapiszSwiadcz(n++, d);
         R.Godnosc.IDosoby = Osoba(nazwisko, QStringLiteral("Jan"));
-        return DopiszWyplate(*PolaczenieFirmy, idListy, R);
+        return DopiszWyplate(*FirmaTestu().Baza(), idListy, R);
     }
     TLISforma* Otworz(int idListy, const QString& nazwa, bool chroniona = false)
     {
@@ -97,12 +97,13 @@ protected:
         TmetkaMatki m;
         m.TypPlanszy = tpPlacowa;
         m.IDpozycji = idListy;
-        m.PathFirma = PlikBazyFirmy;
+        m.Firma = &FirmaTestu();
+        m.PathFirma = FirmaTestu().Plik();
         m.NazPlanszy = nazwa;
         m.ToListaReOn = chroniona;
         MetkaNowejPlanszy = m;
         if (!centrala)
-            centrala = std::make_unique<TCentrala>();
+            centrala = std::make_unique<TCentrala>(nullptr, &FirmaTestu());
         auto* p = qobject_cast<TLISforma*>(HakiCentrali().plansze[tpPlacowa](*centrala, m));
         QApplication::processEvents();
         if (p) {

@@ -52,7 +52,7 @@ protected:
         R.NformatWyp = format;
         for (const auto& [slot, sk] : skladniki)
             R.ZapiszSkladnik(slot, sk);
-        return DopiszWyplate(*PolaczenieFirmy, idListy, R);
+        return DopiszWyplate(*FirmaTestu().Baza(), idListy, R);
     }
 
     static double Kolumna(qint64 idWyplaty, const char* kolumna)
@@ -77,7 +77,8 @@ protected:
         TmetkaMatki m;
         m.TypPlanszy = tpPlacowa;
         m.IDpozycji = idListy;
-        m.PathFirma = PlikBazyFirmy;
+        m.Firma = &FirmaTestu();
+        m.PathFirma = FirmaTestu().Plik();
         m.NazTabeli = nazwa;
         m.NazPlanszy = nazwa;
         MetkaNowejPlanszy = m;

@@ -252,7 +252,7 @@ TEST_F(PlanszaListy, ABroadcastCostAmountZeroesTheCostPercentFirst)
     const int idListy = NowaLista(nazwa);
     const qint64 a = Pensja(idListy, QStringLiteral("Adamski"), 4000);
     const qint64 b = Pensja(idListy, QStringLiteral("Borowy"), 3000);
-    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET PrcUzysk = 20 WHERE IDWYPLATY = ") +
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET PrcUzysk = 20 WHERE IDWYPLATY = ") +
                              TtekstSQL::Wartosc(b));
     TLISforma* p = Otworz(idListy, nazwa);
     ASSERT_NE(p, nullptr);

@@ -63,16 +63,16 @@ TEST_F(SumyPola, NetPayOfTheGoldensOnAListAndOnASetOfTwoMonths)
     // A card file of March and May: two months, three payments.
     const QString maj = TnazwyList::UtworzNazwe(2025, 5, QStringLiteral("Płace"));
     const int idMaja = Lista(maj, 2025 * 12 + 5);
-    PolaczenieFirmy->Wykonaj(TtekstSQL("INSERT INTO TBL_WYPLATY (IDLISTY, IDOSOBY, TypPlacy, DoWyplaty) SELECT ") +
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("INSERT INTO TBL_WYPLATY (IDLISTY, IDOSOBY, TypPlacy, DoWyplaty) SELECT ") +
                              TtekstSQL::Wartosc(idMaja) + ", IDOSOBY, TypPlacy, DoWyplaty FROM TBL_WYPLATY WHERE "
                                                            "IDWYPLATY = " +
                              TtekstSQL::Wartosc(w5000));
-    PolaczenieFirmy->Wykonaj(TtekstSQL("INSERT INTO TBL_ZESTAWY (Nazwa, ToKartoteka, RMpocz, RMkonc, KompletList, "
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("INSERT INTO TBL_ZESTAWY (Nazwa, ToKartoteka, RMpocz, RMkonc, KompletList, "
                                        "KompletWypl) VALUES ('Zka2503_2505_Wiosna', '1', ") +
                              TtekstSQL::Wartosc(2025 * 12 + 3) + "," + TtekstSQL::Wartosc(2025 * 12 + 5) +
                              ", '1', '1')");
-    const int idZ = static_cast<int>(PolaczenieFirmy->OstatniKlucz());
-    TModulPlace* mz = TModulPlace::CREATE_ZES(p);
+    const int idZ = static_cast<int>(FirmaTestu().Baza()->OstatniKlucz());
+    TModulPlace* mz = TModulPlace::CREATE_ZES(p, FirmaTestu().Baza());
     mz->OtworzZestawList(idZ);
     ASSERT_EQ(mz->Place->LiczbaRekordow(), 3);
     TzbiorPolDS polaZ(*mz->Place);
@@ -109,8 +109,8 @@ TEST_F(SumyPola, AComponentSymbolTwiceInOnePaymentAddsBoth)
 TEST_F(SumyPola, AFieldTheOldFormatLacksCountsZeroButThePaymentCounts)
 {
     const qint64 stara = Pensja(idMarca, marzec, Osoba(QStringLiteral("Cichy"), QStringLiteral("Adam")), 3000, 0);
-    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET Fvvv = 100"));
-    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET Fvvv = 0.125 WHERE IDWYPLATY = ") +
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET Fvvv = 100"));
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET Fvvv = 0.125 WHERE IDWYPLATY = ") +
                              TtekstSQL::Wartosc(w5000));
     ASSERT_EQ(Wartosc(TtekstSQL("SELECT N111 FROM TBL_WYPLATY WHERE IDWYPLATY = ") + TtekstSQL::Wartosc(stara)).toInt(),
               0);

@@ -56,7 +56,7 @@ protected:
         R.WarPlacyStaw = stawka;
         R.Wynagrodz = stawka;
         R.Godnosc.IDosoby = idOsoby;
-        return DopiszWyplate(*PolaczenieFirmy, idListy, R);
+        return DopiszWyplate(*FirmaTestu().Baza(), idListy, R);
     }
 
     void ListyMarca()
@@ -79,16 +79,16 @@ protected:
         Placa(lisUmowy, umowy, kowalski1, 200);
         const qint64 wylaczona = Placa(lisPremie, premie, nowak, 1000);
         const qint64 ryczalt = Placa(lisUmowy, umowy, zielinska, 150);
-        PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET ZestawNIE = '1' WHERE IDWYPLATY = ") +
+        FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET ZestawNIE = '1' WHERE IDWYPLATY = ") +
                                  TtekstSQL::Wartosc(wylaczona));
-        PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET DoRyczaltu = '1' WHERE IDWYPLATY = ") +
+        FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET DoRyczaltu = '1' WHERE IDWYPLATY = ") +
                                  TtekstSQL::Wartosc(ryczalt));
     }
 
     // A stored set over every list of its months.
     static TeleSpisuZest Zestaw(const QString& nazwa, int rmPocz, int rmKonc)
     {
-        TModulZestawy m;
+        TModulZestawy m{nullptr, FirmaTestu().Baza()};
         TeleSpisuZest opis;
         opis.Nazwa = nazwa;
         opis.ToKartoteka = TnazZesKar().ToKartoteka(nazwa);

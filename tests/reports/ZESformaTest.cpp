@@ -37,7 +37,7 @@ protected:
         FirmaZestawow::SetUp();
         ListyMarca();
         ZainstalujRaportow();
-        centrala = std::make_unique<TCentrala>();
+        centrala = std::make_unique<TCentrala>(nullptr, &FirmaTestu());
     }
     void TearDown() override
     {
@@ -51,7 +51,8 @@ protected:
         m.TypPlanszy = tpZestawu;
         m.NazTabeli = z.Nazwa;
         m.IDpozycji = z.IDZESTAWY;
-        m.PathFirma = PlikBazyFirmy;
+        m.Firma = &FirmaTestu();
+        m.PathFirma = FirmaTestu().Plik();
         m.NazPlanszy = z.Nazwa;
         MetkaNowejPlanszy = m;
         std::unique_ptr<TZESforma> p(qobject_cast<TZESforma*>(HakiCentrali().plansze[tpZestawu](*centrala, m)));
@@ -168,7 +169,7 @@ TEST_F(PlanszaZestawu, TheSetNeverWritesOverMovesFiltersAndAFieldSum)
         return true;
     };
 
-    SladSQL slad(*PolaczenieFirmy);
+    SladSQL slad(*FirmaTestu().Baza());
     for (const char* a : {"AkcjaBazaLast", "AkcjaBazaPrior", "AkcjaBazaFirst", "AkcjaBazaNext"})
         p->WykonajAkcje(QString::fromLatin1(a));
     p->PoleDlaFiltra->click();
@@ -307,8 +308,8 @@ TEST_F(PlanszaZestawu, AnnualPitFormsTakeJanuaryToDecemberOfTheYearTheCardFileEn
 
 TEST_F(PlanszaZestawu, FormatControlsAndTheRecalculatedInsuranceBase)
 {
-    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET N111 = 0, WpisZalTak = '1'"));
-    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET N111 = 2, WpisZalTak = '0' WHERE IDWYPLATY = ") +
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET N111 = 0, WpisZalTak = '1'"));
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET N111 = 2, WpisZalTak = '0' WHERE IDWYPLATY = ") +
                              TtekstSQL::Wartosc(wyplata5000));
     auto p = Otworz(Marzec());
     ASSERT_NE(p, nullptr);

@@ -22,7 +22,7 @@ using CentralaTest = FolderPowloki;
 
 TEST_F(CentralaTest, TheActionTableBuildsMenusToolbarAndShortcuts)
 {
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     std::set<QString> nazwy;
     for (const TopisAkcji& o : TabelaAkcji()) {
         EXPECT_TRUE(nazwy.insert(QString::fromLatin1(o.nazwa)).second) << o.nazwa;
@@ -50,7 +50,7 @@ TEST_F(CentralaTest, TheActionTableBuildsMenusToolbarAndShortcuts)
 
 TEST_F(CentralaTest, RightsComeFirstThenTheNotYetAvailableMessageWithTheCaption)
 {
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     Tuzytkownik czytelnik;
     czytelnik.uuPla = 1; // payroll: use only
     UstawBiezacegoUzytkownika(czytelnik);
@@ -66,7 +66,7 @@ TEST_F(CentralaTest, RightsComeFirstThenTheNotYetAvailableMessageWithTheCaption)
 
 TEST_F(CentralaTest, AFilledHookRunsInsteadOfTheMessageWithTheWriteAnswer)
 {
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     Tuzytkownik u;
     u.uuPar = 1; // other data: read only
     UstawBiezacegoUzytkownika(u);
@@ -83,7 +83,7 @@ TEST_F(CentralaTest, AFilledHookRunsInsteadOfTheMessageWithTheWriteAnswer)
 
 TEST_F(CentralaTest, CascadePositions)
 {
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     const int h = c.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &c);
     const int s20 = SkalujWartosc(20, &c), s100 = SkalujWartosc(100, &c), s8 = SkalujWartosc(8, &c);
     EXPECT_EQ(c.PozycjaOkna(0), QPoint(s20, s100));
@@ -95,7 +95,7 @@ TEST_F(CentralaTest, CascadePositions)
 
 TEST_F(CentralaTest, FreePositionSkipsTakenOnesAndGoesPastThirtyOne)
 {
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     EXPECT_EQ(c.WolnaPozycjaOkna(), c.PozycjaOkna(0));
     std::vector<std::unique_ptr<QWidget>> okna;
     for (int i = 0; i < 32; ++i) {
@@ -142,7 +142,7 @@ private:
 
 TEST_F(CentralaTest, ClosingGoesBoardDialogsThenOtherFormsThenBoards)
 {
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     QStringList kolejnosc;
     TformaTestowa* plansza = nullptr;
     HakiCentrali().plansze[tpKadrowa] = [&](TCentrala&, const TmetkaMatki& m) {
@@ -166,7 +166,7 @@ TEST_F(CentralaTest, ClosingGoesBoardDialogsThenOtherFormsThenBoards)
 
 TEST_F(CentralaTest, ABoardThatRefusesKeepsTheAnswerFalse)
 {
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     QStringList kolejnosc;
     TformaTestowa plansza(QStringLiteral("Lista"), kolejnosc);
     plansza.odmow = true;
@@ -177,7 +177,7 @@ TEST_F(CentralaTest, ABoardThatRefusesKeepsTheAnswerFalse)
 
 TEST_F(CentralaTest, OpenWindowsWithNoWindowShowsTheSingleLine)
 {
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     QString linie;
     PrzyModalnym([&](QWidget* w) {
         auto* lista = w->findChild<QListWidget*>(QStringLiteral("lista"));
@@ -193,7 +193,7 @@ TEST_F(CentralaTest, OpenWindowsWithNoWindowShowsTheSingleLine)
 TEST_F(CentralaTest, F1OnTheMainWindowAsksTopic3000)
 {
     TfalszywaPomoc pomoc;
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     c.show();
     QApplication::setActiveWindow(&c);
     QTest::keyClick(&c, Qt::Key_F1);
@@ -210,7 +210,7 @@ TEST_F(CentralaTest, TheMainWindowIsGrabbedInEveryStyle)
             ZastosujWygladNaturalny();
         else
             ASSERT_TRUE(ZmienStylVcl(styl, 0, blad)) << blad.toStdString();
-        TCentrala c;
+        TCentrala c(nullptr, &FirmaTestu());
         c.setWindowTitle(QStringLiteral("  ZORVANT  w firmie:  \"Firma\""));
         c.UstawWyglad();
         c.resize(800, 600);

@@ -172,7 +172,7 @@ TEST_F(DaneOsobTest, TheCsvFileLeavesOutEmptyColumnsAndWritesDates)
     const int kowalski = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
     const int nowak = Osoba(QStringLiteral("Nowak"), QStringLiteral("Adam"));
     Ustaw(kowalski, "Miasto", QStringLiteral("Kraków"));
-    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET Urodzony = '1980-04-15' WHERE IDOSOBY = ") +
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET Urodzony = '1980-04-15' WHERE IDOSOBY = ") +
                              TtekstSQL::Wartosc(nowak));
     auto* kadry = Kadry();
     QTemporaryDir cel; // not the program folder: exports never go there

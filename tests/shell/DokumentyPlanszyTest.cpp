@@ -144,7 +144,7 @@ TEST_F(DokumentyPlanszy, NotatnikOtwieraPlikWedytorzeProgramu)
     ZainstalujDokumentyPowloki();
     ASSERT_TRUE(QDir().mkpath(FolderRoboczy));
     const QString plik = FolderRoboczy + QStringLiteral("Notatnik.txt");
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     c.WykonajAkcje(QStringLiteral("ACnotepad"));
     EXPECT_TRUE(Skrypt().pokazane.empty()) << Skrypt().OstatniTekst().toStdString();
     QPointer<Tedytorek> e = EdytorPubliczny();

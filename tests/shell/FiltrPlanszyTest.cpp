@@ -53,15 +53,15 @@ protected:
         r.ZapiszSwiadcz(1, Swiadczenie(313, 3));
         r.ZapiszSwiadcz(2, Swiadczenie(313, 4));
         r.ZapiszSwiadcz(3, Swiadczenie(331, 5));
-        wNowak = static_cast<int>(DopiszWyplate(*PolaczenieFirmy, idListy, r));
+        wNowak = static_cast<int>(DopiszWyplate(*FirmaTestu().Baza(), idListy, r));
         r = Rekord(idLukas);
         r.ZapiszSkladnik(1, Skladnik(50));
         r.ZapiszSwiadcz(1, Swiadczenie(331, 2));
-        wLukas = static_cast<int>(DopiszWyplate(*PolaczenieFirmy, idListy, r));
-        wZajac = static_cast<int>(DopiszWyplate(*PolaczenieFirmy, idListy, Rekord(idZajac)));
+        wLukas = static_cast<int>(DopiszWyplate(*FirmaTestu().Baza(), idListy, r));
+        wZajac = static_cast<int>(DopiszWyplate(*FirmaTestu().Baza(), idListy, Rekord(idZajac)));
         // Fvvv exists from format 2 on; the payment of Zając is of format 0.
-        PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET Fvvv = 5"));
-        PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET N111 = 0 WHERE IDWYPLATY = ")
+        FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET Fvvv = 5"));
+        FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET N111 = 0 WHERE IDWYPLATY = ")
                                  + TtekstSQL::Wartosc(wZajac));
     }
     void TearDown() override
@@ -72,7 +72,7 @@ protected:
     }
     static void Kadry(int id, const char* kolumna, const QString& w)
     {
-        PolaczenieFirmy->Wykonaj(TtekstSQL(QStringLiteral("UPDATE TBL_KADRY SET %1 = ").arg(QLatin1String(kolumna)))
+        FirmaTestu().Baza()->Wykonaj(TtekstSQL(QStringLiteral("UPDATE TBL_KADRY SET %1 = ").arg(QLatin1String(kolumna)))
                                  + TtekstSQL::Wartosc(w) + " WHERE IDOSOBY = " + TtekstSQL::Wartosc(id));
     }
     static TrekordPlac Rekord(int idOsoby)
@@ -103,7 +103,7 @@ protected:
     }
     std::unique_ptr<TModulKadry> OtworzKadry()
     {
-        auto m = std::make_unique<TModulKadry>();
+        auto m = std::make_unique<TModulKadry>(nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza());
         m->F_DLA_PLANSZY = true;
         m->ParametryOtwarciaKadr(1); // the archived person is left out
         m->OtworzKadry(false);
@@ -111,7 +111,7 @@ protected:
     }
     std::unique_ptr<TModulPlace> OtworzPlace()
     {
-        auto m = std::unique_ptr<TModulPlace>(new TModulPlace(nullptr, TModPlacePrv::cel_Lista));
+        auto m = std::unique_ptr<TModulPlace>(new TModulPlace(nullptr, TModPlacePrv::cel_Lista, FirmaTestu().Baza()));
         m->OtworzListePlac(idListy, false);
         return m;
     }

@@ -43,7 +43,7 @@ TEST_F(FirmaStartTest, AFirmThatFailsToOpenStaysClosedAndTheChoiceComesAgain)
     Odpowiedzi("otworz:Zla\notworz:Dobra\n");
     TCentrala c;
     ASSERT_TRUE(c.OtworzFirme());
-    EXPECT_EQ(NazwaFirmy, QStringLiteral("Dobra"));
+    EXPECT_EQ(c.Firma().Nazwa(), QStringLiteral("Dobra"));
     EXPECT_EQ(c.windowTitle(), QStringLiteral("  ZORVANT  w firmie:  \"Dobra\""));
     EXPECT_EQ(Skrypt().pokazane.size() + static_cast<size_t>(Skrypt().bledy.size()), 1u);
 }
@@ -55,18 +55,18 @@ TEST_F(FirmaStartTest, ClosingTheFirmClosesItsConnectionBeforeTheChoice)
     Odpowiedzi("otworz:Dobra\n");
     TCentrala c;
     ASSERT_TRUE(c.OtworzFirme());
-    ASSERT_TRUE(PolaczenieFirmy->Polaczone());
+    ASSERT_TRUE(c.Firma().Baza()->Polaczone());
     qunsetenv("ZORVANT_ODPOWIEDZI");
     bool polaczonaWdialogu = true;
     PrzyModalnym([&](QWidget* w) {
-        polaczonaWdialogu = PolaczenieFirmy->Polaczone();
+        polaczonaWdialogu = c.Firma().Baza()->Polaczone();
         for (QPushButton* b : w->findChildren<QPushButton*>())
             if (b->text() == QStringLiteral("&Koniec sesji"))
                 b->click();
     });
     c.WykonajAkcje(QStringLiteral("ACcloseFirma"));
     EXPECT_FALSE(polaczonaWdialogu);
-    EXPECT_TRUE(NazwaFirmy.isEmpty());
+    EXPECT_TRUE(c.Firma().Nazwa().isEmpty());
 }
 
 TEST_F(FirmaStartTest, ATickedResolutionBoxIsWrittenToTheFile)
@@ -95,7 +95,7 @@ TEST_F(FirmaStartTest, TheStartStepsLeaveAClipboardPictureAlone)
     QApplication::clipboard()->setImage(obraz);
     Odpowiedzi("OK\nOK\n"); // the splash, the resolution question
     InicjujStylAplikacji(true); // the system checks read what it detects
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     ASSERT_TRUE(c.NaCreate()) << Skrypt().OstatniTekst().toStdString() << Skrypt().bledy.join(QLatin1Char(' ')).toStdString();
     EXPECT_FALSE(QApplication::clipboard()->image().isNull());
     EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());

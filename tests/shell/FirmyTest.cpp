@@ -122,7 +122,8 @@ TEST_F(FirmyTest, NamesAreCheckedBeforeTheyBecomePaths)
 
 TEST_F(FirmyTest, AnOpenOrBusyFirmKeepsItsNameAndFile)
 {
-    TOpisFirmy o(nullptr);
+    Tfirma otwarta;
+    TOpisFirmy o(nullptr, &otwarta);
     for (const char* n : {"abc", "Otwarta", "Zajeta", "Stara"})
         KopiujWzorDoFirmy(QString::fromLatin1(n));
     o.ZmienNazweFirmy(QStringLiteral("abc"), QStringLiteral("ABC")); // only the case
@@ -132,7 +133,7 @@ TEST_F(FirmyTest, AnOpenOrBusyFirmKeepsItsNameAndFile)
     o.ZmienNazweFirmy(QStringLiteral("ABC"), QStringLiteral("stara"));
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Istnieje już firma")));
 
-    OtworzBazeFirmy(QStringLiteral("Otwarta"));
+    otwarta.Otworz(QStringLiteral("Otwarta"));
     Zapisz(FolderBazFirm + QStringLiteral("Zajeta.sqlite-journal"), "x");
     for (const char* n : {"Otwarta", "Zajeta"}) {
         const QString f = QString::fromLatin1(n);
@@ -232,7 +233,6 @@ TEST_F(FirmyTest, ANewFirmStartsOpenToEveryoneWithItsCountersAtZero)
     TModulFirma firma;
     TOpisFirmy o(nullptr);
     o.DodajFirme(QStringLiteral("Nowa"));
-    EXPECT_TRUE(PlikBazyFirmy.isEmpty()); // the firm connection is free again
     OtworzInnaFirme(QStringLiteral("Nowa"));
     EXPECT_EQ(PolaczenieInnejFirmy->Wartosc(TtekstSQL("SELECT NumZlecen FROM TBL_FIRMA")).toInt(), 0);
     EXPECT_EQ(PolaczenieInnejFirmy->Wartosc(TtekstSQL("SELECT UPRAWNIENI FROM TBL_FIRMA")).toString(), QString());

@@ -34,7 +34,7 @@ public:
 
     void PodlaczDane() override
     {
-        M = new TModulKadry(this, TModKadryPrv::tkCREATE_FULL);
+        M = new TModulKadry(this, TModKadryPrv::tkCREATE_FULL, BazaFirmy());
         exModulik = std::make_unique<TmodulPlanszyKadry>(*M, M->OpisyPol);
         exDaneSet = M->Kadry;
         auto* srodek = new QWidget(this);
@@ -79,8 +79,8 @@ public:
 
     void PodlaczDane() override
     {
-        K = new TModulKadry(this, TModKadryPrv::tkCREATE_FULL);
-        M = new TModulPlace(this, TModPlacePrv::cel_Lista);
+        K = new TModulKadry(this, TModKadryPrv::tkCREATE_FULL, BazaFirmy());
+        M = new TModulPlace(this, TModPlacePrv::cel_Lista, BazaFirmy());
         exModulik = std::make_unique<TmodulPlanszyPlace>(*M, M->OpisyPol);
         exDaneSet = M->Place;
         auto* srodek = new QWidget(this);
@@ -139,8 +139,10 @@ protected:
     {
         MetkaNowejPlanszy.Czysc();
         MetkaNowejPlanszy.TypPlanszy = tpKadrowa;
+        MetkaNowejPlanszy.Firma = &FirmaTestu();
         MetkaNowejPlanszy.NazPlanszy = QStringLiteral("Kadry");
-        MetkaNowejPlanszy.PathFirma = PlikBazyFirmy;
+        MetkaNowejPlanszy.Firma = &FirmaTestu();
+    MetkaNowejPlanszy.PathFirma = FirmaTestu().Plik();
         p = new PlanszaKadr;
         ASSERT_TRUE(p->Kreuj());
         p->START(QPoint(0, 0));
@@ -148,7 +150,7 @@ protected:
     }
     static void Miasto(int id, const char* miasto)
     {
-        PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET Miasto = ") + TtekstSQL::Wartosc(QString::fromLatin1(miasto))
+        FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET Miasto = ") + TtekstSQL::Wartosc(QString::fromLatin1(miasto))
                                  + TtekstSQL(" WHERE IDOSOBY = ") + TtekstSQL::Wartosc(id));
     }
     // The surnames the board shows, in its order.
@@ -238,8 +240,10 @@ TEST_F(HakiPlanszy, AListBoardFiltersItsPaymentsByTheHRDataOfTheirPersons)
     Wyplata(lista, nowak, 6000);
     MetkaNowejPlanszy.Czysc();
     MetkaNowejPlanszy.TypPlanszy = tpPlacowa;
+    MetkaNowejPlanszy.Firma = &FirmaTestu();
     MetkaNowejPlanszy.NazPlanszy = QStringLiteral("Lista");
-    MetkaNowejPlanszy.PathFirma = PlikBazyFirmy;
+    MetkaNowejPlanszy.Firma = &FirmaTestu();
+    MetkaNowejPlanszy.PathFirma = FirmaTestu().Plik();
     auto* l = new PlanszaListy;
     l->idListy = lista;
     ASSERT_TRUE(l->Kreuj());

@@ -42,7 +42,7 @@ protected:
     {
         OtworzBazeTechnWProgramie();
         KopiujWzorDoFirmy(QStringLiteral("Firma"));
-        OtworzBazeFirmy(QStringLiteral("Firma"));
+        FirmaTestu().Otworz(QStringLiteral("Firma"));
     }
 };
 
@@ -55,7 +55,7 @@ TEST_F(HakiPowlokiTest, AListWriteWithoutThePayrollWriteRightIsRefused)
     czyta.uuPla = 1;
     czyta.uuKad = 1;
     UstawBiezacegoUzytkownika(czyta);
-    TModulListy m;
+    TModulListy m{nullptr, FirmaTestu().Baza()};
     m.ListyRokuDoTabeli(2024, 3);
     TpozSpisuList poz;
     Skrypt().odpowiedzi.push_back(mrTak);
@@ -77,7 +77,7 @@ TEST_F(HakiPowlokiTest, AListWriteWithoutThePayrollWriteRightIsRefused)
 TEST_F(HakiPowlokiTest, AnOpenedFirmReadsItsDescriptionAndClosingClearsIt)
 {
     OtworzFirme();
-    TModulFirma modul;
+    TModulFirma modul{nullptr, FirmaTestu().Baza()};
     PolaOpisuFirmy.Czysc();
     ASSERT_TRUE(HakiCentrali().CzytajFirme);
     HakiCentrali().CzytajFirme();
@@ -89,7 +89,7 @@ TEST_F(HakiPowlokiTest, AnOpenedFirmReadsItsDescriptionAndClosingClearsIt)
 TEST_F(HakiPowlokiTest, MailActionsRunTheSharedModule)
 {
     TModulApli modul;
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     // No address is set in a new installation: the module says so, and no
     // "not yet available" message comes.
     Skrypt().odpowiedzi.push_back(mrNie);
@@ -125,7 +125,7 @@ TEST_F(HakiPowlokiTest, TheStartMakesTheModulesOnceAndEndsWithoutEveryPayCompone
     ZapomnijOdpowiedziTestowe();
     InicjujStylAplikacji(true);
     {
-        TCentrala c;
+        TCentrala c(nullptr, &FirmaTestu());
         ASSERT_TRUE(c.NaCreate()) << Skrypt().OstatniTekst().toStdString();
     }
     ASSERT_NE(ModulApli, nullptr);
@@ -138,7 +138,7 @@ TEST_F(HakiPowlokiTest, TheStartMakesTheModulesOnceAndEndsWithoutEveryPayCompone
     PolaczenieTechniczne->Wykonaj(QStringLiteral("DROP TABLE TBL_TYPYSKLADN"));
     Skrypt().Wyczysc();
     {
-        TCentrala c;
+        TCentrala c(nullptr, &FirmaTestu());
         EXPECT_FALSE(c.NaCreate());
     }
     EXPECT_EQ(ModulApli, apli) << "a second start makes no second module";

@@ -234,7 +234,7 @@ TEST_F(ListyKontekstuTest, TheStartReadsTheListsAndTheMainWindowOpensTheEditor)
     ZapomnijOdpowiedziTestowe();
     InicjujStylAplikacji(true);
     {
-        TCentrala c;
+        TCentrala c(nullptr, &FirmaTestu());
         const bool start = c.NaCreate();
         qunsetenv("ZORVANT_ODPOWIEDZI");
         ZapomnijOdpowiedziTestowe();

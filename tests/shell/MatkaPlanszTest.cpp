@@ -103,10 +103,24 @@ protected:
 
 } // namespace
 
+// The firm comes with the board's description; a board without one is refused
+// before it makes a data module, never left to find some other connection.
+TEST_F(MatkaPlansz, ABoardWithoutAFirmIsRefusedBeforeItMakesAModule)
+{
+    auto p = std::make_unique<PlanszaKadr>();
+    MetkaNowejPlanszy.Czysc();
+    MetkaNowejPlanszy.TypPlanszy = tpKadrowa;
+    MetkaNowejPlanszy.NazPlanszy = QStringLiteral("Kadry");
+    const QString blad = KomunikatBledu([&] { p->Kreuj(); });
+    EXPECT_TRUE(blad.contains(QStringLiteral("nie ma otwartej firmy"))) << blad.toStdString();
+    EXPECT_EQ(p->M, nullptr);
+}
+
 TEST_F(MatkaPlansz, ABoardWithoutItsMarkMenuIsNotCreatedAndLeavesTheDatasetAlone)
 {
     auto* p = new PlanszaKadr(false);
     MetkaNowejPlanszy.TypPlanszy = tpKadrowa;
+    MetkaNowejPlanszy.Firma = &FirmaTestu();
     MetkaNowejPlanszy.NazPlanszy = QStringLiteral("Kadry");
     EXPECT_FALSE(p->Kreuj());
     EXPECT_TRUE(p->ERR_KREOWANIA);
@@ -128,7 +142,7 @@ TEST_F(MatkaPlansz, ABoardWithoutItsMarkMenuIsNotCreatedAndLeavesTheDatasetAlone
         return z;
     };
     {
-        TCentrala c;
+        TCentrala c(nullptr, &FirmaTestu());
         c.OtworzPlansze(tpKadrowa, QString(), 0);
         EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Błąd wewnętrzny kreowania formy !"));
         EXPECT_TRUE(c.WydajSpisFormEkranu().isEmpty());
@@ -144,10 +158,10 @@ TEST_F(MatkaPlansz, ABoardWithoutItsMarkMenuIsNotCreatedAndLeavesTheDatasetAlone
         EXPECT_FALSE(pierwsza->ERR_KREOWANIA);
         EXPECT_EQ(pierwsza->windowTitle(), QStringLiteral("Kadry"));
         EXPECT_EQ(pierwsza->MetkaMatki().TypPlanszy, tpKadrowa);
-        const QString sciezka = PlikBazyFirmy;
-        PlikBazyFirmy = sciezka + QStringLiteral("-inna");
+        EXPECT_EQ(pierwsza->MetkaMatki().Firma, &c.Firma());
+        KopiujWzorDoFirmy(QStringLiteral("Inna"));
+        c.Firma().Otworz(QStringLiteral("Inna"));
         c.OtworzPlansze(tpKadrowa, QString(), 0);
-        PlikBazyFirmy = sciezka;
         EXPECT_EQ(c.WydajSpisFormEkranu().size(), 2);
         for (QWidget* w : c.WydajSpisFormEkranu())
             w->close();
@@ -212,7 +226,7 @@ TEST_F(MatkaPlansz, ARefusedWriteIsShownKeepsTheRowInEditAndTheBoardOpen)
 {
     const int kowalski = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
     Osoba(QStringLiteral("Nowak"), QStringLiteral("Adam"));
-    PolaczenieFirmy->Wykonaj(TtekstSQL("CREATE TRIGGER nie_zmieniaj BEFORE UPDATE ON TBL_KADRY "
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("CREATE TRIGGER nie_zmieniaj BEFORE UPDATE ON TBL_KADRY "
                                        "BEGIN SELECT RAISE(ABORT, 'zapis zablokowany'); END"));
     auto* p = Kreuj(tpKadrowa, new PlanszaKadr);
     ZbiorDanych* ds = p->exDaneSet;
@@ -246,10 +260,10 @@ TEST_F(MatkaPlansz, ABroadcastIsOneTransactionAndAFailureRollsItBack)
     const int a = Osoba(QStringLiteral("Adamski"), QStringLiteral("Jan"));
     const int b = Osoba(QStringLiteral("Borek"), QStringLiteral("Jan"));
     const int c = Osoba(QStringLiteral("Cichy"), QStringLiteral("Jan"));
-    PolaczenieFirmy->Wykonaj(TtekstSQL("CREATE TRIGGER nie_cichy BEFORE UPDATE ON TBL_KADRY WHEN NEW.NAZWISKO = "
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("CREATE TRIGGER nie_cichy BEFORE UPDATE ON TBL_KADRY WHEN NEW.NAZWISKO = "
                                        "'Cichy' BEGIN SELECT RAISE(ABORT, 'zapis zablokowany'); END"));
     auto* p = Kreuj(tpKadrowa, new PlanszaKadr);
-    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET Miasto = 'Radom' WHERE IDOSOBY = ") + TtekstSQL::Wartosc(a));
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET Miasto = 'Radom' WHERE IDOSOBY = ") + TtekstSQL::Wartosc(a));
     p->OdswiezWidok();
     Skup(*p, p->Miasto);
     Skrypt().odpowiedzi = {mrOK};
@@ -371,7 +385,7 @@ TEST_F(MatkaPlansz, FieldOperationsRefuseWhatTheFieldForbids)
     EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Nie dokonano żadnej zamiany - brak osób z taką wartością pola"));
 
     // Clearing a text holding a flag writes "0".
-    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ObowUemeryt = '1'"));
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ObowUemeryt = '1'"));
     p->OdswiezWidok();
     Skup(*p, p->ObowUemeryt);
     Skrypt().odpowiedzi = {mrOK};
@@ -418,7 +432,7 @@ TEST_F(MatkaPlansz, OnAFilteredBoardEveryRowOfTheStartingFilterIsWrittenOnce)
         Osoba(QString::fromLatin1(n), QStringLiteral("Jan"));
     auto* p = Kreuj(tpKadrowa, new PlanszaKadr);
     ZbiorDanych* ds = p->exDaneSet;
-    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET Miasto = 'Radom' WHERE NAZWISKO <> 'Dudek'"));
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET Miasto = 'Radom' WHERE NAZWISKO <> 'Dudek'"));
     p->OdswiezWidok();
     Pole* miasto = ds->PoleONazwie(QStringLiteral("Miasto"));
     ds->FiltrujRekord = [miasto](ZbiorDanych&) { return miasto->Tekst() == QLatin1String("Radom"); };
@@ -457,7 +471,7 @@ TEST_F(MatkaPlansz, GroupDeleteAndTheArchiveMoveAskAsOftenAsTheyShould)
         size_t pytan;
     };
     for (const Tprzypadek& c : {Tprzypadek{19, 1}, Tprzypadek{20, 2}}) {
-        PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ToArchiwum = '0'"));
+        FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ToArchiwum = '0'"));
         if (c.osob == 20)
             Osoba(QStringLiteral("Zieliński"), QStringLiteral("Jan"));
         p->OdswiezWidok();
@@ -521,7 +535,7 @@ TEST_F(MatkaPlansz, TheNameSearchTakesSemicolonsOrBlanks)
     Osoba(QStringLiteral("Kowalski"), QStringLiteral("Adam"));
     Osoba(QStringLiteral("Zieliński"), QStringLiteral("Jan"));
     // Persons entered through the program carry an empty mark.
-    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET CECHA = ''"));
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET CECHA = ''"));
     auto* p = Kreuj(tpKadrowa, new PlanszaKadr);
     for (const char* t : {"Kowalski;Jan", "Kowalski Jan"}) {
         p->exDaneSet->Pierwszy();
@@ -591,9 +605,9 @@ TEST_F(MatkaPlansz, APayrollBoardShowsTheRecalculatedNetBeforeThePost)
     R.TypPlacy = tp_Pensja;
     R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
     R.Godnosc.IDosoby = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
-    const qint64 id = DopiszWyplate(*PolaczenieFirmy, idListy, R);
+    const qint64 id = DopiszWyplate(*FirmaTestu().Baza(), idListy, R);
     R.Godnosc.IDosoby = Osoba(QStringLiteral("Nowak"), QStringLiteral("Adam"));
-    DopiszWyplate(*PolaczenieFirmy, idListy, R);
+    DopiszWyplate(*FirmaTestu().Baza(), idListy, R);
     auto* p = new PlanszaListy;
     p->idListy = idListy;
     Kreuj(tpPlacowa, p, QStringLiteral("Płace"));

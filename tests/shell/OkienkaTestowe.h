@@ -1,6 +1,7 @@
 #pragma once
 // A fresh program folder for the shell's tests, and a way to act on the
 // modal window that a call opens.
+#include "../database/PlikiProgramuTest.h"
 #include "database/PlikiProgramu.h"
 #include "Modalne.h"
 #include "domain/Uzytkownik.h"
@@ -38,14 +39,13 @@ protected:
     }
     void TearDown() override
     {
-        for (Polaczenie* p : {PolaczenieTechniczne, PolaczenieFirmy, PolaczenieInnejFirmy}) {
+        for (Polaczenie* p : {PolaczenieTechniczne, PolaczenieInnejFirmy}) {
             if (p) {
                 p->Rozlacz();
                 p->BazaDanych.clear();
             }
         }
-        NazwaFirmy.clear();
-        PlikBazyFirmy.clear();
+        FirmaTestu().Zamknij();
         KatalogDanych.clear();
         FolderProgramu = poprzedni;
         ZapomnijStanUstawien();

@@ -79,7 +79,7 @@ public:
     TModulKadry* M = nullptr;
     void PodlaczDane() override
     {
-        M = new TModulKadry(this, TModKadryPrv::tkCREATE_FULL);
+        M = new TModulKadry(this, TModKadryPrv::tkCREATE_FULL, BazaFirmy());
         exModulik = std::make_unique<TmodulPlanszyKadry>(*M, M->OpisyPol);
         exDaneSet = M->Kadry;
         const Tuklad u = Uloz(*this, zPopPDF);
@@ -103,7 +103,7 @@ public:
     std::function<void(TpolaDaOs&)> DodatekRaportu;
     void PodlaczDane() override
     {
-        M = new TModulPlace(this, TModPlacePrv::cel_Lista);
+        M = new TModulPlace(this, TModPlacePrv::cel_Lista, BazaFirmy());
         exModulik = std::make_unique<TmodulPlanszyPlace>(*M, M->OpisyPol);
         exDaneSet = M->Place;
         const Tuklad u = Uloz(*this);
@@ -127,7 +127,8 @@ P* Kreuj(TtypPlanszy typ, P* p, const QString& nazwa = QStringLiteral("Kadry"))
     MetkaNowejPlanszy.Czysc();
     MetkaNowejPlanszy.TypPlanszy = typ;
     MetkaNowejPlanszy.NazPlanszy = nazwa;
-    MetkaNowejPlanszy.PathFirma = PlikBazyFirmy;
+    MetkaNowejPlanszy.Firma = &FirmaTestu();
+    MetkaNowejPlanszy.PathFirma = FirmaTestu().Plik();
     EXPECT_TRUE(p->Kreuj());
     p->START(QPoint(0, 0));
     QApplication::processEvents();
@@ -162,7 +163,7 @@ protected:
     }
     static void Ustaw(int id, const char* kolumna, const QString& wartosc)
     {
-        PolaczenieFirmy->Wykonaj(TtekstSQL(QStringLiteral("UPDATE TBL_KADRY SET %1 = ").arg(QLatin1String(kolumna))) +
+        FirmaTestu().Baza()->Wykonaj(TtekstSQL(QStringLiteral("UPDATE TBL_KADRY SET %1 = ").arg(QLatin1String(kolumna))) +
                                  TtekstSQL::Wartosc(wartosc) + " WHERE IDOSOBY = " + TtekstSQL::Wartosc(id));
     }
     static QString Pokazane()
@@ -185,7 +186,7 @@ protected:
         R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
         R.Godnosc.IDosoby = idOsoby;
         R.WarPlacyStaw = stawka;
-        return DopiszWyplate(*PolaczenieFirmy, idListy, R);
+        return DopiszWyplate(*FirmaTestu().Baza(), idListy, R);
     }
 };
 

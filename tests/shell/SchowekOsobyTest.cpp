@@ -52,7 +52,7 @@ protected:
     {
         auto z = std::make_unique<ZbiorDanych>();
         z->UstawNazwe(tabela);
-        z->UstawBaze(PolaczenieFirmy);
+        z->UstawBaze(FirmaTestu().Baza());
         z->UstawSQL(TtekstSQL(QStringLiteral("SELECT * FROM ") + tabela));
         z->Otworz();
         return z;
@@ -85,9 +85,9 @@ TEST_F(SchowekOsobyTest, ValuesLandUnderTheirOwnFieldNames)
                             "INSERT INTO T_MNIEJ VALUES (1, '', 0)",
                             "CREATE TABLE T_ZAMIANA (ID INTEGER PRIMARY KEY, Stawka REAL, Telefon TEXT, Miasto TEXT)",
                             "INSERT INTO T_ZAMIANA VALUES (1, 0, '', '')"})
-        PolaczenieFirmy->Wykonaj(TtekstSQL(QString::fromUtf8(sql)));
+        FirmaTestu().Baza()->Wykonaj(TtekstSQL(QString::fromUtf8(sql)));
     TschowekOsoby S;
-    S.InicOdczyt(trKadrowy, Tgodnosc());
+    S.InicOdczyt(trKadrowy, Tgodnosc(), FirmaTestu().Nazwa());
     S.CzytRekord(*Zbior(QStringLiteral("T_ZRODLO")));
     // Tajne is not for group writing and ID is the key: neither is written.
     const TopisyPol opisy = Zapisywalne({"ID", "Miasto", "Telefon", "Stawka", "Nowe"});
@@ -159,7 +159,7 @@ TEST_F(SchowekOsobyTest, ThePasteRulesByKindBoardAndFirm)
         G.IDosoby = kowalski;
         G.nazwisko = QStringLiteral("Kowalski");
         G.imie = QStringLiteral("Jan");
-        SchowekOsoby().InicOdczyt(p.typ, G);
+        SchowekOsoby().InicOdczyt(p.typ, G, FirmaTestu().Nazwa());
         if (p.innaFirma)
             SchowekOsoby().Ffirma = kInnaFirma;
         Skrypt().Wyczysc();
@@ -292,7 +292,7 @@ TEST_F(SchowekOsobyTest, AGroupCopyStopsAtTheCapacityOnTheFirstPersonLeft)
     kadry->WykonajAkcje(QStringLiteral("AkcjaExportGrupy"));
     EXPECT_EQ(SchowekGrupy().ilePozycji(), 50);
     EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Dane grupy wpisano do schowka"));
-    EXPECT_TRUE(SchowekGrupy().WydajOpis().contains(QStringLiteral("Liczba osób = 50|pierwsza osoba:  \"OSOBA100 JAN\"")));
+    EXPECT_TRUE(SchowekGrupy().WydajOpis(FirmaTestu().Nazwa()).contains(QStringLiteral("Liczba osób = 50|pierwsza osoba:  \"OSOBA100 JAN\"")));
 }
 
 TEST_F(SchowekOsobyTest, AGroupPasteSkipsPersonsAlreadyThere)
@@ -308,7 +308,7 @@ TEST_F(SchowekOsobyTest, AGroupPasteSkipsPersonsAlreadyThere)
     ASSERT_EQ(SchowekGrupy().ilePozycji(), 4);
     for (TschowekOsoby& S : SchowekGrupy().aSchowki)
         S.Ffirma = kInnaFirma;
-    PolaczenieFirmy->Wykonaj(TtekstSQL("DELETE FROM TBL_KADRY WHERE IDOSOBY IN (") + TtekstSQL::Wartosc(id[2]) + "," +
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("DELETE FROM TBL_KADRY WHERE IDOSOBY IN (") + TtekstSQL::Wartosc(id[2]) + "," +
                              TtekstSQL::Wartosc(id[3]) + ")");
     kadry->WykonajAkcje(QStringLiteral("AkcjaBazaOdswierz"));
 

@@ -220,7 +220,7 @@ TEST_F(UstawieniaTest, TheSettingsDialogWritesItsGroupsAndNeedsTheWriteRight)
 TEST_F(UstawieniaTest, TheScreenSettingsShowTheWallpaperAgainAndStoreTheStyle)
 {
     CzytajUstawienia();
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     c.show();
     c.UstawTapeteWidoczna(false);
     PrzyModalnym([](QWidget* w) {

@@ -174,7 +174,7 @@ TEST_F(WyborOsobyZkadr, ZakresSpozaPrzedzialuJestPrzycinany)
 {
     const int kowalski = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
     const int nowak = Osoba(QStringLiteral("Nowak"), QStringLiteral("Ewa"));
-    PolaczenieFirmy->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ToArchiwum = '1' WHERE IDOSOBY = ") + TtekstSQL::Wartosc(nowak));
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ToArchiwum = '1' WHERE IDOSOBY = ") + TtekstSQL::Wartosc(nowak));
 
     struct {
         int zakres;
@@ -193,7 +193,7 @@ TEST_F(WyborOsobyZkadr, ZakresSpozaPrzedzialuJestPrzycinany)
             calosc = d->rbCalosc->isEnabled();
             d->BtnOk->click();
         });
-        EXPECT_TRUE(WybierzOsobeZkadr(nullptr, p.zakres, g)) << p.zakres;
+        EXPECT_TRUE(WybierzOsobeZkadr(nullptr, FirmaTestu().Baza(), p.zakres, g)) << p.zakres;
         EXPECT_EQ(widoczni, p.widoczni) << p.zakres;
         EXPECT_EQ(archiwum, p.archiwum) << p.zakres;
         EXPECT_EQ(calosc, p.calosc) << p.zakres;

@@ -1,0 +1,41 @@
+#include "database/Firma.h"
+
+#include "database/PlikiProgramu.h"
+#include "framework/core/Bledy.h"
+
+Tfirma::~Tfirma()
+{
+    Fbaza.Rozlacz();
+}
+
+void Tfirma::Otworz(const QString& nazwa)
+{
+    Zamknij();
+    try {
+        const QString sciezka = SciezkaBazyFirmy(nazwa);
+        Fnazwa = nazwa;
+        Fplik = sciezka;
+        OtworzBaze(sciezka, &Fbaza, Fopis, FolderBibliotek, BazySQLite);
+    } catch (...) {
+        Fnazwa.clear();
+        Fplik.clear();
+        throw;
+    }
+}
+
+void Tfirma::Zamknij()
+{
+    Fbaza.Rozlacz();
+    Fbaza.BazaDanych.clear();
+    Fopis.Czysc();
+    Fnazwa.clear();
+    Fplik.clear();
+}
+
+Polaczenie* WymaganaBazaFirmy(Polaczenie* baza, const char* modul)
+{
+    if (!baza)
+        throw EMojeBledy(QStringLiteral("Moduł danych \"%1\" utworzono bez połączenia z bazą firmy.")
+                             .arg(QString::fromUtf8(modul)));
+    return baza;
+}

@@ -1,0 +1,69 @@
+// The open firm as one value: what it holds once open and after closing, and
+// the data modules that refuse to be made without a firm's connection.
+#include "FirmaTestowa.h"
+
+#include "database/Firma.h"
+#include "database/ModulCzas.h"
+#include "database/ModulFirma.h"
+#include "database/ModulKadry.h"
+#include "database/ModulListy.h"
+#include "database/ModulPlace.h"
+#include "database/ModulZestawy.h"
+#include "framework/core/Bledy.h"
+
+#include <functional>
+
+class FirmaOtwarta : public FirmaTestowa {};
+
+TEST_F(FirmaOtwarta, OtwartaTrzymaNazwePlikIPolaczenieZamknietaNic)
+{
+    Tfirma f;
+    EXPECT_FALSE(f.Otwarta());
+    KopiujWzorDoFirmy(QStringLiteral("Druga"));
+    f.Otworz(QStringLiteral("Druga"));
+    EXPECT_TRUE(f.Otwarta());
+    EXPECT_EQ(f.Nazwa(), QStringLiteral("Druga"));
+    EXPECT_EQ(f.Plik(), FolderBazFirm + QStringLiteral("Druga.sqlite"));
+    EXPECT_EQ(f.OpisPolaczenia().PlikBD, f.Plik());
+    EXPECT_EQ(f.Baza()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_FIRMA")).toInt(), 1);
+    // Two firm values are two connections: the test's own firm is untouched.
+    EXPECT_TRUE(FirmaTestu().Baza()->Polaczone());
+    EXPECT_NE(f.Baza(), FirmaTestu().Baza());
+
+    // Opening another firm closes the first; a failed one leaves nothing open.
+    f.Otworz(QStringLiteral("Test"));
+    EXPECT_EQ(f.Nazwa(), QStringLiteral("Test"));
+    EXPECT_THROW(f.Otworz(QStringLiteral("Brak")), EMojeBledy);
+    EXPECT_FALSE(f.Otwarta());
+    EXPECT_FALSE(f.Baza()->Polaczone());
+    EXPECT_TRUE(f.Nazwa().isEmpty());
+
+    f.Otworz(QStringLiteral("Druga"));
+    f.Zamknij();
+    EXPECT_FALSE(f.Baza()->Polaczone());
+    EXPECT_TRUE(f.Plik().isEmpty());
+    EXPECT_TRUE(f.OpisPolaczenia().PlikBD.isEmpty());
+}
+
+// A module made without a connection never falls back on some open firm.
+TEST_F(FirmaOtwarta, ModulBezPolaczeniaJestOdrzuconyOdRazu)
+{
+    const std::pair<const char*, std::function<void()>> moduly[] = {
+        {"Płace", [] { TModulPlace m(nullptr, TModPlacePrv::cel_Lista, nullptr); }},
+        {"Kadry", [] { TModulKadry m(nullptr, TModKadryPrv::tkCREATE_FULL, nullptr); }},
+        {"Czas pracy", [] { TModulCzas m(nullptr, nullptr); }},
+        {"Listy płac", [] { TModulListy m(nullptr, nullptr); }},
+        {"Zestawy list", [] { TModulZestawy m(nullptr, nullptr); }},
+    };
+    for (const auto& [nazwa, utworz] : moduly) {
+        const QString blad = KomunikatBledu(utworz);
+        EXPECT_TRUE(blad.contains(QString::fromUtf8(nazwa)) && blad.contains(QStringLiteral("bez połączenia")))
+            << nazwa << ": " << blad.toStdString();
+    }
+    // The firm record's module has no firm until it is given one.
+    TModulFirma modul;
+    QStringList lista;
+    EXPECT_THROW(modul.PiszCzytParametry(false, lista), EMojeBledy);
+    modul.UstawBaze(FirmaTestu().Baza());
+    EXPECT_NO_THROW(modul.PiszCzytParametry(false, lista));
+}
