@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace {
 
 bool PoleLiczbowe(const Pole* p) { return JestTypemCalkowitym(p->Typ()) || p->Typ() == TtypPola::Float; }
@@ -20,6 +22,13 @@ bool PoleLiczbowe(const Pole* p) { return JestTypemCalkowitym(p->Typ()) || p->Ty
 QString TekstKontrolki(ZbiorDanych* zbior, int wiersz, const Pole* p)
 {
     return PoleLiczbowe(p) ? zbior->TekstWyswietlany(wiersz, p->Indeks()) : zbior->TekstEdycji(wiersz, p->Indeks());
+}
+
+// The kinds of control the binder shows and edits.
+bool ObslugiwanaKontrolka(const QWidget* k)
+{
+    return qobject_cast<const QLineEdit*>(k) || qobject_cast<const QCheckBox*>(k) || qobject_cast<const QComboBox*>(k) ||
+           qobject_cast<const QPlainTextEdit*>(k) || qobject_cast<const QLabel*>(k);
 }
 
 } // namespace
@@ -43,6 +52,44 @@ Pole* TwiazaniaPol::PoleKontrolki(const QWidget* kontrolka) const
         if (w.kontrolka == kontrolka)
             return Fzbior->ZnajdzPole(w.pole);
     return nullptr;
+}
+
+ZbiorDanych* TwiazaniaPol::Zbior() const { return Fzbior; }
+
+QList<QWidget*> TwiazaniaPol::Kontrolki(const QString& nazwaPola) const
+{
+    QList<QWidget*> k;
+    const Pole* p = Fzbior ? Fzbior->ZnajdzPole(nazwaPola) : nullptr;
+    if (!p)
+        return k;
+    for (const Twiazanie& w : Fwiazania)
+        if (w.kontrolka && w.pole == p->NazwaPola())
+            k.append(w.kontrolka);
+    return k;
+}
+
+QWidget* TwiazaniaPol::Kontrolka(const QString& nazwaPola) const
+{
+    const QList<QWidget*> k = Kontrolki(nazwaPola);
+    return k.isEmpty() ? nullptr : k.front();
+}
+
+void TwiazaniaPol::PrzywiazPoNazwach(QWidget* korzen)
+{
+    if (!Fzbior || !korzen)
+        return;
+    for (QWidget* k : korzen->findChildren<QWidget*>()) {
+        const QString nazwa = k->objectName();
+        if (nazwa.isEmpty() || !ObslugiwanaKontrolka(k))
+            continue;
+        const Pole* p = Fzbior->ZnajdzPole(nazwa);
+        if (!p || p->NazwaPola() != nazwa)
+            continue;
+        const bool jest = std::any_of(Fwiazania.cbegin(), Fwiazania.cend(),
+                                      [k](const Twiazanie& w) { return w.kontrolka == k; });
+        if (!jest)
+            Dodaj(k, nazwa);
+    }
 }
 
 bool TwiazaniaPol::Zapisywalne(const Twiazanie& w) const

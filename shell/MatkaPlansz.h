@@ -9,6 +9,7 @@
 #include "domain/Godnosc.h"
 #include "domain/OpisyPol.h"
 #include "shell/Centrala.h"
+#include "shell/StronyPlanszy.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -253,6 +254,11 @@ public:
     bool exSiatkaOpcjaEdit = false;
     std::unique_ptr<IfiltrPlanszy> FiltrPK;
     TDlgCzekaj* DlgCzekaj = nullptr;
+
+    // Adds the card's pages of the table to exStronice and binds every control
+    // named after a field of exDaneSet (the binder Wiazania must be made).
+    TstronyZbudowane BudujStronyKarty(std::span<const TpoleStrony> tabela, TukladStron uklad,
+                                      const TtworcaKontrolki& wlasne = {});
 
     // The board's own calls of the seventeen operations.
     virtual void UstawMenu() {}
