@@ -56,22 +56,35 @@ Pole* TwiazaniaPol::PoleKontrolki(const QWidget* kontrolka) const
 
 ZbiorDanych* TwiazaniaPol::Zbior() const { return Fzbior; }
 
+const QList<QPointer<QWidget>>* TwiazaniaPol::KontrolkiPola(const QString& nazwaPola) const
+{
+    auto it = Fpola.constFind(nazwaPola);
+    if (it == Fpola.cend()) {
+        const Pole* p = Fzbior ? Fzbior->ZnajdzPole(nazwaPola) : nullptr;
+        if (!p || p->NazwaPola() == nazwaPola)
+            return nullptr;
+        it = Fpola.constFind(p->NazwaPola());
+    }
+    return it == Fpola.cend() ? nullptr : &it.value();
+}
+
 QList<QWidget*> TwiazaniaPol::Kontrolki(const QString& nazwaPola) const
 {
     QList<QWidget*> k;
-    const Pole* p = Fzbior ? Fzbior->ZnajdzPole(nazwaPola) : nullptr;
-    if (!p)
-        return k;
-    for (const Twiazanie& w : Fwiazania)
-        if (w.kontrolka && w.pole == p->NazwaPola())
-            k.append(w.kontrolka);
+    if (const QList<QPointer<QWidget>>* l = KontrolkiPola(nazwaPola))
+        for (QWidget* w : *l)
+            if (w)
+                k.append(w);
     return k;
 }
 
 QWidget* TwiazaniaPol::Kontrolka(const QString& nazwaPola) const
 {
-    const QList<QWidget*> k = Kontrolki(nazwaPola);
-    return k.isEmpty() ? nullptr : k.front();
+    if (const QList<QPointer<QWidget>>* l = KontrolkiPola(nazwaPola))
+        for (QWidget* w : *l)
+            if (w)
+                return w;
+    return nullptr;
 }
 
 void TwiazaniaPol::PrzywiazPoNazwach(QWidget* korzen)
@@ -102,6 +115,7 @@ void TwiazaniaPol::Dodaj(QWidget* kontrolka, const QString& nazwaPola)
 {
     Pole* p = Fzbior->PoleONazwie(nazwaPola);
     Fwiazania.push_back({kontrolka, p->NazwaPola()});
+    Fpola[p->NazwaPola()].append(kontrolka);
     const Twiazanie& w = Fwiazania.back();
     QWidget* k = kontrolka;
     const QString nazwa = w.pole;

@@ -6,6 +6,7 @@
 // stored as "1", and locked together with the grid. A control named after a
 // field is bound by its name alone (PrzywiazPoNazwach), so a window keeps no
 // map of its own from fields to controls.
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -55,9 +56,14 @@ private:
     // unless pokazBlad, when it raises the dataset's message.
     void Pisz(const Twiazanie& w, const QString& tekst, bool pokazBlad);
     bool Zapisywalne(const Twiazanie& w) const;
+    // The controls bound to a field by its stored name; a name in other
+    // letters is found through the dataset. Boards look controls up at
+    // every row change, so the lookup is by hash.
+    const QList<QPointer<QWidget>>* KontrolkiPola(const QString& nazwaPola) const;
 
     QPointer<ZbiorDanych> Fzbior;
     std::vector<Twiazanie> Fwiazania;
+    QHash<QString, QList<QPointer<QWidget>>> Fpola; // field name -> its controls, in binding order
     int Fsluchacz = -1;
     bool FtylkoOdczyt = false;
     const QWidget* Fpiszacy = nullptr;
