@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace {
 
 bool PoleLiczbowe(const Pole* p) { return JestTypemCalkowitym(p->Typ()) || p->Typ() == TtypPola::Float; }
@@ -20,6 +22,13 @@ bool PoleLiczbowe(const Pole* p) { return JestTypemCalkowitym(p->Typ()) || p->Ty
 QString TekstKontrolki(ZbiorDanych* zbior, int wiersz, const Pole* p)
 {
     return PoleLiczbowe(p) ? zbior->TekstWyswietlany(wiersz, p->Indeks()) : zbior->TekstEdycji(wiersz, p->Indeks());
+}
+
+// The kinds of control the binder shows and edits.
+bool ObslugiwanaKontrolka(const QWidget* k)
+{
+    return qobject_cast<const QLineEdit*>(k) || qobject_cast<const QCheckBox*>(k) || qobject_cast<const QComboBox*>(k) ||
+           qobject_cast<const QPlainTextEdit*>(k) || qobject_cast<const QLabel*>(k);
 }
 
 } // namespace
@@ -45,6 +54,57 @@ Pole* TwiazaniaPol::PoleKontrolki(const QWidget* kontrolka) const
     return nullptr;
 }
 
+ZbiorDanych* TwiazaniaPol::Zbior() const { return Fzbior; }
+
+const QList<QPointer<QWidget>>* TwiazaniaPol::KontrolkiPola(const QString& nazwaPola) const
+{
+    auto it = Fpola.constFind(nazwaPola);
+    if (it == Fpola.cend()) {
+        const Pole* p = Fzbior ? Fzbior->ZnajdzPole(nazwaPola) : nullptr;
+        if (!p || p->NazwaPola() == nazwaPola)
+            return nullptr;
+        it = Fpola.constFind(p->NazwaPola());
+    }
+    return it == Fpola.cend() ? nullptr : &it.value();
+}
+
+QList<QWidget*> TwiazaniaPol::Kontrolki(const QString& nazwaPola) const
+{
+    QList<QWidget*> k;
+    if (const QList<QPointer<QWidget>>* l = KontrolkiPola(nazwaPola))
+        for (QWidget* w : *l)
+            if (w)
+                k.append(w);
+    return k;
+}
+
+QWidget* TwiazaniaPol::Kontrolka(const QString& nazwaPola) const
+{
+    if (const QList<QPointer<QWidget>>* l = KontrolkiPola(nazwaPola))
+        for (QWidget* w : *l)
+            if (w)
+                return w;
+    return nullptr;
+}
+
+void TwiazaniaPol::PrzywiazPoNazwach(QWidget* korzen)
+{
+    if (!Fzbior || !korzen)
+        return;
+    for (QWidget* k : korzen->findChildren<QWidget*>()) {
+        const QString nazwa = k->objectName();
+        if (nazwa.isEmpty() || !ObslugiwanaKontrolka(k))
+            continue;
+        const Pole* p = Fzbior->ZnajdzPole(nazwa);
+        if (!p || p->NazwaPola() != nazwa)
+            continue;
+        const bool jest = std::any_of(Fwiazania.cbegin(), Fwiazania.cend(),
+                                      [k](const Twiazanie& w) { return w.kontrolka == k; });
+        if (!jest)
+            Dodaj(k, nazwa);
+    }
+}
+
 bool TwiazaniaPol::Zapisywalne(const Twiazanie& w) const
 {
     const Pole* p = Fzbior ? Fzbior->ZnajdzPole(w.pole) : nullptr;
@@ -55,6 +115,7 @@ void TwiazaniaPol::Dodaj(QWidget* kontrolka, const QString& nazwaPola)
 {
     Pole* p = Fzbior->PoleONazwie(nazwaPola);
     Fwiazania.push_back({kontrolka, p->NazwaPola()});
+    Fpola[p->NazwaPola()].append(kontrolka);
     const Twiazanie& w = Fwiazania.back();
     QWidget* k = kontrolka;
     const QString nazwa = w.pole;

@@ -28,6 +28,7 @@
 #include "domain/ListyKodow.h"
 #include "shell/HakiPlanszy.h"
 #include "shell/ListyKontekstu.h"
+#include "shell/StronyPlanszy.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,7 +39,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -47,11 +47,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QKeyEvent>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
@@ -148,6 +146,237 @@ const std::pair<const char*, int> kTematyStron[] = {
     {" Urzędy ", 4170},   {"  Adres  ", 4190}, {" Adres z. ", 4190}, {" Własne ", 4190}, {" Notatki ", 4190},
 };
 
+// The card's pages: one row per control, each named after its field.
+using R = TrodzajKontrolki;
+constexpr const char* kOsoba = "  Osoba  ";
+constexpr const char* kAdres = "  Adres  ";
+constexpr const char* kAdresZ = " Adres z. ";
+constexpr const char* kPraca1 = " Praca 1 ";
+constexpr const char* kPraca2 = " Praca 2 ";
+constexpr const char* kPraca3 = " Praca 3 ";
+constexpr const char* kZus = "   ZUS  ";
+constexpr const char* kUrzedy = " Urzędy ";
+constexpr const char* kWlasne = " Własne ";
+constexpr const char* kStaly = "Stały adres zamieszkania  –  eksportowany na dokumenty ";
+constexpr const char* kTymczasowy = " Adres zamieszkania  tymczasowego  –  do kontaktów i korespondencji ";
+constexpr const char* kOkresy = " Okres pracy w tej firmie ";
+constexpr const char* kStaz = "Wcześniej staż pracy";
+constexpr const char* kPpk = "Udział w PPK";
+constexpr const char* kObow = " Ubezpieczenia obowiązkowe ";
+constexpr const char* kDobr = " Ubezpieczenia dobrowolne ";
+constexpr const char* kFundusze = " Składki na  F.Pracy  i  F.G.Ś.P.";
+constexpr const char* kWlasneTekst = " Własne pola tekstowe";
+constexpr const char* kWlasneLiczby = " Własne pola  dat i  liczbowe";
+constexpr const char* kOdblokuj = " Udostepnij pole do edycji ";
+
+const TpoleStrony kStronyKarty[] = {
+    {kOsoba, "Osoba", "Imie2", R::Edycja, -1, nullptr, "Drugie Imię"},
+    {kOsoba, "Osoba", "Ojciec", R::Edycja, -1, nullptr, "Imię ojca"},
+    {kOsoba, "Osoba", "Matka", R::Edycja, -1, nullptr, "Imię matki"},
+    {kOsoba, "Osoba", "Urodzony", R::Edycja, -1, nullptr, "Data urodz."},
+    {kOsoba, "Osoba", "MsceUrodz", R::Edycja, -1, nullptr, "Miejsce urodz."},
+    {kOsoba, "Osoba", "NazwRodowe", R::Edycja, -1, nullptr, "Nazw. rodowe"},
+    {kOsoba, "Osoba", "StanCywilny", R::Wybor, 0, "BtnStanCyw", "Stan cywilny"},
+    {kOsoba, "Osoba", "IDOSOBY", R::Edycja, -1, nullptr, "ID-system        Nr osoby"},
+    {kOsoba, "Osoba", "NROSOBY"},
+    {kOsoba, "Osoba", nullptr, R::Przycisk, -1, "BtnNrPrac", "Nr", nullptr, " Zmiana numeru osoby "},
+    {kOsoba, "Osoba", "Obywatel", R::Edycja, -1, nullptr, "Obywatelstwo"},
+    {kOsoba, "Osoba", "Cudzoziemiec", R::Wybor, 1, "BtnCudzozie", "Cudzoziemiec"},
+    {kOsoba, "Osoba", "PanPani", R::Znacznik, -1, nullptr, "Kobieta"},
+    {kOsoba, "Osoba", nullptr, R::Wlasna, -1, "CheckDoFiltra"},
+    {kOsoba, "Osoba", nullptr, R::Guzik, -1, "BtnDoFiltra", "Akcje dla tego pola ...", nullptr,
+     " Rozwija listę akcji dla pola:  \"Pole dla Filtra\"  "},
+    {kOsoba, "Identyfikacja", "KodDokum", R::Wybor, 2, "BtnDokum", "Kod dokumentu"},
+    {kOsoba, "Identyfikacja", nullptr, R::Informacja, -1, "LabInfo1", "Kod  dokumentu  dla ZUS", nullptr, kInfoKodDokum},
+    {kOsoba, "Identyfikacja", "Pesel", R::Edycja, -1, nullptr, "PESEL"},
+    {kOsoba, "Identyfikacja", "Dowod", R::Edycja, -1, nullptr, "Dowód osobisty"},
+    {kOsoba, "Identyfikacja", "DowodWydal", R::Edycja, -1, nullptr, "Dowód wydał"},
+    {kOsoba, "Identyfikacja", "Nip", R::Edycja, -1, nullptr, "NIP"},
+    {kOsoba, "Identyfikacja", "Paszport", R::Edycja, -1, nullptr, "Paszport"},
+    {kOsoba, "Identyfikacja", "Qtekst1", R::Edycja, -1, nullptr, "Zagraniczny numer identyfikacji podatnika"},
+    {kOsoba, "Identyfikacja", "Xznk2", R::Wybor, 3, "BtnTypNrIdt", "Rodzaj numeru"},
+    {kOsoba, "Identyfikacja", "Qtekst2", R::Edycja, -1, nullptr, "Kraj wydania"},
+    {kOsoba, "Identyfikacja", "Xznk1", R::Znacznik, -1, nullptr, "NIE rezydent podatkowy"},
+    {kOsoba, " Dane uzupełniajace ", "KodZawodu", R::Wybor, 4, "BtnZawod", "Kod zawodu"},
+    {kOsoba, " Dane uzupełniajace ", "Zawod", R::Edycja, -1, nullptr, "Zawód"},
+    {kOsoba, " Dane uzupełniajace ", "KodWykszt", R::Wybor, 5, "BtnWykszt", "Kod wyksz- tałcenia"},
+
+    {kAdres, kStaly, "Kraj"},
+    {kAdres, kStaly, "Wojewodz", R::Wybor, 6, "BtnWoj"},
+    {kAdres, kStaly, "Powiat"},
+    {kAdres, kStaly, "Gmina"},
+    {kAdres, kStaly, "Kod"},
+    {kAdres, kStaly, "Miasto"},
+    {kAdres, kStaly, "MiastoWies", R::Wybor, 8, "BtnMiasWies", "miasto lub wieś"},
+    {kAdres, kStaly, "Ulica"},
+    {kAdres, kStaly, "Dom"},
+    {kAdres, kStaly, "Mieszk"},
+    {kAdres, kStaly, "Poczta"},
+    {kAdres, kStaly, "Skrytka"},
+    {kAdres, kStaly, "Telefon"},
+    {kAdres, kStaly, "Email"},
+    {kAdres, kStaly, nullptr, R::Informacja, -1, "LabInfo2",
+     "Czytaj o  inteligentnym \"scalaniu\" adresów  z  pustym  polem \"Ulica\" ( małe miejscowości i wsie ).", nullptr,
+     kInfoScalanie},
+
+    {kAdresZ, kTymczasowy, "Z_Kraj"},
+    {kAdresZ, kTymczasowy, "Z_Wojewodz", R::Wybor, 7, "BtnWojZ"},
+    {kAdresZ, kTymczasowy, "Z_Powiat"},
+    {kAdresZ, kTymczasowy, "Z_Gmina"},
+    {kAdresZ, kTymczasowy, "Z_Kod"},
+    {kAdresZ, kTymczasowy, "Z_Miasto"},
+    {kAdresZ, kTymczasowy, "Z_Ulica"},
+    {kAdresZ, kTymczasowy, "Z_Dom"},
+    {kAdresZ, kTymczasowy, "Z_Mieszk"},
+    {kAdresZ, kTymczasowy, "Z_Poczta"},
+    {kAdresZ, kTymczasowy, "Z_Skrytka"},
+    {kAdresZ, kTymczasowy, "Z_Telefon"},
+    {kAdresZ, kTymczasowy, "Z_Email"},
+    {kAdresZ, kTymczasowy, "Z_AdresNaPit", R::Znacznik, -1, nullptr,
+     "Użyj tego adresu na dokumentach  PIT  (zamiast adresu z karty \"Adres\")"},
+
+    {kPraca1, " Ogólne ", "JednOrg", R::Wybor, 9, "BtnWydzial", "Dział, wydział"},
+    {kPraca1, " Ogólne ", "CharZatrud", R::Wybor, 11, "BtnCharakt", "Charakter zatrudn."},
+    {kPraca1, " Ogólne ", "CzasPracy", R::Wybor, 12, "BtnCzasPr", "Czas zatrudnienia"},
+    {kPraca1, " Ogólne ", "GrupaOsob", R::Wybor, 10, "BtnGrupa", "Grupa"},
+    {kPraca1, " Ogólne ", "Stanowisko", R::Edycja, -1, nullptr, "Stanowisko"},
+    {kPraca1, " Ogólne ", "DataUmowy", R::Edycja, -1, nullptr, "Data końca - umowy okresowej"},
+    {kPraca1, " Ogólne ", nullptr, R::Informacja, -1, "LabInfo3", "Informacje  o listach pomocniczych w tej ramce",
+     nullptr, kInfoListy},
+    {kPraca1, " Czas pracy ", "Etat", R::Edycja, -1, nullptr, "Ułamek etatu"},
+    {kPraca1, " Czas pracy ", "NormaCPgodz", R::Edycja, -1, nullptr, "Dobowa norma czasu pracy"},
+    {kPraca1, " Czas pracy ", "NormaCPminut"},
+    {kPraca1, kOkresy, "Zatrudniony", R::Edycja, -1, nullptr, "AKTUALNY"},
+    {kPraca1, kOkresy, "Zwolniony"},
+    {kPraca1, kOkresy, "ZatrPoprzed", R::Edycja, -1, nullptr, "Poprzedni"},
+    {kPraca1, kOkresy, "ZwolPoprzed"},
+    {kPraca1, kOkresy, "ZatrStarszy", R::Edycja, -1, nullptr, "Starszy"},
+    {kPraca1, kOkresy, "ZwolStarszy"},
+    {kPraca1, kOkresy, nullptr, R::Przycisk, -1, "BtnOkresyEdy", "Odblokuj", nullptr, kOdblokuj},
+    {kPraca1, kOkresy, nullptr, R::Przycisk, -1, "BtnMoveOkresy", "↓", nullptr, " Przesuń okresy o 1 do dołu "},
+    {kPraca1, kOkresy, nullptr, R::Przycisk, -1, "BtnInfoStaz", "i"},
+    {kPraca1, kOkresy, nullptr, R::Informacja, -1, "LabInfo4", "Info - przesuwanie pól - współpraca z ramką stażu pracy",
+     nullptr, kInfoOkresy},
+    {kPraca1, kStaz, "StazPoprzLat", R::Edycja, -1, nullptr, "W poprzednich firmach plus okres nauki i służby wojsk."},
+    {kPraca1, kStaz, "StazPoprzMies"},
+    {kPraca1, kStaz, "StazPoprzDni"},
+    {kPraca1, kStaz, "StazFirmaLat", R::Edycja, -1, nullptr, "Wcześniej w tej firmie"},
+    {kPraca1, kStaz, "StazFirmaMies"},
+    {kPraca1, kStaz, "StazFirmaDni"},
+    {kPraca1, kStaz, nullptr, R::Przycisk, -1, "BtnStazEdy", "Odblokuj", nullptr, kOdblokuj},
+    {kPraca1, " Praca w szczególnych warunkach ", "KodPwsw", R::Wybor, 13, "BtnSzczeg", "Kod pracy"},
+    {kPraca1, " Praca w szczególnych warunkach ", "Pwsw_Od", R::Edycja, -1, nullptr, "Okres od – do"},
+    {kPraca1, " Praca w szczególnych warunkach ", "Pwsw_Do"},
+
+    {kPraca2, " Płaca ", "TypWynagrodz", R::Wybor, 20, "BtnTypPlacy", "TYP"},
+    {kPraca2, " Płaca ", "WynagrStawka", R::Edycja, -1, nullptr, "Wynagrodz. albo stawka"},
+    {kPraca2, " Płaca ", "DataPrzeszereg", R::Edycja, -1, nullptr, "data przeszeregowania"},
+    {kPraca2, " Płaca ", "WynPrzPrzeszer", R::Edycja, -1, nullptr, "przed przeszeregowaniem"},
+    {kPraca2, " Płaca ", nullptr, R::Wlasna, -1, "ListBoxSkladniki", "  Symbol            Wartość"},
+    {kPraca2, " Płaca ", nullptr, R::Informacja, -1, "LabInfo5", "Pomoc do importu płac"},
+    {kPraca2, " Urlop ", "UrlopDni", R::Edycja, -1, nullptr, "Aktualny wymiar urlopu w dniach"},
+    {kPraca2, " Urlop ", "UrlPoprzDni", R::Edycja, -1, nullptr, "Wymiar urlopu w poprzednim roku"},
+    {kPraca2, " Urlop ", nullptr, R::Przycisk, -1, "BtnUrlopEdy", "Odblokuj", nullptr, kOdblokuj},
+    {kPraca2, " Urlop ", nullptr, R::Informacja, -1, "LabUrlopLicz", "Przelicz wymiar urlopu wg stażu"},
+    {kPraca2, " Urlop ", nullptr, R::Informacja, -1, "LabImportPlac", "Importuj  dane z listy płacowej"},
+    {kPraca2, " Urlop ", nullptr, R::Informacja, -1, "LabInfo6", "Pomoc dla tej ramki", nullptr, kInfoUrlop},
+    {kPraca2, kPpk, "Zintflo2"},
+    {kPraca2, kPpk, "Zintflo3"},
+    {kPraca2, kPpk, "Zintflo4"},
+    {kPraca2, kPpk, "Zintflo5"},
+    {kPraca2, kPpk, "Ydata4"},
+    {kPraca2, kPpk, "Ydata5"},
+    {kPraca2, kPpk, "RodzajKosztow"},
+    {kPraca2, " Zwolnienia i ulgi ", "Xznk3", R::Znacznik, -1, nullptr, "Aktywne zwolnienie z podatku dla osób do 26 lat"},
+    {kPraca2, " Zwolnienia i ulgi ", "IDDZIALY", R::Wybor, 21, "BtnUlgaInna", "Inne zwolnienie"},
+
+    {kPraca3, " Inne ", "ZajecieWynagr", R::Edycja, -1, nullptr, "Informacja o zajęciu wynagrodzenia"},
+    {kPraca3, " Ostatnie szkolenie ", "SzkolenieTyp", R::Wybor, 19, "BtnSzkolTyp"},
+    {kPraca3, " Ostatnie szkolenie ", "SzkolenieData"},
+    {kPraca3, " Ostatnie szkolenie ", "SzkolenieNast"},
+    {kPraca3, " Ostatnie szkolenie ", "SzkolenieOpis"},
+    {kPraca3, " Ostatnie badania", "BadaniaTyp", R::Wybor, 18, "BtnBadanTyp"},
+    {kPraca3, " Ostatnie badania", "BadaniaData"},
+    {kPraca3, " Ostatnie badania", "BadaniaNast", R::Edycja, -1, nullptr, "Ważne do"},
+    {kPraca3, " Ostatnie badania", "BadaniaOpis"},
+    {kPraca3, "", nullptr, R::Informacja, -1, "LabAlarmDat", "\"Szukaj – Znajdź upływające terminy dla dat\""},
+
+    {kZus, "Tytuł ubezpieczenia", "KodZglosz1", R::Wybor, 14, "BtnUbezp1"},
+    {kZus, "Tytuł ubezpieczenia", "KodZglosz2", R::Wybor, 15, "BtnUbezp2"},
+    {kZus, "Tytuł ubezpieczenia", "KodZglosz3", R::Wybor, 16, "BtnUbezp3"},
+    {kZus, kObow, "ObowUemeryt", R::Znacznik},
+    {kZus, kObow, "ObowUrentow", R::Znacznik},
+    {kZus, kObow, "ObowUchorob", R::Znacznik},
+    {kZus, kObow, "ObowUwypadk", R::Znacznik},
+    {kZus, kObow, "DataObowUspole"},
+    {kZus, kObow, "DataObowUzdrow"},
+    {kZus, kDobr, "DobrUemeryt", R::Znacznik},
+    {kZus, kDobr, "DobrUrentow", R::Znacznik},
+    {kZus, kDobr, "DobrUchorob", R::Znacznik},
+    {kZus, kDobr, "DataDobrUemeryt"},
+    {kZus, kDobr, "DataDobrUrentow"},
+    {kZus, kDobr, "DataDobrUchorob"},
+    {kZus, kDobr, "DataDobrUzdrowo"},
+    {kZus, " Wyrejestowanie z ubezpieczeń ", "KodWyrejEmeryt", R::Wybor, 17, "BtnWyrej1", "Kod"},
+    {kZus, " Wyrejestowanie z ubezpieczeń ", "DataWyrejEmeryt", R::Edycja, -1, nullptr, "data"},
+    {kZus, kFundusze, "DataObowFpracy", R::Edycja, -1, nullptr, "Data obowiązku"},
+    {kZus, kFundusze, "DataOdroFpracy", R::Edycja, -1, nullptr, "Odroczono Do"},
+    {kZus, kFundusze, "DataObowFGSP", R::Edycja, -1, nullptr, "Data obowiązku"},
+    {kZus, kFundusze, "DataOdroFGSP", R::Edycja, -1, nullptr, "Odroczono Do"},
+    {kZus, kFundusze, nullptr, R::Informacja, -1, "LabInfo7", "Ważne informacje", nullptr, kInfoZus},
+    {kZus, " Składka na F.E.P.", "DataObowFEP"},
+
+    {kUrzedy, "Bank", "BankNazwa", R::Edycja, -1, nullptr, "Bank"},
+    {kUrzedy, "Bank", "BankSymbol"},
+    {kUrzedy, "Bank", "Konto", R::Edycja, -1, nullptr, "Rachunek"},
+    {kUrzedy, "Bank", nullptr, R::Guzik, -1, "BtnCzyscBank", "Wyczyść to pole"},
+    {kUrzedy, "Bank", nullptr, R::Guzik, -1, "BtnSpisBanki", "Spis banków"},
+    {kUrzedy, "Bank", nullptr, R::Informacja, -1, "LabInfo8", "Informacje o wypełnianiu pól opisu banku"},
+    {kUrzedy, "Bank", nullptr, R::Informacja, -1, "LabInfo9",
+     "Jak można łatwo  wyszukiwać i  wprowadzać  banki  do tego pola", nullptr, kInfoBanki},
+    {kUrzedy, "Urząd skarbowy", "SkarbNazwa", R::Edycja, -1, nullptr, "Urząd skarbowy"},
+    {kUrzedy, "Urząd skarbowy", "SkarbSymbol"},
+    {kUrzedy, "Urząd skarbowy", nullptr, R::Guzik, -1, "BtnCzyscSkarb", "Wyczyść to pole"},
+    {kUrzedy, "Urząd skarbowy", nullptr, R::Guzik, -1, "BtnSkarbWww", "Urząd w Internecie"},
+    {kUrzedy, "Urząd skarbowy", nullptr, R::Guzik, -1, "BtnSkarbClip", "Kopiuj do schowka"},
+    {kUrzedy, "Urząd skarbowy", nullptr, R::Guzik, -1, "BtnSpisSkarb", "Spis urzędów"},
+    {kUrzedy, "Urząd skarbowy", nullptr, R::Informacja, -1, "LabInfo10",
+     "Jak można łatwo  wyszukiwać i  wprowadzać  urzędy do tego pola", nullptr, kInfoUrzedy},
+    {kUrzedy, " Narodowy Fundusz Zdrowia ", "KasaNazwa", R::Edycja, -1, nullptr, "Oddziały wojewódzkie NFZ"},
+    {kUrzedy, " Narodowy Fundusz Zdrowia ", "KasaSymbol"},
+    {kUrzedy, " Narodowy Fundusz Zdrowia ", nullptr, R::Guzik, -1, "BtnCzyscKasa", "Wyczyść to pole"},
+
+    // Their captions are the firm's own names of the fields (Lab_wd).
+    {kWlasne, kWlasneTekst, "WlasneDane1", R::Edycja, -1, nullptr, "-"},
+    {kWlasne, kWlasneTekst, "WlasneDane2", R::Edycja, -1, nullptr, "-"},
+    {kWlasne, kWlasneTekst, "WlasneDane3", R::Edycja, -1, nullptr, "-"},
+    {kWlasne, kWlasneTekst, "WlasneDane4", R::Edycja, -1, nullptr, "-"},
+    {kWlasne, kWlasneTekst, "WlasneDane5", R::Edycja, -1, nullptr, "-"},
+    {kWlasne, kWlasneTekst, "WlasneDane6", R::Edycja, -1, nullptr, "-"},
+    {kWlasne, kWlasneTekst, "WlasneDane7", R::Edycja, -1, nullptr, "-"},
+    {kWlasne, kWlasneTekst, "WlasneDane8", R::Edycja, -1, nullptr, "-"},
+    {kWlasne, kWlasneTekst, "WlasneDane9", R::Edycja, -1, nullptr, "-"},
+    {kWlasne, kWlasneTekst, "WlasneDane10", R::Edycja, -1, nullptr, "-"},
+    {kWlasne, kWlasneLiczby, "WlasneData1", R::Edycja, -1, nullptr, "-"},
+    {kWlasne, kWlasneLiczby, "WlasneData2", R::Edycja, -1, nullptr, "-"},
+    {kWlasne, kWlasneLiczby, "WlasneData3", R::Edycja, -1, nullptr, "-"},
+    {kWlasne, kWlasneLiczby, "WlasneData4", R::Edycja, -1, nullptr, "-"},
+    {kWlasne, kWlasneLiczby, "WlasneData5", R::Edycja, -1, nullptr, "-"},
+    {kWlasne, kWlasneLiczby, "WlasneData6", R::Edycja, -1, nullptr, "-"},
+    {kWlasne, kWlasneLiczby, "WlasneData7", R::Edycja, -1, nullptr, "-"},
+    {kWlasne, kWlasneLiczby, "WlasneData8", R::Edycja, -1, nullptr, "-"},
+    {kWlasne, kWlasneLiczby, "WlasneCyfry1", R::Edycja, -1, nullptr, "-"},
+    {kWlasne, kWlasneLiczby, "WlasneCyfry2", R::Edycja, -1, nullptr, "-"},
+    {kWlasne, kWlasneLiczby, nullptr, R::Informacja, -1, "LabInfo11", "menu:  \"Ustawienia – Własne nazwy pól\""},
+
+    {" Notatki ", "", "Notes", R::Notatki},
+};
+// The fields of the firm's own names, in the order of Lab_wd.
+const char* const kWlasnePola[] = {"WlasneDane1", "WlasneDane2", "WlasneDane3", "WlasneDane4", "WlasneDane5",
+                                   "WlasneDane6", "WlasneDane7", "WlasneDane8", "WlasneDane9", "WlasneDane10",
+                                   "WlasneData1", "WlasneData2", "WlasneData3", "WlasneData4", "WlasneData5",
+                                   "WlasneData6", "WlasneData7", "WlasneData8", "WlasneCyfry1", "WlasneCyfry2"};
+
 } // namespace
 
 bool OtworzAdresWww(const QString& adres)
@@ -191,7 +420,7 @@ TKADforma::~TKADforma()
         MK->Kadry->UsunSluchacza(FsluchaczKarty);
 }
 
-QWidget* TKADforma::Kontrolka(const QString& pole) const { return Fkontrolki.value(pole); }
+QWidget* TKADforma::Kontrolka(const QString& pole) const { return Wiazania ? Wiazania->Kontrolka(pole) : nullptr; }
 
 QColor TKADforma::KolorTylkoOdczyt() { return QApplication::palette().color(QPalette::ToolTipBase); }
 QColor TKADforma::KolorZapisu() { return QApplication::palette().color(QPalette::Base); }
@@ -200,325 +429,93 @@ QString TKADforma::TekstPola(const QString& nazwa) const { return exDaneSet->Pol
 
 // ------------------------------------------------------------------ the pages
 
-QVBoxLayout* TKADforma::Strona(const QString& tytul)
-{
-    auto* przewijana = new QScrollArea;
-    przewijana->setWidgetResizable(true);
-    auto* strona = new QWidget;
-    auto* uklad = new QVBoxLayout(strona);
-    przewijana->setWidget(strona);
-    exStronice->addTab(przewijana, tytul);
-    return uklad;
-}
-
-QFormLayout* TKADforma::Grupa(QVBoxLayout* strona, const QString& tytul)
-{
-    auto* g = new QGroupBox(tytul);
-    auto* u = new QFormLayout(g);
-    strona->addWidget(g);
-    return u;
-}
-
-QLineEdit* TKADforma::Edycja(QFormLayout* uklad, const QString& pole, const QString& etykieta)
-{
-    auto* e = new QLineEdit(uklad->parentWidget());
-    e->setObjectName(pole);
-    uklad->addRow(etykieta.isNull() ? exDaneSet->PoleONazwie(pole)->Etykieta() : etykieta, e);
-    Wiazania->Dodaj(e, pole);
-    Fkontrolki.insert(pole, e);
-    return e;
-}
-
-QLineEdit* TKADforma::Wybor(QFormLayout* uklad, const QString& pole, const QString& etykieta, int indeks,
-                            const char* przycisk)
-{
-    auto* wiersz = new QWidget(uklad->parentWidget());
-    auto* h = new QHBoxLayout(wiersz);
-    h->setContentsMargins(0, 0, 0, 0);
-    auto* e = new QLineEdit(wiersz);
-    e->setObjectName(pole);
-    auto* b = new QToolButton(wiersz);
-    b->setObjectName(QString::fromLatin1(przycisk));
-    b->setText(QStringLiteral("..."));
-    h->addWidget(e, 1);
-    h->addWidget(b);
-    uklad->addRow(etykieta.isNull() ? exDaneSet->PoleONazwie(pole)->Etykieta() : etykieta, wiersz);
-    Wiazania->Dodaj(e, pole);
-    Fkontrolki.insert(pole, e);
-    TdefKontekstKadr& d = DefinicjeKontekstu[static_cast<size_t>(indeks)];
-    d.Nadawca = b;
-    d.OknoEdy = e;
-    connect(b, &QToolButton::clicked, this, [this, indeks] {
-        Strzez([this, indeks] { RozwinKontekst(indeks); });
-        Strzez([this] { UstawAkcje(); });
-    });
-    return e;
-}
-
-QCheckBox* TKADforma::Znacznik(QFormLayout* uklad, const QString& pole, const QString& tytul)
-{
-    auto* c = new QCheckBox(tytul.isNull() ? exDaneSet->PoleONazwie(pole)->Etykieta() : tytul,
-                            uklad->parentWidget());
-    c->setObjectName(pole);
-    uklad->addRow(QString(), c);
-    Wiazania->Dodaj(c, pole);
-    Fkontrolki.insert(pole, c);
-    return c;
-}
-
-QLabel* TKADforma::Informacja(QFormLayout* uklad, const QString& tekst, std::function<void(QLabel*)> akcja)
-{
-    auto* l = new QLabel(QStringLiteral("<a href=\"#\">") + tekst.toHtmlEscaped() + QStringLiteral("</a>"));
-    l->setObjectName(QStringLiteral("LabInfo%1").arg(++FileInformacji));
-    uklad->addRow(QString(), l);
-    connect(l, &QLabel::linkActivated, this, [l, akcja] { Strzez([l, akcja] { akcja(l); }); });
-    return l;
-}
-
-QToolButton* TKADforma::Przycisk(const QString& nazwa, const QString& tekst, const QString& podpowiedz)
-{
-    auto* b = new QToolButton(this);
-    b->setObjectName(nazwa);
-    b->setText(tekst);
-    b->setToolTip(podpowiedz);
-    return b;
-}
+std::span<const TpoleStrony> TKADforma::TabelaStron() { return kStronyKarty; }
 
 void TKADforma::BudujStrony()
 {
-    const auto T = [](const char* t) { return QString::fromUtf8(t); };
-    const auto P = [](const char* p) { return QString::fromLatin1(p); };
-    const QString bez; // null: the field's own label
-    const auto guzik = [](QFormLayout* u, QWidget* w) { u->addRow(QString(), w); };
-    const auto plakat = [this](const char* tekst) {
-        return [this, tekst](QLabel* l) { PokazPlakat(this, l, QString::fromUtf8(tekst), 420, l->width() + 4, 0); };
-    };
-    const auto strzez = [this](auto* nadawca, auto sygnal, std::function<void()> f) {
-        connect(nadawca, sygnal, this, [this, f] {
-            Strzez(f);
+    const TstronyZbudowane z = BudujStronyKarty(kStronyKarty, TukladStron::Ramki, [this](const TpoleStrony& w) -> QWidget* {
+        if (qstrcmp(w.przycisk, "CheckDoFiltra") == 0)
+            return CheckDoFiltra = new QCheckBox(QStringLiteral(" Pole dla FILTRA"));
+        ListBoxSkladniki = new QListWidget;
+        ListBoxSkladniki->installEventFilter(this);
+        // The component list keeps its own background under every style.
+        QPalette tlo = ListBoxSkladniki->palette();
+        tlo.setColor(QPalette::Base, KolorPastelInfoBis1());
+        ListBoxSkladniki->setPalette(tlo);
+        return ListBoxSkladniki;
+    });
+    const auto przycisk = [&z](const char* nazwa) { return z.Przyciski.value(QString::fromLatin1(nazwa)); };
+    const auto narzedzie = [&](const char* nazwa) { return qobject_cast<QToolButton*>(przycisk(nazwa)); };
+    const auto guzik = [&](const char* nazwa) { return qobject_cast<QPushButton*>(przycisk(nazwa)); };
+    const auto edycja = [this](const char* pole) { return qobject_cast<QLineEdit*>(Kontrolka(QString::fromLatin1(pole))); };
+    BtnNrPrac = narzedzie("BtnNrPrac");
+    BtnOkresyEdy = narzedzie("BtnOkresyEdy");
+    BtnMoveOkresy = narzedzie("BtnMoveOkresy");
+    BtnInfoStaz = narzedzie("BtnInfoStaz");
+    BtnStazEdy = narzedzie("BtnStazEdy");
+    BtnUrlopEdy = narzedzie("BtnUrlopEdy");
+    for (QToolButton* b : {BtnOkresyEdy, BtnStazEdy, BtnUrlopEdy})
+        b->setCheckable(true);
+    BtnDoFiltra = guzik("BtnDoFiltra");
+    BtnCzyscBank = guzik("BtnCzyscBank");
+    BtnSpisBanki = guzik("BtnSpisBanki");
+    BtnCzyscSkarb = guzik("BtnCzyscSkarb");
+    BtnSkarbWww = guzik("BtnSkarbWww");
+    BtnSkarbClip = guzik("BtnSkarbClip");
+    BtnSpisSkarb = guzik("BtnSpisSkarb");
+    BtnCzyscKasa = guzik("BtnCzyscKasa");
+    EdyUrodzony = edycja("Urodzony");
+    EdyPesel = edycja("Pesel");
+    EdyNip = edycja("Nip");
+    EdyRachunek = edycja("Konto");
+    ChkKobieta = qobject_cast<QCheckBox*>(Kontrolka(QStringLiteral("PanPani")));
+
+    // The pick lists and their buttons.
+    for (size_t i = 0; i < z.PrzyciskiList.size(); ++i) {
+        TdefKontekstKadr& d = DefinicjeKontekstu[i];
+        d.Nadawca = z.PrzyciskiList[i];
+        d.OknoEdy = z.EdycjeList[i];
+        const int indeks = static_cast<int>(i);
+        connect(d.Nadawca, &QToolButton::clicked, this, [this, indeks] {
+            Strzez([this, indeks] { RozwinKontekst(indeks); });
             Strzez([this] { UstawAkcje(); });
         });
+    }
+
+    // The links: a poster, a help topic or an action.
+    QHash<QString, std::function<void(QLabel*)>> akcje = {
+        {QStringLiteral("LabInfo5"), [](QLabel*) { PokazPomoc(4440); }},
+        {QStringLiteral("LabInfo8"), [this](QLabel*) { PokazPomoc(TematPomocy(this)); }},
+        {QStringLiteral("LabInfo11"), [this](QLabel*) { WykonajAkcjeKadr(QStringLiteral("AkcjaKadryWlasnePola")); }},
     };
+    for (const auto& [l, w] : z.Informacje) {
+        if (w->podpowiedz) {
+            const char* tekst = w->podpowiedz;
+            connect(l, &QLabel::linkActivated, this, [this, l, tekst] {
+                Strzez([this, l, tekst] { PokazPlakat(this, l, QString::fromUtf8(tekst), 420, l->width() + 4, 0); });
+            });
+        } else if (auto f = akcje.value(l->objectName())) {
+            connect(l, &QLabel::linkActivated, this, [l, f] { Strzez([l, f] { f(l); }); });
+        }
+    }
+    for (QLabel* l : findChildren<QLabel*>())
+        if (l->objectName() == QLatin1String("LabUrlopLicz"))
+            LabUrlopLicz = l;
+        else if (l->objectName() == QLatin1String("LabImportPlac"))
+            LabImportPlac = l;
+        else if (l->objectName() == QLatin1String("LabAlarmDat"))
+            LabAlarmDat = l;
 
-    // --- Osoba ---
-    QVBoxLayout* s = Strona(T("  Osoba  "));
-    QFormLayout* u = Grupa(s, T("Osoba"));
-    Edycja(u, P("Imie2"), T("Drugie Imię"));
-    Edycja(u, P("Ojciec"), T("Imię ojca"));
-    Edycja(u, P("Matka"), T("Imię matki"));
-    EdyUrodzony = Edycja(u, P("Urodzony"), T("Data urodz."));
-    Edycja(u, P("MsceUrodz"), T("Miejsce urodz."));
-    Edycja(u, P("NazwRodowe"), T("Nazw. rodowe"));
-    Wybor(u, P("StanCywilny"), T("Stan cywilny"), 0, "BtnStanCyw");
-    Edycja(u, P("IDOSOBY"), T("ID-system        Nr osoby"));
-    Edycja(u, P("NROSOBY"), QString());
-    BtnNrPrac = Przycisk(P("BtnNrPrac"), T("Nr"), T(" Zmiana numeru osoby "));
-    guzik(u, BtnNrPrac);
-    Edycja(u, P("Obywatel"), T("Obywatelstwo"));
-    Wybor(u, P("Cudzoziemiec"), T("Cudzoziemiec"), 1, "BtnCudzozie");
-    ChkKobieta = Znacznik(u, P("PanPani"), T("Kobieta"));
-    CheckDoFiltra = new QCheckBox(T(" Pole dla FILTRA"));
-    CheckDoFiltra->setObjectName(P("CheckDoFiltra"));
-    guzik(u, CheckDoFiltra);
-    BtnDoFiltra = new QPushButton(T("Akcje dla tego pola ..."));
-    BtnDoFiltra->setObjectName(P("BtnDoFiltra"));
-    BtnDoFiltra->setToolTip(T(" Rozwija listę akcji dla pola:  \"Pole dla Filtra\"  "));
-    guzik(u, BtnDoFiltra);
-    u = Grupa(s, T("Identyfikacja"));
-    Wybor(u, P("KodDokum"), T("Kod dokumentu"), 2, "BtnDokum");
-    Informacja(u, T("Kod  dokumentu  dla ZUS"), plakat(kInfoKodDokum));
-    EdyPesel = Edycja(u, P("Pesel"), T("PESEL"));
-    Edycja(u, P("Dowod"), T("Dowód osobisty"));
-    Edycja(u, P("DowodWydal"), T("Dowód wydał"));
-    EdyNip = Edycja(u, P("Nip"), T("NIP"));
-    Edycja(u, P("Paszport"), T("Paszport"));
-    Edycja(u, P("Qtekst1"), T("Zagraniczny numer identyfikacji podatnika"));
-    Wybor(u, P("Xznk2"), T("Rodzaj numeru"), 3, "BtnTypNrIdt");
-    Edycja(u, P("Qtekst2"), T("Kraj wydania"));
-    Znacznik(u, P("Xznk1"), T("NIE rezydent podatkowy"));
-    u = Grupa(s, T(" Dane uzupełniajace "));
-    Wybor(u, P("KodZawodu"), T("Kod zawodu"), 4, "BtnZawod");
-    Edycja(u, P("Zawod"), T("Zawód"));
-    Wybor(u, P("KodWykszt"), T("Kod wyksz- tałcenia"), 5, "BtnWykszt");
+    // The captions of the firm's own fields.
+    for (int n = 1; n <= 20; ++n) {
+        QWidget* e = Kontrolka(QString::fromLatin1(kWlasnePola[n - 1]));
+        Lab_wd[n] = EtykietaKontrolki(e);
+        Lab_wd[n]->setObjectName(QStringLiteral("Lab_wd%1").arg(n));
+    }
 
-    // --- the two addresses ---
-    s = Strona(T("  Adres  "));
-    u = Grupa(s, T("Stały adres zamieszkania  –  eksportowany na dokumenty "));
-    Edycja(u, P("Kraj"), bez);
-    Wybor(u, P("Wojewodz"), bez, 6, "BtnWoj");
-    for (const char* p : {"Powiat", "Gmina", "Kod", "Miasto"})
-        Edycja(u, P(p), bez);
-    Wybor(u, P("MiastoWies"), T("miasto lub wieś"), 8, "BtnMiasWies");
-    for (const char* p : {"Ulica", "Dom", "Mieszk", "Poczta", "Skrytka", "Telefon", "Email"})
-        Edycja(u, P(p), bez);
-    Informacja(u,
-               T("Czytaj o  inteligentnym \"scalaniu\" adresów  z  pustym  polem \"Ulica\" ( małe miejscowości i "
-                 "wsie )."),
-               plakat(kInfoScalanie));
-    s = Strona(T(" Adres z. "));
-    u = Grupa(s, T(" Adres zamieszkania  tymczasowego  –  do kontaktów i korespondencji "));
-    Edycja(u, P("Z_Kraj"), bez);
-    Wybor(u, P("Z_Wojewodz"), bez, 7, "BtnWojZ");
-    for (const char* p : {"Z_Powiat", "Z_Gmina", "Z_Kod", "Z_Miasto", "Z_Ulica", "Z_Dom", "Z_Mieszk", "Z_Poczta",
-                          "Z_Skrytka", "Z_Telefon", "Z_Email"})
-        Edycja(u, P(p), bez);
-    Znacznik(u, P("Z_AdresNaPit"),
-             T("Użyj tego adresu na dokumentach  PIT  (zamiast adresu z karty \"Adres\")"));
-
-    // --- Praca 1 ---
-    s = Strona(T(" Praca 1 "));
-    u = Grupa(s, T(" Ogólne "));
-    Wybor(u, P("JednOrg"), T("Dział, wydział"), 9, "BtnWydzial");
-    Wybor(u, P("CharZatrud"), T("Charakter zatrudn."), 11, "BtnCharakt");
-    Wybor(u, P("CzasPracy"), T("Czas zatrudnienia"), 12, "BtnCzasPr");
-    Wybor(u, P("GrupaOsob"), T("Grupa"), 10, "BtnGrupa");
-    Edycja(u, P("Stanowisko"), T("Stanowisko"));
-    Edycja(u, P("DataUmowy"), T("Data końca - umowy okresowej"));
-    Informacja(u, T("Informacje  o listach pomocniczych w tej ramce"), plakat(kInfoListy));
-    u = Grupa(s, T(" Czas pracy "));
-    Edycja(u, P("Etat"), T("Ułamek etatu"));
-    Edycja(u, P("NormaCPgodz"), T("Dobowa norma czasu pracy"));
-    Edycja(u, P("NormaCPminut"), QString());
-    u = Grupa(s, T(" Okres pracy w tej firmie "));
-    Edycja(u, P("Zatrudniony"), T("AKTUALNY"));
-    Edycja(u, P("Zwolniony"), QString());
-    Edycja(u, P("ZatrPoprzed"), T("Poprzedni"));
-    Edycja(u, P("ZwolPoprzed"), QString());
-    Edycja(u, P("ZatrStarszy"), T("Starszy"));
-    Edycja(u, P("ZwolStarszy"), QString());
-    BtnOkresyEdy = Przycisk(P("BtnOkresyEdy"), T("Odblokuj"), T(" Udostepnij pole do edycji "));
-    BtnOkresyEdy->setCheckable(true);
-    BtnMoveOkresy = Przycisk(P("BtnMoveOkresy"), T("↓"), T(" Przesuń okresy o 1 do dołu "));
-    BtnInfoStaz = Przycisk(P("BtnInfoStaz"), T("i"), QString());
-    guzik(u, BtnOkresyEdy);
-    guzik(u, BtnMoveOkresy);
-    guzik(u, BtnInfoStaz);
-    Informacja(u, T("Info - przesuwanie pól - współpraca z ramką stażu pracy"), plakat(kInfoOkresy));
-    u = Grupa(s, T("Wcześniej staż pracy"));
-    Edycja(u, P("StazPoprzLat"), T("W poprzednich firmach plus okres nauki i służby wojsk."));
-    Edycja(u, P("StazPoprzMies"), QString());
-    Edycja(u, P("StazPoprzDni"), QString());
-    Edycja(u, P("StazFirmaLat"), T("Wcześniej w tej firmie"));
-    Edycja(u, P("StazFirmaMies"), QString());
-    Edycja(u, P("StazFirmaDni"), QString());
-    BtnStazEdy = Przycisk(P("BtnStazEdy"), T("Odblokuj"), T(" Udostepnij pole do edycji "));
-    BtnStazEdy->setCheckable(true);
-    guzik(u, BtnStazEdy);
-    u = Grupa(s, T(" Praca w szczególnych warunkach "));
-    Wybor(u, P("KodPwsw"), T("Kod pracy"), 13, "BtnSzczeg");
-    Edycja(u, P("Pwsw_Od"), T("Okres od – do"));
-    Edycja(u, P("Pwsw_Do"), QString());
-
-    // --- Praca 2 ---
-    s = Strona(T(" Praca 2 "));
-    u = Grupa(s, T(" Płaca "));
-    Wybor(u, P("TypWynagrodz"), T("TYP"), 20, "BtnTypPlacy");
-    Edycja(u, P("WynagrStawka"), T("Wynagrodz. albo stawka"));
-    Edycja(u, P("DataPrzeszereg"), T("data przeszeregowania"));
-    Edycja(u, P("WynPrzPrzeszer"), T("przed przeszeregowaniem"));
-    ListBoxSkladniki = new QListWidget;
-    ListBoxSkladniki->setObjectName(P("ListBoxSkladniki"));
-    ListBoxSkladniki->installEventFilter(this);
-    // The component list keeps its own background under every style.
-    QPalette tlo = ListBoxSkladniki->palette();
-    tlo.setColor(QPalette::Base, KolorPastelInfoBis1());
-    ListBoxSkladniki->setPalette(tlo);
-    u->addRow(T("  Symbol            Wartość"), ListBoxSkladniki);
-    Informacja(u, T("Pomoc do importu płac"), [](QLabel*) { PokazPomoc(4440); });
-    u = Grupa(s, T(" Urlop "));
-    Edycja(u, P("UrlopDni"), T("Aktualny wymiar urlopu w dniach"));
-    Edycja(u, P("UrlPoprzDni"), T("Wymiar urlopu w poprzednim roku"));
-    BtnUrlopEdy = Przycisk(P("BtnUrlopEdy"), T("Odblokuj"), T(" Udostepnij pole do edycji "));
-    BtnUrlopEdy->setCheckable(true);
-    guzik(u, BtnUrlopEdy);
-    LabUrlopLicz = new QLabel(T("<a href=\"#\">Przelicz wymiar urlopu wg stażu</a>"));
-    LabUrlopLicz->setObjectName(P("LabUrlopLicz"));
-    guzik(u, LabUrlopLicz);
-    LabImportPlac = new QLabel(T("<a href=\"#\">Importuj  dane z listy płacowej</a>"));
-    LabImportPlac->setObjectName(P("LabImportPlac"));
-    guzik(u, LabImportPlac);
-    Informacja(u, T("Pomoc dla tej ramki"), plakat(kInfoUrlop));
-    u = Grupa(s, T("Udział w PPK"));
-    for (const char* p : {"Zintflo2", "Zintflo3", "Zintflo4", "Zintflo5", "Ydata4", "Ydata5", "RodzajKosztow"})
-        Edycja(u, P(p), bez);
-    u = Grupa(s, T(" Zwolnienia i ulgi "));
-    Znacznik(u, P("Xznk3"), T("Aktywne zwolnienie z podatku dla osób do 26 lat"));
-    Wybor(u, P("IDDZIALY"), T("Inne zwolnienie"), 21, "BtnUlgaInna");
-
-    // --- Praca 3 ---
-    s = Strona(T(" Praca 3 "));
-    u = Grupa(s, T(" Inne "));
-    Edycja(u, P("ZajecieWynagr"), T("Informacja o zajęciu wynagrodzenia"));
-    u = Grupa(s, T(" Ostatnie szkolenie "));
-    Wybor(u, P("SzkolenieTyp"), bez, 19, "BtnSzkolTyp");
-    for (const char* p : {"SzkolenieData", "SzkolenieNast", "SzkolenieOpis"})
-        Edycja(u, P(p), bez);
-    u = Grupa(s, T(" Ostatnie badania"));
-    Wybor(u, P("BadaniaTyp"), bez, 18, "BtnBadanTyp");
-    Edycja(u, P("BadaniaData"), bez);
-    Edycja(u, P("BadaniaNast"), T("Ważne do"));
-    Edycja(u, P("BadaniaOpis"), bez);
-    LabAlarmDat = new QLabel(T("<a href=\"#\">\"Szukaj – Znajdź upływające terminy dla dat\"</a>"));
-    LabAlarmDat->setObjectName(P("LabAlarmDat"));
-    s->addWidget(LabAlarmDat);
-
-    // --- ZUS ---
-    s = Strona(T("   ZUS  "));
-    u = Grupa(s, T("Tytuł ubezpieczenia"));
-    Wybor(u, P("KodZglosz1"), bez, 14, "BtnUbezp1");
-    Wybor(u, P("KodZglosz2"), bez, 15, "BtnUbezp2");
-    Wybor(u, P("KodZglosz3"), bez, 16, "BtnUbezp3");
-    u = Grupa(s, T(" Ubezpieczenia obowiązkowe "));
-    for (const char* p : {"ObowUemeryt", "ObowUrentow", "ObowUchorob", "ObowUwypadk"})
-        Znacznik(u, P(p), bez);
-    Edycja(u, P("DataObowUspole"), bez);
-    Edycja(u, P("DataObowUzdrow"), bez);
-    u = Grupa(s, T(" Ubezpieczenia dobrowolne "));
-    for (const char* p : {"DobrUemeryt", "DobrUrentow", "DobrUchorob"})
-        Znacznik(u, P(p), bez);
-    for (const char* p : {"DataDobrUemeryt", "DataDobrUrentow", "DataDobrUchorob", "DataDobrUzdrowo"})
-        Edycja(u, P(p), bez);
-    u = Grupa(s, T(" Wyrejestowanie z ubezpieczeń "));
-    Wybor(u, P("KodWyrejEmeryt"), T("Kod"), 17, "BtnWyrej1");
-    Edycja(u, P("DataWyrejEmeryt"), T("data"));
-    u = Grupa(s, T(" Składki na  F.Pracy  i  F.G.Ś.P."));
-    Edycja(u, P("DataObowFpracy"), T("Data obowiązku"));
-    Edycja(u, P("DataOdroFpracy"), T("Odroczono Do"));
-    Edycja(u, P("DataObowFGSP"), T("Data obowiązku"));
-    Edycja(u, P("DataOdroFGSP"), T("Odroczono Do"));
-    Informacja(u, T("Ważne informacje"), plakat(kInfoZus));
-    u = Grupa(s, T(" Składka na F.E.P."));
-    Edycja(u, P("DataObowFEP"), bez);
-
-    // --- Urzędy ---
-    s = Strona(T(" Urzędy "));
-    u = Grupa(s, T("Bank"));
-    GrpBank = qobject_cast<QGroupBox*>(u->parentWidget());
-    Edycja(u, P("BankNazwa"), T("Bank"));
-    Edycja(u, P("BankSymbol"), bez);
-    EdyRachunek = Edycja(u, P("Konto"), T("Rachunek"));
-    BtnCzyscBank = new QPushButton(T("Wyczyść to pole"));
-    BtnSpisBanki = new QPushButton(T("Spis banków"));
-    guzik(u, BtnCzyscBank);
-    guzik(u, BtnSpisBanki);
-    Informacja(u, T("Informacje o wypełnianiu pól opisu banku"), [this](QLabel*) { PokazPomoc(TematPomocy(this)); });
-    Informacja(u, T("Jak można łatwo  wyszukiwać i  wprowadzać  banki  do tego pola"), plakat(kInfoBanki));
-    u = Grupa(s, T("Urząd skarbowy"));
-    GrpSkarb = qobject_cast<QGroupBox*>(u->parentWidget());
-    Edycja(u, P("SkarbNazwa"), T("Urząd skarbowy"));
-    Edycja(u, P("SkarbSymbol"), bez);
-    BtnCzyscSkarb = new QPushButton(T("Wyczyść to pole"));
-    BtnSkarbWww = new QPushButton(T("Urząd w Internecie"));
-    BtnSkarbClip = new QPushButton(T("Kopiuj do schowka"));
-    BtnSpisSkarb = new QPushButton(T("Spis urzędów"));
-    for (QPushButton* b : {BtnCzyscSkarb, BtnSkarbWww, BtnSkarbClip, BtnSpisSkarb})
-        guzik(u, b);
-    Informacja(u, T("Jak można łatwo  wyszukiwać i  wprowadzać  urzędy do tego pola"), plakat(kInfoUrzedy));
-    u = Grupa(s, T(" Narodowy Fundusz Zdrowia "));
-    Edycja(u, P("KasaNazwa"), T("Oddziały wojewódzkie NFZ"));
-    Edycja(u, P("KasaSymbol"), bez);
-    BtnCzyscKasa = new QPushButton(T("Wyczyść to pole"));
-    guzik(u, BtnCzyscKasa);
+    // Banks and tax offices are dropped on their frames.
+    GrpBank = qobject_cast<QGroupBox*>(Kontrolka(QStringLiteral("BankNazwa"))->parentWidget());
+    GrpSkarb = qobject_cast<QGroupBox*>(Kontrolka(QStringLiteral("SkarbNazwa"))->parentWidget());
     for (QGroupBox* g : {GrpBank, GrpSkarb}) {
         g->setAcceptDrops(true);
         g->installEventFilter(this);
@@ -527,32 +524,12 @@ void TKADforma::BudujStrony()
             e->setAcceptDrops(false);
     }
 
-    // --- Własne ---
-    s = Strona(T(" Własne "));
-    u = Grupa(s, T(" Własne pola tekstowe"));
-    int n = 1;
-    const auto wlasne = [&](const char* rdzen, int ile) {
-        for (int i = 1; i <= ile; ++i, ++n) {
-            const QString p = QLatin1String(rdzen) + QString::number(i);
-            Edycja(u, p, QStringLiteral("-"));
-            Lab_wd[n] = qobject_cast<QLabel*>(u->labelForField(Fkontrolki.value(p)));
-            Lab_wd[n]->setObjectName(QStringLiteral("Lab_wd%1").arg(n));
-        }
+    const auto strzez = [this](auto* nadawca, auto sygnal, std::function<void()> f) {
+        connect(nadawca, sygnal, this, [this, f] {
+            Strzez(f);
+            Strzez([this] { UstawAkcje(); });
+        });
     };
-    wlasne("WlasneDane", 10);
-    u = Grupa(s, T(" Własne pola  dat i  liczbowe"));
-    wlasne("WlasneData", 8);
-    wlasne("WlasneCyfry", 2);
-    Informacja(u, T("menu:  \"Ustawienia – Własne nazwy pól\""),
-               [this](QLabel*) { WykonajAkcjeKadr(QStringLiteral("AkcjaKadryWlasnePola")); });
-
-    // --- Notatki ---
-    auto* notatki = new QPlainTextEdit;
-    notatki->setObjectName(P("Notes"));
-    exStronice->addTab(notatki, T(" Notatki "));
-    Wiazania->Dodaj(notatki, P("Notes"));
-    Fkontrolki.insert(P("Notes"), notatki);
-
     strzez(BtnNrPrac, &QToolButton::clicked, [this] { BtnNrPracClick(); });
     strzez(BtnOkresyEdy, &QToolButton::clicked, [this] { PrzelaczBlokade(0); });
     strzez(BtnStazEdy, &QToolButton::clicked, [this] { PrzelaczBlokade(1); });
@@ -908,16 +885,17 @@ void TKADforma::UstawTylkoOdczytKarty()
     FstanKarty = stan;
     const QColor info = KolorTylkoOdczyt();
     const QColor okno = KolorZapisu();
-    for (auto it = Fkontrolki.cbegin(); it != Fkontrolki.cend(); ++it) {
-        auto* e = qobject_cast<QLineEdit*>(it.value());
+    for (int i = 0; i < Wiazania->Ile(); ++i) {
+        auto* e = qobject_cast<QLineEdit*>(Wiazania->Kontrolka(i));
         if (!e)
             continue;
-        const ::Pole* p = exDaneSet->ZnajdzPole(it.key());
+        const QString& nazwa = Wiazania->PoleWiazania(i);
+        const ::Pole* p = exDaneSet->ZnajdzPole(nazwa);
         bool ro = zablokowane || !p || !p->JestDanych() || p->TylkoDoOdczytu;
-        if (!ro && FtylkoKarta.contains(it.key())) {
+        if (!ro && FtylkoKarta.contains(nazwa)) {
             ro = true;
             for (int g = 0; g < 3; ++g)
-                if (Fodblokowane[g] && FgrupyBlokad[g].contains(it.key()))
+                if (Fodblokowane[g] && FgrupyBlokad[g].contains(nazwa))
                     ro = false;
         }
         if (e->isReadOnly() != ro)

@@ -10,20 +10,19 @@
 #include "domain/RekordKadr.h"
 #include "shell/HakiPlanszy.h"
 #include "shell/MatkaPlansz.h"
+#include "shell/StronyPlanszy.h"
 
 #include <QSet>
 #include <QUrl>
 #include <vector>
 
 class QCheckBox;
-class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMimeData;
 class QPushButton;
-class QVBoxLayout;
 class TModulCzas;
 class TModulKadry;
 class TakcjeKadry;
@@ -82,6 +81,8 @@ public:
 
     // The control bound to a field, or nullptr.
     QWidget* Kontrolka(const QString& pole) const;
+    // The card's pages, row by row.
+    static std::span<const TpoleStrony> TabelaStron();
     // The info-background colour of read-only edits, the window colour of writable ones.
     static QColor KolorTylkoOdczyt();
     static QColor KolorZapisu();
@@ -133,27 +134,16 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    QVBoxLayout* Strona(const QString& tytul);
-    QFormLayout* Grupa(QVBoxLayout* strona, const QString& tytul);
-    QLineEdit* Edycja(QFormLayout* uklad, const QString& pole, const QString& etykieta);
-    QLineEdit* Wybor(QFormLayout* uklad, const QString& pole, const QString& etykieta, int indeks,
-                     const char* przycisk);
-    QCheckBox* Znacznik(QFormLayout* uklad, const QString& pole, const QString& tytul);
-    // A link under the fields that shows a poster or help, or runs an action.
-    QLabel* Informacja(QFormLayout* uklad, const QString& tekst, std::function<void(QLabel*)> akcja);
-    QToolButton* Przycisk(const QString& nazwa, const QString& tekst, const QString& podpowiedz);
     void BudujStrony();
     void UstawTylkoOdczytKarty();
     // A refused number goes back to what the row held when the edit was entered.
     void SprawdzNumer(QLineEdit* e);
     QString TekstPola(const QString& nazwa) const;
 
-    QHash<QString, QWidget*> Fkontrolki;
     QHash<QLineEdit*, QString> Fprzed;
     QSet<QString> FtylkoKarta;
     QStringList FgrupyBlokad[3];
     bool Fodblokowane[3] = {false, false, false};
-    int FileInformacji = 0;
     int FsluchaczKarty = -1;
     int FstanKarty = -1; // the write mode and locks the card's edits were last set for
     std::unique_ptr<TzbiorPolDS> FzbiorSkladnikow; // what a field pointer to the components refers to

@@ -3,10 +3,9 @@
 #include "database/dostep/Pole.h"
 #include "dialogs/WiazaniaPol.h"
 #include "framework/ui/JustGrid.h"
+#include "shell/StronyPlanszy.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,17 +17,200 @@
 
 namespace {
 
-QToolButton* NowyPrzycisk(const QString& nazwa, const QString& tekst, const QString& podpowiedz = {})
+// The pages of a payment, row by row: the two columns of each page, the
+// insurance tables across the top of the ZUS pages.
+using R = TrodzajKontrolki;
+constexpr const char* L = kKolumnaLewa;
+constexpr const char* P = kKolumnaPrawa;
+constexpr const char* kOgolne = "  Ogólne  ";
+constexpr const char* kSkladniki = "  Skladniki  ";
+constexpr const char* kPpk = "     PPK     ";
+constexpr const char* kZus1 = "   ZUS 1   ";
+constexpr const char* kZus2 = "   ZUS 2   ";
+constexpr const char* kWyplata = "  Wypłata  ";
+constexpr const char* kImport = "Import";
+constexpr const char* kTipImport = " Import ";
+
+const TpoleStrony kStronyPlac[] = {
+    {kOgolne, L, "TypPlacy", R::Wybor, 0, "BtnKontekst0", "Typ wynagrodzenia", nullptr, nullptr, 5120},
+    {kOgolne, L, "WarPlacyStaw", R::Edycja, -1, "BtnImportStawki", "Wynagrodzenie\nlub stawka płac", kImport, kTipImport},
+    {kOgolne, L, "DniRobocze", R::Edycja, -1, "BtnImportDni", "Dni robocze", kImport, kTipImport},
+    {kOgolne, L, "GodzRobocze", R::Edycja, -1, "BtnImportGodz", "Godziny robocze", kImport, kTipImport},
+    {kOgolne, L, "StawkaDzien", R::Edycja, -1, nullptr, "Stawka/dzień"},
+    {kOgolne, L, "StawkaGodz", R::Edycja, -1, nullptr, "Stawka/godz."},
+    {kOgolne, L, "StawkaWpisTAK", R::Znacznik, -1, nullptr, "Chcę samodzielnie wpisać stawki"},
+    {kOgolne, L, "Wynagrodz", R::Wynik, -1, nullptr, "Wynagr.zasadn."},
+    {kOgolne, L, "Xaaa", R::Znacznik, -1, nullptr, "To umowa zlecenie zgodna z Art.13 pkt 8 ustawy"},
+    {kOgolne, L, nullptr, R::Wlasna, -1, "WierszFiltra", ""},
+    {kOgolne, L, "N111", R::Edycja, -1, "BtnFormat", "Format wypłaty"},
+    {kOgolne, L, "Komentarz", R::Edycja, -1, nullptr, "Notatka"},
+    {kOgolne, L, nullptr, R::Link, -1, "BtnZnaczenieDni", " Znaczenie pól dni "},
+    {kOgolne, P, "KodZglosz1", R::Wybor, 1, "BtnKontekst1", "Kod tytułu ubezpieczenia"},
+    {kOgolne, P, "KodZglosz2", R::Wybor, 2, "BtnKontekst2", "Prawo do emerytury lub renty"},
+    {kOgolne, P, "KodZglosz3", R::Wybor, 3, "BtnKontekst3", "Stopień niepełnosprawności"},
+    {kOgolne, P, "InnyKodZus", R::Znacznik, -1, nullptr, "Tytuł ubezpiecz. inny niż w kadrach"},
+    {kOgolne, P, "ZestawNIE", R::Znacznik, -1, nullptr, "Nie uwzgledniaj tej wypłaty w zestawieniach list"},
+    {kOgolne, P, "KorektaTAK", R::Znacznik, -1, nullptr, "Wyłącz automatyczne przeliczanie  – \"ręczna korekta\""},
+    {kOgolne, P, "DoRyczaltu", R::Znacznik, -1, nullptr, "Wypłata opodatkowana ryczałtowo  ( PIT-8aR, IFT-1r)"},
+    {kOgolne, P, "OpcjaLogi", R::Znacznik, -1, "BtnImportUlgi26", "Wypłata ze zwolnieniem z podatku dla osób do 26 lat",
+     kImport, kTipImport},
+    {kOgolne, P, "Xbbb", R::Znacznik, -1, nullptr, "Osoba do 26 lat – nie korzysta ze zwolnienia lub po limicie"},
+    {kOgolne, P, "Xddd", R::Znacznik, -1, nullptr, "Wypłata za praktykę absolwencką lub staż uczniowski"},
+    {kOgolne, P, "N222", R::Wybor, 6, "BtnKontekst6", "Inny tytuł\nzwolnienia"},
+    {kOgolne, P, "NazwUlgIn", R::Etykieta, -1, "BtnImportUlgiInnej", nullptr, kImport, kTipImport},
+    {kOgolne, P, "Xggg", R::Znacznik, -1, nullptr, "Pracujący emeryt – nie korzysta ze zwolnienia lub po limicie"},
+
+    {kSkladniki, "", nullptr, R::Wlasna, -1, "SiatkaSK", nullptr, nullptr, nullptr, 5130},
+    {kSkladniki, L, "SumaSkladn", R::Wynik, -1, nullptr, "Suma składn."},
+    {kSkladniki, L, "Razem", R::Wynik, -1, nullptr, "Wynagr.+składn."},
+    {kSkladniki, P, "SumaSKplus", R::Wynik, -1, nullptr, "Dodatki"},
+    {kSkladniki, P, "SumaSKminus", R::Wynik, -1, nullptr, "Potrącenia"},
+
+    {kPpk, L, "RodzPPK", R::Znacznik, -1, nullptr, "Uczestniczy\nw PPK", nullptr, nullptr, 5140},
+    {kPpk, L, "ProcPPKoso", R::Edycja, -1, nullptr, "Składka podstawowa uczestnika [%]"},
+    {kPpk, L, "WartPPKoso", R::Edycja, -1, nullptr, "Składka podstawowa uczestnika"},
+    {kPpk, L, "Fppp", R::Edycja, -1, nullptr, "Składka dodatkowa uczestnika [%]"},
+    {kPpk, L, "Fqqq", R::Edycja, -1, nullptr, "Składka dodatkowa uczestnika"},
+    {kPpk, L, "ProcPPKzak", R::Edycja, -1, nullptr, "Składka podstawowa pracodawcy [%]"},
+    {kPpk, L, "WartPPKzak", R::Edycja, -1, nullptr, "Składka podstawowa pracodawcy"},
+    {kPpk, L, "Fnnn", R::Edycja, -1, nullptr, "Składka dodatkowa pracodawcy [%]"},
+    {kPpk, L, "Fooo", R::Edycja, -1, nullptr, "Składka dodatkowa pracodawcy"},
+    {kPpk, P, "Fsss", R::Wynik, -1, nullptr, "Razem uczestnik"},
+    {kPpk, P, "Frrr", R::Wynik, -1, nullptr, "Razem pracodawca"},
+    {kPpk, P, "WartPPK", R::Wynik, -1, nullptr, "Razem PPK"},
+    {kPpk, P, nullptr, R::Link, -1, "BtnImportPPK", "Importuj z kadr"},
+    {kPpk, P, "InnePolaUb", R::Znacznik, -1, nullptr, "Chcę wpisać składki kwotowo"},
+    {kPpk, P, "Xccc", R::Znacznik, -1, nullptr, " Informacja o obniżeniu podstawowej składki uczestnika PPK"},
+    {kPpk, P, "Fttt", R::Edycja, -1, "BtnFttt", "Składki PPK pracodawcy z poprzedniego okresu"},
+    {kPpk, P, nullptr, R::Wlasna, -1, "PodstawaPPK", "Podstawa ubezp. społecznych"},
+    {kPpk, P, nullptr, R::Link, -1, "LinkPPKkwotowo", "Wpisz  KWOTOWO  obie składki wyliczone  z  INNEJ  PODSTAWY"},
+
+    // Insurance lines: covered, changed base, base, then percents and amounts,
+    // the line sum last. Amounts are calculated (Wynik) unless "Chcę wpisać
+    // składki kwotowo" lets them be typed.
+    {kZus1, "Emerytalne", "JestEmeryt", R::Znacznik, -1, nullptr, "Objęty", nullptr, nullptr, 5140},
+    {kZus1, "Emerytalne", "NpdsEmeryt", R::Znacznik, -1, nullptr, "Inna\npodstawa"},
+    {kZus1, "Emerytalne", "PodsEmeryt", R::Edycja, -1, nullptr, "Podstawa"},
+    {kZus1, "Emerytalne", "ProcEmerOs", R::Edycja, -1, nullptr, "Osoba\n[%]"},
+    {kZus1, "Emerytalne", "WartEmerOs", R::Edycja, -1, nullptr, "Osoba"},
+    {kZus1, "Emerytalne", "ProcEmerZa", R::Edycja, -1, nullptr, "Zakład\n[%]"},
+    {kZus1, "Emerytalne", "WartEmerZa", R::Edycja, -1, nullptr, "Zakład"},
+    {kZus1, "Emerytalne", "WartEmeryt", R::Wynik, -1, nullptr, "Razem"},
+    {kZus1, "Rentowe", "JestRentow", R::Znacznik},
+    {kZus1, "Rentowe", "NpdsRentow", R::Znacznik},
+    {kZus1, "Rentowe", "PodsRentow"},
+    {kZus1, "Rentowe", "ProcRentOs"},
+    {kZus1, "Rentowe", "WartRentOs"},
+    {kZus1, "Rentowe", "ProcRentZa"},
+    {kZus1, "Rentowe", "WartRentZa"},
+    {kZus1, "Rentowe", "WartRentow", R::Wynik},
+    {kZus1, "Chorobowe", "JestChorob", R::Znacznik},
+    {kZus1, "Chorobowe", "NpdsChorob", R::Znacznik},
+    {kZus1, "Chorobowe", "PodsChorob"},
+    {kZus1, "Chorobowe", "ProcChorOs"},
+    {kZus1, "Chorobowe", "WartChorOs", R::Wynik},
+    {kZus1, "Chorobowe", "ProcChorZa"},
+    {kZus1, "Chorobowe", "WartChorZa", R::Wynik},
+    {kZus1, "Chorobowe", "WartChorob"},
+    {kZus1, "Wypadkowe", "JestWypadk", R::Znacznik},
+    {kZus1, "Wypadkowe", "NpdsWypadk", R::Znacznik},
+    {kZus1, "Wypadkowe", "PodsWypadk"},
+    {kZus1, "Wypadkowe", "ProcWypaOs"},
+    {kZus1, "Wypadkowe", "WartWypaOs", R::Wynik},
+    {kZus1, "Wypadkowe", "ProcWypaZa"},
+    {kZus1, "Wypadkowe", "WartWypaZa", R::Wynik},
+    {kZus1, "Wypadkowe", "WartWypadk"},
+    {kZus1, L, "PodsTeoret", R::Wynik, -1, nullptr, "Podstawa teoretyczna"},
+    {kZus1, L, "InnePodsUb", R::Znacznik, -1, nullptr, "Chcę zmienić podstawy"},
+    {kZus1, L, "InneSklaUb", R::Znacznik, -1, nullptr, "Chcę wpisać składki kwotowo "},
+    {kZus1, L, "Kod30krotn", R::Wybor, 4, "BtnKontekst4", "Informacja o przekroczeniu"},
+    {kZus1, P, "UbOsobyERC", R::Wynik, -1, nullptr, "Ubezp. osoby"},
+    {kZus1, P, "UbZaklaERW", R::Wynik, -1, nullptr, "Ubezp. zakładu"},
+    {kZus1, P, "UbSpoleczn", R::Wynik, -1, nullptr, "Ubezp. społeczne"},
+    {kZus1, P, nullptr, R::Wlasna, -1, "PodstawaZUS", "Podstawa ubezp. społecznych"},
+    {kZus1, P, nullptr, R::Link, -1, "LinkPodstawyZUS", "Podstawy ZUS do 30 średn.wynagr ..."},
+
+    {kZus2, "Zdrowotne", "JestZdrowo", R::Znacznik, -1, nullptr, "Objęty", nullptr, nullptr, 5140},
+    {kZus2, "Zdrowotne", "NpdsZdrowo", R::Znacznik, -1, nullptr, "Inna\npodstawa"},
+    {kZus2, "Zdrowotne", "PodsZdrowo", R::Edycja, -1, nullptr, "Podstawa"},
+    {kZus2, "Zdrowotne", "ProcZdrwOs", R::Edycja, -1, nullptr, "Stopa\n[%]"},
+    {kZus2, "Zdrowotne", "WartZdrowo", R::Edycja, -1, nullptr, "Składka"},
+    {kZus2, "Fundusz Pracy", "JestFunPra", R::Znacznik},
+    {kZus2, "Fundusz Pracy", "NpdsFunPra", R::Znacznik},
+    {kZus2, "Fundusz Pracy", "PodsFunPra"},
+    {kZus2, "Fundusz Pracy", "ProcFpraZa"},
+    {kZus2, "Fundusz Pracy", "WartFunPra"},
+    {kZus2, "FGŚP", "JestFgwrSw", R::Znacznik},
+    {kZus2, "FGŚP", "NpdsFgwrSw", R::Znacznik},
+    {kZus2, "FGŚP", "PdstFgwrSw"},
+    {kZus2, "FGŚP", "ProcFgwrSw"},
+    {kZus2, "FGŚP", "WartFgwrSw"},
+    {kZus2, "FEP", "JestFunEmP", R::Znacznik},
+    {kZus2, "FEP", "NpdsFunEmP", R::Znacznik},
+    {kZus2, "FEP", "PdstFunEmP"},
+    {kZus2, "FEP", "ProcFunEmP"},
+    {kZus2, "FEP", "WartFunEmP"},
+    {kZus2, L, "InnePodsUb", R::Znacznik, -1, nullptr, "Chcę zmienić podstawy"},
+    {kZus2, L, "InneSklaUb", R::Znacznik, -1, nullptr, "Chcę wpisać składki kwotowo "},
+    {kZus2, P, "UbezpOsoby", R::Wynik, -1, nullptr, "Ubezp. osoby"},
+    {kZus2, P, "UbezpFirmy", R::Wynik, -1, nullptr, "Ubezp. firmy"},
+    {kZus2, P, "UbezpRazem", R::Wynik, -1, nullptr, "Razem"},
+
+    {kWyplata, L, "PodsTeoret", R::Wynik, -1, nullptr, "Podstawa teoretyczna", nullptr, nullptr, 5160},
+    {kWyplata, L, "Brutto", R::Edycja, -1, nullptr, "Brutto"},
+    {kWyplata, L, "UbOsobyERC", R::Wynik, -1, nullptr, "Ubezp. osoby"},
+    {kWyplata, L, "Przychod", R::Edycja, -1, nullptr, "Przychód"},
+    {kWyplata, L, "WyplaWolne", R::Edycja, -1, nullptr, "Przychód zwolniony (do 26 lat)"},
+    {kWyplata, L, "WyplaZapas", R::Edycja, -1, nullptr, "Przychód zwolniony z innego tytułu"},
+    {kWyplata, L, "PrcUzysk", R::Edycja, -1, nullptr, "Koszty uzyskania [%]"},
+    {kWyplata, L, "WarUzysk", R::Wybor, 5, "BtnKontekst5", "Koszty uzyskania"},
+    {kWyplata, L, "Fvvv", R::Edycja, -1, nullptr, "Ulga lub korekta dochodu"},
+    {kWyplata, L, "Dochod", R::Edycja, -1, nullptr, "Dochód"},
+    {kWyplata, L, "DochodRound", R::Edycja, -1, nullptr, "Podstawa podatku"},
+    {kWyplata, L, "PrcPodatku", R::Wybor, 7, "BtnKontekst7", "Podatek [%]"},
+    {kWyplata, L, "WarPodatku", R::Edycja, -1, nullptr, "Podatek"},
+    {kWyplata, L, "Odliczenia", R::Wybor, 8, "BtnKontekst8", "Odliczenia"},
+    {kWyplata, P, "USplusKCh", R::Edycja, -1, nullptr, "Zaliczka + składka zdrowotna"},
+    {kWyplata, P, "WartoscKCh", R::Edycja, -1, nullptr, "Składka zdrowotna"},
+    {kWyplata, P, "ZalPodatku", R::Edycja, -1, nullptr, "Zaliczka podatku"},
+    {kWyplata, P, "ZalZaniech", R::Wynik, -1, nullptr, "Zaniechana zaliczka"},
+    {kWyplata, P, "DoUrzedu", R::Edycja, -1, nullptr, "Do urzędu"},
+    {kWyplata, P, "DoWyplaty", R::Wlasna, -1, "PanelWyplaty", "Do wypłaty"},
+    {kWyplata, P, "ProcentGP", R::Edycja, -1, nullptr, "Przelew [%]"},
+    {kWyplata, P, "WartoscGP", R::Edycja, -1, nullptr, "Przelew"},
+    {kWyplata, P, "Fsss", R::Wynik, -1, nullptr, "PPK uczestnika"},
+    {kWyplata, P, "ZaniechAll", R::Znacznik, -1, nullptr, "Zaniechaj poboru  całej zaliczki podatku "},
+    {kWyplata, P, "WpisKChTAK", R::Znacznik, -1, nullptr, "Chcę zmienić pole  \"Składka zdrowotna\""},
+    {kWyplata, P, "WpisZalTak", R::Znacznik, -1, nullptr, "Chcę zmienić pole  \"Zaliczka podatku\""},
+    {kWyplata, P, "NieogrNFZ", R::Znacznik, -1, nullptr, "Nie ograniczaj składki zdrowotnej do podatku"},
+    {kWyplata, P, nullptr, R::Link, -1, "LinkKoryguj", "  KORYGUJ "},
+    {kWyplata, P, nullptr, R::Link, -1, "LinkTestuj", " TESTUJ "},
+    {kWyplata, P, nullptr, R::Link, -1, "LinkStarePola", "Pokaż  niewidoczne,  stare  pola  płac"},
+
+    {"  Świadczenia  ", "", nullptr, R::Wlasna, -1, "SiatkaAB", nullptr, nullptr, nullptr, 5170},
+};
+
+QToolButton* NowyPrzycisk(const QString& nazwa, const QString& tekst)
 {
     auto* b = new QToolButton;
     b->setObjectName(nazwa);
     b->setText(tekst);
-    if (!podpowiedz.isEmpty())
-        b->setToolTip(podpowiedz);
     return b;
 }
 
+// A computed amount shown beside the fields, bound to none.
+QLineEdit* PodstawaUbezpieczen(const QString& nazwa)
+{
+    auto* e = new QLineEdit;
+    e->setObjectName(nazwa);
+    e->setReadOnly(true);
+    e->setAlignment(Qt::AlignRight);
+    return e;
+}
+
 } // namespace
+
+std::span<const TpoleStrony> TstronyPlac::TabelaStron() { return kStronyPlac; }
 
 TstronyPlac::TstronyPlac(QTabWidget* strony, TwiazaniaPol* wiazania, QWidget* spis, QObject* wlasciciel)
     : QObject(wlasciciel), Fstrony(strony), Fwiazania(wiazania), FmaSpis(spis != nullptr)
@@ -37,349 +219,64 @@ TstronyPlac::TstronyPlac(QTabWidget* strony, TwiazaniaPol* wiazania, QWidget* sp
         Fstrony->addTab(spis, QStringLiteral("    Spis    "));
         Ftematy.insert(0, 5100);
     }
-
-    QFormLayout *l = nullptr, *p = nullptr;
-    // ---- general
-    NowaStrona(QStringLiteral("  Ogólne  "), 5120, l, p);
-    PoleKontekstu(l, QStringLiteral("TypPlacy"), QStringLiteral("Typ wynagrodzenia"), 0);
-    PoleZprzyciskiem(l, QStringLiteral("WarPlacyStaw"), QStringLiteral("Wynagrodzenie\nlub stawka płac"),
-                     QStringLiteral("BtnImportStawki"), QStringLiteral("Import"), QStringLiteral(" Import "));
-    PoleZprzyciskiem(l, QStringLiteral("DniRobocze"), QStringLiteral("Dni robocze"), QStringLiteral("BtnImportDni"),
-                     QStringLiteral("Import"), QStringLiteral(" Import "));
-    PoleZprzyciskiem(l, QStringLiteral("GodzRobocze"), QStringLiteral("Godziny robocze"),
-                     QStringLiteral("BtnImportGodz"), QStringLiteral("Import"), QStringLiteral(" Import "));
-    Pole(l, QStringLiteral("StawkaDzien"), QStringLiteral("Stawka/dzień"));
-    Pole(l, QStringLiteral("StawkaGodz"), QStringLiteral("Stawka/godz."));
-    Opcja(l, QStringLiteral("StawkaWpisTAK"), QStringLiteral("Chcę samodzielnie wpisać stawki"));
-    Pole(l, QStringLiteral("Wynagrodz"), QStringLiteral("Wynagr.zasadn."), true);
-    Opcja(l, QStringLiteral("Xaaa"), QStringLiteral("To umowa zlecenie zgodna z Art.13 pkt 8 ustawy"));
-    ZnacznikFiltra = new QCheckBox(QStringLiteral(" Pole dla FILTRA"));
-    ZnacznikFiltra->setObjectName(QStringLiteral("ZnacznikFiltra"));
-    Wiersz(l, QString(), ZnacznikFiltra)
-        ->addWidget(Fprzyciski[QStringLiteral("BtnAkcjePola")] =
-                        NowyPrzycisk(QStringLiteral("BtnAkcjePola"), QStringLiteral("Akcje dla tego pola ...")));
-    PoleZprzyciskiem(l, QStringLiteral("N111"), QStringLiteral("Format wypłaty"), QStringLiteral("BtnFormat"),
-                     QStringLiteral("..."));
-    Pole(l, QStringLiteral("Komentarz"), QStringLiteral("Notatka"));
-    Link(l, QStringLiteral("BtnZnaczenieDni"), QStringLiteral(" Znaczenie pól dni "));
-
-    PoleKontekstu(p, QStringLiteral("KodZglosz1"), QStringLiteral("Kod tytułu ubezpieczenia"), 1);
-    PoleKontekstu(p, QStringLiteral("KodZglosz2"), QStringLiteral("Prawo do emerytury lub renty"), 2);
-    PoleKontekstu(p, QStringLiteral("KodZglosz3"), QStringLiteral("Stopień niepełnosprawności"), 3);
-    Opcja(p, QStringLiteral("InnyKodZus"), QStringLiteral("Tytuł ubezpiecz. inny niż w kadrach"));
-    Opcja(p, QStringLiteral("ZestawNIE"), QStringLiteral("Nie uwzgledniaj tej wypłaty w zestawieniach list"));
-    Opcja(p, QStringLiteral("KorektaTAK"), QStringLiteral("Wyłącz automatyczne przeliczanie  – \"ręczna korekta\""));
-    Opcja(p, QStringLiteral("DoRyczaltu"), QStringLiteral("Wypłata opodatkowana ryczałtowo  ( PIT-8aR, IFT-1r)"));
-    {
-        QCheckBox* c = Opcja(p, QStringLiteral("OpcjaLogi"),
-                             QStringLiteral("Wypłata ze zwolnieniem z podatku dla osób do 26 lat"));
-        auto* b = NowyPrzycisk(QStringLiteral("BtnImportUlgi26"), QStringLiteral("Import"), QStringLiteral(" Import "));
-        Fprzyciski.insert(b->objectName(), b);
-        if (auto* h = qobject_cast<QHBoxLayout*>(c->parentWidget()->layout()))
-            h->addWidget(b);
+    const TstronyZbudowane z = BudujStronyPlanszy(Fstrony, kStronyPlac, TukladStron::Kolumny, *Fwiazania->Zbior(),
+                                                  [this](const TpoleStrony& w) { return Wlasna(w); });
+    Fwiazania->PrzywiazPoNazwach(Fstrony);
+    Ftematy.insert(z.Tematy);
+    Fprzyciski.insert(z.Przyciski);
+    for (size_t i = 0; i < z.PrzyciskiList.size() && i < FprzyciskiKontekstu.size(); ++i) {
+        FprzyciskiKontekstu[i] = z.PrzyciskiList[i];
+        FedycjeKontekstu[i] = z.EdycjeList[i];
     }
-    Opcja(p, QStringLiteral("Xbbb"), QStringLiteral("Osoba do 26 lat – nie korzysta ze zwolnienia lub po limicie"));
-    Opcja(p, QStringLiteral("Xddd"), QStringLiteral("Wypłata za praktykę absolwencką lub staż uczniowski"));
-    {
-        PoleKontekstu(p, QStringLiteral("N222"), QStringLiteral("Inny tytuł\nzwolnienia"), 6);
-        QHBoxLayout* h = nullptr;
-        auto* w = new QWidget;
-        h = new QHBoxLayout(w);
+    Fwyniki = z.Wyniki;
+    for (int i = 0; i < Fwiazania->Ile(); ++i)
+        if (auto* e = qobject_cast<QLineEdit*>(Fwiazania->Kontrolka(i)); e && Fstrony->isAncestorOf(e))
+            Fedycje.append(e);
+    EtykietaWyplaZapas = EtykietaKontrolki(Edycja(QStringLiteral("WyplaZapas")));
+    ZablokujWyniki();
+}
+
+QWidget* TstronyPlac::Wlasna(const TpoleStrony& w)
+{
+    const QString nazwa = QString::fromLatin1(w.przycisk);
+    if (nazwa == QLatin1String("WierszFiltra")) {
+        auto* wiersz = new QWidget;
+        auto* h = new QHBoxLayout(wiersz);
         h->setContentsMargins(0, 0, 0, 0);
-        auto* b = NowyPrzycisk(QStringLiteral("BtnImportUlgiInnej"), QStringLiteral("Import"), QStringLiteral(" Import "));
+        ZnacznikFiltra = new QCheckBox(QStringLiteral(" Pole dla FILTRA"));
+        ZnacznikFiltra->setObjectName(QStringLiteral("ZnacznikFiltra"));
+        h->addWidget(ZnacznikFiltra, 1);
+        QToolButton* b = NowyPrzycisk(QStringLiteral("BtnAkcjePola"), QStringLiteral("Akcje dla tego pola ..."));
         Fprzyciski.insert(b->objectName(), b);
-        auto* t = new QLabel;
-        t->setObjectName(QStringLiteral("NazwUlgIn"));
-        Fwiazania->Dodaj(t, QStringLiteral("NazwUlgIn"));
-        Fkontrolki.insert(QStringLiteral("NazwUlgIn"), t);
         h->addWidget(b);
-        h->addWidget(t, 1);
-        p->addRow(QString(), w);
+        return wiersz;
     }
-    Opcja(p, QStringLiteral("Xggg"), QStringLiteral("Pracujący emeryt – nie korzysta ze zwolnienia lub po limicie"));
-
-    // ---- components
-    {
-        QWidget* s = NowaStrona(QStringLiteral("  Skladniki  "), 5130, l, p);
-        auto* v = qobject_cast<QVBoxLayout*>(s->layout());
-        auto* siatka = new QWidget;
-        auto* vs = new QVBoxLayout(siatka);
-        vs->setContentsMargins(0, 0, 0, 0);
-        SKgrid = Tabelka(siatka, PasekSK);
-        SKgrid->setObjectName(QStringLiteral("SKgrid"));
-        PasekSK->setObjectName(QStringLiteral("PasekSK"));
-        v->insertWidget(0, siatka, 1);
-        Pole(l, QStringLiteral("SumaSkladn"), QStringLiteral("Suma składn."), true);
-        Pole(l, QStringLiteral("Razem"), QStringLiteral("Wynagr.+składn."), true);
-        Pole(p, QStringLiteral("SumaSKplus"), QStringLiteral("Dodatki"), true);
-        Pole(p, QStringLiteral("SumaSKminus"), QStringLiteral("Potrącenia"), true);
-    }
-
-    // ---- PPK
-    NowaStrona(QStringLiteral("     PPK     "), 5140, l, p);
-    Opcja(l, QStringLiteral("RodzPPK"), QStringLiteral("Uczestniczy\nw PPK"));
-    Pole(l, QStringLiteral("ProcPPKoso"), QStringLiteral("Składka podstawowa uczestnika [%]"));
-    Pole(l, QStringLiteral("WartPPKoso"), QStringLiteral("Składka podstawowa uczestnika"));
-    Pole(l, QStringLiteral("Fppp"), QStringLiteral("Składka dodatkowa uczestnika [%]"));
-    Pole(l, QStringLiteral("Fqqq"), QStringLiteral("Składka dodatkowa uczestnika"));
-    Pole(l, QStringLiteral("ProcPPKzak"), QStringLiteral("Składka podstawowa pracodawcy [%]"));
-    Pole(l, QStringLiteral("WartPPKzak"), QStringLiteral("Składka podstawowa pracodawcy"));
-    Pole(l, QStringLiteral("Fnnn"), QStringLiteral("Składka dodatkowa pracodawcy [%]"));
-    Pole(l, QStringLiteral("Fooo"), QStringLiteral("Składka dodatkowa pracodawcy"));
-    Pole(p, QStringLiteral("Fsss"), QStringLiteral("Razem uczestnik"), true);
-    Pole(p, QStringLiteral("Frrr"), QStringLiteral("Razem pracodawca"), true);
-    Pole(p, QStringLiteral("WartPPK"), QStringLiteral("Razem PPK"), true);
-    Link(p, QStringLiteral("BtnImportPPK"), QStringLiteral("Importuj z kadr"));
-    Opcja(p, QStringLiteral("InnePolaUb"), QStringLiteral("Chcę wpisać składki kwotowo"));
-    Opcja(p, QStringLiteral("Xccc"), QStringLiteral(" Informacja o obniżeniu podstawowej składki uczestnika PPK"));
-    PoleZprzyciskiem(p, QStringLiteral("Fttt"), QStringLiteral("Składki PPK pracodawcy z poprzedniego okresu"),
-                     QStringLiteral("BtnFttt"), QStringLiteral("..."));
-    PodstawaPPK = new QLineEdit;
-    PodstawaPPK->setObjectName(QStringLiteral("PodstawaPPK"));
-    PodstawaPPK->setReadOnly(true);
-    PodstawaPPK->setAlignment(Qt::AlignRight);
-    p->addRow(QStringLiteral("Podstawa ubezp. społecznych"), PodstawaPPK);
-    Link(p, QStringLiteral("LinkPPKkwotowo"), QStringLiteral("Wpisz  KWOTOWO  obie składki wyliczone  z  INNEJ  PODSTAWY"));
-
-    // ---- insurance
-    {
-        QWidget* s = NowaStrona(QStringLiteral("   ZUS 1   "), 5140, l, p);
-        QGridLayout* t = TabelaUbezp(s, {"Objęty", "Inna\npodstawa", "Podstawa", "Osoba\n[%]", "Osoba", "Zakład\n[%]",
-                                         "Zakład", "Razem"});
-        LiniaUbezp(t, QStringLiteral("Emerytalne"),
-                   {"JestEmeryt", "NpdsEmeryt", "PodsEmeryt", "ProcEmerOs", "WartEmerOs", "ProcEmerZa", "WartEmerZa",
-                    "WartEmeryt"});
-        LiniaUbezp(t, QStringLiteral("Rentowe"),
-                   {"JestRentow", "NpdsRentow", "PodsRentow", "ProcRentOs", "WartRentOs", "ProcRentZa", "WartRentZa",
-                    "WartRentow"});
-        LiniaUbezp(t, QStringLiteral("Chorobowe"),
-                   {"JestChorob", "NpdsChorob", "PodsChorob", "ProcChorOs", "WartChorOs", "ProcChorZa", "WartChorZa",
-                    "WartChorob"});
-        LiniaUbezp(t, QStringLiteral("Wypadkowe"),
-                   {"JestWypadk", "NpdsWypadk", "PodsWypadk", "ProcWypaOs", "WartWypaOs", "ProcWypaZa", "WartWypaZa",
-                    "WartWypadk"});
-    }
-    Pole(l, QStringLiteral("PodsTeoret"), QStringLiteral("Podstawa teoretyczna"), true);
-    Opcja(l, QStringLiteral("InnePodsUb"), QStringLiteral("Chcę zmienić podstawy"));
-    Opcja(l, QStringLiteral("InneSklaUb"), QStringLiteral("Chcę wpisać składki kwotowo "));
-    PoleKontekstu(l, QStringLiteral("Kod30krotn"), QStringLiteral("Informacja o przekroczeniu"), 4);
-    Pole(p, QStringLiteral("UbOsobyERC"), QStringLiteral("Ubezp. osoby"), true);
-    Pole(p, QStringLiteral("UbZaklaERW"), QStringLiteral("Ubezp. zakładu"), true);
-    Pole(p, QStringLiteral("UbSpoleczn"), QStringLiteral("Ubezp. społeczne"), true);
-    PodstawaZUS = new QLineEdit;
-    PodstawaZUS->setObjectName(QStringLiteral("PodstawaZUS"));
-    PodstawaZUS->setReadOnly(true);
-    PodstawaZUS->setAlignment(Qt::AlignRight);
-    p->addRow(QStringLiteral("Podstawa ubezp. społecznych"), PodstawaZUS);
-    Link(p, QStringLiteral("LinkPodstawyZUS"), QStringLiteral("Podstawy ZUS do 30 średn.wynagr ..."));
-
-    {
-        QWidget* s = NowaStrona(QStringLiteral("   ZUS 2   "), 5140, l, p);
-        QGridLayout* t = TabelaUbezp(s, {"Objęty", "Inna\npodstawa", "Podstawa", "Stopa\n[%]", "Składka"});
-        LiniaUbezp(t, QStringLiteral("Zdrowotne"),
-                   {"JestZdrowo", "NpdsZdrowo", "PodsZdrowo", "ProcZdrwOs", "WartZdrowo"});
-        LiniaUbezp(t, QStringLiteral("Fundusz Pracy"),
-                   {"JestFunPra", "NpdsFunPra", "PodsFunPra", "ProcFpraZa", "WartFunPra"});
-        LiniaUbezp(t, QStringLiteral("FGŚP"), {"JestFgwrSw", "NpdsFgwrSw", "PdstFgwrSw", "ProcFgwrSw", "WartFgwrSw"});
-        LiniaUbezp(t, QStringLiteral("FEP"), {"JestFunEmP", "NpdsFunEmP", "PdstFunEmP", "ProcFunEmP", "WartFunEmP"});
-    }
-    Opcja(l, QStringLiteral("InnePodsUb"), QStringLiteral("Chcę zmienić podstawy"));
-    Opcja(l, QStringLiteral("InneSklaUb"), QStringLiteral("Chcę wpisać składki kwotowo "));
-    Pole(p, QStringLiteral("UbezpOsoby"), QStringLiteral("Ubezp. osoby"), true);
-    Pole(p, QStringLiteral("UbezpFirmy"), QStringLiteral("Ubezp. firmy"), true);
-    Pole(p, QStringLiteral("UbezpRazem"), QStringLiteral("Razem"), true);
-
-    // ---- payout
-    NowaStrona(QStringLiteral("  Wypłata  "), 5160, l, p);
-    Pole(l, QStringLiteral("PodsTeoret"), QStringLiteral("Podstawa teoretyczna"), true);
-    Pole(l, QStringLiteral("Brutto"), QStringLiteral("Brutto"));
-    Pole(l, QStringLiteral("UbOsobyERC"), QStringLiteral("Ubezp. osoby"), true);
-    Pole(l, QStringLiteral("Przychod"), QStringLiteral("Przychód"));
-    Pole(l, QStringLiteral("WyplaWolne"), QStringLiteral("Przychód zwolniony (do 26 lat)"));
-    Pole(l, QStringLiteral("WyplaZapas"), QStringLiteral("Przychód zwolniony z innego tytułu"));
-    EtykietaWyplaZapas = qobject_cast<QLabel*>(l->labelForField(Edycja(QStringLiteral("WyplaZapas"))));
-    Pole(l, QStringLiteral("PrcUzysk"), QStringLiteral("Koszty uzyskania [%]"));
-    PoleKontekstu(l, QStringLiteral("WarUzysk"), QStringLiteral("Koszty uzyskania"), 5);
-    Pole(l, QStringLiteral("Fvvv"), QStringLiteral("Ulga lub korekta dochodu"));
-    Pole(l, QStringLiteral("Dochod"), QStringLiteral("Dochód"));
-    Pole(l, QStringLiteral("DochodRound"), QStringLiteral("Podstawa podatku"));
-    PoleKontekstu(l, QStringLiteral("PrcPodatku"), QStringLiteral("Podatek [%]"), 7);
-    Pole(l, QStringLiteral("WarPodatku"), QStringLiteral("Podatek"));
-    PoleKontekstu(l, QStringLiteral("Odliczenia"), QStringLiteral("Odliczenia"), 8);
-    Pole(p, QStringLiteral("USplusKCh"), QStringLiteral("Zaliczka + składka zdrowotna"));
-    Pole(p, QStringLiteral("WartoscKCh"), QStringLiteral("Składka zdrowotna"));
-    Pole(p, QStringLiteral("ZalPodatku"), QStringLiteral("Zaliczka podatku"));
-    Pole(p, QStringLiteral("ZalZaniech"), QStringLiteral("Zaniechana zaliczka"), true);
-    Pole(p, QStringLiteral("DoUrzedu"), QStringLiteral("Do urzędu"));
-    {
+    if (nazwa == QLatin1String("PodstawaPPK"))
+        return PodstawaPPK = PodstawaUbezpieczen(nazwa);
+    if (nazwa == QLatin1String("PodstawaZUS"))
+        return PodstawaZUS = PodstawaUbezpieczen(nazwa);
+    if (nazwa == QLatin1String("PanelWyplaty")) {
         // The net pay sits on a panel of its own, coloured by the board.
         PanelWyplaty = new QWidget;
-        PanelWyplaty->setObjectName(QStringLiteral("PanelWyplaty"));
         PanelWyplaty->setAutoFillBackground(true);
         auto* h = new QHBoxLayout(PanelWyplaty);
         h->setContentsMargins(3, 3, 3, 3);
         auto* e = new QLineEdit;
-        Dodaj(e, QStringLiteral("DoWyplaty"));
+        e->setObjectName(QString::fromLatin1(w.pole));
         h->addWidget(e);
-        p->addRow(QStringLiteral("Do wypłaty"), PanelWyplaty);
+        return PanelWyplaty;
     }
-    Pole(p, QStringLiteral("ProcentGP"), QStringLiteral("Przelew [%]"));
-    Pole(p, QStringLiteral("WartoscGP"), QStringLiteral("Przelew"));
-    Pole(p, QStringLiteral("Fsss"), QStringLiteral("PPK uczestnika"), true);
-    Opcja(p, QStringLiteral("ZaniechAll"), QStringLiteral("Zaniechaj poboru  całej zaliczki podatku "));
-    Opcja(p, QStringLiteral("WpisKChTAK"), QStringLiteral("Chcę zmienić pole  \"Składka zdrowotna\""));
-    Opcja(p, QStringLiteral("WpisZalTak"), QStringLiteral("Chcę zmienić pole  \"Zaliczka podatku\""));
-    Opcja(p, QStringLiteral("NieogrNFZ"), QStringLiteral("Nie ograniczaj składki zdrowotnej do podatku"));
-    Link(p, QStringLiteral("LinkKoryguj"), QStringLiteral("  KORYGUJ "));
-    Link(p, QStringLiteral("LinkTestuj"), QStringLiteral(" TESTUJ "));
-    Link(p, QStringLiteral("LinkStarePola"), QStringLiteral("Pokaż  niewidoczne,  stare  pola  płac"));
-
-    // ---- benefits
-    {
-        QWidget* s = NowaStrona(QStringLiteral("  Świadczenia  "), 5170, l, p);
-        auto* v = qobject_cast<QVBoxLayout*>(s->layout());
-        auto* siatka = new QWidget;
-        auto* vs = new QVBoxLayout(siatka);
-        vs->setContentsMargins(0, 0, 0, 0);
-        ABgrid = Tabelka(siatka, PasekAB);
-        ABgrid->setObjectName(QStringLiteral("ABgrid"));
-        PasekAB->setObjectName(QStringLiteral("PasekAB"));
-        v->insertWidget(0, siatka, 1);
-    }
-    ZablokujWyniki();
-}
-
-QWidget* TstronyPlac::NowaStrona(const QString& tytul, int temat, QFormLayout*& lewa, QFormLayout*& prawa)
-{
-    auto* s = new QWidget;
-    auto* v = new QVBoxLayout(s);
-    auto* h = new QHBoxLayout;
-    lewa = new QFormLayout;
-    prawa = new QFormLayout;
-    h->addLayout(lewa, 1);
-    h->addSpacing(12);
-    h->addLayout(prawa, 1);
-    v->addLayout(h);
-    v->addStretch(0);
-    const int i = Fstrony->addTab(s, tytul);
-    Ftematy.insert(i, temat);
-    return s;
-}
-
-void TstronyPlac::Dodaj(QWidget* k, const QString& pole)
-{
-    k->setObjectName(Fkontrolki.contains(pole) ? pole + QStringLiteral("_2") : pole);
-    Fwiazania->Dodaj(k, pole);
-    Fkontrolki.insert(pole, k);
-    if (auto* e = qobject_cast<QLineEdit*>(k))
-        Fedycje.append(e);
-}
-
-QLineEdit* TstronyPlac::Pole(QFormLayout* u, const QString& pole, const QString& etykieta, bool wynik)
-{
-    auto* e = new QLineEdit;
-    Dodaj(e, pole);
-    u->addRow(etykieta, e);
-    if (wynik)
-        Fwyniki.append(e);
-    return e;
-}
-
-QHBoxLayout* TstronyPlac::Wiersz(QFormLayout* u, const QString& etykieta, QWidget* pierwszy)
-{
-    auto* w = new QWidget;
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(pierwszy, 1);
-    u->addRow(etykieta, w);
-    return h;
-}
-
-QLineEdit* TstronyPlac::PoleZprzyciskiem(QFormLayout* u, const QString& pole, const QString& etykieta,
-                                         const QString& przycisk, const QString& tekst, const QString& podpowiedz)
-{
-    auto* e = new QLineEdit;
-    Dodaj(e, pole);
-    auto* b = NowyPrzycisk(przycisk, tekst, podpowiedz);
-    Wiersz(u, etykieta, e)->addWidget(b);
-    Fprzyciski.insert(przycisk, b);
-    return e;
-}
-
-QLineEdit* TstronyPlac::PoleKontekstu(QFormLayout* u, const QString& pole, const QString& etykieta, int indeks)
-{
-    auto* e = new QLineEdit;
-    Dodaj(e, pole);
-    auto* b = NowyPrzycisk(QStringLiteral("BtnKontekst%1").arg(indeks), QStringLiteral("..."));
-    Wiersz(u, etykieta, e)->addWidget(b);
-    FprzyciskiKontekstu[static_cast<size_t>(indeks)] = b;
-    FedycjeKontekstu[static_cast<size_t>(indeks)] = e;
-    return e;
-}
-
-QCheckBox* TstronyPlac::Opcja(QFormLayout* u, const QString& pole, const QString& tytul)
-{
-    auto* c = new QCheckBox(tytul);
-    Dodaj(c, pole);
-    Wiersz(u, QString(), c);
-    return c;
-}
-
-QAbstractButton* TstronyPlac::Link(QFormLayout* u, const QString& nazwa, const QString& tekst)
-{
-    auto* b = new QPushButton(tekst);
-    b->setObjectName(nazwa);
-    b->setFlat(true);
-    b->setCursor(Qt::PointingHandCursor);
-    u->addRow(QString(), b);
-    Fprzyciski.insert(nazwa, b);
-    return b;
-}
-
-QGridLayout* TstronyPlac::TabelaUbezp(QWidget* strona, const QStringList& naglowki)
-{
-    // One line per insurance under the column captions, across the page above its two columns.
-    auto* t = new QGridLayout;
-    t->setHorizontalSpacing(6);
-    for (int i = 0; i < naglowki.size(); ++i) {
-        auto* n = new QLabel(naglowki[i]);
-        n->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        t->addWidget(n, 0, i + 1);
-        // The check boxes keep their width, the boxes share the rest.
-        t->setColumnStretch(i + 1, i < 2 ? 0 : 1);
-    }
-    qobject_cast<QVBoxLayout*>(strona->layout())->insertLayout(0, t);
-    return t;
-}
-
-void TstronyPlac::LiniaUbezp(QGridLayout* t, const QString& tytul, const QStringList& pola)
-{
-    // covered, changed base, base, then percents and amounts, the line sum last
-    const int wiersz = t->rowCount();
-    t->addWidget(new QLabel(tytul), wiersz, 0);
-    for (int i = 0; i < pola.size(); ++i) {
-        QWidget* k = nullptr;
-        if (i < 2) {
-            k = new QCheckBox;
-        } else {
-            auto* e = new QLineEdit;
-            e->setMinimumWidth(40);
-            k = e;
-        }
-        Dodaj(k, pola[i]);
-        // The field's own description names the box under its column caption.
-        if (const ::Pole* opis = Fwiazania->PoleKontrolki(k)) {
-            k->setToolTip(opis->Etykieta());
-            k->setAccessibleName(opis->Etykieta());
-        }
-        // Amounts are calculated, unless "Chcę wpisać składki kwotowo" lets them be typed.
-        static const QStringList kwotowo = {"WartEmerOs", "WartRentOs", "WartChorob", "WartEmerZa", "WartRentZa",
-                                            "WartWypadk", "WartZdrowo", "WartFunPra", "WartFgwrSw", "WartFunEmP"};
-        if (auto* e = qobject_cast<QLineEdit*>(k); e && pola[i].startsWith(QLatin1String("Wart")) &&
-                                                   !kwotowo.contains(pola[i]))
-            Fwyniki.append(e);
-        t->addWidget(k, wiersz, i + 1, i < 2 ? Qt::AlignHCenter : Qt::Alignment());
-    }
+    // The component and benefit grids with their tool bars.
+    auto* siatka = new QWidget;
+    auto* vs = new QVBoxLayout(siatka);
+    vs->setContentsMargins(0, 0, 0, 0);
+    const bool skladniki = nazwa == QLatin1String("SiatkaSK");
+    QToolBar*& pasek = skladniki ? PasekSK : PasekAB;
+    TjustGrid* g = Tabelka(siatka, pasek);
+    g->setObjectName(skladniki ? QStringLiteral("SKgrid") : QStringLiteral("ABgrid"));
+    pasek->setObjectName(skladniki ? QStringLiteral("PasekSK") : QStringLiteral("PasekAB"));
+    (skladniki ? SKgrid : ABgrid) = g;
+    return siatka;
 }
 
 TjustGrid* TstronyPlac::Tabelka(QWidget* strona, QToolBar*& pasek)
@@ -404,12 +301,9 @@ int TstronyPlac::IndeksStrony(Tstrona s) const
 
 int TstronyPlac::TematPomocy(int indeks) const { return Ftematy.value(indeks, 5000); }
 
-QWidget* TstronyPlac::Kontrolka(const QString& pole) const
-{
-    const QList<QWidget*> k = Fkontrolki.values(pole);
-    // values() gives the latest first
-    return k.isEmpty() ? nullptr : k.back();
-}
+QWidget* TstronyPlac::Kontrolka(const QString& pole) const { return Fwiazania->Kontrolka(pole); }
+
+QList<QWidget*> TstronyPlac::Kontrolki(const QString& pole) const { return Fwiazania->Kontrolki(pole); }
 
 QLineEdit* TstronyPlac::Edycja(const QString& pole) const { return qobject_cast<QLineEdit*>(Kontrolka(pole)); }
 

@@ -1,19 +1,18 @@
 #pragma once
 // The eight pages of one payment (the list grid, general data, components,
-// PPK, the two insurance pages, the payout and the benefits), their controls
-// bound to the payments dataset through a board's binder. The payroll-list
-// board edits through them; the list-set board shows them read-only.
+// PPK, the two insurance pages, the payout and the benefits), built from their
+// page table, their controls bound to the payments dataset by name through a
+// board's binder. The payroll-list board edits through them; the list-set
+// board shows them read-only.
 #include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <span>
 
 class QAbstractButton;
 class QCheckBox;
-class QFormLayout;
-class QGridLayout;
-class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -23,10 +22,14 @@ class QToolButton;
 class QWidget;
 class TjustGrid;
 class TwiazaniaPol;
+struct TpoleStrony;
 
 class TstronyPlac : public QObject {
     Q_OBJECT
 public:
+    // The pages, row by row.
+    static std::span<const TpoleStrony> TabelaStron();
+
     // Page indexes (the grid page is 0 when the board gives one).
     enum Tstrona { stSpis, stOgolne, stSkladniki, stPPK, stZUS1, stZUS2, stWyplata, stSwiadczenia };
     static constexpr int IleKontekstow = 9;
@@ -42,9 +45,10 @@ public:
     int TematPomocy(int indeks) const;
 
     // The first control bound to a field, or null; both ZUS pages show
-    // "InnePodsUb" and "InneSklaUb", so a field may have more controls.
+    // "InnePodsUb" and "InneSklaUb", so a field may have more controls (the
+    // binder knows them: each is named after its field).
     QWidget* Kontrolka(const QString& pole) const;
-    QList<QWidget*> Kontrolki(const QString& pole) const { return Fkontrolki.values(pole); }
+    QList<QWidget*> Kontrolki(const QString& pole) const;
     QLineEdit* Edycja(const QString& pole) const;
     QCheckBox* Znacznik(const QString& pole) const;
     // Every bound edit, in page order.
@@ -86,17 +90,7 @@ public:
     bool TylkoOdczyt() const { return FtylkoOdczyt; }
 
 private:
-    QWidget* NowaStrona(const QString& tytul, int temat, QFormLayout*& lewa, QFormLayout*& prawa);
-    QLineEdit* Pole(QFormLayout* u, const QString& pole, const QString& etykieta, bool wynik = false);
-    QHBoxLayout* Wiersz(QFormLayout* u, const QString& etykieta, QWidget* pierwszy);
-    QLineEdit* PoleZprzyciskiem(QFormLayout* u, const QString& pole, const QString& etykieta, const QString& przycisk,
-                                const QString& tekst, const QString& podpowiedz = {});
-    QLineEdit* PoleKontekstu(QFormLayout* u, const QString& pole, const QString& etykieta, int indeks);
-    QCheckBox* Opcja(QFormLayout* u, const QString& pole, const QString& tytul);
-    QAbstractButton* Link(QFormLayout* u, const QString& nazwa, const QString& tekst);
-    void Dodaj(QWidget* k, const QString& pole);
-    QGridLayout* TabelaUbezp(QWidget* strona, const QStringList& naglowki);
-    void LiniaUbezp(QGridLayout* t, const QString& tytul, const QStringList& pola);
+    QWidget* Wlasna(const TpoleStrony& w);
     TjustGrid* Tabelka(QWidget* strona, QToolBar*& pasek);
 
     QTabWidget* Fstrony;
@@ -104,7 +98,6 @@ private:
     bool FmaSpis = false;
     bool FtylkoOdczyt = false;
     QHash<int, int> Ftematy; // tab index -> help topic
-    QMultiHash<QString, QWidget*> Fkontrolki;
     QList<QLineEdit*> Fedycje;
     QList<QLineEdit*> Fwyniki;
     QHash<QString, QAbstractButton*> Fprzyciski;

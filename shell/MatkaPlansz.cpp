@@ -562,6 +562,14 @@ void T_matkaPlansz::ZapiszZmiany()
     }
 }
 
+TstronyZbudowane T_matkaPlansz::BudujStronyKarty(std::span<const TpoleStrony> tabela, TukladStron uklad,
+                                                 const TtworcaKontrolki& wlasne)
+{
+    TstronyZbudowane z = BudujStronyPlanszy(exStronice, tabela, uklad, *exDaneSet, wlasne);
+    Wiazania->PrzywiazPoNazwach(exStronice);
+    return z;
+}
+
 bool T_matkaPlansz::WlaczEdycje()
 {
     if (!exDaneSet || TrwaEdycja())

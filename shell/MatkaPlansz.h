@@ -10,6 +10,7 @@
 #include "domain/OpisyPol.h"
 #include "shell/Centrala.h"
 #include "shell/PlanszaOsob.h"
+#include "shell/StronyPlanszy.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -219,6 +220,11 @@ public:
     TwiazaniaPol* Wiazania = nullptr; // the (control, field) table
     bool exSiatkaOpcjaEdit = false;
     std::unique_ptr<IfiltrPlanszy> FiltrPK;
+
+    // Adds the card's pages of the table to exStronice and binds every control
+    // named after a field of exDaneSet (the binder Wiazania must be made).
+    TstronyZbudowane BudujStronyKarty(std::span<const TpoleStrony> tabela, TukladStron uklad,
+                                      const TtworcaKontrolki& wlasne = {});
 
     // The board's own calls of the seventeen operations.
     virtual void UstawMenu() {}

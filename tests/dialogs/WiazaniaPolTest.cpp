@@ -6,7 +6,9 @@
 #include "database/Zapytania.h"
 #include "dialogs/WiazaniaPol.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -94,4 +96,43 @@ TEST_F(WiazaniaPol, AnAmountTypedInEitherFormIsStoredAndShownFormatted)
     EXPECT_EQ(e.text(), "685,50");
     QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
     e.grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/WiazaniaPolKwota.png"));
+}
+
+TEST_F(WiazaniaPol, ControlsNamedAfterAFieldAreBoundByTheirNameAlone)
+{
+    QWidget okno;
+    auto* kwota1 = new QLineEdit(&okno);
+    kwota1->setObjectName(QStringLiteral("KWOTA"));
+    auto* ramka = new QWidget(&okno);
+    auto* kwota2 = new QLineEdit(ramka); // a field shown on a second page too
+    kwota2->setObjectName(QStringLiteral("KWOTA"));
+    auto* nazwisko = new QLabel(ramka);
+    nazwisko->setObjectName(QStringLiteral("NAZWISKO"));
+    auto* inna = new QLineEdit(&okno);
+    inna->setObjectName(QStringLiteral("Kwota")); // not the field's own spelling
+    auto* obca = new QLineEdit(&okno);
+    obca->setObjectName(QStringLiteral("Szukaj")); // no such field
+    auto* przycisk = new QPushButton(&okno);
+    przycisk->setObjectName(QStringLiteral("NAZWISKO")); // a kind the binder does not show
+    auto* wczesniej = new QLineEdit(&okno);
+    wczesniej->setObjectName(QStringLiteral("ID"));
+
+    TwiazaniaPol w(q);
+    w.Dodaj(wczesniej, QStringLiteral("ID"));
+    w.PrzywiazPoNazwach(&okno);
+    w.PrzywiazPoNazwach(&okno); // a second pass binds nothing twice
+    ASSERT_EQ(w.Ile(), 4);
+    EXPECT_EQ(w.Kontrolki(QStringLiteral("KWOTA")), (QList<QWidget*>{kwota1, kwota2}));
+    EXPECT_EQ(w.Kontrolka(QStringLiteral("KWOTA")), kwota1);
+    EXPECT_EQ(w.Kontrolka(QStringLiteral("NAZWISKO")), nazwisko);
+    EXPECT_EQ(w.PoleKontrolki(inna), nullptr);
+    EXPECT_EQ(w.PoleKontrolki(obca), nullptr);
+    EXPECT_EQ(w.PoleKontrolki(przycisk), nullptr);
+    EXPECT_EQ(w.Kontrolka(QStringLiteral("BRAK")), nullptr);
+    // Bound as Dodaj binds: filled from the row, and an edit writes its field.
+    EXPECT_EQ(kwota2->text(), QStringLiteral("5.000,00"));
+    EXPECT_EQ(nazwisko->text(), QStringLiteral("Nowak"));
+    Wpisz(*kwota2, QStringLiteral("650"));
+    EXPECT_EQ(kwota->Liczba(), 650);
+    EXPECT_EQ(kwota1->text(), QStringLiteral("650,00"));
 }

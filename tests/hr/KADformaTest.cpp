@@ -1,6 +1,7 @@
 // The HR board over a real firm file, opened through the main window's action
 // as the program's installer leaves it, driven headless.
 #include "../database/FirmaTestowa.h"
+#include "TabeleStron.h"
 
 #include "database/ModulKadry.h"
 #include "database/ModulSpisy.h"
@@ -298,6 +299,20 @@ TEST_F(KADforma, AddedPersonsTakeTheDefaultsAndTheFirstStoredEmploymentPeriod)
     EXPECT_EQ(p->sNaCzasNieokreślony, QStringLiteral("na okres próbny"));
     const int ewa = dodaj(*p, "Lis", "Ewa");
     EXPECT_EQ(Kolumna(ewa, "CzasPracy"), QStringLiteral("na okres próbny"));
+}
+
+TEST_F(KADforma, EveryFieldOfTheCardsPageTableIsAFieldOfTheStaffAndIsBound)
+{
+    TCentrala c;
+    TKADforma* p = Otworz(c);
+    ASSERT_NE(p, nullptr);
+    EXPECT_GT(SprawdzTabeleStron(TKADforma::TabelaStron(), *p->exDaneSet, *p->Wiazania), 150);
+    // Each pick list has its button and the edit taking its code.
+    for (const TdefKontekstKadr& d : p->DefinicjeKontekstu) {
+        ASSERT_NE(d.Nadawca, nullptr);
+        EXPECT_EQ(p->Wiazania->PoleKontrolki(d.OknoEdy)->NazwaPola(), d.OknoEdy->objectName());
+    }
+    p->close();
 }
 
 TEST_F(KADforma, AReadOnlyUserIsToldOnceAndEveryWritingControlIsOff)

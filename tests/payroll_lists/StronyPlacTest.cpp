@@ -2,6 +2,7 @@
 // holds, and no caption is cut.
 #include "PlanszaListyTestowa.h"
 
+#include "TabeleStron.h"
 #include "dialogs/WiazaniaPol.h"
 
 #include <QDir>
@@ -77,5 +78,19 @@ TEST_F(PlanszaListy, EveryBoxOnThePaymentPagesHasACaptionThatFits)
         p->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/LISforma_strona%1.png").arg(i));
     }
     EXPECT_GT(sprawdzone, 80);
+    Zamknij(p);
+}
+
+TEST_F(PlanszaListy, EveryFieldOfThePaymentPageTableIsAFieldOfThePaymentsAndIsBound)
+{
+    QString nazwa;
+    const int idListy = NowaLista(nazwa);
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    EXPECT_GT(SprawdzTabeleStron(TstronyPlac::TabelaStron(), *p->exDaneSet, *p->Wiazania), 120);
+    for (int i = 0; i < TstronyPlac::IleKontekstow; ++i) {
+        ASSERT_NE(p->Strony->PrzyciskKontekstu(i), nullptr) << i;
+        EXPECT_NE(p->Wiazania->PoleKontrolki(p->Strony->EdycjaKontekstu(i)), nullptr) << i;
+    }
     Zamknij(p);
 }

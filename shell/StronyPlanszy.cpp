@@ -1,0 +1,350 @@
+#include "shell/StronyPlanszy.h"
+
+#include "database/dostep/Pole.h"
+#include "database/dostep/ZbiorDanych.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Tekst(const char* t) { return t ? QString::fromUtf8(t) : QString(); }
+
+bool Rowne(const char* a, const char* b) { return qstrcmp(a ? a : "", b ? b : "") == 0; }
+
+class Tbudowniczy {
+public:
+    Tbudowniczy(QTabWidget* strony, TukladStron uklad, const ZbiorDanych& zbior, const TtworcaKontrolki& wlasne)
+        : Fstrony(strony), Fuklad(uklad), Fzbior(zbior), Fwlasne(wlasne)
+    {
+    }
+
+    void Wiersz(const TpoleStrony& w)
+    {
+        if (w.pole)
+            Fzbior.PoleONazwie(Tekst(w.pole)); // raises for a field the dataset does not have
+        if (!Fstrona || !Rowne(w.strona, Fbiezaca->strona)) {
+            NowaStrona(w);
+            if (w.rodzaj == TrodzajKontrolki::Notatki)
+                return;
+        } else if (!Rowne(w.grupa, Fbiezaca->grupa)) {
+            Fuklad == TukladStron::Ramki ? NowaRamka(w) : NowaKolumna(w);
+        }
+        Fbiezaca = &w;
+        if (Fuklad == TukladStron::Kolumny && Flinia)
+            Komorka(w);
+        else
+            Kontrolka(w);
+    }
+
+    TstronyZbudowane Wynik;
+
+private:
+    QString EtykietaPola(const TpoleStrony& w) const
+    {
+        if (w.etykieta)
+            return QString::fromUtf8(w.etykieta);
+        return w.pole ? Fzbior.PoleONazwie(Tekst(w.pole))->Etykieta() : QString();
+    }
+
+    void NowaStrona(const TpoleStrony& w)
+    {
+        Fbiezaca = &w;
+        Fforma = nullptr;
+        Flinia = false;
+        Ftabela = nullptr;
+        Fkolumny[0] = Fkolumny[1] = nullptr;
+        int indeks = -1;
+        if (w.rodzaj == TrodzajKontrolki::Notatki) {
+            auto* notatki = new QPlainTextEdit;
+            notatki->setObjectName(Tekst(w.pole));
+            indeks = Fstrony->addTab(notatki, Tekst(w.strona));
+            Fstrona = nullptr;
+            Fbiezaca = nullptr;
+        } else if (Fuklad == TukladStron::Ramki) {
+            auto* przewijana = new QScrollArea;
+            przewijana->setWidgetResizable(true);
+            Fstrona = new QWidget;
+            Fpion = new QVBoxLayout(Fstrona);
+            przewijana->setWidget(Fstrona);
+            indeks = Fstrony->addTab(przewijana, Tekst(w.strona));
+            NowaRamka(w);
+        } else {
+            Fstrona = new QWidget;
+            Fpion = new QVBoxLayout(Fstrona);
+            auto* h = new QHBoxLayout;
+            Fkolumny[0] = new QFormLayout;
+            Fkolumny[1] = new QFormLayout;
+            h->addLayout(Fkolumny[0], 1);
+            h->addSpacing(12);
+            h->addLayout(Fkolumny[1], 1);
+            Fpion->addLayout(h);
+            Fpion->addStretch(0);
+            Fgora = 0;
+            indeks = Fstrony->addTab(Fstrona, Tekst(w.strona));
+            NowaKolumna(w);
+        }
+        if (w.temat)
+            Wynik.Tematy.insert(indeks, w.temat);
+    }
+
+    void NowaRamka(const TpoleStrony& w)
+    {
+        Fforma = nullptr;
+        if (!w.grupa || !*w.grupa)
+            return;
+        auto* g = new QGroupBox(QString::fromUtf8(w.grupa));
+        Fforma = new QFormLayout(g);
+        Fpion->addWidget(g);
+    }
+
+    void NowaKolumna(const TpoleStrony& w)
+    {
+        Flinia = false;
+        Fforma = nullptr;
+        if (Rowne(w.grupa, kKolumnaLewa))
+            Fforma = Fkolumny[0];
+        else if (Rowne(w.grupa, kKolumnaPrawa))
+            Fforma = Fkolumny[1];
+        else if (w.grupa && *w.grupa)
+            NowaLinia(w);
+    }
+
+    // A line of the page's table, the table made with its first line.
+    void NowaLinia(const TpoleStrony& w)
+    {
+        Flinia = true;
+        if (!Ftabela) {
+            Ftabela = new QGridLayout;
+            Ftabela->setHorizontalSpacing(6);
+            Fpion->insertLayout(Fgora++, Ftabela);
+            Fwiersz = 0;
+        }
+        ++Fwiersz;
+        Fkolumna = 0;
+        Ftabela->addWidget(new QLabel(QString::fromUtf8(w.grupa)), Fwiersz, 0);
+    }
+
+    void Komorka(const TpoleStrony& w)
+    {
+        const bool znacznik = w.rodzaj == TrodzajKontrolki::Znacznik;
+        const int k = ++Fkolumna;
+        if (Fwiersz == 1) {
+            auto* n = new QLabel(QString::fromUtf8(w.etykieta));
+            n->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+            Ftabela->addWidget(n, 0, k);
+            // The check boxes keep their width, the boxes share the rest.
+            Ftabela->setColumnStretch(k, znacznik ? 0 : 1);
+        }
+        QWidget* kontrolka = nullptr;
+        if (znacznik) {
+            kontrolka = new QCheckBox;
+        } else {
+            auto* e = new QLineEdit;
+            e->setMinimumWidth(40);
+            if (w.rodzaj == TrodzajKontrolki::Wynik)
+                Wynik.Wyniki.append(e);
+            kontrolka = e;
+        }
+        kontrolka->setObjectName(Tekst(w.pole));
+        // The field's own description names the box under its column caption.
+        const QString opis = Fzbior.PoleONazwie(Tekst(w.pole))->Etykieta();
+        kontrolka->setToolTip(opis);
+        kontrolka->setAccessibleName(opis);
+        Ftabela->addWidget(kontrolka, Fwiersz, k, znacznik ? Qt::AlignHCenter : Qt::Alignment());
+    }
+
+    QToolButton* PrzyciskObok(const TpoleStrony& w)
+    {
+        auto* b = new QToolButton;
+        b->setObjectName(Tekst(w.przycisk));
+        b->setText(w.tekstPrzycisku ? QString::fromUtf8(w.tekstPrzycisku) : QStringLiteral("..."));
+        if (w.podpowiedz)
+            b->setToolTip(QString::fromUtf8(w.podpowiedz));
+        return b;
+    }
+
+    // A row of the form holding the control and what stands beside it.
+    QHBoxLayout* Obok(const QString& etykieta, QWidget* pierwszy)
+    {
+        auto* w = new QWidget;
+        auto* h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(pierwszy, 1);
+        Fforma->addRow(etykieta, w);
+        return h;
+    }
+
+    // On the page itself: under the frames, or across the top of the columns.
+    void NaStronie(QWidget* k)
+    {
+        if (Fuklad == TukladStron::Ramki)
+            Fpion->addWidget(k);
+        else
+            Fpion->insertWidget(Fgora++, k, 1);
+    }
+
+    void Wiersz(const QString& etykieta, QWidget* k)
+    {
+        if (Fforma)
+            Fforma->addRow(etykieta, k);
+        else
+            NaStronie(k);
+    }
+
+    template<class T>
+    T* Przycisk(const TpoleStrony& w, T* b)
+    {
+        b->setObjectName(Tekst(w.przycisk));
+        if (w.podpowiedz)
+            b->setToolTip(QString::fromUtf8(w.podpowiedz));
+        Wynik.Przyciski.insert(b->objectName(), b);
+        Wiersz(QString(), b);
+        return b;
+    }
+
+    void Kontrolka(const TpoleStrony& w)
+    {
+        switch (w.rodzaj) {
+        case TrodzajKontrolki::Edycja:
+        case TrodzajKontrolki::Wynik:
+        case TrodzajKontrolki::Wybor: {
+            auto* e = new QLineEdit;
+            e->setObjectName(Tekst(w.pole));
+            if (w.rodzaj == TrodzajKontrolki::Wynik)
+                Wynik.Wyniki.append(e);
+            if (!w.przycisk) {
+                Fforma->addRow(EtykietaPola(w), e);
+                return;
+            }
+            QToolButton* b = PrzyciskObok(w);
+            Obok(EtykietaPola(w), e)->addWidget(b);
+            if (w.rodzaj == TrodzajKontrolki::Wybor) {
+                const auto i = static_cast<size_t>(w.lista);
+                if (Wynik.PrzyciskiList.size() <= i) {
+                    Wynik.PrzyciskiList.resize(i + 1);
+                    Wynik.EdycjeList.resize(i + 1);
+                }
+                Wynik.PrzyciskiList[i] = b;
+                Wynik.EdycjeList[i] = e;
+            } else {
+                Wynik.Przyciski.insert(b->objectName(), b);
+            }
+            return;
+        }
+        case TrodzajKontrolki::Znacznik: {
+            auto* c = new QCheckBox(EtykietaPola(w));
+            c->setObjectName(Tekst(w.pole));
+            // Columns hold a check box in a row of its own, as a row with a button.
+            if (!w.przycisk && Fuklad == TukladStron::Ramki) {
+                Fforma->addRow(QString(), c);
+                return;
+            }
+            QHBoxLayout* h = Obok(QString(), c);
+            if (w.przycisk) {
+                QToolButton* b = PrzyciskObok(w);
+                Wynik.Przyciski.insert(b->objectName(), b);
+                h->addWidget(b);
+            }
+            return;
+        }
+        case TrodzajKontrolki::Etykieta: {
+            auto* l = new QLabel;
+            l->setObjectName(Tekst(w.pole));
+            if (!w.przycisk) {
+                Fforma->addRow(EtykietaPola(w), l);
+                return;
+            }
+            auto* kontener = new QWidget;
+            auto* h = new QHBoxLayout(kontener);
+            h->setContentsMargins(0, 0, 0, 0);
+            QToolButton* b = PrzyciskObok(w);
+            Wynik.Przyciski.insert(b->objectName(), b);
+            h->addWidget(b);
+            h->addWidget(l, 1);
+            Fforma->addRow(QString(), kontener);
+            return;
+        }
+        case TrodzajKontrolki::Notatki: return; // a page of its own
+        case TrodzajKontrolki::Przycisk: {
+            auto* b = new QToolButton;
+            b->setText(Tekst(w.etykieta));
+            Przycisk(w, b);
+            return;
+        }
+        case TrodzajKontrolki::Guzik: Przycisk(w, new QPushButton(Tekst(w.etykieta))); return;
+        case TrodzajKontrolki::Link: {
+            auto* b = Przycisk(w, new QPushButton(Tekst(w.etykieta)));
+            b->setFlat(true);
+            b->setCursor(Qt::PointingHandCursor);
+            return;
+        }
+        case TrodzajKontrolki::Informacja: {
+            auto* l = new QLabel(QStringLiteral("<a href=\"#\">") + Tekst(w.etykieta).toHtmlEscaped() +
+                                 QStringLiteral("</a>"));
+            l->setObjectName(w.przycisk ? Tekst(w.przycisk) : QStringLiteral("LabInfo%1").arg(++FileInformacji));
+            Wynik.Informacje.append({l, &w});
+            Wiersz(QString(), l);
+            return;
+        }
+        case TrodzajKontrolki::Wlasna: {
+            QWidget* k = Fwlasne ? Fwlasne(w) : nullptr;
+            if (!k)
+                return;
+            if (w.przycisk && k->objectName().isEmpty())
+                k->setObjectName(Tekst(w.przycisk));
+            Wynik.Wlasne.insert(Tekst(w.przycisk), k);
+            Wiersz(w.etykieta ? QString::fromUtf8(w.etykieta) : QString(), k);
+            return;
+        }
+        }
+    }
+
+    QTabWidget* Fstrony;
+    TukladStron Fuklad;
+    const ZbiorDanych& Fzbior;
+    const TtworcaKontrolki& Fwlasne;
+    const TpoleStrony* Fbiezaca = nullptr;
+    QWidget* Fstrona = nullptr;
+    QVBoxLayout* Fpion = nullptr;
+    QFormLayout* Fforma = nullptr;
+    QFormLayout* Fkolumny[2] = {};
+    QGridLayout* Ftabela = nullptr;
+    bool Flinia = false;
+    int Fgora = 0;
+    int Fwiersz = 0;
+    int Fkolumna = 0;
+    int FileInformacji = 0;
+};
+
+} // namespace
+
+QLabel* EtykietaKontrolki(const QWidget* kontrolka)
+{
+    if (!kontrolka || !kontrolka->parentWidget())
+        return nullptr;
+    for (QLabel* l : kontrolka->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (l->buddy() == kontrolka)
+            return l;
+    return nullptr;
+}
+
+TstronyZbudowane BudujStronyPlanszy(QTabWidget* strony, std::span<const TpoleStrony> tabela, TukladStron uklad,
+                                     const ZbiorDanych& zbior, const TtworcaKontrolki& wlasne)
+{
+    Tbudowniczy b(strony, uklad, zbior, wlasne);
+    for (const TpoleStrony& w : tabela)
+        b.Wiersz(w);
+    return std::move(b.Wynik);
+}
