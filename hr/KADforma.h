@@ -108,6 +108,13 @@ public:
     void DaneOsobyDoRaportu(TpolaDaOs& P) override;
     void UstawAkcje() override;
     void PoczatekPrzeciagania() override;
+    void UstawMenu() override; // MenuKadr.cpp
+
+    // The frame of an HR report: pending edits posted (the user may stop
+    // here), the editor released, the printing state held while the report
+    // runs and left however it ends, then its text shown as the report asks.
+    enum class TpokazRaportu { Nic, NaEkran, NaPapier };
+    void RamkaDruku(const std::function<TpokazRaportu()>& raport);
 
     // --- the card's own operations ---
     void ZrodloDataChange();
