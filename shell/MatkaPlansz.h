@@ -134,7 +134,7 @@ public:
     int TypPlanszyOsob() const override { return Fmetka.TypPlanszy; }
     // The firm the board works in, handed over in its description; the board's
     // data modules are made on its connection. A board without one is refused.
-    Tfirma& Firma() const;
+    Tfirma& Firma() const override;
     Polaczenie* BazaFirmy() const;
     bool ERR_KREOWANIA = true;
 

@@ -12,6 +12,7 @@
 class Polaczenie;
 class QWidget;
 class TDlgCzekaj;
+class Tfirma;
 class Tedytorek;
 class TmojeGrid;
 struct TschowekOsoby;
@@ -55,6 +56,8 @@ public:
     virtual QWidget* OknoPlanszy() = 0;
     // The board's type as its description gives it (TtypPlanszy).
     virtual int TypPlanszyOsob() const = 0;
+    // The open firm the board works in (its name marks the clipboards).
+    virtual Tfirma& Firma() const = 0;
 
     // Messages titled with the board's header.
     virtual void Komunikat(const QString& tekst) const = 0;

@@ -303,7 +303,7 @@ TEST_F(KADforma, AddedPersonsTakeTheDefaultsAndTheFirstStoredEmploymentPeriod)
 
 TEST_F(KADforma, EveryFieldOfTheCardsPageTableIsAFieldOfTheStaffAndIsBound)
 {
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     TKADforma* p = Otworz(c);
     ASSERT_NE(p, nullptr);
     EXPECT_GT(SprawdzTabeleStron(TKADforma::TabelaStron(), *p->exDaneSet, *p->Wiazania), 150);
@@ -1068,7 +1068,7 @@ TEST_F(KADforma, TheRegisterOfWorkingTimeOpensForTheCurrentPerson)
 TEST_F(KADforma, NoColumnOfTheListIsNarrowerThanItsTitle)
 {
     Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     TKADforma* p = Otworz(c);
     ASSERT_NE(p, nullptr);
     p->show();

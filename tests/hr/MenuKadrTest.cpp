@@ -152,7 +152,7 @@ const Tmenu kMenuKadr = {
 TEST_F(MenuKadr, TheBoardOpenedFromTheMainWindowHasEveryHrActionInItsMenusAndItsToolBar)
 {
     Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     TKADforma* p = Otworz(c, "ACotworzKadry", QStringLiteral("Otwórz &kadry"));
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(Menu(p->menuBar()), kMenuKadr);
@@ -169,7 +169,7 @@ TEST_F(MenuKadr, TheBoardOpenedFromTheMainWindowHasEveryHrActionInItsMenusAndIts
     for (const QAction* t : p->menuBar()->actions())
         for (const QAction* a : t->menu()->actions())
             wMenu.insert(a);
-    for (const TopisAkcjiKadr& o : TabelaAkcjiKadr())
+    for (const TopisAkcji& o : TabelaAkcjiKadr())
         EXPECT_EQ(wMenu.contains(p->Akcje_Kadry->Akcja(QString::fromLatin1(o.nazwa))),
                   QByteArrayView(o.nazwa) != "AkcjaKadrySkladniki")
             << o.nazwa;
@@ -203,7 +203,7 @@ TEST_F(MenuKadr, TheBoardOpenedFromTheMainWindowHasEveryHrActionInItsMenusAndIts
 TEST_F(MenuKadr, TheArchiveShowsNoHiddenActionNorAnEmptyMenuOrADoubledLine)
 {
     Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     TKADforma* p = Otworz(c, "ACotworzArchKadr", QStringLiteral("Otwórz &archiwum kadrowe"));
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(p->ToPlanszaArchiwum);
@@ -234,7 +234,7 @@ TEST_F(MenuKadr, TheArchiveShowsNoHiddenActionNorAnEmptyMenuOrADoubledLine)
 TEST_F(MenuKadr, TheEditMenuOpensTheRegisterAndThePersonsPlanner)
 {
     Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     TKADforma* p = Otworz(c, "ACotworzKadry", QStringLiteral("Otwórz &kadry"));
     ASSERT_NE(p, nullptr);
     // The planner writes: the user turns the write mode on first.
@@ -271,7 +271,7 @@ TEST_F(MenuKadr, TheEditMenuOpensTheRegisterAndThePersonsPlanner)
 TEST_F(MenuKadr, APrintFrameHoldsThePrintingStateWhileTheReportRunsAndLeavesItWhateverHappens)
 {
     Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
-    TCentrala c;
+    TCentrala c(nullptr, &FirmaTestu());
     TKADforma* p = Otworz(c, "ACotworzKadry", QStringLiteral("Otwórz &kadry"));
     ASSERT_NE(p, nullptr);
     const auto stan = [p] { return std::pair(p->TrwaDrukowanie, p->isEnabled()); };

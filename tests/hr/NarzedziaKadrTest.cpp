@@ -63,7 +63,7 @@ protected:
     }
     TKADforma* Otworz()
     {
-        centrala = std::make_unique<TCentrala>();
+        centrala = std::make_unique<TCentrala>(nullptr, &FirmaTestu());
         centrala->WykonajAkcje(QStringLiteral("ACotworzKadry"));
         for (QWidget* w : centrala->WydajSpisFormEkranu())
             if (auto* p = qobject_cast<TKADforma*>(w))
@@ -148,7 +148,7 @@ TEST_F(NarzedziaKadr, PersonsWithoutACalendarAreMarkedAndFilteredOrEveryMarkIsCl
     const int a = Osoba(QStringLiteral("Adamski"), QStringLiteral("Jan"));
     const int b = Osoba(QStringLiteral("Bednarz"), QStringLiteral("Jan"));
     const int c = Osoba(QStringLiteral("Cieślak"), QStringLiteral("Jan"));
-    TModulCzas MC;
+    TModulCzas MC{nullptr, FirmaTestu().Baza()};
     const auto daj = [&MC](int id) {
         TharmonCP H;
         UtworzHarmonWzorcowy(2026, 0, H);

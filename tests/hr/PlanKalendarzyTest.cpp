@@ -40,7 +40,8 @@ protected:
         admin.Admin = true;
         UstawBiezacegoUzytkownika(admin);
         ZainstalujKadr();
-        MC.UzupelnijWzorceStandardowe();
+        MC = std::make_unique<TModulCzas>(nullptr, FirmaTestu().Baza());
+        MC->UzupelnijWzorceStandardowe();
     }
     void TearDown() override
     {
@@ -50,10 +51,11 @@ protected:
         QApplication::processEvents();
         HakiCentrali() = zapisHakow;
         HakiAkcjiKadr() = zapisAkcji;
+        MC.reset();
         FirmaTestowa::TearDown();
     }
 
-    TModulCzas MC;
+    std::unique_ptr<TModulCzas> MC;
 
     static Tgodnosc Godnosc(int id, const QString& nazwisko)
     {
@@ -86,13 +88,13 @@ protected:
     TharmonCP Kalendarz(const Tgodnosc& g)
     {
         TharmonCP H;
-        MC.CzytajKalendarzOsoby(Rok, g, H);
+        MC->CzytajKalendarzOsoby(Rok, g, H);
         return H;
     }
     // The pattern of that title copied to the person as the person page does.
     void Kopiuj(const Tgodnosc& g, const QString& tytul)
     {
-        auto o = Okno(MC, nullptr, TstronaPlanu::Osoba, g);
+        auto o = Okno(*MC, nullptr, TstronaPlanu::Osoba, g);
         ASSERT_TRUE(o->WskazWzorzec(tytul)) << tytul.toStdString();
         o->OsobaKopiuj();
     }
@@ -121,7 +123,7 @@ const QString kPolowa = TytulHarmonWzorcowego(1);
 
 TEST_F(PlanKalendarzy, PatternTitlesFollowTheirRulesInOrder)
 {
-    auto o = Okno(MC, nullptr, TstronaPlanu::Wzorce);
+    auto o = Okno(*MC, nullptr, TstronaPlanu::Wzorce);
     Zapisz(o.get(), "plan_wzorce");
     struct Przypadek {
         const char* tytul;
@@ -186,7 +188,7 @@ TEST_F(PlanKalendarzy, ASystemPatternIsDeletedAfterTwoQuestionsAndComesBackAPatt
     Kopiuj(kowalski, kPolowa);
     ASSERT_TRUE(Kalendarz(kowalski).Wykonano);
 
-    auto o = Okno(MC, nullptr, TstronaPlanu::Wzorce);
+    auto o = Okno(*MC, nullptr, TstronaPlanu::Wzorce);
     const int przed = WzorcowRoku();
     ASSERT_TRUE(o->WskazWzorzec(kPolowa));
     Skrypt().Wyczysc();
@@ -205,7 +207,7 @@ TEST_F(PlanKalendarzy, ASystemPatternIsDeletedAfterTwoQuestionsAndComesBackAPatt
     o->WzorUsun();
     EXPECT_EQ(WzorcowRoku(), przed - 1);
     EXPECT_EQ(IdWzorca(kPelny), 0);
-    MC.UzupelnijWzorceStandardowe();
+    MC->UzupelnijWzorceStandardowe();
     EXPECT_NE(IdWzorca(kPelny), 0) << "back at the next opening";
 }
 
@@ -213,7 +215,7 @@ TEST_F(PlanKalendarzy, APersonCopyIsDescribedByThePatternsStateAndTheSchedulesEd
 {
     const Tgodnosc nowak = Godnosc(Osoba(QStringLiteral("Nowak"), QStringLiteral("Jan")), "Nowak");
     {
-        auto o = Okno(MC, nullptr, TstronaPlanu::Osoba, nowak);
+        auto o = Okno(*MC, nullptr, TstronaPlanu::Osoba, nowak);
         EXPECT_EQ(o->LabPosiada->text(), QStringLiteral("Brak kalendarza na wskazany rok"));
         EXPECT_FALSE(o->BtnOsobaEdytuj->isEnabled());
         Zapisz(o.get(), "plan_osoba_bez");
@@ -225,7 +227,7 @@ TEST_F(PlanKalendarzy, APersonCopyIsDescribedByThePatternsStateAndTheSchedulesEd
     // The copy carries the pattern's day off for the Saturday holiday of 15 August.
     EXPECT_EQ(H.DaneKalen(8, 14).PWdnia, pw_RoboSwiet);
 
-    auto o = Okno(MC, nullptr, TstronaPlanu::Osoba, nowak);
+    auto o = Okno(*MC, nullptr, TstronaPlanu::Osoba, nowak);
     Zapisz(o.get(), "plan_osoba");
     EXPECT_EQ(o->LabPosiada->text(), QStringLiteral("Posiada kalendarz na wskazany rok"));
     const QString opis = o->PanOsobaKom->text();
@@ -258,7 +260,7 @@ TEST_F(PlanKalendarzy, AGroupCopyReplacesOnlyTheChosenMonthsAndSaysSoOrKeepsToEa
     const Tgodnosc c = Godnosc(Osoba(QStringLiteral("Cieślak"), QStringLiteral("Jan")), "Cieślak");
     Kopiuj(a, kPolowa);
     Kopiuj(b, kPelny);
-    TCentrala centrala;
+    TCentrala centrala(nullptr, &FirmaTestu());
     centrala.WykonajAkcje(QStringLiteral("ACotworzKadry"));
     TKADforma* p = nullptr;
     for (QWidget* w : centrala.WydajSpisFormEkranu())
@@ -311,7 +313,7 @@ TEST_F(PlanKalendarzy, AGroupCopyReplacesOnlyTheChosenMonthsAndSaysSoOrKeepsToEa
 
 TEST_F(PlanKalendarzy, TemplateHoursOfANewPatternAndTheSystemPatterns)
 {
-    auto o = Okno(MC, nullptr, TstronaPlanu::Wzorce);
+    auto o = Okno(*MC, nullptr, TstronaPlanu::Wzorce);
     o->ZapytajTytul = [](QString& t) {
         t = QStringLiteral("Osiem godzin dziennie");
         return true;
@@ -324,7 +326,7 @@ TEST_F(PlanKalendarzy, TemplateHoursOfANewPatternAndTheSystemPatterns)
     o->WzorNowy();
     ASSERT_TRUE(o->WEdytorze());
     o->Fkalendarz->ZapiszZmiany();
-    TModulCzas M;
+    TModulCzas M{nullptr, FirmaTestu().Baza()};
     bool jest = false;
     M.OtworzWzorceRoku(Rok, jest);
     ASSERT_TRUE(M.LokalizujWzorzecTytul(QStringLiteral("Osiem godzin dziennie")));
@@ -363,7 +365,7 @@ TEST_F(PlanKalendarzy, AReadOnlyUserStoresNothing)
     Tuzytkownik czytelnik;
     czytelnik.uuKad = 1;
     UstawBiezacegoUzytkownika(czytelnik);
-    auto o = Okno(MC, nullptr, TstronaPlanu::Osoba, g);
+    auto o = Okno(*MC, nullptr, TstronaPlanu::Osoba, g);
     ASSERT_TRUE(o->WskazWzorzec(kPolowa));
     Skrypt().Wyczysc();
     Skrypt().odpowiedzi = {mrOK, mrOK, mrOK, mrOK};
@@ -371,7 +373,7 @@ TEST_F(PlanKalendarzy, AReadOnlyUserStoresNothing)
     o->OsobaUsun();
     o->OsobaEdytuj();
     EXPECT_FALSE(o->WEdytorze());
-    auto w = Okno(MC, nullptr, TstronaPlanu::Wzorce);
+    auto w = Okno(*MC, nullptr, TstronaPlanu::Wzorce);
     w->ZapytajTytul = [](QString& t) {
         t = QStringLiteral("Tytuł czytelnika");
         return true;
@@ -387,7 +389,7 @@ TEST_F(PlanKalendarzy, AReadOnlyUserStoresNothing)
 
 TEST_F(PlanKalendarzy, ClosingTheEditorPageAsksAndTheYearMenuAsksOnlyForAnotherYear)
 {
-    auto o = Okno(MC, nullptr, TstronaPlanu::Wzorce);
+    auto o = Okno(*MC, nullptr, TstronaPlanu::Wzorce);
     o->show();
     Skrypt().Wyczysc();
     o->WybierzRok(Rok);

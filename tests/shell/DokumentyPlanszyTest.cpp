@@ -66,13 +66,18 @@ TEST_F(DokumentyPlanszy, RaportPlanszyPokazanyIWydrukowany)
     Tedytorek& e = p.LokalnyEdytor();
     EXPECT_TRUE(e.Redyt->toPlainText().contains("Kowalski Jan   4 300,00"));
 
-    // Shown: the work file, the 7 mm left margin, the header's top margin, a poster at the first showing.
+    // Shown: the work file, the 7 mm left margin, the header's top margin. The
+    // reminder poster comes at every tenth showing of the run (other tests of
+    // this process may have shown documents before): within ten showings it
+    // comes, and not again at the next one.
     p.PokazujDrukuj(true, true, "Lista płac", 0, 0, false);
     EXPECT_TRUE(e.isVisible());
     EXPECT_EQ(e.Redyt->FsciezkaPliku, p.PlikRoboczy());
     EXPECT_EQ(e.Redyt->MargDodaMM().left(), 7);
     EXPECT_EQ(e.Redyt->MargDodaMM().top(), 10);
     EXPECT_FALSE(p.TrwaDrukowanie);
+    for (int i = 1; i < 10 && !AktualnyPlakat; ++i)
+        p.PokazujDrukuj(true, true, "Lista płac", 0, 0, false);
     ASSERT_NE(AktualnyPlakat, nullptr);
     ZamknijPlakat();
     p.PokazujDrukuj(true, true, "Lista płac", 0, 0, false);

@@ -6,10 +6,15 @@
 #include <QWidget>
 #include <functional>
 
+// The owner of the polls of the running test: the test kit empties it when a
+// test ends, so a poll whose window never came cannot act on a window of the
+// next test (with the previous test's captures long gone).
+QObject& OczekiwaniaTestu();
+
 // Runs f on the first modal window that qualifies (ok), then stops polling.
 inline void PrzyModalnymGdy(std::function<bool(QWidget*)> ok, std::function<void(QWidget*)> f, int ms = 10)
 {
-    auto* zegar = new QTimer;
+    auto* zegar = new QTimer(&OczekiwaniaTestu());
     zegar->setInterval(ms);
     QObject::connect(zegar, &QTimer::timeout, [zegar, ok, f] {
         QWidget* w = QApplication::activeModalWidget();

@@ -20,6 +20,9 @@ using TaplikacjaTestow = QApplication;
 using TaplikacjaTestow = QGuiApplication;
 #endif
 
+// The owner of the waits of the running test (declared with them in Modalne.h).
+QObject& OczekiwaniaTestu();
+
 namespace {
 
 TskryptKomunikatow g_skrypt;
@@ -30,6 +33,7 @@ class ResetSkryptu : public ::testing::EmptyTestEventListener {
         g_skrypt.Wyczysc();
         UstawUslugeKomunikatow(&g_skrypt);
     }
+    void OnTestEnd(const ::testing::TestInfo&) override { qDeleteAll(OczekiwaniaTestu().children()); }
 };
 
 // The least processor time of this thread, in milliseconds, over a few runs
@@ -51,6 +55,12 @@ double NajkrotszyCzasMs(const std::function<void()>& f, int przebiegow)
 }
 
 } // namespace
+
+QObject& OczekiwaniaTestu()
+{
+    static QObject wlasciciel;
+    return wlasciciel;
+}
 
 int TskryptKomunikatow::Pokaz(const TparDlg& par, TuchwytOkna)
 {
