@@ -8,6 +8,7 @@
 #include "framework/core/StronyKodowe.h"
 #include "framework/ui/OdpowiedziTestowe.h"
 #include "framework/ui/Style.h"
+#include "framework/ui/WygladFormy.h"
 #include "shell/Centrala.h"
 #include "shell/ListyKontekstu.h"
 
@@ -214,7 +215,9 @@ TEST_F(ListyKontekstuTest, TheEditorFollowsTheParameterRights)
         EXPECT_FALSE(d->BtnEdycja->isEnabled());
         EXPECT_FALSE(d->BtnOk->isEnabled());
         EXPECT_TRUE(d->ListaTematow->isEnabled());
-        EXPECT_EQ(d->windowTitle(), QStringLiteral(" Zawartość rozwijalnych list wyboru - zapisana w pliku konfiguracji"));
+        // As the look in force titles a dialog (a program style indents it).
+        EXPECT_EQ(d->windowTitle(),
+                  FormatujTytul(QStringLiteral(" Zawartość rozwijalnych list wyboru - zapisana w pliku konfiguracji")));
         d->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/TopisKontekst.png"));
         d->BtnAnuluj->click();
     });
