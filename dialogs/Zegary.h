@@ -21,3 +21,42 @@ int GodzinaPoPrzeciagnieciu(int godzina, int staraMinuta, int nowaMinuta);
 // "HH:MM" of an hour 1..12 with the afternoon mark; Pm with 12 stays "12:MM",
 // so the result is always a valid time.
 QString TekstCzasuZegara(int godzina, int minuty, bool poPoludniu);
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+// The time dial: the right button sets the hour, the left the minute (a drag
+// moves the hand), releasing the left button confirms; Esc cancels.
+class TDlgZegar : public QDialog {
+    Q_OBJECT
+public:
+    // Starts from the text when it reads as "HH:MM", else from now.
+    TDlgZegar(QWidget* wlasciciel, const QString& start);
+
+    QString Wynik() const { return TekstCzasuZegara(Godziny, Minuty, PoPoludniu); }
+
+    int Godziny = 12, Minuty = 0; // hour 1..12
+    bool PoPoludniu = false;
+    QWidget* Tarcza = nullptr;
+    QPushButton* AmPm = nullptr;
+    QPushButton* Teraz = nullptr;
+    QPushButton* Pomoc = nullptr;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void Ustaw(int godziny, int minuty);
+    void PokazAmPm();
+    void Wskaz(const QPoint& p, Qt::MouseButtons przyciski);
+    QTimer* Fsekundy = nullptr;
+};
+
+// The last time picked in the run ("" at start).
+QString OstatniWybranyCzas();
+// Modal under the control (none: centred); true when the user confirmed a
+// time, which is then in tekst as "HH:MM".
+bool WybierzCzas(QWidget* wlasciciel, QWidget* kontrolka, QString& tekst);

@@ -53,3 +53,84 @@ TEST(Zegary, DraggingPastTwelveMovesTheHourAndTheTextIsAlwaysAValidTime)
 }
 
 } // namespace
+
+#include "Modalne.h"
+#include "dialogs/Edytorek.h"
+#include "dialogs/MojRichEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTime>
+
+namespace {
+
+// A point of the 140-wide dial where a hand of that angle ends.
+QPoint NaTarczy(double kat) { return KoniecWskazowki(70, kat, 50); }
+
+void Mysz(QWidget* w, QEvent::Type typ, QPoint p, Qt::MouseButton przycisk, Qt::MouseButtons trzymane)
+{
+    QMouseEvent e(typ, QPointF(p), w->mapToGlobal(QPointF(p)), przycisk, trzymane, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+TEST(ZegarUstaw, PointingSetsTheTimeAndReleasingConfirms)
+{
+    QString czas = QStringLiteral("14:35");
+    bool pm = false;
+    WDialogu<TDlgZegar>([&](TDlgZegar* o) {
+        pm = o->AmPm->text() == QStringLiteral("Pm");
+        QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+        o->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ZegarUstaw.png"));
+        const QPoint p = NaTarczy(KatMinutowej(40));
+        Mysz(o->Tarcza, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+        Mysz(o->Tarcza, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    });
+    ASSERT_TRUE(WybierzCzas(nullptr, nullptr, czas));
+    EXPECT_TRUE(pm);
+    EXPECT_EQ(czas, QStringLiteral("14:40"));
+    EXPECT_EQ(OstatniWybranyCzas(), QStringLiteral("14:40"));
+
+    TDlgZegar okno(nullptr, QStringLiteral("10:58"));
+    Mysz(okno.Tarcza, QEvent::MouseButtonPress, NaTarczy(KatMinutowej(58)), Qt::LeftButton, Qt::LeftButton);
+    Mysz(okno.Tarcza, QEvent::MouseMove, NaTarczy(KatMinutowej(0)), Qt::NoButton, Qt::LeftButton);
+    Mysz(okno.Tarcza, QEvent::MouseMove, NaTarczy(KatMinutowej(2)), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(okno.Wynik(), QStringLiteral("11:02"));
+    Mysz(okno.Tarcza, QEvent::MouseMove, NaTarczy(KatMinutowej(57)), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(okno.Wynik(), QStringLiteral("10:57"));
+
+    TDlgZegar poPoludniu(nullptr, QStringLiteral("15:20"));
+    Mysz(poPoludniu.Tarcza, QEvent::MouseButtonPress, NaTarczy(KatGodzinowej(12, 0)), Qt::RightButton, Qt::RightButton);
+    EXPECT_EQ(poPoludniu.Wynik(), QStringLiteral("12:00")) << "never 24:00";
+    poPoludniu.AmPm->click();
+    EXPECT_EQ(poPoludniu.AmPm->text(), QStringLiteral("Am"));
+
+    const QTime przed = QTime::currentTime();
+    TDlgZegar zlyStart(nullptr, QStringLiteral("ab:cd"));
+    const QTime teraz = QTime::fromString(zlyStart.Wynik(), QStringLiteral("HH:mm"));
+    ASSERT_TRUE(teraz.isValid()) << zlyStart.Wynik().toStdString();
+    EXPECT_LE(std::abs(teraz.secsTo(QTime(przed.hour(), przed.minute()))), 60);
+}
+
+TEST(ZegarUstaw, TheEditorInsertsThePickedTimeWithABlank)
+{
+    Tedytorek e;
+    e.show();
+    QAction* a = e.Rama->Akcja(QStringLiteral("AkcjaZegar"));
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->isVisible() && a->isEnabled());
+    WDialogu<TDlgZegar>([](TDlgZegar* o) {
+        Mysz(o->Tarcza, QEvent::MouseButtonPress, NaTarczy(KatGodzinowej(2, 0)), Qt::RightButton, Qt::RightButton);
+        if (o->AmPm->text() == QStringLiteral("Am")) // the start is the last time picked or now
+            o->AmPm->click();
+        const QPoint p = NaTarczy(KatMinutowej(40));
+        Mysz(o->Tarcza, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+        Mysz(o->Tarcza, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    });
+    a->trigger();
+    EXPECT_EQ(e.Redyt->toPlainText(), QStringLiteral("14:40 "));
+}
+
+} // namespace
