@@ -64,6 +64,34 @@ namespace {
 constexpr int BokTarczy = 140;
 QString GostatniCzas;
 
+// The face, then the hour hand (c − skrot long) and the minute hand, each
+// light and wide under dark and narrow, then the centre discs.
+void RysujTarcze(QPainter& p, const QPalette& paleta, int godziny, int minuty, int skrot, int szerJasna, int szerCiemna)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    const int c = BokTarczy / 2;
+    p.setBrush(paleta.base());
+    p.drawEllipse(QPoint(c, c), c - 2, c - 2);
+    for (int k = 0; k < 12; ++k)
+        p.drawEllipse(KoniecWskazowki(c, k * std::numbers::pi / 6, c - 8), 2, 2);
+    const QColor ciemny = paleta.color(QPalette::WindowText);
+    const QColor jasny = paleta.color(QPalette::Mid);
+    const auto reka = [&](double kat, int dlugosc, int jasna, int ciemna) {
+        const QPoint koniec = KoniecWskazowki(c, kat, dlugosc);
+        p.setPen(QPen(jasny, jasna, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPoint(c, c), koniec);
+        p.setPen(QPen(ciemny, ciemna, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPoint(c, c), koniec);
+    };
+    reka(KatGodzinowej(godziny, minuty), c - skrot, szerJasna, szerCiemna);
+    reka(KatMinutowej(minuty), c - 15, 4, 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ciemny);
+    p.drawEllipse(QPoint(c, c), 4, 4);
+    p.setBrush(QColor(Qt::cyan));
+    p.drawEllipse(QPoint(c, c), 3, 3);
+}
+
 } // namespace
 
 TDlgZegar::TDlgZegar(QWidget* wlasciciel, const QString& start) : QDialog(wlasciciel)
@@ -158,28 +186,7 @@ bool TDlgZegar::eventFilter(QObject* o, QEvent* e)
         return true;
     case QEvent::Paint: {
         QPainter p(Tarcza);
-        p.setRenderHint(QPainter::Antialiasing);
-        const int c = BokTarczy / 2;
-        p.setBrush(palette().base());
-        p.drawEllipse(QPoint(c, c), c - 2, c - 2);
-        for (int k = 0; k < 12; ++k)
-            p.drawEllipse(KoniecWskazowki(c, k * std::numbers::pi / 6, c - 8), 2, 2);
-        const QColor ciemny = palette().color(QPalette::WindowText);
-        const QColor jasny = palette().color(QPalette::Mid);
-        const auto reka = [&](double kat, int dlugosc, int szerJasna, int szerCiemna) {
-            const QPoint koniec = KoniecWskazowki(c, kat, dlugosc);
-            p.setPen(QPen(jasny, szerJasna, Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(QPoint(c, c), koniec);
-            p.setPen(QPen(ciemny, szerCiemna, Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(QPoint(c, c), koniec);
-        };
-        reka(KatGodzinowej(Godziny, Minuty), c - 22, 6, 3);
-        reka(KatMinutowej(Minuty), c - 15, 4, 2);
-        p.setPen(Qt::NoPen);
-        p.setBrush(ciemny);
-        p.drawEllipse(QPoint(c, c), 4, 4);
-        p.setBrush(QColor(Qt::cyan));
-        p.drawEllipse(QPoint(c, c), 3, 3);
+        RysujTarcze(p, palette(), Godziny, Minuty, 22, 6, 3);
         return true;
     }
     default:
@@ -202,3 +209,142 @@ bool WybierzCzas(QWidget* wlasciciel, QWidget* kontrolka, QString& tekst)
     tekst = GostatniCzas = okno.Wynik();
     return true;
 }
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPointer>
+
+namespace {
+
+QPointer<TDlgZegarPokaz> GZegary[2];
+QPoint GmiejsceZegara(-1, -1);
+int GostatniRodzaj = 1;
+
+} // namespace
+
+TDlgZegarPokaz::TDlgZegarPokaz(int rodzaj) : QDialog(nullptr), Rodzaj(rodzaj == 2 ? 2 : 1)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(Rodzaj == 1 ? QStringLiteral("DlgZegarAnal") : QStringLiteral("DlgZegarCyfr"));
+    setWindowTitle(Rodzaj == 1 ? QStringLiteral("Czas") : QStringLiteral("Aktualny czas"));
+    auto* u = new QVBoxLayout(this);
+    if (Rodzaj == 1) {
+        Tarcza = new QWidget(this);
+        Tarcza->setFixedSize(BokTarczy, BokTarczy);
+        Tarcza->setToolTip(QStringLiteral(" Zmiana formy zegara "));
+        Tarcza->installEventFilter(this);
+        u->addWidget(Tarcza, 0, Qt::AlignHCenter);
+    }
+    Data = new QLabel(this);
+    Czas = new QLabel(this);
+    for (QLabel* l : {Data, Czas}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->installEventFilter(this);
+        u->addWidget(l);
+    }
+    if (Rodzaj == 2) {
+        QFont f = Czas->font();
+        f.setPointSize(f.pointSize() * 2);
+        f.setBold(true);
+        Czas->setFont(f);
+        Zmien = new QPushButton(QStringLiteral("Zegar analogowy"), this);
+        connect(Zmien, &QPushButton::clicked, this, &TDlgZegarPokaz::Przelacz);
+        u->addWidget(Zmien);
+    }
+    Odswiezanie = new QTimer(this);
+    Odswiezanie->setInterval(10000);
+    connect(Odswiezanie, &QTimer::timeout, this, &TDlgZegarPokaz::Odswiez);
+    Odswiez();
+    GZegary[Rodzaj - 1] = this;
+    GostatniRodzaj = Rodzaj;
+}
+
+TDlgZegarPokaz::~TDlgZegarPokaz()
+{
+    if (!NextZegar)
+        return;
+    // The other form opens once neither clock is open any more.
+    const int inny = Rodzaj == 1 ? 2 : 1;
+    QTimer::singleShot(0, qApp, [inny] {
+        if (!GZegary[0] && !GZegary[1])
+            PokazZegarRodzaju(inny);
+    });
+}
+
+void TDlgZegarPokaz::Odswiez()
+{
+    const QDateTime t = QDateTime::currentDateTime();
+    Fczas = t.time();
+    Data->setText(t.date().toString(QStringLiteral("dd.MM.yyyy")));
+    Czas->setText(t.time().toString(QStringLiteral("HH:mm")));
+    if (Tarcza)
+        Tarcza->update();
+}
+
+void TDlgZegarPokaz::Przelacz()
+{
+    NextZegar = true;
+    close();
+}
+
+void TDlgZegarPokaz::showEvent(QShowEvent* e)
+{
+    Odswiezanie->start();
+    QDialog::showEvent(e);
+}
+
+void TDlgZegarPokaz::hideEvent(QHideEvent* e)
+{
+    Odswiezanie->stop();
+    QDialog::hideEvent(e);
+}
+
+void TDlgZegarPokaz::moveEvent(QMoveEvent* e)
+{
+    if (isVisible())
+        GmiejsceZegara = pos();
+    QDialog::moveEvent(e);
+}
+
+bool TDlgZegarPokaz::eventFilter(QObject* o, QEvent* e)
+{
+    if ((o == Data || o == Czas) && e->type() == QEvent::MouseButtonDblClick) {
+        QApplication::clipboard()->setText(static_cast<QLabel*>(o)->text());
+        return true;
+    }
+    if (o == Tarcza && e->type() == QEvent::MouseButtonPress) {
+        Przelacz();
+        return true;
+    }
+    if (o == Tarcza && e->type() == QEvent::Paint) {
+        QPainter p(Tarcza);
+        RysujTarcze(p, palette(), Fczas.hour(), Fczas.minute(), 25, 5, 2);
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+TDlgZegarPokaz* OtwartyZegar(int rodzaj) { return rodzaj == 1 || rodzaj == 2 ? GZegary[rodzaj - 1].data() : nullptr; }
+int OstatniRodzajZegara() { return GostatniRodzaj; }
+
+void PokazZegarRodzaju(int rodzaj)
+{
+    TDlgZegarPokaz* z = OtwartyZegar(rodzaj == 2 ? 2 : 1);
+    if (!z) {
+        z = new TDlgZegarPokaz(rodzaj);
+        z->adjustSize();
+        if (GmiejsceZegara.x() < 0 || GmiejsceZegara.y() < 0) {
+            if (QScreen* e = QGuiApplication::primaryScreen())
+                z->move(e->availableGeometry().center() - z->rect().center());
+        } else {
+            z->move(GmiejsceZegara);
+        }
+    }
+    z->setWindowState(z->windowState() & ~Qt::WindowMinimized);
+    z->show();
+    z->raise();
+    z->activateWindow();
+}
+
+void PokazZegar() { PokazZegarRodzaju(1); }

@@ -60,3 +60,41 @@ QString OstatniWybranyCzas();
 // Modal under the control (none: centred); true when the user confirmed a
 // time, which is then in tekst as "HH:MM".
 bool WybierzCzas(QWidget* wlasciciel, QWidget* kontrolka, QString& tekst);
+
+// The analogue (kind 1) and the digital (kind 2) clock: non-modal, one each,
+// sharing one remembered place; the date and time refresh every 10 seconds
+// while shown, a double click copies them, and the switch (the dial, or the
+// digital clock's button) closes this one and opens the other.
+class TDlgZegarPokaz : public QDialog {
+    Q_OBJECT
+public:
+    TDlgZegarPokaz(int rodzaj);
+    ~TDlgZegarPokaz() override;
+
+    void Odswiez(); // the 10-second refresh
+    void Przelacz(); // NextZegar: close and open the other form
+
+    const int Rodzaj;
+    bool NextZegar = false;
+    QLabel* Data = nullptr;  // "DD.MM.YYYY"
+    QLabel* Czas = nullptr;  // "HH:MM"
+    QWidget* Tarcza = nullptr;     // analogue only
+    QPushButton* Zmien = nullptr;  // digital only
+    QTimer* Odswiezanie = nullptr;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+
+private:
+    QTime Fczas;
+};
+
+// The open clock of that kind, or none.
+TDlgZegarPokaz* OtwartyZegar(int rodzaj);
+void PokazZegarRodzaju(int rodzaj);
+void PokazZegar(); // the analogue one
+// The kind last shown in the run (1 at start).
+int OstatniRodzajZegara();

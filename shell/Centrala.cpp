@@ -12,6 +12,7 @@
 #include "dialogs/ListaElementow.h"
 #include "dialogs/OknoOprogramie.h"
 #include "dialogs/Odsetki.h"
+#include "dialogs/Zegary.h"
 #include "domain/Uzytkownik.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/Komunikaty.h"
@@ -338,6 +339,8 @@ void TCentrala::WykonajAkcje(const QString& nazwa)
         PokazKalkulator(-2, -2);
     else if (nazwa == u"ACodsetki")
         PokazKalkulatorOdsetek(-2, -2);
+    else if (nazwa == u"ACzegar")
+        PokazZegarRodzaju(OstatniRodzajZegara());
     else
         NiedostepnaAkcja(*opis);
 }

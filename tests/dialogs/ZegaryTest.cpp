@@ -63,7 +63,10 @@ TEST(Zegary, DraggingPastTwelveMovesTheHourAndTheTextIsAlwaysAValidTime)
 #include <QDir>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QClipboard>
+#include <QLabel>
 #include <QTime>
+#include <QTimer>
 
 namespace {
 
@@ -131,6 +134,38 @@ TEST(ZegarUstaw, TheEditorInsertsThePickedTimeWithABlank)
     });
     a->trigger();
     EXPECT_EQ(e.Redyt->toPlainText(), QStringLiteral("14:40 "));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ZegaryPokazowe, TheSwitchOpensTheOtherFormAtTheSamePlaceAndADoubleClickCopies)
+{
+    PokazZegarRodzaju(2);
+    TDlgZegarPokaz* cyfrowy = OtwartyZegar(2);
+    ASSERT_NE(cyfrowy, nullptr);
+    EXPECT_TRUE(cyfrowy->Odswiezanie->isActive());
+    EXPECT_EQ(cyfrowy->Czas->text(), QTime::fromString(cyfrowy->Czas->text(), QStringLiteral("HH:mm")).toString(QStringLiteral("HH:mm")));
+    cyfrowy->move(120, 90);
+    const QPoint miejsce = cyfrowy->pos();
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    cyfrowy->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ZegarCyfrowy.png"));
+    QMouseEvent dwuklik(QEvent::MouseButtonDblClick, QPointF(2, 2), cyfrowy->Data->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cyfrowy->Data, &dwuklik);
+    EXPECT_EQ(QApplication::clipboard()->text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    cyfrowy->Zmien->click();
+    ASSERT_TRUE(Doczekaj([] { return OtwartyZegar(1) != nullptr; }));
+    EXPECT_EQ(OtwartyZegar(2), nullptr);
+    TDlgZegarPokaz* analogowy = OtwartyZegar(1);
+    EXPECT_EQ(analogowy->pos(), miejsce);
+    EXPECT_EQ(analogowy->windowTitle(), QStringLiteral("Czas"));
+    analogowy->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ZegarAnalogowy.png"));
+    analogowy->close();
+    ASSERT_TRUE(Doczekaj([] { return OtwartyZegar(1) == nullptr; }));
+    QApplication::processEvents();
+    EXPECT_EQ(OtwartyZegar(2), nullptr) << "closing without the switch opens nothing";
 }
 
 } // namespace
