@@ -1,5 +1,24 @@
 #include "dialogs/Zegary.h"
 
+#include "framework/core/DataSeryjna.h"
+#include "framework/core/SchowekRekordow.h"
+#include "framework/ui/Plakaty.h"
+#include "framework/ui/WygladFormy.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDrag>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTime>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <cmath>
 #include <numbers>
 
@@ -45,19 +64,6 @@ QString TekstCzasuZegara(int godzina, int minuty, bool poPoludniu)
     const int g = poPoludniu && godzina < 12 ? godzina + 12 : godzina;
     return QStringLiteral("%1:%2").arg(g, 2, 10, QLatin1Char('0')).arg(minuty, 2, 10, QLatin1Char('0'));
 }
-
-#include "framework/ui/Plakaty.h"
-#include "framework/ui/WygladFormy.h"
-
-#include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPushButton>
-#include <QScreen>
-#include <QTime>
-#include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -210,11 +216,6 @@ bool WybierzCzas(QWidget* wlasciciel, QWidget* kontrolka, QString& tekst)
     return true;
 }
 
-#include <QApplication>
-#include <QClipboard>
-#include <QLabel>
-#include <QPointer>
-
 namespace {
 
 QPointer<TDlgZegarPokaz> GZegary[2];
@@ -307,10 +308,30 @@ void TDlgZegarPokaz::moveEvent(QMoveEvent* e)
     QDialog::moveEvent(e);
 }
 
+QMimeData* TDlgZegarPokaz::DanePrzeciagania(bool data)
+{
+    if (data) {
+        SejfRodzaj = sejfData;
+        SejfData = DataZQDate(QDate::fromString(Data->text(), QStringLiteral("dd.MM.yyyy")));
+    } else {
+        SejfRodzaj = sejfTekst;
+        SejfTekst = Czas->text();
+    }
+    return SejfNaMimeData();
+}
+
 bool TDlgZegarPokaz::eventFilter(QObject* o, QEvent* e)
 {
     if ((o == Data || o == Czas) && e->type() == QEvent::MouseButtonDblClick) {
         QApplication::clipboard()->setText(static_cast<QLabel*>(o)->text());
+        return true;
+    }
+    if ((o == Data || o == Czas) && e->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        auto* drag = new QDrag(this);
+        drag->setMimeData(DanePrzeciagania(o == Data));
+        drag->exec(Qt::CopyAction);
+        SejfRodzaj = sejfBrak;
         return true;
     }
     if (o == Tarcza && e->type() == QEvent::MouseButtonPress) {

@@ -1,8 +1,15 @@
 #pragma once
-// The clock-face arithmetic shared by the clocks and the time dial: where the
-// hands end and which time a pointed place means. No widgets.
+// The clocks and the time dial, with their clock-face arithmetic (where the
+// hands end and which time a pointed place means) as plain functions.
+#include <QDialog>
 #include <QPoint>
 #include <QString>
+#include <QTime>
+
+class QLabel;
+class QMimeData;
+class QPushButton;
+class QTimer;
 
 // Angles in radians, 0 towards three o'clock, growing counter-clockwise.
 double KatGodzinowej(int godziny, int minuty);
@@ -22,11 +29,7 @@ int GodzinaPoPrzeciagnieciu(int godzina, int staraMinuta, int nowaMinuta);
 // so the result is always a valid time.
 QString TekstCzasuZegara(int godzina, int minuty, bool poPoludniu);
 
-#include <QDialog>
 
-class QLabel;
-class QPushButton;
-class QTimer;
 
 // The time dial: the right button sets the hour, the left the minute (a drag
 // moves the hand), releasing the left button confirms; Esc cancels.
@@ -73,6 +76,8 @@ public:
 
     void Odswiez(); // the 10-second refresh
     void Przelacz(); // NextZegar: close and open the other form
+    // The drag data of the date (the store's date kind) or of the time (text); the store is filled.
+    QMimeData* DanePrzeciagania(bool data);
 
     const int Rodzaj;
     bool NextZegar = false;

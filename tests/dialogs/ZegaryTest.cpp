@@ -56,11 +56,14 @@ TEST(Zegary, DraggingPastTwelveMovesTheHourAndTheTextIsAlwaysAValidTime)
 
 #include "Modalne.h"
 #include "dialogs/Edytorek.h"
+#include "framework/core/DataSeryjna.h"
+#include "framework/core/SchowekRekordow.h"
 #include "dialogs/MojRichEdit.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QClipboard>
@@ -155,6 +158,13 @@ TEST(ZegaryPokazowe, TheSwitchOpensTheOtherFormAtTheSamePlaceAndADoubleClickCopi
                         Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(cyfrowy->Data, &dwuklik);
     EXPECT_EQ(QApplication::clipboard()->text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    delete cyfrowy->DanePrzeciagania(true);
+    EXPECT_EQ(SejfRodzaj, sejfData);
+    EXPECT_EQ(SejfData, DataZQDate(QDate::currentDate()));
+    delete cyfrowy->DanePrzeciagania(false);
+    EXPECT_EQ(SejfRodzaj, sejfTekst);
+    EXPECT_EQ(SejfTekst, cyfrowy->Czas->text());
+    SejfRodzaj = sejfBrak;
     cyfrowy->Zmien->click();
     ASSERT_TRUE(Doczekaj([] { return OtwartyZegar(1) != nullptr; }));
     EXPECT_EQ(OtwartyZegar(2), nullptr);
