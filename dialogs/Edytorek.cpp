@@ -4,6 +4,7 @@
 #include "dialogs/DrukDokumentu.h"
 #include "dialogs/Kalendarze.h"
 #include "dialogs/Kalkulator.h"
+#include "dialogs/Zegary.h"
 #include "dialogs/Kontekst.h"
 #include "dialogs/MojRichEdit.h"
 #include "dialogs/OknoOprogramie.h"
@@ -510,7 +511,11 @@ void TEdyrama::BudujAkcje()
              Wymagaj(PokazWyborDatyTekst(Forma(), Redit, t));
              Redit->insertPlainText(t + u' ');
          }},
-        {"AkcjaZegar", "&Czas z zegara", {}, [] {}},
+        {"AkcjaZegar", "&Czas z zegara", {}, [this] {
+             QString t = OstatniWybranyCzas();
+             Wymagaj(WybierzCzas(Forma(), Redit, t));
+             Redit->insertPlainText(t + u' ');
+         }},
         {"AkcjaKalkul", "&Wynik z kalkulatora", {}, [this] {
              double w = 0;
              Wymagaj(PokazKalkulatorDlaPola(Forma(), Redit, w, 0));
@@ -559,8 +564,8 @@ void TEdyrama::BudujAkcje()
                           "AkcjaUnder", "AkcjaPrzekresl", "AkcjaZawijaj"})
         Akcja(QString::fromLatin1(n))->setCheckable(true);
     // Justified alignment is the justify action's; there is no spelling
-    // checker and no time dialog on this platform.
-    for (const char* n : {"AkcjaJustuj", "AkcjaPisownia", "AkcjaZegar"}) {
+    // checker on this platform.
+    for (const char* n : {"AkcjaJustuj", "AkcjaPisownia"}) {
         Akcja(QString::fromLatin1(n))->setVisible(false);
         Akcja(QString::fromLatin1(n))->setEnabled(false);
     }

@@ -2,6 +2,8 @@
 
 #include "framework/core/Zaokraglanie.h"
 
+#include <algorithm>
+
 TparametryPlac ParametryPlac = DomyslneParametryPlac();
 
 const char* const GrupaSchematowPlac = "SchematyPłac";
@@ -199,3 +201,49 @@ double ProcentWynagrZaTermin(int rok, int miesiac, bool wgOkresu)
 }
 
 double MinimalneWynagrodzenieRoku(int rok) { return MinimalneWynagrodzenie.Na(TdzienUstawy{rok, 1, 1}); }
+
+TstopyOdsetek OdsetkiUstawowe;
+TstopyOdsetek OdsetkiPodatkowe;
+
+int SortujStopy(TstopyOdsetek& t)
+{
+    static const TDataSeryjna granica = DataZQDate(QDate(9999, 12, 31));
+    const auto wazna = [](const TstopaOdsetek& s) { return s.Data > 0 && s.Proc > 0 && s.Data < granica; };
+    const auto koniec = std::stable_partition(t.begin(), t.end(), wazna);
+    std::stable_sort(t.begin(), koniec, [](const TstopaOdsetek& a, const TstopaOdsetek& b) { return a.Data < b.Data; });
+    std::fill(koniec, t.end(), TstopaOdsetek{});
+    return static_cast<int>(koniec - t.begin());
+}
+
+double StopoDni(const TstopyOdsetek& t, int n, TDataSeryjna x)
+{
+    int k = -1;
+    while (k + 1 < n && t[static_cast<size_t>(k + 1)].Data <= x)
+        ++k;
+    if (k < 0)
+        return 0;
+    double suma = 0;
+    for (size_t i = 0; i < static_cast<size_t>(k); ++i)
+        suma += (t[i + 1].Data - t[i].Data - 1) * t[i].Proc + t[i + 1].Proc;
+    return suma + (x - t[static_cast<size_t>(k)].Data) * t[static_cast<size_t>(k)].Proc;
+}
+
+TwynikOdsetek WyliczOdsetki(TstopyOdsetek tabela, double kwota, TDataSeryjna termin, TDataSeryjna zaplata, bool podatkowe)
+{
+    TwynikOdsetek w;
+    const int n = SortujStopy(tabela);
+    if (!(kwota > 0))
+        w.Blad = QStringLiteral("XKwota musi być większa od zera !");
+    else if (zaplata < termin)
+        w.Blad = QStringLiteral("XNiepoprawne daty lub kolejność dat !");
+    else if (n == 0)
+        w.Blad = QStringLiteral("XNie wypełniono tabeli opisujacej zmiany odsetek !");
+    else if (termin < tabela[0].Data)
+        w.Blad = QStringLiteral("XData poza zakresem tabeli opisującej zmiany odsetek !");
+    if (!w.Blad.isEmpty())
+        return w;
+    w.StopoDni = StopoDni(tabela, n, zaplata) - StopoDni(tabela, n, termin);
+    w.Odsetki = static_cast<double>(Zaokraglij(podatkowe ? 0 : 2, static_cast<Extended>(w.StopoDni) * 0.01L * kwota / 365));
+    w.Razem = static_cast<double>(Zaokraglij(2, static_cast<Extended>(kwota) + w.Odsetki));
+    return w;
+}

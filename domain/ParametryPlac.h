@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "domain/WartosciUstawowe.h"
+#include "framework/core/DataSeryjna.h"
 #include "framework/core/TablicaOd1.h"
 
 // ---- Calculation formats of a payment ----
@@ -129,3 +130,31 @@ double ProcentWynagrZaTermin(int rok, int miesiac, bool wgOkresu);
 // Minimum monthly wage on 1 January of a year, zł; a year after the last known
 // one keeps its value, a year before the first known one takes the first.
 double MinimalneWynagrodzenieRoku(int rok);
+
+// ---- Late-payment interest rate tables ----
+// Twenty (date, rate) pairs: the annual rate in per cent in force from that
+// day. User data kept with the parameters; nothing fills them by default.
+struct TstopaOdsetek {
+    TDataSeryjna Data = 0;
+    double Proc = 0;
+};
+using TstopyOdsetek = std::array<TstopaOdsetek, 20>;
+extern TstopyOdsetek OdsetkiUstawowe;
+extern TstopyOdsetek OdsetkiPodatkowe;
+// The valid pairs (date and rate above 0, date before 31.12.9999) first,
+// ascending by date, equal dates in their order; the rest emptied. Gives the
+// count of valid pairs.
+int SortujStopy(TstopyOdsetek& t);
+
+// Interest on a late payment: the amount, the day after the due date up to and
+// including the payment date, every day at the rate in force that day, on a
+// 365-day year. Tax interest is rounded to whole złoty, statutory to grosz.
+struct TwynikOdsetek {
+    QString Blad; // the refusal's message; empty when computed
+    double StopoDni = 0;
+    double Odsetki = 0;
+    double Razem = 0;
+};
+// The cumulative rate-days up to day x over the first n pairs of a sorted table.
+double StopoDni(const TstopyOdsetek& t, int n, TDataSeryjna x);
+TwynikOdsetek WyliczOdsetki(TstopyOdsetek tabela, double kwota, TDataSeryjna termin, TDataSeryjna zaplata, bool podatkowe);

@@ -11,6 +11,8 @@
 #include "dialogs/Kalkulator.h"
 #include "dialogs/ListaElementow.h"
 #include "dialogs/OknoOprogramie.h"
+#include "dialogs/Odsetki.h"
+#include "dialogs/Zegary.h"
 #include "domain/Uzytkownik.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/Komunikaty.h"
@@ -335,6 +337,10 @@ void TCentrala::WykonajAkcje(const QString& nazwa)
         PokazKalendarzOgolny(-2, -2);
     else if (nazwa == u"ACkalkulator")
         PokazKalkulator(-2, -2);
+    else if (nazwa == u"ACodsetki")
+        PokazKalkulatorOdsetek(-2, -2);
+    else if (nazwa == u"ACzegar")
+        PokazZegarRodzaju(OstatniRodzajZegara());
     else
         NiedostepnaAkcja(*opis);
 }

@@ -41,8 +41,6 @@
 bool ZestawZapasowy = false;
 QString NominalyWyplat = QStringLiteral("111111111111111");
 std::array<TopcjeWydrukuListy, 3> OpcjeWydrukuList;
-TstopyOdsetek OdsetkiUstawowe;
-TstopyOdsetek OdsetkiPodatkowe;
 
 namespace {
 
@@ -193,15 +191,6 @@ QList<int> LataProgow(const QString& tekstZestawu)
         }
     }
     return QList<int>(lata.begin(), lata.end());
-}
-
-void SortujStopy(TstopyOdsetek& t)
-{
-    std::stable_sort(t.begin(), t.end(), [](const TstopaOdsetek& a, const TstopaOdsetek& b) {
-        if ((a.Data == 0) != (b.Data == 0))
-            return a.Data != 0;
-        return a.Data < b.Data;
-    });
 }
 
 bool DopiszStope(TstopyOdsetek& t, TDataSeryjna data, double proc)

@@ -2,6 +2,7 @@
 // The calculation parameters: fourteen groups of keys, each one description
 // that drives the reading and writing of the stored INI text and the grids of
 // the parameters dialog; three stored sets (main, spare, model).
+#include "domain/ParametryPlac.h"
 #include "framework/core/DataSeryjna.h"
 #include "framework/core/DefinicjeIni.h"
 
@@ -50,15 +51,7 @@ struct THakiOpcjiWydruku {
     std::function<QString(const QListWidget& lista, int uklad)> wydaj;
 };
 inline THakiOpcjiWydruku HakiOpcjiWydruku;
-// Groups 9 and 10: twenty (date, rate) pairs, sorted by date, empty pairs last.
-struct TstopaOdsetek {
-    TDataSeryjna Data = 0;
-    double Proc = 0;
-};
-using TstopyOdsetek = std::array<TstopaOdsetek, 20>;
-extern TstopyOdsetek OdsetkiUstawowe;
-extern TstopyOdsetek OdsetkiPodatkowe;
-void SortujStopy(TstopyOdsetek& t);
+// Groups 9 and 10: the interest rate tables of domain/ParametryPlac.h.
 // A new pair after the last filled one; with all twenty taken the oldest goes.
 // False (after its message) when the pair is refused.
 bool DopiszStope(TstopyOdsetek& t, TDataSeryjna data, double proc);

@@ -225,8 +225,9 @@ TEST_F(Edytorek, TrybTekstowyChowaFormatowanie)
     EXPECT_FALSE(e->Pasek1->isHidden());
     EXPECT_TRUE(A("AkcjaBold")->isVisible());
     EXPECT_TRUE(A("AkcjaZapiszArch")->isVisible());
-    for (const char* n : {"AkcjaPisownia", "AkcjaJustuj", "AkcjaZegar"})
+    for (const char* n : {"AkcjaPisownia", "AkcjaJustuj"})
         EXPECT_FALSE(A(n)->isVisible()) << n;
+    EXPECT_TRUE(A("AkcjaZegar")->isVisible());
     EXPECT_EQ(A("AkcjaWyslijEmail")->text(), "Wyślij e-mail do producenta");
 }
 

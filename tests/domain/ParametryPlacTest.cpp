@@ -138,3 +138,71 @@ TEST(WartosciFirmy, KluczeIPrzelacznikPPK)
 }
 
 } // namespace
+
+namespace {
+
+TDataSeryjna D(int r, int m, int d) { return DataZQDate(QDate(r, m, d)); }
+
+TEST(OdsetkiZwloki, SortKeepsValidPairsInOrderAndEmptiesTheRest)
+{
+    TstopyOdsetek t{};
+    t[0] = {D(2024, 1, 1), 9};
+    t[1] = {D(2023, 1, 1), 0}; // no rate
+    t[2] = {D(9999, 12, 31), 5}; // at the bound
+    t[3] = {D(2023, 1, 1), 7};
+    t[4] = {D(2023, 1, 1), 8}; // same date: kept after the first
+    EXPECT_EQ(SortujStopy(t), 3);
+    EXPECT_EQ(t[0].Proc, 7);
+    EXPECT_EQ(t[1].Proc, 8);
+    EXPECT_EQ(t[2].Proc, 9);
+    for (size_t i = 3; i < t.size(); ++i)
+        EXPECT_TRUE(t[i].Data == 0 && t[i].Proc == 0) << i;
+}
+
+TEST(OdsetkiZwloki, InterestToTheGroszAndRefusals)
+{
+    TstopyOdsetek przyklad{}; // test rates, not published ones
+    przyklad[0] = {D(2023, 7, 1), 11.25};
+    przyklad[1] = {D(2023, 1, 1), 8};
+    TstopyOdsetek dziesiec{};
+    dziesiec[0] = {D(2024, 1, 1), 10};
+    TstopyOdsetek zZerem = dziesiec;
+    zZerem[1] = {D(2024, 2, 15), 0};
+    TstopyOdsetek jedenDzien{};
+    jedenDzien[0] = {D(2024, 1, 1), 10};
+    jedenDzien[1] = {D(2024, 1, 1), 20}; // the later of equal dates is in force
+    const QString kwotaZero = QStringLiteral("XKwota musi być większa od zera !");
+    const QString daty = QStringLiteral("XNiepoprawne daty lub kolejność dat !");
+    const QString pusta = QStringLiteral("XNie wypełniono tabeli opisujacej zmiany odsetek !");
+    const QString zakres = QStringLiteral("XData poza zakresem tabeli opisującej zmiany odsetek !");
+    struct {
+        const TstopyOdsetek& tabela;
+        double kwota;
+        TDataSeryjna termin, zaplata;
+        bool podatkowe;
+        double stopoDni, odsetki, razem;
+        QString blad;
+    } przypadki[] = {
+        {przyklad, 1000, D(2023, 6, 30), D(2023, 7, 2), false, 22.5, 0.62, 1000.62, {}},
+        {przyklad, 1000, D(2023, 6, 30), D(2023, 7, 2), true, 22.5, 1, 1001, {}},
+        {przyklad, 1000, D(2023, 7, 2), D(2023, 7, 2), false, 0, 0, 1000, {}},
+        {dziesiec, 1000, D(2024, 1, 31), D(2024, 3, 1), false, 300, 8.22, 1008.22, {}},
+        {dziesiec, 1000, D(2024, 1, 31), D(2024, 3, 1), true, 300, 8, 1008, {}},
+        {zZerem, 1000, D(2024, 1, 31), D(2024, 3, 1), false, 300, 8.22, 1008.22, {}},
+        {jedenDzien, 3650, D(2024, 1, 1), D(2024, 1, 11), false, 200, 20, 3670, {}},
+        {przyklad, 0, D(2023, 6, 30), D(2023, 7, 2), false, 0, 0, 0, kwotaZero},
+        {przyklad, 1000, D(2023, 7, 3), D(2023, 7, 2), false, 0, 0, 0, daty},
+        {TstopyOdsetek{}, 1000, D(2023, 6, 30), D(2023, 7, 2), false, 0, 0, 0, pusta},
+        {przyklad, 1000, D(2022, 12, 31), D(2023, 7, 2), false, 0, 0, 0, zakres},
+    };
+    for (const auto& p : przypadki) {
+        const TwynikOdsetek w = WyliczOdsetki(p.tabela, p.kwota, p.termin, p.zaplata, p.podatkowe);
+        const std::string opis = QDateZDaty(p.termin).toString().toStdString() + " " + std::to_string(p.podatkowe);
+        EXPECT_EQ(w.Blad, p.blad) << opis;
+        EXPECT_DOUBLE_EQ(w.StopoDni, p.stopoDni) << opis;
+        EXPECT_DOUBLE_EQ(w.Odsetki, p.odsetki) << opis;
+        EXPECT_DOUBLE_EQ(w.Razem, p.razem) << opis;
+    }
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "framework/ui/Style.h"
 #include "framework/ui/ZadaniePomocy.h"
 #include "shell/Centrala.h"
+#include "dialogs/Zegary.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -221,4 +222,15 @@ TEST_F(CentralaTest, TheMainWindowIsGrabbedInEveryStyle)
         EXPECT_FALSE(obraz.isNull());
         EXPECT_TRUE(obraz.save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/Centrala_styl%1.png").arg(styl)));
     }
+}
+
+TEST_F(CentralaTest, TheClockActionOpensTheAnalogueClockTheFirstTime)
+{
+    TCentrala c(nullptr, &FirmaTestu());
+    c.WykonajAkcje(QStringLiteral("ACzegar"));
+    EXPECT_TRUE(Skrypt().pokazane.empty()) << Skrypt().OstatniTekst().toStdString();
+    TDlgZegarPokaz* z = OtwartyZegar(1);
+    ASSERT_NE(z, nullptr);
+    EXPECT_TRUE(z->isVisible());
+    delete z;
 }

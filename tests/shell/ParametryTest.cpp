@@ -17,6 +17,9 @@
 #include "framework/ui/OkienkaEdycji.h"
 #include "framework/ui/Plakaty.h"
 #include "shell/ParametryObliczen.h"
+#include "shell/Centrala.h"
+#include "dialogs/Odsetki.h"
+#include <QLineEdit>
 
 #include <QCheckBox>
 #include <QDir>
@@ -314,6 +317,36 @@ TEST_F(ParametryTest, ARateAddedOnTheInterestPageIsStoredWithOK)
     EXPECT_EQ(OdsetkiPodatkowe[0].Proc, 14.5);
     EXPECT_EQ(OdsetkiPodatkowe[1].Data, Data(2025, 10, 4));
     EXPECT_EQ(OdsetkiPodatkowe[1].Proc, 12.5);
+}
+
+TEST_F(ParametryTest, TheMainWindowsInterestCalculatorUsesARateAddedOnTheInterestPage)
+{
+    OdsetkiPodatkowe = {};
+    ParametryIO(1 << 10, true);
+    {
+        TopisParametry okno(nullptr, 1 << 10, QString());
+        okno.Laduj();
+        for (auto [data, proc] : {std::pair{Data(2023, 1, 1), 8.0}, std::pair{Data(2023, 7, 1), 11.25}}) {
+            okno.EdyOdsetkiData->setXWartosc(data);
+            okno.EdyOdsetkiProc->setXWartosc(proc);
+            for (QPushButton* b : okno.findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("Dopisz nowe"))
+                    b->click();
+        }
+        okno.OK->click();
+    }
+    TCentrala c(nullptr, &FirmaTestu());
+    c.WykonajAkcje(QStringLiteral("ACodsetki"));
+    TDlgOdsetki* o = KalkulatorOdsetek();
+    ASSERT_NE(o, nullptr);
+    o->Kwota->setXWartosc(1000);
+    o->Termin->setXWartosc(Data(2023, 6, 30));
+    o->Zaplata->setXWartosc(Data(2023, 7, 2));
+    o->PrzyciskWylicz->click();
+    EXPECT_TRUE(Skrypt().pokazane.empty()) << Skrypt().OstatniTekst().toStdString();
+    EXPECT_EQ(o->Odsetki->text(), QStringLiteral("1,00")); // tax interest: 0,62 zł to whole złoty
+    EXPECT_EQ(o->Suma->text(), QStringLiteral("1.001,00"));
+    delete o;
 }
 
 TEST_F(ParametryTest, CopyingFromTheModelSetNeverTouchesTheHRNamesOrTheSpecialSymbols)

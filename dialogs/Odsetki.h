@@ -1,0 +1,51 @@
+#pragma once
+// The late-payment interest calculator: a non-modal tool of the main window
+// and a modal form that hands amount, interest and total to its caller. The
+// rates come from the user's tables in the parameters.
+#include "domain/ParametryPlac.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class TokienkoData;
+class TokienkoZloty;
+
+class TDlgOdsetki : public QDialog {
+    Q_OBJECT
+public:
+    TDlgOdsetki(QWidget* wlasciciel, bool modalna);
+
+    // "Wylicz": false after a refusal's message (the interest emptied).
+    bool Wylicz();
+
+    TokienkoZloty* Kwota = nullptr;
+    TokienkoData* Termin = nullptr;
+    TokienkoData* Zaplata = nullptr;
+    QRadioButton* Podatkowe = nullptr;
+    QRadioButton* Ustawowe = nullptr;
+    QLineEdit* Odsetki = nullptr;
+    QLineEdit* Suma = nullptr;
+    QPushButton* PrzyciskWylicz = nullptr;
+    QPushButton* DoSchowkaOdsetki = nullptr;
+    QPushButton* DoSchowkaSuma = nullptr;
+    QPushButton* OK = nullptr;
+    QPushButton* Zamknij = nullptr;
+    TwynikOdsetek Wynik;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void WybierzDate(TokienkoData* pole);
+    bool Fmodalna = false;
+};
+
+// The single non-modal window: −2 the remembered place, −1 centred.
+void PokazKalkulatorOdsetek(int lewa, int gora);
+TDlgOdsetki* KalkulatorOdsetek(); // the open one, or none
+// Modal, under the amount box (none: centred); true on "OK" with the amount,
+// total and interest set. The two dates confirmed are offered again next time.
+bool ObliczOdsetki(QWidget* wlasciciel, QWidget* okienkoKwoty, double& kwota, double& razem, double& odsetki);

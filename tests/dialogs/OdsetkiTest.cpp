@@ -1,0 +1,112 @@
+#include "Modalne.h"
+#include "ZestawTestowy.h"
+
+#include "dialogs/Odsetki.h"
+#include "framework/ui/OkienkaEdycji.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+TDataSeryjna D(int r, int m, int d) { return DataZQDate(QDate(r, m, d)); }
+
+void Zrzut(QWidget* w, const char* nazwa)
+{
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    w->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/%1.png").arg(QLatin1String(nazwa)));
+}
+
+// The user's tables: test rates, not published ones.
+struct OdsetkiTest : ::testing::Test {
+    TstopyOdsetek ustawowe = OdsetkiUstawowe, podatkowe = OdsetkiPodatkowe;
+    void SetUp() override
+    {
+        OdsetkiUstawowe = {};
+        OdsetkiUstawowe[0] = {D(2023, 1, 1), 8};
+        OdsetkiUstawowe[1] = {D(2023, 7, 1), 11.25};
+        OdsetkiPodatkowe = OdsetkiUstawowe;
+    }
+    void TearDown() override
+    {
+        OdsetkiUstawowe = ustawowe;
+        OdsetkiPodatkowe = podatkowe;
+    }
+};
+
+TEST_F(OdsetkiTest, TheFourRefusalsEmptyTheInterest)
+{
+    TDlgOdsetki okno(nullptr, false);
+    okno.show();
+    okno.Ustawowe->setChecked(true);
+    okno.Kwota->setXWartosc(1000);
+    okno.Termin->setXWartosc(D(2023, 6, 30));
+    okno.Zaplata->setXWartosc(D(2023, 7, 2));
+    okno.PrzyciskWylicz->click();
+    EXPECT_EQ(okno.Odsetki->text(), QStringLiteral("0,62"));
+    EXPECT_EQ(okno.Suma->text(), QStringLiteral("1.000,62"));
+    Zrzut(&okno, "KalkulatorOdsetek");
+    okno.DoSchowkaSuma->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1.000,62"));
+    EXPECT_FALSE(okno.OK->isEnabled());
+
+    struct {
+        double kwota;
+        TDataSeryjna termin;
+        bool pustaTabela;
+        const char* komunikat;
+    } przypadki[] = {
+        {0, D(2023, 6, 30), false, "Kwota musi być większa od zera !"},
+        {1000, D(2023, 7, 3), false, "Niepoprawne daty lub kolejność dat !"},
+        {1000, D(2023, 6, 30), true, "Nie wypełniono tabeli opisujacej zmiany odsetek !"},
+        {1000, D(2022, 12, 31), false, "Data poza zakresem tabeli opisującej zmiany odsetek !"},
+    };
+    for (const auto& p : przypadki) {
+        Skrypt().Wyczysc();
+        okno.PrzyciskWylicz->click();
+        ASSERT_FALSE(okno.Odsetki->text().isEmpty());
+        okno.Kwota->setXWartosc(p.kwota);
+        okno.Termin->setXWartosc(p.termin);
+        if (p.pustaTabela)
+            OdsetkiUstawowe = {};
+        EXPECT_FALSE(okno.Wylicz());
+        EXPECT_TRUE(Skrypt().OstatniTekst().endsWith(QString::fromUtf8(p.komunikat))) << Skrypt().OstatniTekst().toStdString();
+        EXPECT_TRUE(okno.Odsetki->text().isEmpty());
+        SetUp();
+        okno.Kwota->setXWartosc(1000);
+        okno.Termin->setXWartosc(D(2023, 6, 30));
+    }
+}
+
+TEST_F(OdsetkiTest, TheModalFormHandsBackTheFiguresAndOffersTheDatesAgain)
+{
+    WDialogu<TDlgOdsetki>([](TDlgOdsetki* o) {
+        EXPECT_EQ(o->Zamknij->text(), QStringLiteral("Anuluj"));
+        EXPECT_FALSE(o->DoSchowkaOdsetki->isVisible());
+        o->Termin->setXWartosc(D(2023, 6, 30));
+        o->Zaplata->setXWartosc(D(2023, 7, 2));
+        Zrzut(o, "ObliczOdsetki");
+        o->OK->click();
+    });
+    double kwota = 1000, razem = 0, odsetki = 0;
+    ASSERT_TRUE(ObliczOdsetki(nullptr, nullptr, kwota, razem, odsetki));
+    EXPECT_EQ(kwota, 1000);
+    EXPECT_EQ(odsetki, 1); // tax interest: whole złoty
+    EXPECT_EQ(razem, 1001);
+
+    TDataSeryjna termin = 0, zaplata = 0;
+    WDialogu<TDlgOdsetki>([&](TDlgOdsetki* o) {
+        termin = o->Termin->XWartosc();
+        zaplata = o->Zaplata->XWartosc();
+        o->Zamknij->click();
+    });
+    EXPECT_FALSE(ObliczOdsetki(nullptr, nullptr, kwota, razem, odsetki));
+    EXPECT_EQ(termin, D(2023, 6, 30));
+    EXPECT_EQ(zaplata, D(2023, 7, 2));
+}
+
+} // namespace

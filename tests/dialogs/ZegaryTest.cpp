@@ -1,0 +1,181 @@
+#include "ZestawTestowy.h"
+
+#include "dialogs/Zegary.h"
+
+namespace {
+
+TEST(Zegary, HandsEndWhereTheHandWorkedPointsSay)
+{
+    // Dial 140 wide: centre 70; the clocks' hour hand 45 long, the dial's 48, the minute hand 55.
+    struct {
+        int godziny, minuty, dlugoscGodzinowej;
+        QPoint godzinowa, minutowa;
+    } przypadki[] = {
+        {3, 0, 45, {115, 70}, {70, 15}},
+        {9, 30, 45, {27, 58}, {70, 125}}, // 165°: -43,47 and 11,65 rounded
+        {12, 0, 45, {70, 25}, {70, 15}},
+        {24, 0, 48, {70, 22}, {70, 15}},
+        {15, 0, 48, {118, 70}, {70, 15}},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(KoniecWskazowki(70, KatGodzinowej(p.godziny, p.minuty), p.dlugoscGodzinowej), p.godzinowa) << p.godziny;
+        EXPECT_EQ(KoniecWskazowki(70, KatMinutowej(p.minuty), 55), p.minutowa) << p.godziny;
+    }
+    EXPECT_EQ(KoniecWskazowki(0, 0, 0), QPoint(0, 0));
+}
+
+TEST(Zegary, APointedPlaceGivesItsHourAndMinute)
+{
+    struct {
+        double stopnie;
+        int godzina, minuta;
+    } przypadki[] = {
+        {90, 12, 0}, {0, 3, 15}, {-90, 6, 30}, {270, 6, 30}, {180, 9, 45},
+        {210, 8, 40}, {30, 2, 10}, {-14, 3, 17}, {91, 12, 0}, {-97, 6, 31},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(GodzinaWskazana(p.stopnie), p.godzina) << p.stopnie;
+        EXPECT_EQ(MinutaWskazana(p.stopnie), p.minuta) << p.stopnie;
+    }
+}
+
+TEST(Zegary, DraggingPastTwelveMovesTheHourAndTheTextIsAlwaysAValidTime)
+{
+    EXPECT_EQ(GodzinaPoPrzeciagnieciu(10, 58, 2), 11);
+    EXPECT_EQ(GodzinaPoPrzeciagnieciu(12, 55, 0), 1);
+    EXPECT_EQ(GodzinaPoPrzeciagnieciu(1, 3, 57), 12);
+    EXPECT_EQ(GodzinaPoPrzeciagnieciu(10, 40, 45), 10);
+    EXPECT_EQ(GodzinaPoPrzeciagnieciu(10, 30, 2), 10);
+    EXPECT_EQ(TekstCzasuZegara(2, 40, true), QStringLiteral("14:40"));
+    EXPECT_EQ(TekstCzasuZegara(9, 5, false), QStringLiteral("09:05"));
+    EXPECT_EQ(TekstCzasuZegara(12, 7, true), QStringLiteral("12:07")); // never "24:07"
+    EXPECT_EQ(TekstCzasuZegara(12, 0, false), QStringLiteral("12:00"));
+}
+
+} // namespace
+
+#include "Modalne.h"
+#include "dialogs/Edytorek.h"
+#include "framework/core/DataSeryjna.h"
+#include "framework/core/SchowekRekordow.h"
+#include "dialogs/MojRichEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QClipboard>
+#include <QLabel>
+#include <QTime>
+#include <QTimer>
+
+namespace {
+
+// A point of the 140-wide dial where a hand of that angle ends.
+QPoint NaTarczy(double kat) { return KoniecWskazowki(70, kat, 50); }
+
+void Mysz(QWidget* w, QEvent::Type typ, QPoint p, Qt::MouseButton przycisk, Qt::MouseButtons trzymane)
+{
+    QMouseEvent e(typ, QPointF(p), w->mapToGlobal(QPointF(p)), przycisk, trzymane, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+TEST(ZegarUstaw, PointingSetsTheTimeAndReleasingConfirms)
+{
+    QString czas = QStringLiteral("14:35");
+    bool pm = false;
+    WDialogu<TDlgZegar>([&](TDlgZegar* o) {
+        pm = o->AmPm->text() == QStringLiteral("Pm");
+        QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+        o->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ZegarUstaw.png"));
+        const QPoint p = NaTarczy(KatMinutowej(40));
+        Mysz(o->Tarcza, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+        Mysz(o->Tarcza, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    });
+    ASSERT_TRUE(WybierzCzas(nullptr, nullptr, czas));
+    EXPECT_TRUE(pm);
+    EXPECT_EQ(czas, QStringLiteral("14:40"));
+    EXPECT_EQ(OstatniWybranyCzas(), QStringLiteral("14:40"));
+
+    TDlgZegar okno(nullptr, QStringLiteral("10:58"));
+    Mysz(okno.Tarcza, QEvent::MouseButtonPress, NaTarczy(KatMinutowej(58)), Qt::LeftButton, Qt::LeftButton);
+    Mysz(okno.Tarcza, QEvent::MouseMove, NaTarczy(KatMinutowej(0)), Qt::NoButton, Qt::LeftButton);
+    Mysz(okno.Tarcza, QEvent::MouseMove, NaTarczy(KatMinutowej(2)), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(okno.Wynik(), QStringLiteral("11:02"));
+    Mysz(okno.Tarcza, QEvent::MouseMove, NaTarczy(KatMinutowej(57)), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(okno.Wynik(), QStringLiteral("10:57"));
+
+    TDlgZegar poPoludniu(nullptr, QStringLiteral("15:20"));
+    Mysz(poPoludniu.Tarcza, QEvent::MouseButtonPress, NaTarczy(KatGodzinowej(12, 0)), Qt::RightButton, Qt::RightButton);
+    EXPECT_EQ(poPoludniu.Wynik(), QStringLiteral("12:00")) << "never 24:00";
+    poPoludniu.AmPm->click();
+    EXPECT_EQ(poPoludniu.AmPm->text(), QStringLiteral("Am"));
+
+    const QTime przed = QTime::currentTime();
+    TDlgZegar zlyStart(nullptr, QStringLiteral("ab:cd"));
+    const QTime teraz = QTime::fromString(zlyStart.Wynik(), QStringLiteral("HH:mm"));
+    ASSERT_TRUE(teraz.isValid()) << zlyStart.Wynik().toStdString();
+    EXPECT_LE(std::abs(teraz.secsTo(QTime(przed.hour(), przed.minute()))), 60);
+}
+
+TEST(ZegarUstaw, TheEditorInsertsThePickedTimeWithABlank)
+{
+    Tedytorek e;
+    e.show();
+    QAction* a = e.Rama->Akcja(QStringLiteral("AkcjaZegar"));
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->isVisible() && a->isEnabled());
+    WDialogu<TDlgZegar>([](TDlgZegar* o) {
+        Mysz(o->Tarcza, QEvent::MouseButtonPress, NaTarczy(KatGodzinowej(2, 0)), Qt::RightButton, Qt::RightButton);
+        if (o->AmPm->text() == QStringLiteral("Am")) // the start is the last time picked or now
+            o->AmPm->click();
+        const QPoint p = NaTarczy(KatMinutowej(40));
+        Mysz(o->Tarcza, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+        Mysz(o->Tarcza, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    });
+    a->trigger();
+    EXPECT_EQ(e.Redyt->toPlainText(), QStringLiteral("14:40 "));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ZegaryPokazowe, TheSwitchOpensTheOtherFormAtTheSamePlaceAndADoubleClickCopies)
+{
+    PokazZegarRodzaju(2);
+    TDlgZegarPokaz* cyfrowy = OtwartyZegar(2);
+    ASSERT_NE(cyfrowy, nullptr);
+    EXPECT_TRUE(cyfrowy->Odswiezanie->isActive());
+    EXPECT_EQ(cyfrowy->Czas->text(), QTime::fromString(cyfrowy->Czas->text(), QStringLiteral("HH:mm")).toString(QStringLiteral("HH:mm")));
+    cyfrowy->move(120, 90);
+    const QPoint miejsce = cyfrowy->pos();
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    cyfrowy->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ZegarCyfrowy.png"));
+    QMouseEvent dwuklik(QEvent::MouseButtonDblClick, QPointF(2, 2), cyfrowy->Data->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cyfrowy->Data, &dwuklik);
+    EXPECT_EQ(QApplication::clipboard()->text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    delete cyfrowy->DanePrzeciagania(true);
+    EXPECT_EQ(SejfRodzaj, sejfData);
+    EXPECT_EQ(SejfData, DataZQDate(QDate::currentDate()));
+    delete cyfrowy->DanePrzeciagania(false);
+    EXPECT_EQ(SejfRodzaj, sejfTekst);
+    EXPECT_EQ(SejfTekst, cyfrowy->Czas->text());
+    SejfRodzaj = sejfBrak;
+    cyfrowy->Zmien->click();
+    ASSERT_TRUE(Doczekaj([] { return OtwartyZegar(1) != nullptr; }));
+    EXPECT_EQ(OtwartyZegar(2), nullptr);
+    TDlgZegarPokaz* analogowy = OtwartyZegar(1);
+    EXPECT_EQ(analogowy->pos(), miejsce);
+    EXPECT_EQ(analogowy->windowTitle(), QStringLiteral("Czas"));
+    analogowy->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ZegarAnalogowy.png"));
+    analogowy->close();
+    ASSERT_TRUE(Doczekaj([] { return OtwartyZegar(1) == nullptr; }));
+    QApplication::processEvents();
+    EXPECT_EQ(OtwartyZegar(2), nullptr) << "closing without the switch opens nothing";
+}
+
+} // namespace
