@@ -1,6 +1,6 @@
 // The HR board's menu bar and tool bar as a new user finds them after
 // "Otwórz kadry", and the frame the HR reports run in.
-#include "../database/FirmaTestowa.h"
+#include "KadryTestowe.h"
 
 #include "dialogs/Edytorek.h"
 #include "dialogs/MojRichEdit.h"
@@ -28,29 +28,9 @@ namespace {
 
 using Tmenu = std::vector<std::pair<QString, QStringList>>;
 
-class MenuKadr : public FirmaTestowa {
+class MenuKadr : public KadryTestowe {
 protected:
-    THakiCentrali zapisHakow = HakiCentrali();
-    std::map<QString, std::function<void(TKADforma&)>> zapisAkcji = HakiAkcjiKadr();
 
-    void SetUp() override
-    {
-        FirmaTestowa::SetUp();
-        Tuzytkownik admin;
-        admin.Admin = true;
-        UstawBiezacegoUzytkownika(admin);
-        ZainstalujKadr();
-    }
-    void TearDown() override
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<TKADforma*>(w))
-                w->close();
-        QApplication::processEvents();
-        HakiCentrali() = zapisHakow;
-        HakiAkcjiKadr() = zapisAkcji;
-        FirmaTestowa::TearDown();
-    }
     // The board the main window's menu entry opens.
     static TKADforma* Otworz(TCentrala& c, const char* akcja, const QString& tytul)
     {

@@ -1,7 +1,7 @@
 // The HR board's own actions as the installer leaves them: the XML export of
 // the board's view, the search for persons without a calendar, and the
 // declaration windows reached through their hooks.
-#include "../database/FirmaTestowa.h"
+#include "KadryTestowe.h"
 #include "SkryptDialogowPlikow.h"
 
 #include "database/ModulCzas.h"
@@ -28,38 +28,27 @@
 
 namespace {
 
-class NarzedziaKadr : public FirmaTestowa {
+class NarzedziaKadr : public KadryTestowe {
 protected:
-    THakiCentrali zapisHakow = HakiCentrali();
-    std::map<QString, std::function<void(TKADforma&)>> zapisAkcji = HakiAkcjiKadr();
     decltype(HakFiltraPlanszy) zapisFiltra = HakFiltraPlanszy;
     std::unique_ptr<TCentrala> centrala;
 
     void SetUp() override
     {
-        FirmaTestowa::SetUp();
-        Tuzytkownik admin;
-        admin.Admin = true;
-        UstawBiezacegoUzytkownika(admin);
-        ZainstalujKadr();
+        KadryTestowe::SetUp();
         InstalujHakiPlanszy();
     }
     void TearDown() override
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<TKADforma*>(w))
-                w->close();
-        QApplication::processEvents();
+        ZamknijPlansze();
         centrala.reset();
-        HakiCentrali() = zapisHakow;
-        HakiAkcjiKadr() = zapisAkcji;
         HakFiltraPlanszy = zapisFiltra;
         HakZgloszeniaZus = nullptr;
         HakUmowyRud = nullptr;
         HakPpkKadry = nullptr;
         qunsetenv("ZORVANT_ODPOWIEDZI");
         ZapomnijOdpowiedziTestowe();
-        FirmaTestowa::TearDown();
+        KadryTestowe::TearDown();
     }
     TKADforma* Otworz()
     {

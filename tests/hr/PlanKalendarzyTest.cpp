@@ -2,7 +2,7 @@
 // pattern titles and the system patterns, a pattern in use, the person copy
 // and its description, the group copy with and without the restriction to
 // earlier copies, the template hours, and a user who may only read.
-#include "../database/FirmaTestowa.h"
+#include "KadryTestowe.h"
 
 #include "database/ModulCzas.h"
 #include "database/ModulKadry.h"
@@ -28,31 +28,20 @@ namespace {
 
 constexpr int Rok = 2026;
 
-class PlanKalendarzy : public FirmaTestowa {
+class PlanKalendarzy : public KadryTestowe {
 protected:
-    THakiCentrali zapisHakow = HakiCentrali();
-    std::map<QString, std::function<void(TKADforma&)>> zapisAkcji = HakiAkcjiKadr();
 
     void SetUp() override
     {
-        FirmaTestowa::SetUp();
-        Tuzytkownik admin;
-        admin.Admin = true;
-        UstawBiezacegoUzytkownika(admin);
-        ZainstalujKadr();
+        KadryTestowe::SetUp();
         MC = std::make_unique<TModulCzas>(nullptr, FirmaTestu().Baza());
         MC->UzupelnijWzorceStandardowe();
     }
     void TearDown() override
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<TKADforma*>(w))
-                w->close();
-        QApplication::processEvents();
-        HakiCentrali() = zapisHakow;
-        HakiAkcjiKadr() = zapisAkcji;
+        ZamknijPlansze();
         MC.reset();
-        FirmaTestowa::TearDown();
+        KadryTestowe::TearDown();
     }
 
     std::unique_ptr<TModulCzas> MC;
