@@ -4,7 +4,9 @@
 #include "framework/core/FormatyPL.h"
 #include "framework/core/Komunikaty.h"
 #include "framework/ui/HakiNarzedzi.h"
+#include "framework/ui/Obrazki.h"
 #include "framework/ui/OkienkaEdycji.h"
+#include "framework/ui/Style.h"
 #include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
 
@@ -41,7 +43,11 @@ TDlgOdsetki::TDlgOdsetki(QWidget* wlasciciel, bool modalna) : QDialog(wlasciciel
 {
     setObjectName(QStringLiteral("DlgOdsetki"));
     setWindowTitle(QStringLiteral(" Kalkulator odsetek"));
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
+    setWindowIcon(IkonaFormy(nrIkonyOdsetki));
+    // The modal form cannot be minimised; the tool can.
+    Qt::WindowFlags flagi = (windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint;
+    flagi = modalna ? flagi & ~Qt::WindowMinimizeButtonHint : flagi | Qt::WindowMinimizeButtonHint;
+    setWindowFlags(flagi);
     auto* s = new QGridLayout(this);
     Kwota = new TokienkoZloty(this);
     Termin = new TokienkoData(this);
@@ -98,6 +104,9 @@ TDlgOdsetki::TDlgOdsetki(QWidget* wlasciciel, bool modalna) : QDialog(wlasciciel
     DoSchowkaSuma->setVisible(!modalna);
     // Enter in the fields computes; only the modal form's OK closes with it.
     PrzyciskWylicz->setDefault(true);
+    // 230 × 230 at 96 pixels per inch, more when the fonts need it; single border.
+    const QSize rozmiar = sizeHint().expandedTo(QSize(SkalujWartosc(230, this), SkalujWartosc(230, this)));
+    setFixedSize(rozmiar);
 
     connect(PrzyciskWylicz, &QPushButton::clicked, this, [this] { Wylicz(); });
     connect(DoSchowkaOdsetki, &QPushButton::clicked, this,
@@ -144,6 +153,14 @@ void TDlgOdsetki::keyPressEvent(QKeyEvent* e)
     QDialog::keyPressEvent(e);
 }
 
+void TDlgOdsetki::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::WindowStateChange && !isMinimized()
+        && (static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMinimized))
+        raise();
+    QDialog::changeEvent(e);
+}
+
 void TDlgOdsetki::closeEvent(QCloseEvent* e)
 {
     if (!Fmodalna) {
@@ -163,7 +180,6 @@ void PokazKalkulatorOdsetek(int lewa, int gora)
         GMiejsce.setY(gora);
     if (!GOdsetki) {
         GOdsetki = new TDlgOdsetki(nullptr, false);
-        GOdsetki->adjustSize();
         GOdsetki->move(GMiejsce.x() < 0 || GMiejsce.y() < 0 ? SrodekEkranu(GOdsetki) : GMiejsce);
     }
     GOdsetki->setWindowState(GOdsetki->windowState() & ~Qt::WindowMinimized);
@@ -175,7 +191,6 @@ void PokazKalkulatorOdsetek(int lewa, int gora)
 bool ObliczOdsetki(QWidget* wlasciciel, QWidget* okienkoKwoty, double& kwota, double& razem, double& odsetki)
 {
     TDlgOdsetki okno(wlasciciel, true);
-    okno.adjustSize();
     okno.move(okienkoKwoty ? PunktPodKontrolka(okienkoKwoty, okno.width(), okno.height()) : SrodekEkranu(&okno));
     okno.Kwota->setXWartosc(kwota);
     okno.Termin->setXWartosc(GTermin);

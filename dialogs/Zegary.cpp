@@ -2,7 +2,11 @@
 
 #include "framework/core/DataSeryjna.h"
 #include "framework/core/SchowekRekordow.h"
+#include "framework/core/Kolory.h"
+#include "framework/ui/ModulApli.h"
+#include "framework/ui/Obrazki.h"
 #include "framework/ui/Plakaty.h"
+#include "framework/ui/Style.h"
 #include "framework/ui/WygladFormy.h"
 
 #include <QApplication>
@@ -65,23 +69,35 @@ QString TekstCzasuZegara(int godzina, int minuty, bool poPoludniu)
     return QStringLiteral("%1:%2").arg(g, 2, 10, QLatin1Char('0')).arg(minuty, 2, 10, QLatin1Char('0'));
 }
 
+int BokTarczyZegara(const QWidget* w) { return SkalujWartosc(139, w); }
+
+QPixmap ObrazTarczyZegara(int bok)
+{
+    const int nr = ModulApli ? ModulApli->NrIndeksuTarczyZegara() : 0;
+    return Obrazki::IkoRozmaite().Obrazek(nr, QSize(bok, bok));
+}
+
+QColor KolorWskazowek(bool jasny)
+{
+    const QColor ciemny = KolorStylu(108);
+    return jasny ? ZmienJasnosc(ciemny, 60, 0, 0) : ciemny;
+}
+
+QColor KolorAmPm(bool poPoludniu) { return KolorStylu(poPoludniu ? 2 : 17); }
+
 namespace {
 
-constexpr int BokTarczy = 140;
 QString GostatniCzas;
 
-// The face, then the hour hand (c − skrot long) and the minute hand, each
-// light and wide under dark and narrow, then the centre discs.
-void RysujTarcze(QPainter& p, const QPalette& paleta, int godziny, int minuty, int skrot, int szerJasna, int szerCiemna)
+// The face of the current style, then the hour hand (c − skrot long) and the
+// minute hand, each light and wide under dark and narrow, then the centre discs.
+void RysujTarcze(QPainter& p, int bok, int godziny, int minuty, int skrot, int szerJasna, int szerCiemna)
 {
+    const int c = bok / 2;
+    p.drawPixmap(0, 0, ObrazTarczyZegara(bok));
     p.setRenderHint(QPainter::Antialiasing);
-    const int c = BokTarczy / 2;
-    p.setBrush(paleta.base());
-    p.drawEllipse(QPoint(c, c), c - 2, c - 2);
-    for (int k = 0; k < 12; ++k)
-        p.drawEllipse(KoniecWskazowki(c, k * std::numbers::pi / 6, c - 8), 2, 2);
-    const QColor ciemny = paleta.color(QPalette::WindowText);
-    const QColor jasny = paleta.color(QPalette::Mid);
+    const QColor ciemny = KolorWskazowek(false);
+    const QColor jasny = KolorWskazowek(true);
     const auto reka = [&](double kat, int dlugosc, int jasna, int ciemna) {
         const QPoint koniec = KoniecWskazowki(c, kat, dlugosc);
         p.setPen(QPen(jasny, jasna, Qt::SolidLine, Qt::RoundCap));
@@ -106,7 +122,7 @@ TDlgZegar::TDlgZegar(QWidget* wlasciciel, const QString& start) : QDialog(wlasci
     setWindowTitle(QStringLiteral("Ustaw czas"));
     auto* u = new QVBoxLayout(this);
     Tarcza = new QWidget(this);
-    Tarcza->setFixedSize(BokTarczy, BokTarczy);
+    Tarcza->setFixedSize(BokTarczyZegara(this), BokTarczyZegara(this));
     Tarcza->installEventFilter(this);
     u->addWidget(Tarcza, 0, Qt::AlignHCenter);
     auto* rzad = new QHBoxLayout;
@@ -157,12 +173,15 @@ void TDlgZegar::Ustaw(int godziny, int minuty)
 void TDlgZegar::PokazAmPm()
 {
     AmPm->setText(PoPoludniu ? QStringLiteral("Pm") : QStringLiteral("Am"));
+    QPalette p = AmPm->palette();
+    p.setColor(QPalette::Button, KolorAmPm(PoPoludniu));
+    AmPm->setPalette(p);
     Tarcza->update();
 }
 
 void TDlgZegar::Wskaz(const QPoint& p, Qt::MouseButtons przyciski)
 {
-    const int c = BokTarczy / 2;
+    const int c = Tarcza->width() / 2;
     const double stopnie = std::atan2(c - p.y(), p.x() - c) * 180 / std::numbers::pi;
     if (przyciski & Qt::RightButton) {
         Godziny = GodzinaWskazana(stopnie);
@@ -192,7 +211,7 @@ bool TDlgZegar::eventFilter(QObject* o, QEvent* e)
         return true;
     case QEvent::Paint: {
         QPainter p(Tarcza);
-        RysujTarcze(p, palette(), Godziny, Minuty, 22, 6, 3);
+        RysujTarcze(p, Tarcza->width(), Godziny, Minuty, 22, 6, 3);
         return true;
     }
     default:
@@ -229,10 +248,12 @@ TDlgZegarPokaz::TDlgZegarPokaz(int rodzaj) : QDialog(nullptr), Rodzaj(rodzaj == 
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(Rodzaj == 1 ? QStringLiteral("DlgZegarAnal") : QStringLiteral("DlgZegarCyfr"));
     setWindowTitle(Rodzaj == 1 ? QStringLiteral("Czas") : QStringLiteral("Aktualny czas"));
+    setWindowIcon(IkonaFormy(nrIkonyZegar));
     auto* u = new QVBoxLayout(this);
     if (Rodzaj == 1) {
+        setFixedWidth(SkalujWartosc(153, this));
         Tarcza = new QWidget(this);
-        Tarcza->setFixedSize(BokTarczy, BokTarczy);
+        Tarcza->setFixedSize(BokTarczyZegara(this), BokTarczyZegara(this));
         Tarcza->setToolTip(QStringLiteral(" Zmiana formy zegara "));
         Tarcza->installEventFilter(this);
         u->addWidget(Tarcza, 0, Qt::AlignHCenter);
@@ -301,6 +322,25 @@ void TDlgZegarPokaz::hideEvent(QHideEvent* e)
     QDialog::hideEvent(e);
 }
 
+void TDlgZegarPokaz::UtrataAktywnosci()
+{
+    GmiejsceZegara = pos();
+    if (Rodzaj == 1 && isMinimized()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        raise();
+    }
+}
+
+void TDlgZegarPokaz::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow())
+        UtrataAktywnosci();
+    else if (e->type() == QEvent::WindowStateChange && !isMinimized()
+             && (static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMinimized))
+        raise();
+    QDialog::changeEvent(e);
+}
+
 void TDlgZegarPokaz::moveEvent(QMoveEvent* e)
 {
     if (isVisible())
@@ -340,7 +380,7 @@ bool TDlgZegarPokaz::eventFilter(QObject* o, QEvent* e)
     }
     if (o == Tarcza && e->type() == QEvent::Paint) {
         QPainter p(Tarcza);
-        RysujTarcze(p, palette(), Fczas.hour(), Fczas.minute(), 25, 5, 2);
+        RysujTarcze(p, Tarcza->width(), Fczas.hour(), Fczas.minute(), 25, 5, 2);
         return true;
     }
     return QDialog::eventFilter(o, e);

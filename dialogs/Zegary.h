@@ -1,7 +1,9 @@
 #pragma once
 // The clocks and the time dial, with their clock-face arithmetic (where the
 // hands end and which time a pointed place means) as plain functions.
+#include <QColor>
 #include <QDialog>
+#include <QPixmap>
 #include <QPoint>
 #include <QString>
 #include <QTime>
@@ -28,6 +30,14 @@ int GodzinaPoPrzeciagnieciu(int godzina, int staraMinuta, int nowaMinuta);
 // "HH:MM" of an hour 1..12 with the afternoon mark; Pm with 12 stays "12:MM",
 // so the result is always a valid time.
 QString TekstCzasuZegara(int godzina, int minuty, bool poPoludniu);
+
+// The dial's side at the screen's resolution, the face picture of the current
+// window style at that side, the hands' colours (dark, or light beneath) and
+// the Am/Pm panel's colour.
+int BokTarczyZegara(const QWidget* w);
+QPixmap ObrazTarczyZegara(int bok);
+QColor KolorWskazowek(bool jasny);
+QColor KolorAmPm(bool poPoludniu);
 
 
 
@@ -78,6 +88,8 @@ public:
     void Przelacz(); // NextZegar: close and open the other form
     // The drag data of the date (the store's date kind) or of the time (text); the store is filled.
     QMimeData* DanePrzeciagania(bool data);
+    // Losing the focus remembers the place; the analogue clock does not stay minimised.
+    void UtrataAktywnosci();
 
     const int Rodzaj;
     bool NextZegar = false;
@@ -92,6 +104,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     QTime Fczas;

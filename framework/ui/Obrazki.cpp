@@ -75,7 +75,7 @@ void Tekst(QPainter& k, const QRectF& r, const QString& t, const QColor& kolor, 
     k.drawText(r, Qt::AlignCenter, t);
 }
 
-void RysujZegar(QPainter& k, const QRectF& r, bool lazur)
+void RysujZegar(QPainter& k, const QRectF& r, bool lazur, bool wskazowki)
 {
     const QColor tarcza = lazur ? QColor(0xE6, 0xF2, 0xFB) : QColor(0xFF, 0xFC, 0xF0);
     const QColor obwod = lazur ? QColor(0x1E, 0x6F, 0xB8) : QColor(0x60, 0x60, 0x60);
@@ -91,6 +91,8 @@ void RysujZegar(QPainter& k, const QRectF& r, bool lazur)
         k.drawLine(QPointF(c.x() + std::sin(a) * R * 0.8, c.y() - std::cos(a) * R * 0.8),
                    QPointF(c.x() + std::sin(a) * R * 0.92, c.y() - std::cos(a) * R * 0.92));
     }
+    if (!wskazowki)
+        return;
     k.setPen(QPen(Qt::black, std::max<qreal>(1.0, r.width() / 20), Qt::SolidLine, Qt::RoundCap));
     k.drawLine(c, QPointF(c.x() + R * 0.45, c.y() - R * 0.1));
     k.setPen(QPen(QColor(0xC0, 0x20, 0x20), std::max<qreal>(1.0, r.width() / 32), Qt::SolidLine, Qt::RoundCap));
@@ -295,7 +297,8 @@ QPixmap Narysuj(const TopisObrazka& o, QSize rozmiar, int nr)
     k.setRenderHint(QPainter::Antialiasing, rozmiar.width() > 12);
     const QRectF r(0, 0, rozmiar.width(), rozmiar.height());
     switch (o.rysunek) {
-    case Trysunek::Zegar: RysujZegar(k, r, o.styl == sa_Lazurowy); break;
+    case Trysunek::Zegar:
+    case Trysunek::Tarcza: RysujZegar(k, r, o.styl == sa_Lazurowy, o.rysunek == Trysunek::Zegar); break;
     case Trysunek::Kalendarz: RysujKalendarz(k, r); break;
     case Trysunek::Kalkulator: RysujKalkulator(k, r); break;
     case Trysunek::Koperta: RysujKoperte(k, r); break;
@@ -426,7 +429,7 @@ const TkolekcjaObrazow& IkoRozmaite()
 {
     static const TkolekcjaObrazow k(
         QStringLiteral("icIkoRozmaite"), QSize(48, 48),
-        {Opis(QStringLiteral("00_zegar202"), {}, -1, Trysunek::Zegar),
+        {Opis(QStringLiteral("00_zegar202"), {}, -1, Trysunek::Tarcza),
          Opis(QStringLiteral("01_Reanimuj"), QStringLiteral("view-refresh"), QStyle::SP_BrowserReload, Trysunek::Kafelek,
               QStringLiteral("R")),
          Opis(QStringLiteral("02_UserLan"), QStringLiteral("system-users"), QStyle::SP_DriveNetIcon, Trysunek::Kafelek,
@@ -440,7 +443,7 @@ const TkolekcjaObrazow& IkoRozmaite()
               QStringLiteral("?")),
          Opis(QStringLiteral("08_LogoHelp"), QStringLiteral("help-browser"), QStyle::SP_DialogHelpButton,
               Trysunek::Kafelek, QStringLiteral("?")),
-         Opis(QStringLiteral("09_zegar192"), {}, -1, Trysunek::Zegar, {}, sa_Lazurowy)});
+         Opis(QStringLiteral("09_zegar192"), {}, -1, Trysunek::Tarcza, {}, sa_Lazurowy)});
     return k;
 }
 
@@ -503,6 +506,9 @@ const TkolekcjaObrazow& IkonyForm()
         Ustaw(nrIkonyCofnij, "edit-undo", -1, Trysunek::Cofnij);
         Ustaw(nrIkonyKalendarz, "x-office-calendar", -1, Trysunek::Kalendarz);
         Ustaw(nrIkonyKalkulator, "accessories-calculator", -1, Trysunek::Kalkulator);
+        Ustaw(nrIkonyZegar, "", -1, Trysunek::Zegar);
+        Ustaw(nrIkonyOdsetki, "", -1, Trysunek::Kafelek);
+        o[size_t(nrIkonyOdsetki)].napis = QStringLiteral("%");
         Ustaw(nrIkonyMail, "mail-send", -1, Trysunek::Koperta);
         // The tick boxes are drawn by the program in every look, never themed.
         Ustaw(nrIkonyPole, "", -1, Trysunek::PoleWyboru);

@@ -15,7 +15,8 @@
 // What a picture shows when neither the theme nor the style has it.
 enum class Trysunek {
     Kafelek,        // a tile with a short caption (the number when none)
-    Zegar,          // clock face
+    Zegar,          // clock with hands (icons)
+    Tarcza,         // clock face without hands: the clocks draw their own
     Kalendarz,
     Kalkulator,
     Koperta,        // mail
@@ -107,6 +108,8 @@ enum : int {
     nrIkonyCofnij = 36,
     nrIkonyKalendarz = 76,
     nrIkonyKalkulator = 77,
+    nrIkonyZegar = 78,
+    nrIkonyOdsetki = 79,
     nrIkonyMail = 174,
     nrIkonyPole = 216,
     nrIkonyPoleZaznaczone = 218,

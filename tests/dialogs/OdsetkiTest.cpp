@@ -3,6 +3,7 @@
 
 #include "dialogs/Odsetki.h"
 #include "framework/ui/OkienkaEdycji.h"
+#include "framework/ui/Style.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -87,6 +88,7 @@ TEST_F(OdsetkiTest, TheModalFormHandsBackTheFiguresAndOffersTheDatesAgain)
     WDialogu<TDlgOdsetki>([](TDlgOdsetki* o) {
         EXPECT_EQ(o->Zamknij->text(), QStringLiteral("Anuluj"));
         EXPECT_FALSE(o->DoSchowkaOdsetki->isVisible());
+        EXPECT_FALSE(o->windowFlags() & Qt::WindowMinimizeButtonHint) << "the modal form cannot be minimised";
         o->Termin->setXWartosc(D(2023, 6, 30));
         o->Zaplata->setXWartosc(D(2023, 7, 2));
         Zrzut(o, "ObliczOdsetki");
@@ -107,6 +109,24 @@ TEST_F(OdsetkiTest, TheModalFormHandsBackTheFiguresAndOffersTheDatesAgain)
     EXPECT_FALSE(ObliczOdsetki(nullptr, nullptr, kwota, razem, odsetki));
     EXPECT_EQ(termin, D(2023, 6, 30));
     EXPECT_EQ(zaplata, D(2023, 7, 2));
+}
+
+TEST_F(OdsetkiTest, TheToolHasItsIconItsScaledSizeAndComesBackToTheFront)
+{
+    PokazKalkulatorOdsetek(-1, -1);
+    TDlgOdsetki* o = KalkulatorOdsetek();
+    ASSERT_NE(o, nullptr);
+    EXPECT_FALSE(o->windowIcon().isNull());
+    EXPECT_TRUE(o->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_GE(o->width(), SkalujWartosc(230, o));
+    EXPECT_GE(o->height(), SkalujWartosc(230, o));
+    EXPECT_EQ(o->minimumSize(), o->maximumSize()) << "single border: the size is fixed";
+    o->showMinimized();
+    PokazKalkulatorOdsetek(-2, -2);
+    EXPECT_EQ(KalkulatorOdsetek(), o) << "one window";
+    EXPECT_FALSE(o->isMinimized());
+    o->close();
+    ASSERT_TRUE(Doczekaj([] { return KalkulatorOdsetek() == nullptr; }));
 }
 
 } // namespace

@@ -59,6 +59,10 @@ TEST(Zegary, DraggingPastTwelveMovesTheHourAndTheTextIsAlwaysAValidTime)
 #include "framework/core/DataSeryjna.h"
 #include "framework/core/SchowekRekordow.h"
 #include "dialogs/MojRichEdit.h"
+#include "framework/core/Kolory.h"
+#include "framework/ui/ModulApli.h"
+#include "framework/ui/Obrazki.h"
+#include "framework/ui/Style.h"
 
 #include <QAction>
 #include <QApplication>
@@ -73,8 +77,8 @@ TEST(Zegary, DraggingPastTwelveMovesTheHourAndTheTextIsAlwaysAValidTime)
 
 namespace {
 
-// A point of the 140-wide dial where a hand of that angle ends.
-QPoint NaTarczy(double kat) { return KoniecWskazowki(70, kat, 50); }
+// A point of the dial where a hand of that angle ends.
+QPoint NaTarczy(const QWidget* tarcza, double kat) { return KoniecWskazowki(tarcza->width() / 2, kat, 50); }
 
 void Mysz(QWidget* w, QEvent::Type typ, QPoint p, Qt::MouseButton przycisk, Qt::MouseButtons trzymane)
 {
@@ -90,7 +94,7 @@ TEST(ZegarUstaw, PointingSetsTheTimeAndReleasingConfirms)
         pm = o->AmPm->text() == QStringLiteral("Pm");
         QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
         o->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ZegarUstaw.png"));
-        const QPoint p = NaTarczy(KatMinutowej(40));
+        const QPoint p = NaTarczy(o->Tarcza, KatMinutowej(40));
         Mysz(o->Tarcza, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
         Mysz(o->Tarcza, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
     });
@@ -100,15 +104,15 @@ TEST(ZegarUstaw, PointingSetsTheTimeAndReleasingConfirms)
     EXPECT_EQ(OstatniWybranyCzas(), QStringLiteral("14:40"));
 
     TDlgZegar okno(nullptr, QStringLiteral("10:58"));
-    Mysz(okno.Tarcza, QEvent::MouseButtonPress, NaTarczy(KatMinutowej(58)), Qt::LeftButton, Qt::LeftButton);
-    Mysz(okno.Tarcza, QEvent::MouseMove, NaTarczy(KatMinutowej(0)), Qt::NoButton, Qt::LeftButton);
-    Mysz(okno.Tarcza, QEvent::MouseMove, NaTarczy(KatMinutowej(2)), Qt::NoButton, Qt::LeftButton);
+    Mysz(okno.Tarcza, QEvent::MouseButtonPress, NaTarczy(okno.Tarcza, KatMinutowej(58)), Qt::LeftButton, Qt::LeftButton);
+    Mysz(okno.Tarcza, QEvent::MouseMove, NaTarczy(okno.Tarcza, KatMinutowej(0)), Qt::NoButton, Qt::LeftButton);
+    Mysz(okno.Tarcza, QEvent::MouseMove, NaTarczy(okno.Tarcza, KatMinutowej(2)), Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(okno.Wynik(), QStringLiteral("11:02"));
-    Mysz(okno.Tarcza, QEvent::MouseMove, NaTarczy(KatMinutowej(57)), Qt::NoButton, Qt::LeftButton);
+    Mysz(okno.Tarcza, QEvent::MouseMove, NaTarczy(okno.Tarcza, KatMinutowej(57)), Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(okno.Wynik(), QStringLiteral("10:57"));
 
     TDlgZegar poPoludniu(nullptr, QStringLiteral("15:20"));
-    Mysz(poPoludniu.Tarcza, QEvent::MouseButtonPress, NaTarczy(KatGodzinowej(12, 0)), Qt::RightButton, Qt::RightButton);
+    Mysz(poPoludniu.Tarcza, QEvent::MouseButtonPress, NaTarczy(poPoludniu.Tarcza, KatGodzinowej(12, 0)), Qt::RightButton, Qt::RightButton);
     EXPECT_EQ(poPoludniu.Wynik(), QStringLiteral("12:00")) << "never 24:00";
     poPoludniu.AmPm->click();
     EXPECT_EQ(poPoludniu.AmPm->text(), QStringLiteral("Am"));
@@ -128,10 +132,10 @@ TEST(ZegarUstaw, TheEditorInsertsThePickedTimeWithABlank)
     ASSERT_NE(a, nullptr);
     ASSERT_TRUE(a->isVisible() && a->isEnabled());
     WDialogu<TDlgZegar>([](TDlgZegar* o) {
-        Mysz(o->Tarcza, QEvent::MouseButtonPress, NaTarczy(KatGodzinowej(2, 0)), Qt::RightButton, Qt::RightButton);
+        Mysz(o->Tarcza, QEvent::MouseButtonPress, NaTarczy(o->Tarcza, KatGodzinowej(2, 0)), Qt::RightButton, Qt::RightButton);
         if (o->AmPm->text() == QStringLiteral("Am")) // the start is the last time picked or now
             o->AmPm->click();
-        const QPoint p = NaTarczy(KatMinutowej(40));
+        const QPoint p = NaTarczy(o->Tarcza, KatMinutowej(40));
         Mysz(o->Tarcza, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
         Mysz(o->Tarcza, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
     });
@@ -176,6 +180,62 @@ TEST(ZegaryPokazowe, TheSwitchOpensTheOtherFormAtTheSamePlaceAndADoubleClickCopi
     ASSERT_TRUE(Doczekaj([] { return OtwartyZegar(1) == nullptr; }));
     QApplication::processEvents();
     EXPECT_EQ(OtwartyZegar(2), nullptr) << "closing without the switch opens nothing";
+}
+
+TEST(ZegaryPokazowe, TheFaceAndColoursFollowTheStyleAndSizesTheScreen)
+{
+    const TstylAplikacji byl = AktualnyStylAplikacji;
+    TModulApli modul;
+    TDlgZegar okno(nullptr, QStringLiteral("03:00"));
+    const int bok = BokTarczyZegara(&okno);
+    EXPECT_EQ(bok, SkalujWartosc(139, &okno));
+    EXPECT_EQ(okno.Tarcza->width(), bok);
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    // At three o'clock the lower left quarter holds no hand: there the dial shows the style's face.
+    const QPoint wolne(bok / 2 - bok / 5, bok / 2 + bok / 5);
+    for (TstylAplikacji styl : {sa_Lazurowy, sa_JasDzien}) {
+        SCOPED_TRACE(int(styl));
+        AktualnyStylAplikacji = styl;
+        const QImage twarz = Obrazki::IkoRozmaite().Obrazek(modul.NrIndeksuTarczyZegara(), QSize(bok, bok)).toImage();
+        EXPECT_EQ(ObrazTarczyZegara(bok).toImage(), twarz);
+        const QImage obraz = okno.Tarcza->grab().toImage();
+        obraz.save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ZegarUstaw_styl%1.png").arg(int(styl)));
+        EXPECT_EQ(obraz.pixelColor(wolne).rgb(), twarz.pixelColor(wolne).rgb());
+        EXPECT_EQ(KolorWskazowek(false), KolorStylu(108));
+        EXPECT_EQ(KolorWskazowek(true), ZmienJasnosc(KolorStylu(108), 60, 0, 0));
+        okno.AmPm->click();
+        EXPECT_EQ(okno.AmPm->palette().color(QPalette::Button), KolorStylu(okno.PoPoludniu ? 2 : 17));
+    }
+    EXPECT_NE(ObrazTarczyZegara(bok).toImage(), Obrazki::IkoRozmaite().Obrazek(9, QSize(bok, bok)).toImage());
+    AktualnyStylAplikacji = byl;
+
+    PokazZegar();
+    TDlgZegarPokaz* z = OtwartyZegar(1);
+    ASSERT_NE(z, nullptr);
+    EXPECT_FALSE(z->windowIcon().isNull());
+    EXPECT_EQ(z->width(), SkalujWartosc(153, z));
+    EXPECT_EQ(z->Tarcza->width(), bok);
+    z->close();
+    ASSERT_TRUE(Doczekaj([] { return OtwartyZegar(1) == nullptr; }));
+}
+
+TEST(ZegaryPokazowe, LosingTheFocusRemembersThePlaceAndTheAnalogueClockDoesNotStayMinimised)
+{
+    PokazZegarRodzaju(1);
+    TDlgZegarPokaz* z = OtwartyZegar(1);
+    ASSERT_NE(z, nullptr);
+    z->move(140, 110);
+    const QPoint miejsce = z->pos();
+    z->showMinimized();
+    z->UtrataAktywnosci();
+    EXPECT_FALSE(z->isMinimized());
+    z->close();
+    ASSERT_TRUE(Doczekaj([] { return OtwartyZegar(1) == nullptr; }));
+    PokazZegarRodzaju(2);
+    ASSERT_NE(OtwartyZegar(2), nullptr);
+    EXPECT_EQ(OtwartyZegar(2)->pos(), miejsce);
+    OtwartyZegar(2)->close();
+    ASSERT_TRUE(Doczekaj([] { return OtwartyZegar(2) == nullptr; }));
 }
 
 } // namespace

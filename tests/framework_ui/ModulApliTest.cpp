@@ -638,8 +638,8 @@ TEST(Obrazki, TickBoxesDifferAndNamedNumbersShowTheirMeaning)
         EXPECT_FALSE(f.Opis(nr)->motyw.isEmpty());
     }
     EXPECT_EQ(Obrazki::IkoSys32().Opis(2)->standard, int(QStyle::SP_MessageBoxCritical));
-    EXPECT_EQ(Obrazki::IkoRozmaite().Opis(0)->rysunek, Trysunek::Zegar);
-    EXPECT_EQ(Obrazki::IkoRozmaite().Opis(9)->rysunek, Trysunek::Zegar);
+    EXPECT_EQ(Obrazki::IkoRozmaite().Opis(0)->rysunek, Trysunek::Tarcza);
+    EXPECT_EQ(Obrazki::IkoRozmaite().Opis(9)->rysunek, Trysunek::Tarcza);
     EXPECT_NE(Obrazki::IkoRozmaite().Obrazek(0).toImage(), Obrazki::IkoRozmaite().Obrazek(9).toImage());
     EXPECT_NE(Obrazki::Schematy().Obrazek(0).toImage(), Obrazki::Schematy().Obrazek(3).toImage());
     EXPECT_NE(Obrazki::Tapety().Obrazek(1).toImage(), Obrazki::Tapety().Obrazek(2).toImage());
