@@ -11,6 +11,7 @@
 #include "payroll_lists/EdycjaSwiadczenia.h"
 #include "payroll_lists/LISforma.h"
 #include "payroll_lists/LisExplorer.h"
+#include "payroll_lists/NarzedziaRoczne.h"
 #include "payroll_lists/OpcjeDrukuListy.h"
 #include "payroll_lists/ZesExplorer.h"
 #include "payroll_lists/UkladyListy.h"
@@ -63,6 +64,7 @@ void ZainstalujWyborList()
 void ZainstalujList()
 {
     ZainstalujWyborList();
+    ZainstalujKorektyRoczne();
 
     HakiCentrali().plansze[tpPlacowa] = FabrykaPlanszy<TLISforma>();
     HakMenuListy = [](TLISforma& plansza) { UstawAkcjeListy(plansza); };

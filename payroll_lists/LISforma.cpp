@@ -26,6 +26,7 @@
 #include "framework/ui/Straznik.h"
 #include "framework/ui/Style.h"
 #include "framework/ui/ZadaniePomocy.h"
+#include "payroll_lists/NarzedziaRoczne.h"
 #include "payroll_lists/NowySkladnik.h"
 #include "payroll_lists/SiatkaWyplat.h"
 #include "payroll_lists/StronyPlac.h"
@@ -201,8 +202,7 @@ void TLISforma::PolaczPrzyciski()
     przycisk("BtnImportPPK", [this] { ImportPPK(); });
     przycisk("LinkPPKkwotowo", [this] { PPKkwotowo(); });
     przycisk("BtnFormat", [this] { PrzyciskFormatu(); });
-    // The previous-period PPK import comes with the batch corrections.
-    przycisk("BtnFttt", [this] { Komunikat(kNiedostepna); });
+    przycisk("BtnFttt", [this] { PrzyciskPPKplatnika(*this); });
     przycisk("BtnAkcjePola", [this] {
         QAbstractButton* b = Strony->Przycisk(QStringLiteral("BtnAkcjePola"));
         exPopPDF->popup(b->mapToGlobal(QPoint(0, b->height())));

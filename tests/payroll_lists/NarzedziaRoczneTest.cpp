@@ -1,0 +1,232 @@
+// The year-so-far tools run from the payroll-list window over a real firm
+// file: a card file of the earlier months of 2026 (pay 30 000,00 a month,
+// brackets 0 at 12 % and 120 000 at 32 %, ceiling 282 600,00) and a list of
+// the month with the salary and, after it, a bonus of 10 000,00.
+#include "Modalne.h"
+#include "PlanszaTestowa.h"
+
+#include "dialogs/Edytorek.h"
+#include "dialogs/MojRichEdit.h"
+#include "payroll_lists/AkcjeListy.h"
+#include "payroll_lists/NarzedziaRoczne.h"
+#include "payroll_lists/StronyPlac.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+class NarzedziaRoczne : public PlanszaTestowa {
+protected:
+    int jan = 0;
+    void SetUp() override
+    {
+        PlanszaTestowa::SetUp();
+        ParametryPlac.ProgiPodatku[2026] = {{0, 12, -3600}, {120000, 32, 10800}};
+        ParametryPlac.SredWyn30k = 282600;
+        jan = Osoba(QStringLiteral("Abacki"), QStringLiteral("Jan"));
+        WyborStopPodatku() = TwyborKorekt{};
+        WyborOgraniczenia30() = TwyborKorekt{};
+    }
+
+    static QString Nazwa(int msc) { return TnazwyList::UtworzNazwe(2026, msc, QStringLiteral("Płace")); }
+    // A calculated payment, stored.
+    static qint64 Wyplata(int idListy, int msc, int idOsoby, double placa, double procent = 12)
+    {
+        TrekordPlac R;
+        R.Czysc();
+        R.NazwaListy = Nazwa(msc);
+        R.TypPlacy = tp_Pensja;
+        R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
+        R.WarPlacyStaw = placa;
+        R.Godnosc.IDosoby = idOsoby;
+        R.PrcPodatku = procent;
+        R.WYLICZ_REKORD(UstawFmwAktual);
+        return DopiszWyplate(*FirmaTestu().Baza(), idListy, R);
+    }
+    // The months before msc, one salary each, as a card file.
+    TeleSpisuZest Kartoteka(int msc, int idOsoby)
+    {
+        for (int m = 1; m < msc; ++m)
+            Wyplata(Lista(Nazwa(m), 2026 * 12 + m), m, idOsoby, 30000, m > 4 ? 32 : 12);
+        FirmaTestu().Baza()->Wykonaj(TtekstSQL("INSERT INTO TBL_ZESTAWY (Nazwa, Tytul, KompletList, KompletWypl, "
+                                               "RMpocz, RMkonc) VALUES ('Kart', 'K', '1', '1', ")
+                                     + TtekstSQL::Wartosc(2026 * 12 + 1) + "," + TtekstSQL::Wartosc(2026 * 12 + msc - 1)
+                                     + ")");
+        TeleSpisuZest e;
+        e.IDZESTAWY = static_cast<int>(FirmaTestu().Baza()->OstatniKlucz());
+        e.Nazwa = QStringLiteral("Kart");
+        e.ToKartoteka = true;
+        return e;
+    }
+    // Answers the tool's dialog: the scope, the card file (none: the first list).
+    static void Dialog(const TeleSpisuZest& kartoteka, bool calaLista, const char* obraz = nullptr)
+    {
+        WDialogu<TDlgKorektaRoczna>([kartoteka, calaLista, obraz](TDlgKorektaRoczna* d) {
+            if (d->Wszystkie)
+                (calaLista ? d->Wszystkie : d->Aktualna)->setChecked(true);
+            if (kartoteka.IDZESTAWY == 0) {
+                d->BrakKartoteki->setChecked(true);
+            } else {
+                d->Kartoteka = kartoteka;
+                d->NazwaKartoteki->setText(kartoteka.Nazwa);
+            }
+            if (obraz) {
+                QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+                d->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/%1.png").arg(QLatin1String(obraz)));
+            }
+            d->OK->click();
+        });
+    }
+    static void Uruchom(TLISforma* p, const char* akcja)
+    {
+        QAction* a = AkcjaListy(*p, QString::fromLatin1(akcja));
+        ASSERT_NE(a, nullptr) << akcja;
+        a->trigger();
+    }
+    static QString Tekst(qint64 id, const char* kolumna)
+    {
+        return Wartosc(TtekstSQL("SELECT COALESCE(") + QString::fromLatin1(kolumna)
+                       + TtekstSQL(", '') FROM TBL_WYPLATY WHERE IDWYPLATY = ") + TtekstSQL::Wartosc(id))
+            .toString()
+            .trimmed();
+    }
+    static QString Raport(TLISforma* p) { return EdytorPlanszy(*p)->toPlainText(); }
+};
+
+TEST_F(NarzedziaRoczne, TheTaxRunMeasuresTheBonusWithTheSalaryWhateverTheViewsOrder)
+{
+    const TeleSpisuZest kartoteka = Kartoteka(5, jan);
+    const int maj = Lista(Nazwa(5), 2026 * 12 + 5);
+    const qint64 pensja = Wyplata(maj, 5, jan, 30000);
+    const qint64 premia = Wyplata(maj, 5, jan, 10000);
+    TLISforma* p = Otworz(maj, Nazwa(5));
+    ASSERT_NE(p, nullptr);
+    ZbiorDanych* ds = p->exDaneSet;
+    ds->UstawPolaIndeksu(QStringLiteral("WarPlacyStaw")); // the bonus first
+    ds->Pierwszy();
+    ASSERT_EQ(ds->PoleONazwie(QStringLiteral("IDWYPLATY"))->Calkowita(), premia);
+
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrTak, mrTak};
+    Dialog(kartoteka, true, "KorektaStopPodatku");
+    Uruchom(p, "AkcjaStopyPodatku");
+    // D0 102 548: the salary 18,39 % with the split advance 4 413,44; the bonus after it 32 %.
+    EXPECT_DOUBLE_EQ(Kolumna(pensja, "PrcPodatku"), 18.39);
+    EXPECT_DOUBLE_EQ(Kolumna(pensja, "ZalPodatku"), 4413.44);
+    EXPECT_DOUBLE_EQ(Kolumna(pensja, "DoUrzedu"), 4413);
+    EXPECT_DOUBLE_EQ(Kolumna(premia, "PrcPodatku"), 32);
+    EXPECT_EQ(ds->PolaIndeksu(), QStringLiteral("WarPlacyStaw")) << "the clerk's order comes back";
+    const QString r = Raport(p);
+    EXPECT_TRUE(r.startsWith(QStringLiteral("RAPORT O DOKONANYCH KOREKTACH"))) << r.toStdString();
+    EXPECT_TRUE(r.contains(QStringLiteral("Abacki Jan - Zmiana % podatku z 12 na 18,39"))) << r.toStdString();
+    EXPECT_TRUE(r.contains(QStringLiteral("Zmiana % podatku z 12 na 32"))) << r.toStdString();
+    EXPECT_FALSE(FirmaTestu().Baza()->WTransakcji());
+
+    // A one-payment run that changes nothing says so in a message.
+    Skrypt().Wyczysc();
+    Dialog(kartoteka, false);
+    Uruchom(p, "AkcjaStopyPodatku");
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("RAPORT O DOKONANYCH KOREKTACH\r\n\r\nNie dokonano żadnych korekt"));
+}
+
+TEST_F(NarzedziaRoczne, TheCapRunKeepsTheLimitForTheBonusAndReportsTheSkipped)
+{
+    const TeleSpisuZest kartoteka = Kartoteka(10, jan);
+    const int inny = Osoba(QStringLiteral("Bąk"), QStringLiteral("Ewa"));
+    const int pazdziernik = Lista(Nazwa(10), 2026 * 12 + 10);
+    const qint64 pensja = Wyplata(pazdziernik, 10, jan, 30000, 32);
+    const qint64 premia = Wyplata(pazdziernik, 10, jan, 10000, 32);
+    Wyplata(pazdziernik, 10, inny, 5000); // no payments in the card file
+    const qint64 stary = Pensja(pazdziernik, Nazwa(10), inny, 1000, FormatWypJeden);
+    TLISforma* p = Otworz(pazdziernik, Nazwa(10));
+    ASSERT_NE(p, nullptr);
+
+    Skrypt().Wyczysc();
+    Dialog(kartoteka, true, "Ograniczenie30");
+    Uruchom(p, "AkcjaOgranicz30");
+    EXPECT_DOUBLE_EQ(Kolumna(pensja, "PodsEmeryt"), 12600);
+    EXPECT_EQ(Tekst(pensja, "Kod30krotn"), QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(Kolumna(pensja, "DoWyplaty"), 16809.08);
+    EXPECT_DOUBLE_EQ(Kolumna(premia, "PodsEmeryt"), 0);
+    EXPECT_EQ(Tekst(premia, "Kod30krotn"), QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(Kolumna(stary, "DoWyplaty"), 0) << "format 1 is left as stored";
+    const QString r = Raport(p);
+    EXPECT_TRUE(r.startsWith(QStringLiteral("Spis osób, którym z różnych powodów, nie skorygowano podstaw"))) << r.toStdString();
+    EXPECT_TRUE(r.contains(QStringLiteral("Bąk Ewa  -  nie znaleziono wypłat w kartotece"))) << r.toStdString();
+    EXPECT_TRUE(r.contains(QStringLiteral("których nie można przeliczyć: 1"))) << r.toStdString();
+
+    // A second run keeps the capped base.
+    Dialog(kartoteka, true);
+    Uruchom(p, "AkcjaOgranicz30");
+    EXPECT_DOUBLE_EQ(Kolumna(pensja, "PodsEmeryt"), 12600);
+    EXPECT_DOUBLE_EQ(Kolumna(premia, "PodsEmeryt"), 0);
+}
+
+TEST_F(NarzedziaRoczne, AZeroLimitStopsBeforeTheDialogAndTheLinksReachTheirTools)
+{
+    const int maj = Lista(Nazwa(5), 2026 * 12 + 5);
+    Wyplata(maj, 5, jan, 30000);
+    TLISforma* p = Otworz(maj, Nazwa(5));
+    ASSERT_NE(p, nullptr);
+    ParametryPlac.SredWyn30k = 0;
+    Skrypt().Wyczysc();
+    Uruchom(p, "AkcjaOgranicz30");
+    ASSERT_EQ(Skrypt().bledy.size(), 1);
+    EXPECT_TRUE(Skrypt().bledy.front().startsWith(QStringLiteral("XAktualna wartość 30 krot. średn. wynagrodz.")))
+        << Skrypt().bledy.front().toStdString();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no dialog";
+
+    // The link of the pay page runs the tax tool: its dialog comes up.
+    bool dialog = false;
+    WDialogu<TDlgKorektaRoczna>([&](TDlgKorektaRoczna* d) {
+        dialog = d->Rodzaj == nr_StopyPodatku;
+        d->Anuluj->click();
+    });
+    QAbstractButton* link = p->Strony->Przycisk(QStringLiteral("LinkKoryguj"));
+    ASSERT_NE(link, nullptr);
+    link->setEnabled(true);
+    link->click();
+    EXPECT_TRUE(dialog);
+}
+
+TEST_F(NarzedziaRoczne, TheReportsShowBothSourcesAndTheExemptionsTogether)
+{
+    const int maj = Lista(Nazwa(5), 2026 * 12 + 5);
+    Wyplata(maj, 5, jan, 30000);
+    TLISforma* p = Otworz(maj, Nazwa(5));
+    ASSERT_NE(p, nullptr);
+    Dialog(TeleSpisuZest{}, false, "Koszty50");
+    Uruchom(p, "AkcjaKoszty50p");
+    EXPECT_TRUE(Raport(p).contains(QStringLiteral("Źródło kartoteka: - NIE dotyczy"))) << Raport(p).toStdString();
+    EXPECT_TRUE(Raport(p).contains(QStringLiteral("limit = 120000,00"))) << Raport(p).toStdString();
+    Dialog(TeleSpisuZest{}, false, "SumyZwolnien");
+    Uruchom(p, "AkcjaUlgaXX");
+    EXPECT_TRUE(Raport(p).contains(QStringLiteral("Razem wszystkie zwolnienia – wykorzystano: 0,00    pozostało: 85528,00")))
+        << Raport(p).toStdString();
+}
+
+TEST_F(NarzedziaRoczne, TheEmployersEarlierPPKComesFromTheChosenSet)
+{
+    const TeleSpisuZest zestaw = Kartoteka(5, jan); // April's salary has no employer PPK
+    const int maj = Lista(Nazwa(5), 2026 * 12 + 5);
+    Wyplata(maj, 5, jan, 30000);
+    TLISforma* p = Otworz(maj, Nazwa(5));
+    ASSERT_NE(p, nullptr);
+    WDialogu<TDlgImportPPK>([zestaw](TDlgImportPPK* d) {
+        QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+        d->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ImportPPK.png"));
+        d->Zestaw = zestaw;
+        d->accept();
+    });
+    double kwota = 5;
+    EXPECT_EQ(ImportujPPKplatnika(*p, kwota), 2);
+    EXPECT_EQ(kwota, 0);
+}
+
+} // namespace
