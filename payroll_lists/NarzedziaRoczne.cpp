@@ -382,12 +382,13 @@ double SumaWczesniejszychWLiscie(TLISforma& L, const std::function<double(const 
 
 // Walks the list in LP order (each person's earlier payments are met first)
 // and gives the clerk's order back, also after a failure.
-TwynikSpaceru SpacerWgLP(TLISforma& L, const std::function<void(TspacerListy&)>& krok)
+TwynikSpaceru SpacerWgLP(TLISforma& L, bool anulowanie, const std::function<void(TspacerListy&)>& krok)
 {
     ZbiorDanych* ds = L.MP->Place;
     const QString porzadek = ds->PolaIndeksu();
     ds->UstawPolaIndeksu(QStringLiteral("LPOSOBY;IDWYPLATY"));
     TspacerListy spacer(L, *L.MP);
+    spacer.ZAnulowaniem = anulowanie;
     TwynikSpaceru w;
     try {
         w = spacer.Wykonaj([&] { krok(spacer); });
@@ -478,12 +479,12 @@ TwynikNarzedzia KorygujStopyPodatku(TLISforma& L)
         krok(false);
         return wynik;
     }
-    const TwynikSpaceru ws = SpacerWgLP(L, [&](TspacerListy& s) {
+    const TwynikSpaceru ws = SpacerWgLP(L, true, [&](TspacerListy& s) {
         spacer = &s;
         krok(true);
     });
     TspacerListy::DopiszRaportPominietych(wynik.Raport, ws.PominieteFormat1);
-    if (przerwano)
+    if (przerwano || ws.Przerwano)
         Komunikat(QStringLiteral("Operacja przerwana przez użytkownika"));
     return wynik;
 }
@@ -544,7 +545,8 @@ TwynikNarzedzia OgraniczPodstawyZus30(TLISforma& L)
         krok(false);
         return wynik;
     }
-    const TwynikSpaceru ws = SpacerWgLP(L, [&](TspacerListy&) { krok(true); });
+    // The cap is not cancelled half-way.
+    const TwynikSpaceru ws = SpacerWgLP(L, false, [&](TspacerListy&) { krok(true); });
     TspacerListy::DopiszRaportPominietych(wynik.Raport, ws.PominieteFormat1);
     return wynik;
 }

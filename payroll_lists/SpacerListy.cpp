@@ -80,7 +80,10 @@ TwynikSpaceru TspacerListy::Wykonaj(const std::function<void()>& krok)
         ds->WlaczKontrolki();
     };
     try {
-        if (czekaj) {
+        if (czekaj && ZAnulowaniem) {
+            czekaj->AutoStart(M.SzacujRek(), TDlgCzekaj::KomunikatDomyslny(), true);
+            QApplication::processEvents();
+        } else if (czekaj) {
             czekaj->StartAnimacji(TDlgCzekaj::KomunikatDomyslny(), false);
             QApplication::processEvents();
         }
@@ -101,8 +104,15 @@ TwynikSpaceru TspacerListy::Wykonaj(const std::function<void()>& krok)
             ++wynik.Przetworzone;
             if (Fpartia && ++Fposty >= Partia)
                 ZatwierdzPartie();
-            if (czekaj)
+            if (czekaj && ZAnulowaniem) {
+                czekaj->AutoPosuw();
+                if (czekaj->Fanulowano) {
+                    wynik.Przerwano = true;
+                    break;
+                }
+            } else if (czekaj) {
                 czekaj->Pokaz();
+            }
             // A payment that left the filter leaves the cursor on the next one already.
             if (!ds->Eof() && !ds->Pusty() && M.PlaceIDWYPLATY->Calkowita() == klucz)
                 ds->Nastepny();

@@ -13,6 +13,7 @@ class TModulPlace;
 struct TwynikSpaceru {
     int Przetworzone = 0;     // payments the step ran on
     int PominieteFormat1 = 0; // payments of the January-June 2022 rules, left as stored
+    bool Przerwano = false;   // the clerk cancelled in the wait window
 };
 
 class TspacerListy {
@@ -23,6 +24,9 @@ public:
     bool ZOknemCzekaj = true;
     // Posts per commit.
     int Partia = 500;
+    // The wait window counts the payments and offers Cancel, which ends the
+    // walk after the payment in hand.
+    bool ZAnulowaniem = false;
 
     // Runs krok on every payment the view shows, the current one being the
     // payment to change; the board's post follows each step. A step that

@@ -9,6 +9,8 @@
 #include "dialogs/MojRichEdit.h"
 #include "payroll_lists/AkcjeListy.h"
 #include "payroll_lists/NarzedziaRoczne.h"
+#include "payroll_lists/SpacerListy.h"
+#include "dialogs/OknoCzekaj.h"
 #include "payroll_lists/StronyPlac.h"
 
 #include <QAbstractButton>
@@ -95,6 +97,14 @@ protected:
                        + TtekstSQL(", '') FROM TBL_WYPLATY WHERE IDWYPLATY = ") + TtekstSQL::Wartosc(id))
             .toString()
             .trimmed();
+    }
+    static double Pole(TLISforma* p, const char* pole) { return p->MP->PoleP(QString::fromLatin1(pole))->Liczba(); }
+    static int Pokazano(const QString& poczatek)
+    {
+        int n = 0;
+        for (const ZapisKomunikatu& k : Skrypt().pokazane)
+            n += k.tekst.startsWith(poczatek) ? 1 : 0;
+        return n;
     }
     static QString Raport(TLISforma* p) { return EdytorPlanszy(*p)->toPlainText(); }
 };
@@ -227,6 +237,64 @@ TEST_F(NarzedziaRoczne, TheEmployersEarlierPPKComesFromTheChosenSet)
     double kwota = 5;
     EXPECT_EQ(ImportujPPKplatnika(*p, kwota), 2);
     EXPECT_EQ(kwota, 0);
+}
+
+TEST_F(NarzedziaRoczne, ACancelStopsTheTaxRunAndTheWalkStopsAtTheWaitWindowsCancel)
+{
+    const TeleSpisuZest kartoteka = Kartoteka(5, jan);
+    const int ewa = Osoba(QStringLiteral("Bąk"), QStringLiteral("Ewa"));
+    const int maj = Lista(Nazwa(5), 2026 * 12 + 5);
+    const qint64 pierwsza = Wyplata(maj, 5, jan, 30000);
+    const qint64 druga = Wyplata(maj, 5, ewa, 30000); // no card-file payments: reported, not asked
+    TLISforma* p = Otworz(maj, Nazwa(5));
+    ASSERT_NE(p, nullptr);
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrAnuluj};
+    Dialog(kartoteka, true);
+    Uruchom(p, "AkcjaStopyPodatku");
+    EXPECT_DOUBLE_EQ(Kolumna(pierwsza, "PrcPodatku"), 12) << "nothing is written for the cancelled payment";
+    EXPECT_EQ(Pokazano(QStringLiteral("Operacja przerwana przez użytkownika")), 1);
+    EXPECT_FALSE(Raport(p).contains(QStringLiteral("Bąk Ewa"))) << "the walk stopped there";
+    EXPECT_DOUBLE_EQ(Kolumna(druga, "PrcPodatku"), 12);
+
+    // The wait window's Cancel ends a walk after the payment in hand.
+    ASSERT_NE(p->DlgCzekaj, nullptr);
+    TspacerListy spacer(*p, *p->MP);
+    spacer.ZAnulowaniem = true;
+    int krokow = 0;
+    const TwynikSpaceru w = spacer.Wykonaj([&] {
+        ++krokow;
+        p->DlgCzekaj->Fanulowano = true;
+    });
+    EXPECT_EQ(krokow, 1);
+    EXPECT_TRUE(w.Przerwano);
+    EXPECT_FALSE(FirmaTestu().Baza()->WTransakcji());
+}
+
+TEST_F(NarzedziaRoczne, TheFtttButtonTakesMinusOneWhenTheSetHasNoEmployerPPK)
+{
+    const TeleSpisuZest zestaw = Kartoteka(5, jan);
+    const int maj = Lista(Nazwa(5), 2026 * 12 + 5);
+    const qint64 id = Wyplata(maj, 5, jan, 30000);
+    WartosciFirmy.JestPPK = true;
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET RodzPPK = '1' WHERE IDWYPLATY = ")
+                                 + TtekstSQL::Wartosc(id));
+    TLISforma* p = Otworz(maj, Nazwa(5));
+    ASSERT_NE(p, nullptr);
+    QAbstractButton* b = p->Strony->Przycisk(QStringLiteral("BtnFttt"));
+    ASSERT_NE(b, nullptr);
+    b->setEnabled(true);
+    WDialogu<TDlgImportPPK>([zestaw](TDlgImportPPK* d) {
+        d->Zestaw = zestaw;
+        d->accept();
+    });
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrOK};
+    b->click();
+    EXPECT_EQ(Pokazano(QStringLiteral("W zestawieniu nie znaleziono składek PPK płatnika.")), 1);
+    EXPECT_DOUBLE_EQ(Pole(p, "Fttt"), -1);
+    p->ZapiszZmiany();
+    EXPECT_DOUBLE_EQ(Kolumna(id, "Fttt"), -1);
 }
 
 } // namespace
