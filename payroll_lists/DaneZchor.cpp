@@ -228,16 +228,17 @@ void TdaneZchor::SumujAbsencjeMiesiaca(int slot, const TharmonCP& H, TsumyPas& S
 void TdaneZchor::SumujAbsencje()
 {
     TharmonCP H;
+    TsumyPas S;
     int rokH = 0;
     for (int i = 1; i <= Horyzont; ++i) {
         Fnumer = i;
         const int rok = RokZIndeksu(Miesiace[i]);
-        const int msc = MiesiacZIndeksu(Miesiace[i]);
         if (rok != rokH) {
+            // The calendar and the register are read once a year.
             H = FMCP->WydajDaneCPosoby(rok, PanPani, true);
+            S = FMCP->WydajSumyCPrejestr(rok, 1, 12, PanPani, false, ZbiorWszystkichPas, QString());
             rokH = rok;
         }
-        TsumyPas S = FMCP->WydajSumyCPrejestr(rok, msc, msc, PanPani, false, ZbiorWszystkichPas, QString());
         SumujAbsencjeMiesiaca(i, H, S);
     }
 }
