@@ -81,14 +81,7 @@ struct FirmaKartoteki : FirmaZWzoru {
         const TokresyZchor o = LiczOkresyZchor(KodujDate(2019, 3, 1), 0, IndeksMiesiaca(2026, 4), false, false);
         TparZchor& par = ParZchor();
         par.RMchorob = IndeksMiesiaca(2026, 4);
-        par.PoczGlob = o.Pocz;
-        par.KoncGlob = o.Konc;
-        par.PoczSred = o.PoczSred;
-        par.KoncSred = o.KoncSred;
-        par.PoczKwar = o.PoczKwar;
-        par.KoncKwar = o.KoncKwar;
-        par.PoczRocz = o.PoczRocz;
-        par.KoncRocz = o.KoncRocz;
+        par.UstawOkresy(o);
         par.WynZlisty = true;
         par.PracaTak = true;
     }

@@ -90,6 +90,20 @@ double Tspoleczne::Procent(double prog) const
 
 // ------------------------------------------------------------------ periods
 
+void TparZchor::UstawOkresy(const TokresyZchor& o)
+{
+    PoczGlob = o.Pocz;
+    KoncGlob = o.Konc;
+    PoczSred = o.PoczSred;
+    KoncSred = o.KoncSred;
+    PoczKwar = o.PoczKwar;
+    KoncKwar = o.KoncKwar;
+    PoczRocz = o.PoczRocz;
+    KoncRocz = o.KoncRocz;
+    Kwartal = o.Kwartal;
+    Rocznie = o.Rocznie;
+}
+
 TokresyZchor LiczOkresyZchor(TDataSeryjna zatrudniony, TDataSeryjna zwolniony, int Ch, bool kwartal, bool rocznie)
 {
     TokresyZchor o;

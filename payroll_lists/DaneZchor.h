@@ -48,6 +48,8 @@ struct TzchKwartal {
 // Entries 1-4 the full quarters before the benefit quarter, 5 the benefit quarter.
 using TzchorKwartaly = TtablicaOd1<TzchKwartal, 5>;
 
+struct TokresyZchor;
+
 // The dialog's parameters, kept for the program run.
 struct TparZchor {
     int RMchorob = 0;
@@ -63,6 +65,9 @@ struct TparZchor {
     bool PracaTak = false;
     bool UmowyTak = false;
     bool RyczaltTak = false;
+
+    // The bounds of the periods and the two boxes.
+    void UstawOkresy(const TokresyZchor& o);
 };
 TparZchor& ParZchor();
 

@@ -81,6 +81,16 @@ TjustGrid* Siatka(QWidget* rodzic, int kolumn, int wierszy, const QString& rodza
     return g;
 }
 
+// A quarter or year row of its grid.
+void WierszKwartalu(TjustGrid* g, int y, const QString& okres, const std::array<double, 7>& k)
+{
+    g->setCells(0, y, okres);
+    for (int x = 1; x <= 6; ++x) {
+        const double w = k[static_cast<std::size_t>(x)];
+        g->setCells(x, y, x == 1 || x == 4 ? FloNaStrD(w, 2, true) : Kwota(w));
+    }
+}
+
 const char* const kPlakatCzasu =
     "@TWażna informacja|@HMiesiąc, w którym Praca = 0 przy Normie większej od zera, nie jest wliczany do średniej "
     "miesięcznej, ale jest liczony w średniej kwartalnej i rocznej.|@HMiesiąc, w którym Norma = 0, jest traktowany "
@@ -502,10 +512,7 @@ void TZesChoroba::LiczKwartalna()
         WierszKwarZchor(K[e], k);
         if (ChkKwarReczne->isChecked())
             k[6] = Liczba(GridKwar->Cells(6, e));
-        GridKwar->setCells(0, e, K[e].symb);
-        GridKwar->setCells(1, e, FloNaStrD(k[1], 2, true));
-        for (int x = 2; x <= 6; ++x)
-            GridKwar->setCells(x, e, x == 4 ? FloNaStrD(k[4], 2, true) : Kwota(k[static_cast<std::size_t>(x)]));
+        WierszKwartalu(GridKwar, e, K[e].symb, k);
         suma += k[6];
     }
     SredniaKwar = SredniaZchor(suma, ile);
@@ -528,10 +535,7 @@ void TZesChoroba::LiczRoczna()
     WierszKwarZchor(r, k);
     if (ChkRoczReczne->isChecked())
         k[6] = Liczba(GridRocz->Cells(6, 1));
-    GridRocz->setCells(0, 1, r.symb);
-    GridRocz->setCells(1, 1, FloNaStrD(k[1], 2, true));
-    for (int x = 2; x <= 6; ++x)
-        GridRocz->setCells(x, 1, x == 4 ? FloNaStrD(k[4], 2, true) : Kwota(k[static_cast<std::size_t>(x)]));
+    WierszKwartalu(GridRocz, 1, r.symb, k);
     SredniaRocz = SredniaZchor(k[6], ile);
     EdyRoczIle->setText(QString::number(ile));
     EdyRoczSrednia->setText(Kwota(SredniaRocz));

@@ -220,16 +220,7 @@ void TZesChorobaPar::Zatwierdz()
         return;
     TparZchor& p = ParZchor();
     p.RMchorob = Fchorob;
-    p.PoczGlob = Fokresy.Pocz;
-    p.KoncGlob = Fokresy.Konc;
-    p.PoczSred = Fokresy.PoczSred;
-    p.KoncSred = Fokresy.KoncSred;
-    p.PoczKwar = Fokresy.PoczKwar;
-    p.KoncKwar = Fokresy.KoncKwar;
-    p.PoczRocz = Fokresy.PoczRocz;
-    p.KoncRocz = Fokresy.KoncRocz;
-    p.Kwartal = ChkKwartal->isChecked();
-    p.Rocznie = ChkRocznie->isChecked();
+    p.UstawOkresy(Fokresy);
     p.WynZlisty = RbZlisty->isChecked();
     p.WynStale = RbStale->isChecked();
     p.WarWynagr = 0;

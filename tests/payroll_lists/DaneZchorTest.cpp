@@ -40,14 +40,7 @@ protected:
         const TokresyZchor o = LiczOkresyZchor(D(2019, 3, 1), 0, RM(2026, 4), false, false);
         TparZchor p;
         p.RMchorob = RM(2026, 4);
-        p.PoczGlob = o.Pocz;
-        p.KoncGlob = o.Konc;
-        p.PoczSred = o.PoczSred;
-        p.KoncSred = o.KoncSred;
-        p.PoczKwar = o.PoczKwar;
-        p.KoncKwar = o.KoncKwar;
-        p.PoczRocz = o.PoczRocz;
-        p.KoncRocz = o.KoncRocz;
+        p.UstawOkresy(o);
         p.WynZlisty = true;
         p.PracaTak = true;
         return p;
@@ -111,13 +104,7 @@ TEST_F(DaneZchor, PeriodsFollowTheBenefitMonthAndEmployment)
     // The benefit-quarter entry of a May benefit is April alone.
     TparZchor par;
     const TokresyZchor o = LiczOkresyZchor(D(2019, 3, 1), 0, RM(2026, 5), true, false);
-    par.PoczGlob = o.Pocz;
-    par.KoncGlob = o.Konc;
-    par.PoczSred = o.PoczSred;
-    par.KoncSred = o.KoncSred;
-    par.Kwartal = true;
-    par.PoczKwar = o.PoczKwar;
-    par.KoncKwar = o.KoncKwar;
+    par.UstawOkresy(o);
     TdaneZchor d;
     d.InicjujWyniki(par);
     EXPECT_EQ(d.Kwartaly[5].pocz, RM(2026, 4));
@@ -340,16 +327,7 @@ TEST_F(DaneZchor, QuarterlyAndYearlyComponentsAndResultEdges)
     // A January benefit with the yearly option: no yearly components.
     const TokresyZchor o = LiczOkresyZchor(D(2019, 3, 1), 0, RM(2026, 1), true, true);
     TparZchor par;
-    par.PoczGlob = o.Pocz;
-    par.KoncGlob = o.Konc;
-    par.PoczSred = o.PoczSred;
-    par.KoncSred = o.KoncSred;
-    par.Kwartal = true;
-    par.PoczKwar = o.PoczKwar;
-    par.KoncKwar = o.KoncKwar;
-    par.Rocznie = true;
-    par.PoczRocz = o.PoczRocz;
-    par.KoncRocz = o.KoncRocz;
+    par.UstawOkresy(o);
     par.WynZlisty = true;
     par.PracaTak = true;
     TdaneZchor d;
