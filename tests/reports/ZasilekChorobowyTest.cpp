@@ -297,6 +297,7 @@ TEST_F(ZasilekChorobowy, SetRowShowsAndPrintsTheResults)
     ASSERT_TRUE(Doczekaj([] { return PlanszaZchor() == nullptr; }));
     TparZchor krotki = ParZchor();
     krotki.PoczGlob = krotki.PoczSred = RM(2025, 11);
+    krotki.Kwartal = krotki.Rocznie = true;
     d.InicjujWyniki(krotki);
     for (int i = 1; i <= d.Horyzont; ++i) {
         d.DniPracy[i] = 10 + i;
@@ -321,6 +322,13 @@ TEST_F(ZasilekChorobowy, SetRowShowsAndPrintsTheResults)
     EXPECT_EQ(z->GridCzas->Cells(2, 9), QStringLiteral("12"));
     EXPECT_EQ(z->Fdane.DniPracy[2], 12);
     EXPECT_TRUE(z->FczasyOk);
+    EXPECT_TRUE(z->Strony->isTabVisible(z->Strony->indexOf(z->StronaKwar)));
+    EXPECT_TRUE(z->Strony->isTabVisible(z->Strony->indexOf(z->StronaRocz)));
+    for (QWidget* s : {z->StronaKwar, z->StronaRocz}) {
+        z->Strony->setCurrentWidget(s);
+        Zdjecie(z, s == z->StronaKwar ? QStringLiteral("ZesChoroba_kwartaly") : QStringLiteral("ZesChoroba_rok"));
+    }
+    EXPECT_EQ(z->GridKwar->Cells(0, 4), QStringLiteral("1 kw 2026"));
 }
 
 } // namespace
