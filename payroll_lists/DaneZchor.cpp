@@ -421,8 +421,6 @@ TczasMscZchor SprawdzCzasZchor(TdaneZchor& D, int slot, double praca, double nor
                                const QString* znakUzytkownika)
 {
     TczasMscZchor w;
-    if (!liczby)
-        praca = norma = 0;
     const double p = praca, n = norma;
     w.ok = liczby && p > 0 && n >= p;
     D.DniPracy[slot] = p;

@@ -133,8 +133,9 @@ void LiczDaneZchor(const Tgodnosc& osoba, const TparamPlace& Param, TdaneZchor& 
 // ---- the averages and results of the result window ----
 
 // The check of a month's typed days: sets DniPracy, DniNormy, Nor_Prac and
-// BledyMsc of the slot. liczby: both were numbers (otherwise they read 0 and
-// the month fails). znakUzytkownika: the mark typed in the edited row, or null.
+// BledyMsc of the slot. liczby: both were numbers (the caller reads one that
+// is not as 0; the month then fails). znakUzytkownika: the mark typed in the
+// edited row, or null.
 struct TczasMscZchor {
     bool ok = false;      // 0 < Praca <= Norma
     bool znak = false;    // the rejection mark "X"

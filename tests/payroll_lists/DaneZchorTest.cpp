@@ -311,10 +311,15 @@ TEST_F(DaneZchor, RowCheckDecidesWhichAveragesAMonthEnters)
     EXPECT_EQ(ileR, 11);
     c = SprawdzCzasZchor(d, n, 22, 20, true);
     EXPECT_EQ(d.BledyMsc[n], 3);
-    // Not a number: read as 0 and marked.
+    // A Praca that is no number reads 0: marked, out of the monthly average.
+    c = SprawdzCzasZchor(d, n, 0, 20, false);
+    EXPECT_TRUE(c.znak);
+    EXPECT_FALSE(c.ok);
+    EXPECT_EQ(d.BledyMsc[n], 1);
+    // Both numbers but flagged as not: still refused.
     c = SprawdzCzasZchor(d, n, 15, 20, false);
     EXPECT_TRUE(c.znak);
-    EXPECT_EQ(d.BledyMsc[n], 2);
+    EXPECT_FALSE(c.ok);
     // The user's mark decides in the edited row only while the month is valid.
     const QString puste = QStringLiteral(" ");
     c = SprawdzCzasZchor(d, n, 8, 20, true, &puste);
