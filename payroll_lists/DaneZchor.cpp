@@ -211,12 +211,11 @@ void TdaneZchor::InicjujWyniki(const TparZchor& par)
     }
 }
 
-void TdaneZchor::SumujAbsencjeMiesiaca(int slot, const TharmonCP& H, TsumyPas& S)
+void TdaneZchor::SumujAbsencjeMiesiaca(int slot, TharmonCP& H, TsumyPas& S)
 {
     const int rok = RokZIndeksu(Miesiace[slot]);
     const int msc = MiesiacZIndeksu(Miesiace[slot]);
-    TharmonCP kalendarz = H;
-    double norma = kalendarz.DniPracy(PracaKazda, msc, msc);
+    double norma = H.DniPracy(PracaKazda, msc, msc);
     double praca = norma;
     QString& lista = Nieobecn[slot];
     lista.clear();

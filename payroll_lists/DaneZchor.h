@@ -114,7 +114,7 @@ struct TdaneZchor : TparZchor {
     // Days of every month from the person's calendars and register (FMCP).
     void SumujAbsencje();
     // One month from its calendar and the register sums of its month.
-    void SumujAbsencjeMiesiaca(int slot, const TharmonCP& H, TsumyPas& S);
+    void SumujAbsencjeMiesiaca(int slot, TharmonCP& H, TsumyPas& S);
     bool ToWyplataZwykla() const;
     bool ToWyplataZlecen() const;
     bool ToWyplataDoRycz() const;
