@@ -4,8 +4,10 @@
 #include "database/Firma.h"
 #include "database/ModulListy.h"
 #include "database/ModulPlace.h"
+#include "framework/core/FormatyPL.h"
 #include "framework/ui/Plakaty.h"
 #include "payroll_lists/AkcjeListy.h"
+#include "payroll_lists/DaneZchor.h"
 #include "payroll_lists/DrukListy.h"
 #include "payroll_lists/EdycjaSkladnika.h"
 #include "payroll_lists/EdycjaSwiadczenia.h"
@@ -15,10 +17,13 @@
 #include "payroll_lists/OpcjeDrukuListy.h"
 #include "payroll_lists/ZesExplorer.h"
 #include "payroll_lists/UkladyListy.h"
+#include "payroll_lists/ZesChoroba.h"
+#include "payroll_lists/ZesChorobaPar.h"
 #include "shell/HakiCzasuPracy.h"
 #include "shell/HarmonogramOkno.h"
 #include "shell/ParametryObliczen.h"
 
+#include <QLineEdit>
 #include <QPointer>
 
 namespace {
@@ -57,6 +62,30 @@ void ZainstalujWyborList()
         else
             ZamknijPlakat();
     };
+}
+
+// "Oblicz i wstaw" on a sickness or maternity component: the card file, the
+// dialog, the collection, then the result window, which returns the benefit
+// to the editor.
+void KalkulatorChorobowy(TLisEdySkladn& e)
+{
+    if (!BrakOtwartejPlanszyZchor(&e))
+        return;
+    TparamPlace& zapas = e.FparZest;
+    WymagajKomunikat(zapas.ToZapas && zapas.MP && zapas.MK && zapas.MCP,
+                     QStringLiteral("Ta funkcja nie jest jeszcze dostępna"));
+    TeleSpisuZest kartoteka;
+    if (!WybierzKartoteke(&e, zapas.MK->Baza(), kartoteka, e.x() - 200, e.y()))
+        return;
+    zapas.InicjujTabeleZapasZestaw(kartoteka);
+    if (!ParametryZchor(&e, e.Fgodnosc, zapas, e.FrekPlac.StawkaJaka()))
+        return;
+    TdaneZchor dane;
+    LiczDaneZchor(e.Fgodnosc, zapas, dane);
+    double dni = 0;
+    if (QLineEdit* d = e.OkienkoLitery(QLatin1Char('D')); !d || !StrNaFloWpisana(d->text(), dni))
+        dni = 0;
+    PokazDaneZchor(&e, zapas, dane, dni, true);
 }
 
 } // namespace
@@ -111,6 +140,7 @@ void ZainstalujList()
                 lista->ZapiszSkladnikPoEdycji(n, sp);
         });
     };
+    HakiKalkulatorowSkladnika().chorobowy = KalkulatorChorobowy;
     HakEdytoraSwiadczenia = [](TLISforma& plansza, TdefiAbsSwiadcz& D) {
         TparamPlace param;
         plansza.ParamPlace(param);

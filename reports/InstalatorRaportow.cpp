@@ -3,11 +3,16 @@
 #include "database/Firma.h"
 #include "database/ModulPlace.h"
 #include "declarations/OknoRaportowZus.h"
+#include "payroll_lists/DaneZchor.h"
 #include "payroll_lists/SumaPola.h"
+#include "payroll_lists/ZesChoroba.h"
+#include "payroll_lists/ZesChorobaPar.h"
 #include "reports/ZESforma.h"
 #include "reports/ZESwizard.h"
 #include "shell/Centrala.h"
 #include "shell/HakiCzasuPracy.h"
+
+#include <QScopeGuard>
 
 void ZainstalujRaportow()
 {
@@ -31,6 +36,21 @@ void ZainstalujRaportow()
     suma.start = [](TZESforma& o, QObject* w, const TparamPlace& blok) {
         static_cast<TlzSumaPola*>(w)->Wykonaj(blok, o.PoleSumy);
         return true;
+    };
+    // The sickness-benefit base of the current payment's person over the set.
+    AkcjeZestawu()[QStringLiteral("AkcjaPodsChorob")].start = [](TZESforma& o, QObject*, const TparamPlace& blok) {
+        const TrekordPlac R = o.MP->RplacyKompletny();
+        const Tgodnosc osoba = o.MP->PlaceWydajGodn();
+        if (!ParametryZchor(&o, osoba, blok, R.StawkaJaka()))
+            return false;
+        TdaneZchor dane;
+        o.StartDrukowania();
+        {
+            auto koniec = qScopeGuard([&] { o.KoniecDrukowania(); });
+            LiczDaneZchor(osoba, blok, dane);
+        }
+        PokazDaneZchor(&o, blok, dane, 0, false);
+        return false;
     };
     AkcjeZestawu()[QStringLiteral("AkcjaCpRejestr")].start = [](TZESforma& o, QObject*, const TparamPlace& blok) {
         WymagajKomunikat(static_cast<bool>(HakRejestruCzasu) && blok.MK && blok.MCP,

@@ -19,3 +19,9 @@ inline std::function<void(QWidget* wlasciciel, TModulKadry& MK, TModulCzas& MCP,
 // Plans the person's working-time calendars (the planning window of the HR
 // library) for the person of the HR record, on the board's working-time module.
 inline std::function<void(QWidget* wlasciciel, TModulCzas& MCP, const TrekordKadr& osoba)> HakPlanuKalendarzaOsoby;
+
+// The quick register information on a person's sickness absences (periods,
+// gaps, whether a benefit already runs) for a year, from the sickness-benefit
+// dialog.
+inline std::function<void(QWidget* wlasciciel, TModulKadry& MK, TModulCzas& MCP, const Tgodnosc& osoba, int rok)>
+    HakSzybkiejInfoChorob;
