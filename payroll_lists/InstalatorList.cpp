@@ -11,10 +11,12 @@
 #include "payroll_lists/EdycjaSwiadczenia.h"
 #include "payroll_lists/LISforma.h"
 #include "payroll_lists/LisExplorer.h"
+#include "payroll_lists/NowySkladnik.h"
 #include "payroll_lists/OpcjeDrukuListy.h"
 #include "payroll_lists/ZesExplorer.h"
 #include "payroll_lists/UkladyListy.h"
 #include "shell/HakiCzasuPracy.h"
+#include "shell/HakiDokumentow.h"
 #include "shell/HarmonogramOkno.h"
 #include "shell/ParametryObliczen.h"
 
@@ -63,6 +65,9 @@ void ZainstalujWyborList()
 void ZainstalujList()
 {
     ZainstalujWyborList();
+    // What the HR pay tools take from this library.
+    HakiListDlaKadr().WybierzListe = WybierzListePlac;
+    HakiListDlaKadr().WybierzSkladnik = WybierzSkladnikListy;
 
     HakiCentrali().plansze[tpPlacowa] = FabrykaPlanszy<TLISforma>();
     HakMenuListy = [](TLISforma& plansza) { UstawAkcjeListy(plansza); };

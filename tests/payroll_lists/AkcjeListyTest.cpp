@@ -368,8 +368,9 @@ TEST_F(AkcjeListy, ASummaryDocumentAsksThePaymentParametersAndSumsEveryone)
     EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Ta funkcja nie jest jeszcze dostępna:\r\"Dokumenty systemowe\""));
 
     bool systemowe = false;
-    HakiDokumentowListy().Wybierz = [&](QWidget*, bool s, QStringList& lista, TopisDokumentu& opis) {
-        systemowe = s;
+    HakiDokumentowListy().Wybierz = [&](QWidget*, int rodzajPlanszy, QStringList& lista, TopisDokumentu& opis,
+                                        int nrFiltra, int rodzajDok) {
+        systemowe = rodzajPlanszy == 2 && nrFiltra == 4 && rodzajDok == 1;
         opis.Numer = NrDokInnyPlace;
         opis.podsum = true;
         opis.Tytul = QStringLiteral("Podsumowanie");
