@@ -8,6 +8,7 @@
 #include "hr/PlanKalendarzy.h"
 #include "hr/ParamUmowy.h"
 #include "hr/RejestrCzasu.h"
+#include "hr/SkladnikiKadr.h"
 #include "shell/HakiCzasuPracy.h"
 #include "shell/HakiDokumentow.h"
 
@@ -34,6 +35,9 @@ void ZainstalujKadr()
     akcje[QStringLiteral("AkcjaKadryKCPniema")] = ZnajdzOsobyBezKalendarza;
     akcje[QStringLiteral("AkcjaKadryEksportXML")] = EksportujKadryXML;
     akcje[QStringLiteral("AkcjaKadryImportCsv")] = ImportCsvKadr;
+    // A person's fixed pay components, and pay templates taken from a payroll list.
+    akcje[QStringLiteral("AkcjaKadrySkladniki")] = SkladnikiOsobyKadr;
+    akcje[QStringLiteral("AkcjaKadryImportPlac")] = ImportPlacGrupyKadr;
     akcje[QStringLiteral("AkcjaKadryWlasnePola")] = WlasneNazwyPol;
     // The declaration windows, once the declarations library has filled their hooks.
     akcje[QStringLiteral("AkcjaKadryDokZus")] = DokumentyZusKadr;

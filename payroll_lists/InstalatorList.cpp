@@ -67,7 +67,7 @@ void ZainstalujList()
     ZainstalujWyborList();
     // What the HR pay tools take from this library.
     HakiListDlaKadr().WybierzListe = WybierzListePlac;
-    HakiListDlaKadr().WybierzSkladnik = WybierzSkladnikListy;
+    HakiListDlaKadr().WybierzSkladnik = WybierzNowySkladnik;
 
     HakiCentrali().plansze[tpPlacowa] = FabrykaPlanszy<TLISforma>();
     HakMenuListy = [](TLISforma& plansza) { UstawAkcjeListy(plansza); };

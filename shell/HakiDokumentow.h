@@ -31,14 +31,15 @@ struct ThakiDokumentowListy {
 ThakiDokumentowListy& HakiDokumentowListy();
 
 // Filled by payroll_lists: the list browser (true with the chosen list), the
-// picker of a new pay component (true with SP's type set) and the dialogs of
+// picker of a new pay component among the given types (true with SP's type
+// set) and the dialogs of
 // the reference payout check of the 2021 rules: the reference payment's
 // parameters (false on cancel), the verdict that the charge is right, and the
 // question whether to take the reference (true: take it).
 struct ThakiListDlaKadr {
     std::function<bool(QWidget* wlasciciel, Polaczenie* baza, TpozSpisuList& lista, const QString& naglowek)>
         WybierzListe;
-    std::function<bool(QWidget* wlasciciel, TskladnikPlacy& SP)> WybierzSkladnik;
+    std::function<bool(QWidget* wlasciciel, TskladnikPlacy& SP, const TopisySkladnikow& opisy)> WybierzSkladnik;
     std::function<bool(QWidget* wlasciciel, TrekordPlac& wzorcowa)> ParametryWzorcowej;
     std::function<void(QWidget* wlasciciel, double skladka, double wzorcowa)> WerdyktPoprawny;
     std::function<bool(QWidget* wlasciciel, double skladka, double wzorcowa)> PytajOKorekte;
