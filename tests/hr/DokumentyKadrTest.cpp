@@ -4,18 +4,22 @@
 // the part of the template printed.
 #include "KadryTestowe.h"
 #include "Modalne.h"
+#include "SkryptDialogowPlikow.h"
+#include "tests/framework_core/ArkuszTestowy.h"
 
 #include "database/ModulBazy.h"
 #include "database/ModulFirma.h"
 #include "database/ModulKadry.h"
 #include "database/OpisFirmy.h"
 #include "database/PlikiProgramu.h"
+#include "dialogs/DrukDokumentu.h"
 #include "dialogs/Edytorek.h"
 #include "dialogs/MojRichEdit.h"
 #include "dialogs/OknoCzekaj.h"
 #include "domain/ParametryPlac.h"
 #include "domain/WartosciFirmy.h"
 #include "framework/core/Daty.h"
+#include "framework/ui/Drukarka.h"
 #include "framework/ui/Plakaty.h"
 #include "hr/DokumentyKadr.h"
 #include "hr/ParamUmowy.h"
@@ -34,6 +38,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -62,6 +67,7 @@ protected:
     }
     void TearDown() override
     {
+        DrukujDoPdf = false;
         ZamknijPlakat();
         ZamknijPlansze();
         centralaKadr.reset();
@@ -418,11 +424,37 @@ TEST_F(UmowyKadr, OnlyTheContractOrOnlyTheBillIsCutAtTheLastPageBreakFromTheBoar
         p->Akcje_Kadry->Akcja(QStringLiteral("AkcjaKadryDokSyst"))->trigger();
         return TekstEdytora(*p);
     };
+    // The editor's text printed into a PDF and read back, one entry a page.
+    QTemporaryDir katalog;
+    TskryptDialogowPlikow dialogi;
+    DrukujDoPdf = true;
+    const auto naPapier = [&](const char* nazwa) {
+        const QString plik = katalog.filePath(QString::fromLatin1(nazwa));
+        dialogi.odpowiedzi.push_back(plik);
+        DrukujDokum(*p->LokalnyEdytor().Redyt, 0, 0, 0);
+        QStringList strony = TekstPdf(plik).split(u'\f');
+        if (!strony.isEmpty() && strony.back().trimmed().isEmpty())
+            strony.removeLast();
+        return strony;
+    };
     QString t = drukuj(1);
+    if (JestPdftotext()) {
+        const QStringList strony = naPapier("umowa.pdf");
+        ASSERT_EQ(strony.size(), 2) << strony.join(QStringLiteral("|")).toStdString();
+        EXPECT_TRUE(strony.at(0).contains(QStringLiteral("strona pierwsza")));
+        EXPECT_TRUE(strony.at(1).contains(QStringLiteral("strona druga")));
+        EXPECT_FALSE(strony.join(QString()).contains(QStringLiteral("RACHUNEK")));
+    }
     EXPECT_TRUE(t.contains(QStringLiteral("UMOWA UZ/1 strona pierwsza"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("UMOWA strona druga dla Kowalski"))) << t.toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("RACHUNEK"))) << t.toStdString();
     t = drukuj(2);
+    if (JestPdftotext()) {
+        const QStringList strony = naPapier("rachunek.pdf");
+        ASSERT_EQ(strony.size(), 1) << strony.join(QStringLiteral("|")).toStdString();
+        EXPECT_TRUE(strony.at(0).contains(QStringLiteral("RACHUNEK do wyplaty 867,04")));
+    }
+    DrukujDoPdf = false;
     EXPECT_TRUE(t.contains(QStringLiteral("RACHUNEK do wyplaty 867,04"))) << t.toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("UMOWA"))) << t.toStdString();
     t = drukuj(0);
