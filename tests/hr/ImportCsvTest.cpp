@@ -8,6 +8,7 @@
 #include "framework/core/Bledy.h"
 #include "framework/core/Daty.h"
 #include "framework/core/StronyKodowe.h"
+#include "framework/core/System.h"
 #include "hr/ImportCsv.h"
 #include "shell/HakiPlanszy.h"
 
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -314,4 +316,30 @@ TEST_F(ImportCsvKadr, TheAssociationsRoundTripAndADamagedFileLeavesTheGrid)
         EXPECT_EQ(d.GridPola->item(1, 0)->text(), QStringLiteral("1"));
         EXPECT_EQ(d.GridPola->item(2, 0)->text(), QStringLiteral("2"));
     });
+}
+
+TEST_F(ImportCsvKadr, AFileInsideTheProgramFolderIsRefusedButNotOneBesideIt)
+{
+    TKADforma* p = OtworzPlanszeKadr();
+    ASSERT_NE(p, nullptr);
+    const QString program = QDir(FolderProgramu).absolutePath();
+    const QString wewnatrz = program + QStringLiteral("/ROBOCZY/kadry.csv");
+    // A folder whose name only begins with the program folder's lies outside it.
+    const QString obok = program + QStringLiteral("2/kadry.csv");
+    for (const QString& plik : {wewnatrz, obok}) {
+        QDir().mkpath(QFileInfo(plik).absolutePath());
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("NOWAK;JAN;2026-03-15\r\n");
+    }
+    const QString odmowa = QStringLiteral("Plik CSV NIE MOŻE rezydować w podkatalogu programu.");
+    Importuj(*p, wewnatrz, [&](TKadImpCsv& d) {
+        Skrypt().Wyczysc();
+        d.BtnImport->click();
+        EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(odmowa)) << Skrypt().OstatniTekst().toStdString();
+    });
+    EXPECT_EQ(Licz(QStringLiteral("TBL_KADRY")), 0);
+    Importuj(*p, obok, [&](TKadImpCsv& d) { d.BtnImport->click(); });
+    EXPECT_EQ(Licz(QStringLiteral("TBL_KADRY")), 1);
+    QDir(program + QStringLiteral("2")).removeRecursively();
 }
