@@ -462,3 +462,28 @@ TEST_F(UmowyKadr, OnlyTheContractOrOnlyTheBillIsCutAtTheLastPageBreakFromTheBoar
     EXPECT_EQ(Licznik(), 3);
     EXPECT_TRUE(Skrypt().bledy.isEmpty()) << Skrypt().bledy.join(QLatin1Char('\n')).toStdString();
 }
+
+TEST_F(UmowyKadr, AnEmployeePpkAmountWithoutItsFieldInTheTemplateAsksFirst)
+{
+    WartosciFirmy.I_JEST_PPK = true;
+    UstawPrzelacznikPPK(WartosciFirmy);
+    TklzParamUmowy d(nullptr, Zlecenie(), false, false);
+    d.cbRodzPPK->setEnabled(true);
+    d.Przygotuj();
+    d.cbRodzPPK->click();
+    d.EdyProcPPKzak->setText(QStringLiteral("1,5"));
+    d.EdyProcPPKoso->setText(QStringLiteral("2"));
+    Wpisz(d);
+    ASSERT_NE(d.RekPlac.WarPPKSumPan, 0);
+    QStringList bez{QStringLiteral("Umowa @ur4")};
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrNie};
+    EXPECT_FALSE(d.WypelnijSzablon(bez));
+    EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Ta umowa zawiera niezerową składkę osoby na PPK.")));
+    EXPECT_EQ(bez.at(0), QStringLiteral("Umowa @ur4"));
+    QStringList z{QStringLiteral("Umowa @ur4 PPK @ur44")};
+    Skrypt().Wyczysc();
+    EXPECT_TRUE(d.WypelnijSzablon(z));
+    EXPECT_TRUE(Skrypt().pokazane.empty());
+    EXPECT_TRUE(z.at(0).contains(QStringLiteral("PPK 24,00"))) << z.at(0).toStdString();
+}
