@@ -423,7 +423,7 @@ QString NastepnaCecha(const QString& c)
 
 } // namespace
 
-TPaczkaKadrowa ZbudujOsobyCsv(const TserwisCsv& s, const TopcjeImportuCsv& o)
+TPaczkaKadrowa ZbudujOsobyCsv(const TserwisCsv& s, const TopcjeImportuCsv& o, const std::function<bool(int)>& dalej)
 {
     const auto& t = TabelaPrzypisanCsv();
     if (o.numery[1] <= 0)
@@ -444,6 +444,8 @@ TPaczkaKadrowa ZbudujOsobyCsv(const TserwisCsv& s, const TopcjeImportuCsv& o)
                 TserwisCsv::Blad(n, o.numery[1], QStringLiteral("zbyt wiele osób o tym samym nazwisku i imieniu"));
         }
         paczka.Dopisz(R);
+        if (dalej && !dalej(n))
+            break;
     }
     return paczka;
 }
@@ -723,13 +725,10 @@ void TKadImpCsv::WykonajImport()
         o.numery[static_cast<size_t>(r)] = n;
     }
 
-    czekaj.Informacja(QStringLiteral("Tworzenie rekordów"));
-    if (czekaj.Fanulowano) {
-        KomunikatOkna(this, QStringLiteral("Proces importu anulowano"));
-        return;
-    }
-    const TPaczkaKadrowa paczka = ZbudujOsobyCsv(s, o);
-    czekaj.Pokaz();
+    const TPaczkaKadrowa paczka = ZbudujOsobyCsv(s, o, [&czekaj](int n) {
+        czekaj.Informacja(QStringLiteral("Tworzenie rekordu:  %1").arg(n));
+        return !czekaj.Fanulowano;
+    });
     if (czekaj.Fanulowano) {
         KomunikatOkna(this, QStringLiteral("Proces importu anulowano"));
         return;

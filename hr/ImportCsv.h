@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -65,8 +66,10 @@ struct TopcjeImportuCsv {
 };
 
 // The persons of the file, their distinguishing marks raised for namesakes.
-// Raises the first error, naming line and field.
-TPaczkaKadrowa ZbudujOsobyCsv(const TserwisCsv& s, const TopcjeImportuCsv& o);
+// Raises the first error, naming line and field. dalej, when given, is asked
+// after each line; false stops the build (the result is then incomplete).
+TPaczkaKadrowa ZbudujOsobyCsv(const TserwisCsv& s, const TopcjeImportuCsv& o,
+                              const std::function<bool(int linia)>& dalej = {});
 
 class TKadImpCsv : public QDialog {
     Q_OBJECT

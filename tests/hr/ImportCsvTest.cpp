@@ -5,6 +5,7 @@
 #include "Modalne.h"
 
 #include "database/ModulKadry.h"
+#include "dialogs/OknoCzekaj.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/Daty.h"
 #include "framework/core/StronyKodowe.h"
@@ -22,6 +23,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -240,6 +242,23 @@ TEST_F(ImportCsvKadr, APrivateFileIsWrittenWholeOrNotAtAll)
                     Skrypt().OstatniTekst().contains(QStringLiteral("wiersz 3  pole 3 - błędny zapis daty")))
             << Skrypt().OstatniTekst().toStdString() << Skrypt().bledy.join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(d.BtnImport->isEnabled());
+    });
+    EXPECT_EQ(Licz(QStringLiteral("TBL_KADRY")), 0);
+
+    // Cancelled while the persons are built: nothing is written, the dialog stays.
+    plik = Plik({QStringLiteral("NOWAK;JAN;2026-03-15"), QStringLiteral("DAVID;ADAM;2026-03-16"),
+                 QStringLiteral("WIŚNIEWSKA;EWA;2026-03-17")});
+    Importuj(*p, plik, [&](TKadImpCsv& d) {
+        // The Cancel of the dialog's own wait window, pressed once it runs.
+        QTimer::singleShot(0, &d, [] {
+            for (QWidget* w : QApplication::allWidgets())
+                if (auto* c = dynamic_cast<TDlgCzekaj*>(w); c && c->isVisible())
+                    c->Fanulowano = true;
+        });
+        Skrypt().Wyczysc();
+        d.BtnImport->click();
+        EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Proces importu anulowano"));
+        EXPECT_TRUE(d.isVisible());
     });
     EXPECT_EQ(Licz(QStringLiteral("TBL_KADRY")), 0);
 
