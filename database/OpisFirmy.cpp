@@ -246,6 +246,27 @@ int ZapiszNumeracjeUmow(TrodzajUmowy rodzaj, int numer)
     return numer;
 }
 
+bool ZarezerwujNumerUmowy(TrodzajUmowy rodzaj, int& numer)
+{
+    WymagajZrodla();
+    const bool zlecenie = rodzaj == TrodzajUmowy::Zlecenie;
+    bool wolny = false;
+    {
+        Ttransakcja transakcja(BazaOpisu());
+        int zapisany = 0;
+        LicznikUmow(zlecenie, false, zapisany);
+        wolny = zapisany < numer;
+        if (wolny) {
+            LicznikUmow(zlecenie, true, numer);
+            transakcja.Zatwierdz();
+        } else {
+            numer = zapisany + 1;
+        }
+    }
+    Serializuj(SekcjaOpisu(SekcjaNumeracji), false, false);
+    return wolny;
+}
+
 QString KatalogEksportuPPK()
 {
     return WartosciFirmy.I_EXPORT_PPK.trimmed().isEmpty() ? WartosciFirmy.Z_EXPORT_KEDU : WartosciFirmy.I_EXPORT_PPK;

@@ -72,5 +72,9 @@ void ZapiszSekcjeEksportu();
 // 12 is read again; returns the number taken. A failed store raises and
 // changes nothing.
 int ZapiszNumeracjeUmow(TrodzajUmowy rodzaj, int numer);
+// Stores numer as the counter of a kind only when no workstation has taken it
+// or a later one: read and written in one write transaction. False, with
+// numer the next free number and nothing written, when it was taken.
+bool ZarezerwujNumerUmowy(TrodzajUmowy rodzaj, int& numer);
 // I_EXPORT_PPK, or Z_EXPORT_KEDU when that is blank.
 QString KatalogEksportuPPK();

@@ -86,8 +86,9 @@ void TakcjeKadry::Ustaw(bool zapis, bool druk)
     QAction* xml = Fakcje.value(QStringLiteral("AkcjaKadryEksportXML"));
     xml->setVisible(true);
     xml->setEnabled(true);
+    // The CSV import writes a whole firm: only in the write mode.
     for (const char* n : {"AkcjaKadryUrlopWymiar", "AkcjaKadryImportPlac", "AkcjaKadryKCPgrupy", "AkcjaKadryKCPosoby",
-                          "AkcjaKadrySkladniki"})
+                          "AkcjaKadrySkladniki", "AkcjaKadryImportCsv"})
         ustaw(n, zapis);
     ustaw("AkcjaKadryAlarmDat", !druk);
     ustaw("AkcjaKadryKCPniema", zapis && !druk);

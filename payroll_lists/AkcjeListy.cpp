@@ -184,7 +184,7 @@ void DrukujDokumentAkcja(TLISforma& P, bool systemowe)
     param.Kadry = mk.Kadry;
     TdokumentListy d{P, *P.MP, mk, param, {}, {}};
     TopisDokumentu opis;
-    if (!haki.Wybierz(&P, systemowe, d.ListaRob, opis))
+    if (!haki.Wybierz(&P, 2, d.ListaRob, opis, 4, systemowe ? 1 : 2))
         Przerwij();
     if (opis.ToInnyPlace() && !PytajParametryWyplat(&P, 2, opis))
         Przerwij();
@@ -323,12 +323,6 @@ TMojRedit* EdytorPlanszy(T_matkaPlansz& P) { return P.LokalnyEdytor().Redyt; }
 
 // ------------------------------------------------------------------ documents
 
-ThakiDokumentowListy& HakiDokumentowListy()
-{
-    static ThakiDokumentowListy h;
-    return h;
-}
-
 TrekordPlac TdokumentListy::WyplataDoDokumentu()
 {
     TrekordPlac R = M.RplacyKompletny();
@@ -350,15 +344,13 @@ void TdokumentListy::WypelnijDokument(const TrekordPlac& R)
     MK.WstawDaneKadroweOsoby(R.Godnosc, ListaRob, TekstRob);
 }
 
-void TdokumentListy::PokazRaportListy(bool naEkran, const QString& naglowek, int stronaOd, int stronaDo)
+void TdokumentListy::PokazRaportListy(bool naEkran, const QString& naglowek, int czescUmowy)
 {
     TMojRedit* e = EdytorPlanszy(P);
     e->CzyscEdytor();
     e->WstawZlisty(ListaRob);
-    e->XstronaPocz = stronaOd;
-    e->XstronaKonc = stronaDo;
-    if (naEkran)
-        P.PokazujDrukuj(true, true, naglowek, 0, 0, false);
+    WytnijCzescUmowy(*e->document(), czescUmowy);
+    P.PokazujDrukuj(naEkran, true, naglowek, 0, 0, false);
 }
 
 void TdokumentListy::ParametrySumowania(const TopisDokumentu& opis, TFunkcjePlacowe& F)
@@ -459,9 +451,9 @@ void TdokumentListy::Drukuj(const TopisDokumentu& opis)
             if (!haki.ParametryUmowy || !haki.ParametryUmowy(&P, opis, ListaRob, naEkran, wybor, R))
                 Przerwij();
             WypelnijDokument(R);
-            PokazRaportListy(naEkran, QString(), wybor, wybor);
+            PokazRaportListy(naEkran, QString(), wybor);
         } else if (opis.brak) {
-            PokazRaportListy(true, opis.Tytul, 0, 0);
+            PokazRaportListy(true, opis.Tytul, 0);
         } else if (opis.pozyc) {
             if (opis.sumuj) {
                 DokumentSumOsoby(opis);
@@ -469,7 +461,7 @@ void TdokumentListy::Drukuj(const TopisDokumentu& opis)
                 const TrekordPlac R = WyplataDoDokumentu();
                 WypelnijDokument(R);
             }
-            PokazRaportListy(true, opis.Tytul, 0, 0);
+            PokazRaportListy(true, opis.Tytul, 0);
         } else if (opis.grupa || opis.podsum) {
             if (czekaj)
                 czekaj->StartAnimacji(TDlgCzekaj::KomunikatDomyslny(), true);

@@ -7,6 +7,7 @@
 #include "database/FunkcjePlacowe.h"
 #include "database/OpisDokumentu.h"
 #include "domain/RekordPlac.h"
+#include "shell/HakiDokumentow.h"
 
 #include <QStringList>
 #include <functional>
@@ -51,18 +52,6 @@ TMojRedit* EdytorPlanszy(T_matkaPlansz& P);
 
 // --- formatted documents --------------------------------------------------------
 
-// What the window's documents need of dialogs that live in other parts of the
-// program: choosing the document (template lines into lista; false when none
-// was chosen) and the parameters of a civil-law contract (false on cancel;
-// naEkran and wybor are the screen flag and the printed page, 0 all pages).
-struct ThakiDokumentowListy {
-    std::function<bool(QWidget* wlasciciel, bool systemowe, QStringList& lista, TopisDokumentu& opis)> Wybierz;
-    std::function<bool(QWidget* wlasciciel, const TopisDokumentu& opis, QStringList& lista, bool& naEkran,
-                       int& wybor, const TrekordPlac& R)>
-        ParametryUmowy;
-};
-ThakiDokumentowListy& HakiDokumentowListy();
-
 // The document of opis, whose template lines stand in ListaRob, for the
 // current payment, a person, a group or a summary of the board's payments.
 // The result goes to the board's editor.
@@ -87,5 +76,6 @@ private:
     // True when the user cancelled.
     bool DokumentyGrupy(const TopisDokumentu& opis);
     void DokumentPodsumowania(const TopisDokumentu& opis);
-    void PokazRaportListy(bool naEkran, const QString& naglowek, int stronaOd, int stronaDo);
+    // czescUmowy: 0 the whole document, 1 only the contract, 2 only the bill.
+    void PokazRaportListy(bool naEkran, const QString& naglowek, int czescUmowy);
 };

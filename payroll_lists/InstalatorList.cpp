@@ -14,12 +14,14 @@
 #include "payroll_lists/LISforma.h"
 #include "payroll_lists/LisExplorer.h"
 #include "payroll_lists/NarzedziaRoczne.h"
+#include "payroll_lists/NowySkladnik.h"
 #include "payroll_lists/OpcjeDrukuListy.h"
 #include "payroll_lists/ZesExplorer.h"
 #include "payroll_lists/UkladyListy.h"
 #include "payroll_lists/ZesChoroba.h"
 #include "payroll_lists/ZesChorobaPar.h"
 #include "shell/HakiCzasuPracy.h"
+#include "shell/HakiDokumentow.h"
 #include "shell/HarmonogramOkno.h"
 #include "shell/ParametryObliczen.h"
 
@@ -94,6 +96,9 @@ void ZainstalujList()
 {
     ZainstalujWyborList();
     ZainstalujKorektyRoczne();
+    // What the HR pay tools take from this library.
+    HakiListDlaKadr().WybierzListe = WybierzListePlac;
+    HakiListDlaKadr().WybierzSkladnik = WybierzNowySkladnik;
 
     HakiCentrali().plansze[tpPlacowa] = FabrykaPlanszy<TLISforma>();
     HakMenuListy = [](TLISforma& plansza) { UstawAkcjeListy(plansza); };

@@ -806,7 +806,7 @@ TEST_F(KADforma, TheActionsFollowTheWriteModeAndPrintingAndTheArchiveHidesItsOwn
         {"AkcjaKadryDokRUD", NieDruk},        {"AkcjaKadryCPewidenc", NieDruk},     {"AkcjaKadryCPkartoteka", NieDruk},
         {"AkcjaKadryCPrejDruk", NieDruk},     {"AkcjaKadryCPsumuj", NieDruk},       {"AkcjaKadryCPsuma1", NieDruk},
         {"AkcjaKadryWykazUrlopow", NieDruk},  {"AkcjaKadryWykazNiezdoln", NieDruk}, {"AkcjaKadryNalepki", NieDruk},
-        {"AkcjaKadryKoperty", NieDruk},       {"AkcjaKadryImportCsv", Zawsze},      {"AkcjaKadryBackup", Zawsze},
+        {"AkcjaKadryKoperty", NieDruk},       {"AkcjaKadryImportCsv", Zapis},       {"AkcjaKadryBackup", Zawsze},
         {"AkcjaKadryCPrejestr", Zawsze},      {"AkcjaKadryWydzialy", Zawsze},       {"AkcjaKadryRozwijalne", Zawsze},
     };
     for (bool archiwum : {false, true}) {
@@ -847,9 +847,9 @@ TEST_F(KADforma, TheActionsFollowTheWriteModeAndPrintingAndTheArchiveHidesItsOwn
         if (!archiwum) {
             p->WykonajAkcje(QStringLiteral("AkcjaEdycjaTak"));
             Skrypt().Wyczysc();
-            p->Akcje_Kadry->Akcja(QStringLiteral("AkcjaKadryDokSyst"))->trigger();
+            p->Akcje_Kadry->Akcja(QStringLiteral("AkcjaKadryCPewidenc"))->trigger();
             EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Ta funkcja nie jest jeszcze dostępna:")));
-            EXPECT_TRUE(Skrypt().OstatniTekst().endsWith(QStringLiteral("\"Dokumenty systemowe\"")));
+            EXPECT_TRUE(Skrypt().OstatniTekst().endsWith(QStringLiteral("\"Miesięczna ewidencja czasu pracy\"")));
         }
         p->close();
         QApplication::processEvents();

@@ -11,11 +11,13 @@
 
 #include <QApplication>
 #include <functional>
+#include <memory>
 #include <map>
 
 class KadryTestowe : public FirmaTestowa {
 protected:
     THakiCentrali zapisHakow = HakiCentrali();
+    std::unique_ptr<TCentrala> centralaKadr;
     std::map<QString, std::function<void(TKADforma&)>> zapisAkcji = HakiAkcjiKadr();
 
     void SetUp() override
@@ -25,6 +27,16 @@ protected:
         admin.Admin = true;
         UstawBiezacegoUzytkownika(admin);
         ZainstalujKadr();
+    }
+    // The main window's action (the HR or the archive board) run; its board or null.
+    TKADforma* OtworzPlanszeKadr(const char* akcja = "ACotworzKadry")
+    {
+        centralaKadr = std::make_unique<TCentrala>(nullptr, &FirmaTestu());
+        centralaKadr->WykonajAkcje(QString::fromLatin1(akcja));
+        for (QWidget* w : centralaKadr->WydajSpisFormEkranu())
+            if (auto* p = qobject_cast<TKADforma*>(w))
+                return p;
+        return nullptr;
     }
     // Closes the boards; a fixture with more to give back does it in between.
     void ZamknijPlansze()
@@ -37,6 +49,7 @@ protected:
     void TearDown() override
     {
         ZamknijPlansze();
+        centralaKadr.reset();
         HakiCentrali() = zapisHakow;
         HakiAkcjiKadr() = zapisAkcji;
         FirmaTestowa::TearDown();

@@ -368,8 +368,9 @@ TEST_F(AkcjeListy, ASummaryDocumentAsksThePaymentParametersAndSumsEveryone)
     EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Ta funkcja nie jest jeszcze dostępna:\r\"Dokumenty systemowe\""));
 
     bool systemowe = false;
-    HakiDokumentowListy().Wybierz = [&](QWidget*, bool s, QStringList& lista, TopisDokumentu& opis) {
-        systemowe = s;
+    HakiDokumentowListy().Wybierz = [&](QWidget*, int rodzajPlanszy, QStringList& lista, TopisDokumentu& opis,
+                                        int nrFiltra, int rodzajDok) {
+        systemowe = rodzajPlanszy == 2 && nrFiltra == 4 && rodzajDok == 1;
         opis.Numer = NrDokInnyPlace;
         opis.podsum = true;
         opis.Tytul = QStringLiteral("Podsumowanie");
@@ -520,3 +521,43 @@ TEST_F(AkcjeListy, TheListPrintsIntoTheBoardsEditorAfterItsOptions)
 }
 
 } // namespace
+
+// A contract running over two pages with its bill after them: "only the
+// contract" keeps both contract pages, "only the bill" the bill alone.
+TEST_F(AkcjeListy, AContractAloneOrItsBillAloneIsCutAtTheLastPageBreak)
+{
+    Pensja(idListy, nazwa, Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan")), 1200);
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    const ThakiDokumentowListy zapis = HakiDokumentowListy();
+    int wybor = 0;
+    HakiDokumentowListy().Wybierz = [](QWidget*, int, QStringList& lista, TopisDokumentu& opis, int, int) {
+        opis.Numer = 2203;
+        opis.pozyc = true;
+        lista = {QStringLiteral("{\\rtf1\\ansi UMOWA strona pierwsza\\par\\page UMOWA strona druga\\par"
+                                "\\page RACHUNEK\\par}")};
+        return true;
+    };
+    HakiDokumentowListy().ParametryUmowy = [&](QWidget*, const TopisDokumentu&, QStringList&, bool& naEkran,
+                                               int& w, const TrekordPlac&) {
+        naEkran = true;
+        w = wybor;
+        return true;
+    };
+    const auto drukuj = [&](int w) {
+        wybor = w;
+        Skrypt().odpowiedzi = {mrOK}; // the payment is no contract: go on
+        AkcjaListy(*p, QStringLiteral("AkcjaDrukujSystem"))->trigger();
+        return EdytorPlanszy(*p)->toPlainText();
+    };
+    QString t = drukuj(1);
+    EXPECT_TRUE(t.contains(QStringLiteral("strona pierwsza")) && t.contains(QStringLiteral("strona druga")))
+        << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("RACHUNEK"))) << t.toStdString();
+    t = drukuj(2);
+    EXPECT_TRUE(t.contains(QStringLiteral("RACHUNEK"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("UMOWA"))) << t.toStdString();
+    EXPECT_EQ(EdytorPlanszy(*p)->XstronaKonc, 0);
+    HakiDokumentowListy() = zapis;
+    EXPECT_TRUE(Skrypt().bledy.isEmpty()) << Skrypt().bledy.join(QLatin1Char('\n')).toStdString();
+}

@@ -1,0 +1,635 @@
+#include "hr/ParamUmowy.h"
+
+#include "database/OpisFirmy.h"
+#include "dialogs/Kalkulator.h"
+#include "dialogs/Kontekst.h"
+#include "domain/NazwyList.h"
+#include "domain/TypyPlacy.h"
+#include "domain/Uzytkownik.h"
+#include "domain/WartosciFirmy.h"
+#include "framework/core/Bledy.h"
+#include "framework/core/FormatyPL.h"
+#include "framework/core/Komunikaty.h"
+#include "framework/core/PolaDokumentu.h"
+#include "framework/core/Zaokraglanie.h"
+#include "framework/ui/Plakaty.h"
+#include "framework/ui/Straznik.h"
+#include "framework/ui/WygladFormy.h"
+#include "framework/ui/ZadaniePomocy.h"
+#include "shell/HakiDokumentow.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// What the clerk typed is proposed again for the next contract of the run;
+// never written to disk. The counters live in the firm record.
+struct TpamiecUmowy {
+    bool pamietaj = true;
+    QString data, termin, zakres;
+    bool ryczalt = false, zwolnienie = false, bezOgranicz = false;
+    double kwota = 0, emeryt = 0, rentow = 0, chorob = 0, zdrowo = 0, koszty = 0, podatek = 0, odliczenia = 0;
+    bool ppk = false;
+    double ppkZak = 0, ppkOso = 0;
+};
+TpamiecUmowy Pamiec;
+QString OstatniaData;
+
+double Liczba(const QLineEdit* e) { return StrNaFlo(e->text().trimmed()); }
+QString Procent(double v) { return v == 0 ? QString() : FloNaStr(v); }
+QString Kwota(double v) { return ZloNaStr(v, 0, true, false); }
+void Tylko(QLineEdit* e, bool tylkoOdczyt)
+{
+    e->setReadOnly(tylkoOdczyt);
+    e->setFocusPolicy(tylkoOdczyt ? Qt::NoFocus : Qt::StrongFocus);
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, tylkoOdczyt ? QColor(255, 255, 225) : QColor(Qt::white));
+    e->setPalette(p);
+}
+
+QString Symbol(QString format, int numer)
+{
+    const QDate dzis = QDate::currentDate();
+    const std::pair<const char*, QString> markery[] = {
+        {"@N", QString::number(numer)},
+        {"@R", QString::number(dzis.year())},
+        {"@M", QString::number(dzis.month())},
+    };
+    for (const auto& [m, w] : markery) {
+        const QString marker = QString::fromLatin1(m);
+        while (ZnajdzMarker(marker, format) > 0)
+            format = WstawWartoscMarkera(marker, QString(), w, false, format);
+    }
+    return format;
+}
+
+} // namespace
+
+void ZapomnijParametryUmowy()
+{
+    Pamiec = TpamiecUmowy();
+    OstatniaData.clear();
+}
+
+TklzParamUmowy::TklzParamUmowy(QWidget* wlasciciel, const TopisDokumentu& opis, bool zListy, bool prawoZapisu)
+    : QDialog(wlasciciel), ToLista(zListy), ToZlecenie(opis.ToUmowZlec()), BlokujLicz(zListy),
+      FprawoZapisu(prawoZapisu), Fopis(opis)
+{
+    setObjectName(QStringLiteral("klzParamUmowy"));
+    UstawTematPomocy(this, zListy ? 5640 : 4620);
+    auto* uklad = new QVBoxLayout(this);
+    Strony = new QTabWidget;
+    uklad->addWidget(Strony);
+    const auto edycja = [](const char* nazwa, int maks) {
+        auto* e = new QLineEdit;
+        e->setObjectName(QString::fromLatin1(nazwa));
+        e->setMaxLength(maks);
+        return e;
+    };
+
+    // --- general page
+    auto* ogolna = new QWidget;
+    auto* g = new QGridLayout(ogolna);
+    EdyNumer = edycja("EdyNumer", 5);
+    EdyNumer->setValidator(new QIntValidator(0, 99999, EdyNumer));
+    EdySymbol = edycja("EdySymbol", 60);
+    EdyDataUm = edycja("EdyDataUm", 10);
+    EdyTermin = edycja("EdyTermin", 10);
+    EdyDataUm->setInputMask(QStringLiteral("99.99.9999;_"));
+    EdyTermin->setInputMask(QStringLiteral("99.99.9999;_"));
+    MemoZakres = new QPlainTextEdit;
+    MemoZakres->setObjectName(QStringLiteral("MemoZakres"));
+    int w = 0;
+    for (auto [tytul, e] : {std::pair{"Nr umowy:", EdyNumer}, std::pair{"Symbol umowy:", EdySymbol},
+                            std::pair{"Data umowy:", EdyDataUm}, std::pair{"Termin wykonania:", EdyTermin}}) {
+        g->addWidget(new QLabel(QString::fromUtf8(tytul)), w, 0);
+        g->addWidget(e, w++, 1);
+        if (e == EdySymbol)
+            g->addWidget(new QLabel(QStringLiteral("Format symbolu można zmienić.\nw menu kadr i list płac:\n"
+                                                   "\"Ustawienia  –  Numery umów\"")),
+                         w++, 1);
+    }
+    g->addWidget(new QLabel(QStringLiteral("Zakres prac:")), w, 0);
+    g->addWidget(MemoZakres, w++, 1);
+    RadioDruk = new QGroupBox(QStringLiteral("Wydruk umowy i rachunku"));
+    auto* ur = new QVBoxLayout(RadioDruk);
+    const char* druki[] = {"Drukuj komplet:  umowę oraz rachunek", "Drukuj samą umowę", "Drukuj sam rachunek"};
+    for (int i = 0; i < 3; ++i) {
+        rbDruk[i] = new QRadioButton(QString::fromUtf8(druki[i]));
+        ur->addWidget(rbDruk[i]);
+    }
+    rbDruk[0]->setChecked(true);
+    RadioDruk->setEnabled(opis.ToUmZD2str());
+    g->addWidget(RadioDruk, w++, 0, 1, 2);
+    cbNieZapisuj = new QCheckBox(QStringLiteral("Nie zapisuj numeru umowy  ( następne wejście z tym samym numerem )"));
+    cbPamietaj = new QCheckBox(QStringLiteral("Zapamiętaj parametry umowy  ( oprócz numeru ) dla kolejnych umów"));
+    g->addWidget(cbNieZapisuj, w++, 0, 1, 2);
+    g->addWidget(cbPamietaj, w++, 0, 1, 2);
+    Strony->addTab(ogolna, QStringLiteral("   Opis ogólny   "));
+
+    // --- pay page
+    auto* placa = new QWidget;
+    auto* t = new QGridLayout(placa);
+    const auto wiersz = [&](int r, const char* etykieta, QLineEdit* prc, QLineEdit* war, QCheckBox* wpis) {
+        t->addWidget(new QLabel(QString::fromUtf8(etykieta)), r, 0);
+        if (prc)
+            t->addWidget(prc, r, 1);
+        if (war)
+            t->addWidget(war, r, 2);
+        if (wpis)
+            t->addWidget(wpis, r, 3);
+    };
+    const auto wpisKwoty = [](const char* nazwa) {
+        auto* c = new QCheckBox(QStringLiteral("wpis kwoty"));
+        c->setObjectName(QString::fromLatin1(nazwa));
+        return c;
+    };
+    EdyWynagrodz = edycja("EdyWynagrodz", 12);
+    EdyEmerytPrc = edycja("EdyEmerytPrc", 6);
+    EdyEmerytWar = edycja("EdyEmerytWar", 12);
+    EdyRentowPrc = edycja("EdyRentowPrc", 6);
+    EdyRentowWar = edycja("EdyRentowWar", 12);
+    EdyChorobPrc = edycja("EdyChorobPrc", 6);
+    EdyChorobWar = edycja("EdyChorobWar", 12);
+    EdyZdrowoPrc = edycja("EdyZdrowoPrc", 6);
+    EdyZdrowoWar = edycja("EdyZdrowoWar", 12);
+    EdyKuzyskPrc = edycja("EdyKuzyskPrc", 6);
+    EdyKuzyskWar = edycja("EdyKuzyskWar", 12);
+    EdyDochRound = edycja("EdyDochRound", 12);
+    EdyPodatePrc = edycja("EdyPodatePrc", 6);
+    EdyPodateWar = edycja("EdyPodateWar", 12);
+    EdyOdliczen = edycja("EdyOdliczen", 12);
+    EdyDoKasyCh = edycja("EdyDoKasyCh", 12);
+    EdyDoUrzedu = edycja("EdyDoUrzedu", 12);
+    EdyDoWyplaty = edycja("EdyDoWyplaty", 12);
+    EdyProcPPKzak = edycja("EdyProcPPKzak", 6);
+    EdyWartPPKzak = edycja("EdyWartPPKzak", 12);
+    EdyProcPPKoso = edycja("EdyProcPPKoso", 6);
+    EdyWartPPKoso = edycja("EdyWartPPKoso", 12);
+    cbChorobWpis = wpisKwoty("cbChorobWpis");
+    CBzdrowWpis = wpisKwoty("CBzdrowWpis");
+    CBkosztWpis = wpisKwoty("CBkosztWpis");
+    cbDoKasyCh = wpisKwoty("cbDoKasyCh");
+    cbWpisZalTak = wpisKwoty("cbWpisZalTak");
+    cbPPKwpis = wpisKwoty("cbPPKwpis");
+    BtnOdliczenia = new QPushButton(QStringLiteral("..."));
+    BtnTestuj = new QPushButton(QStringLiteral(" TESTUJ "));
+    BtnTestuj->setObjectName(QStringLiteral("BtnTestuj"));
+    int r = 0;
+    wiersz(r++, "Kwota umowna", nullptr, EdyWynagrodz, nullptr);
+    wiersz(r++, "Ubezp. emerytalne", EdyEmerytPrc, EdyEmerytWar, nullptr);
+    wiersz(r++, "Ubezp. rentowe", EdyRentowPrc, EdyRentowWar, nullptr);
+    wiersz(r++, "Ubezp. chorobowe", EdyChorobPrc, EdyChorobWar, cbChorobWpis);
+    wiersz(r++, "Ubezp. zdrowotne", EdyZdrowoPrc, EdyZdrowoWar, CBzdrowWpis);
+    wiersz(r++, "Koszty uzyskania", EdyKuzyskPrc, EdyKuzyskWar, CBkosztWpis);
+    wiersz(r++, "Zaokrąglona podstawa (z PPK płatnika)", nullptr, EdyDochRound, nullptr);
+    wiersz(r++, "Podatek", EdyPodatePrc, EdyPodateWar, nullptr);
+    wiersz(r, "Odliczenia od podatku", nullptr, EdyOdliczen, nullptr);
+    t->addWidget(BtnOdliczenia, r++, 3);
+    wiersz(r, "  Składka zdrowotna", nullptr, EdyDoKasyCh, cbDoKasyCh);
+    t->addWidget(BtnTestuj, r++, 1);
+    wiersz(r++, "Do Urzędu Skarbowego", nullptr, EdyDoUrzedu, cbWpisZalTak);
+    wiersz(r++, "Do wypłaty", nullptr, EdyDoWyplaty, nullptr);
+    wiersz(r++, "PPK płatnik", EdyProcPPKzak, EdyWartPPKzak, cbPPKwpis);
+    wiersz(r++, "PPK osoba", EdyProcPPKoso, EdyWartPPKoso, nullptr);
+    cbRodzPPK = new QCheckBox(QStringLiteral(" PPK - Tak"));
+    cbRyczalt = new QCheckBox(QStringLiteral("Opodatkuj ryczałtem"));
+    cbZwolnPod = new QCheckBox(QStringLiteral("Zwolnienie z podatku"));
+    cbBezOgranKch = new QCheckBox(QStringLiteral("Nie ograniczaj skł. zdrowot. do podatku"));
+    BtnOblicz = new QPushButton(QStringLiteral("Oblicz"));
+    auto* kalkulator = new QPushButton(QStringLiteral("Kalkulator"));
+    for (QWidget* c : std::initializer_list<QWidget*>{cbRodzPPK, cbRyczalt, cbZwolnPod, cbBezOgranKch})
+        t->addWidget(c, r++, 0, 1, 3);
+    auto* obl = new QHBoxLayout;
+    obl->addWidget(BtnOblicz);
+    obl->addWidget(kalkulator);
+    obl->addStretch();
+    t->addLayout(obl, r++, 0, 1, 4);
+    Strony->addTab(placa, QStringLiteral("  Wynagrodzenie  "));
+
+    auto* przyciski = new QHBoxLayout;
+    BtnWyswietl = new QPushButton(QStringLiteral("Wyświetl"));
+    BtnDrukuj = new QPushButton(QStringLiteral("Drukuj"));
+    BtnAnuluj = new QPushButton(QStringLiteral("Anuluj"));
+    przyciski->addStretch();
+    for (QPushButton* b : {BtnWyswietl, BtnDrukuj, BtnAnuluj})
+        przyciski->addWidget(b);
+    uklad->addLayout(przyciski);
+
+    // Calculated fields and the PPK percentages start read-only.
+    for (QLineEdit* e : {EdyEmerytWar, EdyRentowWar, EdyChorobWar, EdyZdrowoWar, EdyKuzyskWar, EdyDochRound,
+                         EdyPodateWar, EdyDoKasyCh, EdyDoUrzedu, EdyDoWyplaty, EdyProcPPKzak, EdyWartPPKzak,
+                         EdyProcPPKoso, EdyWartPPKoso, EdySymbol})
+        Tylko(e, true);
+
+    PolaczStrzezone(BtnWyswietl, &QPushButton::clicked, this, [this] { Zatwierdz(true); });
+    PolaczStrzezone(BtnDrukuj, &QPushButton::clicked, this, [this] { Zatwierdz(false); });
+    connect(BtnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
+    PolaczStrzezone(EdyNumer, &QLineEdit::textChanged, this, [this] { BudujSymbol(); });
+    if (!ToLista) {
+        PolaczStrzezone(BtnOblicz, &QPushButton::clicked, this, [this] { Przelicz(); });
+        for (QLineEdit* e : {EdyWynagrodz, EdyEmerytPrc, EdyRentowPrc, EdyChorobPrc, EdyChorobWar, EdyZdrowoPrc,
+                             EdyZdrowoWar, EdyKuzyskPrc, EdyKuzyskWar, EdyPodatePrc, EdyOdliczen, EdyDoKasyCh,
+                             EdyDoUrzedu, EdyProcPPKzak, EdyWartPPKzak, EdyProcPPKoso, EdyWartPPKoso})
+            PolaczStrzezone(e, &QLineEdit::editingFinished, this, [this] { Przelicz(); });
+        for (QCheckBox* c : {cbRyczalt, cbZwolnPod, cbBezOgranKch})
+            PolaczStrzezone(c, &QCheckBox::clicked, this, [this] { Przelicz(); });
+        PolaczStrzezone(cbChorobWpis, &QCheckBox::clicked, this,
+                        [this] { PrzelaczWpis(cbChorobWpis, EdyChorobPrc, EdyChorobWar); });
+        PolaczStrzezone(CBzdrowWpis, &QCheckBox::clicked, this,
+                        [this] { PrzelaczWpis(CBzdrowWpis, EdyZdrowoPrc, EdyZdrowoWar); });
+        PolaczStrzezone(CBkosztWpis, &QCheckBox::clicked, this,
+                        [this] { PrzelaczWpis(CBkosztWpis, EdyKuzyskPrc, EdyKuzyskWar); });
+        PolaczStrzezone(cbDoKasyCh, &QCheckBox::clicked, this, [this] { PrzelaczWpis(cbDoKasyCh, nullptr, EdyDoKasyCh); });
+        PolaczStrzezone(cbWpisZalTak, &QCheckBox::clicked, this,
+                        [this] { PrzelaczWpis(cbWpisZalTak, nullptr, EdyDoUrzedu); });
+        PolaczStrzezone(cbPPKwpis, &QCheckBox::clicked, this, [this] {
+            const bool wl = cbPPKwpis->isChecked();
+            Tylko(EdyWartPPKzak, !wl);
+            Tylko(EdyWartPPKoso, !wl);
+            if (!wl) {
+                EdyWartPPKzak->clear();
+                EdyWartPPKoso->clear();
+            }
+            Przelicz();
+        });
+        PolaczStrzezone(cbRodzPPK, &QCheckBox::clicked, this, [this] {
+            const bool wl = cbRodzPPK->isChecked();
+            Tylko(EdyProcPPKzak, !wl);
+            Tylko(EdyProcPPKoso, !wl);
+            if (wl)
+                cbPPKwpis->setChecked(false);
+            Przelicz();
+        });
+        PolaczStrzezone(BtnOdliczenia, &QPushButton::clicked, this, [this] { WybierzOdliczenia(); });
+        PolaczStrzezone(kalkulator, &QPushButton::clicked, this, [] { PokazKalkulatorOdNowa(-1, -1); });
+        PolaczStrzezone(BtnTestuj, &QPushButton::clicked, this, [this] { TestujZdrowotna(); });
+    } else {
+        for (QWidget* c : std::initializer_list<QWidget*>{cbRyczalt, cbZwolnPod, cbChorobWpis, CBzdrowWpis,
+                                                          CBkosztWpis, cbDoKasyCh, cbWpisZalTak, cbPPKwpis, cbRodzPPK,
+                                                          cbBezOgranKch, BtnTestuj, BtnOblicz, BtnOdliczenia,
+                                                          kalkulator})
+            c->setEnabled(false);
+        BtnTestuj->hide();
+        for (QLineEdit* e : {EdyWynagrodz, EdyEmerytPrc, EdyRentowPrc, EdyChorobPrc, EdyZdrowoPrc, EdyKuzyskPrc,
+                             EdyPodatePrc, EdyOdliczen})
+            Tylko(e, true);
+    }
+    UstawWygladFormy(this);
+    Strony->setCurrentIndex(0);
+}
+
+void TklzParamUmowy::PrzelaczWpis(QCheckBox* cb, QLineEdit* prc, QLineEdit* war)
+{
+    const bool wl = cb->isChecked();
+    Tylko(war, !wl);
+    if (prc) {
+        Tylko(prc, wl);
+        if (wl)
+            prc->clear();
+        else
+            war->clear();
+    }
+    Przelicz();
+}
+
+void TklzParamUmowy::BudujSymbol() { EdySymbol->setText(Symbol(sNumUmowy, EdyNumer->text().toInt())); }
+
+void TklzParamUmowy::Przygotuj()
+{
+    setWindowTitle(ToZlecenie ? QStringLiteral("Parametry umowy zlecenia") : QStringLiteral("Parametry umowy o dzieło"));
+    sNumUmowy = ToZlecenie ? WartosciFirmy.N_FORMAT_UZ : WartosciFirmy.N_FORMAT_UD;
+    const int licznik = ToZlecenie ? WartosciFirmy.N_NUMER_UZ : WartosciFirmy.N_NUMER_UD;
+    EdyNumer->setText(QString::number(licznik + 1));
+    BudujSymbol();
+    if (!OstatniaData.isEmpty())
+        EdyDataUm->setText(OstatniaData);
+    cbPamietaj->setChecked(Pamiec.pamietaj);
+    if (Pamiec.pamietaj) {
+        if (!Pamiec.data.isEmpty())
+            EdyDataUm->setText(Pamiec.data);
+        EdyTermin->setText(Pamiec.termin);
+        MemoZakres->setPlainText(Pamiec.zakres);
+        if (!ToLista) {
+            if (cbRyczalt->isEnabled())
+                cbRyczalt->setChecked(Pamiec.ryczalt);
+            if (cbZwolnPod->isEnabled())
+                cbZwolnPod->setChecked(Pamiec.zwolnienie);
+            cbBezOgranKch->setChecked(Pamiec.bezOgranicz);
+            EdyWynagrodz->setText(Kwota(Pamiec.kwota));
+            EdyEmerytPrc->setText(Procent(Pamiec.emeryt));
+            EdyRentowPrc->setText(Procent(Pamiec.rentow));
+            EdyChorobPrc->setText(Procent(Pamiec.chorob));
+            EdyZdrowoPrc->setText(Procent(Pamiec.zdrowo));
+            EdyKuzyskPrc->setText(Procent(Pamiec.koszty));
+            EdyPodatePrc->setText(Procent(Pamiec.podatek));
+            EdyOdliczen->setText(Kwota(Pamiec.odliczenia));
+            if (cbRodzPPK->isEnabled() && Pamiec.ppk) {
+                cbRodzPPK->setChecked(true);
+                Tylko(EdyProcPPKzak, false);
+                Tylko(EdyProcPPKoso, false);
+                EdyProcPPKzak->setText(Procent(Pamiec.ppkZak));
+                EdyProcPPKoso->setText(Procent(Pamiec.ppkOso));
+            }
+        }
+    }
+    Przelicz();
+}
+
+void TklzParamUmowy::Przelicz()
+{
+    if (BlokujLicz)
+        return;
+    TrekordPlac& R = RekPlac;
+    R.Czysc();
+    const QDate dzis = QDate::currentDate();
+    R.NazwaListy = TnazwyList::UtworzNazwe(dzis.year(), dzis.month(), QStringLiteral("Umowa"));
+    R.cel_Kalk = true;
+    R.cel_Inne = false;
+    R.TypPlacy = tp_Umowna;
+    R.WarPlacyStaw = Liczba(EdyWynagrodz);
+    R.DoRyczaltu = cbRyczalt->isChecked();
+    R.ToUlgaXX = cbZwolnPod->isChecked();
+    R.RodzUlgiIn = cbZwolnPod->isChecked() ? 1 : 0;
+    R.InneSklaUb = true;
+    const auto linia = [&](TrodzajUbezp ru, QLineEdit* prc, QLineEdit* war, QCheckBox* wpis) {
+        TopisUbezp& u = R.Ubezpiecze[ru];
+        u.PrcOsoby = Liczba(prc);
+        u.WarOsoby = war && (u.PrcOsoby != 0 || (wpis && wpis->isChecked())) ? Liczba(war) : 0;
+        if (!war || (u.PrcOsoby == 0 && !(wpis && wpis->isChecked())))
+            u.WarOsoby = 0;
+        u.Objety = u.PrcOsoby > 0 || u.WarOsoby > 0;
+    };
+    linia(ru_Emeryt, EdyEmerytPrc, nullptr, nullptr);
+    linia(ru_Rentow, EdyRentowPrc, nullptr, nullptr);
+    linia(ru_Chorob, EdyChorobPrc, EdyChorobWar, cbChorobWpis);
+    linia(ru_Zdrowo, EdyZdrowoPrc, EdyZdrowoWar, CBzdrowWpis);
+    R.RodzPPK = cbRodzPPK->isChecked() ? 1 : 0;
+    R.InnePolaUb = cbPPKwpis->isChecked();
+    R.PrcPPKpdsFir = Liczba(EdyProcPPKzak);
+    R.PrcPPKpdsPan = Liczba(EdyProcPPKoso);
+    R.WarPPKpdsFir = Liczba(EdyWartPPKzak);
+    R.WarPPKpdsPan = Liczba(EdyWartPPKoso);
+    R.PrcUzysk = Liczba(EdyKuzyskPrc);
+    R.WarUzysk = Liczba(EdyKuzyskWar);
+    if (R.PrcUzysk == 0 && !CBkosztWpis->isChecked())
+        R.WarUzysk = 0;
+    R.PrcPodatku = Liczba(EdyPodatePrc);
+    R.Odliczenia = Liczba(EdyOdliczen);
+    R.WpisKChTAK = cbDoKasyCh->isChecked();
+    R.WartoscKCh = Liczba(EdyDoKasyCh);
+    R.WpisZalTak = cbWpisZalTak->isChecked();
+    R.ZalPodatku = Liczba(EdyDoUrzedu);
+    R.BezOgranNFZ = cbBezOgranKch->isChecked();
+    // An exempt contract has no costs, unless it is taxed at the flat rate.
+    if ((R.ToUlgaXX || (R.RodzUlgiIn >= 1 && R.RodzUlgiIn <= 3)) && !R.DoRyczaltu) {
+        R.PrcUzysk = 0;
+        R.WarUzysk = 0;
+    }
+    R.WYLICZ_REKORD(UstawFmwAktual);
+    Pokaz();
+}
+
+void TklzParamUmowy::Pokaz()
+{
+    const TrekordPlac& R = RekPlac;
+    cbRyczalt->setChecked(R.DoRyczaltu && R.PotencRyczalt());
+    cbZwolnPod->setChecked(R.ToUlgaXX || (R.RodzUlgiIn >= 1 && R.RodzUlgiIn <= 3));
+    EdyWynagrodz->setText(Kwota(R.Wynagrodz));
+    const auto linia = [&](TrodzajUbezp ru, QLineEdit* prc, QLineEdit* war) {
+        prc->setText(Procent(R.Ubezpiecze[ru].PrcOsoby));
+        war->setText(Kwota(R.Ubezpiecze[ru].WarOsoby));
+    };
+    linia(ru_Emeryt, EdyEmerytPrc, EdyEmerytWar);
+    linia(ru_Rentow, EdyRentowPrc, EdyRentowWar);
+    linia(ru_Chorob, EdyChorobPrc, EdyChorobWar);
+    linia(ru_Zdrowo, EdyZdrowoPrc, EdyZdrowoWar);
+    cbRodzPPK->setChecked(R.RodzPPK == 1);
+    cbPPKwpis->setChecked(R.InnePolaUb);
+    EdyProcPPKzak->setText(Procent(std::max(0.0, static_cast<double>(Zaokraglij(2, R.PrcPPKpdsFir + R.PrcPPKdodFir)))));
+    EdyProcPPKoso->setText(Procent(std::max(0.0, static_cast<double>(Zaokraglij(2, R.PrcPPKpdsPan + R.PrcPPKdodPan)))));
+    EdyWartPPKzak->setText(Kwota(R.PPKwliczaFir()));
+    EdyWartPPKoso->setText(Kwota(R.WarPPKSumPan));
+    EdyKuzyskPrc->setText(Procent(R.PrcUzysk));
+    EdyKuzyskWar->setText(Kwota(R.WarUzysk));
+    EdyDochRound->setText(Kwota(R.DochodRound));
+    EdyPodatePrc->setText(Procent(R.PrcPodatku));
+    EdyPodateWar->setText(Kwota(R.WarPodatku));
+    EdyOdliczen->setText(Kwota(R.Odliczenia));
+    EdyDoKasyCh->setText(Kwota(R.WartoscKCh));
+    EdyDoUrzedu->setText(Kwota(R.DoUrzedu));
+    EdyDoWyplaty->setText(Kwota(R.DoWyplaty));
+    cbBezOgranKch->setChecked(R.BezOgranNFZ);
+    const bool test = !ToLista && R.NformatWyp != 0;
+    BtnTestuj->setEnabled(test);
+    BtnTestuj->setVisible(!ToLista);
+}
+
+int TklzParamUmowy::WyborDruku() const
+{
+    if (!RadioDruk->isEnabled())
+        return 0;
+    for (int i = 0; i < 3; ++i)
+        if (rbDruk[i]->isChecked())
+            return i;
+    return 0;
+}
+
+void TklzParamUmowy::Zatwierdz(bool naEkran)
+{
+    wyswietl = naEkran;
+    OstatniaData = EdyDataUm->text();
+    Przelicz();
+    if (!cbNieZapisuj->isChecked() && FprawoZapisu) {
+        // Read and stored under one write lock: a number another workstation
+        // took meanwhile is not given twice.
+        int numer = EdyNumer->text().toInt();
+        if (!ZarezerwujNumerUmowy(ToZlecenie ? TrodzajUmowy::Zlecenie : TrodzajUmowy::Dzielo, numer)) {
+            EdyNumer->setText(QString::number(numer));
+            KomunikatOkna(this, QStringLiteral("!Ten numer umowy został w międzyczasie zajęty|na innym stanowisku."
+                                               "||Proponowany następny wolny numer:  ") +
+                                    QString::number(numer));
+            return;
+        }
+    }
+    if (cbPamietaj->isChecked()) {
+        Pamiec.pamietaj = true;
+        Pamiec.data = EdyDataUm->text();
+        Pamiec.termin = EdyTermin->text();
+        Pamiec.zakres = MemoZakres->toPlainText();
+        if (!ToLista) {
+            Pamiec.ryczalt = cbRyczalt->isChecked();
+            Pamiec.zwolnienie = cbZwolnPod->isChecked();
+            Pamiec.bezOgranicz = cbBezOgranKch->isChecked();
+            Pamiec.kwota = Liczba(EdyWynagrodz);
+            Pamiec.emeryt = Liczba(EdyEmerytPrc);
+            Pamiec.rentow = Liczba(EdyRentowPrc);
+            Pamiec.chorob = Liczba(EdyChorobPrc);
+            Pamiec.zdrowo = Liczba(EdyZdrowoPrc);
+            Pamiec.koszty = Liczba(EdyKuzyskPrc);
+            Pamiec.podatek = Liczba(EdyPodatePrc);
+            Pamiec.odliczenia = Liczba(EdyOdliczen);
+            Pamiec.ppk = cbRodzPPK->isChecked();
+            Pamiec.ppkZak = Liczba(EdyProcPPKzak);
+            Pamiec.ppkOso = Liczba(EdyProcPPKoso);
+        }
+    } else {
+        Pamiec = TpamiecUmowy();
+        Pamiec.pamietaj = false;
+    }
+    accept();
+}
+
+void TklzParamUmowy::WybierzOdliczenia()
+{
+    const QString linie = QStringLiteral("        \r\n") + WykazOdliczenPodatku();
+    QString opis, kod = EdyOdliczen->text();
+    if (!WybierzKontekst(this, linie, 0, 0, 8, 10, EdyOdliczen, opis, kod))
+        return;
+    EdyOdliczen->setText(Kwota(StrNaFlo(kod.trimmed())));
+    Przelicz();
+}
+
+void TklzParamUmowy::TestujZdrowotna()
+{
+    WymagajKomunikatOkna(this, RekPlac.NformatWyp != 0,
+                         QStringLiteral("Testowanie dostępne tylko dla formatu płac > \"0\""));
+    WymagajKomunikatOkna(this, !cbRyczalt->isChecked(),
+                         QStringLiteral("Dla wypłat opodatkowanych ryczałtowo|składka zdrowotna nie jest testowana"));
+    WymagajKomunikatOkna(this, !CBzdrowWpis->isChecked(),
+                         QStringLiteral("Zaznaczono \"wpis kwoty\".|\"Wymuszona\" składka zdrowotna nie jest "
+                                        "testowana"));
+    const auto& haki = HakiListDlaKadr();
+    WymagajKomunikatOkna(this, haki.ParametryWzorcowej && haki.WerdyktPoprawny && haki.PytajOKorekte,
+                         QStringLiteral("Ta funkcja nie jest jeszcze dostępna"));
+    Przelicz();
+    const double K = RekPlac.WartoscKCh;
+    TrekordPlac wzor = RekPlac;
+    if (!wzor.ROBO_BEZULG) {
+        wzor.UstawRodzKuzysk2021();
+        wzor.UstawParPodatku2021();
+    } else {
+        wzor.SugerujRodzKuzysk2021();
+        wzor.SugerujParPodatku2021();
+    }
+    if (!haki.ParametryWzorcowej(this, wzor)) {
+        KomunikatOkna(this, QStringLiteral("Przerwano procedurę"));
+        Przerwij();
+    }
+    wzor.PODAT_PRZYCH_ZDR();
+    const double R = wzor.USplusKCh;
+    if (K <= R + 0.005) {
+        haki.WerdyktPoprawny(this, K, R);
+        return;
+    }
+    if (!haki.PytajOKorekte(this, K, R))
+        Przerwij();
+    cbDoKasyCh->setChecked(true);
+    Tylko(EdyDoKasyCh, false);
+    EdyDoKasyCh->setText(Kwota(R));
+    Przelicz();
+}
+
+bool TklzParamUmowy::WypelnijSzablon(QStringList& szablon)
+{
+    const TrekordPlac& R = RekPlac;
+    if (R.WarPPKSumPan != 0 &&
+        std::none_of(szablon.cbegin(), szablon.cend(), [](const QString& l) { return ZnajdzMarker(QStringLiteral("@ur44"), l) > 0; }) &&
+        !PytanieTakNieOkna(this,
+                           QStringLiteral("Ta umowa zawiera niezerową składkę osoby na PPK.|W użytym szablonie umowy "
+                                          "brak pola na tę składkę.||Należy użyć innego szablonu. (systemowe szablony|"
+                                          "umów zleceń maja takie pola).  Można też łatwo  |stworzyć własny szablon "
+                                          "(opis w  dokumentacji).|||           Czy mimo wszystko kontynuować ?"),
+                           2))
+        return false;
+    TpolaNaDokum pola;
+    const auto pole = [&](int nr, const QString& wartosc, const QString& opcje = QStringLiteral("R")) {
+        TpoleDokum d;
+        d.pd_Marker = QStringLiteral("@ur") + QString::number(nr);
+        d.pd_Opcje = opcje;
+        d.pd_Wartosc = wartosc;
+        DodajPoleDokumentu(d, pola);
+    };
+    // A percent is its text and " %"; an empty one a single blank.
+    const auto procent = [&](int nr, const QLineEdit* e) {
+        const QString t = e->text().trimmed();
+        pole(nr, t.isEmpty() ? QStringLiteral(" ") : t + QStringLiteral(" %"), QString());
+    };
+    const auto kwota = [&](int nr, double v) { pole(nr, Kwota(v)); };
+    pole(0, EdyTermin->text() + QStringLiteral(" r."));
+    pole(1, MemoZakres->toPlainText().simplified());
+    pole(4, EdySymbol->text());
+    pole(5, EdyWynagrodz->text());
+    pole(51, KwotaSlownie(R.Wynagrodz));
+    kwota(6, R.Wynagrodz);
+    procent(7, EdyEmerytPrc);
+    kwota(8, R.Ubezpiecze[ru_Emeryt].WarOsoby);
+    procent(9, EdyRentowPrc);
+    kwota(10, R.Ubezpiecze[ru_Rentow].WarOsoby);
+    procent(11, EdyChorobPrc);
+    kwota(12, R.Ubezpiecze[ru_Chorob].WarOsoby);
+    kwota(13, R.SumBezUsp);
+    procent(14, EdyZdrowoPrc);
+    kwota(15, R.Ubezpiecze[ru_Zdrowo].WarOsoby);
+    kwota(16, R.Przychod);
+    procent(17, EdyKuzyskPrc);
+    kwota(18, R.WarUzysk);
+    kwota(19, R.DochodRound);
+    procent(20, EdyPodatePrc);
+    kwota(21, R.WarPodatku);
+    kwota(32, R.Odliczenia);
+    kwota(22, R.WartoscKCh);
+    kwota(23, R.DoUrzedu);
+    kwota(30, R.DoWyplaty);
+    pole(31, KwotaSlownie(R.DoWyplaty));
+    procent(41, EdyProcPPKzak);
+    kwota(42, R.PPKwliczaFir());
+    procent(43, EdyProcPPKoso);
+    kwota(44, R.WarPPKSumPan);
+    WypelnijPolaDokumentu(QStringLiteral("@ur"), pola, szablon, true);
+    return true;
+}
+
+void PokazParametryUmowyKadr(QWidget* wlasciciel, bool ulgaXX, bool innaUlga, bool& naEkran, int& wybor,
+                             QStringList& szablon, const TopisDokumentu& opis, bool osobaPPK)
+{
+    TklzParamUmowy d(wlasciciel, opis, false, BiezacyUzytkownik.PrawoZapisuKadr(false));
+    d.cbRodzPPK->setEnabled(osobaPPK && WartosciFirmy.I_JEST_PPK);
+    d.cbZwolnPod->setEnabled(d.ToZlecenie && (ulgaXX || innaUlga));
+    d.RekPlac.Czysc();
+    d.Przygotuj();
+    if (d.exec() != QDialog::Accepted)
+        Przerwij();
+    if (!d.WypelnijSzablon(szablon))
+        Przerwij();
+    naEkran = d.wyswietl;
+    wybor = d.WyborDruku();
+}
+
+bool PokazParametryUmowyListy(QWidget* wlasciciel, const TopisDokumentu& opis, QStringList& szablon, bool& naEkran,
+                              int& wybor, const TrekordPlac& R)
+{
+    TklzParamUmowy d(wlasciciel, opis, true, BiezacyUzytkownik.PrawoZapisuPlac(false));
+    d.Przygotuj();
+    d.RekPlac = R;
+    d.Pokaz();
+    if (d.exec() != QDialog::Accepted)
+        return false;
+    if (!d.WypelnijSzablon(szablon))
+        return false;
+    naEkran = d.wyswietl;
+    wybor = d.WyborDruku();
+    return true;
+}

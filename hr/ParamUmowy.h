@@ -1,0 +1,81 @@
+#pragma once
+// The parameters of a civil-law contract (a commission contract or a
+// contract for specific work) printed from a template: number and symbol,
+// dates, scope of work, and the amounts computed as a payment; the template's
+// "@ur" fields filled from them. From HR the amounts are typed and computed
+// here; from a payroll list the chosen payment's values are only shown.
+#include "database/OpisDokumentu.h"
+#include "domain/RekordPlac.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+class TklzParamUmowy : public QDialog {
+    Q_OBJECT
+public:
+    TklzParamUmowy(QWidget* wlasciciel, const TopisDokumentu& opis, bool zLisy, bool prawoZapisu);
+
+    // --- page "Opis ogólny"
+    QTabWidget* Strony = nullptr;
+    QLineEdit *EdyNumer = nullptr, *EdySymbol = nullptr, *EdyDataUm = nullptr, *EdyTermin = nullptr;
+    QPlainTextEdit* MemoZakres = nullptr;
+    QGroupBox* RadioDruk = nullptr;
+    QRadioButton* rbDruk[3] = {};
+    QCheckBox *cbNieZapisuj = nullptr, *cbPamietaj = nullptr;
+    QPushButton *BtnWyswietl = nullptr, *BtnDrukuj = nullptr, *BtnAnuluj = nullptr;
+    // --- page "Wynagrodzenie"
+    QLineEdit *EdyWynagrodz = nullptr;
+    QLineEdit *EdyEmerytPrc = nullptr, *EdyEmerytWar = nullptr, *EdyRentowPrc = nullptr, *EdyRentowWar = nullptr;
+    QLineEdit *EdyChorobPrc = nullptr, *EdyChorobWar = nullptr, *EdyZdrowoPrc = nullptr, *EdyZdrowoWar = nullptr;
+    QLineEdit *EdyKuzyskPrc = nullptr, *EdyKuzyskWar = nullptr, *EdyDochRound = nullptr;
+    QLineEdit *EdyPodatePrc = nullptr, *EdyPodateWar = nullptr, *EdyOdliczen = nullptr, *EdyDoKasyCh = nullptr;
+    QLineEdit *EdyDoUrzedu = nullptr, *EdyDoWyplaty = nullptr;
+    QLineEdit *EdyProcPPKzak = nullptr, *EdyWartPPKzak = nullptr, *EdyProcPPKoso = nullptr, *EdyWartPPKoso = nullptr;
+    QCheckBox *cbChorobWpis = nullptr, *CBzdrowWpis = nullptr, *CBkosztWpis = nullptr, *cbDoKasyCh = nullptr;
+    QCheckBox *cbWpisZalTak = nullptr, *cbPPKwpis = nullptr;
+    QCheckBox *cbRodzPPK = nullptr, *cbRyczalt = nullptr, *cbZwolnPod = nullptr, *cbBezOgranKch = nullptr;
+    QPushButton *BtnOblicz = nullptr, *BtnOdliczenia = nullptr, *BtnTestuj = nullptr;
+
+    bool ToLista = false;
+    bool ToZlecenie = false;
+    bool BlokujLicz = false;
+    TrekordPlac RekPlac;
+    QString sNumUmowy;
+    bool wyswietl = false;
+
+    // Prepares the page from the firm and the remembered values.
+    void Przygotuj();
+    void Przelicz();
+    void Pokaz();
+    // The template's "@ur" fields from the dialog (after OK); false when the
+    // user declined the PPK question.
+    bool WypelnijSzablon(QStringList& szablon);
+    int WyborDruku() const;
+    void BudujSymbol();
+    void TestujZdrowotna();
+
+private:
+    void Zatwierdz(bool naEkran);
+    void PrzelaczWpis(QCheckBox* cb, QLineEdit* prc, QLineEdit* war);
+    void WybierzOdliczenia();
+    bool FprawoZapisu = false;
+    TopisDokumentu Fopis;
+};
+
+// The HR entry. Aborts silently when the user cancels or declines.
+void PokazParametryUmowyKadr(QWidget* wlasciciel, bool ulgaXX, bool innaUlga, bool& naEkran, int& wybor,
+                             QStringList& szablon, const TopisDokumentu& opis, bool osobaPPK);
+// The payroll-list entry: the payment's values shown, not changed.
+bool PokazParametryUmowyListy(QWidget* wlasciciel, const TopisDokumentu& opis, QStringList& szablon, bool& naEkran,
+                              int& wybor, const TrekordPlac& R);
+// The remembered parameters back to the start of the run (tests).
+void ZapomnijParametryUmowy();

@@ -1,0 +1,53 @@
+#pragma once
+// What the boards' formatted documents and the HR pay tools need of windows
+// that live in sibling libraries. hr and payroll_lists never include each
+// other: each fills here what the other calls. An empty hook means that the
+// window is not there yet; the caller says so.
+#include "database/ModulListy.h"
+#include "database/OpisDokumentu.h"
+#include "domain/RekordPlac.h"
+#include "domain/Skladniki.h"
+
+#include <QStringList>
+#include <functional>
+
+class QTextDocument;
+class QWidget;
+class Polaczenie;
+
+// Filled by hr: choosing a document (board kind 1 HR, 2 payroll list, 3 list
+// set; the template lines into lista; false when none was chosen) and the
+// parameters of a civil-law contract printed from a payment (false on
+// cancel; naEkran and wybor are the screen flag and the part printed, 0 the
+// whole document, 1 the contract, 2 the bill).
+struct ThakiDokumentowListy {
+    std::function<bool(QWidget* wlasciciel, int rodzajPlanszy, QStringList& lista, TopisDokumentu& opis,
+                       int nrFiltra, int rodzajDok)>
+        Wybierz;
+    std::function<bool(QWidget* wlasciciel, const TopisDokumentu& opis, QStringList& lista, bool& naEkran,
+                       int& wybor, const TrekordPlac& R)>
+        ParametryUmowy;
+};
+ThakiDokumentowListy& HakiDokumentowListy();
+
+// Filled by payroll_lists: the list browser (true with the chosen list), the
+// picker of a new pay component among the given types (true with SP's type
+// set) and the dialogs of
+// the reference payout check of the 2021 rules: the reference payment's
+// parameters (false on cancel), the verdict that the charge is right, and the
+// question whether to take the reference (true: take it).
+struct ThakiListDlaKadr {
+    std::function<bool(QWidget* wlasciciel, Polaczenie* baza, TpozSpisuList& lista, const QString& naglowek)>
+        WybierzListe;
+    std::function<bool(QWidget* wlasciciel, TskladnikPlacy& SP, const TopisySkladnikow& opisy)> WybierzSkladnik;
+    std::function<bool(QWidget* wlasciciel, TrekordPlac& wzorcowa)> ParametryWzorcowej;
+    std::function<void(QWidget* wlasciciel, double skladka, double wzorcowa)> WerdyktPoprawny;
+    std::function<bool(QWidget* wlasciciel, double skladka, double wzorcowa)> PytajOKorekte;
+};
+ThakiListDlaKadr& HakiListDlaKadr();
+
+// A contract printed with its bill in one template: the contract is what
+// stands before the document's last hard page break, the bill what follows
+// it. wybor 1 keeps the contract, 2 the bill, 0 everything; a document
+// without a page break is kept whole.
+void WytnijCzescUmowy(QTextDocument& d, int wybor);
