@@ -69,6 +69,35 @@ QGroupBox* GrupaZakresu(QWidget* rodzic, QRadioButton*& aktualna, QRadioButton*&
     return g;
 }
 
+// The frame the clearing and fetching dialogs share: caption, help topic,
+// two explanation labels and the scope group; the OK and Cancel row follows
+// with DodajOkAnuluj.
+QVBoxLayout* RamaDialogu(QDialog* d, const char* nazwa, const QString& tytul, int temat, const QString& opis1,
+                         const QString& opis2, QRadioButton*& aktualna, QRadioButton*& wszystkie, bool wszyscy)
+{
+    d->setObjectName(QString::fromLatin1(nazwa));
+    d->setWindowTitle(tytul);
+    UstawTematPomocy(d, temat);
+    auto* u = new QVBoxLayout(d);
+    u->addWidget(Etykieta(opis1, d));
+    u->addWidget(Etykieta(opis2, d));
+    u->addWidget(GrupaZakresu(d, aktualna, wszystkie, wszyscy));
+    return u;
+}
+
+void DodajOkAnuluj(QDialog* d, QVBoxLayout* u, QPushButton*& ok, QPushButton*& anuluj)
+{
+    auto* p = new QHBoxLayout;
+    ok = Przycisk(QStringLiteral("OK"), d);
+    anuluj = Przycisk(QStringLiteral("Anuluj"), d);
+    p->addStretch();
+    p->addWidget(ok);
+    p->addWidget(anuluj);
+    u->addLayout(p);
+    UstawWygladFormy(d);
+    PolaczStrzezone(anuluj, &QPushButton::clicked, d, [d] { d->reject(); });
+}
+
 // One component the fetch writes: its title and what it must read.
 enum class Tczyta { dni, godziny, jedno };
 struct TbadanySkladnik {
@@ -399,16 +428,13 @@ bool PytajZestawTypowy(QWidget* wlasciciel, TwyborZestawu& wybor)
 TLisUsunStare::TLisUsunStare(QWidget* rodzic)
     : QDialog(rodzic, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("LisUsunStare"));
-    setWindowTitle(QStringLiteral("Usuwanie ( czyszczenie ) starych nieaktualnych danych"));
-    UstawTematPomocy(this, 5411);
     const TopcjeLisCzyscStare& z = ZapamietaneCzyszczenie();
-    auto* u = new QVBoxLayout(this);
-    u->addWidget(Etykieta(QStringLiteral("Funkcja usuwa z wypłat dane, które dotyczyły poprzedniego miesiąca "
-                                         "(np. po skopiowaniu listy z poprzedniego miesiąca)."),
-                          this));
-    u->addWidget(Etykieta(QStringLiteral("Zaznacz elementy, które mają być wyczyszczone."), this));
-    u->addWidget(GrupaZakresu(this, RBaktualna, RBwszystkie, z.Lcs_Wszyscy));
+    QVBoxLayout* u = RamaDialogu(this, "LisUsunStare",
+                                 QStringLiteral("Usuwanie ( czyszczenie ) starych nieaktualnych danych"), 5411,
+                                 QStringLiteral("Funkcja usuwa z wypłat dane, które dotyczyły poprzedniego miesiąca "
+                                                "(np. po skopiowaniu listy z poprzedniego miesiąca)."),
+                                 QStringLiteral("Zaznacz elementy, które mają być wyczyszczone."), RBaktualna,
+                                 RBwszystkie, z.Lcs_Wszyscy);
     auto* g = new QGroupBox(QStringLiteral(" Czyszczone elementy "), this);
     auto* ug = new QVBoxLayout(g);
     const char* const opisy[] = {
@@ -436,16 +462,8 @@ TLisUsunStare::TLisUsunStare(QWidget* rodzic)
         ug->addWidget(CHflagi[i]);
     }
     u->addWidget(g);
-    auto* p = new QHBoxLayout;
-    Bok = Przycisk(QStringLiteral("OK"), this);
-    Banuluj = Przycisk(QStringLiteral("Anuluj"), this);
-    p->addStretch();
-    p->addWidget(Bok);
-    p->addWidget(Banuluj);
-    u->addLayout(p);
-    UstawWygladFormy(this);
+    DodajOkAnuluj(this, u, Bok, Banuluj);
     PolaczStrzezone(Bok, &QPushButton::clicked, this, [this] { Ok(); });
-    PolaczStrzezone(Banuluj, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 TopcjeLisCzyscStare TLisUsunStare::Opcje() const
@@ -482,18 +500,13 @@ bool PytajCzyszczenieStarych(QWidget* wlasciciel, TopcjeLisCzyscStare& opcje)
 TLisWstawNowe::TLisWstawNowe(QWidget* rodzic)
     : QDialog(rodzic, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("LisWstawNowe"));
-    setWindowTitle(QStringLiteral("Pobierz i wstaw aktualne dane"));
-    UstawTematPomocy(this, 5412);
     const OpcjeWstawiania& z = ZapamietaneWstawianie();
-    auto* u = new QVBoxLayout(this);
-    u->addWidget(Etykieta(QStringLiteral("Funkcja pobiera aktualne dane z kadr, harmonogramów (kalendarzy) pracy i "
-                                         "rejestru czasu pracy i wstawia je do wypłat."),
-                          this));
-    u->addWidget(Etykieta(QStringLiteral("Osoby, którym nie wstawiono wszystkich danych, zostaną wymienione w "
-                                         "raporcie."),
-                          this));
-    u->addWidget(GrupaZakresu(this, RBaktualna, RBwszystkie, z.Wszyscy));
+    QVBoxLayout* u = RamaDialogu(this, "LisWstawNowe", QStringLiteral("Pobierz i wstaw aktualne dane"), 5412,
+                                 QStringLiteral("Funkcja pobiera aktualne dane z kadr, harmonogramów (kalendarzy) "
+                                                "pracy i rejestru czasu pracy i wstawia je do wypłat."),
+                                 QStringLiteral("Osoby, którym nie wstawiono wszystkich danych, zostaną wymienione w "
+                                                "raporcie."),
+                                 RBaktualna, RBwszystkie, z.Wszyscy);
     const char* const opisy[] = {
         "Do karty \"Ogólne\" – Typ i wartość wynagrodzenia  z kadr",
         "Do karty \"Ogólne\" – Dni i godziny płacowe  z harmonogramu",
@@ -543,15 +556,7 @@ TLisWstawNowe::TLisWstawNowe(QWidget* rodzic)
     us->addWidget(CHzeruj, 2, 0, 1, 2);
     us->addWidget(BplakatSkladek, 3, 1, Qt::AlignRight);
     u->addWidget(gs);
-
-    auto* p = new QHBoxLayout;
-    Bok = Przycisk(QStringLiteral("OK"), this);
-    Banuluj = Przycisk(QStringLiteral("Anuluj"), this);
-    p->addStretch();
-    p->addWidget(Bok);
-    p->addWidget(Banuluj);
-    u->addLayout(p);
-    UstawWygladFormy(this);
+    DodajOkAnuluj(this, u, Bok, Banuluj);
 
     PolaczStrzezone(BplakatWstawiania, &QPushButton::clicked, this, [this] {
         PokazPlakat(this, BplakatWstawiania,
@@ -575,7 +580,6 @@ TLisWstawNowe::TLisWstawNowe(QWidget* rodzic)
     PolaczStrzezone(BplakatSkladek, &QPushButton::clicked, this,
                     [this] { PokazPlakat(this, CHzeruj, TekstPlakatuSkladek(), 330, 0, 0); });
     PolaczStrzezone(Bok, &QPushButton::clicked, this, [this] { Ok(); });
-    PolaczStrzezone(Banuluj, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 OpcjeWstawiania TLisWstawNowe::Opcje() const

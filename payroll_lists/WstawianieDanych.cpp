@@ -326,26 +326,34 @@ int TwstawianieDanych::WstawAktualneDane(TrekordPlac& R, const TrekordKadr& K, c
     std::vector<TdefiAbsSwiadcz> swiadczenia;
     OkresyRejestru(R, K, O, H, skladniki, swiadczenia);
 
-    // The kinds this run writes replace what an earlier run wrote: a second
-    // run leaves the payment as the first one did.
+    // The kinds this run writes replace what an earlier run wrote, as a
+    // component or as a benefit entry: a second run leaves the payment as the
+    // first one did, and a benefit is never paid both ways.
+    std::set<QString> symbole;
+    std::set<int> kody;
+    for (const TskladnikPlacy& s : skladniki) {
+        symbole.insert(s.SKopis.SKsymbol);
+        if (s.SKopis.ToSwiadczn())
+            kody.insert(s.SKopis.SKkodZus);
+    }
+    for (const TdefiAbsSwiadcz& d : swiadczenia)
+        kody.insert(d.NumerSw);
+    for (int i = 1; i <= LiczbaSlotowSK; ++i) {
+        const TopisSkladnika& o = R.Skladniki[i].SKopis;
+        if (!o.Pusty() && (symbole.count(o.SKsymbol) || (o.ToSwiadczn() && kody.count(o.SKkodZus))))
+            R.CzyscSkladnik(i);
+    }
     if (!skladniki.empty()) {
-        std::set<QString> symbole;
-        for (const TskladnikPlacy& s : skladniki)
-            symbole.insert(s.SKopis.SKsymbol);
-        for (const QString& s : symbole)
-            R.SkladnZerujTyp(s);
         R.ScalSkladniki();
         for (const TskladnikPlacy& s : skladniki)
             if (!R.DopisanoSkladnik(s))
                 return sw_BrakMiejscaSkladnika;
     }
-    if (!swiadczenia.empty()) {
-        std::set<int> kody;
-        for (const TdefiAbsSwiadcz& d : swiadczenia)
-            kody.insert(d.NumerSw);
-        for (int k : kody)
-            R.SwiadczZerujTyp(k);
+    for (int k : kody)
+        R.SwiadczZerujTyp(k);
+    if (!kody.empty())
         R.ScalAbsSwiadcz();
+    if (!swiadczenia.empty()) {
         for (const TdefiAbsSwiadcz& d : swiadczenia)
             if (!R.DopisanoSwiadcz(d))
                 return sw_BrakMiejscaSwiadczenia;

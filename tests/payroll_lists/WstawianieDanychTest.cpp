@@ -631,9 +631,9 @@ TEST_F(Wstawianie, CurrentDataSplitsSicknessAtTheLimitAndASecondRunChangesNothin
     Akcja(p, "AkcjaWstawAktual");
     Zapisz(p);
     EXPECT_EQ(Opis(Swiadczenia(a)), (QStringList{QStringLiteral("314 2602-2702 2"), QStringLiteral("313 1202-1502 4")}));
-    const QStringList skladniki = Opis(Skladniki(a));
-    EXPECT_TRUE(skladniki.contains(QStringLiteral("Zcwyn 11 0 0102-1102")));
-    EXPECT_TRUE(skladniki.contains(QStringLiteral("Nadg5 0 10 -")));
+    // The benefits paid as components by the runs before are gone: none is paid twice.
+    EXPECT_EQ(Opis(Skladniki(a)), (QStringList{QStringLiteral("Nadg5 0 10 -"), QStringLiteral("DniCh 17 0 -"),
+                                               QStringLiteral("Zcwyn 11 0 0102-1102")}));
 }
 
 TEST_F(Wstawianie, CurrentDataKeepsAHigherRateAndAFlatRatePaymentsExemptions)
