@@ -274,9 +274,12 @@ void TCPimport::CzytajRejestr()
     if (Fsumy.pusta(pa_DniNiezdChorobo))
         return;
     int wyna = 0, zasi = 0;
-    const int stop = PodzielChorobowe(Fsumy, FrekKadr, Frok, Fmsc, Fharmon.DaneKalen,
-                                      DniChorobyPrzedMiesiacem(*FMCP, Fgodnosc, Frok, Fmsc, Fharmon.DaneKalen), wyna,
-                                      zasi);
+    int uzyte = 0;
+    if (Fmsc > 1)
+        uzyte = DniChorobyPrzedMiesiacem(FMCP->WydajSumyCPrejestr(Frok, 1, Fmsc - 1, Fgodnosc, true,
+                                                                  TzbiorPas{pa_DniNiezdChorobo}, QString()),
+                                         Frok, Fmsc, Fharmon.DaneKalen);
+    const int stop = PodzielChorobowe(Fsumy, FrekKadr, Frok, Fmsc, Fharmon.DaneKalen, uzyte, wyna, zasi);
     FscalChor = false;
     TsumkaPas& chorobowe = Fsumy.aDane[pa_DniNiezdChorobo];
     for (int i = stop + 1; i < static_cast<int>(chorobowe.size()); ++i)
@@ -472,12 +475,10 @@ QString TCPimport::Podsumowanie() const
         .join(QLatin1Char('|'));
 }
 
-int DniChorobyPrzedMiesiacem(TModulCzas& MCP, const Tgodnosc& G, int rok, int msc, const TcpRoku& kalen)
+int DniChorobyPrzedMiesiacem(TsumyPas wczesniej, int rok, int msc, const TcpRoku& kalen)
 {
     if (msc <= 1)
         return 0;
-    TsumyPas wczesniej =
-        MCP.WydajSumyCPrejestr(rok, 1, msc - 1, G, true, TzbiorPas{pa_DniNiezdChorobo}, QString());
     int bledy = 0;
     wczesniej.SumaRokuOk(TzbiorPas{pa_DniNiezdChorobo}, rok, 1, msc - 1, kalen, bledy);
     return wczesniej.ileKal(-1);

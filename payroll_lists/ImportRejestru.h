@@ -26,8 +26,9 @@ enum : int {
     weZasilkowe = 8,   // benefit periods
 };
 
-// The person's sickness days (calendar days) of the year's months before msc.
-int DniChorobyPrzedMiesiacem(TModulCzas& MCP, const Tgodnosc& G, int rok, int msc, const TcpRoku& kalen);
+// The sickness days (calendar days) of the year's months before msc, from
+// the register sums of those months.
+int DniChorobyPrzedMiesiacem(TsumyPas wczesniej, int rok, int msc, const TcpRoku& kalen);
 // The month's sickness periods of sumy split at the yearly limit of the
 // employer-paid days, those of the earlier months (dniWczesniej) counted in:
 // the register import and the batch insertion split one register alike.

@@ -177,6 +177,29 @@ void TwstawianieDanych::AkcjaCzyscStare()
 
 // ------------------------------------------------------------- current data
 
+TharmonCP TwstawianieDanych::Kalendarz(const Tgodnosc& G)
+{
+    if (!Fpaczka)
+        return P.MCP->WydajDaneCPosoby(P.RokListy, G, false);
+    TharmonCP H = Fkalendarze.value(G.IDosoby);
+    H.GodnKalen = G;
+    return H;
+}
+
+TsumyPas TwstawianieDanych::SumyRejestru(const Tgodnosc& G, int m1, int m2, TzbiorPas z)
+{
+    if (!Fpaczka)
+        return P.MCP->WydajSumyCPrejestr(P.RokListy, m1, m2, G, true, z, QString());
+    TstosNotPas stos;
+    stos.Inicjuj(P.RokListy, m1, m2, z, QString());
+    for (const TnotaPas& n : Frejestr.value(G.IDosoby))
+        stos.dopisz(n);
+    stos.SortDatyOd();
+    TsumyPas S;
+    S.Importuj(stos.aNoty, false);
+    return S;
+}
+
 int TwstawianieDanych::DaneDoWstawienia(TrekordPlac& R, Tgodnosc& G, TrekordKadr& K, TharmonCP& H)
 {
     R = P.MP->RplacyExKomplet();
@@ -185,7 +208,7 @@ int TwstawianieDanych::DaneDoWstawienia(TrekordPlac& R, Tgodnosc& G, TrekordKadr
     P.MK->RSkadryStandard(G, K);
     if (!K.ZNALEZIONO)
         return sw_BrakOsoby;
-    H = P.MCP->WydajDaneCPosoby(P.RokListy, G, false);
+    H = Kalendarz(G);
     return H.Wykonano ? sw_Gotowe : sw_BrakHarmonogramu;
 }
 
@@ -202,7 +225,7 @@ void TwstawianieDanych::OkresyRejestru(const TrekordPlac& R, const TrekordKadr& 
                                        std::vector<TdefiAbsSwiadcz>& swiadczenia)
 {
     const int rok = P.RokListy, msc = P.MscListy;
-    TsumyPas S = P.MCP->WydajSumyCPrejestr(rok, msc, msc, R.Godnosc, true, ZbiorWszystkichPas, QString());
+    TsumyPas S = SumyRejestru(R.Godnosc, msc, msc, ZbiorWszystkichPas);
     // Whether the month holds periods of the kinds; their working days, calendar days and hours.
     int dni = 0, kal = 0;
     double godz = 0;
@@ -264,9 +287,11 @@ void TwstawianieDanych::OkresyRejestru(const TrekordPlac& R, const TrekordKadr& 
                 okres(d, as_ChorobowyZwypadk);
         if (jest({pa_DniNiezdChorobo})) {
             int wyna = 0, zasi = 0;
-            const int stop =
-                PodzielChorobowe(S, K, rok, msc, H.DaneKalen,
-                                 DniChorobyPrzedMiesiacem(*P.MCP, R.Godnosc, rok, msc, H.DaneKalen), wyna, zasi);
+            int uzyte = 0;
+            if (msc > 1)
+                uzyte = DniChorobyPrzedMiesiacem(SumyRejestru(R.Godnosc, 1, msc - 1, TzbiorPas{pa_DniNiezdChorobo}),
+                                                 rok, msc, H.DaneKalen);
+            const int stop = PodzielChorobowe(S, K, rok, msc, H.DaneKalen, uzyte, wyna, zasi);
             if (wyna + zasi > 0) {
                 const TsumkaPas& okresy = S.aDane[pa_DniNiezdChorobo];
                 for (int i = 0; i < static_cast<int>(okresy.size()); ++i)
@@ -382,8 +407,13 @@ void TwstawianieDanych::AkcjaWstawAktual()
     OpcjeWstawiania O;
     if (!PytajWstawianieAktualnych(&P, O))
         return;
-    if (O.Wszyscy)
+    if (O.Wszyscy) {
         P.ZwolnijEdytorek();
+        Fpaczka = true;
+        Fkalendarze = P.MCP->KalendarzeRoku(P.RokListy);
+        if (O.Nadgodziny || O.Chorobowe || O.Potracenia)
+            Frejestr = P.MCP->RejestrRoku(P.RokListy);
+    }
     PrzypiszOpisySKspec(0);
     BledyWstawiania.clear();
     Wykonaj(O.Wszyscy, [this, &O] { WstawAktualneWyplacie(O); });

@@ -10,6 +10,7 @@
 #include "domain/SumyPas.h"
 #include "payroll_lists/DialogiWstawiania.h"
 
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -61,6 +62,14 @@ public:
 private:
     TLISforma& P;
     TspacerListy* Fspacer = nullptr;
+
+    // A whole-list run reads the calendars and the register of the list's
+    // year once; a single payment reads its person's.
+    bool Fpaczka = false;
+    QHash<int, TharmonCP> Fkalendarze;
+    QHash<int, std::vector<TnotaPas>> Frejestr;
+    TharmonCP Kalendarz(const Tgodnosc& G);
+    TsumyPas SumyRejestru(const Tgodnosc& G, int m1, int m2, TzbiorPas z);
 
     int PytajPPK(const QString& naglowek, const QString& tekst);
     // The register-based components and benefit entries of the month.

@@ -614,17 +614,22 @@ TEST_F(Wstawianie, CurrentDataSplitsSicknessAtTheLimitAndASecondRunChangesNothin
     EXPECT_EQ(Opis(Skladniki(a)), oczekiwane);
     EXPECT_TRUE(Swiadczenia(a).empty());
 
-    // Again: the register's items replace those of the first run.
+    // Again, on the whole list (calendars and register read once): the
+    // register's items replace those of the first run.
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrOK};
     WOknie<TLisWstawNowe>([](TLisWstawNowe* d) {
         EXPECT_FALSE(d->CHschemat->isChecked());
+        d->RBwszystkie->setChecked(true);
         d->Bok->click();
     });
     Akcja(p, "AkcjaWstawAktual");
-    Zapisz(p);
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Pomyślnie wstawiono dane"));
     EXPECT_EQ(Opis(Skladniki(a)), oczekiwane);
 
     // Benefits not paid as components: the ZUS benefits become entries, the employer's sick pay stays.
     WOknie<TLisWstawNowe>([](TLisWstawNowe* d) {
+        d->RBaktualna->setChecked(true);
         d->CHflagi[7]->setChecked(false);
         d->Bok->click();
     });
