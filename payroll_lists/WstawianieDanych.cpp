@@ -97,6 +97,13 @@ void TwstawianieDanych::Wykonaj(bool wszyscy, const std::function<void()>& krok)
         krok();
         return;
     }
+    if (!Fpaczka) {
+        Fpaczka = true;
+        std::vector<TrekordKadr> rekordy;
+        P.MK->RekordyKadrNaWynos(rekordy, srk_Standard);
+        for (TrekordKadr& k : rekordy)
+            Fkadry.insert(k.Godnosc.IDosoby, std::move(k));
+    }
     TspacerListy spacer(P, *P.MP);
     struct Odlacz {
         TspacerListy*& s;
@@ -113,8 +120,7 @@ void TwstawianieDanych::WstawSchematWyplacie(const TwyborZestawu& wybor)
     TschematPlacowy S = Parametry().SchematyPlacowe[wybor.Zestaw];
     TrekordPlac R = P.MP->RplacyExKomplet();
     if (wybor.Zestaw <= 3) {
-        TrekordKadr K;
-        P.MK->RSkadryStandard(R.Godnosc, K);
+        const TrekordKadr K = Kadry(R.Godnosc);
         if (wybor.ZerujZkadr && K.ZNALEZIONO)
             DopasujSchematDoKadr(K, P.RokMscListy, S,
                                  [this](const QString& n, const QString& t) { return PytajPPK(n, t); });
@@ -146,8 +152,7 @@ void TwstawianieDanych::AkcjaWstawTypowe()
 void TwstawianieDanych::CzyscStareWyplacie(TopcjeLisCzyscStare opcje)
 {
     TrekordPlac R = P.MP->RplacyExKomplet();
-    TrekordKadr K;
-    P.MK->RSkadryStandard(R.Godnosc, K);
+    TrekordKadr K = Kadry(R.Godnosc);
     if (!K.ZNALEZIONO)
         K = TrekordKadr();
     if (opcje.Lcs_Ogolne) {
@@ -177,6 +182,16 @@ void TwstawianieDanych::AkcjaCzyscStare()
 
 // ------------------------------------------------------------- current data
 
+TrekordKadr TwstawianieDanych::Kadry(const Tgodnosc& G)
+{
+    TrekordKadr K;
+    if (!Fpaczka)
+        P.MK->RSkadryStandard(G, K);
+    else if (G.Istnieje())
+        K = Fkadry.value(G.IDosoby);
+    return K;
+}
+
 TharmonCP TwstawianieDanych::Kalendarz(const Tgodnosc& G)
 {
     if (!Fpaczka)
@@ -204,8 +219,7 @@ int TwstawianieDanych::DaneDoWstawienia(TrekordPlac& R, Tgodnosc& G, TrekordKadr
 {
     R = P.MP->RplacyExKomplet();
     G = R.Godnosc;
-    K = TrekordKadr();
-    P.MK->RSkadryStandard(G, K);
+    K = Kadry(G);
     if (!K.ZNALEZIONO)
         return sw_BrakOsoby;
     H = Kalendarz(G);
@@ -409,7 +423,6 @@ void TwstawianieDanych::AkcjaWstawAktual()
         return;
     if (O.Wszyscy) {
         P.ZwolnijEdytorek();
-        Fpaczka = true;
         Fkalendarze = P.MCP->KalendarzeRoku(P.RokListy);
         if (O.Nadgodziny || O.Chorobowe || O.Potracenia)
             Frejestr = P.MCP->RejestrRoku(P.RokListy);

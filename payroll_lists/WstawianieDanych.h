@@ -63,11 +63,14 @@ private:
     TLISforma& P;
     TspacerListy* Fspacer = nullptr;
 
-    // A whole-list run reads the calendars and the register of the list's
-    // year once; a single payment reads its person's.
+    // A whole-list run reads HR, and for the current data the calendars and
+    // the register of the list's year, once; a single payment reads its person's.
     bool Fpaczka = false;
+    QHash<int, TrekordKadr> Fkadry;
     QHash<int, TharmonCP> Fkalendarze;
     QHash<int, std::vector<TnotaPas>> Frejestr;
+    // The person's HR record; ZNALEZIONO false when HR does not hold them.
+    TrekordKadr Kadry(const Tgodnosc& G);
     TharmonCP Kalendarz(const Tgodnosc& G);
     TsumyPas SumyRejestru(const Tgodnosc& G, int m1, int m2, TzbiorPas z);
 

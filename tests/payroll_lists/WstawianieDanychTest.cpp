@@ -571,8 +571,15 @@ TEST_F(Wstawianie, ClearingWithTheDefaultFlagsTakesThePpkPercentsFromHr)
     EXPECT_DOUBLE_EQ(Kolumna(w[0], "ProcPPKzak"), 1.5);
     EXPECT_DOUBLE_EQ(Kolumna(w[0], "ProcPPKoso"), 2.0);
     EXPECT_EQ(Tekst(w[1], "RodzPPK"), QStringLiteral("0")); // missing in HR: no PPK
-    // The choices stay for the next run.
+    // The choices stay for the next run; "Anuluj" changes nothing remembered.
     EXPECT_TRUE(ZapamietaneCzyszczenie().Lcs_Wszyscy);
+    TLisUsunStare d(nullptr);
+    EXPECT_TRUE(d.RBwszystkie->isChecked());
+    d.CHflagi[3]->setChecked(true);
+    d.RBaktualna->setChecked(true);
+    d.Banuluj->click();
+    EXPECT_TRUE(ZapamietaneCzyszczenie().Lcs_Wszyscy);
+    EXPECT_FALSE(ZapamietaneCzyszczenie().Lcs_TabSkla);
 }
 
 // ------------------------------------------------------------- current data
