@@ -160,14 +160,37 @@ void TModulCzas::CzytajKalendarzOsoby(int Rok, const Tgodnosc& godn, TharmonCP& 
     OtworzKalendarzOsoby(Rok, godn.IDosoby);
     if (CPosoby->Pusty())
         return;
+    CzytajBiezacyKalendarz(H);
+    H.GodnKalen.IDosoby = godn.IDosoby;
+}
+
+void TModulCzas::CzytajBiezacyKalendarz(TharmonCP& H) const
+{
     H.IDkalend = static_cast<int>(CPosobyIDKALEND->Calkowita());
     H.RokKalend = static_cast<int>(CPosobyRok->Calkowita());
-    H.GodnKalen.IDosoby = godn.IDosoby;
+    H.GodnKalen.IDosoby = static_cast<int>(CPosobyIDOSOBY->Calkowita());
     H.IDwzorKal = static_cast<int>(CPosobyIDWZORU->Calkowita());
     H.WersjaKal = static_cast<int>(CPosobyWersja->Calkowita());
     H.ZmianyKal = PoleTak(CPosobyZmiany);
     H.Wykonano = true;
     CzytajDni(CPosobyDane, H);
+}
+
+QHash<int, TharmonCP> TModulCzas::KalendarzeRoku(int Rok)
+{
+    QHash<int, TharmonCP> w;
+    BezKontrolek k(CPosoby);
+    ZamykaczDS z{CPosoby};
+    OtworzZapytanie(CPosoby,
+                    QStringLiteral(" SELECT * FROM ") + FtabelaCPosoby + QStringLiteral(" WHERE ") +
+                        ss_Rowne(QStringLiteral("Rok"), Rok),
+                    QString(), false);
+    for (CPosoby->Pierwszy(); !CPosoby->Eof(); CPosoby->Nastepny()) {
+        TharmonCP H;
+        CzytajBiezacyKalendarz(H);
+        w.insert(H.GodnKalen.IDosoby, H);
+    }
+    return w;
 }
 
 TharmonCP TModulCzas::WydajDaneCPosoby(int Rok, const Tgodnosc& godn, bool StopErr)

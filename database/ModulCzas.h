@@ -76,6 +76,9 @@ public:
     // With StopErr a missing calendar stops the caller with the program's message.
     TharmonCP WydajDaneCPosoby(int Rok, const Tgodnosc& godn, bool StopErr);
     bool DaneCPosobyOk(int Rok, const Tgodnosc& godn);
+    // Every person's calendar of the year by person id, in one read: a
+    // whole-list tool does not query per payment.
+    QHash<int, TharmonCP> KalendarzeRoku(int Rok);
     void CzytajKalendarzOsoby(int Rok, const Tgodnosc& godn, TharmonCP& H);
     // False when there is no calendar and inserting is not allowed, or when the
     // post failed (the failure is shown and nothing is stored).
@@ -114,6 +117,8 @@ public:
                                      bool sortuj, TzbiorPas Z, const QString& podrodzaj);
     TsumyPas WydajSumyCPrejestr(int R, int OdMsc, int MscDo, const Tgodnosc& G, bool sortWgDat, TzbiorPas Z,
                                 const QString& podrodzaj);
+    // The year's register of every person by person id, in one read.
+    QHash<int, std::vector<TnotaPas>> RejestrRoku(int rok) { return CzytajRejestrRoku(rok, 0); }
     // One stack per person of godnosci, in order; each year is read once.
     void PaczkaStosyNaWynos(TpaczkaStosyNot& Paczka, int R, int OdMsc, int MscDo,
                             const std::vector<Tgodnosc>& godnosci, bool sortWgDat, TzbiorPas Z,
@@ -123,6 +128,8 @@ private:
     void OtworzKalendarzOsoby(int Rok, int idOsoby);
     void OtworzRejestr(int rok, int idOsoby);
     void CzytajDni(const std::array<Pole*, 12>& pola, TharmonCP& H) const;
+    // The calendar of the current row of CPosoby.
+    void CzytajBiezacyKalendarz(TharmonCP& H) const;
     void PiszDni(const std::array<Pole*, 12>& pola, const TharmonCP& H) const;
     TnotaPas CzytajNote() const;
     // The register rows of a year (of one person when idOsoby > 0), by person.

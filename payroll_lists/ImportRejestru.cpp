@@ -273,17 +273,13 @@ void TCPimport::CzytajRejestr()
     FscalChor = true;
     if (Fsumy.pusta(pa_DniNiezdChorobo))
         return;
-    const int limit = FrekKadr.MaxDniWynChor(Frok);
+    int wyna = 0, zasi = 0;
     int uzyte = 0;
-    if (Fmsc > 1) {
-        TsumyPas wczesniej = FMCP->WydajSumyCPrejestr(Frok, 1, Fmsc - 1, Fgodnosc, true,
-                                                      TzbiorPas{pa_DniNiezdChorobo}, QString());
-        int bledy = 0;
-        wczesniej.SumaRokuOk(TzbiorPas{pa_DniNiezdChorobo}, Frok, 1, Fmsc - 1, Fharmon.DaneKalen, bledy);
-        uzyte = wczesniej.ileKal(-1);
-    }
-    int wyna = 0, zasi = 0, stop = -1;
-    Fsumy.BilansChorobowy(Frok, Fmsc, limit, Fharmon.DaneKalen, uzyte, wyna, zasi, stop);
+    if (Fmsc > 1)
+        uzyte = DniChorobyPrzedMiesiacem(FMCP->WydajSumyCPrejestr(Frok, 1, Fmsc - 1, Fgodnosc, true,
+                                                                  TzbiorPas{pa_DniNiezdChorobo}, QString()),
+                                         Frok, Fmsc, Fharmon.DaneKalen);
+    const int stop = PodzielChorobowe(Fsumy, FrekKadr, Frok, Fmsc, Fharmon.DaneKalen, uzyte, wyna, zasi);
     FscalChor = false;
     TsumkaPas& chorobowe = Fsumy.aDane[pa_DniNiezdChorobo];
     for (int i = stop + 1; i < static_cast<int>(chorobowe.size()); ++i)
@@ -477,6 +473,23 @@ QString TCPimport::Podsumowanie() const
                        QStringLiteral("Dni kalendarzowe ..........") + t + QString::number(Fwyniki.Nkal),
                        QStringLiteral("Dni normatywne ............") + t + QStringLiteral("obliczane po imporcie")}
         .join(QLatin1Char('|'));
+}
+
+int DniChorobyPrzedMiesiacem(TsumyPas wczesniej, int rok, int msc, const TcpRoku& kalen)
+{
+    if (msc <= 1)
+        return 0;
+    int bledy = 0;
+    wczesniej.SumaRokuOk(TzbiorPas{pa_DniNiezdChorobo}, rok, 1, msc - 1, kalen, bledy);
+    return wczesniej.ileKal(-1);
+}
+
+int PodzielChorobowe(TsumyPas& sumy, const TrekordKadr& osoba, int rok, int msc, const TcpRoku& kalen,
+                     int dniWczesniej, int& dniWyna, int& dniZasi)
+{
+    int stop = -1;
+    sumy.BilansChorobowy(rok, msc, osoba.MaxDniWynChor(rok), kalen, dniWczesniej, dniWyna, dniZasi, stop);
+    return stop;
 }
 
 bool ImportujZRejestru(QWidget* wlasciciel, const TrekordKadr& osoba, int wejscie, TrodzajPas& rodzaj,

@@ -26,6 +26,17 @@ enum : int {
     weZasilkowe = 8,   // benefit periods
 };
 
+// The sickness days (calendar days) of the year's months before msc, from
+// the register sums of those months.
+int DniChorobyPrzedMiesiacem(TsumyPas wczesniej, int rok, int msc, const TcpRoku& kalen);
+// The month's sickness periods of sumy split at the yearly limit of the
+// employer-paid days, those of the earlier months (dniWczesniej) counted in:
+// the register import and the batch insertion split one register alike.
+// Gives the index of the last period the employer pays (-1 none), and the
+// employer-paid and benefit day counts.
+int PodzielChorobowe(TsumyPas& sumy, const TrekordKadr& osoba, int rok, int msc, const TcpRoku& kalen,
+                     int dniWczesniej, int& dniWyna, int& dniZasi);
+
 // True when a result was produced; rodzaj is then the kind finally chosen.
 bool ImportujZRejestru(QWidget* wlasciciel, const TrekordKadr& osoba, int wejscie, TrodzajPas& rodzaj,
                        bool okresTak, bool bezDialogu, bool grupuj, bool blokMies, int rok, int msc,

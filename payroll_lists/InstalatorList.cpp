@@ -20,6 +20,7 @@
 #include "payroll_lists/UkladyListy.h"
 #include "payroll_lists/ZesChoroba.h"
 #include "payroll_lists/ZesChorobaPar.h"
+#include "payroll_lists/WstawianieDanych.h"
 #include "shell/HakiCzasuPracy.h"
 #include "shell/HakiDokumentow.h"
 #include "shell/HarmonogramOkno.h"
@@ -130,6 +131,11 @@ void ZainstalujList()
                          G.Formatuj(QStringLiteral("X\"%S\"|W kadrach brak tej osoby"), false, QStringLiteral(" ")));
         HakPlanuKalendarzaOsoby(&p, *p.MCP, osoba);
     };
+
+    // The batch preparation of a list copied from last month.
+    HakiAkcjiListy()[QStringLiteral("AkcjaWstawTypowe")] = [](TLISforma& p) { TwstawianieDanych(p).AkcjaWstawTypowe(); };
+    HakiAkcjiListy()[QStringLiteral("AkcjaCzyscStare")] = [](TLISforma& p) { TwstawianieDanych(p).AkcjaCzyscStare(); };
+    HakiAkcjiListy()[QStringLiteral("AkcjaWstawAktual")] = [](TLISforma& p) { TwstawianieDanych(p).AkcjaWstawAktual(); };
 
     // The payment editors of the component and benefit grids.
     HakHarmonogramuOkresu() = [](QWidget* kotwica, const TharmonCP& harmon, int msc, TdanePcp& wynik) {

@@ -89,6 +89,29 @@ TEST_F(ModulCzas, KalendarzOsobyZapisDopisanieIOdczyt)
     EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Kowalska Anna B")));
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Brak kalendarza pracy na rok:  2023 ")));
     EXPECT_FALSE(m.WydajDaneCPosoby(2023, g, false).Wykonano);
+
+    // The year's calendars in one read give each person what a single read gives.
+    const int inna = Osoba(QStringLiteral("Zając"), QStringLiteral("Ewa"));
+    TharmonCP h2;
+    UtworzHarmonWzorcowy(2024, 1, h2);
+    h2.GodnKalen = Godnosc(inna);
+    ASSERT_TRUE(m.ZapiszKalendarzOsoby(h2, true));
+    TharmonCP h3;
+    UtworzHarmonWzorcowy(2025, 0, h3);
+    h3.GodnKalen = Godnosc(inna);
+    ASSERT_TRUE(m.ZapiszKalendarzOsoby(h3, true));
+    const QHash<int, TharmonCP> rok = m.KalendarzeRoku(2024);
+    ASSERT_EQ(rok.size(), 2);
+    for (int osoba : {id, inna}) {
+        const TharmonCP sam = m.WydajDaneCPosoby(2024, Godnosc(osoba), false);
+        const TharmonCP z = rok.value(osoba);
+        EXPECT_TRUE(z.Wykonano);
+        EXPECT_TRUE(z.DaneTeSame(sam)) << osoba;
+        EXPECT_EQ(z.IDkalend, sam.IDkalend);
+        EXPECT_EQ(z.GodnKalen.IDosoby, osoba);
+    }
+    EXPECT_FALSE(rok.value(inna).DaneTeSame(rok.value(id)));
+    EXPECT_FALSE(m.CPosoby->Aktywny());
 }
 
 TEST_F(ModulCzas, NieudanyZapisKalendarzaJestZgloszony)
@@ -281,6 +304,12 @@ TEST_F(ModulCzas, StosySumyIPaczki)
     ASSERT_EQ(sam.ileNot(), jej.ileNot());
     for (int i = 0; i < sam.ileNot(); ++i)
         EXPECT_TRUE(sam.aNoty[i].TaSama(jej.aNoty[i])) << i;
+    // The year's register of every person in one read.
+    const QHash<int, std::vector<TnotaPas>> rejestr = m.RejestrRoku(2024);
+    EXPECT_EQ(rejestr.size(), 2);
+    EXPECT_EQ(rejestr.value(id).size(), 3u);
+    EXPECT_EQ(rejestr.value(inna).size(), 1u);
+    EXPECT_FALSE(m.CPrejestr->Aktywny());
 }
 
 TEST_F(ModulCzas, BlokParametrowKadrPozyczaModuly)

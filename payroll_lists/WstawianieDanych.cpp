@@ -1,0 +1,453 @@
+#include "payroll_lists/WstawianieDanych.h"
+
+#include "database/ModulCzas.h"
+#include "database/ModulKadry.h"
+#include "database/ModulPlace.h"
+#include "dialogs/MojRichEdit.h"
+#include "domain/ParametryPlac.h"
+#include "domain/Skladniki.h"
+#include "domain/TypyPlacy.h"
+#include "domain/WartosciFirmy.h"
+#include "framework/core/Bledy.h"
+#include "framework/core/FormatyPL.h"
+#include "framework/core/Komunikaty.h"
+#include "payroll_lists/AkcjeListy.h"
+#include "payroll_lists/ImportRejestru.h"
+#include "payroll_lists/LISforma.h"
+#include "payroll_lists/SpacerListy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace {
+
+// The calculation parameters this unit reads.
+const TparametryPlac& Parametry() { return ParametryPlac; }
+
+const char* const kPowody[] = {"", "  -  nie znaleziono osoby w kadrach", "  -  brak harmonogramu",
+                               "  -  brak miejsca w tabelce skladników", "  -  brak miejsca w tabelce świadczeń"};
+
+} // namespace
+
+void DopasujSchematDoKadr(const TrekordKadr& K, int rokMsc, TschematPlacowy& S, const TpytaniePPK& pytaj)
+{
+    if (!K.UbezpEmerytOk(rokMsc)) {
+        if (S.spSklaEmerOs > 0)
+            S.spSklaEmerZa = 0;
+        S.spSklaEmerOs = 0;
+    }
+    if (!K.UbezpRentowOk(rokMsc)) {
+        if (S.spSklaRentOs > 0)
+            S.spSklaRentZa = 0;
+        S.spSklaRentOs = 0;
+    }
+    if (!K.UbezpChorobOk(rokMsc))
+        S.spSklaChorob = 0;
+    if (!K.UbezpWypadkOk(rokMsc))
+        S.spJestWypadk = false;
+    if (!K.UbezpZdrowoOk(rokMsc))
+        S.spSklaZdrowo = 0;
+    if (!K.SkladFPracyOk(rokMsc))
+        S.spFunduPracy = 0;
+    if (!K.SkladFGwaSWOk(rokMsc))
+        S.spFunduGwaSw = 0;
+    if (!K.SkladFEmPomOK(rokMsc))
+        S.spFunduEmPom = 0;
+    if (!FirmaUczestniczyPPK())
+        return;
+    if (!K.NalezyDoPPK()) {
+        S.spProcPPKzak = S.spProcPPKoso = S.spDodaPPKzak = S.spDodaPPKoso = 0;
+        return;
+    }
+    const double kadry = K.ProcentPPKzak + K.ProcentPPKoso + K.ProcPPKdodZak + K.ProcPPKdodOso;
+    const double zestaw = S.spProcPPKzak + S.spProcPPKoso + S.spDodaPPKzak + S.spDodaPPKoso;
+    // Percents of two decimals: a difference below a hundredth is the same sum.
+    if (std::fabs(kadry - zestaw) < 0.01 - 1e-9)
+        return;
+    const int odp = pytaj(K.Godnosc.Rozwin(false, QStringLiteral(" ")),
+                          QStringLiteral("W kadrach  zanotowana suma składek na PPK = ") + FloNaStr(kadry, true) +
+                              QStringLiteral("|W zestawie parametrów suma składek na PPK = ") + FloNaStr(zestaw, true) +
+                              QStringLiteral("|||       Czy wpisać składki z kadr ?"));
+    if (odp == 3)
+        Przerwij();
+    if (odp == 1) {
+        S.spProcPPKzak = K.ProcentPPKzak;
+        S.spProcPPKoso = K.ProcentPPKoso;
+        S.spDodaPPKzak = K.ProcPPKdodZak;
+        S.spDodaPPKoso = K.ProcPPKdodOso;
+    }
+}
+
+TwstawianieDanych::TwstawianieDanych(TLISforma& plansza) : P(plansza) {}
+
+int TwstawianieDanych::PytajPPK(const QString& naglowek, const QString& tekst)
+{
+    // No question while a batch of the walk holds the lock; Cancel keeps what was written.
+    if (Fspacer)
+        Fspacer->ZatwierdzPartie();
+    return PytanieTakNieAnulujOknaNagl(&P, naglowek, tekst, 1);
+}
+
+void TwstawianieDanych::Wykonaj(bool wszyscy, const std::function<void()>& krok)
+{
+    PominieteFormat1 = 0;
+    if (!wszyscy) {
+        P.SprawdzLubPrzerwij(P.AktualnieZapis && P.MP->Place->Aktywny() && !P.MP->Place->Pusty(), QString());
+        krok();
+        return;
+    }
+    if (!Fpaczka) {
+        Fpaczka = true;
+        std::vector<TrekordKadr> rekordy;
+        P.MK->RekordyKadrNaWynos(rekordy, srk_Standard);
+        for (TrekordKadr& k : rekordy)
+            Fkadry.insert(k.Godnosc.IDosoby, std::move(k));
+    }
+    TspacerListy spacer(P, *P.MP);
+    struct Odlacz {
+        TspacerListy*& s;
+        ~Odlacz() { s = nullptr; }
+    } odlacz{Fspacer};
+    Fspacer = &spacer;
+    PominieteFormat1 = spacer.Wykonaj(krok).PominieteFormat1;
+}
+
+// ------------------------------------------------------------- typical sets
+
+void TwstawianieDanych::WstawSchematWyplacie(const TwyborZestawu& wybor)
+{
+    TschematPlacowy S = Parametry().SchematyPlacowe[wybor.Zestaw];
+    TrekordPlac R = P.MP->RplacyExKomplet();
+    if (wybor.Zestaw <= 3) {
+        const TrekordKadr K = Kadry(R.Godnosc);
+        if (wybor.ZerujZkadr && K.ZNALEZIONO)
+            DopasujSchematDoKadr(K, P.RokMscListy, S,
+                                 [this](const QString& n, const QString& t) { return PytajPPK(n, t); });
+        R.WstawSchematPlacy13(S, WartosciFirmy.Z_WYPADKOW);
+    } else if (wybor.Zestaw == 4) {
+        R.WstawSchematPlacy4(S, wybor.SpoTak, wybor.SpoWar, wybor.SpoPrc, wybor.ZdrTak);
+    } else {
+        bool blad = false;
+        R.WstawSchematPlacy5(S, wybor.SpoPrc, blad);
+        if (blad)
+            P.Komunikat(QStringLiteral("XBrak zasiłku macierzyńskiego z ubezpieczeniem społecznym !"));
+    }
+    P.MP->RnotujKomplet(R);
+}
+
+void TwstawianieDanych::AkcjaWstawTypowe()
+{
+    P.ZapiszZmianyLubPrzerwij();
+    TwyborZestawu wybor;
+    if (!PytajZestawTypowy(&P, wybor) || wybor.Zestaw < 1 || wybor.Zestaw > 5)
+        return;
+    Wykonaj(wybor.Wszyscy, [this, &wybor] { WstawSchematWyplacie(wybor); });
+    if (PominieteFormat1 > 0)
+        P.Komunikat(QStringLiteral("!") + TspacerListy::RaportPominietych(PominieteFormat1));
+}
+
+// ------------------------------------------------------------------ clearing
+
+void TwstawianieDanych::CzyscStareWyplacie(TopcjeLisCzyscStare opcje)
+{
+    TrekordPlac R = P.MP->RplacyExKomplet();
+    TrekordKadr K = Kadry(R.Godnosc);
+    if (!K.ZNALEZIONO)
+        K = TrekordKadr();
+    if (opcje.Lcs_Ogolne) {
+        if (!K.JestUlgaXXlat)
+            R.ToUlgaXX = false;
+        if (K.RodzajUlgInne == 0)
+            R.RodzUlgiIn = 0;
+    }
+    opcje.Lcs_PPKpdsZak = K.ProcentPPKzak;
+    opcje.Lcs_PPKpdsOso = K.ProcentPPKoso;
+    opcje.Lcs_PPKdodZak = K.ProcPPKdodZak;
+    opcje.Lcs_PPKdodOso = K.ProcPPKdodOso;
+    R.CzyscStareDane(opcje);
+    P.MP->RnotujKomplet(R);
+}
+
+void TwstawianieDanych::AkcjaCzyscStare()
+{
+    P.ZapiszZmianyLubPrzerwij();
+    TopcjeLisCzyscStare opcje;
+    if (!PytajCzyszczenieStarych(&P, opcje))
+        return;
+    Wykonaj(opcje.Lcs_Wszyscy, [this, &opcje] { CzyscStareWyplacie(opcje); });
+    if (PominieteFormat1 > 0)
+        P.Komunikat(QStringLiteral("!") + TspacerListy::RaportPominietych(PominieteFormat1));
+}
+
+// ------------------------------------------------------------- current data
+
+TrekordKadr TwstawianieDanych::Kadry(const Tgodnosc& G)
+{
+    TrekordKadr K;
+    if (!Fpaczka)
+        P.MK->RSkadryStandard(G, K);
+    else if (G.Istnieje())
+        K = Fkadry.value(G.IDosoby);
+    return K;
+}
+
+TharmonCP TwstawianieDanych::Kalendarz(const Tgodnosc& G)
+{
+    if (!Fpaczka)
+        return P.MCP->WydajDaneCPosoby(P.RokListy, G, false);
+    TharmonCP H = Fkalendarze.value(G.IDosoby);
+    H.GodnKalen = G;
+    return H;
+}
+
+TsumyPas TwstawianieDanych::SumyRejestru(const Tgodnosc& G, int m1, int m2, TzbiorPas z)
+{
+    if (!Fpaczka)
+        return P.MCP->WydajSumyCPrejestr(P.RokListy, m1, m2, G, true, z, QString());
+    TstosNotPas stos;
+    stos.Inicjuj(P.RokListy, m1, m2, z, QString());
+    for (const TnotaPas& n : Frejestr.value(G.IDosoby))
+        stos.dopisz(n);
+    stos.SortDatyOd();
+    TsumyPas S;
+    S.Importuj(stos.aNoty, false);
+    return S;
+}
+
+int TwstawianieDanych::DaneDoWstawienia(TrekordPlac& R, Tgodnosc& G, TrekordKadr& K, TharmonCP& H)
+{
+    R = P.MP->RplacyExKomplet();
+    G = R.Godnosc;
+    K = Kadry(G);
+    if (!K.ZNALEZIONO)
+        return sw_BrakOsoby;
+    H = Kalendarz(G);
+    return H.Wykonano ? sw_Gotowe : sw_BrakHarmonogramu;
+}
+
+void TwstawianieDanych::DopiszBladWstawiania(const Tgodnosc& G, int status)
+{
+    if (status < 1 || status > 4)
+        return;
+    BledyWstawiania += G.Rozwin(false, QStringLiteral(" ")) + QString::fromUtf8(kPowody[status]) +
+                       QStringLiteral("\r\n");
+}
+
+void TwstawianieDanych::OkresyRejestru(const TrekordPlac& R, const TrekordKadr& K, const OpcjeWstawiania& O,
+                                       const TharmonCP& H, std::vector<TskladnikPlacy>& skladniki,
+                                       std::vector<TdefiAbsSwiadcz>& swiadczenia)
+{
+    const int rok = P.RokListy, msc = P.MscListy;
+    TsumyPas S = SumyRejestru(R.Godnosc, msc, msc, ZbiorWszystkichPas);
+    // Whether the month holds periods of the kinds; their working days, calendar days and hours.
+    int dni = 0, kal = 0;
+    double godz = 0;
+    const auto jest = [&](TzbiorPas z) {
+        int bledy = 0;
+        const bool tak = S.SumaMiesOk(z, rok, msc, H.DaneKalen, bledy);
+        dni = S.ileDni(-1);
+        kal = S.ileKal(-1);
+        godz = S.FloGod(-1);
+        return tak;
+    };
+    const auto specjalny = [&skladniki](TskladSpec ss, double d, double g) {
+        const TopisSkladnika T = DajOpisSKspec(ss);
+        if (T.Pusty())
+            return;
+        TskladnikPlacy SP;
+        SP.Buduj(T, d, g, QString(), QString());
+        skladniki.push_back(SP);
+    };
+    // The hours component of a days-or-hours pair serves an hourly payment that has one.
+    const auto para = [&R](TskladSpec dniSS, TskladSpec godzSS) {
+        return R.TypPlacy == tp_Godzinowa && !DajOpisSKspec(godzSS).Pusty() ? godzSS : dniSS;
+    };
+    const auto okres = [&](const TdanePas& d, TabsencSwiadcz b) {
+        const TopisSkladnika& T = SkladnikiSwiadczen[b];
+        if (T.Pusty())
+            return;
+        TskladnikPlacy SP;
+        SP.Buduj(T, d.DniOkr(), 0, d.sOdRMzus(), d.sRMdoZus());
+        if (O.ZasilkiJakoSkladniki || b == as_ChorobowyZakladu) {
+            skladniki.push_back(SP);
+        } else {
+            TdefiAbsSwiadcz def;
+            if (SP.SwiadczZus(def))
+                swiadczenia.push_back(def);
+        }
+    };
+
+    if (O.Nadgodziny) {
+        if (jest({pa_GodzNadliczb50}))
+            specjalny(ss_Nadgodz050, 0, godz);
+        if (jest({pa_GodzNadliczb100}))
+            specjalny(ss_Nadgodz100, 0, godz);
+        if (jest({pa_PracaNocna}))
+            specjalny(ss_GodziNocne, 0, godz);
+        if (R.UrlopPlatny() && jest({pa_UrWypoczynkowy, pa_UrWypoczGodzin})) {
+            if (O.Potracenia)
+                specjalny(para(ss_DniAbsUspr, ss_GodAbsUspr), dni, godz);
+            specjalny(ss_WynagUrlop, dni, godz);
+        }
+    }
+    if (O.Chorobowe) {
+        S.ScalOkresy(pa_DniNiezdChorobo, false);
+        S.ScalOkresy(pa_DniNiezdWypadko, false);
+        if (O.Potracenia && jest({pa_DniNiezdChorobo, pa_DniNiezdWypadko}))
+            specjalny(ss_DniChorobo, kal, 0);
+        if (jest({pa_DniNiezdWypadko}))
+            for (const TdanePas& d : S.aDane[pa_DniNiezdWypadko])
+                okres(d, as_ChorobowyZwypadk);
+        if (jest({pa_DniNiezdChorobo})) {
+            int wyna = 0, zasi = 0;
+            int uzyte = 0;
+            if (msc > 1)
+                uzyte = DniChorobyPrzedMiesiacem(SumyRejestru(R.Godnosc, 1, msc - 1, TzbiorPas{pa_DniNiezdChorobo}),
+                                                 rok, msc, H.DaneKalen);
+            const int stop = PodzielChorobowe(S, K, rok, msc, H.DaneKalen, uzyte, wyna, zasi);
+            if (wyna + zasi > 0) {
+                const TsumkaPas& okresy = S.aDane[pa_DniNiezdChorobo];
+                for (int i = 0; i < static_cast<int>(okresy.size()); ++i)
+                    okres(okresy[i], i <= stop ? as_ChorobowyZakladu : as_ChorobowyZchorob);
+            }
+        }
+    }
+    if (O.Potracenia) {
+        if (jest({pa_UrBezplatny11}))
+            specjalny(ss_DniUrlBezp, dni, godz);
+        if (jest({pa_Nieusprawiedliw}))
+            specjalny(para(ss_DniNieuspr, ss_GodNieuspr), dni, godz);
+        if (jest({pa_UsprawiedliwBez}))
+            specjalny(para(ss_DniAbsUspr, ss_GodAbsUspr), dni, godz);
+    }
+}
+
+int TwstawianieDanych::WstawAktualneDane(TrekordPlac& R, const TrekordKadr& K, const OpcjeWstawiania& O,
+                                         TharmonCP& H)
+{
+    H.ZerujBezrobocie(K.Zatrudniony, K.Zwolniony);
+    if (O.TypWartosc) {
+        if (!K.TypWynagrodz.trimmed().isEmpty()) {
+            const TtypPlacy typ = TypPlacyZeZnaku(K.TypWynagrodz);
+            if (typ != tp_Nieznana)
+                R.TypPlacy = typ;
+        }
+        R.WarPlacyStaw = std::max(K.WynagrStawka, R.WarPlacyStaw);
+    }
+    if (O.DniGodziny)
+        R.WstawDGplacoweHarmon(true, true, P.MscListy, H);
+    if (O.UlgiZkadr && !R.DoRyczaltu) {
+        if (K.JestUlgaXXlat)
+            R.ToUlgaXX = true;
+        else if (!R.ToFmatWypla0() && K.RodzajUlgInne >= 1 && K.RodzajUlgInne <= 3)
+            R.RodzUlgiIn = K.RodzajUlgInne;
+    }
+    if (O.Schemat >= 1 && O.Schemat <= 3) {
+        TschematPlacowy S = Parametry().SchematyPlacowe[O.Schemat];
+        if (O.ZerujSkladki)
+            DopasujSchematDoKadr(K, P.RokMscListy, S,
+                                 [this](const QString& n, const QString& t) { return PytajPPK(n, t); });
+        R.WstawSchematPlacy13(S, WartosciFirmy.Z_WYPADKOW);
+    }
+    if (O.SkladnikiWzorcowe) {
+        for (int k = 1; k <= LiczbaSlotowSK; ++k) {
+            TskladnikPlacy SP;
+            SkladnikiKadrZTekstu(K.SkladnikiPla, k, SP);
+            R.ZapiszSkladnik(k, SP);
+        }
+        R.ScalSkladniki();
+    }
+    if (!O.Nadgodziny && !O.Chorobowe && !O.Potracenia)
+        return sw_Gotowe;
+
+    std::vector<TskladnikPlacy> skladniki;
+    std::vector<TdefiAbsSwiadcz> swiadczenia;
+    OkresyRejestru(R, K, O, H, skladniki, swiadczenia);
+
+    // The kinds this run writes replace what an earlier run wrote, as a
+    // component or as a benefit entry: a second run leaves the payment as the
+    // first one did, and a benefit is never paid both ways.
+    std::set<QString> symbole;
+    std::set<int> kody;
+    for (const TskladnikPlacy& s : skladniki) {
+        symbole.insert(s.SKopis.SKsymbol);
+        if (s.SKopis.ToSwiadczn())
+            kody.insert(s.SKopis.SKkodZus);
+    }
+    for (const TdefiAbsSwiadcz& d : swiadczenia)
+        kody.insert(d.NumerSw);
+    for (int i = 1; i <= LiczbaSlotowSK; ++i) {
+        const TopisSkladnika& o = R.Skladniki[i].SKopis;
+        if (!o.Pusty() && (symbole.count(o.SKsymbol) || (o.ToSwiadczn() && kody.count(o.SKkodZus))))
+            R.CzyscSkladnik(i);
+    }
+    if (!skladniki.empty()) {
+        R.ScalSkladniki();
+        for (const TskladnikPlacy& s : skladniki)
+            if (!R.DopisanoSkladnik(s))
+                return sw_BrakMiejscaSkladnika;
+    }
+    for (int k : kody)
+        R.SwiadczZerujTyp(k);
+    if (!kody.empty())
+        R.ScalAbsSwiadcz();
+    if (!swiadczenia.empty()) {
+        for (const TdefiAbsSwiadcz& d : swiadczenia)
+            if (!R.DopisanoSwiadcz(d))
+                return sw_BrakMiejscaSwiadczenia;
+    }
+    return sw_Gotowe;
+}
+
+void TwstawianieDanych::WstawAktualneWyplacie(const OpcjeWstawiania& O)
+{
+    TrekordPlac R;
+    Tgodnosc G;
+    TrekordKadr K;
+    TharmonCP H;
+    const int status = DaneDoWstawienia(R, G, K, H);
+    if (status != sw_Gotowe) {
+        DopiszBladWstawiania(G, status);
+        return;
+    }
+    DopiszBladWstawiania(G, WstawAktualneDane(R, K, O, H));
+    P.MP->RnotujSpecjal(R);
+}
+
+void TwstawianieDanych::AkcjaWstawAktual()
+{
+    P.ZapiszZmianyLubPrzerwij();
+    OpcjeWstawiania O;
+    if (!PytajWstawianieAktualnych(&P, O))
+        return;
+    if (O.Wszyscy) {
+        P.ZwolnijEdytorek();
+        Fkalendarze = P.MCP->KalendarzeRoku(P.RokListy);
+        if (O.Nadgodziny || O.Chorobowe || O.Potracenia)
+            Frejestr = P.MCP->RejestrRoku(P.RokListy);
+    }
+    PrzypiszOpisySKspec(0);
+    BledyWstawiania.clear();
+    Wykonaj(O.Wszyscy, [this, &O] { WstawAktualneWyplacie(O); });
+    if (!O.Wszyscy) {
+        if (!BledyWstawiania.isEmpty())
+            P.Komunikat(QStringLiteral("!") + BledyWstawiania);
+        return;
+    }
+    if (BledyWstawiania.isEmpty()) {
+        QString tekst = QStringLiteral("Pomyślnie wstawiono dane");
+        if (PominieteFormat1 > 0)
+            tekst += QStringLiteral("|") + TspacerListy::RaportPominietych(PominieteFormat1);
+        P.Komunikat(tekst);
+        return;
+    }
+    QString raport = QStringLiteral("Spis osób którym z różnych powodów nie wstawiono wszystkich danych\r\n\r\n") +
+                     BledyWstawiania;
+    TspacerListy::DopiszRaportPominietych(raport, PominieteFormat1);
+    P.ListaRob = raport.split(QStringLiteral("\r\n"));
+    TMojRedit* e = EdytorPlanszy(P);
+    e->CzyscEdytor();
+    e->WstawZlisty(P.ListaRob);
+    P.PokazujDrukuj(true, true, QString(), 0, 0, false);
+}

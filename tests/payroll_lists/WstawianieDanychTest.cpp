@@ -1,0 +1,786 @@
+// The batch preparation of a list from the list window's "Edycja" menu: a
+// typical set put into one payment or the whole list, old data cleared, and
+// the current data fetched from HR, the schedule and the register; the three
+// dialogs, their remembered choices and the check of the components.
+#include "Modalne.h"
+#include "PlanszaListyTestowa.h"
+
+#include "database/ModulCzas.h"
+#include "database/ModulKadry.h"
+#include "dialogs/MojRichEdit.h"
+#include "framework/core/Daty.h"
+#include "framework/core/FormatyPL.h"
+#include "framework/ui/ZadaniePomocy.h"
+#include "payroll_lists/AkcjeListy.h"
+#include "payroll_lists/WstawianieDanych.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+
+namespace {
+
+TDataSeryjna D(int r, int m, int d) { return KodujDate(r, m, d); }
+
+TopisSkladnika TypSkl(const char* symbol, bool minus, const char* czyta, int kodZus = 0)
+{
+    TopisSkladnika o;
+    o.SKsymbol = QString::fromUtf8(symbol);
+    o.SKnazwa = QString::fromUtf8(symbol) + QStringLiteral(" opis");
+    o.SKminus = minus;
+    o.SKkodZus = kodZus;
+    o.SKmetoda = me_KwotaKlw;
+    o.SKczytaj = QString::fromUtf8(czyta);
+    o.SKlogika[0] = o.SKlogika[1] = true;
+    return o;
+}
+
+// Grabs a window into the build folder.
+void Obraz(QWidget* w, const char* nazwa)
+{
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    EXPECT_TRUE(w->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/") + QString::fromLatin1(nazwa) +
+                               QStringLiteral(".png")));
+}
+
+// Acts on the next dialog of type D; a dialog left open fails the test.
+template <class Dlg>
+void WOknie(std::function<void(Dlg*)> akcja)
+{
+    WDialogu<Dlg>([akcja](Dlg* d) {
+        akcja(d);
+        if (d->isVisible()) {
+            ADD_FAILURE() << "the dialog stayed open";
+            d->reject();
+        }
+    });
+}
+
+class Wstawianie : public PlanszaListy {
+protected:
+    std::array<TcechySKspec, LiczbaSKspec> zapisSpec = aSKspec;
+    std::array<TopisSkladnika, LiczbaAbsencSwiadcz> zapisSwiadczen = SkladnikiSwiadczen;
+    bool zapisZeruj = ZapamietaneZerujZestawu();
+    TopcjeLisCzyscStare zapisCzysc = ZapamietaneCzyszczenie();
+    OpcjeWstawiania zapisWstaw = ZapamietaneWstawianie();
+
+    void SetUp() override
+    {
+        PlanszaListy::SetUp();
+        OpisySkladnikow = {TypSkl("PREM", false, "W"),         TypSkl("ZCH", false, "WD", 313),
+                           TypSkl("Zcwyn", false, "WD", 331),  TypSkl("ZWYP", false, "WD", 314),
+                           TypSkl("Nadg5", false, "WG"),       TypSkl("Nadg1", false, "WG"),
+                           TypSkl("GoNoc", false, "WG"),       TypSkl("Urlop", false, "WDG"),
+                           TypSkl("DniCh", true, "WD"),        TypSkl("DniAb", true, "WD"),
+                           TypSkl("DniNn", true, "WD"),        TypSkl("Ubpla", true, "WD")};
+        PrzypiszSkladnikiSwiadczen();
+        ParametryPlac.MiniWynagr = 4806.00;
+        ParametryPlac.PodUspWych = 5652.00;
+        ZapamietaneZerujZestawu() = true;
+        ZapamietaneCzyszczenie() = DomyslneCzyszczenie();
+        ZapamietaneWstawianie() = OpcjeWstawiania{};
+    }
+    void TearDown() override
+    {
+        PlanszaListy::TearDown();
+        aSKspec = zapisSpec;
+        SkladnikiSwiadczen = zapisSwiadczen;
+        ZapamietaneZerujZestawu() = zapisZeruj;
+        ZapamietaneCzyszczenie() = zapisCzysc;
+        ZapamietaneWstawianie() = zapisWstaw;
+    }
+
+    // A person insured in full since 2020 (pension, disability, sickness,
+    // accident, health, both funds), born in 1990.
+    static int Pracownik(const QString& nazwisko, bool emerytalne = true)
+    {
+        const int id = Osoba(nazwisko, QStringLiteral("Jan"));
+        FirmaTestu().Baza()->Wykonaj(
+            TtekstSQL("UPDATE TBL_KADRY SET ObowUemeryt = ") + TtekstSQL::Wartosc(emerytalne ? "1" : "0") +
+            ", ObowUrentow = '1', ObowUchorob = '1', ObowUwypadk = '1', DataObowUspole = '2020-01-01', "
+            "DataObowUzdrow = '2020-01-01', DataObowFpracy = '2020-01-01', DataObowFGSP = '2020-01-01', "
+            "Urodzony = '1990-05-05', Zatrudniony = '2020-01-01' WHERE IDOSOBY = " +
+            TtekstSQL::Wartosc(id));
+        return id;
+    }
+    static void Kadry(int id, const char* kolumna, const QVariant& v)
+    {
+        FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ") + QString::fromLatin1(kolumna) + " = " +
+                                     TtekstSQL::Wartosc(v) + " WHERE IDOSOBY = " + TtekstSQL::Wartosc(id));
+    }
+    // A salary payment of type "P" without a scheme.
+    static qint64 Wyplata(int idListy, int idOsoby, double placa, int format = FormatWypDrugi)
+    {
+        TrekordPlac R;
+        R.Czysc();
+        R.TypPlacy = tp_Pensja;
+        R.WarPlacyStaw = placa;
+        R.NformatWyp = format;
+        R.Godnosc.IDosoby = idOsoby;
+        return DopiszWyplate(*FirmaTestu().Baza(), idListy, R);
+    }
+    static std::vector<TskladnikPlacy> Skladniki(qint64 id)
+    {
+        std::vector<TskladnikPlacy> w;
+        for (int n = 1; n <= 12; ++n) {
+            const QString t = Tekst(id, QStringLiteral("Skladnik%1").arg(n).toLatin1().constData());
+            if (t.isEmpty())
+                continue;
+            TskladnikPlacy s;
+            s.CzytajZeStringu(t, true);
+            w.push_back(s);
+        }
+        return w;
+    }
+    static std::vector<TdefiAbsSwiadcz> Swiadczenia(qint64 id)
+    {
+        std::vector<TdefiAbsSwiadcz> w;
+        for (int n = 1; n <= 8; ++n) {
+            const QString t = Tekst(id, QStringLiteral("Absencja%1").arg(n).toLatin1().constData());
+            if (t.isEmpty())
+                continue;
+            TdefiAbsSwiadcz d;
+            d.LadujString(t);
+            w.push_back(d);
+        }
+        return w;
+    }
+    // "symbol days hours from-to" of each component, for comparing whole tables.
+    static QStringList Opis(const std::vector<TskladnikPlacy>& l)
+    {
+        QStringList w;
+        for (const TskladnikPlacy& s : l) {
+            const TopisSkladnika& o = s.SKopis;
+            w << QStringLiteral("%1 %2 %3 %4-%5")
+                     .arg(o.SKsymbol)
+                     .arg(o.JestOpisDni() ? s.SKodczyt[o.PozycjaDni()] : 0)
+                     .arg(o.JestOpisGodz() ? s.SKodczyt[o.PozycjaGodz()] : 0)
+                     .arg(s.SKpoczCh, s.SKstopCh);
+        }
+        return w;
+    }
+    static QStringList Opis(const std::vector<TdefiAbsSwiadcz>& l)
+    {
+        QStringList w;
+        for (const TdefiAbsSwiadcz& d : l)
+            w << QStringLiteral("%1 %2-%3 %4").arg(d.NumerSw).arg(d.Od_Dnia, d.Do_Dnia).arg(d.Dni_Wyp);
+        return w;
+    }
+    void Kalendarz(int idOsoby, int rok)
+    {
+        TModulCzas mcp{nullptr, FirmaTestu().Baza()};
+        TharmonCP h;
+        UtworzHarmonWzorcowy(rok, 0, h);
+        h.GodnKalen.IDosoby = idOsoby;
+        ASSERT_TRUE(mcp.ZapiszKalendarzOsoby(h, true));
+    }
+    static void Wpis(int idOsoby, TrodzajPas r, TDataSeryjna od, TDataSeryjna doD, int godzin = 0)
+    {
+        TModulCzas mcp{nullptr, FirmaTestu().Baza()};
+        TnotaPas n;
+        n.Inicjuj(r);
+        n.aRok = RokDaty(od);
+        n.aMies = MscDaty(od);
+        n.Ktoto.IDosoby = idOsoby;
+        n.Dpas.OdData = od;
+        n.Dpas.DataDo = doD;
+        n.Dpas.Godzin = godzin;
+        if (godzin > 0)
+            n.Dpas.Flagi = FlagaPasCzasOkresu;
+        mcp.OtworzWidokRejestru(n.aRok, 0, n.Ktoto, 0);
+        mcp.NotujPozycjeRejestru(true, n);
+        mcp.ZamknijWidokRejestru();
+    }
+    static void Akcja(TLISforma* p, const char* nazwa)
+    {
+        QAction* a = AkcjaListy(*p, QString::fromLatin1(nazwa));
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->isVisible() && a->isEnabled()) << nazwa;
+        a->trigger();
+    }
+    static void Zapisz(TLISforma* p)
+    {
+        if (p->exDaneSet->JestEdycja())
+            p->ZapiszZmiany();
+    }
+    void NaOsobie(TLISforma* p, const QString& nazwisko)
+    {
+        ASSERT_TRUE(p->exDaneSet->Lokalizuj(QStringLiteral("NAZWISKO"), nazwisko));
+    }
+};
+
+} // namespace
+
+// ------------------------------------------------------------- typical sets
+
+TEST_F(Wstawianie, SetOneOnOnePaymentAndOnTheWholeListFollowsHrAndNetsToTheGrosz)
+{
+    QString nazwa;
+    const int idListy = NowaLista(nazwa, 2024, 2);
+    const qint64 a = Wyplata(idListy, Pracownik(QStringLiteral("Abacki")), 5000);
+    const qint64 b = Wyplata(idListy, Pracownik(QStringLiteral("Bąk"), false), 5000);
+    const qint64 c = Wyplata(idListy, Pracownik(QStringLiteral("Cichy")), 5000, FormatWypJeden);
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+
+    // One payment: the current one, left for the clerk to post.
+    NaOsobie(p, QStringLiteral("Abacki"));
+    WOknie<TLisWstawStale>([](TLisWstawStale* d) {
+        Obraz(d, "LisWstawStale");
+        EXPECT_TRUE(d->CHzeruj->isChecked());
+        d->Bzestaw[1]->click();
+    });
+    Akcja(p, "AkcjaWstawTypowe");
+    EXPECT_TRUE(p->exDaneSet->JestEdycja());
+    Zapisz(p);
+    // 9,76 + 1,50 + 2,45 % of 5 000,00 = 685,50; health 9 % of 4 314,50 = 388,31;
+    // tax 12 % of 4 065 less 300 = 188: 5 000,00 - 685,50 - 388,31 - 188 = 3 738,19.
+    EXPECT_DOUBLE_EQ(Kolumna(a, "DoWyplaty"), 3738.19);
+    EXPECT_DOUBLE_EQ(Kolumna(b, "DoWyplaty"), 0);
+
+    // The whole list after the confirmation; Bąk owes no pension contribution.
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrOK};
+    WOknie<TLisWstawStale>([](TLisWstawStale* d) {
+        d->CHwszyscy->setChecked(true);
+        d->Bzestaw[1]->click();
+    });
+    Akcja(p, "AkcjaWstawTypowe");
+    ASSERT_FALSE(Skrypt().pokazane.empty());
+    EXPECT_EQ(Skrypt().pokazane.front().tekst,
+              QStringLiteral("Czy na pewno wstawić zestaw parametrów\rdo plansz  WSZYSTKICH  osób na liście ?"));
+    EXPECT_EQ(Skrypt().OstatniTekst(),
+              QStringLiteral("Pominięto wypłaty w formacie \"1\" (01.2022 - 06.2022), których nie można przeliczyć: 1"));
+    EXPECT_DOUBLE_EQ(Kolumna(a, "DoWyplaty"), 3738.19);
+    EXPECT_DOUBLE_EQ(Kolumna(b, "ProcEmerOs"), 0);
+    EXPECT_DOUBLE_EQ(Kolumna(b, "ProcEmerZa"), 0);
+    EXPECT_DOUBLE_EQ(Kolumna(b, "ProcRentOs"), 1.5);
+    // 1,50 + 2,45 % = 197,50; health 9 % of 4 802,50 = 432,23; tax 12 % of
+    // 4 553 less 300 = 246: 5 000,00 - 197,50 - 432,23 - 246 = 4 124,27.
+    EXPECT_DOUBLE_EQ(Kolumna(b, "DoWyplaty"), 4124.27);
+    EXPECT_DOUBLE_EQ(Kolumna(c, "ProcEmerZa"), 0); // format 1: left as stored
+    EXPECT_FALSE(FirmaTestu().Baza()->WTransakcji());
+}
+
+TEST_F(Wstawianie, TheSchemeIsAdaptedToWhatHrSaysIsDue)
+{
+    const int rm = 2024 * 12 + 2;
+    TrekordKadr pelny;
+    pelny.ObowUemeryt = pelny.ObowUrentow = pelny.ObowUchorob = pelny.ObowUwypadk = true;
+    pelny.DataObowUspole = pelny.DataObowUzdrow = pelny.DataObowFPracy = pelny.DataObowFGwaSw = D(2020, 1, 1);
+    const TschematPlacowy s1 = ParametryPlac.SchematyPlacowe[1];
+    int pytan = 0;
+    const TpytaniePPK nigdy = [&](const QString&, const QString&) { return ++pytan, 2; };
+
+    struct Przypadek {
+        const char* opis;
+        std::function<void(TrekordKadr&, TschematPlacowy&)> zmien;
+        std::function<void(const TschematPlacowy&)> sprawdz;
+    };
+    const Przypadek przypadki[] = {
+        {"no pension insurance", [](TrekordKadr& k, TschematPlacowy&) { k.ObowUemeryt = false; },
+         [](const TschematPlacowy& s) {
+             EXPECT_EQ(s.spSklaEmerOs, 0);
+             EXPECT_EQ(s.spSklaEmerZa, 0);
+             EXPECT_EQ(s.spSklaRentOs, 1.5);
+         }},
+        {"the person's pension 0 keeps the payer's",
+         [](TrekordKadr& k, TschematPlacowy& s) {
+             k.ObowUemeryt = false;
+             s.spSklaEmerOs = 0;
+             s.spSklaEmerZa = 2.5;
+         },
+         [](const TschematPlacowy& s) { EXPECT_EQ(s.spSklaEmerZa, 2.5); }},
+        {"no health, no Labour Fund, no accident",
+         [](TrekordKadr& k, TschematPlacowy&) {
+             k.DataObowUzdrow = 0;
+             k.DataObowFPracy = 0;
+             k.ObowUwypadk = false;
+         },
+         [](const TschematPlacowy& s) {
+             EXPECT_EQ(s.spSklaZdrowo, 0);
+             EXPECT_EQ(s.spFunduPracy, 0);
+             EXPECT_FALSE(s.spJestWypadk);
+             EXPECT_EQ(s.spFunduGwaSw, 0.1);
+             EXPECT_EQ(s.spSklaChorob, 2.45);
+         }},
+        {"sickness and the guaranteed-benefits fund",
+         [](TrekordKadr& k, TschematPlacowy&) {
+             k.ObowUchorob = false;
+             k.DataObowFGwaSw = D(2024, 3, 1); // due only from March
+         },
+         [](const TschematPlacowy& s) {
+             EXPECT_EQ(s.spSklaChorob, 0);
+             EXPECT_EQ(s.spFunduGwaSw, 0);
+             EXPECT_EQ(s.spSklaZdrowo, 9);
+         }},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        TrekordKadr k = pelny;
+        TschematPlacowy s = s1;
+        p.zmien(k, s);
+        DopasujSchematDoKadr(k, rm, s, nigdy);
+        p.sprawdz(s);
+    }
+    EXPECT_EQ(pytan, 0); // the firm is not in PPK
+
+    // PPK: sums that differ by less than a hundredth ask nothing.
+    WartosciFirmy.JestPPK = true;
+    ASSERT_TRUE(FirmaUczestniczyPPK());
+    TrekordKadr k = pelny;
+    k.Godnosc.nazwisko = QStringLiteral("Nowak");
+    k.Godnosc.imie = QStringLiteral("Ewa");
+    k.ProcentPPKzak = 1.5;
+    k.ProcentPPKoso = 0.5;
+    TschematPlacowy s = s1;
+    s.spProcPPKzak = 1.5;
+    s.spProcPPKoso = 0.505;
+    DopasujSchematDoKadr(k, rm, s, nigdy);
+    EXPECT_EQ(pytan, 0);
+    EXPECT_EQ(s.spProcPPKoso, 0.505);
+    // 2,0 against 2,5 asks; No keeps the scheme, Yes takes HR's four percents.
+    s.spProcPPKoso = 1.0;
+    QString naglowek, tekst;
+    int odpowiedz = 2;
+    const TpytaniePPK pytaj = [&](const QString& n, const QString& t) {
+        naglowek = n;
+        tekst = t;
+        return odpowiedz;
+    };
+    DopasujSchematDoKadr(k, rm, s, pytaj);
+    EXPECT_EQ(naglowek, QStringLiteral("Nowak Ewa"));
+    EXPECT_EQ(tekst, QStringLiteral("W kadrach  zanotowana suma składek na PPK = 2|W zestawie parametrów suma składek "
+                                    "na PPK = 2,5|||       Czy wpisać składki z kadr ?"));
+    EXPECT_EQ(s.spProcPPKoso, 1.0);
+    odpowiedz = 1;
+    k.ProcPPKdodZak = 0.25;
+    k.ProcPPKdodOso = 0.75;
+    DopasujSchematDoKadr(k, rm, s, pytaj);
+    EXPECT_EQ(s.spProcPPKzak, 1.5);
+    EXPECT_EQ(s.spProcPPKoso, 0.5);
+    EXPECT_EQ(s.spDodaPPKzak, 0.25);
+    EXPECT_EQ(s.spDodaPPKoso, 0.75);
+    odpowiedz = 3;
+    s.spProcPPKzak = 4;
+    EXPECT_THROW(DopasujSchematDoKadr(k, rm, s, pytaj), EPrzerwanie);
+    // A person outside PPK gets none.
+    k.ProcentPPKzak = 0;
+    DopasujSchematDoKadr(k, rm, s, nigdy);
+    EXPECT_EQ(s.spProcPPKzak + s.spProcPPKoso + s.spDodaPPKzak + s.spDodaPPKoso, 0);
+}
+
+TEST_F(Wstawianie, CancelInThePpkQuestionEndsTheWalkAndKeepsWhatWasWritten)
+{
+    WartosciFirmy.JestPPK = true;
+    QString nazwa;
+    const int idListy = NowaLista(nazwa, 2024, 2);
+    std::vector<qint64> w;
+    for (const char* n : {"Abacki", "Bąk", "Cichy"}) {
+        const int id = Pracownik(QString::fromUtf8(n));
+        Kadry(id, "Zintflo2", 1.5);
+        Kadry(id, "Zintflo3", 0.5);
+        w.push_back(Wyplata(idListy, id, 5000));
+    }
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    // Scheme 1 holds 1,5 + 2,0: each person is asked; Yes for the first, Cancel for the second.
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrOK, mrTak, mrAnuluj};
+    WOknie<TLisWstawStale>([](TLisWstawStale* d) {
+        d->CHwszyscy->setChecked(true);
+        d->Bzestaw[1]->click();
+    });
+    Akcja(p, "AkcjaWstawTypowe");
+    ASSERT_EQ(Skrypt().pokazane.size(), 3u);
+    EXPECT_EQ(Skrypt().pokazane[1].naglowek, QStringLiteral("Abacki Jan"));
+    EXPECT_EQ(Skrypt().pokazane[2].naglowek, QStringLiteral("Bąk Jan"));
+    EXPECT_DOUBLE_EQ(Kolumna(w[0], "ProcPPKoso"), 0.5);
+    EXPECT_DOUBLE_EQ(Kolumna(w[0], "ProcEmerOs"), 9.76);
+    for (qint64 id : {w[1], w[2]}) {
+        EXPECT_DOUBLE_EQ(Kolumna(id, "ProcEmerOs"), 0);
+        EXPECT_DOUBLE_EQ(Kolumna(id, "DoWyplaty"), 0);
+    }
+    EXPECT_FALSE(FirmaTestu().Baza()->WTransakcji());
+    EXPECT_FALSE(p->exDaneSet->KontrolkiWylaczone());
+}
+
+TEST_F(Wstawianie, TheSetDialogRefusesSetsFourAndFiveForTheWholeListAndBoundsTheParentalBase)
+{
+    TLisWstawStale d(nullptr);
+    d.show();
+    d.CHwszyscy->setChecked(true);
+    for (int n : {4, 5}) {
+        Skrypt().Wyczysc();
+        d.Bzestaw[n]->click();
+        EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Tego zestawu parametrów nie można wstawiać\rdo plansz  "
+                                                          "WSZYSTKICH  osób na liście.\rJest przeznaczony dla "
+                                                          "pojedynczych osób"));
+        EXPECT_EQ(d.Karty->currentIndex(), TLisWstawStale::kaZestawy);
+        EXPECT_TRUE(d.isVisible());
+    }
+    d.CHwszyscy->setChecked(false);
+    d.Bzestaw[4]->click();
+    ASSERT_EQ(d.Karty->currentIndex(), TLisWstawStale::kaWychowawczy);
+    Obraz(&d, "LisWstawStale_wychowawczy");
+    EXPECT_EQ(StrNaFlo(d.Ekwota->text()), 5652.00);
+    d.WybierzPodstawe(1);
+    EXPECT_EQ(StrNaFlo(d.Ekwota->text()), 3604.50); // 75 % of 4 806,00
+    d.CBpodstawa->setCurrentIndex(2);
+    struct Przypadek {
+        double kwota;
+        bool pyta;
+    };
+    for (const Przypadek& c : {Przypadek{3604.50, false}, Przypadek{5652.00, false}, Przypadek{3604.49, true},
+                               Przypadek{5652.01, true}}) {
+        SCOPED_TRACE(c.kwota);
+        d.setResult(QDialog::Rejected);
+        d.show();
+        Skrypt().Wyczysc();
+        Skrypt().odpowiedzi = {mrAnuluj};
+        d.Ekwota->setText(FloNaStrD(c.kwota, 2, true));
+        d.BokWychowawczy->click();
+        EXPECT_EQ(Skrypt().pokazane.size(), c.pyta ? 1u : 0u);
+        EXPECT_EQ(d.isVisible(), c.pyta);
+    }
+    TwyborZestawu w;
+    w.SpoTak = false;
+    d.SBprocent->setValue(80);
+    d.OdczytajWynik(w);
+    EXPECT_EQ(w.Zestaw, 4);
+    EXPECT_TRUE(w.SpoTak);
+    EXPECT_TRUE(w.ZdrTak);
+    EXPECT_EQ(w.SpoPrc, 80);
+    EXPECT_EQ(w.SpoWar, 5652.01);
+}
+
+TEST_F(Wstawianie, InformationSetsChangeNothingAndSetFiveWarnsWithoutMaternityBenefit)
+{
+    QString nazwa;
+    const int idListy = NowaLista(nazwa, 2024, 2);
+    const qint64 a = Wyplata(idListy, Pracownik(QStringLiteral("Abacki")), 5000);
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    int startow = 0;
+    const TstartPomocy zapis = HakStartuPomocy;
+    HakStartuPomocy = [&](QString& blad) {
+        ++startow;
+        blad = QStringLiteral("XBrak pomocy");
+        return false;
+    };
+    for (int n : {6, 7}) {
+        WOknie<TLisWstawStale>([n](TLisWstawStale* d) {
+            d->CHwszyscy->setChecked(true); // accepted for the information sets
+            d->Bzestaw[n]->click();
+            EXPECT_EQ(d->Karty->currentIndex(), n == 6 ? TLisWstawStale::kaKierowca : TLisWstawStale::kaWlasciciel);
+            d->Karty->currentWidget()->findChild<QPushButton*>()->click();
+        });
+        Akcja(p, "AkcjaWstawTypowe");
+        EXPECT_FALSE(p->exDaneSet->JestEdycja());
+    }
+    EXPECT_GE(startow, 1); // set 6 asks for its worked example
+    HakStartuPomocy = zapis;
+    EXPECT_DOUBLE_EQ(Kolumna(a, "ProcEmerZa"), 0);
+
+    // Set 5 on a payment without a maternity benefit: told, and written all the same.
+    Skrypt().Wyczysc();
+    WOknie<TLisWstawStale>([](TLisWstawStale* d) {
+        d->Bzestaw[5]->click();
+        Obraz(d, "LisWstawStale_macierzynski");
+        d->SBprocentMac->setValue(60);
+        d->BokMacierzynski->click();
+    });
+    Akcja(p, "AkcjaWstawTypowe");
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Brak zasiłku macierzyńskiego z ubezpieczeniem społecznym !"));
+    EXPECT_TRUE(p->exDaneSet->JestEdycja());
+    Zapisz(p);
+    EXPECT_DOUBLE_EQ(Kolumna(a, "ProcEmerZa"), 19.52);
+}
+
+// ------------------------------------------------------------------ clearing
+
+TEST_F(Wstawianie, ClearingWithTheDefaultFlagsTakesThePpkPercentsFromHr)
+{
+    WartosciFirmy.JestPPK = true;
+    QString nazwa;
+    const int idListy = NowaLista(nazwa, 2024, 2);
+    const int jan = Pracownik(QStringLiteral("Abacki"));
+    Kadry(jan, "Zintflo2", 1.5);
+    Kadry(jan, "Zintflo3", 2.0);
+    Kadry(jan, "Zintflo4", 0.5);
+    const int ewa = Pracownik(QStringLiteral("Bąk"));
+    std::vector<qint64> w;
+    for (int id : {jan, ewa}) {
+        TrekordPlac R;
+        R.Czysc();
+        R.TypPlacy = tp_Pensja;
+        R.WstawSchematPlacy13(SchematEtat(), 1.67);
+        R.WarPlacyStaw = 5000;
+        R.DniRobocze = 20;
+        R.GodzRobocze = 160;
+        R.RodzPPK = 1;
+        R.ToUlgaXX = true;
+        TskladnikPlacy prem;
+        prem.SKopis = OpisySkladnikow[0];
+        prem.SKodczyt[1] = prem.SKzloty = 100;
+        TskladnikPlacy chor;
+        chor.Buduj(OpisySkladnikow[2], 5, 0, QStringLiteral("0101"), QStringLiteral("0501"));
+        R.ZapiszSkladnik(1, prem);
+        R.ZapiszSkladnik(2, chor);
+        TdefiAbsSwiadcz d;
+        d.InicKod(313);
+        d.Od_Dnia = QStringLiteral("0601");
+        d.Do_Dnia = QStringLiteral("0801");
+        d.Dni_Wyp = 3;
+        R.ZapiszSwiadcz(1, d);
+        R.Godnosc.IDosoby = id;
+        w.push_back(DopiszWyplate(*FirmaTestu().Baza(), idListy, R));
+    }
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    // Ewa is no longer in HR as the board reads it.
+    p->MK->Kadry->UstawFiltr(TtekstSQL("IDOSOBY <> ") + TtekstSQL::Wartosc(ewa));
+    p->MK->Kadry->UstawFiltrowany(true);
+
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrOK};
+    WOknie<TLisUsunStare>([](TLisUsunStare* d) {
+        Obraz(d, "LisUsunStare");
+        const bool domyslne[] = {true, true, true, false, true, true, true, true, true, true};
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(d->CHflagi[i]->isChecked(), domyslne[i]) << i;
+        EXPECT_TRUE(d->RBaktualna->isChecked());
+        d->RBwszystkie->setChecked(true);
+        d->Bok->click();
+    });
+    Akcja(p, "AkcjaCzyscStare");
+    ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+    EXPECT_EQ(Skrypt().pokazane[0].tekst, QStringLiteral("Czy wyczyścić wybrane elementy\rna wszystkich wypłatach listy ?"));
+    for (qint64 id : w) {
+        EXPECT_DOUBLE_EQ(Kolumna(id, "DniRobocze"), 0);
+        EXPECT_EQ(Opis(Skladniki(id)), QStringList{QStringLiteral("PREM 0 0 -")}); // the sick pay went
+        EXPECT_TRUE(Swiadczenia(id).empty());
+        EXPECT_EQ(Tekst(id, "OpcjaLogi"), QStringLiteral("0"));
+    }
+    EXPECT_EQ(Tekst(w[0], "RodzPPK"), QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(Kolumna(w[0], "ProcPPKzak"), 1.5);
+    EXPECT_DOUBLE_EQ(Kolumna(w[0], "ProcPPKoso"), 2.0);
+    EXPECT_EQ(Tekst(w[1], "RodzPPK"), QStringLiteral("0")); // missing in HR: no PPK
+    // The choices stay for the next run; "Anuluj" changes nothing remembered.
+    EXPECT_TRUE(ZapamietaneCzyszczenie().Lcs_Wszyscy);
+    TLisUsunStare d(nullptr);
+    EXPECT_TRUE(d.RBwszystkie->isChecked());
+    d.CHflagi[3]->setChecked(true);
+    d.RBaktualna->setChecked(true);
+    d.Banuluj->click();
+    EXPECT_TRUE(ZapamietaneCzyszczenie().Lcs_Wszyscy);
+    EXPECT_FALSE(ZapamietaneCzyszczenie().Lcs_TabSkla);
+}
+
+// ------------------------------------------------------------- current data
+
+TEST_F(Wstawianie, CurrentDataSplitsSicknessAtTheLimitAndASecondRunChangesNothing)
+{
+    QString nazwa;
+    const int idListy = NowaLista(nazwa, 2024, 2);
+    const int jan = Pracownik(QStringLiteral("Abacki"));
+    Kadry(jan, "TypWynagrodz", QStringLiteral("P"));
+    Kadry(jan, "WynagrStawka", 6000.0);
+    Kalendarz(jan, 2024);
+    Wpis(jan, pa_DniNiezdChorobo, D(2024, 1, 10), D(2024, 1, 31));
+    Wpis(jan, pa_DniNiezdChorobo, D(2024, 2, 1), D(2024, 2, 15));
+    Wpis(jan, pa_DniNiezdWypadko, D(2024, 2, 26), D(2024, 2, 27));
+    Wpis(jan, pa_GodzNadliczb50, D(2024, 2, 20), D(2024, 2, 20), 10);
+    const qint64 a = Wyplata(idListy, jan, 5000);
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+
+    WOknie<TLisWstawNowe>([](TLisWstawNowe* d) {
+        Obraz(d, "LisWstawNowe");
+        EXPECT_TRUE(d->RBaktualna->isChecked());
+        EXPECT_TRUE(d->CHschemat->isChecked());
+        EXPECT_EQ(d->CBschemat->currentIndex(), 0);
+        d->CHschemat->setChecked(false);
+        d->Bok->click();
+    });
+    Akcja(p, "AkcjaWstawAktual");
+    Zapisz(p);
+    EXPECT_EQ(ZapamietaneWstawianie().Schemat, 0);
+    EXPECT_DOUBLE_EQ(Kolumna(a, "WarPlacyStaw"), 6000);
+    EXPECT_DOUBLE_EQ(Kolumna(a, "DniRobocze"), 21);
+    EXPECT_DOUBLE_EQ(Kolumna(a, "GodzRobocze"), 168);
+    // 33 days a year: 22 in January, so the employer pays 1-11 February.
+    const QStringList oczekiwane = {QStringLiteral("Nadg5 0 10 -"), QStringLiteral("DniCh 17 0 -"),
+                                    QStringLiteral("ZWYP 2 0 2602-2702"), QStringLiteral("Zcwyn 11 0 0102-1102"),
+                                    QStringLiteral("ZCH 4 0 1202-1502")};
+    EXPECT_EQ(Opis(Skladniki(a)), oczekiwane);
+    EXPECT_TRUE(Swiadczenia(a).empty());
+
+    // Again, on the whole list (calendars and register read once): the
+    // register's items replace those of the first run.
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrOK};
+    WOknie<TLisWstawNowe>([](TLisWstawNowe* d) {
+        EXPECT_FALSE(d->CHschemat->isChecked());
+        d->RBwszystkie->setChecked(true);
+        d->Bok->click();
+    });
+    Akcja(p, "AkcjaWstawAktual");
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Pomyślnie wstawiono dane"));
+    EXPECT_EQ(Opis(Skladniki(a)), oczekiwane);
+
+    // Benefits not paid as components: the ZUS benefits become entries, the employer's sick pay stays.
+    WOknie<TLisWstawNowe>([](TLisWstawNowe* d) {
+        d->RBaktualna->setChecked(true);
+        d->CHflagi[7]->setChecked(false);
+        d->Bok->click();
+    });
+    Akcja(p, "AkcjaWstawAktual");
+    Zapisz(p);
+    EXPECT_EQ(Opis(Swiadczenia(a)), (QStringList{QStringLiteral("314 2602-2702 2"), QStringLiteral("313 1202-1502 4")}));
+    // The benefits paid as components by the runs before are gone: none is paid twice.
+    EXPECT_EQ(Opis(Skladniki(a)), (QStringList{QStringLiteral("Nadg5 0 10 -"), QStringLiteral("DniCh 17 0 -"),
+                                               QStringLiteral("Zcwyn 11 0 0102-1102")}));
+}
+
+TEST_F(Wstawianie, CurrentDataKeepsAHigherRateAndAFlatRatePaymentsExemptions)
+{
+    QString nazwa;
+    const int idListy = NowaLista(nazwa, 2024, 2);
+    const int jan = Pracownik(QStringLiteral("Abacki"));
+    Kadry(jan, "TypWynagrodz", QStringLiteral("P"));
+    Kadry(jan, "WynagrStawka", 4000.0);
+    Kadry(jan, "Xznk3", QStringLiteral("1"));
+    Kalendarz(jan, 2024);
+    const int ewa = Pracownik(QStringLiteral("Bąk"));
+    Kadry(ewa, "Xznk3", QStringLiteral("1"));
+    Kalendarz(ewa, 2024);
+    const qint64 a = Wyplata(idListy, jan, 5000);
+    TrekordPlac R;
+    R.Czysc();
+    R.TypPlacy = tp_Pensja;
+    R.DoRyczaltu = true;
+    R.Godnosc.IDosoby = ewa;
+    const qint64 b = DopiszWyplate(*FirmaTestu().Baza(), idListy, R);
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    TwstawianieDanych t(*p);
+    OpcjeWstawiania O;
+    O = OpcjeWstawiania{false, true, false, true, false, false, false, false, true, 0, false};
+    NaOsobie(p, QStringLiteral("Abacki"));
+    t.WstawAktualneWyplacie(O);
+    NaOsobie(p, QStringLiteral("Bąk"));
+    t.WstawAktualneWyplacie(O);
+    EXPECT_TRUE(t.BledyWstawiania.isEmpty());
+    Zapisz(p);
+    EXPECT_DOUBLE_EQ(Kolumna(a, "WarPlacyStaw"), 5000);
+    EXPECT_EQ(Tekst(a, "OpcjaLogi"), QStringLiteral("1"));
+    EXPECT_EQ(Tekst(b, "OpcjaLogi"), QStringLiteral("0"));
+}
+
+TEST_F(Wstawianie, PersonsWhoDidNotGetEverythingAreListedAndFormatOnePaymentsCounted)
+{
+    QString nazwa;
+    const int idListy = NowaLista(nazwa, 2024, 2);
+    const int bezKadr = Pracownik(QStringLiteral("Abacki"));
+    const int bezKalendarza = Pracownik(QStringLiteral("Bąk"));
+    const int pelny = Pracownik(QStringLiteral("Cichy"));
+    const int stary = Pracownik(QStringLiteral("Dudek"));
+    for (int id : {bezKadr, pelny, stary})
+        Kalendarz(id, 2024);
+    Wpis(pelny, pa_GodzNadliczb50, D(2024, 2, 20), D(2024, 2, 20), 4);
+    Wpis(pelny, pa_PracaNocna, D(2024, 2, 21), D(2024, 2, 21), 3);
+    const qint64 a = Wyplata(idListy, bezKadr, 5000);
+    const qint64 b = Wyplata(idListy, bezKalendarza, 5000);
+    TrekordPlac R;
+    R.Czysc();
+    R.TypPlacy = tp_Pensja;
+    R.WarPlacyStaw = 5000;
+    TskladnikPlacy prem;
+    prem.SKopis = OpisySkladnikow[0];
+    for (int n = 1; n <= 11; ++n)
+        R.ZapiszSkladnik(n, prem);
+    R.Godnosc.IDosoby = pelny;
+    const qint64 c = DopiszWyplate(*FirmaTestu().Baza(), idListy, R);
+    const qint64 d = Wyplata(idListy, stary, 5000, FormatWypJeden);
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    p->MK->Kadry->UstawFiltr(TtekstSQL("IDOSOBY <> ") + TtekstSQL::Wartosc(bezKadr));
+    p->MK->Kadry->UstawFiltrowany(true);
+
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrOK};
+    WOknie<TLisWstawNowe>([](TLisWstawNowe* o) {
+        o->RBwszystkie->setChecked(true);
+        o->Bok->click();
+    });
+    Akcja(p, "AkcjaWstawAktual");
+    ASSERT_FALSE(Skrypt().pokazane.empty());
+    EXPECT_EQ(Skrypt().pokazane[0].tekst, QStringLiteral("Czy wstawić wybrane elementy\rdo wszystkich wypłat listy ?"));
+    const QString raport = EdytorPlanszy(*p)->toPlainText();
+    EXPECT_TRUE(raport.startsWith(QStringLiteral("Spis osób którym z różnych powodów nie wstawiono wszystkich danych")))
+        << raport.toStdString();
+    EXPECT_TRUE(raport.contains(QStringLiteral("Abacki Jan  -  nie znaleziono osoby w kadrach")));
+    EXPECT_TRUE(raport.contains(QStringLiteral("Bąk Jan  -  brak harmonogramu")));
+    EXPECT_TRUE(raport.contains(QStringLiteral("Cichy Jan  -  brak miejsca w tabelce skladników")));
+    EXPECT_TRUE(raport.contains(QStringLiteral("których nie można przeliczyć: 1")));
+    for (qint64 id : {a, b, d}) {
+        EXPECT_DOUBLE_EQ(Kolumna(id, "DniRobocze"), 0);
+        EXPECT_DOUBLE_EQ(Kolumna(id, "DoWyplaty"), 0);
+    }
+    // Steps before the components are written; what fitted of the register's items too.
+    EXPECT_DOUBLE_EQ(Kolumna(c, "DniRobocze"), 21);
+    const QStringList sk = Opis(Skladniki(c));
+    ASSERT_EQ(sk.size(), 12);
+    EXPECT_EQ(sk.back(), QStringLiteral("Nadg5 0 4 -"));
+    EXPECT_FALSE(FirmaTestu().Baza()->WTransakcji());
+}
+
+// --------------------------------------------------------- component check
+
+TEST_F(Wstawianie, TheComponentCheckReportsMissingAndIncompleteTypesInItsOrder)
+{
+    OpcjeWstawiania bez;
+    bez.Nadgodziny = bez.Chorobowe = bez.Potracenia = false;
+    const TopisySkladnikow pelne = OpisySkladnikow;
+    OpisySkladnikow.clear();
+    PrzypiszSkladnikiSwiadczen();
+    Skrypt().Wyczysc();
+    EXPECT_TRUE(SprawdzSkladnikiWstawiania(nullptr, bez));
+    EXPECT_TRUE(Skrypt().pokazane.empty());
+
+    // The sick pay of the employer missing: the special components are not looked at.
+    OpisySkladnikow = pelne;
+    std::erase_if(OpisySkladnikow, [](const TopisSkladnika& t) { return t.SKkodZus == 331; });
+    PrzypiszSkladnikiSwiadczen();
+    aSKspec[ss_Nadgodz050].SsOpis.SKsymbol = QStringLiteral("znak");
+    EXPECT_FALSE(SprawdzSkladnikiWstawiania(nullptr, OpcjeWstawiania{}));
+    ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+    EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Nie znaleziono składników wymienionych "
+                                                                  "poniżej.\r\rwynagr.chorobowe ze śr. pracodawcy\r\rBez")))
+        << Skrypt().OstatniTekst().toStdString();
+    EXPECT_EQ(aSKspec[ss_Nadgodz050].SsOpis.SKsymbol, QStringLiteral("znak"));
+
+    // A special days component without a days field.
+    OpisySkladnikow = pelne;
+    for (TopisSkladnika& t : OpisySkladnikow)
+        if (t.SKsymbol == QLatin1String("DniNn"))
+            t.SKczytaj = QStringLiteral("W");
+    PrzypiszSkladnikiSwiadczen();
+    Skrypt().Wyczysc();
+    EXPECT_FALSE(SprawdzSkladnikiWstawiania(nullptr, OpcjeWstawiania{}));
+    ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Poniższe składniki nie zawierają pola na wpisanie \rliczby dni. "
+                                                      "Jeśli nie dostarczą tej informacji, to \rcała procedura traci "
+                                                      "sens. Popraw opis składnika. \r\r  - DniNn   DniNn opis\r"));
+    OpisySkladnikow = pelne;
+    PrzypiszSkladnikiSwiadczen();
+    Skrypt().Wyczysc();
+    EXPECT_TRUE(SprawdzSkladnikiWstawiania(nullptr, OpcjeWstawiania{}));
+    EXPECT_TRUE(Skrypt().pokazane.empty());
+}
