@@ -3,6 +3,7 @@
 #include "database/Firma.h"
 #include "database/ModulPlace.h"
 #include "declarations/OknoRaportowZus.h"
+#include "payroll_lists/Nominaly.h"
 #include "payroll_lists/SumaPola.h"
 #include "reports/ZESforma.h"
 #include "reports/ZESwizard.h"
@@ -31,6 +32,15 @@ void ZainstalujRaportow()
     suma.start = [](TZESforma& o, QObject* w, const TparamPlace& blok) {
         static_cast<TlzSumaPola*>(w)->Wykonaj(blok, o.PoleSumy);
         return true;
+    };
+    auto& nominaly = AkcjeZestawu()[QStringLiteral("AkcjaDrukujNomin")];
+    nominaly.okno = [](TZESforma& o) -> QObject* { return new TLZnominaly(&o); };
+    nominaly.start = [](TZESforma&, QObject* w, const TparamPlace& blok) -> TpokazRaportu {
+        auto* okno = static_cast<TLZnominaly*>(w);
+        okno->Inicjuj(blok);
+        bool naEkran = true;
+        okno->Wydrukuj(naEkran);
+        return naEkran ? TpokazRaportu(true) : TpokazRaportu::NaDrukarke();
     };
     AkcjeZestawu()[QStringLiteral("AkcjaCpRejestr")].start = [](TZESforma& o, QObject*, const TparamPlace& blok) {
         WymagajKomunikat(static_cast<bool>(HakRejestruCzasu) && blok.MK && blok.MCP,
