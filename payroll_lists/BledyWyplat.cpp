@@ -16,7 +16,7 @@ void TLisBledyWyplat::Wykonaj(const TparamPlace& param, Polaczenie* baza)
 {
     const ThakiBledowPit& haki = HakiBledowPit();
     WymagajKomunikat(haki.Gotowe(), QStringLiteral("!Ta funkcja nie jest jeszcze dostępna:|\"Raport błędów wypłat\""));
-    TModulKadry::WydajPaczkeKadrowa(srk_Zrelacjami, 2, KAD, baza);
+    TModulKadry::WydajPaczkeKadrowa(srk_Zrelacjami, 3, KAD, baza);
     TMPstatus status;
     WydajPaczkeListy(param.idPozycji, PLA, status, baza);
     Frok = status.RokListy;

@@ -54,7 +54,9 @@ void NominalyKwoty(double gotowka, const TuzyteNomi& uzyte, TsumyNomi& N)
     }
 }
 
-TLZnominaly::TLZnominaly(QWidget* wlasciciel) : QDialog(wlasciciel)
+// No Qt parent: the board is disabled in its printing state while the
+// dialog asks, and a child window would be disabled with it.
+TLZnominaly::TLZnominaly(QWidget* wlasciciel) : QDialog(nullptr), Fwlasciciel(wlasciciel)
 {
     setObjectName(QStringLiteral("TLZnominaly"));
     setWindowTitle(QStringLiteral("Nominały listy płac"));
@@ -121,6 +123,11 @@ void TLZnominaly::Inicjuj(const TparamPlace& param)
 
 void TLZnominaly::Wydrukuj(bool& NaEkran)
 {
+    if (Fwlasciciel) {
+        adjustSize();
+        const QRect w = Fwlasciciel->window()->geometry();
+        move(w.center() - rect().center());
+    }
     if (exec() != QDialog::Accepted)
         Przerwij();
     Fcalosc = CheckCalosc->isChecked();

@@ -7,6 +7,7 @@
 #include "domain/Godnosc.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <array>
 
 class QCheckBox;
@@ -62,6 +63,7 @@ public:
     double FsumaWyp = 0, FsumaGot = 0, FsumaPrz = 0;
 
 private:
+    QPointer<QWidget> Fwlasciciel;
     TuzyteNomi Fuzyte{};
     void Naglowek();
     void Licz();

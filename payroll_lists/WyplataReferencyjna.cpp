@@ -424,7 +424,7 @@ void EksportujReferencje(TLISforma& P, const TrekordPlac& R)
         Przerwij();
     std::vector<TLISforma*> inne;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* l = qobject_cast<TLISforma*>(w); l && l != &P && !l->ERR_KREOWANIA)
+        if (auto* l = qobject_cast<TLISforma*>(w); l && l != &P && !l->ERR_KREOWANIA && l->isVisible())
             inne.push_back(l);
     WymagajKomunikat(inne.size() == 1, QStringLiteral("XBrak otwartej \"obcej\" listy referencyjej |lub aktualnie "
                                                       "otwarto kilka \"obcych\" list.||Otworz/zostaw dokładnie JEDNĄ "
