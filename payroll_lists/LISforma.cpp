@@ -29,7 +29,6 @@
 #include "payroll_lists/NowySkladnik.h"
 #include "payroll_lists/SiatkaWyplat.h"
 #include "payroll_lists/StronyPlac.h"
-#include "payroll_lists/WyplataReferencyjna.h"
 #include "shell/OpisAkcji.h"
 #include "shell/Ustawienia.h"
 
@@ -909,8 +908,6 @@ void TLISforma::PPKkwotowo()
         MP->PoleP(L(kwota))->UstawLiczbe(static_cast<double>(ZaokraglijProcent(2, p, podstawa)));
     }
 }
-
-void TLISforma::Import_PLad(const TrekordPlac& R) { ImportujReferencje(*this, R); }
 
 // ------------------------------------------------------------------ format of the payment
 

@@ -99,9 +99,6 @@ public:
     void PrzyciskFormatu();
     // Writes format 2 into the current payment; true when it changed.
     bool UstawFormatWyplaty();
-    // The target of the reference export: the person pasted as a new payment
-    // that takes the reference payment R.
-    void Import_PLad(const TrekordPlac& R);
 
     // --- the grid actions, on whichever grid has the focus ---
     void SiatkaGora();

@@ -430,7 +430,7 @@ void EksportujReferencje(TLISforma& P, const TrekordPlac& R)
                                                       "otwarto kilka \"obcych\" list.||Otworz/zostaw dokładnie JEDNĄ "
                                                       "taką listę."));
     KopiujOsobeDoSchowka(P);
-    inne.front()->Import_PLad(R);
+    ImportujReferencje(*inne.front(), R);
 }
 
 void ImportujReferencje(TLISforma& cel, const TrekordPlac& R)

@@ -99,8 +99,9 @@ void AkcjaPorownajFmt0Execute(TLISforma& P);
 void PorownajZReferencja2021(TLISforma& P, const TrekordPlac& R);
 // The reference into the one other open payroll list window.
 void EksportujReferencje(TLISforma& P, const TrekordPlac& R);
-// On the target window: the person pasted from the clipboard as a new payment
-// that takes the reference; nothing written unless the paste added one.
+// On the target list window (its import of a reference payment): the person
+// pasted from the clipboard as a new payment that takes the reference; nothing
+// written unless the paste added one.
 void ImportujReferencje(TLISforma& cel, const TrekordPlac& R);
 
 // The list window's two health functions for the HR contract dialog.
