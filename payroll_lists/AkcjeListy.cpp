@@ -63,13 +63,17 @@ const TopisAkcji kAkcjeListy[] = {
     {"AkcjaPorownajFmt0", "&Porównaj z wypłatą wg zasad do 12.2021", "", "Dokument"},
     {"AkcjaImportXML", "&Import listy płac z pliku XML", "", "Plik"},
     {"AkcjaEksportXML", "&Eksport listy płac do pliku XML", "", "Plik"},
+    // The page links " TESTUJ " and "Pokaż  niewidoczne,  stare  pola  płac"; in no menu.
+    {"AkcjaTestujZdrowotna", "Testuj składkę zdrowotną", "", "Plansza"},
+    {"AkcjaStarePola", "Pokaż niewidoczne, stare pola płac", "", "Plansza"},
 };
 
 // Actions whose windows and tools come with other parts of the program.
 const char* const kNiedostepne[] = {
     "AkcjaDrukujListe", "AkcjaDrukujNomin", "AkcjaUstawSkladn", "AkcjaCzyscStare",  "AkcjaWstawTypowe",
     "AkcjaWstawAktual", "AkcjaStopyPodatku", "AkcjaOgranicz30", "AkcjaKCPosoby",    "AkcjaCPrejestr",
-    "AkcjaKoszty50p",   "AkcjaUlgaXX",       "AkcjaBledyWyplat", "AkcjaPorownajFmt0",
+    "AkcjaKoszty50p",   "AkcjaUlgaXX",       "AkcjaBledyWyplat", "AkcjaPorownajFmt0", "AkcjaTestujZdrowotna",
+    "AkcjaStarePola",
 };
 
 // Base actions whose caption the list's menu shows differently.

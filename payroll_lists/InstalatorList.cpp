@@ -8,6 +8,7 @@
 #include "framework/ui/Plakaty.h"
 #include "payroll_lists/AkcjeListy.h"
 #include "payroll_lists/DaneZchor.h"
+#include "payroll_lists/BledyWyplat.h"
 #include "payroll_lists/DrukListy.h"
 #include "payroll_lists/EdycjaSkladnika.h"
 #include "payroll_lists/EdycjaSwiadczenia.h"
@@ -15,7 +16,10 @@
 #include "payroll_lists/LisExplorer.h"
 #include "payroll_lists/NarzedziaRoczne.h"
 #include "payroll_lists/NowySkladnik.h"
+#include "payroll_lists/Nominaly.h"
 #include "payroll_lists/OpcjeDrukuListy.h"
+#include "payroll_lists/StarePola.h"
+#include "payroll_lists/WyplataReferencyjna.h"
 #include "payroll_lists/ZesExplorer.h"
 #include "payroll_lists/UkladyListy.h"
 #include "payroll_lists/ZesChoroba.h"
@@ -28,6 +32,7 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 
 namespace {
 
@@ -115,6 +120,34 @@ void ZainstalujList()
         if (naEkran)
             p.PokazujDrukuj(true, false, QString(), 0, 0, false);
     };
+    // The payout checks: the reference payment of 2021, the PIT error report
+    // (its checks come with the declarations), old fields and denominations.
+    HakiAkcjiListy()[QStringLiteral("AkcjaTestujZdrowotna")] = [](TLISforma& p) { InfoTestujNfzXXXnaKlik(p); };
+    HakiAkcjiListy()[QStringLiteral("AkcjaPorownajFmt0")] = [](TLISforma& p) { AkcjaPorownajFmt0Execute(p); };
+    HakiAkcjiListy()[QStringLiteral("AkcjaStarePola")] = [](TLISforma& p) { InfoStareFormatyXnaKlik(p); };
+    HakiAkcjiListy()[QStringLiteral("AkcjaBledyWyplat")] = [](TLISforma& p) {
+        p.ZapiszZmianyLubPrzerwij();
+        TparamPlace zapas;
+        p.ParamZapas(zapas);
+        p.StartDrukowania();
+        auto koniec = qScopeGuard([&p] { p.KoniecDrukowania(); });
+        TLisBledyWyplat().Wykonaj(zapas, p.BazaFirmy());
+    };
+    HakiAkcjiListy()[QStringLiteral("AkcjaDrukujNomin")] = [](TLISforma& p) {
+        p.ZapiszZmianyLubPrzerwij();
+        TparamPlace param;
+        p.ParamPlace(param);
+        bool naEkran = true;
+        {
+            TLZnominaly okno(&p);
+            p.StartDrukowania();
+            auto koniec = qScopeGuard([&p] { p.KoniecDrukowania(); });
+            okno.Inicjuj(param);
+            okno.Wydrukuj(naEkran);
+        }
+        p.PokazujDrukuj(naEkran, true, QString(), 0, 0, false);
+    };
+    ZainstalujHakiSkladkiZdrowotnej();
     HakiAkcjiListy()[QStringLiteral("AkcjaCPrejestr")] = [](TLISforma& p) {
         WymagajKomunikat(static_cast<bool>(HakRejestruCzasu) && p.MK && p.MCP,
                          QStringLiteral("Ta funkcja nie jest jeszcze dostępna"));

@@ -4,6 +4,7 @@
 #include "database/ModulPlace.h"
 #include "declarations/OknoRaportowZus.h"
 #include "payroll_lists/DaneZchor.h"
+#include "payroll_lists/Nominaly.h"
 #include "payroll_lists/SumaPola.h"
 #include "payroll_lists/ZesChoroba.h"
 #include "payroll_lists/ZesChorobaPar.h"
@@ -37,6 +38,7 @@ void ZainstalujRaportow()
         static_cast<TlzSumaPola*>(w)->Wykonaj(blok, o.PoleSumy);
         return true;
     };
+<<<<<<< HEAD
     // The sickness-benefit base of the current payment's person over the set.
     AkcjeZestawu()[QStringLiteral("AkcjaPodsChorob")].start = [](TZESforma& o, QObject*, const TparamPlace& blok) {
         const TrekordPlac R = o.MP->RplacyKompletny();
@@ -51,6 +53,16 @@ void ZainstalujRaportow()
         }
         PokazDaneZchor(&o, blok, dane, 0, false);
         return false;
+    };
+    auto& nominaly = AkcjeZestawu()[QStringLiteral("AkcjaDrukujNomin")];
+    nominaly.okno = [](TZESforma& o) -> QObject* { return new TLZnominaly(&o); };
+    nominaly.start = [](TZESforma&, QObject* w, const TparamPlace& blok) -> TpokazRaportu {
+        auto* okno = static_cast<TLZnominaly*>(w);
+        okno->Inicjuj(blok);
+        bool naEkran = true;
+        okno->Wydrukuj(naEkran);
+        return naEkran ? TpokazRaportu(true) : TpokazRaportu::NaDrukarke();
+>>>>>>> fixF
     };
     AkcjeZestawu()[QStringLiteral("AkcjaCpRejestr")].start = [](TZESforma& o, QObject*, const TparamPlace& blok) {
         WymagajKomunikat(static_cast<bool>(HakRejestruCzasu) && blok.MK && blok.MCP,

@@ -9,6 +9,7 @@
 #include "database/PlikiProgramu.h"
 #include "database/ZbiorPol.h"
 #include "payroll_lists/SiatkaWyplat.h"
+#include "payroll_lists/StarePola.h"
 #include "payroll_lists/StronyPlac.h"
 #include "payroll_lists/SumaPola.h"
 #include "framework/core/Zaokraglanie.h"
@@ -338,8 +339,7 @@ void TZESforma::BudujStrony()
         PolaczStrzezone(b, &QAbstractButton::clicked, this, [this] { PokazPodstaweUbezpieczen(); });
     }
     if (QAbstractButton* b = Strony->Przycisk(QStringLiteral("LinkStarePola")))
-        PolaczStrzezone(b, &QAbstractButton::clicked, this,
-                        [this] { Komunikat(QStringLiteral("!Ta funkcja nie jest jeszcze dostępna")); });
+        PolaczStrzezone(b, &QAbstractButton::clicked, this, [this] { PokazStarePolaWyplaty(); });
 
     // The notes on this board and on the flat-rate box.
     auto* czytaj = new QLabel(QStringLiteral("<a href=\"#\">CZYTAJ  UWAGI  O  POMOCY  DLA  TEJ  PLANSZY </a>"));
@@ -608,7 +608,7 @@ void TZESforma::Raport(const QString&, const TwpisAkcjiZestawu& w)
         ZwolnijEdytorek(); // Cancel ends the operation
     std::unique_ptr<QObject> oknoRaportu(w.okno ? w.okno(*this) : nullptr);
     StartDrukowania();
-    bool pokaz = false;
+    TpokazRaportu pokaz;
     {
         // Whatever way the report ends, the window comes back and its report window goes.
         auto koniec = qScopeGuard([&] {
@@ -617,8 +617,8 @@ void TZESforma::Raport(const QString&, const TwpisAkcjiZestawu& w)
         });
         pokaz = w.start(*this, oknoRaportu.get(), w.blok == TblokZestawu::Klon ? ParamKlonu() : ParamPlace());
     }
-    if (w.wzorzec == TwzorzecZestawu::R && w.pokaz && pokaz)
-        PokazujDrukuj(true, true, QString(), 0, 0, false);
+    if (w.wzorzec == TwzorzecZestawu::R && w.pokaz && pokaz.gdzie != TpokazRaportu::Nic)
+        PokazujDrukuj(pokaz.gdzie == TpokazRaportu::Ekran, true, QString(), 0, 0, false);
 }
 
 void TZESforma::Pit(const QString& nazwa, const TwpisAkcjiZestawu& w)
@@ -738,6 +738,14 @@ void TZESforma::UstawPolaFormatu()
     }
     if (QAbstractButton* l = Strony->Przycisk(QStringLiteral("LinkStarePola")))
         l->setEnabled(f < 2);
+}
+
+void TZESforma::PokazStarePolaWyplaty()
+{
+    if (!MP->Place->Aktywny() || MP->Place->Pusty() || MP->PlaceDajFormat() >= FormatWypDrugi)
+        return;
+    const TrekordPlac R = MP->RplacyKompletny();
+    PokazStarePola(this, R.NformatWyp, R.RstarePP, R.Godnosc, R.NazwaListy);
 }
 
 void TZESforma::PokazPodstaweUbezpieczen()

@@ -33,6 +33,19 @@ enum class TwzorzecZestawu {
 };
 enum class TblokZestawu { Place, Klon };
 
+// What a report asks of its work text: nothing, the screen or the printer. A
+// start that answers true or false asks for the screen or for nothing.
+struct TpokazRaportu {
+    enum Tgdzie { Nic, Ekran, Drukarka } gdzie = Nic;
+    TpokazRaportu(bool pokaz = false) : gdzie(pokaz ? Ekran : Nic) {}
+    static TpokazRaportu NaDrukarke()
+    {
+        TpokazRaportu p;
+        p.gdzie = Drukarka;
+        return p;
+    }
+};
+
 struct TwpisAkcjiZestawu {
     TwzorzecZestawu wzorzec = TwzorzecZestawu::R;
     TblokZestawu blok = TblokZestawu::Place;
@@ -40,8 +53,8 @@ struct TwpisAkcjiZestawu {
     bool pokaz = true;         // the work text is shown or printed afterwards (when the report asks)
     // The report's window, owned by the set window and released after the run; may be empty.
     std::function<QObject*(TZESforma& okno)> okno;
-    // The report itself; true when it asks for its work text to be shown.
-    std::function<bool(TZESforma& okno, QObject* oknoRaportu, const TparamPlace& blok)> start;
+    // The report itself, and where it asks for its work text to go.
+    std::function<TpokazRaportu(TZESforma& okno, QObject* oknoRaportu, const TparamPlace& blok)> start;
 };
 // The rows by action name, each with how it runs; a report sets its row's
 // start (and window). A row without a start says it is not available yet.
@@ -103,6 +116,8 @@ public:
     void ZnaczRecznePola();
     // The social-insurance base recalculated without writing, in its box.
     void PokazPodstaweUbezpieczen();
+    // The old values of the current payment of formats 0 and 1.
+    void PokazStarePolaWyplaty();
 
 private:
     void BudujAkcjeZestawu();

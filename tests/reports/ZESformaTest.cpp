@@ -13,8 +13,21 @@
 #include "framework/ui/MojeGrid.h"
 #include "declarations/OknoRaportowZus.h"
 #include "reports/InstalatorRaportow.h"
+#include "../framework_core/ArkuszTestowy.h"
+#include "Modalne.h"
+#include "SkryptDialogowPlikow.h"
+#include "dialogs/MojRichEdit.h"
+#include "dialogs/Edytorek.h"
+#include "framework/ui/Drukarka.h"
+#include "payroll_lists/Nominaly.h"
+#include "payroll_lists/StarePola.h"
+#include "shell/ParametryObliczen.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -450,4 +463,115 @@ TEST_F(PlanszaZestawu, TheZusExportOpensOverTheSetsLastMonthAndItsPersons)
               }()));
     EXPECT_GE(osob, 3);
     EXPECT_FALSE(p->TrwaDrukowanie);
+}
+
+namespace {
+
+// The set row "&Nominały zbiorczo" over the March lists, each payment stored
+// with its net pay: Płace 1 000,00 and 500,50; Premie 88,38 and 0,00; Umowy
+// 200,00 and 100,00. Together 1 888,88, paid as the lists
+// pay them one by one: 1 000 = 2 × 500 zł; 500,50 = 500 zł + 50 gr; 88,38 =
+// 50 + 20 + 10 + 5 + 2 + 1 zł + 20 + 10 + 5 + 2 + 1 gr; 200 zł; 100 zł.
+class NominalyZestawu : public PlanszaZestawu {
+protected:
+    QString zapisNominalow = NominalyWyplat;
+    void SetUp() override
+    {
+        PlanszaZestawu::SetUp();
+        NominalyWyplat = QStringLiteral("111111111111111");
+        const std::vector<std::pair<int, double>> netto = {{lisPlace, 1000}, {lisPlace, 500.50}, {lisPremie, 88.38},
+                                                           {lisPremie, 0}, {lisUmowy, 200}, {lisUmowy, 100}};
+        std::map<int, int> nr;
+        for (const auto& [lista, kwota] : netto) {
+            const qint64 id = Wartosc(TtekstSQL("SELECT IDWYPLATY FROM TBL_WYPLATY WHERE IDLISTY = ") +
+                                      TtekstSQL::Wartosc(lista) + TtekstSQL(" ORDER BY IDWYPLATY LIMIT 1 OFFSET ") +
+                                      TtekstSQL::Wartosc(nr[lista]++))
+                                  .toLongLong();
+            FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET DoWyplaty = ") + TtekstSQL::Wartosc(kwota) +
+                                         TtekstSQL(" WHERE IDWYPLATY = ") + TtekstSQL::Wartosc(id));
+        }
+    }
+    void TearDown() override
+    {
+        NominalyWyplat = zapisNominalow;
+        PlanszaZestawu::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(NominalyZestawu, TheSetRowCountsTheWholeSetAsItsListsTogether)
+{
+    auto p = Otworz(Marzec());
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(AkcjeZestawu().at(QStringLiteral("AkcjaDrukujNomin")).start);
+    bool byl = false;
+    PrzyOknie(QStringLiteral("TLZnominaly"), [&](QWidget* w) {
+        auto* o = static_cast<TLZnominaly*>(w);
+        byl = true;
+        EXPECT_TRUE(o->Zakres[TLZnominaly::zkZestawienie]->isChecked());
+        EXPECT_FALSE(o->Zakres[TLZnominaly::zkKomplet]->isEnabled());
+        EXPECT_TRUE(o->windowTitle().contains(QStringLiteral("Nominały zestawienia list płac")));
+        o->BtnWyswietl->click();
+    });
+    p->UruchomAkcje(QStringLiteral("AkcjaDrukujNomin"));
+    ASSERT_TRUE(byl);
+    QString t = p->LokalnyEdytor().Redyt->toPlainText();
+    t.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    EXPECT_FALSE(t.contains(QStringLiteral("Wypłata"))) << "the summary only";
+    EXPECT_TRUE(t.contains(QStringLiteral("Suma wypłat dla wszystkich nazwisk = 1.888,88 zł 1 gr 1 szt = 0,01 zł 2 gr 1 "
+                                          "szt = 0,02 zł 5 gr 1 szt = 0,05 zł 10 gr 1 szt = 0,10 zł 20 gr 1 szt = "
+                                          "0,20 zł 50 gr 1 szt = 0,50 zł 1 zł 1 szt = 1,00 zł 2 zł 1 szt = 2,00 zł 5 "
+                                          "zł 1 szt = 5,00 zł 10 zł 1 szt = 10,00 zł 20 zł 1 szt = 20,00 zł 50 zł 1 szt "
+                                          "= 50,00 zł 100 zł 1 szt = 100,00 zł 200 zł 1 szt = 200,00 zł 500 zł 3 szt = "
+                                          "1.500,00 zł")))
+        << t.toStdString();
+    EXPECT_FALSE(p->TrwaDrukowanie);
+    EXPECT_TRUE(p->LokalnyEdytor().isVisible()) << "shown on screen";
+
+    // "Drukuj": the work text goes to the printer, here a PDF.
+    p->LokalnyEdytor().hide();
+    TskryptDialogowPlikow dialogi;
+    QTemporaryDir katalog;
+    const QString pdf = katalog.filePath(QStringLiteral("nominaly.pdf"));
+    dialogi.odpowiedzi.push_back(pdf);
+    const bool zapisPdf = DrukujDoPdf;
+    DrukujDoPdf = true;
+    byl = false;
+    PrzyOknie(QStringLiteral("TLZnominaly"), [&](QWidget* w) {
+        byl = true;
+        static_cast<TLZnominaly*>(w)->BtnDrukuj->click();
+    });
+    p->UruchomAkcje(QStringLiteral("AkcjaDrukujNomin"));
+    DrukujDoPdf = zapisPdf;
+    ASSERT_TRUE(byl);
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const QString tekst = TekstPdf(pdf);
+    EXPECT_TRUE(tekst.contains(QStringLiteral("1.888,88"))) << tekst.toStdString();
+    EXPECT_FALSE(p->LokalnyEdytor().isVisible()) << "printed, not shown";
+}
+
+TEST_F(PlanszaZestawu, TheOldFieldsLinkShowsTheCurrentPaymentsOldValues)
+{
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET N111 = 0 WHERE IDWYPLATY = ") +
+                                 TtekstSQL::Wartosc(wyplata5000));
+    auto p = Otworz(Marzec());
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->exDaneSet->Lokalizuj(QStringLiteral("IDWYPLATY"), wyplata5000));
+    auto* link = qobject_cast<QAbstractButton*>(p->Kontrolka(QStringLiteral("LinkStarePola")));
+    ASSERT_NE(link, nullptr);
+    QString tytul;
+    int wierszy = 0;
+    PrzyOknie(QStringLiteral("TFormaStarePola"), [&](QWidget* w) {
+        auto* o = static_cast<TFormaStarePola*>(w);
+        tytul = o->InfoTytul->text();
+        wierszy = static_cast<int>(o->aTabela.size());
+        o->BtnZamknij->click();
+    });
+    Skrypt().Wyczysc();
+    link->click();
+    ASSERT_TRUE(Doczekaj([&] { return !tytul.isEmpty(); }));
+    EXPECT_TRUE(tytul.endsWith(QStringLiteral("  -  Kowalski Jan"))) << tytul.toStdString();
+    EXPECT_EQ(wierszy, 3);
+    EXPECT_TRUE(Skrypt().pokazane.empty()) << "no \"not yet available\"";
 }
