@@ -38,7 +38,6 @@ void ZainstalujRaportow()
         static_cast<TlzSumaPola*>(w)->Wykonaj(blok, o.PoleSumy);
         return true;
     };
-<<<<<<< HEAD
     // The sickness-benefit base of the current payment's person over the set.
     AkcjeZestawu()[QStringLiteral("AkcjaPodsChorob")].start = [](TZESforma& o, QObject*, const TparamPlace& blok) {
         const TrekordPlac R = o.MP->RplacyKompletny();
@@ -62,7 +61,6 @@ void ZainstalujRaportow()
         bool naEkran = true;
         okno->Wydrukuj(naEkran);
         return naEkran ? TpokazRaportu(true) : TpokazRaportu::NaDrukarke();
->>>>>>> fixF
     };
     AkcjeZestawu()[QStringLiteral("AkcjaCpRejestr")].start = [](TZESforma& o, QObject*, const TparamPlace& blok) {
         WymagajKomunikat(static_cast<bool>(HakRejestruCzasu) && blok.MK && blok.MCP,
