@@ -2,6 +2,7 @@
 
 #include "database/dostep/ZbiorDanych.h"
 #include "framework/core/Komunikaty.h"
+#include "framework/ui/Style.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -89,7 +90,7 @@ TDSfiltrDlg::TDSfiltrDlg(QWidget* wlasciciel, TfiltrNull& filtr, std::vector<Pol
     PasekWarunkow()->addWidget(nowy);
     const int szerokosci[] = {60, 150, 110, 170};
     for (int k = 0; k < 4; ++k)
-        Siatka()->setColumnWidth(k, szerokosci[k]);
+        Siatka()->setColumnWidth(k, SkalujWartosc(szerokosci[k], this));
 }
 
 QStringList TDSfiltrDlg::WierszWarunku(int n) const

@@ -83,6 +83,9 @@ TDlgFiltrBaza::TDlgFiltrBaza(QWidget* wlasciciel, int temat, const QStringList& 
     Fsiatka->setSelectionMode(QAbstractItemView::SingleSelection);
     Fsiatka->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Fsiatka->horizontalHeader()->setStretchLastSection(true);
+    // Every condition row in sight.
+    Fsiatka->setMinimumHeight(Fsiatka->verticalHeader()->defaultSectionSize() * wierszy
+                              + Fsiatka->horizontalHeader()->sizeHint().height() + 2 * Fsiatka->frameWidth());
     ug->addWidget(Fsiatka);
     connect(Fsiatka, &QTableWidget::cellDoubleClicked, this, [this] { Akcja([this] { EdytujWarunekWiersza(); }); });
 

@@ -6,6 +6,7 @@
 #include "domain/Swiadczenia.h"
 #include "framework/core/Kolory.h"
 #include "framework/core/Komunikaty.h"
+#include "framework/ui/Style.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -205,7 +206,7 @@ TKLZFiltrDial::TKLZFiltrDial(QWidget* wlasciciel, TfiltrPK& filtr)
     FpanelGotowych->setEnabled(FiltrZwiazany(filtr));
     const int szerokosci[] = {50, 33, 170, 100, 150, 270};
     for (int k = 0; k < 6; ++k)
-        Siatka()->setColumnWidth(k, szerokosci[k]);
+        Siatka()->setColumnWidth(k, SkalujWartosc(szerokosci[k], this));
 }
 
 QStringList TKLZFiltrDial::WierszWarunku(int n) const
