@@ -546,4 +546,19 @@ TEST_F(HakiPlanszy, AFilterSavedOnOneFirmsBoardIsOfferedOnAnothers)
     ASSERT_EQ(f->Filtr.LiczbaWarunkow(), 1);
     EXPECT_EQ(f->Filtr.WarunkiFiltra()[0].OpisUser, "uwaga");
     EXPECT_EQ(Widoczne(), QStringList{QStringLiteral("Kowalska")});
+
+    // A stored filter that no longer reads is refused whole; the board's filter stays as it was.
+    PolaczenieTechniczne->Wykonaj(TtekstSQL("UPDATE TBL_FILTRY SET WARUNKI1 = REPLACE(WARUNKI1, 'NAZWISKO', 'NIEMA')"));
+    Skrypt().Wyczysc();
+    int poOdmowie = -1;
+    WDialogu<TKLZFiltrDial>([&](TKLZFiltrDial* d) {
+        d->WyczyscWszystko();
+        d->CzytajGotowe(1);
+        d->findChild<QPushButton*>(QStringLiteral("BtnOkGotowe"))->click();
+        poOdmowie = f->Filtr.LiczbaWarunkow();
+        d->findChild<QPushButton*>(QStringLiteral("BtnWylacz"))->click();
+    });
+    p->WykonajAkcje(QStringLiteral("AkcjaFiltrWarunki"));
+    EXPECT_EQ(poOdmowie, 0);
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("NIEMA"))) << Skrypt().OstatniTekst().toStdString();
 }
