@@ -8,6 +8,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <deque>
+#include <iterator>
 
 bool TdeklKolumny::JestTekstem() const
 {
@@ -832,15 +835,31 @@ TdeklTabeli CPrejestr()
     return t;
 }
 
+// Saved filters of the windows, grouped by topic; shared by every firm. A
+// piece of the conditions' text is followed by its filler character.
+TdeklTabeli Filtry()
+{
+    TdeklTabeli t;
+    t.nazwa = QLatin1String(TBL_FILTRY);
+    t.kolumny = {Klucz("IDFILTRY", QStringLiteral("Id filtra")),
+                 Calk("NRFILTRA", QStringLiteral("Temat")),
+                 Tekst("NAZFILTRA", 100, QStringLiteral(" Nazwa  filtra")),
+                 Flaga("INWERSJA", QStringLiteral("Inwersja")),
+                 Tekst("WARUNKI1", 251, QStringLiteral("Warunki 1")),
+                 Tekst("WARUNKI2", 251, QStringLiteral("Warunki 2")),
+                 Tekst("WARUNKI3", 251, QStringLiteral("Warunki 3"))};
+    t.indeksy = {{QStringLiteral("NRFILTRA")}};
+    return t;
+}
+
 struct Rejestr {
-    std::vector<TdeklTabeli> tabele;
+    // A deque keeps the tables in place as it grows: the lists below point into it.
+    std::deque<TdeklTabeli> tabele;
     std::vector<const TdeklTabeli*> techn;
     std::vector<const TdeklTabeli*> firma;
 
     Rejestr()
     {
-        // Reserve first: the pointers below point into the vector.
-        tabele.reserve(16);
         auto dodaj = [&](TdeklTabeli t, bool technBaza) {
             tabele.push_back(std::move(t));
             (technBaza ? techn : firma).push_back(&tabele.back());
@@ -851,6 +870,7 @@ struct Rejestr {
         dodaj(Banki(), true);
         dodaj(Urzedy(), true);
         dodaj(TypySkladnikow(), true);
+        dodaj(Filtry(), true);
         dodaj(Firma(), false);
         dodaj(Kadry(), false);
         dodaj(Listy(), false);
@@ -884,6 +904,39 @@ const TdeklTabeli& DeklaracjaTabeli(const QString& nazwa)
 const std::vector<const TdeklTabeli*>& TabeleBazyTechn() { return Tabele().techn; }
 
 const std::vector<const TdeklTabeli*>& TabeleWzoruFirmy() { return Tabele().firma; }
+
+namespace {
+
+bool JestTabela(Polaczenie& p, const char* nazwa)
+{
+    return p.Wartosc(TtekstSQL(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = "))
+                     + TtekstSQL::Wartosc(QString::fromLatin1(nazwa)))
+               .toInt() > 0;
+}
+
+// Version 1 to 2: the saved filters, in the technical database only (known
+// by its own tables); a firm file only takes the new version.
+void KrokFiltry(Polaczenie& p)
+{
+    if (!JestTabela(p, TBL_PERSONEL) || !JestTabela(p, TBL_DokTechn) || JestTabela(p, TBL_FILTRY))
+        return;
+    for (const QString& polecenie : PoleceniaTworzeniaTabeli(DeklaracjaTabeli(QString::fromLatin1(TBL_FILTRY))))
+        p.Wykonaj(TtekstSQL(polecenie));
+}
+
+// Step i takes a file from version i to i + 1.
+const std::function<void(Polaczenie&)> KrokiMigracji[] = {KrokFiltry};
+static_assert(std::size(KrokiMigracji) == WersjaSchematuBazy - 1, "one migration step per schema version");
+
+} // namespace
+
+void MigrujSchematBazy(Polaczenie& polaczenie, int wersjaPliku)
+{
+    for (int v = std::max(wersjaPliku, 1); v < WersjaSchematuBazy; ++v)
+        KrokiMigracji[v - 1](polaczenie);
+}
+
+void InstalujMigracjeBazy() { HakMigracjiBazy = MigrujSchematBazy; }
 
 QString TypSqlKolumny(const TdeklKolumny& k)
 {

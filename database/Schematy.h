@@ -106,12 +106,19 @@ inline constexpr const char* TBL_CPrejestr = "TBL_CPrejestr";
 inline constexpr const char* TBL_LISTY = "TBL_LISTY";
 inline constexpr const char* TBL_ZESTAWY = "TBL_ZESTAWY";
 inline constexpr const char* TBL_ZESPOZYCJE = "TBL_ZESPOZYCJE";
+inline constexpr const char* TBL_FILTRY = "TBL_FILTRY";
 
 // The declaration of a table by name (case-blind); raises EMojeBledy when unknown.
 const TdeklTabeli& DeklaracjaTabeli(const QString& nazwa);
 // The tables of each database, in creation order.
 const std::vector<const TdeklTabeli*>& TabeleBazyTechn();
 const std::vector<const TdeklTabeli*>& TabeleWzoruFirmy();
+
+// Brings a file of an older schema version up to date, one step per
+// version from its own; runs inside the connection's migration transaction.
+void MigrujSchematBazy(Polaczenie& polaczenie, int wersjaPliku);
+// Installs it as the connection's migration hook (at program start).
+void InstalujMigracjeBazy();
 
 // SQL type of a stored column ("INTEGER", "REAL", "VARCHAR(30)", "TEXT", "DATETIME", "BLOB").
 QString TypSqlKolumny(const TdeklKolumny& k);

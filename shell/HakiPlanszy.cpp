@@ -2,6 +2,7 @@
 
 #include "framework/core/Komunikaty.h"
 #include "shell/DefNazwisko.h"
+#include "shell/DialogFiltrPK.h"
 
 TfiltrPlanszy::TfiltrPlanszy(T_matkaPlansz& plansza, ImodulPlanszy& modul)
 {
@@ -45,11 +46,7 @@ void TfiltrPlanszy::FiltrujWgZnacznika(bool kadry, const QString& tytul)
     Filtr.ZalaczFiltrowanie();
 }
 
-void TfiltrPlanszy::Warunki(QWidget*, const QString&)
-{
-    // The conditions dialog is not there yet.
-    Komunikat(QStringLiteral("!Ta funkcja nie jest jeszcze dostępna:|\"Zadane warunki filtracji\""));
-}
+void TfiltrPlanszy::Warunki(QWidget* wlasciciel, const QString& tytul) { DialogFiltrPK(wlasciciel, Filtr, tytul); }
 
 void InstalujHakiPlanszy()
 {

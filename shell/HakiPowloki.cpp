@@ -5,6 +5,7 @@
 #include "database/ModulListy.h"
 #include "database/ModulSpisy.h"
 #include "database/OpisFirmy.h"
+#include "database/Schematy.h"
 #include "dialogs/OknoOprogramie.h"
 #include "domain/Uzytkownik.h"
 #include "framework/core/Bledy.h"
@@ -37,6 +38,7 @@ TakcjaCentrali AkcjaModulu(void (TModulApli::*operacja)())
 
 void ZainstalujHakiPowloki()
 {
+    InstalujMigracjeBazy();
     InstalujSpisyKadr();
     InstalujHakiPlanszy();
     ZainstalujDokumentyPowloki();

@@ -6,6 +6,7 @@
 #include "database/Transakcja.h"
 #include "database/ZbiorPol.h"
 #include "domain/ParametryPlac.h"
+#include "domain/StarePP.h"
 #include "dialogs/Edytorek.h"
 #include "dialogs/OknoCzekaj.h"
 #include "dialogs/PytajNiePokazuj.h"
@@ -271,6 +272,8 @@ void T_matkaPlansz::BudujAkcje()
         {"AkcjaZakladkiWstaw", [this] { WstawDoSzukaj(); }},
         {"AkcjaZakladkiBezCap", [this] { WstawDoSzukaj(); }},
         {"AkcjaZakladkiCzysc", [this] { if (exCboSzukaj) exCboSzukaj->clear(); }},
+        {"AkcjaZnajdzDane", [this] { SzukajWPolach(false); }},
+        {"AkcjaZnajdzNext", [this] { SzukajWPolach(true); }},
         {"AkcjaFiltrWarunki", [this] {
              ZapiszZmianyLubPrzerwij();
              if (!FiltrPK)
@@ -362,6 +365,7 @@ bool T_matkaPlansz::Kreuj()
     LegalnyInsert = false;
     ZapisDozwolony = true;
     AktualnieZapis = AktualnieFiltr = TrwaDrukowanie = false;
+    ParametrySzukania.Czysc();
     UstawTematPomocy(this, ToKadryLubArchiwum ? 4000 : ToPlanszaListy ? 5000 : 6000);
     DlgCzekaj = new TDlgCzekaj(this);
 
@@ -428,6 +432,7 @@ void T_matkaPlansz::START(QPoint punkt)
     move(punkt);
     OtworzDane();
     QApplication::processEvents();
+    UstalPolaDlaSzukaj();
     UstawAkcje();
     show();
     QApplication::processEvents();
@@ -1297,6 +1302,27 @@ void T_matkaPlansz::SzukajNazwiska(const QString& tekst)
         return;
     ZapiszZmianyLubPrzerwij();
     exModulik->LokalizujNiepelne(RozbijSzukane(tekst));
+}
+
+// On list and set boards a field that only some calculation formats carry is not searched.
+void T_matkaPlansz::UstalPolaDlaSzukaj()
+{
+    PolaDlaSzukaj.clear();
+    QStringList nazwy;
+    exOpisyPol.WydajPolaTytuly(copDoFiltra, &nazwy, nullptr, false);
+    for (const QString& n : nazwy) {
+        int format = 0;
+        if (ToListaLubZestList && FormatPolaDanych(&n, format))
+            continue;
+        if (Pole* p = exDaneSet->ZnajdzPole(n))
+            PolaDlaSzukaj.push_back(p);
+    }
+}
+
+void T_matkaPlansz::SzukajWPolach(bool dalej)
+{
+    ZapiszZmianyLubPrzerwij();
+    DialogSzukajDS(this, ParametrySzukania, exDaneSet, dalej, PolaDlaSzukaj);
 }
 
 void T_matkaPlansz::WstawDoSzukaj()

@@ -6,6 +6,7 @@
 // board's header, closing, and the shared editing operations (adding,
 // correcting and deleting persons, writing a field for everyone).
 #include "database/UslugiZbiorow.h"
+#include "dialogs/SzukajDS.h"
 #include "domain/Godnosc.h"
 #include "domain/OpisyPol.h"
 #include "shell/Centrala.h"
@@ -184,6 +185,8 @@ public:
     void SzukajNazwiska(const QString& tekst);
     static Tgodnosc RozbijSzukane(const QString& tekst);
     void WstawDoSzukaj();
+    // "Przeszukaj pola danych" (the dialog) and "Znajdź następne pole" (without it).
+    void SzukajWPolach(bool dalej);
 
     // --- documents of the board's reports (DokumentyPlanszy.cpp) ---
     QString PlikRoboczy() const;
@@ -205,6 +208,10 @@ public:
     std::function<bool(QString& stary)> ZapytajStaryTekst;
 
     TservPost ServisPost;
+    // The field search: its parameters between a search and find-next, and
+    // the fields it looks at (those a filter may name, in card order).
+    TparamSzukajDS ParametrySzukania;
+    std::vector<Pole*> PolaDlaSzukaj;
     bool AktualnieFiltr = false;
     bool TrwaDrukowanie = false;
     QString NaglowekKomunikatu;
@@ -265,6 +272,7 @@ private:
     bool MoznaZamknac();
     void OstrzezOLuce();
     bool PanelNadStronami() const;
+    void UstalPolaDlaSzukaj();
     void Niedostepne(const QString& nazwa);
     bool KlawiszSiatki(QKeyEvent* e);
     void KolumnaSiatki();

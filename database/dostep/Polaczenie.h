@@ -31,13 +31,13 @@ class ZbiorDanych;
 // PRAGMA application_id of every database of the program ("ZRVT").
 inline constexpr int IdAplikacjiBazy = 0x5A525654;
 // PRAGMA user_version: the schema version the program writes and reads.
-inline constexpr int WersjaSchematuBazy = 1;
+inline constexpr int WersjaSchematuBazy = 2;
 
 class Polaczenie;
 // The migration of a file of an older schema version (its version given),
 // run at connect inside the transaction that then stamps WersjaSchematuBazy;
-// a failure leaves the file as it was and the connection closed. Schema
-// changes of later versions are made here; empty while there are none.
+// a failure leaves the file as it was and the connection closed. The
+// program installs the schema's stepwise migration (database/Schematy.h).
 extern std::function<void(Polaczenie&, int wersjaPliku)> HakMigracjiBazy;
 
 class Polaczenie {

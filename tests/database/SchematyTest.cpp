@@ -249,4 +249,62 @@ TEST_F(Schematy, DeklaracjeDajaPolaZbiorom)
         }
 }
 
+// A file of the version before the saved filters: the technical database gains
+// the table (empty, as declared) and the version; a firm file only the version.
+// A failed step leaves the file at its old version, untouched.
+TEST_F(Schematy, MigracjaDodajeFiltryTylkoBazieTechnicznej)
+{
+    const QString techn = PolaczenieTechniczne->BazaDanych;
+    const QString firma = F().BazaDanych;
+    PolaczenieTechniczne->Wykonaj(TtekstSQL("DROP TABLE TBL_FILTRY"));
+    PolaczenieTechniczne->Wykonaj(TtekstSQL("PRAGMA user_version = 1"));
+    PolaczenieTechniczne->Rozlacz();
+    F().Wykonaj(TtekstSQL("PRAGMA user_version = 1"));
+    FirmaTestu().Zamknij();
+
+    struct Przywroc {
+        std::function<void(Polaczenie&, int)> hak = HakMigracjiBazy;
+        ~Przywroc() { HakMigracjiBazy = hak; }
+    } przywroc;
+    const auto liczTabele = [](Polaczenie& p) {
+        return p.Wartosc(TtekstSQL("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name LIKE 'TBL!_%' "
+                                   "ESCAPE '!'"))
+            .toInt();
+    };
+
+    // A step that fails after creating the table leaves the file as it was.
+    HakMigracjiBazy = [](Polaczenie& p, int wersja) {
+        MigrujSchematBazy(p, wersja);
+        throw EMojeBledy(QStringLiteral("przerwane"));
+    };
+    {
+        Polaczenie p;
+        p.BazaDanych = techn;
+        EXPECT_THROW(p.Polacz(), EMojeBledy);
+    }
+    // The next connect still finds version 1 without the table.
+    HakMigracjiBazy = [](Polaczenie& p, int wersja) {
+        EXPECT_EQ(wersja, 1);
+        EXPECT_EQ(p.Wartosc(TtekstSQL("SELECT COUNT(*) FROM sqlite_master WHERE name = 'TBL_FILTRY'")).toInt(), 0);
+        MigrujSchematBazy(p, wersja);
+    };
+    {
+        Polaczenie p;
+        p.BazaDanych = techn;
+        p.Polacz();
+        EXPECT_EQ(p.Wartosc(TtekstSQL("PRAGMA user_version")).toInt(), WersjaSchematuBazy);
+        EXPECT_EQ(p.Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_FILTRY")).toInt(), 0);
+        PorownajZDeklaracjami(p, {&DeklaracjaTabeli("TBL_FILTRY")});
+        EXPECT_EQ(liczTabele(p), static_cast<int>(TabeleBazyTechn().size()));
+    }
+    InstalujMigracjeBazy();
+    {
+        Polaczenie p;
+        p.BazaDanych = firma;
+        p.Polacz();
+        EXPECT_EQ(p.Wartosc(TtekstSQL("PRAGMA user_version")).toInt(), WersjaSchematuBazy);
+        EXPECT_EQ(liczTabele(p), static_cast<int>(TabeleWzoruFirmy().size()));
+    }
+}
+
 } // namespace

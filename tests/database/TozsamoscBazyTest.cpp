@@ -97,7 +97,8 @@ TEST(TozsamoscBazy, StarszaWersjaPrzechodziPrzezMigracje)
     b.pol->Rozlacz();
 
     struct Przywroc {
-        ~Przywroc() { HakMigracjiBazy = nullptr; }
+        std::function<void(Polaczenie&, int)> hak = HakMigracjiBazy;
+        ~Przywroc() { HakMigracjiBazy = hak; }
     } przywroc;
     std::vector<int> wersje;
 

@@ -1,6 +1,7 @@
 // The HR board over a real firm file, opened through the main window's action
 // as the program's installer leaves it, driven headless.
 #include "../database/FirmaTestowa.h"
+#include "Modalne.h"
 #include "TabeleStron.h"
 
 #include "database/ModulKadry.h"
@@ -20,6 +21,7 @@
 #include "domain/ListyKodow.h"
 #include "hr/RejestrCzasu.h"
 #include "shell/Centrala.h"
+#include "shell/DialogFiltrPK.h"
 #include "shell/HakiPlanszy.h"
 #include "shell/ListyKontekstu.h"
 
@@ -27,6 +29,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QGroupBox>
@@ -1088,4 +1091,39 @@ TEST_F(KADforma, NoColumnOfTheListIsNarrowerThanItsTitle)
         << tytuly.join(QStringLiteral(" | ")).toStdString();
     QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
     p->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/kadry_tytuly_kolumn.png"));
+}
+
+// Alt+F on the HR board opens the conditions dialog over the board's own
+// filter; a condition added there and "Załącz filtr" filter the board.
+TEST_F(KADforma, AltFFiltersTheBoardThroughTheConditionsDialog)
+{
+    InstalujHakiPlanszy();
+    Ustaw(Osoba(QStringLiteral("Adamski"), QStringLiteral("Jan")), "Miasto", QStringLiteral("Radom"));
+    Ustaw(Osoba(QStringLiteral("Borowski"), QStringLiteral("Jan")), "Miasto", QStringLiteral("Opole"));
+    Ustaw(Osoba(QStringLiteral("Cichy"), QStringLiteral("Jan")), "Miasto", QStringLiteral("Radom"));
+    TCentrala c(nullptr, &FirmaTestu());
+    TKADforma* p = Otworz(c);
+    ASSERT_NE(p, nullptr);
+    const QString miasto = p->MK->OpisyPol.OpisDlaNazwy(QStringLiteral("Miasto")).opTytul;
+    bool otwarty = false;
+    WDialogu<TKLZFiltrDial>([&](TKLZFiltrDial* d) {
+        otwarty = true;
+        PrzyOknie(QStringLiteral("TKLZFiltrwar"), [&](QWidget* w) {
+            auto* cbo = w->findChild<QComboBox*>(QStringLiteral("CboPole"));
+            cbo->setCurrentIndex(cbo->findText(miasto));
+            w->findChild<QLineEdit*>(QStringLiteral("EdWartosc"))->insert(QStringLiteral("radom"));
+            w->findChild<QPushButton*>(QStringLiteral("BtnOK"))->click();
+        });
+        d->findChild<QToolButton*>(QStringLiteral("BtnKadry"))->click();
+        d->findChild<QPushButton*>(QStringLiteral("BtnZalacz"))->click();
+    });
+    p->activateWindow();
+    QApplication::setActiveWindow(p);
+    QTest::keyClick(p, Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(otwarty);
+    EXPECT_TRUE(p->AktualnieFiltr);
+    QStringList widoczne;
+    for (p->exDaneSet->Pierwszy(); !p->exDaneSet->Eof(); p->exDaneSet->Nastepny())
+        widoczne << Pole(*p, "NAZWISKO");
+    EXPECT_EQ(widoczne, (QStringList{"Adamski", "Cichy"}));
 }

@@ -12,6 +12,7 @@
 #include "shell/SchowekOsoby.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QLabel>
 #include <QMimeData>
@@ -324,5 +325,52 @@ TEST_F(PlanszaListy, PersonsInsertedFromHRShowTheirNamesAndNumbersAtOnce)
     EXPECT_EQ(wiersze(), QStringLiteral("1 Adamski Piotr, 2 Kowalski Adam, 3 Nowak Jan, 4 Zielińska Ewa"));
     EXPECT_EQ(p->MP->PlaceOpisOsoby->Tekst().trimmed(), QStringLiteral("2 Kowalski Adam"));
     EXPECT_EQ(Licz(QStringLiteral("TBL_WYPLATY")), 4);
+    Zamknij(p);
+}
+
+// As a clerk would: the list opened from the main window, Ctrl+F finds a
+// surname, F3 the next one, and a third F3 says nothing more is there and
+// stays. The search offers the fields a filter may name, but never a field
+// that only some calculation formats carry.
+TEST_F(PlanszaListy, CtrlFFindsASurnameAndF3TheNext)
+{
+    QString nazwa;
+    const int idListy = NowaLista(nazwa);
+    for (const char* n : {"Adamski", "Nowak", "Kowalski", "Nowakowska"})
+        Pensja(idListy, QString::fromUtf8(n), 4000);
+    ZainstalujList();
+    centrala = std::make_unique<TCentrala>(nullptr, &FirmaTestu());
+    centrala->OtworzPlansze(tpPlacowa, nazwa, idListy);
+    ASSERT_EQ(centrala->WydajSpisFormEkranu().size(), 1);
+    auto* p = qobject_cast<TLISforma*>(centrala->WydajSpisFormEkranu().front());
+    ASSERT_NE(p, nullptr);
+    QApplication::setActiveWindow(p);
+
+    QStringList filtra;
+    p->exOpisyPol.WydajPolaTytuly(copDoFiltra, &filtra, nullptr, false);
+    ASSERT_TRUE(filtra.contains(QStringLiteral("Fvvv")));
+    QStringList szukane;
+    for (const ::Pole* f : p->PolaDlaSzukaj)
+        szukane << f->NazwaPola();
+    EXPECT_TRUE(szukane.contains(QStringLiteral("NAZWISKO")));
+    EXPECT_FALSE(szukane.contains(QStringLiteral("Fvvv")));
+
+    const ::Pole* nazwisko = p->exDaneSet->PoleONazwie(QStringLiteral("NAZWISKO"));
+    p->exDaneSet->Pierwszy();
+    PrzyOknie(QStringLiteral("TDSszukaj"), [](QWidget* d) {
+        d->findChild<QComboBox*>(QStringLiteral("CboHaslo"))->setEditText(QStringLiteral("nowak"));
+        d->findChild<QPushButton*>(QStringLiteral("BtnOdPoczatku"))->click();
+    });
+    QTest::keyClick(p, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(nazwisko->Tekst(), "Nowak");
+    EXPECT_TRUE(Skrypt().OstatniTekst().endsWith(QStringLiteral("Znaleziono hasło w polu:   ") + nazwisko->Etykieta()))
+        << Skrypt().OstatniTekst().toStdString();
+    QApplication::setActiveWindow(p);
+    QTest::keyClick(p, Qt::Key_F3);
+    EXPECT_EQ(nazwisko->Tekst(), "Nowakowska");
+    Skrypt().Wyczysc();
+    QTest::keyClick(p, Qt::Key_F3);
+    EXPECT_EQ(nazwisko->Tekst(), "Nowakowska");
+    EXPECT_EQ(Skrypt().OstatniTekst(), ZamienKreskiNaEnter(QStringLiteral(" \"NOWAK\"| Nie znaleziono hasła")));
     Zamknij(p);
 }
