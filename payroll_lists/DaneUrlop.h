@@ -1,0 +1,64 @@
+#pragma once
+// Holiday pay, the holiday equivalent and the normal pay for overtime: the
+// result formulas of their windows as plain functions, so they are checked
+// without windows.
+#include <vector>
+
+// ---- holiday pay: the hourly rate of the variable pay ----
+
+struct TwierszUrlop {
+    double godziny = 0; // hours worked
+    double wartosc = 0; // value of the components
+};
+struct TwynikUrlop {
+    double sumaGodzin = 0, sumaWartosci = 0;
+    double stawka = 0; // per hour
+    double wynik = 0;  // for the hours of leave
+};
+// Rows with hours 0 are left out of both sums.
+TwynikUrlop LiczWynikUrlop(const std::vector<TwierszUrlop>& wiersze, double godzinyUrlopu);
+
+// ---- holiday equivalent ----
+
+struct TwierszEkwiwalent {
+    double praca = 0, norma = 0, wartosc = 0;
+};
+struct TsredniaEkwiwalent {
+    double sumaPracy = 0, sumaNormy = 0, sumaWartosci = 0;
+    int miesiecy = 0;
+    double uzupelniona = 0; // the sum supplemented to the norm
+    double srednia = 0;
+};
+// A row whose hours worked or norm are 0 is left out; one fully worked
+// without variable pay still counts.
+TsredniaEkwiwalent LiczSredniaEkwiwalent(const std::vector<TwierszEkwiwalent>& wiersze);
+// The longer-period components: the 12 months' sum / 12.
+double LiczSredniaRocznaEkwiwalent(const std::vector<double>& wartosci);
+
+// D: the working days of a year / 12 rounded to 4.
+double WspolczynnikDniEkwiwalent(int rok);
+
+struct TwynikiEkwiwalent {
+    double D = 0, G100 = 0, GE = 0;
+    double podstawa = 0, stawka = 0, ekwiwalent = 0;
+};
+// etatProcent: the working-time fraction in per cent.
+TwynikiEkwiwalent LiczEkwiwalent(double D, double etatProcent, double stale, double sredniaMiesieczna,
+                                 double sredniaDluzsza, double godzinyUrlopu);
+
+// ---- normal pay for overtime ----
+
+struct TwierszWnorm {
+    double godziny = 0, zasadnicze = 0, skladniki = 0;
+};
+struct TwynikiWnorm {
+    double sumaGodzin = 0, sumaZasad = 0, sumaSkladn = 0;
+    double b = 0, c = 0, f = 0, g = 0;
+    double normalne = 0;  // per hour
+    double dodatek = 0;   // per overtime hour
+    double wynik = 0;     // for the overtime hours
+};
+// H: the month's working hours; all results 0 when it is 0. The fixed
+// components raise the normal pay but not the supplement.
+TwynikiWnorm LiczWnorm(const std::vector<TwierszWnorm>& wiersze, double H, double staleZasadnicze,
+                       double staleSkladniki, double godzinyNadliczbowe, bool pelne100p);
