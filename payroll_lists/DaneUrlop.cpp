@@ -1,7 +1,14 @@
 #include "payroll_lists/DaneUrlop.h"
 
+#include "database/ModulCzas.h"
+#include "domain/HarmonogramCP.h"
 #include "domain/KalendarzCP.h"
+#include "domain/NazwyList.h"
+#include "domain/SumyPas.h"
 #include "framework/core/Zaokraglanie.h"
+#include "payroll_lists/DaneZchor.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -92,4 +99,136 @@ TwynikiWnorm LiczWnorm(const std::vector<TwierszWnorm>& wiersze, double H, doubl
     w.dodatek = static_cast<double>(ZaokraglijProcentDo2(pelne100p ? 100 : 50, w.f));
     w.wynik = Do(2, static_cast<long double>(godzinyNadliczbowe) * (static_cast<long double>(w.normalne) + w.dodatek));
     return w;
+}
+
+// ------------------------------------------------------------------ collection
+
+TparUrlop& ParUrlop()
+{
+    static TparUrlop par;
+    return par;
+}
+
+TzbiorPas& UrlopySpcPamietane()
+{
+    static TzbiorPas z{pa_ZwoSilaWyzsza};
+    return z;
+}
+
+TgodzinyMsc GodzinyMiesiacaUrlop(int rok, int msc, const TharmonCP& H, const TstosNotPas& stos, int normaMM,
+                                 TzbiorPas urloOdejm)
+{
+    const TzbiorPas nadgodziny{pa_GodzNadliczb50, pa_GodzNadliczb100};
+    TzbiorPas normy = TnotaPas::ZbExportZUS();
+    normy.Dodaj(pa_WolneZaNadgodz);
+    TzbiorPas pracy = normy;
+    for (int t = 0; t < LiczbaRodzajowPas; ++t) {
+        const auto r = static_cast<TrodzajPas>(t);
+        if (urloOdejm.Zawiera(r) || r >= pa_UrMacierzynski)
+            pracy.Dodaj(r);
+    }
+    TpodsumPas P;
+    TgodzinyMsc g;
+    P.Start(rok, msc, msc, nadgodziny, normy, stos, H, normaMM);
+    g.norma = std::max(0.0, P.PracaPodsum().Fgodz);
+    P.Start(rok, msc, msc, nadgodziny, pracy, stos, H, normaMM);
+    g.praca = std::max(0.0, P.PracaPodsum().Fgodz);
+    return g;
+}
+
+int TdaneUrlop::Slot(int RM) const
+{
+    const int i = RM - Miesiace[1] + 1;
+    return i >= 1 && i <= Horyzont ? i : 0;
+}
+
+void TdaneUrlop::InicjujWyniki(const TparUrlop& par, bool zatrudTak)
+{
+    PanPani = FrekKadr.Godnosc;
+    static_cast<TparUrlop&>(*this) = par;
+    ZatrudTak = zatrudTak;
+    GodzUrlopu = 0;
+    PoczSred = RMurlopu - DlugSred;
+    KoncSred = RMurlopu - 1;
+    PoczRocz = RMurlopu - 12;
+    const int pierwszy = Rocznie ? PoczRocz : PoczSred;
+    Horyzont = KoncSred - pierwszy + 1;
+    errSklad.clear();
+    for (int i = 1; i <= SlotyUrlop; ++i) {
+        Miesiace[i] = pierwszy + i - 1;
+        GodzPracy[i] = GodzNormy[i] = WartSred[i] = WartRocz[i] = 0;
+    }
+}
+
+void TdaneUrlop::SumujAbsencje()
+{
+    TharmonCP H;
+    int rokH = 0;
+    for (int i = 1; i <= Horyzont; ++i) {
+        Fnumer = i;
+        int rok = 0, msc = 0;
+        RozbijIndeksMiesiaca(Miesiace[i], rok, msc);
+        if (rok != rokH) {
+            H = FMCP->WydajDaneCPosoby(rok, PanPani, true);
+            if (ZatrudTak)
+                H.ZerujBezrobocie(FrekKadr.Zatrudniony, FrekKadr.Zwolniony);
+            rokH = rok;
+        }
+        const TstosNotPas stos = FMCP->WydajStosCPrejestr(rok, msc, msc, PanPani, false, ZbiorWszystkichPas, QString());
+        const TgodzinyMsc g = GodzinyMiesiacaUrlop(rok, msc, H, stos, FrekKadr.NormaDobowaMM(), UrloOdejm);
+        GodzNormy[i] = g.norma;
+        GodzPracy[i] = g.praca;
+    }
+}
+
+bool TdaneUrlop::WyplataJestZgodna()
+{
+    if (FrekPlac.WyplataInna() || FrekPlac.NaPitRyczalt(FrekKadr.Nierezydent))
+        return false;
+    if (ZatrudTak && !FrekKadr.CharZatrudObcy() && TnazwyList::PorownDaty(FrekPlac.NazwaListy, FrekKadr.Zatrudniony) < 0)
+        return false;
+    const int i = Slot(TnazwyList::WydajRM(FrekPlac.NazwaListy));
+    if (i == 0)
+        return false;
+    Fnumer = i;
+    return true;
+}
+
+void TdaneUrlop::DosumujWyplate()
+{
+    const int RM = Miesiace[Fnumer];
+    const bool inR = RM >= PoczRocz && RM <= KoncSred;
+    const bool inM = RM >= PoczSred && RM <= KoncSred;
+    long double miesiac = 0, dluzsze = 0;
+    const int ile = FrekPlac.IleSkladnUzytych();
+    for (int n = 1; n <= ile; ++n) {
+        TskladnikPlacy SP = FrekPlac.Skladniki[n];
+        int nr = -1;
+        if (SP.SKopis.OpisZnany(nr))
+            SP.SKopis = OpisySkladnikow[static_cast<std::size_t>(nr)];
+        else
+            errSklad += QStringLiteral("%1     [ %2 ]     %3   %4\r\n")
+                            .arg(FrekPlac.NazwaListy)
+                            .arg(SP.SKopis.SKdoUrSred() ? 1 : 2)
+                            .arg(SP.SKopis.SKsymbol, SP.SKopis.SKnazwa);
+        const TopisSkladnika& o = SP.SKopis;
+        if (!o.SKdoUrSred() || (WynagCons && o.SKminus && o.SKdoPrzych()))
+            continue;
+        const double kwota = o.SKminus ? -SP.SKzloty : SP.SKzloty;
+        if (o.SKwypKwart() || o.SKwypRoczn()) {
+            if (Rocznie && inR)
+                dluzsze += kwota;
+        } else if (inM) {
+            miesiac += kwota;
+        }
+    }
+    if (!WynagCons && inM)
+        miesiac += FrekPlac.Wynagrodz;
+    WartRocz[Fnumer] += Do(2, dluzsze);
+    WartSred[Fnumer] += Do(2, miesiac);
+}
+
+void LiczDaneUrlop(const Tgodnosc& osoba, const TparamPlace& Param, TdaneUrlop& dane, bool zatrudTak)
+{
+    ZbierzDaneOsoby(osoba, Param, dane, [&](TdaneUrlop& D) { D.InicjujWyniki(ParUrlop(), zatrudTak); });
 }

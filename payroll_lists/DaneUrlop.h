@@ -2,7 +2,65 @@
 // Holiday pay, the holiday equivalent and the normal pay for overtime: the
 // result formulas of their windows as plain functions, so they are checked
 // without windows.
+#include "database/FunkcjePlacowe.h"
+#include "domain/NotyPas.h"
+#include "domain/RekordKadr.h"
+#include "domain/RekordPlac.h"
+#include "framework/core/TablicaOd1.h"
+#include "payroll_lists/DaneZchor.h"
+
+#include <QString>
 #include <vector>
+
+class TModulCzas;
+struct TharmonCP;
+struct TstosNotPas;
+
+// ---- collection from a card file ----
+
+// The holiday dialog's parameters, kept for the program run.
+struct TparUrlop {
+    bool Ekwiwalent = false;
+    bool Rocznie = false;    // the equivalent with components for longer periods
+    int RMurlopu = 0;        // the leave month index
+    int DlugSred = 3;        // months averaged, 1..12
+    bool WynagCons = false;  // base pay is fixed, not averaged
+    TzbiorPas UrloOdejm;     // kinds paid like annual leave
+};
+TparUrlop& ParUrlop();
+// The special-leave kinds ticked last in the special-leaves dialog.
+TzbiorPas& UrlopySpcPamietane();
+
+// The hours of one month from its calendar and register entries: to be worked
+// excludes time off for overtime and non-contributory periods; worked also
+// excludes the kinds of urloOdejm and benefit periods; overtime counts as extra work.
+struct TgodzinyMsc {
+    double norma = 0, praca = 0;
+};
+TgodzinyMsc GodzinyMiesiacaUrlop(int rok, int msc, const TharmonCP& H, const TstosNotPas& stos, int normaMM,
+                                 TzbiorPas urloOdejm);
+
+constexpr int SlotyUrlop = 12;
+
+struct TdaneUrlop : TparUrlop, TwyplatyOsoby {
+    bool ZatrudTak = true;
+    double GodzUrlopu = 0;
+    int PoczSred = 0, KoncSred = 0, PoczRocz = 0;
+    int Horyzont = 0;
+    QString errSklad;
+    TtablicaOd1<int, SlotyUrlop> Miesiace;
+    TtablicaOd1<double, SlotyUrlop> GodzPracy, GodzNormy, WartSred, WartRocz;
+
+    void InicjujWyniki(const TparUrlop& par, bool zatrudTak);
+    // Hours of every slot from the person's calendars and register (FMCP).
+    void SumujAbsencje();
+    bool WyplataJestZgodna();
+    void DosumujWyplate();
+    int Slot(int RM) const;
+};
+
+// Collects the person's data from the card file of Param (its MP, MK, MCP).
+void LiczDaneUrlop(const Tgodnosc& osoba, const TparamPlace& Param, TdaneUrlop& dane, bool zatrudTak);
 
 // ---- holiday pay: the hourly rate of the variable pay ----
 

@@ -95,3 +95,98 @@ TEST(DaneUrlop, WynagrodzenieNormalneNadgodziny)
 }
 
 } // namespace
+
+// ---- collection of one person's payments into month slots ----
+
+#include "../domain/PlaceTestowe.h"
+#include "WyplatyZchor.h"
+
+#include "domain/HarmonogramCP.h"
+#include "domain/SumyPas.h"
+#include "framework/core/Daty.h"
+#include "framework/core/Zaokraglanie.h"
+
+namespace {
+
+const TopisSkladnika kPremiaUrlop = TypSkladnika("PREMU", false, {0, 10});
+
+class DaneUrlopKartoteka : public UstawieniaPlacTest {
+protected:
+    void SetUp() override
+    {
+        UstawieniaPlacTest::SetUp();
+        zachowane = OpisySkladnikow;
+        OpisySkladnikow = {kPremiaUrlop, kChorobowe, kPotracenie};
+    }
+    void TearDown() override
+    {
+        OpisySkladnikow = zachowane;
+        UstawieniaPlacTest::TearDown();
+    }
+    // Leave in March 2026 averaged over December 2025 - February 2026.
+    static TdaneUrlop Dane(bool stale, bool zatrudTak, TDataSeryjna zatrudniony)
+    {
+        TparUrlop par;
+        par.RMurlopu = IndeksMiesiaca(2026, 3);
+        par.DlugSred = 3;
+        par.WynagCons = stale;
+        TdaneUrlop d;
+        d.FrekKadr.Zatrudniony = zatrudniony;
+        d.InicjujWyniki(par, zatrudTak);
+        return d;
+    }
+    static void Dodaj(TdaneUrlop& d, int rok, int msc, double placa, double premia)
+    {
+        d.FrekPlac = Wyplata(rok, msc, placa, 0);
+        TskladnikPlacy s;
+        s.SKopis = kPremiaUrlop;
+        s.SKzloty = premia;
+        d.FrekPlac.Skladniki[++d.FrekPlac.ileSkladn] = s;
+        if (d.WyplataJestZgodna())
+            d.DosumujWyplate();
+    }
+    TopisySkladnikow zachowane;
+};
+
+TEST_F(DaneUrlopKartoteka, WyplatyWMiesiacachSredniej)
+{
+    // Fixed pay: only the components 800,00, 0,00 and 640,00 of the holiday flag count; sick pay and a deduction not.
+    TdaneUrlop d = Dane(true, true, KodujDate(2019, 3, 1));
+    EXPECT_EQ(d.Horyzont, 3);
+    Dodaj(d, 2025, 12, 5000, 800);
+    Dodaj(d, 2026, 1, 5000, 0);
+    Dodaj(d, 2026, 2, 5000, 640);
+    Dodaj(d, 2026, 3, 5000, 999); // the leave month itself is outside
+    EXPECT_DOUBLE_EQ(d.WartSred[1], 800.00);
+    EXPECT_DOUBLE_EQ(d.WartSred[2], 0.00);
+    EXPECT_DOUBLE_EQ(d.WartSred[3], 640.00);
+    // Variable pay adds the base pay.
+    TdaneUrlop z = Dane(false, true, KodujDate(2019, 3, 1));
+    Dodaj(z, 2026, 1, 5000, 100);
+    EXPECT_DOUBLE_EQ(z.WartSred[2], 5100.00);
+    // With the dates option a list before the hire month does not count; without it it does.
+    TdaneUrlop n = Dane(true, true, KodujDate(2026, 1, 15));
+    Dodaj(n, 2025, 12, 5000, 800);
+    Dodaj(n, 2026, 1, 5000, 300);
+    EXPECT_DOUBLE_EQ(n.WartSred[1], 0.00);
+    EXPECT_DOUBLE_EQ(n.WartSred[2], 300.00);
+    TdaneUrlop b = Dane(true, false, KodujDate(2026, 1, 15));
+    Dodaj(b, 2025, 12, 5000, 800);
+    EXPECT_DOUBLE_EQ(b.WartSred[1], 800.00);
+}
+
+TEST_F(DaneUrlopKartoteka, GodzinyMiesiacaZKalendarza)
+{
+    // December 2025: 20 working days of 8 hours (24, 25 and 26 December off).
+    TharmonCP H;
+    UtworzHarmonWzorcowy(2025, 0, H);
+    const TgodzinyMsc g = GodzinyMiesiacaUrlop(2025, 12, H, TstosNotPas{}, 480, TzbiorPas{});
+    EXPECT_DOUBLE_EQ(g.norma, 160);
+    EXPECT_DOUBLE_EQ(g.praca, 160);
+    // Calendar days before hiring on 15 December give no hours: 15-31 December has 10 working days.
+    TharmonCP Z = H;
+    Z.ZerujBezrobocie(KodujDate(2025, 12, 15), 0);
+    EXPECT_DOUBLE_EQ(GodzinyMiesiacaUrlop(2025, 12, Z, TstosNotPas{}, 480, TzbiorPas{}).praca, 80);
+}
+
+} // namespace
