@@ -187,11 +187,7 @@ bool TdaneUrlop::WyplataJestZgodna()
         return false;
     if (ZatrudTak && !FrekKadr.CharZatrudObcy() && TnazwyList::PorownDaty(FrekPlac.NazwaListy, FrekKadr.Zatrudniony) < 0)
         return false;
-    const int i = Slot(TnazwyList::WydajRM(FrekPlac.NazwaListy));
-    if (i == 0)
-        return false;
-    Fnumer = i;
-    return true;
+    return WSlocieListy([this](int RM) { return Slot(RM); });
 }
 
 void TdaneUrlop::DosumujWyplate()

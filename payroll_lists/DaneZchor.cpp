@@ -268,11 +268,7 @@ bool TdaneZchor::WyplataJestZgodna()
 {
     if (!((PracaTak && ToWyplataZwykla()) || (UmowyTak && ToWyplataZlecen()) || (RyczaltTak && ToWyplataDoRycz())))
         return false;
-    const int i = Slot(TnazwyList::WydajRM(FrekPlac.NazwaListy));
-    if (i == 0)
-        return false;
-    Fnumer = i;
-    return true;
+    return WSlocieListy([this](int RM) { return Slot(RM); });
 }
 
 void TdaneZchor::DosumujWyplate()

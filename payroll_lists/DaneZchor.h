@@ -7,6 +7,7 @@
 // averages and the benefit; the averages themselves are plain functions here,
 // so they are checked without windows.
 #include "database/FunkcjePlacowe.h"
+#include "domain/NazwyList.h"
 #include "domain/RekordKadr.h"
 #include "domain/RekordPlac.h"
 #include "framework/core/Daty.h"
@@ -94,6 +95,17 @@ struct TwyplatyOsoby {
     int Fnumer = 0;
     TrekordKadr FrekKadr;
     Tgodnosc PanPani;
+
+    // The payment falls into the slot of its list's month (left in Fnumer); slot of month: 0 outside.
+    template <class Fslot>
+    bool WSlocieListy(Fslot slot)
+    {
+        const int i = slot(TnazwyList::WydajRM(FrekPlac.NazwaListy));
+        if (i == 0)
+            return false;
+        Fnumer = i;
+        return true;
+    }
 };
 
 struct TdaneZchor : TparZchor, TwyplatyOsoby {
