@@ -136,6 +136,34 @@ TgodzinyMsc GodzinyMiesiacaUrlop(int rok, int msc, const TharmonCP& H, const Tst
     return g;
 }
 
+namespace {
+
+// The hours of slots 1..ile from the person's calendars (read once a year) and register.
+void GodzinyMiesiecyUrlop(const TwyplatyOsoby& o, bool zatrudTak, TzbiorPas urloOdejm,
+                          const TtablicaOd1<int, SlotyUrlop>& miesiace, int ile,
+                          TtablicaOd1<double, SlotyUrlop>& normy, TtablicaOd1<double, SlotyUrlop>& praca)
+{
+    TharmonCP H;
+    int rokH = 0;
+    for (int i = 1; i <= ile; ++i) {
+        int rok = 0, msc = 0;
+        RozbijIndeksMiesiaca(miesiace[i], rok, msc);
+        if (rok != rokH) {
+            H = o.FMCP->WydajDaneCPosoby(rok, o.PanPani, true);
+            if (zatrudTak)
+                H.ZerujBezrobocie(o.FrekKadr.Zatrudniony, o.FrekKadr.Zwolniony);
+            rokH = rok;
+        }
+        const TstosNotPas stos =
+            o.FMCP->WydajStosCPrejestr(rok, msc, msc, o.PanPani, false, ZbiorWszystkichPas, QString());
+        const TgodzinyMsc g = GodzinyMiesiacaUrlop(rok, msc, H, stos, o.FrekKadr.NormaDobowaMM(), urloOdejm);
+        normy[i] = g.norma;
+        praca[i] = g.praca;
+    }
+}
+
+} // namespace
+
 int TdaneUrlop::Slot(int RM) const
 {
     const int i = RM - Miesiace[1] + 1;
@@ -162,32 +190,44 @@ void TdaneUrlop::InicjujWyniki(const TparUrlop& par, bool zatrudTak)
 
 void TdaneUrlop::SumujAbsencje()
 {
-    TharmonCP H;
-    int rokH = 0;
-    for (int i = 1; i <= Horyzont; ++i) {
-        Fnumer = i;
-        int rok = 0, msc = 0;
-        RozbijIndeksMiesiaca(Miesiace[i], rok, msc);
-        if (rok != rokH) {
-            H = FMCP->WydajDaneCPosoby(rok, PanPani, true);
-            if (ZatrudTak)
-                H.ZerujBezrobocie(FrekKadr.Zatrudniony, FrekKadr.Zwolniony);
-            rokH = rok;
-        }
-        const TstosNotPas stos = FMCP->WydajStosCPrejestr(rok, msc, msc, PanPani, false, ZbiorWszystkichPas, QString());
-        const TgodzinyMsc g = GodzinyMiesiacaUrlop(rok, msc, H, stos, FrekKadr.NormaDobowaMM(), UrloOdejm);
-        GodzNormy[i] = g.norma;
-        GodzPracy[i] = g.praca;
+    GodzinyMiesiecyUrlop(*this, ZatrudTak, UrloOdejm, Miesiace, Horyzont, GodzNormy, GodzPracy);
+}
+
+bool WyplataDoUrlopu(const TwyplatyOsoby& o, bool zatrudTak)
+{
+    const TrekordPlac& R = o.FrekPlac;
+    const TrekordKadr& K = o.FrekKadr;
+    if (R.WyplataInna() || R.NaPitRyczalt(K.Nierezydent))
+        return false;
+    return !(zatrudTak && !K.CharZatrudObcy() && TnazwyList::PorownDaty(R.NazwaListy, K.Zatrudniony) < 0);
+}
+
+TskladnikiUrlop SkladnikiDoUrlopu(const TrekordPlac& R, bool wynagCons, QString& errSklad)
+{
+    TskladnikiUrlop w;
+    const int ile = R.IleSkladnUzytych();
+    for (int n = 1; n <= ile; ++n) {
+        TskladnikPlacy SP = R.Skladniki[n];
+        int nr = -1;
+        if (SP.SKopis.OpisZnany(nr))
+            SP.SKopis = OpisySkladnikow[static_cast<std::size_t>(nr)];
+        else
+            errSklad += QStringLiteral("%1     [ %2 ]     %3   %4\r\n")
+                            .arg(R.NazwaListy)
+                            .arg(SP.SKopis.SKdoUrSred() ? 1 : 2)
+                            .arg(SP.SKopis.SKsymbol, SP.SKopis.SKnazwa);
+        const TopisSkladnika& o = SP.SKopis;
+        if (!o.SKdoUrSred() || (wynagCons && o.SKminus && o.SKdoPrzych()))
+            continue;
+        const double kwota = o.SKminus ? -SP.SKzloty : SP.SKzloty;
+        (o.SKwypKwart() || o.SKwypRoczn() ? w.dluzsze : w.miesieczne) += kwota;
     }
+    return w;
 }
 
 bool TdaneUrlop::WyplataJestZgodna()
 {
-    if (FrekPlac.WyplataInna() || FrekPlac.NaPitRyczalt(FrekKadr.Nierezydent))
-        return false;
-    if (ZatrudTak && !FrekKadr.CharZatrudObcy() && TnazwyList::PorownDaty(FrekPlac.NazwaListy, FrekKadr.Zatrudniony) < 0)
-        return false;
-    return WSlocieListy([this](int RM) { return Slot(RM); });
+    return WyplataDoUrlopu(*this, ZatrudTak) && WSlocieListy([this](int RM) { return Slot(RM); });
 }
 
 void TdaneUrlop::DosumujWyplate()
@@ -195,36 +235,76 @@ void TdaneUrlop::DosumujWyplate()
     const int RM = Miesiace[Fnumer];
     const bool inR = RM >= PoczRocz && RM <= KoncSred;
     const bool inM = RM >= PoczSred && RM <= KoncSred;
-    long double miesiac = 0, dluzsze = 0;
-    const int ile = FrekPlac.IleSkladnUzytych();
-    for (int n = 1; n <= ile; ++n) {
-        TskladnikPlacy SP = FrekPlac.Skladniki[n];
-        int nr = -1;
-        if (SP.SKopis.OpisZnany(nr))
-            SP.SKopis = OpisySkladnikow[static_cast<std::size_t>(nr)];
-        else
-            errSklad += QStringLiteral("%1     [ %2 ]     %3   %4\r\n")
-                            .arg(FrekPlac.NazwaListy)
-                            .arg(SP.SKopis.SKdoUrSred() ? 1 : 2)
-                            .arg(SP.SKopis.SKsymbol, SP.SKopis.SKnazwa);
-        const TopisSkladnika& o = SP.SKopis;
-        if (!o.SKdoUrSred() || (WynagCons && o.SKminus && o.SKdoPrzych()))
-            continue;
-        const double kwota = o.SKminus ? -SP.SKzloty : SP.SKzloty;
-        if (o.SKwypKwart() || o.SKwypRoczn()) {
-            if (Rocznie && inR)
-                dluzsze += kwota;
-        } else if (inM) {
-            miesiac += kwota;
-        }
-    }
+    const TskladnikiUrlop s = SkladnikiDoUrlopu(FrekPlac, WynagCons, errSklad);
+    long double miesiac = inM ? s.miesieczne : 0;
     if (!WynagCons && inM)
         miesiac += FrekPlac.Wynagrodz;
-    WartRocz[Fnumer] += Do(2, dluzsze);
+    WartRocz[Fnumer] += Do(2, Rocznie && inR ? s.dluzsze : 0);
     WartSred[Fnumer] += Do(2, miesiac);
 }
 
 void LiczDaneUrlop(const Tgodnosc& osoba, const TparamPlace& Param, TdaneUrlop& dane, bool zatrudTak)
 {
     ZbierzDaneOsoby(osoba, Param, dane, [&](TdaneUrlop& D) { D.InicjujWyniki(ParUrlop(), zatrudTak); });
+}
+
+// ------------------------------------------------------------------ overtime
+
+TparWnorm& ParWnorm()
+{
+    static TparWnorm par;
+    return par;
+}
+
+double GodzinyMiesiacaWnorm(TharmonCP H, int msc, bool zatrudTak, TDataSeryjna zatrudniony, TDataSeryjna zwolniony)
+{
+    if (zatrudTak)
+        H.ZerujBezrobocie(zatrudniony, zwolniony);
+    return H.GodPracy(PracaKazda, msc, msc);
+}
+
+int TdaneWnorm::Slot(int RM) const
+{
+    const int i = RM - PoczSred + 1;
+    return i >= 1 && i <= DlugSred ? i : 0;
+}
+
+void TdaneWnorm::InicjujWyniki(const TparWnorm& par, bool zatrudTak)
+{
+    PanPani = FrekKadr.Godnosc;
+    static_cast<TparWnorm&>(*this) = par;
+    DlugSred = std::clamp(DlugSred, 1, SlotyUrlop);
+    ZatrudTak = zatrudTak;
+    PoczSred = RMuzycia - DlugSred;
+    KoncSred = RMuzycia - 1;
+    for (int i = 1; i <= SlotyUrlop; ++i)
+        Miesiace[i] = PoczSred + i - 1;
+}
+
+void TdaneWnorm::SumujAbsencje()
+{
+    GodzinyMiesiecyUrlop(*this, ZatrudTak, UrloOdejm, Miesiace, DlugSred, GodzNormy, GodzPracy);
+    int rok = 0, msc = 0;
+    RozbijIndeksMiesiaca(RMuzycia, rok, msc);
+    const TharmonCP U = FMCP->WydajDaneCPosoby(rok, PanPani, false);
+    if (U.Wykonano)
+        GpracyMsc = GodzinyMiesiacaWnorm(U, msc, ZatrudTak, FrekKadr.Zatrudniony, FrekKadr.Zwolniony);
+}
+
+bool TdaneWnorm::WyplataJestZgodna()
+{
+    return WyplataDoUrlopu(*this, ZatrudTak) && WSlocieListy([this](int RM) { return Slot(RM); });
+}
+
+void TdaneWnorm::DosumujWyplate()
+{
+    const TskladnikiUrlop s = SkladnikiDoUrlopu(FrekPlac, WynagCons, errSklad);
+    if (!WynagCons)
+        WzasSred[Fnumer] += Do(2, FrekPlac.Wynagrodz);
+    WartSred[Fnumer] += Do(2, s.miesieczne);
+}
+
+void LiczDaneWnorm(const Tgodnosc& osoba, const TparamPlace& Param, TdaneWnorm& dane, bool zatrudTak)
+{
+    ZbierzDaneOsoby(osoba, Param, dane, [&](TdaneWnorm& D) { D.InicjujWyniki(ParWnorm(), zatrudTak); });
 }

@@ -59,6 +59,16 @@ struct TdaneUrlop : TparUrlop, TwyplatyOsoby {
     int Slot(int RM) const;
 };
 
+// Employment pay, not flat-rate, and with zatrudTak not from a list before the
+// hire month unless HR marks a non-employee.
+bool WyplataDoUrlopu(const TwyplatyOsoby& o, bool zatrudTak);
+// The payment's components that count into holiday pay, signed; with wynagCons
+// deductions counting into income are left out. Unknown types add a line to errSklad.
+struct TskladnikiUrlop {
+    long double miesieczne = 0, dluzsze = 0; // the latter paid quarterly or yearly
+};
+TskladnikiUrlop SkladnikiDoUrlopu(const TrekordPlac& R, bool wynagCons, QString& errSklad);
+
 // Collects the person's data from the card file of Param (its MP, MK, MCP).
 void LiczDaneUrlop(const Tgodnosc& osoba, const TparamPlace& Param, TdaneUrlop& dane, bool zatrudTak);
 
@@ -120,3 +130,39 @@ struct TwynikiWnorm {
 // components raise the normal pay but not the supplement.
 TwynikiWnorm LiczWnorm(const std::vector<TwierszWnorm>& wiersze, double H, double staleZasadnicze,
                        double staleSkladniki, double godzinyNadliczbowe, bool pelne100p);
+
+// ---- normal pay for overtime: collection ----
+
+struct TparWnorm {
+    int RMuzycia = 0;
+    int DlugSred = 3;
+    bool WynagCons = false;
+    TzbiorPas UrloOdejm;
+};
+TparWnorm& ParWnorm();
+
+// The working hours of month msc of a person's calendar (30 minutes and more
+// round up); with zatrudTak the days outside employment are cleared first.
+double GodzinyMiesiacaWnorm(TharmonCP H, int msc, bool zatrudTak, TDataSeryjna zatrudniony, TDataSeryjna zwolniony);
+
+struct TdaneWnorm : TparWnorm, TwyplatyOsoby {
+    bool LICZONO = false;
+    double GodzWnorm = 0;
+    bool Pelne100p = false;
+    bool ZatrudTak = true;
+    int PoczSred = 0, KoncSred = 0;
+    double GpracyMsc = 0;
+    QString errSklad;
+    TtablicaOd1<int, SlotyUrlop> Miesiace;
+    TtablicaOd1<double, SlotyUrlop> GodzPracy, GodzNormy, WartSred, WzasSred;
+
+    void Czysc() { *this = TdaneWnorm{}; }
+    void InicjujWyniki(const TparWnorm& par, bool zatrudTak);
+    // Hours of every slot and GpracyMsc from the person's calendars and register.
+    void SumujAbsencje();
+    bool WyplataJestZgodna();
+    void DosumujWyplate();
+    int Slot(int RM) const;
+};
+
+void LiczDaneWnorm(const Tgodnosc& osoba, const TparamPlace& Param, TdaneWnorm& dane, bool zatrudTak);

@@ -190,3 +190,44 @@ TEST_F(DaneUrlopKartoteka, GodzinyMiesiacaZKalendarza)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DaneUrlopKartoteka, WnormGodzinyMiesiacaIWyplaty)
+{
+    // February 2026: 20 working days of 7 h 35 min = 151 h 40 min, rounded up to 152.
+    TharmonCP H;
+    UtworzHarmonWzorcowy(2026, 0, H);
+    for (int d = 1; d <= 28; ++d) {
+        TcpDnia& dz = H.DaneKalen(2, d);
+        if (dz.PlanCzas() > 0) {
+            dz.PlanHH = 7;
+            dz.PlanMM = 35;
+        }
+    }
+    EXPECT_DOUBLE_EQ(GodzinyMiesiacaWnorm(H, 2, false, 0, 0), 152);
+    // Hired on 16 February: 10 working days left, 75 h 50 min give 76.
+    EXPECT_DOUBLE_EQ(GodzinyMiesiacaWnorm(H, 2, true, KodujDate(2026, 2, 16), 0), 76);
+
+    // Base pay and the components averaged apart; a list outside the months is left out.
+    TparWnorm par;
+    par.RMuzycia = IndeksMiesiaca(2026, 3);
+    par.DlugSred = 2;
+    TdaneWnorm d;
+    d.FrekKadr.Zatrudniony = KodujDate(2019, 3, 1);
+    d.InicjujWyniki(par, true);
+    for (int msc : {1, 2, 3}) {
+        d.FrekPlac = Wyplata(2026, msc, 4000, 0);
+        TskladnikPlacy s;
+        s.SKopis = kPremiaUrlop;
+        s.SKzloty = 320;
+        d.FrekPlac.Skladniki[++d.FrekPlac.ileSkladn] = s;
+        if (d.WyplataJestZgodna())
+            d.DosumujWyplate();
+    }
+    EXPECT_DOUBLE_EQ(d.WzasSred[1], 4000.00);
+    EXPECT_DOUBLE_EQ(d.WartSred[2], 320.00);
+    EXPECT_DOUBLE_EQ(d.WzasSred[3], 0);
+}
+
+} // namespace
