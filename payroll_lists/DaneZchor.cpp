@@ -267,11 +267,7 @@ bool TdaneZchor::WyplataJestZgodna()
 {
     if (!((PracaTak && ToWyplataZwykla()) || (UmowyTak && ToWyplataZlecen()) || (RyczaltTak && ToWyplataDoRycz())))
         return false;
-    const int i = Slot(TnazwyList::WydajRM(FrekPlac.NazwaListy));
-    if (i == 0)
-        return false;
-    Fnumer = i;
-    return true;
+    return WSlocieListy([this](int RM) { return Slot(RM); });
 }
 
 void TdaneZchor::DosumujWyplate()
@@ -370,48 +366,50 @@ void TdaneZchor::DosumujWyplate()
 
 // ------------------------------------------------------------------ collection
 
-void LiczDaneZchor(const Tgodnosc& osoba, const TparamPlace& Param, TdaneZchor& dane)
+int PrzejdzWyplatyOsoby(const Tgodnosc& osoba, const TparamPlace& Param, TrekordKadr& kadry, TrekordPlac& rekord,
+                        const std::function<void()>& przygotuj, const std::function<bool()>& zgodna,
+                        const std::function<void()>& dosumuj)
 {
-    TdaneZchor D;
-    D.FMP = Param.MP;
-    D.FMCP = Param.MCP;
-    Param.MK->RSkadryStandard(osoba, D.FrekKadr);
-    WymagajKomunikat(D.FrekKadr.ZNALEZIONO, kBrakWKadrach);
+    Param.MK->RSkadryStandard(osoba, kadry);
+    WymagajKomunikat(kadry.ZNALEZIONO, kBrakWKadrach);
     ZbiorDanych* place = Param.MP->ZbiorWyplat();
     WymagajKomunikat(!(place->Stan() == TstanZbioru::Przegladanie && place->Pusty()), kBrakWyplat);
 
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     auto kursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-    D.InicjujWyniki(ParZchor());
-    D.SumujAbsencje();
+    przygotuj();
 
     int policzone = 0;
-    {
-        place->WylaczKontrolki();
-        const QByteArray znacznik = place->Zakladka();
-        auto powrot = qScopeGuard([&] {
-            if (!znacznik.isEmpty() && place->ZakladkaIstnieje(znacznik))
-                place->IdzDoZakladki(znacznik);
-            place->WlaczKontrolki();
-        });
-        // A person's payments stand together only in the person order.
-        const QString indeks = Param.MP->StatusWyplat().ToLista ? IndeksPlacListy : IndeksPlacZestawu;
-        if (place->PolaIndeksu() != indeks)
-            place->UstawPolaIndeksu(indeks);
-        WymagajKomunikat(Param.MP->JestPierwszaWyplata(osoba), QStringLiteral("XNie znaleziono osoby !"));
-        while (!place->Eof()) {
-            Param.MP->RplacyKompletny(D.FrekPlac);
-            if (!D.FrekPlac.Godnosc.TaSama(osoba))
-                break;
-            if (D.WyplataJestZgodna()) {
-                ++policzone;
-                D.DosumujWyplate();
-            }
-            place->Nastepny();
+    place->WylaczKontrolki();
+    const QByteArray znacznik = place->Zakladka();
+    auto powrot = qScopeGuard([&] {
+        if (!znacznik.isEmpty() && place->ZakladkaIstnieje(znacznik))
+            place->IdzDoZakladki(znacznik);
+        place->WlaczKontrolki();
+    });
+    // A person's payments stand together only in the person order.
+    const QString indeks = Param.MP->StatusWyplat().ToLista ? IndeksPlacListy : IndeksPlacZestawu;
+    if (place->PolaIndeksu() != indeks)
+        place->UstawPolaIndeksu(indeks);
+    WymagajKomunikat(Param.MP->JestPierwszaWyplata(osoba), QStringLiteral("XNie znaleziono osoby !"));
+    while (!place->Eof()) {
+        Param.MP->RplacyKompletny(rekord);
+        if (!rekord.Godnosc.TaSama(osoba))
+            break;
+        if (zgodna()) {
+            ++policzone;
+            dosumuj();
         }
+        place->Nastepny();
     }
-    dane = D;
-    WymagajKomunikat(policzone > 0, kBrakWyplat);
+    return policzone;
+}
+
+void WymagajWyplatOsoby(int policzone) { WymagajKomunikat(policzone > 0, kBrakWyplat); }
+
+void LiczDaneZchor(const Tgodnosc& osoba, const TparamPlace& Param, TdaneZchor& dane)
+{
+    ZbierzDaneOsoby(osoba, Param, dane, [](TdaneZchor& D) { D.InicjujWyniki(ParZchor()); });
 }
 
 // ------------------------------------------------------------------ averages

@@ -7,6 +7,7 @@
 // averages and the benefit; the averages themselves are plain functions here,
 // so they are checked without windows.
 #include "database/FunkcjePlacowe.h"
+#include "domain/NazwyList.h"
 #include "domain/RekordKadr.h"
 #include "domain/RekordPlac.h"
 #include "framework/core/Daty.h"
@@ -15,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 struct TharmonCP;
 struct TparametryPlac;
@@ -84,13 +86,29 @@ struct TokresyZchor {
 };
 TokresyZchor LiczOkresyZchor(TDataSeryjna zatrudniony, TDataSeryjna zwolniony, int Ch, bool kwartal, bool rocznie);
 
-struct TdaneZchor : TparZchor {
+// What the benefit calculators' collections share: the data modules, the
+// payment being added with its slot, and the person.
+struct TwyplatyOsoby {
     IzrodloWyplat* FMP = nullptr;
     TModulCzas* FMCP = nullptr;
     TrekordPlac FrekPlac;
     int Fnumer = 0;
     TrekordKadr FrekKadr;
     Tgodnosc PanPani;
+
+    // The payment falls into the slot of its list's month (left in Fnumer); slot of month: 0 outside.
+    template <class Fslot>
+    bool WSlocieListy(Fslot slot)
+    {
+        const int i = slot(TnazwyList::WydajRM(FrekPlac.NazwaListy));
+        if (i == 0)
+            return false;
+        Fnumer = i;
+        return true;
+    }
+};
+
+struct TdaneZchor : TparZchor, TwyplatyOsoby {
     int KoncKwarEx = 0;
     int KoncRoczEx = 0;
     int DlugSred = 0;
@@ -126,6 +144,35 @@ struct TdaneZchor : TparZchor {
     // The slot of a month index, 0 outside the period.
     int Slot(int RM) const;
 };
+
+// The walk over one person's payments of the card file of Param shared by the
+// benefit calculators: reads the HR record (kadry), runs przygotuj under the
+// hourglass, then for each payment read into rekord calls dosumuj when zgodna
+// holds. The dataset is left on the row it stood on. Returns the payments counted.
+int PrzejdzWyplatyOsoby(const Tgodnosc& osoba, const TparamPlace& Param, TrekordKadr& kadry, TrekordPlac& rekord,
+                        const std::function<void()>& przygotuj, const std::function<bool()>& zgodna,
+                        const std::function<void()>& dosumuj);
+// "!Brak wypłat osoby zgodnych z ustawieniami !" when none was counted.
+void WymagajWyplatOsoby(int policzone);
+
+// A fresh Tdane from the card file of Param: przygotuj (after the HR record is
+// read) sets the periods, then the hours and the payments are collected.
+template <class Tdane, class Fprzygotuj>
+void ZbierzDaneOsoby(const Tgodnosc& osoba, const TparamPlace& Param, Tdane& dane, Fprzygotuj przygotuj)
+{
+    Tdane D;
+    D.FMP = Param.MP;
+    D.FMCP = Param.MCP;
+    const int policzone = PrzejdzWyplatyOsoby(
+        osoba, Param, D.FrekKadr, D.FrekPlac,
+        [&] {
+            przygotuj(D);
+            D.SumujAbsencje();
+        },
+        [&] { return D.WyplataJestZgodna(); }, [&] { D.DosumujWyplate(); });
+    dane = D;
+    WymagajWyplatOsoby(policzone);
+}
 
 // Collects the person's data from the card file of Param (its MP, MK, MCP).
 void LiczDaneZchor(const Tgodnosc& osoba, const TparamPlace& Param, TdaneZchor& dane);
