@@ -17,6 +17,7 @@
 #include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
 #include "shell/HakiDokumentow.h"
+#include "shell/HakiSprawdzenWyplat.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -511,11 +512,13 @@ void TklzParamUmowy::TestujZdrowotna()
     WymagajKomunikatOkna(this, !CBzdrowWpis->isChecked(),
                          QStringLiteral("Zaznaczono \"wpis kwoty\".|\"Wymuszona\" składka zdrowotna nie jest "
                                         "testowana"));
-    const auto& haki = HakiListDlaKadr();
-    WymagajKomunikatOkna(this, haki.ParametryWzorcowej && haki.WerdyktPoprawny && haki.PytajOKorekte,
+    const auto& haki = HakiSkladkiZdrowotnej();
+    WymagajKomunikatOkna(this,
+                         haki.PytajParametryWzorca && haki.InfoSkladkaZdrowPrawidlowa && haki.PytajKorekteSkladkiZdrow,
                          QStringLiteral("Ta funkcja nie jest jeszcze dostępna"));
     Przelicz();
     const double K = RekPlac.WartoscKCh;
+    const bool nowy = !RekPlac.ToFmatWypla0();
     TrekordPlac wzor = RekPlac;
     if (!wzor.ROBO_BEZULG) {
         wzor.UstawRodzKuzysk2021();
@@ -524,17 +527,17 @@ void TklzParamUmowy::TestujZdrowotna()
         wzor.SugerujRodzKuzysk2021();
         wzor.SugerujParPodatku2021();
     }
-    if (!haki.ParametryWzorcowej(this, wzor)) {
+    if (!haki.PytajParametryWzorca(this, wzor, nowy)) {
         KomunikatOkna(this, QStringLiteral("Przerwano procedurę"));
         Przerwij();
     }
     wzor.PODAT_PRZYCH_ZDR();
     const double R = wzor.USplusKCh;
     if (K <= R + 0.005) {
-        haki.WerdyktPoprawny(this, K, R);
+        haki.InfoSkladkaZdrowPrawidlowa(this, wzor, nowy, K);
         return;
     }
-    if (!haki.PytajOKorekte(this, K, R))
+    if (!haki.PytajKorekteSkladkiZdrow(this, wzor, nowy, K))
         Przerwij();
     cbDoKasyCh->setChecked(true);
     Tylko(EdyDoKasyCh, false);

@@ -30,19 +30,14 @@ struct ThakiDokumentowListy {
 };
 ThakiDokumentowListy& HakiDokumentowListy();
 
-// Filled by payroll_lists: the list browser (true with the chosen list), the
+// Filled by payroll_lists: the list browser (true with the chosen list) and the
 // picker of a new pay component among the given types (true with SP's type
-// set) and the dialogs of
-// the reference payout check of the 2021 rules: the reference payment's
-// parameters (false on cancel), the verdict that the charge is right, and the
-// question whether to take the reference (true: take it).
+// set). The contract's health-contribution test goes through
+// shell/HakiSprawdzenWyplat.h.
 struct ThakiListDlaKadr {
     std::function<bool(QWidget* wlasciciel, Polaczenie* baza, TpozSpisuList& lista, const QString& naglowek)>
         WybierzListe;
     std::function<bool(QWidget* wlasciciel, TskladnikPlacy& SP, const TopisySkladnikow& opisy)> WybierzSkladnik;
-    std::function<bool(QWidget* wlasciciel, TrekordPlac& wzorcowa)> ParametryWzorcowej;
-    std::function<void(QWidget* wlasciciel, double skladka, double wzorcowa)> WerdyktPoprawny;
-    std::function<bool(QWidget* wlasciciel, double skladka, double wzorcowa)> PytajOKorekte;
 };
 ThakiListDlaKadr& HakiListDlaKadr();
 

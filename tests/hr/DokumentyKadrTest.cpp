@@ -23,6 +23,7 @@
 #include "framework/ui/Plakaty.h"
 #include "hr/DokumentyKadr.h"
 #include "hr/ParamUmowy.h"
+#include "shell/HakiSprawdzenWyplat.h"
 #include "shell/HakiDokumentow.h"
 #include "shell/HakiPlanszy.h"
 
@@ -399,6 +400,27 @@ TEST_F(UmowyKadr, TheExemptionIsOnlyForCommissionContractsAndTheHealthTestRefuse
     d.BtnTestuj->click();
     EXPECT_EQ(Skrypt().OstatniTekst(),
               QStringLiteral("Dla wypłat opodatkowanych ryczałtowo\rskładka zdrowotna nie jest testowana"));
+
+    // The test itself runs on the reference payment of the payroll-list library's hook: exactly one verdict.
+    d.cbRyczalt->setChecked(false);
+    const ThakiSkladkiZdrowotnej dawne = HakiSkladkiZdrowotnej();
+    int parametry = 0, werdykty = 0;
+    HakiSkladkiZdrowotnej().PytajParametryWzorca = [&](QWidget*, TrekordPlac&, bool) { return ++parametry > 0; };
+    HakiSkladkiZdrowotnej().InfoSkladkaZdrowPrawidlowa = [&](QWidget*, const TrekordPlac&, bool, double) {
+        ++werdykty;
+    };
+    HakiSkladkiZdrowotnej().PytajKorekteSkladkiZdrow = [&](QWidget*, const TrekordPlac&, bool, double) {
+        ++werdykty;
+        return false;
+    };
+    Skrypt().Wyczysc();
+    try {
+        d.BtnTestuj->click();
+    } catch (...) {
+    }
+    HakiSkladkiZdrowotnej() = dawne;
+    EXPECT_EQ(parametry, 1);
+    EXPECT_EQ(werdykty, 1);
 }
 
 TEST_F(UmowyKadr, OnlyTheContractOrOnlyTheBillIsCutAtTheLastPageBreakFromTheBoard)
