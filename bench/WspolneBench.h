@@ -14,7 +14,10 @@
 #include <QDate>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <sqlite3.h>
 
 // The firm a benchmark works in, handed to its modules and boards as the main
 // window hands its own.
@@ -179,6 +182,93 @@ inline ZbiorDanych* Wyplaty(QObject* wl, Polaczenie* pol)
         g.Ddata(0, NazwaKolumny('D', i), QString(), QString(), true, false);
     return q;
 }
+
+// --- the same-run floor ----------------------------------------------------------
+// The machines are shared, so a figure alone says little: beside it each
+// benchmark times the bare work it does (raw sqlite3, plain arithmetic) in
+// the same run and reports the floor per iteration (podloga_ms) and its own
+// time over the floor's (krotnosc).
+class TpodlogaBiegu {
+public:
+    using Zegar = std::chrono::steady_clock;
+    // Times the floor, outside the benchmark's own timing.
+    template <typename F>
+    void Podloga(benchmark::State& stan, F&& f)
+    {
+        stan.PauseTiming();
+        const auto start = Zegar::now();
+        f();
+        Fpodloga += Zegar::now() - start;
+        stan.ResumeTiming();
+    }
+    // Times the benchmark's own work.
+    template <typename F>
+    void Praca(F&& f)
+    {
+        const auto start = Zegar::now();
+        f();
+        Fpraca += Zegar::now() - start;
+    }
+    void Raportuj(benchmark::State& stan) const
+    {
+        const double podloga = std::chrono::duration<double, std::milli>(Fpodloga).count();
+        const double praca = std::chrono::duration<double, std::milli>(Fpraca).count();
+        if (stan.iterations() == 0 || podloga <= 0)
+            return;
+        stan.counters["podloga_ms"] = podloga / static_cast<double>(stan.iterations());
+        stan.counters["krotnosc"] = praca / podloga;
+    }
+
+private:
+    Zegar::duration Fpodloga{}, Fpraca{};
+};
+
+// Raw sqlite3: the statement stepped to its end, every column of every row
+// read as the engine gives it (text, number); the rows read. An optional
+// integer is bound to the first parameter.
+inline int CzytajSurowo(sqlite3* db, const char* sql, const int* parametr = nullptr)
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
+        return -1;
+    if (parametr)
+        sqlite3_bind_int(st, 1, *parametr);
+    int wiersze = 0;
+    long long suma = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        ++wiersze;
+        for (int k = 0, n = sqlite3_column_count(st); k < n; ++k) {
+            switch (sqlite3_column_type(st, k)) {
+            case SQLITE_INTEGER: suma += sqlite3_column_int64(st, k); break;
+            case SQLITE_FLOAT: suma += static_cast<long long>(sqlite3_column_double(st, k)); break;
+            case SQLITE_NULL: break;
+            default: suma += sqlite3_column_bytes(st, k); break;
+            }
+        }
+    }
+    sqlite3_finalize(st);
+    benchmark::DoNotOptimize(suma);
+    return wiersze;
+}
+
+// The bare arithmetic of a gross-to-net (contributions, health, tax, net) on
+// one gross amount, without a payment record.
+inline long double NettoPodlogi(double b)
+{
+    const long double erc = b * 0.1371L;
+    const long double zdrowie = (b - erc) * 0.09L;
+    const long double podatek = std::max(0.0L, (b - erc - 250) * 0.12L - 300);
+    return b - erc - zdrowie - podatek;
+}
+
+// A list's payments with the names of their persons in the Polish order, as
+// the payments module reads them.
+inline constexpr const char* kSqlWyplatListy =
+    "SELECT TBL_WYPLATY.*, TBL_LISTY.NazwaListy, TBL_KADRY.NAZWISKO, TBL_KADRY.IMIE, TBL_KADRY.CECHA "
+    "FROM (TBL_WYPLATY INNER JOIN TBL_LISTY ON TBL_WYPLATY.IDLISTY = TBL_LISTY.IDLISTY) "
+    "INNER JOIN TBL_KADRY ON TBL_WYPLATY.IDOSOBY = TBL_KADRY.IDOSOBY WHERE TBL_LISTY.IDLISTY = ? "
+    "ORDER BY TBL_KADRY.NAZWISKO COLLATE ZNAKIPL, TBL_KADRY.IMIE COLLATE ZNAKIPL, TBL_KADRY.CECHA COLLATE ZNAKIPL, "
+    "TBL_WYPLATY.IDOSOBY";
 
 // --- main ------------------------------------------------------------------------
 // Runs the registered benchmarks; the caller has made its Qt application.

@@ -3,6 +3,7 @@
 // name order, on a firm database made from the template. Then the HR board
 // itself over those persons: opened, and stepped through 1 000 rows with its
 // card pages following (the statements a row change runs are counted).
+// Beside each figure its same-run floor in raw sqlite3.
 #include "WspolneBench.h"
 
 #include "database/ModulKadry.h"
@@ -84,25 +85,42 @@ void WspolnaFirma()
     static Firma firma;
 }
 
+// The opening: the full view and the first screen of rows with their names looked up.
+void OtworzKadryPelne(benchmark::State& stan)
+{
+    TModulKadry m{nullptr, TModKadryPrv::tkCREATE_FULL, FirmaBench().Baza()};
+    m.ParametryOtwarciaKadr(3);
+    m.OtworzKadry(true);
+    if (m.IleRekordow() != kOsob)
+        stan.SkipWithError("niepełny widok");
+    for (int r = 0; r < 40; ++r) {
+        benchmark::DoNotOptimize(m.Kadry->WartoscWiersza(r, m.KadryBankNazwa));
+        benchmark::DoNotOptimize(m.Kadry->WartoscWiersza(r, m.KadrySkarbNazwa));
+        benchmark::DoNotOptimize(m.Kadry->WartoscWiersza(r, m.KadryKasaNazwa));
+        benchmark::DoNotOptimize(m.Kadry->WartoscWiersza(r, m.KadryOpisOsoby));
+    }
+    if (m.KadryBankNazwa->Tekst().isEmpty())
+        stan.SkipWithError("brak nazwy banku");
+}
+
+// The floor of an opening: every person read by raw sqlite3 in the Polish name order.
+void CzytajOsobySurowo(benchmark::State& stan)
+{
+    if (CzytajSurowo(FirmaBench().Baza()->Uchwyt(),
+                     "SELECT * FROM TBL_KADRY ORDER BY NAZWISKO COLLATE ZNAKIPL, IMIE COLLATE ZNAKIPL, IDOSOBY")
+        != kOsob)
+        stan.SkipWithError("niepełna podłoga");
+}
+
 void BM_OtworzKadryPelne(benchmark::State& stan)
 {
     WspolnaFirma();
+    TpodlogaBiegu b;
     for (auto _ : stan) {
-        TModulKadry m{nullptr, TModKadryPrv::tkCREATE_FULL, FirmaBench().Baza()};
-        m.ParametryOtwarciaKadr(3);
-        m.OtworzKadry(true);
-        if (m.IleRekordow() != kOsob)
-            stan.SkipWithError("niepełny widok");
-        // What the board shows first: a screen of rows with their names looked up.
-        for (int r = 0; r < 40; ++r) {
-            benchmark::DoNotOptimize(m.Kadry->WartoscWiersza(r, m.KadryBankNazwa));
-            benchmark::DoNotOptimize(m.Kadry->WartoscWiersza(r, m.KadrySkarbNazwa));
-            benchmark::DoNotOptimize(m.Kadry->WartoscWiersza(r, m.KadryKasaNazwa));
-            benchmark::DoNotOptimize(m.Kadry->WartoscWiersza(r, m.KadryOpisOsoby));
-        }
-        if (m.KadryBankNazwa->Tekst().isEmpty())
-            stan.SkipWithError("brak nazwy banku");
+        b.Podloga(stan, [&] { CzytajOsobySurowo(stan); });
+        b.Praca([&] { OtworzKadryPelne(stan); });
     }
+    b.Raportuj(stan);
 }
 BENCHMARK(BM_OtworzKadryPelne)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
@@ -126,8 +144,11 @@ TKADforma* OtworzPlansze()
 void BM_OtworzPlanszeKadr(benchmark::State& stan)
 {
     WspolnaFirma();
+    TpodlogaBiegu b;
     for (auto _ : stan) {
-        TKADforma* p = OtworzPlansze();
+        b.Podloga(stan, [&] { CzytajOsobySurowo(stan); });
+        TKADforma* p = nullptr;
+        b.Praca([&] { p = OtworzPlansze(); });
         if (!p || p->exDaneSet->LiczbaRekordow() != kOsob) {
             stan.SkipWithError("plansza niekreowana");
             delete p;
@@ -137,6 +158,7 @@ void BM_OtworzPlanszeKadr(benchmark::State& stan)
         delete p;
         stan.ResumeTiming();
     }
+    b.Raportuj(stan);
 }
 BENCHMARK(BM_OtworzPlanszeKadr)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
@@ -161,15 +183,28 @@ void Przewin1000Osob(benchmark::State& stan, bool malowanie)
     int instrukcje = 0;
     sqlite3_trace_v2(FirmaBench().Baza()->Uchwyt(), SQLITE_TRACE_STMT, ZliczInstrukcje, &instrukcje);
     long long kroki = 0;
+    TpodlogaBiegu b;
     for (auto _ : stan) {
-        p->exDaneSet->Pierwszy();
-        for (int i = 0; i < 1000; ++i) {
-            p->exDaneSet->Nastepny();
-            if (malowanie)
-                QApplication::processEvents();
-        }
+        // The floor: the same 1 000 persons read one by one by raw sqlite3,
+        // its statements left out of the count.
+        const int policzone = instrukcje;
+        b.Podloga(stan, [&] {
+            for (int id = 2; id <= 1001; ++id)
+                if (CzytajSurowo(FirmaBench().Baza()->Uchwyt(), "SELECT * FROM TBL_KADRY WHERE IDOSOBY = ?", &id) != 1)
+                    stan.SkipWithError("niepełna podłoga");
+        });
+        instrukcje = policzone;
+        b.Praca([&] {
+            p->exDaneSet->Pierwszy();
+            for (int i = 0; i < 1000; ++i) {
+                p->exDaneSet->Nastepny();
+                if (malowanie)
+                    QApplication::processEvents();
+            }
+        });
         kroki += 1000;
     }
+    b.Raportuj(stan);
     sqlite3_trace_v2(FirmaBench().Baza()->Uchwyt(), 0, nullptr, nullptr);
     stan.counters["instrukcji_SQL_na_wiersz"] = static_cast<double>(instrukcje) / static_cast<double>(kroki);
     stan.counters["us_na_wiersz"] = benchmark::Counter(static_cast<double>(kroki), benchmark::Counter::kIsRate |

@@ -1,6 +1,7 @@
 // The payroll-list window on a 10 000-payment list, offscreen: opening it
 // (budget 0.5 s), moving to another payment and typing into the rate until
-// the pages show the new net pay (each well under 50 ms).
+// the pages show the new net pay (each well under 50 ms). Beside each figure
+// its same-run floor in raw sqlite3.
 #include "WspolneBench.h"
 
 #include "database/ModulPlace.h"
@@ -82,11 +83,30 @@ void Zamknij(TLISforma* p)
     delete p;
 }
 
+// The floor of a row change: one payment with its person's names read by raw sqlite3.
+constexpr const char* kSqlWyplaty =
+    "SELECT TBL_WYPLATY.*, TBL_KADRY.NAZWISKO, TBL_KADRY.IMIE, TBL_KADRY.CECHA FROM TBL_WYPLATY "
+    "INNER JOIN TBL_KADRY ON TBL_WYPLATY.IDOSOBY = TBL_KADRY.IDOSOBY WHERE TBL_WYPLATY.IDWYPLATY = ?";
+
+void CzytajWyplateSurowo(benchmark::State& stan, int n)
+{
+    const int id = 1 + n % kWyplat;
+    if (CzytajSurowo(FirmaBench().Baza()->Uchwyt(), kSqlWyplaty, &id) != 1)
+        stan.SkipWithError("niepełna podłoga");
+}
+
 void BM_OtwarcieListy(benchmark::State& stan)
 {
     F();
+    TpodlogaBiegu b;
     for (auto _ : stan) {
-        TLISforma* p = Otworz();
+        // The floor: the list's rows read by raw sqlite3.
+        b.Podloga(stan, [&] {
+            if (CzytajSurowo(FirmaBench().Baza()->Uchwyt(), kSqlWyplatListy, &F().idListy) != kWyplat)
+                stan.SkipWithError("niepełna podłoga");
+        });
+        TLISforma* p = nullptr;
+        b.Praca([&] { p = Otworz(); });
         if (!p || p->exDaneSet->LiczbaRekordow() != kWyplat) {
             stan.SkipWithError("lista nieotwarta");
             return;
@@ -96,6 +116,7 @@ void BM_OtwarcieListy(benchmark::State& stan)
         QApplication::processEvents();
         stan.ResumeTiming();
     }
+    b.Raportuj(stan);
 }
 BENCHMARK(BM_OtwarcieListy)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
@@ -110,10 +131,16 @@ void BM_NastepnaWyplata(benchmark::State& stan)
     p->exStronice->setCurrentIndex(p->Strony->IndeksStrony(TstronyPlac::stWyplata));
     ZbiorDanych* ds = p->exDaneSet;
     ds->Pierwszy();
+    TpodlogaBiegu b;
+    int n = 0;
     for (auto _ : stan) {
-        ds->Nastepny();
-        QApplication::processEvents();
+        b.Podloga(stan, [&] { CzytajWyplateSurowo(stan, ++n); });
+        b.Praca([&] {
+            ds->Nastepny();
+            QApplication::processEvents();
+        });
     }
+    b.Raportuj(stan);
     if (p->Strony->PodstawaZUS->text().isEmpty())
         stan.SkipWithError("strony nieodświeżone");
     Zamknij(p);
@@ -134,18 +161,27 @@ void BM_WpisanieStawki(benchmark::State& stan)
     p->activateWindow();
     stawka->setFocus();
     int i = 0;
+    TpodlogaBiegu b;
     for (auto _ : stan) {
+        // The floor: the payment read by raw sqlite3 and its net by plain arithmetic.
+        b.Podloga(stan, [&] {
+            CzytajWyplateSurowo(stan, 0);
+            benchmark::DoNotOptimize(NettoPodlogi((i % 2) ? 4000 : 5000));
+        });
         // One keystroke replaces the rate: 4 000 or 5 000 in turn.
         const QString przed = netto->text();
         stawka->setText(QStringLiteral("000"));
         stawka->setCursorPosition(0);
         const QString cyfra = (i++ % 2) ? QStringLiteral("4") : QStringLiteral("5");
         QKeyEvent k(QEvent::KeyPress, cyfra == QLatin1String("4") ? Qt::Key_4 : Qt::Key_5, Qt::NoModifier, cyfra);
-        QApplication::sendEvent(stawka, &k);
-        QApplication::processEvents();
+        b.Praca([&] {
+            QApplication::sendEvent(stawka, &k);
+            QApplication::processEvents();
+        });
         if (netto->text() == przed)
             stan.SkipWithError("netto nieprzeliczone");
     }
+    b.Raportuj(stan);
     Zamknij(p);
 }
 BENCHMARK(BM_WpisanieStawki)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(200);

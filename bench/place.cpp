@@ -1,6 +1,7 @@
 // A payroll list of 10 000 payments on a firm database made from the template:
 // opened as the list board's dataset (join, person order, numbers, status),
 // and recalculated row by row with every row stored in one transaction.
+// Beside each figure its same-run floor in raw sqlite3.
 #include "WspolneBench.h"
 
 #include "database/ModulPlace.h"
@@ -50,34 +51,75 @@ Firma& firma()
 void BM_OtworzListe(benchmark::State& stan)
 {
     Firma& f = firma();
+    TpodlogaBiegu b;
     for (auto _ : stan) {
-        TModulPlace m{nullptr, TModPlacePrv::cel_Lista, FirmaBench().Baza()};
-        m.OtworzListePlac(f.idListy, true);
-        if (m.IleRekordow() != kWyplat || m.FMPstatus.MscListy != 3)
-            stan.SkipWithError("niepełna lista");
-        // What the board shows first: a screen of rows with their numbers and names.
-        for (int r = 0; r < 40; ++r)
-            benchmark::DoNotOptimize(m.Place->WartoscWiersza(r, m.PlaceOpisOsoby));
+        // The floor: the same rows read by raw sqlite3.
+        b.Podloga(stan, [&] {
+            if (CzytajSurowo(FirmaBench().Baza()->Uchwyt(), kSqlWyplatListy, &f.idListy) != kWyplat)
+                stan.SkipWithError("niepełna podłoga");
+        });
+        b.Praca([&] {
+            TModulPlace m{nullptr, TModPlacePrv::cel_Lista, FirmaBench().Baza()};
+            m.OtworzListePlac(f.idListy, true);
+            if (m.IleRekordow() != kWyplat || m.FMPstatus.MscListy != 3)
+                stan.SkipWithError("niepełna lista");
+            // What the board shows first: a screen of rows with their numbers and names.
+            for (int r = 0; r < 40; ++r)
+                benchmark::DoNotOptimize(m.Place->WartoscWiersza(r, m.PlaceOpisOsoby));
+        });
     }
+    b.Raportuj(stan);
 }
 BENCHMARK(BM_OtworzListe)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+// The floor of a recalculation: every payment of the list read by raw
+// sqlite3, its net worked out by plain arithmetic and written back by key with
+// its tax, all in one transaction.
+void PrzeliczSurowo(int idListy)
+{
+    sqlite3* db = FirmaBench().Baza()->Uchwyt();
+    sqlite3_stmt* czytaj = nullptr;
+    sqlite3_stmt* pisz = nullptr;
+    sqlite3_prepare_v2(db, "SELECT IDWYPLATY, WarPlacyStaw FROM TBL_WYPLATY WHERE IDLISTY = ?", -1, &czytaj, nullptr);
+    sqlite3_prepare_v2(db, "UPDATE TBL_WYPLATY SET DoWyplaty = ?, ZalPodatku = ? WHERE IDWYPLATY = ?", -1, &pisz,
+                       nullptr);
+    sqlite3_bind_int(czytaj, 1, idListy);
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    while (sqlite3_step(czytaj) == SQLITE_ROW) {
+        const double brutto = sqlite3_column_double(czytaj, 1);
+        const double netto = static_cast<double>(NettoPodlogi(brutto));
+        sqlite3_bind_double(pisz, 1, netto);
+        sqlite3_bind_double(pisz, 2, (brutto - netto) / 2);
+        sqlite3_bind_int64(pisz, 3, sqlite3_column_int64(czytaj, 0));
+        sqlite3_step(pisz);
+        sqlite3_reset(pisz);
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_finalize(czytaj);
+    sqlite3_finalize(pisz);
+}
 
 void BM_PrzeliczIZapiszListe(benchmark::State& stan)
 {
     Firma& f = firma();
     TModulPlace m{nullptr, TModPlacePrv::cel_Lista, FirmaBench().Baza()};
+    TpodlogaBiegu b;
     for (auto _ : stan) {
+        b.Podloga(stan, [&] { PrzeliczSurowo(f.idListy); });
         stan.PauseTiming();
         // Every payment differs from what its calculation gives, so every row is stored.
         FirmaBench().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET DoWyplaty = 0, ZalPodatku = 0"));
         m.OtworzListePlac(f.idListy, true);
         stan.ResumeTiming();
-        FirmaBench().Baza()->RozpocznijTransakcje();
-        for (m.Place->Pierwszy(); !m.Place->Eof(); m.Place->Nastepny())
-            m.PrzeliczWiersz();
-        m.PlacePost_NiePytaj();
-        FirmaBench().Baza()->ZatwierdzTransakcje();
+        b.Praca([&] {
+            FirmaBench().Baza()->RozpocznijTransakcje();
+            for (m.Place->Pierwszy(); !m.Place->Eof(); m.Place->Nastepny())
+                m.PrzeliczWiersz();
+            m.PlacePost_NiePytaj();
+            FirmaBench().Baza()->ZatwierdzTransakcje();
+        });
     }
+    b.Raportuj(stan);
     if (FirmaBench().Baza()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_WYPLATY WHERE DoWyplaty = 0")).toInt() != 0)
         stan.SkipWithError("wiersz niezapisany");
 }

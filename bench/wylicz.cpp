@@ -1,4 +1,6 @@
 // Gross-to-net calculation of 100 000 payments of mixed kinds.
+#include "WspolneBench.h"
+
 #include "domain/NazwyList.h"
 #include "domain/RekordPlac.h"
 #include "domain/WartosciFirmy.h"
@@ -73,12 +75,8 @@ std::vector<TrekordPlac> Wyplaty(int ile)
 long double Podloga(const std::vector<double>& brutto)
 {
     long double suma = 0;
-    for (double b : brutto) {
-        const long double erc = b * 0.1371L;
-        const long double zdrowie = (b - erc) * 0.09L;
-        const long double podatek = std::max(0.0L, (b - erc - 250) * 0.12L - 300);
-        suma += b - erc - zdrowie - podatek;
-    }
+    for (double b : brutto)
+        suma += NettoPodlogi(b);
     return suma;
 }
 
