@@ -4,7 +4,9 @@
 #include "hr/KADforma.h"
 #include "hr/NarzedziaKadr.h"
 #include "hr/PlanKalendarzy.h"
+#include "hr/PodsumowanieCzasu.h"
 #include "hr/RejestrCzasu.h"
+#include "hr/WydrukRejestru.h"
 #include "shell/HakiCzasuPracy.h"
 
 void ZainstalujKadr()
@@ -28,6 +30,18 @@ void ZainstalujKadr()
     akcje[QStringLiteral("AkcjaKadryKCPgrupy")] = [](TKADforma& p) { PlanujKalendarzGrupy(&p, *p.MCP, *p.MK); };
     akcje[QStringLiteral("AkcjaKadryKCPwzory")] = [](TKADforma& p) { PlanujKalendarzeWzorcowe(&p, *p.MCP); };
     akcje[QStringLiteral("AkcjaKadryKCPniema")] = ZnajdzOsobyBezKalendarza;
+    // The working-time reports write into the board's editor inside its print frame.
+    const auto raport = [](void (*zrob)(const TparamKadry&, bool&)) {
+        return [zrob](TKADforma& p) {
+            p.RamkaDruku([&p, zrob] {
+                bool naEkran = false;
+                zrob(p.ParamKadry(), naEkran);
+                return naEkran ? TKADforma::TpokazRaportu::NaEkran : TKADforma::TpokazRaportu::NaPapier;
+            });
+        };
+    };
+    akcje[QStringLiteral("AkcjaKadryCPrejDruk")] = raport(WydrukRejestruCzasu);
+    akcje[QStringLiteral("AkcjaKadryCPsumuj")] = raport(PodsumowanieCzasuPracy);
     akcje[QStringLiteral("AkcjaKadryEksportXML")] = EksportujKadryXML;
     akcje[QStringLiteral("AkcjaKadryWlasnePola")] = WlasneNazwyPol;
     // The declaration windows, once the declarations library has filled their hooks.

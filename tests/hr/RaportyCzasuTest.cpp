@@ -1,0 +1,359 @@
+// The working-time reports of the HR board, started from its "Dokument" menu
+// over a firm of full-time 8-hour persons on the 2026 schedule: the register
+// printout and the working-time summary.
+#include "KadryTestowe.h"
+#include "Modalne.h"
+#include "SkryptDialogowPlikow.h"
+
+#include "database/ModulCzas.h"
+#include "database/ModulKadry.h"
+#include "dialogs/Edytorek.h"
+#include "dialogs/MojRichEdit.h"
+#include "dialogs/OknoCzekaj.h"
+#include "domain/OpcjeRaportow.h"
+#include "framework/core/Czcionki.h"
+#include "framework/core/Daty.h"
+#include "framework/ui/Drukarka.h"
+#include "hr/PodsumowanieCzasu.h"
+#include "hr/RaportyCzasu.h"
+#include "hr/WydrukRejestru.h"
+#include "shell/HakiPlanszy.h"
+#include "tests/framework_core/ArkuszTestowy.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+TDataSeryjna D(int r, int m, int d) { return KodujDate(r, m, d); }
+
+class RaportyCzasu : public KadryTestowe {
+protected:
+    std::unique_ptr<TCentrala> centrala;
+    decltype(HakFiltraPlanszy) zapisFiltra = HakFiltraPlanszy;
+
+    static void SetUpTestSuite() { PodstawCzcionkiZastepcze(); }
+    void SetUp() override
+    {
+        KadryTestowe::SetUp();
+        InstalujHakiPlanszy();
+        PrzywrocOpcjeRaportow();
+        QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    }
+    void TearDown() override
+    {
+        HakPoOsobieRaportu = nullptr;
+        DrukujDoPdf = false;
+        ZamknijPlansze();
+        centrala.reset();
+        HakFiltraPlanszy = zapisFiltra;
+        PrzywrocOpcjeRaportow();
+        KadryTestowe::TearDown();
+    }
+
+    // A full-time person on the 2026 template schedule.
+    int Pracownik(const QString& nazwisko, const QString& imie, bool harmonogram = true)
+    {
+        const int id = Osoba(nazwisko, imie);
+        if (harmonogram) {
+            TModulCzas m{nullptr, FirmaTestu().Baza()};
+            TharmonCP h;
+            UtworzHarmonWzorcowy(2026, 0, h);
+            h.GodnKalen.IDosoby = id;
+            EXPECT_TRUE(m.ZapiszKalendarzOsoby(h, true));
+        }
+        return id;
+    }
+    static void Ustaw(int id, const char* kolumna, const QVariant& wartosc)
+    {
+        FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ") + kolumna + " = "
+                                     + TtekstSQL::Wartosc(wartosc) + " WHERE IDOSOBY = " + TtekstSQL::Wartosc(id));
+    }
+    static void Wpis(int id, TrodzajPas r, TDataSeryjna od, TDataSeryjna doD, int godz = 0, int min = 0,
+                     int flagi = 0)
+    {
+        TModulCzas m{nullptr, FirmaTestu().Baza()};
+        TnotaPas n;
+        n.Inicjuj(r);
+        n.aRok = RokDaty(od);
+        n.aMies = MscDaty(od);
+        n.Ktoto.IDosoby = id;
+        n.Dpas.OdData = od;
+        n.Dpas.DataDo = doD;
+        n.Dpas.Godzin = godz;
+        n.Dpas.Minut = min;
+        n.Dpas.Flagi = flagi;
+        m.OtworzWidokRejestru(n.aRok, 0, n.Ktoto, 0);
+        m.NotujPozycjeRejestru(true, n);
+        m.ZamknijWidokRejestru();
+    }
+    TKADforma* Otworz()
+    {
+        centrala = std::make_unique<TCentrala>(nullptr, &FirmaTestu());
+        centrala->WykonajAkcje(QStringLiteral("ACotworzKadry"));
+        for (QWidget* w : centrala->WydajSpisFormEkranu())
+            if (auto* p = qobject_cast<TKADforma*>(w))
+                return p;
+        return nullptr;
+    }
+    // The board's current person becomes that one.
+    static void NaOsobe(TKADforma& p, int id)
+    {
+        ZbiorDanych* k = p.MK->Kadry;
+        for (k->Pierwszy(); !k->Eof(); k->Nastepny())
+            if (p.MK->KadryIDOSOBY->Calkowita() == id)
+                return;
+        ADD_FAILURE() << "no person " << id;
+    }
+    // Runs the menu entry, lets zrob fill the options window, and gives the document's lines.
+    template <class Okno>
+    static QStringList Raport(TKADforma& p, const QString& pozycja, std::function<void(Okno*)> zrob)
+    {
+        bool bylo = false;
+        WDialogu<Okno>([&](Okno* o) {
+            bylo = true;
+            zrob(o);
+        });
+        QAction* a = nullptr;
+        for (QMenu* m : p.menuBar()->findChildren<QMenu*>())
+            for (QAction* x : m->actions())
+                if (x->text() == pozycja)
+                    a = x;
+        EXPECT_NE(a, nullptr) << pozycja.toStdString();
+        if (!a)
+            return {};
+        a->trigger();
+        EXPECT_TRUE(bylo);
+        if (!p.Edytorek)
+            return {};
+        return p.Edytorek->Redyt->toPlainText().split(u'\n');
+    }
+    static QStringList Przyciete(const QStringList& l)
+    {
+        QStringList w;
+        for (const QString& s : l)
+            w << s.simplified();
+        return w;
+    }
+};
+
+} // namespace
+
+TEST_F(RaportyCzasu, RegisterPrintoutListsTheChosenKindsAndPrintsEntriesAsTyped)
+{
+    const int a = Pracownik(QStringLiteral("Adamski"), QStringLiteral("Jan"));
+    Wpis(a, pa_UrWypoczynkowy, D(2026, 3, 9), D(2026, 3, 10));
+    Wpis(a, pa_GodzNadliczb50, D(2026, 3, 11), D(2026, 3, 11), 2);
+    TKADforma* p = Otworz();
+    ASSERT_NE(p, nullptr);
+    NaOsobe(*p, a);
+
+    // Every kind ticked: one line says so.
+    QStringList l = Raport<TKadCPrejDruk>(*p, QStringLiteral("&Wydruk rejestru czasu pracy"), [](TKadCPrejDruk* o) {
+        o->UstawOkres(2026, 3, 3);
+        o->ZaznaczWszystko(true);
+        o->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/kadry_wydruk_rejestru.png"));
+        o->BtnEkran->click();
+    });
+    QStringList t = Przyciete(l);
+    EXPECT_TRUE(t.contains(QStringLiteral("Drukowane wszystkie rodzaje wpisów do rejestru"))) << l.join('\n').toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("Do drukowania wybrano następujące rodzaje wpisów do rejestru:")));
+    EXPECT_TRUE(t.contains(QStringLiteral("za okres od: 01.03.2026 do: 31.03.2026")));
+    const QString tresc = l.join('\n');
+    EXPECT_TRUE(tresc.contains(QStringLiteral("Adamski Jan"))) << tresc.toStdString();
+    // Entries as typed: code, name, dates, time, mark and flags.
+    EXPECT_TRUE(t.contains(QStringLiteral("750 Urlop wypoczynkowy 09.03.2026 10.03.2026 0"))) << tresc.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("500 Godz. nadliczb. 50% 11.03.2026 11.03.2026 2 0")));
+    p->Edytorek->hide();
+
+    // All but overtime: the others are listed by their titles, overtime is neither listed nor printed.
+    l = Raport<TKadCPrejDruk>(*p, QStringLiteral("&Wydruk rejestru czasu pracy"), [](TKadCPrejDruk* o) {
+        o->ZaznaczWszystko(true);
+        o->CheckLista->item(o->WierszRodzaju(pa_GodzNadliczb50))->setCheckState(Qt::Unchecked);
+        o->BtnEkran->click();
+    });
+    t = Przyciete(l);
+    EXPECT_FALSE(t.contains(QStringLiteral("Drukowane wszystkie rodzaje wpisów do rejestru")));
+    const int od = static_cast<int>(t.indexOf(QStringLiteral("Do drukowania wybrano następujące rodzaje wpisów do rejestru:")));
+    ASSERT_GE(od, 0) << l.join('\n').toStdString();
+    for (int r = 1; r < LiczbaRodzajowPas; ++r)
+        EXPECT_EQ(t.value(od + r), TytulRodzajuPas(static_cast<TrodzajPas>(r)).simplified()) << r;
+    EXPECT_FALSE(l.join('\n').contains(QStringLiteral("11.03.2026")));
+    EXPECT_TRUE(l.join('\n').contains(QStringLiteral("09.03.2026")));
+    p->Edytorek->hide();
+}
+
+TEST_F(RaportyCzasu, RegisterPrintoutOfAnExcludedCurrentPersonAndABlockOfPersonsWithoutEntries)
+{
+    const int a = Pracownik(QStringLiteral("Adamski"), QStringLiteral("Jan"));
+    Pracownik(QStringLiteral("Bednarz"), QStringLiteral("Jan"));
+    const int c = Pracownik(QStringLiteral("Cieślak"), QStringLiteral("Jan"));
+    const int x = Pracownik(QStringLiteral("Obcy"), QStringLiteral("Jan"));
+    Ustaw(x, "CharZatrud", QStringLiteral("X - zleceniobiorca"));
+    Wpis(x, pa_Delegacja, D(2026, 3, 2), D(2026, 3, 3));
+    Wpis(c, pa_Delegacja, D(2026, 3, 2), D(2026, 3, 3));
+    TKADforma* p = Otworz();
+    ASSERT_NE(p, nullptr);
+
+    // Range 0 on a person who is no employee of the payer: only that person, and nobody qualifies.
+    NaOsobe(*p, x);
+    QStringList t = Przyciete(Raport<TKadCPrejDruk>(*p, QStringLiteral("&Wydruk rejestru czasu pracy"),
+                                                    [](TKadCPrejDruk* o) {
+                                                        o->UstawOkres(2026, 3, 3);
+                                                        o->RadioZakres[0]->setChecked(true);
+                                                        o->cbOsobyPuste->setChecked(true);
+                                                        o->cbZatrudnieni->setChecked(true);
+                                                        o->BtnEkran->click();
+                                                    }));
+    while (!t.isEmpty() && t.back().isEmpty())
+        t.removeLast();
+    EXPECT_EQ(t.value(t.size() - 1), QStringLiteral("Żadna osoba nie spełnia warunków lub nie posiada danych w rejestrze"));
+    EXPECT_EQ(p->MK->KadryIDOSOBY->Calkowita(), x) << "range 0 stays on the person";
+    p->Edytorek->hide();
+
+    // Range 1 with persons without entries: Adamski and Bednarz on consecutive lines, Cieślak after a blank line.
+    NaOsobe(*p, c);
+    t = Przyciete(Raport<TKadCPrejDruk>(*p, QStringLiteral("&Wydruk rejestru czasu pracy"), [](TKadCPrejDruk* o) {
+        o->RadioZakres[1]->setChecked(true);
+        o->BtnEkran->click();
+    }));
+    const int ia = static_cast<int>(t.indexOf(QStringLiteral("Adamski Jan -- brak pozycji w rejestrze")));
+    ASSERT_GT(ia, 0) << t.join('\n').toStdString();
+    EXPECT_EQ(t.value(ia - 1), QString()) << "a blank line before the block";
+    EXPECT_EQ(t.value(ia + 1), QStringLiteral("Bednarz Jan -- brak pozycji w rejestrze"));
+    EXPECT_EQ(t.value(ia + 2), QString());
+    EXPECT_EQ(t.value(ia + 3), QStringLiteral("Cieślak Jan"));
+    EXPECT_FALSE(t.join('\n').contains(QStringLiteral("Obcy Jan")));
+    EXPECT_EQ(p->MK->KadryIDOSOBY->Calkowita(), c) << "the remembered person comes back";
+    EXPECT_TRUE(p->isEnabled());
+    Q_UNUSED(a);
+    p->Edytorek->hide();
+}
+
+TEST_F(RaportyCzasu, ACancelledRegisterPrintoutIsShownNotPrinted)
+{
+    const int a = Pracownik(QStringLiteral("Adamski"), QStringLiteral("Jan"));
+    const int b = Pracownik(QStringLiteral("Bednarz"), QStringLiteral("Jan"));
+    Wpis(a, pa_Delegacja, D(2026, 3, 2), D(2026, 3, 3));
+    Wpis(b, pa_Delegacja, D(2026, 3, 4), D(2026, 3, 5));
+    TKADforma* p = Otworz();
+    ASSERT_NE(p, nullptr);
+    QTemporaryDir katalog;
+    TskryptDialogowPlikow dialogi;
+    dialogi.odpowiedzi.push_back(katalog.filePath(QStringLiteral("rejestr.pdf")));
+    DrukujDoPdf = true;
+    // The clerk presses Cancel while the first person is read.
+    HakPoOsobieRaportu = [p] { p->DlgCzekaj->PrzyciskAnuluj()->click(); };
+    Raport<TKadCPrejDruk>(*p, QStringLiteral("&Wydruk rejestru czasu pracy"), [](TKadCPrejDruk* o) {
+        o->UstawOkres(2026, 3, 3);
+        o->RadioZakres[1]->setChecked(true);
+        o->BtnDrukuj->click();
+    });
+    EXPECT_TRUE(dialogi.pokazane.empty()) << "nothing went to the printer";
+    EXPECT_FALSE(QFile::exists(katalog.filePath(QStringLiteral("rejestr.pdf"))));
+    ASSERT_NE(p->Edytorek, nullptr);
+    EXPECT_TRUE(Doczekaj([p] { return p->Edytorek->isVisible(); }));
+    const QString tresc = p->Edytorek->Redyt->toPlainText();
+    EXPECT_TRUE(tresc.contains(QStringLiteral("Adamski Jan")));
+    EXPECT_FALSE(tresc.contains(QStringLiteral("Bednarz Jan")));
+    EXPECT_TRUE(p->isEnabled());
+    p->Edytorek->hide();
+}
+
+TEST_F(RaportyCzasu, SummarySetsAndSignsFollowTheTicksAndTheAlwaysSubtractedKinds)
+{
+    const TzbioryPodsumowania nic = ZbioryPodsumowania(TzbiorPas{}, true);
+    for (int r = 0; r < LiczbaRodzajowPas; ++r) {
+        const auto k = static_cast<TrodzajPas>(r);
+        EXPECT_EQ(ZnakRodzaju(nic, k), r >= pa_UrBezplatny11 ? QStringLiteral("-- ")
+                                                                                        : QStringLiteral("    "))
+            << r;
+    }
+    const TzbioryPodsumowania z = ZbioryPodsumowania(TzbiorPas{pa_GodzNadliczb50, pa_UrWypoczynkowy}, false);
+    EXPECT_EQ(ZnakRodzaju(z, pa_GodzNadliczb50), QStringLiteral("+  "));
+    EXPECT_EQ(ZnakRodzaju(z, pa_UrWypoczynkowy), QStringLiteral("-- "));
+    EXPECT_EQ(ZnakRodzaju(z, pa_UrWypoczGodzin), QStringLiteral("-- ")) << "annual leave brings its hourly settlement";
+    EXPECT_TRUE(ZnakRodzaju(z, pa_Delegacja).isNull()) << "not printed when the others are not";
+}
+
+TEST_F(RaportyCzasu, SummaryOfMarchPlansAddsOvertimeAndSubtractsLeaveToTheHour)
+{
+    const int a = Pracownik(QStringLiteral("Adamski"), QStringLiteral("Jan"));
+    Wpis(a, pa_UrWypoczynkowy, D(2026, 3, 9), D(2026, 3, 10));
+    Wpis(a, pa_GodzNadliczb50, D(2026, 3, 11), D(2026, 3, 11), 2);
+    TKADforma* p = Otworz();
+    ASSERT_NE(p, nullptr);
+    NaOsobe(*p, a);
+    const auto uruchom = [p] {
+        return Przyciete(Raport<TKadCPsumuj>(*p, QStringLiteral("&Podsumowanie czasu pracy"), [](TKadCPsumuj* o) {
+            o->UstawOkres(2026, 3, 3);
+            o->RadioCel[0]->setChecked(true);
+            o->RadioZakres[0]->setChecked(true);
+            for (int w = 0; w < o->CheckLista->count(); ++w)
+                if (o->CheckLista->item(w)->flags() & Qt::ItemIsUserCheckable)
+                    o->CheckLista->item(w)->setCheckState(Qt::Unchecked);
+            o->CheckLista->item(o->WierszRodzaju(pa_GodzNadliczb50))->setCheckState(Qt::Checked);
+            o->CheckLista->item(o->WierszRodzaju(pa_UrWypoczynkowy))->setCheckState(Qt::Checked);
+            o->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/kadry_podsumowanie_czasu.png"));
+            o->BtnEkran->click();
+        }));
+    };
+    QStringList t = uruchom();
+    const QString tekst = t.join('\n');
+    EXPECT_TRUE(t.contains(QStringLiteral("+ HARMONOGRAM 176 22 22"))) << tekst.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Czas pracy przed odjęciem absencji: 178 22+2H 22"))) << tekst.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Absencje pomnejszające czas pracy: 16 2 2 2")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Czas pracy -- wynik podsumowania: 162 20+2H 20")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Adamski Jan")));
+    EXPECT_FALSE(tekst.contains(QStringLiteral("RAZEM"))) << "a kind of one period has no total row";
+    p->Edytorek->hide();
+
+    // The hourly settlement of leave prints under annual leave, after its period, inside its total.
+    Wpis(a, pa_UrWypoczGodzin, D(2026, 3, 12), D(2026, 3, 12), 4);
+    t = uruchom();
+    const int urlop = static_cast<int>(t.indexOf(QRegularExpression(QStringLiteral("^750 -- .*09.03.*"))));
+    ASSERT_GE(urlop, 0) << t.join('\n').toStdString();
+    EXPECT_TRUE(t.value(urlop + 1).contains(QStringLiteral("12.03"))) << t.value(urlop + 1).toStdString();
+    EXPECT_TRUE(t.value(urlop + 2).startsWith(QStringLiteral("RAZEM 20"))) << t.value(urlop + 2).toStdString();
+    p->Edytorek->hide();
+}
+
+TEST_F(RaportyCzasu, SummaryGroupTotalCoversThePersonsShownAndSkipsThoseOutsideEmployment)
+{
+    const int a = Pracownik(QStringLiteral("Adamski"), QStringLiteral("Jan"));
+    const int b = Pracownik(QStringLiteral("Bednarz"), QStringLiteral("Jan"));
+    const int c = Pracownik(QStringLiteral("Cieślak"), QStringLiteral("Jan"));
+    Ustaw(c, "Zatrudniony", QStringLiteral("2026-04-01"));
+    Wpis(a, pa_Delegacja, D(2026, 3, 2), D(2026, 3, 3));
+    Wpis(b, pa_Delegacja, D(2026, 3, 4), D(2026, 3, 4));
+    TKADforma* p = Otworz();
+    ASSERT_NE(p, nullptr);
+    NaOsobe(*p, a);
+    const QStringList t = Przyciete(Raport<TKadCPsumuj>(*p, QStringLiteral("&Podsumowanie czasu pracy"), [](TKadCPsumuj* o) {
+        o->UstawOkres(2026, 3, 3);
+        o->RadioZakres[0]->setChecked(true);
+        o->RadioCel[1]->setChecked(true);
+        EXPECT_TRUE(o->RadioZakres[1]->isChecked()) << "the group total forces every person shown";
+        o->RadioZakres[0]->setChecked(true);
+        EXPECT_TRUE(o->RadioZakres[1]->isChecked());
+        o->cbForsuj->setChecked(true);
+        o->cbDatyZatrZwol->setChecked(true);
+        o->BtnEkran->click();
+    }));
+    const QString tekst = t.join('\n');
+    // Two persons of 176 hours; Cieślak hired in April is left out. The group's
+    // norm days are decimal numbers of days.
+    EXPECT_TRUE(t.contains(QStringLiteral("+ HARMONOGRAM 352 44 44"))) << tekst.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("700 Delegacja 24 3 3 3"))) << tekst.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Czas pracy -- wynik podsumowania: 352 44 44")));
+    EXPECT_FALSE(tekst.contains(QStringLiteral("Adamski Jan"))) << "no person blocks in a group total";
+    EXPECT_TRUE(UwzgledniajDatyZatr);
+}
