@@ -1,6 +1,7 @@
 #include "hr/InstalatorKadr.h"
 
 #include "hr/AkcjeKadr.h"
+#include "hr/EwidencjaCzasu.h"
 #include "hr/KADforma.h"
 #include "hr/NarzedziaKadr.h"
 #include "hr/PlanKalendarzy.h"
@@ -42,6 +43,12 @@ void ZainstalujKadr()
     };
     akcje[QStringLiteral("AkcjaKadryCPrejDruk")] = raport(WydrukRejestruCzasu);
     akcje[QStringLiteral("AkcjaKadryCPsumuj")] = raport(PodsumowanieCzasuPracy);
+    // The record card has a window of its own: one at a time, after its options.
+    akcje[QStringLiteral("AkcjaKadryCPewidenc")] = [](TKADforma& p) {
+        p.ZapiszZmianyLubPrzerwij();
+        if (SprawdzPlanszeEwidencji(&p) && OpcjeEwidencjiMiesiecznej(&p))
+            PokazEwidencjeMiesieczna(p.ParamKadry());
+    };
     akcje[QStringLiteral("AkcjaKadryEksportXML")] = EksportujKadryXML;
     akcje[QStringLiteral("AkcjaKadryWlasnePola")] = WlasneNazwyPol;
     // The declaration windows, once the declarations library has filled their hooks.

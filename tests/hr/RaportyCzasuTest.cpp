@@ -1,6 +1,6 @@
 // The working-time reports of the HR board, started from its "Dokument" menu
 // over a firm of full-time 8-hour persons on the 2026 schedule: the register
-// printout and the working-time summary.
+// printout, the working-time summary and the monthly record card.
 #include "KadryTestowe.h"
 #include "Modalne.h"
 #include "SkryptDialogowPlikow.h"
@@ -14,6 +14,8 @@
 #include "framework/core/Czcionki.h"
 #include "framework/core/Daty.h"
 #include "framework/ui/Drukarka.h"
+#include "framework/ui/JustGrid.h"
+#include "hr/EwidencjaCzasu.h"
 #include "hr/PodsumowanieCzasu.h"
 #include "hr/RaportyCzasu.h"
 #include "hr/WydrukRejestru.h"
@@ -52,6 +54,7 @@ protected:
     {
         HakPoOsobieRaportu = nullptr;
         DrukujDoPdf = false;
+        delete OtwartaEwidencja();
         ZamknijPlansze();
         centrala.reset();
         HakFiltraPlanszy = zapisFiltra;
@@ -135,6 +138,18 @@ protected:
         if (!p.Edytorek)
             return {};
         return p.Edytorek->Redyt->toPlainText().split(u'\n');
+    }
+    // Opens the monthly card of the current person for August 2026 (or another month) on screen.
+    static TKadCPewiden* Karta(TKADforma& p, int msc = 8, bool grab = false)
+    {
+        Raport<TKadCPewidenPar>(p, QStringLiteral("&Miesięczna ewidencja czasu pracy"), [msc, grab](TKadCPewidenPar* o) {
+            o->UstawMiesiac(2026, msc);
+            o->RadioZakres[0]->setChecked(true);
+            if (grab)
+                o->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/kadry_ewidencja_opcje.png"));
+            o->BtnEkran->click();
+        });
+        return OtwartaEwidencja();
     }
     static QStringList Przyciete(const QStringList& l)
     {
@@ -356,4 +371,149 @@ TEST_F(RaportyCzasu, SummaryGroupTotalCoversThePersonsShownAndSkipsThoseOutsideE
     EXPECT_TRUE(t.contains(QStringLiteral("Czas pracy -- wynik podsumowania: 352 44 44")));
     EXPECT_FALSE(tekst.contains(QStringLiteral("Adamski Jan"))) << "no person blocks in a group total";
     EXPECT_TRUE(UwzgledniajDatyZatr);
+}
+
+TEST_F(RaportyCzasu, MonthlyCardShowsTheScheduleAndRegisterOfAugust)
+{
+    const int a = Pracownik(QStringLiteral("Adamski"), QStringLiteral("Jan"));
+    Wpis(a, pa_DniNiezdChorobo, D(2026, 8, 7), D(2026, 8, 11));
+    Wpis(a, pa_GodzNadliczb50, D(2026, 8, 8), D(2026, 8, 8), 3);
+    TKADforma* p = Otworz();
+    ASSERT_NE(p, nullptr);
+    NaOsobe(*p, a);
+    TKadCPewiden* k = Karta(*p, 8, true);
+    ASSERT_NE(k, nullptr);
+    TjustGrid& g = *k->gridCzas;
+    EXPECT_EQ(g.Cells(14, 2), QStringLiteral("rs"));
+    EXPECT_EQ(g.Cells(15, 2), QStringLiteral("Ś"));
+    EXPECT_EQ(g.Cells(0, 3), QStringLiteral("Harmonogram pracy "));
+    EXPECT_EQ(g.Cells(32, 3), QStringLiteral("160"));
+    EXPECT_EQ(g.Cells(33, 3), QStringLiteral("20"));
+    // Sickness: time on working days, "X" on the weekend, 24 hours, 3 days, 5 calendar days.
+    const int chor = 27;
+    EXPECT_EQ(g.Cells(0, chor), QStringLiteral("Niezdolność chorobowa "));
+    const QStringList dni{g.Cells(7, chor), g.Cells(8, chor), g.Cells(9, chor), g.Cells(10, chor), g.Cells(11, chor)};
+    EXPECT_EQ(dni, (QStringList{"8", "X", "X", "8", "8"}));
+    EXPECT_EQ((QStringList{g.Cells(32, chor), g.Cells(33, chor), g.Cells(34, chor)}), (QStringList{"24", "3", "5"}));
+    // Overtime on a Saturday shows its time and never "X"; an empty day stays empty.
+    EXPECT_EQ(g.Cells(8, 8), QStringLiteral("3"));
+    EXPECT_EQ(g.Cells(9, 8), QString());
+    EXPECT_EQ(g.Cells(34, 8), QString());
+
+    // The board waits disabled while the card lives; a second card is refused.
+    EXPECT_FALSE(p->isEnabled());
+    Skrypt().pokazane.clear();
+    p->Akcje_Kadry->Akcja(QStringLiteral("AkcjaKadryCPewidenc"))->trigger();
+    EXPECT_EQ(OtwartaEwidencja(), k);
+    EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Ekran zawiera już planszę ewidencji czasu pracy.")))
+        << Skrypt().OstatniTekst().toStdString();
+
+    // A hand correction reaches the paper; ":" prints as two lines.
+    k->BtnEdycja->click();
+    EXPECT_FALSE(g.TylkoOdczytKolumny(5));
+    EXPECT_TRUE(g.TylkoOdczytKolumny(0));
+    g.setCells(5, 8, QStringLiteral("9:45"));
+    k->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/kadry_ewidencja_karta.png"));
+    QTemporaryDir katalog;
+    TskryptDialogowPlikow dialogi;
+    const QString pdf = katalog.filePath(QStringLiteral("karta.pdf"));
+    dialogi.odpowiedzi.push_back(pdf);
+    DrukujDoPdf = true;
+    k->BtnDrukKarty->click();
+    const QString tekst = TekstPdf(pdf);
+    EXPECT_TRUE(tekst.contains(QStringLiteral("45"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Adamski Jan")));
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Podpis pracownika:")));
+    EXPECT_FALSE(DrukarkaPoziomo) << "the printer returns to portrait";
+
+    k->close();
+    EXPECT_TRUE(Doczekaj([p] { return p->isEnabled() && !OtwartaEwidencja(); }));
+    EXPECT_TRUE(SprawdzPlanszeEwidencji(p));
+}
+
+TEST_F(RaportyCzasu, MonthlyCardCountsLeaveInNormDaysAndKeepsToTheEmploymentAndTheMonth)
+{
+    const int a = Pracownik(QStringLiteral("Adamski"), QStringLiteral("Jan"));
+    Ustaw(a, "NormaCPgodz", 7);
+    Ustaw(a, "NormaCPminut", 35);
+    const int b = Pracownik(QStringLiteral("Bednarz"), QStringLiteral("Jan"));
+    Ustaw(b, "Zatrudniony", QStringLiteral("2026-08-10"));
+    TKADforma* p = Otworz();
+    ASSERT_NE(p, nullptr);
+    struct Przypadek {
+        const char* opis;
+        std::vector<std::tuple<TrodzajPas, int, int, int, int>> wpisy; // kind, from, to, hours, minutes
+        const char* dni;
+    };
+    const Przypadek przypadki[] = {
+        {"two 8-hour days: 960 minutes, 2 days and 50 minutes rounded up", {{pa_UrWypoczynkowy, 3, 4, 0, 0}}, "2:1H"},
+        {"one day: 25 minutes rounded down", {{pa_UrWypoczynkowy, 3, 3, 0, 0}}, "1"},
+        {"three days and 6:15 hourly: 1 815 minutes, the remainder a full day",
+         {{pa_UrWypoczynkowy, 3, 5, 0, 0}, {pa_UrWypoczGodzin, 6, 6, 6, 15}}, "4"},
+    };
+    for (const Przypadek& c : przypadki) {
+        FirmaTestu().Baza()->Wykonaj(TtekstSQL("DELETE FROM TBL_CPrejestr"));
+        for (const auto& [r, od, doD, h, m] : c.wpisy)
+            Wpis(a, r, D(2026, 8, od), D(2026, 8, doD), h, m);
+        NaOsobe(*p, a);
+        TKadCPewiden* k = Karta(*p);
+        ASSERT_NE(k, nullptr) << c.opis;
+        EXPECT_EQ(k->gridCzas->Cells(0, 15), QStringLiteral("Urlop wypoczynkowy "));
+        EXPECT_EQ(k->gridCzas->Cells(33, 15), QString::fromUtf8(c.dni)) << c.opis;
+        k->close();
+        ASSERT_TRUE(Doczekaj([] { return !OtwartaEwidencja(); }));
+    }
+
+    // Hired on 10 August: no day type before, 120 hours in 15 days.
+    NaOsobe(*p, b);
+    TKadCPewiden* k = Karta(*p);
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->gridCzas->Cells(7, 2), QString());
+    EXPECT_EQ(k->gridCzas->Cells(9, 2), QString());
+    EXPECT_FALSE(k->gridCzas->Cells(10, 2).isEmpty());
+    EXPECT_EQ(k->gridCzas->Cells(32, 3), QStringLiteral("120"));
+    EXPECT_EQ(k->gridCzas->Cells(33, 3), QStringLiteral("15"));
+    k->close();
+    ASSERT_TRUE(Doczekaj([] { return !OtwartaEwidencja(); }));
+
+    // September has 30 days and begins on a Tuesday.
+    k = Karta(*p, 9);
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->gridCzas->Cells(1, 1), QStringLiteral("Wt"));
+    EXPECT_EQ(k->gridCzas->Cells(30, 0), QStringLiteral("30"));
+    EXPECT_EQ(k->gridCzas->Cells(31, 0), QString());
+    EXPECT_EQ(k->gridCzas->Cells(31, 1), QString());
+    EXPECT_EQ(k->gridCzas->Cells(31, 2), QString());
+    EXPECT_EQ(k->gridCzas->Cells(31, 3), QString());
+    k->close();
+    ASSERT_TRUE(Doczekaj([] { return !OtwartaEwidencja(); }));
+}
+
+TEST_F(RaportyCzasu, MonthlyCardSeriesPrintsEachPersonAsAJobOfItsOwn)
+{
+    Pracownik(QStringLiteral("Adamski"), QStringLiteral("Jan"));
+    Pracownik(QStringLiteral("Bednarz"), QStringLiteral("Jan"));
+    Pracownik(QStringLiteral("Cieślak"), QStringLiteral("Jan"));
+    TKADforma* p = Otworz();
+    ASSERT_NE(p, nullptr);
+    QTemporaryDir katalog;
+    TskryptDialogowPlikow dialogi;
+    for (int i = 1; i <= 4; ++i)
+        dialogi.odpowiedzi.push_back(katalog.filePath(QStringLiteral("karta%1.pdf").arg(i)));
+    DrukujDoPdf = true;
+    Raport<TKadCPewidenPar>(*p, QStringLiteral("&Miesięczna ewidencja czasu pracy"), [](TKadCPewidenPar* o) {
+        o->UstawMiesiac(2026, 8);
+        o->RadioZakres[1]->setChecked(true);
+        EXPECT_FALSE(o->BtnEkran->isEnabled()) << "only one card goes to the screen";
+        o->cbKomentuj->setChecked(true);
+        o->BtnDrukuj->click();
+    });
+    ASSERT_EQ(dialogi.pokazane.size(), 4u) << "three cards, then the explanations once";
+    EXPECT_TRUE(TekstPdf(katalog.filePath(QStringLiteral("karta1.pdf"))).contains(QStringLiteral("Adamski Jan")));
+    EXPECT_TRUE(TekstPdf(katalog.filePath(QStringLiteral("karta3.pdf"))).contains(QStringLiteral("Cieślak Jan")));
+    const QString objasnienia = TekstPdf(katalog.filePath(QStringLiteral("karta4.pdf")));
+    EXPECT_TRUE(objasnienia.contains(QStringLiteral("KOLUMNY 1..31")) || objasnienia.contains(QStringLiteral("KOLUMNY  1..31")))
+        << objasnienia.toStdString();
+    EXPECT_EQ(OtwartaEwidencja(), nullptr);
+    EXPECT_TRUE(p->isEnabled());
 }
