@@ -37,23 +37,36 @@
 namespace {
 
 constexpr int TematEwidencji = 4640;
+constexpr int TematKartoteki = 4645;
 constexpr int kKolumn = 35;  // titles, 31 days, three totals
 constexpr int kGodz = 32, kDni = 33, kKal = 34;
 
 struct Tpamiec {
-    int rok = 0, msc = 0;
-    QString tytul = QStringLiteral("Ewidencja czasu pracy za miesiąc: ");
+    int rok = 0, msc = 0, msc2 = 0;
+    QString tytul;
     int zakres = 0;
     bool naEkran = true;
     bool komentuj = false;
 };
-Tpamiec& Pamiec()
+Tpamiec& Pamiec(TrodzajKarty r)
 {
-    static Tpamiec p;
-    return p;
+    static Tpamiec miesieczna{0, 0, 0, QStringLiteral("Ewidencja czasu pracy za miesiąc: ")};
+    static Tpamiec roczna{0, 0, 0, QStringLiteral("Kartoteka czasu pracy za miesiące: ")};
+    return r == TrodzajKarty::Roczna ? roczna : miesieczna;
 }
 
-QPointer<TKadCPewiden> Gotwarta;
+// The open card window of each kind.
+QPointer<TKadCPewiden>& Otwarta(TrodzajKarty r)
+{
+    static QPointer<TKadCPewiden> okna[2];
+    return okna[r == TrodzajKarty::Roczna ? 1 : 0];
+}
+
+const char* const kMiesiaceKarty[] = {"|Miesiące ", "1|Stycz", "2|Luty",   "3|Marz",    "4|Kwiec",
+                                      "5|Maj",      "6|Czerw", "7|Lipiec", "8|Sierp",   "9|Wrzes",
+                                      "10|Paźdz",   "11|Listop", "12|Grudz", "|SUMA"};
+constexpr int kKolumnRoku = 14;
+constexpr int kSuma = 13;
 
 // A row of the card below the day types: its title, where its values come
 // from (a schedule test, or the register kinds) and whether it counts calendar days.
@@ -126,9 +139,23 @@ QChar KodTlaDnia(TpwDnia pw)
 }
 
 // The explanations: title and text of each row (an empty title and text: a separator).
-std::vector<std::pair<QString, QString>> Objasnienia()
+std::vector<std::pair<QString, QString>> Objasnienia(TrodzajKarty rodzaj)
 {
-    std::vector<std::pair<QString, QString>> w = {
+    std::vector<std::pair<QString, QString>> w;
+    if (rodzaj == TrodzajKarty::Roczna)
+        w = {{QStringLiteral("KOLUMNY  1..12"),
+              QStringLiteral("trzy wartości jedna pod drugą: u góry czas, niżej dni (dla urlopu wypoczynkowego "
+                             "przeliczone z godzin), na dole dni kalendarzowe; nie każda wartość występuje.")},
+             {QStringLiteral("KOLUMNA  \"SUMA\""), QStringLiteral("te same wartości zsumowane za okres wiersza.")},
+             {},
+             {QStringLiteral("WIERSZ 1 - NAGŁÓWEK  z numerami i skrótami nazw miesięcy"), QString()},
+             {},
+             {QStringLiteral("KOLEJNE 3 WIERSZE"),
+              QStringLiteral("opis harmonogramu ( planu ) pracy z uwzględnieniem pracy w niedziele i święta oraz "
+                             "pracy w dodatkowe dni wolne; nic nie jest wpisywane za miesiące, w których osoba nie "
+                             "była zatrudniona.")}};
+    else
+        w = {
         {QStringLiteral("KOLUMNY  1..31"),
          QStringLiteral("czas w poszczególnych dniach miesiąca: na ekranie godziny i minuty rozdzielone dwukropkiem, "
                         "na wydruku w dwóch liniach; same godziny, gdy nie ma minut. \"X\" oznacza dzień bez czasu "
@@ -149,13 +176,17 @@ std::vector<std::pair<QString, QString>> Objasnienia()
         {QStringLiteral("Oznaczenia typu dnia:"),
          QStringLiteral("( nie jest wypisywane jeśli osoba nie była zatrudniona w danym dniu )")},
     };
-    for (int pw = pw_Roboczy; pw < LiczbaRodzajowDnia; ++pw)
-        w.emplace_back(SymbolDnia(static_cast<TpwDnia>(pw)), OpisDnia(static_cast<TpwDnia>(pw)));
+    if (rodzaj == TrodzajKarty::Miesieczna) {
+        for (int pw = pw_Roboczy; pw < LiczbaRodzajowDnia; ++pw)
+            w.emplace_back(SymbolDnia(static_cast<TpwDnia>(pw)), OpisDnia(static_cast<TpwDnia>(pw)));
+        w.emplace_back();
+        w.emplace_back(QStringLiteral("KOLEJNE 3 WIERSZE"),
+                       QStringLiteral("opis harmonogramu ( planu ) pracy z uwzględnieniem pracy w niedziele i "
+                                      "święta oraz pracy w dodatkowe dni wolne wynikające z 40 godzinnego tygodnia "
+                                      "pracy"));
+    }
+    const bool roczna = rodzaj == TrodzajKarty::Roczna;
     const std::pair<QString, QString> reszta[] = {
-        {},
-        {QStringLiteral("KOLEJNE 3 WIERSZE"),
-         QStringLiteral("opis harmonogramu ( planu ) pracy z uwzględnieniem pracy w niedziele i święta oraz pracy w "
-                        "dodatkowe dni wolne wynikające z 40 godzinnego tygodnia pracy")},
         {},
         {QStringLiteral("NASTĘPNA GRUPA WIERSZY"), QStringLiteral("opisuje zdarzenia dotyczące czasu pracy")},
         {QStringLiteral("Praca zabr.młodocian"),
@@ -190,11 +221,18 @@ std::vector<std::pair<QString, QString>> Objasnienia()
         {QStringLiteral("Inne nieobec.uspraw."),
          QStringLiteral("Inne nieobecności usprawiedliwione z zachowaniem prawa do wynagrodzenia")},
         {QStringLiteral("urlop wypoczynkowy"),
-         QStringLiteral("udzielany w dniach, ale liczony w godzinach, tylko w dni pracy osoby. Suma \"dni\" to suma "
-                        "\"godz\" podzielona przez dobową normę czasu pracy osoby (pole kadrowe; zwykle 8 godzin, 7 "
-                        "godzin 35 minut w ochronie zdrowia, 7 godzin dla osób o znacznym lub umiarkowanym stopniu "
-                        "niepełnosprawności; 8 godzin, gdy pole jest puste lub niepoprawne), pokazana jako dni i "
-                        "pozostałe godziny: na ekranie po dwukropku, na wydruku w drugiej linii.")},
+         (roczna ? QStringLiteral("udzielany w dniach, ale liczony w godzinach, tylko w dni pracy osoby. Dni w "
+                                  "kolumnach miesięcy i sumy (druga wartość od góry) to czas podzielony przez dobową "
+                                  "normę czasu pracy osoby (pole kadrowe; zwykle 8 godzin, 7 godzin 35 minut w "
+                                  "ochronie zdrowia, 7 godzin dla osób o znacznym lub umiarkowanym stopniu "
+                                  "niepełnosprawności; 8 godzin, gdy pole jest puste lub niepoprawne), pokazany jako "
+                                  "dni, \"+\" i pozostałe godziny.")
+                 : QStringLiteral("udzielany w dniach, ale liczony w godzinach, tylko w dni pracy osoby. Suma \"dni\" "
+                                  "to suma \"godz\" podzielona przez dobową normę czasu pracy osoby (pole kadrowe; "
+                                  "zwykle 8 godzin, 7 godzin 35 minut w ochronie zdrowia, 7 godzin dla osób o znacznym "
+                                  "lub umiarkowanym stopniu niepełnosprawności; 8 godzin, gdy pole jest puste lub "
+                                  "niepoprawne), pokazana jako dni i pozostałe godziny: na ekranie po dwukropku, na "
+                                  "wydruku w drugiej linii."))},
         {},
         {QStringLiteral("POZOSTAŁE WIERSZE TABELI"),
          QStringLiteral("opisują przerwy w opłacaniu składek ZUS oraz okresy zasiłkowe raportowane do ZUS")},
@@ -208,7 +246,10 @@ std::vector<std::pair<QString, QString>> Objasnienia()
         {QStringLiteral("Niezdolność po wypadku"), QStringLiteral("Dni niezdolności do pracy na skutek wypadku.")},
         {QStringLiteral("Razem dni niezdolności"), QStringLiteral("Sumaryczna liczba dni niezdolności do pracy")},
         {QStringLiteral("UWAGA !"),
-         QStringLiteral("Ewidencja zawiera sumy w ramach poszczególnych rodzajów zdarzeń i dokumentuje czas pracy. "
+         roczna ? QStringLiteral("Kartoteka oferuje sumy w ramach poszczególnych typów zdarzeń czasowych. Sumy "
+                                 "obejmujące kilka rodzajów zdarzeń daje konfigurowalny raport \"Podsumowanie czasu "
+                                 "pracy\" z menu \"Dokument\" planszy kadrowej.")
+                : QStringLiteral("Ewidencja zawiera sumy w ramach poszczególnych rodzajów zdarzeń i dokumentuje czas pracy. "
                         "Sumy obejmujące kilka rodzajów zdarzeń daje konfigurowalny raport \"Podsumowanie czasu "
                         "pracy\" z menu \"Dokument\" planszy kadrowej.")},
     };
@@ -220,16 +261,22 @@ std::vector<std::pair<QString, QString>> Objasnienia()
 
 // ------------------------------------------------------------ the options
 
-TKadCPewidenPar::TKadCPewidenPar(QWidget* wlasciciel) : QDialog(wlasciciel)
+TKadCPewidenPar::TKadCPewidenPar(QWidget* wlasciciel, TrodzajKarty rodzaj) : QDialog(wlasciciel), Frodzaj(rodzaj)
 {
-    setObjectName(QStringLiteral("TKadCPewidenPar"));
-    setWindowTitle(QStringLiteral("Miesięczna ewidencja czasu pracy - opcje"));
-    const Tpamiec& pam = Pamiec();
+    const bool roczna = rodzaj == TrodzajKarty::Roczna;
+    setObjectName(roczna ? QStringLiteral("TKadCPkartaPar") : QStringLiteral("TKadCPewidenPar"));
+    setWindowTitle(roczna ? QStringLiteral("Kartoteka czasu pracy  - format")
+                          : QStringLiteral("Miesięczna ewidencja czasu pracy - opcje"));
+    const Tpamiec& pam = Pamiec(rodzaj);
     auto* u = new QVBoxLayout(this);
-    u->addWidget(new QLabel(QStringLiteral("Tytuł karty ewidencji czasu pracy  --  bez nazwiska  i  daty"), this));
+    u->addWidget(new QLabel(roczna ? QStringLiteral("Tytuł kartoteki czasu pracy  --  bez nazwiska  i  dat")
+                                   : QStringLiteral("Tytuł karty ewidencji czasu pracy  --  bez nazwiska  i  daty"),
+                            this));
     EdyTytul = new QLineEdit(pam.tytul, this);
     u->addWidget(EdyTytul);
-    u->addWidget(new QLabel(QStringLiteral("(  nazwisko  oraz  data   będą  dopisane automatycznie  )"), this));
+    u->addWidget(new QLabel(roczna ? QStringLiteral("( nazwisko  i  daty   będą  dopisane automatycznie )")
+                                   : QStringLiteral("(  nazwisko  oraz  data   będą  dopisane automatycznie  )"),
+                            this));
     auto* okres = new QHBoxLayout;
     okres->addWidget(new QLabel(QStringLiteral("Ewidencja   za miesiąc"), this));
     PanOkres = new QLabel(this);
@@ -239,6 +286,14 @@ TKadCPewidenPar::TKadCPewidenPar(QWidget* wlasciciel) : QDialog(wlasciciel)
     btnOkres->setToolTip(QStringLiteral(" Zmiana daty listy "));
     okres->addWidget(PanOkres, 1);
     okres->addWidget(btnOkres);
+    if (roczna) {
+        // The yearly card covers a range of months instead of one.
+        for (int i = 0; i < okres->count(); ++i)
+            if (QWidget* w = okres->itemAt(i)->widget())
+                w->hide();
+        Okres = new TokresMiesiecy(QStringLiteral(" Obejmuje miesiące "), this, {});
+        u->addWidget(Okres);
+    }
     u->addLayout(okres);
     auto* zakres = new QGroupBox(QStringLiteral("Zakres druku "), this);
     auto* uz = new QVBoxLayout(zakres);
@@ -286,8 +341,17 @@ TKadCPewidenPar::TKadCPewidenPar(QWidget* wlasciciel) : QDialog(wlasciciel)
     PolaczStrzezone(BtnEkran, &QPushButton::clicked, this, [this] { Zamknij(true); });
     PolaczStrzezone(BtnDrukuj, &QPushButton::clicked, this, [this] { Zamknij(false); });
     PolaczStrzezone(BtnAnul, &QPushButton::clicked, this, [this] { reject(); });
-    UstawTematPomocy(this, TematEwidencji);
-    UstawMiesiac(pam.rok, pam.msc);
+    UstawTematPomocy(this, roczna ? TematKartoteki : TematEwidencji);
+    if (roczna)
+        UstawMiesiace(pam.rok, pam.msc, pam.msc2);
+    else
+        UstawMiesiac(pam.rok, pam.msc);
+}
+
+void TKadCPewidenPar::UstawMiesiace(int rok, int msc1, int msc2)
+{
+    if (Okres)
+        Okres->Ustaw(rok, msc1, msc2);
 }
 
 void TKadCPewidenPar::UstawMiesiac(int rok, int msc)
@@ -300,9 +364,10 @@ void TKadCPewidenPar::UstawMiesiac(int rok, int msc)
 
 void TKadCPewidenPar::Zamknij(bool naEkran)
 {
-    Tpamiec& pam = Pamiec();
-    pam.rok = Frok;
-    pam.msc = Fmsc;
+    Tpamiec& pam = Pamiec(Frodzaj);
+    pam.rok = Okres ? Okres->Rok : Frok;
+    pam.msc = Okres ? Okres->Msc1 : Fmsc;
+    pam.msc2 = Okres ? Okres->Msc2 : Fmsc;
     pam.tytul = EdyTytul->text();
     pam.naEkran = naEkran;
     pam.komentuj = cbKomentuj->isChecked();
@@ -314,40 +379,100 @@ void TKadCPewidenPar::Zamknij(bool naEkran)
     accept();
 }
 
-bool SprawdzPlanszeEwidencji(QWidget* plansza)
+namespace {
+
+bool SprawdzPlansze(QWidget* plansza, TrodzajKarty r)
 {
-    if (!Gotwarta)
+    if (!Otwarta(r))
         return true;
-    KomunikatOkna(plansza, QStringLiteral("Ekran zawiera już planszę ewidencji czasu pracy.|Musisz zamknąć planszę "
-                                          "aby wyświetlićją ponownie."));
+    KomunikatOkna(plansza, r == TrodzajKarty::Roczna
+                               ? QStringLiteral("Ekran zawiera już planszę kartoteki czasu pracy.|Musisz zamknąć "
+                                                "planszę aby wyświetlićją ponownie.")
+                               : QStringLiteral("Ekran zawiera już planszę ewidencji czasu pracy.|Musisz zamknąć "
+                                                "planszę aby wyświetlićją ponownie."));
     return false;
 }
 
-bool OpcjeEwidencjiMiesiecznej(QWidget* plansza)
+bool Opcje(TrodzajKarty r)
 {
-    Q_UNUSED(plansza);
+    // No owner: the options belong to the card, whatever the board's state.
     DrukarkaPoziomo = true;
-    TKadCPewidenPar okno(nullptr);
+    TKadCPewidenPar okno(nullptr, r);
     if (okno.exec() == QDialog::Accepted)
         return true;
     DrukarkaPoziomo = false;
     return false;
 }
 
+void Pokaz(const TparamKadry& P, TrodzajKarty r)
+{
+    // A failure while the card opens gives the board back (the window's end enables it).
+    auto okno = std::make_unique<TKadCPewiden>(P, r);
+    try {
+        if (okno->Start()) {
+            okno->show();
+            okno.release();
+        }
+    } catch (...) {
+        okno.reset();
+        QApplication::processEvents();
+        throw;
+    }
+}
+
+} // namespace
+
+bool SprawdzPlanszeEwidencji(QWidget* plansza)
+{
+    return SprawdzPlansze(plansza, TrodzajKarty::Miesieczna);
+}
+
+bool OpcjeEwidencjiMiesiecznej(QWidget*)
+{
+    return Opcje(TrodzajKarty::Miesieczna);
+}
+
+void PokazEwidencjeMiesieczna(const TparamKadry& P)
+{
+    Pokaz(P, TrodzajKarty::Miesieczna);
+}
+
 TKadCPewiden* OtwartaEwidencja()
 {
-    return Gotwarta;
+    return Otwarta(TrodzajKarty::Miesieczna);
+}
+
+bool SprawdzPlanszeKartoteki(QWidget* plansza)
+{
+    return SprawdzPlansze(plansza, TrodzajKarty::Roczna);
+}
+
+bool OpcjeKartotekiCzasu(QWidget*)
+{
+    return Opcje(TrodzajKarty::Roczna);
+}
+
+void PokazKartotekeCzasu(const TparamKadry& P)
+{
+    Pokaz(P, TrodzajKarty::Roczna);
+}
+
+TKadCPewiden* OtwartaKartoteka()
+{
+    return Otwarta(TrodzajKarty::Roczna);
 }
 
 // ------------------------------------------------------------ the card window
 
-TKadCPewiden::TKadCPewiden(const TparamKadry& P) : QWidget(nullptr), FP(P), FKADRY(P.Forma)
+TKadCPewiden::TKadCPewiden(const TparamKadry& P, TrodzajKarty rodzaj)
+    : QWidget(nullptr), FP(P), FKADRY(P.Forma), Frodzaj(rodzaj)
 {
     // No Qt owner: the board is disabled while the card lives, and so would be its children.
-    setObjectName(QStringLiteral("TKadCPewiden"));
+    setObjectName(Roczna() ? QStringLiteral("TKadCPkarta") : QStringLiteral("TKadCPewiden"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral(" Karta  miesięcznej  ewidencji czasu pracy "));
-    Gotwarta = this;
+    setWindowTitle(Roczna() ? QStringLiteral("Zbiorcza  kartoteka czasu pracy osoby")
+                            : QStringLiteral(" Karta  miesięcznej  ewidencji czasu pracy "));
+    Otwarta(rodzaj) = this;
     if (FKADRY)
         FKADRY->setEnabled(false);
 
@@ -367,30 +492,35 @@ TKadCPewiden::TKadCPewiden(const TparamKadry& P) : QWidget(nullptr), FP(P), FKAD
     naglowek->addWidget(LabTytul, 1);
     uk->addLayout(naglowek);
     uk->addWidget(LabDane1);
+    LabDane2 = new QLabel(karta);
+    LabDane2->setVisible(Roczna());
+    uk->addWidget(LabDane2);
     gridCzas = new TjustGrid(karta);
     gridCzas->setObjectName(QStringLiteral("gridCzas"));
-    gridCzas->UstawWymiary(kKolumn, kWierszy, 1, 1);
-    gridCzas->setXkolRodzaj(QString(kKolumn, u'C'));
+    // The yearly card: the rows below the monthly card's day types, one column per month.
+    const int kolumn = Roczna() ? kKolumnRoku : kKolumn;
+    gridCzas->UstawWymiary(kolumn, Roczna() ? kWierszy - kPierwszyWiersz + 1 : kWierszy, 1, 1);
+    gridCzas->setXkolRodzaj(QString(kolumn, u'C'));
     QStringList szer{QStringLiteral("150")};
-    for (int d = 1; d <= 31; ++d)
-        szer << QStringLiteral("30");
-    szer << QStringLiteral("36") << QStringLiteral("36") << QStringLiteral("36");
+    for (int d = 1; d < kolumn; ++d)
+        szer << (Roczna() ? QStringLiteral("60") : d <= 31 ? QStringLiteral("30") : QStringLiteral("36"));
     gridCzas->setXkolSzerok(szer.join(u';'));
-    gridCzas->setXkolJustuj(QStringLiteral("P") + QString(kKolumn - 1, u'C'));
-    gridCzas->setXkolReOnly(QString(kKolumn, u'1'));
+    gridCzas->setXkolJustuj(QStringLiteral("P") + QString(kolumn - 1, u'C'));
+    gridCzas->setXkolReOnly(QString(kolumn, u'1'));
     uk->addWidget(gridCzas, 1);
-    Strony->addTab(karta, QStringLiteral("  Ewidencja "));
+    Strony->addTab(karta, Roczna() ? QStringLiteral("  Kartoteka ") : QStringLiteral("  Ewidencja "));
     GridKom = new TjustGrid(Strony);
     GridKom->setObjectName(QStringLiteral("GridKom"));
     GridKom->setXkolSzerok(QStringLiteral("230;20;480"));
     GridKom->setXkolJustuj(QStringLiteral("PCL"));
     GridKom->setXkolReOnly(QStringLiteral("111"));
-    const auto objasnienia = Objasnienia();
+    const auto objasnienia = Objasnienia(rodzaj);
     GridKom->UstawWymiary(3, static_cast<int>(objasnienia.size()) + 2, 0, 1);
-    GridKom->setXkolTytuly(QStringLiteral(";;OBJAŚNIENIA DO EWIDENCJI CZASU PRACY"));
+    GridKom->setXkolTytuly(Roczna() ? QStringLiteral(";;OBJAŚNIENIA DO KARTOTEKI CZASU PRACY")
+                                    : QStringLiteral(";;OBJAŚNIENIA DO EWIDENCJI CZASU PRACY"));
     for (int i = 0; i < static_cast<int>(objasnienia.size()); ++i) {
         const auto& [tytul, tekst] = objasnienia[static_cast<size_t>(i)];
-        GridKom->LadujWiersz(i + 2, tytul.isEmpty() ? QString() : tytul + QStringLiteral(";--;") + tekst, false);
+        GridKom->LadujWiersz(i + 2, tekst.isEmpty() ? tytul : tytul + QStringLiteral(";--;") + tekst, false);
     }
     Strony->addTab(GridKom, QStringLiteral(" Objaśnienia"));
     u->addWidget(Strony, 1);
@@ -398,7 +528,7 @@ TKadCPewiden::TKadCPewiden(const TparamKadry& P) : QWidget(nullptr), FP(P), FKAD
     auto* przyciski = new QHBoxLayout;
     BtnEdycja = new QPushButton(QStringLiteral("Edycja kolumn"), this);
     BtnEdycja->setCheckable(true);
-    BtnDrukKarty = new QPushButton(QStringLiteral("Drukuj ewidencję"), this);
+    BtnDrukKarty = new QPushButton(Roczna() ? QStringLiteral("Drukuj kartotekę") : QStringLiteral("Drukuj ewidencję"), this);
     BtnDrukKoment = new QPushButton(QStringLiteral("Drukuj objaśnienia"), this);
     BtnClose = new QPushButton(QStringLiteral("Zamknij"), this);
     przyciski->addWidget(BtnEdycja);
@@ -406,22 +536,22 @@ TKadCPewiden::TKadCPewiden(const TparamKadry& P) : QWidget(nullptr), FP(P), FKAD
     for (QPushButton* b : {BtnDrukKarty, BtnDrukKoment, BtnClose})
         przyciski->addWidget(b);
     u->addLayout(przyciski);
-    PolaczStrzezone(BtnEdycja, &QPushButton::toggled, this, [this](bool tak) {
-        gridCzas->setXkolReOnly(tak ? QStringLiteral("1") + QString(kKolumn - 1, u'0') : QString(kKolumn, u'1'));
+    PolaczStrzezone(BtnEdycja, &QPushButton::toggled, this, [this, kolumn](bool tak) {
+        gridCzas->setXkolReOnly(tak ? QStringLiteral("1") + QString(kolumn - 1, u'0') : QString(kolumn, u'1'));
         gridCzas->setEditTriggers(tak ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
     });
     gridCzas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     PolaczStrzezone(BtnDrukKarty, &QPushButton::clicked, this, [this] { DrukujKarte(); });
     PolaczStrzezone(BtnDrukKoment, &QPushButton::clicked, this, [this] { DrukujObjasnienia(); });
     PolaczStrzezone(BtnClose, &QPushButton::clicked, this, [this] { close(); });
-    UstawTematPomocy(this, TematEwidencji);
+    UstawTematPomocy(this, Roczna() ? TematKartoteki : TematEwidencji);
     resize(1200, 700);
 }
 
 TKadCPewiden::~TKadCPewiden()
 {
-    if (Gotwarta == this)
-        Gotwarta = nullptr;
+    if (Otwarta(Frodzaj) == this)
+        Otwarta(Frodzaj) = nullptr;
     if (FKADRY) {
         FKADRY->setEnabled(true);
         FKADRY->show();
@@ -432,33 +562,45 @@ bool TKadCPewiden::CzytajOsobe(TrekordKadr& R, TharmonCP& harm, TsumyPas& sumy)
 {
     FP.MK->RkadryRelacyjne(R);
     const TDataSeryjna pocz = KodujDate(Frok, Fmies, 1);
-    const TDataSeryjna konc = KodujDate(Frok, Fmies, FmaxDni);
+    const TDataSeryjna konc = KodujDate(Frok, Fmies2, DniMiesiaca(Frok, Fmies2));
     if (PomijanyObcy(R) || PomijanyPozaZatrudnieniem(R, pocz, konc))
         return false;
     harm = FP.MCP->WydajDaneCPosoby(Frok, R.Godnosc, true);
     if (UwzgledniajDatyZatr)
         harm.ZerujBezrobocie(R.Zatrudniony, R.Zwolniony);
-    sumy = FP.MCP->WydajSumyCPrejestr(Frok, Fmies, Fmies, R.Godnosc, false, TzbiorPas{}, QString());
+    // The yearly card sums the entries of the whole year.
+    sumy = Roczna() ? FP.MCP->WydajSumyCPrejestr(Frok, 1, 12, R.Godnosc, false, TzbiorPas{}, QString())
+                    : FP.MCP->WydajSumyCPrejestr(Frok, Fmies, Fmies, R.Godnosc, false, TzbiorPas{}, QString());
     return true;
 }
 
 bool TKadCPewiden::Start()
 {
-    const Tpamiec& pam = Pamiec();
+    const Tpamiec& pam = Pamiec(Frodzaj);
     Frok = pam.rok;
     Fmies = pam.msc;
-    NormujMiesiacRaportu(Frok, Fmies);
-    FmaxDni = DniMiesiaca(Frok, Fmies);
-    LabTytul->setText(pam.tytul + QStringLiteral("  %1-%2").arg(Fmies, 2, 10, QLatin1Char('0')).arg(Frok));
-    const int pierwszy = QDate(Frok, Fmies, 1).dayOfWeek();
-    for (int d = 1; d <= 31; ++d) {
-        gridCzas->setCells(d, 0, d <= FmaxDni ? QString::number(d) : QString());
-        gridCzas->setCells(d, 1, d <= FmaxDni ? SkrotDniaTygodnia((pierwszy + d - 2) % 7 + 1) : QString());
+    Fmies2 = pam.msc2;
+    const auto dwie = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    if (Roczna()) {
+        NormujOkresRaportu(Frok, Fmies, Fmies2);
+        LabTytul->setText(pam.tytul + QStringLiteral(" %1 - %2  roku  %3").arg(dwie(Fmies), dwie(Fmies2)).arg(Frok));
+        for (int x = 0; x < kKolumnRoku; ++x)
+            gridCzas->setCells(x, 0, QString::fromUtf8(kMiesiaceKarty[x]));
+    } else {
+        NormujMiesiacRaportu(Frok, Fmies);
+        Fmies2 = Fmies;
+        FmaxDni = DniMiesiaca(Frok, Fmies);
+        LabTytul->setText(pam.tytul + QStringLiteral("  %1-%2").arg(dwie(Fmies)).arg(Frok));
+        const int pierwszy = QDate(Frok, Fmies, 1).dayOfWeek();
+        for (int d = 1; d <= 31; ++d) {
+            gridCzas->setCells(d, 0, d <= FmaxDni ? QString::number(d) : QString());
+            gridCzas->setCells(d, 1, d <= FmaxDni ? SkrotDniaTygodnia((pierwszy + d - 2) % 7 + 1) : QString());
+        }
+        gridCzas->setCells(kGodz, 0, QStringLiteral("godz"));
+        gridCzas->setCells(kDni, 0, QStringLiteral("dni"));
+        gridCzas->setCells(kKal, 0, QStringLiteral("kal."));
+        gridCzas->setCells(0, 1, QStringLiteral("Dzień tygodnia "));
     }
-    gridCzas->setCells(kGodz, 0, QStringLiteral("godz"));
-    gridCzas->setCells(kDni, 0, QStringLiteral("dni"));
-    gridCzas->setCells(kKal, 0, QStringLiteral("kal."));
-    gridCzas->setCells(0, 1, QStringLiteral("Dzień tygodnia "));
 
     TrekordKadr R;
     TharmonCP harm;
@@ -471,7 +613,8 @@ bool TKadCPewiden::Start()
             jest = CzytajOsobe(R, harm, sumy);
         }
         if (!jest) {
-            KomunikatOkna(FKADRY.data(), QStringLiteral("Osoba nie spałnia zadanych warunków"));
+            KomunikatOkna(FKADRY.data(), Roczna() ? QStringLiteral("Osoba nie spełnia zadanych warunków")
+                                                  : QStringLiteral("Osoba nie spałnia zadanych warunków"));
             Przerwij();
         }
         Wypelnij(R, harm, sumy);
@@ -484,7 +627,9 @@ bool TKadCPewiden::Start()
     }
     // A series: each card a print job of its own; the board comes back to its person.
     int wydrukowane = 0;
-    const bool blad = SpacerOsobRaportu(FP, pam.zakres, QStringLiteral("Drukowanie kolejnych ewidencji"), [&] {
+    const QString czekaj =
+        Roczna() ? QStringLiteral("Drukowanie kolejnych kartotek") : QStringLiteral("Drukowanie kolejnych ewidencji");
+    const bool blad = SpacerOsobRaportu(FP, pam.zakres, czekaj, [&] {
         if (!CzytajOsobe(R, harm, sumy))
             return;
         Wypelnij(R, harm, sumy);
@@ -503,6 +648,10 @@ bool TKadCPewiden::Start()
 
 void TKadCPewiden::Wypelnij(const TrekordKadr& R, TharmonCP& harm, const TsumyPas& sumy)
 {
+    if (Roczna()) {
+        WypelnijRok(R, harm, sumy);
+        return;
+    }
     LabOsoba->setText(NazwiskoRaportu(R.Godnosc));
     LabDane1->setText(QStringLiteral("Zatrudniony: ") + (R.Zatrudniony > 0 ? DatNaStr(R.Zatrudniony) : QString())
                       + QStringLiteral("    jako: ") + R.CharZatrud + QStringLiteral("  ") + R.CzasPracy
@@ -560,8 +709,55 @@ void TKadCPewiden::Wypelnij(const TrekordKadr& R, TharmonCP& harm, const TsumyPa
     }
 }
 
+void TKadCPewiden::WypelnijRok(const TrekordKadr& R, TharmonCP& harm, const TsumyPas& sumy)
+{
+    LabOsoba->setText(NazwiskoRaportu(R.Godnosc));
+    LabDane1->setText(QStringLiteral("Zatrudniony: ") + (R.Zatrudniony > 0 ? DatNaStr(R.Zatrudniony) : QString())
+                      + QStringLiteral("    jako: ") + R.CharZatrud + QStringLiteral("  ") + R.CzasPracy
+                      + QStringLiteral("    ułamek etatu: ") + R.Etat);
+    LabDane2->setText(QStringLiteral("stanowisko: ") + R.Stanowisko + QStringLiteral("    dział: ") + R.JednOrgan);
+    const int normaMM = R.NormaDobowaMM();
+    // Time, days and calendar days one under the other; a value of 0 or one the row does not show is empty.
+    const auto celka = [](int czas, const QString& dni, int kal) -> QString {
+        return CzasRaportu(czas) + u'|' + dni + u'|' + LiczbaRaportu(kal);
+    };
+    for (int i = 0; i < static_cast<int>(std::size(kWiersze)); ++i) {
+        const TwierszKarty& k = kWiersze[i];
+        const int w = i + 1;
+        const QString tytul = QString::fromUtf8(k.tytul);
+        gridCzas->setCells(0, w, u'|' + tytul + u' ' + (tytul.contains(u'|') ? QString() : QStringLiteral("|")));
+        for (int x = 1; x < kKolumnRoku; ++x)
+            gridCzas->setCells(x, w, QString());
+        if (k.harmonogram != 0) {
+            for (int m = Fmies; m <= Fmies2; ++m)
+                gridCzas->setCells(m, w, celka(harm.TimPracy(k.harmonogram, m, m),
+                                               LiczbaRaportu(harm.DniPracy(k.harmonogram, m, m)), 0));
+            gridCzas->setCells(kSuma, w, celka(harm.TimPracy(k.harmonogram, Fmies, Fmies2),
+                                               LiczbaRaportu(harm.DniPracy(k.harmonogram, Fmies, Fmies2)), 0));
+            continue;
+        }
+        TsumyPas s = sumy;
+        int bledy = 0;
+        if (!s.SumaRokuOk(k.rodzaje, Frok, Fmies, Fmies2, harm.DaneKalen, bledy))
+            continue;
+        const bool urlop = k.rodzaje.Zawiera(pa_UrWypoczynkowy);
+        const auto dni = [&](int m) {
+            if (!urlop)
+                return LiczbaRaportu(s.ileDni(m));
+            int reszta = 0;
+            const int d = s.DniNorm(normaMM, reszta, m);
+            return DniGodzNaStr(d, reszta, false, QStringLiteral("+"), QStringLiteral("H"));
+        };
+        for (int m = Fmies; m <= Fmies2; ++m)
+            gridCzas->setCells(m, w, celka(s.IleTim(m), dni(m), k.kal ? s.ileKal(m) : 0));
+        gridCzas->setCells(kSuma, w, celka(s.IleTim(-1), dni(-1), k.kal ? s.ileKal(-1) : 0));
+    }
+}
+
 bool TKadCPewiden::DrukujKarte()
 {
+    if (Roczna())
+        return DrukujKarteRoku();
     DrukarkaPoziomo = true;
     const auto poziom = qScopeGuard([] { DrukarkaPoziomo = false; });
     if (!OtworzDrukarke())
@@ -621,6 +817,59 @@ bool TKadCPewiden::DrukujKarte()
     return true;
 }
 
+bool TKadCPewiden::DrukujKarteRoku()
+{
+    DrukarkaPoziomo = false;
+    if (!OtworzDrukarke())
+        return false;
+    BtnDrukKarty->setEnabled(false);
+    const auto koniec = qScopeGuard([this] {
+        ZamknijDrukarke();
+        BtnDrukKarty->setEnabled(true);
+    });
+    Tdrukarka& d = *AktualnaDrukarka;
+    d.STARTDOKUMENTU(QStringLiteral("Kartoteka - ") + LabOsoba->text(), 10, QString(), 0, nullptr, {}, false);
+    d.UstawFormat(jm_mm10, {200, 50, 10, 10}, 100);
+    const int y = d.Ydruk;
+    d.UstawCzcionke(d.Ar11b);
+    const int dl = d.Lnapisu(LabOsoba->text());
+    d.WierszL(LabOsoba->text(), 10);
+    d.UstawCzcionke(d.Ar10);
+    d.Pisz(QPoint(10 + dl + 160, y), LabTytul->text());
+    d.UstawCzcionke(d.Ar9);
+    d.WierszL(LabDane1->text(), 10);
+    d.WierszL(LabDane2->text(), 10);
+    d.Ydruk += 10;
+
+    std::vector<int> szer{350};
+    for (int m = 1; m <= 12; ++m)
+        szer.push_back(105);
+    szer.push_back(130);
+    const int wierszy = gridCzas->RowCount();
+    for (int w = 0; w < wierszy; ++w) {
+        std::vector<Tkolumna> k(kKolumnRoku);
+        d.InicjujKolumny(10, w == 0 ? -85 : -10, szer, {4, 4}, {1, 1, 1, 1}, 2, {}, d.Ar8, k);
+        const bool gruba = w == 0 || w == 1 || w == 4 || w == 12 || w == 19;
+        QStringList tresci;
+        for (int x = 0; x < kKolumnRoku; ++x) {
+            Tkolumna& c = k[static_cast<size_t>(x)];
+            c.GrubLin.Top = gruba ? 2 : 1;
+            c.GrubLin.Bottom = w == wierszy - 1 ? 2 : 1;
+            if (x == 0 || x == 12)
+                c.GrubLin.Right = 2;
+            c.Justuj = x == 0 ? just_PB : just_CB;
+            c.Czcionka = w == 0 && x > 0 ? d.Ar8b : d.Ar8;
+            c.RGBkolor = w == 0 ? QColor(0xF0, 0xF0, 0xF0) : gridCzas->KolorKodu(gridCzas->XkolPapier(), x, Qt::white);
+            tresci << gridCzas->Cells(x, w);
+        }
+        d.PiszKolumny(k, tresci, false, false);
+    }
+    d.Ydruk += 50;
+    d.UstawCzcionke(d.Ar10);
+    d.WierszL(QStringLiteral("Podpis pracownika:"), 700);
+    return true;
+}
+
 void TKadCPewiden::DrukujObjasnienia()
 {
     DrukarkaPoziomo = false;
@@ -634,21 +883,5 @@ void TKadCPewiden::DrukujObjasnienia()
         std::vector<Tkolumna> k(3);
         d.InicjujKolumny(10, -10, {500, 50, 1340}, {5, 2}, {0, 0, 0, 0}, 0, {just_PB, just_C, just_B}, d.Ar9, k);
         d.PiszKolumny(k, {GridKom->Cells(0, w), GridKom->Cells(1, w), GridKom->Cells(2, w)}, false, false);
-    }
-}
-
-void PokazEwidencjeMiesieczna(const TparamKadry& P)
-{
-    // A failure while the card opens gives the board back (the window's end enables it).
-    auto okno = std::make_unique<TKadCPewiden>(P);
-    try {
-        if (okno->Start()) {
-            okno->show();
-            okno.release();
-        }
-    } catch (...) {
-        okno.reset();
-        QApplication::processEvents();
-        throw;
     }
 }

@@ -5,6 +5,9 @@
 // board waits disabled meanwhile) where cells may be corrected by hand before
 // printing, or printed at once for one person or a series, each card on a
 // landscape page of its own, with an optional page of explanations.
+// The yearly card is the same card over a range of months of one year: a
+// column per month and one for the sum, each cell holding time, days and
+// calendar days one under the other, printed on a portrait page.
 #include "database/ParamKadry.h"
 
 #include <QDialog>
@@ -18,15 +21,21 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class TjustGrid;
+class TokresMiesiecy;
 struct TharmonCP;
 struct TrekordKadr;
 struct TsumyPas;
 
+enum class TrodzajKarty { Miesieczna, Roczna };
+
 class TKadCPewidenPar : public QDialog {
     Q_OBJECT
 public:
-    explicit TKadCPewidenPar(QWidget* wlasciciel);
+    explicit TKadCPewidenPar(QWidget* wlasciciel, TrodzajKarty rodzaj = TrodzajKarty::Miesieczna);
+    // The month of the monthly card.
     void UstawMiesiac(int rok, int msc);
+    // The months of the yearly card.
+    void UstawMiesiace(int rok, int msc1, int msc2);
 
     QLineEdit* EdyTytul = nullptr;
     QLabel* PanOkres = nullptr;
@@ -37,17 +46,19 @@ public:
     QPushButton* BtnEkran = nullptr;
     QPushButton* BtnDrukuj = nullptr;
     QPushButton* BtnAnul = nullptr;
+    TokresMiesiecy* Okres = nullptr; // the yearly card's months
     int Frok = 0, Fmsc = 0;
 
 private:
     void Zamknij(bool naEkran);
+    const TrodzajKarty Frodzaj;
 };
 
 class TKadCPewiden : public QWidget {
     Q_OBJECT
 public:
     // Disables the board for the window's life.
-    explicit TKadCPewiden(const TparamKadry& P);
+    explicit TKadCPewiden(const TparamKadry& P, TrodzajKarty rodzaj = TrodzajKarty::Miesieczna);
     ~TKadCPewiden() override;
 
     // Builds the card(s) as the options ask: false when the window is not to stay.
@@ -62,6 +73,7 @@ public:
     QLabel* LabOsoba = nullptr;
     QLabel* LabTytul = nullptr;
     QLabel* LabDane1 = nullptr;
+    QLabel* LabDane2 = nullptr; // the yearly card's second line
     TjustGrid* gridCzas = nullptr;
     TjustGrid* GridKom = nullptr;
     QPushButton* BtnEdycja = nullptr;
@@ -72,10 +84,14 @@ public:
 private:
     // Reads the current person; false when the person does not qualify.
     bool CzytajOsobe(TrekordKadr& R, TharmonCP& harm, TsumyPas& sumy);
+    bool Roczna() const { return Frodzaj == TrodzajKarty::Roczna; }
+    void WypelnijRok(const TrekordKadr& R, TharmonCP& harm, const TsumyPas& sumy);
+    bool DrukujKarteRoku();
 
     TparamKadry FP;
     QPointer<QWidget> FKADRY;
-    int Frok = 0, Fmies = 0, FmaxDni = 0;
+    const TrodzajKarty Frodzaj;
+    int Frok = 0, Fmies = 0, Fmies2 = 0, FmaxDni = 0;
 };
 
 // False, after its message, while a card window is open.
@@ -86,3 +102,9 @@ bool OpcjeEwidencjiMiesiecznej(QWidget* plansza);
 void PokazEwidencjeMiesieczna(const TparamKadry& P);
 // The open card window, or nullptr.
 TKadCPewiden* OtwartaEwidencja();
+
+// The yearly card's three steps and its open window, as the monthly card's.
+bool SprawdzPlanszeKartoteki(QWidget* plansza);
+bool OpcjeKartotekiCzasu(QWidget* plansza);
+void PokazKartotekeCzasu(const TparamKadry& P);
+TKadCPewiden* OtwartaKartoteka();

@@ -49,6 +49,11 @@ void ZainstalujKadr()
         if (SprawdzPlanszeEwidencji(&p) && OpcjeEwidencjiMiesiecznej(&p))
             PokazEwidencjeMiesieczna(p.ParamKadry());
     };
+    akcje[QStringLiteral("AkcjaKadryCPkartoteka")] = [](TKADforma& p) {
+        p.ZapiszZmianyLubPrzerwij();
+        if (SprawdzPlanszeKartoteki(&p) && OpcjeKartotekiCzasu(&p))
+            PokazKartotekeCzasu(p.ParamKadry());
+    };
     akcje[QStringLiteral("AkcjaKadryEksportXML")] = EksportujKadryXML;
     akcje[QStringLiteral("AkcjaKadryWlasnePola")] = WlasneNazwyPol;
     // The declaration windows, once the declarations library has filled their hooks.

@@ -1,6 +1,6 @@
 // The working-time reports of the HR board, started from its "Dokument" menu
 // over a firm of full-time 8-hour persons on the 2026 schedule: the register
-// printout, the working-time summary and the monthly record card.
+// printout, the working-time summary, the monthly record card and the yearly card.
 #include "KadryTestowe.h"
 #include "Modalne.h"
 #include "SkryptDialogowPlikow.h"
@@ -55,6 +55,7 @@ protected:
         HakPoOsobieRaportu = nullptr;
         DrukujDoPdf = false;
         delete OtwartaEwidencja();
+        delete OtwartaKartoteka();
         ZamknijPlansze();
         centrala.reset();
         HakFiltraPlanszy = zapisFiltra;
@@ -516,4 +517,58 @@ TEST_F(RaportyCzasu, MonthlyCardSeriesPrintsEachPersonAsAJobOfItsOwn)
         << objasnienia.toStdString();
     EXPECT_EQ(OtwartaEwidencja(), nullptr);
     EXPECT_TRUE(p->isEnabled());
+}
+
+TEST_F(RaportyCzasu, YearlyCardSumsTheChosenMonthsInThreeLineCells)
+{
+    const int a = Pracownik(QStringLiteral("Adamski"), QStringLiteral("Jan"));
+    Ustaw(a, "NormaCPgodz", 7);
+    Ustaw(a, "NormaCPminut", 35);
+    Wpis(a, pa_UrWypoczynkowy, D(2026, 3, 9), D(2026, 3, 9));
+    Wpis(a, pa_UrWypoczynkowy, D(2026, 4, 7), D(2026, 4, 7));
+    Wpis(a, pa_Delegacja, D(2026, 7, 1), D(2026, 7, 2)); // outside the months
+    TKADforma* p = Otworz();
+    ASSERT_NE(p, nullptr);
+    NaOsobe(*p, a);
+    Raport<TKadCPewidenPar>(*p, QStringLiteral("K&artoteka czasu pracy"), [](TKadCPewidenPar* o) {
+        o->UstawMiesiace(2026, 3, 5);
+        o->RadioZakres[0]->setChecked(true);
+        o->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/kadry_kartoteka_opcje.png"));
+        o->BtnEkran->click();
+    });
+    TKadCPewiden* k = OtwartaKartoteka();
+    ASSERT_NE(k, nullptr);
+    TjustGrid& g = *k->gridCzas;
+    EXPECT_EQ(g.Cells(13, 0), QStringLiteral("|SUMA"));
+    EXPECT_EQ(g.Cells(0, 1), QStringLiteral("|Harmonogram pracy |"));
+    // March 22 days, April 21 (Easter Monday), May 20 (1 May): 504 hours in 63 days.
+    EXPECT_EQ(g.Cells(3, 1), QStringLiteral("176|22|"));
+    EXPECT_EQ(g.Cells(4, 1), QStringLiteral("168|21|"));
+    EXPECT_EQ(g.Cells(5, 1), QStringLiteral("160|20|"));
+    EXPECT_EQ(g.Cells(13, 1), QStringLiteral("504|63|"));
+    for (int m : {1, 2, 6, 7, 8, 9, 10, 11, 12})
+        for (int w = 1; w < g.RowCount(); ++w)
+            EXPECT_EQ(g.Cells(m, w), QString()) << "month " << m << " row " << w;
+    // Leave of 8 hours in two months with a 7:35 norm: 1 day each, 2 days and 1 hour in all.
+    const int urlop = 13;
+    EXPECT_EQ(g.Cells(0, urlop), QStringLiteral("|Urlop wypoczynkowy |"));
+    EXPECT_EQ(g.Cells(3, urlop), QStringLiteral("8|1|"));
+    EXPECT_EQ(g.Cells(4, urlop), QStringLiteral("8|1|"));
+    EXPECT_EQ(g.Cells(13, urlop), QStringLiteral("16|2+1H|"));
+    EXPECT_EQ(g.Cells(13, 12), QString()) << "no business trip within the months";
+    EXPECT_FALSE(p->isEnabled());
+    k->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/kadry_kartoteka.png"));
+
+    // Printed portrait with the times as typed.
+    QTemporaryDir katalog;
+    TskryptDialogowPlikow dialogi;
+    const QString pdf = katalog.filePath(QStringLiteral("kartoteka.pdf"));
+    dialogi.odpowiedzi.push_back(pdf);
+    DrukujDoPdf = true;
+    k->BtnDrukKarty->click();
+    const QString tekst = TekstPdf(pdf);
+    EXPECT_TRUE(tekst.contains(QStringLiteral("2+1H"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("504")));
+    k->close();
+    EXPECT_TRUE(Doczekaj([p] { return p->isEnabled() && !OtwartaKartoteka(); }));
 }
