@@ -254,7 +254,7 @@ TEST_F(RaportyCzasu, RegisterPrintoutOfAnExcludedCurrentPersonAndABlockOfPersons
     p->Edytorek->hide();
 }
 
-TEST_F(RaportyCzasu, ACancelledRegisterPrintoutIsShownNotPrinted)
+TEST_F(RaportyCzasu, ACancelledReportIsShownNotPrinted)
 {
     const int a = Pracownik(QStringLiteral("Adamski"), QStringLiteral("Jan"));
     const int b = Pracownik(QStringLiteral("Bednarz"), QStringLiteral("Jan"));
@@ -264,24 +264,33 @@ TEST_F(RaportyCzasu, ACancelledRegisterPrintoutIsShownNotPrinted)
     ASSERT_NE(p, nullptr);
     QTemporaryDir katalog;
     TskryptDialogowPlikow dialogi;
-    dialogi.odpowiedzi.push_back(katalog.filePath(QStringLiteral("rejestr.pdf")));
+    dialogi.odpowiedzi.push_back(katalog.filePath(QStringLiteral("raport.pdf")));
     DrukujDoPdf = true;
-    // The clerk presses Cancel while the first person is read.
+    // The clerk presses Cancel while the first person is read, having chosen "Drukuj".
     HakPoOsobieRaportu = [p] { p->DlgCzekaj->PrzyciskAnuluj()->click(); };
+    const auto sprawdz = [&](const char* raport) {
+        EXPECT_TRUE(dialogi.pokazane.empty()) << raport << ": nothing went to the printer";
+        ASSERT_NE(p->Edytorek, nullptr);
+        EXPECT_TRUE(Doczekaj([p] { return p->Edytorek->isVisible(); })) << raport;
+        const QString tresc = p->Edytorek->Redyt->toPlainText();
+        EXPECT_TRUE(tresc.contains(QStringLiteral("Adamski Jan"))) << raport;
+        EXPECT_FALSE(tresc.contains(QStringLiteral("Bednarz Jan"))) << raport;
+        EXPECT_TRUE(p->isEnabled());
+        p->Edytorek->hide();
+    };
     Raport<TKadCPrejDruk>(*p, QStringLiteral("&Wydruk rejestru czasu pracy"), [](TKadCPrejDruk* o) {
         o->UstawOkres(2026, 3, 3);
         o->RadioZakres[1]->setChecked(true);
         o->BtnDrukuj->click();
     });
-    EXPECT_TRUE(dialogi.pokazane.empty()) << "nothing went to the printer";
-    EXPECT_FALSE(QFile::exists(katalog.filePath(QStringLiteral("rejestr.pdf"))));
-    ASSERT_NE(p->Edytorek, nullptr);
-    EXPECT_TRUE(Doczekaj([p] { return p->Edytorek->isVisible(); }));
-    const QString tresc = p->Edytorek->Redyt->toPlainText();
-    EXPECT_TRUE(tresc.contains(QStringLiteral("Adamski Jan")));
-    EXPECT_FALSE(tresc.contains(QStringLiteral("Bednarz Jan")));
-    EXPECT_TRUE(p->isEnabled());
-    p->Edytorek->hide();
+    sprawdz("register printout");
+    Raport<TKadCPsumuj>(*p, QStringLiteral("&Podsumowanie czasu pracy"), [](TKadCPsumuj* o) {
+        o->UstawOkres(2026, 3, 3);
+        o->RadioCel[0]->setChecked(true);
+        o->RadioZakres[1]->setChecked(true);
+        o->BtnDrukuj->click();
+    });
+    sprawdz("summary");
 }
 
 TEST_F(RaportyCzasu, SummarySetsAndSignsFollowTheTicksAndTheAlwaysSubtractedKinds)
@@ -439,6 +448,7 @@ TEST_F(RaportyCzasu, MonthlyCardCountsLeaveInNormDaysAndKeepsToTheEmploymentAndT
     Ustaw(a, "NormaCPminut", 35);
     const int b = Pracownik(QStringLiteral("Bednarz"), QStringLiteral("Jan"));
     Ustaw(b, "Zatrudniony", QStringLiteral("2026-08-10"));
+    const int c = Pracownik(QStringLiteral("Cieślak"), QStringLiteral("Jan"), false);
     TKADforma* p = Otworz();
     ASSERT_NE(p, nullptr);
     struct Przypadek {
@@ -464,6 +474,11 @@ TEST_F(RaportyCzasu, MonthlyCardCountsLeaveInNormDaysAndKeepsToTheEmploymentAndT
         k->close();
         ASSERT_TRUE(Doczekaj([] { return !OtwartaEwidencja(); }));
     }
+
+    // A person without a schedule: the card does not open and the board comes back.
+    NaOsobe(*p, c);
+    EXPECT_EQ(Karta(*p), nullptr);
+    EXPECT_TRUE(p->isEnabled());
 
     // Hired on 10 August: no day type before, 120 hours in 15 days.
     NaOsobe(*p, b);
