@@ -317,8 +317,8 @@ TEST_F(RaportyCzasu, SummaryOfMarchPlansAddsOvertimeAndSubtractsLeaveToTheHour)
     TKADforma* p = Otworz();
     ASSERT_NE(p, nullptr);
     NaOsobe(*p, a);
-    const auto uruchom = [p] {
-        return Przyciete(Raport<TKadCPsumuj>(*p, QStringLiteral("&Podsumowanie czasu pracy"), [](TKadCPsumuj* o) {
+    const auto uruchom = [p](bool naPapier = false) {
+        return Przyciete(Raport<TKadCPsumuj>(*p, QStringLiteral("&Podsumowanie czasu pracy"), [naPapier](TKadCPsumuj* o) {
             o->UstawOkres(2026, 3, 3);
             o->RadioCel[0]->setChecked(true);
             o->RadioZakres[0]->setChecked(true);
@@ -328,7 +328,7 @@ TEST_F(RaportyCzasu, SummaryOfMarchPlansAddsOvertimeAndSubtractsLeaveToTheHour)
             o->CheckLista->item(o->WierszRodzaju(pa_GodzNadliczb50))->setCheckState(Qt::Checked);
             o->CheckLista->item(o->WierszRodzaju(pa_UrWypoczynkowy))->setCheckState(Qt::Checked);
             o->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/kadry_podsumowanie_czasu.png"));
-            o->BtnEkran->click();
+            (naPapier ? o->BtnDrukuj : o->BtnEkran)->click();
         }));
     };
     QStringList t = uruchom();
@@ -349,6 +349,19 @@ TEST_F(RaportyCzasu, SummaryOfMarchPlansAddsOvertimeAndSubtractsLeaveToTheHour)
     EXPECT_TRUE(t.value(urlop + 1).contains(QStringLiteral("12.03"))) << t.value(urlop + 1).toStdString();
     EXPECT_TRUE(t.value(urlop + 2).startsWith(QStringLiteral("RAZEM 20"))) << t.value(urlop + 2).toStdString();
     p->Edytorek->hide();
+
+    // "Drukuj" sends the whole summary to the printer.
+    QTemporaryDir katalog;
+    TskryptDialogowPlikow dialogi;
+    const QString pdf = katalog.filePath(QStringLiteral("podsumowanie.pdf"));
+    dialogi.odpowiedzi.push_back(pdf);
+    DrukujDoPdf = true;
+    uruchom(true);
+    // The text comes back column by column: the figures of the result lines with the settlement.
+    const QString papier = TekstPdf(pdf).simplified();
+    for (const char* slowo : {"Adamski Jan", "+ HARMONOGRAM", "RAZEM", "Czas pracy -- wynik podsumowania:", "178",
+                              "158", "19+6H", "22+2H"})
+        EXPECT_TRUE(papier.contains(QString::fromUtf8(slowo))) << slowo << "\n" << papier.toStdString();
 }
 
 TEST_F(RaportyCzasu, SummaryGroupTotalCoversThePersonsShownAndSkipsThoseOutsideEmployment)
