@@ -1,5 +1,6 @@
 #include "hr/InstalatorKadr.h"
 
+#include "database/ModulKadry.h"
 #include "hr/AkcjeKadr.h"
 #include "hr/EwidencjaCzasu.h"
 #include "hr/KADforma.h"
@@ -7,6 +8,7 @@
 #include "hr/PlanKalendarzy.h"
 #include "hr/PodsumowanieCzasu.h"
 #include "hr/RejestrCzasu.h"
+#include "hr/SumaPozycji.h"
 #include "hr/WydrukRejestru.h"
 #include "shell/HakiCzasuPracy.h"
 
@@ -53,6 +55,15 @@ void ZainstalujKadr()
         p.ZapiszZmianyLubPrzerwij();
         if (SprawdzPlanszeKartoteki(&p) && OpcjeKartotekiCzasu(&p))
             PokazKartotekeCzasu(p.ParamKadry());
+    };
+    // The item sum of the current person shows its own window.
+    akcje[QStringLiteral("AkcjaKadryCPsuma1")] = [](TKADforma& p) {
+        p.RamkaDruku([&p] {
+            TrekordKadr R;
+            p.MK->RkadryStandard(R);
+            PokazSumePozycji(&p, R, *p.MCP, 0);
+            return TKADforma::TpokazRaportu::Nic;
+        });
     };
     akcje[QStringLiteral("AkcjaKadryEksportXML")] = EksportujKadryXML;
     akcje[QStringLiteral("AkcjaKadryWlasnePola")] = WlasneNazwyPol;

@@ -18,6 +18,8 @@
 #include "hr/EwidencjaCzasu.h"
 #include "hr/PodsumowanieCzasu.h"
 #include "hr/RaportyCzasu.h"
+#include "hr/RejestrCzasu.h"
+#include "hr/SumaPozycji.h"
 #include "hr/WydrukRejestru.h"
 #include "shell/HakiPlanszy.h"
 #include "tests/framework_core/ArkuszTestowy.h"
@@ -25,6 +27,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -48,6 +52,7 @@ protected:
         KadryTestowe::SetUp();
         InstalujHakiPlanszy();
         PrzywrocOpcjeRaportow();
+        PrzywrocSumePozycji();
         QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
     }
     void TearDown() override
@@ -599,4 +604,56 @@ TEST_F(RaportyCzasu, YearlyCardSumsTheChosenMonthsInThreeLineCells)
     EXPECT_TRUE(tekst.contains(QStringLiteral("504")));
     k->close();
     EXPECT_TRUE(Doczekaj([p] { return p->isEnabled() && !OtwartaKartoteka(); }));
+}
+
+TEST_F(RaportyCzasu, ItemSumStartsEmptyAndSumsTheChosenKindFromTheMenuAndTheRegister)
+{
+    const int a = Pracownik(QStringLiteral("Adamski"), QStringLiteral("Jan"));
+    Wpis(a, pa_GodzNadliczb50, D(2026, 3, 11), D(2026, 3, 11), 2);
+    Wpis(a, pa_GodzNadliczb50, D(2026, 3, 12), D(2026, 3, 12), 1, 30);
+    Wpis(a, pa_Delegacja, D(2026, 3, 13), D(2026, 3, 13));
+    TKADforma* p = Otworz();
+    ASSERT_NE(p, nullptr);
+    NaOsobe(*p, a);
+
+    // From the board's menu: no kind chosen yet, so nothing is summed.
+    QString czas = QStringLiteral("x"), dni, kal;
+    Raport<TKadCPsumEle>(*p, QStringLiteral("Suma wy&branej pozycji CP"), [&](TKadCPsumEle* o) {
+        EXPECT_EQ(o->PanNazwa->text(), QStringLiteral("  Nienany ( nierozpoznany ) typ okresu !"));
+        czas = o->EdyCzas->text() + o->EdyDni->text() + o->EdyKal->text();
+        o->UstawOkres(2026, 3, 3);
+        o->UstawKod(500);
+        dni = o->EdyCzas->text() + QLatin1Char('|') + o->EdyDni->text() + QLatin1Char('|') + o->EdyKal->text();
+        // A kind with a function of its own cannot be chosen.
+        o->UstawKod(750);
+        kal = o->PanKod->text();
+        o->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/kadry_suma_pozycji.png"));
+        o->BtnZamknij->click();
+    });
+    EXPECT_EQ(czas, QString());
+    EXPECT_EQ(dni, QStringLiteral("3:30|2|2"));
+    EXPECT_EQ(kal, QStringLiteral("500"));
+
+    // From the register window's button: the kind and months are remembered; the year is the register's.
+    TPaczkaKadrowa paczka;
+    p->MK->PaczkaKadrNaWynos(paczka, srk_Standard);
+    paczka.JestID(a);
+    TCPrejEdyc rejestr(p, *p->MCP, paczka, paczka.Wydany().Godnosc, 2026, 3);
+    bool bylo = false;
+    WDialogu<TKadCPsumEle>([&](TKadCPsumEle* o) {
+        bylo = true;
+        EXPECT_EQ(o->PanRok->text(), QStringLiteral("2026"));
+        EXPECT_EQ(o->PanMsc1->text() + o->PanMsc2->text(), QStringLiteral("0303"));
+        EXPECT_EQ(o->EdyCzas->text(), QStringLiteral("3:30"));
+        // The first month after the last moves the last up to it.
+        o->UstawOkres(2026, 4, 3);
+        EXPECT_EQ(o->PanMsc2->text(), QStringLiteral("04"));
+        EXPECT_EQ(o->EdyCzas->text(), QStringLiteral("0:00"));
+        o->UstawKod(700);
+        o->UstawOkres(2026, 3, 3);
+        EXPECT_EQ(o->EdyCzas->text() + QLatin1Char('|') + o->EdyDni->text(), QStringLiteral("8:00|1"));
+        o->BtnZamknij->click();
+    });
+    rejestr.AcSuma->trigger();
+    EXPECT_TRUE(bylo);
 }
