@@ -9,6 +9,7 @@
 #include "hr/PodsumowanieCzasu.h"
 #include "hr/RejestrCzasu.h"
 #include "hr/SumaPozycji.h"
+#include "hr/SzybkaInfoCzasu.h"
 #include "hr/WydrukRejestru.h"
 #include "shell/HakiCzasuPracy.h"
 
@@ -24,6 +25,11 @@ void ZainstalujKadr()
     HakiAkcjiKadr()[QStringLiteral("AkcjaKadryCPrejestr")] = [](TKADforma& p) {
         p.ParamZapas(true);
         PokazRejestrCzasu(&p, *p.MKzapas, *p.MCP, p.exModulik->WydajGodnosc(), 0, 0);
+    };
+
+    // The quick information on sickness, for the sickness-base dialog of the payroll lists.
+    HakSzybkiejInfoChorob = [](QWidget* wlasciciel, const TrekordKadr& osoba, TModulCzas& MCP, int rok) {
+        PokazSzybkaInfoChorob(wlasciciel, 1, osoba, MCP, rok);
     };
 
     // The calendar planner, from this board and from the payroll-list board.

@@ -12,6 +12,7 @@
 #include "framework/ui/Straznik.h"
 #include "framework/ui/ZadaniePomocy.h"
 #include "hr/SumaPozycji.h"
+#include "hr/SzybkaInfoCzasu.h"
 #include "shell/HarmonogramOkno.h"
 #include "shell/WyborOsoby.h"
 #include "shell/ZegarAkcji.h"
@@ -571,11 +572,11 @@ TCPrejEdyc::TCPrejEdyc(QWidget* wlasciciel, TModulCzas& MCP, const TPaczkaKadrow
     polacz(AcSuma, [this] { PokazSumePozycji(this, RekordOsoby(), FMCP, Frok); });
     polacz(AcUrlopy, [this] {
         if (WymagajHarmonogramu())
-            Niedostepne(AcUrlopy);
+            PokazSzybkaInfoUrlop(this, 6, RekordOsoby(), FMCP, Frok);
     });
     polacz(AcChoroby, [this] {
         if (WymagajHarmonogramu())
-            Niedostepne(AcChoroby);
+            PokazSzybkaInfoChorob(this, 1, RekordOsoby(), FMCP, Frok);
     });
     polacz(AcInfo, [this] {
         KomunikatOknaNagl(
@@ -619,12 +620,6 @@ TrekordKadr TCPrejEdyc::RekordOsoby()
 {
     Fpaczka.JestPan(Fgodnosc);
     return Fpaczka.Wydany();
-}
-
-void TCPrejEdyc::Niedostepne(const QAction* a)
-{
-    KomunikatOkna(this, QStringLiteral("!Ta funkcja nie jest jeszcze dostępna:|\"") + a->text().trimmed()
-                            + QLatin1Char('"'));
 }
 
 void TCPrejEdyc::Zajety(bool tak)

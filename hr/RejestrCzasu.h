@@ -150,7 +150,6 @@ private:
     void Edytuj(bool nowa);
     void UstawAkcje();
     void Zajety(bool tak);
-    void Niedostepne(const QAction* a);
     Trepeter* FrepPrior = nullptr;
     Trepeter* FrepNext = nullptr;
 };

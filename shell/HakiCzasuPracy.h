@@ -19,3 +19,8 @@ inline std::function<void(QWidget* wlasciciel, TModulKadry& MK, TModulCzas& MCP,
 // Plans the person's working-time calendars (the planning window of the HR
 // library) for the person of the HR record, on the board's working-time module.
 inline std::function<void(QWidget* wlasciciel, TModulCzas& MCP, const TrekordKadr& osoba)> HakPlanuKalendarzaOsoby;
+
+// The quick information on one person's sickness and accidents for a year
+// (the HR library's window), for the sickness-base dialog of the payroll lists.
+inline std::function<void(QWidget* wlasciciel, const TrekordKadr& osoba, TModulCzas& MCP, int rok)>
+    HakSzybkiejInfoChorob;

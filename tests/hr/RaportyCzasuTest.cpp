@@ -13,6 +13,7 @@
 #include "domain/OpcjeRaportow.h"
 #include "framework/core/Czcionki.h"
 #include "framework/core/Daty.h"
+#include "framework/core/System.h"
 #include "framework/ui/Drukarka.h"
 #include "framework/ui/JustGrid.h"
 #include "hr/EwidencjaCzasu.h"
@@ -20,6 +21,8 @@
 #include "hr/RaportyCzasu.h"
 #include "hr/RejestrCzasu.h"
 #include "hr/SumaPozycji.h"
+#include "hr/SzybkaInfoCzasu.h"
+#include "shell/HakiCzasuPracy.h"
 #include "hr/WydrukRejestru.h"
 #include "shell/HakiPlanszy.h"
 #include "tests/framework_core/ArkuszTestowy.h"
@@ -27,6 +30,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QComboBox>
+#include <QStackedWidget>
+#include <QTableWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -87,7 +93,7 @@ protected:
                                      + TtekstSQL::Wartosc(wartosc) + " WHERE IDOSOBY = " + TtekstSQL::Wartosc(id));
     }
     static void Wpis(int id, TrodzajPas r, TDataSeryjna od, TDataSeryjna doD, int godz = 0, int min = 0,
-                     int flagi = 0)
+                     int flagi = 0, const QString& znaki = QString())
     {
         TModulCzas m{nullptr, FirmaTestu().Baza()};
         TnotaPas n;
@@ -100,6 +106,7 @@ protected:
         n.Dpas.Godzin = godz;
         n.Dpas.Minut = min;
         n.Dpas.Flagi = flagi;
+        n.Dpas.Znaki = znaki;
         m.OtworzWidokRejestru(n.aRok, 0, n.Ktoto, 0);
         m.NotujPozycjeRejestru(true, n);
         m.ZamknijWidokRejestru();
@@ -656,4 +663,157 @@ TEST_F(RaportyCzasu, ItemSumStartsEmptyAndSumsTheChosenKindFromTheMenuAndTheRegi
     });
     rejestr.AcSuma->trigger();
     EXPECT_TRUE(bylo);
+}
+
+namespace {
+
+// The person's register window on March 2026, as the board's package holds the person.
+std::unique_ptr<TCPrejEdyc> OknoRejestru(TKADforma& p, int id)
+{
+    TPaczkaKadrowa paczka;
+    p.MK->PaczkaKadrNaWynos(paczka, srk_Standard);
+    paczka.JestID(id);
+    return std::make_unique<TCPrejEdyc>(&p, *p.MCP, paczka, paczka.Wydany().Godnosc, 2026, 3);
+}
+
+QStringList Wiersz(QTableWidget* t, int r)
+{
+    QStringList w;
+    for (int k = 0; k < t->columnCount(); ++k)
+        w << (t->item(r, k) ? t->item(r, k)->text() : QString());
+    return w;
+}
+
+QStringList Kolumna(QTableWidget* t, int k = 1)
+{
+    QStringList w;
+    for (int r = 0; r < t->rowCount(); ++r)
+        w << (t->item(r, k) ? t->item(r, k)->text() : QString());
+    return w;
+}
+
+} // namespace
+
+TEST_F(RaportyCzasu, QuickInformationOnSicknessSplitsPayAndBenefitAndShowsTheGaps)
+{
+    const int a = Pracownik(QStringLiteral("Chory"), QStringLiteral("Jan"));
+    Ustaw(a, "Urodzony", QStringLiteral("1980-06-15"));
+    Wpis(a, pa_DniNiezdChorobo, D(2026, 1, 5), D(2026, 1, 20));
+    Wpis(a, pa_DniNiezdChorobo, D(2026, 3, 2), D(2026, 3, 25));
+    const int b = Pracownik(QStringLiteral("Zdrowy"), QStringLiteral("Adam"));
+    TKADforma* p = Otworz();
+    ASSERT_NE(p, nullptr);
+    auto rejestr = OknoRejestru(*p, a);
+
+    bool bylo = false;
+    WDialogu<TCPsprint>([&](TCPsprint* o) {
+        bylo = true;
+        // The gaps, the latest at the top: 2 March less 20 January less one day.
+        EXPECT_EQ(o->Strony->currentIndex(), 1);
+        EXPECT_EQ(Wiersz(o->SiatkaOdstepy, 0), QStringList({"02.03.2026", "24", "25.03.2026", "40"}));
+        EXPECT_EQ(Wiersz(o->SiatkaOdstepy, 1), QStringList({"05.01.2026", "16", "20.01.2026", "?"}));
+        EXPECT_GE(o->SiatkaOdstepy->rowCount(), 9);
+        o->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/kadry_szybka_info_choroby.png"));
+        // Born 1980: 33 days paid by the employer, 16 of them in January, so March splits after 17.
+        o->PokazTemat(2);
+        EXPECT_EQ(o->EdyLimit->text(), QStringLiteral("33"));
+        EXPECT_EQ(Wiersz(o->SiatkaZasilek, 0), QStringList({"19.03.2026", "7", "25.03.2026", "zasiłek"}));
+        EXPECT_EQ(Wiersz(o->SiatkaZasilek, 1), QStringList({"02.03.2026", "17", "18.03.2026", "wynagr."}));
+        EXPECT_EQ(Wiersz(o->SiatkaZasilek, 2), QStringList({"05.01.2026", "16", "20.01.2026", "wynagr."}));
+        // 11 + 18 working days of 8 hours, 16 + 24 calendar days, 7 above the limit.
+        o->PokazTemat(3);
+        EXPECT_EQ(Kolumna(o->SiatkaChoroby),
+                  QStringList({" 15.06.1980", " 232", " 29", " 40", " 33", " ", " 7"}));
+        EXPECT_FALSE(o->LabBrak->isVisibleTo(o));
+        o->PokazTemat(4);
+        EXPECT_TRUE(o->LabBrak->isVisibleTo(o));
+        // The leave topics belong to the other window.
+        o->PokazTemat(7);
+        EXPECT_EQ(o->Strony->currentIndex(), 0);
+        o->accept();
+    });
+    rejestr->AcChoroby->trigger();
+    EXPECT_TRUE(bylo);
+
+    // Born 1975: 14 days, so January alone goes over.
+    TrekordKadr R = OknoRejestru(*p, a)->RekordOsoby();
+    R.Urodzony = D(1975, 6, 15);
+    TCPsprint o(p, 3, R, *p->MCP, 2026);
+    ASSERT_TRUE(o.Laduj());
+    EXPECT_EQ(Kolumna(o.SiatkaChoroby).mid(4), QStringList({" 14", " ", " 26"}));
+    EXPECT_EQ(o.SiatkaZasilek->item(0, 3)->text(), QStringLiteral("zasiłek"));
+
+    // A person without sickness or accidents: refused, no window.
+    rejestr = OknoRejestru(*p, b);
+    Skrypt().Wyczysc();
+    rejestr->AcChoroby->trigger();
+    EXPECT_EQ(Skrypt().OstatniTekst(),
+              QStringLiteral("W rejestrze brak absencji chorobowych i wypadkowych osoby na wskazany rok"));
+
+    // The payroll lists reach the same window through the shell's hook.
+    ASSERT_TRUE(HakSzybkiejInfoChorob);
+    bylo = false;
+    WDialogu<TCPsprint>([&](TCPsprint* w) {
+        bylo = w->LabelRok->text() == QStringLiteral("Dane z rejestru na rok:  2026");
+        w->accept();
+    });
+    HakSzybkiejInfoChorob(p, R, *p->MCP, 2026);
+    EXPECT_TRUE(bylo);
+}
+
+TEST_F(RaportyCzasu, QuickInformationOnLeaveBalancesThePoolsAndKeepsTheSharedOption)
+{
+    const int a = Pracownik(QStringLiteral("Urlopowy"), QStringLiteral("Jan"));
+    Ustaw(a, "UrlopDni", 26);
+    Wpis(a, pa_UrWypoczynkowy, D(2026, 3, 2), D(2026, 3, 4));
+    Wpis(a, pa_UrWypoczGodzin, D(2026, 3, 5), D(2026, 3, 5), 4);
+    Wpis(a, pa_UrWypoczynkowy, D(2026, 3, 6), D(2026, 3, 6), 0, 0, 0, QStringLiteral("N"));
+    Wpis(a, pa_UrWypoczynkowy, D(2026, 3, 9), D(2026, 3, 10), 0, 0, 0, QStringLiteral("Z"));
+    Wpis(a, pa_UrWypoczynkowy, D(2026, 3, 11), D(2026, 3, 11), 0, 0, 0, QStringLiteral("NZ"));
+    TKADforma* p = Otworz();
+    ASSERT_NE(p, nullptr);
+    auto rejestr = OknoRejestru(*p, a);
+    UwzgledniajDatyZatr = true;
+
+    bool bylo = false;
+    WDialogu<TCPsprint>([&](TCPsprint* o) {
+        bylo = true;
+        EXPECT_EQ(o->Strony->currentIndex(), 5);
+        EXPECT_FALSE(o->cbDatyZatr->isChecked());
+        // Every pool, the latest at the top.
+        EXPECT_EQ(Wiersz(o->SiatkaUrlopy, 0), QStringList({"11.03.2026", "1", "11.03.2026", "NZ"}));
+        EXPECT_EQ(Wiersz(o->SiatkaUrlopy, 4), QStringList({"02.03.2026", "3", "04.03.2026", ""}));
+        // On demand: "N" and "NZ".
+        o->ComboUrlop->setCurrentIndex(0);
+        EXPECT_EQ(Kolumna(o->SiatkaUrlopy, 3).mid(0, 3), QStringList({"NZ", "N", ""}));
+        o->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/kadry_szybka_info_urlopy.png"));
+        // Current: 3 days, 4 hours and 1 day of 8 hours; on demand 2 of 4; carried over 3.
+        o->PokazTemat(7);
+        EXPECT_EQ(Kolumna(o->SiatkaBilans),
+                  QStringList({"", " 26", " 4+4H", " 21+4H", "", " 2", " 2", "", " 3"}));
+        o->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/kadry_szybka_info_bilans.png"));
+        // The employment box reloads without touching the lists' shared option.
+        o->cbDatyZatr->setChecked(true);
+        o->cbDatyZatr->setChecked(false);
+        o->accept();
+    });
+    rejestr->AcUrlopy->trigger();
+    EXPECT_TRUE(bylo);
+    EXPECT_TRUE(UwzgledniajDatyZatr);
+
+    // Two years back the record knows no entitlement.
+    const TDataSeryjna dzis = DzisData;
+    const auto przywroc = qScopeGuard([dzis] { DzisData = dzis; });
+    DzisData = D(2026, 6, 15);
+    {
+        TModulCzas m{nullptr, FirmaTestu().Baza()};
+        TharmonCP h;
+        UtworzHarmonWzorcowy(2024, 0, h);
+        h.GodnKalen.IDosoby = a;
+        ASSERT_TRUE(m.ZapiszKalendarzOsoby(h, true));
+    }
+    Wpis(a, pa_UrWypoczynkowy, D(2024, 3, 4), D(2024, 3, 4));
+    TCPsprint o(p, 7, rejestr->RekordOsoby(), *p->MCP, 2024);
+    ASSERT_TRUE(o.Laduj());
+    EXPECT_EQ(Kolumna(o.SiatkaBilans).mid(1, 3), QStringList({" ???", " 1", " ???"}));
 }
