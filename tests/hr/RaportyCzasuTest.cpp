@@ -816,4 +816,9 @@ TEST_F(RaportyCzasu, QuickInformationOnLeaveBalancesThePoolsAndKeepsTheSharedOpt
     TCPsprint o(p, 7, rejestr->RekordOsoby(), *p->MCP, 2024);
     ASSERT_TRUE(o.Laduj());
     EXPECT_EQ(Kolumna(o.SiatkaBilans).mid(1, 3), QStringList({" ???", " 1", " ???"}));
+    // The carry-over of a year without a schedule is refused with the module's message and shows nothing.
+    Skrypt().Wyczysc();
+    EXPECT_THROW(o.PokazZalegly(), EPrzerwanie);
+    EXPECT_EQ(Skrypt().pokazane.size(), 1u);
+    EXPECT_TRUE(o.LabZalegly->text().isEmpty());
 }
