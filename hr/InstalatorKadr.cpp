@@ -1,14 +1,20 @@
 #include "hr/InstalatorKadr.h"
 
+#include "database/ModulKadry.h"
 #include "hr/AkcjeKadr.h"
 #include "hr/DokumentyKadr.h"
+#include "hr/EwidencjaCzasu.h"
 #include "hr/ImportCsv.h"
 #include "hr/KADforma.h"
 #include "hr/NarzedziaKadr.h"
-#include "hr/PlanKalendarzy.h"
 #include "hr/ParamUmowy.h"
+#include "hr/PlanKalendarzy.h"
+#include "hr/PodsumowanieCzasu.h"
 #include "hr/RejestrCzasu.h"
 #include "hr/SkladnikiKadr.h"
+#include "hr/SumaPozycji.h"
+#include "hr/SzybkaInfoCzasu.h"
+#include "hr/WydrukRejestru.h"
 #include "shell/HakiCzasuPracy.h"
 #include "shell/HakiDokumentow.h"
 
@@ -26,6 +32,11 @@ void ZainstalujKadr()
         PokazRejestrCzasu(&p, *p.MKzapas, *p.MCP, p.exModulik->WydajGodnosc(), 0, 0);
     };
 
+    // The quick information on sickness, for the sickness-base dialog of the payroll lists.
+    HakSzybkiejInfoChorob = [](QWidget* wlasciciel, const TrekordKadr& osoba, TModulCzas& MCP, int rok) {
+        PokazSzybkaInfoChorob(wlasciciel, 1, osoba, MCP, rok);
+    };
+
     // The calendar planner, from this board and from the payroll-list board.
     HakPlanuKalendarzaOsoby = PlanujKalendarzOsoby;
     auto& akcje = HakiAkcjiKadr();
@@ -33,6 +44,38 @@ void ZainstalujKadr()
     akcje[QStringLiteral("AkcjaKadryKCPgrupy")] = [](TKADforma& p) { PlanujKalendarzGrupy(&p, *p.MCP, *p.MK); };
     akcje[QStringLiteral("AkcjaKadryKCPwzory")] = [](TKADforma& p) { PlanujKalendarzeWzorcowe(&p, *p.MCP); };
     akcje[QStringLiteral("AkcjaKadryKCPniema")] = ZnajdzOsobyBezKalendarza;
+    // The working-time reports write into the board's editor inside its print frame.
+    const auto raport = [](void (*zrob)(const TparamKadry&, bool&)) {
+        return [zrob](TKADforma& p) {
+            p.RamkaDruku([&p, zrob] {
+                bool naEkran = false;
+                zrob(p.ParamKadry(), naEkran);
+                return naEkran ? TKADforma::TpokazRaportu::NaEkran : TKADforma::TpokazRaportu::NaPapier;
+            });
+        };
+    };
+    akcje[QStringLiteral("AkcjaKadryCPrejDruk")] = raport(WydrukRejestruCzasu);
+    akcje[QStringLiteral("AkcjaKadryCPsumuj")] = raport(PodsumowanieCzasuPracy);
+    // The record card has a window of its own: one at a time, after its options.
+    akcje[QStringLiteral("AkcjaKadryCPewidenc")] = [](TKADforma& p) {
+        p.ZapiszZmianyLubPrzerwij();
+        if (SprawdzPlanszeEwidencji(&p) && OpcjeEwidencjiMiesiecznej(&p))
+            PokazEwidencjeMiesieczna(p.ParamKadry());
+    };
+    akcje[QStringLiteral("AkcjaKadryCPkartoteka")] = [](TKADforma& p) {
+        p.ZapiszZmianyLubPrzerwij();
+        if (SprawdzPlanszeKartoteki(&p) && OpcjeKartotekiCzasu(&p))
+            PokazKartotekeCzasu(p.ParamKadry());
+    };
+    // The item sum of the current person shows its own window.
+    akcje[QStringLiteral("AkcjaKadryCPsuma1")] = [](TKADforma& p) {
+        p.RamkaDruku([&p] {
+            TrekordKadr R;
+            p.MK->RkadryStandard(R);
+            PokazSumePozycji(&p, R, *p.MCP, 0);
+            return TKADforma::TpokazRaportu::Nic;
+        });
+    };
     akcje[QStringLiteral("AkcjaKadryEksportXML")] = EksportujKadryXML;
     akcje[QStringLiteral("AkcjaKadryImportCsv")] = ImportCsvKadr;
     // A person's fixed pay components, and pay templates taken from a payroll list.

@@ -7,6 +7,8 @@
 #include "database/dostep/Pole.h"
 #include "database/dostep/ZbiorDanych.h"
 #include "dialogs/EdycjaWartosci.h"
+#include "dialogs/Edytorek.h"
+#include "dialogs/MojRichEdit.h"
 #include "dialogs/Kontekst.h"
 #include "dialogs/OknoCzekaj.h"
 #include "dialogs/WiazaniaPol.h"
@@ -676,6 +678,7 @@ TparamKadry TKADforma::ParamKadry()
     P.Forma = this;
     P.NazwaWP = MetkaMatki().NazPlanszy;
     P.FmaCzekaj = DlgCzekaj;
+    P.FmaEdytor = LokalnyEdytor().Redyt;
     P.MK = MK;
     P.Kadry = MK->Kadry;
     P.MCP = MCP;

@@ -11,6 +11,8 @@
 #include "framework/ui/Plakaty.h"
 #include "framework/ui/Straznik.h"
 #include "framework/ui/ZadaniePomocy.h"
+#include "hr/SumaPozycji.h"
+#include "hr/SzybkaInfoCzasu.h"
 #include "shell/HarmonogramOkno.h"
 #include "shell/WyborOsoby.h"
 #include "shell/ZegarAkcji.h"
@@ -273,7 +275,7 @@ void TCPrejDial::KontrolkiWgRodzaju()
         EdyZnaki->clear();
 }
 
-QString TCPrejDial::LinieKodow() const
+QString LinieKodowRejestru(const std::function<bool(TrodzajPas)>& pomin)
 {
     QString linie = QStringLiteral(" \n");
     for (int g = 1; g <= TnotaPas::ileGrup(); ++g) {
@@ -283,11 +285,15 @@ QString TCPrejDial::LinieKodow() const
         linie += tytul.toUpper() + QLatin1Char('\n');
         for (int r = pocz; r <= konc; ++r) {
             const auto rodzaj = static_cast<TrodzajPas>(r);
-            linie += QString::number(KodRodzajuPas(rodzaj)).leftJustified(6) + TytulRodzajuPas(rodzaj) + QLatin1Char('\n');
+            if (!pomin || !pomin(rodzaj))
+                linie += QString::number(KodRodzajuPas(rodzaj)).leftJustified(6) + TytulRodzajuPas(rodzaj)
+                         + QLatin1Char('\n');
         }
     }
     return linie;
 }
+
+QString TCPrejDial::LinieKodow() const { return LinieKodowRejestru(nullptr); }
 
 bool TCPrejDial::WybierzKod()
 {
@@ -563,14 +569,14 @@ TCPrejEdyc::TCPrejEdyc(QWidget* wlasciciel, TModulCzas& MCP, const TPaczkaKadrow
         Siatka->setColumnHidden(KolumnaID, !AcKolumny->isChecked());
         Siatka->setColumnHidden(KolumnaFlagi, !AcKolumny->isChecked());
     });
-    polacz(AcSuma, [this] { Niedostepne(AcSuma); });
+    polacz(AcSuma, [this] { PokazSumePozycji(this, RekordOsoby(), FMCP, Frok); });
     polacz(AcUrlopy, [this] {
         if (WymagajHarmonogramu())
-            Niedostepne(AcUrlopy);
+            PokazSzybkaInfoUrlop(this, 6, RekordOsoby(), FMCP, Frok);
     });
     polacz(AcChoroby, [this] {
         if (WymagajHarmonogramu())
-            Niedostepne(AcChoroby);
+            PokazSzybkaInfoChorob(this, 1, RekordOsoby(), FMCP, Frok);
     });
     polacz(AcInfo, [this] {
         KomunikatOknaNagl(
@@ -610,10 +616,10 @@ void TCPrejEdyc::showEvent(QShowEvent* e)
     Strzez([this] { Odswiez(false); });
 }
 
-void TCPrejEdyc::Niedostepne(const QAction* a)
+TrekordKadr TCPrejEdyc::RekordOsoby()
 {
-    KomunikatOkna(this, QStringLiteral("!Ta funkcja nie jest jeszcze dostępna:|\"") + a->text().trimmed()
-                            + QLatin1Char('"'));
+    Fpaczka.JestPan(Fgodnosc);
+    return Fpaczka.Wydany();
 }
 
 void TCPrejEdyc::Zajety(bool tak)

@@ -8,6 +8,7 @@
 #include "domain/RekordKadr.h"
 
 #include <QDialog>
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -82,6 +83,10 @@ private:
     TDataSeryjna FdataDo = 0;
 };
 
+// The pick-list lines of the register's codes: a blank line, then each group's
+// title in capitals and its kinds ("code  title"), leaving out those pomin names.
+QString LinieKodowRejestru(const std::function<bool(TrodzajPas)>& pomin);
+
 // True on OK; nota is then the edited entry.
 bool EdytujPozycjeRejestru(QWidget* wlasciciel, const TharmonCP& harmon, TnotaPas& nota,
                            const std::vector<TinnaPozycja>& inne);
@@ -135,6 +140,8 @@ public:
     // The person's schedule for the year, read when not yet loaded; false (shown) without one.
     bool WymagajHarmonogramu();
     std::vector<TinnaPozycja> InnePozycje(const TnotaPas& nota);
+    // The HR record of the window's person, as the package holds it.
+    TrekordKadr RekordOsoby();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -143,7 +150,6 @@ private:
     void Edytuj(bool nowa);
     void UstawAkcje();
     void Zajety(bool tak);
-    void Niedostepne(const QAction* a);
     Trepeter* FrepPrior = nullptr;
     Trepeter* FrepNext = nullptr;
 };

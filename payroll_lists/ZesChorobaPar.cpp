@@ -236,7 +236,9 @@ void TZesChorobaPar::PokazInfoChorob()
 {
     WymagajKomunikat(static_cast<bool>(HakSzybkiejInfoChorob) && Fparam.MK && Fparam.MCP,
                      QStringLiteral("Ta funkcja nie jest jeszcze dostępna"));
-    HakSzybkiejInfoChorob(this, *Fparam.MK, *Fparam.MCP, Fosoba, RokZIndeksu(Fchorob));
+    TrekordKadr K;
+    Fparam.MK->RSkadryStandard(Fosoba, K);
+    HakSzybkiejInfoChorob(this, K, *Fparam.MCP, RokZIndeksu(Fchorob));
 }
 
 bool ParametryZchor(QWidget* wlasciciel, const Tgodnosc& osoba, const TparamPlace& param, int rodzajStawki)

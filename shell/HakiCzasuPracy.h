@@ -20,8 +20,7 @@ inline std::function<void(QWidget* wlasciciel, TModulKadry& MK, TModulCzas& MCP,
 // library) for the person of the HR record, on the board's working-time module.
 inline std::function<void(QWidget* wlasciciel, TModulCzas& MCP, const TrekordKadr& osoba)> HakPlanuKalendarzaOsoby;
 
-// The quick register information on a person's sickness absences (periods,
-// gaps, whether a benefit already runs) for a year, from the sickness-benefit
-// dialog.
-inline std::function<void(QWidget* wlasciciel, TModulKadry& MK, TModulCzas& MCP, const Tgodnosc& osoba, int rok)>
+// The quick information on one person's sickness and accidents for a year
+// (the HR library's window), for the sickness-base dialog of the payroll lists.
+inline std::function<void(QWidget* wlasciciel, const TrekordKadr& osoba, TModulCzas& MCP, int rok)>
     HakSzybkiejInfoChorob;

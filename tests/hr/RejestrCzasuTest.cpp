@@ -14,6 +14,7 @@
 #include "framework/core/DataSeryjna.h"
 #include "framework/ui/MojeGrid.h"
 #include "hr/RejestrCzasu.h"
+#include "hr/SumaPozycji.h"
 #include "shell/HarmonogramOkno.h"
 
 #include <QAction>
@@ -393,10 +394,14 @@ TEST_F(OknoRejestru, DodawaniePrzegladanieCalyRokIUsuwanie)
     EXPECT_EQ(Licz(QLatin1String(TBL_CPrejestr)), 1);
     EXPECT_EQ(okno.Siatka->model()->rowCount(), 1);
 
-    // The item sum and quick information are not there yet.
-    Skrypt().Wyczysc();
+    // The item sum opens on the register's person and year.
+    QString rok;
+    PrzyOknie(QStringLiteral("TKadCPsumEle"), [&](QWidget* w) {
+        rok = dynamic_cast<TKadCPsumEle*>(w)->PanRok->text();
+        dynamic_cast<TKadCPsumEle*>(w)->BtnZamknij->click();
+    });
     okno.AcSuma->trigger();
-    EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Ta funkcja nie jest jeszcze dostępna:")));
+    EXPECT_EQ(rok, QStringLiteral("2026"));
 
     okno.show();
     QApplication::processEvents();

@@ -256,8 +256,8 @@ TEST_F(ZasilekChorobowy, SetRowShowsAndPrintsTheResults)
         Skrypt().Wyczysc();
         emit d->LinkInfo->linkActivated(QStringLiteral("#"));
         EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Ta funkcja nie jest jeszcze dostępna"));
-        HakSzybkiejInfoChorob = [&wywolania](QWidget*, TModulKadry&, TModulCzas&, const Tgodnosc& o, int rok) {
-            wywolania.append({o.IDosoby, rok});
+        HakSzybkiejInfoChorob = [&wywolania](QWidget*, const TrekordKadr& o, TModulCzas&, int rok) {
+            wywolania.append({o.Godnosc.IDosoby, rok});
         };
         emit d->LinkInfo->linkActivated(QStringLiteral("#"));
     });
