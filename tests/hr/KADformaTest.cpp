@@ -850,9 +850,9 @@ TEST_F(KADforma, TheActionsFollowTheWriteModeAndPrintingAndTheArchiveHidesItsOwn
         if (!archiwum) {
             p->WykonajAkcje(QStringLiteral("AkcjaEdycjaTak"));
             Skrypt().Wyczysc();
-            p->Akcje_Kadry->Akcja(QStringLiteral("AkcjaKadryCPewidenc"))->trigger();
+            p->Akcje_Kadry->Akcja(QStringLiteral("AkcjaKadryWykazUrlopow"))->trigger();
             EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Ta funkcja nie jest jeszcze dostępna:")));
-            EXPECT_TRUE(Skrypt().OstatniTekst().endsWith(QStringLiteral("\"Miesięczna ewidencja czasu pracy\"")));
+            EXPECT_TRUE(Skrypt().OstatniTekst().endsWith(QStringLiteral("\"Zestawienie wykorzystanych urlopów\"")));
         }
         p->close();
         QApplication::processEvents();
