@@ -65,7 +65,8 @@ int GodzinaPoPrzeciagnieciu(int godzina, int staraMinuta, int nowaMinuta)
 
 QString TekstCzasuZegara(int godzina, int minuty, bool poPoludniu)
 {
-    const int g = poPoludniu && godzina < 12 ? godzina + 12 : godzina;
+    // The dial shows 1..12: twelve is noon after midday and midnight before it.
+    const int g = poPoludniu ? (godzina < 12 ? godzina + 12 : 12) : godzina % 12;
     return QStringLiteral("%1:%2").arg(g, 2, 10, QLatin1Char('0')).arg(minuty, 2, 10, QLatin1Char('0'));
 }
 

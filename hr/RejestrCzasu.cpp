@@ -275,24 +275,6 @@ void TCPrejDial::KontrolkiWgRodzaju()
         EdyZnaki->clear();
 }
 
-QString LinieKodowRejestru(const std::function<bool(TrodzajPas)>& pomin)
-{
-    QString linie = QStringLiteral(" \n");
-    for (int g = 1; g <= TnotaPas::ileGrup(); ++g) {
-        TrodzajPas pocz, konc;
-        QString tytul;
-        TnotaPas::GrupaOk(g, pocz, konc, tytul);
-        linie += tytul.toUpper() + QLatin1Char('\n');
-        for (int r = pocz; r <= konc; ++r) {
-            const auto rodzaj = static_cast<TrodzajPas>(r);
-            if (!pomin || !pomin(rodzaj))
-                linie += QString::number(KodRodzajuPas(rodzaj)).leftJustified(6) + TytulRodzajuPas(rodzaj)
-                         + QLatin1Char('\n');
-        }
-    }
-    return linie;
-}
-
 QString TCPrejDial::LinieKodow() const { return LinieKodowRejestru(nullptr); }
 
 bool TCPrejDial::WybierzKod()

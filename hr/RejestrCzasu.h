@@ -83,10 +83,6 @@ private:
     TDataSeryjna FdataDo = 0;
 };
 
-// The pick-list lines of the register's codes: a blank line, then each group's
-// title in capitals and its kinds ("code  title"), leaving out those pomin names.
-QString LinieKodowRejestru(const std::function<bool(TrodzajPas)>& pomin);
-
 // True on OK; nota is then the edited entry.
 bool EdytujPozycjeRejestru(QWidget* wlasciciel, const TharmonCP& harmon, TnotaPas& nota,
                            const std::vector<TinnaPozycja>& inne);

@@ -10,7 +10,6 @@
 #include "framework/core/Daty.h"
 #include "framework/ui/Straznik.h"
 #include "framework/ui/ZadaniePomocy.h"
-#include "hr/RejestrCzasu.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -221,6 +220,24 @@ void TKadCPsumEle::WybierzMiesiac(bool pierwszy)
     p.rok = rok;
     (pierwszy ? p.msc1 : p.msc2) = msc;
     Wypelnij();
+}
+
+QString LinieKodowRejestru(const std::function<bool(TrodzajPas)>& pomin)
+{
+    QString linie = QStringLiteral(" \n");
+    for (int g = 1; g <= TnotaPas::ileGrup(); ++g) {
+        TrodzajPas pocz, konc;
+        QString tytul;
+        TnotaPas::GrupaOk(g, pocz, konc, tytul);
+        linie += tytul.toUpper() + QLatin1Char('\n');
+        for (int r = pocz; r <= konc; ++r) {
+            const auto rodzaj = static_cast<TrodzajPas>(r);
+            if (!pomin || !pomin(rodzaj))
+                linie += QString::number(KodRodzajuPas(rodzaj)).leftJustified(6) + TytulRodzajuPas(rodzaj)
+                         + QLatin1Char('\n');
+        }
+    }
+    return linie;
 }
 
 void PokazSumePozycji(QWidget* wlasciciel, const TrekordKadr& R, TModulCzas& MCP, int rok)

@@ -2,9 +2,11 @@
 // The item sum: the total time, working days and calendar days of one chosen
 // register kind over a range of months of one person's year. Read only; the
 // chosen year, months and kind stay for the next opening.
+#include "domain/NotyPas.h"
 #include "domain/RekordKadr.h"
 
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -42,6 +44,10 @@ private:
     void WybierzKod();
     void WybierzMiesiac(bool pierwszy);
 };
+
+// The pick-list lines of the register's codes: a blank line, then each group's
+// title in capitals and its kinds ("code  title"), leaving out those pomin names.
+QString LinieKodowRejestru(const std::function<bool(TrodzajPas)>& pomin);
 
 // The window of one person's item sum; rok 0 keeps the remembered year.
 void PokazSumePozycji(QWidget* wlasciciel, const TrekordKadr& R, TModulCzas& MCP, int rok);

@@ -17,6 +17,7 @@
 #include "domain/Ubezpieczenia.h"
 #include "domain/Uzytkownik.h"
 #include "domain/WartosciFirmy.h"
+#include "framework/core/Komunikaty.h"
 #include "framework/core/FormatyPL.h"
 #include "framework/core/Kolory.h"
 #include "framework/core/Zaokraglanie.h"
@@ -26,7 +27,6 @@
 #include "framework/ui/Straznik.h"
 #include "framework/ui/Style.h"
 #include "framework/ui/ZadaniePomocy.h"
-#include "payroll_lists/NarzedziaRoczne.h"
 #include "payroll_lists/NowySkladnik.h"
 #include "payroll_lists/SiatkaWyplat.h"
 #include "payroll_lists/StronyPlac.h"
@@ -202,7 +202,10 @@ void TLISforma::PolaczPrzyciski()
     przycisk("BtnImportPPK", [this] { ImportPPK(); });
     przycisk("LinkPPKkwotowo", [this] { PPKkwotowo(); });
     przycisk("BtnFormat", [this] { PrzyciskFormatu(); });
-    przycisk("BtnFttt", [this] { PrzyciskPPKplatnika(*this); });
+    przycisk("BtnFttt", [this] {
+        WymagajKomunikat(static_cast<bool>(HakPrzyciskuPPKplatnika), QStringLiteral("Ta funkcja nie jest jeszcze dostępna"));
+        HakPrzyciskuPPKplatnika(*this);
+    });
     przycisk("BtnAkcjePola", [this] {
         QAbstractButton* b = Strony->Przycisk(QStringLiteral("BtnAkcjePola"));
         exPopPDF->popup(b->mapToGlobal(QPoint(0, b->height())));

@@ -141,3 +141,7 @@ private:
     bool FwPrzesylaniu = false;
     QMenu* FpopSiatki = nullptr;
 };
+
+// The "..." button of the employer's earlier PPK (Fttt), filled by the yearly
+// corrections' installer.
+inline std::function<void(TLISforma&)> HakPrzyciskuPPKplatnika;

@@ -665,6 +665,7 @@ void PokazRaport(TLISforma& L, const QString& tekst)
 
 void ZainstalujKorektyRoczne()
 {
+    HakPrzyciskuPPKplatnika = PrzyciskPPKplatnika;
     auto& haki = HakiAkcjiListy();
     haki[QStringLiteral("AkcjaStopyPodatku")] = [](TLISforma& L) {
         TwynikNarzedzia w = WStanieDrukowania(L, KorygujStopyPodatku);

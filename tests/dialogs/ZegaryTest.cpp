@@ -49,7 +49,8 @@ TEST(Zegary, DraggingPastTwelveMovesTheHourAndTheTextIsAlwaysAValidTime)
     EXPECT_EQ(TekstCzasuZegara(2, 40, true), QStringLiteral("14:40"));
     EXPECT_EQ(TekstCzasuZegara(9, 5, false), QStringLiteral("09:05"));
     EXPECT_EQ(TekstCzasuZegara(12, 7, true), QStringLiteral("12:07")); // never "24:07"
-    EXPECT_EQ(TekstCzasuZegara(12, 0, false), QStringLiteral("12:00"));
+    EXPECT_EQ(TekstCzasuZegara(12, 0, false), QStringLiteral("00:00")); // midnight, never read as noon
+    EXPECT_EQ(TekstCzasuZegara(12, 30, false), QStringLiteral("00:30"));
 }
 
 } // namespace
@@ -116,6 +117,10 @@ TEST(ZegarUstaw, PointingSetsTheTimeAndReleasingConfirms)
     EXPECT_EQ(poPoludniu.Wynik(), QStringLiteral("12:00")) << "never 24:00";
     poPoludniu.AmPm->click();
     EXPECT_EQ(poPoludniu.AmPm->text(), QStringLiteral("Am"));
+
+    TDlgZegar poPolnocy(nullptr, QStringLiteral("00:30"));
+    EXPECT_EQ(poPolnocy.AmPm->text(), QStringLiteral("Am"));
+    EXPECT_EQ(poPolnocy.Wynik(), QStringLiteral("00:30")) << "half past midnight, not noon";
 
     const QTime przed = QTime::currentTime();
     TDlgZegar zlyStart(nullptr, QStringLiteral("ab:cd"));
