@@ -6,6 +6,7 @@
 #include "framework/core/Komunikaty.h"
 #include "framework/core/PorzadekPL.h"
 #include "framework/ui/MojeGrid.h"
+#include "framework/ui/Obrazki.h"
 #include "framework/ui/Straznik.h"
 #include "framework/ui/Style.h"
 #include "framework/ui/WygladFormy.h"
@@ -24,11 +25,18 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace {
+// The filter picture in the application's 16-pixel list.
+constexpr int nrIkonyFiltra16 = 39;
+} // namespace
+
 TDlgFiltrBaza::TDlgFiltrBaza(QWidget* wlasciciel, int temat, const QStringList& kolumny, int wierszy,
                              const QString& opis)
     : QDialog(wlasciciel), Fwierszy(wierszy)
 {
     setWindowTitle(QStringLiteral(" FILTR  - warunki filtrowania rekordów"));
+    // Both filter dialogs show the filter picture of the 16-pixel list.
+    setWindowIcon(Obrazki::IkoApli16().Ikona(nrIkonyFiltra16));
     UstawTematPomocy(this, 1020);
     Fmodulik = new TModFiltry(this, temat);
 

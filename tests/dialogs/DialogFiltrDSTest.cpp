@@ -9,6 +9,7 @@
 #include "database/dostep/TabelaPamieci.h"
 #include "dialogs/DialogFiltrDS.h"
 #include "dialogs/ModulFiltry.h"
+#include "framework/ui/Obrazki.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -85,6 +86,9 @@ TEST_F(DialogFiltrDSTest, WarunkiPrzedWybranymAnulujZnikaPoZmianie)
     QStringList pierwszyWiersz;
     WDialogu<TDSfiltrDlg>([&](TDSfiltrDlg* d) {
         EXPECT_EQ(d->windowTitle(), " FILTR  - warunki filtrowania rekordów");
+        // The window's icon: the filter picture of the 16-pixel list.
+        EXPECT_FALSE(d->windowIcon().isNull());
+        EXPECT_EQ(d->windowIcon().pixmap(16).toImage(), Obrazki::IkoApli16().Obrazek(39, QSize(16, 16)).toImage());
         // The memo is not offered.
         EXPECT_EQ(d->Fpola.size(), 2u);
         Warunek("Ile", fo_Rowne, "5");

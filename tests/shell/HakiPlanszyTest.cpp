@@ -13,6 +13,7 @@
 #include "domain/Swiadczenia.h"
 #include "domain/Uzytkownik.h"
 #include "framework/ui/MojeGrid.h"
+#include "framework/ui/Obrazki.h"
 #include "framework/ui/OkienkaEdycji.h"
 #include "framework/ui/WygladFormy.h"
 #include "shell/DefNazwisko.h"
@@ -354,15 +355,20 @@ TEST_F(HakiPlanszy, AltFOpensTheConditionsDialogAndItsButtonSwitchesTheFilter)
 
     // "Anuluj" at once leaves the filter as it was.
     QString tytul;
+    QImage ikona;
     bool kadry = false, place = true;
     WDialogu<TKLZFiltrDial>([&](TKLZFiltrDial* d) {
         tytul = d->windowTitle();
+        ikona = d->windowIcon().pixmap(16).toImage();
         kadry = d->findChild<QToolButton*>(QStringLiteral("BtnKadry"))->isEnabled();
         place = d->findChild<QToolButton*>(QStringLiteral("BtnSkladniki"))->isEnabled();
         d->findChild<QPushButton*>(QStringLiteral("BtnAnuluj"))->click();
     });
     QTest::keyClick(p, Qt::Key_F, Qt::AltModifier);
     ASSERT_EQ(tytul, FormatujTytul(QStringLiteral("Kadry - filtrowanie ( selekcja ) osób")));
+    // The window's icon: picture 39 of the application's 16-pixel list.
+    EXPECT_FALSE(ikona.isNull());
+    EXPECT_EQ(ikona, Obrazki::IkoApli16().Obrazek(39, QSize(16, 16)).toImage());
     EXPECT_TRUE(kadry);
     EXPECT_FALSE(place);
     EXPECT_EQ(f->Filtr.LiczbaWarunkow(), 0);
