@@ -12,6 +12,7 @@
 #include "framework/core/Komunikaty.h"
 #include "framework/core/PolaDokumentu.h"
 #include "framework/core/Zaokraglanie.h"
+#include "framework/ui/FormyEkranu.h"
 #include "framework/ui/Plakaty.h"
 #include "framework/ui/Straznik.h"
 #include "framework/ui/WygladFormy.h"
@@ -25,6 +26,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -58,6 +60,29 @@ void Tylko(QLineEdit* e, bool tylkoOdczyt)
     QPalette p = e->palette();
     p.setColor(QPalette::Base, tylkoOdczyt ? QColor(255, 255, 225) : QColor(Qt::white));
     e->setPalette(p);
+}
+
+const QString PlakatUproszczeniaKadr = QStringLiteral(
+    "@TJak uprościć tworzenie umowy|@HPrzygotuj wypłatę tej umowy na liście płac i wydrukuj umowę z okna listy "
+    "płac: wszystkie kwoty zostaną pobrane z wypłaty i nie trzeba ich tu wpisywać ani obliczać.| ");
+const QString PlakatUproszczeniaListy = QStringLiteral(
+    "@TJak uprościć tworzenie umowy|@HKwoty pochodzą z wybranej wypłaty listy płac i nie można ich tu zmienić.| |"
+    "Aby kwoty wpisać lub obliczyć w tym oknie, wydrukuj umowę z okna kadr.| ");
+const QString PlakatRyczaltu = QStringLiteral(
+    "@TOpodatkowanie ryczałtem|@HPole można zaznaczyć, gdy umowa spełnia ustawowe warunki opodatkowania "
+    "zryczałtowanym podatkiem.| |Warunki te są sprawdzane dopiero przy tworzeniu formularzy PIT i raportów.| ");
+const QString PlakatZwolnienia = QStringLiteral(
+    "@TZwolnienie z podatku|@HPola nie można zaznaczyć dla umowy o dzieło ani dla osoby bez ulgi dla młodych "
+    "i bez innego ważnego tytułu zwolnienia.| |Zaznaczenie zeruje koszty uzyskania przychodu.| ");
+const QString PlakatPPK = QStringLiteral(
+    "@TPPK w umowie|@HPola \" PPK - Tak\" nie można zaznaczyć, gdy osoba nie uczestniczy w PPK lub firma nie "
+    "prowadzi PPK.| |W polach procentów wpisuje się sumę wpłaty podstawowej i dodatkowej.| |Systemowe szablony "
+    "umów z polami PPK są tylko dla umów zleceń.| ");
+
+QLabel* Link(const char* tekst)
+{
+    return new QLabel(QStringLiteral("<a href=\"#\">") + QString::fromUtf8(tekst).toHtmlEscaped() +
+                      QStringLiteral("</a>"));
 }
 
 QString Symbol(QString format, int numer)
@@ -138,6 +163,8 @@ TklzParamUmowy::TklzParamUmowy(QWidget* wlasciciel, const TopisDokumentu& opis, 
     cbPamietaj = new QCheckBox(QStringLiteral("Zapamiętaj parametry umowy  ( oprócz numeru ) dla kolejnych umów"));
     g->addWidget(cbNieZapisuj, w++, 0, 1, 2);
     g->addWidget(cbPamietaj, w++, 0, 1, 2);
+    LinkUproszczenie[0] = Link("Wskazówka  –  jak uprościć tworzenie umowy");
+    g->addWidget(LinkUproszczenie[0], w++, 0, 1, 2);
     Strony->addTab(ogolna, QStringLiteral("   Opis ogólny   "));
 
     // --- pay page
@@ -211,8 +238,18 @@ TklzParamUmowy::TklzParamUmowy(QWidget* wlasciciel, const TopisDokumentu& opis, 
     cbBezOgranKch = new QCheckBox(QStringLiteral("Nie ograniczaj skł. zdrowot. do podatku"));
     BtnOblicz = new QPushButton(QStringLiteral("Oblicz"));
     auto* kalkulator = new QPushButton(QStringLiteral("Kalkulator"));
-    for (QWidget* c : std::initializer_list<QWidget*>{cbRodzPPK, cbRyczalt, cbZwolnPod, cbBezOgranKch})
-        t->addWidget(c, r++, 0, 1, 3);
+    LinkRyczalt = Link("Wiecej o ryczałcie");
+    LinkZwolnienie = Link("Czytaj wiecej");
+    LinkPPK = Link("Czytaj o PPK");
+    LinkUproszczenie[1] = Link("Wskazówka  –  jak uprościć proces  tworzenia umowy");
+    for (auto [c, l] : {std::pair<QWidget*, QLabel*>{cbRodzPPK, LinkPPK}, {cbRyczalt, LinkRyczalt},
+                        {cbZwolnPod, LinkZwolnienie}, {cbBezOgranKch, nullptr}}) {
+        t->addWidget(c, r, 0, 1, 3);
+        if (l)
+            t->addWidget(l, r, 3);
+        ++r;
+    }
+    t->addWidget(LinkUproszczenie[1], r++, 0, 1, 4);
     auto* obl = new QHBoxLayout;
     obl->addWidget(BtnOblicz);
     obl->addWidget(kalkulator);
@@ -239,6 +276,13 @@ TklzParamUmowy::TklzParamUmowy(QWidget* wlasciciel, const TopisDokumentu& opis, 
     PolaczStrzezone(BtnDrukuj, &QPushButton::clicked, this, [this] { Zatwierdz(false); });
     connect(BtnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
     PolaczStrzezone(EdyNumer, &QLineEdit::textChanged, this, [this] { BudujSymbol(); });
+    const QString& uproszczenie = ToLista ? PlakatUproszczeniaListy : PlakatUproszczeniaKadr;
+    for (auto [l, tekst] : {std::pair<QLabel*, const QString*>{LinkUproszczenie[0], &uproszczenie},
+                            {LinkUproszczenie[1], &uproszczenie}, {LinkRyczalt, &PlakatRyczaltu},
+                            {LinkZwolnienie, &PlakatZwolnienia}, {LinkPPK, &PlakatPPK}})
+        PolaczStrzezone(l, &QLabel::linkActivated, this,
+                        [this, l, tekst] { PokazPlakat(this, l, *tekst, 420, l->width() + 4, 0); });
+    MemoZakres->installEventFilter(this);
     if (!ToLista) {
         PolaczStrzezone(BtnOblicz, &QPushButton::clicked, this, [this] { Przelicz(); });
         for (QLineEdit* e : {EdyWynagrodz, EdyEmerytPrc, EdyRentowPrc, EdyChorobPrc, EdyChorobWar, EdyZdrowoPrc,
@@ -290,6 +334,31 @@ TklzParamUmowy::TklzParamUmowy(QWidget* wlasciciel, const TopisDokumentu& opis, 
     }
     UstawWygladFormy(this);
     Strony->setCurrentIndex(0);
+}
+
+void TklzParamUmowy::keyPressEvent(QKeyEvent* e)
+{
+    int klawisz = e->key();
+    if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier)
+        KlawiszPrzejscia(this, klawisz);
+    if (klawisz == 0)
+        e->accept();
+    else
+        QDialog::keyPressEvent(e);
+}
+
+bool TklzParamUmowy::eventFilter(QObject* o, QEvent* e)
+{
+    // The scope is one line of text: Enter moves on, the arrows stay in it.
+    if (o == MemoZakres && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            int klawisz = k;
+            KlawiszPrzejscia(this, klawisz);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void TklzParamUmowy::PrzelaczWpis(QCheckBox* cb, QLineEdit* prc, QLineEdit* war)

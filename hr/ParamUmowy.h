@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -44,6 +45,8 @@ public:
     QCheckBox *cbWpisZalTak = nullptr, *cbPPKwpis = nullptr;
     QCheckBox *cbRodzPPK = nullptr, *cbRyczalt = nullptr, *cbZwolnPod = nullptr, *cbBezOgranKch = nullptr;
     QPushButton *BtnOblicz = nullptr, *BtnOdliczenia = nullptr, *BtnTestuj = nullptr;
+    // --- information links, each showing its poster
+    QLabel *LinkUproszczenie[2] = {}, *LinkRyczalt = nullptr, *LinkZwolnienie = nullptr, *LinkPPK = nullptr;
 
     bool ToLista = false;
     bool ToZlecenie = false;
@@ -62,6 +65,11 @@ public:
     int WyborDruku() const;
     void BudujSymbol();
     void TestujZdrowotna();
+
+protected:
+    // Up, Down and Enter move between the fields; in the scope memo only Enter.
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void Zatwierdz(bool naEkran);

@@ -40,6 +40,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -508,4 +509,51 @@ TEST_F(UmowyKadr, AnEmployeePpkAmountWithoutItsFieldInTheTemplateAsksFirst)
     EXPECT_TRUE(d.WypelnijSzablon(z));
     EXPECT_TRUE(Skrypt().pokazane.empty());
     EXPECT_TRUE(z.at(0).contains(QStringLiteral("PPK 24,00"))) << z.at(0).toStdString();
+}
+
+TEST_F(UmowyKadr, UpDownAndEnterMoveBetweenTheFieldsAndTheLinksShowTheirPosters)
+{
+    TklzParamUmowy d(nullptr, Zlecenie(), false, false);
+    d.Przygotuj();
+    d.show();
+    d.activateWindow();
+    d.EdyNumer->setFocus();
+    const auto klawisz = [&d](Qt::Key k) {
+        QTest::keyClick(d.focusWidget(), k);
+        return d.focusWidget();
+    };
+    // The read-only symbol is passed over; Enter moves on and confirms nothing.
+    EXPECT_EQ(klawisz(Qt::Key_Down), d.EdyDataUm);
+    EXPECT_EQ(klawisz(Qt::Key_Return), d.EdyTermin);
+    EXPECT_EQ(klawisz(Qt::Key_Up), d.EdyDataUm);
+    EXPECT_EQ(klawisz(Qt::Key_Down), d.EdyTermin);
+    EXPECT_EQ(klawisz(Qt::Key_Enter), d.MemoZakres);
+    // In the scope the arrows stay; Enter moves on without breaking the line.
+    d.MemoZakres->setPlainText(QStringLiteral("Malowanie"));
+    EXPECT_EQ(klawisz(Qt::Key_Down), d.MemoZakres);
+    EXPECT_EQ(klawisz(Qt::Key_Up), d.MemoZakres);
+    QWidget* poZakresie = d.RadioDruk->isEnabled() ? static_cast<QWidget*>(d.rbDruk[0]) : d.cbNieZapisuj;
+    EXPECT_EQ(klawisz(Qt::Key_Return), poZakresie) << d.focusWidget()->metaObject()->className();
+    EXPECT_EQ(d.MemoZakres->toPlainText(), QStringLiteral("Malowanie"));
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.result(), 0);
+
+    // Each link shows its poster; the hint differs between the two entries.
+    for (QLabel* l : {d.LinkUproszczenie[0], d.LinkUproszczenie[1], d.LinkRyczalt, d.LinkZwolnienie, d.LinkPPK}) {
+        ZamknijPlakat();
+        l->linkActivated(QStringLiteral("#"));
+        ASSERT_NE(AktualnyPlakat, nullptr) << l->text().toStdString();
+        EXPECT_TRUE(AktualnyPlakat->isVisible());
+    }
+    ZamknijPlakat();
+    d.LinkUproszczenie[0]->linkActivated(QStringLiteral("#"));
+    ASSERT_NE(AktualnyPlakat, nullptr);
+    EXPECT_TRUE(AktualnyPlakat->Fkomorki.contains(QStringLiteral("z okna listy płac")));
+    ZamknijPlakat();
+    TklzParamUmowy lista(nullptr, Zlecenie(), true, false);
+    lista.LinkUproszczenie[1]->linkActivated(QStringLiteral("#"));
+    ASSERT_NE(AktualnyPlakat, nullptr);
+    EXPECT_TRUE(AktualnyPlakat->Fkomorki.contains(QStringLiteral("z okna kadr")));
+    Obraz(AktualnyPlakat, "kadry_umowa_plakat");
+    ZamknijPlakat();
 }
