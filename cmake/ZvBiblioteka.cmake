@@ -4,6 +4,20 @@ set(ZV_PCH_QT <QString> <QStringList> <QVector> <QList> <QHash> <QMap> <QDate> <
               <QByteArray> <QFile> <QDir> <QFileInfo> <QObject> <vector> <string> <functional>
               <memory> <stdexcept> <cstdint> <cmath>)
 
+# One precompiled header serves every library and one every test program: each
+# weighs well over a hundred megabytes, and a copy per target filled the disk
+# of a small build machine. The first target of a kind builds it, the rest
+# reuse it (-Winvalid-pch with -Werror stops the build should it not fit).
+function(zv_wspolny_pch cel klucz)
+  get_property(wlasciciel GLOBAL PROPERTY ${klucz})
+  if(wlasciciel)
+    target_precompile_headers(${cel} REUSE_FROM ${wlasciciel})
+  else()
+    set_property(GLOBAL PROPERTY ${klucz} ${cel})
+    target_precompile_headers(${cel} PRIVATE ${ARGN})
+  endif()
+endfunction()
+
 # A folder without code yet costs nothing: an interface library that only
 # passes its link list on, so the libraries above it configure unchanged.
 function(zv_biblioteka nazwa folder)
@@ -18,7 +32,7 @@ function(zv_biblioteka nazwa folder)
   add_library(zv_${nazwa} STATIC ${zrodla})
   target_include_directories(zv_${nazwa} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
   target_link_libraries(zv_${nazwa} PUBLIC ${ARG_LIBS})
-  target_precompile_headers(zv_${nazwa} PRIVATE ${ZV_PCH_QT})
+  zv_wspolny_pch(zv_${nazwa} ZV_PCH_BIBLIOTEK ${ZV_PCH_QT})
 endfunction()
 
 # One GoogleTest executable per library; every test case is its own CTest
@@ -39,8 +53,8 @@ function(zv_testy folder kit)
   target_link_libraries(test_${folder} PRIVATE ${ARG_LIBS} ${kit})
   # Pictures of windows and printouts go to the build folder, never the sources.
   target_compile_definitions(test_${folder} PRIVATE ZV_FOLDER_BUDOWY="${CMAKE_BINARY_DIR}")
-  target_precompile_headers(test_${folder} PRIVATE ${ZV_PCH_QT} <gtest/gtest.h>
-                            ${CMAKE_SOURCE_DIR}/tests/wspolne/ZestawTestowy.h)
+  zv_wspolny_pch(test_${folder} ZV_PCH_TESTOW ${ZV_PCH_QT} <gtest/gtest.h>
+                 ${CMAKE_SOURCE_DIR}/tests/wspolne/ZestawTestowy.h)
   # Listed when ctest starts, not at every link.
   gtest_discover_tests(test_${folder}
                        TEST_PREFIX "${folder}."
