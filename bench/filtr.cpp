@@ -30,7 +30,7 @@ struct Firma : FirmaZWzoru {
     int idListy = 0;
     Firma()
     {
-        ParametryPlac = DomyslneParametryPlac();
+        FirmaBench().Parametry() = DomyslneParametryPlac();
         WartosciFirmy = TwartosciFirmy{};
         OpisySkladnikow = {Premia()};
         Polaczenie* p = FirmaBench().Baza();
@@ -66,7 +66,7 @@ void BM_FiltrujListeKadramiISkladnikiem(benchmark::State& stan)
     TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaBench().Baza()};
     mk.ParametryOtwarciaKadr(3);
     mk.OtworzKadry(false);
-    TModulPlace mp{nullptr, TModPlacePrv::cel_Lista, FirmaBench().Baza()};
+    TModulPlace mp{nullptr, TModPlacePrv::cel_Lista, FirmaBench().Baza(), &FirmaBench().Parametry()};
     mp.OtworzListePlac(f.idListy, false);
     TfiltrPK filtr;
     filtr.InicjujFiltr(&mk, &mp, 30);

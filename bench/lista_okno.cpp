@@ -26,7 +26,7 @@ struct Firma {
     QString nazwa = TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace"));
     Firma()
     {
-        ParametryPlac = DomyslneParametryPlac();
+        FirmaBench().Parametry() = DomyslneParametryPlac();
         WartosciFirmy = TwartosciFirmy{};
         OpisySkladnikowKompletne = true;
         Tuzytkownik admin;
@@ -43,7 +43,7 @@ struct Firma {
             R.TypPlacy = tp_Pensja;
             R.WarPlacyStaw = 3000 + i % 5000;
             R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
-            R.WYLICZ_REKORD(UstawFmwAktual);
+            R.WYLICZ_REKORD(UstawFmwAktual, FirmaBench().Parametry());
             DopiszWyplate(*p, idListy, R);
         }
         p->ZatwierdzTransakcje();

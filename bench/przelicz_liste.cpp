@@ -24,7 +24,7 @@ struct Lista10000 : FirmaZWzoru {
     QString nazwa = TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace"));
     Lista10000()
     {
-        ParametryPlac = DomyslneParametryPlac();
+        FirmaBench().Parametry() = DomyslneParametryPlac();
         WartosciFirmy = TwartosciFirmy{};
         OpisySkladnikowKompletne = true;
         Tuzytkownik admin;
@@ -41,7 +41,7 @@ struct Lista10000 : FirmaZWzoru {
             R.TypPlacy = tp_Pensja;
             R.WarPlacyStaw = 3000 + i % 5000;
             R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
-            R.WYLICZ_REKORD(UstawFmwAktual);
+            R.WYLICZ_REKORD(UstawFmwAktual, FirmaBench().Parametry());
             DopiszWyplate(p, idListy, R);
         }
         p.ZatwierdzTransakcje();

@@ -31,7 +31,7 @@ struct Firma : FirmaZWzoru {
 
     Firma()
     {
-        ParametryPlac = DomyslneParametryPlac();
+        FirmaBench().Parametry() = DomyslneParametryPlac();
         Polaczenie* p = FirmaBench().Baza();
         p->RozpocznijTransakcje();
         for (int i = 0; i < kOsob; ++i) {
@@ -51,7 +51,7 @@ struct Firma : FirmaZWzoru {
         r.TypPlacy = tp_Pensja;
         r.WarPlacyStaw = 5000;
         r.WstawSchematPlacy13(TschematPlacowy{}, 1.67);
-        r.WYLICZ_REKORD(UstawFmwAktual);
+        r.WYLICZ_REKORD(UstawFmwAktual, FirmaBench().Parametry());
         netto = r.DoWyplaty;
         for (const Tgodnosc& g : osoby) {
             r.Godnosc.IDosoby = g.IDosoby;

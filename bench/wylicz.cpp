@@ -12,6 +12,13 @@
 
 namespace {
 
+// The start values, as a firm that never changed its parameters calculates by.
+const TparametryPlac& ParametryStartowe()
+{
+    static const TparametryPlac p = DomyslneParametryPlac();
+    return p;
+}
+
 TskladnikPlacy Dodatek(const char* symb, TmetodaSK met, double w, bool minus)
 {
     TskladnikPlacy s;
@@ -28,8 +35,8 @@ TskladnikPlacy Dodatek(const char* symb, TmetodaSK met, double w, bool minus)
 
 std::vector<TrekordPlac> Wyplaty(int ile)
 {
-    const TschematPlacowy etat = ParametryPlac.SchematyPlacowe[1];
-    const TschematPlacowy zlecenie = ParametryPlac.SchematyPlacowe[2];
+    const TschematPlacowy etat = ParametryStartowe().SchematyPlacowe[1];
+    const TschematPlacowy zlecenie = ParametryStartowe().SchematyPlacowe[2];
     std::vector<TrekordPlac> w;
     w.reserve(static_cast<size_t>(ile));
     for (int i = 0; i < ile; ++i) {
@@ -108,7 +115,7 @@ void BM_Wylicz100000(benchmark::State& stan)
             stan.ResumeTiming();
             const auto start = Zegar::now();
             for (TrekordPlac& r : w)
-                r.WYLICZ_REKORD(UstawFmwAktual);
+                r.WYLICZ_REKORD(UstawFmwAktual, ParametryStartowe());
             liczenie += Zegar::now() - start;
             benchmark::DoNotOptimize(w.data());
         }
@@ -126,7 +133,7 @@ void BM_Dosumuj100000(benchmark::State& stan)
     WartosciFirmy.JestPPK = true;
     std::vector<TrekordPlac> w = Wyplaty(1000);
     for (TrekordPlac& r : w)
-        r.WYLICZ_REKORD(UstawFmwAktual);
+        r.WYLICZ_REKORD(UstawFmwAktual, ParametryStartowe());
     for (auto _ : stan) {
         TrekordPlac suma;
         for (int partia = 0; partia < 100; ++partia)

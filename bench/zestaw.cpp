@@ -24,7 +24,7 @@ struct FirmaZestawu : FirmaZWzoru {
     TeleSpisuZest zestaw;
     FirmaZestawu()
     {
-        ParametryPlac = DomyslneParametryPlac();
+        FirmaBench().Parametry() = DomyslneParametryPlac();
         WartosciFirmy = TwartosciFirmy{};
         OpisySkladnikowKompletne = true;
         Polaczenie& p = *FirmaBench().Baza();
@@ -43,7 +43,7 @@ struct FirmaZestawu : FirmaZWzoru {
                 R.TypPlacy = tp_Pensja;
                 R.WarPlacyStaw = 3000 + (i * 7 + l) % 5000;
                 R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
-                R.WYLICZ_REKORD(UstawFmwAktual);
+                R.WYLICZ_REKORD(UstawFmwAktual, FirmaBench().Parametry());
                 DopiszWyplate(p, idListy, R);
             }
         }

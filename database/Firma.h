@@ -1,13 +1,16 @@
 #pragma once
 // The open firm as one value: its name, its database file, the connection on
-// it and that connection's description. The main window owns the firm the
-// user opened and hands it to every board and data module it creates; a data
-// module is given the firm's connection and never looks for one elsewhere.
+// it and that connection's description, and the calculation parameters its
+// payments are calculated by. The main window owns the firm the user opened
+// and hands it to every board and data module it creates; a data module is
+// given the firm's connection (and the payments module its parameters) and
+// never looks for them elsewhere.
 //
-// The firm's calculation parameters, its description values and the logged-in
-// user are still read by the calculation through their own units.
+// The firm's description values and the logged-in user are still read through
+// their own units.
 #include "database/OpisPolaczenia.h"
 #include "database/dostep/Polaczenie.h"
+#include "domain/ParametryPlac.h"
 
 #include <QString>
 
@@ -30,12 +33,18 @@ public:
     // The firm's connection; the same object while the firm value lives, closed when no firm is open.
     Polaczenie* Baza() { return &Fbaza; }
     const TopisPolaczenia& OpisPolaczenia() const { return Fopis; }
+    // The calculation parameters: the start values until the stored set is
+    // read (at the program's start, before a firm is opened); opening and
+    // closing a firm leave them as they are.
+    TparametryPlac& Parametry() { return Fparametry; }
+    const TparametryPlac& Parametry() const { return Fparametry; }
 
 private:
     QString Fnazwa;
     QString Fplik;
     Polaczenie Fbaza;
     TopisPolaczenia Fopis;
+    TparametryPlac Fparametry = DomyslneParametryPlac();
 };
 
 // The connection a data module is made on: a missing one is a fault of the

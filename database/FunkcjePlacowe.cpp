@@ -94,7 +94,7 @@ bool TFunkcjePlacowe::TestWyplaty() const
         return false;
     if (FPS.psNrSekcPlac == se_InneWyplaty && !Frek.WyplataInna())
         return false;
-    if (!FPS.psRyczaltTak && Frek.NaPitRyczalt(Fkad.Nierezydent))
+    if (!FPS.psRyczaltTak && Frek.NaPitRyczalt(Fkad.Nierezydent, Fparam.MP->ParametryObliczen()))
         return false;
     if (FPS.psTstDatList && !Fkad.CharZatrudObcy() && TnazwyList::PorownDaty(Frek.NazwaListy, Fkad.Zatrudniony) < 0)
         return false;

@@ -33,6 +33,8 @@ public:
     virtual void OtworzZestawWarunkowo(const TeleSpisuZest& OpisTablicy) = 0;
     // What is open.
     virtual TMPstatus StatusWyplat() const = 0;
+    // The calculation parameters of the payments' firm.
+    virtual const TparametryPlac& ParametryObliczen() const = 0;
 };
 
 // The parameters a payroll window hands to its tools and reports. It borrows

@@ -27,8 +27,11 @@ QString TytulKarty(const char* tytul) { return QString::fromUtf8(tytul); }
 
 } // namespace
 
-TModulPlace::TModulPlace(QObject* Aowner, Tcel cel, Polaczenie* baza) : TModPlacePrv(Aowner, cel, baza)
+TModulPlace::TModulPlace(QObject* Aowner, Tcel cel, Polaczenie* baza, const TparametryPlac* parametry)
+    : TModPlacePrv(Aowner, cel, baza), Fparametry(parametry)
 {
+    if (!Fparametry)
+        throw EMojeBledy(QStringLiteral("Moduł danych \"Płace\" utworzono bez parametrów obliczeń firmy."));
     m_polaW = std::make_unique<TpolaWyplaty>(*Place);
     // After a refused post the clerk's own inputs stand on the row as read
     // again: the payment is recalculated from them before it is posted.
@@ -174,7 +177,7 @@ bool TModulPlace::Przelicz(bool cicho)
             anulowac = true;
         } else {
             try {
-                R.WYLICZ_REKORD(UstawFmwAktual);
+                R.WYLICZ_REKORD(UstawFmwAktual, ParametryObliczen());
                 const ZbiorDanych::PrzypisaniaPochodne pochodne(*Place);
                 Zapisz(R, cw_Piec, TrodzajZapisu::Kalkulacja);
                 policzono = true;
@@ -201,7 +204,7 @@ void TModulPlace::WydajPrzeliczony(TustawFmtKalk tryb, TrekordPlac& R)
         return;
     R = Czytaj(cw_Piec, tw_Kalk);
     if (R.ZNALEZIONO)
-        R.WYLICZ_REKORD(tryb);
+        R.WYLICZ_REKORD(tryb, ParametryObliczen());
 }
 
 void TModulPlace::PoZmianiePola(Pole& pole)
@@ -287,11 +290,12 @@ void TModulPlace::WydajSpisGodnosci(std::vector<Tgodnosc>& T)
     SkoczDoZnacznika();
 }
 
-void WydajPaczkeListy(int idListy, TpaczkaPlacowa& Paczka, TMPstatus& Status, Polaczenie* baza)
+void WydajPaczkeListy(int idListy, TpaczkaPlacowa& Paczka, TMPstatus& Status, Polaczenie* baza,
+                      const TparametryPlac& parametry)
 {
     Paczka.Czysc();
     Status.Czysc();
-    std::unique_ptr<TModulPlace> m(new TModulPlace(QCoreApplication::instance(), TModPlacePrv::cel_Wolny, baza));
+    std::unique_ptr<TModulPlace> m(new TModulPlace(QCoreApplication::instance(), TModPlacePrv::cel_Wolny, baza, &parametry));
     m->OtworzListePlac(idListy, false);
     Status = m->FMPstatus;
     m->SortujPoKolejno();

@@ -14,10 +14,23 @@
 
 class TModulPlace : public TModPlacePrv, public IzrodloWyplat {
 public:
-    TModulPlace(QObject* Aowner, Tcel cel, Polaczenie* baza);
-    static TModulPlace* Create(QObject* o, Polaczenie* baza) { return new TModulPlace(o, cel_Wolny, baza); }
-    static TModulPlace* CREATE_LIS(QObject* o, Polaczenie* baza) { return new TModulPlace(o, cel_Lista, baza); }
-    static TModulPlace* CREATE_ZES(QObject* o, Polaczenie* baza) { return new TModulPlace(o, cel_Zestaw, baza); }
+    // parametry: the firm's calculation parameters (borrowed); a module made
+    // without them is refused at once (EMojeBledy), as one without a connection.
+    TModulPlace(QObject* Aowner, Tcel cel, Polaczenie* baza, const TparametryPlac* parametry);
+    static TModulPlace* Create(QObject* o, Polaczenie* baza, const TparametryPlac* p)
+    {
+        return new TModulPlace(o, cel_Wolny, baza, p);
+    }
+    static TModulPlace* CREATE_LIS(QObject* o, Polaczenie* baza, const TparametryPlac* p)
+    {
+        return new TModulPlace(o, cel_Lista, baza, p);
+    }
+    static TModulPlace* CREATE_ZES(QObject* o, Polaczenie* baza, const TparametryPlac* p)
+    {
+        return new TModulPlace(o, cel_Zestaw, baza, p);
+    }
+    // The parameters the module calculates by.
+    const TparametryPlac& ParametryObliczen() const override { return *Fparametry; }
 
     bool FblokadaAK = false;
     TopisyPol OpisyPol;
@@ -81,6 +94,7 @@ public:
 
 private:
     std::unique_ptr<TpolaWyplaty> m_polaW;
+    const TparametryPlac* Fparametry;
     TrekordPlac Czytaj(unsigned czesci, unsigned tryb);
     void Notuj(TrekordPlac& R, unsigned czesci);
     // False when the edit step failed (read-only, closed).
@@ -89,5 +103,7 @@ private:
 };
 
 // The open payments of a list as complete records numbered in the query's own
-// order, through a module of its own; Status says what was opened.
-void WydajPaczkeListy(int idListy, TpaczkaPlacowa& Paczka, TMPstatus& Status, Polaczenie* baza);
+// order, through a module of its own on the firm's connection and calculation
+// parameters; Status says what was opened.
+void WydajPaczkeListy(int idListy, TpaczkaPlacowa& Paczka, TMPstatus& Status, Polaczenie* baza,
+                      const TparametryPlac& parametry);

@@ -4,14 +4,7 @@
 
 #include <algorithm>
 
-TparametryPlac ParametryPlac = DomyslneParametryPlac();
-
 const char* const GrupaSchematowPlac = "SchematyPłac";
-
-QString SymboleSkl;
-QString KatalogCel;
-QString PlikBezExt;
-QString WspolnyKatPit;
 
 // ---- formats ----
 
@@ -190,14 +183,14 @@ void PoZaladowaniuParametrowPlac(TparametryPlac& p)
     p.SchematyPlacowe[5].spOdliPodatk = s5.spOdliPodatk;
 }
 
-double ProcentWynagrZaTermin(int rok, int miesiac, bool wgOkresu)
+double ProcentWynagrZaTermin(const TparametryPlac& p, int rok, int miesiac, bool wgOkresu)
 {
     const double zwykle = WynagrodzeniePlatnika.Ostatnia();
     if (!wgOkresu)
         return zwykle;
     // A raised share is the firm's own parameter.
     const double wOkresie = WynagrodzeniePlatnika.NaOkres(IndeksMiesiaca(rok, miesiac));
-    return wOkresie > zwykle ? ParametryPlac.PrcTermPit : wOkresie;
+    return wOkresie > zwykle ? p.PrcTermPit : wOkresie;
 }
 
 double MinimalneWynagrodzenieRoku(int rok) { return MinimalneWynagrodzenie.Na(TdzienUstawy{rok, 1, 1}); }

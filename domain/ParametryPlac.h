@@ -105,18 +105,6 @@ struct TparametryPlac {
     std::map<int, TprogiRoku> ProgiPodatku;
 };
 
-// The process-wide block, read by the calculation and written only by the
-// parameter loading. Starts with the start values.
-extern TparametryPlac ParametryPlac;
-
-// Program settings kept beside the parameters (read and written by the
-// settings window): the accounting export's component symbols, target folder
-// and file name without extension, and the shared folder of PIT documents.
-extern QString SymboleSkl;
-extern QString KatalogCel;
-extern QString PlikBezExt;
-extern QString WspolnyKatPit;
-
 // Start values (also used by the parameter dialogs as defaults).
 TparametryPlac DomyslneParametryPlac();
 // Normalisation after the parameters are loaded: PrcTermPit 0 becomes 0.6;
@@ -124,8 +112,9 @@ TparametryPlac DomyslneParametryPlac();
 // 4 and 5 keep only their own fields.
 void PoZaladowaniuParametrowPlac(TparametryPlac& p);
 
-// Percent (0.3 meaning 0.3 %) of the tax the payer keeps for paying on time.
-double ProcentWynagrZaTermin(int rok, int miesiac, bool wgOkresu);
+// Percent (0.3 meaning 0.3 %) of the tax the payer keeps for paying on time;
+// a raised share is the firm's own parameter.
+double ProcentWynagrZaTermin(const TparametryPlac& p, int rok, int miesiac, bool wgOkresu);
 
 // Minimum monthly wage on 1 January of a year, zł; a year after the last known
 // one keeps its value, a year before the first known one takes the first.

@@ -21,11 +21,11 @@ bool TrekordPlac::PotencRyczalt() const
     return DoRyczaltu && KlasaRyczaltuTypu(TypPlacy, musi, male, nierezydent);
 }
 
-int TrekordPlac::NumerRyczalt(bool NieRezyd) const
+int TrekordPlac::NumerRyczalt(bool NieRezyd, const TparametryPlac& P) const
 {
     if (!DoRyczaltu)
         return 0;
-    return NumerRyczaltuTypu(TypPlacy, NieRezyd, Przychod);
+    return NumerRyczaltuTypu(TypPlacy, NieRezyd, Przychod, P);
 }
 
 double TrekordPlac::PPKwliczaFir() const
@@ -671,7 +671,7 @@ void TrekordPlac::WstawSchematPlacy13(const TschematPlacowy& SP, double PrcWypad
 }
 
 void TrekordPlac::WstawSchematPlacy4(const TschematPlacowy& SP, bool SpoTak, double SpoWar, double SpoPrc,
-                                     bool ZdrTak)
+                                     bool ZdrTak, double ZdrPodstawa)
 {
     CzyscUstawneOgolne(true, false, false);
     CzyscInneZus12();
@@ -695,7 +695,7 @@ void TrekordPlac::WstawSchematPlacy4(const TschematPlacowy& SP, bool SpoTak, dou
     if (ZdrTak) {
         InnePodsUb = true;
         Ubezpiecze[ru_Zdrowo].InnaPods = true;
-        Ubezpiecze[ru_Zdrowo].podstawa = ParametryPlac.ZasPomocSp;
+        Ubezpiecze[ru_Zdrowo].podstawa = ZdrPodstawa;
     }
     PrcUzysk = 0;
     WarUzysk = 0;

@@ -227,8 +227,8 @@ struct TrekordPlac {
     int StawkaJaka() const { return RodzajStawkiTypu(TypPlacy); }
     bool UrlopPlatny() const { return TypPlacyZUrlopem(TypPlacy); }
     bool PotencRyczalt() const;
-    int NumerRyczalt(bool NieRezyd) const;
-    bool NaPitRyczalt(bool NieRezyd) const { return NumerRyczalt(NieRezyd) != 0; }
+    int NumerRyczalt(bool NieRezyd, const TparametryPlac& P) const;
+    bool NaPitRyczalt(bool NieRezyd, const TparametryPlac& P) const { return NumerRyczalt(NieRezyd, P) != 0; }
     QString TytulUbezp() const { return KodZglosz1 + KodZglosz2 + KodZglosz3; }
     bool DotyczyPPK() const { return RodzPPK == 1 || WartPPK > 0; }
     double PPKwliczaFir() const;
@@ -290,22 +290,25 @@ struct TrekordPlac {
 
     // ---- filling from schemes and schedules ----
     void WstawSchematPlacy13(const TschematPlacowy& SP, double PrcWypadk);
-    void WstawSchematPlacy4(const TschematPlacowy& SP, bool SpoTak, double SpoWar, double SpoPrc, bool ZdrTak);
+    // ZdrPodstawa: the health base of persons on parental leave (the firm's parameter).
+    void WstawSchematPlacy4(const TschematPlacowy& SP, bool SpoTak, double SpoWar, double SpoPrc, bool ZdrTak,
+                            double ZdrPodstawa);
     void WstawSchematPlacy5(const TschematPlacowy& SP, double SpoPrc, bool& Err);
     void WstawDGplacoweHarmon(bool DniTak, bool GodzTak, int Msc, const TharmonCP& H);
 
     // ---- calculation ----
     // Chooses the variant by the format and computes in place. A January-June
     // 2022 payment edited with UstawFmwAktual is refused: the message is shown
-    // and the silent abort raised, the record left as it was.
-    void WYLICZ_REKORD(TustawFmtKalk UstawFmw);
-    void WYLICZ_REK_ZERO();
-    void WYLICZ_REK_DRUGI();
+    // and the silent abort raised, the record left as it was. P: the
+    // calculation parameters of the payment's firm, handed by the caller.
+    void WYLICZ_REKORD(TustawFmtKalk UstawFmw, const TparametryPlac& P);
+    void WYLICZ_REK_ZERO(const TparametryPlac& P);
+    void WYLICZ_REK_DRUGI(const TparametryPlac& P);
     void Licz_Ubezp_ZUS(double Pspole, double Pzdrow, double Pfprac, double PfgwSw, double PfemPo);
     void Licz_Skladki_PPK(double& ppk_FP);
     void PODAT_PRZYCH_ZDR();
     void SugerujParamXXXstare();
-    void UstawRodzKuzysk2021();
+    void UstawRodzKuzysk2021(const TparametryPlac& P);
     void SugerujRodzKuzysk2021();
     void UstawParPodatku2021();
     void SugerujParPodatku2021();
@@ -314,5 +317,5 @@ struct TrekordPlac {
     double OdpisNfzWartosc(double odp775) const;
 
 private:
-    void WYLICZ_WSPOLNIE(bool zero);
+    void WYLICZ_WSPOLNIE(bool zero, const TparametryPlac& P);
 };

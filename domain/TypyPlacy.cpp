@@ -151,7 +151,7 @@ bool KlasaRyczaltuTypu(TtypPlacy t, bool& musi, bool& male, bool& nierezydent)
     return musi || male || nierezydent;
 }
 
-int NumerRyczaltuTypu(TtypPlacy t, bool nierezydent, double kwota)
+int NumerRyczaltuTypu(TtypPlacy t, bool nierezydent, double kwota, const TparametryPlac& p)
 {
     bool musi = false, male = false, nierez = false;
     if (!KlasaRyczaltuTypu(t, musi, male, nierez))
@@ -160,7 +160,7 @@ int NumerRyczaltuTypu(TtypPlacy t, bool nierezydent, double kwota)
         return 3;
     if (nierez && nierezydent)
         return 3;
-    if (male && kwota <= ParametryPlac.PrgRyczalt)
+    if (male && kwota <= p.PrgRyczalt)
         return 2;
     if (musi)
         return 1;
@@ -226,13 +226,13 @@ bool TwierszPit::KoUzyskOK() const { return PitKosztUzy() < PitPrzychDP() + 0.00
 
 bool TwierszPit::SpecjalOk() const { return PitPrzySpec() != 0 || PitKuzySpec() != 0; }
 
-void TwierszPit::KwadratKu(int RMlisty, double PrcUzysk, double WarUzysk)
+void TwierszPit::KwadratKu(int RMlisty, double PrcUzysk, double WarUzysk, const TparametryPlac& p)
 {
     Q_UNUSED(RMlisty);
     if (PrcUzysk > 0 || WarUzysk <= 0)
         return;
-    const double k1 = ParametryPlac.KosztUzys1;
-    const double k2 = ParametryPlac.KosztUzys2;
+    const double k1 = p.KosztUzys1;
+    const double k2 = p.KosztUzys2;
     int kom = 0;
     if (RowneDo01(WarUzysk, k1))
         kom = 1;
@@ -295,26 +295,26 @@ bool PodpowiedziKwotAktualne(int rok, int /*miesiac*/, const QDate& dzis)
     return rok == dzis.year() || (rok + 1 == dzis.year() && dzis.month() == 1);
 }
 
-QString WykazKosztowUzyskania()
+QString WykazKosztowUzyskania(const TparametryPlac& p)
 {
     QStringList l;
-    DodajRozne(l, ParametryPlac.KosztUzys1);
-    DodajRozne(l, ParametryPlac.KosztUzys2);
+    DodajRozne(l, p.KosztUzys1);
+    DodajRozne(l, p.KosztUzys2);
     for (int i = 1; i <= 5; ++i)
-        DodajRozne(l, ParametryPlac.SchematyPlacowe[i].spKosztUzysk);
+        DodajRozne(l, p.SchematyPlacowe[i].spKosztUzysk);
     return l.join(QStringLiteral("\r\n"));
 }
 
-QString WykazOdliczenPodatku()
+QString WykazOdliczenPodatku(const TparametryPlac& p)
 {
     QStringList l;
-    const double r = ParametryPlac.Odliczenia;
+    const double r = p.Odliczenia;
     DodajRozne(l, r);
     DodajRozne(l, 2 * r);
     DodajRozne(l, r / 2);
     DodajRozne(l, r / 3);
     for (int i = 1; i <= 5; ++i)
-        DodajRozne(l, ParametryPlac.SchematyPlacowe[i].spOdliPodatk);
+        DodajRozne(l, p.SchematyPlacowe[i].spOdliPodatk);
     return l.join(QStringLiteral("\r\n"));
 }
 

@@ -61,7 +61,7 @@ int RodzajStawkiZeZnaku(const QString& tekst);
 // nierezydent: payments of non-residents may be.
 bool KlasaRyczaltuTypu(TtypPlacy t, bool& musi, bool& male, bool& nierezydent);
 // 0 none, 1 must (dividend, other), 2 small payment up to PrgRyczalt, 3 non-resident.
-int NumerRyczaltuTypu(TtypPlacy t, bool nierezydent, double kwota);
+int NumerRyczaltuTypu(TtypPlacy t, bool nierezydent, double kwota, const TparametryPlac& p);
 
 QString NazwaPodgrupyPit(TpodgrupaPit p);
 
@@ -121,7 +121,7 @@ struct TwierszPit {
     bool KoUzyskOK() const;
     bool SpecjalOk() const;
     // Marks the cost box of costs given as an amount; RMlisty is not used.
-    void KwadratKu(int RMlisty, double PrcUzysk, double WarUzysk);
+    void KwadratKu(int RMlisty, double PrcUzysk, double WarUzysk, const TparametryPlac& p);
     int DajKwadrKu() const;
 };
 
@@ -146,8 +146,8 @@ enum TustawFmtKalk : std::uint8_t { UstawFmwREF0, UstawFmwDRUGI, UstawFmwAktual,
 // "today" is the date taken at program start.
 bool PodpowiedziKwotAktualne(int rok, int miesiac);
 bool PodpowiedziKwotAktualne(int rok, int miesiac, const QDate& dzis);
-QString WykazKosztowUzyskania();
-QString WykazOdliczenPodatku();
+QString WykazKosztowUzyskania(const TparametryPlac& p);
+QString WykazOdliczenPodatku(const TparametryPlac& p);
 
 // Names of lists into which a reference payment was imported in this run.
 // Held in memory only; nothing may rely on it across runs.

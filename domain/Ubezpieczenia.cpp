@@ -198,8 +198,6 @@ double LimitProguRoku(const TparametryPlac& p, int rok, QString& msg)
     return limit;
 }
 
-double LimitProguRoku(int rok, QString& msg) { return LimitProguRoku(ParametryPlac, rok, msg); }
-
 double LimitUlgiMlodych(int rok, QString& msg)
 {
     msg.clear();

@@ -65,5 +65,4 @@ void WykazProgowRoku(const TparametryPlac& p, int rok, QString& tekst);
 // Income limit of the first bracket: the year's lowest threshold above zero;
 // 0 with a message when the year's rows are not good or have no threshold.
 double LimitProguRoku(const TparametryPlac& p, int rok, QString& msg);
-double LimitProguRoku(int rok, QString& msg); // of the process-wide parameters
 double LimitUlgiMlodych(int rok, QString& msg);

@@ -3,7 +3,7 @@
 // each starts, with the unit and the source (the act and article, or the
 // announcement); a value holds until the next one starts and the last known
 // value carries forward, so a change of the law is one more row here. A
-// firm's own calculation parameters (ParametryPlac) are read before these
+// firm's own calculation parameters (TparametryPlac) are read before these
 // where the firm has them.
 #include "framework/core/DataSeryjna.h"
 

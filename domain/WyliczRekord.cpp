@@ -47,11 +47,11 @@ double StawkaWedlug2021(double prc)
     return RowneDo001(prc, StawkaPodatku.Ostatnia()) ? Wartosci2021().stawka : prc;
 }
 
-double KosztyWedlug2021(double koszty)
+double KosztyWedlug2021(double koszty, const TparametryPlac& P)
 {
-    if (RowneDo0005(koszty, ParametryPlac.KosztUzys1))
+    if (RowneDo0005(koszty, P.KosztUzys1))
         return Wartosci2021().kosztyStandard;
-    if (RowneDo0005(koszty, ParametryPlac.KosztUzys2))
+    if (RowneDo0005(koszty, P.KosztUzys2))
         return Wartosci2021().kosztyPodwyzsz;
     return koszty;
 }
@@ -92,20 +92,20 @@ int PierwszyOkresDzis()
 // that period's (a list of December 2021: 17 %, 43.76). Nothing marks a value
 // as typed, so a value other than today's is the clerk's and stays: today's
 // values are never right for such a period.
-void WartosciOkresuListy(TrekordPlac& r, int rm)
+void WartosciOkresuListy(TrekordPlac& r, int rm, const TparametryPlac& P)
 {
     if (rm >= PierwszyOkresDzis())
         return;
     r.PrcPodatku =
         WedlugOkresu(r.PrcPodatku, RowneDo001(r.PrcPodatku, StawkaPodatku.Ostatnia()), StawkaPodatku, rm);
-    r.Odliczenia = WedlugOkresu(r.Odliczenia, Dzisiejsza(r.Odliczenia, KwotaZmniejszajaca, ParametryPlac.Odliczenia),
+    r.Odliczenia = WedlugOkresu(r.Odliczenia, Dzisiejsza(r.Odliczenia, KwotaZmniejszajaca, P.Odliczenia),
                                 KwotaZmniejszajaca, rm);
     if (Zaokraglij(2, r.PrcUzysk) > 0)
         return;
-    if (Dzisiejsza(r.WarUzysk, KosztyStandardowe, ParametryPlac.KosztUzys1))
+    if (Dzisiejsza(r.WarUzysk, KosztyStandardowe, P.KosztUzys1))
         r.WarUzysk = WedlugOkresu(r.WarUzysk, true, KosztyStandardowe, rm);
     else
-        r.WarUzysk = WedlugOkresu(r.WarUzysk, Dzisiejsza(r.WarUzysk, KosztyPodwyzszone, ParametryPlac.KosztUzys2),
+        r.WarUzysk = WedlugOkresu(r.WarUzysk, Dzisiejsza(r.WarUzysk, KosztyPodwyzszone, P.KosztUzys2),
                                   KosztyPodwyzszone, rm);
 }
 
@@ -161,7 +161,7 @@ double PrzychodPozaZdrowotna(const TskladnikiListy& sl, double ppkFirmy)
 
 // ---- format choice ----
 
-void TrekordPlac::WYLICZ_REKORD(TustawFmtKalk UstawFmw)
+void TrekordPlac::WYLICZ_REKORD(TustawFmtKalk UstawFmw, const TparametryPlac& P)
 {
     auto resetA = [this] {
         NformatWyp = FormatWypZero;
@@ -191,7 +191,7 @@ void TrekordPlac::WYLICZ_REKORD(TustawFmtKalk UstawFmw)
     switch (UstawFmw) {
     case UstawFmwREF0:
         resetB();
-        WYLICZ_REK_ZERO();
+        WYLICZ_REK_ZERO(P);
         return;
     case UstawFmwAktual: {
         const int format = DobryFormatWyp(NformatWyp);
@@ -207,9 +207,9 @@ void TrekordPlac::WYLICZ_REKORD(TustawFmtKalk UstawFmw)
         const bool listaDo2021 = rm > 0 && rm <= RMkoncaFormatu0;
         if (listaDo2021 || (format == FormatWypZero && (ZestawNIE || ListaStaregoFormatu(NazwaListy)))) {
             if (listaDo2021)
-                WartosciOkresuListy(*this, rm);
+                WartosciOkresuListy(*this, rm, P);
             resetA();
-            WYLICZ_REK_ZERO();
+            WYLICZ_REK_ZERO(P);
             return;
         }
         // Today's rules would be wrong for a list of January-June 2022.
@@ -217,22 +217,22 @@ void TrekordPlac::WYLICZ_REKORD(TustawFmtKalk UstawFmw)
             WymagajKomunikat(false, QString::fromUtf8(KomunikatListy2022));
         resetC();
         if (rm > 0)
-            WartosciOkresuListy(*this, rm);
-        WYLICZ_REK_DRUGI();
+            WartosciOkresuListy(*this, rm, P);
+        WYLICZ_REK_DRUGI(P);
         return;
     }
     case UstawFmwDRUGI:
     case UstawFmwOstatn:
     default:
         resetC();
-        WYLICZ_REK_DRUGI();
+        WYLICZ_REK_DRUGI(P);
         return;
     }
 }
 
-void TrekordPlac::WYLICZ_REK_ZERO() { WYLICZ_WSPOLNIE(true); }
+void TrekordPlac::WYLICZ_REK_ZERO(const TparametryPlac& P) { WYLICZ_WSPOLNIE(true, P); }
 
-void TrekordPlac::WYLICZ_REK_DRUGI() { WYLICZ_WSPOLNIE(false); }
+void TrekordPlac::WYLICZ_REK_DRUGI(const TparametryPlac& P) { WYLICZ_WSPOLNIE(false, P); }
 
 // ---- the tax chain and the 2021 parameters ----
 // Written once for the payment and for the light working copy of the 2021
@@ -280,9 +280,9 @@ void ParamXXXstare(T& r)
 }
 
 template <typename T>
-void UstawKoszty2021(T& r)
+void UstawKoszty2021(T& r, const TparametryPlac& P)
 {
-    r.WarUzysk = r.UzyskProcent ? 0 : KosztyWedlug2021(r.WarUzysk);
+    r.WarUzysk = r.UzyskProcent ? 0 : KosztyWedlug2021(r.WarUzysk, P);
 }
 
 template <typename T>
@@ -367,7 +367,7 @@ void TrekordPlac::PODAT_PRZYCH_ZDR()
     PodatPrzychZdr(*this, PrzychodPozaZdrowotna(Skladniki, PPKfirmyWPrzychodzie(*this)));
 }
 void TrekordPlac::SugerujParamXXXstare() { ParamXXXstare(*this); }
-void TrekordPlac::UstawRodzKuzysk2021() { UstawKoszty2021(*this); }
+void TrekordPlac::UstawRodzKuzysk2021(const TparametryPlac& P) { UstawKoszty2021(*this, P); }
 void TrekordPlac::SugerujRodzKuzysk2021() { SugerujKoszty2021(*this); }
 void TrekordPlac::UstawParPodatku2021() { UstawPodatek2021(*this); }
 void TrekordPlac::SugerujParPodatku2021() { SugerujPodatek2021(*this); }
@@ -614,7 +614,7 @@ void UstalBruttoIZwolnione(TrekordPlac& r, const TPakLiczSk& pak, Extended zwoln
 double SkladkiDoOdliczenia(const TrekordPlac& r) { return r.PotencRyczalt() ? 0.0 : r.UbOsobyERC; }
 
 // Tax, health contribution and its deductible part by the rules up to 2021.
-void LiczPodatekIZdrowotna2021(TrekordPlac& r, const TPakLiczSk& pak, double fp, double odp)
+void LiczPodatekIZdrowotna2021(TrekordPlac& r, const TPakLiczSk& pak, double fp, double odp, const TparametryPlac& P)
 {
     // The working copy of the comparison, made only when it is needed:
     // nothing it reads changes before its use.
@@ -629,7 +629,7 @@ void LiczPodatekIZdrowotna2021(TrekordPlac& r, const TPakLiczSk& pak, double fp,
     }
     if (!r.WpisKChTAK) {
         r.WartoscKCh = D(ZaokraglijNieujemne(2, r.Ubezpiecze[ru_Zdrowo].WarOsoby));
-        if (ParametryPlac.KCHdoPodatku && r.WartoscKCh > 0 && !r.BezOgranNFZ && !r.PotencRyczalt()) {
+        if (P.KCHdoPodatku && r.WartoscKCh > 0 && !r.BezOgranNFZ && !r.PotencRyczalt()) {
             if (!r.ToUlgaXX) {
                 L.emplace(r);
                 PodatPrzychZdr(*L, PrzychodPozaZdrowotna(pak.aSklaLis, fp));
@@ -660,16 +660,16 @@ void LiczPodatekIZdrowotna2021(TrekordPlac& r, const TPakLiczSk& pak, double fp,
 // Tax and health contribution by the rules from July 2022: the health
 // contribution is not deductible, but may be limited to the tax the same pay
 // would have borne by the 2021 parameters.
-void LiczPodatekIZdrowotnaOd2022(TrekordPlac& r, const TPakLiczSk& pak, double fp)
+void LiczPodatekIZdrowotnaOd2022(TrekordPlac& r, const TPakLiczSk& pak, double fp, const TparametryPlac& P)
 {
-    const bool limit = !r.WpisKChTAK && !r.BezOgranNFZ && !r.PotencRyczalt() && ParametryPlac.KCHdoPodatku;
+    const bool limit = !r.WpisKChTAK && !r.BezOgranNFZ && !r.PotencRyczalt() && P.KCHdoPodatku;
     if (!r.WpisKChTAK)
         r.WartoscKCh = r.Ubezpiecze[ru_Zdrowo].WarOsoby;
     r.WartoscKCh = D(ZaokraglijNieujemne(2, r.WartoscKCh));
     if (r.ROBO_BEZULG) {
         if (limit && r.WartoscKCh > 0) {
             TkopiaPorownania L(r);
-            UstawKoszty2021(L);
+            UstawKoszty2021(L, P);
             UstawPodatek2021(L);
             PodatPrzychZdr(L, PrzychodPozaZdrowotna(pak.aSklaLis, fp));
             r.WartoscKCh = D(ZaokraglijNieujemne(2, MinDouble(L.USplusKCh, r.WartoscKCh)));
@@ -719,7 +719,7 @@ void ZakonczWyplate(TrekordPlac& r, TPakLiczSk& pak)
 
 } // namespace
 
-void TrekordPlac::WYLICZ_WSPOLNIE(bool zero)
+void TrekordPlac::WYLICZ_WSPOLNIE(bool zero, const TparametryPlac& P)
 {
     const bool inna = UzgodnijZnaczniki(*this, zero);
     LiczWynagrodzenieZasadnicze(*this);
@@ -737,9 +737,9 @@ void TrekordPlac::WYLICZ_WSPOLNIE(bool zero)
     } else {
         UstalBruttoIZwolnione(*this, pak, zwolnionyDodatek, inna, zero);
         if (zero)
-            LiczPodatekIZdrowotna2021(*this, pak, fp, odp);
+            LiczPodatekIZdrowotna2021(*this, pak, fp, odp, P);
         else
-            LiczPodatekIZdrowotnaOd2022(*this, pak, fp);
+            LiczPodatekIZdrowotnaOd2022(*this, pak, fp, P);
     }
     ZakonczWyplate(*this, pak);
 }

@@ -1,5 +1,6 @@
 #include "hr/NarzedziaKadr.h"
 
+#include "database/Firma.h"
 #include "database/ModulCzas.h"
 #include "database/ModulKadry.h"
 #include "database/PlikiProgramu.h"
@@ -104,7 +105,7 @@ void WlasneNazwyPol(TKADforma& p)
 {
     p.ZapiszZmianyLubPrzerwij();
     PokazStrone(p, QStringLiteral(" Własne "));
-    PokazParametry(&p, 6145);
+    PokazParametry(&p, p.Firma().Parametry(), 6145);
     for (int i = 1; i <= TwlasnePolaKadr::ileWpk; ++i)
         if (p.Lab_wd[i])
             p.Lab_wd[i]->setText(WlasnePolaKadr.TytAktual(i));

@@ -109,9 +109,10 @@ void ZapomnijParametryUmowy()
     OstatniaData.clear();
 }
 
-TklzParamUmowy::TklzParamUmowy(QWidget* wlasciciel, const TopisDokumentu& opis, bool zListy, bool prawoZapisu)
+TklzParamUmowy::TklzParamUmowy(QWidget* wlasciciel, const TopisDokumentu& opis, bool zListy, bool prawoZapisu,
+                               const TparametryPlac& parametry)
     : QDialog(wlasciciel), ToLista(zListy), ToZlecenie(opis.ToUmowZlec()), BlokujLicz(zListy),
-      FprawoZapisu(prawoZapisu), Fopis(opis)
+      FprawoZapisu(prawoZapisu), Fopis(opis), Fparametry(parametry)
 {
     setObjectName(QStringLiteral("klzParamUmowy"));
     UstawTematPomocy(this, zListy ? 5640 : 4620);
@@ -468,7 +469,7 @@ void TklzParamUmowy::Przelicz()
         R.PrcUzysk = 0;
         R.WarUzysk = 0;
     }
-    R.WYLICZ_REKORD(UstawFmwAktual);
+    R.WYLICZ_REKORD(UstawFmwAktual, Fparametry);
     Pokaz();
 }
 
@@ -564,7 +565,7 @@ void TklzParamUmowy::Zatwierdz(bool naEkran)
 
 void TklzParamUmowy::WybierzOdliczenia()
 {
-    const QString linie = QStringLiteral("        \r\n") + WykazOdliczenPodatku();
+    const QString linie = QStringLiteral("        \r\n") + WykazOdliczenPodatku(Fparametry);
     QString opis, kod = EdyOdliczen->text();
     if (!WybierzKontekst(this, linie, 0, 0, 8, 10, EdyOdliczen, opis, kod))
         return;
@@ -590,7 +591,7 @@ void TklzParamUmowy::TestujZdrowotna()
     const bool nowy = !RekPlac.ToFmatWypla0();
     TrekordPlac wzor = RekPlac;
     if (!wzor.ROBO_BEZULG) {
-        wzor.UstawRodzKuzysk2021();
+        wzor.UstawRodzKuzysk2021(Fparametry);
         wzor.UstawParPodatku2021();
     } else {
         wzor.SugerujRodzKuzysk2021();
@@ -675,9 +676,10 @@ bool TklzParamUmowy::WypelnijSzablon(QStringList& szablon)
 }
 
 void PokazParametryUmowyKadr(QWidget* wlasciciel, bool ulgaXX, bool innaUlga, bool& naEkran, int& wybor,
-                             QStringList& szablon, const TopisDokumentu& opis, bool osobaPPK)
+                             QStringList& szablon, const TopisDokumentu& opis, bool osobaPPK,
+                             const TparametryPlac& parametry)
 {
-    TklzParamUmowy d(wlasciciel, opis, false, BiezacyUzytkownik.PrawoZapisuKadr(false));
+    TklzParamUmowy d(wlasciciel, opis, false, BiezacyUzytkownik.PrawoZapisuKadr(false), parametry);
     d.cbRodzPPK->setEnabled(osobaPPK && WartosciFirmy.I_JEST_PPK);
     d.cbZwolnPod->setEnabled(d.ToZlecenie && (ulgaXX || innaUlga));
     d.RekPlac.Czysc();
@@ -691,9 +693,9 @@ void PokazParametryUmowyKadr(QWidget* wlasciciel, bool ulgaXX, bool innaUlga, bo
 }
 
 bool PokazParametryUmowyListy(QWidget* wlasciciel, const TopisDokumentu& opis, QStringList& szablon, bool& naEkran,
-                              int& wybor, const TrekordPlac& R)
+                              int& wybor, const TrekordPlac& R, const TparametryPlac& parametry)
 {
-    TklzParamUmowy d(wlasciciel, opis, true, BiezacyUzytkownik.PrawoZapisuPlac(false));
+    TklzParamUmowy d(wlasciciel, opis, true, BiezacyUzytkownik.PrawoZapisuPlac(false), parametry);
     d.Przygotuj();
     d.RekPlac = R;
     d.Pokaz();

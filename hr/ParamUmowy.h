@@ -23,7 +23,9 @@ class QTabWidget;
 class TklzParamUmowy : public QDialog {
     Q_OBJECT
 public:
-    TklzParamUmowy(QWidget* wlasciciel, const TopisDokumentu& opis, bool zLisy, bool prawoZapisu);
+    // parametry: the firm's calculation parameters the contract is calculated by.
+    TklzParamUmowy(QWidget* wlasciciel, const TopisDokumentu& opis, bool zLisy, bool prawoZapisu,
+                   const TparametryPlac& parametry);
 
     // --- page "Opis ogólny"
     QTabWidget* Strony = nullptr;
@@ -77,13 +79,15 @@ private:
     void WybierzOdliczenia();
     bool FprawoZapisu = false;
     TopisDokumentu Fopis;
+    const TparametryPlac& Fparametry;
 };
 
 // The HR entry. Aborts silently when the user cancels or declines.
 void PokazParametryUmowyKadr(QWidget* wlasciciel, bool ulgaXX, bool innaUlga, bool& naEkran, int& wybor,
-                             QStringList& szablon, const TopisDokumentu& opis, bool osobaPPK);
+                             QStringList& szablon, const TopisDokumentu& opis, bool osobaPPK,
+                             const TparametryPlac& parametry);
 // The payroll-list entry: the payment's values shown, not changed.
 bool PokazParametryUmowyListy(QWidget* wlasciciel, const TopisDokumentu& opis, QStringList& szablon, bool& naEkran,
-                              int& wybor, const TrekordPlac& R);
+                              int& wybor, const TrekordPlac& R, const TparametryPlac& parametry);
 // The remembered parameters back to the start of the run (tests).
 void ZapomnijParametryUmowy();

@@ -1,5 +1,6 @@
 #include "hr/SkladnikiKadr.h"
 
+#include "database/Firma.h"
 #include "database/ModulKadry.h"
 #include "database/ModulPlace.h"
 #include "database/dostep/ZbiorDanych.h"
@@ -27,7 +28,7 @@
 
 // ------------------------------------------------------------------ import
 
-TImportPlac::TImportPlac(QWidget* forma, Polaczenie* baza) : FForma(forma), Fbaza(baza) {}
+TImportPlac::TImportPlac(QWidget* forma, Tfirma& firma) : FForma(forma), Ffirma(firma) {}
 TImportPlac::~TImportPlac() = default;
 
 bool TImportPlac::OtworzListe()
@@ -35,9 +36,9 @@ bool TImportPlac::OtworzListe()
     const auto& haki = HakiListDlaKadr();
     WymagajKomunikat(static_cast<bool>(haki.WybierzListe), QStringLiteral("Ta funkcja nie jest jeszcze dostępna"));
     TpozSpisuList lista;
-    if (!haki.WybierzListe(FForma, Fbaza, lista, QStringLiteral("Wybierz listę do importu")))
+    if (!haki.WybierzListe(FForma, Ffirma, lista, QStringLiteral("Wybierz listę do importu")))
         return false;
-    Fplace.reset(TModulPlace::Create(nullptr, Fbaza));
+    Fplace.reset(TModulPlace::Create(nullptr, Ffirma.Baza(), &Ffirma.Parametry()));
     try {
         Fplace->OtworzListePlac(lista.IDLISTY, false);
     } catch (const EPrzerwanie&) {
@@ -127,8 +128,8 @@ void TImportPlac::StopImportGrupy(QString& raport)
 
 // ------------------------------------------------------------------ the dialog
 
-TKadryPlaca::TKadryPlaca(QWidget* wlasciciel, Polaczenie* baza, const TrekordKadr& R, bool importTak)
-    : QDialog(wlasciciel), FrekKadr(R), Fbaza(baza)
+TKadryPlaca::TKadryPlaca(QWidget* wlasciciel, Tfirma& firma, const TrekordKadr& R, bool importTak)
+    : QDialog(wlasciciel), FrekKadr(R), Ffirma(firma)
 {
     setObjectName(QStringLiteral("KadryPlaca"));
     setWindowTitle(QStringLiteral("Kadrowe parametry płacy"));
@@ -331,7 +332,7 @@ void TKadryPlaca::KwotaWpisana(int wiersz)
 
 void TKadryPlaca::Importuj()
 {
-    TImportPlac imp(this, Fbaza);
+    TImportPlac imp(this, Ffirma);
     TrekordKadr R = FrekKadr;
     R.SkladnikiPla = Tekst();
     QString raport;
@@ -358,9 +359,9 @@ bool TKadryPlaca::eventFilter(QObject* o, QEvent* e)
     return QDialog::eventFilter(o, e);
 }
 
-bool PokazSkladnikiKadr(QWidget* wlasciciel, Polaczenie* baza, TrekordKadr& R, bool importTak)
+bool PokazSkladnikiKadr(QWidget* wlasciciel, Tfirma& firma, TrekordKadr& R, bool importTak)
 {
-    TKadryPlaca d(wlasciciel, baza, R, importTak);
+    TKadryPlaca d(wlasciciel, firma, R, importTak);
     if (d.exec() != QDialog::Accepted)
         return false;
     R.SkladnikiPla = d.Tekst();
@@ -376,7 +377,7 @@ void SkladnikiOsobyKadr(TKADforma& p)
     p.MK->RkadryStandard(R);
     const QAction* imp = p.Akcje_Kadry->Akcja(QStringLiteral("AkcjaKadryImportPlac"));
     const QString przed = R.SkladnikiPla;
-    if (!PokazSkladnikiKadr(&p, p.MK->Baza(), R, imp && imp->isVisible() && imp->isEnabled()))
+    if (!PokazSkladnikiKadr(&p, p.Firma(), R, imp && imp->isVisible() && imp->isEnabled()))
         return;
     if (R.SkladnikiPla != przed)
         p.MK->NotujSkladnikiPlacy(R);
@@ -385,7 +386,7 @@ void SkladnikiOsobyKadr(TKADforma& p)
 void ImportPlacGrupyKadr(TKADforma& p)
 {
     p.ZapiszZmianyLubPrzerwij();
-    TImportPlac imp(&p, p.MK->Baza());
+    TImportPlac imp(&p, p.Firma());
     if (!imp.IniImportGrupyOK())
         return;
     QString raport;

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <memory>
 
-class Polaczenie;
+class Tfirma;
 class QTableWidget;
 class QPushButton;
 class TDlgCzekaj;
@@ -19,7 +19,8 @@ class TModulPlace;
 // The import of one list's payments into HR records.
 class TImportPlac {
 public:
-    TImportPlac(QWidget* forma, Polaczenie* baza);
+    // firma: the open firm, whose lists and calculation parameters are used.
+    TImportPlac(QWidget* forma, Tfirma& firma);
     ~TImportPlac();
 
     // One person: true when the person's payment was found on the chosen list;
@@ -34,7 +35,7 @@ private:
     bool OtworzListe();
     bool Przepisz(TrekordKadr& R, int* ile, int* naLiscie);
     QWidget* FForma;
-    Polaczenie* Fbaza;
+    Tfirma& Ffirma;
     QStringList Fspis;
     std::unique_ptr<TModulPlace> Fplace;
     std::unique_ptr<TDlgCzekaj> Fczekaj;
@@ -43,7 +44,7 @@ private:
 class TKadryPlaca : public QDialog {
     Q_OBJECT
 public:
-    TKadryPlaca(QWidget* wlasciciel, Polaczenie* baza, const TrekordKadr& R, bool importTak);
+    TKadryPlaca(QWidget* wlasciciel, Tfirma& firma, const TrekordKadr& R, bool importTak);
 
     QTableWidget* Grid = nullptr;
     QPushButton *BtnGora = nullptr, *BtnDol = nullptr, *BtnScal = nullptr, *BtnDodaj = nullptr, *BtnUsun = nullptr;
@@ -67,12 +68,12 @@ private:
     void Rysuj(int wybrany);
     void KwotaWpisana(int wiersz);
     int Wiersz() const;
-    Polaczenie* Fbaza;
+    Tfirma& Ffirma;
     bool Frysowanie = false;
 };
 
 // True when the user pressed OK; R's components are then replaced.
-bool PokazSkladnikiKadr(QWidget* wlasciciel, Polaczenie* baza, TrekordKadr& R, bool importTak);
+bool PokazSkladnikiKadr(QWidget* wlasciciel, Tfirma& firma, TrekordKadr& R, bool importTak);
 
 // The HR board's "Składniki" and "Import wzorców wypłat z listy płac".
 void SkladnikiOsobyKadr(TKADforma& p);

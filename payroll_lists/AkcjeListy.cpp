@@ -1,5 +1,6 @@
 #include "payroll_lists/AkcjeListy.h"
 
+#include "database/Firma.h"
 #include "database/ModulKadry.h"
 #include "database/ModulPlace.h"
 #include "database/OpisFirmy.h"
@@ -452,7 +453,7 @@ void TdokumentListy::Drukuj(const TopisDokumentu& opis)
             bool naEkran = true;
             int wybor = 0;
             const auto& haki = HakiDokumentowListy();
-            if (!haki.ParametryUmowy || !haki.ParametryUmowy(&P, opis, ListaRob, naEkran, wybor, R))
+            if (!haki.ParametryUmowy || !haki.ParametryUmowy(&P, opis, ListaRob, naEkran, wybor, R, P.Firma().Parametry()))
                 Przerwij();
             WypelnijDokument(R);
             PokazRaportListy(naEkran, QString(), wybor);
@@ -533,7 +534,7 @@ void UstawAkcjeListy(TLISforma& P)
     Podlacz(P, akcja("AkcjaDrukujWlasne"), [&P] { DrukujDokumentAkcja(P, false); });
     for (const auto& [n, maska] : {std::pair{"AkcjaUstawOpcje", 33}, std::pair{"AkcjaUstawParam", 15},
                                    std::pair{"AkcjaUstawNomin", 17}, std::pair{"AkcjaUstawUklad", 193}})
-        Podlacz(P, akcja(n), [&P, maska = maska] { PokazParametry(&P, maska); });
+        Podlacz(P, akcja(n), [&P, maska = maska] { PokazParametry(&P, P.Firma().Parametry(), maska); });
     Podlacz(P, akcja("AkcjaWstawZkadr"), [&P] {
         PokazPlakat(&P, P.centralWidget(), TekstPlakatuZkadr(), 360, 100, 100);
     });

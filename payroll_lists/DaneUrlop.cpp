@@ -197,7 +197,7 @@ bool WyplataDoUrlopu(const TwyplatyOsoby& o, bool zatrudTak)
 {
     const TrekordPlac& R = o.FrekPlac;
     const TrekordKadr& K = o.FrekKadr;
-    if (R.WyplataInna() || R.NaPitRyczalt(K.Nierezydent))
+    if (R.WyplataInna() || R.NaPitRyczalt(K.Nierezydent, o.Parametry()))
         return false;
     return !(zatrudTak && !K.CharZatrudObcy() && TnazwyList::PorownDaty(R.NazwaListy, K.Zatrudniony) < 0);
 }

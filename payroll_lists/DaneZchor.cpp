@@ -53,7 +53,12 @@ const char* const kZleSkladki[] = {
 
 } // namespace
 
-const TparametryPlac& ParametryDlaZchor() { return ParametryPlac; }
+const TparametryPlac& TwyplatyOsoby::Parametry() const
+{
+    if (!Fparametry)
+        throw EMojeBledy(QStringLiteral("Brak parametrów obliczeń firmy dla wypłat osoby."));
+    return *Fparametry;
+}
 
 TparZchor& ParZchor()
 {
@@ -160,7 +165,7 @@ int TdaneZchor::Slot(int RM) const
 
 double TdaneZchor::WzorUbSpOs(int) const
 {
-    const TschematPlacowy& s = ParametryDlaZchor().SchematyPlacowe[1];
+    const TschematPlacowy& s = Parametry().SchematyPlacowe[1];
     return s.spSklaEmerOs + s.spSklaRentOs + s.spSklaChorob;
 }
 
@@ -259,9 +264,9 @@ void TdaneZchor::SumujAbsencje()
 bool TdaneZchor::ToWyplataZwykla() const { return !FrekPlac.WyplataInna(); }
 bool TdaneZchor::ToWyplataZlecen() const
 {
-    return FrekPlac.WyplataInna() && !FrekPlac.NaPitRyczalt(FrekKadr.Nierezydent);
+    return FrekPlac.WyplataInna() && !FrekPlac.NaPitRyczalt(FrekKadr.Nierezydent, Parametry());
 }
-bool TdaneZchor::ToWyplataDoRycz() const { return FrekPlac.NaPitRyczalt(FrekKadr.Nierezydent); }
+bool TdaneZchor::ToWyplataDoRycz() const { return FrekPlac.NaPitRyczalt(FrekKadr.Nierezydent, Parametry()); }
 
 bool TdaneZchor::WyplataJestZgodna()
 {

@@ -26,10 +26,6 @@ class TModulCzas;
 // The month slots of the analysed period.
 constexpr int SlotyZchor = 24;
 
-// The calculation parameters the sickness calculator reads: the one place to
-// redirect when they move to the firm.
-const TparametryPlac& ParametryDlaZchor();
-
 // Pension, disability and sickness lines (0, 1, 2 of a payment's insurance).
 struct Tspoleczne {
     std::array<double, 3> PodsOsoby{};
@@ -95,6 +91,11 @@ struct TwyplatyOsoby {
     int Fnumer = 0;
     TrekordKadr FrekKadr;
     Tgodnosc PanPani;
+    // The calculation parameters of the payments' firm (borrowed, set with FMP).
+    const TparametryPlac* Fparametry = nullptr;
+
+    // EMojeBledy when none were given.
+    const TparametryPlac& Parametry() const;
 
     // The payment falls into the slot of its list's month (left in Fnumer); slot of month: 0 outside.
     template <class Fslot>
@@ -162,6 +163,7 @@ void ZbierzDaneOsoby(const Tgodnosc& osoba, const TparamPlace& Param, Tdane& dan
 {
     Tdane D;
     D.FMP = Param.MP;
+    D.Fparametry = &Param.MP->ParametryObliczen();
     D.FMCP = Param.MCP;
     const int policzone = PrzejdzWyplatyOsoby(
         osoba, Param, D.FrekKadr, D.FrekPlac,

@@ -27,11 +27,6 @@
 
 namespace {
 
-// The calculation parameters this unit reads.
-const TparametryPlac& Parametry() { return ParametryPlac; }
-
-double PodstawaMinimalna() { return static_cast<double>(ZaokraglijDo2Nieujemne(0.75L * Parametry().MiniWynagr)); }
-
 const QString kDalszaPomoc = QStringLiteral("| |@TDalsza pomoc klawiszem F1|@Tpo zmknięciu tego okienka|");
 
 QLabel* Etykieta(const QString& tekst, QWidget* rodzic)
@@ -155,8 +150,8 @@ OpcjeWstawiania& ZapamietaneWstawianie()
 
 // ------------------------------------------------------------ typical sets
 
-TLisWstawStale::TLisWstawStale(QWidget* rodzic)
-    : QDialog(rodzic, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+TLisWstawStale::TLisWstawStale(QWidget* rodzic, const TparametryPlac& parametry)
+    : QDialog(rodzic, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint), Fparametry(parametry)
 {
     setObjectName(QStringLiteral("LisWstawStale"));
     setWindowTitle(QStringLiteral("Wstaw zestaw typowych parametrów"));
@@ -350,13 +345,18 @@ void TLisWstawStale::WybierzPodstawe(int pozycja)
 {
     double kwota = 0;
     if (pozycja == 0)
-        kwota = Parametry().PodUspWych;
+        kwota = Fparametry.PodUspWych;
     else if (pozycja == 1)
         kwota = PodstawaMinimalna();
     Ekwota->setText(FloNaStrD(kwota, 2, true));
 }
 
 double TLisWstawStale::Kwota() const { return StrNaFlo(Ekwota->text(), 0); }
+
+double TLisWstawStale::PodstawaMinimalna() const
+{
+    return static_cast<double>(ZaokraglijDo2Nieujemne(0.75L * Fparametry.MiniWynagr));
+}
 
 void TLisWstawStale::WybierzZestaw(int zestaw)
 {
@@ -384,7 +384,7 @@ void TLisWstawStale::ZatwierdzWychowawczy()
 {
     if (CHspoleczne->isChecked() && CBpodstawa->currentIndex() == 2) {
         const double kwota = Kwota();
-        if (kwota < PodstawaMinimalna() || kwota > Parametry().PodUspWych)
+        if (kwota < PodstawaMinimalna() || kwota > Fparametry.PodUspWych)
             Wymagaj(PytanieOkAnulujOkna(this,
                                         QStringLiteral("!Niedozwolona wartość podstawy ubezp. społecznych.|          "
                                                        "     Czy mimo to zatwierdzić ?"),
@@ -411,9 +411,9 @@ void TLisWstawStale::OdczytajWynik(TwyborZestawu& w) const
     }
 }
 
-bool PytajZestawTypowy(QWidget* wlasciciel, TwyborZestawu& wybor)
+bool PytajZestawTypowy(QWidget* wlasciciel, const TparametryPlac& parametry, TwyborZestawu& wybor)
 {
-    TLisWstawStale okno(wlasciciel);
+    TLisWstawStale okno(wlasciciel, parametry);
     if (okno.exec() != QDialog::Accepted)
         return false;
     okno.OdczytajWynik(wybor);

@@ -52,7 +52,7 @@ TopcjeLisCzyscStare DomyslneCzyszczenie();
 
 // True on OK. The choice is written only then: the base always (0 unless
 // set 4), the insurance values only for sets 4 and 5.
-bool PytajZestawTypowy(QWidget* wlasciciel, TwyborZestawu& wybor);
+bool PytajZestawTypowy(QWidget* wlasciciel, const TparametryPlac& parametry, TwyborZestawu& wybor);
 // True on OK, with the flags (the PPK percents 0: the clearing sets them).
 bool PytajCzyszczenieStarych(QWidget* wlasciciel, TopcjeLisCzyscStare& opcje);
 // True on OK when the components the options need are there; the options
@@ -69,7 +69,8 @@ QString TekstPlakatuSkladek();
 class TLisWstawStale : public QDialog {
     Q_OBJECT
 public:
-    explicit TLisWstawStale(QWidget* rodzic);
+    // parametry: the firm's calculation parameters the parental-leave base is bounded by.
+    TLisWstawStale(QWidget* rodzic, const TparametryPlac& parametry);
 
     enum Tkarta { kaZestawy, kaWychowawczy, kaMacierzynski, kaKierowca, kaWlasciciel };
 
@@ -106,6 +107,8 @@ private:
     QWidget* KartaInformacji(const QString& tytul, const QString& tekst, const QString& przycisk);
     void WlaczPodstawe();
     double Kwota() const;
+    double PodstawaMinimalna() const;
+    const TparametryPlac& Fparametry;
 };
 
 class TLisUsunStare : public QDialog {

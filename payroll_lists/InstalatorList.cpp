@@ -39,7 +39,7 @@ namespace {
 void OtworzListe(TCentrala& c, ToperacjeList operacja)
 {
     TpozSpisuList lista;
-    if (PrzegladajListyPlac(&c, c.Firma().Baza(), operacja, lista, QString()))
+    if (PrzegladajListyPlac(&c, c.Firma(), operacja, lista, QString()))
         c.StartPlanszy(tpPlacowa, lista.Nazwa, lista.IDLISTY);
 }
 
@@ -53,7 +53,7 @@ void ZainstalujWyborList()
     akcje[QStringLiteral("ACotworzListe")] = [](TCentrala& c, bool) { OtworzListe(c, opOtworzListe); };
     akcje[QStringLiteral("ACusunListe")] = [](TCentrala& c, bool) {
         TpozSpisuList lista;
-        PrzegladajListyPlac(&c, c.Firma().Baza(), opUsunListy, lista, QString());
+        PrzegladajListyPlac(&c, c.Firma(), opUsunListy, lista, QString());
     };
     akcje[QStringLiteral("ACotworzZestaw")] = [](TCentrala& c, bool) {
         TeleSpisuZest e;
@@ -111,7 +111,7 @@ void ZainstalujList()
     // "Drukuj listę": the options, then the printer or the board's editor.
     HakiAkcjiListy()[QStringLiteral("AkcjaDrukujListe")] = [](TLISforma& p) {
         p.ZapiszZmianyLubPrzerwij();
-        if (!PokazOpcjeDrukuListy(&p, p.MetkaMatki().NazPlanszy))
+        if (!PokazOpcjeDrukuListy(&p, p.Firma().Parametry(), p.MetkaMatki().NazPlanszy))
             return;
         TparamPlace param;
         p.ParamPlace(param);

@@ -11,9 +11,6 @@
 
 #include <QString>
 
-// The calculation parameters the tools read; the one place to redirect them.
-const TparametryPlac& ParametryKorekt();
-
 // ---- tax percent across the threshold ----------------------------------------
 
 // The percent of a payment with income dochod after the year's income d0:
@@ -41,8 +38,8 @@ struct TkorektaStopy {
 // not changed). A payment crossing the threshold keeps the blended percent
 // for display and gets the split tax as its typed advance.
 TkorektaStopy KorektaStopy(const TparametryPlac& p, int rok, const TrekordPlac& P, double d0);
-// Writes it and recalculates the payment.
-void ZastosujKorekteStopy(TrekordPlac& P, const TkorektaStopy& k);
+// Writes it and recalculates the payment by the firm's parameters p.
+void ZastosujKorekteStopy(const TparametryPlac& p, TrekordPlac& P, const TkorektaStopy& k);
 
 // ---- the 30-fold cap ------------------------------------------------------------
 
@@ -50,12 +47,12 @@ void ZastosujKorekteStopy(TrekordPlac& P, const TkorektaStopy& k);
 // line covered, and no base of its own unless every payment is adjusted.
 bool WyplataDoOgraniczenia30(const TrekordPlac& P, bool kazdaWyplata);
 // The larger of the pension and disability bases the payment has without any
-// cap (marks cleared on a copy and recalculated).
-double PodstawaBezOgraniczenia(const TrekordPlac& P);
+// cap (marks cleared on a copy and recalculated by the firm's parameters p).
+double PodstawaBezOgraniczenia(const TparametryPlac& p, const TrekordPlac& P);
 // The cap step: marks cleared; when s (the year's bases so far) plus the
 // uncapped base exceeds the limit, the covered lines get the rest (not below
-// 0) as their own base with mark "2". The payment is recalculated.
-void OgraniczPodstawy30(TrekordPlac& P, double s, double limit);
+// 0) as their own base with mark "2". The payment is recalculated by p.
+void OgraniczPodstawy30(const TparametryPlac& p, TrekordPlac& P, double s, double limit);
 // The base the payment adds to the year's sum of bases after the step.
 double PodstawaDoSumy30(const TrekordPlac& P);
 

@@ -1,5 +1,6 @@
 #include "payroll_lists/LISforma.h"
 
+#include "database/Firma.h"
 #include "database/ModulCzas.h"
 #include "database/ModulKadry.h"
 #include "database/ModulPlace.h"
@@ -264,8 +265,8 @@ void TLISforma::UstawMenu()
 
 void TLISforma::PodlaczDane()
 {
-    MP = TModulPlace::CREATE_LIS(this, BazaFirmy());
-    MPzapas = TModulPlace::Create(this, BazaFirmy());
+    MP = TModulPlace::CREATE_LIS(this, BazaFirmy(), &Firma().Parametry());
+    MPzapas = TModulPlace::Create(this, BazaFirmy(), &Firma().Parametry());
     MK = new TModulKadry(this, TModKadryPrv::tkCreate, BazaFirmy());
     MCP = new TModulCzas(this, BazaFirmy());
     exModulik = std::make_unique<TmodulPlanszyPlace>(*MP, MP->OpisyPol);
@@ -409,10 +410,10 @@ void TLISforma::UstawKonteksty()
         return w;
     };
     QString stopy;
-    WykazProgowRoku(ParametryPlac, RokListy, stopy);
-    ustaw(5, kwotyLubZero(WykazKosztowUzyskania()), 0, 10, 4);
+    WykazProgowRoku(Firma().Parametry(), RokListy, stopy);
+    ustaw(5, kwotyLubZero(WykazKosztowUzyskania(Firma().Parametry())), 0, 10, 4);
     ustaw(7, kwotyLubZero(stopy), 0, 10, 10);
-    ustaw(8, kwotyLubZero(WykazOdliczenPodatku()), 0, 10, 10);
+    ustaw(8, kwotyLubZero(WykazOdliczenPodatku(Firma().Parametry())), 0, 10, 10);
     for (int i : {2, 3, 4}) {
         QString& l = DefinicjeKontekstu[static_cast<size_t>(i)].linie;
         l.replace(QLatin1Char('|'), QLatin1Char('\n'));
@@ -984,7 +985,7 @@ bool TLISforma::UstawFormatWyplaty()
     TrekordPlac R = MP->RplacyExKomplet();
     if (!R.ZNALEZIONO || R.NformatWyp == FormatWypDrugi)
         return false;
-    R.WYLICZ_REKORD(UstawFmwDRUGI);
+    R.WYLICZ_REKORD(UstawFmwDRUGI, Firma().Parametry());
     SprawdzLubPrzerwij(WlaczEdycje(), QString());
     // The format first, so the recalculation after the write sees the new one.
     MP->BlokujAutoLicz();

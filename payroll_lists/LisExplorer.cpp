@@ -68,19 +68,19 @@ bool PrawoZapisu() { return BiezacyUzytkownik.PrawoZapisuPlac(true); }
 
 } // namespace
 
-bool ListaChroniona(const TpozSpisuList& lista)
+bool ListaChroniona(const TpozSpisuList& lista, const TparametryPlac& p)
 {
-    const int ro = ParametryPlac.RokMscListRO;
+    const int ro = p.RokMscListRO;
     return ro != 0 && TnazwyList::PorownDaty(lista.Nazwa, ro) <= 0;
 }
 
 // ------------------------------------------------------------------ browser
 
-TLisExplorer::TLisExplorer(QWidget* wlasciciel, Polaczenie* baza, ToperacjeList operacja, const QString& naglowek)
-    : QDialog(wlasciciel), Fop(operacja)
+TLisExplorer::TLisExplorer(QWidget* wlasciciel, Tfirma& firma, ToperacjeList operacja, const QString& naglowek)
+    : QDialog(wlasciciel), Fop(operacja), Fparametry(firma.Parametry())
 {
     UstawTematPomocy(this, kTematPomocy);
-    ML = new TModulListy(this, baza);
+    ML = new TModulListy(this, firma.Baza());
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(new QLabel(QStringLiteral("   Symbol:           Tytuł listy:"), this));
     auto* wiersz = new QHBoxLayout;
@@ -221,7 +221,7 @@ void TLisExplorer::Funkcja()
             const QByteArray byl = ds->Zakladka();
             QString chronione;
             for (ds->Pierwszy(); !ds->Eof(); ds->Nastepny())
-                if (Siatka->BiezacyWybrany() && ListaChroniona(ML->PozycjaSpisu()))
+                if (Siatka->BiezacyWybrany() && ListaChroniona(ML->PozycjaSpisu(), Fparametry))
                     chronione += QStringLiteral("|    ") + ML->PozycjaSpisu().Nazwa;
             if (!byl.isEmpty() && ds->ZakladkaIstnieje(byl))
                 ds->IdzDoZakladki(byl);
@@ -483,12 +483,12 @@ bool KopiujListyPlac(QWidget* wlasciciel, Polaczenie* baza, TpozSpisuList& lista
     return true;
 }
 
-bool PrzegladajListyPlac(QWidget* wlasciciel, Polaczenie* baza, ToperacjeList operacja, TpozSpisuList& lista, const QString& naglowek)
+bool PrzegladajListyPlac(QWidget* wlasciciel, Tfirma& firma, ToperacjeList operacja, TpozSpisuList& lista, const QString& naglowek)
 {
     lista.czysc();
     if (operacja == opKopiujListy)
-        return KopiujListyPlac(wlasciciel, baza, lista);
-    TLisExplorer okno(wlasciciel, baza, operacja, naglowek);
+        return KopiujListyPlac(wlasciciel, firma.Baza(), lista);
+    TLisExplorer okno(wlasciciel, firma, operacja, naglowek);
     if (operacja == opWyborListy && wlasciciel)
         okno.move(wlasciciel->geometry().center() - QPoint(okno.width() / 2, okno.height() / 2));
     if (okno.exec() != QDialog::Accepted)
@@ -497,7 +497,7 @@ bool PrzegladajListyPlac(QWidget* wlasciciel, Polaczenie* baza, ToperacjeList op
     return lista.IDLISTY != 0;
 }
 
-bool WybierzListePlac(QWidget* wlasciciel, Polaczenie* baza, TpozSpisuList& lista, const QString& naglowek)
+bool WybierzListePlac(QWidget* wlasciciel, Tfirma& firma, TpozSpisuList& lista, const QString& naglowek)
 {
-    return PrzegladajListyPlac(wlasciciel, baza, opWyborListy, lista, naglowek);
+    return PrzegladajListyPlac(wlasciciel, firma, opWyborListy, lista, naglowek);
 }

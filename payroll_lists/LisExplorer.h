@@ -2,6 +2,7 @@
 // The list browser (open, new, delete, pick a payroll list of a month or a
 // year) and the list copy window (a list with all its payments copied to
 // another month, or to the same month under a new title).
+#include "database/Firma.h"
 #include "database/ModulListy.h"
 
 #include <QDialog>
@@ -18,8 +19,8 @@ constexpr int DlugoscTytuluListy = 15;
 class TLisExplorer : public QDialog {
     Q_OBJECT
 public:
-    // baza: the firm's connection.
-    TLisExplorer(QWidget* wlasciciel, Polaczenie* baza, ToperacjeList operacja, const QString& naglowek);
+    // The lists of the firm, whose parameters say which months are protected.
+    TLisExplorer(QWidget* wlasciciel, Tfirma& firma, ToperacjeList operacja, const QString& naglowek);
     ~TLisExplorer() override;
 
     // Remembered for the run: the period shown (0: not yet, the current
@@ -52,6 +53,7 @@ protected:
 
 private:
     ToperacjeList Fop;
+    const TparametryPlac& Fparametry;
     void PokazOkres();
     void WybierzOkres();
     void ZapamietajOkres();
@@ -104,11 +106,11 @@ private:
 
 // Clears lista; operation opKopiujListy runs the copy window, the others the
 // browser. True with the chosen or created list.
-bool PrzegladajListyPlac(QWidget* wlasciciel, Polaczenie* baza, ToperacjeList operacja, TpozSpisuList& lista, const QString& naglowek);
-bool WybierzListePlac(QWidget* wlasciciel, Polaczenie* baza, TpozSpisuList& lista, const QString& naglowek);
+bool PrzegladajListyPlac(QWidget* wlasciciel, Tfirma& firma, ToperacjeList operacja, TpozSpisuList& lista, const QString& naglowek);
+bool WybierzListePlac(QWidget* wlasciciel, Tfirma& firma, TpozSpisuList& lista, const QString& naglowek);
 // True, with the new list, only when exactly one copy was made.
 bool KopiujListyPlac(QWidget* wlasciciel, Polaczenie* baza, TpozSpisuList& lista);
 
 // The payroll write right (with its message), and no list of a protected
 // month; false when the change is refused.
-bool ListaChroniona(const TpozSpisuList& lista);
+bool ListaChroniona(const TpozSpisuList& lista, const TparametryPlac& p);

@@ -341,13 +341,13 @@ TwyborKorekt Dialog(TLISforma& L, TnarzedzieRoczne rodzaj, const TwyborKorekt& w
 
 // Whether a payment of this list enters the sums the later payments of the
 // person are measured with, as the card file's options would count it.
-bool DoSumyListy(const TrekordPlac& R, const TparSumo& o, bool nierezydent)
+bool DoSumyListy(const TrekordPlac& R, const TparSumo& o, bool nierezydent, const TparametryPlac& p)
 {
     if (o.psFunTstUser && !o.psFunTstUser(R))
         return false;
     if (o.psNrSekcPlac == se_Wynagrodzen && R.WyplataInna())
         return false;
-    return o.psRyczaltTak || !R.NaPitRyczalt(nierezydent);
+    return o.psRyczaltTak || !R.NaPitRyczalt(nierezydent, p);
 }
 
 // The person's payments of this list that come before the current one by
@@ -404,7 +404,7 @@ TwynikSpaceru SpacerWgLP(TLISforma& L, bool anulowanie, const std::function<void
 
 TwynikNarzedzia KorygujStopyPodatku(TLISforma& L)
 {
-    const TparametryPlac& param = ParametryKorekt();
+    const TparametryPlac& param = L.MP->ParametryObliczen();
     const int rok = L.RokListy;
     QString msg;
     if (!ProgiPodatkuOk(param, rok, msg))
@@ -429,7 +429,7 @@ TwynikNarzedzia KorygujStopyPodatku(TLISforma& L)
         TrekordKadr K;
         L.MK->RSkadryBezTresci(P.Godnosc, K);
         const auto zapamietaj = [&] {
-            if (calaLista && DoSumyListy(P, opcje, K.Nierezydent))
+            if (calaLista && DoSumyListy(P, opcje, K.Nierezydent, param))
                 wczesniej[P.Godnosc.IDosoby] += P.Dochod;
         };
         if (P.DoRyczaltu || P.ToUlgaXX || DobryKodZwolnienia(P.RodzUlgiIn) || (w.TylkoWynagrodzenia && P.WyplataInna()))
@@ -448,7 +448,7 @@ TwynikNarzedzia KorygujStopyPodatku(TLISforma& L)
         }
         const double lista = calaLista ? wczesniej[P.Godnosc.IDosoby]
                                        : SumaWczesniejszychWLiscie(L, [&](const TrekordPlac& R) {
-                                             return DoSumyListy(R, opcje, K.Nierezydent) ? R.Dochod : 0.0;
+                                             return DoSumyListy(R, opcje, K.Nierezydent, param) ? R.Dochod : 0.0;
                                          });
         const double d0 = static_cast<double>(static_cast<Extended>(suma.Dochod) + lista);
         const TkorektaStopy k = KorektaStopy(param, rok, P, d0);
@@ -467,7 +467,7 @@ TwynikNarzedzia KorygujStopyPodatku(TLISforma& L)
                 return;
             }
             if (odp == 1) {
-                ZastosujKorekteStopy(P, k);
+                ZastosujKorekteStopy(param, P, k);
                 M.RnotujWyplata(P);
                 wynik.Raport += nazwisko + QString(k.Opis).replace(QLatin1Char('|'), QStringLiteral(" - ")) + KL;
                 P = M.RplacyKompletny();
@@ -491,7 +491,8 @@ TwynikNarzedzia KorygujStopyPodatku(TLISforma& L)
 
 TwynikNarzedzia OgraniczPodstawyZus30(TLISforma& L)
 {
-    const double limit = ParametryKorekt().SredWyn30k;
+    const TparametryPlac& param = L.MP->ParametryObliczen();
+    const double limit = param.SredWyn30k;
     if (limit <= 0)
         throw EMojeBledy(QStringLiteral("XAktualna wartość 30 krot. średn. wynagrodz.|wpisana jako parametr programu "
                                         "wynosi ZERO.|Wykonanie funkcji niemożliwe. Wpisz wartość|tego parametru i "
@@ -537,7 +538,7 @@ TwynikNarzedzia OgraniczPodstawyZus30(TLISforma& L)
         const double lista = calaLista ? wczesniej[P.Godnosc.IDosoby]
                                        : SumaWczesniejszychWLiscie(L, [](const TrekordPlac& R) { return PodstawaDoSumy30(R); });
         const double s = static_cast<double>(static_cast<Extended>(std::max(e.podstawa, r.podstawa)) + lista);
-        OgraniczPodstawy30(P, s, limit);
+        OgraniczPodstawy30(param, P, s, limit);
         M.RnotujUbezpie(P);
         zapamietaj(M.RplacyKompletny());
     };
@@ -574,7 +575,7 @@ QString RaportOsoby(TLISforma& L, TnarzedzieRoczne rodzaj, double limit, TtestRe
 QString InformujKoszty50(TLISforma& L)
 {
     QString msg;
-    const double limit = LimitProguRoku(ParametryKorekt(), L.RokListy, msg);
+    const double limit = LimitProguRoku(L.MP->ParametryObliczen(), L.RokListy, msg);
     if (limit <= 0)
         throw EMojeBledy(msg.isEmpty() ? QStringLiteral("Nie można określić limitu dla roku ") + QString::number(L.RokListy) : msg);
     return RaportOsoby(L, nr_Koszty50, limit, &TFunkcjePlacowe::UserTest_Uzysk50proc, &RaportKosztow50);

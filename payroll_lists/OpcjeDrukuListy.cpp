@@ -77,7 +77,8 @@ TustawieniaDrukarki& UstawieniaDrukarki()
     return h;
 }
 
-TLisDruFor::TLisDruFor(QWidget* wlasciciel, const QString& NazwaListy) : QDialog(wlasciciel), FnazLis(NazwaListy)
+TLisDruFor::TLisDruFor(QWidget* wlasciciel, TparametryPlac& parametry, const QString& NazwaListy)
+    : QDialog(wlasciciel), Fparametry(parametry), FnazLis(NazwaListy)
 {
     setWindowTitle(FormatujTytul(QStringLiteral("Drukowanie listy  ") + NazwaListy));
     setObjectName(QStringLiteral("LisDruFor"));
@@ -208,7 +209,7 @@ TLisDruFor::TLisDruFor(QWidget* wlasciciel, const QString& NazwaListy) : QDialog
     PolaczStrzezone(BtnData, &QPushButton::clicked, this, [this] { BtnDataClick(); });
     PolaczStrzezone(BtnUklad, &QPushButton::clicked, this, [this] {
         const int t = WybranyUklad();
-        PokazParametry(this, t == 2 ? 257 : t == 1 ? 129 : 65);
+        PokazParametry(this, Fparametry, t == 2 ? 257 : t == 1 ? 129 : 65);
     });
     for (QRadioButton* r : {rbGlowny, rbOszcze, rbUbogi})
         PolaczStrzezone(r, &QRadioButton::toggled, this, [this](bool w) {
@@ -352,19 +353,19 @@ void TLisDruFor::BtnDataClick()
     EdyData->setText(t);
 }
 
-bool PokazOpcjeDrukuListy(QWidget* AOwner, const QString& NazwaListy)
+bool PokazOpcjeDrukuListy(QWidget* AOwner, TparametryPlac& parametry, const QString& NazwaListy)
 {
     // The first showing after installation has no margins yet.
     const int domyslne[3] = {25, 20, 5};
     for (int t = 0; t < 3; ++t)
         if (Opcje(t).LewyMarg == 0)
             Opcje(t).LewyMarg = domyslne[t];
-    TLisDruFor f(AOwner, NazwaListy);
+    TLisDruFor f(AOwner, parametry, NazwaListy);
     f.Laduj();
     if (f.exec() != QDialog::Accepted)
         return false;
     f.Zapamietaj();
     UstawieniaIO(5, true);
-    ParametryIO(64 << ULserwis().nrAktualnyUL(), true);
+    ParametryIO(parametry, 64 << ULserwis().nrAktualnyUL(), true);
     return true;
 }

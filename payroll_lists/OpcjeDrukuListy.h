@@ -4,6 +4,7 @@
 // the list goes (the editor or the printer). OK stores the choices as the
 // program-wide print settings and saves them.
 #include "database/OpisDokumentu.h"
+#include "domain/ParametryPlac.h"
 #include "framework/ui/WygladFormy.h"
 
 #include <QDialog>
@@ -27,8 +28,11 @@ TustawieniaDrukarki& UstawieniaDrukarki();
 
 class TLisDruFor : public QDialog {
 public:
-    TLisDruFor(QWidget* wlasciciel, const QString& NazwaListy);
+    // parametry: the firm's calculation parameters, which the layout button's
+    // parameters dialog stores with the print options.
+    TLisDruFor(QWidget* wlasciciel, TparametryPlac& parametry, const QString& NazwaListy);
 
+    TparametryPlac& Fparametry;
     QString FnazLis;
     bool Fnaekran = false;
     std::vector<TopisDokumentu> Fstemple;
@@ -85,4 +89,4 @@ private:
 
 // Shows the dialog for the list; true when it closed with "Wyświetl" or
 // "Drukuj" (the settings are then stored and saved), false on cancel.
-bool PokazOpcjeDrukuListy(QWidget* AOwner, const QString& NazwaListy);
+bool PokazOpcjeDrukuListy(QWidget* AOwner, TparametryPlac& parametry, const QString& NazwaListy);

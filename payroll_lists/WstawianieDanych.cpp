@@ -22,9 +22,6 @@
 
 namespace {
 
-// The calculation parameters this unit reads.
-const TparametryPlac& Parametry() { return ParametryPlac; }
-
 const char* const kPowody[] = {"", "  -  nie znaleziono osoby w kadrach", "  -  brak harmonogramu",
                                "  -  brak miejsca w tabelce skladników", "  -  brak miejsca w tabelce świadczeń"};
 
@@ -117,7 +114,7 @@ void TwstawianieDanych::Wykonaj(bool wszyscy, const std::function<void()>& krok)
 
 void TwstawianieDanych::WstawSchematWyplacie(const TwyborZestawu& wybor)
 {
-    TschematPlacowy S = Parametry().SchematyPlacowe[wybor.Zestaw];
+    TschematPlacowy S = P.MP->ParametryObliczen().SchematyPlacowe[wybor.Zestaw];
     TrekordPlac R = P.MP->RplacyExKomplet();
     if (wybor.Zestaw <= 3) {
         const TrekordKadr K = Kadry(R.Godnosc);
@@ -126,7 +123,8 @@ void TwstawianieDanych::WstawSchematWyplacie(const TwyborZestawu& wybor)
                                  [this](const QString& n, const QString& t) { return PytajPPK(n, t); });
         R.WstawSchematPlacy13(S, WartosciFirmy.Z_WYPADKOW);
     } else if (wybor.Zestaw == 4) {
-        R.WstawSchematPlacy4(S, wybor.SpoTak, wybor.SpoWar, wybor.SpoPrc, wybor.ZdrTak);
+        R.WstawSchematPlacy4(S, wybor.SpoTak, wybor.SpoWar, wybor.SpoPrc, wybor.ZdrTak,
+                             P.MP->ParametryObliczen().ZasPomocSp);
     } else {
         bool blad = false;
         R.WstawSchematPlacy5(S, wybor.SpoPrc, blad);
@@ -140,7 +138,7 @@ void TwstawianieDanych::AkcjaWstawTypowe()
 {
     P.ZapiszZmianyLubPrzerwij();
     TwyborZestawu wybor;
-    if (!PytajZestawTypowy(&P, wybor) || wybor.Zestaw < 1 || wybor.Zestaw > 5)
+    if (!PytajZestawTypowy(&P, P.MP->ParametryObliczen(), wybor) || wybor.Zestaw < 1 || wybor.Zestaw > 5)
         return;
     Wykonaj(wybor.Wszyscy, [this, &wybor] { WstawSchematWyplacie(wybor); });
     if (PominieteFormat1 > 0)
@@ -344,7 +342,7 @@ int TwstawianieDanych::WstawAktualneDane(TrekordPlac& R, const TrekordKadr& K, c
             R.RodzUlgiIn = K.RodzajUlgInne;
     }
     if (O.Schemat >= 1 && O.Schemat <= 3) {
-        TschematPlacowy S = Parametry().SchematyPlacowe[O.Schemat];
+        TschematPlacowy S = P.MP->ParametryObliczen().SchematyPlacowe[O.Schemat];
         if (O.ZerujSkladki)
             DopasujSchematDoKadr(K, P.RokMscListy, S,
                                  [this](const QString& n, const QString& t) { return PytajPPK(n, t); });

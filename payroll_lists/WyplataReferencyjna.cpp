@@ -234,10 +234,10 @@ bool PytajParametryReferencji(QWidget* wlasciciel, TrekordPlac& R)
                                          "referencyjnej (wg reguł z 2021):"));
 }
 
-void ParametryReferencji2021(TrekordPlac& R)
+void ParametryReferencji2021(TrekordPlac& R, const TparametryPlac& P)
 {
     if (R.ROBO_BEZULG) {
-        R.UstawRodzKuzysk2021();
+        R.UstawRodzKuzysk2021(P);
         R.UstawParPodatku2021();
     } else {
         R.SugerujRodzKuzysk2021();
@@ -283,7 +283,7 @@ void InfoTestujNfzXXXnaKlik(TLISforma& P)
     const double K = static_cast<double>(Zaokraglij(2, R.WartoscKCh));
     const bool nowy = !R.ToFmatWypla0();
     // A January-June 2022 payment stops here with its message.
-    R.WYLICZ_REKORD(UstawFmwAktual);
+    R.WYLICZ_REKORD(UstawFmwAktual, P.MP->ParametryObliczen());
     WymagajKomunikat(!R.PotencRyczalt(), QStringLiteral("XDla wypłat opodatkowanych ryczałtowo|składka zdrowotna nie "
                                                         "jest testowana"));
     WymagajKomunikat(!R.WpisKChTAK, QStringLiteral("XZaznaczono:  \"Chcę zmienić pole: Składka zdrowotna\"|"
@@ -294,7 +294,7 @@ void InfoTestujNfzXXXnaKlik(TLISforma& P)
                                     "od 2022 badanie zawsze dostępne."));
     TrekordPlac wzor = R;
     if (nowy)
-        ParametryReferencji2021(wzor);
+        ParametryReferencji2021(wzor, P.MP->ParametryObliczen());
     else
         ParametryReferencjiFormat0(wzor);
     WymagajKomunikat(PytajParametryWzorca(&P, wzor, nowy), kPrzerwano);
@@ -403,9 +403,9 @@ void PorownajZReferencja2021(TLISforma& P, const TrekordPlac& R)
     if (!WybierzSposobPorownania(&P, wybor))
         Przerwij();
     TrekordPlac ref = R;
-    ParametryReferencji2021(ref);
+    ParametryReferencji2021(ref, P.MP->ParametryObliczen());
     WymagajKomunikat(PytajParametryReferencji(&P, ref), kPrzerwano);
-    ref.WYLICZ_REKORD(UstawFmwREF0);
+    ref.WYLICZ_REKORD(UstawFmwREF0, P.MP->ParametryObliczen());
     if (wybor == 2)
         return EksportujReferencje(P, ref);
     const double biezaca = ZaliczkaDoZlotych(R.ZalPodatku);

@@ -67,7 +67,7 @@ bool PytajParametryReferencji(QWidget* wlasciciel, TrekordPlac& R);
 // What the dialogs take back: percents to 4 decimals, amounts to 2 (negatives 0).
 void ZaokraglijParametryReferencji(TrekordPlac& R, bool zPodatkiem);
 // The 2021 costs and tax of the payment (set without an exemption, else suggested).
-void ParametryReferencji2021(TrekordPlac& R);
+void ParametryReferencji2021(TrekordPlac& R, const TparametryPlac& P);
 // A format-0 payment with the under-26 exemption: the costs and relief of a
 // taxed one.
 void ParametryReferencjiFormat0(TrekordPlac& R);

@@ -114,8 +114,9 @@ bool BrakOtwartejPlanszyZchor(QWidget* okno)
     return false;
 }
 
-TZesChoroba::TZesChoroba(QWidget* wlasciciel) : QWidget(wlasciciel, Qt::Window)
+TZesChoroba::TZesChoroba(QWidget* wlasciciel, const TparametryPlac& parametry) : QWidget(wlasciciel, Qt::Window)
 {
+    Fdane.Fparametry = &parametry;
     setObjectName(QStringLiteral("ZesChoroba"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral(" Dane do zasiłku chorobowego lub zasiłku liczonego podobnie."));
@@ -325,7 +326,7 @@ void TZesChoroba::BudujWyniki()
 
     // The minimum wage, 90 % and 80 % of it, net of the standard contributions.
     const std::array<double, 3> minima =
-        MinimaZchor(ParametryDlaZchor().MiniWynagr, Fdane.WzorUbSpOs(0));
+        MinimaZchor(Fdane.Parametry().MiniWynagr, Fdane.WzorUbSpOs(0));
     for (double m : minima)
         CboMinimum->addItem(ZloNaStr(m, 0, false, true));
     CboMinimum->setCurrentIndex(0);
@@ -716,7 +717,7 @@ void PokazDaneZchor(QWidget* wlasciciel, const TparamPlace& param, const TdaneZc
 {
     if (!BrakOtwartejPlanszyZchor(wlasciciel))
         Przerwij();
-    auto* okno = new TZesChoroba(wlasciciel);
+    auto* okno = new TZesChoroba(wlasciciel, param.MP->ParametryObliczen());
     OtwartaPlansza = okno;
     okno->Pokaz(param, dane, dni, zListy);
 }

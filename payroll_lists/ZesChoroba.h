@@ -23,7 +23,8 @@ class TjustGrid;
 class TZesChoroba : public QWidget {
     Q_OBJECT
 public:
-    explicit TZesChoroba(QWidget* wlasciciel);
+    // parametry: the firm's calculation parameters the minimum amounts are taken from.
+    TZesChoroba(QWidget* wlasciciel, const TparametryPlac& parametry);
     ~TZesChoroba() override;
 
     TparamPlace FparPla;

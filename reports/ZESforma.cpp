@@ -3,6 +3,7 @@
 #include "dialogs/Edytorek.h"
 #include "dialogs/MojRichEdit.h"
 
+#include "database/Firma.h"
 #include "database/ModulCzas.h"
 #include "database/ModulKadry.h"
 #include "database/ModulPlace.h"
@@ -259,8 +260,8 @@ TZESforma::~TZESforma()
 void TZESforma::PodlaczDane()
 {
     // Built at once: nothing below waits for a module to appear.
-    MP = TModulPlace::CREATE_ZES(this, BazaFirmy());
-    MPzapas = TModulPlace::Create(this, BazaFirmy());
+    MP = TModulPlace::CREATE_ZES(this, BazaFirmy(), &Firma().Parametry());
+    MPzapas = TModulPlace::Create(this, BazaFirmy(), &Firma().Parametry());
     MK = new TModulKadry(this, TModKadryPrv::tkCreate, BazaFirmy());
     MCP = new TModulCzas(this, BazaFirmy());
     exModulik = std::make_unique<TmodulPlanszyPlace>(*MP, MP->OpisyPol);
@@ -576,7 +577,7 @@ void TZESforma::UruchomAkcje(const QString& nazwa)
         return;
     }
     if (nazwa == QLatin1String("AkcjaUstawParam") || nazwa == QLatin1String("AkcjaUstawNomin")) {
-        PokazParametry(this, nazwa == QLatin1String("AkcjaUstawParam") ? 15 : 17);
+        PokazParametry(this, Firma().Parametry(), nazwa == QLatin1String("AkcjaUstawParam") ? 15 : 17);
         return;
     }
     const auto& wpisy = AkcjeZestawu();

@@ -1,5 +1,6 @@
 #include "shell/AkcjePowloki.h"
 
+#include "database/Firma.h"
 #include "shell/Centrala.h"
 #include "shell/OpisHasla.h"
 #include "shell/ParametryObliczen.h"
@@ -10,7 +11,7 @@ void ZainstalujOknaPowloki()
     if (!akcje.count(QStringLiteral("AChaslaPrawa")))
         akcje[QStringLiteral("AChaslaPrawa")] = [](TCentrala& c, bool) { PokazHasla(&c); };
     if (!akcje.count(QStringLiteral("ACparametry")))
-        akcje[QStringLiteral("ACparametry")] = [](TCentrala& c, bool) { PokazParametry(&c, 0); };
+        akcje[QStringLiteral("ACparametry")] = [](TCentrala& c, bool) { PokazParametry(&c, c.Firma().Parametry(), 0); };
     if (!akcje.count(QStringLiteral("ACzamknijMiesiac")))
-        akcje[QStringLiteral("ACzamknijMiesiac")] = [](TCentrala& c, bool) { PokazParametry(&c, 33); };
+        akcje[QStringLiteral("ACzamknijMiesiac")] = [](TCentrala& c, bool) { PokazParametry(&c, c.Firma().Parametry(), 33); };
 }

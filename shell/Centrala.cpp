@@ -371,8 +371,8 @@ void TCentrala::OtworzPlansze(TtypPlanszy typ, const QString& nazTabeli, int id)
     m.Firma = Ffirma;
     m.PathFirma = Ffirma->Plik();
     // A list of a month up to the protection date opens read-only.
-    m.ToListaReOn = typ == tpPlacowa && ParametryPlac.RokMscListRO != 0 &&
-                    TnazwyList::PorownDaty(nazTabeli, ParametryPlac.RokMscListRO) <= 0;
+    m.ToListaReOn = typ == tpPlacowa && Ffirma->Parametry().RokMscListRO != 0 &&
+                    TnazwyList::PorownDaty(nazTabeli, Ffirma->Parametry().RokMscListRO) <= 0;
     m.ToKartoteka = typ == tpZestawu && TnazZesKar().ToKartoteka(nazTabeli);
     m.NazPlanszy = typ == tpArchiwum ? QStringLiteral("Archiwum kadrowe")
                  : typ == tpKadrowa  ? QStringLiteral("Kadry")
@@ -629,8 +629,8 @@ bool TCentrala::NaCreate()
         ModulSkladn->CzytajTypySkladnPlac();
         if (!OpisySkladnikowKompletne)
             Przerwij();
-        ParametryPlac = DomyslneParametryPlac();
-        CzytajParametry();
+        Ffirma->Parametry() = DomyslneParametryPlac();
+        CzytajParametry(Ffirma->Parametry());
         CzytajListyKontekstu();
         UstawDaneKontaktowe(FolderRoboczy);
         PrzypiszModuly();

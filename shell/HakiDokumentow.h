@@ -13,11 +13,12 @@
 
 class QTextDocument;
 class QWidget;
-class Polaczenie;
+class Tfirma;
 
 // Filled by hr: choosing a document (board kind 1 HR, 2 payroll list, 3 list
 // set; the template lines into lista; false when none was chosen) and the
-// parameters of a civil-law contract printed from a payment (false on
+// parameters of a civil-law contract printed from a payment, calculated by
+// the firm's parameters (false on
 // cancel; naEkran and wybor are the screen flag and the part printed, 0 the
 // whole document, 1 the contract, 2 the bill).
 struct ThakiDokumentowListy {
@@ -25,7 +26,7 @@ struct ThakiDokumentowListy {
                        int nrFiltra, int rodzajDok)>
         Wybierz;
     std::function<bool(QWidget* wlasciciel, const TopisDokumentu& opis, QStringList& lista, bool& naEkran,
-                       int& wybor, const TrekordPlac& R)>
+                       int& wybor, const TrekordPlac& R, const TparametryPlac& parametry)>
         ParametryUmowy;
 };
 ThakiDokumentowListy& HakiDokumentowListy();
@@ -35,7 +36,7 @@ ThakiDokumentowListy& HakiDokumentowListy();
 // set). The contract's health-contribution test goes through
 // shell/HakiSprawdzenWyplat.h.
 struct ThakiListDlaKadr {
-    std::function<bool(QWidget* wlasciciel, Polaczenie* baza, TpozSpisuList& lista, const QString& naglowek)>
+    std::function<bool(QWidget* wlasciciel, Tfirma& firma, TpozSpisuList& lista, const QString& naglowek)>
         WybierzListe;
     std::function<bool(QWidget* wlasciciel, TskladnikPlacy& SP, const TopisySkladnikow& opisy)> WybierzSkladnik;
 };

@@ -835,7 +835,7 @@ bool T_matkaPlansz::PowtornaOsoba()
                       .arg(kto));
         return false;
     }
-    if (ParametryPlac.DublowanOsob)
+    if (Firma().Parametry().DublowanOsob)
         return PytanieNie(QStringLiteral("Osoba  \"%1\"  jest już wpisana|Czy chcesz wprowadzić osobę po raz drugi ?")
                               .arg(kto));
     Komunikat(QStringLiteral("Nie można wprowadzić osoby|\"%1\"|Taka osoba jest już wpisana").arg(kto));

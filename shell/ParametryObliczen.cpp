@@ -57,15 +57,14 @@ TparamIni ZestawWUzyciu() { return ZestawZapasowy ? TparamIni::WarZapasIni : Tpa
 
 bool WMasce(int maska, int g) { return (maska == 0 ? WszystkieGrupyParametrow : maska) & (1 << g); }
 
-void GrupaProgow(TdefineIni& d, const QString& tekst)
+void GrupaProgow(TdefineIni& d, TparametryPlac& p, const QString& tekst)
 {
-    TparametryPlac& p = ParametryPlac;
     d.Nagl(QStringLiteral("1"), QStringLiteral("Podatki zryczałtowane"));
     Procent(d, p.ProcUmowy, QStringLiteral("ProcUmowy"), QStringLiteral("Podatek od drobnych umów zleceń, o dzieło i innych [ % ]"));
     Procent(d, p.ProcDywid, QStringLiteral("ProcDywid"),
             QStringLiteral("( * )  Podatek od dywidend i udziałów w zyskach osób prawnych [ % ]"));
     Procent(d, p.ProcNrezy, QStringLiteral("ProcNrezy"), QStringLiteral("Podatek od należności nie rezydentów (wartość typowa) [ % ]"));
-    const QList<int> lata = LataProgow(tekst);
+    const QList<int> lata = LataProgow(p, tekst);
     for (int i = 0; i < lata.size(); ++i) {
         const int rok = lata[i];
         const QString r = QString::number(rok);
@@ -99,9 +98,9 @@ void GrupaProgow(TdefineIni& d, const QString& tekst)
     }
 }
 
-void GrupaSchematow(TdefineIni& d)
+void GrupaSchematow(TdefineIni& d, TparametryPlac& p)
 {
-    TschematyPlacowe& s = ParametryPlac.SchematyPlacowe;
+    TschematyPlacowe& s = p.SchematyPlacowe;
     for (int n = 1; n <= 3; ++n) {
         TschematPlacowy& c = s[n];
         const QString nr = QString::number(n);
@@ -167,10 +166,10 @@ QString SekcjaGrupy(int grupa)
     return grupa >= 0 && grupa < LiczbaGrupParametrow ? QString::fromUtf8(Sekcje[grupa]) : QString();
 }
 
-QList<int> LataProgow(const QString& tekstZestawu)
+QList<int> LataProgow(const TparametryPlac& p, const QString& tekstZestawu)
 {
     std::set<int, std::greater<>> lata;
-    for (const auto& [rok, w] : ParametryPlac.ProgiPodatku)
+    for (const auto& [rok, w] : p.ProgiPodatku)
         lata.insert(rok);
     int pierwszy = 0, ostatni = 0;
     ZakresLatKalendarza(pierwszy, ostatni);
@@ -215,10 +214,9 @@ bool DopiszStope(TstopyOdsetek& t, TDataSeryjna data, double proc)
     return true;
 }
 
-void OpiszGrupe(int grupa, TdefineIni& d, const QString& tekstZestawu)
+void OpiszGrupe(int grupa, TdefineIni& d, TparametryPlac& p, const QString& tekstZestawu)
 {
     d.setXsekcja(SekcjaGrupy(grupa));
-    TparametryPlac& p = ParametryPlac;
     switch (grupa) {
     case 1:
         d.Nagl(QStringLiteral("1"), QStringLiteral("UMOWY OPODATKOWANE RYCZAŁTEM"));
@@ -240,8 +238,8 @@ void OpiszGrupe(int grupa, TdefineIni& d, const QString& tekstZestawu)
         Kwota(d, p.ZasPomocSp, QStringLiteral("ZasPomocSp"),
               QStringLiteral("( * )  Podstawa ubezpiecz. zdrowotnego na urlopach wychowawczych"));
         break;
-    case 2: GrupaSchematow(d); break;
-    case 3: GrupaProgow(d, tekstZestawu); break;
+    case 2: GrupaSchematow(d, p); break;
+    case 3: GrupaProgow(d, p, tekstZestawu); break;
     case 4:
         d.Okno(NominalyWyplat, QStringLiteral("nominały"), QStringLiteral("Nominały wypłat"), 15, QString());
         break;
@@ -289,7 +287,7 @@ void OpiszGrupe(int grupa, TdefineIni& d, const QString& tekstZestawu)
         PoZaladowaniuParametrowPlac(p);
 }
 
-void ParametryIO(int maska, bool zapis)
+void ParametryIO(TparametryPlac& p, int maska, bool zapis)
 {
     const TparamIni zestaw = ZestawWUzyciu();
     const QString stary = ModulBazy->Dok_WydajTT_Param(zestaw);
@@ -299,12 +297,12 @@ void ParametryIO(int maska, bool zapis)
             continue;
         TgrupaIni grupa;
         TdefineIni opis(zapis ? ci_DefPisz : ci_Definic, {}, false);
-        OpiszGrupe(g, opis, stary);
+        OpiszGrupe(g, opis, p, stary);
         opis.WydajGrupe(grupa);
         GrupaIO(serwis, grupa);
         if (!zapis) {
             TdefineIni wczytaj(ci_Wczytaj, grupa, false);
-            OpiszGrupe(g, wczytaj, stary);
+            OpiszGrupe(g, wczytaj, p, stary);
         }
     }
     if (!zapis)
@@ -314,10 +312,10 @@ void ParametryIO(int maska, bool zapis)
         ModulBazy->Dok_LadujTT_Param(zestaw, nowy);
 }
 
-void CzytajParametry()
+void CzytajParametry(TparametryPlac& p)
 {
     try {
-        ParametryIO(0, false);
+        ParametryIO(p, 0, false);
     } catch (const EPrzerwanie&) {
         throw;
     } catch (const EMojeBledy& e) {
@@ -360,19 +358,19 @@ namespace {
 const char* const NazwyNominalow[15] = {" 1  gr", " 2  gr", " 5  gr", " 10  gr", " 20  gr", " 50  gr", " 1  zł", " 2  zł",
                                   " 5  zł", " 10  zł", " 20  zł", " 50  zł", " 100  zł", " 200  zł", " 500  zł"};
 
-TgrupaIni GrupaZwartosciami(int g)
+TgrupaIni GrupaZwartosciami(int g, TparametryPlac& p)
 {
     TgrupaIni grupa;
     TdefineIni d(ci_DefPisz, {}, false);
-    OpiszGrupe(g, d);
+    OpiszGrupe(g, d, p);
     d.WydajGrupe(grupa);
     return grupa;
 }
 
-void GrupaDoZmiennych(int g, const TgrupaIni& grupa)
+void GrupaDoZmiennych(int g, const TgrupaIni& grupa, TparametryPlac& p)
 {
     TdefineIni d(ci_Wczytaj, grupa, false);
-    OpiszGrupe(g, d);
+    OpiszGrupe(g, d, p);
 }
 
 // The captions are long: their column takes what the longest needs.
@@ -428,7 +426,8 @@ QWidget* TopisParametry::Strona(const QString& tytul, int grupa)
     return w;
 }
 
-TopisParametry::TopisParametry(QWidget* wlasciciel, int maska, const QString& tytul) : QDialog(wlasciciel), Fmaska(maska)
+TopisParametry::TopisParametry(QWidget* wlasciciel, TparametryPlac& parametry, int maska, const QString& tytul)
+    : QDialog(wlasciciel), Fmaska(maska), Fparametry(parametry)
 {
     setObjectName(QStringLiteral("OpisParametry"));
     setWindowTitle(tytul.isEmpty() ? QStringLiteral("Opcje i parametry ogólne") : tytul);
@@ -597,30 +596,30 @@ TopisParametry::TopisParametry(QWidget* wlasciciel, int maska, const QString& ty
         };
         PolaczStrzezone(dopisz, &QPushButton::clicked, this, [this, biezaca] {
             auto [siatka, g] = biezaca();
-            TgrupaIni grupa = GrupaZwartosciami(g);
+            TgrupaIni grupa = GrupaZwartosciami(g, Fparametry);
             siatka->WydajDane(grupa);
             TstopyOdsetek& t = g == 9 ? OdsetkiUstawowe : OdsetkiPodatkowe;
             const TstopyOdsetek stare = t;
-            GrupaDoZmiennych(g, grupa);
+            GrupaDoZmiennych(g, grupa, Fparametry);
             if (DopiszStope(t, EdyOdsetkiData->XWartosc(), EdyOdsetkiProc->XWartosc()))
-                siatka->NotujWart(GrupaZwartosciami(g));
+                siatka->NotujWart(GrupaZwartosciami(g, Fparametry));
             t = stare;
         });
         PolaczStrzezone(usun, &QPushButton::clicked, this, [this, biezaca] {
             if (!PytanieOkAnulujOkna(this, QStringLiteral("!Czy na pewno usunąć ostatnie dane o odsetkach ?"), mrAnuluj))
                 return;
             auto [siatka, g] = biezaca();
-            TgrupaIni grupa = GrupaZwartosciami(g);
+            TgrupaIni grupa = GrupaZwartosciami(g, Fparametry);
             siatka->WydajDane(grupa);
             TstopyOdsetek& t = g == 9 ? OdsetkiUstawowe : OdsetkiPodatkowe;
             const TstopyOdsetek stare = t;
-            GrupaDoZmiennych(g, grupa);
+            GrupaDoZmiennych(g, grupa, Fparametry);
             for (size_t k = t.size(); k-- > 0;)
                 if (t[k].Data != 0) {
                     t[k] = {};
                     break;
                 }
-            siatka->NotujWart(GrupaZwartosciami(g));
+            siatka->NotujWart(GrupaZwartosciami(g, Fparametry));
             t = stare;
         });
     }
@@ -715,26 +714,26 @@ void TopisParametry::Laduj()
     for (int g : {1, 2, 3, 11, 13})
         if (m & (1 << g)) {
             TiniGrid* siatka = Siatki[static_cast<size_t>(g)];
-            const TgrupaIni grupa = GrupaZwartosciami(g);
+            const TgrupaIni grupa = GrupaZwartosciami(g, Fparametry);
             siatka->BudujGrid(grupa);
             SzerokoscOpisow(siatka, grupa);
         }
     for (int i = 0; i < 15; ++i)
         Nominaly[static_cast<size_t>(i)]->setChecked(NominalyWyplat.mid(i, 1) == QLatin1String("1"));
-    CheckDubluj->setChecked(ParametryPlac.DublowanOsob);
-    CheckOgrKch->setChecked(ParametryPlac.KCHdoPodatku);
-    const QDate ro = QDateZDaty(ParametryPlac.RokMscListRO);
-    check_RO->setChecked(ParametryPlac.RokMscListRO != 0 && ro.isValid());
+    CheckDubluj->setChecked(Fparametry.DublowanOsob);
+    CheckOgrKch->setChecked(Fparametry.KCHdoPodatku);
+    const QDate ro = QDateZDaty(Fparametry.RokMscListRO);
+    check_RO->setChecked(Fparametry.RokMscListRO != 0 && ro.isValid());
     const QDate d = check_RO->isChecked() ? ro : QDate::currentDate();
     EdyRokRO->setValue(d.year());
     EdyMscRO->setValue(d.month());
     if (m & (1 << 9)) {
-        SiatkaUstawowe->BudujGrid(GrupaZwartosciami(9));
-        SzerokoscOpisow(SiatkaUstawowe, GrupaZwartosciami(9));
+        SiatkaUstawowe->BudujGrid(GrupaZwartosciami(9, Fparametry));
+        SzerokoscOpisow(SiatkaUstawowe, GrupaZwartosciami(9, Fparametry));
     }
     if (m & (1 << 10)) {
-        SiatkaPodatkowe->BudujGrid(GrupaZwartosciami(10));
-        SzerokoscOpisow(SiatkaPodatkowe, GrupaZwartosciami(10));
+        SiatkaPodatkowe->BudujGrid(GrupaZwartosciami(10, Fparametry));
+        SzerokoscOpisow(SiatkaPodatkowe, GrupaZwartosciami(10, Fparametry));
     }
     cbBezUliNapraw->setChecked(BezUliNapraw);
     cbBezUliPoczta->setChecked(BezUliPoczta);
@@ -747,10 +746,10 @@ void TopisParametry::Laduj()
 void TopisParametry::Przyjmij()
 {
     const int m = Fmaska == 0 ? 8191 : Fmaska;
-    const auto zSiatki = [](TiniGrid* s, int g) {
-        TgrupaIni grupa = GrupaZwartosciami(g);
+    const auto zSiatki = [this](TiniGrid* s, int g) {
+        TgrupaIni grupa = GrupaZwartosciami(g, Fparametry);
         s->WydajDane(grupa);
-        GrupaDoZmiennych(g, grupa);
+        GrupaDoZmiennych(g, grupa, Fparametry);
     };
     for (int g : {1, 2, 3, 11, 13})
         if (m & (1 << g))
@@ -762,9 +761,9 @@ void TopisParametry::Przyjmij()
         NominalyWyplat = n;
     }
     if (m & (1 << 5)) {
-        ParametryPlac.DublowanOsob = CheckDubluj->isChecked();
-        ParametryPlac.KCHdoPodatku = CheckOgrKch->isChecked();
-        ParametryPlac.RokMscListRO =
+        Fparametry.DublowanOsob = CheckDubluj->isChecked();
+        Fparametry.KCHdoPodatku = CheckOgrKch->isChecked();
+        Fparametry.RokMscListRO =
             check_RO->isChecked() ? static_cast<int>(DataZQDate(QDate(EdyRokRO->value(), EdyMscRO->value(), 1))) : 0;
     }
     if (m & (1 << 9))
@@ -778,13 +777,13 @@ void TopisParametry::Przyjmij()
     for (int t = 0; t < 3; ++t)
         if ((m & (1 << (6 + t))) && HakiOpcjiWydruku.wydaj)
             OpcjeWydrukuList[static_cast<size_t>(t)].UkladLis = HakiOpcjiWydruku.wydaj(*ListyWydruku[t], t);
-    ParametryIO(m, true);
+    ParametryIO(Fparametry, m, true);
 }
 
-int OknoParametrow(QWidget* wlasciciel, int maska, const QString& tytul)
+int OknoParametrow(QWidget* wlasciciel, TparametryPlac& p, int maska, const QString& tytul)
 {
-    TopisParametry okno(wlasciciel, maska, tytul);
-    CzytajParametry();
+    TopisParametry okno(wlasciciel, p, maska, tytul);
+    CzytajParametry(p);
     okno.Laduj();
     QString odp;
     if (NastepnaOdpowiedz(QStringLiteral("parametry"), odp))
@@ -794,11 +793,11 @@ int OknoParametrow(QWidget* wlasciciel, int maska, const QString& tytul)
     return okno.Foperacja;
 }
 
-void PokazParametry(QWidget* wlasciciel, int maska, const QString& tytul)
+void PokazParametry(QWidget* wlasciciel, TparametryPlac& p, int maska, const QString& tytul)
 {
     Wymagaj(BiezacyUzytkownik.PrawoUzyciaParam(true));
     for (;;) {
-        const int op = OknoParametrow(wlasciciel, maska, tytul);
+        const int op = OknoParametrow(wlasciciel, p, maska, tytul);
         if (op == 0)
             break;
         if (op == 1)
@@ -809,7 +808,7 @@ void PokazParametry(QWidget* wlasciciel, int maska, const QString& tytul)
             KopiujParametry(wlasciciel);
     }
     // The calculations read the set now in use.
-    CzytajParametry();
+    CzytajParametry(p);
 }
 
 void KopiujParametry(QWidget* wlasciciel)

@@ -58,19 +58,20 @@ bool DopiszStope(TstopyOdsetek& t, TDataSeryjna data, double proc);
 
 // The INI section of a group; empty for group 0.
 QString SekcjaGrupy(int grupa);
-// The group's items, bound to the program's variables (build, build with
-// values, or read back, by the mode of d).
-void OpiszGrupe(int grupa, TdefineIni& d, const QString& tekstZestawu = QString());
+// The group's items, bound to the program's variables and to the firm's
+// calculation parameters p (build, build with values, or read back, by the
+// mode of d).
+void OpiszGrupe(int grupa, TdefineIni& d, TparametryPlac& p, const QString& tekstZestawu = QString());
 // The tax years group 3 describes, newest first: every year of the bracket
 // table, every later year of the calendar range and any year in the text.
-QList<int> LataProgow(const QString& tekstZestawu);
+QList<int> LataProgow(const TparametryPlac& p, const QString& tekstZestawu);
 
-// Mask 0 means all groups. Reading never writes; writing stores the set only
-// when its text changed.
-void ParametryIO(int maska, bool zapis);
+// Mask 0 means all groups; p is the firm's calculation parameters the groups
+// bind. Reading never writes; writing stores the set only when its text changed.
+void ParametryIO(TparametryPlac& p, int maska, bool zapis);
 // Reads every group of the set in use; a failure passes on with the text
 // saying the work cannot go on.
-void CzytajParametry();
+void CzytajParametry(TparametryPlac& p);
 
 // The merge of the copy dialog: the target text rebuilt section by section in
 // the order given; ticked sections from the source, the others kept (or taken
@@ -80,9 +81,10 @@ QString PolaczZestawy(const QString& zrodlo, const QString& cel, const QStringLi
 
 class TopisParametry : public QDialog {
 public:
-    TopisParametry(QWidget* wlasciciel, int maska, const QString& tytul);
+    TopisParametry(QWidget* wlasciciel, TparametryPlac& parametry, int maska, const QString& tytul);
 
     int Fmaska;
+    TparametryPlac& Fparametry;
     int Foperacja = 0;
     QTabWidget* Strony;
     std::array<TiniGrid*, LiczbaGrupParametrow> Siatki{};
@@ -122,6 +124,6 @@ private:
 
 // One showing of the dialog; the operation its set buttons chose (0 none,
 // 1 main set, 2 spare set, 3 copy).
-int OknoParametrow(QWidget* wlasciciel, int maska, const QString& tytul);
-void PokazParametry(QWidget* wlasciciel, int maska, const QString& tytul = QString());
+int OknoParametrow(QWidget* wlasciciel, TparametryPlac& p, int maska, const QString& tytul);
+void PokazParametry(QWidget* wlasciciel, TparametryPlac& p, int maska, const QString& tytul = QString());
 void KopiujParametry(QWidget* wlasciciel);

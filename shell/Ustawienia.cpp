@@ -103,7 +103,7 @@ std::vector<Tklucz> TabelaKluczy()
     t.push_back({6, "SzataGraf", QStringLiteral("NrStyluVCL"), &NrStyluVCL, 0});
     t.push_back({6, "SzataGraf", QStringLiteral("KolorPytaj"), &KolorPytaj, false, true});
     t.push_back({6, "SzataGraf", QStringLiteral("WinZapytaj"), &WinZapytaj, false, true});
-    t.push_back({7, "ParDokPit", QStringLiteral("WspolnyKatPit"), &WspolnyKatPit, QString()});
+    t.push_back({7, "ParDokPit", QStringLiteral("WspolnyKatPit"), &u.WspolnyKatPit, QString()});
     t.push_back({7, "ParDokPit", QStringLiteral("DowolneKatPit"), &u.DowolneKatPit, false});
     return t;
 }
@@ -228,7 +228,6 @@ void ZapomnijStanUstawien()
     NrStyluVCL = 0;
     KolorPytaj = false;
     WinZapytaj = false;
-    WspolnyKatPit.clear();
 }
 
 // ---------------------------------------------------------------- dialogs

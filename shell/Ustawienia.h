@@ -40,7 +40,8 @@ struct TustawieniaProgramu {
     int NumerSesjiDoZus = 0;
     int NumerDokZUSZSWA = 0;
     // 6 "SzataGraf": NrStyluVCL, KolorPytaj, WinZapytaj of the style unit
-    // 7 "ParDokPit": WspolnyKatPit of the parameters unit
+    // 7 "ParDokPit": the shared folder of PIT documents
+    QString WspolnyKatPit;
     bool DowolneKatPit = false;
 };
 extern TustawieniaProgramu Ustawienia;

@@ -73,12 +73,12 @@ protected:
     }
 };
 
-// The firm as the boards expect it: an administrator logged in, the standard
-// parameters, the firm's values cleared and the component types taken as read;
-// each restored afterwards.
+// The firm as the boards expect it: an administrator logged in, the start
+// parameters (the program folder's fixture puts them back after each test),
+// the firm's values cleared and the component types taken as read; each
+// restored afterwards.
 class FirmaZParametrami : public FirmaTestowa {
 protected:
-    TparametryPlac zapisParam = ParametryPlac;
     TwartosciFirmy zapisFirmy = WartosciFirmy;
     bool zapisOpisow = OpisySkladnikowKompletne;
 
@@ -88,14 +88,11 @@ protected:
         Tuzytkownik admin;
         admin.Admin = true;
         UstawBiezacegoUzytkownika(admin);
-        ParametryPlac = DomyslneParametryPlac();
-        ParametryPlac.KCHdoPodatku = true;
         WartosciFirmy = TwartosciFirmy{};
         OpisySkladnikowKompletne = true;
     }
     void TearDown() override
     {
-        ParametryPlac = zapisParam;
         WartosciFirmy = zapisFirmy;
         OpisySkladnikowKompletne = zapisOpisow;
         FirmaTestowa::TearDown();

@@ -60,7 +60,7 @@ protected:
     }
     std::unique_ptr<TModulPlace> Modul(TModPlacePrv::Tcel cel)
     {
-        return std::unique_ptr<TModulPlace>(new TModulPlace(nullptr, cel, FirmaTestu().Baza()));
+        return std::unique_ptr<TModulPlace>(new TModulPlace(nullptr, cel, FirmaTestu().Baza(), &FirmaTestu().Parametry()));
     }
     static double Kwota(TModulPlace& m, const char* kolumna) { return m.PoleP(QString::fromLatin1(kolumna))->Liczba(); }
     static QString Tekst(TModulPlace& m, const char* kolumna) { return m.PoleP(QString::fromLatin1(kolumna))->Tekst(); }
@@ -125,13 +125,43 @@ TEST_F(ModulPlace, EdycjaWierszaListyPrzeliczaPrzedZapisem)
     m->OdblokujAutoLicz();
 }
 
+// The module calculates by the parameters of the firm it was given: without
+// the health limit the 1 000,00 salary bears its whole health contribution
+// (9 % of 862,90 = 77,66; net 862,90 - 77,66 = 785,24, no tax after relief);
+// with it the contribution taken is limited to 60,45 (net 802,45). A module
+// made without parameters is refused at once.
+TEST_F(ModulPlace, LiczyWedlugParametrowSwojejFirmy)
+{
+    const int id = ListaZWyplata(2025, 3, Pensja(0, 2025, 3));
+    const auto netto = [&](TModulPlace& m) {
+        m.OtworzListePlac(idListy, true);
+        EXPECT_EQ(m.PlaceIDWYPLATY->Calkowita(), id);
+        m.Place->Edytuj();
+        m.PoleP(QStringLiteral("WarPlacyStaw"))->UstawLiczbe(1000);
+        EXPECT_DOUBLE_EQ(Kwota(m, "WartZdrowo"), 77.66);
+        const double w = Kwota(m, "DoWyplaty");
+        m.Place->Anuluj();
+        return w;
+    };
+    TparametryPlac bezLimitu = DomyslneParametryPlac();
+    bezLimitu.KCHdoPodatku = false;
+    TModulPlace inny(nullptr, TModPlacePrv::cel_Lista, FirmaTestu().Baza(), &bezLimitu);
+    EXPECT_DOUBLE_EQ(netto(inny), 785.24);
+    EXPECT_DOUBLE_EQ(netto(*Modul(TModPlacePrv::cel_Lista)), 802.45);
+
+    const QString blad =
+        KomunikatBledu([] { TModulPlace bez(nullptr, TModPlacePrv::cel_Zestaw, FirmaTestu().Baza(), nullptr); });
+    EXPECT_TRUE(blad.contains(QStringLiteral("Płace")) && blad.contains(QStringLiteral("bez parametrów")))
+        << blad.toStdString();
+}
+
 TEST_F(ModulPlace, WyplataGrudnia2021ZachowujeSwojeZasady)
 {
     TrekordPlac R = Pensja(5000, 2021, 12);
     R.NformatWyp = 0;
     R.PrcPodatku = 17;
     R.Odliczenia = 43.76;
-    R.WYLICZ_REKORD(UstawFmwAktual);
+    R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry());
     const int id = ListaZWyplata(2021, 12, R);
     {
         auto m = Modul(TModPlacePrv::cel_Lista);
@@ -207,7 +237,7 @@ TEST_F(ModulPlace, WyplataFormatu1ZostajeJakZapisana)
 TEST_F(ModulPlace, RegulyKolumnZapisuIOdczytu)
 {
     TrekordPlac R = Pensja(5000, 2025, 3);
-    R.WYLICZ_REKORD(UstawFmwAktual);
+    R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry());
     const int id = ListaZWyplata(2025, 3, R);
     auto Sql = [&](const char* set) {
         FirmaTestu().Baza()->Wykonaj(TtekstSQL(QStringLiteral("UPDATE TBL_WYPLATY SET %1 WHERE IDWYPLATY = ").arg(QLatin1String(set)))
@@ -271,7 +301,7 @@ TEST_F(ModulPlace, RegulyKolumnZapisuIOdczytu)
 TEST_F(ModulPlace, NiezmienionyWierszPrzeliczonyNieJestZapisywany)
 {
     TrekordPlac R = Pensja(5000, 2025, 3);
-    R.WYLICZ_REKORD(UstawFmwAktual);
+    R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry());
     ListaZWyplata(2025, 3, R);
     auto m = Modul(TModPlacePrv::cel_Lista);
     m->OtworzListePlac(idListy, true);
@@ -454,7 +484,7 @@ TEST_F(ModulPlace, NumeracjaZnacznikiIStatusZestawu)
     // The package of a list, numbered in the query's own order.
     TpaczkaPlacowa paczka;
     TMPstatus status;
-    WydajPaczkeListy(maj, paczka, status, FirmaTestu().Baza());
+    WydajPaczkeListy(maj, paczka, status, FirmaTestu().Baza(), FirmaTestu().Parametry());
     EXPECT_EQ(paczka.IleRek(), 3);
     EXPECT_TRUE(status.ToLista);
     EXPECT_EQ(status.MscListy, 5);

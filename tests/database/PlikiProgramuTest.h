@@ -14,8 +14,9 @@
 #include <memory>
 
 // The firm a test works in, as the main window's own: the fixtures open it on
-// their firm database, the test hands it (or its connection) to every module
-// and board it makes, and the program folder's fixture closes it.
+// their firm database, the test hands it (its connection, its parameters) to
+// every module and board it makes, and the program folder's fixture closes it
+// and puts its parameters back to the start values.
 inline Tfirma& FirmaTestu()
 {
     static Tfirma firma;
@@ -48,6 +49,7 @@ protected:
             p->BazaDanych.clear();
         }
         FirmaTestu().Zamknij();
+        FirmaTestu().Parametry() = DomyslneParametryPlac();
         SciezkaInnejFirmy.clear();
         KatalogDanych.clear();
         DaneWinnymFolderze = false;

@@ -244,8 +244,7 @@ namespace {
 // opened by the test's fixture, or by the other process on the same folder.
 void UstawParametryPlac()
 {
-    ParametryPlac = DomyslneParametryPlac();
-    ParametryPlac.KCHdoPodatku = true;
+    FirmaTestu().Parametry() = DomyslneParametryPlac();
     WartosciFirmy = TwartosciFirmy{};
     OpisySkladnikowKompletne = true;
 }
@@ -257,7 +256,7 @@ std::unique_ptr<TModulPlace> ModulNaWyplacie(int id)
                             ->Wartosc(TtekstSQL("SELECT IDLISTY FROM TBL_WYPLATY WHERE IDWYPLATY = ")
                                       + TtekstSQL::Wartosc(id))
                             .toInt();
-    auto m = std::make_unique<TModulPlace>(nullptr, TModPlacePrv::cel_Lista, FirmaTestu().Baza());
+    auto m = std::make_unique<TModulPlace>(nullptr, TModPlacePrv::cel_Lista, FirmaTestu().Baza(), &FirmaTestu().Parametry());
     m->OtworzListePlac(idListy, true);
     EXPECT_TRUE(LokalizujID(m->Place, id, false));
     return m;
@@ -315,7 +314,7 @@ protected:
         R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
         R.WarPlacyStaw = 5000;
         R.DniRobocze = 21;
-        R.WYLICZ_REKORD(UstawFmwAktual);
+        R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry());
         R.Godnosc.IDosoby = Osoba(nazwisko, QStringLiteral("Jan"));
         return static_cast<int>(DopiszWyplate(*FirmaTestu().Baza(), idListy, R));
     }

@@ -46,6 +46,8 @@ public:
         s.IDpozycji = ileOtwarcZestawu;
         return s;
     }
+    const TparametryPlac& ParametryObliczen() const override { return parametry; }
+    TparametryPlac parametry = DomyslneParametryPlac();
 
 private:
     QHash<QString, Pole*> m_pola;

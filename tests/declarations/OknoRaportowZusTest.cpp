@@ -37,7 +37,6 @@ namespace {
 
 class OknoRaportowZus : public FirmaKedu {
 protected:
-    TparametryPlac zapisParam = ParametryPlac;
     TwartosciFirmy zapisFirmy = WartosciFirmy;
     QString zapisDzis = DzisTekst;
     Tuzytkownik zapisUzytkownika = BiezacyUzytkownik;
@@ -51,8 +50,6 @@ protected:
     void SetUp() override
     {
         FirmaKedu::SetUp();
-        ParametryPlac = DomyslneParametryPlac();
-        ParametryPlac.KCHdoPodatku = true;
         UstawFirmeKedu();
         WyczyscListyStaregoFormatu();
         ZapomnijStanUstawien();
@@ -64,7 +61,7 @@ protected:
         const int lista = Lista(nazwa, IndeksMiesiaca(2024, 1));
         DopiszWyplate(*FirmaTestu().Baza(), lista, Pensja(kowalski, nazwa, 5000));
         DopiszWyplate(*FirmaTestu().Baza(), lista, Pensja(nowak, nazwa, 1000));
-        mp.reset(TModulPlace::CREATE_LIS(nullptr, FirmaTestu().Baza()));
+        mp.reset(TModulPlace::CREATE_LIS(nullptr, FirmaTestu().Baza(), &FirmaTestu().Parametry()));
         mp->OtworzListePlac(lista, false);
         mp->Place->Ostatni();
         biezacy = static_cast<int>(mp->PlaceIDWYPLATY->Calkowita());
@@ -76,7 +73,6 @@ protected:
         qunsetenv("ZORVANT_ODPOWIEDZI");
         ZapomnijOdpowiedziTestowe();
         mp.reset();
-        ParametryPlac = zapisParam;
         WartosciFirmy = zapisFirmy;
         DzisTekst = zapisDzis;
         UstawBiezacegoUzytkownika(zapisUzytkownika);

@@ -19,7 +19,6 @@ namespace {
 
 class RaportyZusFirmy : public FirmaKedu {
 protected:
-    TparametryPlac zapisParam = ParametryPlac;
     TwartosciFirmy zapisFirmy = WartosciFirmy;
     QString zapisDzis = DzisTekst;
     Tuzytkownik zapisUzytkownika = BiezacyUzytkownik;
@@ -28,15 +27,12 @@ protected:
     void SetUp() override
     {
         FirmaKedu::SetUp();
-        ParametryPlac = DomyslneParametryPlac();
-        ParametryPlac.KCHdoPodatku = true;
         UstawFirmeKedu();
         WyczyscListyStaregoFormatu();
         ZapomnijStanUstawien();
     }
     void TearDown() override
     {
-        ParametryPlac = zapisParam;
         WartosciFirmy = zapisFirmy;
         DzisTekst = zapisDzis;
         UstawBiezacegoUzytkownika(zapisUzytkownika);
@@ -63,7 +59,7 @@ TEST_F(RaportyZusFirmy, ModulyZestawuDajaPlikZgodnyZeSchematem)
     DopiszWyplate(*FirmaTestu().Baza(), lista, Pensja(nowak, nazwa, 1000));
     DopiszWyplate(*FirmaTestu().Baza(), lista, Pensja(kowalski, nazwa, 1000));
 
-    std::unique_ptr<TModulPlace> mp(TModulPlace::CREATE_LIS(nullptr, FirmaTestu().Baza()));
+    std::unique_ptr<TModulPlace> mp(TModulPlace::CREATE_LIS(nullptr, FirmaTestu().Baza(), &FirmaTestu().Parametry()));
     mp->OtworzListePlac(lista, false);
     // The board shows the payments as entered (a set's own order is by list first).
     mp->Place->UstawPolaIndeksu(QStringLiteral("IDWYPLATY"));

@@ -143,13 +143,13 @@ TEST_F(Paczka, ImiennicyToJedenBiegKazdy)
 
 TEST_F(Paczka, SumaOsoby)
 {
-    const auto pensja = [](int lp, double kwota) {
+    const auto pensja = [this](int lp, double kwota) {
         TrekordPlac r = Wyplata(lp, 7, "Zieliński", "Adam", "");
         r.NazwaListy = TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace"));
         r.TypPlacy = tp_Pensja;
         r.WarPlacyStaw = kwota;
         r.WstawSchematPlacy13(SchematEtat(), 1.67);
-        r.WYLICZ_REKORD(UstawFmwAktual);
+        r.WYLICZ_REKORD(UstawFmwAktual, P);
         return r;
     };
     TpaczkaPlacowa p;

@@ -6,11 +6,6 @@
 
 namespace {
 
-struct PrzywrocParametry : ::testing::Test {
-    TparametryPlac zapis = ParametryPlac;
-    void TearDown() override { ParametryPlac = zapis; }
-};
-
 TEST(ParametryPlac, FormatWypNieaktualnyNaGranicachOkresow)
 {
     struct { int format, rm; bool wynik; } przypadki[] = {
@@ -49,14 +44,18 @@ TEST(ParametryPlac, ZwolnieniaPit)
     EXPECT_EQ(PoprawKodZwolnienia(3), 3);
 }
 
-TEST_F(PrzywrocParametry, ProcentWynagrZaTerminNaGranicach)
+TEST(ParametryPlac, ProcentWynagrZaTerminNaGranicach)
 {
-    ParametryPlac.PrcTermPit = 0.6;
-    EXPECT_DOUBLE_EQ(ProcentWynagrZaTermin(2022, 6, true), 0.3);
-    EXPECT_DOUBLE_EQ(ProcentWynagrZaTermin(2022, 7, true), 0.6);
-    EXPECT_DOUBLE_EQ(ProcentWynagrZaTermin(2023, 12, true), 0.6);
-    EXPECT_DOUBLE_EQ(ProcentWynagrZaTermin(2024, 1, true), 0.3);
-    EXPECT_DOUBLE_EQ(ProcentWynagrZaTermin(2023, 1, false), 0.3);
+    TparametryPlac p = DomyslneParametryPlac();
+    p.PrcTermPit = 0.6;
+    EXPECT_DOUBLE_EQ(ProcentWynagrZaTermin(p, 2022, 6, true), 0.3);
+    EXPECT_DOUBLE_EQ(ProcentWynagrZaTermin(p, 2022, 7, true), 0.6);
+    EXPECT_DOUBLE_EQ(ProcentWynagrZaTermin(p, 2023, 12, true), 0.6);
+    EXPECT_DOUBLE_EQ(ProcentWynagrZaTermin(p, 2024, 1, true), 0.3);
+    EXPECT_DOUBLE_EQ(ProcentWynagrZaTermin(p, 2023, 1, false), 0.3);
+    // The firm's own raised share is read from the block handed in.
+    p.PrcTermPit = 0.7;
+    EXPECT_DOUBLE_EQ(ProcentWynagrZaTermin(p, 2022, 7, true), 0.7);
 }
 
 TEST(ParametryPlac, PrcTermPitZeroPoZaladowaniuToPiecDziesiatych)

@@ -1,6 +1,7 @@
 #pragma once
-// What the payment tests share: the process-wide parameters reset to their
-// start values around every test, and the standard employment scheme.
+// What the payment tests share: the firm's calculation parameters at their
+// start values, the firm values reset around every test, and the standard
+// employment scheme.
 #include "domain/NazwyList.h"
 #include "domain/RekordPlac.h"
 #include "domain/WartosciFirmy.h"
@@ -9,21 +10,17 @@
 #include <initializer_list>
 #include <span>
 
-// The process-wide payment parameters as they stood when a test began: Ustaw
-// resets them to their start values, Przywroc gives them back.
+// The process-wide firm values as they stood when a test began: Ustaw resets
+// them, Przywroc gives them back.
 struct ParametryPlacTestu {
-    TparametryPlac zapisParam = ParametryPlac;
     TwartosciFirmy zapisFirmy = WartosciFirmy;
     void Ustaw()
     {
-        ParametryPlac = DomyslneParametryPlac();
-        ParametryPlac.KCHdoPodatku = true;
         WartosciFirmy = TwartosciFirmy{};
         WyczyscListyStaregoFormatu();
     }
     void Przywroc()
     {
-        ParametryPlac = zapisParam;
         WartosciFirmy = zapisFirmy;
         WyczyscListyStaregoFormatu();
     }
@@ -31,6 +28,8 @@ struct ParametryPlacTestu {
 
 struct UstawieniaPlacTest : ::testing::Test {
     ParametryPlacTestu parametry;
+    // The parameters the test's payments are calculated by: the start values.
+    TparametryPlac P = DomyslneParametryPlac();
     void SetUp() override { parametry.Ustaw(); }
     void TearDown() override { parametry.Przywroc(); }
 };

@@ -243,20 +243,17 @@ TEST(TrekordPlac, SchematyPlac)
 
     // Parental leave: 60 % of 5000.00 = 3000.00 for pension and disability,
     // the health base from the parameters.
-    TparametryPlac zapis = ParametryPlac;
-    ParametryPlac.ZasPomocSp = 1229.00;
     TschematPlacowy s4;
     s4.spSklaEmerZa = 19.52;
     s4.spSklaRentZa = 8;
     s4.spSklaZdrowo = 9;
     TrekordPlac w = Nowy();
-    w.WstawSchematPlacy4(s4, true, 5000, 60, true);
+    w.WstawSchematPlacy4(s4, true, 5000, 60, true, 1229.00);
     EXPECT_TRUE(w.InnePodsUb);
     EXPECT_DOUBLE_EQ(w.Ubezpiecze[ru_Emeryt].podstawa, 3000.00);
     EXPECT_DOUBLE_EQ(w.Ubezpiecze[ru_Rentow].PrcFirmy, 8);
     EXPECT_DOUBLE_EQ(w.Ubezpiecze[ru_Emeryt].PrcOsoby, 0);
     EXPECT_DOUBLE_EQ(w.Ubezpiecze[ru_Zdrowo].podstawa, 1229.00);
-    ParametryPlac = zapis;
 
     // Maternity benefit: 100 % keeps the typed bases and never reports.
     TrekordPlac m = Nowy();
@@ -272,13 +269,14 @@ TEST(TrekordPlac, SchematyPlac)
 
 TEST(TrekordPlac, Zapytania)
 {
+    const TparametryPlac P = DomyslneParametryPlac();
     TrekordPlac r = Nowy();
     r.TypPlacy = tp_Umowna;
     EXPECT_FALSE(r.PotencRyczalt());
     r.DoRyczaltu = true;
     EXPECT_TRUE(r.PotencRyczalt());
     r.Przychod = 200;
-    EXPECT_EQ(r.NumerRyczalt(false), NumerRyczaltuTypu(tp_Umowna, false, 200));
+    EXPECT_EQ(r.NumerRyczalt(false, P), NumerRyczaltuTypu(tp_Umowna, false, 200, P));
     r.PrcUzysk = 50.005;
     EXPECT_TRUE(r.ToUzysk50proc());
     r.UlgaEkstra = -1;

@@ -5,16 +5,10 @@
 
 namespace {
 
-// Each test sets the parameters it reads and gets the previous block back.
+// Each test sets the parameters it reads on an empty block.
 class TypyPlacyTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        zapas = ParametryPlac;
-        ParametryPlac = TparametryPlac();
-    }
-    void TearDown() override { ParametryPlac = zapas; }
-    TparametryPlac zapas;
+    TparametryPlac P;
 };
 
 } // namespace
@@ -65,14 +59,14 @@ TEST_F(TypyPlacyTest, RodzajeTypow)
 
 TEST_F(TypyPlacyTest, NumerRyczaltu)
 {
-    ParametryPlac.PrgRyczalt = 200.00;
-    EXPECT_EQ(NumerRyczaltuTypu(tp_Umowna, false, 200.00), 2);
-    EXPECT_EQ(NumerRyczaltuTypu(tp_Umowna, false, 200.01), 0);
-    EXPECT_EQ(NumerRyczaltuTypu(tp_Umowna, true, 5000.00), 3);
-    EXPECT_EQ(NumerRyczaltuTypu(tp_NaleznZagr, false, 5000.00), 3);
-    EXPECT_EQ(NumerRyczaltuTypu(tp_Zdywidenda, false, 5000.00), 1);
-    EXPECT_EQ(NumerRyczaltuTypu(tp_KontraMen, false, 100.00), 0);
-    EXPECT_EQ(NumerRyczaltuTypu(tp_Pensja, true, 100.00), 0);
+    P.PrgRyczalt = 200.00;
+    EXPECT_EQ(NumerRyczaltuTypu(tp_Umowna, false, 200.00, P), 2);
+    EXPECT_EQ(NumerRyczaltuTypu(tp_Umowna, false, 200.01, P), 0);
+    EXPECT_EQ(NumerRyczaltuTypu(tp_Umowna, true, 5000.00, P), 3);
+    EXPECT_EQ(NumerRyczaltuTypu(tp_NaleznZagr, false, 5000.00, P), 3);
+    EXPECT_EQ(NumerRyczaltuTypu(tp_Zdywidenda, false, 5000.00, P), 1);
+    EXPECT_EQ(NumerRyczaltuTypu(tp_KontraMen, false, 100.00, P), 0);
+    EXPECT_EQ(NumerRyczaltuTypu(tp_Pensja, true, 100.00, P), 0);
 }
 
 TEST_F(TypyPlacyTest, OpisTypowPlac)
@@ -142,22 +136,22 @@ TEST_F(TypyPlacyTest, WierszePitSumowane)
 
 TEST_F(TypyPlacyTest, KwadratKosztow)
 {
-    ParametryPlac.KosztUzys1 = 250.00;
-    ParametryPlac.KosztUzys2 = 300.00;
+    P.KosztUzys1 = 250.00;
+    P.KosztUzys2 = 300.00;
     TwierszPit w;
-    w.KwadratKu(0, 20, 500);
+    w.KwadratKu(0, 20, 500, P);
     EXPECT_EQ(w.DajKwadrKu(), 0);
-    w.KwadratKu(0, 0, 500.05); // 2 x 250 within 0.1
+    w.KwadratKu(0, 0, 500.05, P); // 2 x 250 within 0.1
     EXPECT_DOUBLE_EQ(w.PitNumerKu(2), 500.05);
     EXPECT_EQ(w.DajKwadrKu(), 2);
-    w.KwadratKu(0, 0, 250.00);
+    w.KwadratKu(0, 0, 250.00, P);
     EXPECT_EQ(w.DajKwadrKu(), 2); // cell 2 comes before cell 1
-    w.KwadratKu(0, 0, 600.00);
+    w.KwadratKu(0, 0, 600.00, P);
     EXPECT_EQ(w.DajKwadrKu(), 4);
-    w.KwadratKu(0, 0, 300.00);
+    w.KwadratKu(0, 0, 300.00, P);
     EXPECT_DOUBLE_EQ(w.PitNumerKu(3), 300.00);
     TwierszPit v;
-    v.KwadratKu(0, 0, 777);
+    v.KwadratKu(0, 0, 777, P);
     EXPECT_FALSE(v.niePusty());
 }
 
@@ -201,15 +195,15 @@ TEST_F(TypyPlacyTest, PodpowiedziKwot)
     EXPECT_FALSE(PodpowiedziKwotAktualne(2029, 12, QDate(2031, 1, 15)));
     EXPECT_FALSE(PodpowiedziKwotAktualne(2032, 1, QDate(2031, 12, 20)));
 
-    ParametryPlac.KosztUzys1 = 250.00;
-    ParametryPlac.KosztUzys2 = 300.00;
-    ParametryPlac.SchematyPlacowe[1].spKosztUzysk = 250.00; // repeated, left out
-    ParametryPlac.SchematyPlacowe[3].spKosztUzysk = 111.115;
-    EXPECT_EQ(WykazKosztowUzyskania(), QStringLiteral("250\r\n300\r\n111,12"));
+    P.KosztUzys1 = 250.00;
+    P.KosztUzys2 = 300.00;
+    P.SchematyPlacowe[1].spKosztUzysk = 250.00; // repeated, left out
+    P.SchematyPlacowe[3].spKosztUzysk = 111.115;
+    EXPECT_EQ(WykazKosztowUzyskania(P), QStringLiteral("250\r\n300\r\n111,12"));
 
-    ParametryPlac.Odliczenia = 300.00;
-    ParametryPlac.SchematyPlacowe[5].spOdliPodatk = 50.00;
-    EXPECT_EQ(WykazOdliczenPodatku(), QStringLiteral("300\r\n600\r\n150\r\n100\r\n50"));
+    P.Odliczenia = 300.00;
+    P.SchematyPlacowe[5].spOdliPodatk = 50.00;
+    EXPECT_EQ(WykazOdliczenPodatku(P), QStringLiteral("300\r\n600\r\n150\r\n100\r\n50"));
 }
 
 TEST_F(TypyPlacyTest, ListyStaregoFormatu)

@@ -127,7 +127,7 @@ TEST(ProgiPodatku, SkalaOd2022PrzenoszonaNaKolejneLata)
         EXPECT_EQ(n, 1);
         EXPECT_FALSE(ZnajdzProgPodatku(p, rok, -0.01, n, w));
         EXPECT_EQ(n, 0);
-        EXPECT_DOUBLE_EQ(LimitProguRoku(rok, msg), 120000.00);
+        EXPECT_DOUBLE_EQ(LimitProguRoku(p, rok, msg), 120000.00);
     }
     QString m;
     DajProgPodatku(p, 2024, 5, w, m);
@@ -149,7 +149,7 @@ TEST(ProgiPodatku, RokPrzed2022Odrzucony)
     EXPECT_EQ(w, TprogPodatku{});
     DajProgPodatku(p, 2021, 1, w, msg);
     EXPECT_EQ(w, TprogPodatku{});
-    EXPECT_DOUBLE_EQ(LimitProguRoku(2021, msg), 0);
+    EXPECT_DOUBLE_EQ(LimitProguRoku(p, 2021, msg), 0);
     EXPECT_EQ(msg, QStringLiteral("Nie można określić limitu dla roku 2021"));
     QString tekst = QStringLiteral("x");
     WykazProgowRoku(p, 2021, tekst);
@@ -179,12 +179,6 @@ TEST(ProgiPodatku, LimitProguZTabeliRoku)
     QString msg;
     EXPECT_DOUBLE_EQ(LimitProguRoku(p, 2027, msg), 0);
     EXPECT_FALSE(msg.isEmpty());
-
-    // Without the block, the process-wide parameters are read.
-    const TparametryPlac zapis = ParametryPlac;
-    ParametryPlac.ProgiPodatku[2031] = {{0, 12, -3600}, {125000, 32, 12000}};
-    EXPECT_DOUBLE_EQ(LimitProguRoku(2031, msg), 125000);
-    ParametryPlac = zapis;
 }
 
 TEST(ProgiPodatku, ZlyOpisWierszy)

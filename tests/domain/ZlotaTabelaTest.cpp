@@ -93,7 +93,7 @@ TEST_F(ZlotaTabela, KazdaWyplataDoGrosza)
     for (const TzlotaWyplata& w : kZloteWyplaty) {
         SCOPED_TRACE(w.nazwa);
         TrekordPlac r = ZlotaWyplata(w);
-        r.WYLICZ_REKORD(UstawFmwAktual);
+        r.WYLICZ_REKORD(UstawFmwAktual, P);
         const TwynikZloty& o = w.wynik;
         EXPECT_EQ(r.NformatWyp, o.format);
         EXPECT_DOUBLE_EQ(r.UbOsobyERC, o.erc);
@@ -118,7 +118,7 @@ TEST_F(ZlotaTabela, SzczegolyWierszy)
     WartosciFirmy.JestPPK = true;
     TrekordPlac p = Wyplata(tp_Pensja, 7300, 2022, 7, SchematEtat());
     p.WarUzysk = 300;
-    p.WYLICZ_REKORD(UstawFmwAktual);
+    p.WYLICZ_REKORD(UstawFmwAktual, P);
     EXPECT_DOUBLE_EQ(p.WarPPKSumFir, 109.50);
     EXPECT_DOUBLE_EQ(p.WarPPKSumPan, 146.00);
     EXPECT_DOUBLE_EQ(p.PodsTeoret, 7409.50);
@@ -131,7 +131,7 @@ TEST_F(ZlotaTabela, SzczegolyWierszy)
     TrekordPlac c = Wyplata(tp_Pensja, 6000, 2026, 3, SchematEtat());
     c.DopisanoSkladnik(Skladnik("Nieob", true, me_DniWyn30, 5, {0, 1, 2, 3, 4, 5}));
     c.DopisanoSkladnik(Skladnik("Chor8", false, me_KwotaKlw, 690.30, {0, 1, 3}));
-    c.WYLICZ_REKORD(UstawFmwAktual);
+    c.WYLICZ_REKORD(UstawFmwAktual, P);
     EXPECT_DOUBLE_EQ(c.Skladniki[1].SKzloty, 1000.00);
     EXPECT_DOUBLE_EQ(c.PodSpolecz, 5000.00);
     EXPECT_DOUBLE_EQ(c.Brutto, 5690.30);
@@ -142,11 +142,11 @@ TEST_F(ZlotaTabela, SzczegolyWierszy)
     s.spProcKuzysk = 0;
     TrekordPlac f = Wyplata(tp_Umowna, 200, 2026, 5, s);
     f.DoRyczaltu = true;
-    f.WYLICZ_REKORD(UstawFmwAktual);
-    EXPECT_EQ(f.NumerRyczalt(false), 2);
+    f.WYLICZ_REKORD(UstawFmwAktual, P);
+    EXPECT_EQ(f.NumerRyczalt(false, P), 2);
     f.WarPlacyStaw = 200.01;
-    f.WYLICZ_REKORD(UstawFmwAktual);
-    EXPECT_EQ(f.NumerRyczalt(false), 0);
+    f.WYLICZ_REKORD(UstawFmwAktual, P);
+    EXPECT_EQ(f.NumerRyczalt(false, P), 0);
 }
 
 // A typed abandoned part below zero never raises the amount due to the tax
@@ -155,7 +155,7 @@ TEST_F(ZlotaTabela, UjemneZaniechanieNieZwiekszaPodatku)
 {
     TrekordPlac r = Wyplata(tp_Pensja, 5000, 2026, 2, SchematEtat());
     r.ZalZaniech = -50;
-    r.WYLICZ_REKORD(UstawFmwAktual);
+    r.WYLICZ_REKORD(UstawFmwAktual, P);
     // 4314.50 - 250 -> 4065 x 12 % = 487.80 - 300 = 187.80 -> 188.
     EXPECT_DOUBLE_EQ(r.ZalPodatku, 187.80);
     EXPECT_DOUBLE_EQ(r.ZalZaniech, 0);
@@ -163,7 +163,7 @@ TEST_F(ZlotaTabela, UjemneZaniechanieNieZwiekszaPodatku)
     EXPECT_DOUBLE_EQ(r.DoWyplaty, 3738.19);
     // A positive one is kept: 187.80 - 87.80 = 100.
     r.ZalZaniech = 87.80;
-    r.WYLICZ_REKORD(UstawFmwAktual);
+    r.WYLICZ_REKORD(UstawFmwAktual, P);
     EXPECT_DOUBLE_EQ(r.DoUrzedu, 100);
 }
 

@@ -50,7 +50,6 @@ protected:
     std::unique_ptr<TModulFirma> firma;
     ThakiDokumentowListy zapisDok = HakiDokumentowListy();
     ThakiListDlaKadr zapisList = HakiListDlaKadr();
-    TparametryPlac zapisParam = ParametryPlac;
     TwartosciFirmy zapisFirmy = WartosciFirmy;
     QString zapisDaty = DzisTekst;
 
@@ -63,7 +62,7 @@ protected:
         FirmaTestu().Otworz(QStringLiteral("Test"));
         firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza());
         CzytajOpisFirmy();
-        ParametryPlac = DomyslneParametryPlac();
+        FirmaTestu().Parametry() = DomyslneParametryPlac();
         ZapomnijParametryUmowy();
         DzisTekst = QStringLiteral("15.03.2026");
     }
@@ -77,7 +76,6 @@ protected:
         modulBazy.reset();
         HakiDokumentowListy() = zapisDok;
         HakiListDlaKadr() = zapisList;
-        ParametryPlac = zapisParam;
         WartosciFirmy = zapisFirmy;
         DzisTekst = zapisDaty;
         ZapomnijParametryUmowy();
@@ -262,7 +260,7 @@ protected:
 
 TEST_F(UmowyKadr, ACommissionContractIsCalculatedToTheGroszAndFillsItsFieldsWhole)
 {
-    TklzParamUmowy d(nullptr, Zlecenie(), false, true);
+    TklzParamUmowy d(nullptr, Zlecenie(), false, true, FirmaTestu().Parametry());
     d.Przygotuj();
     Wpisz(d);
     // Contributions 117,12 + 18,00; health 9 % of 1 064,88; costs 20 % of it
@@ -305,7 +303,7 @@ TEST_F(UmowyKadr, TheNumberAdvancesOnConfirmAndIsNeverGivenTwice)
     Numeracja(QStringLiteral("UZ/@N/@R"), 41);
     const QString rok = QString::number(QDate::currentDate().year());
     {
-        TklzParamUmowy d(nullptr, Zlecenie(), false, true);
+        TklzParamUmowy d(nullptr, Zlecenie(), false, true, FirmaTestu().Parametry());
         d.Przygotuj();
         EXPECT_EQ(d.EdyNumer->text(), QStringLiteral("42"));
         EXPECT_EQ(d.EdySymbol->text(), QStringLiteral("UZ/42/") + rok);
@@ -316,7 +314,7 @@ TEST_F(UmowyKadr, TheNumberAdvancesOnConfirmAndIsNeverGivenTwice)
     }
     EXPECT_EQ(Licznik(), 41);
     {
-        TklzParamUmowy d(nullptr, Zlecenie(), false, true);
+        TklzParamUmowy d(nullptr, Zlecenie(), false, true, FirmaTestu().Parametry());
         d.Przygotuj();
         EXPECT_EQ(d.EdyNumer->text(), QStringLiteral("42"));
         // Another workstation takes 42 meanwhile: this one is offered 43.
@@ -335,7 +333,7 @@ TEST_F(UmowyKadr, TheNumberAdvancesOnConfirmAndIsNeverGivenTwice)
     EXPECT_EQ(Licznik(), 43);
     // Without the board's write right nothing is stored.
     {
-        TklzParamUmowy d(nullptr, Zlecenie(), false, false);
+        TklzParamUmowy d(nullptr, Zlecenie(), false, false, FirmaTestu().Parametry());
         d.Przygotuj();
         EXPECT_EQ(d.EdyNumer->text(), QStringLiteral("44"));
         d.BtnDrukuj->click();
@@ -346,7 +344,7 @@ TEST_F(UmowyKadr, TheNumberAdvancesOnConfirmAndIsNeverGivenTwice)
 TEST_F(UmowyKadr, TheParametersAreRememberedForTheRunOnlyWhenAsked)
 {
     {
-        TklzParamUmowy d(nullptr, Zlecenie(), false, false);
+        TklzParamUmowy d(nullptr, Zlecenie(), false, false, FirmaTestu().Parametry());
         d.Przygotuj();
         EXPECT_TRUE(d.cbPamietaj->isChecked());
         d.EdyWynagrodz->setText(QStringLiteral("1000"));
@@ -354,14 +352,14 @@ TEST_F(UmowyKadr, TheParametersAreRememberedForTheRunOnlyWhenAsked)
         d.BtnDrukuj->click();
     }
     {
-        TklzParamUmowy d(nullptr, Zlecenie(), false, false);
+        TklzParamUmowy d(nullptr, Zlecenie(), false, false, FirmaTestu().Parametry());
         d.Przygotuj();
         EXPECT_EQ(d.EdyWynagrodz->text(), QStringLiteral("1.000,00"));
         EXPECT_EQ(d.EdyEmerytPrc->text(), QStringLiteral("9,76"));
         d.cbPamietaj->setChecked(false);
         d.BtnDrukuj->click();
     }
-    TklzParamUmowy d(nullptr, Zlecenie(), false, false);
+    TklzParamUmowy d(nullptr, Zlecenie(), false, false, FirmaTestu().Parametry());
     d.Przygotuj();
     EXPECT_FALSE(d.cbPamietaj->isChecked());
     EXPECT_TRUE(d.EdyWynagrodz->text().isEmpty());
@@ -382,12 +380,13 @@ TEST_F(UmowyKadr, TheExemptionIsOnlyForCommissionContractsAndTheHealthTestRefuse
         QStringList szablon;
         bool naEkran = false;
         int wybor = 0;
-        EXPECT_THROW(PokazParametryUmowyKadr(&w, true, false, naEkran, wybor, szablon, Zlecenie(numer), false),
+        EXPECT_THROW(PokazParametryUmowyKadr(&w, true, false, naEkran, wybor, szablon, Zlecenie(numer), false,
+                                             FirmaTestu().Parametry()),
                      EPrzerwanie);
         EXPECT_TRUE(widziano) << numer;
     }
 
-    TklzParamUmowy d(nullptr, Zlecenie(), false, false);
+    TklzParamUmowy d(nullptr, Zlecenie(), false, false, FirmaTestu().Parametry());
     d.Przygotuj();
     Wpisz(d);
     d.CBzdrowWpis->click();
@@ -490,7 +489,7 @@ TEST_F(UmowyKadr, AnEmployeePpkAmountWithoutItsFieldInTheTemplateAsksFirst)
 {
     WartosciFirmy.I_JEST_PPK = true;
     UstawPrzelacznikPPK(WartosciFirmy);
-    TklzParamUmowy d(nullptr, Zlecenie(), false, false);
+    TklzParamUmowy d(nullptr, Zlecenie(), false, false, FirmaTestu().Parametry());
     d.cbRodzPPK->setEnabled(true);
     d.Przygotuj();
     d.cbRodzPPK->click();
@@ -513,7 +512,7 @@ TEST_F(UmowyKadr, AnEmployeePpkAmountWithoutItsFieldInTheTemplateAsksFirst)
 
 TEST_F(UmowyKadr, UpDownAndEnterMoveBetweenTheFieldsAndTheLinksShowTheirPosters)
 {
-    TklzParamUmowy d(nullptr, Zlecenie(), false, false);
+    TklzParamUmowy d(nullptr, Zlecenie(), false, false, FirmaTestu().Parametry());
     d.Przygotuj();
     d.show();
     d.activateWindow();

@@ -148,7 +148,7 @@ TEST_F(SkladnikiKadr, TheGroupImportTakesThePayOfThoseOnTheListAndNamesTheOthers
         Wyplata(idListy, osoby[i], 4000 + 100 * static_cast<double>(i));
     FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET WarPlacyStaw = Wynagrodz"));
     int wybrano = 0;
-    HakiListDlaKadr().WybierzListe = [&](QWidget*, Polaczenie*, TpozSpisuList& l, const QString& naglowek) {
+    HakiListDlaKadr().WybierzListe = [&](QWidget*, Tfirma&, TpozSpisuList& l, const QString& naglowek) {
         ++wybrano;
         EXPECT_EQ(naglowek, QStringLiteral("Wybierz listę do importu"));
         l.IDLISTY = idListy;
@@ -180,7 +180,7 @@ TEST_F(SkladnikiKadr, TheGroupImportTakesThePayOfThoseOnTheListAndNamesTheOthers
               QStringLiteral("P"));
 
     // One person absent from the list: reported, the record untouched.
-    TImportPlac imp(p, FirmaTestu().Baza());
+    TImportPlac imp(p, FirmaTestu());
     TrekordKadr R;
     R.Godnosc.IDosoby = osoby[1];
     R.Godnosc.nazwisko = QStringLiteral("Babacki");

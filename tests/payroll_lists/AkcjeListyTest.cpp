@@ -539,7 +539,7 @@ TEST_F(AkcjeListy, AContractAloneOrItsBillAloneIsCutAtTheLastPageBreak)
         return true;
     };
     HakiDokumentowListy().ParametryUmowy = [&](QWidget*, const TopisDokumentu&, QStringList&, bool& naEkran,
-                                               int& w, const TrekordPlac&) {
+                                               int& w, const TrekordPlac&, const TparametryPlac&) {
         naEkran = true;
         w = wybor;
         return true;

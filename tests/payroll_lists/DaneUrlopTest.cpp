@@ -124,13 +124,14 @@ protected:
         UstawieniaPlacTest::TearDown();
     }
     // Leave in March 2026 averaged over December 2025 - February 2026.
-    static TdaneUrlop Dane(bool stale, bool zatrudTak, TDataSeryjna zatrudniony)
+    TdaneUrlop Dane(bool stale, bool zatrudTak, TDataSeryjna zatrudniony) const
     {
         TparUrlop par;
         par.RMurlopu = IndeksMiesiaca(2026, 3);
         par.DlugSred = 3;
         par.WynagCons = stale;
         TdaneUrlop d;
+        d.Fparametry = &P;
         d.FrekKadr.Zatrudniony = zatrudniony;
         d.InicjujWyniki(par, zatrudTak);
         return d;

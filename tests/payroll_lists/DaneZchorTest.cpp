@@ -23,8 +23,8 @@ protected:
     void SetUp() override
     {
         UstawieniaPlacTest::SetUp();
-        ParametryPlac.SchematyPlacowe[1] = SchematEtatBezPPK(); // 9,76 + 1,50 + 2,45 = 13,71 %
-        ParametryPlac.MiniWynagr = 4806;
+        P.SchematyPlacowe[1] = SchematEtatBezPPK(); // 9,76 + 1,50 + 2,45 = 13,71 %
+        P.MiniWynagr = 4806;
         zachowane = OpisySkladnikow;
         OpisySkladnikow = {kPremia, kChorobowe, kPotracenie};
     }
@@ -106,6 +106,7 @@ TEST_F(DaneZchor, PeriodsFollowTheBenefitMonthAndEmployment)
     const TokresyZchor o = LiczOkresyZchor(D(2019, 3, 1), 0, RM(2026, 5), true, false);
     par.UstawOkresy(o);
     TdaneZchor d;
+    d.Fparametry = &P;
     d.InicjujWyniki(par);
     EXPECT_EQ(d.Kwartaly[5].pocz, RM(2026, 4));
     EXPECT_EQ(d.Kwartaly[5].Konc, RM(2026, 4));
@@ -133,6 +134,7 @@ TEST_F(DaneZchor, PeriodsFollowTheBenefitMonthAndEmployment)
 TEST_F(DaneZchor, BaseOfTwelvePaymentsWithASupplementedMonth)
 {
     TdaneZchor d;
+    d.Fparametry = &P;
     d.InicjujWyniki(ParKwiecien());
     ASSERT_EQ(d.Horyzont, 12);
     for (int i = 1; i <= 12; ++i) {
@@ -168,7 +170,7 @@ TEST_F(DaneZchor, BaseOfTwelvePaymentsWithASupplementedMonth)
     const double srednia = SredniaZchor(suma, ile);
     EXPECT_DOUBLE_EQ(srednia, 5608.85);
 
-    const std::array<double, 3> minima = MinimaZchor(ParametryDlaZchor().MiniWynagr, d.WzorUbSpOs(0));
+    const std::array<double, 3> minima = MinimaZchor(P.MiniWynagr, d.WzorUbSpOs(0));
     EXPECT_DOUBLE_EQ(minima[0], 4147.10);
     EXPECT_DOUBLE_EQ(minima[1], 3732.39);
     EXPECT_DOUBLE_EQ(minima[2], 3317.68);
@@ -186,6 +188,7 @@ TEST_F(DaneZchor, FixedAmountCountsOncePerMonth)
     par.WynStale = true;
     par.WarWynagr = 6000;
     TdaneZchor d;
+    d.Fparametry = &P;
     d.InicjujWyniki(par);
     Dodaj(d, Wyplata(2025, 4, 6000, 500));
     TrekordPlac premie = Wyplata(2025, 4, 0, 300, "Premie");
@@ -200,6 +203,7 @@ TEST_F(DaneZchor, FixedAmountCountsOncePerMonth)
 TEST_F(DaneZchor, UnusualContributionRateWarnsOncePerPlacedComponent)
 {
     TdaneZchor d;
+    d.Fparametry = &P;
     d.InicjujWyniki(ParKwiecien());
     // 2,46 % sickness: 13,72 % in all.
     Dodaj(d, Wyplata(2025, 4, 6000, 500, "Płace", 2.46));
@@ -211,6 +215,7 @@ TEST_F(DaneZchor, UnusualContributionRateWarnsOncePerPlacedComponent)
     EXPECT_TRUE(d.errSklad.endsWith(QStringLiteral("\r\n")));
 
     TdaneZchor e;
+    e.Fparametry = &P;
     e.InicjujWyniki(ParKwiecien());
     Dodaj(e, Wyplata(2025, 4, 6000, 500));
     TrekordPlac zero = Wyplata(2025, 5, 6000, 500);
@@ -233,6 +238,7 @@ TEST_F(DaneZchor, UnusualContributionRateWarnsOncePerPlacedComponent)
 TEST_F(DaneZchor, MonthDaysFromCalendarAndRegister)
 {
     TdaneZchor d;
+    d.Fparametry = &P;
     d.InicjujWyniki(ParKwiecien());
     TharmonCP h;
     UtworzHarmonWzorcowy(2026, 0, h);
@@ -275,6 +281,7 @@ TEST_F(DaneZchor, RowCheckDecidesWhichAveragesAMonthEnters)
     const TokresyZchor o = LiczOkresyZchor(D(2019, 3, 1), 0, RM(2026, 4), true, true);
     par.PoczGlob = o.Pocz;
     TdaneZchor d;
+    d.Fparametry = &P;
     d.InicjujWyniki(par);
     ASSERT_EQ(d.Horyzont, 15);
     for (int i = 1; i <= d.Horyzont; ++i)
@@ -336,6 +343,7 @@ TEST_F(DaneZchor, QuarterlyAndYearlyComponentsAndResultEdges)
     par.WynZlisty = true;
     par.PracaTak = true;
     TdaneZchor d;
+    d.Fparametry = &P;
     d.InicjujWyniki(par);
     EXPECT_EQ(d.KoncRoczEx, RM(2025, 12));
     for (int i = 1; i <= d.Horyzont; ++i) {

@@ -221,6 +221,8 @@ public:
     bool JestPierwszaWyplata(const Tgodnosc&) override { return false; }
     void OtworzZestawWarunkowo(const TeleSpisuZest&) override {}
     TMPstatus StatusWyplat() const override { return {}; }
+    const TparametryPlac& ParametryObliczen() const override { return parametry; }
+    TparametryPlac parametry = DomyslneParametryPlac();
 };
 
 TEST_F(EdycjaSkladnika, AFailureWhileOpeningGivesTheListWindowBackAndIsReported)

@@ -120,7 +120,7 @@ TEST_F(PlanszaListy, APostRefusedForAnotherWorkstationsChangeShowsThePaymentReca
         TparamPolaczenia par;
         par.KonfigurujConn(opis, &drugie);
         drugie.Polacz();
-        TModulPlace inny(nullptr, TModPlacePrv::cel_Lista, &drugie);
+        TModulPlace inny(nullptr, TModPlacePrv::cel_Lista, &drugie, &FirmaTestu().Parametry());
         inny.OtworzListePlac(idListy, true);
         ASSERT_TRUE(LokalizujID(inny.Place, static_cast<int>(a), false));
         inny.Place->Edytuj();

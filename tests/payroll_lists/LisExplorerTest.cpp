@@ -103,7 +103,7 @@ TEST_F(Przegladarka, ARememberedWholeYearOpensOnJanuaryAndANewListTakesAShortTit
 {
     TLisExplorer::FrokPam = 2025;
     TLisExplorer::FmscPam = 0;
-    TLisExplorer o(nullptr, FirmaTestu().Baza(), opOtworzListe, QString());
+    TLisExplorer o(nullptr, FirmaTestu(), opOtworzListe, QString());
     EXPECT_EQ(o.Frok, 2025);
     EXPECT_EQ(o.Fmsc, 1);
     EXPECT_TRUE(o.BtnCalyRok->isEnabled());
@@ -114,7 +114,7 @@ TEST_F(Przegladarka, ARememberedWholeYearOpensOnJanuaryAndANewListTakesAShortTit
     EXPECT_EQ(o.Wynik.Nazwa, marzec);
     EXPECT_EQ(TLisExplorer::FmscPam, 0);
 
-    TLisExplorer n(nullptr, FirmaTestu().Baza(), opNowaLista, QString());
+    TLisExplorer n(nullptr, FirmaTestu(), opNowaLista, QString());
     EXPECT_TRUE(n.grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/okno_LisExplorer.png")));
     EXPECT_FALSE(n.BtnCalyRok->isEnabled());
     EXPECT_EQ(n.EdyTytul->maxLength(), 15);
@@ -133,9 +133,9 @@ TEST_F(Przegladarka, ARememberedWholeYearOpensOnJanuaryAndANewListTakesAShortTit
 TEST_F(Przegladarka, DeletingNeedsTheWriteRightAndAnUnprotectedMonth)
 {
     const int kwiecien = Lista(TnazwyList::UtworzNazwe(2025, 4, QStringLiteral("Płace")), 2025 * 12 + 4);
-    ParametryPlac.RokMscListRO = static_cast<int>(DataZQDate(QDate(2025, 3, 1)));
+    FirmaTestu().Parametry().RokMscListRO = static_cast<int>(DataZQDate(QDate(2025, 3, 1)));
     {
-        TLisExplorer o(nullptr, FirmaTestu().Baza(), opUsunListy, QString());
+        TLisExplorer o(nullptr, FirmaTestu(), opUsunListy, QString());
         o.UstawOkres(2025, 0);
         ASSERT_EQ(o.ML->DSspisLis->LiczbaRekordow(), 2);
         o.Siatka->selectAll();
@@ -147,7 +147,7 @@ TEST_F(Przegladarka, DeletingNeedsTheWriteRightAndAnUnprotectedMonth)
     czytelnik.uuKad = czytelnik.uuPla = 1;
     UstawBiezacegoUzytkownika(czytelnik);
     {
-        TLisExplorer o(nullptr, FirmaTestu().Baza(), opUsunListy, QString());
+        TLisExplorer o(nullptr, FirmaTestu(), opUsunListy, QString());
         o.UstawOkres(2025, 4);
         o.Siatka->selectAll();
         EXPECT_THROW(o.Funkcja(), EPrzerwanie);
@@ -157,7 +157,7 @@ TEST_F(Przegladarka, DeletingNeedsTheWriteRightAndAnUnprotectedMonth)
     Tuzytkownik admin;
     admin.Admin = true;
     UstawBiezacegoUzytkownika(admin);
-    TLisExplorer o(nullptr, FirmaTestu().Baza(), opUsunListy, QString());
+    TLisExplorer o(nullptr, FirmaTestu(), opUsunListy, QString());
     o.UstawOkres(2025, 4);
     o.Siatka->selectAll();
     Skrypt().odpowiedzi = {mrOK};
@@ -274,7 +274,7 @@ TEST_F(Zestawy, TheMainWindowOpensTheChosenSetOnTheSetBoardAndANewListOnItsBoard
         // A list of a protected month opens write-protected.
         const QString marzec = TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace"));
         const int idMarca = Lista(marzec, 2025 * 12 + 3);
-        ParametryPlac.RokMscListRO = static_cast<int>(DataZQDate(QDate(2025, 3, 1)));
+        FirmaTestu().Parametry().RokMscListRO = static_cast<int>(DataZQDate(QDate(2025, 3, 1)));
         TLisExplorer::FmscPam = 3;
         PrzyModalnym([](QWidget* w) { qobject_cast<TLisExplorer*>(w)->BtnFunkcja->click(); });
         c.WykonajAkcje(QStringLiteral("ACotworzListe"));

@@ -29,8 +29,8 @@ protected:
     void SetUp() override
     {
         PlanszaTestowa::SetUp();
-        ParametryPlac.ProgiPodatku[2026] = {{0, 12, -3600}, {120000, 32, 10800}};
-        ParametryPlac.SredWyn30k = 282600;
+        FirmaTestu().Parametry().ProgiPodatku[2026] = {{0, 12, -3600}, {120000, 32, 10800}};
+        FirmaTestu().Parametry().SredWyn30k = 282600;
         jan = Osoba(QStringLiteral("Abacki"), QStringLiteral("Jan"));
         WyborStopPodatku() = TwyborKorekt{};
         WyborOgraniczenia30() = TwyborKorekt{};
@@ -48,7 +48,7 @@ protected:
         R.WarPlacyStaw = placa;
         R.Godnosc.IDosoby = idOsoby;
         R.PrcPodatku = procent;
-        R.WYLICZ_REKORD(UstawFmwAktual);
+        R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry());
         return DopiszWyplate(*FirmaTestu().Baza(), idListy, R);
     }
     // The months before msc, one salary each, as a card file.
@@ -184,7 +184,7 @@ TEST_F(NarzedziaRoczne, AZeroLimitStopsBeforeTheDialogAndTheLinksReachTheirTools
     Wyplata(maj, 5, jan, 30000);
     TLISforma* p = Otworz(maj, Nazwa(5));
     ASSERT_NE(p, nullptr);
-    ParametryPlac.SredWyn30k = 0;
+    FirmaTestu().Parametry().SredWyn30k = 0;
     Skrypt().Wyczysc();
     Uruchom(p, "AkcjaOgranicz30");
     ASSERT_EQ(Skrypt().bledy.size(), 1);

@@ -31,6 +31,8 @@ namespace {
 
 class OpcjeDruku : public ::testing::Test {
 protected:
+    // The calculation parameters of the list's firm.
+    TparametryPlac P = DomyslneParametryPlac();
     static void SetUpTestSuite() { UtworzULserwis(); }
     void SetUp() override
     {
@@ -83,7 +85,7 @@ TEST_F(OpcjeDruku, TheFirstShowingGivesDefaultMarginsAndCancelStoresNothing)
         f->rbZakres3->setChecked(true);
         f->BtnAnuluj->click();
     });
-    EXPECT_FALSE(PokazOpcjeDrukuListy(nullptr, QStringLiteral("Płace 03/2025")));
+    EXPECT_FALSE(PokazOpcjeDrukuListy(nullptr, P, QStringLiteral("Płace 03/2025")));
     EXPECT_EQ(glowny, 25);
     EXPECT_EQ(pasek, 5);
     EXPECT_TRUE(poziomo) << "the strip layout turns the paper";
@@ -97,7 +99,7 @@ TEST_F(OpcjeDruku, TheFirstShowingGivesDefaultMarginsAndCancelStoresNothing)
 TEST_F(OpcjeDruku, TheSameListOffersTheTypedHeaderAndTitleAnotherListItsName)
 {
     {
-        TLisDruFor f(nullptr, QStringLiteral("Płace 03/2025"));
+        TLisDruFor f(nullptr, P, QStringLiteral("Płace 03/2025"));
         f.Laduj();
         EXPECT_EQ(f.EdyNaglowek->text(), QStringLiteral("Lista:  \"Płace 03/2025\""));
         EXPECT_TRUE(f.EdyTytPaska->text().isEmpty());
@@ -114,12 +116,12 @@ TEST_F(OpcjeDruku, TheSameListOffersTheTypedHeaderAndTitleAnotherListItsName)
     EXPECT_EQ(PierwszaStrona, 0);
     EXPECT_TRUE(DrukNaEkran);
     EXPECT_EQ(OstatniaListaDruku, QStringLiteral("Płace 03/2025"));
-    TLisDruFor g(nullptr, QStringLiteral("Płace 03/2025"));
+    TLisDruFor g(nullptr, P, QStringLiteral("Płace 03/2025"));
     g.Laduj();
     EXPECT_EQ(g.EdyNaglowek->text(), QStringLiteral("Płace marzec"));
     EXPECT_EQ(g.EdyTytPaska->text(), QStringLiteral("premia"));
     EXPECT_TRUE(g.rbZakres2->isChecked());
-    TLisDruFor h(nullptr, QStringLiteral("Umowy"));
+    TLisDruFor h(nullptr, P, QStringLiteral("Umowy"));
     h.Laduj();
     EXPECT_EQ(h.EdyNaglowek->text(), QStringLiteral("Lista:  \"Umowy\""));
     EXPECT_TRUE(h.EdyTytPaska->text().isEmpty());
@@ -130,7 +132,7 @@ TEST_F(OpcjeDruku, TheEconomicalLayoutFixesTheSmallerFontAndStoresItsOwnSettings
     OpcjeWydrukuList[0].NumFontu = 0;
     OpcjeWydrukuList[1].Wysokosc = 90;
     OpcjeWydrukuList[1].StalyPas = true;
-    TLisDruFor f(nullptr, QStringLiteral("Płace"));
+    TLisDruFor f(nullptr, P, QStringLiteral("Płace"));
     f.Laduj();
     EXPECT_TRUE(f.RadioFont->isEnabled());
     EXPECT_EQ(f.RadioFontGrupa.DajWybrany(), 0);
@@ -157,7 +159,7 @@ TEST_F(OpcjeDruku, ALandscapeSetUpForTheMainLayoutIsTurnedBackWithAMessage)
         poziomo = true;
         return true;
     };
-    TLisDruFor f(nullptr, QStringLiteral("Płace"));
+    TLisDruFor f(nullptr, P, QStringLiteral("Płace"));
     f.Laduj();
     Skrypt().Wyczysc();
     f.BtnDrkUst->click();
@@ -179,6 +181,8 @@ namespace {
 // calculation parameters the dialog saves.
 class OpcjeDrukuZapis : public FolderPowloki {
 protected:
+    // The calculation parameters of the list's firm.
+    TparametryPlac P = DomyslneParametryPlac();
     std::unique_ptr<TModulBazy> modul;
     std::array<TopcjeWydrukuListy, 3> zapisOpcji = OpcjeWydrukuList;
     QString zapisDaty = DzisTekst;
@@ -226,7 +230,7 @@ TEST_F(OpcjeDrukuZapis, OkStoresTheChoicesAndSavesTheLayoutWithItsSettings)
         f->rbZakres3->setChecked(true);
         f->BtnDrukuj->click();
     });
-    ASSERT_TRUE(PokazOpcjeDrukuListy(nullptr, QStringLiteral("Płace 03/2025")));
+    ASSERT_TRUE(PokazOpcjeDrukuListy(nullptr, P, QStringLiteral("Płace 03/2025")));
     EXPECT_EQ(stemple, (QStringList{"Nie umieszczaj stempla pod listą płac", "Stempel pod listą płac"}));
     EXPECT_FALSE(DrukNaEkran);
     EXPECT_EQ(ZakresDruku, 3);
@@ -239,7 +243,7 @@ TEST_F(OpcjeDrukuZapis, OkStoresTheChoicesAndSavesTheLayoutWithItsSettings)
     OpcjeWydrukuList[1] = TopcjeWydrukuListy{};
     UstawieniaIO(5, false);
     EXPECT_EQ(Ustawienia.FormaDrukuListy, 1);
-    ParametryIO(128, false);
+    ParametryIO(P, 128, false);
     EXPECT_EQ(OpcjeWydrukuList[1].LewyMarg, 17);
     EXPECT_EQ(OpcjeWydrukuList[1].NumFontu, 2);
     EXPECT_EQ(OpcjeWydrukuList[1].Nstempla, nstempla);
@@ -254,7 +258,7 @@ TEST_F(OpcjeDrukuZapis, TheParametersPageEditsTheOptionListOfTheChosenLayout)
     QString s = TULserwis::DomyslneOpcje(tu_oszcze);
     s[15] = u'1';
     OpcjeWydrukuList[1].UkladLis = s;
-    ParametryIO(128, true);
+    ParametryIO(P, 128, true);
     bool pokazana = false;
     QTimer::singleShot(0, [&] {
         auto* o = dynamic_cast<TopisParametry*>(QApplication::activeModalWidget());
@@ -274,7 +278,7 @@ TEST_F(OpcjeDrukuZapis, TheParametersPageEditsTheOptionListOfTheChosenLayout)
         l->item(13)->setCheckState(Qt::Checked);
         o->OK->click();
     });
-    PokazParametry(nullptr, 129);
+    PokazParametry(nullptr, P, 129);
     EXPECT_TRUE(pokazana);
     QString oczekiwany = TULserwis::DomyslneOpcje(tu_oszcze);
     oczekiwany[13] = u'1';

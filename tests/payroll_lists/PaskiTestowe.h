@@ -32,6 +32,8 @@ public:
         s.NazTabeli = QStringLiteral("Płace 03/2025");
         return s;
     }
+    const TparametryPlac& ParametryObliczen() const override { return parametry; }
+    TparametryPlac parametry = DomyslneParametryPlac();
     TparamPlace Parametry()
     {
         TparamPlace p;

@@ -79,8 +79,8 @@ protected:
                            TypSkl("DniCh", true, "WD"),        TypSkl("DniAb", true, "WD"),
                            TypSkl("DniNn", true, "WD"),        TypSkl("Ubpla", true, "WD")};
         PrzypiszSkladnikiSwiadczen();
-        ParametryPlac.MiniWynagr = 4806.00;
-        ParametryPlac.PodUspWych = 5652.00;
+        FirmaTestu().Parametry().MiniWynagr = 4806.00;
+        FirmaTestu().Parametry().PodUspWych = 5652.00;
         ZapamietaneZerujZestawu() = true;
         ZapamietaneCzyszczenie() = DomyslneCzyszczenie();
         ZapamietaneWstawianie() = OpcjeWstawiania{};
@@ -273,7 +273,7 @@ TEST_F(Wstawianie, TheSchemeIsAdaptedToWhatHrSaysIsDue)
     TrekordKadr pelny;
     pelny.ObowUemeryt = pelny.ObowUrentow = pelny.ObowUchorob = pelny.ObowUwypadk = true;
     pelny.DataObowUspole = pelny.DataObowUzdrow = pelny.DataObowFPracy = pelny.DataObowFGwaSw = D(2020, 1, 1);
-    const TschematPlacowy s1 = ParametryPlac.SchematyPlacowe[1];
+    const TschematPlacowy s1 = FirmaTestu().Parametry().SchematyPlacowe[1];
     int pytan = 0;
     const TpytaniePPK nigdy = [&](const QString&, const QString&) { return ++pytan, 2; };
 
@@ -412,7 +412,7 @@ TEST_F(Wstawianie, CancelInThePpkQuestionEndsTheWalkAndKeepsWhatWasWritten)
 
 TEST_F(Wstawianie, TheSetDialogRefusesSetsFourAndFiveForTheWholeListAndBoundsTheParentalBase)
 {
-    TLisWstawStale d(nullptr);
+    TLisWstawStale d(nullptr, FirmaTestu().Parametry());
     d.show();
     d.CHwszyscy->setChecked(true);
     for (int n : {4, 5}) {

@@ -17,7 +17,6 @@
 
 class FirmaZestawow : public FirmaTestowa {
 protected:
-    TparametryPlac zapisParam = ParametryPlac;
     TwartosciFirmy zapisFirmy = WartosciFirmy;
     std::map<QString, TwpisAkcjiZestawu> zapisAkcji = AkcjeZestawu();
     TokresyZestawow zapisOkresow = OkresyZestawow();
@@ -33,7 +32,6 @@ protected:
         Tuzytkownik admin;
         admin.Admin = true;
         UstawBiezacegoUzytkownika(admin);
-        ParametryPlac = DomyslneParametryPlac();
         WartosciFirmy = TwartosciFirmy{};
     }
     void TearDown() override
@@ -41,7 +39,6 @@ protected:
         HakiCentrali().plansze[tpZestawu] = zapisFabryki;
         AkcjeZestawu() = zapisAkcji;
         OkresyZestawow() = zapisOkresow;
-        ParametryPlac = zapisParam;
         WartosciFirmy = zapisFirmy;
         FirmaTestowa::TearDown();
     }

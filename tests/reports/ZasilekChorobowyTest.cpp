@@ -74,8 +74,8 @@ protected:
     void SetUp() override
     {
         FirmaZestawow::SetUp();
-        ParametryPlac.SchematyPlacowe[1] = SchematEtatBezPPK();
-        ParametryPlac.MiniWynagr = 4806;
+        FirmaTestu().Parametry().SchematyPlacowe[1] = SchematEtatBezPPK();
+        FirmaTestu().Parametry().MiniWynagr = 4806;
         OpisySkladnikow = {kPremia, kChorobowe, kPotracenie, TypZasilku()};
         ParZchor() = TparZchor{};
         HakSzybkiejInfoChorob = nullptr;

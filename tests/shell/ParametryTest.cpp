@@ -39,7 +39,8 @@ namespace {
 class ParametryTest : public FolderPowloki {
 protected:
     std::unique_ptr<TModulBazy> modul;
-    TparametryPlac parametry;
+    // The calculation parameters of the test's firm.
+    TparametryPlac P = DomyslneParametryPlac();
     QString nominaly;
     TwlasnePolaKadr pola;
     std::array<TcechySKspec, LiczbaSKspec> specjalne;
@@ -52,7 +53,6 @@ protected:
         delete ModulBazy;
         modul = std::make_unique<TModulBazy>();
         OtworzBazeTechnWProgramie();
-        parametry = ParametryPlac = DomyslneParametryPlac();
         nominaly = NominalyWyplat;
         pola = WlasnePolaKadr;
         specjalne = aSKspec;
@@ -64,7 +64,6 @@ protected:
     }
     void TearDown() override
     {
-        ParametryPlac = parametry;
         NominalyWyplat = nominaly;
         WlasnePolaKadr = pola;
         aSKspec = specjalne;
@@ -100,7 +99,7 @@ int Wiersz(const TiniGrid* s, const QString& klucz)
 
 TEST_F(ParametryTest, EveryGroupRoundTripsThroughItsStoredText)
 {
-    TparametryPlac& p = ParametryPlac;
+    TparametryPlac& p = P;
     p.KosztUzys1 = 251.25;
     p.PrcTermPit = 0.3;
     p.SchematyPlacowe[2].spSklaEmerZa = 9.5;
@@ -124,8 +123,8 @@ TEST_F(ParametryTest, EveryGroupRoundTripsThroughItsStoredText)
     UstawSymbolUzytkSKspec(static_cast<TskladSpec>(2), QStringLiteral("ZXC"));
     const TparametryPlac zapisane = p;
 
-    ParametryIO(0, true);
-    ParametryPlac = DomyslneParametryPlac();
+    ParametryIO(P, 0, true);
+    P = DomyslneParametryPlac();
     NominalyWyplat.clear();
     OpcjeWydrukuList = {};
     OdsetkiUstawowe = OdsetkiPodatkowe = {};
@@ -134,7 +133,7 @@ TEST_F(ParametryTest, EveryGroupRoundTripsThroughItsStoredText)
     UstawSymbolUzytkSKspec(static_cast<TskladSpec>(2), QString());
 
     TylkoOdczyt(); // reading never writes
-    CzytajParametry();
+    CzytajParametry(P);
     EXPECT_EQ(p.KosztUzys1, 251.25);
     EXPECT_EQ(p.PrcTermPit, 0.3);
     EXPECT_EQ(p.SchematyPlacowe[2].spSklaEmerZa, 9.5);
@@ -162,8 +161,8 @@ TEST_F(ParametryTest, EveryGroupRoundTripsThroughItsStoredText)
 
     // Writing what was read changes nothing, so nothing is stored (the
     // read-only user could not store it).
-    EXPECT_NO_THROW(ParametryIO(0, true));
-    TopisParametry okno(nullptr, 0, QString());
+    EXPECT_NO_THROW(ParametryIO(P, 0, true));
+    TopisParametry okno(nullptr, P, 0, QString());
     okno.Laduj();
     Skrypt().Wyczysc();
     EXPECT_NO_THROW(okno.Przyjmij());
@@ -175,13 +174,13 @@ TEST_F(ParametryTest, AMissingPayerRemunerationReadsAsTheDefaultAndTheSpareSetIs
     TvirIni ini(zTekstuIni, Zestaw(TparamIni::WartosciIni));
     ini.DeleteKey(QStringLiteral("StałePłacowe"), QStringLiteral("PrcTermPit"));
     modul->Dok_LadujTT_Param(TparamIni::WartosciIni, ini.XtrescIni());
-    ParametryPlac.PrcTermPit = 5;
-    CzytajParametry();
-    EXPECT_EQ(ParametryPlac.PrcTermPit, 0.6);
+    P.PrcTermPit = 5;
+    CzytajParametry(P);
+    EXPECT_EQ(P.PrcTermPit, 0.6);
 
     ZestawZapasowy = true;
-    ParametryPlac.KosztUzys2 = 333;
-    ParametryIO(2, true);
+    P.KosztUzys2 = 333;
+    ParametryIO(P, 2, true);
     EXPECT_TRUE(Zestaw(TparamIni::WarZapasIni).contains(QStringLiteral("KosztUzys2=333")));
     EXPECT_FALSE(Zestaw(TparamIni::WartosciIni).contains(QStringLiteral("KosztUzys2=333")));
 }
@@ -189,8 +188,8 @@ TEST_F(ParametryTest, AMissingPayerRemunerationReadsAsTheDefaultAndTheSpareSetIs
 TEST_F(ParametryTest, BracketsTypedForANewYearReachTheTaxCalculation)
 {
     DzisRok = 2027;
-    CzytajParametry();
-    TopisParametry okno(nullptr, 8, QString());
+    CzytajParametry(P);
+    TopisParametry okno(nullptr, P, 8, QString());
     okno.Laduj();
     TiniGrid* s = okno.Siatki[3];
     // Newest year first.
@@ -212,20 +211,20 @@ TEST_F(ParametryTest, BracketsTypedForANewYearReachTheTaxCalculation)
     EXPECT_TRUE(okno.grab().toImage().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/OpisParametry_progi.png")));
     okno.Przyjmij();
 
-    ParametryPlac = DomyslneParametryPlac();
-    CzytajParametry();
+    P = DomyslneParametryPlac();
+    CzytajParametry(P);
     int n = 0;
     TprogPodatku w;
-    ASSERT_TRUE(ZnajdzProgPodatku(ParametryPlac, 2027, 200000, n, w));
+    ASSERT_TRUE(ZnajdzProgPodatku(P, 2027, 200000, n, w));
     EXPECT_EQ(n, 2);
     EXPECT_EQ(w.Granica, 150000);
     EXPECT_EQ(w.Kwota, 12800);
-    ASSERT_TRUE(ZnajdzProgPodatku(ParametryPlac, 2027, 1000, n, w));
+    ASSERT_TRUE(ZnajdzProgPodatku(P, 2027, 1000, n, w));
     EXPECT_EQ(w.Procent, 11);
 
     // An amount takes the decimal comma only: a point is kept as typed and refused on leaving.
     TiniGrid* stale = nullptr;
-    TopisParametry wszystkie(nullptr, 0, QString());
+    TopisParametry wszystkie(nullptr, P, 0, QString());
     wszystkie.Laduj();
     stale = wszystkie.Siatki[1];
     const int r = Wiersz(stale, QStringLiteral("KosztUzys1"));
@@ -237,11 +236,11 @@ TEST_F(ParametryTest, BracketsTypedForANewYearReachTheTaxCalculation)
 
 TEST_F(ParametryTest, TheProtectionPageAloneAndAReadOnlyUser)
 {
-    ParametryPlac.RokMscListRO = static_cast<int>(Data(2026, 5, 1));
-    ParametryIO(32, true);
+    P.RokMscListRO = static_cast<int>(Data(2026, 5, 1));
+    ParametryIO(P, 32, true);
     {
-        TopisParametry okno(nullptr, 33, QString());
-        CzytajParametry();
+        TopisParametry okno(nullptr, P, 33, QString());
+        CzytajParametry(P);
         okno.Laduj();
         int widoczne = 0;
         for (int i = 0; i < okno.Strony->count(); ++i)
@@ -257,17 +256,17 @@ TEST_F(ParametryTest, TheProtectionPageAloneAndAReadOnlyUser)
         okno.check_RO->setChecked(false);
         okno.OK->click();
     }
-    ParametryPlac.RokMscListRO = 1;
-    CzytajParametry();
-    EXPECT_EQ(ParametryPlac.RokMscListRO, 0);
+    P.RokMscListRO = 1;
+    CzytajParametry(P);
+    EXPECT_EQ(P.RokMscListRO, 0);
 
     TylkoOdczyt();
-    TopisParametry okno(nullptr, 0, QString());
+    TopisParametry okno(nullptr, P, 0, QString());
     EXPECT_FALSE(okno.OK->isEnabled());
     for (int i = 0; i < okno.Strony->count(); ++i)
         EXPECT_FALSE(okno.Strony->widget(i)->isEnabled());
-    ParametryPlac.KosztUzys1 = 999;
-    EXPECT_THROW(ParametryIO(2, true), EPrzerwanie) << "a changed text needs the right";
+    P.KosztUzys1 = 999;
+    EXPECT_THROW(ParametryIO(P, 2, true), EPrzerwanie) << "a changed text needs the right";
 }
 
 TEST(ParametryStopyTest, ATwentyFirstRateDropsTheOldest)
@@ -300,9 +299,9 @@ TEST_F(ParametryTest, ARateAddedOnTheInterestPageIsStoredWithOK)
 {
     OdsetkiPodatkowe = {};
     OdsetkiPodatkowe[0] = {Data(2024, 1, 1), 14.5};
-    ParametryIO(1 << 10, true);
-    TopisParametry okno(nullptr, 1 << 10, QString());
-    CzytajParametry();
+    ParametryIO(P, 1 << 10, true);
+    TopisParametry okno(nullptr, P, 1 << 10, QString());
+    CzytajParametry(P);
     okno.Laduj();
     okno.EdyOdsetkiData->setXWartosc(Data(2025, 10, 4));
     okno.EdyOdsetkiProc->setXWartosc(12.5);
@@ -313,7 +312,7 @@ TEST_F(ParametryTest, ARateAddedOnTheInterestPageIsStoredWithOK)
     EXPECT_EQ(OdsetkiPodatkowe[1].Data, 0) << "only the grid holds it before OK";
     okno.OK->click();
     OdsetkiPodatkowe = {};
-    CzytajParametry();
+    CzytajParametry(P);
     EXPECT_EQ(OdsetkiPodatkowe[0].Proc, 14.5);
     EXPECT_EQ(OdsetkiPodatkowe[1].Data, Data(2025, 10, 4));
     EXPECT_EQ(OdsetkiPodatkowe[1].Proc, 12.5);
@@ -322,9 +321,9 @@ TEST_F(ParametryTest, ARateAddedOnTheInterestPageIsStoredWithOK)
 TEST_F(ParametryTest, TheMainWindowsInterestCalculatorUsesARateAddedOnTheInterestPage)
 {
     OdsetkiPodatkowe = {};
-    ParametryIO(1 << 10, true);
+    ParametryIO(P, 1 << 10, true);
     {
-        TopisParametry okno(nullptr, 1 << 10, QString());
+        TopisParametry okno(nullptr, P, 1 << 10, QString());
         okno.Laduj();
         for (auto [data, proc] : {std::pair{Data(2023, 1, 1), 8.0}, std::pair{Data(2023, 7, 1), 11.25}}) {
             okno.EdyOdsetkiData->setXWartosc(data);
@@ -379,7 +378,7 @@ TEST_F(ParametryTest, CopyingFromTheModelSetNeverTouchesTheHRNamesOrTheSpecialSy
 TEST_F(ParametryTest, TheSetsLabelAsksForItsHelpTopicAndThePostersExplainTheGrids)
 {
     TfalszywaPomoc pomoc;
-    TopisParametry okno(nullptr, 0, QString());
+    TopisParametry okno(nullptr, P, 0, QString());
     okno.show();
     QTest::mouseClick(okno.InfoZestaw, Qt::LeftButton);
     Doczekaj([&] { return !pomoc.Linie().isEmpty(); }, 3000);
@@ -415,8 +414,8 @@ TEST_F(ParametryTest, TheSetsLabelAsksForItsHelpTopicAndThePostersExplainTheGrid
 // the grid shows every row.
 TEST_F(ParametryTest, TheDialogOpensAtTheSizeOfItsPageWithoutScrollBars)
 {
-    CzytajParametry();
-    TopisParametry okno(nullptr, 1 << 1, QString());
+    CzytajParametry(P);
+    TopisParametry okno(nullptr, P, 1 << 1, QString());
     okno.Laduj();
     okno.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));

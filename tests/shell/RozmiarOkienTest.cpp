@@ -13,7 +13,8 @@ using RozmiarOkien = FolderPowloki;
 
 TEST_F(RozmiarOkien, TheParametersDialogShowsEveryTabWithoutScrolling)
 {
-    TopisParametry okno(nullptr, 0, QString());
+    TparametryPlac parametry = DomyslneParametryPlac();
+    TopisParametry okno(nullptr, parametry, 0, QString());
     okno.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
     QTabBar* karty = okno.Strony->tabBar();
