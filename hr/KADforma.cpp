@@ -37,7 +37,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
@@ -380,16 +379,6 @@ const char* const kWlasnePola[] = {"WlasneDane1", "WlasneDane2", "WlasneDane3", 
                                    "WlasneData6", "WlasneData7", "WlasneData8", "WlasneCyfry1", "WlasneCyfry2"};
 
 } // namespace
-
-bool OtworzAdresWww(const QString& adres)
-{
-    const QUrl url(adres.trimmed(), QUrl::StrictMode);
-    const QString schemat = url.scheme().toLower();
-    if (!url.isValid() || (schemat != QLatin1String("http") && schemat != QLatin1String("https")) ||
-        url.host().isEmpty())
-        return false;
-    return HakPrzegladarkiKadr ? HakPrzegladarkiKadr(url) : QDesktopServices::openUrl(url);
-}
 
 TKADforma::TKADforma(QWidget* rodzic) : T_matkaPlansz(rodzic), DefinicjeKontekstu(IleKontekstow)
 {

@@ -3,6 +3,7 @@
 #include "shell/Centrala.h"
 #include "shell/OpisHasla.h"
 #include "shell/ParametryObliczen.h"
+#include "shell/SpisyBankow.h"
 
 void ZainstalujOknaPowloki()
 {
@@ -13,4 +14,8 @@ void ZainstalujOknaPowloki()
         akcje[QStringLiteral("ACparametry")] = [](TCentrala& c, bool) { PokazParametry(&c, 0); };
     if (!akcje.count(QStringLiteral("ACzamknijMiesiac")))
         akcje[QStringLiteral("ACzamknijMiesiac")] = [](TCentrala& c, bool) { PokazParametry(&c, 33); };
+    if (!akcje.count(QStringLiteral("ACbanki")))
+        akcje[QStringLiteral("ACbanki")] = [](TCentrala&, bool zapis) { StartSpisuBankow({-1, -1}, zapis); };
+    if (!akcje.count(QStringLiteral("ACurzedy")))
+        akcje[QStringLiteral("ACurzedy")] = [](TCentrala&, bool zapis) { StartSpisuSkarbow({-1, -1}, zapis); };
 }
