@@ -1,6 +1,7 @@
 #include "shell/AkcjePowloki.h"
 
 #include "shell/Centrala.h"
+#include "shell/KontrolaEksportu.h"
 #include "shell/OpisHasla.h"
 #include "shell/ParametryObliczen.h"
 #include "shell/SpisyBankow.h"
@@ -18,4 +19,6 @@ void ZainstalujOknaPowloki()
         akcje[QStringLiteral("ACbanki")] = [](TCentrala&, bool zapis) { StartSpisuBankow({-1, -1}, zapis); };
     if (!akcje.count(QStringLiteral("ACurzedy")))
         akcje[QStringLiteral("ACurzedy")] = [](TCentrala&, bool zapis) { StartSpisuSkarbow({-1, -1}, zapis); };
+    if (!akcje.count(QStringLiteral("ACkontrolaEksp")))
+        akcje[QStringLiteral("ACkontrolaEksp")] = [](TCentrala& c, bool) { StartKontrolaEksportu(&c); };
 }
