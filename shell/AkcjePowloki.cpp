@@ -4,6 +4,7 @@
 #include "shell/KontrolaEksportu.h"
 #include "shell/OpisHasla.h"
 #include "shell/ParametryObliczen.h"
+#include "shell/SerwisReanimacji.h"
 #include "shell/SpisyBankow.h"
 
 void ZainstalujOknaPowloki()
@@ -19,6 +20,8 @@ void ZainstalujOknaPowloki()
         akcje[QStringLiteral("ACbanki")] = [](TCentrala&, bool zapis) { StartSpisuBankow({-1, -1}, zapis); };
     if (!akcje.count(QStringLiteral("ACurzedy")))
         akcje[QStringLiteral("ACurzedy")] = [](TCentrala&, bool zapis) { StartSpisuSkarbow({-1, -1}, zapis); };
+    if (!akcje.count(QStringLiteral("ACreanimacja")))
+        akcje[QStringLiteral("ACreanimacja")] = [](TCentrala& c, bool) { StartReanimacja(&c, c.Firma()); };
     if (!akcje.count(QStringLiteral("ACkontrolaEksp")))
         akcje[QStringLiteral("ACkontrolaEksp")] = [](TCentrala& c, bool) { StartKontrolaEksportu(&c); };
 }

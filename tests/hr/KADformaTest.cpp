@@ -24,6 +24,7 @@
 #include "shell/DialogFiltrPK.h"
 #include "shell/HakiPlanszy.h"
 #include "shell/ListyKontekstu.h"
+#include "shell/SerwisReanimacji.h"
 #include "shell/SpisyBankow.h"
 
 #include <QAction>
@@ -1155,6 +1156,29 @@ TEST_F(KADforma, ABankDraggedFromTheBanksListFillsTheBoardsBankField)
     EXPECT_EQ(SejfRodzaj, int(sejfBrak));
     EXPECT_EQ(Pole(*p, "BankSymbol"), QStringLiteral("10201026"));
     delete spis.data();
+}
+
+TEST_F(KADforma, TheBackupActionAsksThenClosesTheBoardAroundTheDatabaseService)
+{
+    TCentrala c(nullptr, &FirmaTestu());
+    QPointer<TKADforma> p = Otworz(c);
+    ASSERT_TRUE(p);
+    Skrypt().odpowiedzi.push_back(mrNie);
+    p->WykonajAkcjeKadr(QStringLiteral("AkcjaKadryBackup"));
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Czy wywołać planszę reanimacji danych ?")));
+    EXPECT_TRUE(p->isVisible()) << "No keeps the board";
+
+    Skrypt().odpowiedzi.push_back(mrTak);
+    bool serwis = false;
+    WDialogu<TservisReanimac>([&](TservisReanimac* s) {
+        serwis = true;
+        EXPECT_FALSE(p && p->isVisible()) << "the board is hidden meanwhile";
+        s->BtnZamknij->click();
+    });
+    p->WykonajAkcjeKadr(QStringLiteral("AkcjaKadryBackup"));
+    EXPECT_TRUE(serwis);
+    QApplication::processEvents();
+    EXPECT_TRUE(!p || !p->isVisible()) << "the board is closed afterwards";
 }
 
 } // namespace
