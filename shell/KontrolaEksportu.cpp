@@ -195,8 +195,9 @@ void TCtrlEksport::UstawCelNaKlik()
     const QString folder = FolderCelu(nr);
     InfoUsunFolder->setText(folder.isEmpty() ? QStringLiteral("( wybierz katalog )") : folder);
     InfoUsunOpis->setText(OpisCelu(nr));
-    // Without a folder the tree starts at the top of the file system.
-    const QString korzen = folder.isEmpty() ? QStringLiteral("/") : folder;
+    // Without a folder (or with one that is gone) the tree starts at the top
+    // of the file system.
+    const QString korzen = QFileInfo(folder).isDir() ? folder : QStringLiteral("/");
     FmodelFolderow->setRootPath(korzen);
     RzFoldery->setRootIndex(FmodelFolderow->index(korzen));
     PokazFolder(korzen);

@@ -318,7 +318,6 @@ bool TspisOkno::Drukuj()
     const QString tytulWydruku = QString::fromUtf8(opis.tytulWydruku);
     d.STARTDOKUMENTU(tytulWydruku, 10, tytulWydruku, 1, nullptr, {}, true);
     d.UstawFormat(jm_mm10, opis.marginesy, 100);
-    d.NowaStrona();
     std::vector<Tkolumna> k(opis.szerokosci.size());
     d.InicjujKolumny(0, -40, opis.szerokosci, {10, 5}, {1, 1, 1, 1}, 2, {just_P, just_L}, d.Ar9, k);
     auto naglowek = k;

@@ -38,6 +38,7 @@ protected:
         for (const char* f : {"archiwum", "zus", "pit", "pity/FIRMY", "xdg"})
             QDir().mkpath(dane.path() + QLatin1Char('/') + QLatin1String(f));
         qputenv("XDG_DATA_HOME", (dane.path() + QStringLiteral("/xdg")).toUtf8());
+        QDir().mkpath(FolderRoboczy);
     }
     void TearDown() override
     {
@@ -82,6 +83,11 @@ TEST_F(KontrolaEksportu, EachLocationShowsItsFolderOrAskForOneAndTheNetworkOneCa
         EXPECT_EQ(QDir::cleanPath(o.FolderPlikow()), p.folder.startsWith(u'(') ? QStringLiteral("/") : QDir::cleanPath(p.folder));
     }
     EXPECT_TRUE(o.InfoUsunOpis->text().startsWith(QStringLiteral("Pliki danych  TXT, RTF, CSV, XML, PDF")));
+    // A folder that is set but gone shows its name over a tree from the top.
+    WartosciFirmy.I_EXPORT_PPK = dane.path() + QStringLiteral("/brak");
+    Wybierz(o, 2);
+    EXPECT_EQ(o.InfoUsunFolder->text(), WartosciFirmy.I_EXPORT_PPK);
+    EXPECT_EQ(o.FolderPlikow(), QStringLiteral("/"));
     EXPECT_FALSE(o.RadioCel.rButton(6)->isEnabled());
     EXPECT_EQ(o.RadioCel.rButton(6)->text(),
               QStringLiteral("Katalog roboczy sieciowy  –  pliki robocze  ( głównie RTF )  zapisywane w tym katalogu "));

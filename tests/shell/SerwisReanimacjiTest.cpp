@@ -139,9 +139,11 @@ TEST_F(SerwisReanimacji, CompactionShrinksTheFileAndABusyDatabaseIsReported)
 {
     Polaczenie* baza = FirmaTestu().Baza();
     baza->Wykonaj(TtekstSQL("CREATE TABLE BALAST (T TEXT)"));
-    for (int i = 0; i < 400; ++i)
-        baza->Wykonaj(TtekstSQL("INSERT INTO BALAST VALUES (") + TtekstSQL::Wartosc(QString(2000, QLatin1Char('x'))) +
+    baza->Wykonaj(TtekstSQL("BEGIN"));
+    for (int i = 0; i < 40; ++i)
+        baza->Wykonaj(TtekstSQL("INSERT INTO BALAST VALUES (") + TtekstSQL::Wartosc(QString(20000, QLatin1Char('x'))) +
                       ")");
+    baza->Wykonaj(TtekstSQL("COMMIT"));
     baza->Wykonaj(TtekstSQL("DELETE FROM BALAST"));
     const qint64 przed = QFileInfo(FirmaTestu().Plik()).size();
     TservisReanimac s(nullptr, FirmaTestu());

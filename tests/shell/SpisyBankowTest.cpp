@@ -33,8 +33,8 @@ protected:
         PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_BANKI"));
         PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_URZEDY"));
         for (const auto& [symbol, nazwa, miasto] :
-             {std::tuple{"10201026", "PKO Bank Polski", "Warszawa"}, std::tuple{"11602202", "Bank Millennium", "Kraków"},
-              std::tuple{"10501038", "ING Bank Śląski", "Katowice"}})
+             {std::tuple{"1020102600", "PKO Bank Polski", "Warszawa"}, std::tuple{"1160220200", "Bank Millennium", "Kraków"},
+              std::tuple{"1050103800", "ING Bank Śląski", "Katowice"}})
             PolaczenieTechniczne->Wykonaj(TtekstSQL("INSERT INTO TBL_BANKI (SYMBOL, NAZWA, KOD, MIASTO, ULICA, DOM, "
                                                     "ZBIOROWE) VALUES (") +
                                           TtekstSQL::Wartosc(QString::fromLatin1(symbol)) + "," +
@@ -114,7 +114,7 @@ TEST_F(SpisyBankow, TheSecondRequestOnlyBringsTheWindowForwardAndTheRightDecides
     TspisOkno* banki = StartSpisuBankow({-1, -1}, true);
     Skrypt().Wyczysc();
     banki->AcWstaw->trigger();
-    banki->Zbior()->PoleONazwie(QStringLiteral("SYMBOL"))->UstawTekst(QStringLiteral("12401037"));
+    banki->Zbior()->PoleONazwie(QStringLiteral("SYMBOL"))->UstawTekst(QStringLiteral("1240103700"));
     banki->Zbior()->PoleONazwie(QStringLiteral("NAZWA"))->UstawTekst(QStringLiteral("Bank Pekao"));
     banki->AcZatwierdz->trigger();
     EXPECT_EQ(Banki(), 3);
@@ -145,7 +145,7 @@ TEST_F(SpisyBankow, ATitleClickOrdersTheListAndARefusedSymbolSelectsItsColumn)
 
     o.Siatka->setCurrentIndex(o.Siatka->model()->index(0, Kolumna(o, "NAZWA")));
     o.AcWstaw->trigger();
-    ds->PoleONazwie(QStringLiteral("SYMBOL"))->UstawTekst(QStringLiteral("10201026")); // taken
+    ds->PoleONazwie(QStringLiteral("SYMBOL"))->UstawTekst(QStringLiteral("1020102600")); // taken
     ds->PoleONazwie(QStringLiteral("NAZWA"))->UstawTekst(QStringLiteral("Drugi PKO"));
     o.AcZatwierdz->trigger();
     EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Wpisano \"Symbol\", który już istnieje w tablicy"));
@@ -253,10 +253,10 @@ TEST_F(SpisyBankow, TheLandscapeListPrintsTitlesAndRowsAndTheWindowCannotCloseMe
 TEST_F(SpisyBankow, ADragCarriesTheCurrentRowAsABankOrAnOffice)
 {
     TspisOkno* banki = StartSpisuBankow({-1, -1}, false);
-    banki->Zbior()->Lokalizuj(QStringLiteral("SYMBOL"), QStringLiteral("11602202"));
+    banki->Zbior()->Lokalizuj(QStringLiteral("SYMBOL"), QStringLiteral("1160220200"));
     banki->PoczatekPrzeciagania();
     EXPECT_EQ(SejfRodzaj, int(sejfBank));
-    EXPECT_EQ(SejfBankowy.bnkSymbol, QStringLiteral("11602202"));
+    EXPECT_EQ(SejfBankowy.bnkSymbol, QStringLiteral("1160220200"));
     EXPECT_EQ(SejfBankowy.bnkMiasto, QStringLiteral("Kraków"));
     banki->KoniecPrzeciagania();
     EXPECT_EQ(SejfRodzaj, int(sejfBrak));
