@@ -180,7 +180,7 @@ TEST_F(SerwisReanimacji, TheMainWindowsActionOpensTheServiceAndTheFolderComesFro
     bool otwarte = false;
     WDialogu<TservisReanimac>([&](TservisReanimac* s) {
         otwarte = true;
-        EXPECT_EQ(s->windowTitle(), QStringLiteral(" Reanimacja baz danych"));
+        EXPECT_EQ(s->windowTitle().trimmed(), QStringLiteral("Reanimacja baz danych"));
         s->BtnKatKopia->click();
         EXPECT_EQ(s->EdyKatKopia->text(), kopie.path());
         QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));

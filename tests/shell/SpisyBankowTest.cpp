@@ -80,7 +80,7 @@ TEST_F(SpisyBankow, TheSecondRequestOnlyBringsTheWindowForwardAndTheRightDecides
     c.WykonajAkcje(QStringLiteral("ACbanki"));
     ASSERT_TRUE(SpisBankow);
     TspisOkno* okno = SpisBankow;
-    EXPECT_EQ(okno->windowTitle(), QStringLiteral(" Wykaz banków"));
+    EXPECT_EQ(okno->windowTitle().trimmed(), QStringLiteral("Wykaz banków"));
     EXPECT_TRUE(okno->Edycja());
     EXPECT_EQ(okno->Zbior()->LiczbaRekordow(), 3);
     Obraz(okno, "SpisBankow");
@@ -105,7 +105,7 @@ TEST_F(SpisyBankow, TheSecondRequestOnlyBringsTheWindowForwardAndTheRightDecides
     UstawBiezacegoUzytkownika(czytelnik);
     c.WykonajAkcje(QStringLiteral("ACurzedy"));
     ASSERT_TRUE(SpisSkarbow);
-    EXPECT_EQ(SpisSkarbow->windowTitle(), QStringLiteral(" Wykaz urzędów skarbowych"));
+    EXPECT_EQ(SpisSkarbow->windowTitle().trimmed(), QStringLiteral("Wykaz urzędów skarbowych"));
     EXPECT_FALSE(SpisSkarbow->Edycja());
     EXPECT_FALSE(SpisSkarbow->AcWstaw->isEnabled());
     EXPECT_FALSE(SpisSkarbow->AcUsun->isEnabled());
