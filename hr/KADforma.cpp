@@ -30,6 +30,7 @@
 #include "domain/ListyKodow.h"
 #include "shell/HakiPlanszy.h"
 #include "shell/ListyKontekstu.h"
+#include "shell/SerwisReanimacji.h"
 #include "shell/StronyPlanszy.h"
 
 #include <QAction>
@@ -37,10 +38,10 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
+#include <QScopeGuard>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -380,16 +381,6 @@ const char* const kWlasnePola[] = {"WlasneDane1", "WlasneDane2", "WlasneDane3", 
                                    "WlasneData6", "WlasneData7", "WlasneData8", "WlasneCyfry1", "WlasneCyfry2"};
 
 } // namespace
-
-bool OtworzAdresWww(const QString& adres)
-{
-    const QUrl url(adres.trimmed(), QUrl::StrictMode);
-    const QString schemat = url.scheme().toLower();
-    if (!url.isValid() || (schemat != QLatin1String("http") && schemat != QLatin1String("https")) ||
-        url.host().isEmpty())
-        return false;
-    return HakPrzegladarkiKadr ? HakPrzegladarkiKadr(url) : QDesktopServices::openUrl(url);
-}
 
 TKADforma::TKADforma(QWidget* rodzic) : T_matkaPlansz(rodzic), DefinicjeKontekstu(IleKontekstow)
 {
@@ -912,6 +903,28 @@ void TKADforma::UstawTylkoOdczytKarty()
     }
 }
 
+namespace {
+
+// HR data are copied with the whole database: the board closes its data,
+// hands over to the database service and is closed whatever happens there.
+void KopiaZapasowaKadr(TKADforma& plansza)
+{
+    plansza.ZapiszZmianyLubPrzerwij();
+    if (!PytanieTakNieOkna(&plansza,
+                           QStringLiteral("W tej wersji programu, kopia zapasowa danych  |kadrowych jest integralną "
+                                          "częścią kopii całej |bazy danych. Aby wykonać kopię zapasową całej |bazy "
+                                          "plansza kadr zostanie zamknięta, po czym |bedzie wywołana funkcja "
+                                          "\"Reanimacja danych\". ||     Czy wywołać planszę reanimacji danych ?"),
+                           1))
+        return;
+    plansza.MK->ZamknijCalosc();
+    plansza.hide();
+    const auto zamknij = qScopeGuard([&plansza] { plansza.close(); });
+    WywolajReanimacje(Centrala ? static_cast<QWidget*>(Centrala) : nullptr, plansza.Firma());
+}
+
+} // namespace
+
 void TKADforma::WykonajAkcjeKadr(const QString& nazwa)
 {
     const auto& haki = HakiAkcjiKadr();
@@ -925,6 +938,10 @@ void TKADforma::WykonajAkcjeKadr(const QString& nazwa)
     if (nazwa == QLatin1String("AkcjaKadryRozwijalne")) {
         EdytujListyKontekstu(this);
         UstawKonteksty();
+        return;
+    }
+    if (nazwa == QLatin1String("AkcjaKadryBackup")) {
+        KopiaZapasowaKadr(*this);
         return;
     }
     NiedostepnaAkcjaKadr(nazwa);

@@ -8,6 +8,7 @@
 #include "database/ParamKadry.h"
 #include "database/ZbiorPol.h"
 #include "domain/RekordKadr.h"
+#include "shell/AdresWww.h"
 #include "shell/HakiPlanszy.h"
 #include "shell/MatkaPlansz.h"
 #include "shell/StronyPlanszy.h"
@@ -39,12 +40,6 @@ struct TdefKontekstKadr {
     int szer = 0;
     int wys = 8;
 };
-
-// Opens a web address in the browser: only a valid http or https address,
-// never through a shell. False when the address was not opened.
-bool OtworzAdresWww(const QString& adres);
-// The browser itself; tests record the addresses instead.
-inline std::function<bool(const QUrl&)> HakPrzegladarkiKadr;
 
 class TKADforma : public T_matkaPlansz {
     Q_OBJECT

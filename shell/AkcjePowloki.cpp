@@ -2,8 +2,11 @@
 
 #include "database/Firma.h"
 #include "shell/Centrala.h"
+#include "shell/KontrolaEksportu.h"
 #include "shell/OpisHasla.h"
 #include "shell/ParametryObliczen.h"
+#include "shell/SerwisReanimacji.h"
+#include "shell/SpisyBankow.h"
 
 void ZainstalujOknaPowloki()
 {
@@ -14,4 +17,12 @@ void ZainstalujOknaPowloki()
         akcje[QStringLiteral("ACparametry")] = [](TCentrala& c, bool) { PokazParametry(&c, c.Firma().Parametry(), 0); };
     if (!akcje.count(QStringLiteral("ACzamknijMiesiac")))
         akcje[QStringLiteral("ACzamknijMiesiac")] = [](TCentrala& c, bool) { PokazParametry(&c, c.Firma().Parametry(), 33); };
+    if (!akcje.count(QStringLiteral("ACbanki")))
+        akcje[QStringLiteral("ACbanki")] = [](TCentrala&, bool zapis) { StartSpisuBankow({-1, -1}, zapis); };
+    if (!akcje.count(QStringLiteral("ACurzedy")))
+        akcje[QStringLiteral("ACurzedy")] = [](TCentrala&, bool zapis) { StartSpisuSkarbow({-1, -1}, zapis); };
+    if (!akcje.count(QStringLiteral("ACreanimacja")))
+        akcje[QStringLiteral("ACreanimacja")] = [](TCentrala& c, bool) { StartReanimacja(&c, c.Firma()); };
+    if (!akcje.count(QStringLiteral("ACkontrolaEksp")))
+        akcje[QStringLiteral("ACkontrolaEksp")] = [](TCentrala& c, bool) { StartKontrolaEksportu(&c); };
 }

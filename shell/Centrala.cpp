@@ -26,6 +26,7 @@
 #include "shell/AkcjePowloki.h"
 #include "shell/ListyKontekstu.h"
 #include "shell/ParametryObliczen.h"
+#include "shell/SpisyBankow.h"
 #include "shell/Start.h"
 #include "shell/Ustawienia.h"
 
@@ -286,6 +287,9 @@ void TCentrala::WykonajAkcje(const QString& nazwa)
 {
     const TopisAkcji* opis = Fopisy.value(nazwa);
     if (!opis)
+        return;
+    // An open list window is only brought forward; its rights were checked when it opened.
+    if ((nazwa == u"ACbanki" && SpisBankowOtwarty()) || (nazwa == u"ACurzedy" && SpisSkarbowOtwarty()))
         return;
     bool zapis = true;
     if (!SprawdzPrawo(opis->prawo, zapis))

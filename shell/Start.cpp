@@ -2,6 +2,7 @@
 
 #include "database/ModulBazy.h"
 #include "database/PlikiProgramu.h"
+#include "dialogs/LokalizacjaDanych.h"
 #include "dialogs/PytajNiePokazuj.h"
 #include "dialogs/UzytkownikHaslo.h"
 #include "domain/Uzytkownik.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -33,9 +35,15 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <atomic>
 #include <functional>
+#include <memory>
+#include <thread>
+
+#include <sys/stat.h>
 
 QString TekstRestartu;
 
@@ -240,24 +248,55 @@ bool BadajStart(QWidget* wlasciciel)
     return true;
 }
 
+bool KatalogOsiagalny(const QString& sciezka, int ms)
+{
+    // The test runs on its own thread with plain stat(): a dead network mount
+    // may block it for minutes, and a detached thread holds nothing at exit.
+    struct Wynik {
+        std::atomic<int> stan{-1}; // -1 still testing, 0 absent, 1 a folder
+    };
+    auto wynik = std::make_shared<Wynik>();
+    std::thread([wynik, nazwa = QFile::encodeName(sciezka).toStdString()] {
+        struct stat st {};
+        wynik->stan = ::stat(nazwa.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? 1 : 0;
+    }).detach();
+    QElapsedTimer zegar;
+    zegar.start();
+    while (wynik->stan < 0 && zegar.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        QThread::msleep(10);
+    }
+    return wynik->stan == 1;
+}
+
 bool SprawdzFolderSieciowy(QWidget* wlasciciel, QString& folder)
 {
     folder.clear();
-    for (const QString& f : Ustawienia.Foldery) {
-        if (!f.trimmed().isEmpty()) {
-            folder = f.trimmed();
-            break;
-        }
-    }
+    QStringList niepuste;
+    for (const QString& f : Ustawienia.Foldery)
+        if (!f.trimmed().isEmpty())
+            niepuste << f.trimmed();
     FolderySieciowe = Ustawienia.Foldery;
-    if (folder.isEmpty())
+    if (niepuste.isEmpty())
         return true;
+    folder = niepuste.front();
+    if (Ustawienia.DialogSieci) {
+        folder.clear();
+        if (!WybierzLokalizacjeDanych(niepuste, folder))
+            return false;
+        if (folder.isEmpty())
+            return true;
+    }
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
-    if (!QFileInfo(folder + QLatin1String(NazwaFolderuFirm)).isDir()) {
+    const QString firmy = folder + QLatin1String(NazwaFolderuFirm);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool jest = KatalogOsiagalny(firmy, CzasTestuFolderuSieci);
+    QApplication::restoreOverrideCursor();
+    if (!jest) {
         const bool lokalnie = PytanieOkAnulujOkna(
             wlasciciel,
-            QStringLiteral("XBrak dostępu lub nie znaleziono foldera sieciowego:|") + folder +
+            QStringLiteral("XBrak dostępu lub nie znaleziono foldera sieciowego:|") + firmy +
                 QStringLiteral("||Czy użyć danych lokalnych zapisanych w tym komputerze ?"),
             1);
         folder.clear();

@@ -31,9 +31,13 @@ bool BadajSkalowanie(QWidget* wlasciciel);
 bool BadajRozdzielczosc(QWidget* wlasciciel);
 bool BadajInstalacje(QWidget* wlasciciel);
 
-// Network data folder step: the first non-empty folder of the settings.
-// False when the start must end.
+// Network data folder step: the first non-empty folder of the settings, or
+// the one chosen in the location dialog when the settings ask for it; a
+// folder without "FIRMY" is offered local work. False when the start must end.
 bool SprawdzFolderSieciowy(QWidget* wlasciciel, QString& folder);
+// Whether a folder answers within ms milliseconds (a timeout counts as not found).
+bool KatalogOsiagalny(const QString& sciezka, int ms);
+inline constexpr int CzasTestuFolderuSieci = 5000;
 
 // Help topics of the shared windows, handed out at start.
 const std::vector<std::pair<const char*, int>>& TematyPomocyModulow();

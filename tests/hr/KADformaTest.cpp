@@ -24,6 +24,8 @@
 #include "shell/DialogFiltrPK.h"
 #include "shell/HakiPlanszy.h"
 #include "shell/ListyKontekstu.h"
+#include "shell/SerwisReanimacji.h"
+#include "shell/SpisyBankow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -68,7 +70,7 @@ protected:
         UstawBiezacegoUzytkownika(admin);
         ZainstalujKadr();
         ListyKontekstu().Czysc();
-        HakPrzegladarkiKadr = [this](const QUrl& u) {
+        HakPrzegladarki = [this](const QUrl& u) {
             otwarte.push_back(u);
             return true;
         };
@@ -85,7 +87,7 @@ protected:
         HakFiltraPlanszy = zapisFiltra;
         HakEdycjiNazwiska = zapisNazwiska;
         HakiAkcjiKadr() = zapisAkcji;
-        HakPrzegladarkiKadr = nullptr;
+        HakPrzegladarki = nullptr;
         ListyKontekstu().Czysc();
         FirmaTestowa::TearDown();
     }
@@ -1127,3 +1129,56 @@ TEST_F(KADforma, AltFFiltersTheBoardThroughTheConditionsDialog)
         widoczne << Pole(*p, "NAZWISKO");
     EXPECT_EQ(widoczne, (QStringList{"Adamski", "Cichy"}));
 }
+
+namespace {
+
+TEST_F(KADforma, ABankDraggedFromTheBanksListFillsTheBoardsBankField)
+{
+    Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    PolaczenieTechniczne->Wykonaj(TtekstSQL("INSERT INTO TBL_BANKI (SYMBOL, NAZWA, MIASTO) VALUES ('10201026', "
+                                            "'PKO Bank Polski', 'Warszawa')"));
+    TCentrala c(nullptr, &FirmaTestu());
+    TKADforma* p = Otworz(c);
+    ASSERT_NE(p, nullptr);
+    p->BtnSpisBanki->click();
+    ASSERT_TRUE(SpisBankow);
+    QPointer<TspisOkno> spis = SpisBankow;
+    ASSERT_TRUE(spis->Zbior()->Lokalizuj(QStringLiteral("SYMBOL"), QStringLiteral("10201026")));
+    // QDrag::exec returns at once offscreen: its start and the drop are called directly.
+    spis->PoczatekPrzeciagania();
+    std::unique_ptr<QMimeData> dane(SejfNaMimeData());
+    QDragEnterEvent nad(QPoint(5, 5), Qt::CopyAction, dane.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(p->GrpBank, &nad);
+    EXPECT_TRUE(nad.isAccepted());
+    QDropEvent upusc(QPointF(5, 5), Qt::CopyAction, dane.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(p->GrpBank, &upusc);
+    spis->KoniecPrzeciagania();
+    EXPECT_EQ(SejfRodzaj, int(sejfBrak));
+    EXPECT_EQ(Pole(*p, "BankSymbol"), QStringLiteral("10201026"));
+    delete spis.data();
+}
+
+TEST_F(KADforma, TheBackupActionAsksThenClosesTheBoardAroundTheDatabaseService)
+{
+    TCentrala c(nullptr, &FirmaTestu());
+    QPointer<TKADforma> p = Otworz(c);
+    ASSERT_TRUE(p);
+    Skrypt().odpowiedzi.push_back(mrNie);
+    p->WykonajAkcjeKadr(QStringLiteral("AkcjaKadryBackup"));
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Czy wywołać planszę reanimacji danych ?")));
+    EXPECT_TRUE(p->isVisible()) << "No keeps the board";
+
+    Skrypt().odpowiedzi.push_back(mrTak);
+    bool serwis = false;
+    WDialogu<TservisReanimac>([&](TservisReanimac* s) {
+        serwis = true;
+        EXPECT_FALSE(p && p->isVisible()) << "the board is hidden meanwhile";
+        s->BtnZamknij->click();
+    });
+    p->WykonajAkcjeKadr(QStringLiteral("AkcjaKadryBackup"));
+    EXPECT_TRUE(serwis);
+    QApplication::processEvents();
+    EXPECT_TRUE(!p || !p->isVisible()) << "the board is closed afterwards";
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 // The real executable: single copy, a stale lock, and a whole scripted run.
 #include "shell/JedynaKopia.h"
+#include "framework/core/VirIni.h"
 
 #include "OkienkaTestowe.h"
 #include "ZestawTestowy.h"
@@ -159,4 +160,27 @@ TEST_F(ProgramTest, RestartStyleChoiceOfANewStyleSavesItAndEnds)
     EXPECT_FALSE(w.bledy.contains(QStringLiteral("[okno]")));
     EXPECT_FALSE(QFile::exists(Folder() + QStringLiteral("program/Restart.ini")));
     EXPECT_TRUE(Czytaj(Folder() + QStringLiteral("program/Program.ini")).contains("NrStyluVCL=2"));
+}
+
+// A network folder named in "Program.ini": the start offers the location
+// choice, which the test aid answers.
+TEST_F(ProgramTest, TheStartOffersTheLocationChoiceWhenANetworkFolderIsNamed)
+{
+    ASSERT_EQ(Uruchom(Folder(), Pelny).kod, 0); // the first start writes the file
+    QDir().mkpath(Folder() + QStringLiteral("siec"));
+    {
+        TvirIni ini(Folder() + QStringLiteral("program/Program.ini"));
+        ini.WriteString(QStringLiteral("Sieć"), QStringLiteral("Folder0"), Folder() + QStringLiteral("siec"));
+        ini.UpdateFile();
+    }
+    const Twynik w = Uruchom(Folder(), "OK\nlokalnie\nOK\notworz:Nowa Firma\nOK\nakcja:ACkoniec\n");
+    EXPECT_EQ(w.kod, 0) << w.bledy.toStdString();
+    EXPECT_TRUE(w.bledy.contains(QStringLiteral("[odpowiedź] lokalizacja: lokalnie"))) << w.bledy.toStdString();
+    EXPECT_TRUE(w.bledy.contains(QStringLiteral("w firmie:  \"Nowa Firma\""))) << w.bledy.toStdString();
+
+    // Cancelling the choice ends the program before any firm.
+    const Twynik anulowany = Uruchom(Folder(), "OK\nanuluj\n");
+    EXPECT_TRUE(anulowany.bledy.contains(QStringLiteral("[odpowiedź] lokalizacja: anuluj")))
+        << anulowany.bledy.toStdString();
+    EXPECT_FALSE(anulowany.bledy.contains(QStringLiteral("[okno]")));
 }

@@ -1,0 +1,270 @@
+// The banks and tax offices windows, opened through the main window's actions
+// over the technical database of a fresh program folder.
+#include "../framework_core/ArkuszTestowy.h"
+#include "OkienkaTestowe.h"
+#include "SkryptDialogowPlikow.h"
+#include "ZestawTestowy.h"
+
+#include "database/ModulSpisy.h"
+#include "database/dostep/Polaczenie.h"
+#include "database/dostep/ZbiorDanych.h"
+#include "framework/core/SchowekRekordow.h"
+#include "framework/ui/Drukarka.h"
+#include "framework/ui/MojeGrid.h"
+#include "shell/AdresWww.h"
+#include "shell/Centrala.h"
+#include "shell/SpisyBankow.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QTest>
+
+namespace {
+
+class SpisyBankow : public FolderPowloki {
+protected:
+    std::vector<QUrl> otwarte;
+
+    void SetUp() override
+    {
+        FolderPowloki::SetUp();
+        OtworzBazeTechnWProgramie();
+        PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_BANKI"));
+        PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_URZEDY"));
+        for (const auto& [symbol, nazwa, miasto] :
+             {std::tuple{"1020102600", "PKO Bank Polski", "Warszawa"}, std::tuple{"1160220200", "Bank Millennium", "Kraków"},
+              std::tuple{"1050103800", "ING Bank Śląski", "Katowice"}})
+            PolaczenieTechniczne->Wykonaj(TtekstSQL("INSERT INTO TBL_BANKI (SYMBOL, NAZWA, KOD, MIASTO, ULICA, DOM, "
+                                                    "ZBIOROWE) VALUES (") +
+                                          TtekstSQL::Wartosc(QString::fromLatin1(symbol)) + "," +
+                                          TtekstSQL::Wartosc(QString::fromUtf8(nazwa)) + ", '00-950'," +
+                                          TtekstSQL::Wartosc(QString::fromUtf8(miasto)) + ", 'Puławska', '15', '')");
+        PolaczenieTechniczne->Wykonaj(TtekstSQL("INSERT INTO TBL_URZEDY (SYMBOL, NAZWA, WOJEW, KOD, MIASTO, ULICA, DOM, "
+                                                "TELEFON, EMAIL, WWW) VALUES ('1435', 'Urząd Skarbowy Warszawa-Wola', "
+                                                "'mazowieckie', '01-231', 'Warszawa', 'Skierniewicka', '10A', "
+                                                "'22 123 45 67', 'us@example.pl', 'www.us.example.pl, http://x')"));
+        HakPrzegladarki = [this](const QUrl& u) {
+            otwarte.push_back(u);
+            return true;
+        };
+    }
+    void TearDown() override
+    {
+        for (TspisOkno* o : {SpisBankow.data(), SpisSkarbow.data()})
+            delete o;
+        HakPrzegladarki = nullptr;
+        DrukujDoPdf = false;
+        SejfRodzaj = sejfBrak;
+        FolderPowloki::TearDown();
+    }
+    static void Obraz(QWidget* w, const char* nazwa)
+    {
+        QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+        EXPECT_TRUE(w->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/%1.png").arg(QLatin1String(nazwa))));
+    }
+    static int Kolumna(TspisOkno& o, const char* pole)
+    {
+        for (int k = 0; k < o.Siatka->model()->columnCount(); ++k)
+            if (const int p = o.Siatka->PoleKolumny(k); p >= 0 && o.Zbior()->PoleNr(p)->NazwaPola() == QLatin1String(pole))
+                return k;
+        ADD_FAILURE() << "no column " << pole;
+        return -1;
+    }
+    static int Banki() { return PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_BANKI")).toInt(); }
+};
+
+TEST_F(SpisyBankow, TheSecondRequestOnlyBringsTheWindowForwardAndTheRightDecidesEditing)
+{
+    TCentrala c(nullptr, &FirmaTestu());
+    c.WykonajAkcje(QStringLiteral("ACbanki"));
+    ASSERT_TRUE(SpisBankow);
+    TspisOkno* okno = SpisBankow;
+    EXPECT_EQ(okno->windowTitle().trimmed(), QStringLiteral("Wykaz banków"));
+    EXPECT_TRUE(okno->Edycja());
+    EXPECT_EQ(okno->Zbior()->LiczbaRekordow(), 3);
+    Obraz(okno, "SpisBankow");
+
+    // Without any right now: the open window comes forward, nothing is asked.
+    Tuzytkownik bezPraw;
+    UstawBiezacegoUzytkownika(bezPraw);
+    Skrypt().Wyczysc();
+    okno->showMinimized();
+    c.WykonajAkcje(QStringLiteral("ACbanki"));
+    EXPECT_EQ(SpisBankow.data(), okno);
+    EXPECT_FALSE(okno->isMinimized());
+    EXPECT_TRUE(Skrypt().pokazane.empty());
+    ASSERT_TRUE(okno->close());
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(SpisBankow);
+
+    // Read-only right: no editing actions, and the data module still refuses a post.
+    Tuzytkownik czytelnik;
+    czytelnik.uuPar = 1;
+    UstawBiezacegoUzytkownika(czytelnik);
+    c.WykonajAkcje(QStringLiteral("ACurzedy"));
+    ASSERT_TRUE(SpisSkarbow);
+    EXPECT_EQ(SpisSkarbow->windowTitle().trimmed(), QStringLiteral("Wykaz urzędów skarbowych"));
+    EXPECT_FALSE(SpisSkarbow->Edycja());
+    EXPECT_FALSE(SpisSkarbow->AcWstaw->isEnabled());
+    EXPECT_FALSE(SpisSkarbow->AcUsun->isEnabled());
+    Obraz(SpisSkarbow, "SpisSkarbow");
+
+    TspisOkno* banki = StartSpisuBankow({-1, -1}, true);
+    Skrypt().Wyczysc();
+    banki->AcWstaw->trigger();
+    banki->Zbior()->PoleONazwie(QStringLiteral("SYMBOL"))->UstawTekst(QStringLiteral("1240103700"));
+    banki->Zbior()->PoleONazwie(QStringLiteral("NAZWA"))->UstawTekst(QStringLiteral("Bank Pekao"));
+    banki->AcZatwierdz->trigger();
+    EXPECT_EQ(Banki(), 3);
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("uprawnień"))) << Skrypt().OstatniTekst().toStdString();
+    banki->Zbior()->Anuluj();
+}
+
+TEST_F(SpisyBankow, ATitleClickOrdersTheListAndARefusedSymbolSelectsItsColumn)
+{
+    TCentrala c(nullptr, &FirmaTestu());
+    c.WykonajAkcje(QStringLiteral("ACbanki"));
+    ASSERT_TRUE(SpisBankow);
+    TspisOkno& o = *SpisBankow;
+    ZbiorDanych* ds = o.Zbior();
+    const struct {
+        const char* pole;
+        const char* pierwszy; // the name of the first row in that order
+    } przypadki[] = {{"MIASTO", "ING Bank Śląski"}, {"SYMBOL", "PKO Bank Polski"}, {"NAZWA", "Bank Millennium"},
+                     {"IDBANKI", "PKO Bank Polski"}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.pole);
+        const int k = Kolumna(o, p.pole);
+        emit o.Siatka->horizontalHeader()->sectionClicked(k);
+        ds->Pierwszy();
+        EXPECT_EQ(ds->PoleONazwie(QStringLiteral("NAZWA"))->Tekst(), QString::fromUtf8(p.pierwszy));
+    }
+    EXPECT_EQ(o.IndeksKolumny(Kolumna(o, "ZBIOROWE")), -1) << "the account orders nothing";
+
+    o.Siatka->setCurrentIndex(o.Siatka->model()->index(0, Kolumna(o, "NAZWA")));
+    o.AcWstaw->trigger();
+    ds->PoleONazwie(QStringLiteral("SYMBOL"))->UstawTekst(QStringLiteral("1020102600")); // taken
+    ds->PoleONazwie(QStringLiteral("NAZWA"))->UstawTekst(QStringLiteral("Drugi PKO"));
+    o.AcZatwierdz->trigger();
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Wpisano \"Symbol\", który już istnieje w tablicy"));
+    EXPECT_EQ(o.Siatka->currentIndex().column(), Kolumna(o, "SYMBOL"));
+    EXPECT_TRUE(ds->JestEdycja()) << "the row stays in edit";
+    EXPECT_EQ(Banki(), 3);
+    o.AcAnuluj->trigger();
+
+    // Searching by the name finds the bank and find-next goes on from it.
+    TparamSzukajDS& s = o.ParametrySzukania();
+    EXPECT_EQ(s.NazPola, ds->PoleNr(o.Siatka->PoleKolumny(1))->NazwaPola());
+    s.NazPola.clear();
+    s.Haslo = QStringLiteral("BANK");
+    s.Dalej = true;
+    ds->Pierwszy();
+    o.AcSzukajDalej->trigger();
+    const QString pierwszy = ds->PoleONazwie(QStringLiteral("NAZWA"))->Tekst();
+    o.AcSzukajDalej->trigger();
+    EXPECT_NE(ds->PoleONazwie(QStringLiteral("NAZWA"))->Tekst(), pierwszy);
+}
+
+TEST_F(SpisyBankow, TheOfficeOpensOnlyItsFirstWebAddressOverHttpAndCopiesItsDescription)
+{
+    TCentrala c(nullptr, &FirmaTestu());
+    c.WykonajAkcje(QStringLiteral("ACurzedy"));
+    ASSERT_TRUE(SpisSkarbow);
+    TspisOkno& o = *SpisSkarbow;
+    o.AcWww->trigger();
+    ASSERT_EQ(otwarte.size(), 1u);
+    EXPECT_EQ(otwarte[0], QUrl(QStringLiteral("https://www.us.example.pl")));
+
+    const std::pair<const char*, bool> adresy[] = {{"file:///etc/passwd", false}, {"javascript:alert(1)", false},
+                                                    {"http://us.example.pl/a", true}, {"us.example.pl", true}};
+    for (const auto& [adres, otwiera] : adresy) {
+        SCOPED_TRACE(adres);
+        PolaczenieTechniczne->Wykonaj(TtekstSQL("UPDATE TBL_URZEDY SET WWW = ") +
+                                      TtekstSQL::Wartosc(QString::fromLatin1(adres)));
+        o.AcOdswiez->trigger();
+        otwarte.clear();
+        Skrypt().Wyczysc();
+        o.AcWww->trigger();
+        EXPECT_EQ(otwarte.size(), otwiera ? 1u : 0u);
+        EXPECT_EQ(Skrypt().OstatniTekst().startsWith(QStringLiteral("Adres urzędu nie jest adresem")), !otwiera);
+    }
+
+    o.AcSchowek->trigger();
+    const QStringList linie = QApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+    ASSERT_GE(linie.size(), 10);
+    EXPECT_EQ(linie.at(0), QStringLiteral("1435"));
+    EXPECT_EQ(linie.at(1), QStringLiteral("Urząd Skarbowy Warszawa-Wola"));
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Opis urzędu został skopiowany do schowka"));
+}
+
+// The file name is asked while the job runs: the window is closed then too.
+class DialogZamykajacy : public TskryptDialogowPlikow {
+public:
+    QPointer<QWidget> okno;
+    bool zamknieto = true;
+    bool wylaczone = false;
+    QString Zapisz(const TparDlgPliku& par, TuchwytOkna w) override
+    {
+        wylaczone = !okno->isEnabled();
+        zamknieto = okno->close();
+        return TskryptDialogowPlikow::Zapisz(par, w);
+    }
+};
+
+TEST_F(SpisyBankow, TheLandscapeListPrintsTitlesAndRowsAndTheWindowCannotCloseMeanwhile)
+{
+    TCentrala c(nullptr, &FirmaTestu());
+    c.WykonajAkcje(QStringLiteral("ACbanki"));
+    ASSERT_TRUE(SpisBankow);
+    TspisOkno& o = *SpisBankow;
+    o.Zbior()->Ostatni();
+    const QString biezacy = o.Zbior()->PoleONazwie(QStringLiteral("SYMBOL"))->Tekst();
+    DrukujDoPdf = true;
+    DialogZamykajacy dialogi;
+    dialogi.okno = &o;
+    const QString plik = FolderWydrukow() + QStringLiteral("/wykaz_bankow.pdf");
+    QFile::remove(plik);
+    dialogi.odpowiedzi.push_back(plik);
+    o.AcDrukuj->trigger();
+    EXPECT_TRUE(dialogi.wylaczone);
+    EXPECT_FALSE(dialogi.zamknieto) << "closing is refused while printing";
+    EXPECT_TRUE(o.isVisible());
+    EXPECT_TRUE(o.isEnabled());
+    EXPECT_FALSE(o.Drukuje());
+    EXPECT_FALSE(DrukarkaPoziomo) << "the printer returns to portrait";
+    EXPECT_EQ(o.Zbior()->PoleONazwie(QStringLiteral("SYMBOL"))->Tekst(), biezacy) << "the position is kept";
+    const QString t = TekstPdf(plik);
+    EXPECT_TRUE(t.contains(QStringLiteral("Wykaz banków"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Symbol banku"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Konto dla zbiorowych")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Bank Millennium")));
+    EXPECT_TRUE(t.contains(QStringLiteral("00-950  Kraków")) || t.contains(QStringLiteral("00-950 Kraków")))
+        << t.toStdString();
+
+    // Cancelling the file name prints nothing and leaves the window as it was.
+    o.AcDrukuj->trigger();
+    EXPECT_TRUE(o.isEnabled());
+    EXPECT_FALSE(DrukarkaPoziomo);
+    EXPECT_EQ(AktualnaDrukarka, nullptr);
+}
+
+TEST_F(SpisyBankow, ADragCarriesTheCurrentRowAsABankOrAnOffice)
+{
+    TspisOkno* banki = StartSpisuBankow({-1, -1}, false);
+    banki->Zbior()->Lokalizuj(QStringLiteral("SYMBOL"), QStringLiteral("1160220200"));
+    banki->PoczatekPrzeciagania();
+    EXPECT_EQ(SejfRodzaj, int(sejfBank));
+    EXPECT_EQ(SejfBankowy.bnkSymbol, QStringLiteral("1160220200"));
+    EXPECT_EQ(SejfBankowy.bnkMiasto, QStringLiteral("Kraków"));
+    banki->KoniecPrzeciagania();
+    EXPECT_EQ(SejfRodzaj, int(sejfBrak));
+    TspisOkno* urzedy = StartSpisuSkarbow({-1, -1}, false);
+    urzedy->PoczatekPrzeciagania();
+    EXPECT_EQ(SejfRodzaj, int(sejfUrzad));
+    EXPECT_EQ(SejfSkarbowy.UsSymbol, QStringLiteral("1435"));
+    EXPECT_EQ(SejfSkarbowy.UsWWW, QStringLiteral("www.us.example.pl, http://x"));
+}
+
+} // namespace
