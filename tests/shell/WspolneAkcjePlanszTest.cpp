@@ -116,7 +116,7 @@ TEST_F(InformacjeWWW, ANewerPageShowsInTheEditorAndBothFilesAreGone)
     Tedytorek* e = EdytorPubliczny();
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(e->isVisible());
-    EXPECT_TRUE(e->Redyt->toPlainText().contains(QStringLiteral("Nowa wersja programu ą"))) << e->Redyt->toPlainText();
+    EXPECT_TRUE(e->Redyt->toPlainText().contains(QStringLiteral("Nowa wersja programu ą"))) << e->Redyt->toPlainText().toStdString();
     EXPECT_FALSE(e->Redyt->toPlainText().contains(QStringLiteral("rtf1")));
     QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
     e->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/WazneInformacje.png"));
