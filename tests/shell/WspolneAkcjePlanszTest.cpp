@@ -89,6 +89,7 @@ protected:
         UstawDaneKontaktowe(pobrania.path() + QLatin1Char('/'));
         DaneInternet.http_programu = QStringLiteral("https://example.com/");
         DaneInternet.http_folderInf = QStringLiteral("https://example.com/info/");
+        Skrypt().Wyczysc();
     }
     void TearDown() override
     {
