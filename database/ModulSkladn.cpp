@@ -161,13 +161,15 @@ TopisSkladnika TModulSkladn::WydajCalosc() { return OpisSkladnikaZWiersza(*Stypy
 QString TModulSkladn::CzytajTypySkladnPlac()
 {
     QString wynik;
-    OpisySkladnikowKompletne = false;
+    // Read into a copy: a read failing halfway keeps the list the program had
+    // (and whether it was complete), so the lists still calculate.
     try {
         Zamykacz z(this);
         OtworzTypySkladnPlac();
-        OpisySkladnikow.clear();
+        std::vector<TopisSkladnika> nowe;
         for (Stypy->Pierwszy(); !Stypy->Eof(); Stypy->Nastepny())
-            OpisySkladnikow.push_back(WydajCalosc());
+            nowe.push_back(WydajCalosc());
+        OpisySkladnikow.swap(nowe);
         OpisySkladnikowKompletne = true;
     } catch (std::exception& e) {
         PokazWyjatekPo(e, QStringLiteral("NIE WCZYTANO KOMPLETU OPISÓW SKŁADNIKÓW PŁACY|"

@@ -15,8 +15,8 @@
 #include <QObject>
 #include <array>
 
-// False until a load of the types succeeds, and again after a failed one:
-// without the complete list payroll lists must not be recalculated.
+// False until a load of the types succeeds: without the complete list payroll
+// lists must not be recalculated. A later load that fails keeps the last list.
 extern bool OpisySkladnikowKompletne;
 
 class TModulSkladn : public QObject {
@@ -45,7 +45,7 @@ public:
     // The current row as a type description.
     TopisSkladnika WydajCalosc();
     // Loads every type into OpisySkladnikow; the symbols that occur more than
-    // once. A failure is shown and leaves OpisySkladnikowKompletne false.
+    // once. A failure is shown and leaves OpisySkladnikow as they were.
     QString CzytajTypySkladnPlac();
     // False when a type of that symbol exists or the write failed (shown);
     // otherwise opis is read back from the new row.

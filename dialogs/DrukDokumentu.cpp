@@ -12,7 +12,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QPageSetupDialog>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextBlock>
@@ -178,6 +180,19 @@ QPrinter& DrukarkaDokumentow()
         b.doPdf = doPdf;
     }
     return *b.drukarka;
+}
+
+bool UstawDrukarkeDokumentow(QWidget* wlasciciel, bool opcjeDruku)
+{
+    QPrinter& p = DrukarkaDokumentow();
+    if (HakUstawieniaDrukarki)
+        return HakUstawieniaDrukarki(wlasciciel, p, opcjeDruku);
+    if (opcjeDruku) {
+        QPrintDialog d(&p, wlasciciel);
+        return d.exec() == QDialog::Accepted;
+    }
+    QPageSetupDialog d(&p, wlasciciel);
+    return d.exec() == QDialog::Accepted;
 }
 
 bool OpisDrukarkiOK(QString& Nazwa, QString& Port)

@@ -6,13 +6,21 @@
 #include <QMargins>
 #include <QPoint>
 #include <QString>
+#include <functional>
 
 class QPrinter;
+class QWidget;
 class TMojRedit;
 
 // The current printer of the editors: its page layout (orientation, paper)
 // is what the page setup changes and what every document print uses.
 QPrinter& DrukarkaDokumentow();
+
+// The page set-up (opcjeDruku false) or the print dialog on that printer; what
+// the clerk chooses stays for the run. False when cancelled. Tests answer
+// through the hook instead of the dialogs.
+bool UstawDrukarkeDokumentow(QWidget* wlasciciel, bool opcjeDruku);
+inline std::function<bool(QWidget* wlasciciel, QPrinter& drukarka, bool opcjeDruku)> HakUstawieniaDrukarki;
 
 // Name and port of the current printer (the port stays empty here); false
 // when there is none to describe.

@@ -40,7 +40,6 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrintDialog>
@@ -267,6 +266,16 @@ TustawieniaEdytorow& UstawieniaEdytorow()
                        "późniejsze odszukanie. |Nazwiska dzięki podkreślnikom będą otwierały    |listę dokumentów (przed "
                        "dokumentami ogólnymi).  ")};
     return u;
+}
+
+void UstawKatalogArchiwumEdytorow(const QString& katalog)
+{
+    UstawieniaEdytorow().KatalogArchiwumRTF = katalog;
+    // An editor takes the settings when it is made; one open across a change
+    // of firm must not keep the previous firm's folder.
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* rama = qobject_cast<TEdyrama*>(w))
+            rama->KatalogArchiwumRTF = katalog;
 }
 
 QUrl AdresLinku(const QString& slowo, bool& odmowa)
@@ -500,8 +509,7 @@ void TEdyrama::BudujAkcje()
              Redit->MargDodatk(m);
          }},
         {"AkcjaUstawDrk", "U&stawienia drukarki ...", {}, [this] {
-             QPageSetupDialog d(&DrukarkaDokumentow(), Forma());
-             d.exec();
+             UstawDrukarkeDokumentow(Forma(), false);
              Redit->UstalWymiary();
          }},
         {"AkcjaDrukuj", "&Drukuj...", QKeySequence(QStringLiteral("Ctrl+P")), [this] { Drukuj(); }},

@@ -40,6 +40,9 @@ struct TustawieniaEdytorow {
     QString InfoHlpArchiwumRTF;
 };
 TustawieniaEdytorow& UstawieniaEdytorow();
+// The open firm's archive folder (empty: none) for the editors made from now
+// on and for those open now.
+void UstawKatalogArchiwumEdytorow(const QString& katalog);
 
 // The address a clicked word stands for: http and https as they are, a bare
 // "www." address as https; empty for a word that is no address. odmowa is

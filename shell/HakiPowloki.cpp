@@ -6,8 +6,10 @@
 #include "database/ModulSpisy.h"
 #include "database/OpisFirmy.h"
 #include "database/Schematy.h"
+#include "dialogs/Edytorek.h"
 #include "dialogs/OknoOprogramie.h"
 #include "domain/Uzytkownik.h"
+#include "domain/WartosciFirmy.h"
 #include "framework/core/Bledy.h"
 #include "framework/ui/ModulApli.h"
 #include "shell/Centrala.h"
@@ -69,6 +71,10 @@ void ZainstalujHakiPowloki()
             return;
         ModulFirma->OdczytKontrolnyFirmy();
         CzytajOpisFirmy();
+        UstawKatalogArchiwumEdytorow(WartosciFirmy.I_ARCHIW_DOK.trimmed());
     };
-    h.ZamknijFirme = [] { PolaOpisuFirmy.Czysc(); };
+    h.ZamknijFirme = [] {
+        PolaOpisuFirmy.Czysc();
+        UstawKatalogArchiwumEdytorow(QString());
+    };
 }

@@ -3,18 +3,27 @@
 #include "database/Firma.h"
 #include "database/ModKadryPrv.h"
 #include "database/ModPlacePrv.h"
+#include "database/ModulSkladn.h"
+#include "database/OpisFirmy.h"
 #include "database/Transakcja.h"
 #include "database/ZbiorPol.h"
 #include "domain/ParametryPlac.h"
+#include "domain/NazwyList.h"
 #include "domain/StarePP.h"
+#include "domain/WartosciFirmy.h"
+#include "dialogs/DrukDokumentu.h"
 #include "dialogs/Edytorek.h"
+#include "dialogs/Kalendarze.h"
+#include "dialogs/OknoOprogramie.h"
 #include "dialogs/OknoCzekaj.h"
 #include "dialogs/PytajNiePokazuj.h"
 #include "dialogs/WiazaniaPol.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/Komunikaty.h"
+#include "framework/core/System.h"
 #include "framework/core/Zaokraglanie.h"
 #include "framework/ui/HakiNarzedzi.h"
+#include "framework/ui/ModulApli.h"
 #include "framework/ui/MojeGrid.h"
 #include "framework/ui/Straznik.h"
 #include "framework/ui/Style.h"
@@ -23,6 +32,7 @@
 #include "shell/DaneOsob.h"
 #include "shell/ListyKontekstu.h"
 #include "shell/OpisAkcji.h"
+#include "shell/ParametryObliczen.h"
 #include "shell/SchowekOsoby.h"
 
 #include <QAbstractItemView>
@@ -39,6 +49,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -89,6 +101,7 @@ void TmodulPlanszyPlace::UstawTylkoOdczyt(bool tylkoOdczyt)
 void TmodulPlanszyPlace::OdwrocZaznaczenie() { M.OdwrocZaznaczenie(); }
 void TmodulPlanszyPlace::ZaznaczWszystkie(bool tak) { M.ZaznaczWszystkie(tak); }
 void TmodulPlanszyPlace::ZamknijCalosc() { M.ZamknijCalosc(); }
+QString TmodulPlanszyPlace::WykazList() const { return M.FMPstatus.WykazList; }
 
 // ------------------------------------------------------------------ creation
 
@@ -318,7 +331,14 @@ void T_matkaPlansz::BudujAkcje()
         {"AkcjaPomocInformuj", [this] { InformacjaOBazie(); }},
         {"AkcjaOknoSzerok", [this] { resize(MemoClientWidth * 4 / 7, height()); }},
         {"AkcjaOknoNormal", [this] { resize(MemoClientWidth, MemoClientHeight); }},
-        {"AkcjaUstawieniaOdswiez", [this] { CzytajListyKontekstu(); UstawKonteksty(); }},
+        {"AkcjaUstawieniaOdswiez", [this] { OdswiezUstawienia(); }},
+        {"AkcjaDataDokum", [this] { DataNaDokumentach(); }},
+        {"AkcjaUstawDrukarke", [this] { UstawDrukarkeDokumentow(this, false); }},
+        {"AkcjaOpcjeDruku", [this] { UstawDrukarkeDokumentow(this, true); }},
+        {"AkcjaPomocAbouth", [this] { PokazOprogramie(this); }},
+        {"AkcjaWyslijEmail", [] { if (ModulApli) ModulApli->MailZprogramu(); }},
+        {"AkcjaWwwProgramu", [] { if (ModulApli) ModulApli->WWWdomowa(); }},
+        {"AkcjaWwwUpgrade", [] { if (ModulApli) ModulApli->WWWusersInfo(); }},
         {"AkcjaPokazeEytorek", [this] { LokalnyEdytor().showNormal(); }},
         {"AkcjaWazneInfo", [this] { if (HakWaznychInformacji) HakWaznychInformacji(this); }},
         {"AkcjaFontMono", [] {}},
@@ -643,6 +663,7 @@ void T_matkaPlansz::UstawAkcje()
     Akcja(QStringLiteral("AkcjaFiltrUsun"))->setChecked(!AktualnieFiltr);
     for (const char* n : {"AkcjaPDFwyczysc", "AkcjaPDFzaznacz", "AkcjaZakladkiCzysc"})
         Akcja(QString::fromLatin1(n))->setEnabled(true);
+    Akcja(QStringLiteral("AkcjaDataDokum"))->setText(QStringLiteral("Data dla dokumentow: ") + DzisTekst);
     for (const char* n : {"AkcjaDaneOsob", "AkcjaPokazeEytorek", "AkcjaUstawieniaOdswiez"})
         Akcja(QString::fromLatin1(n))->setEnabled(!TrwaDrukowanie);
 }
@@ -1250,6 +1271,52 @@ void T_matkaPlansz::PrzesunAkcja(int klawisz)
 
 // ---------------------------------------------------------------- the others
 
+namespace {
+
+const int kZnakowMiesiaca = 9; // "MM.YYYY  "
+
+// The block of the information box naming a set's months without a list,
+// four months a line.
+QString BrakListWZestawie(const QString& nazwa, const QString& wykaz)
+{
+    const QString brak = BrakujaceMiesiace(nazwa, wykaz);
+    if (brak.isEmpty())
+        return {};
+    QString wynik = QStringLiteral("|||BRAK  LIST PŁAC  DLA  MIESIĘCY:||");
+    for (qsizetype i = 0; i < brak.size(); i += 4 * kZnakowMiesiaca) {
+        wynik += brak.mid(i, 4 * kZnakowMiesiaca);
+        if (i + 4 * kZnakowMiesiaca <= brak.size())
+            wynik += QLatin1Char('|');
+    }
+    return wynik;
+}
+
+} // namespace
+
+QString BrakujaceMiesiace(const QString& nazwaZestawu, const QString& wykazList)
+{
+    TnazZesKar n;
+    int pocz = 0, konc = 0;
+    QString tytul;
+    if (!n.RozbijZesKar(n.ToKartoteka(nazwaZestawu), nazwaZestawu, pocz, konc, tytul) || konc < pocz)
+        return {};
+    QSet<int> sa;
+    for (const QString& lista : wykazList.split(QRegularExpression(QStringLiteral("[\\r\\n]")), Qt::SkipEmptyParts))
+        if (const int rm = TnazwyList::WydajRM(lista.trimmed()); rm > 0)
+            sa.insert(rm);
+    QString wynik;
+    for (int rm = pocz; rm <= konc; ++rm) {
+        if (sa.contains(rm))
+            continue;
+        int rok = 0, msc = 0;
+        RozbijIndeksMiesiaca(rm, rok, msc);
+        wynik += QStringLiteral("%1.%2  ").arg(msc, 2, 10, QLatin1Char('0')).arg(rok);
+    }
+    if (wynik.size() > 245)
+        wynik = wynik.left(245) + QStringLiteral(".............");
+    return wynik;
+}
+
 void T_matkaPlansz::InformacjaOBazie()
 {
     Komunikat(QStringLiteral("             STAN BAZY          ||") +
@@ -1257,7 +1324,40 @@ void T_matkaPlansz::InformacjaOBazie()
                               : QStringLiteral("    Tryb zapisu      –  wyłączony    |")) +
               (JestFiltr() ? QStringLiteral("    Filtrowanie      –  AKTYWNE      |")
                            : QStringLiteral("    Filtrowanie      –  wyłączone    |")) +
-              QStringLiteral("    Liczba pozycji  =  ") + QString::number(exModulik->IleRekordow()));
+              QStringLiteral("    Liczba pozycji  =  ") + QString::number(exModulik->IleRekordow()) +
+              (ToPlanszaZestawu ? BrakListWZestawie(Fmetka.NazTabeli, exModulik->WykazList()) : QString()));
+}
+
+void T_matkaPlansz::DataNaDokumentach()
+{
+    QString t = DzisTekst;
+    const bool ok = WybierzDateTekst ? WybierzDateTekst(this, nullptr, t) : PokazWyborDatyTekst(this, nullptr, t);
+    SprawdzLubPrzerwij(ok, QString());
+    DzisTekst = t;
+}
+
+void T_matkaPlansz::OdswiezUstawienia()
+{
+    // Another workstation may have changed any of them. A read that fails
+    // leaves the program with the parameters and firm values it had; the
+    // types keep theirs on their own.
+    const TparametryPlac parametry = ParametryPlac;
+    const TwartosciFirmy firma = WartosciFirmy;
+    const TpolaOpisuFirmy opis = PolaOpisuFirmy;
+    CzytajListyKontekstu();
+    try {
+        CzytajParametry();
+        if (HakiCentrali().CzytajFirme)
+            HakiCentrali().CzytajFirme();
+    } catch (...) {
+        ParametryPlac = parametry;
+        WartosciFirmy = firma;
+        PolaOpisuFirmy = opis;
+        throw;
+    }
+    if (ModulSkladn)
+        ModulSkladn->CzytajTypySkladnPlac();
+    UstawKonteksty();
 }
 
 void T_matkaPlansz::ZapiszZmianyAkcja()

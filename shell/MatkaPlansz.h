@@ -90,11 +90,18 @@ public:
     bool PrzesuwaArchiwum() const override { return false; }
     void PrzelaczArchiwum() override {}
     void ZamknijCalosc() override;
+    QString WykazList() const override;
 
 private:
     TModPlacePrv& M;
     const TopisyPol& Opisy;
 };
+
+// The months of a set's or card file's period (read from its name) for which
+// none of its lists (one name a line) was made: "MM.YYYY" each followed by two
+// blanks, a line break after every fourth; a text over 245 characters is cut
+// there and marked with dots. Empty when every month has a list.
+QString BrakujaceMiesiace(const QString& nazwaZestawu, const QString& wykazList);
 
 // The record filter of a board, as the base reaches it; the filter unit
 // installs HakFiltraPlanszy. Without it the base knows only the dataset's
@@ -178,6 +185,8 @@ public:
     void PrzeslijPoleAkcja(bool zamien);
     void WyczyscPoleAkcja();
     void InformacjaOBazie();
+    void DataNaDokumentach();
+    void OdswiezUstawienia();
     void ZapiszZmianyAkcja();
     void OdswiezWidok();
     void TrybZapisu();

@@ -47,6 +47,8 @@ public:
     virtual void PrzelaczArchiwum() = 0; // the current row
     virtual void PrzelaczArchiwumOsoby(int /*id*/) {}
     virtual void ZamknijCalosc() = 0;
+    // The names of the payroll lists a set holds, one a line (empty elsewhere).
+    virtual QString WykazList() const { return {}; }
 };
 
 class TplanszaOsob {

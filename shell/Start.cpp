@@ -2,6 +2,7 @@
 
 #include "database/ModulBazy.h"
 #include "database/PlikiProgramu.h"
+#include "dialogs/Edytorek.h"
 #include "dialogs/LokalizacjaDanych.h"
 #include "dialogs/PytajNiePokazuj.h"
 #include "dialogs/UzytkownikHaslo.h"
@@ -10,9 +11,12 @@
 #include "framework/core/DaneProgramu.h"
 #include "framework/core/Komunikaty.h"
 #include "framework/core/PorzadekPL.h"
+#include "framework/core/StronyKodowe.h"
 #include "framework/core/System.h"
 #include "framework/core/VirIni.h"
+#include "framework/ui/ModulApli.h"
 #include "framework/ui/OdpowiedziTestowe.h"
+#include "framework/ui/Plakaty.h"
 #include "framework/ui/Straznik.h"
 #include "framework/ui/Style.h"
 #include "framework/ui/ZadaniePomocy.h"
@@ -34,6 +38,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
@@ -479,13 +484,119 @@ void UstawDaneKontaktowe(const QString& folderPobran)
     d.odczyt_InfoOk.clear();
 }
 
+QString WybierzNowszaInfo(const QStringList& linie, int wersja, int kompilacja)
+{
+    const qint64 zKompilacja = qint64(wersja) * 100 + kompilacja;
+    for (const QString& l : linie) {
+        const QString t = l.trimmed();
+        bool ok = false;
+        const qint64 n = t.toLongLong(&ok);
+        if (ok && n > (t.size() > 5 ? zKompilacja : qint64(wersja)))
+            return QString::number(n);
+    }
+    return {};
+}
+
+namespace {
+
+const QString kPlakatPobierania = QStringLiteral(
+    "| |@TTrwa pobieranie ze strony WWW programu|@Tinformacji o dostępnych nowych wersjach| |@TCZEKAJ ...| |");
+
+struct TinfoWWW {
+    QStringList strona;
+    int nieczytelny = 0; // the first bad line of a list where no line reads
+};
+
+// A downloaded file is read and deleted at once, also when reading fails.
+bool CzytajIUsun(const QString& sciezka, QStringList& linie)
+{
+    QFile f(sciezka);
+    const bool ok = f.open(QIODevice::ReadOnly);
+    if (ok)
+        linie = DekodujZeStrony(f.readAll(), KodStrony_1250).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    f.close();
+    QFile::remove(sciezka);
+    return ok;
+}
+
+bool Pobierz(const QString& nazwa, QStringList& linie)
+{
+    const QString lokalny = DaneInternet.dysk_folderInf + nazwa;
+    const bool ok = ModulApli->WwwPobranoPlik(DaneInternet.http_folderInf + nazwa,
+                                              QStringLiteral("!Błąd podczas sprawdzania dostępnych aktualizacji programu."),
+                                              lokalny);
+    if (!ok) {
+        QFile::remove(lokalny);
+        return false;
+    }
+    return CzytajIUsun(lokalny, linie);
+}
+
+int NieczytelnyWiersz(const QStringList& linie)
+{
+    int pierwszy = 0;
+    for (int i = 0; i < linie.size(); ++i) {
+        const QString t = linie[i].trimmed();
+        if (t.isEmpty())
+            continue;
+        bool ok = false;
+        t.toLongLong(&ok);
+        if (ok)
+            return 0;
+        if (pierwszy == 0)
+            pierwszy = i + 1;
+    }
+    return pierwszy;
+}
+
+// Only the list's fixed name and a page named by the digits of a number go
+// into an address or a file name.
+void PobierzSpisInfo(TinfoWWW& info)
+{
+    TdaneInternet& d = DaneInternet;
+    d.odczyt_InfoOk.clear();
+    if (!ModulApli || d.http_folderInf.isEmpty() || d.dysk_folderInf.isEmpty())
+        return;
+    QStringList spis;
+    if (!Pobierz(d.plik_InfoSpis, spis))
+        return;
+    const QString nazwa = WybierzNowszaInfo(spis, DaneProgramu.prg_Liczbowo, DaneProgramu.prg_kompilacja);
+    if (nazwa.isEmpty()) {
+        info.nieczytelny = NieczytelnyWiersz(spis);
+        d.odczyt_InfoOk = QStringLiteral("1");
+        return;
+    }
+    if (!Pobierz(d.szab_InfoRtf + nazwa + QStringLiteral(".rtf"), info.strona))
+        return;
+    d.odczyt_InfoOk = QStringLiteral("1");
+}
+
+} // namespace
+
 bool PobierzInfoWWW(QWidget* wlasciciel, bool cicho)
 {
-    // Without a configured address nothing is fetched: there is no connection to report.
-    const bool gotowe = !DaneInternet.http_folderInf.isEmpty();
-    if (!cicho)
-        KomunikatOkna(wlasciciel, gotowe ? QStringLiteral("Aktualnie brak ważnych informacji do pobrania")
-                                         : QStringLiteral("Brak połączenia z internetem"));
+    TinfoWWW info;
+    PokazPlakat(wlasciciel, nullptr, kPlakatPobierania, 0, 0, 0);
+    try {
+        PobierzSpisInfo(info);
+    } catch (...) {
+        ZamknijPlakat();
+        throw;
+    }
+    ZamknijPlakat();
+    const bool gotowe = !DaneInternet.odczyt_InfoOk.isEmpty();
+    if (gotowe && !info.strona.isEmpty()) {
+        PokazEdytorTekstu(PlikDokumentRoboczy, false, -1, -1, true, QString(), info.strona);
+        return true;
+    }
+    if (cicho)
+        return false;
+    if (!gotowe)
+        KomunikatOkna(wlasciciel, QStringLiteral("Brak połączenia z internetem"));
+    else if (info.nieczytelny > 0)
+        KomunikatOkna(wlasciciel, QStringLiteral("XNieczytelny plik InfoSpis.txt – wiersz %1").arg(info.nieczytelny));
+    else
+        KomunikatOkna(wlasciciel, QStringLiteral("Aktualnie brak ważnych informacji do pobrania"));
     return false;
 }
 

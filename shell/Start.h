@@ -52,7 +52,13 @@ bool WybierzFirme(QWidget* wlasciciel, QString& nazwa, const Tfirma* otwarta = n
 
 // The program's mail and web record (subjects, version text, download folder).
 void UstawDaneKontaktowe(const QString& folderPobran);
-// Web information and tips.
+// Web information and tips. The list "InfoSpis.txt" names the pages by
+// number; the first newer than this program is shown in the editor. Quiet, a
+// missing connection or page is not reported.
 bool PobierzInfoWWW(QWidget* wlasciciel, bool cicho);
+// The first line (trimmed, read as a whole number, unreadable 0) greater than
+// the program: a line over five characters against wersja * 100 + kompilacja,
+// a shorter one against wersja. Its number as text, or empty.
+QString WybierzNowszaInfo(const QStringList& linie, int wersja, int kompilacja);
 void WybierzInformacje(QWidget* wlasciciel);
 void PokazCzyWiesz(QWidget* wlasciciel);

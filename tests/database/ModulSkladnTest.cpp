@@ -215,19 +215,32 @@ TEST_F(ModulSkladnTest, ParametrZaDuzoMiejscPoPrzecinku)
               QStringLiteral("Składnik PREMI/33.33"));
 }
 
-TEST_F(ModulSkladnTest, NieudaneWczytanieOznaczaNiekompletnaListe)
+// A failed read again keeps the complete list read before (the lists still
+// calculate); without one before, the list stays incomplete.
+TEST_F(ModulSkladnTest, NieudaneWczytanieZachowujePoprzedniaListe)
 {
     TopisSkladnika a = Typ(QStringLiteral("PREMI"));
     ASSERT_TRUE(modul->DodanoTypSkladnPlac(a));
     modul->CzytajTypySkladnPlac();
     ASSERT_TRUE(OpisySkladnikowKompletne);
+    const size_t ile = OpisySkladnikow.size();
+    ASSERT_GE(ile, 1u);
     PolaczenieTechniczne->Wykonaj(TtekstSQL("DROP TABLE TBL_TYPYSKLADN"));
     modul->CzytajTypySkladnPlac();
-    EXPECT_FALSE(OpisySkladnikowKompletne);
+    EXPECT_TRUE(OpisySkladnikowKompletne);
+    EXPECT_EQ(OpisySkladnikow.size(), ile);
+    int nr = -1;
+    EXPECT_TRUE(TopisSkladnika::ExtSymbZnany(QStringLiteral("PREMI"), nr));
     ASSERT_EQ(Skrypt().bledy.size(), 1);
     EXPECT_TRUE(Skrypt().bledy.back().contains(QStringLiteral(
         "NIE WCZYTANO KOMPLETU OPISÓW SKŁADNIKÓW PŁACY\rBez opisu składników nie można przetwarzać list płacowych.")))
         << Skrypt().bledy.back().toStdString();
+
+    OpisySkladnikowKompletne = false;
+    OpisySkladnikow.clear();
+    modul->CzytajTypySkladnPlac();
+    EXPECT_FALSE(OpisySkladnikowKompletne);
+    EXPECT_TRUE(OpisySkladnikow.empty());
 }
 
 TEST_F(ModulSkladnTest, PlikXmlWracaIScalaSieBezWzgleduNaWielkoscLiter)

@@ -7,6 +7,7 @@
 #include "domain/Uzytkownik.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/Komunikaty.h"
+#include "framework/core/System.h"
 #include "hr/AkcjeKadr.h"
 #include "hr/InstalatorKadr.h"
 #include "hr/KADforma.h"
@@ -127,6 +128,16 @@ const Tmenu kMenuKadr = {
       "&Wizytówka - O programie ..."}},
 };
 
+// The document-date item shows the date the documents get.
+Tmenu ZdataDokumentow(Tmenu m)
+{
+    for (auto& [tytul, pozycje] : m)
+        for (QString& p : pozycje)
+            if (p == QStringLiteral("D&ata na dokumentach"))
+                p = QStringLiteral("Data dla dokumentow: ") + DzisTekst;
+    return m;
+}
+
 } // namespace
 
 TEST_F(MenuKadr, TheBoardOpenedFromTheMainWindowHasEveryHrActionInItsMenusAndItsToolBar)
@@ -135,7 +146,7 @@ TEST_F(MenuKadr, TheBoardOpenedFromTheMainWindowHasEveryHrActionInItsMenusAndIts
     TCentrala c(nullptr, &FirmaTestu());
     TKADforma* p = Otworz(c, "ACotworzKadry", QStringLiteral("Otwórz &kadry"));
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(Menu(p->menuBar()), kMenuKadr);
+    EXPECT_EQ(Menu(p->menuBar()), ZdataDokumentow(kMenuKadr));
     EXPECT_EQ(Pasek(*p), (QStringList{"Pierwsze nazwisko", "Poprzednie nazwisko", "Następne nazwisko",
                                       "Ostatnie nazwisko", "&Zatwierdź", "&Anuluj", "&Odświerz widok", "-",
                                       "K&opia zapasowa kadr", "-", "&Tryb zapisu ( tak / nie )",
@@ -162,7 +173,7 @@ TEST_F(MenuKadr, TheBoardOpenedFromTheMainWindowHasEveryHrActionInItsMenusAndIts
     p->WykonajAkcje(QStringLiteral("AkcjaEdycjaTak"));
     p->UstawAkcje();
     EXPECT_EQ(p->menuBar()->actions(), przed);
-    EXPECT_EQ(Menu(p->menuBar()), kMenuKadr);
+    EXPECT_EQ(Menu(p->menuBar()), ZdataDokumentow(kMenuKadr));
 
     // The board with its "Edycja" menu open.
     p->resize(900, 600);
@@ -203,7 +214,7 @@ TEST_F(MenuKadr, TheArchiveShowsNoHiddenActionNorAnEmptyMenuOrADoubledLine)
     EXPECT_EQ(m[2].second, (QStringList{"&Tryb zapisu ( tak / nie )", "-", "K&alendarz pracy osoby",
                                         "&Rejestr czasu pracy i absencji", "-", "W&staw z kalkulatora i inne"}));
     EXPECT_EQ(m[5].second, (QStringList{"&Odswież ustawienia w sieci", "-", "&Drukarka ...", "O&pcje druku ...",
-                                        "D&ata na dokumentach"}));
+                                        QStringLiteral("Data dla dokumentow: ") + DzisTekst}));
     const QStringList pasek = Pasek(*p);
     EXPECT_FALSE(pasek.contains(QStringLiteral("K&opia zapasowa kadr")));
     EXPECT_FALSE(pasek.contains(QStringLiteral("Dokumenty &systemowe")));

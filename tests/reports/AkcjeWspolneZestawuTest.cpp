@@ -1,0 +1,282 @@
+// The shared settings, help and person-data actions of a list set opened from
+// the main window, as a clerk uses them.
+#include "FirmaZestawow.h"
+#include "../framework_core/ArkuszTestowy.h"
+#include "../framework_ui/HakiTestowe.h"
+#include "../shell/OkienkaTestowe.h"
+#include "Modalne.h"
+#include "SkryptDialogowPlikow.h"
+
+#include "database/ModulBazy.h"
+#include "database/ModulSkladn.h"
+#include "database/dostep/Polaczenie.h"
+#include "dialogs/DrukDokumentu.h"
+#include "dialogs/MojRichEdit.h"
+#include "dialogs/OknoOprogramie.h"
+#include "framework/core/PolaDokumentu.h"
+#include "framework/core/System.h"
+#include "framework/ui/Drukarka.h"
+#include "framework/ui/ModulApli.h"
+#include "reports/InstalatorRaportow.h"
+#include "shell/DaneOsob.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+namespace {
+
+class TodbiorAdresow : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> adresy;
+    TodbiorAdresow() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "Otworz"); }
+    ~TodbiorAdresow() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+public Q_SLOTS:
+    void Otworz(const QUrl& u) { adresy << u; }
+};
+
+class AkcjeZestawu : public FirmaZestawow {
+protected:
+    std::unique_ptr<TModulBazy> modulBazy;
+    std::unique_ptr<TCentrala> centrala;
+    QString dzis = DzisTekst;
+    TdaneInternet internet = DaneInternet;
+    TopisySkladnikow opisy = OpisySkladnikow;
+    bool komplet = OpisySkladnikowKompletne;
+
+    void SetUp() override
+    {
+        // The document module first: the databases open on its connections.
+        delete ModulBazy;
+        modulBazy = std::make_unique<TModulBazy>();
+        FirmaZestawow::SetUp();
+        ZainstalujRaportow();
+        centrala = std::make_unique<TCentrala>(nullptr, &FirmaTestu());
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<TZESforma*>(w))
+                delete w;
+        centrala.reset();
+        HakUstawieniaDrukarki = nullptr;
+        DrukujDoPdf = false;
+        DzisTekst = dzis;
+        DaneInternet = internet;
+        OpisySkladnikow = opisy;
+        OpisySkladnikowKompletne = komplet;
+        FirmaZestawow::TearDown();
+        modulBazy.reset();
+    }
+    // The set opened as the main window opens it.
+    TZESforma* Otworz(const TeleSpisuZest& z)
+    {
+        centrala->OtworzPlansze(tpZestawu, z.Nazwa, z.IDZESTAWY);
+        QApplication::processEvents();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<TZESforma*>(w); f && f->MetkaMatki().IDpozycji == z.IDZESTAWY)
+                return f;
+        return nullptr;
+    }
+    // The lists of April and May 2026; Kowalski (the first namesake) is paid on both.
+    void ListyKwietniaIMaja(bool kwiecien)
+    {
+        if (kwiecien) {
+            const QString n = TnazwyList::UtworzNazwe(2026, 4, QStringLiteral("Płace"));
+            Placa(Lista(n, 2026 * 12 + 4), n, kowalski1, 4000);
+        }
+        const QString n = TnazwyList::UtworzNazwe(2026, 5, QStringLiteral("Płace"));
+        Placa(Lista(n, 2026 * 12 + 5), n, kowalski1, 3000);
+    }
+    TeleSpisuZest Kartoteka()
+    {
+        return Zestaw(QStringLiteral("Zka2603_2605_Kartoteka"), 2026 * 12 + 3, 2026 * 12 + 5);
+    }
+};
+
+} // namespace
+
+TEST_F(AkcjeZestawu, TheDocumentDatePrinterAndHelpActionsWorkFromTheSetsMenus)
+{
+    ListyMarca();
+    TZESforma* p = Otworz(Zestaw(QStringLiteral("Zes2603_Płace"), 2026 * 12 + 3, 2026 * 12 + 3));
+    ASSERT_NE(p, nullptr);
+
+    // The settings menu, open, for review.
+    QMenu* ustawienia = nullptr;
+    for (QAction* a : p->menuBar()->actions())
+        if (a->menu() && a->text() == QStringLiteral("&Ustawienia"))
+            ustawienia = a->menu();
+    ASSERT_NE(ustawienia, nullptr);
+    EXPECT_TRUE(ustawienia->actions().contains(p->Akcja(QStringLiteral("AkcjaDataDokum"))));
+    p->show();
+    ustawienia->popup(p->mapToGlobal(QPoint(20, 20)));
+    QApplication::processEvents();
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    ustawienia->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ZestawMenuUstawienia.png"));
+    ustawienia->hide();
+
+    // The document date: the caption shows it and documents take it.
+    {
+        TkalendarzTestowy kalendarz;
+        kalendarz.data = QStringLiteral("15.03.2026");
+        p->WykonajAkcje(QStringLiteral("AkcjaDataDokum"));
+        EXPECT_EQ(kalendarz.wywolan, 1);
+        EXPECT_EQ(p->Akcja(QStringLiteral("AkcjaDataDokum"))->text(), QStringLiteral("Data dla dokumentow: 15.03.2026"));
+        QStringList dokument{QStringLiteral("Kraków, dnia @data")};
+        WstawDateDokumentu(dokument);
+        EXPECT_EQ(dokument.join(QString()), QStringLiteral("Kraków, dnia 15.03.2026"));
+        kalendarz.odpowiedz = false; // cancelled: the date stays
+        p->WykonajAkcje(QStringLiteral("AkcjaDataDokum"));
+        EXPECT_EQ(DzisTekst, QStringLiteral("15.03.2026"));
+    }
+
+    // A landscape page set-up stays for the board's next printout.
+    std::vector<bool> dialogi;
+    HakUstawieniaDrukarki = [&](QWidget*, QPrinter& d, bool opcje) {
+        dialogi.push_back(opcje);
+        if (!opcje)
+            d.setPageOrientation(QPageLayout::Landscape);
+        return true;
+    };
+    p->WykonajAkcje(QStringLiteral("AkcjaUstawDrukarke"));
+    p->WykonajAkcje(QStringLiteral("AkcjaOpcjeDruku"));
+    EXPECT_EQ(dialogi, std::vector<bool>({false, true}));
+    EXPECT_EQ(DrukarkaDokumentow().pageLayout().orientation(), QPageLayout::Landscape);
+    DrukujDoPdf = true;
+    TskryptDialogowPlikow pliki;
+    const QString pdf = QDir(FolderWydrukow()).filePath(QStringLiteral("ZestawPoziomo.pdf"));
+    QFile::remove(pdf);
+    pliki.odpowiedzi.push_back(pdf);
+    p->ListaRob = QStringList{QStringLiteral("Wydruk zestawu poziomo")};
+    p->ListaDoEdytorka(false);
+    p->PokazujDrukuj(false, false, QStringLiteral("Zestaw"), 0, 0, false);
+    const QString strona = TekstPdf(pdf, 1, true);
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\"")).match(strona);
+    ASSERT_TRUE(m.hasMatch()) << strona.left(300).toStdString();
+    EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble()) << "landscape";
+    EXPECT_TRUE(TekstPdf(pdf).contains(QStringLiteral("Wydruk zestawu poziomo")));
+    DrukarkaDokumentow().setPageOrientation(QPageLayout::Portrait);
+
+    // About, home page and the users' page: no "not yet available".
+    Skrypt().Wyczysc();
+    bool oProgramie = false;
+    PrzyModalnym([&](QWidget* w) {
+        oProgramie = true;
+        w->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ZestawOprogramie.png"));
+        static_cast<QDialog*>(w)->reject();
+    });
+    p->WykonajAkcje(QStringLiteral("AkcjaPomocAbouth"));
+    EXPECT_TRUE(oProgramie);
+    TModulApli modul;
+    TodbiorAdresow przegladarka;
+    DaneInternet.http_programu = QStringLiteral("https://example.com/zorvant/");
+    DaneInternet.http_wsparcie = QStringLiteral("https://example.com/wsparcie/");
+    p->WykonajAkcje(QStringLiteral("AkcjaWwwProgramu"));
+    p->WykonajAkcje(QStringLiteral("AkcjaWwwUpgrade"));
+    EXPECT_EQ(przegladarka.adresy, QList<QUrl>({QUrl(QStringLiteral("https://example.com/zorvant/")),
+                                                QUrl(QStringLiteral("https://example.com/wsparcie/"))}));
+    for (const ZapisKomunikatu& k : Skrypt().pokazane)
+        EXPECT_FALSE(k.tekst.contains(QStringLiteral("nie jest jeszcze dostępna"))) << k.tekst.toStdString();
+}
+
+TEST_F(AkcjeZestawu, TheInformationBoxNamesTheMonthsOfTheCardWithoutAList)
+{
+    ListyMarca();
+    ListyKwietniaIMaja(false);
+    TZESforma* p = Otworz(Kartoteka());
+    ASSERT_NE(p, nullptr);
+    Skrypt().Wyczysc();
+    p->WykonajAkcje(QStringLiteral("AkcjaPomocInformuj"));
+    EXPECT_TRUE(Skrypt().OstatniTekst().endsWith(
+        ZamienKreskiNaEnter(QStringLiteral("|||BRAK  LIST PŁAC  DLA  MIESIĘCY:||04.2026  "))))
+        << Skrypt().OstatniTekst().toStdString();
+
+    TZESforma* marzec = Otworz(Zestaw(QStringLiteral("Zes2603_Płace"), 2026 * 12 + 3, 2026 * 12 + 3));
+    ASSERT_NE(marzec, nullptr);
+    marzec->WykonajAkcje(QStringLiteral("AkcjaPomocInformuj"));
+    EXPECT_FALSE(Skrypt().OstatniTekst().contains(QStringLiteral("BRAK"))) << Skrypt().OstatniTekst().toStdString();
+}
+
+TEST_F(AkcjeZestawu, TheRefreshReadsTheTypesAgainAndAFailedReadKeepsThem)
+{
+    ListyMarca();
+    TModulSkladn skladniki;
+    skladniki.CzytajTypySkladnPlac();
+    ASSERT_TRUE(OpisySkladnikowKompletne);
+    TZESforma* p = Otworz(Zestaw(QStringLiteral("Zes2603_Płace"), 2026 * 12 + 3, 2026 * 12 + 3));
+    ASSERT_NE(p, nullptr);
+
+    // Another workstation adds a type.
+    {
+        Polaczenie druga;
+        druga.BazaDanych = PolaczenieTechniczne->BazaDanych;
+        druga.Polacz();
+        druga.Wykonaj(TtekstSQL("INSERT INTO TBL_TYPYSKLADN (SYMBOL, ZNAK, NAZWA, KODZUS, METODA, WPARAM) SELECT "
+                                "'ZDALN', ZNAK, 'Zdalny', KODZUS, METODA, WPARAM FROM TBL_TYPYSKLADN LIMIT 1"));
+    }
+    int nr = -1;
+    ASSERT_FALSE(TopisSkladnika::ExtSymbZnany(QStringLiteral("ZDALN"), nr));
+    Skrypt().Wyczysc();
+    p->WykonajAkcje(QStringLiteral("AkcjaUstawieniaOdswiez"));
+    EXPECT_TRUE(Skrypt().bledy.isEmpty()) << Skrypt().bledy.join(u'|').toStdString();
+    EXPECT_TRUE(TopisSkladnika::ExtSymbZnany(QStringLiteral("ZDALN"), nr));
+    const size_t ile = OpisySkladnikow.size();
+
+    // A read that fails says so and keeps every type: the lists still calculate.
+    PolaczenieTechniczne->Wykonaj(TtekstSQL("ALTER TABLE TBL_TYPYSKLADN RENAME TO TBL_TYPYSKLADN_X"));
+    p->WykonajAkcje(QStringLiteral("AkcjaUstawieniaOdswiez"));
+    PolaczenieTechniczne->Wykonaj(TtekstSQL("ALTER TABLE TBL_TYPYSKLADN_X RENAME TO TBL_TYPYSKLADN"));
+    ASSERT_EQ(Skrypt().bledy.size(), 1);
+    EXPECT_TRUE(Skrypt().bledy[0].contains(QStringLiteral("NIE WCZYTANO KOMPLETU OPISÓW SKŁADNIKÓW PŁACY")));
+    EXPECT_TRUE(OpisySkladnikowKompletne);
+    EXPECT_EQ(OpisySkladnikow.size(), ile);
+    EXPECT_TRUE(TopisSkladnika::ExtSymbZnany(QStringLiteral("ZDALN"), nr));
+}
+
+TEST_F(AkcjeZestawu, PersonDataOfTheCardSumsAndAveragesEachPersonOverItsMonths)
+{
+    ListyMarca();
+    ListyKwietniaIMaja(true);
+    TZESforma* p = Otworz(Kartoteka());
+    ASSERT_NE(p, nullptr);
+    const QString stawka = p->exOpisyPol.OpisDlaNazwy(QStringLiteral("WarPlacyStaw")).opTytul;
+    ASSERT_FALSE(stawka.isEmpty());
+    bool sredniaDostepna = false;
+    PrzyModalnym([&](QWidget* w) {
+        auto* d = dynamic_cast<TklzDaneOsob*>(w);
+        ASSERT_NE(d, nullptr);
+        const int i = static_cast<int>(d->FnazwyPol.indexOf(QStringLiteral("WarPlacyStaw")));
+        ASSERT_GE(i, 0);
+        d->ListaPol->item(i)->setCheckState(Qt::Checked);
+        d->rbGrupa->setChecked(true);
+        d->cbSumuj->setChecked(true);
+        sredniaDostepna = d->cbSredn->isEnabled();
+        d->cbSredn->setChecked(true);
+        d->EdyTytul->setText(QStringLiteral("Średnie"));
+        d->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ZestawDaneOsob.png"));
+        d->BtnWyswietl->click();
+    });
+    p->WykonajAkcje(QStringLiteral("AkcjaDaneOsob"));
+    EXPECT_TRUE(sredniaDostepna);
+    const QString tekst = EdytorDaneOsob(*p)->toPlainText();
+    // Kowalski: 5 000,00 + 200,00 in March, 4 000,00 in April, 3 000,00 in May.
+    EXPECT_TRUE(tekst.contains(QStringLiteral("12200"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("4066,67"))) << tekst.toStdString(); // 12 200 / 3 months
+    // His namesake, 4 000,00 + 300,00 in March only, in his own block.
+    EXPECT_TRUE(tekst.contains(QStringLiteral("4300"))) << tekst.toStdString();
+    EXPECT_EQ(tekst.count(QStringLiteral("Kowalski Jan")), 2) << tekst.toStdString();
+}
+
+#include "AkcjeWspolneZestawuTest.moc"

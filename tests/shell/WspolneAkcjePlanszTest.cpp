@@ -1,0 +1,248 @@
+// The boards' shared settings and information: the months a set has no list
+// for, the web information pages, and the firm's archive folder of the editors.
+#include "OkienkaTestowe.h"
+#include "SkryptDialogowPlikow.h"
+#include "ZestawTestowy.h"
+#include "../framework_ui/SiecTestowa.h"
+
+#include "database/ModulFirma.h"
+#include "database/OpisFirmy.h"
+#include "database/PlikiProgramu.h"
+#include "dialogs/Edytorek.h"
+#include "dialogs/MojRichEdit.h"
+#include "domain/WartosciFirmy.h"
+#include "framework/core/DaneProgramu.h"
+#include "framework/core/System.h"
+#include "framework/ui/ModulApli.h"
+#include "shell/Centrala.h"
+#include "shell/HakiPowloki.h"
+#include "shell/MatkaPlansz.h"
+#include "shell/Start.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+
+TEST(BrakujaceMiesiace, MonthsOfThePeriodWithoutAListOfTheSet)
+{
+    QString wieleLat;
+    for (int rok = 2020; rok <= 2024; ++rok)
+        for (int m = 1; m <= 12; ++m)
+            wieleLat += QStringLiteral("%1.%2  ").arg(m, 2, 10, QLatin1Char('0')).arg(rok);
+    const struct {
+        const char* zestaw;
+        const char* listy;
+        QString brak;
+    } przypadki[] = {
+        {"Zka2603_2605_Kartoteka", "L2026_03_Płace\nL2026_05_Płace", QStringLiteral("04.2026  ")},
+        {"Zka2603_2605_Kartoteka", "L2026_03_Płace\r\nL2026_04_Premie\r\nL2026_05_Płace", QString()},
+        {"Zes2603_Płace", "L2026_03_Płace", QString()},
+        {"Zes2603_Płace", "", QStringLiteral("03.2026  ")},
+        // A name without a period names no month.
+        {"Zka2602_2603_K", "Bez okresu\nL2026_02_Płace", QStringLiteral("03.2026  ")},
+        {"Zka2001_2412_Lata", "", wieleLat.left(245) + QStringLiteral(".............")},
+        {"Bez okresu", "", QString()},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.zestaw);
+        EXPECT_EQ(BrakujaceMiesiace(QString::fromUtf8(p.zestaw), QString::fromUtf8(p.listy)), p.brak);
+    }
+}
+
+TEST(WybierzNowszaInfo, FiveDigitLinesAgainstTheVersionLongerOnesWithTheBuild)
+{
+    // Version 20300, build 7: 2030007 with the build.
+    const struct {
+        QStringList linie;
+        const char* nazwa;
+    } przypadki[] = {
+        {{QStringLiteral("20300")}, ""},
+        {{QStringLiteral(" 20301 ")}, "20301"},
+        {{QStringLiteral("2030007")}, ""},
+        {{QStringLiteral("2030008")}, "2030008"},
+        {{QStringLiteral("20299"), QStringLiteral("2030006"), QStringLiteral("2030010"), QStringLiteral("20400")},
+         "2030010"},
+        {{QStringLiteral("../x"), QString(), QStringLiteral("20305 a"), QStringLiteral("020301")}, ""},
+        {{QStringLiteral("nic"), QStringLiteral("+20302")}, "20302"},
+        {{}, ""},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.linie.join(u'|').toStdString());
+        EXPECT_EQ(WybierzNowszaInfo(p.linie, 20300, 7), QString::fromLatin1(p.nazwa));
+    }
+}
+
+namespace {
+
+class InformacjeWWW : public FolderPowloki {
+protected:
+    TdaneInternet bylo = DaneInternet;
+    std::unique_ptr<TModulApli> modul;
+    TsiecTestowa siec;
+    QTemporaryDir pobrania;
+
+    void SetUp() override
+    {
+        FolderPowloki::SetUp();
+        modul = std::make_unique<TModulApli>();
+        modul->UstawSiec(&siec);
+        UstawDaneKontaktowe(pobrania.path() + QLatin1Char('/'));
+        DaneInternet.http_programu = QStringLiteral("https://example.com/");
+        DaneInternet.http_folderInf = QStringLiteral("https://example.com/info/");
+        Skrypt().Wyczysc();
+    }
+    void TearDown() override
+    {
+        if (Tedytorek* e = EdytorPubliczny())
+            delete e;
+        modul.reset();
+        DaneInternet = bylo;
+        FolderPowloki::TearDown();
+    }
+    void Spis(const QByteArray& tresc) { siec.wgPliku[QStringLiteral("InfoSpis.txt")] = {tresc}; }
+    QStringList Pobrane() const { return QDir(pobrania.path()).entryList(QDir::Files | QDir::Hidden); }
+};
+
+} // namespace
+
+TEST_F(InformacjeWWW, ANewerPageShowsInTheEditorAndBothFilesAreGone)
+{
+    const QString nowsza = QString::number(qint64(DaneProgramu.prg_Liczbowo) * 100 + DaneProgramu.prg_kompilacja + 1);
+    Spis("\r\n12\r\n" + nowsza.toLatin1() + "\r\n");
+    siec.wgPliku[QStringLiteral("Info") + nowsza + QStringLiteral(".rtf")] = {
+        QByteArray("{\\rtf1\\ansi\\ansicpg1250 Nowa wersja programu \\'b9 {\\field{\\*\\fldinst HYPERLINK "
+                   "\"https://example.com/\"}{\\fldrslt strona}}.\\par}")};
+    EXPECT_TRUE(PobierzInfoWWW(nullptr, false));
+    EXPECT_TRUE(Skrypt().pokazane.empty()) << Skrypt().OstatniTekst().toStdString();
+    Tedytorek* e = EdytorPubliczny();
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_TRUE(e->Redyt->toPlainText().contains(QStringLiteral("Nowa wersja programu ą"))) << e->Redyt->toPlainText().toStdString();
+    EXPECT_FALSE(e->Redyt->toPlainText().contains(QStringLiteral("rtf1")));
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    e->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/WazneInformacje.png"));
+    const QStringList adresy = [&] {
+        QStringList a;
+        for (const QUrl& u : siec.zadania)
+            a << u.toString();
+        return a;
+    }();
+    EXPECT_TRUE(adresy.contains(QStringLiteral("https://example.com/info/InfoSpis.txt")));
+    EXPECT_TRUE(adresy.contains(QStringLiteral("https://example.com/info/Info") + nowsza + QStringLiteral(".rtf")));
+    EXPECT_TRUE(Pobrane().isEmpty()) << Pobrane().join(u' ').toStdString();
+}
+
+TEST_F(InformacjeWWW, NothingNewerNoAnswerAndAnUnreadableListAreReportedOnlyWhenAsked)
+{
+    const struct {
+        const char* opis;
+        QByteArray spis;
+        bool polaczenie;
+        const char* glosno;
+    } przypadki[] = {
+        {"nic nowszego", "1\r\n\r\n", true, "Aktualnie brak ważnych informacji do pobrania"},
+        {"pusty spis", "", true, "Aktualnie brak ważnych informacji do pobrania"},
+        {"brak odpowiedzi", "", false, "Brak połączenia z internetem"},
+        {"nieczytelny", "\r\n../../etc/passwd\r\n9999999999999 x\r\n", true,
+         "XNieczytelny plik InfoSpis.txt – wiersz 2"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        Spis(p.spis);
+        siec.naglowek.status = p.polaczenie ? 200 : 0;
+        siec.naglowek.blad = p.polaczenie ? QNetworkReply::NoError : QNetworkReply::HostNotFoundError;
+        siec.zadania.clear();
+        Skrypt().Wyczysc();
+        EXPECT_FALSE(PobierzInfoWWW(nullptr, true));
+        EXPECT_TRUE(Skrypt().pokazane.empty()) << Skrypt().OstatniTekst().toStdString();
+        EXPECT_FALSE(PobierzInfoWWW(nullptr, false));
+        ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+        const QString glosno = QString::fromUtf8(p.glosno);
+        EXPECT_EQ(Skrypt().OstatniTekst(), glosno.startsWith(u'X') ? glosno.mid(1) : glosno);
+        EXPECT_EQ(EdytorPubliczny(), nullptr);
+        for (const QUrl& u : siec.zadania)
+            EXPECT_TRUE(u.fileName() == QLatin1String("InfoSpis.txt") || u.path() == QLatin1String("/"))
+                << u.toString().toStdString();
+        EXPECT_TRUE(Pobrane().isEmpty());
+    }
+}
+
+namespace {
+
+class ArchiwumEdytorow : public FolderPowloki {
+protected:
+    THakiCentrali haki = HakiCentrali();
+    TustawieniaEdytorow ustawienia = UstawieniaEdytorow();
+    QTemporaryDir archiwum;
+
+    void SetUp() override
+    {
+        FolderPowloki::SetUp();
+        ZainstalujHakiPowloki();
+        OtworzBazeTechnWProgramie();
+        KopiujWzorDoFirmy(QStringLiteral("FirmaA"));
+        KopiujWzorDoFirmy(QStringLiteral("FirmaB"));
+    }
+    void TearDown() override
+    {
+        UstawieniaEdytorow() = ustawienia;
+        HakiCentrali() = haki;
+        FolderPowloki::TearDown();
+    }
+    void Otworz(const QString& nazwa)
+    {
+        FirmaTestu().Otworz(nazwa);
+        modul = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza());
+        HakiCentrali().CzytajFirme();
+    }
+    void Zamknij()
+    {
+        HakiCentrali().ZamknijFirme();
+        modul.reset();
+        FirmaTestu().Zamknij();
+    }
+    std::unique_ptr<TModulFirma> modul;
+};
+
+} // namespace
+
+TEST_F(ArchiwumEdytorow, TheOpenFirmsFolderReachesEveryEditorAndLeavesWithTheFirm)
+{
+    Otworz(QStringLiteral("FirmaA"));
+    WartosciFirmy.I_ARCHIW_DOK = archiwum.path();
+    ZapiszSekcjeEksportu();
+    Zamknij();
+
+    Tedytorek otwarty; // made before the firm: takes its folder too
+    Otworz(QStringLiteral("FirmaA"));
+    EXPECT_EQ(UstawieniaEdytorow().KatalogArchiwumRTF, archiwum.path());
+    EXPECT_EQ(otwarty.Rama->KatalogArchiwumRTF, archiwum.path());
+    TskryptDialogowPlikow dialogi;
+    otwarty.Rama->Akcja(QStringLiteral("AkcjaZapiszArch"))->trigger();
+    ASSERT_EQ(dialogi.pokazane.size(), 1u);
+    EXPECT_EQ(dialogi.pokazane[0].katalog, archiwum.path());
+    // The naming hint comes once, before the first save.
+    ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+    EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Przy zapisie do archiwum dokumentów \"imiennych\"")));
+
+    Zamknij();
+    EXPECT_TRUE(otwarty.Rama->KatalogArchiwumRTF.isEmpty());
+    Otworz(QStringLiteral("FirmaB"));
+    EXPECT_TRUE(UstawieniaEdytorow().KatalogArchiwumRTF.isEmpty());
+    Tedytorek nowy;
+    for (Tedytorek* e : {&otwarty, &nowy}) {
+        Skrypt().Wyczysc();
+        dialogi.pokazane.clear();
+        e->Rama->Akcja(QStringLiteral("AkcjaZapiszArch"))->trigger();
+        EXPECT_TRUE(dialogi.pokazane.empty());
+        ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+        EXPECT_EQ(Skrypt().pokazane[0].naglowek, QStringLiteral("Obsługa archiwum"));
+        EXPECT_EQ(Skrypt().OstatniTekst(),
+                  ZamienKreskiNaEnter(QStringLiteral(
+                      "W danych firmy brak opisu katalogu archiwum.       ||Aby określić nazwę katalogu archiwum:   "
+                      "            ||  1 - Użyj menu: \"Dostosuj - Dane i parametry firmy\"||  2 - Na karcie: "
+                      "\"Eksport - Import\"  wpisz katalog  ||  3 - ZAMKNIJ aktualną firmę (lub program)          "
+                      "||  4 - Otwórz firmę - teraz edytor \"zobaczy\" katalog.")));
+    }
+    Zamknij();
+}
