@@ -25,6 +25,7 @@
 #include "framework/ui/ZadaniePomocy.h"
 #include "shell/AkcjePowloki.h"
 #include "shell/ListyKontekstu.h"
+#include "shell/OpisPlatnik.h"
 #include "shell/ParametryObliczen.h"
 #include "shell/Start.h"
 #include "shell/Ustawienia.h"
@@ -325,6 +326,10 @@ void TCentrala::WykonajAkcje(const QString& nazwa)
             PokazPomoc(TematPomocy(aktywne) < 0 ? TematBezPomocy : TematPomocy(aktywne));
     } else if (nazwa == u"ACustawienia")
         PokazUstawienia(this, 0);
+    else if (nazwa == u"ACplatnik")
+        StartDaneFirmy(this, Firma(), 0);
+    else if (nazwa == u"ACwydzialy")
+        StartWydzialy(this, Firma());
     else if (nazwa == u"ACszataGraf")
         PokazSzateGraf(this, 0);
     else if (nazwa == u"ACrozwijeneListy")
