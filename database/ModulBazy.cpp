@@ -13,6 +13,7 @@
 #include "framework/core/PorzadekPL.h"
 #include "framework/core/StronyKodowe.h"
 
+#include <QFile>
 #include <QSet>
 
 TModulBazy* ModulBazy = nullptr;
@@ -452,22 +453,53 @@ void TModulBazy::InOutKontaktyIni(bool Pisz, QStringList& Lista) { InOutIni(Tpar
 
 void TModulBazy::InOutPrzelewTechIni(bool Pisz, QStringList& Lista) { InOutIni(TparamIni::PrzelewyIni, Pisz, Lista); }
 
-void TModulBazy::Dok_zmienTT_zdysku(const TopisDokumentu& opis)
+void TModulBazy::Dok_zmienTT_zdysku(const TopisDokumentu& opis) { Dok_zmienTT_zdysku(std::vector{opis}); }
+
+int TModulBazy::Dok_zmienTT_zdysku(const std::vector<TopisDokumentu>& opisy)
 {
     Wymagaj(BiezacyUzytkownik.PrawoZapisuParam(true));
-    // The file is read whole before the document is touched.
-    QStringList lista;
-    if (opis.ToTekstowy() && !CzytajListe(opis.Sciezka, lista, false))
-        Przerwij();
-    ZamykaczDS z(DokTechn);
-    OtworzDokTechn(opis.Numer, QString());
-    DokTechn->Edytuj();
-    Zapisz(DokTechn, Techn_SpecUdac, [&] {
-        if (opis.ToTekstowy())
-            BlobZListy(DokTechnBAJTYDOK, lista, opis.ToTekstTxt());
-        else if (!BlobZPliku(DokTechnBAJTYDOK, opis.Sciezka))
+    // Every file is read whole before any document is touched.
+    struct Ttresc {
+        QStringList lista;
+        QByteArray bajty;
+    };
+    std::vector<Ttresc> tresci(opisy.size());
+    for (size_t i = 0; i < opisy.size(); ++i) {
+        const TopisDokumentu& opis = opisy[i];
+        if (opis.ToTekstowy()) {
+            if (!CzytajListe(opis.Sciezka, tresci[i].lista, false))
+                Przerwij();
+            continue;
+        }
+        // As with a text file: the failure is shown, then the operation ends quietly.
+        QFile f(opis.Sciezka);
+        if (!f.open(QIODevice::ReadOnly)) {
+            PokazWyjatek(EMojeBledy(QStringLiteral("Nie można odczytać pliku:\r\n%1").arg(opis.Sciezka)));
             Przerwij();
-    });
+        }
+        tresci[i].bajty = f.readAll();
+        if (f.error() != QFileDevice::NoError) {
+            PokazWyjatek(EMojeBledy(
+                QStringLiteral("Błąd odczytu pliku:\r\n%1\r\n%2").arg(opis.Sciezka, f.errorString())));
+            Przerwij();
+        }
+    }
+    // All documents change together or none does.
+    Ttransakcja transakcja(&BazoStrada);
+    for (size_t i = 0; i < opisy.size(); ++i) {
+        const TopisDokumentu& opis = opisy[i];
+        ZamykaczDS z(DokTechn);
+        OtworzDokTechn(opis.Numer, QString());
+        DokTechn->Edytuj();
+        Zapisz(DokTechn, Techn_SpecUdac, [&] {
+            if (opis.ToTekstowy())
+                BlobZListy(DokTechnBAJTYDOK, tresci[i].lista, opis.ToTekstTxt());
+            else
+                DokTechnBAJTYDOK->UstawBajty(tresci[i].bajty);
+        });
+    }
+    transakcja.Zatwierdz();
+    return static_cast<int>(opisy.size());
 }
 
 bool TModulBazy::ObrazDokumentu(const TopisDokumentu& opis, QImage& obraz)
@@ -550,6 +582,9 @@ void TModulBazy::Dok_UsunID(int ID)
     Wymagaj(BiezacyUzytkownik.PrawoZapisuParam(true));
     ZamykaczDS z(DokFormat);
     OtworzDokFormat(ID);
+    // The documents delivered with the program stay, whoever asks.
+    if (!PoleTak(DokFormatUSERDOK))
+        throw EMojeBledy(QStringLiteral("Nie można usunąć dokumentu systemowego !"));
     DokFormat->Usun();
 }
 

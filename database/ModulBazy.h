@@ -113,6 +113,10 @@ public:
     QString Dok_WydajTT_Param(TparamIni p);
     bool Dok_LadujTT_Param(TparamIni p, const QString& tekst);
     void Dok_zmienTT_zdysku(const TopisDokumentu& opis);
+    // Reads every file first, then replaces the documents in one transaction
+    // of the technical database: any failure leaves each one as it was.
+    // Returns how many were replaced.
+    int Dok_zmienTT_zdysku(const std::vector<TopisDokumentu>& opisy);
     // The pictures (stored as PNG). The screen picture has one form here.
     bool WydajObrazEkranPita(TstronaPit s, QImage& obraz);
     bool WydajObrazBmpEkranPita(TstronaPit s, QImage& obraz) { return WydajObrazEkranPita(s, obraz); }
@@ -129,6 +133,7 @@ public:
     void Dok_NowyUU_Zlisty(TopisDokumentu& opis, const QStringList& lista);
     void Dok_WydajID_DoListy(int ID, QStringList& lista);
     void Dok_LadujID_Zlisty(int ID, const QStringList& lista, bool Plain);
+    // A system document (USERDOK not "1") is refused.
     void Dok_UsunID(int ID);
     void Dok_PiszDoPlikuXML(const QString& plik);
     // TypDok 1 system, 2 user, otherwise both; nrFiltraDok as TfiltrDokum.

@@ -17,6 +17,7 @@
 #include "hr/WydrukRejestru.h"
 #include "shell/HakiCzasuPracy.h"
 #include "shell/HakiDokumentow.h"
+#include "shell/OpisPlatnik.h"
 
 void ZainstalujKadr()
 {
@@ -82,6 +83,11 @@ void ZainstalujKadr()
     akcje[QStringLiteral("AkcjaKadrySkladniki")] = SkladnikiOsobyKadr;
     akcje[QStringLiteral("AkcjaKadryImportPlac")] = ImportPlacGrupyKadr;
     akcje[QStringLiteral("AkcjaKadryWlasnePola")] = WlasneNazwyPol;
+    // The firm's departments and contract numbering, pages of the employer-data dialog.
+    akcje[QStringLiteral("AkcjaKadryWydzialy")] = [](TKADforma& p) { StartWydzialy(&p, p.Firma()); };
+    akcje[QStringLiteral("AkcjaKadryNryUmow")] = [](TKADforma& p) {
+        StartDaneFirmy(&p, p.Firma(), MaskaStronyNumerowUmow);
+    };
     // The declaration windows, once the declarations library has filled their hooks.
     akcje[QStringLiteral("AkcjaKadryDokZus")] = DokumentyZusKadr;
     akcje[QStringLiteral("AkcjaKadryDokRUD")] = UmowyRudKadr;

@@ -24,7 +24,12 @@
 #include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
 #include "shell/AkcjePowloki.h"
+#include "shell/DokumentyUzytkownika.h"
+#include "shell/ImportDokumentow.h"
 #include "shell/ListyKontekstu.h"
+#include "shell/OpisPlatnik.h"
+#include "shell/OpisSzablony.h"
+#include "shell/OpisyIni.h"
 #include "shell/ParametryObliczen.h"
 #include "shell/SpisyBankow.h"
 #include "shell/Start.h"
@@ -329,6 +334,20 @@ void TCentrala::WykonajAkcje(const QString& nazwa)
             PokazPomoc(TematPomocy(aktywne) < 0 ? TematBezPomocy : TematPomocy(aktywne));
     } else if (nazwa == u"ACustawienia")
         PokazUstawienia(this, 0);
+    else if (nazwa == u"ACplatnik")
+        StartDaneFirmy(this, Firma(), 0);
+    else if (nazwa == u"ACwydzialy")
+        StartWydzialy(this, Firma());
+    else if (nazwa == u"ACszablonyRtf")
+        EdytujSzablony(this);
+    else if (nazwa == u"ACuserDok")
+        RejestrujDokumenty(this);
+    else if (nazwa == u"AcDokEksport")
+        EksportujDokumenty(this);
+    else if (nazwa == u"AcDokImport")
+        ImportujDokumenty(this);
+    else if (nazwa == u"ACdokumTxt")
+        EdytujOpisyIni(this);
     else if (nazwa == u"ACszataGraf")
         PokazSzateGraf(this, 0);
     else if (nazwa == u"ACrozwijeneListy")

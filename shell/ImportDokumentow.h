@@ -1,0 +1,44 @@
+#pragma once
+// The documents' transfer between installations: every document written to
+// "DokFormat.xml", and documents of such a file taken one by one into the
+// database as user documents under unique titles.
+#include <QDialog>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class TabelaPamieci;
+class TmojeGrid;
+
+inline constexpr const char* PlikDokFormat = "DokFormat.xml";
+
+// Asks for the folder and writes the file there (the rights first).
+void EksportujDokumenty(QWidget* wlasciciel);
+
+// The documents of the file that may be taken (not the information ones),
+// ordered by number and kind. A file that is refused changes nothing; the
+// message names the first bad row or the missing column.
+std::unique_ptr<TabelaPamieci> WczytajDokFormat(const QString& plik);
+
+class TImportLL : public QDialog {
+public:
+    TImportLL(QWidget* wlasciciel, std::unique_ptr<TabelaPamieci> plik);
+    ~TImportLL() override;
+
+    TabelaPamieci* DSspisLokal = nullptr;
+    TmojeGrid* SiatkaPliku = nullptr;
+    TmojeGrid* SiatkaBazy = nullptr;
+    QLabel* LabRodzaj = nullptr;
+    QPushButton* BtnImportuj = nullptr;
+    QPushButton* BtnZamknij = nullptr;
+
+    void PokazOpis();
+    // The current row of the file into the database as a user document.
+    void Importuj();
+
+private:
+    std::unique_ptr<TabelaPamieci> Fplik;
+    int Fsluchacz = 0;
+};
+
+void ImportujDokumenty(QWidget* wlasciciel);

@@ -1,0 +1,98 @@
+#pragma once
+// The employer-data dialog: thirteen pages, one per section of the firm
+// description (a page's tag is its section), each control named after the
+// key it edits; the departments page with its checks against the HR records.
+#include "domain/RekordKadr.h"
+
+#include <QDialog>
+#include <QMap>
+#include <QStringList>
+#include <vector>
+
+class QGroupBox;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class TokienkoTekst;
+class TpolaOpisuFirmy;
+class Tfirma;
+
+// Page masks of the HR window's entries.
+inline constexpr int MaskaStronyWydzialow = 2048;
+inline constexpr int MaskaStronyNumerowUmow = 4096;
+
+// How many mismatching HR records the check lists on the clipboard.
+inline constexpr int LimitWykazuWydzialow = 19;
+
+// A control's value as the description's text (by the control's kind), and
+// back. A name the form lacks, or a control of a kind not exchanged, raises
+// the program's error naming it.
+QString WartoscKontrolki(const QWidget* forma, const QString& nazwa);
+void UstawKontrolke(QWidget* forma, const QString& nazwa, const QString& wartosc);
+
+// Letter case ignored, Polish letters too.
+bool WydzialPrzypisany(const std::vector<TrekordKadr>& kadry, const QString& wydzial);
+// The records whose department is neither blank nor on the list: their
+// number, and the clipboard text listing the first LimitWykazuWydzialow of
+// them (empty when there are none).
+int NiezgodneWydzialy(const std::vector<TrekordKadr>& kadry, const QStringList& lista, QString& wykaz);
+
+class TOpisPlatnik : public QDialog {
+public:
+    // maska 0: every page; otherwise the pages whose tag's bit is set.
+    TOpisPlatnik(QWidget* wlasciciel, Tfirma& firma, int maska, bool prawoZapisu);
+
+    QTabWidget* Strony = nullptr;
+    QPushButton* BtnOK = nullptr;
+    QPushButton* BtnAnuluj = nullptr;
+    QGroupBox* GrupaWydzialow = nullptr;
+    QListWidget* ListaWydzialow = nullptr;
+    TokienkoTekst* EdyWydzial = nullptr;
+    QPushButton* BtnDodajWydzial = nullptr;
+    QPushButton* BtnUsunWydzial = nullptr;
+    QPushButton* BtnSprawdzWydzialy = nullptr;
+
+    // Every keyed entry of the table into its control, and back.
+    void PolaDoKontrolek(const TpolaOpisuFirmy& pola);
+    void KontrolkiDoPol(TpolaOpisuFirmy& pola) const;
+
+    void DodajWydzial();
+    void UsunWydzial();
+    void SprawdzWydzialy();
+    // Takes the controls into the firm description (the mask's sections)
+    // and closes; a refused write keeps the dialog open as it was.
+    void Zatwierdz();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    struct Twybor {
+        QString klucz;
+        QString linie;
+        int dlugoscKodu = 0;
+    };
+    struct Tkatalog {
+        QString klucz;
+        QString tytul;
+    };
+
+    void BudujStrony();
+    QWidget* StronaAdresu(const QString& litera, const QString& tytul);
+    void DodajWybor(QWidget* przycisk, const QString& klucz, const QString& linie, int dlugoscKodu);
+    void Wybierz(const Twybor& w, QWidget* przycisk);
+    void WybierzFolder(const Tkatalog& k);
+    const std::vector<TrekordKadr>& Kadry();
+    QStringList Wydzialy() const;
+
+    Tfirma& Ffirma;
+    int Fmaska;
+    bool FprawoZapisu;
+    std::vector<TrekordKadr> Fkadry;
+    bool FkadryWczytane = false;
+};
+
+// The dialog over the open firm's description (the read right required; the
+// write right decides whether it can be confirmed).
+void StartDaneFirmy(QWidget* wlasciciel, Tfirma& firma, int maska);
+void StartWydzialy(QWidget* wlasciciel, Tfirma& firma);

@@ -1,0 +1,176 @@
+#include "shell/OpisSzablony.h"
+
+#include "database/ModulBazy.h"
+#include "database/PlikiProgramu.h"
+#include "database/dostep/TabelaPamieci.h"
+#include "dialogs/Edytorek.h"
+#include "dialogs/MojRichEdit.h"
+#include "domain/Uzytkownik.h"
+#include "framework/core/Bledy.h"
+#include "framework/core/Komunikaty.h"
+#include "framework/core/PlikiPrywatne.h"
+#include "framework/core/PlikiTekstowe.h"
+#include "framework/core/StronyKodowe.h"
+#include "framework/core/System.h"
+#include "framework/core/Teksty.h"
+#include "framework/ui/MojeGrid.h"
+#include "framework/ui/Straznik.h"
+#include "framework/ui/WygladFormy.h"
+#include "framework/ui/ZadaniePomocy.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QString PlikRoboczyDokumentu(const QString& tytul, const QString& ext)
+{
+    QString nazwa = NazwaPlikuZtekstu(tytul.trimmed(), false, true).trimmed();
+    if (nazwa.isEmpty())
+        nazwa = QStringLiteral("Dokument");
+    QDir().mkpath(FolderRoboczy);
+    const QString plik = FolderRoboczy + nazwa + ext;
+    if (!JestWfolderze(plik, FolderRoboczy))
+        throw EMojeBledy(QStringLiteral("Niedozwolona nazwa pliku roboczego:  ") + plik);
+    return plik;
+}
+
+bool EdytujTrescRobocza(QWidget* wlasciciel, const QString& tytul, const QString& ext, bool notatnik,
+                        int rozmiarFontu, QStringList& tresc)
+{
+    const QString plik = PlikRoboczyDokumentu(tytul, ext);
+    const QString przed = tresc.join(QStringLiteral("\r\n"));
+    // Windows-1250 while every character fits, else UTF-8 with its mark: nothing is lost on the way.
+    int zastapione = 0;
+    QByteArray bajty = BajtyPlikuTekstowego(przed, kot_ANSI, false, zastapione);
+    if (zastapione > 0)
+        bajty = BajtyPlikuTekstowego(przed, Kot_UTF8, true, zastapione);
+    ZapiszPlikPrywatny(plik, bajty);
+    {
+        Tedytorek edytor(wlasciciel);
+        TMojRedit& r = *edytor.Redyt;
+        r.FstylNotatnik = notatnik;
+        r.FfontMonoSize = rozmiarFontu;
+        r.FfiltryDialog = QStringLiteral("Dokumenty z opisami   (*%1)|*%1").arg(ext);
+        r.FopisyPlikow = QStringLiteral(" -  źródło dokumentu  BAZA DANYCH");
+        // The work file is stored back here, not by the editor's own question.
+        r.FbezMonitow = true;
+        r.OdczytPliku(plik);
+        r.FstylNotatnik = notatnik;
+        edytor.PokazujDrukujEx(true, plik, {0, 0, 0, 0}, QString(), true, 0, 0, true);
+        // Saved by the clerk in the editor or not: the work file then tells.
+        if (r.document()->isModified()) {
+            // A plain document is written back as plain text, without the editor's question.
+            r.FstylNotatnik = notatnik;
+            r.ZapiszPlikJako(plik);
+        }
+    }
+    QStringList po;
+    if (!CzytajListe(plik, po, false))
+        Przerwij();
+    if (po.join(QStringLiteral("\r\n")) == przed)
+        return false;
+    if (!PytanieOkAnulujOkna(wlasciciel,
+                             QStringLiteral("Zmieniono treść dokumentu \"%1\"|Czy zapisać zmiany do bazy danych ?")
+                                 .arg(tytul),
+                             1))
+        return false;
+    tresc = po;
+    return true;
+}
+
+TmojeGrid* SiatkaDokumentow(QWidget* rodzic)
+{
+    auto* s = new TmojeGrid(rodzic);
+    s->setObjectName(QStringLiteral("SiatkaDokumentow"));
+    s->UstawZrodlo(ModulBazy->Dok_SpisDataSet());
+    static const TopisKolumnySiatki kolumny[] = {{"NRDOKUM", "Numer"}, {"TYTULDOK", "Tytuł dokumentu"}};
+    s->UstawKolumny(KolumnySiatki(kolumny));
+    s->UstawTylkoDoOdczytu(true);
+    s->setMinimumSize(520, 300);
+    return s;
+}
+
+void SledzSpisDokumentow(QWidget* okno, const std::function<void()>& pokaz)
+{
+    TabelaPamieci* spis = ModulBazy->Dok_SpisDataSet();
+    const int id = spis->DodajSluchaczaZrodla([pokaz](TzmianaZrodla z) {
+        if (z == TzmianaZrodla::Przewiniecie || z == TzmianaZrodla::Wiersze)
+            pokaz();
+    });
+    QObject::connect(okno, &QObject::destroyed, spis, [spis, id] {
+        spis->UsunSluchaczaZrodla(id);
+        spis->Zamknij();
+    });
+    pokaz();
+}
+
+void OpiszRodzajDokumentu(QLabel* etykieta, bool uzytkownika, const QString& systemowy, bool pogrubiony)
+{
+    etykieta->setText(uzytkownika ? QStringLiteral("-  Utworzony przez użytkownika") : systemowy);
+    etykieta->setStyleSheet(uzytkownika ? QStringLiteral("color: green;")
+                            : pogrubiony ? QStringLiteral("font-weight: bold;")
+                                         : QString());
+}
+
+// ---------------------------------------------------------------- the window
+
+TOpisSzablony::TOpisSzablony(QWidget* wlasciciel, bool prawoZapisu) : QDialog(wlasciciel)
+{
+    setObjectName(QStringLiteral("OpisSzablony"));
+    setWindowTitle(QStringLiteral(" Edycja dokumentów"));
+    UstawTematPomocy(this, 3360);
+    ModulBazy->Dok_Wydaj_SpisRTF(3, 1);
+    auto* naglowek = new QLabel(QStringLiteral("Dokumenty systemowe lub stworzone przez użytkowników"), this);
+    Siatka = SiatkaDokumentow(this);
+    LabNumer = new QLabel(this);
+    LabRodzaj = new QLabel(this);
+    BtnEdycja = new QPushButton(QStringLiteral("EDYCJA  DOKUMENTU"), this);
+    BtnEdycja->setEnabled(prawoZapisu);
+    BtnZamknij = new QPushButton(QStringLiteral("Zamknij"), this);
+    auto* opis = new QHBoxLayout;
+    opis->addWidget(LabNumer);
+    opis->addWidget(LabRodzaj, 1);
+    auto* przyciski = new QHBoxLayout;
+    przyciski->addWidget(BtnEdycja);
+    przyciski->addStretch();
+    przyciski->addWidget(BtnZamknij);
+    auto* uklad = new QVBoxLayout(this);
+    uklad->addWidget(naglowek);
+    uklad->addWidget(Siatka, 1);
+    uklad->addLayout(opis);
+    uklad->addLayout(przyciski);
+    PolaczStrzezone(BtnEdycja, &QPushButton::clicked, this, [this] { Edytuj(); });
+    connect(BtnZamknij, &QPushButton::clicked, this, &QDialog::accept);
+    SledzSpisDokumentow(this, [this] { PokazOpis(); });
+    UstawWygladFormy(this);
+}
+
+void TOpisSzablony::PokazOpis()
+{
+    const TopisDokumentu d = ModulBazy->Dok_Pozycja_Spisu();
+    LabNumer->setText(QStringLiteral("Dokument nr: ") + QString::number(d.Numer));
+    OpiszRodzajDokumentu(LabRodzaj, d.DokUser, QStringLiteral("-  Systemowy, dostarczony z programem"), true);
+}
+
+void TOpisSzablony::Edytuj()
+{
+    const TopisDokumentu d = ModulBazy->Dok_Pozycja_Spisu();
+    if (d.IDdok == 0)
+        return;
+    QStringList tresc;
+    ModulBazy->Dok_WydajID_DoListy(d.IDdok, tresc);
+    if (!EdytujTrescRobocza(this, d.Tytul, d.WydajExt(), d.ToTekstTxt(), 10, tresc))
+        return;
+    ModulBazy->Dok_LadujID_Zlisty(d.IDdok, tresc, d.ToTekstTxt());
+}
+
+void EdytujSzablony(QWidget* wlasciciel)
+{
+    if (!BiezacyUzytkownik.PrawoUzyciaParam(true))
+        return;
+    const bool zapis = BiezacyUzytkownik.PrawoZapisuParam(true);
+    TOpisSzablony d(wlasciciel, zapis);
+    d.exec();
+}

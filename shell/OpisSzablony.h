@@ -1,0 +1,51 @@
+#pragma once
+// The template editor: the system and user documents of the technical
+// database in a grid, each edited in the window's own editor over a work
+// file and stored back when the clerk says so. The grid, its labels and the
+// work-file editing serve the other document windows too.
+#include "database/OpisDokumentu.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class TmojeGrid;
+
+// The work file of a document edited under that title: in the work folder,
+// named from the title's letters, digits, spaces, "-" and "_" only; a name
+// that would still lie outside the folder is refused (EMojeBledy).
+QString PlikRoboczyDokumentu(const QString& tytul, const QString& ext);
+
+// Opens the contents in an editor window over the work file, maximised and
+// modal. True when the text was changed and the clerk chose to store it;
+// tresc then holds the new contents (as the work file has them).
+bool EdytujTrescRobocza(QWidget* wlasciciel, const QString& tytul, const QString& ext, bool notatnik,
+                        int rozmiarFontu, QStringList& tresc);
+
+// A grid over the document list of the technical database's module, with
+// its number and title columns.
+TmojeGrid* SiatkaDokumentow(QWidget* rodzic);
+// Runs pokaz now and whenever the document list moves or is reloaded, while
+// the window lives; the list is closed with the window.
+void SledzSpisDokumentow(QWidget* okno, const std::function<void()>& pokaz);
+// The kind of the list's current document: a user one in green.
+void OpiszRodzajDokumentu(QLabel* etykieta, bool uzytkownika, const QString& systemowy, bool pogrubiony);
+
+class TOpisSzablony : public QDialog {
+public:
+    TOpisSzablony(QWidget* wlasciciel, bool prawoZapisu);
+
+    TmojeGrid* Siatka = nullptr;
+    QLabel* LabNumer = nullptr;
+    QLabel* LabRodzaj = nullptr;
+    QPushButton* BtnEdycja = nullptr;
+    QPushButton* BtnZamknij = nullptr;
+
+    void PokazOpis();
+    // Edits the current document and stores it back when asked to.
+    void Edytuj();
+};
+
+void EdytujSzablony(QWidget* wlasciciel);

@@ -1,0 +1,147 @@
+#include "shell/OpisyIni.h"
+
+#include "database/ModulBazy.h"
+#include "database/OpisDokumentu.h"
+#include "domain/Uzytkownik.h"
+#include "framework/core/Bledy.h"
+#include "framework/core/DialogiPlikow.h"
+#include "framework/core/Komunikaty.h"
+#include "framework/core/PlikiTekstowe.h"
+#include "framework/core/StronyKodowe.h"
+#include "framework/core/Teksty.h"
+#include "framework/ui/Plakaty.h"
+#include "framework/ui/Straznik.h"
+#include "framework/ui/WygladFormy.h"
+#include "framework/ui/ZadaniePomocy.h"
+#include "shell/OpisSzablony.h"
+
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <vector>
+
+namespace {
+
+const QString PlakatOstrzezenia = QStringLiteral(
+    "!Uwaga !  -  Plansza ta  pozwala  modyfikować ustawienia w sposób bezpośredni z pominięciem kontroli "
+    "poprawności.|@HNormalnie nie należy z niej korzystać.| |Błędnie zmieniony opis może zatrzymać obliczenia "
+    "lub wydruki. Przed zmianą zapisz kopię treści, aby móc ją przywrócić.| ");
+
+} // namespace
+
+int WymienDokumentyPit(const QString& folder)
+{
+    const QString katalog = ZBackslashem(folder);
+    QStringList spis;
+    if (!QFileInfo::exists(katalog + QStringLiteral("Pit_lista.txt")) ||
+        !CzytajListe(katalog + QStringLiteral("Pit_lista.txt"), spis, false))
+        throw EMojeBledy(QStringLiteral("XW katalogu brak spisu:  Pit_lista.txt|lub: błąd odczytu pliku spisu"));
+    // The whole list is checked before anything is replaced.
+    std::vector<TopisDokumentu> opisy;
+    for (const QString& linia : spis) {
+        const QString nazwa = linia.trimmed();
+        if (nazwa.isEmpty() || linia.contains(u';'))
+            continue;
+        TopisDokumentu opis;
+        if (!ZnajdzDokumentPoPliku(nazwa, opis))
+            throw EMojeBledy(QStringLiteral("XBłąd w spisie dokumentów:  ") + nazwa);
+        opis.DopiszSciezke(katalog);
+        if (!QFileInfo(opis.Sciezka).isFile())
+            throw EMojeBledy(QStringLiteral("XBrak pliku ze spisu dokumentów:|") + opis.Sciezka);
+        opisy.push_back(opis);
+    }
+    return opisy.empty() ? 0 : ModulBazy->Dok_zmienTT_zdysku(opisy);
+}
+
+TdokumIni::TdokumIni(QWidget* wlasciciel, bool prawoZapisu) : QDialog(wlasciciel)
+{
+    setObjectName(QStringLiteral("DokumIni"));
+    setWindowTitle(QStringLiteral(" Opisy parametrów i ustawień"));
+    UstawTematPomocy(this, 3365);
+    auto* naglowek = new QLabel(
+        QStringLiteral("Dokumenty opisujące parametry  –  na serwerze\n( lub lokalne jesli brak sieci )"), this);
+    auto* ostrzezenie = new QLabel(QStringLiteral("<a href=\"#\">Czytaj ostrzeżenie przed modyfikacją parametrów "
+                                                  "systemowych</a>"),
+                                   this);
+    ostrzezenie->setObjectName(QStringLiteral("LinkOstrzezenia"));
+    GrupaDokumentow = new QGroupBox(QStringLiteral("Wybierz dokument do edycji:"), this);
+    GrupaDokumentow->setObjectName(QStringLiteral("rgDokument"));
+    auto* uklRadia = new QVBoxLayout(GrupaDokumentow);
+    std::vector<QRadioButton*> radia;
+    for (TparamIni p : KolejnoscParamIni()) {
+        radia.push_back(new QRadioButton(OpisParamIni(p).Tytul, GrupaDokumentow));
+        uklRadia->addWidget(radia.back());
+    }
+    rgDokument.Inicjuj(radia);
+    radia.front()->setChecked(true);
+    BtnEdytor = new QPushButton(QStringLiteral("EDYTOR"), this);
+    BtnEdytor->setEnabled(prawoZapisu);
+    auto* grupaPit = new QGroupBox(QStringLiteral("Wymiana  dokumentów  PIT "), this);
+    auto* uwagaPit = new QLabel(QStringLiteral("Po zmianie przepisów wskaż katalog z nowymi dokumentami PIT "
+                                               "i ich spisem \"Pit_lista.txt\"."),
+                                grupaPit);
+    uwagaPit->setWordWrap(true);
+    BtnWymienPit = new QPushButton(QStringLiteral("Wymień dokumenty PIT"), grupaPit);
+    BtnWymienPit->setEnabled(prawoZapisu);
+    auto* gp = new QVBoxLayout(grupaPit);
+    gp->addWidget(uwagaPit);
+    gp->addWidget(BtnWymienPit);
+    BtnZamknij = new QPushButton(QStringLiteral("Zamknij"), this);
+    auto* przyciski = new QHBoxLayout;
+    przyciski->addWidget(BtnEdytor);
+    przyciski->addStretch();
+    przyciski->addWidget(BtnZamknij);
+    auto* uklad = new QVBoxLayout(this);
+    uklad->addWidget(naglowek);
+    uklad->addWidget(ostrzezenie);
+    uklad->addWidget(GrupaDokumentow);
+    uklad->addLayout(przyciski);
+    uklad->addWidget(grupaPit);
+    PolaczStrzezone(ostrzezenie, &QLabel::linkActivated, this,
+                    [this, ostrzezenie] { PokazPlakat(this, ostrzezenie, PlakatOstrzezenia, 420, 0, 0); });
+    PolaczStrzezone(BtnEdytor, &QPushButton::clicked, this, [this] { Edytuj(); });
+    PolaczStrzezone(BtnWymienPit, &QPushButton::clicked, this, [this] { WymienPit(); });
+    connect(BtnZamknij, &QPushButton::clicked, this, &QDialog::accept);
+    UstawWygladFormy(this);
+}
+
+void TdokumIni::Edytuj()
+{
+    const int i = rgDokument.DajWybrany();
+    if (i < 0)
+        return;
+    const TparamIni p = KolejnoscParamIni().at(static_cast<size_t>(i));
+    QStringList tresc;
+    TekstNaListe(ModulBazy->Dok_WydajTT_Param(p), tresc, true);
+    if (EdytujTrescRobocza(this, OpisParamIni(p).Tytul, QStringLiteral(".ini"), true, 11, tresc))
+        ModulBazy->Dok_LadujTT_Param(p, ListaNaTekst(tresc, true));
+}
+
+void TdokumIni::WymienPit()
+{
+    QString folder;
+    if (!WybierzKatalog(QStringLiteral("Wybierz katalog zawierający pliki, które zastąpią aktualne dokumenty PIT."),
+                        folder, this)) {
+        KomunikatOkna(this, QStringLiteral("Przerwano proces wymiany dokumentów PIT"));
+        return;
+    }
+    try {
+        const int ile = WymienDokumentyPit(folder);
+        KomunikatOkna(this, QStringLiteral("Liczba wymienionych dokumentów = ") + QString::number(ile));
+    } catch (const EMojeBledy& e) {
+        KomunikatOkna(this, e.Komunikat());
+    }
+}
+
+void EdytujOpisyIni(QWidget* wlasciciel)
+{
+    if (!BiezacyUzytkownik.PrawoUzyciaParam(true))
+        return;
+    const bool zapis = BiezacyUzytkownik.PrawoZapisuParam(true);
+    TdokumIni d(wlasciciel, zapis);
+    d.exec();
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The stored settings texts, edited as they stand (no syntax test, behind a
+// warning), and the replacement of the PIT documents from a folder listed by
+// "Pit_lista.txt".
+#include "framework/ui/WygladFormy.h"
+
+#include <QDialog>
+
+class QGroupBox;
+class QPushButton;
+
+// Reads the folder's list, checks every line, reads every file and only then
+// replaces the documents, all in one transaction; returns how many were
+// replaced. Any refusal (EMojeBledy, "X" text) leaves every document as it was.
+int WymienDokumentyPit(const QString& folder);
+
+class TdokumIni : public QDialog {
+public:
+    TdokumIni(QWidget* wlasciciel, bool prawoZapisu);
+
+    QGroupBox* GrupaDokumentow = nullptr;
+    TradioGrupa rgDokument;
+    QPushButton* BtnEdytor = nullptr;
+    QPushButton* BtnWymienPit = nullptr;
+    QPushButton* BtnZamknij = nullptr;
+
+    // The chosen settings text in the editor, stored back when asked to.
+    void Edytuj();
+    void WymienPit();
+};
+
+void EdytujOpisyIni(QWidget* wlasciciel);

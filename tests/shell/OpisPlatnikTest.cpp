@@ -1,0 +1,358 @@
+// The employer-data dialog: the exchange of every key with its control, the
+// page mask, the rights, and the departments against the HR records.
+#include "../database/FirmaTestowa.h"
+#include "Modalne.h"
+#include "OknaAkcji.h"
+#include "ZestawTestowy.h"
+
+#include "database/ModulFirma.h"
+#include "database/OpisFirmy.h"
+#include "domain/WartosciFirmy.h"
+#include "framework/core/Bledy.h"
+#include "framework/ui/OkienkaEdycji.h"
+#include "framework/ui/WygladFormy.h"
+#include "shell/Centrala.h"
+#include "shell/OpisPlatnik.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+class OpisPlatnikTest : public FirmaZParametrami {
+protected:
+    std::unique_ptr<TModulFirma> modul;
+    TpolaOpisuFirmy zapisPol = PolaOpisuFirmy;
+
+    void SetUp() override
+    {
+        FirmaZParametrami::SetUp();
+        modul = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza());
+        CzytajOpisFirmy();
+        Skrypt().Wyczysc();
+    }
+    void TearDown() override
+    {
+        modul.reset();
+        PolaOpisuFirmy = zapisPol;
+        FirmaZParametrami::TearDown();
+    }
+    QStringList Tekst()
+    {
+        QStringList l;
+        modul->PiszCzytParametry(false, l);
+        return l;
+    }
+    bool Akcja(const char* akcja, const std::function<void(TOpisPlatnik*)>& f)
+    {
+        return OknoAkcji<TOpisPlatnik>(FirmaTestu(), akcja, f);
+    }
+    static void Archiwalna(int id)
+    {
+        FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ToArchiwum = '1' WHERE IDOSOBY = ") +
+                                     TtekstSQL::Wartosc(id));
+    }
+};
+
+// The last message with its line breaks as typed.
+QString Ostatni()
+{
+    QString s = Skrypt().OstatniTekst();
+    return s.replace(u'\r', u'|');
+}
+
+const char* const KluczeDat[] = {"F_ODKIEDY", "F_REJDATA", "F_UPRDATA", "O_URODZONY", "Z_UBEZP_OD"};
+
+// A value of the key's kind that no default equals.
+QString WartoscProbna(const TpoleFirmy& p)
+{
+    for (const char* d : KluczeDat)
+        if (p.Kontrol == QLatin1String(d))
+            return QStringLiteral("%1.03.2021").arg(10 + p.IDpola % 18);
+    if (p.Kontrol == u"B_NR_BANKU")
+        return QStringLiteral("2");
+    // Export folders must lie outside the program folder.
+    for (const char* k : {"I_ARCHIW_DOK", "Z_EXPORT_KEDU", "I_EXPORT_PPK", "U_EXPORT_PIT"})
+        if (p.Kontrol == QLatin1String(k))
+            return QStringLiteral("/nie/ma/") + p.Kontrol + u'/';
+    if (p.Kontrol == u"W_WYDZIALY")
+        return QStringLiteral("Administracja;Księgowość;Żłobek");
+    switch (OpisWartosciFirmy(p.Kontrol)->typ) {
+    case TtypWartFirmy::wf_B: return p.IDpola % 2 ? QStringLiteral("1") : QStringLiteral("0");
+    case TtypWartFirmy::wf_I:
+    case TtypWartFirmy::wf_C: return QString::number(100 + p.IDpola);
+    case TtypWartFirmy::wf_F: return QStringLiteral("1,67");
+    case TtypWartFirmy::wf_S: break;
+    }
+    return QStringLiteral("Ząb ") + QString::number(p.IDpola);
+}
+
+} // namespace
+
+TEST_F(OpisPlatnikTest, EveryKeyGoesIntoItsControlAndComesBackUnchanged)
+{
+    ASSERT_GT(PolaOpisuFirmy.aPola.size(), 130u);
+    const bool bylo = Akcja("ACplatnik", [&](TOpisPlatnik* d) {
+        int widoczne = 0;
+        for (int i = 0; i < d->Strony->count(); ++i)
+            widoczne += d->Strony->isTabVisible(i);
+        EXPECT_EQ(widoczne, 13);
+        EXPECT_TRUE(d->BtnOK->isVisible());
+        EXPECT_EQ(d->Strony->tabText(11), QStringLiteral("Wydzialy"));
+        EXPECT_EQ(d->findChild<QCheckBox*>(QStringLiteral("F_OSOBAFIZ"))->text(),
+                  QStringLiteral("Płatnik jest osobą fizyczną"));
+        EXPECT_EQ(d->findChild<TokienkoTekst*>(QStringLiteral("F_NAZFIRMY"))->maxLength(), 100);
+        EXPECT_EQ(d->findChild<TokienkoTekst*>(QStringLiteral("K_EMAIL"))->maxLength(), 40);
+        TpolaOpisuFirmy pola = PolaOpisuFirmy;
+        for (TpoleFirmy& p : pola.aPola)
+            if (!p.Kontrol.isEmpty())
+                p.sWarPol = WartoscProbna(p);
+        d->PolaDoKontrolek(pola);
+        TpolaOpisuFirmy wynik = PolaOpisuFirmy;
+        d->KontrolkiDoPol(wynik);
+        int klucze = 0;
+        for (size_t i = 0; i < pola.aPola.size(); ++i) {
+            if (pola.aPola[i].Kontrol.isEmpty())
+                continue;
+            ++klucze;
+            EXPECT_EQ(wynik.aPola[i].sWarPol, pola.aPola[i].sWarPol) << pola.aPola[i].Kontrol.toStdString();
+        }
+        EXPECT_EQ(klucze, static_cast<int>(OpisyWartosciFirmy().size()));
+        ZrzutOkna(d, "OpisPlatnik.png");
+        // What OK stores is what the firm's values and description read back.
+        d->BtnOK->click();
+        EXPECT_FALSE(d->isVisible());
+    });
+    ASSERT_TRUE(bylo);
+    EXPECT_EQ(WartosciFirmy.F_NAZFIRMY, QStringLiteral("Ząb 1"));
+    EXPECT_EQ(WartosciFirmy.Z_WYPADKOW, 1.67);
+    EXPECT_EQ(WartosciFirmy.B_NR_BANKU, 2);
+    EXPECT_EQ(WartosciFirmy.N_NUMER_UZ, 903);
+    EXPECT_EQ(WartosciFirmy.W_WYDZIALY, QStringLiteral("Administracja\r\nKsięgowość\r\nŻłobek"));
+    EXPECT_EQ(WartosciFirmy.F_ODKIEDY, QStringLiteral("15.03.2021"));
+    PolaOpisuFirmy.Czysc();
+    CzytajOpisFirmy();
+    EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("O_PESEL")), QStringLiteral("Ząb 166"));
+    EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("I_JEST_PPK")), QStringLiteral("0"));
+    EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("F_OSOBAFIZ")), QStringLiteral("0"));
+    EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("F_REJESTR")), QStringLiteral("0"));
+    EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("F_BUDZET")), QStringLiteral("1"));
+}
+
+TEST_F(OpisPlatnikTest, EachControlKindExchangesItsOwnForm)
+{
+    TOpisPlatnik d(nullptr, FirmaTestu(), 0, true);
+    struct Przypadek {
+        const char* klucz;
+        QString wpisane;
+        QString oddane;
+    };
+    const Przypadek przypadki[] = {
+        {"F_NAZFIRMY", " Firma  \"Ąę\" ", " Firma  \"Ąę\" "}, // text as it is
+        {"F_ODKIEDY", "", ""},                                 // no date
+        {"F_ODKIEDY", "29.02.2024", "29.02.2024"},
+        {"N_NUMER_UD", "0042", "42"},                           // a whole number in its own form
+        {"Z_WYPADKOW", "1,80", "1,8"},
+        {"F_OSOBAFIZ", "1", "1"},
+        {"F_OSOBAFIZ", "T", "0"}, // only "1" ticks
+        {"F_OSOBAFIZ", "", "0"},
+        {"B_NR_BANKU", "3", "3"}, // radio index + 1
+        {"B_NR_BANKU", "0", "0"},
+        {"W_WYDZIALY", "Biuro\r\nAdministracja;;Magazyn", "Administracja;Biuro;Magazyn"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.klucz);
+        const QString klucz = QString::fromLatin1(p.klucz);
+        UstawKontrolke(&d, klucz, p.wpisane);
+        EXPECT_EQ(WartoscKontrolki(&d, klucz), p.oddane);
+    }
+    UstawKontrolke(&d, QStringLiteral("F_OSOBAFIZ"), QStringLiteral("T"));
+    EXPECT_FALSE(d.findChild<QCheckBox*>(QStringLiteral("F_OSOBAFIZ"))->isChecked());
+    UstawKontrolke(&d, QStringLiteral("B_NR_BANKU"), QStringLiteral("2"));
+    const auto radia = d.findChild<QGroupBox*>(QStringLiteral("B_NR_BANKU"))->findChildren<QRadioButton*>();
+    ASSERT_EQ(radia.size(), 3);
+    EXPECT_TRUE(radia[1]->isChecked());
+    EXPECT_FALSE(radia[0]->isChecked());
+
+    EXPECT_EQ(KomunikatBledu([&] { UstawKontrolke(&d, QStringLiteral("X_BRAK"), QString()); }),
+              QStringLiteral("Nie znaleziono komponentu:  X_BRAK"));
+    EXPECT_EQ(KomunikatBledu([&] { WartoscKontrolki(&d, QStringLiteral("X_BRAK")); }),
+              QStringLiteral("Nie znaleziono komponentu:  X_BRAK"));
+    EXPECT_EQ(KomunikatBledu([&] { WartoscKontrolki(&d, QStringLiteral("BtnKodDok")); }),
+              QStringLiteral("Nieobsłużony komponent  :BtnKodDok"));
+    EXPECT_EQ(KomunikatBledu([&] { UstawKontrolke(&d, QStringLiteral("BtnKodDok"), QString()); }),
+              QStringLiteral("Nieobsłużony komponent  :BtnKodDok"));
+}
+
+TEST_F(OpisPlatnikTest, TheDepartmentsWindowShowsOnePageAndWritesOnlyItsSection)
+{
+    // A description with every section filled, stored once.
+    for (TpoleFirmy& p : PolaOpisuFirmy.aPola)
+        if (!p.Kontrol.isEmpty())
+            p.sWarPol = WartoscProbna(p);
+    ZapiszOpisFirmyZFormy(0);
+    const QStringList przed = Tekst();
+    ASSERT_TRUE(przed.contains(QStringLiteral("[Wydziały]")));
+
+    const bool bylo = Akcja("ACwydzialy", [&](TOpisPlatnik* d) {
+        for (int i = 0; i < d->Strony->count(); ++i)
+            EXPECT_EQ(d->Strony->isTabVisible(i), i == 11) << i;
+        EXPECT_EQ(d->Strony->currentIndex(), 11);
+        // Fields of hidden pages are changed too: only the section is written.
+        UstawKontrolke(d, QStringLiteral("F_NAZFIRMY"), QStringLiteral("Inna"));
+        d->EdyWydzial->setText(QStringLiteral("  Kadry "));
+        d->BtnDodajWydzial->click();
+        EXPECT_TRUE(d->EdyWydzial->text().isEmpty());
+        d->EdyWydzial->setText(QStringLiteral("żŁOBEK"));
+        d->BtnDodajWydzial->click();
+        EXPECT_EQ(Ostatni(), QStringLiteral("Lista zawiera już taki wydzial !"));
+        ZrzutOkna(d, "OpisPlatnik_wydzialy.png");
+        d->BtnOK->click();
+    });
+    ASSERT_TRUE(bylo);
+    const QStringList po = Tekst();
+    const auto bezWydzialow = [](const QStringList& l) {
+        QStringList w;
+        bool wSekcji = false;
+        for (const QString& s : l) {
+            if (s.startsWith(u'['))
+                wSekcji = s == u"[Wydziały]";
+            if (!wSekcji)
+                w << s;
+        }
+        return w;
+    };
+    EXPECT_EQ(bezWydzialow(po), bezWydzialow(przed));
+    EXPECT_NE(po, przed);
+    EXPECT_EQ(WartosciFirmy.W_WYDZIALY, QStringLiteral("Administracja\r\nKadry\r\nKsięgowość\r\nŻłobek"));
+    EXPECT_EQ(WartosciFirmy.F_NAZFIRMY, QStringLiteral("Ząb 1"));
+    // The field table the documents are filled from holds what is stored.
+    EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("F_NAZFIRMY")), QStringLiteral("Ząb 1"));
+    EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("W_WYDZIALY")),
+              QStringLiteral("Administracja;Kadry;Księgowość;Żłobek"));
+}
+
+TEST_F(OpisPlatnikTest, WithoutTheWriteRightThereIsNoOkAndNothingIsWritten)
+{
+    Tuzytkownik czyta;
+    czyta.IDuzy = 5;
+    czyta.uuPar = 1;
+    UstawBiezacegoUzytkownika(czyta);
+    const QStringList przed = Tekst();
+    const bool bylo = Akcja("ACplatnik", [&](TOpisPlatnik* d) {
+        EXPECT_FALSE(d->BtnOK->isVisible());
+        EXPECT_FALSE(d->GrupaWydzialow->isEnabled());
+        UstawKontrolke(d, QStringLiteral("F_NAZFIRMY"), QStringLiteral("Obca"));
+        Skrypt().Wyczysc();
+        EXPECT_THROW(d->Zatwierdz(), EPrzerwanie); // forced: refused here, and by the store too
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_THROW(ZapiszOpisFirmyZFormy(0), EPrzerwanie);
+    });
+    ASSERT_TRUE(bylo);
+    EXPECT_EQ(Tekst(), przed);
+    EXPECT_NE(WartosciFirmy.F_NAZFIRMY, QStringLiteral("Obca"));
+
+    Tuzytkownik nic;
+    nic.IDuzy = 6;
+    UstawBiezacegoUzytkownika(nic);
+    EXPECT_FALSE(Akcja("ACplatnik", [](TOpisPlatnik*) {}));
+}
+
+TEST_F(OpisPlatnikTest, AnExportFolderInsideTheProgramFolderIsRefusedAndOthersEndWithASlash)
+{
+    const QString przed = WartosciFirmy.U_EXPORT_PIT;
+    TOpisPlatnik d(nullptr, FirmaTestu(), 0, true);
+    d.PolaDoKontrolek(PolaOpisuFirmy);
+    UstawKontrolke(&d, QStringLiteral("U_EXPORT_PIT"), FolderProgramu + QStringLiteral("PIT"));
+    EXPECT_EQ(KomunikatBledu([&] { d.Zatwierdz(); }), QStringLiteral("Katalog nie może być podkatalogiem programu."));
+    EXPECT_EQ(WartosciFirmy.U_EXPORT_PIT, przed);
+    QTemporaryDir poza;
+    UstawKontrolke(&d, QStringLiteral("U_EXPORT_PIT"), poza.path());
+    d.Zatwierdz();
+    EXPECT_EQ(WartosciFirmy.U_EXPORT_PIT, QDir(poza.path()).canonicalPath() + u'/');
+}
+
+TEST_F(OpisPlatnikTest, ADepartmentHeldByAnArchivedPersonInOtherLetterCaseCannotBeRemoved)
+{
+    Archiwalna(Osoba(QStringLiteral("Łęcka"), QStringLiteral("Ewa"), QStringLiteral("KSIĘGOWOŚĆ")));
+    Osoba(QStringLiteral("Nowak"), QStringLiteral("Jan"), QStringLiteral("Biuro"));
+    TOpisPlatnik d(nullptr, FirmaTestu(), MaskaStronyWydzialow, true);
+    UstawKontrolke(&d, QStringLiteral("W_WYDZIALY"), QStringLiteral("księgowość;Magazyn"));
+    d.ListaWydzialow->setCurrentItem(d.ListaWydzialow->findItems(QStringLiteral("księgowość"), Qt::MatchExactly).value(0));
+    ASSERT_NE(d.ListaWydzialow->currentItem(), nullptr);
+    d.BtnUsunWydzial->click();
+    EXPECT_TRUE(Ostatni().startsWith(QStringLiteral("Próbujesz usunąć wskazywany wydział")));
+    EXPECT_EQ(d.ListaWydzialow->count(), 2);
+    // An unused one goes after the question.
+    d.ListaWydzialow->setCurrentItem(d.ListaWydzialow->findItems(QStringLiteral("Magazyn"), Qt::MatchExactly).value(0));
+    Skrypt().odpowiedzi.push_back(mrTak);
+    d.BtnUsunWydzial->click();
+    EXPECT_EQ(WartoscKontrolki(&d, QStringLiteral("W_WYDZIALY")), QStringLiteral("księgowość"));
+}
+
+TEST_F(OpisPlatnikTest, TheCheckCountsEveryMismatchAndListsNineteen)
+{
+    for (int i = 0; i < 25; ++i)
+        Osoba(QStringLiteral("Osoba%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Anna"),
+              QStringLiteral("Magazyn"));
+    Archiwalna(Osoba(QStringLiteral("Zięba"), QStringLiteral("Ola"), QStringLiteral("bIURO")));
+    Osoba(QStringLiteral("Bez"), QStringLiteral("Działu"));
+    TOpisPlatnik d(nullptr, FirmaTestu(), MaskaStronyWydzialow, true);
+    UstawKontrolke(&d, QStringLiteral("W_WYDZIALY"), QStringLiteral("Biuro"));
+    QApplication::clipboard()->clear();
+    d.BtnSprawdzWydzialy->click();
+    EXPECT_EQ(Ostatni(),
+              QStringLiteral("Liczba wpisów niezgodnych z listą = 25||Wykaz wpisów skopiowano do schowka.|"
+                             "Otwórz edytor i wklej wykaz ze schowka.||( edytor dostępny po zamknięciu planszy )"));
+    const QStringList linie = QApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(linie.size(), 2 + 19 + 1);
+    EXPECT_EQ(linie[0], QStringLiteral("KADRY - LISTA WPISÓW  BŁĘDNYCH WYDZIAŁÓW"));
+    EXPECT_TRUE(linie[1].isEmpty());
+    EXPECT_TRUE(linie[2].endsWith(QStringLiteral(" Anna  -  Magazyn")));
+    EXPECT_TRUE(linie.last().isEmpty());
+
+    UstawKontrolke(&d, QStringLiteral("W_WYDZIALY"), QStringLiteral("Biuro;MAGAZYN"));
+    d.BtnSprawdzWydzialy->click();
+    EXPECT_EQ(Ostatni(),
+              QStringLiteral("Wszystkie wpisy w kadrach są zgodne|z listą wydziałów ( lub są puste )."));
+}
+
+TEST_F(OpisPlatnikTest, TheHrBoardOpensTheDepartmentsAndTheContractNumbers)
+{
+    // Tested through the board in the HR library's tests; here the masks.
+    TOpisPlatnik d(nullptr, FirmaTestu(), MaskaStronyNumerowUmow, true);
+    for (int i = 0; i < d.Strony->count(); ++i)
+        EXPECT_EQ(d.Strony->isTabVisible(i), i == 12) << i;
+    EXPECT_EQ(d.Strony->currentIndex(), 12);
+}
+
+TEST_F(OpisPlatnikTest, DownAndUpMoveBetweenFieldsButNotOnTheDepartmentsPage)
+{
+    TOpisPlatnik d(nullptr, FirmaTestu(), 0, true);
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    auto* nazwa = d.findChild<QWidget*>(QStringLiteral("F_NAZFIRMY"));
+    nazwa->setFocus();
+    ASSERT_TRUE(Doczekaj([&] { return nazwa->hasFocus(); }));
+    QTest::keyClick(nazwa, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), d.findChild<QWidget*>(QStringLiteral("F_SKROTNAZ")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), nazwa);
+
+    d.Strony->setCurrentIndex(11);
+    d.EdyWydzial->setFocus();
+    ASSERT_TRUE(Doczekaj([&] { return d.EdyWydzial->hasFocus(); }));
+    QTest::keyClick(d.EdyWydzial, Qt::Key_Down);
+    EXPECT_TRUE(d.EdyWydzial->hasFocus());
+}
