@@ -1341,16 +1341,16 @@ void T_matkaPlansz::OdswiezUstawienia()
     // Another workstation may have changed any of them. A read that fails
     // leaves the program with the parameters and firm values it had; the
     // types keep theirs on their own.
-    const TparametryPlac parametry = ParametryPlac;
+    const TparametryPlac parametry = Firma().Parametry();
     const TwartosciFirmy firma = WartosciFirmy;
     const TpolaOpisuFirmy opis = PolaOpisuFirmy;
     CzytajListyKontekstu();
     try {
-        CzytajParametry();
+        CzytajParametry(Firma().Parametry());
         if (HakiCentrali().CzytajFirme)
             HakiCentrali().CzytajFirme();
     } catch (...) {
-        ParametryPlac = parametry;
+        Firma().Parametry() = parametry;
         WartosciFirmy = firma;
         PolaOpisuFirmy = opis;
         throw;
