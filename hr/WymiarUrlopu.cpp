@@ -252,14 +252,12 @@ void TKadUrlopWym::Raport()
     PokazDokumentRaportu(e);
 }
 
-bool StartWymiarUrlopu(const TparamKadry& P)
+void StartWymiarUrlopu(const TparamKadry& P)
 {
     // The spare module is read-only for a user without the right: nothing to update.
     if (!BiezacyUzytkownik.PrawoZapisuKadr(true) || P.Kadry->TylkoDoOdczytu)
-        return false;
+        return;
     TKadUrlopWym okno(P.Forma, P);
-    if (okno.exec() != QDialog::Accepted)
-        return false;
-    okno.Wykonaj(okno.Foperacja);
-    return true;
+    if (okno.exec() == QDialog::Accepted)
+        okno.Wykonaj(okno.Foperacja);
 }

@@ -47,6 +47,6 @@ private:
     void Raport();
 };
 
-// The dialog and, unless it is closed before either operation, its report;
-// true when the report was written. A user without the HR write right is refused.
-bool StartWymiarUrlopu(const TparamKadry& P);
+// The dialog and, unless it is closed before either operation, the operation
+// and its report. A user without the HR write right is refused.
+void StartWymiarUrlopu(const TparamKadry& P);

@@ -378,6 +378,15 @@ TEST_F(WykazyAbsencji, DeadlinesSeniorityAndTheTwentySixthBirthday)
     EXPECT_TRUE(ma(5, "Adamski Jan 15.05.2026")) << tekst(5);
     EXPECT_TRUE(ma(5, "Cieślak Jan 15.07.2026")) << tekst(5);
     EXPECT_FALSE(QString::fromStdString(tekst(5)).contains(QStringLiteral("Bednarz"))) << tekst(5);
+
+    // The card's link opens the same window.
+    bool link = false;
+    WDialogu<TKadTerminy>([&link](TKadTerminy* o) {
+        link = true;
+        o->BtnZamknij->click();
+    });
+    emit p->LabAlarmDat->linkActivated(QString());
+    EXPECT_TRUE(link);
 }
 
 TEST_F(WykazyAbsencji, LeaveEntitlementCopyTouchesOnlyTheFilteredGroup)
