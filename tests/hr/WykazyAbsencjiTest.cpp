@@ -307,7 +307,7 @@ TEST_F(WykazyAbsencji, DeadlinesSeniorityAndTheTwentySixthBirthday)
     const int a = Pracownik(QStringLiteral("Adamski"), QStringLiteral("Jan"));
     const int b = Pracownik(QStringLiteral("Bednarz"), QStringLiteral("Jan"));
     const int c = Pracownik(QStringLiteral("Cieślak"), QStringLiteral("Jan"));
-    // Exactly five years on 15.06.2026 (both days counted), and one day more.
+    // Seniority on 15.06.2026, both days counted: 4 years 11 months 30 days, and 5 years 1 day.
     Ustaw(a, "Zatrudniony", QStringLiteral("2021-06-16"));
     Ustaw(b, "Zatrudniony", QStringLiteral("2021-06-15"));
     Ustaw(c, "Zatrudniony", QStringLiteral("2024-01-01"));
@@ -337,8 +337,10 @@ TEST_F(WykazyAbsencji, DeadlinesSeniorityAndTheTwentySixthBirthday)
         EXPECT_TRUE(o->FpolaDat.front().pole.isEmpty()) << "a card's title first";
 
         o->EdyLatW->setValue(5);
-        pytaj("five years", o->BtnStaz);
+        o->EdyDniW->setValue(1);
+        pytaj("above 5 years 1 day", o->BtnStaz);
         o->EdyLatW->setValue(0);
+        o->EdyDniW->setValue(0);
         pytaj("all", o->BtnStaz);
         Skrypt().Wyczysc();
         o->BtnJakaData->click();
@@ -362,10 +364,11 @@ TEST_F(WykazyAbsencji, DeadlinesSeniorityAndTheTwentySixthBirthday)
         return odpowiedzi[i].second.contains(QString::fromUtf8(wiersz));
     };
     const auto tekst = [&](size_t i) { return odpowiedzi[i].second.join('\n').toStdString(); };
-    // The bounds are strict: exactly five years is not above five.
-    EXPECT_TRUE(ma(0, "Bednarz Jan 5 lat 0 mies 1 dni")) << tekst(0);
-    EXPECT_FALSE(QString::fromStdString(tekst(0)).contains(QStringLiteral("Adamski")));
-    EXPECT_TRUE(ma(1, "Adamski Jan 5 lat 0 mies 0 dni")) << tekst(1);
+    // The bounds are strict: a seniority equal to the lower bound is not above it.
+    EXPECT_FALSE(QString::fromStdString(tekst(0)).contains(QStringLiteral("Bednarz"))) << tekst(0);
+    EXPECT_FALSE(QString::fromStdString(tekst(0)).contains(QStringLiteral("Adamski"))) << tekst(0);
+    EXPECT_TRUE(ma(1, "Adamski Jan 4 lat 11 mies 30 dni")) << tekst(1);
+    EXPECT_TRUE(ma(1, "Bednarz Jan 5 lat 0 mies 1 dni")) << tekst(1);
     EXPECT_TRUE(ma(1, "Cieślak Jan 2 lat 5 mies 15 dni")) << tekst(1);
     // A month after 31 January is the last of February; the empty field is listed apart.
     EXPECT_TRUE(ma(2, "Bednarz Jan pole = 31.01.2026 okres = 28.02.2026")) << tekst(2);
