@@ -219,6 +219,14 @@ TKadTerminy::TpoleDaty TKadTerminy::WybranePole(const QComboBox* lista) const
     Przerwij();
 }
 
+TDataSeryjna TKadTerminy::DataOsoby(const TpoleDaty& pole, const TrekordKadr& R)
+{
+    const TDataSeryjna data = FP.Kadry->ZnajdzPole(pole.pole)->Data();
+    if (data == 0)
+        FlisRob << NazwiskoRaportu(R.Godnosc);
+    return data;
+}
+
 void TKadTerminy::Wiersz(TMojRedit& e, const QString& nazwa, const QString& odpowiedz)
 {
     e.ttTabela(150, {600, 1000}, QStringLiteral("00"), QString(),
@@ -301,11 +309,9 @@ void TKadTerminy::JakaData()
              QStringLiteral("PO DODANIU DO TEGO POLA OKRESU:  %1 lat,  %2 mies,  %3  dni").arg(l).arg(m).arg(d)},
             QStringLiteral("OSOBY NIE UWZGLĘNIONE Z POWODU NIE WYPEŁNIENIA TEGO POLA"),
             [&](const TrekordKadr& R, TMojRedit& e) {
-                const TDataSeryjna data = FP.Kadry->ZnajdzPole(pole.pole)->Data();
-                if (data == 0) {
-                    FlisRob << NazwiskoRaportu(R.Godnosc);
+                const TDataSeryjna data = DataOsoby(pole, R);
+                if (data == 0)
                     return;
-                }
                 Wiersz(e, NazwiskoRaportu(R.Godnosc),
                        QStringLiteral("pole = %1    okres = %2").arg(DatNaStr(data), DatNaStr(DodajDoDaty(l, m, d, data))));
             });
@@ -319,11 +325,9 @@ void TKadTerminy::JakiOkres()
                  .arg(pole.tytul, DatNaStr(doDaty))},
             QStringLiteral("OSOBY NIE UWZGLĘNIONE Z POWODU NIE WYPEŁNIENIA TEGO POLA"),
             [&](const TrekordKadr& R, TMojRedit& e) {
-                const TDataSeryjna data = FP.Kadry->ZnajdzPole(pole.pole)->Data();
-                if (data == 0) {
-                    FlisRob << NazwiskoRaportu(R.Godnosc);
+                const TDataSeryjna data = DataOsoby(pole, R);
+                if (data == 0)
                     return;
-                }
                 int l = 0, m = 0, d = 0;
                 LiczOkresStazu(l, m, d, data, doDaty);
                 Wiersz(e, NazwiskoRaportu(R.Godnosc),
@@ -345,11 +349,9 @@ void TKadTerminy::Termin()
                  .arg(d)},
             QStringLiteral("OSOBY NIE UWZGLĘNIONE Z POWODU NIE WYPEŁNIENIA TEGO POLA"),
             [&](const TrekordKadr& R, TMojRedit& e) {
-                const TDataSeryjna data = FP.Kadry->ZnajdzPole(pole.pole)->Data();
-                if (data == 0) {
-                    FlisRob << NazwiskoRaportu(R.Godnosc);
+                const TDataSeryjna data = DataOsoby(pole, R);
+                if (data == 0)
                     return;
-                }
                 // Compared by calendar day: the time of day never counts.
                 const int termin = static_cast<int>(DodajDoDaty(l, m, d, data));
                 const int dzien = static_cast<int>(doDaty);

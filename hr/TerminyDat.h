@@ -65,6 +65,8 @@ private:
     void Pytanie(const QStringList& naglowek, const QString& tytulPominietych,
                  const std::function<void(const TrekordKadr&, TMojRedit&)>& osoba);
     void Wiersz(TMojRedit& e, const QString& nazwa, const QString& odpowiedz);
+    // The person's date in the field; an empty field puts the person among the skipped.
+    TDataSeryjna DataOsoby(const TpoleDaty& pole, const TrekordKadr& R);
     TparamKadry FP;
 };
 
