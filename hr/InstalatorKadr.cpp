@@ -14,10 +14,15 @@
 #include "hr/SkladnikiKadr.h"
 #include "hr/SumaPozycji.h"
 #include "hr/SzybkaInfoCzasu.h"
+#include "hr/TerminyDat.h"
 #include "hr/WydrukRejestru.h"
+#include "hr/WykazyAbsencji.h"
+#include "hr/WymiarUrlopu.h"
 #include "shell/HakiCzasuPracy.h"
 #include "shell/HakiDokumentow.h"
 #include "shell/OpisPlatnik.h"
+
+#include <QScopeGuard>
 
 void ZainstalujKadr()
 {
@@ -57,6 +62,26 @@ void ZainstalujKadr()
     };
     akcje[QStringLiteral("AkcjaKadryCPrejDruk")] = raport(WydrukRejestruCzasu);
     akcje[QStringLiteral("AkcjaKadryCPsumuj")] = raport(PodsumowanieCzasuPracy);
+    akcje[QStringLiteral("AkcjaKadryWykazUrlopow")] = raport(StartWykazUrlopow);
+    akcje[QStringLiteral("AkcjaKadryWykazNiezdoln")] = [](TKADforma& p) {
+        if (p.FtytulWykazNiezdol.isEmpty())
+            p.FtytulWykazNiezdol = p.TytulRaportuPlanszy + QStringLiteral(" - Wykaz dni niezdoln.do pracy");
+        p.RamkaDruku([&p] {
+            bool naEkran = false;
+            StartWykazNiezdoln(p.ParamKadry(), p.FtytulWykazNiezdol, naEkran);
+            return naEkran ? TKADforma::TpokazRaportu::NaEkran : TKADforma::TpokazRaportu::NaPapier;
+        });
+    };
+    // Bulk tools over the spare module: pending edits posted first, the view refreshed however they end.
+    const auto naZapasie = [](void (*zrob)(const TparamKadry&)) {
+        return [zrob](TKADforma& p) {
+            p.ZapiszZmianyLubPrzerwij();
+            const auto odswiez = qScopeGuard([&p] { p.OdswiezWidok(); });
+            zrob(p.ParamZapas(true));
+        };
+    };
+    akcje[QStringLiteral("AkcjaKadryUrlopWymiar")] = naZapasie(StartWymiarUrlopu);
+    akcje[QStringLiteral("AkcjaKadryAlarmDat")] = naZapasie(StartTerminy);
     // The record card has a window of its own: one at a time, after its options.
     akcje[QStringLiteral("AkcjaKadryCPewidenc")] = [](TKADforma& p) {
         p.ZapiszZmianyLubPrzerwij();

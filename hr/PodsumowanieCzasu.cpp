@@ -399,24 +399,14 @@ void PodsumowanieCzasuPracy(const TparamKadry& P, bool& naEkran)
     const TDataSeryjna pocz = KodujDate(pam.rok, pam.msc1, 1);
     const TDataSeryjna konc = KodujDate(pam.rok, pam.msc2, DniMiesiaca(pam.rok, pam.msc2));
 
-    TMojRedit& e = DokumentRaportu(P);
-    StartDokumentuRaportu(e, 10, 10, okno.LabTytul1->text());
-    const QColor tekst = KolorSystemowyTekstu(), tlo = KolorSystemowyOkna();
-    const Tfontek zwykly = TMojRedit::ArDef(10, tekst, tlo);
-    const Tfontek gruby = TMojRedit::ArDefB(10, tekst, tlo);
+    TdokumentRaportu dok(P, 10, 10, okno.LabTytul1->text(),
+                         {okno.LabTytul1->text(), okno.LabTytul2->text(), pam.podtytul});
+    TMojRedit& e = dok.e;
+    const Tfontek zwykly = TdokumentRaportu::Zwykly();
+    const Tfontek gruby = TdokumentRaportu::Gruby();
 
     bool blad = false;
     {
-        e.BlokujGlobal(true);
-        struct Odblokuj {
-            TMojRedit& e;
-            ~Odblokuj() { e.BlokujGlobal(false); }
-        } odblokuj{e};
-
-        e.UstawFontek(gruby);
-        e.WierszCentr(okno.LabTytul1->text());
-        e.WierszCentr(okno.LabTytul2->text());
-        e.WierszCentr(pam.podtytul);
         e.WierszCentr(grupa ? QStringLiteral("Wybrano podsumowanie dla grupy  --  wg następujących reguł:")
                             : QStringLiteral("Wybrano podsumowanie dla osób  --  wg następujących reguł:"));
         e.UstawFontek(zwykly);
@@ -472,8 +462,5 @@ void PodsumowanieCzasuPracy(const TparamKadry& P, bool& naEkran)
             e.WierszCentr(QStringLiteral("Żadna osoba nie spełnia zadanych warunków"));
         }
     }
-    e.StartEdycji();
-    // A walk that stopped holds only some of the persons: shown, never printed as if whole.
-    if (blad)
-        naEkran = true;
+    dok.Zakoncz(blad, naEkran);
 }

@@ -206,6 +206,14 @@ void TokresMiesiecy::Zmien(bool pierwszy)
     Ustaw(rok, pierwszy ? msc : Msc1, pierwszy ? Msc2 : msc);
 }
 
+void PokazDokumentRaportu(TMojRedit& e)
+{
+    e.StartEdycji();
+    QWidget* okno = e.window();
+    okno->show();
+    okno->raise();
+}
+
 void StartDokumentuRaportu(TMojRedit& e, int lewy, int gorny, const QString& naglowek)
 {
     DrukarkaDokumentow().setPageOrientation(QPageLayout::Portrait);
@@ -214,4 +222,45 @@ void StartDokumentuRaportu(TMojRedit& e, int lewy, int gorny, const QString& nag
     e.FdrkNumeryStr = true;
     e.FdrkTrescNag = naglowek;
     e.UstawFontek(TMojRedit::ArDef(10, KolorSystemowyTekstu(), KolorSystemowyOkna()));
+}
+
+TdokumentRaportu::TdokumentRaportu(const TparamKadry& P, int lewy, int gorny, const QString& naglowek,
+                                   const QStringList& tytuly)
+    : e(DokumentRaportu(P))
+{
+    StartDokumentuRaportu(e, lewy, gorny, naglowek);
+    e.BlokujGlobal(true);
+    try {
+        e.UstawFontek(Gruby());
+        for (const QString& t : tytuly)
+            e.WierszCentr(t);
+    } catch (...) {
+        e.BlokujGlobal(false);
+        throw;
+    }
+}
+
+TdokumentRaportu::~TdokumentRaportu()
+{
+    if (Fzablokowany)
+        e.BlokujGlobal(false);
+}
+
+void TdokumentRaportu::Zakoncz(bool blad, bool& naEkran)
+{
+    Fzablokowany = false;
+    e.BlokujGlobal(false);
+    e.StartEdycji();
+    if (blad)
+        naEkran = true;
+}
+
+Tfontek TdokumentRaportu::Zwykly()
+{
+    return TMojRedit::ArDef(10, KolorSystemowyTekstu(), KolorSystemowyOkna());
+}
+
+Tfontek TdokumentRaportu::Gruby()
+{
+    return TMojRedit::ArDefB(10, KolorSystemowyTekstu(), KolorSystemowyOkna());
 }

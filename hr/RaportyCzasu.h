@@ -6,12 +6,14 @@
 
 #include <QGroupBox>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QLabel;
 class QListWidget;
 class QWidget;
 class TMojRedit;
+struct Tfontek;
 struct Tgodnosc;
 
 // The year and month range as the options windows keep it: a year of 0 is the
@@ -72,6 +74,31 @@ private:
     std::function<void()> FpoZmianie;
 };
 
+// The document handed to the clerk: editing started, its window shown on top.
+void PokazDokumentRaportu(TMojRedit& e);
+
 // A report's page: portrait, the document emptied, the extra margins (mm),
 // page numbers and the page header text; plain Arial 10.
 void StartDokumentuRaportu(TMojRedit& e, int lewy, int gorny, const QString& naglowek);
+
+// A report's document while it is written: the page started as above, the
+// editor's global updates held off until Zakoncz (or an exception), and the
+// title lines centred in bold Arial 10.
+class TdokumentRaportu {
+public:
+    TdokumentRaportu(const TparamKadry& P, int lewy, int gorny, const QString& naglowek, const QStringList& tytuly);
+    ~TdokumentRaportu();
+    TdokumentRaportu(const TdokumentRaportu&) = delete;
+    TdokumentRaportu& operator=(const TdokumentRaportu&) = delete;
+
+    // Hands the document to the clerk; a walk that stopped holds only some of
+    // the persons, so it is shown on screen, never printed as if whole.
+    void Zakoncz(bool blad, bool& naEkran);
+    static Tfontek Zwykly();
+    static Tfontek Gruby();
+
+    TMojRedit& e;
+
+private:
+    bool Fzablokowany = true;
+};

@@ -240,24 +240,15 @@ void WydrukRejestruCzasu(const TparamKadry& P, bool& naEkran)
     TylkoPracownicyPlatnika = okno.cbZatrudnieni->isChecked();
     naEkran = okno.FnaEkran;
 
-    TMojRedit& e = DokumentRaportu(P);
-    StartDokumentuRaportu(e, 15, 10, okno.LabTytul1->text());
+    TdokumentRaportu dok(P, 15, 10, okno.LabTytul1->text(),
+                         {okno.LabTytul1->text(), okno.LabTytul2->text(), pam.podtytul});
+    TMojRedit& e = dok.e;
     const QColor tekst = KolorSystemowyTekstu(), tlo = KolorSystemowyOkna();
-    const Tfontek zwykly = TMojRedit::ArDef(10, tekst, tlo);
-    const Tfontek gruby = TMojRedit::ArDefB(10, tekst, tlo);
+    const Tfontek zwykly = TdokumentRaportu::Zwykly();
+    const Tfontek gruby = TdokumentRaportu::Gruby();
 
     bool blad = false;
     {
-        e.BlokujGlobal(true);
-        struct Odblokuj {
-            TMojRedit& e;
-            ~Odblokuj() { e.BlokujGlobal(false); }
-        } odblokuj{e};
-
-        e.UstawFontek(gruby);
-        e.WierszCentr(okno.LabTytul1->text());
-        e.WierszCentr(okno.LabTytul2->text());
-        e.WierszCentr(pam.podtytul);
         if (!zbior.Pusty()) {
             e.WierszCentr(QStringLiteral("Do drukowania wybrano następujące rodzaje wpisów do rejestru:"));
             e.UstawFontek(zwykly);
@@ -318,9 +309,5 @@ void WydrukRejestruCzasu(const TparamKadry& P, bool& naEkran)
             e.WierszCentr(QStringLiteral("Żadna osoba nie spełnia warunków lub nie posiada danych w rejestrze"));
         }
     }
-    e.StartEdycji();
-    // A walk that stopped holds only some of the persons: the clerk sees it
-    // on screen and may still print it from there.
-    if (blad)
-        naEkran = true;
+    dok.Zakoncz(blad, naEkran);
 }

@@ -848,10 +848,11 @@ TEST_F(KADforma, TheActionsFollowTheWriteModeAndPrintingAndTheArchiveHidesItsOwn
             EXPECT_EQ(p->Akcja(QString::fromLatin1(n))->isVisible(), !archiwum) << n;
         EXPECT_EQ(AkcjeUkryteWarchiwum().size(), 24);
         p->TrwaDrukowanie = false;
-        // An action without its tool says so.
+        // An action without its tool says so (the tool taken away here).
         if (!archiwum) {
             p->WykonajAkcje(QStringLiteral("AkcjaEdycjaTak"));
             Skrypt().Wyczysc();
+            HakiAkcjiKadr().erase(QStringLiteral("AkcjaKadryWykazUrlopow"));
             p->Akcje_Kadry->Akcja(QStringLiteral("AkcjaKadryWykazUrlopow"))->trigger();
             EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Ta funkcja nie jest jeszcze dostępna:")));
             EXPECT_TRUE(Skrypt().OstatniTekst().endsWith(QStringLiteral("\"Zestawienie wykorzystanych urlopów\"")));
