@@ -82,6 +82,8 @@ void ZainstalujRaportow()
     // The normal pay of one overtime hour at 100 %, averaged from the set
     // when the clerk says there are variable components.
     AkcjeZestawu()[QStringLiteral("AkcjaWynNormal")].start = [](TZESforma& o, QObject*, const TparamPlace& blok) {
+        if (!BrakOtwartegoWnorm(&o))
+            return false;
         const int odp = PytanieTakNieAnulujOkna(
             &o, QStringLiteral("Czy występują składniki zmienne wynagrodzenia,|które wymagają uśredniania na bazie "
                                "kartoteki ?"),
