@@ -2,6 +2,7 @@
 
 #include "database/ModulKadry.h"
 #include "database/Firma.h"
+#include "domain/OpcjeRaportow.h"
 #include "database/ModulListy.h"
 #include "database/ModulPlace.h"
 #include "framework/core/FormatyPL.h"
@@ -24,6 +25,10 @@
 #include "payroll_lists/UkladyListy.h"
 #include "payroll_lists/ZesChoroba.h"
 #include "payroll_lists/ZesChorobaPar.h"
+#include "payroll_lists/ZesUrlop.h"
+#include "payroll_lists/ZesUrlopEkwi.h"
+#include "payroll_lists/ZesUrlopPar.h"
+#include "payroll_lists/ZesWnorm.h"
 #include "payroll_lists/WstawianieDanych.h"
 #include "shell/HakiCzasuPracy.h"
 #include "shell/HakiDokumentow.h"
@@ -75,17 +80,25 @@ void ZainstalujWyborList()
 // "Oblicz i wstaw" on a sickness or maternity component: the card file, the
 // dialog, the collection, then the result window, which returns the benefit
 // to the editor.
-void KalkulatorChorobowy(TLisEdySkladn& e)
+// The card file chosen 200 pixels left of the editor, opened in the editor's
+// spare module; false when the clerk gave up.
+bool KartotekaEdytora(TLisEdySkladn& e)
 {
-    if (!BrakOtwartejPlanszyZchor(&e))
-        return;
     TparamPlace& zapas = e.FparZest;
     WymagajKomunikat(zapas.ToZapas && zapas.MP && zapas.MK && zapas.MCP,
                      QStringLiteral("Ta funkcja nie jest jeszcze dostępna"));
     TeleSpisuZest kartoteka;
     if (!WybierzKartoteke(&e, zapas.MK->Baza(), kartoteka, e.x() - 200, e.y()))
-        return;
+        return false;
     zapas.InicjujTabeleZapasZestaw(kartoteka);
+    return true;
+}
+
+void KalkulatorChorobowy(TLisEdySkladn& e)
+{
+    if (!BrakOtwartejPlanszyZchor(&e) || !KartotekaEdytora(e))
+        return;
+    TparamPlace& zapas = e.FparZest;
     if (!ParametryZchor(&e, e.Fgodnosc, zapas, e.FrekPlac.StawkaJaka()))
         return;
     TdaneZchor dane;
@@ -94,6 +107,46 @@ void KalkulatorChorobowy(TLisEdySkladn& e)
     if (QLineEdit* d = e.OkienkoLitery(QLatin1Char('D')); !d || !StrNaFloWpisana(d->text(), dni))
         dni = 0;
     PokazDaneZchor(&e, zapas, dane, dni, true);
+}
+
+// "Oblicz i wstaw" on a holiday-pay or holiday-equivalent component, with the
+// leave hours the editor settled.
+void KalkulatorUrlopowy(TLisEdySkladn& e, double godziny)
+{
+    if (!BrakOtwartegoUrlopu(&e) || !BrakOtwartegoEkwiwalentu(&e) || !KartotekaEdytora(e))
+        return;
+    const TparamPlace& zapas = e.FparZest;
+    if (!ParametryUrlop(&e, e.Fgodnosc, zapas, e.FrekPlac.StawkaJaka(), e.Fopis.ToSKspec(ss_EkwiwUrlop, 0)))
+        return;
+    TdaneUrlop dane;
+    LiczDaneUrlop(e.Fgodnosc, zapas, dane, UwzgledniajDatyZatr);
+    dane.GodzUrlopu = godziny;
+    if (dane.Ekwiwalent)
+        PokazEkwiwalentUrlop(&e, zapas, dane, true);
+    else
+        PokazDaneUrlop(&e, zapas, dane, true);
+}
+
+// "Oblicz i wstaw" on an overtime component: averaged from a card file, or
+// only the fixed amounts over the payment's working hours.
+void KalkulatorNadgodzin(TLisEdySkladn& e, double godziny, bool zKartoteki)
+{
+    if (!BrakOtwartegoWnorm(&e))
+        return;
+    TdaneWnorm dane;
+    if (zKartoteki) {
+        if (!KartotekaEdytora(e) || !ParametryWnorm(&e, e.Fgodnosc, e.FparZest))
+            return;
+        LiczDaneWnorm(e.Fgodnosc, e.FparZest, dane, UwzgledniajDatyZatr);
+    } else {
+        dane.Czysc();
+        dane.PanPani = e.Fgodnosc;
+        dane.GpracyMsc = e.FrekPlac.GodzRobocze;
+    }
+    dane.LICZONO = zKartoteki;
+    dane.GodzWnorm = godziny;
+    dane.Pelne100p = e.FstronaObl == TLisEdySkladn::soNadgodz100;
+    PokazDaneWnorm(&e, e.FparZest, dane, true);
 }
 
 } // namespace
@@ -185,6 +238,8 @@ void ZainstalujList()
         });
     };
     HakiKalkulatorowSkladnika().chorobowy = KalkulatorChorobowy;
+    HakiKalkulatorowSkladnika().urlopowy = KalkulatorUrlopowy;
+    HakiKalkulatorowSkladnika().nadgodziny = KalkulatorNadgodzin;
     HakEdytoraSwiadczenia = [](TLISforma& plansza, TdefiAbsSwiadcz& D) {
         TparamPlace param;
         plansza.ParamPlace(param);

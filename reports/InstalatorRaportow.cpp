@@ -2,12 +2,18 @@
 
 #include "database/Firma.h"
 #include "database/ModulPlace.h"
+#include "domain/OpcjeRaportow.h"
+#include "framework/core/Komunikaty.h"
 #include "declarations/OknoRaportowZus.h"
 #include "payroll_lists/DaneZchor.h"
 #include "payroll_lists/Nominaly.h"
 #include "payroll_lists/SumaPola.h"
 #include "payroll_lists/ZesChoroba.h"
 #include "payroll_lists/ZesChorobaPar.h"
+#include "payroll_lists/ZesUrlop.h"
+#include "payroll_lists/ZesUrlopEkwi.h"
+#include "payroll_lists/ZesUrlopPar.h"
+#include "payroll_lists/ZesWnorm.h"
 #include "reports/ZESforma.h"
 #include "reports/ZESwizard.h"
 #include "shell/Centrala.h"
@@ -51,6 +57,54 @@ void ZainstalujRaportow()
             LiczDaneZchor(osoba, blok, dane);
         }
         PokazDaneZchor(&o, blok, dane, 0, false);
+        return false;
+    };
+    // Holiday pay or its equivalent for the current payment's person, shown
+    // for printing.
+    AkcjeZestawu()[QStringLiteral("AkcjaEkwUrlop")].start = [](TZESforma& o, QObject*, const TparamPlace& blok) {
+        const TrekordPlac R = o.MP->RplacyKompletny();
+        const Tgodnosc osoba = o.MP->PlaceWydajGodn();
+        if (!ParametryUrlop(&o, osoba, blok, R.StawkaJaka(), false))
+            return false;
+        TdaneUrlop dane;
+        o.StartDrukowania();
+        {
+            auto koniec = qScopeGuard([&] { o.KoniecDrukowania(); });
+            LiczDaneUrlop(osoba, blok, dane, UwzgledniajDatyZatr);
+        }
+        dane.GodzUrlopu = 0;
+        if (dane.Ekwiwalent)
+            PokazEkwiwalentUrlop(&o, blok, dane, false);
+        else
+            PokazDaneUrlop(&o, blok, dane, false);
+        return false;
+    };
+    // The normal pay of one overtime hour at 100 %, averaged from the set
+    // when the clerk says there are variable components.
+    AkcjeZestawu()[QStringLiteral("AkcjaWynNormal")].start = [](TZESforma& o, QObject*, const TparamPlace& blok) {
+        if (!BrakOtwartegoWnorm(&o))
+            return false;
+        const int odp = PytanieTakNieAnulujOkna(
+            &o, QStringLiteral("Czy występują składniki zmienne wynagrodzenia,|które wymagają uśredniania na bazie "
+                               "kartoteki ?"),
+            1);
+        if (odp != 1 && odp != 2)
+            return false;
+        const Tgodnosc osoba = o.MP->PlaceWydajGodn();
+        TdaneWnorm dane;
+        if (odp == 1) {
+            if (!ParametryWnorm(&o, osoba, blok))
+                return false;
+            LiczDaneWnorm(osoba, blok, dane, UwzgledniajDatyZatr);
+        } else {
+            dane.Czysc();
+            dane.PanPani = osoba;
+            dane.GpracyMsc = 0;
+        }
+        dane.LICZONO = odp == 1;
+        dane.GodzWnorm = 1.0;
+        dane.Pelne100p = true;
+        PokazDaneWnorm(&o, blok, dane, false);
         return false;
     };
     auto& nominaly = AkcjeZestawu()[QStringLiteral("AkcjaDrukujNomin")];
