@@ -1,11 +1,11 @@
 #include "shell/KontrolaEksportu.h"
 
 #include "database/PlikiProgramu.h"
-#include "domain/ParametryPlac.h"
 #include "domain/WartosciFirmy.h"
 #include "framework/core/Komunikaty.h"
 #include "framework/ui/Straznik.h"
 #include "framework/ui/ZadaniePomocy.h"
+#include "shell/Ustawienia.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
@@ -72,8 +72,8 @@ QString TCtrlEksport::FolderCelu(int nr)
     case 2: f = WartosciFirmy.I_EXPORT_PPK; break;
     case 3: f = WartosciFirmy.U_EXPORT_PIT; break;
     case 4:
-        if (!WspolnyKatPit.trimmed().isEmpty())
-            f = QDir(WspolnyKatPit.trimmed()).filePath(QStringLiteral("FIRMY"));
+        if (!Ustawienia.WspolnyKatPit.trimmed().isEmpty())
+            f = QDir(Ustawienia.WspolnyKatPit.trimmed()).filePath(QStringLiteral("FIRMY"));
         break;
     case 5: f = FolderRoboczy; break;
     default: break;

@@ -4,10 +4,10 @@
 #include "OkienkaTestowe.h"
 #include "ZestawTestowy.h"
 
-#include "domain/ParametryPlac.h"
 #include "domain/WartosciFirmy.h"
 #include "shell/Centrala.h"
 #include "shell/KontrolaEksportu.h"
+#include "shell/Ustawienia.h"
 
 #include <QFileSystemModel>
 #include <QKeyEvent>
@@ -22,7 +22,7 @@ namespace {
 class KontrolaEksportu : public FolderPowloki {
 protected:
     TwartosciFirmy zapisFirmy = WartosciFirmy;
-    QString zapisPit = WspolnyKatPit;
+    QString zapisPit = Ustawienia.WspolnyKatPit;
     QByteArray zapisXdg = qgetenv("XDG_DATA_HOME");
     QTemporaryDir dane;
 
@@ -34,7 +34,7 @@ protected:
         WartosciFirmy.I_ARCHIW_DOK = dane.path() + QStringLiteral("/archiwum");
         WartosciFirmy.Z_EXPORT_KEDU = dane.path() + QStringLiteral("/zus");
         WartosciFirmy.U_EXPORT_PIT = dane.path() + QStringLiteral("/pit");
-        WspolnyKatPit = dane.path() + QStringLiteral("/pity");
+        Ustawienia.WspolnyKatPit = dane.path() + QStringLiteral("/pity");
         for (const char* f : {"archiwum", "zus", "pit", "pity/FIRMY", "xdg"})
             QDir().mkpath(dane.path() + QLatin1Char('/') + QLatin1String(f));
         qputenv("XDG_DATA_HOME", (dane.path() + QStringLiteral("/xdg")).toUtf8());
@@ -43,7 +43,7 @@ protected:
     void TearDown() override
     {
         WartosciFirmy = zapisFirmy;
-        WspolnyKatPit = zapisPit;
+        Ustawienia.WspolnyKatPit = zapisPit;
         if (zapisXdg.isNull())
             qunsetenv("XDG_DATA_HOME");
         else
