@@ -7,6 +7,7 @@
 #include "database/ZbiorPol.h"
 #include "domain/ParametryPlac.h"
 #include "domain/StarePP.h"
+#include "dialogs/DrukFormy.h"
 #include "dialogs/Edytorek.h"
 #include "dialogs/OknoCzekaj.h"
 #include "dialogs/PytajNiePokazuj.h"
@@ -269,6 +270,9 @@ void T_matkaPlansz::BudujAkcje()
          }},
         {"AkcjaZapiszZmiany", [this] { ZapiszZmianyAkcja(); }},
         {"AkcjaZamknij", [this] { close(); }},
+        {"AkcjaDrukPlanszy", [this] {
+             DrukujPlansze(this, exStronice, windowTitle(), [this](bool przed) { WygladDoWydruku(przed); });
+         }},
         {"AkcjaZakladkiWstaw", [this] { WstawDoSzukaj(); }},
         {"AkcjaZakladkiBezCap", [this] { WstawDoSzukaj(); }},
         {"AkcjaZakladkiCzysc", [this] { if (exCboSzukaj) exCboSzukaj->clear(); }},
