@@ -852,6 +852,27 @@ TdeklTabeli Filtry()
     return t;
 }
 
+// The sheet layouts of the address labels; shared by every firm.
+TdeklTabeli Etykiety()
+{
+    TdeklTabeli t;
+    t.nazwa = QLatin1String(TBL_ETYKIETY);
+    t.kolumny = {Klucz("IDETYKIETY", QStringLiteral("Id układu")),
+                 Tekst("NAZWAUE", 40, QStringLiteral("Nazwa układu")),
+                 Calk("WIERSZE", QStringLiteral("Wiersze")),
+                 Calk("KOLUMNY", QStringLiteral("Kolumny")),
+                 Zmienna("WYMIARX", QStringLiteral("Szerokość")),
+                 Zmienna("WYMIARY", QStringLiteral("Wysokość")),
+                 Zmienna("MARGINL", QStringLiteral("Lewy margines")),
+                 Zmienna("MARGING", QStringLiteral("Górny margines")),
+                 Zmienna("ODSTEPX", QStringLiteral("Odstęp poziomy")),
+                 Zmienna("ODSTEPY", QStringLiteral("Odstęp pionowy")),
+                 Calk("OPISADR", QStringLiteral("Adresat")),
+                 Calk("ULICANR", QStringLiteral("Ulica")),
+                 Calk("KODMIAS", QStringLiteral("Kod, miasto"))};
+    return t;
+}
+
 struct Rejestr {
     // A deque keeps the tables in place as it grows: the lists below point into it.
     std::deque<TdeklTabeli> tabele;
@@ -871,6 +892,7 @@ struct Rejestr {
         dodaj(Urzedy(), true);
         dodaj(TypySkladnikow(), true);
         dodaj(Filtry(), true);
+        dodaj(Etykiety(), true);
         dodaj(Firma(), false);
         dodaj(Kadry(), false);
         dodaj(Listy(), false);
@@ -914,18 +936,23 @@ bool JestTabela(Polaczenie& p, const char* nazwa)
                .toInt() > 0;
 }
 
-// Version 1 to 2: the saved filters, in the technical database only (known
-// by its own tables); a firm file only takes the new version.
-void KrokFiltry(Polaczenie& p)
+// A table new to the technical database (known by its own tables) is created
+// from its declaration; a firm file only takes the new version.
+void NowaTabelaTechn(Polaczenie& p, const char* nazwa)
 {
-    if (!JestTabela(p, TBL_PERSONEL) || !JestTabela(p, TBL_DokTechn) || JestTabela(p, TBL_FILTRY))
+    if (!JestTabela(p, TBL_PERSONEL) || !JestTabela(p, TBL_DokTechn) || JestTabela(p, nazwa))
         return;
-    for (const QString& polecenie : PoleceniaTworzeniaTabeli(DeklaracjaTabeli(QString::fromLatin1(TBL_FILTRY))))
+    for (const QString& polecenie : PoleceniaTworzeniaTabeli(DeklaracjaTabeli(QString::fromLatin1(nazwa))))
         p.Wykonaj(TtekstSQL(polecenie));
 }
 
+// Version 1 to 2: the saved filters.
+void KrokFiltry(Polaczenie& p) { NowaTabelaTechn(p, TBL_FILTRY); }
+// Version 2 to 3: the label layouts.
+void KrokEtykiety(Polaczenie& p) { NowaTabelaTechn(p, TBL_ETYKIETY); }
+
 // Step i takes a file from version i to i + 1.
-const std::function<void(Polaczenie&)> KrokiMigracji[] = {KrokFiltry};
+const std::function<void(Polaczenie&)> KrokiMigracji[] = {KrokFiltry, KrokEtykiety};
 static_assert(std::size(KrokiMigracji) == WersjaSchematuBazy - 1, "one migration step per schema version");
 
 } // namespace

@@ -107,6 +107,7 @@ inline constexpr const char* TBL_LISTY = "TBL_LISTY";
 inline constexpr const char* TBL_ZESTAWY = "TBL_ZESTAWY";
 inline constexpr const char* TBL_ZESPOZYCJE = "TBL_ZESPOZYCJE";
 inline constexpr const char* TBL_FILTRY = "TBL_FILTRY";
+inline constexpr const char* TBL_ETYKIETY = "TBL_ETYKIETY";
 
 // The declaration of a table by name (case-blind); raises EMojeBledy when unknown.
 const TdeklTabeli& DeklaracjaTabeli(const QString& nazwa);

@@ -1,6 +1,7 @@
 #include "hr/InstalatorKadr.h"
 
 #include "database/ModulKadry.h"
+#include "hr/AdresyKadr.h"
 #include "hr/AkcjeKadr.h"
 #include "hr/DokumentyKadr.h"
 #include "hr/EwidencjaCzasu.h"
@@ -124,4 +125,8 @@ void ZainstalujKadr()
     akcje[QStringLiteral("AkcjaKadryDokWlasne")] = [](TKADforma& p) { DrukujDokumentKadr(p, false); };
     HakiDokumentowListy().Wybierz = WybierzDokumentFormatowany;
     HakiDokumentowListy().ParametryUmowy = PokazParametryUmowyListy;
+
+    // Address labels and the address export for a mail merge.
+    akcje[QStringLiteral("AkcjaKadryNalepki")] = EtykietyAdresoweKadr;
+    akcje[QStringLiteral("AkcjaKadryKoperty")] = EksportAdresowKadr;
 }

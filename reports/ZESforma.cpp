@@ -686,6 +686,32 @@ void TZESforma::PoZmianieWiersza()
     ZnaczRecznePola();
 }
 
+void TZESforma::WygladDoWydruku(bool przed)
+{
+    if (!przed) {
+        for (auto& [panel, paleta] : FpaletyDruku)
+            if (panel)
+                panel->setPalette(paleta);
+        FpaletyDruku.clear();
+        return;
+    }
+    if (!Strony || !FpaletyDruku.empty())
+        return;
+    // The payment panel first, then every page panel that paints its own background.
+    QList<QWidget*> panele;
+    if (Strony->PanelWyplaty)
+        panele << Strony->PanelWyplaty;
+    for (QWidget* w : exStronice->findChildren<QWidget*>())
+        if (w->autoFillBackground() && w->testAttribute(Qt::WA_SetPalette) && !panele.contains(w))
+            panele << w;
+    for (QWidget* w : std::as_const(panele)) {
+        FpaletyDruku.emplace_back(w, w->palette());
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, Qt::white);
+        w->setPalette(p);
+    }
+}
+
 void TZESforma::ZnaczRecznePola()
 {
     const bool wiersz = MP->Place->Aktywny() && !MP->Place->Pusty();

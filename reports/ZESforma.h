@@ -10,9 +10,13 @@
 #include "payroll_lists/SiatkiSkladnikow.h"
 #include "shell/MatkaPlansz.h"
 
+#include <QPalette>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -109,6 +113,7 @@ public:
     bool WskazPoleSiatki(TXpole& X) override;
     void DaneOsobyDoRaportu(TpolaDaOs& P) override;
     void UstawAkcje() override;
+    void WygladDoWydruku(bool przed) override;
 
     // The format-dependent controls of the current payment.
     void UstawPolaFormatu();
@@ -128,4 +133,6 @@ private:
     void Pit(const QString& nazwa, const TwpisAkcjiZestawu& w);
     void SumaPola(const TwpisAkcjiZestawu& w);
     int FsluchaczWiersza = -1;
+    // The page panels' own colours while the board is printed.
+    std::vector<std::pair<QPointer<QWidget>, QPalette>> FpaletyDruku;
 };

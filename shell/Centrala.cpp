@@ -657,6 +657,9 @@ bool TCentrala::NaCreate()
         CzytajListyKontekstu();
         UstawDaneKontaktowe(FolderRoboczy);
         PrzypiszModuly();
+        UstawNazwyKontaktow(4, {Akcja(QStringLiteral("ACkontakty4")), Akcja(QStringLiteral("ACkontakty5")),
+                                Akcja(QStringLiteral("ACkontakty6")), Akcja(QStringLiteral("ACkontakty7")),
+                                Akcja(QStringLiteral("ACkontakty8")), Akcja(QStringLiteral("ACkontakty9"))});
         QCoreApplication::processEvents();
         if (!ZalogujUzytkownika(this))
             Przerwij();

@@ -12,6 +12,7 @@
 #include "domain/StarePP.h"
 #include "domain/WartosciFirmy.h"
 #include "dialogs/DrukDokumentu.h"
+#include "dialogs/DrukFormy.h"
 #include "dialogs/Edytorek.h"
 #include "dialogs/Kalendarze.h"
 #include "dialogs/OknoOprogramie.h"
@@ -282,6 +283,9 @@ void T_matkaPlansz::BudujAkcje()
          }},
         {"AkcjaZapiszZmiany", [this] { ZapiszZmianyAkcja(); }},
         {"AkcjaZamknij", [this] { close(); }},
+        {"AkcjaDrukPlanszy", [this] {
+             DrukujPlansze(this, exStronice, windowTitle(), [this](bool przed) { WygladDoWydruku(przed); });
+         }},
         {"AkcjaZakladkiWstaw", [this] { WstawDoSzukaj(); }},
         {"AkcjaZakladkiBezCap", [this] { WstawDoSzukaj(); }},
         {"AkcjaZakladkiCzysc", [this] { if (exCboSzukaj) exCboSzukaj->clear(); }},

@@ -260,6 +260,9 @@ public:
     virtual void WyczyscPole(TXpole& X);
     virtual void PoczatekPrzeciagania() {}
     virtual bool WskazPole(TXpole& X);
+    // Around the snapshots of the board's printout: the board's own coloured
+    // parts go white (przed) and take their colour back afterwards.
+    virtual void WygladDoWydruku(bool /*przed*/) {}
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -4,6 +4,9 @@
 #include "database/PlikiProgramu.h"
 #include "dialogs/Edytorek.h"
 #include "dialogs/LokalizacjaDanych.h"
+#include "dialogs/Adresy.h"
+#include "dialogs/Etykiety.h"
+#include "dialogs/KontaktyOpcje.h"
 #include "dialogs/PytajNiePokazuj.h"
 #include "dialogs/UzytkownikHaslo.h"
 #include "domain/Uzytkownik.h"
@@ -23,6 +26,7 @@
 #include "shell/OpisFirmy.h"
 #include "shell/Ustawienia.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -44,6 +48,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <atomic>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -350,8 +355,16 @@ int TematPomocyModulu(const QString& okno)
 void PrzypiszModuly()
 {
     // The shared windows read their topics through TematPomocyModulu and ask
-    // for help through PokazPomoc directly; nothing more to hand out until
-    // those windows exist.
+    // for help through PokazPomoc directly; the address tools keep theirs.
+    KontekstEksportuAdresow = std::max(0, TematPomocyModulu(QStringLiteral("eksport adresów")));
+    KontekstEtykiet = std::max(0, TematPomocyModulu(QStringLiteral("etykiety adresowe")));
+}
+
+void UstawNazwyKontaktow(int pierwsza, const QList<QAction*>& akcje)
+{
+    for (int i = 0; i < akcje.size(); ++i)
+        if (QAction* a = akcje[i])
+            a->setText(DajTytulKontaktow(pierwsza + i, a->text()));
 }
 
 // ------------------------------------------------------------------ login

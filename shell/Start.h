@@ -2,10 +2,12 @@
 // The start of the program: what runs before the main window exists, the
 // one-shot flags of "Restart.ini", the splash, the start checks, the first
 // login and firm choice, and the wiring of the shared modules.
+#include <QList>
 #include <QString>
 #include <utility>
 #include <vector>
 
+class QAction;
 class QWidget;
 class Tfirma;
 
@@ -43,6 +45,9 @@ inline constexpr int CzasTestuFolderuSieci = 5000;
 const std::vector<std::pair<const char*, int>>& TematyPomocyModulow();
 int TematPomocyModulu(const QString& okno); // -1 unknown
 void PrzypiszModuly();
+// The captions of the contact-book actions from book `pierwsza` on, from the
+// contacts options; an action keeps its caption when no title is stored.
+void UstawNazwyKontaktow(int pierwsza, const QList<QAction*>& akcje);
 
 // The login: no users means the administrator without a dialog.
 bool ZalogujUzytkownika(QWidget* wlasciciel);

@@ -308,3 +308,26 @@ TEST_F(Schematy, MigracjaDodajeFiltryTylkoBazieTechnicznej)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Schematy, MigracjaDodajeEtykietyIZachowujeWiersze)
+{
+    const QString techn = PolaczenieTechniczne->BazaDanych;
+    PolaczenieTechniczne->Wykonaj(TtekstSQL("DROP TABLE TBL_ETYKIETY"));
+    PolaczenieTechniczne->Wykonaj(TtekstSQL("INSERT INTO TBL_FILTRY (NRFILTRA, NAZFILTRA) VALUES (7, 'Stary filtr')"));
+    PolaczenieTechniczne->Wykonaj(TtekstSQL("PRAGMA user_version = 2"));
+    PolaczenieTechniczne->Rozlacz();
+    InstalujMigracjeBazy();
+    Polaczenie p;
+    p.BazaDanych = techn;
+    p.Polacz();
+    EXPECT_EQ(p.Wartosc(TtekstSQL("PRAGMA user_version")).toInt(), WersjaSchematuBazy);
+    PorownajZDeklaracjami(p, {&DeklaracjaTabeli("TBL_ETYKIETY")});
+    EXPECT_EQ(p.Wartosc(TtekstSQL("SELECT NAZFILTRA FROM TBL_FILTRY WHERE NRFILTRA = 7")).toString(),
+              QStringLiteral("Stary filtr"));
+    p.Wykonaj(TtekstSQL("INSERT INTO TBL_ETYKIETY (NAZWAUE, WIERSZE) VALUES ('A4 3x8', 8)"));
+    EXPECT_EQ(p.Wartosc(TtekstSQL("SELECT WIERSZE FROM TBL_ETYKIETY")).toInt(), 8);
+}
+
+} // namespace

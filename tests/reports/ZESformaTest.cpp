@@ -16,7 +16,9 @@
 #include "../framework_core/ArkuszTestowy.h"
 #include "Modalne.h"
 #include "SkryptDialogowPlikow.h"
+#include "dialogs/DrukFormy.h"
 #include "dialogs/MojRichEdit.h"
+#include "payroll_lists/StronyPlac.h"
 #include "dialogs/Edytorek.h"
 #include "framework/ui/Drukarka.h"
 #include "payroll_lists/Nominaly.h"
@@ -574,4 +576,52 @@ TEST_F(PlanszaZestawu, TheOldFieldsLinkShowsTheCurrentPaymentsOldValues)
     EXPECT_TRUE(tytul.endsWith(QStringLiteral("  -  Kowalski Jan"))) << tytul.toStdString();
     EXPECT_EQ(wierszy, 3);
     EXPECT_TRUE(Skrypt().pokazane.empty()) << "no \"not yet available\"";
+}
+
+TEST_F(PlanszaZestawu, TheBoardPrintsItsPagesWithThePaymentPanelWhite)
+{
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET DoWyplaty = -10"));
+    auto p = Otworz(Marzec());
+    ASSERT_NE(p, nullptr);
+    p->show();
+    QWidget* panel = p->Strony->PanelWyplaty;
+    ASSERT_NE(panel, nullptr);
+    int strona = -1;
+    for (int i = 0; i < p->exStronice->count(); ++i)
+        if (p->exStronice->widget(i)->isAncestorOf(panel))
+            strona = i;
+    ASSERT_GE(strona, 0);
+    p->exStronice->setCurrentIndex(strona);
+    QApplication::processEvents();
+    ASSERT_EQ(panel->palette().color(QPalette::Window), KolorTextUwaga());
+
+    // The board's own action: the chosen page to a PDF, one snapshot a sheet.
+    ASSERT_TRUE(JestPdftotext()) << "pdftotext (poppler-utils) is required";
+    const bool zapisPdf = DrukujDoPdf;
+    DrukujDoPdf = true;
+    QTemporaryDir folder;
+    const QString plik = folder.filePath("plansza.pdf");
+    TskryptDialogowPlikow dialogi;
+    dialogi.odpowiedzi.push_back(plik);
+    WDialogu<TdlgDrukFormy>([strona](TdlgDrukFormy* d) {
+        for (int r = 0; r < d->Karty->count(); ++r)
+            d->Karty->item(r)->setCheckState(d->IndeksyKart[size_t(r)] == strona || r == 0 ? Qt::Checked : Qt::Unchecked);
+        d->NaStronie->setValue(1);
+        d->OK->click();
+    });
+    p->Akcja(QStringLiteral("AkcjaDrukPlanszy"))->trigger();
+    DrukujDoPdf = zapisPdf;
+    EXPECT_EQ(TekstPdf(plik).count(u'\f'), strona == 0 ? 1 : 2);
+    EXPECT_EQ(panel->palette().color(QPalette::Window), KolorTextUwaga());
+
+    // The snapshot of that page shows the panel white; the colour comes back after.
+    TWydrukiForm W;
+    W.Inicjuj(p.get(), p->exStronice, true);
+    W.Fkarty = QString(QChar(u'0' + strona));
+    W.FwygladOkna = [&p](bool przed) { p->WygladDoWydruku(przed); };
+    const std::vector<QImage> z = W.ZdjeciaKart();
+    ASSERT_EQ(z.size(), 1u);
+    const QPoint punkt = panel->mapTo(p.get(), QPoint(1, 1));
+    EXPECT_EQ(z[0].pixelColor(punkt), QColor(Qt::white));
+    EXPECT_EQ(panel->palette().color(QPalette::Window), KolorTextUwaga());
 }

@@ -2,12 +2,18 @@
 #include "OkienkaTestowe.h"
 #include "ZestawTestowy.h"
 
+#include "database/ModulBazy.h"
+#include "database/PlikiProgramu.h"
+#include "dialogs/Adresy.h"
+#include "dialogs/Etykiety.h"
+#include "dialogs/KontaktyOpcje.h"
 #include "framework/core/PlikiPrywatne.h"
 #include "framework/ui/OdpowiedziTestowe.h"
 #include "framework/ui/Style.h"
 #include "shell/Centrala.h"
 #include "shell/Start.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QDialog>
 #include <QTest>
@@ -105,6 +111,27 @@ TEST_F(FirmaStartTest, TheStartStepsLeaveAClipboardPictureAlone)
     EXPECT_EQ(DaneInternet.mail_prgTemat, QStringLiteral("Wiadomość z programu Zorvant"));
     EXPECT_TRUE(DaneInternet.mail_prgTresc.startsWith(QStringLiteral("Posiadana wersja programu: ")));
     EXPECT_TRUE(DaneInternet.login_Haslo.isEmpty());
+}
+
+TEST_F(FirmaStartTest, TheStartNamesContactBooksFromTheirStoredTitles)
+{
+    OtworzBazeTechnWProgramie();
+    {
+        TModulBazy baza;
+        TopisKontaktow o;
+        o.Rodzaj = 5;
+        o.TytulKont = QStringLiteral("Dostawcy");
+        Trw_kontaktyIni().PiszKontakty(o);
+    }
+    Odpowiedzi("OK\nOK\n"); // the splash, the resolution question
+    InicjujStylAplikacji(true);
+    TCentrala c(nullptr, &FirmaTestu());
+    ASSERT_TRUE(c.NaCreate()) << Skrypt().OstatniTekst().toStdString();
+    EXPECT_EQ(c.Akcja("ACkontakty5")->text(), QStringLiteral("Dostawcy"));
+    EXPECT_EQ(c.Akcja("ACkontakty4")->text(), QStringLiteral("&Kontakty 4"));
+    EXPECT_EQ(c.Akcja("ACkontakty9")->text(), QStringLiteral("Kontakt&y 9"));
+    EXPECT_EQ(KontekstEksportuAdresow, 4675);
+    EXPECT_EQ(KontekstEtykiet, 4670);
 }
 
 TEST_F(FirmaStartTest, F1InADialogAsksItsTopicThroughTheHelpHook)

@@ -1,0 +1,47 @@
+#pragma once
+// The contact books' settings: each of the eleven books (0 to 10) has a title
+// and a kind (persons or firms), kept in the technical database's contacts
+// INI document, and the tab last shown in it, kept per firm; and the dialog
+// in which the clerk edits titles and kinds.
+#include <QDialog>
+#include <QString>
+
+class QTableWidget;
+class QPushButton;
+
+struct TopisKontaktow {
+    int Rodzaj = 0;       // book number 0 to 10
+    QString TytulKont;
+    bool TypOsoba = false; // true: a book of persons, false: of firms
+    int Zakladka = 0;      // the tab last shown
+};
+
+inline constexpr int LiczbaKsiazekKontaktow = 11;
+
+struct Trw_kontaktyIni {
+    void CzytKontakty(TopisKontaktow& O) const;
+    void PiszKontakty(const TopisKontaktow& O) const;
+    void CzytZakladke(TopisKontaktow& O) const;
+    void PiszZakladke(const TopisKontaktow& O) const;
+};
+
+// The firm's tab text with the tab of book `rodzaj` set to `zakladka`
+// (eleven numbers joined by ";", missing or unreadable ones as 0).
+QString TekstZakladek(const QString& tekst, int rodzaj, int zakladka);
+// The tab of book `rodzaj` in the firm's text (0 when missing or unreadable).
+int ZakladkaZTekstu(const QString& tekst, int rodzaj);
+
+// The stored title of the book, or the default when none is stored or it cannot be read.
+QString DajTytulKontaktow(int rodzaj, const QString& domyslny);
+
+class T_FirmyOpcje : public QDialog {
+public:
+    explicit T_FirmyOpcje(QWidget* wlasciciel);
+    QTableWidget* Siatka = nullptr;
+    QPushButton* OK = nullptr;
+    QPushButton* Anuluj = nullptr;
+
+    void Zapisz();
+};
+
+bool PokazOpcjeKontaktow(QWidget* wlasciciel);

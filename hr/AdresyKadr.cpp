@@ -1,0 +1,62 @@
+#include "hr/AdresyKadr.h"
+
+#include "database/ModulKadry.h"
+#include "database/dostep/ZbiorDanych.h"
+#include "dialogs/Etykiety.h"
+#include "domain/RekordKadr.h"
+#include "framework/ui/Straznik.h"
+#include "hr/KADforma.h"
+
+namespace {
+
+TAdresaci ZapytajIZbierz(TKADforma& p)
+{
+    p.ZapiszZmianyLubPrzerwij();
+    const bool koresp = p.PytanieTak(
+        QStringLiteral("W przypadku gdy oprócz stałego adresu ( karta Adres )     |istnieje także adres tymczasowy  "
+                       "( karta \"Adres Z\" )  to:||                     Czy wpisać ten adres ?"));
+    return AdresyOsobKadr(p, koresp);
+}
+
+} // namespace
+
+TAdresaci AdresyOsobKadr(TKADforma& p, bool adresKoresp)
+{
+    TAdresaci adresy;
+    ZbiorDanych* kadry = p.MK->Kadry;
+    if (kadry->Pusty())
+        return adresy;
+    const QByteArray biezacy = kadry->Zakladka();
+    struct Tpowrot {
+        ZbiorDanych* k;
+        const QByteArray& z;
+        ~Tpowrot()
+        {
+            Strzez([&] {
+                if (!z.isEmpty() && k->ZakladkaIstnieje(z))
+                    k->IdzDoZakladki(z);
+            });
+            k->WlaczKontrolki();
+        }
+    };
+    kadry->WylaczKontrolki();
+    Tpowrot powrot{kadry, biezacy};
+    for (kadry->Pierwszy(); !kadry->Eof(); kadry->Nastepny()) {
+        TrekordKadr R;
+        p.MK->RkadryBezTresci(R);
+        const bool z = adresKoresp && !R.Z_Miasto.trimmed().isEmpty();
+        adresy.dopisz(true, R.Godnosc.Urzedowo(false, QStringLiteral(" ")), R.UlicaDomScal(z), R.KodMiastoScal(z));
+    }
+    return adresy;
+}
+
+void EtykietyAdresoweKadr(TKADforma& p)
+{
+    p.ZapiszZmianyLubPrzerwij();
+    TukladEtykiet uklad;
+    if (!WybierzUkladEtykiet(&p, uklad))
+        return;
+    StartDrukEtykiet(ZapytajIZbierz(p), uklad, &p);
+}
+
+void EksportAdresowKadr(TKADforma& p) { StartEksportAdresow(ZapytajIZbierz(p), &p); }

@@ -1,0 +1,139 @@
+#include "dialogs/KontaktyOpcje.h"
+
+#include "../database/PlikiProgramuTest.h"
+#include "Modalne.h"
+#include "ZestawTestowy.h"
+
+#include "database/ModulBazy.h"
+#include "database/ModulFirma.h"
+#include "database/PlikiProgramu.h"
+#include "domain/Uzytkownik.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Zrzut(QWidget* w, const char* nazwa)
+{
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    w->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/") + QString::fromLatin1(nazwa));
+}
+
+TEST(Kontakty, TabTextRebuiltForElevenBooks)
+{
+    EXPECT_EQ(TekstZakladek(QString(), 2, 3), QStringLiteral("0;0;3;0;0;0;0;0;0;0;0"));
+    EXPECT_EQ(TekstZakladek(QStringLiteral("1;x;2"), 15, 4), QStringLiteral("1;0;2;0;0;0;0;0;0;0;4"));
+    EXPECT_EQ(TekstZakladek(QStringLiteral("5;6"), -1, 9), QStringLiteral("9;6;0;0;0;0;0;0;0;0;0"));
+    EXPECT_EQ(ZakladkaZTekstu(QStringLiteral("1;2;3"), 2), 3);
+    EXPECT_EQ(ZakladkaZTekstu(QStringLiteral("1;;x;4"), 2), 0);
+    EXPECT_EQ(ZakladkaZTekstu(QStringLiteral("1;2"), 7), 0);
+    EXPECT_EQ(ZakladkaZTekstu(QStringLiteral("0;0;0;0;0;0;0;0;0;0;8"), 99), 8);
+}
+
+TEST(Kontakty, TitleDefaultsWhenTheDocumentCannotBeRead)
+{
+    ASSERT_EQ(ModulBazy, nullptr);
+    EXPECT_EQ(DajTytulKontaktow(4, QStringLiteral("&Kontakty 4")), QStringLiteral("&Kontakty 4"));
+    EXPECT_TRUE(Skrypt().pokazane.empty()) << "the failure is swallowed";
+}
+
+class KontaktyOpcje : public FolderProgramuTestowy {
+protected:
+    void SetUp() override
+    {
+        FolderProgramuTestowy::SetUp();
+        baza = BazaTechnZAdminem();
+        KopiujWzorDoFirmy(QStringLiteral("Firma Próbna"));
+        FirmaTestu().Otworz(QStringLiteral("Firma Próbna"));
+        firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza());
+    }
+    void TearDown() override
+    {
+        firma.reset();
+        baza.reset();
+        BiezacyUzytkownik.Czysc();
+        FolderProgramuTestowy::TearDown();
+    }
+    std::unique_ptr<TModulBazy> baza;
+    std::unique_ptr<TModulFirma> firma;
+};
+
+TEST_F(KontaktyOpcje, BooksBroughtIntoRangeTitlesAndTabs)
+{
+    const Trw_kontaktyIni rw;
+    EXPECT_EQ(DajTytulKontaktow(5, QStringLiteral("Kontakty 5")), QStringLiteral("Kontakty 5"));
+    TopisKontaktow o;
+    o.Rodzaj = 15;
+    o.TytulKont = QStringLiteral("  Dostawcy  ");
+    o.TypOsoba = true;
+    rw.PiszKontakty(o);
+    TopisKontaktow c;
+    c.Rodzaj = 10;
+    rw.CzytKontakty(c);
+    EXPECT_EQ(c.TytulKont, QStringLiteral("Dostawcy"));
+    EXPECT_TRUE(c.TypOsoba);
+    EXPECT_EQ(DajTytulKontaktow(10, QStringLiteral("x")), QStringLiteral("Dostawcy"));
+    o.Rodzaj = -1;
+    o.TytulKont = QStringLiteral("Znajomi");
+    o.TypOsoba = false;
+    rw.PiszKontakty(o);
+    c.Rodzaj = 0;
+    rw.CzytKontakty(c);
+    EXPECT_EQ(c.TytulKont, QStringLiteral("Znajomi"));
+    EXPECT_FALSE(c.TypOsoba);
+
+    TopisKontaktow z;
+    z.Rodzaj = 2;
+    z.Zakladka = 3;
+    rw.PiszZakladke(z);
+    QString tekst;
+    ModulFirma->FirmaKontaktyZakladki(false, tekst);
+    EXPECT_EQ(tekst, QStringLiteral("0;0;3;0;0;0;0;0;0;0;0"));
+    z.Zakladka = 0;
+    rw.CzytZakladke(z);
+    EXPECT_EQ(z.Zakladka, 3);
+}
+
+TEST_F(KontaktyOpcje, DialogStoresTitlesAndKinds)
+{
+    TopisKontaktow o;
+    o.Rodzaj = 3;
+    o.TytulKont = QStringLiteral("Usługi");
+    o.TypOsoba = true;
+    Trw_kontaktyIni().PiszKontakty(o);
+    WDialogu<T_FirmyOpcje>([](T_FirmyOpcje* d) {
+        ASSERT_EQ(d->Siatka->rowCount(), 11);
+        EXPECT_EQ(d->Siatka->item(3, 1)->text(), QStringLiteral("Usługi"));
+        EXPECT_EQ(d->Siatka->item(3, 2)->text(), QStringLiteral("1"));
+        EXPECT_EQ(d->Siatka->item(4, 2)->text(), QStringLiteral("0"));
+        EXPECT_FALSE(d->Siatka->item(4, 0)->flags() & Qt::ItemIsEditable);
+        Zrzut(d, "opcje_kontaktow.png");
+        d->Siatka->item(4, 1)->setText(QStringLiteral("Lekarze"));
+        d->Siatka->item(4, 2)->setText(QStringLiteral("1"));
+        d->Siatka->item(3, 2)->setText(QString()); // anything but "1": firms
+        d->OK->click();
+    });
+    EXPECT_TRUE(PokazOpcjeKontaktow(nullptr));
+    const Trw_kontaktyIni rw;
+    TopisKontaktow c;
+    c.Rodzaj = 3;
+    rw.CzytKontakty(c);
+    EXPECT_EQ(c.TytulKont, QStringLiteral("Usługi"));
+    EXPECT_FALSE(c.TypOsoba);
+    c.Rodzaj = 4;
+    rw.CzytKontakty(c);
+    EXPECT_EQ(c.TytulKont, QStringLiteral("Lekarze"));
+    EXPECT_TRUE(c.TypOsoba);
+
+    WDialogu<T_FirmyOpcje>([](T_FirmyOpcje* d) {
+        d->Siatka->item(4, 1)->setText(QStringLiteral("Zmienione"));
+        d->Anuluj->click();
+    });
+    EXPECT_FALSE(PokazOpcjeKontaktow(nullptr));
+    EXPECT_EQ(DajTytulKontaktow(4, QString()), QStringLiteral("Lekarze"));
+}
+
+} // namespace
