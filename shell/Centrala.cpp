@@ -648,7 +648,8 @@ bool TCentrala::NaCreate()
         if (!ModulSkladn)
             new TModulSkladn(qApp);
         // Without every pay-component type no list may be calculated: the
-        // failure is shown and ends the start.
+        // failure is shown and ends the start (a list read before does not count).
+        OpisySkladnikowKompletne = false;
         ModulSkladn->CzytajTypySkladnPlac();
         if (!OpisySkladnikowKompletne)
             Przerwij();

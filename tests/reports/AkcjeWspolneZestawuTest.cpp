@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -65,9 +66,13 @@ protected:
     }
     void TearDown() override
     {
+        // A board takes its own windows along: the list is taken first.
+        QList<QPointer<TZESforma>> plansze;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<TZESforma*>(w))
-                delete w;
+            if (auto* f = qobject_cast<TZESforma*>(w))
+                plansze << f;
+        for (const QPointer<TZESforma>& f : plansze)
+            delete f.data();
         centrala.reset();
         HakUstawieniaDrukarki = nullptr;
         DrukujDoPdf = false;

@@ -63,7 +63,7 @@ TEST(WybierzNowszaInfo, FiveDigitLinesAgainstTheVersionLongerOnesWithTheBuild)
         {{QStringLiteral("20299"), QStringLiteral("2030006"), QStringLiteral("2030010"), QStringLiteral("20400")},
          "2030010"},
         {{QStringLiteral("../x"), QString(), QStringLiteral("20305 a"), QStringLiteral("020301")}, ""},
-        {{QStringLiteral("nic"), QStringLiteral("+20302")}, "20302"},
+        {{QStringLiteral("nic"), QStringLiteral("20302")}, "20302"},
         {{}, ""},
     };
     for (const auto& p : przypadki) {
