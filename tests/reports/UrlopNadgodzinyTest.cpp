@@ -68,7 +68,7 @@ protected:
     void SetUp() override
     {
         FirmaZestawow::SetUp();
-        ParametryPlac.SchematyPlacowe[1] = SchematEtatBezPPK();
+        FirmaTestu().Parametry().SchematyPlacowe[1] = SchematEtatBezPPK();
         OpisySkladnikow = {kPremiaUrlop, kChorobowe, kPotracenie, TypGodzinowy("Urlop"), TypGodzinowy("UrEkw"),
                            TypGodzinowy("Nadg5")};
         ParUrlop() = TparUrlop{};
