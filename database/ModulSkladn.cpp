@@ -13,6 +13,8 @@
 #include "framework/core/Komunikaty.h"
 #include "framework/core/PorzadekPL.h"
 
+#include <QFile>
+
 bool OpisySkladnikowKompletne = false;
 TModulSkladn* ModulSkladn = nullptr;
 
@@ -141,9 +143,9 @@ TModulSkladn::~TModulSkladn()
         ModulSkladn = nullptr;
 }
 
-void TModulSkladn::OtworzTypySkladnPlac()
+void TModulSkladn::OtworzTypySkladnPlac(Polaczenie* polaczenie)
 {
-    Stypy->UstawBaze(PolaczenieTechniczne);
+    Stypy->UstawBaze(polaczenie ? polaczenie : PolaczenieTechniczne);
     OtworzDataSet(Stypy, QStringLiteral(" SELECT * FROM ") + Ftabela, QStringLiteral("SYMBOL CIS"), false);
 }
 
@@ -266,18 +268,13 @@ void TModulSkladn::ZapiszSkladnikiDoXML(const QString& plikXML)
     ZapiszRowsetXml(*Stypy, plikXML);
 }
 
-void TModulSkladn::WczytajSkladnikiXML(const QString& plikXML, bool poEdyc, QString& smbNowe, QString& smbEdyc)
+void CzytajPlikSkladnikow(TabelaPamieci& plik, const QByteArray& dane, const QString& nazwa)
 {
-    smbNowe.clear();
-    smbEdyc.clear();
-    Wymagaj(WolnoZapisac());
-
     // The file's rows, converted to the table's columns (a missing column,
     // a value of the wrong kind or too long refuses the file here).
-    TabelaPamieci plik;
     plik.UstawNazwe(QStringLiteral("PlikSkladnikow"));
-    DeklarujPola(plik, Ftabela);
-    WczytajRowsetXml(plik, plikXML);
+    DeklarujPola(plik, QString::fromLatin1(TBL_TYPYSKLADN));
+    WczytajRowsetXml(plik, dane, nazwa);
     IndeksujTabeleVT(&plik, QString(), true);
 
     QStringList symbole;
@@ -292,16 +289,33 @@ void TModulSkladn::WczytajSkladnikiXML(const QString& plikXML, bool poEdyc, QStr
         if (!blad.isEmpty())
             throw EMojeBledy(QStringLiteral("Plik \"%1\" nie został wczytany.\r\nWiersz %2 (symbol \"%3\"): %4\r\n"
                                             "Typy składników płacy pozostały bez zmian.")
-                                 .arg(plikXML)
+                                 .arg(nazwa)
                                  .arg(nr)
                                  .arg(opis.SKsymbol, blad));
         symbole << opis.SKsymbol.trimmed();
     }
+}
 
+void TModulSkladn::WczytajSkladnikiXML(const QString& plikXML, bool poEdyc, QString& smbNowe, QString& smbEdyc)
+{
+    smbNowe.clear();
+    smbEdyc.clear();
+    Wymagaj(WolnoZapisac());
+    QFile f(plikXML);
+    if (!f.open(QIODevice::ReadOnly))
+        throw EMojeBledy(QStringLiteral("Błąd odczytu pliku:\r\n%1\r\n%2").arg(plikXML, f.errorString()));
+    TabelaPamieci plik;
+    CzytajPlikSkladnikow(plik, f.readAll(), plikXML);
+    ScalSkladniki(plik, poEdyc, *PolaczenieTechniczne, smbNowe, smbEdyc);
+}
+
+void TModulSkladn::ScalSkladniki(TabelaPamieci& plik, bool poEdyc, Polaczenie& polaczenie, QString& smbNowe,
+                                 QString& smbEdyc)
+{
     // Begun before the table is read: a symbol found missing stays missing until the merge is stored.
-    Ttransakcja transakcja(PolaczenieTechniczne);
+    Ttransakcja transakcja(&polaczenie);
     Zamykacz z(this);
-    OtworzTypySkladnPlac();
+    OtworzTypySkladnPlac(&polaczenie);
     QString nowe;
     QString zmienione;
     for (plik.Pierwszy(); !plik.Eof(); plik.Nastepny()) {

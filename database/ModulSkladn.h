@@ -13,6 +13,8 @@
 #include "domain/Skladniki.h"
 
 #include <QObject>
+
+class TabelaPamieci;
 #include <array>
 
 // False until a load of the types succeeds: without the complete list payroll
@@ -39,8 +41,9 @@ public:
     QString Ftabela;
     TSpecUdac SpecUdac;
 
-    // Opens the table ordered by symbol, writable, at its first row.
-    void OtworzTypySkladnPlac();
+    // Opens the table ordered by symbol, writable, at its first row; on the
+    // technical database unless another connection is given.
+    void OtworzTypySkladnPlac(Polaczenie* polaczenie = nullptr);
     void ZamknijTypySkladnPlac(); // errors swallowed
     // The current row as a type description.
     TopisSkladnika WydajCalosc();
@@ -59,6 +62,11 @@ public:
     // added and overwritten, each followed by four blanks. A file with a bad
     // row is refused whole, naming the row.
     void WczytajSkladnikiXML(const QString& plikXML, bool poEdyc, QString& smbNowe, QString& smbEdyc);
+    // The merge of a checked file (CzytajPlikSkladnikow) into the table on
+    // that connection, in one transaction (or the caller's); no rights asked:
+    // the callers ask them, or build a database no user works in yet.
+    void ScalSkladniki(TabelaPamieci& plik, bool poEdyc, Polaczenie& polaczenie, QString& smbNowe,
+                       QString& smbEdyc);
     // One line: sign, name, ZUS code, the twenty options, method, parameter
     // (Polish number form), read letters, dialog titles, formula; each item
     // followed by two blanks.
@@ -71,6 +79,10 @@ private:
     template <typename F>
     bool NaTypieSkladnika(int id, F&& zapis);
 };
+
+// Reads the bytes of a "Skladnik.XML" (named nazwa in messages) into plik and
+// checks every row; a bad row refuses the whole file, naming the row.
+void CzytajPlikSkladnikow(TabelaPamieci& plik, const QByteArray& dane, const QString& nazwa);
 
 // The description held by a row of any dataset with the columns of the types table.
 TopisSkladnika OpisSkladnikaZWiersza(const ZbiorDanych& zbior);

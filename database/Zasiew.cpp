@@ -1,14 +1,18 @@
 #include "database/Zasiew.h"
 
+#include "database/ModulSkladn.h"
 #include "database/Schematy.h"
+#include "database/dostep/TabelaPamieci.h"
 #include "database/dostep/Polaczenie.h"
 #include "domain/ParametryPlac.h"
+#include "framework/core/Bledy.h"
 #include "framework/core/FormatyPL.h"
 #include "framework/core/PolaDokumentu.h"
 #include "framework/core/StronyKodowe.h"
 #include "framework/core/System.h"
 
 #include <QDate>
+#include <QFile>
 
 namespace {
 
@@ -248,6 +252,16 @@ void ZasiejBazeTechniczna(Polaczenie& polaczenie)
     umowa.Tytul = QStringLiteral("Umowa o pracę");
     ZapiszDokument(polaczenie, QString::fromLatin1(TBL_DokFormat), umowa, false,
                    BajtyDokumentu(TekstUmowyOPrace(), umowa.TypEx));
+
+    // The common Polish pay-component types, checked and merged as an import.
+    QFile typy(QString::fromLatin1(PlikTypowSkladnikow));
+    if (!typy.open(QIODevice::ReadOnly))
+        throw EMojeBledy(QStringLiteral("Brak wbudowanego pliku opisów składników płacowych."));
+    TabelaPamieci plik;
+    CzytajPlikSkladnikow(plik, typy.readAll(), QStringLiteral("Skladnik.XML"));
+    TModulSkladn modul;
+    QString nowe, zmienione;
+    modul.ScalSkladniki(plik, false, polaczenie, nowe, zmienione);
 }
 
 void ZasiejWzorFirmy(Polaczenie& polaczenie)

@@ -14,6 +14,9 @@ class Polaczenie;
 void ZbudujBazeTechniczna(const QString& sciezka);
 void ZbudujWzorFirmy(const QString& sciezka);
 
+// The pay-component types a new technical database starts with.
+inline constexpr const char* PlikTypowSkladnikow = ":/zasiew/Skladnik.XML";
+
 // The seed contents, written on an open connection inside the caller's transaction.
 void ZasiejBazeTechniczna(Polaczenie& polaczenie);
 void ZasiejWzorFirmy(Polaczenie& polaczenie);

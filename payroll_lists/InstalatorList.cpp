@@ -19,6 +19,7 @@
 #include "payroll_lists/NowySkladnik.h"
 #include "payroll_lists/Nominaly.h"
 #include "payroll_lists/OpcjeDrukuListy.h"
+#include "payroll_lists/OpisSkladniki.h"
 #include "payroll_lists/StarePola.h"
 #include "payroll_lists/WyplataReferencyjna.h"
 #include "payroll_lists/ZesExplorer.h"
@@ -253,5 +254,12 @@ void ZainstalujList()
     };
     HakiOpcjiWydruku.wydaj = [](const QListWidget& l, int t) {
         return TULserwis::WydajCheckLisBox(l, static_cast<TtypUli>(t));
+    };
+
+    // The board of the pay-component types, from the main window and from a list.
+    HakiCentrali().akcje[QStringLiteral("ACskladniki")] = [](TCentrala& c, bool) { PokazOpisySkladnikow(&c); };
+    HakiAkcjiListy()[QStringLiteral("AkcjaUstawSkladn")] = [](TLISforma& p) {
+        p.ZapiszZmianyLubPrzerwij();
+        PokazOpisySkladnikow(&p);
     };
 }

@@ -1,0 +1,438 @@
+// The board of the pay-component types and its three-card editor, driven
+// headless on a temporary technical database: adding with its checks in
+// order, the editor's cards, the rights, the views, the clipboard text,
+// deleting, and "Skladnik.XML" out and back in.
+#include "../database/PlikiProgramuTest.h"
+#include "Modalne.h"
+#include "SkryptDialogowPlikow.h"
+#include "ZestawTestowy.h"
+
+#include "database/ModulSkladn.h"
+#include "database/UslugiZbiorow.h"
+#include "domain/UslugiPlanszy.h"
+#include "framework/ui/MojeGrid.h"
+#include "payroll_lists/OpisSklaEdyc.h"
+#include "payroll_lists/OpisSkladniki.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+
+namespace {
+
+TopisSkladnika Typ(const char* symbol, const char* nazwa, bool minus, int kod, TmetodaSK metoda,
+                   std::initializer_list<int> flagi)
+{
+    TopisSkladnika t;
+    t.SKsymbol = QString::fromUtf8(symbol);
+    t.SKnazwa = QString::fromUtf8(nazwa);
+    t.SKminus = minus;
+    t.SKkodZus = kod;
+    t.SKmetoda = metoda;
+    for (int f : flagi)
+        t.SKlogika[static_cast<size_t>(f)] = true;
+    TuslugiPlanszy::KorektaSKczytDialProc(t);
+    return t;
+}
+
+void Obraz(QWidget* w, const QString& nazwa)
+{
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    w->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/") + nazwa + QStringLiteral(".png"));
+}
+
+// The row of the flag list showing that flag.
+int PozycjaFlagi(int flaga)
+{
+    for (int i = 0; i < LiczbaPozycjiCech; ++i)
+        if (PozycjeCechSkladnika()[static_cast<size_t>(i)].flaga == flaga)
+            return i;
+    return -1;
+}
+
+void Zaznacz(QListWidget* l, std::initializer_list<int> flagi)
+{
+    for (int f : flagi)
+        l->item(PozycjaFlagi(f))->setCheckState(Qt::Checked);
+}
+
+} // namespace
+
+class PlanszaOpisowSkladnikow : public FolderProgramuTestowy {
+protected:
+    std::unique_ptr<TModulBazy> baza;
+    std::unique_ptr<TModulSkladn> modul;
+    TopisySkladnikow zapisTypow = OpisySkladnikow;
+
+    void SetUp() override
+    {
+        FolderProgramuTestowy::SetUp();
+        baza = BazaTechnZAdminem();
+        modul = std::make_unique<TModulSkladn>();
+        ASSERT_EQ(ModulSkladn, modul.get());
+        PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_TYPYSKLADN"));
+        for (TopisSkladnika t : {Typ("Premi", "Premia miesięczna", false, 21, me_KwotaKlw, {0, 1, 2, 3, 4, 5, 9}),
+                                 Typ("ZChor", "Zasiłek chorobowy", false, 313, me_KwotaKlw, {0, 1}),
+                                 Typ("Zalic", "Zaliczka na wypłatę", true, 99, me_KwotaKlw, {})})
+            ASSERT_TRUE(modul->DodanoTypSkladnPlac(t));
+        Skrypt().Wyczysc();
+    }
+    void TearDown() override
+    {
+        QApplication::processEvents();
+        modul.reset();
+        baza.reset();
+        OpisySkladnikow = zapisTypow;
+        OpisySkladnikowKompletne = false;
+        BiezacyUzytkownik.Czysc();
+        FolderProgramuTestowy::TearDown();
+    }
+
+    int Typow() { return PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_TYPYSKLADN")).toInt(); }
+    QString Nazwa(const char* symbol)
+    {
+        return PolaczenieTechniczne
+            ->Wartosc(TtekstSQL("SELECT NAZWA FROM TBL_TYPYSKLADN WHERE SYMBOL = ") +
+                      TtekstSQL::Wartosc(QString::fromUtf8(symbol)))
+            .toString();
+    }
+    static QStringList Symbole(TOpisSkladniki& b)
+    {
+        QStringList s;
+        ZbiorDanych* ds = b.Modul().Stypy;
+        for (int nr = 0; nr < ds->LiczbaRekordow(); ++nr)
+            s << ds->WartoscWiersza(nr, b.Modul().StypySYMBOL).toString().trimmed();
+        return s;
+    }
+    static QStringList Teksty()
+    {
+        QStringList t;
+        for (const ZapisKomunikatu& k : Skrypt().pokazane)
+            t << k.tekst;
+        return t;
+    }
+    static std::unique_ptr<TOpisSkladniki> Plansza()
+    {
+        auto b = std::make_unique<TOpisSkladniki>(nullptr);
+        b->show();
+        QApplication::processEvents();
+        return b;
+    }
+};
+
+TEST_F(PlanszaOpisowSkladnikow, AddingChecksTheLengthThenAnExistingSymbolThenSavesANewTypeThroughThreeCards)
+{
+    auto b = Plansza();
+    EXPECT_EQ(Symbole(*b), (QStringList{"Premi", "Zalic", "ZChor"}));
+    Obraz(b.get(), QStringLiteral("OpisSkladniki"));
+
+    QString symbol = QStringLiteral("ABCD");
+    b->ZapytajSymbol = [&symbol](QString& s) {
+        s = symbol;
+        return true;
+    };
+    b->Dodaj();
+    EXPECT_EQ(Teksty(), QStringList{"Symbol musi zawierać dokładnie 5 znaków"});
+
+    Skrypt().Wyczysc();
+    symbol = QStringLiteral("zcHor");
+    b->Siatka->setFocus();
+    b->Modul().Stypy->Pierwszy();
+    b->Dodaj();
+    EXPECT_EQ(Teksty(), QStringList{"Składnik o podanym symbolu już istnieje"});
+    EXPECT_EQ(b->Symbol(), QStringLiteral("ZChor"));
+    EXPECT_EQ(Typow(), 3);
+
+    Skrypt().Wyczysc();
+    symbol = QStringLiteral("Nowy1");
+    bool edytor = false;
+    WDialogu<TOpisSklaEdyc>([&](TOpisSklaEdyc* e) {
+        edytor = true;
+        EXPECT_EQ(e->ESymbol->text(), QStringLiteral("Nowy1"));
+        EXPECT_FALSE(e->BtnCofnij->isEnabled());
+        e->ENazwa->setText(QStringLiteral("Dodatek próbny"));
+        e->EKodZus->setText(QStringLiteral("50"));
+        Obraz(e, QStringLiteral("OpisSklaEdyc_karta0"));
+        e->Dalej();
+        EXPECT_EQ(e->Karta(), 1);
+        Zaznacz(e->ListaLogika, {0, 2, 3});
+        Obraz(e, QStringLiteral("OpisSklaEdyc_karta1"));
+        e->Dalej();
+        EXPECT_EQ(e->Karta(), 2);
+        EXPECT_EQ(e->Opis().SKmetoda, me_KwotaKlw);
+        EXPECT_EQ(e->EMetoda->text(), aMetody(me_KwotaKlw).tytul);
+        Obraz(e, QStringLiteral("OpisSklaEdyc_karta2"));
+        e->Dalej(); // "Czy zapisać zmiany opisu do bazy ?" Yes by default
+        if (e->isVisible())
+            e->reject();
+    });
+    b->Dodaj();
+    EXPECT_TRUE(edytor);
+    EXPECT_EQ(Teksty(), QStringList{"Czy zapisać zmiany opisu do bazy ?"});
+    EXPECT_EQ(Typow(), 4);
+    EXPECT_EQ(b->Symbol(), QStringLiteral("Nowy1"));
+    int nr = -1;
+    ASSERT_TRUE(TopisSkladnika::ExtSymbZnany(QStringLiteral("Nowy1"), nr));
+    const TopisSkladnika& t = OpisySkladnikow[static_cast<size_t>(nr)];
+    EXPECT_EQ(t.SKnazwa, QStringLiteral("Dodatek próbny"));
+    EXPECT_EQ(t.SKkodZus, 50);
+    EXPECT_TRUE(t.SKdoPrzych() && t.SKdoUbSpol() && t.SKdoUzdrow());
+    EXPECT_FALSE(t.SKdoBrutta() || t.SKdoFpracy() || t.SKdoUlgiXX());
+    EXPECT_EQ(t.SKczytaj, QStringLiteral("W"));
+}
+
+TEST_F(PlanszaOpisowSkladnikow, TheEditorKeepsItsCardsConsistent)
+{
+    TopisSkladnika nowy;
+    nowy.SKsymbol = QStringLiteral("Nowy2");
+    TOpisSklaEdyc e(nullptr, TOpisSklaEdyc::tNowy, nowy, TopisSkladnika());
+    e.show();
+
+    // Characters the stored page lacks are refused, naming them.
+    for (const char* zla : {"Premia ñ", "Premia Ж"}) {
+        Skrypt().Wyczysc();
+        e.ENazwa->setText(QString::fromUtf8(zla));
+        e.EKodZus->setText(QStringLiteral("21"));
+        e.Dalej();
+        EXPECT_EQ(e.Karta(), 0) << zla;
+        ASSERT_EQ(Skrypt().pokazane.size(), 1u) << zla;
+        EXPECT_TRUE(Skrypt().OstatniTekst().contains(QString::fromUtf8(zla).right(1))) << zla;
+    }
+    // No template saved on the board.
+    Skrypt().Wyczysc();
+    e.KopiujWzor();
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Nie można skopiować wzoru !\rNie zapisano wzoru składnika."));
+
+    e.ENazwa->setText(QStringLiteral("Premia łączona"));
+    e.Dalej();
+    ASSERT_EQ(e.Karta(), 1);
+    // Quarterly and yearly at once stop on the flags card.
+    Zaznacz(e.ListaLogika, {7, 8});
+    Skrypt().Wyczysc();
+    e.Dalej();
+    EXPECT_EQ(e.Karta(), 1);
+    EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Nie można jednocześnie zaznaczyć pól wypłacania")));
+    e.ListaLogika->item(PozycjaFlagi(8))->setCheckState(Qt::Unchecked);
+    e.Dalej();
+    ASSERT_EQ(e.Karta(), 2);
+
+    // "Dni" and "Godziny": the hours go.
+    e.CbDane[0]->click();
+    e.CbDane[1]->click();
+    EXPECT_EQ(e.Opis().SKczytaj, QStringLiteral("WD"));
+    EXPECT_TRUE(e.CbDane[0]->isChecked());
+    EXPECT_FALSE(e.CbDane[1]->isChecked());
+
+    // A percent method takes the typed parameter; a method without one shows 0, read-only.
+    e.UstawMetode(me_DnStaPrc);
+    EXPECT_FALSE(e.EParametr->isReadOnly());
+    e.EParametr->setText(QStringLiteral("12,5"));
+    e.PrzejmijKarte2();
+    EXPECT_DOUBLE_EQ(e.Opis().SKwparam, 12.5);
+    e.UstawMetode(me_DniWyn30);
+    EXPECT_TRUE(e.EParametr->isReadOnly());
+    EXPECT_EQ(e.EParametr->text(), QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(e.Opis().SKwparam, 0);
+    EXPECT_EQ(e.Opis().SKczytaj, QStringLiteral("D"));
+
+    e.Cofnij();
+    EXPECT_EQ(e.Karta(), 1);
+    e.BtnAnuluj->click();
+    EXPECT_EQ(e.result(), QDialog::Rejected);
+    EXPECT_EQ(Typow(), 3);
+}
+
+TEST_F(PlanszaOpisowSkladnikow, AnUnchangedTypeAsksWithNoPresetAndACopiedTemplateKeepsTheNewSymbol)
+{
+    auto b = Plansza();
+    ASSERT_TRUE(Lokalizuj(b->Modul().Stypy, QStringLiteral("SYMBOL"), QStringLiteral("Premi"), false, true));
+    const TopisSkladnika premia = b->Modul().WydajCalosc();
+    {
+        TOpisSklaEdyc e(b.get(), TOpisSklaEdyc::tZmiana, premia, TopisSkladnika());
+        e.Dalej();
+        e.Dalej();
+        Skrypt().Wyczysc();
+        e.Dalej(); // No, preset
+        ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+        EXPECT_EQ(Skrypt().pokazane[0].tekst,
+                  QStringLiteral("Nie dokonano żadnych zmian opisu.\rCzy mimo to zapisać opis do bazy ?"));
+        EXPECT_EQ(Skrypt().pokazane[0].domyslny, 2);
+        EXPECT_NE(e.result(), QDialog::Accepted);
+        EXPECT_EQ(e.Karta(), 2);
+    }
+
+    b->ZapiszWzor();
+    EXPECT_EQ(b->Wzor().SKsymbol, QStringLiteral("Premi"));
+    TopisSkladnika nowy;
+    nowy.SKsymbol = QStringLiteral("Premk");
+    TOpisSklaEdyc e(b.get(), TOpisSklaEdyc::tNowy, nowy, b->Wzor());
+    Skrypt().Wyczysc();
+    e.KopiujWzor(); // OK preset
+    EXPECT_EQ(e.ESymbol->text(), QStringLiteral("Premk"));
+    EXPECT_EQ(e.ENazwa->text(), QStringLiteral("Premia miesięczna"));
+    e.ENazwa->setText(QStringLiteral("Premia kwartalna"));
+    e.EKodZus->setText(QStringLiteral("22"));
+    e.Dalej();
+    e.Dalej();
+    e.Dalej();
+    EXPECT_EQ(e.result(), QDialog::Accepted);
+    EXPECT_EQ(Nazwa("Premk"), QStringLiteral("Premia kwartalna"));
+    EXPECT_EQ(Nazwa("Premi"), QStringLiteral("Premia miesięczna"));
+}
+
+TEST_F(PlanszaOpisowSkladnikow, WithoutTheWriteRightOnlyReadingActionsWork)
+{
+    Tuzytkownik u;
+    u.uuPar = 1;
+    UstawBiezacegoUzytkownika(u);
+    auto b = Plansza();
+    EXPECT_EQ(Skrypt().pokazane.size(), 1u);
+    for (QPushButton* p : {b->BtnDodaj, b->BtnUsun, b->BtnZmien, b->BtnImport, b->BtnSpecjalne})
+        EXPECT_FALSE(p->isEnabled()) << p->objectName().toStdString();
+    for (QPushButton* p : {b->BtnEksport, b->BtnWzor, b->BtnSchowek, b->BtnMetody})
+        EXPECT_TRUE(p->isEnabled()) << p->objectName().toStdString();
+    // The module refuses a write too.
+    TopisSkladnika t = Typ("Inny1", "Inny", false, 50, me_KwotaKlw, {});
+    EXPECT_FALSE(ModulSkladn->DodanoTypSkladnPlac(t));
+    EXPECT_EQ(Typow(), 3);
+}
+
+TEST_F(PlanszaOpisowSkladnikow, ViewsClipboardTextAndDeleting)
+{
+    auto b = Plansza();
+    b->UstawWidok(TOpisSkladniki::wDodatki);
+    EXPECT_EQ(Symbole(*b), QStringList{"Premi"});
+    b->UstawWidok(TOpisSkladniki::wZasilki);
+    EXPECT_EQ(Symbole(*b), QStringList{"ZChor"});
+    b->UstawWidok(TOpisSkladniki::wPotrac);
+    EXPECT_EQ(Symbole(*b), QStringList{"Zalic"});
+    b->UstawWidok(TOpisSkladniki::wCalosc);
+    EXPECT_EQ(Symbole(*b).size(), 3);
+
+    // The search locates on the ordering column, case-blind.
+    b->Szukaj->setText(QStringLiteral("zc"));
+    EXPECT_EQ(b->Symbol(), QStringLiteral("ZChor"));
+    b->Sortuj(2); // by name
+    b->Szukaj->setText(QStringLiteral("zal"));
+    EXPECT_EQ(b->Symbol(), QStringLiteral("Zalic"));
+
+    Skrypt().odpowiedzi = {mrNie};
+    b->KopiujDoSchowka();
+    const QString crlf = QStringLiteral("\r\n");
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("SKŁADNIK:") + crlf + QStringLiteral("-Zalic    Zaliczka na wypłatę    99") + crlf + crlf +
+                  QStringLiteral("ZAZNACZONE CECHY SKŁADNIKA:") + crlf +
+                  QStringLiteral("BRAK ZAZNACZONYCH CECH SKŁADNIKA") + crlf + crlf +
+                  QStringLiteral("METODA NALICZANIA:") + crlf + aMetody(me_KwotaKlw).tytul + crlf +
+                  QStringLiteral("     parametr metody - stała w [% ]:    ") + crlf +
+                  QStringLiteral("     dane do naliczania  i dodatkowe:     ") + crlf);
+    b->Szukaj->setText(QStringLiteral("zas"));
+    ASSERT_EQ(b->Symbol(), QStringLiteral("ZChor"));
+    EXPECT_TRUE(b->TekstOpisu().contains(QStringLiteral("ZAZNACZONE CECHY SKŁADNIKA:\r\n"
+                                                        "Wpływa na podstawę podatku dochodowego\r\n"
+                                                        "Wpływa na ksiegowany koszt wynagrodzeń\r\n\r\n")));
+
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrAnuluj};
+    b->Usun();
+    EXPECT_EQ(Typow(), 3);
+    Skrypt().odpowiedzi = {mrOK};
+    b->Usun();
+    EXPECT_EQ(Typow(), 2);
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Usunięto:  Zasiłek chorobowy"));
+    EXPECT_EQ(b->Symbol(), QStringLiteral("Zalic"));
+}
+
+TEST_F(PlanszaOpisowSkladnikow, SkladnikXmlGoesOutAndComesBackChecked)
+{
+    auto b = Plansza();
+    TskryptDialogowPlikow dialogi;
+    QTemporaryDir obcy;
+    ASSERT_TRUE(obcy.isValid());
+    const QString plik = obcy.path() + QStringLiteral("/Skladnik.XML");
+
+    // Inside the program folder: refused.
+    dialogi.odpowiedzi = {Folder() + QStringLiteral("BAZY")};
+    QDir().mkpath(Folder() + QStringLiteral("BAZY"));
+    EXPECT_FALSE(KomunikatBledu([&] { b->Eksportuj(); }).isEmpty());
+    EXPECT_FALSE(QFile::exists(Folder() + QStringLiteral("BAZY/Skladnik.XML")));
+
+    dialogi.odpowiedzi = {obcy.path()};
+    b->Eksportuj();
+    ASSERT_TRUE(QFile::exists(plik));
+    // An existing file asks; Cancel keeps it.
+    Skrypt().Wyczysc();
+    QFile::resize(plik, 10);
+    dialogi.odpowiedzi = {obcy.path()};
+    Skrypt().odpowiedzi = {mrAnuluj};
+    b->Eksportuj();
+    EXPECT_TRUE(Skrypt().pokazane.at(0).tekst.startsWith(QStringLiteral("Istnieje już plik:")));
+    EXPECT_EQ(QFileInfo(plik).size(), 10);
+    dialogi.odpowiedzi = {obcy.path()};
+    Skrypt().odpowiedzi = {mrOK};
+    b->Eksportuj();
+
+    Skrypt().Wyczysc();
+    dialogi.odpowiedzi = {obcy.path()};
+    b->Importuj();
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Brak zaimportowanych składników"));
+
+    // A changed row and a new one: the change only after Yes.
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pierwotny = f.readAll();
+    f.close();
+    QByteArray zmieniony = pierwotny;
+    zmieniony.replace("Premia miesięczna", "Premia zmieniona");
+    auto zapisz = [&](const QByteArray& d) {
+        QFile w(plik);
+        ASSERT_TRUE(w.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        w.write(d);
+    };
+    zapisz(zmieniony);
+    ASSERT_TRUE(ModulSkladn->UsunietoTypSkladnPlac([&] {
+        Lokalizuj(b->Modul().Stypy, QStringLiteral("SYMBOL"), QStringLiteral("Zalic"), false, true);
+        return b->Modul().WydajCalosc();
+    }()));
+    Skrypt().Wyczysc();
+    dialogi.odpowiedzi = {obcy.path()};
+    Skrypt().odpowiedzi = {mrNie};
+    b->Importuj();
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("nowe  składniki:  Zalic")));
+    EXPECT_EQ(Nazwa("Premi"), QStringLiteral("Premia miesięczna"));
+    EXPECT_TRUE(Symbole(*b).contains(QStringLiteral("Zalic")));
+    dialogi.odpowiedzi = {obcy.path()};
+    Skrypt().odpowiedzi = {mrTak};
+    b->Importuj();
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("zmienione  składniki:   Premi")));
+    EXPECT_EQ(Nazwa("Premi"), QStringLiteral("Premia zmieniona"));
+
+    // A bad third row refuses the whole file, naming the row.
+    QByteArray zly = pierwotny;
+    zly.replace("Zasiłek chorobowy", "Inny zasiłek");
+    int poz = -1;
+    for (int i = 0; i < 3; ++i)
+        poz = zly.indexOf("ZNAK=\"", poz + 1);
+    ASSERT_GT(poz, 0);
+    zly[poz + 6] = '*';
+    zapisz(zly);
+    dialogi.odpowiedzi = {obcy.path()};
+    Skrypt().odpowiedzi = {mrTak};
+    const QString blad = KomunikatBledu([&] { b->Importuj(); });
+    EXPECT_TRUE(blad.contains(QStringLiteral("Wiersz 3"))) << blad.toStdString();
+    EXPECT_EQ(Nazwa("ZChor"), QStringLiteral("Zasiłek chorobowy"));
+    EXPECT_EQ(Nazwa("Premi"), QStringLiteral("Premia zmieniona"));
+
+    // No file in the folder.
+    QFile::remove(plik);
+    dialogi.odpowiedzi = {obcy.path()};
+    b->Importuj();
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("W wybranym katalogu brak pliku \"Skladnik.XML\""));
+}
