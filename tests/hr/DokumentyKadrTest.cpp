@@ -549,7 +549,7 @@ TEST_F(UmowyKadr, UpDownAndEnterMoveBetweenTheFieldsAndTheLinksShowTheirPosters)
     ASSERT_NE(AktualnyPlakat, nullptr);
     EXPECT_TRUE(AktualnyPlakat->Fkomorki.contains(QStringLiteral("z okna listy płac")));
     ZamknijPlakat();
-    TklzParamUmowy lista(nullptr, Zlecenie(), true, false);
+    TklzParamUmowy lista(nullptr, Zlecenie(), true, false, FirmaTestu().Parametry());
     lista.LinkUproszczenie[1]->linkActivated(QStringLiteral("#"));
     ASSERT_NE(AktualnyPlakat, nullptr);
     EXPECT_TRUE(AktualnyPlakat->Fkomorki.contains(QStringLiteral("z okna kadr")));

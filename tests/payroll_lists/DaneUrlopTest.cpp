@@ -215,6 +215,7 @@ TEST_F(DaneUrlopKartoteka, WnormGodzinyMiesiacaIWyplaty)
     par.RMuzycia = IndeksMiesiaca(2026, 3);
     par.DlugSred = 2;
     TdaneWnorm d;
+    d.Fparametry = &P;
     d.FrekKadr.Zatrudniony = KodujDate(2019, 3, 1);
     d.InicjujWyniki(par, true);
     for (int msc : {1, 2, 3}) {
