@@ -1,6 +1,6 @@
 #include "database/ModulSkladn.h"
 
-#include "database/PlikiProgramu.h"
+#include "database/PolaczenieTechn.h"
 #include "database/Schematy.h"
 #include "database/Transakcja.h"
 #include "database/UslugiZbiorow.h"

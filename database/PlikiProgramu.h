@@ -7,6 +7,7 @@
 // Folder values always end with "/". Firm names become file names only after
 // SprawdzNazweFirmy: a name typed by a user must never reach outside FIRMY.
 #include "database/OpisPolaczenia.h"
+#include "database/PolaczenieTechn.h"
 #include "database/dostep/Polaczenie.h"
 #include "framework/core/PlikiPrywatne.h"
 
@@ -37,7 +38,6 @@ extern QString SciezkaInnejFirmy;
 // ---- Connections ----
 // They point at connections owned by this unit until the technical database
 // module installs its own (UstawPolaczeniaProgramu).
-extern Polaczenie* PolaczenieTechniczne; // "BAZOstradaUC"
 extern Polaczenie* PolaczenieInnejFirmy; // "INNAstradaUC"
 extern TopisPolaczenia OpisPolTechn;
 extern TopisPolaczenia OpisPolInnej;

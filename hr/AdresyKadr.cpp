@@ -43,7 +43,7 @@ TAdresaci AdresyOsobKadr(TKADforma& p, bool adresKoresp)
     Tpowrot powrot{kadry, biezacy};
     for (kadry->Pierwszy(); !kadry->Eof(); kadry->Nastepny()) {
         TrekordKadr R;
-        p.MK->RkadryBezTresci(R);
+        p.MK->RkadryStandard(R); // the addresses are kept in the record's content
         const bool z = adresKoresp && !R.Z_Miasto.trimmed().isEmpty();
         adresy.dopisz(true, R.Godnosc.Urzedowo(false, QStringLiteral(" ")), R.UlicaDomScal(z), R.KodMiastoScal(z));
     }

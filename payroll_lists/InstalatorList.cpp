@@ -257,9 +257,11 @@ void ZainstalujList()
     };
 
     // The board of the pay-component types, from the main window and from a list.
-    HakiCentrali().akcje[QStringLiteral("ACskladniki")] = [](TCentrala& c, bool) { PokazOpisySkladnikow(&c); };
+    HakiCentrali().akcje[QStringLiteral("ACskladniki")] = [](TCentrala& c, bool) {
+        PokazOpisySkladnikow(&c, c.Firma().Parametry());
+    };
     HakiAkcjiListy()[QStringLiteral("AkcjaUstawSkladn")] = [](TLISforma& p) {
         p.ZapiszZmianyLubPrzerwij();
-        PokazOpisySkladnikow(&p);
+        PokazOpisySkladnikow(&p, p.Firma().Parametry());
     };
 }

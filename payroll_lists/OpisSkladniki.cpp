@@ -63,7 +63,8 @@ const char* const kEtykietaDanych = "     dane do naliczania  i dodatkowe:     "
 
 } // namespace
 
-TOpisSkladniki::TOpisSkladniki(QWidget* wlasciciel) : QDialog(wlasciciel), Fmodul(std::make_unique<TModulSkladn>())
+TOpisSkladniki::TOpisSkladniki(QWidget* wlasciciel, TparametryPlac& parametry)
+    : QDialog(wlasciciel), Fmodul(std::make_unique<TModulSkladn>()), Fparametry(parametry)
 {
     setObjectName(QStringLiteral("OpisSkladniki"));
     setWindowTitle(QStringLiteral(" Składniki płacowe  -  opisy typów składników"));
@@ -452,7 +453,7 @@ void TOpisSkladniki::SkladnikiSpecjalne()
 {
     if (!BiezacyUzytkownik.PrawoZapisuParam(true))
         return;
-    PokazParametry(this, MaskaSkladnikowSpecjalnych,
+    PokazParametry(this, Fparametry, MaskaSkladnikowSpecjalnych,
                    QStringLiteral("Identyfikacja symboli  specjalnych składników płacowych"));
 }
 
@@ -506,12 +507,12 @@ void TOpisSkladniki::Importuj()
     SprawdzDuplikaty();
 }
 
-void PokazOpisySkladnikow(QWidget* wlasciciel)
+void PokazOpisySkladnikow(QWidget* wlasciciel, TparametryPlac& parametry)
 {
     if (!BiezacyUzytkownik.PrawoUzyciaParam(true))
         return;
     {
-        TOpisSkladniki okno(wlasciciel);
+        TOpisSkladniki okno(wlasciciel, parametry);
         okno.exec();
     }
     if (ModulSkladn)

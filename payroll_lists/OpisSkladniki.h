@@ -3,6 +3,7 @@
 // its views and search, the current type's description, and the adding,
 // changing, deleting, copying, export and import of types. It shows the
 // table through its own module; every write goes through the program-wide one.
+#include "domain/ParametryPlac.h"
 #include "domain/Skladniki.h"
 
 #include <QDialog>
@@ -22,7 +23,9 @@ class TOpisSkladniki : public QDialog {
     Q_OBJECT
 public:
     enum Twidok { wCalosc = 0, wDodatki = 1, wPotrac = 2, wZasilki = 3 };
-    explicit TOpisSkladniki(QWidget* wlasciciel);
+    // parametry: the open firm's calculation parameters, where the special
+    // components' symbols are kept.
+    TOpisSkladniki(QWidget* wlasciciel, TparametryPlac& parametry);
     ~TOpisSkladniki() override;
 
     TmojeGrid* Siatka = nullptr;
@@ -79,6 +82,7 @@ private:
     void PrzyZmianieWiersza();
 
     std::unique_ptr<TModulSkladn> Fmodul;
+    TparametryPlac& Fparametry;
     TopisSkladnika Fopis;
     TopisSkladnika Fschowek;
     Twidok Fwidok = wCalosc;
@@ -87,4 +91,4 @@ private:
 
 // The board, modal; needs the right to use the other data. The program-wide
 // types are read again when it closes.
-void PokazOpisySkladnikow(QWidget* wlasciciel);
+void PokazOpisySkladnikow(QWidget* wlasciciel, TparametryPlac& parametry);

@@ -71,7 +71,8 @@ protected:
             s.SKodczyt[1] = kwota;
             r.ZapiszSkladnik(1, s);
         }
-        r.WYLICZ_REKORD(UstawFmwAktual);
+        static const TparametryPlac parametryPlac = DomyslneParametryPlac();
+        r.WYLICZ_REKORD(UstawFmwAktual, parametryPlac);
         return r;
     }
 };

@@ -120,7 +120,8 @@ protected:
     }
     static std::unique_ptr<TOpisSkladniki> Plansza()
     {
-        auto b = std::make_unique<TOpisSkladniki>(nullptr);
+        static TparametryPlac parametry = DomyslneParametryPlac();
+        auto b = std::make_unique<TOpisSkladniki>(nullptr, parametry);
         b->show();
         QApplication::processEvents();
         return b;

@@ -276,9 +276,10 @@ TEST_F(AkcjeZestawu, PersonDataOfTheCardSumsAndAveragesEachPersonOverItsMonths)
     p->WykonajAkcje(QStringLiteral("AkcjaDaneOsob"));
     EXPECT_TRUE(sredniaDostepna);
     const QString tekst = EdytorDaneOsob(*p)->toPlainText();
-    // Kowalski: 5 000,00 + 200,00 in March, 4 000,00 in April, 3 000,00 in May.
-    EXPECT_TRUE(tekst.contains(QStringLiteral("12200"))) << tekst.toStdString();
+    // Kowalski: 5 000,00 + 200,00 in March, 4 000,00 in April, 3 000,00 in May;
+    // the averages stand in place of the sums.
     EXPECT_TRUE(tekst.contains(QStringLiteral("4066,67"))) << tekst.toStdString(); // 12 200 / 3 months
+    EXPECT_FALSE(tekst.contains(QStringLiteral("12200"))) << tekst.toStdString();
     // His namesake, 4 000,00 + 300,00 in March only, in his own block.
     EXPECT_TRUE(tekst.contains(QStringLiteral("4300"))) << tekst.toStdString();
     EXPECT_EQ(tekst.count(QStringLiteral("Kowalski Jan")), 2) << tekst.toStdString();

@@ -115,9 +115,8 @@ TEST_F(FirmaStartTest, TheStartStepsLeaveAClipboardPictureAlone)
 
 TEST_F(FirmaStartTest, TheStartNamesContactBooksFromTheirStoredTitles)
 {
-    OtworzBazeTechnWProgramie();
     {
-        TModulBazy baza;
+        auto baza = BazaTechnZAdminem();
         TopisKontaktow o;
         o.Rodzaj = 5;
         o.TytulKont = QStringLiteral("Dostawcy");
