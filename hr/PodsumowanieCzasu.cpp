@@ -102,15 +102,10 @@ TKadCPsumuj::TKadCPsumuj(QWidget* wlasciciel) : QDialog(wlasciciel)
     auto* uklad = new QGridLayout(this);
 
     auto* lewa = new QVBoxLayout;
-    auto* tytul = new QGroupBox(QStringLiteral(" Tytuł "), this);
-    auto* ut = new QVBoxLayout(tytul);
-    LabTytul1 = new QLabel(QStringLiteral("Podsumowanie czasu pracy"), tytul);
-    LabTytul2 = new QLabel(tytul);
-    EdyPodtytul = new QLineEdit(pam.podtytul, tytul);
-    ut->addWidget(LabTytul1);
-    ut->addWidget(LabTytul2);
-    ut->addWidget(new QLabel(QStringLiteral("Podtytuł  ( nie musisz wypełniać )"), tytul));
-    ut->addWidget(EdyPodtytul);
+    auto* tytul = new TramkaTytulu(QStringLiteral("Podsumowanie czasu pracy"), pam.podtytul, this);
+    LabTytul1 = tytul->LabTytul1;
+    LabTytul2 = tytul->LabTytul2;
+    EdyPodtytul = tytul->EdyPodtytul;
     lewa->addWidget(tytul);
 
     Okres = new TokresMiesiecy(QStringLiteral(" Sumy za okres "), this, [this] {

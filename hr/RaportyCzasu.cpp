@@ -17,6 +17,7 @@
 #include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QToolButton>
 #include <QListWidget>
@@ -154,6 +155,19 @@ void DodajPozycjeListy(QListWidget* lista, const QString& tekst, bool zaznaczona
     w->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     w->setCheckState(zaznaczona ? Qt::Checked : Qt::Unchecked);
     w->setData(Qt::UserRole, dane);
+}
+
+TramkaTytulu::TramkaTytulu(const QString& tytul1, const QString& podtytul, QWidget* rodzic)
+    : QGroupBox(QStringLiteral(" Tytuł "), rodzic)
+{
+    auto* ut = new QVBoxLayout(this);
+    LabTytul1 = new QLabel(tytul1, this);
+    LabTytul2 = new QLabel(this);
+    EdyPodtytul = new QLineEdit(podtytul, this);
+    ut->addWidget(LabTytul1);
+    ut->addWidget(LabTytul2);
+    ut->addWidget(new QLabel(QStringLiteral("Podtytuł  ( nie musisz wypełniać )"), this));
+    ut->addWidget(EdyPodtytul);
 }
 
 TokresMiesiecy::TokresMiesiecy(const QString& tytul, QWidget* rodzic, std::function<void()> poZmianie)

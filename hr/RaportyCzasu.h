@@ -10,6 +10,7 @@
 #include <functional>
 
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QWidget;
 class TMojRedit;
@@ -72,6 +73,17 @@ public:
 private:
     void Zmien(bool pierwszy);
     std::function<void()> FpoZmianie;
+};
+
+// The title of a report: its fixed first line, the period line below it and
+// the clerk's optional subtitle.
+class TramkaTytulu : public QGroupBox {
+public:
+    TramkaTytulu(const QString& tytul1, const QString& podtytul, QWidget* rodzic);
+
+    QLabel* LabTytul1 = nullptr;
+    QLabel* LabTytul2 = nullptr;
+    QLineEdit* EdyPodtytul = nullptr;
 };
 
 // The document handed to the clerk: editing started, its window shown on top.

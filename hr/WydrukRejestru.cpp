@@ -103,15 +103,10 @@ TKadCPrejDruk::TKadCPrejDruk(QWidget* wlasciciel) : QDialog(wlasciciel)
     });
     prawa->addWidget(Okres);
 
-    auto* tytul = new QGroupBox(QStringLiteral(" Tytuł "), this);
-    auto* ut = new QVBoxLayout(tytul);
-    LabTytul1 = new QLabel(QStringLiteral("Pozycje rejestru czasu pracy i absencji"), tytul);
-    LabTytul2 = new QLabel(tytul);
-    EdyPodtytul = new QLineEdit(pam.podtytul, tytul);
-    ut->addWidget(LabTytul1);
-    ut->addWidget(LabTytul2);
-    ut->addWidget(new QLabel(QStringLiteral("Podtytuł  ( nie musisz wypełniać )"), tytul));
-    ut->addWidget(EdyPodtytul);
+    auto* tytul = new TramkaTytulu(QStringLiteral("Pozycje rejestru czasu pracy i absencji"), pam.podtytul, this);
+    LabTytul1 = tytul->LabTytul1;
+    LabTytul2 = tytul->LabTytul2;
+    EdyPodtytul = tytul->EdyPodtytul;
     prawa->addWidget(tytul);
 
     auto* zakres = new QGroupBox(QStringLiteral(" Zakres "), this);
