@@ -9,6 +9,16 @@ set(ZV_PCH_QT <QString> <QStringList> <QVector> <QList> <QHash> <QMap> <QDate> <
 # of a small build machine. The first target of a kind builds it, the rest
 # reuse it (-Winvalid-pch with -Werror stops the build should it not fit).
 function(zv_wspolny_pch cel klucz)
+  # Without them the same headers are forced in as plain includes (the units
+  # see what they see with them), and ccache can share objects between
+  # checkouts in different folders.
+  if(NOT ZV_PCH)
+    foreach(naglowek IN LISTS ARGN)
+      string(REGEX REPLACE "^<(.*)>$" "\\1" plik "${naglowek}")
+      target_compile_options(${cel} PRIVATE "SHELL:-include ${plik}")
+    endforeach()
+    return()
+  endif()
   get_property(wlasciciel GLOBAL PROPERTY ${klucz})
   if(wlasciciel)
     target_precompile_headers(${cel} REUSE_FROM ${wlasciciel})

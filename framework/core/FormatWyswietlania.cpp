@@ -3,6 +3,8 @@
 #include "framework/core/FormatyPL.h"
 #include "framework/core/Zaokraglanie.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 namespace {
