@@ -1,6 +1,39 @@
 #include "transfers/InstalatorPrzelewow.h"
 
+#include "database/ModulBazy.h"
+#include "database/ModulFirma.h"
+#include "framework/core/Bledy.h"
+#include "transfers/PrzelewCons.h"
+
+#include <QImage>
+
 void ZainstalujPrzelewow()
 {
     // The windows of this library fill their main-window hooks here.
+
+    // Where the transfer records are stored: the modules exist only once the
+    // main window has made them, so each call looks for them then.
+    HakDokumentuPrzelewow = [](bool pisz, QStringList& lista) {
+        if (!ModulBazy)
+            throw EMojeBledy(QStringLiteral("XNie opisano dostępu do parametrów technicznych przelewów"));
+        ModulBazy->InOutPrzelewTechIni(pisz, lista);
+    };
+    HakZleceniodawcowPrzelewu = [](bool pisz, QStringList& lista) {
+        if (!ModulFirma)
+            throw EMojeBledy(QStringLiteral("Brak opisu parametrów przelewów użytkownika"));
+        ModulFirma->FirmaPrzelejFirmyZlec(pisz, lista);
+    };
+    HakZakladkiPrzelewow = [](bool pisz, int& id) {
+        if (!ModulFirma) {
+            if (!pisz)
+                id = 0;
+            return;
+        }
+        ModulFirma->FirmaPrzelejZakladka(pisz, id);
+    };
+    HakObrazkowPrzelewu = [](TrodzajBMPprzelewu rodzaj, QImage& obraz) {
+        if (!ModulBazy)
+            throw EMojeBledy(QStringLiteral("XNie opisano dostępu do obrazków przelewów"));
+        return ModulBazy->WydajPrzelewDruk(rodzaj, obraz);
+    };
 }
