@@ -129,7 +129,7 @@ QString PlikNowegoRekordu(TuchwytOkna wlasciciel, const TparamPrzelewu& param, c
         return QString();
     // A chosen folder is held to the same rule as the export folder.
     const QString folder = SprawdzKatalogPozaProgramem(QFileInfo(wybrany).absolutePath());
-    return folder + u'/' + QFileInfo(wybrany).fileName();
+    return SklejSciezke(folder, QFileInfo(wybrany).fileName());
 }
 
 enum class Twynik { zapisano, bledy, rezygnacja, bladPliku };
