@@ -254,7 +254,12 @@ bool EksportujElixir(TuchwytOkna wlasciciel, int rodzaj, const TdanePrzelewu& da
         return false;
     const bool dopisz = nrKolejny != 0 && !plik.trimmed().isEmpty();
     QString raport;
-    if (Emituj(wlasciciel, rodzaj, dane, param, nrKolejny, plik, dopisz, raport) != Twynik::zapisano) {
+    const Twynik wynik = Emituj(wlasciciel, rodzaj, dane, param, nrKolejny, plik, dopisz, raport);
+    if (wynik == Twynik::rezygnacja) {
+        KomunikatOkna(wlasciciel, QStringLiteral("Zrezygnowano z eksportu pliku"));
+        return false;
+    }
+    if (wynik != Twynik::zapisano) {
         KomunikatOkna(wlasciciel, raport);
         return false;
     }

@@ -43,6 +43,14 @@ TexportPrzelew::Tsystem TexportPrzelew::System() const
 
 void TexportPrzelew::Blad(const QString& tekst) { DodajBladPrzelewu(Ferror, Fodbiorca, tekst); }
 
+void TexportPrzelew::Dlugosc(const QString& tekst, int najwiecej, const QString& brak, const QString& zaDlugi)
+{
+    if (tekst.isEmpty())
+        Blad(brak);
+    else if (tekst.size() > najwiecej)
+        Blad(zaDlugi);
+}
+
 QString TexportPrzelew::Filtr(const QString& tekst, int rodzajPola) const
 {
     const bool adres = rodzajPola == poleAdresOdb || rodzajPola == poleAdresZlc;
@@ -122,14 +130,10 @@ void TexportPrzelew::SprawdzWspolne()
     if (z[2].isEmpty())
         Blad(QStringLiteral("Brak adresu zlecającego"));
     if (FtypPrzel == 200) {
-        if (z[5].isEmpty())
-            Blad(QStringLiteral("Podatki - brak typu identyfikatora zlecającego"));
-        else if (z[5].size() > 1)
-            Blad(QStringLiteral("Podatki - za długi typ identyfikatora zlecającego"));
-        if (z[6].isEmpty())
-            Blad(QStringLiteral("Podatki - brak numeru identyfikatora zlecającego"));
-        else if (z[6].size() > 14)
-            Blad(QStringLiteral("Podatki - za długi nr identyfikatora  zlecającego"));
+        Dlugosc(z[5], 1, QStringLiteral("Podatki - brak typu identyfikatora zlecającego"),
+                QStringLiteral("Podatki - za długi typ identyfikatora zlecającego"));
+        Dlugosc(z[6], 14, QStringLiteral("Podatki - brak numeru identyfikatora zlecającego"),
+                QStringLiteral("Podatki - za długi nr identyfikatora  zlecającego"));
     }
     auto& w = Fdane.wlasne;
     w[1] = Filtr(w[1], poleTytul1);
@@ -146,14 +150,10 @@ void TexportPrzelew::SprawdzWspolne()
     if (!DataPrzelewu(FdataWej, rrrrmmdd))
         Blad(QStringLiteral("Błędna data przelewu"));
     if (FtypPrzel == 200) {
-        if (w[5].isEmpty())
-            Blad(QStringLiteral("Podatki - brak identyfikatora okresu"));
-        else if (w[5].size() > 7)
-            Blad(QStringLiteral("Podatki - za długi identyfikator okresu"));
-        if (w[6].isEmpty())
-            Blad(QStringLiteral("Podatki - brak symbolu formularza"));
-        else if (w[6].size() > 6)
-            Blad(QStringLiteral("Podatki - za długi symbol formularza"));
+        Dlugosc(w[5], 7, QStringLiteral("Podatki - brak identyfikatora okresu"),
+                QStringLiteral("Podatki - za długi identyfikator okresu"));
+        Dlugosc(w[6], 6, QStringLiteral("Podatki - brak symbolu formularza"),
+                QStringLiteral("Podatki - za długi symbol formularza"));
         w[7] = Filtr(w[7], poleDecyzja);
     }
     LiteryPrzelewu(Fdane, Fparam);

@@ -31,6 +31,8 @@ private:
     enum Tsystem { sMultiCash, sVideoTel, sMinibank, sCiti };
     Tsystem System() const;
     void Blad(const QString& tekst);
+    // "brak" for an empty text, "zaDlugi" for one longer than najwiecej.
+    void Dlugosc(const QString& tekst, int najwiecej, const QString& brak, const QString& zaDlugi);
     QString Filtr(const QString& tekst, int rodzajPola) const;
     void Rachunek(QString& nr, const QString& slowo);
     void PodzielAdres(const QString& adres, const QString& slowo, QString& a1, QString& a2);

@@ -1,6 +1,7 @@
 // Emitting transfers into bank files: names, series, refusals that write
 // nothing, owner-only files written whole.
 #include "ZestawTestowy.h"
+#include "PrzelewyTestowe.h"
 #include "SkryptDialogowPlikow.h"
 
 #include "transfers/EmisjaPrzelewu.h"
@@ -12,27 +13,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-TdanePrzelewu Wzor()
-{
-    TdanePrzelewu d;
-    d.StrOdbior.ElemSp[1] = QStringLiteral("Jan Kowalski");
-    d.StrOdbior.ElemSp[2] = QStringLiteral("ul. Polna 12/3  31-000 Kraków");
-    d.StrOdbior.ElemSp[3] = QStringLiteral("61 1090 1014 0000 0712 1981 2874");
-    d.StrZlecaj.ElemSp[1] = QStringLiteral("Przykładowa Firma Sp. z o.o.");
-    d.StrZlecaj.ElemSp[2] = QStringLiteral("ul. Długa 5  00-950 Warszawa");
-    d.StrZlecaj.ElemSp[3] = QStringLiteral("60102010260000042270201111");
-    d.wlasne[1] = QStringLiteral("Wynagrodzenie 03.2026");
-    d.wlasne[3] = QStringLiteral("1.234,50");
-    d.wlasne[4] = QStringLiteral("31.03.2026");
-    return d;
-}
-
-QByteArray Czytaj(const QString& plik)
-{
-    QFile f(plik);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(brak pliku)");
-}
 
 // A parameter document in memory choosing one kind, exporting into a fresh folder.
 class Emisja : public ::testing::Test {
@@ -53,10 +33,6 @@ protected:
     }
     QStringList Pliki() const { return QDir(katalog.path()).entryList(QDir::Files | QDir::NoDotAndDotDot); }
     QString Plik(const QString& nazwa) const { return katalog.path() + u'/' + nazwa; }
-    static QByteArray Wzorzec(const char* nazwa)
-    {
-        return Czytaj(QStringLiteral(ZV_DANE_PRZELEWOW "/") + QString::fromLatin1(nazwa));
-    }
 };
 
 } // namespace
@@ -65,17 +41,17 @@ TEST_F(Emisja, PojedynczyElixirDrugiPodNowaNazwa)
 {
     Wybierz(rp_ELIXIRzwykly);
     QString plik;
-    ASSERT_TRUE(EmisjaPrzelewu(nullptr, Wzor(), {}, false, 0, plik));
+    ASSERT_TRUE(EmisjaPrzelewu(nullptr, WzorPrzelewu(), {}, false, 0, plik));
     EXPECT_EQ(plik, Plik("Jan_Kowalski.txt"));
-    EXPECT_EQ(Czytaj(plik), Wzorzec("elixir_zwykly.txt"));
+    EXPECT_EQ(BajtyPliku(plik), WzorzecPliku("elixir_zwykly.txt"));
     EXPECT_EQ(BityPraw(plik), 0600);
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(plik));
     // No dialog: a second transfer never overwrites the first.
     QString drugi;
-    ASSERT_TRUE(EmisjaPrzelewu(nullptr, Wzor(), {}, false, 0, drugi));
+    ASSERT_TRUE(EmisjaPrzelewu(nullptr, WzorPrzelewu(), {}, false, 0, drugi));
     EXPECT_EQ(drugi, Plik("Jan_Kowalski_2.txt"));
     EXPECT_EQ(BityPraw(drugi), 0600);
-    EXPECT_EQ(Czytaj(plik), Wzorzec("elixir_zwykly.txt"));
+    EXPECT_EQ(BajtyPliku(plik), WzorzecPliku("elixir_zwykly.txt"));
 }
 
 TEST_F(Emisja, SeriaJednymPlikiemDialogRaz)
@@ -85,9 +61,9 @@ TEST_F(Emisja, SeriaJednymPlikiemDialogRaz)
     dialogi.odpowiedzi.push_back(Plik("wyplaty.pli"));
     QString plik;
     for (int n = 1; n <= 3; ++n)
-        ASSERT_TRUE(EmisjaPrzelewu(nullptr, Wzor(), {}, false, n, plik)) << n;
+        ASSERT_TRUE(EmisjaPrzelewu(nullptr, WzorPrzelewu(), {}, false, n, plik)) << n;
     EXPECT_EQ(plik, Plik("wyplaty.pli"));
-    EXPECT_EQ(Czytaj(plik), Wzorzec("elixir_seria3.txt"));
+    EXPECT_EQ(BajtyPliku(plik), WzorzecPliku("elixir_seria3.txt"));
     ASSERT_EQ(dialogi.pokazane.size(), 1u);
     EXPECT_EQ(dialogi.pokazane[0].nazwaPliku, Plik("Jan_Kowalski.pli"));
     EXPECT_EQ(dialogi.pokazane[0].filtr,
@@ -98,19 +74,11 @@ TEST_F(Emisja, SeriaJednymPlikiemDialogRaz)
 TEST_F(Emisja, SeriaVideoTelPodatkowaNaglowekRaz)
 {
     Wybierz(rp_VideoTpodatki, {"ParamSpec2=data"});
-    TdanePrzelewu d = Wzor();
-    d.StrOdbior.ElemSp[1] = QStringLiteral("Urząd Skarbowy Kraków-Podgórze");
-    d.StrOdbior.ElemSp[2] = QStringLiteral("ul. Wielicka 44  30-552 Kraków");
-    d.StrZlecaj.ElemSp[4] = QStringLiteral("Bank Handlowy");
-    d.StrZlecaj.ElemSp[5] = QStringLiteral("P");
-    d.StrZlecaj.ElemSp[6] = QStringLiteral("44051401359");
-    d.wlasne[3] = QStringLiteral("500,00");
-    d.wlasne[5] = QStringLiteral("26M03");
-    d.wlasne[6] = QStringLiteral("PIT4R");
+    const TdanePrzelewu d = WzorPodatku();
     QString plik;
     for (int n = 1; n <= 3; ++n)
         ASSERT_TRUE(EmisjaPrzelewu(nullptr, d, {}, false, n, plik)) << n;
-    EXPECT_EQ(Czytaj(plik), Wzorzec("videotel_podatek_seria3.txt"));
+    EXPECT_EQ(BajtyPliku(plik), WzorzecPliku("videotel_podatek_seria3.txt"));
 }
 
 // Each refusal writes nothing, shows the report as an error and gives false.
@@ -140,10 +108,17 @@ TEST_F(Emisja, OdmowyNicNieZapisuja)
          QStringLiteral("Zrezygnowano z eksportu pliku")},
     };
     TskryptDialogowPlikow dialogi; // answers nothing: every dialog is cancelled
+    {
+        Wybierz(rp_ELIXIRzwykly, {"AkceptNazwa=1"});
+        QString plik;
+        EXPECT_FALSE(EmisjaPrzelewu(nullptr, WzorPrzelewu(), {}, false, 0, plik));
+        EXPECT_EQ(Pliki(), QStringList());
+        EXPECT_EQ(Skrypt().OstatniTekst(), "Zrezygnowano z eksportu pliku");
+    }
     for (const auto& c : przypadki) {
         Wybierz(c.rodzaj, c.parametry);
         Skrypt().Wyczysc();
-        TdanePrzelewu d = Wzor();
+        TdanePrzelewu d = WzorPrzelewu();
         c.zmien(d);
         QString plik;
         EXPECT_FALSE(EmisjaPrzelewu(nullptr, d, {}, false, 0, plik)) << c.opis;
@@ -158,19 +133,19 @@ TEST_F(Emisja, OdmowaWSeriiZostawiaPlik)
 {
     Wybierz(rp_MultiCzwykly);
     QString plik;
-    ASSERT_TRUE(EmisjaPrzelewu(nullptr, Wzor(), {}, false, 1, plik));
-    const QByteArray przed = Czytaj(plik);
-    TdanePrzelewu zly = Wzor();
+    ASSERT_TRUE(EmisjaPrzelewu(nullptr, WzorPrzelewu(), {}, false, 1, plik));
+    const QByteArray przed = BajtyPliku(plik);
+    TdanePrzelewu zly = WzorPrzelewu();
     zly.StrOdbior.ElemSp[3].back() = u'5';
     QString dalej = plik;
     EXPECT_FALSE(EmisjaPrzelewu(nullptr, zly, {}, false, 2, dalej));
-    EXPECT_EQ(Czytaj(plik), przed);
+    EXPECT_EQ(BajtyPliku(plik), przed);
     EXPECT_EQ(Pliki(), QStringList{"Jan_Kowalski.txt"});
     // An old file that cannot be read: nothing written, the path and the reason reported.
     QString folder = Plik("podkatalog");
     ASSERT_TRUE(QDir().mkdir(folder));
     Skrypt().Wyczysc();
-    EXPECT_FALSE(EmisjaPrzelewu(nullptr, Wzor(), {}, false, 2, folder));
+    EXPECT_FALSE(EmisjaPrzelewu(nullptr, WzorPrzelewu(), {}, false, 2, folder));
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Błąd operacji na pliku: ") + Plik("podkatalog")))
         << Skrypt().OstatniTekst().toStdString();
 }
@@ -217,7 +192,7 @@ TEST_F(Emisja, PapierCzekaNaDrukowanie)
 {
     Wybierz(rp_Nadruk_F_112);
     QString plik;
-    EXPECT_FALSE(EmisjaPrzelewu(nullptr, Wzor(), QStringLiteral("Przelew"), false, 0, plik));
+    EXPECT_FALSE(EmisjaPrzelewu(nullptr, WzorPrzelewu(), QStringLiteral("Przelew"), false, 0, plik));
     EXPECT_TRUE(plik.isEmpty());
     ASSERT_EQ(Skrypt().pokazane.size(), 1u);
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("nie jest jeszcze dostępne")));
@@ -234,11 +209,11 @@ TEST_F(Emisja, TysiacPrzelewowWJednymPliku)
     QElapsedTimer zegar;
     zegar.start();
     QString plik;
-    const TdanePrzelewu d = Wzor();
+    const TdanePrzelewu d = WzorPrzelewu();
     for (int n = 1; n <= 1000; ++n)
         ASSERT_TRUE(EmisjaPrzelewu(nullptr, d, {}, false, n, plik)) << n;
     const qint64 ms = zegar.elapsed();
     RecordProperty("ms_1000_elixir", static_cast<int>(ms));
-    EXPECT_EQ(Czytaj(plik), Wzorzec("elixir_zwykly.txt").repeated(1000));
+    EXPECT_EQ(BajtyPliku(plik), WzorzecPliku("elixir_zwykly.txt").repeated(1000));
     EXPECT_LT(ms, 5000);
 }

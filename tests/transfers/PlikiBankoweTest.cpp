@@ -1,55 +1,18 @@
 // Bank-file records: every system against a file typed by hand, the edge
 // cases of the layouts, and the refusals that keep a bad record out of a file.
 #include "ZestawTestowy.h"
+#include "PrzelewyTestowe.h"
 
 #include "framework/core/Identyfikatory.h"
 #include "transfers/EmisjaPrzelewu.h"
 #include "transfers/PrzelewElixir.h"
 #include "transfers/PrzelewTeksty.h"
 
-#include <QFile>
 
 namespace {
 
 const QString kZlc = QStringLiteral("60102010260000042270201111");
-const QString kOdb = QStringLiteral("61 1090 1014 0000 0712 1981 2874");
-
-TdanePrzelewu Wzor()
-{
-    TdanePrzelewu d;
-    d.StrOdbior.ElemSp[1] = QStringLiteral("Jan Kowalski");
-    d.StrOdbior.ElemSp[2] = QStringLiteral("ul. Polna 12/3  31-000 Kraków");
-    d.StrOdbior.ElemSp[3] = kOdb;
-    d.StrZlecaj.ElemSp[1] = QStringLiteral("Przykładowa Firma Sp. z o.o.");
-    d.StrZlecaj.ElemSp[2] = QStringLiteral("ul. Długa 5  00-950 Warszawa");
-    d.StrZlecaj.ElemSp[3] = kZlc;
-    d.wlasne[1] = QStringLiteral("Wynagrodzenie 03.2026");
-    d.wlasne[3] = QStringLiteral("1.234,50");
-    d.wlasne[4] = QStringLiteral("31.03.2026");
-    return d;
-}
-
-TdanePrzelewu WzorPodatku()
-{
-    TdanePrzelewu d = Wzor();
-    d.StrOdbior.ElemSp[1] = QStringLiteral("Urząd Skarbowy Kraków-Podgórze");
-    d.StrOdbior.ElemSp[2] = QStringLiteral("ul. Wielicka 44  30-552 Kraków");
-    d.StrZlecaj.ElemSp[4] = QStringLiteral("Bank Handlowy");
-    d.StrZlecaj.ElemSp[5] = QStringLiteral("P");
-    d.StrZlecaj.ElemSp[6] = QStringLiteral("44051401359");
-    d.wlasne[1] = QStringLiteral("PIT-4R za marzec");
-    d.wlasne[3] = QStringLiteral("500,00");
-    d.wlasne[5] = QStringLiteral("26M03");
-    d.wlasne[6] = QStringLiteral("PIT4R");
-    return d;
-}
-
-QByteArray Wzorzec(const char* nazwa)
-{
-    QFile f(QStringLiteral(ZV_DANE_PRZELEWOW "/") + QString::fromLatin1(nazwa));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nazwa;
-    return f.readAll();
-}
+const QString kOdb = WzorPrzelewu().StrOdbior.ElemSp[3];
 
 QByteArray Bajty(const TrekordPrzelewu& r) { return BajtyLiniiPrzelewu(r.linie, r.strona); }
 
@@ -90,7 +53,7 @@ TEST(PlikiBankowe, RekordyZgodneZWzorcami)
                 if (KluczParametruPrzelewu(k) == klucz)
                     p[static_cast<std::size_t>(k)] = wartosc;
         }
-        TdanePrzelewu d = c.podatek ? WzorPodatku() : Wzor();
+        TdanePrzelewu d = c.podatek ? WzorPodatku() : WzorPrzelewu();
         if (c.rodzaj == rp_CitDIRzwykly)
             d.wlasne[1] = QStringLiteral("Premia *roczna*");
         QByteArray plik;
@@ -99,7 +62,7 @@ TEST(PlikiBankowe, RekordyZgodneZWzorcami)
             EXPECT_EQ(r.raport, "") << c.plik;
             plik += Bajty(r);
         }
-        EXPECT_EQ(plik, Wzorzec(c.plik)) << c.plik;
+        EXPECT_EQ(plik, WzorzecPliku(c.plik)) << c.plik;
     }
 }
 
@@ -107,10 +70,10 @@ TEST(PlikiBankowe, Kod852ZapisujeBajtyStrony)
 {
     TparamPrzelewu p;
     p[pp_PolskieLitery] = QStringLiteral("1");
-    const QByteArray b = Bajty(BudujRekordPrzelewu(rp_MultiCzwykly, p, Wzor(), 0, true));
+    const QByteArray b = Bajty(BudujRekordPrzelewu(rp_MultiCzwykly, p, WzorPrzelewu(), 0, true));
     EXPECT_TRUE(b.contains(QByteArray::fromHex("4B72616BA277"))) << b.toHex().toStdString();
     // ELIXIR is always Windows-1250.
-    const QByteArray e = Bajty(BudujRekordPrzelewu(rp_ELIXIRzwykly, p, Wzor(), 0, true));
+    const QByteArray e = Bajty(BudujRekordPrzelewu(rp_ELIXIRzwykly, p, WzorPrzelewu(), 0, true));
     EXPECT_TRUE(e.contains(QByteArray::fromHex("4B72616BF377")));
 }
 
@@ -223,7 +186,7 @@ TEST(PlikiBankowe, PrzypadkiBrzegoweIOdmowy)
          QStringLiteral("Ten przelew nie jest dostępny"), {}},
     };
     for (const auto& c : przypadki) {
-        TdanePrzelewu d = Wzor();
+        TdanePrzelewu d = WzorPrzelewu();
         if (RodzajPodatkowyPliku(c.rodzaj))
             d = WzorPodatku();
         TparamPrzelewu p;
