@@ -217,3 +217,23 @@ TEST_F(Emisja, TysiacPrzelewowWJednymPliku)
     EXPECT_EQ(BajtyPliku(plik), WzorzecPliku("elixir_zwykly.txt").repeated(1000));
     EXPECT_LT(ms, 5000);
 }
+
+// Appending keeps the file's own bytes: an 852 file stays 852, and a file
+// changed by someone else between two calls is read again, not overwritten
+// with the bytes this program remembers.
+TEST_F(Emisja, DopisanieDoBajtowPliku)
+{
+    Wybierz(rp_MultiCzwykly, {"PolskieLitery=1"});
+    QString plik;
+    for (int n = 1; n <= 2; ++n)
+        ASSERT_TRUE(EmisjaPrzelewu(nullptr, WzorPrzelewu(), {}, false, n, plik)) << n;
+    EXPECT_EQ(BajtyPliku(plik), WzorzecPliku("multicash_852.txt").repeated(2));
+    {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("obcy\r\n");
+    }
+    ASSERT_TRUE(EmisjaPrzelewu(nullptr, WzorPrzelewu(), {}, false, 3, plik));
+    EXPECT_EQ(BajtyPliku(plik), "obcy\r\n" + WzorzecPliku("multicash_852.txt"));
+    EXPECT_EQ(BityPraw(plik), 0600);
+}
