@@ -135,8 +135,9 @@ QString TexpoElix::Buduj(bool podatek)
                      QStringLiteral("\"\""),
                      QStringLiteral("\"\""),
                      WCudzyslowie(podatek ? QStringLiteral("71") : QStringLiteral("51"))};
-    const QString spec1 = Fparam[pp_ParamSpec1].trimmed();
-    const QString spec2 = Fparam[pp_ParamSpec2].trimmed();
+    // Cleaned as the other quoted texts: a double quote would end the field early.
+    const QString spec1 = CzyscTekstElixir(Fparam[pp_ParamSpec1]);
+    const QString spec2 = CzyscTekstElixir(Fparam[pp_ParamSpec2]);
     if (!spec1.isEmpty() || !spec2.isEmpty())
         pola << WCudzyslowie(spec1);
     if (!spec2.isEmpty())
