@@ -153,11 +153,15 @@ QString ZnakiPozaStrona(const QStringList& linie, int strona)
         TekstNaBajtyStrony(l, strona, ile);
         if (ile == 0)
             continue;
-        for (QChar z : l) {
+        for (qsizetype i = 0; i < l.size(); ++i) {
+            // A character beyond the basic plane is one pair of code units.
+            const qsizetype dl = l[i].isHighSurrogate() && i + 1 < l.size() && l[i + 1].isLowSurrogate() ? 2 : 1;
+            const QString znak = l.mid(i, dl);
+            i += dl - 1;
             int n = 0;
-            TekstNaBajtyStrony(QString(z), strona, n);
-            if (n > 0 && !zle.contains(z))
-                zle += z;
+            TekstNaBajtyStrony(znak, strona, n);
+            if (n > 0 && !zle.contains(znak))
+                zle += znak;
         }
     }
     return zle;
