@@ -4,6 +4,7 @@
 // remarks beside the file, and the contributions of a list set.
 #include "FirmaKedu.h"
 #include "SkryptDialogowPlikow.h"
+#include "WalidacjaKedu.h"
 
 #include "database/ModulKadry.h"
 #include "database/ModulPlace.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <iostream>
 
 namespace {
 
@@ -115,6 +117,14 @@ protected:
         return QString::fromUtf8(DekodujZeStrony(Bajty(Sciezka(nazwa)), KodStrony_1250).toUtf8());
     }
 };
+
+// The exchange standard's schema once it is put beside the note that it is
+// missing; empty until then.
+QString SchematPPK()
+{
+    const QStringList xsd = QDir(QStringLiteral(ZV_SCHEMATY "/ppk")).entryList({QStringLiteral("*.xsd")}, QDir::Files);
+    return xsd.isEmpty() ? QString() : QStringLiteral(ZV_SCHEMATY "/ppk/") + xsd.front();
+}
 
 QByteArray Wzor(const QString& nazwa)
 {
@@ -266,6 +276,8 @@ const std::vector<Trodzaj>& Rodzaje()
 
 TEST_F(PlikiPPK, EveryHrKindWritesTheGoldenBytesInCsvAndXml)
 {
+    if (SchematPPK().isEmpty())
+        std::cout << "[ INFO     ] no PPK schema in " ZV_SCHEMATY "/ppk: the XML is checked against golden files only\n";
     for (const Trodzaj& r : Rodzaje()) {
         for (const bool csv : {true, false}) {
             const QString plik = QString::fromLatin1(r.nazwa) + (csv ? QStringLiteral(".csv") : QStringLiteral(".xml"));
@@ -280,6 +292,9 @@ TEST_F(PlikiPPK, EveryHrKindWritesTheGoldenBytesInCsvAndXml)
             EXPECT_EQ(BityPraw(Sciezka(plik)), 0600);
             if (!csv) {
                 EXPECT_FALSE(b.startsWith("\xEF\xBB\xBF"));
+                if (!SchematPPK().isEmpty()) {
+                    EXPECT_EQ(Waliduj(b, SchematPPK()), QString());
+                }
             }
         }
     }
