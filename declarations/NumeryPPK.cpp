@@ -7,6 +7,8 @@
 #include "framework/core/PorzadekPL.h"
 #include "framework/core/Teksty.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 // The HR column of the number holds at most this many characters.
@@ -162,11 +164,19 @@ void OdbiorNumerowPPK()
     if (HakPrawaZapisuKadr)
         HakPrawaZapisuKadr();
     WczytajKadryPPK();
-    for (TrekordKadr& R : rekordy) {
-        StanPPK().Osoba = R.Godnosc;
-        const QString powod = WpiszNumerPPK(R, MK);
-        if (!powod.isEmpty())
-            BladPPK(powod, R.Godnosc.Rozwin(false, QStringLiteral(" ")));
+    // Each number is written on its person's row: the board's row comes back after.
+    const QByteArray biezacy = MK.Kadry->Zakladka();
+    {
+        const auto powrot = qScopeGuard([&] {
+            if (!biezacy.isEmpty() && MK.Kadry->ZakladkaIstnieje(biezacy))
+                MK.Kadry->IdzDoZakladki(biezacy);
+        });
+        for (TrekordKadr& R : rekordy) {
+            StanPPK().Osoba = R.Godnosc;
+            const QString powod = WpiszNumerPPK(R, MK);
+            if (!powod.isEmpty())
+                BladPPK(powod, R.Godnosc.Rozwin(false, QStringLiteral(" ")));
+        }
     }
     ZakonczPlikPPK(plik);
 }

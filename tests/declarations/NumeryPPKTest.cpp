@@ -78,6 +78,8 @@ protected:
 
 TEST_F(NumeryPPK, EachLineIsWrittenOrRefusedWithItsReason)
 {
+    mk.Kadry->Pierwszy();
+    const QByteArray wiersz = mk.Kadry->Zakladka();
     Importuj({Tytuly(),
               QStringLiteral("\"1\";\"44051401458\";\"\";\"\";\"\";\"KOWALSKI\";\"JAN\";\"PPK-1\";\"\""),
               QStringLiteral("2;85031201233;;;;Nowak;Anna;PPK-2;x"),
@@ -90,6 +92,7 @@ TEST_F(NumeryPPK, EachLineIsWrittenOrRefusedWithItsReason)
     EXPECT_EQ(Numer(kowalski), QStringLiteral("PPK-1"));
     EXPECT_EQ(Numer(nowak), QStringLiteral("STARY1"));
     EXPECT_EQ(Numer(lis), QStringLiteral("PPK-3"));
+    EXPECT_EQ(mk.Kadry->Zakladka(), wiersz) << "the board's row comes back";
     const QString odmowa = QStringLiteral("  NIE WPISANO NUMERU DO KADR  ");
     EXPECT_EQ(Uwagi(),
               QStringLiteral("          Kowalski Jan - nr ewidencji:  PPK-1  wpisano do kadr\r\n"
