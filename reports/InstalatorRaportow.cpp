@@ -5,6 +5,7 @@
 #include "domain/OpcjeRaportow.h"
 #include "framework/core/Komunikaty.h"
 #include "declarations/OknoRaportowZus.h"
+#include "declarations/PpkParam.h"
 #include "payroll_lists/DaneZchor.h"
 #include "payroll_lists/Nominaly.h"
 #include "payroll_lists/SumaPola.h"
@@ -36,6 +37,12 @@ void ZainstalujRaportow()
     // The set window's actions: each report gives its row its start here.
     AkcjeZestawu()[QStringLiteral("AkcjaExportZus")].start = [](TZESforma&, QObject*, const TparamPlace& blok) {
         StartRaportyZus(blok);
+        return false;
+    };
+    // The PPK files of the set: its contributions.
+    AkcjeZestawu()[QStringLiteral("AkcjaEksportDokPPK")].start = [](TZESforma& o, QObject*, const TparamPlace& blok) {
+        o.ZapiszZmianyLubPrzerwij();
+        StartPpkPlace(blok);
         return false;
     };
     auto& suma = AkcjeZestawu()[QStringLiteral("AkcjaPokazSumy")];
