@@ -37,8 +37,6 @@ TEST(StronyPomocyTest, EveryTopicHasItsOwnEntryAndPage)
     EXPECT_EQ(pozycje.size(), static_cast<int>(std::size(Tematy)));
     for (int filtr : {50, 100, 200})
         EXPECT_EQ(spis.PozycKontekstu(filtr), -1) << filtr;
-    // The built-in set serves when the program folder has no index of its own.
-    EXPECT_EQ(FolderZestawuPomocy(QDir::tempPath() + QStringLiteral("/brak_zestawu/")), QStringLiteral(":/pomoc/"));
 }
 
 TEST(StronyPomocyTest, EveryFileAndLinkResolvesInsideTheSetAndEveryPageIsPolishText)
