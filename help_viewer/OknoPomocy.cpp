@@ -214,7 +214,8 @@ void TQuorvexHelperXP::UstawKolory()
     // Under one of the program's window styles the style's own colours stand.
     QString arkusz = QStringLiteral("QWidget#PasekSpisu, QWidget#PasekDokumentu { background: %1; }"
                                     "QToolButton:hover { background: %2; }"
-                                    "QLabel#Status { background: %3; }")
+                                    "QLabel#Status { background: %3; }"
+                                    "QTreeWidget#Drzewo::branch { image: none; border-image: none; }")
                          .arg(Gradient(51, 111), KolorStylu(53).name(), Gradient(116, 116));
     if (!JestStylVCL()) {
         arkusz += QStringLiteral("QMainWindow { background: %1; }"

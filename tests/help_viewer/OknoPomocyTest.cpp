@@ -174,6 +174,13 @@ TEST_F(OknoPomocyTest, LinksStayInTheSetOrGoOutThroughTheHook)
     }
     EXPECT_EQ(otwarte.size(), 2);
 
+    // Resources of a page come only from inside the help folder.
+    EXPECT_TRUE(okno->Przegladarka()->loadResource(QTextDocument::HtmlResource, QUrl("kadry.html")).isValid());
+    EXPECT_FALSE(okno->Przegladarka()->loadResource(QTextDocument::ImageResource, QUrl("../poza.html")).isValid());
+    EXPECT_FALSE(okno->Przegladarka()
+                     ->loadResource(QTextDocument::ImageResource, QUrl::fromLocalFile(dir.path() + "/../poza.html"))
+                     .isValid());
+
     okno->OtworzLink(QUrl(QStringLiteral("kadry.html")));
     EXPECT_EQ(Tytul(), QStringLiteral("Kadry"));
     EXPECT_TRUE(okno->Przycisk(QStringLiteral("Wstecz"))->isEnabled());

@@ -2,6 +2,7 @@
 // every file and link of the set resolves inside it, every page is Polish text.
 #include "ZestawTestowy.h"
 
+#include "help_viewer/OknoPomocy.h"
 #include "help_viewer/SpisPomocy.h"
 #include "help_viewer/StartPomocy.h"
 
@@ -68,4 +69,20 @@ TEST(StronyPomocyTest, EveryFileAndLinkResolvesInsideTheSetAndEveryPageIsPolishT
                 << plik.toStdString() << " -> " << adres.toStdString();
         }
     }
+}
+
+TEST(StronyPomocyTest, TheBuiltInSetOpensTheMainWindowsPageInTheViewer)
+{
+    qputenv("USER", "zvstrony" + QByteArray::number(QCoreApplication::applicationPid()));
+    TQuorvexHelperXP okno(QStringLiteral(":/pomoc/"), QLatin1String(NazwaSpisuPomocy));
+    okno.show();
+    okno.Laduj();
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    EXPECT_TRUE(okno.grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/Lumidoc_wbudowany_spis.png")));
+    okno.ObsluzTemat(3000);
+    EXPECT_EQ(okno.Przegladarka()->documentTitle(), QStringLiteral("Okno główne programu"));
+    EXPECT_TRUE(okno.grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/Lumidoc_wbudowany_3000.png")));
+    // A link of the page leads on inside the set.
+    okno.OtworzLink(QUrl(QStringLiteral("program.html")));
+    EXPECT_EQ(okno.Przegladarka()->documentTitle(), QStringLiteral("Program i firmy"));
 }
