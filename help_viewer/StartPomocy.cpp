@@ -47,7 +47,13 @@ bool StartPomocy(std::unique_ptr<QLockFile>& blokada)
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     blokada = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("Lumidoc.lck")));
-    if (!blokada->tryLock(0) || PomocOdpowiada()) {
+    if (!blokada->tryLock(0) && blokada->error() != QLockFile::LockFailedError) {
+        // Not another copy: the folder refuses the lock file.
+        Komunikat(QStringLiteral("XNie można utworzyć pliku blokady w folderze programu:|%1").arg(folder));
+        blokada.reset();
+        return false;
+    }
+    if (!blokada->isLocked() || PomocOdpowiada()) {
         blokada.reset();
         Komunikat(QString::fromUtf8(TekstDrugiejKopiiPomocy));
         return false;

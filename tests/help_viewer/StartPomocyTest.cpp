@@ -75,3 +75,16 @@ TEST_F(StartPomocyTest, AnInstallationsOwnIndexTakesThePlaceOfTheBuiltInSet)
     f.close();
     EXPECT_EQ(FolderZestawuPomocy(folder), folder);
 }
+
+TEST_F(StartPomocyTest, AFolderThatRefusesTheLockIsReportedAsSuchNotAsASecondCopy)
+{
+    // The program folder's place holds a file: no lock file can be made there.
+    QFile zajete(dir.path() + QStringLiteral("/program"));
+    ASSERT_TRUE(zajete.open(QIODevice::WriteOnly));
+    zajete.close();
+    std::unique_ptr<QLockFile> blokada;
+    EXPECT_FALSE(StartPomocy(blokada));
+    ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+    EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Nie można utworzyć pliku blokady")))
+        << Skrypt().OstatniTekst().toStdString();
+}
