@@ -43,7 +43,9 @@ protected:
         qputenv("USER", "zvpomoc" + QByteArray::number(QCoreApplication::applicationPid()));
         poprzedni = HakOtwarciaAdresu;
         HakOtwarciaAdresu = [this](const QUrl& u) { otwarte << u; };
-        folder = dir.path() + u'/';
+        // The help folder lies one below the temporary one: "../poza.html" stays inside the latter.
+        folder = dir.path() + QStringLiteral("/pomoc/");
+        QDir().mkpath(folder);
         // Entry 0 carries topic 1 and a later entry topic 0: topic 0 must not search.
         Zapisz(folder + "Lumidoc.idx", "\xEF\xBB\xBF"
                                        "Spis|spis.html|1\n"
@@ -60,7 +62,7 @@ protected:
                Strona("Kadry", QByteArray("<p>Osoby.</p>") + QByteArray("<p>.</p>").repeated(200) +
                                    "<h2><a name=\"karta\"></a>Karta</h2><p>Karta osoby.</p>"));
         Zapisz(folder + "place.html", Strona("Płace", "<p>Listy płac.</p>"));
-        Zapisz(dir.path() + "/../poza.html", Strona("Poza", "<p>x</p>"));
+        Zapisz(dir.path() + "/poza.html", Strona("Poza", "<p>x</p>"));
         okno = std::make_unique<TQuorvexHelperXP>(folder, QStringLiteral("Lumidoc.idx"));
     }
     void TearDown() override
@@ -178,7 +180,7 @@ TEST_F(OknoPomocyTest, LinksStayInTheSetOrGoOutThroughTheHook)
     EXPECT_TRUE(okno->Przegladarka()->loadResource(QTextDocument::HtmlResource, QUrl("kadry.html")).isValid());
     EXPECT_FALSE(okno->Przegladarka()->loadResource(QTextDocument::ImageResource, QUrl("../poza.html")).isValid());
     EXPECT_FALSE(okno->Przegladarka()
-                     ->loadResource(QTextDocument::ImageResource, QUrl::fromLocalFile(dir.path() + "/../poza.html"))
+                     ->loadResource(QTextDocument::ImageResource, QUrl::fromLocalFile(dir.path() + "/poza.html"))
                      .isValid());
 
     okno->OtworzLink(QUrl(QStringLiteral("kadry.html")));
