@@ -482,7 +482,6 @@ void T_FormaNotatki::RozkladTygodnia()
     QTextCursor k = Erama->Redit->textCursor();
     k.beginEditBlock();
     k.insertBlock(lewo, zwykle);
-    k.insertBlock(lewo, zwykle);
     k.insertText(QStringLiteral("================  TYDZIEŃ: ") + pon.toString(QStringLiteral("dd.MM.yyyy")) +
                      QStringLiteral("  ================"),
                  znaki(true, false, Qt::red, pal.color(QPalette::Window)));

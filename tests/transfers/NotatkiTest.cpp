@@ -161,6 +161,43 @@ TEST_F(Notatki, AFailedLoadNeverOverwritesATopic)
     EXPECT_EQ(Wiersze(), przed);
 }
 
+TEST_F(Notatki, RenameStoresTheOrderAndTheWeekPlanStartsOnMonday)
+{
+    Wiersz(QStringLiteral("A"));
+    Wiersz(QStringLiteral("B"));
+    T_FormaNotatki* o = Otworz();
+    ASSERT_NE(o, nullptr);
+    o->Zakladki->Przycisk(1)->click();
+    Tytul(QStringLiteral("Zadania"));
+    o->AcZmien->trigger();
+    EXPECT_EQ(o->Zakladki->Tytuly(), (QStringList{QStringLiteral("A"), QStringLiteral("Zadania")}));
+    EXPECT_EQ(o->Zakladki->BiezacyTytul(), QStringLiteral("Zadania"));
+    EXPECT_EQ(PolaczenieTechniczne
+                  ->Wartosc(TtekstSQL("SELECT TRESC FROM TBL_NOTATKI WHERE TYTUL = ") +
+                            TtekstSQL::Wartosc(TytulSpisuTematow))
+                  .toString(),
+              QStringLiteral("A\r\nZadania\r\n"));
+
+    WybierzDateTekst = [](QWidget*, QWidget*, QString& tekst) {
+        tekst = QStringLiteral("15.03.2026"); // a Sunday
+        return true;
+    };
+    o->AcTydzien->trigger();
+    const QStringList linie = o->Erama->Redit->document()->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_GE(linie.size(), 17);
+    EXPECT_EQ(linie[1], QStringLiteral("================  TYDZIEŃ: 09.03.2026  ================"));
+    EXPECT_EQ(linie[2], QStringLiteral("09.03.2026  Poniedziałek"));
+    EXPECT_EQ(linie[14], QStringLiteral("15.03.2026  Niedziela"));
+    QTextCursor k(o->Erama->Redit->document()->findBlockByNumber(2));
+    k.movePosition(QTextCursor::NextCharacter);
+    EXPECT_EQ(k.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_TRUE(k.charFormat().fontUnderline());
+    EXPECT_EQ(k.charFormat().foreground().color(), QColor(Qt::blue));
+    EXPECT_GT(o->Erama->Redit->document()->findBlockByNumber(3).blockFormat().leftMargin(), 30.0)
+        << "the day's paragraph is indented 12.7 mm";
+    EXPECT_TRUE(o->Zmieniony());
+}
+
 TEST(TydzienNotatek, MondayOfTheWeek)
 {
     EXPECT_EQ(PoniedzialekTygodnia(QDate(2026, 3, 15)), QDate(2026, 3, 9)) << "a Sunday: six days earlier";
