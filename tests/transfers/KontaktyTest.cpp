@@ -16,6 +16,7 @@
 #include "framework/core/Czcionki.h"
 #include "framework/core/SchowekRekordow.h"
 #include "framework/ui/Drukarka.h"
+#include "framework/ui/HakiNarzedzi.h"
 #include "framework/ui/MojeGrid.h"
 #include "shell/Centrala.h"
 #include "tests/framework_core/ArkuszTestowy.h"
@@ -27,12 +28,15 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -170,6 +174,29 @@ TEST_F(Kontakty, EnvelopesAskForTheCorrespondenceAddressOnlyInFirmBooks)
             EXPECT_EQ(adresy[0].PulicaNr, QStringLiteral("x")) << "No keeps the firm's own address";
         }
     }
+}
+
+TEST_F(Kontakty, QuickSearchAndTheCalendarButton)
+{
+    for (const char* f : {"Alfa", "Beta", "Gamma"})
+        Kontakt(1, QString::fromLatin1(f));
+    TFormaKlienci* o = Otworz("ACkontakty1", 1);
+    ASSERT_NE(o, nullptr);
+    QTest::keyClicks(o->Szukaj, QStringLiteral("be"));
+    EXPECT_EQ(o->NazwaFirmy->text(), QStringLiteral("Beta")) << "found by the start of the main field, case-blind";
+    WybierzDateTekst = [](QWidget*, QWidget*, QString& tekst) {
+        tekst = QStringLiteral("15.03.2026");
+        return true;
+    };
+    o->findChild<QToolButton*>(QStringLiteral("Kalendarz0"))->click();
+    WybierzDateTekst = nullptr;
+    EXPECT_TRUE(o->Modulik->WstanieEdycji());
+    o->Akcja(QStringLiteral(" Zatwierdź zmiany "))->trigger();
+    EXPECT_FALSE(o->Modulik->WstanieEdycji());
+    EXPECT_EQ(PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT substr(DATA_MODYF, 1, 10) FROM TBL_KONTAKTY WHERE "
+                                                      "F_FIRMA = 'Beta'"))
+                  .toString(),
+              QStringLiteral("2026-03-15"));
 }
 
 TEST_F(Kontakty, DragFromOneBookOntoTheGridOfAnother)
