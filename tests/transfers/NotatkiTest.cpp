@@ -198,6 +198,30 @@ TEST_F(Notatki, RenameStoresTheOrderAndTheWeekPlanStartsOnMonday)
     EXPECT_TRUE(o->Zmieniony());
 }
 
+TEST(PasekTematow, SeveralRowsWrapOneRowScrolls)
+{
+    TpasekTematow p(nullptr);
+    QStringList t;
+    for (int i = 1; i <= 12; ++i)
+        t << QStringLiteral("Temat numer %1").arg(i);
+    p.UstawTytuly(t);
+    p.resize(240, 30);
+    p.show();
+    const int wiersz = p.Przycisk(0)->sizeHint().height();
+    EXPECT_GE(p.heightForWidth(240), 4 * wiersz) << "twelve tabs wrap into rows";
+    EXPECT_FALSE(p.Przycisk(11)->isHidden());
+    p.UstawWieleRzedow(false);
+    EXPECT_FALSE(p.hasHeightForWidth());
+    EXPECT_TRUE(p.Przycisk(11)->isHidden()) << "one row shows what fits";
+    // Scrolling right brings the later tabs in.
+    for (QToolButton* b : p.findChildren<QToolButton*>())
+        if (b->arrowType() == Qt::RightArrow)
+            for (int i = 0; i < 11; ++i)
+                b->click();
+    EXPECT_FALSE(p.Przycisk(11)->isHidden());
+    EXPECT_TRUE(p.Przycisk(0)->isHidden());
+}
+
 TEST(TydzienNotatek, MondayOfTheWeek)
 {
     EXPECT_EQ(PoniedzialekTygodnia(QDate(2026, 3, 15)), QDate(2026, 3, 9)) << "a Sunday: six days earlier";
