@@ -1,5 +1,6 @@
 #include "transfers/ModKontakty.h"
 
+#include "database/ModulFirma.h"
 #include "database/PolaczenieTechn.h"
 #include "database/Schematy.h"
 #include "database/TekstySQL.h"
@@ -88,12 +89,9 @@ void TModKontakty::CzytajKontakt(int NrKontaktu)
     FopisKontakt = TopisKontaktow{};
     FopisKontakt.Rodzaj = std::clamp(NrKontaktu, 0, LiczbaKsiazekKontaktow - 1);
     FkontaktyIni.CzytKontakty(FopisKontakt);
-    try {
+    // The bookmark is the open firm's; without one the book starts on its first record.
+    if (ModulFirma)
         FkontaktyIni.CzytZakladke(FopisKontakt);
-    } catch (const EMojeBledy&) {
-        // Without an open firm the book starts on its first record.
-        FopisKontakt.Zakladka = 0;
-    }
 }
 
 void TModKontakty::OtworzBaze()
@@ -116,11 +114,8 @@ bool TModKontakty::Zamknij()
     if (!BezpiecznyPost())
         return false;
     FopisKontakt.Zakladka = Kontakty->Pusty() ? 0 : IDRekordu(Kontakty);
-    try {
+    if (ModulFirma)
         FkontaktyIni.PiszZakladke(FopisKontakt);
-    } catch (const EMojeBledy&) {
-        // Without an open firm there is nowhere to keep the bookmark.
-    }
     Ffiltr->WylaczFiltrowanie();
     Kontakty->Zamknij();
     return true;
