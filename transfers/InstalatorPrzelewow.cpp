@@ -3,12 +3,12 @@
 #include "database/ModulBazy.h"
 #include "database/ModulFirma.h"
 #include "framework/core/Bledy.h"
-#include "transfers/PrzelewCons.h"
-
-#include <QImage>
 #include "shell/Centrala.h"
 #include "transfers/Kontakty.h"
 #include "transfers/Notatki.h"
+#include "transfers/PrzelewCons.h"
+
+#include <QImage>
 
 void ZainstalujPrzelewow()
 {
