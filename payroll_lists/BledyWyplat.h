@@ -25,6 +25,8 @@ public:
     TpaczkaPlacowa PLA;
     std::unique_ptr<IspisBledowPit> Fbledy;
     int Frok = 0;
+    // The parameters the list's payments are calculated by.
+    TparametryPlac Fparametry = DomyslneParametryPlac();
 
     // The check of the list of the block (idPozycji) and, with errors, their
     // report window for the block's window; otherwise the message that none
