@@ -9,6 +9,7 @@
 #include "framework/core/Bledy.h"
 #include "framework/core/DataSeryjna.h"
 #include "framework/core/Komunikaty.h"
+#include "framework/core/PlikiPrywatne.h"
 #include "framework/core/System.h"
 #include "framework/core/Zaokraglanie.h"
 #include "shell/Ustawienia.h"
@@ -220,7 +221,8 @@ void SprawdzKatalogPit(const QString& plikFirmy)
 void UtworzKatalogPit(const QString& katalog, int& wszystkie, int& utworzone, bool liczFirme)
 {
     if (!QFileInfo(katalog).isDir()) {
-        QDir().mkpath(katalog);
+        // The PIT files hold personal data: the folders are the owner's alone.
+        UtworzFolderPrywatny(katalog);
         WymagajKomunikat(QFileInfo(katalog).isDir(), QStringLiteral("XBłąd tworzenia katalogu:|") + katalog);
         if (liczFirme)
             ++utworzone;

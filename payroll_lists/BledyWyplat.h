@@ -1,5 +1,5 @@
 #pragma once
-// "Raport błędów wyplat": every payment of the open list checked with the
+// "Raport błędów wypłat": every payment of the open list checked with the
 // checks of the PIT declarations, on fresh copies of the list's payments and
 // of the HR data, so the list's dataset is neither moved nor changed. The
 // checks and the report window come with the declarations library through

@@ -254,6 +254,7 @@ TEST_F(KatalogiPit, FirmSubfoldersAreMadeOnceAndLeftAlone)
                                                       "podkatalogów firm:  2 |"));
     EXPECT_EQ(KatalogPit(true, alfa), eksport.path() + QStringLiteral("/FIRMY/Alfa"));
     EXPECT_EQ(KatalogPit(false, alfa), eksport.path());
+    EXPECT_EQ(BityPraw(KatalogPit(true, alfa)), 0700);
     SprawdzKatalogPit(alfa);
     QFile plik(eksport.filePath(QStringLiteral("FIRMY/Beta/PIT11.xml")));
     ASSERT_TRUE(plik.open(QIODevice::WriteOnly));

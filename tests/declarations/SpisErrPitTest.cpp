@@ -4,9 +4,12 @@
 #include "declarations/SpisErrPit.h"
 #include "declarations/ZesPitRaport.h"
 #include "domain/RekordPlac.h"
+#include "framework/ui/Drukarka.h"
 #include "shell/HakiSprawdzenWyplat.h"
+#include "tests/framework_core/ArkuszTestowy.h"
 
 #include "Modalne.h"
+#include "SkryptDialogowPlikow.h"
 #include "ZestawTestowy.h"
 
 #include <QCheckBox>
@@ -14,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -101,6 +105,11 @@ TEST(SpisErrPit, TheReportWindowOpensThroughThePayoutCheckHook)
     spis->dopisz(Wyplata(QStringLiteral("Bąk")), bp_ZwolMacierz, false);
 
     bool widziane = false;
+    TskryptDialogowPlikow dialogi;
+    QTemporaryDir katalog;
+    const QString pdf = katalog.filePath(QStringLiteral("raport.pdf"));
+    dialogi.odpowiedzi.push_back(pdf);
+    DrukujDoPdf = true;
     WDialogu<TZesPitRaport>([&](TZesPitRaport* o) {
         widziane = true;
         EXPECT_EQ(o->windowTitle(), QStringLiteral("Lista 2024-03"));
@@ -113,9 +122,12 @@ TEST(SpisErrPit, TheReportWindowOpensThroughThePayoutCheckHook)
         EXPECT_EQ(o->Grid->rowCount(), 2);
         EXPECT_EQ(o->Grid->item(0, 3)->text(), QStringLiteral("K"));
         EXPECT_EQ(o->Grid->item(1, 3)->text(), QStringLiteral("ZM"));
+        o->BtnDrukuj->click();
         o->BtnZamknij->click();
     });
     spis->dialog(&wlasciciel, QStringLiteral("Lista 2024-03"));
+    DrukujDoPdf = false;
     EXPECT_TRUE(widziane);
+    EXPECT_EQ(TekstPdf(pdf).count(u'\f'), 1) << "\"Wydrukuj planszę\" puts the window on one sheet";
     HakiBledowPit() = ThakiBledowPit{};
 }
