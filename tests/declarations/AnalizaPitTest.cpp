@@ -6,6 +6,7 @@
 #include "domain/NazwyList.h"
 #include "domain/RekordPlac.h"
 #include "domain/WartosciFirmy.h"
+#include "framework/core/Daty.h"
 #include "framework/core/System.h"
 #include "shell/Ustawienia.h"
 
@@ -305,4 +306,30 @@ TEST(AnalizaPit, TaxTransferCarriesThePeriodAndTheTaxOffice)
     EXPECT_EQ(p.BankOdbiorcy, QStringLiteral("NBP O/Kraków"));
     EXPECT_EQ(p.Data, DzisTekst);
     EXPECT_EQ(PrzelewDoUrzedu(QString(), QString(), 2009, 12).OkresPodatku, QStringLiteral("09M12"));
+}
+
+TEST(AnalizaPit, PeriodQuestionsOfAListSet)
+{
+    EXPECT_TRUE(TekstRokPitInny(2023, 2024).endsWith(QStringLiteral("Czy mimo to kontynuować ?")));
+    EXPECT_TRUE(TekstRokPitInny(2023, 2024).contains(QStringLiteral("rok pierwszej listy = 2023     rok ostatniej listy = 2024")));
+    EXPECT_TRUE(TekstRokPitZamieniony(2019, 2020).startsWith(
+        QStringLiteral("Tego wzoru PIT nie można stosować dla danych z roku  2019 |Podczas eksportu rok będzie "
+                       "zamieniony na dozwolony  2020 |")));
+    EXPECT_TRUE(TekstRokPitZamieniony(2019, 2020).endsWith(QStringLiteral("Czy mimo to kontynuować ?")));
+
+    Skrypt().Wyczysc();
+    EXPECT_TRUE(PytajKilkaMiesiecy(nullptr, KodujDate(2024, 3, 1), KodujDate(2024, 3, 31)));
+    EXPECT_TRUE(Skrypt().pokazane.empty()) << "one month asks nothing";
+    Skrypt().odpowiedzi.push_back(mrAnuluj);
+    const bool dalej = PytajKilkaMiesiecy(nullptr, KodujDate(2024, 2, 1), KodujDate(2024, 3, 31));
+    ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+    EXPECT_TRUE(Pokazany().contains(QStringLiteral("od miesiąca:  02.2024|             do miesiąca:  03.2024")));
+    EXPECT_TRUE(Pokazany().contains(QStringLiteral("przyjęto rok, miesiąc")));
+    EXPECT_FALSE(dalej) << "Cancel";
+
+    const TrekordPlac R = Wyplata(tp_Pensja, 1000);
+    EXPECT_FALSE(ListaPrzedData(true, R, false, KodujDate(2024, 4, 15)));
+    EXPECT_TRUE(ListaPrzedData(true, R, false, KodujDate(2024, 3, 15)));
+    EXPECT_TRUE(ListaPrzedData(true, R, true, KodujDate(2024, 4, 15)));
+    EXPECT_TRUE(ListaPrzedData(false, R, false, KodujDate(2024, 4, 15)));
 }
