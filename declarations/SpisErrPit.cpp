@@ -104,7 +104,15 @@ void TspisErrPit::dialog(QWidget* wlasciciel, const QString& tytul)
 {
     if (!zawiera() || wlasciciel == nullptr)
         return;
-    TZesPitRaport okno(wlasciciel, *this);
+    TZesPitRaport okno(
+        wlasciciel,
+        [this](bool bezFormatow) {
+            std::vector<QStringList> w;
+            for (const TwierszRaportu& r : WierszeRaportu(bezFormatow))
+                w.push_back({r.Osoba, r.Lista, r.Typ, r.Kod});
+            return w;
+        },
+        LinieOpisu());
     if (!tytul.trimmed().isEmpty())
         okno.setWindowTitle(tytul);
     okno.exec();

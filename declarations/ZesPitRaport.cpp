@@ -1,6 +1,5 @@
 #include "declarations/ZesPitRaport.h"
 
-#include "declarations/SpisErrPit.h"
 #include "dialogs/DrukFormy.h"
 #include "framework/ui/Straznik.h"
 #include "framework/ui/WygladFormy.h"
@@ -14,7 +13,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-TZesPitRaport::TZesPitRaport(QWidget* wlasciciel, const TspisErrPit& spis) : QDialog(wlasciciel), Fspis(spis)
+TZesPitRaport::TZesPitRaport(QWidget* wlasciciel, TwierszeRaportu wiersze, const QStringList& opis)
+    : QDialog(wlasciciel), Fwiersze(std::move(wiersze)), Fopis(opis)
 {
     setObjectName(QStringLiteral("ZesPitRaport"));
     setWindowTitle(QStringLiteral("Raport błędów wypłat"));
@@ -57,15 +57,14 @@ TZesPitRaport::TZesPitRaport(QWidget* wlasciciel, const TspisErrPit& spis) : QDi
 
 void TZesPitRaport::Wypelnij()
 {
-    Memo->setPlainText(TspisErrPit::LinieOpisu().join(u'\n'));
-    const auto wiersze = Fspis.WierszeRaportu(cbBezF->isChecked());
+    Memo->setPlainText(Fopis.join(u'\n'));
+    const std::vector<QStringList> wiersze = Fwiersze(cbBezF->isChecked());
     Grid->clearContents();
     Grid->setRowCount(std::max<int>(1, int(wiersze.size())));
     for (int r = 0; r < int(wiersze.size()); ++r) {
-        const auto& w = wiersze[std::size_t(r)];
-        const QString t[] = {w.Osoba, w.Lista, w.Typ, w.Kod};
-        for (int k = 0; k < 4; ++k) {
-            auto* el = new QTableWidgetItem(t[k]);
+        const QStringList& w = wiersze[std::size_t(r)];
+        for (int k = 0; k < 4 && k < w.size(); ++k) {
+            auto* el = new QTableWidgetItem(w[k]);
             el->setTextAlignment(Qt::AlignVCenter | (k < 2 ? Qt::AlignLeft : Qt::AlignHCenter));
             Grid->setItem(r, k, el);
         }

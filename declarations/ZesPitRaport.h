@@ -2,16 +2,21 @@
 // "Raport błędów wypłat": the payout error list as a grid (person, list, pay
 // type, error code) with the description of every code beneath it.
 #include <QDialog>
+#include <QStringList>
+#include <functional>
+#include <vector>
 
 class QCheckBox;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
-class TspisErrPit;
 
 class TZesPitRaport : public QDialog {
 public:
-    TZesPitRaport(QWidget* wlasciciel, const TspisErrPit& spis);
+    // The grid's rows (person, list, pay type, code) with or without format
+    // errors, and the lines describing the codes.
+    using TwierszeRaportu = std::function<std::vector<QStringList>(bool bezFormatow)>;
+    TZesPitRaport(QWidget* wlasciciel, TwierszeRaportu wiersze, const QStringList& opis);
 
     // Grid and description from the list, with or without format errors.
     void Wypelnij();
@@ -25,5 +30,6 @@ public:
     QPushButton* BtnZamknij = nullptr;
 
 private:
-    const TspisErrPit& Fspis;
+    TwierszeRaportu Fwiersze;
+    QStringList Fopis;
 };
