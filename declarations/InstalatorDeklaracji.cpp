@@ -1,10 +1,22 @@
 #include "declarations/InstalatorDeklaracji.h"
 
+#include "declarations/AnalizaPit.h"
 #include "declarations/PpkParam.h"
+#include "declarations/SpisErrPit.h"
 #include "shell/HakiDeklaracjiKadr.h"
+#include "shell/HakiSprawdzenWyplat.h"
 
 void ZainstalujDeklaracji()
 {
     // The windows of this library fill their main-window hooks here.
     HakPpkKadry = [](QWidget* plansza, const TparamKadry& param) { StartPpkKadry(plansza, param); };
+
+    // The payout checks of a payroll list and their report window.
+    ThakiBledowPit& pit = HakiBledowPit();
+    pit.BadajWyplateDlaPit = [](const TrekordPlac& R, bool nieZatrudniony, bool nierezydent, int& bledy,
+                                const TparametryPlac& P) { BadajWyplateDlaPit(R, nieZatrudniony, nierezydent, bledy, P); };
+    pit.PonadLimitUlgiXX = [](int rok, double& nadwyzka, double przychod) {
+        return PonadLimitUlgiXX(rok, nadwyzka, przychod);
+    };
+    pit.SpisBledow = []() -> std::unique_ptr<IspisBledowPit> { return std::make_unique<TspisErrPit>(); };
 }

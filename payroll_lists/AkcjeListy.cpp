@@ -60,7 +60,7 @@ const TopisAkcji kAkcjeListy[] = {
     {"AkcjaScalSkladn", "Scal ta&belkę składników każdemu", "", "Edycja"},
     {"AkcjaKoszty50p", "Ko&ntrola 50% kosztów uzyskania ...", "", "Edycja"},
     {"AkcjaUlgaXX", "S&umy zwolnień z podatku i ulg", "", "Edycja"},
-    {"AkcjaBledyWyplat", "Rap&ort błędów wyplat", "", "Dokument"},
+    {"AkcjaBledyWyplat", "Rap&ort błędów wypłat", "", "Dokument"},
     {"AkcjaPorownajFmt0", "&Porównaj z wypłatą wg zasad do 12.2021", "", "Dokument"},
     {"AkcjaImportXML", "&Import listy płac z pliku XML", "", "Plik"},
     {"AkcjaEksportXML", "&Eksport listy płac do pliku XML", "", "Plik"},
