@@ -731,10 +731,10 @@ void TpaczkaZus::DataIOddzialNfz(int N, TDataSeryjna data)
     StopSekcji(N);
 }
 
-void TpaczkaZus::ZUA_zgloDoUbezpieczen()
+// Blocks I to IV, alike in ZUA and ZZA.
+void TpaczkaZus::PoczatekZgloszenia(TnazDokZus nazwa)
 {
-    const TrekordKadr& k = Rkadr;
-    StartZgloszenia(ZUSZUA);
+    StartZgloszenia(nazwa);
     StartSekcji(1);
     pLog_(1, true);
     StopSekcji(1);
@@ -743,6 +743,12 @@ void TpaczkaZus::ZUA_zgloDoUbezpieczen()
     StopSekcji(2);
     BlokIdentyfikacji(3, false);
     DaneDodatkowe(4);
+}
+
+void TpaczkaZus::ZUA_zgloDoUbezpieczen()
+{
+    const TrekordKadr& k = Rkadr;
+    PoczatekZgloszenia(ZUSZUA);
     StartSekcji(5);
     uni_kodTytUbe(1, QString());
     StopSekcji(5);
@@ -774,15 +780,7 @@ void TpaczkaZus::ZUA_zgloDoUbezpieczen()
 void TpaczkaZus::ZZA_zgloDoZdrowotnego()
 {
     const TrekordKadr& k = Rkadr;
-    StartZgloszenia(ZUSZZA);
-    StartSekcji(1);
-    pLog_(1, true);
-    StopSekcji(1);
-    StartSekcji(2);
-    uni_daneIdentPlatnika_t_DIPL();
-    StopSekcji(2);
-    BlokIdentyfikacji(3, false);
-    DaneDodatkowe(4);
+    PoczatekZgloszenia(ZUSZZA);
     StartSekcji(5);
     uni_kodTytUbe(1, QString());
     pStr_(2, 6, k.KodZawodu);

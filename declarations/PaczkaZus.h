@@ -152,6 +152,7 @@ private:
     void Pole(const QString& nazwa, F&& zapis);
     void NazwiskoImie(const Tgodnosc& g);
     void StartZgloszenia(TnazDokZus nazwa);
+    void PoczatekZgloszenia(TnazDokZus nazwa);
     void Oswiadczenie(TnazDokZus nazwa, int N);
     void BlokIdentyfikacji(int N, bool NipTak);
     void BlokAdresu(int N, bool Staly, bool TelefonTak);
