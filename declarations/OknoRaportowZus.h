@@ -2,6 +2,7 @@
 // The " Raporty  ZUS  -  eksport" window: a view over TzusRaporty. Every
 // control writes its field as it changes; the window reads the fields back
 // after whatever the logic changes (DRA, the folder, the session number).
+#include "declarations/LokalizacjaZus.h"
 #include "declarations/ZusRaporty.h"
 
 #include <QDialog>
@@ -57,6 +58,7 @@ public:
 
 private:
     TzusRaporty* F = nullptr;
+    TlokalizacjaZus Lok;
     bool Fpokazuje = false; // fields going into the controls: no write-back
 
     QWidget* StronaParametry();
@@ -64,6 +66,13 @@ private:
     void ZaznaczRaport(TprocesZus raport, bool tak);
     void ZaznaczOsoby(bool tak);
 };
+
+// Shared by the ZUS export windows: a label the user clicks and the posters'
+// texts of the export folder, the formats and the session number.
+QPushButton* OdnosnikZus(const QString& tekst, QWidget* rodzic);
+const QString& PlakatKataloguZus();
+const QString& PlakatFormatowZus();
+const QString& PlakatSesjiZus();
 
 // Opens the window for the payments the parameters' window has open: the set's
 // last period, its persons, a modal run, then the window goes.
