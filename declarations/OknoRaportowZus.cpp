@@ -69,6 +69,20 @@ QPushButton* OdnosnikZus(const QString& tekst, QWidget* rodzic)
     return b;
 }
 
+int WykonajZodpowiedzia(QDialog* okno, const QString& miejsce, QPushButton* ok, QPushButton* zamknij)
+{
+    QString odp;
+    if (NastepnaOdpowiedz(miejsce, odp)) {
+        QTimer::singleShot(0, okno, [okno, odp, ok, zamknij] {
+            if (KodOdpowiedzi(odp) == mrOK)
+                ok->click();
+            if (okno->isVisible())
+                zamknij->click();
+        });
+    }
+    return okno->exec();
+}
+
 const QString& PlakatKataloguZus()
 {
     static const QString t = QStringLiteral(
@@ -412,19 +426,7 @@ void TOknoRaportowZus::Eksportuj()
     Pokaz();
 }
 
-int TOknoRaportowZus::Wykonaj()
-{
-    QString odp;
-    if (NastepnaOdpowiedz(QStringLiteral("raporty ZUS"), odp)) {
-        QTimer::singleShot(0, this, [this, odp] {
-            if (KodOdpowiedzi(odp) == mrOK)
-                BtnEksport->click();
-            if (isVisible())
-                BtnZamknij->click();
-        });
-    }
-    return exec();
-}
+int TOknoRaportowZus::Wykonaj() { return WykonajZodpowiedzia(this, QStringLiteral("raporty ZUS"), BtnEksport, BtnZamknij); }
 
 void StartRaportyZus(const TparamPlace& ParPlace)
 {

@@ -71,6 +71,8 @@ private:
 // texts of the export folder, the formats and the session number.
 QPushButton* OdnosnikZus(const QString& tekst, QWidget* rodzic);
 const QString& PlakatKataloguZus();
+// Runs the window modally; the test aid's answer for miejsce "OK" clicks ok, then zamknij closes.
+int WykonajZodpowiedzia(QDialog* okno, const QString& miejsce, QPushButton* ok, QPushButton* zamknij);
 const QString& PlakatFormatowZus();
 const QString& PlakatSesjiZus();
 

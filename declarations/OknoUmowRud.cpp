@@ -1,6 +1,7 @@
 #include "declarations/OknoUmowRud.h"
 
 #include "database/ModulKadry.h"
+#include "declarations/OknoRaportowZus.h"
 #include "domain/WartosciFirmy.h"
 #include "framework/core/Komunikaty.h"
 #include "framework/core/Teksty.h"
@@ -99,19 +100,7 @@ void TUmowyRud::Eksportuj()
     }
 }
 
-int TUmowyRud::Wykonaj()
-{
-    QString odp;
-    if (NastepnaOdpowiedz(QStringLiteral("umowy RUD"), odp)) {
-        QTimer::singleShot(0, this, [this, odp] {
-            if (KodOdpowiedzi(odp) == mrOK)
-                BtnEksport->click();
-            if (isVisible())
-                BtnZamknij->click();
-        });
-    }
-    return exec();
-}
+int TUmowyRud::Wykonaj() { return WykonajZodpowiedzia(this, QStringLiteral("umowy RUD"), BtnEksport, BtnZamknij); }
 
 void StartUmowyRud(QWidget* wlasciciel, bool filtr, TModulKadry& ModKad)
 {

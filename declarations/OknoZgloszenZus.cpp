@@ -324,19 +324,7 @@ void TzusZglosz::Eksportuj()
     Pokaz();
 }
 
-int TzusZglosz::Wykonaj()
-{
-    QString odp;
-    if (NastepnaOdpowiedz(QStringLiteral("zgłoszenia ZUS"), odp)) {
-        QTimer::singleShot(0, this, [this, odp] {
-            if (KodOdpowiedzi(odp) == mrOK)
-                BtnEksport->click();
-            if (isVisible())
-                BtnZamknij->click();
-        });
-    }
-    return exec();
-}
+int TzusZglosz::Wykonaj() { return WykonajZodpowiedzia(this, QStringLiteral("zgłoszenia ZUS"), BtnEksport, BtnZamknij); }
 
 void StartZgloszeniaZus(QWidget* wlasciciel, TModulKadry& ModKad)
 {
