@@ -5,6 +5,7 @@
 #include "domain/OpcjeRaportow.h"
 #include "framework/core/Komunikaty.h"
 #include "declarations/OknoRaportowZus.h"
+#include "declarations/ZusRoczny.h"
 #include "payroll_lists/DaneZchor.h"
 #include "payroll_lists/Nominaly.h"
 #include "payroll_lists/SumaPola.h"
@@ -37,6 +38,11 @@ void ZainstalujRaportow()
     AkcjeZestawu()[QStringLiteral("AkcjaExportZus")].start = [](TZESforma&, QObject*, const TparamPlace& blok) {
         StartRaportyZus(blok);
         return false;
+    };
+    // The information for the insured: a printing run prints itself, one person may go to the screen.
+    AkcjeZestawu()[QStringLiteral("AkcjaRaportOsobUbe")].start = [](TZESforma& o, QObject*, const TparamPlace& blok) {
+        bool naEkran = false;
+        return TpokazRaportu(StartZusRoczny(&o, blok, naEkran) && naEkran);
     };
     auto& suma = AkcjeZestawu()[QStringLiteral("AkcjaPokazSumy")];
     suma.okno = [](TZESforma& o) -> QObject* { return new TlzSumaPola(&o, *o.MP); };
