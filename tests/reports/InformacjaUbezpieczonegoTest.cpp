@@ -6,11 +6,13 @@
 #include "SkryptDialogowPlikow.h"
 #include "../framework_core/ArkuszTestowy.h"
 
+#include "database/ModulCzas.h"
 #include "database/ModulPlace.h"
 #include "declarations/ZusRoczny.h"
 #include "dialogs/Edytorek.h"
 #include "dialogs/MojRichEdit.h"
 #include "framework/core/Czcionki.h"
+#include "framework/core/Daty.h"
 #include "framework/core/Zaokraglanie.h"
 #include "framework/ui/Drukarka.h"
 #include "reports/InstalatorRaportow.h"
@@ -30,7 +32,7 @@ class InformacjaUbezpieczonego : public FirmaZestawow {
 protected:
     std::unique_ptr<TCentrala> centrala;
     TeleSpisuZest zestaw;
-    int kowalski = 0, nowak = 0, zielinska = 0;
+    int kowalski = 0, nowak = 0, zielinska = 0, wisniewska = 0;
 
     static void SetUpTestSuite() { PodstawCzcionkiZastepcze(); }
     void SetUp() override
@@ -41,6 +43,7 @@ protected:
         kowalski = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
         nowak = Osoba(QStringLiteral("Nowak"), QStringLiteral("Adam"));
         zielinska = Osoba(QStringLiteral("Zielińska"), QStringLiteral("Ewa"));
+        wisniewska = Osoba(QStringLiteral("Wiśniewska"), QStringLiteral("Anna"));
         FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET Pesel = '44051401458', Etat = '001001', "
                                                "KodZglosz1 = '0110', KodZglosz2 = '0', KodZglosz3 = '0'"));
         // Two 5 000,00 payments of Kowalski in March, one of Zielińska; Nowak's
@@ -52,6 +55,28 @@ protected:
         DopiszWyplate(*FirmaTestu().Baza(), lp, Pensja(kowalski, place));
         DopiszWyplate(*FirmaTestu().Baza(), lr, Pensja(kowalski, premie));
         DopiszWyplate(*FirmaTestu().Baza(), lp, Pensja(zielinska, place));
+        // Wiśniewska: sickness benefit 2-6 March on her payment, unpaid leave 20 March in the register.
+        TrekordPlac w = Pensja(wisniewska, place);
+        TskladnikPlacy s;
+        s.SKopis.SKsymbol = QStringLiteral("ZASCH");
+        s.SKopis.SKnazwa = QStringLiteral("Zasiłek chorobowy");
+        s.SKopis.SKkodZus = 313;
+        s.SKpoczCh = QStringLiteral("0203");
+        s.SKstopCh = QStringLiteral("0603");
+        s.SKzloty = 410.25;
+        w.Skladniki[++w.ileSkladn] = s;
+        DopiszWyplate(*FirmaTestu().Baza(), lp, w);
+        TModulCzas mc{nullptr, FirmaTestu().Baza()};
+        TnotaPas n;
+        n.Inicjuj(pa_UrBezplatny11);
+        n.aRok = 2026;
+        n.aMies = 3;
+        n.Ktoto.IDosoby = wisniewska;
+        n.Dpas.OdData = KodujDate(2026, 3, 20);
+        n.Dpas.DataDo = KodujDate(2026, 3, 20);
+        mc.OtworzWidokRejestru(2026, 0, n.Ktoto, 0);
+        mc.NotujPozycjeRejestru(true, n);
+        mc.ZamknijWidokRejestru();
         for (int msc : {1, 12}) {
             const QString n = TnazwyList::UtworzNazwe(2026, msc, QStringLiteral("Płace"));
             DopiszWyplate(*FirmaTestu().Baza(), Lista(n, IndeksMiesiaca(2026, msc)), Pensja(nowak, n));
@@ -207,4 +232,30 @@ TEST_F(InformacjaUbezpieczonego, AnOddPeriodAsksAndOnePaymentPrintsWithoutSums)
     for (const char* s : {"Informacja dla osoby ubezpieczonej", "ZIELIŃSKA EWA", "Podstawy składek", "4.314,50",
                           "Oświadczam, że dane zawarte w formularzu"})
         EXPECT_TRUE(wydruk.contains(QString::fromUtf8(s))) << s << "\n" << wydruk.toStdString();
+}
+
+TEST_F(InformacjaUbezpieczonego, ABenefitComponentComesBeforeTheRegisterNoteOfItsMonth)
+{
+    auto p = Otworz(wisniewska);
+    WDialogu<TZusRoczny>([](TZusRoczny* d) {
+        d->POCZ = d->KONC = IndeksMiesiaca(2026, 3);
+        d->Odswiez();
+        EXPECT_EQ(d->EdTytul->text(), QStringLiteral("Informacja miesięczna dla osoby ubezpieczonej za miesiąc:  03.2026"));
+        d->BtnEkran->click();
+        if (d->isVisible())
+            d->reject();
+    });
+    p->UruchomAkcje(QStringLiteral("AkcjaRaportOsobUbe"));
+    EXPECT_TRUE(Skrypt().pokazane.empty()) << "one month asks nothing";
+    const QString t = Tekst(*p);
+    const qsizetype zasilek = t.indexOf(QStringLiteral("02.03.2026 - 06.03.2026"));
+    const qsizetype urlop = t.indexOf(QStringLiteral("20.03.2026 - 20.03.2026"));
+    ASSERT_GE(zasilek, 0) << t.toStdString();
+    ASSERT_GE(urlop, 0) << t.toStdString();
+    EXPECT_LT(zasilek, urlop);
+    const auto z = Wiersze(t, QStringLiteral("02.03.2026 - 06.03.2026"));
+    ASSERT_EQ(z.size(), 1u);
+    EXPECT_EQ(z[0].value(0), QStringLiteral("03.2026"));
+    EXPECT_EQ(z[0].value(1), QStringLiteral("313"));
+    EXPECT_EQ(z[0].value(5), QStringLiteral("410,25"));
 }
