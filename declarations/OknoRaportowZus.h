@@ -2,7 +2,7 @@
 // The " Raporty  ZUS  -  eksport" window: a view over TzusRaporty. Every
 // control writes its field as it changes; the window reads the fields back
 // after whatever the logic changes (DRA, the folder, the session number).
-#include "declarations/LokalizacjaZus.h"
+#include "declarations/OknaZus.h"
 #include "declarations/ZusRaporty.h"
 
 #include <QDialog>
@@ -66,15 +66,6 @@ private:
     void ZaznaczRaport(TprocesZus raport, bool tak);
     void ZaznaczOsoby(bool tak);
 };
-
-// Shared by the ZUS export windows: a label the user clicks and the posters'
-// texts of the export folder, the formats and the session number.
-QPushButton* OdnosnikZus(const QString& tekst, QWidget* rodzic);
-const QString& PlakatKataloguZus();
-// Runs the window modally; the test aid's answer for miejsce "OK" clicks ok, then zamknij closes.
-int WykonajZodpowiedzia(QDialog* okno, const QString& miejsce, QPushButton* ok, QPushButton* zamknij);
-const QString& PlakatFormatowZus();
-const QString& PlakatSesjiZus();
 
 // Opens the window for the payments the parameters' window has open: the set's
 // last period, its persons, a modal run, then the window goes.

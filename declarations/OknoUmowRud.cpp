@@ -1,7 +1,7 @@
 #include "declarations/OknoUmowRud.h"
 
 #include "database/ModulKadry.h"
-#include "declarations/OknoRaportowZus.h"
+#include "declarations/OknaZus.h"
 #include "domain/WartosciFirmy.h"
 #include "framework/core/Komunikaty.h"
 #include "framework/core/Teksty.h"

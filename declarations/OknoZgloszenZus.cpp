@@ -1,7 +1,6 @@
 #include "declarations/OknoZgloszenZus.h"
 
 #include "database/ModulKadry.h"
-#include "declarations/OknoRaportowZus.h"
 #include "declarations/ZrodloRaportowZus.h"
 #include "dialogs/EdycjaWartosci.h"
 #include "dialogs/OknoCzekaj.h"

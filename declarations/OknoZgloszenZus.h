@@ -1,7 +1,7 @@
 #pragma once
 // The " Dokumenty zgłoszeniowe ZUS  -  eksport" window: a view over
 // TzusZgloszenia, opened from the HR board for the board's persons.
-#include "declarations/LokalizacjaZus.h"
+#include "declarations/OknaZus.h"
 #include "declarations/ZusZgloszenia.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "declarations/ZusRoczny.h"
 
 #include "database/ModulCzas.h"
-#include "declarations/OknoRaportowZus.h"
+#include "declarations/OknaZus.h"
 #include "dialogs/DrukDokumentu.h"
 #include "dialogs/Kalendarze.h"
 #include "dialogs/MojRichEdit.h"

@@ -1,11 +1,68 @@
-#include "declarations/LokalizacjaZus.h"
+#include "declarations/OknaZus.h"
 
-#include "declarations/OknoRaportowZus.h"
+#include "framework/core/Komunikaty.h"
+#include "framework/ui/OdpowiedziTestowe.h"
 #include "framework/ui/Plakaty.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QDialog>
 #include <QLabel>
+#include <QTimer>
+
+// A label the user clicks: a flat button keeps the text exactly as written.
+QPushButton* OdnosnikZus(const QString& tekst, QWidget* rodzic)
+{
+    auto* b = new QPushButton(tekst, rodzic);
+    b->setFlat(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFocusPolicy(Qt::NoFocus);
+    QFont f = b->font();
+    f.setUnderline(true);
+    b->setFont(f);
+    return b;
+}
+
+int WykonajZodpowiedzia(QDialog* okno, const QString& miejsce, QPushButton* ok, QPushButton* zamknij)
+{
+    QString odp;
+    if (NastepnaOdpowiedz(miejsce, odp)) {
+        QTimer::singleShot(0, okno, [okno, odp, ok, zamknij] {
+            if (KodOdpowiedzi(odp) == mrOK)
+                ok->click();
+            if (okno->isVisible())
+                zamknij->click();
+        });
+    }
+    return okno->exec();
+}
+
+const QString& PlakatKataloguZus()
+{
+    static const QString t = QStringLiteral(
+        "@TKatalog eksportu|"
+        "Katalog eksportu powinien leżeć poza katalogami programu, najlepiej osobny dla każdej firmy.|"
+        "Zaznaczenie pola „Zawsze używaj tego katalogu” zapisuje go w danych firmy.");
+    return t;
+}
+
+const QString& PlakatFormatowZus()
+{
+    static const QString t = QStringLiteral(
+        "@TFormaty eksportu|"
+        "Aktualnie obowiązujący format plików XML:  Wg specyfikacji ZUS - EWD 2.21 z 04.2023|"
+        "Poprzednio stosowany format plików XML:  Wg specyfikacji ZUS - EWD 2.18 z 01.2022");
+    return t;
+}
+
+const QString& PlakatSesjiZus()
+{
+    static const QString t = QStringLiteral(
+        "@TNumer kolejny sesji eksportu w miesiącu|"
+        "Niepowtarzalny numer sesji 0 – 999 jest częścią identyfikatora dokumentu.|"
+        "Na początku miesiąca można go ustawić na \"1\".");
+    return t;
+}
 
 TlokalizacjaZus GrupaLokalizacjiZus(QWidget* rodzic)
 {

@@ -1,14 +1,26 @@
 #pragma once
-// The " Lokalizacja eksportu " group both ZUS export windows show: the folder
-// with "...", "Zawsze używaj tego katalogu", year, month, version, own name and
-// the resulting file name. The logic behind it (the monthly reports or the
-// registrations) keeps the same fields under the same names.
+// Pieces the ZUS windows share: a label the user clicks, the posters' texts,
+// the modal run with the test aid's answer, and the " Lokalizacja eksportu "
+// group of both export windows (the folder with "...", "Zawsze używaj tego
+// katalogu", year, month, version, own name and the resulting file name),
+// whose logic (the monthly reports or the registrations) keeps the same
+// fields under the same names.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <functional>
+
+class QDialog;
+
+QPushButton* OdnosnikZus(const QString& tekst, QWidget* rodzic);
+// The posters of the export folder, the formats and the session number.
+const QString& PlakatKataloguZus();
+const QString& PlakatFormatowZus();
+const QString& PlakatSesjiZus();
+// Runs the window modally; the test aid's answer for miejsce "OK" clicks ok, then zamknij closes.
+int WykonajZodpowiedzia(QDialog* okno, const QString& miejsce, QPushButton* ok, QPushButton* zamknij);
 
 struct TlokalizacjaZus {
     QGroupBox* Grupa = nullptr;
