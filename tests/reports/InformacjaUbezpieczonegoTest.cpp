@@ -7,6 +7,7 @@
 #include "../framework_core/ArkuszTestowy.h"
 
 #include "database/ModulCzas.h"
+#include "database/ModulKadry.h"
 #include "database/ModulPlace.h"
 #include "declarations/ZusRoczny.h"
 #include "dialogs/Edytorek.h"
@@ -258,4 +259,57 @@ TEST_F(InformacjaUbezpieczonego, ABenefitComponentComesBeforeTheRegisterNoteOfIt
     EXPECT_EQ(z[0].value(0), QStringLiteral("03.2026"));
     EXPECT_EQ(z[0].value(1), QStringLiteral("313"));
     EXPECT_EQ(z[0].value(5), QStringLiteral("410,25"));
+}
+
+// No payment can point at a deleted person: the HR module on current staff
+// and the person archived stage one missing from HR.
+TEST_F(InformacjaUbezpieczonego, APrintingRunAsksAboutAPersonMissingFromHrAndPrintsHerWithoutHrData)
+{
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ToArchiwum = '1' WHERE IDOSOBY = ") +
+                                 TtekstSQL::Wartosc(zielinska));
+    auto p = Otworz(kowalski);
+    p->MK->ParametryOtwarciaKadr(1);
+    p->MK->OtworzKadry(false);
+    QTemporaryDir kat;
+    TskryptDialogowPlikow dialogi;
+    DrukujDoPdf = true;
+    for (int i = 0; i < 4; ++i)
+        dialogi.odpowiedzi.push_back(kat.filePath(QStringLiteral("osoba%1.pdf").arg(i)));
+    WDialogu<TZusRoczny>([](TZusRoczny* d) {
+        d->POCZ = IndeksMiesiaca(2026, 1);
+        d->KONC = IndeksMiesiaca(2026, 12);
+        d->Odswiez();
+        d->RbKomplet->setChecked(true);
+        d->BtnDrukuj->click();
+        if (d->isVisible())
+            d->reject();
+    });
+    Skrypt().odpowiedzi = {mrOK};
+    p->UruchomAkcje(QStringLiteral("AkcjaRaportOsobUbe"));
+    EXPECT_EQ(dialogi.pokazane.size(), 4u) << "every person of the set printed";
+    ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+    EXPECT_TRUE(Skrypt().pokazane[0].tekst.startsWith(QStringLiteral("Zielińska Ewa")))
+        << Skrypt().pokazane[0].tekst.toStdString();
+    EXPECT_TRUE(Skrypt().pokazane[0].tekst.contains(QStringLiteral("W kadrach brak tej osoby")));
+    EXPECT_TRUE(Skrypt().pokazane[0].tekst.endsWith(QStringLiteral("Czy drukować raport pozostałym osobom ?")));
+    const QString t = Tekst(*p);
+    EXPECT_TRUE(t.contains(QStringLiteral("ZIELIŃSKA EWA"))) << "the last document is hers";
+    EXPECT_FALSE(t.contains(QStringLiteral("44051401458"))) << "without her HR data";
+    EXPECT_TRUE(t.contains(QStringLiteral("4.314,50")));
+
+    // Cancel stops the run at her.
+    for (int i = 0; i < 4; ++i)
+        dialogi.odpowiedzi.push_back(kat.filePath(QStringLiteral("znowu%1.pdf").arg(i)));
+    dialogi.pokazane.clear();
+    Skrypt().Wyczysc();
+    WDialogu<TZusRoczny>([](TZusRoczny* d) {
+        d->RbKomplet->setChecked(true);
+        d->BtnDrukuj->click();
+        if (d->isVisible())
+            d->reject();
+    });
+    Skrypt().odpowiedzi = {mrAnuluj};
+    p->UruchomAkcje(QStringLiteral("AkcjaRaportOsobUbe"));
+    EXPECT_EQ(Skrypt().pokazane.size(), 1u);
+    EXPECT_LT(dialogi.pokazane.size(), 4u);
 }
