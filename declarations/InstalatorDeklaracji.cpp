@@ -1,10 +1,14 @@
 #include "declarations/InstalatorDeklaracji.h"
 
+#include "database/ModulKadry.h"
 #include "declarations/AnalizaPit.h"
+#include "declarations/OknoUmowRud.h"
+#include "declarations/OknoZgloszenZus.h"
 #include "declarations/PpkParam.h"
 #include "declarations/SpisErrPit.h"
 #include "shell/HakiDeklaracjiKadr.h"
 #include "shell/HakiSprawdzenWyplat.h"
+#include "shell/MatkaPlansz.h"
 
 void ZainstalujDeklaracji()
 {
@@ -19,4 +23,10 @@ void ZainstalujDeklaracji()
         return PonadLimitUlgiXX(rok, nadwyzka, przychod);
     };
     pit.SpisBledow = []() -> std::unique_ptr<IspisBledowPit> { return std::make_unique<TspisErrPit>(); };
+
+    HakZgloszeniaZus = [](QWidget* plansza, TModulKadry& MK) { StartZgloszeniaZus(plansza, MK); };
+    // The board's filter, or the HR dataset filtered by other means.
+    HakUmowyRud = [](T_matkaPlansz& plansza, TModulKadry& MK) {
+        StartUmowyRud(&plansza, plansza.AktualnieFiltr || (MK.Kadry && MK.Kadry->Filtrowany()), MK);
+    };
 }

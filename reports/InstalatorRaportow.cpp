@@ -6,6 +6,7 @@
 #include "framework/core/Komunikaty.h"
 #include "declarations/OknoRaportowZus.h"
 #include "declarations/PpkParam.h"
+#include "declarations/ZusRoczny.h"
 #include "payroll_lists/DaneZchor.h"
 #include "payroll_lists/Nominaly.h"
 #include "payroll_lists/SumaPola.h"
@@ -44,6 +45,11 @@ void ZainstalujRaportow()
         o.ZapiszZmianyLubPrzerwij();
         StartPpkPlace(blok);
         return false;
+    };
+    // The information for the insured: a printing run prints itself, one person may go to the screen.
+    AkcjeZestawu()[QStringLiteral("AkcjaRaportOsobUbe")].start = [](TZESforma& o, QObject*, const TparamPlace& blok) {
+        bool naEkran = false;
+        return TpokazRaportu(StartZusRoczny(&o, blok, naEkran) && naEkran);
     };
     auto& suma = AkcjeZestawu()[QStringLiteral("AkcjaPokazSumy")];
     suma.okno = [](TZESforma& o) -> QObject* { return new TlzSumaPola(&o, *o.MP); };
