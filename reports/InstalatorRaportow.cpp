@@ -16,6 +16,7 @@
 #include "payroll_lists/ZesWnorm.h"
 #include "reports/ZESforma.h"
 #include "reports/ZESwizard.h"
+#include "reports/ZesPodsum.h"
 #include "shell/Centrala.h"
 #include "shell/HakiCzasuPracy.h"
 
@@ -116,6 +117,18 @@ void ZainstalujRaportow()
         okno->Wydrukuj(naEkran);
         return naEkran ? TpokazRaportu(true) : TpokazRaportu::NaDrukarke();
     };
+    // The summary of the set, and of the current person's payments in it.
+    for (const bool dlaOsoby : {false, true}) {
+        auto& podsum = AkcjeZestawu()[dlaOsoby ? QStringLiteral("AkcjaDruPodsumOsoby") : QStringLiteral("AkcjaDrukujPodsum")];
+        podsum.okno = [](TZESforma& o) -> QObject* { return new TzesPodsum(&o); };
+        podsum.start = [dlaOsoby](TZESforma&, QObject* w, const TparamPlace& blok) -> TpokazRaportu {
+            auto* okno = static_cast<TzesPodsum*>(w);
+            okno->Inicjuj(blok, dlaOsoby);
+            bool naEkran = true;
+            okno->Wydrukuj(naEkran);
+            return naEkran ? TpokazRaportu(true) : TpokazRaportu::NaDrukarke();
+        };
+    }
     AkcjeZestawu()[QStringLiteral("AkcjaCpRejestr")].start = [](TZESforma& o, QObject*, const TparamPlace& blok) {
         WymagajKomunikat(static_cast<bool>(HakRejestruCzasu) && blok.MK && blok.MCP,
                          QStringLiteral("Ta funkcja nie jest jeszcze dostępna"));

@@ -1,0 +1,217 @@
+// The set window's own reports over a small firm: the summary, run from the
+// set's rows as the clerk runs them and read back from the board's editor.
+#include "FirmaZestawow.h"
+#include "../framework_core/ArkuszTestowy.h"
+#include "Modalne.h"
+#include "SkryptDialogowPlikow.h"
+
+#include "database/WierszWyplaty.h"
+#include "dialogs/Edytorek.h"
+#include "dialogs/MojRichEdit.h"
+#include "framework/core/Bledy.h"
+#include "framework/ui/Drukarka.h"
+#include "reports/InstalatorRaportow.h"
+#include "reports/ZesPodsum.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+class RaportyZestawu : public FirmaZestawow {
+protected:
+    std::unique_ptr<TCentrala> centrala;
+    int lPlace = 0, lUmowy = 0, lDrugie = 0;
+    int kowalski = 0, nowak = 0;
+    QString nPlace, nUmowy, nDrugie;
+
+    void SetUp() override
+    {
+        FirmaZestawow::SetUp();
+        ZainstalujRaportow();
+        centrala = std::make_unique<TCentrala>(nullptr, &FirmaTestu());
+        nPlace = TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Płace"));
+        nUmowy = TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Umowy"));
+        nDrugie = TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Druga"));
+        lPlace = Lista(nPlace, 2026 * 12 + 3);
+        lUmowy = Lista(nUmowy, 2026 * 12 + 3);
+        lDrugie = Lista(nDrugie, 2026 * 12 + 3);
+        kowalski = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+        nowak = Osoba(QStringLiteral("Nowak"), QStringLiteral("Adam"));
+    }
+    void TearDown() override
+    {
+        centrala.reset();
+        FirmaZestawow::TearDown();
+    }
+    // A calculated payment stored on the list.
+    static qint64 Wyplata(int idListy, const QString& lista, int idOsoby, double kwota, TtypPlacy typ,
+                          const TschematPlacowy& s, double podatek = 12)
+    {
+        TrekordPlac R;
+        R.Czysc();
+        R.NazwaListy = lista;
+        R.TypPlacy = typ;
+        R.WstawSchematPlacy13(s, 1.67);
+        R.PrcPodatku = podatek;
+        R.WarPlacyStaw = kwota;
+        R.Wynagrodz = kwota;
+        R.Godnosc.IDosoby = idOsoby;
+        R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry());
+        return DopiszWyplate(*FirmaTestu().Baza(), idListy, R);
+    }
+    std::unique_ptr<TZESforma> Otworz()
+    {
+        const TeleSpisuZest z = Zestaw(QStringLiteral("Zes2603_Marzec"), 2026 * 12 + 3, 2026 * 12 + 3);
+        TmetkaMatki m;
+        m.TypPlanszy = tpZestawu;
+        m.NazTabeli = z.Nazwa;
+        m.IDpozycji = z.IDZESTAWY;
+        m.Firma = &FirmaTestu();
+        m.PathFirma = FirmaTestu().Plik();
+        m.NazPlanszy = z.Nazwa;
+        MetkaNowejPlanszy = m;
+        std::unique_ptr<TZESforma> p(qobject_cast<TZESforma*>(HakiCentrali().plansze[tpZestawu](*centrala, m)));
+        QApplication::processEvents();
+        return p;
+    }
+    static QString Tekst(TZESforma& p)
+    {
+        QString t = p.LokalnyEdytor().Redyt->toPlainText();
+        t.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+        return t;
+    }
+    // Runs a summary row; the dialog's window is grabbed and "Wyświetl" chosen.
+    void Podsumuj(TZESforma& p, const QString& akcja, std::function<void(TzesPodsum*)> ustaw = {})
+    {
+        bool byl = false;
+        PrzyOknie(QStringLiteral("TzesPodsum"), [&](QWidget* w) {
+            auto* o = static_cast<TzesPodsum*>(w);
+            byl = true;
+            if (ustaw)
+                ustaw(o);
+            QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+            o->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ZestawPodsumowanie.png"));
+            o->BtnWyswietl->click();
+        });
+        p.UruchomAkcje(akcja);
+        EXPECT_TRUE(byl);
+    }
+};
+
+} // namespace
+
+TEST(GrupyStawek, NineRatesFillFromTheTopAndTheRestGoToGroupZero)
+{
+    TgrupyStawek G{};
+    for (int i = 1; i <= 10; ++i)
+        DopiszDoGrupy(G, i % 2, i);
+    DopiszDoGrupy(G, 0, 0);  // nothing for 0
+    DopiszDoGrupy(G, 1, 3);  // the same rate joins its group
+    DopiszDoGrupy(G, 0, 11); // an eleventh rate joins the tenth
+    EXPECT_EQ(G[9].wartosc, 1);
+    EXPECT_EQ(G[7].wartosc, 3);
+    EXPECT_EQ(G[7].ile[1], 2);
+    EXPECT_EQ(G[1].wartosc, 9);
+    EXPECT_EQ(G[0].wartosc, 11);
+    EXPECT_EQ(G[0].ile[0], 2) << "10 and 11 together";
+    int razem = 0;
+    for (const TgrupaStawki& g : G)
+        razem += g.ile[0] + g.ile[1];
+    EXPECT_EQ(razem, 12);
+}
+
+TEST_F(RaportyZestawu, TheSummaryCountsAPersonPaidInBothColumnsOnceInTheSum)
+{
+    Wyplata(lPlace, nPlace, kowalski, 5000, tp_Pensja, SchematEtatBezPPK());
+    Wyplata(lUmowy, nUmowy, kowalski, 1000, tp_Umowna, SchematZlecenie());
+    Wyplata(lUmowy, nUmowy, nowak, 2000, tp_Umowna, SchematZlecenie());
+    auto p = Otworz();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(AkcjeZestawu().at(QStringLiteral("AkcjaDrukujPodsum")).start);
+    Skrypt().Wyczysc();
+    QString naglowek;
+    Podsumuj(*p, QStringLiteral("AkcjaDrukujPodsum"), [&](TzesPodsum* o) {
+        naglowek = o->EdyNaglowek->text();
+        o->CheckListy->setChecked(true);
+    });
+    EXPECT_EQ(naglowek, QStringLiteral("Podsumowanie: \"Zes2603_Marzec\""));
+    const QString t = Tekst(*p);
+    // Persons 1 and 2, together 2: Kowalski is one person.
+    EXPECT_TRUE(t.contains(QStringLiteral("Liczba dokonanych wypłat 1 2 3"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Liczba nazwisk na listach 1 2 2 "))) << t.toStdString();
+    // 5 000,00: social 685,50, health 388,31, tax 188 -> net 3 738,19.
+    EXPECT_TRUE(t.contains(QStringLiteral("Odprowadzono do Urz.Skarb 188,00"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Wypłaty: gotówka+przelewy 3.738,19"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Listy tworzące zestawienie:")));
+    EXPECT_TRUE(t.contains(nDrugie) == false);
+    EXPECT_TRUE(t.contains(nPlace) && t.contains(nUmowy));
+    EXPECT_FALSE(t.contains(QStringLiteral("PPK"))) << "no PPK section without I_JEST_PPK";
+    EXPECT_TRUE(t.contains(QStringLiteral("ZASIŁKI ŚWIADCZENIA")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Płatnik: pracodawca, ZUS lub Fund.Gw.Św. Nie znaleziono")))
+        << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Zaliczki w grupie ... 12 % 1 2 3"))) << t.toStdString();
+    EXPECT_TRUE(Skrypt().pokazane.empty()) << "no \"not yet available\"";
+    EXPECT_TRUE(p->LokalnyEdytor().isVisible());
+
+    // The person's summary stops at the next person; the same set keeps the typed heading.
+    p->LokalnyEdytor().hide();
+    ASSERT_TRUE(p->exDaneSet->Lokalizuj(QStringLiteral("IDOSOBY"), nowak));
+    Podsumuj(*p, QStringLiteral("AkcjaDruPodsumOsoby"), [&](TzesPodsum* o) {
+        naglowek = o->EdyNaglowek->text();
+        EXPECT_EQ(o->windowTitle(), QStringLiteral(" Podsumowanie list osoby"));
+    });
+    EXPECT_EQ(naglowek, QStringLiteral("Suma list dla:  NOWAK ADAM"));
+    EXPECT_TRUE(Tekst(*p).contains(QStringLiteral("Liczba dokonanych wypłat 1 1 "))) << Tekst(*p).toStdString();
+    EXPECT_EQ(p->exDaneSet->PoleONazwie(QStringLiteral("IDOSOBY"))->Calkowita(), nowak) << "the row comes back";
+}
+
+TEST_F(RaportyZestawu, TheSummaryPutsTheTenthTaxRateWithTheOthersAndPrintsItsPpkSection)
+{
+    WartosciFirmy.I_JEST_PPK = true;
+    for (int i = 0; i < 10; ++i)
+        Wyplata(lPlace, nPlace, Osoba(QStringLiteral("Osoba%1").arg(i), QStringLiteral("Jan")), 10000, tp_Pensja,
+                SchematEtatBezPPK(), 10 + i);
+    auto p = Otworz();
+    ASSERT_NE(p, nullptr);
+    Podsumuj(*p, QStringLiteral("AkcjaDrukujPodsum"), [](TzesPodsum* o) { o->Czcionka[2]->setChecked(true); });
+    const QString t = Tekst(*p);
+    EXPECT_TRUE(t.contains(QStringLiteral("Zaliczki w innych grupach 1 1 "))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Zaliczki w grupie ... 10 % 1 1 ")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Zaliczki w grupie ... 19 %")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Pracown. Plany Kapitał. (PPK)")));
+
+    // An empty set says so and leaves the editor as it was.
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("DELETE FROM TBL_WYPLATY"));
+    auto q = Otworz();
+    Skrypt().Wyczysc();
+    PrzyOknie(QStringLiteral("TzesPodsum"), [](QWidget* w) { static_cast<TzesPodsum*>(w)->BtnWyswietl->click(); });
+    q->WykonajAkcje(QStringLiteral("AkcjaDrukujPodsum"));
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Nie znaleziono wypłat"))) << Skrypt().OstatniTekst().toStdString();
+}
+
+TEST_F(RaportyZestawu, TheSummaryPrintsToPdf)
+{
+    Wyplata(lPlace, nPlace, kowalski, 5000, tp_Pensja, SchematEtatBezPPK());
+    auto p = Otworz();
+    ASSERT_NE(p, nullptr);
+    TskryptDialogowPlikow dialogi;
+    QTemporaryDir katalog;
+    const QString pdf = katalog.filePath(QStringLiteral("podsumowanie.pdf"));
+    dialogi.odpowiedzi.push_back(pdf);
+    const bool zapisPdf = DrukujDoPdf;
+    DrukujDoPdf = true;
+    PrzyOknie(QStringLiteral("TzesPodsum"), [&](QWidget* w) { static_cast<TzesPodsum*>(w)->BtnDrukuj->click(); });
+    p->UruchomAkcje(QStringLiteral("AkcjaDrukujPodsum"));
+    DrukujDoPdf = zapisPdf;
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const QString tekst = TekstPdf(pdf);
+    EXPECT_TRUE(tekst.contains(QStringLiteral("3.738,19"))) << tekst.toStdString();
+    EXPECT_FALSE(p->LokalnyEdytor().isVisible());
+}
