@@ -17,6 +17,7 @@
 #include "reports/ZESforma.h"
 #include "reports/ZESwizard.h"
 #include "reports/ZesPodsum.h"
+#include "reports/ZesWykazSk.h"
 #include "shell/Centrala.h"
 #include "shell/HakiCzasuPracy.h"
 
@@ -129,6 +130,16 @@ void ZainstalujRaportow()
             return naEkran ? TpokazRaportu(true) : TpokazRaportu::NaDrukarke();
         };
     }
+    // The components of persons: a document, or a file that asks for nothing more.
+    auto& skladniki = AkcjeZestawu()[QStringLiteral("AkcjaDukSkladniki")];
+    skladniki.okno = [](TZESforma& o) -> QObject* { return new TZesWykazSk(&o); };
+    skladniki.start = [](TZESforma& o, QObject* w, const TparamPlace& blok) -> TpokazRaportu {
+        bool naEkran = true, eksport = false;
+        static_cast<TZesWykazSk*>(w)->DRUK_EXPORT_SKLADN_OSOB(blok, o.FtytulSkladOsob, naEkran, eksport);
+        if (eksport)
+            return TpokazRaportu(false);
+        return naEkran ? TpokazRaportu(true) : TpokazRaportu::NaDrukarke();
+    };
     AkcjeZestawu()[QStringLiteral("AkcjaCpRejestr")].start = [](TZESforma& o, QObject*, const TparamPlace& blok) {
         WymagajKomunikat(static_cast<bool>(HakRejestruCzasu) && blok.MK && blok.MCP,
                          QStringLiteral("Ta funkcja nie jest jeszcze dostępna"));

@@ -12,11 +12,13 @@
 #include "framework/ui/Drukarka.h"
 #include "reports/InstalatorRaportow.h"
 #include "reports/ZesPodsum.h"
+#include "reports/ZesWykazSk.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -214,4 +216,137 @@ TEST_F(RaportyZestawu, TheSummaryPrintsToPdf)
     const QString tekst = TekstPdf(pdf);
     EXPECT_TRUE(tekst.contains(QStringLiteral("3.738,19"))) << tekst.toStdString();
     EXPECT_FALSE(p->LokalnyEdytor().isVisible());
+}
+
+namespace {
+
+class WykazSkladnikow : public RaportyZestawu {
+protected:
+    TopisySkladnikow opisy = OpisySkladnikow;
+    void SetUp() override
+    {
+        RaportyZestawu::SetUp();
+        TopisSkladnika prm;
+        prm.SKsymbol = QStringLiteral("PRM");
+        prm.SKnazwa = QStringLiteral("Premia");
+        prm.SKmetoda = me_PrcWynag;
+        prm.SKczytaj = QStringLiteral("P");
+        prm.SKdoPrzych() = prm.SKdoBrutta() = prm.SKdoUbSpol() = prm.SKdoUzdrow() = true;
+        TopisSkladnika brak = prm;
+        brak.SKsymbol = QStringLiteral("NIE");
+        brak.SKnazwa = QStringLiteral("Nigdy");
+        OpisySkladnikow = {prm, brak};
+    }
+    void TearDown() override
+    {
+        OpisySkladnikow = opisy;
+        RaportyZestawu::TearDown();
+    }
+    // A payment with a bonus of prc % of the pay.
+    void ZPremia(int idListy, const QString& lista, int osoba, double placa, double prc)
+    {
+        TrekordPlac R;
+        R.Czysc();
+        R.NazwaListy = lista;
+        R.TypPlacy = tp_Pensja;
+        R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
+        R.WarPlacyStaw = R.Wynagrodz = placa;
+        R.Godnosc.IDosoby = osoba;
+        TskladnikPlacy S;
+        S.SKopis = OpisySkladnikow[0];
+        S.SKodczyt[1] = prc;
+        R.ZapiszSkladnik(1, S);
+        R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry());
+        DopiszWyplate(*FirmaTestu().Baza(), idListy, R);
+    }
+    void Uruchom(TZESforma& p, std::function<void(TZesWykazSk*)> ustaw, const char* przycisk)
+    {
+        bool byl = false;
+        PrzyOknie(QStringLiteral("TZesWykazSk"), [&](QWidget* w) {
+            auto* o = static_cast<TZesWykazSk*>(w);
+            byl = true;
+            ustaw(o);
+            QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+            o->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ZestawSkladnikiOsob.png"));
+            o->findChild<QPushButton*>(QString::fromLatin1(przycisk))->click();
+        });
+        p.WykonajAkcje(QStringLiteral("AkcjaDukSkladniki"));
+        EXPECT_TRUE(byl);
+    }
+    static void Zaznacz(TZesWykazSk* o, const QStringList& nazwy)
+    {
+        for (int i = 0; i < o->Spis->count(); ++i)
+            o->Spis->item(i)->setCheckState(nazwy.contains(o->Spis->item(i)->text().trimmed()) ? Qt::Checked
+                                                                                               : Qt::Unchecked);
+    }
+};
+
+} // namespace
+
+TEST_F(WykazSkladnikow, TheListingSumsTheTickedTypesPerPersonAndMarksDifferentRates)
+{
+    ZPremia(lPlace, nPlace, kowalski, 5000, 20); // 1 000,00
+    ZPremia(lDrugie, nDrugie, kowalski, 4000, 25); // 1 000,00
+    const int formula = Osoba(QStringLiteral("=SUM(A1)"), QStringLiteral("Adam"));
+    Wyplata(lPlace, nPlace, formula, 3000, tp_Pensja, SchematEtatBezPPK());
+    auto p = Otworz();
+    ASSERT_NE(p, nullptr);
+    p->FtytulSkladOsob = QStringLiteral("Premie / marzec");
+    Uruchom(*p, [](TZesWykazSk* o) {
+        EXPECT_EQ(o->Spis->item(0)->text(), QStringLiteral("     DODATKI"));
+        EXPECT_EQ(o->Spis->item(1)->text(), QStringLiteral("  Premia"));
+        EXPECT_EQ(o->EdyTytul->text(), QStringLiteral("Premie / marzec"));
+        o->ZakresGrupa->setChecked(true);
+        Zaznacz(o, {QStringLiteral("Premia"), QStringLiteral("Nigdy")});
+    }, "BtnWyswietl");
+    const QString t = Tekst(*p);
+    EXPECT_TRUE(t.contains(QStringLiteral("1 =SUM(A1) ADAM Brak zadanych składników"))) << t.toStdString();
+    // Rates 20 and 25 differ; the type never received has no row.
+    EXPECT_TRUE(t.contains(QStringLiteral("2 KOWALSKI JAN składnik czas [%] inne kwota + Premia ??? 2.000,00 ")))
+        << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("Nigdy")));
+
+    // The spreadsheet file: titles, amounts without grouping, empty cells, no formula.
+    TskryptDialogowPlikow dialogi;
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("skladniki.csv"));
+    dialogi.odpowiedzi.push_back(plik);
+    Skrypt().Wyczysc();
+    Uruchom(*p, [](TZesWykazSk* o) { EXPECT_TRUE(o->ZakresGrupa->isChecked()) << "the range is remembered"; },
+            "BtnEksport");
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("\xEF\xBB\xBFNazwisko;Imi\xC4\x99;Cecha;Premia;Nigdy\r\n"
+                                      "'=SUM(A1);Adam;;;\r\n"
+                                      "Kowalski;Jan;;2000,00;\r\n"));
+    EXPECT_EQ(QFileInfo(plik).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+    EXPECT_FALSE(p->LokalnyEdytor().isVisible()) << "an export shows nothing";
+}
+
+TEST_F(WykazSkladnikow, AveragesDivideByTheDistinctMonthsAndTheSameRatePrintsOnce)
+{
+    const QString kwiecien = TnazwyList::UtworzNazwe(2026, 4, QStringLiteral("Płace"));
+    const int lKwiecien = Lista(kwiecien, 2026 * 12 + 4);
+    ZPremia(lPlace, nPlace, kowalski, 5000, 20);     // 1 000,00
+    ZPremia(lDrugie, nDrugie, kowalski, 1000, 20);   //   200,00, the same month
+    ZPremia(lKwiecien, kwiecien, kowalski, 3001, 20); //  600,20
+    const TeleSpisuZest z = Zestaw(QStringLiteral("Zes2603_2604"), 2026 * 12 + 3, 2026 * 12 + 4);
+    TmetkaMatki m;
+    m.TypPlanszy = tpZestawu;
+    m.NazTabeli = m.NazPlanszy = z.Nazwa;
+    m.IDpozycji = z.IDZESTAWY;
+    m.Firma = &FirmaTestu();
+    m.PathFirma = FirmaTestu().Plik();
+    MetkaNowejPlanszy = m;
+    std::unique_ptr<TZESforma> p(qobject_cast<TZESforma*>(HakiCentrali().plansze[tpZestawu](*centrala, m)));
+    ASSERT_NE(p, nullptr);
+    Uruchom(*p, [](TZesWykazSk* o) {
+        o->ZakresOsoba->setChecked(true);
+        o->CheckSrednie->setChecked(true);
+        o->Czcionka[2]->setChecked(true);
+        Zaznacz(o, {QStringLiteral("Premia")});
+    }, "BtnWyswietl");
+    // (1 000,00 + 200,00 + 600,20) / 2 months = 900,10; the rate is not averaged.
+    const QString t = Tekst(*p);
+    EXPECT_TRUE(t.contains(QStringLiteral("+ Premia 20 900,10"))) << t.toStdString();
 }
