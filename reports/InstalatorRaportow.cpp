@@ -16,6 +16,7 @@
 #include "payroll_lists/ZesWnorm.h"
 #include "reports/ZESforma.h"
 #include "reports/ZESwizard.h"
+#include "reports/ZesExportFK.h"
 #include "reports/ZesPodsum.h"
 #include "reports/ZesWykazSk.h"
 #include "shell/Centrala.h"
@@ -139,6 +140,13 @@ void ZainstalujRaportow()
         if (eksport)
             return TpokazRaportu(false);
         return naEkran ? TpokazRaportu(true) : TpokazRaportu::NaDrukarke();
+    };
+    // The bookkeeping export writes its file and asks for nothing after it.
+    auto& eksportFK = AkcjeZestawu()[QStringLiteral("AkcjaExportFK")];
+    eksportFK.okno = [](TZESforma& o) -> QObject* { return new TzesExportFK(&o, o.Firma().Nazwa()); };
+    eksportFK.start = [](TZESforma&, QObject* w, const TparamPlace& blok) {
+        static_cast<TzesExportFK*>(w)->Wykonaj(blok);
+        return false;
     };
     AkcjeZestawu()[QStringLiteral("AkcjaCpRejestr")].start = [](TZESforma& o, QObject*, const TparamPlace& blok) {
         WymagajKomunikat(static_cast<bool>(HakRejestruCzasu) && blok.MK && blok.MCP,

@@ -9,8 +9,11 @@
 #include "dialogs/Edytorek.h"
 #include "dialogs/MojRichEdit.h"
 #include "framework/core/Bledy.h"
+#include "framework/core/Teksty.h"
+#include "shell/Ustawienia.h"
 #include "framework/ui/Drukarka.h"
 #include "reports/InstalatorRaportow.h"
+#include "reports/ZesExportFK.h"
 #include "reports/ZesPodsum.h"
 #include "reports/ZesWykazSk.h"
 
@@ -349,4 +352,209 @@ TEST_F(WykazSkladnikow, AveragesDivideByTheDistinctMonthsAndTheSameRatePrintsOnc
     // (1 000,00 + 200,00 + 600,20) / 2 months = 900,10; the rate is not averaged.
     const QString t = Tekst(*p);
     EXPECT_TRUE(t.contains(QStringLiteral("+ Premia 20 900,10"))) << t.toStdString();
+}
+
+namespace {
+
+class EksportFK : public RaportyZestawu {
+protected:
+    TopisySkladnikow opisy = OpisySkladnikow;
+    TustawieniaProgramu ustawienia = Ustawienia;
+    QTemporaryDir katalog;
+    void SetUp() override
+    {
+        RaportyZestawu::SetUp();
+        TopisSkladnika ab;
+        ab.SKsymbol = QStringLiteral("AB");
+        ab.SKnazwa = QStringLiteral("Potrącenie AB");
+        ab.SKminus = true;
+        ab.SKmetoda = me_KwotaKlw;
+        ab.SKczytaj = QStringLiteral("W");
+        TopisSkladnika male = ab;
+        male.SKsymbol = QStringLiteral("ab");
+        male.SKnazwa = QStringLiteral("Potrącenie małe");
+        TopisSkladnika mac = ab;
+        mac.SKsymbol = QStringLiteral("ZMC");
+        mac.SKnazwa = QStringLiteral("Zasiłek macierz.");
+        mac.SKminus = false;
+        mac.SKkodZus = 337;
+        mac.SKdoBrutta() = true;
+        OpisySkladnikow = {ab, male, mac};
+        Ustawienia = TustawieniaProgramu{};
+    }
+    void TearDown() override
+    {
+        OpisySkladnikow = opisy;
+        Ustawienia = ustawienia;
+        RaportyZestawu::TearDown();
+    }
+    // Kowalski's 5 000,00 with 50,00 under "ab" and 500,00 of benefit 337; 1 000,00 on a second list.
+    void Dane()
+    {
+        TrekordPlac R;
+        R.Czysc();
+        R.NazwaListy = nPlace;
+        R.TypPlacy = tp_Pensja;
+        R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
+        R.WarPlacyStaw = R.Wynagrodz = 5000;
+        R.Godnosc.IDosoby = kowalski;
+        TskladnikPlacy S;
+        S.SKopis = OpisySkladnikow[1];
+        S.SKodczyt[1] = 50;
+        R.ZapiszSkladnik(1, S);
+        S.SKopis = OpisySkladnikow[2];
+        S.SKodczyt[1] = 500;
+        R.ZapiszSkladnik(2, S);
+        R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry());
+        DopiszWyplate(*FirmaTestu().Baza(), lPlace, R);
+        Wyplata(lDrugie, nDrugie, kowalski, 1000, tp_Pensja, SchematEtatBezPPK());
+    }
+    // Runs the row with the boxes set; returns the file's text without its mark.
+    QString Eksportuj(TZESforma& p, std::function<void(TzesExportFK*)> ustaw)
+    {
+        bool byl = false;
+        PrzyOknie(QStringLiteral("TzesExportFK"), [&](QWidget* w) {
+            auto* o = static_cast<TzesExportFK*>(w);
+            byl = true;
+            o->EdyFolder->setText(katalog.path());
+            o->EdyPlik->setText(QStringLiteral("Eksport"));
+            ustaw(o);
+            QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+            o->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ZestawEksportFK.png"));
+            o->BtnOK->click();
+        });
+        Skrypt().Wyczysc();
+        p.WykonajAkcje(QStringLiteral("AkcjaExportFK"));
+        EXPECT_TRUE(byl);
+        const QString plik =
+            katalog.filePath(Ustawienia.WydajTekst ? QStringLiteral("Eksport.txt") : QStringLiteral("Eksport.csv"));
+        EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Wykonano eksport pliku:")) &&
+                    Skrypt().OstatniTekst().contains(plik))
+            << Skrypt().OstatniTekst().toStdString();
+        QFile f(plik);
+        if (!f.open(QIODevice::ReadOnly))
+            return QString();
+        const QByteArray b = f.readAll();
+        EXPECT_TRUE(b.startsWith("\xEF\xBB\xBF"));
+        EXPECT_EQ(QFileInfo(plik).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+        return QString::fromUtf8(b.mid(3));
+    }
+    static void Zaznacz(TzesExportFK* o, const QString& symbol)
+    {
+        for (int i = 0; i < o->Spis->count(); ++i)
+            if (TzesExportFK::SymbolWpisu(o->Spis->item(i)->text()) == symbol)
+                o->Spis->item(i)->setCheckState(Qt::Checked);
+    }
+};
+
+} // namespace
+
+TEST(NazwaEksportuFK, TheExtensionReplacesTheNamesOwnAfterTheLastSeparator)
+{
+    const std::pair<const char*, const char*> przypadki[] = {
+        {"Eksport.txt", "Eksport.csv"}, {"Eksport", "Eksport.csv"}, {"a.b/c", "a.b/c.csv"}, {"x:y.z", "x:y.csv"}};
+    for (const auto& [z, na] : przypadki)
+        EXPECT_EQ(TzesExportFK::NazwaZrozszerzeniem(QString::fromUtf8(z), false), QString::fromUtf8(na)) << z;
+    EXPECT_EQ(TzesExportFK::NazwaZrozszerzeniem(QStringLiteral("a.csv"), true), QStringLiteral("a.txt"));
+    EXPECT_EQ(TzesExportFK::SymbolWpisu(WyrownajLewo(QStringLiteral("Nazwa"), 50) + QStringLiteral("AB   ")),
+              QStringLiteral("AB"));
+    EXPECT_EQ(TzesExportFK::SymbolWpisu(QString(10, u' ') + QStringLiteral("DODATKI")), QString());
+}
+
+TEST_F(EksportFK, ListRowsComeFirstThenPaymentRowsInPersonOrder)
+{
+    Dane();
+    auto p = Otworz();
+    ASSERT_NE(p, nullptr);
+    const QString t = Eksportuj(*p, [](TzesExportFK* o) {
+        o->cbListy->setChecked(true);
+        o->cbSumyOs->setChecked(false);
+        o->cbTytuly->setChecked(false);
+        o->cbDuzymi->setChecked(true);
+        Zaznacz(o, QStringLiteral("AB"));
+    });
+    const QStringList w = t.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(w.size(), 5) << t.toStdString(); // two lists, two payments, the closing line end
+    EXPECT_TRUE(w[0].startsWith(QStringLiteral("1;2026;3;") + nDrugie.toUpper() + QStringLiteral(";;;;;")))
+        << w[0].toStdString();
+    EXPECT_TRUE(w[1].startsWith(QStringLiteral("1;2026;3;") + nPlace.toUpper() + QStringLiteral(";;;;50,00;")))
+        << w[1].toStdString();
+    // 1 000,00: social 137,10, health 77,66 of which 60,45 paid, no tax: net 802,45.
+    EXPECT_EQ(w[2], QStringLiteral("3;2026;3;") + nDrugie.toUpper() +
+                        QStringLiteral(";KOWALSKI;JAN;;;;;;;;;;;;;;179,30;137,10;77,66;214,76;24,50;1,00;;;;1000,00;"
+                                       "1000,00;862,90;250,00;612,90;613,00;73,56;300,00;;60,45;;;;802,45;;802,45;"));
+    // 5 000,00 + 500,00 of benefit 337 - 50,00 under "ab": the deduction in "AB" and in POTRACENIA,
+    // the benefit in ZZ_MACIERZ; social 685,50, health 388,31, tax 188,00, net 3 738,19 + 450,00.
+    EXPECT_EQ(w[3], QStringLiteral("3;2026;3;") + nPlace.toUpper() +
+                        QStringLiteral(";KOWALSKI;JAN;;50,00;;;;;500,00;;;;;;;896,50;685,50;388,31;1073,81;122,50;5,00;;"
+                                       "500,00;50,00;5450,00;5500,00;4314,50;250,00;4064,50;4065,00;487,80;300,00;"
+                                       "187,80;388,31;187,80;;188,00;4188,19;;4188,19;50,00"));
+    EXPECT_TRUE(w[4].isEmpty());
+    EXPECT_EQ(Ustawienia.SymboleSkl, QStringLiteral("AB;"));
+}
+
+TEST_F(EksportFK, PersonRowsWithTitlesAsTextAndTheOptionsKeptInProgramIni)
+{
+    Dane();
+    auto p = Otworz();
+    ASSERT_NE(p, nullptr);
+    const QString t = Eksportuj(*p, [](TzesExportFK* o) {
+        o->cbListy->setChecked(false);
+        o->cbSumyOs->setChecked(true);
+        o->cbTytuly->setChecked(true);
+        o->cbTekst->setChecked(true);
+    });
+    const QStringList w = t.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(w.size(), 3) << t.toStdString();
+    EXPECT_TRUE(w[0].startsWith(QStringLiteral("\"RODZAJ\";\"ROK\";\"MIESIAC\";\"NAZ_LISTY\";\"NAZWISKO\";\"IMIE\";"
+                                               "\"CECHA\";\"WCH_FIRMA\";")))
+        << w[0].toStdString();
+    EXPECT_TRUE(w[0].endsWith(QStringLiteral("\"WYP_GOTOWK\";\"POTRACENIA\""))) << w[0].toStdString();
+    // Kind 2: no list, year and month 0; social 685,50 + 137,10, tax 188,00 + 0.
+    EXPECT_TRUE(w[1].startsWith(QStringLiteral("\"2\";\"0\";\"0\";\"\";\"Kowalski\";\"Jan\";\"\";")))
+        << w[1].toStdString();
+    EXPECT_TRUE(w[1].contains(QStringLiteral(";\"822,60\";"))) << "UB_SPOSOBA";
+    EXPECT_TRUE(w[1].contains(QStringLiteral(";\"188,00\";\"4990,64\";"))) << w[1].toStdString();
+
+    // The options went to "Program.ini" before the file was built.
+    Ustawienia = TustawieniaProgramu{};
+    UstawieniaIO(4, false);
+    EXPECT_TRUE(Ustawienia.SumujOsoby);
+    EXPECT_TRUE(Ustawienia.WydajTekst);
+    EXPECT_TRUE(Ustawienia.W1Tytulowy);
+    EXPECT_FALSE(Ustawienia.SumListTak);
+    EXPECT_EQ(Ustawienia.PlikBezExt, QStringLiteral("Eksport"));
+    EXPECT_EQ(Ustawienia.KatalogCel, katalog.path());
+}
+
+TEST_F(EksportFK, TheDialogRefusesAMissingFolderAndTheProgramFolder)
+{
+    Dane();
+    auto p = Otworz();
+    ASSERT_NE(p, nullptr);
+    QStringList komunikaty;
+    PrzyOknie(QStringLiteral("TzesExportFK"), [&](QWidget* w) {
+        auto* o = static_cast<TzesExportFK*>(w);
+        o->EdyFolder->clear();
+        o->EdyPlik->setText(QStringLiteral("Eksport"));
+        o->BtnOK->click();
+        komunikaty << Skrypt().OstatniTekst();
+        o->EdyFolder->setText(FolderProgramu);
+        o->BtnOK->click();
+        komunikaty << Skrypt().OstatniTekst();
+        o->EdyFolder->setText(katalog.path());
+        o->EdyPlik->clear();
+        o->BtnOK->click();
+        komunikaty << Skrypt().OstatniTekst();
+        o->BtnAnuluj->click();
+    });
+    Skrypt().Wyczysc();
+    p->WykonajAkcje(QStringLiteral("AkcjaExportFK"));
+    ASSERT_EQ(komunikaty.size(), 3);
+    EXPECT_TRUE(komunikaty[0].contains(QStringLiteral("Nie wybrano katalogu"))) << komunikaty[0].toStdString();
+    EXPECT_FALSE(komunikaty[1].isEmpty());
+    EXPECT_NE(komunikaty[1], komunikaty[0]);
+    EXPECT_TRUE(komunikaty[2].contains(QStringLiteral("Nie wpisano nazwy pliku"))) << komunikaty[2].toStdString();
+    EXPECT_TRUE(QDir(katalog.path()).isEmpty()) << "no file";
+    EXPECT_TRUE(Ustawienia.SymboleSkl.isEmpty()) << "no settings stored on cancel";
 }
