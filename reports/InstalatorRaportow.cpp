@@ -5,6 +5,7 @@
 #include "domain/OpcjeRaportow.h"
 #include "framework/core/Komunikaty.h"
 #include "declarations/OknoRaportowZus.h"
+#include "payroll_lists/AkcjeListy.h"
 #include "payroll_lists/DaneZchor.h"
 #include "payroll_lists/Nominaly.h"
 #include "payroll_lists/SumaPola.h"
@@ -148,6 +149,14 @@ void ZainstalujRaportow()
         static_cast<TzesExportFK*>(w)->Wykonaj(blok);
         return false;
     };
+    // Documents from the system's or the user's own templates over the set.
+    for (const bool systemowe : {true, false}) {
+        AkcjeZestawu()[systemowe ? QStringLiteral("AkcjaDrukujSystem") : QStringLiteral("AkcjaDrukujWlasne")].start =
+            [systemowe](TZESforma& o, QObject*, const TparamPlace& blok) {
+                DrukujDokumentPlac(o, *o.MP, *o.MK, blok, 3, systemowe);
+                return false;
+            };
+    }
     AkcjeZestawu()[QStringLiteral("AkcjaCpRejestr")].start = [](TZESforma& o, QObject*, const TparamPlace& blok) {
         WymagajKomunikat(static_cast<bool>(HakRejestruCzasu) && blok.MK && blok.MCP,
                          QStringLiteral("Ta funkcja nie jest jeszcze dostępna"));

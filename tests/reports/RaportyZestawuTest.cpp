@@ -7,6 +7,7 @@
 
 #include "database/WierszWyplaty.h"
 #include "dialogs/Edytorek.h"
+#include "shell/HakiDokumentow.h"
 #include "dialogs/MojRichEdit.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/Teksty.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace {
@@ -557,4 +559,54 @@ TEST_F(EksportFK, TheDialogRefusesAMissingFolderAndTheProgramFolder)
     EXPECT_TRUE(komunikaty[2].contains(QStringLiteral("Nie wpisano nazwy pliku"))) << komunikaty[2].toStdString();
     EXPECT_TRUE(QDir(katalog.path()).isEmpty()) << "no file";
     EXPECT_TRUE(Ustawienia.SymboleSkl.isEmpty()) << "no settings stored on cancel";
+}
+
+TEST_F(RaportyZestawu, TemplateDocumentsOverTheSetGoOnePerPaymentOrPerPersonIntoTheEditor)
+{
+    Wyplata(lPlace, nPlace, kowalski, 5000, tp_Pensja, SchematEtatBezPPK());
+    Wyplata(lUmowy, nUmowy, kowalski, 1000, tp_Umowna, SchematZlecenie());
+    Wyplata(lUmowy, nUmowy, nowak, 2000, tp_Umowna, SchematZlecenie());
+    auto p = Otworz();
+    ASSERT_NE(p, nullptr);
+    const ThakiDokumentowListy zapis = HakiDokumentowListy();
+    auto przywroc = qScopeGuard([&] { HakiDokumentowListy() = zapis; });
+    // No chooser yet: the rows say so.
+    HakiDokumentowListy().Wybierz = nullptr;
+    Skrypt().Wyczysc();
+    p->WykonajAkcje(QStringLiteral("AkcjaDrukujWlasne"));
+    EXPECT_EQ(Skrypt().OstatniTekst(),
+              QStringLiteral("Ta funkcja nie jest jeszcze dostępna:\r\"Dokumenty użytkownika\""));
+
+    TopisDokumentu wzor;
+    int rodzajPlanszy = 0, nrFiltra = 0, rodzajDok = 0;
+    HakiDokumentowListy().Wybierz = [&](QWidget*, int rp, QStringList& lista, TopisDokumentu& opis, int nf, int rd) {
+        rodzajPlanszy = rp;
+        nrFiltra = nf;
+        rodzajDok = rd;
+        opis = wzor;
+        lista = QStringList{QStringLiteral("DOKUMENT")};
+        return true;
+    };
+    const auto dokumenty = [&] {
+        Skrypt().Wyczysc();
+        Skrypt().odpowiedzi = {mrOK}; // the editor shows the previous document: clear it
+        p->WykonajAkcje(QStringLiteral("AkcjaDrukujSystem"));
+        EXPECT_TRUE(Skrypt().bledy.isEmpty()) << Skrypt().bledy.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(p->Akcja(QStringLiteral("AkcjaDrukujSystem"))->isEnabled()) << "the row can run again";
+        return static_cast<int>(p->LokalnyEdytor().Redyt->toPlainText().count(QStringLiteral("DOKUMENT")));
+    };
+    wzor.grupa = true;
+    wzor.sekcja = se_RazemWyplat;
+    EXPECT_EQ(dokumenty(), 3) << "one per payment";
+    EXPECT_EQ(rodzajPlanszy, 3);
+    EXPECT_EQ(nrFiltra, 5);
+    EXPECT_EQ(rodzajDok, 1);
+    wzor.sumuj = true;
+    EXPECT_EQ(dokumenty(), 2) << "one per person";
+    wzor.grupa = wzor.sumuj = false;
+    wzor.podsum = true;
+    EXPECT_EQ(dokumenty(), 1) << "one for the set";
+    wzor.podsum = false;
+    dokumenty();
+    EXPECT_FALSE(p->LokalnyEdytor().isVisible()) << "no flag: nothing shown";
 }
