@@ -139,6 +139,15 @@ TEST_F(RaportyZestawu, TheSummaryCountsAPersonPaidInBothColumnsOnceInTheSum)
     Wyplata(lPlace, nPlace, kowalski, 5000, tp_Pensja, SchematEtatBezPPK());
     Wyplata(lUmowy, nUmowy, kowalski, 1000, tp_Umowna, SchematZlecenie());
     Wyplata(lUmowy, nUmowy, nowak, 2000, tp_Umowna, SchematZlecenie());
+    // Hires count by the HR kind, the period's days inclusive; a dismissal after it does not count.
+    const auto kadry = [](int id, const char* kolumna, const QString& v) {
+        FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ") + QString::fromLatin1(kolumna) + " = " +
+                                     TtekstSQL::Wartosc(v) + " WHERE IDOSOBY = " + TtekstSQL::Wartosc(id));
+    };
+    kadry(kowalski, "Zatrudniony", QStringLiteral("2026-03-01"));
+    kadry(kowalski, "Zwolniony", QStringLiteral("2026-04-01"));
+    kadry(nowak, "Zatrudniony", QStringLiteral("2026-03-31"));
+    kadry(nowak, "CharZatrud", QStringLiteral("x"));
     auto p = Otworz();
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(AkcjeZestawu().at(QStringLiteral("AkcjaDrukujPodsum")).start);
@@ -164,6 +173,7 @@ TEST_F(RaportyZestawu, TheSummaryCountsAPersonPaidInBothColumnsOnceInTheSum)
     EXPECT_TRUE(t.contains(QStringLiteral("Płatnik: pracodawca, ZUS lub Fund.Gw.Św. Nie znaleziono")))
         << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("Zaliczki w grupie ... 12 % 1 2 3"))) << t.toStdString();
+    EXPECT_TRUE(t.endsWith(QStringLiteral("Przyjęci lub pocz. umowy 1 1 2 Zwolnieni, koniec umowy "))) << t.toStdString();
     EXPECT_TRUE(Skrypt().pokazane.empty()) << "no \"not yet available\"";
     EXPECT_TRUE(p->LokalnyEdytor().isVisible());
 
