@@ -36,4 +36,5 @@ void ZainstalujPrzelewow()
             throw EMojeBledy(QStringLiteral("XNie opisano dostępu do obrazków przelewów"));
         return ModulBazy->WydajPrzelewDruk(rodzaj, obraz);
     };
+    HakJestObrazkaPrzelewu = [](TrodzajBMPprzelewu rodzaj) { return ModulBazy && ModulBazy->JestPrzelewDruk(rodzaj); };
 }
