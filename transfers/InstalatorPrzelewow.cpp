@@ -3,13 +3,24 @@
 #include "database/ModulBazy.h"
 #include "database/ModulFirma.h"
 #include "framework/core/Bledy.h"
+#include "shell/Centrala.h"
 #include "transfers/PrzelewCons.h"
+#include "transfers/PrzelewFirmy.h"
+#include "transfers/PrzelewPar.h"
 
 #include <QImage>
 
 void ZainstalujPrzelewow()
 {
     // The windows of this library fill their main-window hooks here.
+    // The two dialogs from the main window's settings menu, until the
+    // transfers window offers them itself.
+    HakiCentrali().akcje[QStringLiteral("ACprzelewyPar")] = [](TCentrala& c, bool) { PokazParametryPrzelewow(&c); };
+    HakiCentrali().akcje[QStringLiteral("ACprzelewyFirmy")] = [](TCentrala& c, bool) {
+        TprzelewFirmy warianty;
+        warianty.Czytaj();
+        EdytujOpisyZlecajacego(&c, warianty);
+    };
 
     // Where the transfer records are stored: the modules exist only once the
     // main window has made them, so each call looks for them then.
