@@ -5,6 +5,7 @@
 
 #include "database/ModulFirma.h"
 #include "domain/Uzytkownik.h"
+#include "framework/ui/ZadaniePomocy.h"
 #include "shell/Centrala.h"
 #include "transfers/InstalatorPrzelewow.h"
 #include "transfers/PrzelewFirmy.h"
@@ -21,6 +22,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -118,7 +120,12 @@ TEST_F(DialogiPrzelewow, ParametryPrzypadkiBrzegowe)
         {"ELIXIR -> MultiCash -> ELIXIR shows the stored ELIXIR values; nothing stored on cancel",
          [](TPrzelewParDruk* d) {
              EXPECT_EQ(d->Strony->currentIndex(), 0);
+             EXPECT_EQ(TematPomocy(d), 2140);
              EXPECT_EQ(d->EdySpec1->text(), "E");
+             // The extension takes up to three letters or digits.
+             d->EdyExtend->clear();
+             QTest::keyClicks(d->EdyExtend, QStringLiteral("a.b1c2"));
+             EXPECT_EQ(d->EdyExtend->text(), "ab1");
              EXPECT_TRUE(d->cbStaryFormat->isVisibleTo(d));
              d->EdySpec1->setText(QStringLiteral("wpisane"));
              d->aTRB[rp_MultiCzwykly]->click();
@@ -134,6 +141,7 @@ TEST_F(DialogiPrzelewow, ParametryPrzypadkiBrzegowe)
         {"saving a paper kind touches that kind's own values only",
          [](TPrzelewParDruk* d) {
              d->Strony->setCurrentIndex(1);
+             EXPECT_EQ(TematPomocy(d), 1065);
              d->aTRB[rp_Nadruk_F_131]->click();
              EXPECT_EQ(d->Rozmiary[2]->currentText(), "9");
              EXPECT_FALSE(d->cbRedGray->isEnabled());
