@@ -7,6 +7,7 @@
 
 #include "framework/core/Czcionki.h"
 #include "framework/core/Teksty.h"
+#include "dialogs/DrukDokumentu.h"
 #include "framework/ui/Drukarka.h"
 #include "tests/framework_core/ArkuszTestowy.h"
 #include "transfers/EmisjaPrzelewu.h"
@@ -15,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -246,6 +249,22 @@ TEST_F(DrukPrzelewu, BezPolozenOdmowaBezPliku)
     p[pp_xy_OdbNazwa] = QStringLiteral("0 0");
     EXPECT_TRUE(Drukuj(rp_Nadruk_F_111, WzorPrzelewu(), p, QStringLiteral("zero.pdf")));
     EXPECT_TRUE(QFile::exists(Pdf(QStringLiteral("zero.pdf"))));
+
+    // The print dialog cancelled: nothing printed.
+    HakUstawieniaDrukarki = [](QWidget*, QPrinter& drukarka, bool opcje) {
+        EXPECT_TRUE(opcje);
+        EXPECT_EQ(drukarka.pageLayout().orientation(), QPageLayout::Landscape) << "F-112 prints across";
+        return false;
+    };
+    const auto bezHaka = qScopeGuard([] { HakUstawieniaDrukarki = nullptr; });
+    {
+        TskryptDialogowPlikow dialogi;
+        dialogi.odpowiedzi.push_back(Pdf(QStringLiteral("anulowany.pdf")));
+        EXPECT_FALSE(DrukujPrzelew(nullptr, rp_Nadruk_F_112, WzorPrzelewu(), ParamF112(), QStringLiteral("Przelew"),
+                                   true));
+        EXPECT_TRUE(dialogi.pokazane.empty());
+    }
+    EXPECT_FALSE(QFile::exists(Pdf(QStringLiteral("anulowany.pdf"))));
 
     // Through the emission: the same refusal, and false.
     QStringList dokument{"[Ustawienia]", "WybranyPrzelew=1"};
