@@ -531,6 +531,13 @@ bool TModulBazy::WydajPrzelewDruk(TrodzajBMPprzelewu rodzaj, QImage& obraz)
     return ObrazDokumentu(OpisPrzelewuKolor(rodzaj), obraz);
 }
 
+bool TModulBazy::JestPrzelewDruk(TrodzajBMPprzelewu rodzaj)
+{
+    ZamykaczDS z(DokTechn);
+    Otworz(DokTechn, Gdzie(TBL_DokTechn, ss_PoleRowne(DokTechnNRDOKUM, OpisPrzelewuKolor(rodzaj).Numer)));
+    return !DokTechn->Pusty();
+}
+
 // ---------------------------------------------------------------- templates
 
 void TModulBazy::OtworzDokFormat(int ID)

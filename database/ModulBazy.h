@@ -123,6 +123,8 @@ public:
     bool WydajObrazWicEkranPita(TstronaPit s, QImage& obraz) { return WydajObrazEkranPita(s, obraz); }
     bool WydajObrazDrukuPita(TstronaPit s, bool kolor, QImage& obraz);
     bool WydajPrzelewDruk(TrodzajBMPprzelewu rodzaj, QImage& obraz);
+    // Whether the picture is stored at all (WydajPrzelewDruk raises for a missing one).
+    bool JestPrzelewDruk(TrodzajBMPprzelewu rodzaj);
     // INI texts kept here, in the form of TpiszCzytIni (an INI holder reads and stores them through it).
     void InOutKontaktyIni(bool Pisz, QStringList& Lista);
     void InOutPrzelewTechIni(bool Pisz, QStringList& Lista);

@@ -5,7 +5,9 @@
 #include "database/Schematy.h"
 #include "database/Transakcja.h"
 #include "database/UslugiZbiorow.h"
+#include "domain/Uzytkownik.h"
 #include "framework/core/Bledy.h"
+#include "framework/core/Komunikaty.h"
 #include "framework/core/StronyKodowe.h"
 
 #include <algorithm>
@@ -122,6 +124,9 @@ void TModulFirma::FirmaNumerUmowy(bool zlecenie, bool pisz, int& numer)
 
 void TModulFirma::FirmaPrzelejFirmyZlec(bool Pisz, QStringList& lista)
 {
+    // The variants are the firm's parameters: written only with the right to them.
+    if (Pisz)
+        Wymagaj(BiezacyUzytkownik.PrawoZapisuParam(true));
     ZamykaczDS z(Firmy);
     Otworz();
     if (Pisz)

@@ -10,6 +10,7 @@ std::function<void(bool, QStringList&)> HakDokumentuPrzelewow;
 std::function<void(bool, QStringList&)> HakZleceniodawcowPrzelewu;
 std::function<void(bool, int&)> HakZakladkiPrzelewow;
 std::function<bool(TrodzajBMPprzelewu, QImage&)> HakObrazkowPrzelewu;
+std::function<bool(TrodzajBMPprzelewu)> HakJestObrazkaPrzelewu;
 
 namespace {
 
@@ -171,3 +172,5 @@ bool ObrazekPrzelewu(TrodzajBMPprzelewu rodzaj, QImage& obraz)
         throw EMojeBledy(QStringLiteral("XNie opisano dostępu do obrazków przelewów"));
     return HakObrazkowPrzelewu(rodzaj, obraz);
 }
+
+bool JestObrazekPrzelewu(TrodzajBMPprzelewu rodzaj) { return HakJestObrazkaPrzelewu && HakJestObrazkaPrzelewu(rodzaj); }

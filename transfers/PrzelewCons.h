@@ -143,6 +143,8 @@ void ZapiszOstatniPrzelew(int id);
 
 // A background picture of the drawn form.
 bool ObrazekPrzelewu(TrodzajBMPprzelewu rodzaj, QImage& obraz);
+// Whether that picture is stored (false with no storage at all).
+bool JestObrazekPrzelewu(TrodzajBMPprzelewu rodzaj);
 
 // Where the records above are stored; filled by ZainstalujPrzelewow.
 // The parameter document as INI lines (the technical database).
@@ -153,3 +155,4 @@ extern std::function<void(bool pisz, QStringList& lista)> HakZleceniodawcowPrzel
 extern std::function<void(bool pisz, int& id)> HakZakladkiPrzelewow;
 // The pictures of the drawn form (the technical database).
 extern std::function<bool(TrodzajBMPprzelewu rodzaj, QImage& obraz)> HakObrazkowPrzelewu;
+extern std::function<bool(TrodzajBMPprzelewu rodzaj)> HakJestObrazkaPrzelewu;

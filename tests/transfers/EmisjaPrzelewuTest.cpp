@@ -188,16 +188,6 @@ TEST_F(Emisja, NazwyPlikowIKatalog)
     EXPECT_TRUE(Skrypt().OstatniTekst().startsWith("W parametrach eksportu przelewu nie podano katalogu"));
 }
 
-TEST_F(Emisja, PapierCzekaNaDrukowanie)
-{
-    Wybierz(rp_Nadruk_F_112);
-    QString plik;
-    EXPECT_FALSE(EmisjaPrzelewu(nullptr, WzorPrzelewu(), QStringLiteral("Przelew"), false, 0, plik));
-    EXPECT_TRUE(plik.isEmpty());
-    ASSERT_EQ(Skrypt().pokazane.size(), 1u);
-    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("nie jest jeszcze dostępne")));
-}
-
 // A thousand transfers into one file: each call writes the whole file, and
 // nothing of it is read back.
 TEST_F(Emisja, TysiacPrzelewowWJednymPliku)

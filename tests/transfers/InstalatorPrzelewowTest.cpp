@@ -14,6 +14,7 @@ protected:
         HakZleceniodawcowPrzelewu = nullptr;
         HakZakladkiPrzelewow = nullptr;
         HakObrazkowPrzelewu = nullptr;
+        HakJestObrazkaPrzelewu = nullptr;
         FirmaTestowa::TearDown();
     }
 };
@@ -43,6 +44,9 @@ TEST_F(InstalatorPrzelewow, ZapisyTrafiajaDoBazITamZostaja)
     f.Czytaj();
     EXPECT_EQ(f.aFizle[3].ElemSp[6], "5261040828");
     EXPECT_EQ(CzytajOstatniPrzelew(), 17);
+    // No form pictures ship: asked for, not raised.
+    EXPECT_FALSE(JestObrazekPrzelewu(roKolor21BMP));
+    EXPECT_FALSE(JestObrazekPrzelewu(roKolor22BMP));
 }
 
 TEST_F(InstalatorPrzelewow, BezModulowKomunikatyIZakladkaZero)
@@ -58,4 +62,5 @@ TEST_F(InstalatorPrzelewow, BezModulowKomunikatyIZakladkaZero)
     EXPECT_EQ(KomunikatBledu([&] { f.Czytaj(); }), "Brak opisu parametrów przelewów użytkownika");
     ZapiszOstatniPrzelew(5);
     EXPECT_EQ(CzytajOstatniPrzelew(), 0);
+    EXPECT_FALSE(JestObrazekPrzelewu(roKolor21BMP));
 }

@@ -1,0 +1,43 @@
+#pragma once
+// The five ordering-party descriptions of the firm: edited, or one of them
+// chosen for a transfer (then nothing can be typed).
+#include "transfers/PrzelewCons.h"
+
+#include <QDialog>
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+class TEdycjaFirmPrzelewu : public QDialog {
+public:
+    TEdycjaFirmPrzelewu(QWidget* wlasciciel, const TprzelewFirmy& warianty, bool tylkoWybor);
+
+    std::array<QToolButton*, 5> BtnOpis{};
+    QLineEdit* EdyNazwa = nullptr;
+    QLineEdit* EdyNazCd = nullptr;
+    QLineEdit* EdyRach = nullptr;
+    QLineEdit* EdyBank = nullptr;
+    QComboBox* ComboNip = nullptr;
+    QLineEdit* EdyNip = nullptr;
+    QLabel* LinkNip = nullptr;
+    QPushButton* BtnOk = nullptr;
+    QPushButton* BtnAnuluj = nullptr;
+
+    TprzelewFirmy FprzFirmy;
+    int Faktualna = 0;
+
+private:
+    void Pokaz(int wariant);
+    void Zbierz();
+};
+
+// The editor; on OK the variants are stored and copied back (false when
+// cancelled or when storing was refused: nothing changes then).
+bool EdytujOpisyZlecajacego(QWidget* wlasciciel, TprzelewFirmy& warianty);
+// The chooser: indeks is the variant shown at OK. A variant other than 0 may
+// be made the default: it changes places with variant 0, which is stored.
+bool WybierzOpisZlecajacego(QWidget* wlasciciel, TprzelewFirmy& warianty, int& indeks);

@@ -1,0 +1,63 @@
+#pragma once
+// The way transfers are emitted and the print or export parameters of that way.
+#include "transfers/PrzelewCons.h"
+
+#include <QDialog>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QToolButton;
+
+class TPrzelewParDruk : public QDialog {
+public:
+    explicit TPrzelewParDruk(QWidget* wlasciciel);
+    // Reads the stored parameters, runs the dialog and on OK stores the kind
+    // chosen with its own parameters; true on OK.
+    bool WykonanoParP();
+
+    // The kind the controls show: the first set button of the page shown
+    // (+1 for the tax choice on the export page).
+    int WybranyRodzaj() const;
+
+    QTabWidget* Strony = nullptr; // 0 export, 1 print
+    std::array<QRadioButton*, IleRodzajowPrzelewu> aTRB{};
+    QRadioButton* rbZwykly = nullptr;
+    QRadioButton* rbPodatkowy = nullptr;
+    QLineEdit* EdyFolder = nullptr;
+    QToolButton* BtnFolder = nullptr;
+    QLineEdit* EdyExtend = nullptr;
+    QSpinBox* EdyLenNazwy = nullptr;
+    QCheckBox* cbAkceptNazwa = nullptr;
+    QCheckBox* cbExportDuze = nullptr;
+    QComboBox* ComboKoduj = nullptr;
+    QLineEdit* EdySpec1 = nullptr;
+    QLineEdit* EdySpec2 = nullptr;
+    QCheckBox* cbStaryFormat = nullptr;
+    QCheckBox* cbRedGray = nullptr;
+    std::array<QComboBox*, 3> Fonty{};    // FontRach, FontKwota, FontInne
+    std::array<QComboBox*, 3> Rozmiary{}; // SizeRach, SizeKwota, SizeInne
+    std::array<QCheckBox*, 3> Grube{};    // BoldRach, BoldKwota, BoldInne
+    QCheckBox* CheckDuze = nullptr;
+    QLineEdit* EditLewy = nullptr;
+    QLineEdit* EditGorny = nullptr;
+    std::array<QLabel*, 3> Linki{}; // export, printing, overprint
+    QPushButton* BtnOk = nullptr;
+    QPushButton* BtnAnuluj = nullptr;
+
+    TparGrupyPrzel Fparametry{};
+
+private:
+    void Wypelnij(int rodzaj);
+    TparamPrzelewu Odczytaj() const;
+    void Zatwierdz();
+};
+
+// The dialog from a menu: false when cancelled or not stored.
+bool PokazParametryPrzelewow(QWidget* wlasciciel);
