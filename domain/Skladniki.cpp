@@ -390,31 +390,39 @@ QString TskladnikPlacy::ZapiszDoStringu()
 
 void TskladnikPlacy::CzytajZeStringu(const QString& S, bool WstawZnanyOpis)
 {
-    QString s = S + QString(255, QLatin1Char(' '));
     Czysc();
-    const QString minus = WytnijPoczatek(s, 1).trimmed();
-    const QString symbol = WytnijPoczatek(s, 5).trimmed();
-    const QString nazwa = WytnijPoczatek(s, 20).trimmed();
-    const QString kod = WytnijPoczatek(s, 3).trimmed();
-    const QString metoda = WytnijPoczatek(s, 2).trimmed();
-    const QString czytaj = WytnijPoczatek(s, 4).trimmed();
-    const QString wparam = WytnijPoczatek(s, 10);
-    const QString flagi = WytnijPoczatek(s, 5); // position counts: not trimmed
-    QString odczyt[4];
-    for (QString& o : odczyt)
-        o = WytnijPoczatek(s, 10);
-    const QString zloty = WytnijPoczatek(s, 10);
-    const QString poczCh = WytnijPoczatek(s, 4).trimmed();
-    const QString stopCh = WytnijPoczatek(s, 4).trimmed();
-    const QString dniRobo = WytnijPoczatek(s, 2).trimmed();
-    WytnijPoczatek(s, 2);
-    const QString vacacik = WytnijPoczatek(s, 3).trimmed();
+    // Fixed-width fields, read in place; a text shorter than the layout reads as blanks.
+    const QString s = S.size() >= DlugoscTekstuSkladnika ? S : S.leftJustified(DlugoscTekstuSkladnika);
+    qsizetype poz = 0;
+    const auto wytnij = [&](qsizetype n) {
+        const QStringView v = QStringView(s).mid(poz, n);
+        poz += n;
+        return v;
+    };
+    const QStringView minus = wytnij(1).trimmed();
+    const QStringView symbol = wytnij(5).trimmed();
+    // A blank slot, the commonest text on a list, holds nothing more.
     if (symbol.isEmpty())
         return;
+    const QString nazwa = wytnij(20).trimmed().toString();
+    const QString kod = wytnij(3).trimmed().toString();
+    const QString metoda = wytnij(2).trimmed().toString();
+    const QString czytaj = wytnij(4).trimmed().toString();
+    const QString wparam = wytnij(10).toString();
+    const QString flagi = wytnij(5).toString(); // position counts: not trimmed
+    QString odczyt[4];
+    for (QString& o : odczyt)
+        o = wytnij(10).toString();
+    const QString zloty = wytnij(10).toString();
+    const QString poczCh = wytnij(4).trimmed().toString();
+    const QString stopCh = wytnij(4).trimmed().toString();
+    const QString dniRobo = wytnij(2).trimmed().toString();
+    wytnij(2);
+    const QString vacacik = wytnij(3).trimmed().toString();
 
     TopisSkladnika& o = SKopis;
     o.SKminus = minus == QLatin1String("1");
-    o.SKsymbol = symbol;
+    o.SKsymbol = symbol.toString();
     o.SKnazwa = nazwa;
     o.SKkodZus = StrNaInt(kod, 0);
     o.StrMetoda(metoda);
@@ -432,7 +440,7 @@ void TskladnikPlacy::CzytajZeStringu(const QString& S, bool WstawZnanyOpis)
     zz_DoUlgiXX = o.SKdoUlgiXX();
 
     int nr = -1;
-    if (WstawZnanyOpis && TopisSkladnika::ExtSymbZnany(symbol, nr))
+    if (WstawZnanyOpis && TopisSkladnika::ExtSymbZnany(o.SKsymbol, nr))
         SKopis = OpisySkladnikow[static_cast<std::size_t>(nr)];
 }
 

@@ -214,6 +214,9 @@ void TdefiAbsSwiadcz::LadujNotaPas(const TnotaPas& nota)
 void TdefiAbsSwiadcz::LadujString(const QString& s)
 {
     Czysc();
+    // A blank slot, the commonest text on a list, holds nothing more.
+    if (QStringView(s).left(kKolumny[0]).trimmed().isEmpty())
+        return;
     const QString t = s + QString(50, QLatin1Char(' '));
     QString kol[7];
     int p = 0;

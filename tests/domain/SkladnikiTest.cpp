@@ -111,7 +111,8 @@ TEST_F(SkladnikiTest, TekstZapisuTamIZPowrotem)
     EXPECT_EQ(pusty.ZapiszDoStringu(), QString());
     pusty.CzytajZeStringu(QString(), true);
     EXPECT_TRUE(pusty.SKopis.Pusty());
-    // Without a symbol nothing is read.
+    // Without a symbol nothing is read, and what the component held goes.
+    pusty = Chorobowe();
     pusty.CzytajZeStringu(QStringLiteral("1     Nazwa bez symbolu"), false);
     EXPECT_TRUE(pusty == TskladnikPlacy());
 }

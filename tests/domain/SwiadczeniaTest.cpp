@@ -112,6 +112,7 @@ TEST(SwiadczeniaTest, OdczytTekstowNiepoprawnych)
         {"312", 312, 0},                    // short text: blank columns
         {"312" "0103" "0503" "x5" "2", 312, 0},
         {" 31" "0103" "0503" " 5", 0, 0},   // code column trimmed: 31 is no benefit code
+        {"   " "0103" "0503" " 5" "2", 0, 0}, // blank code: the dates beside it are not kept
     };
     for (const Przypadek& p : przypadki) {
         TdefiAbsSwiadcz d = Wpis(311, "0101", "0201", 3, 3, 10);
