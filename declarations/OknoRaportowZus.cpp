@@ -467,7 +467,7 @@ int TOknoRaportowZus::Wykonaj()
     return exec();
 }
 
-void StartRaportyZus(const TparamPlace& ParPlace)
+void StartRaportyZus(const TparamPlace& ParPlace, TwartosciFirmy& wartosci)
 {
     auto* mp = dynamic_cast<TModulPlace*>(ParPlace.MP);
     if (!mp || !ParPlace.MK)
@@ -496,7 +496,7 @@ void StartRaportyZus(const TparamPlace& ParPlace)
             mp->SkoczDoZnacznika();
         }
     };
-    TzusRaporty raporty(zrodlo, rok, msc, std::move(osoby), UslugiRaportowZusProgramu(okno->Wstrzymanie(zestaw)));
+    TzusRaporty raporty(zrodlo, wartosci, rok, msc, std::move(osoby), UslugiRaportowZusProgramu(okno->Wstrzymanie(zestaw)));
     okno->Polacz(&raporty);
     okno->Wykonaj();
     okno->Polacz(nullptr);

@@ -29,8 +29,10 @@ const std::vector<TterminZus>& TerminyZus();
 
 class TzusRaporty {
 public:
-    TzusRaporty(TzrodloRaportowZus& zestaw, int rokZestawu, int mscZestawu, std::vector<Tgodnosc> osobyZestawu,
-                TuslugiRaportowZus uslugi);
+    // wartosci: the open firm's description values; the export folder chosen
+    // for good is written into them and stored.
+    TzusRaporty(TzrodloRaportowZus& zestaw, TwartosciFirmy& wartosci, int rokZestawu, int mscZestawu,
+                std::vector<Tgodnosc> osobyZestawu, TuslugiRaportowZus uslugi);
 
     // ---- Page "Parametry" ----
     bool RCA = false, RSA = false, DRA = false, RPA = false;
@@ -65,6 +67,7 @@ public:
 
 private:
     TzrodloRaportowZus& Fzestaw;
+    TwartosciFirmy& Fwartosci;
     int FrokZes;
     int FmscZes;
     std::vector<Tgodnosc> FosobyZes;
