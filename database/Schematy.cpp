@@ -873,6 +873,62 @@ TdeklTabeli Etykiety()
     return t;
 }
 
+// The contact books: eleven books in one table, told apart by RODZAJ (the
+// book number as text); shared by every firm.
+TdeklTabeli Kontakty()
+{
+    TdeklTabeli t;
+    t.nazwa = QLatin1String(TBL_KONTAKTY);
+    const auto kod = [](const char* n, const char* tytul) {
+        return ZMaska(Tekst(n, 6, QString::fromUtf8(tytul)), MaskaKodu);
+    };
+    t.kolumny = {Klucz("IDKONTAKTY"),
+                 Tekst("FILTR", 20, QStringLiteral("\"DO FILTRA\"")),
+                 Tekst("F_FIRMA", 100, QStringLiteral("Firma nazwa")),
+                 Tekst("F_NIP", 13, QStringLiteral("Firma NIP")),
+                 Tekst("F_TELEFON1", 30, QStringLiteral("Firma tel. 1")),
+                 Tekst("F_TELEFON2", 30, QStringLiteral("Firma tel. 2")),
+                 Tekst("F_FAX", 30, QStringLiteral("Firma tel. 3")),
+                 Tekst("F_EMAIL", 40, QStringLiteral("Firma E-mail")),
+                 Tekst("F_WWW", 40, QStringLiteral("Firma WWW")),
+                 Tekst("F_ULICADOM", 30, QStringLiteral("Firma ulica")),
+                 kod("F_KOD", "Firma kod"),
+                 Tekst("F_MIASTO", 30, QStringLiteral("Firma miasto")),
+                 Tekst("F_UWAGI1", 60, QStringLiteral("Firma uwagi 1")),
+                 Tekst("F_UWAGI2", 60, QStringLiteral("Firma uwagi 2")),
+                 Tekst("O_OSOBA", 60, QStringLiteral("Osoba nazwisko")),
+                 Tekst("O_TELEF", 30, QStringLiteral("Osoba tel. 1")),
+                 Tekst("O_FAX", 30, QStringLiteral("Osoba tel. 2")),
+                 Tekst("O_EMAIL", 40, QStringLiteral("Osoba E-mail 1")),
+                 Tekst("O_WWW", 40, QStringLiteral("Osoba E-mail 2")),
+                 Tekst("O_ULICADOM", 30, QStringLiteral("Osoba ulica")),
+                 kod("O_KOD", "Osoba kod"),
+                 Tekst("O_MIASTO", 30, QStringLiteral("Osoba miasto")),
+                 Tekst("O_DOWOD", 11, QStringLiteral("Osoba identyf.")),
+                 Tekst("O_UWAGI1", 60, QStringLiteral("Osoba uwagi 1")),
+                 Tekst("O_UWAGI2", 60, QStringLiteral("Osoba uwagi 2")),
+                 Data("DATA_MODYF", QStringLiteral("Data mdyfikacji")),
+                 Tekst("NOTATKI1", 250, QStringLiteral("Notatki 1")),
+                 Tekst("NOTATKI2", 250, QStringLiteral("Notatki 2")),
+                 Tekst("RACHUNEK", 60, QStringLiteral("Inne rachunek")),
+                 Tekst("BANK", 60, QStringLiteral("Inne bank")),
+                 Tekst("K_ULICADOM", 30, QStringLiteral("Koresp.ulica")),
+                 kod("K_KOD", "Koresp kod"),
+                 Tekst("K_MIASTO", 30, QStringLiteral("Koresp.Miasto")),
+                 Tekst("RODZAJ", 2, QStringLiteral("Techniczne"))};
+    t.indeksy = {{QStringLiteral("RODZAJ")}};
+    return t;
+}
+
+// The task notebook: one row per topic and one row for the order of the tabs.
+TdeklTabeli Notatki()
+{
+    TdeklTabeli t;
+    t.nazwa = QLatin1String(TBL_NOTATKI);
+    t.kolumny = {Klucz("IDNOTATKI"), Tekst("TYTUL", 20, QStringLiteral("Temat")), Memo("TRESC", QStringLiteral("Treść"))};
+    return t;
+}
+
 struct Rejestr {
     // A deque keeps the tables in place as it grows: the lists below point into it.
     std::deque<TdeklTabeli> tabele;
@@ -893,6 +949,8 @@ struct Rejestr {
         dodaj(TypySkladnikow(), true);
         dodaj(Filtry(), true);
         dodaj(Etykiety(), true);
+        dodaj(Kontakty(), true);
+        dodaj(Notatki(), true);
         dodaj(Firma(), false);
         dodaj(Kadry(), false);
         dodaj(Listy(), false);
@@ -951,8 +1009,15 @@ void KrokFiltry(Polaczenie& p) { NowaTabelaTechn(p, TBL_FILTRY); }
 // Version 2 to 3: the label layouts.
 void KrokEtykiety(Polaczenie& p) { NowaTabelaTechn(p, TBL_ETYKIETY); }
 
+// Version 3 to 4: the contact books and the task notebook.
+void KrokKontakty(Polaczenie& p)
+{
+    NowaTabelaTechn(p, TBL_KONTAKTY);
+    NowaTabelaTechn(p, TBL_NOTATKI);
+}
+
 // Step i takes a file from version i to i + 1.
-const std::function<void(Polaczenie&)> KrokiMigracji[] = {KrokFiltry, KrokEtykiety};
+const std::function<void(Polaczenie&)> KrokiMigracji[] = {KrokFiltry, KrokEtykiety, KrokKontakty};
 static_assert(std::size(KrokiMigracji) == WersjaSchematuBazy - 1, "one migration step per schema version");
 
 } // namespace

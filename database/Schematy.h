@@ -108,6 +108,8 @@ inline constexpr const char* TBL_ZESTAWY = "TBL_ZESTAWY";
 inline constexpr const char* TBL_ZESPOZYCJE = "TBL_ZESPOZYCJE";
 inline constexpr const char* TBL_FILTRY = "TBL_FILTRY";
 inline constexpr const char* TBL_ETYKIETY = "TBL_ETYKIETY";
+inline constexpr const char* TBL_KONTAKTY = "TBL_KONTAKTY";
+inline constexpr const char* TBL_NOTATKI = "TBL_NOTATKI";
 
 // The declaration of a table by name (case-blind); raises EMojeBledy when unknown.
 const TdeklTabeli& DeklaracjaTabeli(const QString& nazwa);

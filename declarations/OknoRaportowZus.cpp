@@ -39,19 +39,6 @@ namespace {
 constexpr int TematOkna = 6511;
 constexpr int TematImportu = 2110;
 
-// A label the user clicks: a flat button keeps the text exactly as written.
-QPushButton* Odnosnik(const QString& tekst, QWidget* rodzic)
-{
-    auto* b = new QPushButton(tekst, rodzic);
-    b->setFlat(true);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setFocusPolicy(Qt::NoFocus);
-    QFont f = b->font();
-    f.setUnderline(true);
-    b->setFont(f);
-    return b;
-}
-
 QSpinBox* Liczba(int od, int doo, QWidget* rodzic)
 {
     auto* s = new QSpinBox(rodzic);
@@ -65,18 +52,6 @@ const QString PlakatScalania = QStringLiteral(
     "listach występuje w raporcie kilka razy.|"
     "Scalanie sumuje wypłaty osoby według tytułu ubezpieczenia; sumowanie może dać niewielkie różnice "
     "zaokrągleń.|Zalecana jest jedna wypłata osoby w miesiącu.");
-const QString PlakatKatalogu = QStringLiteral(
-    "@TKatalog eksportu|"
-    "Katalog eksportu powinien leżeć poza katalogami programu, najlepiej osobny dla każdej firmy.|"
-    "Zaznaczenie pola „Zawsze używaj tego katalogu” zapisuje go w danych firmy.");
-const QString PlakatFormatow = QStringLiteral(
-    "@TFormaty eksportu|"
-    "Aktualnie obowiązujący format plików XML:  Wg specyfikacji ZUS - EWD 2.21 z 04.2023|"
-    "Poprzednio stosowany format plików XML:  Wg specyfikacji ZUS - EWD 2.18 z 01.2022");
-const QString PlakatSesji = QStringLiteral(
-    "@TNumer kolejny sesji eksportu w miesiącu|"
-    "Niepowtarzalny numer sesji 0 – 999 jest częścią identyfikatora dokumentu.|"
-    "Na początku miesiąca można go ustawić na \"1\".");
 
 } // namespace
 
@@ -121,7 +96,7 @@ QWidget* TOknoRaportowZus::StronaParametry()
         QStringLiteral("RPA – Imienny raport o przychodach ubezpieczonego / okresach pracy nauczycielskiej"), grRodzaj);
     for (QCheckBox* c : {ChkRCA, ChkRSA, ChkDRA, ChkRPA})
         ulRodzaj->addWidget(c);
-    auto* lnkImport = Odnosnik(QStringLiteral("Eksport raportów oraz ich import w programie ZUS"), grRodzaj);
+    auto* lnkImport = OdnosnikZus(QStringLiteral("Eksport raportów oraz ich import w programie ZUS"), grRodzaj);
     ulRodzaj->addWidget(lnkImport, 0, Qt::AlignRight);
     uklad->addWidget(grRodzaj);
     connect(ChkRCA, &QCheckBox::toggled, this, [this](bool b) { ZaznaczRaport(cc_RCA, b); });
@@ -136,10 +111,10 @@ QWidget* TOknoRaportowZus::StronaParametry()
     RadScalaj = new QRadioButton(QStringLiteral("Scalaj dane  –  przesyłaj dane dotyczące sumy wypłat osoby"), grSposob);
     ChkPuste = new QCheckBox(
         QStringLiteral("Przesyłaj RCA także z zerowymi składkami  –  jeśli zaznaczono ubezpieczenie"), grSposob);
-    auto* lnkScalanie = Odnosnik(QStringLiteral("Przesyłanie i scalanie danych"), grSposob);
+    auto* lnkScalanie = OdnosnikZus(QStringLiteral("Przesyłanie i scalanie danych"), grSposob);
     CmbFormat = new QComboBox(grSposob);
     CmbFormat->addItems(TzusRaporty::NazwyFormatow());
-    auto* lnkFormaty = Odnosnik(QStringLiteral("Więcej  o formatach eksportu"), grSposob);
+    auto* lnkFormaty = OdnosnikZus(QStringLiteral("Więcej  o formatach eksportu"), grSposob);
     ulSposob->addWidget(RadOsobno, 0, 0, 1, 2);
     ulSposob->addWidget(RadScalaj, 1, 0, 1, 2);
     ulSposob->addWidget(ChkPuste, 2, 0);
@@ -166,66 +141,20 @@ QWidget* TOknoRaportowZus::StronaParametry()
     connect(lnkScalanie, &QPushButton::clicked, this,
             [lnkScalanie] { PokazPlakatZtytulem(lnkScalanie, PlakatScalania, 420); });
     connect(lnkFormaty, &QPushButton::clicked, this,
-            [lnkFormaty] { PokazPlakatZtytulem(lnkFormaty, PlakatFormatow, 420); });
+            [lnkFormaty] { PokazPlakatZtytulem(lnkFormaty, PlakatFormatowZus(), 420); });
 
-    auto* grLok = new QGroupBox(QStringLiteral(" Lokalizacja eksportu "), strona);
-    auto* ulLok = new QGridLayout(grLok);
-    EdKatalog = new QLineEdit(grLok);
-    EdKatalog->setReadOnly(true);
-    EdKatalog->setPlaceholderText(QStringLiteral("Wybierz przyciskiem z prawej strony katalog do eksportu dokumentów"));
-    EdKatalog->setToolTip(EdKatalog->placeholderText());
-    BtnKatalog = new QPushButton(QStringLiteral("..."), grLok);
-    BtnKatalog->setFixedWidth(BtnKatalog->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 12);
-    ChkZawsze = new QCheckBox(QStringLiteral("Zawsze używaj tego katalogu do eksportu z tej firmy do ZUS"), grLok);
-    auto* lnkKatalog = Odnosnik(QStringLiteral("Więcej o katalogu eksportu"), grLok);
-    SpinRok = Liczba(1999, 9999, grLok); // no end year
-    SpinMsc = Liczba(1, 12, grLok);
-    SpinWersja = Liczba(0, 99, grLok);
-    EdNazwaWlasna = new QLineEdit(grLok);
-    EdNazwaWlasna->setMaxLength(20);
-    EdNazwaPliku = new QLineEdit(grLok);
-    EdNazwaPliku->setReadOnly(true);
-    auto* ulKat = new QHBoxLayout;
-    ulKat->addWidget(EdKatalog, 1);
-    ulKat->addWidget(BtnKatalog);
-    ulLok->addLayout(ulKat, 0, 0, 1, 5);
-    ulLok->addWidget(ChkZawsze, 1, 0, 1, 4);
-    ulLok->addWidget(lnkKatalog, 1, 4);
-    ulLok->addWidget(new QLabel(QStringLiteral("Rok"), grLok), 2, 0);
-    ulLok->addWidget(new QLabel(QStringLiteral("Mies."), grLok), 2, 1);
-    ulLok->addWidget(new QLabel(QStringLiteral("Wersja"), grLok), 2, 2);
-    ulLok->addWidget(new QLabel(QStringLiteral("Nazwa własna"), grLok), 2, 3);
-    ulLok->addWidget(SpinRok, 3, 0);
-    ulLok->addWidget(SpinMsc, 3, 1);
-    ulLok->addWidget(SpinWersja, 3, 2);
-    ulLok->addWidget(EdNazwaWlasna, 3, 3);
-    ulLok->addWidget(EdNazwaPliku, 3, 4);
-    uklad->addWidget(grLok);
-    connect(BtnKatalog, &QPushButton::clicked, this, [this] {
-        if (!F)
-            return;
-        F->WybierzFolder();
-        Pokaz();
-    });
-    connect(ChkZawsze, &QCheckBox::toggled, this, [this](bool b) {
-        if (!Fpokazuje && F)
-            F->ZawszeKatalog = b;
-    });
-    connect(lnkKatalog, &QPushButton::clicked, this,
-            [lnkKatalog] { PokazPlakatZtytulem(lnkKatalog, PlakatKatalogu, 380); });
-    // Every part of the name rebuilds the resulting file name.
-    auto nazwa = [this] {
-        if (Fpokazuje || !F)
-            return;
-        F->Rok = SpinRok->value();
-        F->Msc = SpinMsc->value();
-        F->Wersja = SpinWersja->value();
-        F->NazwaWlasna = EdNazwaWlasna->text();
-        EdNazwaPliku->setText(F->NazwaPliku());
-    };
-    for (QSpinBox* s : {SpinRok, SpinMsc, SpinWersja})
-        connect(s, &QSpinBox::valueChanged, this, nazwa);
-    connect(EdNazwaWlasna, &QLineEdit::textChanged, this, nazwa);
+    Lok = GrupaLokalizacjiZus(strona);
+    const TlokalizacjaZus& lok = Lok;
+    EdKatalog = lok.Katalog;
+    BtnKatalog = lok.BtnKatalog;
+    ChkZawsze = lok.Zawsze;
+    SpinRok = lok.Rok;
+    SpinMsc = lok.Msc;
+    SpinWersja = lok.Wersja;
+    EdNazwaWlasna = lok.NazwaWlasna;
+    EdNazwaPliku = lok.NazwaPliku;
+    uklad->addWidget(lok.Grupa);
+    PolaczLokalizacjeZus(this, lok, F, Fpokazuje, [this] { Pokaz(); });
 
     auto* grInne = new QGroupBox(QStringLiteral(" Inne parametry "), strona);
     auto* ulInne = new QGridLayout(grInne);
@@ -235,7 +164,7 @@ QWidget* TOknoRaportowZus::StronaParametry()
     for (const TterminZus& t : TerminyZus())
         CmbTermin->addItem(t.tekst.isEmpty() ? t.kod : t.kod + QStringLiteral("  ") + t.tekst, t.kod);
     SpinSesja = Liczba(0, 999, grInne);
-    auto* lnkSesja = Odnosnik(QStringLiteral("Numer kolejny sesji eksportu w miesiącu:"), grInne);
+    auto* lnkSesja = OdnosnikZus(QStringLiteral("Numer kolejny sesji eksportu w miesiącu:"), grInne);
     ulInne->addWidget(new QLabel(QStringLiteral("Data wypełnienia dokumentów:"), grInne), 0, 0);
     ulInne->addWidget(EdData, 0, 1);
     ulInne->addWidget(new QLabel(QStringLiteral("Termin przesłania raportów:"), grInne), 1, 0);
@@ -256,7 +185,7 @@ QWidget* TOknoRaportowZus::StronaParametry()
         if (!Fpokazuje && F)
             F->Sesja = n;
     });
-    connect(lnkSesja, &QPushButton::clicked, this, [lnkSesja] { PokazPlakatZtytulem(lnkSesja, PlakatSesji, 380); });
+    connect(lnkSesja, &QPushButton::clicked, this, [lnkSesja] { PokazPlakatZtytulem(lnkSesja, PlakatSesjiZus(), 380); });
     uklad->addStretch();
     return strona;
 }
@@ -277,7 +206,7 @@ QWidget* TOknoRaportowZus::StronaRPA()
     paleta.setColor(QPalette::Window, KolorStylu(75));
     tytul->setPalette(paleta);
     uklad->addWidget(tytul);
-    auto* lnkRPA = Odnosnik(QStringLiteral("Dowiedz się więcej na temat funkcji, opcji  i  ograniczeń tego raportu"),
+    auto* lnkRPA = OdnosnikZus(QStringLiteral("Dowiedz się więcej na temat funkcji, opcji  i  ograniczeń tego raportu"),
                             strona);
     uklad->addWidget(lnkRPA, 0, Qt::AlignLeft);
     connect(lnkRPA, &QPushButton::clicked, this, [] { PokazPomoc(TematOkna); });
@@ -340,11 +269,6 @@ QWidget* TOknoRaportowZus::StronaRPA()
 void TOknoRaportowZus::Polacz(TzusRaporty* raporty)
 {
     F = raporty;
-    if (F) {
-        // The boxes cannot show a period outside their range; the field follows what they show.
-        F->Rok = std::clamp(F->Rok, 1999, 9999);
-        F->Msc = std::clamp(F->Msc, 1, 12);
-    }
     Fpokazuje = true;
     ListaOsob->clear();
     if (F)
@@ -389,13 +313,7 @@ void TOknoRaportowZus::Pokaz()
     (F->Osobno ? RadOsobno : RadScalaj)->setChecked(true);
     ChkPuste->setChecked(F->Puste);
     CmbFormat->setCurrentIndex(F->Format);
-    EdKatalog->setText(F->Katalog);
-    ChkZawsze->setChecked(F->ZawszeKatalog);
-    SpinRok->setValue(F->Rok);
-    SpinMsc->setValue(F->Msc);
-    SpinWersja->setValue(F->Wersja);
-    EdNazwaWlasna->setText(F->NazwaWlasna);
-    EdNazwaPliku->setText(F->NazwaPliku());
+    PokazLokalizacjeZus(Lok, *F);
     EdData->setText(F->DataDok);
     int t = CmbTermin->findData(F->Termin);
     CmbTermin->setCurrentIndex(t < 0 ? 0 : t);
@@ -453,19 +371,7 @@ void TOknoRaportowZus::Eksportuj()
     Pokaz();
 }
 
-int TOknoRaportowZus::Wykonaj()
-{
-    QString odp;
-    if (NastepnaOdpowiedz(QStringLiteral("raporty ZUS"), odp)) {
-        QTimer::singleShot(0, this, [this, odp] {
-            if (KodOdpowiedzi(odp) == mrOK)
-                BtnEksport->click();
-            if (isVisible())
-                BtnZamknij->click();
-        });
-    }
-    return exec();
-}
+int TOknoRaportowZus::Wykonaj() { return WykonajZodpowiedzia(this, QStringLiteral("raporty ZUS"), BtnEksport, BtnZamknij); }
 
 void StartRaportyZus(const TparamPlace& ParPlace, TwartosciFirmy& wartosci)
 {

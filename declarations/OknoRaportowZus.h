@@ -2,6 +2,7 @@
 // The " Raporty  ZUS  -  eksport" window: a view over TzusRaporty. Every
 // control writes its field as it changes; the window reads the fields back
 // after whatever the logic changes (DRA, the folder, the session number).
+#include "declarations/OknaZus.h"
 #include "declarations/ZusRaporty.h"
 
 #include <QDialog>
@@ -57,6 +58,7 @@ public:
 
 private:
     TzusRaporty* F = nullptr;
+    TlokalizacjaZus Lok;
     bool Fpokazuje = false; // fields going into the controls: no write-back
 
     QWidget* StronaParametry();

@@ -679,3 +679,213 @@ void TpaczkaZus::RPA_KoniecP()
     StopSekcji(4);
     StopDokZus(ZUSRPA);
 }
+
+// ---------------------------------------------------------------- registrations
+
+void TpaczkaZus::StartZgloszenia(TnazDokZus nazwa)
+{
+    Fosoba = Rkadr.Godnosc.Urzedowo(true, QStringLiteral(" "));
+    StartDokZus(nazwa);
+}
+
+void TpaczkaZus::Oswiadczenie(TnazDokZus nazwa, int N)
+{
+    StartSekcji(N);
+    uni_oswiadczePlatnika();
+    StopSekcji(N);
+    StopDokZus(nazwa);
+}
+
+void TpaczkaZus::BlokIdentyfikacji(int N, bool NipTak)
+{
+    StartSekcji(N);
+    zgl_IdentOsobyZglaszanej(1, NipTak);
+    StopSekcji(N);
+}
+
+void TpaczkaZus::BlokAdresu(int N, bool Staly, bool TelefonTak)
+{
+    StartSekcji(N);
+    zgl_Adres(Staly, TelefonTak);
+    StopSekcji(N);
+}
+
+void TpaczkaZus::DaneDodatkowe(int N)
+{
+    StartSekcji(N);
+    pStr_(1, 22, Rkadr.Imie2);
+    pStr_(2, 31, Rkadr.NazwRodowe);
+    zgl_Obywatelstwo(3);
+    pStr_(4, 1, Rkadr.Kobieta ? QStringLiteral("K") : QStringLiteral("M"));
+    StopSekcji(N);
+}
+
+void TpaczkaZus::DataIOddzialNfz(int N, TDataSeryjna data)
+{
+    if (data == 0)
+        return;
+    StartSekcji(N);
+    pDat_(1, data);
+    pStr_(2, 3, Rkadr.RRodNFZ.symbol);
+    StopSekcji(N);
+}
+
+// Blocks I to IV, alike in ZUA and ZZA.
+void TpaczkaZus::PoczatekZgloszenia(TnazDokZus nazwa)
+{
+    StartZgloszenia(nazwa);
+    StartSekcji(1);
+    pLog_(1, true);
+    StopSekcji(1);
+    StartSekcji(2);
+    uni_daneIdentPlatnika_t_DIPL();
+    StopSekcji(2);
+    BlokIdentyfikacji(3, false);
+    DaneDodatkowe(4);
+}
+
+void TpaczkaZus::ZUA_zgloDoUbezpieczen()
+{
+    const TrekordKadr& k = Rkadr;
+    PoczatekZgloszenia(ZUSZUA);
+    StartSekcji(5);
+    uni_kodTytUbe(1, QString());
+    StopSekcji(5);
+    StartSekcji(6);
+    pDat_(1, k.DataObowUspole);
+    pLog_(2, k.ObowUemeryt);
+    pLog_(3, k.ObowUrentow);
+    pLog_(4, k.ObowUchorob);
+    pLog_(5, k.ObowUwypadk);
+    StopSekcji(6);
+    DataIOddzialNfz(7, k.DataObowUzdrow);
+    StartSekcji(8);
+    pLog_(1, k.DobrUemeryt);
+    pDat_(2, k.DataDobrUemeryt);
+    pLog_(3, k.DobrUrentow);
+    pDat_(4, k.DataDobrUrentow);
+    pLog_(5, k.DobrUchorob);
+    pDat_(6, k.DataDobrUchorob);
+    StopSekcji(8);
+    DataIOddzialNfz(9, k.DataDobrUzdrowo);
+    StartSekcji(10);
+    pStr_(1, 6, k.KodZawodu);
+    StopSekcji(10);
+    BlokAdresu(11, true, true);
+    BlokAdresu(12, false, true);
+    Oswiadczenie(ZUSZUA, 14);
+}
+
+void TpaczkaZus::ZZA_zgloDoZdrowotnego()
+{
+    const TrekordKadr& k = Rkadr;
+    PoczatekZgloszenia(ZUSZZA);
+    StartSekcji(5);
+    uni_kodTytUbe(1, QString());
+    pStr_(2, 6, k.KodZawodu);
+    StopSekcji(5);
+    DataIOddzialNfz(6, k.DataObowUzdrow);
+    DataIOddzialNfz(7, k.DataDobrUzdrowo);
+    BlokAdresu(8, true, true);
+    BlokAdresu(9, false, true);
+    Oswiadczenie(ZUSZZA, 11);
+}
+
+void TpaczkaZus::ZIUA_zgloZmDanychIdent(bool StaryNipTak)
+{
+    StartZgloszenia(ZUSZIUA);
+    StartSekcji(1);
+    pStr_(1, 1, QStringLiteral("1"));
+    StopSekcji(1);
+    StartSekcji(2);
+    uni_daneIdentPlatnika_t_DIPL();
+    StopSekcji(2);
+    // Both from the one record: the clerk corrects the earlier data in the payer program.
+    BlokIdentyfikacji(3, StaryNipTak);
+    BlokIdentyfikacji(4, false);
+    Oswiadczenie(ZUSZIUA, 5);
+}
+
+void TpaczkaZus::ZCNA_zgloRodzinyOsobno()
+{
+    StartZgloszenia(ZUSZCNA);
+    StartSekcji(2);
+    uni_daneIdentPlatnika_t_DIPL();
+    StopSekcji(2);
+    BlokIdentyfikacji(3, false);
+    StartKolejnySekcji(4);
+    StartBloku(QStringLiteral("A"));
+    pStr_(1, 0, QStringLiteral("1"));
+    pStr_(7, 31, Rkadr.Godnosc.nazwisko);
+    pStr_(8, 0, QStringLiteral("Xxxxxxxxxx"));
+    pLog_(11, true);
+    StopBloku(QStringLiteral("A"));
+    StartBloku(QStringLiteral("B"));
+    zgl_Adres(true, false);
+    StopBloku(QStringLiteral("B"));
+    StopSekcji(4);
+    Oswiadczenie(ZUSZCNA, 6);
+}
+
+void TpaczkaZus::ZWUA_wyrejestrUbezpie(bool StaryNipTak)
+{
+    const TrekordKadr& k = Rkadr;
+    StartZgloszenia(ZUSZWUA);
+    StartSekcji(1);
+    pLog_(1, true);
+    pLog_(2, false);
+    StopSekcji(1);
+    StartSekcji(2);
+    uni_daneIdentPlatnika_t_DIPL();
+    StopSekcji(2);
+    BlokIdentyfikacji(3, StaryNipTak);
+    StartSekcji(4);
+    uni_kodTytUbe(1, QString());
+    pDat_(2, k.DataWyrejUbezp != 0 ? k.DataWyrejUbezp : FdataDokZus);
+    const QString kod = Przytnij(k.KodWyrejUbezp);
+    pStr_(3, 3, kod.isEmpty() ? QStringLiteral("001") : kod);
+    StopSekcji(4);
+    if (k.BlokWygasnOk) {
+        StartSekcji(5);
+        pDat_(1, k.DataWygasnie);
+        pStr_(2, 3, k.KodWygasniec);
+        pStr_(3, 3, k.KodPodsPrawn);
+        const int strona = Przytnij(k.StronaInicju).toInt();
+        if (strona != 0)
+            pInt_(5, 1, strona);
+        StopSekcji(5);
+    }
+    Oswiadczenie(ZUSZWUA, 6);
+}
+
+int TpaczkaZus::RokZswa(TDataSeryjna data) { return std::max(RokDaty(data), 2009); }
+
+void TpaczkaZus::ZSWA_PracaSzczegWarChar(int NrDokumWroku)
+{
+    const TrekordKadr& k = Rkadr;
+    StartZgloszenia(ZUSZSWA);
+    StartSekcji(1);
+    StartPola(1);
+    pStr_(1, 3, QStringLiteral("%1").arg(NrZswaWPliku(NrDokumWroku), 3, 10, QChar(u'0')));
+    pInt_(2, 4, RokZswa(FdataDokZus));
+    StopPola(1);
+    StopSekcji(1);
+    StartSekcji(2);
+    uni_daneIdentPlatnika_t_DIPL();
+    StopSekcji(2);
+    StartKolejnySekcji(3);
+    StartBloku(QStringLiteral("A"));
+    pLog_(1, true);
+    pLog_(2, false);
+    zgl_IdentOsobyZglaszanej(3, false);
+    StopBloku(QStringLiteral("A"));
+    StartBloku(QStringLiteral("B"));
+    uni_kodTytUbe(1, QString());
+    pStr_(2, 3, k.KodPwsw);
+    pDat_(3, k.Pwsw_Od);
+    pDat_(4, k.Pwsw_Do);
+    uni_CzasPracy(5);
+    StopBloku(QStringLiteral("B"));
+    StopSekcji(3);
+    Oswiadczenie(ZUSZSWA, 7);
+}

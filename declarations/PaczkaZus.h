@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 // What one KEDU version changes in the file.
@@ -125,6 +126,19 @@ public:
     void RPA_KoniecP();
     int NrSpecTytuluUbezp(const TrekordPlac& Rplac) const;
 
+    // ---- Registrations: one whole document for the person in Rkadr ----
+    void ZUA_zgloDoUbezpieczen();
+    void ZZA_zgloDoZdrowotnego();
+    void ZIUA_zgloZmDanychIdent(bool StaryNipTak);
+    // The family member is a placeholder the payer program completes.
+    void ZCNA_zgloRodzinyOsobno();
+    void ZWUA_wyrejestrUbezpie(bool StaryNipTak);
+    void ZSWA_PracaSzczegWarChar(int NrDokumWroku);
+    // The ZSWA number as written: 1..999.
+    static int NrZswaWPliku(int NrDokumWroku) { return std::clamp(NrDokumWroku, 1, 999); }
+    // The ZSWA year: the document date's, never before 2009.
+    static int RokZswa(TDataSeryjna data);
+
 private:
     const TwartosciFirmy& Ffirma;
     const TwersjaKedu& Fwersja;
@@ -140,4 +154,11 @@ private:
     template <class F>
     void Pole(const QString& nazwa, F&& zapis);
     void NazwiskoImie(const Tgodnosc& g);
+    void StartZgloszenia(TnazDokZus nazwa);
+    void PoczatekZgloszenia(TnazDokZus nazwa);
+    void Oswiadczenie(TnazDokZus nazwa, int N);
+    void BlokIdentyfikacji(int N, bool NipTak);
+    void BlokAdresu(int N, bool Staly, bool TelefonTak);
+    void DaneDodatkowe(int N);
+    void DataIOddzialNfz(int N, TDataSeryjna data);
 };

@@ -24,6 +24,88 @@ QString BezUkosnika(QString k)
 
 } // namespace
 
+QString NazwaPlikuZus(int rok, int msc, int wersja, const QString& nazwaWlasna)
+{
+    return QStringLiteral("%1%2%3%4.xml")
+        .arg(rok, 4, 10, QChar(u'0'))
+        .arg(msc, 2, 10, QChar(u'0'))
+        .arg(wersja, 2, 10, QChar(u'0'))
+        .arg(Przytnij(nazwaWlasna));
+}
+
+void WybierzKatalogZus(QString& katalog)
+{
+    QString k = katalog;
+    if (!WybierzKatalog(QStringLiteral("Wybierz katalog do eksportu dokumentów ZUS"), k))
+        return;
+    try {
+        katalog = BezUkosnika(Przytnij(SprawdzKatalogPozaProgramem(k)));
+    } catch (const EMojeBledy& e) {
+        Komunikat(u'X' + e.Komunikat());
+    }
+}
+
+bool SprawdzKatalogZus(const QString& katalog, QString& folder)
+{
+    const QString k = Przytnij(katalog);
+    if (k.isEmpty()) {
+        Komunikat(QStringLiteral("XBrak katalogu do eksportu !"));
+        return false;
+    }
+    const QFileInfo fi(k);
+    if (!fi.isAbsolute() || !fi.isDir() || !fi.isWritable()) {
+        Komunikat(QStringLiteral("XKatalog eksportu nie istnieje lub brak dostepu do katalogu !"));
+        return false;
+    }
+    if (BezUkosnika(fi.canonicalFilePath()) == u"/") {
+        Komunikat(QStringLiteral("XNie można eksportować do tego katalogu !"));
+        return false;
+    }
+    try {
+        folder = BezUkosnika(SprawdzKatalogPozaProgramem(k));
+    } catch (const EMojeBledy& e) {
+        Komunikat(u'X' + e.Komunikat());
+        return false;
+    }
+    return true;
+}
+
+bool SprawdzNazweWlasnaZus(const QString& nazwa)
+{
+    if (Przytnij(nazwa).isEmpty()) {
+        Komunikat(QStringLiteral("XBrak nazwy własnej eksportowanego pliku !"));
+        return false;
+    }
+    if (!TzusRaporty::NazwaWlasnaOk(nazwa)) {
+        Komunikat(QStringLiteral("XNazwa własna może mieć najwyżej 20 znaków: litery, cyfry, \"-\", \"_\" i spacje !"));
+        return false;
+    }
+    return true;
+}
+
+bool ZgodaNaZastapienieZus(const QString& folder, const QString& nazwaPliku)
+{
+    return !QFileInfo::exists(folder + u'/' + nazwaPliku) ||
+           PytanieOkAnuluj(QStringLiteral("!W podanym katalogu istnieje już plik  \"%1\"|"
+                                          "Czy zastąpić istniejący plik eksportowanym ?")
+                               .arg(nazwaPliku),
+                           0);
+}
+
+void ZapamietajKatalogZus(TwartosciFirmy& wartosci, const QString& folder, bool zawsze,
+                          const std::function<bool()>& prawoZmianyFirmy)
+{
+    if (zawsze && folder != BezUkosnika(Przytnij(wartosci.Z_EXPORT_KEDU))) {
+        if (prawoZmianyFirmy && prawoZmianyFirmy()) {
+            wartosci.Z_EXPORT_KEDU = folder;
+            ZapiszSekcjeEksportu(wartosci);
+        } else {
+            Komunikat(QStringLiteral("!Brak uprawnień do zmiany danych firmy: katalogu eksportu nie zapisano "
+                                     "w danych firmy.|Eksport będzie kontynuowany."));
+        }
+    }
+}
+
 const std::vector<TterminZus>& TerminyZus()
 {
     static const std::vector<TterminZus> t{
@@ -67,14 +149,7 @@ void TzusRaporty::Zaznacz(TprocesZus raport, bool tak)
     DRA = RCA || RSA || RPA;
 }
 
-QString TzusRaporty::NazwaPliku() const
-{
-    return QStringLiteral("%1%2%3%4.xml")
-        .arg(Rok, 4, 10, QChar(u'0'))
-        .arg(Msc, 2, 10, QChar(u'0'))
-        .arg(Wersja, 2, 10, QChar(u'0'))
-        .arg(Przytnij(NazwaWlasna));
-}
+QString TzusRaporty::NazwaPliku() const { return NazwaPlikuZus(Rok, Msc, Wersja, NazwaWlasna); }
 
 bool TzusRaporty::NazwaWlasnaOk(const QString& nazwa)
 {
@@ -86,17 +161,7 @@ bool TzusRaporty::NazwaWlasnaOk(const QString& nazwa)
     return true;
 }
 
-void TzusRaporty::WybierzFolder()
-{
-    QString k = Katalog;
-    if (!WybierzKatalog(QStringLiteral("Wybierz katalog do eksportu dokumentów ZUS"), k))
-        return;
-    try {
-        Katalog = BezUkosnika(Przytnij(SprawdzKatalogPozaProgramem(k)));
-    } catch (const EMojeBledy& e) {
-        Komunikat(u'X' + e.Komunikat());
-    }
-}
+void TzusRaporty::WybierzFolder() { WybierzKatalogZus(Katalog); }
 
 bool TzusRaporty::Sprawdz(QString& folder)
 {
@@ -107,26 +172,8 @@ bool TzusRaporty::Sprawdz(QString& folder)
     if ((RCA || RSA || RPA) && !DRA &&
         !PytanieOkAnuluj(QStringLiteral("!Nie zaznaczono raportu \"DRA\"|     Czy kontynuować ?"), 0))
         return false;
-    const QString k = Przytnij(Katalog);
-    if (k.isEmpty()) {
-        Komunikat(QStringLiteral("XBrak katalogu do eksportu !"));
+    if (!SprawdzKatalogZus(Katalog, folder))
         return false;
-    }
-    const QFileInfo fi(k);
-    if (!fi.isAbsolute() || !fi.isDir() || !fi.isWritable()) {
-        Komunikat(QStringLiteral("XKatalog eksportu nie istnieje lub brak dostepu do katalogu !"));
-        return false;
-    }
-    if (BezUkosnika(fi.canonicalFilePath()) == u"/") {
-        Komunikat(QStringLiteral("XNie można eksportować do tego katalogu !"));
-        return false;
-    }
-    try {
-        folder = BezUkosnika(SprawdzKatalogPozaProgramem(k));
-    } catch (const EMojeBledy& e) {
-        Komunikat(u'X' + e.Komunikat());
-        return false;
-    }
     if (Rok < 1999 || Msc < 1 || Msc > 12) {
         Komunikat(QStringLiteral("XNieprawidłowy rok lub miesiąc raportu !"));
         return false;
@@ -137,19 +184,7 @@ bool TzusRaporty::Sprawdz(QString& folder)
                            .arg(OkresNaStr(FrokZes, FmscZes, false)),
                        0))
         return false;
-    if (Przytnij(NazwaWlasna).isEmpty()) {
-        Komunikat(QStringLiteral("XBrak nazwy własnej eksportowanego pliku !"));
-        return false;
-    }
-    if (!NazwaWlasnaOk(NazwaWlasna)) {
-        Komunikat(QStringLiteral("XNazwa własna może mieć najwyżej 20 znaków: litery, cyfry, \"-\", \"_\" i spacje !"));
-        return false;
-    }
-    if (QFileInfo::exists(folder + u'/' + NazwaPliku()) &&
-        !PytanieOkAnuluj(QStringLiteral("!W podanym katalogu istnieje już plik  \"%1\"|"
-                                        "Czy zastąpić istniejący plik eksportowanym ?")
-                             .arg(NazwaPliku()),
-                         0))
+    if (!SprawdzNazweWlasnaZus(NazwaWlasna) || !ZgodaNaZastapienieZus(folder, NazwaPliku()))
         return false;
     if (Sesja < 0 || Sesja > 999) {
         Komunikat(QStringLiteral("XNieprawidłowy numer sesji eksportu"));
@@ -185,15 +220,7 @@ bool TzusRaporty::Eksport()
     if (!Sprawdz(folder))
         return false;
     DzisTekst = DataDok;
-    if (ZawszeKatalog && folder != BezUkosnika(Przytnij(Fwartosci.Z_EXPORT_KEDU))) {
-        if (Fuslugi.PrawoZmianyFirmy && Fuslugi.PrawoZmianyFirmy()) {
-            Fwartosci.Z_EXPORT_KEDU = folder;
-            ZapiszSekcjeEksportu(Fwartosci);
-        } else {
-            Komunikat(QStringLiteral("!Brak uprawnień do zmiany danych firmy: katalogu eksportu nie zapisano "
-                                     "w danych firmy.|Eksport będzie kontynuowany."));
-        }
-    }
+    ZapamietajKatalogZus(Fwartosci, folder, ZawszeKatalog, Fuslugi.PrawoZmianyFirmy);
     // Stored before the file is written: a failed export uses up its number too.
     if (Fuslugi.ZapiszNumerSesjiZus)
         Fuslugi.ZapiszNumerSesjiZus(Sesja);

@@ -20,6 +20,22 @@ struct TuslugiRaportowZus {
     std::function<void(bool)> ZestawWstrzymany;
 };
 
+// Shared by the ZUS exports (monthly reports and registrations).
+// Year 4 digits, month 2, version 2, own name, ".xml".
+QString NazwaPlikuZus(int rok, int msc, int wersja, const QString& nazwaWlasna);
+// "..." of the folder: the browser, then the folder made canonical; cancelling keeps it.
+void WybierzKatalogZus(QString& katalog);
+// The export folder: not empty, an existing writable folder, not "/", outside the
+// program's folders. Shows the refusal and gives false; folder = the canonical path.
+bool SprawdzKatalogZus(const QString& katalog, QString& folder);
+// The own name: not blank, at most 20 letters, digits, "-", "_" and blanks.
+bool SprawdzNazweWlasnaZus(const QString& nazwa);
+// An existing file of that name is replaced only when the user agrees.
+bool ZgodaNaZastapienieZus(const QString& folder, const QString& nazwaPliku);
+// "Zawsze używaj tego katalogu": the folder goes into the firm's data only with the right to change them.
+void ZapamietajKatalogZus(TwartosciFirmy& wartosci, const QString& folder, bool zawsze,
+                          const std::function<bool()>& prawoZmianyFirmy);
+
 // The deadline codes the "..." of "Termin przesłania raportów:" offers.
 struct TterminZus {
     QString kod;

@@ -17,6 +17,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -193,6 +194,14 @@ bool UstawDrukarkeDokumentow(QWidget* wlasciciel, bool opcjeDruku)
     }
     QPageSetupDialog d(&p, wlasciciel);
     return d.exec() == QDialog::Accepted;
+}
+
+QPushButton* PrzyciskDrukarki(QWidget* okno)
+{
+    auto* b = new QPushButton(QStringLiteral("Drukarka"), okno);
+    b->setObjectName(QStringLiteral("Drukarka"));
+    PolaczStrzezone(b, &QPushButton::clicked, okno, [okno] { UstawDrukarkeDokumentow(okno, false); });
+    return b;
 }
 
 bool OpisDrukarkiOK(QString& Nazwa, QString& Port)

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QPrinter;
+class QPushButton;
 class QWidget;
 class TMojRedit;
 
@@ -21,6 +22,8 @@ QPrinter& DrukarkaDokumentow();
 // through the hook instead of the dialogs.
 bool UstawDrukarkeDokumentow(QWidget* wlasciciel, bool opcjeDruku);
 inline std::function<bool(QWidget* wlasciciel, QPrinter& drukarka, bool opcjeDruku)> HakUstawieniaDrukarki;
+// The "Drukarka" button of the print windows: the page set-up of that printer.
+QPushButton* PrzyciskDrukarki(QWidget* okno);
 
 // Name and port of the current printer (the port stays empty here); false
 // when there is none to describe.

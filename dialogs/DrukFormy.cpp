@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPageSetupDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
@@ -284,7 +283,7 @@ TdlgDrukFormy::TdlgDrukFormy(QWidget* wlasciciel, const QTabWidget& strony, cons
     });
 
     auto* przyciski = new QHBoxLayout;
-    Drukarka = new QPushButton(QStringLiteral("Drukarka"), this);
+    Drukarka = PrzyciskDrukarki(this);
     OK = new QPushButton(QStringLiteral("OK"), this);
     Anuluj = new QPushButton(QStringLiteral("Anuluj"), this);
     OK->setDefault(true);
@@ -293,10 +292,6 @@ TdlgDrukFormy::TdlgDrukFormy(QWidget* wlasciciel, const QTabWidget& strony, cons
     przyciski->addWidget(OK);
     przyciski->addWidget(Anuluj);
     uklad->addLayout(przyciski);
-    PolaczStrzezone(Drukarka, &QPushButton::clicked, this, [this] {
-        QPageSetupDialog d(&DrukarkaDokumentow(), this);
-        d.exec();
-    });
     connect(OK, &QPushButton::clicked, this, &QDialog::accept);
     connect(Anuluj, &QPushButton::clicked, this, &QDialog::reject);
     UstawWygladFormy(this, wfBezSzerokosci);

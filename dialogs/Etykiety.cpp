@@ -11,6 +11,7 @@
 #include "framework/core/Bledy.h"
 #include "framework/core/Komunikaty.h"
 #include "framework/ui/Drukarka.h"
+#include "framework/ui/MojeGrid.h"
 #include "framework/ui/Straznik.h"
 #include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
@@ -19,12 +20,12 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QListWidget>
-#include <QPageSetupDialog>
+#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -33,6 +34,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 int KontekstEtykiet = 0;
 
@@ -44,7 +46,55 @@ const QString kNieZakonczono = QStringLiteral("XNie zakończono edycji układu !
 
 int Zaokr(double v) { return int(std::lround(v)); }
 
+// The picture of the sheet beside the fields: the A4 page with the labels of
+// the current row, redrawn whenever the row or one of its values changes.
+class TrysunekArkusza : public QWidget {
+public:
+    TrysunekArkusza(QWidget* rodzic, std::function<TukladEtykiet()> uklad) : QWidget(rodzic), Fuklad(std::move(uklad))
+    {
+        setObjectName(QStringLiteral("RysunekArkusza"));
+        setFixedSize(168, 236);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().window());
+        // The page keeps the proportions of A4 and fills the height.
+        const double wys = height() - 8;
+        const double szer = std::min(wys * 210.0 / 297.0, width() - 8.0);
+        const QRectF arkusz((width() - szer) / 2, 4, szer, szer * 297.0 / 210.0);
+        p.setPen(Qt::black);
+        p.setBrush(Qt::white);
+        p.drawRect(arkusz);
+        p.setPen(QColor(0, 0, 160));
+        p.setBrush(QColor(255, 255, 200));
+        const std::vector<QRectF> etykiety = ProstokatyEtykiet(Fuklad(), arkusz);
+        p.setClipRect(arkusz);
+        for (const QRectF& r : etykiety)
+            p.drawRect(r);
+    }
+
+private:
+    std::function<TukladEtykiet()> Fuklad;
+};
+
 } // namespace
+
+std::vector<QRectF> ProstokatyEtykiet(const TukladEtykiet& U, const QRectF& arkusz)
+{
+    std::vector<QRectF> wynik;
+    if (U.Kolumny < 1 || U.Kolumny > 4 || U.Wiersze < 1 || U.Wiersze > 12 || U.WymiarX <= 0 || U.WymiarY <= 0)
+        return wynik;
+    const double skalaX = arkusz.width() / 210.0, skalaY = arkusz.height() / 297.0;
+    for (int w = 0; w < U.Wiersze; ++w)
+        for (int k = 0; k < U.Kolumny; ++k)
+            wynik.emplace_back(arkusz.left() + (U.MarginL + k * (U.WymiarX + U.OdstepX)) * skalaX,
+                               arkusz.top() + (U.MarginG + w * (U.WymiarY + U.OdstepY)) * skalaY, U.WymiarX * skalaX,
+                               U.WymiarY * skalaY);
+    return wynik;
+}
 
 // ---------------------------------------------------------------- the check
 
@@ -279,9 +329,14 @@ TEtykietyUklad::TEtykietyUklad(QWidget* wlasciciel)
     czcionki("OPISADR", QStringLiteral("Adresat"), 5);
     czcionki("ULICANR", QStringLiteral("ulica, plac"), 6);
     czcionki("KODMIAS", QStringLiteral("Kod, miasto"), 7);
-    Strony->addWidget(pola);
-    // The list of layouts.
-    Lista = new QListWidget(Strony);
+    auto* stronaPol = new QWidget(Strony);
+    auto* upol = new QHBoxLayout(stronaPol);
+    upol->addWidget(pola, 1);
+    Rysunek = new TrysunekArkusza(stronaPol, [this] { return Uklady->Aktywny() && !Uklady->Pusty() ? CzytajWiersz() : TukladEtykiet{}; });
+    upol->addWidget(Rysunek);
+    Strony->addWidget(stronaPol);
+    // The list of layouts: the names in the grid, which moves the dataset itself.
+    Lista = new TmojeGrid(Strony);
     Lista->setObjectName(QStringLiteral("ListaUkladow"));
     Strony->addWidget(Lista);
     // The help page.
@@ -347,22 +402,13 @@ TEtykietyUklad::TEtykietyUklad(QWidget* wlasciciel)
                 f();
             } catch (...) {
                 Wiazania->Wypelnij();
-                OdswiezListe();
                 throw;
             }
             Wiazania->Wypelnij();
-            OdswiezListe();
         });
     PolaczStrzezone(ListaUkladow, &QPushButton::clicked, this, [this] {
         WymagajKomunikatOkna(this, !Uklady->JestEdycja(), kNieZakonczono);
-        OdswiezListe();
         Strony->setCurrentIndex(1);
-    });
-    PolaczStrzezone(Lista, &QListWidget::currentRowChanged, this, [this](int r) {
-        if (r >= 0 && !Uklady->JestEdycja() && Uklady->NrRekordu() != r + 1) {
-            Uklady->UstawNrRekordu(r + 1);
-            Wiazania->Wypelnij();
-        }
     });
     PolaczStrzezone(Powrot, &QPushButton::clicked, this, [this] { Strony->setCurrentIndex(0); });
     PolaczStrzezone(Pomoc, &QPushButton::clicked, this, [this] { Strony->setCurrentIndex(2); });
@@ -371,12 +417,17 @@ TEtykietyUklad::TEtykietyUklad(QWidget* wlasciciel)
 
     Uklady->Otworz();
     Wiazania->Wypelnij();
-    OdswiezListe();
+    Lista->UstawZrodlo(Uklady);
+    Lista->UstawKolumny({TkolumnaSiatki{QStringLiteral("NAZWAUE"), QStringLiteral("Nazwa układu")}});
+    Lista->UstawTylkoDoOdczytu(true);
+    Lista->horizontalHeader()->setStretchLastSection(true);
+    Fsluchacz = Uklady->DodajSluchacza([this](TzdarzenieZbioru) { Rysunek->update(); });
     UstawWygladFormy(this, wfBezSzerokosci);
 }
 
 TEtykietyUklad::~TEtykietyUklad()
 {
+    Uklady->UsunSluchacza(Fsluchacz);
     Uklady->PrzedZapisem = nullptr;
     Uklady->PrzedUsunieciem = nullptr;
 }
@@ -398,23 +449,6 @@ TukladEtykiet TEtykietyUklad::CzytajWiersz() const
     U.UlicaNr = int(pole("ULICANR")->Calkowita());
     U.KodMias = int(pole("KODMIAS")->Calkowita());
     return U;
-}
-
-void TEtykietyUklad::OdswiezListe()
-{
-    if (Uklady->JestEdycja())
-        return;
-    const QSignalBlocker b(Lista);
-    Lista->clear();
-    const int biezacy = Uklady->NrRekordu();
-    for (int r = 1; r <= Uklady->LiczbaRekordow(); ++r) {
-        Uklady->UstawNrRekordu(r);
-        Lista->addItem(Uklady->PoleONazwie(QStringLiteral("NAZWAUE"))->Tekst());
-    }
-    if (biezacy > 0) {
-        Uklady->UstawNrRekordu(biezacy);
-        Lista->setCurrentRow(biezacy - 1);
-    }
 }
 
 void TEtykietyUklad::Zatwierdz()
@@ -476,7 +510,7 @@ TEtykietyDruk::TEtykietyDruk(QWidget* wlasciciel, const TAdresaci& adresy, const
     uklad0->addWidget(start);
 
     auto* przyciski = new QHBoxLayout;
-    Drukarka = new QPushButton(QStringLiteral("Drukarka"), this);
+    Drukarka = PrzyciskDrukarki(this);
     Drukuj = new QPushButton(QStringLiteral("Drukuj  "), this);
     Anuluj = new QPushButton(QStringLiteral("Anuluj"), this);
     przyciski->addWidget(Drukarka);
@@ -484,10 +518,6 @@ TEtykietyDruk::TEtykietyDruk(QWidget* wlasciciel, const TAdresaci& adresy, const
     przyciski->addWidget(Drukuj);
     przyciski->addWidget(Anuluj);
     uklad0->addLayout(przyciski);
-    PolaczStrzezone(Drukarka, &QPushButton::clicked, this, [this] {
-        QPageSetupDialog d(&DrukarkaDokumentow(), this);
-        d.exec();
-    });
     PolaczStrzezone(Drukuj, &QPushButton::clicked, this, [this] {
         WymagajKomunikatOkna(this, Lista->Adresy.zaznaczono(), QStringLiteral("XBrak pozycji do wydrukowania !"));
         accept();

@@ -11,7 +11,8 @@
 
 class QComboBox;
 class QLineEdit;
-class QListWidget;
+class QRectF;
+class TmojeGrid;
 class QPushButton;
 class QSpinBox;
 class QStackedWidget;
@@ -65,6 +66,10 @@ bool DrukujEtykiete(TARKUSZ& A, const TukladEtykiet& U, int kolumna, int wiersz,
 // cannot fit stops the run with a message, the labels before it are printed.
 void DrukujEtykiety(const TAdresaci& adresy, const TukladEtykiet& uklad, int kolumna, int wiersz);
 
+// The labels of one sheet drawn into `arkusz` (the A4 page scaled to it),
+// row by row; none when the layout has no sensible row or column count.
+std::vector<QRectF> ProstokatyEtykiet(const TukladEtykiet& U, const QRectF& arkusz);
+
 class TEtykietyUklad : public QDialog {
 public:
     explicit TEtykietyUklad(QWidget* wlasciciel);
@@ -73,7 +78,8 @@ public:
     ZbiorDanych* Uklady = nullptr;
     TwiazaniaPol* Wiazania = nullptr;
     QStackedWidget* Strony = nullptr;
-    QListWidget* Lista = nullptr;
+    QWidget* Rysunek = nullptr; // the sheet of the current layout
+    TmojeGrid* Lista = nullptr;
     QPushButton* ListaUkladow = nullptr;
     QPushButton* Powrot = nullptr;
     QPushButton* Pomoc = nullptr;
@@ -86,8 +92,8 @@ public:
     TukladEtykiet CzytajWiersz() const;
 
 private:
-    void OdswiezListe();
     void Zatwierdz();
+    int Fsluchacz = 0;
 };
 
 bool WybierzUkladEtykiet(QWidget* wlasciciel, TukladEtykiet& uklad);

@@ -25,7 +25,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -317,7 +316,7 @@ TKadCPewidenPar::TKadCPewidenPar(QWidget* wlasciciel, TrodzajKarty rodzaj) : QDi
     auto* przyciski = new QHBoxLayout;
     BtnEkran = new QPushButton(QStringLiteral("Wyświetl"), this);
     BtnDrukuj = new QPushButton(QStringLiteral("Drukuj"), this);
-    auto* drukarka = new QPushButton(QStringLiteral("Drukarka"), this);
+    auto* drukarka = PrzyciskDrukarki(this);
     BtnAnul = new QPushButton(QStringLiteral("Anuluj"), this);
     for (QPushButton* b : {BtnEkran, BtnDrukuj, drukarka, BtnAnul})
         przyciski->addWidget(b);
@@ -333,10 +332,6 @@ TKadCPewidenPar::TKadCPewidenPar(QWidget* wlasciciel, TrodzajKarty rodzaj) : QDi
         int rok = Frok, msc = Fmsc;
         if (WybierzMiesiac(this, PanOkres, msc, rokMax, rokMin, rok))
             UstawMiesiac(rok, msc);
-    });
-    PolaczStrzezone(drukarka, &QPushButton::clicked, this, [this] {
-        QPageSetupDialog d(&DrukarkaDokumentow(), this);
-        d.exec();
     });
     PolaczStrzezone(BtnEkran, &QPushButton::clicked, this, [this] { Zamknij(true); });
     PolaczStrzezone(BtnDrukuj, &QPushButton::clicked, this, [this] { Zamknij(false); });

@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -185,7 +184,7 @@ TKadCPsumuj::TKadCPsumuj(QWidget* wlasciciel) : QDialog(wlasciciel)
                              this);
     uklad->addWidget(uwaga, 1, 0, 1, 2);
     auto* przyciski = new QHBoxLayout;
-    auto* drukarka = new QPushButton(QStringLiteral("Drukarka"), this);
+    auto* drukarka = PrzyciskDrukarki(this);
     BtnEkran = new QPushButton(QStringLiteral("Wyświetl"), this);
     BtnDrukuj = new QPushButton(QStringLiteral("Drukuj"), this);
     BtnAnul = new QPushButton(QStringLiteral("Anuluj"), this);
@@ -207,10 +206,6 @@ TKadCPsumuj::TKadCPsumuj(QWidget* wlasciciel) : QDialog(wlasciciel)
     });
     if (RadioCel[1]->isChecked() && RadioZakres[0]->isChecked())
         RadioZakres[1]->setChecked(true);
-    PolaczStrzezone(drukarka, &QPushButton::clicked, this, [this] {
-        QPageSetupDialog d(&DrukarkaDokumentow(), this);
-        d.exec();
-    });
     PolaczStrzezone(BtnEkran, &QPushButton::clicked, this, [this] {
         FnaEkran = true;
         accept();

@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -136,7 +135,7 @@ TKadCPrejDruk::TKadCPrejDruk(QWidget* wlasciciel) : QDialog(wlasciciel)
     uklad->addLayout(prawa, 0, 1);
 
     auto* przyciski = new QHBoxLayout;
-    auto* drukarka = new QPushButton(QStringLiteral("Drukarka"), this);
+    auto* drukarka = PrzyciskDrukarki(this);
     BtnEkran = new QPushButton(QStringLiteral("Wyświetl"), this);
     BtnDrukuj = new QPushButton(QStringLiteral("Drukuj"), this);
     BtnAnul = new QPushButton(QStringLiteral("Anuluj"), this);
@@ -146,10 +145,6 @@ TKadCPrejDruk::TKadCPrejDruk(QWidget* wlasciciel) : QDialog(wlasciciel)
 
     PolaczStrzezone(zazn, &QPushButton::clicked, this, [this] { ZaznaczWszystko(true); });
     PolaczStrzezone(czysc, &QPushButton::clicked, this, [this] { ZaznaczWszystko(false); });
-    PolaczStrzezone(drukarka, &QPushButton::clicked, this, [this] {
-        QPageSetupDialog d(&DrukarkaDokumentow(), this);
-        d.exec();
-    });
     PolaczStrzezone(BtnEkran, &QPushButton::clicked, this, [this] { Zamknij(true); });
     PolaczStrzezone(BtnDrukuj, &QPushButton::clicked, this, [this] { Zamknij(false); });
     PolaczStrzezone(BtnAnul, &QPushButton::clicked, this, [this] { reject(); });

@@ -60,7 +60,7 @@ const TopisAkcji kAkcjeListy[] = {
     {"AkcjaScalSkladn", "Scal ta&belkę składników każdemu", "", "Edycja"},
     {"AkcjaKoszty50p", "Ko&ntrola 50% kosztów uzyskania ...", "", "Edycja"},
     {"AkcjaUlgaXX", "S&umy zwolnień z podatku i ulg", "", "Edycja"},
-    {"AkcjaBledyWyplat", "Rap&ort błędów wyplat", "", "Dokument"},
+    {"AkcjaBledyWyplat", "Rap&ort błędów wypłat", "", "Dokument"},
     {"AkcjaPorownajFmt0", "&Porównaj z wypłatą wg zasad do 12.2021", "", "Dokument"},
     {"AkcjaImportXML", "&Import listy płac z pliku XML", "", "Plik"},
     {"AkcjaEksportXML", "&Eksport listy płac do pliku XML", "", "Plik"},
@@ -125,9 +125,11 @@ const char* const kPasek[] = {"AkcjaBazaFirst", "AkcjaBazaPrior", "AkcjaBazaNext
                               "AkcjaBazaPost",  "AkcjaBazaAnuluj", "AkcjaBazaOdswierz", "-",
                               "AkcjaLiczOsobe", "AkcjaLiczListe",  "AkcjaPokazSumy",    "AkcjaDrukujListe"};
 
+QAction* AkcjaPlanszy(const T_matkaPlansz& P, const QString& nazwa);
+
 void Niedostepna(T_matkaPlansz& P, const QString& nazwa)
 {
-    const QAction* a = AkcjaListy(P, nazwa);
+    const QAction* a = AkcjaPlanszy(P, nazwa);
     P.Komunikat(QStringLiteral("!Ta funkcja nie jest jeszcze dostępna:|\"") +
                 TytulBezSkrotu(a ? a->text() : nazwa) + QLatin1Char('"'));
 }
@@ -143,7 +145,12 @@ QAction* AkcjaPlanszy(const T_matkaPlansz& P, const QString& nazwa)
 struct TstanDrukowania {
     T_matkaPlansz& P;
     explicit TstanDrukowania(T_matkaPlansz& p) : P(p) { P.TrwaDrukowanie = true; }
-    ~TstanDrukowania() { P.TrwaDrukowanie = false; }
+    // The actions a board greys while printing come back with the state.
+    ~TstanDrukowania()
+    {
+        P.TrwaDrukowanie = false;
+        P.UstawAkcje();
+    }
 };
 
 // The HR module of the board for documents, opened on every person.
@@ -176,24 +183,38 @@ void PokazSumePola(TLISforma& P)
     P.PokazujDrukuj(true, true, QString(), 0, 0, false);
 }
 
+} // namespace
+
+void DrukujDokumentPlac(T_matkaPlansz& P, TModulPlace& M, TModulKadry& MK, const TparamPlace& param, int rodzaj,
+                       bool systemowe)
+{
+    const auto& haki = HakiDokumentowListy();
+    if (!haki.Wybierz)
+        return Niedostepna(P, QLatin1String(systemowe ? "AkcjaDrukujSystem" : "AkcjaDrukujWlasne"));
+    if (rodzaj == 3)
+        P.ZwolnijEdytorek();
+    TdokumentListy d{P, M, MK, param, {}, {}};
+    TopisDokumentu opis;
+    if (!haki.Wybierz(&P, rodzaj, d.ListaRob, opis, rodzaj == 3 ? 5 : 4, systemowe ? 1 : 2))
+        Przerwij();
+    if (opis.ToInnyPlace() && !PytajParametryWyplat(&P, rodzaj, opis))
+        Przerwij();
+    d.Drukuj(opis);
+}
+
+namespace {
+
 void DrukujDokumentAkcja(TLISforma& P, bool systemowe)
 {
     P.ZapiszZmianyLubPrzerwij();
-    const auto& haki = HakiDokumentowListy();
-    if (!haki.Wybierz)
+    if (!HakiDokumentowListy().Wybierz)
         return Niedostepna(P, QLatin1String(systemowe ? "AkcjaDrukujSystem" : "AkcjaDrukujWlasne"));
     TModulKadry& mk = KadryPlanszy(P);
     TparamPlace param;
     P.ParamPlace(param);
     param.MK = &mk;
     param.Kadry = mk.Kadry;
-    TdokumentListy d{P, *P.MP, mk, param, {}, {}};
-    TopisDokumentu opis;
-    if (!haki.Wybierz(&P, 2, d.ListaRob, opis, 4, systemowe ? 1 : 2))
-        Przerwij();
-    if (opis.ToInnyPlace() && !PytajParametryWyplat(&P, 2, opis))
-        Przerwij();
-    d.Drukuj(opis);
+    DrukujDokumentPlac(P, *P.MP, mk, param, 2, systemowe);
 }
 
 QString TekstPlakatuZkadr()

@@ -44,6 +44,13 @@ void WklejKompletPolListy(TModulPlace& M, const std::function<void()>& wklej);
 // The open list as an XML rowset in a folder the user chooses.
 void EksportujListeXML(T_matkaPlansz& P, TModulPlace& M);
 
+// A formatted document chosen among the templates (systemowe: the system
+// ones, else the user's own) and filled from the board's payments; rodzaj 2
+// a payroll list, 3 a list set, which first releases the board's editor.
+// Says "not yet available" while no chooser is installed.
+void DrukujDokumentPlac(T_matkaPlansz& P, TModulPlace& M, TModulKadry& MK, const TparamPlace& param, int rodzaj,
+                       bool systemowe);
+
 // --- the window's local editor ------------------------------------------------
 
 // The text editor reports and documents of the window go to: the board's

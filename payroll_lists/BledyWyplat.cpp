@@ -20,6 +20,7 @@ void TLisBledyWyplat::Wykonaj(const TparamPlace& param, Polaczenie* baza)
     TMPstatus status;
     WydajPaczkeListy(param.idPozycji, PLA, status, baza, param.MP->ParametryObliczen(), param.MP->Wartosci());
     Frok = status.RokListy;
+    Fparametry = param.MP->ParametryObliczen();
     Fbledy = haki.SpisBledow();
     if (Badaj())
         Fbledy->dialog(param.Forma, QString());
@@ -46,7 +47,7 @@ bool TLisBledyWyplat::Badaj()
         suma.Czysc();
         for (const TrekordPlac& R : wyplaty) {
             suma.DosumujRekord(R, false);
-            haki.BadajWyplateDlaPit(R, K.CharZatrudObcy(), K.Nierezydent, bledy);
+            haki.BadajWyplateDlaPit(R, K.CharZatrudObcy(), K.Nierezydent, bledy, Fparametry);
             Fbledy->dopisz(R, bledy, true);
             bledy = 0;
         }

@@ -1,5 +1,5 @@
 #pragma once
-// "Raport błędów wyplat": every payment of the open list checked with the
+// "Raport błędów wypłat": every payment of the open list checked with the
 // checks of the PIT declarations, on fresh copies of the list's payments and
 // of the HR data, so the list's dataset is neither moved nor changed. The
 // checks and the report window come with the declarations library through
@@ -25,6 +25,8 @@ public:
     TpaczkaPlacowa PLA;
     std::unique_ptr<IspisBledowPit> Fbledy;
     int Frok = 0;
+    // The parameters the list's payments are calculated by.
+    TparametryPlac Fparametry = DomyslneParametryPlac();
 
     // The check of the list of the block (idPozycji) and, with errors, their
     // report window for the block's window; otherwise the message that none

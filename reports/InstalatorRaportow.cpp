@@ -5,6 +5,9 @@
 #include "domain/OpcjeRaportow.h"
 #include "framework/core/Komunikaty.h"
 #include "declarations/OknoRaportowZus.h"
+#include "declarations/PpkParam.h"
+#include "declarations/ZusRoczny.h"
+#include "payroll_lists/AkcjeListy.h"
 #include "payroll_lists/DaneZchor.h"
 #include "payroll_lists/Nominaly.h"
 #include "payroll_lists/SumaPola.h"
@@ -16,6 +19,9 @@
 #include "payroll_lists/ZesWnorm.h"
 #include "reports/ZESforma.h"
 #include "reports/ZESwizard.h"
+#include "reports/ZesExportFK.h"
+#include "reports/ZesPodsum.h"
+#include "reports/ZesWykazSk.h"
 #include "shell/Centrala.h"
 #include "shell/HakiCzasuPracy.h"
 
@@ -37,6 +43,17 @@ void ZainstalujRaportow()
     AkcjeZestawu()[QStringLiteral("AkcjaExportZus")].start = [](TZESforma& o, QObject*, const TparamPlace& blok) {
         StartRaportyZus(blok, o.Firma().Wartosci());
         return false;
+    };
+    // The PPK files of the set: its contributions.
+    AkcjeZestawu()[QStringLiteral("AkcjaEksportDokPPK")].start = [](TZESforma& o, QObject*, const TparamPlace& blok) {
+        o.ZapiszZmianyLubPrzerwij();
+        StartPpkPlace(blok);
+        return false;
+    };
+    // The information for the insured: a printing run prints itself, one person may go to the screen.
+    AkcjeZestawu()[QStringLiteral("AkcjaRaportOsobUbe")].start = [](TZESforma& o, QObject*, const TparamPlace& blok) {
+        bool naEkran = false;
+        return TpokazRaportu(StartZusRoczny(&o, blok, naEkran) && naEkran);
     };
     auto& suma = AkcjeZestawu()[QStringLiteral("AkcjaPokazSumy")];
     suma.okno = [](TZESforma& o) -> QObject* { return new TlzSumaPola(&o, *o.MP); };
@@ -116,6 +133,43 @@ void ZainstalujRaportow()
         okno->Wydrukuj(naEkran);
         return naEkran ? TpokazRaportu(true) : TpokazRaportu::NaDrukarke();
     };
+    // The summary of the set, and of the current person's payments in it.
+    for (const bool dlaOsoby : {false, true}) {
+        auto& podsum = AkcjeZestawu()[dlaOsoby ? QStringLiteral("AkcjaDruPodsumOsoby") : QStringLiteral("AkcjaDrukujPodsum")];
+        podsum.okno = [](TZESforma& o) -> QObject* { return new TzesPodsum(&o); };
+        podsum.start = [dlaOsoby](TZESforma&, QObject* w, const TparamPlace& blok) -> TpokazRaportu {
+            auto* okno = static_cast<TzesPodsum*>(w);
+            okno->Inicjuj(blok, dlaOsoby);
+            bool naEkran = true;
+            okno->Wydrukuj(naEkran);
+            return naEkran ? TpokazRaportu(true) : TpokazRaportu::NaDrukarke();
+        };
+    }
+    // The components of persons: a document, or a file that asks for nothing more.
+    auto& skladniki = AkcjeZestawu()[QStringLiteral("AkcjaDukSkladniki")];
+    skladniki.okno = [](TZESforma& o) -> QObject* { return new TZesWykazSk(&o); };
+    skladniki.start = [](TZESforma& o, QObject* w, const TparamPlace& blok) -> TpokazRaportu {
+        bool naEkran = true, eksport = false;
+        static_cast<TZesWykazSk*>(w)->DRUK_EXPORT_SKLADN_OSOB(blok, o.FtytulSkladOsob, naEkran, eksport);
+        if (eksport)
+            return TpokazRaportu(false);
+        return naEkran ? TpokazRaportu(true) : TpokazRaportu::NaDrukarke();
+    };
+    // The bookkeeping export writes its file and asks for nothing after it.
+    auto& eksportFK = AkcjeZestawu()[QStringLiteral("AkcjaExportFK")];
+    eksportFK.okno = [](TZESforma& o) -> QObject* { return new TzesExportFK(&o, o.Firma().Nazwa()); };
+    eksportFK.start = [](TZESforma&, QObject* w, const TparamPlace& blok) {
+        static_cast<TzesExportFK*>(w)->Wykonaj(blok);
+        return false;
+    };
+    // Documents from the system's or the user's own templates over the set.
+    for (const bool systemowe : {true, false}) {
+        AkcjeZestawu()[systemowe ? QStringLiteral("AkcjaDrukujSystem") : QStringLiteral("AkcjaDrukujWlasne")].start =
+            [systemowe](TZESforma& o, QObject*, const TparamPlace& blok) {
+                DrukujDokumentPlac(o, *o.MP, *o.MK, blok, 3, systemowe);
+                return false;
+            };
+    }
     AkcjeZestawu()[QStringLiteral("AkcjaCpRejestr")].start = [](TZESforma& o, QObject*, const TparamPlace& blok) {
         WymagajKomunikat(static_cast<bool>(HakRejestruCzasu) && blok.MK && blok.MCP,
                          QStringLiteral("Ta funkcja nie jest jeszcze dostępna"));

@@ -12,6 +12,7 @@
 class QWidget;
 struct Tgodnosc;
 struct TrekordPlac;
+struct TparametryPlac;
 
 // The payout error list of the PIT checks and its report window.
 class IspisBledowPit {
@@ -30,8 +31,11 @@ public:
 };
 
 struct ThakiBledowPit {
-    // The PIT check of one payout: adds its error bits.
-    std::function<void(const TrekordPlac& R, bool nieZatrudniony, bool nierezydent, int& bledy)> BadajWyplateDlaPit;
+    // The PIT check of one payout: adds its error bits (the flat-rate limit
+    // comes from the list's parameters).
+    std::function<void(const TrekordPlac& R, bool nieZatrudniony, bool nierezydent, int& bledy,
+                       const TparametryPlac& P)>
+        BadajWyplateDlaPit;
     // True when the exempt income, rounded to grosze, is over the year's limit
     // of the under-26 relief; false for a year without a limit.
     std::function<bool(int rok, double& nadwyzka, double przychod)> PonadLimitUlgiXX;

@@ -148,7 +148,8 @@ void TeksportCsv::DodajStrg(QString& wiersz, const QString& S)
         pole.remove(u'\n');
         pole.replace(u'\r', u'|');
     }
-    if (FcelCsv == 2 || pole.contains(u'"') || pole.contains(FsepPola) || pole.contains(u'\r') || pole.contains(u'\n'))
+    if (FcelCsv == 2 || Fcudzysl || pole.contains(u'"') || pole.contains(FsepPola) || pole.contains(u'\r')
+        || pole.contains(u'\n'))
         pole = CudzyslowyPodw(pole);
     if (!FWstart)
         wiersz += FsepPola;

@@ -16,7 +16,7 @@ struct TeksportCsv {
     bool FtytNorm = false; // titles turned into identifiers
     int FcelCsv = 0;       // 0 spreadsheet, 1 database program, 2 text for both
     QString FsepPola = QStringLiteral(";");
-    bool Fcudzysl = false; // every field quoted (target 2); the reader requires it then
+    bool Fcudzysl = false; // every field quoted (target 2, or set by the caller); the reader requires it then
     QString FnazPlik;
     QString Fkatalog;
     QString FzlyRoot;      // the refused location: the program folder

@@ -95,7 +95,7 @@ void PokazPomoc(int temat)
     if (!Polacz(gniazdo, 1000)) {
         QString blad;
         if (!HakStartuPomocy || !HakStartuPomocy(blad)) {
-            Komunikat(blad.isEmpty() ? QStringLiteral("XBłąd otarcia przeglądarki plików pomocy") : blad);
+            Komunikat(blad.isEmpty() ? QStringLiteral("XBłąd otwarcia przeglądarki plików pomocy") : blad);
             Przerwij();
         }
         // The viewer needs a moment to put up its server; events keep flowing.
@@ -110,7 +110,7 @@ void PokazPomoc(int temat)
             QThread::msleep(50);
         }
         if (!jest) {
-            Komunikat(QStringLiteral("XBłąd otarcia przeglądarki plików pomocy"));
+            Komunikat(QStringLiteral("XBłąd otwarcia przeglądarki plików pomocy"));
             Przerwij();
         }
     }

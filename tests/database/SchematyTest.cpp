@@ -331,3 +331,37 @@ TEST_F(Schematy, MigracjaDodajeEtykietyIZachowujeWiersze)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Schematy, MigracjaDodajeKontaktyINotatkiIZachowujeWiersze)
+{
+    const QString techn = PolaczenieTechniczne->BazaDanych;
+    const QString firma = F().BazaDanych;
+    PolaczenieTechniczne->Wykonaj(TtekstSQL("DROP TABLE TBL_KONTAKTY"));
+    PolaczenieTechniczne->Wykonaj(TtekstSQL("DROP TABLE TBL_NOTATKI"));
+    PolaczenieTechniczne->Wykonaj(TtekstSQL("INSERT INTO TBL_ETYKIETY (NAZWAUE, WIERSZE) VALUES ('A4 3x8', 8)"));
+    PolaczenieTechniczne->Wykonaj(TtekstSQL("PRAGMA user_version = 3"));
+    PolaczenieTechniczne->Rozlacz();
+    F().Wykonaj(TtekstSQL("PRAGMA user_version = 3"));
+    FirmaTestu().Zamknij();
+    InstalujMigracjeBazy();
+    Polaczenie p;
+    p.BazaDanych = techn;
+    p.Polacz();
+    EXPECT_EQ(p.Wartosc(TtekstSQL("PRAGMA user_version")).toInt(), WersjaSchematuBazy);
+    PorownajZDeklaracjami(p, {&DeklaracjaTabeli("TBL_KONTAKTY"), &DeklaracjaTabeli("TBL_NOTATKI")});
+    EXPECT_EQ(p.Wartosc(TtekstSQL("SELECT WIERSZE FROM TBL_ETYKIETY WHERE NAZWAUE = 'A4 3x8'")).toInt(), 8);
+    p.Wykonaj(TtekstSQL("INSERT INTO TBL_KONTAKTY (F_FIRMA, RODZAJ) VALUES ('Firma A', '1')"));
+    EXPECT_EQ(p.Wartosc(TtekstSQL("SELECT RODZAJ FROM TBL_KONTAKTY")).toString(), QStringLiteral("1"));
+    // A firm file takes the new version and none of the shared tables.
+    Polaczenie f;
+    f.BazaDanych = firma;
+    f.Polacz();
+    EXPECT_EQ(f.Wartosc(TtekstSQL("PRAGMA user_version")).toInt(), WersjaSchematuBazy);
+    EXPECT_EQ(f.Wartosc(TtekstSQL("SELECT COUNT(*) FROM sqlite_master WHERE name IN ('TBL_KONTAKTY', 'TBL_NOTATKI')"))
+                  .toInt(),
+              0);
+}
+
+} // namespace

@@ -1,4 +1,6 @@
 #include "dialogs/Etykiety.h"
+#include "dialogs/DrukDokumentu.h"
+#include "framework/ui/MojeGrid.h"
 
 #include "../database/PlikiProgramuTest.h"
 #include "Modalne.h"
@@ -17,7 +19,9 @@
 
 #include <QDir>
 #include <QListView>
-#include <QListWidget>
+#include <QImage>
+#include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -232,7 +236,7 @@ TEST_F(UkladEtykiet, RowCheckedBeforePostAndChosen)
             pole("KOLUMNY")->UstawLiczbe(3);
             d->Nawigator[6]->click();
             EXPECT_FALSE(d->Uklady->JestEdycja());
-            EXPECT_EQ(d->Lista->count(), 1);
+            EXPECT_EQ(d->Lista->model()->rowCount(), 1);
             Zrzut(d, "uklad_etykiet.png");
             d->OK->click();
         });
@@ -256,6 +260,78 @@ TEST_F(UkladEtykiet, RowCheckedBeforePostAndChosen)
     EXPECT_FALSE(WybierzUkladEtykiet(nullptr, wybrany));
     EXPECT_TRUE(wybrany.NazwaUE.isEmpty());
     EXPECT_EQ(PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_ETYKIETY")).toInt(), 1);
+}
+
+TEST(Etykiety, SheetPictureFollowsTheLayout)
+{
+    // On a 210 x 297 page one unit is one mm.
+    const std::vector<QRectF> r = ProstokatyEtykiet(Uklad3x8(), QRectF(0, 0, 210, 297));
+    ASSERT_EQ(r.size(), 24u);
+    EXPECT_EQ(r[0], QRectF(0, 0, 70, 37));
+    EXPECT_EQ(r[4], QRectF(70, 37, 70, 37)) << "row by row";
+    EXPECT_EQ(r[23], QRectF(140, 259, 70, 37));
+    TukladEtykiet u = Uklad3x8();
+    u.MarginL = 5;
+    u.OdstepX = 2.5;
+    EXPECT_EQ(ProstokatyEtykiet(u, QRectF(10, 20, 420, 594))[1], QRectF(10 + 2 * 77.5, 20, 140, 74));
+    u.Kolumny = 5;
+    EXPECT_TRUE(ProstokatyEtykiet(u, QRectF(0, 0, 210, 297)).empty());
+}
+
+TEST_F(UkladEtykiet, ListGridMovesTheRowAndThePictureFollows)
+{
+    // Three labels of 70 mm across, then two of 95 mm.
+    for (const auto& [nazwa, kolumny] : {std::pair{"Trzy", 3}, std::pair{"Dwie", 2}})
+        PolaczenieTechniczne->Wykonaj(
+            TtekstSQL("INSERT INTO TBL_ETYKIETY (NAZWAUE, WIERSZE, KOLUMNY, WYMIARX, WYMIARY, MARGINL, MARGING, "
+                      "ODSTEPX, ODSTEPY, OPISADR, ULICANR, KODMIAS) VALUES (") +
+            TtekstSQL::Wartosc(QString::fromLatin1(nazwa)) + ", 8, " + TtekstSQL::Wartosc(kolumny) + ", " +
+            TtekstSQL::Wartosc(kolumny == 3 ? 70 : 95) + ", 37, 0, 0, 0, 0, 12, 12, 12)");
+    TukladEtykiet wybrany;
+    WDialogu<TEtykietyUklad>([](TEtykietyUklad* d) {
+        Strzez([&] {
+            // A label's fill 200 mm from the left edge exists only with the third column.
+            const auto trzeciaKolumna = [d] {
+                const QImage obraz = d->Rysunek->grab().toImage();
+                const double w = d->Rysunek->width(), h = d->Rysunek->height();
+                const double szer = std::min((h - 8) * 210 / 297, w - 8);
+                const QPoint p(int((w - szer) / 2 + szer * 200 / 210), int(4 + szer * 297 / 210 * 18 / 297));
+                return obraz.pixelColor(p) == QColor(255, 255, 200);
+            };
+            EXPECT_TRUE(trzeciaKolumna());
+            Zrzut(d, "uklad_etykiet_arkusz.png");
+            d->ListaUkladow->click();
+            EXPECT_EQ(d->Strony->currentIndex(), 1);
+            ASSERT_EQ(d->Lista->model()->rowCount(), 2);
+            EXPECT_EQ(d->Lista->model()->index(1, 0).data().toString(), QStringLiteral("Dwie"));
+            d->Lista->setCurrentIndex(d->Lista->model()->index(1, 0));
+            EXPECT_EQ(d->Uklady->NrRekordu(), 2);
+            EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("NAZWAUE"))->text(), QStringLiteral("Dwie"));
+            Zrzut(d, "uklad_etykiet_lista.png");
+            EXPECT_FALSE(trzeciaKolumna());
+            d->OK->click();
+        });
+    });
+    EXPECT_TRUE(WybierzUkladEtykiet(nullptr, wybrany));
+    EXPECT_EQ(wybrany.NazwaUE, QStringLiteral("Dwie"));
+}
+
+TEST(Etykiety, PrinterButtonOpensThePageSetupOfTheDocumentPrinter)
+{
+    QWidget okno;
+    QPushButton* b = PrzyciskDrukarki(&okno);
+    int wywolania = 0;
+    HakUstawieniaDrukarki = [&](QWidget* w, QPrinter& p, bool opcje) {
+        ++wywolania;
+        EXPECT_EQ(w, &okno);
+        EXPECT_EQ(&p, &DrukarkaDokumentow());
+        EXPECT_FALSE(opcje) << "the page set-up, not the print dialog";
+        return true;
+    };
+    b->click();
+    HakUstawieniaDrukarki = nullptr;
+    EXPECT_EQ(wywolania, 1);
+    EXPECT_EQ(b->text(), QStringLiteral("Drukarka"));
 }
 
 } // namespace

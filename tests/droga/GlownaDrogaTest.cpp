@@ -271,6 +271,14 @@ public:
         EXPECT_TRUE(tekst.contains(QStringLiteral("3.738,19"))) << tekst.toStdString();
     }
 
+    // "Raport błędów wypłat" runs the PIT checks of the declarations: the salary has none.
+    void BledyWyplat()
+    {
+        Aktywuj(lista);
+        Wybierz(lista, "AkcjaBledyWyplat");
+        EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Nie znaleziono błędów wypłat.")) << Pokazane().toStdString();
+    }
+
     // "Nowy zestaw": a set of December 2026 over every list, then its window.
     void ZestawList()
     {
@@ -542,6 +550,7 @@ TEST_F(GlownaDroga, OnePersonFromANewFirmToTheZusExport)
         {"ustawienia wypłaty na stronach", &GlownaDroga::UstawieniaWyplaty},
         {"netto 3 738,19", &GlownaDroga::Netto},
         {"lista wydrukowana do PDF", &GlownaDroga::DrukListy},
+        {"raport błędów wypłat", &GlownaDroga::BledyWyplat},
         {"zestaw list", &GlownaDroga::ZestawList},
         {"eksport KEDU", &GlownaDroga::EksportKedu},
     };

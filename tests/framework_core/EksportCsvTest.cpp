@@ -70,6 +70,10 @@ TEST(EksportCsv, Wiersze)
     EXPECT_EQ(csv.FcelCsv, 2);
     EXPECT_TRUE(csv.Fcudzysl);
     EXPECT_EQ(Wiersz(csv, {"a", "12"}), "\"a\";\"12\"");
+    // Target 0 with quoting asked for: every field quoted, the line breaks as in target 0.
+    csv.Inicjuj(false, 0, "plik", "");
+    csv.Fcudzysl = true;
+    EXPECT_EQ(Wiersz(csv, {"a", "", "x\r\ny\""}), "\"a\";\"\";\"x|y\"\"\"");
 
     csv.Inicjuj(false, 0, "", "");
     csv.IniWiersz(w);

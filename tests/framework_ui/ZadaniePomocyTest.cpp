@@ -2,6 +2,7 @@
 #include "ZestawTestowy.h"
 
 #include "framework/core/Bledy.h"
+#include "framework/core/System.h"
 #include "framework/ui/ZadaniePomocy.h"
 
 #include <QTest>
@@ -76,10 +77,21 @@ TEST_F(ZadaniePomocyTest, AServerGreetingOtherwiseIsNotUsedAndAStartIsTried)
 
 TEST_F(ZadaniePomocyTest, AMissingProgramShowsTheStartErrorOnce)
 {
-    HakStartuPomocy = poprzedni; // the real start: no Lumidoc beside the test
+    // The real starter on a folder without Lumidoc (the build folder has one now).
+    HakStartuPomocy = [](QString& blad) {
+        return UruchomProgram(QDir::tempPath() + QStringLiteral("/zv_brak_pomocy/Lumidoc"), {}, blad);
+    };
     EXPECT_THROW(PokazPomoc(10), EPrzerwanie);
     ASSERT_EQ(Skrypt().pokazane.size(), 1u);
     EXPECT_FALSE(Skrypt().OstatniTekst().isEmpty());
+}
+
+TEST_F(ZadaniePomocyTest, AStartedViewerThatNeverAnswersIsReported)
+{
+    HakStartuPomocy = [](QString&) { return true; };
+    EXPECT_THROW(PokazPomoc(10), EPrzerwanie);
+    ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Błąd otwarcia przeglądarki plików pomocy"));
 }
 
 TEST_F(ZadaniePomocyTest, AStartThatBringsTheViewerUpDeliversTheTopic)

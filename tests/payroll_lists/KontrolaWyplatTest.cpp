@@ -532,7 +532,7 @@ void HakiTestowe(TbledyTestowe& b)
 {
     auto& h = HakiBledowPit();
     // A payment of 777 has error 2; an exempt income over 85 528,00 is over the limit.
-    h.BadajWyplateDlaPit = [](const TrekordPlac& R, bool, bool, int& bledy) {
+    h.BadajWyplateDlaPit = [](const TrekordPlac& R, bool, bool, int& bledy, const TparametryPlac&) {
         if (R.WarPlacyStaw == 777)
             bledy |= 2;
     };

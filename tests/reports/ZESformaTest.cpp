@@ -12,6 +12,9 @@
 #include "framework/core/PorzadekPL.h"
 #include "framework/ui/MojeGrid.h"
 #include "declarations/OknoRaportowZus.h"
+#include "declarations/PpkParam.h"
+#include <QStackedWidget>
+#include <QGroupBox>
 #include "reports/InstalatorRaportow.h"
 #include "../framework_core/ArkuszTestowy.h"
 #include "Modalne.h"
@@ -292,6 +295,30 @@ TEST_F(PlanszaZestawu, AThrowingReportLeavesThePrintingStateAndReleasesItsWindow
     // The error reached the guard after the cleanup.
     EXPECT_TRUE(Skrypt().bledy.join(QLatin1Char('\n')).contains(QStringLiteral("Raport się nie udał")) ||
                 Skrypt().OstatniTekst().contains(QStringLiteral("Raport się nie udał")));
+}
+
+TEST_F(PlanszaZestawu, ThePpkRowOpensTheWizardForTheSetsContributions)
+{
+    auto p = Otworz(Marzec());
+    ASSERT_NE(p, nullptr);
+    FirmaTestu().Wartosci().I_JEST_PPK = true;
+    bool place = false, wlasciciel = false;
+    int karta = -1;
+    PrzyModalnym([&](QWidget* o) {
+        auto* k = qobject_cast<TppkParam*>(o);
+        ASSERT_NE(k, nullptr);
+        wlasciciel = k->parentWidget() == p.get();
+        place = k->GrPlace->isEnabled() && !k->GrKadry->isEnabled();
+        k->Dalej->click();
+        karta = k->Karty->currentIndex();
+        QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+        EXPECT_TRUE(k->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/TppkParam_zestaw_Skladki.png")));
+        k->Zamknij->click();
+    });
+    p->UruchomAkcje(QStringLiteral("AkcjaEksportDokPPK"));
+    EXPECT_TRUE(wlasciciel);
+    EXPECT_TRUE(place);
+    EXPECT_EQ(karta, TppkParam::kSkladki);
 }
 
 TEST_F(PlanszaZestawu, AnnualPitFormsTakeJanuaryToDecemberOfTheYearTheCardFileEnds)

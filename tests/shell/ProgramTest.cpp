@@ -1,10 +1,12 @@
 // The real executable: single copy, a stale lock, and a whole scripted run.
 #include "shell/JedynaKopia.h"
 #include "framework/core/VirIni.h"
+#include "framework/ui/ZadaniePomocy.h"
 
 #include "OkienkaTestowe.h"
 #include "ZestawTestowy.h"
 
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
 
@@ -183,4 +185,38 @@ TEST_F(ProgramTest, TheStartOffersTheLocationChoiceWhenANetworkFolderIsNamed)
     EXPECT_TRUE(anulowany.bledy.contains(QStringLiteral("[odpowiedź] lokalizacja: anuluj")))
         << anulowany.bledy.toStdString();
     EXPECT_FALSE(anulowany.bledy.contains(QStringLiteral("[okno]")));
+}
+
+// "Tematy pomocy" starts the help viewer from beside the program; the
+// program's end closes it through the per-user channel (a viewer that did not
+// greet there would get no "CLOSE"). The viewer's lock file shows its life.
+TEST_F(ProgramTest, TheHelpTopicsActionStartsTheViewerBesideTheProgram)
+{
+    ASSERT_EQ(Uruchom(Folder(), Pelny).kod, 0);
+    const int kolejka = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(kolejka, 0);
+    ASSERT_GE(::inotify_add_watch(kolejka, QFile::encodeName(Folder() + QStringLiteral("program")).constData(),
+                                  IN_CREATE | IN_DELETE | IN_MOVED_TO),
+              0);
+    const Twynik w = Uruchom(Folder(), "OK\nOK\notworz:Nowa Firma\nOK\nakcja:ACpomocTematy\nakcja:ACkoniec\n");
+    EXPECT_EQ(w.kod, 0) << w.bledy.toStdString();
+    EXPECT_FALSE(w.bledy.contains(QStringLiteral("przeglądarki plików pomocy"))) << w.bledy.toStdString();
+    bool zalozona = false, zwolniona = false;
+    Doczekaj([&] {
+        alignas(inotify_event) char bufor[1 << 16];
+        for (ssize_t n; (n = ::read(kolejka, bufor, sizeof bufor)) > 0;) {
+            for (const char* p = bufor; p < bufor + n;) {
+                const auto* z = reinterpret_cast<const inotify_event*>(p);
+                if (z->len > 0 && qstrcmp(z->name, "Lumidoc.lck") == 0) {
+                    zalozona |= (z->mask & (IN_CREATE | IN_MOVED_TO)) != 0;
+                    zwolniona |= zalozona && (z->mask & IN_DELETE);
+                }
+                p += sizeof(inotify_event) + z->len;
+            }
+        }
+        return zwolniona;
+    });
+    ::close(kolejka);
+    EXPECT_TRUE(zalozona);
+    EXPECT_TRUE(zwolniona);
 }

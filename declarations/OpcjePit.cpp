@@ -1,0 +1,3 @@
+#include "declarations/OpcjePit.h"
+
+TopcjePit OpcjePit;

@@ -1,0 +1,35 @@
+#pragma once
+// "Opcje eksportu danych PIT": where the PIT files go (any folder per firm or
+// one common folder with a subfolder per firm, kept in "Program.ini") and
+// how the export writes its values (kept until the program closes).
+#include <QDialog>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+class TZesPitOpcExp : public QDialog {
+public:
+    explicit TZesPitOpcExp(QWidget* wlasciciel);
+
+    // OK: the folder settings written when they changed, the options stored.
+    void Zatwierdz();
+    void WybierzFolder();
+    void UtworzFoldery();
+
+    QTabWidget* Karty = nullptr;
+    QRadioButton *RadDowolne = nullptr, *RadWspolny = nullptr;
+    QLineEdit* EdKatalog = nullptr;
+    QPushButton *BtnKatalog = nullptr, *BtnFirmy = nullptr, *BtnWiecej = nullptr;
+    QCheckBox *ChkPesel = nullptr, *ChkPolska = nullptr, *ChkSpacja = nullptr, *ChkBom = nullptr,
+              *ChkZeraF = nullptr, *ChkStary = nullptr;
+    QPushButton *BtnOK = nullptr, *BtnAnuluj = nullptr;
+
+private:
+    void Dostepnosc();
+};
+
+// True on OK.
+bool OpcjeEksportuPit(QWidget* wlasciciel);

@@ -1,0 +1,90 @@
+// The viewer's start: the style read from "Program.ini" (never written), one
+// copy per user, and the program folder's own help set.
+#include "ZestawTestowy.h"
+
+#include "framework/ui/Style.h"
+#include "help_viewer/StartPomocy.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+class StartPomocyTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString folder;
+    QByteArray poprzedniFolder;
+    void SetUp() override
+    {
+        qputenv("USER", "zvstartpomocy" + QByteArray::number(QCoreApplication::applicationPid()));
+        poprzedniFolder = qgetenv("ZORVANT_DIR");
+        folder = dir.path() + QStringLiteral("/program/");
+        qputenv("ZORVANT_DIR", folder.toUtf8());
+    }
+    void TearDown() override
+    {
+        qputenv("ZORVANT_DIR", poprzedniFolder);
+        NrStyluVCL = 0;
+        ZastosujWygladNaturalny();
+    }
+};
+
+} // namespace
+
+TEST_F(StartPomocyTest, TakesTheStyleWithoutWritingAndRefusesASecondCopy)
+{
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QByteArray ini = "[SzataGraf]\r\nNrStyluVCL=2\r\n";
+    QFile f(folder + QStringLiteral("Program.ini"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(ini);
+    f.close();
+
+    std::unique_ptr<QLockFile> pierwsza;
+    ASSERT_TRUE(StartPomocy(pierwsza));
+    EXPECT_EQ(NrStyluVCL, 2);
+    EXPECT_TRUE(Skrypt().pokazane.empty());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), ini);
+
+    std::unique_ptr<QLockFile> druga;
+    EXPECT_FALSE(StartPomocy(druga));
+    ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+    EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Program został wcześniej uruchomiony")));
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Nie można uruchomić kopii programu")));
+    EXPECT_EQ(druga, nullptr);
+}
+
+TEST_F(StartPomocyTest, WithoutProgramIniTheStyleIsThePlainOneAndTheFolderIsCreated)
+{
+    NrStyluVCL = 3;
+    std::unique_ptr<QLockFile> blokada;
+    ASSERT_TRUE(StartPomocy(blokada));
+    EXPECT_EQ(NrStyluVCL, 0);
+    EXPECT_EQ(BityPraw(dir.path() + QStringLiteral("/program")), 0700);
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("Program.ini")));
+}
+
+TEST_F(StartPomocyTest, AnInstallationsOwnIndexTakesThePlaceOfTheBuiltInSet)
+{
+    EXPECT_EQ(FolderZestawuPomocy(folder), QStringLiteral(":/pomoc/"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile f(folder + QLatin1String(NazwaSpisuPomocy));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Własna|wlasna.html|0\n");
+    f.close();
+    EXPECT_EQ(FolderZestawuPomocy(folder), folder);
+}
+
+TEST_F(StartPomocyTest, AFolderThatRefusesTheLockIsReportedAsSuchNotAsASecondCopy)
+{
+    // The program folder's place holds a file: no lock file can be made there.
+    QFile zajete(dir.path() + QStringLiteral("/program"));
+    ASSERT_TRUE(zajete.open(QIODevice::WriteOnly));
+    zajete.close();
+    std::unique_ptr<QLockFile> blokada;
+    EXPECT_FALSE(StartPomocy(blokada));
+    ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+    EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Nie można utworzyć pliku blokady")))
+        << Skrypt().OstatniTekst().toStdString();
+}

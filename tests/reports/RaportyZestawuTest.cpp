@@ -1,0 +1,622 @@
+// The set window's own reports over a small firm: the summary, run from the
+// set's rows as the clerk runs them and read back from the board's editor.
+#include "FirmaZestawow.h"
+#include "../framework_core/ArkuszTestowy.h"
+#include "Modalne.h"
+#include "SkryptDialogowPlikow.h"
+
+#include "database/WierszWyplaty.h"
+#include "dialogs/Edytorek.h"
+#include "shell/HakiDokumentow.h"
+#include "dialogs/MojRichEdit.h"
+#include "framework/core/Bledy.h"
+#include "framework/core/Teksty.h"
+#include "shell/Ustawienia.h"
+#include "framework/ui/Drukarka.h"
+#include "reports/InstalatorRaportow.h"
+#include "reports/ZesExportFK.h"
+#include "reports/ZesPodsum.h"
+#include "reports/ZesWykazSk.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
+namespace {
+
+class RaportyZestawu : public FirmaZestawow {
+protected:
+    std::unique_ptr<TCentrala> centrala;
+    int lPlace = 0, lUmowy = 0, lDrugie = 0;
+    int kowalski = 0, nowak = 0;
+    QString nPlace, nUmowy, nDrugie;
+
+    void SetUp() override
+    {
+        FirmaZestawow::SetUp();
+        ZainstalujRaportow();
+        centrala = std::make_unique<TCentrala>(nullptr, &FirmaTestu());
+        nPlace = TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Płace"));
+        nUmowy = TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Umowy"));
+        nDrugie = TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Druga"));
+        lPlace = Lista(nPlace, 2026 * 12 + 3);
+        lUmowy = Lista(nUmowy, 2026 * 12 + 3);
+        lDrugie = Lista(nDrugie, 2026 * 12 + 3);
+        kowalski = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+        nowak = Osoba(QStringLiteral("Nowak"), QStringLiteral("Adam"));
+    }
+    void TearDown() override
+    {
+        centrala.reset();
+        FirmaZestawow::TearDown();
+    }
+    // A calculated payment stored on the list.
+    static qint64 Wyplata(int idListy, const QString& lista, int idOsoby, double kwota, TtypPlacy typ,
+                          const TschematPlacowy& s, double podatek = 12)
+    {
+        TrekordPlac R;
+        R.Czysc();
+        R.NazwaListy = lista;
+        R.TypPlacy = typ;
+        R.WstawSchematPlacy13(s, 1.67);
+        R.PrcPodatku = podatek;
+        R.WarPlacyStaw = kwota;
+        R.Wynagrodz = kwota;
+        R.Godnosc.IDosoby = idOsoby;
+        R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry(), FirmaTestu().Wartosci().JestPPK);
+        return DopiszWyplate(*FirmaTestu().Baza(), idListy, R);
+    }
+    std::unique_ptr<TZESforma> Otworz()
+    {
+        const TeleSpisuZest z = Zestaw(QStringLiteral("Zes2603_Marzec"), 2026 * 12 + 3, 2026 * 12 + 3);
+        TmetkaMatki m;
+        m.TypPlanszy = tpZestawu;
+        m.NazTabeli = z.Nazwa;
+        m.IDpozycji = z.IDZESTAWY;
+        m.Firma = &FirmaTestu();
+        m.PathFirma = FirmaTestu().Plik();
+        m.NazPlanszy = z.Nazwa;
+        MetkaNowejPlanszy = m;
+        std::unique_ptr<TZESforma> p(qobject_cast<TZESforma*>(HakiCentrali().plansze[tpZestawu](*centrala, m)));
+        QApplication::processEvents();
+        return p;
+    }
+    static QString Tekst(TZESforma& p)
+    {
+        QString t = p.LokalnyEdytor().Redyt->toPlainText();
+        t.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+        return t;
+    }
+    // Runs a summary row; the dialog's window is grabbed and "Wyświetl" chosen.
+    void Podsumuj(TZESforma& p, const QString& akcja, std::function<void(TzesPodsum*)> ustaw = {})
+    {
+        bool byl = false;
+        PrzyOknie(QStringLiteral("TzesPodsum"), [&](QWidget* w) {
+            auto* o = static_cast<TzesPodsum*>(w);
+            byl = true;
+            if (ustaw)
+                ustaw(o);
+            QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+            o->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ZestawPodsumowanie.png"));
+            o->BtnWyswietl->click();
+        });
+        p.UruchomAkcje(akcja);
+        EXPECT_TRUE(byl);
+    }
+};
+
+} // namespace
+
+TEST(GrupyStawek, NineRatesFillFromTheTopAndTheRestGoToGroupZero)
+{
+    TgrupyStawek G{};
+    for (int i = 1; i <= 10; ++i)
+        DopiszDoGrupy(G, i % 2, i);
+    DopiszDoGrupy(G, 0, 0);  // nothing for 0
+    DopiszDoGrupy(G, 1, 3);  // the same rate joins its group
+    DopiszDoGrupy(G, 0, 11); // an eleventh rate joins the tenth
+    EXPECT_EQ(G[9].wartosc, 1);
+    EXPECT_EQ(G[7].wartosc, 3);
+    EXPECT_EQ(G[7].ile[1], 2);
+    EXPECT_EQ(G[1].wartosc, 9);
+    EXPECT_EQ(G[0].wartosc, 11);
+    EXPECT_EQ(G[0].ile[0], 2) << "10 and 11 together";
+    int razem = 0;
+    for (const TgrupaStawki& g : G)
+        razem += g.ile[0] + g.ile[1];
+    EXPECT_EQ(razem, 12);
+}
+
+TEST_F(RaportyZestawu, TheSummaryCountsAPersonPaidInBothColumnsOnceInTheSum)
+{
+    Wyplata(lPlace, nPlace, kowalski, 5000, tp_Pensja, SchematEtatBezPPK());
+    Wyplata(lUmowy, nUmowy, kowalski, 1000, tp_Umowna, SchematZlecenie());
+    Wyplata(lUmowy, nUmowy, nowak, 2000, tp_Umowna, SchematZlecenie());
+    // Hires count by the HR kind, the period's days inclusive; a dismissal after it does not count.
+    const auto kadry = [](int id, const char* kolumna, const QString& v) {
+        FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ") + QString::fromLatin1(kolumna) + " = " +
+                                     TtekstSQL::Wartosc(v) + " WHERE IDOSOBY = " + TtekstSQL::Wartosc(id));
+    };
+    kadry(kowalski, "Zatrudniony", QStringLiteral("2026-03-01"));
+    kadry(kowalski, "Zwolniony", QStringLiteral("2026-04-01"));
+    kadry(nowak, "Zatrudniony", QStringLiteral("2026-03-31"));
+    kadry(nowak, "CharZatrud", QStringLiteral("x"));
+    auto p = Otworz();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(AkcjeZestawu().at(QStringLiteral("AkcjaDrukujPodsum")).start);
+    Skrypt().Wyczysc();
+    QString naglowek;
+    Podsumuj(*p, QStringLiteral("AkcjaDrukujPodsum"), [&](TzesPodsum* o) {
+        naglowek = o->EdyNaglowek->text();
+        o->CheckListy->setChecked(true);
+    });
+    EXPECT_EQ(naglowek, QStringLiteral("Podsumowanie: \"Zes2603_Marzec\""));
+    const QString t = Tekst(*p);
+    // Persons 1 and 2, together 2: Kowalski is one person.
+    EXPECT_TRUE(t.contains(QStringLiteral("Liczba dokonanych wypłat 1 2 3"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Liczba nazwisk na listach 1 2 2 "))) << t.toStdString();
+    // 5 000,00: social 685,50, health 388,31, tax 188 -> net 3 738,19.
+    EXPECT_TRUE(t.contains(QStringLiteral("Odprowadzono do Urz.Skarb 188,00"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Wypłaty: gotówka+przelewy 3.738,19"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Listy tworzące zestawienie:")));
+    EXPECT_TRUE(t.contains(nDrugie) == false);
+    EXPECT_TRUE(t.contains(nPlace) && t.contains(nUmowy));
+    EXPECT_FALSE(t.contains(QStringLiteral("PPK"))) << "no PPK section without I_JEST_PPK";
+    EXPECT_TRUE(t.contains(QStringLiteral("ZASIŁKI ŚWIADCZENIA")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Płatnik: pracodawca, ZUS lub Fund.Gw.Św. Nie znaleziono")))
+        << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Zaliczki w grupie ... 12 % 1 2 3"))) << t.toStdString();
+    EXPECT_TRUE(t.endsWith(QStringLiteral("Przyjęci lub pocz. umowy 1 1 2 Zwolnieni, koniec umowy "))) << t.toStdString();
+    EXPECT_TRUE(Skrypt().pokazane.empty()) << "no \"not yet available\"";
+    EXPECT_TRUE(p->LokalnyEdytor().isVisible());
+
+    // The person's summary stops at the next person; the same set keeps the typed heading.
+    p->LokalnyEdytor().hide();
+    ASSERT_TRUE(p->exDaneSet->Lokalizuj(QStringLiteral("IDOSOBY"), nowak));
+    Podsumuj(*p, QStringLiteral("AkcjaDruPodsumOsoby"), [&](TzesPodsum* o) {
+        naglowek = o->EdyNaglowek->text();
+        EXPECT_EQ(o->windowTitle(), QStringLiteral(" Podsumowanie list osoby"));
+    });
+    EXPECT_EQ(naglowek, QStringLiteral("Suma list dla:  NOWAK ADAM"));
+    EXPECT_TRUE(Tekst(*p).contains(QStringLiteral("Liczba dokonanych wypłat 1 1 "))) << Tekst(*p).toStdString();
+    EXPECT_EQ(p->exDaneSet->PoleONazwie(QStringLiteral("IDOSOBY"))->Calkowita(), nowak) << "the row comes back";
+}
+
+TEST_F(RaportyZestawu, TheSummaryPutsTheTenthTaxRateWithTheOthersAndPrintsItsPpkSection)
+{
+    FirmaTestu().Wartosci().I_JEST_PPK = true;
+    for (int i = 0; i < 10; ++i)
+        Wyplata(lPlace, nPlace, Osoba(QStringLiteral("Osoba%1").arg(i), QStringLiteral("Jan")), 10000, tp_Pensja,
+                SchematEtatBezPPK(), 10 + i);
+    auto p = Otworz();
+    ASSERT_NE(p, nullptr);
+    Podsumuj(*p, QStringLiteral("AkcjaDrukujPodsum"), [](TzesPodsum* o) { o->Czcionka[2]->setChecked(true); });
+    const QString t = Tekst(*p);
+    EXPECT_TRUE(t.contains(QStringLiteral("Zaliczki w innych grupach 1 1 "))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Zaliczki w grupie ... 10 % 1 1 ")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Zaliczki w grupie ... 19 %")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Pracown. Plany Kapitał. (PPK)")));
+
+    // An empty set says so and leaves the editor as it was.
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("DELETE FROM TBL_WYPLATY"));
+    auto q = Otworz();
+    Skrypt().Wyczysc();
+    PrzyOknie(QStringLiteral("TzesPodsum"), [](QWidget* w) { static_cast<TzesPodsum*>(w)->BtnWyswietl->click(); });
+    q->WykonajAkcje(QStringLiteral("AkcjaDrukujPodsum"));
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Nie znaleziono wypłat"))) << Skrypt().OstatniTekst().toStdString();
+}
+
+TEST_F(RaportyZestawu, TheSummaryPrintsToPdf)
+{
+    Wyplata(lPlace, nPlace, kowalski, 5000, tp_Pensja, SchematEtatBezPPK());
+    auto p = Otworz();
+    ASSERT_NE(p, nullptr);
+    TskryptDialogowPlikow dialogi;
+    QTemporaryDir katalog;
+    const QString pdf = katalog.filePath(QStringLiteral("podsumowanie.pdf"));
+    dialogi.odpowiedzi.push_back(pdf);
+    const bool zapisPdf = DrukujDoPdf;
+    DrukujDoPdf = true;
+    PrzyOknie(QStringLiteral("TzesPodsum"), [&](QWidget* w) { static_cast<TzesPodsum*>(w)->BtnDrukuj->click(); });
+    p->UruchomAkcje(QStringLiteral("AkcjaDrukujPodsum"));
+    DrukujDoPdf = zapisPdf;
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const QString tekst = TekstPdf(pdf);
+    EXPECT_TRUE(tekst.contains(QStringLiteral("3.738,19"))) << tekst.toStdString();
+    EXPECT_FALSE(p->LokalnyEdytor().isVisible());
+}
+
+namespace {
+
+class WykazSkladnikow : public RaportyZestawu {
+protected:
+    TopisySkladnikow opisy = OpisySkladnikow;
+    void SetUp() override
+    {
+        RaportyZestawu::SetUp();
+        TopisSkladnika prm;
+        prm.SKsymbol = QStringLiteral("PRM");
+        prm.SKnazwa = QStringLiteral("Premia");
+        prm.SKmetoda = me_PrcWynag;
+        prm.SKczytaj = QStringLiteral("P");
+        prm.SKdoPrzych() = prm.SKdoBrutta() = prm.SKdoUbSpol() = prm.SKdoUzdrow() = true;
+        TopisSkladnika brak = prm;
+        brak.SKsymbol = QStringLiteral("NIE");
+        brak.SKnazwa = QStringLiteral("Nigdy");
+        OpisySkladnikow = {prm, brak};
+    }
+    void TearDown() override
+    {
+        OpisySkladnikow = opisy;
+        RaportyZestawu::TearDown();
+    }
+    // A payment with a bonus of prc % of the pay.
+    void ZPremia(int idListy, const QString& lista, int osoba, double placa, double prc)
+    {
+        TrekordPlac R;
+        R.Czysc();
+        R.NazwaListy = lista;
+        R.TypPlacy = tp_Pensja;
+        R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
+        R.WarPlacyStaw = R.Wynagrodz = placa;
+        R.Godnosc.IDosoby = osoba;
+        TskladnikPlacy S;
+        S.SKopis = OpisySkladnikow[0];
+        S.SKodczyt[1] = prc;
+        R.ZapiszSkladnik(1, S);
+        R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry(), FirmaTestu().Wartosci().JestPPK);
+        DopiszWyplate(*FirmaTestu().Baza(), idListy, R);
+    }
+    void Uruchom(TZESforma& p, std::function<void(TZesWykazSk*)> ustaw, const char* przycisk)
+    {
+        bool byl = false;
+        PrzyOknie(QStringLiteral("TZesWykazSk"), [&](QWidget* w) {
+            auto* o = static_cast<TZesWykazSk*>(w);
+            byl = true;
+            ustaw(o);
+            QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+            o->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ZestawSkladnikiOsob.png"));
+            o->findChild<QPushButton*>(QString::fromLatin1(przycisk))->click();
+        });
+        p.WykonajAkcje(QStringLiteral("AkcjaDukSkladniki"));
+        EXPECT_TRUE(byl);
+    }
+    static void Zaznacz(TZesWykazSk* o, const QStringList& nazwy)
+    {
+        for (int i = 0; i < o->Spis->count(); ++i)
+            o->Spis->item(i)->setCheckState(nazwy.contains(o->Spis->item(i)->text().trimmed()) ? Qt::Checked
+                                                                                               : Qt::Unchecked);
+    }
+};
+
+} // namespace
+
+TEST_F(WykazSkladnikow, TheListingSumsTheTickedTypesPerPersonAndMarksDifferentRates)
+{
+    ZPremia(lPlace, nPlace, kowalski, 5000, 20); // 1 000,00
+    ZPremia(lDrugie, nDrugie, kowalski, 4000, 25); // 1 000,00
+    const int formula = Osoba(QStringLiteral("=SUM(A1)"), QStringLiteral("Adam"));
+    Wyplata(lPlace, nPlace, formula, 3000, tp_Pensja, SchematEtatBezPPK());
+    auto p = Otworz();
+    ASSERT_NE(p, nullptr);
+    p->FtytulSkladOsob = QStringLiteral("Premie / marzec");
+    Uruchom(*p, [](TZesWykazSk* o) {
+        EXPECT_EQ(o->Spis->item(0)->text(), QStringLiteral("     DODATKI"));
+        EXPECT_EQ(o->Spis->item(1)->text(), QStringLiteral("  Premia"));
+        EXPECT_EQ(o->EdyTytul->text(), QStringLiteral("Premie / marzec"));
+        o->ZakresGrupa->setChecked(true);
+        Zaznacz(o, {QStringLiteral("Premia"), QStringLiteral("Nigdy")});
+    }, "BtnWyswietl");
+    const QString t = Tekst(*p);
+    EXPECT_TRUE(t.contains(QStringLiteral("1 =SUM(A1) ADAM Brak zadanych składników"))) << t.toStdString();
+    // Rates 20 and 25 differ; the type never received has no row.
+    EXPECT_TRUE(t.contains(QStringLiteral("2 KOWALSKI JAN składnik czas [%] inne kwota + Premia ??? 2.000,00 ")))
+        << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("Nigdy")));
+
+    // The spreadsheet file: titles, amounts without grouping, empty cells, no formula.
+    TskryptDialogowPlikow dialogi;
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("skladniki.csv"));
+    dialogi.odpowiedzi.push_back(plik);
+    Skrypt().Wyczysc();
+    Uruchom(*p, [](TZesWykazSk* o) { EXPECT_TRUE(o->ZakresGrupa->isChecked()) << "the range is remembered"; },
+            "BtnEksport");
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("\xEF\xBB\xBFNazwisko;Imi\xC4\x99;Cecha;Premia;Nigdy\r\n"
+                                      "'=SUM(A1);Adam;;;\r\n"
+                                      "Kowalski;Jan;;2000,00;\r\n"));
+    EXPECT_EQ(QFileInfo(plik).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+    EXPECT_FALSE(p->LokalnyEdytor().isVisible()) << "an export shows nothing";
+}
+
+TEST_F(WykazSkladnikow, AveragesDivideByTheDistinctMonthsAndTheSameRatePrintsOnce)
+{
+    const QString kwiecien = TnazwyList::UtworzNazwe(2026, 4, QStringLiteral("Płace"));
+    const int lKwiecien = Lista(kwiecien, 2026 * 12 + 4);
+    ZPremia(lPlace, nPlace, kowalski, 5000, 20);     // 1 000,00
+    ZPremia(lDrugie, nDrugie, kowalski, 1000, 20);   //   200,00, the same month
+    ZPremia(lKwiecien, kwiecien, kowalski, 3001, 20); //  600,20
+    const TeleSpisuZest z = Zestaw(QStringLiteral("Zes2603_2604"), 2026 * 12 + 3, 2026 * 12 + 4);
+    TmetkaMatki m;
+    m.TypPlanszy = tpZestawu;
+    m.NazTabeli = m.NazPlanszy = z.Nazwa;
+    m.IDpozycji = z.IDZESTAWY;
+    m.Firma = &FirmaTestu();
+    m.PathFirma = FirmaTestu().Plik();
+    MetkaNowejPlanszy = m;
+    std::unique_ptr<TZESforma> p(qobject_cast<TZESforma*>(HakiCentrali().plansze[tpZestawu](*centrala, m)));
+    ASSERT_NE(p, nullptr);
+    Uruchom(*p, [](TZesWykazSk* o) {
+        o->ZakresOsoba->setChecked(true);
+        o->CheckSrednie->setChecked(true);
+        o->Czcionka[2]->setChecked(true);
+        Zaznacz(o, {QStringLiteral("Premia")});
+    }, "BtnWyswietl");
+    // (1 000,00 + 200,00 + 600,20) / 2 months = 900,10; the rate is not averaged.
+    const QString t = Tekst(*p);
+    EXPECT_TRUE(t.contains(QStringLiteral("+ Premia 20 900,10"))) << t.toStdString();
+}
+
+namespace {
+
+class EksportFK : public RaportyZestawu {
+protected:
+    TopisySkladnikow opisy = OpisySkladnikow;
+    TustawieniaProgramu ustawienia = Ustawienia;
+    QTemporaryDir katalog;
+    void SetUp() override
+    {
+        RaportyZestawu::SetUp();
+        TopisSkladnika ab;
+        ab.SKsymbol = QStringLiteral("AB");
+        ab.SKnazwa = QStringLiteral("Potrącenie AB");
+        ab.SKminus = true;
+        ab.SKmetoda = me_KwotaKlw;
+        ab.SKczytaj = QStringLiteral("W");
+        TopisSkladnika male = ab;
+        male.SKsymbol = QStringLiteral("ab");
+        male.SKnazwa = QStringLiteral("Potrącenie małe");
+        TopisSkladnika mac = ab;
+        mac.SKsymbol = QStringLiteral("ZMC");
+        mac.SKnazwa = QStringLiteral("Zasiłek macierz.");
+        mac.SKminus = false;
+        mac.SKkodZus = 337;
+        mac.SKdoBrutta() = true;
+        OpisySkladnikow = {ab, male, mac};
+        Ustawienia = TustawieniaProgramu{};
+    }
+    void TearDown() override
+    {
+        OpisySkladnikow = opisy;
+        Ustawienia = ustawienia;
+        RaportyZestawu::TearDown();
+    }
+    // Kowalski's 5 000,00 with 50,00 under "ab" and 500,00 of benefit 337; 1 000,00 on a second list.
+    void Dane()
+    {
+        TrekordPlac R;
+        R.Czysc();
+        R.NazwaListy = nPlace;
+        R.TypPlacy = tp_Pensja;
+        R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
+        R.WarPlacyStaw = R.Wynagrodz = 5000;
+        R.Godnosc.IDosoby = kowalski;
+        TskladnikPlacy S;
+        S.SKopis = OpisySkladnikow[1];
+        S.SKodczyt[1] = 50;
+        R.ZapiszSkladnik(1, S);
+        S.SKopis = OpisySkladnikow[2];
+        S.SKodczyt[1] = 500;
+        R.ZapiszSkladnik(2, S);
+        R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry(), FirmaTestu().Wartosci().JestPPK);
+        DopiszWyplate(*FirmaTestu().Baza(), lPlace, R);
+        Wyplata(lDrugie, nDrugie, kowalski, 1000, tp_Pensja, SchematEtatBezPPK());
+    }
+    // Runs the row with the boxes set; returns the file's text without its mark.
+    QString Eksportuj(TZESforma& p, std::function<void(TzesExportFK*)> ustaw)
+    {
+        bool byl = false;
+        PrzyOknie(QStringLiteral("TzesExportFK"), [&](QWidget* w) {
+            auto* o = static_cast<TzesExportFK*>(w);
+            byl = true;
+            o->EdyFolder->setText(katalog.path());
+            o->EdyPlik->setText(QStringLiteral("Eksport"));
+            ustaw(o);
+            QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+            o->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ZestawEksportFK.png"));
+            o->BtnOK->click();
+        });
+        Skrypt().Wyczysc();
+        p.WykonajAkcje(QStringLiteral("AkcjaExportFK"));
+        EXPECT_TRUE(byl);
+        const QString plik =
+            katalog.filePath(Ustawienia.WydajTekst ? QStringLiteral("Eksport.txt") : QStringLiteral("Eksport.csv"));
+        EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Wykonano eksport pliku:")) &&
+                    Skrypt().OstatniTekst().contains(plik))
+            << Skrypt().OstatniTekst().toStdString();
+        QFile f(plik);
+        if (!f.open(QIODevice::ReadOnly))
+            return QString();
+        const QByteArray b = f.readAll();
+        EXPECT_TRUE(b.startsWith("\xEF\xBB\xBF"));
+        EXPECT_EQ(QFileInfo(plik).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+        return QString::fromUtf8(b.mid(3));
+    }
+    static void Zaznacz(TzesExportFK* o, const QString& symbol)
+    {
+        for (int i = 0; i < o->Spis->count(); ++i)
+            if (TzesExportFK::SymbolWpisu(o->Spis->item(i)->text()) == symbol)
+                o->Spis->item(i)->setCheckState(Qt::Checked);
+    }
+};
+
+} // namespace
+
+TEST(NazwaEksportuFK, TheExtensionReplacesTheNamesOwnAfterTheLastSeparator)
+{
+    const std::pair<const char*, const char*> przypadki[] = {
+        {"Eksport.txt", "Eksport.csv"}, {"Eksport", "Eksport.csv"}, {"a.b/c", "a.b/c.csv"}, {"x:y.z", "x:y.csv"}};
+    for (const auto& [z, na] : przypadki)
+        EXPECT_EQ(TzesExportFK::NazwaZrozszerzeniem(QString::fromUtf8(z), false), QString::fromUtf8(na)) << z;
+    EXPECT_EQ(TzesExportFK::NazwaZrozszerzeniem(QStringLiteral("a.csv"), true), QStringLiteral("a.txt"));
+    EXPECT_EQ(TzesExportFK::SymbolWpisu(WyrownajLewo(QStringLiteral("Nazwa"), 50) + QStringLiteral("AB   ")),
+              QStringLiteral("AB"));
+    EXPECT_EQ(TzesExportFK::SymbolWpisu(QString(10, u' ') + QStringLiteral("DODATKI")), QString());
+}
+
+TEST_F(EksportFK, ListRowsComeFirstThenPaymentRowsInPersonOrder)
+{
+    Dane();
+    auto p = Otworz();
+    ASSERT_NE(p, nullptr);
+    const QString t = Eksportuj(*p, [](TzesExportFK* o) {
+        o->cbListy->setChecked(true);
+        o->cbSumyOs->setChecked(false);
+        o->cbTytuly->setChecked(false);
+        o->cbDuzymi->setChecked(true);
+        Zaznacz(o, QStringLiteral("AB"));
+    });
+    const QStringList w = t.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(w.size(), 5) << t.toStdString(); // two lists, two payments, the closing line end
+    EXPECT_TRUE(w[0].startsWith(QStringLiteral("1;2026;3;") + nDrugie.toUpper() + QStringLiteral(";;;;;")))
+        << w[0].toStdString();
+    EXPECT_TRUE(w[1].startsWith(QStringLiteral("1;2026;3;") + nPlace.toUpper() + QStringLiteral(";;;;50,00;")))
+        << w[1].toStdString();
+    // 1 000,00: social 137,10, health 77,66 of which 60,45 paid, no tax: net 802,45.
+    EXPECT_EQ(w[2], QStringLiteral("3;2026;3;") + nDrugie.toUpper() +
+                        QStringLiteral(";KOWALSKI;JAN;;;;;;;;;;;;;;179,30;137,10;77,66;214,76;24,50;1,00;;;;1000,00;"
+                                       "1000,00;862,90;250,00;612,90;613,00;73,56;300,00;;60,45;;;;802,45;;802,45;"));
+    // 5 000,00 + 500,00 of benefit 337 - 50,00 under "ab": the deduction in "AB" and in POTRACENIA,
+    // the benefit in ZZ_MACIERZ; social 685,50, health 388,31, tax 188,00, net 3 738,19 + 450,00.
+    EXPECT_EQ(w[3], QStringLiteral("3;2026;3;") + nPlace.toUpper() +
+                        QStringLiteral(";KOWALSKI;JAN;;50,00;;;;;500,00;;;;;;;896,50;685,50;388,31;1073,81;122,50;5,00;;"
+                                       "500,00;50,00;5450,00;5500,00;4314,50;250,00;4064,50;4065,00;487,80;300,00;"
+                                       "187,80;388,31;187,80;;188,00;4188,19;;4188,19;50,00"));
+    EXPECT_TRUE(w[4].isEmpty());
+    EXPECT_EQ(Ustawienia.SymboleSkl, QStringLiteral("AB;"));
+}
+
+TEST_F(EksportFK, PersonRowsWithTitlesAsTextAndTheOptionsKeptInProgramIni)
+{
+    Dane();
+    auto p = Otworz();
+    ASSERT_NE(p, nullptr);
+    const QString t = Eksportuj(*p, [](TzesExportFK* o) {
+        o->cbListy->setChecked(false);
+        o->cbSumyOs->setChecked(true);
+        o->cbTytuly->setChecked(true);
+        o->cbTekst->setChecked(true);
+    });
+    const QStringList w = t.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(w.size(), 3) << t.toStdString();
+    EXPECT_TRUE(w[0].startsWith(QStringLiteral("\"RODZAJ\";\"ROK\";\"MIESIAC\";\"NAZ_LISTY\";\"NAZWISKO\";\"IMIE\";"
+                                               "\"CECHA\";\"WCH_FIRMA\";")))
+        << w[0].toStdString();
+    EXPECT_TRUE(w[0].endsWith(QStringLiteral("\"WYP_GOTOWK\";\"POTRACENIA\""))) << w[0].toStdString();
+    // Kind 2: no list, year and month 0; social 685,50 + 137,10, tax 188,00 + 0.
+    EXPECT_TRUE(w[1].startsWith(QStringLiteral("\"2\";\"0\";\"0\";\"\";\"Kowalski\";\"Jan\";\"\";")))
+        << w[1].toStdString();
+    EXPECT_TRUE(w[1].contains(QStringLiteral(";\"822,60\";"))) << "UB_SPOSOBA";
+    EXPECT_TRUE(w[1].contains(QStringLiteral(";\"188,00\";\"4990,64\";"))) << w[1].toStdString();
+
+    // The options went to "Program.ini" before the file was built.
+    Ustawienia = TustawieniaProgramu{};
+    UstawieniaIO(4, false);
+    EXPECT_TRUE(Ustawienia.SumujOsoby);
+    EXPECT_TRUE(Ustawienia.WydajTekst);
+    EXPECT_TRUE(Ustawienia.W1Tytulowy);
+    EXPECT_FALSE(Ustawienia.SumListTak);
+    EXPECT_EQ(Ustawienia.PlikBezExt, QStringLiteral("Eksport"));
+    EXPECT_EQ(Ustawienia.KatalogCel, katalog.path());
+}
+
+TEST_F(EksportFK, TheDialogRefusesAMissingFolderAndTheProgramFolder)
+{
+    Dane();
+    auto p = Otworz();
+    ASSERT_NE(p, nullptr);
+    QStringList komunikaty;
+    PrzyOknie(QStringLiteral("TzesExportFK"), [&](QWidget* w) {
+        auto* o = static_cast<TzesExportFK*>(w);
+        o->EdyFolder->clear();
+        o->EdyPlik->setText(QStringLiteral("Eksport"));
+        o->BtnOK->click();
+        komunikaty << Skrypt().OstatniTekst();
+        o->EdyFolder->setText(FolderProgramu);
+        o->BtnOK->click();
+        komunikaty << Skrypt().OstatniTekst();
+        o->EdyFolder->setText(katalog.path());
+        o->EdyPlik->clear();
+        o->BtnOK->click();
+        komunikaty << Skrypt().OstatniTekst();
+        o->BtnAnuluj->click();
+    });
+    Skrypt().Wyczysc();
+    p->WykonajAkcje(QStringLiteral("AkcjaExportFK"));
+    ASSERT_EQ(komunikaty.size(), 3);
+    EXPECT_TRUE(komunikaty[0].contains(QStringLiteral("Nie wybrano katalogu"))) << komunikaty[0].toStdString();
+    EXPECT_FALSE(komunikaty[1].isEmpty());
+    EXPECT_NE(komunikaty[1], komunikaty[0]);
+    EXPECT_TRUE(komunikaty[2].contains(QStringLiteral("Nie wpisano nazwy pliku"))) << komunikaty[2].toStdString();
+    EXPECT_TRUE(QDir(katalog.path()).isEmpty()) << "no file";
+    EXPECT_TRUE(Ustawienia.SymboleSkl.isEmpty()) << "no settings stored on cancel";
+}
+
+TEST_F(RaportyZestawu, TemplateDocumentsOverTheSetGoOnePerPaymentOrPerPersonIntoTheEditor)
+{
+    Wyplata(lPlace, nPlace, kowalski, 5000, tp_Pensja, SchematEtatBezPPK());
+    Wyplata(lUmowy, nUmowy, kowalski, 1000, tp_Umowna, SchematZlecenie());
+    Wyplata(lUmowy, nUmowy, nowak, 2000, tp_Umowna, SchematZlecenie());
+    auto p = Otworz();
+    ASSERT_NE(p, nullptr);
+    const ThakiDokumentowListy zapis = HakiDokumentowListy();
+    auto przywroc = qScopeGuard([&] { HakiDokumentowListy() = zapis; });
+    // No chooser yet: the rows say so.
+    HakiDokumentowListy().Wybierz = nullptr;
+    Skrypt().Wyczysc();
+    p->WykonajAkcje(QStringLiteral("AkcjaDrukujWlasne"));
+    EXPECT_EQ(Skrypt().OstatniTekst(),
+              QStringLiteral("Ta funkcja nie jest jeszcze dostępna:\r\"Dokumenty użytkownika\""));
+
+    TopisDokumentu wzor;
+    int rodzajPlanszy = 0, nrFiltra = 0, rodzajDok = 0;
+    HakiDokumentowListy().Wybierz = [&](QWidget*, int rp, QStringList& lista, TopisDokumentu& opis, int nf, int rd) {
+        rodzajPlanszy = rp;
+        nrFiltra = nf;
+        rodzajDok = rd;
+        opis = wzor;
+        lista = QStringList{QStringLiteral("DOKUMENT")};
+        return true;
+    };
+    const auto dokumenty = [&] {
+        Skrypt().Wyczysc();
+        Skrypt().odpowiedzi = {mrOK}; // the editor shows the previous document: clear it
+        p->WykonajAkcje(QStringLiteral("AkcjaDrukujSystem"));
+        EXPECT_TRUE(Skrypt().bledy.isEmpty()) << Skrypt().bledy.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(p->Akcja(QStringLiteral("AkcjaDrukujSystem"))->isEnabled()) << "the row can run again";
+        return static_cast<int>(p->LokalnyEdytor().Redyt->toPlainText().count(QStringLiteral("DOKUMENT")));
+    };
+    wzor.grupa = true;
+    wzor.sekcja = se_RazemWyplat;
+    EXPECT_EQ(dokumenty(), 3) << "one per payment";
+    EXPECT_EQ(rodzajPlanszy, 3);
+    EXPECT_EQ(nrFiltra, 5);
+    EXPECT_EQ(rodzajDok, 1);
+    wzor.sumuj = true;
+    EXPECT_EQ(dokumenty(), 2) << "one per person";
+    wzor.grupa = wzor.sumuj = false;
+    wzor.podsum = true;
+    EXPECT_EQ(dokumenty(), 1) << "one for the set";
+    wzor.podsum = false;
+    dokumenty();
+    EXPECT_FALSE(p->LokalnyEdytor().isVisible()) << "no flag: nothing shown";
+}

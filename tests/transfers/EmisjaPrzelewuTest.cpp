@@ -1,0 +1,239 @@
+// Emitting transfers into bank files: names, series, refusals that write
+// nothing, owner-only files written whole.
+#include "ZestawTestowy.h"
+#include "PrzelewyTestowe.h"
+#include "SkryptDialogowPlikow.h"
+
+#include "transfers/EmisjaPrzelewu.h"
+#include "transfers/PrzelewTeksty.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// A parameter document in memory choosing one kind, exporting into a fresh folder.
+class Emisja : public ::testing::Test {
+protected:
+    QTemporaryDir katalog;
+    QStringList dokument;
+    void SetUp() override
+    {
+        ASSERT_TRUE(katalog.isValid());
+        HakDokumentuPrzelewow = [this](bool pisz, QStringList& l) { pisz ? void(dokument = l) : void(l = dokument); };
+    }
+    void TearDown() override { HakDokumentuPrzelewow = nullptr; }
+    void Wybierz(int rodzaj, const QStringList& inne = {})
+    {
+        dokument = QStringList{"[Ustawienia]", QStringLiteral("WybranyPrzelew=%1").arg(rodzaj),
+                               u'[' + SekcjaRodzajuPrzelewu(rodzaj) + u']', u"ExportFolder=" + katalog.path()} +
+                   inne;
+    }
+    QStringList Pliki() const { return QDir(katalog.path()).entryList(QDir::Files | QDir::NoDotAndDotDot); }
+    QString Plik(const QString& nazwa) const { return katalog.path() + u'/' + nazwa; }
+};
+
+} // namespace
+
+TEST_F(Emisja, PojedynczyElixirDrugiPodNowaNazwa)
+{
+    Wybierz(rp_ELIXIRzwykly);
+    QString plik;
+    ASSERT_TRUE(EmisjaPrzelewu(nullptr, WzorPrzelewu(), {}, false, 0, plik));
+    EXPECT_EQ(plik, Plik("Jan_Kowalski.txt"));
+    EXPECT_EQ(BajtyPliku(plik), WzorzecPliku("elixir_zwykly.txt"));
+    EXPECT_EQ(BityPraw(plik), 0600);
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(plik));
+    // No dialog: a second transfer never overwrites the first.
+    QString drugi;
+    ASSERT_TRUE(EmisjaPrzelewu(nullptr, WzorPrzelewu(), {}, false, 0, drugi));
+    EXPECT_EQ(drugi, Plik("Jan_Kowalski_2.txt"));
+    EXPECT_EQ(BityPraw(drugi), 0600);
+    EXPECT_EQ(BajtyPliku(plik), WzorzecPliku("elixir_zwykly.txt"));
+}
+
+TEST_F(Emisja, SeriaJednymPlikiemDialogRaz)
+{
+    Wybierz(rp_ELIXIRzwykly, {"AkceptNazwa=1", "PlikExtend=pli"});
+    TskryptDialogowPlikow dialogi;
+    dialogi.odpowiedzi.push_back(Plik("wyplaty.pli"));
+    QString plik;
+    for (int n = 1; n <= 3; ++n)
+        ASSERT_TRUE(EmisjaPrzelewu(nullptr, WzorPrzelewu(), {}, false, n, plik)) << n;
+    EXPECT_EQ(plik, Plik("wyplaty.pli"));
+    EXPECT_EQ(BajtyPliku(plik), WzorzecPliku("elixir_seria3.txt"));
+    ASSERT_EQ(dialogi.pokazane.size(), 1u);
+    EXPECT_EQ(dialogi.pokazane[0].nazwaPliku, Plik("Jan_Kowalski.pli"));
+    EXPECT_EQ(dialogi.pokazane[0].filtr,
+              "Dokument systemu bankowego (*.pli)|*.pli|Dokument tekstowy  (*.txt)|*.txt");
+    EXPECT_TRUE(Skrypt().pokazane.empty());
+}
+
+TEST_F(Emisja, SeriaVideoTelPodatkowaNaglowekRaz)
+{
+    Wybierz(rp_VideoTpodatki, {"ParamSpec2=data"});
+    const TdanePrzelewu d = WzorPodatku();
+    QString plik;
+    for (int n = 1; n <= 3; ++n)
+        ASSERT_TRUE(EmisjaPrzelewu(nullptr, d, {}, false, n, plik)) << n;
+    EXPECT_EQ(BajtyPliku(plik), WzorzecPliku("videotel_podatek_seria3.txt"));
+}
+
+// Each refusal writes nothing, shows the report as an error and gives false.
+TEST_F(Emisja, OdmowyNicNieZapisuja)
+{
+    struct Przypadek {
+        const char* opis;
+        int rodzaj;
+        QStringList parametry;
+        std::function<void(TdanePrzelewu&)> zmien;
+        QString tekst;
+    };
+    const Przypadek przypadki[] = {
+        {"suma kontrolna", rp_ELIXIRzwykly, {}, [](TdanePrzelewu& d) { d.StrOdbior.ElemSp[3].back() = u'5'; },
+         QStringLiteral("Pusty lub błędny rachunek odbiorcy")},
+        {"kwota ujemna", rp_MultiCzwykly, {}, [](TdanePrzelewu& d) { d.wlasne[3] = "-12,50"; },
+         QStringLiteral("Błędna lub zerowa kwota przelewu")},
+        {"cyrylica", rp_ELIXIRzwykly, {}, [](TdanePrzelewu& d) { d.wlasne[1] = QStringLiteral("ж"); },
+         QStringLiteral("Znaki, których nie można zapisać w pliku: ж")},
+        {"ñ", rp_MinB24zwykly, {"PolskieLitery=0"}, [](TdanePrzelewu& d) { d.wlasne[1] = QStringLiteral("Año"); },
+         QStringLiteral("Znaki, których nie można zapisać w pliku: ñ")},
+        {"MultiCash pusty tytuł", rp_MultiCzwykly, {}, [](TdanePrzelewu& d) { d.wlasne[1].clear(); },
+         QStringLiteral("Brak tytułu przelewu")},
+        {"CitiDirect podatkowy", rp_CitDIRpodatki, {}, [](TdanePrzelewu&) {},
+         QStringLiteral("Ten przelew nie jest dostępny")},
+        {"rezygnacja w dialogu", rp_MultiCzwykly, {"AkceptNazwa=1"}, [](TdanePrzelewu&) {},
+         QStringLiteral("Zrezygnowano z eksportu pliku")},
+    };
+    TskryptDialogowPlikow dialogi; // answers nothing: every dialog is cancelled
+    {
+        Wybierz(rp_ELIXIRzwykly, {"AkceptNazwa=1"});
+        QString plik;
+        EXPECT_FALSE(EmisjaPrzelewu(nullptr, WzorPrzelewu(), {}, false, 0, plik));
+        EXPECT_EQ(Pliki(), QStringList());
+        EXPECT_EQ(Skrypt().OstatniTekst(), "Zrezygnowano z eksportu pliku");
+    }
+    for (const auto& c : przypadki) {
+        Wybierz(c.rodzaj, c.parametry);
+        Skrypt().Wyczysc();
+        TdanePrzelewu d = WzorPrzelewu();
+        c.zmien(d);
+        QString plik;
+        EXPECT_FALSE(EmisjaPrzelewu(nullptr, d, {}, false, 0, plik)) << c.opis;
+        EXPECT_EQ(Pliki(), QStringList()) << c.opis;
+        ASSERT_EQ(Skrypt().pokazane.size(), 1u) << c.opis;
+        EXPECT_EQ(Skrypt().pokazane[0].ikona, Tikony::icError) << c.opis;
+        EXPECT_TRUE(Skrypt().pokazane[0].tekst.contains(c.tekst)) << c.opis << Skrypt().OstatniTekst().toStdString();
+    }
+}
+
+TEST_F(Emisja, OdmowaWSeriiZostawiaPlik)
+{
+    Wybierz(rp_MultiCzwykly);
+    QString plik;
+    ASSERT_TRUE(EmisjaPrzelewu(nullptr, WzorPrzelewu(), {}, false, 1, plik));
+    const QByteArray przed = BajtyPliku(plik);
+    TdanePrzelewu zly = WzorPrzelewu();
+    zly.StrOdbior.ElemSp[3].back() = u'5';
+    QString dalej = plik;
+    EXPECT_FALSE(EmisjaPrzelewu(nullptr, zly, {}, false, 2, dalej));
+    EXPECT_EQ(BajtyPliku(plik), przed);
+    EXPECT_EQ(Pliki(), QStringList{"Jan_Kowalski.txt"});
+    // An old file that cannot be read: nothing written, the path and the reason reported.
+    QString folder = Plik("podkatalog");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    Skrypt().Wyczysc();
+    EXPECT_FALSE(EmisjaPrzelewu(nullptr, WzorPrzelewu(), {}, false, 2, folder));
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Błąd operacji na pliku: ") + Plik("podkatalog")))
+        << Skrypt().OstatniTekst().toStdString();
+}
+
+TEST_F(Emisja, NazwyPlikowIKatalog)
+{
+    TparamPrzelewu p;
+    p[pp_ExportFolder] = katalog.path();
+    const struct {
+        const char* odbiorca;
+        const char* dlugosc;
+        const char* rozszerzenie;
+        const char* nazwa;
+    } przypadki[] = {
+        {"!!! ,,, ???", "", "", "Przelew.txt"},
+        {"Żółć Gęślą/Jaźń", "", "pli", "Zolc_Gesla_Jazn.pli"},
+        {"Jan Kowalski", "5", "txt", "Jan_K.txt"},
+    };
+    for (const auto& c : przypadki) {
+        p[pp_MaxLenNazwy] = QString::fromLatin1(c.dlugosc);
+        p[pp_PlikExtend] = QString::fromLatin1(c.rozszerzenie);
+        EXPECT_EQ(NazwaPlikuPrzelewu(p, QString::fromUtf8(c.odbiorca)), Plik(QString::fromLatin1(c.nazwa))) << c.nazwa;
+    }
+    TparamPrzelewu d = p;
+    d[pp_PlikExtend].clear();
+    d[pp_MaxLenNazwy].clear();
+    ASSERT_TRUE(KatalogEksportuPrzelewu(d));
+    EXPECT_EQ(d[pp_PlikExtend], "txt");
+    EXPECT_EQ(d[pp_MaxLenNazwy], "50");
+    for (const char* zle : {"../x", "txt2", "t.x"}) {
+        TparamPrzelewu r = p;
+        r[pp_PlikExtend] = QString::fromLatin1(zle);
+        EXPECT_FALSE(KatalogEksportuPrzelewu(r)) << zle;
+    }
+    TparamPrzelewu brak = p;
+    brak[pp_ExportFolder] = Plik("nie_ma");
+    Skrypt().Wyczysc();
+    EXPECT_FALSE(KatalogEksportuPrzelewu(brak));
+    EXPECT_EQ(Skrypt().pokazane.size(), 1u);
+    EXPECT_TRUE(Skrypt().OstatniTekst().startsWith("W parametrach eksportu przelewu nie podano katalogu"));
+}
+
+TEST_F(Emisja, PapierCzekaNaDrukowanie)
+{
+    Wybierz(rp_Nadruk_F_112);
+    QString plik;
+    EXPECT_FALSE(EmisjaPrzelewu(nullptr, WzorPrzelewu(), QStringLiteral("Przelew"), false, 0, plik));
+    EXPECT_TRUE(plik.isEmpty());
+    ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("nie jest jeszcze dostępne")));
+}
+
+// A thousand transfers into one file: each call writes the whole file, and
+// nothing of it is read back.
+TEST_F(Emisja, TysiacPrzelewowWJednymPliku)
+{
+    QTemporaryDir pamiec(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/zv_przelewy_XXXXXX")
+                                                                    : QString());
+    ASSERT_TRUE(pamiec.isValid());
+    dokument = QStringList{"[Ustawienia]", "WybranyPrzelew=4", "[ELIXIR_zwykly]", u"ExportFolder=" + pamiec.path()};
+    QElapsedTimer zegar;
+    zegar.start();
+    QString plik;
+    const TdanePrzelewu d = WzorPrzelewu();
+    for (int n = 1; n <= 1000; ++n)
+        ASSERT_TRUE(EmisjaPrzelewu(nullptr, d, {}, false, n, plik)) << n;
+    const qint64 ms = zegar.elapsed();
+    RecordProperty("ms_1000_elixir", static_cast<int>(ms));
+    EXPECT_EQ(BajtyPliku(plik), WzorzecPliku("elixir_zwykly.txt").repeated(1000));
+    EXPECT_LT(ms, 5000);
+}
+
+// Appending keeps the file's own bytes: an 852 file stays 852, and a file
+// changed by someone else between two calls is read again, not overwritten
+// with the bytes this program remembers.
+TEST_F(Emisja, DopisanieDoBajtowPliku)
+{
+    Wybierz(rp_MultiCzwykly, {"PolskieLitery=1"});
+    QString plik;
+    for (int n = 1; n <= 2; ++n)
+        ASSERT_TRUE(EmisjaPrzelewu(nullptr, WzorPrzelewu(), {}, false, n, plik)) << n;
+    EXPECT_EQ(BajtyPliku(plik), WzorzecPliku("multicash_852.txt").repeated(2));
+    {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("obcy\r\n");
+    }
+    ASSERT_TRUE(EmisjaPrzelewu(nullptr, WzorPrzelewu(), {}, false, 3, plik));
+    EXPECT_EQ(BajtyPliku(plik), "obcy\r\n" + WzorzecPliku("multicash_852.txt"));
+    EXPECT_EQ(BityPraw(plik), 0600);
+}

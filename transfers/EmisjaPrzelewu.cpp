@@ -1,0 +1,299 @@
+#include "transfers/EmisjaPrzelewu.h"
+
+#include "database/PlikiProgramu.h"
+#include "framework/core/Bledy.h"
+#include "framework/core/DialogiPlikow.h"
+#include "framework/core/FormatyPL.h"
+#include "framework/core/PlikiPrywatne.h"
+#include "framework/core/StronyKodowe.h"
+#include "framework/core/Teksty.h"
+#include "transfers/PrzelewDruk.h"
+#include "transfers/PrzelewElixir.h"
+#include "transfers/PrzelewExport.h"
+#include "transfers/PrzelewTeksty.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+// The bytes of the file last written, so that a series appends without
+// reading its file back; used only while the file still has their size and time.
+struct TostatniPlik {
+    QString sciezka;
+    QByteArray bajty;
+    QDateTime czas;
+} ostatni;
+
+bool RozszerzenieDobre(const QString& r)
+{
+    static const QRegularExpression wzor(QStringLiteral("^[A-Za-z0-9]{1,3}$"));
+    return wzor.match(r).hasMatch();
+}
+
+QString ZPlikiem(const QString& sciezka, const QString& tekst, bool elixir)
+{
+    return elixir ? QStringLiteral("Błąd operacji na pliku:\r\n") + sciezka + QStringLiteral("\r\n") + tekst
+                  : QStringLiteral("Błąd operacji na pliku: ") + sciezka + QStringLiteral("\r\n") + tekst;
+}
+
+// The old bytes of a file appended to; false with the report filled.
+bool StareBajty(const QString& plik, QByteArray& bajty, QString& blad)
+{
+    const QFileInfo info(plik);
+    if (ostatni.sciezka == plik && info.exists() && info.size() == ostatni.bajty.size() &&
+        info.lastModified() == ostatni.czas) {
+        bajty = ostatni.bajty;
+        return true;
+    }
+    QFile f(plik);
+    if (!f.open(QIODevice::ReadOnly)) {
+        blad = f.errorString();
+        return false;
+    }
+    bajty = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        blad = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+// Writes the record (after the old content when dopisz); false with the report filled.
+bool ZapiszRekord(const QString& plik, const TrekordPrzelewu& rekord, bool dopisz, bool elixir,
+                  const QString& odbiorca, QString& raport)
+{
+    QByteArray bajty;
+    QString blad;
+    if (dopisz && !StareBajty(plik, bajty, blad)) {
+        DodajBladPrzelewu(raport, odbiorca, ZPlikiem(plik, blad, elixir));
+        return false;
+    }
+    bajty += BajtyLiniiPrzelewu(rekord.linie, rekord.strona);
+    try {
+        ZapiszPlikPrywatny(plik, bajty);
+    } catch (const EMojeBledy& e) {
+        DodajBladPrzelewu(raport, odbiorca, ZPlikiem(plik, e.Komunikat(), elixir));
+        return false;
+    }
+    ostatni = {plik, bajty, QFileInfo(plik).lastModified()};
+    return true;
+}
+
+// A free name for a new file: "_2", "_3", ... before the extension, taken by
+// creating the file, so that two emissions cannot share a name.
+QString ZajmijNazwe(const QString& proponowana)
+{
+    const QFileInfo info(proponowana);
+    const QString folder = info.absolutePath() + u'/';
+    const QString rdzen = info.completeBaseName();
+    const QString rozsz = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    for (int n = 1; n < 100000; ++n) {
+        const QString p = folder + rdzen + (n > 1 ? QStringLiteral("_%1").arg(n) : QString()) + rozsz;
+        if (IstniejeWpis(p))
+            continue;
+        try {
+            UtworzPustyPlikPrywatny(p);
+            return p;
+        } catch (const EMojeBledy&) {
+            if (!IstniejeWpis(p))
+                throw;
+        }
+    }
+    throw EMojeBledy(QStringLiteral("Brak wolnej nazwy pliku dla: ") + proponowana);
+}
+
+// The file of a new record: the proposed name, through the dialog when the
+// parameters ask for it. Empty when the dialog was cancelled; zarezerwowany
+// tells that an empty file now holds the name.
+QString PlikNowegoRekordu(TuchwytOkna wlasciciel, const TparamPrzelewu& param, const QString& odbiorca,
+                          bool& zarezerwowany)
+{
+    zarezerwowany = false;
+    const QString proponowana = NazwaPlikuPrzelewu(param, odbiorca);
+    if (param[pp_AkceptNazwa] != u"1") {
+        zarezerwowany = true;
+        return ZajmijNazwe(proponowana);
+    }
+    const QString r = param[pp_PlikExtend];
+    TparDlgPliku par;
+    par.filtr = QStringLiteral("Dokument systemu bankowego (*.%1)|*.%1|Dokument tekstowy  (*.txt)|*.txt").arg(r);
+    par.rozszerzenie = r;
+    par.katalog = QFileInfo(proponowana).absolutePath();
+    par.nazwaPliku = proponowana;
+    par.pytajNadpisanie = true;
+    const QString wybrany = DialogZapisu(par, wlasciciel);
+    if (wybrany.isEmpty())
+        return QString();
+    // A chosen folder is held to the same rule as the export folder.
+    const QString folder = SprawdzKatalogPozaProgramem(QFileInfo(wybrany).absolutePath());
+    return SklejSciezke(folder, QFileInfo(wybrany).fileName());
+}
+
+enum class Twynik { zapisano, bledy, rezygnacja, bladPliku };
+
+// The common road of both drivers: build, check, name, write.
+Twynik Emituj(TuchwytOkna wlasciciel, int rodzaj, const TdanePrzelewu& dane, const TparamPrzelewu& param,
+              int nrKolejny, QString& plik, bool dopisz, QString& raport)
+{
+    const bool elixir = RodzajElixir(rodzaj);
+    const TrekordPrzelewu rekord = BudujRekordPrzelewu(rodzaj, param, dane, nrKolejny, !dopisz);
+    raport = rekord.raport;
+    if (!raport.isEmpty())
+        return Twynik::bledy;
+    const QString odbiorca = dane.StrOdbior.ElemSp[1];
+    bool zarezerwowany = false;
+    QString cel = plik;
+    if (!dopisz && plik.trimmed().isEmpty()) {
+        try {
+            cel = PlikNowegoRekordu(wlasciciel, param, odbiorca, zarezerwowany);
+        } catch (const EMojeBledy& e) {
+            DodajBladPrzelewu(raport, odbiorca, e.Komunikat());
+            return Twynik::bladPliku;
+        }
+        if (cel.isEmpty()) {
+            DodajBladPrzelewu(raport, odbiorca, QStringLiteral("Zrezygnowano z eksportu pliku"));
+            return Twynik::rezygnacja;
+        }
+    }
+    if (!ZapiszRekord(cel, rekord, dopisz, elixir, odbiorca, raport)) {
+        if (zarezerwowany)
+            QFile::remove(cel);
+        return Twynik::bladPliku;
+    }
+    plik = cel;
+    return Twynik::zapisano;
+}
+
+} // namespace
+
+TrekordPrzelewu BudujRekordPrzelewu(int rodzaj, const TparamPrzelewu& param, const TdanePrzelewu& dane,
+                                    int nrKolejny, bool poczatekPliku)
+{
+    TrekordPrzelewu w;
+    w.strona = StronaPlikuPrzelewu(rodzaj, param);
+    if (RodzajElixir(rodzaj)) {
+        TexpoElix e(dane, param);
+        w.linie << (rodzaj == rp_ELIXIRpodatki ? e.BudujPodatkowy() : e.BudujZwykly());
+        w.raport = e.Ferror;
+    } else if (RodzajPlikuBankowego(rodzaj)) {
+        TexportPrzelew e(static_cast<TrodzajPrzelewu>(rodzaj), param, dane, poczatekPliku ? 1 : 2, nrKolejny);
+        w.linie = e.Buduj();
+        w.raport = e.Ferror;
+    } else {
+        DodajBladPrzelewu(w.raport, dane.StrOdbior.ElemSp[1], QStringLiteral("Ten przelew nie jest dostępny"));
+    }
+    const QString zle = ZnakiPozaStrona(w.linie, w.strona);
+    if (!zle.isEmpty())
+        DodajBladPrzelewu(w.raport, dane.StrOdbior.ElemSp[1],
+                          QStringLiteral("Znaki, których nie można zapisać w pliku: ") + zle);
+    return w;
+}
+
+QString SprawdzPrzelew(int rodzaj, const TparamPrzelewu& param, const TdanePrzelewu& dane)
+{
+    return BudujRekordPrzelewu(rodzaj, param, dane, 1, true).raport;
+}
+
+bool KatalogEksportuPrzelewu(TparamPrzelewu& param, TuchwytOkna wlasciciel)
+{
+    if (param[pp_PlikExtend].trimmed().isEmpty())
+        param[pp_PlikExtend] = QStringLiteral("txt");
+    param[pp_PlikExtend] = param[pp_PlikExtend].trimmed();
+    if (StrNaInt(param[pp_MaxLenNazwy], 0) <= 0)
+        param[pp_MaxLenNazwy] = QStringLiteral("50");
+    if (!RozszerzenieDobre(param[pp_PlikExtend])) {
+        KomunikatOkna(wlasciciel, QStringLiteral("XW parametrach eksportu przelewu podano błędne rozszerzenie "
+                                                 "pliku: \"%1\".|Rozszerzenie to od 1 do 3 liter lub cyfr.")
+                                      .arg(param[pp_PlikExtend]));
+        return false;
+    }
+    const QString folder = param[pp_ExportFolder].trimmed();
+    const QFileInfo info(folder);
+    if (folder.isEmpty() || !info.isDir() || !info.isWritable()) {
+        KomunikatOkna(wlasciciel, QStringLiteral("XW parametrach eksportu przelewu nie podano katalogu|do eksportu, "
+                                                 "lub brak dostępu do podanego katalogu."));
+        return false;
+    }
+    // The parameters may come from an imported document naming any folder.
+    try {
+        param[pp_ExportFolder] = SprawdzKatalogPozaProgramem(folder);
+    } catch (const EMojeBledy& e) {
+        KomunikatOkna(wlasciciel, u'X' + e.Komunikat());
+        return false;
+    }
+    return true;
+}
+
+QString NazwaPlikuPrzelewu(const TparamPrzelewu& param, const QString& odbiorca)
+{
+    QString nazwa = NazwaPlikuZtekstu(odbiorca, false, true);
+    if (nazwa.isEmpty())
+        nazwa = QStringLiteral("Przelew");
+    nazwa.replace(u' ', u'_');
+    nazwa = TekstNaASCII(nazwa);
+    // Letters with no Latin form must not leave "?" in a name.
+    for (QChar& z : nazwa)
+        if (!JestLiteraLacinska(z) && !JestCyfra(z) && z != u'-' && z != u'_')
+            z = u'_';
+    int dl = StrNaInt(param[pp_MaxLenNazwy], 0);
+    if (dl <= 0)
+        dl = 50;
+    QString r = param[pp_PlikExtend].trimmed();
+    if (r.isEmpty())
+        r = QStringLiteral("txt");
+    return SklejSciezke(param[pp_ExportFolder].trimmed(), nazwa.left(dl) + u'.' + r);
+}
+
+bool EksportujElixir(TuchwytOkna wlasciciel, int rodzaj, const TdanePrzelewu& dane, const TparamPrzelewu& param,
+                     int nrKolejny, QString& plik)
+{
+    if (!RodzajElixir(rodzaj))
+        return false;
+    const bool dopisz = nrKolejny != 0 && !plik.trimmed().isEmpty();
+    QString raport;
+    const Twynik wynik = Emituj(wlasciciel, rodzaj, dane, param, nrKolejny, plik, dopisz, raport);
+    if (wynik == Twynik::rezygnacja) {
+        KomunikatOkna(wlasciciel, QStringLiteral("Zrezygnowano z eksportu pliku"));
+        return false;
+    }
+    if (wynik != Twynik::zapisano) {
+        KomunikatOkna(wlasciciel, raport);
+        return false;
+    }
+    if (nrKolejny == 0 && param[pp_AkceptNazwa] != u"1")
+        KomunikatOkna(wlasciciel, QStringLiteral("Zapisano przelew do pliku:|") + plik);
+    return true;
+}
+
+bool EksportujPrzelew(TuchwytOkna wlasciciel, int rodzaj, const TdanePrzelewu& dane, const TparamPrzelewu& param,
+                      int nrKolejny, QString& plik)
+{
+    if (rodzaj < rp_MultiCzwykly || rodzaj > rp_CitDIRpodatki)
+        return false;
+    const int emisja = nrKolejny == 0 ? 0 : (plik.trimmed().isEmpty() ? 1 : 2);
+    QString raport;
+    if (Emituj(wlasciciel, rodzaj, dane, param, nrKolejny, plik, emisja == 2, raport) != Twynik::zapisano) {
+        KomunikatOkna(wlasciciel, raport);
+        return false;
+    }
+    return true;
+}
+
+bool EmisjaPrzelewu(TuchwytOkna wlasciciel, const TdanePrzelewu& dane, const QString& tytul, bool dialogDrukarki,
+                    int nrKolejny, QString& plik)
+{
+    int rodzaj = 0;
+    TparGrupyPrzel grupy;
+    CzytajParametryPrzelewow(rodzaj, grupy);
+    TparamPrzelewu param = grupy[static_cast<std::size_t>(rodzaj)];
+    if (RodzajPapierowy(rodzaj))
+        return DrukujPrzelew(wlasciciel, rodzaj, dane, param, tytul, dialogDrukarki);
+    if (plik.trimmed().isEmpty() && !KatalogEksportuPrzelewu(param, wlasciciel))
+        return false;
+    if (RodzajElixir(rodzaj))
+        return EksportujElixir(wlasciciel, rodzaj, dane, param, nrKolejny, plik);
+    return EksportujPrzelew(wlasciciel, rodzaj, dane, param, nrKolejny, plik);
+}

@@ -1,0 +1,598 @@
+#include "transfers/Kontakty.h"
+
+#include "database/UslugiZbiorow.h"
+#include "database/dostep/Pole.h"
+#include "database/dostep/ZbiorDanych.h"
+#include "dialogs/DialogFiltrDS.h"
+#include "dialogs/DrukFormy.h"
+#include "dialogs/Etykiety.h"
+#include "dialogs/OknoOprogramie.h"
+#include "dialogs/SortujDS.h"
+#include "dialogs/WiazaniaPol.h"
+#include "framework/core/Bledy.h"
+#include "framework/core/DialogiPlikow.h"
+#include "framework/core/Kolory.h"
+#include "framework/core/Komunikaty.h"
+#include "framework/core/PlikiPrywatne.h"
+#include "framework/core/SchowekRekordow.h"
+#include "framework/ui/HakiNarzedzi.h"
+#include "framework/ui/MojeGrid.h"
+#include "framework/ui/Straznik.h"
+#include "framework/ui/WygladFormy.h"
+#include "framework/ui/ZadaniePomocy.h"
+#include "shell/ZegarAkcji.h"
+#include "transfers/ModKontakty.h"
+#include "transfers/PozycjaOkna.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDropEvent>
+#include <QDrag>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <string_view>
+
+namespace {
+
+constexpr int kTematPomocy = 3213;
+constexpr int kTematFiltra = 200; // the saved filters of the contact books
+
+const char* const kPrzeniesRekord =
+    "Aby przesunąć kontakt z tej planszy na planszę innych|kontaktów  -  przeciągnij myszką jeden z elementów: ||"
+    "     --  pogrubiony opis ( opis obok dużej ikony )   |     --  pozycję z tabelki ( na karcie  \"Lista\" )   ||"
+    "Elementy te przeciagnij do innej planszy na:        ||     --  pogrubiony opis obok dużej ikony            |"
+    "     --  Pola  \"firma\",\"Uwagi\" na karcie  \"Firma\"    |     --  Tabelkę  na karcie  \"Lista\"                 |";
+
+const char* const kPytanieKorespondencji =
+    "W przypadku gdy oprócz zwykłego adresu|istnieje także adres do korespondencji  to:||  Czy wpisać adres do "
+    "korespondencji  ?";
+
+// The grid's columns, in their order; titles are the fields' labels.
+const char* const kKolumny[] = {"F_FIRMA",    "F_NIP",      "F_TELEFON1", "F_TELEFON2", "F_FAX",    "F_EMAIL",
+                                "F_WWW",      "F_ULICADOM", "F_KOD",      "F_MIASTO",   "F_UWAGI1", "F_UWAGI2",
+                                "O_OSOBA",    "O_TELEF",    "O_FAX",      "O_EMAIL",    "O_WWW",    "O_ULICADOM",
+                                "O_KOD",      "O_MIASTO",   "O_UWAGI1",   "O_UWAGI2",   "DATA_MODYF", "RACHUNEK",
+                                "BANK",       "K_ULICADOM", "K_KOD",      "K_MIASTO",   "FILTR"};
+
+QLineEdit* Edycja(QWidget* rodzic, const char* pole)
+{
+    auto* e = new QLineEdit(rodzic);
+    e->setObjectName(QString::fromLatin1(pole));
+    return e;
+}
+
+} // namespace
+
+TFormaKlienci::TFormaKlienci(int nrKontaktu, bool tylkoOdczyt)
+    : QMainWindow(nullptr, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      FnrKontaktu(std::clamp(nrKontaktu, 0, 10)), FtylkoOdczyt(tylkoOdczyt)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("FormaKlienci%1").arg(FnrKontaktu));
+    UstawTematPomocy(this, kTematPomocy);
+    Modulik = new TModKontakty(this, FtylkoOdczyt);
+    Zbuduj();
+    Modulik->CzytajKontakt(FnrKontaktu);
+    setWindowTitle(Modulik->Opis().TytulKont.isEmpty() ? QStringLiteral("Kontakty %1").arg(FnrKontaktu)
+                                                        : Modulik->Opis().TytulKont);
+    Strony->setCurrentIndex(Modulik->Opis().TypOsoba ? 2 : 1);
+    Modulik->OtworzBaze();
+    Siatka->UstawZrodlo(Modulik->Kontakty);
+    std::vector<TkolumnaSiatki> kolumny{
+        TkolumnaSiatki{QStringLiteral("IDKONTAKTY"), QStringLiteral("LP"), TwyrownaniePola::Prawo, 40, true}};
+    for (const char* p : kKolumny)
+        kolumny.push_back(TkolumnaSiatki{QString::fromLatin1(p), {}, TwyrownaniePola::Lewo,
+                                         p == std::string_view("F_FIRMA") ? 460 : 0, false});
+    Siatka->UstawKolumny(kolumny);
+    Siatka->UstawTylkoDoOdczytu(FtylkoOdczyt);
+    Wiazania = new TwiazaniaPol(Modulik->Kontakty, this);
+    Wiazania->PrzywiazPoNazwach(Strony);
+    Wiazania->Zablokuj(FtylkoOdczyt);
+    Wiazania->Wypelnij();
+    Fsluchacz = Modulik->Kontakty->DodajSluchacza([this](TzdarzenieZbioru) {
+        PokazNaglowek();
+        UstawAkcje();
+    });
+    PokazNaglowek();
+    UstawAkcje();
+}
+
+TFormaKlienci::~TFormaKlienci()
+{
+    Modulik->Kontakty->UsunSluchacza(Fsluchacz);
+    if (OknaKontaktow[FnrKontaktu] == this)
+        OknaKontaktow[FnrKontaktu] = nullptr;
+}
+
+QAction* TFormaKlienci::Dodaj(QMenu* menu, const char* tekst, std::function<void()> f, const QKeySequence& skrot)
+{
+    auto* a = new QAction(QString::fromUtf8(tekst), this);
+    a->setShortcut(skrot);
+    if (menu)
+        menu->addAction(a);
+    PolaczStrzezone(a, &QAction::triggered, this, [this, f](bool) {
+        f();
+        UstawAkcje();
+    });
+    Fakcje << a;
+    return a;
+}
+
+void TFormaKlienci::Zbuduj()
+{
+    auto* centrum = new QWidget(this);
+    setCentralWidget(centrum);
+    auto* uklad = new QVBoxLayout(centrum);
+
+    // Menus.
+    QMenu* plik = menuBar()->addMenu(QStringLiteral("&Plik"));
+    QMenu* edycja = menuBar()->addMenu(QStringLiteral("&Edycja"));
+    QMenu* widok = menuBar()->addMenu(QStringLiteral("&Widok"));
+    QMenu* opcje = menuBar()->addMenu(QStringLiteral("&Opcje"));
+    QMenu* pomoc = menuBar()->addMenu(QStringLiteral("Po&moc"));
+    QAction* zapisz = Dodaj(plik, "&Zapisz zmiany na dysk", [this] { Modulik->ZapiszZmiany(); });
+    Dodaj(plik, "Drukuj &planszę", [this] {
+        Modulik->BezpiecznyPost();
+        DrukujPlansze(this, Strony, windowTitle());
+    });
+    Dodaj(plik, "Drukuj &etykiety adresowe", [this] { AdresyKontaktow(false); });
+    Dodaj(plik, "&Nadruk kopert,  eksport adresów", [this] { AdresyKontaktow(true); });
+    Dodaj(plik, "&Spis adresów e-mail", [this] { SpisEmail(); });
+    plik->addSeparator();
+    QAction* koniec = Dodaj(plik, "&KONIEC", [this] { close(); }, QKeySequence(Qt::ALT | Qt::Key_X));
+    QAction* edytuj = Dodaj(edycja, "&Edycja", [this] { Modulik->ZmienBlokujZapis(); });
+    edytuj->setCheckable(true);
+    Dodaj(edycja, "&Przenieś rekord", [this] { KomunikatOkna(this, QString::fromUtf8(kPrzeniesRekord)); });
+    QAction* szukaj = Dodaj(widok, "&Szukaj  w polach ", [this] {
+        Modulik->BezpiecznyPost();
+        DialogSzukajDS(this, FparSzukaj, Modulik->Kontakty, false);
+    }, QKeySequence(Qt::CTRL | Qt::Key_F));
+    QAction* dalej = Dodaj(widok, "Szukaj &dalej", [this] {
+        Modulik->BezpiecznyPost();
+        DialogSzukajDS(this, FparSzukaj, Modulik->Kontakty, true);
+    }, QKeySequence(Qt::Key_F3));
+    QAction* porzadek = Dodaj(widok, "&Uporządkuj", [this] {
+        if (!Modulik->BezpiecznyPost())
+            return;
+        std::vector<Pole*> pola;
+        for (const QString& p : TModKontakty::PolaSortowania())
+            pola.push_back(Modulik->Kontakty->PoleONazwie(p));
+        QString wybrana;
+        if (DialogSortujNazwePola(this, Modulik->FpoleSortuj, pola, wybrana) && !wybrana.isEmpty()) {
+            Modulik->FpoleSortuj = wybrana;
+            Modulik->Kontakty->UstawPolaIndeksu(wybrana + QStringLiteral(" CIS"));
+        }
+    });
+    QAction* filtr = Dodaj(widok, "&Filtruj", [this] {
+        if (Modulik->BezpiecznyPost())
+            DialogFiltrDS(this, *Modulik->Filtr(), Modulik->Kontakty->Pola(), kTematFiltra);
+    }, QKeySequence(Qt::ALT | Qt::Key_F));
+    filtr->setCheckable(true);
+    QAction* info = Dodaj(widok, "&Informuj", [this] {
+        KomunikatOknaNagl(this, QStringLiteral(" Info"),
+                          QStringLiteral("Liczba rekordów:  ") + QString::number(Modulik->LiczbaRekordow()));
+    }, QKeySequence(Qt::CTRL | Qt::Key_I));
+    QAction* menadzer = Dodaj(opcje, "&Menadżer kontaktów", [this] { PokazOpcjeKontaktow(this); });
+    Dodaj(pomoc, "&Tematy pomocy", [] { PokazPomoc(0); });
+    Dodaj(pomoc, "&Pomoc do planszy", [] { PokazPomoc(kTematPomocy); }, QKeySequence(Qt::Key_F1));
+    Dodaj(pomoc, "&Wizytówka - O programie ...", [this] { PokazOprogramie(this); });
+
+    // Tool bars: the dataset's steps, then the window's own buttons.
+    auto* paski = new QHBoxLayout;
+    PasekNawigacji = new QToolBar(centrum);
+    PasekPrzyciskow = new QToolBar(centrum);
+    paski->addWidget(PasekNawigacji);
+    paski->addWidget(PasekPrzyciskow, 1);
+    uklad->addLayout(paski);
+    const auto krok = [this](const char* podpowiedz, QStyle::StandardPixmap ikona, std::function<void()> f) {
+        QAction* a = Dodaj(nullptr, podpowiedz, std::move(f));
+        a->setIcon(style()->standardIcon(ikona));
+        a->setToolTip(QString::fromUtf8(podpowiedz));
+        PasekNawigacji->addAction(a);
+        return a;
+    };
+    ZbiorDanych* ds = Modulik->Kontakty;
+    krok(" Na początek ", QStyle::SP_MediaSkipBackward, [ds] { ds->Pierwszy(); });
+    QAction* poprzedni = krok(" Poprzedni ", QStyle::SP_MediaSeekBackward, [ds] { ds->Poprzedni(); });
+    QAction* nastepny = krok(" Następny ", QStyle::SP_MediaSeekForward, [ds] { ds->Nastepny(); });
+    krok(" Na koniec ", QStyle::SP_MediaSkipForward, [ds] { ds->Ostatni(); });
+    krok(" Wstaw nowy ", QStyle::SP_FileDialogNewFolder, [this, ds] {
+        Modulik->FlegalnyInsert = true;
+        ds->Dopisz();
+    })->setObjectName(QStringLiteral("Wstaw"));
+    krok(" Usuń rekord ", QStyle::SP_TrashIcon, [ds] { ds->Usun(); })->setObjectName(QStringLiteral("Usun"));
+    krok(" Zatwierdź zmiany ", QStyle::SP_DialogApplyButton, [this] { Modulik->BezpiecznyPost(); })
+        ->setObjectName(QStringLiteral("Zatwierdz"));
+    krok(" Anuluj zmiany ", QStyle::SP_DialogCancelButton, [ds] { ds->Anuluj(); })->setObjectName(QStringLiteral("Anuluj"));
+    krok(" Odśwież dane ", QStyle::SP_BrowserReload, [this] { Modulik->ZapiszZmiany(); });
+    for (QAction* a : {zapisz, edytuj, szukaj, dalej, porzadek, filtr, info, menadzer, koniec})
+        PasekPrzyciskow->addAction(a);
+    const auto powtarzaj = [this, ds](QAction* a, TakcjaZbioru rodzaj) {
+        OznaczAkcjeZbioru(a, ds, rodzaj);
+        auto* r = new Trepeter(this);
+        r->UstawXbutt(qobject_cast<QToolButton*>(PasekNawigacji->widgetForAction(a)));
+        r->UstawXczas1(400);
+        r->UstawXczas2(400);
+        return r;
+    };
+    RepPoprzedni = powtarzaj(poprzedni, TakcjaZbioru::Poprzedni);
+    RepNastepny = powtarzaj(nastepny, TakcjaZbioru::Nastepny);
+
+    // The header: the current contact's firm in bold beside the page's icon.
+    auto* naglowek = new QHBoxLayout;
+    Ikona = new QLabel(centrum);
+    Ikona->setFixedSize(32, 32);
+    NazwaFirmy = new QLabel(centrum);
+    NazwaFirmy->setObjectName(QStringLiteral("NazwaFirmy"));
+    QFont f = NazwaFirmy->font();
+    f.setBold(true);
+    NazwaFirmy->setFont(f);
+    QPalette pal = NazwaFirmy->palette();
+    pal.setColor(QPalette::WindowText, KolorTextInfo1());
+    NazwaFirmy->setPalette(pal);
+    NazwaFirmy->setAcceptDrops(true);
+    NazwaFirmy->installEventFilter(this);
+    naglowek->addWidget(Ikona);
+    naglowek->addWidget(NazwaFirmy, 1);
+    naglowek->addWidget(new QLabel(QStringLiteral("Szukaj"), centrum));
+    Szukaj = new QLineEdit(centrum);
+    Szukaj->setObjectName(QStringLiteral("Szukaj"));
+    naglowek->addWidget(Szukaj);
+    uklad->addLayout(naglowek);
+    PolaczStrzezone(Szukaj, &QLineEdit::textEdited, this, [this](const QString& t) {
+        Modulik->SzukajKlucza(t);
+        UstawAkcje();
+    });
+
+    // Pages.
+    Strony = new QTabWidget(centrum);
+    Strony->setObjectName(QStringLiteral("Strony"));
+    uklad->addWidget(Strony, 1);
+    Siatka = new TmojeGrid(Strony);
+    Siatka->setObjectName(QStringLiteral("Siatka"));
+    Siatka->viewport()->setAcceptDrops(true);
+    Siatka->viewport()->installEventFilter(this);
+    Siatka->installEventFilter(this);
+    Strony->addTab(Siatka, QStringLiteral("  Lista  "));
+
+    const auto strona = [this](const char* tytul) {
+        auto* w = new QWidget(Strony);
+        Strony->addTab(w, QString::fromUtf8(tytul));
+        return w;
+    };
+    const auto wiersz = [](QFormLayout* f, QWidget* rodzic, const char* opis, std::initializer_list<const char*> pola) {
+        auto* h = new QHBoxLayout;
+        for (const char* p : pola)
+            h->addWidget(Edycja(rodzic, p));
+        f->addRow(QString::fromUtf8(opis), h);
+    };
+    const auto data = [this](QFormLayout* f, QWidget* rodzic, int tag) {
+        auto* h = new QHBoxLayout;
+        auto* e = Edycja(rodzic, "DATA_MODYF");
+        auto* b = new QToolButton(rodzic);
+        b->setText(QStringLiteral("..."));
+        b->setObjectName(QStringLiteral("Kalendarz%1").arg(tag));
+        h->addWidget(e);
+        h->addWidget(b);
+        h->addStretch(1);
+        f->addRow(QStringLiteral("Ostatnia zmiana"), h);
+        PolaczStrzezone(b, &QToolButton::clicked, this, [this, tag] { Kalendarz(tag); });
+    };
+    {
+        QWidget* w = strona(" Firma ");
+        auto* fo = new QFormLayout(w);
+        wiersz(fo, w, "Firma", {"F_FIRMA"});
+        wiersz(fo, w, "Uwagi 1", {"F_UWAGI1"});
+        wiersz(fo, w, "Uwagi 2", {"F_UWAGI2"});
+        wiersz(fo, w, "NIP", {"F_NIP"});
+        data(fo, w, 0);
+        wiersz(fo, w, "Tel. 1, 2, 3", {"F_TELEFON1", "F_TELEFON2", "F_FAX"});
+        wiersz(fo, w, "E-mail", {"F_EMAIL"});
+        wiersz(fo, w, "WWW", {"F_WWW"});
+        wiersz(fo, w, "Ulica nr", {"F_ULICADOM"});
+        wiersz(fo, w, "Kod miasto", {"F_KOD", "F_MIASTO"});
+        auto* k = new QGroupBox(QStringLiteral(" Adres do korespondencji lub wysyłki "), w);
+        auto* fk = new QFormLayout(k);
+        wiersz(fk, k, "Ulica nr", {"K_ULICADOM"});
+        wiersz(fk, k, "Kod miasto", {"K_KOD", "K_MIASTO"});
+        fo->addRow(k);
+        for (const char* p : {"F_FIRMA", "F_UWAGI1", "F_UWAGI2"}) {
+            QWidget* e = w->findChild<QWidget*>(QString::fromLatin1(p));
+            e->setAcceptDrops(true);
+            e->installEventFilter(this);
+        }
+    }
+    {
+        QWidget* w = strona(" Osoba( y ) ");
+        auto* fo = new QFormLayout(w);
+        wiersz(fo, w, "Osoba", {"O_OSOBA"});
+        wiersz(fo, w, "Uwagi 1", {"O_UWAGI1"});
+        wiersz(fo, w, "Uwagi 2", {"O_UWAGI2"});
+        wiersz(fo, w, "Identyf.", {"O_DOWOD"});
+        data(fo, w, 1);
+        wiersz(fo, w, "Tel. 1, 2", {"O_TELEF", "O_FAX"});
+        wiersz(fo, w, "E-mail 1, 2", {"O_EMAIL", "O_WWW"});
+        wiersz(fo, w, "Ulica nr", {"O_ULICADOM"});
+        wiersz(fo, w, "Kod miasto", {"O_KOD", "O_MIASTO"});
+    }
+    {
+        QWidget* w = strona("  Inne   ");
+        auto* fo = new QFormLayout(w);
+        wiersz(fo, w, "Nr rachunku", {"RACHUNEK"});
+        wiersz(fo, w, "W banku (opcja)", {"BANK"});
+        fo->addRow(new QLabel(QStringLiteral("Dane z tych pól są przenoszone do bazy przelewów "), w));
+        wiersz(fo, w, "\"DO  FILTRA\"", {"FILTR"});
+        fo->addRow(new QLabel(QStringLiteral("W pole można wpisać  znaki  dla filtrowania kontaktów."), w));
+        fo->addRow(new QLabel(QStringLiteral("( np. wybieramy firmy, które mają tu wpisaną  literę  \"X\" )"), w));
+    }
+    {
+        QWidget* w = strona(" Notatki ");
+        auto* v = new QVBoxLayout(w);
+        for (const char* p : {"NOTATKI1", "NOTATKI2"}) {
+            auto* e = new QPlainTextEdit(w);
+            e->setObjectName(QString::fromLatin1(p));
+            v->addWidget(e);
+        }
+        auto* uwaga = new QLabel(QStringLiteral("Dwie notatki po 250 znaków   Aby  wstawić  CRLF naciśnij   Ctrl + "
+                                                "Enter\nUwaga  -  długość tekstu uwzględnia wstawione CRLF."),
+                                 w);
+        v->addWidget(uwaga);
+    }
+    PolaczStrzezone(Strony, &QTabWidget::currentChanged, this, [this](int) { PokazNaglowek(); });
+
+    UstawWygladFormy(this);
+    UstawPaskiAkcji(menuBar(), {PasekNawigacji, PasekPrzyciskow}, menuBar()->findChildren<QMenu*>());
+    resize(552 + 40, 410 + menuBar()->sizeHint().height() + 40);
+}
+
+QAction* TFormaKlienci::Akcja(const QString& tekst) const
+{
+    for (QAction* a : Fakcje)
+        if (a->text() == tekst)
+            return a;
+    return nullptr;
+}
+
+void TFormaKlienci::PokazNaglowek()
+{
+    ZbiorDanych* ds = Modulik->Kontakty;
+    const bool jest = ds->Aktywny() && !ds->Pusty();
+    NazwaFirmy->setText(jest ? ds->PoleONazwie(QStringLiteral("F_FIRMA"))->Tekst() : QString());
+    static const QStyle::StandardPixmap ikony[] = {QStyle::SP_FileDialogListView, QStyle::SP_ComputerIcon,
+                                                   QStyle::SP_DirHomeIcon, QStyle::SP_DriveHDIcon,
+                                                   QStyle::SP_FileDialogContentsView};
+    Ikona->setPixmap(style()->standardIcon(ikony[std::clamp(Strony->currentIndex(), 0, 4)]).pixmap(32, 32));
+}
+
+void TFormaKlienci::UstawAkcje()
+{
+    const bool otwarty = Modulik->Aktywny();
+    const bool edytowalna = otwarty && !FtylkoOdczyt && Modulik->MoznaZmienic();
+    const bool edycja = otwarty && Modulik->WstanieEdycji();
+    QAction* e = Akcja(QStringLiteral("&Edycja"));
+    e->setEnabled(!FtylkoOdczyt);
+    e->setChecked(edytowalna);
+    Akcja(QStringLiteral("&Zapisz zmiany na dysk"))->setEnabled(edytowalna);
+    Akcja(QStringLiteral("&Filtruj"))->setChecked(Modulik->JestFiltr());
+    Akcja(QStringLiteral("&Menadżer kontaktów"))->setEnabled(!FtylkoOdczyt);
+    for (QToolButton* b : findChildren<QToolButton*>(QRegularExpression(QStringLiteral("^Kalendarz"))))
+        b->setEnabled(edytowalna);
+    for (QAction* a : PasekNawigacji->actions()) {
+        const QString n = a->objectName();
+        if (n == u"Wstaw")
+            a->setEnabled(edytowalna && !edycja);
+        else if (n == u"Usun")
+            a->setEnabled(edytowalna && !edycja && !Modulik->Kontakty->Pusty());
+        else if (n == u"Zatwierdz" || n == u"Anuluj")
+            a->setEnabled(edytowalna && edycja);
+    }
+    Wiazania->Zablokuj(!edytowalna);
+    Siatka->UstawTylkoDoOdczytu(!edytowalna);
+}
+
+void TFormaKlienci::Kalendarz(int tag)
+{
+    if (!Modulik->MoznaZmienic() || !WybierzDateTekst)
+        return;
+    auto* e = Strony->widget(tag == 0 ? 1 : 2)->findChild<QLineEdit*>(QStringLiteral("DATA_MODYF"));
+    e->setFocus();
+    e->selectAll();
+    QString tekst = e->text();
+    if (WybierzDateTekst(this, e, tekst) && Modulik->UstawEdycje())
+        Modulik->Kontakty->PoleONazwie(QStringLiteral("DATA_MODYF"))->UstawTekst(tekst);
+}
+
+void TFormaKlienci::AdresyKontaktow(bool koperty)
+{
+    if (!Modulik->BezpiecznyPost())
+        return;
+    const bool korespondencja =
+        !Modulik->Opis().TypOsoba && PytanieTakNieOkna(this, QString::fromUtf8(kPytanieKorespondencji), 1);
+    ZbiorDanych* ds = Modulik->Kontakty;
+    const int klucz = ds->Pusty() ? 0 : IDRekordu(ds);
+    setEnabled(false);
+    const auto koniec = qScopeGuard([this, ds, klucz] {
+        setEnabled(true);
+        if (klucz > 0)
+            LokalizujID(ds, klucz, true);
+    });
+    if (koperty) {
+        TAdresaci a;
+        Modulik->AdresaciWpiszAdresy(a, korespondencja);
+        StartEksportAdresow(a, this);
+        return;
+    }
+    TukladEtykiet uklad;
+    if (!WybierzUkladEtykiet(this, uklad))
+        return;
+    TAdresaci a;
+    Modulik->AdresaciWpiszAdresy(a, korespondencja);
+    StartDrukEtykiet(a, uklad, this);
+}
+
+void TFormaKlienci::SpisEmail()
+{
+    const auto oproznij = qScopeGuard([this] { ListaRob.clear(); });
+    if (!PytanieTakNieOkna(this,
+                           QStringLiteral("Zostanie utworzony tekstowy spis adresów  E-mail|(wiersze w formacie: adres "
+                                          "średnik nazwa firmy)||                 Czy utworzyć spis ?"),
+                           1))
+        return;
+    Modulik->ProcesEmaileSpis(ListaRob);
+    TparDlgPliku par;
+    par.tytul = QStringLiteral("Wybierz lokalizację, w której zapiszesz  spis adresów e-mail.");
+    par.nazwaPliku = QStringLiteral("Spis Adresów Email.txt");
+    par.filtr = QStringLiteral("pliki tekstowe|*.txt");
+    par.rozszerzenie = QStringLiteral("txt");
+    par.pytajNadpisanie = true;
+    const QString plik = DialogZapisu(par, this);
+    if (plik.isEmpty())
+        return;
+    // Addresses are personal data: written whole and owner-only.
+    ZapiszPlikPrywatny(plik, BajtySpisuEmail(ListaRob));
+}
+
+// ------------------------------------------------------------- drag and drop
+
+void TFormaKlienci::PoczatekPrzeciagania() { Modulik->NadawcaZaczynaDrag(); }
+
+void TFormaKlienci::KoniecPrzeciagania()
+{
+    Modulik->NadawcaKonczyDrag();
+    UstawAkcje();
+}
+
+bool TFormaKlienci::PrzyjmujeUpuszczenie(const QMimeData* dane, const QObject* cel) const
+{
+    TModKontakty* zrodlo = TModKontakty::ZrodloDrag();
+    return dane && RodzajSejfuZMimeData(dane) == sejfFirma && zrodlo && zrodlo != Modulik &&
+           cel != FzrodloPrzeciagania && Modulik->MoznaZmienic();
+}
+
+void TFormaKlienci::Upusc(const QMimeData* dane, const QObject* cel)
+{
+    if (!PrzyjmujeUpuszczenie(dane, cel))
+        return;
+    Modulik->OdbiorcaWstawiaDrag();
+    UstawAkcje();
+}
+
+bool TFormaKlienci::eventFilter(QObject* o, QEvent* e)
+{
+    const bool zrodlo = o == Siatka->viewport() || o == NazwaFirmy;
+    switch (e->type()) {
+    case QEvent::KeyPress:
+        if (o == Siatka)
+            Modulik->FlegalnyInsert = static_cast<QKeyEvent*>(e)->key() != Qt::Key_Down;
+        break;
+    case QEvent::MouseButtonPress:
+        if (zrodlo && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+            Fnacisk = static_cast<QMouseEvent*>(e)->position().toPoint();
+        break;
+    case QEvent::MouseMove: {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (zrodlo && (m->buttons() & Qt::LeftButton) && Fnacisk.x() >= 0 &&
+            (m->position().toPoint() - Fnacisk).manhattanLength() >= QApplication::startDragDistance() &&
+            Modulik->Aktywny() && !Modulik->WstanieEdycji() && !Modulik->Kontakty->Pusty()) {
+            Fnacisk = {-1, -1};
+            FzrodloPrzeciagania = o;
+            Strzez([&] {
+                PoczatekPrzeciagania();
+                auto* drag = new QDrag(this);
+                drag->setMimeData(SejfNaMimeData());
+                drag->exec(Qt::MoveAction | Qt::CopyAction);
+            });
+            FzrodloPrzeciagania = nullptr;
+            Strzez([this] { KoniecPrzeciagania(); });
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease: Fnacisk = {-1, -1}; break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* d = static_cast<QDropEvent*>(e);
+        if (PrzyjmujeUpuszczenie(d->mimeData(), o)) {
+            d->acceptProposedAction();
+            return true;
+        }
+        if (o != Siatka && o != Siatka->viewport()) {
+            d->ignore();
+            return true;
+        }
+        break;
+    }
+    case QEvent::Drop: {
+        auto* d = static_cast<QDropEvent*>(e);
+        if (PrzyjmujeUpuszczenie(d->mimeData(), o)) {
+            Strzez([&] { Upusc(d->mimeData(), o); });
+            d->acceptProposedAction();
+            return true;
+        }
+        break;
+    }
+    default: break;
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+void TFormaKlienci::closeEvent(QCloseEvent* zdarzenie)
+{
+    if (ZamknijNiePytaj || !Modulik->Aktywny()) {
+        zdarzenie->accept();
+        return;
+    }
+    bool zamknij = false;
+    Strzez([&] {
+        // After a close refused for the empty main field, a close asks rather
+        // than dropping the change and the bookmark unasked.
+        if (FpoOdmowie && Modulik->BrakPolaGlownego()) {
+            if (!PytanieTakNieOkna(this, QStringLiteral("Zmiana nie została zapisana.||Czy zamknąć planszę bez "
+                                                         "zapisania zmian ?"),
+                                   2))
+                return;
+            Modulik->Kontakty->Anuluj();
+        }
+        zamknij = Modulik->Zamknij();
+        FpoOdmowie = !zamknij;
+    });
+    if (!zamknij) {
+        zdarzenie->ignore();
+        return;
+    }
+    ZamknijNiePytaj = true;
+    zdarzenie->accept();
+}
+
+bool KontaktyOtwarte(int n) { return n >= 0 && n <= 10 && PrzywrocOkno(OknaKontaktow[n]); }
+
+TFormaKlienci* StartKontakty(QPoint pozycja, int n, bool tylkoOdczyt)
+{
+    if (n < 0 || n > 10)
+        return nullptr;
+    if (KontaktyOtwarte(n))
+        return OknaKontaktow[n];
+    auto* okno = new TFormaKlienci(n, tylkoOdczyt);
+    OknaKontaktow[n] = okno;
+    UmiescOkno(okno, pozycja);
+    okno->show();
+    return okno;
+}

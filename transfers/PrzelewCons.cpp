@@ -1,0 +1,173 @@
+#include "transfers/PrzelewCons.h"
+
+#include "framework/core/Bledy.h"
+#include "framework/core/VirIni.h"
+
+#include <QImage>
+#include <algorithm>
+
+std::function<void(bool, QStringList&)> HakDokumentuPrzelewow;
+std::function<void(bool, QStringList&)> HakZleceniodawcowPrzelewu;
+std::function<void(bool, int&)> HakZakladkiPrzelewow;
+std::function<bool(TrodzajBMPprzelewu, QImage&)> HakObrazkowPrzelewu;
+
+namespace {
+
+const char* const kSekcje[IleRodzajowPrzelewu] = {
+    "Nadruk_F_112",      "Nadruk_F_131",         "Nadruk_F_111",          "Skan_2KolorBmp",
+    "ELIXIR_zwykly",     "ELIXIR_Podatki",       "MultiCash_zwykly",      "MultiCash_podatki",
+    "VideoTel_zwykly",   "VideoTel_podatki",     "rp_Minibank24_zwykly",  "rp_Minibank24_podatki",
+    "rp_CitiDirect_zwykly", "rp_CitiDirect_podatki",
+};
+
+const char* const kKlucze[IleParametrowPrzelewu] = {
+    "StartDruk",     "FontRachNazwa", "FontRachWysok", "FontRachStyl",  "FontKwotyNazwa", "FontKwotyWysok",
+    "FontKwotyStyl", "FontInneNazwa", "FontInneWysok", "FontInneStyl",  "DuzymiLiterami", "KolorNaSzare",
+    "xy_Margines",   "StopDruk",      "StartExport",   "ExpDuzeLitery", "PolskieLitery",  "ExportFolder",
+    "PlikExtend",    "MaxLenNazwy",   "AkceptNazwa",   "StaryFormat",   "ParamSpec1",     "ParamSpec2",
+    "StopExport",    "xy_Odcinek",    "xy_KratkaZn",   "xy_OdbNazwa",   "xy_OdbNazCd",    "xy_OdbKonto",
+    "xy_OdbBank",    "xy_ZlcNazwa",   "xy_ZlcNazCd",   "xy_ZlcKonto",   "xy_ZlcBank",     "xy_Tytulem1",
+    "xy_Tytulem2",   "xy_WysKwoty",   "xy_DataZlec",   "xy_UStypId",    "xy_USident",     "xy_USokres",
+    "xy_USformu",    "xy_USdecyz",
+};
+
+const QString kUstawienia = QStringLiteral("Ustawienia");
+const QString kWybrany = QStringLiteral("WybranyPrzelew");
+const QString kZleceniodawcy = QStringLiteral("Zleceniodawcy");
+
+TpiszCzytIni DostepDoDokumentu()
+{
+    if (!HakDokumentuPrzelewow)
+        throw EMojeBledy(QStringLiteral("XNie opisano dostępu do parametrów technicznych przelewów"));
+    return HakDokumentuPrzelewow;
+}
+
+TpiszCzytIni DostepDoZleceniodawcow()
+{
+    if (!HakZleceniodawcowPrzelewu)
+        throw EMojeBledy(QStringLiteral("Brak opisu parametrów przelewów użytkownika"));
+    return HakZleceniodawcowPrzelewu;
+}
+
+} // namespace
+
+QString CzytajElementPrzelewu(const TdanePrzelewu& dane, int numer)
+{
+    if (numer >= 1 && numer <= 6)
+        return dane.StrOdbior.ElemSp[numer];
+    if (numer >= 7 && numer <= 12)
+        return dane.StrZlecaj.ElemSp[numer - 6];
+    if (numer >= 13 && numer <= IleElementowPrzelewu)
+        return dane.wlasne[numer - 12];
+    return QString();
+}
+
+void PiszElementPrzelewu(TdanePrzelewu& dane, int numer, const QString& tekst)
+{
+    if (numer >= 1 && numer <= 6)
+        dane.StrOdbior.ElemSp[numer] = tekst;
+    else if (numer >= 7 && numer <= 12)
+        dane.StrZlecaj.ElemSp[numer - 6] = tekst;
+    else if (numer >= 13 && numer <= IleElementowPrzelewu)
+        dane.wlasne[numer - 12] = tekst;
+}
+
+bool RodzajPapierowy(int rodzaj) { return rodzaj >= rp_Nadruk_F_112 && rodzaj <= rp_Skan_2Kolory; }
+bool RodzajPlikuBankowego(int rodzaj) { return rodzaj >= rp_ELIXIRzwykly && rodzaj <= rp_CitDIRpodatki; }
+bool RodzajElixir(int rodzaj) { return rodzaj == rp_ELIXIRzwykly || rodzaj == rp_ELIXIRpodatki; }
+bool RodzajPodatkowyPliku(int rodzaj) { return RodzajPlikuBankowego(rodzaj) && rodzaj % 2 == 1; }
+
+QString SekcjaRodzajuPrzelewu(int rodzaj)
+{
+    return rodzaj >= 0 && rodzaj < IleRodzajowPrzelewu ? QString::fromLatin1(kSekcje[rodzaj]) : QString();
+}
+
+QString KluczParametruPrzelewu(int parametr)
+{
+    return parametr >= 0 && parametr < IleParametrowPrzelewu ? QString::fromLatin1(kKlucze[parametr]) : QString();
+}
+
+// ---- the parameter document
+
+void CzytajParametryPrzelewow(int& wybrany, TparGrupyPrzel& param)
+{
+    TservisIni ini(DostepDoDokumentu(), false);
+    int w = 0;
+    ini.IOsk(kUstawienia, kWybrany, w, 0);
+    wybrany = std::clamp(w, 0, IleRodzajowPrzelewu - 1);
+    for (int r = 0; r < IleRodzajowPrzelewu; ++r)
+        for (int p = 0; p < IleParametrowPrzelewu; ++p)
+            ini.IOsk(SekcjaRodzajuPrzelewu(r), KluczParametruPrzelewu(p), param[r][p], QString());
+}
+
+void ZapiszParametryPrzelewow(int wybrany, const TparGrupyPrzel& param)
+{
+    wybrany = std::clamp(wybrany, 0, IleRodzajowPrzelewu - 1);
+    TservisIni ini(DostepDoDokumentu(), true);
+    ini.IOsk(kUstawienia, kWybrany, wybrany, 0);
+    // Markers and positions are never written: the positions come only with
+    // the document stored in the technical database.
+    const bool papier = RodzajPapierowy(wybrany);
+    const int od = papier ? pp_FontRachNazwa : pp_ExpDuzeLitery;
+    const int doP = papier ? pp_xy_Margines : pp_ParamSpec2;
+    for (int p = od; p <= doP; ++p) {
+        QString w = param[wybrany][p];
+        ini.IOsk(SekcjaRodzajuPrzelewu(wybrany), KluczParametruPrzelewu(p), w, QString());
+    }
+    ini.UpdateFile();
+}
+
+// ---- ordering-party descriptions
+
+void TprzelewFirmy::Czysc()
+{
+    for (auto& s : aFizle)
+        s.Czysc();
+}
+
+void TprzelewFirmy::Czytaj()
+{
+    Czysc();
+    TvirIni ini(DostepDoZleceniodawcow());
+    for (int v = 0; v < static_cast<int>(aFizle.size()); ++v) {
+        const QStringList czesci =
+            ini.ReadString(kZleceniodawcy, QStringLiteral("Zlec%1").arg(v), QString()).split(u';');
+        for (int e = 1; e <= 6 && e <= czesci.size(); ++e)
+            aFizle[static_cast<std::size_t>(v)].ElemSp[e] = czesci[e - 1];
+    }
+}
+
+void TprzelewFirmy::Zapisz() const
+{
+    TvirIni ini(DostepDoZleceniodawcow());
+    for (int v = 0; v < static_cast<int>(aFizle.size()); ++v) {
+        QString wartosc;
+        for (int e = 1; e <= 6; ++e)
+            wartosc += aFizle[static_cast<std::size_t>(v)].ElemSp[e] + u';';
+        ini.WriteString(kZleceniodawcy, QStringLiteral("Zlec%1").arg(v), wartosc);
+    }
+    ini.UpdateFile();
+}
+
+// ---- bookmark and pictures
+
+int CzytajOstatniPrzelew()
+{
+    int id = 0;
+    if (HakZakladkiPrzelewow)
+        HakZakladkiPrzelewow(false, id);
+    return id;
+}
+
+void ZapiszOstatniPrzelew(int id)
+{
+    if (HakZakladkiPrzelewow)
+        HakZakladkiPrzelewow(true, id);
+}
+
+bool ObrazekPrzelewu(TrodzajBMPprzelewu rodzaj, QImage& obraz)
+{
+    if (!HakObrazkowPrzelewu)
+        throw EMojeBledy(QStringLiteral("XNie opisano dostępu do obrazków przelewów"));
+    return HakObrazkowPrzelewu(rodzaj, obraz);
+}

@@ -1,0 +1,155 @@
+#pragma once
+// The vocabulary of bank transfers: one transfer with its two parties, the
+// ordering-party descriptions of a firm, the ways of emitting a transfer and
+// their print and export parameters, and where all of them are stored. The
+// storage is reached through hooks that the library's installer fills from
+// the database modules, so the records themselves stay free of the database.
+#include "framework/core/System.h"
+#include "framework/core/TablicaOd1.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+class QImage;
+
+// One party of a transfer: 1 name, 2 name continued (the address), 3 account,
+// 4 bank, 5 tax identifier type, 6 tax identifier (5 and 6: the ordering party
+// of a tax transfer only).
+struct TstronaPrzelewu {
+    TtablicaOd1<QString, 6> ElemSp;
+    void Czysc() { ElemSp = {}; }
+    bool operator==(const TstronaPrzelewu&) const = default;
+};
+
+// One transfer. wlasne: 1 and 2 title lines, 3 amount as typed ("1.234,50"),
+// 4 date "DD.MM.YYYY", 5 tax period, 6 tax form symbol, 7 obligation identifier.
+struct TdanePrzelewu {
+    TtablicaOd1<QString, 7> wlasne;
+    TstronaPrzelewu StrOdbior;
+    TstronaPrzelewu StrZlecaj;
+    void czysc() { *this = TdanePrzelewu{}; }
+    bool operator==(const TdanePrzelewu&) const = default;
+};
+
+// Every string of a transfer by one number: 1-6 the recipient, 7-12 the
+// ordering party, 13-19 wlasne. Outside 1..19 reading gives "" and writing
+// changes nothing.
+inline constexpr int IleElementowPrzelewu = 19;
+QString CzytajElementPrzelewu(const TdanePrzelewu& dane, int numer);
+void PiszElementPrzelewu(TdanePrzelewu& dane, int numer, const QString& tekst);
+
+// The five ordering-party descriptions of the open firm ("Opis 0" .. "Opis 4");
+// variant 0 goes into every new transfer.
+struct TprzelewFirmy {
+    std::array<TstronaPrzelewu, 5> aFizle;
+    void Czysc();
+    void Czytaj();
+    void Zapisz() const;
+};
+
+// The ways of emitting a transfer; the ordinal is stored.
+enum TrodzajPrzelewu : int {
+    rp_Nadruk_F_112,
+    rp_Nadruk_F_131,
+    rp_Nadruk_F_111,
+    rp_Skan_2Kolory,
+    rp_ELIXIRzwykly,
+    rp_ELIXIRpodatki,
+    rp_MultiCzwykly,
+    rp_MultiCpodatki,
+    rp_VideoTzwykly,
+    rp_VideoTpodatki,
+    rp_MinB24zwykly,
+    rp_MiniB4podatki,
+    rp_CitDIRzwykly,
+    rp_CitDIRpodatki,
+};
+inline constexpr int IleRodzajowPrzelewu = 14;
+
+bool RodzajPapierowy(int rodzaj);        // 0-3
+bool RodzajPlikuBankowego(int rodzaj);   // 4-13
+bool RodzajElixir(int rodzaj);           // 4, 5
+bool RodzajPodatkowyPliku(int rodzaj);   // 5, 7, 9, 11, 13
+// The INI section of a kind ("" outside 0..13).
+QString SekcjaRodzajuPrzelewu(int rodzaj);
+
+// The print and export parameters of one kind.
+enum TzbiorParPrzel : int {
+    pp_StartDruk,
+    pp_FontRachNazwa,
+    pp_FontRachWysok,
+    pp_FontRachBold,
+    pp_FontKwotyNazwa,
+    pp_FontKwotyWysok,
+    pp_FontKwotyBold,
+    pp_FontInneNazwa,
+    pp_FontInneWysok,
+    pp_FontInneBold,
+    pp_DuzymiLiterami,
+    pp_KolorNaSzare,
+    pp_xy_Margines,
+    pp_StopDruk,
+    pp_StartExport,
+    pp_ExpDuzeLitery,
+    pp_PolskieLitery,
+    pp_ExportFolder,
+    pp_PlikExtend,
+    pp_MaxLenNazwy,
+    pp_AkceptNazwa,
+    pp_StaryFormat,
+    pp_ParamSpec1,
+    pp_ParamSpec2,
+    pp_StopExport,
+    pp_xy_Odcinek,
+    pp_xy_KratkaZn,
+    pp_xy_OdbNazwa,
+    pp_xy_OdbNazCd,
+    pp_xy_OdbKonto,
+    pp_xy_OdbBank,
+    pp_xy_ZlcNazwa,
+    pp_xy_ZlcNazCd,
+    pp_xy_ZlcKonto,
+    pp_xy_ZlcBank,
+    pp_xy_Tytulem1,
+    pp_xy_Tytulem2,
+    pp_xy_WysKwoty,
+    pp_xy_DataZlec,
+    pp_xy_UStypId,
+    pp_xy_USident,
+    pp_xy_USokres,
+    pp_xy_USformu,
+    pp_xy_USdecyz,
+};
+inline constexpr int IleParametrowPrzelewu = 44;
+
+// The INI key of a parameter ("" outside 0..43).
+QString KluczParametruPrzelewu(int parametr);
+
+using TparamPrzelewu = std::array<QString, IleParametrowPrzelewu>;
+using TparGrupyPrzel = std::array<TparamPrzelewu, IleRodzajowPrzelewu>;
+
+// The whole parameter document: the chosen kind (clamped into 0..13) and the
+// parameters of every kind, a missing key giving "".
+void CzytajParametryPrzelewow(int& wybrany, TparGrupyPrzel& param);
+// Writes the chosen kind and that kind's own parameters (paper 1-12, bank
+// file 15-23) into the stored document; every other line stays as it was.
+void ZapiszParametryPrzelewow(int wybrany, const TparGrupyPrzel& param);
+
+// The bookmark of the transfers window: the transfer last shown, 0 for none.
+int CzytajOstatniPrzelew();
+void ZapiszOstatniPrzelew(int id);
+
+// A background picture of the drawn form.
+bool ObrazekPrzelewu(TrodzajBMPprzelewu rodzaj, QImage& obraz);
+
+// Where the records above are stored; filled by ZainstalujPrzelewow.
+// The parameter document as INI lines (the technical database).
+extern std::function<void(bool pisz, QStringList& lista)> HakDokumentuPrzelewow;
+// The ordering-party descriptions as INI lines (the firm record).
+extern std::function<void(bool pisz, QStringList& lista)> HakZleceniodawcowPrzelewu;
+// The bookmark (the firm record).
+extern std::function<void(bool pisz, int& id)> HakZakladkiPrzelewow;
+// The pictures of the drawn form (the technical database).
+extern std::function<bool(TrodzajBMPprzelewu rodzaj, QImage& obraz)> HakObrazkowPrzelewu;
