@@ -31,7 +31,7 @@ struct Firma : FirmaZWzoru {
     Firma()
     {
         FirmaBench().Parametry() = DomyslneParametryPlac();
-        WartosciFirmy = TwartosciFirmy{};
+        FirmaBench().Wartosci() = TwartosciFirmy{};
         OpisySkladnikow = {Premia()};
         Polaczenie* p = FirmaBench().Baza();
         p->RozpocznijTransakcje();
@@ -66,7 +66,7 @@ void BM_FiltrujListeKadramiISkladnikiem(benchmark::State& stan)
     TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaBench().Baza()};
     mk.ParametryOtwarciaKadr(3);
     mk.OtworzKadry(false);
-    TModulPlace mp{nullptr, TModPlacePrv::cel_Lista, FirmaBench().Baza(), &FirmaBench().Parametry()};
+    TModulPlace mp{nullptr, TModPlacePrv::cel_Lista, FirmaBench().Baza(), &FirmaBench().Parametry(), &FirmaBench().Wartosci()};
     mp.OtworzListePlac(f.idListy, false);
     TfiltrPK filtr;
     filtr.InicjujFiltr(&mk, &mp, 30);

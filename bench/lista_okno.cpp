@@ -27,7 +27,7 @@ struct Firma {
     Firma()
     {
         FirmaBench().Parametry() = DomyslneParametryPlac();
-        WartosciFirmy = TwartosciFirmy{};
+        FirmaBench().Wartosci() = TwartosciFirmy{};
         OpisySkladnikowKompletne = true;
         Tuzytkownik admin;
         admin.Admin = true;
@@ -43,7 +43,7 @@ struct Firma {
             R.TypPlacy = tp_Pensja;
             R.WarPlacyStaw = 3000 + i % 5000;
             R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
-            R.WYLICZ_REKORD(UstawFmwAktual, FirmaBench().Parametry());
+            R.WYLICZ_REKORD(UstawFmwAktual, FirmaBench().Parametry(), FirmaBench().Wartosci().JestPPK);
             DopiszWyplate(*p, idListy, R);
         }
         p->ZatwierdzTransakcje();

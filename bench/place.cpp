@@ -21,7 +21,7 @@ struct Firma : FirmaZWzoru {
     Firma()
     {
         FirmaBench().Parametry() = DomyslneParametryPlac();
-        WartosciFirmy = TwartosciFirmy{};
+        FirmaBench().Wartosci() = TwartosciFirmy{};
         OpisySkladnikowKompletne = true;
         Polaczenie* p = FirmaBench().Baza();
         p->RozpocznijTransakcje();
@@ -35,7 +35,7 @@ struct Firma : FirmaZWzoru {
             R.TypPlacy = tp_Pensja;
             R.WarPlacyStaw = 3000 + i % 5000;
             R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
-            R.WYLICZ_REKORD(UstawFmwAktual, FirmaBench().Parametry());
+            R.WYLICZ_REKORD(UstawFmwAktual, FirmaBench().Parametry(), FirmaBench().Wartosci().JestPPK);
             DopiszWyplate(*p, idListy, R);
         }
         p->ZatwierdzTransakcje();
@@ -59,7 +59,7 @@ void BM_OtworzListe(benchmark::State& stan)
                 stan.SkipWithError("niepełna podłoga");
         });
         b.Praca([&] {
-            TModulPlace m{nullptr, TModPlacePrv::cel_Lista, FirmaBench().Baza(), &FirmaBench().Parametry()};
+            TModulPlace m{nullptr, TModPlacePrv::cel_Lista, FirmaBench().Baza(), &FirmaBench().Parametry(), &FirmaBench().Wartosci()};
             m.OtworzListePlac(f.idListy, true);
             if (m.IleRekordow() != kWyplat || m.FMPstatus.MscListy != 3)
                 stan.SkipWithError("niepełna lista");
@@ -102,7 +102,7 @@ void PrzeliczSurowo(int idListy)
 void BM_PrzeliczIZapiszListe(benchmark::State& stan)
 {
     Firma& f = firma();
-    TModulPlace m{nullptr, TModPlacePrv::cel_Lista, FirmaBench().Baza(), &FirmaBench().Parametry()};
+    TModulPlace m{nullptr, TModPlacePrv::cel_Lista, FirmaBench().Baza(), &FirmaBench().Parametry(), &FirmaBench().Wartosci()};
     TpodlogaBiegu b;
     for (auto _ : stan) {
         b.Podloga(stan, [&] { PrzeliczSurowo(f.idListy); });

@@ -38,7 +38,7 @@ struct Firma {
         KopiujWzorDoFirmy(QStringLiteral("Bench"));
         FirmaBench().Otworz(QStringLiteral("Bench"));
         FirmaBench().Parametry() = DomyslneParametryPlac();
-        WartosciFirmy = TwartosciFirmy{};
+        FirmaBench().Wartosci() = TwartosciFirmy{};
         OpisySkladnikowKompletne = true;
         Polaczenie* p = FirmaBench().Baza();
         p->RozpocznijTransakcje();
@@ -58,7 +58,7 @@ struct Firma {
             R.TypPlacy = tp_Pensja;
             R.WarPlacyStaw = 3000 + i % 5000;
             R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
-            R.WYLICZ_REKORD(UstawFmwAktual, FirmaBench().Parametry());
+            R.WYLICZ_REKORD(UstawFmwAktual, FirmaBench().Parametry(), FirmaBench().Wartosci().JestPPK);
             DopiszWyplate(*p, idListy, R);
         }
         p->ZatwierdzTransakcje();
@@ -71,7 +71,7 @@ public:
     TModulPlace* M = nullptr;
     void PodlaczDane() override
     {
-        M = new TModulPlace(this, TModPlacePrv::cel_Lista, BazaFirmy(), &Firma().Parametry());
+        M = new TModulPlace(this, TModPlacePrv::cel_Lista, BazaFirmy(), &Firma().Parametry(), &Firma().Wartosci());
         exModulik = std::make_unique<TmodulPlanszyPlace>(*M, M->OpisyPol);
         exDaneSet = M->Place;
         exPanTytuly = new QLabel(this);

@@ -25,7 +25,7 @@ struct Lista10000 : FirmaZWzoru {
     Lista10000()
     {
         FirmaBench().Parametry() = DomyslneParametryPlac();
-        WartosciFirmy = TwartosciFirmy{};
+        FirmaBench().Wartosci() = TwartosciFirmy{};
         OpisySkladnikowKompletne = true;
         Tuzytkownik admin;
         admin.Admin = true;
@@ -41,7 +41,7 @@ struct Lista10000 : FirmaZWzoru {
             R.TypPlacy = tp_Pensja;
             R.WarPlacyStaw = 3000 + i % 5000;
             R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
-            R.WYLICZ_REKORD(UstawFmwAktual, FirmaBench().Parametry());
+            R.WYLICZ_REKORD(UstawFmwAktual, FirmaBench().Parametry(), FirmaBench().Wartosci().JestPPK);
             DopiszWyplate(p, idListy, R);
         }
         p.ZatwierdzTransakcje();

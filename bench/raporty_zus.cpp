@@ -69,15 +69,16 @@ public:
 
 void BM_PlikMiesiecznyZus(benchmark::State& stan)
 {
-    WartosciFirmy.F_NIP = QStringLiteral("5260250995");
-    WartosciFirmy.F_SKROTNAZ = QStringLiteral("FIRMA");
-    WartosciFirmy.Z_WYPADKOW = 1.67;
+    TwartosciFirmy firma;
+    firma.F_NIP = QStringLiteral("5260250995");
+    firma.F_SKROTNAZ = QStringLiteral("FIRMA");
+    firma.Z_WYPADKOW = 1.67;
     DzisTekst = QStringLiteral("10.02.2024");
     TzestawDuzy zestaw;
     QTemporaryDir kat;
     const QString plik = kat.filePath(QStringLiteral("20240101FIRMA.xml"));
     for (auto _ : stan) {
-        TzusRapXml b;
+        TzusRapXml b(firma);
         b.Inicjuj(zestaw, 1, plik, QStringLiteral("3"), 2024, 1, 1, true, true, true, 0, {});
         bool rca = true, rsa = true, rpa = false;
         b.TestujEksport(rca, rsa, rpa);

@@ -51,7 +51,7 @@ struct Firma : FirmaZWzoru {
         r.TypPlacy = tp_Pensja;
         r.WarPlacyStaw = 5000;
         r.WstawSchematPlacy13(TschematPlacowy{}, 1.67);
-        r.WYLICZ_REKORD(UstawFmwAktual, FirmaBench().Parametry());
+        r.WYLICZ_REKORD(UstawFmwAktual, FirmaBench().Parametry(), FirmaBench().Wartosci().JestPPK);
         netto = r.DoWyplaty;
         for (const Tgodnosc& g : osoby) {
             r.Godnosc.IDosoby = g.IDosoby;

@@ -3,7 +3,6 @@
 
 #include "domain/NazwyList.h"
 #include "domain/RekordPlac.h"
-#include "domain/WartosciFirmy.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -18,6 +17,9 @@ const TparametryPlac& ParametryStartowe()
     static const TparametryPlac p = DomyslneParametryPlac();
     return p;
 }
+
+// The firm takes part in PPK.
+constexpr bool FirmaPPK = true;
 
 TskladnikPlacy Dodatek(const char* symb, TmetodaSK met, double w, bool minus)
 {
@@ -94,7 +96,6 @@ long double Podloga(const std::vector<double>& brutto)
 void BM_Wylicz100000(benchmark::State& stan)
 {
     using Zegar = std::chrono::steady_clock;
-    WartosciFirmy.JestPPK = true;
     const std::vector<TrekordPlac> wzor = Wyplaty(1000);
     std::vector<double> brutto;
     for (const TrekordPlac& r : wzor)
@@ -115,7 +116,7 @@ void BM_Wylicz100000(benchmark::State& stan)
             stan.ResumeTiming();
             const auto start = Zegar::now();
             for (TrekordPlac& r : w)
-                r.WYLICZ_REKORD(UstawFmwAktual, ParametryStartowe());
+                r.WYLICZ_REKORD(UstawFmwAktual, ParametryStartowe(), FirmaPPK);
             liczenie += Zegar::now() - start;
             benchmark::DoNotOptimize(w.data());
         }
@@ -130,10 +131,9 @@ BENCHMARK(BM_Wylicz100000)->Unit(benchmark::kMillisecond);
 // List totals: 100 000 calculated payments added into one sum record.
 void BM_Dosumuj100000(benchmark::State& stan)
 {
-    WartosciFirmy.JestPPK = true;
     std::vector<TrekordPlac> w = Wyplaty(1000);
     for (TrekordPlac& r : w)
-        r.WYLICZ_REKORD(UstawFmwAktual, ParametryStartowe());
+        r.WYLICZ_REKORD(UstawFmwAktual, ParametryStartowe(), FirmaPPK);
     for (auto _ : stan) {
         TrekordPlac suma;
         for (int partia = 0; partia < 100; ++partia)

@@ -31,7 +31,7 @@ struct FirmaKartoteki : FirmaZWzoru {
     {
         FirmaBench().Parametry() = DomyslneParametryPlac();
         FirmaBench().Parametry().SchematyPlacowe[1] = SchematEtatBezPPK();
-        WartosciFirmy = TwartosciFirmy{};
+        FirmaBench().Wartosci() = TwartosciFirmy{};
         Polaczenie& p = *FirmaBench().Baza();
         p.RozpocznijTransakcje();
         std::vector<int> osoby;
@@ -54,7 +54,7 @@ struct FirmaKartoteki : FirmaZWzoru {
                 R.TypPlacy = tp_Pensja;
                 R.WarPlacyStaw = 3000 + (i * 7 + m) % 5000;
                 R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
-                R.WYLICZ_REKORD(UstawFmwAktual, FirmaBench().Parametry());
+                R.WYLICZ_REKORD(UstawFmwAktual, FirmaBench().Parametry(), FirmaBench().Wartosci().JestPPK);
                 DopiszWyplate(p, idListy, R);
             }
         }
@@ -115,7 +115,7 @@ void BM_ZbierzDaneZchor(benchmark::State& stan)
 {
     FirmaKartoteki& f = Firma();
     Polaczenie* baza = FirmaBench().Baza();
-    TModulPlace* mp = TModulPlace::CREATE_ZES(nullptr, baza, &FirmaBench().Parametry());
+    TModulPlace* mp = TModulPlace::CREATE_ZES(nullptr, baza, &FirmaBench().Parametry(), &FirmaBench().Wartosci());
     mp->OtworzZestawWarunkowo(f.kartoteka.IDZESTAWY);
     TModulKadry mk{nullptr, TModKadryPrv::tkCreate, baza};
     mk.ParametryOtwarciaKadr(3);

@@ -25,7 +25,7 @@ struct FirmaZestawu : FirmaZWzoru {
     FirmaZestawu()
     {
         FirmaBench().Parametry() = DomyslneParametryPlac();
-        WartosciFirmy = TwartosciFirmy{};
+        FirmaBench().Wartosci() = TwartosciFirmy{};
         OpisySkladnikowKompletne = true;
         Polaczenie& p = *FirmaBench().Baza();
         p.RozpocznijTransakcje();
@@ -43,7 +43,7 @@ struct FirmaZestawu : FirmaZWzoru {
                 R.TypPlacy = tp_Pensja;
                 R.WarPlacyStaw = 3000 + (i * 7 + l) % 5000;
                 R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
-                R.WYLICZ_REKORD(UstawFmwAktual, FirmaBench().Parametry());
+                R.WYLICZ_REKORD(UstawFmwAktual, FirmaBench().Parametry(), FirmaBench().Wartosci().JestPPK);
                 DopiszWyplate(p, idListy, R);
             }
         }

@@ -1,16 +1,16 @@
 #pragma once
 // The open firm as one value: its name, its database file, the connection on
-// it and that connection's description, and the calculation parameters its
-// payments are calculated by. The main window owns the firm the user opened
-// and hands it to every board and data module it creates; a data module is
-// given the firm's connection (and the payments module its parameters) and
-// never looks for them elsewhere.
+// it and that connection's description, the calculation parameters its
+// payments are calculated by and its description values. The main window owns
+// the firm the user opened and hands it to every board and data module it
+// creates; a data module is given the firm's connection (and the payments
+// module its parameters and values) and never looks for them elsewhere.
 //
-// The firm's description values and the logged-in user are still read through
-// their own units.
+// The logged-in user is still read through its own unit.
 #include "database/OpisPolaczenia.h"
 #include "database/dostep/Polaczenie.h"
 #include "domain/ParametryPlac.h"
+#include "domain/WartosciFirmy.h"
 
 #include <QString>
 
@@ -38,6 +38,10 @@ public:
     // closing a firm leave them as they are.
     TparametryPlac& Parametry() { return Fparametry; }
     const TparametryPlac& Parametry() const { return Fparametry; }
+    // The description values: read when the firm is opened and whenever its
+    // employer data are saved; opening and closing leave them as they are.
+    TwartosciFirmy& Wartosci() { return Fwartosci; }
+    const TwartosciFirmy& Wartosci() const { return Fwartosci; }
 
 private:
     QString Fnazwa;
@@ -45,6 +49,7 @@ private:
     Polaczenie Fbaza;
     TopisPolaczenia Fopis;
     TparametryPlac Fparametry = DomyslneParametryPlac();
+    TwartosciFirmy Fwartosci;
 };
 
 // The connection a data module is made on: a missing one is a fault of the

@@ -10,6 +10,7 @@
 #include "domain/RekordKadr.h"
 #include "domain/RekordPlac.h"
 #include "domain/TypyPlacy.h"
+#include "domain/WartosciFirmy.h"
 
 #include <QHash>
 #include <QString>
@@ -35,6 +36,8 @@ public:
     virtual TMPstatus StatusWyplat() const = 0;
     // The calculation parameters of the payments' firm.
     virtual const TparametryPlac& ParametryObliczen() const = 0;
+    // The description values of the payments' firm (its PPK switch, accident rate).
+    virtual const TwartosciFirmy& Wartosci() const = 0;
 };
 
 // The parameters a payroll window hands to its tools and reports. It borrows

@@ -27,11 +27,14 @@ QString TytulKarty(const char* tytul) { return QString::fromUtf8(tytul); }
 
 } // namespace
 
-TModulPlace::TModulPlace(QObject* Aowner, Tcel cel, Polaczenie* baza, const TparametryPlac* parametry)
-    : TModPlacePrv(Aowner, cel, baza), Fparametry(parametry)
+TModulPlace::TModulPlace(QObject* Aowner, Tcel cel, Polaczenie* baza, const TparametryPlac* parametry,
+                         const TwartosciFirmy* wartosci)
+    : TModPlacePrv(Aowner, cel, baza), Fparametry(parametry), Fwartosci(wartosci)
 {
     if (!Fparametry)
         throw EMojeBledy(QStringLiteral("Moduł danych \"Płace\" utworzono bez parametrów obliczeń firmy."));
+    if (!Fwartosci)
+        throw EMojeBledy(QStringLiteral("Moduł danych \"Płace\" utworzono bez danych firmy."));
     m_polaW = std::make_unique<TpolaWyplaty>(*Place);
     // After a refused post the clerk's own inputs stand on the row as read
     // again: the payment is recalculated from them before it is posted.
@@ -177,7 +180,7 @@ bool TModulPlace::Przelicz(bool cicho)
             anulowac = true;
         } else {
             try {
-                R.WYLICZ_REKORD(UstawFmwAktual, ParametryObliczen());
+                R.WYLICZ_REKORD(UstawFmwAktual, ParametryObliczen(), Wartosci().JestPPK);
                 const ZbiorDanych::PrzypisaniaPochodne pochodne(*Place);
                 Zapisz(R, cw_Piec, TrodzajZapisu::Kalkulacja);
                 policzono = true;
@@ -204,7 +207,7 @@ void TModulPlace::WydajPrzeliczony(TustawFmtKalk tryb, TrekordPlac& R)
         return;
     R = Czytaj(cw_Piec, tw_Kalk);
     if (R.ZNALEZIONO)
-        R.WYLICZ_REKORD(tryb, ParametryObliczen());
+        R.WYLICZ_REKORD(tryb, ParametryObliczen(), Wartosci().JestPPK);
 }
 
 void TModulPlace::PoZmianiePola(Pole& pole)
@@ -291,11 +294,11 @@ void TModulPlace::WydajSpisGodnosci(std::vector<Tgodnosc>& T)
 }
 
 void WydajPaczkeListy(int idListy, TpaczkaPlacowa& Paczka, TMPstatus& Status, Polaczenie* baza,
-                      const TparametryPlac& parametry)
+                      const TparametryPlac& parametry, const TwartosciFirmy& wartosci)
 {
     Paczka.Czysc();
     Status.Czysc();
-    std::unique_ptr<TModulPlace> m(new TModulPlace(QCoreApplication::instance(), TModPlacePrv::cel_Wolny, baza, &parametry));
+    std::unique_ptr<TModulPlace> m(new TModulPlace(QCoreApplication::instance(), TModPlacePrv::cel_Wolny, baza, &parametry, &wartosci));
     m->OtworzListePlac(idListy, false);
     Status = m->FMPstatus;
     m->SortujPoKolejno();

@@ -14,23 +14,26 @@
 
 class TModulPlace : public TModPlacePrv, public IzrodloWyplat {
 public:
-    // parametry: the firm's calculation parameters (borrowed); a module made
-    // without them is refused at once (EMojeBledy), as one without a connection.
-    TModulPlace(QObject* Aowner, Tcel cel, Polaczenie* baza, const TparametryPlac* parametry);
-    static TModulPlace* Create(QObject* o, Polaczenie* baza, const TparametryPlac* p)
+    // parametry, wartosci: the firm's calculation parameters and description
+    // values (borrowed); a module made without them is refused at once
+    // (EMojeBledy), as one without a connection.
+    TModulPlace(QObject* Aowner, Tcel cel, Polaczenie* baza, const TparametryPlac* parametry,
+                const TwartosciFirmy* wartosci);
+    static TModulPlace* Create(QObject* o, Polaczenie* baza, const TparametryPlac* p, const TwartosciFirmy* w)
     {
-        return new TModulPlace(o, cel_Wolny, baza, p);
+        return new TModulPlace(o, cel_Wolny, baza, p, w);
     }
-    static TModulPlace* CREATE_LIS(QObject* o, Polaczenie* baza, const TparametryPlac* p)
+    static TModulPlace* CREATE_LIS(QObject* o, Polaczenie* baza, const TparametryPlac* p, const TwartosciFirmy* w)
     {
-        return new TModulPlace(o, cel_Lista, baza, p);
+        return new TModulPlace(o, cel_Lista, baza, p, w);
     }
-    static TModulPlace* CREATE_ZES(QObject* o, Polaczenie* baza, const TparametryPlac* p)
+    static TModulPlace* CREATE_ZES(QObject* o, Polaczenie* baza, const TparametryPlac* p, const TwartosciFirmy* w)
     {
-        return new TModulPlace(o, cel_Zestaw, baza, p);
+        return new TModulPlace(o, cel_Zestaw, baza, p, w);
     }
     // The parameters the module calculates by.
     const TparametryPlac& ParametryObliczen() const override { return *Fparametry; }
+    const TwartosciFirmy& Wartosci() const override { return *Fwartosci; }
 
     bool FblokadaAK = false;
     TopisyPol OpisyPol;
@@ -95,6 +98,7 @@ public:
 private:
     std::unique_ptr<TpolaWyplaty> m_polaW;
     const TparametryPlac* Fparametry;
+    const TwartosciFirmy* Fwartosci;
     TrekordPlac Czytaj(unsigned czesci, unsigned tryb);
     void Notuj(TrekordPlac& R, unsigned czesci);
     // False when the edit step failed (read-only, closed).
@@ -103,7 +107,7 @@ private:
 };
 
 // The open payments of a list as complete records numbered in the query's own
-// order, through a module of its own on the firm's connection and calculation
-// parameters; Status says what was opened.
+// order, through a module of its own on the firm's connection, calculation
+// parameters and description values; Status says what was opened.
 void WydajPaczkeListy(int idListy, TpaczkaPlacowa& Paczka, TMPstatus& Status, Polaczenie* baza,
-                      const TparametryPlac& parametry);
+                      const TparametryPlac& parametry, const TwartosciFirmy& wartosci);

@@ -111,12 +111,12 @@ QString WydzialyZZapisu(QString t) { return t.replace(u';', QStringLiteral("\r\n
 
 void OgraniczNumerBanku(TwartosciFirmy& w) { w.B_NR_BANKU = qBound(1, w.B_NR_BANKU, 3); }
 
-void Serializuj(TsekcjeOpisu sekcje, bool pisz, bool zFormy)
+void Serializuj(TwartosciFirmy& wartosci, TsekcjeOpisu sekcje, bool pisz, bool zFormy)
 {
     WymagajZrodla();
     zFormy = zFormy && pisz;
     const auto wybrana = [&](int bit) { return sekcje == 0 || (sekcje & SekcjaOpisu(bit)) != 0; };
-    TwartosciFirmy w = WartosciFirmy;
+    TwartosciFirmy w = wartosci;
     TpolaOpisuFirmy pola = PolaOpisuFirmy;
     if (zFormy) {
         // Every key first: a missing one must not leave half the sections written.
@@ -161,7 +161,7 @@ void Serializuj(TsekcjeOpisu sekcje, bool pisz, bool zFormy)
         ini.setXbezZapisu(true); // reported once, by the caller
         throw;
     }
-    WartosciFirmy = w;
+    wartosci = w;
     PolaOpisuFirmy = std::move(pola);
 }
 
@@ -218,17 +218,17 @@ void RejestrujZrodloOpisuFirmy(TpiszCzytIni tekst, TlicznikUmow licznik, TbazaOp
     BazaOpisu = std::move(baza);
 }
 
-void CzytajOpisFirmy() { Serializuj(0, false, false); }
+void CzytajOpisFirmy(TwartosciFirmy& wartosci) { Serializuj(wartosci, 0, false, false); }
 
-void ZapiszOpisFirmyZFormy(TsekcjeOpisu sekcje)
+void ZapiszOpisFirmyZFormy(TwartosciFirmy& wartosci, TsekcjeOpisu sekcje)
 {
     Wymagaj(BiezacyUzytkownik.PrawoZapisuParam(true));
-    Serializuj(sekcje, true, true);
+    Serializuj(wartosci, sekcje, true, true);
 }
 
-void ZapiszSekcjeEksportu() { Serializuj(SekcjaOpisu(SekcjaEksportu), true, false); }
+void ZapiszSekcjeEksportu(TwartosciFirmy& wartosci) { Serializuj(wartosci, SekcjaOpisu(SekcjaEksportu), true, false); }
 
-int ZapiszNumeracjeUmow(TrodzajUmowy rodzaj, int numer)
+int ZapiszNumeracjeUmow(TwartosciFirmy& wartosci, TrodzajUmowy rodzaj, int numer)
 {
     WymagajZrodla();
     const bool zlecenie = rodzaj == TrodzajUmowy::Zlecenie;
@@ -242,11 +242,11 @@ int ZapiszNumeracjeUmow(TrodzajUmowy rodzaj, int numer)
         LicznikUmow(zlecenie, true, numer);
         transakcja.Zatwierdz();
     }
-    Serializuj(SekcjaOpisu(SekcjaNumeracji), false, false);
+    Serializuj(wartosci, SekcjaOpisu(SekcjaNumeracji), false, false);
     return numer;
 }
 
-bool ZarezerwujNumerUmowy(TrodzajUmowy rodzaj, int& numer)
+bool ZarezerwujNumerUmowy(TwartosciFirmy& wartosci, TrodzajUmowy rodzaj, int& numer)
 {
     WymagajZrodla();
     const bool zlecenie = rodzaj == TrodzajUmowy::Zlecenie;
@@ -263,11 +263,11 @@ bool ZarezerwujNumerUmowy(TrodzajUmowy rodzaj, int& numer)
             numer = zapisany + 1;
         }
     }
-    Serializuj(SekcjaOpisu(SekcjaNumeracji), false, false);
+    Serializuj(wartosci, SekcjaOpisu(SekcjaNumeracji), false, false);
     return wolny;
 }
 
-QString KatalogEksportuPPK()
+QString KatalogEksportuPPK(const TwartosciFirmy& wartosci)
 {
-    return WartosciFirmy.I_EXPORT_PPK.trimmed().isEmpty() ? WartosciFirmy.Z_EXPORT_KEDU : WartosciFirmy.I_EXPORT_PPK;
+    return wartosci.I_EXPORT_PPK.trimmed().isEmpty() ? wartosci.Z_EXPORT_KEDU : wartosci.I_EXPORT_PPK;
 }

@@ -11,6 +11,7 @@
 #include "framework/core/VirIni.h"
 
 class Polaczenie;
+struct TwartosciFirmy;
 
 #include <QString>
 #include <QStringList>
@@ -59,22 +60,24 @@ using TbazaOpisuFirmy = std::function<Polaczenie*()>;
 // Set by the firm data module while it lives (empty functions remove it).
 void RejestrujZrodloOpisuFirmy(TpiszCzytIni tekst, TlicznikUmow licznik, TbazaOpisuFirmy baza);
 
+// wartosci: the open firm's description values (Tfirma::Wartosci()), read
+// again with every call that writes or rereads a section.
 // Every section into the firm values and the field table.
-void CzytajOpisFirmy();
+void CzytajOpisFirmy(TwartosciFirmy& wartosci);
 // The chosen sections from the field table into the firm record. Every key
 // of them must be in the field table, else nothing is written.
-void ZapiszOpisFirmyZFormy(TsekcjeOpisu sekcje);
+void ZapiszOpisFirmyZFormy(TwartosciFirmy& wartosci, TsekcjeOpisu sekcje);
 // Section 10 from the firm values.
-void ZapiszSekcjeEksportu();
+void ZapiszSekcjeEksportu(TwartosciFirmy& wartosci);
 // Takes a contract number of a kind: numer, or the next one after the stored
 // counter when another workstation has meanwhile taken numer or a later one.
 // The counter is read and raised to it in one write transaction, then section
 // 12 is read again; returns the number taken. A failed store raises and
 // changes nothing.
-int ZapiszNumeracjeUmow(TrodzajUmowy rodzaj, int numer);
+int ZapiszNumeracjeUmow(TwartosciFirmy& wartosci, TrodzajUmowy rodzaj, int numer);
 // Stores numer as the counter of a kind only when no workstation has taken it
 // or a later one: read and written in one write transaction. False, with
 // numer the next free number and nothing written, when it was taken.
-bool ZarezerwujNumerUmowy(TrodzajUmowy rodzaj, int& numer);
+bool ZarezerwujNumerUmowy(TwartosciFirmy& wartosci, TrodzajUmowy rodzaj, int& numer);
 // I_EXPORT_PPK, or Z_EXPORT_KEDU when that is blank.
-QString KatalogEksportuPPK();
+QString KatalogEksportuPPK(const TwartosciFirmy& wartosci);

@@ -185,20 +185,20 @@ const QString NaglowekOpcji = QStringLiteral("XNa planszy \"Opcje eksportu danyc
 
 } // namespace
 
-QString KatalogPit(bool zFirma, const QString& plikFirmy)
+QString KatalogPit(const TwartosciFirmy& wartosci, bool zFirma, const QString& plikFirmy)
 {
     if (Ustawienia.DowolneKatPit)
-        return WartosciFirmy.U_EXPORT_PIT.trimmed();
+        return wartosci.U_EXPORT_PIT.trimmed();
     const QString wspolny = Ustawienia.WspolnyKatPit.trimmed();
     if (!zFirma || wspolny.isEmpty())
         return wspolny;
     return QDir(wspolny).filePath(QStringLiteral("FIRMY/") + NazwaFirmyPit(plikFirmy));
 }
 
-void SprawdzKatalogPit(const QString& plikFirmy)
+void SprawdzKatalogPit(const TwartosciFirmy& wartosci, const QString& plikFirmy)
 {
     if (Ustawienia.DowolneKatPit) {
-        const QString k = KatalogPit(true, plikFirmy);
+        const QString k = KatalogPit(wartosci, true, plikFirmy);
         WymagajKomunikat(!k.isEmpty() && QFileInfo(k).isDir(),
                          NaglowekOpcji
                              + QStringLiteral("\"Dowolny katalog dla każdej firmy - NIEZALECANE\".||W danych tej firmy "
@@ -212,7 +212,7 @@ void SprawdzKatalogPit(const QString& plikFirmy)
                      NaglowekOpcji + wybrano
                          + QStringLiteral("ale nie wybrano wspólnego katalogu.|Otwórz ponownie planszę, wybierz "
                                           "wspólny katalog i utwórz|w nim podkatalogi dla firm"));
-    WymagajKomunikat(QFileInfo(KatalogPit(true, plikFirmy)).isDir(),
+    WymagajKomunikat(QFileInfo(KatalogPit(wartosci, true, plikFirmy)).isDir(),
                      NaglowekOpcji + wybrano
                          + QStringLiteral("ale nie utworzono podkatalogu dla tej firmy.|Otwórz ponownie planszę i "
                                           "utwórz podkatalogi dla firm."));
@@ -293,10 +293,10 @@ bool ListaPrzedData(bool sprawdzaj, const TrekordPlac& plac, bool pomin, double 
 
 // ---------------------------------------------------------------- tax transfer
 
-TprzelewPodatku PrzelewDoUrzedu(const QString& tytul, const QString& symbolFormy, int rok, int miesiac)
+TprzelewPodatku PrzelewDoUrzedu(const TwartosciFirmy& f, const QString& tytul, const QString& symbolFormy, int rok,
+                                int miesiac)
 {
     TprzelewPodatku p;
-    const TwartosciFirmy& f = WartosciFirmy;
     p.Tytul = tytul;
     p.Data = DzisTekst;
     p.OkresPodatku = QStringLiteral("%1M%2").arg(rok % 100, 2, 10, QLatin1Char('0')).arg(miesiac, 2, 10, QLatin1Char('0'));

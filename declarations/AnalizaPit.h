@@ -12,6 +12,7 @@
 
 class QObject;
 struct TrekordPlac;
+struct TwartosciFirmy;
 
 // At least one grosz: compared in hundredths of a grosz, so that float noise
 // of a subtraction does not count and 0,009 stays below.
@@ -37,9 +38,9 @@ bool PonadLimitUlgiXX(int rok, double& nadwyzka, double przychod);
 // The folder of the firm whose database file is plikFirmy: its own export
 // folder with "any folder per firm", else the common folder, with zFirma
 // followed by FIRMY/<the firm file's name>.
-QString KatalogPit(bool zFirma, const QString& plikFirmy);
+QString KatalogPit(const TwartosciFirmy& wartosci, bool zFirma, const QString& plikFirmy);
 // Aborts with its message when the folder of the chosen organisation is missing.
-void SprawdzKatalogPit(const QString& plikFirmy);
+void SprawdzKatalogPit(const TwartosciFirmy& wartosci, const QString& plikFirmy);
 // A missing folder with its parents; counted in wszystkie, and in utworzone
 // when made now. Aborts when it cannot be made.
 void UtworzKatalogPit(const QString& katalog, int& wszystkie, int& utworzone, bool liczFirme);
@@ -68,4 +69,5 @@ struct TprzelewPodatku {
     QString KontoOdbiorcy;
     QString BankOdbiorcy;
 };
-TprzelewPodatku PrzelewDoUrzedu(const QString& tytul, const QString& symbolFormy, int rok, int miesiac);
+TprzelewPodatku PrzelewDoUrzedu(const TwartosciFirmy& wartosci, const QString& tytul, const QString& symbolFormy, int rok,
+                                int miesiac);

@@ -211,19 +211,19 @@ QString TdanePit::SpecNip(const QString& tekst)
 
 void TdanePit::Skreslaj(const QString& SymbRubr, int Lkreski) { Pozycja(SymbRubr, QString(Lkreski, Kreska)); }
 
-void TdanePit::Firma_NrNip(int NrRubr) { Rubryka(NrRubr, SpecNip(WartosciFirmy.F_NIP)); }
+void TdanePit::Firma_NrNip(int NrRubr) { Rubryka(NrRubr, SpecNip((*Ffirma).F_NIP)); }
 
-void TdanePit::Firma_Nazwa(int NrRubr) { Rubryka(NrRubr, WartosciFirmy.F_NAZFIRMY); }
+void TdanePit::Firma_Nazwa(int NrRubr) { Rubryka(NrRubr, (*Ffirma).F_NAZFIRMY); }
 
 void TdanePit::Firma_Urzad(int NrRubr)
 {
-    const TwartosciFirmy& f = WartosciFirmy;
+    const TwartosciFirmy& f = (*Ffirma);
     Rubryka(NrRubr, f.U_NAZWA + u' ' + f.U_ULICA + u' ' + f.U_DOM);
 }
 
 void TdanePit::Firma_DaneIdentyfik(int NrRubr)
 {
-    const TwartosciFirmy& f = WartosciFirmy;
+    const TwartosciFirmy& f = (*Ffirma);
     Kwadrat(NrRubr, 2, f.F_OSOBAFIZ ? 2 : 1);
     if (f.F_OSOBAFIZ)
         Rubryka(NrRubr + 1, QString(f.O_NAZWISKO + u' ' + f.O_IMIE + QStringLiteral("   ") + f.O_URODZONY).trimmed());
@@ -233,7 +233,7 @@ void TdanePit::Firma_DaneIdentyfik(int NrRubr)
 
 void TdanePit::Firma_DaneIdent3rubr(int NrRubr)
 {
-    const TwartosciFirmy& f = WartosciFirmy;
+    const TwartosciFirmy& f = (*Ffirma);
     Kwadrat(NrRubr, 2, f.F_OSOBAFIZ ? 2 : 1);
     Rubryka(NrRubr + 1, f.F_OSOBAFIZ ? QString() : f.F_NAZFIRMY.trimmed());
     Rubryka(NrRubr + 2, f.F_OSOBAFIZ ? QString(f.O_NAZWISKO + u' ' + f.O_IMIE + QStringLiteral("   ") + f.O_URODZONY)
@@ -249,7 +249,7 @@ void TdanePit::Adres9(int NrRubr, const QString (&adres)[9])
 
 void TdanePit::Firma_AdresSiedziby(int NrRubr)
 {
-    const TwartosciFirmy& f = WartosciFirmy;
+    const TwartosciFirmy& f = (*Ffirma);
     if (f.F_OSOBAFIZ) {
         const QString a[9] = {f.M_KRAJ, f.M_WOJEWODZ, f.M_POWIAT, f.M_GMINA_DZ, f.M_ULICA,
                               f.M_DOM,  f.M_MIESZK,   f.M_MIASTO, f.M_KOD};
@@ -263,14 +263,14 @@ void TdanePit::Firma_AdresSiedziby(int NrRubr)
 
 void TdanePit::Firma_Oswiadczenie(int NrRubr)
 {
-    Rubryka(NrRubr, WartosciFirmy.F_WYPIMIE);
-    Kolejna(WartosciFirmy.F_WYPNAZW);
+    Rubryka(NrRubr, (*Ffirma).F_WYPIMIE);
+    Kolejna((*Ffirma).F_WYPNAZW);
     Kolejna(SpecData(DzisTekst));
 }
 
 void TdanePit::Firma_ImieNazStano(int NrRubr)
 {
-    const TwartosciFirmy& f = WartosciFirmy;
+    const TwartosciFirmy& f = (*Ffirma);
     Rubryka(NrRubr, f.F_WYPIMIE + u' ' + f.F_WYPNAZW + QStringLiteral("  ") + f.F_WYPSTAN);
 }
 

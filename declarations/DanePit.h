@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+struct TwartosciFirmy;
+
 class TspisRubryk {
 public:
     TspisRubryk() = default;
@@ -63,7 +65,7 @@ QString RozstrzelCyfry(const QString& tekst);
 
 class TdanePit : public TspisRubryk {
 public:
-    TdanePit() { Wyzeruj(); }
+    explicit TdanePit(const TwartosciFirmy& firma) : Ffirma(&firma) { Wyzeruj(); }
 
     TrekordKadr RkadrPit;
     TrekordSkarb RskarbPit;
@@ -127,6 +129,8 @@ public:
     void Spec_KolumnyIFT(int NrRubr, const TwierszPit& WP, double proc);
 
 private:
+    const TwartosciFirmy* Ffirma; // the open firm's description values
+
     void Adres9(int NrRubr, const QString (&adres)[9]);
     void PiecKolumn(int NrRubr, bool Kuzysk, double przychod, double koszty, bool DochZwo, double podatek);
 };

@@ -13,7 +13,9 @@
 void ZainstalujDeklaracji()
 {
     // The windows of this library fill their main-window hooks here.
-    HakPpkKadry = [](QWidget* plansza, const TparamKadry& param) { StartPpkKadry(plansza, param); };
+    HakPpkKadry = [](QWidget* plansza, const TparamKadry& param, const TwartosciFirmy& wartosci) {
+        StartPpkKadry(plansza, param, wartosci);
+    };
 
     // The payout checks of a payroll list and their report window.
     ThakiBledowPit& pit = HakiBledowPit();
@@ -24,9 +26,11 @@ void ZainstalujDeklaracji()
     };
     pit.SpisBledow = []() -> std::unique_ptr<IspisBledowPit> { return std::make_unique<TspisErrPit>(); };
 
-    HakZgloszeniaZus = [](QWidget* plansza, TModulKadry& MK) { StartZgloszeniaZus(plansza, MK); };
+    HakZgloszeniaZus = [](QWidget* plansza, TModulKadry& MK, TwartosciFirmy& wartosci) {
+        StartZgloszeniaZus(plansza, MK, wartosci);
+    };
     // The board's filter, or the HR dataset filtered by other means.
-    HakUmowyRud = [](T_matkaPlansz& plansza, TModulKadry& MK) {
-        StartUmowyRud(&plansza, plansza.AktualnieFiltr || (MK.Kadry && MK.Kadry->Filtrowany()), MK);
+    HakUmowyRud = [](T_matkaPlansz& plansza, TModulKadry& MK, const TwartosciFirmy& wartosci) {
+        StartUmowyRud(&plansza, plansza.AktualnieFiltr || (MK.Kadry && MK.Kadry->Filtrowany()), MK, wartosci);
     };
 }

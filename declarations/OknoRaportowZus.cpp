@@ -373,7 +373,7 @@ void TOknoRaportowZus::Eksportuj()
 
 int TOknoRaportowZus::Wykonaj() { return WykonajZodpowiedzia(this, QStringLiteral("raporty ZUS"), BtnEksport, BtnZamknij); }
 
-void StartRaportyZus(const TparamPlace& ParPlace)
+void StartRaportyZus(const TparamPlace& ParPlace, TwartosciFirmy& wartosci)
 {
     auto* mp = dynamic_cast<TModulPlace*>(ParPlace.MP);
     if (!mp || !ParPlace.MK)
@@ -402,7 +402,7 @@ void StartRaportyZus(const TparamPlace& ParPlace)
             mp->SkoczDoZnacznika();
         }
     };
-    TzusRaporty raporty(zrodlo, rok, msc, std::move(osoby), UslugiRaportowZusProgramu(okno->Wstrzymanie(zestaw)));
+    TzusRaporty raporty(zrodlo, wartosci, rok, msc, std::move(osoby), UslugiRaportowZusProgramu(okno->Wstrzymanie(zestaw)));
     okno->Polacz(&raporty);
     okno->Wykonaj();
     okno->Polacz(nullptr);

@@ -69,4 +69,4 @@ private:
 
 // Opens the window for the payments the parameters' window has open: the set's
 // last period, its persons, a modal run, then the window goes.
-void StartRaportyZus(const TparamPlace& ParPlace);
+void StartRaportyZus(const TparamPlace& ParPlace, TwartosciFirmy& wartosci);

@@ -102,7 +102,7 @@ void TUmowyRud::Eksportuj()
 
 int TUmowyRud::Wykonaj() { return WykonajZodpowiedzia(this, QStringLiteral("umowy RUD"), BtnEksport, BtnZamknij); }
 
-void StartUmowyRud(QWidget* wlasciciel, bool filtr, TModulKadry& ModKad)
+void StartUmowyRud(QWidget* wlasciciel, bool filtr, TModulKadry& ModKad, const TwartosciFirmy& wartosci)
 {
     if (!filtr) {
         Komunikat(QStringLiteral("XNie wybrano filtrem osób - wykonawców umów o dzieło.||Przed wywołaniem tej "
@@ -111,7 +111,7 @@ void StartUmowyRud(QWidget* wlasciciel, bool filtr, TModulKadry& ModKad)
                                  "\"Filtr\" i z menu wybierz:|        Filtruj wg. pola: \"Pole do filtra\""));
         return;
     }
-    const QString folder = Przytnij(WartosciFirmy.Z_EXPORT_KEDU);
+    const QString folder = Przytnij(wartosci.Z_EXPORT_KEDU);
     const QFileInfo fi(folder);
     if (folder.isEmpty() || !fi.isAbsolute() || !fi.isDir() || !fi.isWritable()) {
         Komunikat(QStringLiteral("XNa planszy \"Dane i parametry firmy\" nie wpisano katalogu dla eksportu danych "

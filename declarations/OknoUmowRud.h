@@ -10,6 +10,7 @@ class QCheckBox;
 class QPushButton;
 class TjustGrid;
 class TModulKadry;
+struct TwartosciFirmy;
 
 class TUmowyRud : public QDialog {
     Q_OBJECT
@@ -33,4 +34,4 @@ private:
 };
 
 // The HR board's action over its filtered persons (filtr: the board's filter is on).
-void StartUmowyRud(QWidget* wlasciciel, bool filtr, TModulKadry& ModKad);
+void StartUmowyRud(QWidget* wlasciciel, bool filtr, TModulKadry& ModKad, const TwartosciFirmy& wartosci);

@@ -325,7 +325,7 @@ void TzusZglosz::Eksportuj()
 
 int TzusZglosz::Wykonaj() { return WykonajZodpowiedzia(this, QStringLiteral("zgłoszenia ZUS"), BtnEksport, BtnZamknij); }
 
-void StartZgloszeniaZus(QWidget* wlasciciel, TModulKadry& ModKad)
+void StartZgloszeniaZus(QWidget* wlasciciel, TModulKadry& ModKad, TwartosciFirmy& wartosci)
 {
     TkadryModulu kadry(ModKad);
     std::unique_ptr<TzusZglosz> okno(new TzusZglosz(wlasciciel));
@@ -345,7 +345,7 @@ void StartZgloszeniaZus(QWidget* wlasciciel, TModulKadry& ModKad)
     TzusZglosz* o = okno.get();
     u.DaneWygasniecia = [o](TrekordKadr& r) { return DaneWygasnieciaZwua(o, r); };
     u.Krok = [o] { o->DlgCzekaj->AutoPosuw(); };
-    TzusZgloszenia zgloszenia(kadry, std::move(u));
+    TzusZgloszenia zgloszenia(kadry, wartosci, std::move(u));
     okno->Polacz(&zgloszenia);
     okno->Wykonaj();
     okno->Polacz(nullptr);

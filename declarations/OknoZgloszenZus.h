@@ -64,4 +64,4 @@ const QString& KodyPodstawyPrawnejZus();
 bool DaneWygasnieciaZwua(QWidget* wlasciciel, TrekordKadr& R);
 
 // The HR board's action: the window over the board's persons, run modally.
-void StartZgloszeniaZus(QWidget* wlasciciel, TModulKadry& ModKad);
+void StartZgloszeniaZus(QWidget* wlasciciel, TModulKadry& ModKad, TwartosciFirmy& wartosci);

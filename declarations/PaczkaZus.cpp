@@ -1,6 +1,5 @@
 #include "declarations/PaczkaZus.h"
 
-#include "domain/WartosciFirmy.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/DaneProgramu.h"
 #include "framework/core/Daty.h"
@@ -69,7 +68,7 @@ const TwersjaKedu& WersjaKedu(const QString& nazwa)
     throw EMojeBledy(QStringLiteral("Nieznana wersja formatu KEDU: %1").arg(nazwa));
 }
 
-TpaczkaZus::TpaczkaZus(const TwersjaKedu& wersja) : Fwersja(wersja) {}
+TpaczkaZus::TpaczkaZus(const TwartosciFirmy& firma, const TwersjaKedu& wersja) : Ffirma(firma), Fwersja(wersja) {}
 
 // ---------------------------------------------------------------- frame
 
@@ -318,7 +317,7 @@ QString TpaczkaZus::KodTytulu6(const QString& tytul, const QString& tytulKadr)
 
 void TpaczkaZus::uni_daneIdentPlatnika_t_DIPL()
 {
-    const TwartosciFirmy& f = WartosciFirmy;
+    const TwartosciFirmy& f = Ffirma;
     const QString nip = DajNipa(f.F_NIP);
     const QString regon = DajRegon(f.F_REGON);
     const QString pesel = DajPesel(f.O_PESEL);
@@ -463,7 +462,7 @@ void TpaczkaZus::DRA_CalyRaport(double FunPra, double FunGwSw, double FunEmPo, i
     uni_daneIdentPlatnika_t_DIPL();
     StopSekcji(2);
     StartSekcji(3);
-    pFlo_(3, 5, 2, WartosciFirmy.Z_WYPADKOW);
+    pFlo_(3, 5, 2, Ffirma.Z_WYPADKOW);
     StopSekcji(3);
     if (FunPra + FunGwSw > 0) {
         StartSekcji(7);

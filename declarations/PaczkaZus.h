@@ -5,6 +5,7 @@
 // QtCore only: it is driven headless by the report builders.
 #include "domain/RekordKadr.h"
 #include "domain/RekordPlac.h"
+#include "domain/WartosciFirmy.h"
 #include "framework/core/ExpoXML.h"
 
 #include <QString>
@@ -32,7 +33,8 @@ class TpaczkaZus : public TexpoXML {
 public:
     enum TnazDokZus { ZUSDRA, ZUSRCA, ZUSRSA, ZUSRPA, ZUSZUA, ZUSZZA, ZUSZIUA, ZUSZCNA, ZUSZWUA, ZUSZSWA };
 
-    explicit TpaczkaZus(const TwersjaKedu& wersja = WersjaKeduAktualna());
+    // firma: the payer's description values (borrowed).
+    explicit TpaczkaZus(const TwartosciFirmy& firma, const TwersjaKedu& wersja = WersjaKeduAktualna());
 
     const TwersjaKedu& Wersja() const { return Fwersja; }
 
@@ -138,6 +140,7 @@ public:
     static int RokZswa(TDataSeryjna data);
 
 private:
+    const TwartosciFirmy& Ffirma;
     const TwersjaKedu& Fwersja;
     // Where the writer is, for the message of a value that does not fit.
     QString FdokBiez;

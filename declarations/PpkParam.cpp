@@ -377,7 +377,7 @@ void TppkParam::KrokCofnij()
 void TppkParam::WYKONAJ_PROCES_PPK()
 {
     TparPPK& p = ParPPK();
-    const QString katalog = Przytnij(KatalogEksportuPPK());
+    const QString katalog = Przytnij(KatalogEksportuPPK(*p.Fwartosci));
     WymagajKomunikat(!katalog.isEmpty(), QStringLiteral("XW danych firmy brak katalogu do eksportu/importu plików PPK"));
     const QFileInfo k(katalog);
     WymagajKomunikat(k.isDir() && k.isReadable() && k.isWritable(),
@@ -470,7 +470,7 @@ QString NazwaPlikuPPK(const QString& slowo)
 
 bool PokazPpkParam(QWidget* wlasciciel, bool trybKadr)
 {
-    if (!WartosciFirmy.I_JEST_PPK) {
+    if (!ParPPK().Fwartosci->I_JEST_PPK) {
         Komunikat(QStringLiteral("Firma nie bierze udziału w PPK"));
         Przerwij();
     }
@@ -478,10 +478,11 @@ bool PokazPpkParam(QWidget* wlasciciel, bool trybKadr)
     return okno.exec() == QDialog::Accepted;
 }
 
-void StartPpkKadry(QWidget* okno, const TparamKadry& param)
+void StartPpkKadry(QWidget* okno, const TparamKadry& param, const TwartosciFirmy& wartosci)
 {
     TparPPK& p = ParPPK();
     p.czysc();
+    p.Fwartosci = &wartosci;
     p.FParKadry = param;
     if (param.MK)
         param.MK->RkadryStandard(p.FRKosoby);
@@ -493,5 +494,6 @@ void StartPpkPlace(const TparamPlace& param)
     TparPPK& p = ParPPK();
     p.czysc();
     p.FparPlace = param;
+    p.Fwartosci = &param.MP->Wartosci();
     PokazPpkParam(param.Forma, false);
 }

@@ -8,6 +8,7 @@
 
 struct TparamKadry;
 struct TparamPlace;
+struct TwartosciFirmy;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -72,5 +73,5 @@ private:
 QString NazwaPlikuPPK(const QString& slowo);
 // The firm takes no part in PPK: the message and the silent abort.
 bool PokazPpkParam(QWidget* wlasciciel, bool trybKadr);
-void StartPpkKadry(QWidget* okno, const TparamKadry& param);
+void StartPpkKadry(QWidget* okno, const TparamKadry& param, const TwartosciFirmy& wartosci);
 void StartPpkPlace(const TparamPlace& param);

@@ -13,7 +13,10 @@
 #include <QStringList>
 #include <vector>
 
+struct TwartosciFirmy;
+
 struct TparPPK {
+    const TwartosciFirmy* Fwartosci = nullptr; // the open firm's description values
     TparamKadry FParKadry;
     TparamPlace FparPlace;
     QString Fkatalog; // ends with the separator

@@ -19,7 +19,7 @@ void TzusRapXml::Inicjuj(TzrodloRaportowZus& zrodlo, int NumerSesji, const QStri
     FC_PUSTE = PUSTE;
     FinnyRokRPA = InnyRokRPA;
     FosobyNaRPA = OsobyNaRPA;
-    FpakaZus = std::make_unique<TpaczkaZus>(Fwersja);
+    FpakaZus = std::make_unique<TpaczkaZus>(Ffirma, Fwersja);
     FC_PYTANO = false;
     FC_ZGODA = true;
 

@@ -30,7 +30,11 @@ enum TprocesZus { cc_RCA, pp_RPA, ss_RSA, dd_DRA };
 
 class TzusRapXml {
 public:
-    explicit TzusRapXml(const TwersjaKedu& wersja = WersjaKeduAktualna()) : Fwersja(wersja) {}
+    // firma: the payer's description values (borrowed).
+    explicit TzusRapXml(const TwartosciFirmy& firma, const TwersjaKedu& wersja = WersjaKeduAktualna())
+        : Ffirma(firma), Fwersja(wersja)
+    {
+    }
 
     void Inicjuj(TzrodloRaportowZus& zrodlo, int NumerSesji, const QString& pathExport, const QString& terminZus,
                  int rok, int msc, int nrRaportu, bool OSOBNO, bool PUSTE, bool jestRSA, int InnyRokRPA,
@@ -43,6 +47,7 @@ public:
     const TpaczkaZus* Paczka() const { return FpakaZus.get(); }
 
 private:
+    const TwartosciFirmy& Ffirma;
     const TwersjaKedu& Fwersja;
     int FnrSesjiExp = 0;
     QString FpathExport;

@@ -2,7 +2,6 @@
 
 #include "database/OpisFirmy.h"
 #include "database/PlikiProgramu.h"
-#include "domain/WartosciFirmy.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/Daty.h"
 #include "framework/core/DialogiPlikow.h"
@@ -93,12 +92,13 @@ bool ZgodaNaZastapienieZus(const QString& folder, const QString& nazwaPliku)
                            0);
 }
 
-void ZapamietajKatalogZus(const QString& folder, bool zawsze, const std::function<bool()>& prawoZmianyFirmy)
+void ZapamietajKatalogZus(TwartosciFirmy& wartosci, const QString& folder, bool zawsze,
+                          const std::function<bool()>& prawoZmianyFirmy)
 {
-    if (zawsze && folder != BezUkosnika(Przytnij(WartosciFirmy.Z_EXPORT_KEDU))) {
+    if (zawsze && folder != BezUkosnika(Przytnij(wartosci.Z_EXPORT_KEDU))) {
         if (prawoZmianyFirmy && prawoZmianyFirmy()) {
-            WartosciFirmy.Z_EXPORT_KEDU = folder;
-            ZapiszSekcjeEksportu();
+            wartosci.Z_EXPORT_KEDU = folder;
+            ZapiszSekcjeEksportu(wartosci);
         } else {
             Komunikat(QStringLiteral("!Brak uprawnień do zmiany danych firmy: katalogu eksportu nie zapisano "
                                      "w danych firmy.|Eksport będzie kontynuowany."));
@@ -119,12 +119,12 @@ const std::vector<TterminZus>& TerminyZus()
     return t;
 }
 
-TzusRaporty::TzusRaporty(TzrodloRaportowZus& zestaw, int rokZestawu, int mscZestawu,
+TzusRaporty::TzusRaporty(TzrodloRaportowZus& zestaw, TwartosciFirmy& wartosci, int rokZestawu, int mscZestawu,
                          std::vector<Tgodnosc> osobyZestawu, TuslugiRaportowZus uslugi)
-    : Fzestaw(zestaw), FrokZes(rokZestawu), FmscZes(mscZestawu), FosobyZes(std::move(osobyZestawu)),
+    : Fzestaw(zestaw), Fwartosci(wartosci), FrokZes(rokZestawu), FmscZes(mscZestawu), FosobyZes(std::move(osobyZestawu)),
       Fuslugi(std::move(uslugi))
 {
-    Katalog = Przytnij(WartosciFirmy.Z_EXPORT_KEDU);
+    Katalog = Przytnij(Fwartosci.Z_EXPORT_KEDU);
     DataDok = DzisTekst;
     Rok = rokZestawu;
     Msc = mscZestawu;
@@ -220,7 +220,7 @@ bool TzusRaporty::Eksport()
     if (!Sprawdz(folder))
         return false;
     DzisTekst = DataDok;
-    ZapamietajKatalogZus(folder, ZawszeKatalog, Fuslugi.PrawoZmianyFirmy);
+    ZapamietajKatalogZus(Fwartosci, folder, ZawszeKatalog, Fuslugi.PrawoZmianyFirmy);
     // Stored before the file is written: a failed export uses up its number too.
     if (Fuslugi.ZapiszNumerSesjiZus)
         Fuslugi.ZapiszNumerSesjiZus(Sesja);
@@ -252,7 +252,7 @@ bool TzusRaporty::Przebieg(const QString& folder)
             if (OsobyRPA[i])
                 osobyRPA.push_back(FosobyZes[i]);
     const auto& wersje = WersjeKedu();
-    TzusRapXml b(wersje[static_cast<size_t>(std::clamp(Format, 0, static_cast<int>(wersje.size()) - 1))]);
+    TzusRapXml b(Fwartosci, wersje[static_cast<size_t>(std::clamp(Format, 0, static_cast<int>(wersje.size()) - 1))]);
     struct Koniec {
         TzusRapXml& b;
         ~Koniec() { b.Koniec(); }

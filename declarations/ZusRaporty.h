@@ -33,7 +33,8 @@ bool SprawdzNazweWlasnaZus(const QString& nazwa);
 // An existing file of that name is replaced only when the user agrees.
 bool ZgodaNaZastapienieZus(const QString& folder, const QString& nazwaPliku);
 // "Zawsze używaj tego katalogu": the folder goes into the firm's data only with the right to change them.
-void ZapamietajKatalogZus(const QString& folder, bool zawsze, const std::function<bool()>& prawoZmianyFirmy);
+void ZapamietajKatalogZus(TwartosciFirmy& wartosci, const QString& folder, bool zawsze,
+                          const std::function<bool()>& prawoZmianyFirmy);
 
 // The deadline codes the "..." of "Termin przesłania raportów:" offers.
 struct TterminZus {
@@ -44,8 +45,10 @@ const std::vector<TterminZus>& TerminyZus();
 
 class TzusRaporty {
 public:
-    TzusRaporty(TzrodloRaportowZus& zestaw, int rokZestawu, int mscZestawu, std::vector<Tgodnosc> osobyZestawu,
-                TuslugiRaportowZus uslugi);
+    // wartosci: the open firm's description values; the export folder chosen
+    // for good is written into them and stored.
+    TzusRaporty(TzrodloRaportowZus& zestaw, TwartosciFirmy& wartosci, int rokZestawu, int mscZestawu,
+                std::vector<Tgodnosc> osobyZestawu, TuslugiRaportowZus uslugi);
 
     // ---- Page "Parametry" ----
     bool RCA = false, RSA = false, DRA = false, RPA = false;
@@ -80,6 +83,7 @@ public:
 
 private:
     TzrodloRaportowZus& Fzestaw;
+    TwartosciFirmy& Fwartosci;
     int FrokZes;
     int FmscZes;
     std::vector<Tgodnosc> FosobyZes;

@@ -345,7 +345,7 @@ void TZusRoczny::Naglowek()
     };
     FED->UstawFontek(gruby);
     FED->WierszLewo(QStringLiteral(" Dane płatnika"));
-    const TwartosciFirmy& f = WartosciFirmy;
+    const TwartosciFirmy& f = Fparam.MP->Wartosci();
     wiersz(QStringLiteral("Nazwa skrócona:"), f.F_SKROTNAZ);
     wiersz(QStringLiteral("Numer NIP:"), f.F_NIP);
     wiersz(QStringLiteral("Numer REGON:"), f.F_REGON);

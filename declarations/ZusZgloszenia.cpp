@@ -16,11 +16,11 @@ constexpr int MaksDokumentow = 999;
 
 } // namespace
 
-int TzusZgloXML::WYKONAJ(const TwersjaKedu& wersja, TzrodloZgloszenZus& kadry, const TuslugiZgloszenZus& uslugi,
-                         int NumerSesji, const QString& PathExp, const std::vector<Tgodnosc>& Wykaz,
-                         TrodzajZgloszenia NumDokum, int Nr1szyZSWA, bool StaryNipTak)
+int TzusZgloXML::WYKONAJ(const TwartosciFirmy& wartosci, const TwersjaKedu& wersja, TzrodloZgloszenZus& kadry,
+                         const TuslugiZgloszenZus& uslugi, int NumerSesji, const QString& PathExp,
+                         const std::vector<Tgodnosc>& Wykaz, TrodzajZgloszenia NumDokum, int Nr1szyZSWA, bool StaryNipTak)
 {
-    TpaczkaZus x(wersja);
+    TpaczkaZus x(wartosci, wersja);
     x.Start_Export_Zgloszen(NumerSesji);
     int i = 0;
     for (const Tgodnosc& g : Wykaz) {
@@ -53,10 +53,10 @@ int TzusZgloXML::WYKONAJ(const TwersjaKedu& wersja, TzrodloZgloszenZus& kadry, c
     return i;
 }
 
-TzusZgloszenia::TzusZgloszenia(TzrodloZgloszenZus& kadry, TuslugiZgloszenZus uslugi)
-    : Fkadry(kadry), Fuslugi(std::move(uslugi))
+TzusZgloszenia::TzusZgloszenia(TzrodloZgloszenZus& kadry, TwartosciFirmy& wartosci, TuslugiZgloszenZus uslugi)
+    : Fkadry(kadry), Fwartosci(wartosci), Fuslugi(std::move(uslugi))
 {
-    Katalog = Przytnij(WartosciFirmy.Z_EXPORT_KEDU);
+    Katalog = Przytnij(Fwartosci.Z_EXPORT_KEDU);
     DataDok = DzisTekst;
     const QDate dzis = QDate::currentDate();
     Rok = dzis.year();
@@ -144,7 +144,7 @@ bool TzusZgloszenia::Eksport()
         return false;
     const int n = static_cast<int>(wykaz.size());
     DzisTekst = DataDok;
-    ZapamietajKatalogZus(folder, ZawszeKatalog, Fuslugi.PrawoZmianyFirmy);
+    ZapamietajKatalogZus(Fwartosci, folder, ZawszeKatalog, Fuslugi.PrawoZmianyFirmy);
     // Stored before the file is written: a failed export uses up its numbers too.
     if (Rodzaj == zg_ZSWA && Fuslugi.ZapiszNumerDokZswa)
         Fuslugi.ZapiszNumerDokZswa(PierwszyZswa + n - 1);
@@ -173,7 +173,7 @@ bool TzusZgloszenia::Eksport()
         const auto& wersje = WersjeKedu();
         const TwersjaKedu& wersja =
             wersje[static_cast<size_t>(std::clamp(Format, 0, static_cast<int>(wersje.size()) - 1))];
-        TzusZgloXML().WYKONAJ(wersja, Fkadry, Fuslugi, Sesja, Plik, wykaz, Rodzaj, PierwszyZswa, staryNip);
+        TzusZgloXML().WYKONAJ(Fwartosci, wersja, Fkadry, Fuslugi, Sesja, Plik, wykaz, Rodzaj, PierwszyZswa, staryNip);
     } catch (...) {
         przywroc();
         throw;

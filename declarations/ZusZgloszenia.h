@@ -38,14 +38,14 @@ enum TrodzajZgloszenia { zg_ZUA, zg_ZZA, zg_ZIUA, zg_ZCNA, zg_ZWUA, zg_ZSWA };
 class TzusZgloXML {
 public:
     // The number of documents written; the file is saved as UTF-8 with a byte-order mark.
-    int WYKONAJ(const TwersjaKedu& wersja, TzrodloZgloszenZus& kadry, const TuslugiZgloszenZus& uslugi,
-                int NumerSesji, const QString& PathExp, const std::vector<Tgodnosc>& Wykaz, TrodzajZgloszenia NumDokum,
-                int Nr1szyZSWA, bool StaryNipTak);
+    int WYKONAJ(const TwartosciFirmy& wartosci, const TwersjaKedu& wersja, TzrodloZgloszenZus& kadry,
+                const TuslugiZgloszenZus& uslugi, int NumerSesji, const QString& PathExp,
+                const std::vector<Tgodnosc>& Wykaz, TrodzajZgloszenia NumDokum, int Nr1szyZSWA, bool StaryNipTak);
 };
 
 class TzusZgloszenia {
 public:
-    TzusZgloszenia(TzrodloZgloszenZus& kadry, TuslugiZgloszenZus uslugi);
+    TzusZgloszenia(TzrodloZgloszenZus& kadry, TwartosciFirmy& wartosci, TuslugiZgloszenZus uslugi);
 
     TrodzajZgloszenia Rodzaj = zg_ZUA;
     int Format = 0; // row of NazwyFormatow()
@@ -72,6 +72,7 @@ public:
 
 private:
     TzrodloZgloszenZus& Fkadry;
+    TwartosciFirmy& Fwartosci;
     TuslugiZgloszenZus Fuslugi;
     std::vector<Tgodnosc> Fosoby;
 

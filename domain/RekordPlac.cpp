@@ -2,7 +2,6 @@
 
 #include "domain/HarmonogramCP.h"
 #include "domain/NazwyList.h"
-#include "domain/WartosciFirmy.h"
 #include "framework/core/Zaokraglanie.h"
 
 #include <algorithm>
@@ -419,7 +418,7 @@ void TrekordPlac::CzyscInneZus12() { CzyscGrupy(cz_InneZus12); }
 
 void TrekordPlac::CzyscUstawneWyplata() { CzyscGrupy(cz_Wyplata); }
 
-void TrekordPlac::CzyscStareDane(const TopcjeLisCzyscStare& opcje)
+void TrekordPlac::CzyscStareDane(const TopcjeLisCzyscStare& opcje, bool firmaPPK)
 {
     if (Scal_SKSW)
         return;
@@ -444,7 +443,7 @@ void TrekordPlac::CzyscStareDane(const TopcjeLisCzyscStare& opcje)
     if (opcje.Lcs_TabSwia)
         for (int i = 1; i <= IleAbsencUzytych(); ++i)
             CzyscSwiadcz(i);
-    if (FirmaUczestniczyPPK() && RodzPPK != 0) {
+    if (firmaPPK && RodzPPK != 0) {
         if (opcje.Lcs_PPKpdsZak == 0 || opcje.Lcs_PPKpdsOso == 0) {
             RodzPPK = 0;
         } else {

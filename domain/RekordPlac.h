@@ -276,7 +276,8 @@ struct TrekordPlac {
     void CzyscUstawneOgolne(bool Normalne, bool InnyZus, bool reszta);
     void CzyscInneZus12();
     void CzyscUstawneWyplata();
-    void CzyscStareDane(const TopcjeLisCzyscStare& opcje);
+    // firmaPPK: the firm takes part in PPK.
+    void CzyscStareDane(const TopcjeLisCzyscStare& opcje, bool firmaPPK);
     // Empties the fields of the given clearing groups (TgrupaCzyszczenia bits).
     void CzyscGrupy(unsigned grupy);
 
@@ -300,12 +301,13 @@ struct TrekordPlac {
     // Chooses the variant by the format and computes in place. A January-June
     // 2022 payment edited with UstawFmwAktual is refused: the message is shown
     // and the silent abort raised, the record left as it was. P: the
-    // calculation parameters of the payment's firm, handed by the caller.
-    void WYLICZ_REKORD(TustawFmtKalk UstawFmw, const TparametryPlac& P);
-    void WYLICZ_REK_ZERO(const TparametryPlac& P);
-    void WYLICZ_REK_DRUGI(const TparametryPlac& P);
+    // calculation parameters of the payment's firm, handed by the caller;
+    // firmaPPK: that firm takes part in PPK (its description's switch).
+    void WYLICZ_REKORD(TustawFmtKalk UstawFmw, const TparametryPlac& P, bool firmaPPK);
+    void WYLICZ_REK_ZERO(const TparametryPlac& P, bool firmaPPK);
+    void WYLICZ_REK_DRUGI(const TparametryPlac& P, bool firmaPPK);
     void Licz_Ubezp_ZUS(double Pspole, double Pzdrow, double Pfprac, double PfgwSw, double PfemPo);
-    void Licz_Skladki_PPK(double& ppk_FP);
+    void Licz_Skladki_PPK(double& ppk_FP, bool firmaPPK);
     void PODAT_PRZYCH_ZDR();
     void SugerujParamXXXstare();
     void UstawRodzKuzysk2021(const TparametryPlac& P);
@@ -317,5 +319,5 @@ struct TrekordPlac {
     double OdpisNfzWartosc(double odp775) const;
 
 private:
-    void WYLICZ_WSPOLNIE(bool zero, const TparametryPlac& P);
+    void WYLICZ_WSPOLNIE(bool zero, const TparametryPlac& P, bool firmaPPK);
 };

@@ -1,7 +1,5 @@
 #include "domain/WartosciFirmy.h"
 
-TwartosciFirmy WartosciFirmy;
-
 const std::vector<TopisWartFirmy>& OpisyWartosciFirmy()
 {
     static const std::vector<TopisWartFirmy> opisy{
@@ -155,8 +153,6 @@ const TopisWartFirmy* OpisWartosciFirmy(int numer)
     return nullptr;
 }
 
-void CzyscWartosciFirmy() { WartosciFirmy = TwartosciFirmy{}; }
-
 void UstawWybranyBank(TwartosciFirmy& w)
 {
     switch (w.B_NR_BANKU) {
@@ -180,5 +176,3 @@ void UstawWybranyBank(TwartosciFirmy& w)
 }
 
 void UstawPrzelacznikPPK(TwartosciFirmy& w) { w.JestPPK = w.I_JEST_PPK; }
-
-bool FirmaUczestniczyPPK() { return WartosciFirmy.JestPPK; }

@@ -1,7 +1,8 @@
 #pragma once
-// The open firm's description values: one process-wide value per key of the
-// firm description text, filled when a firm is opened or its employer data
-// are saved, and the PPK switch the calculations read.
+// A firm's description values: one value per key of the firm description
+// text, and the PPK switch the calculations are given. The open firm holds
+// its own (Tfirma::Wartosci()), filled when it is opened or its employer data
+// are saved.
 #include <QString>
 #include <variant>
 #include <vector>
@@ -152,8 +153,6 @@ struct TwartosciFirmy {
     bool JestPPK = false;
 };
 
-extern TwartosciFirmy WartosciFirmy;
-
 using TpoleWartFirmy = std::variant<QString TwartosciFirmy::*, bool TwartosciFirmy::*, int TwartosciFirmy::*,
                                     double TwartosciFirmy::*>;
 
@@ -172,11 +171,7 @@ const std::vector<TopisWartFirmy>& OpisyWartosciFirmy();
 const TopisWartFirmy* OpisWartosciFirmy(const QString& klucz);
 const TopisWartFirmy* OpisWartosciFirmy(int numer);
 
-// Empties every value (no firm open).
-void CzyscWartosciFirmy();
 // Chosen bank and account from B_NR_BANKU (1..3; anything else chooses none).
 void UstawWybranyBank(TwartosciFirmy& w);
 // The PPK switch follows I_JEST_PPK; called whenever section 10 is read or written.
 void UstawPrzelacznikPPK(TwartosciFirmy& w);
-// The firm takes part in PPK (read by the calculations).
-bool FirmaUczestniczyPPK();

@@ -4,7 +4,6 @@
 #include "domain/PakLiczSk.h"
 #include "domain/RekordPlac.h"
 
-#include "domain/WartosciFirmy.h"
 #include "framework/core/Komunikaty.h"
 #include "framework/core/Zaokraglanie.h"
 
@@ -161,7 +160,7 @@ double PrzychodPozaZdrowotna(const TskladnikiListy& sl, double ppkFirmy)
 
 // ---- format choice ----
 
-void TrekordPlac::WYLICZ_REKORD(TustawFmtKalk UstawFmw, const TparametryPlac& P)
+void TrekordPlac::WYLICZ_REKORD(TustawFmtKalk UstawFmw, const TparametryPlac& P, bool firmaPPK)
 {
     auto resetA = [this] {
         NformatWyp = FormatWypZero;
@@ -191,7 +190,7 @@ void TrekordPlac::WYLICZ_REKORD(TustawFmtKalk UstawFmw, const TparametryPlac& P)
     switch (UstawFmw) {
     case UstawFmwREF0:
         resetB();
-        WYLICZ_REK_ZERO(P);
+        WYLICZ_REK_ZERO(P, firmaPPK);
         return;
     case UstawFmwAktual: {
         const int format = DobryFormatWyp(NformatWyp);
@@ -209,7 +208,7 @@ void TrekordPlac::WYLICZ_REKORD(TustawFmtKalk UstawFmw, const TparametryPlac& P)
             if (listaDo2021)
                 WartosciOkresuListy(*this, rm, P);
             resetA();
-            WYLICZ_REK_ZERO(P);
+            WYLICZ_REK_ZERO(P, firmaPPK);
             return;
         }
         // Today's rules would be wrong for a list of January-June 2022.
@@ -218,21 +217,21 @@ void TrekordPlac::WYLICZ_REKORD(TustawFmtKalk UstawFmw, const TparametryPlac& P)
         resetC();
         if (rm > 0)
             WartosciOkresuListy(*this, rm, P);
-        WYLICZ_REK_DRUGI(P);
+        WYLICZ_REK_DRUGI(P, firmaPPK);
         return;
     }
     case UstawFmwDRUGI:
     case UstawFmwOstatn:
     default:
         resetC();
-        WYLICZ_REK_DRUGI(P);
+        WYLICZ_REK_DRUGI(P, firmaPPK);
         return;
     }
 }
 
-void TrekordPlac::WYLICZ_REK_ZERO(const TparametryPlac& P) { WYLICZ_WSPOLNIE(true, P); }
+void TrekordPlac::WYLICZ_REK_ZERO(const TparametryPlac& P, bool firmaPPK) { WYLICZ_WSPOLNIE(true, P, firmaPPK); }
 
-void TrekordPlac::WYLICZ_REK_DRUGI(const TparametryPlac& P) { WYLICZ_WSPOLNIE(false, P); }
+void TrekordPlac::WYLICZ_REK_DRUGI(const TparametryPlac& P, bool firmaPPK) { WYLICZ_WSPOLNIE(false, P, firmaPPK); }
 
 // ---- the tax chain and the 2021 parameters ----
 // Written once for the payment and for the light working copy of the 2021
@@ -427,9 +426,9 @@ void TrekordPlac::Licz_Ubezp_ZUS(double Pspole, double Pzdrow, double Pfprac, do
     Ubezpiecze = u;
 }
 
-void TrekordPlac::Licz_Skladki_PPK(double& ppk_FP)
+void TrekordPlac::Licz_Skladki_PPK(double& ppk_FP, bool firmaPPK)
 {
-    if (!FirmaUczestniczyPPK() || RodzPPK != 1) {
+    if (!firmaPPK || RodzPPK != 1) {
         RodzPPK = 0;
         PrcPPKpdsFir = PrcPPKpdsPan = PrcPPKdodFir = PrcPPKdodPan = 0;
         WarPPKpdsFir = WarPPKpdsPan = WarPPKdodFir = WarPPKdodPan = 0;
@@ -532,11 +531,11 @@ void LiczSkladnikiStandardowe(TrekordPlac& r, TPakLiczSk& pak)
 
 // Bases, PPK and contributions; returns the employer's PPK counted as
 // income.
-double LiczSkladkiIPPK(TrekordPlac& r, const TPakLiczSk& pak)
+double LiczSkladkiIPPK(TrekordPlac& r, const TPakLiczSk& pak, bool firmaPPK)
 {
     r.PodSpolecz = D(static_cast<Extended>(r.Wynagrodz) + pak.poSpolec);
     double fp = 0;
-    r.Licz_Skladki_PPK(fp);
+    r.Licz_Skladki_PPK(fp, firmaPPK);
     const Extended W = r.Wynagrodz;
     r.Licz_Ubezp_ZUS(r.PodSpolecz, D(W + pak.poZdrowo), D(W + pak.poFpracy), D(W + pak.poFGwaSw),
                      D(W + pak.poFemPom));
@@ -719,7 +718,7 @@ void ZakonczWyplate(TrekordPlac& r, TPakLiczSk& pak)
 
 } // namespace
 
-void TrekordPlac::WYLICZ_WSPOLNIE(bool zero, const TparametryPlac& P)
+void TrekordPlac::WYLICZ_WSPOLNIE(bool zero, const TparametryPlac& P, bool firmaPPK)
 {
     const bool inna = UzgodnijZnaczniki(*this, zero);
     LiczWynagrodzenieZasadnicze(*this);
@@ -728,7 +727,7 @@ void TrekordPlac::WYLICZ_WSPOLNIE(bool zero, const TparametryPlac& P)
         CzyscTytUbezp();
     TPakLiczSk pak;
     LiczSkladnikiStandardowe(*this, pak);
-    const double fp = LiczSkladkiIPPK(*this, pak);
+    const double fp = LiczSkladkiIPPK(*this, pak, firmaPPK);
     const Extended zwolnionyDodatek = UstalPrzychody(*this, pak, fp, zero);
     ZaokraglijParametryWpisane(*this, zero);
     const double odp = zero ? OdpisNfz775() : 0.0;

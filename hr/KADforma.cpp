@@ -1,5 +1,6 @@
 #include "hr/KADforma.h"
 
+#include "database/Firma.h"
 #include "database/ModulCzas.h"
 #include "database/ModulKadry.h"
 #include "database/Transakcja.h"
@@ -15,7 +16,6 @@
 #include "domain/ParametryPlac.h"
 #include "domain/TypyPlacy.h"
 #include "domain/Uzytkownik.h"
-#include "domain/WartosciFirmy.h"
 #include "framework/core/Daty.h"
 #include "framework/core/Identyfikatory.h"
 #include "framework/core/Kolory.h"
@@ -757,7 +757,7 @@ void TKADforma::UstawKonteksty()
     ustaw(7, zTytulem(kWojewodztwa), 0, 8, kSzerokoscEdycji, 10);
     ustaw(8, zTytulem("M  Miasto|W  Wieś"), 1, 8, 0, 10);
     QString dzialy = kPusta + QLatin1Char('\n') + TekstDodajPozycje();
-    for (const QString& d : PodzielLinie(WartosciFirmy.W_WYDZIALY))
+    for (const QString& d : PodzielLinie(Firma().Wartosci().W_WYDZIALY))
         dzialy += QLatin1Char('\n') + d;
     ustaw(9, dzialy, 0, 8, 0, 10);
     ustaw(10, zTytulem("Grupa"), 0, 8, 0, 10);

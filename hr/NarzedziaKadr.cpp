@@ -125,7 +125,7 @@ void DokumentyZusKadr(TKADforma& p)
     p.ZapiszZmianyLubPrzerwij();
     if (!HakZgloszeniaZus)
         return p.NiedostepnaAkcjaKadr(QStringLiteral("AkcjaKadryDokZus"));
-    HakZgloszeniaZus(&p, *p.MK);
+    HakZgloszeniaZus(&p, *p.MK, p.Firma().Wartosci());
 }
 
 void UmowyRudKadr(TKADforma& p)
@@ -133,7 +133,7 @@ void UmowyRudKadr(TKADforma& p)
     p.ZapiszZmianyLubPrzerwij();
     if (!HakUmowyRud)
         return p.NiedostepnaAkcjaKadr(QStringLiteral("AkcjaKadryDokRUD"));
-    HakUmowyRud(p, *p.MK);
+    HakUmowyRud(p, *p.MK, p.Firma().Wartosci());
 }
 
 void DokumentyPpkKadr(TKADforma& p)
@@ -141,5 +141,5 @@ void DokumentyPpkKadr(TKADforma& p)
     p.ZapiszZmianyLubPrzerwij();
     if (!HakPpkKadry)
         return p.NiedostepnaAkcjaKadr(QStringLiteral("AkcjaKadryDokPPK"));
-    HakPpkKadry(&p, p.ParamKadry());
+    HakPpkKadry(&p, p.ParamKadry(), p.Firma().Wartosci());
 }

@@ -6,7 +6,6 @@
 #include "domain/NazwyList.h"
 #include "domain/TypyPlacy.h"
 #include "domain/Uzytkownik.h"
-#include "domain/WartosciFirmy.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/FormatyPL.h"
 #include "framework/core/Komunikaty.h"
@@ -110,9 +109,9 @@ void ZapomnijParametryUmowy()
 }
 
 TklzParamUmowy::TklzParamUmowy(QWidget* wlasciciel, const TopisDokumentu& opis, bool zListy, bool prawoZapisu,
-                               const TparametryPlac& parametry)
+                               const TparametryPlac& parametry, TwartosciFirmy& wartosci)
     : QDialog(wlasciciel), ToLista(zListy), ToZlecenie(opis.ToUmowZlec()), BlokujLicz(zListy),
-      FprawoZapisu(prawoZapisu), Fopis(opis), Fparametry(parametry)
+      FprawoZapisu(prawoZapisu), Fopis(opis), Fparametry(parametry), Fwartosci(wartosci)
 {
     setObjectName(QStringLiteral("klzParamUmowy"));
     UstawTematPomocy(this, zListy ? 5640 : 4620);
@@ -381,8 +380,8 @@ void TklzParamUmowy::BudujSymbol() { EdySymbol->setText(Symbol(sNumUmowy, EdyNum
 void TklzParamUmowy::Przygotuj()
 {
     setWindowTitle(ToZlecenie ? QStringLiteral("Parametry umowy zlecenia") : QStringLiteral("Parametry umowy o dzieło"));
-    sNumUmowy = ToZlecenie ? WartosciFirmy.N_FORMAT_UZ : WartosciFirmy.N_FORMAT_UD;
-    const int licznik = ToZlecenie ? WartosciFirmy.N_NUMER_UZ : WartosciFirmy.N_NUMER_UD;
+    sNumUmowy = ToZlecenie ? Fwartosci.N_FORMAT_UZ : Fwartosci.N_FORMAT_UD;
+    const int licznik = ToZlecenie ? Fwartosci.N_NUMER_UZ : Fwartosci.N_NUMER_UD;
     EdyNumer->setText(QString::number(licznik + 1));
     BudujSymbol();
     if (!OstatniaData.isEmpty())
@@ -469,7 +468,7 @@ void TklzParamUmowy::Przelicz()
         R.PrcUzysk = 0;
         R.WarUzysk = 0;
     }
-    R.WYLICZ_REKORD(UstawFmwAktual, Fparametry);
+    R.WYLICZ_REKORD(UstawFmwAktual, Fparametry, Fwartosci.JestPPK);
     Pokaz();
 }
 
@@ -527,7 +526,7 @@ void TklzParamUmowy::Zatwierdz(bool naEkran)
         // Read and stored under one write lock: a number another workstation
         // took meanwhile is not given twice.
         int numer = EdyNumer->text().toInt();
-        if (!ZarezerwujNumerUmowy(ToZlecenie ? TrodzajUmowy::Zlecenie : TrodzajUmowy::Dzielo, numer)) {
+        if (!ZarezerwujNumerUmowy(Fwartosci, ToZlecenie ? TrodzajUmowy::Zlecenie : TrodzajUmowy::Dzielo, numer)) {
             EdyNumer->setText(QString::number(numer));
             KomunikatOkna(this, QStringLiteral("!Ten numer umowy został w międzyczasie zajęty|na innym stanowisku."
                                                "||Proponowany następny wolny numer:  ") +
@@ -677,10 +676,10 @@ bool TklzParamUmowy::WypelnijSzablon(QStringList& szablon)
 
 void PokazParametryUmowyKadr(QWidget* wlasciciel, bool ulgaXX, bool innaUlga, bool& naEkran, int& wybor,
                              QStringList& szablon, const TopisDokumentu& opis, bool osobaPPK,
-                             const TparametryPlac& parametry)
+                             const TparametryPlac& parametry, TwartosciFirmy& wartosci)
 {
-    TklzParamUmowy d(wlasciciel, opis, false, BiezacyUzytkownik.PrawoZapisuKadr(false), parametry);
-    d.cbRodzPPK->setEnabled(osobaPPK && WartosciFirmy.I_JEST_PPK);
+    TklzParamUmowy d(wlasciciel, opis, false, BiezacyUzytkownik.PrawoZapisuKadr(false), parametry, wartosci);
+    d.cbRodzPPK->setEnabled(osobaPPK && wartosci.I_JEST_PPK);
     d.cbZwolnPod->setEnabled(d.ToZlecenie && (ulgaXX || innaUlga));
     d.RekPlac.Czysc();
     d.Przygotuj();
@@ -693,9 +692,10 @@ void PokazParametryUmowyKadr(QWidget* wlasciciel, bool ulgaXX, bool innaUlga, bo
 }
 
 bool PokazParametryUmowyListy(QWidget* wlasciciel, const TopisDokumentu& opis, QStringList& szablon, bool& naEkran,
-                              int& wybor, const TrekordPlac& R, const TparametryPlac& parametry)
+                              int& wybor, const TrekordPlac& R, const TparametryPlac& parametry,
+                              TwartosciFirmy& wartosci)
 {
-    TklzParamUmowy d(wlasciciel, opis, true, BiezacyUzytkownik.PrawoZapisuPlac(false), parametry);
+    TklzParamUmowy d(wlasciciel, opis, true, BiezacyUzytkownik.PrawoZapisuPlac(false), parametry, wartosci);
     d.Przygotuj();
     d.RekPlac = R;
     d.Pokaz();

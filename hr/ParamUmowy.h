@@ -6,6 +6,7 @@
 // here; from a payroll list the chosen payment's values are only shown.
 #include "database/OpisDokumentu.h"
 #include "domain/RekordPlac.h"
+#include "domain/WartosciFirmy.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -23,9 +24,10 @@ class QTabWidget;
 class TklzParamUmowy : public QDialog {
     Q_OBJECT
 public:
-    // parametry: the firm's calculation parameters the contract is calculated by.
+    // parametry: the firm's calculation parameters the contract is calculated
+    // by; wartosci: its description values, whose counters number the contract.
     TklzParamUmowy(QWidget* wlasciciel, const TopisDokumentu& opis, bool zLisy, bool prawoZapisu,
-                   const TparametryPlac& parametry);
+                   const TparametryPlac& parametry, TwartosciFirmy& wartosci);
 
     // --- page "Opis ogólny"
     QTabWidget* Strony = nullptr;
@@ -80,14 +82,16 @@ private:
     bool FprawoZapisu = false;
     TopisDokumentu Fopis;
     const TparametryPlac& Fparametry;
+    TwartosciFirmy& Fwartosci;
 };
 
 // The HR entry. Aborts silently when the user cancels or declines.
 void PokazParametryUmowyKadr(QWidget* wlasciciel, bool ulgaXX, bool innaUlga, bool& naEkran, int& wybor,
                              QStringList& szablon, const TopisDokumentu& opis, bool osobaPPK,
-                             const TparametryPlac& parametry);
+                             const TparametryPlac& parametry, TwartosciFirmy& wartosci);
 // The payroll-list entry: the payment's values shown, not changed.
 bool PokazParametryUmowyListy(QWidget* wlasciciel, const TopisDokumentu& opis, QStringList& szablon, bool& naEkran,
-                              int& wybor, const TrekordPlac& R, const TparametryPlac& parametry);
+                              int& wybor, const TrekordPlac& R, const TparametryPlac& parametry,
+                              TwartosciFirmy& wartosci);
 // The remembered parameters back to the start of the run (tests).
 void ZapomnijParametryUmowy();

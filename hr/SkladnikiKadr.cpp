@@ -38,7 +38,7 @@ bool TImportPlac::OtworzListe()
     TpozSpisuList lista;
     if (!haki.WybierzListe(FForma, Ffirma, lista, QStringLiteral("Wybierz listę do importu")))
         return false;
-    Fplace.reset(TModulPlace::Create(nullptr, Ffirma.Baza(), &Ffirma.Parametry()));
+    Fplace.reset(TModulPlace::Create(nullptr, Ffirma.Baza(), &Ffirma.Parametry(), &Ffirma.Wartosci()));
     try {
         Fplace->OtworzListePlac(lista.IDLISTY, false);
     } catch (const EPrzerwanie&) {

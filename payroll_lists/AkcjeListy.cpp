@@ -474,7 +474,8 @@ void TdokumentListy::Drukuj(const TopisDokumentu& opis)
             bool naEkran = true;
             int wybor = 0;
             const auto& haki = HakiDokumentowListy();
-            if (!haki.ParametryUmowy || !haki.ParametryUmowy(&P, opis, ListaRob, naEkran, wybor, R, P.Firma().Parametry()))
+            if (!haki.ParametryUmowy || !haki.ParametryUmowy(&P, opis, ListaRob, naEkran, wybor, R, P.Firma().Parametry(),
+                                                                     P.Firma().Wartosci()))
                 Przerwij();
             WypelnijDokument(R);
             PokazRaportListy(naEkran, QString(), wybor);

@@ -18,7 +18,7 @@ void TLisBledyWyplat::Wykonaj(const TparamPlace& param, Polaczenie* baza)
     WymagajKomunikat(haki.Gotowe(), QStringLiteral("!Ta funkcja nie jest jeszcze dostępna:|\"Raport błędów wypłat\""));
     TModulKadry::WydajPaczkeKadrowa(srk_Zrelacjami, 3, KAD, baza);
     TMPstatus status;
-    WydajPaczkeListy(param.idPozycji, PLA, status, baza, param.MP->ParametryObliczen());
+    WydajPaczkeListy(param.idPozycji, PLA, status, baza, param.MP->ParametryObliczen(), param.MP->Wartosci());
     Frok = status.RokListy;
     Fparametry = param.MP->ParametryObliczen();
     Fbledy = haki.SpisBledow();

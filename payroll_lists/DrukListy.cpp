@@ -5,7 +5,6 @@
 #include "dialogs/MojRichEdit.h"
 #include "dialogs/OknoCzekaj.h"
 #include "domain/MetodySkladnikow.h"
-#include "domain/WartosciFirmy.h"
 #include "framework/core/Arkusz.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/FormatyPL.h"
@@ -515,7 +514,7 @@ void TLisDrukuj::BudujPodsumowanie()
     L.WstawSumeEnd(s.Ffundpracy, QStringLiteral("Suma składek zakładu na Fund.Pracy"));
     L.WstawSumeEnd(s.FfundugwSw, QStringLiteral("Suma składek zakładu na F.Gw.Św"));
     L.WstawSumeEnd(s.FfunduEmPo, QStringLiteral("Suma składek zakładu na F.E.P."));
-    const bool ppk = WartosciFirmy.I_JEST_PPK;
+    const bool ppk = FMP->Wartosci().I_JEST_PPK;
     if (ppk || s.FdoPPKoso > 0)
         L.WstawSumeEnd(s.FdoPPKoso, QStringLiteral("Suma składek osób na PPK"));
     if (ppk || s.FdoPPKzak > 0) {

@@ -54,7 +54,7 @@ bool PodatekDzielonyProgiem(const TparametryPlac& p, int rok, double d0, double 
     return true;
 }
 
-TkorektaStopy KorektaStopy(const TparametryPlac& p, int rok, const TrekordPlac& P, double d0)
+TkorektaStopy KorektaStopy(const TparametryPlac& p, bool firmaPPK, int rok, const TrekordPlac& P, double d0)
 {
     TkorektaStopy k;
     k.StaryProcent = P.PrcPodatku;
@@ -70,7 +70,7 @@ TkorektaStopy KorektaStopy(const TparametryPlac& p, int rok, const TrekordPlac& 
         TrekordPlac kopia = P;
         kopia.WpisZalTak = false;
         kopia.PrcPodatku = k.NowyProcent;
-        kopia.WYLICZ_REKORD(UstawFmwAktual, p);
+        kopia.WYLICZ_REKORD(UstawFmwAktual, p, firmaPPK);
         k.NowaZaliczka = static_cast<double>(
             ZaokraglijDo2Nieujemne(static_cast<Extended>(kopia.ZalPodatku) - kopia.WarPodatku + podzielony));
     }
@@ -84,14 +84,14 @@ TkorektaStopy KorektaStopy(const TparametryPlac& p, int rok, const TrekordPlac& 
     return k;
 }
 
-void ZastosujKorekteStopy(const TparametryPlac& p, TrekordPlac& P, const TkorektaStopy& k)
+void ZastosujKorekteStopy(const TparametryPlac& p, bool firmaPPK, TrekordPlac& P, const TkorektaStopy& k)
 {
     P.PrcPodatku = k.NowyProcent;
     if (k.Zaliczka) {
         P.WpisZalTak = true;
         P.ZalPodatku = k.NowaZaliczka;
     }
-    P.WYLICZ_REKORD(UstawFmwAktual, p);
+    P.WYLICZ_REKORD(UstawFmwAktual, p, firmaPPK);
 }
 
 bool WyplataDoOgraniczenia30(const TrekordPlac& P, bool kazdaWyplata)
@@ -115,11 +115,11 @@ void CzyscZnaczniki30(TrekordPlac& P)
 
 } // namespace
 
-double PodstawaBezOgraniczenia(const TparametryPlac& p, const TrekordPlac& P)
+double PodstawaBezOgraniczenia(const TparametryPlac& p, bool firmaPPK, const TrekordPlac& P)
 {
     TrekordPlac kopia = P;
     CzyscZnaczniki30(kopia);
-    kopia.WYLICZ_REKORD(UstawFmwAktual, p);
+    kopia.WYLICZ_REKORD(UstawFmwAktual, p, firmaPPK);
     return PodstawaDoSumy30(kopia);
 }
 
@@ -128,11 +128,11 @@ double PodstawaDoSumy30(const TrekordPlac& P)
     return std::max(P.Ubezpiecze[ru_Emeryt].podstawa, P.Ubezpiecze[ru_Rentow].podstawa);
 }
 
-void OgraniczPodstawy30(const TparametryPlac& p, TrekordPlac& P, double s, double limit)
+void OgraniczPodstawy30(const TparametryPlac& p, bool firmaPPK, TrekordPlac& P, double s, double limit)
 {
     // The base before any cap: a base capped by an earlier run would
     // otherwise make s + b equal the limit and undo the cap.
-    const double b = PodstawaBezOgraniczenia(p, P);
+    const double b = PodstawaBezOgraniczenia(p, firmaPPK, P);
     CzyscZnaczniki30(P);
     if (static_cast<Extended>(s) + b > limit) {
         const double reszta = std::max(0.0, Z2(static_cast<Extended>(limit) - s));
@@ -146,7 +146,7 @@ void OgraniczPodstawy30(const TparametryPlac& p, TrekordPlac& P, double s, doubl
             }
         }
     }
-    P.WYLICZ_REKORD(UstawFmwAktual, p);
+    P.WYLICZ_REKORD(UstawFmwAktual, p, firmaPPK);
 }
 
 namespace {

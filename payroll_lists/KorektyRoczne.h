@@ -36,10 +36,11 @@ struct TkorektaStopy {
 };
 // Computes the step for P after the year's income d0 (the payment itself is
 // not changed). A payment crossing the threshold keeps the blended percent
-// for display and gets the split tax as its typed advance.
-TkorektaStopy KorektaStopy(const TparametryPlac& p, int rok, const TrekordPlac& P, double d0);
+// for display and gets the split tax as its typed advance. firmaPPK, here
+// and below: the firm takes part in PPK (its recalculations are given it).
+TkorektaStopy KorektaStopy(const TparametryPlac& p, bool firmaPPK, int rok, const TrekordPlac& P, double d0);
 // Writes it and recalculates the payment by the firm's parameters p.
-void ZastosujKorekteStopy(const TparametryPlac& p, TrekordPlac& P, const TkorektaStopy& k);
+void ZastosujKorekteStopy(const TparametryPlac& p, bool firmaPPK, TrekordPlac& P, const TkorektaStopy& k);
 
 // ---- the 30-fold cap ------------------------------------------------------------
 
@@ -48,11 +49,11 @@ void ZastosujKorekteStopy(const TparametryPlac& p, TrekordPlac& P, const Tkorekt
 bool WyplataDoOgraniczenia30(const TrekordPlac& P, bool kazdaWyplata);
 // The larger of the pension and disability bases the payment has without any
 // cap (marks cleared on a copy and recalculated by the firm's parameters p).
-double PodstawaBezOgraniczenia(const TparametryPlac& p, const TrekordPlac& P);
+double PodstawaBezOgraniczenia(const TparametryPlac& p, bool firmaPPK, const TrekordPlac& P);
 // The cap step: marks cleared; when s (the year's bases so far) plus the
 // uncapped base exceeds the limit, the covered lines get the rest (not below
 // 0) as their own base with mark "2". The payment is recalculated by p.
-void OgraniczPodstawy30(const TparametryPlac& p, TrekordPlac& P, double s, double limit);
+void OgraniczPodstawy30(const TparametryPlac& p, bool firmaPPK, TrekordPlac& P, double s, double limit);
 // The base the payment adds to the year's sum of bases after the step.
 double PodstawaDoSumy30(const TrekordPlac& P);
 

@@ -17,7 +17,6 @@
 #include "domain/TypyPlacy.h"
 #include "domain/Ubezpieczenia.h"
 #include "domain/Uzytkownik.h"
-#include "domain/WartosciFirmy.h"
 #include "framework/core/Komunikaty.h"
 #include "framework/core/FormatyPL.h"
 #include "framework/core/Kolory.h"
@@ -265,8 +264,8 @@ void TLISforma::UstawMenu()
 
 void TLISforma::PodlaczDane()
 {
-    MP = TModulPlace::CREATE_LIS(this, BazaFirmy(), &Firma().Parametry());
-    MPzapas = TModulPlace::Create(this, BazaFirmy(), &Firma().Parametry());
+    MP = TModulPlace::CREATE_LIS(this, BazaFirmy(), &Firma().Parametry(), &Firma().Wartosci());
+    MPzapas = TModulPlace::Create(this, BazaFirmy(), &Firma().Parametry(), &Firma().Wartosci());
     MK = new TModulKadry(this, TModKadryPrv::tkCreate, BazaFirmy());
     MCP = new TModulCzas(this, BazaFirmy());
     exModulik = std::make_unique<TmodulPlanszyPlace>(*MP, MP->OpisyPol);
@@ -897,7 +896,7 @@ void TLISforma::ImportPPK()
 void TLISforma::PPKkwotowo()
 {
     SprawdzLubPrzerwij(AktualnieZapis && MP->Place->Aktywny() && !MP->Place->Pusty(), QString());
-    SprawdzLubPrzerwij(FirmaUczestniczyPPK(), QStringLiteral("XFirma nie bierze udziału w PPK"));
+    SprawdzLubPrzerwij(Firma().Wartosci().JestPPK, QStringLiteral("XFirma nie bierze udziału w PPK"));
     SprawdzLubPrzerwij(MP->PoleP(QStringLiteral("RodzPPK"))->Tekst() == QLatin1String("1"),
                        QStringLiteral("!Zaznacz pole:  \"Uczestniczy w PPK\"|i przenieś kursor myszy w inne pole"));
     double podstawa = 0;
@@ -985,7 +984,7 @@ bool TLISforma::UstawFormatWyplaty()
     TrekordPlac R = MP->RplacyExKomplet();
     if (!R.ZNALEZIONO || R.NformatWyp == FormatWypDrugi)
         return false;
-    R.WYLICZ_REKORD(UstawFmwDRUGI, Firma().Parametry());
+    R.WYLICZ_REKORD(UstawFmwDRUGI, Firma().Parametry(), Firma().Wartosci().JestPPK);
     SprawdzLubPrzerwij(WlaczEdycje(), QString());
     // The format first, so the recalculation after the write sees the new one.
     MP->BlokujAutoLicz();

@@ -451,7 +451,7 @@ TwynikNarzedzia KorygujStopyPodatku(TLISforma& L)
                                              return DoSumyListy(R, opcje, K.Nierezydent, param) ? R.Dochod : 0.0;
                                          });
         const double d0 = static_cast<double>(static_cast<Extended>(suma.Dochod) + lista);
-        const TkorektaStopy k = KorektaStopy(param, rok, P, d0);
+        const TkorektaStopy k = KorektaStopy(param, L.MP->Wartosci().JestPPK, rok, P, d0);
         if (!k.Znaleziono) {
             wynik.Raport += nazwisko + QStringLiteral(" - nie znaleziono progu podatku dla dochodu") + KL;
             return zapamietaj();
@@ -467,7 +467,7 @@ TwynikNarzedzia KorygujStopyPodatku(TLISforma& L)
                 return;
             }
             if (odp == 1) {
-                ZastosujKorekteStopy(param, P, k);
+                ZastosujKorekteStopy(param, L.MP->Wartosci().JestPPK, P, k);
                 M.RnotujWyplata(P);
                 wynik.Raport += nazwisko + QString(k.Opis).replace(QLatin1Char('|'), QStringLiteral(" - ")) + KL;
                 P = M.RplacyKompletny();
@@ -538,7 +538,7 @@ TwynikNarzedzia OgraniczPodstawyZus30(TLISforma& L)
         const double lista = calaLista ? wczesniej[P.Godnosc.IDosoby]
                                        : SumaWczesniejszychWLiscie(L, [](const TrekordPlac& R) { return PodstawaDoSumy30(R); });
         const double s = static_cast<double>(static_cast<Extended>(std::max(e.podstawa, r.podstawa)) + lista);
-        OgraniczPodstawy30(param, P, s, limit);
+        OgraniczPodstawy30(param, L.MP->Wartosci().JestPPK, P, s, limit);
         M.RnotujUbezpie(P);
         zapamietaj(M.RplacyKompletny());
     };

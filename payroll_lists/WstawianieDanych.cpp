@@ -7,7 +7,6 @@
 #include "domain/ParametryPlac.h"
 #include "domain/Skladniki.h"
 #include "domain/TypyPlacy.h"
-#include "domain/WartosciFirmy.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/FormatyPL.h"
 #include "framework/core/Komunikaty.h"
@@ -27,7 +26,8 @@ const char* const kPowody[] = {"", "  -  nie znaleziono osoby w kadrach", "  -  
 
 } // namespace
 
-void DopasujSchematDoKadr(const TrekordKadr& K, int rokMsc, TschematPlacowy& S, const TpytaniePPK& pytaj)
+void DopasujSchematDoKadr(const TrekordKadr& K, int rokMsc, bool firmaPPK, TschematPlacowy& S,
+                          const TpytaniePPK& pytaj)
 {
     if (!K.UbezpEmerytOk(rokMsc)) {
         if (S.spSklaEmerOs > 0)
@@ -51,7 +51,7 @@ void DopasujSchematDoKadr(const TrekordKadr& K, int rokMsc, TschematPlacowy& S, 
         S.spFunduGwaSw = 0;
     if (!K.SkladFEmPomOK(rokMsc))
         S.spFunduEmPom = 0;
-    if (!FirmaUczestniczyPPK())
+    if (!firmaPPK)
         return;
     if (!K.NalezyDoPPK()) {
         S.spProcPPKzak = S.spProcPPKoso = S.spDodaPPKzak = S.spDodaPPKoso = 0;
@@ -119,9 +119,9 @@ void TwstawianieDanych::WstawSchematWyplacie(const TwyborZestawu& wybor)
     if (wybor.Zestaw <= 3) {
         const TrekordKadr K = Kadry(R.Godnosc);
         if (wybor.ZerujZkadr && K.ZNALEZIONO)
-            DopasujSchematDoKadr(K, P.RokMscListy, S,
+            DopasujSchematDoKadr(K, P.RokMscListy, P.MP->Wartosci().JestPPK, S,
                                  [this](const QString& n, const QString& t) { return PytajPPK(n, t); });
-        R.WstawSchematPlacy13(S, WartosciFirmy.Z_WYPADKOW);
+        R.WstawSchematPlacy13(S, P.MP->Wartosci().Z_WYPADKOW);
     } else if (wybor.Zestaw == 4) {
         R.WstawSchematPlacy4(S, wybor.SpoTak, wybor.SpoWar, wybor.SpoPrc, wybor.ZdrTak,
                              P.MP->ParametryObliczen().ZasPomocSp);
@@ -163,7 +163,7 @@ void TwstawianieDanych::CzyscStareWyplacie(TopcjeLisCzyscStare opcje)
     opcje.Lcs_PPKpdsOso = K.ProcentPPKoso;
     opcje.Lcs_PPKdodZak = K.ProcPPKdodZak;
     opcje.Lcs_PPKdodOso = K.ProcPPKdodOso;
-    R.CzyscStareDane(opcje);
+    R.CzyscStareDane(opcje, P.MP->Wartosci().JestPPK);
     P.MP->RnotujKomplet(R);
 }
 
@@ -344,9 +344,9 @@ int TwstawianieDanych::WstawAktualneDane(TrekordPlac& R, const TrekordKadr& K, c
     if (O.Schemat >= 1 && O.Schemat <= 3) {
         TschematPlacowy S = P.MP->ParametryObliczen().SchematyPlacowe[O.Schemat];
         if (O.ZerujSkladki)
-            DopasujSchematDoKadr(K, P.RokMscListy, S,
+            DopasujSchematDoKadr(K, P.RokMscListy, P.MP->Wartosci().JestPPK, S,
                                  [this](const QString& n, const QString& t) { return PytajPPK(n, t); });
-        R.WstawSchematPlacy13(S, WartosciFirmy.Z_WYPADKOW);
+        R.WstawSchematPlacy13(S, P.MP->Wartosci().Z_WYPADKOW);
     }
     if (O.SkladnikiWzorcowe) {
         for (int k = 1; k <= LiczbaSlotowSK; ++k) {

@@ -22,9 +22,11 @@ class TspacerListy;
 using TpytaniePPK = std::function<int(const QString& naglowek, const QString& tekst)>;
 
 // The scheme copy adapted to the person for the period rokMsc: contributions
-// HR says are not due left out, PPK percents checked against HR. Cancel in
-// the question ends the work with the silent abort.
-void DopasujSchematDoKadr(const TrekordKadr& K, int rokMsc, TschematPlacowy& S, const TpytaniePPK& pytaj);
+// HR says are not due left out, PPK percents checked against HR when the firm
+// takes part in PPK (firmaPPK). Cancel in the question ends the work with the
+// silent abort.
+void DopasujSchematDoKadr(const TrekordKadr& K, int rokMsc, bool firmaPPK, TschematPlacowy& S,
+                          const TpytaniePPK& pytaj);
 
 // Why a payment did not get everything (0 when it did).
 enum TstatusWstawiania : int {

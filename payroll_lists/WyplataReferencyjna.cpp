@@ -283,7 +283,7 @@ void InfoTestujNfzXXXnaKlik(TLISforma& P)
     const double K = static_cast<double>(Zaokraglij(2, R.WartoscKCh));
     const bool nowy = !R.ToFmatWypla0();
     // A January-June 2022 payment stops here with its message.
-    R.WYLICZ_REKORD(UstawFmwAktual, P.MP->ParametryObliczen());
+    R.WYLICZ_REKORD(UstawFmwAktual, P.MP->ParametryObliczen(), P.MP->Wartosci().JestPPK);
     WymagajKomunikat(!R.PotencRyczalt(), QStringLiteral("XDla wypłat opodatkowanych ryczałtowo|składka zdrowotna nie "
                                                         "jest testowana"));
     WymagajKomunikat(!R.WpisKChTAK, QStringLiteral("XZaznaczono:  \"Chcę zmienić pole: Składka zdrowotna\"|"
@@ -405,7 +405,7 @@ void PorownajZReferencja2021(TLISforma& P, const TrekordPlac& R)
     TrekordPlac ref = R;
     ParametryReferencji2021(ref, P.MP->ParametryObliczen());
     WymagajKomunikat(PytajParametryReferencji(&P, ref), kPrzerwano);
-    ref.WYLICZ_REKORD(UstawFmwREF0, P.MP->ParametryObliczen());
+    ref.WYLICZ_REKORD(UstawFmwREF0, P.MP->ParametryObliczen(), P.MP->Wartosci().JestPPK);
     if (wybor == 2)
         return EksportujReferencje(P, ref);
     const double biezaca = ZaliczkaDoZlotych(R.ZalPodatku);

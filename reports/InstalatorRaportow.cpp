@@ -35,13 +35,13 @@ void ZainstalujRaportow()
     };
     HakiCentrali().akcje[QStringLiteral("ACnowyZestaw")] = [](TCentrala& centrala, bool) {
         TeleSpisuZest opis;
-        if (NowyZestaw(opis, &centrala, centrala.Firma().Baza()))
+        if (NowyZestaw(opis, &centrala, centrala.Firma().Baza(), centrala.Firma().Wartosci()))
             centrala.StartPlanszy(tpZestawu, opis.Nazwa, opis.IDZESTAWY);
     };
 
     // The set window's actions: each report gives its row its start here.
-    AkcjeZestawu()[QStringLiteral("AkcjaExportZus")].start = [](TZESforma&, QObject*, const TparamPlace& blok) {
-        StartRaportyZus(blok);
+    AkcjeZestawu()[QStringLiteral("AkcjaExportZus")].start = [](TZESforma& o, QObject*, const TparamPlace& blok) {
+        StartRaportyZus(blok, o.Firma().Wartosci());
         return false;
     };
     // The PPK files of the set: its contributions.

@@ -260,8 +260,8 @@ TZESforma::~TZESforma()
 void TZESforma::PodlaczDane()
 {
     // Built at once: nothing below waits for a module to appear.
-    MP = TModulPlace::CREATE_ZES(this, BazaFirmy(), &Firma().Parametry());
-    MPzapas = TModulPlace::Create(this, BazaFirmy(), &Firma().Parametry());
+    MP = TModulPlace::CREATE_ZES(this, BazaFirmy(), &Firma().Parametry(), &Firma().Wartosci());
+    MPzapas = TModulPlace::Create(this, BazaFirmy(), &Firma().Parametry(), &Firma().Wartosci());
     MK = new TModulKadry(this, TModKadryPrv::tkCreate, BazaFirmy());
     MCP = new TModulCzas(this, BazaFirmy());
     exModulik = std::make_unique<TmodulPlanszyPlace>(*MP, MP->OpisyPol);

@@ -79,7 +79,8 @@ TokresyZestawow& OkresyZestawow()
     return okresy;
 }
 
-TZESwizard::TZESwizard(QWidget* wlasciciel, Polaczenie* baza) : QDialog(wlasciciel), Fbaza(baza)
+TZESwizard::TZESwizard(QWidget* wlasciciel, Polaczenie* baza, const TwartosciFirmy& wartosci)
+    : QDialog(wlasciciel), Fbaza(baza), Fwartosci(wartosci)
 {
     setWindowTitle(QStringLiteral(" Kreator zestawień list płacowych"));
     UstawTematPomocy(this, kTematPomocy);
@@ -444,8 +445,8 @@ void TZESwizard::WybierzOsobeLubDzial()
 {
     if (OsobyWydzial->isChecked()) {
         QString linie = QStringLiteral("          ");
-        for (const QString& d : WartosciFirmy.W_WYDZIALY.split(QRegularExpression(QStringLiteral("[\r\n]+")),
-                                                              Qt::SkipEmptyParts))
+        for (const QString& d : Fwartosci.W_WYDZIALY.split(QRegularExpression(QStringLiteral("[\r\n]+")),
+                                                           Qt::SkipEmptyParts))
             linie += QStringLiteral("\r\n") + d;
         QString opis, kod = Fwydzial;
         Fwydzial.clear();
@@ -650,9 +651,9 @@ void TZESwizard::closeEvent(QCloseEvent* e)
     QDialog::closeEvent(e);
 }
 
-bool NowyZestaw(TeleSpisuZest& opis, QWidget* wlasciciel, Polaczenie* baza)
+bool NowyZestaw(TeleSpisuZest& opis, QWidget* wlasciciel, Polaczenie* baza, const TwartosciFirmy& wartosci)
 {
-    TZESwizard w(wlasciciel ? wlasciciel : QApplication::activeWindow(), baza);
+    TZESwizard w(wlasciciel ? wlasciciel : QApplication::activeWindow(), baza, wartosci);
     if (w.exec() != QDialog::Accepted)
         return false;
     opis = w.FopisZesKar;

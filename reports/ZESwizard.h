@@ -11,6 +11,7 @@
 #include <QDialog>
 
 class Polaczenie;
+struct TwartosciFirmy;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -35,8 +36,8 @@ class TZESwizard : public QDialog {
 public:
     enum Tstrona { stStart = 0, stMies, stOdDo, stListy, stOsoby, stBuduj };
 
-    // baza: the firm's connection.
-    TZESwizard(QWidget* wlasciciel, Polaczenie* baza);
+    // baza: the firm's connection; wartosci: its description values (the departments).
+    TZESwizard(QWidget* wlasciciel, Polaczenie* baza, const TwartosciFirmy& wartosci);
     ~TZESwizard() override;
 
     int Msc0 = 0, Rok0 = 0, Msc1 = 0, Rok1 = 0, Msc2 = 0, Rok2 = 0;
@@ -87,6 +88,7 @@ protected:
 
 private:
     Polaczenie* Fbaza;
+    const TwartosciFirmy& Fwartosci;
     void Idz(Tstrona s);
     void WybierzRodzaj(bool zestaw);
     void ZmianaDaty(int ktora);
@@ -102,4 +104,4 @@ private:
 };
 
 // Runs the wizard; true with the stored description when it was built.
-bool NowyZestaw(TeleSpisuZest& opis, QWidget* wlasciciel, Polaczenie* baza);
+bool NowyZestaw(TeleSpisuZest& opis, QWidget* wlasciciel, Polaczenie* baza, const TwartosciFirmy& wartosci);

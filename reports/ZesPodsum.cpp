@@ -415,7 +415,7 @@ void TzesPodsum::OpracujWydruk()
     pole(&TrekordPlac::PrzelewGP, QStringLiteral("            - wypłaty przelew"));
     pole(&TrekordPlac::GotowkaGP, QStringLiteral("w tym   - wypłaty gotówka"));
 
-    if (WartosciFirmy.I_JEST_PPK) {
+    if (FMP->Wartosci().I_JEST_PPK) {
         Sekcja(QStringLiteral("Pracown. Plany Kapitał. (PPK)"));
         WierszLiczb(QStringLiteral("Liczba wpłat na PPK"), S0.FliczbaPPK, S1.FliczbaPPK);
         pole(&TrekordPlac::WarPPKpdsFir, QStringLiteral("Składka podstawowa - płatnik"));

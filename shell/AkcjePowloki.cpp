@@ -24,5 +24,5 @@ void ZainstalujOknaPowloki()
     if (!akcje.count(QStringLiteral("ACreanimacja")))
         akcje[QStringLiteral("ACreanimacja")] = [](TCentrala& c, bool) { StartReanimacja(&c, c.Firma()); };
     if (!akcje.count(QStringLiteral("ACkontrolaEksp")))
-        akcje[QStringLiteral("ACkontrolaEksp")] = [](TCentrala& c, bool) { StartKontrolaEksportu(&c); };
+        akcje[QStringLiteral("ACkontrolaEksp")] = [](TCentrala& c, bool) { StartKontrolaEksportu(&c, c.Firma().Wartosci()); };
 }

@@ -754,7 +754,7 @@ bool TCentrala::OtworzFirme()
             if (ModulFirma)
                 ModulFirma->UstawBaze(Ffirma->Baza());
             if (HakiCentrali().CzytajFirme)
-                HakiCentrali().CzytajFirme();
+                HakiCentrali().CzytajFirme(*Ffirma);
             setWindowTitle(QStringLiteral("  ZORVANT  w firmie:  \"%1\"").arg(Ffirma->Nazwa().isEmpty() ? nazwa : Ffirma->Nazwa()));
             return true;
         } catch (...) {

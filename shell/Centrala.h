@@ -60,7 +60,8 @@ using TfabrykaPlanszy = std::function<QWidget*(TCentrala& centrala, const Tmetka
 struct THakiCentrali {
     std::map<QString, TakcjaCentrali> akcje;
     std::array<TfabrykaPlanszy, 5> plansze;
-    std::function<void()> CzytajFirme;
+    // Reads the open firm's description into its values.
+    std::function<void(Tfirma& firma)> CzytajFirme;
     std::function<void()> ZamknijFirme;
 };
 THakiCentrali& HakiCentrali();

@@ -8,10 +8,12 @@ class QWidget;
 class TModulKadry;
 class T_matkaPlansz;
 struct TparamKadry;
+struct TwartosciFirmy;
 
-// The ZUS registration documents of the board's persons.
-inline std::function<void(QWidget* plansza, TModulKadry& MK)> HakZgloszeniaZus;
+// The ZUS registration documents of the board's persons, with the open firm's description values.
+inline std::function<void(QWidget* plansza, TModulKadry& MK, TwartosciFirmy& wartosci)> HakZgloszeniaZus;
 // The ZUS RUD register of specific-task contracts: the board's filter decides the persons.
-inline std::function<void(T_matkaPlansz& plansza, TModulKadry& MK)> HakUmowyRud;
-// The PPK files of the board's persons.
-inline std::function<void(QWidget* plansza, const TparamKadry& param)> HakPpkKadry;
+inline std::function<void(T_matkaPlansz& plansza, TModulKadry& MK, const TwartosciFirmy& wartosci)> HakUmowyRud;
+// The PPK files of the board's persons, with the open firm's description values.
+inline std::function<void(QWidget* plansza, const TparamKadry& param, const TwartosciFirmy& wartosci)>
+    HakPpkKadry;

@@ -14,11 +14,12 @@
 class QTextDocument;
 class QWidget;
 class Tfirma;
+struct TwartosciFirmy;
 
 // Filled by hr: choosing a document (board kind 1 HR, 2 payroll list, 3 list
 // set; the template lines into lista; false when none was chosen) and the
 // parameters of a civil-law contract printed from a payment, calculated by
-// the firm's parameters (false on
+// the firm's parameters and numbered by its description values (false on
 // cancel; naEkran and wybor are the screen flag and the part printed, 0 the
 // whole document, 1 the contract, 2 the bill).
 struct ThakiDokumentowListy {
@@ -26,7 +27,8 @@ struct ThakiDokumentowListy {
                        int nrFiltra, int rodzajDok)>
         Wybierz;
     std::function<bool(QWidget* wlasciciel, const TopisDokumentu& opis, QStringList& lista, bool& naEkran,
-                       int& wybor, const TrekordPlac& R, const TparametryPlac& parametry)>
+                       int& wybor, const TrekordPlac& R, const TparametryPlac& parametry,
+                       TwartosciFirmy& wartosci)>
         ParametryUmowy;
 };
 ThakiDokumentowListy& HakiDokumentowListy();

@@ -1,5 +1,6 @@
 #include "shell/HakiPowloki.h"
 
+#include "database/Firma.h"
 #include "database/ModKadryPrv.h"
 #include "database/ModulFirma.h"
 #include "database/ModulListy.h"
@@ -9,7 +10,6 @@
 #include "dialogs/Edytorek.h"
 #include "dialogs/OknoOprogramie.h"
 #include "domain/Uzytkownik.h"
-#include "domain/WartosciFirmy.h"
 #include "framework/core/Bledy.h"
 #include "framework/ui/ModulApli.h"
 #include "shell/Centrala.h"
@@ -65,13 +65,13 @@ void ZainstalujHakiPowloki()
     h.akcje[QStringLiteral("ACwyslijEmail")] = AkcjaModulu(&TModulApli::MailZprogramu);
     h.akcje[QStringLiteral("ACwwwProgramu")] = AkcjaModulu(&TModulApli::WWWdomowa);
     h.akcje[QStringLiteral("ACwwwUpgrade")] = AkcjaModulu(&TModulApli::WWWusersInfo);
-    h.CzytajFirme = [] {
+    h.CzytajFirme = [](Tfirma& firma) {
         PolaOpisuFirmy.Czysc();
         if (!ModulFirma)
             return;
         ModulFirma->OdczytKontrolnyFirmy();
-        CzytajOpisFirmy();
-        UstawKatalogArchiwumEdytorow(WartosciFirmy.I_ARCHIW_DOK.trimmed());
+        CzytajOpisFirmy(firma.Wartosci());
+        UstawKatalogArchiwumEdytorow(firma.Wartosci().I_ARCHIW_DOK.trimmed());
     };
     h.ZamknijFirme = [] {
         PolaOpisuFirmy.Czysc();

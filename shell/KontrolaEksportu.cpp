@@ -63,14 +63,14 @@ QString TCtrlEksport::OpisCelu(int nr)
     return nr >= 0 && nr < LiczbaCelow ? QString::fromUtf8(kOpisy[nr]) : QString();
 }
 
-QString TCtrlEksport::FolderCelu(int nr)
+QString TCtrlEksport::FolderCelu(int nr) const
 {
     QString f;
     switch (nr) {
-    case 0: f = WartosciFirmy.I_ARCHIW_DOK; break;
-    case 1: f = WartosciFirmy.Z_EXPORT_KEDU; break;
-    case 2: f = WartosciFirmy.I_EXPORT_PPK; break;
-    case 3: f = WartosciFirmy.U_EXPORT_PIT; break;
+    case 0: f = Fwartosci.I_ARCHIW_DOK; break;
+    case 1: f = Fwartosci.Z_EXPORT_KEDU; break;
+    case 2: f = Fwartosci.I_EXPORT_PPK; break;
+    case 3: f = Fwartosci.U_EXPORT_PIT; break;
     case 4:
         if (!Ustawienia.WspolnyKatPit.trimmed().isEmpty())
             f = QDir(Ustawienia.WspolnyKatPit.trimmed()).filePath(QStringLiteral("FIRMY"));
@@ -81,7 +81,8 @@ QString TCtrlEksport::FolderCelu(int nr)
     return f.trimmed();
 }
 
-TCtrlEksport::TCtrlEksport(QWidget* wlasciciel) : QDialog(wlasciciel)
+TCtrlEksport::TCtrlEksport(const TwartosciFirmy& wartosci, QWidget* wlasciciel)
+    : QDialog(wlasciciel), Fwartosci(wartosci)
 {
     setObjectName(QStringLiteral("TCtrlEksport"));
     setWindowTitle(QStringLiteral(" Kontrola eksportu danych - usuwanie zbędnych plików z danymi osób."));
@@ -279,8 +280,8 @@ bool TCtrlEksport::eventFilter(QObject* o, QEvent* e)
     return QDialog::eventFilter(o, e);
 }
 
-void StartKontrolaEksportu(QWidget* wlasciciel)
+void StartKontrolaEksportu(QWidget* wlasciciel, const TwartosciFirmy& wartosci)
 {
-    TCtrlEksport okno(wlasciciel);
+    TCtrlEksport okno(wartosci, wlasciciel);
     okno.exec();
 }

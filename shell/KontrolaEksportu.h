@@ -17,10 +17,12 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTreeView;
+struct TwartosciFirmy;
 
 class TCtrlEksport : public QDialog {
 public:
-    explicit TCtrlEksport(QWidget* wlasciciel = nullptr);
+    // wartosci: the open firm's description values, which name its folders.
+    explicit TCtrlEksport(const TwartosciFirmy& wartosci, QWidget* wlasciciel = nullptr);
     ~TCtrlEksport() override;
 
     QTabWidget* Strony = nullptr;
@@ -32,7 +34,7 @@ public:
     QPushButton* BtnZamknij = nullptr;
 
     // The folder of a location; empty when it has none or it is not set.
-    static QString FolderCelu(int nr);
+    QString FolderCelu(int nr) const;
     // The caption of a location's button.
     static QString OpisCelu(int nr);
     // The checked location into the labels and the tree.
@@ -52,7 +54,8 @@ protected:
 private:
     QFileSystemModel* FmodelFolderow = nullptr;
     QFileSystemModel* FmodelPlikow = nullptr;
+    const TwartosciFirmy& Fwartosci;
 };
 
 // Creates the window, shows it modally and frees it.
-void StartKontrolaEksportu(QWidget* wlasciciel);
+void StartKontrolaEksportu(QWidget* wlasciciel, const TwartosciFirmy& wartosci);

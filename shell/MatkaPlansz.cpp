@@ -10,7 +10,6 @@
 #include "domain/ParametryPlac.h"
 #include "domain/NazwyList.h"
 #include "domain/StarePP.h"
-#include "domain/WartosciFirmy.h"
 #include "dialogs/DrukDokumentu.h"
 #include "dialogs/DrukFormy.h"
 #include "dialogs/Edytorek.h"
@@ -1346,16 +1345,16 @@ void T_matkaPlansz::OdswiezUstawienia()
     // leaves the program with the parameters and firm values it had; the
     // types keep theirs on their own.
     const TparametryPlac parametry = Firma().Parametry();
-    const TwartosciFirmy firma = WartosciFirmy;
+    const TwartosciFirmy firma = Firma().Wartosci();
     const TpolaOpisuFirmy opis = PolaOpisuFirmy;
     CzytajListyKontekstu();
     try {
         CzytajParametry(Firma().Parametry());
         if (HakiCentrali().CzytajFirme)
-            HakiCentrali().CzytajFirme();
+            HakiCentrali().CzytajFirme(Firma());
     } catch (...) {
         Firma().Parametry() = parametry;
-        WartosciFirmy = firma;
+        Firma().Wartosci() = firma;
         PolaOpisuFirmy = opis;
         throw;
     }

@@ -647,7 +647,7 @@ void TOpisPlatnik::Zatwierdz()
     }
     PolaOpisuFirmy = pola;
     try {
-        ZapiszOpisFirmyZFormy(static_cast<TsekcjeOpisu>(Fmaska));
+        ZapiszOpisFirmyZFormy(Ffirma.Wartosci(), static_cast<TsekcjeOpisu>(Fmaska));
     } catch (...) {
         PolaOpisuFirmy = poprzednie;
         throw;
@@ -675,7 +675,7 @@ void StartDaneFirmy(QWidget* wlasciciel, Tfirma& firma, int maska)
     if (!BiezacyUzytkownik.PrawoUzyciaParam(true))
         return;
     const bool zapis = BiezacyUzytkownik.PrawoZapisuParam(true);
-    CzytajOpisFirmy();
+    CzytajOpisFirmy(firma.Wartosci());
     TOpisPlatnik d(wlasciciel, firma, maska, zapis);
     d.PolaDoKontrolek(PolaOpisuFirmy);
     d.exec();

@@ -49,7 +49,7 @@ TEST_F(FirmaOtwarta, OtwartaTrzymaNazwePlikIPolaczenieZamknietaNic)
 TEST_F(FirmaOtwarta, ModulBezPolaczeniaJestOdrzuconyOdRazu)
 {
     const std::pair<const char*, std::function<void()>> moduly[] = {
-        {"Płace", [] { TModulPlace m(nullptr, TModPlacePrv::cel_Lista, nullptr, &FirmaTestu().Parametry()); }},
+        {"Płace", [] { TModulPlace m(nullptr, TModPlacePrv::cel_Lista, nullptr, &FirmaTestu().Parametry(), &FirmaTestu().Wartosci()); }},
         {"Kadry", [] { TModulKadry m(nullptr, TModKadryPrv::tkCREATE_FULL, nullptr); }},
         {"Czas pracy", [] { TModulCzas m(nullptr, nullptr); }},
         {"Listy płac", [] { TModulListy m(nullptr, nullptr); }},

@@ -74,12 +74,11 @@ protected:
 };
 
 // The firm as the boards expect it: an administrator logged in, the start
-// parameters (the program folder's fixture puts them back after each test),
-// the firm's values cleared and the component types taken as read; each
-// restored afterwards.
+// parameters and empty description values (the program folder's fixture puts
+// both back after each test) and the component types taken as read, restored
+// afterwards.
 class FirmaZParametrami : public FirmaTestowa {
 protected:
-    TwartosciFirmy zapisFirmy = WartosciFirmy;
     bool zapisOpisow = OpisySkladnikowKompletne;
 
     void SetUp() override
@@ -88,12 +87,11 @@ protected:
         Tuzytkownik admin;
         admin.Admin = true;
         UstawBiezacegoUzytkownika(admin);
-        WartosciFirmy = TwartosciFirmy{};
+        FirmaTestu().Wartosci() = TwartosciFirmy{};
         OpisySkladnikowKompletne = true;
     }
     void TearDown() override
     {
-        WartosciFirmy = zapisFirmy;
         OpisySkladnikowKompletne = zapisOpisow;
         FirmaTestowa::TearDown();
     }

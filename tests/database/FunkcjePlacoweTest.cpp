@@ -39,7 +39,7 @@ protected:
         r.TypPlacy = tp_Pensja;
         r.WarPlacyStaw = kwota;
         r.WstawSchematPlacy13(SchematEtat(), 1.67);
-        r.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry());
+        r.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry(), FirmaTestu().Wartosci().JestPPK);
         return r;
     }
     // A contract of 150.00 taxed at the flat rate: 18 to the tax office, net 103.13.
@@ -53,7 +53,7 @@ protected:
         r.TypPlacy = tp_Umowna;
         r.WstawSchematPlacy13(s, 1.67);
         r.DoRyczaltu = true;
-        r.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry());
+        r.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry(), FirmaTestu().Wartosci().JestPPK);
         return r;
     }
     static void UstawKadry(int id, const char* kolumna, const QVariant& v)
@@ -141,7 +141,7 @@ TEST_F(FunkcjePlacowe, SumyNaModulePlac)
     DopiszWyplate(*FirmaTestu().Baza(), lista, Ryczalt(jan));
     DopiszWyplate(*FirmaTestu().Baza(), lista, Pensja(adam, 1000));
 
-    std::unique_ptr<TModulPlace> mp(TModulPlace::CREATE_LIS(nullptr, FirmaTestu().Baza(), &FirmaTestu().Parametry()));
+    std::unique_ptr<TModulPlace> mp(TModulPlace::CREATE_LIS(nullptr, FirmaTestu().Baza(), &FirmaTestu().Parametry(), &FirmaTestu().Wartosci()));
     mp->OtworzListePlac(lista, false);
     TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza()};
     mk.ParametryOtwarciaKadr(3);
@@ -184,7 +184,7 @@ TEST_F(FunkcjePlacowe, SumyNaModulePlac)
                              + TtekstSQL::Wartosc(IndeksMiesiaca(2025, 12)) + ")");
     TeleSpisuZest zestaw;
     zestaw.IDZESTAWY = static_cast<int>(FirmaTestu().Baza()->OstatniKlucz());
-    std::unique_ptr<TModulPlace> zapas(TModulPlace::Create(nullptr, FirmaTestu().Baza(), &FirmaTestu().Parametry()));
+    std::unique_ptr<TModulPlace> zapas(TModulPlace::Create(nullptr, FirmaTestu().Baza(), &FirmaTestu().Parametry(), &FirmaTestu().Wartosci()));
     p.MP = zapas.get();
     p.ToZapas = true;
     f.PrzypiszZapasOpenZestaw(zestaw, p);

@@ -24,13 +24,13 @@ protected:
         KopiujWzorDoFirmy(QStringLiteral("Firma Próbna"));
         FirmaTestu().Otworz(QStringLiteral("Firma Próbna"));
         firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza());
-        CzyscWartosciFirmy();
+        FirmaTestu().Wartosci() = TwartosciFirmy{};
     }
     void TearDown() override
     {
         firma.reset();
         baza.reset();
-        CzyscWartosciFirmy();
+        FirmaTestu().Wartosci() = TwartosciFirmy{};
         BiezacyUzytkownik.Czysc();
         FolderProgramuTestowy::TearDown();
     }
@@ -74,17 +74,17 @@ TEST_F(ModulFirmaTest, NowaFirmaOtwartaDlaWszystkichZLicznikamiOdZera)
 TEST_F(ModulFirmaTest, LicznikUmowZapisanyAlboBladBezZmiany)
 {
     firma->UstawParamStartowe(QString(), QString());
-    ZapiszNumeracjeUmow(TrodzajUmowy::Zlecenie, 8);
+    ZapiszNumeracjeUmow(FirmaTestu().Wartosci(), TrodzajUmowy::Zlecenie, 8);
     EXPECT_EQ(Kolumna("NumZlecen").toInt(), 8);
     EXPECT_EQ(Kolumna("NumDzielo").toInt(), 0); // a commission touches its own counter only
-    EXPECT_EQ(WartosciFirmy.N_NUMER_UZ, 8);
+    EXPECT_EQ(FirmaTestu().Wartosci().N_NUMER_UZ, 8);
 
     FirmaTestu().Baza()->Wykonaj(TtekstSQL("CREATE TRIGGER odmowa BEFORE UPDATE ON TBL_FIRMA "
                                        "BEGIN SELECT RAISE(ABORT, 'zapis odrzucony'); END"));
-    const QString blad = KomunikatBledu([] { ZapiszNumeracjeUmow(TrodzajUmowy::Zlecenie, 9); });
+    const QString blad = KomunikatBledu([] { ZapiszNumeracjeUmow(FirmaTestu().Wartosci(), TrodzajUmowy::Zlecenie, 9); });
     EXPECT_TRUE(blad.contains(QStringLiteral("zapis odrzucony"))) << blad.toStdString();
     EXPECT_EQ(Kolumna("NumZlecen").toInt(), 8);
-    EXPECT_EQ(WartosciFirmy.N_NUMER_UZ, 8);
+    EXPECT_EQ(FirmaTestu().Wartosci().N_NUMER_UZ, 8);
     EXPECT_FALSE(firma->Firmy->Aktywny());
 
     // The other writes report their failure too.
@@ -96,13 +96,13 @@ TEST_F(ModulFirmaTest, LicznikUmowZapisanyAlboBladBezZmiany)
 
 TEST_F(ModulFirmaTest, NieczytelnaFirmaDajeKomunikatSilnikaIRade)
 {
-    CzytajOpisFirmy();
-    WartosciFirmy.F_NIP = QStringLiteral("5261000000");
+    CzytajOpisFirmy(FirmaTestu().Wartosci());
+    FirmaTestu().Wartosci().F_NIP = QStringLiteral("5261000000");
     const size_t pol = PolaOpisuFirmy.aPola.size();
     FirmaTestu().Baza()->Wykonaj(TtekstSQL("DROP TABLE TBL_FIRMA"));
     // The description stays as it was.
-    EXPECT_TRUE(KomunikatBledu([] { CzytajOpisFirmy(); }).endsWith(RadaNieczytelnejFirmy()));
-    EXPECT_EQ(WartosciFirmy.F_NIP, QStringLiteral("5261000000"));
+    EXPECT_TRUE(KomunikatBledu([] { CzytajOpisFirmy(FirmaTestu().Wartosci()); }).endsWith(RadaNieczytelnejFirmy()));
+    EXPECT_EQ(FirmaTestu().Wartosci().F_NIP, QStringLiteral("5261000000"));
     EXPECT_EQ(PolaOpisuFirmy.aPola.size(), pol);
 
     const QString blad = KomunikatBledu([&] { firma->OdczytKontrolnyFirmy(); });
@@ -115,38 +115,38 @@ TEST_F(ModulFirmaTest, NieczytelnaFirmaDajeKomunikatSilnikaIRade)
 TEST_F(ModulFirmaTest, OpisWzoruCzytanyIZapisanyBezZmian)
 {
     // A firm just copied from the template, as the firm management opens it.
-    CzytajOpisFirmy();
+    CzytajOpisFirmy(FirmaTestu().Wartosci());
     const std::vector<TpoleFirmy> przeczytane = PolaOpisuFirmy.aPola;
-    const TwartosciFirmy wartosci = WartosciFirmy;
-    ZapiszOpisFirmyZFormy(0);
+    const TwartosciFirmy wartosci = FirmaTestu().Wartosci();
+    ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), 0);
     PolaOpisuFirmy.Czysc();
-    CzyscWartosciFirmy();
-    CzytajOpisFirmy();
+    FirmaTestu().Wartosci() = TwartosciFirmy{};
+    CzytajOpisFirmy(FirmaTestu().Wartosci());
     ASSERT_EQ(PolaOpisuFirmy.aPola.size(), przeczytane.size());
     for (size_t i = 0; i < przeczytane.size(); ++i) {
         EXPECT_EQ(PolaOpisuFirmy.aPola[i].IDpola, przeczytane[i].IDpola);
         EXPECT_EQ(PolaOpisuFirmy.aPola[i].sWarPol, przeczytane[i].sWarPol) << przeczytane[i].Kontrol.toStdString();
     }
-    EXPECT_EQ(WartosciFirmy.F_NAZFIRMY, wartosci.F_NAZFIRMY);
-    EXPECT_EQ(WartosciFirmy.W_WYDZIALY, wartosci.W_WYDZIALY);
+    EXPECT_EQ(FirmaTestu().Wartosci().F_NAZFIRMY, wartosci.F_NAZFIRMY);
+    EXPECT_EQ(FirmaTestu().Wartosci().W_WYDZIALY, wartosci.W_WYDZIALY);
 
     // A second module does not take the description over.
     {
         TModulFirma drugi{nullptr, FirmaTestu().Baza()};
         EXPECT_EQ(ModulFirma, firma.get());
     }
-    EXPECT_NO_THROW(CzytajOpisFirmy());
+    EXPECT_NO_THROW(CzytajOpisFirmy(FirmaTestu().Wartosci()));
 }
 
 TEST_F(ModulFirmaTest, PusteParametryCzytaneJakoPuste)
 {
-    WartosciFirmy.F_NIP = QStringLiteral("stary");
+    FirmaTestu().Wartosci().F_NIP = QStringLiteral("stary");
     firma->UstawParamStartowe(QString(), QString());
-    CzytajOpisFirmy();
-    EXPECT_EQ(WartosciFirmy.F_NIP, QString());
-    EXPECT_FALSE(WartosciFirmy.F_OSOBAFIZ);
-    EXPECT_EQ(WartosciFirmy.Z_WYPADKOW, 0.0);
-    EXPECT_EQ(WartosciFirmy.B_NR_BANKU, 1);
+    CzytajOpisFirmy(FirmaTestu().Wartosci());
+    EXPECT_EQ(FirmaTestu().Wartosci().F_NIP, QString());
+    EXPECT_FALSE(FirmaTestu().Wartosci().F_OSOBAFIZ);
+    EXPECT_EQ(FirmaTestu().Wartosci().Z_WYPADKOW, 0.0);
+    EXPECT_EQ(FirmaTestu().Wartosci().B_NR_BANKU, 1);
     EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("B_NR_BANKU")), QStringLiteral("1"));
     EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("F_OSOBAFIZ")), QStringLiteral("0"));
     EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("N_NUMER_UZ")), QStringLiteral("0"));
@@ -158,10 +158,10 @@ TEST_F(ModulFirmaTest, NumerBankuOgraniczonyDoTrzech)
 {
     firma->UstawParamStartowe(QStringLiteral("[BankiKonta]\r\nB_NR_BANKU=7\r\nB_BANK3=PKO BP\r\nB_KONTO3=12 3456\r\n"),
                               QString());
-    CzytajOpisFirmy();
-    EXPECT_EQ(WartosciFirmy.B_NR_BANKU, 3);
-    EXPECT_EQ(WartosciFirmy.BankWybrany, QStringLiteral("PKO BP"));
-    EXPECT_EQ(WartosciFirmy.KontoWybrane, QStringLiteral("12 3456"));
+    CzytajOpisFirmy(FirmaTestu().Wartosci());
+    EXPECT_EQ(FirmaTestu().Wartosci().B_NR_BANKU, 3);
+    EXPECT_EQ(FirmaTestu().Wartosci().BankWybrany, QStringLiteral("PKO BP"));
+    EXPECT_EQ(FirmaTestu().Wartosci().KontoWybrane, QStringLiteral("12 3456"));
     EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("B_NR_BANKU")), QStringLiteral("3"));
     QStringList linie{QStringLiteral("Bank: #321, konto: #322")};
     PolaOpisuFirmy.WstawDaneFirmowe(linie);
@@ -171,7 +171,7 @@ TEST_F(ModulFirmaTest, NumerBankuOgraniczonyDoTrzech)
 TEST_F(ModulFirmaTest, OpisZFormyWracaKluczPoKluczu)
 {
     firma->UstawParamStartowe(QString(), QString());
-    CzytajOpisFirmy();
+    CzytajOpisFirmy(FirmaTestu().Wartosci());
     UstawPole(QStringLiteral("F_OSOBAFIZ"), QStringLiteral("1"));           // B
     UstawPole(QStringLiteral("F_NIP"), QStringLiteral("5261000000"));       // S
     UstawPole(QStringLiteral("D_MIASTO"), QStringLiteral("Łódź"));          // S in "AdrDziałaln"
@@ -183,7 +183,7 @@ TEST_F(ModulFirmaTest, OpisZFormyWracaKluczPoKluczu)
     UstawPole(QStringLiteral("W_WYDZIALY"), QStringLiteral("A\r\nB"));
     UstawPole(QStringLiteral("N_NUMER_UZ"), QStringLiteral("17"));          // C
     UstawPole(QStringLiteral("N_NUMER_UD"), QStringLiteral("4"));
-    ZapiszOpisFirmyZFormy(0);
+    ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), 0);
 
     const QString tekst = Kolumna("Parametry").toString();
     EXPECT_TRUE(tekst.contains(QStringLiteral("[Wydziały]\r\nW_WYDZIALY=A;B\r\n"))) << tekst.toStdString();
@@ -193,65 +193,65 @@ TEST_F(ModulFirmaTest, OpisZFormyWracaKluczPoKluczu)
     EXPECT_EQ(Kolumna("NumZlecen").toInt(), 17);
     EXPECT_EQ(Kolumna("NumDzielo").toInt(), 4);
 
-    CzyscWartosciFirmy();
+    FirmaTestu().Wartosci() = TwartosciFirmy{};
     PolaOpisuFirmy.Czysc();
-    CzytajOpisFirmy();
-    EXPECT_TRUE(WartosciFirmy.F_OSOBAFIZ);
-    EXPECT_EQ(WartosciFirmy.F_NIP, QStringLiteral("5261000000"));
-    EXPECT_EQ(WartosciFirmy.D_MIASTO, QStringLiteral("Łódź"));
-    EXPECT_EQ(WartosciFirmy.B_NR_BANKU, 2);
-    EXPECT_EQ(WartosciFirmy.BankWybrany, QStringLiteral("Bank Śląski"));
-    EXPECT_DOUBLE_EQ(WartosciFirmy.Z_WYPADKOW, 1.67);
-    EXPECT_TRUE(FirmaUczestniczyPPK());
-    EXPECT_EQ(WartosciFirmy.W_WYDZIALY, QStringLiteral("A\r\nB"));
-    EXPECT_EQ(WartosciFirmy.N_NUMER_UZ, 17);
-    EXPECT_EQ(WartosciFirmy.N_NUMER_UD, 4);
+    CzytajOpisFirmy(FirmaTestu().Wartosci());
+    EXPECT_TRUE(FirmaTestu().Wartosci().F_OSOBAFIZ);
+    EXPECT_EQ(FirmaTestu().Wartosci().F_NIP, QStringLiteral("5261000000"));
+    EXPECT_EQ(FirmaTestu().Wartosci().D_MIASTO, QStringLiteral("Łódź"));
+    EXPECT_EQ(FirmaTestu().Wartosci().B_NR_BANKU, 2);
+    EXPECT_EQ(FirmaTestu().Wartosci().BankWybrany, QStringLiteral("Bank Śląski"));
+    EXPECT_DOUBLE_EQ(FirmaTestu().Wartosci().Z_WYPADKOW, 1.67);
+    EXPECT_TRUE(FirmaTestu().Wartosci().JestPPK);
+    EXPECT_EQ(FirmaTestu().Wartosci().W_WYDZIALY, QStringLiteral("A\r\nB"));
+    EXPECT_EQ(FirmaTestu().Wartosci().N_NUMER_UZ, 17);
+    EXPECT_EQ(FirmaTestu().Wartosci().N_NUMER_UD, 4);
     EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("Z_WYPADKOW")), QStringLiteral("1,67"));
     EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("W_WYDZIALY")), QStringLiteral("A\r\nB"));
 
     // Departments from a window that ends lines with LF alone, and a rate typed with a point.
     UstawPole(QStringLiteral("W_WYDZIALY"), QStringLiteral("Kadry\nPłace"));
     UstawPole(QStringLiteral("Z_WYPADKOW"), QStringLiteral("0.93"));
-    ZapiszOpisFirmyZFormy(SekcjaOpisu(9) | SekcjaOpisu(SekcjaWydzialy));
-    EXPECT_EQ(WartosciFirmy.W_WYDZIALY, QStringLiteral("Kadry\r\nPłace"));
-    EXPECT_DOUBLE_EQ(WartosciFirmy.Z_WYPADKOW, 0.93);
+    ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), SekcjaOpisu(9) | SekcjaOpisu(SekcjaWydzialy));
+    EXPECT_EQ(FirmaTestu().Wartosci().W_WYDZIALY, QStringLiteral("Kadry\r\nPłace"));
+    EXPECT_DOUBLE_EQ(FirmaTestu().Wartosci().Z_WYPADKOW, 0.93);
 }
 
 TEST_F(ModulFirmaTest, BrakKluczaWTabliceNicNieZapisuje)
 {
     firma->UstawParamStartowe(QStringLiteral("[AdrSiedziby]\r\nS_MIASTO=Radom\r\n"), QString());
-    CzytajOpisFirmy();
+    CzytajOpisFirmy(FirmaTestu().Wartosci());
     UstawPole(QStringLiteral("S_MIASTO"), QStringLiteral("Kielce"));
     std::erase_if(PolaOpisuFirmy.aPola, [](const TpoleFirmy& p) { return p.Kontrol == QLatin1String("F_NIP"); });
     const QString blad =
-        KomunikatBledu([] { ZapiszOpisFirmyZFormy(SekcjaOpisu(3) | SekcjaOpisu(0)); });
+        KomunikatBledu([] { ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), SekcjaOpisu(3) | SekcjaOpisu(0)); });
     EXPECT_EQ(blad, QStringLiteral("Tablica opisu firmy - brak elementu:  F_NIP"));
     EXPECT_EQ(Kolumna("Parametry").toString(), QStringLiteral("[AdrSiedziby]\r\nS_MIASTO=Radom\r\n"));
-    EXPECT_EQ(WartosciFirmy.S_MIASTO, QStringLiteral("Radom"));
+    EXPECT_EQ(FirmaTestu().Wartosci().S_MIASTO, QStringLiteral("Radom"));
 
     // Saving employer data needs the right to write parameters.
     UstawBiezacegoUzytkownika(Tuzytkownik());
-    EXPECT_THROW(ZapiszOpisFirmyZFormy(SekcjaOpisu(3)), EPrzerwanie);
+    EXPECT_THROW(ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), SekcjaOpisu(3)), EPrzerwanie);
     EXPECT_EQ(Kolumna("Parametry").toString(), QStringLiteral("[AdrSiedziby]\r\nS_MIASTO=Radom\r\n"));
 }
 
 TEST_F(ModulFirmaTest, SekcjaEksportuIKatalogPPK)
 {
     firma->UstawParamStartowe(QString(), QString());
-    CzytajOpisFirmy();
-    WartosciFirmy.Z_EXPORT_KEDU = QStringLiteral("/dane/kedu");
-    WartosciFirmy.I_EXPORT_PPK = QStringLiteral("  ");
-    EXPECT_EQ(KatalogEksportuPPK(), QStringLiteral("/dane/kedu"));
-    WartosciFirmy.I_EXPORT_PPK = QStringLiteral("/dane/ppk");
-    EXPECT_EQ(KatalogEksportuPPK(), QStringLiteral("/dane/ppk"));
-    WartosciFirmy.I_JEST_PPK = true;
-    ZapiszSekcjeEksportu();
-    EXPECT_TRUE(FirmaUczestniczyPPK());
+    CzytajOpisFirmy(FirmaTestu().Wartosci());
+    FirmaTestu().Wartosci().Z_EXPORT_KEDU = QStringLiteral("/dane/kedu");
+    FirmaTestu().Wartosci().I_EXPORT_PPK = QStringLiteral("  ");
+    EXPECT_EQ(KatalogEksportuPPK(FirmaTestu().Wartosci()), QStringLiteral("/dane/kedu"));
+    FirmaTestu().Wartosci().I_EXPORT_PPK = QStringLiteral("/dane/ppk");
+    EXPECT_EQ(KatalogEksportuPPK(FirmaTestu().Wartosci()), QStringLiteral("/dane/ppk"));
+    FirmaTestu().Wartosci().I_JEST_PPK = true;
+    ZapiszSekcjeEksportu(FirmaTestu().Wartosci());
+    EXPECT_TRUE(FirmaTestu().Wartosci().JestPPK);
     EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("I_EXPORT_PPK")), QStringLiteral("/dane/ppk"));
-    CzyscWartosciFirmy();
-    CzytajOpisFirmy();
-    EXPECT_EQ(WartosciFirmy.Z_EXPORT_KEDU, QStringLiteral("/dane/kedu"));
-    EXPECT_TRUE(WartosciFirmy.I_JEST_PPK);
+    FirmaTestu().Wartosci() = TwartosciFirmy{};
+    CzytajOpisFirmy(FirmaTestu().Wartosci());
+    EXPECT_EQ(FirmaTestu().Wartosci().Z_EXPORT_KEDU, QStringLiteral("/dane/kedu"));
+    EXPECT_TRUE(FirmaTestu().Wartosci().I_JEST_PPK);
 }
 
 TEST_F(ModulFirmaTest, DaneFirmyWDokumencie)

@@ -60,7 +60,7 @@ protected:
     }
     std::unique_ptr<TModulPlace> Modul(TModPlacePrv::Tcel cel)
     {
-        return std::unique_ptr<TModulPlace>(new TModulPlace(nullptr, cel, FirmaTestu().Baza(), &FirmaTestu().Parametry()));
+        return std::unique_ptr<TModulPlace>(new TModulPlace(nullptr, cel, FirmaTestu().Baza(), &FirmaTestu().Parametry(), &FirmaTestu().Wartosci()));
     }
     static double Kwota(TModulPlace& m, const char* kolumna) { return m.PoleP(QString::fromLatin1(kolumna))->Liczba(); }
     static QString Tekst(TModulPlace& m, const char* kolumna) { return m.PoleP(QString::fromLatin1(kolumna))->Tekst(); }
@@ -145,14 +145,18 @@ TEST_F(ModulPlace, LiczyWedlugParametrowSwojejFirmy)
     };
     TparametryPlac bezLimitu = DomyslneParametryPlac();
     bezLimitu.KCHdoPodatku = false;
-    TModulPlace inny(nullptr, TModPlacePrv::cel_Lista, FirmaTestu().Baza(), &bezLimitu);
+    TModulPlace inny(nullptr, TModPlacePrv::cel_Lista, FirmaTestu().Baza(), &bezLimitu, &FirmaTestu().Wartosci());
     EXPECT_DOUBLE_EQ(netto(inny), 785.24);
     EXPECT_DOUBLE_EQ(netto(*Modul(TModPlacePrv::cel_Lista)), 802.45);
 
-    const QString blad =
-        KomunikatBledu([] { TModulPlace bez(nullptr, TModPlacePrv::cel_Zestaw, FirmaTestu().Baza(), nullptr); });
+    const QString blad = KomunikatBledu(
+        [] { TModulPlace bez(nullptr, TModPlacePrv::cel_Zestaw, FirmaTestu().Baza(), nullptr, &FirmaTestu().Wartosci()); });
     EXPECT_TRUE(blad.contains(QStringLiteral("Płace")) && blad.contains(QStringLiteral("bez parametrów")))
         << blad.toStdString();
+    const QString bezDanych = KomunikatBledu(
+        [] { TModulPlace bez(nullptr, TModPlacePrv::cel_Zestaw, FirmaTestu().Baza(), &FirmaTestu().Parametry(), nullptr); });
+    EXPECT_TRUE(bezDanych.contains(QStringLiteral("Płace")) && bezDanych.contains(QStringLiteral("bez danych firmy")))
+        << bezDanych.toStdString();
 }
 
 TEST_F(ModulPlace, WyplataGrudnia2021ZachowujeSwojeZasady)
@@ -161,7 +165,7 @@ TEST_F(ModulPlace, WyplataGrudnia2021ZachowujeSwojeZasady)
     R.NformatWyp = 0;
     R.PrcPodatku = 17;
     R.Odliczenia = 43.76;
-    R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry());
+    R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry(), FirmaTestu().Wartosci().JestPPK);
     const int id = ListaZWyplata(2021, 12, R);
     {
         auto m = Modul(TModPlacePrv::cel_Lista);
@@ -237,7 +241,7 @@ TEST_F(ModulPlace, WyplataFormatu1ZostajeJakZapisana)
 TEST_F(ModulPlace, RegulyKolumnZapisuIOdczytu)
 {
     TrekordPlac R = Pensja(5000, 2025, 3);
-    R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry());
+    R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry(), FirmaTestu().Wartosci().JestPPK);
     const int id = ListaZWyplata(2025, 3, R);
     auto Sql = [&](const char* set) {
         FirmaTestu().Baza()->Wykonaj(TtekstSQL(QStringLiteral("UPDATE TBL_WYPLATY SET %1 WHERE IDWYPLATY = ").arg(QLatin1String(set)))
@@ -301,7 +305,7 @@ TEST_F(ModulPlace, RegulyKolumnZapisuIOdczytu)
 TEST_F(ModulPlace, NiezmienionyWierszPrzeliczonyNieJestZapisywany)
 {
     TrekordPlac R = Pensja(5000, 2025, 3);
-    R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry());
+    R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry(), FirmaTestu().Wartosci().JestPPK);
     ListaZWyplata(2025, 3, R);
     auto m = Modul(TModPlacePrv::cel_Lista);
     m->OtworzListePlac(idListy, true);
@@ -484,7 +488,7 @@ TEST_F(ModulPlace, NumeracjaZnacznikiIStatusZestawu)
     // The package of a list, numbered in the query's own order.
     TpaczkaPlacowa paczka;
     TMPstatus status;
-    WydajPaczkeListy(maj, paczka, status, FirmaTestu().Baza(), FirmaTestu().Parametry());
+    WydajPaczkeListy(maj, paczka, status, FirmaTestu().Baza(), FirmaTestu().Parametry(), FirmaTestu().Wartosci());
     EXPECT_EQ(paczka.IleRek(), 3);
     EXPECT_TRUE(status.ToLista);
     EXPECT_EQ(status.MscListy, 5);

@@ -14,9 +14,10 @@
 #include <memory>
 
 // The firm a test works in, as the main window's own: the fixtures open it on
-// their firm database, the test hands it (its connection, its parameters) to
-// every module and board it makes, and the program folder's fixture closes it
-// and puts its parameters back to the start values.
+// their firm database, the test hands it (its connection, its parameters, its
+// description values) to every module and board it makes, and the program
+// folder's fixture closes it, puts its parameters back to the start values and
+// empties its description values.
 inline Tfirma& FirmaTestu()
 {
     static Tfirma firma;
@@ -50,6 +51,7 @@ protected:
         }
         FirmaTestu().Zamknij();
         FirmaTestu().Parametry() = DomyslneParametryPlac();
+        FirmaTestu().Wartosci() = TwartosciFirmy{};
         SciezkaInnejFirmy.clear();
         KatalogDanych.clear();
         DaneWinnymFolderze = false;

@@ -245,7 +245,7 @@ namespace {
 void UstawParametryPlac()
 {
     FirmaTestu().Parametry() = DomyslneParametryPlac();
-    WartosciFirmy = TwartosciFirmy{};
+    FirmaTestu().Wartosci() = TwartosciFirmy{};
     OpisySkladnikowKompletne = true;
 }
 
@@ -256,7 +256,7 @@ std::unique_ptr<TModulPlace> ModulNaWyplacie(int id)
                             ->Wartosc(TtekstSQL("SELECT IDLISTY FROM TBL_WYPLATY WHERE IDWYPLATY = ")
                                       + TtekstSQL::Wartosc(id))
                             .toInt();
-    auto m = std::make_unique<TModulPlace>(nullptr, TModPlacePrv::cel_Lista, FirmaTestu().Baza(), &FirmaTestu().Parametry());
+    auto m = std::make_unique<TModulPlace>(nullptr, TModPlacePrv::cel_Lista, FirmaTestu().Baza(), &FirmaTestu().Parametry(), &FirmaTestu().Wartosci());
     m->OtworzListePlac(idListy, true);
     EXPECT_TRUE(LokalizujID(m->Place, id, false));
     return m;
@@ -314,7 +314,7 @@ protected:
         R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
         R.WarPlacyStaw = 5000;
         R.DniRobocze = 21;
-        R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry());
+        R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry(), FirmaTestu().Wartosci().JestPPK);
         R.Godnosc.IDosoby = Osoba(nazwisko, QStringLiteral("Jan"));
         return static_cast<int>(DopiszWyplate(*FirmaTestu().Baza(), idListy, R));
     }
@@ -380,12 +380,12 @@ protected:
     {
         FirmaZParametrami::SetUp();
         firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza());
-        CzyscWartosciFirmy();
+        FirmaTestu().Wartosci() = TwartosciFirmy{};
     }
     void TearDown() override
     {
         firma.reset();
-        CzyscWartosciFirmy();
+        FirmaTestu().Wartosci() = TwartosciFirmy{};
         FirmaZParametrami::TearDown();
     }
     static int Licznik(const char* kolumna)
@@ -401,30 +401,30 @@ protected:
 TEST_F(WspolbieznoscUmow, NumerUmowyWydanyRazALicznikNieCofaSie)
 {
     FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_FIRMA SET NumZlecen = 3, NumDzielo = 2"));
-    CzytajOpisFirmy();
-    ASSERT_EQ(WartosciFirmy.N_NUMER_UZ, 3);
-    const int oferowany = WartosciFirmy.N_NUMER_UZ + 1;
+    CzytajOpisFirmy(FirmaTestu().Wartosci());
+    ASSERT_EQ(FirmaTestu().Wartosci().N_NUMER_UZ, 3);
+    const int oferowany = FirmaTestu().Wartosci().N_NUMER_UZ + 1;
 
     ASSERT_NO_FATAL_FAILURE(Potomek("WezNumeryUmow", Folder(), QStringLiteral("4,5")));
     EXPECT_EQ(Licznik("NumZlecen"), 5);
-    EXPECT_EQ(ZapiszNumeracjeUmow(TrodzajUmowy::Zlecenie, oferowany), 6);
+    EXPECT_EQ(ZapiszNumeracjeUmow(FirmaTestu().Wartosci(), TrodzajUmowy::Zlecenie, oferowany), 6);
     EXPECT_EQ(Licznik("NumZlecen"), 6);
-    EXPECT_EQ(WartosciFirmy.N_NUMER_UZ, 6);
+    EXPECT_EQ(FirmaTestu().Wartosci().N_NUMER_UZ, 6);
 
     for (TpoleFirmy& p : PolaOpisuFirmy.aPola)
         if (p.Kontrol == QLatin1String("N_NUMER_UZ"))
             p.sWarPol = QStringLiteral("3");
-    ZapiszOpisFirmyZFormy(SekcjaOpisu(SekcjaNumeracji));
+    ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), SekcjaOpisu(SekcjaNumeracji));
     EXPECT_EQ(Licznik("NumZlecen"), 6);
-    EXPECT_EQ(WartosciFirmy.N_NUMER_UZ, 6);
+    EXPECT_EQ(FirmaTestu().Wartosci().N_NUMER_UZ, 6);
     EXPECT_EQ(Licznik("NumDzielo"), 2);
 
     for (TpoleFirmy& p : PolaOpisuFirmy.aPola)
         if (p.Kontrol == QLatin1String("N_NUMER_UZ"))
             p.sWarPol = QStringLiteral("10");
-    ZapiszOpisFirmyZFormy(SekcjaOpisu(SekcjaNumeracji));
+    ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), SekcjaOpisu(SekcjaNumeracji));
     EXPECT_EQ(Licznik("NumZlecen"), 10);
-    EXPECT_EQ(ZapiszNumeracjeUmow(TrodzajUmowy::Dzielo, 3), 3);
+    EXPECT_EQ(ZapiszNumeracjeUmow(FirmaTestu().Wartosci(), TrodzajUmowy::Dzielo, 3), 3);
     EXPECT_EQ(Licznik("NumDzielo"), 3);
     EXPECT_EQ(Licznik("NumZlecen"), 10);
 }
@@ -469,5 +469,5 @@ TEST(WspolbieznoscPotomek, WezNumeryUmow)
         GTEST_SKIP() << "started only by the tests of several workstations";
     TModulFirma firma{nullptr, FirmaTestu().Baza()};
     for (const QString& n : qEnvironmentVariable(kZmiennaZadania).split(QLatin1Char(',')))
-        EXPECT_EQ(ZapiszNumeracjeUmow(TrodzajUmowy::Zlecenie, n.toInt()), n.toInt());
+        EXPECT_EQ(ZapiszNumeracjeUmow(FirmaTestu().Wartosci(), TrodzajUmowy::Zlecenie, n.toInt()), n.toInt());
 }

@@ -72,7 +72,7 @@ protected:
             r.ZapiszSkladnik(1, s);
         }
         static const TparametryPlac parametryPlac = DomyslneParametryPlac();
-        r.WYLICZ_REKORD(UstawFmwAktual, parametryPlac);
+        r.WYLICZ_REKORD(UstawFmwAktual, parametryPlac, false);
         return r;
     }
 };

@@ -47,7 +47,9 @@ public:
         return s;
     }
     const TparametryPlac& ParametryObliczen() const override { return parametry; }
+    const TwartosciFirmy& Wartosci() const override { return wartosci; }
     TparametryPlac parametry = DomyslneParametryPlac();
+    TwartosciFirmy wartosci;
 
 private:
     QHash<QString, Pole*> m_pola;

@@ -10,6 +10,7 @@
 #include "framework/core/System.h"
 #include "shell/Ustawienia.h"
 
+#include "../database/PlikiProgramuTest.h"
 #include "ZestawTestowy.h"
 
 #include <QDir>
@@ -214,7 +215,7 @@ TEST(AnalizaPit, YoungPeoplesLimit)
 class KatalogiPit : public ::testing::Test {
 protected:
     TustawieniaProgramu zapis = Ustawienia;
-    TwartosciFirmy zapisFirmy = WartosciFirmy;
+    TwartosciFirmy zapisFirmy = FirmaTestu().Wartosci();
     QString zapisFirm = FolderBazFirm;
     QTemporaryDir firmy, eksport;
 
@@ -229,7 +230,7 @@ protected:
     void TearDown() override
     {
         Ustawienia = zapis;
-        WartosciFirmy = zapisFirmy;
+        FirmaTestu().Wartosci() = zapisFirmy;
         FolderBazFirm = zapisFirm;
     }
 };
@@ -239,12 +240,12 @@ TEST_F(KatalogiPit, FirmSubfoldersAreMadeOnceAndLeftAlone)
     const QString alfa = firmy.filePath(QStringLiteral("Alfa") + RozszerzenieBazy());
     Ustawienia.DowolneKatPit = false;
     Ustawienia.WspolnyKatPit.clear();
-    EXPECT_EQ(Przerwane([&] { SprawdzKatalogPit(alfa); }),
+    EXPECT_EQ(Przerwane([&] { SprawdzKatalogPit(FirmaTestu().Wartosci(), alfa); }),
               QStringLiteral("Na planszy \"Opcje eksportu danych PIT\" wybrano opcję:|\"Wspólny katalog  z  "
                              "wydzielonymi  podkatalogami firm\",|ale nie wybrano wspólnego katalogu.|Otwórz ponownie "
                              "planszę, wybierz wspólny katalog i utwórz|w nim podkatalogi dla firm"));
     Ustawienia.WspolnyKatPit = eksport.path();
-    EXPECT_EQ(Przerwane([&] { SprawdzKatalogPit(alfa); }),
+    EXPECT_EQ(Przerwane([&] { SprawdzKatalogPit(FirmaTestu().Wartosci(), alfa); }),
               QStringLiteral("Na planszy \"Opcje eksportu danych PIT\" wybrano opcję:|\"Wspólny katalog  z  "
                              "wydzielonymi  podkatalogami firm\",|ale nie utworzono podkatalogu dla tej firmy.|Otwórz "
                              "ponownie planszę i utwórz podkatalogi dla firm."));
@@ -253,10 +254,10 @@ TEST_F(KatalogiPit, FirmSubfoldersAreMadeOnceAndLeftAlone)
     EXPECT_EQ(UtworzKatalogiFirmPit(eksport.path()), 2);
     EXPECT_EQ(Pokazany(), QStringLiteral("Liczba utworzonych podkatalogów firm:  2 |    Liczba wszystkich "
                                                       "podkatalogów firm:  2 |"));
-    EXPECT_EQ(KatalogPit(true, alfa), eksport.path() + QStringLiteral("/FIRMY/Alfa"));
-    EXPECT_EQ(KatalogPit(false, alfa), eksport.path());
-    EXPECT_EQ(BityPraw(KatalogPit(true, alfa)), 0700);
-    SprawdzKatalogPit(alfa);
+    EXPECT_EQ(KatalogPit(FirmaTestu().Wartosci(), true, alfa), eksport.path() + QStringLiteral("/FIRMY/Alfa"));
+    EXPECT_EQ(KatalogPit(FirmaTestu().Wartosci(), false, alfa), eksport.path());
+    EXPECT_EQ(BityPraw(KatalogPit(FirmaTestu().Wartosci(), true, alfa)), 0700);
+    SprawdzKatalogPit(FirmaTestu().Wartosci(), alfa);
     QFile plik(eksport.filePath(QStringLiteral("FIRMY/Beta/PIT11.xml")));
     ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
     plik.write("<x/>");
@@ -277,26 +278,26 @@ TEST_F(KatalogiPit, FirmSubfoldersAreMadeOnceAndLeftAlone)
 
     // Any folder per firm: the firm's own folder, which must exist.
     Ustawienia.DowolneKatPit = true;
-    WartosciFirmy.U_EXPORT_PIT = eksport.filePath(QStringLiteral("wlasny"));
-    EXPECT_TRUE(Przerwane([&] { SprawdzKatalogPit(alfa); })
+    FirmaTestu().Wartosci().U_EXPORT_PIT = eksport.filePath(QStringLiteral("wlasny"));
+    EXPECT_TRUE(Przerwane([&] { SprawdzKatalogPit(FirmaTestu().Wartosci(), alfa); })
                     .endsWith(QStringLiteral("Sprawdź \"Dane i parametry firmy\" - karta \"Eksport-Import\"")));
-    QDir().mkpath(WartosciFirmy.U_EXPORT_PIT);
-    SprawdzKatalogPit(alfa);
-    EXPECT_EQ(KatalogPit(true, alfa), WartosciFirmy.U_EXPORT_PIT);
+    QDir().mkpath(FirmaTestu().Wartosci().U_EXPORT_PIT);
+    SprawdzKatalogPit(FirmaTestu().Wartosci(), alfa);
+    EXPECT_EQ(KatalogPit(FirmaTestu().Wartosci(), true, alfa), FirmaTestu().Wartosci().U_EXPORT_PIT);
 }
 
 TEST(AnalizaPit, TaxTransferCarriesThePeriodAndTheTaxOffice)
 {
-    const TwartosciFirmy zapis = WartosciFirmy;
-    WartosciFirmy.U_NAZWA = QStringLiteral("Urząd Skarbowy Kraków-Krowodrza");
-    WartosciFirmy.U_ULICA = QStringLiteral(" Mazowiecka ");
-    WartosciFirmy.U_DOM = QStringLiteral("2");
-    WartosciFirmy.U_KOD = QStringLiteral("30-036");
-    WartosciFirmy.U_MIASTO = QStringLiteral("Kraków");
-    WartosciFirmy.U_KONTO1 = QStringLiteral("12 1010 1270 0000 0000 0000 0000");
-    WartosciFirmy.U_BANK1 = QStringLiteral("NBP O/Kraków");
-    const TprzelewPodatku p = PrzelewDoUrzedu(QStringLiteral("Podatek PIT-4"), QStringLiteral("PIT4"), 2024, 3);
-    WartosciFirmy = zapis;
+    const TwartosciFirmy zapis = FirmaTestu().Wartosci();
+    FirmaTestu().Wartosci().U_NAZWA = QStringLiteral("Urząd Skarbowy Kraków-Krowodrza");
+    FirmaTestu().Wartosci().U_ULICA = QStringLiteral(" Mazowiecka ");
+    FirmaTestu().Wartosci().U_DOM = QStringLiteral("2");
+    FirmaTestu().Wartosci().U_KOD = QStringLiteral("30-036");
+    FirmaTestu().Wartosci().U_MIASTO = QStringLiteral("Kraków");
+    FirmaTestu().Wartosci().U_KONTO1 = QStringLiteral("12 1010 1270 0000 0000 0000 0000");
+    FirmaTestu().Wartosci().U_BANK1 = QStringLiteral("NBP O/Kraków");
+    const TprzelewPodatku p = PrzelewDoUrzedu(FirmaTestu().Wartosci(), QStringLiteral("Podatek PIT-4"), QStringLiteral("PIT4"), 2024, 3);
+    FirmaTestu().Wartosci() = zapis;
     EXPECT_EQ(p.OkresPodatku, QStringLiteral("24M03"));
     EXPECT_EQ(p.SymbolFormy, QStringLiteral("PIT4"));
     EXPECT_EQ(p.Tytul, QStringLiteral("Podatek PIT-4"));
@@ -305,7 +306,7 @@ TEST(AnalizaPit, TaxTransferCarriesThePeriodAndTheTaxOffice)
     EXPECT_EQ(p.KontoOdbiorcy, QStringLiteral("12 1010 1270 0000 0000 0000 0000"));
     EXPECT_EQ(p.BankOdbiorcy, QStringLiteral("NBP O/Kraków"));
     EXPECT_EQ(p.Data, DzisTekst);
-    EXPECT_EQ(PrzelewDoUrzedu(QString(), QString(), 2009, 12).OkresPodatku, QStringLiteral("09M12"));
+    EXPECT_EQ(PrzelewDoUrzedu(FirmaTestu().Wartosci(), QString(), QString(), 2009, 12).OkresPodatku, QStringLiteral("09M12"));
 }
 
 TEST(AnalizaPit, PeriodQuestionsOfAListSet)

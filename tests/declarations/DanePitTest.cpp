@@ -7,6 +7,7 @@
 #include "framework/core/Daty.h"
 #include "framework/ui/OkienkaEdycji.h"
 
+#include "../database/PlikiProgramuTest.h"
 #include "ZestawTestowy.h"
 
 #include <QCheckBox>
@@ -23,7 +24,7 @@ const QString Nip7 = QString(14, u' ') + QString(7, QChar(0x2014));
 
 TEST(DanePit, BoxesHoldThePapersTexts)
 {
-    TdanePit d;
+    TdanePit d(FirmaTestu().Wartosci());
     d.Kwadrat(5, 2, 3);
     EXPECT_EQ(d.DajWart("5A"), QStringLiteral(" "));
     EXPECT_EQ(d.DajWart("5B"), QStringLiteral(" "));
@@ -91,7 +92,7 @@ TEST(DanePit, DatesAndIdentifiersAreSpacedForCombFields)
 {
     EXPECT_EQ(TdanePit::SpecData(QStringLiteral("01.02.2024")), QStringLiteral("0 1. 0 2. 2 0 2 4"));
     EXPECT_EQ(TdanePit::SpecNip(QStringLiteral("526-10-40-828")), QStringLiteral("5 2 6 1 0 4 0 8 2 8"));
-    TdanePit d;
+    TdanePit d(FirmaTestu().Wartosci());
     d.DatyDlaPit(0, KodujDateMsc(2024 * 12 + 3, 31), 0, 0);
     d.SpecRokPit(4);
     d.SpecMscPit(5);
@@ -112,12 +113,12 @@ TEST(DanePit, DatesAndIdentifiersAreSpacedForCombFields)
     EXPECT_EQ(d.DajWart("3S"), Nip7);
     OpcjePit = zapis;
 
-    const TwartosciFirmy firma = WartosciFirmy;
-    WartosciFirmy.F_NIP = QStringLiteral("526-10-40-828");
+    const TwartosciFirmy firma = FirmaTestu().Wartosci();
+    FirmaTestu().Wartosci().F_NIP = QStringLiteral("526-10-40-828");
     d.Skladajacy11(true, 1);
     EXPECT_EQ(d.DajStrg(1), QStringLiteral("5 2 6 1 0 4 0 8 2 8"));
     EXPECT_EQ(d.DajWart("1S"), Nip7);
-    WartosciFirmy = firma;
+    FirmaTestu().Wartosci() = firma;
 }
 
 TEST(DanePit, BoxMaps)
@@ -156,7 +157,7 @@ TEST(DanePit, EditWindowControlsAreBoundByName)
                        static_cast<QWidget*>(obcy)})
         uklad->addWidget(w);
 
-    TdanePit d;
+    TdanePit d(FirmaTestu().Wartosci());
     d.FzloteInt = true;
     d.Rubryka(12, QStringLiteral("Kraków"));
     d.Pozycja(QStringLiteral("7A"), QStringLiteral("X"));

@@ -84,7 +84,7 @@ TEST_F(DrukPit, PagesWithoutPicturesAreDrawnFromTheirDescription)
                                                             "7A|X|Złożenie informacji\n"
                                                             "[E. Dochody]\n"
                                                             "29|K|Przychód\n"));
-    TdanePit d;
+    TdanePit d(FirmaTestu().Wartosci());
     d.Rubryka(1, QStringLiteral("5 2 6 1 0 4 0 8 2 8"));
     d.Kwadrat(7, 2, 1);
     d.JakoKwo(29, 12345.67);
@@ -127,7 +127,7 @@ TEST_F(DrukPit, ValuesPrintOverAStoredPictureAtTheirCells)
                                                                                   "13=600 400 CK\r\n"
                                                                                   "[Pit8c_2]\r\n"
                                                                                   "14=100 100\r\n")));
-    TdanePit d;
+    TdanePit d(FirmaTestu().Wartosci());
     d.Rubryka(10, QStringLiteral("ALFA"));
     d.Rubryka(11, QStringLiteral("BETA"));
     d.Rubryka(13, QStringLiteral("GAMMA"));
@@ -149,7 +149,7 @@ TEST_F(DrukPit, ValuesPrintOverAStoredPictureAtTheirCells)
 
 TEST(KomorkiPit, CellLinesAndPictureGeometry)
 {
-    TdanePit d;
+    TdanePit d(FirmaTestu().Wartosci());
     d.Rubryka(5, QStringLiteral("X"));
     TcelkaPit c;
     ASSERT_TRUE(KomorkaPit(QStringLiteral("5=10.5 20 B2"), d, 1.27, c));

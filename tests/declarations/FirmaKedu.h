@@ -28,7 +28,7 @@ protected:
         r.KodZglosz3 = QStringLiteral("0");
         r.WarPlacyStaw = kwota;
         r.WstawSchematPlacy13(SchematEtat(), 1.67);
-        r.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry());
+        r.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry(), FirmaTestu().Wartosci().JestPPK);
         return r;
     }
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Shared pieces of the KEDU tests: a firm, persons, the 5 000,00 payment and
 // reading fields back from the written lines.
+#include "../database/PlikiProgramuTest.h"
 #include "declarations/PaczkaZus.h"
 #include "domain/WartosciFirmy.h"
 #include "framework/core/System.h"
@@ -10,11 +11,11 @@
 
 inline void UstawFirmeKedu()
 {
-    WartosciFirmy = TwartosciFirmy{};
-    WartosciFirmy.F_NIP = QStringLiteral("526-025-09-95");
-    WartosciFirmy.F_REGON = QStringLiteral("012345678");
-    WartosciFirmy.F_SKROTNAZ = QStringLiteral("Firma Próbna & s-ka");
-    WartosciFirmy.Z_WYPADKOW = 1.67;
+    FirmaTestu().Wartosci() = TwartosciFirmy{};
+    FirmaTestu().Wartosci().F_NIP = QStringLiteral("526-025-09-95");
+    FirmaTestu().Wartosci().F_REGON = QStringLiteral("012345678");
+    FirmaTestu().Wartosci().F_SKROTNAZ = QStringLiteral("Firma Próbna & s-ka");
+    FirmaTestu().Wartosci().Z_WYPADKOW = 1.67;
     DzisTekst = QStringLiteral("10.02.2024");
 }
 

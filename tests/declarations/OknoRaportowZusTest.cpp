@@ -37,7 +37,7 @@ namespace {
 
 class OknoRaportowZus : public FirmaKedu {
 protected:
-    TwartosciFirmy zapisFirmy = WartosciFirmy;
+    TwartosciFirmy zapisFirmy = FirmaTestu().Wartosci();
     QString zapisDzis = DzisTekst;
     Tuzytkownik zapisUzytkownika = BiezacyUzytkownik;
     TustawieniaProgramu zapisUstawien = Ustawienia;
@@ -61,7 +61,7 @@ protected:
         const int lista = Lista(nazwa, IndeksMiesiaca(2024, 1));
         DopiszWyplate(*FirmaTestu().Baza(), lista, Pensja(kowalski, nazwa, 5000));
         DopiszWyplate(*FirmaTestu().Baza(), lista, Pensja(nowak, nazwa, 1000));
-        mp.reset(TModulPlace::CREATE_LIS(nullptr, FirmaTestu().Baza(), &FirmaTestu().Parametry()));
+        mp.reset(TModulPlace::CREATE_LIS(nullptr, FirmaTestu().Baza(), &FirmaTestu().Parametry(), &FirmaTestu().Wartosci()));
         mp->OtworzListePlac(lista, false);
         mp->Place->Ostatni();
         biezacy = static_cast<int>(mp->PlaceIDWYPLATY->Calkowita());
@@ -73,7 +73,7 @@ protected:
         qunsetenv("ZORVANT_ODPOWIEDZI");
         ZapomnijOdpowiedziTestowe();
         mp.reset();
-        WartosciFirmy = zapisFirmy;
+        FirmaTestu().Wartosci() = zapisFirmy;
         DzisTekst = zapisDzis;
         UstawBiezacegoUzytkownika(zapisUzytkownika);
         Ustawienia = zapisUstawien;
@@ -107,7 +107,7 @@ protected:
                     }
             });
         }
-        StartRaportyZus(Parametry());
+        StartRaportyZus(Parametry(), FirmaTestu().Wartosci());
         if (co) {
             EXPECT_TRUE(bylo) << "the window was not shown";
         }
@@ -234,7 +234,7 @@ TEST_F(OknoRaportowZus, TheControlsFollowTheFieldsAndExportWritesAValidFile)
     });
     EXPECT_FALSE(mp->Place->KontrolkiWylaczone());
     EXPECT_EQ(mp->PlaceIDWYPLATY->Calkowita(), biezacy);
-    EXPECT_EQ(WartosciFirmy.Z_EXPORT_KEDU, QString());
+    EXPECT_EQ(FirmaTestu().Wartosci().Z_EXPORT_KEDU, QString());
     EXPECT_EQ(DzisTekst, QStringLiteral("12.02.2024")) << "the document date becomes the working date";
 
     ASSERT_EQ(Pliki(), QStringList{QStringLiteral("20240102FIRMA.xml")});
@@ -253,7 +253,7 @@ TEST_F(OknoRaportowZus, TheControlsFollowTheFieldsAndExportWritesAValidFile)
 
 TEST_F(OknoRaportowZus, ScriptedAnswersCloseOrExportAndRefusalsWriteNothing)
 {
-    WartosciFirmy.Z_EXPORT_KEDU = kat.path();
+    FirmaTestu().Wartosci().Z_EXPORT_KEDU = kat.path();
     const QString plik = kat.filePath(QStringLiteral("odpowiedzi.txt"));
     QFile f(plik);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

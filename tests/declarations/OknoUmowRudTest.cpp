@@ -26,7 +26,7 @@ public:
 
 class OknoUmowRud : public FirmaTestowa {
 protected:
-    TwartosciFirmy zapisFirmy = WartosciFirmy;
+    TwartosciFirmy zapisFirmy = FirmaTestu().Wartosci();
     QTemporaryDir kat;
     TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza()};
     TplanszaKadrTestowa plansza;
@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         FirmaTestowa::SetUp();
-        WartosciFirmy.Z_EXPORT_KEDU = kat.path();
+        FirmaTestu().Wartosci().Z_EXPORT_KEDU = kat.path();
         Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
         nowak = Osoba(QStringLiteral("Nowak"), QStringLiteral("Anna"));
         mk.ParametryOtwarciaKadr(3);
@@ -47,7 +47,7 @@ protected:
     {
         HakUmowyRud = nullptr;
         HakZgloszeniaZus = nullptr;
-        WartosciFirmy = zapisFirmy;
+        FirmaTestu().Wartosci() = zapisFirmy;
         FirmaTestowa::TearDown();
     }
     void Filtruj()
@@ -62,12 +62,12 @@ protected:
 TEST_F(OknoUmowRud, RefusedWithoutFilterOrFolder)
 {
     ASSERT_TRUE(HakUmowyRud);
-    HakUmowyRud(plansza, mk);
+    HakUmowyRud(plansza, mk, FirmaTestu().Wartosci());
     EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Nie wybrano filtrem osób")))
         << Skrypt().OstatniTekst().toStdString();
     Filtruj();
-    WartosciFirmy.Z_EXPORT_KEDU = kat.filePath(QStringLiteral("brak"));
-    HakUmowyRud(plansza, mk);
+    FirmaTestu().Wartosci().Z_EXPORT_KEDU = kat.filePath(QStringLiteral("brak"));
+    HakUmowyRud(plansza, mk, FirmaTestu().Wartosci());
     EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Na planszy \"Dane i parametry firmy\"")))
         << Skrypt().OstatniTekst().toStdString();
 }
@@ -94,7 +94,7 @@ TEST_F(OknoUmowRud, TheFilteredContractorIsCompletedAndExported)
         if (o->isVisible())
             o->BtnZamknij->click();
     });
-    HakUmowyRud(plansza, mk);
+    HakUmowyRud(plansza, mk, FirmaTestu().Wartosci());
     ASSERT_TRUE(bylo);
     const QString plik = QDir(kat.path()).filePath(QStringLiteral("ZgłoszeniaRUD.csv"));
     EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Wyeksportowano wykonawców do pliku:")));

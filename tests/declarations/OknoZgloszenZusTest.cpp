@@ -25,7 +25,7 @@ namespace {
 
 class OknoZgloszenZus : public FirmaKedu {
 protected:
-    TwartosciFirmy zapisFirmy = WartosciFirmy;
+    TwartosciFirmy zapisFirmy = FirmaTestu().Wartosci();
     QString zapisDzis = DzisTekst;
     TustawieniaProgramu zapisUstawien = Ustawienia;
     QTemporaryDir kat;
@@ -35,7 +35,7 @@ protected:
     {
         FirmaKedu::SetUp();
         UstawFirmeKedu();
-        WartosciFirmy.Z_EXPORT_KEDU = kat.path();
+        FirmaTestu().Wartosci().Z_EXPORT_KEDU = kat.path();
         ZapomnijStanUstawien();
         Ustawienia.NumerSesjiDoZus = 4;
         Ustawienia.NumerDokZUSZSWA = 0;
@@ -48,7 +48,7 @@ protected:
     void TearDown() override
     {
         HakZgloszeniaZus = nullptr;
-        WartosciFirmy = zapisFirmy;
+        FirmaTestu().Wartosci() = zapisFirmy;
         DzisTekst = zapisDzis;
         Ustawienia = zapisUstawien;
         ZapomnijStanUstawien();
@@ -118,7 +118,7 @@ TEST_F(OknoZgloszenZus, TheHookOpensTheWindowAndZwuaAsksTheTerminationDataPerPer
         o->BtnEksport->click();
         o->BtnZamknij->click();
     });
-    HakZgloszeniaZus(nullptr, mk);
+    HakZgloszeniaZus(nullptr, mk, FirmaTestu().Wartosci());
     ASSERT_TRUE(bylo);
     EXPECT_EQ(siatki, 2);
     EXPECT_EQ(tytulSiatki, QStringLiteral("ZWUA - Kowalski Jan"));

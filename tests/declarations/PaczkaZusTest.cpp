@@ -59,7 +59,7 @@ protected:
 
 TEST_F(Kedu, WorkedExamples)
 {
-    TpaczkaZus x;
+    TpaczkaZus x(FirmaTestu().Wartosci());
     x.Start_Export_Raportow(7, 2024, 3, 2, QStringLiteral("6"));
     for (int i = 0; i < 4; ++i) {
         x.StartDokZus(TpaczkaZus::ZUSDRA);
@@ -110,11 +110,11 @@ TEST_F(Kedu, WorkedExamples)
 
 TEST_F(Kedu, PayerIdentificationOfAFirmAndOfANaturalPerson)
 {
-    WartosciFirmy.O_PESEL = QStringLiteral("44051401458");
-    WartosciFirmy.O_NAZWISKO = QStringLiteral("Nowak");
-    WartosciFirmy.O_IMIE = QStringLiteral("Anna");
-    WartosciFirmy.O_URODZONY = QStringLiteral("14.05.1944");
-    TpaczkaZus x;
+    FirmaTestu().Wartosci().O_PESEL = QStringLiteral("44051401458");
+    FirmaTestu().Wartosci().O_NAZWISKO = QStringLiteral("Nowak");
+    FirmaTestu().Wartosci().O_IMIE = QStringLiteral("Anna");
+    FirmaTestu().Wartosci().O_URODZONY = QStringLiteral("14.05.1944");
+    TpaczkaZus x(FirmaTestu().Wartosci());
     x.Start_Export_Raportow(1, 2024, 1, 1, QStringLiteral("6"));
     x.StartSekcji(2);
     x.uni_daneIdentPlatnika_t_DIPL();
@@ -122,7 +122,7 @@ TEST_F(Kedu, PayerIdentificationOfAFirmAndOfANaturalPerson)
     EXPECT_EQ(PolaBloku(x.Linie(), QStringLiteral("II")).keys(), (QStringList{"p1", "p2", "p6"}));
     EXPECT_EQ(PolaBloku(x.Linie(), QStringLiteral("II"))["p6"], QStringLiteral("FIRMA PRÓBNA &#x26; S-KA"));
 
-    WartosciFirmy.F_OSOBAFIZ = true;
+    FirmaTestu().Wartosci().F_OSOBAFIZ = true;
     const int od = static_cast<int>(x.Linie().size());
     x.StartSekcji(2);
     x.uni_daneIdentPlatnika_t_DIPL();
@@ -162,7 +162,7 @@ TEST_F(Kedu, RcaOfThe5000PaymentUnderEachTitle)
         {"0530", z({{"B.p10", "83.50"}, {"B.p14", "0.00"}, {"B.p1.p1", "0530"}})},
     };
     for (const Przypadek& c : przypadki) {
-        TpaczkaZus x;
+        TpaczkaZus x(FirmaTestu().Wartosci());
         x.Start_Export_Raportow(7, 2024, 1, 1, QStringLiteral("3"));
         x.RCA_PoczatekC();
         x.ZusLadujKadry(k);
@@ -183,7 +183,7 @@ TEST_F(Kedu, RcaOfThe5000PaymentUnderEachTitle)
 
 TEST_F(Kedu, DraCarriesFundsAndLeavesOutBlockEightWithoutBridgingFund)
 {
-    TpaczkaZus x;
+    TpaczkaZus x(FirmaTestu().Wartosci());
     x.Start_Export_Raportow(7, 2024, 1, 1, QStringLiteral("3"));
     x.DRA_CalyRaport(2 * 122.5, 2 * 5.0, 0, 0);
     const QString t = Tekst(x);
@@ -193,7 +193,7 @@ TEST_F(Kedu, DraCarriesFundsAndLeavesOutBlockEightWithoutBridgingFund)
     EXPECT_FALSE(t.contains(QStringLiteral("<VIII>")));
     EXPECT_EQ(PolaBloku(x.Linie(), QStringLiteral("III"))["p3"], QStringLiteral("1.67"));
 
-    TpaczkaZus y;
+    TpaczkaZus y(FirmaTestu().Wartosci());
     y.Start_Export_Raportow(7, 2024, 1, 1, QStringLiteral("3"));
     y.DRA_CalyRaport(0, 0, 30.5, 1);
     const auto viii = PolaBloku(y.Linie(), QStringLiteral("VIII"));
@@ -206,7 +206,7 @@ TEST_F(Kedu, DraCarriesFundsAndLeavesOutBlockEightWithoutBridgingFund)
 TEST_F(Kedu, AnOverWideValueNamesDocumentFieldAndPersonAndWritesNoFile)
 {
     const TrekordKadr k = KadryOsoby(QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("44051401458"), 1);
-    TpaczkaZus x;
+    TpaczkaZus x(FirmaTestu().Wartosci());
     x.Start_Export_Raportow(7, 2024, 1, 1, QStringLiteral("3"));
     x.RCA_PoczatekC();
     x.ZusLadujKadry(k);
@@ -223,7 +223,7 @@ TEST_F(Kedu, AnOverWideValueNamesDocumentFieldAndPersonAndWritesNoFile)
 
 TEST_F(Kedu, TheThousandthDocumentOfAFileIsRefused)
 {
-    TpaczkaZus x;
+    TpaczkaZus x(FirmaTestu().Wartosci());
     x.Start_Export_Zgloszen(5);
     for (int i = 0; i < 999; ++i) {
         x.StartDokZus(TpaczkaZus::ZUSZUA);
@@ -249,7 +249,7 @@ TEST_F(Kedu, VersionTableAndHeaderIdentity)
     TrekordPlac p = Placa5000(k);
     p.Ubezpiecze[ru_Zdrowo].podstawa = 12345678.9;
     for (const QString& w : {QStringLiteral("5.5"), QStringLiteral("5.4")}) {
-        TpaczkaZus x(WersjaKedu(w));
+        TpaczkaZus x(FirmaTestu().Wartosci(), WersjaKedu(w));
         x.Start_Export_Raportow(7, 2024, 1, 1, QStringLiteral("3"));
         x.RCA_PoczatekC();
         x.ZusLadujKadry(k);
@@ -268,7 +268,7 @@ TEST_F(Kedu, GoldenFilePinsBomLineEndsHeadAndIdentifiers)
 {
     QTemporaryDir kat;
     ASSERT_TRUE(kat.isValid());
-    TpaczkaZus x(WersjaKedu(QStringLiteral("5.5")));
+    TpaczkaZus x(FirmaTestu().Wartosci(), WersjaKedu(QStringLiteral("5.5")));
     PelnaPaczka(x);
     const QString plik = kat.filePath(QStringLiteral("20240101FIRMA.xml"));
     x.ZapiszDoXML(plik, true);
@@ -285,7 +285,7 @@ TEST_F(Kedu, GoldenFilePinsBomLineEndsHeadAndIdentifiers)
 TEST_F(Kedu, EveryVersionKeepsTheLayoutAndTheCurrentValidatesAgainstItsSchema)
 {
     for (const TwersjaKedu& w : WersjeKedu()) {
-        TpaczkaZus x(w);
+        TpaczkaZus x(FirmaTestu().Wartosci(), w);
         PelnaPaczka(x);
         const QString t = Tekst(x);
         // The layout every version shares: documents in order, numbered blocks.
@@ -310,7 +310,7 @@ TEST_F(Kedu, EveryVersionKeepsTheLayoutAndTheCurrentValidatesAgainstItsSchema)
     EXPECT_TRUE(schemat.contains(QByteArray("targetNamespace=\"" + WersjaKeduAktualna().przestrzen.toUtf8() + '"')));
 
     QTemporaryDir kat;
-    TpaczkaZus x;
+    TpaczkaZus x(FirmaTestu().Wartosci());
     PelnaPaczka(x);
     const QString plik = kat.filePath(QStringLiteral("a.xml"));
     x.ZapiszDoXML(plik, true);

@@ -60,7 +60,7 @@ TrekordKadr Zofia()
 
 class PlikiPPK : public FirmaKedu {
 protected:
-    TwartosciFirmy zapisFirmy = WartosciFirmy;
+    TwartosciFirmy zapisFirmy = FirmaTestu().Wartosci();
     QTemporaryDir wyj;
     TskryptDialogowPlikow dialogi;
 
@@ -68,10 +68,10 @@ protected:
     {
         FirmaKedu::SetUp();
         ASSERT_TRUE(wyj.isValid());
-        WartosciFirmy.F_NIP = QStringLiteral("123-456-32-18");
-        WartosciFirmy.F_REGON = QStringLiteral("123456785");
-        WartosciFirmy.I_UMOWA_PPK = QStringLiteral("UM/1");
-        WartosciFirmy.I_OSOBA_PPK = QStringLiteral("Jan Kontakt");
+        FirmaTestu().Wartosci().F_NIP = QStringLiteral("123-456-32-18");
+        FirmaTestu().Wartosci().F_REGON = QStringLiteral("123456785");
+        FirmaTestu().Wartosci().I_UMOWA_PPK = QStringLiteral("UM/1");
+        FirmaTestu().Wartosci().I_OSOBA_PPK = QStringLiteral("Jan Kontakt");
         Przygotuj();
     }
     // The options of a single-person run over Zofia.
@@ -79,6 +79,7 @@ protected:
     {
         TparPPK& p = ParPPK();
         p.czysc();
+        p.Fwartosci = &FirmaTestu().Wartosci();
         p.Fkatalog = wyj.path() + u'/';
         p.FnazPlik = QStringLiteral("PPK_test");
         p.FdataPliku = Data(2024, 5, 31);
@@ -90,7 +91,7 @@ protected:
     void TearDown() override
     {
         ParPPK().czysc();
-        WartosciFirmy = zapisFirmy;
+        FirmaTestu().Wartosci() = zapisFirmy;
         FirmaKedu::TearDown();
     }
 
@@ -369,11 +370,11 @@ TEST_F(PlikiPPK, XmlEscapesAndPresenceRules)
     TrekordKadr& R = ParPPK().FRKosoby;
     R.Godnosc.nazwisko = QStringLiteral("Kos & Syn");
     R.Pesel.clear();
-    WartosciFirmy.F_NIP.clear();
-    WartosciFirmy.F_REGON.clear();
-    WartosciFirmy.F_OSOBAFIZ = true;
-    WartosciFirmy.O_KODDOKUM = QStringLiteral("2");
-    WartosciFirmy.O_NUMDOKUM = QStringLiteral("PA7");
+    FirmaTestu().Wartosci().F_NIP.clear();
+    FirmaTestu().Wartosci().F_REGON.clear();
+    FirmaTestu().Wartosci().F_OSOBAFIZ = true;
+    FirmaTestu().Wartosci().O_KODDOKUM = QStringLiteral("2");
+    FirmaTestu().Wartosci().O_NUMDOKUM = QStringLiteral("PA7");
     QString xml = QString::fromUtf8(Pisz(XmlZwolnienie, QStringLiteral("z.xml")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<NAZWISKO>Kos &#x26; Syn</NAZWISKO>\r\n")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<NR_PESEL></NR_PESEL>\r\n")));
@@ -446,7 +447,8 @@ protected:
                                      + TtekstSQL::Wartosc(2024 * 12 + 1) + "," + TtekstSQL::Wartosc(2024 * 12 + 12)
                                      + ")");
         const int idZ = static_cast<int>(FirmaTestu().Baza()->OstatniKlucz());
-        mp.reset(TModulPlace::CREATE_ZES(nullptr, FirmaTestu().Baza(), &FirmaTestu().Parametry()));
+        mp.reset(TModulPlace::CREATE_ZES(nullptr, FirmaTestu().Baza(), &FirmaTestu().Parametry(),
+                                         &FirmaTestu().Wartosci()));
         mp->OtworzZestawList(idZ);
         mk.ParametryOtwarciaKadr(1); // current staff: the archived person is missing
         mk.OtworzKadry(false);

@@ -27,21 +27,21 @@ namespace {
 
 class PpkParam : public FirmaKedu {
 protected:
-    TwartosciFirmy zapisFirmy = WartosciFirmy;
+    TwartosciFirmy zapisFirmy = FirmaTestu().Wartosci();
     QTemporaryDir zus;
     TskryptDialogowPlikow dialogi;
     TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza()};
-    std::function<void(QWidget*, const TparamKadry&)> zapisHaka = HakPpkKadry;
+    std::function<void(QWidget*, const TparamKadry&, const TwartosciFirmy&)> zapisHaka = HakPpkKadry;
 
     void SetUp() override
     {
         FirmaKedu::SetUp();
         ASSERT_TRUE(zus.isValid());
-        WartosciFirmy.I_JEST_PPK = true;
-        WartosciFirmy.I_EXPORT_PPK.clear();
-        WartosciFirmy.Z_EXPORT_KEDU = zus.path();
-        WartosciFirmy.F_NIP = QStringLiteral("1234563218");
-        WartosciFirmy.F_REGON = QStringLiteral("123456785");
+        FirmaTestu().Wartosci().I_JEST_PPK = true;
+        FirmaTestu().Wartosci().I_EXPORT_PPK.clear();
+        FirmaTestu().Wartosci().Z_EXPORT_KEDU = zus.path();
+        FirmaTestu().Wartosci().F_NIP = QStringLiteral("1234563218");
+        FirmaTestu().Wartosci().F_REGON = QStringLiteral("123456785");
         const int id = Osoba(QStringLiteral("Łęcka"), QStringLiteral("Zofia"));
         FirmaTestu().Baza()->Wykonaj(
             TtekstSQL("UPDATE TBL_KADRY SET Pesel = '85031201233', Obywatel = 'Polska', Urodzony = '1985-03-12', "
@@ -56,7 +56,7 @@ protected:
     {
         HakPpkKadry = zapisHaka;
         ParPPK().czysc();
-        WartosciFirmy = zapisFirmy;
+        FirmaTestu().Wartosci() = zapisFirmy;
         FirmaKedu::TearDown();
     }
     TparamKadry Param()
@@ -70,6 +70,7 @@ protected:
     std::unique_ptr<TppkParam> Kreator(bool kadry)
     {
         ParPPK().czysc();
+        ParPPK().Fwartosci = &FirmaTestu().Wartosci();
         ParPPK().FParKadry = Param();
         mk.RkadryStandard(ParPPK().FRKosoby);
         return std::make_unique<TppkParam>(nullptr, kadry);
@@ -91,9 +92,9 @@ protected:
 
 TEST_F(PpkParam, AFirmWithoutPpkGetsTheMessageAndNoWindow)
 {
-    WartosciFirmy.I_JEST_PPK = false;
+    FirmaTestu().Wartosci().I_JEST_PPK = false;
     Skrypt().Wyczysc();
-    EXPECT_THROW(StartPpkKadry(nullptr, Param()), EPrzerwanie);
+    EXPECT_THROW(StartPpkKadry(nullptr, Param(), FirmaTestu().Wartosci()), EPrzerwanie);
     EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Firma nie bierze udziału w PPK"));
 }
 
@@ -152,14 +153,14 @@ TEST_F(PpkParam, RegistrationProposesItsNameInTheZusFolder)
     EXPECT_EQ(QDir(dialogi.pokazane[0].katalog).canonicalPath(), QDir(zus.path()).canonicalPath());
     EXPECT_TRUE(b.startsWith("\"LP\";\"IMIE\";")) << b.constData();
     // A PPK folder of its own is taken before the ZUS one; a missing one stops the run.
-    WartosciFirmy.I_EXPORT_PPK = zus.path() + QStringLiteral("/brak");
+    FirmaTestu().Wartosci().I_EXPORT_PPK = zus.path() + QStringLiteral("/brak");
     Skrypt().Wyczysc();
     dialogi.pokazane.clear();
     k->Dalej->click();
     EXPECT_TRUE(dialogi.pokazane.empty());
     EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Błąd katalogu eksportu plików PPK z tej firmy")));
-    WartosciFirmy.I_EXPORT_PPK.clear();
-    WartosciFirmy.Z_EXPORT_KEDU.clear();
+    FirmaTestu().Wartosci().I_EXPORT_PPK.clear();
+    FirmaTestu().Wartosci().Z_EXPORT_KEDU.clear();
     Skrypt().Wyczysc();
     k->Dalej->click();
     EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("W danych firmy brak katalogu do eksportu/importu plików PPK"));
@@ -194,7 +195,7 @@ TEST_F(PpkParam, TheInstalledHookOpensTheWizardInHrMode)
         osoba = ParPPK().FRKosoby.Godnosc.nazwisko;
         k->Zamknij->click();
     });
-    HakPpkKadry(nullptr, Param());
+    HakPpkKadry(nullptr, Param(), FirmaTestu().Wartosci());
     EXPECT_TRUE(kadry);
     EXPECT_EQ(osoba, QStringLiteral("Łęcka"));
 }

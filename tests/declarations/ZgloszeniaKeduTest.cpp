@@ -46,7 +46,7 @@ using Dokument = std::function<void(TpaczkaZus&)>;
 
 QStringList Zapisz(const Dokument& d, const TrekordKadr& k, const TwersjaKedu& w = WersjaKeduAktualna())
 {
-    TpaczkaZus x(w);
+    TpaczkaZus x(FirmaTestu().Wartosci(), w);
     x.Start_Export_Zgloszen(7);
     x.ZusLadujKadry(k);
     d(x);
@@ -57,7 +57,7 @@ QStringList Zapisz(const Dokument& d, const TrekordKadr& k, const TwersjaKedu& w
 QByteArray Plik(const Dokument& d, const TrekordKadr& k, const TwersjaKedu& w)
 {
     QTemporaryDir kat;
-    TpaczkaZus x(w);
+    TpaczkaZus x(FirmaTestu().Wartosci(), w);
     x.Start_Export_Zgloszen(7);
     x.ZusLadujKadry(k);
     d(x);

@@ -19,7 +19,7 @@ namespace {
 
 class RaportyZusFirmy : public FirmaKedu {
 protected:
-    TwartosciFirmy zapisFirmy = WartosciFirmy;
+    TwartosciFirmy zapisFirmy = FirmaTestu().Wartosci();
     QString zapisDzis = DzisTekst;
     Tuzytkownik zapisUzytkownika = BiezacyUzytkownik;
     TustawieniaProgramu zapisUstawien = Ustawienia;
@@ -33,7 +33,7 @@ protected:
     }
     void TearDown() override
     {
-        WartosciFirmy = zapisFirmy;
+        FirmaTestu().Wartosci() = zapisFirmy;
         DzisTekst = zapisDzis;
         UstawBiezacegoUzytkownika(zapisUzytkownika);
         Ustawienia = zapisUstawien;
@@ -59,7 +59,7 @@ TEST_F(RaportyZusFirmy, ModulyZestawuDajaPlikZgodnyZeSchematem)
     DopiszWyplate(*FirmaTestu().Baza(), lista, Pensja(nowak, nazwa, 1000));
     DopiszWyplate(*FirmaTestu().Baza(), lista, Pensja(kowalski, nazwa, 1000));
 
-    std::unique_ptr<TModulPlace> mp(TModulPlace::CREATE_LIS(nullptr, FirmaTestu().Baza(), &FirmaTestu().Parametry()));
+    std::unique_ptr<TModulPlace> mp(TModulPlace::CREATE_LIS(nullptr, FirmaTestu().Baza(), &FirmaTestu().Parametry(), &FirmaTestu().Wartosci()));
     mp->OtworzListePlac(lista, false);
     // The board shows the payments as entered (a set's own order is by list first).
     mp->Place->UstawPolaIndeksu(QStringLiteral("IDWYPLATY"));
@@ -82,7 +82,7 @@ TEST_F(RaportyZusFirmy, ModulyZestawuDajaPlikZgodnyZeSchematem)
 
     QTemporaryDir kat;
     const QString plik = kat.filePath(QStringLiteral("20240101FIRMA.xml"));
-    TzusRapXml b;
+    TzusRapXml b(FirmaTestu().Wartosci());
     b.Inicjuj(zrodlo, 7, plik, QStringLiteral("3"), 2024, 1, 1, false, true, false, 0, {});
     b.EksportRaportow(true, false, false, true);
     b.Koniec();

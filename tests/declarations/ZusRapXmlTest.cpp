@@ -88,7 +88,7 @@ TEST_F(Budowniczy, MergingByTitleInFirstAppearanceOrderOrSinglePayments)
     zestaw.wyplaty = {Wyplata(k, "0110", "L1"), Wyplata(k, "0411", "L2"), Wyplata(k, "0110", "L3"),
                       Wyplata(k, "0110", "L4")};
     for (const bool osobno : {false, true}) {
-        TzusRapXml b;
+        TzusRapXml b(FirmaTestu().Wartosci());
         b.Inicjuj(zestaw, 7, plik, QStringLiteral("3"), 2024, 1, 1, osobno, true, false, 0, {});
         b.EksportRaportow(true, false, false, true);
         b.Koniec();
@@ -121,7 +121,7 @@ TEST_F(Budowniczy, FundsOnlyPaymentsAskOnceAndNoLeavesThemAllOut)
         return p;
     };
     zestaw.wyplaty = {tylkoFundusze(k1), tylkoFundusze(k2)};
-    TzusRapXml b;
+    TzusRapXml b(FirmaTestu().Wartosci());
     b.Inicjuj(zestaw, 1, plik, QStringLiteral("3"), 2024, 1, 1, true, true, false, 0, {});
     Skrypt().odpowiedzi = {mrNie};
     bool rca = true, rsa = false, rpa = false;
@@ -135,7 +135,7 @@ TEST_F(Budowniczy, FundsOnlyPaymentsAskOnceAndNoLeavesThemAllOut)
     EXPECT_EQ(Ile(LiniePliku(plik), QStringLiteral("<III id_bloku=")), 0);
     b.Koniec();
 
-    TzusRapXml tak;
+    TzusRapXml tak(FirmaTestu().Wartosci());
     tak.Inicjuj(zestaw, 1, plik, QStringLiteral("3"), 2024, 1, 1, true, true, false, 0, {});
     Skrypt().odpowiedzi = {mrTak};
     tak.EksportRaportow(true, false, false, false);
@@ -150,14 +150,14 @@ TEST_F(Budowniczy, RpaOfAnotherYearNeedsBasesAndTheTestClearsIt)
     TrekordPlac bez;
     bez.Godnosc = k.Godnosc;
     zestaw.wyplaty = {bez};
-    TzusRapXml b;
+    TzusRapXml b(FirmaTestu().Wartosci());
     b.Inicjuj(zestaw, 1, plik, QStringLiteral("3"), 2024, 1, 1, true, true, false, 2023, {});
     bool rca = false, rsa = false, rpa = true;
     b.TestujEksport(rca, rsa, rpa);
     EXPECT_FALSE(rpa);
 
     zestaw.wyplaty = {Placa5000(k)};
-    TzusRapXml c;
+    TzusRapXml c(FirmaTestu().Wartosci());
     c.Inicjuj(zestaw, 1, plik, QStringLiteral("3"), 2024, 1, 1, true, true, false, 2023, {});
     rpa = true;
     c.TestujEksport(rca, rsa, rpa);
@@ -189,7 +189,7 @@ TEST_F(Budowniczy, RsaEventsRegisterFirstThenAbsencesAndBridgingFundCountsAPerso
     nota.Ident = 151;
     zestaw.noty = {nota};
 
-    TzusRapXml b;
+    TzusRapXml b(FirmaTestu().Wartosci());
     b.Inicjuj(zestaw, 1, plik, QStringLiteral("3"), 2024, 1, 1, false, true, true, 0, {});
     b.EksportRaportow(false, true, false, true);
     const QStringList l = LiniePliku(plik);
@@ -210,7 +210,7 @@ TEST_F(Budowniczy, AnOverWideAmountStopsTheExportWithoutAFile)
     TrekordPlac p = Placa5000(k);
     p.Ubezpiecze[ru_Emeryt].podstawa = 100000000.0;
     zestaw.wyplaty = {p};
-    TzusRapXml b;
+    TzusRapXml b(FirmaTestu().Wartosci());
     b.Inicjuj(zestaw, 1, plik, QStringLiteral("3"), 2024, 1, 1, true, true, false, 0, {});
     const QString m = KomunikatBledu([&] { b.EksportRaportow(true, false, false, true); });
     EXPECT_TRUE(m.contains(QStringLiteral("RCA blok III B p4"))) << m.toStdString();

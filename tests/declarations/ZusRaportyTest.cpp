@@ -45,7 +45,7 @@ protected:
     void SetUp() override
     {
         UstawFirmeKedu();
-        WartosciFirmy.Z_EXPORT_KEDU = kat.path();
+        FirmaTestu().Wartosci().Z_EXPORT_KEDU = kat.path();
         const TrekordKadr k = KadryOsoby(QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("44051401458"), 1);
         zestaw.kadry = {k};
         TrekordPlac pusta;
@@ -62,7 +62,7 @@ protected:
         };
         u.PrawoZmianyFirmy = [this] { return prawo; };
         u.ZestawWstrzymany = [this](bool tak) { wstrzymania += tak ? 1 : -1; };
-        TzusRaporty o(zestaw, 2024, 1, {zestaw.kadry[0].Godnosc}, u);
+        TzusRaporty o(zestaw, FirmaTestu().Wartosci(), 2024, 1, {zestaw.kadry[0].Godnosc}, u);
         o.NazwaWlasna = QStringLiteral("FIRMA");
         return o;
     }
@@ -170,7 +170,7 @@ TEST_F(Eksport, WithoutTheRightTheFolderIsNotStoredAndTheExportGoesOn)
     EXPECT_TRUE(o.Eksport());
     EXPECT_TRUE(Pokazano(QStringLiteral("Brak uprawnień do zmiany danych firmy")));
     EXPECT_TRUE(Pokazano(QStringLiteral("Zakończono eksport raportów ZUS")));
-    EXPECT_EQ(WartosciFirmy.Z_EXPORT_KEDU, kat.path());
+    EXPECT_EQ(FirmaTestu().Wartosci().Z_EXPORT_KEDU, kat.path());
     QFile f(QDir(inny.path()).filePath(QStringLiteral("20240101FIRMA.xml")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray xml = f.readAll();

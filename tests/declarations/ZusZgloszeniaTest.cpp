@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         UstawFirmeKedu();
-        WartosciFirmy.Z_EXPORT_KEDU = kat.path();
+        FirmaTestu().Wartosci().Z_EXPORT_KEDU = kat.path();
         Osoby(5);
     }
     void Osoby(int n)
@@ -63,7 +63,7 @@ protected:
         u.ZestawWstrzymany = [this](bool tak) { wstrzymania += tak ? 1 : -1; };
         u.DaneWygasniecia = [this](TrekordKadr& r) { return wygasniecie && wygasniecie(r); };
         u.Krok = [this] { ++kroki; };
-        TzusZgloszenia o(kadry, u);
+        TzusZgloszenia o(kadry, FirmaTestu().Wartosci(), u);
         o.Rok = 2024;
         o.Msc = 2;
         o.NazwaWlasna = QStringLiteral("FIRMA");

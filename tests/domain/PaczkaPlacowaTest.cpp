@@ -149,7 +149,7 @@ TEST_F(Paczka, SumaOsoby)
         r.TypPlacy = tp_Pensja;
         r.WarPlacyStaw = kwota;
         r.WstawSchematPlacy13(SchematEtat(), 1.67);
-        r.WYLICZ_REKORD(UstawFmwAktual, P);
+        r.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
         return r;
     };
     TpaczkaPlacowa p;

@@ -1,35 +1,25 @@
 #pragma once
 // What the payment tests share: the firm's calculation parameters at their
-// start values, the firm values reset around every test, and the standard
-// employment scheme.
+// start values, a firm outside PPK, and the standard employment scheme.
 #include "domain/NazwyList.h"
 #include "domain/RekordPlac.h"
-#include "domain/WartosciFirmy.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <span>
 
-// The process-wide firm values as they stood when a test began: Ustaw resets
-// them, Przywroc gives them back.
+// The in-memory list of old-format lists, emptied around every test.
 struct ParametryPlacTestu {
-    TwartosciFirmy zapisFirmy = WartosciFirmy;
-    void Ustaw()
-    {
-        WartosciFirmy = TwartosciFirmy{};
-        WyczyscListyStaregoFormatu();
-    }
-    void Przywroc()
-    {
-        WartosciFirmy = zapisFirmy;
-        WyczyscListyStaregoFormatu();
-    }
+    void Ustaw() { WyczyscListyStaregoFormatu(); }
+    void Przywroc() { WyczyscListyStaregoFormatu(); }
 };
 
 struct UstawieniaPlacTest : ::testing::Test {
     ParametryPlacTestu parametry;
     // The parameters the test's payments are calculated by: the start values.
     TparametryPlac P = DomyslneParametryPlac();
+    // Whether the test's firm takes part in PPK.
+    bool firmaPPK = false;
     void SetUp() override { parametry.Ustaw(); }
     void TearDown() override { parametry.Przywroc(); }
 };

@@ -1,7 +1,6 @@
 #include "domain/HarmonogramCP.h"
 #include "domain/NazwyList.h"
 #include "domain/RekordPlac.h"
-#include "domain/WartosciFirmy.h"
 #include "framework/core/Zaokraglanie.h"
 
 #include <gtest/gtest.h>
@@ -119,7 +118,7 @@ TEST(TrekordPlac, SumaWieluWyplatNieWychodziPozaSloty)
     TsumyASW sumy;
     suma.WyszukajSumujASW(false, s, sumy);
     suma.GenerujEkstra();
-    suma.CzyscStareDane(TopcjeLisCzyscStare{true, true, true, true, true, true, true, true, true, true, true});
+    suma.CzyscStareDane(TopcjeLisCzyscStare{true, true, true, true, true, true, true, true, true, true, true}, false);
     suma.WyplaconeZZus();
     TrekordPlac dalej = Nowy();
     dalej.DosumujEkstra(suma, true);
@@ -187,8 +186,6 @@ TEST(TrekordPlac, PPKwliczaFir)
 
 TEST(TrekordPlac, CzyscStareDane)
 {
-    TwartosciFirmy zapis = WartosciFirmy;
-    WartosciFirmy.JestPPK = true;
     TrekordPlac r = Nowy();
     r.DniRobocze = 20;
     r.KorektaTAK = true;
@@ -202,10 +199,10 @@ TEST(TrekordPlac, CzyscStareDane)
 
     TrekordPlac scalony = r;
     scalony.Scal_SKSW = true;
-    scalony.CzyscStareDane(o);
+    scalony.CzyscStareDane(o, true);
     EXPECT_DOUBLE_EQ(scalony.DniRobocze, 20); // read with compaction: untouched
 
-    r.CzyscStareDane(o);
+    r.CzyscStareDane(o, true);
     EXPECT_DOUBLE_EQ(r.DniRobocze, 0);
     EXPECT_FALSE(r.KorektaTAK);
     EXPECT_FALSE(r.BezOgranNFZ);
@@ -215,9 +212,8 @@ TEST(TrekordPlac, CzyscStareDane)
     EXPECT_DOUBLE_EQ(r.PrcPPKpdsPan, 2);
 
     o.Lcs_PPKpdsOso = 0;
-    r.CzyscStareDane(o);
+    r.CzyscStareDane(o, true);
     EXPECT_EQ(r.RodzPPK, 0);
-    WartosciFirmy = zapis;
 }
 
 TEST(TrekordPlac, SchematyPlac)

@@ -5,7 +5,6 @@
 // grosz, the tax base and the amount to the tax office to whole złoty).
 #include "domain/NazwyList.h"
 #include "domain/RekordPlac.h"
-#include "domain/WartosciFirmy.h"
 #include "framework/core/Bledy.h"
 #include "PlaceTestowe.h"
 #include "ZestawTestowy.h"
@@ -35,7 +34,7 @@ const std::initializer_list<int> kDoWszystkiego{0, 1, 2, 3, 4, 5};
 TEST_F(Wylicz, PensjaSzczegoly)
 {
     TrekordPlac r = Pensja(5000);
-    r.WYLICZ_REKORD(UstawFmwAktual, P);
+    r.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
     EXPECT_EQ(r.NformatWyp, 2);
     EXPECT_DOUBLE_EQ(r.Ubezpiecze[ru_Emeryt].WarRazem, 976.00);
     EXPECT_DOUBLE_EQ(r.Ubezpiecze[ru_Zdrowo].podstawa, 4314.50);
@@ -55,7 +54,7 @@ TEST_F(Wylicz, PensjaSzczegoly)
 
     // Full transfer: the split follows the net.
     r.ProcentGP = 100;
-    r.WYLICZ_REKORD(UstawFmwAktual, P);
+    r.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
     EXPECT_EQ(r.JakPlacic, gp_przelew);
     EXPECT_DOUBLE_EQ(r.PrzelewGP, 3738.19);
 }
@@ -63,7 +62,7 @@ TEST_F(Wylicz, PensjaSzczegoly)
 TEST_F(Wylicz, LimitZdrowotnejTylkoWKwociePobranej)
 {
     TrekordPlac r = Pensja(1000);
-    r.WYLICZ_REKORD(UstawFmwAktual, P);
+    r.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
     EXPECT_DOUBLE_EQ(r.WartoscKCh, 60.45);
     EXPECT_DOUBLE_EQ(r.Ubezpiecze[ru_Zdrowo].WarOsoby, 77.66); // the line keeps 9 %
     EXPECT_DOUBLE_EQ(r.Ubezpiecze[ru_Zdrowo].PrcOsoby, 9);
@@ -75,23 +74,23 @@ TEST_F(Wylicz, LimitZdrowotnejTylkoWKwociePobranej)
 
     // Switched off in the parameters: the full amount.
     P.KCHdoPodatku = false;
-    r.WYLICZ_REKORD(UstawFmwAktual, P);
+    r.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
     EXPECT_DOUBLE_EQ(r.WartoscKCh, 77.66);
 
     // A typed health amount is never limited.
     P.KCHdoPodatku = true;
     r.WpisKChTAK = true;
     r.WartoscKCh = 70.004;
-    r.WYLICZ_REKORD(UstawFmwAktual, P);
+    r.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
     EXPECT_DOUBLE_EQ(r.WartoscKCh, 70.00);
     EXPECT_DOUBLE_EQ(r.DoWyplaty, 792.90); // 862.90 - 70.00
 }
 
 TEST_F(Wylicz, PPKPracodawcyJestPrzychodemAleNiePodstawa)
 {
-    WartosciFirmy.JestPPK = true;
+    firmaPPK = true;
     TrekordPlac r = Pensja(5000);
-    r.WYLICZ_REKORD(UstawFmwAktual, P);
+    r.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
     EXPECT_DOUBLE_EQ(r.WarPPKSumFir, 75.00);
     EXPECT_DOUBLE_EQ(r.WarPPKSumPan, 100.00);
     EXPECT_DOUBLE_EQ(r.PodsTeoret, 5075.00);
@@ -102,12 +101,12 @@ TEST_F(Wylicz, PPKPracodawcyJestPrzychodemAleNiePodstawa)
     // Typed import of the previous period (120.00) replaces the current total;
     // 5120 - 685.50 - 250 = 4184.50 -> 4185; 502.20 - 300 = 202.20 -> 202.
     r.PPKimportFir = 120;
-    r.WYLICZ_REKORD(UstawFmwAktual, P);
+    r.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
     EXPECT_DOUBLE_EQ(r.PodsTeoret, 5120.00);
     EXPECT_DOUBLE_EQ(r.DoUrzedu, 202);
     // Negative: none counted: 4314.50 - 250 -> 4065, 188.
     r.PPKimportFir = -1;
-    r.WYLICZ_REKORD(UstawFmwAktual, P);
+    r.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
     EXPECT_DOUBLE_EQ(r.PodsTeoret, 5000.00);
     EXPECT_DOUBLE_EQ(r.DoUrzedu, 188);
 }
@@ -120,7 +119,7 @@ TEST_F(Wylicz, CzescZwolnionaOdliczaProporcjonalneSkladki)
     r.WarUzysk = 250;
     r.Odliczenia = 0;
     r.DopisanoSkladnik(Skladnik("Premi", false, me_KwotaKlw, 2000, kDoWszystkiego));
-    r.WYLICZ_REKORD(UstawFmwAktual, P);
+    r.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
     EXPECT_DOUBLE_EQ(r.PrzychUlgaXX, 4000);
     EXPECT_DOUBLE_EQ(r.Przychod, 1725.80);
     EXPECT_DOUBLE_EQ(r.DoUrzedu, 177);
@@ -131,7 +130,7 @@ TEST_F(Wylicz, CzescZwolnionaOdliczaProporcjonalneSkladki)
     i.WarUzysk = 250;
     i.Odliczenia = 0;
     i.DopisanoSkladnik(Skladnik("Premi", false, me_KwotaKlw, 2000, kDoWszystkiego));
-    i.WYLICZ_REKORD(UstawFmwAktual, P);
+    i.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
     EXPECT_DOUBLE_EQ(i.PrzychUInna, 4000);
     EXPECT_DOUBLE_EQ(i.Przychod, 1725.80);
     EXPECT_DOUBLE_EQ(i.DoUrzedu, 177);
@@ -140,7 +139,7 @@ TEST_F(Wylicz, CzescZwolnionaOdliczaProporcjonalneSkladki)
     TrekordPlac z = Pensja(4000);
     z.ToUlgaXX = true;
     z.DopisanoSkladnik(Skladnik("Premi", false, me_KwotaKlw, 2000, {0, 1, 2, 3, 4, 5, 14}));
-    z.WYLICZ_REKORD(UstawFmwAktual, P);
+    z.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
     EXPECT_DOUBLE_EQ(z.PrzychUlgaXX, 6000);
     EXPECT_DOUBLE_EQ(z.Przychod, 0);
     EXPECT_DOUBLE_EQ(z.ZalPodatku, 0);
@@ -154,7 +153,7 @@ TEST_F(Wylicz, CzescZwolnionaOdliczaProporcjonalneSkladki)
     s.WarUzysk = 250;
     s.Odliczenia = 0;
     s.DopisanoSkladnik(Skladnik("Premi", false, me_KwotaKlw, 2000, kDoWszystkiego));
-    s.WYLICZ_REKORD(UstawFmwAktual, P);
+    s.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
     EXPECT_EQ(s.NformatWyp, 0);
     EXPECT_DOUBLE_EQ(s.PrzychUlgaXX, 4000);
     EXPECT_DOUBLE_EQ(s.Przychod, 1725.80);
@@ -168,7 +167,7 @@ TEST_F(Wylicz, StawkiDniowkiISpelniaKorekta)
     r.WarPlacyStaw = 120.004;
     r.DniRobocze = 20.5;
     r.GodzRobocze = 164;
-    r.WYLICZ_REKORD(UstawFmwAktual, P);
+    r.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
     EXPECT_DOUBLE_EQ(r.Wynagrodz, 2460.00);
     EXPECT_DOUBLE_EQ(r.StawkaGodzi, 15.0);
     EXPECT_DOUBLE_EQ(r.StawkaDzien, 120.00);
@@ -177,7 +176,7 @@ TEST_F(Wylicz, StawkiDniowkiISpelniaKorekta)
     TrekordPlac p = Pensja(3000);
     p.DniRobocze = 20;
     p.GodzRobocze = 0.004;
-    p.WYLICZ_REKORD(UstawFmwAktual, P);
+    p.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
     EXPECT_DOUBLE_EQ(p.StawkaGodzi, 0);
     EXPECT_DOUBLE_EQ(p.GodzRobocze, 0);
     EXPECT_DOUBLE_EQ(p.StawkaDzien, 150.00);
@@ -188,7 +187,7 @@ TEST_F(Wylicz, StawkiDniowkiISpelniaKorekta)
     k.Brutto = 1234.565;
     k.DoWyplaty = 999.999;
     k.DopisanoSkladnik(Skladnik("Premi", false, me_KwotaKlw, 100, kDoWszystkiego));
-    k.WYLICZ_REKORD(UstawFmwAktual, P);
+    k.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
     EXPECT_DOUBLE_EQ(k.Brutto, 1234.57);
     EXPECT_DOUBLE_EQ(k.DoWyplaty, 1000.00);
     EXPECT_DOUBLE_EQ(k.Skladniki[1].SKzloty, 100.00);
@@ -207,14 +206,14 @@ TEST_F(Wylicz, Grudzien2021PoRestarcieZachowujeZasady2021)
         return r;
     };
     TrekordPlac r = grudzien();
-    r.WYLICZ_REKORD(UstawFmwAktual, P);
+    r.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
     ASSERT_DOUBLE_EQ(r.DoUrzedu, 313);
     // After a restart the old-format list is empty; an edit recalculates the
     // payment and it must keep its 2021 result.
     WyczyscListyStaregoFormatu();
     TrekordPlac po = r;
     po.DniRobocze = 21; // any edit
-    po.WYLICZ_REKORD(UstawFmwAktual, P);
+    po.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
     EXPECT_EQ(po.NformatWyp, 0);
     EXPECT_DOUBLE_EQ(po.RstarePP.KchZpodatku, 334.37);
     EXPECT_DOUBLE_EQ(po.DoUrzedu, 313);
@@ -225,12 +224,12 @@ TEST_F(Wylicz, Grudzien2021PoRestarcieZachowujeZasady2021)
     TrekordPlac ref = grudzien();
     ref.NazwaListy = TnazwyListNazwa(2025, 3);
     DodajListeStaregoFormatu(ref.NazwaListy);
-    ref.WYLICZ_REKORD(UstawFmwAktual, P);
+    ref.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
     EXPECT_EQ(ref.NformatWyp, 0);
     EXPECT_DOUBLE_EQ(ref.DoUrzedu, 313);
     WyczyscListyStaregoFormatu();
     ref.RstarePP.BezRefundNFZ = true;
-    ref.WYLICZ_REKORD(UstawFmwAktual, P);
+    ref.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
     EXPECT_EQ(ref.NformatWyp, 2);
     EXPECT_FALSE(ref.RstarePP.BezRefundNFZ);
     EXPECT_DOUBLE_EQ(ref.RstarePP.KchZpodatku, 0);
@@ -246,14 +245,14 @@ TEST_F(Wylicz, WzorzecStarychZasadPoRestarcie)
     TrekordPlac ref = Pensja(5000, 2025, 3);
     ref.PrcPodatku = 17;
     ref.Odliczenia = 43.76;
-    ref.WYLICZ_REKORD(UstawFmwREF0, P);
+    ref.WYLICZ_REKORD(UstawFmwREF0, P, firmaPPK);
     ASSERT_EQ(ref.NformatWyp, 0);
     ASSERT_TRUE(ref.ZestawNIE);
     ASSERT_DOUBLE_EQ(ref.DoUrzedu, 313);
 
     WyczyscListyStaregoFormatu();
     ref.DniRobocze = 21; // any edit
-    ref.WYLICZ_REKORD(UstawFmwAktual, P);
+    ref.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
     EXPECT_EQ(ref.NformatWyp, 0);
     EXPECT_DOUBLE_EQ(ref.RstarePP.KchZpodatku, 334.37);
     EXPECT_DOUBLE_EQ(ref.DoUrzedu, 313);
@@ -269,7 +268,7 @@ TEST_F(Wylicz, NowaWyplataNaStarejLiscie)
     ASSERT_EQ(r.NformatWyp, 2);
     r.PrcPodatku = 17;
     r.Odliczenia = 43.76;
-    r.WYLICZ_REKORD(UstawFmwAktual, P);
+    r.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
     EXPECT_EQ(r.NformatWyp, 0);
     EXPECT_DOUBLE_EQ(r.RstarePP.KchZpodatku, 334.37);
     EXPECT_DOUBLE_EQ(r.DoUrzedu, 313);
@@ -279,7 +278,7 @@ TEST_F(Wylicz, NowaWyplataNaStarejLiscie)
         SCOPED_TRACE(msc);
         TrekordPlac n = Pensja(5000, 2022, msc);
         n.DoWyplaty = 1.23;
-        EXPECT_THROW(n.WYLICZ_REKORD(UstawFmwAktual, P), EPrzerwanie);
+        EXPECT_THROW(n.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK), EPrzerwanie);
         EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("czerwca 2022")));
         EXPECT_EQ(n.NformatWyp, 2);
         EXPECT_DOUBLE_EQ(n.DoWyplaty, 1.23);
@@ -287,7 +286,7 @@ TEST_F(Wylicz, NowaWyplataNaStarejLiscie)
 
     // July 2022 is today's rules.
     TrekordPlac l = Pensja(5000, 2022, 7);
-    l.WYLICZ_REKORD(UstawFmwAktual, P);
+    l.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
     EXPECT_EQ(l.NformatWyp, 2);
     EXPECT_DOUBLE_EQ(l.DoWyplaty, 3738.19);
 }
@@ -300,7 +299,7 @@ TEST_F(Wylicz, Format1OdmawiaPrzeliczenia)
     r.ZalPodatku = 111.11;
     r.DoWyplaty = 3999.99;
     const TrekordPlac przed = r;
-    EXPECT_THROW(r.WYLICZ_REKORD(UstawFmwAktual, P), EPrzerwanie);
+    EXPECT_THROW(r.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK), EPrzerwanie);
     ASSERT_EQ(Skrypt().pokazane.size(), 1u);
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("czerwca 2022")));
     EXPECT_EQ(r.NformatWyp, 1);
@@ -309,7 +308,7 @@ TEST_F(Wylicz, Format1OdmawiaPrzeliczenia)
     EXPECT_TRUE(r.RstarePP.ToUlgDlaKS);
 
     // An explicit conversion still works.
-    r.WYLICZ_REKORD(UstawFmwDRUGI, P);
+    r.WYLICZ_REKORD(UstawFmwDRUGI, P, firmaPPK);
     EXPECT_EQ(r.NformatWyp, 2);
     EXPECT_FALSE(r.RstarePP.ToUlgDlaKS);
     EXPECT_DOUBLE_EQ(r.DoWyplaty, 3738.19);
@@ -323,7 +322,7 @@ TEST_F(Wylicz, WzorzecREF0IRyczaltBezZwolnien)
     r.KorektaTAK = true;
     r.PrcPodatku = 17;
     r.Odliczenia = 43.76;
-    r.WYLICZ_REKORD(UstawFmwREF0, P);
+    r.WYLICZ_REKORD(UstawFmwREF0, P, firmaPPK);
     EXPECT_EQ(r.NformatWyp, 0);
     EXPECT_TRUE(r.ZestawNIE);
     EXPECT_FALSE(r.ToUlgaXX);
@@ -334,7 +333,7 @@ TEST_F(Wylicz, WzorzecREF0IRyczaltBezZwolnien)
     f.TypPlacy = tp_Umowna;
     f.DoRyczaltu = true;
     f.RodzUlgiIn = 2;
-    f.WYLICZ_REKORD(UstawFmwAktual, P);
+    f.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
     EXPECT_EQ(f.RodzUlgiIn, 0);
     EXPECT_DOUBLE_EQ(f.PrzychUInna, 0);
     EXPECT_TRUE(f.ROBO_BEZULG);

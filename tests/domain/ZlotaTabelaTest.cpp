@@ -2,7 +2,6 @@
 // checked to the grosz, and details of some rows the table does not show.
 #include "domain/NazwyList.h"
 #include "domain/RekordPlac.h"
-#include "domain/WartosciFirmy.h"
 #include "PlaceTestowe.h"
 #include "ZestawTestowy.h"
 #include "ZloteWyplaty.h"
@@ -28,8 +27,6 @@ TrekordPlac Wyplata(TtypPlacy typ, double kwota, int rok, int msc, const Tschema
 // is applied, the clerk's values are typed after it.
 TrekordPlac ZlotaWyplata(const TzlotaWyplata& w)
 {
-    WartosciFirmy = TwartosciFirmy{};
-    WartosciFirmy.JestPPK = w.ppk;
     TrekordPlac r;
     r.Czysc();
     r.NazwaListy = TnazwyList::UtworzNazwe(w.rok, w.msc, QStringLiteral("Płace"));
@@ -93,7 +90,7 @@ TEST_F(ZlotaTabela, KazdaWyplataDoGrosza)
     for (const TzlotaWyplata& w : kZloteWyplaty) {
         SCOPED_TRACE(w.nazwa);
         TrekordPlac r = ZlotaWyplata(w);
-        r.WYLICZ_REKORD(UstawFmwAktual, P);
+        r.WYLICZ_REKORD(UstawFmwAktual, P, w.ppk);
         const TwynikZloty& o = w.wynik;
         EXPECT_EQ(r.NformatWyp, o.format);
         EXPECT_DOUBLE_EQ(r.UbOsobyERC, o.erc);
@@ -115,10 +112,10 @@ TEST_F(ZlotaTabela, KazdaWyplataDoGrosza)
 TEST_F(ZlotaTabela, SzczegolyWierszy)
 {
     // PPK: the employer's part is income but no contribution base.
-    WartosciFirmy.JestPPK = true;
+    firmaPPK = true;
     TrekordPlac p = Wyplata(tp_Pensja, 7300, 2022, 7, SchematEtat());
     p.WarUzysk = 300;
-    p.WYLICZ_REKORD(UstawFmwAktual, P);
+    p.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
     EXPECT_DOUBLE_EQ(p.WarPPKSumFir, 109.50);
     EXPECT_DOUBLE_EQ(p.WarPPKSumPan, 146.00);
     EXPECT_DOUBLE_EQ(p.PodsTeoret, 7409.50);
@@ -127,11 +124,11 @@ TEST_F(ZlotaTabela, SzczegolyWierszy)
 
     // Sick pay: the benefit entry is information only; the absence deduction
     // and the sick pay reach their bases.
-    WartosciFirmy = TwartosciFirmy{};
+    firmaPPK = false;
     TrekordPlac c = Wyplata(tp_Pensja, 6000, 2026, 3, SchematEtat());
     c.DopisanoSkladnik(Skladnik("Nieob", true, me_DniWyn30, 5, {0, 1, 2, 3, 4, 5}));
     c.DopisanoSkladnik(Skladnik("Chor8", false, me_KwotaKlw, 690.30, {0, 1, 3}));
-    c.WYLICZ_REKORD(UstawFmwAktual, P);
+    c.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
     EXPECT_DOUBLE_EQ(c.Skladniki[1].SKzloty, 1000.00);
     EXPECT_DOUBLE_EQ(c.PodSpolecz, 5000.00);
     EXPECT_DOUBLE_EQ(c.Brutto, 5690.30);
@@ -142,10 +139,10 @@ TEST_F(ZlotaTabela, SzczegolyWierszy)
     s.spProcKuzysk = 0;
     TrekordPlac f = Wyplata(tp_Umowna, 200, 2026, 5, s);
     f.DoRyczaltu = true;
-    f.WYLICZ_REKORD(UstawFmwAktual, P);
+    f.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
     EXPECT_EQ(f.NumerRyczalt(false, P), 2);
     f.WarPlacyStaw = 200.01;
-    f.WYLICZ_REKORD(UstawFmwAktual, P);
+    f.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
     EXPECT_EQ(f.NumerRyczalt(false, P), 0);
 }
 
@@ -155,7 +152,7 @@ TEST_F(ZlotaTabela, UjemneZaniechanieNieZwiekszaPodatku)
 {
     TrekordPlac r = Wyplata(tp_Pensja, 5000, 2026, 2, SchematEtat());
     r.ZalZaniech = -50;
-    r.WYLICZ_REKORD(UstawFmwAktual, P);
+    r.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
     // 4314.50 - 250 -> 4065 x 12 % = 487.80 - 300 = 187.80 -> 188.
     EXPECT_DOUBLE_EQ(r.ZalPodatku, 187.80);
     EXPECT_DOUBLE_EQ(r.ZalZaniech, 0);
@@ -163,7 +160,7 @@ TEST_F(ZlotaTabela, UjemneZaniechanieNieZwiekszaPodatku)
     EXPECT_DOUBLE_EQ(r.DoWyplaty, 3738.19);
     // A positive one is kept: 187.80 - 87.80 = 100.
     r.ZalZaniech = 87.80;
-    r.WYLICZ_REKORD(UstawFmwAktual, P);
+    r.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
     EXPECT_DOUBLE_EQ(r.DoUrzedu, 100);
 }
 

@@ -50,7 +50,7 @@ protected:
     std::unique_ptr<TModulFirma> firma;
     ThakiDokumentowListy zapisDok = HakiDokumentowListy();
     ThakiListDlaKadr zapisList = HakiListDlaKadr();
-    TwartosciFirmy zapisFirmy = WartosciFirmy;
+    TwartosciFirmy zapisFirmy = FirmaTestu().Wartosci();
     QString zapisDaty = DzisTekst;
 
     void SetUp() override
@@ -61,7 +61,7 @@ protected:
         OtworzBazeTechnWProgramie();
         FirmaTestu().Otworz(QStringLiteral("Test"));
         firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza());
-        CzytajOpisFirmy();
+        CzytajOpisFirmy(FirmaTestu().Wartosci());
         FirmaTestu().Parametry() = DomyslneParametryPlac();
         ZapomnijParametryUmowy();
         DzisTekst = QStringLiteral("15.03.2026");
@@ -76,7 +76,7 @@ protected:
         modulBazy.reset();
         HakiDokumentowListy() = zapisDok;
         HakiListDlaKadr() = zapisList;
-        WartosciFirmy = zapisFirmy;
+        FirmaTestu().Wartosci() = zapisFirmy;
         DzisTekst = zapisDaty;
         ZapomnijParametryUmowy();
         KadryTestowe::TearDown();
@@ -228,11 +228,11 @@ protected:
     static void Numeracja(const QString& format, int licznik)
     {
         FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_FIRMA SET NumZlecen = ") + TtekstSQL::Wartosc(licznik));
-        CzytajOpisFirmy();
+        CzytajOpisFirmy(FirmaTestu().Wartosci());
         for (TpoleFirmy& p : PolaOpisuFirmy.aPola)
             if (p.Kontrol == QLatin1String("N_FORMAT_UZ"))
                 p.sWarPol = format;
-        ZapiszOpisFirmyZFormy(SekcjaOpisu(SekcjaNumeracji));
+        ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), SekcjaOpisu(SekcjaNumeracji));
     }
     static int Licznik() { return Wartosc(TtekstSQL("SELECT NumZlecen FROM TBL_FIRMA")).toInt(); }
     static TopisDokumentu Zlecenie(int numer = 2203)
@@ -260,7 +260,7 @@ protected:
 
 TEST_F(UmowyKadr, ACommissionContractIsCalculatedToTheGroszAndFillsItsFieldsWhole)
 {
-    TklzParamUmowy d(nullptr, Zlecenie(), false, true, FirmaTestu().Parametry());
+    TklzParamUmowy d(nullptr, Zlecenie(), false, true, FirmaTestu().Parametry(), FirmaTestu().Wartosci());
     d.Przygotuj();
     Wpisz(d);
     // Contributions 117,12 + 18,00; health 9 % of 1 064,88; costs 20 % of it
@@ -303,7 +303,7 @@ TEST_F(UmowyKadr, TheNumberAdvancesOnConfirmAndIsNeverGivenTwice)
     Numeracja(QStringLiteral("UZ/@N/@R"), 41);
     const QString rok = QString::number(QDate::currentDate().year());
     {
-        TklzParamUmowy d(nullptr, Zlecenie(), false, true, FirmaTestu().Parametry());
+        TklzParamUmowy d(nullptr, Zlecenie(), false, true, FirmaTestu().Parametry(), FirmaTestu().Wartosci());
         d.Przygotuj();
         EXPECT_EQ(d.EdyNumer->text(), QStringLiteral("42"));
         EXPECT_EQ(d.EdySymbol->text(), QStringLiteral("UZ/42/") + rok);
@@ -314,7 +314,7 @@ TEST_F(UmowyKadr, TheNumberAdvancesOnConfirmAndIsNeverGivenTwice)
     }
     EXPECT_EQ(Licznik(), 41);
     {
-        TklzParamUmowy d(nullptr, Zlecenie(), false, true, FirmaTestu().Parametry());
+        TklzParamUmowy d(nullptr, Zlecenie(), false, true, FirmaTestu().Parametry(), FirmaTestu().Wartosci());
         d.Przygotuj();
         EXPECT_EQ(d.EdyNumer->text(), QStringLiteral("42"));
         // Another workstation takes 42 meanwhile: this one is offered 43.
@@ -333,7 +333,7 @@ TEST_F(UmowyKadr, TheNumberAdvancesOnConfirmAndIsNeverGivenTwice)
     EXPECT_EQ(Licznik(), 43);
     // Without the board's write right nothing is stored.
     {
-        TklzParamUmowy d(nullptr, Zlecenie(), false, false, FirmaTestu().Parametry());
+        TklzParamUmowy d(nullptr, Zlecenie(), false, false, FirmaTestu().Parametry(), FirmaTestu().Wartosci());
         d.Przygotuj();
         EXPECT_EQ(d.EdyNumer->text(), QStringLiteral("44"));
         d.BtnDrukuj->click();
@@ -344,7 +344,7 @@ TEST_F(UmowyKadr, TheNumberAdvancesOnConfirmAndIsNeverGivenTwice)
 TEST_F(UmowyKadr, TheParametersAreRememberedForTheRunOnlyWhenAsked)
 {
     {
-        TklzParamUmowy d(nullptr, Zlecenie(), false, false, FirmaTestu().Parametry());
+        TklzParamUmowy d(nullptr, Zlecenie(), false, false, FirmaTestu().Parametry(), FirmaTestu().Wartosci());
         d.Przygotuj();
         EXPECT_TRUE(d.cbPamietaj->isChecked());
         d.EdyWynagrodz->setText(QStringLiteral("1000"));
@@ -352,14 +352,14 @@ TEST_F(UmowyKadr, TheParametersAreRememberedForTheRunOnlyWhenAsked)
         d.BtnDrukuj->click();
     }
     {
-        TklzParamUmowy d(nullptr, Zlecenie(), false, false, FirmaTestu().Parametry());
+        TklzParamUmowy d(nullptr, Zlecenie(), false, false, FirmaTestu().Parametry(), FirmaTestu().Wartosci());
         d.Przygotuj();
         EXPECT_EQ(d.EdyWynagrodz->text(), QStringLiteral("1.000,00"));
         EXPECT_EQ(d.EdyEmerytPrc->text(), QStringLiteral("9,76"));
         d.cbPamietaj->setChecked(false);
         d.BtnDrukuj->click();
     }
-    TklzParamUmowy d(nullptr, Zlecenie(), false, false, FirmaTestu().Parametry());
+    TklzParamUmowy d(nullptr, Zlecenie(), false, false, FirmaTestu().Parametry(), FirmaTestu().Wartosci());
     d.Przygotuj();
     EXPECT_FALSE(d.cbPamietaj->isChecked());
     EXPECT_TRUE(d.EdyWynagrodz->text().isEmpty());
@@ -381,12 +381,12 @@ TEST_F(UmowyKadr, TheExemptionIsOnlyForCommissionContractsAndTheHealthTestRefuse
         bool naEkran = false;
         int wybor = 0;
         EXPECT_THROW(PokazParametryUmowyKadr(&w, true, false, naEkran, wybor, szablon, Zlecenie(numer), false,
-                                             FirmaTestu().Parametry()),
+                                             FirmaTestu().Parametry(), FirmaTestu().Wartosci()),
                      EPrzerwanie);
         EXPECT_TRUE(widziano) << numer;
     }
 
-    TklzParamUmowy d(nullptr, Zlecenie(), false, false, FirmaTestu().Parametry());
+    TklzParamUmowy d(nullptr, Zlecenie(), false, false, FirmaTestu().Parametry(), FirmaTestu().Wartosci());
     d.Przygotuj();
     Wpisz(d);
     d.CBzdrowWpis->click();
@@ -487,9 +487,9 @@ TEST_F(UmowyKadr, OnlyTheContractOrOnlyTheBillIsCutAtTheLastPageBreakFromTheBoar
 
 TEST_F(UmowyKadr, AnEmployeePpkAmountWithoutItsFieldInTheTemplateAsksFirst)
 {
-    WartosciFirmy.I_JEST_PPK = true;
-    UstawPrzelacznikPPK(WartosciFirmy);
-    TklzParamUmowy d(nullptr, Zlecenie(), false, false, FirmaTestu().Parametry());
+    FirmaTestu().Wartosci().I_JEST_PPK = true;
+    UstawPrzelacznikPPK(FirmaTestu().Wartosci());
+    TklzParamUmowy d(nullptr, Zlecenie(), false, false, FirmaTestu().Parametry(), FirmaTestu().Wartosci());
     d.cbRodzPPK->setEnabled(true);
     d.Przygotuj();
     d.cbRodzPPK->click();
@@ -512,7 +512,7 @@ TEST_F(UmowyKadr, AnEmployeePpkAmountWithoutItsFieldInTheTemplateAsksFirst)
 
 TEST_F(UmowyKadr, UpDownAndEnterMoveBetweenTheFieldsAndTheLinksShowTheirPosters)
 {
-    TklzParamUmowy d(nullptr, Zlecenie(), false, false, FirmaTestu().Parametry());
+    TklzParamUmowy d(nullptr, Zlecenie(), false, false, FirmaTestu().Parametry(), FirmaTestu().Wartosci());
     d.Przygotuj();
     d.show();
     d.activateWindow();
@@ -549,7 +549,7 @@ TEST_F(UmowyKadr, UpDownAndEnterMoveBetweenTheFieldsAndTheLinksShowTheirPosters)
     ASSERT_NE(AktualnyPlakat, nullptr);
     EXPECT_TRUE(AktualnyPlakat->Fkomorki.contains(QStringLiteral("z okna listy płac")));
     ZamknijPlakat();
-    TklzParamUmowy lista(nullptr, Zlecenie(), true, false, FirmaTestu().Parametry());
+    TklzParamUmowy lista(nullptr, Zlecenie(), true, false, FirmaTestu().Parametry(), FirmaTestu().Wartosci());
     lista.LinkUproszczenie[1]->linkActivated(QStringLiteral("#"));
     ASSERT_NE(AktualnyPlakat, nullptr);
     EXPECT_TRUE(AktualnyPlakat->Fkomorki.contains(QStringLiteral("z okna kadr")));

@@ -349,7 +349,7 @@ TEST_F(KADforma, PickListsWriteTheChosenCodeOrRunTheirEditorOrTheBrowser)
     const int id = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
     Ustaw(id, "StanCywilny", QStringLiteral("kawaler"));
     Ustaw(id, "KodZawodu", QStringLiteral("241103"));
-    WartosciFirmy.W_WYDZIALY = QStringLiteral("Kadry\r\nPłace");
+    FirmaTestu().Wartosci().W_WYDZIALY = QStringLiteral("Kadry\r\nPłace");
     ListyKontekstu().aPozycje[0] = QStringLiteral("Biuro\r\nMagazyn\r\n");
     TCentrala c(nullptr, &FirmaTestu());
     TKADforma* p = Otworz(c);

@@ -203,17 +203,17 @@ TEST_F(NarzedziaKadr, DeclarationActionsCallTheirHooksOrSayTheyAreNotThereYet)
             << k.akcja;
     }
     QStringList wywolane;
-    HakZgloszeniaZus = [&](QWidget* w, TModulKadry& MK) {
+    HakZgloszeniaZus = [&](QWidget* w, TModulKadry& MK, TwartosciFirmy&) {
         EXPECT_EQ(w, p);
         EXPECT_EQ(&MK, p->MK);
         wywolane << QStringLiteral("ZUS");
     };
-    HakUmowyRud = [&](T_matkaPlansz& w, TModulKadry& MK) {
+    HakUmowyRud = [&](T_matkaPlansz& w, TModulKadry& MK, const TwartosciFirmy&) {
         EXPECT_EQ(&w, p);
         EXPECT_EQ(&MK, p->MK);
         wywolane << QStringLiteral("RUD");
     };
-    HakPpkKadry = [&](QWidget* w, const TparamKadry& P) {
+    HakPpkKadry = [&](QWidget* w, const TparamKadry& P, const TwartosciFirmy&) {
         EXPECT_EQ(w, p);
         EXPECT_EQ(P.MK, p->MK);
         wywolane << QStringLiteral("PPK");

@@ -32,7 +32,7 @@ protected:
         FirmaZParametrami::SetUp();
         ZainstalujKadr();
         modul = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza());
-        CzytajOpisFirmy();
+        CzytajOpisFirmy(FirmaTestu().Wartosci());
     }
     void TearDown() override
     {
@@ -93,6 +93,6 @@ TEST_F(WydzialyKadr, TheBoardOpensTheDepartmentsAndTheContractNumbersPages)
                           }),
               11);
     // What the board's pick lists read.
-    EXPECT_TRUE(WartosciFirmy.W_WYDZIALY.split(QStringLiteral("\r\n")).contains(QStringLiteral("Spedycja")));
+    EXPECT_TRUE(FirmaTestu().Wartosci().W_WYDZIALY.split(QStringLiteral("\r\n")).contains(QStringLiteral("Spedycja")));
     EXPECT_EQ(StronaAkcji(*p, "AkcjaKadryNryUmow"), 12);
 }

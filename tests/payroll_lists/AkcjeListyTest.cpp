@@ -539,7 +539,7 @@ TEST_F(AkcjeListy, AContractAloneOrItsBillAloneIsCutAtTheLastPageBreak)
         return true;
     };
     HakiDokumentowListy().ParametryUmowy = [&](QWidget*, const TopisDokumentu&, QStringList&, bool& naEkran,
-                                               int& w, const TrekordPlac&, const TparametryPlac&) {
+                                               int& w, const TrekordPlac&, const TparametryPlac&, TwartosciFirmy&) {
         naEkran = true;
         w = wybor;
         return true;

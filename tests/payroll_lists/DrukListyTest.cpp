@@ -8,7 +8,6 @@
 #include "ZestawTestowy.h"
 #include "dialogs/MojRichEdit.h"
 #include "dialogs/OknoCzekaj.h"
-#include "domain/WartosciFirmy.h"
 #include "framework/core/Czcionki.h"
 #include "framework/core/System.h"
 #include "framework/ui/Drukarka.h"
@@ -40,7 +39,6 @@ protected:
             o = TopcjeWydrukuListy{};
         OpcjeWydrukuList[0].LewyMarg = 25;
         OpcjeWydrukuList[0].PiszDate = true;
-        WartosciFirmy = TwartosciFirmy{};
         ZakresDruku = 1;
         PodsumowanieOsobno = false;
         DrukNaEkran = false;
@@ -58,7 +56,6 @@ protected:
         DzisTekst = zapisDaty;
         Ustawienia.FormaDrukuListy = zapisUkladu;
         OpcjeWydrukuList = zapisOpcji;
-        WartosciFirmy = zapisFirmy;
         OpisySkladnikow = zapisTypow;
         ZakresDruku = 1;
         PodsumowanieOsobno = true;
@@ -132,7 +129,6 @@ protected:
     QString zapisDaty = DzisTekst;
     int zapisUkladu = Ustawienia.FormaDrukuListy;
     std::array<TopcjeWydrukuListy, 3> zapisOpcji = OpcjeWydrukuList;
-    TwartosciFirmy zapisFirmy = WartosciFirmy;
     TopisySkladnikow zapisTypow = OpisySkladnikow;
 };
 
@@ -274,7 +270,7 @@ TEST_F(DrukListy, TheSummarySumsEveryPaymentAndItsComponentsPerType)
     EXPECT_TRUE(tekst.contains(QStringLiteral("2 BETA JAN")));
 
     // With the firm's PPK flag the PPK lines come, the note without an amount.
-    WartosciFirmy.I_JEST_PPK = true;
+    zrodlo.wartosci.I_JEST_PPK = true;
     TMojRedit ed2;
     TLisDrukuj run2;
     run2.Ustaw(zrodlo.Parametry());

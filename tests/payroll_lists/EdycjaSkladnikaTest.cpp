@@ -222,7 +222,9 @@ public:
     void OtworzZestawWarunkowo(const TeleSpisuZest&) override {}
     TMPstatus StatusWyplat() const override { return {}; }
     const TparametryPlac& ParametryObliczen() const override { return parametry; }
+    const TwartosciFirmy& Wartosci() const override { return wartosci; }
     TparametryPlac parametry = DomyslneParametryPlac();
+    TwartosciFirmy wartosci;
 };
 
 TEST_F(EdycjaSkladnika, AFailureWhileOpeningGivesTheListWindowBackAndIsReported)

@@ -217,7 +217,7 @@ TEST_F(KontrolaWyplat, TheHealthTestFindsTheLimitedContributionRightAndLowersAnU
     ASSERT_TRUE(hak.PytajParametryWzorca && hak.InfoSkladkaZdrowPrawidlowa && hak.PytajKorekteSkladkiZdrow);
     TrekordPlac wzor = p->MP->RplacyKompletny();
     wzor.WpisKChTAK = false;
-    wzor.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry());
+    wzor.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry(), FirmaTestu().Wartosci().JestPPK);
     ParametryReferencji2021(wzor, FirmaTestu().Parametry());
     wzor.WarUzysk = -5;
     Parametry({QStringLiteral("0"), QStringLiteral("250,004"), QStringLiteral("43,756")});

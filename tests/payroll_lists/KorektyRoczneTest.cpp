@@ -26,7 +26,7 @@ struct KorektyRoczne : UstawieniaPlacTest {
         r.TypPlacy = tp_Pensja;
         r.WarPlacyStaw = kwota;
         r.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
-        r.WYLICZ_REKORD(UstawFmwAktual, P);
+        r.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
         return r;
     }
 };
@@ -62,11 +62,11 @@ TEST_F(KorektyRoczne, TheCrossingMonthKeepsTheBlendedPercentAndTypesTheSplitAdva
     // Without the split: 18,39 % × 25 637 = 4 714,64, less 300,00 = 4 414,64, to the office 4 415.
     TrekordPlac mieszany = maj;
     mieszany.PrcPodatku = 18.39;
-    mieszany.WYLICZ_REKORD(UstawFmwAktual, P);
+    mieszany.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
     EXPECT_DOUBLE_EQ(mieszany.ZalPodatku, 4414.64);
     EXPECT_DOUBLE_EQ(mieszany.DoUrzedu, 4415);
 
-    const TkorektaStopy k = KorektaStopy(P, 2026, maj, 102548);
+    const TkorektaStopy k = KorektaStopy(P, firmaPPK, 2026, maj, 102548);
     ASSERT_TRUE(k.Znaleziono);
     EXPECT_TRUE(k.Zmiana);
     EXPECT_DOUBLE_EQ(k.NowyProcent, 18.39);
@@ -74,28 +74,28 @@ TEST_F(KorektyRoczne, TheCrossingMonthKeepsTheBlendedPercentAndTypesTheSplitAdva
     // 12 % × 17 452 + 32 % × 8 185 − 300 = 2 094,24 + 2 619,20 − 300 = 4 413,44.
     EXPECT_DOUBLE_EQ(k.NowaZaliczka, 4413.44);
     EXPECT_EQ(k.Opis, QStringLiteral("|Zmiana % podatku z 12 na 18,39, zaliczka podatku 4.413,44 zł"));
-    ZastosujKorekteStopy(P, maj, k);
+    ZastosujKorekteStopy(P, firmaPPK, maj, k);
     EXPECT_DOUBLE_EQ(maj.PrcPodatku, 18.39);
     EXPECT_DOUBLE_EQ(maj.ZalPodatku, 4413.44);
     EXPECT_DOUBLE_EQ(maj.DoUrzedu, 4413);
-    EXPECT_FALSE(KorektaStopy(P, 2026, maj, 102548).Zmiana) << "a second run changes nothing";
+    EXPECT_FALSE(KorektaStopy(P, firmaPPK, 2026, maj, 102548).Zmiana) << "a second run changes nothing";
 
     // A later run with another card file recomputes the advance.
-    const TkorektaStopy inna = KorektaStopy(P, 2026, maj, 110000);
+    const TkorektaStopy inna = KorektaStopy(P, firmaPPK, 2026, maj, 110000);
     EXPECT_TRUE(inna.Zmiana);
     // 12 × 10 000 + 32 × 15 637 over 25 637 = 24,2... ; 1 200 + 5 003,84 − 300.
     EXPECT_DOUBLE_EQ(inna.NowyProcent, 24.20);
     EXPECT_DOUBLE_EQ(inna.NowaZaliczka, 5903.84);
 
     // June: already above the threshold.
-    const TkorektaStopy czerwiec = KorektaStopy(P, 2026, Pensja(6), 128185);
+    const TkorektaStopy czerwiec = KorektaStopy(P, firmaPPK, 2026, Pensja(6), 128185);
     EXPECT_DOUBLE_EQ(czerwiec.NowyProcent, 32);
     EXPECT_FALSE(czerwiec.Zaliczka);
     EXPECT_TRUE(czerwiec.Zmiana);
     // A bonus after the May salary is measured with the salary: 102 548 + 25 637 = 128 185.
     TrekordPlac premia = Pensja(5, 10000);
     EXPECT_DOUBLE_EQ(premia.Dochod, 8379.00); // 10 000 − 1 371,00 − 250
-    EXPECT_DOUBLE_EQ(KorektaStopy(P, 2026, premia, 102548 + 25637).NowyProcent, 32);
+    EXPECT_DOUBLE_EQ(KorektaStopy(P, firmaPPK, 2026, premia, 102548 + 25637).NowyProcent, 32);
 }
 
 TEST_F(KorektyRoczne, TheCapTakesTheRestOfTheLimitAndASecondRunKeepsIt)
@@ -103,7 +103,7 @@ TEST_F(KorektyRoczne, TheCapTakesTheRestOfTheLimitAndASecondRunKeepsIt)
     TrekordPlac pazdziernik = Pensja(10);
     pazdziernik.PrcPodatku = 32;
     ASSERT_TRUE(WyplataDoOgraniczenia30(pazdziernik, false));
-    OgraniczPodstawy30(P, pazdziernik, 270000, P.SredWyn30k);
+    OgraniczPodstawy30(P, firmaPPK, pazdziernik, 270000, P.SredWyn30k);
     const auto sprawdzPazdziernik = [](const TrekordPlac& r) {
         EXPECT_EQ(r.Kod30krotn, QStringLiteral("2"));
         EXPECT_TRUE(r.InnePodsUb);
@@ -123,21 +123,21 @@ TEST_F(KorektyRoczne, TheCapTakesTheRestOfTheLimitAndASecondRunKeepsIt)
         EXPECT_DOUBLE_EQ(r.DoWyplaty, 16809.08);
     };
     sprawdzPazdziernik(pazdziernik);
-    EXPECT_DOUBLE_EQ(PodstawaBezOgraniczenia(P, pazdziernik), 30000);
+    EXPECT_DOUBLE_EQ(PodstawaBezOgraniczenia(P, firmaPPK, pazdziernik), 30000);
     EXPECT_FALSE(WyplataDoOgraniczenia30(pazdziernik, false)) << "own bases are left unless every payment is adjusted";
     ASSERT_TRUE(WyplataDoOgraniczenia30(pazdziernik, true));
-    OgraniczPodstawy30(P, pazdziernik, 270000, P.SredWyn30k);
+    OgraniczPodstawy30(P, firmaPPK, pazdziernik, 270000, P.SredWyn30k);
     sprawdzPazdziernik(pazdziernik); // not undone by the capped base
 
     // The bonus after it adds to the salary's capped base: 270 000 + 12 600 is the limit.
     TrekordPlac premia = Pensja(10, 10000);
-    OgraniczPodstawy30(P, premia, 270000 + PodstawaDoSumy30(pazdziernik), P.SredWyn30k);
+    OgraniczPodstawy30(P, firmaPPK, premia, 270000 + PodstawaDoSumy30(pazdziernik), P.SredWyn30k);
     EXPECT_EQ(premia.Kod30krotn, QStringLiteral("2"));
     EXPECT_DOUBLE_EQ(premia.Ubezpiecze[ru_Emeryt].podstawa, 0);
 
     TrekordPlac listopad = Pensja(11);
     listopad.PrcPodatku = 32;
-    OgraniczPodstawy30(P, listopad, 282600, P.SredWyn30k);
+    OgraniczPodstawy30(P, firmaPPK, listopad, 282600, P.SredWyn30k);
     EXPECT_EQ(listopad.Kod30krotn, QStringLiteral("2"));
     EXPECT_DOUBLE_EQ(listopad.Ubezpiecze[ru_Emeryt].podstawa, 0);
     EXPECT_DOUBLE_EQ(listopad.Ubezpiecze[ru_Rentow].podstawa, 0);
@@ -146,7 +146,7 @@ TEST_F(KorektyRoczne, TheCapTakesTheRestOfTheLimitAndASecondRunKeepsIt)
     EXPECT_DOUBLE_EQ(listopad.DoWyplaty, 17646.15); // 30 000 − 735 − 2 633,85 − 8 985
 
     // Within the limit the marks go and the base stays.
-    OgraniczPodstawy30(P, listopad, 100000, P.SredWyn30k);
+    OgraniczPodstawy30(P, firmaPPK, listopad, 100000, P.SredWyn30k);
     EXPECT_EQ(listopad.Kod30krotn, QString());
     EXPECT_FALSE(listopad.InnePodsUb);
     EXPECT_FALSE(listopad.Ubezpiecze[ru_Emeryt].InnaPods);

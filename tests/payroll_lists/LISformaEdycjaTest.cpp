@@ -120,7 +120,7 @@ TEST_F(PlanszaListy, APostRefusedForAnotherWorkstationsChangeShowsThePaymentReca
         TparamPolaczenia par;
         par.KonfigurujConn(opis, &drugie);
         drugie.Polacz();
-        TModulPlace inny(nullptr, TModPlacePrv::cel_Lista, &drugie, &FirmaTestu().Parametry());
+        TModulPlace inny(nullptr, TModPlacePrv::cel_Lista, &drugie, &FirmaTestu().Parametry(), &FirmaTestu().Wartosci());
         inny.OtworzListePlac(idListy, true);
         ASSERT_TRUE(LokalizujID(inny.Place, static_cast<int>(a), false));
         inny.Place->Edytuj();
@@ -268,7 +268,7 @@ TEST_F(PlanszaListy, TheManualEntryBoxesUnlockTheirFieldsAfterEveryRefresh)
     QString nazwa;
     const int idListy = NowaLista(nazwa);
     Pensja(idListy, QStringLiteral("Kowalski"), 4000);
-    WartosciFirmy.JestPPK = true;
+    FirmaTestu().Wartosci().JestPPK = true;
     TLISforma* p = Otworz(idListy, nazwa);
     ASSERT_NE(p, nullptr);
     const QStringList znaczniki = {"KorektaTAK", "StawkaWpisTAK", "InnePodsUb", "NpdsEmeryt", "InneSklaUb",
@@ -435,7 +435,7 @@ TEST_F(PlanszaListy, TheImportsTakeTheRateExemptionAndPPKFromHRAndThePPKAmountsR
                   "Zintflo2 = 1.5, Zintflo3 = 2, Zintflo4 = 0.5, Zintflo5 = 1 "
                   "WHERE IDOSOBY = (SELECT IDOSOBY FROM TBL_WYPLATY WHERE IDWYPLATY = ") +
         TtekstSQL::Wartosc(a) + TtekstSQL(")"));
-    WartosciFirmy.JestPPK = true;
+    FirmaTestu().Wartosci().JestPPK = true;
     TLISforma* p = Otworz(idListy, nazwa);
     ASSERT_NE(p, nullptr);
     Skrypt().Wyczysc();

@@ -48,7 +48,7 @@ protected:
         R.WarPlacyStaw = placa;
         R.Godnosc.IDosoby = idOsoby;
         R.PrcPodatku = procent;
-        R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry());
+        R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry(), FirmaTestu().Wartosci().JestPPK);
         return DopiszWyplate(*FirmaTestu().Baza(), idListy, R);
     }
     // The months before msc, one salary each, as a card file.
@@ -276,7 +276,7 @@ TEST_F(NarzedziaRoczne, TheFtttButtonTakesMinusOneWhenTheSetHasNoEmployerPPK)
     const TeleSpisuZest zestaw = Kartoteka(5, jan);
     const int maj = Lista(Nazwa(5), 2026 * 12 + 5);
     const qint64 id = Wyplata(maj, 5, jan, 30000);
-    WartosciFirmy.JestPPK = true;
+    FirmaTestu().Wartosci().JestPPK = true;
     FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET RodzPPK = '1' WHERE IDWYPLATY = ")
                                  + TtekstSQL::Wartosc(id));
     TLISforma* p = Otworz(maj, Nazwa(5));

@@ -33,7 +33,9 @@ public:
         return s;
     }
     const TparametryPlac& ParametryObliczen() const override { return parametry; }
+    const TwartosciFirmy& Wartosci() const override { return wartosci; }
     TparametryPlac parametry = DomyslneParametryPlac();
+    TwartosciFirmy wartosci;
     TparamPlace Parametry()
     {
         TparamPlace p;

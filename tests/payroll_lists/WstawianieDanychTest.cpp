@@ -325,14 +325,14 @@ TEST_F(Wstawianie, TheSchemeIsAdaptedToWhatHrSaysIsDue)
         TrekordKadr k = pelny;
         TschematPlacowy s = s1;
         p.zmien(k, s);
-        DopasujSchematDoKadr(k, rm, s, nigdy);
+        DopasujSchematDoKadr(k, rm, FirmaTestu().Wartosci().JestPPK, s, nigdy);
         p.sprawdz(s);
     }
     EXPECT_EQ(pytan, 0); // the firm is not in PPK
 
     // PPK: sums that differ by less than a hundredth ask nothing.
-    WartosciFirmy.JestPPK = true;
-    ASSERT_TRUE(FirmaUczestniczyPPK());
+    FirmaTestu().Wartosci().JestPPK = true;
+    ASSERT_TRUE(FirmaTestu().Wartosci().JestPPK);
     TrekordKadr k = pelny;
     k.Godnosc.nazwisko = QStringLiteral("Nowak");
     k.Godnosc.imie = QStringLiteral("Ewa");
@@ -341,7 +341,7 @@ TEST_F(Wstawianie, TheSchemeIsAdaptedToWhatHrSaysIsDue)
     TschematPlacowy s = s1;
     s.spProcPPKzak = 1.5;
     s.spProcPPKoso = 0.505;
-    DopasujSchematDoKadr(k, rm, s, nigdy);
+    DopasujSchematDoKadr(k, rm, FirmaTestu().Wartosci().JestPPK, s, nigdy);
     EXPECT_EQ(pytan, 0);
     EXPECT_EQ(s.spProcPPKoso, 0.505);
     // 2,0 against 2,5 asks; No keeps the scheme, Yes takes HR's four percents.
@@ -353,7 +353,7 @@ TEST_F(Wstawianie, TheSchemeIsAdaptedToWhatHrSaysIsDue)
         tekst = t;
         return odpowiedz;
     };
-    DopasujSchematDoKadr(k, rm, s, pytaj);
+    DopasujSchematDoKadr(k, rm, FirmaTestu().Wartosci().JestPPK, s, pytaj);
     EXPECT_EQ(naglowek, QStringLiteral("Nowak Ewa"));
     EXPECT_EQ(tekst, QStringLiteral("W kadrach  zanotowana suma składek na PPK = 2|W zestawie parametrów suma składek "
                                     "na PPK = 2,5|||       Czy wpisać składki z kadr ?"));
@@ -361,23 +361,23 @@ TEST_F(Wstawianie, TheSchemeIsAdaptedToWhatHrSaysIsDue)
     odpowiedz = 1;
     k.ProcPPKdodZak = 0.25;
     k.ProcPPKdodOso = 0.75;
-    DopasujSchematDoKadr(k, rm, s, pytaj);
+    DopasujSchematDoKadr(k, rm, FirmaTestu().Wartosci().JestPPK, s, pytaj);
     EXPECT_EQ(s.spProcPPKzak, 1.5);
     EXPECT_EQ(s.spProcPPKoso, 0.5);
     EXPECT_EQ(s.spDodaPPKzak, 0.25);
     EXPECT_EQ(s.spDodaPPKoso, 0.75);
     odpowiedz = 3;
     s.spProcPPKzak = 4;
-    EXPECT_THROW(DopasujSchematDoKadr(k, rm, s, pytaj), EPrzerwanie);
+    EXPECT_THROW(DopasujSchematDoKadr(k, rm, FirmaTestu().Wartosci().JestPPK, s, pytaj), EPrzerwanie);
     // A person outside PPK gets none.
     k.ProcentPPKzak = 0;
-    DopasujSchematDoKadr(k, rm, s, nigdy);
+    DopasujSchematDoKadr(k, rm, FirmaTestu().Wartosci().JestPPK, s, nigdy);
     EXPECT_EQ(s.spProcPPKzak + s.spProcPPKoso + s.spDodaPPKzak + s.spDodaPPKoso, 0);
 }
 
 TEST_F(Wstawianie, CancelInThePpkQuestionEndsTheWalkAndKeepsWhatWasWritten)
 {
-    WartosciFirmy.JestPPK = true;
+    FirmaTestu().Wartosci().JestPPK = true;
     QString nazwa;
     const int idListy = NowaLista(nazwa, 2024, 2);
     std::vector<qint64> w;
@@ -506,7 +506,7 @@ TEST_F(Wstawianie, InformationSetsChangeNothingAndSetFiveWarnsWithoutMaternityBe
 
 TEST_F(Wstawianie, ClearingWithTheDefaultFlagsTakesThePpkPercentsFromHr)
 {
-    WartosciFirmy.JestPPK = true;
+    FirmaTestu().Wartosci().JestPPK = true;
     QString nazwa;
     const int idListy = NowaLista(nazwa, 2024, 2);
     const int jan = Pracownik(QStringLiteral("Abacki"));

@@ -17,7 +17,6 @@
 
 class FirmaZestawow : public FirmaTestowa {
 protected:
-    TwartosciFirmy zapisFirmy = WartosciFirmy;
     std::map<QString, TwpisAkcjiZestawu> zapisAkcji = AkcjeZestawu();
     TokresyZestawow zapisOkresow = OkresyZestawow();
     TfabrykaPlanszy zapisFabryki = HakiCentrali().plansze[tpZestawu];
@@ -32,14 +31,13 @@ protected:
         Tuzytkownik admin;
         admin.Admin = true;
         UstawBiezacegoUzytkownika(admin);
-        WartosciFirmy = TwartosciFirmy{};
+        FirmaTestu().Wartosci() = TwartosciFirmy{};
     }
     void TearDown() override
     {
         HakiCentrali().plansze[tpZestawu] = zapisFabryki;
         AkcjeZestawu() = zapisAkcji;
         OkresyZestawow() = zapisOkresow;
-        WartosciFirmy = zapisFirmy;
         FirmaTestowa::TearDown();
     }
 

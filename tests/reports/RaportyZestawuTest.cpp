@@ -70,7 +70,7 @@ protected:
         R.WarPlacyStaw = kwota;
         R.Wynagrodz = kwota;
         R.Godnosc.IDosoby = idOsoby;
-        R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry());
+        R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry(), FirmaTestu().Wartosci().JestPPK);
         return DopiszWyplate(*FirmaTestu().Baza(), idListy, R);
     }
     std::unique_ptr<TZESforma> Otworz()
@@ -191,7 +191,7 @@ TEST_F(RaportyZestawu, TheSummaryCountsAPersonPaidInBothColumnsOnceInTheSum)
 
 TEST_F(RaportyZestawu, TheSummaryPutsTheTenthTaxRateWithTheOthersAndPrintsItsPpkSection)
 {
-    WartosciFirmy.I_JEST_PPK = true;
+    FirmaTestu().Wartosci().I_JEST_PPK = true;
     for (int i = 0; i < 10; ++i)
         Wyplata(lPlace, nPlace, Osoba(QStringLiteral("Osoba%1").arg(i), QStringLiteral("Jan")), 10000, tp_Pensja,
                 SchematEtatBezPPK(), 10 + i);
@@ -271,7 +271,7 @@ protected:
         S.SKopis = OpisySkladnikow[0];
         S.SKodczyt[1] = prc;
         R.ZapiszSkladnik(1, S);
-        R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry());
+        R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry(), FirmaTestu().Wartosci().JestPPK);
         DopiszWyplate(*FirmaTestu().Baza(), idListy, R);
     }
     void Uruchom(TZESforma& p, std::function<void(TZesWykazSk*)> ustaw, const char* przycisk)
@@ -417,7 +417,7 @@ protected:
         S.SKopis = OpisySkladnikow[2];
         S.SKodczyt[1] = 500;
         R.ZapiszSkladnik(2, S);
-        R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry());
+        R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry(), FirmaTestu().Wartosci().JestPPK);
         DopiszWyplate(*FirmaTestu().Baza(), lPlace, R);
         Wyplata(lDrugie, nDrugie, kowalski, 1000, tp_Pensja, SchematEtatBezPPK());
     }

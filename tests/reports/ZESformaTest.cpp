@@ -301,7 +301,7 @@ TEST_F(PlanszaZestawu, ThePpkRowOpensTheWizardForTheSetsContributions)
 {
     auto p = Otworz(Marzec());
     ASSERT_NE(p, nullptr);
-    WartosciFirmy.I_JEST_PPK = true;
+    FirmaTestu().Wartosci().I_JEST_PPK = true;
     bool place = false, wlasciciel = false;
     int karta = -1;
     PrzyModalnym([&](QWidget* o) {

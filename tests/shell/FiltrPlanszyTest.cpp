@@ -111,7 +111,7 @@ protected:
     }
     std::unique_ptr<TModulPlace> OtworzPlace()
     {
-        auto m = std::unique_ptr<TModulPlace>(new TModulPlace(nullptr, TModPlacePrv::cel_Lista, FirmaTestu().Baza(), &FirmaTestu().Parametry()));
+        auto m = std::unique_ptr<TModulPlace>(new TModulPlace(nullptr, TModPlacePrv::cel_Lista, FirmaTestu().Baza(), &FirmaTestu().Parametry(), &FirmaTestu().Wartosci()));
         m->OtworzListePlac(idListy, false);
         return m;
     }

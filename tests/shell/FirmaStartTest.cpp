@@ -22,9 +22,18 @@
 
 namespace {
 
-// Answers for the dialogs of this test only.
+// Answers for the dialogs of this test only; the technical database module a
+// start makes for the program is deleted with the test, so the next test does
+// not reach the technical database through a module on a closed connection.
 class FirmaStartTest : public FolderPowloki {
 protected:
+    TModulBazy* modulPrzed = nullptr;
+
+    void SetUp() override
+    {
+        FolderPowloki::SetUp();
+        modulPrzed = ModulBazy;
+    }
     void Odpowiedzi(const QByteArray& linie)
     {
         Zapisz(Folder() + QStringLiteral("odp.txt"), linie);
@@ -35,6 +44,8 @@ protected:
     {
         qunsetenv("ZORVANT_ODPOWIEDZI");
         ZapomnijOdpowiedziTestowe();
+        if (ModulBazy != modulPrzed)
+            delete ModulBazy;
         FolderPowloki::TearDown();
     }
 };

@@ -87,7 +87,7 @@ public:
     void PodlaczDane() override
     {
         K = new TModulKadry(this, TModKadryPrv::tkCREATE_FULL, BazaFirmy());
-        M = new TModulPlace(this, TModPlacePrv::cel_Lista, BazaFirmy(), &Firma().Parametry());
+        M = new TModulPlace(this, TModPlacePrv::cel_Lista, BazaFirmy(), &Firma().Parametry(), &Firma().Wartosci());
         exModulik = std::make_unique<TmodulPlanszyPlace>(*M, M->OpisyPol);
         exDaneSet = M->Place;
         auto* srodek = new QWidget(this);

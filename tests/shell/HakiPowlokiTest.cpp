@@ -80,7 +80,7 @@ TEST_F(HakiPowlokiTest, AnOpenedFirmReadsItsDescriptionAndClosingClearsIt)
     TModulFirma modul{nullptr, FirmaTestu().Baza()};
     PolaOpisuFirmy.Czysc();
     ASSERT_TRUE(HakiCentrali().CzytajFirme);
-    HakiCentrali().CzytajFirme();
+    HakiCentrali().CzytajFirme(FirmaTestu());
     EXPECT_FALSE(PolaOpisuFirmy.aPola.empty());
     HakiCentrali().ZamknijFirme();
     EXPECT_TRUE(PolaOpisuFirmy.aPola.empty());

@@ -21,7 +21,7 @@ namespace {
 
 class KontrolaEksportu : public FolderPowloki {
 protected:
-    TwartosciFirmy zapisFirmy = WartosciFirmy;
+    TwartosciFirmy zapisFirmy = FirmaTestu().Wartosci();
     QString zapisPit = Ustawienia.WspolnyKatPit;
     QByteArray zapisXdg = qgetenv("XDG_DATA_HOME");
     QTemporaryDir dane;
@@ -30,10 +30,10 @@ protected:
     {
         FolderPowloki::SetUp();
         ASSERT_TRUE(dane.isValid());
-        WartosciFirmy = TwartosciFirmy{};
-        WartosciFirmy.I_ARCHIW_DOK = dane.path() + QStringLiteral("/archiwum");
-        WartosciFirmy.Z_EXPORT_KEDU = dane.path() + QStringLiteral("/zus");
-        WartosciFirmy.U_EXPORT_PIT = dane.path() + QStringLiteral("/pit");
+        FirmaTestu().Wartosci() = TwartosciFirmy{};
+        FirmaTestu().Wartosci().I_ARCHIW_DOK = dane.path() + QStringLiteral("/archiwum");
+        FirmaTestu().Wartosci().Z_EXPORT_KEDU = dane.path() + QStringLiteral("/zus");
+        FirmaTestu().Wartosci().U_EXPORT_PIT = dane.path() + QStringLiteral("/pit");
         Ustawienia.WspolnyKatPit = dane.path() + QStringLiteral("/pity");
         for (const char* f : {"archiwum", "zus", "pit", "pity/FIRMY", "xdg"})
             QDir().mkpath(dane.path() + QLatin1Char('/') + QLatin1String(f));
@@ -42,7 +42,7 @@ protected:
     }
     void TearDown() override
     {
-        WartosciFirmy = zapisFirmy;
+        FirmaTestu().Wartosci() = zapisFirmy;
         Ustawienia.WspolnyKatPit = zapisPit;
         if (zapisXdg.isNull())
             qunsetenv("XDG_DATA_HOME");
@@ -52,7 +52,7 @@ protected:
     }
     QString Plik(const QString& nazwa, const QByteArray& tresc = "PESEL 44051401359")
     {
-        const QString p = WartosciFirmy.Z_EXPORT_KEDU + QLatin1Char('/') + nazwa;
+        const QString p = FirmaTestu().Wartosci().Z_EXPORT_KEDU + QLatin1Char('/') + nazwa;
         Zapisz(p, tresc);
         return p;
     }
@@ -61,16 +61,16 @@ protected:
 
 TEST_F(KontrolaEksportu, EachLocationShowsItsFolderOrAskForOneAndTheNetworkOneCannotBeChosen)
 {
-    TCtrlEksport o;
+    TCtrlEksport o(FirmaTestu().Wartosci());
     EXPECT_EQ(o.RadioCel.DajWybrany(), 0) << "each opening starts at the document archive";
-    EXPECT_EQ(o.InfoUsunFolder->text(), WartosciFirmy.I_ARCHIW_DOK);
+    EXPECT_EQ(o.InfoUsunFolder->text(), FirmaTestu().Wartosci().I_ARCHIW_DOK);
     const struct {
         int nr;
         QString folder;
     } przypadki[] = {
-        {1, WartosciFirmy.Z_EXPORT_KEDU},
+        {1, FirmaTestu().Wartosci().Z_EXPORT_KEDU},
         {2, QStringLiteral("( wybierz katalog )")}, // a firm without a PPK folder
-        {3, WartosciFirmy.U_EXPORT_PIT},
+        {3, FirmaTestu().Wartosci().U_EXPORT_PIT},
         {4, dane.path() + QStringLiteral("/pity/FIRMY")},
         {5, FolderRoboczy},
         {7, QStringLiteral("( wybierz katalog )")},
@@ -84,9 +84,9 @@ TEST_F(KontrolaEksportu, EachLocationShowsItsFolderOrAskForOneAndTheNetworkOneCa
     }
     EXPECT_TRUE(o.InfoUsunOpis->text().startsWith(QStringLiteral("Pliki danych  TXT, RTF, CSV, XML, PDF")));
     // A folder that is set but gone shows its name over a tree from the top.
-    WartosciFirmy.I_EXPORT_PPK = dane.path() + QStringLiteral("/brak");
+    FirmaTestu().Wartosci().I_EXPORT_PPK = dane.path() + QStringLiteral("/brak");
     Wybierz(o, 2);
-    EXPECT_EQ(o.InfoUsunFolder->text(), WartosciFirmy.I_EXPORT_PPK);
+    EXPECT_EQ(o.InfoUsunFolder->text(), FirmaTestu().Wartosci().I_EXPORT_PPK);
     EXPECT_EQ(o.FolderPlikow(), QStringLiteral("/"));
     EXPECT_FALSE(o.RadioCel.rButton(6)->isEnabled());
     EXPECT_EQ(o.RadioCel.rButton(6)->text(),
@@ -100,9 +100,9 @@ TEST_F(KontrolaEksportu, DeleteMovesToTheTrashAndShiftDeleteAsksOnceAndDeletesFo
     const QString c = Plik(QStringLiteral("ZUA_3.xml"));
     const QString obcy = dane.path() + QStringLiteral("/obcy.txt");
     Zapisz(obcy, "cudzy plik");
-    const QString link = WartosciFirmy.Z_EXPORT_KEDU + QStringLiteral("/link.txt");
+    const QString link = FirmaTestu().Wartosci().Z_EXPORT_KEDU + QStringLiteral("/link.txt");
     ASSERT_TRUE(QFile::link(obcy, link));
-    TCtrlEksport o;
+    TCtrlEksport o(FirmaTestu().Wartosci());
     Wybierz(o, 1);
 
     o.UsunPliki({a, link}, false);

@@ -38,7 +38,7 @@ protected:
     {
         FirmaZParametrami::SetUp();
         modul = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza());
-        CzytajOpisFirmy();
+        CzytajOpisFirmy(FirmaTestu().Wartosci());
         Skrypt().Wyczysc();
     }
     void TearDown() override
@@ -134,14 +134,14 @@ TEST_F(OpisPlatnikTest, EveryKeyGoesIntoItsControlAndComesBackUnchanged)
         EXPECT_FALSE(d->isVisible());
     });
     ASSERT_TRUE(bylo);
-    EXPECT_EQ(WartosciFirmy.F_NAZFIRMY, QStringLiteral("Ząb 1"));
-    EXPECT_EQ(WartosciFirmy.Z_WYPADKOW, 1.67);
-    EXPECT_EQ(WartosciFirmy.B_NR_BANKU, 2);
-    EXPECT_EQ(WartosciFirmy.N_NUMER_UZ, 903);
-    EXPECT_EQ(WartosciFirmy.W_WYDZIALY, QStringLiteral("Administracja\r\nKsięgowość\r\nŻłobek"));
-    EXPECT_EQ(WartosciFirmy.F_ODKIEDY, QStringLiteral("15.03.2021"));
+    EXPECT_EQ(FirmaTestu().Wartosci().F_NAZFIRMY, QStringLiteral("Ząb 1"));
+    EXPECT_EQ(FirmaTestu().Wartosci().Z_WYPADKOW, 1.67);
+    EXPECT_EQ(FirmaTestu().Wartosci().B_NR_BANKU, 2);
+    EXPECT_EQ(FirmaTestu().Wartosci().N_NUMER_UZ, 903);
+    EXPECT_EQ(FirmaTestu().Wartosci().W_WYDZIALY, QStringLiteral("Administracja\r\nKsięgowość\r\nŻłobek"));
+    EXPECT_EQ(FirmaTestu().Wartosci().F_ODKIEDY, QStringLiteral("15.03.2021"));
     PolaOpisuFirmy.Czysc();
-    CzytajOpisFirmy();
+    CzytajOpisFirmy(FirmaTestu().Wartosci());
     EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("O_PESEL")), QStringLiteral("Ząb 166"));
     EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("I_JEST_PPK")), QStringLiteral("0"));
     EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("F_OSOBAFIZ")), QStringLiteral("0"));
@@ -200,7 +200,7 @@ TEST_F(OpisPlatnikTest, TheDepartmentsWindowShowsOnePageAndWritesOnlyItsSection)
     for (TpoleFirmy& p : PolaOpisuFirmy.aPola)
         if (!p.Kontrol.isEmpty())
             p.sWarPol = WartoscProbna(p);
-    ZapiszOpisFirmyZFormy(0);
+    ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), 0);
     const QStringList przed = Tekst();
     ASSERT_TRUE(przed.contains(QStringLiteral("[Wydziały]")));
 
@@ -234,8 +234,8 @@ TEST_F(OpisPlatnikTest, TheDepartmentsWindowShowsOnePageAndWritesOnlyItsSection)
     };
     EXPECT_EQ(bezWydzialow(po), bezWydzialow(przed));
     EXPECT_NE(po, przed);
-    EXPECT_EQ(WartosciFirmy.W_WYDZIALY, QStringLiteral("Administracja\r\nKadry\r\nKsięgowość\r\nŻłobek"));
-    EXPECT_EQ(WartosciFirmy.F_NAZFIRMY, QStringLiteral("Ząb 1"));
+    EXPECT_EQ(FirmaTestu().Wartosci().W_WYDZIALY, QStringLiteral("Administracja\r\nKadry\r\nKsięgowość\r\nŻłobek"));
+    EXPECT_EQ(FirmaTestu().Wartosci().F_NAZFIRMY, QStringLiteral("Ząb 1"));
     // The field table the documents are filled from holds what is stored.
     EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("F_NAZFIRMY")), QStringLiteral("Ząb 1"));
     EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("W_WYDZIALY")),
@@ -256,11 +256,11 @@ TEST_F(OpisPlatnikTest, WithoutTheWriteRightThereIsNoOkAndNothingIsWritten)
         Skrypt().Wyczysc();
         EXPECT_THROW(d->Zatwierdz(), EPrzerwanie); // forced: refused here, and by the store too
         EXPECT_TRUE(d->isVisible());
-        EXPECT_THROW(ZapiszOpisFirmyZFormy(0), EPrzerwanie);
+        EXPECT_THROW(ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), 0), EPrzerwanie);
     });
     ASSERT_TRUE(bylo);
     EXPECT_EQ(Tekst(), przed);
-    EXPECT_NE(WartosciFirmy.F_NAZFIRMY, QStringLiteral("Obca"));
+    EXPECT_NE(FirmaTestu().Wartosci().F_NAZFIRMY, QStringLiteral("Obca"));
 
     Tuzytkownik nic;
     nic.IDuzy = 6;
@@ -270,16 +270,16 @@ TEST_F(OpisPlatnikTest, WithoutTheWriteRightThereIsNoOkAndNothingIsWritten)
 
 TEST_F(OpisPlatnikTest, AnExportFolderInsideTheProgramFolderIsRefusedAndOthersEndWithASlash)
 {
-    const QString przed = WartosciFirmy.U_EXPORT_PIT;
+    const QString przed = FirmaTestu().Wartosci().U_EXPORT_PIT;
     TOpisPlatnik d(nullptr, FirmaTestu(), 0, true);
     d.PolaDoKontrolek(PolaOpisuFirmy);
     UstawKontrolke(&d, QStringLiteral("U_EXPORT_PIT"), FolderProgramu + QStringLiteral("PIT"));
     EXPECT_EQ(KomunikatBledu([&] { d.Zatwierdz(); }), QStringLiteral("Katalog nie może być podkatalogiem programu."));
-    EXPECT_EQ(WartosciFirmy.U_EXPORT_PIT, przed);
+    EXPECT_EQ(FirmaTestu().Wartosci().U_EXPORT_PIT, przed);
     QTemporaryDir poza;
     UstawKontrolke(&d, QStringLiteral("U_EXPORT_PIT"), poza.path());
     d.Zatwierdz();
-    EXPECT_EQ(WartosciFirmy.U_EXPORT_PIT, QDir(poza.path()).canonicalPath() + u'/');
+    EXPECT_EQ(FirmaTestu().Wartosci().U_EXPORT_PIT, QDir(poza.path()).canonicalPath() + u'/');
 }
 
 TEST_F(OpisPlatnikTest, ADepartmentHeldByAnArchivedPersonInOtherLetterCaseCannotBeRemoved)

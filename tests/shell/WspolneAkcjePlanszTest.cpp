@@ -193,7 +193,7 @@ protected:
     {
         FirmaTestu().Otworz(nazwa);
         modul = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza());
-        HakiCentrali().CzytajFirme();
+        HakiCentrali().CzytajFirme(FirmaTestu());
     }
     void Zamknij()
     {
@@ -209,8 +209,8 @@ protected:
 TEST_F(ArchiwumEdytorow, TheOpenFirmsFolderReachesEveryEditorAndLeavesWithTheFirm)
 {
     Otworz(QStringLiteral("FirmaA"));
-    WartosciFirmy.I_ARCHIW_DOK = archiwum.path();
-    ZapiszSekcjeEksportu();
+    FirmaTestu().Wartosci().I_ARCHIW_DOK = archiwum.path();
+    ZapiszSekcjeEksportu(FirmaTestu().Wartosci());
     Zamknij();
 
     Tedytorek otwarty; // made before the firm: takes its folder too
