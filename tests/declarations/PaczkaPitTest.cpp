@@ -42,6 +42,51 @@ QStringList Pozycje(const QByteArray& xml)
     return l;
 }
 
+// Stand-ins for the three schemas the 1-1E edition imports that are not
+// published with the others: the later editions moved to its namespace date,
+// the country types added; a catalog of its own chained to the shared one.
+QString SchematStaryZZastepcami(const QString& folder)
+{
+    const QString wsp = QStringLiteral(ZV_SCHEMATY) + QStringLiteral("/pit/crd.gov.pl/xml/schematy/dziedzinowe/mf/");
+    const QString cel = folder + QStringLiteral("/mf/2022/03/15/eD/");
+    auto przenies = [&](const QString& z, const QString& doPliku, const QString& dodatek) {
+        QString t = QString::fromUtf8(Czytaj(wsp + z));
+        t.replace(QStringLiteral("2024/07/08"), QStringLiteral("2022/03/15"));
+        t.replace(QStringLiteral("2024/10/08"), QStringLiteral("2022/03/15"));
+        t.replace(QStringLiteral("StrukturyDanych_v13-0E"), QStringLiteral("StrukturyDanych_v11-0E"));
+        if (!dodatek.isEmpty())
+            t.replace(QStringLiteral("</xsd:schema>"), dodatek + QStringLiteral("</xsd:schema>"));
+        QDir().mkpath(QFileInfo(cel + doPliku).path());
+        QFile f(cel + doPliku);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(t.toUtf8());
+    };
+    const QString kraje = QStringLiteral(
+        "<xsd:simpleType name=\"TKodKraju\"><xsd:restriction base=\"xsd:string\"><xsd:pattern value=\"[A-Z]{2}\"/>"
+        "</xsd:restriction></xsd:simpleType><xsd:simpleType name=\"TKodKrajuWydania\"><xsd:restriction base=\"xsd:string\">"
+        "<xsd:pattern value=\"[A-Z]{2}\"/></xsd:restriction></xsd:simpleType>");
+    przenies(QStringLiteral("2024/07/08/eD/DefinicjeTypy/StrukturyDanych_v13-0E.xsd"),
+             QStringLiteral("DefinicjeTypy/StrukturyDanych_v11-0E.xsd"), kraje);
+    przenies(QStringLiteral("2024/07/08/eD/ORDZU/ORD-ZU(3)_v11-0E.xsd"), QStringLiteral("ORDZU/ORD-ZU(3)_v9-0E.xsd"), QString());
+    przenies(QStringLiteral("2024/10/08/eD/PITR/PIT-R(22)_Z_v1-0E.xsd"), QStringLiteral("PITR/PIT-R(21)_Z_v1-0E.xsd"), QString());
+    const QString katalog = folder + QStringLiteral("/catalog.xml");
+    QFile f(katalog);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("<?xml version=\"1.0\"?><catalog xmlns=\"urn:oasis:names:tc:entity:xmlns:xml:catalog\">"
+                           "<rewriteURI uriStartString=\"http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2022/03/15/\" "
+                           "rewritePrefix=\"%1/mf/2022/03/15/\"/>"
+                           "<rewriteSystem systemIdStartString=\"http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2022/03/15/\" "
+                           "rewritePrefix=\"%1/mf/2022/03/15/\"/>"
+                           "<nextCatalog catalog=\"%2/catalog.xml\"/></catalog>")
+                .arg(folder, QStringLiteral(ZV_SCHEMATY))
+                .toUtf8());
+    f.close();
+    xmlCatalogCleanup();
+    xmlInitializeCatalog();
+    xmlLoadCatalog(katalog.toUtf8().constData());
+    return QStringLiteral(ZV_SCHEMATY) + QStringLiteral("/pit/crd.gov.pl/wzor/2022/11/09/11890/schemat.xsd");
+}
+
 // A firm's employee for a whole year at 5 000,00 a month.
 TdanePit RokPracownika(int rok)
 {
@@ -164,6 +209,25 @@ TEST(PaczkaPit, WorkedYearFileValidates)
     QByteArray zly = xml;
     zly.replace("<P_121>2</P_121>", "<P_121>3</P_121>");
     EXPECT_NE(Waliduj(zly, SchematPit(QStringLiteral("crd.gov.pl/wzor/2024/10/15/13535/schemat.xsd"))), QString());
+}
+
+TEST(PaczkaPit, OldEditionOptionWritesTheEarlierSchema)
+{
+    OpcjeNaCzas opcje;
+    OpcjePit.Pit11Stary = true;
+    QTemporaryDir tmp;
+    TpaczkaPit p;
+    QString uwagi;
+    const QByteArray xml = Czytaj(p.EksportujJedenPit(0, RokPracownika(2023), uwagi, tmp.path()));
+    EXPECT_EQ(uwagi, QString());
+    EXPECT_TRUE(xml.contains("wersjaSchemy=\"1-1E\"")) << xml.constData();
+    EXPECT_TRUE(xml.contains("xmlns=\"http://crd.gov.pl/wzor/2022/11/09/11890/\""));
+    const QString xsd = SchematStaryZZastepcami(tmp.path());
+    EXPECT_EQ(Waliduj(xml, xsd), QString());
+    QByteArray zly = xml;
+    zly.replace("<P_121>2</P_121>", "<P_121>3</P_121>");
+    EXPECT_NE(Waliduj(zly, xsd), QString());
+    xmlCatalogCleanup();
 }
 
 TEST(PaczkaPit, RowsWrittenOrLeftOut)
