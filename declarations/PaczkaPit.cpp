@@ -394,7 +394,6 @@ void TpaczkaPit::Pit11(const TwydaniePit& w)
 
     // The payer.
     const TwartosciFirmy& f = WartosciFirmy;
-    const bool platnik = !ZeroOd(29, 94) || DP.NrKwadr(8, 2) > 0;
     StartDefEx(QStringLiteral("Podmiot1"), Cecha(QStringLiteral("rola"), QStringLiteral("Płatnik/Składający")), true);
     if (KwadratXml(8, 2, f.F_OSOBAFIZ ? 2 : 1) == QLatin1String("2")) {
         StartDef(QStringLiteral("OsobaFizyczna"), true);
@@ -410,7 +409,6 @@ void TpaczkaPit::Pit11(const TwydaniePit& w)
         StopDef(QStringLiteral("OsobaNiefizyczna"), true);
     }
     StopDef(QStringLiteral("Podmiot1"), true);
-    Q_UNUSED(platnik);
 
     // The taxpayer.
     const TrekordKadr& k = DP.RkadrPit;
