@@ -2,9 +2,12 @@
 
 #include "database/Firma.h"
 #include "database/ModulPlace.h"
+#include "dialogs/Edytorek.h"
+#include "dialogs/MojRichEdit.h"
 #include "domain/OpcjeRaportow.h"
 #include "framework/core/Komunikaty.h"
 #include "declarations/OknoRaportowZus.h"
+#include "declarations/PaczkaPit.h"
 #include "declarations/PpkParam.h"
 #include "declarations/ZusRoczny.h"
 #include "payroll_lists/AkcjeListy.h"
@@ -176,5 +179,16 @@ void ZainstalujRaportow()
         HakRejestruCzasu(&o, *blok.MK, *blok.MCP, o.MP->WydajGodnosc(), blok.Xstatus.RokKoncZes,
                          blok.Xstatus.MscKoncZes);
         return false;
+    };
+    // The PIT export log around every PIT row; its remarks go to the board's editor.
+    HakiZestawu().StartLoguPit = [] { StartLoguPit(); };
+    HakiZestawu().KoniecEksportuPit = [](T_matkaPlansz& okno) {
+        KoniecEksportuPit([&okno](const QString& log) {
+            Tedytorek& e = okno.LokalnyEdytor();
+            e.Redyt->NowyDokument();
+            e.Redyt->setPlainText(QString(log).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+            e.Redyt->StartEdycji();
+            e.showNormal();
+        });
     };
 }

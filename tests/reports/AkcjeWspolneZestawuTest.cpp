@@ -7,10 +7,12 @@
 #include "Modalne.h"
 #include "SkryptDialogowPlikow.h"
 
+#include "declarations/PaczkaPit.h"
 #include "database/ModulBazy.h"
 #include "database/ModulSkladn.h"
 #include "database/dostep/Polaczenie.h"
 #include "dialogs/DrukDokumentu.h"
+#include "dialogs/Edytorek.h"
 #include "dialogs/MojRichEdit.h"
 #include "dialogs/OknoOprogramie.h"
 #include "framework/core/PolaDokumentu.h"
@@ -33,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -283,6 +286,30 @@ TEST_F(AkcjeZestawu, PersonDataOfTheCardSumsAndAveragesEachPersonOverItsMonths)
     // His namesake, 4 000,00 + 300,00 in March only, in his own block.
     EXPECT_TRUE(tekst.contains(QStringLiteral("4300"))) << tekst.toStdString();
     EXPECT_EQ(tekst.count(QStringLiteral("Kowalski Jan")), 2) << tekst.toStdString();
+}
+
+// The PIT log ends in the set's editor: a remark of a written document is
+// there to read, and the clerk is told where the files went.
+TEST_F(AkcjeZestawu, ThePitLogEndsInTheSetsEditor)
+{
+    TZESforma* f = Otworz(Kartoteka());
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(HakiZestawu().StartLoguPit && HakiZestawu().KoniecEksportuPit);
+    QTemporaryDir tmp;
+    HakiZestawu().StartLoguPit();
+    TdanePit d;
+    d.RgodnPit.nazwisko = QStringLiteral("Nowak");
+    d.RgodnPit.imie = QStringLiteral("Anna");
+    d.Rubryka(27, QStringLiteral("00950"));
+    EksportujPitXmlDo(0, d, tmp.path());
+    Skrypt().Wyczysc();
+    HakiZestawu().KoniecEksportuPit(*f);
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Przeczytaj uwagi"))) << Skrypt().OstatniTekst().toStdString();
+    const QString log = f->LokalnyEdytor().Redyt->toPlainText();
+    EXPECT_TRUE(log.startsWith(QStringLiteral("PROCES EKSPORTU DOKUMENTÓW PIT - BŁĘDY I UWAGI"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("\n\nPIT-11_NOWAK ANNA\n"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("\nBŁĄD - kod pocztowy\n"))) << log.toStdString();
+    EXPECT_FALSE(PitWyeksportowano());
 }
 
 #include "AkcjeWspolneZestawuTest.moc"

@@ -1,0 +1,565 @@
+#include "declarations/PaczkaPit.h"
+
+#include "declarations/AnalizaPit.h"
+#include "declarations/OpcjePit.h"
+#include "domain/Kraje.h"
+#include "domain/WartosciFirmy.h"
+#include "framework/core/FormatyPL.h"
+#include "framework/core/Komunikaty.h"
+#include "framework/core/Teksty.h"
+
+#include <QDate>
+#include <QDir>
+
+namespace {
+
+const QString Etd = QStringLiteral("http://crd.gov.pl/xml/schematy/dziedzinowe/mf/");
+
+QString Cyfry(const QString& s)
+{
+    QString w;
+    for (QChar c : s)
+        if (c.isDigit())
+            w += c;
+    return w;
+}
+
+} // namespace
+
+const std::vector<TwydaniePit>& WydaniaPit()
+{
+    // Forms whose schema is not held carry the edition of the printed form;
+    // their namespaces are left empty until the published schema is at hand.
+    static const std::vector<TwydaniePit> t = {
+        {0, 2022, QStringLiteral("PIT-11 (29)"), 29, QStringLiteral("1-1E"),
+         QStringLiteral("http://crd.gov.pl/wzor/2022/11/09/11890/"), Etd + QStringLiteral("2022/03/15/eD/DefinicjeTypy/"),
+         QStringLiteral("crd.gov.pl/wzor/2022/11/09/11890/schemat.xsd"), true},
+        {0, 2023, QStringLiteral("PIT-11 (29)"), 29, QStringLiteral("2-0E"), QString(),
+         Etd + QStringLiteral("2022/09/13/eD/DefinicjeTypy/"), QString(), false},
+        {0, 2024, QStringLiteral("PIT-11 (29)"), 29, QStringLiteral("4-0E"),
+         QStringLiteral("http://crd.gov.pl/wzor/2024/10/15/13535/"), Etd + QStringLiteral("2024/07/08/eD/DefinicjeTypy/"),
+         QStringLiteral("crd.gov.pl/wzor/2024/10/15/13535/schemat.xsd"), true},
+        {1, 2022, QStringLiteral("PIT-8C (11)"), 11, QStringLiteral("1-0E"), QString(),
+         Etd + QStringLiteral("2022/03/15/eD/DefinicjeTypy/"), QString(), false},
+        {2, 2023, QStringLiteral("PIT-4R (13)"), 13, QStringLiteral("1-0E"),
+         QStringLiteral("http://crd.gov.pl/wzor/2023/11/07/12978/"), Etd + QStringLiteral("2022/09/13/eD/DefinicjeTypy/"),
+         QStringLiteral("crd.gov.pl/wzor/2023/11/07/12978/schemat.xsd"), true},
+        {3, 2023, QStringLiteral("PIT-8AR (13)"), 13, QStringLiteral("1-0E"), QString(),
+         Etd + QStringLiteral("2022/09/13/eD/DefinicjeTypy/"), QString(), false},
+        {4, 2022, QStringLiteral("IFT-1R (16)"), 16, QStringLiteral("2-0E"), QString(),
+         Etd + QStringLiteral("2022/03/15/eD/DefinicjeTypy/"), QString(), false},
+        {5, 2022, QStringLiteral("IFT-1 (16)"), 16, QStringLiteral("2-0E"), QString(),
+         Etd + QStringLiteral("2022/03/15/eD/DefinicjeTypy/"), QString(), false},
+    };
+    return t;
+}
+
+const TwydaniePit& WydaniePit(int rodzaj, int rok, bool stary)
+{
+    std::vector<const TwydaniePit*> formy;
+    for (const TwydaniePit& w : WydaniaPit())
+        if (w.rodzaj == rodzaj)
+            formy.push_back(&w);
+    WymagajKomunikat(!formy.empty(), QStringLiteral("Nieznany rodzaj formularza PIT: ") + QString::number(rodzaj));
+    size_t i = 0;
+    for (size_t k = 0; k < formy.size(); ++k)
+        if (formy[k]->pierwszyRok <= rok)
+            i = k;
+    if (stary && i > 0)
+        --i;
+    return *formy[i];
+}
+
+// ---- Remarks ----
+
+void TpaczkaPit::Blad(const QString& tekst)
+{
+    if (FlogErr.isEmpty())
+        FlogErr = FlogTyt + QStringLiteral("\r\n");
+    FlogErr += QStringLiteral("BŁĄD - ") + tekst + QStringLiteral("\r\n");
+}
+
+void TpaczkaPit::Uwaga(const QString& tekst)
+{
+    if (FlogErr.isEmpty())
+        FlogErr = FlogTyt + QStringLiteral("\r\n");
+    FlogErr += QStringLiteral("Uwaga - ") + tekst + QStringLiteral("\r\n");
+}
+
+// ---- Value rules ----
+
+bool TpaczkaPit::NormujLiczbe(QString& s)
+{
+    s.remove(u' ');
+    s.remove(QChar(0x00A0));
+    s.remove(ZnakTysiecy());
+    s.replace(ZnakDziesietny(), u'.');
+    for (QChar c : s)
+        if (!c.isDigit() && c != u'.')
+            return false;
+    return s.count(u'.') <= 1;
+}
+
+QString TpaczkaPit::KwotaXml(int nr, const QString& tekst, bool zeraPisz)
+{
+    QString s = tekst;
+    const bool dobra = NormujLiczbe(s);
+    if (s.isEmpty())
+        return zeraPisz ? QStringLiteral("0.00") : QString();
+    if (!dobra) {
+        Blad(QStringLiteral("rubryka %1 - niepoprawna kwota").arg(nr));
+        return s;
+    }
+    const int kropka = s.indexOf(u'.');
+    if (kropka < 0)
+        return s + QStringLiteral(".00");
+    const int dziesietne = int(s.size()) - kropka - 1;
+    if (dziesietne == 0)
+        return s + QStringLiteral("00");
+    if (dziesietne == 1)
+        return s + u'0';
+    if (dziesietne > 2)
+        Blad(QStringLiteral("rubryka %1 - niepoprawna kwota").arg(nr));
+    return s;
+}
+
+QString TpaczkaPit::LiczbaCalkowitaXml(int nr, const QString& tekst, bool zeraPisz)
+{
+    QString s = tekst;
+    bool dobra = NormujLiczbe(s);
+    if (s.isEmpty())
+        return zeraPisz ? QStringLiteral("0") : QString();
+    const int kropka = s.indexOf(u'.');
+    if (dobra && kropka >= 0) {
+        const QString reszta = s.mid(kropka + 1);
+        if (reszta.count(u'0') == reszta.size())
+            s.truncate(kropka);
+        else
+            dobra = false;
+    }
+    if (!dobra)
+        Blad(QStringLiteral("rubryka %1 - niepoprawna liczba całkowita").arg(nr));
+    return s;
+}
+
+QString TpaczkaPit::DataXml(const QString& tekst, const QString& opis)
+{
+    const QString c = Cyfry(tekst);
+    if (c.size() != 8) {
+        Blad(opis);
+        return c;
+    }
+    const QString w = c.mid(4, 4) + u'-' + c.mid(2, 2) + u'-' + c.left(2);
+    // A date the calendar lacks is refused by the service as well.
+    if (!QDate(c.mid(4, 4).toInt(), c.mid(2, 2).toInt(), c.left(2).toInt()).isValid())
+        Blad(opis);
+    return w;
+}
+
+int TpaczkaPit::RokPitXml(const QString& tekst, int najnizszy)
+{
+    const QString c = Cyfry(tekst);
+    const int rok = c.size() == 4 ? c.toInt() : 0;
+    if (rok < 2000) {
+        Blad(QStringLiteral("niepoprawny rok PIT"));
+        return najnizszy;
+    }
+    if (rok < najnizszy) {
+        Blad(QStringLiteral("rok PIT mniejszy od dozwolonego - zamieniono na ") + QString::number(najnizszy));
+        return najnizszy;
+    }
+    return rok;
+}
+
+QString TpaczkaPit::KodPocztowyXml(const QString& tekst, bool polski)
+{
+    if (!polski) {
+        if (tekst.size() > 8)
+            Uwaga(QStringLiteral("sprawdź kod pocztowy"));
+        return tekst;
+    }
+    QString s = tekst;
+    s.remove(u' ');
+    if (s.isEmpty())
+        return s;
+    const bool dobry = s.size() == 6 && s[2] == u'-' && Cyfry(s).size() == 5;
+    if (!dobry)
+        Blad(QStringLiteral("kod pocztowy"));
+    return s;
+}
+
+QString TpaczkaPit::KrajXml(const QString& tekst, bool wolnoPolska)
+{
+    const QString s = tekst.trimmed().toUpper();
+    if (!s.isEmpty())
+        return s;
+    if (wolnoPolska && OpcjePit.PolskaGdyBrak) {
+        Uwaga(QStringLiteral("Brak kraju zamieszkania - przyjęto: POLSKA"));
+        return QStringLiteral("POLSKA");
+    }
+    Blad(QStringLiteral("Brak kraju zamieszkania"));
+    return s;
+}
+
+QString TpaczkaPit::KodKrajuXml(const QString& nazwa)
+{
+    const QString n = nazwa.trimmed().toUpper();
+    if (n == QLatin1String("PL") || n.startsWith(QLatin1String("POLSK")))
+        return QStringLiteral("PL");
+    bool znaleziono = false;
+    TopisKraju kraj;
+    SzukajKraju(n.size() == 2 ? n : n.left(25), znaleziono, n.size() == 2, kraj);
+    if (kraj.kod.isEmpty()) {
+        Blad(QStringLiteral("nazwa kraju: ") + n);
+        return QString();
+    }
+    if (!znaleziono)
+        Uwaga(QStringLiteral("Nazwę kraju: ") + n + QStringLiteral(" zmieniono na: ") + kraj.naz);
+    return kraj.kod;
+}
+
+QString TpaczkaPit::KwadratXml(int nr, int ilosc, int domyslny)
+{
+    const int k = FdanePit ? FdanePit->NrKwadr(nr, ilosc) : 0;
+    if (k > 0)
+        return QString::number(k);
+    if (domyslny > 0) {
+        Uwaga(QStringLiteral("rubryka %1 pusta - domyślnie zaznaczono kwadrat %2").arg(nr).arg(domyslny));
+        return QString::number(domyslny);
+    }
+    Blad(QStringLiteral("rubryka %1 pusta").arg(nr));
+    return QString();
+}
+
+QString TpaczkaPit::NipXml(const QString& tekst, const QString& opis)
+{
+    const QString c = Cyfry(tekst);
+    if (c.size() != 10)
+        Blad(opis);
+    return c;
+}
+
+QString TpaczkaPit::PeselXml(const QString& tekst)
+{
+    const QString c = Cyfry(tekst);
+    if (c.size() != 11)
+        Blad(QStringLiteral("PESEL podatnika"));
+    return c;
+}
+
+QString TpaczkaPit::KodUrzeduXml(const QString& symbol, bool osoby)
+{
+    const QString s = symbol.trimmed();
+    if (s.size() != 4 || Cyfry(s).size() != 4)
+        Blad(QStringLiteral("Brak lub błąd kodu Urz.Skarbowego ") + (osoby ? QStringLiteral("osoby") : QStringLiteral("firmy")));
+    return s;
+}
+
+QString TpaczkaPit::PoprawNazweM(const QString& s)
+{
+    if (!OpcjePit.SpacjaPoKropce || s.size() <= 3 || !s.startsWith(QLatin1String("M."), Qt::CaseInsensitive) || s[2] == u' ')
+        return s;
+    return s.left(2) + u' ' + s.mid(2);
+}
+
+QString TpaczkaPit::D(int nr) const { return FdanePit ? FdanePit->DajStrg(nr).trimmed() : QString(); }
+
+bool TpaczkaPit::Zero(int nr) const
+{
+    QString s = D(nr);
+    if (!NormujLiczbe(s))
+        return false;
+    return s.count(u'0') + s.count(u'.') == s.size();
+}
+
+bool TpaczkaPit::ZeroOd(int od, int doN) const
+{
+    for (int n = od; n <= doN; ++n)
+        if (!Zero(n))
+            return false;
+    return true;
+}
+
+void TpaczkaPit::Kwota(int nr, bool zeraPisz)
+{
+    const QString w = KwotaXml(nr, D(nr), zeraPisz);
+    if (!w.isEmpty())
+        DefiStr(QStringLiteral("P_") + QString::number(nr), w, 0, true);
+}
+
+void TpaczkaPit::Calkowita(int nr, bool zeraPisz)
+{
+    const QString w = LiczbaCalkowitaXml(nr, D(nr), zeraPisz);
+    if (!w.isEmpty())
+        DefiStr(QStringLiteral("P_") + QString::number(nr), w, 0, true);
+}
+
+// ---- The file ----
+
+QString TpaczkaPit::NazwaPliku(int RP, const TdanePit& DP)
+{
+    static const char* const symbole[] = {"PIT-11", "PIT-8c", "PIT-4r", "PIT-8ar", "IFT-1R"};
+    QString symbol = QString::fromLatin1(symbole[RP]);
+    if (RP == 4 && !DP.FIftRoczny)
+        symbol = QStringLiteral("IFT-1");
+    QString kto;
+    if (RP == 0 || RP == 1 || RP == 4) {
+        const Tgodnosc& g = DP.DajGodnosc();
+        kto = (g.nazwisko.trimmed() + u' ' + g.imie.trimmed() + u' ' + g.cecha.trimmed()).toUpper();
+    } else {
+        kto = WartosciFirmy.F_SKROTNAZ.trimmed();
+    }
+    QString t = symbol + u'_' + kto;
+    for (QChar& c : t)
+        if (!c.isLetterOrNumber() && c != u'-' && c != u'_' && c != u' ')
+            c = u' ';
+    return t.simplified();
+}
+
+QString TpaczkaPit::EksportujJedenPit(int RP, const TdanePit& DP, QString& uwagi, const QString& Katalog,
+                                      QSet<QString>* uzyte)
+{
+    uwagi.clear();
+    if (RP != 0)
+        return QString(); // the other forms come with their own windows
+    Zeruj();
+    setXfiltrTak(true);
+    setXpusteTak(false);
+    setXzeraTak(true);
+    setXtrimTak(true);
+    setXduzeTak(true);
+    FdanePit = &DP;
+    FlogErr.clear();
+    FlogTyt = NazwaPliku(RP, DP);
+    if (uzyte) {
+        const QString baza = FlogTyt;
+        for (int n = 2; uzyte->contains(FlogTyt.toUpper()); ++n)
+            FlogTyt = baza + u'_' + QString::number(n);
+        uzyte->insert(FlogTyt.toUpper());
+    }
+    const TwydaniePit& w = WydaniePit(RP, Cyfry(D(4)).toInt(), OpcjePit.Pit11Stary);
+    Pit11(w);
+    const QString sciezka = QDir(Katalog).filePath(FlogTyt + QStringLiteral(".xml"));
+    ZapiszDoXML(sciezka, OpcjePit.BomXml);
+    uwagi = FlogErr;
+    FdanePit = nullptr;
+    return sciezka;
+}
+
+void TpaczkaPit::Pit11Wiersz(int a, int b, const std::vector<int>& bezZer, bool wymuszony)
+{
+    if (!wymuszony && ZeroOd(a, b))
+        return;
+    for (int n = a; n <= b - 3; ++n)
+        Kwota(n, !JestWtablicy(bezZer, n));
+    Calkowita(b - 2, true);
+    if (!ZeroOd(b - 1, b)) {
+        Kwota(b - 1, true);
+        Kwota(b, true);
+    }
+}
+
+void TpaczkaPit::Pit11Krotki(int a, int b, const std::vector<int>& bezZer)
+{
+    if (ZeroOd(a, b))
+        return;
+    for (int n = a; n < b; ++n)
+        Kwota(n, !JestWtablicy(bezZer, n));
+    Calkowita(b, true);
+}
+
+void TpaczkaPit::Pit11(const TwydaniePit& w)
+{
+    const TdanePit& DP = *FdanePit;
+    const int najnizszy = WydaniaPit().front().pierwszyRok;
+    LisRobo << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    if (w.przestrzen.isEmpty())
+        Blad(QStringLiteral("brak wzoru e-deklaracji ") + w.kodSystemowy + u' ' + w.wersjaSchemy);
+    StartDefEx(QStringLiteral("Deklaracja"),
+               Cecha(QStringLiteral("xmlns"), w.przestrzen) + Cecha(QStringLiteral("xmlns:etd"), w.przestrzenEtd), true);
+    StartDef(QStringLiteral("Naglowek"), true);
+    const bool duze = XduzeTak();
+    setXduzeTak(false);
+    DefiStrEx(QStringLiteral("KodFormularza"),
+              Cecha(QStringLiteral("kodPodatku"), QStringLiteral("PIT")) + Cecha(QStringLiteral("kodSystemowy"), w.kodSystemowy)
+                  + Cecha(QStringLiteral("rodzajZobowiazania"), QStringLiteral("Z"))
+                  + Cecha(QStringLiteral("wersjaSchemy"), w.wersjaSchemy),
+              QStringLiteral("PIT-11"), 0, true);
+    setXduzeTak(duze);
+    DefiStr(QStringLiteral("WariantFormularza"), QString::number(w.wariant), 0, true);
+    DefiStrEx(QStringLiteral("CelZlozenia"), Cecha(QStringLiteral("poz"), QStringLiteral("P_7")), KwadratXml(7, 2, 1), 0, true);
+    DefiStr(QStringLiteral("Rok"), QString::number(RokPitXml(D(4), najnizszy)), 0, true);
+    DefiStr(QStringLiteral("KodUrzedu"), KodUrzeduXml(DP.RskarbPit.Symbol, true), 0, true);
+    StopDef(QStringLiteral("Naglowek"), true);
+
+    // The payer.
+    const TwartosciFirmy& f = WartosciFirmy;
+    StartDefEx(QStringLiteral("Podmiot1"), Cecha(QStringLiteral("rola"), QStringLiteral("Płatnik/Składający")), true);
+    if (KwadratXml(8, 2, f.F_OSOBAFIZ ? 2 : 1) == QLatin1String("2")) {
+        StartDef(QStringLiteral("OsobaFizyczna"), true);
+        DefiStr(QStringLiteral("etd:NIP"), NipXml(D(1), QStringLiteral("NIP płatnika")), 0, true);
+        DefiStr(QStringLiteral("etd:ImiePierwsze"), f.O_IMIE, 0, true);
+        DefiStr(QStringLiteral("etd:Nazwisko"), f.O_NAZWISKO, 0, true);
+        DefiStr(QStringLiteral("etd:DataUrodzenia"), DataXml(f.O_URODZONY, QStringLiteral("data urodzenia płatnika")), 0, true);
+        StopDef(QStringLiteral("OsobaFizyczna"), true);
+    } else {
+        StartDef(QStringLiteral("OsobaNiefizyczna"), true);
+        DefiStr(QStringLiteral("NIP"), NipXml(D(1), QStringLiteral("NIP płatnika")), 0, true);
+        DefiStr(QStringLiteral("PelnaNazwa"), f.F_NAZFIRMY, 0, true);
+        StopDef(QStringLiteral("OsobaNiefizyczna"), true);
+    }
+    StopDef(QStringLiteral("Podmiot1"), true);
+
+    // The taxpayer.
+    const TrekordKadr& k = DP.RkadrPit;
+    StartDefEx(QStringLiteral("Podmiot2"), Cecha(QStringLiteral("rola"), QStringLiteral("Podatnik")), true);
+    StartDef(QStringLiteral("OsobaFizyczna"), true);
+    if (DP.Osoba_wpisz_Nip())
+        DefiStr(QStringLiteral("NIP"), NipXml(D(12), QStringLiteral("NIP podatnika")), 0, true);
+    else
+        DefiStr(QStringLiteral("PESEL"), PeselXml(D(12)), 0, true);
+    DefiStr(QStringLiteral("ImiePierwsze"), D(17), 0, true);
+    DefiStr(QStringLiteral("Nazwisko"), D(16), 0, true);
+    DefiStr(QStringLiteral("DataUrodzenia"), DataXml(D(18), QStringLiteral("data urodzenia podatnika")), 0, true);
+    if (!D(13).isEmpty() || !k.TypIdtZagr.trimmed().isEmpty() || !D(15).isEmpty()) {
+        DefiStrEx(QStringLiteral("NrId"), Cecha(QStringLiteral("poz"), QStringLiteral("P_13")), D(13), 0, true);
+        DefiStrEx(QStringLiteral("RodzajNrId"), Cecha(QStringLiteral("poz"), QStringLiteral("P_14")), k.TypIdtZagr.trimmed(), 0,
+                  true);
+        DefiStrEx(QStringLiteral("KodKrajuWydania"), Cecha(QStringLiteral("poz"), QStringLiteral("P_15A")), KodKrajuXml(D(15)),
+                  0, true);
+    }
+    StopDef(QStringLiteral("OsobaFizyczna"), true);
+    const QString kod = KodKrajuXml(KrajXml(D(19), true));
+    StartDefEx(QStringLiteral("AdresZamieszkania"), Cecha(QStringLiteral("rodzajAdresu"), QStringLiteral("RAD")), true);
+    DefiStrEx(QStringLiteral("KodKraju"), Cecha(QStringLiteral("poz"), QStringLiteral("P_19A")), kod, 0, true);
+    DefiStr(QStringLiteral("Wojewodztwo"), D(20), 0, true);
+    DefiStr(QStringLiteral("Powiat"), PoprawNazweM(D(21)), 0, true);
+    DefiStr(QStringLiteral("Gmina"), PoprawNazweM(D(22)), 0, true);
+    DefiStrEx(QStringLiteral("Ulica"), Cecha(QStringLiteral("poz"), QStringLiteral("P_23")), D(23), 0, true);
+    DefiStrEx(QStringLiteral("NrDomu"), Cecha(QStringLiteral("poz"), QStringLiteral("P_24")), D(24), 0, true);
+    DefiStrEx(QStringLiteral("NrLokalu"), Cecha(QStringLiteral("poz"), QStringLiteral("P_25")), D(25), 0, true);
+    if (D(26).isEmpty())
+        Blad(QStringLiteral("puste pole:  Miejscowość"));
+    DefiStrEx(QStringLiteral("Miejscowosc"), Cecha(QStringLiteral("poz"), QStringLiteral("P_26")), D(26), 0, true);
+    DefiStrEx(QStringLiteral("KodPocztowy"), Cecha(QStringLiteral("poz"), QStringLiteral("P_27")),
+              KodPocztowyXml(D(27), kod == QLatin1String("PL") || kod.isEmpty()), 0, true);
+    StopDef(QStringLiteral("AdresZamieszkania"), true);
+    StopDef(QStringLiteral("Podmiot2"), true);
+
+    StartDef(QStringLiteral("PozycjeSzczegolowe"), true);
+    const QString p5 = LiczbaCalkowitaXml(5, D(5), false);
+    if (!p5.isEmpty() && p5.toLongLong() > 0)
+        DefiStr(QStringLiteral("P_5"), p5, 0, true);
+    DefiStr(QStringLiteral("P_11"), KwadratXml(11, 2, 1), 0, true);
+    const bool wiersz36 = !ZeroOd(36, 40);
+    const bool wiersz43 = !ZeroOd(43, 47);
+    const bool koszty = !ZeroOd(29, 35) || wiersz36 || wiersz43;
+    if (koszty || DP.NrKwadr(28, 2) > 0) {
+        const QString p28 = koszty ? KwadratXml(28, 2, 0) : QString::number(DP.NrKwadr(28, 2));
+        if (!p28.isEmpty())
+            DefiStr(QStringLiteral("P_28"), p28, 0, true);
+    }
+    Pit11Wiersz(29, 35, {30, 32}, wiersz36 || wiersz43);
+    Pit11Wiersz(36, 42, {37, 39}, false);
+    Pit11Wiersz(43, 49, {44, 46}, false);
+    Pit11Krotki(50, 53, {52});
+    for (int a : {54, 58, 62, 66})
+        Pit11Krotki(a, a + 3, {a + 1});
+    Pit11Wiersz(70, 74, {}, false);
+    for (int a : {75, 78, 81, 84, 87})
+        Pit11Krotki(a, a + 2, {});
+    Pit11Krotki(90, 94, {91, 93});
+    for (int n = 95; n <= 97; ++n)
+        Kwota(n, false);
+    // Block F: the total is required once the block is there.
+    if (!ZeroOd(98, 105) || !D(99).isEmpty() || !D(101).isEmpty() || !D(103).isEmpty() || OpcjePit.Pit11ZeraWF) {
+        Kwota(98, false);
+        for (int n : {99, 101, 103})
+            if (!D(n).isEmpty() || !Zero(n + 1)) {
+                DefiStr(QStringLiteral("P_") + QString::number(n), D(n), 0, true);
+                Kwota(n + 1, true);
+            }
+        Kwota(105, true);
+    }
+    for (int n = 106; n <= 108; ++n)
+        Kwota(n, false);
+    if (!ZeroOd(109, 113)) {
+        Kwota(109, true);
+        for (int n = 110; n <= 113; ++n)
+            Kwota(n, false);
+    }
+    if (!ZeroOd(114, 117)) {
+        Kwota(114, true);
+        for (int n = 115; n <= 117; ++n)
+            Kwota(n, false);
+        for (int n = 118; n <= 120; ++n)
+            if (DP.KjedenX(n))
+                DefiStr(QStringLiteral("P_") + QString::number(n), QStringLiteral("1"), 0, true);
+    }
+    DefiStr(QStringLiteral("P_121"), QStringLiteral("2"), 0, true);
+    Kwota(122, false);
+    Kwota(123, false);
+    StopDef(QStringLiteral("PozycjeSzczegolowe"), true);
+    DefiStr(QStringLiteral("Pouczenie"), QStringLiteral("1"), 0, true);
+    StopDef(QStringLiteral("Deklaracja"), true);
+}
+
+// ---- The run log ----
+
+namespace {
+bool Wyeksportowano = false;
+bool SaUwagi = false;
+QString TekstLogu;
+QSet<QString> UzyteNazwy;
+const QString PierwszaLinia = QStringLiteral("PROCES EKSPORTU DOKUMENTÓW PIT - BŁĘDY I UWAGI\r\n");
+QString KatalogRuchu;
+} // namespace
+
+void StartLoguPit()
+{
+    Wyeksportowano = false;
+    SaUwagi = false;
+    TekstLogu = PierwszaLinia;
+    UzyteNazwy.clear();
+    KatalogRuchu.clear();
+}
+
+QString EksportujPitXmlDo(int RP, const TdanePit& DP, const QString& katalog)
+{
+    if (TekstLogu.isEmpty())
+        TekstLogu = PierwszaLinia;
+    TpaczkaPit P;
+    QString uwagi;
+    const QString plik = P.EksportujJedenPit(RP, DP, uwagi, katalog, &UzyteNazwy);
+    if (plik.isEmpty())
+        return plik;
+    Wyeksportowano = true;
+    KatalogRuchu = katalog;
+    if (!uwagi.isEmpty()) {
+        SaUwagi = true;
+        TekstLogu += QStringLiteral("\r\n") + uwagi;
+    }
+    return plik;
+}
+
+void EksportujPitXml(int RP, const TdanePit& DP, const QString& plikFirmy)
+{
+    EksportujPitXmlDo(RP, DP, KatalogPit(true, plikFirmy));
+}
+
+bool PitWyeksportowano() { return Wyeksportowano; }
+
+const QString& LogPit() { return TekstLogu; }
+
+void KoniecEksportuPit(const std::function<void(const QString&)>& pokazLog)
+{
+    if (Wyeksportowano) {
+        QString t = QStringLiteral("Wykonano eksport danych PIT do katalogu:|") + QDir::toNativeSeparators(KatalogRuchu);
+        if (SaUwagi)
+            t += QStringLiteral("||Przeczytaj uwagi i opisy błędów danych,|które umieszczono w edytorze tekstu.");
+        Komunikat(t);
+        if (SaUwagi && pokazLog)
+            pokazLog(TekstLogu);
+    }
+    StartLoguPit();
+}

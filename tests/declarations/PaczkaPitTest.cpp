@@ -1,0 +1,304 @@
+// The PIT e-declaration writer: value rules, the PIT-11 file checked against
+// the published schema, namesakes, and the run log.
+#include "declarations/OpcjePit.h"
+#include "declarations/PaczkaPit.h"
+#include "domain/WartosciFirmy.h"
+
+#include "WalidacjaKedu.h"
+#include "ZestawTestowy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+// The schema under the pit folder with the shared catalog loaded.
+QString SchematPit(const QString& plik)
+{
+    const QString katalog = QStringLiteral(ZV_SCHEMATY);
+    xmlInitParser();
+    xmlInitializeCatalog();
+    xmlLoadCatalog((katalog + QStringLiteral("/catalog.xml")).toUtf8().constData());
+    return katalog + QStringLiteral("/pit/") + plik;
+}
+
+QByteArray Czytaj(const QString& sciezka)
+{
+    QFile f(sciezka);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The P_ elements of a file, "P_n=value" in order.
+QStringList Pozycje(const QByteArray& xml)
+{
+    QStringList l;
+    static const QRegularExpression re(QStringLiteral("<(P_\\d+)>([^<]*)</P_\\d+>"));
+    for (auto m = re.globalMatch(QString::fromUtf8(xml)); m.hasNext();) {
+        const auto r = m.next();
+        l << r.captured(1) + u'=' + r.captured(2);
+    }
+    return l;
+}
+
+// Stand-ins for the three schemas the 1-1E edition imports that are not
+// published with the others: the later editions moved to its namespace date,
+// the country types added; a catalog of its own chained to the shared one.
+QString SchematStaryZZastepcami(const QString& folder)
+{
+    const QString wsp = QStringLiteral(ZV_SCHEMATY) + QStringLiteral("/pit/crd.gov.pl/xml/schematy/dziedzinowe/mf/");
+    const QString cel = folder + QStringLiteral("/mf/2022/03/15/eD/");
+    auto przenies = [&](const QString& z, const QString& doPliku, const QString& dodatek) {
+        QString t = QString::fromUtf8(Czytaj(wsp + z));
+        t.replace(QStringLiteral("2024/07/08"), QStringLiteral("2022/03/15"));
+        t.replace(QStringLiteral("2024/10/08"), QStringLiteral("2022/03/15"));
+        t.replace(QStringLiteral("StrukturyDanych_v13-0E"), QStringLiteral("StrukturyDanych_v11-0E"));
+        if (!dodatek.isEmpty())
+            t.replace(QStringLiteral("</xsd:schema>"), dodatek + QStringLiteral("</xsd:schema>"));
+        QDir().mkpath(QFileInfo(cel + doPliku).path());
+        QFile f(cel + doPliku);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(t.toUtf8());
+    };
+    const QString kraje = QStringLiteral(
+        "<xsd:simpleType name=\"TKodKraju\"><xsd:restriction base=\"xsd:string\"><xsd:pattern value=\"[A-Z]{2}\"/>"
+        "</xsd:restriction></xsd:simpleType><xsd:simpleType name=\"TKodKrajuWydania\"><xsd:restriction base=\"xsd:string\">"
+        "<xsd:pattern value=\"[A-Z]{2}\"/></xsd:restriction></xsd:simpleType>");
+    przenies(QStringLiteral("2024/07/08/eD/DefinicjeTypy/StrukturyDanych_v13-0E.xsd"),
+             QStringLiteral("DefinicjeTypy/StrukturyDanych_v11-0E.xsd"), kraje);
+    przenies(QStringLiteral("2024/07/08/eD/ORDZU/ORD-ZU(3)_v11-0E.xsd"), QStringLiteral("ORDZU/ORD-ZU(3)_v9-0E.xsd"), QString());
+    przenies(QStringLiteral("2024/10/08/eD/PITR/PIT-R(22)_Z_v1-0E.xsd"), QStringLiteral("PITR/PIT-R(21)_Z_v1-0E.xsd"), QString());
+    const QString katalog = folder + QStringLiteral("/catalog.xml");
+    QFile f(katalog);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("<?xml version=\"1.0\"?><catalog xmlns=\"urn:oasis:names:tc:entity:xmlns:xml:catalog\">"
+                           "<rewriteURI uriStartString=\"http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2022/03/15/\" "
+                           "rewritePrefix=\"%1/mf/2022/03/15/\"/>"
+                           "<rewriteSystem systemIdStartString=\"http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2022/03/15/\" "
+                           "rewritePrefix=\"%1/mf/2022/03/15/\"/>"
+                           "<nextCatalog catalog=\"%2/catalog.xml\"/></catalog>")
+                .arg(folder, QStringLiteral(ZV_SCHEMATY))
+                .toUtf8());
+    f.close();
+    xmlCatalogCleanup();
+    xmlInitializeCatalog();
+    xmlLoadCatalog(katalog.toUtf8().constData());
+    return QStringLiteral(ZV_SCHEMATY) + QStringLiteral("/pit/crd.gov.pl/wzor/2022/11/09/11890/schemat.xsd");
+}
+
+// A firm's employee for a whole year at 5 000,00 a month.
+TdanePit RokPracownika(int rok)
+{
+    WartosciFirmy.F_NAZFIRMY = QStringLiteral("Przykładowa Spółka z o.o.");
+    WartosciFirmy.F_OSOBAFIZ = false;
+    TdanePit d;
+    d.RgodnPit.nazwisko = QStringLiteral("Kowalski");
+    d.RgodnPit.imie = QStringLiteral("Jan");
+    d.RkadrPit.Pesel = QStringLiteral("44051401359");
+    d.RskarbPit.Symbol = QStringLiteral("1435");
+    d.Rubryka(1, QStringLiteral("1 2 3 - 4 5 6 - 3 2 - 1 8"));
+    d.Rubryka(4, TdanePit::SpecData(QStringLiteral("01.01.") + QString::number(rok)).right(7));
+    d.Kwadrat(7, 2, 1);
+    d.Kwadrat(8, 2, 1);
+    d.Kwadrat(11, 2, 1);
+    d.Rubryka(12, QStringLiteral("4 4 0 5 1 4 0 1 3 5 9"));
+    d.Rubryka(16, QStringLiteral("Kowalski"));
+    d.Rubryka(17, QStringLiteral("Jan"));
+    d.Rubryka(18, QStringLiteral("1 4. 0 5. 1 9 4 4"));
+    d.Rubryka(19, QStringLiteral("Polska"));
+    d.Rubryka(20, QStringLiteral("mazowieckie"));
+    d.Rubryka(21, QStringLiteral("M.Warszawa"));
+    d.Rubryka(22, QStringLiteral("M.Warszawa"));
+    d.Rubryka(23, QStringLiteral("Świętokrzyska"));
+    d.Rubryka(24, QStringLiteral("12"));
+    d.Rubryka(26, QStringLiteral("Warszawa"));
+    d.Rubryka(27, QStringLiteral("00-950"));
+    d.Kwadrat(28, 2, 1);
+    d.Rubryka(29, QStringLiteral("60.000,00"));
+    d.Rubryka(30, QStringLiteral("3.000,00"));
+    d.Rubryka(31, QStringLiteral("57.000,00"));
+    d.Rubryka(33, QStringLiteral("2.256"));
+    d.Rubryka(95, QStringLiteral("8.226,00"));
+    d.Rubryka(122, QStringLiteral("4.659,72"));
+    return d;
+}
+
+struct OpcjeNaCzas {
+    TopcjePit zapis = OpcjePit;
+    ~OpcjeNaCzas() { OpcjePit = zapis; }
+};
+
+} // namespace
+
+TEST(PaczkaPit, ValueRulesAsOneTable)
+{
+    OpcjeNaCzas opcje;
+    struct Przypadek {
+        const char* opis;
+        std::function<QString(TpaczkaPit&)> regula;
+        QString wynik;
+        QString uwaga; // the remark, empty when none
+    };
+    const std::vector<Przypadek> tabela = {
+        {"grouped amount", [](TpaczkaPit& p) { return p.KwotaXml(29, QStringLiteral("1 234,5"), true); }, "1234.50", ""},
+        {"integer with grosze", [](TpaczkaPit& p) { return p.LiczbaCalkowitaXml(33, QStringLiteral("12,30"), true); },
+         "12.30", "BŁĄD - rubryka 33 - niepoprawna liczba całkowita"},
+        {"integer with zero grosze", [](TpaczkaPit& p) { return p.LiczbaCalkowitaXml(33, QStringLiteral("12,00"), true); },
+         "12", ""},
+        {"empty amount written", [](TpaczkaPit& p) { return p.KwotaXml(29, QString(), true); }, "0.00", ""},
+        {"empty amount omitted", [](TpaczkaPit& p) { return p.KwotaXml(30, QString(), false); }, "", ""},
+        {"zero text omitted mode", [](TpaczkaPit& p) { return p.KwotaXml(30, QStringLiteral("0,00"), false); }, "0.00", ""},
+        {"three decimals", [](TpaczkaPit& p) { return p.KwotaXml(31, QStringLiteral("1,234"), true); }, "1.234",
+         "BŁĄD - rubryka 31 - niepoprawna kwota"},
+        {"date", [](TpaczkaPit& p) { return p.DataXml(QStringLiteral("2 9. 0 2. 2 0 2 4"), QStringLiteral("x")); },
+         "2024-02-29", ""},
+        {"date not in the calendar",
+         [](TpaczkaPit& p) { return p.DataXml(QStringLiteral("31.02.2024"), QStringLiteral("data urodzenia podatnika")); },
+         "2024-02-31", "BŁĄD - data urodzenia podatnika"},
+        {"year below the first edition", [](TpaczkaPit& p) { return QString::number(p.RokPitXml(QStringLiteral("2019"), 2022)); },
+         "2022", "BŁĄD - rok PIT mniejszy od dozwolonego - zamieniono na 2022"},
+        {"late year", [](TpaczkaPit& p) { return QString::number(p.RokPitXml(QStringLiteral("2 0 5 1"), 2022)); }, "2051", ""},
+        {"postcode without dash", [](TpaczkaPit& p) { return p.KodPocztowyXml(QStringLiteral("00950"), true); }, "00950",
+         "BŁĄD - kod pocztowy"},
+        {"empty country", [](TpaczkaPit& p) { return p.KrajXml(QString(), true); }, "POLSKA",
+         "Uwaga - Brak kraju zamieszkania - przyjęto: POLSKA"},
+        {"M. name", [](TpaczkaPit&) { return TpaczkaPit::PoprawNazweM(QStringLiteral("M.Warszawa")); }, "M. Warszawa", ""},
+        {"empty purpose square", [](TpaczkaPit& p) { return p.KwadratXml(7, 2, 1); }, "1",
+         "Uwaga - rubryka 7 pusta - domyślnie zaznaczono kwadrat 1"},
+        {"country by code", [](TpaczkaPit& p) { return p.KodKrajuXml(QStringLiteral("Polska")); }, "PL", ""},
+    };
+    OpcjePit.PolskaGdyBrak = true;
+    OpcjePit.SpacjaPoKropce = true;
+    for (const Przypadek& c : tabela) {
+        TpaczkaPit p;
+        EXPECT_EQ(c.regula(p), c.wynik) << c.opis;
+        const QString uwagi = p.Uwagi();
+        EXPECT_EQ(uwagi.isEmpty() ? QString() : uwagi.section(QStringLiteral("\r\n"), 1, 1), c.uwaga) << c.opis;
+    }
+}
+
+TEST(PaczkaPit, EditionOfTheTaxYear)
+{
+    EXPECT_EQ(WydaniePit(0, 2026, false).wersjaSchemy, QStringLiteral("4-0E"));
+    EXPECT_EQ(WydaniePit(0, 2023, false).wersjaSchemy, QStringLiteral("2-0E"));
+    EXPECT_EQ(WydaniePit(0, 2023, true).wersjaSchemy, QStringLiteral("1-1E"));
+    EXPECT_EQ(WydaniePit(0, 2019, false).wersjaSchemy, QStringLiteral("1-1E"));
+    EXPECT_EQ(WydaniePit(2, 2026, false).kodSystemowy, QStringLiteral("PIT-4R (13)"));
+}
+
+TEST(PaczkaPit, WorkedYearFileValidates)
+{
+    OpcjeNaCzas opcje;
+    OpcjePit.Pit11Stary = false;
+    QTemporaryDir tmp;
+    const TdanePit d = RokPracownika(2026);
+    TpaczkaPit p;
+    QString uwagi;
+    const QString plik = p.EksportujJedenPit(0, d, uwagi, tmp.path());
+    EXPECT_EQ(QFileInfo(plik).fileName(), QStringLiteral("PIT-11_KOWALSKI JAN.xml"));
+    EXPECT_EQ(uwagi, QString());
+    const QByteArray xml = Czytaj(plik);
+    EXPECT_EQ(Pozycje(xml), (QStringList{"P_11=1", "P_28=1", "P_29=60000.00", "P_30=3000.00", "P_31=57000.00", "P_33=2256",
+                                         "P_95=8226.00", "P_121=2", "P_122=4659.72"}));
+    EXPECT_TRUE(xml.contains("<Powiat>M. WARSZAWA</Powiat>"));
+    EXPECT_TRUE(xml.contains("rola=\"Płatnik/Składający\""));
+    EXPECT_EQ(Waliduj(xml, SchematPit(QStringLiteral("crd.gov.pl/wzor/2024/10/15/13535/schemat.xsd"))), QString());
+
+    // A wrong element is refused: the check can fail.
+    QByteArray zly = xml;
+    zly.replace("<P_121>2</P_121>", "<P_121>3</P_121>");
+    EXPECT_NE(Waliduj(zly, SchematPit(QStringLiteral("crd.gov.pl/wzor/2024/10/15/13535/schemat.xsd"))), QString());
+}
+
+TEST(PaczkaPit, OldEditionOptionWritesTheEarlierSchema)
+{
+    OpcjeNaCzas opcje;
+    OpcjePit.Pit11Stary = true;
+    QTemporaryDir tmp;
+    TpaczkaPit p;
+    QString uwagi;
+    const QByteArray xml = Czytaj(p.EksportujJedenPit(0, RokPracownika(2023), uwagi, tmp.path()));
+    EXPECT_EQ(uwagi, QString());
+    EXPECT_TRUE(xml.contains("wersjaSchemy=\"1-1E\"")) << xml.constData();
+    EXPECT_TRUE(xml.contains("xmlns=\"http://crd.gov.pl/wzor/2022/11/09/11890/\""));
+    const QString xsd = SchematStaryZZastepcami(tmp.path());
+    EXPECT_EQ(Waliduj(xml, xsd), QString());
+    QByteArray zly = xml;
+    zly.replace("<P_121>2</P_121>", "<P_121>3</P_121>");
+    EXPECT_NE(Waliduj(zly, xsd), QString());
+    xmlCatalogCleanup();
+}
+
+TEST(PaczkaPit, RowsWrittenOrLeftOut)
+{
+    OpcjeNaCzas opcje;
+    QTemporaryDir tmp;
+    // Row 29-35 empty while row 36-40 is filled: 29, 31, 33 as zero.
+    TdanePit d = RokPracownika(2026);
+    d.Wyczysc(29, 35);
+    d.Rubryka(95, QString());
+    d.Rubryka(122, QString());
+    d.Rubryka(36, QStringLiteral("1.000,00"));
+    d.Rubryka(38, QStringLiteral("1.000,00"));
+    d.Rubryka(40, QStringLiteral("120"));
+    TpaczkaPit p;
+    QString uwagi;
+    QByteArray xml = Czytaj(p.EksportujJedenPit(0, d, uwagi, tmp.path()));
+    EXPECT_EQ(Pozycje(xml), (QStringList{"P_11=1", "P_28=1", "P_29=0.00", "P_31=0.00", "P_33=0", "P_36=1000.00",
+                                         "P_38=1000.00", "P_40=120", "P_121=2"}));
+    EXPECT_EQ(Waliduj(xml, SchematPit(QStringLiteral("crd.gov.pl/wzor/2024/10/15/13535/schemat.xsd"))), QString());
+
+    // A non-payer: block F only, no P_28, the total of the block required.
+    TdanePit f = RokPracownika(2026);
+    f.Wyczysc(28, 123);
+    f.Rubryka(28, QString());
+    f.Kwadrat(28, 2, 0);
+    f.Rubryka(98, QStringLiteral("500,00"));
+    f.Rubryka(105, QStringLiteral("500,00"));
+    xml = Czytaj(p.EksportujJedenPit(0, f, uwagi, tmp.path()));
+    EXPECT_EQ(Pozycje(xml), (QStringList{"P_11=1", "P_98=500.00", "P_105=500.00", "P_121=2"}));
+    EXPECT_EQ(Waliduj(xml, SchematPit(QStringLiteral("crd.gov.pl/wzor/2024/10/15/13535/schemat.xsd"))), QString());
+
+    // A foreign taxpayer with a foreign identity number.
+    TdanePit o = RokPracownika(2026);
+    o.RkadrPit.TypIdtZagr = QStringLiteral("2");
+    o.Rubryka(13, QStringLiteral("X123456"));
+    o.Rubryka(15, QStringLiteral("Niemcy"));
+    xml = Czytaj(p.EksportujJedenPit(0, o, uwagi, tmp.path()));
+    EXPECT_TRUE(xml.contains("<NrId poz=\"P_13\">X123456</NrId>"));
+    EXPECT_TRUE(xml.contains("<KodKrajuWydania poz=\"P_15A\">DE</KodKrajuWydania>"));
+    EXPECT_EQ(Waliduj(xml, SchematPit(QStringLiteral("crd.gov.pl/wzor/2024/10/15/13535/schemat.xsd"))), QString());
+
+    // Another kind writes no file here.
+    EXPECT_EQ(p.EksportujJedenPit(5, d, uwagi, tmp.path()), QString());
+    EXPECT_EQ(uwagi, QString());
+}
+
+TEST(PaczkaPit, NamesakesAndTheRunLog)
+{
+    OpcjeNaCzas opcje;
+    QTemporaryDir tmp;
+    StartLoguPit();
+    const TdanePit pierwszy = RokPracownika(2026);
+    TdanePit drugi = RokPracownika(2026);
+    drugi.Rubryka(27, QStringLiteral("00950"));
+    const QString p1 = EksportujPitXmlDo(0, pierwszy, tmp.path());
+    const QString p2 = EksportujPitXmlDo(0, drugi, tmp.path());
+    EXPECT_EQ(QFileInfo(p1).fileName(), QStringLiteral("PIT-11_KOWALSKI JAN.xml"));
+    EXPECT_EQ(QFileInfo(p2).fileName(), QStringLiteral("PIT-11_KOWALSKI JAN_2.xml"));
+    EXPECT_TRUE(QFile::exists(p1));
+    EXPECT_TRUE(QFile::exists(p2));
+    EXPECT_EQ(LogPit(), QStringLiteral("PROCES EKSPORTU DOKUMENTÓW PIT - BŁĘDY I UWAGI\r\n\r\n"
+                                       "PIT-11_KOWALSKI JAN_2\r\nBŁĄD - kod pocztowy\r\n"));
+    QString pokazany;
+    KoniecEksportuPit([&](const QString& t) { pokazany = t; });
+    EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Wykonano eksport danych PIT do katalogu:"))) << Skrypt().OstatniTekst().toStdString();
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Przeczytaj uwagi")));
+    EXPECT_TRUE(pokazany.contains(QStringLiteral("BŁĄD - kod pocztowy")));
+
+    // A run without exports: no message.
+    Skrypt().Wyczysc();
+    KoniecEksportuPit([&](const QString&) { ADD_FAILURE(); });
+    EXPECT_TRUE(Skrypt().pokazane.empty());
+}
