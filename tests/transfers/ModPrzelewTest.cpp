@@ -1,6 +1,6 @@
 #include "transfers/ModPrzelew.h"
 
-#include "../database/FirmaTestowa.h"
+#include "FirmaZModulami.h"
 #include "PrzelewyTestowe.h"
 
 #include "database/ModulBazy.h"
@@ -18,27 +18,13 @@
 
 namespace {
 
-class ModPrzelew : public FirmaTestowa {
+class ModPrzelew : public FirmaZModulami {
 protected:
     void SetUp() override
     {
-        FirmaTestowa::SetUp();
-        baza = std::make_unique<TModulBazy>();
-        OtworzBazeTechnWProgramie();
-        firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza()); // the bookmark
-        ZainstalujPrzelewow();
-        Tuzytkownik admin;
-        admin.Admin = true;
-        UstawBiezacegoUzytkownika(admin);
+        FirmaZModulami::SetUp();
+        ZainstalujPrzelewow(); // the bookmark and the ordering parties live in the firm module
     }
-    void TearDown() override
-    {
-        firma.reset();
-        baza.reset();
-        FirmaTestowa::TearDown();
-    }
-    std::unique_ptr<TModulBazy> baza;
-    std::unique_ptr<TModulFirma> firma;
 
     int Przelew(const QString& nazwa, const QString& data, double kwota)
     {
