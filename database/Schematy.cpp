@@ -929,6 +929,36 @@ TdeklTabeli Notatki()
     return t;
 }
 
+// The firm's transfers: one row per transfer, the remarks never printed.
+TdeklTabeli Przelewy()
+{
+    TdeklTabeli t;
+    t.nazwa = QLatin1String(TBL_PRZELEWY);
+    TdeklKolumny kwota = Kwota("KWOTA", QStringLiteral("Kwota przelewu"));
+    kwota.minVal = 0;
+    t.kolumny = {Klucz("IDPRZELEWY", QStringLiteral("IDprzelewu")),
+                 Wymagana(Tekst("ODB_NAZWA", 100, QStringLiteral("Nazwa odbiorcy"))),
+                 Tekst("ODB_ADRES", 60, QStringLiteral("Nazwa odb.cz.2 (adres)")),
+                 Tekst("ODB_RACHUN", 60, QStringLiteral("Rachunek odbiorcy")),
+                 Tekst("ODB_WBANKU", 60, QStringLiteral("Bank odbiorcy")),
+                 kwota,
+                 Data("DATA", QStringLiteral("Data przelewu")),
+                 Tekst("TYTULEM1", 60, QStringLiteral("Tytułem cz.1")),
+                 Tekst("TYTULEM2", 60, QStringLiteral("Tytułem cz.2")),
+                 Tekst("ZLC_NAZWA", 60, QStringLiteral("Nazwa zleceniodawcy")),
+                 Tekst("ZLC_ADRES", 60, QStringLiteral("Nazwa zlec.cz.2 (adres)")),
+                 Tekst("ZLC_RACHUN", 60, QStringLiteral("Rachunek zleceniodawcy")),
+                 Tekst("ZLC_WBANKU", 60, QStringLiteral("Bank zleceniodawcy")),
+                 Tekst("UWAGI1", 60, QStringLiteral("Uwagi cz.1")),
+                 Tekst("UWAGI2", 60, QStringLiteral("Uwagi cz.2")),
+                 Tekst("US_TYPID", 1, QStringLiteral("Typ identyfik.")),
+                 Tekst("US_IDENT", 14, QStringLiteral("Identyfikator")),
+                 ZMaska(Tekst("US_OKRES", 7, QStringLiteral("Okres")), QStringLiteral("99|c|99|99;0;_")),
+                 Tekst("US_FORMUL", 6, QStringLiteral("Symb. Formularza")),
+                 Tekst("US_DECYZ", 21, QStringLiteral("Zobowiązanie"))};
+    return t;
+}
+
 struct Rejestr {
     // A deque keeps the tables in place as it grows: the lists below point into it.
     std::deque<TdeklTabeli> tabele;
@@ -960,6 +990,7 @@ struct Rejestr {
         dodaj(CPosoby(), false);
         dodaj(CPwzorce(), false);
         dodaj(CPrejestr(), false);
+        dodaj(Przelewy(), false);
     }
 };
 
@@ -1016,8 +1047,21 @@ void KrokKontakty(Polaczenie& p)
     NowaTabelaTechn(p, TBL_NOTATKI);
 }
 
+// A table new to firm databases (known by their own tables) is created from
+// its declaration; the technical database only takes the new version.
+void NowaTabelaFirmy(Polaczenie& p, const char* nazwa)
+{
+    if (!JestTabela(p, TBL_FIRMA) || !JestTabela(p, TBL_KADRY) || JestTabela(p, nazwa))
+        return;
+    for (const QString& polecenie : PoleceniaTworzeniaTabeli(DeklaracjaTabeli(QString::fromLatin1(nazwa))))
+        p.Wykonaj(TtekstSQL(polecenie));
+}
+
+// Version 4 to 5: the firm's transfers.
+void KrokPrzelewy(Polaczenie& p) { NowaTabelaFirmy(p, TBL_PRZELEWY); }
+
 // Step i takes a file from version i to i + 1.
-const std::function<void(Polaczenie&)> KrokiMigracji[] = {KrokFiltry, KrokEtykiety, KrokKontakty};
+const std::function<void(Polaczenie&)> KrokiMigracji[] = {KrokFiltry, KrokEtykiety, KrokKontakty, KrokPrzelewy};
 static_assert(std::size(KrokiMigracji) == WersjaSchematuBazy - 1, "one migration step per schema version");
 
 } // namespace

@@ -110,6 +110,7 @@ inline constexpr const char* TBL_FILTRY = "TBL_FILTRY";
 inline constexpr const char* TBL_ETYKIETY = "TBL_ETYKIETY";
 inline constexpr const char* TBL_KONTAKTY = "TBL_KONTAKTY";
 inline constexpr const char* TBL_NOTATKI = "TBL_NOTATKI";
+inline constexpr const char* TBL_PRZELEWY = "TBL_PRZELEWY";
 
 // The declaration of a table by name (case-blind); raises EMojeBledy when unknown.
 const TdeklTabeli& DeklaracjaTabeli(const QString& nazwa);

@@ -13,6 +13,7 @@
 #include "framework/core/Komunikaty.h"
 #include "framework/core/SchowekRekordow.h"
 #include "framework/core/StronyKodowe.h"
+#include "transfers/KazdyRekord.h"
 
 #include <QSet>
 #include <algorithm>
@@ -27,24 +28,6 @@ const QString kNieMoznaPrzeciagnac = QStringLiteral(
 
 QString Tekst(const ZbiorDanych* ds, const char* pole) { return ds->PoleONazwie(QString::fromLatin1(pole))->Tekst(); }
 
-// Runs f on every record from the first and comes back to the record it started on.
-template <class F>
-void KazdyRekord(ZbiorDanych* ds, F f)
-{
-    if (!ds->Aktywny() || ds->Pusty())
-        return;
-    const int biezacy = ds->NrRekordu();
-    ds->WylaczKontrolki();
-    try {
-        for (ds->Pierwszy(); !ds->Eof(); ds->Nastepny())
-            f();
-        ds->UstawNrRekordu(biezacy);
-    } catch (...) {
-        ds->WlaczKontrolki();
-        throw;
-    }
-    ds->WlaczKontrolki();
-}
 
 } // namespace
 

@@ -365,3 +365,38 @@ TEST_F(Schematy, MigracjaDodajeKontaktyINotatkiIZachowujeWiersze)
 }
 
 } // namespace
+
+namespace {
+
+// A firm file of the version before the transfers gains their table and keeps
+// its rows; the technical database takes only the version.
+TEST_F(Schematy, MigracjaDodajePrzelewyTylkoBazieFirmy)
+{
+    const QString techn = PolaczenieTechniczne->BazaDanych;
+    const QString firma = F().BazaDanych;
+    F().Wykonaj(TtekstSQL("DROP TABLE TBL_PRZELEWY"));
+    F().Wykonaj(TtekstSQL("INSERT INTO TBL_LISTY (NrListy) VALUES (9031)"));
+    const int listy = F().Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_LISTY")).toInt();
+    F().Wykonaj(TtekstSQL("PRAGMA user_version = 4"));
+    FirmaTestu().Zamknij();
+    PolaczenieTechniczne->Wykonaj(TtekstSQL("PRAGMA user_version = 4"));
+    PolaczenieTechniczne->Rozlacz();
+    InstalujMigracjeBazy();
+    Polaczenie f;
+    f.BazaDanych = firma;
+    f.Polacz();
+    EXPECT_EQ(f.Wartosc(TtekstSQL("PRAGMA user_version")).toInt(), WersjaSchematuBazy);
+    PorownajZDeklaracjami(f, {&DeklaracjaTabeli("TBL_PRZELEWY")});
+    EXPECT_EQ(f.Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_LISTY")).toInt(), listy);
+    EXPECT_EQ(f.Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_LISTY WHERE NrListy = 9031")).toInt(), 1);
+    f.Wykonaj(TtekstSQL("INSERT INTO TBL_PRZELEWY (ODB_NAZWA, KWOTA, US_OKRES) VALUES ('Jan Kowalski', 4540.64, "
+                        "'26M03  ')"));
+    EXPECT_DOUBLE_EQ(f.Wartosc(TtekstSQL("SELECT KWOTA FROM TBL_PRZELEWY")).toDouble(), 4540.64);
+    Polaczenie t;
+    t.BazaDanych = techn;
+    t.Polacz();
+    EXPECT_EQ(t.Wartosc(TtekstSQL("PRAGMA user_version")).toInt(), WersjaSchematuBazy);
+    EXPECT_EQ(t.Wartosc(TtekstSQL("SELECT COUNT(*) FROM sqlite_master WHERE name = 'TBL_PRZELEWY'")).toInt(), 0);
+}
+
+} // namespace

@@ -1,6 +1,6 @@
 #include "transfers/ModKontakty.h"
 
-#include "../database/FirmaTestowa.h"
+#include "FirmaZModulami.h"
 
 #include "database/ModulBazy.h"
 #include "database/ModulFirma.h"
@@ -16,26 +16,8 @@
 
 namespace {
 
-class ModKontakty : public FirmaTestowa {
+class ModKontakty : public FirmaZModulami {
 protected:
-    void SetUp() override
-    {
-        FirmaTestowa::SetUp();
-        baza = std::make_unique<TModulBazy>(); // the books' titles and kinds
-        OtworzBazeTechnWProgramie();
-        firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza()); // the books' bookmarks
-        Tuzytkownik admin;
-        admin.Admin = true;
-        UstawBiezacegoUzytkownika(admin);
-    }
-    void TearDown() override
-    {
-        firma.reset();
-        baza.reset();
-        FirmaTestowa::TearDown();
-    }
-    std::unique_ptr<TModulBazy> baza;
-    std::unique_ptr<TModulFirma> firma;
     static int Kontakt(int ksiazka, const QString& firma, const QString& fEmail = {}, const QString& oEmail = {})
     {
         PolaczenieTechniczne->Wykonaj(TtekstSQL("INSERT INTO TBL_KONTAKTY (RODZAJ, F_FIRMA, F_EMAIL, O_EMAIL) VALUES (")

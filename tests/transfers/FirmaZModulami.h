@@ -1,0 +1,33 @@
+#pragma once
+// The test firm open as the main window opens it: the technical module (book
+// titles, transfer parameters), the firm module (bookmarks, ordering parties)
+// and an administrator at the keyboard.
+#include "../database/FirmaTestowa.h"
+
+#include "database/ModulBazy.h"
+#include "database/ModulFirma.h"
+#include "domain/Uzytkownik.h"
+
+#include <memory>
+
+class FirmaZModulami : public FirmaTestowa {
+protected:
+    void SetUp() override
+    {
+        FirmaTestowa::SetUp();
+        baza = std::make_unique<TModulBazy>();
+        OtworzBazeTechnWProgramie();
+        firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza());
+        Tuzytkownik admin;
+        admin.Admin = true;
+        UstawBiezacegoUzytkownika(admin);
+    }
+    void TearDown() override
+    {
+        firma.reset();
+        baza.reset();
+        FirmaTestowa::TearDown();
+    }
+    std::unique_ptr<TModulBazy> baza;
+    std::unique_ptr<TModulFirma> firma;
+};
