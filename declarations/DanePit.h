@@ -66,6 +66,7 @@ QString RozstrzelCyfry(const QString& tekst);
 class TdanePit : public TspisRubryk {
 public:
     explicit TdanePit(const TwartosciFirmy& firma) : Ffirma(&firma) { Wyzeruj(); }
+    const TwartosciFirmy& Wartosci() const { return *Ffirma; }
 
     TrekordKadr RkadrPit;
     TrekordSkarb RskarbPit;

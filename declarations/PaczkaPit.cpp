@@ -307,7 +307,7 @@ QString TpaczkaPit::NazwaPliku(int RP, const TdanePit& DP)
         const Tgodnosc& g = DP.DajGodnosc();
         kto = (g.nazwisko.trimmed() + u' ' + g.imie.trimmed() + u' ' + g.cecha.trimmed()).toUpper();
     } else {
-        kto = WartosciFirmy.F_SKROTNAZ.trimmed();
+        kto = DP.Wartosci().F_SKROTNAZ.trimmed();
     }
     QString t = symbol + u'_' + kto;
     for (QChar& c : t)
@@ -393,7 +393,7 @@ void TpaczkaPit::Pit11(const TwydaniePit& w)
     StopDef(QStringLiteral("Naglowek"), true);
 
     // The payer.
-    const TwartosciFirmy& f = WartosciFirmy;
+    const TwartosciFirmy& f = DP.Wartosci();
     StartDefEx(QStringLiteral("Podmiot1"), Cecha(QStringLiteral("rola"), QStringLiteral("Płatnik/Składający")), true);
     if (KwadratXml(8, 2, f.F_OSOBAFIZ ? 2 : 1) == QLatin1String("2")) {
         StartDef(QStringLiteral("OsobaFizyczna"), true);
@@ -544,7 +544,7 @@ QString EksportujPitXmlDo(int RP, const TdanePit& DP, const QString& katalog)
 
 void EksportujPitXml(int RP, const TdanePit& DP, const QString& plikFirmy)
 {
-    EksportujPitXmlDo(RP, DP, KatalogPit(true, plikFirmy));
+    EksportujPitXmlDo(RP, DP, KatalogPit(DP.Wartosci(), true, plikFirmy));
 }
 
 bool PitWyeksportowano() { return Wyeksportowano; }

@@ -4,6 +4,7 @@
 #include "declarations/PaczkaPit.h"
 #include "domain/WartosciFirmy.h"
 
+#include "../database/PlikiProgramuTest.h"
 #include "WalidacjaKedu.h"
 #include "ZestawTestowy.h"
 
@@ -90,9 +91,9 @@ QString SchematStaryZZastepcami(const QString& folder)
 // A firm's employee for a whole year at 5 000,00 a month.
 TdanePit RokPracownika(int rok)
 {
-    WartosciFirmy.F_NAZFIRMY = QStringLiteral("Przykładowa Spółka z o.o.");
-    WartosciFirmy.F_OSOBAFIZ = false;
-    TdanePit d;
+    FirmaTestu().Wartosci().F_NAZFIRMY = QStringLiteral("Przykładowa Spółka z o.o.");
+    FirmaTestu().Wartosci().F_OSOBAFIZ = false;
+    TdanePit d(FirmaTestu().Wartosci());
     d.RgodnPit.nazwisko = QStringLiteral("Kowalski");
     d.RgodnPit.imie = QStringLiteral("Jan");
     d.RkadrPit.Pesel = QStringLiteral("44051401359");

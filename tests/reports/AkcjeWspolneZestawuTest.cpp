@@ -297,7 +297,7 @@ TEST_F(AkcjeZestawu, ThePitLogEndsInTheSetsEditor)
     ASSERT_TRUE(HakiZestawu().StartLoguPit && HakiZestawu().KoniecEksportuPit);
     QTemporaryDir tmp;
     HakiZestawu().StartLoguPit();
-    TdanePit d;
+    TdanePit d(FirmaTestu().Wartosci());
     d.RgodnPit.nazwisko = QStringLiteral("Nowak");
     d.RgodnPit.imie = QStringLiteral("Anna");
     d.Rubryka(27, QStringLiteral("00950"));
