@@ -4,6 +4,7 @@
 #include "FirmaZestawow.h"
 #include "Modalne.h"
 
+#include "database/ModulKadry.h"
 #include "database/WierszWyplaty.h"
 #include "dialogs/Edytorek.h"
 #include "dialogs/MojRichEdit.h"
@@ -207,4 +208,26 @@ TEST_F(BilansZestawu, ContractsGoByOfficeAndFlatRatesUnderThePayersOffice)
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Nie wybrano żadnego bilansu")))
         << Skrypt().OstatniTekst().toStdString();
     EXPECT_TRUE(n.isEmpty()) << n.toStdString();
+}
+
+TEST_F(BilansZestawu, APersonMissingFromHrIsReportedByTheScalePassOnly)
+{
+    const int hanke = Osoba(QStringLiteral("Hanke"), QStringLiteral("1435"));
+    Wyplata(hanke, 1000);
+    Wyplata(Osoba(QStringLiteral("Iwan"), QString()), 150, tp_Umowna, true);
+    // No payment can point at a deleted person: HR on current staff and the
+    // person archived stage one missing from HR.
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ToArchiwum = '1' WHERE IDOSOBY = ") +
+                                 TtekstSQL::Wartosc(hanke));
+    auto p = Otworz();
+    ASSERT_NE(p, nullptr);
+    p->MK->ParametryOtwarciaKadr(1);
+    p->MK->OtworzKadry(false);
+    const QString r = Bilans(*p, [](TzesBilans* o) { Wszystkie(o, false, true, false, false); });
+    EXPECT_TRUE(r.contains(QStringLiteral("Iwan Jan 150,00"))) << r.toStdString();
+    EXPECT_EQ(raportyBledow, 0) << "the flat-rate pass keeps no errors";
+    const QString t = Bilans(*p, [](TzesBilans* o) { Wszystkie(o, true, false, false, false); });
+    EXPECT_EQ(raportyBledow, 1);
+    // Without HR data the person has no office.
+    EXPECT_TRUE(t.contains(QStringLiteral("Brak symbolu urzędu !"))) << t.toStdString();
 }
