@@ -2,12 +2,15 @@
 // pass, the flat-rate sections under the payer's office, read back from the
 // board's editor with the amounts worked out by hand.
 #include "FirmaZestawow.h"
+#include "../framework_core/ArkuszTestowy.h"
 #include "Modalne.h"
+#include "SkryptDialogowPlikow.h"
 
 #include "database/ModulKadry.h"
 #include "database/WierszWyplaty.h"
 #include "dialogs/Edytorek.h"
 #include "dialogs/MojRichEdit.h"
+#include "framework/ui/Drukarka.h"
 #include "reports/InstalatorRaportow.h"
 #include "reports/ZesBilans.h"
 
@@ -16,6 +19,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -230,4 +234,25 @@ TEST_F(BilansZestawu, APersonMissingFromHrIsReportedByTheScalePassOnly)
     EXPECT_EQ(raportyBledow, 1);
     // Without HR data the person has no office.
     EXPECT_TRUE(t.contains(QStringLiteral("Brak symbolu urzędu !"))) << t.toStdString();
+}
+
+TEST_F(BilansZestawu, DrukujPrintsTheBalanceWithoutShowingIt)
+{
+    Wyplata(Osoba(QStringLiteral("Adamski"), QStringLiteral("1435")), 1000);
+    auto p = Otworz();
+    ASSERT_NE(p, nullptr);
+    TskryptDialogowPlikow dialogi;
+    QTemporaryDir katalog;
+    const QString pdf = katalog.filePath(QStringLiteral("bilans.pdf"));
+    dialogi.odpowiedzi.push_back(pdf);
+    const bool zapisPdf = DrukujDoPdf;
+    DrukujDoPdf = true;
+    PrzyOknie(QStringLiteral("TzesBilans"), [](QWidget* w) { static_cast<TzesBilans*>(w)->BtnDrukuj->click(); });
+    p->UruchomAkcje(QStringLiteral("AkcjaDrukujBilans"));
+    DrukujDoPdf = zapisPdf;
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const QString tekst = TekstPdf(pdf);
+    EXPECT_TRUE(tekst.contains(QStringLiteral("RAZEM WSZYSTKIE NAZWISKA"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("800,00"))) << tekst.toStdString();
+    EXPECT_FALSE(p->LokalnyEdytor().isVisible());
 }
