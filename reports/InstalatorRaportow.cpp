@@ -22,6 +22,7 @@
 #include "payroll_lists/ZesWnorm.h"
 #include "reports/ZESforma.h"
 #include "reports/ZESwizard.h"
+#include "reports/ZesBilans.h"
 #include "reports/ZesExportFK.h"
 #include "reports/ZesPodsum.h"
 #include "reports/ZesWykazSk.h"
@@ -156,6 +157,16 @@ void ZainstalujRaportow()
         static_cast<TZesWykazSk*>(w)->DRUK_EXPORT_SKLADN_OSOB(blok, o.FtytulSkladOsob, naEkran, eksport);
         if (eksport)
             return TpokazRaportu(false);
+        return naEkran ? TpokazRaportu(true) : TpokazRaportu::NaDrukarke();
+    };
+    // The contract balance: the screen only when the clerk chose it.
+    auto& bilans = AkcjeZestawu()[QStringLiteral("AkcjaDrukujBilans")];
+    bilans.okno = [](TZESforma& o) -> QObject* { return new TzesBilans(&o); };
+    bilans.start = [](TZESforma&, QObject* w, const TparamPlace& blok) -> TpokazRaportu {
+        auto* okno = static_cast<TzesBilans*>(w);
+        okno->Inicjuj(blok);
+        bool naEkran = true;
+        okno->Wydrukuj(naEkran);
         return naEkran ? TpokazRaportu(true) : TpokazRaportu::NaDrukarke();
     };
     // The bookkeeping export writes its file and asks for nothing after it.

@@ -397,9 +397,9 @@ TEST_F(PlanszaZestawu, AnUnbuiltActionSaysSoAndTheInformationActionsOnlyInform)
     auto p = Otworz(Marzec());
     ASSERT_NE(p, nullptr);
     Skrypt().Wyczysc();
-    p->WykonajAkcje(QStringLiteral("AkcjaDrukujBilans"));
+    p->WykonajAkcje(QStringLiteral("AkcjaKartyWynagr"));
     EXPECT_EQ(Skrypt().OstatniTekst(),
-              ZamienKreskiNaEnter(QStringLiteral("Ta funkcja nie jest jeszcze dostępna:|\"Bilans umów i innych wypłat\"")));
+              ZamienKreskiNaEnter(QStringLiteral("Ta funkcja nie jest jeszcze dostępna:|\"Karty wynagrodzeń pracowników\"")));
     // Both kinds of set offer every menu item.
     for (const char* a : {"AkcjaPit11", "AkcjaExportZus", "AkcjaFunkcMies", "AkcjaFunkcKartot", "AkcjaWynNormal"})
         EXPECT_TRUE(p->Akcja(QString::fromLatin1(a))->isEnabled()) << a;
