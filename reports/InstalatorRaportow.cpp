@@ -19,6 +19,7 @@
 #include "payroll_lists/ZesWnorm.h"
 #include "reports/ZESforma.h"
 #include "reports/ZESwizard.h"
+#include "reports/ZesBledyWyplat.h"
 #include "reports/ZesExportFK.h"
 #include "reports/ZesPodsum.h"
 #include "reports/ZesWykazSk.h"
@@ -160,6 +161,11 @@ void ZainstalujRaportow()
     eksportFK.okno = [](TZESforma& o) -> QObject* { return new TzesExportFK(&o, o.Firma().Nazwa()); };
     eksportFK.start = [](TZESforma&, QObject* w, const TparamPlace& blok) {
         static_cast<TzesExportFK*>(w)->Wykonaj(blok);
+        return false;
+    };
+    // The payouts the tax forms would reject, on the set read into the spare module.
+    AkcjeZestawu()[QStringLiteral("AkcjaBledyWyplat")].start = [](TZESforma&, QObject*, const TparamPlace& blok) {
+        BledyWyplatZestawu(blok);
         return false;
     };
     // Documents from the system's or the user's own templates over the set.
