@@ -117,3 +117,23 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     return UruchomBenchmarki(argc, argv);
 }
+
+// The whole set read into a package and its two views built, as the set's
+// summary and bookkeeping export do.
+void BM_PaczkaZestawu(benchmark::State& stan)
+{
+    Firma();
+    TCentrala c;
+    TZESforma* p = OtworzZestaw(c);
+    const TparamPlace b = p->ParamKlonu();
+    auto* mp = dynamic_cast<TModulPlace*>(b.MP);
+    for (auto _ : stan) {
+        TpaczkaPlacowa paczka;
+        mp->PaczkaKompletNaWynos(paczka);
+        paczka.InicjujCalosc();
+        if (paczka.IleRek() != kOsob * kList || static_cast<int>(paczka.aUnOsoby().size()) != kOsob)
+            stan.SkipWithError("paczka niepełna");
+    }
+    delete p;
+}
+BENCHMARK(BM_PaczkaZestawu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -271,11 +271,12 @@ void TModulPlace::PaczkaKompletNaWynos(TpaczkaPlacowa& Paczka)
     Paczka.Czysc();
     Zamrozenie z(Place);
     PamietajZnacznik();
+    Paczka.Rezerwuj(Place->LiczbaRekordow());
     int lp = 0;
     for (Place->Pierwszy(); !Place->Eof(); Place->Nastepny()) {
         TrekordPlac R = RplacyKompletny();
         R.LP = ++lp;
-        Paczka.Dopisz(R);
+        Paczka.Dopisz(std::move(R));
     }
     SkoczDoZnacznika();
 }

@@ -34,6 +34,44 @@ int PorownajRekordy(int kod, const TrekordPlac& L, const TrekordPlac& R)
 
 bool TaSamaLista(const QString& a, const QString& b) { return PorownajPL(a, b, true) == 0; }
 
+// Sorts the positions ix of w as sorting the payments w[ix] would: the
+// records are moved once, when the final order is known.
+void SortujIndeksy(int kod, const std::vector<TrekordPlac>& w, std::vector<size_t>& ix)
+{
+    const bool osoby = kod == TpaczkaPlacowa::ixNIC || kod == TpaczkaPlacowa::ixNL || kod == TpaczkaPlacowa::ixN00;
+    std::vector<QString> klucze(w.size());
+    if (osoby)
+        for (size_t i = 0; i < w.size(); ++i)
+            klucze[i] = KluczOsoby(w[i].Godnosc);
+    std::sort(ix.begin(), ix.end(),
+              [&](size_t a, size_t b) { return Porownaj(kod, klucze[a], w[a], klucze[b], w[b]) < 0; });
+}
+
+// The view of runs of payments, read in the order ix, that nowa starts.
+void InicjujUni(const std::vector<TrekordPlac>& w, const std::vector<size_t>& ix, std::vector<TrekordPlac>& un,
+                const std::function<bool(const TrekordPlac&, const TrekordPlac&)>& nowa)
+{
+    un.clear();
+    for (int i = 0; i < static_cast<int>(ix.size()); ++i) {
+        const TrekordPlac& r = w[ix[static_cast<size_t>(i)]];
+        if (un.empty() || nowa(r, un.back())) {
+            un.push_back(r);
+            un.back().ixPocz = i;
+        }
+        un.back().ixKonc = i;
+    }
+}
+
+std::vector<size_t> Kolejno(size_t n)
+{
+    std::vector<size_t> ix(n);
+    std::iota(ix.begin(), ix.end(), size_t{0});
+    return ix;
+}
+
+bool NowaOsoba(const TrekordPlac& r, const TrekordPlac& u) { return !r.Godnosc.TaSama(u.Godnosc); }
+bool NowaLista(const TrekordPlac& r, const TrekordPlac& u) { return !TaSamaLista(r.NazwaListy, u.NazwaListy); }
+
 } // namespace
 
 int TcompplaLP::Compare(const TrekordPlac& L, const TrekordPlac& R) const
@@ -68,6 +106,8 @@ void TpaczkaPlacowa::Czysc()
 }
 
 void TpaczkaPlacowa::Dopisz(const TrekordPlac& R) { m_d->aWyplaty.push_back(R); }
+void TpaczkaPlacowa::Dopisz(TrekordPlac&& R) { m_d->aWyplaty.push_back(std::move(R)); }
+void TpaczkaPlacowa::Rezerwuj(int n) { m_d->aWyplaty.reserve(static_cast<size_t>(std::max(n, 0))); }
 
 void TpaczkaPlacowa::Skopiuj(const TpaczkaPlacowa& P)
 {
@@ -124,21 +164,10 @@ void TpaczkaPlacowa::Sortuj(int kod, bool forsuj)
 {
     if (!forsuj && m_nindeks == kod)
         return;
-    std::vector<TrekordPlac>& w = m_d->aWyplaty;
-    const bool osoby = kod == ixNIC || kod == ixNL || kod == ixN00;
-    std::vector<QString> klucze(w.size());
-    if (osoby)
-        for (size_t i = 0; i < w.size(); ++i)
-            klucze[i] = KluczOsoby(w[i].Godnosc);
-    std::vector<size_t> ix(w.size());
+    std::vector<size_t> ix(m_d->aWyplaty.size());
     std::iota(ix.begin(), ix.end(), size_t{0});
-    std::sort(ix.begin(), ix.end(),
-              [&](size_t a, size_t b) { return Porownaj(kod, klucze[a], w[a], klucze[b], w[b]) < 0; });
-    std::vector<TrekordPlac> posortowane;
-    posortowane.reserve(w.size());
-    for (size_t i : ix)
-        posortowane.push_back(std::move(w[i]));
-    w = std::move(posortowane);
+    SortujIndeksy(kod, m_d->aWyplaty, ix);
+    Uloz(ix);
     m_nindeks = kod;
 }
 
@@ -148,43 +177,43 @@ void TpaczkaPlacowa::Sortuj_LIS(bool forsuj) { Sortuj(ixLIS, forsuj); }
 void TpaczkaPlacowa::Sortuj_NL(bool forsuj) { Sortuj(ixNL, forsuj); }
 void TpaczkaPlacowa::Sortuj_N00(bool forsuj) { Sortuj(ixN00, forsuj); }
 
+void TpaczkaPlacowa::Uloz(const std::vector<size_t>& ix)
+{
+    std::vector<TrekordPlac>& w = m_d->aWyplaty;
+    bool kolejno = true;
+    for (size_t i = 0; i < ix.size() && kolejno; ++i)
+        kolejno = ix[i] == i;
+    if (kolejno)
+        return; // already in that order: no record is copied
+    std::vector<TrekordPlac> posortowane;
+    posortowane.reserve(w.size());
+    for (size_t i : ix)
+        posortowane.push_back(std::move(w[i]));
+    w = std::move(posortowane);
+}
+
 void TpaczkaPlacowa::InicjujUniOsoby()
 {
-    std::vector<TrekordPlac>& un = m_d->aUnOsoby;
-    un.clear();
-    const std::vector<TrekordPlac>& w = m_d->aWyplaty;
-    for (int i = 0; i < static_cast<int>(w.size()); ++i) {
-        const TrekordPlac& r = w[static_cast<size_t>(i)];
-        if (un.empty() || !r.Godnosc.TaSama(un.back().Godnosc)) {
-            un.push_back(r);
-            un.back().ixPocz = i;
-        }
-        un.back().ixKonc = i;
-    }
+    InicjujUni(m_d->aWyplaty, Kolejno(m_d->aWyplaty.size()), m_d->aUnOsoby, NowaOsoba);
 }
 
 void TpaczkaPlacowa::InicjujUniListy()
 {
-    std::vector<TrekordPlac>& un = m_d->aUnListy;
-    un.clear();
-    const std::vector<TrekordPlac>& w = m_d->aWyplaty;
-    for (int i = 0; i < static_cast<int>(w.size()); ++i) {
-        const TrekordPlac& r = w[static_cast<size_t>(i)];
-        if (un.empty() || !TaSamaLista(r.NazwaListy, un.back().NazwaListy)) {
-            un.push_back(r);
-            un.back().ixPocz = i;
-        }
-        un.back().ixKonc = i;
-    }
+    InicjujUni(m_d->aWyplaty, Kolejno(m_d->aWyplaty.size()), m_d->aUnListy, NowaLista);
 }
 
 void TpaczkaPlacowa::InicjujCalosc()
 {
     if (Pusty())
         return;
-    Sortuj_LIS(true);
-    InicjujUniListy();
-    Sortuj_NIC(true);
+    // The list view over the payments in list order, then the person order
+    // sorted from that order: the payments themselves are moved once.
+    std::vector<size_t> ix = Kolejno(m_d->aWyplaty.size());
+    SortujIndeksy(ixLIS, m_d->aWyplaty, ix);
+    InicjujUni(m_d->aWyplaty, ix, m_d->aUnListy, NowaLista);
+    SortujIndeksy(ixNIC, m_d->aWyplaty, ix);
+    Uloz(ix);
+    m_nindeks = ixNIC;
     InicjujUniOsoby();
     m_pozycja = 0;
 }

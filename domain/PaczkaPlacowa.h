@@ -42,6 +42,9 @@ public:
     // --- contents ----------------------------------------------------------
     void Czysc();
     void Dopisz(const TrekordPlac& R);
+    void Dopisz(TrekordPlac&& R);
+    // Room for n payments, so that filling a large package copies none.
+    void Rezerwuj(int n);
     // An independent copy of P's arrays, cursor and order.
     void Skopiuj(const TpaczkaPlacowa& P);
     // P as a whole: the arrays are shared with P, not copied (so is a plain copy).
@@ -107,5 +110,7 @@ private:
     int m_nindeks = ixBrak;
 
     void Sortuj(int kod, bool forsuj);
+    // The payments put into the order of the positions ix.
+    void Uloz(const std::vector<size_t>& ix);
     static void Dosumuj(TrekordPlac& sum, const TrekordPlac& R, bool Ekstra);
 };

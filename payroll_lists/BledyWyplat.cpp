@@ -30,7 +30,12 @@ void TLisBledyWyplat::Wykonaj(const TparamPlace& param, Polaczenie* baza)
 
 bool TLisBledyWyplat::Badaj()
 {
-    const ThakiBledowPit& haki = HakiBledowPit();
+    return Badaj(HakiBledowPit(), {});
+}
+
+bool TLisBledyWyplat::Badaj(const ThakiBledowPit& haki, const std::function<bool()>& przerwij)
+{
+    Fprzerwano = false;
     PLA.Sortuj_NIC(false);
     PLA.InicjujUniOsoby();
     std::vector<Tgodnosc> osoby;
@@ -56,6 +61,10 @@ bool TLisBledyWyplat::Badaj()
             Zaokraglij(2, static_cast<Extended>(suma.PrzychUlgaXX) + static_cast<Extended>(suma.PrzychUInna)));
         if (haki.PonadLimitUlgiXX(Frok, nadwyzka, zwolniony))
             Fbledy->dopiszELimitZW(G);
+        if (przerwij && przerwij()) {
+            Fprzerwano = true;
+            break;
+        }
     }
     return Fbledy->zawiera();
 }

@@ -7,10 +7,11 @@
 #include "database/FunkcjePlacowe.h"
 #include "domain/PaczkaPlacowa.h"
 #include "domain/RekordKadr.h"
+#include "shell/HakiSprawdzenWyplat.h"
 
+#include <functional>
 #include <memory>
 
-class IspisBledowPit;
 class Polaczenie;
 
 // Error bit of a payment whose person HR does not know.
@@ -34,4 +35,8 @@ public:
     void Wykonaj(const TparamPlace& param, Polaczenie* baza);
     // The checks alone, on the packages already read; true when rows were added.
     bool Badaj();
+    // The same with the given checks; przerwij, asked after every person,
+    // ends the walk early and sets Fprzerwano.
+    bool Badaj(const ThakiBledowPit& haki, const std::function<bool()>& przerwij);
+    bool Fprzerwano = false;
 };

@@ -23,6 +23,7 @@
 #include "reports/ZESforma.h"
 #include "reports/ZESwizard.h"
 #include "reports/ZesBilans.h"
+#include "reports/ZesBledyWyplat.h"
 #include "reports/ZesExportFK.h"
 #include "reports/ZesPodsum.h"
 #include "reports/ZesWykazSk.h"
@@ -174,6 +175,11 @@ void ZainstalujRaportow()
     eksportFK.okno = [](TZESforma& o) -> QObject* { return new TzesExportFK(&o, o.Firma().Nazwa()); };
     eksportFK.start = [](TZESforma&, QObject* w, const TparamPlace& blok) {
         static_cast<TzesExportFK*>(w)->Wykonaj(blok);
+        return false;
+    };
+    // The payouts the tax forms would reject, on the set read into the spare module.
+    AkcjeZestawu()[QStringLiteral("AkcjaBledyWyplat")].start = [](TZESforma&, QObject*, const TparamPlace& blok) {
+        BledyWyplatZestawu(blok);
         return false;
     };
     // Documents from the system's or the user's own templates over the set.

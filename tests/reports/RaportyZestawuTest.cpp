@@ -5,6 +5,8 @@
 #include "Modalne.h"
 #include "SkryptDialogowPlikow.h"
 
+#include "database/ModulKadry.h"
+#include "database/ModulPlace.h"
 #include "database/WierszWyplaty.h"
 #include "dialogs/Edytorek.h"
 #include "shell/HakiDokumentow.h"
@@ -13,6 +15,7 @@
 #include "framework/core/Teksty.h"
 #include "shell/Ustawienia.h"
 #include "framework/ui/Drukarka.h"
+#include "declarations/ZesPitRaport.h"
 #include "reports/InstalatorRaportow.h"
 #include "reports/ZesExportFK.h"
 #include "reports/ZesPodsum.h"
@@ -26,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -619,4 +623,73 @@ TEST_F(RaportyZestawu, TemplateDocumentsOverTheSetGoOnePerPaymentOrPerPersonInto
     wzor.podsum = false;
     dokumenty();
     EXPECT_FALSE(p->LokalnyEdytor().isVisible()) << "no flag: nothing shown";
+}
+
+TEST_F(RaportyZestawu, ThePayoutErrorCheckGroupsByPersonAndLeavesTheWindowAsItWas)
+{
+    Wyplata(lPlace, nPlace, kowalski, 5000, tp_Pensja, SchematEtatBezPPK());
+    {
+        auto p = Otworz();
+        ASSERT_NE(p, nullptr);
+        Skrypt().Wyczysc();
+        p->UruchomAkcje(QStringLiteral("AkcjaBledyWyplat"));
+        EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Nie znaleziono błędów wypłat."));
+    }
+    // Exempt income of the young: the limit of 2026 is tested per person.
+    const auto zwolniona = [&](int lista, const QString& nazwa, int osoba, double przychod) {
+        TrekordPlac R;
+        R.Czysc();
+        R.NazwaListy = nazwa;
+        R.TypPlacy = tp_Pensja;
+        R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
+        R.Godnosc.IDosoby = osoba;
+        R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry());
+        R.PrzychUlgaXX = przychod;
+        DopiszWyplate(*FirmaTestu().Baza(), lista, R);
+    };
+    const int lis = Osoba(QStringLiteral("Lis"), QStringLiteral("Ewa"));
+    const int mroz = Osoba(QStringLiteral("Mróz"), QStringLiteral("Ola"));
+    const int wrona = Osoba(QStringLiteral("Wrona"), QStringLiteral("Iza"));
+    zwolniona(lPlace, nPlace, lis, 50000);
+    zwolniona(lPlace, nPlace, mroz, 50000);
+    zwolniona(lPlace, nPlace, wrona, 45000);
+    zwolniona(lDrugie, nDrugie, wrona, 45000);
+    // Nowak's three payments on two lists; he is archived and the HR module
+    // shows current staff, so HR does not know him.
+    Wyplata(lUmowy, nUmowy, nowak, 1000, tp_Umowna, SchematZlecenie());
+    Wyplata(lDrugie, nDrugie, nowak, 1000, tp_Umowna, SchematZlecenie());
+    Wyplata(lDrugie, nDrugie, nowak, 500, tp_Umowna, SchematZlecenie());
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ToArchiwum = '1' WHERE IDOSOBY = ") +
+                                 TtekstSQL::Wartosc(nowak));
+
+    auto p = Otworz();
+    ASSERT_NE(p, nullptr);
+    p->MK->ParametryOtwarciaKadr(1);
+    p->MK->OtworzKadry(false);
+    ZbiorDanych* place = p->MP->ZbiorWyplat();
+    place->Przesun(2);
+    const QByteArray wiersz = place->Zakladka();
+    const int ile = place->LiczbaRekordow();
+    std::vector<std::pair<QString, QString>> kody; // person, code
+    bool widziane = false;
+    WDialogu<TZesPitRaport>([&](TZesPitRaport* o) {
+        widziane = true;
+        for (int y = 0; y < o->Grid->rowCount(); ++y) {
+            const QString kod = o->Grid->item(y, 3)->text();
+            if (kod == QStringLiteral("N") || kod == QStringLiteral("ZL"))
+                kody.emplace_back(o->Grid->item(y, 0)->text().section(u' ', 0, 0), kod);
+        }
+        QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+        o->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ZestawBledyWyplat.png"));
+        o->BtnZamknij->click();
+    });
+    Skrypt().Wyczysc();
+    p->UruchomAkcje(QStringLiteral("AkcjaBledyWyplat"));
+    EXPECT_TRUE(widziane);
+    EXPECT_EQ(kody, (std::vector<std::pair<QString, QString>>{{QStringLiteral("Nowak"), QStringLiteral("N")},
+                                                              {QStringLiteral("Wrona"), QStringLiteral("ZL")}}));
+    EXPECT_FALSE(Skrypt().OstatniTekst().contains(QStringLiteral("Nie znaleziono")));
+    EXPECT_EQ(place->Zakladka(), wiersz);
+    EXPECT_EQ(place->LiczbaRekordow(), ile);
+    EXPECT_FALSE(p->TrwaDrukowanie);
 }
