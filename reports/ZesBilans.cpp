@@ -323,14 +323,15 @@ void TzesBilans::WierszKwot(const QString& nazwa, const TwierszPit& w, bool grub
 bool TzesBilans::SekcjaRyczaltu(TczescBilansu czesc)
 {
     TrekordSkarb platnik;
-    platnik.Symbol = WartosciFirmy.U_SYMBOL.trimmed().isEmpty()
+    const TwartosciFirmy& f = FMP->Wartosci();
+    platnik.Symbol = f.U_SYMBOL.trimmed().isEmpty()
                          ? QStringLiteral("URZĄD SKARBOWY PŁATNIKA")
-                         : WartosciFirmy.U_SYMBOL + QStringLiteral(" - URZĄD SKARBOWY PŁATNIKA");
-    platnik.Nazwa = WartosciFirmy.U_NAZWA;
-    platnik.Kod = WartosciFirmy.U_KOD;
-    platnik.Miasto = WartosciFirmy.U_MIASTO;
-    platnik.Ulica = WartosciFirmy.U_ULICA;
-    platnik.Dom = WartosciFirmy.U_DOM;
+                         : f.U_SYMBOL + QStringLiteral(" - URZĄD SKARBOWY PŁATNIKA");
+    platnik.Nazwa = f.U_NAZWA;
+    platnik.Kod = f.U_KOD;
+    platnik.Miasto = f.U_MIASTO;
+    platnik.Ulica = f.U_ULICA;
+    platnik.Dom = f.U_DOM;
     TwierszPit razem;
     bool pierwsza = true;
     for (const TosobaBilansu& o : Fosoby) {

@@ -76,7 +76,7 @@ protected:
         R.Wynagrodz = kwota;
         R.DoRyczaltu = ryczalt;
         R.Godnosc.IDosoby = idOsoby;
-        R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry());
+        R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry(), FirmaTestu().Wartosci().JestPPK);
         return DopiszWyplate(*FirmaTestu().Baza(), lista, R);
     }
     std::unique_ptr<TZESforma> Otworz()
@@ -152,7 +152,7 @@ TEST(GrupyBilansu, OfficesInOrderOfTheirFirstPersonAndTheNoOfficeGroupWhereItsFi
 
 TEST_F(BilansZestawu, ContractsGoByOfficeAndFlatRatesUnderThePayersOffice)
 {
-    WartosciFirmy.U_SYMBOL = QStringLiteral("1471");
+    FirmaTestu().Wartosci().U_SYMBOL = QStringLiteral("1471");
     const int adamski = Osoba(QStringLiteral("Adamski"), QStringLiteral("1435"));
     const int bednarz = Osoba(QStringLiteral("Bednarz"), QString());
     const int cichy = Osoba(QStringLiteral("Cichy"), QStringLiteral("0271"));

@@ -643,7 +643,7 @@ TEST_F(RaportyZestawu, ThePayoutErrorCheckGroupsByPersonAndLeavesTheWindowAsItWa
         R.TypPlacy = tp_Pensja;
         R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
         R.Godnosc.IDosoby = osoba;
-        R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry());
+        R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry(), FirmaTestu().Wartosci().JestPPK);
         R.PrzychUlgaXX = przychod;
         DopiszWyplate(*FirmaTestu().Baza(), lista, R);
     };
