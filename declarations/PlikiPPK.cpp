@@ -216,7 +216,7 @@ void NaglowekXmlPPK()
 
 void PracodawcaXmlPPK()
 {
-    const TwartosciFirmy& f = *ParPPK().Fwartosci;
+    const TwartosciFirmy& f = ParPPK().Wartosci();
     const QString nip = Cyfry(f.F_NIP);
     const QString regon = Cyfry(f.F_REGON);
     if (nip.size() != 10)

@@ -377,7 +377,7 @@ void TppkParam::KrokCofnij()
 void TppkParam::WYKONAJ_PROCES_PPK()
 {
     TparPPK& p = ParPPK();
-    const QString katalog = Przytnij(KatalogEksportuPPK(*p.Fwartosci));
+    const QString katalog = Przytnij(KatalogEksportuPPK(p.Wartosci()));
     WymagajKomunikat(!katalog.isEmpty(), QStringLiteral("XW danych firmy brak katalogu do eksportu/importu plików PPK"));
     const QFileInfo k(katalog);
     WymagajKomunikat(k.isDir() && k.isReadable() && k.isWritable(),
@@ -470,7 +470,7 @@ QString NazwaPlikuPPK(const QString& slowo)
 
 bool PokazPpkParam(QWidget* wlasciciel, bool trybKadr)
 {
-    if (!ParPPK().Fwartosci->I_JEST_PPK) {
+    if (!ParPPK().Wartosci().I_JEST_PPK) {
         Komunikat(QStringLiteral("Firma nie bierze udziału w PPK"));
         Przerwij();
     }

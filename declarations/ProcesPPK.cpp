@@ -25,6 +25,13 @@ TstanPPK& StanPPK()
     return s;
 }
 
+const TwartosciFirmy& TparPPK::Wartosci() const
+{
+    if (!Fwartosci)
+        throw EMojeBledy(QStringLiteral("XNie podano danych firmy dla plików PPK"));
+    return *Fwartosci;
+}
+
 // ------------------------------------------------------------------- Tcppk
 
 void Tcppk::Czysc(QStringList& wartosci)

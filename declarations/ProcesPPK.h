@@ -17,6 +17,9 @@ struct TwartosciFirmy;
 
 struct TparPPK {
     const TwartosciFirmy* Fwartosci = nullptr; // the open firm's description values
+    // Set by both start routines; a run begun any other way is refused, not
+    // left to read through an empty pointer.
+    const TwartosciFirmy& Wartosci() const;
     TparamKadry FParKadry;
     TparamPlace FparPlace;
     QString Fkatalog; // ends with the separator

@@ -483,3 +483,14 @@ TEST_F(SkladkiPPK, OneLinePerPersonSummedAndTheMissingPersonFlagged)
 }
 
 } // namespace
+
+// A run whose options were not filled by a start routine has no firm values:
+// it is refused with a message instead of reading through an empty pointer.
+TEST(ParametryPPK, ARunWithoutTheFirmsValuesIsRefused)
+{
+    TparPPK p;
+    EXPECT_THROW(p.Wartosci(), EMojeBledy);
+    TwartosciFirmy w;
+    p.Fwartosci = &w;
+    EXPECT_EQ(&p.Wartosci(), &w);
+}
