@@ -5,12 +5,12 @@
 #include "domain/WartosciFirmy.h"
 
 #include "../database/PlikiProgramuTest.h"
+#include "PlikPit.h"
 #include "WalidacjaKedu.h"
 #include "ZestawTestowy.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -23,24 +23,6 @@ QString SchematPit(const QString& plik)
     xmlInitializeCatalog();
     xmlLoadCatalog((katalog + QStringLiteral("/catalog.xml")).toUtf8().constData());
     return katalog + QStringLiteral("/pit/") + plik;
-}
-
-QByteArray Czytaj(const QString& sciezka)
-{
-    QFile f(sciezka);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// The P_ elements of a file, "P_n=value" in order.
-QStringList Pozycje(const QByteArray& xml)
-{
-    QStringList l;
-    static const QRegularExpression re(QStringLiteral("<(P_\\d+)>([^<]*)</P_\\d+>"));
-    for (auto m = re.globalMatch(QString::fromUtf8(xml)); m.hasNext();) {
-        const auto r = m.next();
-        l << r.captured(1) + u'=' + r.captured(2);
-    }
-    return l;
 }
 
 // Stand-ins for the three schemas the 1-1E edition imports that are not
