@@ -74,17 +74,16 @@ QGroupBox* Sekcja(const TsekcjaOpisu& sekcja, QWidget* rodzic)
     const int szerKwoty = SkalujWartosc(110, rodzic);
     int w = 0;
     for (const TrubrykaOpisu& r : sekcja.rubryki) {
-        const QString etykieta = r.symb + QStringLiteral(". ") + r.etykieta;
-        if (r.rodzaj == TrodzajRubryki::Kwadrat) {
-            auto* c = new QCheckBox(etykieta, grupa);
-            c->setObjectName(QStringLiteral("CheckBox") + r.symb);
-            siatka->addWidget(c, w++, 0, 1, 2);
-            continue;
-        }
-        auto* l = new QLabel(etykieta, grupa);
+        auto* l = new QLabel(r.symb + QStringLiteral(". ") + r.etykieta, grupa);
         l->setWordWrap(true);
         siatka->addWidget(l, w, 0);
-        if (r.rodzaj == TrodzajRubryki::Kwota) {
+        // The square stands where the amounts stand, as on the form; its label wraps.
+        if (r.rodzaj == TrodzajRubryki::Kwadrat) {
+            auto* c = new QCheckBox(grupa);
+            c->setObjectName(QStringLiteral("CheckBox") + r.symb);
+            l->setBuddy(c);
+            siatka->addWidget(c, w++, 1, Qt::AlignRight);
+        } else if (r.rodzaj == TrodzajRubryki::Kwota) {
             auto* z = new TokienkoZloty(grupa);
             z->setObjectName(QStringLiteral("okienkoZloty") + r.symb);
             z->setXWprawo(true);
@@ -94,7 +93,7 @@ QGroupBox* Sekcja(const TsekcjaOpisu& sekcja, QWidget* rodzic)
         } else {
             auto* e = new QLineEdit(grupa);
             e->setObjectName(QStringLiteral("Edit") + r.symb);
-            e->setMinimumWidth(szerKwoty * 2);
+            e->setMinimumWidth(szerKwoty * 3 / 2);
             l->setBuddy(e);
             siatka->addWidget(e, w++, 1);
         }
