@@ -1,5 +1,6 @@
 #include "transfers/InstalatorPrzelewow.h"
 
+#include "database/Firma.h"
 #include "database/ModulBazy.h"
 #include "database/ModulFirma.h"
 #include "framework/core/Bledy.h"
@@ -10,6 +11,7 @@
 #include "transfers/PrzelewFirmy.h"
 #include "transfers/PrzelewPar.h"
 #include "transfers/PrzelewPlansza.h"
+#include "transfers/Przelewy.h"
 
 #include <QImage>
 
@@ -61,6 +63,10 @@ void ZainstalujPrzelewow()
         akcje[QStringLiteral("ACnotesZadan")] = [](TCentrala& c, bool) {
             StartNotatki(c.WolnaPozycjaOkna(), QStringLiteral("Notatnik zadań"));
         };
+    // The main window checked the rights; without the write right the transfers are read-only.
+    akcje[QStringLiteral("ACprzelewy")] = [](TCentrala& c, bool zapis) {
+        StartPrzelewy(c.WolnaPozycjaOkna(), QString(), c.Firma().Baza(), !zapis);
+    };
     // The form checks its own rights.
     akcje[QStringLiteral("ACblankietP")] = [](TCentrala& c, bool) { StartBlankietPrzelewu(&c, -1, -1); };
     HakJestObrazkaPrzelewu = [](TrodzajBMPprzelewu rodzaj) { return ModulBazy && ModulBazy->JestPrzelewDruk(rodzaj); };

@@ -23,6 +23,8 @@
 #include "transfers/PozycjaOkna.h"
 #include "transfers/PrzelewFirmy.h"
 #include "transfers/PrzelewPar.h"
+#include "transfers/SejfPrzelewu.h"
+#include "transfers/Przelewy.h"
 
 #include <QComboBox>
 #include <QDropEvent>
@@ -90,51 +92,7 @@ bool PusteWarianty(const TprzelewFirmy& f)
     return true;
 }
 
-// The "Baza" routine when the caller registered none.
-void BazaNiedostepna()
-{
-    Komunikat(QStringLiteral("!Ta funkcja nie jest jeszcze dostępna:|\"Baza przelewów\""));
-}
-
 } // namespace
-
-namespace {
-
-QString DwieCzesci(const QString& a, const QString& b)
-{
-    const QString x = a.simplified(), y = b.simplified();
-    return x.isEmpty() || y.isEmpty() ? QString(x + y) : QString(x + QStringLiteral("  ") + y);
-}
-
-} // namespace
-
-TstronaPrzelewu StronaZFirmy(const TpublicznySejfFirm& f)
-{
-    TstronaPrzelewu s;
-    s.ElemSp[1] = f.FirmaNazwa.trimmed();
-    s.ElemSp[2] = DwieCzesci(f.FirmaUlica, QString(f.FirmaKod.trimmed() + u' ' + f.FirmaMiasto.trimmed()).trimmed());
-    s.ElemSp[3] = f.FirmaKonto.trimmed();
-    s.ElemSp[4] = f.FirmaBank.trimmed();
-    return s;
-}
-
-TstronaPrzelewu StronaZSejfu(int rodzaj)
-{
-    if (rodzaj == sejfFirma)
-        return StronaZFirmy(SejfFirm);
-    TstronaPrzelewu s;
-    if (rodzaj == sejfOsoba) {
-        const TpublSejfOsobowy& o = SejfOsobowy;
-        QString nazwa = QString(o.sosNazwisko.trimmed() + u' ' + o.sosImie.trimmed()).trimmed();
-        if (!o.sosDowod.trimmed().isEmpty())
-            nazwa += QStringLiteral("  (") + o.sosDowod.trimmed() + u')';
-        s.ElemSp[1] = nazwa;
-        s.ElemSp[2] = DwieCzesci(o.sosUlicaDom, o.sosKodMiast);
-        s.ElemSp[3] = o.sosKonto.trimmed();
-        s.ElemSp[4] = o.sosBank.trimmed();
-    }
-    return s;
-}
 
 TDlgBlankietP::TDlgBlankietP(QWidget* wlasciciel, bool trybModal)
     : QDialog(wlasciciel, trybModal ? Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint
@@ -418,7 +376,7 @@ void TDlgBlankietP::Baza()
     if (BazaPrzelewowBlankietu)
         BazaPrzelewowBlankietu();
     else
-        BazaNiedostepna();
+        StartBazaPrzelewow({-1, -1});
     if (FtrybModal)
         reject();
 }
@@ -565,7 +523,8 @@ bool BlankietPrzelewuModalny(QWidget* wlasciciel, TdanePrzelewu& dane, bool edyt
     f.FdanePrzelewu = dane;
     f.DodajBtn->setEnabled(pozwolDodaj && !TylkoOdczyt());
     f.ParametryBtn->setEnabled(!TylkoOdczyt());
-    f.BazaBtn->setEnabled(pozwolBaza);
+    // An open transfers window is reached where it is.
+    f.BazaBtn->setEnabled(pozwolBaza && !JestOknoPrzelewow());
     f.FpolaUsTak = polaUsTak;
     if (!tytul.isEmpty())
         f.setWindowTitle(tytul);

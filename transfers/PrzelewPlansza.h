@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <functional>
 
-struct TpublicznySejfFirm;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -83,15 +82,8 @@ private:
     void Zbuduj();
 };
 
-// The "Baza" routine: the transfers window of the main window. Set by the
-// entry routines; while it is empty "Baza" says the base is not available.
+// The "Baza" routine; while it is empty "Baza" opens the transfers window.
 inline std::function<void()> BazaPrzelewowBlankietu;
-
-// A person (sejfOsoba) or a firm (sejfFirma) of the drag store as a party of
-// a transfer: elements 1-4.
-TstronaPrzelewu StronaZSejfu(int rodzaj);
-// A firm record of the store: name, street and "code town", account, bank.
-TstronaPrzelewu StronaZFirmy(const TpublicznySejfFirm& firma);
 
 // The non-modal form, while it is open.
 TDlgBlankietP* BlankietNiemodalny();
