@@ -8,8 +8,6 @@
 #include "transfers/Kontakty.h"
 #include "transfers/Notatki.h"
 #include "transfers/PrzelewCons.h"
-#include "transfers/PrzelewFirmy.h"
-#include "transfers/PrzelewPar.h"
 #include "transfers/PrzelewPlansza.h"
 #include "transfers/Przelewy.h"
 
@@ -18,15 +16,6 @@
 void ZainstalujPrzelewow()
 {
     // The windows of this library fill their main-window hooks here.
-    // The two dialogs from the main window's settings menu, until the
-    // transfers window offers them itself.
-    HakiCentrali().akcje[QStringLiteral("ACprzelewyPar")] = [](TCentrala& c, bool) { PokazParametryPrzelewow(&c); };
-    HakiCentrali().akcje[QStringLiteral("ACprzelewyFirmy")] = [](TCentrala& c, bool) {
-        TprzelewFirmy warianty;
-        warianty.Czytaj();
-        EdytujOpisyZlecajacego(&c, warianty);
-    };
-
     // Where the transfer records are stored: the modules exist only once the
     // main window has made them, so each call looks for them then.
     HakDokumentuPrzelewow = [](bool pisz, QStringList& lista) {
