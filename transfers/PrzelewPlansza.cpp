@@ -373,10 +373,7 @@ void TDlgBlankietP::Dodaj()
 
 void TDlgBlankietP::Baza()
 {
-    if (BazaPrzelewowBlankietu)
-        BazaPrzelewowBlankietu();
-    else
-        StartBazaPrzelewow({-1, -1});
+    StartBazaPrzelewow({-1, -1});
     if (FtrybModal)
         reject();
 }

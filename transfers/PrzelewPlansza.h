@@ -8,7 +8,6 @@
 
 #include <QDialog>
 #include <QPointer>
-#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -81,9 +80,6 @@ protected:
 private:
     void Zbuduj();
 };
-
-// The "Baza" routine; while it is empty "Baza" opens the transfers window.
-inline std::function<void()> BazaPrzelewowBlankietu;
 
 // The non-modal form, while it is open.
 TDlgBlankietP* BlankietNiemodalny();

@@ -16,6 +16,7 @@
 #include "framework/ui/OkienkaEdycji.h"
 #include "shell/Centrala.h"
 #include "transfers/InstalatorPrzelewow.h"
+#include "transfers/Przelewy.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -52,7 +53,10 @@ protected:
     {
         if (TDlgBlankietP* f = BlankietNiemodalny())
             delete f;
-        BazaPrzelewowBlankietu = nullptr;
+        if (T_FormaPrzelewy* o = OknoPrzelewow()) {
+            o->ZamknijNiePytaj = true;
+            delete o;
+        }
         HakiCentrali() = zapisHakow;
         PolaOpisuFirmy.Czysc();
         BiezacyUzytkownik.Czysc();
@@ -270,12 +274,11 @@ TEST_F(BlankietPrzelewu, ModalTransferBackOnlyOnPrint)
     EXPECT_TRUE(BlankietPrzelewuModalny(nullptr, d, false, true, true, false, false, false, QString(), QString()));
     EXPECT_EQ(Pliki().size(), 1);
 
-    // "Baza" runs the base routine and closes with Cancel.
-    int baza = 0;
-    BazaPrzelewowBlankietu = [&baza] { ++baza; };
+    // "Baza" opens the transfers window and closes with Cancel.
     WDialogu<TDlgBlankietP>([](TDlgBlankietP* f) { f->BazaBtn->click(); });
     EXPECT_FALSE(BlankietPrzelewuModalny(nullptr, d, true, true, false, false, true, true, QString(), QString()));
-    EXPECT_EQ(baza, 1);
+    EXPECT_NE(OknoPrzelewow(), nullptr);
+    EXPECT_EQ(Pliki().size(), 1);
 }
 
 // Without the write right the modal form adds nothing and changes no parameter.

@@ -27,6 +27,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -352,6 +353,28 @@ TEST_F(OknoPrzelewowTest, RefusedPostAndPrintKeepTheWindow)
     Skrypt().odpowiedzi = {mrTak};
     EXPECT_TRUE(o->close());
     Doczekaj([] { return OknoPrzelewow() == nullptr; });
+}
+
+// "&Drukuj przelew" emits the current transfer once, by the chosen kind, and
+// gives the window back.
+TEST_F(OknoPrzelewowTest, PrintEmitsTheCurrentTransferOnce)
+{
+    QTemporaryDir eksport;
+    ASSERT_TRUE(eksport.isValid());
+    QStringList dokument{"[Ustawienia]", "WybranyPrzelew=4", "[ELIXIR_zwykly]", u"ExportFolder=" + eksport.path()};
+    HakDokumentuPrzelewow(true, dokument);
+    {
+        TModPrzelew m(nullptr, FirmaTestu().Baza(), false);
+        m.OtworzBaze();
+        m.WstawBlankiet(WzorPrzelewu());
+    }
+    T_FormaPrzelewy* o = Otworz();
+    ASSERT_NE(o, nullptr);
+    Wykonaj(o, "&Drukuj przelew");
+    const QStringList pliki = QDir(eksport.path()).entryList(QDir::Files);
+    ASSERT_EQ(pliki.size(), 1) << Teksty().toStdString();
+    EXPECT_EQ(BajtyPliku(eksport.path() + u'/' + pliki[0]), WzorzecPliku("elixir_zwykly.txt"));
+    EXPECT_TRUE(o->isEnabled());
 }
 
 // The transfer form's "Baza" opens this window; the modal form offers "Baza"
