@@ -103,8 +103,8 @@ T_FormaPrzelewy::T_FormaPrzelewy(Polaczenie* baza, bool tylkoOdczyt)
     Grid->UstawZrodlo(Modulik->DSPrzelewy);
     std::vector<TkolumnaSiatki> kolumny;
     for (const Pole* p : Modulik->DSPrzelewy->Pola())
-        kolumny.push_back(TkolumnaSiatki{p->Nazwa(), {}, TwyrownaniePola::Lewo, 0,
-                                         p->Nazwa() == u"IDPRZELEWY"});
+        kolumny.push_back(TkolumnaSiatki{p->NazwaPola(), {}, TwyrownaniePola::Lewo, 0,
+                                         p->NazwaPola() == u"IDPRZELEWY"});
     Grid->UstawKolumny(kolumny);
     Wiazania = new TwiazaniaPol(Modulik->DSPrzelewy, this);
     Wiazania->PrzywiazPoNazwach(Strony);

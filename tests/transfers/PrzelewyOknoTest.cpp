@@ -19,6 +19,7 @@
 #include "transfers/ModPrzelew.h"
 #include "transfers/PrzelewPlansza.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
@@ -132,6 +133,13 @@ TEST_F(OknoPrzelewowTest, MainWindowOpensOneWindowOnTheBookmark)
     EXPECT_EQ(P(o, "ODB_NAZWA")->Tekst(), QStringLiteral("Alfa")) << "the first by date";
     EXPECT_EQ(o->PanelFirmy->text(), QStringLiteral("Alfa"));
     EXPECT_TRUE(o->Akcja(QStringLiteral("&Edycja"))->isChecked());
+    // The list shows every column under its label, the rows by date.
+    const QAbstractItemModel* siatka = o->Grid->model();
+    ASSERT_EQ(siatka->columnCount(), 20);
+    EXPECT_EQ(siatka->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nazwa odbiorcy"));
+    EXPECT_EQ(siatka->data(siatka->index(0, 1)).toString(), QStringLiteral("Alfa"));
+    EXPECT_EQ(siatka->data(siatka->index(1, 1)).toString(), QStringLiteral("Zeta"));
+    EXPECT_EQ(siatka->data(siatka->index(1, 5)).toString(), QStringLiteral("20,00"));
     for (int s = 0; s < 3; ++s) {
         o->Strony->setCurrentIndex(s);
         Zrzut(o, QStringLiteral("Przelewy%1.png").arg(s));
