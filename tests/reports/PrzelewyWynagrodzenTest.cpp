@@ -45,6 +45,7 @@ protected:
     QString dzis = DzisTekst;
     int kowalski = 0, nowakP = 0, lis = 0;
     int formularzy = 0;
+    std::function<void()> poOdczycie; // each reading of the transfer parameters
     decltype(HakSpisowKadr) zapisSpisow = HakSpisowKadr;
 
     void SetUp() override
@@ -52,7 +53,11 @@ protected:
         FirmaZestawow::SetUp();
         ASSERT_TRUE(katalog.isValid());
         DzisTekst = QStringLiteral("31.03.2026");
-        HakDokumentuPrzelewow = [this](bool pisz, QStringList& l) { pisz ? void(dokument = l) : void(l = dokument); };
+        HakDokumentuPrzelewow = [this](bool pisz, QStringList& l) {
+            if (!pisz && poOdczycie)
+                poOdczycie();
+            pisz ? void(dokument = l) : void(l = dokument);
+        };
         HakZleceniodawcowPrzelewu = [this](bool pisz, QStringList& l) { pisz ? void(zlecajacy = l) : void(l = zlecajacy); };
         dokument = QStringList{"[Ustawienia]", QStringLiteral("WybranyPrzelew=%1").arg(rp_ELIXIRzwykly),
                                u'[' + SekcjaRodzajuPrzelewu(rp_ELIXIRzwykly) + u']',
@@ -205,6 +210,36 @@ TEST_F(PrzelewyWynagrodzen, SeriaElixirJednymPlikiemFormularzRaz)
     const QByteArray nowak = BajtyPliku(jeden);
     EXPECT_EQ(nowak.count('\n'), 1) << nowak.constData();
     EXPECT_TRUE(nowak.contains("186910")) << nowak.constData();
+}
+
+// A write failing half-way through the series: the file it created goes,
+// and the clerk is told so.
+TEST_F(PrzelewyWynagrodzen, SeriaPrzerwanaUsuwaSwojPlik)
+{
+    auto p = OtworzZestaw();
+    ASSERT_NE(p, nullptr);
+    // The parameters are read by the check and before every emission: before
+    // the second emission the first file is swapped for a dangling link, so
+    // appending to it fails.
+    int odczyt = 0;
+    poOdczycie = [&] {
+        if (++odczyt != 3)
+            return;
+        const QStringList pliki = Pliki();
+        ASSERT_EQ(pliki.size(), 1);
+        const QString plik = katalog.filePath(pliki[0]);
+        ASSERT_TRUE(QFile::remove(plik));
+        ASSERT_TRUE(QFile::link(katalog.filePath(QStringLiteral("brak/brak.txt")), plik));
+    };
+    Skrypt().Wyczysc();
+    Uruchom(*p, [&](TzesPrzelejWynagr* o) {
+        o->Strony->setCurrentIndex(1);
+        Formularz();
+        o->WykonajPrzelewyBtn->click();
+    });
+    EXPECT_EQ(odczyt, 3);
+    EXPECT_TRUE(QDir(katalog.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Usunięto plik serii"))) << Skrypt().OstatniTekst().toStdString();
 }
 
 // A person without an account stops the series before anything is written,
