@@ -247,6 +247,7 @@ TEST_F(PrzelewyWynagrodzen, SeriaPrzerwanaUsuwaSwojPlik)
 TEST_F(PrzelewyWynagrodzen, BrakRachunkuNieZapisujeNic)
 {
     Kadry(lis, "", "PKO");
+    QString tekst;
     auto p = OtworzZestaw();
     ASSERT_NE(p, nullptr);
     Skrypt().Wyczysc();
@@ -256,10 +257,17 @@ TEST_F(PrzelewyWynagrodzen, BrakRachunkuNieZapisujeNic)
         o->WykonajPrzelewyBtn->click();
         EXPECT_FALSE(o->Fzajety);
         EXPECT_TRUE(o->Strony->isEnabled());
+        tekst = Skrypt().OstatniTekst();
+        // No summary of one person; the identity card and the PESEL exclude each other.
+        o->JednaOsobaRadio->setChecked(true);
+        o->DrukujZest1Btn->click();
+        EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Nie można drukować zestawienia dla jednej osoby"));
+        o->PeselChk->setChecked(true);
+        o->DowodChk->setChecked(true);
+        EXPECT_FALSE(o->PeselChk->isChecked());
     });
     EXPECT_EQ(formularzy, 1);
     EXPECT_TRUE(Pliki().isEmpty()) << Pliki().join(u',').toStdString();
-    const QString tekst = Skrypt().OstatniTekst();
     EXPECT_TRUE(tekst.contains(QStringLiteral("Lis Ewa"))) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains(QStringLiteral("W kadrach nie wpisano n-ru rachunku"))) << tekst.toStdString();
     EXPECT_FALSE(tekst.contains(QStringLiteral("Kowalski"))) << tekst.toStdString();
