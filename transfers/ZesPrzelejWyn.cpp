@@ -481,7 +481,7 @@ void TzesPrzelejWynagr::WymagajOsob(bool wszystkie) const
 // Every person of the series checked before the first transfer is emitted:
 // missing HR data and, for a bank file, the record's own check. Any failure
 // names every failing person and nothing is written.
-void TzesPrzelejWynagr::SprawdzSerie(const TdanePrzelewu& wzor, bool adresy) const
+void TzesPrzelejWynagr::SprawdzSerie(const TdanePrzelewu& wzor, bool adresy)
 {
     int rodzaj = 0;
     TparGrupyPrzel grupy;
@@ -502,7 +502,7 @@ void TzesPrzelejWynagr::SprawdzSerie(const TdanePrzelewu& wzor, bool adresy) con
         if (!raport.isEmpty())
             bledy << o.Godno.Rozwin(false, QStringLiteral(" ")) + QStringLiteral(":\r\n") + BrakiRaportu(raport);
     }
-    WymagajKomunikatOkna(const_cast<TzesPrzelejWynagr*>(this), bledy.isEmpty(),
+    WymagajKomunikatOkna(this, bledy.isEmpty(),
                          QStringLiteral("XNie wykonano żadnego przelewu serii.||Brak danych osób:||") +
                              bledy.join(QStringLiteral("\r\n")));
 }

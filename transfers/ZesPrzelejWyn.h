@@ -96,7 +96,7 @@ private:
     void Zajety(F&& dzialanie);
     void WymagajOsob(bool wszystkie) const;
     TzbitkaPana OsobaWiersza() const;
-    void SprawdzSerie(const TdanePrzelewu& wzor, bool adresy) const;
+    void SprawdzSerie(const TdanePrzelewu& wzor, bool adresy);
     void Formularz();
 
     TdanePrzelewu Fdane;
