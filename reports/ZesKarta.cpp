@@ -66,6 +66,10 @@ const char* const kTytulySwiad =
     "Firma|kwota;F.G.Ś|ile;F.G.Ś|dni;F.G.Ś|kwota";
 const QString kPierwszaSkl = QStringLiteral("Kod i nazwa składnika  >>>||Nazwa Listy");
 
+const QString kJustyOsoba = QStringLiteral("LPCPPCPPCPPPCPP");
+const QString kJustyFirma = QStringLiteral("LPCPPCPPCPP");
+const QString kJustySwiad = QStringLiteral("LCLCCCPCCPCCP");
+
 QString Kw(double x) { return ZloNaStr(x, 0, true, true); }
 QString Prc(double x) { return FloNaStrG(x, 15, true); }
 
@@ -402,6 +406,13 @@ TzesKarta::TzesKarta(QWidget* zestaw) : QWidget(nullptr, Qt::Window), FZES(zesta
     resize(900, 560);
     for (int i = 0; i < 36; ++i)
         gridDane->setCells(0, i + 1, QString::fromUtf8(kEtykietyDanych[i]));
+    // Amounts to the right, rates, codes and counts centred, as printed.
+    gridDane->setXkolJustuj(QStringLiteral("PL"));
+    gridWypla->setXkolJustuj(QStringLiteral("L") + QString(15, u'P') + QStringLiteral("C") + QString(8, u'P'));
+    gridOsoba->setXkolJustuj(kJustyOsoba);
+    gridFirma->setXkolJustuj(kJustyFirma);
+    GridFundusze->setXkolJustuj(kJustyFirma);
+    gridSwiad->setXkolJustuj(kJustySwiad);
 }
 
 TzesKarta::~TzesKarta()
@@ -710,6 +721,7 @@ int TzesKarta::KolumnaSkladnika(const QString& tytul)
     const int x = static_cast<int>(FtytulySkl.size()) - 1;
     gridSklad->UstawWymiary(x + 1, gridSklad->RowCount(), 0, 1);
     gridSklad->setXkolTytuly(FtytulySkl.join(QLatin1Char(';')));
+    gridSklad->setXkolJustuj(QStringLiteral("L") + QString(x, u'P'));
     for (std::vector<double>& w : FkwotySkl)
         w.resize(FtytulySkl.size(), 0.0);
     return x;
@@ -977,13 +989,13 @@ void TzesKarta::DrukujKarte()
     sekcja(Fopcje.skladnik, FskladnikiOk, 2, [this] { DrukujPasma(gridSklad, true); });
     const std::vector<int> ubezp{450, 170, 100, 150, 170, 100, 150, 170, 100, 150, 170, 170, 100, 150, 170};
     sekcja(Fopcje.osobaZUS, FubezOsobaOk, 3,
-           [&] { DrukujSiatke(gridOsoba, ubezp, QStringLiteral("LPCPPCPPCPPPCPP")); });
+           [&] { DrukujSiatke(gridOsoba, ubezp, kJustyOsoba); });
     const std::vector<int> firma(ubezp.begin(), ubezp.begin() + 11);
-    sekcja(Fopcje.firmaZUS, FubezFirmaOk, 4, [&] { DrukujSiatke(gridFirma, firma, QStringLiteral("LPCPPCPPCPP")); });
+    sekcja(Fopcje.firmaZUS, FubezFirmaOk, 4, [&] { DrukujSiatke(gridFirma, firma, kJustyFirma); });
     sekcja(Fopcje.fundusze, FfundFirmaOk, 5,
-           [&] { DrukujSiatke(GridFundusze, firma, QStringLiteral("LPCPPCPPCPP")); });
+           [&] { DrukujSiatke(GridFundusze, firma, kJustyFirma); });
     sekcja(Fopcje.swiadcz, FswiadczenOk, 6, [this] {
         DrukujSiatke(gridSwiad, {450, 110, 400, 230, 110, 110, 215, 110, 110, 215, 110, 110, 215},
-                     QStringLiteral("LCLCCCPCCPCCP"));
+                     kJustySwiad);
     });
 }
