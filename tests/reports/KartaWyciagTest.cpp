@@ -64,7 +64,8 @@ protected:
     }
     static qint64 Wyplata(int lista, const QString& nazwa, int osoba, double kwota,
                           const std::vector<TskladnikPlacy>& skladniki = {}, TtypPlacy typ = tp_Pensja,
-                          const std::vector<TdefiAbsSwiadcz>& absencje = {})
+                          const std::vector<TdefiAbsSwiadcz>& absencje = {},
+                          const std::function<void(TrekordPlac&)>& zmien = {})
     {
         TrekordPlac R;
         R.Czysc();
@@ -80,6 +81,8 @@ protected:
         for (const TdefiAbsSwiadcz& a : absencje)
             R.Absencje[++R.ileAbsenc] = a;
         R.Godnosc.IDosoby = osoba;
+        if (zmien)
+            zmien(R);
         return DopiszWyplate(*FirmaTestu().Baza(), lista, R);
     }
     static TdefiAbsSwiadcz Absencja(int kod, const char* od, const char* doDnia, int dni)
@@ -394,8 +397,9 @@ TEST_F(KartaWyciag, TheExtractAveragesOverDistinctMonthsAndCopiesARow)
 TEST_F(KartaWyciag, TheExtractShowsDeductionsReversedAndPrintsThemAsSummed)
 {
     const int adamski = Osoba(QStringLiteral("Adamski"), QStringLiteral("Jan"));
-    Wyplata(lisMarzec, marzec, adamski, 3000, {Sk("POT", 40, true)}, tp_Pensja,
-            {Absencja(313, "0103", "3103", 31)});
+    // A correction adding to income: shown as its absolute value under its own label.
+    Wyplata(lisMarzec, marzec, adamski, 3000, {Sk("POT", 40, true)}, tp_Pensja, {Absencja(313, "0103", "3103", 31)},
+            [](TrekordPlac& R) { R.UlgaEkstra = -30; });
     Wyplata(lisKwiecien, kwiecien, adamski, 3000);
     Wyplata(lisMaj, maj, adamski, 3000);
     auto p = Otworz();
@@ -413,7 +417,9 @@ TEST_F(KartaWyciag, TheExtractShowsDeductionsReversedAndPrintsThemAsSummed)
     EXPECT_EQ(potracenia->text(1), QStringLiteral("-13,33"));
     zasilek->setCheckState(0, Qt::Checked);
     EXPECT_EQ(w->SumaSwiadDni->text(), QStringLiteral("10,33"));
-    EXPECT_EQ(w->LisPrzych->topLevelItemCount(), 21) << "no relief: its line is left out";
+    QTreeWidgetItem* korekta = Pozycja(w->LisPrzych, QStringLiteral("Korekta (plus) dochodu"));
+    ASSERT_NE(korekta, nullptr);
+    EXPECT_EQ(korekta->text(1), QStringLiteral("10,00"));
     w->close();
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -436,8 +442,31 @@ TEST_F(KartaWyciag, TheExtractShowsDeductionsReversedAndPrintsThemAsSummed)
         << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("Suma innych potrąceń = 13,33"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("Wynagrodz.zasadnicze = 3.000,00"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Korekta (plus) dochodu = 10,00"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("313 Zas.chor. z u.chorob = 0,00 dni = 10,33 robocze ="))) << t.toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("Wypadkowe kwota"))) << "a zero insurance line is left out in print";
     ASSERT_TRUE(QFileInfo::exists(pdf));
     EXPECT_TRUE(TekstPdf(pdf).contains(QStringLiteral("13,33")));
+}
+
+TEST_F(KartaWyciag, AnExtractWithoutMatchingPayoutsSaysSoAndFreesTheSetWindow)
+{
+    const int adamski = Osoba(QStringLiteral("Adamski"), QStringLiteral("Jan"));
+    const int bednarz = Osoba(QStringLiteral("Bednarz"), QStringLiteral("Ewa"));
+    Wyplata(lisMarzec, marzec, adamski, 3000);
+    Wyplata(lisMarzec, marzec, bednarz, 900, {}, tp_Umowna); // a contract: not employment pay
+    auto p = Otworz();
+    ASSERT_NE(p, nullptr);
+    NaOsobe(*p, bednarz);
+    Skrypt().Wyczysc();
+    Wyciag(*p, [](TzesWyciagPar* d) { d->RadioDochod[0]->click(); }, true);
+    EXPECT_EQ(OtwartyWyciag(), nullptr);
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Nie znaleziono wypłat zgodnych z ustawieniami !"));
+    EXPECT_TRUE(p->isEnabled());
+    // Every kind of payout: the contract is found, and the board stays on its payment.
+    Wyciag(*p, [](TzesWyciagPar* d) { d->RadioDochod[2]->click(); }, true);
+    ASSERT_NE(OtwartyWyciag(), nullptr);
+    EXPECT_EQ(Pozycja(OtwartyWyciag()->LisSklad, QStringLiteral("Wynagrodz.zasadnicze"))->text(1),
+              QStringLiteral("900,00"));
+    EXPECT_EQ(p->MP->PlaceWydajGodn().IDosoby, bednarz);
 }
