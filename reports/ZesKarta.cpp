@@ -11,6 +11,7 @@
 #include "framework/core/FormatyPL.h"
 #include "framework/core/Komunikaty.h"
 #include "framework/ui/Drukarka.h"
+#include "framework/ui/FormyEkranu.h"
 #include "framework/ui/JustGrid.h"
 #include "framework/ui/Straznik.h"
 #include "framework/ui/WygladFormy.h"
@@ -20,6 +21,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -142,7 +144,18 @@ TzesKarta* OtwartaKarta() { return Karta.data(); }
 
 // ------------------------------------------------------------------ dialog
 
-TzesKartaPar::TzesKartaPar(QWidget* wlasciciel) : QDialog(wlasciciel)
+void TdialogFormatu::keyPressEvent(QKeyEvent* e)
+{
+    int klawisz = e->key();
+    if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier)
+        KlawiszPrzejscia(this, klawisz);
+    if (klawisz == 0)
+        e->accept();
+    else
+        QDialog::keyPressEvent(e);
+}
+
+TzesKartaPar::TzesKartaPar(QWidget* wlasciciel) : TdialogFormatu(wlasciciel)
 {
     setObjectName(QStringLiteral("zesKartaPar"));
     setWindowTitle(QStringLiteral("Karta wynagrodzeń  - format"));

@@ -21,6 +21,7 @@
 class QBoxLayout;
 class QCheckBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -63,7 +64,17 @@ QGroupBox* GrupaWyboru(QWidget* rodzic, const QString& tytul, const std::array<c
                        std::array<QRadioButton*, 3>& przyciski);
 int Wybrany(const std::array<QRadioButton*, 3>& przyciski);
 
-class TzesKartaPar : public QDialog {
+// A format dialog: Up, Down and Enter move between its controls.
+class TdialogFormatu : public QDialog {
+    Q_OBJECT
+public:
+    using QDialog::QDialog;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+class TzesKartaPar : public TdialogFormatu {
     Q_OBJECT
 public:
     explicit TzesKartaPar(QWidget* wlasciciel);

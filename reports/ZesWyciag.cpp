@@ -143,7 +143,7 @@ TzesWyciag* OtwartyWyciag() { return Wyciag.data(); }
 
 // ------------------------------------------------------------------ dialog
 
-TzesWyciagPar::TzesWyciagPar(QWidget* wlasciciel) : QDialog(wlasciciel)
+TzesWyciagPar::TzesWyciagPar(QWidget* wlasciciel) : TdialogFormatu(wlasciciel)
 {
     setObjectName(QStringLiteral("zesWyciagPar"));
     setWindowTitle(QStringLiteral("Wyciąg z wynagrodzeń  -  format"));

@@ -10,6 +10,7 @@
 #include "domain/RekordKadr.h"
 #include "domain/RekordPlac.h"
 #include "domain/TypyPlacy.h"
+#include "reports/ZesKarta.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -39,7 +40,7 @@ struct TopcjeWyciagu {
 };
 TopcjeWyciagu& OpcjeWyciagu();
 
-class TzesWyciagPar : public QDialog {
+class TzesWyciagPar : public TdialogFormatu {
     Q_OBJECT
 public:
     explicit TzesWyciagPar(QWidget* wlasciciel);

@@ -30,6 +30,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -249,6 +250,12 @@ TEST_F(KartaWyciag, TheCardDialogKeepsItsChoicesConsistent)
     PrzyOknie(QStringLiteral("zesKartaPar"), [&](QWidget* w) {
         auto* d = static_cast<TzesKartaPar*>(w);
         EXPECT_FALSE(d->cbRyczalty->isEnabled()) << "employees only: no flat-rate payouts";
+        // Enter and the arrows move between the controls.
+        d->EdyTytul->setFocus();
+        QTest::keyClick(d->EdyTytul, Qt::Key_Return);
+        EXPECT_EQ(d->focusWidget(), d->cbDaneOsob);
+        QTest::keyClick(d->cbDaneOsob, Qt::Key_Up);
+        EXPECT_EQ(d->focusWidget(), d->EdyTytul);
         d->RadioOsoby[2]->click();
         EXPECT_TRUE(d->cbRyczalty->isEnabled());
         d->cbRyczalty->setChecked(true);
