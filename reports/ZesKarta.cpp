@@ -292,7 +292,11 @@ void TzesKartaPar::Zamknij(bool naEkran)
 bool ParametryKarty(QWidget* wlasciciel)
 {
     TzesKartaPar d(wlasciciel);
-    return d.exec() == QDialog::Accepted;
+    if (d.exec() == QDialog::Accepted)
+        return true;
+    // Closed by any way but its buttons: portrait again as well.
+    DrukarkaPoziomo = false;
+    return false;
 }
 
 bool BrakOtwartejKarty(QWidget* okno)

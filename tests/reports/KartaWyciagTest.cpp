@@ -280,6 +280,13 @@ TEST_F(KartaWyciag, TheCardDialogKeepsItsChoicesConsistent)
     EXPECT_EQ(OtwartaKarta(), nullptr);
     EXPECT_TRUE(p->isEnabled());
     EXPECT_FALSE(DrukarkaPoziomo) << "portrait again after the dialog";
+    // Closed with Esc: portrait again too.
+    PrzyOknie(QStringLiteral("zesKartaPar"), [](QWidget* w) {
+        EXPECT_TRUE(DrukarkaPoziomo) << "the card's dialog prepares landscape";
+        static_cast<QDialog*>(w)->reject();
+    });
+    p->WykonajAkcje(QStringLiteral("AkcjaKartyWynagr"));
+    EXPECT_FALSE(DrukarkaPoziomo);
 
     // With every element cleared the screen has nothing to show.
     Skrypt().Wyczysc();
