@@ -25,6 +25,8 @@
 #include "reports/ZesBilans.h"
 #include "reports/ZesBledyWyplat.h"
 #include "reports/ZesExportFK.h"
+#include "reports/ZesKarta.h"
+#include "reports/ZesWyciag.h"
 #include "reports/ZesPodsum.h"
 #include "reports/ZesWykazSk.h"
 #include "shell/Centrala.h"
@@ -170,6 +172,27 @@ void ZainstalujRaportow()
         bool naEkran = true;
         okno->Wydrukuj(naEkran);
         return naEkran ? TpokazRaportu(true) : TpokazRaportu::NaDrukarke();
+    };
+    // The pay card: the single-window check and the format dialog, each ending the action silently.
+    AkcjeZestawu()[QStringLiteral("AkcjaKartyWynagr")].start = [](TZESforma& o, QObject*, const TparamPlace& blok) {
+        o.SprawdzLubPrzerwij(BrakOtwartejKarty(&o), QString());
+        o.SprawdzLubPrzerwij(ParametryKarty(&o), QString());
+        StartKarta(blok);
+        return false;
+    };
+    // The earnings extract: the dialog comes before the single-window check; a
+    // printed extract is written into the board's editor, released first, and
+    // printed from it afterwards.
+    AkcjeZestawu()[QStringLiteral("AkcjaZarobkiWyciag")].start = [](TZESforma& o, QObject*, const TparamPlace& blok) {
+        bool naEkran = true;
+        o.SprawdzLubPrzerwij(ParametryWyciagu(&o, naEkran), QString());
+        o.SprawdzLubPrzerwij(BrakOtwartegoWyciagu(&o), QString());
+        if (!naEkran)
+            o.ZwolnijEdytorek();
+        StartWyciag(blok);
+        if (!naEkran)
+            o.PokazujDrukuj(false, true, QString(), 0, 0, false);
+        return false;
     };
     // The bookkeeping export writes its file and asks for nothing after it.
     auto& eksportFK = AkcjeZestawu()[QStringLiteral("AkcjaExportFK")];

@@ -397,6 +397,8 @@ TEST_F(PlanszaZestawu, AnUnbuiltActionSaysSoAndTheInformationActionsOnlyInform)
     auto p = Otworz(Marzec());
     ASSERT_NE(p, nullptr);
     Skrypt().Wyczysc();
+    // A row whose report is not there yet (the table is restored after the test).
+    AkcjeZestawu()[QStringLiteral("AkcjaKartyWynagr")].start = nullptr;
     p->WykonajAkcje(QStringLiteral("AkcjaKartyWynagr"));
     EXPECT_EQ(Skrypt().OstatniTekst(),
               ZamienKreskiNaEnter(QStringLiteral("Ta funkcja nie jest jeszcze dostępna:|\"Karty wynagrodzeń pracowników\"")));

@@ -1,0 +1,166 @@
+#pragma once
+// "Karta wynagrodzeń": every matching payout of one person of a list set in
+// seven read-only tables (lists, payout parameters, components, the person's
+// and the payer's insurance, funds, benefits) with a totals row, shown on
+// screen for the current person or printed on the printer sheet for a range
+// of persons. One card window at a time for all set windows; it is owned by
+// its set window and keeps that window disabled while it lives.
+#include "database/FunkcjePlacowe.h"
+#include "domain/Godnosc.h"
+#include "domain/RekordKadr.h"
+#include "domain/RekordPlac.h"
+#include "domain/TypyPlacy.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+class QBoxLayout;
+class QCheckBox;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class TDlgCzekaj;
+class TjustGrid;
+class TModulKadry;
+class TModulPlace;
+struct Tkolumna;
+
+enum TrodzZatrud { rz_Pracownik, rz_OsobaObca, ra_KazdaOsoba };
+
+// The format choices, kept for the program run.
+struct TopcjeKarty {
+    QString tytul;
+    bool daneOsob = false, spisList = true, wyplaty = true, skladnik = true, osobaZUS = true, firmaZUS = true,
+         fundusze = true, swiadcz = true;
+    TrodzZatrud nrZatrud = rz_Pracownik;
+    TnrSekcPlac nrSekcji = se_Wynagrodzen;
+    Tzakres zakres = Tzakres::za_taPozyc;
+    int gestosc = 1;
+    bool ryczalty = false, datyList = false;
+    bool naEkran = true;
+};
+TopcjeKarty& OpcjeKarty();
+
+// The payout conditions the card and the extract share: the payout kind, the
+// flat-rate payouts only when asked for, and with the employment-date option
+// (for a person who is not a non-employee) no list from before the month of
+// employment.
+bool WyplataZgodna(const TrekordPlac& R, TnrSekcPlac sekcja, bool ryczalty, bool datyList, bool obcy,
+                   double zatrudniony, bool nierezydent, const TparametryPlac& P);
+
+// The controls the format dialogs of the card and the extract share: a named
+// check box added to a layout, a group of three radio buttons, the chosen one.
+QCheckBox* PoleWyboru(QWidget* rodzic, QBoxLayout* uklad, const char* nazwa, const QString& tekst);
+QGroupBox* GrupaWyboru(QWidget* rodzic, const QString& tytul, const std::array<const char*, 3>& teksty,
+                       std::array<QRadioButton*, 3>& przyciski);
+int Wybrany(const std::array<QRadioButton*, 3>& przyciski);
+
+// A format dialog: Up, Down and Enter move between its controls.
+class TdialogFormatu : public QDialog {
+    Q_OBJECT
+public:
+    using QDialog::QDialog;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+class TzesKartaPar : public TdialogFormatu {
+    Q_OBJECT
+public:
+    explicit TzesKartaPar(QWidget* wlasciciel);
+
+    QLineEdit* EdyTytul = nullptr;
+    QCheckBox *cbDaneOsob = nullptr, *cbSpisList = nullptr, *cbWyplaty = nullptr, *cbSkladnik = nullptr,
+              *cbOsobaZUS = nullptr, *cbFirmaZUS = nullptr, *cbFundusze = nullptr, *cbSwiadcz = nullptr,
+              *cbRyczalty = nullptr, *cbDatyList = nullptr;
+    std::array<QRadioButton*, 3> RadioOsoby{}, RadioDochod{}, RadioZakres{}, RadioFont{};
+    QPushButton *BtnWyswietl = nullptr, *BtnDrukuj = nullptr, *BtnDrukarka = nullptr, *BtnAnuluj = nullptr;
+
+private:
+    void OsobyClick();
+    void ZakresClick();
+    void Zamknij(bool naEkran);
+};
+
+// The format dialog over the set window; true when closed with "Wyświetl" or "Drukuj".
+bool ParametryKarty(QWidget* wlasciciel);
+// True when no card window exists; otherwise says so and answers false.
+bool BrakOtwartejKarty(QWidget* okno);
+// Runs the card with the choices of the dialog over the set's payments.
+void StartKarta(const TparamPlace& blok);
+
+class TzesKarta : public QWidget {
+    Q_OBJECT
+public:
+    explicit TzesKarta(QWidget* zestaw);
+    ~TzesKarta() override;
+
+    QTabWidget* Strony = nullptr;
+    QLabel* LabOsoba = nullptr;
+    QLabel* LabTytul = nullptr;
+    QListWidget* ListaList = nullptr;
+    TjustGrid *gridDane = nullptr, *gridWypla = nullptr, *gridSklad = nullptr, *gridOsoba = nullptr,
+              *gridFirma = nullptr, *GridFundusze = nullptr, *gridSwiad = nullptr;
+    QPushButton* BtnZamknij = nullptr;
+    TDlgCzekaj* Fczekaj = nullptr;
+
+    QPointer<QWidget> FZES;
+    TModulPlace* FMP = nullptr;
+    TModulKadry* FMK = nullptr;
+    TparamPlace Fparam;
+    TrekordKadr FrekKadr;
+    TrekordPlac FrekPlac, FsumyPlac;
+    Tgodnosc Fgodnosc;
+    bool FparametryOk = false, FskladnikiOk = false, FubezOsobaOk = false, FubezFirmaOk = false,
+         FfundFirmaOk = false, FswiadczenOk = false;
+    int Fzgodne = 0;
+    TopcjeKarty Fopcje;
+    double FcalkaDoch = 0;
+    struct TgrupaSwiadczen {
+        int ile = 0, dni = 0;
+        double kwota = 0;
+    };
+    std::array<TgrupaSwiadczen, 3> FzusPlaFun{};
+    // Persons of a range left out: no matching payout, or none of the chosen data.
+    int FbezWyplat = 0, FbezDanych = 0;
+
+    // The card of the current person or of the chosen range (step by step as the clerk asked).
+    void Uruchom();
+    // Reads one person from the payout the dataset stands on; leaves it on the next person's first payout.
+    void CzytajOsobe();
+    bool Drukowalna() const;
+
+private:
+    void Wyczysc();
+    void WierszWyplaty(const TrekordPlac& R);
+    void Sumy();
+    void WypelnijDaneOsoby();
+    bool PasujeWyplata(const TrekordPlac& R, bool obcy, double zatrudniony, bool nierezydent) const;
+    void WierszDoSiatki(TjustGrid* g, const QStringList& cele);
+    void DopiszWiersz(TjustGrid* g);
+    int KolumnaSkladnika(const QString& tytul);
+    void ZapiszSkladniki(bool sumy);
+    // Printing.
+    void StartDokumentu();
+    void DrukujKarte();
+    void TytulSekcji(const QString& tytul, bool centr, bool brakDanych);
+    void DrukujSiatke(const TjustGrid* g, const std::vector<int>& szer, const QString& justy);
+    void DrukujPasma(const TjustGrid* g, bool puste);
+    void WierszDruku(std::vector<Tkolumna>& k, const QStringList& cele, bool naglowek);
+    // The numbers of the components table, by row and column.
+    std::vector<std::vector<double>> FkwotySkl;
+    QStringList FtytulySkl;
+};
+
+// The one card window, or nullptr.
+TzesKarta* OtwartaKarta();

@@ -1,0 +1,114 @@
+#pragma once
+// "Wyciąg z wynagrodzeń": every matching payout of the current person of a
+// list set summed into one record and shown as four tickable lists
+// (components, incomes and taxes, insurance, benefits), as sums or as monthly
+// averages, or written as a document into the set window's editor, which
+// then prints it. One extract window at a time for all set windows; it is
+// owned by its set window and keeps that window disabled while it lives.
+#include "database/FunkcjePlacowe.h"
+#include "domain/Godnosc.h"
+#include "domain/RekordKadr.h"
+#include "domain/RekordPlac.h"
+#include "domain/TypyPlacy.h"
+#include "reports/ZesKarta.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TModulKadry;
+class TModulPlace;
+class TMojRedit;
+
+// The format choices, kept for the program run.
+struct TopcjeWyciagu {
+    bool wyplaty = true, skladnik = true, osobaZUS = true, firmaZUS = true, fundusze = true, swiadcz = true;
+    TnrSekcPlac nrSekcji = se_Wynagrodzen;
+    bool srednie = false, ryczalty = false, datyList = false;
+    int font = 0; // 0 "Większa" .. 2 "Mniejsza"
+    bool naEkran = true;
+};
+TopcjeWyciagu& OpcjeWyciagu();
+
+class TzesWyciagPar : public TdialogFormatu {
+    Q_OBJECT
+public:
+    explicit TzesWyciagPar(QWidget* wlasciciel);
+
+    QCheckBox *cbWyplaty = nullptr, *cbSkladnik = nullptr, *cbOsobaZUS = nullptr, *cbFirmaZUS = nullptr,
+              *cbFundusze = nullptr, *cbSwiadcz = nullptr, *cbSrednie = nullptr, *cbRyczalty = nullptr,
+              *cbDatyList = nullptr;
+    std::array<QRadioButton*, 3> RadioDochod{}, RadioFont{};
+    QLabel* LinkWiecej = nullptr;
+    QPushButton *BtnWyswietl = nullptr, *BtnDrukuj = nullptr, *BtnAnuluj = nullptr;
+
+private:
+    void Zamknij(bool naEkran);
+};
+
+// The format dialog; naEkran tells "Wyświetl" from "Drukuj". True when closed with either.
+bool ParametryWyciagu(QWidget* wlasciciel, bool& naEkran);
+// True when no extract window exists; otherwise says so and answers false.
+bool BrakOtwartegoWyciagu(QWidget* okno);
+// Runs the extract with the dialog's choices: the window, or the document in the set window's editor.
+void StartWyciag(const TparamPlace& blok);
+
+class TzesWyciag : public QWidget {
+    Q_OBJECT
+public:
+    explicit TzesWyciag(QWidget* zestaw);
+    ~TzesWyciag() override;
+
+    QTabWidget* Strony = nullptr;
+    QLabel* LabOsoba = nullptr;
+    QListWidget* ListaList = nullptr;
+    QLineEdit *EdyDni = nullptr, *EdyGodziny = nullptr;
+    QTreeWidget *LisSklad = nullptr, *LisPrzych = nullptr, *LisUbezp = nullptr, *LisSwiad = nullptr;
+    QLineEdit *SumaSklad = nullptr, *SumaPrzych = nullptr, *SumaUbezp = nullptr, *SumaSwiad = nullptr,
+              *SumaSwiadDni = nullptr, *SumaSwiadRob = nullptr;
+    QPushButton* BtnZamknij = nullptr;
+
+    QPointer<QWidget> FZES;
+    TparamPlace Fparam;
+    TModulPlace* FMP = nullptr;
+    TModulKadry* FMK = nullptr;
+    TMojRedit* FED = nullptr;
+    TrekordKadr FrekKadr;
+    TrekordPlac FrekPlac, FsumyPlac;
+    Tgodnosc Fgodnosc;
+    int Fzgodne = 0;
+    TopcjeWyciagu Fopcje;
+    int Frozmiar = 10;
+
+    // The current person's matching payouts summed into FsumyPlac.
+    void Sumuj();
+    void Wypelnij();
+    // The document in the set window's editor.
+    void Dokument();
+    // A value as shown: the monthly average when asked for.
+    double Wartosc(double x) const;
+    // The texts "Zapisz do schowka" puts on the clipboard for the page shown.
+    QString TekstSchowka() const;
+    void DoSchowka() const;
+
+private:
+    void PoZmianie(QTreeWidget* lista);
+    // Adds a row; the row's numbers stay with it for the ticked sums.
+    QTreeWidgetItem* Wiersz(QTreeWidget* lista, const QStringList& teksty, const std::array<double, 3>& liczby,
+                            int ileLiczb);
+    void Grupa(QTreeWidget* lista, const QString& tytul);
+    bool PasujeWyplata(const TrekordPlac& R, bool obcy, double zatrudniony, bool nierezydent) const;
+};
+
+// The one extract window, or nullptr.
+TzesWyciag* OtwartyWyciag();
