@@ -118,6 +118,8 @@ void BM_OtwarcieListy(benchmark::State& stan)
     }
     b.Raportuj(stan);
 }
+// Registered first, so it runs first: the open in a fresh process, nothing of the list in memory yet.
+BENCHMARK(BM_OtwarcieListy)->Name("BM_PierwszeOtwarcieListy")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_OtwarcieListy)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 void BM_NastepnaWyplata(benchmark::State& stan)

@@ -72,33 +72,6 @@ void BM_OtworzListe(benchmark::State& stan)
 }
 BENCHMARK(BM_OtworzListe)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
-// The floor of a recalculation: every payment of the list read by raw
-// sqlite3, its net worked out by plain arithmetic and written back by key with
-// its tax, all in one transaction.
-void PrzeliczSurowo(int idListy)
-{
-    sqlite3* db = FirmaBench().Baza()->Uchwyt();
-    sqlite3_stmt* czytaj = nullptr;
-    sqlite3_stmt* pisz = nullptr;
-    sqlite3_prepare_v2(db, "SELECT IDWYPLATY, WarPlacyStaw FROM TBL_WYPLATY WHERE IDLISTY = ?", -1, &czytaj, nullptr);
-    sqlite3_prepare_v2(db, "UPDATE TBL_WYPLATY SET DoWyplaty = ?, ZalPodatku = ? WHERE IDWYPLATY = ?", -1, &pisz,
-                       nullptr);
-    sqlite3_bind_int(czytaj, 1, idListy);
-    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    while (sqlite3_step(czytaj) == SQLITE_ROW) {
-        const double brutto = sqlite3_column_double(czytaj, 1);
-        const double netto = static_cast<double>(NettoPodlogi(brutto));
-        sqlite3_bind_double(pisz, 1, netto);
-        sqlite3_bind_double(pisz, 2, (brutto - netto) / 2);
-        sqlite3_bind_int64(pisz, 3, sqlite3_column_int64(czytaj, 0));
-        sqlite3_step(pisz);
-        sqlite3_reset(pisz);
-    }
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_finalize(czytaj);
-    sqlite3_finalize(pisz);
-}
-
 void BM_PrzeliczIZapiszListe(benchmark::State& stan)
 {
     Firma& f = firma();

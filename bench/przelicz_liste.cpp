@@ -1,7 +1,7 @@
 // "Przelicz całą listę" on a 10 000-payment list from the open payroll-list
 // window: every payment recalculated and stored, committed in batches
-// (budget: under 1 s on one core). Before each run the stored net pay is
-// spoilt, so every payment really writes.
+// (budget: under 1 s on one core), beside its same-run floor in raw sqlite3.
+// Before each run the stored net pay is spoilt, so every payment really writes.
 #include "WspolneBench.h"
 
 #include "database/ModulPlace.h"
@@ -55,6 +55,8 @@ void BM_PrzeliczCalaListe(benchmark::State& stan)
     m.TypPlanszy = tpPlacowa;
     m.IDpozycji = f.idListy;
     m.NazTabeli = m.NazPlanszy = f.nazwa;
+    m.Firma = &FirmaBench();
+    m.PathFirma = FirmaBench().Plik();
     MetkaNowejPlanszy = m;
     auto* p = new TLISforma;
     if (!p->Kreuj()) {
@@ -62,13 +64,16 @@ void BM_PrzeliczCalaListe(benchmark::State& stan)
         return;
     }
     p->START(QPoint(0, 0));
+    TpodlogaBiegu b;
     for (auto _ : stan) {
+        b.Podloga(stan, [&] { PrzeliczSurowo(f.idListy); });
         stan.PauseTiming();
         FirmaBench().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET DoWyplaty = 0"));
         p->OdswiezWidok();
         stan.ResumeTiming();
-        PrzeliczCalaListe(*p, *p->MP);
+        b.Praca([&] { PrzeliczCalaListe(*p, *p->MP); });
     }
+    b.Raportuj(stan);
     if (FirmaBench().Baza()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_WYPLATY WHERE DoWyplaty = 0")).toInt() != 0)
         stan.SkipWithError("wypłata nieprzeliczona");
     p->ERR_KREOWANIA = true; // closes without asking

@@ -11,9 +11,15 @@
 #include "domain/WartosciFirmy.h"
 #include "reports/InstalatorRaportow.h"
 #include "reports/ZESforma.h"
+#include "reports/ZesExportFK.h"
+#include "reports/ZesPodsum.h"
 #include "shell/Centrala.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -110,6 +116,79 @@ void BM_ParamKlonu(benchmark::State& stan)
 BENCHMARK(BM_ParamKlonu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 } // namespace
+
+// The floor of the set's reports: the set's rows with their list and person
+// names read in raw sqlite3, in person order.
+void CzytajZestawSurowo(benchmark::State& stan)
+{
+    const int rm = 2025 * 12 + 3;
+    if (CzytajSurowo(FirmaBench().Baza()->Uchwyt(),
+                     "SELECT TBL_WYPLATY.*, TBL_LISTY.NazwaListy, TBL_KADRY.NAZWISKO, TBL_KADRY.IMIE, TBL_KADRY.CECHA "
+                     "FROM (TBL_WYPLATY INNER JOIN TBL_LISTY ON TBL_WYPLATY.IDLISTY = TBL_LISTY.IDLISTY) "
+                     "INNER JOIN TBL_KADRY ON TBL_WYPLATY.IDOSOBY = TBL_KADRY.IDOSOBY WHERE TBL_LISTY.RMlisty = ? "
+                     "ORDER BY TBL_KADRY.NAZWISKO COLLATE ZNAKIPL, TBL_KADRY.IMIE COLLATE ZNAKIPL, "
+                     "TBL_KADRY.CECHA COLLATE ZNAKIPL, TBL_WYPLATY.IDOSOBY, TBL_LISTY.NazwaListy",
+                     &rm)
+        != kOsob * kList)
+        stan.SkipWithError("surowy odczyt niepełny");
+}
+
+// "Podsumowanie zestawienia list" over the whole set, shown on the board's
+// editor, beside its floor.
+void BM_PodsumowanieZestawu(benchmark::State& stan)
+{
+    Firma();
+    TCentrala c;
+    TZESforma* p = OtworzZestaw(c);
+    TpodlogaBiegu b;
+    for (auto _ : stan) {
+        b.Podloga(stan, [&] { CzytajZestawSurowo(stan); });
+        b.Praca([&] {
+            TzesPodsum o(p);
+            o.Inicjuj(p->ParamPlace(), false);
+            QTimer::singleShot(0, o.BtnWyswietl, &QPushButton::click);
+            bool ekran = false;
+            o.Wydrukuj(ekran);
+            if (o.FsumyZest[0].FileWyplat != kOsob * kList)
+                stan.SkipWithError("podsumowanie niepełne");
+        });
+    }
+    b.Raportuj(stan);
+    delete p;
+}
+BENCHMARK(BM_PodsumowanieZestawu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The bookkeeping export of the whole set, one row per payment and the list
+// rows first, written to a file, beside its floor.
+void BM_EksportFK(benchmark::State& stan)
+{
+    Firma();
+    TCentrala c;
+    TZESforma* p = OtworzZestaw(c);
+    QTemporaryDir cel;
+    TpodlogaBiegu b;
+    for (auto _ : stan) {
+        b.Podloga(stan, [&] { CzytajZestawSurowo(stan); });
+        b.Praca([&] {
+            TzesExportFK o(p, QStringLiteral("Bench"));
+            QTimer::singleShot(0, &o, [&] {
+                o.EdyFolder->setText(cel.path());
+                o.EdyPlik->setText(QStringLiteral("Eksport"));
+                o.cbSumyOs->setChecked(false);
+                o.cbListy->setChecked(true);
+                o.cbTytuly->setChecked(true);
+                o.BtnOK->click();
+            });
+            o.Wykonaj(p->ParamKlonu());
+        });
+        if (QFileInfo(cel.filePath(QStringLiteral("Eksport.csv"))).size() < kOsob * kList * 100)
+            stan.SkipWithError("plik eksportu niepełny");
+        QFile::remove(cel.filePath(QStringLiteral("Eksport.csv")));
+    }
+    b.Raportuj(stan);
+    delete p;
+}
+BENCHMARK(BM_EksportFK)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 int main(int argc, char** argv)
 {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <unordered_set>
 
 namespace {
 
@@ -179,22 +180,34 @@ void TpaczkaPlacowa::Sortuj_N00(bool forsuj) { Sortuj(ixN00, forsuj); }
 
 void TpaczkaPlacowa::Uloz(const std::vector<size_t>& ix)
 {
+    // In place, cycle by cycle through one spare record: a payment record is
+    // large, and a second array of them would be fresh memory to fault in.
     std::vector<TrekordPlac>& w = m_d->aWyplaty;
-    bool kolejno = true;
-    for (size_t i = 0; i < ix.size() && kolejno; ++i)
-        kolejno = ix[i] == i;
-    if (kolejno)
-        return; // already in that order: no record is copied
-    std::vector<TrekordPlac> posortowane;
-    posortowane.reserve(w.size());
-    for (size_t i : ix)
-        posortowane.push_back(std::move(w[i]));
-    w = std::move(posortowane);
+    std::vector<bool> na_miejscu(ix.size(), false);
+    for (size_t start = 0; start < ix.size(); ++start) {
+        if (na_miejscu[start] || ix[start] == start)
+            continue;
+        TrekordPlac zapas = std::move(w[start]);
+        size_t j = start;
+        for (;;) {
+            na_miejscu[j] = true;
+            const size_t k = ix[j];
+            if (k == start) {
+                w[j] = std::move(zapas);
+                break;
+            }
+            w[j] = std::move(w[k]);
+            j = k;
+        }
+    }
 }
 
 void TpaczkaPlacowa::InicjujUniOsoby()
 {
     InicjujUni(m_d->aWyplaty, Kolejno(m_d->aWyplaty.size()), m_d->aUnOsoby, NowaOsoba);
+    m_d->biegiOsob.clear();
+    for (size_t i = 0; i < m_d->aUnOsoby.size(); ++i)
+        m_d->biegiOsob[m_d->aUnOsoby[i].Godnosc.IDosoby].push_back(i);
 }
 
 void TpaczkaPlacowa::InicjujUniListy()
@@ -221,14 +234,10 @@ void TpaczkaPlacowa::InicjujCalosc()
 void TpaczkaPlacowa::DajGodnosci(std::vector<Tgodnosc>& A) const
 {
     A.clear();
-    const std::vector<TrekordPlac>& w = m_d->aWyplaty;
-    for (size_t i = 0; i < w.size(); ++i) {
-        const Tgodnosc& g = w[i].Godnosc;
-        if (i > 0 && g.TaSama(w[i - 1].Godnosc))
-            continue;
-        if (std::none_of(A.begin(), A.end(), [&](const Tgodnosc& a) { return a.TaSama(g); }))
-            A.push_back(g);
-    }
+    std::unordered_set<int> byly; // a person is its id (Tgodnosc::TaSama)
+    for (const TrekordPlac& r : m_d->aWyplaty)
+        if (byly.insert(r.Godnosc.IDosoby).second)
+            A.push_back(r.Godnosc);
 }
 
 void TpaczkaPlacowa::DajNazwyList(std::vector<QString>& A) const
@@ -239,22 +248,50 @@ void TpaczkaPlacowa::DajNazwyList(std::vector<QString>& A) const
             A.push_back(r.NazwaListy);
 }
 
-void TpaczkaPlacowa::DajPakeOsoby(const Tgodnosc& G, std::vector<TrekordPlac>& A) const
+void TpaczkaPlacowa::DajPakeOsoby(const Tgodnosc& G, std::vector<const TrekordPlac*>& A) const
 {
     A.clear();
-    for (const TrekordPlac& u : m_d->aUnOsoby)
-        if (u.Godnosc.TaSama(G))
-            for (int i = u.ixPocz; i <= u.ixKonc && DobryNr(i); ++i)
-                A.push_back(m_d->aWyplaty[static_cast<size_t>(i)]);
+    const auto biegi = m_d->biegiOsob.find(G.IDosoby);
+    if (biegi == m_d->biegiOsob.end())
+        return;
+    for (size_t b : biegi->second) {
+        const TrekordPlac& u = m_d->aUnOsoby[b];
+        for (int i = u.ixPocz; i <= u.ixKonc && DobryNr(i); ++i)
+            A.push_back(&m_d->aWyplaty[static_cast<size_t>(i)]);
+    }
 }
 
-void TpaczkaPlacowa::DajPakeListy(const QString& nazLis, std::vector<TrekordPlac>& A) const
+void TpaczkaPlacowa::DajPakeListy(const QString& nazLis, std::vector<const TrekordPlac*>& A) const
 {
     A.clear();
     for (const TrekordPlac& u : m_d->aUnListy)
         if (TaSamaLista(u.NazwaListy, nazLis))
             for (int i = u.ixPocz; i <= u.ixKonc && DobryNr(i); ++i)
-                A.push_back(m_d->aWyplaty[static_cast<size_t>(i)]);
+                A.push_back(&m_d->aWyplaty[static_cast<size_t>(i)]);
+}
+
+namespace {
+void KopiujWskazane(const std::vector<const TrekordPlac*>& W, std::vector<TrekordPlac>& A)
+{
+    A.clear();
+    A.reserve(W.size());
+    for (const TrekordPlac* r : W)
+        A.push_back(*r);
+}
+} // namespace
+
+void TpaczkaPlacowa::DajPakeOsoby(const Tgodnosc& G, std::vector<TrekordPlac>& A) const
+{
+    std::vector<const TrekordPlac*> W;
+    DajPakeOsoby(G, W);
+    KopiujWskazane(W, A);
+}
+
+void TpaczkaPlacowa::DajPakeListy(const QString& nazLis, std::vector<TrekordPlac>& A) const
+{
+    std::vector<const TrekordPlac*> W;
+    DajPakeListy(nazLis, W);
+    KopiujWskazane(W, A);
 }
 
 void TpaczkaPlacowa::Dosumuj(TrekordPlac& sum, const TrekordPlac& R, bool Ekstra)
@@ -268,15 +305,15 @@ bool TpaczkaPlacowa::SumaOsobyOk(const Tgodnosc& G, const TtestRekorduPlac& Ftes
                                  bool Ekstra) const
 {
     sum.Czysc();
-    std::vector<TrekordPlac> A;
+    std::vector<const TrekordPlac*> A;
     DajPakeOsoby(G, A);
     if (A.empty())
         return false;
-    sum.PrzypiszNaglowek(A.front());
+    sum.PrzypiszNaglowek(*A.front());
     bool dodano = false;
-    for (const TrekordPlac& r : A)
-        if (!Ftest || Ftest(r)) {
-            Dosumuj(sum, r, Ekstra);
+    for (const TrekordPlac* r : A)
+        if (!Ftest || Ftest(*r)) {
+            Dosumuj(sum, *r, Ekstra);
             dodano = true;
         }
     return dodano;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 // A filter of payments; an empty one lets every payment pass.
@@ -94,6 +95,10 @@ public:
     void DajPakeOsoby(const Tgodnosc& G, std::vector<TrekordPlac>& A) const;
     // Needs the list order the list view was built in.
     void DajPakeListy(const QString& nazLis, std::vector<TrekordPlac>& A) const;
+    // The same payments pointed at in place, not copied: valid until the
+    // package is sorted, filled or cleared.
+    void DajPakeOsoby(const Tgodnosc& G, std::vector<const TrekordPlac*>& A) const;
+    void DajPakeListy(const QString& nazLis, std::vector<const TrekordPlac*>& A) const;
     bool SumaOsobyOk(const Tgodnosc& G, const TtestRekorduPlac& Ftest, TrekordPlac& sum, bool Ekstra) const;
     bool SumaSinglaOK(const Tgodnosc& G, const TtestRekorduPlac& Ftest, TrekordPlac& sum, bool Ekstra) const;
 
@@ -102,6 +107,8 @@ private:
         std::vector<TrekordPlac> aWyplaty;
         std::vector<TrekordPlac> aUnOsoby;
         std::vector<TrekordPlac> aUnListy;
+        // The entries of aUnOsoby of each person (by id), in view order.
+        std::unordered_map<int, std::vector<size_t>> biegiOsob;
     };
     std::shared_ptr<Dane> m_d;
     int m_pozycja = 0;

@@ -277,7 +277,8 @@ void TzesExportFK::Eksportuj()
     Fexport.Inicjuj(FdajTyt, cbTekst->isChecked() ? 2 : 0, QString(), QString());
     Flista.clear();
     Fpaczka.InicjujCalosc();
-    std::vector<TrekordPlac> A;
+    // The payments are summed where they stand in the package, never copied.
+    std::vector<const TrekordPlac*> A;
     if (cbListy->isChecked()) {
         Fpaczka.Sortuj_LIS(false);
         std::vector<QString> listy;
@@ -296,9 +297,8 @@ void TzesExportFK::Eksportuj()
             SumujPaczke(2, A);
         }
     } else {
-        for (int i = 0; i <= Fpaczka.Ostatni(); ++i) {
-            A.assign(1, TrekordPlac{});
-            Fpaczka.DajRekordPaczkiPlac(i, A[0]);
+        for (const TrekordPlac& r : Fpaczka.aWyplaty()) {
+            A.assign(1, &r);
             SumujPaczke(3, A);
         }
     }
@@ -311,12 +311,12 @@ void TzesExportFK::Eksportuj()
         Komunikat(QStringLiteral("Wykonano eksport pliku:|") + zapisano);
 }
 
-void TzesExportFK::SumujPaczke(int rodzaj, const std::vector<TrekordPlac>& A)
+void TzesExportFK::SumujPaczke(int rodzaj, const std::vector<const TrekordPlac*>& A)
 {
     if (A.empty())
         return;
     for (size_t i = 0; i < A.size(); ++i) {
-        const TrekordPlac& R = A[i];
+        const TrekordPlac& R = *A[i];
         if (i == 0) {
             Fsumy.Czysc();
             for (Tdodany& d : Fdodane)

@@ -74,7 +74,7 @@ private:
     QString WydajSymbole();
     void BtnOKClick();
     void Eksportuj();
-    void SumujPaczke(int rodzaj, const std::vector<TrekordPlac>& A);
+    void SumujPaczke(int rodzaj, const std::vector<const TrekordPlac*>& A);
     void DodajSkladnikFK(const TskladnikPlacy& S);
     void ZapiszWiersz(int rodzaj);
 };

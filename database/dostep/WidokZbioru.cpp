@@ -50,6 +50,7 @@ int PorownajWartosci(const QVariant& a, const QVariant& b, TtypPola typ, bool be
 
 // --- locate and bookmarks -------------------------------------------------------------
 
+// szukana: for a field not of text, already converted to its type (Lokalizuj).
 bool ZbiorDanych::PasujeWartosc(const QVariant& w, const QVariant& szukana, const Pole* p,
                                 TopcjeLokalizacji opcje) const
 {
@@ -69,13 +70,7 @@ bool ZbiorDanych::PasujeWartosc(const QVariant& w, const QVariant& szukana, cons
         }
         return bezWielkosci ? PorownajPL(a, b, true) == 0 : a == b;
     }
-    QVariant s;
-    try {
-        s = p->Konwertuj(szukana);
-    } catch (const EMojeBledy&) {
-        return false;
-    }
-    return PorownajWartosci(w, s, p->Typ(), false) == 0;
+    return PorownajWartosci(w, szukana, p->Typ(), false) == 0;
 }
 
 bool ZbiorDanych::Lokalizuj(const QString& pola, const QVariant& wartosci, TopcjeLokalizacji opcje)
@@ -95,6 +90,20 @@ bool ZbiorDanych::Lokalizuj(const QString& pola, const QVariant& wartosci, Topcj
         szukane = wartosci.toList();
     if (szukane.size() != static_cast<int>(lista.size()))
         throw EMojeBledy(QStringLiteral("Liczba wartości nie odpowiada liczbie pól: %1").arg(pola));
+    // A searched value that is not text is converted to its field's type once,
+    // not at every row: one that does not convert matches no row.
+    for (size_t k = 0; k < lista.size(); ++k) {
+        QVariant& s = szukane[static_cast<int>(k)];
+        if (!s.isValid() || JestTypemTekstu(lista[k]->Typ()))
+            continue;
+        try {
+            s = lista[k]->Konwertuj(s);
+        } catch (const EMojeBledy&) {
+            return false;
+        }
+        if (!s.isValid())
+            return false;
+    }
     for (size_t poz = 0; poz < m_widok.size(); ++poz) {
         const size_t r = static_cast<size_t>(m_widok[poz]);
         bool zgodny = true;

@@ -335,6 +335,13 @@ TEST_F(Dostep, LokalizacjaSortowanieFiltr)
     EXPECT_EQ(q->NrRekordu(), 3);
     EXPECT_TRUE(q->Lokalizuj(QStringLiteral("IDDZIALU"), QStringLiteral("2"), 0));
     EXPECT_EQ(q->PoleONazwie(QStringLiteral("NAZWISKO"))->Tekst(), QStringLiteral("Ćwik"));
+    // A value the field cannot hold finds no row and leaves the cursor.
+    for (const QVariant& zla : {QVariant(QStringLiteral("dwa")), QVariant(1e12)}) {
+        EXPECT_FALSE(q->Lokalizuj(QStringLiteral("IDDZIALU"), zla, 0));
+        EXPECT_EQ(q->PoleONazwie(QStringLiteral("NAZWISKO"))->Tekst(), QStringLiteral("Ćwik"));
+    }
+    EXPECT_TRUE(q->Lokalizuj(QStringLiteral("NAZWISKO;IDDZIALU"), QVariantList{QStringLiteral("Kowalski"), 2.0}, 0));
+    EXPECT_EQ(q->NrRekordu(), 3);
 
     q->UstawPolaIndeksu(QStringLiteral("IDDZIALU DESC;NAZWISKO CIS"));
     EXPECT_EQ(Nazwiska(q), (QStringList{QStringLiteral("Ćwik"), QStringLiteral("Kowalski"), QStringLiteral("Łukasz"),

@@ -141,6 +141,62 @@ TEST_F(Paczka, ImiennicyToJedenBiegKazdy)
     EXPECT_GT(TcompplaLIS().Compare(p.aWyplaty()[3], p.aWyplaty()[4]), 0);
 }
 
+TEST_F(Paczka, PakietyWskazaneToTeSameWyplatyCoKopiowane)
+{
+    // In payment order a person comes in several runs of the view: all of
+    // them are collected, in view order, pointing into the package itself.
+    TpaczkaPlacowa p;
+    for (int lp = 1; lp <= 7; ++lp)
+        p.Dopisz(Wyplata(lp, lp % 3 == 0 ? 20 : 10, "Kowalski", "Jan", lp <= 4 ? "L2024_03_A" : "L2024_03_B"));
+    p.Sortuj_LP(true);
+    p.InicjujUniOsoby();
+    p.InicjujUniListy();
+    ASSERT_EQ(p.aUnOsoby().size(), 5u); // 1-2, 3, 4-5, 6, 7
+    Tgodnosc g;
+    g.IDosoby = 10;
+    std::vector<const TrekordPlac*> w;
+    p.DajPakeOsoby(g, w);
+    std::vector<TrekordPlac> a;
+    p.DajPakeOsoby(g, a);
+    EXPECT_EQ(LP(a), (std::vector<int>{1, 2, 4, 5, 7}));
+    ASSERT_EQ(w.size(), a.size());
+    for (size_t i = 0; i < w.size(); ++i)
+        EXPECT_EQ(w[i], &p.aWyplaty()[static_cast<size_t>(w[i]->LP - 1)]);
+    g.IDosoby = 99;
+    p.DajPakeOsoby(g, w);
+    EXPECT_TRUE(w.empty());
+    p.DajPakeListy(QStringLiteral("l2024_03_b"), w);
+    ASSERT_EQ(w.size(), 3u);
+    EXPECT_EQ(w.front(), &p.aWyplaty()[4]);
+    std::vector<Tgodnosc> osoby;
+    p.DajGodnosci(osoby);
+    ASSERT_EQ(osoby.size(), 2u);
+    EXPECT_EQ(osoby[0].IDosoby, 10);
+    EXPECT_EQ(osoby[1].IDosoby, 20);
+}
+
+TEST_F(Paczka, SortowanieWMiejscuZachowujeWyplaty)
+{
+    // Long cycles and fixed points alike: every payment keeps its own fields.
+    TpaczkaPlacowa p;
+    const int n = 50;
+    for (int lp = 1; lp <= n; ++lp) {
+        TrekordPlac r = Wyplata(lp, (lp * 17) % n, "Nowak", "Jan", "L2024_03_A");
+        r.WarPlacyStaw = lp * 100;
+        p.Dopisz(std::move(r));
+    }
+    p.Sortuj_NIC(true);
+    for (int i = 1; i < n; ++i)
+        EXPECT_LT(p.aWyplaty()[static_cast<size_t>(i - 1)].Godnosc.IDosoby,
+                  p.aWyplaty()[static_cast<size_t>(i)].Godnosc.IDosoby);
+    p.Sortuj_LP(false);
+    for (int i = 0; i < n; ++i) {
+        EXPECT_EQ(p.aWyplaty()[static_cast<size_t>(i)].LP, i + 1);
+        EXPECT_EQ(p.aWyplaty()[static_cast<size_t>(i)].WarPlacyStaw, (i + 1) * 100);
+        EXPECT_EQ(p.aWyplaty()[static_cast<size_t>(i)].NazwaListy, QStringLiteral("L2024_03_A"));
+    }
+}
+
 TEST_F(Paczka, SumaOsoby)
 {
     const auto pensja = [this](int lp, double kwota) {
