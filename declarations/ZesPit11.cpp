@@ -65,7 +65,8 @@ ThakiPit11& HakiPit11()
     return h;
 }
 
-TzesPit11::TzesPit11(QWidget* wlasciciel) : QDialog(wlasciciel), FspisErr(std::make_unique<TspisErrPit>())
+TzesPit11::TzesPit11(QWidget* wlasciciel)
+    : QDialog(nullptr), FspisErr(std::make_unique<TspisErrPit>()), Fwlasciciel(wlasciciel)
 {
     setObjectName(QStringLiteral("zesPit11"));
     setWindowTitle(QStringLiteral("Wydruk / eksport  PIT-11"));
@@ -229,7 +230,8 @@ void TzesPit11::START(const TparamPlace& blok)
 {
     auto* MP = dynamic_cast<TModulPlace*>(blok.MP);
     WymagajKomunikat(MP != nullptr && blok.MK != nullptr, QStringLiteral("XBrak danych wypłat zestawu"));
-    QWidget* wlasciciel = parentWidget() ? parentWidget() : this;
+    // Windows of the run hang on this one: the set window is disabled meanwhile.
+    QWidget* wlasciciel = this;
     const TMPstatus& st = blok.Xstatus;
     Fprod.Frok = st.RokKoncZes;
     Fprod.FdataPocz = st.DataPoczZes;

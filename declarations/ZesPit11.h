@@ -32,8 +32,11 @@ ThakiPit11& HakiPit11();
 
 class TzesPit11 : public QDialog {
 public:
+    // The owner (the set window) is not the Qt parent: it is disabled while
+    // its reports run, and would disable this window with it.
     explicit TzesPit11(QWidget* wlasciciel);
     ~TzesPit11() override;
+    QWidget* Wlasciciel() const { return Fwlasciciel; }
 
     // The whole production over the set of the block; aborts on Cancel.
     void START(const TparamPlace& blok);
@@ -61,4 +64,5 @@ private:
     void Akcja(TdanePit& dane);
     void Drukuj(TdanePit& dane, const QString& tytul);
     QString FplikFirmy;
+    QWidget* Fwlasciciel = nullptr;
 };
