@@ -1,6 +1,7 @@
 // PIT-11 production: a person's payments spread over the form's rows, the
 // boxes of the document, and its file checked against the published schema.
 #include "declarations/OpcjePit.h"
+#include "declarations/AnalizaPit.h"
 #include "declarations/PaczkaPit.h"
 #include "declarations/ProdukcjaPit11.h"
 #include "declarations/SpisErrPit.h"
@@ -205,6 +206,95 @@ TEST_F(ProdukcjaPit11, MovedRestCarriesCostsAndTax)
     EXPECT_EQ(d.DajStrg(30), QStringLiteral("250,00"));
     EXPECT_EQ(d.DajStrg(33), QStringLiteral("12"));
     EXPECT_EQ(d.DajStrg(110), QStringLiteral("5.000,00"));
+}
+
+// The tax of an amount moved out of a payment: to złoty, x rate to grosze,
+// less deductions, to złoty, at most the row's tax.
+TEST(PodatekKwotyPit11, RoundedAndCapped)
+{
+    TrekordPlac r;
+    r.Czysc();
+    r.PrcPodatku = 12;
+    struct {
+        double kwota, odliczenia, podatekWiersza, wynik;
+    } tabela[] = {
+        {1000.50, 0, 500, 120},   // 1 001 x 12 % = 120,12 -> 120
+        {1004.40, 0, 500, 120},   // 1 004 -> 120,48 -> 120
+        {1004.60, 0, 500, 121},   // 1 005 -> 120,60 -> 121
+        {2000, 300, 500, 0},      // 240,00 - 300,00: nothing
+        {3000, 300, 500, 60},     // 360,00 - 300,00
+        {2000, 0, 50, 50},        // no more than the row's tax
+        {-10, 0, 50, 0},
+    };
+    for (const auto& t : tabela) {
+        r.Odliczenia = t.odliczenia;
+        EXPECT_DOUBLE_EQ(PodatekKwotyPit11(r, t.kwota, t.podatekWiersza), t.wynik) << t.kwota;
+    }
+}
+
+// Maternity benefit out of a salary: taxed to the maternity row, or exempt
+// to the young people's maternity row.
+TEST_F(ProdukcjaPit11, MaternityBenefitGoesToItsRow)
+{
+    TrekordPlac plac = Zwolniona(5000, 0, 250, 500);
+    plac.ToUlgaXX = false;
+    TwierszPit R;
+    WypelnijWierszPit(plac, R, P);
+    R.PitZaMacierz() = 2000;
+    R.PitZasilZZus() = 2000;
+    prod.Frok = 2026;
+    prod.Rozdziel(plac, R, pp_Wynagrodz);
+    // 2 000 x 12 % = 240 moves with it; the salary keeps 3 000,00 and 260.
+    EXPECT_DOUBLE_EQ(prod.Fzrodla[z_ZaMacierz].PitPodsTeor(), 2000);
+    EXPECT_DOUBLE_EQ(prod.Fzrodla[z_ZaMacierz].PitDoUrzedu(), 240);
+    EXPECT_DOUBLE_EQ(prod.Fzrodla[z_Wynagrodz].PitPodsTeor(), 3000);
+    EXPECT_DOUBLE_EQ(prod.Fzrodla[z_Wynagrodz].PitDoUrzedu(), 260);
+    EXPECT_DOUBLE_EQ(prod.FzasilkiZus, 0);
+
+    for (TwierszPit& w : prod.Fzrodla)
+        w.zeruj();
+    TrekordPlac mlody = Zwolniona(5000, 5000, 0, 0);
+    WypelnijWierszPit(mlody, R, P);
+    R.PitZaMacierz() = 2000;
+    R.PitZmacZwoln() = 1;
+    prod.Rozdziel(mlody, R, pp_Wynagrodz);
+    TdanePit d(firma);
+    prod.Wypelnij(d);
+    EXPECT_EQ(d.DajStrg(109), QStringLiteral("5.000,00"));
+    EXPECT_EQ(d.DajStrg(110), QStringLiteral("3.000,00"));
+    EXPECT_EQ(d.DajStrg(113), QStringLiteral("2.000,00"));
+    EXPECT_EQ(d.DajStrg(29), QString());
+}
+
+// The tax of ZUS benefits moved out of salaries goes back to the salary row
+// when it stays within 32 % of its income less costs, else to "other".
+TEST_F(ProdukcjaPit11, ZusBenefitTaxGoesBackWithin32Percent)
+{
+    struct {
+        double przychod, koszty, podatek;
+        bool doInnych;
+        const char *p33, *p90, *p94;
+    } tabela[] = {
+        {5000, 250, 188, false, "238", "400,00", ""},      // 238 <= 1 520,00
+        {100, 0, 30, false, "30", "400,00", "50"},         // 80 > 32,00
+        {5000, 250, 188, true, "188", "400,00", "50"},     // the option keeps it in "other"
+    };
+    for (const auto& t : tabela) {
+        prod.Frok = 2026;
+        prod.Opcje.ZalZasInne = t.doInnych;
+        for (TwierszPit& w : prod.Fzrodla)
+            w.zeruj();
+        prod.Fzrodla[z_Wynagrodz].PitPodsTeor() = t.przychod;
+        prod.Fzrodla[z_Wynagrodz].PitKosztUzy() = t.koszty;
+        prod.Fzrodla[z_Wynagrodz].PitDoUrzedu() = t.podatek;
+        prod.FzasilkiZus = 400;
+        prod.FpodatekZus = 50;
+        TdanePit d(firma);
+        prod.Wypelnij(d);
+        EXPECT_EQ(d.DajStrg(33), QString::fromUtf8(t.p33)) << t.przychod << t.doInnych;
+        EXPECT_EQ(d.DajStrg(90), QString::fromUtf8(t.p90));
+        EXPECT_EQ(d.DajStrg(94), QString::fromUtf8(t.p94));
+    }
 }
 
 // The counters and the summary: an outsider is tested, not an employee, not due.
