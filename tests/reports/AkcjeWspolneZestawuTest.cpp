@@ -12,6 +12,7 @@
 #include "declarations/ProdukcjaPit11.h"
 #include "declarations/ZesPit11.h"
 #include "declarations/ZesPitOpcExp.h"
+#include "declarations/ZesPitPanadru.h"
 #include "database/ModulBazy.h"
 #include "database/ModulSkladn.h"
 #include "database/dostep/Polaczenie.h"
@@ -409,6 +410,63 @@ TEST_F(AkcjeZestawu, Pit11RunsFromTheSetsMenuIntoFiles)
     }
     przychody.sort();
     EXPECT_EQ(przychody, (QStringList{QStringLiteral("<P_29>4000.00"), QStringLiteral("<P_29>5000.00")}));
+}
+
+// One person printed with pauses: the print dialog comes before each job,
+// "Edytuj" without the edit dialog says so and asks again, the whole set
+// prints the four pages in one job.
+TEST_F(AkcjeZestawu, Pit11PrintsThePersonsPagesWithPauses)
+{
+    ASSERT_TRUE(JestPdftotext()) << "pdftotext (poppler-utils) is required";
+    const TopcjePit11 opcje = OpcjePit11;
+    auto przywroc = qScopeGuard([&] { OpcjePit11 = opcje; });
+    const QString nazwa = TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Płace"));
+    TrekordPlac R;
+    R.Czysc();
+    R.NazwaListy = nazwa;
+    R.TypPlacy = tp_Pensja;
+    R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
+    R.WarPlacyStaw = 5000;
+    R.Godnosc.IDosoby = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    R.WYLICZ_REKORD(UstawFmwAktual, DomyslneParametryPlac(), false);
+    DopiszWyplate(*FirmaTestu().Baza(), Lista(nazwa, 2026 * 12 + 3), R);
+    TZESforma* f = Otworz(Zestaw(QStringLiteral("Zes2603_Płace"), 2026 * 12 + 3, 2026 * 12 + 3));
+    ASSERT_NE(f, nullptr);
+
+    DrukujDoPdf = true;
+    TskryptDialogowPlikow pliki;
+    const QString pdf = QDir(FolderWydrukow()).filePath(QStringLiteral("Pit11Kowalski.pdf"));
+    QFile::remove(pdf);
+    pliki.odpowiedzi.push_back(pdf);
+    int dialogiDruku = 0;
+    PrzyOknie(QStringLiteral("zesPit11"), [&](QWidget* w) {
+        auto* d = static_cast<TzesPit11*>(w);
+        d->RadioZakres[0]->setChecked(true);
+        d->RadioEksport[0]->setChecked(true);
+        d->cbPauzy->setChecked(true);
+        PrzyOknie(QStringLiteral("ZesPitPanadru"), [&](QWidget* p1) {
+            ++dialogiDruku;
+            p1->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ZesPit11Druk.png"));
+            PrzyOknie(QStringLiteral("ZesPitPanadru"), [&](QWidget* p2) {
+                ++dialogiDruku;
+                auto* druk = static_cast<TZesPitPanadru*>(p2);
+                druk->RadCalosc->setChecked(true);
+                druk->BtnDrukuj->click();
+            });
+            static_cast<TZesPitPanadru*>(p1)->BtnEdytuj->click();
+        });
+        d->BtnOK->click();
+    });
+    Skrypt().Wyczysc();
+    f->UruchomAkcje(QStringLiteral("AkcjaPit11"));
+    EXPECT_EQ(dialogiDruku, 2);
+    QString komunikaty;
+    for (const ZapisKomunikatu& k : Skrypt().pokazane)
+        komunikaty += k.tekst + u'\n';
+    EXPECT_TRUE(komunikaty.contains(QStringLiteral("Edycja danych PIT-11"))) << komunikaty.toStdString();
+    const QString tekst = TekstPdf(pdf);
+    EXPECT_EQ(tekst.count(u'\f'), 4);
+    EXPECT_TRUE(tekst.contains(QStringLiteral("PIT-11 strona 4"))) << tekst.toStdString();
 }
 
 #include "AkcjeWspolneZestawuTest.moc"
