@@ -132,6 +132,7 @@ TEST_F(ProdukcjaPit11, WorkedYearFromTheCardFileValidates)
     EXPECT_EQ(d.DajStrg(122), QStringLiteral("4.659,72"));
     EXPECT_EQ(d.NrKwadr(28, 4), 1);
     EXPECT_EQ(d.DajStrg(16), QStringLiteral("KOWALSKI")); // every box in capitals
+    EXPECT_EQ(d.DajStrg(23), QStringLiteral("ŚWIĘTOKRZYSKA"));
     EXPECT_EQ(d.DajStrg(124).trimmed(), QStringLiteral("ANNA KADROWA"));
     EXPECT_EQ(d.DajStrg(5), QStringLiteral("1"));
 
@@ -295,6 +296,31 @@ TEST_F(ProdukcjaPit11, ZusBenefitTaxGoesBackWithin32Percent)
         EXPECT_EQ(d.DajStrg(90), QString::fromUtf8(t.p90));
         EXPECT_EQ(d.DajStrg(94), QString::fromUtf8(t.p94));
     }
+}
+
+// The test pass: the person missing from HR marks only the first payment,
+// an exempt total over the year's limit adds its own row; no document.
+TEST_F(ProdukcjaPit11, TestPassCollectsPayoutErrors)
+{
+    prod.Frok = 2026;
+    TspisErrPit spis;
+    spis.inicjuj(true);
+    TrekordKadr brak = Kadry();
+    brak.ZNALEZIONO = false;
+    TdanePit d(firma);
+    d.Rubryka(29, QStringLiteral("nietknięte"));
+    EXPECT_TRUE(prod.Osoba(Kowalski(), brak, {Pensja(2026, 1, 5000), Pensja(2026, 2, 5000)}, true, &spis, &d));
+    ASSERT_EQ(spis.aTabErr.size(), 1u);
+    EXPECT_EQ(spis.aTabErr[0].Bledy, bp_BrakKadr);
+    EXPECT_EQ(d.DajStrg(29), QStringLiteral("nietknięte"));
+
+    spis.inicjuj(true);
+    EXPECT_TRUE(prod.Osoba(Kowalski(), Kadry(), {Zwolniona(85528.50, 85528.50, 0, 0)}, true, &spis, nullptr));
+    ASSERT_EQ(spis.aTabErr.size(), 1u);
+    EXPECT_EQ(spis.aTabErr[0].Bledy, bp_ZwolLimit);
+    spis.inicjuj(true);
+    EXPECT_TRUE(prod.Osoba(Kowalski(), Kadry(), {Zwolniona(85528, 85528, 0, 0)}, true, &spis, nullptr));
+    EXPECT_TRUE(spis.aTabErr.empty());
 }
 
 // The counters and the summary: an outsider is tested, not an employee, not due.
