@@ -51,7 +51,7 @@ void TsekcSpec11::Inicjuj(bool toPlatnik, bool PlusBlokF, const QStringList& prz
     }
 }
 
-bool TsekcSpec11::Badaj(const TrekordPlac& plac, bool sumuj)
+bool TsekcSpec11::Badaj(const TrekordPlac& plac, std::array<Tsow, 5>* suma) const
 {
     // A payer's document looks at block G only, with block F at 1-5, a
     // non-payer's at block F only.
@@ -66,16 +66,16 @@ bool TsekcSpec11::Badaj(const TrekordPlac& plac, bool sumuj)
             if (aP[i].Symb.isEmpty() || s.SKopis.SKsymbol.trimmed().compare(aP[i].Symb, Qt::CaseInsensitive) != 0)
                 continue;
             wykryto = true;
-            if (sumuj)
-                aP[i].Wart = std::max(0.0, Plus(aP[i].Wart, s.SKzloty));
+            if (suma)
+                (*suma)[i].Wart = std::max(0.0, Plus((*suma)[i].Wart, s.SKzloty));
         }
     }
     return wykryto;
 }
 
-void TsekcSpec11::Dosumuj(const TrekordPlac& plac) { Badaj(plac, true); }
+void TsekcSpec11::Dosumuj(const TrekordPlac& plac) { Badaj(plac, &aP); }
 
-bool TsekcSpec11::Wykryto(const TrekordPlac& plac) const { return const_cast<TsekcSpec11*>(this)->Badaj(plac, false); }
+bool TsekcSpec11::Wykryto(const TrekordPlac& plac) const { return Badaj(plac, nullptr); }
 
 bool TsekcSpec11::NiePuste() const
 {

@@ -61,7 +61,9 @@ struct TsekcSpec11 {
     bool NiePuste() const;
 
 private:
-    bool Badaj(const TrekordPlac& plac, bool sumuj);
+    // Whether an item looked at is among the payment's positive components;
+    // with suma their amounts are added to it.
+    bool Badaj(const TrekordPlac& plac, std::array<Tsow, 5>* suma) const;
 };
 
 // The window's options, kept until the program closes.
