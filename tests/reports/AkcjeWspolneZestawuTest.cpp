@@ -469,4 +469,36 @@ TEST_F(AkcjeZestawu, Pit11PrintsThePersonsPagesWithPauses)
     EXPECT_TRUE(tekst.contains(QStringLiteral("PIT-11 strona 4"))) << tekst.toStdString();
 }
 
+// A card file over two years: the PIT year is the last list's, after a
+// question; Cancel there ends the run before the window.
+TEST_F(AkcjeZestawu, Pit11AsksAboutASetOverTwoYears)
+{
+    const int kowalski = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    for (const auto& [rok, msc] : {std::pair{2025, 12}, std::pair{2026, 1}}) {
+        const QString n = TnazwyList::UtworzNazwe(rok, msc, QStringLiteral("Płace"));
+        Placa(Lista(n, rok * 12 + msc), n, kowalski, 5000);
+    }
+    TZESforma* f = Otworz(Zestaw(QStringLiteral("Zka2512_2601_Kartoteka"), 2025 * 12 + 12, 2026 * 12 + 1));
+    ASSERT_NE(f, nullptr);
+    int okna = 0;
+    auto zamknij = [&](QWidget* w) {
+        ++okna;
+        static_cast<QDialog*>(w)->reject();
+    };
+    PrzyOknie(QStringLiteral("zesPit11"), zamknij);
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrAnuluj};
+    f->WykonajAkcje(QStringLiteral("AkcjaPit11"));
+    ASSERT_FALSE(Skrypt().pokazane.empty());
+    EXPECT_EQ(Skrypt().pokazane.front().naglowek, QStringLiteral("PIT-11"));
+    EXPECT_TRUE(Skrypt().pokazane.front().tekst.contains(QStringLiteral("rok pierwszej listy = 2025")))
+        << Skrypt().pokazane.front().tekst.toStdString();
+    QApplication::processEvents();
+    EXPECT_EQ(okna, 0);
+
+    Skrypt().odpowiedzi = {mrOK};
+    f->WykonajAkcje(QStringLiteral("AkcjaPit11"));
+    EXPECT_EQ(okna, 1);
+}
+
 #include "AkcjeWspolneZestawuTest.moc"
