@@ -381,6 +381,35 @@ TEST_F(ProdukcjaPit11, NonPayerGetsBlockFOnly)
     EXPECT_EQ(Waliduj(xml, SchematPit(QStringLiteral("crd.gov.pl/wzor/2024/10/15/13535/schemat.xsd"))), QString());
 }
 
+// Block G of a payer's document (scholarship, trade-union contributions cut
+// to 500 with the option) and the cost square as chosen.
+TEST_F(ProdukcjaPit11, BlockGAndTheCostSquare)
+{
+    prod.Przypisanie = {QString(), QString(), QString(), QStringLiteral("STYP"), QStringLiteral("ZWZ")};
+    TrekordPlac r = Pensja(2026, 3, 5000);
+    for (const auto& [symbol, kwota] : {std::pair{"STYP", 700.0}, std::pair{"ZWZ", 620.40}}) {
+        TskladnikPlacy s;
+        s.SKopis.SKsymbol = QString::fromLatin1(symbol);
+        s.SKzloty = kwota;
+        ASSERT_TRUE(r.DopisanoSkladnik(s));
+    }
+    struct {
+        int uzysk;
+        bool tnij;
+        int kwadrat;
+        const char* p123;
+    } tabela[] = {{0, false, 1, "620,40"}, {3, true, 3, "500,00"}, {5, false, 0, "620,40"}};
+    for (const auto& t : tabela) {
+        prod.Opcje.Uzysk = t.uzysk;
+        prod.Opcje.TnijZwiazki = t.tnij;
+        const TdanePit d = Dokument({r}, 2026);
+        EXPECT_EQ(d.NrKwadr(28, 4), t.kwadrat) << t.uzysk;
+        EXPECT_EQ(d.DajStrg(106), QStringLiteral("700,00"));
+        EXPECT_EQ(d.DajStrg(123), QString::fromLatin1(t.p123));
+        EXPECT_EQ(d.DajStrg(105), QString()); // no block F without the choice
+    }
+}
+
 // The assignment: an item without "|" is all symbol; a payer's document
 // without block F looks at block G only.
 TEST(SekcSpec11, ItemsAndTheBlocksLookedAt)
