@@ -112,6 +112,11 @@ void TprodukcjaPit11::PrzesunNiezwolniony(TwierszPit& R, TypZrod T)
     cel.PitPodsTeor() = Plus(cel.PitPodsTeor(), reszta);
     cel.PitKosztUzy() = Plus(cel.PitKosztUzy(), R.PitKosztUzy());
     cel.PitDoUrzedu() = Plus(cel.PitDoUrzedu(), R.PitDoUrzedu());
+    // The costs keep their square: box 28 is recognised from the taxed rows.
+    for (int k = 1; k <= 7; ++k) {
+        cel.PitNumerKu(k) = Plus(cel.PitNumerKu(k), R.PitNumerKu(k));
+        R.PitNumerKu(k) = 0;
+    }
     R.PitPodsTeor() = R.PitZwolniony();
     R.PitKosztUzy() = 0;
     R.PitDoUrzedu() = 0;
@@ -395,6 +400,11 @@ void TprodukcjaPit11::Wypelnij(TdanePit& D) const
         inne.PitPodsTeor() = Plus(inne.PitPodsTeor(), FzasilkiZus);
         inne.PitDoUrzedu() = Plus(inne.PitDoUrzedu(), podatekZus);
         D.Kwoty_PiecKolumn(90, true, inne, true);
+
+        // Costs above the income make no loss on this form: income less costs stays at 0.
+        for (int n : {31, 38, 45, 56, 60, 64, 68, 71, 76, 79, 82, 85, 88, 92})
+            if (D.DajFloa(n) < 0)
+                D.Kwotowo(n, 0);
 
         auto spoleczne = [&W](std::initializer_list<TypZrod> z) {
             Extended s = 0;

@@ -198,6 +198,23 @@ TEST_F(ProdukcjaPit11, ExemptIncomeAndItsNonExemptRest)
     }
 }
 
+// A young employee partly over the exemption: his file holds both parts, the
+// cost square moves with the costs, costs above the taxed part leave its
+// income less costs at 0, and the published schema takes it.
+TEST_F(ProdukcjaPit11, PartlyExemptEmployeesFileValidates)
+{
+    OpcjePit.Pit11Stary = false;
+    prod.Opcje.MovePraca = true;
+    const TdanePit d = Dokument({Zwolniona(5100, 5000, 250, 12)}, 2026);
+    QTemporaryDir tmp;
+    TpaczkaPit p;
+    QString uwagi;
+    const QByteArray xml = Czytaj(p.EksportujJedenPit(0, d, uwagi, tmp.path()));
+    EXPECT_EQ(Pozycje(xml), (QStringList{"P_11=1", "P_28=1", "P_29=100.00", "P_30=250.00", "P_31=0.00", "P_33=12",
+                                         "P_109=5000.00", "P_110=5000.00", "P_121=2"}));
+    EXPECT_EQ(Waliduj(xml, SchematPit(QStringLiteral("crd.gov.pl/wzor/2024/10/15/13535/schemat.xsd"))), QString());
+}
+
 // The moved rest takes the row's costs and tax along.
 TEST_F(ProdukcjaPit11, MovedRestCarriesCostsAndTax)
 {
