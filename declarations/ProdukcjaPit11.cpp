@@ -13,6 +13,9 @@ TopcjePit11 OpcjePit11;
 
 namespace {
 
+// The yearly deduction of trade-union contributions (art. 26 ust. 1 pkt 2c of the PIT act, from 2021).
+constexpr double LimitSkladekZwiazkowych = 500.00;
+
 double Do2(Extended x) { return static_cast<double>(ZaokraglijDo2(x)); }
 double Plus(double a, double b) { return Do2(static_cast<Extended>(a) + b); }
 double Minus0(double a, double b) { return std::max(0.0, Do2(static_cast<Extended>(a) - b)); }
@@ -447,7 +450,7 @@ void TprodukcjaPit11::Wypelnij(TdanePit& D) const
         D.Kwotowo(122, W[z_OsobaSuma].PitPobranKCH());
         double zwiazki = FsekcjeFG.aP[4].Wart;
         if (Opcje.TnijZwiazki)
-            zwiazki = std::min(zwiazki, 500.0);
+            zwiazki = std::min(zwiazki, LimitSkladekZwiazkowych);
         D.Kwotowo(123, zwiazki);
     }
     if (!platnik || Opcje.Sklada == 1) {
