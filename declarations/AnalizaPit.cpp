@@ -6,6 +6,7 @@
 #include "domain/Ubezpieczenia.h"
 #include "domain/WartosciFirmy.h"
 #include "declarations/SpisErrPit.h"
+#include "transfers/PrzelewCons.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/DataSeryjna.h"
 #include "framework/core/Komunikaty.h"
@@ -306,4 +307,20 @@ TprzelewPodatku PrzelewDoUrzedu(const TwartosciFirmy& f, const QString& tytul, c
     p.KontoOdbiorcy = f.U_KONTO1;
     p.BankOdbiorcy = f.U_BANK1;
     return p;
+}
+
+void PrzelewDoUrzedu(const TwartosciFirmy& f, const QString& tytul, const QString& symbolFormy, int rok, int miesiac,
+                     TdanePrzelewu& przelew)
+{
+    const TprzelewPodatku p = PrzelewDoUrzedu(f, tytul, symbolFormy, rok, miesiac);
+    przelew.czysc();
+    przelew.wlasne[1] = p.Tytul;
+    przelew.wlasne[4] = p.Data;
+    przelew.wlasne[5] = p.OkresPodatku;
+    przelew.wlasne[6] = p.SymbolFormy;
+    przelew.wlasne[7] = p.IdZobowiazania;
+    przelew.StrOdbior.ElemSp[1] = p.NazwaOdbiorcy;
+    przelew.StrOdbior.ElemSp[2] = p.AdresOdbiorcy;
+    przelew.StrOdbior.ElemSp[3] = p.KontoOdbiorcy;
+    przelew.StrOdbior.ElemSp[4] = p.BankOdbiorcy;
 }

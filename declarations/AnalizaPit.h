@@ -12,6 +12,7 @@
 
 class QObject;
 struct TrekordPlac;
+struct TdanePrzelewu;
 struct TwartosciFirmy;
 
 // At least one grosz: compared in hundredths of a grosz, so that float noise
@@ -71,3 +72,8 @@ struct TprzelewPodatku {
 };
 TprzelewPodatku PrzelewDoUrzedu(const TwartosciFirmy& wartosci, const QString& tytul, const QString& symbolFormy, int rok,
                                 int miesiac);
+// The same into a transfer record, emptied first: title line 1, date, tax
+// period, form symbol and obligation identifier; the recipient's name,
+// address, account and bank. The amount and the ordering party stay empty.
+void PrzelewDoUrzedu(const TwartosciFirmy& wartosci, const QString& tytul, const QString& symbolFormy, int rok, int miesiac,
+                     TdanePrzelewu& przelew);

@@ -196,7 +196,13 @@ TopisStronyPit CzytajOpisStronyPit(const QString& tekst)
     return opis;
 }
 
-void DodajOpisStronyPit(TstronaPit s, const QString& tekst) { OpisyZInstalatorow()[s] = tekst; }
+void DodajOpisStronyPit(TstronaPit s, const QString& tekst)
+{
+    if (tekst.isEmpty())
+        OpisyZInstalatorow().erase(s);
+    else
+        OpisyZInstalatorow()[s] = tekst;
+}
 
 TopisStronyPit OpisStronyPitu(TstronaPit s)
 {

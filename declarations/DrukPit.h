@@ -37,6 +37,7 @@ TopisStronyPit CzytajOpisStronyPit(const QString& tekst);
 // The description of a page: the one a form's installer gave, else the
 // program's resource ":/pit/strony/<page name>.txt"; empty when none.
 TopisStronyPit OpisStronyPitu(TstronaPit s);
+// An empty text gives the page its resource description back.
 void DodajOpisStronyPit(TstronaPit s, const QString& tekst);
 
 // ---- Cells over a picture ----

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QTimer>
 
 // A label the user clicks: a flat button keeps the text exactly as written.
@@ -109,4 +110,54 @@ TlokalizacjaZus GrupaLokalizacjiZus(QWidget* rodzic)
     QObject::connect(lnkKatalog, &QPushButton::clicked, gr,
                      [lnkKatalog] { PokazPlakatZtytulem(lnkKatalog, PlakatKataloguZus(), 380); });
     return k;
+}
+
+TlistaOsobZus ListaOsobZus(QWidget* rodzic, QBoxLayout* uklad, const QString& wszyscy, const QString& nikt,
+                           std::function<std::vector<bool>*()> zaznaczenia, const bool& pokazuje,
+                           std::function<void()> pokaz)
+{
+    TlistaOsobZus k;
+    k.Lista = new QListWidget(rodzic);
+    uklad->addWidget(k.Lista, 1);
+    auto* ul = new QHBoxLayout;
+    k.Wszyscy = new QPushButton(wszyscy, rodzic);
+    k.Nikt = new QPushButton(nikt, rodzic);
+    ul->addWidget(k.Wszyscy);
+    ul->addWidget(k.Nikt);
+    ul->addStretch();
+    uklad->addLayout(ul);
+    QListWidget* lista = k.Lista;
+    QObject::connect(lista, &QListWidget::itemChanged, rodzic, [lista, zaznaczenia, &pokazuje](QListWidgetItem* it) {
+        std::vector<bool>* z = zaznaczenia();
+        if (pokazuje || !z)
+            return;
+        const int n = lista->row(it);
+        if (n >= 0 && n < static_cast<int>(z->size()))
+            (*z)[static_cast<size_t>(n)] = it->checkState() == Qt::Checked;
+    });
+    for (auto [przycisk, tak] : {std::pair{k.Wszyscy, true}, std::pair{k.Nikt, false}})
+        QObject::connect(przycisk, &QPushButton::clicked, rodzic, [zaznaczenia, pokaz, tak = tak] {
+            std::vector<bool>* z = zaznaczenia();
+            if (!z)
+                return;
+            std::fill(z->begin(), z->end(), tak);
+            pokaz();
+        });
+    return k;
+}
+
+void WypelnijListeOsobZus(QListWidget* lista, const QStringList& osoby)
+{
+    lista->clear();
+    for (const QString& o : osoby) {
+        auto* it = new QListWidgetItem(o, lista);
+        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+        it->setCheckState(Qt::Unchecked);
+    }
+}
+
+void PokazZaznaczeniaZus(QListWidget* lista, const std::vector<bool>& zaznaczenia)
+{
+    for (int i = 0; i < lista->count() && i < static_cast<int>(zaznaczenia.size()); ++i)
+        lista->item(i)->setCheckState(zaznaczenia[static_cast<size_t>(i)] ? Qt::Checked : Qt::Unchecked);
 }

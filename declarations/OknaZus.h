@@ -11,6 +11,10 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <functional>
+#include <vector>
+
+class QBoxLayout;
+class QListWidget;
 
 class QDialog;
 
@@ -65,6 +69,25 @@ void PolaczLokalizacjeZus(QObject* okno, const TlokalizacjaZus& k, L* const& F, 
         QObject::connect(s, &QSpinBox::valueChanged, okno, nazwa);
     QObject::connect(k.NazwaWlasna, &QLineEdit::textChanged, okno, nazwa);
 }
+
+// The ticked list of persons of both export windows with its two buttons
+// (their captions differ between the windows).
+struct TlistaOsobZus {
+    QListWidget* Lista = nullptr;
+    QPushButton* Wszyscy = nullptr;
+    QPushButton* Nikt = nullptr;
+};
+
+// Builds the list and the button row into uklad. Each tick writes its place of
+// *zaznaczenia() (not while the window fills the list: pokazuje); the buttons
+// set every place, then pokaz() refreshes.
+TlistaOsobZus ListaOsobZus(QWidget* rodzic, QBoxLayout* uklad, const QString& wszyscy, const QString& nikt,
+                           std::function<std::vector<bool>*()> zaznaczenia, const bool& pokazuje,
+                           std::function<void()> pokaz);
+// The list filled anew with unticked persons.
+void WypelnijListeOsobZus(QListWidget* lista, const QStringList& osoby);
+// The ticks from the fields.
+void PokazZaznaczeniaZus(QListWidget* lista, const std::vector<bool>& zaznaczenia);
 
 // The fields into the controls; the boxes cannot show a period outside their range,
 // so the fields first follow what they can show.

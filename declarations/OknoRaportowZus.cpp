@@ -245,24 +245,12 @@ QWidget* TOknoRaportowZus::StronaRPA()
     });
 
     uklad->addWidget(new QLabel(QStringLiteral("Wybierz osoby z poniższej listy"), strona));
-    ListaOsob = new QListWidget(strona);
-    uklad->addWidget(ListaOsob, 1);
-    auto* ulOsoby = new QHBoxLayout;
-    BtnWszyscy = new QPushButton(QStringLiteral("Wybierz wszystkich"), strona);
-    BtnNikt = new QPushButton(QStringLiteral("Wyczyść całość"), strona);
-    ulOsoby->addWidget(BtnWszyscy);
-    ulOsoby->addWidget(BtnNikt);
-    ulOsoby->addStretch();
-    uklad->addLayout(ulOsoby);
-    connect(ListaOsob, &QListWidget::itemChanged, this, [this](QListWidgetItem* it) {
-        if (Fpokazuje || !F)
-            return;
-        const int n = ListaOsob->row(it);
-        if (n >= 0 && n < static_cast<int>(F->OsobyRPA.size()))
-            F->OsobyRPA[static_cast<size_t>(n)] = it->checkState() == Qt::Checked;
-    });
-    connect(BtnWszyscy, &QPushButton::clicked, this, [this] { ZaznaczOsoby(true); });
-    connect(BtnNikt, &QPushButton::clicked, this, [this] { ZaznaczOsoby(false); });
+    const TlistaOsobZus k = ListaOsobZus(
+        strona, uklad, QStringLiteral("Wybierz wszystkich"), QStringLiteral("Wyczyść całość"),
+        [this] { return F ? &F->OsobyRPA : nullptr; }, Fpokazuje, [this] { Pokaz(); });
+    ListaOsob = k.Lista;
+    BtnWszyscy = k.Wszyscy;
+    BtnNikt = k.Nikt;
     return strona;
 }
 
@@ -270,14 +258,11 @@ void TOknoRaportowZus::Polacz(TzusRaporty* raporty)
 {
     F = raporty;
     Fpokazuje = true;
-    ListaOsob->clear();
+    QStringList osoby;
     if (F)
-        for (const Tgodnosc& g : F->OsobyZestawu()) {
-            auto* it = new QListWidgetItem(
-                QStringList{g.nazwisko, g.imie, g.cecha}.join(u' ').trimmed(), ListaOsob);
-            it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
-            it->setCheckState(Qt::Unchecked);
-        }
+        for (const Tgodnosc& g : F->OsobyZestawu())
+            osoby << QStringList{g.nazwisko, g.imie, g.cecha}.join(u' ').trimmed();
+    WypelnijListeOsobZus(ListaOsob, osoby);
     Fpokazuje = false;
     Pokaz();
 }
@@ -329,8 +314,7 @@ void TOknoRaportowZus::Pokaz()
         RadTenRok->setAutoExclusive(wylaczna);
     }
     SpinRokRPA->setValue(F->RokRPA);
-    for (int i = 0; i < ListaOsob->count() && i < static_cast<int>(F->OsobyRPA.size()); ++i)
-        ListaOsob->item(i)->setCheckState(F->OsobyRPA[static_cast<size_t>(i)] ? Qt::Checked : Qt::Unchecked);
+    PokazZaznaczeniaZus(ListaOsob, F->OsobyRPA);
     Fpokazuje = false;
 }
 
@@ -339,14 +323,6 @@ void TOknoRaportowZus::ZaznaczRaport(TprocesZus raport, bool tak)
     if (Fpokazuje || !F)
         return;
     F->Zaznacz(raport, tak);
-    Pokaz();
-}
-
-void TOknoRaportowZus::ZaznaczOsoby(bool tak)
-{
-    if (!F)
-        return;
-    std::fill(F->OsobyRPA.begin(), F->OsobyRPA.end(), tak);
     Pokaz();
 }
 

@@ -64,7 +64,6 @@ private:
     QWidget* StronaParametry();
     QWidget* StronaRPA();
     void ZaznaczRaport(TprocesZus raport, bool tak);
-    void ZaznaczOsoby(bool tak);
 };
 
 // Opens the window for the payments the parameters' window has open: the set's

@@ -228,25 +228,13 @@ QWidget* TzusZglosz::StronaOsob()
 {
     auto* strona = new QWidget;
     auto* uklad = new QVBoxLayout(strona);
-    clOsoby = new QListWidget(strona);
+    const TlistaOsobZus k = ListaOsobZus(
+        strona, uklad, QStringLiteral("Zaznacz wszystkich"), QStringLiteral("Wyczyść zaznaczenia"),
+        [this] { return F ? &F->Zaznaczone : nullptr; }, Fpokazuje, [this] { Pokaz(); });
+    clOsoby = k.Lista;
     clOsoby->setObjectName(QStringLiteral("clOsoby"));
-    uklad->addWidget(clOsoby, 1);
-    auto* ul = new QHBoxLayout;
-    BtnWszyscy = new QPushButton(QStringLiteral("Zaznacz wszystkich"), strona);
-    BtnNikt = new QPushButton(QStringLiteral("Wyczyść zaznaczenia"), strona);
-    ul->addWidget(BtnWszyscy);
-    ul->addWidget(BtnNikt);
-    ul->addStretch();
-    uklad->addLayout(ul);
-    connect(clOsoby, &QListWidget::itemChanged, this, [this](QListWidgetItem* it) {
-        if (Fpokazuje || !F)
-            return;
-        const int n = clOsoby->row(it);
-        if (n >= 0 && n < static_cast<int>(F->Zaznaczone.size()))
-            F->Zaznaczone[static_cast<size_t>(n)] = it->checkState() == Qt::Checked;
-    });
-    connect(BtnWszyscy, &QPushButton::clicked, this, [this] { ZaznaczOsoby(true); });
-    connect(BtnNikt, &QPushButton::clicked, this, [this] { ZaznaczOsoby(false); });
+    BtnWszyscy = k.Wszyscy;
+    BtnNikt = k.Nikt;
     return strona;
 }
 
@@ -254,13 +242,11 @@ void TzusZglosz::Polacz(TzusZgloszenia* zgloszenia)
 {
     F = zgloszenia;
     Fpokazuje = true;
-    clOsoby->clear();
+    QStringList osoby;
     if (F)
-        for (const Tgodnosc& g : F->Osoby()) {
-            auto* it = new QListWidgetItem(TzusZgloszenia::OpisOsoby(g), clOsoby);
-            it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
-            it->setCheckState(Qt::Unchecked);
-        }
+        for (const Tgodnosc& g : F->Osoby())
+            osoby << TzusZgloszenia::OpisOsoby(g);
+    WypelnijListeOsobZus(clOsoby, osoby);
     Fpokazuje = false;
     Pokaz();
 }
@@ -296,17 +282,8 @@ void TzusZglosz::Pokaz()
     EdyData->setText(F->DataDok);
     EnrZswa->setValue(F->PierwszyZswa);
     EnumSesji->setValue(F->Sesja);
-    for (int i = 0; i < clOsoby->count() && i < static_cast<int>(F->Zaznaczone.size()); ++i)
-        clOsoby->item(i)->setCheckState(F->Zaznaczone[static_cast<size_t>(i)] ? Qt::Checked : Qt::Unchecked);
+    PokazZaznaczeniaZus(clOsoby, F->Zaznaczone);
     Fpokazuje = false;
-}
-
-void TzusZglosz::ZaznaczOsoby(bool tak)
-{
-    if (!F)
-        return;
-    std::fill(F->Zaznaczone.begin(), F->Zaznaczone.end(), tak);
-    Pokaz();
 }
 
 void TzusZglosz::Eksportuj()

@@ -53,7 +53,6 @@ private:
 
     QWidget* StronaParametry();
     QWidget* StronaOsob();
-    void ZaznaczOsoby(bool tak);
 };
 
 // The termination codes of ZWUA block V: the insurer's table, one row a "|".

@@ -7,6 +7,7 @@
 #include "framework/core/FormatyPL.h"
 #include "framework/core/Komunikaty.h"
 #include "framework/core/Teksty.h"
+#include "framework/core/Zaokraglanie.h"
 
 #include <QDate>
 #include <QDir>
@@ -23,6 +24,9 @@ QString Cyfry(const QString& s)
             w += c;
     return w;
 }
+
+// The edition row of a document: IFT-1 has its own beside IFT-1R.
+int RodzajWydania(int RP, const TdanePit& DP) { return RP == 4 && !DP.FIftRoczny ? 5 : RP; }
 
 } // namespace
 
@@ -102,12 +106,17 @@ bool TpaczkaPit::NormujLiczbe(QString& s)
 
 QString TpaczkaPit::KwotaXml(int nr, const QString& tekst, bool zeraPisz)
 {
+    return KwotaXml(nr, tekst, zeraPisz, QStringLiteral("rubryka %1 - niepoprawna kwota"));
+}
+
+QString TpaczkaPit::KwotaXml(int nr, const QString& tekst, bool zeraPisz, const QString& blad)
+{
     QString s = tekst;
     const bool dobra = NormujLiczbe(s);
     if (s.isEmpty())
         return zeraPisz ? QStringLiteral("0.00") : QString();
     if (!dobra) {
-        Blad(QStringLiteral("rubryka %1 - niepoprawna kwota").arg(nr));
+        Blad(blad.arg(nr));
         return s;
     }
     const int kropka = s.indexOf(u'.');
@@ -119,7 +128,7 @@ QString TpaczkaPit::KwotaXml(int nr, const QString& tekst, bool zeraPisz)
     if (dziesietne == 1)
         return s + u'0';
     if (dziesietne > 2)
-        Blad(QStringLiteral("rubryka %1 - niepoprawna kwota").arg(nr));
+        Blad(blad.arg(nr));
     return s;
 }
 
@@ -320,8 +329,8 @@ QString TpaczkaPit::EksportujJedenPit(int RP, const TdanePit& DP, QString& uwagi
                                       QSet<QString>* uzyte)
 {
     uwagi.clear();
-    if (RP != 0)
-        return QString(); // the other forms come with their own windows
+    if (RP < 0 || RP > 4)
+        return QString();
     Zeruj();
     setXfiltrTak(true);
     setXpusteTak(false);
@@ -337,8 +346,28 @@ QString TpaczkaPit::EksportujJedenPit(int RP, const TdanePit& DP, QString& uwagi
             FlogTyt = baza + u'_' + QString::number(n);
         uzyte->insert(FlogTyt.toUpper());
     }
-    const TwydaniePit& w = WydaniePit(RP, Cyfry(D(4)).toInt(), OpcjePit.Pit11Stary);
-    Pit11(w);
+    // IFT gives its period as dates: the year is the last four digits.
+    const int rok = Cyfry(D(4)).right(4).toInt();
+    const TwydaniePit& w = WydaniePit(RodzajWydania(RP, DP), rok, RP == 0 && OpcjePit.Pit11Stary);
+    Poczatek(RP, w);
+    switch (RP) {
+    case 0:
+        Pit11();
+        break;
+    case 1:
+        Pit8c();
+        break;
+    case 2:
+        Pit4r();
+        break;
+    case 3:
+        Pit8ar();
+        break;
+    default:
+        Ift(DP.FIftRoczny);
+        break;
+    }
+    Koniec(RP);
     const QString sciezka = QDir(Katalog).filePath(FlogTyt + QStringLiteral(".xml"));
     ZapiszDoXML(sciezka, OpcjePit.BomXml);
     uwagi = FlogErr;
@@ -368,49 +397,10 @@ void TpaczkaPit::Pit11Krotki(int a, int b, const std::vector<int>& bezZer)
     Calkowita(b, true);
 }
 
-void TpaczkaPit::Pit11(const TwydaniePit& w)
+void TpaczkaPit::Pit11()
 {
     const TdanePit& DP = *FdanePit;
-    const int najnizszy = WydaniaPit().front().pierwszyRok;
-    LisRobo << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-    if (w.przestrzen.isEmpty())
-        Blad(QStringLiteral("brak wzoru e-deklaracji ") + w.kodSystemowy + u' ' + w.wersjaSchemy);
-    StartDefEx(QStringLiteral("Deklaracja"),
-               Cecha(QStringLiteral("xmlns"), w.przestrzen) + Cecha(QStringLiteral("xmlns:etd"), w.przestrzenEtd), true);
-    StartDef(QStringLiteral("Naglowek"), true);
-    const bool duze = XduzeTak();
-    setXduzeTak(false);
-    DefiStrEx(QStringLiteral("KodFormularza"),
-              Cecha(QStringLiteral("kodPodatku"), QStringLiteral("PIT")) + Cecha(QStringLiteral("kodSystemowy"), w.kodSystemowy)
-                  + Cecha(QStringLiteral("rodzajZobowiazania"), QStringLiteral("Z"))
-                  + Cecha(QStringLiteral("wersjaSchemy"), w.wersjaSchemy),
-              QStringLiteral("PIT-11"), 0, true);
-    setXduzeTak(duze);
-    DefiStr(QStringLiteral("WariantFormularza"), QString::number(w.wariant), 0, true);
-    DefiStrEx(QStringLiteral("CelZlozenia"), Cecha(QStringLiteral("poz"), QStringLiteral("P_7")), KwadratXml(7, 2, 1), 0, true);
-    DefiStr(QStringLiteral("Rok"), QString::number(RokPitXml(D(4), najnizszy)), 0, true);
-    DefiStr(QStringLiteral("KodUrzedu"), KodUrzeduXml(DP.RskarbPit.Symbol, true), 0, true);
-    StopDef(QStringLiteral("Naglowek"), true);
-
-    // The payer.
-    const TwartosciFirmy& f = DP.Wartosci();
-    // The submitter is the firm also when box 1 holds the taxpayer's identifier (a non-payer).
-    const QString nip1 = Cyfry(f.F_NIP).size() == 10 ? f.F_NIP : D(1);
-    StartDefEx(QStringLiteral("Podmiot1"), Cecha(QStringLiteral("rola"), QStringLiteral("Płatnik/Składający")), true);
-    if (KwadratXml(8, 2, f.F_OSOBAFIZ ? 2 : 1) == QLatin1String("2")) {
-        StartDef(QStringLiteral("OsobaFizyczna"), true);
-        DefiStr(QStringLiteral("etd:NIP"), NipXml(nip1, QStringLiteral("NIP płatnika")), 0, true);
-        DefiStr(QStringLiteral("etd:ImiePierwsze"), f.O_IMIE, 0, true);
-        DefiStr(QStringLiteral("etd:Nazwisko"), f.O_NAZWISKO, 0, true);
-        DefiStr(QStringLiteral("etd:DataUrodzenia"), DataXml(f.O_URODZONY, QStringLiteral("data urodzenia płatnika")), 0, true);
-        StopDef(QStringLiteral("OsobaFizyczna"), true);
-    } else {
-        StartDef(QStringLiteral("OsobaNiefizyczna"), true);
-        DefiStr(QStringLiteral("NIP"), NipXml(nip1, QStringLiteral("NIP płatnika")), 0, true);
-        DefiStr(QStringLiteral("PelnaNazwa"), f.F_NAZFIRMY, 0, true);
-        StopDef(QStringLiteral("OsobaNiefizyczna"), true);
-    }
-    StopDef(QStringLiteral("Podmiot1"), true);
+    PlatnikZwykly(QStringLiteral("Płatnik/Składający"), true);
 
     // The taxpayer.
     const TrekordKadr& k = DP.RkadrPit;
@@ -440,8 +430,7 @@ void TpaczkaPit::Pit11(const TwydaniePit& w)
     DefiStrEx(QStringLiteral("Ulica"), Cecha(QStringLiteral("poz"), QStringLiteral("P_23")), D(23), 0, true);
     DefiStrEx(QStringLiteral("NrDomu"), Cecha(QStringLiteral("poz"), QStringLiteral("P_24")), D(24), 0, true);
     DefiStrEx(QStringLiteral("NrLokalu"), Cecha(QStringLiteral("poz"), QStringLiteral("P_25")), D(25), 0, true);
-    if (D(26).isEmpty())
-        Blad(QStringLiteral("puste pole:  Miejscowość"));
+    Wymagane(QStringLiteral("Miejscowość"), D(26));
     DefiStrEx(QStringLiteral("Miejscowosc"), Cecha(QStringLiteral("poz"), QStringLiteral("P_26")), D(26), 0, true);
     DefiStrEx(QStringLiteral("KodPocztowy"), Cecha(QStringLiteral("poz"), QStringLiteral("P_27")),
               KodPocztowyXml(D(27), kod == QLatin1String("PL") || kod.isEmpty()), 0, true);
@@ -503,8 +492,298 @@ void TpaczkaPit::Pit11(const TwydaniePit& w)
     Kwota(122, false);
     Kwota(123, false);
     StopDef(QStringLiteral("PozycjeSzczegolowe"), true);
-    DefiStr(QStringLiteral("Pouczenie"), QStringLiteral("1"), 0, true);
+}
+// ---- What every form shares ----
+
+void TpaczkaPit::Poczatek(int RP, const TwydaniePit& w)
+{
+    static const char* const teksty[] = {"PIT-11", "PIT-8C", "PIT-4R", "PIT-8AR", "IFT-1/IFT-1R"};
+    const bool roczna = RP == 2 || RP == 3; // the payer's own annual declarations
+    LisRobo << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    if (w.przestrzen.isEmpty())
+        Blad(QStringLiteral("brak wzoru e-deklaracji ") + w.kodSystemowy + u' ' + w.wersjaSchemy);
+    StartDefEx(QStringLiteral("Deklaracja"),
+               Cecha(QStringLiteral("xmlns"), w.przestrzen) + Cecha(QStringLiteral("xmlns:etd"), w.przestrzenEtd), true);
+    StartDef(QStringLiteral("Naglowek"), true);
+    const bool duze = XduzeTak();
+    setXduzeTak(false);
+    DefiStrEx(QStringLiteral("KodFormularza"),
+              Cecha(QStringLiteral("kodPodatku"), RP == 3 ? QStringLiteral("PPR") : QStringLiteral("PIT"))
+                  + Cecha(QStringLiteral("kodSystemowy"), w.kodSystemowy)
+                  + Cecha(QStringLiteral("rodzajZobowiazania"), roczna ? QStringLiteral("P") : QStringLiteral("Z"))
+                  + Cecha(QStringLiteral("wersjaSchemy"), w.wersjaSchemy),
+              QString::fromLatin1(teksty[RP]), 0, true);
+    setXduzeTak(duze);
+    DefiStr(QStringLiteral("WariantFormularza"), QString::number(w.wariant), 0, true);
+    const int cel = RP == 0 || RP == 4 ? 7 : 6;
+    DefiStrEx(QStringLiteral("CelZlozenia"), Cecha(QStringLiteral("poz"), QStringLiteral("P_") + QString::number(cel)),
+              KwadratXml(cel, 2, 1), 0, true);
+    if (RP == 4) {
+        DefiStrEx(QStringLiteral("OkresOd"), Cecha(QStringLiteral("poz"), QStringLiteral("P_4")),
+                  DataXml(D(4), QStringLiteral("data \"Okres Od\"")), 0, true);
+        DefiStrEx(QStringLiteral("OkresDo"), Cecha(QStringLiteral("poz"), QStringLiteral("P_5")),
+                  DataXml(D(5), QStringLiteral("data \"Okres Do\"")), 0, true);
+    } else {
+        DefiStr(QStringLiteral("Rok"), QString::number(RokPitXml(D(4), WydaniePit(RP, 0, false).pierwszyRok)), 0, true);
+    }
+    const QString urzad = roczna ? KodUrzeduXml(FdanePit->Wartosci().U_SYMBOL, false)
+                                 : KodUrzeduXml(FdanePit->RskarbPit.Symbol, true);
+    DefiStr(QStringLiteral("KodUrzedu"), urzad, 0, true);
+    StopDef(QStringLiteral("Naglowek"), true);
+}
+
+void TpaczkaPit::Koniec(int RP)
+{
+    DefiStr(RP == 2 || RP == 3 ? QStringLiteral("Pouczenia") : QStringLiteral("Pouczenie"), QStringLiteral("1"), 0, true);
     StopDef(QStringLiteral("Deklaracja"), true);
+}
+
+bool TpaczkaPit::PlatnikFizyczny(int nr)
+{
+    return KwadratXml(nr, 2, FdanePit->Wartosci().F_OSOBAFIZ ? 2 : 1) == QLatin1String("2");
+}
+
+void TpaczkaPit::PlatnikZwykly(const QString& rola, bool koniec)
+{
+    const TwartosciFirmy& f = FdanePit->Wartosci();
+    // The submitter is the firm also when box 1 holds the taxpayer's identifier (a non-payer).
+    const QString nip1 = Cyfry(f.F_NIP).size() == 10 ? f.F_NIP : D(1);
+    StartDefEx(QStringLiteral("Podmiot1"), Cecha(QStringLiteral("rola"), rola), true);
+    if (PlatnikFizyczny(8)) {
+        StartDef(QStringLiteral("OsobaFizyczna"), true);
+        DefiStr(QStringLiteral("etd:NIP"), NipXml(nip1, QStringLiteral("NIP płatnika")), 0, true);
+        DefiStr(QStringLiteral("etd:ImiePierwsze"), f.O_IMIE, 0, true);
+        DefiStr(QStringLiteral("etd:Nazwisko"), f.O_NAZWISKO, 0, true);
+        DefiStr(QStringLiteral("etd:DataUrodzenia"), DataXml(f.O_URODZONY, QStringLiteral("data urodzenia płatnika")), 0, true);
+        StopDef(QStringLiteral("OsobaFizyczna"), true);
+    } else {
+        StartDef(QStringLiteral("OsobaNiefizyczna"), true);
+        DefiStr(QStringLiteral("NIP"), NipXml(nip1, QStringLiteral("NIP płatnika")), 0, true);
+        DefiStr(QStringLiteral("PelnaNazwa"), f.F_NAZFIRMY, 0, true);
+        StopDef(QStringLiteral("OsobaNiefizyczna"), true);
+    }
+    if (koniec)
+        StopDef(QStringLiteral("Podmiot1"), true);
+}
+
+void TpaczkaPit::Wymagane(const QString& nazwa, const QString& wartosc)
+{
+    if (wartosc.trimmed().isEmpty())
+        Blad(QStringLiteral("puste pole:  ") + nazwa);
+}
+
+void TpaczkaPit::Kwadraty(int od, int doN)
+{
+    for (int n = od; n <= doN; ++n)
+        if (FdanePit->KjedenX(n))
+            DefiStr(QStringLiteral("P_") + QString::number(n), QStringLiteral("1"), 0, true);
+}
+
+QString TpaczkaPit::KodKrajuWpisany(const QString& nazwa)
+{
+    if (nazwa.trimmed().isEmpty()) {
+        Blad(QStringLiteral("nazwa kraju: "));
+        return QString();
+    }
+    return KodKrajuXml(nazwa);
+}
+
+void TpaczkaPit::AdresPolski(int a)
+{
+    const QString pola[] = {QStringLiteral("Województwo"), QStringLiteral("Powiat"), QStringLiteral("Gmina")};
+    DefiStr(QStringLiteral("etd:KodKraju"), QStringLiteral("PL"), 0, true);
+    for (int i = 0; i < 3; ++i)
+        Wymagane(pola[i], D(a + i));
+    DefiStr(QStringLiteral("etd:Wojewodztwo"), D(a), 0, true);
+    DefiStr(QStringLiteral("etd:Powiat"), PoprawNazweM(D(a + 1)), 0, true);
+    DefiStr(QStringLiteral("etd:Gmina"), PoprawNazweM(D(a + 2)), 0, true);
+    DefiStr(QStringLiteral("etd:Ulica"), D(a + 3), 0, true);
+    Wymagane(QStringLiteral("NrDomu"), D(a + 4));
+    DefiStr(QStringLiteral("etd:NrDomu"), D(a + 4), 0, true);
+    DefiStr(QStringLiteral("etd:NrLokalu"), D(a + 5), 0, true);
+    Wymagane(QStringLiteral("Miejscowość"), D(a + 6));
+    DefiStr(QStringLiteral("etd:Miejscowosc"), D(a + 6), 0, true);
+    DefiStr(QStringLiteral("etd:KodPocztowy"), KodPocztowyXml(D(a + 7), true), 0, true);
+}
+
+qint64 TpaczkaPit::Grosze(int nr) const
+{
+    QString s = D(nr);
+    return NormujLiczbe(s) ? ZaokraglijDoCalk(s.toDouble() * 100) : 0;
+}
+
+// ---- PIT-8C ----
+
+void TpaczkaPit::Pit8c()
+{
+    const TdanePit& DP = *FdanePit;
+    const TwartosciFirmy& f = DP.Wartosci();
+    StartDefEx(QStringLiteral("Podmiot1"), Cecha(QStringLiteral("rola"), QStringLiteral("Składający")), true);
+    if (PlatnikFizyczny(7)) {
+        StartDef(QStringLiteral("etd:OsobaFizyczna"), true);
+        DefiStr(QStringLiteral("etd:NIP"), NipXml(D(1), QStringLiteral("NIP płatnika")), 0, true);
+        DefiStr(QStringLiteral("etd:ImiePierwsze"), f.O_IMIE, 0, true);
+        DefiStr(QStringLiteral("etd:Nazwisko"), f.O_NAZWISKO, 0, true);
+        DefiStr(QStringLiteral("etd:DataUrodzenia"), DataXml(f.O_URODZONY, QStringLiteral("data urodzenia płatnika")), 0, true);
+        StopDef(QStringLiteral("etd:OsobaFizyczna"), true);
+    } else {
+        StartDef(QStringLiteral("etd:OsobaNiefizyczna"), true);
+        DefiStr(QStringLiteral("etd:NIP"), NipXml(D(1), QStringLiteral("NIP płatnika")), 0, true);
+        DefiStr(QStringLiteral("etd:PelnaNazwa"), f.F_NAZFIRMY, 0, true);
+        StopDef(QStringLiteral("etd:OsobaNiefizyczna"), true);
+    }
+    StopDef(QStringLiteral("Podmiot1"), true);
+
+    StartDefEx(QStringLiteral("Podmiot2"), Cecha(QStringLiteral("rola"), QStringLiteral("Podatnik")), true);
+    StartDef(QStringLiteral("etd:OsobaFizyczna"), true);
+    if (DP.Osoba_wpisz_Nip())
+        DefiStr(QStringLiteral("etd:NIP"), NipXml(D(10), QStringLiteral("NIP podatnika")), 0, true);
+    else
+        DefiStr(QStringLiteral("etd:PESEL"), PeselXml(D(10)), 0, true);
+    DefiStr(QStringLiteral("etd:ImiePierwsze"), D(12), 0, true);
+    DefiStr(QStringLiteral("etd:Nazwisko"), D(11), 0, true);
+    DefiStr(QStringLiteral("etd:DataUrodzenia"), DataXml(D(13), QStringLiteral("data urodzenia podatnika")), 0, true);
+    StopDef(QStringLiteral("etd:OsobaFizyczna"), true);
+    const QString kraj = KrajXml(D(14), true);
+    const QString kod = kraj.isEmpty() ? QString() : KodKrajuXml(kraj);
+    StartDefEx(QStringLiteral("etd:AdresZamieszkania"), Cecha(QStringLiteral("rodzajAdresu"), QStringLiteral("RAD")), true);
+    if (kod.isEmpty() || kod == QLatin1String("PL")) {
+        StartDef(QStringLiteral("etd:AdresPol"), true);
+        AdresPolski(15);
+        StopDef(QStringLiteral("etd:AdresPol"), true);
+    } else {
+        StartDef(QStringLiteral("etd:AdresZagr"), true);
+        DefiStr(QStringLiteral("etd:KodKraju"), kod, 0, true);
+        DefiStr(QStringLiteral("etd:KodPocztowy"), KodPocztowyXml(D(22), false), 0, true);
+        Wymagane(QStringLiteral("Miejscowość"), D(21));
+        DefiStr(QStringLiteral("etd:Miejscowosc"), D(21), 0, true);
+        DefiStr(QStringLiteral("etd:Ulica"), D(18), 0, true);
+        DefiStr(QStringLiteral("etd:NrDomu"), D(19), 0, true);
+        DefiStr(QStringLiteral("etd:NrLokalu"), D(20), 0, true);
+        StopDef(QStringLiteral("etd:AdresZagr"), true);
+    }
+    StopDef(QStringLiteral("etd:AdresZamieszkania"), true);
+    StopDef(QStringLiteral("Podmiot2"), true);
+
+    StartDef(QStringLiteral("PozycjeSzczegolowe"), true);
+    if (!ZeroOd(23, 36)) {
+        for (int n = 23; n <= 34; ++n)
+            Kwota(n, false);
+        // Income or loss: only one of the two is written.
+        Kwota(Grosze(36) > Grosze(35) ? 36 : 35, true);
+    }
+    Kwota(37, false);
+    StopDef(QStringLiteral("PozycjeSzczegolowe"), true);
+}
+
+// ---- PIT-4R ----
+
+void TpaczkaPit::Pit4r()
+{
+    PlatnikZwykly(QStringLiteral("Płatnik"), true);
+    StartDef(QStringLiteral("PozycjeSzczegolowe"), true);
+    for (int sekcja = 0; sekcja <= 14; ++sekcja) {
+        if (sekcja == 1)
+            continue; // its half-year rows lie inside section 0's 24 boxes
+        if (sekcja == 13)
+            DefiStr(QStringLiteral("P_158"), KwadratXml(158, 2, 2), 0, true);
+        const int od = RubrykaPit4r(sekcja, 1);
+        const int ile = sekcja == 0 ? 24 : sekcja == 8 ? 4 : 12;
+        const bool zera = Pit4rZeroJawne(sekcja);
+        for (int n = od; n < od + ile; ++n) {
+            if (Pit4rKwotaZgroszami(sekcja))
+                Kwota(n, zera);
+            else
+                Calkowita(n, zera);
+        }
+    }
+    DefiStr(QStringLiteral("P_183"), D(183), 0, true);
+    Kwadraty(184, 195);
+    StopDef(QStringLiteral("PozycjeSzczegolowe"), true);
+}
+
+// ---- PIT-8AR ----
+
+void TpaczkaPit::Pit8ar()
+{
+    PlatnikZwykly(QStringLiteral("Płatnik"), true);
+    StartDef(QStringLiteral("PozycjeSzczegolowe"), true);
+    for (int wiersz : {1, 3, 6, 11, 17, 34, 35, 36, 37, 38, 39, 40}) {
+        if (wiersz == 39)
+            DefiStr(QStringLiteral("P_466"), KwadratXml(466, 2, 2), 0, true);
+        const bool zera = Pit8arZeroJawne(wiersz);
+        for (int m = 1; m <= 12; ++m) {
+            const int n = RubrykaPit8ar(wiersz, m);
+            if (Pit8arKwotaZgroszami(wiersz))
+                Kwota(n, zera);
+            else
+                Calkowita(n, zera);
+        }
+    }
+    Kwadraty(503, 514);
+    StopDef(QStringLiteral("PozycjeSzczegolowe"), true);
+}
+
+// ---- IFT-1R / IFT-1 ----
+
+void TpaczkaPit::Ift(bool roczny)
+{
+    const TdanePit& DP = *FdanePit;
+    PlatnikZwykly(QStringLiteral("Płatnik/Podmiot Wypłacający"), false);
+    StartDefEx(QStringLiteral("AdresZamieszkaniaSiedziby"), Cecha(QStringLiteral("rodzajAdresu"), QStringLiteral("RAD")), true);
+    StartDef(QStringLiteral("etd:AdresPol"), true);
+    AdresPolski(11);
+    StopDef(QStringLiteral("etd:AdresPol"), true);
+    StopDef(QStringLiteral("AdresZamieszkaniaSiedziby"), true);
+    StopDef(QStringLiteral("Podmiot1"), true);
+
+    StartDefEx(QStringLiteral("Podmiot2"), Cecha(QStringLiteral("rola"), QStringLiteral("Odbiorca Należności")), true);
+    StartDef(QStringLiteral("OsobaFizZagr"), true);
+    DefiStr(QStringLiteral("ImiePierwsze"), D(20), 0, true);
+    DefiStr(QStringLiteral("Nazwisko"), D(19), 0, true);
+    DefiStr(QStringLiteral("DataUrodzenia"), DataXml(D(23), QStringLiteral("data urodzenia podatnika")), 0, true);
+    DefiStr(QStringLiteral("MiejsceUrodzenia"), D(24), 0, true);
+    DefiStrEx(QStringLiteral("NrId"), Cecha(QStringLiteral("poz"), QStringLiteral("P_25")), D(25), 0, true);
+    DefiStrEx(QStringLiteral("RodzajNrId"), Cecha(QStringLiteral("poz"), QStringLiteral("P_26")), DP.RkadrPit.TypIdtZagr.trimmed(),
+              0, true);
+    DefiStrEx(QStringLiteral("KodKrajuWydania"), Cecha(QStringLiteral("poz"), QStringLiteral("P_27A")), KodKrajuWpisany(D(27)),
+              0, true);
+    StopDef(QStringLiteral("OsobaFizZagr"), true);
+    StartDefEx(QStringLiteral("AdresZamieszkania"), Cecha(QStringLiteral("rodzajAdresu"), QStringLiteral("RAD")), true);
+    const QString kraj = KrajXml(D(28), false);
+    const QString kod = kraj.isEmpty() ? QString() : KodKrajuXml(kraj);
+    if (kod == QLatin1String("PL"))
+        Uwaga(QStringLiteral("W rubryce  %1  kraj powinien być inny niż Polska\r\n        Formularz akceptuje kod  \"PL\",  "
+                             "ale wystąpi\r\n        błąd podczas wysyłki do e-deklaracje.")
+                  .arg(28));
+    DefiStr(QStringLiteral("etd:KodKraju"), kod, 0, true);
+    Wymagane(QStringLiteral("Miejscowość"), D(29));
+    DefiStr(QStringLiteral("etd:Miejscowosc"), D(29), 0, true);
+    StopDef(QStringLiteral("AdresZamieszkania"), true);
+    StopDef(QStringLiteral("Podmiot2"), true);
+
+    StartDef(QStringLiteral("PozycjeSzczegolowe"), true);
+    for (int a : {38, 46, 50, 54, 58, 66}) {
+        if (ZeroOd(a, a + 3))
+            continue;
+        Calkowita(a, true);
+        Calkowita(a + 1, true);
+        Kwota(a + 2, true); // the rate
+        Calkowita(a + 3, true);
+    }
+    for (int a : {70, 90, 94}) {
+        if (ZeroOd(a, a + 3))
+            continue;
+        StartDef(QStringLiteral("P_D"), true);
+        for (int i = 0; i < 4; ++i)
+            DefiStr(QStringLiteral("P_D") + QString::number(70 + i),
+                    KwotaXml(70 + i, D(a + i), true, QStringLiteral("rubryka %1 - niepoprawna wartość")), 0, true);
+        StopDef(QStringLiteral("P_D"), true);
+    }
+    if (!roczny)
+        DefiStr(QStringLiteral("P_74"), DataXml(D(74), QStringLiteral("data wniosku podatnika")), 0, true);
+    DefiStr(QStringLiteral("P_75"), DataXml(D(75), QStringLiteral("data przekazania podatnikowi")), 0, true);
+    StopDef(QStringLiteral("PozycjeSzczegolowe"), true);
 }
 
 // ---- The run log ----

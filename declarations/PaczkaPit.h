@@ -77,9 +77,25 @@ private:
     QString D(int nr) const;
     void Kwota(int nr, bool zeraPisz);
     void Calkowita(int nr, bool zeraPisz);
-    void Pit11(const TwydaniePit& w);
+    void Pit11();
     void Pit11Wiersz(int a, int b, const std::vector<int>& bezZer, bool wymuszony);
     void Pit11Krotki(int a, int b, const std::vector<int>& bezZer);
+
+    // The parts every form shares and the other four forms.
+    QString KwotaXml(int nr, const QString& tekst, bool zeraPisz, const QString& blad);
+    void Poczatek(int RP, const TwydaniePit& w);
+    void Koniec(int RP);
+    bool PlatnikFizyczny(int nr);
+    void PlatnikZwykly(const QString& rola, bool koniec);
+    void Wymagane(const QString& nazwa, const QString& wartosc);
+    void Kwadraty(int od, int doN);
+    QString KodKrajuWpisany(const QString& nazwa);
+    void AdresPolski(int a);
+    qint64 Grosze(int nr) const;
+    void Pit8c();
+    void Pit4r();
+    void Pit8ar();
+    void Ift(bool roczny);
 };
 
 // ---- The run log of an export ----

@@ -1,8 +1,8 @@
 #include "declarations/ProdukcjaPit11.h"
 
 #include "declarations/AnalizaPit.h"
-#include "declarations/DrukPit.h"
 #include "declarations/SpisErrPit.h"
+#include "declarations/ZesPit11skla.h"
 #include "domain/RekordPlac.h"
 #include "framework/core/Zaokraglanie.h"
 #include "shell/HakiSprawdzenWyplat.h"
@@ -24,32 +24,14 @@ double Minus0(double a, double b) { return std::max(0.0, Do2(static_cast<Extende
 
 // ---------------------------------------------------------------- TsekcSpec11
 
-QStringList PrzypisanieSkladnikowPit11(const QString& tekstIni)
-{
-    QStringList w(5);
-    for (const QString& linia : SekcjaIni(tekstIni, QStringLiteral("Pit11_sklad"))) {
-        const int rowna = linia.indexOf(u'=');
-        if (rowna < 0)
-            continue;
-        const QString klucz = linia.left(rowna).trimmed();
-        if (klucz.size() != 6 || !klucz.startsWith(QLatin1String("sklad"), Qt::CaseInsensitive))
-            continue;
-        const int n = klucz.at(5).digitValue();
-        if (n >= 1 && n <= 5)
-            w[n - 1] = linia.mid(rowna + 1);
-    }
-    return w;
-}
-
 void TsekcSpec11::Inicjuj(bool toPlatnik, bool PlusBlokF, const QStringList& przypisanie)
 {
     Fplatnik = toPlatnik;
     FplusCzF = PlusBlokF;
     for (int i = 0; i < 5; ++i) {
-        const QString t = i < przypisanie.size() ? przypisanie[i] : QString();
-        const int kreska = t.indexOf(u'|');
-        aP[i].Symb = (kreska < 0 ? t : t.left(kreska)).trimmed();
-        aP[i].Opis = kreska < 0 ? QString() : t.mid(kreska + 1).trimmed();
+        const TskladnikPit11 s = RozbierzSkladnikPit11(przypisanie.value(i));
+        aP[i].Symb = s.symb;
+        aP[i].Opis = s.opis;
         aP[i].Wart = 0;
     }
 }

@@ -54,7 +54,8 @@ struct TsekcSpec11 {
     bool Fplatnik = false;
     bool FplusCzF = false;
 
-    // przypisanie: the five texts "symbol|description" (missing ones empty).
+    // przypisanie: the five texts "symbol|description" (missing ones empty),
+    // as the assignment dialog keeps them.
     void Inicjuj(bool toPlatnik, bool PlusBlokF, const QStringList& przypisanie);
     void Dosumuj(const TrekordPlac& plac);
     bool Wykryto(const TrekordPlac& plac) const;
@@ -89,9 +90,6 @@ struct TopcjePit11 {
     bool operator==(const TopcjePit11&) const = default;
 };
 extern TopcjePit11 OpcjePit11;
-
-// The five texts of the component assignment ("Pit11_sklad" of "Pit_Rubryki").
-QStringList PrzypisanieSkladnikowPit11(const QString& tekstIni);
 
 class TprodukcjaPit11 {
 public:

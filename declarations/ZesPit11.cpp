@@ -1,13 +1,14 @@
 #include "declarations/ZesPit11.h"
 
 #include "database/FunkcjePlacowe.h"
-#include "database/ModulBazy.h"
 #include "database/ModulKadry.h"
 #include "database/ModulPlace.h"
 #include "declarations/AnalizaPit.h"
 #include "declarations/DrukPit.h"
 #include "declarations/PaczkaPit.h"
 #include "declarations/SpisErrPit.h"
+#include "declarations/ZesPit11edy.h"
+#include "declarations/ZesPit11skla.h"
 #include "declarations/ZesPitJakosc.h"
 #include "declarations/ZesPitOpcExp.h"
 #include "declarations/ZesPitPanadru.h"
@@ -58,12 +59,6 @@ QRadioButton* Radio(QVBoxLayout* uklad, QWidget* rodzic, const QString& tekst)
 }
 
 } // namespace
-
-ThakiPit11& HakiPit11()
-{
-    static ThakiPit11 h;
-    return h;
-}
 
 TzesPit11::TzesPit11(QWidget* wlasciciel)
     : QDialog(nullptr), FspisErr(std::make_unique<TspisErrPit>()), Fwlasciciel(wlasciciel)
@@ -161,10 +156,8 @@ TzesPit11::TzesPit11(QWidget* wlasciciel)
     PolaczStrzezone(BtnJakosc, &QPushButton::clicked, this, [this] { JakoscDrukuPit(this); });
     PolaczStrzezone(BtnOpcjeExp, &QPushButton::clicked, this, [this] { OpcjeEksportuPit(this); });
     PolaczStrzezone(BtnSklad, &QPushButton::clicked, this, [this] {
-        WymagajKomunikat(static_cast<bool>(HakiPit11().Przypisanie),
-                         QStringLiteral("!Ta funkcja nie jest jeszcze dostępna:|\"Przypisz składniki z bloku G (lub F)\""));
-        if (HakiPit11().Przypisanie(this) && ModulBazy)
-            Fprod.Przypisanie = PrzypisanieSkladnikowPit11(ModulBazy->Dok_WydajTT_Param(TparamIni::Pit_RubrykiIni));
+        if (SkladnikiPit11(this))
+            Fprod.Przypisanie = CzytajSkladnikiPit11();
     });
     PolaczStrzezone(BtnOK, &QPushButton::clicked, this, [this] { accept(); });
     PolaczStrzezone(BtnAnuluj, &QPushButton::clicked, this, [this] { reject(); });
@@ -252,8 +245,7 @@ void TzesPit11::START(const TparamPlace& blok)
     WymagajKomunikat(!PLA.Pusty(), QStringLiteral("!Zestawienie nie zawiera wypłat"));
     TPaczkaKadrowa KAD;
     blok.MK->PaczkaKadrNaWynos(KAD, srk_Zrelacjami);
-    Fprod.Przypisanie =
-        PrzypisanieSkladnikowPit11(ModulBazy ? ModulBazy->Dok_WydajTT_Param(TparamIni::Pit_RubrykiIni) : QString());
+    Fprod.Przypisanie = CzytajSkladnikiPit11();
     Osoba->setText(biezacy.Rozwin(false, QStringLiteral(" ")));
     PokazOpcje(OpcjePit11);
     if (exec() != QDialog::Accepted)
@@ -342,7 +334,7 @@ void TzesPit11::START(const TparamPlace& blok)
 void TzesPit11::Akcja(TdanePit& dane)
 {
     const QString tytul = QStringLiteral("PIT-11  ") + dane.DajGodnosc().Rozwin(false, QStringLiteral(" "));
-    if (Fprod.Opcje.EdycjaTak && HakiPit11().Edycja && !HakiPit11().Edycja(this, dane, tytul))
+    if (Fprod.Opcje.EdycjaTak && !EdytujPit11(this, dane, tytul))
         Przerwij();
     if (Fprod.Opcje.Eksport != 2)
         Drukuj(dane, tytul);
@@ -364,11 +356,7 @@ void TzesPit11::Drukuj(TdanePit& dane, const QString& tytul)
         if (wynik == 0)
             Przerwij();
         if (wynik == 1) {
-            if (!HakiPit11().Edycja) {
-                Komunikat(QStringLiteral("!Ta funkcja nie jest jeszcze dostępna:|\"Edycja danych PIT-11\""));
-                continue;
-            }
-            if (!HakiPit11().Edycja(this, dane, tytul))
+            if (!EdytujPit11(this, dane, tytul))
                 Przerwij();
             continue;
         }

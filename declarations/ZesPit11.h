@@ -6,7 +6,6 @@
 #include "declarations/ProdukcjaPit11.h"
 
 #include <QDialog>
-#include <functional>
 #include <memory>
 
 class QButtonGroup;
@@ -20,15 +19,6 @@ class TdanePit;
 class TspisErrPit;
 struct TparamPlace;
 struct TwartosciFirmy;
-
-// The edit dialog of a document and the component assignment, once they exist.
-struct ThakiPit11 {
-    // False on Cancel: the run ends.
-    std::function<bool(QWidget* wlasciciel, TdanePit& dane, const QString& tytul)> Edycja;
-    // False on Cancel.
-    std::function<bool(QWidget* wlasciciel)> Przypisanie;
-};
-ThakiPit11& HakiPit11();
 
 class TzesPit11 : public QDialog {
 public:

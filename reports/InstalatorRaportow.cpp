@@ -30,6 +30,7 @@
 #include "reports/ZesWykazSk.h"
 #include "shell/Centrala.h"
 #include "shell/HakiCzasuPracy.h"
+#include "transfers/ZesPrzelejWyn.h"
 
 #include <QScopeGuard>
 
@@ -196,6 +197,13 @@ void ZainstalujRaportow()
                          QStringLiteral("Ta funkcja nie jest jeszcze dostępna"));
         HakRejestruCzasu(&o, *blok.MK, *blok.MCP, o.MP->WydajGodnosc(), blok.Xstatus.RokKoncZes,
                          blok.Xstatus.MscKoncZes);
+        return false;
+    };
+    // The salary transfers of the set: the window runs modally and asks for no work text.
+    auto& przelewy = AkcjeZestawu()[QStringLiteral("AkcjaPrzelewWynagr")];
+    przelewy.okno = [](TZESforma& o) -> QObject* { return new TzesPrzelejWynagr(&o); };
+    przelewy.start = [](TZESforma&, QObject* w, const TparamPlace& blok) {
+        static_cast<TzesPrzelejWynagr*>(w)->START(blok);
         return false;
     };
     // PIT-11 of the set's persons: the window belongs to the set window.

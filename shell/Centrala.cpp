@@ -109,8 +109,6 @@ const std::vector<TopisAkcji>& TabelaAkcji()
         {"AcDokEksport", "E&ksport dokumentów do pliku XML", "", "&Dostosuj", " Eksport dokumentów do pliku XML ", P::Brak, false},
         {"AcDokImport", "&Import dokumentów z pliku XML", "", "&Dostosuj", " Import dokumentów z pliku XML ", P::Brak, false},
         {"ACdokumTxt", "O&pisy parametrów i ustawień", "", "&Dostosuj", " Opisy parametrów i ustawień ", P::Brak, false},
-        {"ACprzelewyPar", "&Parametry druku przelewów", "", "&Dostosuj", " Parametry druku i eksportu przelewów ", P::InneOdczytZapis, true},
-        {"ACprzelewyFirmy", "&Firmy zleceniodawcy", "", "&Dostosuj", " Firmy zleceniodawcy przelewów ", P::InneOdczytZapis, false},
         {"AChaslaPrawa", "&Hasła i uprawnienia", "", "&Dostosuj", " Hasła i uprawnienia ", P::Administrator, true},
         {"ACkalendarz", "K&alendarz", "", "&Narzędzia", " Kalendarz ", P::Brak, false},
         {"ACkalkulator", "&Kalkulator", "", "&Narzędzia", " Kalkulator ", P::Brak, false},

@@ -1,5 +1,6 @@
 #include "transfers/InstalatorPrzelewow.h"
 
+#include "database/Firma.h"
 #include "database/ModulBazy.h"
 #include "database/ModulFirma.h"
 #include "framework/core/Bledy.h"
@@ -7,23 +8,14 @@
 #include "transfers/Kontakty.h"
 #include "transfers/Notatki.h"
 #include "transfers/PrzelewCons.h"
-#include "transfers/PrzelewFirmy.h"
-#include "transfers/PrzelewPar.h"
+#include "transfers/PrzelewPlansza.h"
+#include "transfers/Przelewy.h"
 
 #include <QImage>
 
 void ZainstalujPrzelewow()
 {
     // The windows of this library fill their main-window hooks here.
-    // The two dialogs from the main window's settings menu, until the
-    // transfers window offers them itself.
-    HakiCentrali().akcje[QStringLiteral("ACprzelewyPar")] = [](TCentrala& c, bool) { PokazParametryPrzelewow(&c); };
-    HakiCentrali().akcje[QStringLiteral("ACprzelewyFirmy")] = [](TCentrala& c, bool) {
-        TprzelewFirmy warianty;
-        warianty.Czytaj();
-        EdytujOpisyZlecajacego(&c, warianty);
-    };
-
     // Where the transfer records are stored: the modules exist only once the
     // main window has made them, so each call looks for them then.
     HakDokumentuPrzelewow = [](bool pisz, QStringList& lista) {
@@ -60,5 +52,11 @@ void ZainstalujPrzelewow()
         akcje[QStringLiteral("ACnotesZadan")] = [](TCentrala& c, bool) {
             StartNotatki(c.WolnaPozycjaOkna(), QStringLiteral("Notatnik zadań"));
         };
+    // The main window checked the rights; without the write right the transfers are read-only.
+    akcje[QStringLiteral("ACprzelewy")] = [](TCentrala& c, bool zapis) {
+        StartPrzelewy(c.WolnaPozycjaOkna(), QString(), c.Firma().Baza(), !zapis);
+    };
+    // The form checks its own rights.
+    akcje[QStringLiteral("ACblankietP")] = [](TCentrala& c, bool) { StartBlankietPrzelewu(&c, -1, -1); };
     HakJestObrazkaPrzelewu = [](TrodzajBMPprzelewu rodzaj) { return ModulBazy && ModulBazy->JestPrzelewDruk(rodzaj); };
 }

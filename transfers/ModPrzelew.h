@@ -63,6 +63,8 @@ public:
 
     // Grants the one next insert (the insert action, the Insert key).
     void PozwolWstawic() { FinsertOk = true; }
+    // Any other key in the grid withdraws it.
+    void CofnijWstawianie() { FinsertOk = false; }
     const QStringList& KolumnyOpisu() const { return Fkolumny; }
     TfiltrZdarz* Filtr() const { return Ffiltr.get(); }
     TprzelewFirmy FuserINI;

@@ -9,6 +9,7 @@
 #include "framework/core/Daty.h"
 #include "framework/core/System.h"
 #include "shell/Ustawienia.h"
+#include "transfers/PrzelewElixir.h"
 
 #include "../database/PlikiProgramuTest.h"
 #include "ZestawTestowy.h"
@@ -307,6 +308,53 @@ TEST(AnalizaPit, TaxTransferCarriesThePeriodAndTheTaxOffice)
     EXPECT_EQ(p.BankOdbiorcy, QStringLiteral("NBP O/Kraków"));
     EXPECT_EQ(p.Data, DzisTekst);
     EXPECT_EQ(PrzelewDoUrzedu(FirmaTestu().Wartosci(), QString(), QString(), 2009, 12).OkresPodatku, QStringLiteral("09M12"));
+}
+
+// The monthly report's tax transfer goes into a transfer record the transfer
+// form and the bank files take: the caller adds the amount and the ordering
+// party, and the ELIXIR tax record carries both to the grosz.
+TEST(AnalizaPit, TaxTransferFillsTheTransferRecord)
+{
+    const TwartosciFirmy zapis = FirmaTestu().Wartosci();
+    FirmaTestu().Wartosci().U_NAZWA = QStringLiteral("Urząd Skarbowy Kraków-Podgórze");
+    FirmaTestu().Wartosci().U_ULICA = QStringLiteral("ul. Wielicka");
+    FirmaTestu().Wartosci().U_DOM = QStringLiteral("44");
+    FirmaTestu().Wartosci().U_KOD = QStringLiteral("30-552");
+    FirmaTestu().Wartosci().U_MIASTO = QStringLiteral("Kraków");
+    FirmaTestu().Wartosci().U_KONTO1 = QStringLiteral("61 1090 1014 0000 0712 1981 2874");
+    FirmaTestu().Wartosci().U_BANK1 = QStringLiteral("NBP O/Kraków");
+    TdanePrzelewu d;
+    d.wlasne[3] = QStringLiteral("9,99"); // a previous transfer: emptied first
+    d.StrZlecaj.ElemSp[1] = QStringLiteral("Poprzedni zleceniodawca");
+    d.wlasne[7] = QStringLiteral("stary identyfikator");
+    PrzelewDoUrzedu(FirmaTestu().Wartosci(), QStringLiteral("PIT-4 za marzec"), QStringLiteral("PIT4"), 2024, 3, d);
+    FirmaTestu().Wartosci() = zapis;
+    EXPECT_EQ(CzytajElementPrzelewu(d, 1), QStringLiteral("Urząd Skarbowy Kraków-Podgórze"));
+    EXPECT_EQ(CzytajElementPrzelewu(d, 2), QStringLiteral("ul. Wielicka 44  30-552 Kraków"));
+    EXPECT_EQ(CzytajElementPrzelewu(d, 3), QStringLiteral("61 1090 1014 0000 0712 1981 2874"));
+    EXPECT_EQ(CzytajElementPrzelewu(d, 4), QStringLiteral("NBP O/Kraków"));
+    EXPECT_EQ(CzytajElementPrzelewu(d, 7), QString());
+    EXPECT_EQ(CzytajElementPrzelewu(d, 13), QStringLiteral("PIT-4 za marzec"));
+    EXPECT_EQ(CzytajElementPrzelewu(d, 15), QString());
+    EXPECT_EQ(CzytajElementPrzelewu(d, 16), DzisTekst);
+    EXPECT_EQ(CzytajElementPrzelewu(d, 17), QStringLiteral("24M03"));
+    EXPECT_EQ(CzytajElementPrzelewu(d, 18), QStringLiteral("PIT4"));
+    EXPECT_EQ(CzytajElementPrzelewu(d, 19), QString());
+
+    // The caller's part: 1 234,56 zł from the firm, identified by its NIP.
+    d.wlasne[3] = QStringLiteral("1.234,56");
+    d.wlasne[4] = QStringLiteral("31.03.2024");
+    d.StrZlecaj.ElemSp[1] = QStringLiteral("Przykładowa Firma Sp. z o.o.");
+    d.StrZlecaj.ElemSp[2] = QStringLiteral("ul. Długa 5  00-950 Warszawa");
+    d.StrZlecaj.ElemSp[3] = QStringLiteral("60102010260000042270201111");
+    d.StrZlecaj.ElemSp[5] = QStringLiteral("N");
+    d.StrZlecaj.ElemSp[6] = QStringLiteral("1234563218");
+    TexpoElix e(d, TparamPrzelewu{});
+    const QString linia = e.BudujPodatkowy();
+    EXPECT_EQ(e.Ferror, QString());
+    EXPECT_TRUE(linia.startsWith(QStringLiteral("110,20240331,123456,"))) << linia.toStdString();
+    EXPECT_TRUE(linia.contains(QStringLiteral("\"/TI/N1234563218/OKR/24M03/SFP/PIT4/|TXT/\""))) << linia.toStdString();
+    EXPECT_TRUE(linia.contains(QStringLiteral("\"Urząd Skarbowy Kraków-Podgórze|ul. Wielicka 44 30-552 Kraków\"")));
 }
 
 TEST(AnalizaPit, PeriodQuestionsOfAListSet)

@@ -371,8 +371,7 @@ TEST_F(ProdukcjaPit11, OutsidersAndPersonsWithoutData)
 TEST_F(ProdukcjaPit11, NonPayerGetsBlockFOnly)
 {
     prod.Opcje.Sklada = 2;
-    prod.Przypisanie = PrzypisanieSkladnikowPit11(
-        QStringLiteral("[Inne]\r\nsklad1=X\r\n[Pit11_sklad]\r\nsklad1=NAGR | nagroda rzeczowa\r\nsklad4=STYP\r\n"));
+    prod.Przypisanie = {QStringLiteral("NAGR | nagroda rzeczowa"), QString(), QString(), QStringLiteral("STYP")};
     TrekordPlac r = Pensja(2026, 3, 5000);
     TskladnikPlacy s;
     s.SKopis.SKsymbol = QStringLiteral("nagr");

@@ -1,6 +1,7 @@
 #pragma once
 // The PIT-11 schemas for the tests: the published ones under the shared pit
 // folder, and the stand-ins the 1-1E edition needs offline.
+#include "PlikPit.h"
 #include "WalidacjaKedu.h"
 
 #include <QDir>
@@ -20,24 +21,6 @@ inline QString SchematPit(const QString& plik)
     xmlInitializeCatalog();
     xmlLoadCatalog((katalog + QStringLiteral("/catalog.xml")).toUtf8().constData());
     return katalog + QStringLiteral("/pit/") + plik;
-}
-
-inline QByteArray Czytaj(const QString& sciezka)
-{
-    QFile f(sciezka);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// The P_ elements of a file, "P_n=value" in order.
-inline QStringList Pozycje(const QByteArray& xml)
-{
-    QStringList l;
-    static const QRegularExpression re(QStringLiteral("<(P_\\d+)>([^<]*)</P_\\d+>"));
-    for (auto m = re.globalMatch(QString::fromUtf8(xml)); m.hasNext();) {
-        const auto r = m.next();
-        l << r.captured(1) + u'=' + r.captured(2);
-    }
-    return l;
 }
 
 // Stand-ins for the three schemas the 1-1E edition imports that are not

@@ -11,6 +11,8 @@
 #include "declarations/PaczkaPit.h"
 #include "declarations/ProdukcjaPit11.h"
 #include "declarations/ZesPit11.h"
+#include "declarations/ZesPit11edy.h"
+#include "declarations/ZesPit11skla.h"
 #include "declarations/ZesPitOpcExp.h"
 #include "declarations/ZesPitPanadru.h"
 #include "database/ModulBazy.h"
@@ -361,7 +363,7 @@ TEST_F(AkcjeZestawu, Pit11RunsFromTheSetsMenuIntoFiles)
     ASSERT_TRUE(akcja->isEnabled());
 
     QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
-    bool okno = false, opcjeEksportu = false, podsumowanie = false;
+    bool okno = false, opcjeEksportu = false, przypisanie = false, podsumowanie = false;
     QString tekstPodsumowania;
     PrzyOknie(QStringLiteral("zesPit11"), [&](QWidget* w) {
         auto* d = static_cast<TzesPit11*>(w);
@@ -373,6 +375,12 @@ TEST_F(AkcjeZestawu, Pit11RunsFromTheSetsMenuIntoFiles)
             static_cast<QDialog*>(o)->reject();
         });
         d->BtnOpcjeExp->click();
+        PrzyModalnymGdy([](QWidget* o) { return dynamic_cast<TZesPit11skla*>(o) != nullptr; }, [&](QWidget* o) {
+            przypisanie = true;
+            o->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ZesPit11Przypisanie.png"));
+            static_cast<QDialog*>(o)->reject();
+        });
+        d->BtnSklad->click();
         d->RadioZakres[1]->setChecked(true);
         d->RadioEksport[2]->setChecked(true);
         d->cbEdycjaTak->setChecked(false);
@@ -393,6 +401,7 @@ TEST_F(AkcjeZestawu, Pit11RunsFromTheSetsMenuIntoFiles)
     akcja->trigger();
     EXPECT_TRUE(okno);
     EXPECT_TRUE(opcjeEksportu);
+    EXPECT_TRUE(przypisanie);
     EXPECT_TRUE(podsumowanie);
     EXPECT_TRUE(tekstPodsumowania.contains(QStringLiteral("Zielińska Ewa"))) << tekstPodsumowania.toStdString();
     QStringList pliki = QDir(tmp.path()).entryList(QDir::Files, QDir::Name);
@@ -412,9 +421,9 @@ TEST_F(AkcjeZestawu, Pit11RunsFromTheSetsMenuIntoFiles)
     EXPECT_EQ(przychody, (QStringList{QStringLiteral("<P_29>4000.00"), QStringLiteral("<P_29>5000.00")}));
 }
 
-// One person printed with pauses: the print dialog comes before each job,
-// "Edytuj" without the edit dialog says so and asks again, the whole set
-// prints the four pages in one job.
+// One person edited and printed with pauses: the edit dialog comes first,
+// the print dialog before each job, "Edytuj" there opens the edit dialog and
+// asks again, the whole set prints the four pages in one job.
 TEST_F(AkcjeZestawu, Pit11PrintsThePersonsPagesWithPauses)
 {
     ASSERT_TRUE(JestPdftotext()) << "pdftotext (poppler-utils) is required";
@@ -438,32 +447,41 @@ TEST_F(AkcjeZestawu, Pit11PrintsThePersonsPagesWithPauses)
     const QString pdf = QDir(FolderWydrukow()).filePath(QStringLiteral("Pit11Kowalski.pdf"));
     QFile::remove(pdf);
     pliki.odpowiedzi.push_back(pdf);
-    int dialogiDruku = 0;
+    int dialogiDruku = 0, edycje = 0;
+    auto edycja = [&](QWidget* e) {
+        ++edycje;
+        if (edycje == 1)
+            e->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ZesPit11Edycja.png"));
+        static_cast<TZesPit11edy*>(e)->BtnNieZapisuj->click();
+    };
     PrzyOknie(QStringLiteral("zesPit11"), [&](QWidget* w) {
         auto* d = static_cast<TzesPit11*>(w);
         d->RadioZakres[0]->setChecked(true);
         d->RadioEksport[0]->setChecked(true);
+        d->cbEdycjaTak->setChecked(true);
         d->cbPauzy->setChecked(true);
-        PrzyOknie(QStringLiteral("ZesPitPanadru"), [&](QWidget* p1) {
-            ++dialogiDruku;
-            p1->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ZesPit11Druk.png"));
-            PrzyOknie(QStringLiteral("ZesPitPanadru"), [&](QWidget* p2) {
+        PrzyOknie(QStringLiteral("ZesPit11edy"), [&](QWidget* e) {
+            edycja(e);
+            PrzyOknie(QStringLiteral("ZesPitPanadru"), [&](QWidget* p1) {
                 ++dialogiDruku;
-                auto* druk = static_cast<TZesPitPanadru*>(p2);
-                druk->RadCalosc->setChecked(true);
-                druk->BtnDrukuj->click();
+                p1->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ZesPit11Druk.png"));
+                PrzyOknie(QStringLiteral("ZesPit11edy"), [&](QWidget* e2) {
+                    PrzyOknie(QStringLiteral("ZesPitPanadru"), [&](QWidget* p2) {
+                        ++dialogiDruku;
+                        auto* druk = static_cast<TZesPitPanadru*>(p2);
+                        druk->RadCalosc->setChecked(true);
+                        druk->BtnDrukuj->click();
+                    });
+                    edycja(e2);
+                });
+                static_cast<TZesPitPanadru*>(p1)->BtnEdytuj->click();
             });
-            static_cast<TZesPitPanadru*>(p1)->BtnEdytuj->click();
         });
         d->BtnOK->click();
     });
-    Skrypt().Wyczysc();
     f->UruchomAkcje(QStringLiteral("AkcjaPit11"));
+    EXPECT_EQ(edycje, 2);
     EXPECT_EQ(dialogiDruku, 2);
-    QString komunikaty;
-    for (const ZapisKomunikatu& k : Skrypt().pokazane)
-        komunikaty += k.tekst + u'\n';
-    EXPECT_TRUE(komunikaty.contains(QStringLiteral("Edycja danych PIT-11"))) << komunikaty.toStdString();
     const QString tekst = TekstPdf(pdf);
     EXPECT_EQ(tekst.count(u'\f'), 4);
     EXPECT_TRUE(tekst.contains(QStringLiteral("PIT-11 strona 4"))) << tekst.toStdString();

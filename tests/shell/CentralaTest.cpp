@@ -29,7 +29,7 @@ TEST_F(CentralaTest, TheActionTableBuildsMenusToolbarAndShortcuts)
         EXPECT_TRUE(nazwy.insert(QString::fromLatin1(o.nazwa)).second) << o.nazwa;
         ASSERT_NE(c.Akcja(QString::fromLatin1(o.nazwa)), nullptr) << o.nazwa;
     }
-    EXPECT_EQ(nazwy.size(), 63u);
+    EXPECT_EQ(nazwy.size(), 61u);
     for (const char* n : PasekNarzedzi())
         EXPECT_TRUE(nazwy.count(QString::fromLatin1(n))) << n;
     EXPECT_EQ(PasekNarzedzi().size(), 30u);

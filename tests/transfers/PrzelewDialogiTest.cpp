@@ -10,6 +10,8 @@
 #include "transfers/InstalatorPrzelewow.h"
 #include "transfers/PrzelewFirmy.h"
 #include "transfers/PrzelewPar.h"
+#include "transfers/PrzelewPlansza.h"
+#include "transfers/Przelewy.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -317,38 +319,53 @@ TEST_F(DialogiPrzelewow, BezPrawaZapisuNicNieZapisano)
     EXPECT_EQ(CzytajOstatniPrzelew(), 9);
 }
 
-TEST_F(DialogiPrzelewow, OknaZMenuDostosuj)
+// Both dialogs open from the transfers window and from the transfer form,
+// which the main window reaches; its settings menu no longer lists them.
+TEST_F(DialogiPrzelewow, OknaZOknaPrzelewowIBlankietu)
 {
     Warianty().Zapisz();
+    const THakiCentrali haki = HakiCentrali();
     TCentrala c(nullptr, &FirmaTestu());
-    QMenu* dostosuj = nullptr;
-    for (QAction* a : c.menuBar()->actions())
-        if (a->text() == u"&Dostosuj")
-            dostosuj = a->menu();
-    ASSERT_NE(dostosuj, nullptr);
-    const auto pozycja = [dostosuj](const char* tekst) -> QAction* {
-        for (QAction* a : dostosuj->actions())
-            if (a->text() == QString::fromUtf8(tekst))
-                return a;
-        return nullptr;
-    };
-    QAction* parametry = pozycja("&Parametry druku przelewów");
-    QAction* firmy = pozycja("&Firmy zleceniodawcy");
-    ASSERT_NE(parametry, nullptr);
-    ASSERT_NE(firmy, nullptr);
-    bool otwarto = false;
-    WDialogu<TPrzelewParDruk>([&](TPrzelewParDruk* d) {
-        otwarto = true;
-        d->BtnAnuluj->click();
-    });
-    parametry->trigger();
-    EXPECT_TRUE(otwarto);
-    otwarto = false;
-    WDialogu<TEdycjaFirmPrzelewu>([&](TEdycjaFirmPrzelewu* d) {
-        otwarto = true;
-        EXPECT_EQ(d->EdyNazwa->text(), "Firma 0") << "the stored variants";
-        d->BtnAnuluj->click();
-    });
-    firmy->trigger();
-    EXPECT_TRUE(otwarto);
+    for (QAction* a : c.menuBar()->actions()) {
+        if (a->text() != u"&Dostosuj")
+            continue;
+        for (QAction* p : a->menu()->actions())
+            EXPECT_TRUE(p->text() != u"&Parametry druku przelewów" && p->text() != u"&Firmy zleceniodawcy")
+                << p->text().toStdString();
+    }
+    c.WykonajAkcje(QStringLiteral("ACprzelewy"));
+    T_FormaPrzelewy* o = OknoPrzelewow();
+    ASSERT_NE(o, nullptr);
+    c.WykonajAkcje(QStringLiteral("ACblankietP"));
+    TDlgBlankietP* f = BlankietNiemodalny();
+    ASSERT_NE(f, nullptr);
+    const std::function<void()> parametry[] = {
+        [o] { o->Akcja(QStringLiteral("&Parametry druku przelewów"))->trigger(); },
+        [f] { f->ParametryBtn->click(); }};
+    for (const auto& otworz : parametry) {
+        bool otwarto = false;
+        WDialogu<TPrzelewParDruk>([&](TPrzelewParDruk* d) {
+            otwarto = true;
+            d->BtnAnuluj->click();
+        });
+        otworz();
+        EXPECT_TRUE(otwarto);
+    }
+    const std::function<void()> firmy[] = {
+        [o] { o->Akcja(QStringLiteral("&Firmy zleceniodawcy"))->trigger(); },
+        [f] { f->MojeFirmyBtn->click(); }};
+    for (const auto& otworz : firmy) {
+        bool otwarto = false;
+        WDialogu<TEdycjaFirmPrzelewu>([&](TEdycjaFirmPrzelewu* d) {
+            otwarto = true;
+            EXPECT_EQ(d->EdyNazwa->text(), "Firma 0") << "the stored variants";
+            d->BtnAnuluj->click();
+        });
+        otworz();
+        EXPECT_TRUE(otwarto);
+    }
+    delete f;
+    o->ZamknijNiePytaj = true;
+    delete o;
+    HakiCentrali() = haki;
 }

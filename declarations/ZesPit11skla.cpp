@@ -1,0 +1,241 @@
+#include "declarations/ZesPit11skla.h"
+
+#include "database/ModulBazy.h"
+#include "database/OpisDokumentu.h"
+#include "dialogs/Kontekst.h"
+#include "domain/Skladniki.h"
+#include "domain/Uzytkownik.h"
+#include "framework/core/Kolory.h"
+#include "framework/core/Komunikaty.h"
+#include "framework/core/VirIni.h"
+#include "framework/ui/InfoLabel.h"
+#include "framework/ui/Plakaty.h"
+#include "framework/ui/Straznik.h"
+#include "framework/ui/WygladFormy.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString SekcjaSkladu = QStringLiteral("Pit11_sklad");
+QString Klucz(int i) { return QStringLiteral("sklad") + QString::number(i + 1); }
+
+const QString TekstPodpowiedzi = QStringLiteral(
+    "Każdy wybrany składnik musi posiadać komentarz ( do 50 znaków ).  Komentarze zastępują nazwy składników, "
+    "które są zbyt krótkie by mogły stanowić opisy wymagane na dokumencie  PIT.");
+
+const QString PlakatSekcjiF = QStringLiteral(
+    "@H@TSekcja \"F\" informacji PIT-11|@HPrzychody, od których płatnik nie pobrał zaliczek na podatek, np. "
+    "wypłacane rolnikom lub osobom, dla których składający nie jest płatnikiem podatku.| |@HTabelka ma 3 wiersze: "
+    "każdemu można przypisać jeden składnik płacowy i opis przychodu, który trafi do lewej kolumny tabelki. "
+    "Kwoty tych składników z wypłat osoby są sumowane w swoich wierszach.| |@TPusty symbol  –  wiersz nie jest "
+    "używany|");
+
+// A blank first line clears the symbol; then every type as its symbol, four
+// spaces and its name.
+QString LinieSkladnikow()
+{
+    QString linie = QString(20, u' ');
+    for (const TopisSkladnika& o : OpisySkladnikow)
+        linie += u'\n' + o.SKsymbol.leftJustified(5) + QStringLiteral("    ") + o.SKnazwa;
+    return linie;
+}
+
+QString Wiersze(const QString& tekst)
+{
+    QString t = tekst;
+    return t.replace(u'|', u'\n');
+}
+
+} // namespace
+
+TskladnikPit11 RozbierzSkladnikPit11(const QString& tekst)
+{
+    const int kreska = tekst.indexOf(u'|');
+    if (kreska < 0)
+        return {tekst.trimmed(), QString()};
+    return {tekst.left(kreska).trimmed(), tekst.mid(kreska + 1).trimmed()};
+}
+
+QStringList CzytajSkladnikiPit11()
+{
+    QStringList sklad;
+    const QString tekst = ModulBazy ? ModulBazy->Dok_WydajTT_Param(TparamIni::Pit_RubrykiIni) : QString();
+    const TvirIni ini(zTekstuIni, tekst);
+    for (int i = 0; i < IleSkladnikowPit11; ++i)
+        sklad << ini.ReadString(SekcjaSkladu, Klucz(i), QString());
+    return sklad;
+}
+
+void ZapiszSkladnikiPit11(const QStringList& sklad)
+{
+    Wymagaj(ModulBazy != nullptr);
+    const QString stary = ModulBazy->Dok_WydajTT_Param(TparamIni::Pit_RubrykiIni);
+    TvirIni ini(zTekstuIni, stary);
+    ini.setXbezZapisu(true);
+    bool zmiana = false;
+    for (int i = 0; i < IleSkladnikowPit11; ++i) {
+        const QString nowy = sklad.value(i);
+        if (!ini.ValueExists(SekcjaSkladu, Klucz(i)) || ini.ReadString(SekcjaSkladu, Klucz(i), QString()) != nowy) {
+            ini.WriteString(SekcjaSkladu, Klucz(i), nowy);
+            zmiana = true;
+        }
+    }
+    if (zmiana)
+        ModulBazy->Dok_LadujTT_Param(TparamIni::Pit_RubrykiIni, ini.XtrescIni());
+}
+
+TZesPit11skla::TZesPit11skla(QWidget* wlasciciel) : QDialog(wlasciciel)
+{
+    setObjectName(QStringLiteral("ZesPit11skla"));
+    setWindowTitle(QStringLiteral("Specjalne rodzaje przychodów na  PIT-11"));
+    TylkoOdczyt = !BiezacyUzytkownik.PrawoZapisuParam(false);
+    auto* uklad = new QVBoxLayout(this);
+
+    auto symbol = [this](int i, QWidget* rodzic) {
+        Esymb[std::size_t(i)] = new QLineEdit(rodzic);
+        Esymb[std::size_t(i)]->setObjectName(QStringLiteral("Esymb") + QString::number(i + 1));
+        Esymb[std::size_t(i)]->setReadOnly(true);
+        Esymb[std::size_t(i)]->setFixedWidth(Esymb[std::size_t(i)]->fontMetrics().horizontalAdvance(u'W') * 7);
+        Esymb[std::size_t(i)]->setToolTip(TekstPodpowiedzi);
+        BtnWybierz[std::size_t(i)] = new QPushButton(QStringLiteral("Wybierz / Sprawdź"), rodzic);
+        BtnWybierz[std::size_t(i)]->setObjectName(QStringLiteral("BtnWybierz") + QString::number(i + 1));
+    };
+
+    auto* grupaF = new QGroupBox(QStringLiteral("Sekcja \"F\"  –  dla niepłatnków, w tym rolników"), this);
+    auto* sf = new QGridLayout(grupaF);
+    sf->addWidget(new QLabel(QStringLiteral("Tabelka 3 wiersze.  Przypisz opisy przychodów i symbole składników"),
+                             grupaF),
+                  0, 0, 1, 2);
+    LabSekcjaF = new TInfoLabel(QStringLiteral("Co może zawierać ta sekcja"), grupaF);
+    LabSekcjaF->setXstylInfo(TrekordInfoFont::styl_H_normal);
+    sf->addWidget(LabSekcjaF, 0, 2, 1, 2, Qt::AlignRight);
+    sf->addWidget(new QLabel(QStringLiteral("Opis przychodu do lewej kolumny tabelki  (jeśli istnieje)"), grupaF), 1, 0,
+                  1, 2);
+    sf->addWidget(new QLabel(QStringLiteral("Składnik dla tego przychodu (jeśli istnieje)"), grupaF), 1, 2, 1, 2);
+    for (int i = 0; i < IleWierszyBlokuF; ++i) {
+        auto* n = new QLabel(QString::number(i + 1) + u'.', grupaF);
+        Eopis[std::size_t(i)] = new QLineEdit(grupaF);
+        Eopis[std::size_t(i)]->setObjectName(QStringLiteral("Eopis") + QString::number(i + 1));
+        Eopis[std::size_t(i)]->setMaxLength(MaksOpisuSkladnikaPit11);
+        Eopis[std::size_t(i)]->setMinimumWidth(Eopis[std::size_t(i)]->fontMetrics().horizontalAdvance(u'x') * 50);
+        Eopis[std::size_t(i)]->setToolTip(TekstPodpowiedzi);
+        symbol(i, grupaF);
+        sf->addWidget(n, i + 2, 0);
+        sf->addWidget(Eopis[std::size_t(i)], i + 2, 1);
+        sf->addWidget(Esymb[std::size_t(i)], i + 2, 2);
+        sf->addWidget(BtnWybierz[std::size_t(i)], i + 2, 3);
+    }
+    uklad->addWidget(grupaF);
+
+    auto* grupaG = new QGroupBox(QStringLiteral("Sekcja \"G\"  –  składający jest płatnikiem"), this);
+    auto* sg = new QGridLayout(grupaG);
+    const QString opisyG[2][2] = {
+        {QStringLiteral("Składnik dla  stypendium  (jeśli istnieje)"),
+         QStringLiteral("Stypendium opisane w  art.21  ust.1  pkt 40b ustawy|(dot. kwoty stypendium, do wysok.i "
+                        "limitu zwolnienia)")},
+        {QStringLiteral("Składnik dla  tej  składki  (jeśli istnieje)"),
+         QStringLiteral("Składka na związki zawodowe odliczana od dochodu|(art.26 ust.1 pkt 2c ustawy)")},
+    };
+    for (int j = 0; j < 2; ++j) {
+        const int i = IleWierszyBlokuF + j;
+        symbol(i, grupaG);
+        sg->addWidget(new QLabel(opisyG[j][0], grupaG), 2 * j, 0, 1, 2);
+        sg->addWidget(Esymb[std::size_t(i)], 2 * j + 1, 0);
+        sg->addWidget(BtnWybierz[std::size_t(i)], 2 * j + 1, 1);
+        sg->addWidget(new QLabel(Wiersze(opisyG[j][1]), grupaG), 2 * j, 2, 2, 1);
+    }
+    sg->setColumnStretch(2, 1);
+    uklad->addWidget(grupaG);
+    uklad->addWidget(
+        new QLabel(QStringLiteral("Płatnicy muszą przypisać te składniki ( jeśli stosują ).  Inaczej PIT będzie błędny "),
+                   this));
+    LabTylkoOdczyt = new QLabel(
+        QStringLiteral("Brak prawa zapisu parametrów  –  przypisanie składników jest tylko do odczytu."), this);
+    LabTylkoOdczyt->setVisible(TylkoOdczyt);
+    uklad->addWidget(LabTylkoOdczyt);
+
+    auto* przyciski = new QHBoxLayout;
+    przyciski->addStretch();
+    BtnOK = new QPushButton(QStringLiteral("OK"), this);
+    BtnAnuluj = new QPushButton(TylkoOdczyt ? QStringLiteral("Zamknij") : QStringLiteral("Anuluj"), this);
+    BtnOK->setDefault(!TylkoOdczyt);
+    przyciski->addWidget(BtnOK);
+    przyciski->addWidget(BtnAnuluj);
+    uklad->addLayout(przyciski);
+
+    for (int i = 0; i < IleSkladnikowPit11; ++i)
+        PolaczStrzezone(BtnWybierz[std::size_t(i)], &QPushButton::clicked, this, [this, i] { Wybierz(i); });
+    LabSekcjaF->XnaKlik = [this](TInfoLabel*) { PokazPlakat(this, LabSekcjaF, PlakatSekcjiF, 420, 0, 20); };
+    PolaczStrzezone(BtnOK, &QPushButton::clicked, this, [this] { Zatwierdz(); });
+    PolaczStrzezone(BtnAnuluj, &QPushButton::clicked, this, [this] { reject(); });
+    UstawWygladFormy(this);
+
+    QPalette paleta = Esymb[0]->palette();
+    paleta.setColor(QPalette::Base, KolorPastelInfoBis1());
+    for (QLineEdit* e : Esymb)
+        e->setPalette(paleta);
+    if (TylkoOdczyt) {
+        for (QLineEdit* e : Eopis)
+            e->setReadOnly(true);
+        for (QPushButton* b : BtnWybierz)
+            b->setEnabled(false);
+        BtnOK->setEnabled(false);
+    }
+}
+
+void TZesPit11skla::Wypelnij(const QStringList& sklad)
+{
+    for (int i = 0; i < IleSkladnikowPit11; ++i) {
+        const TskladnikPit11 s = RozbierzSkladnikPit11(sklad.value(i));
+        Esymb[std::size_t(i)]->setText(s.symb);
+        if (i < IleWierszyBlokuF)
+            Eopis[std::size_t(i)]->setText(s.opis);
+    }
+}
+
+QStringList TZesPit11skla::Sklad() const
+{
+    QStringList sklad;
+    for (int i = 0; i < IleSkladnikowPit11; ++i)
+        sklad << Esymb[std::size_t(i)]->text().trimmed() + u'|'
+                     + (i < IleWierszyBlokuF ? Eopis[std::size_t(i)]->text().trimmed() : QString());
+    return sklad;
+}
+
+void TZesPit11skla::Wybierz(int nr)
+{
+    if (TylkoOdczyt)
+        return;
+    QLineEdit* e = Esymb[std::size_t(nr)];
+    QString opis, kod = e->text().trimmed();
+    if (WybierzKontekst(this, LinieSkladnikow(), 5, 420, 20, 0, e, opis, kod))
+        e->setText(kod.trimmed());
+}
+
+void TZesPit11skla::Zatwierdz()
+{
+    if (TylkoOdczyt)
+        return;
+    for (int i = 0; i < IleWierszyBlokuF; ++i)
+        if (!Esymb[std::size_t(i)]->text().trimmed().isEmpty() && Eopis[std::size_t(i)]->text().trimmed().isEmpty()) {
+            Eopis[std::size_t(i)]->setFocus();
+            KomunikatOkna(this, u'!' + TekstPodpowiedzi);
+            return;
+        }
+    ZapiszSkladnikiPit11(Sklad());
+    accept();
+}
+
+bool SkladnikiPit11(QWidget* wlasciciel)
+{
+    TZesPit11skla okno(wlasciciel);
+    okno.Wypelnij(CzytajSkladnikiPit11());
+    return okno.exec() == QDialog::Accepted;
+}
