@@ -439,7 +439,8 @@ void TpaczkaPit::Pit11()
 
     StartDef(QStringLiteral("PozycjeSzczegolowe"), true);
     const QString p5 = LiczbaCalkowitaXml(5, D(5), false);
-    if (!p5.isEmpty() && p5.toLongLong() > 0)
+    // Only a second or later information of the year needs its number.
+    if (!p5.isEmpty() && p5.toLongLong() > 1)
         DefiStr(QStringLiteral("P_5"), p5, 0, true);
     DefiStr(QStringLiteral("P_11"), KwadratXml(11, 2, 1), 0, true);
     const bool wiersz36 = !ZeroOd(36, 40);
@@ -545,17 +546,19 @@ bool TpaczkaPit::PlatnikFizyczny(int nr)
 void TpaczkaPit::PlatnikZwykly(const QString& rola, bool koniec)
 {
     const TwartosciFirmy& f = FdanePit->Wartosci();
+    // The submitter is the firm also when box 1 holds the taxpayer's identifier (a non-payer).
+    const QString nip1 = Cyfry(f.F_NIP).size() == 10 ? f.F_NIP : D(1);
     StartDefEx(QStringLiteral("Podmiot1"), Cecha(QStringLiteral("rola"), rola), true);
     if (PlatnikFizyczny(8)) {
         StartDef(QStringLiteral("OsobaFizyczna"), true);
-        DefiStr(QStringLiteral("etd:NIP"), NipXml(D(1), QStringLiteral("NIP płatnika")), 0, true);
+        DefiStr(QStringLiteral("etd:NIP"), NipXml(nip1, QStringLiteral("NIP płatnika")), 0, true);
         DefiStr(QStringLiteral("etd:ImiePierwsze"), f.O_IMIE, 0, true);
         DefiStr(QStringLiteral("etd:Nazwisko"), f.O_NAZWISKO, 0, true);
         DefiStr(QStringLiteral("etd:DataUrodzenia"), DataXml(f.O_URODZONY, QStringLiteral("data urodzenia płatnika")), 0, true);
         StopDef(QStringLiteral("OsobaFizyczna"), true);
     } else {
         StartDef(QStringLiteral("OsobaNiefizyczna"), true);
-        DefiStr(QStringLiteral("NIP"), NipXml(D(1), QStringLiteral("NIP płatnika")), 0, true);
+        DefiStr(QStringLiteral("NIP"), NipXml(nip1, QStringLiteral("NIP płatnika")), 0, true);
         DefiStr(QStringLiteral("PelnaNazwa"), f.F_NAZFIRMY, 0, true);
         StopDef(QStringLiteral("OsobaNiefizyczna"), true);
     }

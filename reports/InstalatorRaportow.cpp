@@ -9,6 +9,7 @@
 #include "declarations/OknoRaportowZus.h"
 #include "declarations/PaczkaPit.h"
 #include "declarations/PpkParam.h"
+#include "declarations/ZesPit11.h"
 #include "declarations/ZusRoczny.h"
 #include "payroll_lists/AkcjeListy.h"
 #include "payroll_lists/DaneZchor.h"
@@ -226,6 +227,13 @@ void ZainstalujRaportow()
     przelewy.okno = [](TZESforma& o) -> QObject* { return new TzesPrzelejWynagr(&o); };
     przelewy.start = [](TZESforma&, QObject* w, const TparamPlace& blok) {
         static_cast<TzesPrzelejWynagr*>(w)->START(blok);
+        return false;
+    };
+    // PIT-11 of the set's persons: the window belongs to the set window.
+    auto& pit11 = AkcjeZestawu()[QStringLiteral("AkcjaPit11")];
+    pit11.okno = [](TZESforma& o) -> QObject* { return new TzesPit11(&o); };
+    pit11.start = [](TZESforma&, QObject* w, const TparamPlace& blok) {
+        static_cast<TzesPit11*>(w)->START(blok);
         return false;
     };
     // The PIT export log around every PIT row; its remarks go to the board's editor.

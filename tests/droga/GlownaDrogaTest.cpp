@@ -2,7 +2,8 @@
 // start, a new firm, a person on the HR board, a new December 2026 payroll
 // list, the person pasted onto it from the HR board, the rate typed into the
 // list grid, the payment's settings on its pages, the net, the list printed to
-// PDF, a list set and its ZUS KEDU export checked against the schema. Each
+// PDF, a list set, its ZUS KEDU export checked against the schema and its
+// PIT-11 written to the common PIT folder. Each
 // step is a member of its own; a window that lands adds its step to the table.
 #include "../declarations/KeduWspolne.h"
 #include "../declarations/WalidacjaKedu.h"
@@ -11,7 +12,11 @@
 #include "SkryptDialogowPlikow.h"
 
 #include "database/ModulPlace.h"
+#include "declarations/AnalizaPit.h"
 #include "declarations/OknoRaportowZus.h"
+#include "declarations/ZesPit11.h"
+#include "dialogs/Edytorek.h"
+#include "dialogs/MojRichEdit.h"
 #include "dialogs/OknoWyboru.h"
 #include "framework/core/Czcionki.h"
 #include "framework/ui/Drukarka.h"
@@ -32,8 +37,10 @@
 #include "shell/OpisFirmy.h"
 #include "shell/SchowekOsoby.h"
 #include "shell/Start.h"
+#include "shell/Ustawienia.h"
 
 #include <QAbstractItemModel>
+#include <QDirIterator>
 #include <QAction>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -356,6 +363,47 @@ public:
         EXPECT_EQ(Waliduj(xml, xsd), QString());
     }
 
+    // "Urząd skarbowy - PIT-11" on the set: the file only, into the firm's
+    // subfolder of the common PIT folder; the remarks end in the set's editor.
+    void Pit11()
+    {
+        const TustawieniaProgramu zapis = Ustawienia;
+        const QString folder = wyniki.filePath(QStringLiteral("pit"));
+        Ustawienia.DowolneKatPit = false;
+        Ustawienia.WspolnyKatPit = folder;
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_GT(UtworzKatalogiFirmPit(folder), 0);
+        Aktywuj(zestaw);
+        WDialogu<TzesPit11>([](TzesPit11* o) {
+            EXPECT_TRUE(o->Osoba->text().contains(kNazwisko));
+            o->RadioEksport[2]->click();
+            o->cbEdycjaTak->setChecked(false);
+            o->cbRaportWypl->setChecked(false);
+            Obraz(o, "pit11");
+            o->BtnOK->click();
+        });
+        Wybierz(zestaw, "AkcjaPit11");
+        Ustawienia = zapis;
+        QStringList pliki;
+        for (QDirIterator it(folder, {QStringLiteral("*.xml")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            pliki << it.next();
+        ASSERT_EQ(pliki.size(), 1) << Pokazane().toStdString();
+        EXPECT_TRUE(pliki.front().endsWith(QStringLiteral("/FIRMY/") + kFirma + QStringLiteral("/PIT-11_WÓJCIK ŁUKASZ.xml")))
+            << pliki.front().toStdString();
+        QFile f(pliki.front());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString xml = QString::fromUtf8(f.readAll());
+        // December's salary: 5 000,00 less 250,00 costs; tax 188; social
+        // 685,50; health 388,31.
+        for (const char* p : {"<P_29>5000.00</P_29>", "<P_30>250.00</P_30>", "<P_31>4750.00</P_31>", "<P_33>188</P_33>",
+                              "<P_95>685.50</P_95>", "<P_122>388.31</P_122>", "<PESEL>85031201233</PESEL>"})
+            EXPECT_TRUE(xml.contains(QString::fromUtf8(p))) << p;
+        // The person has no tax office yet: the log says so in the set's editor.
+        const QString log = zestaw->LokalnyEdytor().Redyt->toPlainText();
+        EXPECT_TRUE(log.contains(QStringLiteral("PIT-11_WÓJCIK ŁUKASZ\nBŁĄD - Brak lub błąd kodu Urz.Skarbowego osoby")))
+            << log.toStdString();
+    }
+
 protected:
     std::unique_ptr<TCentrala> centrala;
     QPointer<TKADforma> kadry;
@@ -553,6 +601,7 @@ TEST_F(GlownaDroga, OnePersonFromANewFirmToTheZusExport)
         {"raport błędów wypłat", &GlownaDroga::BledyWyplat},
         {"zestaw list", &GlownaDroga::ZestawList},
         {"eksport KEDU", &GlownaDroga::EksportKedu},
+        {"PIT-11 do pliku", &GlownaDroga::Pit11},
     };
     for (const Krok& k : kroki) {
         SCOPED_TRACE(k.nazwa);

@@ -7,7 +7,14 @@
 #include "Modalne.h"
 #include "SkryptDialogowPlikow.h"
 
+#include "declarations/OpcjePit.h"
 #include "declarations/PaczkaPit.h"
+#include "declarations/ProdukcjaPit11.h"
+#include "declarations/ZesPit11.h"
+#include "declarations/ZesPit11edy.h"
+#include "declarations/ZesPit11skla.h"
+#include "declarations/ZesPitOpcExp.h"
+#include "declarations/ZesPitPanadru.h"
 #include "database/ModulBazy.h"
 #include "database/ModulSkladn.h"
 #include "database/dostep/Polaczenie.h"
@@ -21,6 +28,7 @@
 #include "framework/ui/ModulApli.h"
 #include "reports/InstalatorRaportow.h"
 #include "shell/DaneOsob.h"
+#include "shell/Ustawienia.h"
 
 #include <QAction>
 #include <QApplication>
@@ -310,6 +318,205 @@ TEST_F(AkcjeZestawu, ThePitLogEndsInTheSetsEditor)
     EXPECT_TRUE(log.contains(QStringLiteral("\n\nPIT-11_NOWAK ANNA\n"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("\nBŁĄD - kod pocztowy\n"))) << log.toStdString();
     EXPECT_FALSE(PitWyeksportowano());
+}
+
+// PIT-11 from the set's menu: the window opens over the set, its export
+// options dialog opens from its button, and a run over the whole set writes
+// one file per person, namesakes apart, while a person without data for the
+// form is named in the summary. The set window is disabled while the run
+// goes on; the PIT-11 window stays usable.
+TEST_F(AkcjeZestawu, Pit11RunsFromTheSetsMenuIntoFiles)
+{
+    const TopcjePit11 opcje = OpcjePit11;
+    const TustawieniaProgramu ustawienia = Ustawienia;
+    auto przywroc = qScopeGuard([&] {
+        OpcjePit11 = opcje;
+        Ustawienia = ustawienia;
+    });
+    QTemporaryDir tmp;
+    Ustawienia.DowolneKatPit = true;
+    FirmaTestu().Wartosci().U_EXPORT_PIT = tmp.path();
+    const QString nazwa = TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Płace"));
+    const int lista = Lista(nazwa, 2026 * 12 + 3);
+    auto placa = [&](int osoba, double kwota) {
+        TrekordPlac R;
+        R.Czysc();
+        R.NazwaListy = nazwa;
+        R.TypPlacy = tp_Pensja;
+        R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
+        R.WarPlacyStaw = kwota;
+        R.Godnosc.IDosoby = osoba;
+        R.WYLICZ_REKORD(UstawFmwAktual, DomyslneParametryPlac(), false);
+        DopiszWyplate(*FirmaTestu().Baza(), lista, R);
+    };
+    placa(Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan")), 5000);
+    placa(Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan")), 4000);
+    // Paid before her hire date: with that option nothing for the form.
+    const int zielinska = Osoba(QStringLiteral("Zielińska"), QStringLiteral("Ewa"));
+    placa(zielinska, 3000);
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET Zatrudniony = '2026-04-01' WHERE IDOSOBY = ") +
+                                 TtekstSQL::Wartosc(zielinska));
+    TZESforma* f = Otworz(Zestaw(QStringLiteral("Zes2603_Płace"), 2026 * 12 + 3, 2026 * 12 + 3));
+    ASSERT_NE(f, nullptr);
+    QAction* akcja = f->Akcja(QStringLiteral("AkcjaPit11"));
+    ASSERT_NE(akcja, nullptr);
+    ASSERT_TRUE(akcja->isEnabled());
+
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    bool okno = false, opcjeEksportu = false, przypisanie = false, podsumowanie = false;
+    QString tekstPodsumowania;
+    PrzyOknie(QStringLiteral("zesPit11"), [&](QWidget* w) {
+        auto* d = static_cast<TzesPit11*>(w);
+        okno = d->Wlasciciel() == f && d->isEnabled() && d->windowTitle() == QStringLiteral("Wydruk / eksport  PIT-11");
+        d->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ZesPit11.png"));
+        PrzyOknie(QStringLiteral("ZesPitOpcExp"), [&](QWidget* o) {
+            opcjeEksportu = true;
+            o->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ZesPit11OpcjeEksportu.png"));
+            static_cast<QDialog*>(o)->reject();
+        });
+        d->BtnOpcjeExp->click();
+        PrzyModalnymGdy([](QWidget* o) { return dynamic_cast<TZesPit11skla*>(o) != nullptr; }, [&](QWidget* o) {
+            przypisanie = true;
+            o->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ZesPit11Przypisanie.png"));
+            static_cast<QDialog*>(o)->reject();
+        });
+        d->BtnSklad->click();
+        d->RadioZakres[1]->setChecked(true);
+        d->RadioEksport[2]->setChecked(true);
+        d->cbEdycjaTak->setChecked(false);
+        d->cbRaportWypl->setChecked(false);
+        d->cbDatyList->setChecked(true);
+        PrzyModalnymGdy([](QWidget* m) { return m->objectName() != QLatin1String("zesPit11"); },
+                        [&](QWidget* m) {
+                            podsumowanie = true;
+                            if (auto* l = m->findChild<QListWidget*>(QStringLiteral("lista")))
+                                for (int i = 0; i < l->count(); ++i)
+                                    tekstPodsumowania += l->item(i)->text() + u'\n';
+                            m->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ZesPit11Podsumowanie.png"));
+                            m->close();
+                        });
+        d->BtnOK->click();
+    });
+    Skrypt().Wyczysc();
+    akcja->trigger();
+    EXPECT_TRUE(okno);
+    EXPECT_TRUE(opcjeEksportu);
+    EXPECT_TRUE(przypisanie);
+    EXPECT_TRUE(podsumowanie);
+    EXPECT_TRUE(tekstPodsumowania.contains(QStringLiteral("Zielińska Ewa"))) << tekstPodsumowania.toStdString();
+    QStringList pliki = QDir(tmp.path()).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(pliki, (QStringList{QStringLiteral("PIT-11_KOWALSKI JAN.xml"), QStringLiteral("PIT-11_KOWALSKI JAN_2.xml")}));
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Wykonano eksport danych PIT do katalogu:")))
+        << Skrypt().OstatniTekst().toStdString();
+    // Each namesake's own salary in his own file.
+    QStringList przychody;
+    for (const QString& plik : pliki) {
+        QFile x(tmp.path() + u'/' + plik);
+        ASSERT_TRUE(x.open(QIODevice::ReadOnly));
+        const QByteArray xml = x.readAll();
+        const int od = xml.indexOf("<P_29>");
+        przychody << QString::fromUtf8(xml.mid(od, xml.indexOf("</P_29>") - od));
+    }
+    przychody.sort();
+    EXPECT_EQ(przychody, (QStringList{QStringLiteral("<P_29>4000.00"), QStringLiteral("<P_29>5000.00")}));
+}
+
+// One person edited and printed with pauses: the edit dialog comes first,
+// the print dialog before each job, "Edytuj" there opens the edit dialog and
+// asks again, the whole set prints the four pages in one job.
+TEST_F(AkcjeZestawu, Pit11PrintsThePersonsPagesWithPauses)
+{
+    ASSERT_TRUE(JestPdftotext()) << "pdftotext (poppler-utils) is required";
+    const TopcjePit11 opcje = OpcjePit11;
+    auto przywroc = qScopeGuard([&] { OpcjePit11 = opcje; });
+    const QString nazwa = TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Płace"));
+    TrekordPlac R;
+    R.Czysc();
+    R.NazwaListy = nazwa;
+    R.TypPlacy = tp_Pensja;
+    R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
+    R.WarPlacyStaw = 5000;
+    R.Godnosc.IDosoby = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    R.WYLICZ_REKORD(UstawFmwAktual, DomyslneParametryPlac(), false);
+    DopiszWyplate(*FirmaTestu().Baza(), Lista(nazwa, 2026 * 12 + 3), R);
+    TZESforma* f = Otworz(Zestaw(QStringLiteral("Zes2603_Płace"), 2026 * 12 + 3, 2026 * 12 + 3));
+    ASSERT_NE(f, nullptr);
+
+    DrukujDoPdf = true;
+    TskryptDialogowPlikow pliki;
+    const QString pdf = QDir(FolderWydrukow()).filePath(QStringLiteral("Pit11Kowalski.pdf"));
+    QFile::remove(pdf);
+    pliki.odpowiedzi.push_back(pdf);
+    int dialogiDruku = 0, edycje = 0;
+    auto edycja = [&](QWidget* e) {
+        ++edycje;
+        if (edycje == 1)
+            e->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ZesPit11Edycja.png"));
+        static_cast<TZesPit11edy*>(e)->BtnNieZapisuj->click();
+    };
+    PrzyOknie(QStringLiteral("zesPit11"), [&](QWidget* w) {
+        auto* d = static_cast<TzesPit11*>(w);
+        d->RadioZakres[0]->setChecked(true);
+        d->RadioEksport[0]->setChecked(true);
+        d->cbEdycjaTak->setChecked(true);
+        d->cbPauzy->setChecked(true);
+        PrzyOknie(QStringLiteral("ZesPit11edy"), [&](QWidget* e) {
+            edycja(e);
+            PrzyOknie(QStringLiteral("ZesPitPanadru"), [&](QWidget* p1) {
+                ++dialogiDruku;
+                p1->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ZesPit11Druk.png"));
+                PrzyOknie(QStringLiteral("ZesPit11edy"), [&](QWidget* e2) {
+                    PrzyOknie(QStringLiteral("ZesPitPanadru"), [&](QWidget* p2) {
+                        ++dialogiDruku;
+                        auto* druk = static_cast<TZesPitPanadru*>(p2);
+                        druk->RadCalosc->setChecked(true);
+                        druk->BtnDrukuj->click();
+                    });
+                    edycja(e2);
+                });
+                static_cast<TZesPitPanadru*>(p1)->BtnEdytuj->click();
+            });
+        });
+        d->BtnOK->click();
+    });
+    f->UruchomAkcje(QStringLiteral("AkcjaPit11"));
+    EXPECT_EQ(edycje, 2);
+    EXPECT_EQ(dialogiDruku, 2);
+    const QString tekst = TekstPdf(pdf);
+    EXPECT_EQ(tekst.count(u'\f'), 4);
+    EXPECT_TRUE(tekst.contains(QStringLiteral("PIT-11 strona 4"))) << tekst.toStdString();
+}
+
+// A card file over two years: the PIT year is the last list's, after a
+// question; Cancel there ends the run before the window.
+TEST_F(AkcjeZestawu, Pit11AsksAboutASetOverTwoYears)
+{
+    const int kowalski = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    for (const auto& [rok, msc] : {std::pair{2025, 12}, std::pair{2026, 1}}) {
+        const QString n = TnazwyList::UtworzNazwe(rok, msc, QStringLiteral("Płace"));
+        Placa(Lista(n, rok * 12 + msc), n, kowalski, 5000);
+    }
+    TZESforma* f = Otworz(Zestaw(QStringLiteral("Zka2512_2601_Kartoteka"), 2025 * 12 + 12, 2026 * 12 + 1));
+    ASSERT_NE(f, nullptr);
+    int okna = 0;
+    auto zamknij = [&](QWidget* w) {
+        ++okna;
+        static_cast<QDialog*>(w)->reject();
+    };
+    PrzyOknie(QStringLiteral("zesPit11"), zamknij);
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrAnuluj};
+    f->WykonajAkcje(QStringLiteral("AkcjaPit11"));
+    ASSERT_FALSE(Skrypt().pokazane.empty());
+    EXPECT_EQ(Skrypt().pokazane.front().naglowek, QStringLiteral("PIT-11"));
+    EXPECT_TRUE(Skrypt().pokazane.front().tekst.contains(QStringLiteral("rok pierwszej listy = 2025")))
+        << Skrypt().pokazane.front().tekst.toStdString();
+    QApplication::processEvents();
+    EXPECT_EQ(okna, 0);
+
+    Skrypt().odpowiedzi = {mrOK};
+    f->WykonajAkcje(QStringLiteral("AkcjaPit11"));
+    EXPECT_EQ(okna, 1);
 }
 
 #include "AkcjeWspolneZestawuTest.moc"

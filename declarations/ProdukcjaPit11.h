@@ -1,0 +1,139 @@
+#pragma once
+// How a person's payments of a list set become the boxes of a PIT-11: each
+// payment analysed for PIT, spread over the 22 source rows that match the
+// form's income rows, with the special components of blocks F and G; the
+// counters of a run and the persons without data. QtCore only: the window
+// (declarations/ZesPit11.h) walks the set and asks the clerk.
+#include "declarations/DanePit.h"
+#include "domain/ParametryPlac.h"
+#include "domain/TypyPlacy.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+class IspisBledowPit;
+struct TrekordPlac;
+
+enum TypZrod : int {
+    z_Wynagrodz,
+    z_WynagMlod,
+    z_WynagEmer,
+    z_Rdzialaln,
+    z_Zlecenia8,
+    z_Zlec8mlod,
+    z_Zlec8emer,
+    z_Autorskie,
+    z_StazeZwyk,
+    z_StazeMlod,
+    z_ZaMacierz,
+    z_ZaMacMlod,
+    z_ZaMacEmer,
+    z_InneZrodl,
+    z_OsobaSuma,
+    z_WynZwMlod,
+    z_ZleZwMlod,
+    z_StaZwMlod,
+    z_MacZwMlod,
+    z_WynZwInne,
+    z_ZleZwInne,
+    z_MacZwInne,
+};
+inline constexpr int LiczbaZrodelPit11 = 22;
+using Tezrodla = std::array<TwierszPit, LiczbaZrodelPit11>;
+
+// The five assigned components: items 1-3 block F, 4 the scholarship and 5
+// the trade-union contributions of block G.
+struct TsekcSpec11 {
+    struct Tsow {
+        QString Symb;
+        QString Opis;
+        double Wart = 0;
+    };
+    std::array<Tsow, 5> aP;
+    bool Fplatnik = false;
+    bool FplusCzF = false;
+
+    // przypisanie: the five texts "symbol|description" (missing ones empty),
+    // as the assignment dialog keeps them.
+    void Inicjuj(bool toPlatnik, bool PlusBlokF, const QStringList& przypisanie);
+    void Dosumuj(const TrekordPlac& plac);
+    bool Wykryto(const TrekordPlac& plac) const;
+    bool NiePuste() const;
+
+private:
+    // Whether an item looked at is among the payment's positive components;
+    // with suma their amounts are added to it.
+    bool Badaj(const TrekordPlac& plac, std::array<Tsow, 5>* suma) const;
+};
+
+// The window's options, kept until the program closes.
+struct TopcjePit11 {
+    int Zakres = 0;  // the current person, the whole set, from the current person on
+    int Eksport = 0; // print only, print and export, export only
+    int Sklada = 0;  // payer without block F, payer with block F, not a payer (block F only)
+    QString NrInfor = QStringLiteral("1");
+    int Uzysk = 0; // recognise the cost square, squares 1-4, none
+    bool Pracown = true;
+    bool RaportWypl = true;
+    bool DatyList = false;
+    bool UsunZlyTyp = false;
+    bool ZalZasInne = false;
+    bool MovePraca = false;
+    bool MoveUmowy = false;
+    bool UtnijLimit = false;
+    bool TnijZwiazki = false;
+    bool EdycjaTak = true;
+    bool Pauzy = true;
+    bool PustyTak = false;
+
+    bool operator==(const TopcjePit11&) const = default;
+};
+extern TopcjePit11 OpcjePit11;
+
+class TprodukcjaPit11 {
+public:
+    TopcjePit11 Opcje;
+    TparametryPlac Parametry = DomyslneParametryPlac();
+    QStringList Przypisanie;
+    int Frok = 0;
+    TDataSeryjna FdataPocz = 0, FdataKonc = 0;
+
+    Tezrodla Fzrodla;
+    TsekcSpec11 FsekcjeFG;
+    double FzasilkiZus = 0, FpodatekZus = 0;
+    bool FzinEmeryt = false, FzInDzieci = false, FzInPowrot = false;
+    bool FtoObcy = false, Fnierez = false;
+    Tgodnosc Fgodnosc;
+    TrekordKadr FrekKadr;
+
+    int FileRazem = 0, FilePracow = 0, FileDoPit = 0, FileMaPit = 0;
+    QStringList Flista;
+    QString Ferror;
+
+    bool Platnik() const { return Opcje.Sklada < 2; }
+    void CzyscLiczniki();
+    // One person: true when a document results (filled into dane unless
+    // this is the test pass, which collects payout errors into bledy).
+    bool Osoba(const Tgodnosc& G, const TrekordKadr& K, const std::vector<TrekordPlac>& wyplaty, bool test,
+               IspisBledowPit* bledy, TdanePit* dane);
+    // The message for a person without a document, with the name.
+    QString BladOsoby() const;
+    // The summary text of a run.
+    QString Podsumowanie() const;
+
+    void Analizuj(const TrekordKadr& K, const std::vector<TrekordPlac>& wyplaty, bool test, IspisBledowPit* bledy);
+    void Rozdziel(const TrekordPlac& plac, TwierszPit& R, TpodgrupaPit S);
+    void Wypelnij(TdanePit& dane) const;
+
+private:
+    void PrzesunNiezwolniony(TwierszPit& R, TypZrod T);
+    void PrzesunMacierz(const TrekordPlac& plac, TwierszPit& R, bool zwolniony, TypZrod M1, TypZrod M2);
+    void PrzesunZasilki(const TrekordPlac& plac, TwierszPit& R, bool zwolniony);
+    double SumaZwolnien(int od, int doN) const;
+};
+
+// The tax of an amount moved out of a payment: to whole zloty, times the
+// payment's rate to grosze, less its deductions, to whole zloty, at most the
+// row's tax.
+double PodatekKwotyPit11(const TrekordPlac& plac, double kwota, double podatekWiersza);

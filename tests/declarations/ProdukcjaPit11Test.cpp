@@ -1,0 +1,459 @@
+// PIT-11 production: a person's payments spread over the form's rows, the
+// boxes of the document, and its file checked against the published schema.
+#include "declarations/OpcjePit.h"
+#include "declarations/AnalizaPit.h"
+#include "declarations/PaczkaPit.h"
+#include "declarations/ProdukcjaPit11.h"
+#include "declarations/SpisErrPit.h"
+#include "domain/NazwyList.h"
+#include "domain/RekordPlac.h"
+#include "domain/WartosciFirmy.h"
+#include "framework/core/DataSeryjna.h"
+
+#include "../domain/PlaceTestowe.h"
+#include "SchematyPit.h"
+#include "ZestawTestowy.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+struct ProdukcjaPit11 : UstawieniaPlacTest {
+    TopcjePit zapisOpcji = OpcjePit;
+    TwartosciFirmy firma;
+    TprodukcjaPit11 prod;
+
+    void SetUp() override
+    {
+        UstawieniaPlacTest::SetUp();
+        firma.F_NIP = QStringLiteral("123-456-32-18");
+        firma.F_NAZFIRMY = QStringLiteral("Przykładowa Spółka z o.o.");
+        firma.F_WYPIMIE = QStringLiteral("Anna");
+        firma.F_WYPNAZW = QStringLiteral("Kadrowa");
+        prod.Parametry = P;
+    }
+    void TearDown() override
+    {
+        OpcjePit = zapisOpcji;
+        UstawieniaPlacTest::TearDown();
+    }
+
+    static Tgodnosc Kowalski()
+    {
+        Tgodnosc g;
+        g.nazwisko = QStringLiteral("Kowalski");
+        g.imie = QStringLiteral("Jan");
+        g.IDosoby = 7;
+        return g;
+    }
+    static TrekordKadr Kadry()
+    {
+        TrekordKadr k;
+        k.ZNALEZIONO = true;
+        k.Pesel = QStringLiteral("44051401359");
+        k.Urodzony = DataZQDate(QDate(1944, 5, 14));
+        k.Kraj = QStringLiteral("Polska");
+        k.Wojewodz = QStringLiteral("mazowieckie");
+        k.Powiat = QStringLiteral("M.Warszawa");
+        k.Gmina = QStringLiteral("M.Warszawa");
+        k.Ulica = QStringLiteral("Świętokrzyska");
+        k.Dom = QStringLiteral("12");
+        k.Miasto = QStringLiteral("Warszawa");
+        k.Kod = QStringLiteral("00-950");
+        k.RRskarb.Symbol = QStringLiteral("1435");
+        return k;
+    }
+    // A salary of the month, calculated as the list calculates it.
+    TrekordPlac Pensja(int rok, int msc, double kwota)
+    {
+        TrekordPlac r;
+        r.Czysc();
+        r.NazwaListy = TnazwyList::UtworzNazwe(rok, msc, QStringLiteral("Płace"));
+        r.TypPlacy = tp_Pensja;
+        r.WarPlacyStaw = kwota;
+        r.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
+        r.Godnosc = Kowalski();
+        r.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
+        return r;
+    }
+    // A salary with its PIT figures given: income, of it exempt, costs, tax.
+    static TrekordPlac Zwolniona(double przychod, double zwolniony, double koszty, double podatek)
+    {
+        TrekordPlac r;
+        r.Czysc();
+        r.NazwaListy = TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Płace"));
+        r.TypPlacy = tp_Pensja;
+        r.PodsTeoret = przychod;
+        r.Przychod = przychod;
+        r.ToUlgaXX = true;
+        r.PrzychUlgaXX = zwolniony;
+        r.WarUzysk = koszty;
+        r.DoUrzedu = podatek;
+        r.PrcPodatku = 12;
+        return r;
+    }
+    std::vector<TrekordPlac> Rok(int rok)
+    {
+        std::vector<TrekordPlac> w;
+        for (int m = 1; m <= 12; ++m)
+            w.push_back(Pensja(rok, m, 5000));
+        return w;
+    }
+    TdanePit Dokument(const std::vector<TrekordPlac>& wyplaty, int rok, bool* jest = nullptr)
+    {
+        prod.Frok = rok;
+        TdanePit d(firma);
+        const bool b = prod.Osoba(Kowalski(), Kadry(), wyplaty, false, nullptr, &d);
+        if (jest)
+            *jest = b;
+        return d;
+    }
+};
+
+} // namespace
+
+// The worked year: twelve salaries of 5 000,00. A month: social 685,50;
+// base 5 000,00 - 685,50 - 250,00 = 4 064,50 -> 4 065; 12 % = 487,80 - 300,00
+// = 187,80 -> 188; health 9 % x 4 314,50 = 388,305 -> 388,31. The year:
+// 60 000,00 income, 3 000,00 costs, 57 000,00, tax 2 256, social 8 226,00,
+// health 4 659,72.
+TEST_F(ProdukcjaPit11, WorkedYearFromTheCardFileValidates)
+{
+    OpcjePit.Pit11Stary = false;
+    bool jest = false;
+    const TdanePit d = Dokument(Rok(2026), 2026, &jest);
+    ASSERT_TRUE(jest);
+    EXPECT_EQ(d.DajStrg(29), QStringLiteral("60.000,00"));
+    EXPECT_EQ(d.DajStrg(30), QStringLiteral("3.000,00"));
+    EXPECT_EQ(d.DajStrg(31), QStringLiteral("57.000,00"));
+    EXPECT_EQ(d.DajStrg(32), QString());
+    EXPECT_EQ(d.DajStrg(33), QStringLiteral("2.256"));
+    EXPECT_EQ(d.DajStrg(95), QStringLiteral("8.226,00"));
+    EXPECT_EQ(d.DajStrg(122), QStringLiteral("4.659,72"));
+    EXPECT_EQ(d.NrKwadr(28, 4), 1);
+    EXPECT_EQ(d.DajStrg(16), QStringLiteral("KOWALSKI")); // every box in capitals
+    EXPECT_EQ(d.DajStrg(23), QStringLiteral("ŚWIĘTOKRZYSKA"));
+    EXPECT_EQ(d.DajStrg(124).trimmed(), QStringLiteral("ANNA KADROWA"));
+    EXPECT_EQ(d.DajStrg(5), QStringLiteral("1"));
+
+    QTemporaryDir tmp;
+    TpaczkaPit p;
+    QString uwagi;
+    const QByteArray xml = Czytaj(p.EksportujJedenPit(0, d, uwagi, tmp.path()));
+    EXPECT_EQ(uwagi, QString());
+    EXPECT_EQ(Pozycje(xml), (QStringList{"P_11=1", "P_28=1", "P_29=60000.00", "P_30=3000.00", "P_31=57000.00", "P_33=2256",
+                                         "P_95=8226.00", "P_121=2", "P_122=4659.72"}));
+    EXPECT_EQ(Waliduj(xml, SchematPit(QStringLiteral("crd.gov.pl/wzor/2024/10/15/13535/schemat.xsd"))), QString());
+}
+
+// The same figures for 2023 in the old edition, with the stand-ins it imports.
+TEST_F(ProdukcjaPit11, OldScheme2023FromTheCardFileValidates)
+{
+    OpcjePit.Pit11Stary = true;
+    const TdanePit d = Dokument(Rok(2023), 2023);
+    QTemporaryDir tmp;
+    TpaczkaPit p;
+    QString uwagi;
+    const QByteArray xml = Czytaj(p.EksportujJedenPit(0, d, uwagi, tmp.path()));
+    EXPECT_EQ(uwagi, QString());
+    EXPECT_TRUE(xml.contains("wersjaSchemy=\"1-1E\""));
+    EXPECT_TRUE(xml.contains("<Rok>2023</Rok>"));
+    EXPECT_EQ(Pozycje(xml), (QStringList{"P_11=1", "P_28=1", "P_29=60000.00", "P_30=3000.00", "P_31=57000.00", "P_33=2256",
+                                         "P_95=8226.00", "P_121=2", "P_122=4659.72"}));
+    EXPECT_EQ(Waliduj(xml, SchematStaryZZastepcami(tmp.path())), QString());
+    xmlCatalogCleanup();
+}
+
+// Exempt salaries of a young person: what stays in row 29 and what in 109-110.
+TEST_F(ProdukcjaPit11, ExemptIncomeAndItsNonExemptRest)
+{
+    struct Tprzypadek {
+        const char* nazwa;
+        double przychod, zwolniony;
+        bool przesun, utnij;
+        const char *p29, *p31, *p33, *p109, *p110;
+    };
+    // 85 528,50 exempt passes the 2026 limit of 85 528,00 by 0,50.
+    const Tprzypadek tabela[] = {
+        {"only exempt", 5000, 5000, false, false, "", "", "", "5.000,00", "5.000,00"},
+        {"100 zł not exempt moved", 5100, 5000, true, false, "100,00", "100,00", "", "5.000,00", "5.000,00"},
+        {"one grosz not exempt moved", 5000.01, 5000, true, false, "0,01", "0,01", "", "5.000,00", "5.000,00"},
+        {"not moved without the option", 5100, 5000, false, false, "", "", "", "5.000,00", "5.000,00"},
+        {"limit passed by 0,50 cut", 85528.50, 85528.50, false, true, "", "", "", "85.528,00", "85.528,00"},
+        {"limit passed by 0,50 kept", 85528.50, 85528.50, false, false, "", "", "", "85.528,50", "85.528,50"},
+    };
+    for (const Tprzypadek& t : tabela) {
+        SCOPED_TRACE(t.nazwa);
+        prod.Opcje = TopcjePit11{};
+        prod.Opcje.MovePraca = t.przesun;
+        prod.Opcje.UtnijLimit = t.utnij;
+        bool jest = false;
+        const TdanePit d = Dokument({Zwolniona(t.przychod, t.zwolniony, 0, 0)}, 2026, &jest);
+        EXPECT_TRUE(jest);
+        EXPECT_EQ(d.DajStrg(29), QString::fromUtf8(t.p29));
+        EXPECT_EQ(d.DajStrg(31), QString::fromUtf8(t.p31));
+        EXPECT_EQ(d.DajStrg(33), QString::fromUtf8(t.p33));
+        EXPECT_EQ(d.DajStrg(109), QString::fromUtf8(t.p109));
+        EXPECT_EQ(d.DajStrg(110), QString::fromUtf8(t.p110));
+    }
+}
+
+// A young employee partly over the exemption: his file holds both parts, the
+// cost square moves with the costs, costs above the taxed part leave its
+// income less costs at 0, and the published schema takes it.
+TEST_F(ProdukcjaPit11, PartlyExemptEmployeesFileValidates)
+{
+    OpcjePit.Pit11Stary = false;
+    prod.Opcje.MovePraca = true;
+    const TdanePit d = Dokument({Zwolniona(5100, 5000, 250, 12)}, 2026);
+    QTemporaryDir tmp;
+    TpaczkaPit p;
+    QString uwagi;
+    const QByteArray xml = Czytaj(p.EksportujJedenPit(0, d, uwagi, tmp.path()));
+    EXPECT_EQ(Pozycje(xml), (QStringList{"P_11=1", "P_28=1", "P_29=100.00", "P_30=250.00", "P_31=0.00", "P_33=12",
+                                         "P_109=5000.00", "P_110=5000.00", "P_121=2"}));
+    EXPECT_EQ(Waliduj(xml, SchematPit(QStringLiteral("crd.gov.pl/wzor/2024/10/15/13535/schemat.xsd"))), QString());
+}
+
+// The moved rest takes the row's costs and tax along.
+TEST_F(ProdukcjaPit11, MovedRestCarriesCostsAndTax)
+{
+    prod.Opcje.MovePraca = true;
+    const TdanePit d = Dokument({Zwolniona(5100, 5000, 250, 12)}, 2026);
+    EXPECT_EQ(d.DajStrg(29), QStringLiteral("100,00"));
+    EXPECT_EQ(d.DajStrg(30), QStringLiteral("250,00"));
+    EXPECT_EQ(d.DajStrg(33), QStringLiteral("12"));
+    EXPECT_EQ(d.DajStrg(110), QStringLiteral("5.000,00"));
+}
+
+// The tax of an amount moved out of a payment: to złoty, x rate to grosze,
+// less deductions, to złoty, at most the row's tax.
+TEST(PodatekKwotyPit11, RoundedAndCapped)
+{
+    TrekordPlac r;
+    r.Czysc();
+    r.PrcPodatku = 12;
+    struct {
+        double kwota, odliczenia, podatekWiersza, wynik;
+    } tabela[] = {
+        {1000.50, 0, 500, 120},   // 1 001 x 12 % = 120,12 -> 120
+        {1004.40, 0, 500, 120},   // 1 004 -> 120,48 -> 120
+        {1004.60, 0, 500, 121},   // 1 005 -> 120,60 -> 121
+        {2000, 300, 500, 0},      // 240,00 - 300,00: nothing
+        {3000, 300, 500, 60},     // 360,00 - 300,00
+        {2000, 0, 50, 50},        // no more than the row's tax
+        {-10, 0, 50, 0},
+    };
+    for (const auto& t : tabela) {
+        r.Odliczenia = t.odliczenia;
+        EXPECT_DOUBLE_EQ(PodatekKwotyPit11(r, t.kwota, t.podatekWiersza), t.wynik) << t.kwota;
+    }
+}
+
+// Maternity benefit out of a salary: taxed to the maternity row, or exempt
+// to the young people's maternity row.
+TEST_F(ProdukcjaPit11, MaternityBenefitGoesToItsRow)
+{
+    TrekordPlac plac = Zwolniona(5000, 0, 250, 500);
+    plac.ToUlgaXX = false;
+    TwierszPit R;
+    WypelnijWierszPit(plac, R, P);
+    R.PitZaMacierz() = 2000;
+    R.PitZasilZZus() = 2000;
+    prod.Frok = 2026;
+    prod.Rozdziel(plac, R, pp_Wynagrodz);
+    // 2 000 x 12 % = 240 moves with it; the salary keeps 3 000,00 and 260.
+    EXPECT_DOUBLE_EQ(prod.Fzrodla[z_ZaMacierz].PitPodsTeor(), 2000);
+    EXPECT_DOUBLE_EQ(prod.Fzrodla[z_ZaMacierz].PitDoUrzedu(), 240);
+    EXPECT_DOUBLE_EQ(prod.Fzrodla[z_Wynagrodz].PitPodsTeor(), 3000);
+    EXPECT_DOUBLE_EQ(prod.Fzrodla[z_Wynagrodz].PitDoUrzedu(), 260);
+    EXPECT_DOUBLE_EQ(prod.FzasilkiZus, 0);
+
+    for (TwierszPit& w : prod.Fzrodla)
+        w.zeruj();
+    TrekordPlac mlody = Zwolniona(5000, 5000, 0, 0);
+    WypelnijWierszPit(mlody, R, P);
+    R.PitZaMacierz() = 2000;
+    R.PitZmacZwoln() = 1;
+    prod.Rozdziel(mlody, R, pp_Wynagrodz);
+    TdanePit d(firma);
+    prod.Wypelnij(d);
+    EXPECT_EQ(d.DajStrg(109), QStringLiteral("5.000,00"));
+    EXPECT_EQ(d.DajStrg(110), QStringLiteral("3.000,00"));
+    EXPECT_EQ(d.DajStrg(113), QStringLiteral("2.000,00"));
+    EXPECT_EQ(d.DajStrg(29), QString());
+}
+
+// The tax of ZUS benefits moved out of salaries goes back to the salary row
+// when it stays within 32 % of its income less costs, else to "other".
+TEST_F(ProdukcjaPit11, ZusBenefitTaxGoesBackWithin32Percent)
+{
+    struct {
+        double przychod, koszty, podatek;
+        bool doInnych;
+        const char *p33, *p90, *p94;
+    } tabela[] = {
+        {5000, 250, 188, false, "238", "400,00", ""},      // 238 <= 1 520,00
+        {100, 0, 30, false, "30", "400,00", "50"},         // 80 > 32,00
+        {5000, 250, 188, true, "188", "400,00", "50"},     // the option keeps it in "other"
+    };
+    for (const auto& t : tabela) {
+        prod.Frok = 2026;
+        prod.Opcje.ZalZasInne = t.doInnych;
+        for (TwierszPit& w : prod.Fzrodla)
+            w.zeruj();
+        prod.Fzrodla[z_Wynagrodz].PitPodsTeor() = t.przychod;
+        prod.Fzrodla[z_Wynagrodz].PitKosztUzy() = t.koszty;
+        prod.Fzrodla[z_Wynagrodz].PitDoUrzedu() = t.podatek;
+        prod.FzasilkiZus = 400;
+        prod.FpodatekZus = 50;
+        TdanePit d(firma);
+        prod.Wypelnij(d);
+        EXPECT_EQ(d.DajStrg(33), QString::fromUtf8(t.p33)) << t.przychod << t.doInnych;
+        EXPECT_EQ(d.DajStrg(90), QString::fromUtf8(t.p90));
+        EXPECT_EQ(d.DajStrg(94), QString::fromUtf8(t.p94));
+    }
+}
+
+// The test pass: the person missing from HR marks only the first payment,
+// an exempt total over the year's limit adds its own row; no document.
+TEST_F(ProdukcjaPit11, TestPassCollectsPayoutErrors)
+{
+    prod.Frok = 2026;
+    TspisErrPit spis;
+    spis.inicjuj(true);
+    TrekordKadr brak = Kadry();
+    brak.ZNALEZIONO = false;
+    TdanePit d(firma);
+    d.Rubryka(29, QStringLiteral("nietknięte"));
+    EXPECT_TRUE(prod.Osoba(Kowalski(), brak, {Pensja(2026, 1, 5000), Pensja(2026, 2, 5000)}, true, &spis, &d));
+    ASSERT_EQ(spis.aTabErr.size(), 1u);
+    EXPECT_EQ(spis.aTabErr[0].Bledy, bp_BrakKadr);
+    EXPECT_EQ(d.DajStrg(29), QStringLiteral("nietknięte"));
+
+    spis.inicjuj(true);
+    EXPECT_TRUE(prod.Osoba(Kowalski(), Kadry(), {Zwolniona(85528.50, 85528.50, 0, 0)}, true, &spis, nullptr));
+    ASSERT_EQ(spis.aTabErr.size(), 1u);
+    EXPECT_EQ(spis.aTabErr[0].Bledy, bp_ZwolLimit);
+    spis.inicjuj(true);
+    EXPECT_TRUE(prod.Osoba(Kowalski(), Kadry(), {Zwolniona(85528, 85528, 0, 0)}, true, &spis, nullptr));
+    EXPECT_TRUE(spis.aTabErr.empty());
+}
+
+// The counters and the summary: an outsider is tested, not an employee, not due.
+TEST_F(ProdukcjaPit11, OutsidersAndPersonsWithoutData)
+{
+    prod.Frok = 2026;
+    TrekordKadr obcy = Kadry();
+    obcy.CharZatrud = QStringLiteral("X zleceniobiorca");
+    TdanePit d(firma);
+    EXPECT_FALSE(prod.Osoba(Kowalski(), obcy, Rok(2026), false, nullptr, &d));
+    EXPECT_EQ(prod.BladOsoby(), QStringLiteral("Ustawiono opcję  \"Wybieraj tylko pracowników\",|KOWALSKI JAN  nie jest "
+                                               "pracownikiem  firmy"));
+    Tgodnosc nowak = Kowalski();
+    nowak.nazwisko = QStringLiteral("Nowak");
+    EXPECT_FALSE(prod.Osoba(nowak, Kadry(), {}, false, nullptr, &d));
+    EXPECT_EQ(prod.BladOsoby(), QStringLiteral("NOWAK JAN|Brak wypłat do sporządzenia PIT"));
+    EXPECT_TRUE(prod.Osoba(Kowalski(), Kadry(), Rok(2026), false, nullptr, &d));
+    EXPECT_EQ(prod.FileRazem, 3);
+    EXPECT_EQ(prod.FilePracow, 2);
+    EXPECT_EQ(prod.FileDoPit, 2);
+    EXPECT_EQ(prod.FileMaPit, 1);
+    EXPECT_TRUE(prod.Podsumowanie().endsWith(QStringLiteral("dokumentu  = 1\r\n\r\nNowak Jan\r\n")))
+        << prod.Podsumowanie().toStdString();
+
+    // Without the option the outsider is due a document.
+    prod.Opcje.Pracown = false;
+    EXPECT_TRUE(prod.Osoba(Kowalski(), obcy, Rok(2026), false, nullptr, &d));
+}
+
+// Block F of a non-payer: the assigned component's amount, nothing of the rows.
+TEST_F(ProdukcjaPit11, NonPayerGetsBlockFOnly)
+{
+    prod.Opcje.Sklada = 2;
+    prod.Przypisanie = {QStringLiteral("NAGR | nagroda rzeczowa"), QString(), QString(), QStringLiteral("STYP")};
+    TrekordPlac r = Pensja(2026, 3, 5000);
+    TskladnikPlacy s;
+    s.SKopis.SKsymbol = QStringLiteral("nagr");
+    s.SKzloty = 150.25;
+    ASSERT_TRUE(r.DopisanoSkladnik(s));
+    bool jest = false;
+    const TdanePit d = Dokument({r}, 2026, &jest);
+    ASSERT_TRUE(jest);
+    EXPECT_EQ(d.DajStrg(29), QString());
+    EXPECT_EQ(d.DajStrg(95), QString());
+    EXPECT_EQ(d.DajStrg(99), QStringLiteral("NAGRODA RZECZOWA"));
+    EXPECT_EQ(d.DajStrg(100), QStringLiteral("150,25"));
+    EXPECT_EQ(d.DajStrg(105), QStringLiteral("150,25"));
+    EXPECT_EQ(d.DajStrg(124), QString());
+    EXPECT_EQ(d.DajStrg(125), QStringLiteral("JAN KOWALSKI"));
+
+    QTemporaryDir tmp;
+    TpaczkaPit p;
+    QString uwagi;
+    const QByteArray xml = Czytaj(p.EksportujJedenPit(0, d, uwagi, tmp.path()));
+    EXPECT_FALSE(xml.contains("<P_28>"));
+    EXPECT_FALSE(xml.contains("<P_29>"));
+    EXPECT_EQ(Waliduj(xml, SchematPit(QStringLiteral("crd.gov.pl/wzor/2024/10/15/13535/schemat.xsd"))), QString());
+}
+
+// Block G of a payer's document (scholarship, trade-union contributions cut
+// to 500 with the option) and the cost square as chosen.
+TEST_F(ProdukcjaPit11, BlockGAndTheCostSquare)
+{
+    prod.Przypisanie = {QString(), QString(), QString(), QStringLiteral("STYP"), QStringLiteral("ZWZ")};
+    TrekordPlac r = Pensja(2026, 3, 5000);
+    for (const auto& [symbol, kwota] : {std::pair{"STYP", 700.0}, std::pair{"ZWZ", 620.40}}) {
+        TskladnikPlacy s;
+        s.SKopis.SKsymbol = QString::fromLatin1(symbol);
+        s.SKzloty = kwota;
+        ASSERT_TRUE(r.DopisanoSkladnik(s));
+    }
+    struct {
+        int uzysk;
+        bool tnij;
+        int kwadrat;
+        const char* p123;
+    } tabela[] = {{0, false, 1, "620,40"}, {3, true, 3, "500,00"}, {5, false, 0, "620,40"}};
+    for (const auto& t : tabela) {
+        prod.Opcje.Uzysk = t.uzysk;
+        prod.Opcje.TnijZwiazki = t.tnij;
+        const TdanePit d = Dokument({r}, 2026);
+        EXPECT_EQ(d.NrKwadr(28, 4), t.kwadrat) << t.uzysk;
+        EXPECT_EQ(d.DajStrg(106), QStringLiteral("700,00"));
+        EXPECT_EQ(d.DajStrg(123), QString::fromLatin1(t.p123));
+        EXPECT_EQ(d.DajStrg(105), QString()); // no block F without the choice
+    }
+}
+
+// The assignment: an item without "|" is all symbol; a payer's document
+// without block F looks at block G only.
+TEST(SekcSpec11, ItemsAndTheBlocksLookedAt)
+{
+    TsekcSpec11 s;
+    s.Inicjuj(true, false, {QStringLiteral("NAGR|nagroda"), QString(), QString(), QStringLiteral(" STYP "), QStringLiteral("ZWZ|x|y")});
+    EXPECT_EQ(s.aP[0].Symb, QStringLiteral("NAGR"));
+    EXPECT_EQ(s.aP[0].Opis, QStringLiteral("nagroda"));
+    EXPECT_EQ(s.aP[3].Symb, QStringLiteral("STYP"));
+    EXPECT_EQ(s.aP[3].Opis, QString());
+    EXPECT_EQ(s.aP[4].Opis, QStringLiteral("x|y"));
+    TrekordPlac r;
+    r.Czysc();
+    TskladnikPlacy k;
+    k.SKopis.SKsymbol = QStringLiteral("NAGR");
+    k.SKzloty = 10;
+    ASSERT_TRUE(r.DopisanoSkladnik(k));
+    EXPECT_FALSE(s.Wykryto(r)); // block F is not looked at
+    k.SKopis.SKsymbol = QStringLiteral("styp");
+    k.SKopis.SKminus = true;
+    ASSERT_TRUE(r.DopisanoSkladnik(k));
+    EXPECT_FALSE(s.Wykryto(r)); // a deduction is no scholarship
+    k.SKopis.SKminus = false;
+    k.SKzloty = 20.5;
+    ASSERT_TRUE(r.DopisanoSkladnik(k));
+    s.Dosumuj(r);
+    s.Dosumuj(r);
+    EXPECT_DOUBLE_EQ(s.aP[3].Wart, 41.0);
+    EXPECT_DOUBLE_EQ(s.aP[0].Wart, 0.0);
+    EXPECT_TRUE(s.NiePuste());
+}
