@@ -9,6 +9,7 @@
 #include "declarations/OknoRaportowZus.h"
 #include "declarations/PaczkaPit.h"
 #include "declarations/PpkParam.h"
+#include "declarations/ZesPitSortuj.h"
 #include "declarations/ZusRoczny.h"
 #include "payroll_lists/AkcjeListy.h"
 #include "payroll_lists/DaneZchor.h"
@@ -196,6 +197,14 @@ void ZainstalujRaportow()
         HakRejestruCzasu(&o, *blok.MK, *blok.MCP, o.MP->WydajGodnosc(), blok.Xstatus.RokKoncZes,
                          blok.Xstatus.MscKoncZes);
         return false;
+    };
+    // The mailing of printed PIT forms: the work text only for the lists document.
+    auto& wysylka = AkcjeZestawu()[QStringLiteral("AkcjaPanPitUs")];
+    wysylka.okno = [](TZESforma& o) -> QObject* { return new TzesPitSortuj(&o); };
+    wysylka.start = [](TZESforma&, QObject* w, const TparamPlace& blok) {
+        bool listy = false;
+        static_cast<TzesPitSortuj*>(w)->Wydrukuj(blok, listy);
+        return TpokazRaportu(listy);
     };
     // The PIT export log around every PIT row; its remarks go to the board's editor.
     HakiZestawu().StartLoguPit = [] { StartLoguPit(); };
