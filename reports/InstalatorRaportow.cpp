@@ -9,6 +9,7 @@
 #include "declarations/OknoRaportowZus.h"
 #include "declarations/PaczkaPit.h"
 #include "declarations/PpkParam.h"
+#include "declarations/ZesPit8C.h"
 #include "declarations/ZesPitSortuj.h"
 #include "declarations/ZusRoczny.h"
 #include "payroll_lists/AkcjeListy.h"
@@ -205,6 +206,13 @@ void ZainstalujRaportow()
         bool listy = false;
         static_cast<TzesPitSortuj*>(w)->Wydrukuj(blok, listy);
         return TpokazRaportu(listy);
+    };
+    // PIT-8C forms of the set's persons; the PIT log runs around them.
+    auto& pit8c = AkcjeZestawu()[QStringLiteral("AkcjaPit8c")];
+    pit8c.okno = [](TZESforma& o) -> QObject* { return new TZesPit8C(&o); };
+    pit8c.start = [](TZESforma&, QObject* w, const TparamPlace& blok) {
+        static_cast<TZesPit8C*>(w)->START(blok);
+        return false;
     };
     // The PIT export log around every PIT row; its remarks go to the board's editor.
     HakiZestawu().StartLoguPit = [] { StartLoguPit(); };
