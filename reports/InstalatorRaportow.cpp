@@ -9,6 +9,7 @@
 #include "declarations/OknoRaportowZus.h"
 #include "declarations/PaczkaPit.h"
 #include "declarations/PpkParam.h"
+#include "declarations/ZesIft1r.h"
 #include "declarations/ZesPit8C.h"
 #include "declarations/ZesPitSortuj.h"
 #include "declarations/ZusRoczny.h"
@@ -212,6 +213,13 @@ void ZainstalujRaportow()
     pit8c.okno = [](TZESforma& o) -> QObject* { return new TZesPit8C(&o); };
     pit8c.start = [](TZESforma&, QObject* w, const TparamPlace& blok) {
         static_cast<TZesPit8C*>(w)->START(blok);
+        return false;
+    };
+    // IFT-1R or IFT-1 forms of the set's non-residents; the PIT log runs around them.
+    auto& ift = AkcjeZestawu()[QStringLiteral("AkcjaIFT1R")];
+    ift.okno = [](TZESforma& o) -> QObject* { return new TzesIft1r(&o); };
+    ift.start = [](TZESforma&, QObject* w, const TparamPlace& blok) {
+        static_cast<TzesIft1r*>(w)->START(blok);
         return false;
     };
     // The PIT export log around every PIT row; its remarks go to the board's editor.
