@@ -7,9 +7,6 @@
 #include "declarations/DanePit.h"
 #include "declarations/PaczkaPit.h"
 #include "declarations/ZesIft1rEdy.h"
-#include "declarations/ZesPit8C.h"
-#include "declarations/ZesPitJakosc.h"
-#include "declarations/ZesPitOpcExp.h"
 #include "dialogs/DrukDokumentu.h"
 #include "dialogs/ListaElementow.h"
 #include "domain/NazwyList.h"
@@ -19,19 +16,13 @@
 #include "framework/core/Komunikaty.h"
 #include "framework/core/System.h"
 #include "framework/core/Zaokraglanie.h"
-#include "framework/ui/Straznik.h"
-#include "framework/ui/WygladFormy.h"
-#include "framework/ui/ZadaniePomocy.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>
@@ -88,12 +79,10 @@ void TstopyIft::dolacz(double s)
     stopa = std::max(stopa, s);
 }
 
-// No Qt parent: the board is disabled while the window asks.
-TzesIft1r::TzesIft1r(QWidget* wlasciciel) : QDialog(nullptr), Fwlasciciel(wlasciciel)
+TzesIft1r::TzesIft1r(QWidget* wlasciciel)
+    : TOknoFormyPit(wlasciciel, QStringLiteral("TzesIft1r"), QStringLiteral("Wydruk,  eksport  IFT-1/1R"))
 {
-    setObjectName(QStringLiteral("TzesIft1r"));
-    setWindowTitle(QStringLiteral("Wydruk,  eksport  IFT-1/1R"));
-    auto* uklad = new QVBoxLayout(this);
+    QVBoxLayout* uklad = Uklad;
     auto* osoba = new QHBoxLayout;
     PanelGodnosc = new QLabel(this);
     LabelRok = new QLabel(this);
@@ -102,26 +91,8 @@ TzesIft1r::TzesIft1r(QWidget* wlasciciel) : QDialog(nullptr), Fwlasciciel(wlasci
     osoba->addWidget(LabelRok);
     uklad->addLayout(osoba);
 
-    const auto grupa = [this, uklad](const QString& tytul, std::array<QRadioButton*, 3>& radia,
-                                     const std::array<const char*, 3>& teksty) {
-        auto* g = new QGroupBox(tytul, this);
-        auto* l = new QVBoxLayout(g);
-        for (std::size_t i = 0; i < 3; ++i) {
-            radia[i] = new QRadioButton(QString::fromUtf8(teksty[i]), g);
-            l->addWidget(radia[i]);
-        }
-        uklad->addWidget(g);
-    };
-    const auto pole = [this, uklad](const char* nazwa, const QString& tekst) {
-        auto* c = new QCheckBox(tekst, this);
-        c->setObjectName(QString::fromLatin1(nazwa));
-        uklad->addWidget(c);
-        return c;
-    };
-    grupa(QStringLiteral(" Zakres "), RadioZakres,
-          {"Aktualnie wskazywana osoba", "Komplet osób figurujacych w zestawieniu list",
-           "Od wskazywanej osoby do końca zestawienia"});
-    cbRoczny = pole("cbRoczny", QStringLiteral("Dokument roczny IFT-1R  (odznacz dla IFT-1)"));
+    GrupaZakresu();
+    cbRoczny = Pole("cbRoczny", QStringLiteral("Dokument roczny IFT-1R  (odznacz dla IFT-1)"));
     auto* wniosek = new QHBoxLayout;
     wniosek->addWidget(new QLabel(
         ZamienKreskiNaEnter(QStringLiteral("Data złozenia wniosku przez|podatnika ( tylko dla IFT-1 )")), this));
@@ -136,43 +107,20 @@ TzesIft1r::TzesIft1r(QWidget* wlasciciel) : QDialog(nullptr), Fwlasciciel(wlasci
                            QStringLiteral("Data początku i data końca zestawienia"),
                            QStringLiteral("Data zatrudnienia i data zwolnienia")});
     uklad->addWidget(cboOkresTyp);
-    cbZbiorczo = pole("cbZbiorczo", QStringLiteral("Zapisz dane w wierszu  D.10  (odznacz pole aby zapisać dane "
+    cbZbiorczo = Pole("cbZbiorczo", QStringLiteral("Zapisz dane w wierszu  D.10  (odznacz pole aby zapisać dane "
                                                    "osobno w wierszach  D.1 ... D.9"));
-    cbRaportWypl = pole("cbRaportWypl", QStringLiteral("Raportuj nieprawidłowe wypłaty"));
-    cbUsunZlyTyp = pole("cbUsunZlyTyp", QStringLiteral("Odrzuć wypłaty, nieodpowiednie dla IFT-1R "));
+    cbRaportWypl = Pole("cbRaportWypl", QStringLiteral("Raportuj nieprawidłowe wypłaty"));
+    cbUsunZlyTyp = Pole("cbUsunZlyTyp", QStringLiteral("Odrzuć wypłaty, nieodpowiednie dla IFT-1R "));
     cbUsunZlyTyp->setChecked(true);
     cbUsunZlyTyp->setEnabled(false);
-    cbPodpisyTak = pole("cbPodpisyTak", QStringLiteral("Nadrukuj także dwa podpisy końcowe"));
-    cbEdycjaTak = pole("cbEdycjaTak", QStringLiteral("Edycja danych przed wydrukiem / eksportem"));
-    cbPauzy = pole("cbPauzy", QStringLiteral("Ręczny druk dwustronny – po wydrukowaniu każdej strony \"pauza\" na "
+    cbPodpisyTak = Pole("cbPodpisyTak", QStringLiteral("Nadrukuj także dwa podpisy końcowe"));
+    cbEdycjaTak = Pole("cbEdycjaTak", QStringLiteral("Edycja danych przed wydrukiem / eksportem"));
+    cbPauzy = Pole("cbPauzy", QStringLiteral("Ręczny druk dwustronny – po wydrukowaniu każdej strony \"pauza\" na "
                                              "odwrócenie arkusza"));
-    cbPustyTak = pole("cbPustyTak", QStringLiteral("Dozwolony PIT bez kwot  ( będzie edytowany )"));
-    grupa(QStringLiteral(" Rodzaj akcji \"Wykonaj\" "), RadioEksport,
-          {"Tylko drukuj", "Drukuj  +  eksportuj dane po wydrukowaniu", "Tylko eksportuj dane"});
+    cbPustyTak = Pole("cbPustyTak", QStringLiteral("Dozwolony PIT bez kwot  ( będzie edytowany )"));
+    GrupaAkcji();
 
-    auto* przyciski = new QGridLayout;
-    BtnDrukarka = new QPushButton(QStringLiteral("Drukarka"), this);
-    BtnKopie = new QPushButton(QStringLiteral("Liczba kopii"), this);
-    BtnOpcjeEksportu = new QPushButton(QStringLiteral("Opcje eksportu"), this);
-    BtnJakosc = new QPushButton(QStringLiteral("Jakość druku"), this);
-    BtnWykonaj = new QPushButton(QStringLiteral("Wykonaj"), this);
-    BtnAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-    przyciski->addWidget(BtnDrukarka, 0, 0);
-    przyciski->addWidget(BtnKopie, 0, 1);
-    przyciski->addWidget(BtnOpcjeEksportu, 1, 0);
-    przyciski->addWidget(BtnJakosc, 1, 1);
-    przyciski->addWidget(BtnWykonaj, 2, 0);
-    przyciski->addWidget(BtnAnuluj, 2, 1);
-    uklad->addLayout(przyciski);
-    BtnWykonaj->setDefault(true);
-    PolaczStrzezone(BtnDrukarka, &QPushButton::clicked, this, [this] { UstawDrukarkeDokumentow(this, false); });
-    PolaczStrzezone(BtnKopie, &QPushButton::clicked, this, [this] { UstawDrukarkeDokumentow(this, true); });
-    PolaczStrzezone(BtnOpcjeEksportu, &QPushButton::clicked, this, [this] { OpcjeEksportuPit(this); });
-    PolaczStrzezone(BtnJakosc, &QPushButton::clicked, this, [this] { JakoscDrukuPit(this); });
-    connect(BtnWykonaj, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BtnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
-    UstawWygladFormy(this);
-    UstawTematPomocy(this, TematIft);
+    Przyciski(TematIft);
 
     const TopcjeIft& o = Opcje();
     RadioZakres[std::size_t(o.zakres)]->setChecked(true);
@@ -189,22 +137,6 @@ TzesIft1r::TzesIft1r(QWidget* wlasciciel) : QDialog(nullptr), Fwlasciciel(wlasci
 }
 
 TzesIft1r::~TzesIft1r() = default;
-
-int TzesIft1r::Zakres() const
-{
-    for (std::size_t i = 0; i < 3; ++i)
-        if (RadioZakres[i]->isChecked())
-            return int(i);
-    return 0;
-}
-
-int TzesIft1r::Eksport() const
-{
-    for (std::size_t i = 0; i < 3; ++i)
-        if (RadioEksport[i]->isChecked())
-            return int(i);
-    return 0;
-}
 
 void TzesIft1r::START(const TparamPlace& ParPla)
 {
@@ -224,11 +156,7 @@ void TzesIft1r::START(const TparamPlace& ParPla)
     PanelGodnosc->setText(biezaca.Rozwin(false, QStringLiteral(" ")));
     DrukarkaDokumentow().setPageOrientation(QPageLayout::Portrait);
 
-    if (Fwlasciciel) {
-        adjustSize();
-        move(Fwlasciciel->window()->geometry().center() - rect().center());
-    }
-    if (exec() != QDialog::Accepted)
+    if (!Pokaz())
         Przerwij();
     TopcjeIft& o = Opcje();
     o.zakres = Zakres();

@@ -4,13 +4,12 @@
 // flat-rate payments, grouped by kind or by rate, then edited, printed and
 // exported like PIT-8C.
 #include "database/FunkcjePlacowe.h"
+#include "declarations/OknoFormyPit.h"
 #include "declarations/SpisErrPit.h"
 #include "domain/Godnosc.h"
 #include "domain/RekordKadr.h"
 #include "domain/TypyPlacy.h"
 
-#include <QDialog>
-#include <QPointer>
 #include <QStringList>
 #include <array>
 #include <memory>
@@ -19,8 +18,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QRadioButton;
 class TdanePit;
 class TModulKadry;
 class TModulPlace;
@@ -46,7 +43,7 @@ struct TstopyIft {
     void dolacz(double s);
 };
 
-class TzesIft1r : public QDialog {
+class TzesIft1r : public TOknoFormyPit {
 public:
     explicit TzesIft1r(QWidget* wlasciciel);
     ~TzesIft1r() override;
@@ -54,15 +51,11 @@ public:
     // The window, the checking pass and the production; the silent abort on refusal.
     void START(const TparamPlace& ParPla);
 
-    std::array<QRadioButton*, 3> RadioZakres{};
-    std::array<QRadioButton*, 3> RadioEksport{};
     QCheckBox *cbRoczny = nullptr, *cbZbiorczo = nullptr, *cbRaportWypl = nullptr, *cbUsunZlyTyp = nullptr;
     QCheckBox *cbPodpisyTak = nullptr, *cbEdycjaTak = nullptr, *cbPauzy = nullptr, *cbPustyTak = nullptr;
     QLineEdit* EdyDatWnios = nullptr;
     QComboBox* cboOkresTyp = nullptr;
     QLabel *PanelGodnosc = nullptr, *LabelRok = nullptr;
-    QPushButton *BtnDrukarka = nullptr, *BtnKopie = nullptr, *BtnWykonaj = nullptr, *BtnAnuluj = nullptr;
-    QPushButton *BtnOpcjeEksportu = nullptr, *BtnJakosc = nullptr;
 
     std::unique_ptr<TdanePit> FdanePit;
     QStringList Flista;
@@ -76,7 +69,6 @@ public:
     bool FokresUstalony = false;
 
 private:
-    QPointer<QWidget> Fwlasciciel;
     TparamPlace Fparam;
     TModulPlace* FMP = nullptr;
     TModulKadry* FMK = nullptr;
@@ -86,8 +78,6 @@ private:
     int Frok = 0;
     bool FstanTest = false;
 
-    int Zakres() const;
-    int Eksport() const;
     void Ustaw(bool doPoczatku, const Tgodnosc& biezaca);
     void Przebieg(int zakres, bool test);
     bool BadajOsobe();

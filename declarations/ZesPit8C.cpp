@@ -2,33 +2,23 @@
 
 #include "database/ModulKadry.h"
 #include "database/ModulPlace.h"
+#include "database/OpisDokumentu.h"
 #include "declarations/AnalizaPit.h"
 #include "declarations/DanePit.h"
-#include "declarations/DrukPit.h"
 #include "declarations/PaczkaPit.h"
 #include "declarations/ZesPit8Cedy.h"
-#include "declarations/ZesPitJakosc.h"
-#include "declarations/ZesPitOpcExp.h"
-#include "declarations/ZesPitPanadru.h"
 #include "dialogs/DrukDokumentu.h"
 #include "domain/RekordPlac.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/Kolory.h"
 #include "framework/core/Komunikaty.h"
-#include "framework/ui/Straznik.h"
-#include "framework/ui/WygladFormy.h"
-#include "framework/ui/ZadaniePomocy.h"
 
-#include <QCheckBox>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPrinter>
-#include <QPushButton>
+#include <QCheckBox>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -51,44 +41,14 @@ TopcjePit8C& Opcje()
 
 } // namespace
 
-bool DrukujFormePit(QWidget* wlasciciel, TdanePit& dane, const QString& tytul, int pierwsza, int ostatnia,
-                    bool pauzy, bool& calosc, const std::function<bool()>& edycja)
+TZesPit8C::TZesPit8C(QWidget* wlasciciel)
+    : TOknoFormyPit(wlasciciel, QStringLiteral("TZesPit8C"), QStringLiteral("Wydruk / eksport  PIT-8C"))
 {
-    if (!pauzy)
-        return DrukujStronyPit(pierwsza, ostatnia, dane, tytul);
-    int strona = pierwsza;
-    bool powtorz = false;
-    for (;;) {
-        const int wynik = StartDrukPit(wlasciciel, tytul, pierwsza, calosc, powtorz, strona, ostatnia);
-        if (wynik <= 0)
-            return false;
-        if (wynik == 1) {
-            if (!edycja())
-                return false;
-            continue;
-        }
-        if (calosc)
-            return DrukujStronyPit(pierwsza, ostatnia, dane, tytul);
-        if (!DrukujStronyPit(strona, strona, dane, tytul))
-            return false;
-        if (strona >= ostatnia && !powtorz)
-            return true;
-        if (strona < ostatnia)
-            ++strona;
-    }
-}
-
-// No Qt parent: the board is disabled while the window asks.
-TZesPit8C::TZesPit8C(QWidget* wlasciciel) : QDialog(nullptr), Fwlasciciel(wlasciciel)
-{
-    setObjectName(QStringLiteral("TZesPit8C"));
-    setWindowTitle(QStringLiteral("Wydruk / eksport  PIT-8C"));
-    auto* uklad = new QVBoxLayout(this);
     auto* uwaga = new QLabel(
         ZamienKreskiNaEnter(QStringLiteral("PIT-8C  wkrótce  zostanie  usunięty.|Jeśli używasz  go, poinformuj  o tym.")),
         this);
     uwaga->setStyleSheet(QStringLiteral("color: %1; font-weight: bold").arg(KolorTextTytul().name()));
-    uklad->addWidget(uwaga);
+    Uklad->addWidget(uwaga);
     auto* osoba = new QHBoxLayout;
     PanelGodnosc = new QLabel(this);
     PanelGodnosc->setObjectName(QStringLiteral("PanelGodnosc"));
@@ -98,59 +58,15 @@ TZesPit8C::TZesPit8C(QWidget* wlasciciel) : QDialog(nullptr), Fwlasciciel(wlasci
     osoba->addWidget(PanelGodnosc, 1);
     osoba->addWidget(new QLabel(QStringLiteral("PIT za ROK"), this));
     osoba->addWidget(LabelRok);
-    uklad->addLayout(osoba);
-
-    const auto grupa = [this, uklad](const QString& tytul, std::array<QRadioButton*, 3>& radia,
-                                     const std::array<const char*, 3>& teksty) {
-        auto* g = new QGroupBox(tytul, this);
-        auto* l = new QVBoxLayout(g);
-        for (int i = 0; i < 3; ++i) {
-            radia[std::size_t(i)] = new QRadioButton(QString::fromUtf8(teksty[std::size_t(i)]), g);
-            l->addWidget(radia[std::size_t(i)]);
-        }
-        uklad->addWidget(g);
-    };
-    grupa(QStringLiteral(" Zakres "), RadioZakres,
-          {"Aktualnie wskazywana osoba", "Komplet osób figurujacych w zestawieniu list",
-           "Od wskazywanej osoby do końca zestawienia"});
-    const auto pole = [this, uklad](const char* nazwa, const QString& tekst) {
-        auto* c = new QCheckBox(tekst, this);
-        c->setObjectName(QString::fromLatin1(nazwa));
-        uklad->addWidget(c);
-        return c;
-    };
-    cbPauzy = pole("cbPauzy", QStringLiteral("Ręczny druk dwustronny – po wydrukowaniu każdej strony \"pauza\" na "
+    Uklad->addLayout(osoba);
+    GrupaZakresu();
+    cbPauzy = Pole("cbPauzy", QStringLiteral("Ręczny druk dwustronny – po wydrukowaniu każdej strony \"pauza\" na "
                                              "odwrócenie arkusza"));
-    cbsamiSwoi = pole("cbsamiSwoi", QStringLiteral("Wybieraj tylko pracowników  płatnika"));
-    cbEdycjaTak = pole("cbEdycjaTak", QStringLiteral("Edycja danych PIT przed wydrukiem / eksportem"));
-    cbPustyTak = pole("cbPustyTak", QStringLiteral("Dozwolony PIT bez kwot  ( będzie edytowany )"));
-    grupa(QStringLiteral(" Rodzaj akcji \"Wykonaj\" "), RadioEksport,
-          {"Tylko drukuj", "Drukuj  +  eksportuj dane po wydrukowaniu", "Tylko eksportuj dane"});
-
-    auto* przyciski = new QGridLayout;
-    BtnDrukarka = new QPushButton(QStringLiteral("Drukarka"), this);
-    BtnKopie = new QPushButton(QStringLiteral("Liczba kopii"), this);
-    BtnOpcjeEksportu = new QPushButton(QStringLiteral("Opcje eksportu"), this);
-    BtnJakosc = new QPushButton(QStringLiteral("Jakość druku"), this);
-    BtnWykonaj = new QPushButton(QStringLiteral("Wykonaj"), this);
-    BtnAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-    przyciski->addWidget(BtnDrukarka, 0, 0);
-    przyciski->addWidget(BtnKopie, 0, 1);
-    przyciski->addWidget(BtnOpcjeEksportu, 1, 0);
-    przyciski->addWidget(BtnJakosc, 1, 1);
-    przyciski->addWidget(BtnWykonaj, 2, 0);
-    przyciski->addWidget(BtnAnuluj, 2, 1);
-    uklad->addLayout(przyciski);
-    BtnWykonaj->setDefault(true);
-
-    PolaczStrzezone(BtnDrukarka, &QPushButton::clicked, this, [this] { UstawDrukarkeDokumentow(this, false); });
-    PolaczStrzezone(BtnKopie, &QPushButton::clicked, this, [this] { UstawDrukarkeDokumentow(this, true); });
-    PolaczStrzezone(BtnOpcjeEksportu, &QPushButton::clicked, this, [this] { OpcjeEksportuPit(this); });
-    PolaczStrzezone(BtnJakosc, &QPushButton::clicked, this, [this] { JakoscDrukuPit(this); });
-    connect(BtnWykonaj, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BtnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
-    UstawWygladFormy(this);
-    UstawTematPomocy(this, TematPit8C);
+    cbsamiSwoi = Pole("cbsamiSwoi", QStringLiteral("Wybieraj tylko pracowników  płatnika"));
+    cbEdycjaTak = Pole("cbEdycjaTak", QStringLiteral("Edycja danych PIT przed wydrukiem / eksportem"));
+    cbPustyTak = Pole("cbPustyTak", QStringLiteral("Dozwolony PIT bez kwot  ( będzie edytowany )"));
+    GrupaAkcji();
+    Przyciski(TematPit8C);
 
     const TopcjePit8C& o = Opcje();
     RadioZakres[std::size_t(o.zakres)]->setChecked(true);
@@ -162,22 +78,6 @@ TZesPit8C::TZesPit8C(QWidget* wlasciciel) : QDialog(nullptr), Fwlasciciel(wlasci
 }
 
 TZesPit8C::~TZesPit8C() = default;
-
-int TZesPit8C::Zakres() const
-{
-    for (int i = 0; i < 3; ++i)
-        if (RadioZakres[std::size_t(i)]->isChecked())
-            return i;
-    return 0;
-}
-
-int TZesPit8C::Eksport() const
-{
-    for (int i = 0; i < 3; ++i)
-        if (RadioEksport[std::size_t(i)]->isChecked())
-            return i;
-    return 0;
-}
 
 void TZesPit8C::START(const TparamPlace& ParPla)
 {
@@ -198,11 +98,7 @@ void TZesPit8C::START(const TparamPlace& ParPla)
     PanelGodnosc->setText(biezaca.Rozwin(false, QStringLiteral(" ")));
     DrukarkaDokumentow().setPageOrientation(QPageLayout::Portrait);
 
-    if (Fwlasciciel) {
-        adjustSize();
-        move(Fwlasciciel->window()->geometry().center() - rect().center());
-    }
-    if (exec() != QDialog::Accepted)
+    if (!Pokaz())
         Przerwij();
     if (!cbPustyTak->isChecked() &&
         !PytanieOkAnulujOkna(Fwlasciciel,
