@@ -217,3 +217,36 @@ TEST(Ift1rEdycja, TheTwoPagesAndNoWriteBackOnNieZapisuj)
     EXPECT_TRUE(EdytujIft1r(nullptr, dane, QStringLiteral("IFT-1R  SMITH")));
     EXPECT_EQ(dane.DajStrg(19), QStringLiteral("SMITH"));
 }
+
+TEST_F(Ift1r, WithoutAQualifyingPaymentThePeriodStaysEmptyAndTheMarkOfIft1HasSevenBlanks)
+{
+    Wyplata(3, tp_Autorska, 300, 20, 60, false); // on the scale only
+    QString znak, okresOd = QStringLiteral("?");
+    WDialogu<TZesIft1rEdy>([&](TZesIft1rEdy* d) {
+        znak = d->findChild<QLineEdit*>(QStringLiteral("Edit0"))->text();
+        okresOd = d->findChild<QLineEdit*>(QStringLiteral("Edit4"))->text();
+        d->BtnOK->click();
+    });
+    Uruchom(1, 12, [](TzesIft1r* o) {
+        o->cbRoczny->setChecked(false);
+        o->cbPustyTak->setChecked(true);
+        o->cbEdycjaTak->setChecked(true);
+    });
+    EXPECT_EQ(znak, QString(7, QLatin1Char(' ')) + QString(6, QChar(0x2014)));
+    EXPECT_EQ(okresOd, QString());
+    EXPECT_FALSE(Plik().contains("<OkresOd")) << Plik().constData();
+}
+
+TEST_F(Ift1r, TheCheckingPassReportsThePaymentsAndTheFormsAreStillMade)
+{
+    Wyplata(3, tp_Autorska, 1000, 20, 200);
+    Wyplata(4, tp_Autorska, 0, 20, 0); // an empty payment: reported, not taken
+    bool raport = false;
+    PrzyOknie(QStringLiteral("ZesPitRaport"), [&raport](QWidget* w) {
+        raport = true;
+        w->close();
+    });
+    Uruchom(1, 12, [](TzesIft1r* o) { o->cbRaportWypl->setChecked(true); });
+    EXPECT_TRUE(raport);
+    EXPECT_TRUE(Plik().contains("<P_D71>1000.00</P_D71>")) << Plik().constData();
+}

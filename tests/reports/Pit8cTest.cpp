@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -184,4 +185,44 @@ TEST(Pit8cEdycja, OkAfterAChangeOffersTheRecomputeAndStoresTheBoxes)
     EXPECT_EQ(dane.DajFloa(36), 200.00);
     EXPECT_EQ(dane.DajFloa(35), 0.0);
     EXPECT_EQ(dane.DajStrg(11), QStringLiteral("NOWAK"));
+}
+
+TEST_F(Pit8c, TheCurrentPersonsFormIsFilledEditedAndExportedWithTheLossOnly)
+{
+    Osoby();
+    auto p = OtworzZestaw(*centrala, Zestaw(QStringLiteral("Zes2603_Marzec"), 2026 * 12 + 3, 2026 * 12 + 3));
+    ASSERT_NE(p, nullptr);
+    p->MP->Place->Pierwszy(); // Adamska
+    QString nazwisko, rok;
+    bool zlozenie = false;
+    WDialogu<TZesPit8Cedy>([&](TZesPit8Cedy* d) {
+        nazwisko = d->findChild<QLineEdit*>(QStringLiteral("Edit11"))->text();
+        rok = d->findChild<QLineEdit*>(QStringLiteral("Edit4"))->text();
+        zlozenie = d->findChild<QCheckBox*>(QStringLiteral("CheckBox6A"))->isChecked();
+        d->Kwota(23)->setXWartosc(1000);
+        d->Kwota(24)->setXWartosc(1200);
+        Skrypt().odpowiedzi = {mrTak}; // recompute before OK
+        d->BtnOK->click();
+    });
+    PrzyOknie(QStringLiteral("TZesPit8C"), [](QWidget* w) {
+        auto* o = static_cast<TZesPit8C*>(w);
+        o->RadioZakres[0]->setChecked(true);
+        o->RadioEksport[2]->setChecked(true);
+        o->cbEdycjaTak->setChecked(true);
+        o->cbPustyTak->setChecked(true);
+        o->BtnWykonaj->click();
+    });
+    p->UruchomAkcje(QStringLiteral("AkcjaPit8c"));
+    EXPECT_EQ(nazwisko, QStringLiteral("ADAMSKA"));
+    EXPECT_TRUE(rok.remove(QLatin1Char(' ')) == QStringLiteral("2026")) << rok.toStdString();
+    EXPECT_TRUE(zlozenie);
+    const QStringList pliki = QDir(Folder()).entryList({QStringLiteral("*.xml")}, QDir::Files);
+    ASSERT_EQ(pliki.size(), 1);
+    QFile f(QDir(Folder()).filePath(pliki.first()));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray x = f.readAll().replace("\r\n", "");
+    EXPECT_TRUE(x.contains("<P_23>1000.00</P_23><P_24>1200.00</P_24><P_33>1000.00</P_33><P_34>1200.00</P_34>"
+                           "<P_36>200.00</P_36>"))
+        << x.constData();
+    EXPECT_FALSE(x.contains("<P_35>"));
 }
