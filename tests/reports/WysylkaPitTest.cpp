@@ -247,3 +247,29 @@ TEST_F(WysylkaPit, AnEmptySetIsRefusedBeforeTheWindow)
     EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Zestawienie nie zawiera wypłat"));
     EXPECT_FALSE(okno);
 }
+
+TEST_F(WysylkaPit, LabelsGoToTheChosenSheetWithThePermanentAddressAfterNo)
+{
+    Osoby();
+    auto p = Otworz();
+    ASSERT_NE(p, nullptr);
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrNie}; // the permanent addresses
+    WDialogu<TEtykietyUklad>([](TEtykietyUklad* d) {
+        d->Wynik.NazwaUE = QStringLiteral("3x8");
+        d->accept();
+    });
+    TAdresaci adresy;
+    TukladEtykiet uklad;
+    WDialogu<TEtykietyDruk>([&](TEtykietyDruk* d) {
+        adresy = d->Lista->Adresy;
+        uklad = d->Uklad;
+        d->reject();
+    });
+    Uruchom(*p, 1);
+    EXPECT_EQ(uklad.NazwaUE, QStringLiteral("3x8"));
+    ASSERT_EQ(adresy.Adr.size(), 6u) << "every person is in HR here";
+    EXPECT_EQ(adresy.Adr[0].Padresat, QStringLiteral("Adamska Anna"));
+    EXPECT_TRUE(adresy.Adr[0].PkodMias.contains(QStringLiteral("Kraków"))) << adresy.Adr[0].PkodMias.toStdString();
+    EXPECT_EQ(adresy.Adr[5].Padresat, QStringLiteral("Zając Zenon"));
+}
