@@ -757,19 +757,32 @@ void TpaczkaPit::Ift(bool roczny)
                              "ale wystąpi\r\n        błąd podczas wysyłki do e-deklaracje.")
                   .arg(28));
     DefiStr(QStringLiteral("etd:KodKraju"), kod, 0, true);
+    // The foreign address as production fills it: country 28, town 29,
+    // postcode 30, street 31, house 32, flat 33.
+    DefiStr(QStringLiteral("etd:KodPocztowy"), KodPocztowyXml(D(30), false), 0, true);
     Wymagane(QStringLiteral("Miejscowość"), D(29));
     DefiStr(QStringLiteral("etd:Miejscowosc"), D(29), 0, true);
+    DefiStr(QStringLiteral("etd:Ulica"), D(31), 0, true);
+    DefiStr(QStringLiteral("etd:NrDomu"), D(32), 0, true);
+    DefiStr(QStringLiteral("etd:NrLokalu"), D(33), 0, true);
     StopDef(QStringLiteral("AdresZamieszkania"), true);
     StopDef(QStringLiteral("Podmiot2"), true);
 
     StartDef(QStringLiteral("PozycjeSzczegolowe"), true);
-    for (int a : {38, 46, 50, 54, 58, 66}) {
+    // Every income row of block D the form holds; the row at 42 keeps grosze.
+    for (int a = 38; a <= 66; a += 4) {
         if (ZeroOd(a, a + 3))
             continue;
-        Calkowita(a, true);
-        Calkowita(a + 1, true);
+        const auto liczba = [this, a](int n) {
+            if (a == 42)
+                Kwota(n, true);
+            else
+                Calkowita(n, true);
+        };
+        liczba(a);
+        liczba(a + 1);
         Kwota(a + 2, true); // the rate
-        Calkowita(a + 3, true);
+        liczba(a + 3);
     }
     for (int a : {70, 90, 94}) {
         if (ZeroOd(a, a + 3))

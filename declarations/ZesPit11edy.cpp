@@ -101,8 +101,9 @@ QGroupBox* Sekcja(const TsekcjaOpisu& sekcja, QWidget* rodzic)
     return grupa;
 }
 
-// A page: its sections in two columns inside a scroll area.
-QScrollArea* Strona(TstronaPit s, QWidget* rodzic)
+} // namespace
+
+QScrollArea* StronaEdycjiPit(TstronaPit s, QWidget* rodzic)
 {
     auto* przewijanie = new QScrollArea(rodzic);
     przewijanie->setObjectName(QStringLiteral("Przewijanie") + QString::number(NumerStronyFormyPit(s)));
@@ -131,8 +132,6 @@ QScrollArea* Strona(TstronaPit s, QWidget* rodzic)
     return przewijanie;
 }
 
-} // namespace
-
 TZesPit11edy::TZesPit11edy(QWidget* wlasciciel) : QDialog(wlasciciel)
 {
     setObjectName(QStringLiteral("ZesPit11edy"));
@@ -141,7 +140,7 @@ TZesPit11edy::TZesPit11edy(QWidget* wlasciciel) : QDialog(wlasciciel)
     Strony = new QTabWidget(this);
     for (int p = 0; p < 4; ++p) {
         const auto s = static_cast<TstronaPit>(StronaPit11 + p);
-        Strony->addTab(Strona(s, Strony), QStringLiteral("Strona ") + QString::number(p + 1));
+        Strony->addTab(StronaEdycjiPit(s, Strony), QStringLiteral("Strona ") + QString::number(p + 1));
     }
     uklad->addWidget(Strony, 1);
 
@@ -176,12 +175,7 @@ TZesPit11edy::TZesPit11edy(QWidget* wlasciciel) : QDialog(wlasciciel)
     PolaczStrzezone(BtnAnuluj, &QPushButton::clicked, this, [this] { reject(); });
     UstawWygladFormy(this);
 
-    int bok = SkalujWartosc(800, this);
-    if (const QScreen* e = screen()) {
-        const QRect r = e->availableGeometry();
-        resize(std::min(bok, r.width()), std::min(bok, r.height()));
-    } else
-        resize(bok, bok);
+    RozmiarEdycjiPit(this);
     Strony->setCurrentIndex(0);
 }
 
@@ -196,10 +190,22 @@ void TZesPit11edy::Pokaz(TdanePit& dane, const QString& tytul)
     ZmianaKwotNiep = false;
 }
 
-TokienkoZloty* TZesPit11edy::Kwota(int rubryka) const
+TokienkoZloty* KwotaPit(const QWidget* okno, int rubryka)
 {
-    return findChild<TokienkoZloty*>(QStringLiteral("okienkoZloty") + QString::number(rubryka));
+    return okno->findChild<TokienkoZloty*>(QStringLiteral("okienkoZloty") + QString::number(rubryka));
 }
+
+void RozmiarEdycjiPit(QWidget* okno)
+{
+    const int bok = SkalujWartosc(800, okno);
+    if (const QScreen* e = okno->screen()) {
+        const QRect r = e->availableGeometry();
+        okno->resize(std::min(bok, r.width()), std::min(bok, r.height()));
+    } else
+        okno->resize(bok, bok);
+}
+
+TokienkoZloty* TZesPit11edy::Kwota(int rubryka) const { return KwotaPit(this, rubryka); }
 
 double TZesPit11edy::Wartosc(int rubryka) const
 {

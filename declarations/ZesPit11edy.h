@@ -4,14 +4,25 @@
 // one control per box named for PolaFormyPit. The user changes boxes,
 // recomputes the totals of the income rows and of block F, and keeps or
 // drops the changes.
+#include "database/OpisDokumentu.h"
+
 #include <QDialog>
 #include <QHash>
 #include <QString>
 
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class TdanePit;
 class TokienkoZloty;
+
+// A form page for editing: its description's sections in two columns inside a
+// scroll area, one control per box named for PolaFormyPit.
+QScrollArea* StronaEdycjiPit(TstronaPit s, QWidget* rodzic);
+// The amount box of a box number in an edit dialog; none when it has no such box.
+TokienkoZloty* KwotaPit(const QWidget* okno, int rubryka);
+// An edit dialog's size: the scaled 800 by 800, no larger than the screen.
+void RozmiarEdycjiPit(QWidget* okno);
 
 // The totals of the income rows; not written into any box.
 struct TrazemPit11 {

@@ -9,7 +9,10 @@
 #include "declarations/OknoRaportowZus.h"
 #include "declarations/PaczkaPit.h"
 #include "declarations/PpkParam.h"
+#include "declarations/ZesIft1r.h"
 #include "declarations/ZesPit11.h"
+#include "declarations/ZesPit8C.h"
+#include "declarations/ZesPitSortuj.h"
 #include "declarations/ZusRoczny.h"
 #include "payroll_lists/AkcjeListy.h"
 #include "payroll_lists/DaneZchor.h"
@@ -234,6 +237,28 @@ void ZainstalujRaportow()
     pit11.okno = [](TZESforma& o) -> QObject* { return new TzesPit11(&o); };
     pit11.start = [](TZESforma&, QObject* w, const TparamPlace& blok) {
         static_cast<TzesPit11*>(w)->START(blok);
+        return false;
+    };
+    // The mailing of printed PIT forms: the work text only for the lists document.
+    auto& wysylka = AkcjeZestawu()[QStringLiteral("AkcjaPanPitUs")];
+    wysylka.okno = [](TZESforma& o) -> QObject* { return new TzesPitSortuj(&o); };
+    wysylka.start = [](TZESforma&, QObject* w, const TparamPlace& blok) {
+        bool listy = false;
+        static_cast<TzesPitSortuj*>(w)->Wydrukuj(blok, listy);
+        return TpokazRaportu(listy);
+    };
+    // PIT-8C forms of the set's persons; the PIT log runs around them.
+    auto& pit8c = AkcjeZestawu()[QStringLiteral("AkcjaPit8c")];
+    pit8c.okno = [](TZESforma& o) -> QObject* { return new TZesPit8C(&o); };
+    pit8c.start = [](TZESforma&, QObject* w, const TparamPlace& blok) {
+        static_cast<TZesPit8C*>(w)->START(blok);
+        return false;
+    };
+    // IFT-1R or IFT-1 forms of the set's non-residents; the PIT log runs around them.
+    auto& ift = AkcjeZestawu()[QStringLiteral("AkcjaIFT1R")];
+    ift.okno = [](TZESforma& o) -> QObject* { return new TzesIft1r(&o); };
+    ift.start = [](TZESforma&, QObject* w, const TparamPlace& blok) {
+        static_cast<TzesIft1r*>(w)->START(blok);
         return false;
     };
     // The PIT export log around every PIT row; its remarks go to the board's editor.

@@ -301,3 +301,35 @@ TEST(PaczkaPitInne, IftRecipientAndAmounts)
     EXPECT_TRUE(xml2.contains("<P_74>2025-01-10</P_74>"));
     EXPECT_TRUE(QFile::exists(tmp.filePath(QStringLiteral("IFT-1_O BRIEN SEÁN.xml"))));
 }
+
+TEST(PaczkaPitInne, IftWritesTheRecipientsWholeAddressAndEveryIncomeRow)
+{
+    FirmaNaCzas firma;
+    QTemporaryDir tmp;
+    TdanePit d = Osobowy();
+    d.Rubryka(19, QStringLiteral("Müller"));
+    d.Rubryka(20, QStringLiteral("Hans"));
+    d.Rubryka(28, QStringLiteral("Niemcy"));
+    d.Rubryka(29, QStringLiteral("Berlin"));
+    d.Rubryka(30, QStringLiteral("10115"));
+    d.Rubryka(31, QStringLiteral("Invalidenstraße"));
+    d.Rubryka(32, QStringLiteral("44"));
+    d.Rubryka(33, QStringLiteral("3"));
+    // The row at 42 keeps grosze; the row at 62 is typed by the user.
+    d.Rubryka(42, QStringLiteral("1.234,56"));
+    d.Rubryka(43, QStringLiteral("246,91"));
+    d.Rubryka(44, QStringLiteral("20,00"));
+    d.Rubryka(62, QStringLiteral("800"));
+    d.Rubryka(63, QStringLiteral("152"));
+    d.Rubryka(64, QStringLiteral("19,00"));
+    TpaczkaPit p;
+    QString uwagi;
+    const QByteArray xml = Czytaj(p.EksportujJedenPit(4, d, uwagi, tmp.path()));
+    EXPECT_EQ(Pozycje(xml), (QStringList{"P_42=1234.56", "P_43=246.91", "P_44=20.00", "P_45=0.00", "P_62=800",
+                                         "P_63=152", "P_64=19.00", "P_65=0"}));
+    EXPECT_TRUE(QByteArray(xml).replace("\r\n", "").contains(
+        "<etd:KodKraju>DE</etd:KodKraju><etd:KodPocztowy>10115</etd:KodPocztowy><etd:Miejscowosc>BERLIN"
+        "</etd:Miejscowosc><etd:Ulica>INVALIDENSTRASSE</etd:Ulica><etd:NrDomu>44</etd:NrDomu><etd:NrLokalu>3"
+        "</etd:NrLokalu></AdresZamieszkania>"))
+        << xml.constData();
+}

@@ -15,6 +15,8 @@
 #include "reports/ZESwizard.h"
 #include "shell/Centrala.h"
 
+#include <QApplication>
+
 class FirmaZestawow : public FirmaTestowa {
 protected:
     std::map<QString, TwpisAkcjiZestawu> zapisAkcji = AkcjeZestawu();
@@ -78,6 +80,22 @@ protected:
                                  TtekstSQL::Wartosc(wylaczona));
         FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET DoRyczaltu = '1' WHERE IDWYPLATY = ") +
                                  TtekstSQL::Wartosc(ryczalt));
+    }
+
+    // The set window over a stored set, as the shell's board factory makes it.
+    static std::unique_ptr<TZESforma> OtworzZestaw(TCentrala& centrala, const TeleSpisuZest& z)
+    {
+        TmetkaMatki m;
+        m.TypPlanszy = tpZestawu;
+        m.NazTabeli = z.Nazwa;
+        m.IDpozycji = z.IDZESTAWY;
+        m.Firma = &FirmaTestu();
+        m.PathFirma = FirmaTestu().Plik();
+        m.NazPlanszy = z.Nazwa;
+        MetkaNowejPlanszy = m;
+        std::unique_ptr<TZESforma> p(qobject_cast<TZESforma*>(HakiCentrali().plansze[tpZestawu](centrala, m)));
+        QApplication::processEvents();
+        return p;
     }
 
     // A stored set over every list of its months.

@@ -1,0 +1,137 @@
+#include "declarations/OknoFormyPit.h"
+
+#include "declarations/DrukPit.h"
+#include "declarations/ZesPitJakosc.h"
+#include "declarations/ZesPitOpcExp.h"
+#include "declarations/ZesPitPanadru.h"
+#include "dialogs/DrukDokumentu.h"
+#include "framework/ui/Straznik.h"
+#include "framework/ui/WygladFormy.h"
+#include "framework/ui/ZadaniePomocy.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+bool DrukujFormePit(QWidget* wlasciciel, TdanePit& dane, const QString& tytul, int pierwsza, int ostatnia,
+                    bool pauzy, bool& calosc, const std::function<bool()>& edycja)
+{
+    if (!pauzy)
+        return DrukujStronyPit(pierwsza, ostatnia, dane, tytul);
+    int strona = pierwsza;
+    bool powtorz = false;
+    for (;;) {
+        const int wynik = StartDrukPit(wlasciciel, tytul, pierwsza, calosc, powtorz, strona, ostatnia);
+        if (wynik <= 0)
+            return false;
+        if (wynik == 1) {
+            if (!edycja())
+                return false;
+            continue;
+        }
+        if (calosc)
+            return DrukujStronyPit(pierwsza, ostatnia, dane, tytul);
+        if (!DrukujStronyPit(strona, strona, dane, tytul))
+            return false;
+        if (strona >= ostatnia && !powtorz)
+            return true;
+        if (strona < ostatnia)
+            ++strona;
+    }
+}
+
+TOknoFormyPit::TOknoFormyPit(QWidget* wlasciciel, const QString& nazwa, const QString& tytul)
+    : QDialog(nullptr), Fwlasciciel(wlasciciel)
+{
+    setObjectName(nazwa);
+    setWindowTitle(tytul);
+    Uklad = new QVBoxLayout(this);
+}
+
+namespace {
+
+void Grupa(QDialog* okno, QVBoxLayout* uklad, const QString& tytul, std::array<QRadioButton*, 3>& radia,
+           const std::array<const char*, 3>& teksty)
+{
+    auto* g = new QGroupBox(tytul, okno);
+    auto* l = new QVBoxLayout(g);
+    for (std::size_t i = 0; i < 3; ++i) {
+        radia[i] = new QRadioButton(QString::fromUtf8(teksty[i]), g);
+        l->addWidget(radia[i]);
+    }
+    uklad->addWidget(g);
+}
+
+int Wybrany(const std::array<QRadioButton*, 3>& radia)
+{
+    for (std::size_t i = 0; i < 3; ++i)
+        if (radia[i]->isChecked())
+            return int(i);
+    return 0;
+}
+
+} // namespace
+
+void TOknoFormyPit::GrupaZakresu()
+{
+    Grupa(this, Uklad, QStringLiteral(" Zakres "), RadioZakres,
+          {"Aktualnie wskazywana osoba", "Komplet osób figurujacych w zestawieniu list",
+           "Od wskazywanej osoby do końca zestawienia"});
+}
+
+void TOknoFormyPit::GrupaAkcji()
+{
+    Grupa(this, Uklad, QStringLiteral(" Rodzaj akcji \"Wykonaj\" "), RadioEksport,
+          {"Tylko drukuj", "Drukuj  +  eksportuj dane po wydrukowaniu", "Tylko eksportuj dane"});
+}
+
+QCheckBox* TOknoFormyPit::Pole(const char* nazwa, const QString& tekst)
+{
+    auto* c = new QCheckBox(tekst, this);
+    c->setObjectName(QString::fromLatin1(nazwa));
+    Uklad->addWidget(c);
+    return c;
+}
+
+void TOknoFormyPit::Przyciski(int temat)
+{
+    auto* przyciski = new QGridLayout;
+    BtnDrukarka = new QPushButton(QStringLiteral("Drukarka"), this);
+    BtnKopie = new QPushButton(QStringLiteral("Liczba kopii"), this);
+    BtnOpcjeEksportu = new QPushButton(QStringLiteral("Opcje eksportu"), this);
+    BtnJakosc = new QPushButton(QStringLiteral("Jakość druku"), this);
+    BtnWykonaj = new QPushButton(QStringLiteral("Wykonaj"), this);
+    BtnAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
+    przyciski->addWidget(BtnDrukarka, 0, 0);
+    przyciski->addWidget(BtnKopie, 0, 1);
+    przyciski->addWidget(BtnOpcjeEksportu, 1, 0);
+    przyciski->addWidget(BtnJakosc, 1, 1);
+    przyciski->addWidget(BtnWykonaj, 2, 0);
+    przyciski->addWidget(BtnAnuluj, 2, 1);
+    Uklad->addLayout(przyciski);
+    BtnWykonaj->setDefault(true);
+    PolaczStrzezone(BtnDrukarka, &QPushButton::clicked, this, [this] { UstawDrukarkeDokumentow(this, false); });
+    PolaczStrzezone(BtnKopie, &QPushButton::clicked, this, [this] { UstawDrukarkeDokumentow(this, true); });
+    PolaczStrzezone(BtnOpcjeEksportu, &QPushButton::clicked, this, [this] { OpcjeEksportuPit(this); });
+    PolaczStrzezone(BtnJakosc, &QPushButton::clicked, this, [this] { JakoscDrukuPit(this); });
+    connect(BtnWykonaj, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BtnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
+    UstawWygladFormy(this);
+    UstawTematPomocy(this, temat);
+}
+
+int TOknoFormyPit::Zakres() const { return Wybrany(RadioZakres); }
+
+int TOknoFormyPit::Eksport() const { return Wybrany(RadioEksport); }
+
+bool TOknoFormyPit::Pokaz()
+{
+    if (Fwlasciciel) {
+        adjustSize();
+        move(Fwlasciciel->window()->geometry().center() - rect().center());
+    }
+    return exec() == QDialog::Accepted;
+}

@@ -1,0 +1,192 @@
+#include "declarations/ZesPit8C.h"
+
+#include "database/ModulKadry.h"
+#include "database/ModulPlace.h"
+#include "database/OpisDokumentu.h"
+#include "declarations/AnalizaPit.h"
+#include "declarations/DanePit.h"
+#include "declarations/PaczkaPit.h"
+#include "declarations/ZesPit8Cedy.h"
+#include "dialogs/DrukDokumentu.h"
+#include "domain/RekordPlac.h"
+#include "framework/core/Bledy.h"
+#include "framework/core/Kolory.h"
+#include "framework/core/Komunikaty.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrinter>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QScopeGuard>
+
+namespace {
+
+constexpr int TematPit8C = 6610;
+constexpr int PierwszaStrona = static_cast<int>(TstronaPit::sPit8c_1);
+constexpr int OstatniaStrona = static_cast<int>(TstronaPit::sPit8c_2);
+constexpr int RodzajPit8C = 1;
+
+// The options, kept until the program ends.
+struct TopcjePit8C {
+    int zakres = 0, eksport = 0;
+    bool pauzy = true, samiSwoi = true, edycja = true, pusty = false;
+    bool calosc = false; // the whole-document choice of the printing dialog
+};
+TopcjePit8C& Opcje()
+{
+    static TopcjePit8C o;
+    return o;
+}
+
+} // namespace
+
+TZesPit8C::TZesPit8C(QWidget* wlasciciel)
+    : TOknoFormyPit(wlasciciel, QStringLiteral("TZesPit8C"), QStringLiteral("Wydruk / eksport  PIT-8C"))
+{
+    auto* uwaga = new QLabel(
+        ZamienKreskiNaEnter(QStringLiteral("PIT-8C  wkrótce  zostanie  usunięty.|Jeśli używasz  go, poinformuj  o tym.")),
+        this);
+    uwaga->setStyleSheet(QStringLiteral("color: %1; font-weight: bold").arg(KolorTextTytul().name()));
+    Uklad->addWidget(uwaga);
+    auto* osoba = new QHBoxLayout;
+    PanelGodnosc = new QLabel(this);
+    PanelGodnosc->setObjectName(QStringLiteral("PanelGodnosc"));
+    PanelGodnosc->setStyleSheet(QStringLiteral("color: %1").arg(KolorTextInfo1().name()));
+    LabelRok = new QLabel(this);
+    LabelRok->setObjectName(QStringLiteral("LabelRok"));
+    osoba->addWidget(PanelGodnosc, 1);
+    osoba->addWidget(new QLabel(QStringLiteral("PIT za ROK"), this));
+    osoba->addWidget(LabelRok);
+    Uklad->addLayout(osoba);
+    GrupaZakresu();
+    cbPauzy = Pole("cbPauzy", QStringLiteral("Ręczny druk dwustronny – po wydrukowaniu każdej strony \"pauza\" na "
+                                             "odwrócenie arkusza"));
+    cbsamiSwoi = Pole("cbsamiSwoi", QStringLiteral("Wybieraj tylko pracowników  płatnika"));
+    cbEdycjaTak = Pole("cbEdycjaTak", QStringLiteral("Edycja danych PIT przed wydrukiem / eksportem"));
+    cbPustyTak = Pole("cbPustyTak", QStringLiteral("Dozwolony PIT bez kwot  ( będzie edytowany )"));
+    GrupaAkcji();
+    Przyciski(TematPit8C);
+
+    const TopcjePit8C& o = Opcje();
+    RadioZakres[std::size_t(o.zakres)]->setChecked(true);
+    RadioEksport[std::size_t(o.eksport)]->setChecked(true);
+    cbPauzy->setChecked(o.pauzy);
+    cbsamiSwoi->setChecked(o.samiSwoi);
+    cbEdycjaTak->setChecked(o.edycja);
+    cbPustyTak->setChecked(o.pusty);
+}
+
+TZesPit8C::~TZesPit8C() = default;
+
+void TZesPit8C::START(const TparamPlace& ParPla)
+{
+    Fparam = ParPla;
+    FMP = dynamic_cast<TModulPlace*>(ParPla.MP);
+    FMK = ParPla.MK;
+    WymagajKomunikat(FMP && FMK, QStringLiteral("Brak danych wypłat dla PIT-8C"));
+    FdanePit = std::make_unique<TdanePit>(FMP->Wartosci());
+    const TMPstatus& st = Fparam.Xstatus;
+    Frok = st.RokKoncZes;
+    LabelRok->setText(QString::number(Frok));
+    if (st.RokPoczZes != Frok &&
+        !PytanieOkAnulujOknaNagl(Fwlasciciel, QStringLiteral("PIT-8C"), TekstRokPitInny(st.RokPoczZes, Frok), 1))
+        Przerwij();
+    WymagajKomunikat(!FMP->Place->Pusty(), QStringLiteral("!Zestawienie nie zawiera wypłat"));
+    Fgodnosc = FMP->RplacyBezTresci().Godnosc;
+    const Tgodnosc biezaca = Fgodnosc;
+    PanelGodnosc->setText(biezaca.Rozwin(false, QStringLiteral(" ")));
+    DrukarkaDokumentow().setPageOrientation(QPageLayout::Portrait);
+
+    if (!Pokaz())
+        Przerwij();
+    if (!cbPustyTak->isChecked() &&
+        !PytanieOkAnulujOkna(Fwlasciciel,
+                             QStringLiteral("!Brak wypłat kwalifikowanych na PIT-8c !||          Czy mimo to "
+                                            "kontynuować ?|||Aby wyłaczyć ten komunikat – zaznacz pole:|\"Dozwolony "
+                                            "PIT bez kwot (będzie edytowany)\""),
+                             2))
+        Przerwij();
+    TopcjePit8C& o = Opcje();
+    o.zakres = Zakres();
+    o.eksport = Eksport();
+    o.pauzy = cbPauzy->isChecked();
+    o.samiSwoi = cbsamiSwoi->isChecked();
+    o.edycja = cbEdycjaTak->isChecked();
+    o.pusty = cbPustyTak->isChecked();
+    if (o.eksport != 0)
+        SprawdzKatalogPit(FMP->Wartosci(), st.PathFirma);
+
+    FileRazem = FilePracow = FileMaPit = 0;
+    ZbiorDanych* ds = FMP->Place;
+    ds->WylaczKontrolki();
+    auto koniec = qScopeGuard([ds] { ds->WlaczKontrolki(); });
+    ds->Pierwszy();
+    if (o.zakres != 1)
+        WymagajKomunikat(FMP->JestPierwszaWyplata(biezaca),
+                         QStringLiteral("XNie znaleziono osoby  ") + biezaca.Rozwin(false, QStringLiteral(" ")));
+    if (o.zakres == 0) {
+        WymagajKomunikat(BadajOsobe(), Ferror);
+        WyprowadzForme();
+        return;
+    }
+    while (!ds->Eof()) {
+        if (BadajOsobe())
+            WyprowadzForme();
+    }
+    Komunikat(QStringLiteral("Liczba osób którym sprawdzono dane  = %1|Liczba osób będących pracownikami   = %2|"
+                             "Liczba osób którym wystawiono Pit     = %3")
+                  .arg(FileRazem)
+                  .arg(FilePracow)
+                  .arg(FileMaPit));
+}
+
+bool TZesPit8C::BadajOsobe()
+{
+    ZbiorDanych* ds = FMP->Place;
+    const TrekordPlac R = FMP->RplacyKompletny();
+    Fgodnosc = R.Godnosc;
+    FMK->RSkadryRelacyjne(Fgodnosc, FrekKadr);
+    FtoObcy = FrekKadr.CharZatrudObcy();
+    for (ds->Nastepny(); !ds->Eof(); ds->Nastepny())
+        if (!FMP->PlaceWydajGodn().TaSama(Fgodnosc))
+            break;
+    ++FileRazem;
+    if (!FtoObcy)
+        ++FilePracow;
+    if (FtoObcy && cbsamiSwoi->isChecked()) {
+        Ferror = QStringLiteral("Ustawiono opcję  \"Wybieraj tylko pracowników,|") +
+                 Fgodnosc.Rozwin(false, QStringLiteral(" ")) + QStringLiteral("  nie jest pracownikiem  firmy");
+        return false;
+    }
+    ++FileMaPit;
+    TdanePit& D = *FdanePit;
+    D.Wyzeruj();
+    D.OsobaNaPit(Fgodnosc, FrekKadr);
+    D.DatyDlaPit(Fparam.Xstatus.DataPoczZes, Fparam.Xstatus.DataKoncZes, Frok, 0);
+    D.Firma_NrNip(1);
+    D.SpecRokPit(4);
+    D.Osoba_Urzad(5);
+    D.Kwadrat(6, 2, 1);
+    D.Firma_DaneIdent3rubr(7);
+    D.Osoba_DanePerson(10, QStringLiteral("10S"));
+    D.Osoba_AdresMieszkan(14);
+    D.Firma_ImieNazStano(38);
+    D.RubrykiDuzymiLiterami();
+    return true;
+}
+
+void TZesPit8C::WyprowadzForme()
+{
+    TdanePit& D = *FdanePit;
+    const QString tytul = QStringLiteral("PIT-8C  ") + D.DajGodnosc().Rozwin(false, QStringLiteral(" "));
+    const auto edycja = [this, &D, &tytul] { return EdytujPit8C(Fwlasciciel, D, tytul); };
+    if (cbEdycjaTak->isChecked() && !edycja())
+        Przerwij();
+    const int eksport = Eksport();
+    if (eksport != 2 && !DrukujFormePit(Fwlasciciel, D, tytul, PierwszaStrona, OstatniaStrona, cbPauzy->isChecked(),
+                                        Opcje().calosc, edycja))
+        Przerwij();
+    if (eksport != 0)
+        EksportujPitXml(RodzajPit8C, D, Fparam.Xstatus.PathFirma);
+}
