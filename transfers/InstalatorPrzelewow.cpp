@@ -9,6 +9,7 @@
 #include "transfers/PrzelewCons.h"
 #include "transfers/PrzelewFirmy.h"
 #include "transfers/PrzelewPar.h"
+#include "transfers/PrzelewPlansza.h"
 
 #include <QImage>
 
@@ -60,5 +61,7 @@ void ZainstalujPrzelewow()
         akcje[QStringLiteral("ACnotesZadan")] = [](TCentrala& c, bool) {
             StartNotatki(c.WolnaPozycjaOkna(), QStringLiteral("Notatnik zadań"));
         };
+    // The form checks its own rights.
+    akcje[QStringLiteral("ACblankietP")] = [](TCentrala& c, bool) { StartBlankietPrzelewu(&c, -1, -1); };
     HakJestObrazkaPrzelewu = [](TrodzajBMPprzelewu rodzaj) { return ModulBazy && ModulBazy->JestPrzelewDruk(rodzaj); };
 }
