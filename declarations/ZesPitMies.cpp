@@ -270,8 +270,9 @@ bool EdycjaPitMies(QWidget* wlasciciel, TdanePit& dane, bool ryczalt, const Tpar
 
 // ------------------------------------------------------------------ the window
 
-TzesPitMies::TzesPitMies(QWidget* wlasciciel, bool ryczalt)
-    : QDialog(wlasciciel), FnrRubrKwoty(ryczalt ? 40 : 14), Fryczalt(ryczalt),
+// No parent: the set window is disabled while its reports run.
+TzesPitMies::TzesPitMies(QWidget*, bool ryczalt)
+    : QDialog(nullptr), FnrRubrKwoty(ryczalt ? 40 : 14), Fryczalt(ryczalt),
       Fopcje(ryczalt ? OpcjePit8aMies() : OpcjePit4Mies()), FspisErr(std::make_unique<TspisErrPit>())
 {
     setObjectName(ryczalt ? QStringLiteral("ZesPit8rap") : QStringLiteral("zesPit4rap"));

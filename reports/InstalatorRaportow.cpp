@@ -10,6 +10,8 @@
 #include "declarations/PaczkaPit.h"
 #include "declarations/PpkParam.h"
 #include "declarations/ZusRoczny.h"
+#include "declarations/ZesPitMies.h"
+#include "framework/core/Bledy.h"
 #include "payroll_lists/AkcjeListy.h"
 #include "payroll_lists/DaneZchor.h"
 #include "payroll_lists/Nominaly.h"
@@ -197,6 +199,22 @@ void ZainstalujRaportow()
                          blok.Xstatus.MscKoncZes);
         return false;
     };
+    // The monthly tax reports with the tax transfer; closing the window ends them.
+    for (const bool ryczalt : {false, true}) {
+        auto& mies = AkcjeZestawu()[ryczalt ? QStringLiteral("AkcjaUSryczalt") : QStringLiteral("AkcjaUSpodatek")];
+        mies.okno = [ryczalt](TZESforma& o) -> QObject* {
+            if (ryczalt)
+                return new TZesPit8rap(&o);
+            return new TzesPit4rap(&o);
+        };
+        mies.start = [](TZESforma&, QObject* w, const TparamPlace& blok) {
+            try {
+                static_cast<TzesPitMies*>(w)->START(blok);
+            } catch (const EPrzerwanie&) {
+            }
+            return false;
+        };
+    }
     // The PIT export log around every PIT row; its remarks go to the board's editor.
     HakiZestawu().StartLoguPit = [] { StartLoguPit(); };
     HakiZestawu().KoniecEksportuPit = [](T_matkaPlansz& okno) {
