@@ -11,6 +11,7 @@
 #include "declarations/PpkParam.h"
 #include "declarations/ZusRoczny.h"
 #include "declarations/ZesPitMies.h"
+#include "declarations/ZesPitRoczny.h"
 #include "framework/core/Bledy.h"
 #include "payroll_lists/AkcjeListy.h"
 #include "payroll_lists/DaneZchor.h"
@@ -210,6 +211,22 @@ void ZainstalujRaportow()
         mies.start = [](TZESforma&, QObject* w, const TparamPlace& blok) {
             try {
                 static_cast<TzesPitMies*>(w)->START(blok);
+            } catch (const EPrzerwanie&) {
+            }
+            return false;
+        };
+    }
+    // The annual declarations over the set's list-to-month assignment, which they give back on "Wykonaj".
+    for (const bool ryczalt : {false, true}) {
+        auto& roczny = AkcjeZestawu()[ryczalt ? QStringLiteral("AkcjaPit8AR") : QStringLiteral("AkcjaPit4R")];
+        roczny.okno = [ryczalt](TZESforma& o) -> QObject* {
+            if (ryczalt)
+                return new TZesPit8ar(&o);
+            return new TzesPit4r(&o);
+        };
+        roczny.start = [](TZESforma& o, QObject* w, const TparamPlace& blok) {
+            try {
+                static_cast<TzesPitRoczny*>(w)->START(blok, o.ListyOkresu);
             } catch (const EPrzerwanie&) {
             }
             return false;

@@ -1,0 +1,169 @@
+// The annual PIT-4R from the set window's row over the worked year: twelve
+// lists of 2026, one employee paid 5 000,00 a month (188 zł of tax), the
+// standard and the delayed assignment, the written file against the
+// published schema.
+#include "FirmaZestawow.h"
+#include "Modalne.h"
+#include "../declarations/PlikPit.h"
+#include "../declarations/SchematPit4r.h"
+
+#include "database/WierszWyplaty.h"
+#include "declarations/ListyDoMies.h"
+#include "declarations/PaczkaPit.h"
+#include "declarations/ZesPitRoczny.h"
+#include "reports/InstalatorRaportow.h"
+#include "shell/Ustawienia.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDirIterator>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+QStringList Seria(int od, int ile, const QString& wartosc)
+{
+    QStringList l;
+    for (int n = od; n < od + ile; ++n)
+        l << QStringLiteral("P_%1=%2").arg(n).arg(wartosc);
+    return l;
+}
+
+class PitRoczne : public FirmaZestawow {
+protected:
+    std::unique_ptr<TCentrala> centrala;
+    QTemporaryDir kat;
+    TopcjePitRoczne zapisOpcji = OpcjePit4r();
+    bool zapisDowolne = Ustawienia.DowolneKatPit;
+
+    void SetUp() override
+    {
+        FirmaZestawow::SetUp();
+        ZainstalujRaportow();
+        TwartosciFirmy& f = FirmaTestu().Wartosci();
+        f.F_NAZFIRMY = QStringLiteral("Przykładowa Spółka z o.o.");
+        f.F_SKROTNAZ = QStringLiteral("Przykładowa");
+        f.F_NIP = QStringLiteral("123-456-32-18");
+        f.F_OSOBAFIZ = false;
+        f.U_SYMBOL = QStringLiteral("1435");
+        f.U_EXPORT_PIT = kat.path();
+        Ustawienia.DowolneKatPit = true;
+        centrala = std::make_unique<TCentrala>(nullptr, &FirmaTestu());
+        const int osoba = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+        for (int m = 1; m <= 12; ++m) {
+            const QString lista = TnazwyList::UtworzNazwe(2026, m, QStringLiteral("Płace"));
+            const int id = Lista(lista, 2026 * 12 + m);
+            TrekordPlac R;
+            R.Czysc();
+            R.NazwaListy = lista;
+            R.TypPlacy = tp_Pensja;
+            R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
+            R.PrcPodatku = 12;
+            R.WarPlacyStaw = 5000;
+            R.Wynagrodz = 5000;
+            R.Godnosc.IDosoby = osoba;
+            R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry(), FirmaTestu().Wartosci().JestPPK);
+            DopiszWyplate(*FirmaTestu().Baza(), id, R);
+        }
+    }
+    void TearDown() override
+    {
+        OpcjePit4r() = zapisOpcji;
+        Ustawienia.DowolneKatPit = zapisDowolne;
+        centrala.reset();
+        FirmaZestawow::TearDown();
+    }
+    std::unique_ptr<TZESforma> Otworz()
+    {
+        const TeleSpisuZest z = Zestaw(QStringLiteral("Zes2612_Rok"), 2026 * 12 + 1, 2026 * 12 + 12);
+        TmetkaMatki m;
+        m.TypPlanszy = tpZestawu;
+        m.NazTabeli = z.Nazwa;
+        m.IDpozycji = z.IDZESTAWY;
+        m.Firma = &FirmaTestu();
+        m.PathFirma = FirmaTestu().Plik();
+        m.NazPlanszy = z.Nazwa;
+        MetkaNowejPlanszy = m;
+        std::unique_ptr<TZESforma> p(qobject_cast<TZESforma*>(HakiCentrali().plansze[tpZestawu](*centrala, m)));
+        QApplication::processEvents();
+        return p;
+    }
+    static void Obraz(QWidget* w, const QString& nazwa)
+    {
+        QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+        w->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/") + nazwa + QStringLiteral(".png"));
+    }
+    QString Plik() const
+    {
+        QDirIterator it(kat.path(), {QStringLiteral("*.xml")}, QDir::Files, QDirIterator::Subdirectories);
+        return it.hasNext() ? it.next() : QString();
+    }
+};
+
+} // namespace
+
+TEST_F(PitRoczne, TheWorkedYearMonthByMonthValidatesAgainstTheSchema)
+{
+    auto p = Otworz();
+    bool edycja = false;
+    WDialogu<TzesPitRoczny>([&](TzesPitRoczny* o) {
+        EXPECT_EQ(o->LabelRok->text(), QStringLiteral("2026"));
+        o->cbTerminowe->setChecked(true);
+        o->cbEdycjaTak->setChecked(true);
+        o->RadioEksport[2]->click();
+        Obraz(o, QStringLiteral("pit4r"));
+        WDialogu<TZesPitRocznyEdy>([&](TZesPitRocznyEdy* e) {
+            edycja = true;
+            EXPECT_EQ(e->Karty->count(), 3);
+            for (int i = 0; i < e->Karty->count(); ++i) {
+                e->Karty->setCurrentIndex(i);
+                Obraz(e, QStringLiteral("pit4r_edycja_%1").arg(i + 1));
+            }
+            e->BtnOK->click();
+        });
+        o->BtnWykonaj->click();
+    });
+    p->UruchomAkcje(QStringLiteral("AkcjaPit4R"));
+    EXPECT_TRUE(edycja);
+    const QString plik = Plik();
+    ASSERT_FALSE(plik.isEmpty()) << Skrypt().OstatniTekst().toStdString();
+    const QByteArray xml = Czytaj(plik);
+    // 188 x 0,3 % = 0,564: 1 zł kept each month, 187 to pay.
+    const QStringList oczekiwane = Seria(10, 6, "1") + Seria(16, 6, "188") + Seria(22, 6, "1") + Seria(28, 6, "188") +
+                                   Seria(70, 12, "188") + Seria(122, 12, "188") + Seria(134, 12, "1") +
+                                   Seria(146, 12, "187") + QStringList{"P_158=2"} + Seria(171, 12, "187.00");
+    EXPECT_EQ(Pozycje(xml), oczekiwane);
+    QTemporaryDir schematy;
+    EXPECT_EQ(Waliduj(xml, SchematPit4r(schematy.path())), QString());
+    xmlCatalogCleanup();
+}
+
+TEST_F(PitRoczne, TheDelayedAssignmentLeavesJanuaryEmptyAndGoesBackToTheSetOnWykonaj)
+{
+    auto p = Otworz();
+    WDialogu<TzesPitRoczny>([&](TzesPitRoczny* o) {
+        o->cbEdycjaTak->setChecked(false);
+        o->RadioEksport[2]->click();
+        WDialogu<TlistyDoMies>([](TlistyDoMies* d) {
+            d->rbPoslizg->click();
+            d->BtnOK->click();
+        });
+        o->BtnPrzypisz->click();
+        o->BtnWykonaj->click();
+    });
+    p->UruchomAkcje(QStringLiteral("AkcjaPit4R"));
+    EXPECT_TRUE(p->ListyOkresu.Poslizg());
+    bool pytanie = false;
+    for (const ZapisKomunikatu& k : Skrypt().pokazane)
+        if (k.tekst.contains(QStringLiteral("dla miesiecy:  1, ")))
+            pytanie = true;
+    EXPECT_TRUE(pytanie) << "January has no list in the delayed assignment";
+    const QStringList poz = Pozycje(Czytaj(Plik()));
+    EXPECT_FALSE(poz.contains(QStringLiteral("P_10=1")));
+    EXPECT_TRUE(poz.contains(QStringLiteral("P_11=1")));
+    EXPECT_TRUE(poz.contains(QStringLiteral("P_27=1"))) << "December takes November's list";
+}
