@@ -49,19 +49,25 @@ TzbiorPit::TzbiorPit(TrodzajZbioruPit rodzaj, bool odrzucZlyTyp, const Tparametr
 
 void TzbiorPit::Wczytaj(const TpaczkaPlacowa& place, const TPaczkaKadrowa& kadry)
 {
+    // A package already in person order is shared; another is copied, as
+    // sorting a shared one would reorder the caller's.
     TpaczkaPlacowa p;
-    p.Skopiuj(place);
-    p.Sortuj_NIC(false);
-    Fplace = p.aWyplaty();
+    if (place.Fnindeks() == TpaczkaPlacowa::ixNIC) {
+        p.Przypisz(place);
+    } else {
+        p.Skopiuj(place);
+        p.Sortuj_NIC(false);
+    }
+    Fpaczka = p;
     Fwyplaty.clear();
-    Fwyplaty.reserve(Fplace.size());
+    Fwyplaty.reserve(p.aWyplaty().size());
     // The HR records by person, looked up once per person.
     std::unordered_map<int, const TrekordKadr*> kadr;
     for (const TrekordKadr& K : kadry.aRekordy())
         kadr.emplace(K.Godnosc.IDosoby, &K);
     const Tgodnosc* poprzednia = nullptr;
     bool toObcy = false, nierezydent = false, brak = true;
-    for (const TrekordPlac& R : Fplace) {
+    for (const TrekordPlac& R : Fpaczka.aWyplaty()) {
         Twyplata w;
         w.plac = &R;
         w.nowaOsoba = !poprzednia || !poprzednia->TaSama(R.Godnosc);
@@ -243,12 +249,21 @@ int ZnacznikPit8aMies(int r)
 namespace {
 
 // One month's recompute over boxes given by a map (row -> box, 0 none).
-void PrzeliczPit4(TdanePit& D, int zn, const TparametryPlac& P, int rok, int msc, const std::function<int(int)>& box)
+// A recomputed amount; the annual forms keep "0" in the rows that write their zeros.
+void Przeliczona(TdanePit& D, int nr, double kwota, bool zeroJawne)
+{
+    Kwota(D, nr, kwota);
+    if (zeroJawne && D.DajStrg(nr).isEmpty())
+        D.Rubryka(nr, QStringLiteral("0"));
+}
+
+void PrzeliczPit4(TdanePit& D, int zn, const TparametryPlac& P, int rok, int msc, bool roczny,
+                  const std::function<int(int)>& box)
 {
     const auto v = [&](int r) { return box(r) ? D.DajFloa(box(r)) : 0.0; };
     const auto pisz = [&](int r, double k) {
         if (box(r))
-            Kwota(D, box(r), k);
+            Przeliczona(D, box(r), k, roczny && Pit4rZeroJawne(r));
     };
     if (zn & zmA)
         pisz(5, v(1) + v(2) + v(3) + v(4));
@@ -265,10 +280,12 @@ void PrzeliczPit4(TdanePit& D, int zn, const TparametryPlac& P, int rok, int msc
 void PrzeliczPit8a(TdanePit& D, int zn, const TparametryPlac& P, int rok, int msc, bool zWierszem0,
                    const std::function<int(int)>& box)
 {
+    // The monthly report has the special row 0; the annual form writes its zeros.
+    const bool roczny = !zWierszem0;
     const auto v = [&](int r) { return box(r) ? D.DajFloa(box(r)) : 0.0; };
     const auto pisz = [&](int r, double k) {
         if (box(r))
-            Kwota(D, box(r), k);
+            Przeliczona(D, box(r), k, roczny && Pit8arZeroJawne(r));
     };
     if (zn & zmA) {
         pisz(36, (zWierszem0 ? D.DajFloa(0) : 0.0) + v(1) + v(3) + v(6) + v(11) + v(17) + v(34) + v(35));
@@ -284,7 +301,7 @@ void PrzeliczPit8a(TdanePit& D, int zn, const TparametryPlac& P, int rok, int ms
 
 void PrzeliczPit4Mies(TdanePit& D, int zn, const TparametryPlac& P)
 {
-    PrzeliczPit4(D, zn, P, D.RokPitu(), D.MscPitu(), [](int r) { return r; });
+    PrzeliczPit4(D, zn, P, D.RokPitu(), D.MscPitu(), false, [](int r) { return r; });
 }
 
 void PrzeliczPit8aMies(TdanePit& D, int zn, const TparametryPlac& P)
@@ -409,7 +426,7 @@ void PrzeliczPit4r(TdanePit& D, int zn, const TparametryPlac& P)
     bool redukcja = false;
     for (int m = 1; m <= 12; ++m) {
         const auto box = [m](int s) { return RubrykaPit4r(s, m); };
-        PrzeliczPit4(D, zn, P, D.RokPitu(), m, box);
+        PrzeliczPit4(D, zn, P, D.RokPitu(), m, true, box);
         if (D.DajFloa(box(13)) != 0)
             redukcja = true;
     }

@@ -4,6 +4,7 @@
 // / PIT-8AR), then summed per tax month in memory; the boxes of the monthly
 // reports and of the annual forms filled from those sums and recomputed after
 // the clerk's edits. QtCore only: the windows drive it.
+#include "domain/PaczkaPlacowa.h"
 #include "domain/ParametryPlac.h"
 #include "domain/RekordKadr.h"
 #include "domain/TypyPlacy.h"
@@ -15,7 +16,6 @@
 
 class IspisBledowPit;
 class TdanePit;
-class TpaczkaPlacowa;
 struct TrekordPlac;
 
 // The flat-rate tax rates met in one sub-group.
@@ -69,7 +69,8 @@ private:
     TrodzajZbioruPit Frodzaj;
     bool FodrzucZlyTyp;
     TparametryPlac FP;
-    std::vector<TrekordPlac> Fplace;
+    TpaczkaPlacowa Fpaczka; // the set's payments in person order
+
     std::vector<Twyplata> Fwyplaty;
 };
 

@@ -9,6 +9,10 @@
 #include "declarations/ZbiorPit.h"
 #include "domain/PaczkaPlacowa.h"
 #include "domain/RekordPlac.h"
+#include "domain/NazwyList.h"
+
+#include <QElapsedTimer>
+#include <iostream>
 
 namespace {
 
@@ -190,4 +194,133 @@ TEST_F(ZbiorPit, APersonMissingFromHrIsReportedOnceOverTwelvePasses)
     EXPECT_EQ(osoby, 2) << "still counted in both months";
     ASSERT_EQ(bledy.aTabErr.size(), 1u);
     EXPECT_EQ(bledy.aTabErr[0].Bledy, bp_BrakKadr);
+}
+
+TEST_F(ZbiorPit, AnnualFormsWithoutPaymentsKeepTheFixedBoxesAndTheirZeros)
+{
+    FirmaTestu().Wartosci().F_NIP = QStringLiteral("123-456-32-18");
+    const std::array<TmiesiacPit, 12> puste{};
+    TopcjeRocznePit O;
+    TdanePit D(FirmaTestu().Wartosci());
+    WypelnijPit4r(D, puste, FirmaTestu().Parametry(), O, 2026, 0, 0);
+    TdanePit E(FirmaTestu().Wartosci());
+    WypelnijPit8ar(E, puste, FirmaTestu().Parametry(), O, 2026, 0, 0);
+    for (int m = 1; m <= 12; ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_EQ(D.DajStrg(RubrykaPit4r(10, m)), QStringLiteral("0"));
+        EXPECT_EQ(D.DajStrg(RubrykaPit4r(12, m)), QStringLiteral("0"));
+        EXPECT_EQ(D.DajStrg(RubrykaPit4r(14, m)), QStringLiteral("0"));
+        EXPECT_EQ(D.DajStrg(RubrykaPit4r(0, m)), QString());
+        EXPECT_EQ(D.DajStrg(RubrykaPit4r(5, m)), QString());
+        for (int w : {36, 38, 40})
+            EXPECT_EQ(E.DajStrg(RubrykaPit8ar(w, m)), QStringLiteral("0"));
+        EXPECT_EQ(E.DajStrg(RubrykaPit8ar(37, m)), QString());
+    }
+    for (TdanePit* d : {&D, &E}) {
+        EXPECT_FALSE(d->DajStrg(1).isEmpty()) << "the NIP";
+        EXPECT_EQ(d->NrKwadr(6, 2), 1);
+        EXPECT_EQ(d->NrKwadr(7, 2), 0);
+    }
+    EXPECT_EQ(D.NrKwadr(158, 2), 2);
+    EXPECT_EQ(E.NrKwadr(466, 2), 2);
+    EXPECT_EQ(D.DajStrg(184), QStringLiteral(" "));
+    EXPECT_EQ(E.DajStrg(514), QStringLiteral(" "));
+}
+
+TEST_F(ZbiorPit, OtherSourcesGoToRowFourAndOutOfTheCountWhenAsked)
+{
+    Placa(1, Marzec);
+    Placa(2, Marzec, 5000, tp_Zdywidenda);
+    Kadry(1);
+    Kadry(2);
+    std::array<TmiesiacPit, 12> M{};
+    M[2] = Zbierz(TrodzajZbioruPit::Zaliczki, false);
+    for (const bool inne : {false, true}) {
+        SCOPED_TRACE(inne);
+        TopcjeRocznePit O;
+        O.terminowe = false;
+        O.inneDoInne = inne;
+        TdanePit D(FirmaTestu().Wartosci());
+        WypelnijPit4r(D, M, FirmaTestu().Parametry(), O, 2026, 0, 0);
+        EXPECT_EQ(D.DajStrg(RubrykaPit4r(0, 3)), inne ? QStringLiteral("1") : QStringLiteral("2"));
+        EXPECT_EQ(D.DajStrg(RubrykaPit4r(1, 3)), inne ? QStringLiteral("188") : QStringLiteral("376"));
+        EXPECT_EQ(D.DajStrg(RubrykaPit4r(4, 3)), inne ? QStringLiteral("188") : QString());
+        EXPECT_EQ(D.DajStrg(RubrykaPit4r(3, 3)), QString());
+        EXPECT_EQ(D.DajStrg(RubrykaPit4r(5, 3)), QStringLiteral("376"));
+        EXPECT_EQ(D.DajStrg(RubrykaPit4r(14, 3)), QStringLiteral("376,00"));
+    }
+}
+
+TEST_F(ZbiorPit, TheAnnualRecomputeFollowsEveryMonthAndSetsTheReductionSquare)
+{
+    Placa(1, Marzec);
+    Kadry(1);
+    std::array<TmiesiacPit, 12> M{};
+    M[2] = Zbierz(TrodzajZbioruPit::Zaliczki, false);
+    TopcjeRocznePit O;
+    TdanePit D(FirmaTestu().Wartosci());
+    const TparametryPlac& P = FirmaTestu().Parametry();
+    WypelnijPit4r(D, M, P, O, 2026, 0, 0);
+    // A reduction of 10,25 in March: row 14 of March only, and square 158 to "reduced".
+    D.Kwotowo(RubrykaPit4r(13, 3), 10.25);
+    PrzeliczPit4r(D, ZnacznikPit4r(RubrykaPit4r(13, 3)), P);
+    EXPECT_EQ(D.DajStrg(RubrykaPit4r(14, 3)), QStringLiteral("176,75")); // 188 - 1 - 10,25
+    EXPECT_EQ(D.DajStrg(RubrykaPit4r(14, 4)), QStringLiteral("0"));
+    EXPECT_EQ(D.NrKwadr(158, 2), 1);
+    D.Kwotowo(RubrykaPit4r(13, 3), 0);
+    PrzeliczPit4r(D, zmD, P);
+    EXPECT_EQ(D.DajStrg(RubrykaPit4r(14, 3)), QStringLiteral("187,00"));
+    EXPECT_EQ(D.NrKwadr(158, 2), 2);
+    // PIT-8AR: row 39 decides square 466.
+    TdanePit E(FirmaTestu().Wartosci());
+    WypelnijPit8ar(E, {}, P, O, 2026, 0, 0);
+    E.Kwotowo(RubrykaPit8ar(17, 5), 100);
+    E.Kwotowo(RubrykaPit8ar(39, 5), 20);
+    PrzeliczPit8ar(E, zmA | zmC, P);
+    EXPECT_EQ(E.DajStrg(RubrykaPit8ar(36, 5)), QStringLiteral("100,00"));
+    EXPECT_EQ(E.DajStrg(RubrykaPit8ar(37, 5)), QString()); // 0,30 rounds to 0
+    EXPECT_EQ(E.DajStrg(RubrykaPit8ar(40, 5)), QStringLiteral("80,00"));
+    EXPECT_EQ(E.NrKwadr(466, 2), 1);
+}
+
+TEST_F(ZbiorPit, TenThousandPaymentsAreReadOnceAndSummedTwelveTimesInMemory)
+{
+    // One computed payment copied to 10 000: 834 persons, a list for every month.
+    Placa(1, Marzec);
+    const TrekordPlac wzor = place.aWyplaty().front();
+    place.Czysc();
+    for (int i = 0; i < 10000; ++i) {
+        TrekordPlac R = wzor;
+        R.Godnosc.IDosoby = 1 + i / 12;
+        R.NazwaListy = QStringLiteral("L2026_%1_Place").arg(i % 12 + 1, 2, 10, QLatin1Char('0'));
+        place.Dopisz(R);
+        if (i % 12 == 0)
+            Kadry(R.Godnosc.IDosoby);
+    }
+    TListyOkresu listy;
+    QStringList nazwy;
+    for (int m = 1; m <= 12; ++m)
+        nazwy << QStringLiteral("L2026_%1_Place").arg(m, 2, 10, QLatin1Char('0'));
+    listy.Inicjuj(nazwy);
+    listy.IniOkres(2026, 1, 2026, 12);
+    QElapsedTimer t;
+    t.start();
+    TzbiorPit z(TrodzajZbioruPit::Zaliczki, false, FirmaTestu().Parametry());
+    z.Wczytaj(place, kadry);
+    const qint64 odczyt = t.elapsed();
+    TspisErrPit bledy;
+    bledy.inicjuj(true);
+    int osoby = 0;
+    double podatek = 0;
+    for (int m = 1; m <= 12; ++m) {
+        TmiesiacPit M;
+        ASSERT_TRUE(z.Zbierz([&](const QString& l) { return listy.Przypisana(l, 2026, m); }, &bledy, false, M));
+        osoby += M.osoby[pp_Wynagrodz];
+        podatek += M.grupy[pp_SumaGrup].PitDoUrzedu();
+    }
+    const qint64 ms = t.elapsed();
+    EXPECT_EQ(osoby, 10000);
+    EXPECT_DOUBLE_EQ(podatek, 10000 * wzor.DoUrzedu);
+    RecordProperty("ms", static_cast<int>(ms));
+    std::cout << "10 000 payments: classed in " << odczyt << " ms, with the twelve months " << ms << " ms\n";
 }
