@@ -99,7 +99,7 @@ QString Wiersze(const QString& sekcja, const Twiersz* od, const Twiersz* doW, bo
             if (nr > 0)
                 t += QStringLiteral("%1|%2|%3%4%5\n")
                          .arg(nr)
-                         .arg(!ryczalt && w->wiersz == 0 ? u'T' : u'K')
+                         .arg(!ryczalt && w->wiersz == 0 ? QStringLiteral("T") : QStringLiteral("K"))
                          .arg(QString::fromUtf8(w->tytul), Miesiac)
                          .arg(m, 2, 10, QLatin1Char('0'));
         }
