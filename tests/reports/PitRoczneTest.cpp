@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -97,6 +98,13 @@ protected:
         QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
         w->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/") + nazwa + QStringLiteral(".png"));
     }
+    static bool Pokazano(const QString& tekst)
+    {
+        for (const ZapisKomunikatu& k : Skrypt().pokazane)
+            if (k.tekst.contains(tekst))
+                return true;
+        return false;
+    }
     QString Plik() const
     {
         QDirIterator it(kat.path(), {QStringLiteral("*.xml")}, QDir::Files, QDirIterator::Subdirectories);
@@ -157,13 +165,30 @@ TEST_F(PitRoczne, TheDelayedAssignmentLeavesJanuaryEmptyAndGoesBackToTheSetOnWyk
     });
     p->UruchomAkcje(QStringLiteral("AkcjaPit4R"));
     EXPECT_TRUE(p->ListyOkresu.Poslizg());
-    bool pytanie = false;
-    for (const ZapisKomunikatu& k : Skrypt().pokazane)
-        if (k.tekst.contains(QStringLiteral("dla miesiecy:  1, ")))
-            pytanie = true;
-    EXPECT_TRUE(pytanie) << "January has no list in the delayed assignment";
+    EXPECT_TRUE(Pokazano(QStringLiteral("dla miesiecy:  1, "))) << "January has no list in the delayed assignment";
     const QStringList poz = Pozycje(Czytaj(Plik()));
     EXPECT_FALSE(poz.contains(QStringLiteral("P_10=1")));
     EXPECT_TRUE(poz.contains(QStringLiteral("P_11=1")));
     EXPECT_TRUE(poz.contains(QStringLiteral("P_27=1"))) << "December takes November's list";
+}
+
+TEST_F(PitRoczne, AnEmptyPit8arIsWrittenWithItsFixedBoxesAndZeroTotals)
+{
+    const TopcjePitRoczne zapis8 = OpcjePit8ar();
+    auto przywroc = qScopeGuard([&] { OpcjePit8ar() = zapis8; });
+    auto p = Otworz();
+    WDialogu<TzesPitRoczny>([&](TzesPitRoczny* o) {
+        EXPECT_FALSE(o->cbUsunZlyTyp->isEnabled());
+        o->cbPustyTak->setChecked(true);
+        o->cbEdycjaTak->setChecked(false);
+        o->RadioEksport[2]->click();
+        Obraz(o, QStringLiteral("pit8ar"));
+        o->BtnWykonaj->click();
+    });
+    p->UruchomAkcje(QStringLiteral("AkcjaPit8AR"));
+    EXPECT_TRUE(Pokazano(QStringLiteral("dla miesiecy:  1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, ")));
+    // Rows 36, 38 and 40 of every month at zero, the square of 466 "not reduced".
+    const QStringList oczekiwane =
+        Seria(430, 12, "0.00") + Seria(454, 12, "0.00") + QStringList{"P_466=2"} + Seria(479, 12, "0.00");
+    EXPECT_EQ(Pozycje(Czytaj(Plik())), oczekiwane);
 }
