@@ -414,14 +414,9 @@ void TzesPitMies::START(const TparamPlace& ParPla)
 
 bool TzesPitMies::Zbierz()
 {
-    auto* MP = dynamic_cast<TModulPlace*>(FparPla.MP);
-    TpaczkaPlacowa place;
-    MP->PaczkaKompletNaWynos(place);
-    TPaczkaKadrowa kadry;
-    FparPla.MK->PaczkaKadrNaWynos(kadry, srk_Standard);
     TzbiorPit zbior(Fryczalt ? TrodzajZbioruPit::Ryczalt : TrodzajZbioruPit::Zaliczki, Fopcje.UsunZlyTyp,
-                    MP->ParametryObliczen());
-    zbior.Wczytaj(place, kadry);
+                    FparPla.MP->ParametryObliczen());
+    WczytajZbiorZestawu(FparPla, zbior);
     FspisErr->inicjuj(true);
     auto* czekaj = qobject_cast<TDlgCzekaj*>(FparPla.FmaCzekaj);
     if (czekaj)
@@ -430,13 +425,7 @@ bool TzesPitMies::Zbierz()
         if (czekaj)
             czekaj->hide();
     });
-    const bool zebrano = zbior.Zbierz({}, FspisErr.get(), true, Fgrupy, [czekaj] {
-        if (!czekaj)
-            return false;
-        czekaj->AutoPosuw();
-        QCoreApplication::processEvents();
-        return czekaj->Fanulowano;
-    });
+    const bool zebrano = zbior.Zbierz({}, FspisErr.get(), true, Fgrupy, KrokCzekania(czekaj));
     ukryj.dismiss();
     if (czekaj)
         czekaj->hide();
@@ -454,6 +443,28 @@ bool TzesPitMies::Zbierz()
     if (!stopy.isEmpty())
         KomunikatOkna(this, QStringLiteral("!Napotkano różne stopy podatku dla przychodów:||") + stopy);
     return true;
+}
+
+void WczytajZbiorZestawu(const TparamPlace& blok, TzbiorPit& zbior)
+{
+    auto* MP = dynamic_cast<TModulPlace*>(blok.MP);
+    WymagajKomunikat(MP != nullptr && blok.MK != nullptr, QStringLiteral("XBrak danych wypłat zestawu"));
+    TpaczkaPlacowa place;
+    MP->PaczkaKompletNaWynos(place);
+    TPaczkaKadrowa kadry;
+    blok.MK->PaczkaKadrNaWynos(kadry, srk_Standard);
+    zbior.Wczytaj(place, kadry);
+}
+
+std::function<bool()> KrokCzekania(TDlgCzekaj* czekaj)
+{
+    return [czekaj] {
+        if (!czekaj)
+            return false;
+        czekaj->AutoPosuw();
+        QCoreApplication::processEvents();
+        return czekaj->Fanulowano;
+    };
 }
 
 std::function<bool(QWidget*, TdanePrzelewu&, const QString&)>& FormularzPrzelewuPit()

@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+class TDlgCzekaj;
 class TspisErrPit;
 
 // The options of one report, kept until the program ends.
@@ -109,6 +110,11 @@ class TZesPit8rap : public TzesPitMies {
 public:
     explicit TZesPit8rap(QWidget* w) : TzesPitMies(w, true) {}
 };
+
+// The set's payments and HR records read into a collection once.
+void WczytajZbiorZestawu(const TparamPlace& blok, TzbiorPit& zbior);
+// The wait window's step after each person: true when the clerk cancelled.
+std::function<bool()> KrokCzekania(TDlgCzekaj* czekaj);
 
 // The transfer form the monthly reports open (the transfers library's form;
 // replaced in the tests by the clerk's scripted edits).

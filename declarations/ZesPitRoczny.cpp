@@ -9,6 +9,7 @@
 #include "declarations/PolaFormyPit.h"
 #include "declarations/SpisErrPit.h"
 #include "declarations/ZesPitJakosc.h"
+#include "declarations/ZesPitMies.h"
 #include "declarations/ZesPitOpcExp.h"
 #include "declarations/ZesPitPanadru.h"
 #include "dialogs/Kalkulator.h"
@@ -461,15 +462,10 @@ void TzesPitRoczny::START(const TparamPlace& ParPla, TListyOkresu& ListyOkresu)
 
 bool TzesPitRoczny::ZbierzRok()
 {
-    auto* MP = dynamic_cast<TModulPlace*>(FparPla.MP);
-    TpaczkaPlacowa place;
-    MP->PaczkaKompletNaWynos(place);
-    TPaczkaKadrowa kadry;
-    FparPla.MK->PaczkaKadrNaWynos(kadry, srk_Standard);
     // Read once; the twelve passes differ only in the lists they take.
     TzbiorPit zbior(Fryczalt ? TrodzajZbioruPit::Ryczalt : TrodzajZbioruPit::Zaliczki, Fopcje.UsunZlyTyp,
-                    MP->ParametryObliczen());
-    zbior.Wczytaj(place, kadry);
+                    FparPla.MP->ParametryObliczen());
+    WczytajZbiorZestawu(FparPla, zbior);
     zbior.CzyscStopy();
     FspisErr->inicjuj(true);
     auto* czekaj = qobject_cast<TDlgCzekaj*>(FparPla.FmaCzekaj);
@@ -484,13 +480,7 @@ bool TzesPitRoczny::ZbierzRok()
     FbrakMiesiecy.clear();
     for (int m = 1; m <= 12; ++m) {
         const bool dalej = zbior.Zbierz([&](const QString& lista) { return FlisOkresu.Przypisana(lista, Frok, m); },
-                                        FspisErr.get(), false, Fmiesiace[m - 1], [czekaj] {
-                                            if (!czekaj)
-                                                return false;
-                                            czekaj->AutoPosuw();
-                                            QCoreApplication::processEvents();
-                                            return czekaj->Fanulowano;
-                                        });
+                                        FspisErr.get(), false, Fmiesiace[m - 1], KrokCzekania(czekaj));
         if (!dalej)
             return false;
         const bool jest = Fryczalt ? Fmiesiace[m - 1].niePusty() : Fmiesiace[m - 1].maOsoby();

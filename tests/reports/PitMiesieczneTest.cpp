@@ -29,19 +29,8 @@ protected:
         centrala = std::make_unique<TCentrala>(nullptr, &FirmaTestu());
         const QString lista = TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Płace"));
         const int id = Lista(lista, 2026 * 12 + 3);
-        for (const char* nazwisko : {"Kowalski", "Nowak"}) {
-            TrekordPlac R;
-            R.Czysc();
-            R.NazwaListy = lista;
-            R.TypPlacy = tp_Pensja;
-            R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
-            R.PrcPodatku = 12;
-            R.WarPlacyStaw = 5000;
-            R.Wynagrodz = 5000;
-            R.Godnosc.IDosoby = Osoba(QString::fromLatin1(nazwisko), QStringLiteral("Jan"));
-            R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry(), FirmaTestu().Wartosci().JestPPK);
-            DopiszWyplate(*FirmaTestu().Baza(), id, R);
-        }
+        for (const char* nazwisko : {"Kowalski", "Nowak"})
+            Placa5000(id, lista, Osoba(QString::fromLatin1(nazwisko), QStringLiteral("Jan")));
     }
     void TearDown() override
     {
@@ -51,23 +40,7 @@ protected:
     }
     std::unique_ptr<TZESforma> Otworz()
     {
-        const TeleSpisuZest z = Zestaw(QStringLiteral("Zes2603_Marzec"), 2026 * 12 + 3, 2026 * 12 + 3);
-        TmetkaMatki m;
-        m.TypPlanszy = tpZestawu;
-        m.NazTabeli = z.Nazwa;
-        m.IDpozycji = z.IDZESTAWY;
-        m.Firma = &FirmaTestu();
-        m.PathFirma = FirmaTestu().Plik();
-        m.NazPlanszy = z.Nazwa;
-        MetkaNowejPlanszy = m;
-        std::unique_ptr<TZESforma> p(qobject_cast<TZESforma*>(HakiCentrali().plansze[tpZestawu](*centrala, m)));
-        QApplication::processEvents();
-        return p;
-    }
-    static void Obraz(QWidget* w, const QString& nazwa)
-    {
-        QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
-        w->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/") + nazwa + QStringLiteral(".png"));
+        return OtworzZestaw(*centrala, Zestaw(QStringLiteral("Zes2603_Marzec"), 2026 * 12 + 3, 2026 * 12 + 3));
     }
 };
 

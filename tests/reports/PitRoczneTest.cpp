@@ -57,18 +57,7 @@ protected:
         const int osoba = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
         for (int m = 1; m <= 12; ++m) {
             const QString lista = TnazwyList::UtworzNazwe(2026, m, QStringLiteral("Płace"));
-            const int id = Lista(lista, 2026 * 12 + m);
-            TrekordPlac R;
-            R.Czysc();
-            R.NazwaListy = lista;
-            R.TypPlacy = tp_Pensja;
-            R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
-            R.PrcPodatku = 12;
-            R.WarPlacyStaw = 5000;
-            R.Wynagrodz = 5000;
-            R.Godnosc.IDosoby = osoba;
-            R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry(), FirmaTestu().Wartosci().JestPPK);
-            DopiszWyplate(*FirmaTestu().Baza(), id, R);
+            Placa5000(Lista(lista, 2026 * 12 + m), lista, osoba);
         }
     }
     void TearDown() override
@@ -80,23 +69,7 @@ protected:
     }
     std::unique_ptr<TZESforma> Otworz()
     {
-        const TeleSpisuZest z = Zestaw(QStringLiteral("Zes2612_Rok"), 2026 * 12 + 1, 2026 * 12 + 12);
-        TmetkaMatki m;
-        m.TypPlanszy = tpZestawu;
-        m.NazTabeli = z.Nazwa;
-        m.IDpozycji = z.IDZESTAWY;
-        m.Firma = &FirmaTestu();
-        m.PathFirma = FirmaTestu().Plik();
-        m.NazPlanszy = z.Nazwa;
-        MetkaNowejPlanszy = m;
-        std::unique_ptr<TZESforma> p(qobject_cast<TZESforma*>(HakiCentrali().plansze[tpZestawu](*centrala, m)));
-        QApplication::processEvents();
-        return p;
-    }
-    static void Obraz(QWidget* w, const QString& nazwa)
-    {
-        QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
-        w->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/") + nazwa + QStringLiteral(".png"));
+        return OtworzZestaw(*centrala, Zestaw(QStringLiteral("Zes2612_Rok"), 2026 * 12 + 1, 2026 * 12 + 12));
     }
     static bool Pokazano(const QString& tekst)
     {
