@@ -4,13 +4,17 @@
 // published schema.
 #include "FirmaZestawow.h"
 #include "Modalne.h"
+#include "SkryptDialogowPlikow.h"
+#include "../framework_core/ArkuszTestowy.h"
 #include "../declarations/PlikPit.h"
 #include "../declarations/SchematPit4r.h"
 
 #include "database/WierszWyplaty.h"
 #include "declarations/ListyDoMies.h"
 #include "declarations/PaczkaPit.h"
+#include "declarations/ZesPitPanadru.h"
 #include "declarations/ZesPitRoczny.h"
+#include "framework/ui/Drukarka.h"
 #include "reports/InstalatorRaportow.h"
 #include "shell/Ustawienia.h"
 
@@ -164,4 +168,48 @@ TEST_F(PitRoczne, AnEmptyPit8arIsWrittenWithItsFixedBoxesAndZeroTotals)
     const QStringList oczekiwane =
         Seria(430, 12, "0.00") + Seria(454, 12, "0.00") + QStringList{"P_466=2"} + Seria(479, 12, "0.00");
     EXPECT_EQ(Pozycje(Czytaj(Plik())), oczekiwane);
+}
+
+TEST_F(PitRoczne, PrintingWithPausesGoesPageByPageEditsBetweenAndCancelsWithoutExport)
+{
+    ASSERT_TRUE(JestPdftotext()) << "pdftotext (poppler-utils) is required";
+    auto p = Otworz();
+    TskryptDialogowPlikow dialogi;
+    const QString pdf = kat.filePath(QStringLiteral("strona1.pdf"));
+    dialogi.odpowiedzi.push_back(pdf);
+    const bool zapisPdf = DrukujDoPdf;
+    DrukujDoPdf = true;
+    auto przywroc = qScopeGuard([&] { DrukujDoPdf = zapisPdf; });
+    QStringList kroki;
+    WDialogu<TzesPitRoczny>([&](TzesPitRoczny* o) {
+        o->cbPauzy->setChecked(true);
+        o->cbEdycjaTak->setChecked(false);
+        o->RadioEksport[1]->click(); // print, then export
+        // Page 1 alone, then the edit dialog, then cancel on page 2.
+        WDialogu<TZesPitPanadru>([&](TZesPitPanadru* d) {
+            kroki << QStringLiteral("strona %1").arg(d->Strona());
+            d->RadPojedynczo->click();
+            WDialogu<TZesPitPanadru>([&](TZesPitPanadru* d2) {
+                kroki << QStringLiteral("strona %1").arg(d2->Strona());
+                WDialogu<TZesPit4rEdy>([&](TZesPit4rEdy* e) {
+                    kroki << QStringLiteral("edycja");
+                    WDialogu<TZesPitPanadru>([&](TZesPitPanadru* d3) {
+                        kroki << QStringLiteral("strona %1").arg(d3->Strona());
+                        d3->BtnAnuluj->click();
+                    });
+                    e->BtnNieZapisuj->click();
+                });
+                d2->BtnEdytuj->click();
+            });
+            d->BtnDrukuj->click();
+        });
+        o->BtnWykonaj->click();
+    });
+    p->UruchomAkcje(QStringLiteral("AkcjaPit4R"));
+    const int s1 = int(TstronaPit::sPit4r_1);
+    EXPECT_EQ(kroki, QStringList({QStringLiteral("strona %1").arg(s1), QStringLiteral("strona %1").arg(s1 + 1),
+                                  QStringLiteral("edycja"), QStringLiteral("strona %1").arg(s1 + 1)}));
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(TekstPdf(pdf).contains(QStringLiteral("PIT-4R strona 1"))) << TekstPdf(pdf).toStdString();
+    EXPECT_TRUE(Plik().isEmpty()) << "cancelled in the printing dialog: nothing exported";
 }
