@@ -380,7 +380,7 @@ TzesPitRoczny::TzesPitRoczny(QWidget*, bool ryczalt)
     PolaczStrzezone(BtnPrzypisz, &QPushButton::clicked, this, [this] { PrzypiszListyDoMiesiecy(this, FlisOkresu); });
     PolaczStrzezone(BtnInfo, &QPushButton::clicked, this, [this] {
         PokazPlakat(this, BtnInfo,
-                    QStringLiteral("Ponieważ z jednego zestawiania list liczymy aż 12 sum miesięcznych, trzeba wyraźnie "
+                    QStringLiteral("Ponieważ z jednego zestawienia list liczymy aż 12 sum miesięcznych, trzeba wyraźnie "
                                    "wskazać przynależność list do miesięcy podatkowych.|@HDomyślny (zalecany) przydział "
                                    "wg nazw list płac:  L_RRRR_MM ........   nie sprawdzi się np. gdy listy za miesiąc "
                                    "\"MM\" są wypłacane na początku następnego (z poślizgiem 1 mies.)|@HDlatego "
@@ -500,7 +500,7 @@ bool TzesPitRoczny::ZbierzRok()
     }
     if (!FbrakMiesiecy.isEmpty() &&
         !PytanieOkAnulujOkna(this,
-                             brak + QStringLiteral("|dla miesiecy:  %1|").arg(FbrakMiesiecy) +
+                             brak + QStringLiteral("|dla miesięcy:  %1|").arg(FbrakMiesiecy) +
                                  (Fryczalt ? QString() : QStringLiteral("(wypłaty mogły dotyczyć przychodów zwolnionych)|")) +
                                  QStringLiteral("|              Czy mimo to kontynuować ?"),
                              1))

@@ -45,6 +45,10 @@ TEST(ListyDoMies, StandardDelayedAndTypedMonths)
     TlistyDoMies d(nullptr, listy);
     d.show();
     EXPECT_EQ(d.LabelRok->text(), QStringLiteral("Przypisania do miesięcy:   1 - 12   2026r."));
+    bool opis = false;
+    for (const QLabel* l : d.findChildren<QLabel*>())
+        opis = opis || l->text().startsWith(QStringLiteral("Przypisz listy płac do miesięcy dla obliczeń podatków."));
+    EXPECT_TRUE(opis) << "the explanation, spelt right";
     EXPECT_TRUE(d.rbNormal->isChecked());
     EXPECT_FALSE(d.rbPoslizg->isChecked());
     EXPECT_EQ(Miesiace(d), QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12"));

@@ -142,7 +142,7 @@ TEST_F(PitRoczne, TheDelayedAssignmentLeavesJanuaryEmptyAndGoesBackToTheSetOnWyk
     });
     p->UruchomAkcje(QStringLiteral("AkcjaPit4R"));
     EXPECT_TRUE(p->ListyOkresu.Poslizg());
-    EXPECT_TRUE(Pokazano(QStringLiteral("dla miesiecy:  1, "))) << "January has no list in the delayed assignment";
+    EXPECT_TRUE(Pokazano(QStringLiteral("dla miesięcy:  1, "))) << "January has no list in the delayed assignment";
     const QStringList poz = Pozycje(Czytaj(Plik()));
     EXPECT_FALSE(poz.contains(QStringLiteral("P_10=1")));
     EXPECT_TRUE(poz.contains(QStringLiteral("P_11=1")));
@@ -163,7 +163,7 @@ TEST_F(PitRoczne, AnEmptyPit8arIsWrittenWithItsFixedBoxesAndZeroTotals)
         o->BtnWykonaj->click();
     });
     p->UruchomAkcje(QStringLiteral("AkcjaPit8AR"));
-    EXPECT_TRUE(Pokazano(QStringLiteral("dla miesiecy:  1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, ")));
+    EXPECT_TRUE(Pokazano(QStringLiteral("dla miesięcy:  1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, ")));
     // Rows 36, 38 and 40 of every month at zero, the square of 466 "not reduced".
     const QStringList oczekiwane =
         Seria(430, 12, "0.00") + Seria(454, 12, "0.00") + QStringList{"P_466=2"} + Seria(479, 12, "0.00");
