@@ -84,11 +84,13 @@ protected:
                                  TtekstSQL::Wartosc(ryczalt));
     }
 
-    // A calculated payment of 5 000,00 taxed 12 %: 188 zł of tax.
-    static qint64 Placa5000(int idListy, const QString& nazwaListy, int idOsoby)
+    // A calculated payment of 5 000,00 taxed 12 %: 188 zł of tax (none under
+    // the young people's exemption).
+    static qint64 Placa5000(int idListy, const QString& nazwaListy, int idOsoby, bool ulgaXX = false)
     {
         TrekordPlac R;
         R.Czysc();
+        R.ToUlgaXX = ulgaXX;
         R.NazwaListy = nazwaListy;
         R.TypPlacy = tp_Pensja;
         R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);

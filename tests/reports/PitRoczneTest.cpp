@@ -44,6 +44,7 @@ protected:
     QTemporaryDir kat;
     TopcjePitRoczne zapisOpcji = OpcjePit4r();
     bool zapisDowolne = Ustawienia.DowolneKatPit;
+    int miesiacZwolniony = 0; // a month whose pay is exempt income only
 
     void SetUp() override
     {
@@ -61,7 +62,7 @@ protected:
         const int osoba = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
         for (int m = 1; m <= 12; ++m) {
             const QString lista = TnazwyList::UtworzNazwe(2026, m, QStringLiteral("Płace"));
-            Placa5000(Lista(lista, 2026 * 12 + m), lista, osoba);
+            Placa5000(Lista(lista, 2026 * 12 + m), lista, osoba, m == miesiacZwolniony);
         }
     }
     void TearDown() override
@@ -212,4 +213,29 @@ TEST_F(PitRoczne, PrintingWithPausesGoesPageByPageEditsBetweenAndCancelsWithoutE
     ASSERT_TRUE(QFileInfo::exists(pdf));
     EXPECT_TRUE(TekstPdf(pdf).contains(QStringLiteral("PIT-4R strona 1"))) << TekstPdf(pdf).toStdString();
     EXPECT_TRUE(Plik().isEmpty()) << "cancelled in the printing dialog: nothing exported";
+}
+
+namespace {
+class PitRoczneZwolnienie : public PitRoczne {
+protected:
+    PitRoczneZwolnienie() { miesiacZwolniony = 3; }
+};
+} // namespace
+
+TEST_F(PitRoczneZwolnienie, AMarchWithOnlyExemptIncomeIsNamedInTheMissingMonthsQuestion)
+{
+    auto p = Otworz();
+    WDialogu<TzesPitRoczny>([&](TzesPitRoczny* o) {
+        o->cbEdycjaTak->setChecked(false);
+        o->cbRaportWypl->setChecked(false);
+        o->RadioEksport[2]->click();
+        o->BtnWykonaj->click();
+    });
+    p->UruchomAkcje(QStringLiteral("AkcjaPit4R"));
+    EXPECT_TRUE(Pokazano(ZamienKreskiNaEnter(QStringLiteral("dla miesięcy:  3, |(wypłaty mogły dotyczyć przychodów "
+                                                            "zwolnionych)"))));
+    const QStringList poz = Pozycje(Czytaj(Plik()));
+    EXPECT_TRUE(poz.contains(QStringLiteral("P_11=1")));
+    EXPECT_FALSE(poz.contains(QStringLiteral("P_12=1"))) << "no taxpayer in March";
+    EXPECT_TRUE(poz.contains(QStringLiteral("P_124=0"))) << "March's total written as 0";
 }
