@@ -14,6 +14,9 @@
 #include "declarations/ZesPit8C.h"
 #include "declarations/ZesPitSortuj.h"
 #include "declarations/ZusRoczny.h"
+#include "declarations/ZesPitMies.h"
+#include "declarations/ZesPitRoczny.h"
+#include "framework/core/Bledy.h"
 #include "payroll_lists/AkcjeListy.h"
 #include "payroll_lists/DaneZchor.h"
 #include "payroll_lists/Nominaly.h"
@@ -261,6 +264,38 @@ void ZainstalujRaportow()
         static_cast<TzesIft1r*>(w)->START(blok);
         return false;
     };
+    // The monthly tax reports with the tax transfer; closing the window ends them.
+    for (const bool ryczalt : {false, true}) {
+        auto& mies = AkcjeZestawu()[ryczalt ? QStringLiteral("AkcjaUSryczalt") : QStringLiteral("AkcjaUSpodatek")];
+        mies.okno = [ryczalt](TZESforma& o) -> QObject* {
+            if (ryczalt)
+                return new TZesPit8rap(&o);
+            return new TzesPit4rap(&o);
+        };
+        mies.start = [](TZESforma&, QObject* w, const TparamPlace& blok) {
+            try {
+                static_cast<TzesPitMies*>(w)->START(blok);
+            } catch (const EPrzerwanie&) {
+            }
+            return false;
+        };
+    }
+    // The annual declarations over the set's list-to-month assignment, which they give back on "Wykonaj".
+    for (const bool ryczalt : {false, true}) {
+        auto& roczny = AkcjeZestawu()[ryczalt ? QStringLiteral("AkcjaPit8AR") : QStringLiteral("AkcjaPit4R")];
+        roczny.okno = [ryczalt](TZESforma& o) -> QObject* {
+            if (ryczalt)
+                return new TZesPit8ar(&o);
+            return new TzesPit4r(&o);
+        };
+        roczny.start = [](TZESforma& o, QObject* w, const TparamPlace& blok) {
+            try {
+                static_cast<TzesPitRoczny*>(w)->START(blok, o.ListyOkresu);
+            } catch (const EPrzerwanie&) {
+            }
+            return false;
+        };
+    }
     // The PIT export log around every PIT row; its remarks go to the board's editor.
     HakiZestawu().StartLoguPit = [] { StartLoguPit(); };
     HakiZestawu().KoniecEksportuPit = [](T_matkaPlansz& okno) {

@@ -11,8 +11,11 @@
 #include "declarations/ZesPitJakosc.h"
 #include "declarations/ZesPitOpcExp.h"
 #include "declarations/ZesPitPanadru.h"
+#include "declarations/ZesPitRoczny.h"
+#include "domain/WartosciFirmy.h"
 #include "framework/core/Czcionki.h"
 #include "framework/ui/Drukarka.h"
+#include "framework/ui/OkienkaEdycji.h"
 #include "shell/Ustawienia.h"
 #include "tests/framework_core/ArkuszTestowy.h"
 
@@ -270,4 +273,35 @@ TEST_F(DrukPit, ExportOptionsWriteProgramIniOnlyOnChange)
     EXPECT_EQ(Ustawienia.WspolnyKatPit, eksport.path() + u'/') << "read back from Program.ini";
     Ustawienia = zapis;
     ZapomnijStanUstawien();
+}
+
+TEST_F(DrukPit, AnnualFormsDrawTheirPagesAndEditThemOnTabs)
+{
+    ASSERT_TRUE(JestPdftotext()) << "pdftotext (poppler-utils) is required";
+    ZarejestrujOpisyPitRocznych();
+    TwartosciFirmy firma;
+    firma.F_NAZFIRMY = QStringLiteral("Przykładowa Spółka z o.o.");
+    TdanePit d(firma);
+    TopcjeRocznePit O;
+    WypelnijPit8ar(d, {}, DomyslneParametryPlac(), O, 2026, 0, 0);
+    const QString pdf = Folder() + QStringLiteral("pit8ar.pdf");
+    dialogi.odpowiedzi.push_back(pdf);
+    ASSERT_TRUE(DrukujStronyPit(int(TstronaPit::sPit8ar_1), int(TstronaPit::sPit8ar_6), d, QStringLiteral("PIT-8aR")));
+    EXPECT_EQ(Strony(pdf), 6);
+    const QString szosta = TekstPdf(pdf, 6);
+    EXPECT_TRUE(szosta.contains(QStringLiteral("PIT-8AR strona 6"))) << szosta.toStdString();
+    EXPECT_TRUE(szosta.contains(QStringLiteral("( 40 ) Podatek do wpłaty do urzędu skarbowego"))) << szosta.toStdString();
+
+    // The edit dialog: six tabs, the boxes named after their numbers, shown as filled.
+    TZesPit8arEdy e(nullptr, d, QStringLiteral("PIT-8aR"), DomyslneParametryPlac());
+    ASSERT_EQ(e.Karty->count(), 6);
+    auto* r40 = e.findChild<QLineEdit*>(QStringLiteral("okienkoZloty%1").arg(RubrykaPit8ar(40, 1)));
+    ASSERT_NE(r40, nullptr);
+    EXPECT_EQ(r40->text(), QStringLiteral("0"));
+    EXPECT_NE(qobject_cast<TokienkoZloty*>(r40), nullptr) << "an amount box, whose edits set the marks";
+    EXPECT_NE(e.findChild<QCheckBox*>(QStringLiteral("CheckBox466B")), nullptr);
+    for (int i = 0; i < 6; ++i) {
+        e.Karty->setCurrentIndex(i);
+        Zrzut(&e, QStringLiteral("pit8ar_edycja_%1.png").arg(i + 1).toLatin1().constData());
+    }
 }

@@ -16,6 +16,8 @@
 #include "shell/Centrala.h"
 
 #include <QApplication>
+#include <QDir>
+#include <memory>
 
 class FirmaZestawow : public FirmaTestowa {
 protected:
@@ -82,7 +84,24 @@ protected:
                                  TtekstSQL::Wartosc(ryczalt));
     }
 
-    // The set window over a stored set, as the shell's board factory makes it.
+    // A calculated payment of 5 000,00 taxed 12 %: 188 zł of tax (none under
+    // the young people's exemption).
+    static qint64 Placa5000(int idListy, const QString& nazwaListy, int idOsoby, bool ulgaXX = false)
+    {
+        TrekordPlac R;
+        R.Czysc();
+        R.ToUlgaXX = ulgaXX;
+        R.NazwaListy = nazwaListy;
+        R.TypPlacy = tp_Pensja;
+        R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
+        R.PrcPodatku = 12;
+        R.WarPlacyStaw = 5000;
+        R.Wynagrodz = 5000;
+        R.Godnosc.IDosoby = idOsoby;
+        R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry(), FirmaTestu().Wartosci().JestPPK);
+        return DopiszWyplate(*FirmaTestu().Baza(), idListy, R);
+    }
+    // The set window over a stored set, as the main window opens it.
     static std::unique_ptr<TZESforma> OtworzZestaw(TCentrala& centrala, const TeleSpisuZest& z)
     {
         TmetkaMatki m;
@@ -96,6 +115,11 @@ protected:
         std::unique_ptr<TZESforma> p(qobject_cast<TZESforma*>(HakiCentrali().plansze[tpZestawu](centrala, m)));
         QApplication::processEvents();
         return p;
+    }
+    static void Obraz(QWidget* w, const QString& nazwa)
+    {
+        QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+        w->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/") + nazwa + QStringLiteral(".png"));
     }
 
     // A stored set over every list of its months.
