@@ -15,6 +15,9 @@
 #include "reports/ZESwizard.h"
 #include "shell/Centrala.h"
 
+#include <QApplication>
+#include <memory>
+
 class FirmaZestawow : public FirmaTestowa {
 protected:
     std::map<QString, TwpisAkcjiZestawu> zapisAkcji = AkcjeZestawu();
@@ -97,5 +100,21 @@ protected:
         TwykazEleZes brak;
         m.ZapiszOpisZestawu(opis, brak);
         return opis;
+    }
+
+    // The set window over a stored set, made by the installed factory as the main window makes it.
+    static std::unique_ptr<TZESforma> OknoZestawu(TCentrala& centrala, const TeleSpisuZest& z)
+    {
+        TmetkaMatki m;
+        m.TypPlanszy = tpZestawu;
+        m.NazTabeli = z.Nazwa;
+        m.IDpozycji = z.IDZESTAWY;
+        m.Firma = &FirmaTestu();
+        m.PathFirma = FirmaTestu().Plik();
+        m.NazPlanszy = z.Nazwa;
+        MetkaNowejPlanszy = m;
+        std::unique_ptr<TZESforma> p(qobject_cast<TZESforma*>(HakiCentrali().plansze[tpZestawu](centrala, m)));
+        QApplication::processEvents();
+        return p;
     }
 };
