@@ -28,6 +28,7 @@ void Tfirma::Zamknij()
     Fbaza.Rozlacz();
     Fbaza.BazaDanych.clear();
     Fopis.Czysc();
+    Fwartosci.Pola.Czysc();
     Fnazwa.clear();
     Fplik.clear();
 }

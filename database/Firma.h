@@ -1,7 +1,8 @@
 #pragma once
 // The open firm as one value: its name, its database file, the connection on
 // it and that connection's description, the calculation parameters its
-// payments are calculated by and its description values. The main window owns
+// payments are calculated by (with the titles of the user-defined HR fields)
+// and its description values (with their field table). The main window owns
 // the firm the user opened and hands it to every board and data module it
 // creates; a data module is given the firm's connection (and the payments
 // module its parameters and values) and never looks for them elsewhere.
@@ -38,10 +39,18 @@ public:
     // closing a firm leave them as they are.
     TparametryPlac& Parametry() { return Fparametry; }
     const TparametryPlac& Parametry() const { return Fparametry; }
+    // The titles of the user-defined HR fields, read with the parameters.
+    TwlasnePolaKadr& WlasnePolaKadr() { return Fparametry.WlasnePola; }
+    const TwlasnePolaKadr& WlasnePolaKadr() const { return Fparametry.WlasnePola; }
     // The description values: read when the firm is opened and whenever its
-    // employer data are saved; opening and closing leave them as they are.
+    // employer data are saved; opening and closing leave them as they are,
+    // but closing empties their field table.
     TwartosciFirmy& Wartosci() { return Fwartosci; }
     const TwartosciFirmy& Wartosci() const { return Fwartosci; }
+    // The description values as the field table (documents' "#n" markers,
+    // the employer-data window), kept with the values.
+    TpolaOpisuFirmy& PolaOpisu() { return Fwartosci.Pola; }
+    const TpolaOpisuFirmy& PolaOpisu() const { return Fwartosci.Pola; }
 
 private:
     QString Fnazwa;

@@ -63,13 +63,7 @@ TModKadryPrv::TModKadryPrv(QObject* Aowner, Ttryb tryb, Polaczenie* baza)
     KadryBankNazwa = PoleK(QStringLiteral("BankNazwa"));
     KadrySkarbNazwa = PoleK(QStringLiteral("SkarbNazwa"));
     KadryKasaNazwa = PoleK(QStringLiteral("KasaNazwa"));
-    // The user fields carry the titles in force.
-    for (int n = 1; n <= TwlasnePolaKadr::ileWpk; ++n) {
-        const QString kol = n <= 10   ? QStringLiteral("WlasneDane") + QString::number(n)
-                            : n <= 18 ? QStringLiteral("WlasneData") + QString::number(n - 10)
-                                      : QStringLiteral("WlasneCyfry") + QString::number(n - 18);
-        PoleK(kol)->UstawEtykiete(WlasnePolaKadr.TytAktual(n));
-    }
+    UstawTytulyWlasnychPol(TwlasnePolaKadr());
     if (F_TRYB_LOOKUP && FmodSpisy) {
         UstawLookupNazwy(KadryBankNazwa, QStringLiteral("BankSymbol"), FmodSpisy->Banki());
         UstawLookupNazwy(KadrySkarbNazwa, QStringLiteral("SkarbSymbol"), FmodSpisy->Urzedy());
@@ -77,6 +71,18 @@ TModKadryPrv::TModKadryPrv(QObject* Aowner, Ttryb tryb, Polaczenie* baza)
     }
     if (tryb == tkCREATE_FULL)
         Kadry->KalkulujPola = [this](ZbiorDanych& ds) { Kalkuluj(ds); };
+}
+
+void TModKadryPrv::UstawTytulyWlasnychPol(const TwlasnePolaKadr& tytuly)
+{
+    for (int n = 1; n <= TwlasnePolaKadr::ileWpk; ++n) {
+        const QString kol = n <= 10   ? QStringLiteral("WlasneDane") + QString::number(n)
+                            : n <= 18 ? QStringLiteral("WlasneData") + QString::number(n - 10)
+                                      : QStringLiteral("WlasneCyfry") + QString::number(n - 18);
+        PoleK(kol)->UstawEtykiete(tytuly.TytAktual(n));
+    }
+    // The field descriptions take their titles from the labels.
+    InicjujOpisyPol(F_TRYB_LOOKUP);
 }
 
 TModKadryPrv::~TModKadryPrv()

@@ -8,6 +8,8 @@
 #include "domain/Godnosc.h"
 #include "domain/RekordySpisow.h"
 
+struct TwlasnePolaKadr;
+
 #include <QHash>
 #include <QObject>
 #include <functional>
@@ -78,6 +80,10 @@ public:
 
     virtual void InicjujOpisyPol(bool /*full*/) {}
 
+    // The user fields' labels and field descriptions: the titles in force
+    // (the start titles until a board gives its firm's, before it uses the
+    // descriptions).
+    void UstawTytulyWlasnychPol(const TwlasnePolaKadr& tytuly);
     void ParametryOtwarciaKadr(int Zakres);
     void OtworzKadry(bool ZapisTak);
     void ZamknijCalosc();

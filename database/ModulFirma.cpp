@@ -41,7 +41,6 @@ TModulFirma::TModulFirma(QObject* Aowner, Polaczenie* baza) : QObject(Aowner), m
     if (ModulFirma)
         return;
     ModulFirma = this;
-    PolaOpisuFirmy.Czysc();
     RejestrujZrodloOpisuFirmy([this](bool Pisz, QStringList& lista) { PiszCzytParametry(Pisz, lista); },
                               [this](bool zlecenie, bool pisz, int& numer) { FirmaNumerUmowy(zlecenie, pisz, numer); },
                               [this] { return m_baza; });
@@ -51,7 +50,6 @@ TModulFirma::~TModulFirma()
 {
     if (ModulFirma != this)
         return;
-    PolaOpisuFirmy.Czysc();
     RejestrujZrodloOpisuFirmy({}, {}, {});
     ModulFirma = nullptr;
 }

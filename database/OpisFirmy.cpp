@@ -10,8 +10,6 @@
 
 #include <algorithm>
 
-TpolaOpisuFirmy PolaOpisuFirmy;
-
 namespace {
 
 TpiszCzytIni ZrodloTekstu;
@@ -117,12 +115,12 @@ void Serializuj(TwartosciFirmy& wartosci, TsekcjeOpisu sekcje, bool pisz, bool z
     zFormy = zFormy && pisz;
     const auto wybrana = [&](int bit) { return sekcje == 0 || (sekcje & SekcjaOpisu(bit)) != 0; };
     TwartosciFirmy w = wartosci;
-    TpolaOpisuFirmy pola = PolaOpisuFirmy;
+    TpolaOpisuFirmy pola = wartosci.Pola;
     if (zFormy) {
         // Every key first: a missing one must not leave half the sections written.
         for (const TopisWartFirmy& o : OpisyWartosciFirmy())
             if (wybrana(o.bitSekcji))
-                UstawZTekstu(w, o, PolaOpisuFirmy.WydajPole(Klucz(o)));
+                UstawZTekstu(w, o, wartosci.Pola.WydajPole(Klucz(o)));
     }
 
     // The writes of one call succeed together or not at all.
@@ -161,53 +159,11 @@ void Serializuj(TwartosciFirmy& wartosci, TsekcjeOpisu sekcje, bool pisz, bool z
         ini.setXbezZapisu(true); // reported once, by the caller
         throw;
     }
-    wartosci = w;
-    PolaOpisuFirmy = std::move(pola);
+    w.Pola = std::move(pola);
+    wartosci = std::move(w);
 }
 
 } // namespace
-
-// ---------------------------------------------------------------- field table
-
-QString TpolaOpisuFirmy::WydajPole(const QString& klucz) const
-{
-    for (const TpoleFirmy& p : aPola)
-        if (p.Kontrol == klucz)
-            return p.sWarPol;
-    throw EMojeBledy(QStringLiteral("Tablica opisu firmy - brak elementu:  ") + klucz);
-}
-
-bool TpolaOpisuFirmy::JestPole(const QString& klucz) const
-{
-    for (const TpoleFirmy& p : aPola)
-        if (p.Kontrol == klucz)
-            return true;
-    return false;
-}
-
-void TpolaOpisuFirmy::LadujPole(int numer, const QString& klucz, const QString& wartosc)
-{
-    for (TpoleFirmy& p : aPola)
-        if (p.IDpola == numer) {
-            p.Kontrol = klucz;
-            p.sWarPol = wartosc;
-            return;
-        }
-    aPola.push_back({numer, klucz, wartosc});
-}
-
-void TpolaOpisuFirmy::WstawDaneFirmowe(QStringList& linie) const
-{
-    TpolaNaDokum pola;
-    for (const TpoleFirmy& p : aPola) {
-        TpoleDokum d;
-        d.pd_Marker = QLatin1Char('#') + QString::number(p.IDpola);
-        d.pd_Opcje = QStringLiteral("T");
-        d.pd_Wartosc = p.sWarPol;
-        DodajPoleDokumentu(d, pola);
-    }
-    WypelnijPolaDokumentu(QStringLiteral("#"), pola, linie, true);
-}
 
 // ---------------------------------------------------------------- operations
 

@@ -8,38 +8,16 @@
 //
 // Nothing is half done: values are collected first and the firm values, the
 // field table and the stored text change only when the whole call succeeded.
+#include "domain/WartosciFirmy.h"
 #include "framework/core/VirIni.h"
 
 class Polaczenie;
-struct TwartosciFirmy;
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <vector>
 
-struct TpoleFirmy {
-    int IDpola = 0;  // field number of the key
-    QString Kontrol; // the key, also the name of the control that edits it
-    QString sWarPol; // the value as text
-};
-
-class TpolaOpisuFirmy {
-public:
-    std::vector<TpoleFirmy> aPola;
-
-    void Czysc() { aPola.clear(); }
-    // The value of the entry with that key (exact comparison); EMojeBledy when none.
-    QString WydajPole(const QString& klucz) const;
-    bool JestPole(const QString& klucz) const;
-    // Replaces the entry with that number, or appends one.
-    void LadujPole(int numer, const QString& klucz, const QString& wartosc);
-    // Fills "#" + number markers (whole numbers) with the entries' values,
-    // trimmed, in RTF mode.
-    void WstawDaneFirmowe(QStringList& linie) const;
-};
-
-extern TpolaOpisuFirmy PolaOpisuFirmy;
 
 // Section bits of the description; an empty set means every section.
 using TsekcjeOpisu = unsigned;
@@ -60,11 +38,13 @@ using TbazaOpisuFirmy = std::function<Polaczenie*()>;
 // Set by the firm data module while it lives (empty functions remove it).
 void RejestrujZrodloOpisuFirmy(TpiszCzytIni tekst, TlicznikUmow licznik, TbazaOpisuFirmy baza);
 
-// wartosci: the open firm's description values (Tfirma::Wartosci()), read
-// again with every call that writes or rereads a section.
+// wartosci: the open firm's description values (Tfirma::Wartosci()) with
+// their field table (wartosci.Pola), read again with every call that writes
+// or rereads a section.
 // Every section into the firm values and the field table.
 void CzytajOpisFirmy(TwartosciFirmy& wartosci);
-// The chosen sections from the field table into the firm record. Every key
+// The chosen sections from the field table (as the employer-data window
+// left it in wartosci.Pola) into the firm record. Every key
 // of them must be in the field table, else nothing is written.
 void ZapiszOpisFirmyZFormy(TwartosciFirmy& wartosci, TsekcjeOpisu sekcje);
 // Section 10 from the firm values.

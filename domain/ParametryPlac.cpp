@@ -240,3 +240,30 @@ TwynikOdsetek WyliczOdsetki(TstopyOdsetek tabela, double kwota, TDataSeryjna ter
     w.Razem = static_cast<double>(Zaokraglij(2, static_cast<Extended>(kwota) + w.Odsetki));
     return w;
 }
+
+// ---- titles of the user-defined fields ----
+
+QString TwlasnePolaKadr::KluczWzor(int n) { return QStringLiteral("Własne dane ") + QString::number(n); }
+
+QString TwlasnePolaKadr::TytulWzor(int n)
+{
+    if (n >= 11 && n <= 18)
+        return QStringLiteral("Pole Daty ") + QString::number(n - 10);
+    if (n == 19 || n == 20)
+        return QStringLiteral("Dane Cyfrowe ") + QString::number(n - 18);
+    return QStringLiteral("Uniwersalne ") + QString::number(n);
+}
+
+QString TwlasnePolaKadr::TytulNowy(int n) const { return aTytNowe[n].trimmed(); }
+
+void TwlasnePolaKadr::TytulNowy(int n, const QString& tyt)
+{
+    if (aTytNowe.Dobry(n))
+        aTytNowe[n] = tyt.trimmed();
+}
+
+QString TwlasnePolaKadr::TytAktual(int n) const
+{
+    const QString t = TytulNowy(n);
+    return t.isEmpty() ? TytulWzor(n) : t;
+}

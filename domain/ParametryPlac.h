@@ -81,6 +81,19 @@ QString KluczProguGranica(int rok, int n);
 QString KluczProguPodatek(int rok, int n);
 QString KluczProguKwota(int rok, int n);
 
+// The titles the user gave the twenty user-defined HR fields (kept with the
+// parameters, group 11).
+struct TwlasnePolaKadr {
+    static constexpr int ileWpk = 20;
+    TtablicaOd1<QString, 20> aTytNowe;
+
+    static QString KluczWzor(int n);
+    static QString TytulWzor(int n);
+    QString TytulNowy(int n) const;
+    void TytulNowy(int n, const QString& tyt);
+    QString TytAktual(int n) const;
+};
+
 // ---- The calculation parameter block ----
 // Parameter keys are the field names, except DublowanOsob ("DublowanOsób").
 struct TparametryPlac {
@@ -103,6 +116,7 @@ struct TparametryPlac {
     TschematyPlacowe SchematyPlacowe;
     // Bracket rows per year; a year after the last one uses the last year's rows.
     std::map<int, TprogiRoku> ProgiPodatku;
+    TwlasnePolaKadr WlasnePola;
 };
 
 // Start values (also used by the parameter dialogs as defaults).

@@ -7,8 +7,6 @@
 #include "framework/core/Teksty.h"
 #include "framework/core/Zaokraglanie.h"
 
-TwlasnePolaKadr WlasnePolaKadr;
-
 // ---- the record ----
 
 QString TrekordKadr::DaneOsoby() const { return Godnosc.Rozwin(false, QStringLiteral(" ")); }
@@ -158,33 +156,6 @@ double UrlopZaleglyDni(const TrekordKadr& R) { return static_cast<double>(Zaokra
 TrekordKadr DajRekordPaczkiKadr(const TPaczkaKadrowa& P, int n)
 {
     return P.DobryNr(n) ? P.aRekordy()[static_cast<size_t>(n)] : TrekordKadr();
-}
-
-// ---- titles of the user-defined fields ----
-
-QString TwlasnePolaKadr::KluczWzor(int n) { return QStringLiteral("Własne dane ") + QString::number(n); }
-
-QString TwlasnePolaKadr::TytulWzor(int n)
-{
-    if (n >= 11 && n <= 18)
-        return QStringLiteral("Pole Daty ") + QString::number(n - 10);
-    if (n == 19 || n == 20)
-        return QStringLiteral("Dane Cyfrowe ") + QString::number(n - 18);
-    return QStringLiteral("Uniwersalne ") + QString::number(n);
-}
-
-QString TwlasnePolaKadr::TytulNowy(int n) const { return aTytNowe[n].trimmed(); }
-
-void TwlasnePolaKadr::TytulNowy(int n, const QString& tyt)
-{
-    if (aTytNowe.Dobry(n))
-        aTytNowe[n] = tyt.trimmed();
-}
-
-QString TwlasnePolaKadr::TytAktual(int n) const
-{
-    const QString t = TytulNowy(n);
-    return t.isEmpty() ? TytulWzor(n) : t;
 }
 
 // ---- the package ----

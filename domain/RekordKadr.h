@@ -149,20 +149,6 @@ double UrlopZaleglyDni(const TrekordKadr& R);
 class TPaczkaKadrowa;
 TrekordKadr DajRekordPaczkiKadr(const TPaczkaKadrowa& P, int n);
 
-// The titles the user gave the twenty user-defined fields.
-struct TwlasnePolaKadr {
-    static constexpr int ileWpk = 20;
-    TtablicaOd1<QString, 20> aTytNowe;
-
-    static QString KluczWzor(int n);
-    static QString TytulWzor(int n);
-    QString TytulNowy(int n) const;
-    void TytulNowy(int n, const QString& tyt);
-    QString TytAktual(int n) const;
-};
-// The titles in force, program-wide.
-extern TwlasnePolaKadr WlasnePolaKadr;
-
 class TPaczkaKadrowa {
 public:
     TPaczkaKadrowa() : m_rek(std::make_shared<std::vector<TrekordKadr>>()) {}

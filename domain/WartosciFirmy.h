@@ -3,6 +3,8 @@
 // text, and the PPK switch the calculations are given. The open firm holds
 // its own (Tfirma::Wartosci()), filled when it is opened or its employer data
 // are saved.
+#include "domain/PolaOpisuFirmy.h"
+
 #include <QString>
 #include <variant>
 #include <vector>
@@ -151,6 +153,8 @@ struct TwartosciFirmy {
     QString KontoWybrane;
     // The program's PPK switch; follows I_JEST_PPK.
     bool JestPPK = false;
+    // The values as the field table, filled section by section as they are read.
+    TpolaOpisuFirmy Pola;
 };
 
 using TpoleWartFirmy = std::variant<QString TwartosciFirmy::*, bool TwartosciFirmy::*, int TwartosciFirmy::*,

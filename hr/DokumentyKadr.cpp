@@ -174,7 +174,7 @@ bool WybierzDokumentFormatowany(QWidget* wlasciciel, int rodzajPlanszy, QStringL
 void WypelnijDokumentKadr(TKADforma& p, QStringList& lista)
 {
     WstawDateDokumentu(lista);
-    PolaOpisuFirmy.WstawDaneFirmowe(lista);
+    p.Firma().PolaOpisu().WstawDaneFirmowe(lista);
     p.MK->WstawDaneKadrowe(lista, p.TekstRob);
 }
 

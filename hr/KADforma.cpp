@@ -559,6 +559,8 @@ void TKADforma::PodlaczDane()
 {
     MK = new TModulKadry(this, TModKadryPrv::tkCREATE_FULL, BazaFirmy());
     MKzapas = new TModulKadry(this, TModKadryPrv::tkCreate, BazaFirmy());
+    MK->UstawTytulyWlasnychPol(Firma().WlasnePolaKadr());
+    MKzapas->UstawTytulyWlasnychPol(Firma().WlasnePolaKadr());
     MCP = new TModulCzas(this, BazaFirmy());
     exModulik = std::make_unique<TmodulPlanszyKadry>(*MK, MK->OpisyPol);
     exDaneSet = MK->Kadry;
@@ -621,7 +623,7 @@ void TKADforma::PodlaczDane()
     StronyChange();
     for (int i = 1; i <= TwlasnePolaKadr::ileWpk; ++i)
         if (Lab_wd[i])
-            Lab_wd[i]->setText(WlasnePolaKadr.TytAktual(i));
+            Lab_wd[i]->setText(Firma().WlasnePolaKadr().TytAktual(i));
     UstawKonteksty();
     if (ToPlanszaArchiwum) {
         Akcje_Kadry->UkryjWarchiwum();

@@ -108,7 +108,7 @@ void WlasneNazwyPol(TKADforma& p)
     PokazParametry(&p, p.Firma().Parametry(), 6145);
     for (int i = 1; i <= TwlasnePolaKadr::ileWpk; ++i)
         if (p.Lab_wd[i])
-            p.Lab_wd[i]->setText(WlasnePolaKadr.TytAktual(i));
+            p.Lab_wd[i]->setText(p.Firma().WlasnePolaKadr().TytAktual(i));
     p.Komunikat(QStringLiteral("Aby zmiany były widoczne na spisach pól|w filtrze, wyszukiwaniu  i  raportowaniu "
                                "|zamknij plansze:  kadr,  list  i  zestawień"));
 }

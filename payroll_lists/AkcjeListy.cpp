@@ -365,7 +365,7 @@ TrekordPlac TdokumentListy::WyplataDoDokumentu()
 void TdokumentListy::WypelnijDokument(const TrekordPlac& R)
 {
     WstawDateDokumentu(ListaRob);
-    PolaOpisuFirmy.WstawDaneFirmowe(ListaRob);
+    P.Firma().PolaOpisu().WstawDaneFirmowe(ListaRob);
     M.WstawDanePlacoweSpec(ListaRob, TekstRob, R);
     MK.WstawDaneKadroweOsoby(R.Godnosc, ListaRob, TekstRob);
 }

@@ -36,6 +36,7 @@
 #include "reports/ZesWyciag.h"
 #include "reports/ZesPodsum.h"
 #include "reports/ZesWykazSk.h"
+#include "reports/ZesWykazy.h"
 #include "shell/Centrala.h"
 #include "shell/HakiCzasuPracy.h"
 #include "transfers/ZesPrzelejWyn.h"
@@ -201,6 +202,34 @@ void ZainstalujRaportow()
             o.PokazujDrukuj(false, true, QString(), 0, 0, false);
         return false;
     };
+    // The person listings: the insurance bases and the incomes over the set,
+    // the 50 % costs and the exempt income over its copy in person order.
+    auto& info30 = AkcjeZestawu()[QStringLiteral("AkcjaInfo30")];
+    info30.okno = [](TZESforma& o) -> QObject* { return new TzesWykaz30(&o); };
+    info30.start = [](TZESforma& o, QObject* w, const TparamPlace& blok) -> TpokazRaportu {
+        const QString tytul = o.FtytulWykaz30.isEmpty() ? blok.Xstatus.NazTabeli + QStringLiteral("  -  podstawy ZUS")
+                                                        : o.FtytulWykaz30;
+        bool naEkran = true;
+        static_cast<TzesWykaz30*>(w)->DRUKUJ_WYKAZ_30(blok, tytul, naEkran);
+        return naEkran ? TpokazRaportu(true) : TpokazRaportu::NaDrukarke();
+    };
+    auto& dochody = AkcjeZestawu()[QStringLiteral("AkcjaWykazDoch")];
+    dochody.okno = [](TZESforma& o) -> QObject* { return new TzesWykazDoch(&o); };
+    dochody.start = [](TZESforma& o, QObject* w, const TparamPlace& blok) -> TpokazRaportu {
+        QString tytul = o.FtytulWykazDoch.isEmpty() ? blok.Xstatus.NazTabeli + QStringLiteral("  -  dochody")
+                                                    : o.FtytulWykazDoch;
+        bool naEkran = true;
+        static_cast<TzesWykazDoch*>(w)->DRUKUJ_WYKAZ_DOCHODOW(blok, tytul, naEkran);
+        o.FtytulWykazDoch = tytul;
+        return naEkran ? TpokazRaportu(true) : TpokazRaportu::NaDrukarke();
+    };
+    for (const bool koszty : {true, false})
+        AkcjeZestawu()[koszty ? QStringLiteral("AkcjaKoszty50p") : QStringLiteral("AkcjaUlgaXX")].start =
+            [koszty](TZESforma& o, QObject*, const TparamPlace& blok) -> TpokazRaportu {
+            bool naEkran = true;
+            (koszty ? StartWykaz50 : StartWykazUlg)(&o, blok, naEkran);
+            return naEkran ? TpokazRaportu(true) : TpokazRaportu::NaDrukarke();
+        };
     // The bookkeeping export writes its file and asks for nothing after it.
     auto& eksportFK = AkcjeZestawu()[QStringLiteral("AkcjaExportFK")];
     eksportFK.okno = [](TZESforma& o) -> QObject* { return new TzesExportFK(&o, o.Firma().Nazwa()); };

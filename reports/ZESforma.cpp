@@ -263,6 +263,7 @@ void TZESforma::PodlaczDane()
     MP = TModulPlace::CREATE_ZES(this, BazaFirmy(), &Firma().Parametry(), &Firma().Wartosci());
     MPzapas = TModulPlace::Create(this, BazaFirmy(), &Firma().Parametry(), &Firma().Wartosci());
     MK = new TModulKadry(this, TModKadryPrv::tkCreate, BazaFirmy());
+    MK->UstawTytulyWlasnychPol(Firma().WlasnePolaKadr());
     MCP = new TModulCzas(this, BazaFirmy());
     exModulik = std::make_unique<TmodulPlanszyPlace>(*MP, MP->OpisyPol);
     exDaneSet = MP->Place;

@@ -66,7 +66,7 @@ void ZainstalujHakiPowloki()
     h.akcje[QStringLiteral("ACwwwProgramu")] = AkcjaModulu(&TModulApli::WWWdomowa);
     h.akcje[QStringLiteral("ACwwwUpgrade")] = AkcjaModulu(&TModulApli::WWWusersInfo);
     h.CzytajFirme = [](Tfirma& firma) {
-        PolaOpisuFirmy.Czysc();
+        firma.PolaOpisu().Czysc();
         if (!ModulFirma)
             return;
         ModulFirma->OdczytKontrolnyFirmy();
@@ -74,7 +74,6 @@ void ZainstalujHakiPowloki()
         UstawKatalogArchiwumEdytorow(firma.Wartosci().I_ARCHIW_DOK.trimmed());
     };
     h.ZamknijFirme = [] {
-        PolaOpisuFirmy.Czysc();
         UstawKatalogArchiwumEdytorow(QString());
     };
 }

@@ -1346,7 +1346,6 @@ void T_matkaPlansz::OdswiezUstawienia()
     // types keep theirs on their own.
     const TparametryPlac parametry = Firma().Parametry();
     const TwartosciFirmy firma = Firma().Wartosci();
-    const TpolaOpisuFirmy opis = PolaOpisuFirmy;
     CzytajListyKontekstu();
     try {
         CzytajParametry(Firma().Parametry());
@@ -1355,7 +1354,6 @@ void T_matkaPlansz::OdswiezUstawienia()
     } catch (...) {
         Firma().Parametry() = parametry;
         Firma().Wartosci() = firma;
-        PolaOpisuFirmy = opis;
         throw;
     }
     if (ModulSkladn)

@@ -637,19 +637,19 @@ void TOpisPlatnik::Zatwierdz()
             if (!pole->text().trimmed().isEmpty())
                 pole->setText(ZBackslashem(SprawdzKatalogPozaProgramem(pole->text().trimmed())));
         }
-    const TpolaOpisuFirmy poprzednie = PolaOpisuFirmy;
+    const TpolaOpisuFirmy poprzednie = Ffirma.PolaOpisu();
     // Only the mask's sections are taken: the table keeps what is stored for the others.
-    TpolaOpisuFirmy pola = PolaOpisuFirmy;
+    TpolaOpisuFirmy pola = Ffirma.PolaOpisu();
     for (TpoleFirmy& p : pola.aPola) {
         const TopisWartFirmy* o = p.Kontrol.isEmpty() ? nullptr : OpisWartosciFirmy(p.Kontrol);
         if (o && (Fmaska == 0 || (Fmaska & SekcjaOpisu(o->bitSekcji)) != 0))
             p.sWarPol = WartoscKontrolki(this, p.Kontrol);
     }
-    PolaOpisuFirmy = pola;
+    Ffirma.PolaOpisu() = pola;
     try {
         ZapiszOpisFirmyZFormy(Ffirma.Wartosci(), static_cast<TsekcjeOpisu>(Fmaska));
     } catch (...) {
-        PolaOpisuFirmy = poprzednie;
+        Ffirma.PolaOpisu() = poprzednie;
         throw;
     }
     accept();
@@ -677,7 +677,7 @@ void StartDaneFirmy(QWidget* wlasciciel, Tfirma& firma, int maska)
     const bool zapis = BiezacyUzytkownik.PrawoZapisuParam(true);
     CzytajOpisFirmy(firma.Wartosci());
     TOpisPlatnik d(wlasciciel, firma, maska, zapis);
-    d.PolaDoKontrolek(PolaOpisuFirmy);
+    d.PolaDoKontrolek(firma.PolaOpisu());
     d.exec();
 }
 

@@ -261,10 +261,10 @@ void OpiszGrupe(int grupa, TdefineIni& d, TparametryPlac& p, const QString& teks
     case 10: GrupaOdsetek(d, OdsetkiPodatkowe); break;
     case 11:
         for (int k = 1; k <= TwlasnePolaKadr::ileWpk; ++k) {
-            QString t = WlasnePolaKadr.TytulNowy(k);
+            QString t = p.WlasnePola.TytulNowy(k);
             d.Okno(t, TwlasnePolaKadr::KluczWzor(k), TwlasnePolaKadr::TytulWzor(k), 20, QString());
             if (d.Xodczyt())
-                WlasnePolaKadr.TytulNowy(k, t.trimmed());
+                p.WlasnePola.TytulNowy(k, t.trimmed());
         }
         break;
     case 12:

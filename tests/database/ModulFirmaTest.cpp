@@ -41,7 +41,7 @@ protected:
     }
     void UstawPole(const QString& klucz, const QString& wartosc)
     {
-        for (TpoleFirmy& p : PolaOpisuFirmy.aPola)
+        for (TpoleFirmy& p : FirmaTestu().PolaOpisu().aPola)
             if (p.Kontrol == klucz) {
                 p.sWarPol = wartosc;
                 return;
@@ -98,12 +98,12 @@ TEST_F(ModulFirmaTest, NieczytelnaFirmaDajeKomunikatSilnikaIRade)
 {
     CzytajOpisFirmy(FirmaTestu().Wartosci());
     FirmaTestu().Wartosci().F_NIP = QStringLiteral("5261000000");
-    const size_t pol = PolaOpisuFirmy.aPola.size();
+    const size_t pol = FirmaTestu().PolaOpisu().aPola.size();
     FirmaTestu().Baza()->Wykonaj(TtekstSQL("DROP TABLE TBL_FIRMA"));
     // The description stays as it was.
     EXPECT_TRUE(KomunikatBledu([] { CzytajOpisFirmy(FirmaTestu().Wartosci()); }).endsWith(RadaNieczytelnejFirmy()));
     EXPECT_EQ(FirmaTestu().Wartosci().F_NIP, QStringLiteral("5261000000"));
-    EXPECT_EQ(PolaOpisuFirmy.aPola.size(), pol);
+    EXPECT_EQ(FirmaTestu().PolaOpisu().aPola.size(), pol);
 
     const QString blad = KomunikatBledu([&] { firma->OdczytKontrolnyFirmy(); });
     ASSERT_TRUE(blad.endsWith(RadaNieczytelnejFirmy())) << blad.toStdString();
@@ -116,16 +116,16 @@ TEST_F(ModulFirmaTest, OpisWzoruCzytanyIZapisanyBezZmian)
 {
     // A firm just copied from the template, as the firm management opens it.
     CzytajOpisFirmy(FirmaTestu().Wartosci());
-    const std::vector<TpoleFirmy> przeczytane = PolaOpisuFirmy.aPola;
+    const std::vector<TpoleFirmy> przeczytane = FirmaTestu().PolaOpisu().aPola;
     const TwartosciFirmy wartosci = FirmaTestu().Wartosci();
     ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), 0);
-    PolaOpisuFirmy.Czysc();
+    FirmaTestu().PolaOpisu().Czysc();
     FirmaTestu().Wartosci() = TwartosciFirmy{};
     CzytajOpisFirmy(FirmaTestu().Wartosci());
-    ASSERT_EQ(PolaOpisuFirmy.aPola.size(), przeczytane.size());
+    ASSERT_EQ(FirmaTestu().PolaOpisu().aPola.size(), przeczytane.size());
     for (size_t i = 0; i < przeczytane.size(); ++i) {
-        EXPECT_EQ(PolaOpisuFirmy.aPola[i].IDpola, przeczytane[i].IDpola);
-        EXPECT_EQ(PolaOpisuFirmy.aPola[i].sWarPol, przeczytane[i].sWarPol) << przeczytane[i].Kontrol.toStdString();
+        EXPECT_EQ(FirmaTestu().PolaOpisu().aPola[i].IDpola, przeczytane[i].IDpola);
+        EXPECT_EQ(FirmaTestu().PolaOpisu().aPola[i].sWarPol, przeczytane[i].sWarPol) << przeczytane[i].Kontrol.toStdString();
     }
     EXPECT_EQ(FirmaTestu().Wartosci().F_NAZFIRMY, wartosci.F_NAZFIRMY);
     EXPECT_EQ(FirmaTestu().Wartosci().W_WYDZIALY, wartosci.W_WYDZIALY);
@@ -147,11 +147,11 @@ TEST_F(ModulFirmaTest, PusteParametryCzytaneJakoPuste)
     EXPECT_FALSE(FirmaTestu().Wartosci().F_OSOBAFIZ);
     EXPECT_EQ(FirmaTestu().Wartosci().Z_WYPADKOW, 0.0);
     EXPECT_EQ(FirmaTestu().Wartosci().B_NR_BANKU, 1);
-    EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("B_NR_BANKU")), QStringLiteral("1"));
-    EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("F_OSOBAFIZ")), QStringLiteral("0"));
-    EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("N_NUMER_UZ")), QStringLiteral("0"));
+    EXPECT_EQ(FirmaTestu().PolaOpisu().WydajPole(QStringLiteral("B_NR_BANKU")), QStringLiteral("1"));
+    EXPECT_EQ(FirmaTestu().PolaOpisu().WydajPole(QStringLiteral("F_OSOBAFIZ")), QStringLiteral("0"));
+    EXPECT_EQ(FirmaTestu().PolaOpisu().WydajPole(QStringLiteral("N_NUMER_UZ")), QStringLiteral("0"));
     // Every key has its entry, and the two derived ones theirs.
-    EXPECT_EQ(PolaOpisuFirmy.aPola.size(), OpisyWartosciFirmy().size() + 2);
+    EXPECT_EQ(FirmaTestu().PolaOpisu().aPola.size(), OpisyWartosciFirmy().size() + 2);
 }
 
 TEST_F(ModulFirmaTest, NumerBankuOgraniczonyDoTrzech)
@@ -162,9 +162,9 @@ TEST_F(ModulFirmaTest, NumerBankuOgraniczonyDoTrzech)
     EXPECT_EQ(FirmaTestu().Wartosci().B_NR_BANKU, 3);
     EXPECT_EQ(FirmaTestu().Wartosci().BankWybrany, QStringLiteral("PKO BP"));
     EXPECT_EQ(FirmaTestu().Wartosci().KontoWybrane, QStringLiteral("12 3456"));
-    EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("B_NR_BANKU")), QStringLiteral("3"));
+    EXPECT_EQ(FirmaTestu().PolaOpisu().WydajPole(QStringLiteral("B_NR_BANKU")), QStringLiteral("3"));
     QStringList linie{QStringLiteral("Bank: #321, konto: #322")};
-    PolaOpisuFirmy.WstawDaneFirmowe(linie);
+    FirmaTestu().PolaOpisu().WstawDaneFirmowe(linie);
     EXPECT_EQ(linie.at(0), QStringLiteral("Bank: PKO BP, konto: 12 3456"));
 }
 
@@ -194,7 +194,7 @@ TEST_F(ModulFirmaTest, OpisZFormyWracaKluczPoKluczu)
     EXPECT_EQ(Kolumna("NumDzielo").toInt(), 4);
 
     FirmaTestu().Wartosci() = TwartosciFirmy{};
-    PolaOpisuFirmy.Czysc();
+    FirmaTestu().PolaOpisu().Czysc();
     CzytajOpisFirmy(FirmaTestu().Wartosci());
     EXPECT_TRUE(FirmaTestu().Wartosci().F_OSOBAFIZ);
     EXPECT_EQ(FirmaTestu().Wartosci().F_NIP, QStringLiteral("5261000000"));
@@ -206,8 +206,8 @@ TEST_F(ModulFirmaTest, OpisZFormyWracaKluczPoKluczu)
     EXPECT_EQ(FirmaTestu().Wartosci().W_WYDZIALY, QStringLiteral("A\r\nB"));
     EXPECT_EQ(FirmaTestu().Wartosci().N_NUMER_UZ, 17);
     EXPECT_EQ(FirmaTestu().Wartosci().N_NUMER_UD, 4);
-    EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("Z_WYPADKOW")), QStringLiteral("1,67"));
-    EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("W_WYDZIALY")), QStringLiteral("A\r\nB"));
+    EXPECT_EQ(FirmaTestu().PolaOpisu().WydajPole(QStringLiteral("Z_WYPADKOW")), QStringLiteral("1,67"));
+    EXPECT_EQ(FirmaTestu().PolaOpisu().WydajPole(QStringLiteral("W_WYDZIALY")), QStringLiteral("A\r\nB"));
 
     // Departments from a window that ends lines with LF alone, and a rate typed with a point.
     UstawPole(QStringLiteral("W_WYDZIALY"), QStringLiteral("Kadry\nPłace"));
@@ -222,7 +222,7 @@ TEST_F(ModulFirmaTest, BrakKluczaWTabliceNicNieZapisuje)
     firma->UstawParamStartowe(QStringLiteral("[AdrSiedziby]\r\nS_MIASTO=Radom\r\n"), QString());
     CzytajOpisFirmy(FirmaTestu().Wartosci());
     UstawPole(QStringLiteral("S_MIASTO"), QStringLiteral("Kielce"));
-    std::erase_if(PolaOpisuFirmy.aPola, [](const TpoleFirmy& p) { return p.Kontrol == QLatin1String("F_NIP"); });
+    std::erase_if(FirmaTestu().PolaOpisu().aPola, [](const TpoleFirmy& p) { return p.Kontrol == QLatin1String("F_NIP"); });
     const QString blad =
         KomunikatBledu([] { ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), SekcjaOpisu(3) | SekcjaOpisu(0)); });
     EXPECT_EQ(blad, QStringLiteral("Tablica opisu firmy - brak elementu:  F_NIP"));
@@ -247,7 +247,7 @@ TEST_F(ModulFirmaTest, SekcjaEksportuIKatalogPPK)
     FirmaTestu().Wartosci().I_JEST_PPK = true;
     ZapiszSekcjeEksportu(FirmaTestu().Wartosci());
     EXPECT_TRUE(FirmaTestu().Wartosci().JestPPK);
-    EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("I_EXPORT_PPK")), QStringLiteral("/dane/ppk"));
+    EXPECT_EQ(FirmaTestu().PolaOpisu().WydajPole(QStringLiteral("I_EXPORT_PPK")), QStringLiteral("/dane/ppk"));
     FirmaTestu().Wartosci() = TwartosciFirmy{};
     CzytajOpisFirmy(FirmaTestu().Wartosci());
     EXPECT_EQ(FirmaTestu().Wartosci().Z_EXPORT_KEDU, QStringLiteral("/dane/kedu"));
@@ -256,15 +256,15 @@ TEST_F(ModulFirmaTest, SekcjaEksportuIKatalogPPK)
 
 TEST_F(ModulFirmaTest, DaneFirmyWDokumencie)
 {
-    PolaOpisuFirmy.Czysc();
-    PolaOpisuFirmy.LadujPole(4, QStringLiteral("F_NIP"), QStringLiteral("  526-10-00-000  "));
-    PolaOpisuFirmy.LadujPole(400, QStringLiteral("U_SYMBOL"), QStringLiteral("1471"));
-    PolaOpisuFirmy.LadujPole(1, QStringLiteral("F_NAZFIRMY"), QStringLiteral("Firma {Łąka}"));
-    PolaOpisuFirmy.LadujPole(4, QStringLiteral("F_NIP"), QStringLiteral(" 5261000000 ")); // replaces, never doubles
-    ASSERT_EQ(PolaOpisuFirmy.aPola.size(), 3u);
+    FirmaTestu().PolaOpisu().Czysc();
+    FirmaTestu().PolaOpisu().LadujPole(4, QStringLiteral("F_NIP"), QStringLiteral("  526-10-00-000  "));
+    FirmaTestu().PolaOpisu().LadujPole(400, QStringLiteral("U_SYMBOL"), QStringLiteral("1471"));
+    FirmaTestu().PolaOpisu().LadujPole(1, QStringLiteral("F_NAZFIRMY"), QStringLiteral("Firma {Łąka}"));
+    FirmaTestu().PolaOpisu().LadujPole(4, QStringLiteral("F_NIP"), QStringLiteral(" 5261000000 ")); // replaces, never doubles
+    ASSERT_EQ(FirmaTestu().PolaOpisu().aPola.size(), 3u);
     QStringList linie{QStringLiteral("NIP: #4 koniec"), QStringLiteral("Urząd #400."),
                       QStringLiteral("Nazwa: #1"), QStringLiteral("bez znacznika 4")};
-    PolaOpisuFirmy.WstawDaneFirmowe(linie);
+    FirmaTestu().PolaOpisu().WstawDaneFirmowe(linie);
     EXPECT_EQ(linie.at(0), QStringLiteral("NIP: 5261000000 koniec"));
     EXPECT_EQ(linie.at(1), QStringLiteral("Urząd 1471"));
     EXPECT_EQ(linie.at(2), QStringLiteral("Nazwa: Firma \\{\\'a3\\'b9ka\\}"));

@@ -384,10 +384,11 @@ TEST_F(ModulKadry, SzablonDlaOsoby)
 
 TEST_F(ModulKadry, OpisyKolumnIKart)
 {
-    WlasnePolaKadr.TytulNowy(11, QStringLiteral("Badanie BHP"));
+    FirmaTestu().WlasnePolaKadr().TytulNowy(11, QStringLiteral("Badanie BHP"));
     TModulKadry pelny{nullptr, TModKadryPrv::tkCREATE_FULL, FirmaTestu().Baza()};
-    WlasnePolaKadr.TytulNowy(11, QString());
     TModulKadry lekki{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza()};
+    EXPECT_EQ(pelny.OpisyPol.OpisDlaNazwy(QStringLiteral("WlasneData1")).opTytul, QStringLiteral("Pole Daty 1"));
+    pelny.UstawTytulyWlasnychPol(FirmaTestu().WlasnePolaKadr());
     EXPECT_EQ(pelny.OpisyPol.aPola.size(), lekki.OpisyPol.aPola.size() + 3);
     EXPECT_EQ(pelny.OpisyPol.OpisDlaNazwy(QStringLiteral("WlasneData1")).opTytul, QStringLiteral("Badanie BHP"));
     EXPECT_FALSE(lekki.OpisyPol.OpisDlaNazwy(QStringLiteral("BankNazwa")).opDobre);

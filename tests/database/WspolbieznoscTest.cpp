@@ -411,7 +411,7 @@ TEST_F(WspolbieznoscUmow, NumerUmowyWydanyRazALicznikNieCofaSie)
     EXPECT_EQ(Licznik("NumZlecen"), 6);
     EXPECT_EQ(FirmaTestu().Wartosci().N_NUMER_UZ, 6);
 
-    for (TpoleFirmy& p : PolaOpisuFirmy.aPola)
+    for (TpoleFirmy& p : FirmaTestu().PolaOpisu().aPola)
         if (p.Kontrol == QLatin1String("N_NUMER_UZ"))
             p.sWarPol = QStringLiteral("3");
     ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), SekcjaOpisu(SekcjaNumeracji));
@@ -419,7 +419,7 @@ TEST_F(WspolbieznoscUmow, NumerUmowyWydanyRazALicznikNieCofaSie)
     EXPECT_EQ(FirmaTestu().Wartosci().N_NUMER_UZ, 6);
     EXPECT_EQ(Licznik("NumDzielo"), 2);
 
-    for (TpoleFirmy& p : PolaOpisuFirmy.aPola)
+    for (TpoleFirmy& p : FirmaTestu().PolaOpisu().aPola)
         if (p.Kontrol == QLatin1String("N_NUMER_UZ"))
             p.sWarPol = QStringLiteral("10");
     ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), SekcjaOpisu(SekcjaNumeracji));

@@ -229,7 +229,7 @@ protected:
     {
         FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_FIRMA SET NumZlecen = ") + TtekstSQL::Wartosc(licznik));
         CzytajOpisFirmy(FirmaTestu().Wartosci());
-        for (TpoleFirmy& p : PolaOpisuFirmy.aPola)
+        for (TpoleFirmy& p : FirmaTestu().PolaOpisu().aPola)
             if (p.Kontrol == QLatin1String("N_FORMAT_UZ"))
                 p.sWarPol = format;
         ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), SekcjaOpisu(SekcjaNumeracji));

@@ -24,7 +24,6 @@ class WydzialyKadr : public FirmaZParametrami {
 protected:
     THakiCentrali zapisHakow = HakiCentrali();
     std::map<QString, std::function<void(TKADforma&)>> zapisAkcji = HakiAkcjiKadr();
-    TpolaOpisuFirmy zapisPol = PolaOpisuFirmy;
     std::unique_ptr<TModulFirma> modul;
 
     void SetUp() override
@@ -41,7 +40,6 @@ protected:
                 w->close();
         QApplication::processEvents();
         modul.reset();
-        PolaOpisuFirmy = zapisPol;
         HakiCentrali() = zapisHakow;
         HakiAkcjiKadr() = zapisAkcji;
         FirmaZParametrami::TearDown();

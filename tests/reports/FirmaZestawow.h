@@ -140,4 +140,20 @@ protected:
         m.ZapiszOpisZestawu(opis, brak);
         return opis;
     }
+
+    // The set window over a stored set, made by the installed factory as the main window makes it.
+    static std::unique_ptr<TZESforma> OknoZestawu(TCentrala& centrala, const TeleSpisuZest& z)
+    {
+        TmetkaMatki m;
+        m.TypPlanszy = tpZestawu;
+        m.NazTabeli = z.Nazwa;
+        m.IDpozycji = z.IDZESTAWY;
+        m.Firma = &FirmaTestu();
+        m.PathFirma = FirmaTestu().Plik();
+        m.NazPlanszy = z.Nazwa;
+        MetkaNowejPlanszy = m;
+        std::unique_ptr<TZESforma> p(qobject_cast<TZESforma*>(HakiCentrali().plansze[tpZestawu](centrala, m)));
+        QApplication::processEvents();
+        return p;
+    }
 };

@@ -78,12 +78,12 @@ TEST_F(HakiPowlokiTest, AnOpenedFirmReadsItsDescriptionAndClosingClearsIt)
 {
     OtworzFirme();
     TModulFirma modul{nullptr, FirmaTestu().Baza()};
-    PolaOpisuFirmy.Czysc();
     ASSERT_TRUE(HakiCentrali().CzytajFirme);
     HakiCentrali().CzytajFirme(FirmaTestu());
-    EXPECT_FALSE(PolaOpisuFirmy.aPola.empty());
+    EXPECT_FALSE(FirmaTestu().PolaOpisu().aPola.empty());
     HakiCentrali().ZamknijFirme();
-    EXPECT_TRUE(PolaOpisuFirmy.aPola.empty());
+    FirmaTestu().Zamknij();
+    EXPECT_TRUE(FirmaTestu().PolaOpisu().aPola.empty());
 }
 
 TEST_F(HakiPowlokiTest, MailActionsRunTheSharedModule)

@@ -32,7 +32,6 @@ namespace {
 class OpisPlatnikTest : public FirmaZParametrami {
 protected:
     std::unique_ptr<TModulFirma> modul;
-    TpolaOpisuFirmy zapisPol = PolaOpisuFirmy;
 
     void SetUp() override
     {
@@ -44,7 +43,6 @@ protected:
     void TearDown() override
     {
         modul.reset();
-        PolaOpisuFirmy = zapisPol;
         FirmaZParametrami::TearDown();
     }
     QStringList Tekst()
@@ -101,7 +99,7 @@ QString WartoscProbna(const TpoleFirmy& p)
 
 TEST_F(OpisPlatnikTest, EveryKeyGoesIntoItsControlAndComesBackUnchanged)
 {
-    ASSERT_GT(PolaOpisuFirmy.aPola.size(), 130u);
+    ASSERT_GT(FirmaTestu().PolaOpisu().aPola.size(), 130u);
     const bool bylo = Akcja("ACplatnik", [&](TOpisPlatnik* d) {
         int widoczne = 0;
         for (int i = 0; i < d->Strony->count(); ++i)
@@ -113,12 +111,12 @@ TEST_F(OpisPlatnikTest, EveryKeyGoesIntoItsControlAndComesBackUnchanged)
                   QStringLiteral("Płatnik jest osobą fizyczną"));
         EXPECT_EQ(d->findChild<TokienkoTekst*>(QStringLiteral("F_NAZFIRMY"))->maxLength(), 100);
         EXPECT_EQ(d->findChild<TokienkoTekst*>(QStringLiteral("K_EMAIL"))->maxLength(), 40);
-        TpolaOpisuFirmy pola = PolaOpisuFirmy;
+        TpolaOpisuFirmy pola = FirmaTestu().PolaOpisu();
         for (TpoleFirmy& p : pola.aPola)
             if (!p.Kontrol.isEmpty())
                 p.sWarPol = WartoscProbna(p);
         d->PolaDoKontrolek(pola);
-        TpolaOpisuFirmy wynik = PolaOpisuFirmy;
+        TpolaOpisuFirmy wynik = FirmaTestu().PolaOpisu();
         d->KontrolkiDoPol(wynik);
         int klucze = 0;
         for (size_t i = 0; i < pola.aPola.size(); ++i) {
@@ -140,13 +138,13 @@ TEST_F(OpisPlatnikTest, EveryKeyGoesIntoItsControlAndComesBackUnchanged)
     EXPECT_EQ(FirmaTestu().Wartosci().N_NUMER_UZ, 903);
     EXPECT_EQ(FirmaTestu().Wartosci().W_WYDZIALY, QStringLiteral("Administracja\r\nKsięgowość\r\nŻłobek"));
     EXPECT_EQ(FirmaTestu().Wartosci().F_ODKIEDY, QStringLiteral("15.03.2021"));
-    PolaOpisuFirmy.Czysc();
+    FirmaTestu().PolaOpisu().Czysc();
     CzytajOpisFirmy(FirmaTestu().Wartosci());
-    EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("O_PESEL")), QStringLiteral("Ząb 166"));
-    EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("I_JEST_PPK")), QStringLiteral("0"));
-    EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("F_OSOBAFIZ")), QStringLiteral("0"));
-    EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("F_REJESTR")), QStringLiteral("0"));
-    EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("F_BUDZET")), QStringLiteral("1"));
+    EXPECT_EQ(FirmaTestu().PolaOpisu().WydajPole(QStringLiteral("O_PESEL")), QStringLiteral("Ząb 166"));
+    EXPECT_EQ(FirmaTestu().PolaOpisu().WydajPole(QStringLiteral("I_JEST_PPK")), QStringLiteral("0"));
+    EXPECT_EQ(FirmaTestu().PolaOpisu().WydajPole(QStringLiteral("F_OSOBAFIZ")), QStringLiteral("0"));
+    EXPECT_EQ(FirmaTestu().PolaOpisu().WydajPole(QStringLiteral("F_REJESTR")), QStringLiteral("0"));
+    EXPECT_EQ(FirmaTestu().PolaOpisu().WydajPole(QStringLiteral("F_BUDZET")), QStringLiteral("1"));
 }
 
 TEST_F(OpisPlatnikTest, EachControlKindExchangesItsOwnForm)
@@ -197,7 +195,7 @@ TEST_F(OpisPlatnikTest, EachControlKindExchangesItsOwnForm)
 TEST_F(OpisPlatnikTest, TheDepartmentsWindowShowsOnePageAndWritesOnlyItsSection)
 {
     // A description with every section filled, stored once.
-    for (TpoleFirmy& p : PolaOpisuFirmy.aPola)
+    for (TpoleFirmy& p : FirmaTestu().PolaOpisu().aPola)
         if (!p.Kontrol.isEmpty())
             p.sWarPol = WartoscProbna(p);
     ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), 0);
@@ -237,8 +235,8 @@ TEST_F(OpisPlatnikTest, TheDepartmentsWindowShowsOnePageAndWritesOnlyItsSection)
     EXPECT_EQ(FirmaTestu().Wartosci().W_WYDZIALY, QStringLiteral("Administracja\r\nKadry\r\nKsięgowość\r\nŻłobek"));
     EXPECT_EQ(FirmaTestu().Wartosci().F_NAZFIRMY, QStringLiteral("Ząb 1"));
     // The field table the documents are filled from holds what is stored.
-    EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("F_NAZFIRMY")), QStringLiteral("Ząb 1"));
-    EXPECT_EQ(PolaOpisuFirmy.WydajPole(QStringLiteral("W_WYDZIALY")),
+    EXPECT_EQ(FirmaTestu().PolaOpisu().WydajPole(QStringLiteral("F_NAZFIRMY")), QStringLiteral("Ząb 1"));
+    EXPECT_EQ(FirmaTestu().PolaOpisu().WydajPole(QStringLiteral("W_WYDZIALY")),
               QStringLiteral("Administracja;Kadry;Księgowość;Żłobek"));
 }
 
@@ -272,7 +270,7 @@ TEST_F(OpisPlatnikTest, AnExportFolderInsideTheProgramFolderIsRefusedAndOthersEn
 {
     const QString przed = FirmaTestu().Wartosci().U_EXPORT_PIT;
     TOpisPlatnik d(nullptr, FirmaTestu(), 0, true);
-    d.PolaDoKontrolek(PolaOpisuFirmy);
+    d.PolaDoKontrolek(FirmaTestu().PolaOpisu());
     UstawKontrolke(&d, QStringLiteral("U_EXPORT_PIT"), FolderProgramu + QStringLiteral("PIT"));
     EXPECT_EQ(KomunikatBledu([&] { d.Zatwierdz(); }), QStringLiteral("Katalog nie może być podkatalogiem programu."));
     EXPECT_EQ(FirmaTestu().Wartosci().U_EXPORT_PIT, przed);

@@ -42,7 +42,6 @@ protected:
     // The calculation parameters of the test's firm.
     TparametryPlac P = DomyslneParametryPlac();
     QString nominaly;
-    TwlasnePolaKadr pola;
     std::array<TcechySKspec, LiczbaSKspec> specjalne;
     TstopyOdsetek ustawowe, podatkowe;
     int rok = 0;
@@ -54,7 +53,6 @@ protected:
         modul = std::make_unique<TModulBazy>();
         OtworzBazeTechnWProgramie();
         nominaly = NominalyWyplat;
-        pola = WlasnePolaKadr;
         specjalne = aSKspec;
         ustawowe = OdsetkiUstawowe;
         podatkowe = OdsetkiPodatkowe;
@@ -65,7 +63,6 @@ protected:
     void TearDown() override
     {
         NominalyWyplat = nominaly;
-        WlasnePolaKadr = pola;
         aSKspec = specjalne;
         OdsetkiUstawowe = ustawowe;
         OdsetkiPodatkowe = podatkowe;
@@ -118,7 +115,7 @@ TEST_F(ParametryTest, EveryGroupRoundTripsThroughItsStoredText)
     OdsetkiUstawowe[0] = {Data(2024, 1, 1), 11.25};
     OdsetkiUstawowe[1] = {Data(2023, 1, 1), 12};
     OdsetkiPodatkowe[0] = {Data(2025, 10, 1), 13.5};
-    WlasnePolaKadr.TytulNowy(3, QStringLiteral("Rozmiar butów"));
+    p.WlasnePola.TytulNowy(3, QStringLiteral("Rozmiar butów"));
     BezUliNapraw = true;
     UstawSymbolUzytkSKspec(static_cast<TskladSpec>(2), QStringLiteral("ZXC"));
     const TparametryPlac zapisane = p;
@@ -128,7 +125,6 @@ TEST_F(ParametryTest, EveryGroupRoundTripsThroughItsStoredText)
     NominalyWyplat.clear();
     OpcjeWydrukuList = {};
     OdsetkiUstawowe = OdsetkiPodatkowe = {};
-    WlasnePolaKadr = TwlasnePolaKadr{};
     BezUliNapraw = false;
     UstawSymbolUzytkSKspec(static_cast<TskladSpec>(2), QString());
 
@@ -154,7 +150,7 @@ TEST_F(ParametryTest, EveryGroupRoundTripsThroughItsStoredText)
     EXPECT_EQ(OdsetkiUstawowe[0].Data, Data(2023, 1, 1));
     EXPECT_EQ(OdsetkiUstawowe[1].Proc, 11.25);
     EXPECT_EQ(OdsetkiPodatkowe[0].Proc, 13.5);
-    EXPECT_EQ(WlasnePolaKadr.TytulNowy(3), QStringLiteral("Rozmiar butów"));
+    EXPECT_EQ(p.WlasnePola.TytulNowy(3), QStringLiteral("Rozmiar butów"));
     EXPECT_TRUE(BezUliNapraw);
     EXPECT_EQ(DajSymbolUzytkSKspec(static_cast<TskladSpec>(2)), QStringLiteral("ZXC"));
     EXPECT_TRUE(Skrypt().pokazane.empty());
