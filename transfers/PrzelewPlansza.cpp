@@ -18,6 +18,7 @@
 #include "framework/ui/Straznik.h"
 #include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
+#include "shell/Centrala.h"
 #include "transfers/EmisjaPrzelewu.h"
 #include "transfers/ModPrzelew.h"
 #include "transfers/PozycjaOkna.h"
@@ -77,10 +78,15 @@ void Informacyjny(QWidget* w)
     w->setPalette(p);
 }
 
+// The open firm's description, from the main window that owns the firm; a
+// caller without a main window sees an empty description.
 QString PoleOpisu(const char* klucz)
 {
+    if (!Centrala)
+        return QString();
+    const TpolaOpisuFirmy& pola = Centrala->Firma().PolaOpisu();
     const QString k = QString::fromLatin1(klucz);
-    return PolaOpisuFirmy.JestPole(k) ? PolaOpisuFirmy.WydajPole(k).trimmed() : QString();
+    return pola.JestPole(k) ? pola.WydajPole(k).trimmed() : QString();
 }
 
 bool PusteWarianty(const TprzelewFirmy& f)

@@ -58,7 +58,7 @@ protected:
             delete o;
         }
         HakiCentrali() = zapisHakow;
-        PolaOpisuFirmy.Czysc();
+        FirmaTestu().PolaOpisu().Czysc();
         BiezacyUzytkownik.Czysc();
         FirmaZModulami::TearDown();
     }
@@ -88,7 +88,7 @@ protected:
         };
         int n = 9001;
         for (const auto& [klucz, wartosc] : pola)
-            PolaOpisuFirmy.LadujPole(n++, QString::fromLatin1(klucz), QString::fromUtf8(wartosc));
+            FirmaTestu().PolaOpisu().LadujPole(n++, QString::fromLatin1(klucz), QString::fromUtf8(wartosc));
     }
     // Variant 0, the ordering party every form shows first.
     static void Zlecajacy(const TstronaPrzelewu& s)
@@ -170,6 +170,7 @@ TEST_F(BlankietPrzelewu, MainWindowOpensOneFormForAnyRecipient)
 TEST_F(BlankietPrzelewu, OrderingPartiesCompletedOnlyWhenAllAreEmpty)
 {
     OpisFirmy();
+    TCentrala c(nullptr, &FirmaTestu());
     UzupelnijOpisyFirmy();
     TprzelewFirmy f;
     f.Czytaj();
@@ -286,6 +287,7 @@ TEST_F(BlankietPrzelewu, ModalTransferBackOnlyOnPrint)
 TEST_F(BlankietPrzelewu, ModalFormWithoutWriteRight)
 {
     OpisFirmy();
+    TCentrala c(nullptr, &FirmaTestu());
     Uzytkownik(1);
     TdanePrzelewu d = WzorPrzelewu();
     bool widziany = false;
