@@ -120,6 +120,38 @@ bool BezZnakow(const QString& s)
 }
 } // namespace
 
+// Each field is named below: a new one must be cleared there too.
+static_assert(sizeof(TopisSkladnika) == 168 && sizeof(TskladnikPlacy) == 344,
+              "a field was added: clear it in Zeruj or Czysc");
+
+void TopisSkladnika::Zeruj()
+{
+    SKident = 0;
+    SKminus = false;
+    SKsymbol.clear();
+    SKnazwa.clear();
+    SKkodZus = 0;
+    SKmetoda = me_Nieznana;
+    SKczytaj.clear();
+    SKwparam = 0;
+    SKdialog.clear();
+    SKproces.clear();
+    SKlogika = {};
+}
+
+void TskladnikPlacy::Czysc()
+{
+    zz_DoUlgiXX = false;
+    SKopis.Zeruj();
+    SKodczyt = TtablicaOd1<double, 4>();
+    SKzloty = 0;
+    SKpoczCh.clear();
+    SKstopCh.clear();
+    SKdniRobo.clear();
+    SKwolne2z.clear();
+    SKvacacik.clear();
+}
+
 bool TopisSkladnika::Pusty() const { return BezZnakow(SKsymbol) && BezZnakow(SKnazwa); }
 
 QString TopisSkladnika::zPlusMinus() const { return SKminus ? QStringLiteral("–") : QStringLiteral("+"); }

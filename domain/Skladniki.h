@@ -97,7 +97,8 @@ struct TopisSkladnika {
     bool SKdoFemPom() const { return SKlogika[13]; }
     bool SKdoUlgiXX() const { return SKlogika[14]; }
 
-    void Zeruj() { *this = TopisSkladnika(); }
+    // As a newly made type, field by field (see TskladnikPlacy::Czysc).
+    void Zeruj();
     bool Pusty() const;
     bool SKplus() const { return !SKminus; }
     QString zPlusMinus() const;
@@ -173,7 +174,10 @@ struct TskladnikPlacy {
 
     bool operator==(const TskladnikPlacy&) const = default;
 
-    void Czysc() { *this = TskladnikPlacy(); }
+    // As a newly made component, field by field: most slots of a payment
+    // are empty at every calculation, and an empty string then costs one test
+    // instead of a move and a release.
+    void Czysc();
     void Buduj(const TopisSkladnika& T, double dni, double god, const QString& sOd, const QString& sDo);
     // The stored text; empties SKwolne2z first.
     QString ZapiszDoStringu();

@@ -85,36 +85,15 @@ inline int LiczbaCyfr(Extended a)
 // 15-significant-digit decimal form.
 inline Extended ZaokraglijDziesietnie(Extended v)
 {
-    // Fast road, deciding as the decimal form would without printing it (the
-    // costly part): when the fraction is clearly away from 1/2, the nearest
-    // whole number is the answer, unless the value lies so close to it that
-    // the 15-digit form is that whole number, and then the value itself is.
-    // Values in the narrow bands between take the road through the text.
-    // A test compares this road with the text road over many values.
+    // Fast road (in the header), deciding as the decimal form would without
+    // printing it (the costly part). Values in the narrow bands it leaves
+    // take the road through the text. A test compares both roads over many
+    // values.
+    Extended szybko;
+    if (ZaokraglanieWnetrze::SzybkaDroga(v, szybko))
+        return szybko;
     const Extended a = std::fabs(v);
-    // The dwaDo63 trick gives the nearest whole number without a conversion to
-    // an integer type (which costs a change of the x87 rounding mode).
     const Extended dwaDo63 = 9223372036854775808.0L;
-    if (a >= 1 && a < kGranice[14]) {
-        // The common cases need no count of digits. A step of the 15-digit
-        // form lies between 1e-15 and 1e-14 of the value: a fraction further
-        // than a step from 0 and from 1/2 goes to the nearest whole number;
-        // a value within half a step of a whole number shows that number in
-        // its form, and is itself returned; one within a quarter step of a
-        // half shows ".5", and the half goes away from zero.
-        const Extended n = (a + dwaDo63) - dwaDo63;
-        const Extended d = a - n;
-        const Extended od = std::fabs(d);
-        const Extended krok = 1.01e-14L * a;
-        if (od > krok && 0.5L - od > krok)
-            return v < 0 ? -n : n;
-        if (od < 0.495e-15L * a)
-            return v;
-        if (0.5L - od < 0.2475e-15L * a) {
-            const Extended w = d > 0 ? n + 1 : n;
-            return v < 0 ? -w : w;
-        }
-    }
     if (a > 0 && a < kGranice[14]) {
         const int k = LiczbaCyfr(a);
         const Extended margines = kMarginesy[k];

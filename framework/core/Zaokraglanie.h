@@ -33,21 +33,68 @@ void ZwiekszDouble(double& zmienna, double dodaj);
 // The variants are inline: an extended argument passes through memory on
 // every call, so each wrapper call would cost a store and a load.
 Extended Zaokraglij(int n, Extended x);
+
+namespace ZaokraglanieWnetrze {
+// The common road of the rounding to a whole number of 1 <= |v| < 10^14,
+// deciding as the 15-significant-digit form would without printing it: a
+// fraction further than a step of that form (between 1e-15 and 1e-14 of the
+// value) from 0 and from 1/2 goes to the nearest whole number; a value within
+// half a step of a whole number shows that number in its form and is itself
+// the answer; one within a quarter step of a half shows ".5", and the half
+// goes away from zero. False for the rest, which Zaokraglij settles.
+inline bool SzybkaDroga(Extended v, Extended& wynik)
+{
+    const Extended a = v < 0 ? -v : v;
+    if (!(a >= 1 && a < 1e14L))
+        return false;
+    // The nearest whole number without a conversion to an integer type
+    // (which costs a change of the x87 rounding mode).
+    const Extended dwaDo63 = 9223372036854775808.0L;
+    const Extended n = (a + dwaDo63) - dwaDo63;
+    const Extended d = a - n;
+    const Extended od = d < 0 ? -d : d;
+    const Extended krok = 1.01e-14L * a;
+    if (od > krok && 0.5L - od > krok) {
+        wynik = v < 0 ? -n : n;
+        return true;
+    }
+    if (od < 0.495e-15L * a) {
+        wynik = v;
+        return true;
+    }
+    if (0.5L - od < 0.2475e-15L * a) {
+        const Extended w = d > 0 ? n + 1 : n;
+        wynik = v < 0 ? -w : w;
+        return true;
+    }
+    return false;
+}
+} // namespace ZaokraglanieWnetrze
+
+// Money to the grosz, the commonest rounding: its common road is taken here,
+// with the amount kept in the registers, the rest by Zaokraglij.
+inline Extended ZaokraglijDo2(Extended x)
+{
+    Extended w;
+    if (x != 0 && ZaokraglanieWnetrze::SzybkaDroga(x * 1e2L, w))
+        return w * 1e-2L;
+    return Zaokraglij(2, x);
+}
 inline Extended ZaokraglijNieujemne(int n, Extended x)
 {
-    const Extended r = Zaokraglij(n, x);
+    const Extended r = n == 2 ? ZaokraglijDo2(x) : Zaokraglij(n, x);
     return r < 0 ? 0.0L : r;
 }
 inline Extended ZaokraglijProcent(int n, Extended procent, Extended kwota)
 {
-    return Zaokraglij(n, (procent * 0.01L) * kwota);
+    const Extended x = (procent * 0.01L) * kwota;
+    return n == 2 ? ZaokraglijDo2(x) : Zaokraglij(n, x);
 }
 inline Extended ZaokraglijProcentNieujemne(int n, Extended procent, Extended kwota)
 {
     const Extended r = ZaokraglijProcent(n, procent, kwota);
     return r < 0 ? 0.0L : r;
 }
-inline Extended ZaokraglijDo2(Extended x) { return Zaokraglij(2, x); }
 inline Extended ZaokraglijDo2Nieujemne(Extended x) { return ZaokraglijNieujemne(2, x); }
 inline Extended ZaokraglijProcentDo2(Extended p, Extended k) { return ZaokraglijProcent(2, p, k); }
 inline Extended ZaokraglijProcentDo2Nieujemne(Extended p, Extended k) { return ZaokraglijProcentNieujemne(2, p, k); }

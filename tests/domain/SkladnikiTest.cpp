@@ -579,3 +579,34 @@ TEST_F(SkladnikiTest, SlotyIDublowaneSymbole)
     DublowaneSymboleSkladnikow(t);
     EXPECT_EQ(t, QStringLiteral("PREMI    "));
 }
+
+// Emptying a slot, whatever it held, leaves it as a newly made component:
+// every field, the type's included, and no string left behind.
+TEST(SkladnikPlacy, CzyscZostawiaJakNowy)
+{
+    TskladnikPlacy s;
+    s.zz_DoUlgiXX = true;
+    s.SKopis = Typ("Premi", true, me_PrcNetto, "WD", 123);
+    s.SKopis.SKident = 7;
+    s.SKopis.SKwparam = 12.5;
+    s.SKopis.SKdialog = QStringLiteral("Kwota;");
+    s.SKopis.SKproces = QStringLiteral("W*2");
+    s.SKopis.SKlogika.fill(true);
+    for (int k = 1; k <= 4; ++k)
+        s.SKodczyt[k] = k * 1.5;
+    s.SKzloty = 321.09;
+    s.SKpoczCh = QStringLiteral("0101");
+    s.SKstopCh = QStringLiteral("3101");
+    s.SKdniRobo = QStringLiteral("20");
+    s.SKwolne2z = QStringLiteral("x");
+    s.SKvacacik = QStringLiteral("abc");
+    for (int raz = 0; raz < 2; ++raz) { // a second time on an empty slot
+        s.Czysc();
+        EXPECT_TRUE(s == TskladnikPlacy());
+        EXPECT_TRUE(s.SKopis == TopisSkladnika());
+        for (const QString* t : {&s.SKopis.SKsymbol, &s.SKopis.SKnazwa, &s.SKopis.SKczytaj, &s.SKopis.SKdialog,
+                                 &s.SKopis.SKproces, &s.SKpoczCh, &s.SKstopCh, &s.SKdniRobo, &s.SKwolne2z,
+                                 &s.SKvacacik})
+            EXPECT_TRUE(t->isNull());
+    }
+}

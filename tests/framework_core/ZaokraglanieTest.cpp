@@ -381,3 +381,34 @@ TEST(Zaokraglanie, TakSamoJakDawniej)
             EXPECT_TRUE(TeSameBity(Zaokraglij(n, x), StaryZaokraglij(n, x))) << static_cast<double>(x) << " " << n;
 }
 
+// The grosz rounding taken inline (ZaokraglijDo2 and the variants with n = 2)
+// gives bit for bit what the former rounding gave: on half grosze and a few
+// binary steps around them, on whole grosze, on products of percentages and
+// on extended values, both signs, from a grosz to beyond the inline road.
+TEST(Zaokraglanie, GroszeWPrzebieguTakSamoJakDawniej)
+{
+    std::mt19937_64 los(78);
+    std::uniform_int_distribution<long long> grosze(-100'000'000'000LL, 100'000'000'000LL);
+    std::uniform_int_distribution<int> kroki(-40, 40);
+    std::uniform_int_distribution<int> procenty(1, 10000);
+    auto sprawdz = [](Extended x) {
+        ASSERT_TRUE(TeSameBity(ZaokraglijDo2(x), StaryZaokraglij(2, x))) << static_cast<double>(x);
+        const Extended stary = StaryZaokraglij(2, x);
+        ASSERT_TRUE(TeSameBity(ZaokraglijDo2Nieujemne(x), stary < 0 ? 0.0L : stary)) << static_cast<double>(x);
+    };
+    for (int i = 0; i < 1'000'000; ++i) {
+        const long long g = grosze(los) >> (i % 40); // amounts of every size
+        const Extended pol = (static_cast<Extended>(g) + 0.5L) / 100;
+        sprawdz(static_cast<double>(pol));
+        sprawdz(pol + kroki(los) * std::ldexp(1.0L, std::ilogb(pol == 0 ? 1.0L : pol) - 63));
+        sprawdz(static_cast<double>(static_cast<Extended>(g) / 100));
+        const double procent = procenty(los) / 100.0;
+        const double kwota = static_cast<double>(static_cast<Extended>(g) / 100);
+        ASSERT_TRUE(TeSameBity(ZaokraglijProcentDo2(procent, kwota),
+                               StaryZaokraglij(2, (procent * 0.01L) * kwota)))
+            << procent << " " << kwota;
+    }
+    for (Extended x : {1e12L, -1e12L, 1e12L - 0.005L, 0.005L, -0.005L, 0.015L, 1e-30L, 5e-3L - 1e-19L})
+        sprawdz(x);
+}
+
