@@ -5,6 +5,7 @@
 #include "database/ModulPlace.h"
 #include "declarations/AnalizaPit.h"
 #include "declarations/DrukPit.h"
+#include "declarations/OknoFormyPit.h"
 #include "declarations/PaczkaPit.h"
 #include "declarations/SpisErrPit.h"
 #include "declarations/ZesPit11edy.h"
@@ -344,32 +345,8 @@ void TzesPit11::Akcja(TdanePit& dane)
 
 void TzesPit11::Drukuj(TdanePit& dane, const QString& tytul)
 {
-    if (!Fprod.Opcje.Pauzy) {
-        if (!DrukujStronyPit(PierwszaStrona, OstatniaStrona, dane, tytul))
-            Przerwij();
-        return;
-    }
-    bool calosc = false, powtorz = false;
-    int strona = PierwszaStrona;
-    for (;;) {
-        const int wynik = StartDrukPit(this, tytul, PierwszaStrona, calosc, powtorz, strona, OstatniaStrona);
-        if (wynik == 0)
-            Przerwij();
-        if (wynik == 1) {
-            if (!EdytujPit11(this, dane, tytul))
-                Przerwij();
-            continue;
-        }
-        if (calosc) {
-            if (!DrukujStronyPit(PierwszaStrona, OstatniaStrona, dane, tytul))
-                Przerwij();
-            return;
-        }
-        if (!DrukujStronyPit(strona, strona, dane, tytul))
-            Przerwij();
-        if (strona < OstatniaStrona)
-            ++strona;
-        else if (!powtorz)
-            return;
-    }
+    bool calosc = false;
+    if (!DrukujFormePit(this, dane, tytul, PierwszaStrona, OstatniaStrona, Fprod.Opcje.Pauzy, calosc,
+                        [&] { return EdytujPit11(this, dane, tytul); }))
+        Przerwij();
 }

@@ -4,6 +4,7 @@
 #include "database/ModulPlace.h"
 #include "declarations/AnalizaPit.h"
 #include "declarations/DrukPit.h"
+#include "declarations/OknoFormyPit.h"
 #include "declarations/ListyDoMies.h"
 #include "declarations/PaczkaPit.h"
 #include "declarations/PolaFormyPit.h"
@@ -516,34 +517,12 @@ bool TzesPitRoczny::ZbierzRok()
 void TzesPitRoczny::Drukuj(const QString& tytul, const TparametryPlac& P)
 {
     const int pierwsza = PierwszaStrona(Fryczalt), ostatnia = OstatniaStrona(Fryczalt);
-    if (!Fopcje.Pauzy) {
-        if (!DrukujStronyPit(pierwsza, ostatnia, *FdanePit, tytul))
-            Przerwij();
-        return;
-    }
     // The whole-document choice lasts until the program ends.
     static bool calosc4 = false, calosc8 = false;
     bool& calosc = Fryczalt ? calosc8 : calosc4;
-    bool powtorz = false;
-    int strona = pierwsza;
-    for (;;) {
-        const int wynik = StartDrukPit(this, tytul, pierwsza, calosc, powtorz, strona, ostatnia);
-        if (wynik <= 0)
-            Przerwij();
-        if (wynik == 1) {
+    if (!DrukujFormePit(this, *FdanePit, tytul, pierwsza, ostatnia, Fopcje.Pauzy, calosc, [&] {
             EdycjaPitRoczny(this, *FdanePit, Fryczalt, tytul, P);
-            continue;
-        }
-        if (calosc) {
-            if (!DrukujStronyPit(pierwsza, ostatnia, *FdanePit, tytul))
-                Przerwij();
-            return;
-        }
-        if (!DrukujStronyPit(strona, strona, *FdanePit, tytul))
-            Przerwij();
-        if (strona < ostatnia)
-            ++strona;
-        else if (!powtorz)
-            return;
-    }
+            return true;
+        }))
+        Przerwij();
 }
