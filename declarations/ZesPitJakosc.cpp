@@ -5,7 +5,6 @@
 #include "framework/ui/WygladFormy.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -18,14 +17,9 @@ TZesPitJakosc::TZesPitJakosc(QWidget* wlasciciel) : QDialog(wlasciciel)
     ChkStandard = new QCheckBox(QStringLiteral("Standardowa procedura drukowania obrazka"), this);
     uklad->addWidget(ChkSzarosci);
     uklad->addWidget(ChkStandard);
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addStretch();
-    BtnOK = new QPushButton(QStringLiteral("OK"), this);
-    BtnAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-    BtnOK->setDefault(true);
-    przyciski->addWidget(BtnOK);
-    przyciski->addWidget(BtnAnuluj);
-    uklad->addLayout(przyciski);
+    const TprzyciskiOkAnuluj przyciski = DodajPrzyciskiOkAnuluj(uklad, this);
+    BtnOK = przyciski.ok;
+    BtnAnuluj = przyciski.anuluj;
     ChkSzarosci->setChecked(!OpcjePit.CzarnoBiale);
     ChkStandard->setChecked(!OpcjePit.Uproszczony);
     PolaczStrzezone(BtnOK, &QPushButton::clicked, this, [this] { accept(); });

@@ -77,14 +77,9 @@ TZesPitOpcExp::TZesPitOpcExp(QWidget* wlasciciel) : QDialog(wlasciciel)
     uo->addWidget(new QLabel(QStringLiteral("Zmiany opcji  będą pamiętane  tylko  do zamknięcia programu."), opcje));
     Karty->addTab(opcje, QStringLiteral("    Opcje eksportu    "));
 
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addStretch();
-    BtnOK = new QPushButton(QStringLiteral("OK"), this);
-    BtnAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-    BtnOK->setDefault(true);
-    przyciski->addWidget(BtnOK);
-    przyciski->addWidget(BtnAnuluj);
-    uklad->addLayout(przyciski);
+    const TprzyciskiOkAnuluj przyciski = DodajPrzyciskiOkAnuluj(uklad, this);
+    BtnOK = przyciski.ok;
+    BtnAnuluj = przyciski.anuluj;
 
     EdKatalog->setText(Ustawienia.WspolnyKatPit);
     (Ustawienia.DowolneKatPit ? RadDowolne : RadWspolny)->setChecked(true);

@@ -204,20 +204,15 @@ TEdytorAkapit::TEdytorAkapit(QWidget* wlasciciel) : QDialog(wlasciciel)
     }
     go->addWidget(new QLabel(QStringLiteral("Interlinia"), odstepy), 2, 0);
     go->addWidget(CboInterlin, 2, 1);
-    BtnOK = new QPushButton(QStringLiteral("OK"), this);
-    BtnAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-    BtnOK->setDefault(true);
-    PolaczStrzezone(BtnOK, &QPushButton::clicked, this, [this] { accept(); });
-    PolaczStrzezone(BtnAnuluj, &QPushButton::clicked, this, [this] { reject(); });
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addStretch();
-    przyciski->addWidget(BtnOK);
-    przyciski->addWidget(BtnAnuluj);
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(gora);
     uklad->addWidget(wciecia);
     uklad->addWidget(odstepy);
-    uklad->addLayout(przyciski);
+    const TprzyciskiOkAnuluj przyciski = DodajPrzyciskiOkAnuluj(uklad, this);
+    BtnOK = przyciski.ok;
+    BtnAnuluj = przyciski.anuluj;
+    PolaczStrzezone(BtnOK, &QPushButton::clicked, this, [this] { accept(); });
+    PolaczStrzezone(BtnAnuluj, &QPushButton::clicked, this, [this] { reject(); });
     UstawWygladFormy(this);
 }
 
@@ -332,12 +327,6 @@ TEdytorStrona::TEdytorStrona(QWidget* wlasciciel) : QDialog(wlasciciel)
     gj->addWidget(ChkLewyMargines);
     gj->addWidget(new QLabel(QStringLiteral("( tylko wydruki  z kadr i płac )"), grJakosc));
 
-    BtnOK = new QPushButton(QStringLiteral("OK"), this);
-    BtnAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-    BtnOK->setDefault(true);
-    PolaczStrzezone(BtnOK, &QPushButton::clicked, this, [this] { accept(); });
-    PolaczStrzezone(BtnAnuluj, &QPushButton::clicked, this, [this] { reject(); });
-
     auto* lewa = new QVBoxLayout;
     lewa->addWidget(LabDrukarka);
     lewa->addWidget(LabRozmiar);
@@ -350,15 +339,15 @@ TEdytorStrona::TEdytorStrona(QWidget* wlasciciel) : QDialog(wlasciciel)
     auto* gora = new QHBoxLayout;
     gora->addLayout(lewa);
     gora->addLayout(prawa);
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addStretch();
-    przyciski->addWidget(BtnOK);
-    przyciski->addWidget(BtnAnuluj);
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(gora);
     uklad->addWidget(grNagl);
     uklad->addWidget(grJakosc);
-    uklad->addLayout(przyciski);
+    const TprzyciskiOkAnuluj przyciski = DodajPrzyciskiOkAnuluj(uklad, this);
+    BtnOK = przyciski.ok;
+    BtnAnuluj = przyciski.anuluj;
+    PolaczStrzezone(BtnOK, &QPushButton::clicked, this, [this] { accept(); });
+    PolaczStrzezone(BtnAnuluj, &QPushButton::clicked, this, [this] { reject(); });
     UstawWygladFormy(this);
 }
 

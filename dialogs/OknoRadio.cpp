@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,14 +26,9 @@ TformaRadio::TformaRadio(QWidget* wlasciciel) : QDialog(wlasciciel)
     new QVBoxLayout(Radio);
     Przyciski = new QButtonGroup(this);
     uklad->addWidget(Radio, 1);
-    auto* dol = new QHBoxLayout;
-    dol->addStretch(1);
-    BtnOK = new QPushButton(QStringLiteral("OK"), this);
-    BtnOK->setDefault(true);
-    BtnAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-    dol->addWidget(BtnOK);
-    dol->addWidget(BtnAnuluj);
-    uklad->addLayout(dol);
+    const TprzyciskiOkAnuluj przyciski = DodajPrzyciskiOkAnuluj(uklad, this);
+    BtnOK = przyciski.ok;
+    BtnAnuluj = przyciski.anuluj;
     PolaczStrzezone(BtnOK, &QPushButton::clicked, this, [this] { Zatwierdz(); });
     connect(BtnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
 }

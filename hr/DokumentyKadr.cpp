@@ -86,15 +86,8 @@ TKLZLisDok::TKLZLisDok(QWidget* wlasciciel, int rodzajPlanszy, int nrFiltra, int
         });
     }
     uklad->addWidget(zakres);
-    auto* przyciski = new QHBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("OK"));
-    auto* anuluj = new QPushButton(QStringLiteral("Anuluj"));
+    const auto [ok, anuluj] = DodajPrzyciskiOkAnuluj(uklad, this);
     ok->setObjectName(QStringLiteral("BtnOK"));
-    ok->setDefault(true);
-    przyciski->addStretch();
-    przyciski->addWidget(ok);
-    przyciski->addWidget(anuluj);
-    uklad->addLayout(przyciski);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(anuluj, &QPushButton::clicked, this, &QDialog::reject);
     connect(Siatka, &QTableWidget::cellDoubleClicked, this, &QDialog::accept);

@@ -125,14 +125,9 @@ TZesChorobaPar::TZesChorobaPar(QWidget* wlasciciel, const TparamPlace& param) : 
     LabelError->setStyleSheet(QStringLiteral("color: red;"));
     uklad->addWidget(LabelError);
 
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addStretch(1);
-    BtnOK = new QPushButton(QStringLiteral("OK"), this);
-    BtnOK->setDefault(true);
-    BtnAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-    przyciski->addWidget(BtnOK);
-    przyciski->addWidget(BtnAnuluj);
-    uklad->addLayout(przyciski);
+    const TprzyciskiOkAnuluj przyciski = DodajPrzyciskiOkAnuluj(uklad, this);
+    BtnOK = przyciski.ok;
+    BtnAnuluj = przyciski.anuluj;
     UstawWygladFormy(this);
 
     const auto zmiana = [this] { Przelicz(); };

@@ -19,7 +19,6 @@
 #include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,17 +38,13 @@ int BiezacyMiesiac()
     return IndeksMiesiaca(dzis.year(), dzis.month());
 }
 
-QHBoxLayout* PrzyciskiOkAnuluj(QDialog* d, QPushButton*& ok, QPushButton*& anuluj)
+// The dialog's OK / Anuluj row at the end of its layout; Anuluj rejects.
+void PrzyciskiOkAnuluj(QDialog* d, QBoxLayout* uklad, QPushButton*& ok, QPushButton*& anuluj)
 {
-    auto* u = new QHBoxLayout;
-    u->addStretch(1);
-    ok = new QPushButton(QStringLiteral("OK"), d);
-    ok->setDefault(true);
-    anuluj = new QPushButton(QStringLiteral("Anuluj"), d);
-    u->addWidget(ok);
-    u->addWidget(anuluj);
+    const TprzyciskiOkAnuluj p = DodajPrzyciskiOkAnuluj(uklad, d);
+    ok = p.ok;
+    anuluj = p.anuluj;
     QObject::connect(anuluj, &QPushButton::clicked, d, &QDialog::reject);
-    return u;
 }
 
 } // namespace
@@ -89,7 +84,7 @@ TZesUrlopSpc::TZesUrlopSpc(QWidget* wlasciciel, const QString& osoba) : QDialog(
         ChkSpecjalne.emplace_back(r, c);
     }
     uklad->addWidget(grupa);
-    uklad->addLayout(PrzyciskiOkAnuluj(this, BtnOK, BtnAnuluj));
+    PrzyciskiOkAnuluj(this, uklad, BtnOK, BtnAnuluj);
     UstawWygladFormy(this);
     PolaczStrzezone(BtnOK, &QPushButton::clicked, this, [this] {
         TzbiorPas z;
@@ -166,7 +161,7 @@ TZesSredniaPar::TZesSredniaPar(QWidget* wlasciciel, const QString& tytul, const 
 
 void TZesSredniaPar::Inicjuj(const TrekordKadr& kadry, const TparamPlace& param, int miesiac, int dlugSred, bool stale)
 {
-    Uklad->addLayout(PrzyciskiOkAnuluj(this, BtnOK, BtnAnuluj));
+    PrzyciskiOkAnuluj(this, Uklad, BtnOK, BtnAnuluj);
     PolaczStrzezone(BtnOK, &QPushButton::clicked, this, [this] { Zatwierdz(); });
     UstawWygladFormy(this);
     Fosoba = kadry.Godnosc;

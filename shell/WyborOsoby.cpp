@@ -3,6 +3,7 @@
 #include "database/ModulKadry.h"
 #include "framework/core/PorzadekPL.h"
 #include "framework/ui/Straznik.h"
+#include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
 
 #include <QGroupBox>
@@ -82,14 +83,9 @@ TDefOsobaKadr::TDefOsobaKadr(QWidget* wlasciciel, const TPaczkaKadrowa& paczka, 
         radio->addWidget(r);
     uklad->addWidget(ramka);
 
-    auto* przyciski = new QHBoxLayout;
-    BtnOk = new QPushButton(QStringLiteral("OK"), this);
-    BtnAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-    BtnOk->setDefault(true);
-    przyciski->addStretch();
-    przyciski->addWidget(BtnOk);
-    przyciski->addWidget(BtnAnuluj);
-    uklad->addLayout(przyciski);
+    const TprzyciskiOkAnuluj przyciski = DodajPrzyciskiOkAnuluj(uklad, this);
+    BtnOk = przyciski.ok;
+    BtnAnuluj = przyciski.anuluj;
     resize(360, 420);
 
     // The start view: for both, where the preselected person is kept.

@@ -105,18 +105,14 @@ QString ZajmijNazwe(const QString& proponowana)
     throw EMojeBledy(QStringLiteral("Brak wolnej nazwy pliku dla: ") + proponowana);
 }
 
-// The file of a new record: the proposed name, through the dialog when the
-// parameters ask for it. Empty when the dialog was cancelled; zarezerwowany
-// tells that an empty file now holds the name.
-QString PlikNowegoRekordu(TuchwytOkna wlasciciel, const TparamPrzelewu& param, const QString& odbiorca,
-                          bool& zarezerwowany)
+// The file of a new record: the proposed name, or the one chosen in the dialog
+// when the parameters ask for it (wybrany). Empty when the dialog was cancelled.
+QString WybierzPlik(TuchwytOkna wlasciciel, const TparamPrzelewu& param, const QString& odbiorca, bool& wybrany)
 {
-    zarezerwowany = false;
     const QString proponowana = NazwaPlikuPrzelewu(param, odbiorca);
-    if (param[pp_AkceptNazwa] != u"1") {
-        zarezerwowany = true;
-        return ZajmijNazwe(proponowana);
-    }
+    wybrany = param[pp_AkceptNazwa] == u"1";
+    if (!wybrany)
+        return proponowana;
     const QString r = param[pp_PlikExtend];
     TparDlgPliku par;
     par.filtr = QStringLiteral("Dokument systemu bankowego (*.%1)|*.%1|Dokument tekstowy  (*.txt)|*.txt").arg(r);
@@ -124,13 +120,26 @@ QString PlikNowegoRekordu(TuchwytOkna wlasciciel, const TparamPrzelewu& param, c
     par.katalog = QFileInfo(proponowana).absolutePath();
     par.nazwaPliku = proponowana;
     par.pytajNadpisanie = true;
-    const QString wybrany = DialogZapisu(par, wlasciciel);
-    if (wybrany.isEmpty())
+    const QString odpowiedz = DialogZapisu(par, wlasciciel);
+    if (odpowiedz.isEmpty())
         return QString();
     // A chosen folder is held to the same rule as the export folder.
-    const QString folder = SprawdzKatalogPozaProgramem(QFileInfo(wybrany).absolutePath());
-    return SklejSciezke(folder, QFileInfo(wybrany).fileName());
+    const QString folder = SprawdzKatalogPozaProgramem(QFileInfo(odpowiedz).absolutePath());
+    return SklejSciezke(folder, QFileInfo(odpowiedz).fileName());
 }
+
+// As WybierzPlik; a proposed name is taken at once (zarezerwowany: an empty
+// file now holds it).
+QString PlikNowegoRekordu(TuchwytOkna wlasciciel, const TparamPrzelewu& param, const QString& odbiorca,
+                          bool& zarezerwowany)
+{
+    bool wybrany = false;
+    const QString plik = WybierzPlik(wlasciciel, param, odbiorca, wybrany);
+    zarezerwowany = !wybrany;
+    return wybrany ? plik : ZajmijNazwe(plik);
+}
+
+const QString TekstRezygnacji = QStringLiteral("Zrezygnowano z eksportu pliku");
 
 enum class Twynik { zapisano, bledy, rezygnacja, bladPliku };
 
@@ -154,7 +163,7 @@ Twynik Emituj(TuchwytOkna wlasciciel, int rodzaj, const TdanePrzelewu& dane, con
             return Twynik::bladPliku;
         }
         if (cel.isEmpty()) {
-            DodajBladPrzelewu(raport, odbiorca, QStringLiteral("Zrezygnowano z eksportu pliku"));
+            DodajBladPrzelewu(raport, odbiorca, TekstRezygnacji);
             return Twynik::rezygnacja;
         }
     }
@@ -256,7 +265,7 @@ bool EksportujElixir(TuchwytOkna wlasciciel, int rodzaj, const TdanePrzelewu& da
     QString raport;
     const Twynik wynik = Emituj(wlasciciel, rodzaj, dane, param, nrKolejny, plik, dopisz, raport);
     if (wynik == Twynik::rezygnacja) {
-        KomunikatOkna(wlasciciel, QStringLiteral("Zrezygnowano z eksportu pliku"));
+        KomunikatOkna(wlasciciel, TekstRezygnacji);
         return false;
     }
     if (wynik != Twynik::zapisano) {
@@ -282,13 +291,23 @@ bool EksportujPrzelew(TuchwytOkna wlasciciel, int rodzaj, const TdanePrzelewu& d
     return true;
 }
 
+namespace {
+
+// The kind chosen in the parameters and its own parameters.
+TparamPrzelewu WybranyRodzaj(int& rodzaj)
+{
+    TparGrupyPrzel grupy;
+    CzytajParametryPrzelewow(rodzaj, grupy);
+    return grupy[static_cast<std::size_t>(rodzaj)];
+}
+
+} // namespace
+
 bool EmisjaPrzelewu(TuchwytOkna wlasciciel, const TdanePrzelewu& dane, const QString& tytul, bool dialogDrukarki,
                     int nrKolejny, QString& plik)
 {
     int rodzaj = 0;
-    TparGrupyPrzel grupy;
-    CzytajParametryPrzelewow(rodzaj, grupy);
-    TparamPrzelewu param = grupy[static_cast<std::size_t>(rodzaj)];
+    TparamPrzelewu param = WybranyRodzaj(rodzaj);
     if (RodzajPapierowy(rodzaj))
         return DrukujPrzelew(wlasciciel, rodzaj, dane, param, tytul, dialogDrukarki);
     if (plik.trimmed().isEmpty() && !KatalogEksportuPrzelewu(param, wlasciciel))
@@ -296,4 +315,81 @@ bool EmisjaPrzelewu(TuchwytOkna wlasciciel, const TdanePrzelewu& dane, const QSt
     if (RodzajElixir(rodzaj))
         return EksportujElixir(wlasciciel, rodzaj, dane, param, nrKolejny, plik);
     return EksportujPrzelew(wlasciciel, rodzaj, dane, param, nrKolejny, plik);
+}
+
+bool TseriaPrzelewow::Otworz()
+{
+    Fparam = WybranyRodzaj(Frodzaj);
+    Fotwarta = !DoPliku() || KatalogEksportuPrzelewu(Fparam, Fwlasciciel);
+    return Fotwarta;
+}
+
+bool TseriaPrzelewow::DoPliku() const { return !RodzajPapierowy(Frodzaj); }
+
+bool TseriaPrzelewow::Dopisz(const TdanePrzelewu& dane, const QString& tytul)
+{
+    if (!Fotwarta || Fprzerwana)
+        return false;
+    if (!DoPliku()) {
+        Fprzerwana = !DrukujPrzelew(Fwlasciciel, Frodzaj, dane, Fparam, tytul, false);
+        return !Fprzerwana;
+    }
+    Fprzerwana = true; // until the record is in
+    const bool pierwszy = Fliczba == 0;
+    const TrekordPrzelewu rekord = BudujRekordPrzelewu(Frodzaj, Fparam, dane, Fliczba + 1, pierwszy);
+    QString raport = rekord.raport;
+    const QString odbiorca = dane.StrOdbior.ElemSp[1];
+    if (raport.isEmpty() && pierwszy) {
+        try {
+            Fplik = WybierzPlik(Fwlasciciel, Fparam, odbiorca, Fwybrany);
+        } catch (const EMojeBledy& e) {
+            DodajBladPrzelewu(raport, odbiorca, e.Komunikat());
+        }
+        if (raport.isEmpty() && Fplik.isEmpty()) {
+            // The single Elixir transfer tells a cancel plainly too.
+            if (RodzajElixir(Frodzaj))
+                raport = TekstRezygnacji;
+            else
+                DodajBladPrzelewu(raport, odbiorca, TekstRezygnacji);
+        }
+        Fodbiorca = odbiorca;
+    }
+    if (!raport.isEmpty()) {
+        KomunikatOkna(Fwlasciciel, raport);
+        return false;
+    }
+    Fbajty += BajtyLiniiPrzelewu(rekord.linie, rekord.strona);
+    ++Fliczba;
+    Fprzerwana = false;
+    return true;
+}
+
+bool TseriaPrzelewow::Zatwierdz()
+{
+    if (!Fotwarta || Fprzerwana)
+        return false;
+    if (!DoPliku() || Fliczba == 0)
+        return true;
+    // A name chosen in the dialog was agreed to be replaced; a proposed one
+    // is taken only when free.
+    bool zarezerwowany = false;
+    QString cel = Fplik;
+    try {
+        if (!Fwybrany) {
+            cel = ZajmijNazwe(Fplik);
+            zarezerwowany = true;
+        }
+        ZapiszPlikPrywatny(cel, Fbajty);
+    } catch (const EMojeBledy& e) {
+        if (zarezerwowany)
+            QFile::remove(cel);
+        Fprzerwana = true;
+        QString raport;
+        DodajBladPrzelewu(raport, Fodbiorca, ZPlikiem(cel, e.Komunikat(), RodzajElixir(Frodzaj)));
+        KomunikatOkna(Fwlasciciel, raport);
+        return false;
+    }
+    Fplik = cel;
+    Fotwarta = false;
+    return true;
 }

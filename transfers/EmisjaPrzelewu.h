@@ -40,3 +40,38 @@ bool EksportujPrzelew(TuchwytOkna wlasciciel, int rodzaj, const TdanePrzelewu& d
 // The one entry: nrKolejny 0 for a single transfer, 1, 2, ... in a series.
 bool EmisjaPrzelewu(TuchwytOkna wlasciciel, const TdanePrzelewu& dane, const QString& tytul, bool dialogDrukarki,
                     int nrKolejny, QString& plik);
+
+// A series of transfers with one emission: paper forms are printed one by one,
+// bank-file records are built and checked as single ones, gathered, and
+// written into one owner-only file only at Zatwierdz, with one flush to disk.
+// A series not committed leaves nothing; a name found taken gets "_2", "_3", ...
+// unless the clerk chose it in the dialog (which asked about replacing it).
+class TseriaPrzelewow {
+public:
+    explicit TseriaPrzelewow(TuchwytOkna wlasciciel) : Fwlasciciel(wlasciciel) {}
+    // Reads the parameters and checks the export folder; false after a message.
+    bool Otworz();
+    // The next transfer of the series; false after a message, and the series
+    // is then never committed.
+    bool Dopisz(const TdanePrzelewu& dane, const QString& tytul);
+    // Writes the file; false after a message naming the file (none after a
+    // failed Dopisz), nothing then written.
+    bool Zatwierdz();
+    // True when the series writes a bank file (not paper forms).
+    bool DoPliku() const;
+    // The file: the one chosen or proposed at the first record, the one
+    // written after Zatwierdz; empty before the first record.
+    const QString& Plik() const { return Fplik; }
+
+private:
+    TuchwytOkna Fwlasciciel;
+    int Frodzaj = 0;
+    TparamPrzelewu Fparam;
+    bool Fotwarta = false;
+    bool Fprzerwana = false; // a transfer failed: the series is never committed
+    int Fliczba = 0;         // transfers emitted
+    bool Fwybrany = false;   // the clerk chose the file in the dialog
+    QString Fplik;
+    QString Fodbiorca; // of the first record, heading a write failure's report
+    QByteArray Fbajty;
+};

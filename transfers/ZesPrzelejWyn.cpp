@@ -20,7 +20,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -546,24 +545,25 @@ void TzesPrzelejWynagr::PrzelewyPojedyncze()
         WymagajKomunikatOkna(this, !Puste(Fdane.StrZlecaj.ElemSp[1]) && !Puste(Fdane.StrZlecaj.ElemSp[3]),
                              U("XBrak nazwy lub rachunku zlecającego !"));
         SprawdzSerie(Fdane, adresy);
-        QString plik;
-        int nr = 0;
+        // A bank file is written whole at the end or not at all: a series
+        // stopped half-way leaves nothing on disk.
+        TseriaPrzelewow seria(this);
+        if (!seria.Otworz())
+            Przerwij();
+        const auto nieZapisano = [this, &seria] {
+            if (!seria.Plik().isEmpty())
+                KomunikatOkna(this, U("XSeria przelewów została przerwana.|Nie zapisano pliku serii:|") + seria.Plik());
+            Przerwij();
+        };
         for (const TzbitkaPana& o : Zbitki.Zbitki) {
             o.PrzelewPana(adresy, Fdane);
-            if (!EmisjaPrzelewu(this, Fdane, QStringLiteral("Przelew - ") + o.Godno.nazwisko, false, ++nr, plik)) {
-                // A bank file is written whole or not at all: a series stopped
-                // half-way takes its file away.
-                if (!plik.isEmpty()) {
-                    if (QFile::remove(plik))
-                        KomunikatOkna(this, U("XSeria przelewów została przerwana.|Usunięto plik serii:|") + plik);
-                    else
-                        KomunikatOkna(this, U("XSeria przelewów została przerwana.|Nie udało się usunąć pliku "
-                                              "serii:|") + plik);
-                }
-                Przerwij();
-            }
+            if (!seria.Dopisz(Fdane, QStringLiteral("Przelew - ") + o.Godno.nazwisko))
+                nieZapisano();
         }
-        KomunikatOkna(this, QStringLiteral("Zapisano serię przelewów do pliku:|") + plik);
+        if (!seria.Zatwierdz())
+            nieZapisano();
+        if (seria.DoPliku())
+            KomunikatOkna(this, QStringLiteral("Zapisano serię przelewów do pliku:|") + seria.Plik());
     });
 }
 

@@ -17,6 +17,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -24,6 +25,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -222,6 +224,19 @@ void UstawPaskiAkcji(QMenuBar* pasekMenu, const QList<QToolBar*>& paski, const Q
 }
 
 // ----------------------------------------------------------- quiet setters
+TprzyciskiOkAnuluj DodajPrzyciskiOkAnuluj(QBoxLayout* uklad, QWidget* rodzic)
+{
+    auto* wiersz = new QHBoxLayout;
+    wiersz->addStretch();
+    TprzyciskiOkAnuluj p{new QPushButton(QStringLiteral("OK"), rodzic),
+                         new QPushButton(QStringLiteral("Anuluj"), rodzic)};
+    p.ok->setDefault(true);
+    wiersz->addWidget(p.ok);
+    wiersz->addWidget(p.anuluj);
+    uklad->addLayout(wiersz);
+    return p;
+}
+
 void UstawCheckBoxCicho(QAbstractButton* pole, bool zaznaczone)
 {
     if (!pole)

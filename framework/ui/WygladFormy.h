@@ -1,9 +1,9 @@
 #pragma once
 // The standard look every window takes while it is created (font, shared
 // context menus, the adjustments of the program's own styles), pop-up
-// placement under a control, action bars, quiet setters, radio groups,
-// panels acting as tab sheets, the list-view decoration and the display of
-// unexpected errors.
+// placement under a control, action bars, quiet setters, the OK / Anuluj row
+// of small dialogs, radio groups, panels acting as tab sheets, the list-view
+// decoration and the display of unexpected errors.
 #include <QAbstractButton>
 #include <QColor>
 #include <QList>
@@ -19,12 +19,14 @@
 #include <vector>
 
 class QAbstractButton;
+class QBoxLayout;
 class QCheckBox;
 
 class QListWidget;
 class QMenu;
 class QMenuBar;
 class QPainter;
+class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QToolBar;
@@ -106,6 +108,16 @@ int UstawSzerokoscPrzewijania(QListWidget* lista, int margines);
 // The colour of pixel (x, y) of picture nr of the collection at the given
 // size; invalid when there is no collection or no such picture.
 QColor KolorPiksela(const TkolekcjaObrazow* kolekcja, int nr, const QSize& rozmiar, int x, int y);
+
+// ------------------------------------------------------------ dialog buttons
+struct TprzyciskiOkAnuluj {
+    QPushButton* ok;
+    QPushButton* anuluj;
+};
+// The row closing a small dialog, added at the end of the layout: a stretch,
+// "OK" (the default button) and "Anuluj", both children of rodzic. The caller
+// names and connects them.
+TprzyciskiOkAnuluj DodajPrzyciskiOkAnuluj(QBoxLayout* uklad, QWidget* rodzic);
 
 // ------------------------------------------------------------ radio group
 struct TradioGrupa {

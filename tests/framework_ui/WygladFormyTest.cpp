@@ -12,10 +12,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -221,6 +223,34 @@ TEST(WygladFormy, QuietSettersFireNothingAndRestoreTheSignals)
     EXPECT_TRUE(zle.blokadaPrzyOdmowie); // the failing control ran with its signals blocked
     EXPECT_FALSE(zle.signalsBlocked());
     EXPECT_EQ(kz.count(), 0);
+}
+
+// The row ends the layout: a stretch, then OK (the default, Enter) and Anuluj.
+TEST(WygladFormy, OkAnulujRowEndsTheLayout)
+{
+    QDialog d;
+    auto* uklad = new QVBoxLayout(&d);
+    auto* pole = new QLineEdit(&d);
+    uklad->addWidget(pole);
+    const TprzyciskiOkAnuluj p = DodajPrzyciskiOkAnuluj(uklad, &d);
+    ASSERT_EQ(uklad->count(), 2);
+    auto* wiersz = qobject_cast<QHBoxLayout*>(uklad->itemAt(1)->layout());
+    ASSERT_NE(wiersz, nullptr);
+    ASSERT_EQ(wiersz->count(), 3);
+    EXPECT_NE(wiersz->itemAt(0)->spacerItem(), nullptr);
+    EXPECT_EQ(wiersz->itemAt(1)->widget(), p.ok);
+    EXPECT_EQ(wiersz->itemAt(2)->widget(), p.anuluj);
+    EXPECT_EQ(p.ok->text(), QStringLiteral("OK"));
+    EXPECT_EQ(p.anuluj->text(), QStringLiteral("Anuluj"));
+    EXPECT_EQ(p.ok->parentWidget(), &d);
+    EXPECT_EQ(p.anuluj->parentWidget(), &d);
+    EXPECT_TRUE(p.ok->isDefault());
+    EXPECT_FALSE(p.anuluj->isDefault());
+    QSignalSpy ok(p.ok, &QPushButton::clicked);
+    d.show();
+    pole->setFocus();
+    QTest::keyClick(pole, Qt::Key_Return);
+    EXPECT_EQ(ok.count(), 1);
 }
 
 TEST(WygladFormy, RadioGroup)

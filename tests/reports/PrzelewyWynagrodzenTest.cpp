@@ -212,34 +212,32 @@ TEST_F(PrzelewyWynagrodzen, SeriaElixirJednymPlikiemFormularzRaz)
     EXPECT_TRUE(nowak.contains("186910")) << nowak.constData();
 }
 
-// A write failing half-way through the series: the file it created goes,
-// and the clerk is told so.
-TEST_F(PrzelewyWynagrodzen, SeriaPrzerwanaUsuwaSwojPlik)
+// A series whose file cannot be written leaves nothing on disk, and the clerk
+// is told the series was not saved, with the path: the name chosen in the
+// dialog is a dangling link, refused at the commit.
+TEST_F(PrzelewyWynagrodzen, SeriaPrzerwanaNieZapisujePliku)
 {
+    dokument.replaceInStrings(QStringLiteral("AkceptNazwa=0"), QStringLiteral("AkceptNazwa=1"));
+    const QString plik = katalog.filePath(QStringLiteral("seria.txt"));
+    ASSERT_TRUE(QFile::link(katalog.filePath(QStringLiteral("brak/brak.txt")), plik));
+    TskryptDialogowPlikow dialogi;
+    dialogi.odpowiedzi.push_back(plik);
     auto p = OtworzZestaw();
     ASSERT_NE(p, nullptr);
-    // The parameters are read by the check and before every emission: before
-    // the second emission the first file is swapped for a dangling link, so
-    // appending to it fails.
-    int odczyt = 0;
-    poOdczycie = [&] {
-        if (++odczyt != 3)
-            return;
-        const QStringList pliki = Pliki();
-        ASSERT_EQ(pliki.size(), 1);
-        const QString plik = katalog.filePath(pliki[0]);
-        ASSERT_TRUE(QFile::remove(plik));
-        ASSERT_TRUE(QFile::link(katalog.filePath(QStringLiteral("brak/brak.txt")), plik));
-    };
     Skrypt().Wyczysc();
     Uruchom(*p, [&](TzesPrzelejWynagr* o) {
         o->Strony->setCurrentIndex(1);
         Formularz();
         o->WykonajPrzelewyBtn->click();
     });
-    EXPECT_EQ(odczyt, 3);
-    EXPECT_TRUE(QDir(katalog.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).isEmpty());
-    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Usunięto plik serii"))) << Skrypt().OstatniTekst().toStdString();
+    EXPECT_EQ(dialogi.pokazane.size(), 1u);
+    EXPECT_EQ(QDir(katalog.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"seria.txt"});
+    EXPECT_TRUE(QFileInfo(plik).isSymLink());
+    ASSERT_EQ(Skrypt().pokazane.size(), 2u);
+    EXPECT_TRUE(Skrypt().pokazane[0].tekst.contains(plik)) << Skrypt().pokazane[0].tekst.toStdString();
+    EXPECT_EQ(Skrypt().OstatniTekst(),
+              ZamienKreskiNaEnter(QStringLiteral("Seria przelewów została przerwana.|Nie zapisano pliku serii:|") + plik));
 }
 
 // A person without an account stops the series before anything is written,

@@ -4,6 +4,7 @@
 #include "PrzelewyTestowe.h"
 #include "SkryptDialogowPlikow.h"
 
+#include "framework/core/PlikiPrywatne.h"
 #include "transfers/EmisjaPrzelewu.h"
 #include "transfers/PrzelewTeksty.h"
 
@@ -226,4 +227,148 @@ TEST_F(Emisja, DopisanieDoBajtowPliku)
     ASSERT_TRUE(EmisjaPrzelewu(nullptr, WzorPrzelewu(), {}, false, 3, plik));
     EXPECT_EQ(BajtyPliku(plik), "obcy\r\n" + WzorzecPliku("multicash_852.txt"));
     EXPECT_EQ(BityPraw(plik), 0600);
+}
+
+// A series emitted as one: the records of each kind byte for byte as the
+// transfer-by-transfer file, nothing visible before the commit, the dialog
+// asked once, the file owner-only.
+TEST_F(Emisja, SeriaZatwierdzonaJakPoJednym)
+{
+    const struct {
+        const char* wzorzec;
+        int rodzaj;
+        QStringList parametry;
+        TdanePrzelewu dane;
+        int ile;
+        const char* nazwa; // chosen in the dialog when not empty
+    } przypadki[] = {
+        {"elixir_seria3.txt", rp_ELIXIRzwykly, {"AkceptNazwa=1", "PlikExtend=pli"}, WzorPrzelewu(), 3, "wyplaty.pli"},
+        {"videotel_podatek_seria3.txt", rp_VideoTpodatki, {"ParamSpec2=data"}, WzorPodatku(), 3, ""},
+        {"multicash_852.txt", rp_MultiCzwykly, {"PolskieLitery=1"}, WzorPrzelewu(), 2, ""},
+    };
+    for (const auto& c : przypadki) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        Wybierz(c.rodzaj, c.parametry);
+        dokument.replaceInStrings(u"ExportFolder=" + katalog.path(), u"ExportFolder=" + folder.path());
+        TskryptDialogowPlikow dialogi;
+        const bool wybrany = *c.nazwa != 0;
+        if (wybrany)
+            dialogi.odpowiedzi.push_back(folder.filePath(QString::fromLatin1(c.nazwa)));
+        Skrypt().Wyczysc();
+        TseriaPrzelewow seria(nullptr);
+        ASSERT_TRUE(seria.Otworz()) << c.wzorzec;
+        ASSERT_TRUE(seria.DoPliku());
+        for (int n = 1; n <= c.ile; ++n)
+            ASSERT_TRUE(seria.Dopisz(c.dane, {})) << c.wzorzec << n;
+        EXPECT_TRUE(QDir(folder.path()).isEmpty()) << c.wzorzec;
+        ASSERT_TRUE(seria.Zatwierdz()) << c.wzorzec << Skrypt().OstatniTekst().toStdString();
+        const QByteArray wzor = WzorzecPliku(c.wzorzec);
+        EXPECT_EQ(BajtyPliku(seria.Plik()), c.ile == 2 ? wzor.repeated(2) : wzor) << c.wzorzec;
+        EXPECT_EQ(BityPraw(seria.Plik()), 0600) << c.wzorzec;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
+        EXPECT_EQ(dialogi.pokazane.size(), wybrany ? 1u : 0u) << c.wzorzec;
+        if (wybrany) {
+            EXPECT_EQ(seria.Plik(), folder.filePath(QString::fromLatin1(c.nazwa)));
+        }
+        EXPECT_TRUE(Skrypt().pokazane.empty()) << c.wzorzec;
+    }
+}
+
+// A series that fails leaves no file and an older file as it was: a record
+// refused half-way, a cancelled dialog, and a write refused at the commit.
+TEST_F(Emisja, SeriaPrzerwanaNieZostawiaPliku)
+{
+    TdanePrzelewu zly = WzorPrzelewu();
+    zly.StrOdbior.ElemSp[3].back() = u'5';
+    for (const int rodzaj : {int(rp_ELIXIRzwykly), int(rp_MultiCzwykly)}) {
+        Wybierz(rodzaj);
+        Skrypt().Wyczysc();
+        TseriaPrzelewow seria(nullptr);
+        ASSERT_TRUE(seria.Otworz());
+        ASSERT_TRUE(seria.Dopisz(WzorPrzelewu(), {}));
+        ASSERT_TRUE(seria.Dopisz(WzorPrzelewu(), {}));
+        EXPECT_FALSE(seria.Dopisz(zly, {})) << rodzaj;
+        ASSERT_EQ(Skrypt().pokazane.size(), 1u) << rodzaj;
+        EXPECT_EQ(Skrypt().pokazane[0].ikona, Tikony::icError) << rodzaj;
+        EXPECT_TRUE(Skrypt().OstatniTekst().contains("rachun")) << Skrypt().OstatniTekst().toStdString();
+        EXPECT_FALSE(seria.Dopisz(WzorPrzelewu(), {}));
+        EXPECT_FALSE(seria.Zatwierdz());
+        EXPECT_EQ(seria.Plik(), Plik("Jan_Kowalski.txt"));
+        EXPECT_EQ(Pliki(), QStringList()) << rodzaj;
+    }
+    // Cancelled at the first record.
+    {
+        Wybierz(rp_ELIXIRzwykly, {"AkceptNazwa=1"});
+        TskryptDialogowPlikow dialogi;
+        Skrypt().Wyczysc();
+        TseriaPrzelewow seria(nullptr);
+        ASSERT_TRUE(seria.Otworz());
+        EXPECT_FALSE(seria.Dopisz(WzorPrzelewu(), {}));
+        EXPECT_EQ(Skrypt().OstatniTekst(), "Zrezygnowano z eksportu pliku");
+        EXPECT_FALSE(seria.Zatwierdz());
+        EXPECT_TRUE(seria.Plik().isEmpty());
+        EXPECT_EQ(Pliki(), QStringList());
+    }
+    // An older file chosen in the dialog, the series refused half-way: the old bytes stay.
+    const QString stary = Plik("wyplaty.txt");
+    {
+        QFile f(stary);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("stary\r\n");
+    }
+    {
+        Wybierz(rp_MultiCzwykly, {"AkceptNazwa=1"});
+        TskryptDialogowPlikow dialogi;
+        dialogi.odpowiedzi.push_back(stary);
+        TseriaPrzelewow seria(nullptr);
+        ASSERT_TRUE(seria.Otworz());
+        ASSERT_TRUE(seria.Dopisz(WzorPrzelewu(), {}));
+        EXPECT_FALSE(seria.Dopisz(zly, {}));
+        EXPECT_FALSE(seria.Zatwierdz());
+        EXPECT_EQ(BajtyPliku(stary), "stary\r\n");
+    }
+    // The chosen name turned out a dangling link: the commit writes nothing
+    // and names the file.
+    const QString dowiazanie = Plik("seria.txt");
+    ASSERT_TRUE(QFile::link(Plik("brak/brak.txt"), dowiazanie));
+    Wybierz(rp_ELIXIRzwykly, {"AkceptNazwa=1"});
+    TskryptDialogowPlikow dialogi;
+    dialogi.odpowiedzi.push_back(dowiazanie);
+    Skrypt().Wyczysc();
+    TseriaPrzelewow seria(nullptr);
+    ASSERT_TRUE(seria.Otworz());
+    ASSERT_TRUE(seria.Dopisz(WzorPrzelewu(), {}));
+    EXPECT_FALSE(seria.Zatwierdz());
+    ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+    EXPECT_EQ(Skrypt().pokazane[0].ikona, Tikony::icError);
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(dowiazanie)) << Skrypt().OstatniTekst().toStdString();
+    EXPECT_EQ(QDir(katalog.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"seria.txt", "wyplaty.txt"}));
+    EXPECT_TRUE(JestDowiazaniem(dowiazanie));
+}
+
+// A proposed name is taken only when free at the commit: a file that came
+// there meanwhile, even during the series, is never overwritten.
+TEST_F(Emisja, SeriaNieNadpisujeIstniejacegoPliku)
+{
+    Wybierz(rp_ELIXIRzwykly);
+    QString pierwszy;
+    ASSERT_TRUE(EmisjaPrzelewu(nullptr, WzorPrzelewu(), {}, false, 0, pierwszy));
+    ASSERT_EQ(pierwszy, Plik("Jan_Kowalski.txt"));
+    TseriaPrzelewow seria(nullptr);
+    ASSERT_TRUE(seria.Otworz());
+    for (int n = 1; n <= 3; ++n)
+        ASSERT_TRUE(seria.Dopisz(WzorPrzelewu(), {})) << n;
+    {
+        QFile obcy(Plik("Jan_Kowalski_2.txt"));
+        ASSERT_TRUE(obcy.open(QIODevice::WriteOnly));
+        obcy.write("obcy\r\n");
+    }
+    ASSERT_TRUE(seria.Zatwierdz());
+    EXPECT_EQ(seria.Plik(), Plik("Jan_Kowalski_3.txt"));
+    EXPECT_EQ(BajtyPliku(seria.Plik()), WzorzecPliku("elixir_seria3.txt"));
+    EXPECT_EQ(BajtyPliku(pierwszy), WzorzecPliku("elixir_zwykly.txt"));
+    EXPECT_EQ(BajtyPliku(Plik("Jan_Kowalski_2.txt")), "obcy\r\n");
+    EXPECT_EQ(Pliki(), (QStringList{"Jan_Kowalski.txt", "Jan_Kowalski_2.txt", "Jan_Kowalski_3.txt"}));
 }
