@@ -89,15 +89,16 @@ inline int DodajOsobe(Polaczenie& p, int i)
     return static_cast<int>(p.OstatniKlucz());
 }
 
-// Stores list 1 "Płace" of March 2025 under the given name; its id.
-inline int DodajListeMarca2025(Polaczenie& p, const QString& nazwa)
+// Stores list 1 "Płace" of the month of 2025 under the given name; its id.
+inline int DodajListe2025(Polaczenie& p, const QString& nazwa, int miesiac)
 {
-    const int rm = 2025 * 12 + 3;
+    const int rm = 2025 * 12 + miesiac;
     p.Wykonaj(TtekstSQL("INSERT INTO TBL_LISTY (NrListy, RMlisty, RMzus, RMpit, NazwaListy, Tytul) VALUES (1, ")
               + TtekstSQL::Wartosc(rm) + "," + TtekstSQL::Wartosc(rm) + "," + TtekstSQL::Wartosc(rm) + ","
               + TtekstSQL::Wartosc(nazwa) + ", 'Płace')");
     return static_cast<int>(p.OstatniKlucz());
 }
+inline int DodajListeMarca2025(Polaczenie& p, const QString& nazwa) { return DodajListe2025(p, nazwa, 3); }
 
 // --- the wide payments table: 10 000 rows, 170 columns -----------------------
 constexpr int kWierszy = 10'000;

@@ -1,7 +1,9 @@
 // A list set of 10 000 payments over five payroll lists of March 2025: opened
 // on its board through the installed factory (budget: under 0.5 s), and the
 // same set opened in the spare module for a report that walks it (ParamKlonu,
-// budget: under 0.3 s).
+// budget: under 0.3 s). A second set of 10 000 contract payments of April 2025
+// by the same persons, spread over 50 tax offices, for the contract balance
+// (budget: under 2 s).
 #include "WspolneBench.h"
 
 #include "database/ModulPlace.h"
@@ -11,6 +13,7 @@
 #include "domain/WartosciFirmy.h"
 #include "reports/InstalatorRaportow.h"
 #include "reports/ZESforma.h"
+#include "reports/ZesBilans.h"
 #include "reports/ZesExportFK.h"
 #include "reports/ZesPodsum.h"
 #include "shell/Centrala.h"
@@ -25,6 +28,21 @@ namespace {
 
 constexpr int kOsob = 2'000;
 constexpr int kList = 5;
+constexpr int kUrzedow = 50;
+constexpr int kMarzec = 2025 * 12 + 3, kKwiecien = 2025 * 12 + 4;
+
+// A contract of mandate with no social insurance: costs 20 %, no reduction.
+TschematPlacowy SchematUmowy()
+{
+    TschematPlacowy s = SchematEtatBezPPK();
+    s.spSklaEmerOs = s.spSklaEmerZa = s.spSklaRentOs = s.spSklaRentZa = s.spSklaChorob = 0;
+    s.spJestWypadk = false;
+    s.spFunduPracy = s.spFunduGwaSw = 0;
+    s.spProcKuzysk = 20;
+    s.spKosztUzysk = 0;
+    s.spOdliPodatk = 0;
+    return s;
+}
 
 struct FirmaZestawu : FirmaZWzoru {
     TeleSpisuZest zestaw;
@@ -53,15 +71,46 @@ struct FirmaZestawu : FirmaZWzoru {
                 DopiszWyplate(p, idListy, R);
             }
         }
+        // The contracts of April: every tenth a small one and every twentieth
+        // foreign dues, both taxed at the flat rate.
+        for (int i = 0; i < kOsob; ++i)
+            p.Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET SkarbSymbol = ") +
+                      TtekstSQL::Wartosc(QString::number(1400 + i % kUrzedow)) +
+                      " WHERE IDOSOBY = " + TtekstSQL::Wartosc(osoby[static_cast<size_t>(i)]));
+        for (int l = 0; l < kList; ++l) {
+            const QString nazwa = TnazwyList::UtworzNazwe(2025, 4, QStringLiteral("Umowy%1").arg(l + 1));
+            const int idListy = DodajListe2025(p, nazwa, 4);
+            for (int i = 0; i < kOsob; ++i) {
+                TrekordPlac R;
+                R.Czysc();
+                R.Godnosc.IDosoby = osoby[static_cast<size_t>(i)];
+                R.NazwaListy = nazwa;
+                const bool drobna = (i + l) % 10 == 0, zagraniczna = (i + l) % 20 == 5;
+                R.TypPlacy = zagraniczna ? tp_NaleznZagr : tp_Umowna;
+                R.DoRyczaltu = drobna || zagraniczna;
+                R.WarPlacyStaw = R.Wynagrodz = drobna ? 150 : zagraniczna ? 500 : 1000 + (i * 7 + l) % 3000;
+                R.PrcPodatku = 12;
+                R.WstawSchematPlacy13(SchematUmowy(), 1.67);
+                R.WYLICZ_REKORD(UstawFmwAktual, FirmaBench().Parametry(), FirmaBench().Wartosci().JestPPK);
+                DopiszWyplate(p, idListy, R);
+            }
+        }
         p.ZatwierdzTransakcje();
-        zestaw.Nazwa = QStringLiteral("Zes2503_Bench");
-        zestaw.Tytul = QStringLiteral("Bench");
-        zestaw.RMpocz = zestaw.RMkonc = 2025 * 12 + 3;
-        zestaw.KompletList = zestaw.KompletWypl = true;
+        Zapisz(zestaw, QStringLiteral("Zes2503_Bench"), kMarzec);
+        Zapisz(umowy, QStringLiteral("Zes2504_Umowy"), kKwiecien);
+        ZainstalujRaportow();
+    }
+    TeleSpisuZest umowy;
+
+    static void Zapisz(TeleSpisuZest& z, const QString& nazwa, int rm)
+    {
+        z.Nazwa = nazwa;
+        z.Tytul = QStringLiteral("Bench");
+        z.RMpocz = z.RMkonc = rm;
+        z.KompletList = z.KompletWypl = true;
         TwykazEleZes brak;
         TModulZestawy m{nullptr, FirmaBench().Baza()};
-        m.ZapiszOpisZestawu(zestaw, brak);
-        ZainstalujRaportow();
+        m.ZapiszOpisZestawu(z, brak);
     }
 };
 
@@ -71,12 +120,12 @@ FirmaZestawu& Firma()
     return f;
 }
 
-TZESforma* OtworzZestaw(TCentrala& c)
+TZESforma* OtworzZestaw(TCentrala& c, const TeleSpisuZest& z = Firma().zestaw)
 {
     TmetkaMatki m;
     m.TypPlanszy = tpZestawu;
-    m.NazTabeli = m.NazPlanszy = Firma().zestaw.Nazwa;
-    m.IDpozycji = Firma().zestaw.IDZESTAWY;
+    m.NazTabeli = m.NazPlanszy = z.Nazwa;
+    m.IDpozycji = z.IDZESTAWY;
     m.Firma = &FirmaBench();
     m.PathFirma = FirmaBench().Plik();
     MetkaNowejPlanszy = m;
@@ -119,9 +168,8 @@ BENCHMARK(BM_ParamKlonu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iteratio
 
 // The floor of the set's reports: the set's rows with their list and person
 // names read in raw sqlite3, in person order.
-void CzytajZestawSurowo(benchmark::State& stan)
+void CzytajZestawSurowo(benchmark::State& stan, int rm = kMarzec)
 {
-    const int rm = 2025 * 12 + 3;
     if (CzytajSurowo(FirmaBench().Baza()->Uchwyt(),
                      "SELECT TBL_WYPLATY.*, TBL_LISTY.NazwaListy, TBL_KADRY.NAZWISKO, TBL_KADRY.IMIE, TBL_KADRY.CECHA "
                      "FROM (TBL_WYPLATY INNER JOIN TBL_LISTY ON TBL_WYPLATY.IDLISTY = TBL_LISTY.IDLISTY) "
@@ -157,6 +205,36 @@ void BM_PodsumowanieZestawu(benchmark::State& stan)
     delete p;
 }
 BENCHMARK(BM_PodsumowanieZestawu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// "Bilans umów i innych wypłat" over the contract set: the scale section by
+// the 50 offices and the three flat-rate sections, written to the board's
+// document for printing, beside its floor.
+void BM_BilansZestawu(benchmark::State& stan)
+{
+    Firma();
+    TCentrala c;
+    TZESforma* p = OtworzZestaw(c, Firma().umowy);
+    TpodlogaBiegu b;
+    for (auto _ : stan) {
+        b.Podloga(stan, [&] { CzytajZestawSurowo(stan, kKwiecien); });
+        b.Praca([&] {
+            TzesBilans o(p);
+            o.Inicjuj(p->ParamPlace());
+            QTimer::singleShot(0, &o, [&] {
+                for (QCheckBox* cb : {o.cbUmowPit, o.cbRyczalt, o.cbRyczKwot, o.cbRyczZagr})
+                    cb->setChecked(true);
+                o.BtnDrukuj->click();
+            });
+            bool ekran = true;
+            o.Wydrukuj(ekran);
+            if (ekran || o.Fosoby.size() != static_cast<size_t>(kOsob) || GrupujUrzedy(o.Fosoby).size() != kUrzedow)
+                stan.SkipWithError("bilans niepełny");
+        });
+    }
+    b.Raportuj(stan);
+    delete p;
+}
+BENCHMARK(BM_BilansZestawu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // The bookkeeping export of the whole set, one row per payment and the list
 // rows first, written to a file, beside its floor.

@@ -101,21 +101,6 @@ protected:
         R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry(), FirmaTestu().Wartosci().JestPPK);
         return DopiszWyplate(*FirmaTestu().Baza(), idListy, R);
     }
-    // The set window over a stored set, as the main window opens it.
-    static std::unique_ptr<TZESforma> OtworzZestaw(TCentrala& centrala, const TeleSpisuZest& z)
-    {
-        TmetkaMatki m;
-        m.TypPlanszy = tpZestawu;
-        m.NazTabeli = z.Nazwa;
-        m.IDpozycji = z.IDZESTAWY;
-        m.Firma = &FirmaTestu();
-        m.PathFirma = FirmaTestu().Plik();
-        m.NazPlanszy = z.Nazwa;
-        MetkaNowejPlanszy = m;
-        std::unique_ptr<TZESforma> p(qobject_cast<TZESforma*>(HakiCentrali().plansze[tpZestawu](centrala, m)));
-        QApplication::processEvents();
-        return p;
-    }
     static void Obraz(QWidget* w, const QString& nazwa)
     {
         QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));

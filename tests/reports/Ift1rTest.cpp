@@ -95,7 +95,7 @@ protected:
     // The whole set, export only, no edit, no error report.
     void Uruchom(int mscPocz, int mscKonc, std::function<void(TzesIft1r*)> ustaw)
     {
-        auto p = OtworzZestaw(*centrala, Zestaw(QStringLiteral("Zes26_Zagr"), 2026 * 12 + mscPocz, 2026 * 12 + mscKonc));
+        auto p = OknoZestawu(*centrala, Zestaw(QStringLiteral("Zes26_Zagr"), 2026 * 12 + mscPocz, 2026 * 12 + mscKonc));
         ASSERT_NE(p, nullptr);
         PrzyOknie(QStringLiteral("TzesIft1r"), [ustaw](QWidget* w) {
             auto* o = static_cast<TzesIft1r*>(w);

@@ -107,16 +107,7 @@ protected:
     }
     std::unique_ptr<TZESforma> Otworz(int osoba)
     {
-        TmetkaMatki m;
-        m.TypPlanszy = tpZestawu;
-        m.NazTabeli = zestaw.Nazwa;
-        m.IDpozycji = zestaw.IDZESTAWY;
-        m.Firma = &FirmaTestu();
-        m.PathFirma = FirmaTestu().Plik();
-        m.NazPlanszy = zestaw.Nazwa;
-        MetkaNowejPlanszy = m;
-        std::unique_ptr<TZESforma> p(qobject_cast<TZESforma*>(HakiCentrali().plansze[tpZestawu](*centrala, m)));
-        QApplication::processEvents();
+        auto p = OknoZestawu(*centrala, zestaw);
         Tgodnosc g;
         g.IDosoby = osoba;
         EXPECT_TRUE(p->MP->JestPierwszaWyplata(g));

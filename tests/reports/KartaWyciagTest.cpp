@@ -101,18 +101,7 @@ protected:
     }
     std::unique_ptr<TZESforma> Otworz()
     {
-        const TeleSpisuZest z = Zestaw(QStringLiteral("Zes2603_Kartoteka"), 2026 * 12 + 3, 2026 * 12 + 5);
-        TmetkaMatki m;
-        m.TypPlanszy = tpZestawu;
-        m.NazTabeli = z.Nazwa;
-        m.IDpozycji = z.IDZESTAWY;
-        m.Firma = &FirmaTestu();
-        m.PathFirma = FirmaTestu().Plik();
-        m.NazPlanszy = z.Nazwa;
-        MetkaNowejPlanszy = m;
-        std::unique_ptr<TZESforma> p(qobject_cast<TZESforma*>(HakiCentrali().plansze[tpZestawu](*centrala, m)));
-        QApplication::processEvents();
-        return p;
+        return OknoZestawu(*centrala, Zestaw(QStringLiteral("Zes2603_Kartoteka"), 2026 * 12 + 3, 2026 * 12 + 5));
     }
     static void NaOsobe(TZESforma& p, int id)
     {

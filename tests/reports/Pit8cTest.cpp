@@ -106,7 +106,7 @@ QString Liczniki(int razem, int pracow, int pity)
 TEST_F(Pit8c, TheWholeSetSkipsTheNonEmployeeAndCountsEveryone)
 {
     Osoby();
-    auto p = OtworzZestaw(*centrala, Zestaw(QStringLiteral("Zes2603_Marzec"), 2026 * 12 + 3, 2026 * 12 + 3));
+    auto p = OknoZestawu(*centrala, Zestaw(QStringLiteral("Zes2603_Marzec"), 2026 * 12 + 3, 2026 * 12 + 3));
     ASSERT_NE(p, nullptr);
     Skrypt().Wyczysc();
     Uruchom(*p, 1);
@@ -117,7 +117,7 @@ TEST_F(Pit8c, TheWholeSetSkipsTheNonEmployeeAndCountsEveryone)
 TEST_F(Pit8c, TheRangeFromTheCurrentPersonStartsThere)
 {
     Osoby();
-    auto p = OtworzZestaw(*centrala, Zestaw(QStringLiteral("Zes2603_Marzec"), 2026 * 12 + 3, 2026 * 12 + 3));
+    auto p = OknoZestawu(*centrala, Zestaw(QStringLiteral("Zes2603_Marzec"), 2026 * 12 + 3, 2026 * 12 + 3));
     ASSERT_NE(p, nullptr);
     p->MP->Place->Pierwszy();
     p->MP->Place->Nastepny(); // Bąk, the second by name
@@ -131,7 +131,7 @@ TEST_F(Pit8c, TheRangeFromTheCurrentPersonStartsThere)
 TEST_F(Pit8c, WithoutTheEmptyFormOptionTheQuestionComesOnceWithOneKindCharacter)
 {
     Osoby();
-    auto p = OtworzZestaw(*centrala, Zestaw(QStringLiteral("Zes2603_Marzec"), 2026 * 12 + 3, 2026 * 12 + 3));
+    auto p = OknoZestawu(*centrala, Zestaw(QStringLiteral("Zes2603_Marzec"), 2026 * 12 + 3, 2026 * 12 + 3));
     ASSERT_NE(p, nullptr);
     Skrypt().Wyczysc();
     Skrypt().odpowiedzi = {mrAnuluj};
@@ -190,7 +190,7 @@ TEST(Pit8cEdycja, OkAfterAChangeOffersTheRecomputeAndStoresTheBoxes)
 TEST_F(Pit8c, TheCurrentPersonsFormIsFilledEditedAndExportedWithTheLossOnly)
 {
     Osoby();
-    auto p = OtworzZestaw(*centrala, Zestaw(QStringLiteral("Zes2603_Marzec"), 2026 * 12 + 3, 2026 * 12 + 3));
+    auto p = OknoZestawu(*centrala, Zestaw(QStringLiteral("Zes2603_Marzec"), 2026 * 12 + 3, 2026 * 12 + 3));
     ASSERT_NE(p, nullptr);
     p->MP->Place->Pierwszy(); // Adamska
     QString nazwisko, rok;

@@ -40,7 +40,7 @@ protected:
     }
     std::unique_ptr<TZESforma> Otworz()
     {
-        return OtworzZestaw(*centrala, Zestaw(QStringLiteral("Zes2603_Marzec"), 2026 * 12 + 3, 2026 * 12 + 3));
+        return OknoZestawu(*centrala, Zestaw(QStringLiteral("Zes2603_Marzec"), 2026 * 12 + 3, 2026 * 12 + 3));
     }
 };
 

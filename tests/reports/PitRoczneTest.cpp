@@ -74,7 +74,7 @@ protected:
     }
     std::unique_ptr<TZESforma> Otworz()
     {
-        return OtworzZestaw(*centrala, Zestaw(QStringLiteral("Zes2612_Rok"), 2026 * 12 + 1, 2026 * 12 + 12));
+        return OknoZestawu(*centrala, Zestaw(QStringLiteral("Zes2612_Rok"), 2026 * 12 + 1, 2026 * 12 + 12));
     }
     static bool Pokazano(const QString& tekst)
     {

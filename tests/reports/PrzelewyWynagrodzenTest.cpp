@@ -111,18 +111,7 @@ protected:
 
     std::unique_ptr<TZESforma> OtworzZestaw()
     {
-        const TeleSpisuZest z = Zestaw(QStringLiteral("Zes2603_Przelewy"), 2026 * 12 + 3, 2026 * 12 + 3);
-        TmetkaMatki m;
-        m.TypPlanszy = tpZestawu;
-        m.NazTabeli = z.Nazwa;
-        m.IDpozycji = z.IDZESTAWY;
-        m.Firma = &FirmaTestu();
-        m.PathFirma = FirmaTestu().Plik();
-        m.NazPlanszy = z.Nazwa;
-        MetkaNowejPlanszy = m;
-        std::unique_ptr<TZESforma> p(qobject_cast<TZESforma*>(HakiCentrali().plansze[tpZestawu](*centrala, m)));
-        QApplication::processEvents();
-        return p;
+        return OknoZestawu(*centrala, Zestaw(QStringLiteral("Zes2603_Przelewy"), 2026 * 12 + 3, 2026 * 12 + 3));
     }
     // The transfer form answered once: the title and the ordering party typed, OK.
     void Formularz()

@@ -339,14 +339,7 @@ TEST_F(WykazSkladnikow, AveragesDivideByTheDistinctMonthsAndTheSameRatePrintsOnc
     ZPremia(lDrugie, nDrugie, kowalski, 1000, 20);   //   200,00, the same month
     ZPremia(lKwiecien, kwiecien, kowalski, 3001, 20); //  600,20
     const TeleSpisuZest z = Zestaw(QStringLiteral("Zes2603_2604"), 2026 * 12 + 3, 2026 * 12 + 4);
-    TmetkaMatki m;
-    m.TypPlanszy = tpZestawu;
-    m.NazTabeli = m.NazPlanszy = z.Nazwa;
-    m.IDpozycji = z.IDZESTAWY;
-    m.Firma = &FirmaTestu();
-    m.PathFirma = FirmaTestu().Plik();
-    MetkaNowejPlanszy = m;
-    std::unique_ptr<TZESforma> p(qobject_cast<TZESforma*>(HakiCentrali().plansze[tpZestawu](*centrala, m)));
+    auto p = OknoZestawu(*centrala, z);
     ASSERT_NE(p, nullptr);
     Uruchom(*p, [](TZesWykazSk* o) {
         o->ZakresOsoba->setChecked(true);

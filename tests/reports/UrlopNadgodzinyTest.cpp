@@ -146,16 +146,7 @@ protected:
 
     std::unique_ptr<TZESforma> Otworz()
     {
-        TmetkaMatki m;
-        m.TypPlanszy = tpZestawu;
-        m.NazTabeli = kartoteka.Nazwa;
-        m.IDpozycji = kartoteka.IDZESTAWY;
-        m.Firma = &FirmaTestu();
-        m.PathFirma = FirmaTestu().Plik();
-        m.NazPlanszy = kartoteka.Nazwa;
-        MetkaNowejPlanszy = m;
-        std::unique_ptr<TZESforma> p(qobject_cast<TZESforma*>(HakiCentrali().plansze[tpZestawu](*centrala, m)));
-        QApplication::processEvents();
+        auto p = OknoZestawu(*centrala, kartoteka);
         EXPECT_TRUE(p->MP->JestPierwszaWyplata(Godnosc(kowalski)));
         return p;
     }

@@ -68,7 +68,7 @@ protected:
     }
     std::unique_ptr<TZESforma> Otworz()
     {
-        return OtworzZestaw(*centrala, Zestaw(QStringLiteral("Zes2603_Marzec"), 2026 * 12 + 3, 2026 * 12 + 3));
+        return OknoZestawu(*centrala, Zestaw(QStringLiteral("Zes2603_Marzec"), 2026 * 12 + 3, 2026 * 12 + 3));
     }
     // Runs the row with one of the three outputs chosen.
     static void Uruchom(TZESforma& p, int wybor, const char* obraz = nullptr)

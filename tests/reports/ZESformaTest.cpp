@@ -65,17 +65,7 @@ protected:
 
     std::unique_ptr<TZESforma> Otworz(const TeleSpisuZest& z)
     {
-        TmetkaMatki m;
-        m.TypPlanszy = tpZestawu;
-        m.NazTabeli = z.Nazwa;
-        m.IDpozycji = z.IDZESTAWY;
-        m.Firma = &FirmaTestu();
-        m.PathFirma = FirmaTestu().Plik();
-        m.NazPlanszy = z.Nazwa;
-        MetkaNowejPlanszy = m;
-        std::unique_ptr<TZESforma> p(qobject_cast<TZESforma*>(HakiCentrali().plansze[tpZestawu](*centrala, m)));
-        QApplication::processEvents();
-        return p;
+        return OknoZestawu(*centrala, z);
     }
     TeleSpisuZest Marzec() { return Zestaw(QStringLiteral("Zes2603_Płace"), 2026 * 12 + 3, 2026 * 12 + 3); }
     static int IdOsoby(TZESforma& p) { return static_cast<int>(p.MP->PlaceIDOSOBY->Calkowita()); }
