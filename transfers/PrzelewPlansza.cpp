@@ -1,5 +1,6 @@
 #include "transfers/PrzelewPlansza.h"
 
+#include "database/Firma.h"
 #include "database/ModulFirma.h"
 #include "database/OpisFirmy.h"
 #include "dialogs/DrukDokumentu.h"
