@@ -1,6 +1,8 @@
 // The PIT e-declaration writer for the forms beside PIT-11: PIT-4R checked
 // against its published schema (with a stand-in for the office list it
-// imports), PIT-8AR, PIT-8C and IFT element by element.
+// imports), PIT-8AR element by element, PIT-8C and IFT element by element
+// and against files written by hand from the forms' layout (the tax
+// authority's schemas for them are not held).
 #include "declarations/PaczkaPit.h"
 #include "domain/WartosciFirmy.h"
 
@@ -68,6 +70,43 @@ TdanePit Osobowy()
     d.RkadrPit.Pesel = QStringLiteral("44051401359");
     d.RskarbPit.Symbol = QStringLiteral("1435");
     d.Rubryka(1, QStringLiteral("1 2 3 - 4 5 6 - 3 2 - 1 8"));
+    return d;
+}
+
+// A PIT-8C of the year 2024 with the taxpayer by PESEL.
+TdanePit Pit8c()
+{
+    TdanePit d = Osobowy();
+    d.Rubryka(4, QStringLiteral("2 0 2 4"));
+    d.Kwadrat(6, 2, 1);
+    d.Rubryka(10, QStringLiteral("4 4 0 5 1 4 0 1 3 5 9"));
+    d.Rubryka(11, QStringLiteral("O'Brien"));
+    d.Rubryka(12, QStringLiteral("Seán"));
+    d.Rubryka(13, QStringLiteral("1 4. 0 5. 1 9 4 4"));
+    return d;
+}
+
+// An IFT of the year 2024 with the payer's address and the recipient.
+TdanePit Ift()
+{
+    TdanePit d = Osobowy();
+    d.Rubryka(4, QStringLiteral("0 1. 0 1. 2 0 2 4"));
+    d.Rubryka(5, QStringLiteral("3 1. 1 2. 2 0 2 4"));
+    d.Kwadrat(7, 2, 1);
+    d.Kwadrat(8, 2, 1);
+    d.Rubryka(11, QStringLiteral("mazowieckie"));
+    d.Rubryka(12, QStringLiteral("Warszawa"));
+    d.Rubryka(13, QStringLiteral("Warszawa"));
+    d.Rubryka(15, QStringLiteral("1"));
+    d.Rubryka(17, QStringLiteral("Warszawa"));
+    d.Rubryka(18, QStringLiteral("00-950"));
+    d.Rubryka(19, QStringLiteral("O'Brien"));
+    d.Rubryka(20, QStringLiteral("Seán"));
+    d.Rubryka(23, QStringLiteral("1 4. 0 5. 1 9 4 4"));
+    d.Rubryka(24, QStringLiteral("Cork"));
+    d.Rubryka(25, QStringLiteral("P1234567"));
+    d.RkadrPit.TypIdtZagr = QStringLiteral("2");
+    d.Rubryka(27, QStringLiteral("Irlandia"));
     return d;
 }
 
@@ -150,14 +189,8 @@ TEST(PaczkaPitInne, Pit8cIncomeOrLossAndAddresses)
 {
     FirmaNaCzas firma;
     QTemporaryDir tmp;
-    TdanePit d = Osobowy();
-    d.Rubryka(4, QStringLiteral("2 0 2 4"));
-    d.Kwadrat(6, 2, 1);
+    TdanePit d = Pit8c();
     d.Kwadrat(7, 2, 1);
-    d.Rubryka(10, QStringLiteral("4 4 0 5 1 4 0 1 3 5 9"));
-    d.Rubryka(11, QStringLiteral("O'Brien"));
-    d.Rubryka(12, QStringLiteral("Seán"));
-    d.Rubryka(13, QStringLiteral("1 4. 0 5. 1 9 4 4"));
     d.Rubryka(14, QStringLiteral("Irlandia"));
     d.Rubryka(21, QStringLiteral("Dublin"));
     d.Rubryka(22, QStringLiteral("D02 X285"));
@@ -209,24 +242,7 @@ TEST(PaczkaPitInne, IftRecipientAndAmounts)
 {
     FirmaNaCzas firma;
     QTemporaryDir tmp;
-    TdanePit d = Osobowy();
-    d.Rubryka(4, QStringLiteral("0 1. 0 1. 2 0 2 4"));
-    d.Rubryka(5, QStringLiteral("3 1. 1 2. 2 0 2 4"));
-    d.Kwadrat(7, 2, 1);
-    d.Kwadrat(8, 2, 1);
-    d.Rubryka(11, QStringLiteral("mazowieckie"));
-    d.Rubryka(12, QStringLiteral("Warszawa"));
-    d.Rubryka(13, QStringLiteral("Warszawa"));
-    d.Rubryka(15, QStringLiteral("1"));
-    d.Rubryka(17, QStringLiteral("Warszawa"));
-    d.Rubryka(18, QStringLiteral("00-950"));
-    d.Rubryka(19, QStringLiteral("O'Brien"));
-    d.Rubryka(20, QStringLiteral("Seán"));
-    d.Rubryka(23, QStringLiteral("1 4. 0 5. 1 9 4 4"));
-    d.Rubryka(24, QStringLiteral("Cork"));
-    d.Rubryka(25, QStringLiteral("P1234567"));
-    d.RkadrPit.TypIdtZagr = QStringLiteral("2");
-    d.Rubryka(27, QStringLiteral("Irlandia"));
+    TdanePit d = Ift();
     d.Rubryka(28, QStringLiteral("Polska"));
     d.Rubryka(29, QStringLiteral("Kraków"));
     // Row 38: income 10 000, tax 2 000 at 20 %.
@@ -300,4 +316,66 @@ TEST(PaczkaPitInne, IftWritesTheRecipientsWholeAddressAndEveryIncomeRow)
         "</etd:Miejscowosc><etd:Ulica>INVALIDENSTRASSE</etd:Ulica><etd:NrDomu>44</etd:NrDomu><etd:NrLokalu>3"
         "</etd:NrLokalu></AdresZamieszkania>"))
         << xml.constData();
+}
+
+// The PIT-8C file against a file written by hand: the natural-person payer
+// and the taxpayer in prefixed subjects, the Polish address in full; incomes
+// 600,00 + 400,00 = 1 000,00 and costs 700,00 + 500,00 = 1 200,00 give a loss
+// of 200,00 in box 36, so box 35 is left out; the zero typed into box 27 is
+// written (only an empty box is left out), empty boxes 28-32 are not.
+TEST(PaczkaPitInne, Pit8cGoldenFile)
+{
+    FirmaNaCzas firma;
+    TwartosciFirmy& f = FirmaTestu().Wartosci();
+    f.O_IMIE = QStringLiteral("Józef");
+    f.O_NAZWISKO = QStringLiteral("Kowalski");
+    f.O_URODZONY = QStringLiteral("14.05.1970");
+    QTemporaryDir tmp;
+    TdanePit d = Pit8c();
+    d.Kwadrat(7, 2, 2);
+    const char* const rubryki[][2] = {
+        {"14", "Polska"},   {"15", "mazowieckie"}, {"16", "Warszawa"}, {"17", "Warszawa"}, {"18", "Świętokrzyska"},
+        {"19", "12"},       {"20", "3"},           {"21", "Warszawa"}, {"22", "00-916"},   {"23", "600,00"},
+        {"24", "700,00"},   {"25", "400,00"},      {"26", "500,00"},   {"27", "0,00"},     {"33", "1.000,00"},
+        {"34", "1.200,00"}, {"35", "0,00"},        {"36", "200,00"},   {"37", "45,60"}};
+    for (const auto& r : rubryki)
+        d.Rubryka(QByteArray(r[0]).toInt(), QString::fromUtf8(r[1]));
+    TpaczkaPit p;
+    QString uwagi;
+    const QByteArray xml = Czytaj(p.EksportujJedenPit(1, d, uwagi, tmp.path()));
+    EXPECT_EQ(Uwagi(uwagi), QStringList{QStringLiteral("BŁĄD - brak wzoru e-deklaracji PIT-8C (11) 1-0E")});
+    EXPECT_EQ(QString::fromUtf8(xml), QString::fromUtf8(Czytaj(QStringLiteral(ZV_DANE_DEKLARACJI "/pit8c_wzor.xml"))));
+}
+
+// The IFT files against files written by hand from the form's layout (the
+// tax authority publishes no IFT schema in the shared folder): every income
+// row the edit dialog fills, the row at 42 in grosze, the recipient's whole
+// foreign address.
+TEST(PaczkaPitInne, IftGoldenFilesEveryRowAndTheWholeAddress)
+{
+    FirmaNaCzas firma;
+    QTemporaryDir tmp;
+    TdanePit d = Ift();
+    d.Rubryka(4, QStringLiteral("0 1. 0 3. 2 0 2 4"));
+    d.Rubryka(5, QStringLiteral("3 1. 1 0. 2 0 2 4"));
+    const char* const adres[] = {"NIEMCY", "BERLIN", "10115", "UNTER DEN LINDEN", "5", "12"};
+    for (int i = 0; i < 6; ++i)
+        d.Rubryka(28 + i, QString::fromUtf8(adres[i]));
+    // Typed into the interest row (grosze) and the row at 62; produced at 38 and in D.10.
+    const char* const wiersze[][5] = {{"38", "0", "1.000", "19,00", "190"},
+                                      {"42", "0,00", "12,34", "20,00", "2,47"},
+                                      {"62", "0", "300", "19,00", "57"},
+                                      {"70", "0,00", "1.334,66", "20,00", "266,93"}};
+    for (const auto& w : wiersze)
+        for (int i = 0; i < 4; ++i)
+            d.Rubryka(QByteArray(w[0]).toInt() + i, QString::fromUtf8(w[i + 1]));
+    d.Rubryka(75, QStringLiteral("1 0. 0 2. 2 0 2 5"));
+    TpaczkaPit p;
+    QString uwagi;
+    const QByteArray xml = Czytaj(p.EksportujJedenPit(4, d, uwagi, tmp.path()));
+    EXPECT_EQ(QString::fromUtf8(xml), QString::fromUtf8(Czytaj(QStringLiteral(ZV_DANE_DEKLARACJI "/ift1r_wzor.xml"))));
+    d.FIftRoczny = false;
+    d.Rubryka(74, QStringLiteral("1 0. 0 1. 2 0 2 5"));
+    const QByteArray xml1 = Czytaj(p.EksportujJedenPit(4, d, uwagi, tmp.path()));
+    EXPECT_EQ(QString::fromUtf8(xml1), QString::fromUtf8(Czytaj(QStringLiteral(ZV_DANE_DEKLARACJI "/ift1_wzor.xml"))));
 }
