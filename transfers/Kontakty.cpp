@@ -23,12 +23,11 @@
 #include "shell/ZegarAkcji.h"
 #include "transfers/ModKontakty.h"
 #include "transfers/PozycjaOkna.h"
+#include "transfers/PrzeciaganieOkna.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDropEvent>
-#include <QDrag>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -39,7 +38,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -72,13 +70,13 @@ const char* const kKolumny[] = {"F_FIRMA",    "F_NIP",      "F_TELEFON1", "F_TEL
                                 "O_KOD",      "O_MIASTO",   "O_UWAGI1",   "O_UWAGI2",   "DATA_MODYF", "RACHUNEK",
                                 "BANK",       "K_ULICADOM", "K_KOD",      "K_MIASTO",   "FILTR"};
 
+
 QLineEdit* Edycja(QWidget* rodzic, const char* pole)
 {
     auto* e = new QLineEdit(rodzic);
     e->setObjectName(QString::fromLatin1(pole));
     return e;
 }
-
 } // namespace
 
 TFormaKlienci::TFormaKlienci(int nrKontaktu, bool tylkoOdczyt)
@@ -90,6 +88,13 @@ TFormaKlienci::TFormaKlienci(int nrKontaktu, bool tylkoOdczyt)
     UstawTematPomocy(this, kTematPomocy);
     Modulik = new TModKontakty(this, FtylkoOdczyt);
     Zbuduj();
+    Fprzeciaganie = std::make_unique<TprzeciaganieOkna>(
+        this, Siatka, NazwaFirmy, Qt::MoveAction | Qt::CopyAction,
+        TzwrotnePrzeciagania{
+            [this] { return Modulik->Aktywny() && !Modulik->WstanieEdycji() && !Modulik->Kontakty->Pusty(); },
+            [this] { PoczatekPrzeciagania(); }, [this] { KoniecPrzeciagania(); },
+            [this](const QMimeData* d, const QObject* c) { return PrzyjmujeUpuszczenie(d, c); },
+            [this](const QMimeData* d, const QObject* c) { Upusc(d, c); }});
     Modulik->CzytajKontakt(FnrKontaktu);
     setWindowTitle(Modulik->Opis().TytulKont.isEmpty() ? QStringLiteral("Kontakty %1").arg(FnrKontaktu)
                                                         : Modulik->Opis().TytulKont);
@@ -484,7 +489,7 @@ bool TFormaKlienci::PrzyjmujeUpuszczenie(const QMimeData* dane, const QObject* c
 {
     TModKontakty* zrodlo = TModKontakty::ZrodloDrag();
     return dane && RodzajSejfuZMimeData(dane) == sejfFirma && zrodlo && zrodlo != Modulik &&
-           cel != FzrodloPrzeciagania && Modulik->MoznaZmienic();
+           cel != Fprzeciaganie->Zrodlo() && Modulik->MoznaZmienic();
 }
 
 void TFormaKlienci::Upusc(const QMimeData* dane, const QObject* cel)
@@ -497,60 +502,10 @@ void TFormaKlienci::Upusc(const QMimeData* dane, const QObject* cel)
 
 bool TFormaKlienci::eventFilter(QObject* o, QEvent* e)
 {
-    const bool zrodlo = o == Siatka->viewport() || o == NazwaFirmy;
-    switch (e->type()) {
-    case QEvent::KeyPress:
-        if (o == Siatka)
-            Modulik->FlegalnyInsert = static_cast<QKeyEvent*>(e)->key() != Qt::Key_Down;
-        break;
-    case QEvent::MouseButtonPress:
-        if (zrodlo && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
-            Fnacisk = static_cast<QMouseEvent*>(e)->position().toPoint();
-        break;
-    case QEvent::MouseMove: {
-        auto* m = static_cast<QMouseEvent*>(e);
-        if (zrodlo && (m->buttons() & Qt::LeftButton) && Fnacisk.x() >= 0 &&
-            (m->position().toPoint() - Fnacisk).manhattanLength() >= QApplication::startDragDistance() &&
-            Modulik->Aktywny() && !Modulik->WstanieEdycji() && !Modulik->Kontakty->Pusty()) {
-            Fnacisk = {-1, -1};
-            FzrodloPrzeciagania = o;
-            Strzez([&] {
-                PoczatekPrzeciagania();
-                auto* drag = new QDrag(this);
-                drag->setMimeData(SejfNaMimeData());
-                drag->exec(Qt::MoveAction | Qt::CopyAction);
-            });
-            FzrodloPrzeciagania = nullptr;
-            Strzez([this] { KoniecPrzeciagania(); });
-            return true;
-        }
-        break;
-    }
-    case QEvent::MouseButtonRelease: Fnacisk = {-1, -1}; break;
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* d = static_cast<QDropEvent*>(e);
-        if (PrzyjmujeUpuszczenie(d->mimeData(), o)) {
-            d->acceptProposedAction();
-            return true;
-        }
-        if (o != Siatka && o != Siatka->viewport()) {
-            d->ignore();
-            return true;
-        }
-        break;
-    }
-    case QEvent::Drop: {
-        auto* d = static_cast<QDropEvent*>(e);
-        if (PrzyjmujeUpuszczenie(d->mimeData(), o)) {
-            Strzez([&] { Upusc(d->mimeData(), o); });
-            d->acceptProposedAction();
-            return true;
-        }
-        break;
-    }
-    default: break;
-    }
+    if (e->type() == QEvent::KeyPress && o == Siatka)
+        Modulik->FlegalnyInsert = static_cast<QKeyEvent*>(e)->key() != Qt::Key_Down;
+    if (Fprzeciaganie && Fprzeciaganie->Filtruj(o, e))
+        return true;
     return QMainWindow::eventFilter(o, e);
 }
 

@@ -7,9 +7,11 @@
 // transfer windows. Books live in the technical database, seen by every firm
 // and every user with the other-data read right.
 #include "dialogs/SzukajDS.h"
+#include "transfers/PrzeciaganieOkna.h"
 
 #include <QMainWindow>
 #include <QPointer>
+#include <memory>
 #include <QStringList>
 
 class QAction;
@@ -75,8 +77,7 @@ private:
     TparamSzukajDS FparSzukaj;
     int Fsluchacz = 0;
     bool FpoOdmowie = false; // a close was refused by the main-field warning
-    QPointer<QObject> FzrodloPrzeciagania;
-    QPoint Fnacisk{-1, -1};
+    std::unique_ptr<TprzeciaganieOkna> Fprzeciaganie;
 };
 
 // One slot per book, empty while it is closed.

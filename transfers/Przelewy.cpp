@@ -27,6 +27,7 @@
 #include "transfers/EmisjaPrzelewu.h"
 #include "transfers/ModPrzelew.h"
 #include "transfers/PozycjaOkna.h"
+#include "transfers/PrzeciaganieOkna.h"
 #include "transfers/PrzelewFirmy.h"
 #include "transfers/PrzelewPar.h"
 #include "transfers/SejfPrzelewu.h"
@@ -35,8 +36,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDrag>
-#include <QDropEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -46,7 +45,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QScopeGuard>
 #include <QStyle>
 #include <QTabWidget>
@@ -98,6 +96,13 @@ T_FormaPrzelewy::T_FormaPrzelewy(Polaczenie* baza, bool tylkoOdczyt)
     UstawTematPomocy(this, kTematPomocy);
     Modulik = new TModPrzelew(this, baza, FtylkoOdczyt);
     Zbuduj();
+    Fprzeciaganie = std::make_unique<TprzeciaganieOkna>(
+        this, Grid, PanelFirmy, Qt::CopyAction,
+        TzwrotnePrzeciagania{
+            [this] { return Modulik->Aktywny() && !Modulik->StanEdycji() && !Modulik->DSPrzelewy->Pusty(); },
+            [this] { PoczatekPrzeciagania(); }, [this] { KoniecPrzeciagania(); },
+            [this](const QMimeData* d, const QObject* c) { return PrzyjmujeUpuszczenie(d, c); },
+            [this](const QMimeData* d, const QObject* c) { Upusc(d, c); }});
     Strony->setCurrentIndex(1);
     Modulik->OtworzBaze();
     Grid->UstawZrodlo(Modulik->DSPrzelewy);
@@ -541,7 +546,7 @@ void T_FormaPrzelewy::KoniecPrzeciagania()
 bool T_FormaPrzelewy::PrzyjmujeUpuszczenie(const QMimeData* dane, const QObject* cel) const
 {
     const int rodzaj = dane ? RodzajSejfuZMimeData(dane) : 0;
-    return (rodzaj == sejfOsoba || rodzaj == sejfFirma) && cel != FzrodloPrzeciagania && Modulik->MoznaZmienic();
+    return (rodzaj == sejfOsoba || rodzaj == sejfFirma) && cel != Fprzeciaganie->Zrodlo() && Modulik->MoznaZmienic();
 }
 
 void T_FormaPrzelewy::Upusc(const QMimeData* dane, const QObject* cel)
@@ -561,68 +566,18 @@ void T_FormaPrzelewy::Upusc(const QMimeData* dane, const QObject* cel)
 
 bool T_FormaPrzelewy::eventFilter(QObject* o, QEvent* e)
 {
-    const bool zrodlo = o == Grid->viewport() || o == PanelFirmy;
-    switch (e->type()) {
-    case QEvent::KeyPress:
-        // Only the Insert key alone grants the grid an insert; any other key withdraws it.
-        if (o == Grid) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            if (k->key() == Qt::Key_Insert && k->modifiers() == Qt::NoModifier) {
-                if (Modulik->MoznaZmienic())
-                    Akcja(QStringLiteral(" Wstaw nowy "))->trigger();
-                return true;
-            }
-            Modulik->CofnijWstawianie();
-        }
-        break;
-    case QEvent::MouseButtonPress:
-        if (zrodlo && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
-            Fnacisk = static_cast<QMouseEvent*>(e)->position().toPoint();
-        break;
-    case QEvent::MouseMove: {
-        auto* m = static_cast<QMouseEvent*>(e);
-        if (zrodlo && (m->buttons() & Qt::LeftButton) && Fnacisk.x() >= 0
-            && (m->position().toPoint() - Fnacisk).manhattanLength() >= QApplication::startDragDistance()
-            && Modulik->Aktywny() && !Modulik->StanEdycji() && !Modulik->DSPrzelewy->Pusty()) {
-            Fnacisk = {-1, -1};
-            FzrodloPrzeciagania = o;
-            Strzez([&] {
-                PoczatekPrzeciagania();
-                auto* drag = new QDrag(this);
-                drag->setMimeData(SejfNaMimeData());
-                drag->exec(Qt::CopyAction);
-            });
-            FzrodloPrzeciagania = nullptr;
-            Strzez([this] { KoniecPrzeciagania(); });
+    // Only the Insert key alone grants the grid an insert; any other key withdraws it.
+    if (e->type() == QEvent::KeyPress && o == Grid) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Insert && k->modifiers() == Qt::NoModifier) {
+            if (Modulik->MoznaZmienic())
+                Akcja(QStringLiteral(" Wstaw nowy "))->trigger();
             return true;
         }
-        break;
+        Modulik->CofnijWstawianie();
     }
-    case QEvent::MouseButtonRelease: Fnacisk = {-1, -1}; break;
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* d = static_cast<QDropEvent*>(e);
-        if (PrzyjmujeUpuszczenie(d->mimeData(), o)) {
-            d->acceptProposedAction();
-            return true;
-        }
-        if (o != Grid && o != Grid->viewport()) {
-            d->ignore();
-            return true;
-        }
-        break;
-    }
-    case QEvent::Drop: {
-        auto* d = static_cast<QDropEvent*>(e);
-        if (PrzyjmujeUpuszczenie(d->mimeData(), o)) {
-            Strzez([&] { Upusc(d->mimeData(), o); });
-            d->acceptProposedAction();
-            return true;
-        }
-        break;
-    }
-    default: break;
-    }
+    if (Fprzeciaganie && Fprzeciaganie->Filtruj(o, e))
+        return true;
     return QMainWindow::eventFilter(o, e);
 }
 

@@ -4,10 +4,12 @@
 // search, sort, filter and a summary; recipients and ordering parties dropped
 // from the other windows. One window at a time, owned by the application.
 #include "dialogs/SzukajDS.h"
+#include "transfers/PrzeciaganieOkna.h"
 
 #include <QMainWindow>
 #include <QPoint>
 #include <QPointer>
+#include <memory>
 #include <functional>
 
 class Polaczenie;
@@ -78,8 +80,7 @@ private:
     QList<QWidget*> Fzlecajacy;  // the ordering party's edits
     TparamSzukajDS FparSzukaj;
     int Fsluchacz = 0;
-    QPointer<QObject> FzrodloPrzeciagania;
-    QPoint Fnacisk{-1, -1};
+    std::unique_ptr<TprzeciaganieOkna> Fprzeciaganie;
 };
 
 // The open window restored and shown (true); false when none is open.
