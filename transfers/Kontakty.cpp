@@ -21,6 +21,7 @@
 #include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
 #include "shell/ZegarAkcji.h"
+#include "transfers/KontrolkiOkna.h"
 #include "transfers/ModKontakty.h"
 #include "transfers/PozycjaOkna.h"
 #include "transfers/PrzeciaganieOkna.h"
@@ -70,13 +71,6 @@ const char* const kKolumny[] = {"F_FIRMA",    "F_NIP",      "F_TELEFON1", "F_TEL
                                 "O_KOD",      "O_MIASTO",   "O_UWAGI1",   "O_UWAGI2",   "DATA_MODYF", "RACHUNEK",
                                 "BANK",       "K_ULICADOM", "K_KOD",      "K_MIASTO",   "FILTR"};
 
-
-QLineEdit* Edycja(QWidget* rodzic, const char* pole)
-{
-    auto* e = new QLineEdit(rodzic);
-    e->setObjectName(QString::fromLatin1(pole));
-    return e;
-}
 } // namespace
 
 TFormaKlienci::TFormaKlienci(int nrKontaktu, bool tylkoOdczyt)

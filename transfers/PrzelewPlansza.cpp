@@ -21,6 +21,7 @@
 #include "framework/ui/ZadaniePomocy.h"
 #include "shell/Centrala.h"
 #include "transfers/EmisjaPrzelewu.h"
+#include "transfers/KontrolkiOkna.h"
 #include "transfers/ModPrzelew.h"
 #include "transfers/PozycjaOkna.h"
 #include "transfers/PrzelewFirmy.h"
@@ -54,23 +55,6 @@ QPoint FpozycjaNiemodalnego{-1, -1};
 // Without the parameter write right nothing is added to the base and no
 // parameter changes; every entry asks again.
 bool TylkoOdczyt() { return !BiezacyUzytkownik.PrawoZapisuParam(false); }
-
-template <class E = QLineEdit>
-E* Edycja(QWidget* rodzic, const char* nazwa)
-{
-    auto* e = new E(rodzic);
-    e->setObjectName(QString::fromLatin1(nazwa));
-    return e;
-}
-
-QToolButton* Przycisk(QWidget* rodzic, const char* nazwa, const char* podpowiedz, const QString& tekst)
-{
-    auto* b = new QToolButton(rodzic);
-    b->setObjectName(QString::fromLatin1(nazwa));
-    b->setToolTip(QString::fromUtf8(podpowiedz));
-    b->setText(tekst);
-    return b;
-}
 
 void Informacyjny(QWidget* w)
 {

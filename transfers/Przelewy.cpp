@@ -25,6 +25,7 @@
 #include "shell/Start.h"
 #include "shell/ZegarAkcji.h"
 #include "transfers/EmisjaPrzelewu.h"
+#include "transfers/KontrolkiOkna.h"
 #include "transfers/ModPrzelew.h"
 #include "transfers/PozycjaOkna.h"
 #include "transfers/PrzeciaganieOkna.h"
@@ -66,22 +67,6 @@ QString FtytulOkna;
 const char* const kPytanieSzukania =
     "Aktualnie przelewy są uporządkowane wg. dat.|Funkcja szybkiego wyszukiwania jest bardziej|czytelna dla "
     "uporządkowania wg. odbiorców.  |     Czy uporządkować wg nazw odbiorców ?";
-
-QLineEdit* Edycja(QWidget* rodzic, const char* pole)
-{
-    auto* e = new QLineEdit(rodzic);
-    e->setObjectName(QString::fromLatin1(pole));
-    return e;
-}
-
-QToolButton* Przycisk(QWidget* rodzic, const char* nazwa, const char* podpowiedz, const QString& tekst)
-{
-    auto* b = new QToolButton(rodzic);
-    b->setObjectName(QString::fromLatin1(nazwa));
-    b->setToolTip(QString::fromUtf8(podpowiedz));
-    b->setText(tekst);
-    return b;
-}
 
 } // namespace
 

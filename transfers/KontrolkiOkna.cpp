@@ -1,0 +1,12 @@
+#include "transfers/KontrolkiOkna.h"
+
+#include <QToolButton>
+
+QToolButton* Przycisk(QWidget* rodzic, const char* nazwa, const char* podpowiedz, const QString& tekst)
+{
+    auto* b = new QToolButton(rodzic);
+    b->setObjectName(QString::fromLatin1(nazwa));
+    b->setToolTip(QString::fromUtf8(podpowiedz));
+    b->setText(tekst);
+    return b;
+}
