@@ -362,13 +362,7 @@ void TFormaKlienci::Zbuduj()
     resize(552 + 40, 410 + menuBar()->sizeHint().height() + 40);
 }
 
-QAction* TFormaKlienci::Akcja(const QString& tekst) const
-{
-    for (QAction* a : Fakcje)
-        if (a->text() == tekst)
-            return a;
-    return nullptr;
-}
+QAction* TFormaKlienci::Akcja(const QString& tekst) const { return AkcjaOPodpisie(Fakcje, tekst); }
 
 void TFormaKlienci::PokazNaglowek()
 {

@@ -11,8 +11,8 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <memory>
 #include <QStringList>
+#include <memory>
 
 class QAction;
 class QLabel;

@@ -1,5 +1,6 @@
 #include "transfers/KontrolkiOkna.h"
 
+#include <QAction>
 #include <QToolButton>
 
 QToolButton* Przycisk(QWidget* rodzic, const char* nazwa, const char* podpowiedz, const QString& tekst)
@@ -9,4 +10,12 @@ QToolButton* Przycisk(QWidget* rodzic, const char* nazwa, const char* podpowiedz
     b->setToolTip(QString::fromUtf8(podpowiedz));
     b->setText(tekst);
     return b;
+}
+
+QAction* AkcjaOPodpisie(const QList<QAction*>& akcje, const QString& tekst)
+{
+    for (QAction* a : akcje)
+        if (a->text() == tekst)
+            return a;
+    return nullptr;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Controls of this library's windows, named so that bindings and tests find them.
 #include <QLineEdit>
+#include <QList>
 #include <QString>
 
+class QAction;
 class QToolButton;
 class QWidget;
 
@@ -17,3 +19,6 @@ E* Edycja(QWidget* rodzic, const char* nazwa)
 
 // A tool button called nazwa with its tip and caption.
 QToolButton* Przycisk(QWidget* rodzic, const char* nazwa, const char* podpowiedz, const QString& tekst);
+
+// The action among akcje with that caption (mnemonics included); nullptr for none.
+QAction* AkcjaOPodpisie(const QList<QAction*>& akcje, const QString& tekst);

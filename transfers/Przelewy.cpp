@@ -369,13 +369,7 @@ void T_FormaPrzelewy::Zbuduj()
     resize(860, 460 + menuBar()->sizeHint().height());
 }
 
-QAction* T_FormaPrzelewy::Akcja(const QString& tekst) const
-{
-    for (QAction* a : Fakcje)
-        if (a->text() == tekst)
-            return a;
-    return nullptr;
-}
+QAction* T_FormaPrzelewy::Akcja(const QString& tekst) const { return AkcjaOPodpisie(Fakcje, tekst); }
 
 void T_FormaPrzelewy::PokazNaglowek()
 {

@@ -9,8 +9,8 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QPointer>
-#include <memory>
 #include <functional>
+#include <memory>
 
 class Polaczenie;
 class QAction;
