@@ -9,6 +9,7 @@
 #include "declarations/ZesIft1rEdy.h"
 #include "dialogs/DrukDokumentu.h"
 #include "dialogs/ListaElementow.h"
+#include "dialogs/OknoCzekaj.h"
 #include "domain/NazwyList.h"
 #include "domain/RekordPlac.h"
 #include "framework/core/Bledy.h"
@@ -19,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -212,9 +214,24 @@ void TzesIft1r::Przebieg(int zakres, bool test)
         WyprowadzForme();
         return;
     }
-    while (!FMP->Place->Eof())
+    // The checking pass of many persons shows its progress, without a cancel
+    // button; the bar counts the payments left, one step per person.
+    auto* czekaj = test ? qobject_cast<TDlgCzekaj*>(Fparam.FmaCzekaj) : nullptr;
+    if (czekaj)
+        czekaj->AutoStart(FMP->Place->LiczbaRekordow() - FMP->Place->NrRekordu() + 1,
+                          QStringLiteral("Analiza danych  --  Czekaj ....."), false);
+    auto ukryj = qScopeGuard([czekaj] {
+        if (czekaj)
+            czekaj->hide();
+    });
+    while (!FMP->Place->Eof()) {
         if (BadajOsobe() && !test)
             WyprowadzForme();
+        if (czekaj) {
+            czekaj->AutoPosuw();
+            QCoreApplication::processEvents();
+        }
+    }
 }
 
 bool TzesIft1r::OkresPrzyjmuje(const QString& lista)

@@ -9,10 +9,12 @@
 #include "framework/core/Daty.h"
 #include "declarations/ZesIft1r.h"
 #include "declarations/ZesIft1rEdy.h"
+#include "dialogs/OknoCzekaj.h"
 #include "framework/core/Bledy.h"
 #include "reports/InstalatorRaportow.h"
 #include "shell/Ustawienia.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -242,11 +244,29 @@ TEST_F(Ift1r, TheCheckingPassReportsThePaymentsAndTheFormsAreStillMade)
     Wyplata(3, tp_Autorska, 1000, 20, 200);
     Wyplata(4, tp_Autorska, 0, 20, 0); // an empty payment: reported, not taken
     bool raport = false;
-    PrzyOknie(QStringLiteral("ZesPitRaport"), [&raport](QWidget* w) {
+    // The wait window of the checking pass: the set's two payments, one step
+    // for the one person, hidden before the report shows.
+    TDlgCzekaj* czekaj = nullptr;
+    bool widoczny = true;
+    int maks = 0, stan = 0;
+    PrzyOknie(QStringLiteral("ZesPitRaport"), [&](QWidget* w) {
         raport = true;
+        for (QWidget* g : QApplication::topLevelWidgets())
+            if (auto* c = qobject_cast<TDlgCzekaj*>(g);
+                c && c->TekstKomunikatu() == QStringLiteral("Analiza danych  --  Czekaj ....."))
+                czekaj = c;
+        if (czekaj) {
+            widoczny = czekaj->isVisible();
+            maks = czekaj->Maksimum();
+            stan = czekaj->AutoStan();
+        }
         w->close();
     });
     Uruchom(1, 12, [](TzesIft1r* o) { o->cbRaportWypl->setChecked(true); });
     EXPECT_TRUE(raport);
+    ASSERT_NE(czekaj, nullptr);
+    EXPECT_FALSE(widoczny);
+    EXPECT_EQ(maks, 2);
+    EXPECT_EQ(stan, 1);
     EXPECT_TRUE(Plik().contains("<P_D71>1000.00</P_D71>")) << Plik().constData();
 }
