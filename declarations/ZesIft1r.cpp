@@ -9,6 +9,7 @@
 #include "declarations/ZesIft1rEdy.h"
 #include "dialogs/DrukDokumentu.h"
 #include "dialogs/ListaElementow.h"
+#include "dialogs/OknoCzekaj.h"
 #include "domain/NazwyList.h"
 #include "domain/RekordPlac.h"
 #include "framework/core/Bledy.h"
@@ -19,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,7 +40,8 @@ constexpr int OstatniaStrona = static_cast<int>(TstronaPit::sIft1r_2);
 
 struct TopcjeIft {
     int zakres = 0, eksport = 0, okresTyp = 0;
-    bool roczny = true, zbiorczo = true, raport = true, podpisy = true, edycja = true, pauzy = true, pusty = false;
+    bool roczny = true, zbiorczo = true, raport = true, usunZlyTyp = true, podpisy = true, edycja = true,
+         pauzy = true, pusty = false;
     QString dataWniosku;
     bool calosc = false;
 };
@@ -111,7 +114,6 @@ TzesIft1r::TzesIft1r(QWidget* wlasciciel)
                                                    "osobno w wierszach  D.1 ... D.9"));
     cbRaportWypl = Pole("cbRaportWypl", QStringLiteral("Raportuj nieprawidłowe wypłaty"));
     cbUsunZlyTyp = Pole("cbUsunZlyTyp", QStringLiteral("Odrzuć wypłaty, nieodpowiednie dla IFT-1R "));
-    cbUsunZlyTyp->setChecked(true);
     cbUsunZlyTyp->setEnabled(false);
     cbPodpisyTak = Pole("cbPodpisyTak", QStringLiteral("Nadrukuj także dwa podpisy końcowe"));
     cbEdycjaTak = Pole("cbEdycjaTak", QStringLiteral("Edycja danych przed wydrukiem / eksportem"));
@@ -130,6 +132,7 @@ TzesIft1r::TzesIft1r(QWidget* wlasciciel)
     EdyDatWnios->setText(o.dataWniosku);
     cbZbiorczo->setChecked(o.zbiorczo);
     cbRaportWypl->setChecked(o.raport);
+    cbUsunZlyTyp->setChecked(o.usunZlyTyp);
     cbPodpisyTak->setChecked(o.podpisy);
     cbEdycjaTak->setChecked(o.edycja);
     cbPauzy->setChecked(o.pauzy);
@@ -166,6 +169,7 @@ void TzesIft1r::START(const TparamPlace& ParPla)
     o.dataWniosku = EdyDatWnios->text().trimmed();
     o.zbiorczo = cbZbiorczo->isChecked();
     o.raport = cbRaportWypl->isChecked();
+    o.usunZlyTyp = cbUsunZlyTyp->isChecked();
     o.podpisy = cbPodpisyTak->isChecked();
     o.edycja = cbEdycjaTak->isChecked();
     o.pauzy = cbPauzy->isChecked();
@@ -212,9 +216,24 @@ void TzesIft1r::Przebieg(int zakres, bool test)
         WyprowadzForme();
         return;
     }
-    while (!FMP->Place->Eof())
+    // The checking pass of many persons shows its progress, without a cancel
+    // button; the bar counts the payments left, one step per person.
+    auto* czekaj = test ? qobject_cast<TDlgCzekaj*>(Fparam.FmaCzekaj) : nullptr;
+    if (czekaj)
+        czekaj->AutoStart(FMP->Place->LiczbaRekordow() - FMP->Place->NrRekordu() + 1,
+                          QStringLiteral("Analiza danych  --  Czekaj ....."), false);
+    auto ukryj = qScopeGuard([czekaj] {
+        if (czekaj)
+            czekaj->hide();
+    });
+    while (!FMP->Place->Eof()) {
         if (BadajOsobe() && !test)
             WyprowadzForme();
+        if (czekaj) {
+            czekaj->AutoPosuw();
+            QCoreApplication::processEvents();
+        }
+    }
 }
 
 bool TzesIft1r::OkresPrzyjmuje(const QString& lista)
@@ -286,6 +305,12 @@ bool TzesIft1r::BadajOsobe()
         int numer = 0;
         TpodgrupaPit grupa = pp_SumaGrup;
         bool ok = JestRyczaltPit(2, R, FrekKadr.Nierezydent, numer, bledy, grupa, P) && numer == 3;
+        // A kind without a row of its own goes under "other sources"; the
+        // option refuses such a payment instead, and the report says why.
+        if (ok && grupa == pp_InneZrodl && R.ZrodloDlaPit() != pp_InneZrodl && Opcje().usunZlyTyp) {
+            bledy |= bp_Typ;
+            ok = false;
+        }
         ok = ok && BadajWierszPit(w, bledy);
         if (FstanTest)
             FspisErr.dopisz(R, bledy, true);

@@ -13,6 +13,7 @@
 #include "framework/ui/Drukarka.h"
 #include "framework/ui/FormyEkranu.h"
 #include "framework/ui/JustGrid.h"
+#include "framework/ui/Obrazki.h"
 #include "framework/ui/Straznik.h"
 #include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
@@ -344,6 +345,7 @@ TzesKarta::TzesKarta(QWidget* zestaw) : QWidget(nullptr, Qt::Window), FZES(zesta
     setObjectName(QStringLiteral("zesKarta"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Karta wynagrodzeń - dane z kartoteki   "));
+    setWindowIcon(Obrazki::IkoApli16().Ikona(11));
     UstawTematPomocy(this, kTematPomocy);
     // Owned by its set window: closing that window takes the card along.
     if (zestaw)

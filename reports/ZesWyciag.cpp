@@ -10,6 +10,7 @@
 #include "framework/core/Kolory.h"
 #include "framework/core/Komunikaty.h"
 #include "framework/core/Zaokraglanie.h"
+#include "framework/ui/Obrazki.h"
 #include "framework/ui/Plakaty.h"
 #include "framework/ui/Straznik.h"
 #include "framework/ui/WygladFormy.h"
@@ -284,6 +285,7 @@ TzesWyciag::TzesWyciag(QWidget* zestaw) : QWidget(nullptr, Qt::Window), FZES(zes
     setObjectName(QStringLiteral("zesWyciag"));
     setAttribute(Qt::WA_DeleteOnClose);
     UstawTematPomocy(this, kTematPomocy);
+    setWindowIcon(Obrazki::IkoApli16().Ikona(67));
     // Owned by its set window: closing that window takes the extract along.
     if (zestaw)
         connect(zestaw, &QObject::destroyed, this, [this] {

@@ -9,10 +9,12 @@
 #include "framework/core/Daty.h"
 #include "declarations/ZesIft1r.h"
 #include "declarations/ZesIft1rEdy.h"
+#include "dialogs/OknoCzekaj.h"
 #include "framework/core/Bledy.h"
 #include "reports/InstalatorRaportow.h"
 #include "shell/Ustawienia.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -106,6 +108,7 @@ protected:
             o->cbZbiorczo->setChecked(true);
             o->cbRoczny->setChecked(true);
             o->cboOkresTyp->setCurrentIndex(0);
+            o->cbUsunZlyTyp->setChecked(true);
             ustaw(o);
             Obraz(o, "Ift1r.png");
             o->BtnWykonaj->click();
@@ -191,6 +194,27 @@ TEST_F(Ift1r, TheDismissalMonthBoundsThePaymentsAndAScalePaymentIsLeftOut)
     EXPECT_TRUE(lista.isEmpty() || lista == QStringList{QStringLiteral("BRAK TAKICH OSÓB")});
 }
 
+TEST_F(Ift1r, AContractWithoutARowOfItsOwnIsRefusedUnderTheOptionAndTakenAsOtherSourcesWithoutIt)
+{
+    Wyplata(3, tp_Autorska, 1000, 20, 200);
+    Wyplata(4, tp_Umowna, 400, 20, 80); // no IFT row for contracts: "other sources"
+    for (const bool odrzuc : {true, false}) {
+        SCOPED_TRACE(odrzuc);
+        for (const QString& f : QDir(Folder()).entryList({QStringLiteral("*.xml")}, QDir::Files))
+            QFile::remove(QDir(Folder()).filePath(f));
+        Uruchom(1, 12, [odrzuc](TzesIft1r* o) {
+            o->cbZbiorczo->setChecked(false);
+            EXPECT_FALSE(o->cbUsunZlyTyp->isEnabled());
+            o->cbUsunZlyTyp->setChecked(odrzuc);
+        });
+        const QByteArray x = Plik();
+        EXPECT_TRUE(x.contains("<P_46>0</P_46><P_47>1000</P_47><P_48>20.00</P_48><P_49>200</P_49>")) << x.constData();
+        EXPECT_EQ(x.contains("<P_66>0</P_66><P_67>400</P_67><P_68>20.00</P_68><P_69>80</P_69>"), !odrzuc)
+            << x.constData();
+        EXPECT_EQ(x.contains("<P_66>"), !odrzuc) << x.constData();
+    }
+}
+
 TEST_F(Ift1r, AnIft1HasItsMarkAndTheRequestDate)
 {
     Wyplata(3, tp_Autorska, 1000, 20, 200);
@@ -242,11 +266,29 @@ TEST_F(Ift1r, TheCheckingPassReportsThePaymentsAndTheFormsAreStillMade)
     Wyplata(3, tp_Autorska, 1000, 20, 200);
     Wyplata(4, tp_Autorska, 0, 20, 0); // an empty payment: reported, not taken
     bool raport = false;
-    PrzyOknie(QStringLiteral("ZesPitRaport"), [&raport](QWidget* w) {
+    // The wait window of the checking pass: the set's two payments, one step
+    // for the one person, hidden before the report shows.
+    TDlgCzekaj* czekaj = nullptr;
+    bool widoczny = true;
+    int maks = 0, stan = 0;
+    PrzyOknie(QStringLiteral("ZesPitRaport"), [&](QWidget* w) {
         raport = true;
+        for (QWidget* g : QApplication::topLevelWidgets())
+            if (auto* c = qobject_cast<TDlgCzekaj*>(g);
+                c && c->TekstKomunikatu() == QStringLiteral("Analiza danych  --  Czekaj ....."))
+                czekaj = c;
+        if (czekaj) {
+            widoczny = czekaj->isVisible();
+            maks = czekaj->Maksimum();
+            stan = czekaj->AutoStan();
+        }
         w->close();
     });
     Uruchom(1, 12, [](TzesIft1r* o) { o->cbRaportWypl->setChecked(true); });
     EXPECT_TRUE(raport);
+    ASSERT_NE(czekaj, nullptr);
+    EXPECT_FALSE(widoczny);
+    EXPECT_EQ(maks, 2);
+    EXPECT_EQ(stan, 1);
     EXPECT_TRUE(Plik().contains("<P_D71>1000.00</P_D71>")) << Plik().constData();
 }

@@ -12,6 +12,7 @@
 #include "dialogs/MojRichEdit.h"
 #include "framework/ui/Drukarka.h"
 #include "framework/ui/JustGrid.h"
+#include "framework/ui/Obrazki.h"
 #include "reports/InstalatorRaportow.h"
 #include "reports/ZesKarta.h"
 #include "reports/ZesWyciag.h"
@@ -173,6 +174,7 @@ TEST_F(KartaWyciag, TheCardShowsEveryMatchingPayoutOfThePersonWithItsTotals)
     EXPECT_FALSE(p->isEnabled()) << "the set window waits for its card";
     EXPECT_EQ(k->LabOsoba->text(), QStringLiteral("Adamski Jan"));
     EXPECT_TRUE(k->windowTitle().endsWith(QStringLiteral("Zes2603_Kartoteka")));
+    EXPECT_EQ(k->windowIcon().pixmap(16).toImage(), Obrazki::IkoApli16().Obrazek(11, QSize(16, 16)).toImage());
     ASSERT_EQ(k->ListaList->count(), 2);
     EXPECT_EQ(k->ListaList->item(1)->text(), premie);
 
@@ -359,6 +361,7 @@ TEST_F(KartaWyciag, TheExtractAveragesOverDistinctMonthsAndCopiesARow)
     EXPECT_EQ(w->LabOsoba->text(), QStringLiteral("Adamski Jan  (średnie miesięczne)"));
     EXPECT_EQ(w->ListaList->count(), 3);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Wyciąg z kartoteki  \"Zes2603_Kartoteka\" "));
+    EXPECT_EQ(w->windowIcon().pixmap(16).toImage(), Obrazki::IkoApli16().Obrazek(67, QSize(16, 16)).toImage());
     QTreeWidgetItem* placa = Pozycja(w->LisSklad, QStringLiteral("Wynagrodz.zasadnicze"));
     ASSERT_NE(placa, nullptr);
     EXPECT_EQ(placa->text(1), QStringLiteral("5.000,00"));
