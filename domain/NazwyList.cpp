@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -129,9 +130,18 @@ int TnazwyList::WydajRM(const QString& Naz)
     constexpr int Ile = 16;
     thread_local std::array<Tpamiec, Ile> pamiec;
     thread_local int nastepna = 0;
-    for (const Tpamiec& p : pamiec)
-        if (p.nazwa == Naz && !p.nazwa.isNull())
+    // Compared in place (the general comparison of texts costs more than
+    // these short names), the newest name first.
+    auto ta = [&Naz](const Tpamiec& p) {
+        return p.nazwa.size() == Naz.size() && !p.nazwa.isNull()
+               && std::memcmp(p.nazwa.constData(), Naz.constData(), sizeof(QChar) * static_cast<size_t>(Naz.size()))
+                      == 0;
+    };
+    for (int i = 1; i <= Ile; ++i) {
+        const Tpamiec& p = pamiec[static_cast<size_t>((nastepna + Ile - i) % Ile)];
+        if (ta(p))
             return p.rm;
+    }
     int r = 0, m = 0;
     const int rm = WydajRokMsc(Naz, r, m) ? IndeksMiesiaca(r, m) : 0;
     pamiec[static_cast<size_t>(nastepna)] = {Naz.isNull() ? QStringLiteral("") : Naz, rm};

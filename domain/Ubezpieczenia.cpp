@@ -3,7 +3,57 @@
 #include "framework/core/Zaokraglanie.h"
 
 #include <QStringList>
+#include <bit>
 #include <set>
+
+double StawkaDo2(double procent)
+{
+    if (procent == 0)
+        return procent;
+    struct Twpis {
+        std::uint64_t bity = 0; // of a zero: never looked up
+        double wynik = 0;
+    };
+    // Sets of two, the newer first: a third rate in a set pushes out the older.
+    thread_local std::array<std::array<Twpis, 2>, 64> pamiec{};
+    const auto bity = std::bit_cast<std::uint64_t>(procent);
+    auto& zbior = pamiec[static_cast<size_t>(((bity ^ (bity >> 29)) * 0x9E3779B97F4A7C15ULL) >> 58)];
+    if (zbior[0].bity == bity)
+        return zbior[0].wynik;
+    if (zbior[1].bity == bity)
+        return zbior[1].wynik;
+    zbior[1] = zbior[0];
+    zbior[0] = {bity, static_cast<double>(ZaokraglijDo2(procent))};
+    return zbior[0].wynik;
+}
+
+double StawkaDo2Nieujemna(double procent)
+{
+    const double w = StawkaDo2(procent);
+    return w < 0 ? 0.0 : w;
+}
+
+namespace {
+
+// To the grosz, never below zero. A zero (the rates and amounts a line does
+// not have) is its own rounding and takes no call.
+double GroszeNieujemne(double x) { return x == 0 ? x : static_cast<double>(ZaokraglijNieujemne(2, x)); }
+
+// Rates rounded, amounts from them; the base is rounded already.
+void LiczKwoty(TopisUbezp& u, bool InneSkla)
+{
+    u.PrcOsoby = StawkaDo2Nieujemna(u.PrcOsoby);
+    u.PrcFirmy = StawkaDo2Nieujemna(u.PrcFirmy);
+    if (!(InneSkla && u.PrcOsoby == 0))
+        u.WarOsoby = static_cast<double>(0.01L * static_cast<Extended>(u.PrcOsoby) * static_cast<Extended>(u.podstawa));
+    if (!(InneSkla && u.PrcFirmy == 0))
+        u.WarFirmy = static_cast<double>(0.01L * static_cast<Extended>(u.PrcFirmy) * static_cast<Extended>(u.podstawa));
+    u.WarOsoby = GroszeNieujemne(u.WarOsoby);
+    u.WarFirmy = GroszeNieujemne(u.WarFirmy);
+    u.WarRazem = u.WarOsoby + u.WarFirmy;
+}
+
+} // namespace
 
 void TopisUbezp::Wylicz(TrodzajUbezp /*ru*/, double Pinna, bool InneSkla)
 {
@@ -14,16 +64,19 @@ void TopisUbezp::Wylicz(TrodzajUbezp /*ru*/, double Pinna, bool InneSkla)
     }
     if (InnaPods)
         podstawa = Pinna;
-    podstawa = static_cast<double>(ZaokraglijNieujemne(2, podstawa));
-    PrcOsoby = static_cast<double>(ZaokraglijNieujemne(2, PrcOsoby));
-    PrcFirmy = static_cast<double>(ZaokraglijNieujemne(2, PrcFirmy));
-    if (!(InneSkla && PrcOsoby == 0))
-        WarOsoby = static_cast<double>(0.01L * static_cast<Extended>(PrcOsoby) * static_cast<Extended>(podstawa));
-    if (!(InneSkla && PrcFirmy == 0))
-        WarFirmy = static_cast<double>(0.01L * static_cast<Extended>(PrcFirmy) * static_cast<Extended>(podstawa));
-    WarOsoby = static_cast<double>(ZaokraglijNieujemne(2, WarOsoby));
-    WarFirmy = static_cast<double>(ZaokraglijNieujemne(2, WarFirmy));
-    WarRazem = WarOsoby + WarFirmy;
+    podstawa = GroszeNieujemne(podstawa);
+    LiczKwoty(*this, InneSkla);
+}
+
+void TopisUbezp::WyliczZaokraglona(double Pinna, bool InneSkla)
+{
+    if (!Objety) {
+        Czysc();
+        return;
+    }
+    if (InnaPods)
+        podstawa = GroszeNieujemne(Pinna);
+    LiczKwoty(*this, InneSkla);
 }
 
 void TopisUbezp::Dosumuj(const TopisUbezp& ou)

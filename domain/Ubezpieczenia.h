@@ -34,6 +34,9 @@ struct TopisUbezp {
     // Pinna: the typed base (used when InnaPods); InneSkla: a percent of 0
     // keeps the typed amount.
     void Wylicz(TrodzajUbezp ru, double Pinna, bool InneSkla);
+    // As Wylicz, for a base its caller has just rounded from a double (such a
+    // rounding gives the same double again): only a typed base is rounded.
+    void WyliczZaokraglona(double Pinna, bool InneSkla);
     void Dosumuj(const TopisUbezp& ou);
     bool operator==(const TopisUbezp&) const = default;
 };
@@ -44,6 +47,13 @@ struct TubezpOsoby {
     const TopisUbezp& operator[](TrodzajUbezp ru) const { return linie[ru]; }
     bool operator==(const TubezpOsoby&) const = default;
 };
+
+// A rate (of a contribution, PPK, the tax or the costs) to two places, bit
+// for bit as ZaokraglijDo2 gives it; below zero it becomes zero in the
+// second. The same few rates come on every payment of a list: the roundings
+// last made are kept (for each thread) and given again.
+double StawkaDo2(double procent);
+double StawkaDo2Nieujemna(double procent);
 
 void CzyscUbezpOsoby(TubezpOsoby& u);
 void KopiujUbezpOsoby(const TubezpOsoby& z, TubezpOsoby& doU);

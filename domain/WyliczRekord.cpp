@@ -409,7 +409,7 @@ void TrekordPlac::Licz_Ubezp_ZUS(double Pspole, double Pzdrow, double Pfprac, do
             l.InnaPods = false;
 
     for (TrodzajUbezp ru : {ru_Emeryt, ru_Rentow, ru_Chorob, ru_Wypadk, ru_FunPra, ru_FunGwS, ru_FunEmP})
-        u[ru].Wylicz(ru, wpisane[ru], InneSklaUb);
+        u[ru].WyliczZaokraglona(wpisane[ru], InneSklaUb);
 
     UbOsobyERC = D(static_cast<Extended>(u[ru_Emeryt].WarOsoby) + u[ru_Rentow].WarOsoby + u[ru_Chorob].WarOsoby);
     UbZaklaERW = D(static_cast<Extended>(u[ru_Emeryt].WarFirmy) + u[ru_Rentow].WarFirmy + u[ru_Wypadk].WarFirmy);
@@ -417,6 +417,8 @@ void TrekordPlac::Licz_Ubezp_ZUS(double Pspole, double Pzdrow, double Pfprac, do
 
     u[ru_Zdrowo].podstawa =
         D(ZaokraglijNieujemne(2, static_cast<Extended>(u[ru_Zdrowo].podstawa) - static_cast<Extended>(UbOsobyERC)));
+    // Rounded again: the difference above is not a double, and its rounding
+    // may leave a value that a second rounding moves to the grosz.
     u[ru_Zdrowo].Wylicz(ru_Zdrowo, wpisane[ru_Zdrowo], InneSklaUb);
 
     UbezpOsoby = D(static_cast<Extended>(UbOsobyERC) + u[ru_Zdrowo].WarOsoby);
@@ -440,10 +442,10 @@ void TrekordPlac::Licz_Skladki_PPK(double& ppk_FP, bool firmaPPK)
         return;
     }
     PodSpolecz = D(ZaokraglijDo2Nieujemne(PodSpolecz));
-    PrcPPKpdsFir = D(ZaokraglijNieujemne(2, PrcPPKpdsFir));
-    PrcPPKpdsPan = D(ZaokraglijNieujemne(2, PrcPPKpdsPan));
-    PrcPPKdodFir = D(ZaokraglijNieujemne(2, PrcPPKdodFir));
-    PrcPPKdodPan = D(ZaokraglijNieujemne(2, PrcPPKdodPan));
+    PrcPPKpdsFir = StawkaDo2Nieujemna(PrcPPKpdsFir);
+    PrcPPKpdsPan = StawkaDo2Nieujemna(PrcPPKpdsPan);
+    PrcPPKdodFir = StawkaDo2Nieujemna(PrcPPKdodFir);
+    PrcPPKdodPan = StawkaDo2Nieujemna(PrcPPKdodPan);
     auto kwota = [this](double wpisana, double procent) {
         return InnePolaUb ? D(ZaokraglijDo2Nieujemne(wpisana)) : D(ZaokraglijProcentDo2Nieujemne(procent, PodSpolecz));
     };
@@ -561,12 +563,12 @@ Extended UstalPrzychody(TrekordPlac& r, const TPakLiczSk& pak, double fp, bool z
 // Typed costs, relief, rate and deduction are brought to their places.
 void ZaokraglijParametryWpisane(TrekordPlac& r, bool zero)
 {
-    r.PrcUzysk = D(Zaokraglij(2, r.PrcUzysk));
+    r.PrcUzysk = StawkaDo2(r.PrcUzysk);
     r.UzyskProcent = r.PrcUzysk > 0;
     r.WarUzysk = D(ZaokraglijDo2Nieujemne(r.WarUzysk));
     if (!zero)
         r.UlgaEkstra = D(ZaokraglijDo2(r.UlgaEkstra));
-    r.PrcPodatku = D(Zaokraglij(2, r.PrcPodatku));
+    r.PrcPodatku = StawkaDo2(r.PrcPodatku);
     r.Odliczenia = D(ZaokraglijDo2Nieujemne(r.Odliczenia));
     if (!zero)
         r.ZalZaniech = D(ZaokraglijDo2(r.ZalZaniech));

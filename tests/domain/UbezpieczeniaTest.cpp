@@ -1,6 +1,12 @@
 #include "domain/Ubezpieczenia.h"
 
+#include "framework/core/Zaokraglanie.h"
+
+#include <bit>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -100,6 +106,58 @@ TEST(TopisUbezp, DosumujZerujeProcenty)
     EXPECT_TRUE(UbezpDowolneObjete(u));
     CzyscUbezpOsoby(u);
     EXPECT_FALSE(UbezpDowolneObjete(u));
+}
+
+// The gross-to-net rounds a computed base once and hands it on: the line
+// gives what Wylicz gives from the same base, a typed base being rounded.
+TEST(TopisUbezp, WyliczZaokraglonaJakWylicz)
+{
+    struct {
+        double pods, prcOs, prcFi, pinna;
+        bool innaPods, inneSkla, objety;
+    } przypadki[] = {
+        {4314.50, 2.45, 1.5, 0, false, false, true},      {3333.33, 1.5, 0, 0, false, false, true},
+        {5000.00, 9.764, 9.755, 0, false, false, true},   {5000.00, 9.76, 9.76, 3000.004, true, false, true},
+        {5000.00, 9.76, 0, 0, false, true, true},         {5000.00, -1.5, 0, -20.00, true, false, true},
+        {static_cast<double>(ZaokraglijDo2(0.1 + 0.2)), 9, 0, 0, false, false, true},
+        {5000.00, 9.76, 9.76, 3000.00, true, true, false},
+    };
+    for (const auto& p : przypadki) {
+        TopisUbezp u;
+        u.Objety = p.objety;
+        u.InnaPods = p.innaPods;
+        u.podstawa = p.pods;
+        u.PrcOsoby = p.prcOs;
+        u.PrcFirmy = p.prcFi;
+        u.WarFirmy = 12.345;
+        TopisUbezp oczek = u;
+        oczek.Wylicz(ru_Emeryt, p.pinna, p.inneSkla);
+        u.WyliczZaokraglona(p.pinna, p.inneSkla);
+        EXPECT_EQ(u, oczek) << p.pods << " " << p.pinna;
+    }
+}
+
+// The kept rate roundings give bit for bit the rounding itself, however many
+// rates come and in whatever order: new ones, repeated ones, pushed-out ones.
+TEST(StawkaDo2, JakZaokraglenieDoGroszy)
+{
+    auto bity = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+    std::mt19937_64 los(48);
+    std::uniform_int_distribution<int> tysiaczne(-2000, 40000);
+    std::vector<double> stawki{9.76, 1.5, 6.5, 2.45, 1.67, 9, 0.1, 2, 12, 0.0, -0.0, 2.675, 1.005, -2.675};
+    for (int i = 0; i < 400; ++i)
+        stawki.push_back(tysiaczne(los) / 1000.0);
+    std::uniform_int_distribution<size_t> ktora(0, stawki.size() - 1);
+    for (int i = 0; i < 20000; ++i) {
+        // Mostly the first few, as on a list; now and then any other.
+        const double s = stawki[i % 3 ? static_cast<size_t>(i % 14) : ktora(los)];
+        const double oczek = static_cast<double>(ZaokraglijDo2(s));
+        ASSERT_EQ(bity(StawkaDo2(s)), bity(oczek)) << s;
+        ASSERT_EQ(bity(StawkaDo2Nieujemna(s)), bity(static_cast<double>(ZaokraglijNieujemne(2, s)))) << s;
+    }
+    EXPECT_EQ(StawkaDo2(2.675), 2.68);
+    EXPECT_EQ(StawkaDo2(-2.675), -2.68);
+    EXPECT_EQ(StawkaDo2Nieujemna(-2.675), 0.0);
 }
 
 TEST(ProgiPodatku, SkalaOd2022PrzenoszonaNaKolejneLata)

@@ -412,3 +412,42 @@ TEST(Zaokraglanie, GroszeWPrzebieguTakSamoJakDawniej)
         sprawdz(x);
 }
 
+
+// A double rounded to the grosz and stored as a double is its own rounding,
+// bit for bit: the gross-to-net rounds such a value once (a contribution base
+// from a double). An extended value is not: its rounding may keep a value a
+// hair off the grosz, which a second rounding moves onto it (the health base,
+// a difference, is rounded twice for that).
+TEST(Zaokraglanie, GroszeZDoubleDrugiRazBezZmian)
+{
+    auto doGroszy = [](double x) { return static_cast<double>(ZaokraglijDo2(x)); };
+    auto dwaRazy = [&](double x) {
+        const double raz = doGroszy(x);
+        ASSERT_TRUE(TeSameBity(doGroszy(raz), raz)) << x;
+        ASSERT_TRUE(TeSameBity(static_cast<double>(ZaokraglijNieujemne(2, raz)),
+                               static_cast<double>(ZaokraglijNieujemne(2, x))))
+            << x;
+    };
+    std::mt19937_64 los(2026);
+    std::uniform_int_distribution<long long> grosze(-100'000'000'000LL, 100'000'000'000LL);
+    std::uniform_int_distribution<int> procenty(1, 10000);
+    for (int i = 0; i < 300'000; ++i) {
+        const long long g = grosze(los) >> (i % 40);
+        const double kwota = static_cast<double>(static_cast<Extended>(g) / 100);
+        dwaRazy(kwota);
+        dwaRazy(static_cast<double>((static_cast<Extended>(g) + 0.5L) / 100));
+        // A few steps of the last binary digit off a whole grosz or a half.
+        double obok = i % 2 ? kwota : static_cast<double>((static_cast<Extended>(g) + 0.5L) / 100);
+        for (int k = 0; k < 1 + i % 6; ++k)
+            obok = std::nextafter(obok, i % 4 < 2 ? 1e300 : -1e300);
+        dwaRazy(obok);
+        dwaRazy(static_cast<double>((procenty(los) * 0.0001L) * kwota));
+        dwaRazy(kwota + static_cast<double>(g % 1000) / 100.0); // a sum with its representation errors
+    }
+    for (double x : {0.0, -0.0, 0.004, 0.005, -0.005, 0.015, 1e-30, 1e12, -1e12, 1e15})
+        dwaRazy(x);
+    const Extended roznica = 839.06L - 460e-15L;
+    const double raz = static_cast<double>(ZaokraglijNieujemne(2, roznica));
+    EXPECT_EQ(raz, 839.05999999999949);
+    EXPECT_EQ(static_cast<double>(ZaokraglijNieujemne(2, raz)), 839.06);
+}
