@@ -130,21 +130,25 @@ int TnazwyList::WydajRM(const QString& Naz)
     constexpr int Ile = 16;
     thread_local std::array<Tpamiec, Ile> pamiec;
     thread_local int nastepna = 0;
+    thread_local size_t ostatnia = 0;
     // Compared in place (the general comparison of texts costs more than
-    // these short names), the newest name first.
+    // these short names), the name last found first: a list has one.
     auto ta = [&Naz](const Tpamiec& p) {
         return p.nazwa.size() == Naz.size() && !p.nazwa.isNull()
                && std::memcmp(p.nazwa.constData(), Naz.constData(), sizeof(QChar) * static_cast<size_t>(Naz.size()))
                       == 0;
     };
-    for (int i = 1; i <= Ile; ++i) {
-        const Tpamiec& p = pamiec[static_cast<size_t>((nastepna + Ile - i) % Ile)];
-        if (ta(p))
-            return p.rm;
-    }
+    if (ta(pamiec[ostatnia]))
+        return pamiec[ostatnia].rm;
+    for (size_t i = 0; i < pamiec.size(); ++i)
+        if (ta(pamiec[i])) {
+            ostatnia = i;
+            return pamiec[i].rm;
+        }
     int r = 0, m = 0;
     const int rm = WydajRokMsc(Naz, r, m) ? IndeksMiesiaca(r, m) : 0;
-    pamiec[static_cast<size_t>(nastepna)] = {Naz.isNull() ? QStringLiteral("") : Naz, rm};
+    ostatnia = static_cast<size_t>(nastepna);
+    pamiec[ostatnia] = {Naz.isNull() ? QStringLiteral("") : Naz, rm};
     nastepna = (nastepna + 1) % Ile;
     return rm;
 }

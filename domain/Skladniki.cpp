@@ -152,7 +152,13 @@ void TskladnikPlacy::Czysc()
     SKvacacik.clear();
 }
 
-bool TopisSkladnika::Pusty() const { return BezZnakow(SKsymbol) && BezZnakow(SKnazwa); }
+bool TopisSkladnika::Pusty() const
+{
+    // Most slots of a payment hold no type at all.
+    if (SKsymbol.isEmpty() && SKnazwa.isEmpty())
+        return true;
+    return BezZnakow(SKsymbol) && BezZnakow(SKnazwa);
+}
 
 QString TopisSkladnika::zPlusMinus() const { return SKminus ? QStringLiteral("–") : QStringLiteral("+"); }
 

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <gtest/gtest.h>
+#include <vector>
 
 TEST(NazwyListTest, ZakresLatIdzieZaZegarem)
 {
@@ -45,6 +46,26 @@ TEST(NazwyListTest, ListyLat2026i2027WracajaDoSwegoRoku)
             EXPECT_EQ(m, msc);
             EXPECT_EQ(TnazwyList::WydajRM(naz), IndeksMiesiaca(rok, msc));
             EXPECT_TRUE(TnazwyList::ToNazwaListy(naz));
+        }
+    }
+}
+
+// The months of the lists last asked for are kept: names of one length that
+// differ in a digit, asked in any order, again and again, more of them than
+// are kept, each give their own month; an empty name gives none.
+TEST(NazwyListTest, MiesiacListyZapamietany)
+{
+    std::vector<std::pair<QString, int>> listy;
+    for (int rok : {2024, 2025})
+        for (int msc = 1; msc <= 12; ++msc)
+            listy.emplace_back(TnazwyList::UtworzNazwe(rok, msc, QStringLiteral("Płace")), IndeksMiesiaca(rok, msc));
+    for (int i = 0; i < 400; ++i) {
+        const auto& [naz, rm] = listy[static_cast<size_t>((i * 7 + i / 24) % 24)];
+        ASSERT_EQ(TnazwyList::WydajRM(QString(naz.constData(), naz.size())), rm) << naz.toStdString();
+        ASSERT_EQ(TnazwyList::WydajRM(naz), rm) << naz.toStdString();
+        if (i % 50 == 0) {
+            EXPECT_EQ(TnazwyList::WydajRM(QString()), 0);
+            EXPECT_EQ(TnazwyList::WydajRM(QStringLiteral("")), 0);
         }
     }
 }
