@@ -386,16 +386,20 @@ TEST_F(WspolbieznoscPlac, SurowyZapisJednejKolumnyOdrzucaZapisWyplaty)
     m->Place->Edytuj();
     m->PoleP(QStringLiteral("JestChorob"))->UstawTekst(QStringLiteral("0"));
 
-    sqlite3* inne = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(FirmaTestu().Baza()->BazaDanych.toUtf8().constData(), &inne, SQLITE_OPEN_READWRITE,
-                              nullptr),
-              SQLITE_OK);
-    const QByteArray sql = QStringLiteral("UPDATE TBL_WYPLATY SET Komentarz = 'z narzędzia' WHERE IDWYPLATY = %1")
-                               .arg(id)
-                               .toUtf8();
-    const int wynik = sqlite3_exec(inne, sql.constData(), nullptr, nullptr, nullptr);
-    sqlite3_close(inne);
-    ASSERT_EQ(wynik, SQLITE_OK);
+    const auto surowo = [id](const char* komentarz) {
+        sqlite3* inne = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(FirmaTestu().Baza()->BazaDanych.toUtf8().constData(), &inne,
+                                  SQLITE_OPEN_READWRITE, nullptr),
+                  SQLITE_OK);
+        const QByteArray sql = QStringLiteral("UPDATE TBL_WYPLATY SET Komentarz = '%1' WHERE IDWYPLATY = %2")
+                                   .arg(QString::fromUtf8(komentarz))
+                                   .arg(id)
+                                   .toUtf8();
+        const int wynik = sqlite3_exec(inne, sql.constData(), nullptr, nullptr, nullptr);
+        sqlite3_close(inne);
+        ASSERT_EQ(wynik, SQLITE_OK);
+    };
+    ASSERT_NO_FATAL_FAILURE(surowo("z narzędzia"));
     EXPECT_EQ(Zapisana(id, "WersjaWiersza").toInt(), 1);
 
     OczekujKonfliktu(m->Place);
@@ -408,6 +412,12 @@ TEST_F(WspolbieznoscPlac, SurowyZapisJednejKolumnyOdrzucaZapisWyplaty)
     EXPECT_EQ(Zapisana(id, "JestChorob").toString(), QStringLiteral("0"));
     EXPECT_DOUBLE_EQ(Zapisana(id, "DoWyplaty").toDouble(), 3835.67);
     EXPECT_TRUE(RownaSwojemuPrzeliczeniu(id));
+
+    // A delete is refused the same way and leaves the row.
+    ASSERT_NO_FATAL_FAILURE(surowo("jeszcze raz"));
+    EXPECT_EQ(Zapisana(id, "WersjaWiersza").toInt(), 3);
+    OczekujKonfliktu([&m] { m->Place->Usun(); });
+    EXPECT_DOUBLE_EQ(Zapisana(id, "DoWyplaty").toDouble(), 3835.67);
 }
 
 class WspolbieznoscUmow : public FirmaZParametrami {
