@@ -264,14 +264,16 @@ inline long double NettoPodlogi(double b)
 
 // The floor of a recalculation: every payment of the list read by raw
 // sqlite3, its net worked out by plain arithmetic and written back by key with
-// its tax, all in one transaction.
+// its tax, all in one transaction. It raises the row version as the program
+// does, so the payments' trigger runs no second update.
 inline void PrzeliczSurowo(int idListy)
 {
     sqlite3* db = FirmaBench().Baza()->Uchwyt();
     sqlite3_stmt* czytaj = nullptr;
     sqlite3_stmt* pisz = nullptr;
     sqlite3_prepare_v2(db, "SELECT IDWYPLATY, WarPlacyStaw FROM TBL_WYPLATY WHERE IDLISTY = ?", -1, &czytaj, nullptr);
-    sqlite3_prepare_v2(db, "UPDATE TBL_WYPLATY SET DoWyplaty = ?, ZalPodatku = ? WHERE IDWYPLATY = ?", -1, &pisz,
+    sqlite3_prepare_v2(db, "UPDATE TBL_WYPLATY SET DoWyplaty = ?, ZalPodatku = ?, WersjaWiersza = WersjaWiersza + 1 "
+                           "WHERE IDWYPLATY = ?", -1, &pisz,
                        nullptr);
     sqlite3_bind_int(czytaj, 1, idListy);
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);

@@ -67,8 +67,9 @@ TModPlacePrv::TModPlacePrv(QObject* Aowner, Tcel cel, Polaczenie* baza)
     for (int i = 1; i <= 8; ++i)
         PlaceAbsencja[static_cast<size_t>(i - 1)] = PoleP(QStringLiteral("Absencja") + QString::number(i));
     // A payment's figures follow from all its inputs: a row another workstation
-    // changed in any column is not written over.
+    // changed in any column is not written over. Its version tells that at once.
     Place->SprawdzajCalyWiersz = true;
+    Place->KolumnaWersji = DeklaracjaTabeli(QLatin1String(TBL_WYPLATY)).KolumnaWersji()->nazwa;
     if (cel != cel_Wolny)
         Place->KalkulujPola = [this](ZbiorDanych&) { Kalkuluj(); };
     if (cel == cel_Lista)

@@ -52,6 +52,14 @@ const TdeklKolumny* TdeklTabeli::Kolumna(const QString& n) const
     return nullptr;
 }
 
+const TdeklKolumny* TdeklTabeli::KolumnaWersji() const
+{
+    for (const TdeklKolumny& k : kolumny)
+        if (k.wersja)
+            return &k;
+    return nullptr;
+}
+
 std::vector<const TdeklKolumny*> TdeklTabeli::Przechowywane() const
 {
     std::vector<const TdeklKolumny*> w;
@@ -760,6 +768,11 @@ TdeklTabeli Wyplaty()
         Tekst("T888", 20, Zapas),
         Tekst("T999", 22, Zapas)};
     k.insert(k.end(), koniec.begin(), koniec.end());
+    // A payment's figures follow from all its inputs: a write compares the
+    // version read instead of every column.
+    TdeklKolumny wersja = Calk("WersjaWiersza", QStringLiteral("Wersja wiersza"));
+    wersja.wersja = true;
+    k.push_back(wersja);
     // A list's payments go with the list; a person with payments cannot be deleted.
     t.klucze = {{QStringLiteral("IDLISTY"), QLatin1String(TBL_LISTY), QStringLiteral("IDLISTY"),
                  QStringLiteral("CASCADE")},
@@ -1060,8 +1073,28 @@ void NowaTabelaFirmy(Polaczenie& p, const char* nazwa)
 // Version 4 to 5: the firm's transfers.
 void KrokPrzelewy(Polaczenie& p) { NowaTabelaFirmy(p, TBL_PRZELEWY); }
 
+// Version 5 to 6: the payments' row version, 0 for the rows already there.
+void KrokWersjaWyplat(Polaczenie& p)
+{
+    if (!JestTabela(p, TBL_WYPLATY))
+        return;
+    const TdeklTabeli& t = DeklaracjaTabeli(QString::fromLatin1(TBL_WYPLATY));
+    const TdeklKolumny& k = *t.KolumnaWersji();
+    if (p.Wartosc(TtekstSQL(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info("))
+                  + TtekstSQL::Wartosc(t.nazwa) + TtekstSQL(QStringLiteral(") WHERE name = "))
+                  + TtekstSQL::Wartosc(k.nazwa))
+            .toInt()
+        > 0)
+        return;
+    p.Wykonaj(TtekstSQL(QStringLiteral("ALTER TABLE ") + Cytuj(t.nazwa) + QStringLiteral(" ADD COLUMN ")
+                        + Cytuj(k.nazwa) + QLatin1Char(' ') + TypSqlKolumny(k)
+                        + QStringLiteral(" NOT NULL DEFAULT 0")));
+    p.Wykonaj(TtekstSQL(PolecenieWyzwalaczaWersji(t)));
+}
+
 // Step i takes a file from version i to i + 1.
-const std::function<void(Polaczenie&)> KrokiMigracji[] = {KrokFiltry, KrokEtykiety, KrokKontakty, KrokPrzelewy};
+const std::function<void(Polaczenie&)> KrokiMigracji[] = {KrokFiltry, KrokEtykiety, KrokKontakty, KrokPrzelewy,
+                                                          KrokWersjaWyplat};
 static_assert(std::size(KrokiMigracji) == WersjaSchematuBazy - 1, "one migration step per schema version");
 
 } // namespace
@@ -1109,6 +1142,16 @@ QString TypSqlKolumny(const TdeklKolumny& k)
     return QStringLiteral("TEXT");
 }
 
+QString PolecenieWyzwalaczaWersji(const TdeklTabeli& t)
+{
+    // Only an update that kept the version fires it: the program's own writes
+    // raise the version themselves and run no second update.
+    const QString tabela = Cytuj(t.nazwa), kol = Cytuj(t.KolumnaWersji()->nazwa);
+    return QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE ON %2 WHEN NEW.%3 IS OLD.%3 BEGIN UPDATE %2 SET %3 = "
+                          "OLD.%3 + 1 WHERE rowid = NEW.rowid; END")
+        .arg(Cytuj(t.nazwa + QStringLiteral("_wersja")), tabela, kol);
+}
+
 QStringList PoleceniaTworzeniaTabeli(const TdeklTabeli& t)
 {
     QStringList definicje;
@@ -1126,6 +1169,8 @@ QStringList PoleceniaTworzeniaTabeli(const TdeklTabeli& t)
             // stored as '0': it reads as "no" either way, and no condition drops the row.
             if (k->flaga)
                 d += QStringLiteral(" NOT NULL ON CONFLICT REPLACE DEFAULT '0'");
+            if (k->wersja)
+                d += QStringLiteral(" NOT NULL DEFAULT 0");
             if (k->JestTekstem() && k->dlug > 0)
                 d += QStringLiteral(" CONSTRAINT %1 CHECK (length(%2) <= %3)")
                          .arg(Cytuj(QStringLiteral("Za długi tekst w kolumnie ") + k->nazwa), Cytuj(k->nazwa))
@@ -1146,6 +1191,8 @@ QStringList PoleceniaTworzeniaTabeli(const TdeklTabeli& t)
                    .arg(Cytuj(QStringLiteral("IX_") + t.nazwa + QLatin1Char('_') + ind.join(QLatin1Char('_'))),
                         Cytuj(t.nazwa), kol.join(QStringLiteral(", ")));
     }
+    if (t.KolumnaWersji())
+        pol << PolecenieWyzwalaczaWersji(t);
     if (t.nazwa == QLatin1String(TBL_FIRMA)) {
         // A firm database describes exactly one firm.
         pol << QStringLiteral("CREATE TRIGGER \"TBL_FIRMA_jeden_wiersz\" BEFORE INSERT ON \"TBL_FIRMA\" "

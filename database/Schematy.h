@@ -65,6 +65,9 @@ struct TdeklKolumny {
     QString editForm;
     TrodzajKolumny rodzaj = TrodzajKolumny::Dane;
     QString tabelaZrodlowa; // for ZInnejTabeli
+    // The row's version: INTEGER NOT NULL DEFAULT 0, raised by every update
+    // (the program's own writes raise it, a trigger the others).
+    bool wersja = false;
 
     bool Przechowywana() const { return rodzaj == TrodzajKolumny::Dane; }
     bool JestTekstem() const;
@@ -87,6 +90,7 @@ struct TdeklTabeli {
     std::vector<QStringList> indeksy;  // column lists of secondary indexes
 
     const TdeklKolumny* Kolumna(const QString& nazwa) const; // case-blind; nullptr when none
+    const TdeklKolumny* KolumnaWersji() const;                // nullptr when the rows carry no version
     std::vector<const TdeklKolumny*> Przechowywane() const;
 };
 
@@ -128,6 +132,9 @@ void InstalujMigracjeBazy();
 QString TypSqlKolumny(const TdeklKolumny& k);
 // "CREATE TABLE ..." of a declaration (stored columns only) and its indexes and triggers.
 QStringList PoleceniaTworzeniaTabeli(const TdeklTabeli& t);
+// The trigger that raises the row version of t after an update that left it
+// as it was (another program version, a tool, raw SQL).
+QString PolecenieWyzwalaczaWersji(const TdeklTabeli& t);
 
 // Creates every table on an open connection, in one transaction.
 void UtworzTabele(Polaczenie& polaczenie, const std::vector<const TdeklTabeli*>& tabele);

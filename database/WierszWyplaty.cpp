@@ -230,7 +230,7 @@ const std::vector<TopisKolumnyBezPola>& KolumnyWyplatyBezPola()
         {QStringLiteral("WartFpraOs"), R::Zero},  {QStringLiteral("Xhhh"), R::Zapas},
         {QStringLiteral("N333"), R::Zapas},       {QStringLiteral("N444"), R::Zapas},
         {QStringLiteral("N555"), R::Zapas},       {QStringLiteral("T888"), R::Zapas},
-        {QStringLiteral("T999"), R::Zapas},
+        {QStringLiteral("T999"), R::Zapas},       {QStringLiteral("WersjaWiersza"), R::Klucz},
     };
     return kolumny;
 }
@@ -427,6 +427,7 @@ const std::vector<TkolumnaWyplaty>& KolumnyWyplaty()
     {"Fwww", nullptr, cw_Wypla, Tz::Oba, 180, "----Z"},
     {"T888", nullptr, cw_Brak, Tz::Oba, 0, "----Z"},
     {"T999", nullptr, cw_Brak, Tz::Oba, 0, "----Z"},
+    {"WersjaWiersza", nullptr, cw_Brak, Tz::Nigdy, 0, "-----"},
     };
     return kolumny;
 }

@@ -74,7 +74,7 @@ enum class TrodzajZapisu : std::uint8_t { Uzytkownik, Kalkulacja, Calosc };
 
 // A stored column of TBL_WYPLATY that carries no record field.
 enum class TkolumnaBezPola : std::uint8_t {
-    Klucz,      // IDWYPLATY, IDLISTY: the row's own key and its list
+    Klucz,      // IDWYPLATY, IDLISTY, WersjaWiersza: the row's own key, its list and its version
     Ekran,      // ForsujEdit, Komentarz: kept for the screen, not the payment
     Zero,       // the side of a line that side never pays: written 0, never read
     Zapas,      // spare: never read or written

@@ -276,7 +276,12 @@ void PrzeliczCalaListe(T_matkaPlansz& P, TModulPlace& M)
 {
     P.ZapiszZmianyLubPrzerwij();
     TspacerListy spacer(P, M);
-    spacer.ZOknemCzekaj = false;
+    // Stored all or nothing; a long list counts its payments in the wait window.
+    spacer.JednaTransakcja = true;
+    spacer.ZOknemCzekaj = M.SzacujRek() >= DlugaListaPrzeliczenia;
+    spacer.ZLicznikiem = true;
+    // The rows in memory are what was stored: only derived fields changed.
+    spacer.OdswiezNaKoniec = false;
     const TwynikSpaceru w = spacer.Wykonaj([&M] { M.PrzeliczWierszCicho(); });
     if (w.PominieteFormat1 > 0)
         P.Komunikat(QStringLiteral("!") + TspacerListy::RaportPominietych(w.PominieteFormat1));

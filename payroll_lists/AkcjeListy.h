@@ -33,9 +33,11 @@ std::map<QString, std::function<void(TLISforma&)>>& HakiAkcjiListy();
 
 // --- the handlers, for the list window and the list-set window --------------
 
-// Every payment the view shows recalculated and posted, back on the payment
-// that was current; the skipped payments of the January-June 2022 rules are
-// reported.
+// Every payment the view shows recalculated and posted in one transaction
+// (a failure stores none of them and is reported), back on the payment that
+// was current; the skipped payments of the January-June 2022 rules are
+// reported. From DlugaListaPrzeliczenia payments on, the wait window counts them.
+inline constexpr int DlugaListaPrzeliczenia = 500;
 void PrzeliczCalaListe(T_matkaPlansz& P, TModulPlace& M);
 // The component tables of every payment closed up, after an OK.
 void ScalSkladnikiListy(T_matkaPlansz& P, TModulPlace& M);

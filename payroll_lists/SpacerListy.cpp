@@ -38,6 +38,16 @@ void TspacerListy::OtworzPartie()
     Fposty = 0;
 }
 
+void TspacerListy::WycofajPartie()
+{
+    if (!Fpartia)
+        return;
+    Fpartia = false;
+    Fposty = 0;
+    // The rollback reads the view again.
+    M.Baza()->WycofajTransakcje();
+}
+
 void TspacerListy::ZatwierdzPartie()
 {
     if (!Fpartia)
@@ -65,6 +75,7 @@ TwynikSpaceru TspacerListy::Wykonaj(const std::function<void()>& krok)
     WymagajKomunikat(ds->Aktywny() && !ds->TylkoDoOdczytu,
                      QStringLiteral("!Lista jest otwarta tylko do odczytu  -  nie można jej zmieniać."));
     TDlgCzekaj* czekaj = ZOknemCzekaj ? P.DlgCzekaj : nullptr;
+    const bool licznik = ZAnulowaniem || ZLicznikiem;
     ds->WylaczKontrolki();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool kontrolki = true;
@@ -80,8 +91,8 @@ TwynikSpaceru TspacerListy::Wykonaj(const std::function<void()>& krok)
         ds->WlaczKontrolki();
     };
     try {
-        if (czekaj && ZAnulowaniem) {
-            czekaj->AutoStart(M.SzacujRek(), TDlgCzekaj::KomunikatDomyslny(), true);
+        if (czekaj && licznik) {
+            czekaj->AutoStart(M.SzacujRek(), TDlgCzekaj::KomunikatDomyslny(), ZAnulowaniem);
             QApplication::processEvents();
         } else if (czekaj) {
             czekaj->StartAnimacji(TDlgCzekaj::KomunikatDomyslny(), false);
@@ -102,11 +113,11 @@ TwynikSpaceru TspacerListy::Wykonaj(const std::function<void()>& krok)
             krok();
             P.ZapiszZmiany();
             ++wynik.Przetworzone;
-            if (Fpartia && ++Fposty >= Partia)
+            if (Fpartia && ++Fposty >= Partia && !JednaTransakcja)
                 ZatwierdzPartie();
-            if (czekaj && ZAnulowaniem) {
+            if (czekaj && licznik) {
                 czekaj->AutoPosuw();
-                if (czekaj->Fanulowano) {
+                if (ZAnulowaniem && czekaj->Fanulowano) {
                     wynik.Przerwano = true;
                     break;
                 }
@@ -120,11 +131,15 @@ TwynikSpaceru TspacerListy::Wykonaj(const std::function<void()>& krok)
         ZatwierdzPartie();
         M.SkoczDoZnacznika();
     } catch (...) {
-        // What was processed stays: only the payment the step failed on is undone.
+        // What was processed stays: only the payment the step failed on is
+        // undone. In one transaction nothing stays.
         try {
             if (ds->JestEdycja())
                 ds->Anuluj();
-            ZatwierdzPartie();
+            if (JednaTransakcja)
+                WycofajPartie();
+            else
+                ZatwierdzPartie();
         } catch (...) {
             PokazBiezacyWyjatek();
         }
@@ -141,6 +156,7 @@ TwynikSpaceru TspacerListy::Wykonaj(const std::function<void()>& krok)
         throw;
     }
     przywroc();
-    P.OdswiezWidok();
+    if (OdswiezNaKoniec)
+        P.OdswiezWidok();
     return wynik;
 }

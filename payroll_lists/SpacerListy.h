@@ -24,6 +24,15 @@ public:
     bool ZOknemCzekaj = true;
     // Posts per commit.
     int Partia = 500;
+    // The whole walk is one transaction: a step or a post that fails rolls
+    // every payment of the walk back, and the view is read again. Its steps
+    // ask nothing.
+    bool JednaTransakcja = false;
+    // The wait window counts the payments (without Cancel unless ZAnulowaniem).
+    bool ZLicznikiem = false;
+    // The view is read again after the walk. A walk whose posts leave the rows
+    // in memory as they were stored does without.
+    bool OdswiezNaKoniec = true;
     // The wait window counts the payments and offers Cancel, which ends the
     // walk after the payment in hand.
     bool ZAnulowaniem = false;
@@ -50,4 +59,5 @@ private:
     int Fposty = 0;
 
     void OtworzPartie();
+    void WycofajPartie();
 };

@@ -405,6 +405,7 @@ void ZbiorDanych::UsunPola()
     m_polaWidok.clear();
     m_pola.clear();
     m_poleKlucza = nullptr;
+    m_poleWersji = nullptr;
     m_lookupy.clear();
     m_dane.UsunKolumny();
     m_silnikFiltru.reset();
@@ -727,6 +728,7 @@ void ZbiorDanych::UsunPolaDynamiczne()
         m_silnikFiltru.reset();
         PonumerujPola();
         m_poleKlucza = nullptr;
+        m_poleWersji = nullptr;
         m_lookupy.clear();
     }
 }
@@ -811,6 +813,14 @@ void ZbiorDanych::UstalKlucz()
         m_poleKlucza->Wymagane = false;
         m_poleKlucza->TylkoDoOdczytu = true;
     }
+    m_poleWersji = nullptr;
+    if (!KolumnaWersji.isEmpty())
+        for (Pole* p : m_polaWidok)
+            if (p != m_poleKlucza && p->JestDanych() && p->m_doZapisu && p->m_kolumnaWyniku >= 0
+                && JestTypemCalkowitym(p->Typ()) && RowneNazwy(p->m_kolumna, KolumnaWersji)) {
+                m_poleWersji = p;
+                break;
+            }
 }
 
 // --- values ------------------------------------------------------------------
@@ -1442,14 +1452,16 @@ void ZbiorDanych::ZapiszWiersz(bool nowy)
     kolumny.clear();
     std::string& klucz = m_kluczZapisu;
     klucz.clear();
-    klucz.push_back(nowy ? 'I' : SprawdzajCalyWiersz ? 'W' : 'U');
+    // The version is the program's to raise, never an assigned value.
+    Pole* const wersja = nowy ? nullptr : m_poleWersji;
+    klucz.push_back(nowy ? 'I' : wersja ? 'V' : SprawdzajCalyWiersz ? 'W' : 'U');
     // What was assigned is in the buffer; in field order the statement's text
     // is the same for the same columns.
     m_kolejnoscZapisu = m_obecne;
     std::sort(m_kolejnoscZapisu.begin(), m_kolejnoscZapisu.end());
     for (size_t i : m_kolejnoscZapisu) {
         Pole* p = m_polaWidok[i];
-        if (p->JestDanych() && p->m_doZapisu && m_zmienione[i] && (nowy || p != m_poleKlucza)) {
+        if (p->JestDanych() && p->m_doZapisu && m_zmienione[i] && (nowy || (p != m_poleKlucza && p != wersja))) {
             kolumny.push_back(p);
             const quint16 nrPola = static_cast<quint16>(i);
             klucz.append(reinterpret_cast<const char*>(&nrPola), sizeof nrPola);
@@ -1471,27 +1483,33 @@ void ZbiorDanych::ZapiszWiersz(bool nowy)
         const QVariant kl = WartoscBufora(static_cast<size_t>(m_poleKlucza->Indeks()));
         if (!kl.isValid())
             throw EMojeBledy(QStringLiteral("Rekord zbioru danych \"%1\" nie ma klucza - zapis niemożliwy").arg(Nazwa()));
-        // The written columns (the whole row when so told) must still hold
-        // what was read: a row another workstation changed or deleted
-        // meanwhile is not overwritten.
+        // The written columns (the whole row when so told, its version when
+        // it has one) must still hold what was read: a row another
+        // workstation changed or deleted meanwhile is not overwritten.
         const size_t odczytany = static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)]);
-        const std::vector<Pole*>& straz = SprawdzajCalyWiersz ? PolaWiersza() : kolumny;
+        const std::vector<Pole*>& straz = wersja ? m_polaWiersza = {wersja}
+                                          : SprawdzajCalyWiersz ? PolaWiersza()
+                                                                : kolumny;
         Wyrazenie* w = ZnajdzZapis(klucz);
         if (!w) {
             ZapewnijOdczytPola(m_baza->Uchwyt());
             QString sql = QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ");
-            for (size_t k = 0; k < kolumny.size(); ++k) {
-                if (k)
-                    sql += QStringLiteral(", ");
-                sql += Cytuj(kolumny[k]->m_kolumna) + QStringLiteral(" = ?");
-            }
+            for (size_t k = 0; k < kolumny.size(); ++k)
+                sql += Cytuj(kolumny[k]->m_kolumna) + QStringLiteral(" = ?, ");
+            if (wersja)
+                sql += Cytuj(wersja->m_kolumna) + QStringLiteral(" = ?, ");
+            sql.chop(2);
             sql += QStringLiteral(" WHERE ") + Cytuj(m_poleKlucza->m_kolumna) + QStringLiteral(" = ?")
-                   + WarunekOdczytanych(straz, static_cast<int>(kolumny.size()) + 2);
+                   + WarunekOdczytanych(straz, static_cast<int>(kolumny.size()) + (wersja ? 3 : 2));
             w = &DodajZapis(klucz, sql);
         }
         int nr = 1;
         for (Pole* p : kolumny)
             WiazKomorke(w->Uchwyt(), nr++, p, m_buforDane, 0, static_cast<size_t>(p->Indeks()), false);
+        const size_t iWersji = wersja ? static_cast<size_t>(wersja->Indeks()) : 0;
+        const qint64 nowaWersja = wersja ? m_dane.Wartosc(odczytany, iWersji).toLongLong() + 1 : 0;
+        if (wersja)
+            w->Wiaz(nr++, QVariant(nowaWersja));
         w->Wiaz(nr++, kl);
         WiazOdczytane(*w, nr, straz, odczytany);
         int zmian = 0;
@@ -1513,6 +1531,11 @@ void ZbiorDanych::ZapiszWiersz(bool nowy)
             }
             throw EBladBazy(KomunikatZmienionego(m_tabelaDocelowa)
                             + QStringLiteral(" Odczytano go ponownie; zapisz swoje zmiany jeszcze raz albo je anuluj."));
+        }
+        if (wersja) {
+            // The row as stored now; the buffer's copy follows it in case it held an assignment.
+            m_dane.UstawCalkowita(odczytany, iWersji, nowaWersja);
+            m_buforDane.UstawCalkowita(0, iWersji, nowaWersja);
         }
         return;
     }
@@ -1624,7 +1647,7 @@ void ZbiorDanych::UsunWiersz(size_t r)
     const QVariant kl = m_dane.Wartosc(r, static_cast<size_t>(m_poleKlucza->Indeks()));
     m_baza->ZanotujZapis(this);
     // Only the row as read goes: one another workstation changed meanwhile stays.
-    const std::vector<Pole*>& straz = PolaWiersza();
+    const std::vector<Pole*>& straz = m_poleWersji ? m_polaWiersza = {m_poleWersji} : PolaWiersza();
     Wyrazenie* w = ZnajdzZapis("D");
     if (!w) {
         ZapewnijOdczytPola(m_baza->Uchwyt());

@@ -23,7 +23,8 @@
 // written columns to still hold what was read (compared in the form the
 // dataset reads them, NULL-safe), the whole row when the dataset is checked
 // whole (SprawdzajCalyWiersz), and a DELETE requires the whole row to be as
-// read. A refusal raises "Rekord zmieniony przez innego użytkownika…" and reads
+// read. A table whose rows carry a version (KolumnaWersji) is checked by the
+// version read instead of the whole row, and each update raises it by one. A refusal raises "Rekord zmieniony przez innego użytkownika…" and reads
 // the row again. A refused update keeps the user's assigned values in the edit
 // buffer; values assigned as derived (PrzypisaniaPochodne) follow the row as
 // read again, and PrzeliczPochodne derives them anew from it.
@@ -104,6 +105,11 @@ public:
     // an UPDATE requires every column of the row, not only the written ones,
     // to still hold what was read. Kept across opens.
     bool SprawdzajCalyWiersz = false;
+    // The write table's row version column (raised by every update of the
+    // row, also by other writers): an UPDATE or DELETE compares the key and
+    // the version read instead of the whole row. Unused when the query does
+    // not read it. Kept across opens.
+    QString KolumnaWersji;
 
     // --- open / close ------------------------------------------------------
     void Otworz();
@@ -364,6 +370,8 @@ private:
     // The data fields of the write table but the key: what a whole-row check compares.
     const std::vector<Pole*>& PolaWiersza();
     std::vector<Pole*> m_polaWiersza;
+    // The field of KolumnaWersji in the write table, or nullptr (set with the key).
+    Pole* m_poleWersji = nullptr;
     // " AND (col IS ?n ...)" for each field, numbered from nr: the column still
     // holds what was read (bound by WiazOdczytane from stored row r).
     static QString WarunekOdczytanych(const std::vector<Pole*>& pola, int nr);

@@ -74,8 +74,8 @@ void PorownajZDeklaracjami(Polaczenie& p, const std::vector<const TdeklTabeli*>&
             }
             EXPECT_EQ(plik[i].typ, TypSqlKolumny(d));
             EXPECT_EQ(plik[i].klucz, 0);
-            EXPECT_EQ(plik[i].niePuste, d.flaga);
-            EXPECT_EQ(plik[i].domyslna, d.flaga ? QStringLiteral("'0'") : QString());
+            EXPECT_EQ(plik[i].niePuste, d.flaga || d.wersja);
+            EXPECT_EQ(plik[i].domyslna, d.flaga ? QStringLiteral("'0'") : d.wersja ? QStringLiteral("0") : QString());
             if (d.flaga) {
                 EXPECT_EQ(plik[i].typ, "TEXT");
             } else if (d.JestTekstem() && d.dlug > 0) {
@@ -397,6 +397,44 @@ TEST_F(Schematy, MigracjaDodajePrzelewyTylkoBazieFirmy)
     t.Polacz();
     EXPECT_EQ(t.Wartosc(TtekstSQL("PRAGMA user_version")).toInt(), WersjaSchematuBazy);
     EXPECT_EQ(t.Wartosc(TtekstSQL("SELECT COUNT(*) FROM sqlite_master WHERE name = 'TBL_PRZELEWY'")).toInt(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A firm file of the version before the payments' row version gains the
+// column, 0 on the rows it holds, and keeps them to the grosz; from then on an
+// update by another writer that leaves the version as it was raises it.
+TEST_F(Schematy, MigracjaDodajeWersjeWyplatIZachowujeKwoty)
+{
+    const QString firma = F().BazaDanych;
+    F().Wykonaj(TtekstSQL("INSERT INTO TBL_LISTY (NrListy) VALUES (9032)"));
+    F().Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO, IMIE) VALUES ('Nowak', 'Jan')"));
+    F().Wykonaj(TtekstSQL("INSERT INTO TBL_WYPLATY (IDLISTY, IDOSOBY, WarPlacyStaw, DoWyplaty, ZalPodatku) VALUES "
+                          "((SELECT MAX(IDLISTY) FROM TBL_LISTY), (SELECT MAX(IDOSOBY) FROM TBL_KADRY), 5000, "
+                          "3738.19, 236)"));
+    F().Wykonaj(TtekstSQL("DROP TRIGGER TBL_WYPLATY_wersja"));
+    F().Wykonaj(TtekstSQL("ALTER TABLE TBL_WYPLATY DROP COLUMN WersjaWiersza"));
+    F().Wykonaj(TtekstSQL("PRAGMA user_version = 5"));
+    FirmaTestu().Zamknij();
+    InstalujMigracjeBazy();
+    Polaczenie f;
+    f.BazaDanych = firma;
+    f.Polacz();
+    EXPECT_EQ(f.Wartosc(TtekstSQL("PRAGMA user_version")).toInt(), WersjaSchematuBazy);
+    PorownajZDeklaracjami(f, {&DeklaracjaTabeli("TBL_WYPLATY")});
+    EXPECT_EQ(f.Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_WYPLATY")).toInt(), 1);
+    EXPECT_EQ(f.Wartosc(TtekstSQL("SELECT WersjaWiersza FROM TBL_WYPLATY")).toInt(), 0);
+    EXPECT_DOUBLE_EQ(f.Wartosc(TtekstSQL("SELECT WarPlacyStaw FROM TBL_WYPLATY")).toDouble(), 5000.00);
+    EXPECT_DOUBLE_EQ(f.Wartosc(TtekstSQL("SELECT DoWyplaty FROM TBL_WYPLATY")).toDouble(), 3738.19);
+    EXPECT_DOUBLE_EQ(f.Wartosc(TtekstSQL("SELECT ZalPodatku FROM TBL_WYPLATY")).toDouble(), 236.00);
+    f.Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET DoWyplaty = 3835.67"));
+    EXPECT_EQ(f.Wartosc(TtekstSQL("SELECT WersjaWiersza FROM TBL_WYPLATY")).toInt(), 1);
+    // A writer that raises the version itself pays no second update.
+    f.Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET DoWyplaty = 3738.19, WersjaWiersza = 2"));
+    EXPECT_EQ(f.Wartosc(TtekstSQL("SELECT WersjaWiersza FROM TBL_WYPLATY")).toInt(), 2);
+    EXPECT_DOUBLE_EQ(f.Wartosc(TtekstSQL("SELECT DoWyplaty FROM TBL_WYPLATY")).toDouble(), 3738.19);
 }
 
 } // namespace

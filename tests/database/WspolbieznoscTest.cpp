@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <sqlite3.h>
 
 namespace {
 
@@ -371,6 +372,52 @@ TEST_F(WspolbieznoscPlac, OdrzuconyZapisWyplatyPrzeliczonyZObuZmian)
         EXPECT_DOUBLE_EQ(Zapisana(id, "DoWyplaty").toDouble(), t.netto);
         EXPECT_TRUE(RownaSwojemuPrzeliczeniu(id));
     }
+}
+
+// Another writer (a tool, raw SQL on a second connection) changes one column
+// the clerk's post does not write. The row's version, raised for it by the
+// trigger, refuses the post; the post after the row is read again stores
+// the clerk's change beside the other one, and raises the version by one.
+TEST_F(WspolbieznoscPlac, SurowyZapisJednejKolumnyOdrzucaZapisWyplaty)
+{
+    const int id = NowaWyplata(QStringLiteral("Surowy"));
+    auto m = ModulNaWyplacie(id);
+    EXPECT_EQ(Zapisana(id, "WersjaWiersza").toInt(), 0);
+    m->Place->Edytuj();
+    m->PoleP(QStringLiteral("JestChorob"))->UstawTekst(QStringLiteral("0"));
+
+    const auto surowo = [id](const char* komentarz) {
+        sqlite3* inne = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(FirmaTestu().Baza()->BazaDanych.toUtf8().constData(), &inne,
+                                  SQLITE_OPEN_READWRITE, nullptr),
+                  SQLITE_OK);
+        const QByteArray sql = QStringLiteral("UPDATE TBL_WYPLATY SET Komentarz = '%1' WHERE IDWYPLATY = %2")
+                                   .arg(QString::fromUtf8(komentarz))
+                                   .arg(id)
+                                   .toUtf8();
+        const int wynik = sqlite3_exec(inne, sql.constData(), nullptr, nullptr, nullptr);
+        sqlite3_close(inne);
+        ASSERT_EQ(wynik, SQLITE_OK);
+    };
+    ASSERT_NO_FATAL_FAILURE(surowo("z narzędzia"));
+    EXPECT_EQ(Zapisana(id, "WersjaWiersza").toInt(), 1);
+
+    OczekujKonfliktu(m->Place);
+    EXPECT_DOUBLE_EQ(Zapisana(id, "DoWyplaty").toDouble(), 3738.19);
+    ASSERT_TRUE(m->Place->JestEdycja());
+    EXPECT_DOUBLE_EQ(Kwota(*m, "DoWyplaty"), 3835.67);
+    m->Place->Zatwierdz();
+    EXPECT_EQ(Zapisana(id, "WersjaWiersza").toInt(), 2);
+    EXPECT_EQ(Zapisana(id, "Komentarz").toString(), QStringLiteral("z narzędzia"));
+    EXPECT_EQ(Zapisana(id, "JestChorob").toString(), QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(Zapisana(id, "DoWyplaty").toDouble(), 3835.67);
+    EXPECT_TRUE(RownaSwojemuPrzeliczeniu(id));
+
+    // A delete is refused the same way and leaves the row.
+    ASSERT_NO_FATAL_FAILURE(surowo("jeszcze raz"));
+    EXPECT_EQ(Zapisana(id, "WersjaWiersza").toInt(), 3);
+    OczekujKonfliktu([&m] { m->Place->Usun(); });
+    EXPECT_DOUBLE_EQ(Zapisana(id, "DoWyplaty").toDouble(), 3835.67);
 }
 
 class WspolbieznoscUmow : public FirmaZParametrami {

@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -148,6 +149,103 @@ TEST_F(AkcjeListy, TheGridIsNotRefreshedPerPaymentDuringTheWalk)
     PrzeliczCalaListe(*p, *p->MP);
     EXPECT_LT(odswiezen, 5);
     EXPECT_EQ(Licz(QStringLiteral("TBL_WYPLATY"), TtekstSQL("DoWyplaty > 0")), 30);
+}
+
+// The recalculation stores the whole list or nothing: a payment another
+// workstation changed meanwhile is refused, the ones posted before it are
+// rolled back, and the view shows the rows as stored.
+TEST_F(AkcjeListy, TheWholeListIsStoredAllOrNothingAndAnotherWritersRowIsNotOverwritten)
+{
+    const qint64 a = Pensja(idListy, nazwa, Osoba(QStringLiteral("Abacki"), QStringLiteral("Jan")), 5000);
+    const qint64 b = Pensja(idListy, nazwa, Osoba(QStringLiteral("Bąk"), QStringLiteral("Ewa")), 5000);
+    const qint64 c = Pensja(idListy, nazwa, Osoba(QStringLiteral("Cichy"), QStringLiteral("Adam")), 5000);
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    ZbiorDanych* ds = p->exDaneSet;
+    ASSERT_TRUE(ds->Lokalizuj(QStringLiteral("NAZWISKO"), QStringLiteral("Cichy")));
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET WarPlacyStaw = 6000 WHERE IDWYPLATY = ")
+                                 + TtekstSQL::Wartosc(b));
+
+    // The board reports the refused post and ends the run with the silent abort.
+    Skrypt().Wyczysc();
+    EXPECT_THROW(PrzeliczCalaListe(*p, *p->MP), EPrzerwanie);
+    ASSERT_EQ(Skrypt().bledy.size(), 1);
+    EXPECT_TRUE(Skrypt().bledy[0].startsWith(QStringLiteral("Rekord zmieniony przez innego użytkownika")))
+        << Skrypt().bledy[0].toStdString();
+    for (const qint64 id : {a, b, c})
+        EXPECT_DOUBLE_EQ(Kolumna(id, "DoWyplaty"), 0) << id;
+    EXPECT_DOUBLE_EQ(Kolumna(b, "WarPlacyStaw"), 6000);
+    EXPECT_FALSE(FirmaTestu().Baza()->WTransakcji());
+    EXPECT_FALSE(ds->JestEdycja());
+    EXPECT_FALSE(ds->KontrolkiWylaczone());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    ASSERT_TRUE(ds->Lokalizuj(QStringLiteral("NAZWISKO"), QStringLiteral("Abacki")));
+    EXPECT_DOUBLE_EQ(ds->PoleONazwie(QStringLiteral("DoWyplaty"))->Liczba(), 0);
+    ASSERT_TRUE(ds->Lokalizuj(QStringLiteral("NAZWISKO"), QStringLiteral("Bąk")));
+    EXPECT_DOUBLE_EQ(ds->PoleONazwie(QStringLiteral("WarPlacyStaw"))->Liczba(), 6000);
+
+    // Run again on the rows as stored, every payment is stored; the memory
+    // rows are what was written, to the grosz. 6 000,00 gross: social 13,71 %
+    // = 822,60; health 9 % of 5 177,40 = 465,97; tax 12 % of 4 927 less 300
+    // = 291; net 6 000,00 - 822,60 - 465,97 - 291 = 4 420,43.
+    PrzeliczCalaListe(*p, *p->MP);
+    EXPECT_DOUBLE_EQ(Kolumna(a, "DoWyplaty"), 3738.19);
+    EXPECT_DOUBLE_EQ(Kolumna(b, "DoWyplaty"), 4420.43);
+    EXPECT_DOUBLE_EQ(Kolumna(c, "DoWyplaty"), 3738.19);
+    ASSERT_TRUE(ds->Lokalizuj(QStringLiteral("NAZWISKO"), QStringLiteral("Bąk")));
+    EXPECT_DOUBLE_EQ(ds->PoleONazwie(QStringLiteral("DoWyplaty"))->Liczba(), 4420.43);
+    EXPECT_FALSE(FirmaTestu().Baza()->WTransakcji());
+}
+
+// A long list counts its payments in the wait window while it is recalculated;
+// a short one shows no window.
+TEST_F(AkcjeListy, ALongListCountsItsPaymentsInTheWaitWindow)
+{
+    Polaczenie& baza = *FirmaTestu().Baza();
+    baza.RozpocznijTransakcje();
+    for (int i = 0; i < DlugaListaPrzeliczenia; ++i)
+        Pensja(idListy, nazwa, Osoba(QStringLiteral("Osoba%1").arg(i), QStringLiteral("Jan")), 3000);
+    baza.ZatwierdzTransakcje();
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    struct Probka {
+        bool widoczne, animacja;
+        int pozycja, maksimum;
+    };
+    std::vector<Probka> probki;
+    QTimer zegar; // fires whenever the walk lets events through
+    zegar.setInterval(0);
+    QObject::connect(&zegar, &QTimer::timeout, [&] {
+        probki.push_back({p->DlgCzekaj->isVisible(), p->DlgCzekaj->TrybAnimacji(), p->DlgCzekaj->Pozycja(),
+                          p->DlgCzekaj->Maksimum()});
+    });
+    zegar.start();
+    PrzeliczCalaListe(*p, *p->MP);
+    zegar.stop();
+    EXPECT_EQ(Licz(QStringLiteral("TBL_WYPLATY"), TtekstSQL("DoWyplaty > 0")), DlugaListaPrzeliczenia);
+    const auto widoczne = std::count_if(probki.begin(), probki.end(), [](const Probka& s) { return s.widoczne; });
+    EXPECT_GE(widoczne, 10);
+    int ostatnia = 0;
+    for (const Probka& s : probki)
+        if (s.widoczne && s.pozycja > 0) {
+            EXPECT_FALSE(s.animacja);
+            EXPECT_EQ(s.maksimum, DlugaListaPrzeliczenia);
+            EXPECT_GE(s.pozycja, ostatnia);
+            ostatnia = s.pozycja;
+        }
+    EXPECT_GE(ostatnia, DlugaListaPrzeliczenia * 9 / 10);
+    EXPECT_FALSE(p->DlgCzekaj->isVisible());
+    EXPECT_FALSE(p->DlgCzekaj->PrzyciskAnuluj()->isVisible());
+
+    // One payment fewer than a long list: no window.
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("DELETE FROM TBL_WYPLATY WHERE IDWYPLATY = (SELECT MAX(IDWYPLATY) FROM "
+                                           "TBL_WYPLATY)"));
+    p->OdswiezWidok();
+    probki.clear();
+    zegar.start();
+    PrzeliczCalaListe(*p, *p->MP);
+    zegar.stop();
+    EXPECT_TRUE(std::none_of(probki.begin(), probki.end(), [](const Probka& s) { return s.widoczne; }));
 }
 
 TEST_F(AkcjeListy, APastedSetOfFieldsIsRecalculatedOnceAfterThePaste)
