@@ -8,6 +8,7 @@
 #include "framework/core/Komunikaty.h"
 
 #include <QCoreApplication>
+#include <numeric>
 
 namespace {
 
@@ -110,12 +111,15 @@ TrekordPlac TModulPlace::Czytaj(unsigned czesci, unsigned tryb)
     CzytajWierszWyplaty(*m_polaW, R, czesci, tryb);
     // The names and the list name are joined in, not payment columns.
     R.Godnosc = WydajGodnosc();
-    if (!(czesci & cw_BezTresci)) {
-        R.NazwaListy = PlaceNazwaListy->Tekst();
-        if (R.NazwaListy.trimmed().isEmpty() && FMPstatus.ToLista)
-            R.NazwaListy = FMPstatus.NazTabeli;
-    }
+    if (!(czesci & cw_BezTresci))
+        R.NazwaListy = NazwaListyWiersza();
     return R;
+}
+
+QString TModulPlace::NazwaListyWiersza() const
+{
+    const QString n = PlaceNazwaListy->Tekst();
+    return n.trimmed().isEmpty() && FMPstatus.ToLista ? FMPstatus.NazTabeli : n;
 }
 
 bool TModulPlace::Zapisz(const TrekordPlac& R, unsigned czesci, TrodzajZapisu rodzaj)
@@ -269,14 +273,33 @@ void TModulPlace::WstawDanePlacoweSpec(QStringList& Tresc, const QString& Plain,
 void TModulPlace::PaczkaKompletNaWynos(TpaczkaPlacowa& Paczka)
 {
     Paczka.Czysc();
+    std::vector<size_t> wszystkie(static_cast<size_t>(std::max(Place->LiczbaRekordow(), 0)));
+    std::iota(wszystkie.begin(), wszystkie.end(), size_t{0});
+    Paczka.Rezerwuj(static_cast<int>(wszystkie.size()));
+    PrzejdzWyplaty(wszystkie, [&](TrekordPlac& R) { Paczka.Dopisz(std::move(R)); });
+}
+
+void TModulPlace::WydajKluczeWyplat(std::vector<TkluczWyplaty>& K)
+{
+    K.clear();
     Zamrozenie z(Place);
     PamietajZnacznik();
-    Paczka.Rezerwuj(Place->LiczbaRekordow());
-    int lp = 0;
-    for (Place->Pierwszy(); !Place->Eof(); Place->Nastepny()) {
+    K.reserve(static_cast<size_t>(std::max(Place->LiczbaRekordow(), 0)));
+    for (Place->Pierwszy(); !Place->Eof(); Place->Nastepny())
+        K.push_back({WydajGodnosc(), NazwaListyWiersza(), static_cast<int>(K.size()) + 1});
+    SkoczDoZnacznika();
+}
+
+void TModulPlace::PrzejdzWyplaty(const std::vector<size_t>& pozycje, const std::function<void(TrekordPlac&)>& f)
+{
+    Zamrozenie z(Place);
+    PamietajZnacznik();
+    Place->Pierwszy(); // a closed dataset raises here, even with no position given
+    for (size_t n : pozycje) {
+        Place->UstawNrRekordu(static_cast<int>(n) + 1);
         TrekordPlac R = RplacyKompletny();
-        R.LP = ++lp;
-        Paczka.Dopisz(std::move(R));
+        R.LP = static_cast<int>(n) + 1;
+        f(R);
     }
     SkoczDoZnacznika();
 }

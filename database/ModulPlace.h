@@ -10,6 +10,7 @@
 #include "domain/RekordPlac.h"
 
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class TModulPlace : public TModPlacePrv, public IzrodloWyplat {
@@ -91,6 +92,13 @@ public:
     void WstawDanePlacoweSpec(QStringList& Tresc, const QString& Plain, const TrekordPlac& R);
     void PaczkaKompletNaWynos(TpaczkaPlacowa& Paczka);
     void WydajSpisGodnosci(std::vector<Tgodnosc>& T);
+    // The keys the package orders by, of the payments in the current order,
+    // numbered from 1 as PaczkaKompletNaWynos numbers them.
+    void WydajKluczeWyplat(std::vector<TkluczWyplaty>& K);
+    // The payments at the view positions given (from 0), each read whole with
+    // its number (position + 1) and handed to f in that order; the cursor is
+    // put back afterwards.
+    void PrzejdzWyplaty(const std::vector<size_t>& pozycje, const std::function<void(TrekordPlac&)>& f);
     void InicjujOpisyPol();
 
     const TpolaWyplaty& PolaWyplaty() const { return *m_polaW; }
@@ -100,6 +108,7 @@ private:
     const TparametryPlac* Fparametry;
     const TwartosciFirmy* Fwartosci;
     TrekordPlac Czytaj(unsigned czesci, unsigned tryb);
+    QString NazwaListyWiersza() const;
     void Notuj(TrekordPlac& R, unsigned czesci);
     // False when the edit step failed (read-only, closed).
     bool Zapisz(const TrekordPlac& R, unsigned czesci, TrodzajZapisu rodzaj);

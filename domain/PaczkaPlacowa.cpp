@@ -11,8 +11,9 @@ namespace {
 int Znak(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
 // One comparison for every order; the person keys are passed in so that a
-// sort computes each key once.
-int Porownaj(int kod, const QString& kluczL, const TrekordPlac& L, const QString& kluczR, const TrekordPlac& R)
+// sort computes each key once. W: a payment record or its keys alone.
+template <typename W>
+int Porownaj(int kod, const QString& kluczL, const W& L, const QString& kluczR, const W& R)
 {
     int c = 0;
     if (kod == TpaczkaPlacowa::ixNIC || kod == TpaczkaPlacowa::ixNL || kod == TpaczkaPlacowa::ixN00) {
@@ -37,7 +38,8 @@ bool TaSamaLista(const QString& a, const QString& b) { return PorownajPL(a, b, t
 
 // Sorts the positions ix of w as sorting the payments w[ix] would: the
 // records are moved once, when the final order is known.
-void SortujIndeksy(int kod, const std::vector<TrekordPlac>& w, std::vector<size_t>& ix)
+template <typename W>
+void SortujIndeksy(int kod, const std::vector<W>& w, std::vector<size_t>& ix)
 {
     const bool osoby = kod == TpaczkaPlacowa::ixNIC || kod == TpaczkaPlacowa::ixNL || kod == TpaczkaPlacowa::ixN00;
     std::vector<QString> klucze(w.size());
@@ -331,4 +333,33 @@ bool TpaczkaPlacowa::SumaSinglaOK(const Tgodnosc& G, const TtestRekorduPlac& Fte
             dodano = true;
         }
     return dodano;
+}
+
+TgrupyWyplat GrupujWyplaty(const std::vector<TkluczWyplaty>& K)
+{
+    TgrupyWyplat g;
+    std::vector<size_t> ix = Kolejno(K.size());
+    // A list is every payment of the same list name (DajNazwyList,
+    // DajPakeListy), in list order.
+    SortujIndeksy(TpaczkaPlacowa::ixLIS, K, ix);
+    for (size_t i : ix) {
+        const auto l = std::find_if(g.listy.begin(), g.listy.end(), [&](const std::vector<size_t>& v) {
+            return TaSamaLista(K[v.front()].NazwaListy, K[i].NazwaListy);
+        });
+        if (l == g.listy.end())
+            g.listy.push_back({i});
+        else
+            l->push_back(i);
+    }
+    // A person is every payment of the same id (DajGodnosci, DajPakeOsoby), in person order.
+    SortujIndeksy(TpaczkaPlacowa::ixNIC, K, ix);
+    std::unordered_map<int, size_t> osoba;
+    for (size_t i : ix) {
+        const auto [o, nowa] = osoba.try_emplace(K[i].Godnosc.IDosoby, g.osoby.size());
+        if (nowa)
+            g.osoby.emplace_back();
+        g.osoby[o->second].push_back(i);
+    }
+    g.poOsobach = std::move(ix);
+    return g;
 }

@@ -121,3 +121,22 @@ private:
     void Uloz(const std::vector<size_t>& ix);
     static void Dosumuj(TrekordPlac& sum, const TrekordPlac& R, bool Ekstra);
 };
+
+// A payment as the package's orders see it. A report that walks a large set
+// in those orders reads only the keys, then the payments one at a time, and
+// never holds every record of the set at once.
+struct TkluczWyplaty {
+    Tgodnosc Godnosc;
+    QString NazwaListy;
+    int LP = 0;
+};
+// The groups the package gives, as positions into the keys: each list in
+// list order (DajNazwyList and DajPakeListy after Sortuj_LIS), each person in
+// person order (DajGodnosci and DajPakeOsoby after InicjujCalosc), and every
+// payment in person order (aWyplaty after Sortuj_NIC).
+struct TgrupyWyplat {
+    std::vector<std::vector<size_t>> listy;
+    std::vector<std::vector<size_t>> osoby;
+    std::vector<size_t> poOsobach;
+};
+TgrupyWyplat GrupujWyplaty(const std::vector<TkluczWyplaty>& K);

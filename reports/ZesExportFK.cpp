@@ -233,8 +233,7 @@ void TzesExportFK::Wykonaj(const TparamPlace& ParPla)
     UstawieniaIO(4, true);
     Fczekaj->StartAnimacji(TDlgCzekaj::KomunikatDomyslny(), false);
     auto czekaj = qScopeGuard([this] { Fczekaj->hide(); });
-    MP->PaczkaKompletNaWynos(Fpaczka);
-    Eksportuj();
+    Eksportuj(*MP);
 }
 
 void TzesExportFK::BtnOKClick()
@@ -271,66 +270,65 @@ void TzesExportFK::BtnOKClick()
     accept();
 }
 
-void TzesExportFK::Eksportuj()
+void TzesExportFK::Eksportuj(TModulPlace& MP)
 {
     FdajTyt = cbTytuly->isChecked();
     Fexport.Inicjuj(FdajTyt, cbTekst->isChecked() ? 2 : 0, QString(), QString());
     Flista.clear();
-    Fpaczka.InicjujCalosc();
-    // The payments are summed where they stand in the package, never copied.
-    std::vector<const TrekordPlac*> A;
-    if (cbListy->isChecked()) {
-        Fpaczka.Sortuj_LIS(false);
-        std::vector<QString> listy;
-        Fpaczka.DajNazwyList(listy);
-        for (const QString& l : listy) {
-            Fpaczka.DajPakeListy(l, A);
-            SumujPaczke(1, A);
-        }
-    }
-    Fpaczka.Sortuj_NIC(false);
+    // The package's groups from the keys alone; the payments are then read
+    // one at a time, in the order of the rows: a large set is never held
+    // in memory whole.
+    std::vector<TkluczWyplaty> klucze;
+    MP.WydajKluczeWyplat(klucze);
+    const TgrupyWyplat grupy = GrupujWyplaty(klucze);
+    if (cbListy->isChecked())
+        SumujGrupy(1, MP, grupy.listy);
     if (cbSumyOs->isChecked()) {
-        std::vector<Tgodnosc> osoby;
-        Fpaczka.DajGodnosci(osoby);
-        for (const Tgodnosc& g : osoby) {
-            Fpaczka.DajPakeOsoby(g, A);
-            SumujPaczke(2, A);
-        }
+        SumujGrupy(2, MP, grupy.osoby);
     } else {
-        for (const TrekordPlac& r : Fpaczka.aWyplaty()) {
-            A.assign(1, &r);
-            SumujPaczke(3, A);
-        }
+        std::vector<std::vector<size_t>> pojedyncze;
+        pojedyncze.reserve(grupy.poOsobach.size());
+        for (size_t n : grupy.poOsobach)
+            pojedyncze.push_back({n});
+        SumujGrupy(3, MP, pojedyncze);
     }
     Fczekaj->hide();
-    QString tekst;
-    for (const QString& w : Flista)
-        tekst += w + QStringLiteral("\r\n");
+    QString tekst = Flista.join(QStringLiteral("\r\n"));
+    if (!Flista.isEmpty())
+        tekst += QStringLiteral("\r\n");
     const QString zapisano = Fexport.ZapisCsvUTF(tekst, Fwlasciciel.data(), Fsciezka);
     if (!zapisano.isEmpty())
         Komunikat(QStringLiteral("Wykonano eksport pliku:|") + zapisano);
 }
 
-void TzesExportFK::SumujPaczke(int rodzaj, const std::vector<const TrekordPlac*>& A)
+void TzesExportFK::SumujGrupy(int rodzaj, TModulPlace& MP, const std::vector<std::vector<size_t>>& grupy)
 {
-    if (A.empty())
-        return;
-    for (size_t i = 0; i < A.size(); ++i) {
-        const TrekordPlac& R = *A[i];
-        if (i == 0) {
+    std::vector<size_t> kolejno, konce;
+    for (const std::vector<size_t>& g : grupy) {
+        kolejno.insert(kolejno.end(), g.begin(), g.end());
+        if (!g.empty())
+            konce.push_back(kolejno.size());
+    }
+    size_t n = 0, grupa = 0;
+    MP.PrzejdzWyplaty(kolejno, [&](const TrekordPlac& R) {
+        const bool pierwsza = n == (grupa == 0 ? 0 : konce[grupa - 1]);
+        if (pierwsza) {
             Fsumy.Czysc();
             for (Tdodany& d : Fdodane)
                 d.wartosc = 0;
             Fswiadcz.fill(0);
             Fpotrac = 0;
         }
-        Fsumy.DosumujRekord(R, i == 0);
-        if (i == 0)
+        Fsumy.DosumujRekord(R, pierwsza);
+        if (pierwsza)
             Fsumy.NazwaListy = R.NazwaListy; // the row's year and month come from it
         for (int k = 1; k <= R.IleSkladnUzytych(); ++k)
             DodajSkladnikFK(R.Skladniki[k]);
-    }
-    ZapiszWiersz(rodzaj);
+        if (++n == konce[grupa]) {
+            ZapiszWiersz(rodzaj);
+            ++grupa;
+        }
+    });
 }
 
 void TzesExportFK::DodajSkladnikFK(const TskladnikPlacy& S)

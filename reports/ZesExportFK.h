@@ -59,7 +59,6 @@ public:
 private:
     QPointer<QWidget> Fwlasciciel;
     QString FnazwaFirmy;
-    TpaczkaPlacowa Fpaczka;
     std::vector<Tdodany> Fdodane;
     std::array<double, LiczbaAbsencSwiadcz> Fswiadcz{};
     double Fpotrac = 0;
@@ -73,8 +72,9 @@ private:
     void ZaznaczSymbole(const QString& symbole);
     QString WydajSymbole();
     void BtnOKClick();
-    void Eksportuj();
-    void SumujPaczke(int rodzaj, const std::vector<const TrekordPlac*>& A);
+    void Eksportuj(TModulPlace& MP);
+    // One row of kind rodzaj per group of payments (view positions of MP).
+    void SumujGrupy(int rodzaj, TModulPlace& MP, const std::vector<std::vector<size_t>>& grupy);
     void DodajSkladnikFK(const TskladnikPlacy& S);
     void ZapiszWiersz(int rodzaj);
 };

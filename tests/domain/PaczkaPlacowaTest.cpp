@@ -249,3 +249,68 @@ TEST_F(Paczka, PrzypiszDzieliSkopiujKopiuje)
 }
 
 } // namespace
+
+TEST_F(Paczka, GrupyZKluczyToGrupyPaczki)
+{
+    // Namesakes, a lower-case surname, Polish letters and one list name in two
+    // spellings, in a scrambled order: the keys alone give the package's groups.
+    const struct {
+        int id;
+        const char *nazwisko, *imie, *lista;
+    } dane[] = {{10, "Kowalski", "Jan", "L2024_03_B"}, {20, "Kowalski", "Jan", "L2024_03_A"},
+                {30, "Ąbel", "Ewa", "l2024_03_b"},     {10, "Kowalski", "Jan", "l2024_03_a"},
+                {40, "kowalski", "Jan", "L2024_03_A"}, {20, "Kowalski", "Jan", "L2024_03_B"},
+                {30, "Ąbel", "Ewa", "L2024_03_A"},     {50, "Zając", "Łukasz", "L2024_03_B"},
+                {10, "Kowalski", "Jan", "L2024_03_A"}, {60, "Abel", "Ewa", "L2024_03_C"}};
+    TpaczkaPlacowa p;
+    std::vector<TkluczWyplaty> k;
+    int lp = 0;
+    for (const auto& d : dane) {
+        ++lp;
+        p.Dopisz(Wyplata(lp, d.id, d.nazwisko, d.imie, d.lista));
+        k.push_back({p.aWyplaty().back().Godnosc, p.aWyplaty().back().NazwaListy, lp});
+    }
+    const TgrupyWyplat g = GrupujWyplaty(k);
+    const auto lpKluczy = [&](const std::vector<size_t>& ix) {
+        std::vector<int> w;
+        for (size_t i : ix)
+            w.push_back(k[i].LP);
+        return w;
+    };
+    const auto lpWskazanych = [](const std::vector<const TrekordPlac*>& a) {
+        std::vector<int> w;
+        for (const TrekordPlac* r : a)
+            w.push_back(r->LP);
+        return w;
+    };
+    std::vector<const TrekordPlac*> a;
+
+    // Every list, in list order, as the bookkeeping export took them from the package.
+    p.InicjujCalosc();
+    p.Sortuj_LIS(false);
+    std::vector<QString> listy;
+    p.DajNazwyList(listy);
+    ASSERT_EQ(listy.size(), 3u);
+    ASSERT_EQ(g.listy.size(), listy.size());
+    for (size_t i = 0; i < listy.size(); ++i) {
+        p.DajPakeListy(listy[i], a);
+        EXPECT_EQ(lpKluczy(g.listy[i]), lpWskazanych(a)) << listy[i].toStdString();
+    }
+    EXPECT_EQ(lpKluczy(g.listy[2]), (std::vector<int>{10}));
+
+    // Every person and every payment, in person order.
+    p.Sortuj_NIC(false);
+    std::vector<Tgodnosc> osoby;
+    p.DajGodnosci(osoby);
+    ASSERT_EQ(osoby.size(), 6u);
+    ASSERT_EQ(g.osoby.size(), osoby.size());
+    for (size_t i = 0; i < osoby.size(); ++i) {
+        p.DajPakeOsoby(osoby[i], a);
+        EXPECT_EQ(lpKluczy(g.osoby[i]), lpWskazanych(a)) << osoby[i].IDosoby;
+    }
+    EXPECT_EQ(lpKluczy(g.poOsobach), LP(p.aWyplaty()));
+    EXPECT_EQ(lpKluczy(g.osoby.front()), (std::vector<int>{10})); // Abel before Ąbel
+    EXPECT_EQ(lpKluczy(g.osoby.back()), (std::vector<int>{8}));
+
+    EXPECT_TRUE(GrupujWyplaty({}).listy.empty());
+}
