@@ -146,17 +146,11 @@ TZusRoczny::TZusRoczny(QWidget* wlasciciel, const TparamPlace& param) : QDialog(
     connect(ChkTytUser, &QCheckBox::toggled, this, [this] { Odswiez(); });
     uklad->addWidget(grTyt);
 
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addStretch();
-    BtnEkran = new QPushButton(QStringLiteral("Wyświetl"), this);
-    BtnDrukuj = new QPushButton(QStringLiteral("Drukuj"), this);
-    BtnAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-    for (QPushButton* b : {BtnEkran, BtnDrukuj, BtnAnuluj})
-        przyciski->addWidget(b);
-    uklad->addLayout(przyciski);
-    connect(BtnEkran, &QPushButton::clicked, this, [this] { Zatwierdz(true); });
-    connect(BtnDrukuj, &QPushButton::clicked, this, [this] { Zatwierdz(false); });
-    connect(BtnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
+    const TprzyciskiEkranDruk przyciski =
+        DodajPrzyciskiEkranDruk(uklad, this, [this](bool naEkran) { Zatwierdz(naEkran); }, "|WDZ");
+    BtnEkran = przyciski.wyswietl;
+    BtnDrukuj = przyciski.drukuj;
+    BtnAnuluj = przyciski.zamknij;
 
     UstawWygladFormy(this);
     UstawTematPomocy(this, TematOkna);

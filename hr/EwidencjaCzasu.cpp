@@ -15,6 +15,7 @@
 #include "framework/ui/JustGrid.h"
 #include "framework/ui/Plakaty.h"
 #include "framework/ui/Straznik.h"
+#include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
 #include "hr/RaportyCzasu.h"
 
@@ -313,14 +314,11 @@ TKadCPewidenPar::TKadCPewidenPar(QWidget* wlasciciel, TrodzajKarty rodzaj) : QDi
     cbZatrudnieni->setChecked(TylkoPracownicyPlatnika);
     cbDatyZatrZwol->setChecked(UwzgledniajDatyZatr);
     u->addWidget(opcje);
-    auto* przyciski = new QHBoxLayout;
-    BtnEkran = new QPushButton(QStringLiteral("Wyświetl"), this);
-    BtnDrukuj = new QPushButton(QStringLiteral("Drukuj"), this);
-    auto* drukarka = PrzyciskDrukarki(this);
-    BtnAnul = new QPushButton(QStringLiteral("Anuluj"), this);
-    for (QPushButton* b : {BtnEkran, BtnDrukuj, drukarka, BtnAnul})
-        przyciski->addWidget(b);
-    u->addLayout(przyciski);
+    const TprzyciskiEkranDruk przyciski = DodajPrzyciskiEkranDruk(
+        u, this, [this](bool naEkran) { Zamknij(naEkran); }, "WD+Z", {PrzyciskDrukarki(this)});
+    BtnEkran = przyciski.wyswietl;
+    BtnDrukuj = przyciski.drukuj;
+    BtnAnul = przyciski.zamknij;
 
     // The screen shows one card: "Wyświetl" only for the current person.
     PolaczStrzezone(RadioZakres[0], &QRadioButton::toggled, this, [this](bool tak) { BtnEkran->setEnabled(tak); });
@@ -333,9 +331,6 @@ TKadCPewidenPar::TKadCPewidenPar(QWidget* wlasciciel, TrodzajKarty rodzaj) : QDi
         if (WybierzMiesiac(this, PanOkres, msc, rokMax, rokMin, rok))
             UstawMiesiac(rok, msc);
     });
-    PolaczStrzezone(BtnEkran, &QPushButton::clicked, this, [this] { Zamknij(true); });
-    PolaczStrzezone(BtnDrukuj, &QPushButton::clicked, this, [this] { Zamknij(false); });
-    PolaczStrzezone(BtnAnul, &QPushButton::clicked, this, [this] { reject(); });
     UstawTematPomocy(this, roczna ? TematKartoteki : TematEwidencji);
     if (roczna)
         UstawMiesiace(pam.rok, pam.msc, pam.msc2);

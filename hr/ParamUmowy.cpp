@@ -257,14 +257,11 @@ TklzParamUmowy::TklzParamUmowy(QWidget* wlasciciel, const TopisDokumentu& opis, 
     t->addLayout(obl, r++, 0, 1, 4);
     Strony->addTab(placa, QStringLiteral("  Wynagrodzenie  "));
 
-    auto* przyciski = new QHBoxLayout;
-    BtnWyswietl = new QPushButton(QStringLiteral("Wyświetl"));
-    BtnDrukuj = new QPushButton(QStringLiteral("Drukuj"));
-    BtnAnuluj = new QPushButton(QStringLiteral("Anuluj"));
-    przyciski->addStretch();
-    for (QPushButton* b : {BtnWyswietl, BtnDrukuj, BtnAnuluj})
-        przyciski->addWidget(b);
-    uklad->addLayout(przyciski);
+    const TprzyciskiEkranDruk przyciski =
+        DodajPrzyciskiEkranDruk(uklad, this, [this](bool naEkran) { Zatwierdz(naEkran); }, "|WDZ");
+    BtnWyswietl = przyciski.wyswietl;
+    BtnDrukuj = przyciski.drukuj;
+    BtnAnuluj = przyciski.zamknij;
 
     // Calculated fields and the PPK percentages start read-only.
     for (QLineEdit* e : {EdyEmerytWar, EdyRentowWar, EdyChorobWar, EdyZdrowoWar, EdyKuzyskWar, EdyDochRound,
@@ -272,9 +269,6 @@ TklzParamUmowy::TklzParamUmowy(QWidget* wlasciciel, const TopisDokumentu& opis, 
                          EdyProcPPKoso, EdyWartPPKoso, EdySymbol})
         Tylko(e, true);
 
-    PolaczStrzezone(BtnWyswietl, &QPushButton::clicked, this, [this] { Zatwierdz(true); });
-    PolaczStrzezone(BtnDrukuj, &QPushButton::clicked, this, [this] { Zatwierdz(false); });
-    connect(BtnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
     PolaczStrzezone(EdyNumer, &QLineEdit::textChanged, this, [this] { BudujSymbol(); });
     const QString& uproszczenie = ToLista ? PlakatUproszczeniaListy : PlakatUproszczeniaKadr;
     for (auto [l, tekst] : {std::pair<QLabel*, const QString*>{LinkUproszczenie[0], &uproszczenie},

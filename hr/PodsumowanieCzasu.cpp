@@ -11,6 +11,7 @@
 #include "framework/core/Daty.h"
 #include "framework/core/Kolory.h"
 #include "framework/ui/Straznik.h"
+#include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
 #include "hr/RaportyCzasu.h"
 
@@ -183,15 +184,12 @@ TKadCPsumuj::TKadCPsumuj(QWidget* wlasciciel) : QDialog(wlasciciel)
                                             "kolumn zawiera pomoc ekranowa."),
                              this);
     uklad->addWidget(uwaga, 1, 0, 1, 2);
-    auto* przyciski = new QHBoxLayout;
     auto* drukarka = PrzyciskDrukarki(this);
-    BtnEkran = new QPushButton(QStringLiteral("Wyświetl"), this);
-    BtnDrukuj = new QPushButton(QStringLiteral("Drukuj"), this);
-    BtnAnul = new QPushButton(QStringLiteral("Anuluj"), this);
-    przyciski->addStretch();
-    for (QPushButton* b : {drukarka, BtnEkran, BtnDrukuj, BtnAnul})
-        przyciski->addWidget(b);
-    uklad->addLayout(przyciski, 2, 0, 1, 2);
+    const TprzyciskiEkranDruk przyciski = DodajPrzyciskiEkranDruk(nullptr, this, FnaEkran, "|+WDZ", {drukarka});
+    BtnEkran = przyciski.wyswietl;
+    BtnDrukuj = przyciski.drukuj;
+    BtnAnul = przyciski.zamknij;
+    uklad->addLayout(przyciski.wiersz, 2, 0, 1, 2);
 
     RadioCel[std::clamp(pam.cel, 0, 1)]->setChecked(true);
     RadioZakres[std::clamp(pam.zakres, 0, 2)]->setChecked(true);
@@ -206,15 +204,6 @@ TKadCPsumuj::TKadCPsumuj(QWidget* wlasciciel) : QDialog(wlasciciel)
     });
     if (RadioCel[1]->isChecked() && RadioZakres[0]->isChecked())
         RadioZakres[1]->setChecked(true);
-    PolaczStrzezone(BtnEkran, &QPushButton::clicked, this, [this] {
-        FnaEkran = true;
-        accept();
-    });
-    PolaczStrzezone(BtnDrukuj, &QPushButton::clicked, this, [this] {
-        FnaEkran = false;
-        accept();
-    });
-    PolaczStrzezone(BtnAnul, &QPushButton::clicked, this, [this] { reject(); });
     PolaczStrzezone(pomoc, &QLabel::linkActivated, this,
                     [](const QString&) { PokazPomoc(TematPodsumowania); });
     UstawTematPomocy(this, TematPodsumowania);

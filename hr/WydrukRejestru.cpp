@@ -11,6 +11,7 @@
 #include "framework/core/Komunikaty.h"
 #include "framework/ui/Plakaty.h"
 #include "framework/ui/Straznik.h"
+#include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
 #include "hr/RaportyCzasu.h"
 
@@ -134,20 +135,16 @@ TKadCPrejDruk::TKadCPrejDruk(QWidget* wlasciciel) : QDialog(wlasciciel)
     prawa->addStretch();
     uklad->addLayout(prawa, 0, 1);
 
-    auto* przyciski = new QHBoxLayout;
     auto* drukarka = PrzyciskDrukarki(this);
-    BtnEkran = new QPushButton(QStringLiteral("Wyświetl"), this);
-    BtnDrukuj = new QPushButton(QStringLiteral("Drukuj"), this);
-    BtnAnul = new QPushButton(QStringLiteral("Anuluj"), this);
-    for (QPushButton* b : {drukarka, BtnEkran, BtnDrukuj, BtnAnul})
-        przyciski->addWidget(b);
-    uklad->addLayout(przyciski, 1, 1);
+    const TprzyciskiEkranDruk przyciski = DodajPrzyciskiEkranDruk(
+        nullptr, this, [this](bool naEkran) { Zamknij(naEkran); }, "+WDZ", {drukarka});
+    BtnEkran = przyciski.wyswietl;
+    BtnDrukuj = przyciski.drukuj;
+    BtnAnul = przyciski.zamknij;
+    uklad->addLayout(przyciski.wiersz, 1, 1);
 
     PolaczStrzezone(zazn, &QPushButton::clicked, this, [this] { ZaznaczWszystko(true); });
     PolaczStrzezone(czysc, &QPushButton::clicked, this, [this] { ZaznaczWszystko(false); });
-    PolaczStrzezone(BtnEkran, &QPushButton::clicked, this, [this] { Zamknij(true); });
-    PolaczStrzezone(BtnDrukuj, &QPushButton::clicked, this, [this] { Zamknij(false); });
-    PolaczStrzezone(BtnAnul, &QPushButton::clicked, this, [this] { reject(); });
     PolaczStrzezone(info, &QLabel::linkActivated, this,
                     [this](const QString&) { PokazPlakatNaKontrolce(this, kPlakat, 420); });
     UstawTematPomocy(this, TematWydruku);

@@ -10,6 +10,7 @@
 #include "framework/core/Daty.h"
 #include "framework/core/Kolory.h"
 #include "framework/ui/Straznik.h"
+#include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
 #include "hr/RaportyCzasu.h"
 #include "hr/SzybkaInfoCzasu.h"
@@ -132,24 +133,11 @@ TwykazAbsencji::TwykazAbsencji(QWidget* wlasciciel, const QString& tytul, int te
     FukladOpcji->addWidget(cbZatrudnieni);
     uklad->addWidget(opcje);
 
-    auto* przyciski = new QHBoxLayout;
-    BtnAnul = new QPushButton(QStringLiteral("Anuluj"), this);
-    BtnDrukuj = new QPushButton(QStringLiteral("Drukuj"), this);
-    BtnEkran = new QPushButton(QStringLiteral("Wyświetl"), this);
+    const TprzyciskiEkranDruk przyciski = DodajPrzyciskiEkranDruk(uklad, this, FnaEkran, "|ZDW");
+    BtnAnul = przyciski.zamknij;
+    BtnDrukuj = przyciski.drukuj;
+    BtnEkran = przyciski.wyswietl;
     BtnDrukuj->setDefault(true);
-    przyciski->addStretch();
-    for (QPushButton* b : {BtnAnul, BtnDrukuj, BtnEkran})
-        przyciski->addWidget(b);
-    uklad->addLayout(przyciski);
-    PolaczStrzezone(BtnAnul, &QPushButton::clicked, this, [this] { reject(); });
-    PolaczStrzezone(BtnDrukuj, &QPushButton::clicked, this, [this] {
-        FnaEkran = false;
-        accept();
-    });
-    PolaczStrzezone(BtnEkran, &QPushButton::clicked, this, [this] {
-        FnaEkran = true;
-        accept();
-    });
     UstawTematPomocy(this, temat);
 }
 

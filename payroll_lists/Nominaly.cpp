@@ -80,27 +80,10 @@ TLZnominaly::TLZnominaly(QWidget* wlasciciel) : QDialog(nullptr), Fwlasciciel(wl
     CheckCalosc = new QCheckBox(QStringLiteral("Nie wyłączaj przelewów — nominały dla całej wypłaty"), this);
     CheckCalosc->setObjectName(QStringLiteral("CheckCalosc"));
     uklad->addWidget(CheckCalosc);
-    auto* przyciski = new QHBoxLayout;
-    BtnWyswietl = new QPushButton(QStringLiteral("Wyświetl"), this);
-    BtnWyswietl->setObjectName(QStringLiteral("BtnWyswietl"));
-    BtnDrukuj = new QPushButton(QStringLiteral("Drukuj"), this);
-    BtnDrukuj->setObjectName(QStringLiteral("BtnDrukuj"));
-    BtnAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-    BtnAnuluj->setObjectName(QStringLiteral("BtnAnuluj"));
-    przyciski->addWidget(BtnWyswietl);
-    przyciski->addWidget(BtnDrukuj);
-    przyciski->addStretch(1);
-    przyciski->addWidget(BtnAnuluj);
-    uklad->addLayout(przyciski);
-    connect(BtnWyswietl, &QPushButton::clicked, this, [this] {
-        Fnaekran = true;
-        accept();
-    });
-    connect(BtnDrukuj, &QPushButton::clicked, this, [this] {
-        Fnaekran = false;
-        accept();
-    });
-    connect(BtnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
+    const TprzyciskiEkranDruk przyciski = DodajPrzyciskiEkranDruk(uklad, this, Fnaekran, "WD|Z");
+    BtnWyswietl = przyciski.wyswietl;
+    BtnDrukuj = przyciski.drukuj;
+    BtnAnuluj = przyciski.zamknij;
     Fczekaj = new TDlgCzekaj(wlasciciel);
 }
 

@@ -10,6 +10,7 @@
 #include "framework/ui/InfoLabel.h"
 #include "framework/ui/Plakaty.h"
 #include "framework/ui/Straznik.h"
+#include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
 #include "payroll_lists/DrukListy.h"
 #include "payroll_lists/UkladyListy.h"
@@ -86,10 +87,11 @@ TLisDruFor::TLisDruFor(QWidget* wlasciciel, TparametryPlac& parametry, const QSt
     LabInfoDruk = new TInfoLabel(
         QStringLiteral("Nie drukuj listy z edytora ( przez \"Wyświetl\").  Używaj \"Drukuj\" –  przeczytaj dlaczego"),
         this);
-    BtnEkran = new QPushButton(QStringLiteral("Wyświetl"), this);
-    BtnDrukuj = new QPushButton(QStringLiteral("Drukuj"), this);
     BtnDrkUst = new QPushButton(QStringLiteral("Drukarka"), this);
-    BtnAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
+    const TprzyciskiEkranDruk przyciski = DodajPrzyciskiEkranDruk(nullptr, this, Fnaekran, "WD+Z", {BtnDrkUst});
+    BtnEkran = przyciski.wyswietl;
+    BtnDrukuj = przyciski.drukuj;
+    BtnAnuluj = przyciski.zamknij;
 
     GrupaOpis = new QGroupBox(QStringLiteral(" Opis "), this);
     EdyNaglowek = new QLineEdit(GrupaOpis);
@@ -189,22 +191,10 @@ TLisDruFor::TLisDruFor(QWidget* wlasciciel, TparametryPlac& parametry, const QSt
     glowny->addWidget(GrupaZakres, 1, 1);
     glowny->addWidget(RadioFont, 2, 1);
     glowny->addWidget(GrupaWysoko, 3, 1);
-    auto* przyciski = new QHBoxLayout;
-    for (QPushButton* b : {BtnEkran, BtnDrukuj, BtnDrkUst, BtnAnuluj}) {
+    for (QPushButton* b : {BtnEkran, BtnDrukuj, BtnDrkUst, BtnAnuluj})
         b->setAutoDefault(false);
-        przyciski->addWidget(b);
-    }
-    glowny->addLayout(przyciski, 4, 0, 1, 2);
+    glowny->addLayout(przyciski.wiersz, 4, 0, 1, 2);
 
-    PolaczStrzezone(BtnEkran, &QPushButton::clicked, this, [this] {
-        Fnaekran = true;
-        accept();
-    });
-    PolaczStrzezone(BtnDrukuj, &QPushButton::clicked, this, [this] {
-        Fnaekran = false;
-        accept();
-    });
-    PolaczStrzezone(BtnAnuluj, &QPushButton::clicked, this, [this] { reject(); });
     PolaczStrzezone(BtnDrkUst, &QPushButton::clicked, this, [this] { BtnDrkUstClick(); });
     PolaczStrzezone(BtnData, &QPushButton::clicked, this, [this] { BtnDataClick(); });
     PolaczStrzezone(BtnUklad, &QPushButton::clicked, this, [this] {

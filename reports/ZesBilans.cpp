@@ -13,6 +13,7 @@
 #include "framework/core/FormatyPL.h"
 #include "framework/core/Kolory.h"
 #include "framework/core/Komunikaty.h"
+#include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
 
 #include <QApplication>
@@ -121,27 +122,11 @@ TzesBilans::TzesBilans(QWidget* wlasciciel) : QDialog(nullptr), Fwlasciciel(wlas
                             "warunków ryczałtu, są wykazywane do opodatkowania według skali."));
     etykieta(QStringLiteral("Zaliczki podatku wykazuje się rocznie na urzędowych formularzach, a miesięcznie "
                             "tylko jako raporty."));
-    auto* przyciski = new QHBoxLayout;
-    BtnDrukuj = new QPushButton(QStringLiteral("Drukuj"), this);
-    BtnDrukuj->setObjectName(QStringLiteral("BtnDrukuj"));
-    BtnWyswietl = new QPushButton(QStringLiteral("Wyświetl"), this);
-    BtnWyswietl->setObjectName(QStringLiteral("BtnWyswietl"));
-    BtnZamknij = new QPushButton(QStringLiteral("Zamknij"), this);
-    BtnZamknij->setObjectName(QStringLiteral("BtnZamknij"));
-    przyciski->addWidget(BtnDrukuj);
-    przyciski->addWidget(BtnWyswietl);
-    przyciski->addStretch(1);
-    przyciski->addWidget(BtnZamknij);
-    uklad->addLayout(przyciski);
-    connect(BtnWyswietl, &QPushButton::clicked, this, [this] {
-        FnaEkran = true;
-        accept();
-    });
-    connect(BtnDrukuj, &QPushButton::clicked, this, [this] {
-        FnaEkran = false;
-        accept();
-    });
-    connect(BtnZamknij, &QPushButton::clicked, this, &QDialog::reject);
+    const TprzyciskiEkranDruk przyciski =
+        DodajPrzyciskiEkranDruk(uklad, this, FnaEkran, "DW|Z", {}, QStringLiteral("Zamknij"));
+    BtnDrukuj = przyciski.drukuj;
+    BtnWyswietl = przyciski.wyswietl;
+    BtnZamknij = przyciski.zamknij;
     UstawTematPomocy(this, 6413);
     const TopcjeBilansu& o = Opcje();
     cbUmowPit->setChecked(o.umowPit);

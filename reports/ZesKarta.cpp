@@ -208,14 +208,22 @@ TzesKartaPar::TzesKartaPar(QWidget* wlasciciel) : TdialogFormatu(wlasciciel)
                                      "zatrudniani w roku ) "));
     uklad->addLayout(opcje);
 
-    auto* przyciski = new QHBoxLayout;
-    BtnWyswietl = new QPushButton(QStringLiteral("Wyświetl"), this);
-    BtnDrukuj = new QPushButton(QStringLiteral("Drukuj"), this);
     BtnDrukarka = PrzyciskDrukarki(this);
-    BtnAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-    for (QPushButton* b : {BtnWyswietl, BtnDrukuj, BtnDrukarka, BtnAnuluj})
-        przyciski->addWidget(b);
-    uklad->addLayout(przyciski);
+    // Printing wants some pay data chosen; the screen shows what there is.
+    const TprzyciskiEkranDruk przyciski = DodajPrzyciskiEkranDruk(
+        uklad, this,
+        [this](bool naEkran) {
+            if (!naEkran && !cbWyplaty->isChecked() && !cbSkladnik->isChecked() && !cbOsobaZUS->isChecked() &&
+                !cbFirmaZUS->isChecked() && !cbSwiadcz->isChecked()) {
+                KomunikatOkna(this, QStringLiteral("!Nie wybrano żadnych danych płacowych do wydruku !"));
+                return;
+            }
+            Zamknij(naEkran);
+        },
+        "WD+Z", {BtnDrukarka});
+    BtnWyswietl = przyciski.wyswietl;
+    BtnDrukuj = przyciski.drukuj;
+    BtnAnuluj = przyciski.zamknij;
     UstawWygladFormy(this);
 
     const TopcjeKarty& o = OpcjeKarty();
@@ -241,19 +249,6 @@ TzesKartaPar::TzesKartaPar(QWidget* wlasciciel) : TdialogFormatu(wlasciciel)
         PolaczStrzezone(r, &QRadioButton::clicked, this, [this] { OsobyClick(); });
     for (QRadioButton* r : RadioZakres)
         PolaczStrzezone(r, &QRadioButton::clicked, this, [this] { ZakresClick(); });
-    PolaczStrzezone(BtnWyswietl, &QPushButton::clicked, this, [this] { Zamknij(true); });
-    PolaczStrzezone(BtnDrukuj, &QPushButton::clicked, this, [this] {
-        if (!cbWyplaty->isChecked() && !cbSkladnik->isChecked() && !cbOsobaZUS->isChecked() &&
-            !cbFirmaZUS->isChecked() && !cbSwiadcz->isChecked()) {
-            KomunikatOkna(this, QStringLiteral("!Nie wybrano żadnych danych płacowych do wydruku !"));
-            return;
-        }
-        Zamknij(false);
-    });
-    PolaczStrzezone(BtnAnuluj, &QPushButton::clicked, this, [this] {
-        DrukarkaPoziomo = false;
-        reject();
-    });
 }
 
 void TzesKartaPar::OsobyClick()

@@ -13,6 +13,7 @@
 #include "framework/core/Komunikaty.h"
 #include "framework/core/Zaokraglanie.h"
 #include "framework/ui/FormyEkranu.h"
+#include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
 
 #include <QApplication>
@@ -98,27 +99,10 @@ TzesPodsum::TzesPodsum(QWidget* wlasciciel) : QDialog(nullptr), Fwlasciciel(wlas
         uc->addWidget(Czcionka[static_cast<size_t>(i)]);
     }
     uklad->addWidget(ramka);
-    auto* przyciski = new QHBoxLayout;
-    BtnWyswietl = new QPushButton(QStringLiteral("Wyświetl"), this);
-    BtnWyswietl->setObjectName(QStringLiteral("BtnWyswietl"));
-    BtnDrukuj = new QPushButton(QStringLiteral("Drukuj"), this);
-    BtnDrukuj->setObjectName(QStringLiteral("BtnDrukuj"));
-    BtnAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-    BtnAnuluj->setObjectName(QStringLiteral("BtnAnuluj"));
-    przyciski->addWidget(BtnWyswietl);
-    przyciski->addWidget(BtnDrukuj);
-    przyciski->addStretch(1);
-    przyciski->addWidget(BtnAnuluj);
-    uklad->addLayout(przyciski);
-    connect(BtnWyswietl, &QPushButton::clicked, this, [this] {
-        FnaEkran = true;
-        accept();
-    });
-    connect(BtnDrukuj, &QPushButton::clicked, this, [this] {
-        FnaEkran = false;
-        accept();
-    });
-    connect(BtnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
+    const TprzyciskiEkranDruk przyciski = DodajPrzyciskiEkranDruk(uklad, this, FnaEkran, "WD|Z");
+    BtnWyswietl = przyciski.wyswietl;
+    BtnDrukuj = przyciski.drukuj;
+    BtnAnuluj = przyciski.zamknij;
     UstawTematPomocy(this, 6412);
     EdyNaglowek->setText(Pamiec().naglowek);
     Czcionka[static_cast<size_t>(std::clamp(Pamiec().czcionka, 0, 2))]->setChecked(true);

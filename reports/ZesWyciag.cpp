@@ -179,13 +179,11 @@ TzesWyciagPar::TzesWyciagPar(QWidget* wlasciciel) : TdialogFormatu(wlasciciel)
     LinkWiecej->setObjectName(QStringLiteral("LinkWiecej"));
     uo->addWidget(LinkWiecej);
     uklad->addWidget(opcje);
-    auto* przyciski = new QHBoxLayout;
-    BtnWyswietl = new QPushButton(QStringLiteral("Wyświetl"), this);
-    BtnDrukuj = new QPushButton(QStringLiteral("Drukuj"), this);
-    BtnAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-    for (QPushButton* b : {BtnWyswietl, BtnDrukuj, BtnAnuluj})
-        przyciski->addWidget(b);
-    uklad->addLayout(przyciski);
+    const TprzyciskiEkranDruk przyciski =
+        DodajPrzyciskiEkranDruk(uklad, this, [this](bool naEkran) { Zamknij(naEkran); });
+    BtnWyswietl = przyciski.wyswietl;
+    BtnDrukuj = przyciski.drukuj;
+    BtnAnuluj = przyciski.zamknij;
     UstawWygladFormy(this);
 
     const TopcjeWyciagu& o = OpcjeWyciagu();
@@ -204,9 +202,6 @@ TzesWyciagPar::TzesWyciagPar(QWidget* wlasciciel) : TdialogFormatu(wlasciciel)
     PolaczStrzezone(LinkWiecej, &QLabel::linkActivated, this, [this](const QString&) {
         PokazPlakat(this, cbSrednie, QString::fromUtf8(kPlakatSrednie), 310, cbSrednie->width() + 20, 0);
     });
-    PolaczStrzezone(BtnWyswietl, &QPushButton::clicked, this, [this] { Zamknij(true); });
-    PolaczStrzezone(BtnDrukuj, &QPushButton::clicked, this, [this] { Zamknij(false); });
-    PolaczStrzezone(BtnAnuluj, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void TzesWyciagPar::Zamknij(bool naEkran)

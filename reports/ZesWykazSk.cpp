@@ -12,6 +12,7 @@
 #include "framework/core/Teksty.h"
 #include "framework/core/Zaokraglanie.h"
 #include "framework/ui/Plakaty.h"
+#include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
 
 #include <QApplication>
@@ -192,22 +193,16 @@ TZesWykazSk::TZesWykazSk(QWidget* wlasciciel) : QDialog(nullptr), Fwlasciciel(wl
     });
     prawa->addWidget(eksport);
 
-    auto* przyciski = new QHBoxLayout;
-    BtnWyswietl = new QPushButton(QStringLiteral("Wyświetl"), this);
-    BtnWyswietl->setObjectName(QStringLiteral("BtnWyswietl"));
-    BtnDrukuj = new QPushButton(QStringLiteral("Drukuj  "), this);
-    BtnDrukuj->setObjectName(QStringLiteral("BtnDrukuj"));
     BtnEksport = new QPushButton(QStringLiteral("Eksportuj dane"), this);
     BtnEksport->setObjectName(QStringLiteral("BtnEksport"));
-    BtnAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-    BtnAnuluj->setObjectName(QStringLiteral("BtnAnuluj"));
-    for (QPushButton* b : {BtnWyswietl, BtnDrukuj, BtnEksport, BtnAnuluj})
-        przyciski->addWidget(b);
-    prawa->addLayout(przyciski);
-    connect(BtnWyswietl, &QPushButton::clicked, this, [this] { Zamknij(true, false); });
-    connect(BtnDrukuj, &QPushButton::clicked, this, [this] { Zamknij(false, false); });
+    const TprzyciskiEkranDruk przyciski = DodajPrzyciskiEkranDruk(
+        prawa, this, [this](bool naEkran) { Zamknij(naEkran, false); }, "WD+Z", {BtnEksport});
+    BtnWyswietl = przyciski.wyswietl;
+    BtnDrukuj = przyciski.drukuj;
+    BtnAnuluj = przyciski.zamknij;
+    // This window's caption keeps its trailing spaces.
+    BtnDrukuj->setText(QStringLiteral("Drukuj  "));
     connect(BtnEksport, &QPushButton::clicked, this, [this] { Zamknij(false, true); });
-    connect(BtnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
     UstawTematPomocy(this, 6411);
     Fczekaj = new TDlgCzekaj(wlasciciel);
 }

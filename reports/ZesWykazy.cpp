@@ -12,6 +12,7 @@
 #include "framework/core/Komunikaty.h"
 #include "framework/core/Zaokraglanie.h"
 #include "framework/ui/FormyEkranu.h"
+#include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
 
 #include <QApplication>
@@ -153,27 +154,11 @@ TzesWykazBaza::TzesWykazBaza(QWidget* wlasciciel, const QString& nazwa, const QS
 
 void TzesWykazBaza::Przyciski(QLayout* uklad)
 {
-    auto* przyciski = new QHBoxLayout;
-    BtnWyswietl = new QPushButton(QStringLiteral("Wyświetl"), this);
-    BtnWyswietl->setObjectName(QStringLiteral("BtnWyswietl"));
-    BtnDrukuj = new QPushButton(QStringLiteral("Drukuj"), this);
-    BtnDrukuj->setObjectName(QStringLiteral("BtnDrukuj"));
-    BtnAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-    BtnAnuluj->setObjectName(QStringLiteral("BtnAnuluj"));
-    przyciski->addWidget(BtnWyswietl);
-    przyciski->addWidget(BtnDrukuj);
-    przyciski->addStretch(1);
-    przyciski->addWidget(BtnAnuluj);
-    static_cast<QBoxLayout*>(uklad)->addLayout(przyciski);
-    connect(BtnWyswietl, &QPushButton::clicked, this, [this] {
-        FnaEkran = true;
-        accept();
-    });
-    connect(BtnDrukuj, &QPushButton::clicked, this, [this] {
-        FnaEkran = false;
-        accept();
-    });
-    connect(BtnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
+    const TprzyciskiEkranDruk przyciski =
+        DodajPrzyciskiEkranDruk(static_cast<QBoxLayout*>(uklad), this, FnaEkran, "WD|Z");
+    BtnWyswietl = przyciski.wyswietl;
+    BtnDrukuj = przyciski.drukuj;
+    BtnAnuluj = przyciski.zamknij;
 }
 
 void TzesWykazBaza::keyPressEvent(QKeyEvent* e)

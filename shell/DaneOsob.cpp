@@ -141,21 +141,17 @@ TklzDaneOsob::TklzDaneOsob(QWidget* wlasciciel) : QDialog(wlasciciel)
     kolumny->addWidget(wybor, 1);
     uklad->addLayout(kolumny);
 
-    auto* przyciski = new QHBoxLayout;
-    BtnWyswietl = new QPushButton(QStringLiteral("Wyświetl"), this);
-    BtnDrukuj = new QPushButton(QStringLiteral("Drukuj"), this);
     BtnEksport = new QPushButton(QStringLiteral("Eksportuj dane"), this);
-    BtnAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-    for (QPushButton* b : {BtnWyswietl, BtnDrukuj, BtnEksport, BtnAnuluj})
-        przyciski->addWidget(b);
-    uklad->addLayout(przyciski);
+    const TprzyciskiEkranDruk przyciski = DodajPrzyciskiEkranDruk(
+        uklad, this, [this](bool naEkran) { Zakoncz(naEkran ? celDaOsEkran : celDaOsDrukarka); }, "WD+Z",
+        {BtnEksport});
+    BtnWyswietl = przyciski.wyswietl;
+    BtnDrukuj = przyciski.drukuj;
+    BtnAnuluj = przyciski.zamknij;
 
     UstawWygladFormy(this);
 
-    PolaczStrzezone(BtnWyswietl, &QPushButton::clicked, this, [this] { Zakoncz(celDaOsEkran); });
-    PolaczStrzezone(BtnDrukuj, &QPushButton::clicked, this, [this] { Zakoncz(celDaOsDrukarka); });
     PolaczStrzezone(BtnEksport, &QPushButton::clicked, this, [this] { Zakoncz(celDaOsPlik); });
-    connect(BtnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
     PolaczStrzezone(cbWszystkie, &QCheckBox::toggled, this, [this](bool tak) { ZaznaczWszystkie(tak); });
     PolaczStrzezone(cbSumuj, &QCheckBox::toggled, this, [this](bool tak) {
         cbSredn->setEnabled(tak && Fzestaw);

@@ -237,6 +237,67 @@ TprzyciskiOkAnuluj DodajPrzyciskiOkAnuluj(QBoxLayout* uklad, QWidget* rodzic)
     return p;
 }
 
+TprzyciskiEkranDruk DodajPrzyciskiEkranDruk(QBoxLayout* uklad, QDialog* okno,
+                                            const std::function<void(bool naEkran)>& wybor, const char* szyk,
+                                            const QList<QWidget*>& dodatkowe, const QString& zamknij)
+{
+    TprzyciskiEkranDruk p{nullptr, nullptr, nullptr, new QHBoxLayout};
+    const auto przycisk = [okno](const QString& tekst, const QString& nazwa) {
+        auto* b = new QPushButton(tekst, okno);
+        b->setObjectName(nazwa);
+        return b;
+    };
+    QList<QWidget*> wRzedzie;
+    qsizetype nrDodatkowego = 0;
+    for (const char* znak = szyk; *znak; ++znak) {
+        QWidget* w = nullptr;
+        switch (*znak) {
+        case 'W':
+            w = p.wyswietl = przycisk(QStringLiteral("Wyświetl"), QStringLiteral("BtnWyswietl"));
+            break;
+        case 'D':
+            w = p.drukuj = przycisk(QStringLiteral("Drukuj"), QStringLiteral("BtnDrukuj"));
+            break;
+        case 'Z':
+            w = p.zamknij = przycisk(zamknij, QStringLiteral("Btn") + zamknij);
+            break;
+        case '+':
+            w = dodatkowe.at(nrDodatkowego++);
+            break;
+        case '|':
+            p.wiersz->addStretch();
+            continue;
+        default:
+            Q_ASSERT_X(false, "DodajPrzyciskiEkranDruk", "unknown place in the row");
+            continue;
+        }
+        p.wiersz->addWidget(w);
+        wRzedzie.append(w);
+    }
+    Q_ASSERT(p.wyswietl && p.drukuj && p.zamknij);
+    // Tab goes along the row, also through the buttons made before it.
+    for (qsizetype i = 1; i < wRzedzie.size(); ++i)
+        QWidget::setTabOrder(wRzedzie[i - 1], wRzedzie[i]);
+    PolaczStrzezone(p.wyswietl, &QPushButton::clicked, okno, [wybor] { wybor(true); });
+    PolaczStrzezone(p.drukuj, &QPushButton::clicked, okno, [wybor] { wybor(false); });
+    PolaczStrzezone(p.zamknij, &QPushButton::clicked, okno, [okno] { okno->reject(); });
+    if (uklad)
+        uklad->addLayout(p.wiersz);
+    return p;
+}
+
+TprzyciskiEkranDruk DodajPrzyciskiEkranDruk(QBoxLayout* uklad, QDialog* okno, bool& naEkran, const char* szyk,
+                                            const QList<QWidget*>& dodatkowe, const QString& zamknij)
+{
+    return DodajPrzyciskiEkranDruk(
+        uklad, okno,
+        [okno, &naEkran](bool ekran) {
+            naEkran = ekran;
+            okno->accept();
+        },
+        szyk, dodatkowe, zamknij);
+}
+
 void UstawCheckBoxCicho(QAbstractButton* pole, bool zaznaczone)
 {
     if (!pole)

@@ -2,7 +2,7 @@
 // The standard look every window takes while it is created (font, shared
 // context menus, the adjustments of the program's own styles), pop-up
 // placement under a control, action bars, quiet setters, the OK / Anuluj row
-// of small dialogs, radio groups, panels acting as tab sheets, the list-view
+// of small dialogs, the screen-or-printer row of report dialogs, radio groups, panels acting as tab sheets, the list-view
 // decoration and the display of unexpected errors.
 #include <QAbstractButton>
 #include <QColor>
@@ -21,6 +21,8 @@
 class QAbstractButton;
 class QBoxLayout;
 class QCheckBox;
+class QDialog;
+class QHBoxLayout;
 
 class QListWidget;
 class QMenu;
@@ -118,6 +120,29 @@ struct TprzyciskiOkAnuluj {
 // "OK" (the default button) and "Anuluj", both children of rodzic. The caller
 // names and connects them.
 TprzyciskiOkAnuluj DodajPrzyciskiOkAnuluj(QBoxLayout* uklad, QWidget* rodzic);
+
+// The screen-or-printer row of the report dialogs.
+struct TprzyciskiEkranDruk {
+    QPushButton* wyswietl;
+    QPushButton* drukuj;
+    QPushButton* zamknij;
+    QHBoxLayout* wiersz;
+};
+// Builds the row left to right after szyk: 'W' "Wyświetl", 'D' "Drukuj",
+// 'Z' the closing button (caption zamknij), '+' the next of the buttons
+// dodatkowe (made by the caller, kept in the row's tab order), '|' a stretch.
+// The buttons are children of okno, named "Btn" + their caption without
+// Polish letters; "Wyświetl" calls wybor(true), "Drukuj" wybor(false) and the
+// closing button rejects okno. The row is added at the end of uklad; with
+// no uklad the caller places wiersz.
+TprzyciskiEkranDruk DodajPrzyciskiEkranDruk(QBoxLayout* uklad, QDialog* okno,
+                                            const std::function<void(bool naEkran)>& wybor, const char* szyk = "WDZ",
+                                            const QList<QWidget*>& dodatkowe = {},
+                                            const QString& zamknij = QStringLiteral("Anuluj"));
+// The same where the choice is a to-screen flag: it is set and okno accepted.
+TprzyciskiEkranDruk DodajPrzyciskiEkranDruk(QBoxLayout* uklad, QDialog* okno, bool& naEkran, const char* szyk = "WDZ",
+                                            const QList<QWidget*>& dodatkowe = {},
+                                            const QString& zamknij = QStringLiteral("Anuluj"));
 
 // ------------------------------------------------------------ radio group
 struct TradioGrupa {

@@ -26,6 +26,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -251,6 +252,98 @@ TEST(WygladFormy, OkAnulujRowEndsTheLayout)
     pole->setFocus();
     QTest::keyClick(pole, Qt::Key_Return);
     EXPECT_EQ(ok.count(), 1);
+}
+
+namespace {
+// The row's widgets left to right; nullptr stands for a stretch.
+std::vector<QWidget*> Rzad(const QHBoxLayout* wiersz)
+{
+    std::vector<QWidget*> r;
+    for (int i = 0; i < wiersz->count(); ++i)
+        r.push_back(wiersz->itemAt(i)->spacerItem() ? nullptr : wiersz->itemAt(i)->widget());
+    return r;
+}
+} // namespace
+
+// The screen-or-printer row keeps each dialog's order, stretch, extra buttons
+// (in the tab order too, though made before the row) and closing caption.
+TEST(WygladFormy, ScreenOrPrinterRowInEachDialogsOrder)
+{
+    struct Przypadek {
+        const char* szyk;
+        const char* zamknij;
+        bool dodatkowy;
+    };
+    for (const Przypadek& c : {Przypadek{"WDZ", "Anuluj", false}, Przypadek{"|ZDW", "Anuluj", false},
+                               Przypadek{"DW|Z", "Zamknij", false}, Przypadek{"WD+Z", "Anuluj", true},
+                               Przypadek{"|+WDZ", "Anuluj", true}}) {
+        SCOPED_TRACE(c.szyk);
+        QDialog d;
+        auto* uklad = new QVBoxLayout(&d);
+        auto* pole = new QLineEdit(&d);
+        uklad->addWidget(pole);
+        QPushButton* inny = c.dodatkowy ? new QPushButton(QStringLiteral("Drukarka"), &d) : nullptr;
+        bool naEkran = false;
+        const TprzyciskiEkranDruk p =
+            DodajPrzyciskiEkranDruk(uklad, &d, naEkran, c.szyk, c.dodatkowy ? QList<QWidget*>{inny} : QList<QWidget*>{},
+                                    QString::fromLatin1(c.zamknij));
+        ASSERT_EQ(uklad->count(), 2);
+        ASSERT_EQ(uklad->itemAt(1)->layout(), p.wiersz);
+        std::vector<QWidget*> oczekiwany;
+        for (const char* z = c.szyk; *z; ++z)
+            oczekiwany.push_back(*z == 'W' ? p.wyswietl : *z == 'D' ? p.drukuj : *z == 'Z' ? p.zamknij
+                                                         : *z == '+' ? inny : nullptr);
+        EXPECT_EQ(Rzad(p.wiersz), oczekiwany);
+        EXPECT_EQ(p.wyswietl->text(), QStringLiteral("Wyświetl"));
+        EXPECT_EQ(p.drukuj->text(), QStringLiteral("Drukuj"));
+        EXPECT_EQ(p.zamknij->text(), QString::fromLatin1(c.zamknij));
+        EXPECT_EQ(p.wyswietl->objectName(), QStringLiteral("BtnWyswietl"));
+        EXPECT_EQ(p.drukuj->objectName(), QStringLiteral("BtnDrukuj"));
+        EXPECT_EQ(p.zamknij->objectName(), QStringLiteral("Btn") + QString::fromLatin1(c.zamknij));
+        for (QPushButton* b : {p.wyswietl, p.drukuj, p.zamknij}) {
+            EXPECT_EQ(b->parentWidget(), &d);
+            EXPECT_FALSE(b->isDefault()) << "the dialog keeps its own default";
+        }
+        // Tab walks the row left to right.
+        std::vector<QWidget*> przyciski;
+        for (QWidget* w : oczekiwany)
+            if (w)
+                przyciski.push_back(w);
+        for (std::size_t i = 1; i < przyciski.size(); ++i)
+            EXPECT_EQ(przyciski[i - 1]->nextInFocusChain(), przyciski[i]) << i;
+
+        d.show();
+        p.wyswietl->click();
+        EXPECT_TRUE(naEkran);
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_FALSE(d.isVisible());
+        d.show();
+        p.drukuj->click();
+        EXPECT_FALSE(naEkran);
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        d.show();
+        p.zamknij->click();
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+    }
+}
+
+// With a choice of its own the dialog decides: the buttons only report it.
+TEST(WygladFormy, ScreenOrPrinterRowReportsTheChoice)
+{
+    QDialog d;
+    auto* uklad = new QVBoxLayout(&d);
+    std::vector<bool> wybory;
+    const TprzyciskiEkranDruk p = DodajPrzyciskiEkranDruk(uklad, &d, [&](bool naEkran) { wybory.push_back(naEkran); });
+    d.show();
+    p.wyswietl->click();
+    p.drukuj->click();
+    EXPECT_EQ(wybory, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(d.isVisible()) << "nothing accepted behind the dialog's back";
+    p.zamknij->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+    EXPECT_EQ(wybory.size(), 2U);
 }
 
 TEST(WygladFormy, RadioGroup)
