@@ -1,10 +1,17 @@
 #include "declarations/OknoFormyPit.h"
 
+#include "database/ModulKadry.h"
+#include "database/ModulPlace.h"
+#include "declarations/AnalizaPit.h"
+#include "declarations/DanePit.h"
 #include "declarations/DrukPit.h"
+#include "declarations/PaczkaPit.h"
 #include "declarations/ZesPitJakosc.h"
 #include "declarations/ZesPitOpcExp.h"
 #include "declarations/ZesPitPanadru.h"
 #include "dialogs/DrukDokumentu.h"
+#include "framework/core/Bledy.h"
+#include "framework/core/Komunikaty.h"
 #include "framework/ui/Straznik.h"
 #include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
@@ -12,6 +19,9 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -49,6 +59,21 @@ TOknoFormyPit::TOknoFormyPit(QWidget* wlasciciel, const QString& nazwa, const QS
     setObjectName(nazwa);
     setWindowTitle(tytul);
     Uklad = new QVBoxLayout(this);
+}
+
+TOknoFormyPit::~TOknoFormyPit() = default;
+
+void TOknoFormyPit::WierszOsoby(const QString& napisRoku)
+{
+    auto* osoba = new QHBoxLayout;
+    PanelGodnosc = new QLabel(this);
+    PanelGodnosc->setObjectName(QStringLiteral("PanelGodnosc"));
+    LabelRok = new QLabel(this);
+    LabelRok->setObjectName(QStringLiteral("LabelRok"));
+    osoba->addWidget(PanelGodnosc, 1);
+    osoba->addWidget(new QLabel(napisRoku, this));
+    osoba->addWidget(LabelRok);
+    Uklad->addLayout(osoba);
 }
 
 namespace {
@@ -94,6 +119,73 @@ QCheckBox* TOknoFormyPit::Pole(const char* nazwa, const QString& tekst)
     c->setObjectName(QString::fromLatin1(nazwa));
     Uklad->addWidget(c);
     return c;
+}
+
+void TOknoFormyPit::PolePauzy()
+{
+    cbPauzy = Pole("cbPauzy", QStringLiteral("Ręczny druk dwustronny – po wydrukowaniu każdej strony \"pauza\" na "
+                                             "odwrócenie arkusza"));
+}
+
+void TOknoFormyPit::PoleEdycji(const QString& tekst) { cbEdycjaTak = Pole("cbEdycjaTak", tekst); }
+
+void TOknoFormyPit::PolePustego()
+{
+    cbPustyTak = Pole("cbPustyTak", QStringLiteral("Dozwolony PIT bez kwot  ( będzie edytowany )"));
+}
+
+void TOknoFormyPit::UstawOpcje(const TopcjeFormyPit& o)
+{
+    RadioZakres[std::size_t(o.zakres)]->setChecked(true);
+    RadioEksport[std::size_t(o.eksport)]->setChecked(true);
+    cbPauzy->setChecked(o.pauzy);
+    cbEdycjaTak->setChecked(o.edycja);
+    cbPustyTak->setChecked(o.pusty);
+}
+
+void TOknoFormyPit::ZapamietajOpcje(TopcjeFormyPit& o) const
+{
+    o.zakres = Zakres();
+    o.eksport = Eksport();
+    o.pauzy = cbPauzy->isChecked();
+    o.edycja = cbEdycjaTak->isChecked();
+    o.pusty = cbPustyTak->isChecked();
+}
+
+Tgodnosc TOknoFormyPit::Przygotuj(const TparamPlace& ParPla, const QString& forma)
+{
+    Fparam = ParPla;
+    FMP = dynamic_cast<TModulPlace*>(ParPla.MP);
+    FMK = ParPla.MK;
+    WymagajKomunikat(FMP && FMK, QStringLiteral("Brak danych wypłat dla ") + forma);
+    FdanePit = std::make_unique<TdanePit>(FMP->Wartosci());
+    const TMPstatus& st = Fparam.Xstatus;
+    Frok = st.RokKoncZes;
+    LabelRok->setText(QString::number(Frok));
+    if (st.RokPoczZes != Frok &&
+        !PytanieOkAnulujOknaNagl(Fwlasciciel, forma, TekstRokPitInny(st.RokPoczZes, Frok), 1))
+        Przerwij();
+    WymagajKomunikat(!FMP->Place->Pusty(), QStringLiteral("!Zestawienie nie zawiera wypłat"));
+    const Tgodnosc biezaca = FMP->RplacyBezTresci().Godnosc;
+    PanelGodnosc->setText(biezaca.Rozwin(false, QStringLiteral(" ")));
+    DrukarkaDokumentow().setPageOrientation(QPageLayout::Portrait);
+    return biezaca;
+}
+
+void TOknoFormyPit::WyprowadzFormePit(const QString& tytul,
+                                   const std::function<bool(QWidget*, TdanePit&, const QString&)>& edytuj,
+                                   int pierwsza, int ostatnia, int rodzaj, bool& calosc)
+{
+    TdanePit& D = *FdanePit;
+    const auto edycja = [this, &D, &tytul, &edytuj] { return edytuj(Fwlasciciel, D, tytul); };
+    if (cbEdycjaTak->isChecked() && !edycja())
+        Przerwij();
+    const int eksport = Eksport();
+    if (eksport != 2 &&
+        !DrukujFormePit(Fwlasciciel, D, tytul, pierwsza, ostatnia, cbPauzy->isChecked(), calosc, edycja))
+        Przerwij();
+    if (eksport != 0)
+        EksportujPitXml(rodzaj, D, Fparam.Xstatus.PathFirma);
 }
 
 void TOknoFormyPit::Przyciski(int temat)

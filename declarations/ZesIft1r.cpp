@@ -5,9 +5,7 @@
 #include "database/OpisDokumentu.h"
 #include "declarations/AnalizaPit.h"
 #include "declarations/DanePit.h"
-#include "declarations/PaczkaPit.h"
 #include "declarations/ZesIft1rEdy.h"
-#include "dialogs/DrukDokumentu.h"
 #include "dialogs/ListaElementow.h"
 #include "dialogs/OknoCzekaj.h"
 #include "domain/NazwyList.h"
@@ -24,8 +22,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinter>
-#include <QRadioButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
@@ -38,12 +34,10 @@ constexpr int RodzajIft = 4;
 constexpr int PierwszaStrona = static_cast<int>(TstronaPit::sIft1r_1);
 constexpr int OstatniaStrona = static_cast<int>(TstronaPit::sIft1r_2);
 
-struct TopcjeIft {
-    int zakres = 0, eksport = 0, okresTyp = 0;
-    bool roczny = true, zbiorczo = true, raport = true, usunZlyTyp = true, podpisy = true, edycja = true,
-         pauzy = true, pusty = false;
+struct TopcjeIft : TopcjeFormyPit {
+    int okresTyp = 0;
+    bool roczny = true, zbiorczo = true, raport = true, usunZlyTyp = true, podpisy = true;
     QString dataWniosku;
-    bool calosc = false;
 };
 TopcjeIft& Opcje()
 {
@@ -86,14 +80,7 @@ TzesIft1r::TzesIft1r(QWidget* wlasciciel)
     : TOknoFormyPit(wlasciciel, QStringLiteral("TzesIft1r"), QStringLiteral("Wydruk,  eksport  IFT-1/1R"))
 {
     QVBoxLayout* uklad = Uklad;
-    auto* osoba = new QHBoxLayout;
-    PanelGodnosc = new QLabel(this);
-    LabelRok = new QLabel(this);
-    osoba->addWidget(PanelGodnosc, 1);
-    osoba->addWidget(new QLabel(QStringLiteral("IFT za ROK"), this));
-    osoba->addWidget(LabelRok);
-    uklad->addLayout(osoba);
-
+    WierszOsoby(QStringLiteral("IFT za ROK"));
     GrupaZakresu();
     cbRoczny = Pole("cbRoczny", QStringLiteral("Dokument roczny IFT-1R  (odznacz dla IFT-1)"));
     auto* wniosek = new QHBoxLayout;
@@ -116,17 +103,15 @@ TzesIft1r::TzesIft1r(QWidget* wlasciciel)
     cbUsunZlyTyp = Pole("cbUsunZlyTyp", QStringLiteral("Odrzuć wypłaty, nieodpowiednie dla IFT-1R "));
     cbUsunZlyTyp->setEnabled(false);
     cbPodpisyTak = Pole("cbPodpisyTak", QStringLiteral("Nadrukuj także dwa podpisy końcowe"));
-    cbEdycjaTak = Pole("cbEdycjaTak", QStringLiteral("Edycja danych przed wydrukiem / eksportem"));
-    cbPauzy = Pole("cbPauzy", QStringLiteral("Ręczny druk dwustronny – po wydrukowaniu każdej strony \"pauza\" na "
-                                             "odwrócenie arkusza"));
-    cbPustyTak = Pole("cbPustyTak", QStringLiteral("Dozwolony PIT bez kwot  ( będzie edytowany )"));
+    PoleEdycji(QStringLiteral("Edycja danych przed wydrukiem / eksportem"));
+    PolePauzy();
+    PolePustego();
     GrupaAkcji();
 
     Przyciski(TematIft);
 
     const TopcjeIft& o = Opcje();
-    RadioZakres[std::size_t(o.zakres)]->setChecked(true);
-    RadioEksport[std::size_t(o.eksport)]->setChecked(true);
+    UstawOpcje(o);
     cboOkresTyp->setCurrentIndex(o.okresTyp);
     cbRoczny->setChecked(o.roczny);
     EdyDatWnios->setText(o.dataWniosku);
@@ -134,36 +119,18 @@ TzesIft1r::TzesIft1r(QWidget* wlasciciel)
     cbRaportWypl->setChecked(o.raport);
     cbUsunZlyTyp->setChecked(o.usunZlyTyp);
     cbPodpisyTak->setChecked(o.podpisy);
-    cbEdycjaTak->setChecked(o.edycja);
-    cbPauzy->setChecked(o.pauzy);
-    cbPustyTak->setChecked(o.pusty);
 }
 
 TzesIft1r::~TzesIft1r() = default;
 
 void TzesIft1r::START(const TparamPlace& ParPla)
 {
-    Fparam = ParPla;
-    FMP = dynamic_cast<TModulPlace*>(ParPla.MP);
-    FMK = ParPla.MK;
-    WymagajKomunikat(FMP && FMK, QStringLiteral("Brak danych wypłat dla IFT-1R"));
-    FdanePit = std::make_unique<TdanePit>(FMP->Wartosci());
+    const Tgodnosc biezaca = Przygotuj(ParPla, QStringLiteral("IFT-1R"));
     const TMPstatus& st = Fparam.Xstatus;
-    Frok = st.RokKoncZes;
-    LabelRok->setText(QString::number(Frok));
-    if (st.RokPoczZes != Frok &&
-        !PytanieOkAnulujOknaNagl(Fwlasciciel, QStringLiteral("IFT-1R"), TekstRokPitInny(st.RokPoczZes, Frok), 1))
-        Przerwij();
-    WymagajKomunikat(!FMP->Place->Pusty(), QStringLiteral("!Zestawienie nie zawiera wypłat"));
-    const Tgodnosc biezaca = FMP->RplacyBezTresci().Godnosc;
-    PanelGodnosc->setText(biezaca.Rozwin(false, QStringLiteral(" ")));
-    DrukarkaDokumentow().setPageOrientation(QPageLayout::Portrait);
-
     if (!Pokaz())
         Przerwij();
     TopcjeIft& o = Opcje();
-    o.zakres = Zakres();
-    o.eksport = Eksport();
+    ZapamietajOpcje(o);
     o.okresTyp = cboOkresTyp->currentIndex();
     o.roczny = cbRoczny->isChecked();
     o.dataWniosku = EdyDatWnios->text().trimmed();
@@ -171,9 +138,6 @@ void TzesIft1r::START(const TparamPlace& ParPla)
     o.raport = cbRaportWypl->isChecked();
     o.usunZlyTyp = cbUsunZlyTyp->isChecked();
     o.podpisy = cbPodpisyTak->isChecked();
-    o.edycja = cbEdycjaTak->isChecked();
-    o.pauzy = cbPauzy->isChecked();
-    o.pusty = cbPustyTak->isChecked();
     if (o.eksport != 0)
         SprawdzKatalogPit(FMP->Wartosci(), st.PathFirma);
 
@@ -383,17 +347,8 @@ void TzesIft1r::Wypelnij()
 
 void TzesIft1r::WyprowadzForme()
 {
-    TdanePit& D = *FdanePit;
-    const QString tytul = QStringLiteral("IFT-1R  ") + D.DajGodnosc().Rozwin(false, QStringLiteral(" "));
-    const auto edycja = [this, &D, &tytul] { return EdytujIft1r(Fwlasciciel, D, tytul); };
-    if (cbEdycjaTak->isChecked() && !edycja())
-        Przerwij();
-    const int eksport = Eksport();
-    if (eksport != 2 && !DrukujFormePit(Fwlasciciel, D, tytul, PierwszaStrona, OstatniaStrona, cbPauzy->isChecked(),
-                                        Opcje().calosc, edycja))
-        Przerwij();
-    if (eksport != 0)
-        EksportujPitXml(RodzajIft, D, Fparam.Xstatus.PathFirma);
+    WyprowadzFormePit(QStringLiteral("IFT-1R  ") + FdanePit->DajGodnosc().Rozwin(false, QStringLiteral(" ")),
+                      EdytujIft1r, PierwszaStrona, OstatniaStrona, RodzajIft, Opcje().calosc);
 }
 
 void TzesIft1r::Podsumowanie(int zakres)

@@ -3,24 +3,16 @@
 // IFT-1R (or the IFT-1 on the taxpayer's request) filled from the person's
 // flat-rate payments, grouped by kind or by rate, then edited, printed and
 // exported like PIT-8C.
-#include "database/FunkcjePlacowe.h"
 #include "declarations/OknoFormyPit.h"
 #include "declarations/SpisErrPit.h"
-#include "domain/Godnosc.h"
-#include "domain/RekordKadr.h"
 #include "domain/TypyPlacy.h"
 
 #include <QStringList>
 #include <array>
-#include <memory>
 
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class TdanePit;
-class TModulKadry;
-class TModulPlace;
 
 // One row of the collective block D.10: income, rate and tax. Rates match
 // when written with two decimals they give the same text.
@@ -52,12 +44,10 @@ public:
     void START(const TparamPlace& ParPla);
 
     QCheckBox *cbRoczny = nullptr, *cbZbiorczo = nullptr, *cbRaportWypl = nullptr, *cbUsunZlyTyp = nullptr;
-    QCheckBox *cbPodpisyTak = nullptr, *cbEdycjaTak = nullptr, *cbPauzy = nullptr, *cbPustyTak = nullptr;
+    QCheckBox* cbPodpisyTak = nullptr;
     QLineEdit* EdyDatWnios = nullptr;
     QComboBox* cboOkresTyp = nullptr;
-    QLabel *PanelGodnosc = nullptr, *LabelRok = nullptr;
 
-    std::unique_ptr<TdanePit> FdanePit;
     QStringList Flista;
     int FileMaPit = 0;
     // The rows of the last person examined: by group, the last the sum.
@@ -69,13 +59,7 @@ public:
     bool FokresUstalony = false;
 
 private:
-    TparamPlace Fparam;
-    TModulPlace* FMP = nullptr;
-    TModulKadry* FMK = nullptr;
     TspisErrPit FspisErr;
-    TrekordKadr FrekKadr;
-    Tgodnosc Fgodnosc;
-    int Frok = 0;
     bool FstanTest = false;
 
     void Ustaw(bool doPoczatku, const Tgodnosc& biezaca);

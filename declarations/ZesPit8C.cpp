@@ -5,20 +5,16 @@
 #include "database/OpisDokumentu.h"
 #include "declarations/AnalizaPit.h"
 #include "declarations/DanePit.h"
-#include "declarations/PaczkaPit.h"
 #include "declarations/ZesPit8Cedy.h"
-#include "dialogs/DrukDokumentu.h"
 #include "domain/RekordPlac.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/Kolory.h"
 #include "framework/core/Komunikaty.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPrinter>
 #include <QCheckBox>
-#include <QRadioButton>
 #include <QScopeGuard>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -28,10 +24,8 @@ constexpr int OstatniaStrona = static_cast<int>(TstronaPit::sPit8c_2);
 constexpr int RodzajPit8C = 1;
 
 // The options, kept until the program ends.
-struct TopcjePit8C {
-    int zakres = 0, eksport = 0;
-    bool pauzy = true, samiSwoi = true, edycja = true, pusty = false;
-    bool calosc = false; // the whole-document choice of the printing dialog
+struct TopcjePit8C : TopcjeFormyPit {
+    bool samiSwoi = true;
 };
 TopcjePit8C& Opcje()
 {
@@ -49,54 +43,27 @@ TZesPit8C::TZesPit8C(QWidget* wlasciciel)
         this);
     uwaga->setStyleSheet(QStringLiteral("color: %1; font-weight: bold").arg(KolorTextTytul().name()));
     Uklad->addWidget(uwaga);
-    auto* osoba = new QHBoxLayout;
-    PanelGodnosc = new QLabel(this);
-    PanelGodnosc->setObjectName(QStringLiteral("PanelGodnosc"));
+    WierszOsoby(QStringLiteral("PIT za ROK"));
     PanelGodnosc->setStyleSheet(QStringLiteral("color: %1").arg(KolorTextInfo1().name()));
-    LabelRok = new QLabel(this);
-    LabelRok->setObjectName(QStringLiteral("LabelRok"));
-    osoba->addWidget(PanelGodnosc, 1);
-    osoba->addWidget(new QLabel(QStringLiteral("PIT za ROK"), this));
-    osoba->addWidget(LabelRok);
-    Uklad->addLayout(osoba);
     GrupaZakresu();
-    cbPauzy = Pole("cbPauzy", QStringLiteral("Ręczny druk dwustronny – po wydrukowaniu każdej strony \"pauza\" na "
-                                             "odwrócenie arkusza"));
+    PolePauzy();
     cbsamiSwoi = Pole("cbsamiSwoi", QStringLiteral("Wybieraj tylko pracowników  płatnika"));
-    cbEdycjaTak = Pole("cbEdycjaTak", QStringLiteral("Edycja danych PIT przed wydrukiem / eksportem"));
-    cbPustyTak = Pole("cbPustyTak", QStringLiteral("Dozwolony PIT bez kwot  ( będzie edytowany )"));
+    PoleEdycji(QStringLiteral("Edycja danych PIT przed wydrukiem / eksportem"));
+    PolePustego();
     GrupaAkcji();
     Przyciski(TematPit8C);
 
     const TopcjePit8C& o = Opcje();
-    RadioZakres[std::size_t(o.zakres)]->setChecked(true);
-    RadioEksport[std::size_t(o.eksport)]->setChecked(true);
-    cbPauzy->setChecked(o.pauzy);
+    UstawOpcje(o);
     cbsamiSwoi->setChecked(o.samiSwoi);
-    cbEdycjaTak->setChecked(o.edycja);
-    cbPustyTak->setChecked(o.pusty);
 }
 
 TZesPit8C::~TZesPit8C() = default;
 
 void TZesPit8C::START(const TparamPlace& ParPla)
 {
-    Fparam = ParPla;
-    FMP = dynamic_cast<TModulPlace*>(ParPla.MP);
-    FMK = ParPla.MK;
-    WymagajKomunikat(FMP && FMK, QStringLiteral("Brak danych wypłat dla PIT-8C"));
-    FdanePit = std::make_unique<TdanePit>(FMP->Wartosci());
+    const Tgodnosc biezaca = Przygotuj(ParPla, QStringLiteral("PIT-8C"));
     const TMPstatus& st = Fparam.Xstatus;
-    Frok = st.RokKoncZes;
-    LabelRok->setText(QString::number(Frok));
-    if (st.RokPoczZes != Frok &&
-        !PytanieOkAnulujOknaNagl(Fwlasciciel, QStringLiteral("PIT-8C"), TekstRokPitInny(st.RokPoczZes, Frok), 1))
-        Przerwij();
-    WymagajKomunikat(!FMP->Place->Pusty(), QStringLiteral("!Zestawienie nie zawiera wypłat"));
-    Fgodnosc = FMP->RplacyBezTresci().Godnosc;
-    const Tgodnosc biezaca = Fgodnosc;
-    PanelGodnosc->setText(biezaca.Rozwin(false, QStringLiteral(" ")));
-    DrukarkaDokumentow().setPageOrientation(QPageLayout::Portrait);
 
     if (!Pokaz())
         Przerwij();
@@ -108,12 +75,8 @@ void TZesPit8C::START(const TparamPlace& ParPla)
                              2))
         Przerwij();
     TopcjePit8C& o = Opcje();
-    o.zakres = Zakres();
-    o.eksport = Eksport();
-    o.pauzy = cbPauzy->isChecked();
+    ZapamietajOpcje(o);
     o.samiSwoi = cbsamiSwoi->isChecked();
-    o.edycja = cbEdycjaTak->isChecked();
-    o.pusty = cbPustyTak->isChecked();
     if (o.eksport != 0)
         SprawdzKatalogPit(FMP->Wartosci(), st.PathFirma);
 
@@ -178,15 +141,6 @@ bool TZesPit8C::BadajOsobe()
 
 void TZesPit8C::WyprowadzForme()
 {
-    TdanePit& D = *FdanePit;
-    const QString tytul = QStringLiteral("PIT-8C  ") + D.DajGodnosc().Rozwin(false, QStringLiteral(" "));
-    const auto edycja = [this, &D, &tytul] { return EdytujPit8C(Fwlasciciel, D, tytul); };
-    if (cbEdycjaTak->isChecked() && !edycja())
-        Przerwij();
-    const int eksport = Eksport();
-    if (eksport != 2 && !DrukujFormePit(Fwlasciciel, D, tytul, PierwszaStrona, OstatniaStrona, cbPauzy->isChecked(),
-                                        Opcje().calosc, edycja))
-        Przerwij();
-    if (eksport != 0)
-        EksportujPitXml(RodzajPit8C, D, Fparam.Xstatus.PathFirma);
+    WyprowadzFormePit(QStringLiteral("PIT-8C  ") + FdanePit->DajGodnosc().Rozwin(false, QStringLiteral(" ")),
+                      EdytujPit8C, PierwszaStrona, OstatniaStrona, RodzajPit8C, Opcje().calosc);
 }

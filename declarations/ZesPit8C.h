@@ -3,16 +3,9 @@
 // the year of the set's last list. Production fills the identification boxes;
 // the amounts are typed in the edit dialog. Each form is printed, exported
 // as e-declaration XML, or both.
-#include "database/FunkcjePlacowe.h"
 #include "declarations/OknoFormyPit.h"
-#include "domain/Godnosc.h"
-#include "domain/RekordKadr.h"
 
-#include <memory>
-
-class QLabel;
-class TModulKadry;
-class TModulPlace;
+class QCheckBox;
 
 class TZesPit8C : public TOknoFormyPit {
 public:
@@ -22,19 +15,11 @@ public:
     // The window and the forms; the silent abort on refusal or cancel.
     void START(const TparamPlace& ParPla);
 
-    QCheckBox *cbPauzy = nullptr, *cbsamiSwoi = nullptr, *cbEdycjaTak = nullptr, *cbPustyTak = nullptr;
-    QLabel *PanelGodnosc = nullptr, *LabelRok = nullptr;
+    QCheckBox* cbsamiSwoi = nullptr;
 
     int FileRazem = 0, FilePracow = 0, FileMaPit = 0;
-    std::unique_ptr<TdanePit> FdanePit;
 
 private:
-    TparamPlace Fparam;
-    TModulPlace* FMP = nullptr;
-    TModulKadry* FMK = nullptr;
-    TrekordKadr FrekKadr;
-    Tgodnosc Fgodnosc;
-    int Frok = 0;
     bool FtoObcy = false;
     QString Ferror;
 

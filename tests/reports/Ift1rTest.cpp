@@ -292,3 +292,29 @@ TEST_F(Ift1r, TheCheckingPassReportsThePaymentsAndTheFormsAreStillMade)
     EXPECT_EQ(stan, 1);
     EXPECT_TRUE(Plik().contains("<P_D71>1000.00</P_D71>")) << Plik().constData();
 }
+
+TEST_F(Ift1r, TheChoicesOfARunAreWhatTheNextWindowOpensWith)
+{
+    Wyplata(3, tp_Autorska, 1000, 20, 200);
+    Uruchom(1, 12, [](TzesIft1r* o) {
+        o->cbPauzy->setChecked(false);
+        o->cbPustyTak->setChecked(true);
+        o->cbPodpisyTak->setChecked(false);
+        o->cbZbiorczo->setChecked(false);
+        o->cboOkresTyp->setCurrentIndex(1);
+        o->EdyDatWnios->setText(QStringLiteral("15.01.2027"));
+    });
+    EXPECT_TRUE(Plik().contains("<P_47>1000</P_47>")) << Plik().constData();
+    TzesIft1r o(nullptr);
+    EXPECT_TRUE(o.RadioZakres[1]->isChecked());
+    EXPECT_TRUE(o.RadioEksport[2]->isChecked());
+    EXPECT_FALSE(o.cbEdycjaTak->isChecked());
+    EXPECT_FALSE(o.cbPauzy->isChecked());
+    EXPECT_TRUE(o.cbPustyTak->isChecked());
+    EXPECT_FALSE(o.cbRaportWypl->isChecked());
+    EXPECT_FALSE(o.cbPodpisyTak->isChecked());
+    EXPECT_FALSE(o.cbZbiorczo->isChecked());
+    EXPECT_TRUE(o.cbRoczny->isChecked());
+    EXPECT_EQ(o.cboOkresTyp->currentIndex(), 1);
+    EXPECT_EQ(o.EdyDatWnios->text(), QStringLiteral("15.01.2027"));
+}

@@ -226,3 +226,29 @@ TEST_F(Pit8c, TheCurrentPersonsFormIsFilledEditedAndExportedWithTheLossOnly)
         << x.constData();
     EXPECT_FALSE(x.contains("<P_35>"));
 }
+
+TEST_F(Pit8c, TheChoicesOfARunAreWhatTheNextWindowOpensWith)
+{
+    Osoby();
+    auto p = OknoZestawu(*centrala, Zestaw(QStringLiteral("Zes2603_Marzec"), 2026 * 12 + 3, 2026 * 12 + 3));
+    ASSERT_NE(p, nullptr);
+    PrzyOknie(QStringLiteral("TZesPit8C"), [](QWidget* w) {
+        auto* o = static_cast<TZesPit8C*>(w);
+        o->RadioZakres[1]->setChecked(true);
+        o->RadioEksport[2]->setChecked(true);
+        o->cbPauzy->setChecked(false);
+        o->cbsamiSwoi->setChecked(false);
+        o->cbEdycjaTak->setChecked(false);
+        o->cbPustyTak->setChecked(true);
+        o->BtnWykonaj->click();
+    });
+    p->UruchomAkcje(QStringLiteral("AkcjaPit8c"));
+    EXPECT_EQ(Pliki(), 3);
+    TZesPit8C o(nullptr);
+    EXPECT_TRUE(o.RadioZakres[1]->isChecked());
+    EXPECT_TRUE(o.RadioEksport[2]->isChecked());
+    EXPECT_FALSE(o.cbPauzy->isChecked());
+    EXPECT_FALSE(o.cbsamiSwoi->isChecked());
+    EXPECT_FALSE(o.cbEdycjaTak->isChecked());
+    EXPECT_TRUE(o.cbPustyTak->isChecked());
+}
