@@ -156,6 +156,58 @@ void TdialogFormatu::keyPressEvent(QKeyEvent* e)
         QDialog::keyPressEvent(e);
 }
 
+void TdialogFormatu::DodajElementy(QWidget* elementy, QBoxLayout* uklad)
+{
+    cbWyplaty = PoleWyboru(elementy, uklad, "cbWyplaty", QStringLiteral("Wypłaty - główne paramatry"));
+    cbSkladnik = PoleWyboru(elementy, uklad, "cbSkladnik", QStringLiteral("Składniki płacowe wypłat"));
+    cbOsobaZUS = PoleWyboru(elementy, uklad, "cbOsobaZUS", QStringLiteral("Ubezpieczenia - osoba"));
+    cbFirmaZUS = PoleWyboru(elementy, uklad, "cbFirmaZUS", QStringLiteral("Ubezpieczenia - płatnik"));
+    cbFundusze = PoleWyboru(elementy, uklad, "cbFundusze", QStringLiteral("Fundusze - płatnik"));
+    cbSwiadcz = PoleWyboru(elementy, uklad, "cbSwiadcz", QStringLiteral("Świadczenia - Zus, płatnik"));
+}
+
+QGroupBox* TdialogFormatu::GrupaRodzaju(const char* kazdyRodzaj)
+{
+    return GrupaWyboru(this, QStringLiteral(" Rodzaj wypłat "),
+                       {"Wynagrodzenia za pracę", "Umowy zlecenia, o dzieło i inne", kazdyRodzaj}, RadioDochod);
+}
+
+void TdialogFormatu::DodajPrzyciski(QBoxLayout* uklad, const std::function<void(bool naEkran)>& wybor,
+                                    const char* szyk, const QList<QWidget*>& dodatkowe)
+{
+    const TprzyciskiEkranDruk p = DodajPrzyciskiEkranDruk(uklad, this, wybor, szyk, dodatkowe);
+    BtnWyswietl = p.wyswietl;
+    BtnDrukuj = p.drukuj;
+    BtnAnuluj = p.zamknij;
+}
+
+void TdialogFormatu::PokazOpcje(const TopcjeFormatu& o)
+{
+    cbWyplaty->setChecked(o.wyplaty);
+    cbSkladnik->setChecked(o.skladnik);
+    cbOsobaZUS->setChecked(o.osobaZUS);
+    cbFirmaZUS->setChecked(o.firmaZUS);
+    cbFundusze->setChecked(o.fundusze);
+    cbSwiadcz->setChecked(o.swiadcz);
+    RadioDochod[o.nrSekcji]->setChecked(true);
+    cbRyczalty->setChecked(o.ryczalty);
+    cbDatyList->setChecked(o.datyList);
+}
+
+void TdialogFormatu::ZapiszOpcje(TopcjeFormatu& o, bool naEkran) const
+{
+    o.wyplaty = cbWyplaty->isChecked();
+    o.skladnik = cbSkladnik->isChecked();
+    o.osobaZUS = cbOsobaZUS->isChecked();
+    o.firmaZUS = cbFirmaZUS->isChecked();
+    o.fundusze = cbFundusze->isChecked();
+    o.swiadcz = cbSwiadcz->isChecked();
+    o.nrSekcji = static_cast<TnrSekcPlac>(Wybrany(RadioDochod));
+    o.ryczalty = cbRyczalty->isChecked();
+    o.datyList = cbDatyList->isChecked();
+    o.naEkran = naEkran;
+}
+
 TzesKartaPar::TzesKartaPar(QWidget* wlasciciel) : TdialogFormatu(wlasciciel)
 {
     setObjectName(QStringLiteral("zesKartaPar"));
@@ -176,22 +228,14 @@ TzesKartaPar::TzesKartaPar(QWidget* wlasciciel) : TdialogFormatu(wlasciciel)
     ue->addWidget(new QLabel(QStringLiteral("Wybór dotyczy tylko wydruku. (wyświetlany zawsze komplet)"), elementy));
     cbDaneOsob = PoleWyboru(elementy, ue, "cbDaneOsob", QStringLiteral("Skrócone dane osobowe"));
     cbSpisList = PoleWyboru(elementy, ue, "cbSpisList", QStringLiteral("Listy płac - wykaz kontrolny"));
-    cbWyplaty = PoleWyboru(elementy, ue, "cbWyplaty", QStringLiteral("Wypłaty - główne paramatry"));
-    cbSkladnik = PoleWyboru(elementy, ue, "cbSkladnik", QStringLiteral("Składniki płacowe wypłat"));
-    cbOsobaZUS = PoleWyboru(elementy, ue, "cbOsobaZUS", QStringLiteral("Ubezpieczenia - osoba"));
-    cbFirmaZUS = PoleWyboru(elementy, ue, "cbFirmaZUS", QStringLiteral("Ubezpieczenia - płatnik"));
-    cbFundusze = PoleWyboru(elementy, ue, "cbFundusze", QStringLiteral("Fundusze - płatnik"));
-    cbSwiadcz = PoleWyboru(elementy, ue, "cbSwiadcz", QStringLiteral("Świadczenia - Zus, płatnik"));
+    DodajElementy(elementy, ue);
     srodek->addWidget(elementy);
     auto* prawa = new QVBoxLayout;
     prawa->addWidget(GrupaWyboru(this, QStringLiteral(" Osoby "),
                            {"Zatrudnione na umowę o pracę", "Zatrudnienie \"obce\" - wykonyjący umowy itp.",
                             "Wszyscy zapisani w kadrach"},
                            RadioOsoby));
-    prawa->addWidget(GrupaWyboru(this, QStringLiteral(" Rodzaj wypłat "),
-                           {"Wynagrodzenia za pracę", "Umowy zlecenia, o dzieło i inne",
-                            "Każdy rodzaj   ( bez wykazanych na PIT-8aR )"},
-                           RadioDochod));
+    prawa->addWidget(GrupaRodzaju("Każdy rodzaj   ( bez wykazanych na PIT-8aR )"));
     auto* dol = new QHBoxLayout;
     dol->addWidget(GrupaWyboru(this, QStringLiteral("Zakres druku "),
                          {"Aktualna osoba", "Komplet osób", "Od aktualnej osoby do końca"}, RadioZakres));
@@ -210,8 +254,8 @@ TzesKartaPar::TzesKartaPar(QWidget* wlasciciel) : TdialogFormatu(wlasciciel)
 
     BtnDrukarka = PrzyciskDrukarki(this);
     // Printing wants some pay data chosen; the screen shows what there is.
-    const TprzyciskiEkranDruk przyciski = DodajPrzyciskiEkranDruk(
-        uklad, this,
+    DodajPrzyciski(
+        uklad,
         [this](bool naEkran) {
             if (!naEkran && !cbWyplaty->isChecked() && !cbSkladnik->isChecked() && !cbOsobaZUS->isChecked() &&
                 !cbFirmaZUS->isChecked() && !cbSwiadcz->isChecked()) {
@@ -221,27 +265,16 @@ TzesKartaPar::TzesKartaPar(QWidget* wlasciciel) : TdialogFormatu(wlasciciel)
             Zamknij(naEkran);
         },
         "WD+Z", {BtnDrukarka});
-    BtnWyswietl = przyciski.wyswietl;
-    BtnDrukuj = przyciski.drukuj;
-    BtnAnuluj = przyciski.zamknij;
     UstawWygladFormy(this);
 
     const TopcjeKarty& o = OpcjeKarty();
+    PokazOpcje(o);
     EdyTytul->setText(o.tytul);
     cbDaneOsob->setChecked(o.daneOsob);
     cbSpisList->setChecked(o.spisList);
-    cbWyplaty->setChecked(o.wyplaty);
-    cbSkladnik->setChecked(o.skladnik);
-    cbOsobaZUS->setChecked(o.osobaZUS);
-    cbFirmaZUS->setChecked(o.firmaZUS);
-    cbFundusze->setChecked(o.fundusze);
-    cbSwiadcz->setChecked(o.swiadcz);
     RadioOsoby[o.nrZatrud]->setChecked(true);
-    RadioDochod[o.nrSekcji]->setChecked(true);
     RadioZakres[std::min<std::size_t>(static_cast<std::size_t>(o.zakres), 2)]->setChecked(true);
     RadioFont[static_cast<std::size_t>(qBound(0, o.gestosc, 2))]->setChecked(true);
-    cbRyczalty->setChecked(o.ryczalty);
-    cbDatyList->setChecked(o.datyList);
     OsobyClick();
     ZakresClick();
 
@@ -266,22 +299,13 @@ void TzesKartaPar::ZakresClick() { BtnWyswietl->setEnabled(Wybrany(RadioZakres) 
 void TzesKartaPar::Zamknij(bool naEkran)
 {
     TopcjeKarty& o = OpcjeKarty();
+    ZapiszOpcje(o, naEkran);
     o.tytul = EdyTytul->text();
     o.daneOsob = cbDaneOsob->isChecked();
     o.spisList = cbSpisList->isChecked();
-    o.wyplaty = cbWyplaty->isChecked();
-    o.skladnik = cbSkladnik->isChecked();
-    o.osobaZUS = cbOsobaZUS->isChecked();
-    o.firmaZUS = cbFirmaZUS->isChecked();
-    o.fundusze = cbFundusze->isChecked();
-    o.swiadcz = cbSwiadcz->isChecked();
     o.nrZatrud = static_cast<TrodzZatrud>(Wybrany(RadioOsoby));
-    o.nrSekcji = static_cast<TnrSekcPlac>(Wybrany(RadioDochod));
     o.zakres = static_cast<Tzakres>(Wybrany(RadioZakres));
     o.gestosc = Wybrany(RadioFont);
-    o.ryczalty = cbRyczalty->isChecked();
-    o.datyList = cbDatyList->isChecked();
-    o.naEkran = naEkran;
     accept();
 }
 

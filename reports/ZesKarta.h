@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <vector>
 
 class QBoxLayout;
@@ -36,17 +37,21 @@ struct Tkolumna;
 
 enum TrodzZatrud { rz_Pracownik, rz_OsobaObca, ra_KazdaOsoba };
 
-// The format choices, kept for the program run.
-struct TopcjeKarty {
-    QString tytul;
-    bool daneOsob = false, spisList = true, wyplaty = true, skladnik = true, osobaZUS = true, firmaZUS = true,
-         fundusze = true, swiadcz = true;
-    TrodzZatrud nrZatrud = rz_Pracownik;
+// The choices the format dialogs of the card and the extract share.
+struct TopcjeFormatu {
+    bool wyplaty = true, skladnik = true, osobaZUS = true, firmaZUS = true, fundusze = true, swiadcz = true;
     TnrSekcPlac nrSekcji = se_Wynagrodzen;
-    Tzakres zakres = Tzakres::za_taPozyc;
-    int gestosc = 1;
     bool ryczalty = false, datyList = false;
     bool naEkran = true;
+};
+
+// The card's format choices, kept for the program run.
+struct TopcjeKarty : TopcjeFormatu {
+    QString tytul;
+    bool daneOsob = false, spisList = true;
+    TrodzZatrud nrZatrud = rz_Pracownik;
+    Tzakres zakres = Tzakres::za_taPozyc;
+    int gestosc = 1;
 };
 TopcjeKarty& OpcjeKarty();
 
@@ -64,14 +69,30 @@ QGroupBox* GrupaWyboru(QWidget* rodzic, const QString& tytul, const std::array<c
                        std::array<QRadioButton*, 3>& przyciski);
 int Wybrany(const std::array<QRadioButton*, 3>& przyciski);
 
-// A format dialog: Up, Down and Enter move between its controls.
+// A format dialog of the card or the extract: the controls both have, shown
+// from and stored into the shared part of each one's choices. Up, Down and
+// Enter move between the controls.
 class TdialogFormatu : public QDialog {
     Q_OBJECT
 public:
     using QDialog::QDialog;
 
+    QCheckBox *cbWyplaty = nullptr, *cbSkladnik = nullptr, *cbOsobaZUS = nullptr, *cbFirmaZUS = nullptr,
+              *cbFundusze = nullptr, *cbSwiadcz = nullptr, *cbRyczalty = nullptr, *cbDatyList = nullptr;
+    std::array<QRadioButton*, 3> RadioDochod{};
+    QPushButton *BtnWyswietl = nullptr, *BtnDrukuj = nullptr, *BtnAnuluj = nullptr;
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // The six pay elements, added to the " Elementy " group's layout.
+    void DodajElementy(QWidget* elementy, QBoxLayout* uklad);
+    // The " Rodzaj wypłat " group; the last choice's caption differs between the dialogs.
+    QGroupBox* GrupaRodzaju(const char* kazdyRodzaj);
+    // The screen-or-printer row at the end of uklad; the two choices go to wybor.
+    void DodajPrzyciski(QBoxLayout* uklad, const std::function<void(bool naEkran)>& wybor, const char* szyk = "WDZ",
+                        const QList<QWidget*>& dodatkowe = {});
+    void PokazOpcje(const TopcjeFormatu& o);
+    void ZapiszOpcje(TopcjeFormatu& o, bool naEkran) const;
 };
 
 class TzesKartaPar : public TdialogFormatu {
@@ -80,11 +101,9 @@ public:
     explicit TzesKartaPar(QWidget* wlasciciel);
 
     QLineEdit* EdyTytul = nullptr;
-    QCheckBox *cbDaneOsob = nullptr, *cbSpisList = nullptr, *cbWyplaty = nullptr, *cbSkladnik = nullptr,
-              *cbOsobaZUS = nullptr, *cbFirmaZUS = nullptr, *cbFundusze = nullptr, *cbSwiadcz = nullptr,
-              *cbRyczalty = nullptr, *cbDatyList = nullptr;
-    std::array<QRadioButton*, 3> RadioOsoby{}, RadioDochod{}, RadioZakres{}, RadioFont{};
-    QPushButton *BtnWyswietl = nullptr, *BtnDrukuj = nullptr, *BtnDrukarka = nullptr, *BtnAnuluj = nullptr;
+    QCheckBox *cbDaneOsob = nullptr, *cbSpisList = nullptr;
+    std::array<QRadioButton*, 3> RadioOsoby{}, RadioZakres{}, RadioFont{};
+    QPushButton* BtnDrukarka = nullptr;
 
 private:
     void OsobyClick();

@@ -154,18 +154,10 @@ TzesWyciagPar::TzesWyciagPar(QWidget* wlasciciel) : TdialogFormatu(wlasciciel)
     auto* gora = new QHBoxLayout;
     auto* elementy = new QGroupBox(QStringLiteral(" Elementy "), this);
     auto* ue = new QVBoxLayout(elementy);
-    cbWyplaty = PoleWyboru(elementy, ue, "cbWyplaty", QStringLiteral("Wypłaty - główne paramatry"));
-    cbSkladnik = PoleWyboru(elementy, ue, "cbSkladnik", QStringLiteral("Składniki płacowe wypłat"));
-    cbOsobaZUS = PoleWyboru(elementy, ue, "cbOsobaZUS", QStringLiteral("Ubezpieczenia - osoba"));
-    cbFirmaZUS = PoleWyboru(elementy, ue, "cbFirmaZUS", QStringLiteral("Ubezpieczenia - płatnik"));
-    cbFundusze = PoleWyboru(elementy, ue, "cbFundusze", QStringLiteral("Fundusze - płatnik"));
-    cbSwiadcz = PoleWyboru(elementy, ue, "cbSwiadcz", QStringLiteral("Świadczenia - Zus, płatnik"));
+    DodajElementy(elementy, ue);
     gora->addWidget(elementy);
     auto* prawa = new QVBoxLayout;
-    prawa->addWidget(GrupaWyboru(this, QStringLiteral(" Rodzaj wypłat "),
-                           {"Wynagrodzenia za pracę", "Umowy zlecenia, o dzieło i inne",
-                            "Każdy rodzaj   ( bez wykazanych na PIT-8AR )"},
-                           RadioDochod));
+    prawa->addWidget(GrupaRodzaju("Każdy rodzaj   ( bez wykazanych na PIT-8AR )"));
     prawa->addWidget(GrupaWyboru(this, QStringLiteral("  Czcionka druku "), {"Większa", "Średnia", "Mniejsza"}, RadioFont));
     gora->addLayout(prawa);
     uklad->addLayout(gora);
@@ -179,25 +171,13 @@ TzesWyciagPar::TzesWyciagPar(QWidget* wlasciciel) : TdialogFormatu(wlasciciel)
     LinkWiecej->setObjectName(QStringLiteral("LinkWiecej"));
     uo->addWidget(LinkWiecej);
     uklad->addWidget(opcje);
-    const TprzyciskiEkranDruk przyciski =
-        DodajPrzyciskiEkranDruk(uklad, this, [this](bool naEkran) { Zamknij(naEkran); });
-    BtnWyswietl = przyciski.wyswietl;
-    BtnDrukuj = przyciski.drukuj;
-    BtnAnuluj = przyciski.zamknij;
+    DodajPrzyciski(uklad, [this](bool naEkran) { Zamknij(naEkran); });
     UstawWygladFormy(this);
 
     const TopcjeWyciagu& o = OpcjeWyciagu();
-    cbWyplaty->setChecked(o.wyplaty);
-    cbSkladnik->setChecked(o.skladnik);
-    cbOsobaZUS->setChecked(o.osobaZUS);
-    cbFirmaZUS->setChecked(o.firmaZUS);
-    cbFundusze->setChecked(o.fundusze);
-    cbSwiadcz->setChecked(o.swiadcz);
-    RadioDochod[o.nrSekcji]->setChecked(true);
+    PokazOpcje(o);
     RadioFont[static_cast<std::size_t>(qBound(0, o.font, 2))]->setChecked(true);
     cbSrednie->setChecked(o.srednie);
-    cbRyczalty->setChecked(o.ryczalty);
-    cbDatyList->setChecked(o.datyList);
 
     PolaczStrzezone(LinkWiecej, &QLabel::linkActivated, this, [this](const QString&) {
         PokazPlakat(this, cbSrednie, QString::fromUtf8(kPlakatSrednie), 310, cbSrednie->width() + 20, 0);
@@ -207,18 +187,9 @@ TzesWyciagPar::TzesWyciagPar(QWidget* wlasciciel) : TdialogFormatu(wlasciciel)
 void TzesWyciagPar::Zamknij(bool naEkran)
 {
     TopcjeWyciagu& o = OpcjeWyciagu();
-    o.wyplaty = cbWyplaty->isChecked();
-    o.skladnik = cbSkladnik->isChecked();
-    o.osobaZUS = cbOsobaZUS->isChecked();
-    o.firmaZUS = cbFirmaZUS->isChecked();
-    o.fundusze = cbFundusze->isChecked();
-    o.swiadcz = cbSwiadcz->isChecked();
-    o.nrSekcji = static_cast<TnrSekcPlac>(Wybrany(RadioDochod));
+    ZapiszOpcje(o, naEkran);
     o.font = Wybrany(RadioFont);
     o.srednie = cbSrednie->isChecked();
-    o.ryczalty = cbRyczalty->isChecked();
-    o.datyList = cbDatyList->isChecked();
-    o.naEkran = naEkran;
     accept();
 }
 

@@ -30,13 +30,10 @@ class TModulKadry;
 class TModulPlace;
 class TMojRedit;
 
-// The format choices, kept for the program run.
-struct TopcjeWyciagu {
-    bool wyplaty = true, skladnik = true, osobaZUS = true, firmaZUS = true, fundusze = true, swiadcz = true;
-    TnrSekcPlac nrSekcji = se_Wynagrodzen;
-    bool srednie = false, ryczalty = false, datyList = false;
+// The extract's format choices, kept for the program run.
+struct TopcjeWyciagu : TopcjeFormatu {
+    bool srednie = false;
     int font = 0; // 0 "Większa" .. 2 "Mniejsza"
-    bool naEkran = true;
 };
 TopcjeWyciagu& OpcjeWyciagu();
 
@@ -45,12 +42,9 @@ class TzesWyciagPar : public TdialogFormatu {
 public:
     explicit TzesWyciagPar(QWidget* wlasciciel);
 
-    QCheckBox *cbWyplaty = nullptr, *cbSkladnik = nullptr, *cbOsobaZUS = nullptr, *cbFirmaZUS = nullptr,
-              *cbFundusze = nullptr, *cbSwiadcz = nullptr, *cbSrednie = nullptr, *cbRyczalty = nullptr,
-              *cbDatyList = nullptr;
-    std::array<QRadioButton*, 3> RadioDochod{}, RadioFont{};
+    QCheckBox* cbSrednie = nullptr;
+    std::array<QRadioButton*, 3> RadioFont{};
     QLabel* LinkWiecej = nullptr;
-    QPushButton *BtnWyswietl = nullptr, *BtnDrukuj = nullptr, *BtnAnuluj = nullptr;
 
 private:
     void Zamknij(bool naEkran);

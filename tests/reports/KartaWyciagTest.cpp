@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -288,6 +289,91 @@ TEST_F(KartaWyciag, TheCardDialogKeepsItsChoicesConsistent)
     EXPECT_EQ(OtwartaKarta(), nullptr);
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Nie znaleziono wypłat"))) << Skrypt().OstatniTekst().toStdString();
     EXPECT_TRUE(p->isEnabled());
+}
+
+// Each format dialog keeps what the clerk chose for the next time: the choices
+// the two dialogs share and its own, each in its own options.
+TEST(FormatKartyWyciagu, ChoicesComeBackInTheNextDialog)
+{
+    OpcjeKarty() = TopcjeKarty{};
+    OpcjeWyciagu() = TopcjeWyciagu{};
+    const auto sprzatnij = qScopeGuard([] {
+        DrukarkaPoziomo = false;
+        OpcjeKarty() = TopcjeKarty{};
+        OpcjeWyciagu() = TopcjeWyciagu{};
+    });
+    {
+        TzesKartaPar d(nullptr);
+        d.EdyTytul->setText(QStringLiteral("Karty 2026"));
+        d.cbWyplaty->setChecked(false);
+        d.cbFundusze->setChecked(false);
+        d.cbSpisList->setChecked(false);
+        d.RadioOsoby[2]->click();
+        d.cbRyczalty->setChecked(true);
+        d.RadioDochod[2]->setChecked(true);
+        d.RadioZakres[1]->click();
+        d.RadioFont[0]->setChecked(true);
+        d.BtnDrukuj->click();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    }
+    const TopcjeKarty k = OpcjeKarty();
+    EXPECT_EQ(k.tytul, QStringLiteral("Karty 2026"));
+    EXPECT_FALSE(k.wyplaty);
+    EXPECT_TRUE(k.skladnik);
+    EXPECT_FALSE(k.fundusze);
+    EXPECT_FALSE(k.spisList);
+    EXPECT_EQ(k.nrZatrud, ra_KazdaOsoba);
+    EXPECT_TRUE(k.ryczalty);
+    EXPECT_FALSE(k.datyList);
+    EXPECT_EQ(k.nrSekcji, se_RazemWyplat);
+    EXPECT_EQ(k.zakres, Tzakres::za_Komplet);
+    EXPECT_EQ(k.gestosc, 0);
+    EXPECT_FALSE(k.naEkran);
+    {
+        TzesKartaPar d(nullptr);
+        EXPECT_EQ(d.EdyTytul->text(), QStringLiteral("Karty 2026"));
+        EXPECT_FALSE(d.cbWyplaty->isChecked());
+        EXPECT_TRUE(d.cbSkladnik->isChecked());
+        EXPECT_FALSE(d.cbFundusze->isChecked());
+        EXPECT_TRUE(d.RadioOsoby[2]->isChecked());
+        EXPECT_TRUE(d.cbRyczalty->isChecked());
+        EXPECT_TRUE(d.RadioDochod[2]->isChecked());
+        EXPECT_TRUE(d.RadioFont[0]->isChecked());
+        d.BtnAnuluj->click();
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+    }
+
+    {
+        TzesWyciagPar d(nullptr);
+        EXPECT_TRUE(d.cbWyplaty->isChecked()) << "the card's choices stay the card's";
+        EXPECT_TRUE(d.RadioDochod[0]->isChecked());
+        d.cbSwiadcz->setChecked(false);
+        d.cbDatyList->setChecked(true);
+        d.cbSrednie->setChecked(true);
+        d.RadioDochod[1]->setChecked(true);
+        d.RadioFont[2]->setChecked(true);
+        d.BtnWyswietl->click();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    }
+    const TopcjeWyciagu w = OpcjeWyciagu();
+    EXPECT_TRUE(w.wyplaty);
+    EXPECT_FALSE(w.swiadcz);
+    EXPECT_TRUE(w.datyList);
+    EXPECT_FALSE(w.ryczalty);
+    EXPECT_TRUE(w.srednie);
+    EXPECT_EQ(w.nrSekcji, se_InneWyplaty);
+    EXPECT_EQ(w.font, 2);
+    EXPECT_TRUE(w.naEkran);
+    {
+        TzesWyciagPar d(nullptr);
+        EXPECT_FALSE(d.cbSwiadcz->isChecked());
+        EXPECT_TRUE(d.cbDatyList->isChecked());
+        EXPECT_TRUE(d.cbSrednie->isChecked());
+        EXPECT_TRUE(d.RadioDochod[1]->isChecked());
+        EXPECT_TRUE(d.RadioFont[2]->isChecked());
+    }
+    EXPECT_EQ(OpcjeKarty().tytul, k.tytul);
+    EXPECT_FALSE(OpcjeKarty().wyplaty) << "the extract's choices stay the extract's";
 }
 
 TEST_F(KartaWyciag, AllPersonsPrintInBandsAndTheSkippedOnesAreCounted)
