@@ -4,4 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ZV_WERROR=ON ./tools/przygotuj.sh
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "$(nproc)"
+# A third of a test's time is spent waiting (its child processes, the event
+# loop's polls, locks a concurrency test holds): one and a half tests per core
+# keep the cores busy.
+ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "$(( $(nproc) * 3 / 2 > 1 ? $(nproc) * 3 / 2 : 1 ))"

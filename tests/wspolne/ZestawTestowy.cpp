@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <limits>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <time.h>
 
@@ -113,8 +114,22 @@ int BityPraw(const QString& sciezka)
 ZwyklaMaska::ZwyklaMaska() : m_poprzednia(::umask(022)) {}
 ZwyklaMaska::~ZwyklaMaska() { ::umask(m_poprzednia); }
 
+namespace {
+
+// A test's data folder need not survive a power cut: without the disk syncs
+// of every commit (a dozen or more per test, each waiting on the disk) the
+// suite spends its time on the work it checks. Every connection of the test
+// process, the program's own and a test's raw ones, opens with it.
+int BezSynchronizacjiDysku(sqlite3* db, char**, const sqlite3_api_routines*)
+{
+    return sqlite3_exec(db, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(BezSynchronizacjiDysku));
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                       : qgetenv("QT_QPA_PLATFORM"));
     TaplikacjaTestow app(argc, argv);
