@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::size_t kDuzaStrona = 2 * 1024 * 1024;
+constexpr std::size_t kDuzyBlok = 1024 * 1024;
 
 // Text bytes are prefixed by their length, 7 bits a byte.
 std::size_t DlugoscPrzedrostka(std::size_t n)
@@ -90,26 +90,18 @@ void MagazynWierszy::UsunKolumny()
 
 // The first block of rows comes from the heap: a dataset of a few rows (an
 // edit buffer, a lookup) touches only the pages it writes. Further blocks of a
-// wide table are mapped on 2 MiB pages where the system grants them: a 10 000-
-// row list fills some 15 MB, and a fault on each fresh 4 KiB page of it costs
-// more than reading the rows.
+// wide table are mapped on their own with their pages made at once: a
+// 10 000-row list fills some 15 MB, and a fault on each fresh 4 KiB page of it,
+// one by one as the rows are written, costs more than reading the rows. (Large
+// pages would save more where memory is free, but when it is fragmented the
+// kernel compacts it in the faulting thread and the open gets slower.)
 MagazynWierszy::Blok MagazynWierszy::NowyBlok(std::size_t slowa, bool pierwszy)
 {
     const std::size_t bajty = kWierszyBloku * slowa * sizeof(std::uint64_t);
-    if (!pierwszy && bajty >= kDuzaStrona / 2) {
-        const std::size_t dlugosc = (bajty + kDuzaStrona - 1) & ~(kDuzaStrona - 1);
-        void* m = mmap(nullptr, dlugosc + kDuzaStrona, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (m != MAP_FAILED) {
-            // Aligned to a large page; the slack before and after goes back.
-            char* const poczatek = static_cast<char*>(m);
-            const std::size_t przed = (kDuzaStrona - reinterpret_cast<std::uintptr_t>(m) % kDuzaStrona) % kDuzaStrona;
-            char* const blok = poczatek + przed;
-            if (przed)
-                munmap(poczatek, przed);
-            munmap(blok + dlugosc, kDuzaStrona - przed);
-            madvise(blok, dlugosc, MADV_HUGEPAGE);
-            return Blok(reinterpret_cast<std::uint64_t*>(blok), ZwolnijBlok{dlugosc});
-        }
+    if (!pierwszy && bajty >= kDuzyBlok) {
+        void* m = mmap(nullptr, bajty, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (m != MAP_FAILED)
+            return Blok(static_cast<std::uint64_t*>(m), ZwolnijBlok{bajty});
     }
     auto* p = static_cast<std::uint64_t*>(std::malloc(bajty));
     if (!p && bajty)
