@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <ctime>
 
 namespace {
 
@@ -95,18 +96,35 @@ void CzytajWyplateSurowo(benchmark::State& stan, int n)
         stan.SkipWithError("niepełna podłoga");
 }
 
+// This thread's processor time in milliseconds: on a shared core the wall
+// clock counts the other processes' turns too, processor time only our own.
+double CzasWatku()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 void BM_OtwarcieListy(benchmark::State& stan)
 {
     F();
     TpodlogaBiegu b;
+    double podlogaCpu = 0, pracaCpu = 0;
     for (auto _ : stan) {
-        // The floor: the list's rows read by raw sqlite3.
+        // The floor: the list's rows read by raw sqlite3, in the list's order
+        // (the same statement, sorted by the engine as the dataset's is).
         b.Podloga(stan, [&] {
+            const double start = CzasWatku();
             if (CzytajSurowo(FirmaBench().Baza()->Uchwyt(), kSqlWyplatListy, &F().idListy) != kWyplat)
                 stan.SkipWithError("niepełna podłoga");
+            podlogaCpu += CzasWatku() - start;
         });
         TLISforma* p = nullptr;
-        b.Praca([&] { p = Otworz(); });
+        b.Praca([&] {
+            const double start = CzasWatku();
+            p = Otworz();
+            pracaCpu += CzasWatku() - start;
+        });
         if (!p || p->exDaneSet->LiczbaRekordow() != kWyplat) {
             stan.SkipWithError("lista nieotwarta");
             return;
@@ -117,6 +135,8 @@ void BM_OtwarcieListy(benchmark::State& stan)
         stan.ResumeTiming();
     }
     b.Raportuj(stan);
+    if (podlogaCpu > 0)
+        stan.counters["krotnosc_cpu"] = pracaCpu / podlogaCpu;
 }
 // Registered first, so it runs first: the open in a fresh process, nothing of the list in memory yet.
 BENCHMARK(BM_OtwarcieListy)->Name("BM_PierwszeOtwarcieListy")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

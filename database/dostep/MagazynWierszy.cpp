@@ -1,8 +1,13 @@
 #include "database/dostep/MagazynWierszy.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <new>
+#include <sys/mman.h>
 
 namespace {
+
+constexpr std::size_t kDuzyBlok = 1024 * 1024;
 
 // Text bytes are prefixed by their length, 7 bits a byte.
 std::size_t DlugoscPrzedrostka(std::size_t n)
@@ -81,14 +86,46 @@ void MagazynWierszy::UsunKolumny()
     m_wolnych = m_zajete = m_smieci = 0;
 }
 
+// --- blocks ----------------------------------------------------------------------
+
+// The first block of rows comes from the heap: a dataset of a few rows (an
+// edit buffer, a lookup) touches only the pages it writes. Further blocks of a
+// wide table are mapped on their own with their pages made at once: a
+// 10 000-row list fills some 15 MB, and a fault on each fresh 4 KiB page of it,
+// one by one as the rows are written, costs more than reading the rows. (Large
+// pages would save more where memory is free, but when it is fragmented the
+// kernel compacts it in the faulting thread and the open gets slower.)
+MagazynWierszy::Blok MagazynWierszy::NowyBlok(std::size_t slowa, bool pierwszy)
+{
+    const std::size_t bajty = kWierszyBloku * slowa * sizeof(std::uint64_t);
+    if (!pierwszy && bajty >= kDuzyBlok) {
+        void* m = mmap(nullptr, bajty, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (m != MAP_FAILED)
+            return Blok(static_cast<std::uint64_t*>(m), ZwolnijBlok{bajty});
+    }
+    auto* p = static_cast<std::uint64_t*>(std::malloc(bajty));
+    if (!p && bajty)
+        throw std::bad_alloc();
+    return Blok(p, ZwolnijBlok{0});
+}
+
+void MagazynWierszy::ZwolnijBlok::operator()(std::uint64_t* p) const
+{
+    if (bajty)
+        munmap(p, bajty);
+    else
+        std::free(p);
+}
+
 void MagazynWierszy::Przeuloz(const std::vector<Rodzaj>& nowe, const std::vector<long>& skad)
 {
     const std::size_t slowa = nowe.size() + SlowNulli(nowe.size());
-    std::vector<std::unique_ptr<std::uint64_t[]>> bloki;
+    std::vector<Blok> bloki;
     for (std::size_t b = 0; b < m_bloki.size(); ++b)
-        bloki.push_back(std::make_unique<std::uint64_t[]>(kWierszyBloku * slowa));
+        bloki.push_back(NowyBlok(slowa, b == 0));
     for (std::size_t w = 0; w < m_wierszy; ++w) {
         std::uint64_t* cel = bloki[w / kWierszyBloku].get() + (w % kWierszyBloku) * slowa;
+        std::memset(cel, 0, slowa * sizeof(std::uint64_t));
         const std::uint64_t* zrodlo = Wiersz(w);
         for (std::size_t k = 0; k < nowe.size(); ++k) {
             bool null = true;
@@ -111,7 +148,7 @@ void MagazynWierszy::Przeuloz(const std::vector<Rodzaj>& nowe, const std::vector
 std::size_t MagazynWierszy::DodajWiersz()
 {
     if (m_wierszy == m_bloki.size() * kWierszyBloku)
-        m_bloki.push_back(std::make_unique<std::uint64_t[]>(kWierszyBloku * m_slowa));
+        m_bloki.push_back(NowyBlok(m_slowa, m_bloki.empty()));
     const std::size_t w = m_wierszy++;
     std::uint64_t* wiersz = Wiersz(w);
     const std::size_t kolumn = m_rodzaje.size();
@@ -278,12 +315,12 @@ const char* MagazynWierszy::Dopisz(const char* p, std::size_t n)
     char* cel = nullptr;
     if (razem > kBlokAreny / 4) {
         // A long value gets a block of its own, so that the shared block is not cut short.
-        m_arena.push_back(std::make_unique<char[]>(razem));
+        m_arena.push_back(std::make_unique_for_overwrite<char[]>(razem));
         m_rozmiaryAreny.push_back(razem);
         cel = m_arena.back().get();
     } else {
         if (razem > m_wolnych) {
-            m_arena.push_back(std::make_unique<char[]>(kBlokAreny));
+            m_arena.push_back(std::make_unique_for_overwrite<char[]>(kBlokAreny));
             m_rozmiaryAreny.push_back(kBlokAreny);
             m_wolne = m_arena.back().get();
             m_wolnych = kBlokAreny;

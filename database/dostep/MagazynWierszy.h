@@ -79,10 +79,19 @@ private:
     static constexpr std::size_t kWierszyBloku = 1024;
     static constexpr std::size_t kBlokAreny = 256 * 1024;
 
+    // A block is not zero-filled: each row is set as it is added. bajty: the
+    // length of a block mapped on its own (0: taken from the heap).
+    struct ZwolnijBlok {
+        std::size_t bajty = 0;
+        void operator()(std::uint64_t* p) const;
+    };
+    using Blok = std::unique_ptr<std::uint64_t[], ZwolnijBlok>;
+    static Blok NowyBlok(std::size_t slowa, bool pierwszy);
+
     std::vector<Rodzaj> m_rodzaje;
     std::size_t m_slowa = 0; // 64-bit words per row: one per column, then the NULL bits
     std::size_t m_wierszy = 0;
-    std::vector<std::unique_ptr<std::uint64_t[]>> m_bloki;
+    std::vector<Blok> m_bloki;
 
     std::vector<std::unique_ptr<char[]>> m_arena;
     std::vector<std::size_t> m_rozmiaryAreny;

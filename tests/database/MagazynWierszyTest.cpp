@@ -12,12 +12,16 @@ QVariant Tekst(int w, int k) { return QVariant(QStringLiteral("ż%1-%2").arg(w).
 
 } // namespace
 
-TEST(MagazynWierszy, WartosciPrzetrwajaZmianyKolumnIWierszy)
+// More than 64 columns: the NULL bits take two words; 190 columns, as wide as
+// a payment row: the blocks after the first are mapped on their own.
+class MagazynWierszySzerokosci : public ::testing::TestWithParam<int> {};
+
+TEST_P(MagazynWierszySzerokosci, WartosciPrzetrwajaZmianyKolumnIWierszy)
 {
+    const int kolumn = GetParam();
     MagazynWierszy m;
-    // More than 64 columns: the NULL bits take two words.
     const R rodzaje[] = {R::Calkowita, R::Liczba, R::Tekst, R::Bajty};
-    for (int k = 0; k < 70; ++k)
+    for (int k = 0; k < kolumn; ++k)
         m.DodajKolumne(rodzaje[k % 4]);
     auto wartosc = [](int w, int k) -> QVariant {
         if ((w + k) % 7 == 0)
@@ -31,7 +35,7 @@ TEST(MagazynWierszy, WartosciPrzetrwajaZmianyKolumnIWierszy)
     };
     for (int w = 0; w < 2500; ++w) { // past two blocks of rows
         const size_t r = m.DodajWiersz();
-        for (int k = 0; k < 70; ++k)
+        for (int k = 0; k < kolumn; ++k)
             m.Ustaw(r, static_cast<size_t>(k), wartosc(w, k));
     }
     // Overwrite texts often enough to make the arena compact itself.
@@ -48,18 +52,30 @@ TEST(MagazynWierszy, WartosciPrzetrwajaZmianyKolumnIWierszy)
         zostaw[static_cast<size_t>(w)] = 0;
     m.ZostawWiersze(zostaw);
     ASSERT_EQ(m.LiczbaWierszy(), 1250u);
-    ASSERT_EQ(m.LiczbaKolumn(), 70u);
+    ASSERT_EQ(m.LiczbaKolumn(), static_cast<size_t>(kolumn));
     for (size_t r = 0; r < m.LiczbaWierszy(); ++r) {
         const int w = static_cast<int>(2 * r + 1);
-        for (int k = 0; k < 69; ++k) {
+        for (int k = 0; k < kolumn - 1; ++k) {
             const int zrodlo = k < 5 ? k : k + 1;
             const QVariant oczekiwana = wartosc(w, zrodlo);
             const QVariant v = m.Wartosc(r, static_cast<size_t>(k));
             ASSERT_EQ(v.isValid(), oczekiwana.isValid()) << w << " " << k;
             ASSERT_EQ(v, oczekiwana) << w << " " << k;
         }
-        ASSERT_TRUE(m.JestNull(r, 69));
+        ASSERT_TRUE(m.JestNull(r, static_cast<size_t>(kolumn - 1)));
     }
     EXPECT_EQ(m.Wartosc(0, 2).typeId(), QMetaType::QString);
     EXPECT_EQ(m.Wartosc(0, 3).typeId(), QMetaType::QByteArray);
+
+    // Rows added again where removed rows lay read NULL (and 0) in every column.
+    for (int w = 0; w < 1300; ++w) {
+        const size_t r = m.DodajWiersz();
+        for (int k = 0; k < kolumn; ++k) {
+            ASSERT_TRUE(m.JestNull(r, static_cast<size_t>(k))) << r << " " << k;
+            ASSERT_EQ(m.Calkowita(r, static_cast<size_t>(k)), 0) << r << " " << k;
+        }
+    }
+    m.Ustaw(2549, 1, QVariant(2.5));
+    EXPECT_EQ(m.Wartosc(2549, 1), QVariant(2.5));
 }
+INSTANTIATE_TEST_SUITE_P(MagazynWierszy, MagazynWierszySzerokosci, ::testing::Values(70, 190));
