@@ -1,5 +1,5 @@
 // "Przelicz całą listę" on a 10 000-payment list from the open payroll-list
-// window: every payment recalculated and stored, committed in batches
+// window: every payment recalculated and stored in one transaction
 // (budget: under 1 s on one core), beside its same-run floor in raw sqlite3.
 // Before each run the stored net pay is spoilt, so every payment really writes.
 #include "WspolneBench.h"
