@@ -45,14 +45,11 @@ protected:
 
     void TearDown() override
     {
-        for (Polaczenie* p : {PolaczenieTechniczne, PolaczenieInnejFirmy}) {
-            p->Rozlacz();
-            p->BazaDanych.clear();
-        }
+        PolaczenieTechniczne->Rozlacz();
+        PolaczenieTechniczne->BazaDanych.clear();
         FirmaTestu().Zamknij();
         FirmaTestu().Parametry() = DomyslneParametryPlac();
         FirmaTestu().Wartosci() = TwartosciFirmy{};
-        SciezkaInnejFirmy.clear();
         KatalogDanych.clear();
         DaneWinnymFolderze = false;
         FolderProgramu = poprzedniFolder;
