@@ -12,6 +12,7 @@
 #include "database/dostep/Polaczenie.h"
 #include "domain/ParametryPlac.h"
 #include "domain/WartosciFirmy.h"
+#include "domain/OpcjeRaportow.h"
 
 #include <QString>
 
@@ -52,6 +53,11 @@ public:
     TpolaOpisuFirmy& PolaOpisu() { return Fwartosci.Pola; }
     const TpolaOpisuFirmy& PolaOpisu() const { return Fwartosci.Pola; }
 
+    // The report options chosen while this firm is open (on at the start of
+    // each firm value; closing the firm leaves them as they are).
+    TopcjeRaportow& OpcjeRaportow() { return FopcjeRaportow; }
+    const TopcjeRaportow& OpcjeRaportow() const { return FopcjeRaportow; }
+
 private:
     QString Fnazwa;
     QString Fplik;
@@ -59,6 +65,8 @@ private:
     TopisPolaczenia Fopis;
     TparametryPlac Fparametry = DomyslneParametryPlac();
     TwartosciFirmy Fwartosci;
+
+    TopcjeRaportow FopcjeRaportow;
 };
 
 // The connection a data module is made on: a missing one is a fault of the

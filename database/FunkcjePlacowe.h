@@ -20,6 +20,7 @@ class QWidget;
 class TModulKadry;
 class TModulCzas;
 class ZbiorDanych;
+struct TopcjeRaportow;
 
 // What the walk needs of the payments module: its payments dataset, the
 // current row as a complete payment record (identity and list name
@@ -56,6 +57,7 @@ struct TparamPlace {
     TModulKadry* MK = nullptr;
     ZbiorDanych* Kadry = nullptr;
     TModulCzas* MCP = nullptr;
+    TopcjeRaportow* OpcjeRaportow = nullptr; // the open firm's report options
 
     void Czysc() { *this = TparamPlace{}; }
     // Only for a spare module: reopens it on the set when needed.

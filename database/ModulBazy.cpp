@@ -1,5 +1,6 @@
 #include "database/ModulBazy.h"
 
+#include "database/Firma.h"
 #include "database/PlikiProgramu.h"
 #include "database/Schematy.h"
 #include "database/TekstySQL.h"
@@ -63,10 +64,10 @@ TModulBazy::TModulBazy(QObject* Aowner) : QObject(Aowner)
 {
     SpisDokum = new TabelaPamieci(this);
     SpisDokum->UstawNazwe(QStringLiteral("SpisDokum"));
-    UstawPolaczeniaProgramu(&BazoStrada, &InnaStrada);
+    UstawPolaczeniaProgramu(&BazoStrada);
 
     Personel = KreujZapytanie(this, QStringLiteral("Personel"), &BazoStrada, TtekstSQL(), &Perso_SpecUdac);
-    ObcaFirma = KreujZapytanie(this, QStringLiteral("ObcaFirma"), &InnaStrada, TtekstSQL(), &ObcaF_SpecUdac);
+    ObcaFirma = KreujZapytanie(this, QStringLiteral("ObcaFirma"), nullptr, TtekstSQL(), &ObcaF_SpecUdac);
     DokTechn = KreujZapytanie(this, QStringLiteral("DokTechn"), &BazoStrada, TtekstSQL(), &Techn_SpecUdac);
     DokFormat = KreujZapytanie(this, QStringLiteral("DokFormat"), &BazoStrada, TtekstSQL(), &Forma_SpecUdac);
     m_spis = KreujZapytanie(this, QStringLiteral("SpisDokumentow"), &BazoStrada, TtekstSQL(), nullptr);
@@ -114,7 +115,7 @@ TModulBazy::~TModulBazy()
     if (ModulBazy == this)
         ModulBazy = nullptr;
     if (PolaczenieTechniczne == &BazoStrada)
-        UstawPolaczeniaProgramu(nullptr, nullptr);
+        UstawPolaczeniaProgramu(nullptr);
     // The datasets go before the connections they use.
     const auto zbiory = findChildren<ZbiorDanych*>(QString(), Qt::FindDirectChildrenOnly);
     qDeleteAll(zbiory);
@@ -288,25 +289,39 @@ void TModulBazy::PersonelUsunWszystkich()
 
 // ---------------------------------------------------------------- users allowed into a firm
 
-void TModulBazy::WymagajInnejFirmy() const
-{
-    if (SciezkaInnejFirmy.trimmed().isEmpty()) {
-        Komunikat(QStringLiteral("XNie ustawiono firmy dla tej funkcji"));
-        Przerwij();
+namespace {
+// The firm table dataset on the given firm's connection for one operation;
+// closed and off the connection again at the end, so no module keeps a
+// connection it does not own.
+class TnaFirmie {
+public:
+    TnaFirmie(ZbiorDanych* q, Tfirma& firma) : Fq(q)
+    {
+        if (!firma.Otwarta()) {
+            Komunikat(QStringLiteral("XNie ustawiono firmy dla tej funkcji"));
+            Przerwij();
+        }
+        Fq->UstawBaze(firma.Baza());
     }
-}
+    ~TnaFirmie() { Fq->UstawBaze(nullptr); }
+    TnaFirmie(const TnaFirmie&) = delete;
+    TnaFirmie& operator=(const TnaFirmie&) = delete;
 
-QString TModulBazy::CzytajUprawnieni()
+private:
+    ZbiorDanych* Fq;
+};
+} // namespace
+
+QString TModulBazy::CzytajUprawnieni(Tfirma& firma)
 {
-    WymagajInnejFirmy();
-    ZamykaczDS z(ObcaFirma);
+    TnaFirmie na(ObcaFirma, firma);
     Otworz(ObcaFirma, Wszystkie(TBL_FIRMA));
     return ObcaFirma->Pusty() ? QString() : ObcaFirmaUPRAWNIENI->Tekst();
 }
 
-QString TModulBazy::PersFirm_WydajUprawnieni(QStringList* lista, TstanUprawnionych* stan)
+QString TModulBazy::PersFirm_WydajUprawnieni(Tfirma& firma, QStringList* lista, TstanUprawnionych* stan)
 {
-    const QString zapisany = CzytajUprawnieni();
+    const QString zapisany = CzytajUprawnieni(firma);
     if (lista)
         lista->clear();
     auto wynik = [&](TstanUprawnionych s, const QString& ids) {
@@ -340,10 +355,10 @@ QString TModulBazy::PersFirm_WydajUprawnieni(QStringList* lista, TstanUprawniony
     return wynik(ids.isEmpty() ? TstanUprawnionych::Nikt : TstanUprawnionych::Lista, ids.join(QLatin1Char(';')));
 }
 
-void TModulBazy::PersFirm_ZapiszUprawnieni(const QStringList& nazwy)
+void TModulBazy::PersFirm_ZapiszUprawnieni(Tfirma& firma, const QStringList& nazwy)
 {
     Wymagaj(BiezacyUzytkownik.ToAdministrator(true));
-    WymagajInnejFirmy();
+    TnaFirmie na(ObcaFirma, firma);
     const std::vector<Tosoba> osoby = WczytajUzytkownikow();
     QStringList ids;
     int podane = 0;
@@ -367,7 +382,6 @@ void TModulBazy::PersFirm_ZapiszUprawnieni(const QStringList& nazwy)
         throw EMojeBledy(QStringLiteral("Lista uprawnionych użytkowników (%1 osób) nie mieści się w bazie firmy.\r\n"
                                         "Wskaż mniej użytkowników.")
                              .arg(ids.size()));
-    ZamykaczDS z(ObcaFirma);
     Otworz(ObcaFirma, Wszystkie(TBL_FIRMA));
     if (ObcaFirma->Pusty())
         throw EMojeBledy(QStringLiteral("W bazie firmy brak opisu firmy."));
@@ -388,10 +402,10 @@ bool TModulBazy::JestAdministratorem(int id, const std::vector<Tosoba>& osoby) c
     return false;
 }
 
-bool TModulBazy::PersFirm_UprawnionyLubFirmaOtwarta(int IDuzytk)
+bool TModulBazy::PersFirm_UprawnionyLubFirmaOtwarta(Tfirma& firma, int IDuzytk)
 {
     TstanUprawnionych stan = TstanUprawnionych::Otwarta;
-    const QString ids = PersFirm_WydajUprawnieni(nullptr, &stan);
+    const QString ids = PersFirm_WydajUprawnieni(firma, nullptr, &stan);
     switch (stan) {
     case TstanUprawnionych::Otwarta:
         return true;

@@ -1,8 +1,8 @@
 #pragma once
-// The data module of the technical database, the file all firms share: the
-// two program-wide connections (the open firm's one is the firm's own, see
-// database/Firma.h), the users and their rights, the users
-// allowed into a firm (kept in the second firm's database), the technical
+// The data module of the technical database, the file all firms share: its
+// connection (the open firm's one is the firm's own, see database/Firma.h),
+// the users and their rights, the users allowed into a firm (kept in that
+// firm's database, reached through a firm value the caller opens), the technical
 // documents (INI texts, PIT page and transfer-form pictures, field layouts)
 // and the user and system document templates.
 //
@@ -24,6 +24,8 @@
 #include <functional>
 #include <vector>
 
+class Tfirma;
+
 // What the allowed-user list of a firm says.
 enum class TstanUprawnionych {
     Otwarta,    // no list: every user may open the firm
@@ -37,10 +39,8 @@ public:
     explicit TModulBazy(QObject* Aowner = nullptr);
     ~TModulBazy() override;
 
-    // The connections; published as PolaczenieTechniczne and
-    // PolaczenieInnejFirmy while the module lives.
+    // The connection; published as PolaczenieTechniczne while the module lives.
     Polaczenie BazoStrada;
-    Polaczenie InnaStrada;
 
     TSpecUdac Perso_SpecUdac;
     TSpecUdac Techn_SpecUdac;
@@ -52,6 +52,8 @@ public:
     Pole* PersonelNAZPERSON = nullptr;
     Pole* PersonelTECHNICZNE = nullptr;
 
+    // The firm table of the firm a PersFirm_ operation is given; on no
+    // connection between them.
     ZbiorDanych* ObcaFirma = nullptr;
     Pole* ObcaFirmaUPRAWNIENI = nullptr;
 
@@ -100,14 +102,17 @@ public:
     void PersonelUsunUzytkownika();
     void PersonelUsunWszystkich();
 
-    // ---- users allowed into the second firm ----
+    // ---- users allowed into a firm ----
+    // The firm is a value the caller opened for this (not necessarily the
+    // firm open in the program); one not open is refused with a message and
+    // the silent abort.
     // The ids (";" between) of the listed users that still exist, their names
     // into the list when given; stan tells an open firm from the other cases.
-    QString PersFirm_WydajUprawnieni(QStringList* lista, TstanUprawnionych* stan = nullptr);
+    QString PersFirm_WydajUprawnieni(Tfirma& firma, QStringList* lista, TstanUprawnionych* stan = nullptr);
     // Administrators only. No names: every user may open the firm. Names of no
     // user are skipped, but a list of which no user exists is refused.
-    void PersFirm_ZapiszUprawnieni(const QStringList& nazwy);
-    bool PersFirm_UprawnionyLubFirmaOtwarta(int IDuzytk);
+    void PersFirm_ZapiszUprawnieni(Tfirma& firma, const QStringList& nazwy);
+    bool PersFirm_UprawnionyLubFirmaOtwarta(Tfirma& firma, int IDuzytk);
 
     // ---- technical documents ----
     QString Dok_WydajTT_Param(TparamIni p);
@@ -158,8 +163,7 @@ private:
     };
     std::vector<Tosoba> WczytajUzytkownikow();
     bool JestAdministratorem(int id, const std::vector<Tosoba>& osoby) const;
-    void WymagajInnejFirmy() const;
-    QString CzytajUprawnieni();
+    QString CzytajUprawnieni(Tfirma& firma);
     void OtworzDokTechn(int numer, const QString& tytul);
     void OtworzDokFormat(int ID);
     bool ObrazDokumentu(const TopisDokumentu& opis, QImage& obraz);

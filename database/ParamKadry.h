@@ -9,6 +9,7 @@ class QWidget;
 class TModulKadry;
 class TModulCzas;
 class ZbiorDanych;
+struct TopcjeRaportow;
 
 struct TparamKadry {
     QWidget* Forma = nullptr;     // the HR window, owner of the tool's dialogs
@@ -19,6 +20,7 @@ struct TparamKadry {
     TModulKadry* MK = nullptr;
     ZbiorDanych* Kadry = nullptr; // the HR dataset of MK
     TModulCzas* MCP = nullptr;
+    TopcjeRaportow* OpcjeRaportow = nullptr; // the open firm's report options
 
     void Czysc() { *this = TparamKadry{}; }
 };

@@ -24,18 +24,10 @@ QString SciezkaWzoruFirmy;
 QString FolderBazFirm;
 QString FolderBibliotek;
 
-QString SciezkaInnejFirmy;
-
 TopisPolaczenia OpisPolTechn;
-TopisPolaczenia OpisPolInnej;
 
 namespace {
 Polaczenie& WlasneTechniczne()
-{
-    static Polaczenie p;
-    return p;
-}
-Polaczenie& WlasneInnejFirmy()
 {
     static Polaczenie p;
     return p;
@@ -60,12 +52,10 @@ QString FolderDanychLubProgramu() { return KatalogDanych.isEmpty() ? FolderProgr
 } // namespace
 
 Polaczenie* PolaczenieTechniczne = &WlasneTechniczne();
-Polaczenie* PolaczenieInnejFirmy = &WlasneInnejFirmy();
 
-void UstawPolaczeniaProgramu(Polaczenie* techniczne, Polaczenie* innejFirmy)
+void UstawPolaczeniaProgramu(Polaczenie* techniczne)
 {
     PolaczenieTechniczne = techniczne ? techniczne : &WlasneTechniczne();
-    PolaczenieInnejFirmy = innejFirmy ? innejFirmy : &WlasneInnejFirmy();
 }
 
 QString RozszerzenieBazy() { return RozszerzenieTypu(BazySQLite); }
@@ -242,21 +232,6 @@ void KopiujWzorDoFirmy(const QString& nazwa)
         QFile::remove(robocza);
         throw;
     }
-}
-
-void OtworzInnaFirme(const QString& nazwa)
-{
-    SciezkaInnejFirmy.clear();
-    if (PolaczenieInnejFirmy) {
-        PolaczenieInnejFirmy->Rozlacz();
-        PolaczenieInnejFirmy->BazaDanych.clear();
-    }
-    OpisPolInnej.Czysc();
-    if (nazwa.trimmed().isEmpty())
-        return;
-    const QString sciezka = SciezkaBazyFirmy(nazwa);
-    OtworzBaze(sciezka, PolaczenieInnejFirmy, OpisPolInnej, FolderBibliotek, BazySQLite);
-    SciezkaInnejFirmy = sciezka;
 }
 
 QString PelnaSciezka(const QString& sciezka)

@@ -1,8 +1,8 @@
 #pragma once
 // Names of the files and folders the program keeps next to itself and in its
-// data folder, and the two program-wide database connections opened on them:
-// the technical database and a second firm's database. The open firm is a
-// value of its own (database/Firma.h).
+// data folder, and the program-wide connection to the technical database.
+// The open firm, and any other firm a tool opens for a moment, is a value of
+// its own (database/Firma.h).
 //
 // Folder values always end with "/". Firm names become file names only after
 // SprawdzNazweFirmy: a name typed by a user must never reach outside FIRMY.
@@ -32,18 +32,13 @@ extern QString SciezkaWzoruFirmy;
 extern QString FolderBazFirm;
 extern QString FolderBibliotek;
 
-// ---- The second firm's path ----
-extern QString SciezkaInnejFirmy;
-
-// ---- Connections ----
-// They point at connections owned by this unit until the technical database
-// module installs its own (UstawPolaczeniaProgramu).
-extern Polaczenie* PolaczenieInnejFirmy; // "INNAstradaUC"
+// ---- Connection ----
+// PolaczenieTechniczne points at a connection owned by this unit until the
+// technical database module installs its own (UstawPolaczeniaProgramu).
 extern TopisPolaczenia OpisPolTechn;
-extern TopisPolaczenia OpisPolInnej;
 
-// Publishes the technical database module's connections (nullptr: this unit's own).
-void UstawPolaczeniaProgramu(Polaczenie* techniczne, Polaczenie* innejFirmy);
+// Publishes the technical database module's connection (nullptr: this unit's own).
+void UstawPolaczeniaProgramu(Polaczenie* techniczne);
 
 // Folder and file names.
 inline constexpr const char* NazwaFolderuBaz = "BAZY";
@@ -83,9 +78,6 @@ QString SciezkaBazyFirmy(const QString& nazwa);
 // A new firm's database: a copy of the template under the checked name,
 // readable by its owner only. An existing firm is never overwritten.
 void KopiujWzorDoFirmy(const QString& nazwa);
-// A blank name only closes the second connection.
-void OtworzInnaFirme(const QString& nazwa);
-
 // Fills the description and prepares the connection. On failure the
 // connection is left closed and without a file, the description empty, and
 // the error passes on.

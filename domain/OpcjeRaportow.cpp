@@ -1,24 +1,23 @@
 #include "domain/OpcjeRaportow.h"
 
 #include "domain/RekordKadr.h"
+#include "framework/core/Bledy.h"
 
-bool TylkoPracownicyPlatnika = true;
-bool UwzgledniajDatyZatr = true;
-
-void PrzywrocOpcjeRaportow()
-{
-    TylkoPracownicyPlatnika = true;
-    UwzgledniajDatyZatr = true;
-}
-
-bool PomijanyObcy(const TrekordKadr& R)
+bool TopcjeRaportow::PomijanyObcy(const TrekordKadr& R) const
 {
     return TylkoPracownicyPlatnika && R.CharZatrudObcy();
 }
 
-bool PomijanyPozaZatrudnieniem(const TrekordKadr& R, TDataSeryjna pocz, TDataSeryjna konc)
+bool TopcjeRaportow::PomijanyPozaZatrudnieniem(const TrekordKadr& R, TDataSeryjna pocz, TDataSeryjna konc) const
 {
     if (!UwzgledniajDatyZatr)
         return false;
     return (R.Zwolniony > 0 && R.Zwolniony < pocz) || R.Zatrudniony > konc;
+}
+
+TopcjeRaportow& WymaganeOpcjeRaportow(TopcjeRaportow* opcje)
+{
+    if (!opcje)
+        throw EMojeBledy(QStringLiteral("Raport uruchomiono bez opcji raportów otwartej firmy."));
+    return *opcje;
 }

@@ -261,7 +261,8 @@ std::vector<std::pair<QString, QString>> Objasnienia(TrodzajKarty rodzaj)
 
 // ------------------------------------------------------------ the options
 
-TKadCPewidenPar::TKadCPewidenPar(QWidget* wlasciciel, TrodzajKarty rodzaj) : QDialog(wlasciciel), Frodzaj(rodzaj)
+TKadCPewidenPar::TKadCPewidenPar(QWidget* wlasciciel, TopcjeRaportow& opcjeFirmy, TrodzajKarty rodzaj)
+    : QDialog(wlasciciel), Frodzaj(rodzaj), Fopcje(opcjeFirmy)
 {
     const bool roczna = rodzaj == TrodzajKarty::Roczna;
     setObjectName(roczna ? QStringLiteral("TKadCPkartaPar") : QStringLiteral("TKadCPewidenPar"));
@@ -311,8 +312,8 @@ TKadCPewidenPar::TKadCPewidenPar(QWidget* wlasciciel, TrodzajKarty rodzaj) : QDi
     for (QCheckBox* c : {cbKomentuj, cbZatrudnieni, cbDatyZatrZwol})
         uo->addWidget(c);
     cbKomentuj->setChecked(pam.komentuj);
-    cbZatrudnieni->setChecked(TylkoPracownicyPlatnika);
-    cbDatyZatrZwol->setChecked(UwzgledniajDatyZatr);
+    cbZatrudnieni->setChecked(Fopcje.TylkoPracownicyPlatnika);
+    cbDatyZatrZwol->setChecked(Fopcje.UwzgledniajDatyZatr);
     u->addWidget(opcje);
     const TprzyciskiEkranDruk przyciski = DodajPrzyciskiEkranDruk(
         u, this, [this](bool naEkran) { Zamknij(naEkran); }, "WD+Z", {PrzyciskDrukarki(this)});
@@ -364,8 +365,8 @@ void TKadCPewidenPar::Zamknij(bool naEkran)
     for (int i = 0; i < 3; ++i)
         if (RadioZakres[i]->isChecked())
             pam.zakres = i;
-    TylkoPracownicyPlatnika = cbZatrudnieni->isChecked();
-    UwzgledniajDatyZatr = cbDatyZatrZwol->isChecked();
+    Fopcje.TylkoPracownicyPlatnika = cbZatrudnieni->isChecked();
+    Fopcje.UwzgledniajDatyZatr = cbDatyZatrZwol->isChecked();
     accept();
 }
 
@@ -383,11 +384,11 @@ bool SprawdzPlansze(QWidget* plansza, TrodzajKarty r)
     return false;
 }
 
-bool Opcje(TrodzajKarty r)
+bool Opcje(TrodzajKarty r, TopcjeRaportow& opcje)
 {
     // No owner: the options belong to the card, whatever the board's state.
     DrukarkaPoziomo = true;
-    TKadCPewidenPar okno(nullptr, r);
+    TKadCPewidenPar okno(nullptr, opcje, r);
     if (okno.exec() == QDialog::Accepted)
         return true;
     DrukarkaPoziomo = false;
@@ -417,9 +418,9 @@ bool SprawdzPlanszeEwidencji(QWidget* plansza)
     return SprawdzPlansze(plansza, TrodzajKarty::Miesieczna);
 }
 
-bool OpcjeEwidencjiMiesiecznej(QWidget*)
+bool OpcjeEwidencjiMiesiecznej(QWidget*, TopcjeRaportow& opcje)
 {
-    return Opcje(TrodzajKarty::Miesieczna);
+    return Opcje(TrodzajKarty::Miesieczna, opcje);
 }
 
 void PokazEwidencjeMiesieczna(const TparamKadry& P)
@@ -437,9 +438,9 @@ bool SprawdzPlanszeKartoteki(QWidget* plansza)
     return SprawdzPlansze(plansza, TrodzajKarty::Roczna);
 }
 
-bool OpcjeKartotekiCzasu(QWidget*)
+bool OpcjeKartotekiCzasu(QWidget*, TopcjeRaportow& opcje)
 {
-    return Opcje(TrodzajKarty::Roczna);
+    return Opcje(TrodzajKarty::Roczna, opcje);
 }
 
 void PokazKartotekeCzasu(const TparamKadry& P)
@@ -553,10 +554,11 @@ bool TKadCPewiden::CzytajOsobe(TrekordKadr& R, TharmonCP& harm, TsumyPas& sumy)
     FP.MK->RkadryRelacyjne(R);
     const TDataSeryjna pocz = KodujDate(Frok, Fmies, 1);
     const TDataSeryjna konc = KodujDate(Frok, Fmies2, DniMiesiaca(Frok, Fmies2));
-    if (PomijanyObcy(R) || PomijanyPozaZatrudnieniem(R, pocz, konc))
+    const TopcjeRaportow& opcje = WymaganeOpcjeRaportow(FP.OpcjeRaportow);
+    if (opcje.PomijanyObcy(R) || opcje.PomijanyPozaZatrudnieniem(R, pocz, konc))
         return false;
     harm = FP.MCP->WydajDaneCPosoby(Frok, R.Godnosc, true);
-    if (UwzgledniajDatyZatr)
+    if (opcje.UwzgledniajDatyZatr)
         harm.ZerujBezrobocie(R.Zatrudniony, R.Zwolniony);
     // The yearly card sums the entries of the whole year.
     sumy = Roczna() ? FP.MCP->WydajSumyCPrejestr(Frok, 1, 12, R.Godnosc, false, TzbiorPas{}, QString())

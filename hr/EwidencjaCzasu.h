@@ -23,6 +23,7 @@ class QTabWidget;
 class TjustGrid;
 class TokresMiesiecy;
 struct TharmonCP;
+struct TopcjeRaportow;
 struct TrekordKadr;
 struct TsumyPas;
 
@@ -31,7 +32,7 @@ enum class TrodzajKarty { Miesieczna, Roczna };
 class TKadCPewidenPar : public QDialog {
     Q_OBJECT
 public:
-    explicit TKadCPewidenPar(QWidget* wlasciciel, TrodzajKarty rodzaj = TrodzajKarty::Miesieczna);
+    TKadCPewidenPar(QWidget* wlasciciel, TopcjeRaportow& opcje, TrodzajKarty rodzaj = TrodzajKarty::Miesieczna);
     // The month of the monthly card.
     void UstawMiesiac(int rok, int msc);
     // The months of the yearly card.
@@ -52,6 +53,7 @@ public:
 private:
     void Zamknij(bool naEkran);
     const TrodzajKarty Frodzaj;
+    TopcjeRaportow& Fopcje; // the open firm's, written at OK
 };
 
 class TKadCPewiden : public QWidget {
@@ -97,7 +99,7 @@ private:
 // False, after its message, while a card window is open.
 bool SprawdzPlanszeEwidencji(QWidget* plansza);
 // The options window; true on "Wyświetl" or "Drukuj".
-bool OpcjeEwidencjiMiesiecznej(QWidget* plansza);
+bool OpcjeEwidencjiMiesiecznej(QWidget* plansza, TopcjeRaportow& opcje);
 // Creates the card window and runs the card.
 void PokazEwidencjeMiesieczna(const TparamKadry& P);
 // The open card window, or nullptr.
@@ -105,6 +107,6 @@ TKadCPewiden* OtwartaEwidencja();
 
 // The yearly card's three steps and its open window, as the monthly card's.
 bool SprawdzPlanszeKartoteki(QWidget* plansza);
-bool OpcjeKartotekiCzasu(QWidget* plansza);
+bool OpcjeKartotekiCzasu(QWidget* plansza, TopcjeRaportow& opcje);
 void PokazKartotekeCzasu(const TparamKadry& P);
 TKadCPewiden* OtwartaKartoteka();

@@ -1,5 +1,6 @@
 #include "hr/InstalatorKadr.h"
 
+#include "database/Firma.h"
 #include "database/ModulKadry.h"
 #include "hr/AdresyKadr.h"
 #include "hr/AkcjeKadr.h"
@@ -86,12 +87,12 @@ void ZainstalujKadr()
     // The record card has a window of its own: one at a time, after its options.
     akcje[QStringLiteral("AkcjaKadryCPewidenc")] = [](TKADforma& p) {
         p.ZapiszZmianyLubPrzerwij();
-        if (SprawdzPlanszeEwidencji(&p) && OpcjeEwidencjiMiesiecznej(&p))
+        if (SprawdzPlanszeEwidencji(&p) && OpcjeEwidencjiMiesiecznej(&p, p.Firma().OpcjeRaportow()))
             PokazEwidencjeMiesieczna(p.ParamKadry());
     };
     akcje[QStringLiteral("AkcjaKadryCPkartoteka")] = [](TKADforma& p) {
         p.ZapiszZmianyLubPrzerwij();
-        if (SprawdzPlanszeKartoteki(&p) && OpcjeKartotekiCzasu(&p))
+        if (SprawdzPlanszeKartoteki(&p) && OpcjeKartotekiCzasu(&p, p.Firma().OpcjeRaportow()))
             PokazKartotekeCzasu(p.ParamKadry());
     };
     // The item sum of the current person shows its own window.

@@ -675,6 +675,7 @@ TparamKadry TKADforma::ParamKadry()
     P.MK = MK;
     P.Kadry = MK->Kadry;
     P.MCP = MCP;
+    P.OpcjeRaportow = &Firma().OpcjeRaportow();
     return P;
 }
 

@@ -136,8 +136,6 @@ TKadCPsumuj::TKadCPsumuj(QWidget* wlasciciel) : QDialog(wlasciciel)
     auto* uop = new QVBoxLayout(opcje);
     cbDatyZatrZwol = new QCheckBox(QStringLiteral("Uwzględniaj daty zatrudnienia i zwolnienia"), opcje);
     cbZatrudnieni = new QCheckBox(QStringLiteral("Uwzględniaj tylko pracowników płatnika"), opcje);
-    cbDatyZatrZwol->setChecked(UwzgledniajDatyZatr);
-    cbZatrudnieni->setChecked(TylkoPracownicyPlatnika);
     uop->addWidget(cbDatyZatrZwol);
     uop->addWidget(cbZatrudnieni);
     lewa->addWidget(opcje);
@@ -355,7 +353,10 @@ private:
 void PodsumowanieCzasuPracy(const TparamKadry& P, bool& naEkran)
 {
     // No owner: the board is disabled while its report runs, and so would be its children.
+    TopcjeRaportow& opcje = WymaganeOpcjeRaportow(P.OpcjeRaportow);
     TKadCPsumuj okno(nullptr);
+    okno.cbDatyZatrZwol->setChecked(opcje.UwzgledniajDatyZatr);
+    okno.cbZatrudnieni->setChecked(opcje.TylkoPracownicyPlatnika);
     if (okno.exec() != QDialog::Accepted)
         Przerwij();
     Tpamiec& pam = Pamiec();
@@ -370,8 +371,8 @@ void PodsumowanieCzasuPracy(const TparamKadry& P, bool& naEkran)
     for (int w = 0; w < kIleWierszy; ++w)
         if (kWiersze[w] >= 0 && okno.CheckLista->item(w)->checkState() == Qt::Checked)
             pam.zaznaczone.Dodaj(static_cast<TrodzajPas>(kWiersze[w]));
-    TylkoPracownicyPlatnika = okno.cbZatrudnieni->isChecked();
-    UwzgledniajDatyZatr = okno.cbDatyZatrZwol->isChecked();
+    opcje.TylkoPracownicyPlatnika = okno.cbZatrudnieni->isChecked();
+    opcje.UwzgledniajDatyZatr = okno.cbDatyZatrZwol->isChecked();
     naEkran = okno.FnaEkran;
     const TzbioryPodsumowania zbiory = ZbioryPodsumowania(pam.zaznaczone, pam.forsuj);
     const bool grupa = pam.cel == 1;
@@ -418,10 +419,10 @@ void PodsumowanieCzasuPracy(const TparamKadry& P, bool& naEkran)
         blad = SpacerOsobRaportu(P, pam.zakres, QStringLiteral("Analiza danych kolejnych osób"), [&] {
             TrekordKadr R;
             P.MK->RkadryStandard(R);
-            if (PomijanyObcy(R) || PomijanyPozaZatrudnieniem(R, pocz, konc))
+            if (opcje.PomijanyObcy(R) || opcje.PomijanyPozaZatrudnieniem(R, pocz, konc))
                 return;
             TharmonCP harm = P.MCP->WydajDaneCPosoby(pam.rok, R.Godnosc, true);
-            if (UwzgledniajDatyZatr)
+            if (opcje.UwzgledniajDatyZatr)
                 harm.ZerujBezrobocie(R.Zatrudniony, R.Zwolniony);
             const TstosNotPas stos =
                 P.MCP->WydajStosCPrejestr(pam.rok, pam.msc1, pam.msc2, R.Godnosc, true, TzbiorPas{}, QString());

@@ -125,7 +125,6 @@ TKadCPrejDruk::TKadCPrejDruk(QWidget* wlasciciel) : QDialog(wlasciciel)
     auto* uop = new QVBoxLayout(opcje);
     cbZatrudnieni = new QCheckBox(QStringLiteral("Uwzględniaj tylko pracowników płatnika"), opcje);
     cbOsobyPuste = new QCheckBox(QStringLiteral("Drukuj osoby, które nie mają wpisów w rejestrze"), opcje);
-    cbZatrudnieni->setChecked(TylkoPracownicyPlatnika);
     cbOsobyPuste->setChecked(pam.osobyPuste);
     uop->addWidget(cbZatrudnieni);
     uop->addWidget(cbOsobyPuste);
@@ -210,7 +209,9 @@ const std::vector<int> kSzerWiersza{150, 120, 450, 230, 230, 150, 150, 150};
 void WydrukRejestruCzasu(const TparamKadry& P, bool& naEkran)
 {
     // No owner: the board is disabled while its report runs, and so would be its children.
+    TopcjeRaportow& opcje = WymaganeOpcjeRaportow(P.OpcjeRaportow);
     TKadCPrejDruk okno(nullptr);
+    okno.cbZatrudnieni->setChecked(opcje.TylkoPracownicyPlatnika);
     if (okno.exec() != QDialog::Accepted)
         Przerwij();
     Tpamiec& pam = Pamiec();
@@ -224,7 +225,7 @@ void WydrukRejestruCzasu(const TparamKadry& P, bool& naEkran)
     pam.zakres = okno.Zakres();
     pam.osobyPuste = okno.cbOsobyPuste->isChecked();
     pam.podtytul = PodtytulRaportu(okno.EdyPodtytul->text());
-    TylkoPracownicyPlatnika = okno.cbZatrudnieni->isChecked();
+    opcje.TylkoPracownicyPlatnika = okno.cbZatrudnieni->isChecked();
     naEkran = okno.FnaEkran;
 
     TdokumentRaportu dok(P, 15, 10, okno.LabTytul1->text(),
@@ -259,7 +260,7 @@ void WydrukRejestruCzasu(const TparamKadry& P, bool& naEkran)
         blad = SpacerOsobRaportu(P, pam.zakres, QStringLiteral("Analiza danych kolejnych osób"), [&] {
             TrekordKadr R;
             P.MK->RkadryStandard(R);
-            if (PomijanyObcy(R))
+            if (opcje.PomijanyObcy(R))
                 return;
             const TstosNotPas stos = P.MCP->WydajStosCPrejestr(pam.rok, pam.msc1, pam.msc2, R.Godnosc, true, zbior,
                                                                QString());

@@ -63,15 +63,15 @@ TpamiecWykazu& PamiecChorob()
     return p;
 }
 
-void Zapamietaj(const TwykazAbsencji& o, TpamiecWykazu& p)
+void Zapamietaj(const TwykazAbsencji& o, TpamiecWykazu& p, TopcjeRaportow& opcje)
 {
     p.msc1 = o.Okres->Msc1;
     p.msc2 = o.Okres->Msc2;
     p.rok = o.Okres->Rok;
     p.dniMin = o.EdyDniMin->value();
     p.dniMax = o.EdyDniMax->value();
-    TylkoPracownicyPlatnika = o.cbZatrudnieni->isChecked();
-    UwzgledniajDatyZatr = o.cbDatyZatrZwol->isChecked();
+    opcje.TylkoPracownicyPlatnika = o.cbZatrudnieni->isChecked();
+    opcje.UwzgledniajDatyZatr = o.cbDatyZatrZwol->isChecked();
 }
 
 QSpinBox* PoleDni(QWidget* rodzic, int wartosc)
@@ -83,10 +83,10 @@ QSpinBox* PoleDni(QWidget* rodzic, int wartosc)
 }
 
 // The person's schedule of the year, cleared outside the employment when the option says so.
-TharmonCP Harmonogram(TModulCzas& MCP, const TrekordKadr& R, int rok, bool stop)
+TharmonCP Harmonogram(TModulCzas& MCP, const TopcjeRaportow& opcje, const TrekordKadr& R, int rok, bool stop)
 {
     TharmonCP h = MCP.WydajDaneCPosoby(rok, R.Godnosc, stop);
-    if (UwzgledniajDatyZatr)
+    if (opcje.UwzgledniajDatyZatr)
         h.ZerujBezrobocie(R.Zatrudniony, R.Zwolniony);
     return h;
 }
@@ -127,8 +127,6 @@ TwykazAbsencji::TwykazAbsencji(QWidget* wlasciciel, const QString& tytul, int te
     FukladOpcji = new QVBoxLayout(opcje);
     cbDatyZatrZwol = new QCheckBox(QStringLiteral("Uwzględniaj daty zatrudnienia i zwolnienia"), opcje);
     cbZatrudnieni = new QCheckBox(QStringLiteral("Uwzględniaj tylko pracowników płatnika"), opcje);
-    cbDatyZatrZwol->setChecked(UwzgledniajDatyZatr);
-    cbZatrudnieni->setChecked(TylkoPracownicyPlatnika);
     FukladOpcji->addWidget(cbDatyZatrZwol);
     FukladOpcji->addWidget(cbZatrudnieni);
     uklad->addWidget(opcje);
@@ -139,6 +137,12 @@ TwykazAbsencji::TwykazAbsencji(QWidget* wlasciciel, const QString& tytul, int te
     BtnEkran = przyciski.wyswietl;
     BtnDrukuj->setDefault(true);
     UstawTematPomocy(this, temat);
+}
+
+void TwykazAbsencji::UstawOpcje(const TopcjeRaportow& opcje)
+{
+    cbDatyZatrZwol->setChecked(opcje.UwzgledniajDatyZatr);
+    cbZatrudnieni->setChecked(opcje.TylkoPracownicyPlatnika);
 }
 
 void TwykazAbsencji::UstawOkres(int rok, int msc1, int msc2)
@@ -261,9 +265,10 @@ bool OsobaWykazuUrlopow(const TparamKadry& P, const TpamiecUrlopow& pam, TDataSe
 {
     TrekordKadr R;
     P.MK->RkadryStandard(R);
-    if (PomijanyObcy(R) || PomijanyPozaZatrudnieniem(R, pocz, konc))
+    const TopcjeRaportow& opcje = WymaganeOpcjeRaportow(P.OpcjeRaportow);
+    if (opcje.PomijanyObcy(R) || opcje.PomijanyPozaZatrudnieniem(R, pocz, konc))
         return false;
-    const TharmonCP harm = Harmonogram(*P.MCP, R, pam.rok, true);
+    const TharmonCP harm = Harmonogram(*P.MCP, opcje, R, pam.rok, true);
     const TsumyPas sumy = P.MCP->WydajSumyCPrejestr(pam.rok, 1, 12, R.Godnosc, true, TzbiorPas{}, QString());
     const int norma = R.NormaDobowaMM();
     double wymiar = 0;
@@ -287,7 +292,7 @@ bool OsobaWykazuUrlopow(const TparamKadry& P, const TpamiecUrlopow& pam, TDataSe
     if (pam.calaPula || pam.rodzaj == 1 || pam.rodzaj == 3) {
         calaPula = kNieznany;
         const int rokPoprz = pam.rok - 1;
-        const TharmonCP poprz = Harmonogram(*P.MCP, R, rokPoprz, false);
+        const TharmonCP poprz = Harmonogram(*P.MCP, opcje, R, rokPoprz, false);
         double wymiarPoprz = 0;
         if (poprz.Wykonano && WymiarUrlopuZnany(R, rokPoprz, wymiarPoprz)) {
             TsumyPas s = P.MCP->WydajSumyCPrejestr(rokPoprz, 1, 12, R.Godnosc, true, TzbiorPas{}, QString());
@@ -310,12 +315,14 @@ bool OsobaWykazuUrlopow(const TparamKadry& P, const TpamiecUrlopow& pam, TDataSe
 void StartWykazUrlopow(const TparamKadry& P, bool& naEkran)
 {
     // No owner: the board is disabled while its report runs, and so would be its children.
+    TopcjeRaportow& opcje = WymaganeOpcjeRaportow(P.OpcjeRaportow);
     TkadWykazUrlop okno(nullptr);
+    okno.UstawOpcje(opcje);
     if (okno.exec() != QDialog::Accepted)
         Przerwij();
     naEkran = okno.FnaEkran;
     TpamiecUrlopow& pam = PamiecUrlopow();
-    Zapamietaj(okno, pam);
+    Zapamietaj(okno, pam, opcje);
     pam.podtytul = PodtytulRaportu(okno.EdyPodtytul->text());
     pam.rodzaj = okno.Pula();
     pam.calaPula = okno.cbCalaPulaZal->isChecked();
@@ -384,12 +391,13 @@ bool OsobaWykazuChorob(const TparamKadry& P, const TpamiecWykazu& pam, TDataSery
 {
     TrekordKadr R;
     P.MK->RkadryStandard(R);
-    if (PomijanyObcy(R) || PomijanyPozaZatrudnieniem(R, pocz, konc))
+    const TopcjeRaportow& opcje = WymaganeOpcjeRaportow(P.OpcjeRaportow);
+    if (opcje.PomijanyObcy(R) || opcje.PomijanyPozaZatrudnieniem(R, pocz, konc))
         return false;
     const bool wypadek = pam.rodzaj != 0;
     const bool choroba = pam.rodzaj != 1;
     const int limit = R.MaxDniWynChor(pam.rok);
-    const TharmonCP harm = Harmonogram(*P.MCP, R, pam.rok, true);
+    const TharmonCP harm = Harmonogram(*P.MCP, opcje, R, pam.rok, true);
     TsumyPas sumy = P.MCP->WydajSumyCPrejestr(pam.rok, 1, 12, R.Godnosc, true, TzbiorPas{}, QString());
     int czas = 0, dni = 0, kal = 0, doLimitu = 0, ponad = 0;
     QString sCzas;
@@ -411,13 +419,15 @@ bool OsobaWykazuChorob(const TparamKadry& P, const TpamiecWykazu& pam, TDataSery
 
 void StartWykazNiezdoln(const TparamKadry& P, QString& tytul, bool& naEkran)
 {
+    TopcjeRaportow& opcje = WymaganeOpcjeRaportow(P.OpcjeRaportow);
     TKadWykazChor okno(nullptr, tytul);
+    okno.UstawOpcje(opcje);
     if (okno.exec() != QDialog::Accepted)
         Przerwij();
     naEkran = okno.FnaEkran;
     tytul = okno.EdyTytul->text();
     TpamiecWykazu& pam = PamiecChorob();
-    Zapamietaj(okno, pam);
+    Zapamietaj(okno, pam, opcje);
     pam.rodzaj = okno.Rodzaj();
     const TDataSeryjna pocz = PoczatekOkresu(pam.rok, pam.msc1);
     const TDataSeryjna konc = KoniecOkresu(pam.rok, pam.msc2);

@@ -17,6 +17,7 @@ class QRadioButton;
 class QSpinBox;
 class QVBoxLayout;
 class TokresMiesiecy;
+struct TopcjeRaportow;
 
 // What both list dialogs share: the months, the range of days, the two
 // shared options and the three buttons.
@@ -33,6 +34,8 @@ public:
     bool FnaEkran = false;
 
     void UstawOkres(int rok, int msc1, int msc2);
+    // The two report options into their boxes.
+    void UstawOpcje(const TopcjeRaportow& opcje);
 
 protected:
     TwykazAbsencji(QWidget* wlasciciel, const QString& tytul, int temat);

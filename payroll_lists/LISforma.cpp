@@ -347,6 +347,7 @@ void TLISforma::ParamPlace(TparamPlace& P)
     P.MK = MK;
     P.Kadry = MK->Kadry;
     P.MCP = MCP;
+    P.OpcjeRaportow = &Firma().OpcjeRaportow();
 }
 
 void TLISforma::ParamZapas(TparamPlace& P)

@@ -171,7 +171,8 @@ void TZesSredniaPar::Inicjuj(const TrekordKadr& kadry, const TparamPlace& param,
     Fblokada = true;
     CboMiesiecy->setCurrentIndex((dlugSred < 1 || dlugSred > SlotyUrlop ? 3 : dlugSred) - 1);
     ChkStale->setChecked(stale);
-    ChkDaty->setChecked(UwzgledniajDatyZatr);
+    Fopcje = &WymaganeOpcjeRaportow(param.OpcjeRaportow);
+    ChkDaty->setChecked(Fopcje->UwzgledniajDatyZatr);
     Fblokada = false;
     UstawMiesiac(miesiac != 0 ? miesiac : BiezacyMiesiac());
 }
@@ -213,7 +214,7 @@ void TZesSredniaPar::Zatwierdz()
         return;
     }
     Zapamietaj(urloOdejm);
-    UwzgledniajDatyZatr = ChkDaty->isChecked();
+    Fopcje->UwzgledniajDatyZatr = ChkDaty->isChecked();
     accept();
 }
 

@@ -72,6 +72,7 @@ protected:
     virtual int PierwszyMiesiac() const { return PoczSred; }
     virtual void Zapamietaj(const TzbiorPas& urloOdejm) = 0;
     bool Fblokada = true; // until Inicjuj has filled the controls
+    TopcjeRaportow* Fopcje = nullptr; // the firm's, from the parameters Inicjuj is given
 };
 
 class TZesUrlopPar : public TZesSredniaPar {

@@ -103,7 +103,7 @@ void ZainstalujRaportow()
         o.StartDrukowania();
         {
             auto koniec = qScopeGuard([&] { o.KoniecDrukowania(); });
-            LiczDaneUrlop(osoba, blok, dane, UwzgledniajDatyZatr);
+            LiczDaneUrlop(osoba, blok, dane, WymaganeOpcjeRaportow(blok.OpcjeRaportow).UwzgledniajDatyZatr);
         }
         dane.GodzUrlopu = 0;
         if (dane.Ekwiwalent)
@@ -128,7 +128,7 @@ void ZainstalujRaportow()
         if (odp == 1) {
             if (!ParametryWnorm(&o, osoba, blok))
                 return false;
-            LiczDaneWnorm(osoba, blok, dane, UwzgledniajDatyZatr);
+            LiczDaneWnorm(osoba, blok, dane, WymaganeOpcjeRaportow(blok.OpcjeRaportow).UwzgledniajDatyZatr);
         } else {
             dane.Czysc();
             dane.PanPani = osoba;

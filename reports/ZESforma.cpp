@@ -534,6 +534,7 @@ void TZESforma::WypelnijParamPlace(bool zapas, TparamPlace& blok)
     blok.MK = MK;
     blok.Kadry = MK->Kadry;
     blok.MCP = MCP;
+    blok.OpcjeRaportow = &Firma().OpcjeRaportow();
 }
 
 TparamPlace TZESforma::ParamPlace()

@@ -45,18 +45,6 @@ void WymagajNazwy(const QString& nazwa)
     }
 }
 
-// The other-firm connection is open only for the span of one operation.
-struct TinnaFirma {
-    explicit TinnaFirma(const QString& nazwa) { OtworzInnaFirme(nazwa); }
-    ~TinnaFirma()
-    {
-        try {
-            OtworzInnaFirme(QString());
-        } catch (...) {
-        }
-    }
-};
-
 // A firm just copied from the template starts open to every user with its
 // counters at zero; the template's description texts stay. It is done on a
 // firm value of its own, closed again at the end.
@@ -190,8 +178,10 @@ TOpisFirmy::TOpisFirmy(QWidget* wlasciciel, const Tfirma* otwarta) : QDialog(wla
         if (n.isEmpty())
             return;
         {
-            TinnaFirma inna(n);
-            UzytkownicyFirmy(this, n);
+            // Open only for this operation; closed with its value.
+            Tfirma inna;
+            inna.Otworz(n);
+            UzytkownicyFirmy(this, inna);
         }
         Przyciski();
     });
@@ -340,16 +330,18 @@ void TOpisFirmy::UsunFirmeDoKosza(const QString& nazwa)
 
 bool TOpisFirmy::MozeOtworzyc(const QString& nazwa)
 {
-    TinnaFirma inna(nazwa);
+    Tfirma inna;
+    inna.Otworz(nazwa);
     if (BiezacyUzytkownik.ToAdministrator(false))
         return true;
-    return ModulBazy->PersFirm_UprawnionyLubFirmaOtwarta(BiezacyUzytkownik.IDuzy);
+    return ModulBazy->PersFirm_UprawnionyLubFirmaOtwarta(inna, BiezacyUzytkownik.IDuzy);
 }
 
 // ------------------------------------------------------------ allowed users
 
-void UzytkownicyFirmy(QWidget* wlasciciel, const QString& nazwa)
+void UzytkownicyFirmy(QWidget* wlasciciel, Tfirma& firma)
 {
+    const QString nazwa = firma.Nazwa();
     QStringList wszyscy;
     ModulBazy->PersonelListaPelna(wszyscy);
     if (wszyscy.isEmpty()) {
@@ -359,7 +351,7 @@ void UzytkownicyFirmy(QWidget* wlasciciel, const QString& nazwa)
         return;
     }
     QStringList wybrani;
-    ModulBazy->PersFirm_WydajUprawnieni(&wybrani);
+    ModulBazy->PersFirm_WydajUprawnieni(firma, &wybrani);
 
     QDialog okno(wlasciciel);
     okno.setObjectName(QStringLiteral("UzytkownicyFirmy"));
@@ -404,7 +396,7 @@ void UzytkownicyFirmy(QWidget* wlasciciel, const QString& nazwa)
     QObject::connect(usun, &QPushButton::clicked, &okno, [&] { qDeleteAll(lWybrani->selectedItems()); });
     QObject::connect(anuluj, &QPushButton::clicked, &okno, &QDialog::reject);
     const auto zapisz = [&](const QStringList& nazwy) {
-        ModulBazy->PersFirm_ZapiszUprawnieni(nazwy);
+        ModulBazy->PersFirm_ZapiszUprawnieni(firma, nazwy);
         okno.accept();
     };
     PolaczStrzezone(nieograniczony, &QPushButton::clicked, &okno, [&] {

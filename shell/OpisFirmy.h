@@ -53,5 +53,6 @@ private:
 // (otwarta, when given) or of one with a write in progress (its "-journal").
 void WymagajFirmyWolnej(const QString& nazwa, const Tfirma* otwarta);
 
-// The users allowed into a firm; the firm must be open on the other-firm connection.
-void UzytkownicyFirmy(QWidget* wlasciciel, const QString& nazwa);
+// The users allowed into a firm, kept in that firm's database; the caller
+// opens the firm value for it (not the firm open in the program).
+void UzytkownicyFirmy(QWidget* wlasciciel, Tfirma& firma);

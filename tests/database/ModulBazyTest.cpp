@@ -2,6 +2,7 @@
 // migration of old clear ones, the users allowed into a firm, technical
 // documents and pictures, templates, their list and the XML export.
 #include "database/ModulBazy.h"
+#include "database/Firma.h"
 #include "database/Schematy.h"
 #include "database/UslugiZbiorow.h"
 #include "database/Zasiew.h"
@@ -60,6 +61,7 @@ QImage Obrazek()
 class ModulBazyTest : public FolderProgramuTestowy {
 protected:
     std::unique_ptr<TModulBazy> modul;
+    Tfirma druga; // the firm whose allowed users are read and written
 
     void SetUp() override
     {
@@ -71,6 +73,7 @@ protected:
     void TearDown() override
     {
         modul.reset();
+        druga.Zamknij();
         BiezacyUzytkownik.Czysc();
         FolderProgramuTestowy::TearDown();
     }
@@ -98,15 +101,15 @@ protected:
     void DrugaFirma()
     {
         KopiujWzorDoFirmy(QStringLiteral("Firma A"));
-        OtworzInnaFirme(QStringLiteral("Firma A"));
+        druga.Otworz(QStringLiteral("Firma A"));
     }
     void UstawUprawnieni(const QString& zapis)
     {
-        PolaczenieInnejFirmy->Wykonaj(TtekstSQL("UPDATE TBL_FIRMA SET UPRAWNIENI = ") + TtekstSQL::Wartosc(zapis));
+        druga.Baza()->Wykonaj(TtekstSQL("UPDATE TBL_FIRMA SET UPRAWNIENI = ") + TtekstSQL::Wartosc(zapis));
     }
     QString Uprawnieni()
     {
-        return PolaczenieInnejFirmy->Wartosc(TtekstSQL("SELECT UPRAWNIENI FROM TBL_FIRMA")).toString();
+        return druga.Baza()->Wartosc(TtekstSQL("SELECT UPRAWNIENI FROM TBL_FIRMA")).toString();
     }
     int Szablonow() { return PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_DokFormat")).toInt(); }
     bool ZapytaniaZamkniete() const
@@ -120,7 +123,7 @@ TEST_F(ModulBazyTest, PolaczeniaIPolaZDeklaracji)
 {
     EXPECT_EQ(ModulBazy, modul.get());
     EXPECT_EQ(PolaczenieTechniczne, &modul->BazoStrada);
-    EXPECT_EQ(PolaczenieInnejFirmy, &modul->InnaStrada);
+    EXPECT_EQ(modul->ObcaFirma->Baza(), nullptr);
     EXPECT_TRUE(modul->BazoStrada.Polaczone());
     EXPECT_EQ(modul->PersonelTECHNICZNE->Rozmiar, 250);
     EXPECT_EQ(modul->ObcaFirmaUPRAWNIENI->Rozmiar, 250);
@@ -269,66 +272,101 @@ TEST_F(ModulBazyTest, UprawnieniDoFirmyNigdyNieOtwierajaJejPrzezPomylke)
     WstawUzytkownika(12, QStringLiteral("EWA"), StaryZapis("0111", "d"));
 
     // No second firm: the message, then the silent abort.
-    EXPECT_THROW(modul->PersFirm_UprawnionyLubFirmaOtwarta(3), EPrzerwanie);
+    EXPECT_THROW(modul->PersFirm_UprawnionyLubFirmaOtwarta(druga, 3), EPrzerwanie);
     EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Nie ustawiono firmy dla tej funkcji"));
     DrugaFirma();
 
     TstanUprawnionych stan = TstanUprawnionych::Lista;
     QStringList lista{QStringLiteral("stare")};
-    EXPECT_TRUE(modul->PersFirm_WydajUprawnieni(&lista, &stan).isEmpty());
+    EXPECT_TRUE(modul->PersFirm_WydajUprawnieni(druga, &lista, &stan).isEmpty());
     EXPECT_EQ(stan, TstanUprawnionych::Otwarta);
     EXPECT_TRUE(lista.isEmpty());
-    EXPECT_TRUE(modul->PersFirm_UprawnionyLubFirmaOtwarta(7));
+    EXPECT_TRUE(modul->PersFirm_UprawnionyLubFirmaOtwarta(druga, 7));
     UstawUprawnieni(KodujTekst(QString())); // "everyone" as older versions wrote it
-    EXPECT_TRUE(modul->PersFirm_UprawnionyLubFirmaOtwarta(7));
+    EXPECT_TRUE(modul->PersFirm_UprawnionyLubFirmaOtwarta(druga, 7));
 
     // Ids of deleted users and pieces that are no number drop out.
     UstawUprawnieni(KodujTekst(QStringLiteral("3;x;7;")));
     UsunUzytkownika(7);
-    EXPECT_EQ(modul->PersFirm_WydajUprawnieni(&lista, &stan), QStringLiteral("3"));
+    EXPECT_EQ(modul->PersFirm_WydajUprawnieni(druga, &lista, &stan), QStringLiteral("3"));
     EXPECT_EQ(lista, QStringList{QStringLiteral("ANNA")});
     EXPECT_EQ(stan, TstanUprawnionych::Lista);
-    EXPECT_TRUE(modul->PersFirm_UprawnionyLubFirmaOtwarta(3));
-    EXPECT_FALSE(modul->PersFirm_UprawnionyLubFirmaOtwarta(11));
+    EXPECT_TRUE(modul->PersFirm_UprawnionyLubFirmaOtwarta(druga, 3));
+    EXPECT_FALSE(modul->PersFirm_UprawnionyLubFirmaOtwarta(druga, 11));
 
     UstawUprawnieni(KodujTekst(QStringLiteral("11;12")));
-    EXPECT_FALSE(modul->PersFirm_UprawnionyLubFirmaOtwarta(1));
-    EXPECT_TRUE(modul->PersFirm_UprawnionyLubFirmaOtwarta(11));
-    EXPECT_TRUE(modul->PersFirm_UprawnionyLubFirmaOtwarta(12));
+    EXPECT_FALSE(modul->PersFirm_UprawnionyLubFirmaOtwarta(druga, 1));
+    EXPECT_TRUE(modul->PersFirm_UprawnionyLubFirmaOtwarta(druga, 11));
+    EXPECT_TRUE(modul->PersFirm_UprawnionyLubFirmaOtwarta(druga, 12));
 
     // Every listed user is gone: administrators only, never everyone.
     UstawUprawnieni(KodujTekst(QStringLiteral("7;")));
-    EXPECT_TRUE(modul->PersFirm_WydajUprawnieni(nullptr, &stan).isEmpty());
+    EXPECT_TRUE(modul->PersFirm_WydajUprawnieni(druga, nullptr, &stan).isEmpty());
     EXPECT_EQ(stan, TstanUprawnionych::Nikt);
-    EXPECT_TRUE(modul->PersFirm_UprawnionyLubFirmaOtwarta(3));
-    EXPECT_FALSE(modul->PersFirm_UprawnionyLubFirmaOtwarta(11));
+    EXPECT_TRUE(modul->PersFirm_UprawnionyLubFirmaOtwarta(druga, 3));
+    EXPECT_FALSE(modul->PersFirm_UprawnionyLubFirmaOtwarta(druga, 11));
 
     // A damaged list lets nobody in and says why.
     UstawUprawnieni(QStringLiteral("KDKDKDKDKDKD"));
     Skrypt().Wyczysc();
-    EXPECT_FALSE(modul->PersFirm_UprawnionyLubFirmaOtwarta(3));
-    EXPECT_FALSE(modul->PersFirm_UprawnionyLubFirmaOtwarta(11));
+    EXPECT_FALSE(modul->PersFirm_UprawnionyLubFirmaOtwarta(druga, 3));
+    EXPECT_FALSE(modul->PersFirm_UprawnionyLubFirmaOtwarta(druga, 11));
     EXPECT_EQ(Skrypt().pokazane.size(), 2u);
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("jest uszkodzona")));
     EXPECT_TRUE(ZapytaniaZamkniete());
 
     // The administrator writes the list again; unknown names are skipped.
-    modul->PersFirm_ZapiszUprawnieni({QStringLiteral("anna"), QStringLiteral("NIKT"), QStringLiteral("Ewa")});
+    modul->PersFirm_ZapiszUprawnieni(druga, {QStringLiteral("anna"), QStringLiteral("NIKT"), QStringLiteral("Ewa")});
     EXPECT_EQ(DekodTekst(Uprawnieni()), QStringLiteral("3;12"));
-    EXPECT_EQ(modul->PersFirm_WydajUprawnieni(&lista), QStringLiteral("3;12"));
+    EXPECT_EQ(modul->PersFirm_WydajUprawnieni(druga, &lista), QStringLiteral("3;12"));
     EXPECT_EQ(lista, (QStringList{"ANNA", "EWA"}));
 
     // A list naming no existing user would open the firm: refused, the old list stays.
     const QString przed = Uprawnieni();
-    EXPECT_THROW(modul->PersFirm_ZapiszUprawnieni({QStringLiteral("NIKT")}), EMojeBledy);
+    EXPECT_THROW(modul->PersFirm_ZapiszUprawnieni(druga, {QStringLiteral("NIKT")}), EMojeBledy);
     EXPECT_EQ(Uprawnieni(), przed);
     UstawBiezacegoUzytkownika(Osoba(QString(), false, 2, 2, 2, QString()));
-    EXPECT_THROW(modul->PersFirm_ZapiszUprawnieni({}), EPrzerwanie);
+    EXPECT_THROW(modul->PersFirm_ZapiszUprawnieni(druga, {}), EPrzerwanie);
     EXPECT_EQ(Uprawnieni(), przed);
     UstawBiezacegoUzytkownika(Osoba(QString(), true, 0, 0, 0, QString()));
-    modul->PersFirm_ZapiszUprawnieni({});
+    modul->PersFirm_ZapiszUprawnieni(druga, {});
     EXPECT_TRUE(Uprawnieni().isEmpty());
-    EXPECT_TRUE(modul->PersFirm_UprawnionyLubFirmaOtwarta(11));
+    EXPECT_TRUE(modul->PersFirm_UprawnionyLubFirmaOtwarta(druga, 11));
+    EXPECT_TRUE(ZapytaniaZamkniete());
+}
+
+TEST_F(ModulBazyTest, KazdaFirmaMaWlasnaListeUprawnionych)
+{
+    WstawUzytkownika(3, QStringLiteral("ANNA"), StaryZapis("1000", "a"));
+    WstawUzytkownika(12, QStringLiteral("EWA"), StaryZapis("0111", "d"));
+    KopiujWzorDoFirmy(QStringLiteral("Firma A"));
+    KopiujWzorDoFirmy(QStringLiteral("Firma B"));
+    {
+        Tfirma a;
+        a.Otworz(QStringLiteral("Firma A"));
+        modul->PersFirm_ZapiszUprawnieni(a, {QStringLiteral("ANNA")});
+    }
+    // The value that opened the first firm is gone, and the module kept no hold of its connection.
+    EXPECT_EQ(modul->ObcaFirma->Baza(), nullptr);
+
+    // The firm opened next reads and writes its own list only.
+    Tfirma b;
+    b.Otworz(QStringLiteral("Firma B"));
+    TstanUprawnionych stan = TstanUprawnionych::Lista;
+    EXPECT_TRUE(modul->PersFirm_WydajUprawnieni(b, nullptr, &stan).isEmpty());
+    EXPECT_EQ(stan, TstanUprawnionych::Otwarta);
+    modul->PersFirm_ZapiszUprawnieni(b, {QStringLiteral("EWA")});
+    Tfirma a;
+    a.Otworz(QStringLiteral("Firma A"));
+    EXPECT_EQ(modul->PersFirm_WydajUprawnieni(a, nullptr), QStringLiteral("3"));
+    EXPECT_EQ(modul->PersFirm_WydajUprawnieni(b, nullptr), QStringLiteral("12"));
+    EXPECT_FALSE(modul->PersFirm_UprawnionyLubFirmaOtwarta(b, 3));
+
+    // A closed value is refused, never read through the connection used last.
+    b.Zamknij();
+    Skrypt().Wyczysc();
+    EXPECT_THROW(modul->PersFirm_UprawnionyLubFirmaOtwarta(b, 12), EPrzerwanie);
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Nie ustawiono firmy dla tej funkcji"));
     EXPECT_TRUE(ZapytaniaZamkniete());
 }
 
@@ -347,14 +385,14 @@ TEST_F(ModulBazyTest, ListaUprawnionychMiesciSieAlboJestOdrzucona)
     }
     PolaczenieTechniczne->ZatwierdzTransakcje();
     DrugaFirma();
-    modul->PersFirm_ZapiszUprawnieni(czterdziestu);
+    modul->PersFirm_ZapiszUprawnieni(druga, czterdziestu);
     EXPECT_LE(Uprawnieni().size(), 250);
-    EXPECT_EQ(modul->PersFirm_WydajUprawnieni(nullptr).split(QLatin1Char(';')).size(), 40);
-    EXPECT_TRUE(modul->PersFirm_UprawnionyLubFirmaOtwarta(49));
-    EXPECT_FALSE(modul->PersFirm_UprawnionyLubFirmaOtwarta(100));
+    EXPECT_EQ(modul->PersFirm_WydajUprawnieni(druga, nullptr).split(QLatin1Char(';')).size(), 40);
+    EXPECT_TRUE(modul->PersFirm_UprawnionyLubFirmaOtwarta(druga, 49));
+    EXPECT_FALSE(modul->PersFirm_UprawnionyLubFirmaOtwarta(druga, 100));
 
     const QString przed = Uprawnieni();
-    EXPECT_THROW(modul->PersFirm_ZapiszUprawnieni(szescdziesieciu), EMojeBledy);
+    EXPECT_THROW(modul->PersFirm_ZapiszUprawnieni(druga, szescdziesieciu), EMojeBledy);
     EXPECT_EQ(Uprawnieni(), przed);
 }
 

@@ -64,9 +64,10 @@ TEST_F(ModulFirmaTest, NowaFirmaOtwartaDlaWszystkichZLicznikamiOdZera)
     EXPECT_EQ(Kolumna("KtaktOstat").toString(), QStringLiteral(";"));
 
     // The allowed-user list reads as open, not as a damaged one.
-    OtworzInnaFirme(QStringLiteral("Firma Próbna"));
+    Tfirma druga;
+    druga.Otworz(QStringLiteral("Firma Próbna"));
     TstanUprawnionych stan = TstanUprawnionych::Uszkodzona;
-    baza->PersFirm_WydajUprawnieni(nullptr, &stan);
+    baza->PersFirm_WydajUprawnieni(druga, nullptr, &stan);
     EXPECT_EQ(stan, TstanUprawnionych::Otwarta);
     EXPECT_FALSE(firma->Firmy->Aktywny());
 }

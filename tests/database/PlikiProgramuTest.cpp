@@ -83,13 +83,20 @@ TEST_F(PlikiProgramu, NowaFirmaToKopiaWzoruKtoraSieOtwiera)
     ListaPlikow(FolderBazFirm, MaskaPlikowBazy(), firmy, true);
     EXPECT_EQ(firmy, QStringList{"Firma Łódź"});
 
-    OtworzInnaFirme("Firma Łódź");
-    EXPECT_EQ(SciezkaInnejFirmy, firma.Plik());
-    EXPECT_TRUE(PolaczenieInnejFirmy->Polaczone());
-    OtworzInnaFirme("   ");
-    EXPECT_TRUE(SciezkaInnejFirmy.isEmpty());
-    EXPECT_FALSE(PolaczenieInnejFirmy->Polaczone());
-    EXPECT_TRUE(PolaczenieInnejFirmy->BazaDanych.isEmpty());
+    // A second value on the same firm (a tool's own) has a connection of its
+    // own: closing it leaves the firm open in the program as it was.
+    {
+        Tfirma druga;
+        druga.Otworz("Firma Łódź");
+        EXPECT_EQ(druga.Plik(), firma.Plik());
+        EXPECT_NE(druga.Baza(), firma.Baza());
+        EXPECT_EQ(druga.Baza()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_KADRY")).toInt(), 1);
+        druga.Zamknij();
+        EXPECT_FALSE(druga.Baza()->Polaczone());
+        EXPECT_TRUE(druga.Plik().isEmpty());
+    }
+    EXPECT_TRUE(firma.Baza()->Polaczone());
+    EXPECT_EQ(firma.Baza()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_KADRY")).toInt(), 1);
 }
 
 TEST_F(PlikiProgramu, NazwaFirmySprawdzanaZanimStanieSiePlikiem)
@@ -144,15 +151,12 @@ TEST_F(PlikiProgramu, NieudaneOtwarcieNieZostawiaPolowyPolaczenia)
     EXPECT_TRUE(firma.Baza()->BazaDanych.isEmpty());
     EXPECT_TRUE(firma.Nazwa().isEmpty());
 
-    EXPECT_THROW(OtworzInnaFirme("BRAK"), EMojeBledy);
-    EXPECT_TRUE(SciezkaInnejFirmy.isEmpty());
-    EXPECT_FALSE(PolaczenieInnejFirmy->Polaczone());
-
     // An engine kind other than SQLite.
     TopisPolaczenia opis;
-    EXPECT_THROW(OtworzBaze(SciezkaBazyTechn, PolaczenieInnejFirmy, opis, FolderBibliotek, BazyMSSQLS), EMojeBledy);
+    Polaczenie inne;
+    EXPECT_THROW(OtworzBaze(SciezkaBazyTechn, &inne, opis, FolderBibliotek, BazyMSSQLS), EMojeBledy);
     EXPECT_TRUE(opis.PlikBD.isEmpty());
-    EXPECT_FALSE(PolaczenieInnejFirmy->Polaczone());
+    EXPECT_FALSE(inne.Polaczone());
 }
 
 TEST_F(PlikiProgramu, DowiazanieWFolderzeFirmOdrzucone)
@@ -179,8 +183,6 @@ TEST_F(PlikiProgramu, DowiazanieWFolderzeFirmOdrzucone)
             EXPECT_TRUE(e.Komunikat().contains("dowiązaniem symbolicznym")) << e.what();
         }
         EXPECT_FALSE(otwierana.Baza()->Polaczone());
-        EXPECT_THROW(OtworzInnaFirme(firma), EMojeBledy);
-        EXPECT_FALSE(PolaczenieInnejFirmy->Polaczone());
     }
     EXPECT_THROW(KopiujWzorDoFirmy("Obca"), EMojeBledy);
 

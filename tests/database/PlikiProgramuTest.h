@@ -16,8 +16,8 @@
 // The firm a test works in, as the main window's own: the fixtures open it on
 // their firm database, the test hands it (its connection, its parameters, its
 // description values) to every module and board it makes, and the program
-// folder's fixture closes it, puts its parameters back to the start values and
-// empties its description values.
+// folder's fixture closes it, puts its parameters and report options back to
+// the start values and empties its description values.
 inline Tfirma& FirmaTestu()
 {
     static Tfirma firma;
@@ -45,14 +45,12 @@ protected:
 
     void TearDown() override
     {
-        for (Polaczenie* p : {PolaczenieTechniczne, PolaczenieInnejFirmy}) {
-            p->Rozlacz();
-            p->BazaDanych.clear();
-        }
+        PolaczenieTechniczne->Rozlacz();
+        PolaczenieTechniczne->BazaDanych.clear();
         FirmaTestu().Zamknij();
         FirmaTestu().Parametry() = DomyslneParametryPlac();
         FirmaTestu().Wartosci() = TwartosciFirmy{};
-        SciezkaInnejFirmy.clear();
+        FirmaTestu().OpcjeRaportow() = TopcjeRaportow{};
         KatalogDanych.clear();
         DaneWinnymFolderze = false;
         FolderProgramu = poprzedniFolder;

@@ -94,6 +94,56 @@ TEST_F(RaportyCzasu, RegisterPrintoutOfAnExcludedCurrentPersonAndABlockOfPersons
     p->Edytorek->hide();
 }
 
+TEST_F(RaportyCzasu, TheReportOptionsAreTheOpenFirmsOwn)
+{
+    const int x = Pracownik(QStringLiteral("Obcy"), QStringLiteral("Jan"));
+    Ustaw(x, "CharZatrud", QStringLiteral("X - zleceniobiorca"));
+    Pracownik(QStringLiteral("Adamski"), QStringLiteral("Jan"));
+    FirmaTestu().OpcjeRaportow().TylkoPracownicyPlatnika = false;
+    TKADforma* p = Otworz();
+    ASSERT_NE(p, nullptr);
+
+    // The window shows the firm's choice, and the report follows it.
+    bool zaznaczone = true;
+    QStringList t = Przyciete(Raport<TKadCPrejDruk>(*p, QStringLiteral("&Wydruk rejestru czasu pracy"),
+                                                    [&](TKadCPrejDruk* o) {
+                                                        zaznaczone = o->cbZatrudnieni->isChecked();
+                                                        o->UstawOkres(2026, 3, 3);
+                                                        o->RadioZakres[1]->setChecked(true);
+                                                        o->cbOsobyPuste->setChecked(true);
+                                                        o->BtnEkran->click();
+                                                    }));
+    EXPECT_FALSE(zaznaczone);
+    EXPECT_TRUE(t.join('\n').contains(QStringLiteral("Obcy Jan"))) << t.join('\n').toStdString();
+    p->Edytorek->hide();
+
+    // Ticked in a report's window: the firm's option, which the next report finds.
+    Raport<TKadCPrejDruk>(*p, QStringLiteral("&Wydruk rejestru czasu pracy"), [](TKadCPrejDruk* o) {
+        o->cbZatrudnieni->setChecked(true);
+        o->BtnEkran->click();
+    });
+    EXPECT_TRUE(FirmaTestu().OpcjeRaportow().TylkoPracownicyPlatnika);
+    p->Edytorek->hide();
+    zaznaczone = false;
+    t = Przyciete(Raport<TKadCPsumuj>(*p, QStringLiteral("&Podsumowanie czasu pracy"), [&](TKadCPsumuj* o) {
+        zaznaczone = o->cbZatrudnieni->isChecked();
+        o->BtnAnul->click();
+    }));
+    EXPECT_TRUE(zaznaczone);
+
+    // Another firm value starts with options of its own, whatever this one chose.
+    FirmaTestu().OpcjeRaportow().UwzgledniajDatyZatr = false;
+    Tfirma inna;
+    EXPECT_TRUE(inna.OpcjeRaportow().TylkoPracownicyPlatnika);
+    EXPECT_TRUE(inna.OpcjeRaportow().UwzgledniajDatyZatr);
+
+    // A tool handed no options is refused before any window opens.
+    bool naEkran = false;
+    EXPECT_THROW(WydrukRejestruCzasu(TparamKadry{}, naEkran), EMojeBledy);
+    EXPECT_THROW(PodsumowanieCzasuPracy(TparamKadry{}, naEkran), EMojeBledy);
+    EXPECT_TRUE(p->isEnabled());
+}
+
 TEST_F(RaportyCzasu, ACancelledReportIsShownNotPrinted)
 {
     const int a = Pracownik(QStringLiteral("Adamski"), QStringLiteral("Jan"));
@@ -233,7 +283,7 @@ TEST_F(RaportyCzasu, SummaryGroupTotalCoversThePersonsShownAndSkipsThoseOutsideE
     EXPECT_TRUE(t.contains(QStringLiteral("700 Delegacja 24 3 3 3"))) << tekst.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("Czas pracy -- wynik podsumowania: 352 44 44")));
     EXPECT_FALSE(tekst.contains(QStringLiteral("Adamski Jan"))) << "no person blocks in a group total";
-    EXPECT_TRUE(UwzgledniajDatyZatr);
+    EXPECT_TRUE(FirmaTestu().OpcjeRaportow().UwzgledniajDatyZatr);
 }
 
 TEST_F(RaportyCzasu, MonthlyCardShowsTheScheduleAndRegisterOfAugust)
@@ -595,7 +645,7 @@ TEST_F(RaportyCzasu, QuickInformationOnLeaveBalancesThePoolsAndKeepsTheSharedOpt
     TKADforma* p = Otworz();
     ASSERT_NE(p, nullptr);
     auto rejestr = OknoRejestru(*p, a);
-    UwzgledniajDatyZatr = true;
+    FirmaTestu().OpcjeRaportow().UwzgledniajDatyZatr = true;
 
     bool bylo = false;
     WDialogu<TCPsprint>([&](TCPsprint* o) {
@@ -621,7 +671,7 @@ TEST_F(RaportyCzasu, QuickInformationOnLeaveBalancesThePoolsAndKeepsTheSharedOpt
     });
     rejestr->AcUrlopy->trigger();
     EXPECT_TRUE(bylo);
-    EXPECT_TRUE(UwzgledniajDatyZatr);
+    EXPECT_TRUE(FirmaTestu().OpcjeRaportow().UwzgledniajDatyZatr);
 
     // Two years back the record knows no entitlement.
     const TDataSeryjna dzis = DzisData;

@@ -57,7 +57,6 @@ protected:
     {
         KadryTestowe::SetUp();
         InstalujHakiPlanszy();
-        PrzywrocOpcjeRaportow();
         PrzywrocSumePozycji();
         PrzywrocWykazyAbsencji();
         QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
@@ -71,7 +70,6 @@ protected:
         ZamknijPlansze();
         centrala.reset();
         HakFiltraPlanszy = zapisFiltra;
-        PrzywrocOpcjeRaportow();
         KadryTestowe::TearDown();
     }
 

@@ -74,7 +74,6 @@ protected:
         ParUrlop() = TparUrlop{};
         ParWnorm() = TparWnorm{};
         UrlopySpcPamietane() = TzbiorPas{pa_ZwoSilaWyzsza};
-        PrzywrocOpcjeRaportow();
         ZainstalujList();
         ZainstalujRaportow();
         centrala = std::make_unique<TCentrala>(nullptr, &FirmaTestu());
@@ -88,7 +87,6 @@ protected:
         delete TLisEdySkladn::Otwarty();
         centrala.reset();
         HakiKalkulatorowSkladnika() = zapisKalk;
-        PrzywrocOpcjeRaportow();
         UrlopySpcPamietane() = zapisSpc;
         ParWnorm() = zapisWnorm;
         ParUrlop() = zapisUrlop;
@@ -376,7 +374,7 @@ TEST_F(UrlopNadgodziny, SetRowHolidayPayPrintsAndRemembersTheSpecialLeaves)
     DialogMarca<TZesUrlopPar>([](TZesUrlopPar* d) { d->ChkDaty->setChecked(false); });
     p->UruchomAkcje(QStringLiteral("AkcjaEkwUrlop"));
     EXPECT_FALSE(p->TrwaDrukowanie);
-    EXPECT_FALSE(UwzgledniajDatyZatr);
+    EXPECT_FALSE(FirmaTestu().OpcjeRaportow().UwzgledniajDatyZatr);
     TZesUrlop* z = PlanszaUrlop();
     ASSERT_NE(z, nullptr);
     EXPECT_FALSE(z->BtnPowrot->isEnabled());

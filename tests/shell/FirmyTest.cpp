@@ -2,6 +2,7 @@
 #include "OkienkaTestowe.h"
 #include "ZestawTestowy.h"
 
+#include "database/Firma.h"
 #include "database/ModulBazy.h"
 #include "database/ModulFirma.h"
 #include "framework/core/Bledy.h"
@@ -156,9 +157,11 @@ TEST_F(FirmyTest, TheListOfAFirmSaysWhoMayOpenIt)
     Uzytkownik(2, "JAN", false);
     KopiujWzorDoFirmy(QStringLiteral("F1"));
     Jako(1, true);
-    OtworzInnaFirme(QStringLiteral("F1"));
-    modul->PersFirm_ZapiszUprawnieni({QStringLiteral("ADAM")});
-    OtworzInnaFirme(QString());
+    {
+        Tfirma f1;
+        f1.Otworz(QStringLiteral("F1"));
+        modul->PersFirm_ZapiszUprawnieni(f1, {QStringLiteral("ADAM")});
+    }
 
     TOpisFirmy o(nullptr);
     Jako(2, false);
@@ -167,7 +170,7 @@ TEST_F(FirmyTest, TheListOfAFirmSaysWhoMayOpenIt)
     EXPECT_TRUE(o.Wskazowka->isEnabled());
     o.Otworz->click();
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("nie ma uprawnień do otwierania tej firmy")));
-    EXPECT_TRUE(PolaczenieInnejFirmy->BazaDanych.isEmpty()); // closed again
+    EXPECT_EQ(modul->ObcaFirma->Baza(), nullptr); // the check's own firm value is gone again
 
     // An administrator stores a new list through the dialog.
     Jako(1, true);
@@ -200,20 +203,24 @@ TEST_F(FirmyTest, TheListOfAFirmSaysWhoMayOpenIt)
 
     // A list whose users are all gone admits administrators only.
     Jako(1, true);
-    OtworzInnaFirme(QStringLiteral("F1"));
-    modul->PersFirm_ZapiszUprawnieni({QStringLiteral("KAROL")});
+    {
+        Tfirma f1;
+        f1.Otworz(QStringLiteral("F1"));
+        modul->PersFirm_ZapiszUprawnieni(f1, {QStringLiteral("KAROL")});
+    }
     PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_PERSONEL WHERE IDPERSONEL = 3"));
-    OtworzInnaFirme(QString());
     Jako(2, false);
     EXPECT_FALSE(o.MozeOtworzyc(QStringLiteral("F1")));
     Jako(1, true);
     EXPECT_TRUE(o.MozeOtworzyc(QStringLiteral("F1")));
 
     // A damaged list admits nobody, with its message.
-    OtworzInnaFirme(QStringLiteral("F1"));
-    PolaczenieInnejFirmy->Wykonaj(TtekstSQL("UPDATE TBL_FIRMA SET UPRAWNIENI = ")
-                                  + TtekstSQL::Wartosc(QStringLiteral("KDKDKDKDKD")));
-    OtworzInnaFirme(QString());
+    {
+        Tfirma f1;
+        f1.Otworz(QStringLiteral("F1"));
+        f1.Baza()->Wykonaj(TtekstSQL("UPDATE TBL_FIRMA SET UPRAWNIENI = ")
+                           + TtekstSQL::Wartosc(QStringLiteral("KDKDKDKDKD")));
+    }
     Jako(2, false);
     Skrypt().Wyczysc();
     EXPECT_FALSE(o.MozeOtworzyc(QStringLiteral("F1")));
@@ -224,20 +231,22 @@ TEST_F(FirmyTest, ANewFirmStartsOpenToEveryoneWithItsCountersAtZero)
 {
     // A template that carries a list and a counter.
     KopiujWzorDoFirmy(QStringLiteral("Wzor"));
-    OtworzInnaFirme(QStringLiteral("Wzor"));
-    PolaczenieInnejFirmy->Wykonaj(TtekstSQL("UPDATE TBL_FIRMA SET NumZlecen = 5, UPRAWNIENI = 'XYZ', Parametry = ")
-                                  + TtekstSQL::Wartosc(QStringLiteral("[FirmaDane]\r\nF_NIP=1234563218\r\n")));
-    OtworzInnaFirme(QString());
+    {
+        Tfirma wzor;
+        wzor.Otworz(QStringLiteral("Wzor"));
+        wzor.Baza()->Wykonaj(TtekstSQL("UPDATE TBL_FIRMA SET NumZlecen = 5, UPRAWNIENI = 'XYZ', Parametry = ")
+                             + TtekstSQL::Wartosc(QStringLiteral("[FirmaDane]\r\nF_NIP=1234563218\r\n")));
+    }
     ASSERT_TRUE(QFile::remove(SciezkaWzoruFirmy));
     ASSERT_TRUE(QFile::copy(FolderBazFirm + QStringLiteral("Wzor.sqlite"), SciezkaWzoruFirmy));
     TModulFirma firma;
     TOpisFirmy o(nullptr);
     o.DodajFirme(QStringLiteral("Nowa"));
-    OtworzInnaFirme(QStringLiteral("Nowa"));
-    EXPECT_EQ(PolaczenieInnejFirmy->Wartosc(TtekstSQL("SELECT NumZlecen FROM TBL_FIRMA")).toInt(), 0);
-    EXPECT_EQ(PolaczenieInnejFirmy->Wartosc(TtekstSQL("SELECT UPRAWNIENI FROM TBL_FIRMA")).toString(), QString());
-    EXPECT_TRUE(PolaczenieInnejFirmy->Wartosc(TtekstSQL("SELECT Parametry FROM TBL_FIRMA")).toString().contains(QStringLiteral("F_NIP=1234563218")));
-    OtworzInnaFirme(QString());
+    Tfirma nowa;
+    nowa.Otworz(QStringLiteral("Nowa"));
+    EXPECT_EQ(nowa.Baza()->Wartosc(TtekstSQL("SELECT NumZlecen FROM TBL_FIRMA")).toInt(), 0);
+    EXPECT_EQ(nowa.Baza()->Wartosc(TtekstSQL("SELECT UPRAWNIENI FROM TBL_FIRMA")).toString(), QString());
+    EXPECT_TRUE(nowa.Baza()->Wartosc(TtekstSQL("SELECT Parametry FROM TBL_FIRMA")).toString().contains(QStringLiteral("F_NIP=1234563218")));
 }
 
 TEST_F(FirmyTest, TheDialogIsGrabbed)

@@ -39,12 +39,8 @@ protected:
     }
     void TearDown() override
     {
-        for (Polaczenie* p : {PolaczenieTechniczne, PolaczenieInnejFirmy}) {
-            if (p) {
-                p->Rozlacz();
-                p->BazaDanych.clear();
-            }
-        }
+        PolaczenieTechniczne->Rozlacz();
+        PolaczenieTechniczne->BazaDanych.clear();
         FirmaTestu().Zamknij();
         KatalogDanych.clear();
         FolderProgramu = poprzedni;
