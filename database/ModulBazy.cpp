@@ -1,5 +1,6 @@
 #include "database/ModulBazy.h"
 
+#include "database/Firma.h"
 #include "database/PlikiProgramu.h"
 #include "database/Schematy.h"
 #include "database/TekstySQL.h"
@@ -59,7 +60,7 @@ const QStringList KolumnySpisu = {QStringLiteral("IDDOKUM"), QStringLiteral("NRD
 
 } // namespace
 
-TModulBazy::TModulBazy(QObject* Aowner) : QObject(Aowner)
+TModulBazy::TModulBazy(QObject* Aowner, const Tuzytkownik* uzytkownik) : QObject(Aowner), m_uzytkownik(uzytkownik)
 {
     SpisDokum = new TabelaPamieci(this);
     SpisDokum->UstawNazwe(QStringLiteral("SpisDokum"));
@@ -102,8 +103,8 @@ TModulBazy::TModulBazy(QObject* Aowner) : QObject(Aowner)
     DeklarujKolumny(m_spis, TBL_DokFormat, KolumnySpisu);
 
     // The users window writes through the query itself: the check stands here too.
-    Personel->PrzedZapisem = [](ZbiorDanych&) { Wymagaj(BiezacyUzytkownik.ToAdministrator(true)); };
-    Personel->PrzedUsunieciem = [](ZbiorDanych&) { Wymagaj(BiezacyUzytkownik.ToAdministrator(true)); };
+    Personel->PrzedZapisem = [this](ZbiorDanych&) { Wymagaj(Uzytkownik().ToAdministrator(true)); };
+    Personel->PrzedUsunieciem = [this](ZbiorDanych&) { Wymagaj(Uzytkownik().ToAdministrator(true)); };
 
     if (!ModulBazy)
         ModulBazy = this;
@@ -119,6 +120,8 @@ TModulBazy::~TModulBazy()
     const auto zbiory = findChildren<ZbiorDanych*>(QString(), Qt::FindDirectChildrenOnly);
     qDeleteAll(zbiory);
 }
+
+const Tuzytkownik& TModulBazy::Uzytkownik() const { return WymaganyUzytkownik(m_uzytkownik, "Baza techniczna"); }
 
 // ---------------------------------------------------------------- users
 
@@ -169,7 +172,7 @@ std::vector<TModulBazy::Tosoba> TModulBazy::WczytajUzytkownikow()
 
 void TModulBazy::PersonelZapiszUzytkownika(const Tuzytkownik& U, bool nowy)
 {
-    Wymagaj(BiezacyUzytkownik.ToAdministrator(true));
+    Wymagaj(Uzytkownik().ToAdministrator(true));
     const QString nazwa = U.uzytk.trimmed();
     if (nazwa.isEmpty())
         throw EMojeBledy(QStringLiteral("Nie podano nazwy użytkownika."));
@@ -268,7 +271,7 @@ void TModulBazy::PersonelOdnowHaslo(int ID, const QString& haslo)
 
 void TModulBazy::PersonelUsunUzytkownika()
 {
-    Wymagaj(BiezacyUzytkownik.ToAdministrator(true));
+    Wymagaj(Uzytkownik().ToAdministrator(true));
     if (!Personel->Aktywny() || Personel->Pusty())
         return;
     if (PersonelCzytajUzytkownika().Admin)
@@ -278,7 +281,7 @@ void TModulBazy::PersonelUsunUzytkownika()
 
 void TModulBazy::PersonelUsunWszystkich()
 {
-    Wymagaj(BiezacyUzytkownik.ToAdministrator(true));
+    Wymagaj(Uzytkownik().ToAdministrator(true));
     if (Personel->Aktywny())
         Personel->Zamknij();
     Ttransakcja t(&BazoStrada);
@@ -342,7 +345,7 @@ QString TModulBazy::PersFirm_WydajUprawnieni(QStringList* lista, TstanUprawniony
 
 void TModulBazy::PersFirm_ZapiszUprawnieni(const QStringList& nazwy)
 {
-    Wymagaj(BiezacyUzytkownik.ToAdministrator(true));
+    Wymagaj(Uzytkownik().ToAdministrator(true));
     WymagajInnejFirmy();
     const std::vector<Tosoba> osoby = WczytajUzytkownikow();
     QStringList ids;
@@ -377,8 +380,8 @@ void TModulBazy::PersFirm_ZapiszUprawnieni(const QStringList& nazwy)
 
 bool TModulBazy::JestAdministratorem(int id, const std::vector<Tosoba>& osoby) const
 {
-    if (id == BiezacyUzytkownik.IDuzy)
-        return BiezacyUzytkownik.Admin;
+    if (m_uzytkownik && id == m_uzytkownik->IDuzy)
+        return m_uzytkownik->Admin;
     for (const Tosoba& o : osoby)
         if (o.id == id) {
             Tuzytkownik u;
@@ -438,7 +441,7 @@ void TModulBazy::InOutIni(TparamIni p, bool Pisz, QStringList& Lista)
 {
     const TopisDokumentu opis = OpisParamIni(p);
     if (Pisz)
-        Wymagaj(BiezacyUzytkownik.PrawoZapisuParam(true));
+        Wymagaj(Uzytkownik().PrawoZapisuParam(true));
     ZamykaczDS z(DokTechn);
     OtworzDokTechn(opis.Numer, opis.Tytul);
     if (!Pisz) {
@@ -457,7 +460,7 @@ void TModulBazy::Dok_zmienTT_zdysku(const TopisDokumentu& opis) { Dok_zmienTT_zd
 
 int TModulBazy::Dok_zmienTT_zdysku(const std::vector<TopisDokumentu>& opisy)
 {
-    Wymagaj(BiezacyUzytkownik.PrawoZapisuParam(true));
+    Wymagaj(Uzytkownik().PrawoZapisuParam(true));
     // Every file is read whole before any document is touched.
     struct Ttresc {
         QStringList lista;
@@ -549,7 +552,7 @@ void TModulBazy::OtworzDokFormat(int ID)
 
 void TModulBazy::Dok_NowyUU_Zlisty(TopisDokumentu& opis, const QStringList& lista)
 {
-    Wymagaj(BiezacyUzytkownik.PrawoZapisuParam(true));
+    Wymagaj(Uzytkownik().PrawoZapisuParam(true));
     const QString tytul = opis.Tytul.trimmed();
     ZamykaczDS z(DokFormat);
     Otworz(DokFormat, Wszystkie(TBL_DokFormat));
@@ -576,7 +579,7 @@ void TModulBazy::Dok_WydajID_DoListy(int ID, QStringList& lista)
 void TModulBazy::Dok_LadujID_Zlisty(int ID, const QStringList& lista, bool Plain)
 {
     Q_UNUSED(Plain); // the document's type decides, so the text reads back as written
-    Wymagaj(BiezacyUzytkownik.PrawoZapisuParam(true));
+    Wymagaj(Uzytkownik().PrawoZapisuParam(true));
     ZamykaczDS z(DokFormat);
     OtworzDokFormat(ID);
     DokFormat->Edytuj();
@@ -586,7 +589,7 @@ void TModulBazy::Dok_LadujID_Zlisty(int ID, const QStringList& lista, bool Plain
 
 void TModulBazy::Dok_UsunID(int ID)
 {
-    Wymagaj(BiezacyUzytkownik.PrawoZapisuParam(true));
+    Wymagaj(Uzytkownik().PrawoZapisuParam(true));
     ZamykaczDS z(DokFormat);
     OtworzDokFormat(ID);
     // The documents delivered with the program stay, whoever asks.

@@ -9,6 +9,7 @@ class QWidget;
 class TModulKadry;
 class TModulCzas;
 class ZbiorDanych;
+struct Tuzytkownik;
 
 struct TparamKadry {
     QWidget* Forma = nullptr;     // the HR window, owner of the tool's dialogs
@@ -19,6 +20,7 @@ struct TparamKadry {
     TModulKadry* MK = nullptr;
     ZbiorDanych* Kadry = nullptr; // the HR dataset of MK
     TModulCzas* MCP = nullptr;
+    const Tuzytkownik* Uzytkownik = nullptr; // the board firm's logged-in user
 
     void Czysc() { *this = TparamKadry{}; }
 };

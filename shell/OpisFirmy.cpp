@@ -90,7 +90,8 @@ void WymagajFirmyWolnej(const QString& nazwa, const Tfirma* otwarta)
     }
 }
 
-TOpisFirmy::TOpisFirmy(QWidget* wlasciciel, const Tfirma* otwarta) : QDialog(wlasciciel), Fotwarta(otwarta)
+TOpisFirmy::TOpisFirmy(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, const Tfirma* otwarta)
+    : QDialog(wlasciciel), Fotwarta(otwarta), Fuzytkownik(uzytkownik.BezHasla())
 {
     setObjectName(QStringLiteral("Firmy"));
     setWindowTitle(QStringLiteral("ZARZĄDZANIE FIRMAMI         F1 - pomoc"));
@@ -230,7 +231,7 @@ QString TOpisFirmy::Wybrana() const
 void TOpisFirmy::Przyciski()
 {
     const bool jest = !Wybrana().isEmpty();
-    const bool admin = BiezacyUzytkownik.ToAdministrator(false);
+    const bool admin = Fuzytkownik.ToAdministrator(false);
     for (QPushButton* b : {Uzytkownicy, UsunFirme, ZmienNazwe})
         b->setEnabled(admin && jest);
     NowaFirma->setEnabled(admin);
@@ -341,9 +342,9 @@ void TOpisFirmy::UsunFirmeDoKosza(const QString& nazwa)
 bool TOpisFirmy::MozeOtworzyc(const QString& nazwa)
 {
     TinnaFirma inna(nazwa);
-    if (BiezacyUzytkownik.ToAdministrator(false))
+    if (Fuzytkownik.ToAdministrator(false))
         return true;
-    return ModulBazy->PersFirm_UprawnionyLubFirmaOtwarta(BiezacyUzytkownik.IDuzy);
+    return ModulBazy->PersFirm_UprawnionyLubFirmaOtwarta(Fuzytkownik.IDuzy);
 }
 
 // ------------------------------------------------------------ allowed users

@@ -414,7 +414,7 @@ TEST_F(WspolbieznoscUmow, NumerUmowyWydanyRazALicznikNieCofaSie)
     for (TpoleFirmy& p : FirmaTestu().PolaOpisu().aPola)
         if (p.Kontrol == QLatin1String("N_NUMER_UZ"))
             p.sWarPol = QStringLiteral("3");
-    ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), SekcjaOpisu(SekcjaNumeracji));
+    ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), SekcjaOpisu(SekcjaNumeracji), FirmaTestu().Uzytkownik());
     EXPECT_EQ(Licznik("NumZlecen"), 6);
     EXPECT_EQ(FirmaTestu().Wartosci().N_NUMER_UZ, 6);
     EXPECT_EQ(Licznik("NumDzielo"), 2);
@@ -422,7 +422,7 @@ TEST_F(WspolbieznoscUmow, NumerUmowyWydanyRazALicznikNieCofaSie)
     for (TpoleFirmy& p : FirmaTestu().PolaOpisu().aPola)
         if (p.Kontrol == QLatin1String("N_NUMER_UZ"))
             p.sWarPol = QStringLiteral("10");
-    ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), SekcjaOpisu(SekcjaNumeracji));
+    ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), SekcjaOpisu(SekcjaNumeracji), FirmaTestu().Uzytkownik());
     EXPECT_EQ(Licznik("NumZlecen"), 10);
     EXPECT_EQ(ZapiszNumeracjeUmow(FirmaTestu().Wartosci(), TrodzajUmowy::Dzielo, 3), 3);
     EXPECT_EQ(Licznik("NumDzielo"), 3);

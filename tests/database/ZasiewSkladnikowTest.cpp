@@ -44,7 +44,7 @@ protected:
         OpisySkladnikowKompletne = false;
         PrzypiszOpisySKspec(0);
         PrzypiszSkladnikiSwiadczen();
-        BiezacyUzytkownik.Czysc();
+        FirmaTestu().UstawUzytkownika(Tuzytkownik());
         parametry.Przywroc();
         FolderProgramuTestowy::TearDown();
     }

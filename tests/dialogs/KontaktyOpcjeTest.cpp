@@ -54,7 +54,7 @@ protected:
     {
         firma.reset();
         baza.reset();
-        BiezacyUzytkownik.Czysc();
+        FirmaTestu().UstawUzytkownika(Tuzytkownik());
         FolderProgramuTestowy::TearDown();
     }
     std::unique_ptr<TModulBazy> baza;

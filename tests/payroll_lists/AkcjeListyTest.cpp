@@ -539,7 +539,8 @@ TEST_F(AkcjeListy, AContractAloneOrItsBillAloneIsCutAtTheLastPageBreak)
         return true;
     };
     HakiDokumentowListy().ParametryUmowy = [&](QWidget*, const TopisDokumentu&, QStringList&, bool& naEkran,
-                                               int& w, const TrekordPlac&, const TparametryPlac&, TwartosciFirmy&) {
+                                               int& w, const TrekordPlac&, const TparametryPlac&, TwartosciFirmy&,
+                                               const Tuzytkownik&) {
         naEkran = true;
         w = wybor;
         return true;

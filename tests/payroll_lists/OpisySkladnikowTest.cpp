@@ -91,7 +91,7 @@ protected:
         baza.reset();
         OpisySkladnikow = zapisTypow;
         OpisySkladnikowKompletne = false;
-        BiezacyUzytkownik.Czysc();
+        FirmaTestu().UstawUzytkownika(Tuzytkownik());
         FolderProgramuTestowy::TearDown();
     }
 
@@ -121,7 +121,7 @@ protected:
     static std::unique_ptr<TOpisSkladniki> Plansza()
     {
         static TparametryPlac parametry = DomyslneParametryPlac();
-        auto b = std::make_unique<TOpisSkladniki>(nullptr, parametry);
+        auto b = std::make_unique<TOpisSkladniki>(nullptr, parametry, FirmaTestu().Uzytkownik());
         b->show();
         QApplication::processEvents();
         return b;
@@ -292,7 +292,7 @@ TEST_F(PlanszaOpisowSkladnikow, WithoutTheWriteRightOnlyReadingActionsWork)
 {
     Tuzytkownik u;
     u.uuPar = 1;
-    UstawBiezacegoUzytkownika(u);
+    FirmaTestu().UstawUzytkownika(u);
     auto b = Plansza();
     EXPECT_EQ(Skrypt().pokazane.size(), 1u);
     for (QPushButton* p : {b->BtnDodaj, b->BtnUsun, b->BtnZmien, b->BtnImport, b->BtnSpecjalne})

@@ -54,7 +54,7 @@ protected:
         u.IDuzy = id;
         u.Admin = admin;
         u.uuKad = u.uuPla = u.uuPar = admin ? 0 : 1;
-        UstawBiezacegoUzytkownika(u);
+        FirmaTestu().UstawUzytkownika(u);
     }
     static QStringList Drzewo(const TOpisFirmy& o)
     {
@@ -81,7 +81,7 @@ protected:
 
 TEST_F(FirmyTest, NamesAreCheckedBeforeTheyBecomePaths)
 {
-    TOpisFirmy o(nullptr);
+    TOpisFirmy o(nullptr, FirmaTestu().Uzytkownik());
     o.DodajFirme(QStringLiteral("Łódź_Sp"));
     EXPECT_EQ(Drzewo(o), QStringList({"Łódź_Sp"}));
     EXPECT_EQ(o.Wybrana(), QStringLiteral("Łódź_Sp"));
@@ -116,14 +116,14 @@ TEST_F(FirmyTest, NamesAreCheckedBeforeTheyBecomePaths)
         f->Laduj(QStringLiteral("łódź_sp"));
         f->Otworz->click();
     });
-    ASSERT_TRUE(WybierzFirme(nullptr, nazwa));
+    ASSERT_TRUE(WybierzFirme(nullptr, nazwa, FirmaTestu().Uzytkownik()));
     EXPECT_EQ(nazwa, QStringLiteral("Łódź_Sp"));
 }
 
 TEST_F(FirmyTest, AnOpenOrBusyFirmKeepsItsNameAndFile)
 {
     Tfirma otwarta;
-    TOpisFirmy o(nullptr, &otwarta);
+    TOpisFirmy o(nullptr, FirmaTestu().Uzytkownik(), &otwarta);
     for (const char* n : {"abc", "Otwarta", "Zajeta", "Stara"})
         KopiujWzorDoFirmy(QString::fromLatin1(n));
     o.ZmienNazweFirmy(QStringLiteral("abc"), QStringLiteral("ABC")); // only the case
@@ -160,7 +160,7 @@ TEST_F(FirmyTest, TheListOfAFirmSaysWhoMayOpenIt)
     modul->PersFirm_ZapiszUprawnieni({QStringLiteral("ADAM")});
     OtworzInnaFirme(QString());
 
-    TOpisFirmy o(nullptr);
+    TOpisFirmy o(nullptr, FirmaTestu().Uzytkownik());
     Jako(2, false);
     o.Laduj(QStringLiteral("F1"));
     EXPECT_FALSE(o.NowaFirma->isEnabled());
@@ -231,7 +231,7 @@ TEST_F(FirmyTest, ANewFirmStartsOpenToEveryoneWithItsCountersAtZero)
     ASSERT_TRUE(QFile::remove(SciezkaWzoruFirmy));
     ASSERT_TRUE(QFile::copy(FolderBazFirm + QStringLiteral("Wzor.sqlite"), SciezkaWzoruFirmy));
     TModulFirma firma;
-    TOpisFirmy o(nullptr);
+    TOpisFirmy o(nullptr, FirmaTestu().Uzytkownik());
     o.DodajFirme(QStringLiteral("Nowa"));
     OtworzInnaFirme(QStringLiteral("Nowa"));
     EXPECT_EQ(PolaczenieInnejFirmy->Wartosc(TtekstSQL("SELECT NumZlecen FROM TBL_FIRMA")).toInt(), 0);
@@ -243,7 +243,7 @@ TEST_F(FirmyTest, ANewFirmStartsOpenToEveryoneWithItsCountersAtZero)
 TEST_F(FirmyTest, TheDialogIsGrabbed)
 {
     KopiujWzorDoFirmy(QStringLiteral("RudOderu"));
-    TOpisFirmy o(nullptr);
+    TOpisFirmy o(nullptr, FirmaTestu().Uzytkownik());
     o.show();
     EXPECT_EQ(o.Wybrana(), QStringLiteral("RudOderu"));
     o.UsunFirme->click();

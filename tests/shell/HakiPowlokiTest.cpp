@@ -27,6 +27,7 @@ protected:
     {
         FolderPowloki::SetUp();
         ZainstalujHakiPowloki();
+        ZainstalujPrawaZapisu(&FirmaTestu());
     }
     void TearDown() override
     {
@@ -54,7 +55,7 @@ TEST_F(HakiPowlokiTest, AListWriteWithoutThePayrollWriteRightIsRefused)
     Tuzytkownik czyta;
     czyta.uuPla = 1;
     czyta.uuKad = 1;
-    UstawBiezacegoUzytkownika(czyta);
+    FirmaTestu().UstawUzytkownika(czyta);
     TModulListy m{nullptr, FirmaTestu().Baza()};
     m.ListyRokuDoTabeli(2024, 3);
     TpozSpisuList poz;
@@ -67,7 +68,7 @@ TEST_F(HakiPowlokiTest, AListWriteWithoutThePayrollWriteRightIsRefused)
     Tuzytkownik pisze;
     pisze.uuPla = 2;
     pisze.uuKad = 2;
-    UstawBiezacegoUzytkownika(pisze);
+    FirmaTestu().UstawUzytkownika(pisze);
     Skrypt().Wyczysc();
     EXPECT_NO_THROW(HakPrawaZapisuPlac());
     EXPECT_NO_THROW(HakPrawaZapisuKadr());

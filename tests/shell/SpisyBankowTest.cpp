@@ -87,7 +87,7 @@ TEST_F(SpisyBankow, TheSecondRequestOnlyBringsTheWindowForwardAndTheRightDecides
 
     // Without any right now: the open window comes forward, nothing is asked.
     Tuzytkownik bezPraw;
-    UstawBiezacegoUzytkownika(bezPraw);
+    FirmaTestu().UstawUzytkownika(bezPraw);
     Skrypt().Wyczysc();
     okno->showMinimized();
     c.WykonajAkcje(QStringLiteral("ACbanki"));
@@ -102,7 +102,7 @@ TEST_F(SpisyBankow, TheSecondRequestOnlyBringsTheWindowForwardAndTheRightDecides
     // Read-only right: no editing actions, and the data module still refuses a post.
     Tuzytkownik czytelnik;
     czytelnik.uuPar = 1;
-    UstawBiezacegoUzytkownika(czytelnik);
+    FirmaTestu().UstawUzytkownika(czytelnik);
     c.WykonajAkcje(QStringLiteral("ACurzedy"));
     ASSERT_TRUE(SpisSkarbow);
     EXPECT_EQ(SpisSkarbow->windowTitle().trimmed(), QStringLiteral("Wykaz urzędów skarbowych"));

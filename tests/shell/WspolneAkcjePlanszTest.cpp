@@ -179,6 +179,7 @@ protected:
     {
         FolderPowloki::SetUp();
         ZainstalujHakiPowloki();
+        ZainstalujPrawaZapisu(&FirmaTestu());
         OtworzBazeTechnWProgramie();
         KopiujWzorDoFirmy(QStringLiteral("FirmaA"));
         KopiujWzorDoFirmy(QStringLiteral("FirmaB"));

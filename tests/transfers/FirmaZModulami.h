@@ -20,7 +20,7 @@ protected:
         firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza());
         Tuzytkownik admin;
         admin.Admin = true;
-        UstawBiezacegoUzytkownika(admin);
+        FirmaTestu().UstawUzytkownika(admin);
     }
     void TearDown() override
     {

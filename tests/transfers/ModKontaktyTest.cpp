@@ -117,7 +117,7 @@ TEST_F(ModKontakty, ReadOnlyBookAndMissingRightRefuseWrites)
     }
     Tuzytkownik bezZapisu;
     bezZapisu.uuPar = 1; // reads other data, writes none
-    UstawBiezacegoUzytkownika(bezZapisu);
+    FirmaTestu().UstawUzytkownika(bezZapisu);
     auto m = Otworz(5);
     ASSERT_TRUE(m->UstawEdycje());
     m->Kontakty->PoleONazwie(QStringLiteral("F_FIRMA"))->UstawTekst(QStringLiteral("Zmieniona"));

@@ -70,7 +70,7 @@ protected:
         SejfFirm2.Czysc();
         centrala.reset();
         HakiCentrali() = zapisHakow;
-        BiezacyUzytkownik.Czysc();
+        FirmaTestu().UstawUzytkownika(Tuzytkownik());
         FirmaZModulami::TearDown();
     }
     static int Przelew(const QString& nazwa, const QString& data, double kwota, const QString& uwagi = "uwaga")
@@ -108,7 +108,7 @@ protected:
     {
         Tuzytkownik u;
         u.uuPar = prawoParam;
-        UstawBiezacegoUzytkownika(u);
+        FirmaTestu().UstawUzytkownika(u);
     }
 };
 
