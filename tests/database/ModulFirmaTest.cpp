@@ -132,7 +132,7 @@ TEST_F(ModulFirmaTest, OpisWzoruCzytanyIZapisanyBezZmian)
 
     // A second module does not take the description over.
     {
-        TModulFirma drugi{nullptr, FirmaTestu().Baza()};
+        TModulFirma drugi{nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik()};
         EXPECT_EQ(ModulFirma, firma.get());
     }
     EXPECT_NO_THROW(CzytajOpisFirmy(FirmaTestu().Wartosci()));

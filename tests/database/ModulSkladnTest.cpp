@@ -71,7 +71,7 @@ protected:
     {
         FolderProgramuTestowy::SetUp();
         baza = BazaTechnZAdminem();
-        modul = std::make_unique<TModulSkladn>();
+        modul = std::make_unique<TModulSkladn>(nullptr, &FirmaTestu().Uzytkownik());
         PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_TYPYSKLADN"));
     }
     void TearDown() override

@@ -20,7 +20,7 @@ protected:
     {
         FolderProgramuTestowy::SetUp();
         baza = BazaTechnZAdminem();
-        spisy = std::make_unique<TmodSpisy>();
+        spisy = std::make_unique<TmodSpisy>(nullptr, &FirmaTestu().Uzytkownik());
         spisy->OtworzBankiZformy(nullptr, [this](const Pole* p) { wybranaKolumna = p; }, true);
         spisy->OtworzSkarbZformy(nullptr, [this](const Pole* p) { wybranaKolumna = p; }, true);
     }

@@ -379,7 +379,7 @@ protected:
     void SetUp() override
     {
         FirmaZParametrami::SetUp();
-        firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza());
+        firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
         FirmaTestu().Wartosci() = TwartosciFirmy{};
     }
     void TearDown() override
@@ -467,7 +467,7 @@ TEST(WspolbieznoscPotomek, WezNumeryUmow)
     FirmaInnegoProcesu f;
     if (!f.otwarta)
         GTEST_SKIP() << "started only by the tests of several workstations";
-    TModulFirma firma{nullptr, FirmaTestu().Baza()};
+    TModulFirma firma{nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik()};
     for (const QString& n : qEnvironmentVariable(kZmiennaZadania).split(QLatin1Char(',')))
         EXPECT_EQ(ZapiszNumeracjeUmow(FirmaTestu().Wartosci(), TrodzajUmowy::Zlecenie, n.toInt()), n.toInt());
 }

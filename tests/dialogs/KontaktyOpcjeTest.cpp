@@ -48,7 +48,7 @@ protected:
         baza = BazaTechnZAdminem();
         KopiujWzorDoFirmy(QStringLiteral("Firma Próbna"));
         FirmaTestu().Otworz(QStringLiteral("Firma Próbna"));
-        firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza());
+        firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
     }
     void TearDown() override
     {

@@ -57,10 +57,10 @@ protected:
     {
         KadryTestowe::SetUp();
         InstalujHakiPlanszy();
-        modulBazy = std::make_unique<TModulBazy>();
+        modulBazy = std::make_unique<TModulBazy>(nullptr, &FirmaTestu().Uzytkownik());
         OtworzBazeTechnWProgramie();
         FirmaTestu().Otworz(QStringLiteral("Test"));
-        firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza());
+        firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
         CzytajOpisFirmy(FirmaTestu().Wartosci());
         FirmaTestu().Parametry() = DomyslneParametryPlac();
         ZapomnijParametryUmowy();

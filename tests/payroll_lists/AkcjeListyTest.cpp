@@ -484,7 +484,7 @@ TEST_F(AkcjeListy, TheListPrintsIntoTheBoardsEditorAfterItsOptions)
     // It takes over the program's connections, so the databases open again.
     std::unique_ptr<TModulBazy> modul;
     if (!ModulBazy) {
-        modul = std::make_unique<TModulBazy>();
+        modul = std::make_unique<TModulBazy>(nullptr, &FirmaTestu().Uzytkownik());
         OtworzBazeTechnWProgramie();
         FirmaTestu().Otworz(QStringLiteral("Test"));
     }

@@ -191,7 +191,7 @@ protected:
         FolderPowloki::SetUp();
         UtworzULserwis();
         delete ModulBazy;
-        modul = std::make_unique<TModulBazy>();
+        modul = std::make_unique<TModulBazy>(nullptr, &FirmaTestu().Uzytkownik());
         OtworzBazeTechnWProgramie();
         for (auto& o : OpcjeWydrukuList)
             o = TopcjeWydrukuListy{};

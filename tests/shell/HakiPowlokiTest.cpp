@@ -78,7 +78,7 @@ TEST_F(HakiPowlokiTest, AListWriteWithoutThePayrollWriteRightIsRefused)
 TEST_F(HakiPowlokiTest, AnOpenedFirmReadsItsDescriptionAndClosingClearsIt)
 {
     OtworzFirme();
-    TModulFirma modul{nullptr, FirmaTestu().Baza()};
+    TModulFirma modul{nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik()};
     ASSERT_TRUE(HakiCentrali().CzytajFirme);
     HakiCentrali().CzytajFirme(FirmaTestu());
     EXPECT_FALSE(FirmaTestu().PolaOpisu().aPola.empty());

@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         FirmaZParametrami::SetUp();
-        modul = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza());
+        modul = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
         CzytajOpisFirmy(FirmaTestu().Wartosci());
         Skrypt().Wyczysc();
     }

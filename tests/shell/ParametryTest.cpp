@@ -50,7 +50,7 @@ protected:
     {
         FolderPowloki::SetUp();
         delete ModulBazy;
-        modul = std::make_unique<TModulBazy>();
+        modul = std::make_unique<TModulBazy>(nullptr, &FirmaTestu().Uzytkownik());
         OtworzBazeTechnWProgramie();
         nominaly = NominalyWyplat;
         specjalne = aSKspec;

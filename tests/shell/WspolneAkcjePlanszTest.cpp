@@ -193,7 +193,7 @@ protected:
     void Otworz(const QString& nazwa)
     {
         FirmaTestu().Otworz(nazwa);
-        modul = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza());
+        modul = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
         HakiCentrali().CzytajFirme(FirmaTestu());
     }
     void Zamknij()

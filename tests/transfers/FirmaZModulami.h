@@ -15,9 +15,9 @@ protected:
     void SetUp() override
     {
         FirmaTestowa::SetUp();
-        baza = std::make_unique<TModulBazy>();
+        baza = std::make_unique<TModulBazy>(nullptr, &FirmaTestu().Uzytkownik());
         OtworzBazeTechnWProgramie();
-        firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza());
+        firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
         Tuzytkownik admin;
         admin.Admin = true;
         FirmaTestu().UstawUzytkownika(admin);

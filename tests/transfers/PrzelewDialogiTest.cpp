@@ -40,7 +40,7 @@ protected:
         FirmaTestowa::SetUp();
         ZainstalujPrzelewow();
         baza = BazaTechnZAdminem();
-        firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza());
+        firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
         QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
         Skrypt().Wyczysc();
     }
