@@ -27,7 +27,8 @@ inline Tfirma& FirmaBench()
     return firma;
 }
 
-// A firm "Bench" made from the template in a temporary program folder.
+// A firm "Bench" made from the template in a temporary program folder, an
+// administrator logged in to it.
 struct FirmaZWzoru {
     QTemporaryDir katalog;
     FirmaZWzoru()
@@ -37,6 +38,9 @@ struct FirmaZWzoru {
         OtworzBazeTechnWProgramie();
         KopiujWzorDoFirmy(QStringLiteral("Bench"));
         FirmaBench().Otworz(QStringLiteral("Bench"));
+        Tuzytkownik admin;
+        admin.Admin = true;
+        FirmaBench().UstawUzytkownika(admin);
     }
 };
 

@@ -223,8 +223,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Tuzytkownik admin;
-    admin.Admin = true;
-    UstawBiezacegoUzytkownika(admin);
     return UruchomBenchmarki(argc, argv);
 }

@@ -30,9 +30,6 @@ struct Firma {
         FirmaBench().Parametry() = DomyslneParametryPlac();
         FirmaBench().Wartosci() = TwartosciFirmy{};
         OpisySkladnikowKompletne = true;
-        Tuzytkownik admin;
-        admin.Admin = true;
-        UstawBiezacegoUzytkownika(admin);
         Polaczenie* p = FirmaBench().Baza();
         p->RozpocznijTransakcje();
         idListy = DodajListeMarca2025(*p, nazwa);

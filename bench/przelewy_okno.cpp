@@ -21,9 +21,6 @@ struct Firma {
     QStringList zleceniodawcy{"[Zleceniodawcy]", "Zlec0=Firma Bench;ul. Długa 5;60102010260000042270201111;;N;"};
     Firma()
     {
-        Tuzytkownik admin;
-        admin.Admin = true;
-        UstawBiezacegoUzytkownika(admin);
         HakZleceniodawcowPrzelewu = [this](bool pisz, QStringList& l) {
             pisz ? void(zleceniodawcy = l) : void(l = zleceniodawcy);
         };
@@ -60,7 +57,7 @@ void BM_OtwarcieOknaPrzelewow(benchmark::State& stan)
         });
         T_FormaPrzelewy* o = nullptr;
         b.Praca([&] {
-            o = StartPrzelewy({0, 0}, QString(), FirmaBench().Baza(), false);
+            o = StartPrzelewy({0, 0}, QString(), FirmaBench().Baza(), false, &FirmaBench().Uzytkownik());
             QApplication::processEvents();
         });
         if (!o || o->Modulik->DSPrzelewy->LiczbaRekordow() != kPrzelewow) {

@@ -27,9 +27,6 @@ struct Lista10000 : FirmaZWzoru {
         FirmaBench().Parametry() = DomyslneParametryPlac();
         FirmaBench().Wartosci() = TwartosciFirmy{};
         OpisySkladnikowKompletne = true;
-        Tuzytkownik admin;
-        admin.Admin = true;
-        UstawBiezacegoUzytkownika(admin);
         Polaczenie& p = *FirmaBench().Baza();
         p.RozpocznijTransakcje();
         idListy = DodajListeMarca2025(p, nazwa);

@@ -10,7 +10,10 @@ Tfirma::~Tfirma()
 
 void Tfirma::Otworz(const QString& nazwa)
 {
+    // The user logged in before the firm is opened works in it.
+    const Tuzytkownik uzytkownik = Fuzytkownik;
     Zamknij();
+    Fuzytkownik = uzytkownik;
     try {
         const QString sciezka = SciezkaBazyFirmy(nazwa);
         Fnazwa = nazwa;
@@ -19,6 +22,7 @@ void Tfirma::Otworz(const QString& nazwa)
     } catch (...) {
         Fnazwa.clear();
         Fplik.clear();
+        Fuzytkownik.Czysc();
         throw;
     }
 }
@@ -29,6 +33,7 @@ void Tfirma::Zamknij()
     Fbaza.BazaDanych.clear();
     Fopis.Czysc();
     Fwartosci.Pola.Czysc();
+    Fuzytkownik.Czysc();
     Fnazwa.clear();
     Fplik.clear();
 }
@@ -39,4 +44,12 @@ Polaczenie* WymaganaBazaFirmy(Polaczenie* baza, const char* modul)
         throw EMojeBledy(QStringLiteral("Moduł danych \"%1\" utworzono bez połączenia z bazą firmy.")
                              .arg(QString::fromUtf8(modul)));
     return baza;
+}
+
+const Tuzytkownik& WymaganyUzytkownik(const Tuzytkownik* uzytkownik, const char* modul)
+{
+    if (!uzytkownik)
+        throw EMojeBledy(QStringLiteral("Moduł danych \"%1\" utworzono bez zalogowanego użytkownika: zapis odrzucono.")
+                             .arg(QString::fromUtf8(modul)));
+    return *uzytkownik;
 }

@@ -7,10 +7,12 @@
 // creates; a data module is given the firm's connection (and the payments
 // module its parameters and values) and never looks for them elsewhere.
 //
-// The logged-in user is still read through its own unit.
+// The firm also holds the user logged in to work in it: every rights test
+// of the modules and boards made on it reads that user.
 #include "database/OpisPolaczenia.h"
 #include "database/dostep/Polaczenie.h"
 #include "domain/ParametryPlac.h"
+#include "domain/Uzytkownik.h"
 #include "domain/WartosciFirmy.h"
 #include "domain/OpcjeRaportow.h"
 
@@ -57,6 +59,12 @@ public:
     // each firm value; closing the firm leaves them as they are).
     TopcjeRaportow& OpcjeRaportow() { return FopcjeRaportow; }
     const TopcjeRaportow& OpcjeRaportow() const { return FopcjeRaportow; }
+    // The logged-in user, kept without password data. Opening keeps the user
+    // set before; closing the firm (or an opening that failed) clears it, so
+    // a closed firm grants nothing. The same object while the firm value
+    // lives, so a module may keep its address.
+    const Tuzytkownik& Uzytkownik() const { return Fuzytkownik; }
+    void UstawUzytkownika(const Tuzytkownik& u) { Fuzytkownik = u.BezHasla(); }
 
 private:
     QString Fnazwa;
@@ -67,8 +75,12 @@ private:
     TwartosciFirmy Fwartosci;
 
     TopcjeRaportow FopcjeRaportow;
+    Tuzytkownik Fuzytkownik;
 };
 
 // The connection a data module is made on: a missing one is a fault of the
 // caller and is refused at once (EMojeBledy naming the module).
 Polaczenie* WymaganaBazaFirmy(Polaczenie* baza, const char* modul);
+// The user a data module checks a write against: a module made without one
+// refuses every write at once (EMojeBledy naming the module).
+const Tuzytkownik& WymaganyUzytkownik(const Tuzytkownik* uzytkownik, const char* modul);

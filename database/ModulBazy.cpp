@@ -60,7 +60,7 @@ const QStringList KolumnySpisu = {QStringLiteral("IDDOKUM"), QStringLiteral("NRD
 
 } // namespace
 
-TModulBazy::TModulBazy(QObject* Aowner) : QObject(Aowner)
+TModulBazy::TModulBazy(QObject* Aowner, const Tuzytkownik* uzytkownik) : QObject(Aowner), m_uzytkownik(uzytkownik)
 {
     SpisDokum = new TabelaPamieci(this);
     SpisDokum->UstawNazwe(QStringLiteral("SpisDokum"));
@@ -103,8 +103,8 @@ TModulBazy::TModulBazy(QObject* Aowner) : QObject(Aowner)
     DeklarujKolumny(m_spis, TBL_DokFormat, KolumnySpisu);
 
     // The users window writes through the query itself: the check stands here too.
-    Personel->PrzedZapisem = [](ZbiorDanych&) { Wymagaj(BiezacyUzytkownik.ToAdministrator(true)); };
-    Personel->PrzedUsunieciem = [](ZbiorDanych&) { Wymagaj(BiezacyUzytkownik.ToAdministrator(true)); };
+    Personel->PrzedZapisem = [this](ZbiorDanych&) { Wymagaj(Uzytkownik().ToAdministrator(true)); };
+    Personel->PrzedUsunieciem = [this](ZbiorDanych&) { Wymagaj(Uzytkownik().ToAdministrator(true)); };
 
     if (!ModulBazy)
         ModulBazy = this;
@@ -120,6 +120,8 @@ TModulBazy::~TModulBazy()
     const auto zbiory = findChildren<ZbiorDanych*>(QString(), Qt::FindDirectChildrenOnly);
     qDeleteAll(zbiory);
 }
+
+const Tuzytkownik& TModulBazy::Uzytkownik() const { return WymaganyUzytkownik(m_uzytkownik, "Baza techniczna"); }
 
 // ---------------------------------------------------------------- users
 
@@ -170,7 +172,7 @@ std::vector<TModulBazy::Tosoba> TModulBazy::WczytajUzytkownikow()
 
 void TModulBazy::PersonelZapiszUzytkownika(const Tuzytkownik& U, bool nowy)
 {
-    Wymagaj(BiezacyUzytkownik.ToAdministrator(true));
+    Wymagaj(Uzytkownik().ToAdministrator(true));
     const QString nazwa = U.uzytk.trimmed();
     if (nazwa.isEmpty())
         throw EMojeBledy(QStringLiteral("Nie podano nazwy użytkownika."));
@@ -269,7 +271,7 @@ void TModulBazy::PersonelOdnowHaslo(int ID, const QString& haslo)
 
 void TModulBazy::PersonelUsunUzytkownika()
 {
-    Wymagaj(BiezacyUzytkownik.ToAdministrator(true));
+    Wymagaj(Uzytkownik().ToAdministrator(true));
     if (!Personel->Aktywny() || Personel->Pusty())
         return;
     if (PersonelCzytajUzytkownika().Admin)
@@ -279,7 +281,7 @@ void TModulBazy::PersonelUsunUzytkownika()
 
 void TModulBazy::PersonelUsunWszystkich()
 {
-    Wymagaj(BiezacyUzytkownik.ToAdministrator(true));
+    Wymagaj(Uzytkownik().ToAdministrator(true));
     if (Personel->Aktywny())
         Personel->Zamknij();
     Ttransakcja t(&BazoStrada);
@@ -357,7 +359,7 @@ QString TModulBazy::PersFirm_WydajUprawnieni(Tfirma& firma, QStringList* lista, 
 
 void TModulBazy::PersFirm_ZapiszUprawnieni(Tfirma& firma, const QStringList& nazwy)
 {
-    Wymagaj(BiezacyUzytkownik.ToAdministrator(true));
+    Wymagaj(Uzytkownik().ToAdministrator(true));
     TnaFirmie na(ObcaFirma, firma);
     const std::vector<Tosoba> osoby = WczytajUzytkownikow();
     QStringList ids;
@@ -391,8 +393,8 @@ void TModulBazy::PersFirm_ZapiszUprawnieni(Tfirma& firma, const QStringList& naz
 
 bool TModulBazy::JestAdministratorem(int id, const std::vector<Tosoba>& osoby) const
 {
-    if (id == BiezacyUzytkownik.IDuzy)
-        return BiezacyUzytkownik.Admin;
+    if (m_uzytkownik && id == m_uzytkownik->IDuzy)
+        return m_uzytkownik->Admin;
     for (const Tosoba& o : osoby)
         if (o.id == id) {
             Tuzytkownik u;
@@ -452,7 +454,7 @@ void TModulBazy::InOutIni(TparamIni p, bool Pisz, QStringList& Lista)
 {
     const TopisDokumentu opis = OpisParamIni(p);
     if (Pisz)
-        Wymagaj(BiezacyUzytkownik.PrawoZapisuParam(true));
+        Wymagaj(Uzytkownik().PrawoZapisuParam(true));
     ZamykaczDS z(DokTechn);
     OtworzDokTechn(opis.Numer, opis.Tytul);
     if (!Pisz) {
@@ -471,7 +473,7 @@ void TModulBazy::Dok_zmienTT_zdysku(const TopisDokumentu& opis) { Dok_zmienTT_zd
 
 int TModulBazy::Dok_zmienTT_zdysku(const std::vector<TopisDokumentu>& opisy)
 {
-    Wymagaj(BiezacyUzytkownik.PrawoZapisuParam(true));
+    Wymagaj(Uzytkownik().PrawoZapisuParam(true));
     // Every file is read whole before any document is touched.
     struct Ttresc {
         QStringList lista;
@@ -563,7 +565,7 @@ void TModulBazy::OtworzDokFormat(int ID)
 
 void TModulBazy::Dok_NowyUU_Zlisty(TopisDokumentu& opis, const QStringList& lista)
 {
-    Wymagaj(BiezacyUzytkownik.PrawoZapisuParam(true));
+    Wymagaj(Uzytkownik().PrawoZapisuParam(true));
     const QString tytul = opis.Tytul.trimmed();
     ZamykaczDS z(DokFormat);
     Otworz(DokFormat, Wszystkie(TBL_DokFormat));
@@ -590,7 +592,7 @@ void TModulBazy::Dok_WydajID_DoListy(int ID, QStringList& lista)
 void TModulBazy::Dok_LadujID_Zlisty(int ID, const QStringList& lista, bool Plain)
 {
     Q_UNUSED(Plain); // the document's type decides, so the text reads back as written
-    Wymagaj(BiezacyUzytkownik.PrawoZapisuParam(true));
+    Wymagaj(Uzytkownik().PrawoZapisuParam(true));
     ZamykaczDS z(DokFormat);
     OtworzDokFormat(ID);
     DokFormat->Edytuj();
@@ -600,7 +602,7 @@ void TModulBazy::Dok_LadujID_Zlisty(int ID, const QStringList& lista, bool Plain
 
 void TModulBazy::Dok_UsunID(int ID)
 {
-    Wymagaj(BiezacyUzytkownik.PrawoZapisuParam(true));
+    Wymagaj(Uzytkownik().PrawoZapisuParam(true));
     ZamykaczDS z(DokFormat);
     OtworzDokFormat(ID);
     // The documents delivered with the program stay, whoever asks.

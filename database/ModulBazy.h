@@ -36,7 +36,9 @@ enum class TstanUprawnionych {
 
 class TModulBazy : public QObject {
 public:
-    explicit TModulBazy(QObject* Aowner = nullptr);
+    // uzytkownik: the logged-in user every write here is checked against
+    // (the main window's login); without one every write is refused.
+    explicit TModulBazy(QObject* Aowner = nullptr, const Tuzytkownik* uzytkownik = nullptr);
     ~TModulBazy() override;
 
     // The connection; published as PolaczenieTechniczne while the module lives.
@@ -151,7 +153,12 @@ public:
     TabelaPamieci* Dok_SpisDataSet() const { return SpisDokum; }
     void Wydaj_StempleList(std::vector<TopisDokumentu>& Opisy);
 
+    void UstawUzytkownika(const Tuzytkownik* uzytkownik) { m_uzytkownik = uzytkownik; }
+    const Tuzytkownik* UzytkownikModulu() const { return m_uzytkownik; }
+
 private:
+    const Tuzytkownik* m_uzytkownik = nullptr;
+    const Tuzytkownik& Uzytkownik() const;
     ZbiorDanych* m_spis = nullptr;          // the template list's query (no content column)
     ZbiorDanych* m_uzytkownicy = nullptr;   // users read for lookups, beside the users window
     ZbiorDanych* m_odnowaHasla = nullptr;   // one user's row for a password rewrite

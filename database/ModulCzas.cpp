@@ -54,8 +54,8 @@ std::array<Pole*, 12> PolaMiesiecy(ZbiorDanych* ds)
 
 // ---------------------------------------------------------------- TModulCzasPrv
 
-TModulCzasPrv::TModulCzasPrv(QObject* Aowner, Polaczenie* baza)
-    : QObject(Aowner), m_baza(WymaganaBazaFirmy(baza, "Czas pracy"))
+TModulCzasPrv::TModulCzasPrv(QObject* Aowner, Polaczenie* baza, const Tuzytkownik* uzytkownik)
+    : QObject(Aowner), m_baza(WymaganaBazaFirmy(baza, "Czas pracy")), m_uzytkownik(uzytkownik)
 {
     FtabelaCPosoby = QLatin1String(TBL_CPosoby);
     FtabelaCPwzorce = QLatin1String(TBL_CPwzorce);
@@ -128,7 +128,12 @@ void TModulCzasPrv::KalkulujNazwe(ZbiorDanych& ds)
 
 // ---------------------------------------------------------------- TModulCzas: calendars
 
-TModulCzas::TModulCzas(QObject* Aowner, Polaczenie* baza) : TModulCzasPrv(Aowner, baza) {}
+TModulCzas::TModulCzas(QObject* Aowner, Polaczenie* baza, const Tuzytkownik* uzytkownik)
+    : TModulCzasPrv(Aowner, baza, uzytkownik)
+{
+}
+
+const Tuzytkownik& TModulCzasPrv::Uzytkownik() const { return WymaganyUzytkownik(m_uzytkownik, "Czas pracy"); }
 
 void TModulCzas::CzytajDni(const std::array<Pole*, 12>& pola, TharmonCP& H) const
 {

@@ -10,6 +10,7 @@
 #include "domain/HarmonogramCP.h"
 #include "domain/NotyPas.h"
 #include "domain/SumyPas.h"
+#include "domain/Uzytkownik.h"
 
 #include <QHash>
 #include <QObject>
@@ -19,8 +20,14 @@
 class TModulCzasPrv : public QObject {
 public:
     // baza: the firm's connection, required: a module made without one is refused at once.
-    TModulCzasPrv(QObject* Aowner, Polaczenie* baza);
+    // uzytkownik: the firm's logged-in user the windows on this module check
+    // their writes against; without one a write is refused.
+    TModulCzasPrv(QObject* Aowner, Polaczenie* baza, const Tuzytkownik* uzytkownik = nullptr);
     ~TModulCzasPrv() override;
+
+    const Tuzytkownik* UzytkownikModulu() const { return m_uzytkownik; }
+    // The user; a module made without one refuses (EMojeBledy).
+    const Tuzytkownik& Uzytkownik() const;
 
     ZbiorDanych* CPosoby = nullptr;
     Pole* CPosobyIDKALEND = nullptr;
@@ -63,6 +70,7 @@ public:
 
 protected:
     Polaczenie* m_baza;
+    const Tuzytkownik* m_uzytkownik;
 
     // The short kind name of a register row's code, while the view is in use.
     void KalkulujNazwe(ZbiorDanych& ds);
@@ -70,7 +78,7 @@ protected:
 
 class TModulCzas : public TModulCzasPrv {
 public:
-    TModulCzas(QObject* Aowner, Polaczenie* baza);
+    TModulCzas(QObject* Aowner, Polaczenie* baza, const Tuzytkownik* uzytkownik = nullptr);
 
     // --- calendars ---
     // With StopErr a missing calendar stops the caller with the program's message.

@@ -22,7 +22,8 @@ QString RadaNieczytelnejFirmy()
                           "cały plik bazy danych zawierający tę firmę");
 }
 
-TModulFirma::TModulFirma(QObject* Aowner, Polaczenie* baza) : QObject(Aowner), m_baza(baza)
+TModulFirma::TModulFirma(QObject* Aowner, Polaczenie* baza, const Tuzytkownik* uzytkownik)
+    : QObject(Aowner), m_baza(baza), m_uzytkownik(uzytkownik)
 {
     // Made directly: no after-post handler.
     Firmy = new ZbiorDanych(this);
@@ -124,7 +125,7 @@ void TModulFirma::FirmaPrzelejFirmyZlec(bool Pisz, QStringList& lista)
 {
     // The variants are the firm's parameters: written only with the right to them.
     if (Pisz)
-        Wymagaj(BiezacyUzytkownik.PrawoZapisuParam(true));
+        Wymagaj(WymaganyUzytkownik(m_uzytkownik, "Firma").PrawoZapisuParam(true));
     ZamykaczDS z(Firmy);
     Otworz();
     if (Pisz)
@@ -168,4 +169,9 @@ void TModulFirma::UstawParamStartowe(const QString& ParamFirmy, const QString& P
         FirmyNumDzielo->UstawCalkowita(0);
         FirmyKtaktOstat->UstawTekst(QStringLiteral(";"));
     });
+}
+
+const Tuzytkownik& UzytkownikModuluFirmy()
+{
+    return WymaganyUzytkownik(ModulFirma ? ModulFirma->UzytkownikModulu() : nullptr, "Firma");
 }

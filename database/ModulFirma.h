@@ -10,6 +10,7 @@
 // text that tells the user the firm description was not read.
 #include "database/Zapytania.h"
 #include "database/dostep/ZbiorDanych.h"
+#include "domain/Uzytkownik.h"
 
 #include <QObject>
 #include <QStringList>
@@ -19,7 +20,10 @@ public:
     // Empties the firm-description field table and registers this module as
     // the description's text source and counter store. baza: the firm's
     // connection; the main window's module is given it when a firm opens.
-    explicit TModulFirma(QObject* Aowner = nullptr, Polaczenie* baza = nullptr);
+    // uzytkownik: the user a write is checked against (the firm's own);
+    // without one every write is refused.
+    explicit TModulFirma(QObject* Aowner = nullptr, Polaczenie* baza = nullptr,
+                         const Tuzytkownik* uzytkownik = nullptr);
     ~TModulFirma() override;
 
     ZbiorDanych* Firmy = nullptr;
@@ -35,6 +39,8 @@ public:
     // The firm the operations work on (nullptr: none; an operation is then refused).
     void UstawBaze(Polaczenie* baza) { m_baza = baza; }
     Polaczenie* Baza() const { return m_baza; }
+    void UstawUzytkownika(const Tuzytkownik* uzytkownik) { m_uzytkownik = uzytkownik; }
+    const Tuzytkownik* UzytkownikModulu() const { return m_uzytkownik; }
 
     // Opens and closes the record: the firm's database is readable.
     void OdczytKontrolnyFirmy();
@@ -53,6 +59,7 @@ public:
 private:
     TSpecUdac SpecUdac;
     Polaczenie* m_baza = nullptr;
+    const Tuzytkownik* m_uzytkownik = nullptr;
     void Otworz();
     template <typename F>
     void Zapisz(F&& przypisz);
@@ -63,3 +70,8 @@ QString RadaNieczytelnejFirmy();
 
 // The one instance, created by the main window at start.
 extern TModulFirma* ModulFirma;
+
+// The user of the main window's firm module, for the few windows reached
+// with no firm of their own (the transfer form, the ZUS reports, the PIT-11
+// choice); refuses (EMojeBledy) when there is none.
+const Tuzytkownik& UzytkownikModuluFirmy();

@@ -1,5 +1,6 @@
 #include "database/ModulSkladn.h"
 
+#include "database/Firma.h"
 #include "database/PolaczenieTechn.h"
 #include "database/Schematy.h"
 #include "database/Transakcja.h"
@@ -114,7 +115,8 @@ TopisSkladnika OpisSkladnikaZWiersza(const ZbiorDanych& z)
     return o;
 }
 
-TModulSkladn::TModulSkladn(QObject* Aowner) : QObject(Aowner), Ftabela(QString::fromLatin1(TBL_TYPYSKLADN))
+TModulSkladn::TModulSkladn(QObject* Aowner, const Tuzytkownik* uzytkownik)
+    : QObject(Aowner), Ftabela(QString::fromLatin1(TBL_TYPYSKLADN)), m_uzytkownik(uzytkownik)
 {
     Stypy = KreujZapytanie(this, QStringLiteral("SkladnTypy"), PolaczenieTechniczne, TtekstSQL(), &SpecUdac);
     const std::vector<Pole*> p = DeklarujPola(*Stypy, Ftabela);
@@ -182,7 +184,10 @@ QString TModulSkladn::CzytajTypySkladnPlac()
     return wynik;
 }
 
-bool TModulSkladn::WolnoZapisac() const { return BiezacyUzytkownik.PrawoZapisuParam(true); }
+bool TModulSkladn::WolnoZapisac() const
+{
+    return WymaganyUzytkownik(m_uzytkownik, "Składniki płac").PrawoZapisuParam(true);
+}
 
 void TModulSkladn::PiszOpis(const TopisSkladnika& opis, bool nowy)
 {

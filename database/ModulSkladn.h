@@ -11,6 +11,7 @@
 #include "database/Zapytania.h"
 #include "database/dostep/ZbiorDanych.h"
 #include "domain/Skladniki.h"
+#include "domain/Uzytkownik.h"
 
 #include <QObject>
 
@@ -23,7 +24,9 @@ extern bool OpisySkladnikowKompletne;
 
 class TModulSkladn : public QObject {
 public:
-    explicit TModulSkladn(QObject* Aowner = nullptr);
+    // uzytkownik: the user a write is checked against; without one every
+    // write is refused.
+    explicit TModulSkladn(QObject* Aowner = nullptr, const Tuzytkownik* uzytkownik = nullptr);
     ~TModulSkladn() override;
 
     ZbiorDanych* Stypy = nullptr;
@@ -72,7 +75,11 @@ public:
     // followed by two blanks.
     static QString StringTypuSkladnika(const TopisSkladnika& opis);
 
+    void UstawUzytkownika(const Tuzytkownik* uzytkownik) { m_uzytkownik = uzytkownik; }
+    const Tuzytkownik* UzytkownikModulu() const { return m_uzytkownik; }
+
 private:
+    const Tuzytkownik* m_uzytkownik = nullptr;
     void PiszOpis(const TopisSkladnika& opis, bool nowy);
     bool WolnoZapisac() const;
     // Runs zapis on the stored type of the given id; true when it was found and written.

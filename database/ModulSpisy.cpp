@@ -1,4 +1,5 @@
 #include "database/ModulSpisy.h"
+#include "database/Firma.h"
 #include "database/ModKadryPrv.h"
 
 #include "database/PlikiProgramu.h"
@@ -72,7 +73,7 @@ const TopisListySpisow& OpisUrzedow()
 
 } // namespace
 
-TmodSpisy::TmodSpisy(QObject* Aowner) : QObject(Aowner)
+TmodSpisy::TmodSpisy(QObject* Aowner, const Tuzytkownik* uzytkownik) : QObject(Aowner), m_uzytkownik(uzytkownik)
 {
     Banki = KreujZapytanie(this, QStringLiteral("QBanki"), PolaczenieTechniczne, TtekstSQL(), &Banki_SpecUdac);
     TgeneratorPol g;
@@ -139,7 +140,7 @@ void TmodSpisy::ZainstalujKontrole(ZbiorDanych* ds, Pole* symbol, const TopisLis
         symbol->TylkoDoOdczytu = true;
     };
     ds->PrzedZapisem = [this, symbol, &opis](ZbiorDanych& z) {
-        Wymagaj(BiezacyUzytkownik.PrawoZapisuParam(true));
+        Wymagaj(WymaganyUzytkownik(m_uzytkownik, "Spisy").PrawoZapisuParam(true));
         if (z.Stan() != TstanZbioru::Wstawianie)
             return;
         QString blad;
@@ -157,7 +158,7 @@ void TmodSpisy::ZainstalujKontrole(ZbiorDanych* ds, Pole* symbol, const TopisLis
         Przerwij();
     };
     ds->PrzedUsunieciem = [this, &opis](ZbiorDanych&) {
-        Wymagaj(BiezacyUzytkownik.PrawoZapisuParam(true));
+        Wymagaj(WymaganyUzytkownik(m_uzytkownik, "Spisy").PrawoZapisuParam(true));
         if (!PytanieTakNieOknaNagl(m_okno, opis.tytulUsuwania, opis.pytanieUsuwania, 2))
             Przerwij();
     };

@@ -14,6 +14,7 @@
 #include "database/dostep/TabelaPamieci.h"
 #include "database/dostep/ZbiorDanych.h"
 #include "domain/RekordySpisow.h"
+#include "domain/Uzytkownik.h"
 #include "framework/core/Komunikaty.h"
 
 #include <QObject>
@@ -26,7 +27,9 @@ using TwyborKolumny = std::function<void(const Pole* kolumna)>;
 
 class TmodSpisy : public QObject {
 public:
-    explicit TmodSpisy(QObject* Aowner = nullptr);
+    // uzytkownik: the user a write is checked against; without one every
+    // write is refused.
+    explicit TmodSpisy(QObject* Aowner = nullptr, const Tuzytkownik* uzytkownik = nullptr);
     ~TmodSpisy() override;
 
     ZbiorDanych* Banki = nullptr;
@@ -91,6 +94,7 @@ public:
     TrekordOdNFZ WydajRelacjeOdNFZ(const QString& symbol);
 
 private:
+    const Tuzytkownik* m_uzytkownik = nullptr;
     TuchwytOkna m_okno = nullptr;
     void ZainstalujKontrole(ZbiorDanych* ds, Pole* symbol, const TopisListySpisow& opis);
     bool Znajdz(ZbiorDanych* ds, Pole* symbol, const QString& smb);

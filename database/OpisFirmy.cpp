@@ -176,9 +176,9 @@ void RejestrujZrodloOpisuFirmy(TpiszCzytIni tekst, TlicznikUmow licznik, TbazaOp
 
 void CzytajOpisFirmy(TwartosciFirmy& wartosci) { Serializuj(wartosci, 0, false, false); }
 
-void ZapiszOpisFirmyZFormy(TwartosciFirmy& wartosci, TsekcjeOpisu sekcje)
+void ZapiszOpisFirmyZFormy(TwartosciFirmy& wartosci, TsekcjeOpisu sekcje, const Tuzytkownik& uzytkownik)
 {
-    Wymagaj(BiezacyUzytkownik.PrawoZapisuParam(true));
+    Wymagaj(uzytkownik.PrawoZapisuParam(true));
     Serializuj(wartosci, sekcje, true, true);
 }
 

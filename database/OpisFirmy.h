@@ -8,6 +8,7 @@
 //
 // Nothing is half done: values are collected first and the firm values, the
 // field table and the stored text change only when the whole call succeeded.
+#include "domain/Uzytkownik.h"
 #include "domain/WartosciFirmy.h"
 #include "framework/core/VirIni.h"
 
@@ -46,7 +47,7 @@ void CzytajOpisFirmy(TwartosciFirmy& wartosci);
 // The chosen sections from the field table (as the employer-data window
 // left it in wartosci.Pola) into the firm record. Every key
 // of them must be in the field table, else nothing is written.
-void ZapiszOpisFirmyZFormy(TwartosciFirmy& wartosci, TsekcjeOpisu sekcje);
+void ZapiszOpisFirmyZFormy(TwartosciFirmy& wartosci, TsekcjeOpisu sekcje, const Tuzytkownik& uzytkownik);
 // Section 10 from the firm values.
 void ZapiszSekcjeEksportu(TwartosciFirmy& wartosci);
 // Takes a contract number of a kind: numer, or the next one after the stored

@@ -10,6 +10,7 @@ class TModulKadry;
 class TModulCzas;
 class ZbiorDanych;
 struct TopcjeRaportow;
+struct Tuzytkownik;
 
 struct TparamKadry {
     QWidget* Forma = nullptr;     // the HR window, owner of the tool's dialogs
@@ -21,6 +22,7 @@ struct TparamKadry {
     ZbiorDanych* Kadry = nullptr; // the HR dataset of MK
     TModulCzas* MCP = nullptr;
     TopcjeRaportow* OpcjeRaportow = nullptr; // the open firm's report options
+    const Tuzytkownik* Uzytkownik = nullptr; // the board firm's logged-in user
 
     void Czysc() { *this = TparamKadry{}; }
 };

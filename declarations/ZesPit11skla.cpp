@@ -4,6 +4,7 @@
 #include "database/OpisDokumentu.h"
 #include "dialogs/Kontekst.h"
 #include "domain/Skladniki.h"
+#include "database/ModulFirma.h"
 #include "domain/Uzytkownik.h"
 #include "framework/core/Kolory.h"
 #include "framework/core/Komunikaty.h"
@@ -91,11 +92,11 @@ void ZapiszSkladnikiPit11(const QStringList& sklad)
         ModulBazy->Dok_LadujTT_Param(TparamIni::Pit_RubrykiIni, ini.XtrescIni());
 }
 
-TZesPit11skla::TZesPit11skla(QWidget* wlasciciel) : QDialog(wlasciciel)
+TZesPit11skla::TZesPit11skla(QWidget* wlasciciel, const Tuzytkownik& uzytkownik) : QDialog(wlasciciel)
 {
     setObjectName(QStringLiteral("ZesPit11skla"));
     setWindowTitle(QStringLiteral("Specjalne rodzaje przychodów na  PIT-11"));
-    TylkoOdczyt = !BiezacyUzytkownik.PrawoZapisuParam(false);
+    TylkoOdczyt = !uzytkownik.PrawoZapisuParam(false);
     auto* uklad = new QVBoxLayout(this);
 
     auto symbol = [this](int i, QWidget* rodzic) {
@@ -235,7 +236,7 @@ void TZesPit11skla::Zatwierdz()
 
 bool SkladnikiPit11(QWidget* wlasciciel)
 {
-    TZesPit11skla okno(wlasciciel);
+    TZesPit11skla okno(wlasciciel, UzytkownikModuluFirmy());
     okno.Wypelnij(CzytajSkladnikiPit11());
     return okno.exec() == QDialog::Accepted;
 }

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <array>
 
+struct Tuzytkownik;
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -34,7 +36,9 @@ void ZapiszSkladnikiPit11(const QStringList& sklad);
 
 class TZesPit11skla : public QDialog {
 public:
-    explicit TZesPit11skla(QWidget* wlasciciel);
+    // uzytkownik: the firm's logged-in user; without the right to write
+    // parameters the choice is only shown.
+    TZesPit11skla(QWidget* wlasciciel, const Tuzytkownik& uzytkownik);
 
     // The boxes from the five items.
     void Wypelnij(const QStringList& sklad);

@@ -3,6 +3,7 @@
 #include "database/ModulCzas.h"
 #include "database/ModulKadry.h"
 #include "database/ModulPlace.h"
+#include "database/ModulFirma.h"
 #include "domain/Uzytkownik.h"
 #include "shell/Ustawienia.h"
 
@@ -42,7 +43,7 @@ TuslugiRaportowZus UslugiRaportowZusProgramu(std::function<void(bool)> ZestawWst
     u.NastepnyNumerSesjiZus = [] { return NastepnyNumerSesjiZus(); };
     u.ZapiszNumerSesjiZus = [](int numer) { ZapiszNumerSesjiZus(numer); };
     // The firm's data belong to the parameters and other data area.
-    u.PrawoZmianyFirmy = [] { return BiezacyUzytkownik.PrawoZapisuParam(false); };
+    u.PrawoZmianyFirmy = [] { return UzytkownikModuluFirmy().PrawoZapisuParam(false); };
     u.ZestawWstrzymany = std::move(ZestawWstrzymany);
     return u;
 }

@@ -12,7 +12,6 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
-Tuzytkownik BiezacyUzytkownik;
 int DlugoscNazwyUzytkownika = 20;
 int DlugoscHasla = 20;
 
@@ -225,8 +224,6 @@ Tuzytkownik Tuzytkownik::BezHasla() const
     u.StanHasla = TstanHasla::Brak;
     return u;
 }
-
-void UstawBiezacegoUzytkownika(const Tuzytkownik& U) { BiezacyUzytkownik = U.BezHasla(); }
 
 void LenNazUser_LenHasla()
 {

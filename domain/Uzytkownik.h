@@ -1,7 +1,7 @@
 #pragma once
 // Users and their rights: the administrator flag and the levels none / use /
-// use and write for HR, payroll and other data, the logged-in user, and the
-// stored rights text of the users table.
+// use and write for HR, payroll and other data, and the stored rights text of
+// the users table. The logged-in user is kept by the open firm (database/Firma.h).
 //
 // The stored text (before scrambling by KodujTekst) is the flag and the three
 // level digits, then the password record "pbkdf2-sha256$<iterations>$<salt>$<hash>"
@@ -68,11 +68,6 @@ struct Tuzytkownik {
     // A copy without any password data, as the logged-in user is kept.
     Tuzytkownik BezHasla() const;
 };
-
-// The logged-in user (set by the login, read by every rights test). It holds
-// no password data: set it through UstawBiezacegoUzytkownika.
-extern Tuzytkownik BiezacyUzytkownik;
-void UstawBiezacegoUzytkownika(const Tuzytkownik& U);
 
 // Longest user name and password the editors accept (characters).
 extern int DlugoscNazwyUzytkownika;

@@ -35,12 +35,11 @@ void PrzygotujSterownik()
 {
     FolderProgramu = FolderFuzz();
     UstalSciezkiProgramu();
-    new TModulBazy; // the connections live as long as the process
-    OtworzBazeTechnWProgramie();
-    Tuzytkownik admin;
+    static Tuzytkownik admin;
     admin.Admin = true;
-    UstawBiezacegoUzytkownika(admin);
-    g_modul = new TModulSkladn;
+    new TModulBazy(nullptr, &admin); // the connections live as long as the process
+    OtworzBazeTechnWProgramie();
+    g_modul = new TModulSkladn(nullptr, &admin);
     // Two stored types, so that a file may also change a type already there.
     for (const char* symbol : {"PREM", "DODAT"}) {
         TopisSkladnika t;

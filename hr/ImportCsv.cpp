@@ -1,5 +1,6 @@
 #include "hr/ImportCsv.h"
 
+#include "database/Firma.h"
 #include "database/ModulKadry.h"
 #include "database/PlikiProgramu.h"
 #include "dialogs/OknoCzekaj.h"
@@ -746,7 +747,7 @@ void TKadImpCsv::WykonajImport()
 
 bool StartImportCsv(QWidget* wlasciciel, const TparamKadry& param)
 {
-    if (!BiezacyUzytkownik.PrawoZapisuKadr(true))
+    if (!WymaganyUzytkownik(param.Uzytkownik, "Kadry").PrawoZapisuKadr(true))
         Przerwij();
     TKadImpCsv d(wlasciciel, param);
     return d.exec() == QDialog::Accepted;

@@ -561,7 +561,7 @@ void TKADforma::PodlaczDane()
     MKzapas = new TModulKadry(this, TModKadryPrv::tkCreate, BazaFirmy());
     MK->UstawTytulyWlasnychPol(Firma().WlasnePolaKadr());
     MKzapas->UstawTytulyWlasnychPol(Firma().WlasnePolaKadr());
-    MCP = new TModulCzas(this, BazaFirmy());
+    MCP = new TModulCzas(this, BazaFirmy(), &Firma().Uzytkownik());
     exModulik = std::make_unique<TmodulPlanszyKadry>(*MK, MK->OpisyPol);
     exDaneSet = MK->Kadry;
 
@@ -638,7 +638,7 @@ void TKADforma::PodlaczDane()
 void TKADforma::OtworzDane()
 {
     // The refusal is said once; the board then works read-only.
-    ZapisDozwolony = BiezacyUzytkownik.PrawoZapisuKadr(true);
+    ZapisDozwolony = Firma().Uzytkownik().PrawoZapisuKadr(true);
     const int zakres = ToPlanszaArchiwum ? 2 : 1;
     MK->ParametryOtwarciaKadr(zakres);
     MKzapas->ParametryOtwarciaKadr(zakres);
@@ -676,6 +676,7 @@ TparamKadry TKADforma::ParamKadry()
     P.Kadry = MK->Kadry;
     P.MCP = MCP;
     P.OpcjeRaportow = &Firma().OpcjeRaportow();
+    P.Uzytkownik = &Firma().Uzytkownik();
     return P;
 }
 
@@ -684,7 +685,7 @@ TparamKadry TKADforma::ParamZapas(bool importujFiltr)
     TparamKadry P = ParamKadry();
     // Tools write through this block: read-write only with the right to.
     if (!MKzapas->Kadry->Aktywny())
-        MKzapas->OtworzKadry(BiezacyUzytkownik.PrawoZapisuKadr(false));
+        MKzapas->OtworzKadry(Firma().Uzytkownik().PrawoZapisuKadr(false));
     FiltrZapas.WylaczFiltrowanie();
     if (importujFiltr && FiltrPK && FiltrPK->Wlaczony())
         if (auto* f = dynamic_cast<TfiltrPlanszy*>(FiltrPK.get())) {
@@ -939,7 +940,7 @@ void TKADforma::WykonajAkcjeKadr(const QString& nazwa)
         return;
     }
     if (nazwa == QLatin1String("AkcjaKadryRozwijalne")) {
-        EdytujListyKontekstu(this);
+        EdytujListyKontekstu(this, Firma().Uzytkownik());
         UstawKonteksty();
         return;
     }

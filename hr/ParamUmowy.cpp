@@ -670,9 +670,9 @@ bool TklzParamUmowy::WypelnijSzablon(QStringList& szablon)
 
 void PokazParametryUmowyKadr(QWidget* wlasciciel, bool ulgaXX, bool innaUlga, bool& naEkran, int& wybor,
                              QStringList& szablon, const TopisDokumentu& opis, bool osobaPPK,
-                             const TparametryPlac& parametry, TwartosciFirmy& wartosci)
+                             const TparametryPlac& parametry, TwartosciFirmy& wartosci, const Tuzytkownik& uzytkownik)
 {
-    TklzParamUmowy d(wlasciciel, opis, false, BiezacyUzytkownik.PrawoZapisuKadr(false), parametry, wartosci);
+    TklzParamUmowy d(wlasciciel, opis, false, uzytkownik.PrawoZapisuKadr(false), parametry, wartosci);
     d.cbRodzPPK->setEnabled(osobaPPK && wartosci.I_JEST_PPK);
     d.cbZwolnPod->setEnabled(d.ToZlecenie && (ulgaXX || innaUlga));
     d.RekPlac.Czysc();
@@ -687,9 +687,9 @@ void PokazParametryUmowyKadr(QWidget* wlasciciel, bool ulgaXX, bool innaUlga, bo
 
 bool PokazParametryUmowyListy(QWidget* wlasciciel, const TopisDokumentu& opis, QStringList& szablon, bool& naEkran,
                               int& wybor, const TrekordPlac& R, const TparametryPlac& parametry,
-                              TwartosciFirmy& wartosci)
+                              TwartosciFirmy& wartosci, const Tuzytkownik& uzytkownik)
 {
-    TklzParamUmowy d(wlasciciel, opis, true, BiezacyUzytkownik.PrawoZapisuPlac(false), parametry, wartosci);
+    TklzParamUmowy d(wlasciciel, opis, true, uzytkownik.PrawoZapisuPlac(false), parametry, wartosci);
     d.Przygotuj();
     d.RekPlac = R;
     d.Pokaz();

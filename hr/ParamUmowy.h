@@ -20,6 +20,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+struct Tuzytkownik;
 
 class TklzParamUmowy : public QDialog {
     Q_OBJECT
@@ -88,10 +89,10 @@ private:
 // The HR entry. Aborts silently when the user cancels or declines.
 void PokazParametryUmowyKadr(QWidget* wlasciciel, bool ulgaXX, bool innaUlga, bool& naEkran, int& wybor,
                              QStringList& szablon, const TopisDokumentu& opis, bool osobaPPK,
-                             const TparametryPlac& parametry, TwartosciFirmy& wartosci);
+                             const TparametryPlac& parametry, TwartosciFirmy& wartosci, const Tuzytkownik& uzytkownik);
 // The payroll-list entry: the payment's values shown, not changed.
 bool PokazParametryUmowyListy(QWidget* wlasciciel, const TopisDokumentu& opis, QStringList& szablon, bool& naEkran,
                               int& wybor, const TrekordPlac& R, const TparametryPlac& parametry,
-                              TwartosciFirmy& wartosci);
+                              TwartosciFirmy& wartosci, const Tuzytkownik& uzytkownik);
 // The remembered parameters back to the start of the run (tests).
 void ZapomnijParametryUmowy();

@@ -309,7 +309,7 @@ void TCPedycja::UstawTemat()
 
 bool TCPedycja::WEdytorze() const { return FwEdytorze; }
 
-bool TCPedycja::Pozwolenie() const { return BiezacyUzytkownik.PrawoZapisuKadr(true); }
+bool TCPedycja::Pozwolenie() const { return FMC.Uzytkownik().PrawoZapisuKadr(true); }
 
 // ------------------------------------------------------------------ year, list
 

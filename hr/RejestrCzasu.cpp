@@ -703,7 +703,7 @@ bool TCPrejEdyc::WymagajHarmonogramu()
 std::vector<TinnaPozycja> TCPrejEdyc::InnePozycje(const TnotaPas& nota)
 {
     if (!MCPprivate)
-        MCPprivate = new TModulCzas(this, FMCP.Baza());
+        MCPprivate = new TModulCzas(this, FMCP.Baza(), FMCP.UzytkownikModulu());
     std::vector<TinnaPozycja> w;
     const TstosNotPas stos = MCPprivate->WydajStosCPrejestr(nota.aRok, nota.aMies, nota.aMies, nota.Ktoto, true,
                                                            TzbiorPas(), QString());
@@ -717,7 +717,7 @@ std::vector<TinnaPozycja> TCPrejEdyc::InnePozycje(const TnotaPas& nota)
 
 void TCPrejEdyc::Edytuj(bool nowa)
 {
-    if (!BiezacyUzytkownik.PrawoZapisuKadr(false) || Fmsc == 0)
+    if (!FMCP.Uzytkownik().PrawoZapisuKadr(false) || Fmsc == 0)
         return;
     if (!nowa && (!FMCP.CPrejVirt->Aktywny() || FMCP.CPrejVirt->Pusty()))
         return;
@@ -739,7 +739,7 @@ void TCPrejEdyc::Edytuj(bool nowa)
 
 void TCPrejEdyc::Usun()
 {
-    if (!BiezacyUzytkownik.PrawoZapisuKadr(false) || Fmsc == 0 || !FMCP.CPrejVirt->Aktywny() || FMCP.CPrejVirt->Pusty())
+    if (!FMCP.Uzytkownik().PrawoZapisuKadr(false) || Fmsc == 0 || !FMCP.CPrejVirt->Aktywny() || FMCP.CPrejVirt->Pusty())
         return;
     if (!PytanieOkAnulujOkna(this,
                              QStringLiteral("!Usunięcie wpisu, który był już użyty w obliczeniach,|spowoduje "

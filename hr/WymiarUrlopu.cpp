@@ -1,5 +1,6 @@
 #include "hr/WymiarUrlopu.h"
 
+#include "database/Firma.h"
 #include "database/ModulKadry.h"
 #include "dialogs/MojRichEdit.h"
 #include "dialogs/OknoCzekaj.h"
@@ -255,7 +256,7 @@ void TKadUrlopWym::Raport()
 void StartWymiarUrlopu(const TparamKadry& P)
 {
     // The spare module is read-only for a user without the right: nothing to update.
-    if (!BiezacyUzytkownik.PrawoZapisuKadr(true) || P.Kadry->TylkoDoOdczytu)
+    if (!WymaganyUzytkownik(P.Uzytkownik, "Kadry").PrawoZapisuKadr(true) || P.Kadry->TylkoDoOdczytu)
         return;
     TKadUrlopWym okno(P.Forma, P);
     if (okno.exec() == QDialog::Accepted)

@@ -480,7 +480,7 @@ void TdokumentListy::Drukuj(const TopisDokumentu& opis)
             int wybor = 0;
             const auto& haki = HakiDokumentowListy();
             if (!haki.ParametryUmowy || !haki.ParametryUmowy(&P, opis, ListaRob, naEkran, wybor, R, P.Firma().Parametry(),
-                                                                     P.Firma().Wartosci()))
+                                                                     P.Firma().Wartosci(), P.Firma().Uzytkownik()))
                 Przerwij();
             WypelnijDokument(R);
             PokazRaportListy(naEkran, QString(), wybor);
@@ -561,7 +561,7 @@ void UstawAkcjeListy(TLISforma& P)
     Podlacz(P, akcja("AkcjaDrukujWlasne"), [&P] { DrukujDokumentAkcja(P, false); });
     for (const auto& [n, maska] : {std::pair{"AkcjaUstawOpcje", 33}, std::pair{"AkcjaUstawParam", 15},
                                    std::pair{"AkcjaUstawNomin", 17}, std::pair{"AkcjaUstawUklad", 193}})
-        Podlacz(P, akcja(n), [&P, maska = maska] { PokazParametry(&P, P.Firma().Parametry(), maska); });
+        Podlacz(P, akcja(n), [&P, maska = maska] { PokazParametry(&P, P.Firma().Parametry(), P.Firma().Uzytkownik(), maska); });
     Podlacz(P, akcja("AkcjaWstawZkadr"), [&P] {
         PokazPlakat(&P, P.centralWidget(), TekstPlakatuZkadr(), 360, 100, 100);
     });

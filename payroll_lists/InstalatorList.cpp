@@ -68,7 +68,7 @@ void ZainstalujWyborList()
     };
     akcje[QStringLiteral("ACusunZestaw")] = [](TCentrala& c, bool) {
         TeleSpisuZest e;
-        WybierzZestaw(&c, c.Firma().Baza(), opUsunZesKar, e, 0, 0, QString());
+        WybierzZestaw(&c, c.Firma().Baza(), opUsunZesKar, e, 0, 0, QString(), &c.Firma().Uzytkownik());
     };
     HakPlakatuCzekania = [](TuchwytOkna forma, bool pokaz) {
         if (pokaz)
@@ -165,7 +165,7 @@ void ZainstalujList()
     // "Drukuj listę": the options, then the printer or the board's editor.
     HakiAkcjiListy()[QStringLiteral("AkcjaDrukujListe")] = [](TLISforma& p) {
         p.ZapiszZmianyLubPrzerwij();
-        if (!PokazOpcjeDrukuListy(&p, p.Firma().Parametry(), p.MetkaMatki().NazPlanszy))
+        if (!PokazOpcjeDrukuListy(&p, p.Firma().Parametry(), p.Firma().Uzytkownik(), p.MetkaMatki().NazPlanszy))
             return;
         TparamPlace param;
         p.ParamPlace(param);
@@ -258,10 +258,10 @@ void ZainstalujList()
 
     // The board of the pay-component types, from the main window and from a list.
     HakiCentrali().akcje[QStringLiteral("ACskladniki")] = [](TCentrala& c, bool) {
-        PokazOpisySkladnikow(&c, c.Firma().Parametry());
+        PokazOpisySkladnikow(&c, c.Firma().Parametry(), c.Firma().Uzytkownik());
     };
     HakiAkcjiListy()[QStringLiteral("AkcjaUstawSkladn")] = [](TLISforma& p) {
         p.ZapiszZmianyLubPrzerwij();
-        PokazOpisySkladnikow(&p, p.Firma().Parametry());
+        PokazOpisySkladnikow(&p, p.Firma().Parametry(), p.Firma().Uzytkownik());
     };
 }

@@ -268,7 +268,7 @@ void TLISforma::PodlaczDane()
     MPzapas = TModulPlace::Create(this, BazaFirmy(), &Firma().Parametry(), &Firma().Wartosci());
     MK = new TModulKadry(this, TModKadryPrv::tkCreate, BazaFirmy());
     MK->UstawTytulyWlasnychPol(Firma().WlasnePolaKadr());
-    MCP = new TModulCzas(this, BazaFirmy());
+    MCP = new TModulCzas(this, BazaFirmy(), &Firma().Uzytkownik());
     exModulik = std::make_unique<TmodulPlanszyPlace>(*MP, MP->OpisyPol);
     exDaneSet = MP->Place;
 
@@ -316,7 +316,7 @@ void TLISforma::OtworzDane()
             UstawieniaIO(kGrupaKomunikatow, true);
     }
     // The right is tested, and its refusal shown, even for a protected list.
-    const bool prawo = BiezacyUzytkownik.PrawoZapisuPlac(true);
+    const bool prawo = Firma().Uzytkownik().PrawoZapisuPlac(true);
     ZapisDozwolony = prawo && !chroniona;
     MK->ParametryOtwarciaKadr(3);
     MK->OtworzKadry(true);

@@ -64,7 +64,7 @@ TpozSpisuList WybranaLista(TModulListy* ml, TmojeGrid* s)
     return ml->PozycjaSpisu();
 }
 
-bool PrawoZapisu() { return BiezacyUzytkownik.PrawoZapisuPlac(true); }
+bool PrawoZapisu(const Tuzytkownik& uzytkownik) { return uzytkownik.PrawoZapisuPlac(true); }
 
 } // namespace
 
@@ -77,7 +77,7 @@ bool ListaChroniona(const TpozSpisuList& lista, const TparametryPlac& p)
 // ------------------------------------------------------------------ browser
 
 TLisExplorer::TLisExplorer(QWidget* wlasciciel, Tfirma& firma, ToperacjeList operacja, const QString& naglowek)
-    : QDialog(wlasciciel), Fop(operacja), Fparametry(firma.Parametry())
+    : QDialog(wlasciciel), Fop(operacja), Fparametry(firma.Parametry()), Fuzytkownik(firma.Uzytkownik())
 {
     UstawTematPomocy(this, kTematPomocy);
     ML = new TModulListy(this, firma.Baza());
@@ -202,7 +202,7 @@ void TLisExplorer::Funkcja()
     case opNowaLista: {
         const QString tytul = EdyTytul->text().trimmed();
         WymagajKomunikatOkna(this, !tytul.isEmpty(), QStringLiteral("W okienku brak tytułu nowej listy"));
-        if (!PrawoZapisu())
+        if (!PrawoZapisu(Fuzytkownik))
             Przerwij();
         TpozSpisuList nowa;
         ML->NowaLista(tytul, nowa);
@@ -214,7 +214,7 @@ void TLisExplorer::Funkcja()
         return;
     }
     case opUsunListy: {
-        if (!PrawoZapisu())
+        if (!PrawoZapisu(Fuzytkownik))
             Przerwij();
         ZbiorDanych* ds = ML->DSspisLis;
         if (ds->Aktywny() && Siatka->IleWybranych() > 0) {
@@ -270,8 +270,9 @@ void TLisExplorer::keyPressEvent(QKeyEvent* e)
 
 // --------------------------------------------------------------------- copy
 
-TLisExpKopia::TLisExpKopia(QWidget* wlasciciel, Polaczenie* baza) : QDialog(wlasciciel)
+TLisExpKopia::TLisExpKopia(QWidget* wlasciciel, Tfirma& firma) : QDialog(wlasciciel), Fuzytkownik(firma.Uzytkownik())
 {
+    Polaczenie* baza = firma.Baza();
     setWindowTitle(QStringLiteral("Kopiowanie list płac   F1 - pomoc"));
     UstawTematPomocy(this, kTematPomocy);
     MLzrodlo = new TModulListy(this, baza);
@@ -388,7 +389,7 @@ void TLisExpKopia::Kopiuj(bool pytaj)
                          QStringLiteral("Nie wybrano żadnej listy źródłowej do kopiowania"));
     const QString tytul = EdyTytul->text().trimmed();
     WymagajKomunikatOkna(this, !tytul.isEmpty(), QStringLiteral("W okienku brak tytułu kopiowanej listy"));
-    if (!PrawoZapisu())
+    if (!PrawoZapisu(Fuzytkownik))
         Przerwij();
     TpozSpisuList nowa;
     MLcel->ListyRokuDoTabeli(RokC, MscC);
@@ -473,10 +474,10 @@ bool TLisExpKopia::eventFilter(QObject* o, QEvent* e)
 
 // ----------------------------------------------------------------- the calls
 
-bool KopiujListyPlac(QWidget* wlasciciel, Polaczenie* baza, TpozSpisuList& lista)
+bool KopiujListyPlac(QWidget* wlasciciel, Tfirma& firma, TpozSpisuList& lista)
 {
     lista.czysc();
-    TLisExpKopia okno(wlasciciel, baza);
+    TLisExpKopia okno(wlasciciel, firma);
     if (okno.exec() != QDialog::Accepted || okno.Fkopii != 1)
         return false;
     lista = okno.Wynik;
@@ -487,7 +488,7 @@ bool PrzegladajListyPlac(QWidget* wlasciciel, Tfirma& firma, ToperacjeList opera
 {
     lista.czysc();
     if (operacja == opKopiujListy)
-        return KopiujListyPlac(wlasciciel, firma.Baza(), lista);
+        return KopiujListyPlac(wlasciciel, firma, lista);
     TLisExplorer okno(wlasciciel, firma, operacja, naglowek);
     if (operacja == opWyborListy && wlasciciel)
         okno.move(wlasciciel->geometry().center() - QPoint(okno.width() / 2, okno.height() / 2));

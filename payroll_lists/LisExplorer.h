@@ -54,6 +54,7 @@ protected:
 private:
     ToperacjeList Fop;
     const TparametryPlac& Fparametry;
+    const Tuzytkownik& Fuzytkownik;
     void PokazOkres();
     void WybierzOkres();
     void ZapamietajOkres();
@@ -62,7 +63,7 @@ private:
 class TLisExpKopia : public QDialog {
     Q_OBJECT
 public:
-    TLisExpKopia(QWidget* wlasciciel, Polaczenie* baza);
+    TLisExpKopia(QWidget* wlasciciel, Tfirma& firma);
     ~TLisExpKopia() override;
 
     // Remembered for the run (0: not yet; the month before the current one
@@ -70,6 +71,7 @@ public:
     static inline int FrokZrodla = 0, FmscZrodla = 0, FrokCelu = 0, FmscCelu = 0;
 
     TModulListy* MLzrodlo = nullptr;
+    const Tuzytkownik& Fuzytkownik;
     TModulListy* MLcel = nullptr;
     int Fkopii = 0;
     TpozSpisuList Wynik;
@@ -109,7 +111,7 @@ private:
 bool PrzegladajListyPlac(QWidget* wlasciciel, Tfirma& firma, ToperacjeList operacja, TpozSpisuList& lista, const QString& naglowek);
 bool WybierzListePlac(QWidget* wlasciciel, Tfirma& firma, TpozSpisuList& lista, const QString& naglowek);
 // True, with the new list, only when exactly one copy was made.
-bool KopiujListyPlac(QWidget* wlasciciel, Polaczenie* baza, TpozSpisuList& lista);
+bool KopiujListyPlac(QWidget* wlasciciel, Tfirma& firma, TpozSpisuList& lista);
 
 // The payroll write right (with its message), and no list of a protected
 // month; false when the change is refused.

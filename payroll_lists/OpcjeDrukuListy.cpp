@@ -78,8 +78,9 @@ TustawieniaDrukarki& UstawieniaDrukarki()
     return h;
 }
 
-TLisDruFor::TLisDruFor(QWidget* wlasciciel, TparametryPlac& parametry, const QString& NazwaListy)
-    : QDialog(wlasciciel), Fparametry(parametry), FnazLis(NazwaListy)
+TLisDruFor::TLisDruFor(QWidget* wlasciciel, TparametryPlac& parametry, const Tuzytkownik& uzytkownik,
+                       const QString& NazwaListy)
+    : QDialog(wlasciciel), Fparametry(parametry), Fuzytkownik(uzytkownik), FnazLis(NazwaListy)
 {
     setWindowTitle(FormatujTytul(QStringLiteral("Drukowanie listy  ") + NazwaListy));
     setObjectName(QStringLiteral("LisDruFor"));
@@ -199,7 +200,7 @@ TLisDruFor::TLisDruFor(QWidget* wlasciciel, TparametryPlac& parametry, const QSt
     PolaczStrzezone(BtnData, &QPushButton::clicked, this, [this] { BtnDataClick(); });
     PolaczStrzezone(BtnUklad, &QPushButton::clicked, this, [this] {
         const int t = WybranyUklad();
-        PokazParametry(this, Fparametry, t == 2 ? 257 : t == 1 ? 129 : 65);
+        PokazParametry(this, Fparametry, Fuzytkownik, t == 2 ? 257 : t == 1 ? 129 : 65);
     });
     for (QRadioButton* r : {rbGlowny, rbOszcze, rbUbogi})
         PolaczStrzezone(r, &QRadioButton::toggled, this, [this](bool w) {
@@ -343,14 +344,15 @@ void TLisDruFor::BtnDataClick()
     EdyData->setText(t);
 }
 
-bool PokazOpcjeDrukuListy(QWidget* AOwner, TparametryPlac& parametry, const QString& NazwaListy)
+bool PokazOpcjeDrukuListy(QWidget* AOwner, TparametryPlac& parametry, const Tuzytkownik& uzytkownik,
+                          const QString& NazwaListy)
 {
     // The first showing after installation has no margins yet.
     const int domyslne[3] = {25, 20, 5};
     for (int t = 0; t < 3; ++t)
         if (Opcje(t).LewyMarg == 0)
             Opcje(t).LewyMarg = domyslne[t];
-    TLisDruFor f(AOwner, parametry, NazwaListy);
+    TLisDruFor f(AOwner, parametry, uzytkownik, NazwaListy);
     f.Laduj();
     if (f.exec() != QDialog::Accepted)
         return false;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+struct Tuzytkownik;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -30,9 +31,10 @@ class TLisDruFor : public QDialog {
 public:
     // parametry: the firm's calculation parameters, which the layout button's
     // parameters dialog stores with the print options.
-    TLisDruFor(QWidget* wlasciciel, TparametryPlac& parametry, const QString& NazwaListy);
+    TLisDruFor(QWidget* wlasciciel, TparametryPlac& parametry, const Tuzytkownik& uzytkownik, const QString& NazwaListy);
 
     TparametryPlac& Fparametry;
+    const Tuzytkownik& Fuzytkownik;
     QString FnazLis;
     bool Fnaekran = false;
     std::vector<TopisDokumentu> Fstemple;
@@ -89,4 +91,5 @@ private:
 
 // Shows the dialog for the list; true when it closed with "Wyświetl" or
 // "Drukuj" (the settings are then stored and saved), false on cancel.
-bool PokazOpcjeDrukuListy(QWidget* AOwner, TparametryPlac& parametry, const QString& NazwaListy);
+bool PokazOpcjeDrukuListy(QWidget* AOwner, TparametryPlac& parametry, const Tuzytkownik& uzytkownik,
+                          const QString& NazwaListy);

@@ -491,9 +491,10 @@ void TOpisSklaEdyc::Cofnij()
         Pokaz(Karta() - 1);
 }
 
-bool EdytujOpisSkladnika(QWidget* wlasciciel, int tryb, const TopisSkladnika& opis, const TopisSkladnika& wzor)
+bool EdytujOpisSkladnika(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, int tryb, const TopisSkladnika& opis,
+                         const TopisSkladnika& wzor)
 {
-    if (!BiezacyUzytkownik.PrawoUzyciaParam(true))
+    if (!uzytkownik.PrawoUzyciaParam(true))
         return false;
     bool ok = false;
     {

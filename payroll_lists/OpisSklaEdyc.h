@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <array>
 
+struct Tuzytkownik;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -105,4 +106,5 @@ private:
 // The editor shown modally (mode 0 new, 1 change) on a type and the board's
 // template; true when it ended with OK. The program-wide types are read
 // again afterwards whatever the result.
-bool EdytujOpisSkladnika(QWidget* wlasciciel, int tryb, const TopisSkladnika& opis, const TopisSkladnika& wzor);
+bool EdytujOpisSkladnika(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, int tryb, const TopisSkladnika& opis,
+                         const TopisSkladnika& wzor);

@@ -63,8 +63,9 @@ const char* const kEtykietaDanych = "     dane do naliczania  i dodatkowe:     "
 
 } // namespace
 
-TOpisSkladniki::TOpisSkladniki(QWidget* wlasciciel, TparametryPlac& parametry)
-    : QDialog(wlasciciel), Fmodul(std::make_unique<TModulSkladn>()), Fparametry(parametry)
+TOpisSkladniki::TOpisSkladniki(QWidget* wlasciciel, TparametryPlac& parametry, const Tuzytkownik& uzytkownik)
+    : QDialog(wlasciciel), Fmodul(std::make_unique<TModulSkladn>(nullptr, &uzytkownik)), Fparametry(parametry),
+      Fuzytkownik(uzytkownik)
 {
     setObjectName(QStringLiteral("OpisSkladniki"));
     setWindowTitle(QStringLiteral(" Składniki płacowe  -  opisy typów składników"));
@@ -195,7 +196,7 @@ TOpisSkladniki::TOpisSkladniki(QWidget* wlasciciel, TparametryPlac& parametry)
     connect(zamknij, &QPushButton::clicked, this, &QDialog::reject);
 
     // The write buttons only with the right to write (its refusal shown once).
-    const bool zapis = BiezacyUzytkownik.PrawoZapisuParam(true);
+    const bool zapis = Fuzytkownik.PrawoZapisuParam(true);
     for (QPushButton* b : {BtnDodaj, BtnUsun, BtnZmien, BtnImport, BtnSpecjalne})
         b->setEnabled(zapis);
 
@@ -351,7 +352,7 @@ void TOpisSkladniki::Dodaj()
         KomunikatOkna(this, QStringLiteral("XSkładnik o podanym symbolu już istnieje"));
         return;
     }
-    if (!EdytujOpisSkladnika(this, TOpisSklaEdyc::tNowy, nowy, Fschowek))
+    if (!EdytujOpisSkladnika(this, Fuzytkownik, TOpisSklaEdyc::tNowy, nowy, Fschowek))
         return;
     PokazWszystkoOdswiez();
     Lokalizuj(Fmodul->Stypy, QStringLiteral("SYMBOL"), symbol, false, true);
@@ -363,7 +364,7 @@ void TOpisSkladniki::Zmien()
     if (Symbol().isEmpty())
         return;
     const TopisSkladnika opis = Fmodul->WydajCalosc();
-    EdytujOpisSkladnika(this, TOpisSklaEdyc::tZmiana, opis, Fschowek);
+    EdytujOpisSkladnika(this, Fuzytkownik, TOpisSklaEdyc::tZmiana, opis, Fschowek);
     PokazWszystkoOdswiez();
     LokalizujID(Fmodul->Stypy, opis.SKident, false);
 }
@@ -451,9 +452,9 @@ void TOpisSkladniki::KopiujMetody()
 
 void TOpisSkladniki::SkladnikiSpecjalne()
 {
-    if (!BiezacyUzytkownik.PrawoZapisuParam(true))
+    if (!Fuzytkownik.PrawoZapisuParam(true))
         return;
-    PokazParametry(this, Fparametry, MaskaSkladnikowSpecjalnych,
+    PokazParametry(this, Fparametry, Fuzytkownik, MaskaSkladnikowSpecjalnych,
                    QStringLiteral("Identyfikacja symboli  specjalnych składników płacowych"));
 }
 
@@ -507,12 +508,12 @@ void TOpisSkladniki::Importuj()
     SprawdzDuplikaty();
 }
 
-void PokazOpisySkladnikow(QWidget* wlasciciel, TparametryPlac& parametry)
+void PokazOpisySkladnikow(QWidget* wlasciciel, TparametryPlac& parametry, const Tuzytkownik& uzytkownik)
 {
-    if (!BiezacyUzytkownik.PrawoUzyciaParam(true))
+    if (!uzytkownik.PrawoUzyciaParam(true))
         return;
     {
-        TOpisSkladniki okno(wlasciciel, parametry);
+        TOpisSkladniki okno(wlasciciel, parametry, uzytkownik);
         okno.exec();
     }
     if (ModulSkladn)

@@ -17,6 +17,7 @@ class QListWidget;
 class QPushButton;
 class QToolButton;
 class TModulSkladn;
+struct Tuzytkownik;
 class TmojeGrid;
 
 class TOpisSkladniki : public QDialog {
@@ -25,7 +26,9 @@ public:
     enum Twidok { wCalosc = 0, wDodatki = 1, wPotrac = 2, wZasilki = 3 };
     // parametry: the open firm's calculation parameters, where the special
     // components' symbols are kept.
-    TOpisSkladniki(QWidget* wlasciciel, TparametryPlac& parametry);
+    // uzytkownik: the firm's logged-in user; without the right to write
+    // parameters the types are only shown.
+    TOpisSkladniki(QWidget* wlasciciel, TparametryPlac& parametry, const Tuzytkownik& uzytkownik);
     ~TOpisSkladniki() override;
 
     TmojeGrid* Siatka = nullptr;
@@ -83,6 +86,7 @@ private:
 
     std::unique_ptr<TModulSkladn> Fmodul;
     TparametryPlac& Fparametry;
+    const Tuzytkownik& Fuzytkownik;
     TopisSkladnika Fopis;
     TopisSkladnika Fschowek;
     Twidok Fwidok = wCalosc;
@@ -91,4 +95,4 @@ private:
 
 // The board, modal; needs the right to use the other data. The program-wide
 // types are read again when it closes.
-void PokazOpisySkladnikow(QWidget* wlasciciel, TparametryPlac& parametry);
+void PokazOpisySkladnikow(QWidget* wlasciciel, TparametryPlac& parametry, const Tuzytkownik& uzytkownik);

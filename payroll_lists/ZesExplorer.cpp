@@ -1,5 +1,6 @@
 #include "payroll_lists/ZesExplorer.h"
 
+#include "database/Firma.h"
 #include "domain/Uzytkownik.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/Komunikaty.h"
@@ -16,8 +17,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TZesExplorer::TZesExplorer(QWidget* wlasciciel, Polaczenie* baza, ToperacjeZest operacja, const QString& podpowiedz)
-    : QDialog(wlasciciel), Fop(operacja)
+TZesExplorer::TZesExplorer(QWidget* wlasciciel, Polaczenie* baza, ToperacjeZest operacja, const QString& podpowiedz,
+                           const Tuzytkownik* uzytkownik)
+    : QDialog(wlasciciel), Fop(operacja), Fuzytkownik(uzytkownik)
 {
     UstawTematPomocy(this, 3113);
     MZ = new TModulZestawy(this, baza);
@@ -128,7 +130,7 @@ void TZesExplorer::Funkcja()
 {
     ZbiorDanych* ds = MZ->DSzestawy;
     if (Fop == opUsunZesKar) {
-        if (!BiezacyUzytkownik.PrawoZapisuPlac(true))
+        if (!WymaganyUzytkownik(Fuzytkownik, "Zestawy list").PrawoZapisuPlac(true))
             Przerwij();
         try {
             MZ->UsunZaznaczone();
@@ -164,10 +166,10 @@ void TZesExplorer::keyPressEvent(QKeyEvent* e)
 }
 
 bool WybierzZestaw(QWidget* wlasciciel, Polaczenie* baza, ToperacjeZest operacja, TeleSpisuZest& entry, int top, int left,
-                   const QString& podpowiedz)
+                   const QString& podpowiedz, const Tuzytkownik* uzytkownik)
 {
     entry.czysc();
-    TZesExplorer okno(wlasciciel, baza, operacja, podpowiedz);
+    TZesExplorer okno(wlasciciel, baza, operacja, podpowiedz, uzytkownik);
     if (top + left > 0)
         okno.move(left, top);
     if (okno.exec() != QDialog::Accepted)

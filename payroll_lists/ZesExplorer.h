@@ -9,12 +9,15 @@ class QLabel;
 class QPushButton;
 class QKeyEvent;
 class TmojeGrid;
+struct Tuzytkownik;
 
 class TZesExplorer : public QDialog {
     Q_OBJECT
 public:
     // baza: the firm's connection.
-    TZesExplorer(QWidget* wlasciciel, Polaczenie* baza, ToperacjeZest operacja, const QString& podpowiedz);
+    // uzytkownik: the firm's logged-in user, needed by the deleting operation.
+    TZesExplorer(QWidget* wlasciciel, Polaczenie* baza, ToperacjeZest operacja, const QString& podpowiedz,
+                 const Tuzytkownik* uzytkownik = nullptr);
     ~TZesExplorer() override;
 
     // Remembered for the run: the last entry of each open operation and kind,
@@ -43,10 +46,11 @@ protected:
 private:
     ToperacjeZest Fop;
     bool FtoKartot = false;
+    const Tuzytkownik* Fuzytkownik;
 };
 
 // Clears entry; placed at (left, top) when their sum is above 0, else centred.
 bool WybierzZestaw(QWidget* wlasciciel, Polaczenie* baza, ToperacjeZest operacja, TeleSpisuZest& entry, int top, int left,
-                   const QString& podpowiedz);
+                   const QString& podpowiedz, const Tuzytkownik* uzytkownik = nullptr);
 bool WybierzKartoteke(QWidget* wlasciciel, Polaczenie* baza, TeleSpisuZest& entry, int left, int top);
 bool WybierzZestawMiesiaca(QWidget* wlasciciel, Polaczenie* baza, TeleSpisuZest& entry, int left, int top);

@@ -264,7 +264,7 @@ void TZESforma::PodlaczDane()
     MPzapas = TModulPlace::Create(this, BazaFirmy(), &Firma().Parametry(), &Firma().Wartosci());
     MK = new TModulKadry(this, TModKadryPrv::tkCreate, BazaFirmy());
     MK->UstawTytulyWlasnychPol(Firma().WlasnePolaKadr());
-    MCP = new TModulCzas(this, BazaFirmy());
+    MCP = new TModulCzas(this, BazaFirmy(), &Firma().Uzytkownik());
     exModulik = std::make_unique<TmodulPlanszyPlace>(*MP, MP->OpisyPol);
     exDaneSet = MP->Place;
     WykazList.clear();
@@ -579,7 +579,7 @@ void TZESforma::UruchomAkcje(const QString& nazwa)
         return;
     }
     if (nazwa == QLatin1String("AkcjaUstawParam") || nazwa == QLatin1String("AkcjaUstawNomin")) {
-        PokazParametry(this, Firma().Parametry(), nazwa == QLatin1String("AkcjaUstawParam") ? 15 : 17);
+        PokazParametry(this, Firma().Parametry(), Firma().Uzytkownik(), nazwa == QLatin1String("AkcjaUstawParam") ? 15 : 17);
         return;
     }
     const auto& wpisy = AkcjeZestawu();

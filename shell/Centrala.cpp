@@ -219,6 +219,13 @@ TCentrala::~TCentrala()
         delete w.data();
     if (FwlasnaFirma && ModulFirma && ModulFirma->Baza() == Ffirma->Baza())
         ModulFirma->UstawBaze(nullptr);
+    // The program-wide modules outlive this window: they keep no address of its users.
+    if (ModulFirma && ModulFirma->UzytkownikModulu() == &Ffirma->Uzytkownik())
+        ModulFirma->UstawUzytkownika(nullptr);
+    if (ModulSkladn && ModulSkladn->UzytkownikModulu() == &Ffirma->Uzytkownik())
+        ModulSkladn->UstawUzytkownika(nullptr);
+    if (ModulBazy && ModulBazy->UzytkownikModulu() == &Fzalogowany)
+        ModulBazy->UstawUzytkownika(nullptr);
 }
 
 void TCentrala::BudujAkcje()
@@ -263,7 +270,7 @@ void TCentrala::BudujAkcje()
 
 bool TCentrala::SprawdzPrawo(TprawoAkcji prawo, bool& zapis) const
 {
-    const Tuzytkownik& u = BiezacyUzytkownik;
+    const Tuzytkownik& u = Ffirma->Uzytkownik();
     zapis = true;
     switch (prawo) {
     case TprawoAkcji::Brak: return true;
@@ -333,25 +340,25 @@ void TCentrala::WykonajAkcje(const QString& nazwa)
         else if (aktywne)
             PokazPomoc(TematPomocy(aktywne) < 0 ? TematBezPomocy : TematPomocy(aktywne));
     } else if (nazwa == u"ACustawienia")
-        PokazUstawienia(this, 0);
+        PokazUstawienia(this, Ffirma->Uzytkownik(), 0);
     else if (nazwa == u"ACplatnik")
         StartDaneFirmy(this, Firma(), 0);
     else if (nazwa == u"ACwydzialy")
         StartWydzialy(this, Firma());
     else if (nazwa == u"ACszablonyRtf")
-        EdytujSzablony(this);
+        EdytujSzablony(this, Ffirma->Uzytkownik());
     else if (nazwa == u"ACuserDok")
-        RejestrujDokumenty(this);
+        RejestrujDokumenty(this, Ffirma->Uzytkownik());
     else if (nazwa == u"AcDokEksport")
-        EksportujDokumenty(this);
+        EksportujDokumenty(this, Ffirma->Uzytkownik());
     else if (nazwa == u"AcDokImport")
-        ImportujDokumenty(this);
+        ImportujDokumenty(this, Ffirma->Uzytkownik());
     else if (nazwa == u"ACdokumTxt")
-        EdytujOpisyIni(this);
+        EdytujOpisyIni(this, Ffirma->Uzytkownik());
     else if (nazwa == u"ACszataGraf")
-        PokazSzateGraf(this, 0);
+        PokazSzateGraf(this, Ffirma->Uzytkownik(), 0);
     else if (nazwa == u"ACrozwijeneListy")
-        EdytujListyKontekstu(this);
+        EdytujListyKontekstu(this, Ffirma->Uzytkownik());
     else if (nazwa == u"ACpobierzInfo")
         WybierzInformacje(this);
     else if (nazwa == u"ACwizytowka")
@@ -624,7 +631,7 @@ bool TCentrala::NaCreate()
         if (!ModulApli)
             new TModulApli(qApp);
         if (!ModulBazy)
-            new TModulBazy(qApp);
+            new TModulBazy(qApp, &Fzalogowany);
         CzytajRestartIni();
         if (RestartKomunikaty())
             PrzywrocKomunikaty();
@@ -644,9 +651,9 @@ bool TCentrala::NaCreate()
         if (!folderSieci.isEmpty())
             OtworzBazeTechnWKatalogu(folderSieci);
         if (!ModulFirma)
-            new TModulFirma(qApp, Ffirma->Baza());
+            new TModulFirma(qApp, Ffirma->Baza(), &Ffirma->Uzytkownik());
         if (!ModulSkladn)
-            new TModulSkladn(qApp);
+            new TModulSkladn(qApp, &Ffirma->Uzytkownik());
         // Without every pay-component type no list may be calculated: the
         // failure is shown and ends the start (a list read before does not count).
         OpisySkladnikowKompletne = false;
@@ -662,7 +669,7 @@ bool TCentrala::NaCreate()
                                 Akcja(QStringLiteral("ACkontakty6")), Akcja(QStringLiteral("ACkontakty7")),
                                 Akcja(QStringLiteral("ACkontakty8")), Akcja(QStringLiteral("ACkontakty9"))});
         QCoreApplication::processEvents();
-        if (!ZalogujUzytkownika(this))
+        if (!ZalogujUzytkownika(this, Fzalogowany))
             Przerwij();
         if (!BadajStart(this))
             Przerwij();
@@ -745,10 +752,11 @@ bool TCentrala::OtworzFirme()
     for (;;) {
         setWindowTitle(NazwaProgramu);
         QString nazwa;
-        if (!WybierzFirme(this, nazwa, Ffirma))
+        if (!WybierzFirme(this, nazwa, Fzalogowany, Ffirma))
             return false;
         try {
             Ffirma->Otworz(nazwa);
+            Ffirma->UstawUzytkownika(Fzalogowany);
             if (ModulFirma)
                 ModulFirma->UstawBaze(Ffirma->Baza());
             if (HakiCentrali().CzytajFirme)

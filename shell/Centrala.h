@@ -2,6 +2,7 @@
 // The main window: menu and toolbar from one action table, the boards and
 // single windows it opens through hooks, window positions, the window list
 // and the close sequence.
+#include "domain/Uzytkownik.h"
 #include "shell/OpisAkcji.h"
 
 #include <QHash>
@@ -102,6 +103,10 @@ public:
     void ZamknijFirme();
     // The open firm, owned here and handed to every board and window made on it.
     Tfirma& Firma() { return *Ffirma; }
+    // The user logged in at the start, without password data: written into
+    // the firm each time one is opened; the firm choice and the technical
+    // database's writes follow it while no firm is open.
+    const Tuzytkownik& Zalogowany() const { return Fzalogowany; }
 
     // The start's look: black form colour, the action-bar style on the menu
     // and the toolbar (tag 3).
@@ -133,6 +138,7 @@ private:
     std::vector<std::pair<QPointer<QWidget>, TmetkaMatki>> Fplansze;
     std::unique_ptr<Tfirma> FwlasnaFirma;
     Tfirma* Ffirma;
+    Tuzytkownik Fzalogowany;
 };
 
 extern TCentrala* Centrala;

@@ -1,5 +1,6 @@
 #include "shell/DokumentyPlanszy.h"
 
+#include "database/Firma.h"
 #include "database/PlikiProgramu.h"
 #include "dialogs/DialogiEdytora.h"
 #include "dialogs/Edytorek.h"
@@ -131,8 +132,7 @@ void T_matkaPlansz::PokazujDrukuj(bool NaEkran, bool MarginesyUzytkownika, const
 void TekstDoEdytoraAplikacji(TCentrala& centrala, QPoint pozycja, bool czysc, const QStringList& linie,
                              const QString& tekst)
 {
-    Q_UNUSED(centrala);
-    const bool zapis = BiezacyUzytkownik.PrawoZapisuParam(true);
+    const bool zapis = centrala.Firma().Uzytkownik().PrawoZapisuParam(true);
     PokazEdytorTekstu(PlikDokumentRoboczy, false, pozycja.x(), pozycja.y(), czysc, tekst, linie);
     if (Tedytorek* e = EdytorPubliczny())
         e->Redyt->setReadOnly(!zapis);

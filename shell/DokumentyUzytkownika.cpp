@@ -138,11 +138,11 @@ void TdokumUser::Usun()
     ModulBazy->Dok_Wydaj_SpisRTF(3, 1);
 }
 
-void RejestrujDokumenty(QWidget* wlasciciel)
+void RejestrujDokumenty(QWidget* wlasciciel, const Tuzytkownik& uzytkownik)
 {
-    if (!BiezacyUzytkownik.PrawoUzyciaParam(true))
+    if (!uzytkownik.PrawoUzyciaParam(true))
         return;
-    const bool zapis = BiezacyUzytkownik.PrawoZapisuParam(true);
+    const bool zapis = uzytkownik.PrawoZapisuParam(true);
     TdokumUser d(wlasciciel, zapis);
     d.exec();
 }

@@ -10,6 +10,7 @@ class QLabel;
 class QPushButton;
 class TmojeGrid;
 class TokienkoTekst;
+struct Tuzytkownik;
 
 inline constexpr int DlugoscTytuluDokumentu = 80;
 inline constexpr int MinimumTytuluDokumentu = 20;
@@ -42,4 +43,4 @@ private:
     bool FprawoZapisu;
 };
 
-void RejestrujDokumenty(QWidget* wlasciciel);
+void RejestrujDokumenty(QWidget* wlasciciel, const Tuzytkownik& uzytkownik);

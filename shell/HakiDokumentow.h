@@ -14,6 +14,7 @@
 class QTextDocument;
 class QWidget;
 class Tfirma;
+struct Tuzytkownik;
 struct TwartosciFirmy;
 
 // Filled by hr: choosing a document (board kind 1 HR, 2 payroll list, 3 list
@@ -28,7 +29,7 @@ struct ThakiDokumentowListy {
         Wybierz;
     std::function<bool(QWidget* wlasciciel, const TopisDokumentu& opis, QStringList& lista, bool& naEkran,
                        int& wybor, const TrekordPlac& R, const TparametryPlac& parametry,
-                       TwartosciFirmy& wartosci)>
+                       TwartosciFirmy& wartosci, const Tuzytkownik& uzytkownik)>
         ParametryUmowy;
 };
 ThakiDokumentowListy& HakiDokumentowListy();

@@ -38,22 +38,30 @@ TakcjaCentrali AkcjaModulu(void (TModulApli::*operacja)())
 
 } // namespace
 
+void ZainstalujPrawaZapisu(const Tfirma* firma)
+{
+    if (!firma) {
+        HakPrawaZapisuPlac = nullptr;
+        HakPrawaZapisuKadr = nullptr;
+        return;
+    }
+    // Rights are checked where data is written: the message, then the silent abort.
+    HakPrawaZapisuPlac = [firma] {
+        if (!firma->Uzytkownik().PrawoZapisuPlac(true))
+            Przerwij();
+    };
+    HakPrawaZapisuKadr = [firma] {
+        if (!firma->Uzytkownik().PrawoZapisuKadr(true))
+            Przerwij();
+    };
+}
+
 void ZainstalujHakiPowloki()
 {
     InstalujMigracjeBazy();
     InstalujSpisyKadr();
     InstalujHakiPlanszy();
     ZainstalujDokumentyPowloki();
-    // Rights are checked where data is written: the message, then the silent abort.
-    HakPrawaZapisuPlac = [] {
-        if (!BiezacyUzytkownik.PrawoZapisuPlac(true))
-            Przerwij();
-    };
-    HakPrawaZapisuKadr = [] {
-        if (!BiezacyUzytkownik.PrawoZapisuKadr(true))
-            Przerwij();
-    };
-
     TakcjeOprogramie& o = AkcjeOprogramie();
     // The About box's general address writes at once; the menu's mail asks which kind first.
     o.MailZprogramu = OperacjaModulu(&TModulApli::MailTematOgoln);

@@ -4,5 +4,10 @@
 // own record read when a firm opens, and the mail and web operations of the
 // main window and the About box.
 
+class Tfirma;
+
 // Once, before the main window starts.
 void ZainstalujHakiPowloki();
+// The rights checks of the HR and payroll data modules against the user of
+// the given firm (the main window's, once it exists); nullptr removes them.
+void ZainstalujPrawaZapisu(const Tfirma* firma);

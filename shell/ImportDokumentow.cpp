@@ -26,18 +26,18 @@
 
 namespace {
 
-bool PrawaDokumentow()
+bool PrawaDokumentow(const Tuzytkownik& uzytkownik)
 {
-    return BiezacyUzytkownik.PrawoUzyciaParam(true) && BiezacyUzytkownik.PrawoZapisuParam(true);
+    return uzytkownik.PrawoUzyciaParam(true) && uzytkownik.PrawoZapisuParam(true);
 }
 
 QString Plik(const QString& folder) { return ZBackslashem(folder) + QString::fromLatin1(PlikDokFormat); }
 
 } // namespace
 
-void EksportujDokumenty(QWidget* wlasciciel)
+void EksportujDokumenty(QWidget* wlasciciel, const Tuzytkownik& uzytkownik)
 {
-    if (!PrawaDokumentow())
+    if (!PrawaDokumentow(uzytkownik))
         return;
     QString folder;
     if (!WybierzKatalog(QStringLiteral("Wybierz folder, do którego zostanie wyeksportowany plik XML z dokumentami. "
@@ -180,9 +180,9 @@ void TImportLL::Importuj()
                                        "górnej|tabelce, ale nie usunięto go z pliku"));
 }
 
-void ImportujDokumenty(QWidget* wlasciciel)
+void ImportujDokumenty(QWidget* wlasciciel, const Tuzytkownik& uzytkownik)
 {
-    if (!PrawaDokumentow())
+    if (!PrawaDokumentow(uzytkownik))
         return;
     QString folder;
     WymagajKomunikatOkna(wlasciciel,

@@ -9,11 +9,12 @@ class QLabel;
 class QPushButton;
 class TabelaPamieci;
 class TmojeGrid;
+struct Tuzytkownik;
 
 inline constexpr const char* PlikDokFormat = "DokFormat.xml";
 
 // Asks for the folder and writes the file there (the rights first).
-void EksportujDokumenty(QWidget* wlasciciel);
+void EksportujDokumenty(QWidget* wlasciciel, const Tuzytkownik& uzytkownik);
 
 // The documents of the file that may be taken (not the information ones),
 // ordered by number and kind. A file that is refused changes nothing; the
@@ -41,4 +42,4 @@ private:
     int Fsluchacz = 0;
 };
 
-void ImportujDokumenty(QWidget* wlasciciel);
+void ImportujDokumenty(QWidget* wlasciciel, const Tuzytkownik& uzytkownik);

@@ -341,11 +341,11 @@ void TopisKontekst::AnulujZmiany()
     PokazSekcje();
 }
 
-void EdytujListyKontekstu(QWidget* wlasciciel)
+void EdytujListyKontekstu(QWidget* wlasciciel, const Tuzytkownik& uzytkownik)
 {
-    if (!BiezacyUzytkownik.PrawoUzyciaParam(true))
+    if (!uzytkownik.PrawoUzyciaParam(true))
         return;
-    const bool zapis = BiezacyUzytkownik.PrawoZapisuParam(true);
+    const bool zapis = uzytkownik.PrawoZapisuParam(true);
     CzytajListyKontekstu();
     TopisKontekst okno(wlasciciel, ListyKontekstu(), zapis);
     // Test aid: any answer closes the editor unchanged.

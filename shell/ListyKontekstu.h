@@ -13,6 +13,7 @@ class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+struct Tuzytkownik;
 
 inline constexpr int LiczbaSekcjiKtx = 5;
 using TTabKtxIni = std::array<QString, LiczbaSekcjiKtx>;
@@ -54,7 +55,7 @@ QString WydajListeKontekstuTytul(const QString& nazwa, const QString& tytul);
 // Reloads the store (the start and "Odswież ustawienia w sieci").
 void CzytajListyKontekstu();
 // The editor of the five lists.
-void EdytujListyKontekstu(QWidget* wlasciciel);
+void EdytujListyKontekstu(QWidget* wlasciciel, const Tuzytkownik& uzytkownik);
 
 class TopisKontekst : public QDialog {
 public:

@@ -78,7 +78,8 @@ void WymagajFirmyWolnej(const QString& nazwa, const Tfirma* otwarta)
     }
 }
 
-TOpisFirmy::TOpisFirmy(QWidget* wlasciciel, const Tfirma* otwarta) : QDialog(wlasciciel), Fotwarta(otwarta)
+TOpisFirmy::TOpisFirmy(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, const Tfirma* otwarta)
+    : QDialog(wlasciciel), Fotwarta(otwarta), Fuzytkownik(uzytkownik.BezHasla())
 {
     setObjectName(QStringLiteral("Firmy"));
     setWindowTitle(QStringLiteral("ZARZĄDZANIE FIRMAMI         F1 - pomoc"));
@@ -220,7 +221,7 @@ QString TOpisFirmy::Wybrana() const
 void TOpisFirmy::Przyciski()
 {
     const bool jest = !Wybrana().isEmpty();
-    const bool admin = BiezacyUzytkownik.ToAdministrator(false);
+    const bool admin = Fuzytkownik.ToAdministrator(false);
     for (QPushButton* b : {Uzytkownicy, UsunFirme, ZmienNazwe})
         b->setEnabled(admin && jest);
     NowaFirma->setEnabled(admin);
@@ -332,9 +333,9 @@ bool TOpisFirmy::MozeOtworzyc(const QString& nazwa)
 {
     Tfirma inna;
     inna.Otworz(nazwa);
-    if (BiezacyUzytkownik.ToAdministrator(false))
+    if (Fuzytkownik.ToAdministrator(false))
         return true;
-    return ModulBazy->PersFirm_UprawnionyLubFirmaOtwarta(inna, BiezacyUzytkownik.IDuzy);
+    return ModulBazy->PersFirm_UprawnionyLubFirmaOtwarta(inna, Fuzytkownik.IDuzy);
 }
 
 // ------------------------------------------------------------ allowed users

@@ -1,6 +1,8 @@
 #pragma once
 // The firms dialog: the firm to open, and for administrators new firms,
 // renames, deletion into the trash and the users allowed into each firm.
+#include "domain/Uzytkownik.h"
+
 #include <QDialog>
 
 class QListWidget;
@@ -14,8 +16,9 @@ inline constexpr const char* FirmaPrzykladowa = "RudOderu";
 
 class TOpisFirmy : public QDialog {
 public:
+    // uzytkownik: the logged-in user (administrators manage the firms);
     // otwarta: the firm open in the program, if any; it is neither renamed nor deleted.
-    explicit TOpisFirmy(QWidget* wlasciciel, const Tfirma* otwarta = nullptr);
+    TOpisFirmy(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, const Tfirma* otwarta = nullptr);
 
     QTreeWidget* Widok;
     QPushButton* NowaFirma;
@@ -46,6 +49,7 @@ public:
 private:
     QTreeWidgetItem* Fkorzen;
     const Tfirma* Fotwarta;
+    Tuzytkownik Fuzytkownik;
     bool PodajNazwe(const QString& pytanie, QString& nazwa);
 };
 

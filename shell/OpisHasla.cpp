@@ -290,9 +290,9 @@ void TOpisHasla::ZaZlikwiduj()
     accept();
 }
 
-void PokazHasla(QWidget* wlasciciel)
+void PokazHasla(QWidget* wlasciciel, const Tuzytkownik& uzytkownik)
 {
-    Wymagaj(BiezacyUzytkownik.ToAdministrator(true));
+    Wymagaj(uzytkownik.ToAdministrator(true));
     struct Tzamknij {
         ~Tzamknij()
         {

@@ -59,4 +59,4 @@ private:
 };
 
 // The editor for administrators; the users table is closed afterwards.
-void PokazHasla(QWidget* wlasciciel);
+void PokazHasla(QWidget* wlasciciel, const Tuzytkownik& uzytkownik);

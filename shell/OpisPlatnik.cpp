@@ -647,7 +647,7 @@ void TOpisPlatnik::Zatwierdz()
     }
     Ffirma.PolaOpisu() = pola;
     try {
-        ZapiszOpisFirmyZFormy(Ffirma.Wartosci(), static_cast<TsekcjeOpisu>(Fmaska));
+        ZapiszOpisFirmyZFormy(Ffirma.Wartosci(), static_cast<TsekcjeOpisu>(Fmaska), Ffirma.Uzytkownik());
     } catch (...) {
         Ffirma.PolaOpisu() = poprzednie;
         throw;
@@ -672,9 +672,9 @@ void TOpisPlatnik::keyPressEvent(QKeyEvent* e)
 
 void StartDaneFirmy(QWidget* wlasciciel, Tfirma& firma, int maska)
 {
-    if (!BiezacyUzytkownik.PrawoUzyciaParam(true))
+    if (!firma.Uzytkownik().PrawoUzyciaParam(true))
         return;
-    const bool zapis = BiezacyUzytkownik.PrawoZapisuParam(true);
+    const bool zapis = firma.Uzytkownik().PrawoZapisuParam(true);
     CzytajOpisFirmy(firma.Wartosci());
     TOpisPlatnik d(wlasciciel, firma, maska, zapis);
     d.PolaDoKontrolek(firma.PolaOpisu());

@@ -166,11 +166,11 @@ void TOpisSzablony::Edytuj()
     ModulBazy->Dok_LadujID_Zlisty(d.IDdok, tresc, d.ToTekstTxt());
 }
 
-void EdytujSzablony(QWidget* wlasciciel)
+void EdytujSzablony(QWidget* wlasciciel, const Tuzytkownik& uzytkownik)
 {
-    if (!BiezacyUzytkownik.PrawoUzyciaParam(true))
+    if (!uzytkownik.PrawoUzyciaParam(true))
         return;
-    const bool zapis = BiezacyUzytkownik.PrawoZapisuParam(true);
+    const bool zapis = uzytkownik.PrawoZapisuParam(true);
     TOpisSzablony d(wlasciciel, zapis);
     d.exec();
 }

@@ -12,6 +12,7 @@
 class QLabel;
 class QPushButton;
 class TmojeGrid;
+struct Tuzytkownik;
 
 // The work file of a document edited under that title: in the work folder,
 // named from the title's letters, digits, spaces, "-" and "_" only; a name
@@ -48,4 +49,4 @@ public:
     void Edytuj();
 };
 
-void EdytujSzablony(QWidget* wlasciciel);
+void EdytujSzablony(QWidget* wlasciciel, const Tuzytkownik& uzytkownik);

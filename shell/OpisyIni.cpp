@@ -137,11 +137,11 @@ void TdokumIni::WymienPit()
     }
 }
 
-void EdytujOpisyIni(QWidget* wlasciciel)
+void EdytujOpisyIni(QWidget* wlasciciel, const Tuzytkownik& uzytkownik)
 {
-    if (!BiezacyUzytkownik.PrawoUzyciaParam(true))
+    if (!uzytkownik.PrawoUzyciaParam(true))
         return;
-    const bool zapis = BiezacyUzytkownik.PrawoZapisuParam(true);
+    const bool zapis = uzytkownik.PrawoZapisuParam(true);
     TdokumIni d(wlasciciel, zapis);
     d.exec();
 }

@@ -8,6 +8,7 @@
 
 class QGroupBox;
 class QPushButton;
+struct Tuzytkownik;
 
 // Reads the folder's list, checks every line, reads every file and only then
 // replaces the documents, all in one transaction; returns how many were
@@ -29,4 +30,4 @@ public:
     void WymienPit();
 };
 
-void EdytujOpisyIni(QWidget* wlasciciel);
+void EdytujOpisyIni(QWidget* wlasciciel, const Tuzytkownik& uzytkownik);

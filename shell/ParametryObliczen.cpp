@@ -426,7 +426,8 @@ QWidget* TopisParametry::Strona(const QString& tytul, int grupa)
     return w;
 }
 
-TopisParametry::TopisParametry(QWidget* wlasciciel, TparametryPlac& parametry, int maska, const QString& tytul)
+TopisParametry::TopisParametry(QWidget* wlasciciel, TparametryPlac& parametry, int maska, const QString& tytul,
+                               const Tuzytkownik& uzytkownik)
     : QDialog(wlasciciel), Fmaska(maska), Fparametry(parametry)
 {
     setObjectName(QStringLiteral("OpisParametry"));
@@ -668,7 +669,7 @@ TopisParametry::TopisParametry(QWidget* wlasciciel, TparametryPlac& parametry, i
         Strony->setCurrentIndex(pierwsza);
 
     // Without the write right nothing can be changed.
-    if (!BiezacyUzytkownik.PrawoZapisuParam(true)) {
+    if (!uzytkownik.PrawoZapisuParam(true)) {
         OK->setEnabled(false);
         for (int i = 0; i < Strony->count(); ++i)
             Strony->widget(i)->setEnabled(false);
@@ -780,9 +781,9 @@ void TopisParametry::Przyjmij()
     ParametryIO(Fparametry, m, true);
 }
 
-int OknoParametrow(QWidget* wlasciciel, TparametryPlac& p, int maska, const QString& tytul)
+int OknoParametrow(QWidget* wlasciciel, TparametryPlac& p, int maska, const QString& tytul, const Tuzytkownik& uzytkownik)
 {
-    TopisParametry okno(wlasciciel, p, maska, tytul);
+    TopisParametry okno(wlasciciel, p, maska, tytul, uzytkownik);
     CzytajParametry(p);
     okno.Laduj();
     QString odp;
@@ -793,11 +794,11 @@ int OknoParametrow(QWidget* wlasciciel, TparametryPlac& p, int maska, const QStr
     return okno.Foperacja;
 }
 
-void PokazParametry(QWidget* wlasciciel, TparametryPlac& p, int maska, const QString& tytul)
+void PokazParametry(QWidget* wlasciciel, TparametryPlac& p, const Tuzytkownik& uzytkownik, int maska, const QString& tytul)
 {
-    Wymagaj(BiezacyUzytkownik.PrawoUzyciaParam(true));
+    Wymagaj(uzytkownik.PrawoUzyciaParam(true));
     for (;;) {
-        const int op = OknoParametrow(wlasciciel, p, maska, tytul);
+        const int op = OknoParametrow(wlasciciel, p, maska, tytul, uzytkownik);
         if (op == 0)
             break;
         if (op == 1)

@@ -23,6 +23,7 @@ class TInfoLabel;
 class TiniGrid;
 class TokienkoData;
 class TokienkoFloat;
+struct Tuzytkownik;
 
 inline constexpr int LiczbaGrupParametrow = 14;
 inline constexpr int WszystkieGrupyParametrow = (1 << LiczbaGrupParametrow) - 1;
@@ -81,7 +82,9 @@ QString PolaczZestawy(const QString& zrodlo, const QString& cel, const QStringLi
 
 class TopisParametry : public QDialog {
 public:
-    TopisParametry(QWidget* wlasciciel, TparametryPlac& parametry, int maska, const QString& tytul);
+    // uzytkownik: without the right to write parameters nothing can be changed.
+    TopisParametry(QWidget* wlasciciel, TparametryPlac& parametry, int maska, const QString& tytul,
+                   const Tuzytkownik& uzytkownik);
 
     int Fmaska;
     TparametryPlac& Fparametry;
@@ -124,6 +127,8 @@ private:
 
 // One showing of the dialog; the operation its set buttons chose (0 none,
 // 1 main set, 2 spare set, 3 copy).
-int OknoParametrow(QWidget* wlasciciel, TparametryPlac& p, int maska, const QString& tytul);
-void PokazParametry(QWidget* wlasciciel, TparametryPlac& p, int maska, const QString& tytul = QString());
+int OknoParametrow(QWidget* wlasciciel, TparametryPlac& p, int maska, const QString& tytul, const Tuzytkownik& uzytkownik);
+// uzytkownik: the logged-in user of the firm the parameters belong to.
+void PokazParametry(QWidget* wlasciciel, TparametryPlac& p, const Tuzytkownik& uzytkownik, int maska,
+                    const QString& tytul = QString());
 void KopiujParametry(QWidget* wlasciciel);

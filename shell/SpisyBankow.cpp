@@ -82,11 +82,12 @@ bool Przywroc(TspisOkno* okno)
     return true;
 }
 
-TspisOkno* Start(QPointer<TspisOkno>& globalne, bool skarby, QPoint pozycja, bool edycja, const QString& tytul)
+TspisOkno* Start(QPointer<TspisOkno>& globalne, bool skarby, QPoint pozycja, bool edycja, const QString& tytul,
+                 const Tuzytkownik* uzytkownik)
 {
     if (globalne)
         return globalne;
-    auto* okno = new TspisOkno(skarby, edycja, tytul);
+    auto* okno = new TspisOkno(skarby, edycja, tytul, uzytkownik);
     globalne = okno;
     if (pozycja.x() == -1 || pozycja.y() == -1) {
         const QRect ekran = QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry() : QRect();
@@ -100,7 +101,7 @@ TspisOkno* Start(QPointer<TspisOkno>& globalne, bool skarby, QPoint pozycja, boo
 
 } // namespace
 
-TspisOkno::TspisOkno(bool skarby, bool edycja, const QString& tytul)
+TspisOkno::TspisOkno(bool skarby, bool edycja, const QString& tytul, const Tuzytkownik* uzytkownik)
     : QWidget(nullptr, Qt::Window), Fskarby(skarby), Fedycja(edycja)
 {
     const TopisSpisu& opis = OpisSpisu(skarby);
@@ -150,7 +151,7 @@ TspisOkno::TspisOkno(bool skarby, bool edycja, const QString& tytul)
     uklad->addWidget(Siatka, 1);
     UstawWygladFormy(this);
 
-    FmodSpisy = new TmodSpisy(this);
+    FmodSpisy = new TmodSpisy(this, uzytkownik);
     Fds = skarby ? FmodSpisy->Skarb : FmodSpisy->Banki;
     auto kolumna = [this](const Pole* p) { WybierzKolumne(p); };
     if (skarby)
@@ -447,12 +448,12 @@ bool SpisBankowOtwarty() { return Przywroc(SpisBankow); }
 
 bool SpisSkarbowOtwarty() { return Przywroc(SpisSkarbow); }
 
-TspisOkno* StartSpisuBankow(QPoint pozycja, bool edycja, const QString& tytul)
+TspisOkno* StartSpisuBankow(QPoint pozycja, bool edycja, const QString& tytul, const Tuzytkownik* uzytkownik)
 {
-    return Start(SpisBankow, false, pozycja, edycja, tytul);
+    return Start(SpisBankow, false, pozycja, edycja, tytul, uzytkownik);
 }
 
-TspisOkno* StartSpisuSkarbow(QPoint pozycja, bool edycja, const QString& tytul)
+TspisOkno* StartSpisuSkarbow(QPoint pozycja, bool edycja, const QString& tytul, const Tuzytkownik* uzytkownik)
 {
-    return Start(SpisSkarbow, true, pozycja, edycja, tytul);
+    return Start(SpisSkarbow, true, pozycja, edycja, tytul, uzytkownik);
 }

@@ -15,6 +15,7 @@ class QAction;
 class QToolBar;
 class Pole;
 class TmodSpisy;
+struct Tuzytkownik;
 class TmojeGrid;
 class Trepeter;
 class ZbiorDanych;
@@ -22,7 +23,8 @@ class ZbiorDanych;
 class TspisOkno : public QWidget {
 public:
     // skarby: the tax offices list, else the banks list.
-    TspisOkno(bool skarby, bool edycja, const QString& tytul);
+    // uzytkownik: the firm's logged-in user the list's writes are checked against.
+    TspisOkno(bool skarby, bool edycja, const QString& tytul, const Tuzytkownik* uzytkownik = nullptr);
     ~TspisOkno() override;
 
     bool Skarby() const { return Fskarby; }
@@ -97,5 +99,7 @@ bool SpisBankowOtwarty();
 bool SpisSkarbowOtwarty();
 // Makes the window unless it exists. pozycja (-1, -1): centred on the
 // screen; a blank tytul keeps the window's own caption.
-TspisOkno* StartSpisuBankow(QPoint pozycja, bool edycja, const QString& tytul = QString());
-TspisOkno* StartSpisuSkarbow(QPoint pozycja, bool edycja, const QString& tytul = QString());
+TspisOkno* StartSpisuBankow(QPoint pozycja, bool edycja, const QString& tytul = QString(),
+                            const Tuzytkownik* uzytkownik = nullptr);
+TspisOkno* StartSpisuSkarbow(QPoint pozycja, bool edycja, const QString& tytul = QString(),
+                             const Tuzytkownik* uzytkownik = nullptr);

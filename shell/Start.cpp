@@ -369,7 +369,7 @@ void UstawNazwyKontaktow(int pierwsza, const QList<QAction*>& akcje)
 
 // ------------------------------------------------------------------ login
 
-bool ZalogujUzytkownika(QWidget* wlasciciel)
+bool ZalogujUzytkownika(QWidget* wlasciciel, Tuzytkownik& zalogowany)
 {
     Tuzytkownik admin;
     admin.Admin = true;
@@ -384,7 +384,7 @@ bool ZalogujUzytkownika(QWidget* wlasciciel)
     } zamknij;
     try {
         if (!ModulBazy || ModulBazy->PersonelStart() == 0) {
-            UstawBiezacegoUzytkownika(admin);
+            zalogowany = admin.BezHasla();
             return true;
         }
         QString nazwa, haslo;
@@ -395,7 +395,7 @@ bool ZalogujUzytkownika(QWidget* wlasciciel)
         proba.haslo = haslo;
         if (proba.Specjal_haslo()) {
             admin.uzytk = UpperPL(nazwa.trimmed());
-            UstawBiezacegoUzytkownika(admin);
+            zalogowany = admin.BezHasla();
             return true;
         }
         if (!ModulBazy->PersonelZlokalizowano(nazwa)) {
@@ -414,7 +414,7 @@ bool ZalogujUzytkownika(QWidget* wlasciciel)
             KomunikatOkna(wlasciciel, odmowa);
             return false;
         }
-        UstawBiezacegoUzytkownika(u);
+        zalogowany = u.BezHasla();
         return true;
     } catch (...) {
         PokazBiezacyWyjatek();
@@ -424,9 +424,9 @@ bool ZalogujUzytkownika(QWidget* wlasciciel)
 
 // ------------------------------------------------------------ firm choice
 
-bool WybierzFirme(QWidget* wlasciciel, QString& nazwa, const Tfirma* otwarta)
+bool WybierzFirme(QWidget* wlasciciel, QString& nazwa, const Tuzytkownik& uzytkownik, const Tfirma* otwarta)
 {
-    TOpisFirmy okno(wlasciciel, otwarta);
+    TOpisFirmy okno(wlasciciel, uzytkownik, otwarta);
     // Test aid: answers are taken while the dialog stays open (a refused
     // firm leaves it open); when they run out, the session ends.
     std::function<void()> odpowiedz = [&] {

@@ -10,6 +10,7 @@
 class QAction;
 class QWidget;
 class Tfirma;
+struct Tuzytkownik;
 
 // Before the main window: title, paths, settings group 6, the saved style.
 // False when the program must end (already shown).
@@ -49,11 +50,14 @@ void PrzypiszModuly();
 // contacts options; an action keeps its caption when no title is stored.
 void UstawNazwyKontaktow(int pierwsza, const QList<QAction*>& akcje);
 
-// The login: no users means the administrator without a dialog.
-bool ZalogujUzytkownika(QWidget* wlasciciel);
-// The firm choice among the files of "FIRMY"; can add a firm. otwarta: the
-// firm open in the program, kept from renaming and deletion.
-bool WybierzFirme(QWidget* wlasciciel, QString& nazwa, const Tfirma* otwarta = nullptr);
+// The login: no users means the administrator without a dialog. The user
+// logged in comes back in zalogowany, without password data.
+bool ZalogujUzytkownika(QWidget* wlasciciel, Tuzytkownik& zalogowany);
+// The firm choice among the files of "FIRMY"; can add a firm. uzytkownik:
+// the logged-in user, whose rights the choice follows; otwarta: the firm open
+// in the program, kept from renaming and deletion.
+bool WybierzFirme(QWidget* wlasciciel, QString& nazwa, const Tuzytkownik& uzytkownik,
+                  const Tfirma* otwarta = nullptr);
 
 // The program's mail and web record (subjects, version text, download folder).
 void UstawDaneKontaktowe(const QString& folderPobran);

@@ -232,16 +232,16 @@ void ZapomnijStanUstawien()
 
 // ---------------------------------------------------------------- dialogs
 
-void PokazUstawienia(QWidget* wlasciciel, int maska)
+void PokazUstawienia(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, int maska)
 {
     if (maska == 0)
         maska = 15;
     maska &= ~2;
     if (maska == 0)
         return;
-    if (!BiezacyUzytkownik.PrawoUzyciaParam(true))
+    if (!uzytkownik.PrawoUzyciaParam(true))
         Przerwij();
-    const bool zapis = BiezacyUzytkownik.PrawoZapisuParam(true);
+    const bool zapis = uzytkownik.PrawoZapisuParam(true);
     TustawieniaProgramu& u = Ustawienia;
 
     QDialog okno(wlasciciel);
@@ -354,13 +354,13 @@ QComboBox* ListaStylowOkna(QWidget* w)
 
 } // namespace
 
-void PokazSzateGraf(QWidget* wlasciciel, int maska)
+void PokazSzateGraf(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, int maska)
 {
     if (maska == 0)
         maska = 3;
-    if (!BiezacyUzytkownik.PrawoUzyciaParam(true))
+    if (!uzytkownik.PrawoUzyciaParam(true))
         Przerwij();
-    const bool zapis = BiezacyUzytkownik.PrawoZapisuParam(true);
+    const bool zapis = uzytkownik.PrawoZapisuParam(true);
     QDialog okno(wlasciciel);
     okno.setWindowTitle(QStringLiteral(" Ustawienia ekranu"));
     UstawTematPomocy(&okno, 3315);

@@ -6,6 +6,7 @@
 
 class QWidget;
 class TvirIni;
+struct Tuzytkownik;
 
 struct TustawieniaProgramu {
     // 0 "Sieć"
@@ -70,8 +71,8 @@ int NastepnyNumerDokZswa();
 void ZapiszNumerDokZswa(int numer);
 
 // Dialogs of the settings (owner, group or page mask; 0 all).
-void PokazUstawienia(QWidget* wlasciciel, int maska);
-void PokazSzateGraf(QWidget* wlasciciel, int maska);
+void PokazUstawienia(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, int maska);
+void PokazSzateGraf(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, int maska);
 // The style choice of a restart; true when another style was chosen.
 bool WybierzStyl(QWidget* wlasciciel);
 

@@ -14,6 +14,7 @@
 #include "shell/JedynaKopia.h"
 #include "shell/Start.h"
 
+#include <QScopeGuard>
 #include <QTimer>
 
 void PrzygotujAplikacje()
@@ -48,6 +49,8 @@ int UruchomZorvant(int& argc, char** argv)
         if (!StartProgramu())
             return;
         TCentrala centrala;
+        ZainstalujPrawaZapisu(&centrala.Firma());
+        const auto bezPraw = qScopeGuard([] { ZainstalujPrawaZapisu(nullptr); });
         if (!centrala.NaCreate())
             return;
         centrala.show();

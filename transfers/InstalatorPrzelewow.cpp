@@ -46,7 +46,7 @@ void ZainstalujPrzelewow()
     for (int n = 0; n <= 10; ++n) {
         const QString nazwa = n < 10 ? QStringLiteral("ACkontakty%1").arg(n) : QStringLiteral("ACarchFirm");
         if (!akcje.count(nazwa))
-            akcje[nazwa] = [n](TCentrala& c, bool zapis) { StartKontakty(c.WolnaPozycjaOkna(), n, !zapis); };
+            akcje[nazwa] = [n](TCentrala& c, bool zapis) { StartKontakty(c.WolnaPozycjaOkna(), n, !zapis, &c.Firma().Uzytkownik()); };
     }
     if (!akcje.count(QStringLiteral("ACnotesZadan")))
         akcje[QStringLiteral("ACnotesZadan")] = [](TCentrala& c, bool) {
@@ -54,7 +54,7 @@ void ZainstalujPrzelewow()
         };
     // The main window checked the rights; without the write right the transfers are read-only.
     akcje[QStringLiteral("ACprzelewy")] = [](TCentrala& c, bool zapis) {
-        StartPrzelewy(c.WolnaPozycjaOkna(), QString(), c.Firma().Baza(), !zapis);
+        StartPrzelewy(c.WolnaPozycjaOkna(), QString(), c.Firma().Baza(), !zapis, &c.Firma().Uzytkownik());
     };
     // The form checks its own rights.
     akcje[QStringLiteral("ACblankietP")] = [](TCentrala& c, bool) { StartBlankietPrzelewu(&c, -1, -1); };

@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <memory>
 
+struct Tuzytkownik;
+
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -28,7 +30,7 @@ class TwiazaniaPol;
 
 class TFormaKlienci : public QMainWindow {
 public:
-    TFormaKlienci(int nrKontaktu, bool tylkoOdczyt);
+    TFormaKlienci(int nrKontaktu, bool tylkoOdczyt, const Tuzytkownik* uzytkownik = nullptr);
     ~TFormaKlienci() override;
 
     const int FnrKontaktu;
@@ -85,4 +87,4 @@ inline QPointer<TFormaKlienci> OknaKontaktow[11];
 // A book's window that exists is restored and shown (true).
 bool KontaktyOtwarte(int n);
 // Opens book n (0..10) unless it is open; pozycja (-1, -1): centred.
-TFormaKlienci* StartKontakty(QPoint pozycja, int n, bool tylkoOdczyt);
+TFormaKlienci* StartKontakty(QPoint pozycja, int n, bool tylkoOdczyt, const Tuzytkownik* uzytkownik = nullptr);

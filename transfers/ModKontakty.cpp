@@ -1,5 +1,6 @@
 #include "transfers/ModKontakty.h"
 
+#include "database/Firma.h"
 #include "database/ModulFirma.h"
 #include "database/PolaczenieTechn.h"
 #include "database/Schematy.h"
@@ -31,8 +32,8 @@ QString Tekst(const ZbiorDanych* ds, const char* pole) { return ds->PoleONazwie(
 
 } // namespace
 
-TModKontakty::TModKontakty(QObject* wlasciciel, bool tylkoOdczyt)
-    : QObject(wlasciciel), Ftabela(QLatin1String(TBL_KONTAKTY)), FtylkoOdczyt(tylkoOdczyt)
+TModKontakty::TModKontakty(QObject* wlasciciel, bool tylkoOdczyt, const Tuzytkownik* uzytkownik)
+    : QObject(wlasciciel), Ftabela(QLatin1String(TBL_KONTAKTY)), FtylkoOdczyt(tylkoOdczyt), m_uzytkownik(uzytkownik)
 {
     Kontakty = KreujZapytanie(this, QStringLiteral("DSKontakty"), PolaczenieTechniczne, TtekstSQL(), nullptr);
     DeklarujPola(*Kontakty, Ftabela);
@@ -192,7 +193,7 @@ void TModKontakty::PrzedWstawieniem()
 void TModKontakty::PrzedZapisem()
 {
     // Rights are checked where the book is written, however it was reached.
-    if (FtylkoOdczyt || !BiezacyUzytkownik.PrawoZapisuParam(true))
+    if (FtylkoOdczyt || !WymaganyUzytkownik(m_uzytkownik, "Kontakty").PrawoZapisuParam(true))
         Przerwij();
     const bool pytaj = FpytajPost;
     FpytajPost = true;
@@ -202,7 +203,7 @@ void TModKontakty::PrzedZapisem()
 
 void TModKontakty::PrzedUsunieciem()
 {
-    if (FtylkoOdczyt || !BiezacyUzytkownik.PrawoZapisuParam(true))
+    if (FtylkoOdczyt || !WymaganyUzytkownik(m_uzytkownik, "Kontakty").PrawoZapisuParam(true))
         Przerwij();
     if (!PytanieOkAnulujOknaNagl(nullptr, QStringLiteral("Kontakty"), QStringLiteral("Czy usunąć rekord ?"), 1))
         Przerwij();

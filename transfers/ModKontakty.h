@@ -14,12 +14,16 @@
 #include <QStringList>
 #include <memory>
 
+struct Tuzytkownik;
+
 class Pole;
 class ZbiorDanych;
 
 class TModKontakty : public QObject {
 public:
-    explicit TModKontakty(QObject* wlasciciel, bool tylkoOdczyt);
+    // uzytkownik: the firm's logged-in user a write is checked against;
+    // without one every write is refused.
+    TModKontakty(QObject* wlasciciel, bool tylkoOdczyt, const Tuzytkownik* uzytkownik = nullptr);
     ~TModKontakty() override;
 
     ZbiorDanych* Kontakty = nullptr;
@@ -88,6 +92,7 @@ private:
     bool FtylkoOdczyt = false;
     bool FpytajPost = true;
     bool FzmienionoDrag = false;
+    const Tuzytkownik* m_uzytkownik;
 };
 
 // The e-mail lines of one record's two address fields (rule of the list).

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <memory>
 
+struct Tuzytkownik;
+
 class Pole;
 class Polaczenie;
 class ZbiorDanych;
@@ -19,7 +21,9 @@ class ZbiorDanych;
 class TModPrzelew : public QObject {
 public:
     // baza: the open firm's database.
-    TModPrzelew(QObject* wlasciciel, Polaczenie* baza, bool tylkoOdczyt);
+    // uzytkownik: the firm's logged-in user a write is checked against;
+    // without one every write is refused.
+    TModPrzelew(QObject* wlasciciel, Polaczenie* baza, bool tylkoOdczyt, const Tuzytkownik* uzytkownik = nullptr);
     ~TModPrzelew() override;
 
     ZbiorDanych* DSPrzelewy = nullptr;
@@ -80,4 +84,5 @@ private:
     bool FtylkoOdczyt = false;
     bool FinsertOk = false;
     bool PytajPost = true;
+    const Tuzytkownik* m_uzytkownik;
 };

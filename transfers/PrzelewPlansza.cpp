@@ -54,7 +54,7 @@ QPoint FpozycjaNiemodalnego{-1, -1};
 
 // Without the parameter write right nothing is added to the base and no
 // parameter changes; every entry asks again.
-bool TylkoOdczyt() { return !BiezacyUzytkownik.PrawoZapisuParam(false); }
+bool TylkoOdczyt() { return !UzytkownikModuluFirmy().PrawoZapisuParam(false); }
 
 void Informacyjny(QWidget* w)
 {
@@ -345,7 +345,7 @@ void TDlgBlankietP::Drukuj()
 void TDlgBlankietP::Dodaj()
 {
     // The button is off without the right; the data module checks it again at the write.
-    if (!BiezacyUzytkownik.PrawoZapisuParam(true))
+    if (!UzytkownikModuluFirmy().PrawoZapisuParam(true))
         return;
     Odczytaj();
     TModPrzelew modul(this, ModulFirma ? ModulFirma->Baza() : nullptr, false);
@@ -495,7 +495,7 @@ TDlgBlankietP* PokazBlankietPrzelewu(bool polaUsTak, bool pozwolDodaj, bool pozw
 void StartBlankietPrzelewu(QWidget* centrala, int lewa, int gora)
 {
     Q_UNUSED(centrala);
-    if (!BiezacyUzytkownik.PrawoUzyciaParam(true))
+    if (!UzytkownikModuluFirmy().PrawoUzyciaParam(true))
         Przerwij();
     UzupelnijOpisyFirmy();
     PokazBlankietPrzelewu(true, true, true, QStringLiteral("Przelew dla dowolnego odbiorcy"), lewa, gora);
@@ -534,7 +534,7 @@ bool BlankietPrzelewuModalny(QWidget* wlasciciel, TdanePrzelewu& dane, bool edyt
 bool WykonajPrzelew(QWidget* wlasciciel, TdanePrzelewu& dane, bool edytowalny, bool emisjaPoOK, bool pozwolDodaj,
                     bool pozwolBaza, bool trybOK, bool polaUsTak, const QString& tytul)
 {
-    if (!BiezacyUzytkownik.PrawoUzyciaParam(true))
+    if (!UzytkownikModuluFirmy().PrawoUzyciaParam(true))
         Przerwij();
     UzupelnijOpisyFirmy();
     return BlankietPrzelewuModalny(wlasciciel, dane, edytowalny, emisjaPoOK, trybOK, pozwolDodaj, pozwolBaza,

@@ -70,7 +70,7 @@ const char* const kPytanieSzukania =
 
 } // namespace
 
-T_FormaPrzelewy::T_FormaPrzelewy(Polaczenie* baza, bool tylkoOdczyt)
+T_FormaPrzelewy::T_FormaPrzelewy(Polaczenie* baza, bool tylkoOdczyt, const Tuzytkownik* uzytkownik)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       FtylkoOdczyt(tylkoOdczyt)
 {
@@ -79,7 +79,7 @@ T_FormaPrzelewy::T_FormaPrzelewy(Polaczenie* baza, bool tylkoOdczyt)
     setWindowTitle(FtytulOkna.isEmpty() ? QStringLiteral(" Przelewy") : FtytulOkna);
     setWindowIcon(IkonaFormy(kIkonaOkna));
     UstawTematPomocy(this, kTematPomocy);
-    Modulik = new TModPrzelew(this, baza, FtylkoOdczyt);
+    Modulik = new TModPrzelew(this, baza, FtylkoOdczyt, uzytkownik);
     Zbuduj();
     Fprzeciaganie = std::make_unique<TprzeciaganieOkna>(
         this, Grid, PanelFirmy, Qt::CopyAction,
@@ -618,13 +618,14 @@ bool JestOknoPrzelewow() { return !Fokno.isNull(); }
 
 T_FormaPrzelewy* OknoPrzelewow() { return Fokno; }
 
-T_FormaPrzelewy* StartPrzelewy(QPoint pozycja, const QString& tytul, Polaczenie* baza, bool tylkoOdczyt)
+T_FormaPrzelewy* StartPrzelewy(QPoint pozycja, const QString& tytul, Polaczenie* baza, bool tylkoOdczyt,
+                               const Tuzytkownik* uzytkownik)
 {
     if (PrzelewyOtwarte())
         return Fokno;
     FpozycjaOkna = pozycja;
     FtytulOkna = tytul;
-    auto* okno = new T_FormaPrzelewy(baza, tylkoOdczyt);
+    auto* okno = new T_FormaPrzelewy(baza, tylkoOdczyt, uzytkownik);
     Fokno = okno;
     UmiescOkno(okno, FpozycjaOkna);
     okno->show();
@@ -635,8 +636,10 @@ void StartBazaPrzelewow(QPoint pozycja)
 {
     if (PrzelewyOtwarte())
         return;
-    if (!BiezacyUzytkownik.PrawoUzyciaParam(true))
+    // Reached from the transfer form, which has no firm of its own: the
+    // connection and the user are those of the main window's firm module.
+    const Tuzytkownik& u = UzytkownikModuluFirmy();
+    if (!u.PrawoUzyciaParam(true))
         Przerwij();
-    StartPrzelewy(pozycja, QString(), ModulFirma ? ModulFirma->Baza() : nullptr,
-                  !BiezacyUzytkownik.PrawoZapisuParam(false));
+    StartPrzelewy(pozycja, QString(), ModulFirma ? ModulFirma->Baza() : nullptr, !u.PrawoZapisuParam(false), &u);
 }

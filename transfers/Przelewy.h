@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 
+struct Tuzytkownik;
+
 class Polaczenie;
 class QAction;
 class QComboBox;
@@ -28,7 +30,7 @@ class TwiazaniaPol;
 
 class T_FormaPrzelewy : public QMainWindow {
 public:
-    T_FormaPrzelewy(Polaczenie* baza, bool tylkoOdczyt);
+    T_FormaPrzelewy(Polaczenie* baza, bool tylkoOdczyt, const Tuzytkownik* uzytkownik = nullptr);
     ~T_FormaPrzelewy() override;
 
     TModPrzelew* Modulik = nullptr;
@@ -89,7 +91,8 @@ bool PrzelewyOtwarte();
 bool JestOknoPrzelewow();
 T_FormaPrzelewy* OknoPrzelewow();
 // Opens the window unless it is open; pozycja (-1, -1): centred.
-T_FormaPrzelewy* StartPrzelewy(QPoint pozycja, const QString& tytul, Polaczenie* baza, bool tylkoOdczyt);
+T_FormaPrzelewy* StartPrzelewy(QPoint pozycja, const QString& tytul, Polaczenie* baza, bool tylkoOdczyt,
+                               const Tuzytkownik* uzytkownik = nullptr);
 // From a window other than the main one (the transfer form's "Baza"): the
 // parameter use right (a refusal aborts silently), read-only without the
 // write right, the open firm's database.

@@ -84,9 +84,7 @@ protected:
     void SetUp() override
     {
         FirmaTestowa::SetUp();
-        Tuzytkownik admin;
-        admin.Admin = true;
-        UstawBiezacegoUzytkownika(admin);
+        ZalogujAdministratora();
         FirmaTestu().Wartosci() = TwartosciFirmy{};
         OpisySkladnikowKompletne = true;
     }

@@ -66,15 +66,15 @@ protected:
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
-        modul = std::make_unique<TModulBazy>();
+        modul = std::make_unique<TModulBazy>(nullptr, &FirmaTestu().Uzytkownik());
         OtworzBazeTechnWProgramie();
-        UstawBiezacegoUzytkownika(Osoba(QString(), true, 0, 0, 0, QString()));
+        FirmaTestu().UstawUzytkownika(Osoba(QString(), true, 0, 0, 0, QString()));
     }
     void TearDown() override
     {
         modul.reset();
         druga.Zamknij();
-        BiezacyUzytkownik.Czysc();
+        FirmaTestu().UstawUzytkownika(Tuzytkownik());
         FolderProgramuTestowy::TearDown();
     }
 
@@ -139,11 +139,11 @@ TEST_F(ModulBazyTest, PolaczeniaIPolaZDeklaracji)
 TEST_F(ModulBazyTest, UzytkownicyZapisywaniPrzezAdministratoraZNazwamiBezDuplikatow)
 {
     // Only an administrator writes users.
-    UstawBiezacegoUzytkownika(Osoba(QString(), false, 2, 2, 2, QString()));
+    FirmaTestu().UstawUzytkownika(Osoba(QString(), false, 2, 2, 2, QString()));
     EXPECT_THROW(modul->PersonelZapiszUzytkownika(Osoba("ŁUKASZ", false, 2, 1, 0, "Hasło#123"), true), EPrzerwanie);
     EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Wymagane uprawnienia administratora !"));
     EXPECT_EQ(Uzytkownikow(), 0);
-    UstawBiezacegoUzytkownika(Osoba(QString(), true, 0, 0, 0, QString()));
+    FirmaTestu().UstawUzytkownika(Osoba(QString(), true, 0, 0, 0, QString()));
 
     modul->PersonelZapiszUzytkownika(Osoba("ŁUKASZ", false, 2, 1, 0, "Hasło#123"), true);
     const int idLukasz = IDRekordu(modul->Personel);
@@ -196,7 +196,7 @@ TEST_F(ModulBazyTest, UzytkownicyZapisywaniPrzezAdministratoraZNazwamiBezDuplika
     EXPECT_FALSE(modul->Personel->JestEdycja());
 
     // The users window deletes through the query: the administrator check stands there too.
-    UstawBiezacegoUzytkownika(Osoba(QString(), false, 2, 2, 2, QString()));
+    FirmaTestu().UstawUzytkownika(Osoba(QString(), false, 2, 2, 2, QString()));
     ASSERT_TRUE(modul->PersonelZlokalizowano(QStringLiteral("ANNA")));
     EXPECT_THROW(modul->Personel->Usun(), EPrzerwanie);
     EXPECT_EQ(Uzytkownikow(), 2);
@@ -206,7 +206,7 @@ TEST_F(ModulBazyTest, StareHasloLogujeRazIZostajeZapisaneJakoRekord)
 {
     WstawUzytkownika(5, QStringLiteral("JAN"), StaryZapis("0110", "Stare#99"));
     // The login runs before anyone is logged in: the rewrite needs no administrator.
-    UstawBiezacegoUzytkownika(Tuzytkownik());
+    FirmaTestu().UstawUzytkownika(Tuzytkownik());
     ASSERT_TRUE(modul->PersonelZlokalizowano(QStringLiteral("jan")));
     const Tuzytkownik u = modul->PersonelCzytajUzytkownika();
     EXPECT_EQ(u.StanHasla, TstanHasla::StaraPostac);
@@ -325,10 +325,10 @@ TEST_F(ModulBazyTest, UprawnieniDoFirmyNigdyNieOtwierajaJejPrzezPomylke)
     const QString przed = Uprawnieni();
     EXPECT_THROW(modul->PersFirm_ZapiszUprawnieni(druga, {QStringLiteral("NIKT")}), EMojeBledy);
     EXPECT_EQ(Uprawnieni(), przed);
-    UstawBiezacegoUzytkownika(Osoba(QString(), false, 2, 2, 2, QString()));
+    FirmaTestu().UstawUzytkownika(Osoba(QString(), false, 2, 2, 2, QString()));
     EXPECT_THROW(modul->PersFirm_ZapiszUprawnieni(druga, {}), EPrzerwanie);
     EXPECT_EQ(Uprawnieni(), przed);
-    UstawBiezacegoUzytkownika(Osoba(QString(), true, 0, 0, 0, QString()));
+    FirmaTestu().UstawUzytkownika(Osoba(QString(), true, 0, 0, 0, QString()));
     modul->PersFirm_ZapiszUprawnieni(druga, {});
     EXPECT_TRUE(Uprawnieni().isEmpty());
     EXPECT_TRUE(modul->PersFirm_UprawnionyLubFirmaOtwarta(druga, 11));
@@ -422,13 +422,13 @@ TEST_F(ModulBazyTest, SzablonyListaIEksport)
         EXPECT_EQ(e.Komunikat(), QStringLiteral("Istnieje już dokument o tytule:\r\nMÓJ STEMPEL"));
     }
     EXPECT_EQ(Szablonow(), ile);
-    UstawBiezacegoUzytkownika(Osoba(QString(), false, 2, 2, 1, QString()));
+    FirmaTestu().UstawUzytkownika(Osoba(QString(), false, 2, 2, 1, QString()));
     kopia.Tytul = QStringLiteral("Inny");
     EXPECT_THROW(modul->Dok_NowyUU_Zlisty(kopia, {}), EPrzerwanie);
     EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Uzytkownik nie ma uprawnień do zapisywania danych."));
     EXPECT_THROW(modul->Dok_UsunID(stempel.IDdok), EPrzerwanie);
     EXPECT_EQ(Szablonow(), ile);
-    UstawBiezacegoUzytkownika(Osoba(QString(), true, 0, 0, 0, QString()));
+    FirmaTestu().UstawUzytkownika(Osoba(QString(), true, 0, 0, 0, QString()));
     EXPECT_TRUE(ZapytaniaZamkniete());
 
     auto tytuly = [&](int typ, int filtr) {
@@ -531,10 +531,10 @@ TEST_F(ModulBazyTest, DokumentyTechniczneIObrazy)
     EXPECT_EQ(czytane, l);
     modul->InOutKontaktyIni(false, czytane);
     EXPECT_EQ(czytane, (QStringList{"[Kontakty]", "Nazwa=Łódź Żółć", "Telefon=+48 501 234 567"}));
-    UstawBiezacegoUzytkownika(Osoba(QString(), false, 0, 0, 1, QString()));
+    FirmaTestu().UstawUzytkownika(Osoba(QString(), false, 0, 0, 1, QString()));
     EXPECT_THROW(modul->InOutKontaktyIni(true, l), EPrzerwanie);
     EXPECT_EQ(modul->Dok_WydajTT_Param(TparamIni::KontaktyIni), ini);
-    UstawBiezacegoUzytkownika(Osoba(QString(), true, 0, 0, 0, QString()));
+    FirmaTestu().UstawUzytkownika(Osoba(QString(), true, 0, 0, 0, QString()));
 
     // An INI document replaced from a file (ANSI) holds the file's text.
     TopisDokumentu kontekst = OpisParamIni(TparamIni::KontekstIni);

@@ -23,7 +23,7 @@ protected:
         baza = BazaTechnZAdminem();
         KopiujWzorDoFirmy(QStringLiteral("Firma Próbna"));
         FirmaTestu().Otworz(QStringLiteral("Firma Próbna"));
-        firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza());
+        firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
         FirmaTestu().Wartosci() = TwartosciFirmy{};
     }
     void TearDown() override
@@ -31,7 +31,7 @@ protected:
         firma.reset();
         baza.reset();
         FirmaTestu().Wartosci() = TwartosciFirmy{};
-        BiezacyUzytkownik.Czysc();
+        FirmaTestu().UstawUzytkownika(Tuzytkownik());
         FolderProgramuTestowy::TearDown();
     }
 
@@ -119,7 +119,7 @@ TEST_F(ModulFirmaTest, OpisWzoruCzytanyIZapisanyBezZmian)
     CzytajOpisFirmy(FirmaTestu().Wartosci());
     const std::vector<TpoleFirmy> przeczytane = FirmaTestu().PolaOpisu().aPola;
     const TwartosciFirmy wartosci = FirmaTestu().Wartosci();
-    ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), 0);
+    ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), 0, FirmaTestu().Uzytkownik());
     FirmaTestu().PolaOpisu().Czysc();
     FirmaTestu().Wartosci() = TwartosciFirmy{};
     CzytajOpisFirmy(FirmaTestu().Wartosci());
@@ -133,7 +133,7 @@ TEST_F(ModulFirmaTest, OpisWzoruCzytanyIZapisanyBezZmian)
 
     // A second module does not take the description over.
     {
-        TModulFirma drugi{nullptr, FirmaTestu().Baza()};
+        TModulFirma drugi{nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik()};
         EXPECT_EQ(ModulFirma, firma.get());
     }
     EXPECT_NO_THROW(CzytajOpisFirmy(FirmaTestu().Wartosci()));
@@ -184,7 +184,7 @@ TEST_F(ModulFirmaTest, OpisZFormyWracaKluczPoKluczu)
     UstawPole(QStringLiteral("W_WYDZIALY"), QStringLiteral("A\r\nB"));
     UstawPole(QStringLiteral("N_NUMER_UZ"), QStringLiteral("17"));          // C
     UstawPole(QStringLiteral("N_NUMER_UD"), QStringLiteral("4"));
-    ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), 0);
+    ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), 0, FirmaTestu().Uzytkownik());
 
     const QString tekst = Kolumna("Parametry").toString();
     EXPECT_TRUE(tekst.contains(QStringLiteral("[Wydziały]\r\nW_WYDZIALY=A;B\r\n"))) << tekst.toStdString();
@@ -213,7 +213,7 @@ TEST_F(ModulFirmaTest, OpisZFormyWracaKluczPoKluczu)
     // Departments from a window that ends lines with LF alone, and a rate typed with a point.
     UstawPole(QStringLiteral("W_WYDZIALY"), QStringLiteral("Kadry\nPłace"));
     UstawPole(QStringLiteral("Z_WYPADKOW"), QStringLiteral("0.93"));
-    ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), SekcjaOpisu(9) | SekcjaOpisu(SekcjaWydzialy));
+    ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), SekcjaOpisu(9) | SekcjaOpisu(SekcjaWydzialy), FirmaTestu().Uzytkownik());
     EXPECT_EQ(FirmaTestu().Wartosci().W_WYDZIALY, QStringLiteral("Kadry\r\nPłace"));
     EXPECT_DOUBLE_EQ(FirmaTestu().Wartosci().Z_WYPADKOW, 0.93);
 }
@@ -225,15 +225,54 @@ TEST_F(ModulFirmaTest, BrakKluczaWTabliceNicNieZapisuje)
     UstawPole(QStringLiteral("S_MIASTO"), QStringLiteral("Kielce"));
     std::erase_if(FirmaTestu().PolaOpisu().aPola, [](const TpoleFirmy& p) { return p.Kontrol == QLatin1String("F_NIP"); });
     const QString blad =
-        KomunikatBledu([] { ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), SekcjaOpisu(3) | SekcjaOpisu(0)); });
+        KomunikatBledu([] { ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), SekcjaOpisu(3) | SekcjaOpisu(0), FirmaTestu().Uzytkownik()); });
     EXPECT_EQ(blad, QStringLiteral("Tablica opisu firmy - brak elementu:  F_NIP"));
     EXPECT_EQ(Kolumna("Parametry").toString(), QStringLiteral("[AdrSiedziby]\r\nS_MIASTO=Radom\r\n"));
     EXPECT_EQ(FirmaTestu().Wartosci().S_MIASTO, QStringLiteral("Radom"));
 
     // Saving employer data needs the right to write parameters.
-    UstawBiezacegoUzytkownika(Tuzytkownik());
-    EXPECT_THROW(ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), SekcjaOpisu(3)), EPrzerwanie);
+    FirmaTestu().UstawUzytkownika(Tuzytkownik());
+    EXPECT_THROW(ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), SekcjaOpisu(3), FirmaTestu().Uzytkownik()), EPrzerwanie);
     EXPECT_EQ(Kolumna("Parametry").toString(), QStringLiteral("[AdrSiedziby]\r\nS_MIASTO=Radom\r\n"));
+}
+
+// The module checks a write against the user of the firm it was made on: a
+// read-only user is refused with the program's message, an administrator
+// writes, a module made without a user refuses at once; the firm keeps no
+// password data and, once closed, no user.
+TEST_F(ModulFirmaTest, ZapisSprawdzaUzytkownikaFirmy)
+{
+    firma->UstawParamStartowe(QString(), QStringLiteral("Zlec0=Stara"));
+    const QString przed = Kolumna("PrzelParam").toString();
+    QStringList nowe{QStringLiteral("Zlec0=Nowa")};
+
+    Tuzytkownik czyta;
+    czyta.uuPar = 1;
+    czyta.haslo = QStringLiteral("Tajne#123");
+    czyta.ZapisHasla = RekordHasla(czyta.haslo);
+    FirmaTestu().UstawUzytkownika(czyta);
+    EXPECT_TRUE(FirmaTestu().Uzytkownik().haslo.isEmpty());
+    EXPECT_TRUE(FirmaTestu().Uzytkownik().ZapisHasla.isEmpty());
+    Skrypt().Wyczysc();
+    EXPECT_THROW(firma->FirmaPrzelejFirmyZlec(true, nowe), EPrzerwanie);
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Uzytkownik nie ma uprawnień do zapisywania danych."));
+    EXPECT_EQ(Kolumna("PrzelParam").toString(), przed);
+
+    ZalogujAdministratora();
+    firma->FirmaPrzelejFirmyZlec(true, nowe);
+    QStringList zapisane;
+    firma->FirmaPrzelejFirmyZlec(false, zapisane);
+    EXPECT_EQ(zapisane, nowe);
+
+    TModulFirma bezUzytkownika{nullptr, FirmaTestu().Baza()};
+    QStringList inne{QStringLiteral("Zlec0=Inna")};
+    EXPECT_TRUE(KomunikatBledu([&] { bezUzytkownika.FirmaPrzelejFirmyZlec(true, inne); })
+                    .contains(QStringLiteral("bez zalogowanego użytkownika")));
+    firma->FirmaPrzelejFirmyZlec(false, zapisane);
+    EXPECT_EQ(zapisane, nowe);
+
+    FirmaTestu().Zamknij();
+    EXPECT_FALSE(FirmaTestu().Uzytkownik().ToAdministrator(false));
 }
 
 TEST_F(ModulFirmaTest, SekcjaEksportuIKatalogPPK)

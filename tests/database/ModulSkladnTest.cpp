@@ -71,7 +71,7 @@ protected:
     {
         FolderProgramuTestowy::SetUp();
         baza = BazaTechnZAdminem();
-        modul = std::make_unique<TModulSkladn>();
+        modul = std::make_unique<TModulSkladn>(nullptr, &FirmaTestu().Uzytkownik());
         PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_TYPYSKLADN"));
     }
     void TearDown() override
@@ -80,7 +80,7 @@ protected:
         baza.reset();
         OpisySkladnikow.clear();
         OpisySkladnikowKompletne = false;
-        BiezacyUzytkownik.Czysc();
+        FirmaTestu().UstawUzytkownika(Tuzytkownik());
         FolderProgramuTestowy::TearDown();
     }
 
@@ -186,7 +186,7 @@ TEST_F(ModulSkladnTest, NieudanyZapisZgloszony)
     EXPECT_FALSE(modul->Stypy->Aktywny());
 
     // Without the right to write parameters nothing is written.
-    UstawBiezacegoUzytkownika(Tuzytkownik());
+    FirmaTestu().UstawUzytkownika(Tuzytkownik());
     PolaczenieTechniczne->Wykonaj(TtekstSQL("DROP TRIGGER odmowa_i"));
     EXPECT_FALSE(modul->DodanoTypSkladnPlac(b));
     EXPECT_EQ(Typow(), 1);

@@ -20,7 +20,7 @@ protected:
     {
         FolderProgramuTestowy::SetUp();
         baza = BazaTechnZAdminem();
-        spisy = std::make_unique<TmodSpisy>();
+        spisy = std::make_unique<TmodSpisy>(nullptr, &FirmaTestu().Uzytkownik());
         spisy->OtworzBankiZformy(nullptr, [this](const Pole* p) { wybranaKolumna = p; }, true);
         spisy->OtworzSkarbZformy(nullptr, [this](const Pole* p) { wybranaKolumna = p; }, true);
     }
@@ -28,7 +28,7 @@ protected:
     {
         spisy.reset();
         baza.reset();
-        BiezacyUzytkownik.Czysc();
+        FirmaTestu().UstawUzytkownika(Tuzytkownik());
         FolderProgramuTestowy::TearDown();
     }
 
@@ -134,7 +134,7 @@ TEST_F(ModulSpisyTest, UsuniecieTylkoPoPotwierdzeniu)
     EXPECT_EQ(Wierszy("TBL_BANKI"), 0);
 
     // The shared lists are written only with the right to write parameters.
-    UstawBiezacegoUzytkownika(Tuzytkownik());
+    FirmaTestu().UstawUzytkownika(Tuzytkownik());
     EXPECT_FALSE(NowyBank(QStringLiteral("1234567890")));
     EXPECT_EQ(Wierszy("TBL_BANKI"), 0);
 }

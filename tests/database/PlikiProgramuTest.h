@@ -24,6 +24,16 @@ inline Tfirma& FirmaTestu()
     return firma;
 }
 
+// An administrator logged in to the test's firm (closing it logs out). Its
+// user is what the test hands to the modules that check rights.
+inline const Tuzytkownik& ZalogujAdministratora()
+{
+    Tuzytkownik admin;
+    admin.Admin = true;
+    FirmaTestu().UstawUzytkownika(admin);
+    return FirmaTestu().Uzytkownik();
+}
+
 class FolderProgramuTestowy : public ::testing::Test {
 protected:
     QTemporaryDir katalog;
@@ -59,13 +69,11 @@ protected:
 };
 
 // The database module over an opened technical database, an administrator
-// logged in: where the module tests on the program folder start.
+// logged in to the test's firm and handed to the module: where the module
+// tests on the program folder start.
 inline std::unique_ptr<TModulBazy> BazaTechnZAdminem()
 {
-    auto baza = std::make_unique<TModulBazy>();
+    auto baza = std::make_unique<TModulBazy>(nullptr, &ZalogujAdministratora());
     OtworzBazeTechnWProgramie();
-    Tuzytkownik admin;
-    admin.Admin = true;
-    UstawBiezacegoUzytkownika(admin);
     return baza;
 }

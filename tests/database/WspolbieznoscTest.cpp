@@ -426,7 +426,7 @@ protected:
     void SetUp() override
     {
         FirmaZParametrami::SetUp();
-        firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza());
+        firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
         FirmaTestu().Wartosci() = TwartosciFirmy{};
     }
     void TearDown() override
@@ -461,7 +461,7 @@ TEST_F(WspolbieznoscUmow, NumerUmowyWydanyRazALicznikNieCofaSie)
     for (TpoleFirmy& p : FirmaTestu().PolaOpisu().aPola)
         if (p.Kontrol == QLatin1String("N_NUMER_UZ"))
             p.sWarPol = QStringLiteral("3");
-    ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), SekcjaOpisu(SekcjaNumeracji));
+    ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), SekcjaOpisu(SekcjaNumeracji), FirmaTestu().Uzytkownik());
     EXPECT_EQ(Licznik("NumZlecen"), 6);
     EXPECT_EQ(FirmaTestu().Wartosci().N_NUMER_UZ, 6);
     EXPECT_EQ(Licznik("NumDzielo"), 2);
@@ -469,7 +469,7 @@ TEST_F(WspolbieznoscUmow, NumerUmowyWydanyRazALicznikNieCofaSie)
     for (TpoleFirmy& p : FirmaTestu().PolaOpisu().aPola)
         if (p.Kontrol == QLatin1String("N_NUMER_UZ"))
             p.sWarPol = QStringLiteral("10");
-    ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), SekcjaOpisu(SekcjaNumeracji));
+    ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), SekcjaOpisu(SekcjaNumeracji), FirmaTestu().Uzytkownik());
     EXPECT_EQ(Licznik("NumZlecen"), 10);
     EXPECT_EQ(ZapiszNumeracjeUmow(FirmaTestu().Wartosci(), TrodzajUmowy::Dzielo, 3), 3);
     EXPECT_EQ(Licznik("NumDzielo"), 3);
@@ -514,7 +514,7 @@ TEST(WspolbieznoscPotomek, WezNumeryUmow)
     FirmaInnegoProcesu f;
     if (!f.otwarta)
         GTEST_SKIP() << "started only by the tests of several workstations";
-    TModulFirma firma{nullptr, FirmaTestu().Baza()};
+    TModulFirma firma{nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik()};
     for (const QString& n : qEnvironmentVariable(kZmiennaZadania).split(QLatin1Char(',')))
         EXPECT_EQ(ZapiszNumeracjeUmow(FirmaTestu().Wartosci(), TrodzajUmowy::Zlecenie, n.toInt()), n.toInt());
 }

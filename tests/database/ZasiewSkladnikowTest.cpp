@@ -34,7 +34,7 @@ protected:
         FolderProgramuTestowy::SetUp();
         parametry.Ustaw();
         baza = BazaTechnZAdminem(); // the program folder built from nothing
-        modul = std::make_unique<TModulSkladn>();
+        modul = std::make_unique<TModulSkladn>(nullptr, &FirmaTestu().Uzytkownik());
     }
     void TearDown() override
     {
@@ -44,7 +44,7 @@ protected:
         OpisySkladnikowKompletne = false;
         PrzypiszOpisySKspec(0);
         PrzypiszSkladnikiSwiadczen();
-        BiezacyUzytkownik.Czysc();
+        FirmaTestu().UstawUzytkownika(Tuzytkownik());
         parametry.Przywroc();
         FolderProgramuTestowy::TearDown();
     }

@@ -52,11 +52,11 @@ protected:
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
-        modul = std::make_unique<TModulBazy>();
+        modul = std::make_unique<TModulBazy>(nullptr, &FirmaTestu().Uzytkownik());
         OtworzBazeTechnWProgramie();
         Tuzytkownik admin;
         admin.Admin = true;
-        UstawBiezacegoUzytkownika(admin);
+        FirmaTestu().UstawUzytkownika(admin);
         DrukujDoPdf = true;
     }
     void TearDown() override
@@ -64,7 +64,7 @@ protected:
         DrukujDoPdf = false;
         OpcjePit = zapisOpcji;
         modul.reset();
-        BiezacyUzytkownik.Czysc();
+        FirmaTestu().UstawUzytkownika(Tuzytkownik());
         FolderProgramuTestowy::TearDown();
     }
     QString Drukuj(int od, int doo, TdanePit& d, const char* plik)

@@ -39,7 +39,7 @@ class OknoRaportowZus : public FirmaKedu {
 protected:
     TwartosciFirmy zapisFirmy = FirmaTestu().Wartosci();
     QString zapisDzis = DzisTekst;
-    Tuzytkownik zapisUzytkownika = BiezacyUzytkownik;
+    Tuzytkownik zapisUzytkownika = FirmaTestu().Uzytkownik();
     TustawieniaProgramu zapisUstawien = Ustawienia;
     QTemporaryDir kat;
     std::unique_ptr<TModulPlace> mp;
@@ -75,7 +75,7 @@ protected:
         mp.reset();
         FirmaTestu().Wartosci() = zapisFirmy;
         DzisTekst = zapisDzis;
-        UstawBiezacegoUzytkownika(zapisUzytkownika);
+        FirmaTestu().UstawUzytkownika(zapisUzytkownika);
         Ustawienia = zapisUstawien;
         ZapomnijStanUstawien();
         WyczyscListyStaregoFormatu();

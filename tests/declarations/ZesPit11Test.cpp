@@ -62,7 +62,7 @@ protected:
     {
         OpisySkladnikow = zapisSkladnikow;
         modul.reset();
-        BiezacyUzytkownik.Czysc();
+        FirmaTestu().UstawUzytkownika(Tuzytkownik());
         FolderProgramuTestowy::TearDown();
     }
     static TdanePit Dokument()
@@ -96,7 +96,7 @@ protected:
         Tuzytkownik u;
         u.uzytk = QStringLiteral("JAN");
         u.uuPar = uuPar;
-        UstawBiezacegoUzytkownika(u);
+        FirmaTestu().UstawUzytkownika(u);
     }
 };
 

@@ -21,7 +21,7 @@ class RaportyZusFirmy : public FirmaKedu {
 protected:
     TwartosciFirmy zapisFirmy = FirmaTestu().Wartosci();
     QString zapisDzis = DzisTekst;
-    Tuzytkownik zapisUzytkownika = BiezacyUzytkownik;
+    Tuzytkownik zapisUzytkownika = FirmaTestu().Uzytkownik();
     TustawieniaProgramu zapisUstawien = Ustawienia;
 
     void SetUp() override
@@ -35,7 +35,7 @@ protected:
     {
         FirmaTestu().Wartosci() = zapisFirmy;
         DzisTekst = zapisDzis;
-        UstawBiezacegoUzytkownika(zapisUzytkownika);
+        FirmaTestu().UstawUzytkownika(zapisUzytkownika);
         Ustawienia = zapisUstawien;
         ZapomnijStanUstawien();
         WyczyscListyStaregoFormatu();
@@ -129,9 +129,9 @@ TEST_F(RaportyZusFirmy, UslugiProgramu)
     z.uzytk = QStringLiteral("kasia");
     z.uuKad = z.uuPla = 2;
     z.uuPar = 1;
-    UstawBiezacegoUzytkownika(z);
+    FirmaTestu().UstawUzytkownika(z);
     EXPECT_FALSE(u.PrawoZmianyFirmy());
     z.uuPar = 2;
-    UstawBiezacegoUzytkownika(z);
+    FirmaTestu().UstawUzytkownika(z);
     EXPECT_TRUE(u.PrawoZmianyFirmy());
 }

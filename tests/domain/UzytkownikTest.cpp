@@ -102,12 +102,11 @@ TEST(Uzytkownik, ZapisPrawWracaZFlagaPoziomamiIHaslem)
     QString ponowny;
     ASSERT_TRUE(DekodTekstSprawdzony(w.KodujPrawaPlus(), ponowny));
     EXPECT_EQ(ponowny, jawny);
-    // The logged-in user keeps no password data.
-    UstawBiezacegoUzytkownika(w);
-    EXPECT_TRUE(BiezacyUzytkownik.ZapisHasla.isEmpty());
-    EXPECT_FALSE(BiezacyUzytkownik.HasloZgodne(dlugie));
-    EXPECT_EQ(BiezacyUzytkownik.uuKad, 2);
-    BiezacyUzytkownik.Czysc();
+    // The logged-in user is kept without password data.
+    const Tuzytkownik zalogowany = w.BezHasla();
+    EXPECT_TRUE(zalogowany.ZapisHasla.isEmpty());
+    EXPECT_FALSE(zalogowany.HasloZgodne(dlugie));
+    EXPECT_EQ(zalogowany.uuKad, 2);
 }
 
 TEST(Uzytkownik, TylkoJedynkaIDwojkaSaPoziomami)

@@ -79,7 +79,7 @@ public:
         qunsetenv("ZORVANT_ODPOWIEDZI");
         ZapomnijOdpowiedziTestowe();
         ASSERT_TRUE(start) << Pokazane().toStdString();
-        EXPECT_TRUE(BiezacyUzytkownik.Admin) << "no users: the administrator without a login";
+        EXPECT_TRUE(centrala->Zalogowany().Admin) << "no users: the administrator without a login";
         Obraz(centrala.get(), "start");
     }
 
@@ -425,7 +425,8 @@ protected:
         PodstawCzcionkiZastepcze();
         ZainstalujBiblioteki();
         ZainstalujHakiPowloki();
-        UstawBiezacegoUzytkownika(Tuzytkownik());
+        ZainstalujPrawaZapisu(&FirmaTestu());
+        FirmaTestu().UstawUzytkownika(Tuzytkownik());
         SchowekOsoby().Czysc();
         // With a printer installed the list would go to it.
         DrukujDoPdf = true;
@@ -446,6 +447,7 @@ protected:
             delete p.data();
         }
         centrala.reset();
+        ZainstalujPrawaZapisu(nullptr);
         QApplication::processEvents();
         DrukujDoPdf = false;
         SchowekOsoby().Czysc();

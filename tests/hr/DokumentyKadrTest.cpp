@@ -57,10 +57,10 @@ protected:
     {
         KadryTestowe::SetUp();
         InstalujHakiPlanszy();
-        modulBazy = std::make_unique<TModulBazy>();
+        modulBazy = std::make_unique<TModulBazy>(nullptr, &FirmaTestu().Uzytkownik());
         OtworzBazeTechnWProgramie();
         FirmaTestu().Otworz(QStringLiteral("Test"));
-        firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza());
+        firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
         CzytajOpisFirmy(FirmaTestu().Wartosci());
         FirmaTestu().Parametry() = DomyslneParametryPlac();
         ZapomnijParametryUmowy();
@@ -232,7 +232,7 @@ protected:
         for (TpoleFirmy& p : FirmaTestu().PolaOpisu().aPola)
             if (p.Kontrol == QLatin1String("N_FORMAT_UZ"))
                 p.sWarPol = format;
-        ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), SekcjaOpisu(SekcjaNumeracji));
+        ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), SekcjaOpisu(SekcjaNumeracji), FirmaTestu().Uzytkownik());
     }
     static int Licznik() { return Wartosc(TtekstSQL("SELECT NumZlecen FROM TBL_FIRMA")).toInt(); }
     static TopisDokumentu Zlecenie(int numer = 2203)
@@ -381,7 +381,7 @@ TEST_F(UmowyKadr, TheExemptionIsOnlyForCommissionContractsAndTheHealthTestRefuse
         bool naEkran = false;
         int wybor = 0;
         EXPECT_THROW(PokazParametryUmowyKadr(&w, true, false, naEkran, wybor, szablon, Zlecenie(numer), false,
-                                             FirmaTestu().Parametry(), FirmaTestu().Wartosci()),
+                                             FirmaTestu().Parametry(), FirmaTestu().Wartosci(), FirmaTestu().Uzytkownik()),
                      EPrzerwanie);
         EXPECT_TRUE(widziano) << numer;
     }

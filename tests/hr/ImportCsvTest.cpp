@@ -297,7 +297,7 @@ TEST_F(ImportCsvKadr, AFirmWithOnlyArchivedPersonsOrAReadOnlyUserCannotImport)
     Tuzytkownik czytelnik;
     czytelnik.uuKad = 1;
     czytelnik.uuPla = 1;
-    UstawBiezacegoUzytkownika(czytelnik);
+    FirmaTestu().UstawUzytkownika(czytelnik);
     p = OtworzPlanszeKadr();
     ASSERT_NE(p, nullptr);
     EXPECT_FALSE(p->Akcje_Kadry->Akcja(QStringLiteral("AkcjaKadryImportCsv"))->isEnabled());

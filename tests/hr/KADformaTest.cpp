@@ -67,7 +67,7 @@ protected:
         FirmaTestowa::SetUp();
         Tuzytkownik admin;
         admin.Admin = true;
-        UstawBiezacegoUzytkownika(admin);
+        FirmaTestu().UstawUzytkownika(admin);
         ZainstalujKadr();
         ListyKontekstu().Czysc();
         HakPrzegladarki = [this](const QUrl& u) {
@@ -325,7 +325,7 @@ TEST_F(KADforma, AReadOnlyUserIsToldOnceAndEveryWritingControlIsOff)
     Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
     Tuzytkownik czytelnik;
     czytelnik.uuKad = 1;
-    UstawBiezacegoUzytkownika(czytelnik);
+    FirmaTestu().UstawUzytkownika(czytelnik);
     TCentrala c(nullptr, &FirmaTestu());
     TKADforma* p = Otworz(c);
     ASSERT_NE(p, nullptr);

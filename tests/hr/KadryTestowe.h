@@ -25,7 +25,7 @@ protected:
         FirmaTestowa::SetUp();
         Tuzytkownik admin;
         admin.Admin = true;
-        UstawBiezacegoUzytkownika(admin);
+        FirmaTestu().UstawUzytkownika(admin);
         ZainstalujKadr();
     }
     // The main window's action (the HR or the archive board) run; its board or null.

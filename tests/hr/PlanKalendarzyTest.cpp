@@ -353,7 +353,7 @@ TEST_F(PlanKalendarzy, AReadOnlyUserStoresNothing)
     const int wzorcow = Licz(QStringLiteral("TBL_CPwzorce"));
     Tuzytkownik czytelnik;
     czytelnik.uuKad = 1;
-    UstawBiezacegoUzytkownika(czytelnik);
+    FirmaTestu().UstawUzytkownika(czytelnik);
     auto o = Okno(*MC, nullptr, TstronaPlanu::Osoba, g);
     ASSERT_TRUE(o->WskazWzorzec(kPolowa));
     Skrypt().Wyczysc();

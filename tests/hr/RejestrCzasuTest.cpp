@@ -293,7 +293,7 @@ protected:
         FirmaTestowa::SetUp();
         Tuzytkownik admin;
         admin.Admin = true;
-        UstawBiezacegoUzytkownika(admin);
+        FirmaTestu().UstawUzytkownika(admin);
         idNowak = Osoba(QStringLiteral("Nowak"), QStringLiteral("Jan"));
         idAdam = Osoba(QStringLiteral("Adamska"), QStringLiteral("Ewa"));
         MK.ParametryOtwarciaKadr(1);

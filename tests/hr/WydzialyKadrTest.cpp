@@ -30,7 +30,7 @@ protected:
     {
         FirmaZParametrami::SetUp();
         ZainstalujKadr();
-        modul = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza());
+        modul = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
         CzytajOpisFirmy(FirmaTestu().Wartosci());
     }
     void TearDown() override

@@ -284,7 +284,7 @@ TEST_F(WykazyAbsencji, AReadOnlyUserChangesNoEntitlement)
     Ustaw(a, "UrlopDni", 20);
     Tuzytkownik czytelnik;
     czytelnik.uuKad = 1;
-    UstawBiezacegoUzytkownika(czytelnik);
+    FirmaTestu().UstawUzytkownika(czytelnik);
     TKADforma* p = Otworz();
     ASSERT_NE(p, nullptr);
     EXPECT_FALSE(p->Akcje_Kadry->Akcja(QStringLiteral("AkcjaKadryUrlopWymiar"))->isEnabled());

@@ -582,7 +582,7 @@ TEST_F(AkcjeListy, TheListPrintsIntoTheBoardsEditorAfterItsOptions)
     // It takes over the program's connections, so the databases open again.
     std::unique_ptr<TModulBazy> modul;
     if (!ModulBazy) {
-        modul = std::make_unique<TModulBazy>();
+        modul = std::make_unique<TModulBazy>(nullptr, &FirmaTestu().Uzytkownik());
         OtworzBazeTechnWProgramie();
         FirmaTestu().Otworz(QStringLiteral("Test"));
     }
@@ -637,7 +637,8 @@ TEST_F(AkcjeListy, AContractAloneOrItsBillAloneIsCutAtTheLastPageBreak)
         return true;
     };
     HakiDokumentowListy().ParametryUmowy = [&](QWidget*, const TopisDokumentu&, QStringList&, bool& naEkran,
-                                               int& w, const TrekordPlac&, const TparametryPlac&, TwartosciFirmy&) {
+                                               int& w, const TrekordPlac&, const TparametryPlac&, TwartosciFirmy&,
+                                               const Tuzytkownik&) {
         naEkran = true;
         w = wybor;
         return true;

@@ -223,7 +223,7 @@ TEST_F(PlanszaListy, WithoutTheWriteRightNoWriteActionIsVisibleAndNothingCanBeEd
 
     Tuzytkownik czytelnik;
     czytelnik.uuKad = czytelnik.uuPla = 1;
-    UstawBiezacegoUzytkownika(czytelnik);
+    FirmaTestu().UstawUzytkownika(czytelnik);
     const bool zapisFlagi = Ustawienia.nie_ListaRonly;
     for (const bool chroniona : {false, true}) {
         Ustawienia.nie_ListaRonly = false;

@@ -187,7 +187,7 @@ TEST_F(PlanszaListy, WithoutThePayrollWriteRightTheListOpensReadOnly)
     Wyplata(idListy, Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan")), 4000);
     Tuzytkownik czytelnik;
     czytelnik.uuKad = czytelnik.uuPla = 1;
-    UstawBiezacegoUzytkownika(czytelnik);
+    FirmaTestu().UstawUzytkownika(czytelnik);
     ZainstalujList();
     TmetkaMatki m;
     m.TypPlanszy = tpPlacowa;

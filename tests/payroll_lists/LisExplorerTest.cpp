@@ -52,7 +52,7 @@ TEST_F(Przegladarka, ACopyEqualsItsSourceButForTheKeysAndOnlyOneCopyIsReturned)
 {
     for (const char* n : {"Abacki", "Bąk", "Cichy"})
         Pensja(idMarca, marzec, Osoba(QString::fromUtf8(n), QStringLiteral("Jan")), 4000);
-    TLisExpKopia okno(nullptr, FirmaTestu().Baza());
+    TLisExpKopia okno(nullptr, FirmaTestu());
     okno.UstawZrodlo(2025, 3);
     okno.UstawCel(2025, 4);
     EXPECT_EQ(okno.EdySymbol->text(), TnazwyList::UtworzSymbol(2025, 4));
@@ -145,7 +145,7 @@ TEST_F(Przegladarka, DeletingNeedsTheWriteRightAndAnUnprotectedMonth)
     }
     Tuzytkownik czytelnik;
     czytelnik.uuKad = czytelnik.uuPla = 1;
-    UstawBiezacegoUzytkownika(czytelnik);
+    FirmaTestu().UstawUzytkownika(czytelnik);
     {
         TLisExplorer o(nullptr, FirmaTestu(), opUsunListy, QString());
         o.UstawOkres(2025, 4);
@@ -156,7 +156,7 @@ TEST_F(Przegladarka, DeletingNeedsTheWriteRightAndAnUnprotectedMonth)
     }
     Tuzytkownik admin;
     admin.Admin = true;
-    UstawBiezacegoUzytkownika(admin);
+    FirmaTestu().UstawUzytkownika(admin);
     TLisExplorer o(nullptr, FirmaTestu(), opUsunListy, QString());
     o.UstawOkres(2025, 4);
     o.Siatka->selectAll();
@@ -212,7 +212,7 @@ TEST_F(Zestawy, DeletingSetsNeedsTheWriteRight)
     Zestaw(QStringLiteral("Zes2503_Marzec"), false, 2025 * 12 + 3, 2025 * 12 + 3);
     Tuzytkownik czytelnik;
     czytelnik.uuKad = czytelnik.uuPla = 1;
-    UstawBiezacegoUzytkownika(czytelnik);
+    FirmaTestu().UstawUzytkownika(czytelnik);
     TZesExplorer o(nullptr, FirmaTestu().Baza(), opUsunZesKar, QString());
     EXPECT_EQ(o.BtnAnuluj->text(), QStringLiteral("Zamknij"));
     o.PokazRodzaj(false);

@@ -85,7 +85,7 @@ TEST_F(OpcjeDruku, TheFirstShowingGivesDefaultMarginsAndCancelStoresNothing)
         f->rbZakres3->setChecked(true);
         f->BtnAnuluj->click();
     });
-    EXPECT_FALSE(PokazOpcjeDrukuListy(nullptr, P, QStringLiteral("Płace 03/2025")));
+    EXPECT_FALSE(PokazOpcjeDrukuListy(nullptr, P, FirmaTestu().Uzytkownik(), QStringLiteral("Płace 03/2025")));
     EXPECT_EQ(glowny, 25);
     EXPECT_EQ(pasek, 5);
     EXPECT_TRUE(poziomo) << "the strip layout turns the paper";
@@ -99,7 +99,7 @@ TEST_F(OpcjeDruku, TheFirstShowingGivesDefaultMarginsAndCancelStoresNothing)
 TEST_F(OpcjeDruku, TheSameListOffersTheTypedHeaderAndTitleAnotherListItsName)
 {
     {
-        TLisDruFor f(nullptr, P, QStringLiteral("Płace 03/2025"));
+        TLisDruFor f(nullptr, P, FirmaTestu().Uzytkownik(), QStringLiteral("Płace 03/2025"));
         f.Laduj();
         EXPECT_EQ(f.EdyNaglowek->text(), QStringLiteral("Lista:  \"Płace 03/2025\""));
         EXPECT_TRUE(f.EdyTytPaska->text().isEmpty());
@@ -116,12 +116,12 @@ TEST_F(OpcjeDruku, TheSameListOffersTheTypedHeaderAndTitleAnotherListItsName)
     EXPECT_EQ(PierwszaStrona, 0);
     EXPECT_TRUE(DrukNaEkran);
     EXPECT_EQ(OstatniaListaDruku, QStringLiteral("Płace 03/2025"));
-    TLisDruFor g(nullptr, P, QStringLiteral("Płace 03/2025"));
+    TLisDruFor g(nullptr, P, FirmaTestu().Uzytkownik(), QStringLiteral("Płace 03/2025"));
     g.Laduj();
     EXPECT_EQ(g.EdyNaglowek->text(), QStringLiteral("Płace marzec"));
     EXPECT_EQ(g.EdyTytPaska->text(), QStringLiteral("premia"));
     EXPECT_TRUE(g.rbZakres2->isChecked());
-    TLisDruFor h(nullptr, P, QStringLiteral("Umowy"));
+    TLisDruFor h(nullptr, P, FirmaTestu().Uzytkownik(), QStringLiteral("Umowy"));
     h.Laduj();
     EXPECT_EQ(h.EdyNaglowek->text(), QStringLiteral("Lista:  \"Umowy\""));
     EXPECT_TRUE(h.EdyTytPaska->text().isEmpty());
@@ -132,7 +132,7 @@ TEST_F(OpcjeDruku, TheEconomicalLayoutFixesTheSmallerFontAndStoresItsOwnSettings
     OpcjeWydrukuList[0].NumFontu = 0;
     OpcjeWydrukuList[1].Wysokosc = 90;
     OpcjeWydrukuList[1].StalyPas = true;
-    TLisDruFor f(nullptr, P, QStringLiteral("Płace"));
+    TLisDruFor f(nullptr, P, FirmaTestu().Uzytkownik(), QStringLiteral("Płace"));
     f.Laduj();
     EXPECT_TRUE(f.RadioFont->isEnabled());
     EXPECT_EQ(f.RadioFontGrupa.DajWybrany(), 0);
@@ -159,7 +159,7 @@ TEST_F(OpcjeDruku, ALandscapeSetUpForTheMainLayoutIsTurnedBackWithAMessage)
         poziomo = true;
         return true;
     };
-    TLisDruFor f(nullptr, P, QStringLiteral("Płace"));
+    TLisDruFor f(nullptr, P, FirmaTestu().Uzytkownik(), QStringLiteral("Płace"));
     f.Laduj();
     Skrypt().Wyczysc();
     f.BtnDrkUst->click();
@@ -191,7 +191,7 @@ protected:
         FolderPowloki::SetUp();
         UtworzULserwis();
         delete ModulBazy;
-        modul = std::make_unique<TModulBazy>();
+        modul = std::make_unique<TModulBazy>(nullptr, &FirmaTestu().Uzytkownik());
         OtworzBazeTechnWProgramie();
         for (auto& o : OpcjeWydrukuList)
             o = TopcjeWydrukuListy{};
@@ -230,7 +230,7 @@ TEST_F(OpcjeDrukuZapis, OkStoresTheChoicesAndSavesTheLayoutWithItsSettings)
         f->rbZakres3->setChecked(true);
         f->BtnDrukuj->click();
     });
-    ASSERT_TRUE(PokazOpcjeDrukuListy(nullptr, P, QStringLiteral("Płace 03/2025")));
+    ASSERT_TRUE(PokazOpcjeDrukuListy(nullptr, P, FirmaTestu().Uzytkownik(), QStringLiteral("Płace 03/2025")));
     EXPECT_EQ(stemple, (QStringList{"Nie umieszczaj stempla pod listą płac", "Stempel pod listą płac"}));
     EXPECT_FALSE(DrukNaEkran);
     EXPECT_EQ(ZakresDruku, 3);
@@ -278,7 +278,7 @@ TEST_F(OpcjeDrukuZapis, TheParametersPageEditsTheOptionListOfTheChosenLayout)
         l->item(13)->setCheckState(Qt::Checked);
         o->OK->click();
     });
-    PokazParametry(nullptr, P, 129);
+    PokazParametry(nullptr, P, FirmaTestu().Uzytkownik(), 129);
     EXPECT_TRUE(pokazana);
     QString oczekiwany = TULserwis::DomyslneOpcje(tu_oszcze);
     oczekiwany[13] = u'1';

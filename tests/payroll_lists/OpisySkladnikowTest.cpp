@@ -75,7 +75,7 @@ protected:
     {
         FolderProgramuTestowy::SetUp();
         baza = BazaTechnZAdminem();
-        modul = std::make_unique<TModulSkladn>();
+        modul = std::make_unique<TModulSkladn>(nullptr, &FirmaTestu().Uzytkownik());
         ASSERT_EQ(ModulSkladn, modul.get());
         PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_TYPYSKLADN"));
         for (TopisSkladnika t : {Typ("Premi", "Premia miesięczna", false, 21, me_KwotaKlw, {0, 1, 2, 3, 4, 5, 9}),
@@ -91,7 +91,7 @@ protected:
         baza.reset();
         OpisySkladnikow = zapisTypow;
         OpisySkladnikowKompletne = false;
-        BiezacyUzytkownik.Czysc();
+        FirmaTestu().UstawUzytkownika(Tuzytkownik());
         FolderProgramuTestowy::TearDown();
     }
 
@@ -121,7 +121,7 @@ protected:
     static std::unique_ptr<TOpisSkladniki> Plansza()
     {
         static TparametryPlac parametry = DomyslneParametryPlac();
-        auto b = std::make_unique<TOpisSkladniki>(nullptr, parametry);
+        auto b = std::make_unique<TOpisSkladniki>(nullptr, parametry, FirmaTestu().Uzytkownik());
         b->show();
         QApplication::processEvents();
         return b;
@@ -292,7 +292,7 @@ TEST_F(PlanszaOpisowSkladnikow, WithoutTheWriteRightOnlyReadingActionsWork)
 {
     Tuzytkownik u;
     u.uuPar = 1;
-    UstawBiezacegoUzytkownika(u);
+    FirmaTestu().UstawUzytkownika(u);
     auto b = Plansza();
     EXPECT_EQ(Skrypt().pokazane.size(), 1u);
     for (QPushButton* p : {b->BtnDodaj, b->BtnUsun, b->BtnZmien, b->BtnImport, b->BtnSpecjalne})

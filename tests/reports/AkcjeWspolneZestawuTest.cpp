@@ -70,7 +70,7 @@ protected:
     {
         // The document module first: the databases open on its connections.
         delete ModulBazy;
-        modulBazy = std::make_unique<TModulBazy>();
+        modulBazy = std::make_unique<TModulBazy>(nullptr, &FirmaTestu().Uzytkownik());
         FirmaZestawow::SetUp();
         ZainstalujRaportow();
         centrala = std::make_unique<TCentrala>(nullptr, &FirmaTestu());

@@ -34,7 +34,7 @@ protected:
         FirmaTestowa::SetUp();
         Tuzytkownik admin;
         admin.Admin = true;
-        UstawBiezacegoUzytkownika(admin);
+        FirmaTestu().UstawUzytkownika(admin);
         FirmaTestu().Wartosci() = TwartosciFirmy{};
     }
     void TearDown() override

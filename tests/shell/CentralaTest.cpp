@@ -54,7 +54,7 @@ TEST_F(CentralaTest, RightsComeFirstThenTheNotYetAvailableMessageWithTheCaption)
     TCentrala c(nullptr, &FirmaTestu());
     Tuzytkownik czytelnik;
     czytelnik.uuPla = 1; // payroll: use only
-    UstawBiezacegoUzytkownika(czytelnik);
+    FirmaTestu().UstawUzytkownika(czytelnik);
     c.WykonajAkcje(QStringLiteral("ACnowaLista"));
     ASSERT_EQ(Skrypt().pokazane.size(), 1u);
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("nie ma uprawnień do zapisywania")));
@@ -70,7 +70,7 @@ TEST_F(CentralaTest, AFilledHookRunsInsteadOfTheMessageWithTheWriteAnswer)
     TCentrala c(nullptr, &FirmaTestu());
     Tuzytkownik u;
     u.uuPar = 1; // other data: read only
-    UstawBiezacegoUzytkownika(u);
+    FirmaTestu().UstawUzytkownika(u);
     int wywolan = 0;
     bool zapis = true;
     HakiCentrali().akcje["ACbanki"] = [&](TCentrala&, bool z) { ++wywolan; zapis = z; };

@@ -100,9 +100,9 @@ TEST_F(FirmaStartTest, ATickedResolutionBoxIsWrittenToTheFile)
 TEST_F(FirmaStartTest, NoUsersLogsInTheAdministratorWithoutADialog)
 {
     OtworzBazeTechnWProgramie();
-    UstawBiezacegoUzytkownika(Tuzytkownik());
-    ASSERT_TRUE(ZalogujUzytkownika(nullptr));
-    EXPECT_TRUE(BiezacyUzytkownik.Admin);
+    Tuzytkownik zalogowany;
+    ASSERT_TRUE(ZalogujUzytkownika(nullptr, zalogowany));
+    EXPECT_TRUE(zalogowany.Admin);
 }
 
 TEST_F(FirmaStartTest, TheStartStepsLeaveAClipboardPictureAlone)
@@ -116,7 +116,7 @@ TEST_F(FirmaStartTest, TheStartStepsLeaveAClipboardPictureAlone)
     ASSERT_TRUE(c.NaCreate()) << Skrypt().OstatniTekst().toStdString() << Skrypt().bledy.join(QLatin1Char(' ')).toStdString();
     EXPECT_FALSE(QApplication::clipboard()->image().isNull());
     EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
-    EXPECT_TRUE(BiezacyUzytkownik.Admin);
+    EXPECT_TRUE(c.Zalogowany().Admin);
     EXPECT_FALSE(WitamyWidoczne());
     EXPECT_TRUE(QFile::exists(SciezkaBazyTechn));
     EXPECT_EQ(DaneInternet.mail_prgTemat, QStringLiteral("Wiadomość z programu Zorvant"));
@@ -157,6 +157,6 @@ TEST_F(FirmaStartTest, F1InADialogAsksItsTopicThroughTheHelpHook)
         static_cast<QDialog*>(w)->reject();
     });
     QString nazwa;
-    EXPECT_FALSE(WybierzFirme(nullptr, nazwa));
+    EXPECT_FALSE(WybierzFirme(nullptr, nazwa, FirmaTestu().Uzytkownik()));
     EXPECT_EQ(linie, QStringList({"TOPIC 3110\n"}));
 }

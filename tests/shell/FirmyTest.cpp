@@ -30,7 +30,7 @@ protected:
         QDir().mkpath(Folder() + QStringLiteral("xdg"));
         qputenv("XDG_DATA_HOME", (Folder() + QStringLiteral("xdg")).toUtf8());
         delete ModulBazy;
-        modul = std::make_unique<TModulBazy>();
+        modul = std::make_unique<TModulBazy>(nullptr, &FirmaTestu().Uzytkownik());
         OtworzBazeTechnWProgramie();
         Skrypt().Wyczysc();
     }
@@ -55,7 +55,7 @@ protected:
         u.IDuzy = id;
         u.Admin = admin;
         u.uuKad = u.uuPla = u.uuPar = admin ? 0 : 1;
-        UstawBiezacegoUzytkownika(u);
+        FirmaTestu().UstawUzytkownika(u);
     }
     static QStringList Drzewo(const TOpisFirmy& o)
     {
@@ -82,7 +82,7 @@ protected:
 
 TEST_F(FirmyTest, NamesAreCheckedBeforeTheyBecomePaths)
 {
-    TOpisFirmy o(nullptr);
+    TOpisFirmy o(nullptr, FirmaTestu().Uzytkownik());
     o.DodajFirme(QStringLiteral("Łódź_Sp"));
     EXPECT_EQ(Drzewo(o), QStringList({"Łódź_Sp"}));
     EXPECT_EQ(o.Wybrana(), QStringLiteral("Łódź_Sp"));
@@ -117,14 +117,14 @@ TEST_F(FirmyTest, NamesAreCheckedBeforeTheyBecomePaths)
         f->Laduj(QStringLiteral("łódź_sp"));
         f->Otworz->click();
     });
-    ASSERT_TRUE(WybierzFirme(nullptr, nazwa));
+    ASSERT_TRUE(WybierzFirme(nullptr, nazwa, FirmaTestu().Uzytkownik()));
     EXPECT_EQ(nazwa, QStringLiteral("Łódź_Sp"));
 }
 
 TEST_F(FirmyTest, AnOpenOrBusyFirmKeepsItsNameAndFile)
 {
     Tfirma otwarta;
-    TOpisFirmy o(nullptr, &otwarta);
+    TOpisFirmy o(nullptr, FirmaTestu().Uzytkownik(), &otwarta);
     for (const char* n : {"abc", "Otwarta", "Zajeta", "Stara"})
         KopiujWzorDoFirmy(QString::fromLatin1(n));
     o.ZmienNazweFirmy(QStringLiteral("abc"), QStringLiteral("ABC")); // only the case
@@ -163,7 +163,7 @@ TEST_F(FirmyTest, TheListOfAFirmSaysWhoMayOpenIt)
         modul->PersFirm_ZapiszUprawnieni(f1, {QStringLiteral("ADAM")});
     }
 
-    TOpisFirmy o(nullptr);
+    TOpisFirmy o(nullptr, FirmaTestu().Uzytkownik());
     Jako(2, false);
     o.Laduj(QStringLiteral("F1"));
     EXPECT_FALSE(o.NowaFirma->isEnabled());
@@ -240,7 +240,7 @@ TEST_F(FirmyTest, ANewFirmStartsOpenToEveryoneWithItsCountersAtZero)
     ASSERT_TRUE(QFile::remove(SciezkaWzoruFirmy));
     ASSERT_TRUE(QFile::copy(FolderBazFirm + QStringLiteral("Wzor.sqlite"), SciezkaWzoruFirmy));
     TModulFirma firma;
-    TOpisFirmy o(nullptr);
+    TOpisFirmy o(nullptr, FirmaTestu().Uzytkownik());
     o.DodajFirme(QStringLiteral("Nowa"));
     Tfirma nowa;
     nowa.Otworz(QStringLiteral("Nowa"));
@@ -252,7 +252,7 @@ TEST_F(FirmyTest, ANewFirmStartsOpenToEveryoneWithItsCountersAtZero)
 TEST_F(FirmyTest, TheDialogIsGrabbed)
 {
     KopiujWzorDoFirmy(QStringLiteral("RudOderu"));
-    TOpisFirmy o(nullptr);
+    TOpisFirmy o(nullptr, FirmaTestu().Uzytkownik());
     o.show();
     EXPECT_EQ(o.Wybrana(), QStringLiteral("RudOderu"));
     o.UsunFirme->click();

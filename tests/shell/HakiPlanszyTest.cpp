@@ -124,8 +124,9 @@ protected:
         FirmaTestowa::SetUp();
         Tuzytkownik admin;
         admin.Admin = true;
-        UstawBiezacegoUzytkownika(admin);
+        FirmaTestu().UstawUzytkownika(admin);
         ZainstalujHakiPowloki();
+        ZainstalujPrawaZapisu(&FirmaTestu());
     }
     void TearDown() override
     {

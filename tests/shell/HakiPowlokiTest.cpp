@@ -27,6 +27,7 @@ protected:
     {
         FolderPowloki::SetUp();
         ZainstalujHakiPowloki();
+        ZainstalujPrawaZapisu(&FirmaTestu());
     }
     void TearDown() override
     {
@@ -54,7 +55,7 @@ TEST_F(HakiPowlokiTest, AListWriteWithoutThePayrollWriteRightIsRefused)
     Tuzytkownik czyta;
     czyta.uuPla = 1;
     czyta.uuKad = 1;
-    UstawBiezacegoUzytkownika(czyta);
+    FirmaTestu().UstawUzytkownika(czyta);
     TModulListy m{nullptr, FirmaTestu().Baza()};
     m.ListyRokuDoTabeli(2024, 3);
     TpozSpisuList poz;
@@ -67,7 +68,7 @@ TEST_F(HakiPowlokiTest, AListWriteWithoutThePayrollWriteRightIsRefused)
     Tuzytkownik pisze;
     pisze.uuPla = 2;
     pisze.uuKad = 2;
-    UstawBiezacegoUzytkownika(pisze);
+    FirmaTestu().UstawUzytkownika(pisze);
     Skrypt().Wyczysc();
     EXPECT_NO_THROW(HakPrawaZapisuPlac());
     EXPECT_NO_THROW(HakPrawaZapisuKadr());
@@ -77,7 +78,7 @@ TEST_F(HakiPowlokiTest, AListWriteWithoutThePayrollWriteRightIsRefused)
 TEST_F(HakiPowlokiTest, AnOpenedFirmReadsItsDescriptionAndClosingClearsIt)
 {
     OtworzFirme();
-    TModulFirma modul{nullptr, FirmaTestu().Baza()};
+    TModulFirma modul{nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik()};
     ASSERT_TRUE(HakiCentrali().CzytajFirme);
     HakiCentrali().CzytajFirme(FirmaTestu());
     EXPECT_FALSE(FirmaTestu().PolaOpisu().aPola.empty());

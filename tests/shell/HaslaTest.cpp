@@ -25,7 +25,7 @@ protected:
     {
         FolderPowloki::SetUp();
         delete ModulBazy; // one a start test left on the application
-        modul = std::make_unique<TModulBazy>();
+        modul = std::make_unique<TModulBazy>(nullptr, &FirmaTestu().Uzytkownik());
         OtworzBazeTechnWProgramie();
     }
     void TearDown() override
@@ -55,8 +55,12 @@ protected:
     {
         Odpowiedzi(odpowiedz + "\n");
         Skrypt().Wyczysc();
-        UstawBiezacegoUzytkownika(Tuzytkownik());
-        return ZalogujUzytkownika(nullptr);
+        // As the main window does: the login, then its user on the firm.
+        FirmaTestu().UstawUzytkownika(Tuzytkownik());
+        Tuzytkownik zalogowany;
+        const bool wynik = ZalogujUzytkownika(nullptr, zalogowany);
+        FirmaTestu().UstawUzytkownika(zalogowany);
+        return wynik;
     }
     static bool Pokazano(const QString& tekst)
     {
@@ -94,17 +98,17 @@ TEST(BadajHasloTest, TheRulesOfNamesAndPasswords)
 
 TEST_F(HaslaTest, TheLoginFindsTheUserAndTellsNothingAboutWhatWasWrong)
 {
-    UstawBiezacegoUzytkownika(Tuzytkownik());
     Skrypt().Wyczysc();
-    ASSERT_TRUE(ZalogujUzytkownika(nullptr)); // no users: the administrator, no dialog
-    EXPECT_TRUE(BiezacyUzytkownik.Admin);
+    Tuzytkownik zalogowany;
+    ASSERT_TRUE(ZalogujUzytkownika(nullptr, zalogowany)); // no users: the administrator, no dialog
+    EXPECT_TRUE(zalogowany.Admin);
     EXPECT_TRUE(Skrypt().pokazane.empty());
 
-    UstawBiezacegoUzytkownika([] { Tuzytkownik a; a.Admin = true; return a; }());
+    FirmaTestu().UstawUzytkownika([] { Tuzytkownik a; a.Admin = true; return a; }());
     Dodaj(QStringLiteral("JANEK"), false, QStringLiteral("Tajne#123"), 1);
     EXPECT_TRUE(Loguj("janek/Tajne#123")); // typed in lower case
-    EXPECT_EQ(BiezacyUzytkownik.uzytk, QStringLiteral("JANEK"));
-    EXPECT_FALSE(BiezacyUzytkownik.Admin);
+    EXPECT_EQ(FirmaTestu().Uzytkownik().uzytk, QStringLiteral("JANEK"));
+    EXPECT_FALSE(FirmaTestu().Uzytkownik().Admin);
     EXPECT_FALSE(modul->PersonelDataSet()->Aktywny()); // the table is closed again
 
     EXPECT_FALSE(Loguj("JANEK/tajne#123"));
@@ -124,7 +128,7 @@ TEST_F(HaslaTest, AnOldFormPasswordLogsInOnceAndIsStoredAsARecordAfterwards)
                                   + TtekstSQL::Wartosc(7) + ", " + TtekstSQL::Wartosc(QStringLiteral("EWA")) + ", "
                                   + TtekstSQL::Wartosc(KodujTekst(QStringLiteral("0111Ewa#0001            "))) + ")");
     EXPECT_TRUE(Loguj("ewa/Ewa#0001"));
-    EXPECT_EQ(BiezacyUzytkownik.uzytk, QStringLiteral("EWA"));
+    EXPECT_EQ(FirmaTestu().Uzytkownik().uzytk, QStringLiteral("EWA"));
     modul->PersonelStart();
     ASSERT_TRUE(modul->PersonelZlokalizowano(QStringLiteral("EWA")));
     const Tuzytkownik u = modul->PersonelCzytajUzytkownika();
@@ -199,7 +203,7 @@ TEST_F(HaslaTest, TheEditorKeepsOneAdministratorAndNeverShowsAStoredPassword)
 
     // The login with the password that was kept.
     EXPECT_TRUE(Loguj("BOLEK/Bolek#123"));
-    EXPECT_TRUE(BiezacyUzytkownik.Admin);
+    EXPECT_TRUE(FirmaTestu().Uzytkownik().Admin);
 }
 
 TEST_F(HaslaTest, RemovingAllPasswordsMakesEveryoneTheAdministrator)
@@ -208,11 +212,11 @@ TEST_F(HaslaTest, RemovingAllPasswordsMakesEveryoneTheAdministrator)
     Skrypt().Wyczysc();
     Skrypt().odpowiedzi = {mrOK};
     PrzyModalnym([](QWidget* w) { static_cast<TOpisHasla*>(w)->Zlikwiduj->click(); });
-    PokazHasla(nullptr);
+    PokazHasla(nullptr, FirmaTestu().Uzytkownik());
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Czy usunąć użytkowników i hasła ?")));
     EXPECT_EQ(modul->PersonelStart(), 0);
     modul->PersonelDataSet()->Zamknij();
-    UstawBiezacegoUzytkownika(Tuzytkownik());
-    EXPECT_TRUE(ZalogujUzytkownika(nullptr));
-    EXPECT_TRUE(BiezacyUzytkownik.Admin);
+    Tuzytkownik zalogowany;
+    EXPECT_TRUE(ZalogujUzytkownika(nullptr, zalogowany));
+    EXPECT_TRUE(zalogowany.Admin);
 }

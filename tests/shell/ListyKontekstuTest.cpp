@@ -28,7 +28,7 @@ protected:
     {
         FolderPowloki::SetUp();
         delete ModulBazy;
-        modul = std::make_unique<TModulBazy>();
+        modul = std::make_unique<TModulBazy>(nullptr, &FirmaTestu().Uzytkownik());
         OtworzBazeTechnWProgramie();
         poprzedni = ListyKontekstu();
         Skrypt().Wyczysc();
@@ -115,7 +115,7 @@ TEST_F(ListyKontekstuTest, WritingAndReadingBackGiveTheSameTenStrings)
     Tuzytkownik czytelnik;
     czytelnik.IDuzy = 5;
     czytelnik.uuPar = 1;
-    UstawBiezacegoUzytkownika(czytelnik);
+    FirmaTestu().UstawUzytkownika(czytelnik);
     const QString przed = Zapisane();
     r.aPozycje[0] = QStringLiteral("inna\r\n");
     EXPECT_THROW(r.PublicZapiszIni(), EPrzerwanie);
@@ -156,7 +156,7 @@ TEST_F(ListyKontekstuTest, TheEditorDropsBlankLinesAndWritesOnlyAfterAChange)
         zmieniono = d->Zmieniono;
         d->BtnOk->click();
     });
-    EdytujListyKontekstu(nullptr);
+    EdytujListyKontekstu(nullptr, FirmaTestu().Uzytkownik());
     EXPECT_FALSE(zmieniono);
     EXPECT_EQ(Zapisane(), stary);
 
@@ -175,7 +175,7 @@ TEST_F(ListyKontekstuTest, TheEditorDropsBlankLinesAndWritesOnlyAfterAChange)
         EXPECT_TRUE(d->ListaTematow->isEnabled());
         d->BtnOk->click();
     });
-    EdytujListyKontekstu(nullptr);
+    EdytujListyKontekstu(nullptr, FirmaTestu().Uzytkownik());
     EXPECT_TRUE(Zapisane().startsWith(QStringLiteral("[Grupa]\r\nBiuro\r\n\r\n\r\n\r\n")));
     EXPECT_TRUE(Zapisane().endsWith(QStringLiteral("[Typ_szkolenia]\r\nPierwsza pomoc\r\nBHP\r\n\r\n\r\n\r\n")));
     EXPECT_EQ(ListyKontekstu().aPozycje[4], QStringLiteral("Pierwsza pomoc\r\nBHP\r\n"));
@@ -191,7 +191,7 @@ TEST_F(ListyKontekstuTest, TheEditorDropsBlankLinesAndWritesOnlyAfterAChange)
         d->BtnAnuluj->click();
     });
     const QString poZapisie = Zapisane();
-    EdytujListyKontekstu(nullptr);
+    EdytujListyKontekstu(nullptr, FirmaTestu().Uzytkownik());
     EXPECT_EQ(Zapisane(), poZapisie);
 }
 
@@ -199,15 +199,15 @@ TEST_F(ListyKontekstuTest, TheEditorFollowsTheParameterRights)
 {
     Tuzytkownik bezPrawa;
     bezPrawa.IDuzy = 5;
-    UstawBiezacegoUzytkownika(bezPrawa);
+    FirmaTestu().UstawUzytkownika(bezPrawa);
     bool otwarty = false;
-    EdytujListyKontekstu(nullptr);
+    EdytujListyKontekstu(nullptr, FirmaTestu().Uzytkownik());
     EXPECT_EQ(Skrypt().pokazane.size(), 1u);
 
     Tuzytkownik czytelnik;
     czytelnik.IDuzy = 5;
     czytelnik.uuPar = 1;
-    UstawBiezacegoUzytkownika(czytelnik);
+    FirmaTestu().UstawUzytkownika(czytelnik);
     Skrypt().Wyczysc();
     PrzyModalnym([&](QWidget* w) {
         auto* d = static_cast<TopisKontekst*>(w);
@@ -221,7 +221,7 @@ TEST_F(ListyKontekstuTest, TheEditorFollowsTheParameterRights)
         d->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/TopisKontekst.png"));
         d->BtnAnuluj->click();
     });
-    EdytujListyKontekstu(nullptr);
+    EdytujListyKontekstu(nullptr, FirmaTestu().Uzytkownik());
     EXPECT_TRUE(otwarty);
     EXPECT_EQ(Skrypt().pokazane.size(), 1u); // the write right's own message
 }

@@ -35,7 +35,7 @@ protected:
         ZapomnijStanUstawien();
         Tuzytkownik admin;
         admin.Admin = true;
-        UstawBiezacegoUzytkownika(admin);
+        FirmaTestu().UstawUzytkownika(admin);
     }
     void TearDown() override
     {

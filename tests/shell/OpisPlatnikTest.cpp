@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         FirmaZParametrami::SetUp();
-        modul = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza());
+        modul = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
         CzytajOpisFirmy(FirmaTestu().Wartosci());
         Skrypt().Wyczysc();
     }
@@ -198,7 +198,7 @@ TEST_F(OpisPlatnikTest, TheDepartmentsWindowShowsOnePageAndWritesOnlyItsSection)
     for (TpoleFirmy& p : FirmaTestu().PolaOpisu().aPola)
         if (!p.Kontrol.isEmpty())
             p.sWarPol = WartoscProbna(p);
-    ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), 0);
+    ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), 0, FirmaTestu().Uzytkownik());
     const QStringList przed = Tekst();
     ASSERT_TRUE(przed.contains(QStringLiteral("[Wydziały]")));
 
@@ -245,7 +245,7 @@ TEST_F(OpisPlatnikTest, WithoutTheWriteRightThereIsNoOkAndNothingIsWritten)
     Tuzytkownik czyta;
     czyta.IDuzy = 5;
     czyta.uuPar = 1;
-    UstawBiezacegoUzytkownika(czyta);
+    FirmaTestu().UstawUzytkownika(czyta);
     const QStringList przed = Tekst();
     const bool bylo = Akcja("ACplatnik", [&](TOpisPlatnik* d) {
         EXPECT_FALSE(d->BtnOK->isVisible());
@@ -254,7 +254,7 @@ TEST_F(OpisPlatnikTest, WithoutTheWriteRightThereIsNoOkAndNothingIsWritten)
         Skrypt().Wyczysc();
         EXPECT_THROW(d->Zatwierdz(), EPrzerwanie); // forced: refused here, and by the store too
         EXPECT_TRUE(d->isVisible());
-        EXPECT_THROW(ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), 0), EPrzerwanie);
+        EXPECT_THROW(ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), 0, FirmaTestu().Uzytkownik()), EPrzerwanie);
     });
     ASSERT_TRUE(bylo);
     EXPECT_EQ(Tekst(), przed);
@@ -262,7 +262,7 @@ TEST_F(OpisPlatnikTest, WithoutTheWriteRightThereIsNoOkAndNothingIsWritten)
 
     Tuzytkownik nic;
     nic.IDuzy = 6;
-    UstawBiezacegoUzytkownika(nic);
+    FirmaTestu().UstawUzytkownika(nic);
     EXPECT_FALSE(Akcja("ACplatnik", [](TOpisPlatnik*) {}));
 }
 

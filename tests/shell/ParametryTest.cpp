@@ -50,7 +50,7 @@ protected:
     {
         FolderPowloki::SetUp();
         delete ModulBazy;
-        modul = std::make_unique<TModulBazy>();
+        modul = std::make_unique<TModulBazy>(nullptr, &FirmaTestu().Uzytkownik());
         OtworzBazeTechnWProgramie();
         nominaly = NominalyWyplat;
         specjalne = aSKspec;
@@ -77,7 +77,7 @@ protected:
         Tuzytkownik u;
         u.IDuzy = 5;
         u.uuPar = 1;
-        UstawBiezacegoUzytkownika(u);
+        FirmaTestu().UstawUzytkownika(u);
     }
     QString Zestaw(TparamIni p) { return modul->Dok_WydajTT_Param(p); }
 };
@@ -158,7 +158,7 @@ TEST_F(ParametryTest, EveryGroupRoundTripsThroughItsStoredText)
     // Writing what was read changes nothing, so nothing is stored (the
     // read-only user could not store it).
     EXPECT_NO_THROW(ParametryIO(P, 0, true));
-    TopisParametry okno(nullptr, P, 0, QString());
+    TopisParametry okno(nullptr, P, 0, QString(), FirmaTestu().Uzytkownik());
     okno.Laduj();
     Skrypt().Wyczysc();
     EXPECT_NO_THROW(okno.Przyjmij());
@@ -185,7 +185,7 @@ TEST_F(ParametryTest, BracketsTypedForANewYearReachTheTaxCalculation)
 {
     DzisRok = 2027;
     CzytajParametry(P);
-    TopisParametry okno(nullptr, P, 8, QString());
+    TopisParametry okno(nullptr, P, 8, QString(), FirmaTestu().Uzytkownik());
     okno.Laduj();
     TiniGrid* s = okno.Siatki[3];
     // Newest year first.
@@ -220,7 +220,7 @@ TEST_F(ParametryTest, BracketsTypedForANewYearReachTheTaxCalculation)
 
     // An amount takes the decimal comma only: a point is kept as typed and refused on leaving.
     TiniGrid* stale = nullptr;
-    TopisParametry wszystkie(nullptr, P, 0, QString());
+    TopisParametry wszystkie(nullptr, P, 0, QString(), FirmaTestu().Uzytkownik());
     wszystkie.Laduj();
     stale = wszystkie.Siatki[1];
     const int r = Wiersz(stale, QStringLiteral("KosztUzys1"));
@@ -235,7 +235,7 @@ TEST_F(ParametryTest, TheProtectionPageAloneAndAReadOnlyUser)
     P.RokMscListRO = static_cast<int>(Data(2026, 5, 1));
     ParametryIO(P, 32, true);
     {
-        TopisParametry okno(nullptr, P, 33, QString());
+        TopisParametry okno(nullptr, P, 33, QString(), FirmaTestu().Uzytkownik());
         CzytajParametry(P);
         okno.Laduj();
         int widoczne = 0;
@@ -257,7 +257,7 @@ TEST_F(ParametryTest, TheProtectionPageAloneAndAReadOnlyUser)
     EXPECT_EQ(P.RokMscListRO, 0);
 
     TylkoOdczyt();
-    TopisParametry okno(nullptr, P, 0, QString());
+    TopisParametry okno(nullptr, P, 0, QString(), FirmaTestu().Uzytkownik());
     EXPECT_FALSE(okno.OK->isEnabled());
     for (int i = 0; i < okno.Strony->count(); ++i)
         EXPECT_FALSE(okno.Strony->widget(i)->isEnabled());
@@ -296,7 +296,7 @@ TEST_F(ParametryTest, ARateAddedOnTheInterestPageIsStoredWithOK)
     OdsetkiPodatkowe = {};
     OdsetkiPodatkowe[0] = {Data(2024, 1, 1), 14.5};
     ParametryIO(P, 1 << 10, true);
-    TopisParametry okno(nullptr, P, 1 << 10, QString());
+    TopisParametry okno(nullptr, P, 1 << 10, QString(), FirmaTestu().Uzytkownik());
     CzytajParametry(P);
     okno.Laduj();
     okno.EdyOdsetkiData->setXWartosc(Data(2025, 10, 4));
@@ -319,7 +319,7 @@ TEST_F(ParametryTest, TheMainWindowsInterestCalculatorUsesARateAddedOnTheInteres
     OdsetkiPodatkowe = {};
     ParametryIO(P, 1 << 10, true);
     {
-        TopisParametry okno(nullptr, P, 1 << 10, QString());
+        TopisParametry okno(nullptr, P, 1 << 10, QString(), FirmaTestu().Uzytkownik());
         okno.Laduj();
         for (auto [data, proc] : {std::pair{Data(2023, 1, 1), 8.0}, std::pair{Data(2023, 7, 1), 11.25}}) {
             okno.EdyOdsetkiData->setXWartosc(data);
@@ -374,7 +374,7 @@ TEST_F(ParametryTest, CopyingFromTheModelSetNeverTouchesTheHRNamesOrTheSpecialSy
 TEST_F(ParametryTest, TheSetsLabelAsksForItsHelpTopicAndThePostersExplainTheGrids)
 {
     TfalszywaPomoc pomoc;
-    TopisParametry okno(nullptr, P, 0, QString());
+    TopisParametry okno(nullptr, P, 0, QString(), FirmaTestu().Uzytkownik());
     okno.show();
     QTest::mouseClick(okno.InfoZestaw, Qt::LeftButton);
     Doczekaj([&] { return !pomoc.Linie().isEmpty(); }, 3000);
@@ -411,7 +411,7 @@ TEST_F(ParametryTest, TheSetsLabelAsksForItsHelpTopicAndThePostersExplainTheGrid
 TEST_F(ParametryTest, TheDialogOpensAtTheSizeOfItsPageWithoutScrollBars)
 {
     CzytajParametry(P);
-    TopisParametry okno(nullptr, P, 1 << 1, QString());
+    TopisParametry okno(nullptr, P, 1 << 1, QString(), FirmaTestu().Uzytkownik());
     okno.Laduj();
     okno.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));

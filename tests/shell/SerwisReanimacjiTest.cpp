@@ -33,7 +33,7 @@ protected:
         FirmaTestowa::SetUp();
         Tuzytkownik admin;
         admin.Admin = true;
-        UstawBiezacegoUzytkownika(admin);
+        FirmaTestu().UstawUzytkownika(admin);
         FirmaTestu().Zamknij();
         KopiujWzorDoFirmy(QStringLiteral("Firma"));
         FirmaTestu().Otworz(QStringLiteral("Firma"));

@@ -41,7 +41,7 @@ protected:
     {
         FolderPowloki::SetUp();
         delete ModulBazy;
-        modul = std::make_unique<TModulBazy>();
+        modul = std::make_unique<TModulBazy>(nullptr, &FirmaTestu().Uzytkownik());
         OtworzBazeTechnWProgramie();
         Skrypt().Wyczysc();
     }
@@ -305,7 +305,7 @@ TEST_F(SzablonyTest, TheSettingsTextsWindowOffersSevenTexts)
     Tuzytkownik czyta;
     czyta.IDuzy = 5;
     czyta.uuPar = 1;
-    UstawBiezacegoUzytkownika(czyta);
+    FirmaTestu().UstawUzytkownika(czyta);
     EXPECT_TRUE(Akcja<TdokumIni>("ACdokumTxt", [&](TdokumIni* d) {
         EXPECT_FALSE(d->BtnEdytor->isEnabled());
         EXPECT_FALSE(d->BtnWymienPit->isEnabled());

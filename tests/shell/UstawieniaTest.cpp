@@ -196,7 +196,7 @@ TEST_F(UstawieniaTest, TheSettingsDialogWritesItsGroupsAndNeedsTheWriteRight)
                 c->setChecked(true);
         PrzyciskOk(w)->click();
     });
-    PokazUstawienia(nullptr, 0);
+    PokazUstawienia(nullptr, FirmaTestu().Uzytkownik(), 0);
     ZapomnijStanUstawien();
     CzytajUstawienia();
     EXPECT_EQ(Ustawienia.Foldery[2], QStringLiteral("/mnt/siec"));
@@ -206,13 +206,13 @@ TEST_F(UstawieniaTest, TheSettingsDialogWritesItsGroupsAndNeedsTheWriteRight)
 
     Tuzytkownik czytelnik;
     czytelnik.uuPar = 1;
-    UstawBiezacegoUzytkownika(czytelnik);
+    FirmaTestu().UstawUzytkownika(czytelnik);
     bool okCzynne = true;
     PrzyModalnym([&](QWidget* w) {
         okCzynne = PrzyciskOk(w)->isEnabled();
         static_cast<QDialog*>(w)->reject();
     });
-    PokazUstawienia(nullptr, 0);
+    PokazUstawienia(nullptr, FirmaTestu().Uzytkownik(), 0);
     EXPECT_FALSE(okCzynne);
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("nie ma uprawnień do zapisywania")));
 }
@@ -227,7 +227,7 @@ TEST_F(UstawieniaTest, TheScreenSettingsShowTheWallpaperAgainAndStoreTheStyle)
         w->findChild<QComboBox*>(QStringLiteral("cbSpisStyle"))->setCurrentIndex(3);
         PrzyciskOk(w)->click();
     });
-    PokazSzateGraf(&c, 0);
+    PokazSzateGraf(&c, FirmaTestu().Uzytkownik(), 0);
     EXPECT_TRUE(c.TapetaWidoczna());
     EXPECT_EQ(NrStyluVCL, 3);
     EXPECT_TRUE(Czytaj(PlikProgramIni).contains("NrStyluVCL=3"));

@@ -179,6 +179,7 @@ protected:
     {
         FolderPowloki::SetUp();
         ZainstalujHakiPowloki();
+        ZainstalujPrawaZapisu(&FirmaTestu());
         OtworzBazeTechnWProgramie();
         KopiujWzorDoFirmy(QStringLiteral("FirmaA"));
         KopiujWzorDoFirmy(QStringLiteral("FirmaB"));
@@ -192,7 +193,7 @@ protected:
     void Otworz(const QString& nazwa)
     {
         FirmaTestu().Otworz(nazwa);
-        modul = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza());
+        modul = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
         HakiCentrali().CzytajFirme(FirmaTestu());
     }
     void Zamknij()

@@ -59,14 +59,14 @@ protected:
         }
         HakiCentrali() = zapisHakow;
         FirmaTestu().PolaOpisu().Czysc();
-        BiezacyUzytkownik.Czysc();
+        FirmaTestu().UstawUzytkownika(Tuzytkownik());
         FirmaZModulami::TearDown();
     }
     static void Uzytkownik(int prawoParam)
     {
         Tuzytkownik u;
         u.uuPar = prawoParam; // 1: may read the parameters, 2: may write them too
-        UstawBiezacegoUzytkownika(u);
+        FirmaTestu().UstawUzytkownika(u);
     }
     static void OpisFirmy()
     {

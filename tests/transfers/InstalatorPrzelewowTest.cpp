@@ -24,7 +24,7 @@ TEST_F(InstalatorPrzelewow, ZapisyTrafiajaDoBazITamZostaja)
     ZainstalujPrzelewow();
     {
         auto baza = BazaTechnZAdminem();
-        TModulFirma firma(nullptr, FirmaTestu().Baza());
+        TModulFirma firma(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
         TparGrupyPrzel p;
         p[rp_ELIXIRpodatki][pp_ExportFolder] = QStringLiteral("/tmp/banki");
         ZapiszParametryPrzelewow(rp_ELIXIRpodatki, p);
@@ -34,7 +34,7 @@ TEST_F(InstalatorPrzelewow, ZapisyTrafiajaDoBazITamZostaja)
         ZapiszOstatniPrzelew(17);
     }
     auto baza = BazaTechnZAdminem();
-    TModulFirma firma(nullptr, FirmaTestu().Baza());
+    TModulFirma firma(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
     int wybrany = 0;
     TparGrupyPrzel p;
     CzytajParametryPrzelewow(wybrany, p);

@@ -59,7 +59,7 @@ protected:
     void SetUp() override
     {
         FirmaTestowa::SetUp();
-        baza = std::make_unique<TModulBazy>(); // the books' titles and kinds
+        baza = std::make_unique<TModulBazy>(nullptr, &FirmaTestu().Uzytkownik()); // the books' titles and kinds
         OtworzBazeTechnWProgramie();
         Admin();
         ZainstalujPrzelewow();
@@ -82,7 +82,7 @@ protected:
     {
         Tuzytkownik admin;
         admin.Admin = true;
-        UstawBiezacegoUzytkownika(admin);
+        FirmaTestu().UstawUzytkownika(admin);
     }
     static int Kontakt(int ksiazka, const QString& firma, const QString& email = {})
     {
@@ -223,7 +223,7 @@ TEST_F(Kontakty, ReadOnlyBookOffersNoEditAndRefusesAForcedPost)
     const int id = Kontakt(3, QStringLiteral("Stała"));
     Tuzytkownik czytelnik;
     czytelnik.uuPar = 1;
-    UstawBiezacegoUzytkownika(czytelnik);
+    FirmaTestu().UstawUzytkownika(czytelnik);
     TFormaKlienci* o = Otworz("ACkontakty3", 3);
     ASSERT_NE(o, nullptr);
     EXPECT_TRUE(o->FtylkoOdczyt);

@@ -34,7 +34,7 @@ protected:
     }
     static std::unique_ptr<TModKontakty> Otworz(int ksiazka, bool tylkoOdczyt = false)
     {
-        auto m = std::make_unique<TModKontakty>(nullptr, tylkoOdczyt);
+        auto m = std::make_unique<TModKontakty>(nullptr, tylkoOdczyt, &FirmaTestu().Uzytkownik());
         m->CzytajKontakt(ksiazka);
         m->OtworzBaze();
         return m;
@@ -117,7 +117,7 @@ TEST_F(ModKontakty, ReadOnlyBookAndMissingRightRefuseWrites)
     }
     Tuzytkownik bezZapisu;
     bezZapisu.uuPar = 1; // reads other data, writes none
-    UstawBiezacegoUzytkownika(bezZapisu);
+    FirmaTestu().UstawUzytkownika(bezZapisu);
     auto m = Otworz(5);
     ASSERT_TRUE(m->UstawEdycje());
     m->Kontakty->PoleONazwie(QStringLiteral("F_FIRMA"))->UstawTekst(QStringLiteral("Zmieniona"));

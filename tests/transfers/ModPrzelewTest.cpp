@@ -42,7 +42,7 @@ protected:
     }
     std::unique_ptr<TModPrzelew> Otworz(bool tylkoOdczyt = false)
     {
-        auto m = std::make_unique<TModPrzelew>(nullptr, FirmaTestu().Baza(), tylkoOdczyt);
+        auto m = std::make_unique<TModPrzelew>(nullptr, FirmaTestu().Baza(), tylkoOdczyt, &FirmaTestu().Uzytkownik());
         m->OtworzBaze();
         return m;
     }
@@ -133,7 +133,7 @@ TEST_F(ModPrzelew, WritesRefusedWithoutTheRightOrByTheDatabase)
     }
     Tuzytkownik bezZapisu;
     bezZapisu.uuPar = 1;
-    UstawBiezacegoUzytkownika(bezZapisu);
+    FirmaTestu().UstawUzytkownika(bezZapisu);
     {
         auto m = Otworz();
         m->EdytujDane();
@@ -146,7 +146,7 @@ TEST_F(ModPrzelew, WritesRefusedWithoutTheRightOrByTheDatabase)
     }
     Tuzytkownik admin;
     admin.Admin = true;
-    UstawBiezacegoUzytkownika(admin);
+    FirmaTestu().UstawUzytkownika(admin);
     FirmaTestu().Baza()->Wykonaj(TtekstSQL("CREATE TRIGGER odmowa BEFORE INSERT ON TBL_PRZELEWY BEGIN SELECT RAISE(ABORT, 'odmowa'); END"));
     auto m = Otworz();
     EXPECT_THROW(m->WstawBlankiet(WzorPrzelewu()), EMojeBledy);

@@ -36,7 +36,7 @@ protected:
         FirmaTestowa::SetUp();
         Tuzytkownik admin;
         admin.Admin = true;
-        UstawBiezacegoUzytkownika(admin);
+        FirmaTestu().UstawUzytkownika(admin);
         ZainstalujPrzelewow();
         centrala = std::make_unique<TCentrala>(nullptr, &FirmaTestu());
     }

@@ -40,7 +40,7 @@ protected:
         FirmaTestowa::SetUp();
         ZainstalujPrzelewow();
         baza = BazaTechnZAdminem();
-        firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza());
+        firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
         QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
         Skrypt().Wyczysc();
     }
@@ -53,7 +53,7 @@ protected:
         HakZakladkiPrzelewow = nullptr;
         HakObrazkowPrzelewu = nullptr;
         HakJestObrazkaPrzelewu = nullptr;
-        BiezacyUzytkownik.Czysc();
+        FirmaTestu().UstawUzytkownika(Tuzytkownik());
         FirmaTestowa::TearDown();
     }
     static QStringList Dokument()
@@ -71,7 +71,7 @@ protected:
     {
         Tuzytkownik u;
         u.uuPar = 1; // may read the parameters, not write them
-        UstawBiezacegoUzytkownika(u);
+        FirmaTestu().UstawUzytkownika(u);
     }
     static TprzelewFirmy Warianty()
     {

@@ -70,7 +70,7 @@ protected:
         SejfFirm2.Czysc();
         centrala.reset();
         HakiCentrali() = zapisHakow;
-        BiezacyUzytkownik.Czysc();
+        FirmaTestu().UstawUzytkownika(Tuzytkownik());
         FirmaZModulami::TearDown();
     }
     static int Przelew(const QString& nazwa, const QString& data, double kwota, const QString& uwagi = "uwaga")
@@ -108,7 +108,7 @@ protected:
     {
         Tuzytkownik u;
         u.uuPar = prawoParam;
-        UstawBiezacegoUzytkownika(u);
+        FirmaTestu().UstawUzytkownika(u);
     }
 };
 
@@ -179,7 +179,7 @@ TEST_F(OknoPrzelewowTest, ReadOnlyUserCannotUnlockOrWrite)
     EXPECT_FALSE(o->Modulik->StanEdycji());
 
     // A module reached another way, unlocked, still cannot write for this user.
-    TModPrzelew m(nullptr, FirmaTestu().Baza(), false);
+    TModPrzelew m(nullptr, FirmaTestu().Baza(), false, &FirmaTestu().Uzytkownik());
     m.OtworzBaze();
     m.EdytujDane();
     ASSERT_TRUE(m.StanEdycji());
@@ -372,7 +372,7 @@ TEST_F(OknoPrzelewowTest, PrintEmitsTheCurrentTransferOnce)
     QStringList dokument{"[Ustawienia]", "WybranyPrzelew=4", "[ELIXIR_zwykly]", u"ExportFolder=" + eksport.path()};
     HakDokumentuPrzelewow(true, dokument);
     {
-        TModPrzelew m(nullptr, FirmaTestu().Baza(), false);
+        TModPrzelew m(nullptr, FirmaTestu().Baza(), false, &FirmaTestu().Uzytkownik());
         m.OtworzBaze();
         m.WstawBlankiet(WzorPrzelewu());
     }
