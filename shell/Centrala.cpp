@@ -197,6 +197,9 @@ TCentrala::TCentrala(QWidget* rodzic, Tfirma* firma)
     : QMainWindow(rodzic), FwlasnaFirma(firma ? nullptr : std::make_unique<Tfirma>()),
       Ffirma(firma ? firma : FwlasnaFirma.get())
 {
+    // A firm handed in (a test's) comes with its user logged in.
+    if (firma)
+        Fzalogowany = firma->Uzytkownik();
     Centrala = this;
     setObjectName(QStringLiteral("Centrala"));
     setWindowTitle(TytulAplikacji());

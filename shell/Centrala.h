@@ -70,7 +70,8 @@ THakiCentrali& HakiCentrali();
 class TCentrala : public QMainWindow {
     Q_OBJECT
 public:
-    // firma: a firm value to work in instead of the window's own (a test's).
+    // firma: a firm value to work in instead of the window's own (a test's);
+    // its user stands as the one logged in.
     explicit TCentrala(QWidget* rodzic = nullptr, Tfirma* firma = nullptr);
     ~TCentrala() override;
 

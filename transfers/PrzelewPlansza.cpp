@@ -348,7 +348,7 @@ void TDlgBlankietP::Dodaj()
     if (!UzytkownikModuluFirmy().PrawoZapisuParam(true))
         return;
     Odczytaj();
-    TModPrzelew modul(this, ModulFirma ? ModulFirma->Baza() : nullptr, false);
+    TModPrzelew modul(this, ModulFirma ? ModulFirma->Baza() : nullptr, false, &UzytkownikModuluFirmy());
     modul.OtworzBaze();
     const TdanePrzelewu& d = FdanePrzelewu;
     if (modul.JestDataOdbiorca(d.StrOdbior.ElemSp[1], d.wlasne[4])

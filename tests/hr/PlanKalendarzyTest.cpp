@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         KadryTestowe::SetUp();
-        MC = std::make_unique<TModulCzas>(nullptr, FirmaTestu().Baza());
+        MC = std::make_unique<TModulCzas>(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
         MC->UzupelnijWzorceStandardowe();
     }
     void TearDown() override

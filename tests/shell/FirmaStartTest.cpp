@@ -58,7 +58,8 @@ TEST_F(FirmaStartTest, AFirmThatFailsToOpenStaysClosedAndTheChoiceComesAgain)
     ZapiszPlikPrywatny(FolderBazFirm + QStringLiteral("Zla.sqlite"), QByteArray(4096, 'x'));
     KopiujWzorDoFirmy(QStringLiteral("Dobra"));
     Odpowiedzi("otworz:Zla\notworz:Dobra\n");
-    TCentrala c;
+    ZalogujAdministratora();
+    TCentrala c(nullptr, &FirmaTestu());
     ASSERT_TRUE(c.OtworzFirme());
     EXPECT_EQ(c.Firma().Nazwa(), QStringLiteral("Dobra"));
     EXPECT_EQ(c.windowTitle(), QStringLiteral("  ZORVANT  w firmie:  \"Dobra\""));
@@ -70,7 +71,8 @@ TEST_F(FirmaStartTest, ClosingTheFirmClosesItsConnectionBeforeTheChoice)
     OtworzBazeTechnWProgramie();
     KopiujWzorDoFirmy(QStringLiteral("Dobra"));
     Odpowiedzi("otworz:Dobra\n");
-    TCentrala c;
+    ZalogujAdministratora();
+    TCentrala c(nullptr, &FirmaTestu());
     ASSERT_TRUE(c.OtworzFirme());
     ASSERT_TRUE(c.Firma().Baza()->Polaczone());
     qunsetenv("ZORVANT_ODPOWIEDZI");
