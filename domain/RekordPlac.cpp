@@ -5,6 +5,7 @@
 #include "framework/core/Zaokraglanie.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <type_traits>
@@ -392,18 +393,23 @@ void TrekordPlac::Czysc() { *this = TrekordPlac{}; }
 
 void TrekordPlac::CzyscGrupy(unsigned grupy)
 {
-    // The calculation clears a group on every payment: only the few fields
-    // that belong to any group are looked at.
-    static const std::vector<const TopisPolaPlac*> wGrupach = [] {
-        std::vector<const TopisPolaPlac*> w;
+    // The calculation clears a group on every payment: the fields of each
+    // group are listed once, and only the asked groups' lists are looked at
+    // (a field of two asked groups is cleared twice, to the same value).
+    static_assert(cz_DniGodz == 1u << 6, "a new group: give it a list below");
+    using Tlisty = std::array<std::vector<const TopisPolaPlac*>, 7>;
+    static const Tlisty poGrupach = [] {
+        Tlisty w;
         for (const TopisPolaPlac& o : OpisyPolPlac())
-            if (o.czysc != cz_Brak)
-                w.push_back(&o);
+            for (size_t g = 0; g < w.size(); ++g)
+                if (o.czysc & (1u << g))
+                    w[g].push_back(&o);
         return w;
     }();
-    for (const TopisPolaPlac* o : wGrupach)
-        if (o->czysc & grupy)
-            NaPolu(*this, *o, [](auto& pole) { pole = std::remove_reference_t<decltype(pole)>{}; });
+    for (size_t g = 0; g < poGrupach.size(); ++g)
+        if (grupy & (1u << g))
+            for (const TopisPolaPlac* o : poGrupach[g])
+                NaPolu(*this, *o, [](auto& pole) { pole = std::remove_reference_t<decltype(pole)>{}; });
 }
 
 void TrekordPlac::CzyscTytUbezp() { CzyscGrupy(cz_TytUbezp); }

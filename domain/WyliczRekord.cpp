@@ -389,7 +389,7 @@ double TrekordPlac::OdpisNfzWartosc(double odp775) const
 
 void TrekordPlac::Licz_Ubezp_ZUS(double Pspole, double Pzdrow, double Pfprac, double PfgwSw, double PfemPo)
 {
-    TubezpOsoby u = Ubezpiecze;
+    TubezpOsoby& u = Ubezpiecze; // computed in place
     std::array<double, IleRodzajowUbezp> wpisane{};
     for (int i = 0; i < IleRodzajowUbezp; ++i)
         wpisane[static_cast<size_t>(i)] = u.linie[static_cast<size_t>(i)].podstawa;
@@ -425,7 +425,6 @@ void TrekordPlac::Licz_Ubezp_ZUS(double Pspole, double Pzdrow, double Pfprac, do
     UbezpFirmy = D(static_cast<Extended>(UbZaklaERW) + u[ru_FunPra].WarFirmy + u[ru_FunGwS].WarFirmy
                    + u[ru_FunEmP].WarFirmy);
     UbezpRazem = D(static_cast<Extended>(UbezpOsoby) + UbezpFirmy);
-    Ubezpiecze = u;
 }
 
 void TrekordPlac::Licz_Skladki_PPK(double& ppk_FP, bool firmaPPK)
