@@ -291,9 +291,7 @@ protected:
     void SetUp() override
     {
         FirmaTestowa::SetUp();
-        Tuzytkownik admin;
-        admin.Admin = true;
-        FirmaTestu().UstawUzytkownika(admin);
+        ZalogujAdministratora();
         idNowak = Osoba(QStringLiteral("Nowak"), QStringLiteral("Jan"));
         idAdam = Osoba(QStringLiteral("Adamska"), QStringLiteral("Ewa"));
         MK.ParametryOtwarciaKadr(1);
@@ -314,7 +312,7 @@ protected:
     }
     int idNowak = 0, idAdam = 0;
     TModulKadry MK{nullptr, TModKadryPrv::tkCREATE_BEZRELACJI, FirmaTestu().Baza()};
-    TModulCzas MCP{nullptr, FirmaTestu().Baza()};
+    TModulCzas MCP{nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik()};
     TPaczkaKadrowa paczka;
 };
 
