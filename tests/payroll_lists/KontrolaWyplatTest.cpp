@@ -492,6 +492,7 @@ TEST_F(KontrolaWyplat, TheReferenceIsExportedOnlyAsANewPaymentOfAWritableScratch
     WyczyscListyStaregoFormatu();
     FirmaTestu().Zamknij();
     FirmaTestu().Otworz(QStringLiteral("Test"));
+    ZalogujAdministratora(); // closing the firm logged its user out
     a = Otworz(idPusta, pusta);
     ASSERT_NE(a, nullptr);
     PrzeliczCalaListe(*a, *a->MP);

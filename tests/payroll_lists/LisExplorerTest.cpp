@@ -213,7 +213,7 @@ TEST_F(Zestawy, DeletingSetsNeedsTheWriteRight)
     Tuzytkownik czytelnik;
     czytelnik.uuKad = czytelnik.uuPla = 1;
     FirmaTestu().UstawUzytkownika(czytelnik);
-    TZesExplorer o(nullptr, FirmaTestu().Baza(), opUsunZesKar, QString());
+    TZesExplorer o(nullptr, FirmaTestu().Baza(), opUsunZesKar, QString(), &FirmaTestu().Uzytkownik());
     EXPECT_EQ(o.BtnAnuluj->text(), QStringLiteral("Zamknij"));
     o.PokazRodzaj(false);
     o.Siatka->selectAll();
