@@ -4,6 +4,7 @@
 // "Pit_Rubryki" document only by a user who may write parameters.
 #include "../database/PlikiProgramuTest.h"
 
+#include "database/ModulFirma.h"
 #include "declarations/DanePit.h"
 #include "declarations/DrukPit.h"
 #include "declarations/ZesPit11edy.h"
@@ -51,16 +52,20 @@ void WybierzZListy(const QString& kod)
 class ZesPit11 : public FolderProgramuTestowy {
 protected:
     std::unique_ptr<TModulBazy> modul;
+    std::unique_ptr<TModulFirma> modulFirmy;
     TopisySkladnikow zapisSkladnikow = OpisySkladnikow;
 
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
         modul = BazaTechnZAdminem();
+        // The assignment dialog asks the firm module for the logged-in user.
+        modulFirmy = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
     }
     void TearDown() override
     {
         OpisySkladnikow = zapisSkladnikow;
+        modulFirmy.reset();
         modul.reset();
         FirmaTestu().UstawUzytkownika(Tuzytkownik());
         FolderProgramuTestowy::TearDown();

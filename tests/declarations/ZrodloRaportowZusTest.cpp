@@ -5,6 +5,7 @@
 #include "WalidacjaKedu.h"
 
 #include "database/ModulCzas.h"
+#include "database/ModulFirma.h"
 #include "database/ModulKadry.h"
 #include "database/ModulPlace.h"
 #include "database/WierszWyplaty.h"
@@ -22,11 +23,14 @@ protected:
     TwartosciFirmy zapisFirmy = FirmaTestu().Wartosci();
     QString zapisDzis = DzisTekst;
     Tuzytkownik zapisUzytkownika = FirmaTestu().Uzytkownik();
+    std::unique_ptr<TModulFirma> modulFirmy;
     TustawieniaProgramu zapisUstawien = Ustawienia;
 
     void SetUp() override
     {
         FirmaKedu::SetUp();
+        // The program's services ask the firm module for the logged-in user.
+        modulFirmy = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
         UstawFirmeKedu();
         WyczyscListyStaregoFormatu();
         ZapomnijStanUstawien();
@@ -36,6 +40,7 @@ protected:
         FirmaTestu().Wartosci() = zapisFirmy;
         DzisTekst = zapisDzis;
         FirmaTestu().UstawUzytkownika(zapisUzytkownika);
+        modulFirmy.reset();
         Ustawienia = zapisUstawien;
         ZapomnijStanUstawien();
         WyczyscListyStaregoFormatu();
