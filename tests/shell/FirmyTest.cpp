@@ -57,6 +57,15 @@ protected:
         u.uuKad = u.uuPla = u.uuPar = admin ? 0 : 1;
         FirmaTestu().UstawUzytkownika(u);
     }
+    // The firm dialog as the given user opens it (the dialog keeps the user
+    // logged in at its start), showing the firm F1.
+    static std::unique_ptr<TOpisFirmy> OknoJako(int id, bool admin)
+    {
+        Jako(id, admin);
+        auto o = std::make_unique<TOpisFirmy>(nullptr, FirmaTestu().Uzytkownik());
+        o->Laduj(QStringLiteral("F1"));
+        return o;
+    }
     static QStringList Drzewo(const TOpisFirmy& o)
     {
         QStringList w;
@@ -163,17 +172,18 @@ TEST_F(FirmyTest, TheListOfAFirmSaysWhoMayOpenIt)
         modul->PersFirm_ZapiszUprawnieni(f1, {QStringLiteral("ADAM")});
     }
 
-    TOpisFirmy o(nullptr, FirmaTestu().Uzytkownik());
-    Jako(2, false);
-    o.Laduj(QStringLiteral("F1"));
-    EXPECT_FALSE(o.NowaFirma->isEnabled());
-    EXPECT_TRUE(o.Wskazowka->isEnabled());
-    o.Otworz->click();
+    {
+        const auto jan = OknoJako(2, false);
+        EXPECT_FALSE(jan->NowaFirma->isEnabled());
+        EXPECT_TRUE(jan->Wskazowka->isEnabled());
+        jan->Otworz->click();
+    }
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("nie ma uprawnień do otwierania tej firmy")));
     EXPECT_EQ(modul->ObcaFirma->Baza(), nullptr); // the check's own firm value is gone again
 
     // An administrator stores a new list through the dialog.
-    Jako(1, true);
+    const auto adam = OknoJako(1, true);
+    TOpisFirmy& o = *adam;
     o.Przyciski();
     PrzyModalnym([](QWidget* w) {
         auto* wszyscy = w->findChild<QListWidget*>(QStringLiteral("Wszyscy"));
@@ -186,8 +196,7 @@ TEST_F(FirmyTest, TheListOfAFirmSaysWhoMayOpenIt)
                 b->click();
     });
     o.Uzytkownicy->click();
-    Jako(2, false);
-    EXPECT_TRUE(o.MozeOtworzyc(QStringLiteral("F1")));
+    EXPECT_TRUE(OknoJako(2, false)->MozeOtworzyc(QStringLiteral("F1")));
 
     // "Nieograniczony dostęp" admits a user created later.
     Jako(1, true);
@@ -198,8 +207,7 @@ TEST_F(FirmyTest, TheListOfAFirmSaysWhoMayOpenIt)
     });
     o.Uzytkownicy->click();
     Uzytkownik(3, "KAROL", false);
-    Jako(3, false);
-    EXPECT_TRUE(o.MozeOtworzyc(QStringLiteral("F1")));
+    EXPECT_TRUE(OknoJako(3, false)->MozeOtworzyc(QStringLiteral("F1")));
 
     // A list whose users are all gone admits administrators only.
     Jako(1, true);
@@ -209,10 +217,8 @@ TEST_F(FirmyTest, TheListOfAFirmSaysWhoMayOpenIt)
         modul->PersFirm_ZapiszUprawnieni(f1, {QStringLiteral("KAROL")});
     }
     PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_PERSONEL WHERE IDPERSONEL = 3"));
-    Jako(2, false);
-    EXPECT_FALSE(o.MozeOtworzyc(QStringLiteral("F1")));
-    Jako(1, true);
-    EXPECT_TRUE(o.MozeOtworzyc(QStringLiteral("F1")));
+    EXPECT_FALSE(OknoJako(2, false)->MozeOtworzyc(QStringLiteral("F1")));
+    EXPECT_TRUE(OknoJako(1, true)->MozeOtworzyc(QStringLiteral("F1")));
 
     // A damaged list admits nobody, with its message.
     {
@@ -221,9 +227,9 @@ TEST_F(FirmyTest, TheListOfAFirmSaysWhoMayOpenIt)
         f1.Baza()->Wykonaj(TtekstSQL("UPDATE TBL_FIRMA SET UPRAWNIENI = ")
                            + TtekstSQL::Wartosc(QStringLiteral("KDKDKDKDKD")));
     }
-    Jako(2, false);
+    const auto jan = OknoJako(2, false);
     Skrypt().Wyczysc();
-    EXPECT_FALSE(o.MozeOtworzyc(QStringLiteral("F1")));
+    EXPECT_FALSE(jan->MozeOtworzyc(QStringLiteral("F1")));
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("jest uszkodzona")));
 }
 

@@ -31,12 +31,10 @@ protected:
     void SetUp() override
     {
         FirmaTestowa::SetUp();
-        Tuzytkownik admin;
-        admin.Admin = true;
-        FirmaTestu().UstawUzytkownika(admin);
         FirmaTestu().Zamknij();
         KopiujWzorDoFirmy(QStringLiteral("Firma"));
         FirmaTestu().Otworz(QStringLiteral("Firma"));
+        ZalogujAdministratora(); // after the reopening: closing logs the user out
         DzisData = DataZQDate(QDate(2024, 3, 5));
         ASSERT_TRUE(kopie.isValid());
     }
