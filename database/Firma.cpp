@@ -46,10 +46,3 @@ Polaczenie* WymaganaBazaFirmy(Polaczenie* baza, const char* modul)
     return baza;
 }
 
-const Tuzytkownik& WymaganyUzytkownik(const Tuzytkownik* uzytkownik, const char* modul)
-{
-    if (!uzytkownik)
-        throw EMojeBledy(QStringLiteral("Moduł danych \"%1\" utworzono bez zalogowanego użytkownika: zapis odrzucono.")
-                             .arg(QString::fromUtf8(modul)));
-    return *uzytkownik;
-}

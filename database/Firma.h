@@ -81,6 +81,3 @@ private:
 // The connection a data module is made on: a missing one is a fault of the
 // caller and is refused at once (EMojeBledy naming the module).
 Polaczenie* WymaganaBazaFirmy(Polaczenie* baza, const char* modul);
-// The user a data module checks a write against: a module made without one
-// refuses every write at once (EMojeBledy naming the module).
-const Tuzytkownik& WymaganyUzytkownik(const Tuzytkownik* uzytkownik, const char* modul);

@@ -1,6 +1,5 @@
 #include "database/ModulSkladn.h"
 
-#include "database/Firma.h"
 #include "database/PolaczenieTechn.h"
 #include "database/Schematy.h"
 #include "database/Transakcja.h"

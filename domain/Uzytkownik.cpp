@@ -12,6 +12,14 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
+const Tuzytkownik& WymaganyUzytkownik(const Tuzytkownik* uzytkownik, const char* modul)
+{
+    if (!uzytkownik)
+        throw EMojeBledy(QStringLiteral("Moduł danych \"%1\" utworzono bez zalogowanego użytkownika: zapis odrzucono.")
+                             .arg(QString::fromUtf8(modul)));
+    return *uzytkownik;
+}
+
 int DlugoscNazwyUzytkownika = 20;
 int DlugoscHasla = 20;
 

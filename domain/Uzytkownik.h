@@ -69,6 +69,10 @@ struct Tuzytkownik {
     Tuzytkownik BezHasla() const;
 };
 
+// The user a data module checks a write against: a module made without one
+// refuses every write at once (EMojeBledy naming the module).
+const Tuzytkownik& WymaganyUzytkownik(const Tuzytkownik* uzytkownik, const char* modul);
+
 // Longest user name and password the editors accept (characters).
 extern int DlugoscNazwyUzytkownika;
 extern int DlugoscHasla;
