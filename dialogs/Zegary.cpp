@@ -165,7 +165,8 @@ TDlgZegar::TDlgZegar(QWidget* wlasciciel, const QString& start) : QDialog(wlasci
 
 void TDlgZegar::Ustaw(int godziny, int minuty)
 {
-    PoPoludniu = godziny > 12;
+    // 12:xx is after midday; only 00:xx shows twelve before it.
+    PoPoludniu = godziny >= 12;
     Godziny = godziny > 12 ? godziny - 12 : (godziny == 0 ? 12 : godziny);
     Minuty = minuty;
     PokazAmPm();

@@ -121,6 +121,9 @@ TEST(ZegarUstaw, PointingSetsTheTimeAndReleasingConfirms)
     TDlgZegar poPolnocy(nullptr, QStringLiteral("00:30"));
     EXPECT_EQ(poPolnocy.AmPm->text(), QStringLiteral("Am"));
     EXPECT_EQ(poPolnocy.Wynik(), QStringLiteral("00:30")) << "half past midnight, not noon";
+    TDlgZegar wPoludnie(nullptr, QStringLiteral("12:30"));
+    EXPECT_EQ(wPoludnie.AmPm->text(), QStringLiteral("Pm"));
+    EXPECT_EQ(wPoludnie.Wynik(), QStringLiteral("12:30")) << "half past noon, not midnight";
 
     const QTime przed = QTime::currentTime();
     TDlgZegar zlyStart(nullptr, QStringLiteral("ab:cd"));
