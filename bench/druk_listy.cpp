@@ -8,7 +8,6 @@
 #include "framework/core/System.h"
 #include "framework/ui/Drukarka.h"
 #include "payroll_lists/DrukListy.h"
-#include "shell/ParametryObliczen.h"
 #include "shell/Ustawienia.h"
 #include "tests/payroll_lists/PaskiTestowe.h"
 
@@ -28,21 +27,24 @@ std::vector<TrekordPlac> Lista()
     return w;
 }
 
-void Przygotuj()
+// The firm's calculation parameters the list is printed with.
+TparametryPlac Przygotuj()
 {
     UtworzULserwis();
     Ustawienia.FormaDrukuListy = tu_glowny;
-    OpcjeWydrukuList[0].LewyMarg = 25;
-    OpcjeWydrukuList[0].PiszDate = true;
+    TparametryPlac parametry = DomyslneParametryPlac();
+    parametry.OpcjeWydrukuList[0].LewyMarg = 25;
+    parametry.OpcjeWydrukuList[0].PiszDate = true;
     DzisTekst = QStringLiteral("31.03.2025");
     ZakresDruku = 1;
     NaglowekListy = QStringLiteral("Lista płac 03/2025");
     TytulPaska = QStringLiteral("wynagrodzenie za marzec");
+    return parametry;
 }
 
 void BM_ListaDoPdf(benchmark::State& stan)
 {
-    Przygotuj();
+    const TparametryPlac parametry = Przygotuj();
     QTemporaryDir katalog;
     TplikStaly plik(katalog.filePath(QStringLiteral("lista.pdf")));
     UstawUslugeDialogowPlikow(&plik);
@@ -51,7 +53,7 @@ void BM_ListaDoPdf(benchmark::State& stan)
     DrukNaEkran = false;
     for (auto _ : stan) {
         bool naEkran = false;
-        DrukujListePlac(zrodlo.Parametry(), naEkran);
+        DrukujListePlac(zrodlo.Parametry(), parametry, naEkran);
     }
     stan.counters["kB"] = static_cast<double>(QFileInfo(katalog.filePath(QStringLiteral("lista.pdf"))).size()) / 1024;
     DrukujDoPdf = false;
@@ -61,7 +63,7 @@ BENCHMARK(BM_ListaDoPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iteratio
 
 void BM_ListaDoEdytora(benchmark::State& stan)
 {
-    Przygotuj();
+    const TparametryPlac parametry = Przygotuj();
     TzrodloPaskow zrodlo(Lista());
     TMojRedit ed;
     TparamPlace p = zrodlo.Parametry();
@@ -69,7 +71,7 @@ void BM_ListaDoEdytora(benchmark::State& stan)
     DrukNaEkran = true;
     for (auto _ : stan) {
         bool naEkran = false;
-        DrukujListePlac(p, naEkran);
+        DrukujListePlac(p, parametry, naEkran);
     }
     stan.counters["akapity"] = ed.document()->blockCount();
     DrukNaEkran = false;

@@ -94,6 +94,18 @@ struct TwlasnePolaKadr {
     QString TytAktual(int n) const;
 };
 
+// The options of one list print layout (groups 6-8 of the parameters).
+struct TopcjeWydrukuListy {
+    QString UkladLis;
+    bool PiszDate = false;
+    int NumFontu = 0;
+    int LewyMarg = 0;
+    bool StalyPas = false;
+    int Wysokosc = 0;
+    int Nstempla = 0;
+};
+using TopcjeWydrukuList = std::array<TopcjeWydrukuListy, 3>;
+
 // ---- The calculation parameter block ----
 // Parameter keys are the field names, except DublowanOsob ("DublowanOsób").
 struct TparametryPlac {
@@ -117,6 +129,13 @@ struct TparametryPlac {
     // Bracket rows per year; a year after the last one uses the last year's rows.
     std::map<int, TprogiRoku> ProgiPodatku;
     TwlasnePolaKadr WlasnePola;
+    // Group 4: one "0"/"1" per denomination 1 gr .. 500 zł.
+    QString NominalyWyplat = QStringLiteral("111111111111111");
+    // Groups 6-8: the three list print layouts, in the order of TtypUli.
+    TopcjeWydrukuList OpcjeWydrukuList;
+    // The stored set read and written is the spare one, not the main one:
+    // false at every start, changed by the set buttons of the dialog.
+    bool ZestawZapasowy = false;
 };
 
 // Start values (also used by the parameter dialogs as defaults).

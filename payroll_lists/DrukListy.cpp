@@ -12,7 +12,6 @@
 #include "framework/core/Komunikaty.h"
 #include "framework/core/System.h"
 #include "framework/ui/Drukarka.h"
-#include "shell/ParametryObliczen.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -31,18 +30,17 @@ const std::vector<int> KolumnyDrukarki[LiczbaUkladowUL] = {
     {5, 65, 177, 30},
 };
 
-const TopcjeWydrukuListy& OpcjeUkladu(TtypUli t) { return OpcjeWydrukuList[static_cast<size_t>(t)]; }
-
-// Font size (points) and scale of a layout.
-void RozmiarSkala(TtypUli t, int& pkt, int& skala)
+// Font size (points) and scale of a layout; the main layout's by the font
+// its options chose.
+void RozmiarSkala(TtypUli t, const TopcjeWydrukuList& opcje, int& pkt, int& skala)
 {
     if (t == tu_oszcze) {
         pkt = 8, skala = 75;
     } else if (t == tu_ubogi) {
         pkt = 8, skala = 100;
-    } else if (OpcjeUkladu(tu_glowny).NumFontu == 1) {
+    } else if (opcje[tu_glowny].NumFontu == 1) {
         pkt = 9, skala = 90;
-    } else if (OpcjeUkladu(tu_glowny).NumFontu == 2) {
+    } else if (opcje[tu_glowny].NumFontu == 2) {
         pkt = 8, skala = 75;
     } else {
         pkt = 10, skala = 100;
@@ -91,12 +89,12 @@ struct TpakietPWL {
     Tfontek F, FB;
     std::vector<TcelkaTab> A;
 
-    void skalujPWL(TMojRedit* ed, TtypUli t)
+    void skalujPWL(TMojRedit* ed, TtypUli t, const TopcjeWydrukuList& opcje)
     {
         Czysc();
         FED = ed;
         AUL = t;
-        RozmiarSkala(t, FFsize, Fskala);
+        RozmiarSkala(t, opcje, FFsize, Fskala);
         F = TMojRedit::ArDef(FFsize, KolorSystemowyTekstu(), KolorSystemowyOkna());
         FB = TMojRedit::ArDefB(FFsize, KolorSystemowyTekstu(), KolorSystemowyOkna());
     }
@@ -194,12 +192,12 @@ struct TrekordPDL {
     int FHwie = 0;
     Tczcionka F, FB;
 
-    void skalujPDL(TARKUSZ& ar, TtypUli t)
+    void skalujPDL(TARKUSZ& ar, TtypUli t, const TopcjeWydrukuList& opcje)
     {
         Ar = &ar;
         AUL = t;
         int pkt = 10;
-        RozmiarSkala(t, pkt, Fskala);
+        RozmiarSkala(t, opcje, pkt, Fskala);
         F = pkt == 8 ? ar.Ar8 : pkt == 9 ? ar.Ar9 : ar.Ar10;
         FB = pkt == 8 ? ar.Ar8b : pkt == 9 ? ar.Ar9b : ar.Ar10b;
         ar.UstawCzcionke(FB);
@@ -265,13 +263,14 @@ struct TrekordPDL {
 } // namespace
 
 // ================================================================== the run
-void TLisDrukuj::Ustaw(const TparamPlace& Param)
+void TLisDrukuj::Ustaw(const TparamPlace& Param, const TparametryPlac& parametry)
 {
     Fparam = Param;
     FMP = Param.MP;
     FMK = Param.MK;
     Fczekaj = qobject_cast<TDlgCzekaj*>(Param.FmaCzekaj);
-    ULserwis().LadujZparametrow();
+    Fopcje = parametry.OpcjeWydrukuList;
+    ULserwis().LadujZparametrow(parametry);
     AUL = ULserwis().AktualnyUL();
     Fstempel.clear();
     Fwiersze.CzyscCalosc();
@@ -575,7 +574,7 @@ void TLisDrukuj::DoEdytora(TMojRedit& ed)
 {
     FED = &ed;
     FAR = nullptr;
-    const TopcjeWydrukuListy& o = OpcjeUkladu(AUL);
+    const TopcjeWydrukuListy& o = Fopcje[AUL];
     ed.CzyscEdytor();
     ed.MargDodaMM(o.LewyMarg, 10, 0, 10);
     ed.FdrkNumeryStr = true;
@@ -599,9 +598,9 @@ void TLisDrukuj::DoEdytora(TMojRedit& ed)
 void TLisDrukuj::PasekEdytor()
 {
     TpakietPWL P;
-    P.skalujPWL(FED, AUL);
+    P.skalujPWL(FED, AUL, Fopcje);
     FED->UstawFontek(P.F);
-    const bool data = OpcjeUkladu(AUL).PiszDate;
+    const bool data = Fopcje[AUL].PiszDate;
     const QString tekstDaty = data ? DzisTekst : QString();
     std::vector<TwierszL>& W = Fwiersze.aWiersze;
     const Tgodnosc& G = FrekPlac.Godnosc;
@@ -709,7 +708,7 @@ void TLisDrukuj::PasekEdytor()
 void TLisDrukuj::PodsumowanieEdytor()
 {
     TpakietPWL P;
-    P.skalujPWL(FED, AUL);
+    P.skalujPWL(FED, AUL, Fopcje);
     FED->UstawFontek(P.F);
     P.GrubaLinia(12);
     FED->WierszEOL();
@@ -781,9 +780,9 @@ void TLisDrukuj::PasekDrukarka()
 {
     TARKUSZ& ar = *FAR;
     TrekordPDL P;
-    P.skalujPDL(ar, AUL);
+    P.skalujPDL(ar, AUL, Fopcje);
     const int h = P.FHwie;
-    const TopcjeWydrukuListy& o = OpcjeUkladu(AUL);
+    const TopcjeWydrukuListy& o = Fopcje[AUL];
     const QString data = o.PiszDate ? DzisTekst : QString();
     std::vector<TwierszL>& W = Fwiersze.aWiersze;
     const Tgodnosc& G = FrekPlac.Godnosc;
@@ -951,10 +950,10 @@ void TLisDrukuj::PodsumowanieDrukarka()
 {
     TARKUSZ& ar = *FAR;
     TrekordPDL P;
-    P.skalujPDL(ar, AUL);
+    P.skalujPDL(ar, AUL, Fopcje);
     const int h = P.FHwie;
     const int dol = ar.WymiaryRobo().y();
-    if (ar.Ydruk > FyStrony && (PodsumowanieOsobno || OpcjeUkladu(AUL).StalyPas || dol - ar.Ydruk < 150))
+    if (ar.Ydruk > FyStrony && (PodsumowanieOsobno || Fopcje[AUL].StalyPas || dol - ar.Ydruk < 150))
         NowaStrona();
     if (AUL == tu_glowny)
         P.PodwojnaLinia(9, 10);
@@ -1020,12 +1019,12 @@ void WrocDoZnacznika(ZbiorDanych* Z, const QByteArray& z)
 }
 } // namespace
 
-void DrukujListePlac(const TparamPlace& Param, bool& NaEkran)
+void DrukujListePlac(const TparamPlace& Param, const TparametryPlac& parametry, bool& NaEkran)
 {
     NaEkran = DrukNaEkran;
     WymagajKomunikat(Param.MP && Param.MP->ZbiorWyplat(), QStringLiteral("XBrak otwartej listy płac do wydruku !"));
     TLisDrukuj run;
-    run.Ustaw(Param);
+    run.Ustaw(Param, parametry);
     // The strip layout is printed across the sheet; the editor follows too.
     DrukarkaPoziomo = run.AUL == tu_ubogi;
     ZbiorDanych* Z = Param.MP->ZbiorWyplat();
@@ -1056,7 +1055,7 @@ void DrukujListePlac(const TparamPlace& Param, bool& NaEkran)
     try {
         Tdrukarka& d = *AktualnaDrukarka;
         d.STARTDOKUMENTU(QStringLiteral("Lista płac: ") + nazwa, 10, run.Fnaglowek, PierwszaStrona);
-        d.UstawFormat(jm_mm10, {OpcjeUkladu(run.AUL).LewyMarg * 10, 0, 0, 0}, 100);
+        d.UstawFormat(jm_mm10, {run.Fopcje[run.AUL].LewyMarg * 10, 0, 0, 0}, 100);
         run.NaArkusz(d);
     } catch (...) {
         // A job that failed leaves no half document behind.

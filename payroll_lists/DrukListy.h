@@ -5,6 +5,7 @@
 // board's text editor for preview and copying.
 #include "database/FunkcjePlacowe.h"
 #include "domain/RekordKadr.h"
+#include "domain/ParametryPlac.h"
 #include "domain/RekordPlac.h"
 #include "domain/Skladniki.h"
 #include "payroll_lists/UkladyListy.h"
@@ -19,7 +20,7 @@ class TModulKadry;
 class TMojRedit;
 
 // The choices of a print run, set by the print options dialog; the
-// per-layout ones live with the calculation parameters (OpcjeWydrukuList).
+// per-layout ones live with the firm's calculation parameters (OpcjeWydrukuList).
 inline int ZakresDruku = 1; // 0 current payment, 1 all, 2 current to the end, 3 summary only
 inline bool PodsumowanieOsobno = true;
 inline bool DrukNaEkran = false;
@@ -52,12 +53,15 @@ struct TLisDrukuj {
     TsumySkladnikow FsumySk;
     TsumyUL Fsumy;
     TtypUli AUL = tu_glowny;
+    // The layouts' options of the firm's parameters, as the run began.
+    TopcjeWydrukuList Fopcje;
 
     // The outputs of the run: the editor's document or the drawing sheet.
     TMojRedit* FED = nullptr;
     TARKUSZ* FAR = nullptr;
 
-    void Ustaw(const TparamPlace& Param);
+    // parametry: the firm's calculation parameters, with the layouts' options.
+    void Ustaw(const TparamPlace& Param, const TparametryPlac& parametry);
     // The walk into the editor's document (prepared and finished here).
     void DoEdytora(TMojRedit& ed);
     // The walk onto a started sheet, in tenths of a millimetre.
@@ -82,9 +86,10 @@ private:
     int FyStrony = 0; // where the current page's print area begins
 };
 
-// Prints the list the board has open with the current settings; NaEkran
-// returns whether the output went into the board's editor.
-void DrukujListePlac(const TparamPlace& Param, bool& NaEkran);
+// Prints the list the board has open with the current settings and the
+// layouts' options of the firm's calculation parameters; NaEkran returns
+// whether the output went into the board's editor.
+void DrukujListePlac(const TparamPlace& Param, const TparametryPlac& parametry, bool& NaEkran);
 
 // The strip layout's pieces laid out in rows no wider than szer; a piece
 // wider than a row by itself is split at the row width, nothing is lost.

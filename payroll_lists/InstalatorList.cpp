@@ -170,7 +170,7 @@ void ZainstalujList()
         TparamPlace param;
         p.ParamPlace(param);
         bool naEkran = false;
-        DrukujListePlac(param, naEkran);
+        DrukujListePlac(param, p.Firma().Parametry(), naEkran);
         if (naEkran)
             p.PokazujDrukuj(true, false, QString(), 0, 0, false);
     };
@@ -193,7 +193,7 @@ void ZainstalujList()
         p.ParamPlace(param);
         bool naEkran = true;
         {
-            TLZnominaly okno(&p);
+            TLZnominaly okno(&p, p.Firma().Parametry());
             p.StartDrukowania();
             auto koniec = qScopeGuard([&p] { p.KoniecDrukowania(); });
             okno.Inicjuj(param);

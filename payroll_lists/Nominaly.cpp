@@ -4,13 +4,13 @@
 #include "dialogs/DrukDokumentu.h"
 #include "dialogs/MojRichEdit.h"
 #include "dialogs/OknoCzekaj.h"
+#include "domain/ParametryPlac.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/FormatyPL.h"
 #include "framework/core/Kolory.h"
 #include "framework/core/Komunikaty.h"
 #include "framework/core/Zaokraglanie.h"
 #include "framework/ui/WygladFormy.h"
-#include "shell/ParametryObliczen.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -29,10 +29,10 @@ QString Zlote(double x) { return ZloNaStr(x, 0, true, true) + QStringLiteral(" z
 
 } // namespace
 
-TuzyteNomi UzywaneNominaly()
+TuzyteNomi UzywaneNominaly(const TparametryPlac& p)
 {
     // The one place this unit reads the calculation parameters.
-    const QString flagi = NominalyWyplat;
+    const QString& flagi = p.NominalyWyplat;
     TuzyteNomi u{};
     for (int i = 0; i < IleNominalow; ++i)
         u[static_cast<size_t>(i)] = i < 3 || flagi.mid(i, 1) == QLatin1String("1");
@@ -56,7 +56,8 @@ void NominalyKwoty(double gotowka, const TuzyteNomi& uzyte, TsumyNomi& N)
 
 // No Qt parent: the board is disabled in its printing state while the
 // dialog asks, and a child window would be disabled with it.
-TLZnominaly::TLZnominaly(QWidget* wlasciciel) : QDialog(nullptr), Fwlasciciel(wlasciciel)
+TLZnominaly::TLZnominaly(QWidget* wlasciciel, const TparametryPlac& parametry)
+    : QDialog(nullptr), Fwlasciciel(wlasciciel), Fparametry(parametry)
 {
     setObjectName(QStringLiteral("TLZnominaly"));
     setWindowTitle(QStringLiteral("Nominały listy płac"));
@@ -118,7 +119,7 @@ void TLZnominaly::Wydrukuj(bool& NaEkran)
     for (int i = 0; i < 4; ++i)
         if (Zakres[i]->isChecked())
             Fzakres = i;
-    Fuzyte = UzywaneNominaly();
+    Fuzyte = UzywaneNominaly(Fparametry);
 
     ZbiorDanych* ds = FMP->Place;
     FMP->SortujPoOsobach();

@@ -16,6 +16,7 @@ class QRadioButton;
 class TDlgCzekaj;
 class TModulPlace;
 class TMojRedit;
+struct TparametryPlac;
 
 inline constexpr int IleNominalow = 15;
 // The denominations in grosze, ascending: 1 gr to 500 zł.
@@ -24,16 +25,17 @@ inline constexpr std::array<int, IleNominalow> Nominaly = {1,    2,    5,    10,
 using TsumyNomi = std::array<int, IleNominalow>;
 using TuzyteNomi = std::array<bool, IleNominalow>;
 
-// The used flags of the calculation parameters; 1, 2 and 5 gr always used,
+// The used flags of the calculation parameters p; 1, 2 and 5 gr always used,
 // so every amount can be paid out.
-TuzyteNomi UzywaneNominaly();
+TuzyteNomi UzywaneNominaly(const TparametryPlac& p);
 // Counts of the cash amount (cleared first); nothing for cash of 0 or less.
 void NominalyKwoty(double gotowka, const TuzyteNomi& uzyte, TsumyNomi& N);
 
 class TLZnominaly : public QDialog {
     Q_OBJECT
 public:
-    explicit TLZnominaly(QWidget* wlasciciel);
+    // parametry: the firm's calculation parameters, whose used denominations count.
+    TLZnominaly(QWidget* wlasciciel, const TparametryPlac& parametry);
     ~TLZnominaly() override;
 
     // The block of the board: its payments module and local editor; for a
@@ -64,6 +66,7 @@ public:
 
 private:
     QPointer<QWidget> Fwlasciciel;
+    const TparametryPlac& Fparametry;
     TuzyteNomi Fuzyte{};
     void Naglowek();
     void Licz();

@@ -54,7 +54,7 @@ const QString Plakat2 = QStringLiteral(
     "gdy chcemy:  szybko podglądnąć listę, kopiować listę lub jej fragmenty do innych edytorów (np Word) itp.  "
     "| |@TDalsza pomoc klawiszem F1|@Tpo zamknięciu tego okienka|");
 
-TopcjeWydrukuListy& Opcje(int t) { return OpcjeWydrukuList[static_cast<size_t>(std::clamp(t, 0, 2))]; }
+TopcjeWydrukuListy& Opcje(TparametryPlac& p, int t) { return p.OpcjeWydrukuList[static_cast<size_t>(std::clamp(t, 0, 2))]; }
 
 bool PageSetup(QWidget* wlasciciel, bool& poziomo)
 {
@@ -276,8 +276,8 @@ void TLisDruFor::Laduj()
 void TLisDruFor::LadujUklad()
 {
     const int L = WybranyUklad();
-    const TopcjeWydrukuListy& o = Opcje(L);
-    RadioFontGrupa.UstawWybrany(L == 0 ? std::clamp(Opcje(0).NumFontu, 0, 2) : 2);
+    const TopcjeWydrukuListy& o = Opcje(Fparametry, L);
+    RadioFontGrupa.UstawWybrany(L == 0 ? std::clamp(Opcje(Fparametry, 0).NumFontu, 0, 2) : 2);
     RadioFont->setEnabled(L == 0);
     EdyLewyMarg->setValue(o.LewyMarg);
     cbDataTak->setChecked(o.PiszDate);
@@ -294,7 +294,7 @@ void TLisDruFor::Zapamietaj()
 {
     const int L = WybranyUklad();
     ULserwis().UstawAktualnyUL(L);
-    TopcjeWydrukuListy& o = Opcje(L);
+    TopcjeWydrukuListy& o = Opcje(Fparametry, L);
     o.PiszDate = cbDataTak->isChecked();
     o.NumFontu = std::max(0, RadioFontGrupa.DajWybrany());
     o.LewyMarg = EdyLewyMarg->value();
@@ -350,8 +350,8 @@ bool PokazOpcjeDrukuListy(QWidget* AOwner, TparametryPlac& parametry, const Tuzy
     // The first showing after installation has no margins yet.
     const int domyslne[3] = {25, 20, 5};
     for (int t = 0; t < 3; ++t)
-        if (Opcje(t).LewyMarg == 0)
-            Opcje(t).LewyMarg = domyslne[t];
+        if (Opcje(parametry, t).LewyMarg == 0)
+            Opcje(parametry, t).LewyMarg = domyslne[t];
     TLisDruFor f(AOwner, parametry, uzytkownik, NazwaListy);
     f.Laduj();
     if (f.exec() != QDialog::Accepted)

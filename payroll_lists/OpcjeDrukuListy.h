@@ -29,8 +29,8 @@ TustawieniaDrukarki& UstawieniaDrukarki();
 
 class TLisDruFor : public QDialog {
 public:
-    // parametry: the firm's calculation parameters, which the layout button's
-    // parameters dialog stores with the print options.
+    // parametry: the firm's calculation parameters, which hold the layouts'
+    // options and which the layout button's parameters dialog stores.
     TLisDruFor(QWidget* wlasciciel, TparametryPlac& parametry, const Tuzytkownik& uzytkownik, const QString& NazwaListy);
 
     TparametryPlac& Fparametry;

@@ -1,8 +1,8 @@
 #include "payroll_lists/UkladyListy.h"
 
+#include "domain/ParametryPlac.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/FormatyPL.h"
-#include "shell/ParametryObliczen.h"
 #include "shell/Ustawienia.h"
 
 #include <QListWidget>
@@ -187,10 +187,10 @@ QString TULserwis::WydajStanyOpcji(TtypUli t) const
     return Normalizuj(t, FopcjeUli[t]);
 }
 
-void TULserwis::LadujZparametrow()
+void TULserwis::LadujZparametrow(const TparametryPlac& p)
 {
     for (int t = 0; t < LiczbaUkladowUL; ++t)
-        LadujStanyOpcji(static_cast<TtypUli>(t), OpcjeWydrukuList[static_cast<size_t>(t)].UkladLis);
+        LadujStanyOpcji(static_cast<TtypUli>(t), p.OpcjeWydrukuList[static_cast<size_t>(t)].UkladLis);
 }
 
 void TULserwis::LadujCheckLisBox(QListWidget& CLB, TtypUli t, const QString& stany)

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QListWidget;
+struct TparametryPlac;
 
 enum TtypUli { tu_glowny, tu_oszcze, tu_ubogi };
 inline constexpr int LiczbaUkladowUL = 3;
@@ -49,8 +50,8 @@ public:
     static QString DomyslneOpcje(TtypUli t);
     void LadujStanyOpcji(TtypUli t, const QString& stany);
     QString WydajStanyOpcji(TtypUli t) const;
-    // The layouts' states as the calculation parameters hold them ("UkladLis").
-    void LadujZparametrow();
+    // The layouts' states as the calculation parameters p hold them ("UkladLis").
+    void LadujZparametrow(const TparametryPlac& p);
 
     static void LadujCheckLisBox(QListWidget& CLB, TtypUli t, const QString& stany);
     static QString WydajCheckLisBox(const QListWidget& CLB, TtypUli t);

@@ -141,7 +141,7 @@ void ZainstalujRaportow()
         return false;
     };
     auto& nominaly = AkcjeZestawu()[QStringLiteral("AkcjaDrukujNomin")];
-    nominaly.okno = [](TZESforma& o) -> QObject* { return new TLZnominaly(&o); };
+    nominaly.okno = [](TZESforma& o) -> QObject* { return new TLZnominaly(&o, o.Firma().Parametry()); };
     nominaly.start = [](TZESforma&, QObject* w, const TparamPlace& blok) -> TpokazRaportu {
         auto* okno = static_cast<TLZnominaly*>(w);
         okno->Inicjuj(blok);

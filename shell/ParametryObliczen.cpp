@@ -38,10 +38,6 @@
 #include <algorithm>
 #include <set>
 
-bool ZestawZapasowy = false;
-QString NominalyWyplat = QStringLiteral("111111111111111");
-std::array<TopcjeWydrukuListy, 3> OpcjeWydrukuList;
-
 namespace {
 
 constexpr double MaksKwota = 999999;
@@ -53,7 +49,7 @@ const char* const Sekcje[LiczbaGrupParametrow] = {
 void Kwota(TdefineIni& d, double& v, const QString& k, const QString& e) { d.Okno(v, k, e, true, 10, 0, MaksKwota); }
 void Procent(TdefineIni& d, double& v, const QString& k, const QString& e) { d.Okno(v, k, e, false, 5, 0, 100); }
 
-TparamIni ZestawWUzyciu() { return ZestawZapasowy ? TparamIni::WarZapasIni : TparamIni::WartosciIni; }
+TparamIni ZestawWUzyciu(const TparametryPlac& p) { return p.ZestawZapasowy ? TparamIni::WarZapasIni : TparamIni::WartosciIni; }
 
 bool WMasce(int maska, int g) { return (maska == 0 ? WszystkieGrupyParametrow : maska) & (1 << g); }
 
@@ -241,7 +237,7 @@ void OpiszGrupe(int grupa, TdefineIni& d, TparametryPlac& p, const QString& teks
     case 2: GrupaSchematow(d, p); break;
     case 3: GrupaProgow(d, p, tekstZestawu); break;
     case 4:
-        d.Okno(NominalyWyplat, QStringLiteral("nominały"), QStringLiteral("Nominały wypłat"), 15, QString());
+        d.Okno(p.NominalyWyplat, QStringLiteral("nominały"), QStringLiteral("Nominały wypłat"), 15, QString());
         break;
     case 5: {
         TDataSeryjna ro = p.RokMscListRO;
@@ -256,7 +252,7 @@ void OpiszGrupe(int grupa, TdefineIni& d, TparametryPlac& p, const QString& teks
     }
     case 6:
     case 7:
-    case 8: GrupaWydruku(d, OpcjeWydrukuList[static_cast<size_t>(grupa - 6)]); break;
+    case 8: GrupaWydruku(d, p.OpcjeWydrukuList[static_cast<size_t>(grupa - 6)]); break;
     case 9: GrupaOdsetek(d, OdsetkiUstawowe); break;
     case 10: GrupaOdsetek(d, OdsetkiPodatkowe); break;
     case 11:
@@ -289,7 +285,7 @@ void OpiszGrupe(int grupa, TdefineIni& d, TparametryPlac& p, const QString& teks
 
 void ParametryIO(TparametryPlac& p, int maska, bool zapis)
 {
-    const TparamIni zestaw = ZestawWUzyciu();
+    const TparamIni zestaw = ZestawWUzyciu(p);
     const QString stary = ModulBazy->Dok_WydajTT_Param(zestaw);
     TservisIni serwis(zTekstuIni, stary, zapis);
     for (int g = 1; g < LiczbaGrupParametrow; ++g) {
@@ -409,10 +405,10 @@ void RozmiarDoTresci(QDialog* okno)
     okno->resize(okno->sizeHint().boundedTo(ekran.size() - QSize(0, belka)));
 }
 
-void UstawEtykieteZestawu(QLabel* l)
+void UstawEtykieteZestawu(QLabel* l, const TparametryPlac& p)
 {
-    l->setText(ZestawZapasowy ? QStringLiteral("ZAPASOWY") : QStringLiteral("PODSTAWOWY"));
-    l->setStyleSheet(ZestawZapasowy ? QStringLiteral("color: #c00000; font-weight: bold") : QStringLiteral("font-weight: bold"));
+    l->setText(p.ZestawZapasowy ? QStringLiteral("ZAPASOWY") : QStringLiteral("PODSTAWOWY"));
+    l->setStyleSheet(p.ZestawZapasowy ? QStringLiteral("color: #c00000; font-weight: bold") : QStringLiteral("font-weight: bold"));
 }
 
 } // namespace
@@ -709,9 +705,9 @@ TopisParametry::TopisParametry(QWidget* wlasciciel, TparametryPlac& parametry, i
 void TopisParametry::Laduj()
 {
     const int m = Fmaska == 0 ? 8191 : Fmaska;
-    UstawEtykieteZestawu(lZestaw);
-    bPodstawowy->setEnabled(ZestawZapasowy);
-    bZapasowy->setEnabled(!ZestawZapasowy);
+    UstawEtykieteZestawu(lZestaw, Fparametry);
+    bPodstawowy->setEnabled(Fparametry.ZestawZapasowy);
+    bZapasowy->setEnabled(!Fparametry.ZestawZapasowy);
     for (int g : {1, 2, 3, 11, 13})
         if (m & (1 << g)) {
             TiniGrid* siatka = Siatki[static_cast<size_t>(g)];
@@ -720,7 +716,7 @@ void TopisParametry::Laduj()
             SzerokoscOpisow(siatka, grupa);
         }
     for (int i = 0; i < 15; ++i)
-        Nominaly[static_cast<size_t>(i)]->setChecked(NominalyWyplat.mid(i, 1) == QLatin1String("1"));
+        Nominaly[static_cast<size_t>(i)]->setChecked(Fparametry.NominalyWyplat.mid(i, 1) == QLatin1String("1"));
     CheckDubluj->setChecked(Fparametry.DublowanOsob);
     CheckOgrKch->setChecked(Fparametry.KCHdoPodatku);
     const QDate ro = QDateZDaty(Fparametry.RokMscListRO);
@@ -740,7 +736,7 @@ void TopisParametry::Laduj()
     cbBezUliPoczta->setChecked(BezUliPoczta);
     for (int t = 0; t < 3; ++t)
         if ((m & (1 << (6 + t))) && HakiOpcjiWydruku.laduj)
-            HakiOpcjiWydruku.laduj(*ListyWydruku[t], t, OpcjeWydrukuList[static_cast<size_t>(t)].UkladLis);
+            HakiOpcjiWydruku.laduj(*ListyWydruku[t], t, Fparametry.OpcjeWydrukuList[static_cast<size_t>(t)].UkladLis);
     RozmiarDoTresci(this);
 }
 
@@ -759,7 +755,7 @@ void TopisParametry::Przyjmij()
         QString n;
         for (QCheckBox* c : Nominaly)
             n += c->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
-        NominalyWyplat = n;
+        Fparametry.NominalyWyplat = n;
     }
     if (m & (1 << 5)) {
         Fparametry.DublowanOsob = CheckDubluj->isChecked();
@@ -777,7 +773,7 @@ void TopisParametry::Przyjmij()
     }
     for (int t = 0; t < 3; ++t)
         if ((m & (1 << (6 + t))) && HakiOpcjiWydruku.wydaj)
-            OpcjeWydrukuList[static_cast<size_t>(t)].UkladLis = HakiOpcjiWydruku.wydaj(*ListyWydruku[t], t);
+            Fparametry.OpcjeWydrukuList[static_cast<size_t>(t)].UkladLis = HakiOpcjiWydruku.wydaj(*ListyWydruku[t], t);
     ParametryIO(Fparametry, m, true);
 }
 
@@ -802,17 +798,17 @@ void PokazParametry(QWidget* wlasciciel, TparametryPlac& p, const Tuzytkownik& u
         if (op == 0)
             break;
         if (op == 1)
-            ZestawZapasowy = false;
+            p.ZestawZapasowy = false;
         else if (op == 2)
-            ZestawZapasowy = true;
+            p.ZestawZapasowy = true;
         else if (op == 3)
-            KopiujParametry(wlasciciel);
+            KopiujParametry(wlasciciel, p);
     }
     // The calculations read the set now in use.
     CzytajParametry(p);
 }
 
-void KopiujParametry(QWidget* wlasciciel)
+void KopiujParametry(QWidget* wlasciciel, const TparametryPlac& p)
 {
     QDialog okno(wlasciciel);
     okno.setObjectName(QStringLiteral("OpisParAdd"));
@@ -820,7 +816,7 @@ void KopiujParametry(QWidget* wlasciciel)
     UstawTematPomocy(&okno, 3335);
     auto* u = new QVBoxLayout(&okno);
     auto* l = new QLabel(&okno);
-    UstawEtykieteZestawu(l);
+    UstawEtykieteZestawu(l, p);
     u->addWidget(l);
     auto* spis = new QListWidget(&okno);
     spis->setObjectName(QStringLiteral("SpisSekcji"));
@@ -874,7 +870,7 @@ void KopiujParametry(QWidget* wlasciciel)
         if (!PytanieOkAnulujOkna(&okno, QStringLiteral("Czy wykonać zaznaczoną operację kopiowania ?"), mrOK))
             return;
         const TparamIni zrodlo = zWzoru->isChecked() ? TparamIni::WarWzoryIni : TparamIni::WartosciIni;
-        const TparamIni cel = zWzoru->isChecked() ? ZestawWUzyciu() : TparamIni::WarZapasIni;
+        const TparamIni cel = zWzoru->isChecked() ? ZestawWUzyciu(p) : TparamIni::WarZapasIni;
         // From the model set the HR field names and the special symbols never come.
         if (zWzoru->isChecked()) {
             sekcje = sekcje.mid(0, 10);

@@ -28,22 +28,6 @@ struct Tuzytkownik;
 inline constexpr int LiczbaGrupParametrow = 14;
 inline constexpr int WszystkieGrupyParametrow = (1 << LiczbaGrupParametrow) - 1;
 
-// The spare set is in use (false at every start; changed by the set buttons).
-extern bool ZestawZapasowy;
-
-// Group 4: one "0"/"1" per denomination 1 gr .. 500 zł.
-extern QString NominalyWyplat;
-// Groups 6-8: the option states of the three list print layouts.
-struct TopcjeWydrukuListy {
-    QString UkladLis;
-    bool PiszDate = false;
-    int NumFontu = 0;
-    int LewyMarg = 0;
-    bool StalyPas = false;
-    int Wysokosc = 0;
-    int Nstempla = 0;
-};
-extern std::array<TopcjeWydrukuListy, 3> OpcjeWydrukuList;
 // The option check lists of the "Wydruk listy" page are filled and read by the
 // list print service, which installs these at start; without them the page
 // keeps the stored options as they are.
@@ -68,7 +52,8 @@ void OpiszGrupe(int grupa, TdefineIni& d, TparametryPlac& p, const QString& teks
 QList<int> LataProgow(const TparametryPlac& p, const QString& tekstZestawu);
 
 // Mask 0 means all groups; p is the firm's calculation parameters the groups
-// bind. Reading never writes; writing stores the set only when its text changed.
+// bind, and names the stored set in use (main or spare). Reading never writes;
+// writing stores the set only when its text changed.
 void ParametryIO(TparametryPlac& p, int maska, bool zapis);
 // Reads every group of the set in use; a failure passes on with the text
 // saying the work cannot go on.
@@ -131,4 +116,5 @@ int OknoParametrow(QWidget* wlasciciel, TparametryPlac& p, int maska, const QStr
 // uzytkownik: the logged-in user of the firm the parameters belong to.
 void PokazParametry(QWidget* wlasciciel, TparametryPlac& p, const Tuzytkownik& uzytkownik, int maska,
                     const QString& tytul = QString());
-void KopiujParametry(QWidget* wlasciciel);
+// p: the parameters whose set in use receives the model set's copy.
+void KopiujParametry(QWidget* wlasciciel, const TparametryPlac& p);

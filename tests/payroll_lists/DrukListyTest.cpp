@@ -11,7 +11,6 @@
 #include "framework/core/Czcionki.h"
 #include "framework/core/System.h"
 #include "framework/ui/Drukarka.h"
-#include "shell/ParametryObliczen.h"
 #include "shell/Ustawienia.h"
 #include "tests/framework_core/ArkuszTestowy.h"
 
@@ -35,10 +34,8 @@ protected:
     {
         DzisTekst = QStringLiteral("31.03.2025");
         Ustawienia.FormaDrukuListy = 0;
-        for (auto& o : OpcjeWydrukuList)
-            o = TopcjeWydrukuListy{};
-        OpcjeWydrukuList[0].LewyMarg = 25;
-        OpcjeWydrukuList[0].PiszDate = true;
+        parametry.OpcjeWydrukuList[0].LewyMarg = 25;
+        parametry.OpcjeWydrukuList[0].PiszDate = true;
         ZakresDruku = 1;
         PodsumowanieOsobno = false;
         DrukNaEkran = false;
@@ -55,7 +52,6 @@ protected:
         DrukarkaPoziomo = false;
         DzisTekst = zapisDaty;
         Ustawienia.FormaDrukuListy = zapisUkladu;
-        OpcjeWydrukuList = zapisOpcji;
         OpisySkladnikow = zapisTypow;
         ZakresDruku = 1;
         PodsumowanieOsobno = true;
@@ -65,11 +61,11 @@ protected:
         TekstStempla.clear();
     }
 
-    static std::vector<TwierszL> Pasek(TtypUli t, const TrekordPlac& R)
+    std::vector<TwierszL> Pasek(TtypUli t, const TrekordPlac& R)
     {
         Ustawienia.FormaDrukuListy = t;
         TLisDrukuj run;
-        run.Ustaw(TparamPlace{});
+        run.Ustaw(TparamPlace{}, parametry);
         run.FrekPlac = R;
         run.BudujPasek();
         return run.Fwiersze.aWiersze;
@@ -98,7 +94,7 @@ protected:
         const QString plik = katalog.filePath(nazwa);
         dialogi.odpowiedzi.push_back(plik);
         bool naEkran = true;
-        DrukujListePlac(zrodlo.Parametry(), naEkran);
+        DrukujListePlac(zrodlo.Parametry(), parametry, naEkran);
         EXPECT_FALSE(naEkran);
         EXPECT_TRUE(QFileInfo::exists(plik));
         // Kept in the build folder for review.
@@ -128,7 +124,8 @@ protected:
     TskryptDialogowPlikow dialogi;
     QString zapisDaty = DzisTekst;
     int zapisUkladu = Ustawienia.FormaDrukuListy;
-    std::array<TopcjeWydrukuListy, 3> zapisOpcji = OpcjeWydrukuList;
+    // The calculation parameters of the list's firm, with the layouts' options.
+    TparametryPlac parametry = DomyslneParametryPlac();
     TopisySkladnikow zapisTypow = OpisySkladnikow;
 };
 
@@ -185,7 +182,7 @@ TEST_F(DrukListy, PayslipLinesOfEachLayoutFollowTheHandWorkedPayment)
     // and the sums keep it.
     QString s = TULserwis::DomyslneOpcje(tu_glowny);
     s[28] = u'0';
-    OpcjeWydrukuList[0].UkladLis = s;
+    parametry.OpcjeWydrukuList[0].UkladLis = s;
     const QStringList bez = Opisy(Pasek(tu_glowny, R));
     EXPECT_EQ(bez.mid(2, 4), (QStringList{"+|Zwrot kosztów||||100,00", "+|Nadgodziny|10g|50||450,00",
                                           "-|Potrącenie|||4|200,00 u", "|Suma składników||||5.390,00"}));
@@ -195,7 +192,7 @@ TEST_F(DrukListy, TheContributionReportWritesZeroLinesWithAnEmptyAmount)
 {
     QString s = TULserwis::DomyslneOpcje(tu_glowny);
     s[37] = u'1';
-    OpcjeWydrukuList[0].UkladLis = s;
+    parametry.OpcjeWydrukuList[0].UkladLis = s;
     TrekordPlac R = WyplataWzorcowa();
     R.Kod30krotn = QStringLiteral("1");
     const std::vector<TwierszL> W = Pasek(tu_glowny, R);
@@ -232,7 +229,7 @@ TEST_F(DrukListy, TheSummarySumsEveryPaymentAndItsComponentsPerType)
     TzrodloPaskow zrodlo(w);
     TMojRedit ed;
     TLisDrukuj run;
-    run.Ustaw(zrodlo.Parametry());
+    run.Ustaw(zrodlo.Parametry(), parametry);
     run.DoEdytora(ed);
 
     QStringList linie;
@@ -273,7 +270,7 @@ TEST_F(DrukListy, TheSummarySumsEveryPaymentAndItsComponentsPerType)
     zrodlo.wartosci.I_JEST_PPK = true;
     TMojRedit ed2;
     TLisDrukuj run2;
-    run2.Ustaw(zrodlo.Parametry());
+    run2.Ustaw(zrodlo.Parametry(), parametry);
     run2.DoEdytora(ed2);
     QStringList ppk;
     for (const TwierszL& l : run2.Fwiersze.aWiersze)
@@ -384,8 +381,8 @@ TEST_F(DrukListy, PrinterBlocksAreNeverSplitAndPageNumbersFollowTheFirstPage)
 
 TEST_F(DrukListy, AFixedBlockHeightKeepsBlocksApartAndPutsTheSummaryOnANewPage)
 {
-    OpcjeWydrukuList[0].StalyPas = true;
-    OpcjeWydrukuList[0].Wysokosc = 120;
+    parametry.OpcjeWydrukuList[0].StalyPas = true;
+    parametry.OpcjeWydrukuList[0].Wysokosc = 120;
     TzrodloPaskow zrodlo(Wyplaty({"Alfa", "Beta", "Gamma", "Delta", "Epsilon"}));
     const QString pdf = DrukujPdf(zrodlo, "staly.pdf");
     const int strony = LiczbaStron(pdf);
@@ -412,7 +409,7 @@ TEST_F(DrukListy, AFixedBlockHeightKeepsBlocksApartAndPutsTheSummaryOnANewPage)
 
     // A fixed height beyond the page: a block a page, none past its end and
     // no empty page.
-    OpcjeWydrukuList[0].Wysokosc = 297;
+    parametry.OpcjeWydrukuList[0].Wysokosc = 297;
     TzrodloPaskow trzy(Wyplaty({"Alfa", "Beta", "Gamma"}));
     const QString wysoki = DrukujPdf(trzy, "staly297.pdf");
     ASSERT_EQ(LiczbaStron(wysoki), 4);
@@ -431,13 +428,13 @@ TEST_F(DrukListy, AFixedBlockHeightKeepsBlocksApartAndPutsTheSummaryOnANewPage)
 // Positions at 254 dpi: one pixel is one tenth of a millimetre.
 TEST_F(DrukListy, AFixedHeightMeasuredOnAnImage)
 {
-    OpcjeWydrukuList[0].StalyPas = true;
-    OpcjeWydrukuList[0].Wysokosc = 120;
+    parametry.OpcjeWydrukuList[0].StalyPas = true;
+    parametry.OpcjeWydrukuList[0].Wysokosc = 120;
     ZakresDruku = 1;
     TzrodloPaskow zrodlo(Wyplaty({"Alfa", "Beta", "Gamma"}));
     TarkuszTestowy ar(254);
     TLisDrukuj run;
-    run.Ustaw(zrodlo.Parametry());
+    run.Ustaw(zrodlo.Parametry(), parametry);
     run.NaArkusz(ar);
     ar.Koniec();
     ar.Strona(0).save(FolderWydrukow() + QStringLiteral("/staly_pasek.png"));
@@ -463,7 +460,7 @@ TEST_F(DrukListy, AFixedHeightMeasuredOnAnImage)
 TEST_F(DrukListy, TheEconomicalLayoutPutsTheOddLineLeftAndTheStripLayoutPrintsLandscape)
 {
     Ustawienia.FormaDrukuListy = tu_oszcze;
-    OpcjeWydrukuList[1].LewyMarg = 20;
+    parametry.OpcjeWydrukuList[1].LewyMarg = 20;
     TrekordPlac R = WyplataWzorcowa();
     R.PrzelewGP = 0; // thirteen lines: seven on the left
     R.GotowkaGP = R.DoWyplaty;
@@ -493,7 +490,7 @@ TEST_F(DrukListy, TheEconomicalLayoutPutsTheOddLineLeftAndTheStripLayoutPrintsLa
 
 TEST_F(DrukListy, ABlockTallerThanAPageContinuesOnTheNextWithoutAnEmptyPage)
 {
-    OpcjeWydrukuList[0].UkladLis = QString(66, u'1');
+    parametry.OpcjeWydrukuList[0].UkladLis = QString(66, u'1');
     TrekordPlac R = WyplataWzorcowa();
     for (int i = 1; i <= 9; ++i)
         R.DopisanoSkladnik(SkladnikPaska("DOD", qPrintable(QStringLiteral("Dodatek %1").arg(i)), false, i, {0, 1}));
@@ -505,7 +502,7 @@ TEST_F(DrukListy, ABlockTallerThanAPageContinuesOnTheNextWithoutAnEmptyPage)
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         TarkuszTestowy ar(pdf);
         TLisDrukuj run;
-        run.Ustaw(zrodlo.Parametry());
+        run.Ustaw(zrodlo.Parametry(), parametry);
         ZakresDruku = 1;
         PodsumowanieOsobno = true;
         run.NaArkusz(ar);
@@ -551,9 +548,9 @@ TEST_F(DrukListy, EachLayoutWritesItsBlocksIntoTheEditorAndACancelKeepsWhatWasWr
     TytulPaska = QStringLiteral("premia");
     for (int t = 0; t < 3; ++t) {
         Ustawienia.FormaDrukuListy = t;
-        OpcjeWydrukuList[static_cast<size_t>(t)].UkladLis = QString(66, u'1');
+        parametry.OpcjeWydrukuList[static_cast<size_t>(t)].UkladLis = QString(66, u'1');
         bool naEkran = false;
-        DrukujListePlac(p, naEkran);
+        DrukujListePlac(p, parametry, naEkran);
         EXPECT_TRUE(naEkran);
         EXPECT_EQ(DrukarkaPoziomo, t == tu_ubogi);
         EXPECT_FALSE(ed.FblokujGlobal);
@@ -590,7 +587,7 @@ TEST_F(DrukListy, EachLayoutWritesItsBlocksIntoTheEditorAndACancelKeepsWhatWasWr
     p.FmaCzekaj = &czekaj;
     QTimer::singleShot(0, [&czekaj] { czekaj.Fanulowano = true; });
     bool naEkran = false;
-    EXPECT_THROW(DrukujListePlac(p, naEkran), EPrzerwanie);
+    EXPECT_THROW(DrukujListePlac(p, parametry, naEkran), EPrzerwanie);
     EXPECT_FALSE(ed.FblokujGlobal);
     EXPECT_FALSE(czekaj.isVisible());
     EXPECT_FALSE(zrodlo.z.KontrolkiWylaczone());
@@ -629,7 +626,7 @@ TEST_F(DrukListy, AFailedRunLeavesNoHalfDocument)
     const QString plik = katalog.filePath(QStringLiteral("blad.pdf"));
     dialogi.odpowiedzi.push_back(plik);
     bool naEkran = true;
-    EXPECT_EQ(KomunikatBledu([&] { DrukujListePlac(zrodlo.Parametry(), naEkran); }),
+    EXPECT_EQ(KomunikatBledu([&] { DrukujListePlac(zrodlo.Parametry(), parametry, naEkran); }),
               QStringLiteral("XUszkodzona wypłata"));
     EXPECT_FALSE(QFileInfo::exists(plik));
     EXPECT_EQ(AktualnaDrukarka, nullptr);

@@ -58,7 +58,7 @@ class KontrolaWyplat : public PlanszaListy {
 protected:
     QString nazwa;
     int idListy = 0;
-    QString zapisNominalow = NominalyWyplat;
+    QString zapisNominalow = FirmaTestu().Parametry().NominalyWyplat;
     ThakiBledowPit zapisHakow = HakiBledowPit();
 
     // Boards other tests left open would count as open lists for the export.
@@ -85,7 +85,7 @@ protected:
     }
     void TearDown() override
     {
-        NominalyWyplat = zapisNominalow;
+        FirmaTestu().Parametry().NominalyWyplat = zapisNominalow;
         HakiBledowPit() = zapisHakow;
         WyczyscListyStaregoFormatu();
         ZamknijListy();
@@ -684,9 +684,9 @@ TEST_F(KontrolaWyplat, OldFieldsOfFormats0And1AreShownAndCopied)
 TEST_F(KontrolaWyplat, CashIsSplitGreedilyIntoTheUsedDenominations)
 {
     const auto licz = [](double kwota, const QString& flagi) {
-        NominalyWyplat = flagi;
+        FirmaTestu().Parametry().NominalyWyplat = flagi;
         TsumyNomi N{};
-        NominalyKwoty(kwota, UzywaneNominaly(), N);
+        NominalyKwoty(kwota, UzywaneNominaly(FirmaTestu().Parametry()), N);
         return std::vector<int>(N.begin(), N.end());
     };
     EXPECT_EQ(licz(188.88, QStringLiteral("111111111111111")),
@@ -706,7 +706,7 @@ TEST_F(KontrolaWyplat, CashIsSplitGreedilyIntoTheUsedDenominations)
 
 TEST_F(KontrolaWyplat, TheDenominationsReportOfTheListWindow)
 {
-    NominalyWyplat = QStringLiteral("111111111111111");
+    FirmaTestu().Parametry().NominalyWyplat = QStringLiteral("111111111111111");
     // Stored as paid: 188,88 in cash; 300,00 with 100,00 by transfer; 50,00
     // with a transfer of 80,00, more than the net pay.
     const auto wyplata = [&](const QString& nazwisko, double netto, double przelew) {
@@ -777,12 +777,17 @@ TEST_F(KontrolaWyplat, TheDenominationsReportOfTheListWindow)
     const QString suma = raport(3, false);
     EXPECT_FALSE(suma.contains(QStringLiteral("JAN")));
     EXPECT_TRUE(suma.contains(QStringLiteral("Suma kwot realizowanych w gotówce = 388,88 zł")));
+    // The firm's parameters without the 200 zł note: 388,88 takes 3 × 100 zł.
+    FirmaTestu().Parametry().NominalyWyplat = QStringLiteral("111111111111101");
+    const QString bez200 = raport(3, false);
+    EXPECT_TRUE(bez200.endsWith(QStringLiteral("100 zł 3 szt = 300,00 zł "))) << bez200.toStdString();
+    EXPECT_FALSE(bez200.contains(QStringLiteral("200 zł 1 szt")));
 
     // Cancel: the silent abort, the controls enabled again.
     PrzyOknie(QStringLiteral("TLZnominaly"), [](QWidget* w) { static_cast<TLZnominaly*>(w)->BtnAnuluj->click(); });
     TparamPlace param;
     p->ParamPlace(param);
-    TLZnominaly okno(p);
+    TLZnominaly okno(p, p->Firma().Parametry());
     okno.Inicjuj(param);
     bool naEkran = true;
     EXPECT_THROW(okno.Wydrukuj(naEkran), EPrzerwanie);

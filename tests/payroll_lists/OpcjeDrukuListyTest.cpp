@@ -36,8 +36,6 @@ protected:
     static void SetUpTestSuite() { UtworzULserwis(); }
     void SetUp() override
     {
-        for (auto& o : OpcjeWydrukuList)
-            o = TopcjeWydrukuListy{};
         Ustawienia.FormaDrukuListy = 0;
         OstatniaListaDruku.clear();
         NaglowekListy.clear();
@@ -47,7 +45,6 @@ protected:
     }
     void TearDown() override
     {
-        OpcjeWydrukuList = zapisOpcji;
         Ustawienia.FormaDrukuListy = zapisUkladu;
         DzisTekst = zapisDaty;
         DrukarkaPoziomo = false;
@@ -61,7 +58,6 @@ protected:
         PodsumowanieOsobno = true;
         TekstStempla.clear();
     }
-    std::array<TopcjeWydrukuListy, 3> zapisOpcji = OpcjeWydrukuList;
     int zapisUkladu = Ustawienia.FormaDrukuListy;
     QString zapisDaty = DzisTekst;
     TustawieniaDrukarki zapisDrukarki = UstawieniaDrukarki();
@@ -89,7 +85,7 @@ TEST_F(OpcjeDruku, TheFirstShowingGivesDefaultMarginsAndCancelStoresNothing)
     EXPECT_EQ(glowny, 25);
     EXPECT_EQ(pasek, 5);
     EXPECT_TRUE(poziomo) << "the strip layout turns the paper";
-    EXPECT_EQ(OpcjeWydrukuList[1].LewyMarg, 20);
+    EXPECT_EQ(P.OpcjeWydrukuList[1].LewyMarg, 20);
     EXPECT_EQ(Ustawienia.FormaDrukuListy, 0);
     EXPECT_EQ(ZakresDruku, 1);
     EXPECT_TRUE(NaglowekListy.isEmpty());
@@ -129,9 +125,9 @@ TEST_F(OpcjeDruku, TheSameListOffersTheTypedHeaderAndTitleAnotherListItsName)
 
 TEST_F(OpcjeDruku, TheEconomicalLayoutFixesTheSmallerFontAndStoresItsOwnSettings)
 {
-    OpcjeWydrukuList[0].NumFontu = 0;
-    OpcjeWydrukuList[1].Wysokosc = 90;
-    OpcjeWydrukuList[1].StalyPas = true;
+    P.OpcjeWydrukuList[0].NumFontu = 0;
+    P.OpcjeWydrukuList[1].Wysokosc = 90;
+    P.OpcjeWydrukuList[1].StalyPas = true;
     TLisDruFor f(nullptr, P, FirmaTestu().Uzytkownik(), QStringLiteral("Płace"));
     f.Laduj();
     EXPECT_TRUE(f.RadioFont->isEnabled());
@@ -144,10 +140,10 @@ TEST_F(OpcjeDruku, TheEconomicalLayoutFixesTheSmallerFontAndStoresItsOwnSettings
     f.EdyLewyMarg->setValue(18);
     f.Zapamietaj();
     EXPECT_EQ(Ustawienia.FormaDrukuListy, 1);
-    EXPECT_EQ(OpcjeWydrukuList[1].NumFontu, 2);
-    EXPECT_EQ(OpcjeWydrukuList[1].LewyMarg, 18);
-    EXPECT_EQ(OpcjeWydrukuList[0].NumFontu, 0) << "the main layout keeps its own";
-    EXPECT_EQ(OpcjeWydrukuList[1].Nstempla, 0);
+    EXPECT_EQ(P.OpcjeWydrukuList[1].NumFontu, 2);
+    EXPECT_EQ(P.OpcjeWydrukuList[1].LewyMarg, 18);
+    EXPECT_EQ(P.OpcjeWydrukuList[0].NumFontu, 0) << "the main layout keeps its own";
+    EXPECT_EQ(P.OpcjeWydrukuList[1].Nstempla, 0);
     EXPECT_EQ(f.cboStempel->itemText(0), QStringLiteral("Nie umieszczaj stempla pod listą płac"));
 }
 
@@ -184,7 +180,6 @@ protected:
     // The calculation parameters of the list's firm.
     TparametryPlac P = DomyslneParametryPlac();
     std::unique_ptr<TModulBazy> modul;
-    std::array<TopcjeWydrukuListy, 3> zapisOpcji = OpcjeWydrukuList;
     QString zapisDaty = DzisTekst;
     void SetUp() override
     {
@@ -193,14 +188,10 @@ protected:
         delete ModulBazy;
         modul = std::make_unique<TModulBazy>(nullptr, &FirmaTestu().Uzytkownik());
         OtworzBazeTechnWProgramie();
-        for (auto& o : OpcjeWydrukuList)
-            o = TopcjeWydrukuListy{};
         Ustawienia.FormaDrukuListy = 0;
-        ZestawZapasowy = false;
     }
     void TearDown() override
     {
-        OpcjeWydrukuList = zapisOpcji;
         Ustawienia.FormaDrukuListy = 0;
         DzisTekst = zapisDaty;
         DrukarkaPoziomo = false;
@@ -235,18 +226,18 @@ TEST_F(OpcjeDrukuZapis, OkStoresTheChoicesAndSavesTheLayoutWithItsSettings)
     EXPECT_FALSE(DrukNaEkran);
     EXPECT_EQ(ZakresDruku, 3);
     EXPECT_TRUE(TekstStempla.contains(QStringLiteral("Zatwierdził:")));
-    EXPECT_NE(OpcjeWydrukuList[1].Nstempla, 0);
+    EXPECT_NE(P.OpcjeWydrukuList[1].Nstempla, 0);
 
     // Saved: the layout in "Program.ini", its settings with the parameters.
-    const int nstempla = OpcjeWydrukuList[1].Nstempla;
+    const int nstempla = P.OpcjeWydrukuList[1].Nstempla;
     Ustawienia.FormaDrukuListy = 0;
-    OpcjeWydrukuList[1] = TopcjeWydrukuListy{};
+    P.OpcjeWydrukuList[1] = TopcjeWydrukuListy{};
     UstawieniaIO(5, false);
     EXPECT_EQ(Ustawienia.FormaDrukuListy, 1);
     ParametryIO(P, 128, false);
-    EXPECT_EQ(OpcjeWydrukuList[1].LewyMarg, 17);
-    EXPECT_EQ(OpcjeWydrukuList[1].NumFontu, 2);
-    EXPECT_EQ(OpcjeWydrukuList[1].Nstempla, nstempla);
+    EXPECT_EQ(P.OpcjeWydrukuList[1].LewyMarg, 17);
+    EXPECT_EQ(P.OpcjeWydrukuList[1].NumFontu, 2);
+    EXPECT_EQ(P.OpcjeWydrukuList[1].Nstempla, nstempla);
 }
 
 // The parameters dialog's "Wydruk listy" page with the lists the installer
@@ -257,7 +248,7 @@ TEST_F(OpcjeDrukuZapis, TheParametersPageEditsTheOptionListOfTheChosenLayout)
     ZainstalujList();
     QString s = TULserwis::DomyslneOpcje(tu_oszcze);
     s[15] = u'1';
-    OpcjeWydrukuList[1].UkladLis = s;
+    P.OpcjeWydrukuList[1].UkladLis = s;
     ParametryIO(P, 128, true);
     bool pokazana = false;
     QTimer::singleShot(0, [&] {
@@ -282,7 +273,7 @@ TEST_F(OpcjeDrukuZapis, TheParametersPageEditsTheOptionListOfTheChosenLayout)
     EXPECT_TRUE(pokazana);
     QString oczekiwany = TULserwis::DomyslneOpcje(tu_oszcze);
     oczekiwany[13] = u'1';
-    EXPECT_EQ(OpcjeWydrukuList[1].UkladLis, oczekiwany);
+    EXPECT_EQ(P.OpcjeWydrukuList[1].UkladLis, oczekiwany);
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Czy przywrócić domyślny układ opcji druku ?")));
     HakiCentrali().plansze[tpPlacowa] = fabryka;
     HakiOpcjiWydruku = THakiOpcjiWydruku{};

@@ -2,7 +2,7 @@
 // payslip line model.
 #include "payroll_lists/UkladyListy.h"
 
-#include "shell/ParametryObliczen.h"
+#include "domain/ParametryPlac.h"
 #include "shell/Ustawienia.h"
 #include "ZestawTestowy.h"
 
@@ -14,11 +14,9 @@ class OpcjeUkladow : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { UtworzULserwis(); }
     int zapisUkladu = Ustawienia.FormaDrukuListy;
-    std::array<TopcjeWydrukuListy, 3> zapisOpcji = OpcjeWydrukuList;
     void TearDown() override
     {
         Ustawienia.FormaDrukuListy = zapisUkladu;
-        OpcjeWydrukuList = zapisOpcji;
         for (int t = 0; t < 3; ++t)
             ULserwis().LadujStanyOpcji(static_cast<TtypUli>(t), QString());
     }
@@ -101,8 +99,9 @@ TEST_F(OpcjeUkladow, StatesAreNormalisedAndAWrongLengthGivesTheDefaults)
     QString w = TULserwis::DomyslneOpcje(tu_oszcze);
     w[13] = u'1';
     w[28] = u'0';
-    OpcjeWydrukuList[1].UkladLis = w;
-    S.LadujZparametrow();
+    TparametryPlac p = DomyslneParametryPlac();
+    p.OpcjeWydrukuList[1].UkladLis = w;
+    S.LadujZparametrow(p);
     EXPECT_EQ(S.WydajStanyOpcji(tu_oszcze), w);
 }
 

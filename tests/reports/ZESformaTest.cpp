@@ -495,11 +495,11 @@ namespace {
 // 50 + 20 + 10 + 5 + 2 + 1 zł + 20 + 10 + 5 + 2 + 1 gr; 200 zł; 100 zł.
 class NominalyZestawu : public PlanszaZestawu {
 protected:
-    QString zapisNominalow = NominalyWyplat;
+    QString zapisNominalow = FirmaTestu().Parametry().NominalyWyplat;
     void SetUp() override
     {
         PlanszaZestawu::SetUp();
-        NominalyWyplat = QStringLiteral("111111111111111");
+        FirmaTestu().Parametry().NominalyWyplat = QStringLiteral("111111111111111");
         const std::vector<std::pair<int, double>> netto = {{lisPlace, 1000}, {lisPlace, 500.50}, {lisPremie, 88.38},
                                                            {lisPremie, 0}, {lisUmowy, 200}, {lisUmowy, 100}};
         std::map<int, int> nr;
@@ -514,7 +514,7 @@ protected:
     }
     void TearDown() override
     {
-        NominalyWyplat = zapisNominalow;
+        FirmaTestu().Parametry().NominalyWyplat = zapisNominalow;
         PlanszaZestawu::TearDown();
     }
 };

@@ -33,6 +33,8 @@
 #include <QTest>
 #include <QTabWidget>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -41,7 +43,6 @@ protected:
     std::unique_ptr<TModulBazy> modul;
     // The calculation parameters of the test's firm.
     TparametryPlac P = DomyslneParametryPlac();
-    QString nominaly;
     std::array<TcechySKspec, LiczbaSKspec> specjalne;
     TstopyOdsetek ustawowe, podatkowe;
     int rok = 0;
@@ -52,23 +53,19 @@ protected:
         delete ModulBazy;
         modul = std::make_unique<TModulBazy>(nullptr, &FirmaTestu().Uzytkownik());
         OtworzBazeTechnWProgramie();
-        nominaly = NominalyWyplat;
         specjalne = aSKspec;
         ustawowe = OdsetkiUstawowe;
         podatkowe = OdsetkiPodatkowe;
         rok = DzisRok;
-        ZestawZapasowy = false;
         Skrypt().Wyczysc();
     }
     void TearDown() override
     {
-        NominalyWyplat = nominaly;
         aSKspec = specjalne;
         OdsetkiUstawowe = ustawowe;
         OdsetkiPodatkowe = podatkowe;
         BezUliNapraw = BezUliPoczta = false;
         DzisRok = rok;
-        ZestawZapasowy = false;
         modul.reset();
         FolderPowloki::TearDown();
     }
@@ -107,10 +104,10 @@ TEST_F(ParametryTest, EveryGroupRoundTripsThroughItsStoredText)
     p.KCHdoPodatku = false;
     p.DublowanOsob = true;
     p.RokMscListRO = static_cast<int>(Data(2026, 3, 1));
-    NominalyWyplat = QStringLiteral("000111000111000");
-    OpcjeWydrukuList[1].UkladLis = QStringLiteral("1010");
-    OpcjeWydrukuList[1].NumFontu = 9;
-    OpcjeWydrukuList[2].StalyPas = true;
+    p.NominalyWyplat = QStringLiteral("000111000111000");
+    p.OpcjeWydrukuList[1].UkladLis = QStringLiteral("1010");
+    p.OpcjeWydrukuList[1].NumFontu = 9;
+    p.OpcjeWydrukuList[2].StalyPas = true;
     OdsetkiUstawowe = {};
     OdsetkiUstawowe[0] = {Data(2024, 1, 1), 11.25};
     OdsetkiUstawowe[1] = {Data(2023, 1, 1), 12};
@@ -122,8 +119,7 @@ TEST_F(ParametryTest, EveryGroupRoundTripsThroughItsStoredText)
 
     ParametryIO(P, 0, true);
     P = DomyslneParametryPlac();
-    NominalyWyplat.clear();
-    OpcjeWydrukuList = {};
+    P.NominalyWyplat.clear();
     OdsetkiUstawowe = OdsetkiPodatkowe = {};
     BezUliNapraw = false;
     UstawSymbolUzytkSKspec(static_cast<TskladSpec>(2), QString());
@@ -142,10 +138,10 @@ TEST_F(ParametryTest, EveryGroupRoundTripsThroughItsStoredText)
     EXPECT_FALSE(p.KCHdoPodatku);
     EXPECT_TRUE(p.DublowanOsob);
     EXPECT_EQ(p.RokMscListRO, zapisane.RokMscListRO);
-    EXPECT_EQ(NominalyWyplat, QStringLiteral("000111000111000"));
-    EXPECT_EQ(OpcjeWydrukuList[1].UkladLis, QStringLiteral("1010"));
-    EXPECT_EQ(OpcjeWydrukuList[1].NumFontu, 9);
-    EXPECT_TRUE(OpcjeWydrukuList[2].StalyPas);
+    EXPECT_EQ(p.NominalyWyplat, QStringLiteral("000111000111000"));
+    EXPECT_EQ(p.OpcjeWydrukuList[1].UkladLis, QStringLiteral("1010"));
+    EXPECT_EQ(p.OpcjeWydrukuList[1].NumFontu, 9);
+    EXPECT_TRUE(p.OpcjeWydrukuList[2].StalyPas);
     // Sorted by date after reading.
     EXPECT_EQ(OdsetkiUstawowe[0].Data, Data(2023, 1, 1));
     EXPECT_EQ(OdsetkiUstawowe[1].Proc, 11.25);
@@ -174,11 +170,95 @@ TEST_F(ParametryTest, AMissingPayerRemunerationReadsAsTheDefaultAndTheSpareSetIs
     CzytajParametry(P);
     EXPECT_EQ(P.PrcTermPit, 0.6);
 
-    ZestawZapasowy = true;
+    P.ZestawZapasowy = true;
     P.KosztUzys2 = 333;
     ParametryIO(P, 2, true);
     EXPECT_TRUE(Zestaw(TparamIni::WarZapasIni).contains(QStringLiteral("KosztUzys2=333")));
     EXPECT_FALSE(Zestaw(TparamIni::WartosciIni).contains(QStringLiteral("KosztUzys2=333")));
+}
+
+// The denominations and the three print layouts as a stored set holds them:
+// written from the firm's parameters, read back into another firm's, and
+// written again without a byte changed.
+TEST_F(ParametryTest, TheDenominationsAndPrintLayoutsKeepTheirStoredText)
+{
+    const std::vector<std::pair<QString, QStringList>> sekcje = {
+        {QStringLiteral("NominałyWypłat"), {QStringLiteral("nominały=101010101010011")}},
+        {QStringLiteral("WydrukListy"),
+         {QStringLiteral("UkladLis=1100"), QStringLiteral("PiszDate=1"), QStringLiteral("NumFontu=2"),
+          QStringLiteral("LewyMarg=25"), QStringLiteral("StalyPas=0"), QStringLiteral("Wysokosc=120"),
+          QStringLiteral("Nstempla=7")}},
+        {QStringLiteral("WydrukOszcz"),
+         {QStringLiteral("UkladLis=0101"), QStringLiteral("PiszDate=0"), QStringLiteral("NumFontu=0"),
+          QStringLiteral("LewyMarg=20"), QStringLiteral("StalyPas=1"), QStringLiteral("Wysokosc=90"),
+          QStringLiteral("Nstempla=0")}},
+        {QStringLiteral("WydrukUbogi"),
+         {QStringLiteral("UkladLis=0011"), QStringLiteral("PiszDate=1"), QStringLiteral("NumFontu=1"),
+          QStringLiteral("LewyMarg=5"), QStringLiteral("StalyPas=0"), QStringLiteral("Wysokosc=0"),
+          QStringLiteral("Nstempla=3")}},
+    };
+    constexpr int maska = (1 << 4) | (1 << 6) | (1 << 7) | (1 << 8);
+    TvirIni bez(zTekstuIni, Zestaw(TparamIni::WartosciIni));
+    for (const auto& [sekcja, linie] : sekcje)
+        bez.EraseSection(sekcja);
+    modul->Dok_LadujTT_Param(TparamIni::WartosciIni, bez.XtrescIni());
+
+    P.NominalyWyplat = QStringLiteral("101010101010011");
+    P.OpcjeWydrukuList = {TopcjeWydrukuListy{QStringLiteral("1100"), true, 2, 25, false, 120, 7},
+                          TopcjeWydrukuListy{QStringLiteral("0101"), false, 0, 20, true, 90, 0},
+                          TopcjeWydrukuListy{QStringLiteral("0011"), true, 1, 5, false, 0, 3}};
+    ParametryIO(P, maska, true);
+    const QString zapisany = Zestaw(TparamIni::WartosciIni);
+    TvirIni ini(zTekstuIni, zapisany);
+    for (const auto& [sekcja, oczekiwane] : sekcje) {
+        QStringList linie;
+        ini.ReadSectionValues(sekcja, linie);
+        EXPECT_EQ(linie, oczekiwane) << sekcja.toStdString();
+    }
+
+    TparametryPlac inna = DomyslneParametryPlac();
+    inna.NominalyWyplat.clear();
+    ParametryIO(inna, maska, false);
+    EXPECT_EQ(inna.NominalyWyplat, QStringLiteral("101010101010011"));
+    for (size_t t = 0; t < 3; ++t) {
+        const TopcjeWydrukuListy& a = inna.OpcjeWydrukuList[t];
+        const TopcjeWydrukuListy& b = P.OpcjeWydrukuList[t];
+        EXPECT_EQ(std::tie(a.UkladLis, a.PiszDate, a.NumFontu, a.LewyMarg, a.StalyPas, a.Wysokosc, a.Nstempla),
+                  std::tie(b.UkladLis, b.PiszDate, b.NumFontu, b.LewyMarg, b.StalyPas, b.Wysokosc, b.Nstempla))
+            << "layout " << t;
+    }
+    ParametryIO(inna, maska, true);
+    EXPECT_EQ(Zestaw(TparamIni::WartosciIni), zapisany);
+}
+
+// The set buttons switch the parameters the dialog was shown for: those then
+// read the spare set, while another firm's parameters keep the main one.
+TEST_F(ParametryTest, TheSpareSetButtonSwitchesOnlyTheParametersItWasShownFor)
+{
+    TvirIni ini(zTekstuIni, Zestaw(TparamIni::WartosciIni));
+    ini.WriteString(QStringLiteral("StałePłacowe"), QStringLiteral("KosztUzys2"), QStringLiteral("444"));
+    modul->Dok_LadujTT_Param(TparamIni::WarZapasIni, ini.XtrescIni());
+    Skrypt().odpowiedzi = {mrOK};
+    QString etykieta;
+    WDialogu<TopisParametry>([&etykieta](TopisParametry* o) {
+        EXPECT_FALSE(o->bPodstawowy->isEnabled());
+        // The dialog opens again on the spare set: closed without a change.
+        // (The button closes this one before any event is handled.)
+        WDialogu<TopisParametry>([&etykieta](TopisParametry* d) {
+            etykieta = d->lZestaw->text();
+            d->Anuluj->click();
+        });
+        o->bZapasowy->click();
+    });
+    PokazParametry(nullptr, P, FirmaTestu().Uzytkownik(), 2);
+    EXPECT_EQ(etykieta, QStringLiteral("ZAPASOWY"));
+    EXPECT_TRUE(P.ZestawZapasowy);
+    EXPECT_EQ(P.KosztUzys2, 444);
+
+    TparametryPlac inna = DomyslneParametryPlac();
+    CzytajParametry(inna);
+    EXPECT_FALSE(inna.ZestawZapasowy);
+    EXPECT_NE(inna.KosztUzys2, 444);
 }
 
 TEST_F(ParametryTest, BracketsTypedForANewYearReachTheTaxCalculation)
@@ -362,7 +442,7 @@ TEST_F(ParametryTest, CopyingFromTheModelSetNeverTouchesTheHRNamesOrTheSpecialSy
             spis->item(r)->setCheckState(Qt::Checked);
         w->findChild<QPushButton*>(QStringLiteral("Wykonaj"))->click();
     });
-    KopiujParametry(nullptr);
+    KopiujParametry(nullptr, P);
     TvirIni wynik(zTekstuIni, Zestaw(TparamIni::WartosciIni));
     EXPECT_EQ(wynik.ReadString(QStringLiteral("StałePłacowe"), QStringLiteral("KosztUzys1"), QString()), QStringLiteral("111"));
     EXPECT_EQ(wynik.ReadString(QStringLiteral("PolaKadrowe"), TwlasnePolaKadr::KluczWzor(1), QString()), QStringLiteral("MOJE"));
