@@ -118,6 +118,12 @@ class TzesOsoby : public QWidget {
 public:
     ~TzesOsoby() override;
 
+    // The pages, the person, the lists summed and the close button, made by each window.
+    QTabWidget* Strony = nullptr;
+    QLabel* LabOsoba = nullptr;
+    QListWidget* ListaList = nullptr;
+    QPushButton* BtnZamknij = nullptr;
+
     QPointer<QWidget> FZES;
     TModulPlace* FMP = nullptr;
     TModulKadry* FMK = nullptr;
@@ -171,13 +177,9 @@ class TzesKarta : public TzesOsoby {
 public:
     explicit TzesKarta(QWidget* zestaw);
 
-    QTabWidget* Strony = nullptr;
-    QLabel* LabOsoba = nullptr;
     QLabel* LabTytul = nullptr;
-    QListWidget* ListaList = nullptr;
     TjustGrid *gridDane = nullptr, *gridWypla = nullptr, *gridSklad = nullptr, *gridOsoba = nullptr,
               *gridFirma = nullptr, *GridFundusze = nullptr, *gridSwiad = nullptr;
-    QPushButton* BtnZamknij = nullptr;
     TDlgCzekaj* Fczekaj = nullptr;
 
     bool FparametryOk = false, FskladnikiOk = false, FubezOsobaOk = false, FubezFirmaOk = false,

@@ -13,21 +13,15 @@
 #include "reports/ZesKarta.h"
 
 #include <QDialog>
-#include <QPointer>
 #include <QWidget>
 #include <array>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
-class QPushButton;
 class QRadioButton;
-class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
-class TModulKadry;
-class TModulPlace;
 class TMojRedit;
 
 // The extract's format choices, kept for the program run.
@@ -60,14 +54,10 @@ class TzesWyciag : public TzesOsoby {
 public:
     explicit TzesWyciag(QWidget* zestaw);
 
-    QTabWidget* Strony = nullptr;
-    QLabel* LabOsoba = nullptr;
-    QListWidget* ListaList = nullptr;
     QLineEdit *EdyDni = nullptr, *EdyGodziny = nullptr;
     QTreeWidget *LisSklad = nullptr, *LisPrzych = nullptr, *LisUbezp = nullptr, *LisSwiad = nullptr;
     QLineEdit *SumaSklad = nullptr, *SumaPrzych = nullptr, *SumaUbezp = nullptr, *SumaSwiad = nullptr,
               *SumaSwiadDni = nullptr, *SumaSwiadRob = nullptr;
-    QPushButton* BtnZamknij = nullptr;
 
     TMojRedit* FED = nullptr;
     TopcjeWyciagu Fopcje;
