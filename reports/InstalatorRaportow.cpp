@@ -46,8 +46,9 @@
 void ZainstalujRaportow()
 {
     HakiCentrali().plansze[tpZestawu] = [](TCentrala& centrala, const TmetkaMatki& metka) -> QWidget* {
-        MetkaNowejPlanszy.ToKartoteka = TnazZesKar().ToKartoteka(metka.NazTabeli);
-        return FabrykaPlanszy<TZESforma>()(centrala, metka);
+        TmetkaMatki zestaw = metka;
+        zestaw.ToKartoteka = TnazZesKar().ToKartoteka(metka.NazTabeli);
+        return FabrykaPlanszy<TZESforma>()(centrala, zestaw);
     };
     HakiCentrali().akcje[QStringLiteral("ACnowyZestaw")] = [](TCentrala& centrala, bool) {
         TeleSpisuZest opis;
