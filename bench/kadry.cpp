@@ -126,12 +126,12 @@ BENCHMARK(BM_OtworzKadryPelne)->Unit(benchmark::kMillisecond)->UseRealTime()->Mi
 
 TKADforma* OtworzPlansze()
 {
-    MetkaNowejPlanszy.Czysc();
-    MetkaNowejPlanszy.TypPlanszy = tpKadrowa;
-    MetkaNowejPlanszy.Firma = &FirmaBench();
-    MetkaNowejPlanszy.NazPlanszy = QStringLiteral("Kadry");
+    TmetkaMatki m;
+    m.TypPlanszy = tpKadrowa;
+    m.Firma = &FirmaBench();
+    m.NazPlanszy = QStringLiteral("Kadry");
     auto* p = new TKADforma;
-    if (!p->Kreuj()) {
+    if (!p->Kreuj(m)) {
         delete p;
         return nullptr;
     }

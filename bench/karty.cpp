@@ -88,7 +88,6 @@ void BM_KartyDoPdf(benchmark::State& stan)
     m.IDpozycji = Firma().zestaw.IDZESTAWY;
     m.Firma = &FirmaBench();
     m.PathFirma = FirmaBench().Plik();
-    MetkaNowejPlanszy = m;
     auto* p = qobject_cast<TZESforma*>(HakiCentrali().plansze[tpZestawu](c, m));
     QTemporaryDir katalog;
     const QString pdf = katalog.filePath(QStringLiteral("karty.pdf"));

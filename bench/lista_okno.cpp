@@ -62,9 +62,8 @@ TLISforma* Otworz()
     m.Firma = &FirmaBench();
     m.PathFirma = FirmaBench().Plik();
     m.NazPlanszy = F().nazwa;
-    MetkaNowejPlanszy = m;
     auto* p = new TLISforma;
-    if (!p->Kreuj()) {
+    if (!p->Kreuj(m)) {
         delete p;
         return nullptr;
     }

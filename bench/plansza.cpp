@@ -93,10 +93,11 @@ void BM_PoleKazdemuNaLiscie(benchmark::State& stan)
     static Firma f;
     auto* p = new PlanszaListy;
     p->idListy = f.idListy;
-    MetkaNowejPlanszy.TypPlanszy = tpPlacowa;
-    MetkaNowejPlanszy.Firma = &FirmaBench();
-    MetkaNowejPlanszy.NazPlanszy = QStringLiteral("Płace");
-    if (!p->Kreuj()) {
+    TmetkaMatki m;
+    m.TypPlanszy = tpPlacowa;
+    m.Firma = &FirmaBench();
+    m.NazPlanszy = QStringLiteral("Płace");
+    if (!p->Kreuj(m)) {
         stan.SkipWithError("plansza niekreowana");
         return;
     }

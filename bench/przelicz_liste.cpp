@@ -54,9 +54,8 @@ void BM_PrzeliczCalaListe(benchmark::State& stan)
     m.NazTabeli = m.NazPlanszy = f.nazwa;
     m.Firma = &FirmaBench();
     m.PathFirma = FirmaBench().Plik();
-    MetkaNowejPlanszy = m;
     auto* p = new TLISforma;
-    if (!p->Kreuj()) {
+    if (!p->Kreuj(m)) {
         stan.SkipWithError("plansza niekreowana");
         return;
     }

@@ -128,7 +128,6 @@ TZESforma* OtworzZestaw(TCentrala& c, const TeleSpisuZest& z = Firma().zestaw)
     m.IDpozycji = z.IDZESTAWY;
     m.Firma = &FirmaBench();
     m.PathFirma = FirmaBench().Plik();
-    MetkaNowejPlanszy = m;
     return qobject_cast<TZESforma*>(HakiCentrali().plansze[tpZestawu](c, m));
 }
 

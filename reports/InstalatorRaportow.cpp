@@ -46,8 +46,9 @@
 void ZainstalujRaportow()
 {
     HakiCentrali().plansze[tpZestawu] = [](TCentrala& centrala, const TmetkaMatki& metka) -> QWidget* {
-        MetkaNowejPlanszy.ToKartoteka = TnazZesKar().ToKartoteka(metka.NazTabeli);
-        return FabrykaPlanszy<TZESforma>()(centrala, metka);
+        TmetkaMatki zestaw = metka;
+        zestaw.ToKartoteka = TnazZesKar().ToKartoteka(metka.NazTabeli);
+        return FabrykaPlanszy<TZESforma>()(centrala, zestaw);
     };
     HakiCentrali().akcje[QStringLiteral("ACnowyZestaw")] = [](TCentrala& centrala, bool) {
         TeleSpisuZest opis;
@@ -183,8 +184,9 @@ void ZainstalujRaportow()
     };
     // The pay card: the single-window check and the format dialog, each ending the action silently.
     AkcjeZestawu()[QStringLiteral("AkcjaKartyWynagr")].start = [](TZESforma& o, QObject*, const TparamPlace& blok) {
+        bool naEkran = true;
         o.SprawdzLubPrzerwij(BrakOtwartejKarty(&o), QString());
-        o.SprawdzLubPrzerwij(ParametryKarty(&o), QString());
+        o.SprawdzLubPrzerwij(ParametryFormatu<TzesKartaPar>(&o, naEkran), QString());
         StartKarta(blok);
         return false;
     };
@@ -193,7 +195,7 @@ void ZainstalujRaportow()
     // printed from it afterwards.
     AkcjeZestawu()[QStringLiteral("AkcjaZarobkiWyciag")].start = [](TZESforma& o, QObject*, const TparamPlace& blok) {
         bool naEkran = true;
-        o.SprawdzLubPrzerwij(ParametryWyciagu(&o, naEkran), QString());
+        o.SprawdzLubPrzerwij(ParametryFormatu<TzesWyciagPar>(&o, naEkran), QString());
         o.SprawdzLubPrzerwij(BrakOtwartegoWyciagu(&o), QString());
         if (!naEkran)
             o.ZwolnijEdytorek();

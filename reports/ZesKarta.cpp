@@ -194,8 +194,16 @@ void TdialogFormatu::PokazOpcje(const TopcjeFormatu& o)
     cbDatyList->setChecked(o.datyList);
 }
 
-void TdialogFormatu::ZapiszOpcje(TopcjeFormatu& o, bool naEkran) const
+bool TdialogFormatu::Wybrano(bool& naEkran)
 {
+    const bool ok = exec() == QDialog::Accepted;
+    naEkran = FnaEkran;
+    return ok;
+}
+
+void TdialogFormatu::ZapiszOpcje(TopcjeFormatu& o, bool naEkran)
+{
+    FnaEkran = naEkran;
     o.wyplaty = cbWyplaty->isChecked();
     o.skladnik = cbSkladnik->isChecked();
     o.osobaZUS = cbOsobaZUS->isChecked();
@@ -309,69 +317,92 @@ void TzesKartaPar::Zamknij(bool naEkran)
     accept();
 }
 
-bool ParametryKarty(QWidget* wlasciciel)
+void TzesKartaPar::done(int wynik)
 {
-    TzesKartaPar d(wlasciciel);
-    if (d.exec() == QDialog::Accepted)
-        return true;
-    // Closed by any way but its buttons: portrait again as well.
-    DrukarkaPoziomo = false;
-    return false;
+    if (wynik != QDialog::Accepted)
+        DrukarkaPoziomo = false;
+    TdialogFormatu::done(wynik);
 }
 
 bool BrakOtwartejKarty(QWidget* okno)
 {
-    if (!Karta)
-        return true;
-    KomunikatOkna(okno, QStringLiteral("Aktualnie na tej lub innej planszy zestawienia |jest prezentowana karta "
-                                       "wynagrodzeń pracownika.|Musisz zakończyć proces aby rozpocząć nowy."));
-    return false;
+    return BrakOtwartegoOkna(Karta, okno,
+                             QStringLiteral("Aktualnie na tej lub innej planszy zestawienia |jest prezentowana karta "
+                                            "wynagrodzeń pracownika.|Musisz zakończyć proces aby rozpocząć nowy."));
 }
 
 void StartKarta(const TparamPlace& blok)
 {
     auto* karta = new TzesKarta(blok.Forma);
-    karta->Fparam = blok;
-    karta->FMP = dynamic_cast<TModulPlace*>(blok.MP);
-    karta->FMK = blok.MK;
     karta->setWindowTitle(karta->windowTitle() + blok.Xstatus.NazTabeli);
     karta->Fopcje = OpcjeKarty();
     karta->LabTytul->setText(karta->Fopcje.tytul);
     // The printer goes back to portrait whatever way the run ends.
     const auto portret = qScopeGuard([] { DrukarkaPoziomo = false; });
-    if (!karta->FMP || !karta->FMK) {
-        delete karta;
-        throw EMojeBledy(QStringLiteral("XBrak danych wypłat dla karty wynagrodzeń"));
-    }
-    if (karta->FZES)
-        karta->FZES->setEnabled(false);
-    try {
-        karta->Uruchom();
-    } catch (...) {
-        delete karta;
-        QApplication::processEvents();
-        throw;
-    }
-    if (!karta->isVisible())
-        delete karta;
+    UruchomRaportOsoby(karta, blok, true, QStringLiteral("XBrak danych wypłat dla karty wynagrodzeń"),
+                       [karta] { karta->Uruchom(); });
 }
 
-// ------------------------------------------------------------------ window
+// ------------------------------------------------------------------ person report windows
 
-TzesKarta::TzesKarta(QWidget* zestaw) : QWidget(nullptr, Qt::Window), FZES(zestaw)
+TzesOsoby::TzesOsoby(QWidget* zestaw, const char* nazwa, int tematPomocy) : QWidget(nullptr, Qt::Window), FZES(zestaw)
 {
-    Karta = this;
-    setObjectName(QStringLiteral("zesKarta"));
+    setObjectName(QString::fromLatin1(nazwa));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Karta wynagrodzeń - dane z kartoteki   "));
-    setWindowIcon(Obrazki::IkoApli16().Ikona(11));
-    UstawTematPomocy(this, kTematPomocy);
-    // Owned by its set window: closing that window takes the card along.
+    UstawTematPomocy(this, tematPomocy);
+    // Owned by its set window: closing that window takes the report along.
     if (zestaw)
         connect(zestaw, &QObject::destroyed, this, [this] {
             FZES = nullptr;
             delete this;
         });
+}
+
+TzesOsoby::~TzesOsoby()
+{
+    if (FZES && FZES->isVisible()) {
+        FZES->setEnabled(true);
+        FZES->raise();
+        FZES->activateWindow();
+    }
+}
+
+bool BrakOtwartegoOkna(const TzesOsoby* otwarte, QWidget* okno, const QString& komunikat)
+{
+    if (!otwarte)
+        return true;
+    KomunikatOkna(okno, komunikat);
+    return false;
+}
+
+void UruchomRaportOsoby(TzesOsoby* okno, const TparamPlace& blok, bool gotowy, const QString& brakDanych,
+                        const std::function<void()>& bieg)
+{
+    try {
+        okno->Fparam = blok;
+        okno->FMP = dynamic_cast<TModulPlace*>(blok.MP);
+        okno->FMK = blok.MK;
+        WymagajKomunikat(okno->FMP && okno->FMK && gotowy, brakDanych);
+        if (okno->FZES)
+            okno->FZES->setEnabled(false);
+        bieg();
+    } catch (...) {
+        // Released first, so the set window is enabled again under the message.
+        delete okno;
+        QApplication::processEvents();
+        throw;
+    }
+    if (!okno->isVisible())
+        delete okno;
+}
+
+// ------------------------------------------------------------------ window
+
+TzesKarta::TzesKarta(QWidget* zestaw) : TzesOsoby(zestaw, "zesKarta", kTematPomocy)
+{
+    Karta = this;
+    setWindowTitle(QStringLiteral("Karta wynagrodzeń - dane z kartoteki   "));
+    setWindowIcon(Obrazki::IkoApli16().Ikona(11));
     auto* uklad = new QVBoxLayout(this);
     Strony = new QTabWidget(this);
     uklad->addWidget(Strony, 1);
@@ -451,15 +482,6 @@ TzesKarta::TzesKarta(QWidget* zestaw) : QWidget(nullptr, Qt::Window), FZES(zesta
     gridFirma->setXkolJustuj(kJustyFirma);
     GridFundusze->setXkolJustuj(kJustyFirma);
     gridSwiad->setXkolJustuj(kJustySwiad);
-}
-
-TzesKarta::~TzesKarta()
-{
-    if (FZES && FZES->isVisible()) {
-        FZES->setEnabled(true);
-        FZES->raise();
-        FZES->activateWindow();
-    }
 }
 
 // ------------------------------------------------------------------ run

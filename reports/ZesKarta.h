@@ -77,6 +77,9 @@ class TdialogFormatu : public QDialog {
 public:
     using QDialog::QDialog;
 
+    // Shows the dialog; true when closed with "Wyświetl" or "Drukuj", and naEkran tells which.
+    bool Wybrano(bool& naEkran);
+
     QCheckBox *cbWyplaty = nullptr, *cbSkladnik = nullptr, *cbOsobaZUS = nullptr, *cbFirmaZUS = nullptr,
               *cbFundusze = nullptr, *cbSwiadcz = nullptr, *cbRyczalty = nullptr, *cbDatyList = nullptr;
     std::array<QRadioButton*, 3> RadioDochod{};
@@ -92,8 +95,58 @@ protected:
     void DodajPrzyciski(QBoxLayout* uklad, const std::function<void(bool naEkran)>& wybor, const char* szyk = "WDZ",
                         const QList<QWidget*>& dodatkowe = {});
     void PokazOpcje(const TopcjeFormatu& o);
-    void ZapiszOpcje(TopcjeFormatu& o, bool naEkran) const;
+    void ZapiszOpcje(TopcjeFormatu& o, bool naEkran);
+
+private:
+    bool FnaEkran = true;
 };
+
+// A report's format dialog over the set window; true when closed with
+// "Wyświetl" or "Drukuj", and naEkran tells which.
+template <class Tdialog>
+bool ParametryFormatu(QWidget* wlasciciel, bool& naEkran)
+{
+    Tdialog d(wlasciciel);
+    return d.Wybrano(naEkran);
+}
+
+// The report windows of one person of a set (the card, the extract): each
+// one at a time for all set windows, owned by its set window, which it keeps
+// disabled while it lives.
+class TzesOsoby : public QWidget {
+    Q_OBJECT
+public:
+    ~TzesOsoby() override;
+
+    // The pages, the person, the lists summed and the close button, made by each window.
+    QTabWidget* Strony = nullptr;
+    QLabel* LabOsoba = nullptr;
+    QListWidget* ListaList = nullptr;
+    QPushButton* BtnZamknij = nullptr;
+
+    QPointer<QWidget> FZES;
+    TModulPlace* FMP = nullptr;
+    TModulKadry* FMK = nullptr;
+    TparamPlace Fparam;
+    TrekordKadr FrekKadr;
+    TrekordPlac FrekPlac, FsumyPlac;
+    Tgodnosc Fgodnosc;
+    int Fzgodne = 0;
+
+protected:
+    TzesOsoby(QWidget* zestaw, const char* nazwa, int tematPomocy);
+};
+
+// True when the report window otwarte does not exist; otherwise says komunikat over okno and answers false.
+bool BrakOtwartegoOkna(const TzesOsoby* otwarte, QWidget* okno, const QString& komunikat);
+
+// Runs a report window just created over blok's set window: the set's
+// modules and parameters go to it and the set window is disabled while it
+// lives. Without the modules, or without gotowy (what the report needs
+// besides), brakDanych is said. The window is released when bieg fails or
+// ends without showing it.
+void UruchomRaportOsoby(TzesOsoby* okno, const TparamPlace& blok, bool gotowy, const QString& brakDanych,
+                        const std::function<void()>& bieg);
 
 class TzesKartaPar : public TdialogFormatu {
     Q_OBJECT
@@ -105,44 +158,32 @@ public:
     std::array<QRadioButton*, 3> RadioOsoby{}, RadioZakres{}, RadioFont{};
     QPushButton* BtnDrukarka = nullptr;
 
+    // Closed by any way but its buttons: portrait again as well.
+    void done(int wynik) override;
+
 private:
     void OsobyClick();
     void ZakresClick();
     void Zamknij(bool naEkran);
 };
 
-// The format dialog over the set window; true when closed with "Wyświetl" or "Drukuj".
-bool ParametryKarty(QWidget* wlasciciel);
 // True when no card window exists; otherwise says so and answers false.
 bool BrakOtwartejKarty(QWidget* okno);
 // Runs the card with the choices of the dialog over the set's payments.
 void StartKarta(const TparamPlace& blok);
 
-class TzesKarta : public QWidget {
+class TzesKarta : public TzesOsoby {
     Q_OBJECT
 public:
     explicit TzesKarta(QWidget* zestaw);
-    ~TzesKarta() override;
 
-    QTabWidget* Strony = nullptr;
-    QLabel* LabOsoba = nullptr;
     QLabel* LabTytul = nullptr;
-    QListWidget* ListaList = nullptr;
     TjustGrid *gridDane = nullptr, *gridWypla = nullptr, *gridSklad = nullptr, *gridOsoba = nullptr,
               *gridFirma = nullptr, *GridFundusze = nullptr, *gridSwiad = nullptr;
-    QPushButton* BtnZamknij = nullptr;
     TDlgCzekaj* Fczekaj = nullptr;
 
-    QPointer<QWidget> FZES;
-    TModulPlace* FMP = nullptr;
-    TModulKadry* FMK = nullptr;
-    TparamPlace Fparam;
-    TrekordKadr FrekKadr;
-    TrekordPlac FrekPlac, FsumyPlac;
-    Tgodnosc Fgodnosc;
     bool FparametryOk = false, FskladnikiOk = false, FubezOsobaOk = false, FubezFirmaOk = false,
          FfundFirmaOk = false, FswiadczenOk = false;
-    int Fzgodne = 0;
     TopcjeKarty Fopcje;
     double FcalkaDoch = 0;
     struct TgrupaSwiadczen {

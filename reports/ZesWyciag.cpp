@@ -193,38 +193,22 @@ void TzesWyciagPar::Zamknij(bool naEkran)
     accept();
 }
 
-bool ParametryWyciagu(QWidget* wlasciciel, bool& naEkran)
-{
-    TzesWyciagPar d(wlasciciel);
-    const bool ok = d.exec() == QDialog::Accepted;
-    naEkran = OpcjeWyciagu().naEkran;
-    return ok;
-}
-
 bool BrakOtwartegoWyciagu(QWidget* okno)
 {
-    if (!Wyciag)
-        return true;
-    KomunikatOkna(okno, QStringLiteral("Aktualnie na tej lub innej planszy zestawienia |jest prezentowany wyciąg z "
-                                       "wynagrodzeń pracownika.|Musisz zakończyć proces aby rozpocząć nowy."));
-    return false;
+    return BrakOtwartegoOkna(Wyciag, okno,
+                             QStringLiteral("Aktualnie na tej lub innej planszy zestawienia |jest prezentowany wyciąg "
+                                            "z wynagrodzeń pracownika.|Musisz zakończyć proces aby rozpocząć nowy."));
 }
 
 void StartWyciag(const TparamPlace& blok)
 {
     auto* w = new TzesWyciag(blok.Forma);
-    w->Fparam = blok;
-    w->FMP = dynamic_cast<TModulPlace*>(blok.MP);
-    w->FMK = blok.MK;
     w->FED = qobject_cast<TMojRedit*>(blok.FmaEdytor);
     w->Fopcje = OpcjeWyciagu();
     w->Frozmiar = 10 - w->Fopcje.font;
-    try {
-        WymagajKomunikat(w->FMP && w->FMK && (w->Fopcje.naEkran || w->FED),
-                         QStringLiteral("XBrak danych wypłat dla wyciągu"));
+    // Printing writes the document into the set window's editor.
+    UruchomRaportOsoby(w, blok, w->Fopcje.naEkran || w->FED, QStringLiteral("XBrak danych wypłat dla wyciągu"), [w] {
         QApplication::processEvents();
-        if (w->FZES)
-            w->FZES->setEnabled(false);
         w->Sumuj();
         QApplication::processEvents();
         if (w->Fopcje.naEkran) {
@@ -236,28 +220,15 @@ void StartWyciag(const TparamPlace& blok)
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const auto kursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
         w->Dokument();
-    } catch (...) {
-        delete w;
-        throw;
-    }
-    delete w;
+    });
 }
 
 // ------------------------------------------------------------------ window
 
-TzesWyciag::TzesWyciag(QWidget* zestaw) : QWidget(nullptr, Qt::Window), FZES(zestaw)
+TzesWyciag::TzesWyciag(QWidget* zestaw) : TzesOsoby(zestaw, "zesWyciag", kTematPomocy)
 {
     Wyciag = this;
-    setObjectName(QStringLiteral("zesWyciag"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    UstawTematPomocy(this, kTematPomocy);
     setWindowIcon(Obrazki::IkoApli16().Ikona(67));
-    // Owned by its set window: closing that window takes the extract along.
-    if (zestaw)
-        connect(zestaw, &QObject::destroyed, this, [this] {
-            FZES = nullptr;
-            delete this;
-        });
     auto* schowek = new QAction(QStringLiteral("Zapisz do schowka"), this);
     PolaczStrzezone(schowek, &QAction::triggered, this, [this] { DoSchowka(); });
     const auto zMenu = [schowek](QWidget* w) {
@@ -339,15 +310,6 @@ TzesWyciag::TzesWyciag(QWidget* zestaw) : QWidget(nullptr, Qt::Window), FZES(zes
     Strony->setCurrentIndex(0);
     UstawWygladFormy(this);
     resize(560, 520);
-}
-
-TzesWyciag::~TzesWyciag()
-{
-    if (FZES && FZES->isVisible()) {
-        FZES->setEnabled(true);
-        FZES->raise();
-        FZES->activateWindow();
-    }
 }
 
 // ------------------------------------------------------------------ summing

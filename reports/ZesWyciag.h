@@ -13,21 +13,15 @@
 #include "reports/ZesKarta.h"
 
 #include <QDialog>
-#include <QPointer>
 #include <QWidget>
 #include <array>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
-class QPushButton;
 class QRadioButton;
-class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
-class TModulKadry;
-class TModulPlace;
 class TMojRedit;
 
 // The extract's format choices, kept for the program run.
@@ -50,37 +44,22 @@ private:
     void Zamknij(bool naEkran);
 };
 
-// The format dialog; naEkran tells "Wyświetl" from "Drukuj". True when closed with either.
-bool ParametryWyciagu(QWidget* wlasciciel, bool& naEkran);
 // True when no extract window exists; otherwise says so and answers false.
 bool BrakOtwartegoWyciagu(QWidget* okno);
 // Runs the extract with the dialog's choices: the window, or the document in the set window's editor.
 void StartWyciag(const TparamPlace& blok);
 
-class TzesWyciag : public QWidget {
+class TzesWyciag : public TzesOsoby {
     Q_OBJECT
 public:
     explicit TzesWyciag(QWidget* zestaw);
-    ~TzesWyciag() override;
 
-    QTabWidget* Strony = nullptr;
-    QLabel* LabOsoba = nullptr;
-    QListWidget* ListaList = nullptr;
     QLineEdit *EdyDni = nullptr, *EdyGodziny = nullptr;
     QTreeWidget *LisSklad = nullptr, *LisPrzych = nullptr, *LisUbezp = nullptr, *LisSwiad = nullptr;
     QLineEdit *SumaSklad = nullptr, *SumaPrzych = nullptr, *SumaUbezp = nullptr, *SumaSwiad = nullptr,
               *SumaSwiadDni = nullptr, *SumaSwiadRob = nullptr;
-    QPushButton* BtnZamknij = nullptr;
 
-    QPointer<QWidget> FZES;
-    TparamPlace Fparam;
-    TModulPlace* FMP = nullptr;
-    TModulKadry* FMK = nullptr;
     TMojRedit* FED = nullptr;
-    TrekordKadr FrekKadr;
-    TrekordPlac FrekPlac, FsumyPlac;
-    Tgodnosc Fgodnosc;
-    int Fzgodne = 0;
     TopcjeWyciagu Fopcje;
     int Frozmiar = 10;
 
@@ -101,7 +80,6 @@ private:
     QTreeWidgetItem* Wiersz(QTreeWidget* lista, const QStringList& teksty, const std::array<double, 3>& liczby,
                             int ileLiczb);
     void Grupa(QTreeWidget* lista, const QString& tytul);
-    bool PasujeWyplata(const TrekordPlac& R, bool obcy, double zatrudniony, bool nierezydent) const;
 };
 
 // The one extract window, or nullptr.

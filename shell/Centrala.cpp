@@ -48,7 +48,6 @@
 #include <QToolButton>
 #include <cstdio>
 
-TmetkaMatki MetkaNowejPlanszy;
 bool ZamykanieProgramu = false;
 TCentrala* Centrala = nullptr;
 
@@ -427,7 +426,6 @@ void TCentrala::OtworzPlansze(TtypPlanszy typ, const QString& nazTabeli, int id)
         NiedostepnaAkcja(*Fopisy.value(QString::fromLatin1(akcja)));
         return;
     }
-    MetkaNowejPlanszy = m;
     QWidget* plansza = fabryka(*this, m);
     if (!plansza) {
         Komunikat(QStringLiteral("XBłąd wewnętrzny kreowania formy !"));

@@ -42,8 +42,6 @@ struct TmetkaMatki {
                PathFirma == m.PathFirma;
     }
 };
-// The description board creation reads.
-extern TmetkaMatki MetkaNowejPlanszy;
 // True while the main window closes every other window.
 extern bool ZamykanieProgramu;
 

@@ -361,20 +361,31 @@ void T_matkaPlansz::BudujAkcje()
     }
 }
 
+namespace {
+
+[[noreturn]] void BrakFirmy(const TmetkaMatki& metka)
+{
+    throw EMojeBledy(QStringLiteral("Plansza \"%1\" nie ma otwartej firmy.").arg(metka.NazPlanszy));
+}
+
+} // namespace
+
 Tfirma& T_matkaPlansz::Firma() const
 {
     if (!Fmetka.Firma)
-        throw EMojeBledy(QStringLiteral("Plansza \"%1\" nie ma otwartej firmy.").arg(Fmetka.NazPlanszy));
+        BrakFirmy(Fmetka);
     return *Fmetka.Firma;
 }
 
 Polaczenie* T_matkaPlansz::BazaFirmy() const { return Firma().Baza(); }
 
-bool T_matkaPlansz::Kreuj()
+bool T_matkaPlansz::Kreuj(const TmetkaMatki& metka)
 {
     ERR_KREOWANIA = true;
-    Fmetka = MetkaNowejPlanszy;
-    MetkaNowejPlanszy.Czysc();
+    // Refused before anything is set up: no module may look for a firm elsewhere.
+    if (!metka.Firma)
+        BrakFirmy(metka);
+    Fmetka = metka;
     const TtypPlanszy typ = Fmetka.TypPlanszy;
     ToPlanszaArchiwum = typ == tpArchiwum;
     ToPlanszaKadrowa = typ == tpKadrowa;

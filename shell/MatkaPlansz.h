@@ -130,18 +130,18 @@ public:
     explicit T_matkaPlansz(QWidget* rodzic = nullptr);
     ~T_matkaPlansz() override;
 
-    // Creation, part one: takes the handed-over description, lets the
-    // descendant bind its data and takes the dataset's events over. False
-    // (ERR_KREOWANIA) when a binding is missing; the board must then only
-    // be released.
-    bool Kreuj();
+    // Creation, part one: takes the board's description (its firm required:
+    // without one it throws at once), lets the descendant bind its data and
+    // takes the dataset's events over. False (ERR_KREOWANIA) when a binding
+    // is missing; the board must then only be released.
+    bool Kreuj(const TmetkaMatki& metka);
     // Creation, part two: position, data opened, actions, shown.
     void START(QPoint punkt);
     const TmetkaMatki& MetkaMatki() const { return Fmetka; }
     QWidget* OknoPlanszy() override { return this; }
     int TypPlanszyOsob() const override { return Fmetka.TypPlanszy; }
     // The firm the board works in, handed over in its description; the board's
-    // data modules are made on its connection. A board without one is refused.
+    // data modules are made on its connection.
     Tfirma& Firma() const override;
     Polaczenie* BazaFirmy() const;
     bool ERR_KREOWANIA = true;
@@ -307,15 +307,15 @@ private:
 };
 
 // The factory a board type installs in HakiCentrali().plansze: constructs
-// the board, runs creation part one, releases a board that failed (the main
-// window then reports it) and starts the others.
+// the board, runs creation part one on the description it is given, releases
+// a board that failed (the main window then reports it) and starts the others.
 template<class Tplansza>
 TfabrykaPlanszy FabrykaPlanszy()
 {
-    return [](TCentrala& centrala, const TmetkaMatki&) -> QWidget* {
+    return [](TCentrala& centrala, const TmetkaMatki& metka) -> QWidget* {
         auto* p = new Tplansza();
         try {
-            if (!p->Kreuj()) {
+            if (!p->Kreuj(metka)) {
                 delete p;
                 return nullptr;
             }

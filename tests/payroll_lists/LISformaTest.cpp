@@ -44,7 +44,6 @@ TEST_F(PlanszaListy, TheInstalledBoardRecalculatesTheNetAtTheEditBeforeThePost)
     m.Firma = &FirmaTestu();
     m.PathFirma = FirmaTestu().Plik();
     m.NazPlanszy = nazwa;
-    MetkaNowejPlanszy = m;
     TCentrala c(nullptr, &FirmaTestu());
     auto* p = qobject_cast<TLISforma*>(HakiCentrali().plansze[tpPlacowa](c, m));
     ASSERT_NE(p, nullptr);
@@ -195,7 +194,6 @@ TEST_F(PlanszaListy, WithoutThePayrollWriteRightTheListOpensReadOnly)
     m.Firma = &FirmaTestu();
     m.PathFirma = FirmaTestu().Plik();
     m.NazPlanszy = nazwa;
-    MetkaNowejPlanszy = m;
     Skrypt().Wyczysc();
     TCentrala c(nullptr, &FirmaTestu());
     auto* p = qobject_cast<TLISforma*>(HakiCentrali().plansze[tpPlacowa](c, m));
@@ -237,7 +235,6 @@ TEST_F(PlanszaListy, AProtectedListSaysSoUntilToldNotToAndOpensReadOnly)
                     if (b->text().contains(QStringLiteral("OK")))
                         b->click();
             });
-        MetkaNowejPlanszy = m;
         auto* p = qobject_cast<TLISforma*>(HakiCentrali().plansze[tpPlacowa](c, m));
         ASSERT_NE(p, nullptr);
         QApplication::processEvents();

@@ -101,7 +101,6 @@ protected:
         m.PathFirma = FirmaTestu().Plik();
         m.NazPlanszy = nazwa;
         m.ToListaReOn = chroniona;
-        MetkaNowejPlanszy = m;
         if (!centrala)
             centrala = std::make_unique<TCentrala>(nullptr, &FirmaTestu());
         auto* p = qobject_cast<TLISforma*>(HakiCentrali().plansze[tpPlacowa](*centrala, m));

@@ -81,10 +81,9 @@ protected:
         m.PathFirma = FirmaTestu().Plik();
         m.NazTabeli = nazwa;
         m.NazPlanszy = nazwa;
-        MetkaNowejPlanszy = m;
         auto* p = new TLISforma;
         plansza = p;
-        if (!p->Kreuj())
+        if (!p->Kreuj(m))
             return nullptr;
         p->START(QPoint(0, 0));
         QApplication::processEvents();

@@ -136,7 +136,6 @@ protected:
         m.Firma = &FirmaTestu();
         m.PathFirma = FirmaTestu().Plik();
         m.NazPlanszy = z.Nazwa;
-        MetkaNowejPlanszy = m;
         std::unique_ptr<TZESforma> p(qobject_cast<TZESforma*>(HakiCentrali().plansze[tpZestawu](centrala, m)));
         QApplication::processEvents();
         return p;

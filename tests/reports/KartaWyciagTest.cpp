@@ -562,3 +562,39 @@ TEST_F(KartaWyciag, AnExtractWithoutMatchingPayoutsSaysSoAndFreesTheSetWindow)
               QStringLiteral("900,00"));
     EXPECT_EQ(p->MP->PlaceWydajGodn().IDosoby, bednarz);
 }
+
+// Without what a report needs (the staff module, or for a printed extract the
+// set window's editor) it says so, leaves no window and frees the set window.
+TEST_F(KartaWyciag, AReportWithoutItsDataSaysSoAndLeavesNoWindow)
+{
+    const int adamski = Osoba(QStringLiteral("Adamski"), QStringLiteral("Jan"));
+    Wyplata(lisMarzec, marzec, adamski, 3000);
+    auto p = Otworz();
+    ASSERT_NE(p, nullptr);
+    NaOsobe(*p, adamski);
+    struct Tprzypadek {
+        const char* raport;
+        std::function<void(TparamPlace&)> zabierz;
+        std::function<void(const TparamPlace&)> start;
+        std::function<QWidget*()> okno;
+        QString komunikat;
+    };
+    OpcjeWyciagu().naEkran = false;
+    const std::vector<Tprzypadek> przypadki = {
+        {"card", [](TparamPlace& b) { b.MK = nullptr; }, StartKarta, [] { return OtwartaKarta(); },
+         QStringLiteral("Brak danych wypłat dla karty wynagrodzeń")},
+        {"extract", [](TparamPlace& b) { b.FmaEdytor = nullptr; }, StartWyciag, [] { return OtwartyWyciag(); },
+         QStringLiteral("Brak danych wypłat dla wyciągu")},
+    };
+    for (const Tprzypadek& c : przypadki) {
+        SCOPED_TRACE(c.raport);
+        TparamPlace blok = p->ParamPlace();
+        c.zabierz(blok);
+        Skrypt().Wyczysc();
+        EXPECT_THROW(c.start(blok), EPrzerwanie);
+        EXPECT_EQ(c.okno(), nullptr);
+        EXPECT_EQ(Skrypt().OstatniTekst(), c.komunikat);
+        EXPECT_TRUE(p->isEnabled());
+    }
+    EXPECT_FALSE(DrukarkaPoziomo) << "the card's run leaves the printer in portrait";
+}

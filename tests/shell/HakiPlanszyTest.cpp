@@ -143,16 +143,20 @@ protected:
         AkcjeOprogramie() = akcje;
         FirmaTestowa::TearDown();
     }
+    // The description of a board on the test's firm.
+    static TmetkaMatki Metka(TtypPlanszy typ, const QString& nazwa)
+    {
+        TmetkaMatki m;
+        m.TypPlanszy = typ;
+        m.NazPlanszy = nazwa;
+        m.Firma = &FirmaTestu();
+        m.PathFirma = FirmaTestu().Plik();
+        return m;
+    }
     void Kreuj()
     {
-        MetkaNowejPlanszy.Czysc();
-        MetkaNowejPlanszy.TypPlanszy = tpKadrowa;
-        MetkaNowejPlanszy.Firma = &FirmaTestu();
-        MetkaNowejPlanszy.NazPlanszy = QStringLiteral("Kadry");
-        MetkaNowejPlanszy.Firma = &FirmaTestu();
-    MetkaNowejPlanszy.PathFirma = FirmaTestu().Plik();
         p = new PlanszaKadr;
-        ASSERT_TRUE(p->Kreuj());
+        ASSERT_TRUE(p->Kreuj(Metka(tpKadrowa, QStringLiteral("Kadry"))));
         p->START(QPoint(0, 0));
         QApplication::processEvents();
     }
@@ -246,15 +250,9 @@ TEST_F(HakiPlanszy, AListBoardFiltersItsPaymentsByTheHRDataOfTheirPersons)
     const int lista = Lista(QStringLiteral("Styczeń"), 202601);
     Wyplata(lista, kowalski, 5000);
     Wyplata(lista, nowak, 6000);
-    MetkaNowejPlanszy.Czysc();
-    MetkaNowejPlanszy.TypPlanszy = tpPlacowa;
-    MetkaNowejPlanszy.Firma = &FirmaTestu();
-    MetkaNowejPlanszy.NazPlanszy = QStringLiteral("Lista");
-    MetkaNowejPlanszy.Firma = &FirmaTestu();
-    MetkaNowejPlanszy.PathFirma = FirmaTestu().Plik();
     auto* l = new PlanszaListy;
     l->idListy = lista;
-    ASSERT_TRUE(l->Kreuj());
+    ASSERT_TRUE(l->Kreuj(Metka(tpPlacowa, QStringLiteral("Lista"))));
     l->START(QPoint(0, 0));
     QApplication::processEvents();
     auto* f = dynamic_cast<TfiltrPlanszy*>(l->FiltrPK.get());
@@ -460,14 +458,9 @@ TEST_F(HakiPlanszy, AListBoardsComponentAndBenefitConditions)
     const int kowalski = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
     const int lista = Lista(QStringLiteral("Styczeń"), 202601);
     Wyplata(lista, kowalski, 5000);
-    MetkaNowejPlanszy.Czysc();
-    MetkaNowejPlanszy.TypPlanszy = tpPlacowa;
-    MetkaNowejPlanszy.Firma = &FirmaTestu();
-    MetkaNowejPlanszy.NazPlanszy = QStringLiteral("Lista");
-    MetkaNowejPlanszy.PathFirma = FirmaTestu().Plik();
     auto* l = new PlanszaListy;
     l->idListy = lista;
-    ASSERT_TRUE(l->Kreuj());
+    ASSERT_TRUE(l->Kreuj(Metka(tpPlacowa, QStringLiteral("Lista"))));
     l->START(QPoint(0, 0));
     auto* f = dynamic_cast<TfiltrPlanszy*>(l->FiltrPK.get());
     int operacjeSkladnika = 0;

@@ -104,27 +104,33 @@ protected:
 } // namespace
 
 // The firm comes with the board's description; a board without one is refused
-// before it makes a data module, never left to find some other connection.
+// at once, before it takes the description or makes a data module, never left
+// to find some other connection.
 TEST_F(MatkaPlansz, ABoardWithoutAFirmIsRefusedBeforeItMakesAModule)
 {
+    TmetkaMatki bezFirmy = plansze_testowe::Metka(tpKadrowa, QStringLiteral("Kadry"));
+    bezFirmy.Firma = nullptr;
     auto p = std::make_unique<PlanszaKadr>();
-    MetkaNowejPlanszy.Czysc();
-    MetkaNowejPlanszy.TypPlanszy = tpKadrowa;
-    MetkaNowejPlanszy.NazPlanszy = QStringLiteral("Kadry");
-    const QString blad = KomunikatBledu([&] { p->Kreuj(); });
-    EXPECT_TRUE(blad.contains(QStringLiteral("nie ma otwartej firmy"))) << blad.toStdString();
+    const QString blad = KomunikatBledu([&] { p->Kreuj(bezFirmy); });
+    EXPECT_EQ(blad, QStringLiteral("Plansza \"Kadry\" nie ma otwartej firmy."));
     EXPECT_EQ(p->M, nullptr);
+    EXPECT_TRUE(p->ERR_KREOWANIA);
+    EXPECT_EQ(p->MetkaMatki().TypPlanszy, tpNieznana);
+
+    // The factory passes the refusal on and leaves no window behind.
+    TCentrala c(nullptr, &FirmaTestu());
+    const QString bladFabryki = KomunikatBledu([&] { FabrykaPlanszy<PlanszaKadr>()(c, bezFirmy); });
+    EXPECT_EQ(bladFabryki, blad);
+    QApplication::processEvents();
+    EXPECT_TRUE(c.WydajSpisFormEkranu().isEmpty());
 }
 
 TEST_F(MatkaPlansz, ABoardWithoutItsMarkMenuIsNotCreatedAndLeavesTheDatasetAlone)
 {
     auto* p = new PlanszaKadr(false);
-    MetkaNowejPlanszy.TypPlanszy = tpKadrowa;
-    MetkaNowejPlanszy.Firma = &FirmaTestu();
-    MetkaNowejPlanszy.NazPlanszy = QStringLiteral("Kadry");
-    EXPECT_FALSE(p->Kreuj());
+    EXPECT_FALSE(p->Kreuj(plansze_testowe::Metka(tpKadrowa, QStringLiteral("Kadry"))));
     EXPECT_TRUE(p->ERR_KREOWANIA);
-    EXPECT_EQ(MetkaNowejPlanszy.TypPlanszy, tpNieznana); // taken and cleared
+    EXPECT_EQ(p->MetkaMatki().Firma, &FirmaTestu()); // the description handed in is the board's
     EXPECT_FALSE(p->M->Kadry->PrzedWstawieniem);
     EXPECT_FALSE(p->M->Kadry->PrzedZapisem);
     EXPECT_FALSE(p->M->Kadry->PoZapisie);
@@ -132,9 +138,9 @@ TEST_F(MatkaPlansz, ABoardWithoutItsMarkMenuIsNotCreatedAndLeavesTheDatasetAlone
 
     // Through the main window: the internal creation error, correctly spelt.
     const auto zapis = HakiCentrali().plansze;
-    HakiCentrali().plansze[tpKadrowa] = [](TCentrala& c, const TmetkaMatki&) -> QWidget* {
+    HakiCentrali().plansze[tpKadrowa] = [](TCentrala& c, const TmetkaMatki& metka) -> QWidget* {
         auto* z = new PlanszaKadr(false);
-        if (!z->Kreuj()) {
+        if (!z->Kreuj(metka)) {
             delete z;
             return nullptr;
         }

@@ -121,15 +121,21 @@ public:
     }
 };
 
+// The description of a board on the test's firm.
+inline TmetkaMatki Metka(TtypPlanszy typ, const QString& nazwa)
+{
+    TmetkaMatki m;
+    m.TypPlanszy = typ;
+    m.NazPlanszy = nazwa;
+    m.Firma = &FirmaTestu();
+    m.PathFirma = FirmaTestu().Plik();
+    return m;
+}
+
 template<class P>
 P* Kreuj(TtypPlanszy typ, P* p, const QString& nazwa = QStringLiteral("Kadry"))
 {
-    MetkaNowejPlanszy.Czysc();
-    MetkaNowejPlanszy.TypPlanszy = typ;
-    MetkaNowejPlanszy.NazPlanszy = nazwa;
-    MetkaNowejPlanszy.Firma = &FirmaTestu();
-    MetkaNowejPlanszy.PathFirma = FirmaTestu().Plik();
-    EXPECT_TRUE(p->Kreuj());
+    EXPECT_TRUE(p->Kreuj(Metka(typ, nazwa)));
     p->START(QPoint(0, 0));
     QApplication::processEvents();
     return p;
