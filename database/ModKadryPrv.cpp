@@ -122,6 +122,7 @@ void TModKadryPrv::ParametryOtwarciaKadr(int Zakres) { FparamUser = std::clamp(Z
 
 void TModKadryPrv::OtworzKadry(bool ZapisTak)
 {
+    F_ODLOZONE = false;
     F_ZAKRES = FparamUser;
     if (F_RELACJE_TAK && FmodSpisy)
         FmodSpisy->Otworz();
@@ -132,8 +133,24 @@ void TModKadryPrv::OtworzKadry(bool ZapisTak)
     OtworzZapytanie(Kadry, sql, kIndeksKadr, !ZapisTak);
 }
 
+void TModKadryPrv::OtworzKadryPrzyUzyciu(bool ZapisTak)
+{
+    if (Kadry->Aktywny())
+        return;
+    F_ODLOZONE = true;
+    F_ODLOZONY_ZAPIS = ZapisTak;
+}
+
+void TModKadryPrv::OtworzOdlozone()
+{
+    if (F_ODLOZONE && !Kadry->Aktywny())
+        OtworzKadry(F_ODLOZONY_ZAPIS);
+    F_ODLOZONE = false;
+}
+
 void TModKadryPrv::ZamknijCalosc()
 {
+    F_ODLOZONE = false;
     Kadry->Zamknij();
     KKlon->Zamknij();
     if (FmodSpisy)
@@ -357,6 +374,7 @@ bool TModKadryPrv::SzukajGodnosci(const Tgodnosc& G, bool przejdz)
 
 bool TModKadryPrv::LokalizujGodnosc(const Tgodnosc& G)
 {
+    OtworzOdlozone();
     return Kadry->Aktywny() && G.Istnieje() && LokalizujID(Kadry, G.IDosoby, false);
 }
 
@@ -366,6 +384,7 @@ void TModKadryPrv::LokalizujDaneNiepelne(const Tgodnosc& G)
     g.Normalizuj();
     if (g.nazwisko.trimmed().isEmpty())
         return;
+    OtworzOdlozone();
     if (g.imie.trimmed().isEmpty())
         Lokalizuj(Kadry, QStringLiteral("NAZWISKO"), g.nazwisko, false, false);
     else if (g.imie.size() > 2)

@@ -86,6 +86,13 @@ public:
     void UstawTytulyWlasnychPol(const TwlasnePolaKadr& tytuly);
     void ParametryOtwarciaKadr(int Zakres);
     void OtworzKadry(bool ZapisTak);
+    // Puts the open off until the module is first read: a board that only
+    // now and then asks for a person (a payroll list) does not load and sort
+    // the whole HR table when it opens.
+    void OtworzKadryPrzyUzyciu(bool ZapisTak);
+    // Opens a view put off by OtworzKadryPrzyUzyciu; nothing otherwise.
+    void OtworzOdlozone();
+    bool OtwarcieOdlozone() const { return F_ODLOZONE; }
     void ZamknijCalosc();
     void OdswiezRelacje();
     int IleRekordow() const { return Kadry->LiczbaRekordow(); }
@@ -138,6 +145,8 @@ protected:
     QHash<QString, Pole*> m_polaK; // by the column name as declared
 
 private:
+    bool F_ODLOZONE = false;
+    bool F_ODLOZONY_ZAPIS = false;
     int MaxKolumny(const QString& kolumna);
     void Kalkuluj(ZbiorDanych& ds);
 };

@@ -129,6 +129,7 @@ void TModulKadry::InicjujOpisyPol(bool full)
 void TModulKadry::CzytajRekord(TrekordKadr& R, TsekcRekKadr sekcja)
 {
     R.Czysc();
+    OtworzOdlozone();
     if (!Kadry->Aktywny() || Kadry->Pusty())
         return;
     auto T = [this](const char* k) { return PoleK(QLatin1String(k))->Tekst(); };
@@ -303,6 +304,7 @@ void TModulKadry::PaczkaKadrNaWynos(TPaczkaKadrowa& Paczka, TsekcRekKadr sekcja)
 void TModulKadry::RekordyKadrNaWynos(std::vector<TrekordKadr>& Rekordy, TsekcRekKadr sekcja)
 {
     Rekordy.clear();
+    OtworzOdlozone();
     if (!Kadry->Aktywny() || Kadry->Pusty())
         return;
     Kadry->WylaczKontrolki();

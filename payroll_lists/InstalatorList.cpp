@@ -205,7 +205,7 @@ void ZainstalujList()
     HakiAkcjiListy()[QStringLiteral("AkcjaCPrejestr")] = [](TLISforma& p) {
         WymagajKomunikat(static_cast<bool>(HakRejestruCzasu) && p.MK && p.MCP,
                          QStringLiteral("Ta funkcja nie jest jeszcze dostępna"));
-        HakRejestruCzasu(&p, *p.MK, *p.MCP, p.MP->WydajGodnosc(), p.RokListy, p.MscListy);
+        HakRejestruCzasu(&p, p.KadryListy(), *p.MCP, p.MP->WydajGodnosc(), p.RokListy, p.MscListy);
     };
     HakiAkcjiListy()[QStringLiteral("AkcjaKCPosoby")] = [](TLISforma& p) {
         WymagajKomunikat(static_cast<bool>(HakPlanuKalendarzaOsoby) && p.MK && p.MCP,

@@ -103,6 +103,12 @@ TLISforma::~TLISforma()
 
 QWidget* TLISforma::Kontrolka(const QString& pole) const { return Strony ? Strony->Kontrolka(pole) : nullptr; }
 
+TModulKadry& TLISforma::KadryListy()
+{
+    MK->OtworzOdlozone();
+    return *MK;
+}
+
 // ------------------------------------------------------------------ building
 
 void TLISforma::BudujStrony()
@@ -319,7 +325,7 @@ void TLISforma::OtworzDane()
     const bool prawo = Firma().Uzytkownik().PrawoZapisuPlac(true);
     ZapisDozwolony = prawo && !chroniona;
     MK->ParametryOtwarciaKadr(3);
-    MK->OtworzKadry(true);
+    MK->OtworzKadryPrzyUzyciu(true);
     MP->OtworzListePlac(MetkaMatki().IDpozycji, ZapisDozwolony);
     const TMPstatus s = MP->StatusWyplat();
     RokListy = s.RokListy;
@@ -344,7 +350,7 @@ void TLISforma::ParamPlace(TparamPlace& P)
     P.MP = MP;
     P.Xstatus = MP->StatusWyplat();
     P.Place = MP->Place;
-    P.MK = MK;
+    P.MK = &KadryListy();
     P.Kadry = MK->Kadry;
     P.MCP = MCP;
     P.OpcjeRaportow = &Firma().OpcjeRaportow();

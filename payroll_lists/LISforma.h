@@ -56,6 +56,9 @@ public:
 
     // The control bound to a field, or null.
     QWidget* Kontrolka(const QString& pole) const;
+    // The HR module on every person. The list opens without it: it is read
+    // at its first use (a tool, a report, an import from HR, a filter).
+    TModulKadry& KadryListy();
 
     void ParamPlace(TparamPlace& P);
     void ParamZapas(TparamPlace& P);

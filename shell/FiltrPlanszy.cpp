@@ -197,6 +197,10 @@ void TfiltrPK::ZalaczFiltrowanie()
     WylaczFiltrowanie();
     if (Fwarunki.empty())
         return;
+    // A payroll list reads its HR module only when something needs it.
+    const auto kadrowy = [](const TwarunekFPK& w) { return w.RodzWar == rwar_Kadry; };
+    if (FMK && std::any_of(Fwarunki.begin(), Fwarunki.end(), kadrowy))
+        FMK->OtworzOdlozone();
     if (FPlace)
         UstawFiltrDS(FPlace, true, [this](ZbiorDanych&) { return RekordPlaceKadrySpelniaWarunki(); });
     else if (FKadry)
@@ -393,6 +397,8 @@ void TfiltrPK::OdbudujPozycje()
 
 int TfiltrPK::PozycjaOsoby(int id)
 {
+    if (FMK)
+        FMK->OtworzOdlozone();
     if (!FKadry || !FMK || !FKadry->Aktywny() || !FMK->KadryIDOSOBY)
         return -1;
     if (!FsluchaczKadr)

@@ -371,3 +371,46 @@ TEST_F(PlanszaListy, CtrlFFindsASurnameAndF3TheNext)
     EXPECT_EQ(Skrypt().OstatniTekst(), ZamienKreskiNaEnter(QStringLiteral(" \"NOWAK\"| Nie znaleziono hasła")));
     Zamknij(p);
 }
+
+// The list opens without reading HR: the payment shows its person from the
+// list's own rows, and the HR persons (all of them, those off the list too)
+// are read at the first use, by an import from HR or by a tool's parameters.
+TEST_F(PlanszaListy, TheListOpensWithoutReadingHRAndReadsEveryPersonAtTheFirstUse)
+{
+    QString nazwa;
+    const int idListy = NowaLista(nazwa);
+    const qint64 w = Pensja(idListy, QStringLiteral("Nowak"), 3000);
+    Osoba(QStringLiteral("Adamski"), QStringLiteral("Piotr"));
+    Osoba(QStringLiteral("Zielińska"), QStringLiteral("Ewa"));
+    FirmaTestu().Baza()->Wykonaj(
+        TtekstSQL("UPDATE TBL_KADRY SET WynagrStawka = 4321.5, TypWynagrodz = 'P' "
+                  "WHERE IDOSOBY = (SELECT IDOSOBY FROM TBL_WYPLATY WHERE IDWYPLATY = ") +
+        TtekstSQL::Wartosc(w) + TtekstSQL(")"));
+    const std::function<void(TLISforma*)> pierwszeUzycia[] = {
+        [](TLISforma* p) {
+            p->Strony->Przycisk(QStringLiteral("BtnImportStawki"))->click();
+            EXPECT_DOUBLE_EQ(Pole(p, "WarPlacyStaw"), 4321.5);
+        },
+        [](TLISforma* p) {
+            TparamPlace param;
+            p->ParamPlace(param);
+            EXPECT_EQ(param.MK, p->MK);
+            ASSERT_EQ(param.Kadry, p->MK->Kadry);
+        },
+    };
+    for (const auto& uzyj : pierwszeUzycia) {
+        TLISforma* p = Otworz(idListy, nazwa);
+        ASSERT_NE(p, nullptr);
+        EXPECT_FALSE(p->MK->Kadry->Aktywny());
+        EXPECT_TRUE(p->MK->OtwarcieOdlozone());
+        EXPECT_EQ(p->OpisOsoby->text().trimmed(), QStringLiteral("1 Nowak Jan"));
+        Skrypt().Wyczysc();
+        uzyj(p);
+        EXPECT_TRUE(Skrypt().pokazane.empty()) << Skrypt().OstatniTekst().toStdString();
+        ASSERT_TRUE(p->MK->Kadry->Aktywny());
+        EXPECT_FALSE(p->MK->OtwarcieOdlozone());
+        EXPECT_EQ(p->MK->IleRekordow(), 3);
+        EXPECT_FALSE(p->MK->Kadry->TylkoDoOdczytu);
+        Zamknij(p);
+    }
+}

@@ -544,8 +544,8 @@ TEST_F(Wstawianie, ClearingWithTheDefaultFlagsTakesThePpkPercentsFromHr)
     TLISforma* p = Otworz(idListy, nazwa);
     ASSERT_NE(p, nullptr);
     // Ewa is no longer in HR as the board reads it.
-    p->MK->Kadry->UstawFiltr(TtekstSQL("IDOSOBY <> ") + TtekstSQL::Wartosc(ewa));
-    p->MK->Kadry->UstawFiltrowany(true);
+    p->KadryListy().Kadry->UstawFiltr(TtekstSQL("IDOSOBY <> ") + TtekstSQL::Wartosc(ewa));
+    p->KadryListy().Kadry->UstawFiltrowany(true);
 
     Skrypt().Wyczysc();
     Skrypt().odpowiedzi = {mrOK};
@@ -710,8 +710,8 @@ TEST_F(Wstawianie, PersonsWhoDidNotGetEverythingAreListedAndFormatOnePaymentsCou
     const qint64 d = Wyplata(idListy, stary, 5000, FormatWypJeden);
     TLISforma* p = Otworz(idListy, nazwa);
     ASSERT_NE(p, nullptr);
-    p->MK->Kadry->UstawFiltr(TtekstSQL("IDOSOBY <> ") + TtekstSQL::Wartosc(bezKadr));
-    p->MK->Kadry->UstawFiltrowany(true);
+    p->KadryListy().Kadry->UstawFiltr(TtekstSQL("IDOSOBY <> ") + TtekstSQL::Wartosc(bezKadr));
+    p->KadryListy().Kadry->UstawFiltrowany(true);
 
     Skrypt().Wyczysc();
     Skrypt().odpowiedzi = {mrOK};

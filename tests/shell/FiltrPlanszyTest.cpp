@@ -290,6 +290,31 @@ TEST_F(FiltrPlanszy, WyplatyZDanymiKadrSkladnikamiIAbsencjami)
     EXPECT_EQ(mk->IleRekordow(), 2);
 }
 
+// A payroll list puts its HR module off: a filter with an HR condition reads
+// the persons when it is switched on; one on payments alone leaves them unread.
+TEST_F(FiltrPlanszy, WarunekKadrowyOtwieraOdlozoneKadryListy)
+{
+    TModulKadry mk(nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza());
+    mk.ParametryOtwarciaKadr(3);
+    mk.OtworzKadryPrzyUzyciu(true);
+    auto mp = OtworzPlace();
+    TfiltrPK f;
+    f.InicjujFiltr(&mk, mp.get(), 30);
+    f.DopiszWarunek(false, rwar_Place, QStringLiteral("Fvvv"), QString(), fo_Rowne, QStringLiteral("5"), QString());
+    f.ZalaczFiltrowanie();
+    EXPECT_EQ(Nazwiska(mp->Place, mp->PlaceNazwisko), (QStringList{"Nowak", "Łukasiewicz"}));
+    EXPECT_FALSE(mk.Kadry->Aktywny());
+
+    f.WyczyscWarunki();
+    f.DopiszWarunek(false, rwar_Kadry, QStringLiteral("Stanowisko"), QString(), fo_Rowne, QStringLiteral("kierownik"),
+                    QString());
+    f.ZalaczFiltrowanie();
+    EXPECT_EQ(Nazwiska(mp->Place, mp->PlaceNazwisko), QStringList{"Nowak"});
+    ASSERT_TRUE(mk.Kadry->Aktywny());
+    EXPECT_EQ(mk.IleRekordow(), 3); // everyone, the archive too
+    EXPECT_FALSE(mk.Kadry->TylkoDoOdczytu);
+}
+
 TEST_F(FiltrPlanszy, KopiaFiltraWidziZaznaczeniaPlanszyLubJestOdrzucana)
 {
     auto mk = OtworzKadry();
