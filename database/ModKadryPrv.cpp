@@ -10,7 +10,6 @@
 #include "framework/core/Komunikaty.h"
 
 std::function<std::unique_ptr<IspisyKadr>(QObject*)> HakSpisowKadr;
-std::function<void()> HakPrawaZapisuKadr;
 
 namespace {
 
@@ -38,8 +37,8 @@ void UstawLookupNazwy(Pole* F, const QString& klucz, ZbiorDanych* dawca)
 
 } // namespace
 
-TModKadryPrv::TModKadryPrv(QObject* Aowner, Ttryb tryb, Polaczenie* baza)
-    : QObject(Aowner), m_baza(WymaganaBazaFirmy(baza, "Kadry"))
+TModKadryPrv::TModKadryPrv(QObject* Aowner, Ttryb tryb, Polaczenie* baza, const Tuzytkownik* uzytkownik)
+    : QObject(Aowner), m_baza(WymaganaBazaFirmy(baza, "Kadry")), m_uzytkownik(uzytkownik)
 {
     F_DLA_PLANSZY = tryb == tkCREATE_FULL;
     F_RELACJE_TAK = tryb != tkCREATE_BEZRELACJI;
@@ -242,10 +241,15 @@ bool TModKadryPrv::WydajTekstKolumny(const QString& kolumna, const QString& kluc
     return true;
 }
 
+void TModKadryPrv::SprawdzPrawoZapisu() const
+{
+    if (!WymaganyUzytkownik(m_uzytkownik, "Kadry").PrawoZapisuKadr(true))
+        Przerwij();
+}
+
 void TModKadryPrv::PrzelaczArchiwum(int id)
 {
-    if (HakPrawaZapisuKadr)
-        HakPrawaZapisuKadr();
+    SprawdzPrawoZapisu();
     if (id == 0) {
         if (Kadry->Pusty() || !KadryEdycja())
             return;

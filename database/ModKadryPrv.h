@@ -7,6 +7,7 @@
 #include "database/dostep/ZbiorDanych.h"
 #include "domain/Godnosc.h"
 #include "domain/RekordySpisow.h"
+#include "domain/Uzytkownik.h"
 
 struct TwlasnePolaKadr;
 
@@ -35,9 +36,6 @@ public:
 // Makes the lists for a module (the lists module installs it). Empty: no
 // relations and empty bank, office and branch names.
 extern std::function<std::unique_ptr<IspisyKadr>(QObject* wlasciciel)> HakSpisowKadr;
-// Raises (after its message) when the logged-in user may not write HR data.
-// The rights module installs it; empty: every write is allowed.
-extern std::function<void()> HakPrawaZapisuKadr;
 
 // Persons are numbered below this.
 inline constexpr int LimitNumerowOsob = 10000;
@@ -46,7 +44,9 @@ class TModKadryPrv : public QObject {
 public:
     enum Ttryb { tkCreate, tkCREATE_FULL, tkCREATE_BEZRELACJI };
     // baza: the firm's connection, required: a module made without one is refused at once.
-    TModKadryPrv(QObject* Aowner, Ttryb tryb, Polaczenie* baza);
+    // uzytkownik: the firm's logged-in user, whose HR write right each write
+    // checks; without one every write is refused.
+    TModKadryPrv(QObject* Aowner, Ttryb tryb, Polaczenie* baza, const Tuzytkownik* uzytkownik = nullptr);
     ~TModKadryPrv() override;
     static TModKadryPrv* Create(QObject* o, Polaczenie* baza) { return new TModKadryPrv(o, tkCreate, baza); }
 
@@ -139,9 +139,13 @@ public:
     void LokalizujDaneNiepelne(const Tgodnosc& G);
 
     Polaczenie* Baza() const { return m_baza; }
+    // Before a write: the module's user may write HR data (else the message,
+    // then the silent abort; a module made without a user refuses at once).
+    void SprawdzPrawoZapisu() const;
 
 protected:
     Polaczenie* m_baza;
+    const Tuzytkownik* m_uzytkownik;
     QHash<QString, Pole*> m_polaK; // by the column name as declared
 
 private:

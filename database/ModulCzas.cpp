@@ -1,7 +1,6 @@
 #include "database/ModulCzas.h"
 
 #include "database/Firma.h"
-#include "database/ModKadryPrv.h"
 #include "database/Schematy.h"
 #include "database/TekstySQL.h"
 #include "database/Transakcja.h"
@@ -13,12 +12,6 @@
 #include "framework/core/PorzadekPL.h"
 
 namespace {
-
-void SprawdzPrawoZapisu()
-{
-    if (HakPrawaZapisuKadr)
-        HakPrawaZapisuKadr();
-}
 
 // Disables a dataset's controls for a walk and enables them again, also after an error.
 struct BezKontrolek {
@@ -134,6 +127,12 @@ TModulCzas::TModulCzas(QObject* Aowner, Polaczenie* baza, const Tuzytkownik* uzy
 }
 
 const Tuzytkownik& TModulCzasPrv::Uzytkownik() const { return WymaganyUzytkownik(m_uzytkownik, "Czas pracy"); }
+
+void TModulCzasPrv::SprawdzPrawoZapisu() const
+{
+    if (!Uzytkownik().PrawoZapisuKadr(true))
+        Przerwij();
+}
 
 void TModulCzas::CzytajDni(const std::array<Pole*, 12>& pola, TharmonCP& H) const
 {

@@ -20,8 +20,9 @@
 class TModulCzasPrv : public QObject {
 public:
     // baza: the firm's connection, required: a module made without one is refused at once.
-    // uzytkownik: the firm's logged-in user the windows on this module check
-    // their writes against; without one a write is refused.
+    // uzytkownik: the firm's logged-in user: each write checks its HR write
+    // right, and the windows on this module check theirs against it; without
+    // one every write is refused.
     TModulCzasPrv(QObject* Aowner, Polaczenie* baza, const Tuzytkownik* uzytkownik = nullptr);
     ~TModulCzasPrv() override;
 
@@ -72,6 +73,8 @@ protected:
     Polaczenie* m_baza;
     const Tuzytkownik* m_uzytkownik;
 
+    // Before a write: the user may write HR data (else the message, then the silent abort).
+    void SprawdzPrawoZapisu() const;
     // The short kind name of a register row's code, while the view is in use.
     void KalkulujNazwe(ZbiorDanych& ds);
 };

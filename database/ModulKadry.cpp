@@ -76,7 +76,8 @@ QString Jeden(bool w) { return w ? QStringLiteral("1") : QStringLiteral("0"); }
 
 } // namespace
 
-TModulKadry::TModulKadry(QObject* Aowner, Ttryb tryb, Polaczenie* baza) : TModKadryPrv(Aowner, tryb, baza)
+TModulKadry::TModulKadry(QObject* Aowner, Ttryb tryb, Polaczenie* baza, const Tuzytkownik* uzytkownik)
+    : TModKadryPrv(Aowner, tryb, baza, uzytkownik)
 {
     InicjujOpisyPol(F_TRYB_LOOKUP);
 }
@@ -363,8 +364,7 @@ void TModulKadry::WstawDaneKadroweOsoby(const Tgodnosc& G, QStringList& Tresc, c
 
 bool TModulKadry::Edycja()
 {
-    if (HakPrawaZapisuKadr)
-        HakPrawaZapisuKadr();
+    SprawdzPrawoZapisu();
     return !Kadry->Pusty() && KadryEdycja();
 }
 
@@ -527,8 +527,7 @@ void TModulKadry::PiszRekordImportu(const TrekordKadr& R)
 
 void TModulKadry::ZapisImportCsv(const TPaczkaKadrowa& A)
 {
-    if (HakPrawaZapisuKadr)
-        HakPrawaZapisuKadr();
+    SprawdzPrawoZapisu();
     const bool wlasna = !m_baza->WTransakcji();
     if (wlasna)
         KadryStartTrans();

@@ -11,17 +11,10 @@
 #include <array>
 
 std::function<void(TuchwytOkna, bool)> HakPlakatuCzekania;
-std::function<void()> HakPrawaZapisuPlac;
 
 namespace {
 
 const QString kSelectListy = QStringLiteral(" SELECT * FROM TBL_LISTY WHERE ");
-
-void SprawdzPrawoZapisu()
-{
-    if (HakPrawaZapisuPlac)
-        HakPrawaZapisuPlac();
-}
 
 // Closes the poster on every way out of the copy.
 struct TplakatCzekania {
@@ -49,8 +42,8 @@ QColor KolorCzcionkiListy(const QString& nazwaListy)
     return kolory[static_cast<size_t>(TnazwyList::WydajMsc(nazwaListy) % 4)];
 }
 
-TModulListy::TModulListy(QObject* Aowner, Polaczenie* baza)
-    : QObject(Aowner), m_baza(WymaganaBazaFirmy(baza, "Listy płac"))
+TModulListy::TModulListy(QObject* Aowner, Polaczenie* baza, const Tuzytkownik* uzytkownik)
+    : QObject(Aowner), m_baza(WymaganaBazaFirmy(baza, "Listy płac")), m_uzytkownik(uzytkownik)
 {
     DSspisLis = KreujZapytanie(this, QStringLiteral("DSspisList"), m_baza, TtekstSQL(), nullptr);
     const std::vector<Pole*> pola = DeklarujPola(*DSspisLis, QLatin1String(TBL_LISTY));
@@ -61,6 +54,12 @@ TModulListy::TModulListy(QObject* Aowner, Polaczenie* baza)
     SpisLisRMpit = pola.at(4);
     SpisLisNazwaListy = pola.at(5);
     SpisLisTytul = pola.at(6);
+}
+
+void TModulListy::SprawdzPrawoZapisu() const
+{
+    if (!WymaganyUzytkownik(m_uzytkownik, "Listy płac").PrawoZapisuPlac(true))
+        Przerwij();
 }
 
 TModulListy::~TModulListy()

@@ -5,6 +5,7 @@
 // a period. Windows create their own instance and free it with themselves.
 #include "database/dostep/ZbiorDanych.h"
 #include "domain/NazwyList.h"
+#include "domain/Uzytkownik.h"
 #include "framework/core/Komunikaty.h"
 #include "framework/core/SiatkaWyboru.h"
 
@@ -15,9 +16,6 @@
 // The waiting poster over a window while a list is copied: shown with true,
 // closed with false. The widget layer installs it; empty: no poster.
 extern std::function<void(TuchwytOkna forma, bool pokaz)> HakPlakatuCzekania;
-// Raises (after its message) when the logged-in user may not write payroll
-// data. The rights module installs it; empty: every write is allowed.
-extern std::function<void()> HakPrawaZapisuPlac;
 
 struct TpozSpisuList {
     int IDLISTY = 0;
@@ -41,7 +39,9 @@ QColor KolorCzcionkiListy(const QString& nazwaListy);
 class TModulListy : public QObject {
 public:
     // baza: the firm's connection, required: a module made without one is refused at once.
-    TModulListy(QObject* Aowner, Polaczenie* baza);
+    // uzytkownik: the firm's logged-in user, whose payroll write right each
+    // write checks; without one every write is refused.
+    TModulListy(QObject* Aowner, Polaczenie* baza, const Tuzytkownik* uzytkownik = nullptr);
     ~TModulListy() override;
 
     ZbiorDanych* DSspisLis = nullptr;
@@ -78,8 +78,11 @@ protected:
 
 private:
     Polaczenie* m_baza;
+    const Tuzytkownik* m_uzytkownik;
     TwskaznikSiatki Fgrid; // let go when the grid is destroyed
     TwykazList FbufRobo;
+
+    void SprawdzPrawoZapisu() const;
 
     void UstawOkres(int R1, int m1, int R2, int m2);
     void OtworzKatalog();

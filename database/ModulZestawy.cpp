@@ -1,7 +1,6 @@
 #include "database/ModulZestawy.h"
 
 #include "database/Firma.h"
-#include "database/ModulListy.h"
 #include "database/Schematy.h"
 #include "database/TekstySQL.h"
 #include "database/Transakcja.h"
@@ -14,12 +13,6 @@ namespace {
 
 const QString kSelectZestawy = QStringLiteral(" SELECT * FROM TBL_ZESTAWY");
 
-void SprawdzPrawoZapisu()
-{
-    if (HakPrawaZapisuPlac)
-        HakPrawaZapisuPlac();
-}
-
 } // namespace
 
 int IkonaWierszaZestawu(const QString& nazwa, bool kartoteka)
@@ -29,8 +22,8 @@ int IkonaWierszaZestawu(const QString& nazwa, bool kartoteka)
     return kartoteka ? 12 : 13;
 }
 
-TModulZestawy::TModulZestawy(QObject* Aowner, Polaczenie* baza)
-    : QObject(Aowner), m_baza(WymaganaBazaFirmy(baza, "Zestawy list"))
+TModulZestawy::TModulZestawy(QObject* Aowner, Polaczenie* baza, const Tuzytkownik* uzytkownik)
+    : QObject(Aowner), m_baza(WymaganaBazaFirmy(baza, "Zestawy list")), m_uzytkownik(uzytkownik)
 {
     DSzestawy = KreujZapytanie(this, QStringLiteral("ZestawyList"), m_baza, TtekstSQL(), nullptr);
     const std::vector<Pole*> p = DeklarujPola(*DSzestawy, QLatin1String(TBL_ZESTAWY));
@@ -46,6 +39,12 @@ TModulZestawy::TModulZestawy(QObject* Aowner, Polaczenie* baza)
     ZestawyIDOSOBY = p.at(9);
     ZestawyDzial = p.at(10);
     DSpozycje = KreujZapytanie(this, QStringLiteral("PozycjeZestawu"), m_baza, TtekstSQL(), nullptr);
+}
+
+void TModulZestawy::SprawdzPrawoZapisu() const
+{
+    if (!WymaganyUzytkownik(m_uzytkownik, "Zestawy list").PrawoZapisuPlac(true))
+        Przerwij();
 }
 
 TModulZestawy::~TModulZestawy()

@@ -6,6 +6,7 @@
 #include "database/dostep/ZbiorDanych.h"
 #include "domain/Godnosc.h"
 #include "domain/NazwyList.h"
+#include "domain/Uzytkownik.h"
 #include "framework/core/SiatkaWyboru.h"
 
 #include <QObject>
@@ -40,7 +41,9 @@ int IkonaWierszaZestawu(const QString& nazwa, bool kartoteka);
 
 class TModulZestawy : public QObject {
 public:
-    TModulZestawy(QObject* Aowner, Polaczenie* baza);
+    // uzytkownik: the firm's logged-in user, whose payroll write right each
+    // write checks; without one every write is refused.
+    TModulZestawy(QObject* Aowner, Polaczenie* baza, const Tuzytkownik* uzytkownik = nullptr);
     ~TModulZestawy() override;
 
     ZbiorDanych* DSzestawy = nullptr;
@@ -80,8 +83,10 @@ protected:
 
 private:
     Polaczenie* m_baza;
+    const Tuzytkownik* m_uzytkownik;
     TwskaznikSiatki Fgrid; // let go when the grid is destroyed
     std::vector<TeleSpisuZest> FbufRobo;
 
     void OtworzKatalog();
+    void SprawdzPrawoZapisu() const;
 };

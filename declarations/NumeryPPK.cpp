@@ -161,8 +161,7 @@ void OdbiorNumerowPPK()
         return;
     }
     // Asked once before anything is written or logged.
-    if (HakPrawaZapisuKadr)
-        HakPrawaZapisuKadr();
+    MK.SprawdzPrawoZapisu();
     WczytajKadryPPK();
     // Each number is written on its person's row: the board's row comes back after.
     const QByteArray biezacy = MK.Kadry->Zakladka();

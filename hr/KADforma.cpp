@@ -557,8 +557,8 @@ void TKADforma::BudujStrony()
 
 void TKADforma::PodlaczDane()
 {
-    MK = new TModulKadry(this, TModKadryPrv::tkCREATE_FULL, BazaFirmy());
-    MKzapas = new TModulKadry(this, TModKadryPrv::tkCreate, BazaFirmy());
+    MK = new TModulKadry(this, TModKadryPrv::tkCREATE_FULL, BazaFirmy(), &Firma().Uzytkownik());
+    MKzapas = new TModulKadry(this, TModKadryPrv::tkCreate, BazaFirmy(), &Firma().Uzytkownik());
     MK->UstawTytulyWlasnychPol(Firma().WlasnePolaKadr());
     MKzapas->UstawTytulyWlasnychPol(Firma().WlasnePolaKadr());
     MCP = new TModulCzas(this, BazaFirmy(), &Firma().Uzytkownik());

@@ -22,7 +22,7 @@ TZesExplorer::TZesExplorer(QWidget* wlasciciel, Polaczenie* baza, ToperacjeZest 
     : QDialog(wlasciciel), Fop(operacja), Fuzytkownik(uzytkownik)
 {
     UstawTematPomocy(this, 3113);
-    MZ = new TModulZestawy(this, baza);
+    MZ = new TModulZestawy(this, baza, uzytkownik);
     auto* uklad = new QVBoxLayout(this);
     LabInfo = new QLabel(this);
     uklad->addWidget(LabInfo);

@@ -79,7 +79,8 @@ TokresyZestawow& OkresyZestawow()
     return okresy;
 }
 
-TZESwizard::TZESwizard(QWidget* wlasciciel, Polaczenie* baza, const TwartosciFirmy& wartosci)
+TZESwizard::TZESwizard(QWidget* wlasciciel, Polaczenie* baza, const TwartosciFirmy& wartosci,
+                       const Tuzytkownik* uzytkownik)
     : QDialog(wlasciciel), Fbaza(baza), Fwartosci(wartosci)
 {
     setWindowTitle(QStringLiteral(" Kreator zestawień list płacowych"));
@@ -94,8 +95,8 @@ TZESwizard::TZESwizard(QWidget* wlasciciel, Polaczenie* baza, const TwartosciFir
     FopisZesKar.czysc();
     FopisZesKar.Nazwa = QStringLiteral("?");
     ToTypZestaw = true;
-    FmodListy = new TModulListy(this, baza);
-    FmodZestawy = new TModulZestawy(this, baza);
+    FmodListy = new TModulListy(this, baza, uzytkownik);
+    FmodZestawy = new TModulZestawy(this, baza, uzytkownik);
 
     auto* glowny = new QHBoxLayout(this);
     setWindowIcon(Obrazki::IkoApli16().Ikona(2));
@@ -651,9 +652,10 @@ void TZESwizard::closeEvent(QCloseEvent* e)
     QDialog::closeEvent(e);
 }
 
-bool NowyZestaw(TeleSpisuZest& opis, QWidget* wlasciciel, Polaczenie* baza, const TwartosciFirmy& wartosci)
+bool NowyZestaw(TeleSpisuZest& opis, QWidget* wlasciciel, Polaczenie* baza, const TwartosciFirmy& wartosci,
+                const Tuzytkownik* uzytkownik)
 {
-    TZESwizard w(wlasciciel ? wlasciciel : QApplication::activeWindow(), baza, wartosci);
+    TZESwizard w(wlasciciel ? wlasciciel : QApplication::activeWindow(), baza, wartosci, uzytkownik);
     if (w.exec() != QDialog::Accepted)
         return false;
     opis = w.FopisZesKar;

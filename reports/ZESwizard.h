@@ -36,8 +36,9 @@ class TZESwizard : public QDialog {
 public:
     enum Tstrona { stStart = 0, stMies, stOdDo, stListy, stOsoby, stBuduj };
 
-    // baza: the firm's connection; wartosci: its description values (the departments).
-    TZESwizard(QWidget* wlasciciel, Polaczenie* baza, const TwartosciFirmy& wartosci);
+    // baza: the firm's connection; wartosci: its description values (the
+    // departments); uzytkownik: its logged-in user, who stores the set.
+    TZESwizard(QWidget* wlasciciel, Polaczenie* baza, const TwartosciFirmy& wartosci, const Tuzytkownik* uzytkownik);
     ~TZESwizard() override;
 
     int Msc0 = 0, Rok0 = 0, Msc1 = 0, Rok1 = 0, Msc2 = 0, Rok2 = 0;
@@ -104,4 +105,5 @@ private:
 };
 
 // Runs the wizard; true with the stored description when it was built.
-bool NowyZestaw(TeleSpisuZest& opis, QWidget* wlasciciel, Polaczenie* baza, const TwartosciFirmy& wartosci);
+bool NowyZestaw(TeleSpisuZest& opis, QWidget* wlasciciel, Polaczenie* baza, const TwartosciFirmy& wartosci,
+                const Tuzytkownik* uzytkownik);

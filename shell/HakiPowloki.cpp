@@ -1,16 +1,12 @@
 #include "shell/HakiPowloki.h"
 
 #include "database/Firma.h"
-#include "database/ModKadryPrv.h"
 #include "database/ModulFirma.h"
-#include "database/ModulListy.h"
 #include "database/ModulSpisy.h"
 #include "database/OpisFirmy.h"
 #include "database/Schematy.h"
 #include "dialogs/Edytorek.h"
 #include "dialogs/OknoOprogramie.h"
-#include "domain/Uzytkownik.h"
-#include "framework/core/Bledy.h"
 #include "framework/ui/ModulApli.h"
 #include "shell/Centrala.h"
 #include "shell/DokumentyPlanszy.h"
@@ -37,24 +33,6 @@ TakcjaCentrali AkcjaModulu(void (TModulApli::*operacja)())
 }
 
 } // namespace
-
-void ZainstalujPrawaZapisu(const Tfirma* firma)
-{
-    if (!firma) {
-        HakPrawaZapisuPlac = nullptr;
-        HakPrawaZapisuKadr = nullptr;
-        return;
-    }
-    // Rights are checked where data is written: the message, then the silent abort.
-    HakPrawaZapisuPlac = [firma] {
-        if (!firma->Uzytkownik().PrawoZapisuPlac(true))
-            Przerwij();
-    };
-    HakPrawaZapisuKadr = [firma] {
-        if (!firma->Uzytkownik().PrawoZapisuKadr(true))
-            Przerwij();
-    };
-}
 
 void ZainstalujHakiPowloki()
 {

@@ -14,7 +14,6 @@
 #include "shell/JedynaKopia.h"
 #include "shell/Start.h"
 
-#include <QScopeGuard>
 #include <QTimer>
 
 void PrzygotujAplikacje()
@@ -49,8 +48,6 @@ int UruchomZorvant(int& argc, char** argv)
         if (!StartProgramu())
             return;
         TCentrala centrala;
-        ZainstalujPrawaZapisu(&centrala.Firma());
-        const auto bezPraw = qScopeGuard([] { ZainstalujPrawaZapisu(nullptr); });
         if (!centrala.NaCreate())
             return;
         centrala.show();

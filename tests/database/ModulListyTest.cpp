@@ -16,7 +16,7 @@ class ModulListy : public FirmaTestowa {};
 
 TEST_F(ModulListy, NowaListaWMiesiacu)
 {
-    TModulListy m{nullptr, FirmaTestu().Baza()};
+    TModulListy m{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
     m.ListyRokuDoTabeli(2026, 3);
     TpozSpisuList poz;
     m.NowaLista(QStringLiteral("Premia roczna"), poz);
@@ -42,7 +42,7 @@ TEST_F(ModulListy, NowaListaWMiesiacu)
 TEST_F(ModulListy, OdmowyNowejListy)
 {
     Lista(QStringLiteral("L2024_03_Premia"), 24291);
-    TModulListy m{nullptr, FirmaTestu().Baza()};
+    TModulListy m{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
     TpozSpisuList poz;
 
     // The same name in another case is a duplicate.
@@ -85,7 +85,7 @@ TEST_F(ModulListy, KopiaListyZWyplatami)
     int plakaty = 0;
     HakPlakatuCzekania = [&](TuchwytOkna, bool pokaz) { plakaty += pokaz ? 1 : -1; };
 
-    TModulListy m{nullptr, FirmaTestu().Baza()};
+    TModulListy m{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
     m.ListyRokuDoTabeli(2024, 0); // a year view names the copy in January
     TpozSpisuList zrodlo;
     ASSERT_TRUE(m.CzytajParamListy(stara, zrodlo));
@@ -143,7 +143,7 @@ TEST_F(ModulListy, NieudanaKopiaNieZostawiaNic)
                              + QString::number(b) + " BEGIN SELECT RAISE(ABORT, 'zakaz'); END");
     int plakaty = 0;
     HakPlakatuCzekania = [&](TuchwytOkna, bool pokaz) { plakaty += pokaz ? 1 : -1; };
-    TModulListy m{nullptr, FirmaTestu().Baza()};
+    TModulListy m{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
     m.ListyRokuDoTabeli(2024, 3);
     TpozSpisuList zrodlo, nowa;
     ASSERT_TRUE(m.CzytajParamListy(stara, zrodlo));
@@ -172,7 +172,7 @@ TEST_F(ModulListy, UsuwanieZaznaczonych)
     FirmaTestu().Baza()->Wykonaj("INSERT INTO TBL_ZESPOZYCJE (IDZESTAWY, IDLISTY) VALUES (" + idZ + ", "
                              + TtekstSQL::Wartosc(l1) + ")");
 
-    TModulListy m{nullptr, FirmaTestu().Baza()};
+    TModulListy m{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
     m.ListyRokuDoTabeli(2024, 3);
     SiatkaTestowa siatka(m.DSspisLis);
 
@@ -206,7 +206,7 @@ TEST_F(ModulListy, ParametryIWykazOkresu)
     const int id = Lista(QStringLiteral("L2024_03_Płace"), 24291);
     Lista(QStringLiteral("L2024_03_Ąbc"), 24291);
     Lista(QStringLiteral("L2024_06_Poza"), 24294);
-    TModulListy m{nullptr, FirmaTestu().Baza()};
+    TModulListy m{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
     TpozSpisuList p;
     p.Nazwa = QStringLiteral("x");
     EXPECT_FALSE(m.CzytajParamListy(id + 100, p));
@@ -230,7 +230,7 @@ TEST_F(ModulListy, ParametryIWykazOkresu)
 
 TEST_F(ModulListy, RysowanieSiatki)
 {
-    TModulListy* m = new TModulListy(nullptr, FirmaTestu().Baza());
+    TModulListy* m = new TModulListy(nullptr, FirmaTestu().Baza(), &ZalogujAdministratora());
     m->ListyRokuDoTabeli(2024, 3);
     SiatkaTestowa siatka(m->DSspisLis);
     m->InicjujGrid(&siatka);
@@ -279,14 +279,14 @@ TEST_F(ModulListy, ZniszczonaSiatkaPuszczona)
     };
     sprawdz(
         [] {
-            auto m = std::make_unique<TModulListy>(nullptr, FirmaTestu().Baza());
+            auto m = std::make_unique<TModulListy>(nullptr, FirmaTestu().Baza(), &ZalogujAdministratora());
             m->ListyRokuDoTabeli(2024, 3);
             return m;
         },
         [](TModulListy& m) { return m.DSspisLis; }, lista, "TBL_LISTY", "Nie wybrano żadnej listy do skasowania");
     sprawdz(
         [] {
-            auto m = std::make_unique<TModulZestawy>(nullptr, FirmaTestu().Baza());
+            auto m = std::make_unique<TModulZestawy>(nullptr, FirmaTestu().Baza(), &ZalogujAdministratora());
             m->ElementyDoTabeli(false, 2024);
             return m;
         },
@@ -298,26 +298,47 @@ TEST_F(ModulListy, ZniszczonaSiatkaPuszczona)
 
 namespace {
 
+// A user who may only read payroll data is told so and stores nothing; a
+// module made without a user refuses every write at once.
 TEST_F(ModulListy, BezPrawaZapisuNicNiePowstaje)
 {
     const int stara = Lista(QStringLiteral("L2024_03_Płace"), 24291);
-    HakPrawaZapisuPlac = [] { throw EMojeBledy(QStringLiteral("Brak prawa zapisu")); };
-    TModulListy m{nullptr, FirmaTestu().Baza()};
+    Wyplata(stara, Osoba(QStringLiteral("Kowal"), QStringLiteral("Jan")), 5000.0);
+    for (const Tuzytkownik* uzytkownik : BezPrawaZapisu(false)) {
+        SCOPED_TRACE(uzytkownik ? "bez prawa zapisu płac" : "bez użytkownika");
+        TModulListy m{nullptr, FirmaTestu().Baza(), uzytkownik};
+        m.ListyRokuDoTabeli(2024, 3);
+        TpozSpisuList poz, zrodlo;
+        OdmowaZapisu(uzytkownik, [&] {
+            Skrypt().odpowiedzi.push_back(mrTak);
+            m.NowaLista(QStringLiteral("Nowa"), poz);
+        });
+        ASSERT_TRUE(m.CzytajParamListy(stara, zrodlo));
+        m.ListyRokuDoTabeli(2024, 3);
+        OdmowaZapisu(uzytkownik, [&] { m.KopiujListe(nullptr, zrodlo, QStringLiteral("Kopia"), false, poz); });
+        TModulZestawy z{nullptr, FirmaTestu().Baza(), uzytkownik};
+        TeleSpisuZest zes;
+        zes.Nazwa = QStringLiteral("Zes2403_X");
+        TwykazEleZes el;
+        OdmowaZapisu(uzytkownik, [&] { z.ZapiszOpisZestawu(zes, el); });
+        EXPECT_EQ(poz.IDLISTY, 0);
+        EXPECT_EQ(Licz("TBL_LISTY"), 1);
+        EXPECT_EQ(Licz("TBL_WYPLATY"), 1);
+        EXPECT_EQ(Licz("TBL_ZESTAWY"), 0);
+    }
+
+    // Given the payroll write right, a user who is no administrator writes.
+    Tuzytkownik pisze;
+    pisze.uuPla = 2;
+    FirmaTestu().UstawUzytkownika(pisze);
+    TModulListy m{nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik()};
     m.ListyRokuDoTabeli(2024, 3);
-    TpozSpisuList poz, zrodlo;
-    EXPECT_THROW(m.NowaLista(QStringLiteral("Nowa"), poz), EMojeBledy);
-    ASSERT_TRUE(m.CzytajParamListy(stara, zrodlo));
-    m.ListyRokuDoTabeli(2024, 3);
-    EXPECT_THROW(m.KopiujListe(nullptr, zrodlo, QStringLiteral("Kopia"), false, poz), EMojeBledy);
-    TModulZestawy z{nullptr, FirmaTestu().Baza()};
-    TeleSpisuZest zes;
-    zes.Nazwa = QStringLiteral("Zes2403_X");
-    TwykazEleZes el;
-    EXPECT_THROW(z.ZapiszOpisZestawu(zes, el), EMojeBledy);
-    HakPrawaZapisuPlac = nullptr;
-    EXPECT_EQ(poz.IDLISTY, 0);
-    EXPECT_EQ(Licz("TBL_LISTY"), 1);
-    EXPECT_EQ(Licz("TBL_ZESTAWY"), 0);
+    TpozSpisuList poz;
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi.push_back(mrTak);
+    m.NowaLista(QStringLiteral("Nowa"), poz);
+    EXPECT_GT(poz.IDLISTY, 0);
+    EXPECT_EQ(Skrypt().pokazane.size(), 1u) << "only the question";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace {
 
@@ -17,13 +18,13 @@ class NumeryPPK : public FirmaKedu {
 protected:
     QTemporaryDir wyj;
     TskryptDialogowPlikow dialogi;
-    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza()};
-    std::function<void()> zapisPrawa = HakPrawaZapisuKadr;
+    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik()};
     int kowalski = 0, nowak = 0, lis = 0;
 
     void SetUp() override
     {
         FirmaKedu::SetUp();
+        ZalogujAdministratora();
         ASSERT_TRUE(wyj.isValid());
         kowalski = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
         nowak = Osoba(QStringLiteral("Nowak"), QStringLiteral("Anna"));
@@ -40,7 +41,6 @@ protected:
     }
     void TearDown() override
     {
-        HakPrawaZapisuKadr = zapisPrawa;
         ParPPK().czysc();
         FirmaKedu::TearDown();
     }
@@ -140,18 +140,20 @@ TEST_F(NumeryPPK, ADefectiveFileWritesNothing)
 
 TEST_F(NumeryPPK, WithoutTheWriteRightOrWithAFilterNothingHappens)
 {
-    int pytano = 0;
-    HakPrawaZapisuKadr = [&] {
-        ++pytano;
-        Komunikat(QStringLiteral("XBrak prawa zapisu kadr"));
-        Przerwij();
-    };
+    Tuzytkownik czyta;
+    czyta.uuKad = 1;
+    czyta.uuPla = 2;
+    FirmaTestu().UstawUzytkownika(czyta);
+    Skrypt().Wyczysc();
     EXPECT_THROW(Importuj({Tytuly(), QStringLiteral("1;44051401458;;;;Kowalski;Jan;PPK-1;x")}), EPrzerwanie);
-    EXPECT_EQ(pytano, 1);
+    const auto odmowy = std::count_if(Skrypt().pokazane.begin(), Skrypt().pokazane.end(), [](const auto& k) {
+        return k.tekst.contains(QStringLiteral("nie ma uprawnień do zapisywania danych"));
+    });
+    EXPECT_EQ(odmowy, 1) << "asked once, before anything is written";
     EXPECT_EQ(Numer(kowalski), QString());
     EXPECT_FALSE(QFile::exists(wyj.path() + QStringLiteral("/nadane_UWAGI.txt")));
 
-    HakPrawaZapisuKadr = zapisPrawa;
+    ZalogujAdministratora();
     mk.Kadry->UstawFiltr(TtekstSQL("IDOSOBY > 0"));
     mk.Kadry->UstawFiltrowany(true);
     Skrypt().Wyczysc();

@@ -43,8 +43,8 @@ protected:
     TustawieniaProgramu zapisUstawien = Ustawienia;
     QTemporaryDir kat;
     std::unique_ptr<TModulPlace> mp;
-    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza()};
-    TModulCzas mc{nullptr, FirmaTestu().Baza()};
+    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik()};
+    TModulCzas mc{nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik()};
     int biezacy = 0;
 
     void SetUp() override

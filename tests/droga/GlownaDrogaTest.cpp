@@ -425,7 +425,6 @@ protected:
         PodstawCzcionkiZastepcze();
         ZainstalujBiblioteki();
         ZainstalujHakiPowloki();
-        ZainstalujPrawaZapisu(&FirmaTestu());
         FirmaTestu().UstawUzytkownika(Tuzytkownik());
         SchowekOsoby().Czysc();
         // With a printer installed the list would go to it.
@@ -447,7 +446,6 @@ protected:
             delete p.data();
         }
         centrala.reset();
-        ZainstalujPrawaZapisu(nullptr);
         QApplication::processEvents();
         DrukujDoPdf = false;
         SchowekOsoby().Czysc();

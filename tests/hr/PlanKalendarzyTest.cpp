@@ -315,7 +315,7 @@ TEST_F(PlanKalendarzy, TemplateHoursOfANewPatternAndTheSystemPatterns)
     o->WzorNowy();
     ASSERT_TRUE(o->WEdytorze());
     o->Fkalendarz->ZapiszZmiany();
-    TModulCzas M{nullptr, FirmaTestu().Baza()};
+    TModulCzas M{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
     bool jest = false;
     M.OtworzWzorceRoku(Rok, jest);
     ASSERT_TRUE(M.LokalizujWzorzecTytul(QStringLiteral("Osiem godzin dziennie")));

@@ -311,7 +311,7 @@ protected:
         ASSERT_TRUE(MCP.ZapiszKalendarzOsoby(h, true));
     }
     int idNowak = 0, idAdam = 0;
-    TModulKadry MK{nullptr, TModKadryPrv::tkCREATE_BEZRELACJI, FirmaTestu().Baza()};
+    TModulKadry MK{nullptr, TModKadryPrv::tkCREATE_BEZRELACJI, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik()};
     TModulCzas MCP{nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik()};
     TPaczkaKadrowa paczka;
 };
@@ -352,7 +352,8 @@ TEST_F(OknoRejestru, DodawaniePrzegladanieCalyRokIUsuwanie)
     EXPECT_EQ(m->headerData(3, Qt::Horizontal).toString(), "Kod");
     EXPECT_EQ(m->index(0, 3).data().toString(), "750");
     EXPECT_EQ(m->index(1, 3).data().toString(), "700");
-    TModulCzas odczyt{nullptr, FirmaTestu().Baza()}; // a stack read closes its module's register
+    // A stack read closes its module's register.
+    TModulCzas odczyt{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
     const TstosNotPas stos = odczyt.WydajStosCPrejestr(2026, 5, 5, Osoba_(idNowak), true, TzbiorPas(), QString());
     ASSERT_EQ(stos.ileNot(), 2);
     EXPECT_EQ(stos.aNoty[0].Ident, 750);

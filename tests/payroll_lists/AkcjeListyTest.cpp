@@ -392,7 +392,7 @@ TEST_F(AkcjeListy, DocumentsStopForAPersonHrDoesNotKnowAndKeepWhatACancelLeft)
     // HR as the documents see it: the current staff only, Jan moved to the archive.
     FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ToArchiwum = '1' WHERE IDOSOBY = ") +
                              TtekstSQL::Wartosc(jan));
-    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza()};
+    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), &ZalogujAdministratora()};
     mk.ParametryOtwarciaKadr(1);
     mk.OtworzKadry(false);
     TMojRedit* edytor = EdytorPlanszy(*p);

@@ -41,6 +41,7 @@ protected:
     void SetUp() override
     {
         FirmaTestowa::SetUp();
+        ZalogujAdministratora();
         osoba.Godnosc.IDosoby = Osoba(QStringLiteral("Nowak"), QStringLiteral("Jan"));
         osoba.Godnosc.nazwisko = QStringLiteral("Nowak");
         osoba.Godnosc.imie = QStringLiteral("Jan");
@@ -86,7 +87,7 @@ protected:
         okno.CzytajRejestr();
     }
     TrekordKadr osoba;
-    TModulCzas MCP{nullptr, FirmaTestu().Baza()};
+    TModulCzas MCP{nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik()};
 };
 
 TEST_F(ImportRejestru, SicknessIsSplitAtTheEmployerPaidLimitAndTheBenefitPartMarked)

@@ -103,7 +103,8 @@ protected:
     }
     std::unique_ptr<TModulKadry> OtworzKadry()
     {
-        auto m = std::make_unique<TModulKadry>(nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza());
+        auto m = std::make_unique<TModulKadry>(nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(),
+                                               &ZalogujAdministratora());
         m->F_DLA_PLANSZY = true;
         m->ParametryOtwarciaKadr(1); // the archived person is left out
         m->OtworzKadry(false);

@@ -41,7 +41,7 @@ public:
 
     void PodlaczDane() override
     {
-        M = new TModulKadry(this, TModKadryPrv::tkCREATE_FULL, BazaFirmy());
+        M = new TModulKadry(this, TModKadryPrv::tkCREATE_FULL, BazaFirmy(), &Firma().Uzytkownik());
         exModulik = std::make_unique<TmodulPlanszyKadry>(*M, M->OpisyPol);
         exDaneSet = M->Kadry;
         auto* srodek = new QWidget(this);
@@ -86,7 +86,7 @@ public:
 
     void PodlaczDane() override
     {
-        K = new TModulKadry(this, TModKadryPrv::tkCREATE_FULL, BazaFirmy());
+        K = new TModulKadry(this, TModKadryPrv::tkCREATE_FULL, BazaFirmy(), &Firma().Uzytkownik());
         M = new TModulPlace(this, TModPlacePrv::cel_Lista, BazaFirmy(), &Firma().Parametry(), &Firma().Wartosci());
         exModulik = std::make_unique<TmodulPlanszyPlace>(*M, M->OpisyPol);
         exDaneSet = M->Place;
@@ -126,7 +126,6 @@ protected:
         admin.Admin = true;
         FirmaTestu().UstawUzytkownika(admin);
         ZainstalujHakiPowloki();
-        ZainstalujPrawaZapisu(&FirmaTestu());
     }
     void TearDown() override
     {
@@ -137,8 +136,6 @@ protected:
         }
         HakFiltraPlanszy = nullptr;
         HakEdycjiNazwiska = nullptr;
-        HakPrawaZapisuPlac = nullptr;
-        HakPrawaZapisuKadr = nullptr;
         HakiCentrali() = haki;
         AkcjeOprogramie() = akcje;
         FirmaTestowa::TearDown();

@@ -1,9 +1,7 @@
 #include "OkienkaTestowe.h"
 #include "ZestawTestowy.h"
 
-#include "database/ModKadryPrv.h"
 #include "database/ModulFirma.h"
-#include "database/ModulListy.h"
 #include "database/ModulSkladn.h"
 #include "database/OpisFirmy.h"
 #include "dialogs/OknoOprogramie.h"
@@ -27,12 +25,9 @@ protected:
     {
         FolderPowloki::SetUp();
         ZainstalujHakiPowloki();
-        ZainstalujPrawaZapisu(&FirmaTestu());
     }
     void TearDown() override
     {
-        HakPrawaZapisuPlac = nullptr;
-        HakPrawaZapisuKadr = nullptr;
         HakFiltraPlanszy = nullptr;
         HakEdycjiNazwiska = nullptr;
         HakiCentrali() = haki;
@@ -48,32 +43,6 @@ protected:
 };
 
 } // namespace
-
-TEST_F(HakiPowlokiTest, AListWriteWithoutThePayrollWriteRightIsRefused)
-{
-    OtworzFirme();
-    Tuzytkownik czyta;
-    czyta.uuPla = 1;
-    czyta.uuKad = 1;
-    FirmaTestu().UstawUzytkownika(czyta);
-    TModulListy m{nullptr, FirmaTestu().Baza()};
-    m.ListyRokuDoTabeli(2024, 3);
-    TpozSpisuList poz;
-    Skrypt().odpowiedzi.push_back(mrTak);
-    EXPECT_THROW(m.NowaLista(QStringLiteral("Nowa"), poz), EPrzerwanie);
-    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("nie ma uprawnień do zapisywania danych")));
-    EXPECT_EQ(poz.IDLISTY, 0);
-    EXPECT_THROW(HakPrawaZapisuKadr(), EPrzerwanie);
-
-    Tuzytkownik pisze;
-    pisze.uuPla = 2;
-    pisze.uuKad = 2;
-    FirmaTestu().UstawUzytkownika(pisze);
-    Skrypt().Wyczysc();
-    EXPECT_NO_THROW(HakPrawaZapisuPlac());
-    EXPECT_NO_THROW(HakPrawaZapisuKadr());
-    EXPECT_TRUE(Skrypt().pokazane.empty());
-}
 
 TEST_F(HakiPowlokiTest, AnOpenedFirmReadsItsDescriptionAndClosingClearsIt)
 {

@@ -179,7 +179,6 @@ protected:
     {
         FolderPowloki::SetUp();
         ZainstalujHakiPowloki();
-        ZainstalujPrawaZapisu(&FirmaTestu());
         OtworzBazeTechnWProgramie();
         KopiujWzorDoFirmy(QStringLiteral("FirmaA"));
         KopiujWzorDoFirmy(QStringLiteral("FirmaB"));
