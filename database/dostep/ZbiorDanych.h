@@ -56,6 +56,7 @@
 #include <QObject>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -404,6 +405,9 @@ private:
         bool malejaco;
     };
     std::vector<KluczIndeksu> KluczeIndeksu() const;
+    // KluczeIndeksu() for the check of every post, made once: the fields
+    // change only while closed, so closing and a new order forget it.
+    std::optional<std::vector<KluczIndeksu>> m_kluczeWidoku;
     bool DotyczyWidoku(const std::vector<char>& zmienione);
     std::unique_ptr<SilnikFiltru> m_silnikFiltru;
     SilnikFiltru& SilnikFiltruZbioru();
