@@ -189,6 +189,12 @@ public:
     // Calculated fields are computed when first read; this forgets them all.
     void PrzeliczKalkulowane();
 
+    // The stored cell of data field p in the current row (the edit buffer's
+    // when assigned), read without a QVariant: its store, with the row in w and
+    // the column p->Indeks(); nullptr where the value is not held there (a
+    // calculated or lookup field, no current row), and Pole::Wartosc() serves.
+    const MagazynWierszy* KomorkaBiezaca(const Pole* p, size_t& w) const { return SzybkiWiersz(p, w); }
+
     // --- locate, bookmarks ---------------------------------------------------
     // Field names separated by ";"; several values as a QVariantList. Moves to
     // the first matching record of the view and returns true, or stays and
