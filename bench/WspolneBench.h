@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <ctime>
 #include <sqlite3.h>
 
 // The firm a benchmark works in, handed to its modules and boards as the main
@@ -202,7 +203,9 @@ public:
     {
         stan.PauseTiming();
         const auto start = Zegar::now();
+        const double cpu = CzasProcesora();
         f();
+        FpodlogaCpu += CzasProcesora() - cpu;
         Fpodloga += Zegar::now() - start;
         stan.ResumeTiming();
     }
@@ -211,7 +214,9 @@ public:
     void Praca(F&& f)
     {
         const auto start = Zegar::now();
+        const double cpu = CzasProcesora();
         f();
+        FpracaCpu += CzasProcesora() - cpu;
         Fpraca += Zegar::now() - start;
     }
     void Raportuj(benchmark::State& stan) const
@@ -222,10 +227,25 @@ public:
             return;
         stan.counters["podloga_ms"] = podloga / static_cast<double>(stan.iterations());
         stan.counters["krotnosc"] = praca / podloga;
+        // The processor time of this thread alone: the disk's waits on a
+        // shared machine do not blur it.
+        if (FpodlogaCpu > 0) {
+            stan.counters["podloga_cpu_ms"] = FpodlogaCpu / static_cast<double>(stan.iterations());
+            stan.counters["praca_cpu_ms"] = FpracaCpu / static_cast<double>(stan.iterations());
+            stan.counters["krotnosc_cpu"] = FpracaCpu / FpodlogaCpu;
+        }
     }
 
 private:
     Zegar::duration Fpodloga{}, Fpraca{};
+    double FpodlogaCpu = 0, FpracaCpu = 0; // ms
+
+    static double CzasProcesora()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    }
 };
 
 // Raw sqlite3: the statement stepped to its end, every column of every row

@@ -5,6 +5,7 @@
 #include "database/dostep/ZbiorDanych.h"
 
 #include <QHash>
+#include <algorithm>
 #include <type_traits>
 
 namespace {
@@ -62,6 +63,49 @@ void Ustaw(Typ& pole, const QVariant& v)
         pole.LadujString(v.toString());
 }
 
+// A column's value as read: the dataset's stored cell (m set; a QVariant is
+// made only for the kinds read as one) or a value handed as a QVariant.
+struct TodczytKolumny {
+    const MagazynWierszy* m = nullptr;
+    size_t w = 0;
+    size_t k = 0;
+    QVariant v;
+    QVariant Wariant() const { return m ? m->Wartosc(w, k) : v; }
+};
+
+// Ustaw from the read column, the numbers and flags of a stored cell without a
+// QVariant (the same value QVariant's conversion gives: NULL reads 0 or false).
+template <typename Typ>
+void Ustaw(Typ& pole, const TodczytKolumny& o)
+{
+    using R = MagazynWierszy::Rodzaj;
+    if (o.m) {
+        const R rodzaj = o.m->RodzajKolumny(o.k);
+        const bool pusta = o.m->JestNull(o.w, o.k);
+        if constexpr (std::is_same_v<Typ, double>) {
+            if (rodzaj == R::Liczba) {
+                pole = pusta ? 0.0 : o.m->Liczba(o.w, o.k);
+                return;
+            }
+            if (rodzaj == R::Calkowita) {
+                pole = pusta ? 0.0 : static_cast<double>(o.m->Calkowita(o.w, o.k));
+                return;
+            }
+        } else if constexpr (std::is_same_v<Typ, bool>) {
+            if (rodzaj == R::Tekst) {
+                pole = o.m->Bajty(o.w, o.k) == "1"; // only "1" reads as the text "1"
+                return;
+            }
+        } else if constexpr (std::is_same_v<Typ, int>) {
+            if (rodzaj == R::Calkowita) {
+                pole = pusta ? 0 : static_cast<int>(o.m->Calkowita(o.w, o.k));
+                return;
+            }
+        }
+    }
+    Ustaw(pole, o.Wariant());
+}
+
 bool CzytanaWFormacie(const TopisPolaPlac& o, int format)
 {
     switch (o.zapis) {
@@ -115,6 +159,64 @@ bool TakaSamaWartosc(const QVariant& zapisana, const QVariant& nowa, bool przyci
     return zapisana.toLongLong() == nowa.toLongLong();
 }
 
+// Stored UTF-8 bytes against a text as their decoded text compares with it
+// (both trimmed when asked): ASCII on both sides compares char for char.
+bool TakiSamTekst(std::string_view b, const QString& t, bool przyciete)
+{
+    const bool ascii = std::all_of(b.begin(), b.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })
+                       && std::all_of(t.begin(), t.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii) {
+        const QString z = QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size()));
+        return przyciete ? z.trimmed() == t.trimmed() : z == t;
+    }
+    QStringView v(t);
+    if (przyciete) {
+        // What QString::trimmed takes off an ASCII text.
+        const auto bialy = [](char16_t c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+        while (!b.empty() && bialy(static_cast<char16_t>(b.front())))
+            b.remove_prefix(1);
+        while (!b.empty() && bialy(static_cast<char16_t>(b.back())))
+            b.remove_suffix(1);
+        v = v.trimmed();
+    }
+    return b.size() == static_cast<size_t>(v.size())
+           && std::equal(b.begin(), b.end(), v.begin(), [](char c, QChar q) { return static_cast<char16_t>(c) == q.unicode(); });
+}
+
+// Whether field p of the current row holds nowa: compared on its stored cell
+// where the kinds allow (as TakaSamaWartosc compares the QVariant read), else
+// on the value read.
+bool TakaSamaWartosc(const Pole* p, const QVariant& nowa, bool przyciete)
+{
+    using R = MagazynWierszy::Rodzaj;
+    size_t w = 0;
+    const MagazynWierszy* m = p->Zbior()->KomorkaBiezaca(p, w);
+    const size_t k = static_cast<size_t>(p->Indeks());
+    const R rodzaj = m ? m->RodzajKolumny(k) : R::Brak;
+    if (rodzaj == R::Liczba || rodzaj == R::Calkowita || rodzaj == R::Tekst) {
+        if (m->JestNull(w, k))
+            return false;
+        switch (nowa.typeId()) {
+        case QMetaType::Double:
+            if (rodzaj != R::Tekst)
+                return (rodzaj == R::Liczba ? m->Liczba(w, k) : static_cast<double>(m->Calkowita(w, k)))
+                       == nowa.toDouble();
+            break;
+        case QMetaType::LongLong:
+            if (rodzaj == R::Calkowita)
+                return m->Calkowita(w, k) == nowa.toLongLong();
+            break;
+        case QMetaType::QString:
+            if (rodzaj == R::Tekst)
+                return TakiSamTekst(m->Bajty(w, k), nowa.toString(), przyciete);
+            break;
+        default:
+            break;
+        }
+    }
+    return TakaSamaWartosc(p->Wartosc(), nowa, przyciete);
+}
+
 // The board entries of the descriptor's fields, in the descriptor's order.
 const std::vector<const TkolumnaWyplaty*>& KolumnyOpisow()
 {
@@ -165,8 +267,8 @@ bool PisanaCzesc(const TkolumnaWyplaty* k, unsigned P, TrodzajZapisu rodzaj)
     return true;
 }
 
-// Reads the parts P through kolumna(descriptor index) (an invalid variant for
-// a column that is not there).
+// Reads the parts P through kolumna(descriptor index), a TodczytKolumny (an
+// invalid variant for a column that is not there).
 template <typename F>
 void CzytajCzesci(F&& kolumna, TrekordPlac& R, unsigned P, unsigned tryb)
 {
@@ -457,7 +559,18 @@ TpolaWyplaty::TpolaWyplaty(const ZbiorDanych& z)
 
 void CzytajWierszWyplaty(const TpolaWyplaty& p, TrekordPlac& R, unsigned czesci, unsigned tryb)
 {
-    CzytajCzesci([&](size_t i) { return p.pola[i] ? p.pola[i]->Wartosc() : QVariant(); }, R, czesci, tryb);
+    CzytajCzesci(
+        [&](size_t i) {
+            TodczytKolumny o;
+            if (const Pole* pole = p.pola[i]) {
+                o.m = pole->Zbior()->KomorkaBiezaca(pole, o.w);
+                o.k = static_cast<size_t>(pole->Indeks());
+                if (!o.m)
+                    o.v = pole->Wartosc();
+            }
+            return o;
+        },
+        R, czesci, tryb);
 }
 
 bool ZapiszWierszWyplaty(const TrekordPlac& R, const TpolaWyplaty& p, unsigned czesci, TrodzajZapisu rodzaj)
@@ -477,14 +590,14 @@ bool ZapiszWierszWyplaty(const TrekordPlac& R, const TpolaWyplaty& p, unsigned c
         if (!v.isValid())
             continue;
         const bool przyciete = TekstSlotu(opisy[i]);
-        if (!TakaSamaWartosc(p.pola[i]->Wartosc(), v, przyciete))
+        if (!TakaSamaWartosc(p.pola[i], v, przyciete))
             zmiany.emplace_back(p.pola[i], v);
-        if (p.kopie[i] && !TakaSamaWartosc(p.kopie[i]->Wartosc(), v, false))
+        if (p.kopie[i] && !TakaSamaWartosc(p.kopie[i], v, false))
             zmiany.emplace_back(p.kopie[i], v);
     }
     if (rodzaj == TrodzajZapisu::Calosc || (czesci & cw_Ubezp))
         for (Pole* z : p.zera)
-            if (!TakaSamaWartosc(z->Wartosc(), QVariant(0.0), false))
+            if (!TakaSamaWartosc(z, QVariant(0.0), false))
                 zmiany.emplace_back(z, QVariant(0.0));
     for (auto& [pole, v] : zmiany)
         pole->UstawWartosc(v);
@@ -514,8 +627,14 @@ QVariant WartoscKolumnyWyplaty(const TrekordPlac& R, const TopisPolaPlac& o)
 void CzytajWyplate(const std::function<QVariant(const QString&)>& kolumna, TrekordPlac& R, bool scal)
 {
     const auto& opisy = OpisyPolPlac();
-    CzytajCzesci([&](size_t i) { return opisy[i].kolumna.isEmpty() ? QVariant() : kolumna(opisy[i].kolumna); }, R,
-                 cw_Piec, scal ? tw_Scal : 0u);
+    CzytajCzesci(
+        [&](size_t i) {
+            TodczytKolumny o;
+            if (!opisy[i].kolumna.isEmpty())
+                o.v = kolumna(opisy[i].kolumna);
+            return o;
+        },
+        R, cw_Piec, scal ? tw_Scal : 0u);
 }
 
 void CzytajWierszWyplaty(const ZbiorDanych& z, TrekordPlac& R, bool scal)

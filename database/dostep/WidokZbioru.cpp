@@ -194,6 +194,7 @@ void ZbiorDanych::UstawPolaIndeksu(const QString& p)
         return;
     if (Aktywny())
         PrzedRuchem();
+    m_kluczeWidoku.reset();
     ZmienWidok(m_polaIndeksu, p, Aktywny());
 }
 
@@ -325,7 +326,9 @@ bool ZbiorDanych::DotyczyWidoku(const std::vector<char>& zmienione)
     }
     if (m_polaIndeksu.trimmed().isEmpty())
         return false;
-    for (const KluczIndeksu& k : KluczeIndeksu()) {
+    if (!m_kluczeWidoku)
+        m_kluczeWidoku = KluczeIndeksu();
+    for (const KluczIndeksu& k : *m_kluczeWidoku) {
         if (!k.pole->JestDanych())
             return true; // calculated keys may follow any field
         const size_t i = static_cast<size_t>(k.pole->Indeks());

@@ -742,6 +742,7 @@ void ZbiorDanych::Zamknij()
     m_wBuforze.clear();
     m_obecne.clear();
     m_silnikFiltru.reset();
+    m_kluczeWidoku.reset();
     m_stan = TstanZbioru::Zamkniety;
     ZwolnijWiersze();
     m_widok.clear();
@@ -1274,14 +1275,15 @@ void ZbiorDanych::Edytuj()
     if (PrzedEdycja)
         PrzedEdycja(*this);
     const size_t r = static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)]);
-    ZapewnijKalkulowaneRekordu(r);
-    // Nothing is copied: the buffer takes only what is assigned.
+    // Nothing is copied: the buffer takes only what is assigned. The
+    // calculated fields are the stored row's while it holds them; else they
+    // are computed on the edited row when first read.
     OproznijBufor();
     PrzygotujBufor();
     m_zmienione.assign(m_polaWidok.size(), 0);
     m_wBuforze.assign(m_polaWidok.size(), 0);
     m_rekordEdycji = r;
-    m_buforKalkOk = true;
+    m_buforKalkOk = m_rekordy[r].kalkOk;
     UstawStan(TstanZbioru::Edycja);
 }
 

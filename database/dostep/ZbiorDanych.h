@@ -56,6 +56,7 @@
 #include <QObject>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -187,6 +188,12 @@ public:
 
     // Calculated fields are computed when first read; this forgets them all.
     void PrzeliczKalkulowane();
+
+    // The stored cell of data field p in the current row (the edit buffer's
+    // when assigned), read without a QVariant: its store, with the row in w and
+    // the column p->Indeks(); nullptr where the value is not held there (a
+    // calculated or lookup field, no current row), and Pole::Wartosc() serves.
+    const MagazynWierszy* KomorkaBiezaca(const Pole* p, size_t& w) const { return SzybkiWiersz(p, w); }
 
     // --- locate, bookmarks ---------------------------------------------------
     // Field names separated by ";"; several values as a QVariantList. Moves to
@@ -404,6 +411,9 @@ private:
         bool malejaco;
     };
     std::vector<KluczIndeksu> KluczeIndeksu() const;
+    // KluczeIndeksu() for the check of every post, made once: the fields
+    // change only while closed, so closing and a new order forget it.
+    std::optional<std::vector<KluczIndeksu>> m_kluczeWidoku;
     bool DotyczyWidoku(const std::vector<char>& zmienione);
     std::unique_ptr<SilnikFiltru> m_silnikFiltru;
     SilnikFiltru& SilnikFiltruZbioru();

@@ -420,6 +420,48 @@ TEST_F(Dostep, KalkulowaneILookup)
     EXPECT_TRUE(q->Lokalizuj(QStringLiteral("OpisOsoby"), QStringLiteral("łukasz e"), loBezWielkosci | loCzescKlucza));
 }
 
+// Putting a row into edit computes nothing: its calculated fields are computed
+// when first read, from the edited values, again after each assignment, and
+// a cancelled edit shows the stored row's again.
+TEST_F(Dostep, KalkulowanePrzyEdycjiLiczoneDopieroPrzyOdczycie)
+{
+    QObject wl;
+    auto* q = KreujZapytanie(&wl, QStringLiteral("Kadry"), b.pol.get(),
+                             QStringLiteral("SELECT * FROM TBL_KADRY ORDER BY IDKADRY"), nullptr);
+    TgeneratorPol g;
+    g.PrzypiszDS(q);
+    g.Autoi(0, QStringLiteral("IDKADRY"), QString(), false);
+    Pole* nazwisko = g.Wides(1, QStringLiteral("NAZWISKO"), QStringLiteral("Nazwisko"), 40, false, QString(), false);
+    Pole* imie = g.Wides(1, QStringLiteral("IMIE"), QStringLiteral("Imię"), 30, false, QString(), false);
+    Pole* opis = g.Wides(0, QStringLiteral("OpisOsoby"), QString(), 50, false, QString(), false);
+    g.Kalkulowane(opis);
+    int obliczen = 0;
+    q->KalkulujPola = [&](ZbiorDanych&) {
+        ++obliczen;
+        opis->UstawTekst(nazwisko->Tekst() + QLatin1Char(' ') + imie->Tekst());
+    };
+    OtworzZapytanie(q, TtekstSQL(), QString(), false);
+    q->Edytuj();
+    EXPECT_EQ(obliczen, 0);
+    imie->UstawTekst(QStringLiteral("Janusz"));
+    EXPECT_EQ(obliczen, 0);
+    EXPECT_EQ(opis->Tekst(), QStringLiteral("Marek Janusz"));
+    EXPECT_EQ(q->WartoscWiersza(0, opis).toString(), QStringLiteral("Marek Janusz"));
+    EXPECT_EQ(obliczen, 1);
+    nazwisko->UstawTekst(QStringLiteral("Marecki"));
+    EXPECT_EQ(opis->Tekst(), QStringLiteral("Marecki Janusz"));
+    EXPECT_EQ(obliczen, 2);
+    q->Anuluj();
+    EXPECT_EQ(opis->Tekst(), QStringLiteral("Marek Jan"));
+    // A row whose fields are already computed keeps them into the edit.
+    q->Edytuj();
+    EXPECT_EQ(opis->Tekst(), QStringLiteral("Marek Jan"));
+    EXPECT_EQ(obliczen, 3);
+    imie->UstawTekst(QStringLiteral("Jerzy"));
+    q->Zatwierdz();
+    EXPECT_EQ(opis->Tekst(), QStringLiteral("Marek Jerzy"));
+}
+
 TEST_F(Dostep, ZakladkiIKlucz)
 {
     QObject wl;

@@ -281,6 +281,42 @@ TEST_F(WierszWyplaty, ZaDuzoMiejscPoPrzecinkuOdrzucone)
     EXPECT_EQ(F().Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_WYPLATY")).toInt(), 1);
 }
 
+// A row stored in forms other than those the record writes (a NULL amount
+// and integer, a flag "T", a Polish text, a padded component) reads from the
+// dataset's row as the generic read gives it, and written back assigns exactly
+// the columns whose stored value differs.
+TEST_F(WierszWyplaty, WierszZbioruCzytanyIPorownanyJakWartosci)
+{
+    const qint64 id = DopiszWyplate(F(), 1, Wypelniona(2));
+    F().Wykonaj("UPDATE TBL_WYPLATY SET WarPodatku = NULL, N222 = NULL, KorektaTAK = 'T', KodZglosz1 = 'Żółw', "
+                "Skladnik2 = ' ' || Skladnik2 WHERE IDWYPLATY = "
+                + TtekstSQL::Wartosc(id));
+    ZbiorDanych q;
+    q.UstawBaze(&F());
+    q.UstawSQL(" SELECT * FROM TBL_WYPLATY WHERE IDWYPLATY = " + TtekstSQL::Wartosc(id));
+    q.Otworz();
+    ASSERT_FALSE(q.Pusty());
+    const TpolaWyplaty pola(q);
+    TrekordPlac zWiersza;
+    CzytajWierszWyplaty(pola, zWiersza, cw_Piec, 0);
+    TrekordPlac ogolnie;
+    ASSERT_TRUE(CzytajWyplate(F(), id, ogolnie));
+    PorownajPolami(ogolnie, zWiersza, false);
+    EXPECT_EQ(zWiersza.WarPodatku, 0.0);
+    EXPECT_EQ(zWiersza.RodzUlgiIn, 0);
+    EXPECT_FALSE(zWiersza.KorektaTAK);
+    EXPECT_EQ(zWiersza.KodZglosz1, QStringLiteral("Żółw"));
+
+    QStringList zmienione;
+    for (Pole* p : q.Pola())
+        p->PoZmianie = [&](Pole& f) { zmienione << f.NazwaPola(); };
+    q.Edytuj();
+    EXPECT_TRUE(ZapiszWierszWyplaty(zWiersza, pola, cw_Piec, TrodzajZapisu::Calosc));
+    zmienione.sort();
+    EXPECT_EQ(zmienione, QStringList({QStringLiteral("KorektaTAK"), QStringLiteral("N222"), QStringLiteral("WarPodatku")}));
+    q.Anuluj();
+}
+
 TEST_F(WierszWyplaty, CzytanieScalaSlotyNaZyczenie)
 {
     const qint64 id = DopiszWyplate(F(), 1, Wypelniona(2));
