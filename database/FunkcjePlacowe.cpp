@@ -1,5 +1,6 @@
 #include "database/FunkcjePlacowe.h"
 
+#include "database/Firma.h"
 #include "database/ModulKadry.h"
 #include "database/dostep/ZbiorDanych.h"
 #include "domain/NazwyList.h"
@@ -13,6 +14,12 @@ void TparamPlace::InicjujTabeleZapasZestaw(const TeleSpisuZest& OpisTablicy)
     MP->OtworzZestawWarunkowo(OpisTablicy);
     Place = MP->ZbiorWyplat();
     Xstatus = MP->StatusWyplat();
+}
+
+Tfirma& TparamPlace::WymaganaFirma(const char* narzedzie) const
+{
+    WymaganyUzytkownik(Firma ? &Firma->Uzytkownik() : nullptr, narzedzie);
+    return *Firma;
 }
 
 void TFunkcjePlacowe::PrzypiszParametry(const TparamPlace& Param)

@@ -17,6 +17,7 @@
 #include <vector>
 
 class QWidget;
+class Tfirma;
 class TModulKadry;
 class TModulCzas;
 class ZbiorDanych;
@@ -58,8 +59,12 @@ struct TparamPlace {
     ZbiorDanych* Kadry = nullptr;
     TModulCzas* MCP = nullptr;
     TopcjeRaportow* OpcjeRaportow = nullptr; // the open firm's report options
+    Tfirma* Firma = nullptr; // the window's open firm: its connection, description and logged-in user
 
     void Czysc() { *this = TparamPlace{}; }
+    // The window's firm; a block without one grants nothing and is refused
+    // at once (EMojeBledy naming the tool).
+    Tfirma& WymaganaFirma(const char* narzedzie) const;
     // Only for a spare module: reopens it on the set when needed.
     void InicjujTabeleZapasZestaw(const TeleSpisuZest& OpisTablicy);
 };

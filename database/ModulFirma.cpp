@@ -170,8 +170,3 @@ void TModulFirma::UstawParamStartowe(const QString& ParamFirmy, const QString& P
         FirmyKtaktOstat->UstawTekst(QStringLiteral(";"));
     });
 }
-
-const Tuzytkownik& UzytkownikModuluFirmy()
-{
-    return WymaganyUzytkownik(ModulFirma ? ModulFirma->UzytkownikModulu() : nullptr, "Firma");
-}

@@ -70,8 +70,3 @@ QString RadaNieczytelnejFirmy();
 
 // The one instance, created by the main window at start.
 extern TModulFirma* ModulFirma;
-
-// The user of the main window's firm module, for the few windows reached
-// with no firm of their own (the transfer form, the ZUS reports, the PIT-11
-// choice); refuses (EMojeBledy) when there is none.
-const Tuzytkownik& UzytkownikModuluFirmy();

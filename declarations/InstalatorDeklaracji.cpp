@@ -26,9 +26,7 @@ void ZainstalujDeklaracji()
     };
     pit.SpisBledow = []() -> std::unique_ptr<IspisBledowPit> { return std::make_unique<TspisErrPit>(); };
 
-    HakZgloszeniaZus = [](QWidget* plansza, TModulKadry& MK, TwartosciFirmy& wartosci) {
-        StartZgloszeniaZus(plansza, MK, wartosci);
-    };
+    HakZgloszeniaZus = [](QWidget* plansza, TModulKadry& MK, Tfirma& firma) { StartZgloszeniaZus(plansza, MK, firma); };
     // The board's filter, or the HR dataset filtered by other means.
     HakUmowyRud = [](T_matkaPlansz& plansza, TModulKadry& MK, const TwartosciFirmy& wartosci) {
         StartUmowyRud(&plansza, plansza.AktualnieFiltr || (MK.Kadry && MK.Kadry->Filtrowany()), MK, wartosci);

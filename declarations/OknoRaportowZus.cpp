@@ -1,5 +1,6 @@
 #include "declarations/OknoRaportowZus.h"
 
+#include "database/Firma.h"
 #include "database/FunkcjePlacowe.h"
 #include "database/ModulCzas.h"
 #include "database/ModulKadry.h"
@@ -351,6 +352,7 @@ int TOknoRaportowZus::Wykonaj() { return WykonajZodpowiedzia(this, QStringLitera
 
 void StartRaportyZus(const TparamPlace& ParPlace, TwartosciFirmy& wartosci)
 {
+    const Tuzytkownik& uzytkownik = ParPlace.WymaganaFirma("Raporty ZUS").Uzytkownik();
     auto* mp = dynamic_cast<TModulPlace*>(ParPlace.MP);
     if (!mp || !ParPlace.MK)
         throw EMojeBledy(QStringLiteral("Brak otwartego zestawu list płac."));
@@ -378,7 +380,7 @@ void StartRaportyZus(const TparamPlace& ParPlace, TwartosciFirmy& wartosci)
             mp->SkoczDoZnacznika();
         }
     };
-    TzusRaporty raporty(zrodlo, wartosci, rok, msc, std::move(osoby), UslugiRaportowZusProgramu(okno->Wstrzymanie(zestaw)));
+    TzusRaporty raporty(zrodlo, wartosci, rok, msc, std::move(osoby), UslugiRaportowZusProgramu(&uzytkownik, okno->Wstrzymanie(zestaw)));
     okno->Polacz(&raporty);
     okno->Wykonaj();
     okno->Polacz(nullptr);

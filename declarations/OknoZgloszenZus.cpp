@@ -1,5 +1,6 @@
 #include "declarations/OknoZgloszenZus.h"
 
+#include "database/Firma.h"
 #include "database/ModulKadry.h"
 #include "declarations/ZrodloRaportowZus.h"
 #include "dialogs/EdycjaWartosci.h"
@@ -302,7 +303,7 @@ void TzusZglosz::Eksportuj()
 
 int TzusZglosz::Wykonaj() { return WykonajZodpowiedzia(this, QStringLiteral("zgłoszenia ZUS"), BtnEksport, BtnZamknij); }
 
-void StartZgloszeniaZus(QWidget* wlasciciel, TModulKadry& ModKad, TwartosciFirmy& wartosci)
+void StartZgloszeniaZus(QWidget* wlasciciel, TModulKadry& ModKad, Tfirma& firma)
 {
     TkadryModulu kadry(ModKad);
     std::unique_ptr<TzusZglosz> okno(new TzusZglosz(wlasciciel));
@@ -316,13 +317,13 @@ void StartZgloszeniaZus(QWidget* wlasciciel, TModulKadry& ModKad, TwartosciFirmy
         }
     };
     TuslugiZgloszenZus u;
-    static_cast<TuslugiRaportowZus&>(u) = UslugiRaportowZusProgramu(okno->Wstrzymanie(hold));
+    static_cast<TuslugiRaportowZus&>(u) = UslugiRaportowZusProgramu(&firma.Uzytkownik(), okno->Wstrzymanie(hold));
     u.NastepnyNumerDokZswa = [] { return NastepnyNumerDokZswa(); };
     u.ZapiszNumerDokZswa = [](int n) { ZapiszNumerDokZswa(n); };
     TzusZglosz* o = okno.get();
     u.DaneWygasniecia = [o](TrekordKadr& r) { return DaneWygasnieciaZwua(o, r); };
     u.Krok = [o] { o->DlgCzekaj->AutoPosuw(); };
-    TzusZgloszenia zgloszenia(kadry, wartosci, std::move(u));
+    TzusZgloszenia zgloszenia(kadry, firma.Wartosci(), std::move(u));
     okno->Polacz(&zgloszenia);
     okno->Wykonaj();
     okno->Polacz(nullptr);

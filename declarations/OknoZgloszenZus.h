@@ -16,6 +16,7 @@ class QTabWidget;
 class QWidget;
 class TDlgCzekaj;
 class TModulKadry;
+class Tfirma;
 
 class TzusZglosz : public QDialog {
     Q_OBJECT
@@ -62,5 +63,6 @@ const QString& KodyPodstawyPrawnejZus();
 // The ZWUA termination data of one person in the parameter grid; false after "Anuluj".
 bool DaneWygasnieciaZwua(QWidget* wlasciciel, TrekordKadr& R);
 
-// The HR board's action: the window over the board's persons, run modally.
-void StartZgloszeniaZus(QWidget* wlasciciel, TModulKadry& ModKad, TwartosciFirmy& wartosci);
+// The HR board's action: the window over the board's persons, run modally,
+// with the board firm's description values and logged-in user.
+void StartZgloszeniaZus(QWidget* wlasciciel, TModulKadry& ModKad, Tfirma& firma);

@@ -18,6 +18,7 @@ class QRadioButton;
 class TdanePit;
 class TspisErrPit;
 struct TparamPlace;
+struct Tuzytkownik;
 struct TwartosciFirmy;
 
 class TzesPit11 : public QDialog {
@@ -55,4 +56,5 @@ private:
     void Drukuj(TdanePit& dane, const QString& tytul);
     QString FplikFirmy;
     QWidget* Fwlasciciel = nullptr;
+    const Tuzytkownik* Fuzytkownik = nullptr; // the set firm's logged-in user, from START's block
 };

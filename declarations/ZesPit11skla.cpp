@@ -4,7 +4,6 @@
 #include "database/OpisDokumentu.h"
 #include "dialogs/Kontekst.h"
 #include "domain/Skladniki.h"
-#include "database/ModulFirma.h"
 #include "domain/Uzytkownik.h"
 #include "framework/core/Kolory.h"
 #include "framework/core/Komunikaty.h"
@@ -234,9 +233,9 @@ void TZesPit11skla::Zatwierdz()
     accept();
 }
 
-bool SkladnikiPit11(QWidget* wlasciciel)
+bool SkladnikiPit11(QWidget* wlasciciel, const Tuzytkownik* uzytkownik)
 {
-    TZesPit11skla okno(wlasciciel, UzytkownikModuluFirmy());
+    TZesPit11skla okno(wlasciciel, WymaganyUzytkownik(uzytkownik, "PIT-11"));
     okno.Wypelnij(CzytajSkladnikiPit11());
     return okno.exec() == QDialog::Accepted;
 }

@@ -59,6 +59,7 @@ public:
     bool TylkoOdczyt = false;
 };
 
-// Runs the assignment dialog; true when OK stored the assignment, false on
-// Cancel (and for a user who may only read it).
-bool SkladnikiPit11(QWidget* wlasciciel);
+// Runs the assignment dialog for the firm's logged-in user; true when OK
+// stored the assignment, false on Cancel (and for a user who may only read
+// it). Without a user it is refused at once (EMojeBledy).
+bool SkladnikiPit11(QWidget* wlasciciel, const Tuzytkownik* uzytkownik);

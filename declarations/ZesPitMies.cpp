@@ -365,6 +365,7 @@ bool TzesPitMies::UstawMiesiac(int indeks)
 
 void TzesPitMies::START(const TparamPlace& ParPla)
 {
+    ParPla.WymaganaFirma("Deklaracje PIT");
     FparPla = ParPla;
     auto* MP = dynamic_cast<TModulPlace*>(FparPla.MP);
     WymagajKomunikat(MP != nullptr && FparPla.MK != nullptr, QStringLiteral("XBrak danych wypłat zestawu"));
@@ -467,11 +468,11 @@ std::function<bool()> KrokCzekania(TDlgCzekaj* czekaj)
     };
 }
 
-std::function<bool(QWidget*, TdanePrzelewu&, const QString&)>& FormularzPrzelewuPit()
+std::function<bool(QWidget*, Tfirma&, TdanePrzelewu&, const QString&)>& FormularzPrzelewuPit()
 {
-    static std::function<bool(QWidget*, TdanePrzelewu&, const QString&)> f =
-        [](QWidget* w, TdanePrzelewu& d, const QString& tytul) {
-            return WykonajPrzelew(w, d, true, true, true, false, false, true, tytul);
+    static std::function<bool(QWidget*, Tfirma&, TdanePrzelewu&, const QString&)> f =
+        [](QWidget* w, Tfirma& firma, TdanePrzelewu& d, const QString& tytul) {
+            return WykonajPrzelew(w, firma, d, true, true, true, false, false, true, tytul);
         };
     return f;
 }
@@ -489,5 +490,5 @@ void TzesPitMies::Przelew()
         FstartPrzelew = false;
     }
     FdanePrzel.wlasne[3] = FdanePit->DajStrg(FnrRubrKwoty);
-    FormularzPrzelewuPit()(this, FdanePrzel, tytul);
+    FormularzPrzelewuPit()(this, FparPla.WymaganaFirma("Deklaracje PIT"), FdanePrzel, tytul);
 }

@@ -116,6 +116,6 @@ void WczytajZbiorZestawu(const TparamPlace& blok, TzbiorPit& zbior);
 // The wait window's step after each person: true when the clerk cancelled.
 std::function<bool()> KrokCzekania(TDlgCzekaj* czekaj);
 
-// The transfer form the monthly reports open (the transfers library's form;
-// replaced in the tests by the clerk's scripted edits).
-std::function<bool(QWidget*, TdanePrzelewu&, const QString&)>& FormularzPrzelewuPit();
+// The transfer form the monthly reports open on the set's firm (the transfers
+// library's form; replaced in the tests by the clerk's scripted edits).
+std::function<bool(QWidget*, Tfirma&, TdanePrzelewu&, const QString&)>& FormularzPrzelewuPit();

@@ -3,7 +3,6 @@
 #include "database/ModulCzas.h"
 #include "database/ModulKadry.h"
 #include "database/ModulPlace.h"
-#include "database/ModulFirma.h"
 #include "domain/Uzytkownik.h"
 #include "shell/Ustawienia.h"
 
@@ -37,13 +36,14 @@ TpaczkaStosyNot TzrodloRaportowZusModulow::PaczkaNot(const std::vector<Tgodnosc>
     return p;
 }
 
-TuslugiRaportowZus UslugiRaportowZusProgramu(std::function<void(bool)> ZestawWstrzymany)
+TuslugiRaportowZus UslugiRaportowZusProgramu(const Tuzytkownik* uzytkownik, std::function<void(bool)> ZestawWstrzymany)
 {
+    const Tuzytkownik& uzytk = WymaganyUzytkownik(uzytkownik, "Raporty ZUS");
     TuslugiRaportowZus u;
     u.NastepnyNumerSesjiZus = [] { return NastepnyNumerSesjiZus(); };
     u.ZapiszNumerSesjiZus = [](int numer) { ZapiszNumerSesjiZus(numer); };
     // The firm's data belong to the parameters and other data area.
-    u.PrawoZmianyFirmy = [] { return UzytkownikModuluFirmy().PrawoZapisuParam(false); };
+    u.PrawoZmianyFirmy = [&uzytk] { return uzytk.PrawoZapisuParam(false); };
     u.ZestawWstrzymany = std::move(ZestawWstrzymany);
     return u;
 }

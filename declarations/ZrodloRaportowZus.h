@@ -8,6 +8,7 @@
 class TModulKadry;
 class TModulPlace;
 class TModulCzas;
+struct Tuzytkownik;
 
 // The board's HR, payments and working-time modules as the report builder's
 // source. It borrows them.
@@ -29,7 +30,8 @@ private:
     TModulCzas& FMCP;
 };
 
-// The session counter of the program settings and the logged-in user's right
-// to change the firm's data (the parameters and other data right); the board
-// gives what holds its set while the export runs.
-TuslugiRaportowZus UslugiRaportowZusProgramu(std::function<void(bool)> ZestawWstrzymany);
+// The session counter of the program settings and the right of the board
+// firm's logged-in user to change the firm's data (the parameters and other
+// data right); the board gives what holds its set while the export runs.
+// Without a user the services are refused at once (EMojeBledy).
+TuslugiRaportowZus UslugiRaportowZusProgramu(const Tuzytkownik* uzytkownik, std::function<void(bool)> ZestawWstrzymany);

@@ -125,7 +125,7 @@ void DokumentyZusKadr(TKADforma& p)
     p.ZapiszZmianyLubPrzerwij();
     if (!HakZgloszeniaZus)
         return p.NiedostepnaAkcjaKadr(QStringLiteral("AkcjaKadryDokZus"));
-    HakZgloszeniaZus(&p, *p.MK, p.Firma().Wartosci());
+    HakZgloszeniaZus(&p, *p.MK, p.Firma());
 }
 
 void UmowyRudKadr(TKADforma& p)

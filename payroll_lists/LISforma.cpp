@@ -354,6 +354,7 @@ void TLISforma::ParamPlace(TparamPlace& P)
     P.Kadry = MK->Kadry;
     P.MCP = MCP;
     P.OpcjeRaportow = &Firma().OpcjeRaportow();
+    P.Firma = &Firma();
 }
 
 void TLISforma::ParamZapas(TparamPlace& P)

@@ -535,6 +535,7 @@ void TZESforma::WypelnijParamPlace(bool zapas, TparamPlace& blok)
     blok.Kadry = MK->Kadry;
     blok.MCP = MCP;
     blok.OpcjeRaportow = &Firma().OpcjeRaportow();
+    blok.Firma = &Firma();
 }
 
 TparamPlace TZESforma::ParamPlace()

@@ -57,6 +57,6 @@ void ZainstalujPrzelewow()
         StartPrzelewy(c.WolnaPozycjaOkna(), QString(), c.Firma().Baza(), !zapis, &c.Firma().Uzytkownik());
     };
     // The form checks its own rights.
-    akcje[QStringLiteral("ACblankietP")] = [](TCentrala& c, bool) { StartBlankietPrzelewu(&c, -1, -1); };
+    akcje[QStringLiteral("ACblankietP")] = [](TCentrala& c, bool) { StartBlankietPrzelewu(c.Firma(), -1, -1); };
     HakJestObrazkaPrzelewu = [](TrodzajBMPprzelewu rodzaj) { return ModulBazy && ModulBazy->JestPrzelewDruk(rodzaj); };
 }

@@ -1,8 +1,8 @@
 #include "transfers/PrzelewPlansza.h"
 
 #include "database/Firma.h"
-#include "database/ModulFirma.h"
 #include "database/OpisFirmy.h"
+#include "database/dostep/ZbiorDanych.h"
 #include "dialogs/DrukDokumentu.h"
 #include "dialogs/Odsetki.h"
 #include "domain/Uzytkownik.h"
@@ -19,7 +19,6 @@
 #include "framework/ui/Straznik.h"
 #include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
-#include "shell/Centrala.h"
 #include "transfers/EmisjaPrzelewu.h"
 #include "transfers/KontrolkiOkna.h"
 #include "transfers/ModPrzelew.h"
@@ -54,7 +53,7 @@ QPoint FpozycjaNiemodalnego{-1, -1};
 
 // Without the parameter write right nothing is added to the base and no
 // parameter changes; every entry asks again.
-bool TylkoOdczyt() { return !UzytkownikModuluFirmy().PrawoZapisuParam(false); }
+bool TylkoOdczyt(const Tfirma& firma) { return !firma.Uzytkownik().PrawoZapisuParam(false); }
 
 void Informacyjny(QWidget* w)
 {
@@ -63,13 +62,10 @@ void Informacyjny(QWidget* w)
     w->setPalette(p);
 }
 
-// The open firm's description, from the main window that owns the firm; a
-// caller without a main window sees an empty description.
-QString PoleOpisu(const char* klucz)
+// One value of the firm's description (empty when the firm has none).
+QString PoleOpisu(const Tfirma& firma, const char* klucz)
 {
-    if (!Centrala)
-        return QString();
-    const TpolaOpisuFirmy& pola = Centrala->Firma().PolaOpisu();
+    const TpolaOpisuFirmy& pola = firma.PolaOpisu();
     const QString k = QString::fromLatin1(klucz);
     return pola.JestPole(k) ? pola.WydajPole(k).trimmed() : QString();
 }
@@ -85,10 +81,10 @@ bool PusteWarianty(const TprzelewFirmy& f)
 
 } // namespace
 
-TDlgBlankietP::TDlgBlankietP(QWidget* wlasciciel, bool trybModal)
+TDlgBlankietP::TDlgBlankietP(QWidget* wlasciciel, Tfirma& firma, bool trybModal)
     : QDialog(wlasciciel, trybModal ? Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint
                                     : Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      FtrybModal(trybModal)
+      Ffirma(firma), FtrybModal(trybModal)
 {
     setObjectName(QStringLiteral("TDlgBlankietP"));
     setWindowTitle(QStringLiteral("Blankiet przelewu"));
@@ -269,7 +265,7 @@ void TDlgBlankietP::Wypelnij(bool edytowalny)
 {
     FuserINI.Czytaj();
     if (PusteWarianty(FuserINI))
-        FuserINI = OpisyZOpisuFirmy();
+        FuserINI = OpisyZOpisuFirmy(Ffirma);
     for (QLineEdit* e : {EdyNazwa1, EdyNazCd1, EdyRach1, EdyBank1})
         e->setEnabled(edytowalny);
     for (TokienkoZloty* e : {EdyKwota, EdyOdsetki}) {
@@ -345,10 +341,10 @@ void TDlgBlankietP::Drukuj()
 void TDlgBlankietP::Dodaj()
 {
     // The button is off without the right; the data module checks it again at the write.
-    if (!UzytkownikModuluFirmy().PrawoZapisuParam(true))
+    if (!Ffirma.Uzytkownik().PrawoZapisuParam(true))
         return;
     Odczytaj();
-    TModPrzelew modul(this, ModulFirma ? ModulFirma->Baza() : nullptr, false, &UzytkownikModuluFirmy());
+    TModPrzelew modul(this, Ffirma.Baza(), false, &Ffirma.Uzytkownik());
     modul.OtworzBaze();
     const TdanePrzelewu& d = FdanePrzelewu;
     if (modul.JestDataOdbiorca(d.StrOdbior.ElemSp[1], d.wlasne[4])
@@ -364,7 +360,7 @@ void TDlgBlankietP::Dodaj()
 
 void TDlgBlankietP::Baza()
 {
-    StartBazaPrzelewow({-1, -1});
+    StartBazaPrzelewow({-1, -1}, Ffirma);
     if (FtrybModal)
         reject();
 }
@@ -434,44 +430,44 @@ void TDlgBlankietP::resizeEvent(QResizeEvent* e)
 
 TDlgBlankietP* BlankietNiemodalny() { return Fniemodalny; }
 
-TprzelewFirmy OpisyZOpisuFirmy()
+TprzelewFirmy OpisyZOpisuFirmy(const Tfirma& firma)
 {
     TprzelewFirmy f;
-    const QString adres = SklejAdres(PoleOpisu("S_MIASTO"), PoleOpisu("S_ULICA"), PoleOpisu("S_DOM"),
-                                     QStringLiteral("/"), PoleOpisu("S_MIESZK"), PoleOpisu("S_KOD"),
-                                     PoleOpisu("S_POCZTA"), 2);
+    const auto pole = [&firma](const char* klucz) { return PoleOpisu(firma, klucz); };
+    const QString adres = SklejAdres(pole("S_MIASTO"), pole("S_ULICA"), pole("S_DOM"), QStringLiteral("/"),
+                                     pole("S_MIESZK"), pole("S_KOD"), pole("S_POCZTA"), 2);
     const char* const konta[] = {"B_KONTO1", "B_KONTO2", "B_KONTO3"};
     const char* const banki[] = {"B_BANK1", "B_BANK2", "B_BANK3"};
     for (int n = 0; n < 3; ++n) {
         TstronaPrzelewu& s = f.aFizle[static_cast<std::size_t>(n)];
-        s.ElemSp[1] = PoleOpisu("F_NAZFIRMY");
+        s.ElemSp[1] = pole("F_NAZFIRMY");
         s.ElemSp[2] = adres.trimmed();
-        s.ElemSp[3] = PoleOpisu(konta[n]);
-        s.ElemSp[4] = PoleOpisu(banki[n]);
+        s.ElemSp[3] = pole(konta[n]);
+        s.ElemSp[4] = pole(banki[n]);
         s.ElemSp[5] = QStringLiteral("N");
-        s.ElemSp[6] = PoleOpisu("F_NIP");
+        s.ElemSp[6] = pole("F_NIP");
     }
     return f;
 }
 
-void UzupelnijOpisyFirmy()
+void UzupelnijOpisyFirmy(const Tfirma& firma)
 {
     TprzelewFirmy f;
     f.Czytaj();
     // Only a user who may write the parameters stores them; the form shows
     // the same variants to the others without storing them.
-    if (PusteWarianty(f) && !TylkoOdczyt())
-        OpisyZOpisuFirmy().Zapisz();
+    if (PusteWarianty(f) && !TylkoOdczyt(firma))
+        OpisyZOpisuFirmy(firma).Zapisz();
 }
 
-TDlgBlankietP* PokazBlankietPrzelewu(bool polaUsTak, bool pozwolDodaj, bool pozwolBaza, const QString& tytul,
-                                     int lewa, int gora)
+TDlgBlankietP* PokazBlankietPrzelewu(Tfirma& firma, bool polaUsTak, bool pozwolDodaj, bool pozwolBaza,
+                                     const QString& tytul, int lewa, int gora)
 {
     if (PrzywrocOkno(Fniemodalny))
         return Fniemodalny;
     if (lewa >= -1 && gora >= -1)
         FpozycjaNiemodalnego = {lewa, gora};
-    auto* f = new TDlgBlankietP(nullptr, false);
+    auto* f = new TDlgBlankietP(nullptr, firma, false);
     Fniemodalny = f;
     f->adjustSize();
     if (FpozycjaNiemodalnego.x() < 0 || FpozycjaNiemodalnego.y() < 0) {
@@ -480,8 +476,8 @@ TDlgBlankietP* PokazBlankietPrzelewu(bool polaUsTak, bool pozwolDodaj, bool pozw
     } else {
         UmiescOkno(f, FpozycjaNiemodalnego);
     }
-    f->ParametryBtn->setEnabled(!TylkoOdczyt());
-    f->DodajBtn->setEnabled(pozwolDodaj && !TylkoOdczyt());
+    f->ParametryBtn->setEnabled(!TylkoOdczyt(firma));
+    f->DodajBtn->setEnabled(pozwolDodaj && !TylkoOdczyt(firma));
     f->BazaBtn->setEnabled(pozwolBaza);
     f->FdanePrzelewu.czysc();
     f->FpolaUsTak = polaUsTak;
@@ -492,25 +488,24 @@ TDlgBlankietP* PokazBlankietPrzelewu(bool polaUsTak, bool pozwolDodaj, bool pozw
     return f;
 }
 
-void StartBlankietPrzelewu(QWidget* centrala, int lewa, int gora)
+void StartBlankietPrzelewu(Tfirma& firma, int lewa, int gora)
 {
-    Q_UNUSED(centrala);
-    if (!UzytkownikModuluFirmy().PrawoUzyciaParam(true))
+    if (!firma.Uzytkownik().PrawoUzyciaParam(true))
         Przerwij();
-    UzupelnijOpisyFirmy();
-    PokazBlankietPrzelewu(true, true, true, QStringLiteral("Przelew dla dowolnego odbiorcy"), lewa, gora);
+    UzupelnijOpisyFirmy(firma);
+    PokazBlankietPrzelewu(firma, true, true, true, QStringLiteral("Przelew dla dowolnego odbiorcy"), lewa, gora);
 }
 
-bool BlankietPrzelewuModalny(QWidget* wlasciciel, TdanePrzelewu& dane, bool edytowalny, bool emisjaPoOK,
-                             bool trybOK, bool pozwolDodaj, bool pozwolBaza, bool polaUsTak,
+bool BlankietPrzelewuModalny(QWidget* wlasciciel, Tfirma& firma, TdanePrzelewu& dane, bool edytowalny,
+                             bool emisjaPoOK, bool trybOK, bool pozwolDodaj, bool pozwolBaza, bool polaUsTak,
                              const QString& tytul, const QString& tytulDokumentu)
 {
-    TDlgBlankietP f(wlasciciel, true);
+    TDlgBlankietP f(wlasciciel, firma, true);
     f.adjustSize();
     UmiescOkno(&f, {-1, -1});
     f.FdanePrzelewu = dane;
-    f.DodajBtn->setEnabled(pozwolDodaj && !TylkoOdczyt());
-    f.ParametryBtn->setEnabled(!TylkoOdczyt());
+    f.DodajBtn->setEnabled(pozwolDodaj && !TylkoOdczyt(firma));
+    f.ParametryBtn->setEnabled(!TylkoOdczyt(firma));
     // An open transfers window is reached where it is.
     f.BazaBtn->setEnabled(pozwolBaza && !JestOknoPrzelewow());
     f.FpolaUsTak = polaUsTak;
@@ -531,12 +526,12 @@ bool BlankietPrzelewuModalny(QWidget* wlasciciel, TdanePrzelewu& dane, bool edyt
     return true;
 }
 
-bool WykonajPrzelew(QWidget* wlasciciel, TdanePrzelewu& dane, bool edytowalny, bool emisjaPoOK, bool pozwolDodaj,
-                    bool pozwolBaza, bool trybOK, bool polaUsTak, const QString& tytul)
+bool WykonajPrzelew(QWidget* wlasciciel, Tfirma& firma, TdanePrzelewu& dane, bool edytowalny, bool emisjaPoOK,
+                    bool pozwolDodaj, bool pozwolBaza, bool trybOK, bool polaUsTak, const QString& tytul)
 {
-    if (!UzytkownikModuluFirmy().PrawoUzyciaParam(true))
+    if (!firma.Uzytkownik().PrawoUzyciaParam(true))
         Przerwij();
-    UzupelnijOpisyFirmy();
-    return BlankietPrzelewuModalny(wlasciciel, dane, edytowalny, emisjaPoOK, trybOK, pozwolDodaj, pozwolBaza,
+    UzupelnijOpisyFirmy(firma);
+    return BlankietPrzelewuModalny(wlasciciel, firma, dane, edytowalny, emisjaPoOK, trybOK, pozwolDodaj, pozwolBaza,
                                    polaUsTak, tytul, QStringLiteral("Przelew"));
 }

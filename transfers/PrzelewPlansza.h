@@ -3,7 +3,8 @@
 // the main window it is one non-modal form for any recipient; a caller that
 // prepared a transfer (a tax or salary transfer) runs it modal and gets the
 // edited transfer back. Printed or exported the way the parameters choose,
-// or added to the firm's transfers.
+// or added to the firm's transfers. Every form is made for the caller's open
+// firm: its description, its transfers and its logged-in user's rights.
 #include "transfers/PrzelewCons.h"
 
 #include <QDialog>
@@ -14,14 +15,16 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class Tfirma;
 class TokienkoData;
 class TokienkoZloty;
 
 class TDlgBlankietP : public QDialog {
 public:
-    TDlgBlankietP(QWidget* wlasciciel, bool trybModal);
+    TDlgBlankietP(QWidget* wlasciciel, Tfirma& firma, bool trybModal);
     ~TDlgBlankietP() override;
 
+    Tfirma& Ffirma;
     TdanePrzelewu FdanePrzelewu;
     TprzelewFirmy FuserINI;
     const bool FtrybModal;
@@ -88,28 +91,30 @@ TDlgBlankietP* BlankietNiemodalny();
 // empty, variants 0-2 are made from the firm's description (name, address,
 // NIP, the three accounts and banks) and stored; otherwise nothing changes.
 // Without the parameter write right nothing is stored.
-void UzupelnijOpisyFirmy();
+void UzupelnijOpisyFirmy(const Tfirma& firma);
 // Variants 0-2 made from the firm's description (3 and 4 empty).
-TprzelewFirmy OpisyZOpisuFirmy();
+TprzelewFirmy OpisyZOpisuFirmy(const Tfirma& firma);
 
-// The transfer to any recipient from the main window: the parameter use right
-// (a refusal aborts silently), read-only without the parameter write right.
-void StartBlankietPrzelewu(QWidget* centrala, int lewa, int gora);
+// The transfer to any recipient from the main window's firm: the parameter
+// use right (a refusal aborts silently), read-only without the parameter
+// write right.
+void StartBlankietPrzelewu(Tfirma& firma, int lewa, int gora);
 
 // Shows the non-modal form (restoring it when it is open): empty transfer,
 // every field editable; lewa/gora -1: the remembered place or centred.
-TDlgBlankietP* PokazBlankietPrzelewu(bool polaUsTak, bool pozwolDodaj, bool pozwolBaza, const QString& tytul,
-                                     int lewa, int gora);
+TDlgBlankietP* PokazBlankietPrzelewu(Tfirma& firma, bool polaUsTak, bool pozwolDodaj, bool pozwolBaza,
+                                     const QString& tytul, int lewa, int gora);
 
 // The modal form over the caller's transfer. On OK the edited transfer is
 // copied back and, when editable with emission after OK, emitted (document
 // title, no printer dialog); Cancel leaves dane untouched. True on OK.
-bool BlankietPrzelewuModalny(QWidget* wlasciciel, TdanePrzelewu& dane, bool edytowalny, bool emisjaPoOK,
-                             bool trybOK, bool pozwolDodaj, bool pozwolBaza, bool polaUsTak,
+bool BlankietPrzelewuModalny(QWidget* wlasciciel, Tfirma& firma, TdanePrzelewu& dane, bool edytowalny,
+                             bool emisjaPoOK, bool trybOK, bool pozwolDodaj, bool pozwolBaza, bool polaUsTak,
                              const QString& tytul, const QString& tytulDokumentu);
 
-// A prepared transfer (tax or salary) on the modal form: the parameter use
-// right is required (a refusal aborts silently), the ordering parties are
-// completed from the firm's description, then the form with the title "Przelew".
-bool WykonajPrzelew(QWidget* wlasciciel, TdanePrzelewu& dane, bool edytowalny, bool emisjaPoOK, bool pozwolDodaj,
-                    bool pozwolBaza, bool trybOK, bool polaUsTak, const QString& tytul);
+// A prepared transfer (tax or salary) of the caller's firm on the modal form:
+// the parameter use right is required (a refusal aborts silently), the
+// ordering parties are completed from the firm's description, then the form
+// with the title "Przelew".
+bool WykonajPrzelew(QWidget* wlasciciel, Tfirma& firma, TdanePrzelewu& dane, bool edytowalny, bool emisjaPoOK,
+                    bool pozwolDodaj, bool pozwolBaza, bool trybOK, bool polaUsTak, const QString& tytul);

@@ -1,6 +1,6 @@
 #include "transfers/Przelewy.h"
 
-#include "database/ModulFirma.h"
+#include "database/Firma.h"
 #include "database/UslugiZbiorow.h"
 #include "database/dostep/Pole.h"
 #include "database/dostep/ZbiorDanych.h"
@@ -632,14 +632,12 @@ T_FormaPrzelewy* StartPrzelewy(QPoint pozycja, const QString& tytul, Polaczenie*
     return okno;
 }
 
-void StartBazaPrzelewow(QPoint pozycja)
+void StartBazaPrzelewow(QPoint pozycja, Tfirma& firma)
 {
     if (PrzelewyOtwarte())
         return;
-    // Reached from the transfer form, which has no firm of its own: the
-    // connection and the user are those of the main window's firm module.
-    const Tuzytkownik& u = UzytkownikModuluFirmy();
+    const Tuzytkownik& u = firma.Uzytkownik();
     if (!u.PrawoUzyciaParam(true))
         Przerwij();
-    StartPrzelewy(pozycja, QString(), ModulFirma ? ModulFirma->Baza() : nullptr, !u.PrawoZapisuParam(false), &u);
+    StartPrzelewy(pozycja, QString(), firma.Baza(), !u.PrawoZapisuParam(false), &u);
 }

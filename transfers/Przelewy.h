@@ -15,6 +15,7 @@
 struct Tuzytkownik;
 
 class Polaczenie;
+class Tfirma;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -93,7 +94,7 @@ T_FormaPrzelewy* OknoPrzelewow();
 // Opens the window unless it is open; pozycja (-1, -1): centred.
 T_FormaPrzelewy* StartPrzelewy(QPoint pozycja, const QString& tytul, Polaczenie* baza, bool tylkoOdczyt,
                                const Tuzytkownik* uzytkownik = nullptr);
-// From a window other than the main one (the transfer form's "Baza"): the
-// parameter use right (a refusal aborts silently), read-only without the
-// write right, the open firm's database.
-void StartBazaPrzelewow(QPoint pozycja);
+// From a window other than the main one (the transfer form's "Baza"), on the
+// firm it was made for: its user's parameter use right (a refusal aborts
+// silently), read-only without the write right, the firm's database.
+void StartBazaPrzelewow(QPoint pozycja, Tfirma& firma);

@@ -1,5 +1,6 @@
 #include "transfers/ZesPrzelejWyn.h"
 
+#include "database/Firma.h"
 #include "database/FunkcjePlacowe.h"
 #include "database/ModulKadry.h"
 #include "database/ModulPlace.h"
@@ -309,6 +310,7 @@ QWidget* TzesPrzelejWynagr::StronaZbiorowe()
 
 void TzesPrzelejWynagr::START(const TparamPlace& ParPla)
 {
+    Ffirma = &ParPla.WymaganaFirma("Przelewy wynagrodzeń");
     auto* mp = dynamic_cast<TModulPlace*>(ParPla.MP);
     WymagajKomunikat(mp && ParPla.MK, QStringLiteral("XBrak danych zestawu list płac"));
     FfirmaSkrot = ParPla.MP->Wartosci().F_SKROTNAZ.trimmed();
@@ -510,7 +512,7 @@ void TzesPrzelejWynagr::SprawdzSerie(const TdanePrzelewu& wzor, bool adresy)
 // the window emits the transfer once, itself.
 void TzesPrzelejWynagr::Formularz()
 {
-    if (!WykonajPrzelew(this, Fdane, true, false, true, false, false, false,
+    if (!WykonajPrzelew(this, *Ffirma, Fdane, true, false, true, false, false, false,
                         U("Uzupełnij lub sprawdź dostępne parametry przelewu")))
         Przerwij();
     WymagajKomunikatOkna(this, !Puste(Fdane.wlasne[3]) && !Puste(Fdane.wlasne[4]) && !Puste(Fdane.wlasne[1]),
@@ -537,7 +539,7 @@ void TzesPrzelejWynagr::PrzelewyPojedyncze()
         for (int i = 1; i <= 4; ++i)
             Fdane.StrOdbior.ElemSp[i].clear();
         Fdane.wlasne[3].clear();
-        if (!WykonajPrzelew(this, Fdane, true, false, false, false, true, false,
+        if (!WykonajPrzelew(this, *Ffirma, Fdane, true, false, false, false, true, false,
                             QStringLiteral("Wpisz parametry dla serii przelewów")))
             Przerwij();
         WymagajKomunikatOkna(this, !Puste(Fdane.wlasne[4]) && !Puste(Fdane.wlasne[1]),

@@ -15,6 +15,7 @@ class QRadioButton;
 class QTabWidget;
 class QTableWidget;
 class QTreeWidget;
+class Tfirma;
 struct TparamPlace;
 
 class TzesPrzelejWynagr : public QDialog {
@@ -101,4 +102,5 @@ private:
 
     TdanePrzelewu Fdane;
     QString FfirmaSkrot;
+    Tfirma* Ffirma = nullptr; // the set's firm, from START's block
 };

@@ -3,6 +3,7 @@
 // closing or a refused check writes nothing.
 #include "FirmaKedu.h"
 #include "KeduWspolne.h"
+#include "Modalne.h"
 #include "SkryptDialogowPlikow.h"
 #include "WalidacjaKedu.h"
 
@@ -91,6 +92,7 @@ protected:
         p.Place = mp->Place;
         p.MK = &mk;
         p.MCP = &mc;
+        p.Firma = &FirmaTestu();
         return p;
     }
     // Runs the window; co acts on it while it is shown.
@@ -249,6 +251,22 @@ TEST_F(OknoRaportowZus, TheControlsFollowTheFieldsAndExportWritesAValidFile)
     if (xsd.isEmpty())
         GTEST_SKIP() << "no KEDU schema: only the contents were checked";
     EXPECT_EQ(Waliduj(xml, xsd), QString());
+}
+
+// A block without its window's firm has no user whose rights the export
+// could check: refused before the window opens.
+TEST_F(OknoRaportowZus, ABlockWithoutItsFirmIsRefusedBeforeTheWindow)
+{
+    TparamPlace p = Parametry();
+    p.Firma = nullptr;
+    bool okno = false;
+    WDialogu<TOknoRaportowZus>([&okno](TOknoRaportowZus* o) {
+        okno = true;
+        o->BtnZamknij->click();
+    });
+    EXPECT_THROW(StartRaportyZus(p, FirmaTestu().Wartosci()), EMojeBledy);
+    EXPECT_FALSE(okno);
+    EXPECT_TRUE(Pliki().isEmpty());
 }
 
 TEST_F(OknoRaportowZus, ScriptedAnswersCloseOrExportAndRefusalsWriteNothing)

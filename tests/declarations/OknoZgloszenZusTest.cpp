@@ -118,7 +118,7 @@ TEST_F(OknoZgloszenZus, TheHookOpensTheWindowAndZwuaAsksTheTerminationDataPerPer
         o->BtnEksport->click();
         o->BtnZamknij->click();
     });
-    HakZgloszeniaZus(nullptr, mk, FirmaTestu().Wartosci());
+    HakZgloszeniaZus(nullptr, mk, FirmaTestu());
     ASSERT_TRUE(bylo);
     EXPECT_EQ(siatki, 2);
     EXPECT_EQ(tytulSiatki, QStringLiteral("ZWUA - Kowalski Jan"));

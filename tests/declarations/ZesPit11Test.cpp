@@ -4,13 +4,13 @@
 // "Pit_Rubryki" document only by a user who may write parameters.
 #include "../database/PlikiProgramuTest.h"
 
-#include "database/ModulFirma.h"
 #include "declarations/DanePit.h"
 #include "declarations/DrukPit.h"
 #include "declarations/ZesPit11edy.h"
 #include "declarations/ZesPit11skla.h"
 #include "dialogs/Kontekst.h"
 #include "domain/Skladniki.h"
+#include "framework/core/Bledy.h"
 #include "framework/core/VirIni.h"
 #include "framework/ui/OkienkaEdycji.h"
 
@@ -52,20 +52,16 @@ void WybierzZListy(const QString& kod)
 class ZesPit11 : public FolderProgramuTestowy {
 protected:
     std::unique_ptr<TModulBazy> modul;
-    std::unique_ptr<TModulFirma> modulFirmy;
     TopisySkladnikow zapisSkladnikow = OpisySkladnikow;
 
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
         modul = BazaTechnZAdminem();
-        // The assignment dialog asks the firm module for the logged-in user.
-        modulFirmy = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
     }
     void TearDown() override
     {
         OpisySkladnikow = zapisSkladnikow;
-        modulFirmy.reset();
         modul.reset();
         FirmaTestu().UstawUzytkownika(Tuzytkownik());
         FolderProgramuTestowy::TearDown();
@@ -290,7 +286,7 @@ TEST_F(ZesPit11, AssignmentIsPickedCheckedAndStored)
         o->Eopis[0]->setText(QStringLiteral("  Sprzedaż mleka  "));
         o->BtnOK->click();
     });
-    EXPECT_TRUE(SkladnikiPit11(nullptr));
+    EXPECT_TRUE(SkladnikiPit11(nullptr, &FirmaTestu().Uzytkownik()));
     EXPECT_EQ(CzytajSkladnikiPit11(), QStringList({QStringLiteral("RL1|Sprzedaż mleka"), QStringLiteral("|"),
                                                    QStringLiteral("|"), QStringLiteral("STYP|"),
                                                    QStringLiteral("ZZ|")}));
@@ -302,7 +298,7 @@ TEST_F(ZesPit11, AssignmentIsPickedCheckedAndStored)
         o->Esymb[3]->clear();
         o->BtnAnuluj->click();
     });
-    EXPECT_FALSE(SkladnikiPit11(nullptr));
+    EXPECT_FALSE(SkladnikiPit11(nullptr, &FirmaTestu().Uzytkownik()));
     EXPECT_EQ(CzytajSkladnikiPit11().value(3), QStringLiteral("STYP|")) << "Cancel leaves it unchanged";
 }
 
@@ -322,10 +318,12 @@ TEST_F(ZesPit11, AssignmentIsReadOnlyWithoutTheRightToWriteParameters)
         o->BtnAnuluj->click();
     });
     Skrypt().Wyczysc();
-    EXPECT_FALSE(SkladnikiPit11(nullptr));
+    EXPECT_FALSE(SkladnikiPit11(nullptr, &FirmaTestu().Uzytkownik()));
     EXPECT_TRUE(Skrypt().pokazane.empty() && Skrypt().bledy.isEmpty()) << "no refusal: nothing could be edited";
     // An unchanged assignment is not written, so it asks no right; a change is refused.
     EXPECT_NO_THROW(ZapiszSkladnikiPit11(zapisane));
     EXPECT_ANY_THROW(ZapiszSkladnikiPit11({QStringLiteral("X|Y")}));
     EXPECT_EQ(CzytajSkladnikiPit11(), zapisane);
+    // Without the firm's user the dialog does not open at all.
+    EXPECT_THROW(SkladnikiPit11(nullptr, nullptr), EMojeBledy);
 }

@@ -5,12 +5,12 @@
 #include "WalidacjaKedu.h"
 
 #include "database/ModulCzas.h"
-#include "database/ModulFirma.h"
 #include "database/ModulKadry.h"
 #include "database/ModulPlace.h"
 #include "database/WierszWyplaty.h"
 #include "declarations/ZrodloRaportowZus.h"
 #include "domain/Uzytkownik.h"
+#include "framework/core/Bledy.h"
 #include "framework/core/Zaokraglanie.h"
 #include "shell/Ustawienia.h"
 
@@ -23,14 +23,11 @@ protected:
     TwartosciFirmy zapisFirmy = FirmaTestu().Wartosci();
     QString zapisDzis = DzisTekst;
     Tuzytkownik zapisUzytkownika = FirmaTestu().Uzytkownik();
-    std::unique_ptr<TModulFirma> modulFirmy;
     TustawieniaProgramu zapisUstawien = Ustawienia;
 
     void SetUp() override
     {
         FirmaKedu::SetUp();
-        // The program's services ask the firm module for the logged-in user.
-        modulFirmy = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
         UstawFirmeKedu();
         WyczyscListyStaregoFormatu();
         ZapomnijStanUstawien();
@@ -40,7 +37,6 @@ protected:
         FirmaTestu().Wartosci() = zapisFirmy;
         DzisTekst = zapisDzis;
         FirmaTestu().UstawUzytkownika(zapisUzytkownika);
-        modulFirmy.reset();
         Ustawienia = zapisUstawien;
         ZapomnijStanUstawien();
         WyczyscListyStaregoFormatu();
@@ -118,7 +114,7 @@ TEST_F(RaportyZusFirmy, ModulyZestawuDajaPlikZgodnyZeSchematem)
 TEST_F(RaportyZusFirmy, UslugiProgramu)
 {
     bool wstrzymany = false;
-    const TuslugiRaportowZus u = UslugiRaportowZusProgramu([&](bool b) { wstrzymany = b; });
+    const TuslugiRaportowZus u = UslugiRaportowZusProgramu(&FirmaTestu().Uzytkownik(), [&](bool b) { wstrzymany = b; });
     Ustawienia.NumerSesjiDoZus = 998;
     EXPECT_EQ(u.NastepnyNumerSesjiZus(), 999);
     u.ZapiszNumerSesjiZus(999);
@@ -139,4 +135,7 @@ TEST_F(RaportyZusFirmy, UslugiProgramu)
     z.uuPar = 2;
     FirmaTestu().UstawUzytkownika(z);
     EXPECT_TRUE(u.PrawoZmianyFirmy());
+
+    // Without the board's user the services are refused before any export.
+    EXPECT_THROW(UslugiRaportowZusProgramu(nullptr, [](bool) {}), EMojeBledy);
 }

@@ -203,9 +203,10 @@ TEST_F(NarzedziaKadr, DeclarationActionsCallTheirHooksOrSayTheyAreNotThereYet)
             << k.akcja;
     }
     QStringList wywolane;
-    HakZgloszeniaZus = [&](QWidget* w, TModulKadry& MK, TwartosciFirmy&) {
+    HakZgloszeniaZus = [&](QWidget* w, TModulKadry& MK, Tfirma& firma) {
         EXPECT_EQ(w, p);
         EXPECT_EQ(&MK, p->MK);
+        EXPECT_EQ(&firma, &p->Firma()) << "the board's own firm, with its user";
         wywolane << QStringLiteral("ZUS");
     };
     HakUmowyRud = [&](T_matkaPlansz& w, TModulKadry& MK, const TwartosciFirmy&) {

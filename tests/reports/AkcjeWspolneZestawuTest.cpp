@@ -15,7 +15,6 @@
 #include "declarations/ZesPit11skla.h"
 #include "declarations/ZesPitOpcExp.h"
 #include "declarations/ZesPitPanadru.h"
-#include "database/ModulFirma.h"
 #include "database/ModulBazy.h"
 #include "database/ModulSkladn.h"
 #include "database/dostep/Polaczenie.h"
@@ -328,8 +327,6 @@ TEST_F(AkcjeZestawu, ThePitLogEndsInTheSetsEditor)
 // goes on; the PIT-11 window stays usable.
 TEST_F(AkcjeZestawu, Pit11RunsFromTheSetsMenuIntoFiles)
 {
-    // The assignment dialog asks the firm module for the logged-in user.
-    const TModulFirma modulFirmy(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
     const TopcjePit11 opcje = OpcjePit11;
     const TustawieniaProgramu ustawienia = Ustawienia;
     auto przywroc = qScopeGuard([&] {

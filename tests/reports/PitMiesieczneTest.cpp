@@ -20,7 +20,7 @@ namespace {
 class PitMiesieczne : public FirmaZestawow {
 protected:
     std::unique_ptr<TCentrala> centrala;
-    std::function<bool(QWidget*, TdanePrzelewu&, const QString&)> zapisPrzelewu = FormularzPrzelewuPit();
+    std::function<bool(QWidget*, Tfirma&, TdanePrzelewu&, const QString&)> zapisPrzelewu = FormularzPrzelewuPit();
 
     void SetUp() override
     {
@@ -50,7 +50,8 @@ TEST_F(PitMiesieczne, Pit4ForMarchWithItsEditDialogAndTwoTransfers)
 {
     auto p = Otworz();
     std::vector<TdanePrzelewu> przelewy;
-    FormularzPrzelewuPit() = [&](QWidget*, TdanePrzelewu& d, const QString& tytul) {
+    FormularzPrzelewuPit() = [&](QWidget*, Tfirma& firma, TdanePrzelewu& d, const QString& tytul) {
+        EXPECT_EQ(&firma, &FirmaTestu()) << "the set's own firm";
         EXPECT_EQ(tytul, QStringLiteral("Miesięczna zaliczka podatku dochodowego"));
         przelewy.push_back(d);
         // The clerk's edits stay for the next transfer.

@@ -7,7 +7,6 @@
 #include "SkryptDialogowPlikow.h"
 
 #include "database/ModKadryPrv.h"
-#include "database/ModulFirma.h"
 #include "database/ModulSpisy.h"
 #include "database/PolaczenieTechn.h"
 #include "framework/core/System.h"
@@ -48,13 +47,10 @@ protected:
     int formularzy = 0;
     std::function<void()> poOdczycie; // each reading of the transfer parameters
     decltype(HakSpisowKadr) zapisSpisow = HakSpisowKadr;
-    std::unique_ptr<TModulFirma> modulFirmy;
 
     void SetUp() override
     {
         FirmaZestawow::SetUp();
-        // The transfer form asks the firm module for the logged-in user.
-        modulFirmy = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
         ASSERT_TRUE(katalog.isValid());
         DzisTekst = QStringLiteral("31.03.2026");
         HakDokumentuPrzelewow = [this](bool pisz, QStringList& l) {
@@ -92,7 +88,6 @@ protected:
     void TearDown() override
     {
         centrala.reset();
-        modulFirmy.reset();
         HakDokumentuPrzelewow = nullptr;
         HakZleceniodawcowPrzelewu = nullptr;
         HakSpisowKadr = zapisSpisow;

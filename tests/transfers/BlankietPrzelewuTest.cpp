@@ -7,6 +7,7 @@
 #include "Modalne.h"
 #include "PrzelewyTestowe.h"
 
+#include "database/Firma.h"
 #include "database/OpisFirmy.h"
 #include "database/UslugiZbiorow.h"
 #include "database/dostep/Polaczenie.h"
@@ -171,7 +172,7 @@ TEST_F(BlankietPrzelewu, OrderingPartiesCompletedOnlyWhenAllAreEmpty)
 {
     OpisFirmy();
     TCentrala c(nullptr, &FirmaTestu());
-    UzupelnijOpisyFirmy();
+    UzupelnijOpisyFirmy(FirmaTestu());
     TprzelewFirmy f;
     f.Czytaj();
     const QString nazwa = QStringLiteral("Przykładowa Firma Sp. z o.o.");
@@ -192,7 +193,7 @@ TEST_F(BlankietPrzelewu, OrderingPartiesCompletedOnlyWhenAllAreEmpty)
     TprzelewFirmy jeden;
     jeden.aFizle[4].ElemSp[3] = QStringLiteral("60102010260000042270201111");
     jeden.Zapisz();
-    UzupelnijOpisyFirmy();
+    UzupelnijOpisyFirmy(FirmaTestu());
     TprzelewFirmy po;
     po.Czytaj();
     EXPECT_EQ(po.aFizle, jeden.aFizle);
@@ -203,7 +204,7 @@ TEST_F(BlankietPrzelewu, OrderingPartiesCompletedOnlyWhenAllAreEmpty)
 TEST_F(BlankietPrzelewu, AmountWithInterestAddedAndEmitted)
 {
     Zlecajacy(WzorPrzelewu().StrZlecaj);
-    TDlgBlankietP* f = PokazBlankietPrzelewu(true, true, true, QString(), -1, -1);
+    TDlgBlankietP* f = PokazBlankietPrzelewu(FirmaTestu(), true, true, true, QString(), -1, -1);
     TdanePrzelewu d = WzorPrzelewu();
     d.wlasne[3] = QStringLiteral("100,00");
     Wpisz(f, d);
@@ -247,7 +248,7 @@ TEST_F(BlankietPrzelewu, ModalTransferBackOnlyOnPrint)
         f->EdyTytul1->setText(QStringLiteral("zmieniony"));
         f->ZamknijBtn->click();
     });
-    EXPECT_FALSE(WykonajPrzelew(nullptr, d, true, true, true, false, false, true, QStringLiteral("Podatek")));
+    EXPECT_FALSE(WykonajPrzelew(nullptr, FirmaTestu(), d, true, true, true, false, false, true, QStringLiteral("Podatek")));
     EXPECT_EQ(d, wzor);
     EXPECT_TRUE(Pliki().isEmpty());
 
@@ -258,7 +259,7 @@ TEST_F(BlankietPrzelewu, ModalTransferBackOnlyOnPrint)
         Zrzut(f, QStringLiteral("BlankietPrzelewuModalny.png"));
         f->DrukujBtn->click();
     });
-    EXPECT_TRUE(WykonajPrzelew(nullptr, d, true, true, true, false, false, true, QStringLiteral("Podatek")));
+    EXPECT_TRUE(WykonajPrzelew(nullptr, FirmaTestu(), d, true, true, true, false, false, true, QStringLiteral("Podatek")));
     EXPECT_EQ(d.wlasne[1], QStringLiteral("PIT-4R marzec"));
     EXPECT_EQ(d.wlasne[3], QStringLiteral("500,00"));
     EXPECT_EQ(d.StrZlecaj, wzor.StrZlecaj) << "the ordering party shown is variant 0";
@@ -272,12 +273,12 @@ TEST_F(BlankietPrzelewu, ModalTransferBackOnlyOnPrint)
         EXPECT_FALSE(f->OdsetkiBtn->isEnabled());
         f->DrukujBtn->click();
     });
-    EXPECT_TRUE(BlankietPrzelewuModalny(nullptr, d, false, true, true, false, false, false, QString(), QString()));
+    EXPECT_TRUE(BlankietPrzelewuModalny(nullptr, FirmaTestu(), d, false, true, true, false, false, false, QString(), QString()));
     EXPECT_EQ(Pliki().size(), 1);
 
     // "Baza" opens the transfers window and closes with Cancel.
     WDialogu<TDlgBlankietP>([](TDlgBlankietP* f) { f->BazaBtn->click(); });
-    EXPECT_FALSE(BlankietPrzelewuModalny(nullptr, d, true, true, false, false, true, true, QString(), QString()));
+    EXPECT_FALSE(BlankietPrzelewuModalny(nullptr, FirmaTestu(), d, true, true, false, false, true, true, QString(), QString()));
     EXPECT_NE(OknoPrzelewow(), nullptr);
     EXPECT_EQ(Pliki().size(), 1);
 }
@@ -298,11 +299,48 @@ TEST_F(BlankietPrzelewu, ModalFormWithoutWriteRight)
         EXPECT_EQ(f->EdyNazwa2->text(), QStringLiteral("Przykładowa Firma Sp. z o.o."));
         f->ZamknijBtn->click();
     });
-    EXPECT_FALSE(WykonajPrzelew(nullptr, d, true, true, true, false, false, true, QString()));
+    EXPECT_FALSE(WykonajPrzelew(nullptr, FirmaTestu(), d, true, true, true, false, false, true, QString()));
     EXPECT_TRUE(widziany);
     TprzelewFirmy f;
     f.Czytaj();
     EXPECT_EQ(f.aFizle[0], TstronaPrzelewu{}) << "nothing stored";
+}
+
+// The form answers to the firm it was made for, whoever is logged in to the
+// main window's firm module (an administrator here): that firm's user may
+// only read the parameters, so "Dodaj" adds nothing, even called past its
+// disabled button; without even the use right no form opens.
+TEST_F(BlankietPrzelewu, TheFormsOwnFirmUserDecidesItsRights)
+{
+    Tfirma inna;
+    Tuzytkownik czyta;
+    czyta.uzytk = QStringLiteral("EWA");
+    czyta.uuPar = 1;
+    inna.UstawUzytkownika(czyta);
+    TDlgBlankietP* f = PokazBlankietPrzelewu(inna, true, true, true, QString(), -1, -1);
+    EXPECT_FALSE(f->DodajBtn->isEnabled());
+    EXPECT_FALSE(f->ParametryBtn->isEnabled());
+    Wpisz(f, WzorPrzelewu());
+    Skrypt().Wyczysc();
+    f->Dodaj();
+    EXPECT_EQ(Przelewy(), 0);
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Uzytkownik nie ma uprawnień do zapisywania danych."));
+    delete f;
+
+    inna.UstawUzytkownika(Tuzytkownik());
+    TdanePrzelewu d = WzorPodatku();
+    bool pokazany = false;
+    WDialogu<TDlgBlankietP>([&pokazany](TDlgBlankietP* m) {
+        pokazany = true;
+        m->DrukujBtn->click();
+    });
+    Skrypt().Wyczysc();
+    EXPECT_THROW(WykonajPrzelew(nullptr, inna, d, true, true, true, false, false, true, QStringLiteral("Podatek")),
+                 EPrzerwanie);
+    EXPECT_FALSE(pokazany);
+    EXPECT_EQ(d, WzorPodatku());
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Uzytkownik nie ma uprawnień do wykonania tej funkcji."));
+    EXPECT_TRUE(Pliki().isEmpty());
 }
 
 // A database refusing the row: "Dodaj" shows the error and the form stays.
@@ -310,7 +348,7 @@ TEST_F(BlankietPrzelewu, RefusedInsertShowsTheErrorAndKeepsTheForm)
 {
     FirmaTestu().Baza()->Wykonaj(TtekstSQL("CREATE TRIGGER nie_wolno BEFORE INSERT ON TBL_PRZELEWY "
                                            "BEGIN SELECT RAISE(ABORT, 'przelewy zablokowane'); END"));
-    TDlgBlankietP* f = PokazBlankietPrzelewu(true, true, true, QString(), -1, -1);
+    TDlgBlankietP* f = PokazBlankietPrzelewu(FirmaTestu(), true, true, true, QString(), -1, -1);
     Wpisz(f, WzorPrzelewu());
     f->DodajBtn->click();
     EXPECT_EQ(Przelewy(), 0);
@@ -326,7 +364,7 @@ TEST_F(BlankietPrzelewu, RefusedInsertShowsTheErrorAndKeepsTheForm)
         otwarty = m->isVisible();
         m->ZamknijBtn->click();
     });
-    EXPECT_FALSE(WykonajPrzelew(nullptr, d, true, false, true, false, false, true, QString()));
+    EXPECT_FALSE(WykonajPrzelew(nullptr, FirmaTestu(), d, true, false, true, false, false, true, QString()));
     EXPECT_TRUE(otwarty) << "the modal form stays after the refusal";
     EXPECT_TRUE(Teksty().contains(QStringLiteral("przelewy zablokowane")));
 }
@@ -340,7 +378,7 @@ TEST_F(BlankietPrzelewu, InterestButtonAddsTheCalculatorsInterest)
     OdsetkiUstawowe[0] = {DataZQDate(QDate(2023, 1, 1)), 8};
     OdsetkiUstawowe[1] = {DataZQDate(QDate(2023, 7, 1)), 11.25};
     OdsetkiPodatkowe = OdsetkiUstawowe;
-    TDlgBlankietP* f = PokazBlankietPrzelewu(true, true, true, QString(), -1, -1);
+    TDlgBlankietP* f = PokazBlankietPrzelewu(FirmaTestu(), true, true, true, QString(), -1, -1);
     f->EdyKwota->setText(QStringLiteral("1000,00"));
     WDialogu<TDlgOdsetki>([](TDlgOdsetki* o) {
         o->Termin->setXWartosc(DataZQDate(QDate(2023, 6, 30)));

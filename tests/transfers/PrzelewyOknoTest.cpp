@@ -402,7 +402,7 @@ TEST_F(OknoPrzelewowTest, TransferFormReachesTheWindow)
         baza = m->BazaBtn->isEnabled();
         m->ZamknijBtn->click();
     });
-    EXPECT_FALSE(WykonajPrzelew(nullptr, d, true, false, false, true, false, true, QString()));
+    EXPECT_FALSE(WykonajPrzelew(nullptr, FirmaTestu(), d, true, false, false, true, false, true, QString()));
     EXPECT_FALSE(baza);
     o->ZamknijNiePytaj = true;
     delete o;
@@ -411,6 +411,6 @@ TEST_F(OknoPrzelewowTest, TransferFormReachesTheWindow)
         EXPECT_TRUE(m->BazaBtn->isEnabled());
         m->BazaBtn->click();
     });
-    EXPECT_FALSE(WykonajPrzelew(nullptr, d, true, false, false, true, false, true, QString()));
+    EXPECT_FALSE(WykonajPrzelew(nullptr, FirmaTestu(), d, true, false, false, true, false, true, QString()));
     EXPECT_NE(OknoPrzelewow(), nullptr);
 }
