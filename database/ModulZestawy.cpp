@@ -14,7 +14,7 @@ namespace {
 
 const QString kSelectZestawy = QStringLiteral(" SELECT * FROM TBL_ZESTAWY");
 
-void SprawdzPrawoZapisu()
+void SprawdzPrawoZapisuModulZestawy()
 {
     if (HakPrawaZapisuPlac)
         HakPrawaZapisuPlac();
@@ -109,7 +109,7 @@ bool TModulZestawy::JestTakaNazwa(const QString& nazwa)
 
 void TModulZestawy::UsunJednaPozycje(const TeleSpisuZest& Poz)
 {
-    SprawdzPrawoZapisu();
+    SprawdzPrawoZapisuModulZestawy();
     Ttransakcja transakcja(m_baza);
     WykonajSQL(this, QStringLiteral(" DELETE FROM TBL_ZESTAWY WHERE ") + ss_Rowne(QStringLiteral("IDZESTAWY"), Poz.IDZESTAWY),
                m_baza);
@@ -140,7 +140,7 @@ void TModulZestawy::UsunZaznaczone()
 
 void TModulZestawy::ZapiszOpisZestawu(TeleSpisuZest& Opis, TwykazEleZes& WykazElem)
 {
-    SprawdzPrawoZapisu();
+    SprawdzPrawoZapisuModulZestawy();
     int nowyId = 0;
     {
         Ttransakcja transakcja(m_baza);

@@ -103,7 +103,7 @@ bool TekstSlotu(const TopisPolaPlac& o)
            || std::holds_alternative<TdefiAbsSwiadcz& (*)(TrekordPlac&)>(o.dostep);
 }
 
-bool TakaSamaWartosc(const QVariant& zapisana, const QVariant& nowa, bool przyciete)
+bool TakaSamaWartoscWierszWyplaty(const QVariant& zapisana, const QVariant& nowa, bool przyciete)
 {
     if (!zapisana.isValid())
         return false;
@@ -477,14 +477,14 @@ bool ZapiszWierszWyplaty(const TrekordPlac& R, const TpolaWyplaty& p, unsigned c
         if (!v.isValid())
             continue;
         const bool przyciete = TekstSlotu(opisy[i]);
-        if (!TakaSamaWartosc(p.pola[i]->Wartosc(), v, przyciete))
+        if (!TakaSamaWartoscWierszWyplaty(p.pola[i]->Wartosc(), v, przyciete))
             zmiany.emplace_back(p.pola[i], v);
-        if (p.kopie[i] && !TakaSamaWartosc(p.kopie[i]->Wartosc(), v, false))
+        if (p.kopie[i] && !TakaSamaWartoscWierszWyplaty(p.kopie[i]->Wartosc(), v, false))
             zmiany.emplace_back(p.kopie[i], v);
     }
     if (rodzaj == TrodzajZapisu::Calosc || (czesci & cw_Ubezp))
         for (Pole* z : p.zera)
-            if (!TakaSamaWartosc(z->Wartosc(), QVariant(0.0), false))
+            if (!TakaSamaWartoscWierszWyplaty(z->Wartosc(), QVariant(0.0), false))
                 zmiany.emplace_back(z, QVariant(0.0));
     for (auto& [pole, v] : zmiany)
         pole->UstawWartosc(v);

@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr int kTematPomocy = 6617;
+constexpr int kTematPomocyZesKarta = 6617;
 const QString kRazem = QStringLiteral("                    RAZEM");
 const QString kBrakWyplat = QStringLiteral("!Nie znaleziono wypłat !");
 
@@ -212,7 +212,7 @@ TzesKartaPar::TzesKartaPar(QWidget* wlasciciel) : TdialogFormatu(wlasciciel)
 {
     setObjectName(QStringLiteral("zesKartaPar"));
     setWindowTitle(QStringLiteral("Karta wynagrodzeń  - format"));
-    UstawTematPomocy(this, kTematPomocy);
+    UstawTematPomocy(this, kTematPomocyZesKarta);
     DrukarkaPoziomo = true;
     auto* uklad = new QVBoxLayout(this);
     auto* tytul = new QHBoxLayout;
@@ -365,7 +365,7 @@ TzesKarta::TzesKarta(QWidget* zestaw) : QWidget(nullptr, Qt::Window), FZES(zesta
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Karta wynagrodzeń - dane z kartoteki   "));
     setWindowIcon(Obrazki::IkoApli16().Ikona(11));
-    UstawTematPomocy(this, kTematPomocy);
+    UstawTematPomocy(this, kTematPomocyZesKarta);
     // Owned by its set window: closing that window takes the card along.
     if (zestaw)
         connect(zestaw, &QObject::destroyed, this, [this] {

@@ -286,7 +286,7 @@ TEST(RejestrCzasu, KolizjaOkresowPytaZawszeIKontrolkiWgRodzaju)
 
 namespace {
 
-class OknoRejestru : public FirmaTestowa {
+class OknoRejestruRejestrCzasu : public FirmaTestowa {
 protected:
     void SetUp() override
     {
@@ -330,7 +330,7 @@ void WpiszPozycje(int kod, TDataSeryjna od, TDataSeryjna doD)
 
 } // namespace
 
-TEST_F(OknoRejestru, DodawaniePrzegladanieCalyRokIUsuwanie)
+TEST_F(OknoRejestruRejestrCzasu, DodawaniePrzegladanieCalyRokIUsuwanie)
 {
     Harmonogram(idNowak);
     TCPrejEdyc okno(nullptr, MCP, paczka, Osoba_(idNowak), 2026, 5);
@@ -407,7 +407,7 @@ TEST_F(OknoRejestru, DodawaniePrzegladanieCalyRokIUsuwanie)
     EXPECT_TRUE(okno.grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/RejestrCzasu.png")));
 }
 
-TEST_F(OknoRejestru, BrakHarmonogramuBlokujeEdycjePrzegladanieDziala)
+TEST_F(OknoRejestruRejestrCzasu, BrakHarmonogramuBlokujeEdycjePrzegladanieDziala)
 {
     Harmonogram(idNowak);
     // An entry of Ewa's stored directly: browsing needs no schedule.
