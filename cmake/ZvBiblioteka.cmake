@@ -28,6 +28,23 @@ function(zv_wspolny_pch cel klucz)
   endif()
 endfunction()
 
+# Unity batches: the headers, most of a unit's compile, are read once per
+# batch instead of once per unit, which nearly halves the build's processor
+# time on a small machine. A unit that cannot share a batch is marked
+# SKIP_UNITY_BUILD_INCLUSION beside the reason.
+function(zv_unity cel)
+  if(ZV_UNITY)
+    set_target_properties(${cel} PROPERTIES UNITY_BUILD ON
+                          UNITY_BUILD_BATCH_SIZE ${ZV_UNITY_PARTIA})
+    # GCC takes a source included into a batch for a header and warns of a
+    # class deriving from a file-local one (a test fixture), which is harmless
+    # in a source compiled once.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${cel} PRIVATE -Wno-subobject-linkage)
+    endif()
+  endif()
+endfunction()
+
 # A folder without code yet costs nothing: an interface library that only
 # passes its link list on, so the libraries above it configure unchanged.
 function(zv_biblioteka nazwa folder)
@@ -43,6 +60,7 @@ function(zv_biblioteka nazwa folder)
   target_include_directories(zv_${nazwa} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
   target_link_libraries(zv_${nazwa} PUBLIC ${ARG_LIBS})
   zv_wspolny_pch(zv_${nazwa} ZV_PCH_BIBLIOTEK ${ZV_PCH_QT})
+  zv_unity(zv_${nazwa})
 endfunction()
 
 # One GoogleTest executable per library; every test case is its own CTest
@@ -65,6 +83,7 @@ function(zv_testy folder kit)
   target_compile_definitions(test_${folder} PRIVATE ZV_FOLDER_BUDOWY="${CMAKE_BINARY_DIR}")
   zv_wspolny_pch(test_${folder} ZV_PCH_TESTOW ${ZV_PCH_QT} <gtest/gtest.h>
                  ${CMAKE_SOURCE_DIR}/tests/wspolne/ZestawTestowy.h)
+  zv_unity(test_${folder})
   # Listed when ctest starts, not at every link.
   gtest_discover_tests(test_${folder}
                        TEST_PREFIX "${folder}."

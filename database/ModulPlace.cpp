@@ -12,10 +12,10 @@
 
 namespace {
 
-struct Zamrozenie {
+struct ZamrozenieModulPlace {
     ZbiorDanych* ds;
-    explicit Zamrozenie(ZbiorDanych* d) : ds(d) { ds->WylaczKontrolki(); }
-    ~Zamrozenie() { ds->WlaczKontrolki(); }
+    explicit ZamrozenieModulPlace(ZbiorDanych* d) : ds(d) { ds->WylaczKontrolki(); }
+    ~ZamrozenieModulPlace() { ds->WlaczKontrolki(); }
 };
 
 struct Blokada {
@@ -155,7 +155,7 @@ void TModulPlace::Notuj(TrekordPlac& R, unsigned czesci)
 {
     {
         Blokada b(FblokadaAK);
-        Zamrozenie z(Place);
+        ZamrozenieModulPlace z(Place);
         Zapisz(R, czesci, TrodzajZapisu::Uzytkownik);
     }
     PrzeliczWiersz();
@@ -178,7 +178,7 @@ bool TModulPlace::Przelicz(bool cicho)
     bool policzono = false;
     {
         Blokada b(FblokadaAK);
-        Zamrozenie z(Place);
+        ZamrozenieModulPlace z(Place);
         TrekordPlac R = Czytaj(cw_Piec, tw_Kalk);
         if (cicho && R.NformatWyp == FormatWypJeden) {
             anulowac = true;
@@ -282,7 +282,7 @@ void TModulPlace::PaczkaKompletNaWynos(TpaczkaPlacowa& Paczka)
 void TModulPlace::WydajKluczeWyplat(std::vector<TkluczWyplaty>& K)
 {
     K.clear();
-    Zamrozenie z(Place);
+    ZamrozenieModulPlace z(Place);
     PamietajZnacznik();
     K.reserve(static_cast<size_t>(std::max(Place->LiczbaRekordow(), 0)));
     for (Place->Pierwszy(); !Place->Eof(); Place->Nastepny())
@@ -292,7 +292,7 @@ void TModulPlace::WydajKluczeWyplat(std::vector<TkluczWyplaty>& K)
 
 void TModulPlace::PrzejdzWyplaty(const std::vector<size_t>& pozycje, const std::function<void(TrekordPlac&)>& f)
 {
-    Zamrozenie z(Place);
+    ZamrozenieModulPlace z(Place);
     PamietajZnacznik();
     Place->Pierwszy(); // a closed dataset raises here, even with no position given
     for (size_t n : pozycje) {
@@ -307,7 +307,7 @@ void TModulPlace::PrzejdzWyplaty(const std::vector<size_t>& pozycje, const std::
 void TModulPlace::WydajSpisGodnosci(std::vector<Tgodnosc>& T)
 {
     T.clear();
-    Zamrozenie z(Place);
+    ZamrozenieModulPlace z(Place);
     PamietajZnacznik();
     for (Place->Pierwszy(); !Place->Eof(); Place->Nastepny()) {
         const Tgodnosc g = WydajGodnosc();

@@ -79,7 +79,7 @@ const QString EdycjaZl = QStringLiteral("######0.##;-######0.##;#");
 const QString FormatProc = QStringLiteral("##0.######;-##0.######;#");
 const QString FormatStawki = QStringLiteral("#0.#####;-#0.#####;#");
 
-TdeklKolumny Klucz(const char* n, const QString& t = {})
+TdeklKolumny KluczSchematy(const char* n, const QString& t = {})
 {
     TdeklKolumny k;
     k.nazwa = QString::fromUtf8(n);
@@ -248,7 +248,7 @@ TdeklTabeli Personel()
     t.nazwa = QLatin1String(TBL_PERSONEL);
     // TECHNICZNE holds the rights and the password record; a salted password
     // hash does not fit into 80 characters.
-    t.kolumny = {Klucz("IDPERSONEL", QStringLiteral("LP ")), Tekst("NAZPERSON", 20, QStringLiteral("Użytkownik")),
+    t.kolumny = {KluczSchematy("IDPERSONEL", QStringLiteral("LP ")), Tekst("NAZPERSON", 20, QStringLiteral("Użytkownik")),
                  Tekst("TECHNICZNE", 250, QStringLiteral("Techniczne"))};
     t.indeksy = {{QStringLiteral("NAZPERSON")}};
     return t;
@@ -258,7 +258,7 @@ TdeklTabeli Dokumenty(const char* nazwa)
 {
     TdeklTabeli t;
     t.nazwa = QString::fromUtf8(nazwa);
-    t.kolumny = {Klucz("IDDOKUM", QStringLiteral("Id dokum.")),
+    t.kolumny = {KluczSchematy("IDDOKUM", QStringLiteral("Id dokum.")),
                  Calk("NRDOKUM", QStringLiteral("Nr dokum.")),
                  Flaga("USERDOK", QStringLiteral("Użytkownik"), true),
                  Calk("TYPDOKUM", QStringLiteral("Typ dokum.")),
@@ -272,7 +272,7 @@ TdeklTabeli Banki()
 {
     TdeklTabeli t;
     t.nazwa = QLatin1String(TBL_BANKI);
-    t.kolumny = {Klucz("IDBANKI", QStringLiteral("LP")),
+    t.kolumny = {KluczSchematy("IDBANKI", QStringLiteral("LP")),
                  Wymagana(Tekst("SYMBOL", 10, QStringLiteral("Symbol"))),
                  Wymagana(Tekst("NAZWA", 40, QStringLiteral("Nazwa banku"))),
                  Tekst("ZBIOROWE", 40, QStringLiteral("Konto dla zbiorowych przelewów")),
@@ -288,7 +288,7 @@ TdeklTabeli Urzedy()
 {
     TdeklTabeli t;
     t.nazwa = QLatin1String(TBL_URZEDY);
-    t.kolumny = {Klucz("IDURZEDY", QStringLiteral("LP")),
+    t.kolumny = {KluczSchematy("IDURZEDY", QStringLiteral("LP")),
                  Wymagana(Tekst("SYMBOL", 4, QStringLiteral("Symbol"))),
                  Wymagana(Tekst("NAZWA", 70, QStringLiteral("Nazwa urzędu"))),
                  Wymagana(Tekst("WOJEW", 20, QStringLiteral("Województwo"))),
@@ -307,7 +307,7 @@ TdeklTabeli TypySkladnikow()
 {
     TdeklTabeli t;
     t.nazwa = QLatin1String(TBL_TYPYSKLADN);
-    t.kolumny = {Klucz("IDTYPYSKLADN", QStringLiteral("Nr ident")),
+    t.kolumny = {KluczSchematy("IDTYPYSKLADN", QStringLiteral("Nr ident")),
                  Stala("SYMBOL", 5, QStringLiteral("Symbol"), Tkreator::Strng),
                  Stala("ZNAK", 1, QStringLiteral("Znak"), Tkreator::Strng),
                  Tekst("NAZWA", 20, QStringLiteral("Nazwa"), Tkreator::Strng),
@@ -342,7 +342,7 @@ TdeklTabeli Firma()
     TdeklTabeli t;
     t.nazwa = QLatin1String(TBL_FIRMA);
     // One declaration of the allowed users, wide enough for every module.
-    t.kolumny = {Klucz("IDFIRMY", QStringLiteral("IDfirmy")),
+    t.kolumny = {KluczSchematy("IDFIRMY", QStringLiteral("IDfirmy")),
                  Tekst("UPRAWNIENI", 250),
                  Memo("Parametry"),
                  Memo("PrzelParam"),
@@ -357,7 +357,7 @@ TdeklTabeli Listy()
 {
     TdeklTabeli t;
     t.nazwa = QLatin1String(TBL_LISTY);
-    t.kolumny = {Klucz("IDLISTY", QStringLiteral("ID")),
+    t.kolumny = {KluczSchematy("IDLISTY", QStringLiteral("ID")),
                  Calk("NrListy", QStringLiteral("Nr listy")),
                  Calk("RMlisty", QStringLiteral("RM")),
                  Calk("RMzus"),
@@ -372,7 +372,7 @@ TdeklTabeli Zestawy()
 {
     TdeklTabeli t;
     t.nazwa = QLatin1String(TBL_ZESTAWY);
-    t.kolumny = {Klucz("IDZESTAWY", QStringLiteral("ID")),
+    t.kolumny = {KluczSchematy("IDZESTAWY", QStringLiteral("ID")),
                  Flaga("ToKartoteka", QStringLiteral("Kartoteka")),
                  Calk("RMpocz", QStringLiteral("RM pocz")),
                  Calk("RMkonc", QStringLiteral("RM konc")),
@@ -391,7 +391,7 @@ TdeklTabeli PozycjeZestawow()
 {
     TdeklTabeli t;
     t.nazwa = QLatin1String(TBL_ZESPOZYCJE);
-    t.kolumny = {Klucz("IDZESPOZYCJE", QStringLiteral("ID")), Calk("IDZESTAWY"), Calk("IDLISTY")};
+    t.kolumny = {KluczSchematy("IDZESPOZYCJE", QStringLiteral("ID")), Calk("IDZESTAWY"), Calk("IDLISTY")};
     // A set's positions go with the set; a deleted list leaves no position naming it.
     t.klucze = {{QStringLiteral("IDZESTAWY"), QLatin1String(TBL_ZESTAWY), QStringLiteral("IDZESTAWY"),
                  QStringLiteral("CASCADE")},
@@ -406,7 +406,7 @@ TdeklTabeli Kadry()
     TdeklTabeli t;
     t.nazwa = QLatin1String(TBL_KADRY);
     auto& k = t.kolumny;
-    k = {Klucz("IDOSOBY", QStringLiteral("ID osoby")),
+    k = {KluczSchematy("IDOSOBY", QStringLiteral("ID osoby")),
          Calk("NROSOBY", QStringLiteral("Numer osoby")),
          Tekst("NAZWISKO", 30, QStringLiteral("Nazwisko")),
          Tekst("IMIE", 15, QStringLiteral("Imię")),
@@ -590,7 +590,7 @@ TdeklTabeli Wyplaty()
     TdeklTabeli t;
     t.nazwa = QLatin1String(TBL_WYPLATY);
     auto& k = t.kolumny;
-    k = {Klucz("IDWYPLATY", QStringLiteral("ID wypłaty")),
+    k = {KluczSchematy("IDWYPLATY", QStringLiteral("ID wypłaty")),
          Calk("IDLISTY", QStringLiteral("ID listy")),
          Calk("IDOSOBY", QStringLiteral("ID osoby")),
          Obca(Tekst("NAZWISKO", 30, QStringLiteral("Nazwisko")), TBL_KADRY),
@@ -797,7 +797,7 @@ TdeklTabeli CPosoby()
 {
     TdeklTabeli t;
     t.nazwa = QLatin1String(TBL_CPosoby);
-    t.kolumny = {Klucz("IDKALEND", QStringLiteral("ID")), Calk("Rok"), Calk("IDOSOBY"), Calk("IDWZORU"),
+    t.kolumny = {KluczSchematy("IDKALEND", QStringLiteral("ID")), Calk("Rok"), Calk("IDOSOBY"), Calk("IDWZORU"),
                  Calk("Wersja"), Flaga("Zmiany", {}, true)};
     const auto m = KolumnyMiesiecy();
     t.kolumny.insert(t.kolumny.end(), m.begin(), m.end());
@@ -809,7 +809,7 @@ TdeklTabeli CPwzorce()
 {
     TdeklTabeli t;
     t.nazwa = QLatin1String(TBL_CPwzorce);
-    t.kolumny = {Klucz("IDWZORU", QStringLiteral("ID")), Calk("Rok"),
+    t.kolumny = {KluczSchematy("IDWZORU", QStringLiteral("ID")), Calk("Rok"),
                  Tekst("Tytul", 50, QStringLiteral("Tytuł kalendarza")), Calk("Wersja")};
     const auto m = KolumnyMiesiecy();
     t.kolumny.insert(t.kolumny.end(), m.begin(), m.end());
@@ -821,7 +821,7 @@ TdeklTabeli CPrejestr()
 {
     TdeklTabeli t;
     t.nazwa = QLatin1String(TBL_CPrejestr);
-    TdeklKolumny id = Klucz("IDREJESTR", QStringLiteral("ID"));
+    TdeklKolumny id = KluczSchematy("IDREJESTR", QStringLiteral("ID"));
     id.dispLen = 6;
     TdeklKolumny rok = Calk("Rok");
     rok.kreator = Tkreator::IntEX;
@@ -854,7 +854,7 @@ TdeklTabeli Filtry()
 {
     TdeklTabeli t;
     t.nazwa = QLatin1String(TBL_FILTRY);
-    t.kolumny = {Klucz("IDFILTRY", QStringLiteral("Id filtra")),
+    t.kolumny = {KluczSchematy("IDFILTRY", QStringLiteral("Id filtra")),
                  Calk("NRFILTRA", QStringLiteral("Temat")),
                  Tekst("NAZFILTRA", 100, QStringLiteral(" Nazwa  filtra")),
                  Flaga("INWERSJA", QStringLiteral("Inwersja")),
@@ -870,7 +870,7 @@ TdeklTabeli Etykiety()
 {
     TdeklTabeli t;
     t.nazwa = QLatin1String(TBL_ETYKIETY);
-    t.kolumny = {Klucz("IDETYKIETY", QStringLiteral("Id układu")),
+    t.kolumny = {KluczSchematy("IDETYKIETY", QStringLiteral("Id układu")),
                  Tekst("NAZWAUE", 40, QStringLiteral("Nazwa układu")),
                  Calk("WIERSZE", QStringLiteral("Wiersze")),
                  Calk("KOLUMNY", QStringLiteral("Kolumny")),
@@ -895,7 +895,7 @@ TdeklTabeli Kontakty()
     const auto kod = [](const char* n, const char* tytul) {
         return ZMaska(Tekst(n, 6, QString::fromUtf8(tytul)), MaskaKodu);
     };
-    t.kolumny = {Klucz("IDKONTAKTY"),
+    t.kolumny = {KluczSchematy("IDKONTAKTY"),
                  Tekst("FILTR", 20, QStringLiteral("\"DO FILTRA\"")),
                  Tekst("F_FIRMA", 100, QStringLiteral("Firma nazwa")),
                  Tekst("F_NIP", 13, QStringLiteral("Firma NIP")),
@@ -938,7 +938,7 @@ TdeklTabeli Notatki()
 {
     TdeklTabeli t;
     t.nazwa = QLatin1String(TBL_NOTATKI);
-    t.kolumny = {Klucz("IDNOTATKI"), Tekst("TYTUL", 20, QStringLiteral("Temat")), Memo("TRESC", QStringLiteral("Treść"))};
+    t.kolumny = {KluczSchematy("IDNOTATKI"), Tekst("TYTUL", 20, QStringLiteral("Temat")), Memo("TRESC", QStringLiteral("Treść"))};
     return t;
 }
 
@@ -949,7 +949,7 @@ TdeklTabeli Przelewy()
     t.nazwa = QLatin1String(TBL_PRZELEWY);
     TdeklKolumny kwota = Kwota("KWOTA", QStringLiteral("Kwota przelewu"));
     kwota.minVal = 0;
-    t.kolumny = {Klucz("IDPRZELEWY", QStringLiteral("IDprzelewu")),
+    t.kolumny = {KluczSchematy("IDPRZELEWY", QStringLiteral("IDprzelewu")),
                  Wymagana(Tekst("ODB_NAZWA", 100, QStringLiteral("Nazwa odbiorcy"))),
                  Tekst("ODB_ADRES", 60, QStringLiteral("Nazwa odb.cz.2 (adres)")),
                  Tekst("ODB_RACHUN", 60, QStringLiteral("Rachunek odbiorcy")),

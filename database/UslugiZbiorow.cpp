@@ -16,7 +16,7 @@ namespace {
 
 // Runs f; a failure is shown (the silent abort quietly) and gives false.
 template <typename F>
-bool Pokazujac(F&& f)
+bool PokazujacUslugiZbiorow(F&& f)
 {
     try {
         f();
@@ -80,7 +80,7 @@ bool JestEdycjaDS(ZbiorDanych* ds) { return ds && ds->JestEdycja(); }
 
 bool WstawDS(ZbiorDanych* ds)
 {
-    return Pokazujac([&] {
+    return PokazujacUslugiZbiorow([&] {
         if (!ds->JestEdycja())
             ds->Wstaw();
     });
@@ -88,7 +88,7 @@ bool WstawDS(ZbiorDanych* ds)
 
 bool EdytujDS(ZbiorDanych* ds)
 {
-    return Pokazujac([&] {
+    return PokazujacUslugiZbiorow([&] {
         if (!ds->JestEdycja())
             ds->Edytuj();
     });
@@ -96,7 +96,7 @@ bool EdytujDS(ZbiorDanych* ds)
 
 bool ZatwierdzDS(ZbiorDanych* ds)
 {
-    return Pokazujac([&] {
+    return PokazujacUslugiZbiorow([&] {
         if (ds->JestEdycja())
             ds->Zatwierdz();
     });
@@ -110,7 +110,7 @@ void ZatwierdzDSlubBlad(ZbiorDanych* ds)
 
 bool AnulujDS(ZbiorDanych* ds)
 {
-    Pokazujac([&] {
+    PokazujacUslugiZbiorow([&] {
         if (ds->JestEdycja())
             ds->Anuluj();
     });
@@ -119,7 +119,7 @@ bool AnulujDS(ZbiorDanych* ds)
 
 bool ZamknijDS(ZbiorDanych* ds)
 {
-    return Pokazujac([&] { ds->Zamknij(); });
+    return PokazujacUslugiZbiorow([&] { ds->Zamknij(); });
 }
 
 bool PustyDS(ZbiorDanych* ds)
@@ -264,7 +264,7 @@ bool LokalizujTekst(ZbiorDanych* ds, const Pole* pole, const QString& tekst, boo
 
 void CzyscFiltrDS(ZbiorDanych* ds)
 {
-    Pokazujac([&] {
+    PokazujacUslugiZbiorow([&] {
         ds->FiltrujRekord = nullptr;
         ds->UstawFiltr(TtekstSQL());
         ds->UstawFiltrowany(false);
@@ -365,12 +365,12 @@ bool BlobZPlikuTekst(Pole* pole, const QString& plik)
     QString tekst;
     if (!CzytajPlikTekst(plik, tekst))
         return false;
-    return Pokazujac([&] { pole->UstawWartosc(QVariant(tekst)); });
+    return PokazujacUslugiZbiorow([&] { pole->UstawWartosc(QVariant(tekst)); });
 }
 
 bool BlobZPliku(Pole* pole, const QString& plik)
 {
-    return Pokazujac([&] {
+    return PokazujacUslugiZbiorow([&] {
         QFile f(plik);
         if (!f.open(QIODevice::ReadOnly))
             throw EMojeBledy(QStringLiteral("Nie można odczytać pliku:\r\n%1").arg(plik));
@@ -420,7 +420,7 @@ void ListaZBloba(const Pole* pole, QStringList& lista, bool zwykly)
 namespace {
 bool CzytajObraz(const Pole* pole, QImage& obraz, const char* format)
 {
-    return Pokazujac([&] {
+    return PokazujacUslugiZbiorow([&] {
         QByteArray b = pole->Bajty();
         QBuffer bufor(&b);
         bufor.open(QIODevice::ReadOnly);

@@ -147,7 +147,7 @@ bool TekstSlotu(const TopisPolaPlac& o)
            || std::holds_alternative<TdefiAbsSwiadcz& (*)(TrekordPlac&)>(o.dostep);
 }
 
-bool TakaSamaWartosc(const QVariant& zapisana, const QVariant& nowa, bool przyciete)
+bool TakaSamaWartoscWierszWyplaty(const QVariant& zapisana, const QVariant& nowa, bool przyciete)
 {
     if (!zapisana.isValid())
         return false;
@@ -184,9 +184,9 @@ bool TakiSamTekst(std::string_view b, const QString& t, bool przyciete)
 }
 
 // Whether field p of the current row holds nowa: compared on its stored cell
-// where the kinds allow (as TakaSamaWartosc compares the QVariant read), else
+// where the kinds allow (as TakaSamaWartoscWierszWyplaty compares the QVariant read), else
 // on the value read.
-bool TakaSamaWartosc(const Pole* p, const QVariant& nowa, bool przyciete)
+bool TakaSamaWartoscPola(const Pole* p, const QVariant& nowa, bool przyciete)
 {
     using R = MagazynWierszy::Rodzaj;
     size_t w = 0;
@@ -214,7 +214,7 @@ bool TakaSamaWartosc(const Pole* p, const QVariant& nowa, bool przyciete)
             break;
         }
     }
-    return TakaSamaWartosc(p->Wartosc(), nowa, przyciete);
+    return TakaSamaWartoscWierszWyplaty(p->Wartosc(), nowa, przyciete);
 }
 
 // The board entries of the descriptor's fields, in the descriptor's order.
@@ -590,14 +590,14 @@ bool ZapiszWierszWyplaty(const TrekordPlac& R, const TpolaWyplaty& p, unsigned c
         if (!v.isValid())
             continue;
         const bool przyciete = TekstSlotu(opisy[i]);
-        if (!TakaSamaWartosc(p.pola[i], v, przyciete))
+        if (!TakaSamaWartoscPola(p.pola[i], v, przyciete))
             zmiany.emplace_back(p.pola[i], v);
-        if (p.kopie[i] && !TakaSamaWartosc(p.kopie[i], v, false))
+        if (p.kopie[i] && !TakaSamaWartoscPola(p.kopie[i], v, false))
             zmiany.emplace_back(p.kopie[i], v);
     }
     if (rodzaj == TrodzajZapisu::Calosc || (czesci & cw_Ubezp))
         for (Pole* z : p.zera)
-            if (!TakaSamaWartosc(z, QVariant(0.0), false))
+            if (!TakaSamaWartoscPola(z, QVariant(0.0), false))
                 zmiany.emplace_back(z, QVariant(0.0));
     for (auto& [pole, v] : zmiany)
         pole->UstawWartosc(v);

@@ -17,7 +17,7 @@
 namespace {
 
 QString Liczba(double v) { return FloNaStr(v, true); }
-QString Flaga(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
+QString FlagaZasiew(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
 
 int RokZasiewu() { return DzisRok > 0 ? DzisRok : QDate::currentDate().year(); }
 
@@ -41,7 +41,7 @@ QStringList TekstWartosciIni(int rok)
         auto k = [&](const char* klucz) -> QString { return KluczSchematu(QString::fromLatin1(klucz), n) + QLatin1Char('='); };
         l << k("SklaEmeryt") + Liczba(s.spSklaEmerZa) << k("SklaRentZa") + Liczba(s.spSklaRentZa)
           << k("SklaRentOs") + Liczba(s.spSklaRentOs) << k("SklaChorob") + Liczba(s.spSklaChorob)
-          << k("SklaWypadk") + Flaga(s.spJestWypadk) << k("SklaZdrowo") + Liczba(s.spSklaZdrowo)
+          << k("SklaWypadk") + FlagaZasiew(s.spJestWypadk) << k("SklaZdrowo") + Liczba(s.spSklaZdrowo)
           << k("FunduPracy") + Liczba(s.spFunduPracy) << k("FunduGwaSw") + Liczba(s.spFunduGwaSw)
           << k("FunduEmPom") + Liczba(s.spFunduEmPom) << k("PPKprocZak") + Liczba(s.spProcPPKzak)
           << k("PPKprocOso") + Liczba(s.spProcPPKoso) << k("PPKdodaZak") + Liczba(s.spDodaPPKzak)
@@ -76,7 +76,7 @@ QStringList TekstWartosciIni(int rok)
 
     l << QStringLiteral("[NominałyWypłat]") << QStringLiteral("nominały=111111111111111") << QString();
     l << QStringLiteral("[EdycjaListy]") << QStringLiteral("RokMscListRO=") << QStringLiteral("FormatWyplat=2")
-      << QStringLiteral("KCHdoPodatku=") + Flaga(p.KCHdoPodatku) << QStringLiteral("DublowanOsób=") + Flaga(p.DublowanOsob)
+      << QStringLiteral("KCHdoPodatku=") + FlagaZasiew(p.KCHdoPodatku) << QStringLiteral("DublowanOsób=") + FlagaZasiew(p.DublowanOsob)
       << QString();
     l << QStringLiteral("[InneParametry]") << QStringLiteral("BezUliNapraw=0") << QStringLiteral("BezUliPoczta=0")
       << QString();

@@ -37,7 +37,7 @@
 
 namespace {
 
-constexpr int TematOkna = 6511;
+constexpr int TematOknaOknoRaportowZus = 6511;
 constexpr int TematImportu = 2110;
 
 QSpinBox* Liczba(int od, int doo, QWidget* rodzic)
@@ -76,7 +76,7 @@ TOknoRaportowZus::TOknoRaportowZus(QWidget* wlasciciel) : QDialog(wlasciciel)
     connect(BtnZamknij, &QPushButton::clicked, this, &QDialog::reject);
 
     UstawWygladFormy(this);
-    UstawTematPomocy(this, TematOkna);
+    UstawTematPomocy(this, TematOknaOknoRaportowZus);
     Karty->setCurrentIndex(0);
     DlgCzekaj = new TDlgCzekaj(this);
 }
@@ -210,7 +210,7 @@ QWidget* TOknoRaportowZus::StronaRPA()
     auto* lnkRPA = OdnosnikZus(QStringLiteral("Dowiedz się więcej na temat funkcji, opcji  i  ograniczeń tego raportu"),
                             strona);
     uklad->addWidget(lnkRPA, 0, Qt::AlignLeft);
-    connect(lnkRPA, &QPushButton::clicked, this, [] { PokazPomoc(TematOkna); });
+    connect(lnkRPA, &QPushButton::clicked, this, [] { PokazPomoc(TematOknaOknoRaportowZus); });
 
     auto* grCel = new QGroupBox(QStringLiteral(" Cel i zakres "), strona);
     auto* ulCel = new QVBoxLayout(grCel);

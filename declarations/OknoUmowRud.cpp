@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int TematOkna = 4630;
+constexpr int TematOknaOknoUmowRud = 4630;
 
 QLabel* Tekst(const QString& tekst, QWidget* rodzic)
 {
@@ -75,7 +75,7 @@ TUmowyRud::TUmowyRud(QWidget* wlasciciel, const TPaczkaKadrowa& paczka, const QS
     connect(BtnEksport, &QPushButton::clicked, this, &TUmowyRud::Eksportuj);
     connect(BtnZamknij, &QPushButton::clicked, this, &QDialog::reject);
     UstawWygladFormy(this);
-    UstawTematPomocy(this, TematOkna);
+    UstawTematPomocy(this, TematOknaOknoUmowRud);
     resize(960, 420);
 }
 

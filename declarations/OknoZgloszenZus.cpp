@@ -31,8 +31,8 @@
 
 namespace {
 
-constexpr int TematOkna = 4625;
-constexpr int TematImportu = 2110;
+constexpr int TematOknaOknoZgloszenZus = 4625;
+constexpr int TematImportuOknoZgloszenZus = 2110;
 
 const QString PlakatNumeracji = QStringLiteral(
     "@TNumeracja dokumentów ZSWA i sesji eksportu|"
@@ -40,7 +40,7 @@ const QString PlakatNumeracji = QStringLiteral(
     "Niepowtarzalny numer sesji 0 – 999 jest częścią identyfikatora dokumentu.|"
     "Na początku miesiąca można go ustawić na \"1\".");
 
-QSpinBox* Liczba(int od, int doo, QWidget* rodzic)
+QSpinBox* LiczbaOknoZgloszenZus(int od, int doo, QWidget* rodzic)
 {
     auto* s = new QSpinBox(rodzic);
     s->setRange(od, doo);
@@ -131,7 +131,7 @@ TzusZglosz::TzusZglosz(QWidget* wlasciciel) : QDialog(wlasciciel)
     uklad->addWidget(Karty);
     auto* przyciski = new QHBoxLayout;
     auto* lnkPomoc = OdnosnikZus(QStringLiteral("Informacje o tej planszy"), this);
-    connect(lnkPomoc, &QPushButton::clicked, this, [] { PokazPomoc(TematOkna); });
+    connect(lnkPomoc, &QPushButton::clicked, this, [] { PokazPomoc(TematOknaOknoZgloszenZus); });
     przyciski->addWidget(lnkPomoc);
     przyciski->addStretch();
     BtnEksport = new QPushButton(QStringLiteral("EKSPORT"), this);
@@ -143,7 +143,7 @@ TzusZglosz::TzusZglosz(QWidget* wlasciciel) : QDialog(wlasciciel)
     connect(BtnEksport, &QPushButton::clicked, this, &TzusZglosz::Eksportuj);
     connect(BtnZamknij, &QPushButton::clicked, this, &QDialog::reject);
     UstawWygladFormy(this);
-    UstawTematPomocy(this, TematOkna);
+    UstawTematPomocy(this, TematOknaOknoZgloszenZus);
     Karty->setCurrentIndex(0);
     DlgCzekaj = new TDlgCzekaj(this);
 }
@@ -177,7 +177,7 @@ QWidget* TzusZglosz::StronaParametry()
     });
     connect(lnkFormaty, &QPushButton::clicked, this,
             [lnkFormaty] { PokazPlakatZtytulem(lnkFormaty, PlakatFormatowZus(), 420); });
-    connect(lnkImport, &QPushButton::clicked, this, [] { PokazPomoc(TematImportu); });
+    connect(lnkImport, &QPushButton::clicked, this, [] { PokazPomoc(TematImportuOknoZgloszenZus); });
 
     Lok = GrupaLokalizacjiZus(strona);
     Efolder = Lok.Katalog;
@@ -195,8 +195,8 @@ QWidget* TzusZglosz::StronaParametry()
     auto* ulInne = new QGridLayout(grInne);
     EdyData = new QLineEdit(grInne);
     EdyData->setInputMask(QStringLiteral("00.00.0000"));
-    EnrZswa = Liczba(0, 999, grInne);
-    EnumSesji = Liczba(0, 999, grInne);
+    EnrZswa = LiczbaOknoZgloszenZus(0, 999, grInne);
+    EnumSesji = LiczbaOknoZgloszenZus(0, 999, grInne);
     auto* lnkNumery = OdnosnikZus(QStringLiteral("Więcej o powyższej numeracji"), grInne);
     ulInne->addWidget(new QLabel(QStringLiteral("Data wypełnienia dokumentów:"), grInne), 0, 0);
     ulInne->addWidget(EdyData, 0, 1);

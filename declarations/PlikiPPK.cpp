@@ -193,7 +193,7 @@ void ElementPPK(const QString& nazwa, const QString& wartosc, bool zawsze, const
     LiniaXml(u'<' + nazwa + u'>' + ZnakiXml(v) + QStringLiteral("</") + nazwa + u'>');
 }
 
-QString Cyfry(const QString& tekst)
+QString CyfryPlikiPPK(const QString& tekst)
 {
     QString w;
     for (const QChar z : tekst)
@@ -217,8 +217,8 @@ void NaglowekXmlPPK()
 void PracodawcaXmlPPK()
 {
     const TwartosciFirmy& f = ParPPK().Wartosci();
-    const QString nip = Cyfry(f.F_NIP);
-    const QString regon = Cyfry(f.F_REGON);
+    const QString nip = CyfryPlikiPPK(f.F_NIP);
+    const QString regon = CyfryPlikiPPK(f.F_REGON);
     if (nip.size() != 10)
         BladPPK(QStringLiteral("brak lub wadliwy NIP"), kDaneFirmy);
     if (regon.size() != 9 && regon.size() != 14)

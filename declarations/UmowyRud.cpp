@@ -12,7 +12,7 @@ namespace {
 const QDate NajwczesniejZawarta(2021, 1, 1);
 constexpr int MaksPrzedmiotu = 150;
 
-QDate Data(const QString& tekst) { return QDate::fromString(Przytnij(tekst), QStringLiteral("dd.MM.yyyy")); }
+QDate DataUmowyRud(const QString& tekst) { return QDate::fromString(Przytnij(tekst), QStringLiteral("dd.MM.yyyy")); }
 
 QString Iso(const QDate& d) { return d.isValid() ? d.toString(Qt::ISODate) : QString(); }
 
@@ -40,12 +40,12 @@ QString BladUmowyRud(const TumowaRud& u)
         }
         if (k == 3)
             break;
-        const QDate d = Data(t);
+        const QDate d = DataUmowyRud(t);
         if (!d.isValid())
             return QStringLiteral("błędna data");
         if (k == 0 && d < NajwczesniejZawarta)
             return QStringLiteral("za wczesna data zawarcia umowy");
-        if (k > 0 && d < Data(pola[k - 1]))
+        if (k > 0 && d < DataUmowyRud(pola[k - 1]))
             return QStringLiteral("błędna relacja dat");
     }
     return QString();
@@ -108,9 +108,9 @@ QString TrescRud(const std::vector<TrekordKadr>& osoby, const std::vector<Tumowa
             drugi ? panstwo : QString(),
             drugi ? k.Z_Telefon : QString(),
             drugi ? k.Z_Email : QString(),
-            Iso(Data(u.zawarta)),
-            Iso(Data(u.start)),
-            Iso(Data(u.koniec)),
+            Iso(DataUmowyRud(u.zawarta)),
+            Iso(DataUmowyRud(u.start)),
+            Iso(DataUmowyRud(u.koniec)),
             Przytnij(u.przedmiot).left(MaksPrzedmiotu),
         };
         for (const QString& p : pola)

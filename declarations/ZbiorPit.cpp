@@ -165,7 +165,7 @@ double WynagrodzenieZaTermin(const TparametryPlac& P, int rok, int msc, bool wgO
 
 namespace {
 
-void Kwota(TdanePit& D, int nr, double kwota) { D.Kwotowo(nr, D.JestKwotaInna(nr) ? Z2(kwota) : Z0(kwota)); }
+void KwotaZbiorPit(TdanePit& D, int nr, double kwota) { D.Kwotowo(nr, D.JestKwotaInna(nr) ? Z2(kwota) : Z0(kwota)); }
 
 void StartMies(TdanePit& D, bool terminowe, int rok, int msc, double dataPocz, double dataKonc)
 {
@@ -187,19 +187,19 @@ void WypelnijPit4Mies(TdanePit& D, const TmiesiacPit& M, const TparametryPlac& P
     D.JakoInt(0, M.osoby[pp_Wynagrodz] + M.osoby[pp_InneZrodl]);
     const double r1 = Z0(Podatek(M, pp_Wynagrodz) + Podatek(M, pp_InneZrodl));
     const double r5 = Z0(Podatek(M, pp_SumaGrup));
-    Kwota(D, 1, r1);
-    Kwota(D, 3, r5 - r1);
-    Kwota(D, 5, r5);
-    Kwota(D, 10, r5);
+    KwotaZbiorPit(D, 1, r1);
+    KwotaZbiorPit(D, 3, r5 - r1);
+    KwotaZbiorPit(D, 5, r5);
+    KwotaZbiorPit(D, 10, r5);
     const double r11 = WynagrodzenieZaTermin(P, rok, msc, true, terminowe, r5);
-    Kwota(D, 11, r11);
+    KwotaZbiorPit(D, 11, r11);
     const double r12 = Z0(r5 - r11);
-    Kwota(D, 12, r12);
-    Kwota(D, 13, 0);
-    Kwota(D, 14, r12);
+    KwotaZbiorPit(D, 12, r12);
+    KwotaZbiorPit(D, 13, 0);
+    KwotaZbiorPit(D, 14, r12);
     D.JakoInt(21, M.osoby[pp_InneZrodl]);
-    Kwota(D, 22, M.grupy[pp_InneZrodl].PitPodsTeor());
-    Kwota(D, 23, Podatek(M, pp_InneZrodl));
+    KwotaZbiorPit(D, 22, M.grupy[pp_InneZrodl].PitPodsTeor());
+    KwotaZbiorPit(D, 23, Podatek(M, pp_InneZrodl));
 }
 
 void WypelnijPit8aMies(TdanePit& D, const TmiesiacPit& M, const TparametryPlac& P, bool terminowe, int rok, int msc,
@@ -208,18 +208,18 @@ void WypelnijPit8aMies(TdanePit& D, const TmiesiacPit& M, const TparametryPlac& 
     StartMies(D, terminowe, rok, msc, dataPocz, dataKonc);
     D.Wyczysc(1, 50);
     D.KwotyInneTable({36, 38, 39, 40});
-    Kwota(D, 1, Podatek(M, pp_NaleznZagr));
-    Kwota(D, 6, Podatek(M, pp_Rdzialaln));
-    Kwota(D, 17, Podatek(M, pp_Dywidenda));
-    Kwota(D, 35, Podatek(M, pp_InneZrodl));
+    KwotaZbiorPit(D, 1, Podatek(M, pp_NaleznZagr));
+    KwotaZbiorPit(D, 6, Podatek(M, pp_Rdzialaln));
+    KwotaZbiorPit(D, 17, Podatek(M, pp_Dywidenda));
+    KwotaZbiorPit(D, 35, Podatek(M, pp_InneZrodl));
     const double r36 = Z2(Podatek(M, pp_SumaGrup));
-    Kwota(D, 36, r36);
+    KwotaZbiorPit(D, 36, r36);
     const double r37 = WynagrodzenieZaTermin(P, rok, msc, false, terminowe, r36);
-    Kwota(D, 37, r37);
+    KwotaZbiorPit(D, 37, r37);
     const double r38 = Z2(r36 - r37);
-    Kwota(D, 38, r38);
-    Kwota(D, 39, 0);
-    Kwota(D, 40, r38);
+    KwotaZbiorPit(D, 38, r38);
+    KwotaZbiorPit(D, 39, 0);
+    KwotaZbiorPit(D, 40, r38);
 }
 
 int ZnacznikPit4Mies(int r)
@@ -252,7 +252,7 @@ namespace {
 // A recomputed amount; the annual forms keep "0" in the rows that write their zeros.
 void Przeliczona(TdanePit& D, int nr, double kwota, bool zeroJawne)
 {
-    Kwota(D, nr, kwota);
+    KwotaZbiorPit(D, nr, kwota);
     if (zeroJawne && D.DajStrg(nr).isEmpty())
         D.Rubryka(nr, QStringLiteral("0"));
 }

@@ -42,8 +42,8 @@
 namespace {
 
 constexpr int TematPit11 = 6610;
-constexpr int PierwszaStrona = 0; // PIT-11 pages among the PIT pages
-constexpr int OstatniaStrona = 3;
+constexpr int PierwszaStronaZesPit11 = 0; // PIT-11 pages among the PIT pages
+constexpr int OstatniaStronaZesPit11 = 3;
 
 const char* const kPlakatZwolnien =
     "Wypłaty zwolnione z podatku (ulga dla młodych, dla rodzin 4+, na powrót, dla pracujących seniorów) "
@@ -348,7 +348,7 @@ void TzesPit11::Akcja(TdanePit& dane)
 void TzesPit11::Drukuj(TdanePit& dane, const QString& tytul)
 {
     bool calosc = false;
-    if (!DrukujFormePit(this, dane, tytul, PierwszaStrona, OstatniaStrona, Fprod.Opcje.Pauzy, calosc,
+    if (!DrukujFormePit(this, dane, tytul, PierwszaStronaZesPit11, OstatniaStronaZesPit11, Fprod.Opcje.Pauzy, calosc,
                         [&] { return EdytujPit11(this, dane, tytul); }))
         Przerwij();
 }

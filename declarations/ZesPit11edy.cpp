@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int IkonaOkna = 48;
+constexpr int IkonaOknaZesPit11edy = 48;
 constexpr int StronaPit11 = static_cast<int>(TstronaPit::sPit11_1);
 
 // An income row of the form: its first box, whether it has a cost and an
@@ -135,7 +135,7 @@ QScrollArea* StronaEdycjiPit(TstronaPit s, QWidget* rodzic)
 TZesPit11edy::TZesPit11edy(QWidget* wlasciciel) : QDialog(wlasciciel)
 {
     setObjectName(QStringLiteral("ZesPit11edy"));
-    setWindowIcon(Obrazki::IkoApli16().Ikona(IkonaOkna));
+    setWindowIcon(Obrazki::IkoApli16().Ikona(IkonaOknaZesPit11edy));
     auto* uklad = new QVBoxLayout(this);
     Strony = new QTabWidget(this);
     for (int p = 0; p < 4; ++p) {

@@ -19,15 +19,15 @@
 namespace {
 
 constexpr int TematPit8C = 6610;
-constexpr int PierwszaStrona = static_cast<int>(TstronaPit::sPit8c_1);
-constexpr int OstatniaStrona = static_cast<int>(TstronaPit::sPit8c_2);
+constexpr int PierwszaStronaZesPit8C = static_cast<int>(TstronaPit::sPit8c_1);
+constexpr int OstatniaStronaZesPit8C = static_cast<int>(TstronaPit::sPit8c_2);
 constexpr int RodzajPit8C = 1;
 
 // The options, kept until the program ends.
 struct TopcjePit8C : TopcjeFormyPit {
     bool samiSwoi = true;
 };
-TopcjePit8C& Opcje()
+TopcjePit8C& OpcjeZesPit8C()
 {
     static TopcjePit8C o;
     return o;
@@ -53,7 +53,7 @@ TZesPit8C::TZesPit8C(QWidget* wlasciciel)
     GrupaAkcji();
     Przyciski(TematPit8C);
 
-    const TopcjePit8C& o = Opcje();
+    const TopcjePit8C& o = OpcjeZesPit8C();
     UstawOpcje(o);
     cbsamiSwoi->setChecked(o.samiSwoi);
 }
@@ -74,7 +74,7 @@ void TZesPit8C::START(const TparamPlace& ParPla)
                                             "PIT bez kwot (będzie edytowany)\""),
                              2))
         Przerwij();
-    TopcjePit8C& o = Opcje();
+    TopcjePit8C& o = OpcjeZesPit8C();
     ZapamietajOpcje(o);
     o.samiSwoi = cbsamiSwoi->isChecked();
     if (o.eksport != 0)
@@ -142,5 +142,5 @@ bool TZesPit8C::BadajOsobe()
 void TZesPit8C::WyprowadzForme()
 {
     WyprowadzFormePit(QStringLiteral("PIT-8C  ") + FdanePit->DajGodnosc().Rozwin(false, QStringLiteral(" ")),
-                      EdytujPit8C, PierwszaStrona, OstatniaStrona, RodzajPit8C, Opcje().calosc);
+                      EdytujPit8C, PierwszaStronaZesPit8C, OstatniaStronaZesPit8C, RodzajPit8C, OpcjeZesPit8C().calosc);
 }

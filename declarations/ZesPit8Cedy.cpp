@@ -23,7 +23,7 @@ namespace {
 constexpr int PierwszyPrzychod = 23, OstatniKoszt = 32;
 constexpr int RazemPrzychod = 33, RazemKoszty = 34, Dochod = 35, Strata = 36;
 
-const QString TekstPrzeliczyc =
+const QString TekstPrzeliczycZesPit8Cedy =
     QStringLiteral("Po dokonanej zmianie kwoty nie przeliczono wartości|                  Czy przeliczyć ?");
 
 } // namespace
@@ -110,7 +110,7 @@ void TZesPit8Cedy::Zatwierdz()
         KomunikatOkna(this, QStringLiteral("!Niepoprawna kwota w poz. ") + z->objectName().mid(12));
         return;
     }
-    if (ZmianaKwoty && PytanieTakNieOkna(this, TekstPrzeliczyc, 1))
+    if (ZmianaKwoty && PytanieTakNieOkna(this, TekstPrzeliczycZesPit8Cedy, 1))
         PrzeliczPoZmianie();
     done(Zapisz);
 }

@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr int TematOkna = 6513;
+constexpr int TematOknaZesPitMies = 6513;
 
 struct TwierszEdycji {
     int rubryka;
@@ -216,7 +216,7 @@ TZesPitMiesEdy::TZesPitMiesEdy(QWidget* wlasciciel, const TdanePit& dane, bool r
         accept();
     });
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, [] { PokazPomoc(TematOkna); });
+    connect(f1, &QShortcut::activated, this, [] { PokazPomoc(TematOknaZesPitMies); });
     UstawWygladFormy(this);
 }
 
@@ -340,7 +340,7 @@ TzesPitMies::TzesPitMies(QWidget*, bool ryczalt)
     });
     PolaczStrzezone(BtnZamknij, &QPushButton::clicked, this, [this] { reject(); });
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, [] { PokazPomoc(TematOkna); });
+    connect(f1, &QShortcut::activated, this, [] { PokazPomoc(TematOknaZesPitMies); });
     UstawWygladFormy(this);
 }
 

@@ -44,8 +44,8 @@
 
 namespace {
 
-constexpr int TematOkna = 6611;
-const QString Miesiac = QStringLiteral(" – mies. ");
+constexpr int TematOknaZesPitRoczny = 6611;
+const QString MiesiacZesPitRoczny = QStringLiteral(" – mies. ");
 
 struct Twiersz {
     int wiersz;
@@ -92,7 +92,7 @@ QString Naglowek()
                           "fizyczna\n7B|X|Płatnik - inny podmiot\n8|T|Dane identyfikacyjne płatnika\n");
 }
 
-QString Wiersze(const QString& sekcja, const Twiersz* od, const Twiersz* doW, bool ryczalt)
+QString WierszeZesPitRoczny(const QString& sekcja, const Twiersz* od, const Twiersz* doW, bool ryczalt)
 {
     QString t = u'[' + sekcja + QStringLiteral("]\n");
     for (const Twiersz* w = od; w != doW; ++w)
@@ -102,7 +102,7 @@ QString Wiersze(const QString& sekcja, const Twiersz* od, const Twiersz* doW, bo
                 t += QStringLiteral("%1|%2|%3%4%5\n")
                          .arg(nr)
                          .arg(!ryczalt && w->wiersz == 0 ? QStringLiteral("T") : QStringLiteral("K"))
-                         .arg(QString::fromUtf8(w->tytul), Miesiac)
+                         .arg(QString::fromUtf8(w->tytul), MiesiacZesPitRoczny)
                          .arg(m, 2, 10, QLatin1Char('0'));
         }
     return t;
@@ -119,8 +119,8 @@ QString Zakonczenie(int redukcja, int miesiace, int podpis)
     return t;
 }
 
-int PierwszaStrona(bool ryczalt) { return ryczalt ? int(TstronaPit::sPit8ar_1) : int(TstronaPit::sPit4r_1); }
-int OstatniaStrona(bool ryczalt) { return ryczalt ? int(TstronaPit::sPit8ar_6) : int(TstronaPit::sPit4r_3); }
+int PierwszaStronaZesPitRoczny(bool ryczalt) { return ryczalt ? int(TstronaPit::sPit8ar_1) : int(TstronaPit::sPit4r_1); }
+int OstatniaStronaZesPitRoczny(bool ryczalt) { return ryczalt ? int(TstronaPit::sPit8ar_6) : int(TstronaPit::sPit4r_3); }
 
 } // namespace
 
@@ -144,16 +144,16 @@ void ZarejestrujOpisyPitRocznych()
 {
     const Twiersz* p4 = std::begin(WierszePit4r);
     const QString c = QStringLiteral("C. Kwoty miesięczne");
-    DodajOpisStronyPit(TstronaPit::sPit4r_1, Naglowek() + Wiersze(c, p4, p4 + 5, false));
-    DodajOpisStronyPit(TstronaPit::sPit4r_2, Wiersze(c, p4 + 5, p4 + 10, false));
-    DodajOpisStronyPit(TstronaPit::sPit4r_3, Wiersze(c, p4 + 10, p4 + 15, false) + Zakonczenie(158, 184, 196));
+    DodajOpisStronyPit(TstronaPit::sPit4r_1, Naglowek() + WierszeZesPitRoczny(c, p4, p4 + 5, false));
+    DodajOpisStronyPit(TstronaPit::sPit4r_2, WierszeZesPitRoczny(c, p4 + 5, p4 + 10, false));
+    DodajOpisStronyPit(TstronaPit::sPit4r_3, WierszeZesPitRoczny(c, p4 + 10, p4 + 15, false) + Zakonczenie(158, 184, 196));
     const Twiersz* p8 = std::begin(WierszePit8ar);
-    DodajOpisStronyPit(TstronaPit::sPit8ar_1, Naglowek() + Wiersze(c, p8, p8 + 2, true));
-    DodajOpisStronyPit(TstronaPit::sPit8ar_2, Wiersze(c, p8 + 2, p8 + 4, true));
-    DodajOpisStronyPit(TstronaPit::sPit8ar_3, Wiersze(c, p8 + 4, p8 + 6, true));
-    DodajOpisStronyPit(TstronaPit::sPit8ar_4, Wiersze(c, p8 + 6, p8 + 8, true));
-    DodajOpisStronyPit(TstronaPit::sPit8ar_5, Wiersze(c, p8 + 8, p8 + 10, true));
-    DodajOpisStronyPit(TstronaPit::sPit8ar_6, Wiersze(c, p8 + 10, p8 + 12, true) + Zakonczenie(466, 503, 515));
+    DodajOpisStronyPit(TstronaPit::sPit8ar_1, Naglowek() + WierszeZesPitRoczny(c, p8, p8 + 2, true));
+    DodajOpisStronyPit(TstronaPit::sPit8ar_2, WierszeZesPitRoczny(c, p8 + 2, p8 + 4, true));
+    DodajOpisStronyPit(TstronaPit::sPit8ar_3, WierszeZesPitRoczny(c, p8 + 4, p8 + 6, true));
+    DodajOpisStronyPit(TstronaPit::sPit8ar_4, WierszeZesPitRoczny(c, p8 + 6, p8 + 8, true));
+    DodajOpisStronyPit(TstronaPit::sPit8ar_5, WierszeZesPitRoczny(c, p8 + 8, p8 + 10, true));
+    DodajOpisStronyPit(TstronaPit::sPit8ar_6, WierszeZesPitRoczny(c, p8 + 10, p8 + 12, true) + Zakonczenie(466, 503, 515));
 }
 
 // ------------------------------------------------------------------ edit dialog
@@ -170,7 +170,7 @@ TZesPitRocznyEdy::TZesPitRocznyEdy(QWidget* wlasciciel, const TdanePit& dane, bo
     auto* uklad = new QVBoxLayout(this);
     Karty = new QTabWidget(this);
     uklad->addWidget(Karty, 1);
-    for (int s = PierwszaStrona(ryczalt); s <= OstatniaStrona(ryczalt); ++s) {
+    for (int s = PierwszaStronaZesPitRoczny(ryczalt); s <= OstatniaStronaZesPitRoczny(ryczalt); ++s) {
         const TstronaPit strona = static_cast<TstronaPit>(s);
         auto* przewijany = new QScrollArea(Karty);
         przewijany->setWidgetResizable(true);
@@ -200,7 +200,7 @@ TZesPitRocznyEdy::TZesPitRocznyEdy(QWidget* wlasciciel, const TdanePit& dane, bo
                     e->setObjectName(QStringLiteral("Edit") + r.symb);
                     pole = e;
                 }
-                const int m = r.etykieta.indexOf(Miesiac);
+                const int m = r.etykieta.indexOf(MiesiacZesPitRoczny);
                 if (m < 0) {
                     siatka->addWidget(new QLabel(r.symb + QStringLiteral(".  ") + r.etykieta, grupa), prosty, 0);
                     siatka->addWidget(pole, prosty++, 1, 1, 12);
@@ -208,7 +208,7 @@ TZesPitRocznyEdy::TZesPitRocznyEdy(QWidget* wlasciciel, const TdanePit& dane, bo
                 }
                 // A row against the twelve months.
                 const QString wiersz = r.etykieta.left(m);
-                const int msc = r.etykieta.mid(m + Miesiac.size()).toInt();
+                const int msc = r.etykieta.mid(m + MiesiacZesPitRoczny.size()).toInt();
                 if (!wiersze.contains(wiersz)) {
                     wiersze << wiersz;
                     auto* l = new QLabel(wiersz, grupa);
@@ -260,7 +260,7 @@ TZesPitRocznyEdy::TZesPitRocznyEdy(QWidget* wlasciciel, const TdanePit& dane, bo
         reject();
     });
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, [] { PokazPomoc(TematOkna); });
+    connect(f1, &QShortcut::activated, this, [] { PokazPomoc(TematOknaZesPitRoczny); });
     // 800 x 800 scaled (PIT-8AR 870), never larger than the screen.
     const double skala = logicalDpiX() / 96.0;
     QSize rozmiar(int((ryczalt ? 870 : 800) * skala), int(800 * skala));
@@ -344,7 +344,7 @@ TzesPitRoczny::TzesPitRoczny(QWidget*, bool ryczalt)
         h->addWidget(cbInneDoInne);
         auto* link = new QPushButton(QStringLiteral("Przeczytaj komentarz do tego pola w pomocy"), opcje);
         link->setFlat(true);
-        connect(link, &QPushButton::clicked, this, [] { PokazPomoc(TematOkna); });
+        connect(link, &QPushButton::clicked, this, [] { PokazPomoc(TematOknaZesPitRoczny); });
         h->addWidget(link);
         uo->addLayout(h);
     }
@@ -400,7 +400,7 @@ TzesPitRoczny::TzesPitRoczny(QWidget*, bool ryczalt)
     PolaczStrzezone(BtnWykonaj, &QPushButton::clicked, this, [this] { accept(); });
     PolaczStrzezone(BtnZamknij, &QPushButton::clicked, this, [this] { reject(); });
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, [] { PokazPomoc(TematOkna); });
+    connect(f1, &QShortcut::activated, this, [] { PokazPomoc(TematOknaZesPitRoczny); });
     UstawWygladFormy(this);
 }
 
@@ -516,7 +516,7 @@ bool TzesPitRoczny::ZbierzRok()
 
 void TzesPitRoczny::Drukuj(const QString& tytul, const TparametryPlac& P)
 {
-    const int pierwsza = PierwszaStrona(Fryczalt), ostatnia = OstatniaStrona(Fryczalt);
+    const int pierwsza = PierwszaStronaZesPitRoczny(Fryczalt), ostatnia = OstatniaStronaZesPitRoczny(Fryczalt);
     // The whole-document choice lasts until the program ends.
     static bool calosc4 = false, calosc8 = false;
     bool& calosc = Fryczalt ? calosc8 : calosc4;

@@ -37,7 +37,7 @@
 
 namespace {
 
-constexpr int TematOkna = 6414;
+constexpr int TematOknaZusRoczny = 6414;
 const QColor Czarny(Qt::black);
 const QColor Bialy(Qt::white);
 
@@ -59,9 +59,9 @@ QString MscTekst(int rm)
     return QStringLiteral("%1.%2").arg(MiesiacZIndeksu(rm), 2, 10, QChar(u'0')).arg(RokZIndeksu(rm));
 }
 
-QString Kwota(double z) { return ZloNaStr(z, 0, true, false); }
+QString KwotaZusRoczny(double z) { return ZloNaStr(z, 0, true, false); }
 
-QString Liczba(int n) { return n == 0 ? QString() : QString::number(n); }
+QString LiczbaZusRoczny(int n) { return n == 0 ? QString() : QString::number(n); }
 
 const std::vector<int> SzerSkladek{200, 300, 250, 250, 250, 250, 250};
 const std::vector<int> SzerSwiadczen{190, 190, 500, 420, 200, 250};
@@ -153,7 +153,7 @@ TZusRoczny::TZusRoczny(QWidget* wlasciciel, const TparamPlace& param) : QDialog(
     BtnAnuluj = przyciski.zamknij;
 
     UstawWygladFormy(this);
-    UstawTematPomocy(this, TematOkna);
+    UstawTematPomocy(this, TematOknaZusRoczny);
     for (QLabel* l : {LabOd, LabDo}) {
         QPalette p = l->palette();
         p.setColor(QPalette::Window, KolorPastelInfoBis1());
@@ -397,9 +397,9 @@ void TZusRoczny::TabelaSkladek()
         QStringList firmy{kolejne, QStringLiteral("Składki płatnika")};
         QStringList osoby{kolejne, QStringLiteral("Składki osoby")};
         for (TrodzajUbezp ru : {ru_Emeryt, ru_Rentow, ru_Chorob, ru_Wypadk, ru_Zdrowo}) {
-            podst << Kwota(p.Ubezpiecze[ru].podstawa);
-            firmy << Kwota(p.Ubezpiecze[ru].WarFirmy);
-            osoby << Kwota(p.Ubezpiecze[ru].WarOsoby);
+            podst << KwotaZusRoczny(p.Ubezpiecze[ru].podstawa);
+            firmy << KwotaZusRoczny(p.Ubezpiecze[ru].WarFirmy);
+            osoby << KwotaZusRoczny(p.Ubezpiecze[ru].WarOsoby);
         }
         for (const QStringList& w : {podst, firmy, osoby})
             FED->ttWiersz(Lewo, SzerSkladek, QStringLiteral("1222222"), 8, w, QString(), false);
@@ -432,9 +432,9 @@ void TZusRoczny::TabelaSkladek()
         kod = QStringLiteral("płatnik");
     else if (kod == u"3")
         kod = QStringLiteral("ZUS");
-    FED->ttWiersz(Lewo, dwie, QStringLiteral("02"), 8, {QStringLiteral("Łączna kwota składek płatnika:"), Kwota(suma.UbezpFirmy)},
+    FED->ttWiersz(Lewo, dwie, QStringLiteral("02"), 8, {QStringLiteral("Łączna kwota składek płatnika:"), KwotaZusRoczny(suma.UbezpFirmy)},
                   QString(), false);
-    FED->ttWiersz(Lewo, dwie, QStringLiteral("02"), 8, {QStringLiteral("Łączna kwota składek osoby:"), Kwota(suma.UbezpOsoby)},
+    FED->ttWiersz(Lewo, dwie, QStringLiteral("02"), 8, {QStringLiteral("Łączna kwota składek osoby:"), KwotaZusRoczny(suma.UbezpOsoby)},
                   QString(), false);
     FED->ttWiersz(Lewo, dwie, QStringLiteral("02"), 8,
                   {QStringLiteral("Informację o przekrocz. rocznej podstawy składek"), QString()}, QString(), false);
@@ -473,9 +473,9 @@ void TZusRoczny::TabelaSwiadczen()
                 continue;
             const int rok = RokZIndeksu(rm);
             FED->ttWiersz(Lewo, SzerSwiadczen, QStringLiteral("110112"), 8,
-                          {MscTekst(rm), Liczba(e.Defi.NumerSw), e.Opis,
+                          {MscTekst(rm), LiczbaZusRoczny(e.Defi.NumerSw), e.Opis,
                            DatNaStr(e.Defi.OdData(rok)) + QStringLiteral(" - ") + DatNaStr(e.Defi.DataDo(rok)),
-                           Liczba(e.Defi.Dni_Wyp), Kwota(e.Defi.Zlotych)},
+                           LiczbaZusRoczny(e.Defi.Dni_Wyp), KwotaZusRoczny(e.Defi.Zlotych)},
                           QString(), false);
         }
 }

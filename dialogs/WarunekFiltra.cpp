@@ -192,7 +192,7 @@ TwartoscTestu WartoscZTekstu(const QString& tekst, int rodzaj)
 
 namespace {
 template <typename T>
-int Znak(T a, T b)
+int ZnakWarunekFiltra(T a, T b)
 {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
@@ -239,11 +239,11 @@ bool PorownajWarunek(const TroboczeWarunku& w, TfiltrOper op, const TwartoscTest
         return true;
     switch (w.RobTyp) {
     case rt_Calkowita:
-        return WedlugPorownania(Znak(v.cal, w.RobInt), op);
+        return WedlugPorownania(ZnakWarunekFiltra(v.cal, w.RobInt), op);
     case rt_Zmienna:
-        return WedlugPorownania(Znak(v.flo, w.RobFlo), op);
+        return WedlugPorownania(ZnakWarunekFiltra(v.flo, w.RobFlo), op);
     case rt_Data:
-        return WedlugPorownania(Znak(v.dat, w.RobDat), op);
+        return WedlugPorownania(ZnakWarunekFiltra(v.dat, w.RobDat), op);
     case rt_Logiczna:
         if (op == fo_Rowne)
             return v.log == w.RobLog;
@@ -260,7 +260,7 @@ bool PorownajSume(double suma, double wzor, TfiltrOper op)
     if (op < fo_Rowne || op > fo_Wieksze)
         return false;
     // A sum of amounts drifts below the grosz: within half a grosz it is equal.
-    return WedlugPorownania(RowneDo0005(suma, wzor) ? 0 : Znak(suma, wzor), op);
+    return WedlugPorownania(RowneDo0005(suma, wzor) ? 0 : ZnakWarunekFiltra(suma, wzor), op);
 }
 
 QString PolaNaTekstFiltra(const std::vector<QStringList>& warunki)

@@ -284,11 +284,11 @@ const TrodzajIdt RodzajeIdt[] = {
 };
 
 // Ranges of prefixes, both ends of one width.
-struct Tzakres {
+struct TzakresKomorkowy {
     int od;
     int doW;
 };
-const Tzakres ZakresyKomorkowe[] = {
+const TzakresKomorkowy ZakresyKomorkowe[] = {
     {450, 450},     {459, 459},     {500, 519},     {530, 535},     {5360, 5369},   {537, 539},
     {570, 570},     {5711, 5714},   {572, 572},     {5730, 5734},   {5739, 5739},   {574, 578},
     {5790, 5793},   {57941, 57942}, {57950, 57957}, {5796, 5799},   {600, 609},     {660, 665},
@@ -377,7 +377,7 @@ const std::vector<QString>& PrefiksyKomorkowe()
 {
     static const std::vector<QString> p = [] {
         std::vector<QString> w;
-        for (const Tzakres& z : ZakresyKomorkowe)
+        for (const TzakresKomorkowy& z : ZakresyKomorkowe)
             for (int n = z.od; n <= z.doW; ++n)
                 w.push_back(QString::number(n));
         return w;

@@ -8,7 +8,7 @@
 
 namespace {
 
-int Znak(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
+int ZnakPaczkaPlacowa(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
 // One comparison for every order; the person keys are passed in so that a
 // sort computes each key once. W: a payment record or its keys alone.
@@ -19,12 +19,12 @@ int Porownaj(int kod, const QString& kluczL, const W& L, const QString& kluczR, 
     if (kod == TpaczkaPlacowa::ixNIC || kod == TpaczkaPlacowa::ixNL || kod == TpaczkaPlacowa::ixN00) {
         c = PorownajKluczeOsob(kluczL, kluczR);
         if (c == 0)
-            c = Znak(L.Godnosc.IDosoby, R.Godnosc.IDosoby);
+            c = ZnakPaczkaPlacowa(L.Godnosc.IDosoby, R.Godnosc.IDosoby);
     }
     if (c == 0 && (kod == TpaczkaPlacowa::ixLIS || kod == TpaczkaPlacowa::ixNL))
         c = PorownajPL(L.NazwaListy, R.NazwaListy, false);
     if (c == 0 && kod != TpaczkaPlacowa::ixN00)
-        c = Znak(L.LP, R.LP);
+        c = ZnakPaczkaPlacowa(L.LP, R.LP);
     return c;
 }
 

@@ -33,7 +33,7 @@ namespace {
 bool TenSamSymbol(const QString& a, const QString& b) { return UpperPL(a.trimmed()) == UpperPL(b.trimmed()); }
 
 // Left-aligned in exactly n characters.
-QString Pole(const QString& s, int n) { return s.leftJustified(n, QLatin1Char(' '), true); }
+QString PoleSkladniki(const QString& s, int n) { return s.leftJustified(n, QLatin1Char(' '), true); }
 
 // Flags as five hexadecimal digits, flag k in bit k. Reading counts each
 // character by its position in "123456789ABCDEF": "0", a blank and lower-case
@@ -379,21 +379,21 @@ QString TskladnikPlacy::TekstZapisu() const
     QString s;
     s.reserve(DlugoscTekstuSkladnika);
     s += o.SKminus ? QLatin1Char('1') : QLatin1Char('0');
-    s += Pole(o.SKsymbol, 5);
-    s += Pole(o.SKnazwa, 20);
-    s += Pole(kod, 3);
-    s += Pole(o.MetodaStr(), 2);
-    s += Pole(o.SKczytaj, 4);
+    s += PoleSkladniki(o.SKsymbol, 5);
+    s += PoleSkladniki(o.SKnazwa, 20);
+    s += PoleSkladniki(kod, 3);
+    s += PoleSkladniki(o.MetodaStr(), 2);
+    s += PoleSkladniki(o.SKczytaj, 4);
     s += ZloNaStrPole(o.SKwparam, 10);
     s += FlagiNaHex(o.SKlogika);
     for (int k = 1; k <= 4; ++k)
         s += ZloNaStrPole(SKodczyt[k], 10);
     s += ZloNaStrPole(SKzloty, 10);
-    s += Pole(SKpoczCh, 4);
-    s += Pole(SKstopCh, 4);
-    s += Pole(SKdniRobo, 2);
+    s += PoleSkladniki(SKpoczCh, 4);
+    s += PoleSkladniki(SKstopCh, 4);
+    s += PoleSkladniki(SKdniRobo, 2);
     s += QStringLiteral("  "); // SKwolne2z is never stored
-    s += Pole(SKvacacik, 3);
+    s += PoleSkladniki(SKvacacik, 3);
     return s;
 }
 
@@ -716,7 +716,7 @@ void SkladnikiKadrDoTekstu(const TskladnikiListy& SL, int& ile, QString& text)
         const double kwota = kwotowy ? s.SKzloty : 0.0;
         WymagajZapisuLiczby(kwota, QStringLiteral("Kwota"), s.SKopis.SKsymbol);
         ++liczba;
-        wynik += Pole(s.SKopis.SKsymbol.trimmed(), 5) + QLatin1Char(';') + ZloNaStrPole(kwota, 10) + QLatin1Char('|');
+        wynik += PoleSkladniki(s.SKopis.SKsymbol.trimmed(), 5) + QLatin1Char(';') + ZloNaStrPole(kwota, 10) + QLatin1Char('|');
     }
     ile = liczba;
     text = wynik;

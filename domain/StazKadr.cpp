@@ -27,7 +27,7 @@ int Badaj(const Okresy& o)
     return 0;
 }
 
-void Dodaj(TDataSeryjna od, TDataSeryjna doDnia, int& lata, int& mies, int& dni)
+void DodajStazKadr(TDataSeryjna od, TDataSeryjna doDnia, int& lata, int& mies, int& dni)
 {
     int l = 0, m = 0, d = 0;
     LiczOkresStazu(l, m, d, od, doDnia);
@@ -70,7 +70,7 @@ int TrekordKadr::StazPracyWfirmie(TDataSeryjna DoKiedy, int& lata, int& mies, in
         return r;
     for (int i = 0; i < 3; ++i)
         if (Ustawiona(o.zatr[i]))
-            Dodaj(o.zatr[i], o.zwol[i], lata, mies, dni);
+            DodajStazKadr(o.zatr[i], o.zwol[i], lata, mies, dni);
     DodajOkresStazu(StazFirmaLat, StazFirmaMies, StazFirmaDni, dni, mies, lata);
     return r;
 }

@@ -45,14 +45,14 @@ namespace {
 
 constexpr const TopisAbsencSwiadcz (&kOpisy)[LiczbaAbsencSwiadcz] = OpisAbsencSwiadcz;
 
-constexpr bool TablicaZgodna()
+constexpr bool TablicaZgodnaSwiadczenia()
 {
     for (int i = 0; i < LiczbaAbsencSwiadcz; ++i)
         if (static_cast<int>(kOpisy[i].rodzaj) != i)
             return false;
     return true;
 }
-static_assert(TablicaZgodna(), "OpisAbsencSwiadcz out of order");
+static_assert(TablicaZgodnaSwiadczenia(), "OpisAbsencSwiadcz out of order");
 
 using Tbity = std::uint32_t;
 constexpr Tbity Bit(TabsencSwiadcz r) { return Tbity(1) << static_cast<int>(r); }

@@ -46,7 +46,7 @@ struct TpamiecUmowy {
     bool ppk = false;
     double ppkZak = 0, ppkOso = 0;
 };
-TpamiecUmowy Pamiec;
+TpamiecUmowy PamiecParamUmowy;
 QString OstatniaData;
 
 double Liczba(const QLineEdit* e) { return StrNaFlo(e->text().trimmed()); }
@@ -104,7 +104,7 @@ QString Symbol(QString format, int numer)
 
 void ZapomnijParametryUmowy()
 {
-    Pamiec = TpamiecUmowy();
+    PamiecParamUmowy = TpamiecUmowy();
     OstatniaData.clear();
 }
 
@@ -380,32 +380,32 @@ void TklzParamUmowy::Przygotuj()
     BudujSymbol();
     if (!OstatniaData.isEmpty())
         EdyDataUm->setText(OstatniaData);
-    cbPamietaj->setChecked(Pamiec.pamietaj);
-    if (Pamiec.pamietaj) {
-        if (!Pamiec.data.isEmpty())
-            EdyDataUm->setText(Pamiec.data);
-        EdyTermin->setText(Pamiec.termin);
-        MemoZakres->setPlainText(Pamiec.zakres);
+    cbPamietaj->setChecked(PamiecParamUmowy.pamietaj);
+    if (PamiecParamUmowy.pamietaj) {
+        if (!PamiecParamUmowy.data.isEmpty())
+            EdyDataUm->setText(PamiecParamUmowy.data);
+        EdyTermin->setText(PamiecParamUmowy.termin);
+        MemoZakres->setPlainText(PamiecParamUmowy.zakres);
         if (!ToLista) {
             if (cbRyczalt->isEnabled())
-                cbRyczalt->setChecked(Pamiec.ryczalt);
+                cbRyczalt->setChecked(PamiecParamUmowy.ryczalt);
             if (cbZwolnPod->isEnabled())
-                cbZwolnPod->setChecked(Pamiec.zwolnienie);
-            cbBezOgranKch->setChecked(Pamiec.bezOgranicz);
-            EdyWynagrodz->setText(Kwota(Pamiec.kwota));
-            EdyEmerytPrc->setText(Procent(Pamiec.emeryt));
-            EdyRentowPrc->setText(Procent(Pamiec.rentow));
-            EdyChorobPrc->setText(Procent(Pamiec.chorob));
-            EdyZdrowoPrc->setText(Procent(Pamiec.zdrowo));
-            EdyKuzyskPrc->setText(Procent(Pamiec.koszty));
-            EdyPodatePrc->setText(Procent(Pamiec.podatek));
-            EdyOdliczen->setText(Kwota(Pamiec.odliczenia));
-            if (cbRodzPPK->isEnabled() && Pamiec.ppk) {
+                cbZwolnPod->setChecked(PamiecParamUmowy.zwolnienie);
+            cbBezOgranKch->setChecked(PamiecParamUmowy.bezOgranicz);
+            EdyWynagrodz->setText(Kwota(PamiecParamUmowy.kwota));
+            EdyEmerytPrc->setText(Procent(PamiecParamUmowy.emeryt));
+            EdyRentowPrc->setText(Procent(PamiecParamUmowy.rentow));
+            EdyChorobPrc->setText(Procent(PamiecParamUmowy.chorob));
+            EdyZdrowoPrc->setText(Procent(PamiecParamUmowy.zdrowo));
+            EdyKuzyskPrc->setText(Procent(PamiecParamUmowy.koszty));
+            EdyPodatePrc->setText(Procent(PamiecParamUmowy.podatek));
+            EdyOdliczen->setText(Kwota(PamiecParamUmowy.odliczenia));
+            if (cbRodzPPK->isEnabled() && PamiecParamUmowy.ppk) {
                 cbRodzPPK->setChecked(true);
                 Tylko(EdyProcPPKzak, false);
                 Tylko(EdyProcPPKoso, false);
-                EdyProcPPKzak->setText(Procent(Pamiec.ppkZak));
-                EdyProcPPKoso->setText(Procent(Pamiec.ppkOso));
+                EdyProcPPKzak->setText(Procent(PamiecParamUmowy.ppkZak));
+                EdyProcPPKoso->setText(Procent(PamiecParamUmowy.ppkOso));
             }
         }
     }
@@ -529,29 +529,29 @@ void TklzParamUmowy::Zatwierdz(bool naEkran)
         }
     }
     if (cbPamietaj->isChecked()) {
-        Pamiec.pamietaj = true;
-        Pamiec.data = EdyDataUm->text();
-        Pamiec.termin = EdyTermin->text();
-        Pamiec.zakres = MemoZakres->toPlainText();
+        PamiecParamUmowy.pamietaj = true;
+        PamiecParamUmowy.data = EdyDataUm->text();
+        PamiecParamUmowy.termin = EdyTermin->text();
+        PamiecParamUmowy.zakres = MemoZakres->toPlainText();
         if (!ToLista) {
-            Pamiec.ryczalt = cbRyczalt->isChecked();
-            Pamiec.zwolnienie = cbZwolnPod->isChecked();
-            Pamiec.bezOgranicz = cbBezOgranKch->isChecked();
-            Pamiec.kwota = Liczba(EdyWynagrodz);
-            Pamiec.emeryt = Liczba(EdyEmerytPrc);
-            Pamiec.rentow = Liczba(EdyRentowPrc);
-            Pamiec.chorob = Liczba(EdyChorobPrc);
-            Pamiec.zdrowo = Liczba(EdyZdrowoPrc);
-            Pamiec.koszty = Liczba(EdyKuzyskPrc);
-            Pamiec.podatek = Liczba(EdyPodatePrc);
-            Pamiec.odliczenia = Liczba(EdyOdliczen);
-            Pamiec.ppk = cbRodzPPK->isChecked();
-            Pamiec.ppkZak = Liczba(EdyProcPPKzak);
-            Pamiec.ppkOso = Liczba(EdyProcPPKoso);
+            PamiecParamUmowy.ryczalt = cbRyczalt->isChecked();
+            PamiecParamUmowy.zwolnienie = cbZwolnPod->isChecked();
+            PamiecParamUmowy.bezOgranicz = cbBezOgranKch->isChecked();
+            PamiecParamUmowy.kwota = Liczba(EdyWynagrodz);
+            PamiecParamUmowy.emeryt = Liczba(EdyEmerytPrc);
+            PamiecParamUmowy.rentow = Liczba(EdyRentowPrc);
+            PamiecParamUmowy.chorob = Liczba(EdyChorobPrc);
+            PamiecParamUmowy.zdrowo = Liczba(EdyZdrowoPrc);
+            PamiecParamUmowy.koszty = Liczba(EdyKuzyskPrc);
+            PamiecParamUmowy.podatek = Liczba(EdyPodatePrc);
+            PamiecParamUmowy.odliczenia = Liczba(EdyOdliczen);
+            PamiecParamUmowy.ppk = cbRodzPPK->isChecked();
+            PamiecParamUmowy.ppkZak = Liczba(EdyProcPPKzak);
+            PamiecParamUmowy.ppkOso = Liczba(EdyProcPPKoso);
         }
     } else {
-        Pamiec = TpamiecUmowy();
-        Pamiec.pamietaj = false;
+        PamiecParamUmowy = TpamiecUmowy();
+        PamiecParamUmowy.pamietaj = false;
     }
     accept();
 }

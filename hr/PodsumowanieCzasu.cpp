@@ -32,22 +32,22 @@ namespace {
 constexpr int TematPodsumowania = 4650;
 
 // The kind list: -1 a header.
-constexpr int kWiersze[] = {-1, pa_GodzNadliczb50, pa_GodzNadliczb100, pa_DyzurBezPracy, -1, pa_WolneZaNadgodz,
+constexpr int kWierszePodsumowanieCzasu[] = {-1, pa_GodzNadliczb50, pa_GodzNadliczb100, pa_DyzurBezPracy, -1, pa_WolneZaNadgodz,
                             pa_WolneZaDyzury, pa_Delegacja, pa_UrWypoczynkowy, pa_UrOpiekun188, pa_ZwoSilaWyzsza,
                             pa_UrOkolicznosc, pa_InneUsprawied};
-constexpr int kIleWierszy = static_cast<int>(std::size(kWiersze));
+constexpr int kIleWierszy = static_cast<int>(std::size(kWierszePodsumowanieCzasu));
 constexpr int kPoczatekOdejmowanych = 4;
 
-struct Tpamiec {
+struct TpamiecPodsumowanieCzasu {
     int msc1 = 1, msc2 = 0, rok = 0;
     QString podtytul;
     int zakres = 0, cel = 0;
     bool forsuj = true;
     TzbiorPas zaznaczone{pa_UrWypoczynkowy};
 };
-Tpamiec& Pamiec()
+TpamiecPodsumowanieCzasu& PamiecPodsumowanieCzasu()
 {
-    static Tpamiec p;
+    static TpamiecPodsumowanieCzasu p;
     return p;
 }
 
@@ -64,9 +64,9 @@ TzbioryPodsumowania ZbioryPodsumowania(TzbiorPas zaznaczone, bool drukujInne)
             z.Minus.Dodaj(static_cast<TrodzajPas>(r));
     }
     for (int w = 0; w < kIleWierszy; ++w) {
-        if (kWiersze[w] < 0 || !zaznaczone.Zawiera(static_cast<TrodzajPas>(kWiersze[w])))
+        if (kWierszePodsumowanieCzasu[w] < 0 || !zaznaczone.Zawiera(static_cast<TrodzajPas>(kWierszePodsumowanieCzasu[w])))
             continue;
-        const auto r = static_cast<TrodzajPas>(kWiersze[w]);
+        const auto r = static_cast<TrodzajPas>(kWierszePodsumowanieCzasu[w]);
         if (w < kPoczatekOdejmowanych) {
             z.Plus.Dodaj(r);
         } else {
@@ -98,7 +98,7 @@ TKadCPsumuj::TKadCPsumuj(QWidget* wlasciciel) : QDialog(wlasciciel)
 {
     setObjectName(QStringLiteral("TKadCPsumuj"));
     setWindowTitle(QStringLiteral("Podsumowanie wybranych okresów czasu pracy i absencji"));
-    const Tpamiec& pam = Pamiec();
+    const TpamiecPodsumowanieCzasu& pam = PamiecPodsumowanieCzasu();
     auto* uklad = new QGridLayout(this);
 
     auto* lewa = new QVBoxLayout;
@@ -154,12 +154,12 @@ TKadCPsumuj::TKadCPsumuj(QWidget* wlasciciel) : QDialog(wlasciciel)
     CheckLista->setObjectName(QStringLiteral("CheckLista"));
     CheckLista->setFont(QFont(QStringLiteral("Arial"), 10));
     for (int w = 0; w < kIleWierszy; ++w) {
-        if (kWiersze[w] < 0)
+        if (kWierszePodsumowanieCzasu[w] < 0)
             DodajNaglowekListy(CheckLista, w == 0 ? QStringLiteral("DODAJ  do czasu z harmonogramu :")
                                                   : QStringLiteral("ODEJMIJ  od czasu z harmonogramu :"));
         else
-            DodajPozycjeListy(CheckLista, TytulRodzajuPas(static_cast<TrodzajPas>(kWiersze[w])),
-                              pam.zaznaczone.Zawiera(static_cast<TrodzajPas>(kWiersze[w])), kWiersze[w]);
+            DodajPozycjeListy(CheckLista, TytulRodzajuPas(static_cast<TrodzajPas>(kWierszePodsumowanieCzasu[w])),
+                              pam.zaznaczone.Zawiera(static_cast<TrodzajPas>(kWierszePodsumowanieCzasu[w])), kWierszePodsumowanieCzasu[w]);
     }
     CheckLista->setCurrentRow(1);
     CheckLista->setMinimumWidth(330);
@@ -216,7 +216,7 @@ void TKadCPsumuj::UstawOkres(int rok, int msc1, int msc2)
 int TKadCPsumuj::WierszRodzaju(TrodzajPas r) const
 {
     for (int w = 0; w < kIleWierszy; ++w)
-        if (kWiersze[w] == r)
+        if (kWierszePodsumowanieCzasu[w] == r)
             return w;
     return -1;
 }
@@ -241,7 +241,7 @@ namespace {
 struct Tszerokosci {
     std::vector<int> glowna, wynik;
 };
-const Tszerokosci kOsoba{{120, 400, 190, 190, 140, 190, 180, 180, 180}, {1040, 190, 180, 180, 180}};
+const Tszerokosci kOsobaPodsumowanieCzasu{{120, 400, 190, 190, 140, 190, 180, 180, 180}, {1040, 190, 180, 180, 180}};
 const Tszerokosci kGrupa{{120, 400, 130, 130, 140, 240, 230, 190, 190}, {920, 240, 230, 190, 190}};
 constexpr int kLewo = 30;
 const QString kBoki = QStringLiteral("111111111");
@@ -291,8 +291,8 @@ public:
         e.UstawFontek(TMojRedit::ArDef(10, KolorSystemowyTekstu(), KolorSystemowyOkna()));
         e.WierszLewo(QStringLiteral(" "));
         e.WierszLewo(nazwisko);
-        Naglowek(kOsoba);
-        Plan(kOsoba, dane.PracaWgHarm());
+        Naglowek(kOsobaPodsumowanieCzasu);
+        Plan(kOsobaPodsumowanieCzasu, dane.PracaWgHarm());
         for (int t = 0; t < LiczbaRodzajowPas; ++t) {
             const auto r = static_cast<TrodzajPas>(t);
             const QString znak = ZnakRodzaju(z, r);
@@ -309,20 +309,20 @@ public:
                 continue;
             for (size_t i = 0; i < okresy.size(); ++i) {
                 const TdanePcp& d = okresy[i];
-                Wiersz(kOsoba, QStringLiteral("101111111"),
+                Wiersz(kOsobaPodsumowanieCzasu, QStringLiteral("101111111"),
                        {i == 0 ? QString::number(KodRodzajuPas(r)) : QString(),
                         i == 0 ? znak + NazwaRodzajuPas(r) : QString(), d.Sdat1, d.Sdat2, d.Sozna, d.Sczas, d.Snor,
                         d.Sdni, d.Skal});
             }
             if (okresy.size() > 1) {
                 const TdanePcp s = dane.SumRodz(r);
-                Wiersz(kOsoba, QStringLiteral("121111111"),
+                Wiersz(kOsobaPodsumowanieCzasu, QStringLiteral("121111111"),
                        {QString(), QStringLiteral("RAZEM  "), QString(), QString(), QString(), s.Sczas, s.Snor, s.Sdni,
                         s.Skal});
             }
-            Stopka(kOsoba);
+            Stopka(kOsobaPodsumowanieCzasu);
         }
-        Wyniki(kOsoba, dane);
+        Wyniki(kOsobaPodsumowanieCzasu, dane);
     }
     void Grupa(const TpodsumPas& dane)
     {
@@ -359,7 +359,7 @@ void PodsumowanieCzasuPracy(const TparamKadry& P, bool& naEkran)
     okno.cbZatrudnieni->setChecked(opcje.TylkoPracownicyPlatnika);
     if (okno.exec() != QDialog::Accepted)
         Przerwij();
-    Tpamiec& pam = Pamiec();
+    TpamiecPodsumowanieCzasu& pam = PamiecPodsumowanieCzasu();
     pam.msc1 = okno.Okres->Msc1;
     pam.msc2 = okno.Okres->Msc2;
     pam.rok = okno.Okres->Rok;
@@ -369,8 +369,8 @@ void PodsumowanieCzasuPracy(const TparamKadry& P, bool& naEkran)
     pam.forsuj = okno.cbForsuj->isChecked();
     pam.zaznaczone = TzbiorPas{};
     for (int w = 0; w < kIleWierszy; ++w)
-        if (kWiersze[w] >= 0 && okno.CheckLista->item(w)->checkState() == Qt::Checked)
-            pam.zaznaczone.Dodaj(static_cast<TrodzajPas>(kWiersze[w]));
+        if (kWierszePodsumowanieCzasu[w] >= 0 && okno.CheckLista->item(w)->checkState() == Qt::Checked)
+            pam.zaznaczone.Dodaj(static_cast<TrodzajPas>(kWierszePodsumowanieCzasu[w]));
     opcje.TylkoPracownicyPlatnika = okno.cbZatrudnieni->isChecked();
     opcje.UwzgledniajDatyZatr = okno.cbDatyZatrZwol->isChecked();
     naEkran = okno.FnaEkran;
@@ -398,9 +398,9 @@ void PodsumowanieCzasuPracy(const TparamKadry& P, bool& naEkran)
         };
         std::vector<QString> dodane, odjete;
         for (int w = 0; w < kIleWierszy; ++w)
-            if (kWiersze[w] >= 0 && pam.zaznaczone.Zawiera(static_cast<TrodzajPas>(kWiersze[w])))
+            if (kWierszePodsumowanieCzasu[w] >= 0 && pam.zaznaczone.Zawiera(static_cast<TrodzajPas>(kWierszePodsumowanieCzasu[w])))
                 (w < kPoczatekOdejmowanych ? dodane : odjete)
-                    .push_back(TytulRodzajuPas(static_cast<TrodzajPas>(kWiersze[w])));
+                    .push_back(TytulRodzajuPas(static_cast<TrodzajPas>(kWierszePodsumowanieCzasu[w])));
         if (!zbiory.Plus.Pusty()) {
             e.WierszCentr(QStringLiteral("Do czasu z harmonogramu należy dodać następujace elementy:"));
             lista(dodane);

@@ -448,7 +448,7 @@ bool EdytujPozycjeRejestru(QWidget* wlasciciel, const TharmonCP& harmon, TnotaPa
 
 namespace {
 
-const TopisKolumnySiatki kKolumny[] = {
+const TopisKolumnySiatki kKolumnyRejestrCzasu[] = {
     {"IDREJESTR", "ID"}, {"Rok", "Rok"},       {"Miesiac", "Mies."}, {"Ident", "Kod"},
     {"Nazwa", "Nazwa"},  {"OdDaty", "Od Daty"}, {"DoDaty", "Do Daty"}, {"Godzin", "Godzin"},
     {"Minut", "Minut"},  {"Znaki", "Znaki"},   {"Flagi", "Flagi"},
@@ -644,7 +644,7 @@ void TCPrejEdyc::Odswiez(bool wymus, int tryb)
     FmscOld = Fmsc;
     FMCP.OtworzWidokRejestru(Frok, tryb, Fgodnosc, Fmsc);
     Siatka->UstawZrodlo(FMCP.CPrejVirt);
-    Siatka->UstawKolumny(KolumnySiatki(kKolumny));
+    Siatka->UstawKolumny(KolumnySiatki(kKolumnyRejestrCzasu));
     Siatka->setColumnHidden(KolumnaID, !AcKolumny->isChecked());
     Siatka->setColumnHidden(KolumnaFlagi, !AcKolumny->isChecked());
     for (int k : {5, 6})

@@ -32,7 +32,7 @@ struct TpamiecSumy {
     int msc2 = 0;
     int kod = 0;
 };
-TpamiecSumy& Pamiec()
+TpamiecSumy& PamiecSumaPozycji()
 {
     static TpamiecSumy p;
     return p;
@@ -47,7 +47,7 @@ bool Wylaczony(TrodzajPas r)
 
 void Normalizuj()
 {
-    TpamiecSumy& p = Pamiec();
+    TpamiecSumy& p = PamiecSumaPozycji();
     const TDataSeryjna dzis = Dzisiaj();
     if (p.rok == 0)
         p.rok = RokDaty(dzis);
@@ -66,7 +66,7 @@ QString Dwucyfrowo(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Cha
 
 } // namespace
 
-void PrzywrocSumePozycji() { Pamiec() = TpamiecSumy{}; }
+void PrzywrocSumePozycji() { PamiecSumaPozycji() = TpamiecSumy{}; }
 
 TKadCPsumEle::TKadCPsumEle(QWidget* wlasciciel, const TrekordKadr& R, TModulCzas& MCP)
     : QDialog(wlasciciel)
@@ -154,7 +154,7 @@ TKadCPsumEle::TKadCPsumEle(QWidget* wlasciciel, const TrekordKadr& R, TModulCzas
 void TKadCPsumEle::Wypelnij()
 {
     Normalizuj();
-    const TpamiecSumy& p = Pamiec();
+    const TpamiecSumy& p = PamiecSumaPozycji();
     TrodzajPas rodzaj = pa_InnyOkresSwiad;
     const bool znany = RodzajPasZKodu(p.kod, rodzaj);
     PanKod->setText(QString::number(p.kod));
@@ -183,15 +183,15 @@ void TKadCPsumEle::UstawKod(int kod)
     TrodzajPas r;
     if (!RodzajPasZKodu(kod, r) || Wylaczony(r))
         return;
-    Pamiec().kod = kod;
+    PamiecSumaPozycji().kod = kod;
     Wypelnij();
 }
 
 void TKadCPsumEle::UstawOkres(int rok, int msc1, int msc2)
 {
-    Pamiec().rok = rok;
-    Pamiec().msc1 = msc1;
-    Pamiec().msc2 = msc2;
+    PamiecSumaPozycji().rok = rok;
+    PamiecSumaPozycji().msc1 = msc1;
+    PamiecSumaPozycji().msc2 = msc2;
     Wypelnij();
 }
 
@@ -199,7 +199,7 @@ void TKadCPsumEle::WybierzKod()
 {
     const QString linie = LinieKodowRejestru(Wylaczony);
     QString opis;
-    QString kod = QString::number(Pamiec().kod);
+    QString kod = QString::number(PamiecSumaPozycji().kod);
     if (!WybierzKontekst(this, linie, 6, 420, 20, 0, PanKod, opis, kod))
         return;
     bool ok = false;
@@ -210,7 +210,7 @@ void TKadCPsumEle::WybierzKod()
 
 void TKadCPsumEle::WybierzMiesiac(bool pierwszy)
 {
-    TpamiecSumy& p = Pamiec();
+    TpamiecSumy& p = PamiecSumaPozycji();
     int rokMin = 0, rokMax = 0;
     ZakresLatKalendarza(rokMin, rokMax);
     int msc = pierwszy ? p.msc1 : p.msc2;
@@ -243,7 +243,7 @@ QString LinieKodowRejestru(const std::function<bool(TrodzajPas)>& pomin)
 void PokazSumePozycji(QWidget* wlasciciel, const TrekordKadr& R, TModulCzas& MCP, int rok)
 {
     if (rok != 0)
-        Pamiec().rok = rok;
+        PamiecSumaPozycji().rok = rok;
     TKadCPsumEle okno(wlasciciel, R, MCP);
     okno.Wypelnij();
     okno.exec();

@@ -54,7 +54,7 @@ QLineEdit* PoleDaty(QWidget* rodzic, TDataSeryjna data)
 }
 
 // Years (0..99), months (0..11) and days (0..30) in a row: "lat", "mies", "dni".
-QHBoxLayout* Okres(QWidget* rodzic, QSpinBox*& l, QSpinBox*& m, QSpinBox*& d, int lat = 0)
+QHBoxLayout* OkresTerminyDat(QWidget* rodzic, QSpinBox*& l, QSpinBox*& m, QSpinBox*& d, int lat = 0)
 {
     l = PoleLiczby(rodzic, 99, lat);
     m = PoleLiczby(rodzic, 11);
@@ -96,9 +96,9 @@ TKadTerminy::TKadTerminy(QWidget* wlasciciel, const TparamKadry& P) : QDialog(wl
     us->addWidget(new QLabel(QStringLiteral("na dzień"), staz), 1, 0);
     us->addWidget(EdyData1, 1, 1);
     us->addWidget(new QLabel(QStringLiteral("jest  WIĘKSZY  niż"), staz), 2, 0);
-    us->addLayout(Okres(staz, EdyLatW, EdyMscW, EdyDniW), 2, 1);
+    us->addLayout(OkresTerminyDat(staz, EdyLatW, EdyMscW, EdyDniW), 2, 1);
     us->addWidget(new QLabel(QStringLiteral("ORAZ  jest  MNIEJSZY  niż"), staz), 3, 0);
-    us->addLayout(Okres(staz, EdyLatM, EdyMscM, EdyDniM, 99), 3, 1);
+    us->addLayout(OkresTerminyDat(staz, EdyLatM, EdyMscM, EdyDniM, 99), 3, 1);
     us->addWidget(BtnStaz, 4, 1, Qt::AlignRight);
     uklad->addWidget(staz, 1, 0);
 
@@ -111,7 +111,7 @@ TKadTerminy::TKadTerminy(QWidget* wlasciciel, const TparamKadry& P) : QDialog(wl
     uo->addWidget(new QLabel(QStringLiteral("Pole daty"), opis), 0, 0);
     uo->addWidget(CboPolaOkres, 0, 1);
     uo->addWidget(new QLabel(QStringLiteral("Data w polu  +  okres"), opis), 1, 0);
-    uo->addLayout(Okres(opis, EdyLat2, EdyMsc2, EdyDni2), 1, 1);
+    uo->addLayout(OkresTerminyDat(opis, EdyLat2, EdyMsc2, EdyDni2), 1, 1);
     uo->addWidget(new QLabel(QStringLiteral("jaka to data"), opis), 2, 0);
     uo->addWidget(BtnJakaData, 2, 1, Qt::AlignRight);
     uo->addWidget(new QLabel(QStringLiteral("Od daty w polu  do daty"), opis), 3, 0);
@@ -132,7 +132,7 @@ TKadTerminy::TKadTerminy(QWidget* wlasciciel, const TparamKadry& P) : QDialog(wl
     ut->addWidget(new QLabel(QStringLiteral("Od daty w polu"), termin), 0, 0);
     ut->addWidget(cboPolaTermin, 0, 1);
     ut->addWidget(new QLabel(QStringLiteral("upłynęło"), termin), 1, 0);
-    ut->addLayout(Okres(termin, EdyLat3, EdyMsc3, EdyDni3), 1, 1);
+    ut->addLayout(OkresTerminyDat(termin, EdyLat3, EdyMsc3, EdyDni3), 1, 1);
     ut->addWidget(new QLabel(QStringLiteral("do daty"), termin), 2, 0);
     ut->addWidget(EdyData3, 2, 1);
     auto* tn = new QHBoxLayout;

@@ -32,7 +32,7 @@ namespace {
 constexpr int TematWydruku = 4655;
 
 // The choices for the run of the program.
-struct Tpamiec {
+struct TpamiecWydrukRejestru {
     int msc1 = 1, msc2 = 0, rok = 0;
     QString podtytul;
     int zakres = 0;
@@ -43,13 +43,13 @@ struct Tpamiec {
         return a;
     }();
 };
-Tpamiec& Pamiec()
+TpamiecWydrukRejestru& PamiecWydrukRejestru()
 {
-    static Tpamiec p;
+    static TpamiecWydrukRejestru p;
     return p;
 }
 
-const QString kPlakat = QStringLiteral(
+const QString kPlakatWydrukRejestru = QStringLiteral(
     "@TCo zawiera wydruk rejestru.|@HRejestr służy tylko do zapisywnia i pobierania zdarzeń, które na wydruku są "
     "pokazane tak jak je wpisano.| |Wydruk nie zawiera informacji, które wymagają łącznej analizy rejestru i "
     "harmonogramu pracy. Takie informacje uzyskasz z innych dokumentów kadrowych i funkcji programu. | |@TDalsza "
@@ -69,7 +69,7 @@ TKadCPrejDruk::TKadCPrejDruk(QWidget* wlasciciel) : QDialog(wlasciciel)
     CheckLista->setObjectName(QStringLiteral("CheckLista"));
     CheckLista->setFont(QFont(QStringLiteral("Arial"), 10));
     CheckLista->setMinimumWidth(330);
-    const Tpamiec& pam = Pamiec();
+    const TpamiecWydrukRejestru& pam = PamiecWydrukRejestru();
     for (int g = 1; g <= TnotaPas::ileGrup(); ++g) {
         TrodzajPas pocz{}, konc{};
         QString tytul;
@@ -145,7 +145,7 @@ TKadCPrejDruk::TKadCPrejDruk(QWidget* wlasciciel) : QDialog(wlasciciel)
     PolaczStrzezone(zazn, &QPushButton::clicked, this, [this] { ZaznaczWszystko(true); });
     PolaczStrzezone(czysc, &QPushButton::clicked, this, [this] { ZaznaczWszystko(false); });
     PolaczStrzezone(info, &QLabel::linkActivated, this,
-                    [this](const QString&) { PokazPlakatNaKontrolce(this, kPlakat, 420); });
+                    [this](const QString&) { PokazPlakatNaKontrolce(this, kPlakatWydrukRejestru, 420); });
     UstawTematPomocy(this, TematWydruku);
 
     UstawOkres(pam.rok, pam.msc1, pam.msc2);
@@ -214,7 +214,7 @@ void WydrukRejestruCzasu(const TparamKadry& P, bool& naEkran)
     okno.cbZatrudnieni->setChecked(opcje.TylkoPracownicyPlatnika);
     if (okno.exec() != QDialog::Accepted)
         Przerwij();
-    Tpamiec& pam = Pamiec();
+    TpamiecWydrukRejestru& pam = PamiecWydrukRejestru();
     for (int r = 0; r < LiczbaRodzajowPas; ++r)
         pam.zaznaczone[r] = okno.CheckLista->item(okno.WierszRodzaju(static_cast<TrodzajPas>(r)))->checkState()
                             == Qt::Checked;

@@ -34,11 +34,11 @@ constexpr int TematWykazuChorob = 4665;
 const QString kTytulUrlopow = QStringLiteral("Wykaz wykorzystanych urlopów wypoczynkowych");
 const QString kAnaliza = QStringLiteral("Analiza danych kolejnych osób");
 // The marks of annual leave each pool counts ("" is leave without a mark).
-const QString kPulaNaZadanie = QStringLiteral("N;NZ;ZN");
-const QString kPulaZalegly = QStringLiteral("Z;NZ;ZN");
-const QString kPulaBiezacy = QStringLiteral(";N");
+const QString kPulaNaZadanieWykazyAbsencji = QStringLiteral("N;NZ;ZN");
+const QString kPulaZaleglyWykazyAbsencji = QStringLiteral("Z;NZ;ZN");
+const QString kPulaBiezacyWykazyAbsencji = QStringLiteral(";N");
 const QString kPulaKazda; // no filter: every mark
-const QString kNieznany = QStringLiteral("???");
+const QString kNieznanyWykazyAbsencji = QStringLiteral("???");
 const char* const kRodzajePul[] = {"na żądanie", "zaległy", "bieżący", "bieżący + zaległy"};
 
 // Kept for the run of the program.
@@ -280,9 +280,9 @@ bool OsobaWykazuUrlopow(const TparamKadry& P, const TpamiecUrlopow& pam, TDataSe
     };
     std::array<int, 4> dni{};
     QString zadanie, zalegly, biezacy, pozostalo, nic;
-    dni[0] = urlop(kPulaNaZadanie, 4, zadanie, nic);
-    dni[1] = urlop(kPulaZalegly, 100, zalegly, nic);
-    dni[2] = urlop(kPulaBiezacy, static_cast<int>(wymiar), biezacy, pozostalo);
+    dni[0] = urlop(kPulaNaZadanieWykazyAbsencji, 4, zadanie, nic);
+    dni[1] = urlop(kPulaZaleglyWykazyAbsencji, 100, zalegly, nic);
+    dni[2] = urlop(kPulaBiezacyWykazyAbsencji, static_cast<int>(wymiar), biezacy, pozostalo);
     dni[3] = urlop(kPulaKazda, 100, nic, nic);
     const int d = dni[std::clamp(pam.rodzaj, 0, 3)];
     if (d < pam.dniMin || d > pam.dniMax)
@@ -290,22 +290,22 @@ bool OsobaWykazuUrlopow(const TparamKadry& P, const TpamiecUrlopow& pam, TDataSe
 
     QString calaPula;
     if (pam.calaPula || pam.rodzaj == 1 || pam.rodzaj == 3) {
-        calaPula = kNieznany;
+        calaPula = kNieznanyWykazyAbsencji;
         const int rokPoprz = pam.rok - 1;
         const TharmonCP poprz = Harmonogram(*P.MCP, opcje, R, rokPoprz, false);
         double wymiarPoprz = 0;
         if (poprz.Wykonano && WymiarUrlopuZnany(R, rokPoprz, wymiarPoprz)) {
             TsumyPas s = P.MCP->WydajSumyCPrejestr(rokPoprz, 1, 12, R.Godnosc, true, TzbiorPas{}, QString());
-            s.UrlopEx(rokPoprz, 1, 12, poprz.DaneKalen, kPulaBiezacy, static_cast<int>(wymiarPoprz), norma, nic,
+            s.UrlopEx(rokPoprz, 1, 12, poprz.DaneKalen, kPulaBiezacyWykazyAbsencji, static_cast<int>(wymiarPoprz), norma, nic,
                       calaPula);
         }
     }
     kolumny = {NazwiskoRaportu(R.Godnosc),
                calaPula,
                zalegly,
-               !znany ? kNieznany : wymiar == 0 ? QString() : QString::number(wymiar, 'g', 15),
+               !znany ? kNieznanyWykazyAbsencji : wymiar == 0 ? QString() : QString::number(wymiar, 'g', 15),
                biezacy,
-               znany ? pozostalo : kNieznany,
+               znany ? pozostalo : kNieznanyWykazyAbsencji,
                zadanie};
     return true;
 }

@@ -31,7 +31,7 @@ constexpr int TematWymiaru = 4430;
 const QString kLinkPomocy =
     QStringLiteral("<a href=\"#\">Więcej informacji na temat przeliczania wymiaru urlopu</a>");
 
-QString Liczba(double x) { return QString::number(x, 'g', 6); }
+QString LiczbaWymiarUrlopu(double x) { return QString::number(x, 'g', 6); }
 
 } // namespace
 
@@ -141,7 +141,7 @@ bool TKadUrlopWym::PrzeliczOsobe(TrekordKadr& R, const QString& nazwa, bool& nie
         const int odp = PytanieTakNieAnulujOkna(
             this,
             QStringLiteral("%1||  aktualny wymiar urlopu = %2|obliczony wymiar urlopu = %3||      Czy wpisać w pole ?")
-                .arg(nazwa, Liczba(stary), Liczba(nowy)),
+                .arg(nazwa, LiczbaWymiarUrlopu(stary), LiczbaWymiarUrlopu(nowy)),
             1);
         if (odp == 2)
             return false;

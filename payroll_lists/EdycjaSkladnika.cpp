@@ -40,7 +40,7 @@ QPointer<TLisEdySkladn> OtwartyEdytor;
 
 const QString kStronaCzas = QStringLiteral("Czas import");
 const QString kBrakOsoby = QStringLiteral("XW kadrach nie znaleziono tego nazwiska");
-const QString kNiedostepne = QStringLiteral("Ta funkcja nie jest jeszcze dostępna");
+const QString kNiedostepneEdycjaSkladnika = QStringLiteral("Ta funkcja nie jest jeszcze dostępna");
 
 // The read letters in box order: the first "D" (or, without one, the first
 // "G") goes to the second box.
@@ -586,7 +586,7 @@ void TLisEdySkladn::ImportujZHarmonogramu()
     WymagajKomunikatOkna(this, JestWKadrach, kBrakOsoby);
     WymagajKomunikat(FparPla.MCP != nullptr, QStringLiteral("XBrak dostępu do harmonogramów"));
     const TharmonCP harmon = FparPla.MCP->WydajDaneCPosoby(RokListy(), Fgodnosc, true);
-    WymagajKomunikat(static_cast<bool>(HakHarmonogramuOkresu()), kNiedostepne);
+    WymagajKomunikat(static_cast<bool>(HakHarmonogramuOkresu()), kNiedostepneEdycjaSkladnika);
     TdanePcp wynik;
     if (!HakHarmonogramuOkresu()(Eod, harmon, FparPla.Xstatus.MscListy, wynik))
         return;
@@ -703,7 +703,7 @@ void TLisEdySkladn::ObliczIWstaw()
     case soChorobowe:
     case soMacierzBezUb:
     case soMacierzZUb:
-        WymagajKomunikat(static_cast<bool>(haki.chorobowy), kNiedostepne);
+        WymagajKomunikat(static_cast<bool>(haki.chorobowy), kNiedostepneEdycjaSkladnika);
         haki.chorobowy(*this);
         return;
     case soUrlop: {
@@ -724,7 +724,7 @@ void TLisEdySkladn::ObliczIWstaw()
                 return;
             }
         }
-        WymagajKomunikat(static_cast<bool>(haki.urlopowy), kNiedostepne);
+        WymagajKomunikat(static_cast<bool>(haki.urlopowy), kNiedostepneEdycjaSkladnika);
         haki.urlopowy(*this, godziny);
         return;
     }
@@ -739,7 +739,7 @@ void TLisEdySkladn::ObliczIWstaw()
             PokazStrone(StronaParametry);
             return;
         }
-        WymagajKomunikat(static_cast<bool>(haki.nadgodziny), kNiedostepne);
+        WymagajKomunikat(static_cast<bool>(haki.nadgodziny), kNiedostepneEdycjaSkladnika);
         haki.nadgodziny(*this, godziny, CHzKartoteki->isChecked());
         return;
     }

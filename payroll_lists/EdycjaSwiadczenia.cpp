@@ -62,7 +62,7 @@ const char* const kSpisKodow[] = {
     "350   inne świadczenia i przerwy",
 };
 
-const QString kBrakOsoby = QStringLiteral("XW kadrach nie znaleziono tego nazwiska");
+const QString kBrakOsobyEdycjaSwiadczenia = QStringLiteral("XW kadrach nie znaleziono tego nazwiska");
 
 // Sick pay of the employer or of the guarantee fund: a pay component, counted by days.
 bool WynagrodzenieChorobowe(const TdefiAbsSwiadcz& d) { return d.InSwiadFirmy() || d.InSwiadFgwSw(); }
@@ -206,7 +206,7 @@ void TLisEdyAbsenc::Wypelnij()
 {
     JestWKadrach = CzytajOsobeWyplaty(FparPla, Fgodnosc, FrekKadr);
     if (!JestWKadrach)
-        KomunikatOkna(this, kBrakOsoby);
+        KomunikatOkna(this, kBrakOsobyEdycjaSwiadczenia);
     setWindowTitle(Fgodnosc.nazwisko + QStringLiteral("  - info o świadczeniach"));
     Ekod->setText(FdefSwiadcz.Pusty() ? QString() : FdefSwiadcz.sNumerSw());
     Lnazwa->setText(FdefSwiadcz.Pusty() ? QString() : FdefSwiadcz.NazwaSw());
@@ -230,7 +230,7 @@ void TLisEdyAbsenc::WybierzKod()
 
 void TLisEdyAbsenc::ImportujZRejestru()
 {
-    WymagajKomunikatOkna(this, JestWKadrach, kBrakOsoby);
+    WymagajKomunikatOkna(this, JestWKadrach, kBrakOsobyEdycjaSwiadczenia);
     TdefiAbsSwiadcz d;
     WymagajKomunikatOkna(this, d.InicKod(Ekod->text().toInt()), QStringLiteral("Zacznij od wprowadenia poprawnego kodu Zus"));
     WymagajKomunikat(FparPla.MCP != nullptr, QStringLiteral("XBrak dostępu do rejestru czasu pracy"));
@@ -245,7 +245,7 @@ void TLisEdyAbsenc::ImportujZRejestru()
 
 void TLisEdyAbsenc::ImportujZHarmonogramu()
 {
-    WymagajKomunikatOkna(this, JestWKadrach, kBrakOsoby);
+    WymagajKomunikatOkna(this, JestWKadrach, kBrakOsobyEdycjaSwiadczenia);
     TdefiAbsSwiadcz d;
     WymagajKomunikatOkna(this, d.InicKod(Ekod->text().toInt()), QStringLiteral("Zacznij od wprowadenia poprawnego kodu Zus"));
     WymagajKomunikat(FparPla.MCP != nullptr, QStringLiteral("XBrak dostępu do harmonogramów"));

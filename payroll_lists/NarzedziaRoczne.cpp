@@ -48,7 +48,7 @@ TwyborKorekt& WyborOgraniczenia30()
 
 namespace {
 
-const QString KL = QStringLiteral("\r\n");
+const QString KLNarzedziaRoczne = QStringLiteral("\r\n");
 const QString kBrakKartoteki = QStringLiteral("XNie wybrano kartoteki, stanowiącej podstawę obliczeń.");
 QString GostatniZestawPPK;
 
@@ -68,14 +68,14 @@ TopisNarzedzia OpisNarzedzia(TnarzedzieRoczne r)
     return {"Sumy zwolnień z podatku i ulg", 5416};
 }
 
-QLabel* Etykieta(QWidget* w, const QString& tekst)
+QLabel* EtykietaNarzedziaRoczne(QWidget* w, const QString& tekst)
 {
     auto* l = new QLabel(QString(tekst).replace(QLatin1Char('|'), QLatin1Char('\n')), w);
     l->setWordWrap(true);
     return l;
 }
 
-QString Osoba(const Tgodnosc& G) { return G.Rozwin(false, QStringLiteral(" ")); }
+QString OsobaNarzedziaRoczne(const Tgodnosc& G) { return G.Rozwin(false, QStringLiteral(" ")); }
 
 } // namespace
 
@@ -92,39 +92,39 @@ TDlgKorektaRoczna::TDlgKorektaRoczna(QWidget* wlasciciel, TnarzedzieRoczne rodza
     const QString limitTekst = ZloNaStr(limit, 0, true, true);
     switch (rodzaj) {
     case nr_StopyPodatku:
-        u->addWidget(Etykieta(this, QStringLiteral("Korekta stóp podatku aktualnej wypłaty lub kompletu wypłat.")));
-        u->addWidget(Etykieta(this, QStringLiteral("dalsza pomoc klawiszem  F1")));
-        u->addWidget(Etykieta(this, QStringLiteral("Sumy dochodów od stycznia do listy poprzedzającej tę listę "
+        u->addWidget(EtykietaNarzedziaRoczne(this, QStringLiteral("Korekta stóp podatku aktualnej wypłaty lub kompletu wypłat.")));
+        u->addWidget(EtykietaNarzedziaRoczne(this, QStringLiteral("dalsza pomoc klawiszem  F1")));
+        u->addWidget(EtykietaNarzedziaRoczne(this, QStringLiteral("Sumy dochodów od stycznia do listy poprzedzającej tę listę "
                                                    "pochodzą z kartoteki; dla pierwszej listy w roku zaznacz brak "
                                                    "kartoteki.")));
-        u->addWidget(Etykieta(this, QStringLiteral("Wypłat opodatkowanych ryczałtem i zwolnionych z podatku "
+        u->addWidget(EtykietaNarzedziaRoczne(this, QStringLiteral("Wypłat opodatkowanych ryczałtem i zwolnionych z podatku "
                                                    "się nie koryguje.")));
         break;
     case nr_Ograniczenie30:
-        u->addWidget(Etykieta(this, QStringLiteral("Funkcja ogranicza podstawę ubezpieczeń społecznych do 30 "
+        u->addWidget(EtykietaNarzedziaRoczne(this, QStringLiteral("Funkcja ogranicza podstawę ubezpieczeń społecznych do 30 "
                                                    "krotnego średniego wynagrodzenia  dla aktualnej wypłaty lub dla "
                                                    "wszystkich wypłat listy płac.")));
-        u->addWidget(Etykieta(this, QStringLiteral("Aktualna wartość 30 krot. średn. wynagr. wpisana|jako parametr "
+        u->addWidget(EtykietaNarzedziaRoczne(this, QStringLiteral("Aktualna wartość 30 krot. średn. wynagr. wpisana|jako parametr "
                                                    "programu wynosi: \"%1\" zł")
                                         .arg(limitTekst)));
-        u->addWidget(Etykieta(this, QStringLiteral("        W tym celu sumowane są podstawy uzyskane z kartoteki z "
+        u->addWidget(EtykietaNarzedziaRoczne(this, QStringLiteral("        W tym celu sumowane są podstawy uzyskane z kartoteki z "
                                                    "list:  od stycznia do  listy  poprzedzającej tę listę.  ")));
-        u->addWidget(Etykieta(this, QStringLiteral("Włączane do sumy podstawy z aktualnej listy muszą być ostateczne "
+        u->addWidget(EtykietaNarzedziaRoczne(this, QStringLiteral("Włączane do sumy podstawy z aktualnej listy muszą być ostateczne "
                                                    "- użyj funkcji dopiero po wpisaniu wszystkich danych - na koniec "
                                                    "opracowania listy.")));
         break;
     case nr_Koszty50:
-        u->addWidget(Etykieta(this, QStringLiteral("Iformacja o sumie kosztów 50 %  ( razem z aktualną wypłatą ) dla "
+        u->addWidget(EtykietaNarzedziaRoczne(this, QStringLiteral("Iformacja o sumie kosztów 50 %  ( razem z aktualną wypłatą ) dla "
                                                    "osoby.| Funkcja informuje, ale nie dokonuje korekt.")));
-        u->addWidget(Etykieta(this, QStringLiteral("Limit dla roku listy wynosi:   %1  zł.").arg(limitTekst)));
-        u->addWidget(Etykieta(this, QStringLiteral("Wypłatę, która przekracza limit, podziel na dwie wypłaty. Plansza "
+        u->addWidget(EtykietaNarzedziaRoczne(this, QStringLiteral("Limit dla roku listy wynosi:   %1  zł.").arg(limitTekst)));
+        u->addWidget(EtykietaNarzedziaRoczne(this, QStringLiteral("Wypłatę, która przekracza limit, podziel na dwie wypłaty. Plansza "
                                                    "kartoteki ma własną wersję tej funkcji.")));
         break;
     case nr_Zwolnienia:
-        u->addWidget(Etykieta(this, QStringLiteral("Informacja o sumie przychodów zwolnionych|( pola oznaczono na "
+        u->addWidget(EtykietaNarzedziaRoczne(this, QStringLiteral("Informacja o sumie przychodów zwolnionych|( pola oznaczono na "
                                                    "karcie \"Ogólne\" )")));
-        u->addWidget(Etykieta(this, QStringLiteral("Plansza kartoteki ma własną wersję tej funkcji.")));
-        u->addWidget(Etykieta(this, QStringLiteral("Limit dla roku listy wynosi:   %1  zł.").arg(limitTekst)));
+        u->addWidget(EtykietaNarzedziaRoczne(this, QStringLiteral("Plansza kartoteki ma własną wersję tej funkcji.")));
+        u->addWidget(EtykietaNarzedziaRoczne(this, QStringLiteral("Limit dla roku listy wynosi:   %1  zł.").arg(limitTekst)));
         break;
     }
     if (rodzaj == nr_StopyPodatku || rodzaj == nr_Ograniczenie30) {
@@ -169,7 +169,7 @@ TDlgKorektaRoczna::TDlgKorektaRoczna(QWidget* wlasciciel, TnarzedzieRoczne rodza
     }
     auto* kartoteka = new QGroupBox(QStringLiteral(" Kartoteka "), this);
     auto* k = new QVBoxLayout(kartoteka);
-    k->addWidget(Etykieta(kartoteka, QStringLiteral("Wybierz kartotekę, obejmującą  TYLKO  listy:|od stycznia  do  "
+    k->addWidget(EtykietaNarzedziaRoczne(kartoteka, QStringLiteral("Wybierz kartotekę, obejmującą  TYLKO  listy:|od stycznia  do  "
                                                     "listy poprzedzającej  tę listę")));
     auto* rzad = new QHBoxLayout;
     NazwaKartoteki = new QLineEdit(kartoteka);
@@ -239,7 +239,7 @@ TDlgImportPPK::TDlgImportPPK(QWidget* wlasciciel, Polaczenie* baza, const QStrin
     setObjectName(QStringLiteral("DlgImportPPK"));
     setWindowTitle(QStringLiteral("Import historycznej składki PPK płatnika"));
     auto* u = new QVBoxLayout(this);
-    u->addWidget(Etykieta(this, QStringLiteral("Import sumy składek PPK płatnika za wcześniejszy miesiąc (zwykle "
+    u->addWidget(EtykietaNarzedziaRoczne(this, QStringLiteral("Import sumy składek PPK płatnika za wcześniejszy miesiąc (zwykle "
                                                "poprzedni),|dodawanej do przychodu za aktualny miesiąc.| |Wybierz "
                                                "zestawienie list z miesiąca,|z którego chcesz importować  i  "
                                                "importuj:")));
@@ -434,16 +434,16 @@ TwynikNarzedzia KorygujStopyPodatku(TLISforma& L)
         };
         if (P.DoRyczaltu || P.ToUlgaXX || DobryKodZwolnienia(P.RodzUlgiIn) || (w.TylkoWynagrodzenia && P.WyplataInna()))
             return zapamietaj();
-        const QString nazwisko = Osoba(P.Godnosc);
+        const QString nazwisko = OsobaNarzedziaRoczne(P.Godnosc);
         if (!K.ZNALEZIONO) {
-            wynik.Raport += nazwisko + QStringLiteral(" - nie znaleziono osoby w kadrach") + KL;
+            wynik.Raport += nazwisko + QStringLiteral(" - nie znaleziono osoby w kadrach") + KLNarzedziaRoczne;
             return;
         }
         if (w.TylkoPracownicy && K.CharZatrudObcy())
             return zapamietaj();
         TrekordPlac suma;
         if (!kartoteka.Sumy(P.Godnosc, suma)) {
-            wynik.Raport += nazwisko + QStringLiteral(" - nie znaleziono wypłat w kartotece") + KL;
+            wynik.Raport += nazwisko + QStringLiteral(" - nie znaleziono wypłat w kartotece") + KLNarzedziaRoczne;
             return zapamietaj();
         }
         const double lista = calaLista ? wczesniej[P.Godnosc.IDosoby]
@@ -453,14 +453,14 @@ TwynikNarzedzia KorygujStopyPodatku(TLISforma& L)
         const double d0 = static_cast<double>(static_cast<Extended>(suma.Dochod) + lista);
         const TkorektaStopy k = KorektaStopy(param, L.MP->Wartosci().JestPPK, rok, P, d0);
         if (!k.Znaleziono) {
-            wynik.Raport += nazwisko + QStringLiteral(" - nie znaleziono progu podatku dla dochodu") + KL;
+            wynik.Raport += nazwisko + QStringLiteral(" - nie znaleziono progu podatku dla dochodu") + KLNarzedziaRoczne;
             return zapamietaj();
         }
         if (k.Zmiana) {
             if (spacer)
                 spacer->ZatwierdzPartie();
             const int odp =
-                L.PytanieTakNieAnuluj(nazwisko + k.Opis + KL + KL + QStringLiteral("Czy wpisać powyższe zmiany ?"), 1);
+                L.PytanieTakNieAnuluj(nazwisko + k.Opis + KLNarzedziaRoczne + KLNarzedziaRoczne + QStringLiteral("Czy wpisać powyższe zmiany ?"), 1);
             // 1 yes, 2 no, 3 cancel.
             if (odp == 3) {
                 przerwano = true;
@@ -469,7 +469,7 @@ TwynikNarzedzia KorygujStopyPodatku(TLISforma& L)
             if (odp == 1) {
                 ZastosujKorekteStopy(param, L.MP->Wartosci().JestPPK, P, k);
                 M.RnotujWyplata(P);
-                wynik.Raport += nazwisko + QString(k.Opis).replace(QLatin1Char('|'), QStringLiteral(" - ")) + KL;
+                wynik.Raport += nazwisko + QString(k.Opis).replace(QLatin1Char('|'), QStringLiteral(" - ")) + KLNarzedziaRoczne;
                 P = M.RplacyKompletny();
             }
         }
@@ -516,23 +516,23 @@ TwynikNarzedzia OgraniczPodstawyZus30(TLISforma& L)
         };
         if (!WyplataDoOgraniczenia30(P, w.KazdaWyplata))
             return zapamietaj(P);
-        const QString nazwisko = Osoba(P.Godnosc);
+        const QString nazwisko = OsobaNarzedziaRoczne(P.Godnosc);
         TrekordKadr K;
         L.MK->RSkadryBezTresci(P.Godnosc, K);
         if (!K.ZNALEZIONO) {
-            wynik.Raport += nazwisko + QStringLiteral("  -  nie znaleziono osoby w kadrach") + KL;
+            wynik.Raport += nazwisko + QStringLiteral("  -  nie znaleziono osoby w kadrach") + KLNarzedziaRoczne;
             return zapamietaj(P);
         }
         TrekordPlac suma;
         if (!kartoteka.Sumy(P.Godnosc, suma)) {
-            wynik.Raport += nazwisko + QStringLiteral("  -  nie znaleziono wypłat w kartotece") + KL;
+            wynik.Raport += nazwisko + QStringLiteral("  -  nie znaleziono wypłat w kartotece") + KLNarzedziaRoczne;
             return zapamietaj(P);
         }
         const TopisUbezp& e = suma.Ubezpiecze[ru_Emeryt];
         const TopisUbezp& r = suma.Ubezpiecze[ru_Rentow];
         if (P.Ubezpiecze[ru_Emeryt].Objety && P.Ubezpiecze[ru_Rentow].Objety && kartoteka.Uzyta
             && std::abs(e.podstawa - r.podstawa) > 0.001) {
-            wynik.Raport += nazwisko + QStringLiteral("  -  sumy podstaw ubezpieczenia emerytalnego i rentowego są różne") + KL;
+            wynik.Raport += nazwisko + QStringLiteral("  -  sumy podstaw ubezpieczenia emerytalnego i rentowego są różne") + KLNarzedziaRoczne;
             return zapamietaj(P);
         }
         const double lista = calaLista ? wczesniej[P.Godnosc.IDosoby]
@@ -567,7 +567,7 @@ QString RaportOsoby(TLISforma& L, TnarzedzieRoczne rodzaj, double limit, TtestRe
     const TrekordPlac P = L.MP->RplacyKompletny();
     TrekordPlac suma;
     kartoteka.Sumy(P.Godnosc, suma);
-    return raport(Osoba(P.Godnosc), kartoteka.Uzyta, suma, P, limit);
+    return raport(OsobaNarzedziaRoczne(P.Godnosc), kartoteka.Uzyta, suma, P, limit);
 }
 
 } // namespace
@@ -593,7 +593,7 @@ QString SumyZwolnienUlg(TLISforma& L)
 int ImportujPPKplatnika(TLISforma& L, double& kwota)
 {
     const TrekordPlac P = L.MP->RplacyKompletny();
-    TDlgImportPPK d(&L, L.BazaFirmy(), Osoba(P.Godnosc));
+    TDlgImportPPK d(&L, L.BazaFirmy(), OsobaNarzedziaRoczne(P.Godnosc));
     if (d.exec() != QDialog::Accepted)
         Przerwij();
     TkartotekaOsob zestaw;
@@ -657,7 +657,7 @@ auto WStanieDrukowania(TLISforma& L, F f)
 
 void PokazRaport(TLISforma& L, const QString& tekst)
 {
-    L.ListaRob = tekst.split(KL);
+    L.ListaRob = tekst.split(KLNarzedziaRoczne);
     L.ListaDoEdytorka(false);
     L.PokazujDrukuj(true, true, QString(), 0, 0, false);
 }
@@ -672,7 +672,7 @@ void ZainstalujKorektyRoczne()
         TwynikNarzedzia w = WStanieDrukowania(L, KorygujStopyPodatku);
         if (w.Raport.trimmed().isEmpty())
             w.Raport = QStringLiteral("Nie dokonano żadnych korekt");
-        const QString tekst = QStringLiteral("RAPORT O DOKONANYCH KOREKTACH") + KL + KL + w.Raport;
+        const QString tekst = QStringLiteral("RAPORT O DOKONANYCH KOREKTACH") + KLNarzedziaRoczne + KLNarzedziaRoczne + w.Raport;
         if (w.CalaLista) {
             PokazRaport(L, tekst);
             L.OdswiezWidok();
@@ -690,7 +690,7 @@ void ZainstalujKorektyRoczne()
         } else {
             PokazRaport(L, QStringLiteral("Spis osób, którym z różnych powodów, nie skorygowano podstaw ubezpieczeń "
                                           "społecznych")
-                               + KL + KL + w.Raport);
+                               + KLNarzedziaRoczne + KLNarzedziaRoczne + w.Raport);
         }
         if (w.CalaLista)
             L.OdswiezWidok();

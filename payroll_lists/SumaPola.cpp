@@ -24,7 +24,7 @@
 
 namespace {
 
-double R(double x, int cyfry) { return static_cast<double>(Zaokraglij(cyfry, x)); }
+double RSumaPola(double x, int cyfry) { return static_cast<double>(Zaokraglij(cyfry, x)); }
 
 } // namespace
 
@@ -90,7 +90,7 @@ double TlzSumaPola::WartoscWiersza(const TXpole& X, int cyfry) const
         if (!p || p->JestNull())
             return 0;
         if (X.Pole.Rodzaj() == TrodzajPolaZbioru::Zmienne)
-            return R(p->Liczba(), cyfry);
+            return RSumaPola(p->Liczba(), cyfry);
         return p->Liczba();
     }
     double w = 0;
@@ -99,7 +99,7 @@ double TlzSumaPola::WartoscWiersza(const TXpole& X, int cyfry) const
         int ile = 0;
         FR.SkladnikiTypu(X.SP.SKopis.SKsymbol, SL, ile);
         for (int i = 1; i <= ile; ++i)
-            w += R(SL[i].SKzloty, cyfry);
+            w += RSumaPola(SL[i].SKzloty, cyfry);
     } else if (X.Swiadcze()) {
         TswiadczeListy AL;
         int ile = 0;
@@ -145,9 +145,9 @@ void TlzSumaPola::Licz(const TparamPlace& Param, const TXpole& X)
     if (!znacznik.isEmpty() && ds->ZakladkaIstnieje(znacznik))
         ds->IdzDoZakladki(znacznik);
     Miesiecy = Param.TypZest ? FliczRM.Licznik() : 1;
-    Suma = R(suma, cyfry);
-    SredniaMsc = R(suma / std::max(Miesiecy, 1), cyfry);
-    SredniaWyp = R(suma / std::max(Wyplat, 1), cyfry);
+    Suma = RSumaPola(suma, cyfry);
+    SredniaMsc = RSumaPola(suma / std::max(Miesiecy, 1), cyfry);
+    SredniaWyp = RSumaPola(suma / std::max(Wyplat, 1), cyfry);
 }
 
 void TlzSumaPola::Wykonaj(const TparamPlace& Param, const TXpole& X)

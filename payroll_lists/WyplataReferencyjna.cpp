@@ -27,7 +27,7 @@
 
 namespace {
 
-QString Kwota(double x) { return ZloNaStr(x, 0, true, true); }
+QString KwotaWyplataReferencyjna(double x) { return ZloNaStr(x, 0, true, true); }
 
 // The rows of the reference window: shown in mode 1, 2 or both (0).
 struct TwierszReferencji {
@@ -103,7 +103,7 @@ QString NaglowekTestu(bool nowyFormat)
 
 QString KomentarzTestu(double skladka, const QString& koniec)
 {
-    return QStringLiteral("Bieżąca składka zdrowotna  = ") + Kwota(skladka) + koniec;
+    return QStringLiteral("Bieżąca składka zdrowotna  = ") + KwotaWyplataReferencyjna(skladka) + koniec;
 }
 
 const QString kPrzerwano = QStringLiteral("XPrzerwano procedurę");
@@ -160,7 +160,7 @@ void TReferPLpre::Wypelnij(int tryb, const TrekordPlac& R)
     for (const TwierszReferencji& w : kWiersze) {
         const double x = w.wart(R);
         aTabela.push_back({w.tryb == 0 || w.tryb == tryb, QString::fromUtf8(w.opis),
-                           w.procent ? FloNaStrG(x, 15, true) : Kwota(x)});
+                           w.procent ? FloNaStrG(x, 15, true) : KwotaWyplataReferencyjna(x)});
     }
     int ile = 0;
     for (const TopisWart& w : aTabela)
@@ -370,8 +370,8 @@ bool WybierzSposobPorownania(QWidget* wlasciciel, int& wybor)
 
 void PokazPorownanieZaliczek(QWidget* wlasciciel, const TrekordPlac& R, double referencyjna, double biezaca)
 {
-    QString koment = QStringLiteral("Zaliczki ( do zł ):    Bieżąca = ") + Kwota(biezaca) +
-                     QStringLiteral("    referencyjna = ") + Kwota(referencyjna);
+    QString koment = QStringLiteral("Zaliczki ( do zł ):    Bieżąca = ") + KwotaWyplataReferencyjna(biezaca) +
+                     QStringLiteral("    referencyjna = ") + KwotaWyplataReferencyjna(referencyjna);
     int styl = srZwykly;
     if (biezaca < referencyjna) {
         koment += QStringLiteral("|Zaliczka jest  MNIEJSZA  od referencyjnej.|");

@@ -43,8 +43,8 @@ std::array<TpamietanyDzien, SlotyZchor>& PamietaneDniZchor()
     return p;
 }
 
-QString Kwota(double x) { return ZloNaStr(x, 0, true, true); }
-QString Dni(double x) { return FloNaStr(x, true); }
+QString KwotaZesChoroba(double x) { return ZloNaStr(x, 0, true, true); }
+QString DniZesChoroba(double x) { return FloNaStr(x, true); }
 
 QString EtykietaMiesiaca(int rm)
 {
@@ -87,7 +87,7 @@ void WierszKwartalu(TjustGrid* g, int y, const QString& okres, const std::array<
     g->setCells(0, y, okres);
     for (int x = 1; x <= 6; ++x) {
         const double w = k[static_cast<std::size_t>(x)];
-        g->setCells(x, y, x == 1 || x == 4 ? FloNaStrD(w, 2, true) : Kwota(w));
+        g->setCells(x, y, x == 1 || x == 4 ? FloNaStrD(w, 2, true) : KwotaZesChoroba(w));
     }
 }
 
@@ -371,7 +371,7 @@ void TZesChoroba::Pokaz(const TparamPlace& param, const TdaneZchor& dane, double
     FparPla = param;
     Fdane = dane;
     FzListy = zListy;
-    EdyDni->setText(Dni(dni));
+    EdyDni->setText(DniZesChoroba(dni));
     PanelNazwy->setText(QStringLiteral("    %1  - kartoteka:  %2")
                             .arg(Fdane.PanPani.Rozwin(false, QStringLiteral(" ")), FparPla.Xstatus.NazTabeli));
     BtnPowrot->setEnabled(zListy);
@@ -435,8 +435,8 @@ void TZesChoroba::WypelnijCzas()
                                        z[1] ? QStringLiteral("K") : QStringLiteral("  "),
                                        z[2] ? QStringLiteral("R") : QStringLiteral("  ")}
                                .join(QStringLiteral("  ")));
-        GridCzas->setCells(2, y, Dni(Fdane.DniPracy[i]));
-        GridCzas->setCells(3, y, Dni(Fdane.DniNormy[i]));
+        GridCzas->setCells(2, y, DniZesChoroba(Fdane.DniPracy[i]));
+        GridCzas->setCells(3, y, DniZesChoroba(Fdane.DniNormy[i]));
     }
 }
 
@@ -488,13 +488,13 @@ void TZesChoroba::LiczMiesieczna()
         GridMies->setCells(0, y, EtykietaMiesiaca(Fdane.Miesiace[slot]));
         GridMies->setCells(1, y, FloNaStrD(k[1], 2, true));
         for (int x = 2; x <= 7; ++x)
-            GridMies->setCells(x, y, Kwota(k[static_cast<std::size_t>(x)]));
+            GridMies->setCells(x, y, KwotaZesChoroba(k[static_cast<std::size_t>(x)]));
         suma += k[7];
         ile += k[7] != 0;
     }
     SredniaMies = SredniaZchor(suma, ile);
-    EdyMiesRazem->setText(Kwota(suma));
-    EdyMiesSrednia->setText(Kwota(SredniaMies));
+    EdyMiesRazem->setText(KwotaZesChoroba(suma));
+    EdyMiesSrednia->setText(KwotaZesChoroba(SredniaMies));
     Fblokada = blokada;
 }
 
@@ -517,9 +517,9 @@ void TZesChoroba::LiczKwartalna()
         suma += k[6];
     }
     SredniaKwar = SredniaZchor(suma, ile);
-    EdyKwarRazem->setText(Kwota(suma));
+    EdyKwarRazem->setText(KwotaZesChoroba(suma));
     EdyKwarIle->setText(QString::number(ile));
-    EdyKwarSrednia->setText(Kwota(SredniaKwar));
+    EdyKwarSrednia->setText(KwotaZesChoroba(SredniaKwar));
     Fblokada = blokada;
 }
 
@@ -539,7 +539,7 @@ void TZesChoroba::LiczRoczna()
     WierszKwartalu(GridRocz, 1, r.symb, k);
     SredniaRocz = SredniaZchor(k[6], ile);
     EdyRoczIle->setText(QString::number(ile));
-    EdyRoczSrednia->setText(Kwota(SredniaRocz));
+    EdyRoczSrednia->setText(KwotaZesChoroba(SredniaRocz));
     Fblokada = blokada;
 }
 
@@ -550,16 +550,16 @@ void TZesChoroba::LiczWyniki()
         podstawa = static_cast<double>(Zaokraglij(2, Liczba(EdySuma->text())));
     } else {
         podstawa = static_cast<double>(Zaokraglij(2, static_cast<long double>(SredniaMies) + SredniaKwar + SredniaRocz));
-        EdySuma->setText(Kwota(podstawa));
+        EdySuma->setText(KwotaZesChoroba(podstawa));
     }
     QPalette pal = EdySuma->palette();
     pal.setColor(QPalette::Base, cbWynikSumaS->isChecked() ? QColor(Qt::white) : KolorPastelInfoBis1());
     EdySuma->setPalette(pal);
     Wyniki = LiczWynikiZchor(podstawa, Liczba(CboMinimum->currentText()), Liczba(EdyMaksimum->text()),
                              Liczba(CboProcent->currentText()), Liczba(EdyDni->text()));
-    EdyOgraniczona->setText(Kwota(Wyniki.poOgraniczeniach));
-    EdyOstateczna->setText(Kwota(Wyniki.ostateczna));
-    EdyZasilek->setText(Kwota(Wyniki.zasilek));
+    EdyOgraniczona->setText(KwotaZesChoroba(Wyniki.poOgraniczeniach));
+    EdyOstateczna->setText(KwotaZesChoroba(Wyniki.ostateczna));
+    EdyZasilek->setText(KwotaZesChoroba(Wyniki.zasilek));
 }
 
 void TZesChoroba::LiczWszystko()
@@ -605,9 +605,9 @@ void TZesChoroba::PobierzDni()
             continue;
         const int y = WierszCzasu(i);
         if (Liczba(GridCzas->Cells(2, y)) == 0)
-            GridCzas->setCells(2, y, Dni(it->praca));
+            GridCzas->setCells(2, y, DniZesChoroba(it->praca));
         if (Liczba(GridCzas->Cells(3, y)) == 0)
-            GridCzas->setCells(3, y, Dni(it->norma));
+            GridCzas->setCells(3, y, DniZesChoroba(it->norma));
     }
     Fblokada = false;
     SprawdzCzas();
@@ -698,14 +698,14 @@ void TZesChoroba::Drukuj()
     e->ttWiersz(0, {1100, 500}, QStringLiteral("12"), 10, {QStringLiteral("Opis"), QStringLiteral("Wartość")},
                 QStringLiteral("11"), false);
     const std::pair<QString, QString> wyniki[] = {
-        {QStringLiteral("Suma wszystkich średnich  =  podstawa zasiłku"), Kwota(Wyniki.podstawa)},
-        {QStringLiteral("Minimalna płaca  lub  kwota gwarantowana"), Kwota(Wyniki.minimum)},
-        {QStringLiteral("Maksymalna wartość podstawy"), Kwota(Wyniki.maksimum)},
-        {QStringLiteral("Podstawa po ograniczeniach"), Kwota(Wyniki.poOgraniczeniach)},
+        {QStringLiteral("Suma wszystkich średnich  =  podstawa zasiłku"), KwotaZesChoroba(Wyniki.podstawa)},
+        {QStringLiteral("Minimalna płaca  lub  kwota gwarantowana"), KwotaZesChoroba(Wyniki.minimum)},
+        {QStringLiteral("Maksymalna wartość podstawy"), KwotaZesChoroba(Wyniki.maksimum)},
+        {QStringLiteral("Podstawa po ograniczeniach"), KwotaZesChoroba(Wyniki.poOgraniczeniach)},
         {QStringLiteral("Procent podstawy"), FloNaStr(Wyniki.procent, true)},
-        {QStringLiteral("Ostateczna wartość podstawy"), Kwota(Wyniki.ostateczna)},
-        {QStringLiteral("Liczba  dni  zasiłku"), Dni(Wyniki.dni)},
-        {QStringLiteral("Zasiłek  =  dni  x  (  podstawa / 30  )"), Kwota(Wyniki.zasilek)},
+        {QStringLiteral("Ostateczna wartość podstawy"), KwotaZesChoroba(Wyniki.ostateczna)},
+        {QStringLiteral("Liczba  dni  zasiłku"), DniZesChoroba(Wyniki.dni)},
+        {QStringLiteral("Zasiłek  =  dni  x  (  podstawa / 30  )"), KwotaZesChoroba(Wyniki.zasilek)},
     };
     for (const auto& [opis, wartosc] : wyniki)
         e->ttWiersz(0, {1100, 500}, QStringLiteral("02"), 10, {opis, wartosc}, QString(), false);

@@ -29,9 +29,9 @@
 
 namespace {
 
-QPointer<TZesWynikBaza> OtwartaPlansza;
+QPointer<TZesWynikBaza> OtwartaPlanszaZesUrlop;
 
-const char* const kPlakatBledow =
+const char* const kPlakatBledowZesUrlop =
     "Dla błędu  [ 2 ]   dane   mogą być nieprawidłowe.|Składnik nieznany to taki, który usunięto ze spisu "
     "składników po wypłacie; trzeba go ponownie dodać do spisu z tym samym symbolem i powtórzyć obliczenia.|Dla "
     "błędu  [ 1 ]  składnik został wliczony do podstawy według zapisu na liście płac.";
@@ -70,7 +70,7 @@ TZesWynikBaza::TZesWynikBaza(QWidget* wlasciciel, QPointer<TZesWynikBaza>& otwar
     ub->addWidget(MemoBledy, 1);
     auto* link = new QLabel(QStringLiteral("<a href=\"#\">Czytaj więcej o błędach  i ostrzeżeniach</a>"), StronaBledy);
     PolaczStrzezone(link, &QLabel::linkActivated, this, [this, link](const QString&) {
-        PokazPlakat(this, link, QString::fromUtf8(kPlakatBledow), 360, 20, 20);
+        PokazPlakat(this, link, QString::fromUtf8(kPlakatBledowZesUrlop), 360, 20, 20);
     });
     ub->addWidget(link);
     Strony->addTab(StronaBledy, QStringLiteral("  Błędy  "));
@@ -234,11 +234,11 @@ void TZesWynikBaza::ZakonczWydruk()
 
 // ------------------------------------------------------------------ holiday pay
 
-TZesUrlop* PlanszaUrlop() { return qobject_cast<TZesUrlop*>(OtwartaPlansza.data()); }
+TZesUrlop* PlanszaUrlop() { return qobject_cast<TZesUrlop*>(OtwartaPlanszaZesUrlop.data()); }
 
 bool BrakOtwartegoUrlopu(QWidget* okno)
 {
-    if (!OtwartaPlansza)
+    if (!OtwartaPlanszaZesUrlop)
         return true;
     KomunikatOkna(okno, QStringLiteral("Aktualnie plansza danych wynagrodzenia za urlop|jest aktywna i prezentuje "
                                        "poprzednie obliczenia.|Musisz zamknąć tę planszę aby rozpocząć proces. "));
@@ -246,7 +246,7 @@ bool BrakOtwartegoUrlopu(QWidget* okno)
 }
 
 TZesUrlop::TZesUrlop(QWidget* wlasciciel)
-    : TZesWynikBaza(wlasciciel, OtwartaPlansza, QStringLiteral("ZesUrlop"), QStringLiteral(" Dane do wynagrodzenia za urlop"), 6634)
+    : TZesWynikBaza(wlasciciel, OtwartaPlanszaZesUrlop, QStringLiteral("ZesUrlop"), QStringLiteral(" Dane do wynagrodzenia za urlop"), 6634)
 {
     StronaObliczen = new QWidget;
     auto* u = new QVBoxLayout(StronaObliczen);

@@ -22,7 +22,7 @@
 
 namespace {
 
-QPointer<TZesWynikBaza> OtwartaPlansza;
+QPointer<TZesWynikBaza> OtwartaPlanszaZesUrlopEkwi;
 
 QString Wspolczynnik(double x) { return FloNaStrD(x, 4, true); }
 
@@ -31,11 +31,11 @@ const char* const kEtykietyStalych[] = {"Wynagrodzenie zasadnicze:", "Składnik 
 
 } // namespace
 
-TZesUrlopEkwi* PlanszaEkwiwalent() { return qobject_cast<TZesUrlopEkwi*>(OtwartaPlansza.data()); }
+TZesUrlopEkwi* PlanszaEkwiwalent() { return qobject_cast<TZesUrlopEkwi*>(OtwartaPlanszaZesUrlopEkwi.data()); }
 
 bool BrakOtwartegoEkwiwalentu(QWidget* okno)
 {
-    if (!OtwartaPlansza)
+    if (!OtwartaPlanszaZesUrlopEkwi)
         return true;
     KomunikatOkna(okno, QStringLiteral("Aktualnie plansza danych wynagrodzenia za urlop|jest aktywna i prezentuje "
                                        "poprzednie obliczenia.|Musisz zamknąć tę planszę aby rozpocząć proces. "));
@@ -43,7 +43,7 @@ bool BrakOtwartegoEkwiwalentu(QWidget* okno)
 }
 
 TZesUrlopEkwi::TZesUrlopEkwi(QWidget* wlasciciel)
-    : TZesWynikBaza(wlasciciel, OtwartaPlansza, QStringLiteral("ZesUrlopEkwi"),
+    : TZesWynikBaza(wlasciciel, OtwartaPlanszaZesUrlopEkwi, QStringLiteral("ZesUrlopEkwi"),
                     QStringLiteral(" Dane do ekwiwalentu za urlop"), 6635)
 {
     // Fixed components

@@ -27,7 +27,7 @@
 
 namespace {
 
-QString Miesiac(int RM)
+QString MiesiacZesUrlopPar(int RM)
 {
     return QStringLiteral("%1  %2").arg(MiesiacZIndeksu(RM), 2, 10, QLatin1Char('0')).arg(RokZIndeksu(RM));
 }
@@ -180,7 +180,7 @@ void TZesSredniaPar::Inicjuj(const TrekordKadr& kadry, const TparamPlace& param,
 void TZesSredniaPar::UstawMiesiac(int RM)
 {
     Fmiesiac = RM;
-    LabelMiesiac->setText(Miesiac(RM));
+    LabelMiesiac->setText(MiesiacZesUrlopPar(RM));
     Przelicz();
 }
 
@@ -192,7 +192,7 @@ void TZesSredniaPar::Przelicz()
         return;
     PoczSred = Fmiesiac - Miesiecy();
     KoncSred = Fmiesiac - 1;
-    LabelOkres->setText(QStringLiteral("Średnia z okresu:  %1   -   %2").arg(Miesiac(PierwszyMiesiac()), Miesiac(KoncSred)));
+    LabelOkres->setText(QStringLiteral("Średnia z okresu:  %1   -   %2").arg(MiesiacZesUrlopPar(PierwszyMiesiac()), MiesiacZesUrlopPar(KoncSred)));
 }
 
 void TZesSredniaPar::Zatwierdz()
@@ -205,7 +205,7 @@ void TZesSredniaPar::Zatwierdz()
                                 QStringLiteral("!Okres, z którego należy policzyć średnią |wykracza poza okres "
                                                "zestawienia list płac.||okres  do średniej:  %1   -   %2  |okres "
                                                "zestawienia:  %3   -   %4  ||          Czy mimo to kontynuować ?       ")
-                                    .arg(Miesiac(pierwszy), Miesiac(KoncSred), Miesiac(RMpoczZes), Miesiac(RMkoncZes)),
+                                    .arg(MiesiacZesUrlopPar(pierwszy), MiesiacZesUrlopPar(KoncSred), MiesiacZesUrlopPar(RMpoczZes), MiesiacZesUrlopPar(RMkoncZes)),
                                 1))
         return;
     TzbiorPas urloOdejm;

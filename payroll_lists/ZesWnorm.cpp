@@ -23,7 +23,7 @@
 
 namespace {
 
-QPointer<TZesWynikBaza> OtwartaPlansza;
+QPointer<TZesWynikBaza> OtwartaPlanszaZesWnorm;
 
 constexpr double kNajwiecejGodzin = 999;
 
@@ -34,11 +34,11 @@ const char* const kPlakatTabelki =
 
 } // namespace
 
-TZesWnorm* PlanszaWnorm() { return qobject_cast<TZesWnorm*>(OtwartaPlansza.data()); }
+TZesWnorm* PlanszaWnorm() { return qobject_cast<TZesWnorm*>(OtwartaPlanszaZesWnorm.data()); }
 
 bool BrakOtwartegoWnorm(QWidget* okno)
 {
-    if (!OtwartaPlansza)
+    if (!OtwartaPlanszaZesWnorm)
         return true;
     KomunikatOkna(okno, QStringLiteral("Aktualnie plansza danych wynagrodzenia normalnego|jest aktywna i prezentuje "
                                        "poprzednie obliczenia.|Musisz zamknąć tę planszę aby rozpocząć proces. "));
@@ -46,7 +46,7 @@ bool BrakOtwartegoWnorm(QWidget* okno)
 }
 
 TZesWnorm::TZesWnorm(QWidget* wlasciciel)
-    : TZesWynikBaza(wlasciciel, OtwartaPlansza, QStringLiteral("ZesWnorm"),
+    : TZesWynikBaza(wlasciciel, OtwartaPlanszaZesWnorm, QStringLiteral("ZesWnorm"),
                     QStringLiteral(" Wynagrodzenie normalne - godziny nadliczbowe"), 6642)
 {
     StronaObliczen = new QWidget;

@@ -37,7 +37,7 @@
 
 namespace {
 
-const int kTematPomocy = 3112;
+const int kTematPomocyZESwizard = 3112;
 
 // A list on one line, 4 pixels from the left; an unticked one struck out.
 class TdelegatList : public QStyledItemDelegate {
@@ -84,7 +84,7 @@ TZESwizard::TZESwizard(QWidget* wlasciciel, Polaczenie* baza, const TwartosciFir
     : QDialog(wlasciciel), Fbaza(baza), Fwartosci(wartosci)
 {
     setWindowTitle(QStringLiteral(" Kreator zestawień list płacowych"));
-    UstawTematPomocy(this, kTematPomocy);
+    UstawTematPomocy(this, kTematPomocyZESwizard);
     const TokresyZestawow& o = OkresyZestawow();
     Msc0 = o.Msc0;
     Rok0 = o.Rok0;

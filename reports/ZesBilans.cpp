@@ -31,7 +31,7 @@ const QString BrakSymboluUrzedu = QStringLiteral("Brak symbolu urzędu !");
 namespace {
 
 constexpr int kLewo = 150;                     // tables start 15 mm from the left
-const std::vector<int> kKolumny = {950, 270, 270, 270, 270, 270, 270};
+const std::vector<int> kKolumnyZesBilans = {950, 270, 270, 270, 270, 270, 270};
 const QString kJustuj = QStringLiteral("0222222");
 
 // The options, kept for the program run.
@@ -286,19 +286,19 @@ void TzesBilans::NaglowekUrzedu(const QString& symbol, const TrekordSkarb& urzad
         linia(QStringLiteral("Adres urzędu  :"), urzad.Ulica + QLatin1Char(' ') + urzad.Dom + QStringLiteral("  ") +
                                                       urzad.Kod + QLatin1Char(' ') + urzad.Miasto);
     }
-    FED->ttDaszek(kLewo, kKolumny, false, false, QString(), 1);
-    FED->ttTabela(kLewo, kKolumny, QStringLiteral("0111111"), QString(),
+    FED->ttDaszek(kLewo, kKolumnyZesBilans, false, false, QString(), 1);
+    FED->ttTabela(kLewo, kKolumnyZesBilans, QStringLiteral("0111111"), QString(),
                   TMojRedit::ArDef(9, KolorSystemowyTekstu(), KolorSystemowyOkna()),
                   QStringLiteral("Nazwisko, Imię, ( PESEL );Przychód;Koszt uzysk.;Dochód;Do Urzędu S.;Do NFZ;"
                                  "Ubezp.Społ.")
                       .split(QLatin1Char(';')),
                   false, QString(), TMojRedit::OTAnor, QString());
-    FED->ttStopka(kLewo, kKolumny, QString(), false);
+    FED->ttStopka(kLewo, kKolumnyZesBilans, QString(), false);
 }
 
 void TzesBilans::WierszKwot(const QString& nazwa, const TwierszPit& w, bool gruby)
 {
-    FED->ttTabela(kLewo, kKolumny, kJustuj, QString(),
+    FED->ttTabela(kLewo, kKolumnyZesBilans, kJustuj, QString(),
                   gruby ? TMojRedit::ArDefB(9, KolorSystemowyTekstu(), KolorSystemowyOkna())
                         : TMojRedit::ArDef(9, KolorSystemowyTekstu(), KolorSystemowyOkna()),
                   Kwoty(nazwa, w), false, QString(), TMojRedit::OTAnor, QString());
@@ -343,8 +343,8 @@ bool TzesBilans::SekcjaRyczaltu(TczescBilansu czesc)
     }
     if (pierwsza)
         return false;
-    FED->ttStopka(kLewo, kKolumny, QString(), false);
-    FED->ttStopka(kLewo, kKolumny, QString(), false);
+    FED->ttStopka(kLewo, kKolumnyZesBilans, QString(), false);
+    FED->ttStopka(kLewo, kKolumnyZesBilans, QString(), false);
     WierszKwot(QStringLiteral("RAZEM WSZYSTKIE NAZWISKA"), razem, true);
     return true;
 }
@@ -368,13 +368,13 @@ void TzesBilans::OpracujWydruk()
                 for (const TosobaBilansu* osoba : g.osoby)
                     WierszKwot(osoba->godnosc.ExRozw(false, QStringLiteral(" ")), osoba->sumy[cb_Skala], false);
                 if (g.osoby.size() > 1) {
-                    FED->ttStopka(kLewo, kKolumny, QString(), false);
+                    FED->ttStopka(kLewo, kKolumnyZesBilans, QString(), false);
                     WierszKwot(QStringLiteral("RAZEM URZĄD"), g.razem, true);
                 }
                 razem.dodaj(g.razem, true);
             }
-            FED->ttStopka(kLewo, kKolumny, QString(), false);
-            FED->ttStopka(kLewo, kKolumny, QString(), false);
+            FED->ttStopka(kLewo, kKolumnyZesBilans, QString(), false);
+            FED->ttStopka(kLewo, kKolumnyZesBilans, QString(), false);
             WierszKwot(QStringLiteral("RAZEM WSZYSTKIE NAZWISKA"), razem, true);
         }
     }

@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr int kTematPomocy = 6617;
+constexpr int kTematPomocyZesKarta = 6617;
 const QString kRazem = QStringLiteral("                    RAZEM");
 const QString kBrakWyplat = QStringLiteral("!Nie znaleziono wypłat !");
 
@@ -220,7 +220,7 @@ TzesKartaPar::TzesKartaPar(QWidget* wlasciciel) : TdialogFormatu(wlasciciel)
 {
     setObjectName(QStringLiteral("zesKartaPar"));
     setWindowTitle(QStringLiteral("Karta wynagrodzeń  - format"));
-    UstawTematPomocy(this, kTematPomocy);
+    UstawTematPomocy(this, kTematPomocyZesKarta);
     DrukarkaPoziomo = true;
     auto* uklad = new QVBoxLayout(this);
     auto* tytul = new QHBoxLayout;
@@ -398,7 +398,7 @@ void UruchomRaportOsoby(TzesOsoby* okno, const TparamPlace& blok, bool gotowy, c
 
 // ------------------------------------------------------------------ window
 
-TzesKarta::TzesKarta(QWidget* zestaw) : TzesOsoby(zestaw, "zesKarta", kTematPomocy)
+TzesKarta::TzesKarta(QWidget* zestaw) : TzesOsoby(zestaw, "zesKarta", kTematPomocyZesKarta)
 {
     Karta = this;
     setWindowTitle(QStringLiteral("Karta wynagrodzeń - dane z kartoteki   "));

@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr int kLewo = 50;     // every table starts 5 mm from the margin
+constexpr int kLewoZesPodsum = 50;     // every table starts 5 mm from the margin
 constexpr int kSzerokosc = 1630;
 const QColor kGranat(0, 0, 128);
 
@@ -48,7 +48,7 @@ TpamiecPodsum& Pamiec()
     return p;
 }
 
-double Kwota(Extended x) { return static_cast<double>(Zaokraglij(2, x)); }
+double KwotaZesPodsum(Extended x) { return static_cast<double>(Zaokraglij(2, x)); }
 
 } // namespace
 
@@ -292,7 +292,7 @@ void TzesPodsum::SumujWyplaty()
         }
         double suma = 0;
         R.WyszukajSumujASW(false, suma, k.FaswGlobal);
-        k.FaswSumWar = Kwota(static_cast<Extended>(k.FaswSumWar) + suma);
+        k.FaswSumWar = KwotaZesPodsum(static_cast<Extended>(k.FaswSumWar) + suma);
         Fczekaj->AutoPosuw();
         QApplication::processEvents();
     }
@@ -302,11 +302,11 @@ void TzesPodsum::SumujWyplaty()
 
 void TzesPodsum::Wiersz(const QString& tytul, const QString& znak, double w0, double w1, bool liczba, double suma)
 {
-    const double s = suma >= 0 ? suma : liczba ? w0 + w1 : Kwota(static_cast<Extended>(w0) + w1);
+    const double s = suma >= 0 ? suma : liczba ? w0 + w1 : KwotaZesPodsum(static_cast<Extended>(w0) + w1);
     const auto tekst = [liczba](double w) {
         return liczba ? IntNaStr(static_cast<int>(w)) : ZloNaStr(w);
     };
-    FED->ttTabela(kLewo, {500, 80, 350, 350, 350}, QStringLiteral("00222"), QString(),
+    FED->ttTabela(kLewoZesPodsum, {500, 80, 350, 350, 350}, QStringLiteral("00222"), QString(),
                   TMojRedit::ArDef(Frozmiar, KolorSystemowyTekstu(), KolorSystemowyOkna()),
                   {tytul, znak, tekst(w0), tekst(w1), tekst(s)}, false, QString(), TMojRedit::OTAnor, QString());
 }
@@ -319,8 +319,8 @@ void TzesPodsum::WierszOsob(const QString& tytul, TosobyPodsum o, int w0, int w1
 
 void TzesPodsum::Sekcja(const QString& tytul)
 {
-    FED->ttKreska(kLewo, {kSzerokosc}, 5, KolorCzarny(), QString());
-    FED->ttTabela(kLewo, {580, 350, 350, 350}, QStringLiteral("1222"), QString(),
+    FED->ttKreska(kLewoZesPodsum, {kSzerokosc}, 5, KolorCzarny(), QString());
+    FED->ttTabela(kLewoZesPodsum, {580, 350, 350, 350}, QStringLiteral("1222"), QString(),
                   TMojRedit::ArDefB(Frozmiar, KolorSystemowyTekstu(), KolorSystemowyOkna()),
                   {tytul, QStringLiteral("Wynagrodz."), QStringLiteral("Umowy i inne"), QStringLiteral("Suma kolumn")},
                   false, QString(), TMojRedit::OTAnor, QString());
@@ -329,8 +329,8 @@ void TzesPodsum::Sekcja(const QString& tytul)
 void TzesPodsum::Podtytul(const QString& tytul, bool kreska)
 {
     if (kreska)
-        FED->ttKreska(kLewo, {kSzerokosc}, 3, KolorCzarny(), QString());
-    FED->ttTabela(kLewo, {500}, QStringLiteral("0"), QString(),
+        FED->ttKreska(kLewoZesPodsum, {kSzerokosc}, 3, KolorCzarny(), QString());
+    FED->ttTabela(kLewoZesPodsum, {500}, QStringLiteral("0"), QString(),
                   TMojRedit::ArDef(Frozmiar, kGranat, KolorSystemowyOkna()), {tytul}, false, QString(), TMojRedit::OTAnor,
                   QString());
 }
@@ -338,8 +338,8 @@ void TzesPodsum::Podtytul(const QString& tytul, bool kreska)
 void TzesPodsum::Notka(int odstep, const QString& tekst, bool kreska)
 {
     if (kreska)
-        FED->ttKreska(kLewo, {kSzerokosc}, 3, KolorCzarny(), QString());
-    FED->ttTabela(kLewo + odstep, {kSzerokosc - odstep + 50}, QStringLiteral("0"), QString(),
+        FED->ttKreska(kLewoZesPodsum, {kSzerokosc}, 3, KolorCzarny(), QString());
+    FED->ttTabela(kLewoZesPodsum + odstep, {kSzerokosc - odstep + 50}, QStringLiteral("0"), QString(),
                   TMojRedit::ArDef(Frozmiar, kGranat, KolorSystemowyOkna()), {tekst}, false, QString(), TMojRedit::OTAnor,
                   QString());
 }
@@ -375,13 +375,13 @@ void TzesPodsum::OpracujWydruk()
         QStringList listy = FwykazList;
         std::sort(listy.begin(), listy.end());
         for (qsizetype i = 0; i < listy.size(); i += 3)
-            FED->ttTabela(kLewo, {550, 550, 550}, QStringLiteral("000"), QString(),
+            FED->ttTabela(kLewoZesPodsum, {550, 550, 550}, QStringLiteral("000"), QString(),
                           TMojRedit::ArDef(Frozmiar, KolorSystemowyTekstu(), KolorSystemowyOkna()),
                           listy.mid(i, 3), false, QString(), TMojRedit::OTAnor, QString());
     }
-    FED->ttKreska(kLewo, {kSzerokosc}, 5, KolorCzarny(), QString());
+    FED->ttKreska(kLewoZesPodsum, {kSzerokosc}, 5, KolorCzarny(), QString());
     const auto naglowek = [this](const QStringList& t) {
-        FED->ttTabela(kLewo, {500, 80, 350, 350, 350}, QStringLiteral("11111"), QString(),
+        FED->ttTabela(kLewoZesPodsum, {500, 80, 350, 350, 350}, QStringLiteral("11111"), QString(),
                       TMojRedit::ArDefB(Frozmiar, KolorSystemowyTekstu(), KolorSystemowyOkna()), t, false, QString(),
                       TMojRedit::OTAnor, QString());
     };
@@ -389,7 +389,7 @@ void TzesPodsum::OpracujWydruk()
               QStringLiteral("RAZEM SUMA")});
     naglowek({QStringLiteral("PODSUMOWANIA"), QString(), QStringLiteral("WYNAGRODZEŃ"), QStringLiteral("UMÓW i INNE"),
               QStringLiteral("OBU KOLUMN")});
-    FED->ttKreska(kLewo, {kSzerokosc}, 5, KolorCzarny(), QString());
+    FED->ttKreska(kLewoZesPodsum, {kSzerokosc}, 5, KolorCzarny(), QString());
 
     WierszLiczb(QStringLiteral("Liczba  dokonanych wypłat"), S0.FileWyplat, S1.FileWyplat);
     WierszOsob(QStringLiteral("Liczba nazwisk na listach"), op_Nazwiska, S0.FileNazwsk, S1.FileNazwsk);
@@ -479,9 +479,9 @@ void TzesPodsum::OpracujWydruk()
     Notka(550, QStringLiteral("\"x\"  oznacza księgowany koszt wynagrodzeń"), false);
 
     Sekcja(QStringLiteral("UBEZPIECZENIA"));
-    const double d0 = Kwota(static_cast<Extended>(A.WartoscKCh) - A.Ubezpiecze[ru_Zdrowo].WarOsoby);
-    const double d1 = Kwota(static_cast<Extended>(B.WartoscKCh) - B.Ubezpiecze[ru_Zdrowo].WarOsoby);
-    const auto plus = [](double a, double b) { return Kwota(static_cast<Extended>(a) + b); };
+    const double d0 = KwotaZesPodsum(static_cast<Extended>(A.WartoscKCh) - A.Ubezpiecze[ru_Zdrowo].WarOsoby);
+    const double d1 = KwotaZesPodsum(static_cast<Extended>(B.WartoscKCh) - B.Ubezpiecze[ru_Zdrowo].WarOsoby);
+    const auto plus = [](double a, double b) { return KwotaZesPodsum(static_cast<Extended>(a) + b); };
     WierszLiczb(QStringLiteral("Wypłaty ze składk. ubezp."), S0.FileWypUbe, S1.FileWypUbe);
     WierszOsob(QStringLiteral("Osoby ze składkami ubezp."), op_Ubezp, S0.FileOsbUbe, S1.FileOsbUbe);
     pole(&TrekordPlac::UbezpFirmy, QStringLiteral("Wszystkie skład. płatnika"));

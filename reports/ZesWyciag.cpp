@@ -39,10 +39,10 @@
 
 namespace {
 
-constexpr int kTematPomocy = 6618;
+constexpr int kTematPomocyZesWyciag = 6618;
 constexpr int kRolaLiczb = Qt::UserRole;      // the row's numbers (amount, days, working days)
 constexpr int kRolaIle = Qt::UserRole + 3;    // how many of them the row has
-const QString kBrakWyplat = QStringLiteral("!Nie znaleziono wypłat zgodnych z ustawieniami !");
+const QString kBrakWyplatZesWyciag = QStringLiteral("!Nie znaleziono wypłat zgodnych z ustawieniami !");
 
 QPointer<TzesWyciag> Wyciag;
 
@@ -130,7 +130,7 @@ std::vector<TlinjaWyciagu> LinieFunduszy(const TrekordPlac& S, bool druk)
             {QStringLiteral("Razem ubezp. firma"), S.UbezpFirmy}};
 }
 
-QString Kwota(double x) { return ZloNaStr(x, 0, true, true); }
+QString KwotaZesWyciag(double x) { return ZloNaStr(x, 0, true, true); }
 
 } // namespace
 
@@ -148,7 +148,7 @@ TzesWyciagPar::TzesWyciagPar(QWidget* wlasciciel) : TdialogFormatu(wlasciciel)
 {
     setObjectName(QStringLiteral("zesWyciagPar"));
     setWindowTitle(QStringLiteral("Wyciąg z wynagrodzeń  -  format"));
-    UstawTematPomocy(this, kTematPomocy);
+    UstawTematPomocy(this, kTematPomocyZesWyciag);
     DrukarkaDokumentow().setPageOrientation(QPageLayout::Portrait);
     auto* uklad = new QVBoxLayout(this);
     auto* gora = new QHBoxLayout;
@@ -225,7 +225,7 @@ void StartWyciag(const TparamPlace& blok)
 
 // ------------------------------------------------------------------ window
 
-TzesWyciag::TzesWyciag(QWidget* zestaw) : TzesOsoby(zestaw, "zesWyciag", kTematPomocy)
+TzesWyciag::TzesWyciag(QWidget* zestaw) : TzesOsoby(zestaw, "zesWyciag", kTematPomocyZesWyciag)
 {
     Wyciag = this;
     setWindowIcon(Obrazki::IkoApli16().Ikona(67));
@@ -327,7 +327,7 @@ void TzesWyciag::Sumuj()
         ds->WlaczKontrolki();
     });
     FMP->SortujPoOsobach();
-    WymagajKomunikat(!ds->Pusty(), kBrakWyplat);
+    WymagajKomunikat(!ds->Pusty(), kBrakWyplatZesWyciag);
     WymagajKomunikat(FMP->JestPierwszaWyplata(biezaca), QStringLiteral("!Nie znaleziono nazwiska !"));
     ListaList->clear();
     FsumyPlac.Czysc();
@@ -352,7 +352,7 @@ void TzesWyciag::Sumuj()
         if (!ds->Eof())
             FrekPlac = FMP->RplacyKompletny();
     }
-    WymagajKomunikat(Fzgodne > 0, kBrakWyplat);
+    WymagajKomunikat(Fzgodne > 0, kBrakWyplatZesWyciag);
 }
 
 double TzesWyciag::Wartosc(double x) const
@@ -399,7 +399,7 @@ void TzesWyciag::Wypelnij()
     EdyGodziny->setText(FloNaStr(FsumyPlac.GodzRobocze, true));
     const auto kwota = [this](QTreeWidget* l, const QString& t, double x) {
         const double v = Wartosc(x);
-        Wiersz(l, {t, Kwota(v)}, {v}, 1);
+        Wiersz(l, {t, KwotaZesWyciag(v)}, {v}, 1);
     };
 
     for (QTreeWidget* l : {LisSklad, LisPrzych, LisUbezp, LisSwiad})
@@ -433,7 +433,7 @@ void TzesWyciag::Wypelnij()
             continue;
         const TdefiAbsSwiadcz def = TsumyASW::WydajDef(static_cast<TabsencSwiadcz>(k));
         const std::array<double, 3> v{Wartosc(a.fWartosc), Wartosc(a.nLiczDni), Wartosc(a.nDniRobo)};
-        Wiersz(LisSwiad, {def.sNumerSw(), def.NazwaSw(), Kwota(v[0]), FloNaStr(v[1], true), FloNaStr(v[2], true)}, v,
+        Wiersz(LisSwiad, {def.sNumerSw(), def.NazwaSw(), KwotaZesWyciag(v[0]), FloNaStr(v[1], true), FloNaStr(v[2], true)}, v,
                3);
     }
     for (QTreeWidget* l : {LisSklad, LisPrzych, LisUbezp, LisSwiad})
@@ -451,13 +451,13 @@ void TzesWyciag::PoZmianie(QTreeWidget* lista)
             suma[static_cast<std::size_t>(k)] += i->data(0, kRolaLiczb + k).toDouble();
     }
     if (lista == LisSwiad) {
-        SumaSwiad->setText(Kwota(static_cast<double>(suma[0])));
+        SumaSwiad->setText(KwotaZesWyciag(static_cast<double>(suma[0])));
         SumaSwiadDni->setText(FloNaStr(static_cast<double>(Zaokraglij(2, suma[1])), true));
         SumaSwiadRob->setText(FloNaStr(static_cast<double>(Zaokraglij(2, suma[2])), true));
         return;
     }
     QLineEdit* e = lista == LisSklad ? SumaSklad : lista == LisPrzych ? SumaPrzych : SumaUbezp;
-    e->setText(Kwota(static_cast<double>(Zaokraglij(2, suma[0]))));
+    e->setText(KwotaZesWyciag(static_cast<double>(Zaokraglij(2, suma[0]))));
 }
 
 QString TzesWyciag::TekstSchowka() const

@@ -38,7 +38,7 @@ struct TpamiecWykazu {
     bool grupa = false;
     QString zaznaczone; // "0" and "1" by list position
 };
-TpamiecWykazu& Pamiec()
+TpamiecWykazu& PamiecZesWykazSk()
 {
     static TpamiecWykazu p;
     return p;
@@ -96,8 +96,8 @@ TZesWykazSk::TZesWykazSk(QWidget* wlasciciel) : QDialog(nullptr), Fwlasciciel(wl
     for (int i = 0; i < n; ++i)
         if (!OpisySkladnikow[static_cast<size_t>(i)].SKminus && OpisySkladnikow[static_cast<size_t>(i)].ToSwiadczn())
             typ(i);
-    for (int i = 0; i < Spis->count() && i < Pamiec().zaznaczone.size(); ++i)
-        Spis->item(i)->setCheckState(Pamiec().zaznaczone[i] == u'1' ? Qt::Checked : Qt::Unchecked);
+    for (int i = 0; i < Spis->count() && i < PamiecZesWykazSk().zaznaczone.size(); ++i)
+        Spis->item(i)->setCheckState(PamiecZesWykazSk().zaznaczone[i] == u'1' ? Qt::Checked : Qt::Unchecked);
     lewa->addWidget(Spis, 1);
 
     prawa->addWidget(new QLabel(QStringLiteral("Nagłówek dokumentu:"), this));
@@ -112,7 +112,7 @@ TZesWykazSk::TZesWykazSk(QWidget* wlasciciel) : QDialog(nullptr), Fwlasciciel(wl
     ZakresGrupa->setObjectName(QStringLiteral("ZakresGrupa"));
     uz->addWidget(ZakresOsoba);
     uz->addWidget(ZakresGrupa);
-    (Pamiec().grupa ? ZakresGrupa : ZakresOsoba)->setChecked(true);
+    (PamiecZesWykazSk().grupa ? ZakresGrupa : ZakresOsoba)->setChecked(true);
     prawa->addWidget(zakres);
 
     auto* wybor = new QGroupBox(QStringLiteral(" Wybór "), this);
@@ -155,7 +155,7 @@ TZesWykazSk::TZesWykazSk(QWidget* wlasciciel) : QDialog(nullptr), Fwlasciciel(wl
         gc->addButton(r, i);
         ud->addWidget(r);
     }
-    Czcionka[static_cast<size_t>(std::clamp(Pamiec().czcionka, 0, 2))]->setChecked(true);
+    Czcionka[static_cast<size_t>(std::clamp(PamiecZesWykazSk().czcionka, 0, 2))]->setChecked(true);
     prawa->addWidget(druk);
 
     auto* eksport = new QGroupBox(QStringLiteral(" Eksport danych w formacie CSV / TXT "), this);
@@ -242,14 +242,14 @@ void TZesWykazSk::DRUK_EXPORT_SKLADN_OSOB(const TparamPlace& ParPla, QString& Ty
     for (int i = 0; i < 3; ++i)
         if (Czcionka[static_cast<size_t>(i)]->isChecked())
             Fczcionka = i;
-    Pamiec().czcionka = Fczcionka;
+    PamiecZesWykazSk().czcionka = Fczcionka;
     FjednaOsoba = ZakresOsoba->isChecked();
-    Pamiec().grupa = !FjednaOsoba;
-    Pamiec().zaznaczone.clear();
+    PamiecZesWykazSk().grupa = !FjednaOsoba;
+    PamiecZesWykazSk().zaznaczone.clear();
     Fwybrane.clear();
     for (int i = 0; i < Spis->count(); ++i) {
         const bool tak = Spis->item(i)->checkState() == Qt::Checked;
-        Pamiec().zaznaczone += tak ? QLatin1Char('1') : QLatin1Char('0');
+        PamiecZesWykazSk().zaznaczone += tak ? QLatin1Char('1') : QLatin1Char('0');
         const int nr = Spis->item(i)->data(Qt::UserRole).toInt();
         if (tak && nr != kNaglowek)
             Fwybrane.push_back(nr);

@@ -28,7 +28,7 @@ namespace {
 constexpr int LimitNazwiska = 30;
 constexpr int LimitImienia = 15;
 
-TokienkoTekst* Pole(QWidget* rodzic, const char* nazwa, int limit, const QString& format)
+TokienkoTekst* PoleNazwiska(QWidget* rodzic, const char* nazwa, int limit, const QString& format)
 {
     auto* e = new TokienkoTekst(rodzic);
     e->setObjectName(QString::fromLatin1(nazwa));
@@ -63,9 +63,9 @@ TDefNazwisko::TDefNazwisko(QWidget* wlasciciel) : QDialog(wlasciciel)
     uklad->addWidget(new QLabel(QStringLiteral("Wpisuj  MAŁYMI  literami  ( pierwsze będą zmienione na  DUŻE )"), this));
 
     auto* siatka = new QGridLayout;
-    EdyNazw = Pole(this, "EdyNazw", LimitNazwiska, QStringLiteral("x"));
-    EdyImie = Pole(this, "EdyImie", LimitImienia, QStringLiteral("x"));
-    EdyCecha = Pole(this, "EdyCecha", 1, QStringLiteral("c"));
+    EdyNazw = PoleNazwiska(this, "EdyNazw", LimitNazwiska, QStringLiteral("x"));
+    EdyImie = PoleNazwiska(this, "EdyImie", LimitImienia, QStringLiteral("x"));
+    EdyCecha = PoleNazwiska(this, "EdyCecha", 1, QStringLiteral("c"));
     EdyCecha->setNumbersOnly(true);
     siatka->addWidget(new QLabel(EtykietaNazwiska, this), 0, 0);
     siatka->addWidget(EdyNazw, 1, 0);
@@ -103,8 +103,8 @@ TDefNazwisko::TDefNazwisko(QWidget* wlasciciel) : QDialog(wlasciciel)
 
     GrupaDokumentu = new QGroupBox(QStringLiteral("Zagraniczne  nazwiska na dokumentach"), this);
     auto* ud = new QGridLayout(GrupaDokumentu);
-    EdyDokNazw = Pole(GrupaDokumentu, "EdyDokNazw", LimitNazwiska, QStringLiteral("x"));
-    EdyDokImie = Pole(GrupaDokumentu, "EdyDokImie", LimitImienia, QStringLiteral("x"));
+    EdyDokNazw = PoleNazwiska(GrupaDokumentu, "EdyDokNazw", LimitNazwiska, QStringLiteral("x"));
+    EdyDokImie = PoleNazwiska(GrupaDokumentu, "EdyDokImie", LimitImienia, QStringLiteral("x"));
     ComboCP = new QComboBox(GrupaDokumentu);
     ComboCP->addItems({QStringLiteral("Nie wybrano"), QStringLiteral("Zachodni"), QStringLiteral("Bałtycki"),
                        QStringLiteral("Cyrylica"), QStringLiteral("Grecki"), QStringLiteral("Turecki")});

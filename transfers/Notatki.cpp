@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int kTematPomocy = 3410;
+constexpr int kTematPomocyNotatki = 3410;
 constexpr int kMaksTytulu = 20;
 
 } // namespace
@@ -293,7 +293,7 @@ T_FormaNotatki::T_FormaNotatki(const QString& tytul) : QMainWindow(nullptr, Qt::
         }
         AcZapisz->setEnabled(Zmieniony());
     };
-    UstawTematPomocy(this, kTematPomocy);
+    UstawTematPomocy(this, kTematPomocyNotatki);
     resize(720, 520);
 
     Zakladki->PrzedZmiana = [this](int) { ZapiszTemat(); };

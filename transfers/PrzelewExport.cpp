@@ -11,7 +11,7 @@ enum : int { poleNazwaOdb = 1, poleAdresOdb, poleNazwaZlc, poleAdresZlc, poleTyt
 
 QString Cudz(const QString& t) { return u'"' + t + u'"'; }
 
-bool SameCyfry(const QString& t)
+bool SameCyfryPrzelewExport(const QString& t)
 {
     for (QChar z : t)
         if (z < u'0' || z > u'9')
@@ -87,7 +87,7 @@ void TexportPrzelew::Rachunek(QString& nr, const QString& slowo)
     QString komunikat;
     if (nr.isEmpty())
         Blad(QStringLiteral("Brak rachunku:  ") + slowo);
-    else if (!SameCyfry(nr))
+    else if (!SameCyfryPrzelewExport(nr))
         Blad(QStringLiteral("Niedozwolone znaki w rachunku:  ") + slowo);
     else if (nr.size() != 26)
         Blad(QStringLiteral("Nieprawidłowa długość rachunku: ") + slowo);

@@ -42,10 +42,10 @@
 
 namespace {
 
-constexpr int kTematPomocy = 1060;
+constexpr int kTematPomocyPrzelewPlansza = 1060;
 constexpr int kIkonaFormy = 50;
 
-const QStringList kTypyIdentyfikatora{QStringLiteral("N"), QStringLiteral("R"), QStringLiteral("P"),
+const QStringList kTypyIdentyfikatoraPrzelewPlansza{QStringLiteral("N"), QStringLiteral("R"), QStringLiteral("P"),
                                       QStringLiteral("1"), QStringLiteral("2")};
 
 QPointer<TDlgBlankietP> Fniemodalny;
@@ -89,7 +89,7 @@ TDlgBlankietP::TDlgBlankietP(QWidget* wlasciciel, Tfirma& firma, bool trybModal)
     setObjectName(QStringLiteral("TDlgBlankietP"));
     setWindowTitle(QStringLiteral("Blankiet przelewu"));
     setWindowIcon(IkonaFormy(kIkonaFormy));
-    UstawTematPomocy(this, kTematPomocy);
+    UstawTematPomocy(this, kTematPomocyPrzelewPlansza);
     if (!FtrybModal)
         setAttribute(Qt::WA_DeleteOnClose);
     Zbuduj();
@@ -153,7 +153,7 @@ void TDlgBlankietP::Zbuduj()
     wiersz(gz, 2, "Rachunek", EdyRach2);
     wiersz(gz, 3, "Bank (opcja)", EdyBank2);
     ComboNip = Edycja<QComboBox>(zlecajacy, "ComboNip");
-    ComboNip->addItems(kTypyIdentyfikatora);
+    ComboNip->addItems(kTypyIdentyfikatoraPrzelewPlansza);
     EdyNip = Edycja(zlecajacy, "EdyNip");
     EdyNip->setMaxLength(14);
     auto* hn = new QHBoxLayout;

@@ -55,8 +55,8 @@
 
 namespace {
 
-constexpr int kTematPomocy = 3212;
-constexpr int kTematFiltra = 100;
+constexpr int kTematPomocyPrzelewy = 3212;
+constexpr int kTematFiltraPrzelewy = 100;
 constexpr int kIkonaOkna = 55;
 constexpr int kObrazkiStron[] = {3, 24, 5};
 
@@ -78,7 +78,7 @@ T_FormaPrzelewy::T_FormaPrzelewy(Polaczenie* baza, bool tylkoOdczyt, const Tuzyt
     setObjectName(QStringLiteral("FormaPrzelewy"));
     setWindowTitle(FtytulOkna.isEmpty() ? QStringLiteral(" Przelewy") : FtytulOkna);
     setWindowIcon(IkonaFormy(kIkonaOkna));
-    UstawTematPomocy(this, kTematPomocy);
+    UstawTematPomocy(this, kTematPomocyPrzelewy);
     Modulik = new TModPrzelew(this, baza, FtylkoOdczyt, uzytkownik);
     Zbuduj();
     Fprzeciaganie = std::make_unique<TprzeciaganieOkna>(
@@ -208,13 +208,13 @@ void T_FormaPrzelewy::Zbuduj()
         std::vector<Pole*> pola;
         for (const QString& k : Modulik->KolumnyOpisu())
             pola.push_back(Modulik->DSPrzelewy->PoleONazwie(k));
-        DialogFiltrDS(this, *Modulik->Filtr(), pola, kTematFiltra);
+        DialogFiltrDS(this, *Modulik->Filtr(), pola, kTematFiltraPrzelewy);
     }), QKeySequence(Qt::ALT | Qt::Key_F));
     filtr->setCheckable(true);
     QAction* info = Dodaj(widok, "&Informuj", poPoscie([this] { Informuj(); }), QKeySequence(Qt::CTRL | Qt::Key_I));
     Dodaj(opcje, "&Firmy zleceniodawcy", poPoscie([this] { EdytujOpisyZlecajacego(this, Modulik->FuserINI); }));
     Dodaj(pomoc, "&Tematy pomocy", [] { PokazPomoc(0); });
-    Dodaj(pomoc, "&Pomoc przelewy", [] { PokazPomoc(kTematPomocy); }, QKeySequence(Qt::Key_F1));
+    Dodaj(pomoc, "&Pomoc przelewy", [] { PokazPomoc(kTematPomocyPrzelewy); }, QKeySequence(Qt::Key_F1));
     pomoc->addSeparator();
     Dodaj(pomoc, "Pobierz ważne informacje", [this] { WybierzInformacje(this); });
     Dodaj(pomoc, "Strona domowa programu", [] {

@@ -60,7 +60,7 @@ const char* const kPlakatAdresy =
     "ramka  \"Naprawa niepełnych adresów\".| |@TDalsza pomoc klawiszem F1|@Tpo zmknięciu tego okienka|";
 
 QString U(const char* s) { return QString::fromUtf8(s); }
-bool Puste(const QString& s) { return s.trimmed().isEmpty(); }
+bool PusteZesPrzelejWyn(const QString& s) { return s.trimmed().isEmpty(); }
 
 QLabel* Etykieta(const QString& tekst)
 {
@@ -434,7 +434,7 @@ void TzesPrzelejWynagr::WybierzBank()
     const bool zbiorowe = Strony->currentIndex() == 2;
     QStringList linie;
     for (const TrekordBank& b : Zbitki.Ubanki)
-        if (!zbiorowe || (!Puste(b.Symbol) && !Puste(b.Zbiorowe)))
+        if (!zbiorowe || (!PusteZesPrzelejWyn(b.Symbol) && !PusteZesPrzelejWyn(b.Zbiorowe)))
             linie << b.Symbol.leftJustified(10) + QStringLiteral("    ") + b.Nazwa;
     WymagajKomunikatOkna(this, !linie.isEmpty(),
                          U("!Nie znaleziono banków z wymaganym opisem !||Dla przelewu \"zbiorowego\", opis banku "
@@ -445,7 +445,7 @@ void TzesPrzelejWynagr::WybierzBank()
     if (!WybierzKontekst(this, linie.join(u'\n'), 10, pole->width(), 10, 0, pole, opis, kod))
         return;
     const TrekordBank b = Zbitki.WydajBank(kod.trimmed());
-    if (Puste(b.Symbol))
+    if (PusteZesPrzelejWyn(b.Symbol))
         return;
     Zbitki.Filtruj(b);
     pole->setText(b.Symbol + QStringLiteral("    ") + b.Nazwa + QStringLiteral("    ") + b.Zbiorowe);
@@ -515,9 +515,9 @@ void TzesPrzelejWynagr::Formularz()
     if (!WykonajPrzelew(this, *Ffirma, Fdane, true, false, true, false, false, false,
                         U("Uzupełnij lub sprawdź dostępne parametry przelewu")))
         Przerwij();
-    WymagajKomunikatOkna(this, !Puste(Fdane.wlasne[3]) && !Puste(Fdane.wlasne[4]) && !Puste(Fdane.wlasne[1]),
+    WymagajKomunikatOkna(this, !PusteZesPrzelejWyn(Fdane.wlasne[3]) && !PusteZesPrzelejWyn(Fdane.wlasne[4]) && !PusteZesPrzelejWyn(Fdane.wlasne[1]),
                          U("XBrak kwoty lub daty albo \"tytułem\" !|            Przerwano wydruk"));
-    WymagajKomunikatOkna(this, !Puste(Fdane.StrZlecaj.ElemSp[1]) && !Puste(Fdane.StrZlecaj.ElemSp[3]),
+    WymagajKomunikatOkna(this, !PusteZesPrzelejWyn(Fdane.StrZlecaj.ElemSp[1]) && !PusteZesPrzelejWyn(Fdane.StrZlecaj.ElemSp[3]),
                          U("XBrak lub niepełny opis zlecającego !|            Przerwano wydruk"));
 }
 
@@ -542,9 +542,9 @@ void TzesPrzelejWynagr::PrzelewyPojedyncze()
         if (!WykonajPrzelew(this, *Ffirma, Fdane, true, false, false, false, true, false,
                             QStringLiteral("Wpisz parametry dla serii przelewów")))
             Przerwij();
-        WymagajKomunikatOkna(this, !Puste(Fdane.wlasne[4]) && !Puste(Fdane.wlasne[1]),
+        WymagajKomunikatOkna(this, !PusteZesPrzelejWyn(Fdane.wlasne[4]) && !PusteZesPrzelejWyn(Fdane.wlasne[1]),
                              U("XBrak daty lub \"tytułem\" !"));
-        WymagajKomunikatOkna(this, !Puste(Fdane.StrZlecaj.ElemSp[1]) && !Puste(Fdane.StrZlecaj.ElemSp[3]),
+        WymagajKomunikatOkna(this, !PusteZesPrzelejWyn(Fdane.StrZlecaj.ElemSp[1]) && !PusteZesPrzelejWyn(Fdane.StrZlecaj.ElemSp[3]),
                              U("XBrak nazwy lub rachunku zlecającego !"));
         SprawdzSerie(Fdane, adresy);
         // A bank file is written whole at the end or not at all: a series
@@ -572,7 +572,7 @@ void TzesPrzelejWynagr::PrzelewyPojedyncze()
 void TzesPrzelejWynagr::PrzelewZbiorowy()
 {
     WymagajOsob(false);
-    WymagajKomunikatOkna(this, !Puste(Zbitki.Ffiltr.Symbol), QStringLiteral("!Nie wybrano banku dla przelewu zbiorowego"));
+    WymagajKomunikatOkna(this, !PusteZesPrzelejWyn(Zbitki.Ffiltr.Symbol), QStringLiteral("!Nie wybrano banku dla przelewu zbiorowego"));
     const double suma = TZbitkiZestawu::SumaList(Zbitki.ListyTematu());
     WymagajKomunikatOkna(this, suma > 0, QStringLiteral("XBrak kwoty do przelania na rachunek zbiorowy"));
     Zajety([this, suma] {
@@ -594,7 +594,7 @@ void TzesPrzelejWynagr::PrzelewZbiorowy()
 void TzesPrzelejWynagr::DrukujWykaz()
 {
     WymagajOsob(false);
-    WymagajKomunikatOkna(this, !Puste(Zbitki.Ffiltr.Symbol), QStringLiteral("!Nie wybrano banku dla przelewu zbiorowego"));
+    WymagajKomunikatOkna(this, !PusteZesPrzelejWyn(Zbitki.Ffiltr.Symbol), QStringLiteral("!Nie wybrano banku dla przelewu zbiorowego"));
     Zajety([this] {
         if (!OtworzDrukarke())
             Przerwij();
@@ -651,11 +651,11 @@ void TzesPrzelejWynagr::DrukujZestawienie(int strona)
     if (strona == 1) {
         WymagajKomunikatOkna(this, KompletRadio->isChecked(),
                              U("!Nie można drukować zestawienia dla jednej osoby"));
-        naglowek = Puste(Zbitki.Ffiltr.Symbol)
+        naglowek = PusteZesPrzelejWyn(Zbitki.Ffiltr.Symbol)
                        ? U("Zestawienie wszystkich przelewów")
                        : U("Zestawienie przelewów do banku: ") + Zbitki.Ffiltr.Symbol;
     } else if (strona == 2) {
-        WymagajKomunikatOkna(this, !Puste(Zbitki.Ffiltr.Symbol),
+        WymagajKomunikatOkna(this, !PusteZesPrzelejWyn(Zbitki.Ffiltr.Symbol),
                              QStringLiteral("!Nie wybrano banku dla przelewu zbiorowego"));
         naglowek = U("Zestawienie przelewów w ramach przelewu zbiorowego do banku: ") + Zbitki.Ffiltr.Symbol;
     } else {

@@ -77,7 +77,7 @@ QString IsoDaty(double serial, bool zCzasem)
     return s;
 }
 
-void OpisTypu(QXmlStreamWriter& w, const Pole* p)
+void OpisTypuRowsetXml(QXmlStreamWriter& w, const Pole* p)
 {
     w.writeStartElement(NsS, QStringLiteral("datatype"));
     auto dlugi = [&] {
@@ -149,7 +149,7 @@ void OpisTypu(QXmlStreamWriter& w, const Pole* p)
     w.writeEndElement();
 }
 
-QString TekstWartosci(const Pole* p, const QVariant& v, int wiersz)
+QString TekstWartosciRowsetXml(const Pole* p, const QVariant& v, int wiersz)
 {
     switch (p->Typ()) {
     case TtypPola::String:
@@ -347,7 +347,7 @@ QByteArray RowsetXml(ZbiorDanych& zbior)
         else
             w.writeAttribute(NsRs, QStringLiteral("nullable"), QStringLiteral("true"));
         w.writeAttribute(NsRs, QStringLiteral("writeunknown"), QStringLiteral("true"));
-        OpisTypu(w, p);
+        OpisTypuRowsetXml(w, p);
         w.writeEndElement();
     }
     w.writeEmptyElement(NsS, QStringLiteral("extends"));
@@ -364,7 +364,7 @@ QByteArray RowsetXml(ZbiorDanych& zbior)
                 const QVariant v = zbior.WartoscWiersza(r, pola[i]);
                 if (!v.isValid() || v.isNull())
                     continue; // NULL: no attribute
-                w.writeAttribute(atrybuty[i], TekstWartosci(pola[i], v, r + 1));
+                w.writeAttribute(atrybuty[i], TekstWartosciRowsetXml(pola[i], v, r + 1));
             }
         }
     }

@@ -8,7 +8,7 @@
 
 namespace {
 
-QString Cytuj(const QString& nazwa)
+QString CytujSilnikFiltru(const QString& nazwa)
 {
     QString n = nazwa;
     n.replace(QLatin1Char('"'), QStringLiteral("\"\""));
@@ -97,7 +97,7 @@ void SilnikFiltru::Przygotuj(const std::vector<Pole*>& kolumny)
     QString definicja = QStringLiteral("\"__nr\" INTEGER");
     QString znaki = QStringLiteral("?");
     for (Pole* p : kolumny) {
-        definicja += QStringLiteral(", ") + Cytuj(p->NazwaPola());
+        definicja += QStringLiteral(", ") + CytujSilnikFiltru(p->NazwaPola());
         znaki += QStringLiteral(", ?");
     }
     if (sqlite3_exec(m_db, ("CREATE TABLE f (" + definicja + ")").toUtf8().constData(), nullptr, nullptr, nullptr)
@@ -127,7 +127,7 @@ void SilnikFiltru::PrzygotujJeden()
     QString kolumny = QStringLiteral("?1 AS \"__nr\"");
     int nr = 2;
     for (const Pole* p : m_czytane)
-        kolumny += QStringLiteral(", ?") + QString::number(nr++) + QStringLiteral(" AS ") + Cytuj(p->NazwaPola());
+        kolumny += QStringLiteral(", ?") + QString::number(nr++) + QStringLiteral(" AS ") + CytujSilnikFiltru(p->NazwaPola());
     const QByteArray s = (QStringLiteral("SELECT 1 FROM (SELECT ") + kolumny + QStringLiteral(") AS f WHERE (")
                           + m_filtr.Tekst() + QStringLiteral(")"))
                              .toUtf8();

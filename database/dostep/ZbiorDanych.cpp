@@ -12,7 +12,7 @@
 
 namespace {
 
-QString Cytuj(const QString& nazwa)
+QString CytujZbiorDanych(const QString& nazwa)
 {
     QString n = nazwa;
     n.replace(QLatin1Char('"'), QStringLiteral("\"\""));
@@ -1477,7 +1477,7 @@ void ZbiorDanych::ZapiszWiersz(bool nowy)
         throw EMojeBledy(QStringLiteral("Nie ustalono tabeli do zapisu zbioru danych \"%1\"").arg(Nazwa()));
     m_baza->ZanotujZapis(this);
     const bool kluczWTabeli = m_poleKlucza && m_poleKlucza->m_doZapisu;
-    const QString tabela = Cytuj(m_tabelaDocelowa);
+    const QString tabela = CytujZbiorDanych(m_tabelaDocelowa);
 
     if (!nowy) {
         if (!kluczWTabeli)
@@ -1497,11 +1497,11 @@ void ZbiorDanych::ZapiszWiersz(bool nowy)
             ZapewnijOdczytPola(m_baza->Uchwyt());
             QString sql = QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ");
             for (size_t k = 0; k < kolumny.size(); ++k)
-                sql += Cytuj(kolumny[k]->m_kolumna) + QStringLiteral(" = ?, ");
+                sql += CytujZbiorDanych(kolumny[k]->m_kolumna) + QStringLiteral(" = ?, ");
             if (wersja)
-                sql += Cytuj(wersja->m_kolumna) + QStringLiteral(" = ?, ");
+                sql += CytujZbiorDanych(wersja->m_kolumna) + QStringLiteral(" = ?, ");
             sql.chop(2);
-            sql += QStringLiteral(" WHERE ") + Cytuj(m_poleKlucza->m_kolumna) + QStringLiteral(" = ?")
+            sql += QStringLiteral(" WHERE ") + CytujZbiorDanych(m_poleKlucza->m_kolumna) + QStringLiteral(" = ?")
                    + WarunekOdczytanych(straz, static_cast<int>(kolumny.size()) + (wersja ? 3 : 2));
             w = &DodajZapis(klucz, sql);
         }
@@ -1555,7 +1555,7 @@ void ZbiorDanych::ZapiszWiersz(bool nowy)
                     nazwy += QStringLiteral(", ");
                     znaki += QStringLiteral(", ");
                 }
-                nazwy += Cytuj(kolumny[k]->m_kolumna);
+                nazwy += CytujZbiorDanych(kolumny[k]->m_kolumna);
                 znaki += QLatin1Char('?');
             }
             sql += QStringLiteral(" (") + nazwy + QStringLiteral(") VALUES (") + znaki + QLatin1Char(')');
@@ -1610,7 +1610,7 @@ void ZbiorDanych::OdczytajDolaczone()
         zapytanie.chop(1);
     try {
         Wyrazenie& odczyt = WyrazenieZapisu("J", QStringLiteral("SELECT * FROM (") + zapytanie
-                                                     + QStringLiteral(") WHERE ") + Cytuj(m_poleKlucza->NazwaPola())
+                                                     + QStringLiteral(") WHERE ") + CytujZbiorDanych(m_poleKlucza->NazwaPola())
                                                      + QStringLiteral(" = ?"));
         odczyt.WiazWszystkie(m_sql.Wartosci());
         odczyt.Wiaz(static_cast<int>(m_sql.Wartosci().size()) + 1, klucz);
@@ -1634,7 +1634,7 @@ std::vector<Pole*> ZbiorDanych::PolaTabeliZapisu(QString& lista) const
         if (p->JestDanych() && p->m_doZapisu) {
             if (!wlasne.empty())
                 lista += QStringLiteral(", ");
-            lista += Cytuj(p->m_kolumna);
+            lista += CytujZbiorDanych(p->m_kolumna);
             wlasne.push_back(p);
         }
     return wlasne;
@@ -1653,8 +1653,8 @@ void ZbiorDanych::UsunWiersz(size_t r)
     Wyrazenie* w = ZnajdzZapis("D");
     if (!w) {
         ZapewnijOdczytPola(m_baza->Uchwyt());
-        w = &DodajZapis("D", QStringLiteral("DELETE FROM ") + Cytuj(m_tabelaDocelowa) + QStringLiteral(" WHERE ")
-                                 + Cytuj(m_poleKlucza->m_kolumna) + QStringLiteral(" = ?")
+        w = &DodajZapis("D", QStringLiteral("DELETE FROM ") + CytujZbiorDanych(m_tabelaDocelowa) + QStringLiteral(" WHERE ")
+                                 + CytujZbiorDanych(m_poleKlucza->m_kolumna) + QStringLiteral(" = ?")
                                  + WarunekOdczytanych(straz, 2));
     }
     w->Wiaz(1, kl);
@@ -1690,7 +1690,7 @@ QString ZbiorDanych::WarunekOdczytanych(const std::vector<Pole*>& pola, int nr)
     // dataset shows (trailing blanks, a time in a date column ...).
     QString sql;
     for (const Pole* p : pola) {
-        const QString kol = Cytuj(p->m_kolumna), parametr = QStringLiteral("?") + QString::number(nr++);
+        const QString kol = CytujZbiorDanych(p->m_kolumna), parametr = QStringLiteral("?") + QString::number(nr++);
         sql += QStringLiteral(" AND (") + kol + QStringLiteral(" IS ") + parametr
                + QStringLiteral(" COLLATE BINARY OR ODCZYTPOLA(") + kol + QStringLiteral(", ")
                + QString::number(static_cast<int>(p->Typ())) + QStringLiteral(") IS ") + parametr + QLatin1Char(')');
@@ -1712,8 +1712,8 @@ bool ZbiorDanych::OdczytajPonownie(const QVariant& klucz, size_t r)
     QString lista;
     const std::vector<Pole*> wlasne = PolaTabeliZapisu(lista);
     Wyrazenie& odczyt = WyrazenieZapisu("K", QStringLiteral("SELECT ") + lista + QStringLiteral(" FROM ")
-                                                 + Cytuj(m_tabelaDocelowa) + QStringLiteral(" WHERE ")
-                                                 + Cytuj(m_poleKlucza->m_kolumna) + QStringLiteral(" = ?"));
+                                                 + CytujZbiorDanych(m_tabelaDocelowa) + QStringLiteral(" WHERE ")
+                                                 + CytujZbiorDanych(m_poleKlucza->m_kolumna) + QStringLiteral(" = ?"));
     odczyt.Wiaz(1, klucz);
     const bool jest = odczyt.Krok();
     if (jest) {

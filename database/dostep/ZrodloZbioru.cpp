@@ -21,7 +21,7 @@ TrodzajPolaSiatki RodzajPola(TtypPola t)
     return TrodzajPolaSiatki::Inne;
 }
 
-QString TekstWartosci(const Pole* p, const QVariant& v, bool doEdycji)
+QString TekstWartosciZrodloZbioru(const Pole* p, const QVariant& v, bool doEdycji)
 {
     if (!v.isValid() || v.isNull())
         return {};
@@ -68,13 +68,13 @@ int ZbiorDanych::IleWierszySiatki() const { return Aktywny() ? LiczbaRekordow() 
 QString ZbiorDanych::TekstWyswietlany(int wiersz, int pole)
 {
     const Pole* p = PoleNr(pole);
-    return TekstWartosci(p, WartoscWiersza(wiersz, p), false);
+    return TekstWartosciZrodloZbioru(p, WartoscWiersza(wiersz, p), false);
 }
 
 QString ZbiorDanych::TekstEdycji(int wiersz, int pole)
 {
     const Pole* p = PoleNr(pole);
-    return TekstWartosci(p, WartoscWiersza(wiersz, p), true);
+    return TekstWartosciZrodloZbioru(p, WartoscWiersza(wiersz, p), true);
 }
 
 int ZbiorDanych::BiezacyWiersz() const { return Aktywny() ? NrRekordu() - 1 : -1; }

@@ -172,7 +172,7 @@ QString BezBlankowISeparatorow(const QString& tekst)
     return s;
 }
 
-bool CyfraAscii(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool CyfraAsciiFormatyPL(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 // Word tables of the amount in words.
 const char* const kJednosci[20] = {
@@ -193,7 +193,7 @@ const TnazwyGrupy kGrosze = {" groszy", " grosze", " grosz"};
 
 int CyfraTrojki(const QString& trojka, int i)
 {
-    if (i >= trojka.size() || !CyfraAscii(trojka[i]))
+    if (i >= trojka.size() || !CyfraAsciiFormatyPL(trojka[i]))
         return 0; // blank, sign or anything unreadable
     return trojka[i].unicode() - '0';
 }
@@ -221,7 +221,7 @@ int StrNaInt(const QString& tekst, int domyslna)
     if (i >= s.size())
         return domyslna;
     for (int j = i; j < s.size(); ++j)
-        if (!CyfraAscii(s[j]))
+        if (!CyfraAsciiFormatyPL(s[j]))
             return domyslna;
     const std::string a = s.mid(i).toStdString();
     long long v = 0;
@@ -241,12 +241,12 @@ bool LiczbaWpisanaPoprawna(const QString& tekst)
     for (int i = tekst.indexOf(QLatin1Char('.')); i >= 0; i = tekst.indexOf(QLatin1Char('.'), i + 1)) {
         if (przecinek >= 0 && i > przecinek)
             return false;
-        if (i == 0 || !CyfraAscii(tekst[i - 1]) || i + 3 >= tekst.size())
+        if (i == 0 || !CyfraAsciiFormatyPL(tekst[i - 1]) || i + 3 >= tekst.size())
             return false;
         for (int k = 1; k <= 3; ++k)
-            if (!CyfraAscii(tekst[i + k]))
+            if (!CyfraAsciiFormatyPL(tekst[i + k]))
                 return false;
-        if (i + 4 < tekst.size() && CyfraAscii(tekst[i + 4]))
+        if (i + 4 < tekst.size() && CyfraAsciiFormatyPL(tekst[i + 4]))
             return false;
     }
     return true;
@@ -288,14 +288,14 @@ double StrNaFlo(const QString& tekst, double domyslna)
     if (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-'))
         ujemna = s[i++] == QLatin1Char('-');
     int cyfryMantysy = 0;
-    while (i < n && CyfraAscii(s[i])) {
+    while (i < n && CyfraAsciiFormatyPL(s[i])) {
         a += static_cast<char>(s[i++].unicode());
         ++cyfryMantysy;
     }
     if (i < n && s[i] == ZnakDziesietny()) {
         ++i;
         a += '.';
-        while (i < n && CyfraAscii(s[i])) {
+        while (i < n && CyfraAsciiFormatyPL(s[i])) {
             a += static_cast<char>(s[i++].unicode());
             ++cyfryMantysy;
         }
@@ -308,7 +308,7 @@ double StrNaFlo(const QString& tekst, double domyslna)
         if (i < n && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
             a += static_cast<char>(s[i++].unicode());
         int cyfryWykl = 0;
-        while (i < n && CyfraAscii(s[i])) {
+        while (i < n && CyfraAsciiFormatyPL(s[i])) {
             a += static_cast<char>(s[i++].unicode());
             ++cyfryWykl;
         }

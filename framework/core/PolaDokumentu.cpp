@@ -8,7 +8,7 @@
 
 namespace {
 
-bool Cyfra(QChar c)
+bool CyfraPolaDokumentu(QChar c)
 {
     return c >= u'0' && c <= u'9';
 }
@@ -50,14 +50,14 @@ int ZnajdzMarker(const QString& marker, const QString& tekst)
 {
     if (marker.isEmpty())
         return 0;
-    const bool koniecCyfra = Cyfra(marker.back());
+    const bool koniecCyfra = CyfraPolaDokumentu(marker.back());
     qsizetype od = 0;
     while (true) {
         const qsizetype i = tekst.indexOf(marker, od);
         if (i < 0)
             return 0;
         const qsizetype za = i + marker.size();
-        if (!(koniecCyfra && za < tekst.size() && Cyfra(tekst.at(za))))
+        if (!(koniecCyfra && za < tekst.size() && CyfraPolaDokumentu(tekst.at(za))))
             return static_cast<int>(i + 1);
         od = i + 1;
     }

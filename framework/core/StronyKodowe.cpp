@@ -278,7 +278,7 @@ QString TekstWedlugBOM(const QByteArray& b)
     return Dekoduj(b, KodStrony_1250);
 }
 
-bool JestLiteraPolska(QChar c)
+bool JestZnakiemPolskim(QChar c)
 {
     static const QString polskie = QStringLiteral("ĄąĆćĘęŁłŃńÓóŚśŹźŻż");
     return polskie.contains(c);
@@ -356,7 +356,7 @@ QString LiteryStronyKodowej(int strona, bool wszystkie)
         const QChar c(gora[b - 0x80]);
         if (!c.isLetter() || pominiete.contains(c) || s.contains(c))
             continue;
-        if (!wszystkie && (JestLiteraPolska(c) || c.unicode() < 0x80))
+        if (!wszystkie && (JestZnakiemPolskim(c) || c.unicode() < 0x80))
             continue;
         s.append(c);
     }

@@ -105,7 +105,7 @@ int RysujZnaczniki(QPainter& kanwa, QString tekst, int lewa, int gora, int prawa
     return y;
 }
 
-bool Bialy(const QColor& c) { return (c.rgb() & 0xFFFFFFu) == 0xFFFFFFu; }
+bool BialyTekstPomocy(const QColor& c) { return (c.rgb() & 0xFFFFFFu) == 0xFFFFFFu; }
 
 } // namespace
 
@@ -149,7 +149,7 @@ void RysujTabelePlakatu(QPainter& kanwa, const QString& tytul, const QString& ko
             wysokosc = gora + najwyzsza + marginesy.top() + marginesy.bottom();
             const int dol = wysokosc - 1;
 
-            if (!Bialy(kolorRamki)) {
+            if (!BialyTekstPomocy(kolorRamki)) {
                 kanwa.setPen(QPen(kolorRamki, 1, Qt::SolidLine));
                 if (pierwszy)
                     RysujLinieDo(kanwa, 0, gora, szerokosc, gora);
@@ -158,7 +158,7 @@ void RysujTabelePlakatu(QPainter& kanwa, const QString& tytul, const QString& ko
                 RysujLinieDo(kanwa, 0, gora, 0, dol);
                 RysujLinieDo(kanwa, szerokosc - 1, gora, szerokosc - 1, dol);
             }
-            if (!Bialy(kolorLinii)) {
+            if (!BialyTekstPomocy(kolorLinii)) {
                 kanwa.setPen(QPen(kolorLinii, 1, Qt::SolidLine));
                 if (!ostatni)
                     RysujLinieDo(kanwa, 0, dol, szerokosc, dol);

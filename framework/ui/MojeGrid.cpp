@@ -34,7 +34,7 @@ Qt::Alignment Wyrownanie(TwyrownaniePola w)
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-QString TekstEdytora(QWidget* edytor)
+QString TekstEdytoraMojeGrid(QWidget* edytor)
 {
     if (auto* e = qobject_cast<QLineEdit*>(edytor))
         return e->text();
@@ -659,7 +659,7 @@ void TmojeGrid::commitData(QWidget* edytor)
     const int pole = PoleKolumny(edytor->property("kolumnaSiatki").toInt());
     if (pole < 0 || wiersz != Fzrodlo->BiezacyWiersz())
         return;
-    const QString tekst = TekstEdytora(edytor);
+    const QString tekst = TekstEdytoraMojeGrid(edytor);
     // The same refused text again (the focus left for the message): no second message.
     if (Fodmowa == edytor && tekst == FodmowaTekst)
         return;

@@ -371,7 +371,7 @@ bool TokienkoLong::TestPolaOK()
 // ------------------------------------------------------------ dates
 
 namespace {
-constexpr TDataSeryjna ZnacznikZlejDaty = 2958465; // 31.12.9999
+constexpr TDataSeryjna ZnacznikZlejDatyOkienkaEdycji = 2958465; // 31.12.9999
 }
 
 TokienkoData::TokienkoData(QWidget* rodzic) : TokienkoBaza(rodzic)
@@ -391,8 +391,8 @@ void TokienkoData::setXWartosc(TDataSeryjna w)
 bool TokienkoData::TestPolaOK()
 {
     // The mask drops its blanks from text(): an empty box reads "..".
-    const TDataSeryjna d = StrNaDat(text(), ZnacznikZlejDaty);
-    bool ok = d != ZnacznikZlejDaty;
+    const TDataSeryjna d = StrNaDat(text(), ZnacznikZlejDatyOkienkaEdycji);
+    bool ok = d != ZnacznikZlejDatyOkienkaEdycji;
     if (ok && Fmin != 0)
         ok = d >= LiczbaNaDate(Fmin);
     if (ok && Fmax != 0)

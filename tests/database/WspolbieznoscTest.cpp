@@ -264,7 +264,7 @@ std::unique_ptr<TModulPlace> ModulNaWyplacie(int id)
 }
 
 double Kwota(TModulPlace& m, const char* kolumna) { return m.PoleP(QString::fromLatin1(kolumna))->Liczba(); }
-QString Tekst(TModulPlace& m, const char* kolumna) { return m.PoleP(QString::fromLatin1(kolumna))->Tekst(); }
+QString TekstWspolbieznosc(TModulPlace& m, const char* kolumna) { return m.PoleP(QString::fromLatin1(kolumna))->Tekst(); }
 QVariant Zapisana(int id, const char* kolumna)
 {
     return FirmaTestu().Baza()->Wartosc(
@@ -361,7 +361,7 @@ TEST_F(WspolbieznoscPlac, OdrzuconyZapisWyplatyPrzeliczonyZObuZmian)
         EXPECT_DOUBLE_EQ(Zapisana(id, "DoWyplaty").toDouble(), t.nettoInnego);
 
         ASSERT_TRUE(m->Place->JestEdycja());
-        EXPECT_EQ(Tekst(*m, "JestChorob"), QStringLiteral("0"));
+        EXPECT_EQ(TekstWspolbieznosc(*m, "JestChorob"), QStringLiteral("0"));
         EXPECT_DOUBLE_EQ(Kwota(*m, "WarPlacyStaw"), t.placa);
         EXPECT_DOUBLE_EQ(Kwota(*m, "DniRobocze"), t.dni);
         EXPECT_DOUBLE_EQ(Kwota(*m, "DoWyplaty"), t.netto);

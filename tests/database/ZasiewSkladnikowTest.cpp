@@ -14,7 +14,7 @@
 
 namespace {
 
-QByteArray Czytaj(const QString& plik)
+QByteArray CzytajZasiewSkladnikow(const QString& plik)
 {
     QFile f(plik);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -90,7 +90,7 @@ TEST_F(ZasiewSkladnikow, ANewInstallationHoldsTheShippedTypesSoundAndWhole)
     // The shipped file is the program's own export of what it builds.
     const QString plik = Folder() + QStringLiteral("Skladnik.XML");
     modul->ZapiszSkladnikiDoXML(plik);
-    EXPECT_EQ(Czytaj(plik), Czytaj(QString::fromLatin1(PlikTypowSkladnikow)));
+    EXPECT_EQ(CzytajZasiewSkladnikow(plik), CzytajZasiewSkladnikow(QString::fromLatin1(PlikTypowSkladnikow)));
 
     // The calculators find the ten special components by their system symbols.
     PrzypiszOpisySKspec(0);

@@ -21,7 +21,7 @@
 
 namespace {
 
-TrekordPlac Wyplata(const QString& nazwisko, TtypPlacy typ = tp_Pensja)
+TrekordPlac WyplataSpisErrPit(const QString& nazwisko, TtypPlacy typ = tp_Pensja)
 {
     TrekordPlac R;
     R.Czysc();
@@ -39,7 +39,7 @@ using W = TspisErrPit::TwierszRaportu;
 TEST(SpisErrPit, CollectsOnlyWhenActiveAndDropsDuplicatesUnlessAsked)
 {
     TspisErrPit s;
-    const TrekordPlac R = Wyplata(QStringLiteral("Abacki"));
+    const TrekordPlac R = WyplataSpisErrPit(QStringLiteral("Abacki"));
     s.dopisz(R, bp_Koszty, false);
     EXPECT_FALSE(s.zawiera()) << "an inactive list collects nothing";
     s.inicjuj(true);
@@ -70,8 +70,8 @@ TEST(SpisErrPit, RowsFollowTheTableOrderAndHideFormatErrors)
 {
     TspisErrPit s;
     s.inicjuj(true);
-    s.dopisz(Wyplata(QStringLiteral("Abacki")), bp_Format | bp_Koszty, false);
-    s.dopisz(Wyplata(QStringLiteral("Bąk"), tp_Umowna), bp_ZwolReszta | bp_Obcy | bp_BrakKadr, false);
+    s.dopisz(WyplataSpisErrPit(QStringLiteral("Abacki")), bp_Format | bp_Koszty, false);
+    s.dopisz(WyplataSpisErrPit(QStringLiteral("Bąk"), tp_Umowna), bp_ZwolReszta | bp_Obcy | bp_BrakKadr, false);
     const QString l = QStringLiteral("2024-03 Płace");
     EXPECT_EQ(s.WierszeRaportu(false),
               (std::vector<W>{{"Abacki Jan", l, "P", "F"}, {"Abacki Jan", l, "P", "K"}, {"Bąk Jan", l, "U", "N"},
@@ -87,7 +87,7 @@ TEST(SpisErrPit, RowsFollowTheTableOrderAndHideFormatErrors)
     EXPECT_TRUE(opis[4].startsWith(QStringLiteral("N  –")));
     EXPECT_TRUE(opis[17].startsWith(QStringLiteral("ZL  –")));
     // Every bit an entry can carry has its row; the description-only lines none.
-    s.dopisz(Wyplata(QStringLiteral("Cichy")), 0xffff, false);
+    s.dopisz(WyplataSpisErrPit(QStringLiteral("Cichy")), 0xffff, false);
     EXPECT_EQ(s.WierszeRaportu(false).size(), 5u + 16u);
 }
 
@@ -101,8 +101,8 @@ TEST(SpisErrPit, TheReportWindowOpensThroughThePayoutCheckHook)
     spis->dialog(&wlasciciel, QString());
     EXPECT_FALSE(spis->zawiera()) << "an empty list opens no window";
     spis->inicjuj();
-    spis->dopisz(Wyplata(QStringLiteral("Abacki")), bp_Format | bp_Koszty, false);
-    spis->dopisz(Wyplata(QStringLiteral("Bąk")), bp_ZwolMacierz, false);
+    spis->dopisz(WyplataSpisErrPit(QStringLiteral("Abacki")), bp_Format | bp_Koszty, false);
+    spis->dopisz(WyplataSpisErrPit(QStringLiteral("Bąk")), bp_ZwolMacierz, false);
 
     bool widziane = false;
     TskryptDialogowPlikow dialogi;

@@ -26,7 +26,7 @@
 
 namespace {
 
-void Zrzut(QWidget* w, const QString& nazwa)
+void ZrzutZesPit11(QWidget* w, const QString& nazwa)
 {
     QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
     w->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/") + nazwa);
@@ -137,7 +137,7 @@ TEST_F(ZesPit11, EveryBoxOfTheFourPagesHasItsNamedControl)
         EXPECT_FALSE(o->ZmianaKwoty1 || o->ZmianaKwotNiep) << "filling the controls is no change";
         for (int p = 0; p < 4; ++p) {
             o->Strony->setCurrentIndex(p);
-            Zrzut(o, QStringLiteral("EdycjaPit11_strona%1.png").arg(p + 1));
+            ZrzutZesPit11(o, QStringLiteral("EdycjaPit11_strona%1.png").arg(p + 1));
         }
         o->BtnNieZapisuj->click();
     });
@@ -278,7 +278,7 @@ TEST_F(ZesPit11, AssignmentIsPickedCheckedAndStored)
         EXPECT_EQ(o->Esymb[3]->text(), QStringLiteral("STYP"));
         WybierzZListy(QStringLiteral("ZZ"));
         o->BtnWybierz[4]->click();
-        Zrzut(o, QStringLiteral("SkladnikiPit11.png"));
+        ZrzutZesPit11(o, QStringLiteral("SkladnikiPit11.png"));
         Skrypt().Wyczysc();
         o->BtnOK->click();
         EXPECT_TRUE(o->isVisible()) << "block F's component has no description";
@@ -314,7 +314,7 @@ TEST_F(ZesPit11, AssignmentIsReadOnlyWithoutTheRightToWriteParameters)
         EXPECT_TRUE(o->Eopis[0]->isReadOnly());
         EXPECT_FALSE(o->BtnWybierz[0]->isEnabled());
         EXPECT_FALSE(o->BtnOK->isEnabled());
-        Zrzut(o, QStringLiteral("SkladnikiPit11_odczyt.png"));
+        ZrzutZesPit11(o, QStringLiteral("SkladnikiPit11_odczyt.png"));
         o->BtnAnuluj->click();
     });
     Skrypt().Wyczysc();

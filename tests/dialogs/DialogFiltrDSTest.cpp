@@ -21,7 +21,7 @@
 
 namespace {
 
-void Zrzut(QWidget* w, const char* nazwa)
+void ZrzutDialogFiltrDS(QWidget* w, const char* nazwa)
 {
     QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
     w->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/") + QString::fromLatin1(nazwa));
@@ -106,7 +106,7 @@ TEST_F(DialogFiltrDSTest, WarunkiPrzedWybranymAnulujZnikaPoZmianie)
             pierwszyWiersz << Komorka(d, 0, k);
         EXPECT_EQ(Komorka(d, 1, 0), "ORAZ");
         EXPECT_EQ(d->Siatka()->currentRow(), 2);
-        Zrzut(d, "FiltrDS.png");
+        ZrzutDialogFiltrDS(d, "FiltrDS.png");
         d->findChild<QPushButton*>(QStringLiteral("BtnZalacz"))->click();
     });
     DialogFiltrDS(nullptr, f, {}, 100);
@@ -158,7 +158,7 @@ TEST_F(DialogFiltrDSTest, PiszICzytajFiltrTematu)
         // Cleared, then read back from the saved filters.
         d->WyczyscWszystko();
         d->CzytajGotowe(1);
-        Zrzut(d, "FiltrDS_gotowe.png");
+        ZrzutDialogFiltrDS(d, "FiltrDS_gotowe.png");
         d->OkGotowe();
         d->findChild<QPushButton*>(QStringLiteral("BtnZalacz"))->click();
     });

@@ -22,7 +22,7 @@
 namespace {
 
 // Each dialog is grabbed for review, in the build folder.
-void Zrzut(QWidget* w, const char* nazwa)
+void ZrzutDialogiEdytora(QWidget* w, const char* nazwa)
 {
     QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
     w->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/") + QString::fromLatin1(nazwa));
@@ -42,7 +42,7 @@ TEST(DialogiEdytora, AkapitPokazujeMilimetryIPunktyIZwracaJeBezZmian)
     QString pokazane1, pokazanePrzed;
     int pokazanaJust = -1;
     WDialogu<TEdytorAkapit>([&](TEdytorAkapit* d) {
-        Zrzut(d, "Akapit.png");
+        ZrzutDialogiEdytora(d, "Akapit.png");
         pokazane1 = d->EdLewy1->text();
         pokazanePrzed = d->EdPrzed->text();
         pokazanaJust = d->CboJustuj->currentIndex();
@@ -86,7 +86,7 @@ TEST(DialogiEdytora, TabulatoryBezPowtorzenIDoLimitu)
     QStringList linie;
     bool wiodaceWlaczone = true;
     WDialogu<TEdytorTabulatory>([&](TEdytorTabulatory* d) {
-        Zrzut(d, "Tabulatory.png");
+        ZrzutDialogiEdytora(d, "Tabulatory.png");
         wiodaceWlaczone = d->CboWiodace->isEnabled();
         Wpisz(d->EdNowy, "12,5");
         QTest::mouseClick(d->BtnDodaj, Qt::LeftButton);
@@ -137,7 +137,7 @@ TEST(DialogiEdytora, UstawieniaStronyMarginesyINaglowek)
     QString fizyczny, lewy;
     bool zaznaczone = false;
     WDialogu<TEdytorStrona>([&](TEdytorStrona* d) {
-        Zrzut(d, "UstawieniaStrony.png");
+        ZrzutDialogiEdytora(d, "UstawieniaStrony.png");
         fizyczny = d->Fizyczne[0]->text();
         lewy = d->Marginesy[0]->text();
         zaznaczone = d->ChkNaglowki->isChecked();
@@ -170,7 +170,7 @@ TEST(DialogiEdytora, PaletyKolorow)
     QColor k = Qt::black;
     bool wiecej = true;
     WDialogu<TDlgKolor>([](TDlgKolor* d) {
-        Zrzut(d, "KolorTekstu.png");
+        ZrzutDialogiEdytora(d, "KolorTekstu.png");
         ASSERT_EQ(d->Panele.size(), 32u);
         EXPECT_EQ(d->Panele[3]->text(), "s");
         QTest::mouseClick(d->Panele[19], Qt::LeftButton); // row 3, FF0000
@@ -183,7 +183,7 @@ TEST(DialogiEdytora, PaletyKolorow)
     EXPECT_TRUE(wiecej);
 
     WDialogu<TDlgKolorTla>([](TDlgKolorTla* d) {
-        Zrzut(d, "KolorTla.png");
+        ZrzutDialogiEdytora(d, "KolorTla.png");
         ASSERT_EQ(d->Panele.size(), 16u);
         EXPECT_EQ(d->Panele[3]->text(), "Brak");
         QTest::mouseClick(d->Panele[5], Qt::LeftButton);

@@ -22,7 +22,7 @@
 
 namespace {
 
-void Zrzut(QWidget* w, const char* nazwa)
+void ZrzutDrukFormy(QWidget* w, const char* nazwa)
 {
     QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
     w->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/") + QString::fromLatin1(nazwa));
@@ -92,7 +92,7 @@ TEST_F(DrukFormy, FivePagesTwoASheetGiveThreeSheetsThroughTheDialog)
         EXPECT_EQ(d->NaStronie->value(), 3);
         EXPECT_TRUE(d->SameKarty->isChecked() && d->BezZakladek->isChecked() && d->Biale->isChecked());
         EXPECT_FALSE(d->Szarosci->isChecked());
-        Zrzut(d, "druk_planszy.png");
+        ZrzutDrukFormy(d, "druk_planszy.png");
         d->NaStronie->setValue(2);
         d->OK->click();
     });

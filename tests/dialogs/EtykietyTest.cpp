@@ -31,7 +31,7 @@
 
 namespace {
 
-void Zrzut(QWidget* w, const char* nazwa)
+void ZrzutEtykiety(QWidget* w, const char* nazwa)
 {
     QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
     w->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/") + QString::fromLatin1(nazwa));
@@ -165,7 +165,7 @@ TEST_F(DrukEtykiet, EachAddresseeInsideItsLabel)
     WDialogu<TEtykietyDruk>([](TEtykietyDruk* d) {
         EXPECT_EQ(d->Kolumna->maximum(), 3);
         EXPECT_EQ(d->Wiersz->maximum(), 8);
-        Zrzut(d, "druk_etykiet.png");
+        ZrzutEtykiety(d, "druk_etykiet.png");
         d->Kolumna->setValue(2);
         d->Drukuj->click();
     });
@@ -237,7 +237,7 @@ TEST_F(UkladEtykiet, RowCheckedBeforePostAndChosen)
             d->Nawigator[6]->click();
             EXPECT_FALSE(d->Uklady->JestEdycja());
             EXPECT_EQ(d->Lista->model()->rowCount(), 1);
-            Zrzut(d, "uklad_etykiet.png");
+            ZrzutEtykiety(d, "uklad_etykiet.png");
             d->OK->click();
         });
     });
@@ -299,7 +299,7 @@ TEST_F(UkladEtykiet, ListGridMovesTheRowAndThePictureFollows)
                 return obraz.pixelColor(p) == QColor(255, 255, 200);
             };
             EXPECT_TRUE(trzeciaKolumna());
-            Zrzut(d, "uklad_etykiet_arkusz.png");
+            ZrzutEtykiety(d, "uklad_etykiet_arkusz.png");
             d->ListaUkladow->click();
             EXPECT_EQ(d->Strony->currentIndex(), 1);
             ASSERT_EQ(d->Lista->model()->rowCount(), 2);
@@ -307,7 +307,7 @@ TEST_F(UkladEtykiet, ListGridMovesTheRowAndThePictureFollows)
             d->Lista->setCurrentIndex(d->Lista->model()->index(1, 0));
             EXPECT_EQ(d->Uklady->NrRekordu(), 2);
             EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("NAZWAUE"))->text(), QStringLiteral("Dwie"));
-            Zrzut(d, "uklad_etykiet_lista.png");
+            ZrzutEtykiety(d, "uklad_etykiet_lista.png");
             EXPECT_FALSE(trzeciaKolumna());
             d->OK->click();
         });

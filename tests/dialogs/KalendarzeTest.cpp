@@ -63,7 +63,7 @@ QPoint SrodekDnia(TmojKalendarz* k, int dzien)
     return k->ProstokatCeli(c, r).center();
 }
 
-void Zapisz(QWidget* w, const char* nazwa)
+void ZapiszKalendarze(QWidget* w, const char* nazwa)
 {
     QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
     w->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/") + QString::fromLatin1(nazwa));
@@ -77,7 +77,7 @@ TEST(Kalendarze, DoubleClickPicksTheDayAndKeepsItAsTheLastDate)
     WPickerze([](TOknoWyboru* o) {
         auto* k = o->findChild<TmojKalendarz*>(QStringLiteral("Kalendarz"));
         EXPECT_EQ(k->Month(), 5);
-        Zapisz(o, "WybierzDate.png");
+        ZapiszKalendarze(o, "WybierzDate.png");
         QTest::mouseDClick(k, Qt::LeftButton, {}, SrodekDnia(k, 20));
     });
     ASSERT_TRUE(PokazWyborDatyTekst(nullptr, nullptr, tekst));
@@ -128,7 +128,7 @@ TEST(Kalendarze, MonthPickerStartsAtTheCurrentYearAndPicksColumnTimesSixPlusRow)
         EXPECT_EQ(s->currentRow(), 2);
         EXPECT_EQ(s->item(3, 1)->text(), QStringLiteral(" Paździer"));
         s->setCurrentCell(2, 1);
-        Zapisz(o, "WybierzMiesiac.png");
+        ZapiszKalendarze(o, "WybierzMiesiac.png");
         QTest::keyClick(s, Qt::Key_Return);
     });
     ASSERT_TRUE(WybierzMiesiac(nullptr, nullptr, miesiac, 0, 0, rok));
@@ -212,7 +212,7 @@ TEST(Kalendarze, CalendarWindowCountsCopiesDragsAndPaintsHolidays)
 
     // 1 May on pink in red, a plain Saturday without pink.
     const QImage obraz = k->Kalendarz->grab().toImage();
-    Zapisz(k, "KalendarzOgolny.png");
+    ZapiszKalendarze(k, "KalendarzOgolny.png");
     int c = 0, r = 0;
     k->Kalendarz->DzienNaCele(1, c, r);
     const QRect swieto = k->Kalendarz->ProstokatCeli(c, r);

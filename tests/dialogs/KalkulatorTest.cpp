@@ -18,7 +18,7 @@
 namespace {
 
 // Keys one character each; "R", "A", "K" take the memory number that follows.
-TsilnikKalkulatora& Wpisz(TsilnikKalkulatora& s, const char* klawisze)
+TsilnikKalkulatora& WpiszKalkulator(TsilnikKalkulatora& s, const char* klawisze)
 {
     for (const char* p = klawisze; *p; ++p) {
         const QChar k = QLatin1Char(*p);
@@ -70,7 +70,7 @@ TEST(Kalkulator, KeysGiveTheHandWorkedDisplays)
     for (const auto& p : przypadki) {
         TstanKalkulatora stan;
         TsilnikKalkulatora s(stan);
-        Wpisz(s, p.klawisze);
+        WpiszKalkulator(s, p.klawisze);
         EXPECT_EQ(s.TekstWyswietlacza().trimmed(), QString::fromUtf8(p.wyswietlacz)) << p.klawisze;
         EXPECT_EQ(s.TekstWyswietlacza().size(), 11) << p.klawisze;
     }
@@ -86,7 +86,7 @@ TEST(Kalkulator, RoundedValuesAreExactToTheGrosz)
     for (const auto& p : przypadki) {
         TstanKalkulatora stan;
         TsilnikKalkulatora s(stan);
-        Wpisz(s, p.klawisze);
+        WpiszKalkulator(s, p.klawisze);
         EXPECT_EQ(ZaokraglijDoCalk(static_cast<double>(s.Wartosc()) * 100), ZaokraglijDoCalk(p.wynik * 100)) << p.klawisze;
         EXPECT_NEAR(static_cast<double>(s.Wartosc()), p.wynik, 1e-9) << p.klawisze;
     }
@@ -97,27 +97,27 @@ TEST(Kalkulator, TapeKeepsThirtyNineLinesAndMemoriesMarkP)
     TstanKalkulatora stan;
     TsilnikKalkulatora s(stan);
     for (int i = 0; i < 20; ++i)
-        Wpisz(s, "1+"); // two lines each: the argument and the operation
+        WpiszKalkulator(s, "1+"); // two lines each: the argument and the operation
     ASSERT_EQ(stan.Tasma.size(), 39);
     EXPECT_EQ(stan.Tasma.first(), QStringLiteral("           +")); // the first " 1" went
     EXPECT_EQ(stan.Tasma.last(), QStringLiteral("           +"));
     EXPECT_EQ(s.TekstWyswietlacza().trimmed(), QStringLiteral("20"));
-    Wpisz(s, "=");
+    WpiszKalkulator(s, "=");
     EXPECT_EQ(stan.Tasma.last(), QStringLiteral("-------------"));
     EXPECT_EQ(stan.Tasma.at(stan.Tasma.size() - 2), QStringLiteral("          21 "));
 
-    Wpisz(s, "C");
+    WpiszKalkulator(s, "C");
     EXPECT_TRUE(stan.Tasma.isEmpty());
     EXPECT_EQ(s.ZnakPamieci(), QStringLiteral(" "));
-    Wpisz(s, "5A1");
+    WpiszKalkulator(s, "5A1");
     EXPECT_EQ(s.ZnakPamieci(), QStringLiteral("P"));
-    Wpisz(s, "3A2K1");
+    WpiszKalkulator(s, "3A2K1");
     EXPECT_EQ(s.ZnakPamieci(), QStringLiteral("P")); // B still holds 3
-    Wpisz(s, "K2");
+    WpiszKalkulator(s, "K2");
     EXPECT_EQ(s.ZnakPamieci(), QStringLiteral(" "));
-    Wpisz(s, "8A3A3CR3"); // clearing everything clears the memories too
+    WpiszKalkulator(s, "8A3A3CR3"); // clearing everything clears the memories too
     EXPECT_EQ(s.TekstWyswietlacza().trimmed(), QStringLiteral("0"));
-    Wpisz(s, "8A3A3+1=R3");
+    WpiszKalkulator(s, "8A3A3+1=R3");
     EXPECT_EQ(s.Wartosc(), 16);
 }
 
@@ -137,16 +137,16 @@ TEST(Kalkulator, PastedNumbersAreTypedWithTheirSign)
     for (const auto& p : przypadki) {
         TstanKalkulatora stan;
         TsilnikKalkulatora s(stan);
-        Wpisz(s, "77=");
+        WpiszKalkulator(s, "77=");
         EXPECT_EQ(s.WklejTekst(QString::fromUtf8(p.schowek)), p.przyjety) << p.schowek;
         EXPECT_EQ(s.TekstWyswietlacza().trimmed(), QString::fromUtf8(p.wyswietlacz)) << p.schowek;
         EXPECT_DOUBLE_EQ(static_cast<double>(s.Wartosc()), p.wartosc) << p.schowek;
     }
     TstanKalkulatora stan;
     TsilnikKalkulatora s(stan);
-    Wpisz(s, "100-");
+    WpiszKalkulator(s, "100-");
     s.WklejTekst(QStringLiteral("-12,5"));
-    Wpisz(s, "=");
+    WpiszKalkulator(s, "=");
     EXPECT_EQ(s.TekstWyswietlacza().trimmed(), QStringLiteral("112,5"));
     EXPECT_TRUE(s.DodajTekstDoPamieci(5, QStringLiteral("2.000,01")));
     EXPECT_FALSE(s.DodajTekstDoPamieci(5, QStringLiteral("x")));

@@ -16,7 +16,7 @@
 
 namespace {
 
-void Zrzut(QWidget* w, const char* nazwa)
+void ZrzutKontaktyOpcje(QWidget* w, const char* nazwa)
 {
     QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
     w->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/") + QString::fromLatin1(nazwa));
@@ -110,7 +110,7 @@ TEST_F(KontaktyOpcje, DialogStoresTitlesAndKinds)
         EXPECT_EQ(d->Siatka->item(3, 2)->text(), QStringLiteral("1"));
         EXPECT_EQ(d->Siatka->item(4, 2)->text(), QStringLiteral("0"));
         EXPECT_FALSE(d->Siatka->item(4, 0)->flags() & Qt::ItemIsEditable);
-        Zrzut(d, "opcje_kontaktow.png");
+        ZrzutKontaktyOpcje(d, "opcje_kontaktow.png");
         d->Siatka->item(4, 1)->setText(QStringLiteral("Lekarze"));
         d->Siatka->item(4, 2)->setText(QStringLiteral("1"));
         d->Siatka->item(3, 2)->setText(QString()); // anything but "1": firms

@@ -16,7 +16,7 @@ namespace {
 
 TDataSeryjna D(int r, int m, int d) { return DataZQDate(QDate(r, m, d)); }
 
-void Zrzut(QWidget* w, const char* nazwa)
+void ZrzutOdsetki(QWidget* w, const char* nazwa)
 {
     QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
     w->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/%1.png").arg(QLatin1String(nazwa)));
@@ -50,7 +50,7 @@ TEST_F(OdsetkiTest, TheFourRefusalsEmptyTheInterest)
     okno.PrzyciskWylicz->click();
     EXPECT_EQ(okno.Odsetki->text(), QStringLiteral("0,62"));
     EXPECT_EQ(okno.Suma->text(), QStringLiteral("1.000,62"));
-    Zrzut(&okno, "KalkulatorOdsetek");
+    ZrzutOdsetki(&okno, "KalkulatorOdsetek");
     okno.DoSchowkaSuma->click();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1.000,62"));
     EXPECT_FALSE(okno.OK->isEnabled());
@@ -91,7 +91,7 @@ TEST_F(OdsetkiTest, TheModalFormHandsBackTheFiguresAndOffersTheDatesAgain)
         EXPECT_FALSE(o->windowFlags() & Qt::WindowMinimizeButtonHint) << "the modal form cannot be minimised";
         o->Termin->setXWartosc(D(2023, 6, 30));
         o->Zaplata->setXWartosc(D(2023, 7, 2));
-        Zrzut(o, "ObliczOdsetki");
+        ZrzutOdsetki(o, "ObliczOdsetki");
         o->OK->click();
     });
     double kwota = 1000, razem = 0, odsetki = 0;

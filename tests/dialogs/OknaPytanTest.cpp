@@ -22,7 +22,7 @@
 
 namespace {
 
-void PrzyModalnym(std::function<void(QWidget*)> akcja)
+void PrzyModalnymOknaPytan(std::function<void(QWidget*)> akcja)
 {
     auto* zegar = new QTimer;
     zegar->setInterval(10);
@@ -36,7 +36,7 @@ void PrzyModalnym(std::function<void(QWidget*)> akcja)
     zegar->start();
 }
 
-QPushButton* Przycisk(QWidget* w, const QString& tekst)
+QPushButton* PrzyciskOknaPytan(QWidget* w, const QString& tekst)
 {
     for (QPushButton* b : w->findChildren<QPushButton*>())
         if (b->text() == tekst)
@@ -73,18 +73,18 @@ TEST(OknaPytan, ASetFlagShowsNothingAndTheBoxSetsItWhicheverButtonClosed)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     flaga = false;
-    PrzyModalnym([](QWidget* w) {
+    PrzyModalnymOknaPytan([](QWidget* w) {
         w->findChild<QCheckBox*>(QStringLiteral("niePokazuj"))->setChecked(true);
-        Przycisk(w, QStringLiteral("Anuluj"))->click();
+        PrzyciskOknaPytan(w, QStringLiteral("Anuluj"))->click();
     });
     EXPECT_FALSE(PytajNiePokazuj(flaga, QString(), QStringLiteral("?Dalej"), 9, 100, 300, nullptr));
     EXPECT_TRUE(flaga);
 
     flaga = false;
-    PrzyModalnym([](QWidget* w) {
-        EXPECT_EQ(Przycisk(w, QStringLiteral("Anuluj")), nullptr); // a notice has only OK
+    PrzyModalnymOknaPytan([](QWidget* w) {
+        EXPECT_EQ(PrzyciskOknaPytan(w, QStringLiteral("Anuluj")), nullptr); // a notice has only OK
         w->findChild<QCheckBox*>(QStringLiteral("niePokazuj"))->setChecked(true);
-        Przycisk(w, QStringLiteral("OK"))->click();
+        PrzyciskOknaPytan(w, QStringLiteral("OK"))->click();
     });
     InfoNiePokazuj(flaga, QString(), QStringLiteral("Tekst\r\ndrugi"), 8, 100, 300, nullptr);
     EXPECT_TRUE(flaga);
@@ -94,7 +94,7 @@ TEST(OknaPytan, TheListCopiesEveryLineAndPicksOne)
 {
     QString wybrany = QStringLiteral("nie ma");
     int indeks = 7;
-    PrzyModalnym([](QWidget* w) {
+    PrzyModalnymOknaPytan([](QWidget* w) {
         auto* lista = w->findChild<QListWidget*>(QStringLiteral("lista"));
         EXPECT_EQ(lista->currentRow(), 0); // a chosen line not in the list selects the first
         w->findChild<QPushButton*>(QStringLiteral("doSchowka"))->click();
@@ -112,19 +112,19 @@ TEST(OknaPytan, TheListCopiesEveryLineAndPicksOne)
 TEST(OknaPytan, TheLoginBoxWantsBothFieldsAndReturnsThemAsTyped)
 {
     QString u, h;
-    PrzyModalnym([](QWidget* w) {
+    PrzyModalnymOknaPytan([](QWidget* w) {
         auto* eUser = w->findChild<QLineEdit*>(QStringLiteral("uzytkownik"));
         auto* eHaslo = w->findChild<QLineEdit*>(QStringLiteral("haslo"));
         EXPECT_EQ(eHaslo->echoMode(), QLineEdit::Password);
         EXPECT_EQ(eHaslo->contextMenuPolicy(), Qt::NoContextMenu);
         QTest::keyClicks(eUser, QStringLiteral("kowalski"));
         EXPECT_EQ(eUser->text(), QStringLiteral("KOWALSKI"));
-        Przycisk(w, QStringLiteral("Ok"))->click();
+        PrzyciskOknaPytan(w, QStringLiteral("Ok"))->click();
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(w->focusWidget(), eHaslo);
         const QString dlugie = QString(300, QLatin1Char('x')) + QStringLiteral("Aą");
         eHaslo->setText(dlugie);
-        Przycisk(w, QStringLiteral("Ok"))->click();
+        PrzyciskOknaPytan(w, QStringLiteral("Ok"))->click();
     });
     ASSERT_TRUE(PodajUzytkownikaHaslo(nullptr, u, h, QLatin1Char('@'), true, true, false));
     EXPECT_EQ(u, QStringLiteral("KOWALSKI"));
@@ -135,7 +135,7 @@ TEST(OknaPytan, TheAboutLinksTurnOrangeAndRunTheMailOperation)
 {
     int maili = 0;
     AkcjeOprogramie().MailZprogramu = [&] { ++maili; };
-    PrzyModalnym([](QWidget* w) {
+    PrzyModalnymOknaPytan([](QWidget* w) {
         auto* lacze = w->findChild<TetykietaLacza*>(QStringLiteral("mailProgramu"));
         ASSERT_NE(lacze, nullptr);
         QEnterEvent wejscie(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
@@ -197,13 +197,13 @@ TEST(OknaPytan, TheTableQuestionTakesTheTextsKindOverTheCaptions)
     for (const auto& p : przypadki) {
         int ikona = -2;
         QString tytul;
-        PrzyModalnym([&](QWidget* w) {
+        PrzyModalnymOknaPytan([&](QWidget* w) {
             auto* l = w->findChild<QLabel*>(QStringLiteral("ikona"));
             ikona = l ? l->property("zv_ikona").toInt() : -1;
             tytul = w->windowTitle();
             QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
             w->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/PytajZtabela.png"));
-            Przycisk(w, QStringLiteral("OK"))->click();
+            PrzyciskOknaPytan(w, QStringLiteral("OK"))->click();
         });
         EXPECT_TRUE(PytajZtabela(nullptr, QString::fromUtf8(p.naglowek), {60, 40}, Qt::black, Qt::gray, 2,
                                  QStringLiteral("stopka"), QString::fromUtf8(p.komorki), QStringLiteral("Tytuł"),
@@ -216,20 +216,20 @@ TEST(OknaPytan, TheTableQuestionTakesTheTextsKindOverTheCaptions)
 TEST(OknaPytan, OrderingAListNeverMovesPastItsEnds)
 {
     QStringList lista{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
-    PrzyModalnym([](QWidget* w) {
+    PrzyModalnymOknaPytan([](QWidget* w) {
         auto* gora = w->findChild<QPushButton*>(QStringLiteral("wGore"));
         auto* dol = w->findChild<QPushButton*>(QStringLiteral("wDol"));
         gora->click(); // the first line up: nothing
         dol->click();
         dol->click();
         dol->click(); // past the end: nothing
-        Przycisk(w, QStringLiteral("OK"))->click();
+        PrzyciskOknaPytan(w, QStringLiteral("OK"))->click();
     });
     ASSERT_TRUE(UstalKolejnoscListy(nullptr, QString(), lista, 0));
     EXPECT_EQ(lista, QStringList({"b", "c", "a"}));
-    PrzyModalnym([](QWidget* w) {
+    PrzyModalnymOknaPytan([](QWidget* w) {
         w->findChild<QPushButton*>(QStringLiteral("wDol"))->click();
-        Przycisk(w, QStringLiteral("Anuluj"))->click();
+        PrzyciskOknaPytan(w, QStringLiteral("Anuluj"))->click();
     });
     EXPECT_FALSE(UstalKolejnoscListy(nullptr, QString(), lista, 0));
     EXPECT_EQ(lista, QStringList({"b", "c", "a"}));

@@ -15,7 +15,7 @@
 
 namespace {
 
-const QStringList Trzy{QStringLiteral("Pierwsza"), QStringLiteral("Druga"), QStringLiteral("Trzecia")};
+const QStringList TrzyOknoRadio{QStringLiteral("Pierwsza"), QStringLiteral("Druga"), QStringLiteral("Trzecia")};
 
 void Obraz(QWidget* w, const char* nazwa)
 {
@@ -40,7 +40,7 @@ TEST(OknoRadio, ThePresetIsClampedOkNeedsAChoiceAndAnEmptyListShowsNothing)
         f->Przyciski->button(1)->click();
         f->BtnOK->click();
     });
-    EXPECT_TRUE(WybierzRadio(nullptr, QStringLiteral("Komentarz"), QStringLiteral("Tytuł wyboru"), Trzy, index, 300,
+    EXPECT_TRUE(WybierzRadio(nullptr, QStringLiteral("Komentarz"), QStringLiteral("Tytuł wyboru"), TrzyOknoRadio, index, 300,
                              180, true));
     EXPECT_EQ(index, 1);
 
@@ -54,7 +54,7 @@ TEST(OknoRadio, ThePresetIsClampedOkNeedsAChoiceAndAnEmptyListShowsNothing)
         EXPECT_TRUE(f->isVisible());
         f->BtnAnuluj->click();
     });
-    EXPECT_FALSE(WybierzRadio(nullptr, QString(), QStringLiteral("T"), Trzy, index, 300, 180, false));
+    EXPECT_FALSE(WybierzRadio(nullptr, QString(), QStringLiteral("T"), TrzyOknoRadio, index, 300, 180, false));
     EXPECT_EQ(index, -4);
     ASSERT_EQ(Skrypt().pokazane.size(), 1u);
     EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Nie dokonano wyboru"));

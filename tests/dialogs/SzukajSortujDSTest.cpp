@@ -18,7 +18,7 @@
 
 namespace {
 
-void Zrzut(QWidget* w, const char* nazwa)
+void ZrzutSzukajSortujDS(QWidget* w, const char* nazwa)
 {
     QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
     w->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/") + QString::fromLatin1(nazwa));
@@ -79,7 +79,7 @@ bool Szukaj(TparamSzukajDS& P, ZbiorDanych* ds, const Szukanie& s, const std::ve
         d->findChild<QRadioButton*>(s.cale ? QStringLiteral("RbCale") : QStringLiteral("RbCzesc"))->setChecked(true);
         d->findChild<QCheckBox*>(QStringLiteral("CbBezZnakow"))->setChecked(s.bezZn);
         if (zrzut)
-            Zrzut(d, zrzut);
+            ZrzutSzukajSortujDS(d, zrzut);
         QTest::mouseClick(d->findChild<QPushButton*>(s.odPoczatku ? QStringLiteral("BtnOdPoczatku")
                                                                   : QStringLiteral("BtnNastepne")),
                           Qt::LeftButton);
@@ -156,7 +156,7 @@ TEST_F(SzukajSortujDS, SortowanieWgWybranegoPola)
 {
     // The Polish order: Lucyna, Łukasz, Marek.
     WDialogu<QDialog>([](QDialog* d) {
-        Zrzut(d, "Sortuj.png");
+        ZrzutSzukajSortujDS(d, "Sortuj.png");
         d->findChild<QRadioButton*>(QStringLiteral("Wybor0"))->setChecked(true);
         d->accept();
     });

@@ -6,7 +6,7 @@
 
 namespace {
 
-TDataSeryjna D(int r, int m, int d) { return DataZQDate(QDate(r, m, d)); }
+TDataSeryjna DNotyPas(int r, int m, int d) { return DataZQDate(QDate(r, m, d)); }
 
 TnotaPas Nota(int kod, TDataSeryjna od, TDataSeryjna doD, const QString& znaki = {}, int idOsoby = 1)
 {
@@ -81,8 +81,8 @@ TEST(NotyPasTest, Grupy)
 TEST(NotyPasTest, DaneOkresu)
 {
     TdanePas d;
-    d.OdData = D(2024, 3, 7);
-    d.DataDo = D(2024, 3, 1);
+    d.OdData = DNotyPas(2024, 3, 7);
+    d.DataDo = DNotyPas(2024, 3, 1);
     EXPECT_EQ(d.DniOkr(), 7); // reversed dates still count days
     EXPECT_FALSE(d.OkresOK());
     EXPECT_EQ(d.sOdRMzus(), "0703");
@@ -111,17 +111,17 @@ TEST(NotyPasTest, DaneOkresu)
 
     // Cut to 1 March with no end: with expansion the period keeps 1..10 March.
     TdanePas p;
-    p.OdData = D(2024, 2, 20);
-    p.DataDo = D(2024, 3, 10);
+    p.OdData = DNotyPas(2024, 2, 20);
+    p.DataDo = DNotyPas(2024, 3, 10);
     TdanePas q = p;
-    EXPECT_TRUE(q.OkresUcieto(D(2024, 3, 1), 0, true));
-    EXPECT_EQ(q.OdData, D(2024, 3, 1));
-    EXPECT_EQ(q.DataDo, D(2024, 3, 10));
-    EXPECT_TRUE(p.OkresPoza(D(2024, 3, 1), 0, false));
+    EXPECT_TRUE(q.OkresUcieto(DNotyPas(2024, 3, 1), 0, true));
+    EXPECT_EQ(q.OdData, DNotyPas(2024, 3, 1));
+    EXPECT_EQ(q.DataDo, DNotyPas(2024, 3, 10));
+    EXPECT_TRUE(p.OkresPoza(DNotyPas(2024, 3, 1), 0, false));
     q = p;
-    EXPECT_TRUE(q.OkresUcieto(D(2024, 1, 1), D(2024, 2, 29), false));
-    EXPECT_EQ(q.OdData, D(2024, 2, 20));
-    EXPECT_EQ(q.DataDo, D(2024, 2, 29));
+    EXPECT_TRUE(q.OkresUcieto(DNotyPas(2024, 1, 1), DNotyPas(2024, 2, 29), false));
+    EXPECT_EQ(q.OdData, DNotyPas(2024, 2, 20));
+    EXPECT_EQ(q.DataDo, DNotyPas(2024, 2, 29));
     EXPECT_TRUE(p.OkresRMpoza(2024 * 12 + 4, 2024 * 12 + 12));
     EXPECT_FALSE(p.OkresRMpoza(2024 * 12 + 3, 2024 * 12 + 3));
 }
@@ -158,41 +158,41 @@ TEST(NotyPasTest, StosFiltrujeMiesiaceRodzajeIZnaki)
     s.Inicjuj(2024, 3, 0, {}, {}); // March..December 2024
     EXPECT_EQ(s.FrmPocz, 2024 * 12 + 3);
     EXPECT_EQ(s.FrmKonc, 2024 * 12 + 12);
-    EXPECT_TRUE(s.dopisz(Nota(750, D(2024, 2, 20), D(2024, 3, 5))));   // reaches into March
-    EXPECT_FALSE(s.dopisz(Nota(750, D(2024, 2, 1), D(2024, 2, 29))));  // February only
-    EXPECT_TRUE(s.dopisz(Nota(750, D(2024, 12, 30), D(2025, 1, 2))));  // crosses the year end
-    EXPECT_FALSE(s.dopisz(Nota(750, D(2025, 1, 1), D(2025, 1, 2))));
-    EXPECT_FALSE(s.dopisz(Nota(150, D(2024, 5, 1), D(2024, 5, 2))));   // unknown code
+    EXPECT_TRUE(s.dopisz(Nota(750, DNotyPas(2024, 2, 20), DNotyPas(2024, 3, 5))));   // reaches into March
+    EXPECT_FALSE(s.dopisz(Nota(750, DNotyPas(2024, 2, 1), DNotyPas(2024, 2, 29))));  // February only
+    EXPECT_TRUE(s.dopisz(Nota(750, DNotyPas(2024, 12, 30), DNotyPas(2025, 1, 2))));  // crosses the year end
+    EXPECT_FALSE(s.dopisz(Nota(750, DNotyPas(2025, 1, 1), DNotyPas(2025, 1, 2))));
+    EXPECT_FALSE(s.dopisz(Nota(150, DNotyPas(2024, 5, 1), DNotyPas(2024, 5, 2))));   // unknown code
     EXPECT_EQ(s.ileNot(), 2);
 
     TstosNotPas bez;
     bez.Inicjuj(0, 0, 0, {}, {}); // no report year: no month filter
-    EXPECT_TRUE(bez.dopisz(Nota(750, D(2001, 1, 1), D(2001, 1, 1))));
+    EXPECT_TRUE(bez.dopisz(Nota(750, DNotyPas(2001, 1, 1), DNotyPas(2001, 1, 1))));
 
     TstosNotPas urlopy;
     urlopy.Inicjuj(2024, 1, 12, TnotaPas::ZbiorUrlWyp(), "u; W");
-    EXPECT_TRUE(urlopy.dopisz(Nota(751, D(2024, 4, 1), D(2024, 4, 1), "w")));
-    EXPECT_FALSE(urlopy.dopisz(Nota(760, D(2024, 4, 1), D(2024, 4, 1), "w"))); // kind outside the set
-    EXPECT_FALSE(urlopy.dopisz(Nota(750, D(2024, 4, 1), D(2024, 4, 1), "x"))); // code text not listed
-    EXPECT_FALSE(urlopy.dopisz(Nota(750, D(2024, 4, 1), D(2024, 4, 1))));
+    EXPECT_TRUE(urlopy.dopisz(Nota(751, DNotyPas(2024, 4, 1), DNotyPas(2024, 4, 1), "w")));
+    EXPECT_FALSE(urlopy.dopisz(Nota(760, DNotyPas(2024, 4, 1), DNotyPas(2024, 4, 1), "w"))); // kind outside the set
+    EXPECT_FALSE(urlopy.dopisz(Nota(750, DNotyPas(2024, 4, 1), DNotyPas(2024, 4, 1), "x"))); // code text not listed
+    EXPECT_FALSE(urlopy.dopisz(Nota(750, DNotyPas(2024, 4, 1), DNotyPas(2024, 4, 1))));
 
     TstosNotPas lata;
     lata.IniLata(2023, 11, 2024, 2, {}, {});
     EXPECT_EQ(lata.FrmPocz, 2023 * 12 + 11);
     EXPECT_EQ(lata.FrmKonc, 2024 * 12 + 2);
     EXPECT_EQ(lata.FrokRap, 2024);
-    EXPECT_TRUE(lata.dopisz(Nota(950, D(2023, 11, 30), D(2023, 11, 30))));
-    EXPECT_FALSE(lata.dopisz(Nota(950, D(2023, 10, 31), D(2023, 10, 31))));
+    EXPECT_TRUE(lata.dopisz(Nota(950, DNotyPas(2023, 11, 30), DNotyPas(2023, 11, 30))));
+    EXPECT_FALSE(lata.dopisz(Nota(950, DNotyPas(2023, 10, 31), DNotyPas(2023, 10, 31))));
 }
 
 TEST(NotyPasTest, StosMiesiacaSortowanieIOdrzucanie)
 {
     TstosNotPas s;
     s.Inicjuj(2024, 0, 0, {}, {});
-    s.dopisz(Nota(950, D(2024, 3, 28), D(2024, 4, 3), "b"));
-    s.dopisz(Nota(750, D(2024, 3, 1), D(2024, 3, 2), "a"));
-    s.dopisz(Nota(760, D(2024, 3, 28), D(2024, 3, 29), "c"));
-    s.dopisz(Nota(790, D(2024, 2, 10), D(2024, 2, 10), "d"));
+    s.dopisz(Nota(950, DNotyPas(2024, 3, 28), DNotyPas(2024, 4, 3), "b"));
+    s.dopisz(Nota(750, DNotyPas(2024, 3, 1), DNotyPas(2024, 3, 2), "a"));
+    s.dopisz(Nota(760, DNotyPas(2024, 3, 28), DNotyPas(2024, 3, 29), "c"));
+    s.dopisz(Nota(790, DNotyPas(2024, 2, 10), DNotyPas(2024, 2, 10), "d"));
     s.SortDatyOd();
     QString kolejnosc;
     for (const TnotaPas& n : s.aNoty)
@@ -205,13 +205,13 @@ TEST(NotyPasTest, StosMiesiacaSortowanieIOdrzucanie)
     EXPECT_EQ(kwiecien.FrmPocz, kwiecien.FrmKonc);
     EXPECT_EQ(s.DajStosMsc(2024, 3).ileNot(), 3);
 
-    s.OdrzucPoza(D(2024, 3, 29), D(2024, 3, 31), false);
+    s.OdrzucPoza(DNotyPas(2024, 3, 29), DNotyPas(2024, 3, 31), false);
     ASSERT_EQ(s.ileNot(), 2);
     EXPECT_EQ(s.aNoty[0].Dpas.Znaki, "b");
-    EXPECT_EQ(s.aNoty[0].Dpas.OdData, D(2024, 3, 29));
-    EXPECT_EQ(s.aNoty[0].Dpas.DataDo, D(2024, 3, 31));
-    EXPECT_EQ(s.aNoty[1].Dpas.OdData, D(2024, 3, 29));
-    EXPECT_EQ(s.aNoty[1].Dpas.DataDo, D(2024, 3, 29));
+    EXPECT_EQ(s.aNoty[0].Dpas.OdData, DNotyPas(2024, 3, 29));
+    EXPECT_EQ(s.aNoty[0].Dpas.DataDo, DNotyPas(2024, 3, 31));
+    EXPECT_EQ(s.aNoty[1].Dpas.OdData, DNotyPas(2024, 3, 29));
+    EXPECT_EQ(s.aNoty[1].Dpas.DataDo, DNotyPas(2024, 3, 29));
 }
 
 TEST(NotyPasTest, PaczkaStosow)
@@ -221,9 +221,9 @@ TEST(NotyPasTest, PaczkaStosow)
     pk.dopisz(pusty);
     EXPECT_TRUE(pk.aStosy.empty());
     TstosNotPas a, b;
-    a.dopisz(Nota(750, D(2024, 1, 2), D(2024, 1, 3), {}, 11));
-    b.dopisz(Nota(950, D(2024, 1, 2), D(2024, 1, 3), {}, 12));
-    b.dopisz(Nota(950, D(2024, 2, 2), D(2024, 2, 3), {}, 12));
+    a.dopisz(Nota(750, DNotyPas(2024, 1, 2), DNotyPas(2024, 1, 3), {}, 11));
+    b.dopisz(Nota(950, DNotyPas(2024, 1, 2), DNotyPas(2024, 1, 3), {}, 12));
+    b.dopisz(Nota(950, DNotyPas(2024, 2, 2), DNotyPas(2024, 2, 3), {}, 12));
     pk.dopisz(a);
     pk.dopisz(b);
     Tgodnosc g;
@@ -232,7 +232,7 @@ TEST(NotyPasTest, PaczkaStosow)
     g.IDosoby = 13;
     EXPECT_TRUE(pk.Wydaj(g).pusty());
 
-    TnotaPas x = Nota(750, D(2024, 1, 2), D(2024, 1, 3), {}, 11);
+    TnotaPas x = Nota(750, DNotyPas(2024, 1, 2), DNotyPas(2024, 1, 3), {}, 11);
     TnotaPas y = x;
     y.IDrej = 77;
     y.Ktoto.IDosoby = 99;

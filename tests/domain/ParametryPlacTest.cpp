@@ -140,16 +140,16 @@ TEST(WartosciFirmy, KluczeIPrzelacznikPPK)
 
 namespace {
 
-TDataSeryjna D(int r, int m, int d) { return DataZQDate(QDate(r, m, d)); }
+TDataSeryjna DParametryPlac(int r, int m, int d) { return DataZQDate(QDate(r, m, d)); }
 
 TEST(OdsetkiZwloki, SortKeepsValidPairsInOrderAndEmptiesTheRest)
 {
     TstopyOdsetek t{};
-    t[0] = {D(2024, 1, 1), 9};
-    t[1] = {D(2023, 1, 1), 0}; // no rate
-    t[2] = {D(9999, 12, 31), 5}; // at the bound
-    t[3] = {D(2023, 1, 1), 7};
-    t[4] = {D(2023, 1, 1), 8}; // same date: kept after the first
+    t[0] = {DParametryPlac(2024, 1, 1), 9};
+    t[1] = {DParametryPlac(2023, 1, 1), 0}; // no rate
+    t[2] = {DParametryPlac(9999, 12, 31), 5}; // at the bound
+    t[3] = {DParametryPlac(2023, 1, 1), 7};
+    t[4] = {DParametryPlac(2023, 1, 1), 8}; // same date: kept after the first
     EXPECT_EQ(SortujStopy(t), 3);
     EXPECT_EQ(t[0].Proc, 7);
     EXPECT_EQ(t[1].Proc, 8);
@@ -161,15 +161,15 @@ TEST(OdsetkiZwloki, SortKeepsValidPairsInOrderAndEmptiesTheRest)
 TEST(OdsetkiZwloki, InterestToTheGroszAndRefusals)
 {
     TstopyOdsetek przyklad{}; // test rates, not published ones
-    przyklad[0] = {D(2023, 7, 1), 11.25};
-    przyklad[1] = {D(2023, 1, 1), 8};
+    przyklad[0] = {DParametryPlac(2023, 7, 1), 11.25};
+    przyklad[1] = {DParametryPlac(2023, 1, 1), 8};
     TstopyOdsetek dziesiec{};
-    dziesiec[0] = {D(2024, 1, 1), 10};
+    dziesiec[0] = {DParametryPlac(2024, 1, 1), 10};
     TstopyOdsetek zZerem = dziesiec;
-    zZerem[1] = {D(2024, 2, 15), 0};
+    zZerem[1] = {DParametryPlac(2024, 2, 15), 0};
     TstopyOdsetek jedenDzien{};
-    jedenDzien[0] = {D(2024, 1, 1), 10};
-    jedenDzien[1] = {D(2024, 1, 1), 20}; // the later of equal dates is in force
+    jedenDzien[0] = {DParametryPlac(2024, 1, 1), 10};
+    jedenDzien[1] = {DParametryPlac(2024, 1, 1), 20}; // the later of equal dates is in force
     const QString kwotaZero = QStringLiteral("XKwota musi być większa od zera !");
     const QString daty = QStringLiteral("XNiepoprawne daty lub kolejność dat !");
     const QString pusta = QStringLiteral("XNie wypełniono tabeli opisujacej zmiany odsetek !");
@@ -182,17 +182,17 @@ TEST(OdsetkiZwloki, InterestToTheGroszAndRefusals)
         double stopoDni, odsetki, razem;
         QString blad;
     } przypadki[] = {
-        {przyklad, 1000, D(2023, 6, 30), D(2023, 7, 2), false, 22.5, 0.62, 1000.62, {}},
-        {przyklad, 1000, D(2023, 6, 30), D(2023, 7, 2), true, 22.5, 1, 1001, {}},
-        {przyklad, 1000, D(2023, 7, 2), D(2023, 7, 2), false, 0, 0, 1000, {}},
-        {dziesiec, 1000, D(2024, 1, 31), D(2024, 3, 1), false, 300, 8.22, 1008.22, {}},
-        {dziesiec, 1000, D(2024, 1, 31), D(2024, 3, 1), true, 300, 8, 1008, {}},
-        {zZerem, 1000, D(2024, 1, 31), D(2024, 3, 1), false, 300, 8.22, 1008.22, {}},
-        {jedenDzien, 3650, D(2024, 1, 1), D(2024, 1, 11), false, 200, 20, 3670, {}},
-        {przyklad, 0, D(2023, 6, 30), D(2023, 7, 2), false, 0, 0, 0, kwotaZero},
-        {przyklad, 1000, D(2023, 7, 3), D(2023, 7, 2), false, 0, 0, 0, daty},
-        {TstopyOdsetek{}, 1000, D(2023, 6, 30), D(2023, 7, 2), false, 0, 0, 0, pusta},
-        {przyklad, 1000, D(2022, 12, 31), D(2023, 7, 2), false, 0, 0, 0, zakres},
+        {przyklad, 1000, DParametryPlac(2023, 6, 30), DParametryPlac(2023, 7, 2), false, 22.5, 0.62, 1000.62, {}},
+        {przyklad, 1000, DParametryPlac(2023, 6, 30), DParametryPlac(2023, 7, 2), true, 22.5, 1, 1001, {}},
+        {przyklad, 1000, DParametryPlac(2023, 7, 2), DParametryPlac(2023, 7, 2), false, 0, 0, 1000, {}},
+        {dziesiec, 1000, DParametryPlac(2024, 1, 31), DParametryPlac(2024, 3, 1), false, 300, 8.22, 1008.22, {}},
+        {dziesiec, 1000, DParametryPlac(2024, 1, 31), DParametryPlac(2024, 3, 1), true, 300, 8, 1008, {}},
+        {zZerem, 1000, DParametryPlac(2024, 1, 31), DParametryPlac(2024, 3, 1), false, 300, 8.22, 1008.22, {}},
+        {jedenDzien, 3650, DParametryPlac(2024, 1, 1), DParametryPlac(2024, 1, 11), false, 200, 20, 3670, {}},
+        {przyklad, 0, DParametryPlac(2023, 6, 30), DParametryPlac(2023, 7, 2), false, 0, 0, 0, kwotaZero},
+        {przyklad, 1000, DParametryPlac(2023, 7, 3), DParametryPlac(2023, 7, 2), false, 0, 0, 0, daty},
+        {TstopyOdsetek{}, 1000, DParametryPlac(2023, 6, 30), DParametryPlac(2023, 7, 2), false, 0, 0, 0, pusta},
+        {przyklad, 1000, DParametryPlac(2022, 12, 31), DParametryPlac(2023, 7, 2), false, 0, 0, 0, zakres},
     };
     for (const auto& p : przypadki) {
         const TwynikOdsetek w = WyliczOdsetki(p.tabela, p.kwota, p.termin, p.zaplata, p.podatkowe);

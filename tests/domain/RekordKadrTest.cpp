@@ -7,7 +7,7 @@
 
 namespace {
 
-TDataSeryjna D(int d, int m, int r) { return KodujDate(r, m, d); }
+TDataSeryjna DRekordKadr(int d, int m, int r) { return KodujDate(r, m, d); }
 
 struct Staz {
     int kod, l, m, d;
@@ -59,10 +59,10 @@ TEST(RekordKadr, ChorobaOpisyIBank)
 {
     TrekordKadr r;
     EXPECT_EQ(r.MaxDniWynChor(2024), 33); // no date of birth
-    r.Urodzony = D(1, 6, 1970);
+    r.Urodzony = DRekordKadr(1, 6, 1970);
     EXPECT_EQ(r.MaxDniWynChor(2024), 14);
     EXPECT_EQ(r.MaxDniWynChor(2008), 33);
-    r.Urodzony = D(1, 1, 1974);
+    r.Urodzony = DRekordKadr(1, 1, 1974);
     EXPECT_EQ(r.MaxDniWynChor(2024), 33); // 50 is not above 50
 
     r.CharZatrud = QStringLiteral("X Umowa zlecenie");
@@ -101,10 +101,10 @@ TEST(RekordKadr, UbezpieczeniaWMiesiacu)
     r.ObowUrentow = true;
     r.DataObowUspole = 0;
     r.DobrUchorob = true;
-    r.DataDobrUchorob = D(10, 5, 2024);
-    r.DataObowFPracy = D(1, 1, 2024);
-    r.DataOdroFPracy = D(31, 5, 2024); // deferred to May
-    r.DataObowFEmPom = D(1, 5, 2024);
+    r.DataDobrUchorob = DRekordKadr(10, 5, 2024);
+    r.DataObowFPracy = DRekordKadr(1, 1, 2024);
+    r.DataOdroFPracy = DRekordKadr(31, 5, 2024); // deferred to May
+    r.DataObowFEmPom = DRekordKadr(1, 5, 2024);
     struct {
         const char* co;
         bool maj, kwiecien;
@@ -122,7 +122,7 @@ TEST(RekordKadr, UbezpieczeniaWMiesiacu)
         EXPECT_EQ((r.*t.f)(maj2024), t.maj) << t.co;
         EXPECT_EQ((r.*t.f)(kwi2024), t.kwiecien) << t.co;
     }
-    r.DataDobrUzdrowo = D(15, 5, 2024);
+    r.DataDobrUzdrowo = DRekordKadr(15, 5, 2024);
     EXPECT_TRUE(r.UbezpZdrowoOk(maj2024));
     EXPECT_FALSE(r.UbezpZdrowoOk(kwi2024));
 }
@@ -188,10 +188,10 @@ TEST(StazKadr, OtwartyOkresLiczonyDoDatyNieZamykaRekordu)
 {
     TrekordKadr r;
     r.Etat = QStringLiteral("001001");
-    r.Zatrudniony = D(15, 3, 2015);
-    EXPECT_EQ(Firma(r, D(30, 6, 2025)), (Staz{0, 10, 3, 17}));
+    r.Zatrudniony = DRekordKadr(15, 3, 2015);
+    EXPECT_EQ(Firma(r, DRekordKadr(30, 6, 2025)), (Staz{0, 10, 3, 17}));
     EXPECT_EQ(r.Zwolniony, 0); // the record may be written back as it is
-    EXPECT_EQ(r.WyliczWymiarUrlopu(D(30, 6, 2025)), 0);
+    EXPECT_EQ(r.WyliczWymiarUrlopu(DRekordKadr(30, 6, 2025)), 0);
     EXPECT_EQ(r.PrivUrlopDni, 26);
     EXPECT_EQ(r.Zwolniony, 0);
     // No date to count to: an open period has one date only.
@@ -202,10 +202,10 @@ TEST(StazKadr, OkresyFirmyIPoprzedniPracodawcy)
 {
     TrekordKadr r;
     r.Etat = QStringLiteral("001001");
-    r.Zatrudniony = D(1, 2, 2020);
-    r.ZatrPoprzed = D(10, 1, 2015);
-    r.ZwolPoprzed = D(31, 1, 2015);
-    const TDataSeryjna koniec = D(31, 12, 2024);
+    r.Zatrudniony = DRekordKadr(1, 2, 2020);
+    r.ZatrPoprzed = DRekordKadr(10, 1, 2015);
+    r.ZwolPoprzed = DRekordKadr(31, 1, 2015);
+    const TDataSeryjna koniec = DRekordKadr(31, 12, 2024);
     EXPECT_EQ(Firma(r, koniec), (Staz{0, 4, 11, 22}));
 
     r.StazPoprzLat = 5;
@@ -239,21 +239,21 @@ TEST(StazKadr, WymiarUrlopuNiepelnyEtat)
         r.PrivUrlopDni = 5;
         r.Etat = QString::fromLatin1(t.etat);
         r.StazPoprzLat = t.lat;
-        r.Zatrudniony = D(1, 1, 2024);
-        r.Zwolniony = D(31, 1, 2024);
-        EXPECT_EQ(r.WyliczWymiarUrlopu(D(31, 12, 2024)), t.kod) << t.etat;
+        r.Zatrudniony = DRekordKadr(1, 1, 2024);
+        r.Zwolniony = DRekordKadr(31, 1, 2024);
+        EXPECT_EQ(r.WyliczWymiarUrlopu(DRekordKadr(31, 12, 2024)), t.kod) << t.etat;
         EXPECT_EQ(r.PrivUrlopDni, t.dni) << t.etat << " " << t.lat;
     }
     TrekordKadr r;
     r.PrivUrlopDni = 5;
     r.Etat = QStringLiteral("001001");
     r.StazPoprzMies = 11; // 0 y 11 m: under a year
-    r.Zatrudniony = D(1, 1, 2024);
-    r.Zwolniony = D(1, 1, 2024);
-    EXPECT_EQ(r.WyliczWymiarUrlopu(D(31, 12, 2024)), 3);
+    r.Zatrudniony = DRekordKadr(1, 1, 2024);
+    r.Zwolniony = DRekordKadr(1, 1, 2024);
+    EXPECT_EQ(r.WyliczWymiarUrlopu(DRekordKadr(31, 12, 2024)), 3);
     EXPECT_EQ(r.PrivUrlopDni, 5);
-    r.ZatrPoprzed = D(1, 1, 2020); // previous period with one date
-    EXPECT_EQ(r.WyliczWymiarUrlopu(D(31, 12, 2024)), 2);
+    r.ZatrPoprzed = DRekordKadr(1, 1, 2020); // previous period with one date
+    EXPECT_EQ(r.WyliczWymiarUrlopu(DRekordKadr(31, 12, 2024)), 2);
     EXPECT_EQ(r.PrivUrlopDni, 5);
 }
 
@@ -261,27 +261,27 @@ TEST(StazKadr, PrzesuniecieOkresowIPorownania)
 {
     TrekordKadr r;
     EXPECT_EQ(r.MoveOkresyZatrud(), 1);
-    r.ZatrPoprzed = D(1, 1, 2010);
-    r.ZwolPoprzed = D(31, 12, 2012);
+    r.ZatrPoprzed = DRekordKadr(1, 1, 2010);
+    r.ZwolPoprzed = DRekordKadr(31, 12, 2012);
     EXPECT_EQ(r.BadajOkresy(), 1);
-    EXPECT_EQ(Firma(r, D(1, 1, 2025)), (Staz{1, 3, 0, 0})); // the history still counts
+    EXPECT_EQ(Firma(r, DRekordKadr(1, 1, 2025)), (Staz{1, 3, 0, 0})); // the history still counts
     EXPECT_EQ(r.MoveOkresyZatrud(), 1);
-    EXPECT_EQ(r.ZatrPoprzed, D(1, 1, 2010));
+    EXPECT_EQ(r.ZatrPoprzed, DRekordKadr(1, 1, 2010));
 
-    r.Zatrudniony = D(1, 1, 2020);
-    r.Zwolniony = D(31, 12, 2023);
-    r.ZatrStarszy = D(1, 1, 2000);
-    r.ZwolStarszy = D(30, 6, 2001); // 1 y 6 m
+    r.Zatrudniony = DRekordKadr(1, 1, 2020);
+    r.Zwolniony = DRekordKadr(31, 12, 2023);
+    r.ZatrStarszy = DRekordKadr(1, 1, 2000);
+    r.ZwolStarszy = DRekordKadr(30, 6, 2001); // 1 y 6 m
     r.StazFirmaLat = 2;
     r.StazFirmaMies = 8;
     EXPECT_EQ(r.MoveOkresyZatrud(), 0);
     EXPECT_EQ(r.StazFirmaLat, 4);
     EXPECT_EQ(r.StazFirmaMies, 2);
     EXPECT_EQ(r.StazFirmaDni, 0);
-    EXPECT_EQ(r.ZatrStarszy, D(1, 1, 2010));
-    EXPECT_EQ(r.ZwolStarszy, D(31, 12, 2012));
-    EXPECT_EQ(r.ZatrPoprzed, D(1, 1, 2020));
-    EXPECT_EQ(r.ZwolPoprzed, D(31, 12, 2023));
+    EXPECT_EQ(r.ZatrStarszy, DRekordKadr(1, 1, 2010));
+    EXPECT_EQ(r.ZwolStarszy, DRekordKadr(31, 12, 2012));
+    EXPECT_EQ(r.ZatrPoprzed, DRekordKadr(1, 1, 2020));
+    EXPECT_EQ(r.ZwolPoprzed, DRekordKadr(31, 12, 2023));
     EXPECT_EQ(r.Zatrudniony, 0);
     EXPECT_EQ(r.Zwolniony, 0);
 

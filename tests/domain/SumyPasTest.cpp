@@ -7,7 +7,7 @@
 
 namespace {
 
-TDataSeryjna D(int r, int m, int d) { return DataZQDate(QDate(r, m, d)); }
+TDataSeryjna DSumyPas(int r, int m, int d) { return DataZQDate(QDate(r, m, d)); }
 
 TdanePas Okres(TDataSeryjna od, TDataSeryjna doD, int godz = 0, int min = 0, const QString& znaki = {})
 {
@@ -20,7 +20,7 @@ TdanePas Okres(TDataSeryjna od, TDataSeryjna doD, int godz = 0, int min = 0, con
     return p;
 }
 
-TnotaPas Nota(TrodzajPas r, TDataSeryjna od, TDataSeryjna doD, int godz = 0)
+TnotaPas NotaSumyPas(TrodzajPas r, TDataSeryjna od, TDataSeryjna doD, int godz = 0)
 {
     TnotaPas n;
     n.Inicjuj(r);
@@ -42,8 +42,8 @@ TEST(SumyPasTest, MinutyDniaZastepujaIObcinaDoPlanu)
     const TcpRoku k = Kalendarz(2024);
     TsumyPas s;
     // 13 March 2024 is a Wednesday of 8 h.
-    s.dopiszDane(pa_GodzNadliczb50, Okres(D(2024, 3, 13), D(2024, 3, 13), 10));
-    s.dopiszDane(pa_Delegacja, Okres(D(2024, 3, 13), D(2024, 3, 13), 10));
+    s.dopiszDane(pa_GodzNadliczb50, Okres(DSumyPas(2024, 3, 13), DSumyPas(2024, 3, 13), 10));
+    s.dopiszDane(pa_Delegacja, Okres(DSumyPas(2024, 3, 13), DSumyPas(2024, 3, 13), 10));
     int bledy = 0;
     ASSERT_TRUE(s.SumaMiesOk(TzbiorPas{pa_GodzNadliczb50}, 2024, 3, k, bledy));
     EXPECT_EQ(s.DayCzas(13), 600); // overtime may go up to 1440 - 480
@@ -58,12 +58,12 @@ TEST(SumyPasTest, MinutyDniaZastepujaIObcinaDoPlanu)
 
     // Flag 2 takes the plan; typed time of a within-plan kind is cut to the plan.
     TsumyPas h;
-    TdanePas nocna = Okres(D(2024, 3, 14), D(2024, 3, 14), 2);
+    TdanePas nocna = Okres(DSumyPas(2024, 3, 14), DSumyPas(2024, 3, 14), 2);
     h.dopiszDane(pa_PracaNocna, nocna);
-    nocna.OdData = nocna.DataDo = D(2024, 3, 15);
+    nocna.OdData = nocna.DataDo = DSumyPas(2024, 3, 15);
     nocna.Godzin = 9;
     h.dopiszDane(pa_PracaNocna, nocna);
-    nocna.OdData = nocna.DataDo = D(2024, 3, 18);
+    nocna.OdData = nocna.DataDo = DSumyPas(2024, 3, 18);
     nocna.FlagaCzasHarmon(1);
     h.dopiszDane(pa_PracaNocna, nocna);
     h.SumaMiesOk(TzbiorPas{pa_PracaNocna}, 2024, 3, k, bledy);
@@ -73,7 +73,7 @@ TEST(SumyPasTest, MinutyDniaZastepujaIObcinaDoPlanu)
 
     // A reversed period counts as an error and adds nothing.
     TsumyPas b;
-    b.dopiszDane(pa_Delegacja, Okres(D(2024, 3, 10), D(2024, 3, 5)));
+    b.dopiszDane(pa_Delegacja, Okres(DSumyPas(2024, 3, 10), DSumyPas(2024, 3, 5)));
     bledy = 0;
     EXPECT_FALSE(b.SumaMiesOk(TzbiorPas{pa_Delegacja}, 2024, 3, k, bledy));
     EXPECT_EQ(bledy, 1);
@@ -92,7 +92,7 @@ TEST(SumyPasTest, SumaZakresuIMinutyTekstem)
     const TcpRoku k = Kalendarz(2024);
     TsumyPas s;
     // 28 February .. 4 March: Wed, Thu of February and Fri 1, Mon 4 of March with time.
-    s.dopiszDane(pa_UrBezplatny11, Okres(D(2024, 2, 28), D(2024, 3, 4)));
+    s.dopiszDane(pa_UrBezplatny11, Okres(DSumyPas(2024, 2, 28), DSumyPas(2024, 3, 4)));
     int bledy = 0;
     ASSERT_TRUE(s.SumaRokuOk(TzbiorPas{pa_UrBezplatny11}, 2024, 1, 3, k, bledy));
     EXPECT_FALSE(s.MscMark(1));
@@ -115,43 +115,43 @@ TEST(SumyPasTest, SumaZakresuIMinutyTekstem)
 TEST(SumyPasTest, ScalanieTylkoOkresowZasilkowychINieskladkowych)
 {
     TsumyPas s;
-    s.dopiszDane(pa_DniNiezdChorobo, Okres(D(2024, 3, 1), D(2024, 3, 5)));
-    s.dopiszDane(pa_DniNiezdChorobo, Okres(D(2024, 3, 6), D(2024, 3, 9)));
-    s.dopiszDane(pa_UrWypoczynkowy, Okres(D(2024, 3, 1), D(2024, 3, 5)));
-    s.dopiszDane(pa_UrWypoczynkowy, Okres(D(2024, 3, 6), D(2024, 3, 9)));
+    s.dopiszDane(pa_DniNiezdChorobo, Okres(DSumyPas(2024, 3, 1), DSumyPas(2024, 3, 5)));
+    s.dopiszDane(pa_DniNiezdChorobo, Okres(DSumyPas(2024, 3, 6), DSumyPas(2024, 3, 9)));
+    s.dopiszDane(pa_UrWypoczynkowy, Okres(DSumyPas(2024, 3, 1), DSumyPas(2024, 3, 5)));
+    s.dopiszDane(pa_UrWypoczynkowy, Okres(DSumyPas(2024, 3, 6), DSumyPas(2024, 3, 9)));
     EXPECT_EQ(s.ScalOkresy(pa_DniNiezdChorobo, false), 1);
     ASSERT_EQ(s.ilePoz(pa_DniNiezdChorobo), 1);
-    EXPECT_EQ(s.aDane[pa_DniNiezdChorobo][0].DataDo, D(2024, 3, 9));
+    EXPECT_EQ(s.aDane[pa_DniNiezdChorobo][0].DataDo, DSumyPas(2024, 3, 9));
     EXPECT_EQ(s.ScalOkresy(pa_UrWypoczynkowy, false), 0);
     EXPECT_EQ(s.ilePoz(pa_UrWypoczynkowy), 2);
 
     // A chain joins into its first period; different code texts stay apart when asked.
-    TsumkaPas t{Okres(D(2024, 4, 1), D(2024, 4, 2), 0, 0, "a"), Okres(D(2024, 4, 3), D(2024, 4, 4), 0, 0, "A"),
-                Okres(D(2024, 4, 5), D(2024, 4, 6), 0, 0, "b")};
+    TsumkaPas t{Okres(DSumyPas(2024, 4, 1), DSumyPas(2024, 4, 2), 0, 0, "a"), Okres(DSumyPas(2024, 4, 3), DSumyPas(2024, 4, 4), 0, 0, "A"),
+                Okres(DSumyPas(2024, 4, 5), DSumyPas(2024, 4, 6), 0, 0, "b")};
     TsumkaPas t2 = t;
     EXPECT_EQ(TsumyPas::ScalOkresyEx(t, true), 1);
     ASSERT_EQ(t.size(), 2u);
-    EXPECT_EQ(t[0].DataDo, D(2024, 4, 4));
+    EXPECT_EQ(t[0].DataDo, DSumyPas(2024, 4, 4));
     EXPECT_EQ(TsumyPas::ScalOkresyEx(t2, false), 2);
     ASSERT_EQ(t2.size(), 1u);
-    EXPECT_EQ(t2[0].DataDo, D(2024, 4, 6));
+    EXPECT_EQ(t2[0].DataDo, DSumyPas(2024, 4, 6));
 }
 
 TEST(SumyPasTest, BilansChorobowyDzieliNaLimicie)
 {
     const TcpRoku k = Kalendarz(2024);
     TsumyPas s;
-    s.dopiszDane(pa_DniNiezdChorobo, Okres(D(2024, 3, 5), D(2024, 3, 10)));
+    s.dopiszDane(pa_DniNiezdChorobo, Okres(DSumyPas(2024, 3, 5), DSumyPas(2024, 3, 10)));
     int wyna = -9, zasi = -9, stop = -9;
     s.BilansChorobowy(2024, 3, 33, k, 30, wyna, zasi, stop);
     EXPECT_EQ(wyna, 3);
     EXPECT_EQ(zasi, 3);
     EXPECT_EQ(stop, 0);
     ASSERT_EQ(s.ilePoz(pa_DniNiezdChorobo), 2);
-    EXPECT_EQ(s.aDane[pa_DniNiezdChorobo][0].OdData, D(2024, 3, 5));
-    EXPECT_EQ(s.aDane[pa_DniNiezdChorobo][0].DataDo, D(2024, 3, 7));
-    EXPECT_EQ(s.aDane[pa_DniNiezdChorobo][1].OdData, D(2024, 3, 8));
-    EXPECT_EQ(s.aDane[pa_DniNiezdChorobo][1].DataDo, D(2024, 3, 10));
+    EXPECT_EQ(s.aDane[pa_DniNiezdChorobo][0].OdData, DSumyPas(2024, 3, 5));
+    EXPECT_EQ(s.aDane[pa_DniNiezdChorobo][0].DataDo, DSumyPas(2024, 3, 7));
+    EXPECT_EQ(s.aDane[pa_DniNiezdChorobo][1].OdData, DSumyPas(2024, 3, 8));
+    EXPECT_EQ(s.aDane[pa_DniNiezdChorobo][1].DataDo, DSumyPas(2024, 3, 10));
 }
 
 TEST(SumyPasTest, DuzyBilansChorobLaczyMiesiace)
@@ -164,16 +164,16 @@ TEST(SumyPasTest, DuzyBilansChorobLaczyMiesiace)
         std::vector<std::pair<TDataSeryjna, TDataSeryjna>> okresy;
     };
     const std::vector<Przypadek> przypadki{
-        {D(1990, 5, 5), 33, 4, 1,
-         {{D(2024, 1, 10), D(2024, 1, 31)}, {D(2024, 2, 1), D(2024, 2, 11)}, {D(2024, 2, 12), D(2024, 2, 15)}}},
-        {D(1970, 5, 5), 14, 23, 0,
-         {{D(2024, 1, 10), D(2024, 1, 23)}, {D(2024, 1, 24), D(2024, 1, 31)}, {D(2024, 2, 1), D(2024, 2, 15)}}},
+        {DSumyPas(1990, 5, 5), 33, 4, 1,
+         {{DSumyPas(2024, 1, 10), DSumyPas(2024, 1, 31)}, {DSumyPas(2024, 2, 1), DSumyPas(2024, 2, 11)}, {DSumyPas(2024, 2, 12), DSumyPas(2024, 2, 15)}}},
+        {DSumyPas(1970, 5, 5), 14, 23, 0,
+         {{DSumyPas(2024, 1, 10), DSumyPas(2024, 1, 23)}, {DSumyPas(2024, 1, 24), DSumyPas(2024, 1, 31)}, {DSumyPas(2024, 2, 1), DSumyPas(2024, 2, 15)}}},
     };
     for (const Przypadek& p : przypadki) {
         osoba.Urodzony = p.urodzony;
         TsumyPas s;
-        s.dopiszDane(pa_DniNiezdChorobo, Okres(D(2024, 1, 10), D(2024, 1, 31)));
-        s.dopiszDane(pa_DniNiezdChorobo, Okres(D(2024, 2, 1), D(2024, 2, 15)));
+        s.dopiszDane(pa_DniNiezdChorobo, Okres(DSumyPas(2024, 1, 10), DSumyPas(2024, 1, 31)));
+        s.dopiszDane(pa_DniNiezdChorobo, Okres(DSumyPas(2024, 2, 1), DSumyPas(2024, 2, 15)));
         int wyna = 0, zasi = 0, stop = 0;
         s.DuzyBilansChorob(2024, 2, osoba.MaxDniWynChor(2024), k, wyna, zasi, stop);
         EXPECT_EQ(wyna, p.wyna);
@@ -209,8 +209,8 @@ TEST(SumyPasTest, UrlopUzytyIPozostaly)
     // 9 days of holiday and 3 h of hourly holiday in March 2024.
     const TcpRoku k = Kalendarz(2024);
     TsumyPas u;
-    u.dopiszDane(pa_UrWypoczynkowy, Okres(D(2024, 3, 4), D(2024, 3, 14)));
-    TdanePas godzinowy = Okres(D(2024, 3, 15), D(2024, 3, 15), 3);
+    u.dopiszDane(pa_UrWypoczynkowy, Okres(DSumyPas(2024, 3, 4), DSumyPas(2024, 3, 14)));
+    TdanePas godzinowy = Okres(DSumyPas(2024, 3, 15), DSumyPas(2024, 3, 15), 3);
     u.dopiszDane(pa_UrWypoczGodzin, godzinowy);
     EXPECT_EQ(u.UrlopEx(2024, 1, 12, k, QString(), 20, 480, su, sw), 10);
     EXPECT_EQ(su, "9+3H");
@@ -221,9 +221,9 @@ TEST(SumyPasTest, OpisNiezdolnosciLiczyDoLimitu)
 {
     const TcpRoku k = Kalendarz(2024);
     TsumyPas s;
-    s.dopiszDane(pa_DniNiezdChorobo, Okres(D(2024, 1, 10), D(2024, 1, 31)));
-    s.dopiszDane(pa_DniNiezdChorobo, Okres(D(2024, 2, 1), D(2024, 2, 15)));
-    s.dopiszDane(pa_DniNiezdWypadko, Okres(D(2024, 2, 19), D(2024, 2, 20)));
+    s.dopiszDane(pa_DniNiezdChorobo, Okres(DSumyPas(2024, 1, 10), DSumyPas(2024, 1, 31)));
+    s.dopiszDane(pa_DniNiezdChorobo, Okres(DSumyPas(2024, 2, 1), DSumyPas(2024, 2, 15)));
+    s.dopiszDane(pa_DniNiezdWypadko, Okres(DSumyPas(2024, 2, 19), DSumyPas(2024, 2, 20)));
     int czas = 0, dni = 0, kal = 0, doLim = 0, ponad = 0;
     QString sCzas;
     s.OpiszNiezdolnosci(2024, 2, 2, 33, true, true, k, czas, sCzas, dni, kal, doLim, ponad);
@@ -241,8 +241,8 @@ TEST(SumyPasTest, PodsumowanieMarca)
     h.RokKalend = 2024;
     h.DaneKalen = Kalendarz(2024);
     TstosNotPas stos;
-    stos.aNoty.push_back(Nota(pa_UrWypoczynkowy, D(2024, 3, 11), D(2024, 3, 12)));
-    stos.aNoty.push_back(Nota(pa_GodzNadliczb50, D(2024, 3, 13), D(2024, 3, 13), 2));
+    stos.aNoty.push_back(NotaSumyPas(pa_UrWypoczynkowy, DSumyPas(2024, 3, 11), DSumyPas(2024, 3, 12)));
+    stos.aNoty.push_back(NotaSumyPas(pa_GodzNadliczb50, DSumyPas(2024, 3, 13), DSumyPas(2024, 3, 13), 2));
     TpodsumPas p;
     p.Start(2024, 3, 3, TzbiorPas{pa_GodzNadliczb50, pa_GodzNadliczb100},
             TzbiorPas::Zakres(pa_Delegacja, pa_InnyOkresSwiad), stos, h, 480);

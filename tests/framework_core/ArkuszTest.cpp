@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-bool Czarny(const QImage& obraz, int x, int y) { return qGray(obraz.pixel(x, y)) < 128; }
+bool CzarnyArkusz(const QImage& obraz, int x, int y) { return qGray(obraz.pixel(x, y)) < 128; }
 
 // The ink's extent in an image area: the first and last column and row that
 // are not white (left > right when the area is blank).
@@ -127,7 +127,7 @@ TEST_F(Arkusz, PikseleRamyIWierszaPrawego)
         for (int x = 140; x <= 360; ++x) {
             const bool zewn = x >= 149 && x <= 351 && y >= 149 && y <= 251;
             const bool wewn = x >= 152 && x <= 348 && y >= 152 && y <= 248;
-            bledy += Czarny(s, x, y) != (zewn && !wewn);
+            bledy += CzarnyArkusz(s, x, y) != (zewn && !wewn);
         }
     EXPECT_EQ(bledy, 0);
     // The fill includes its right and bottom edges: columns 400..409, rows 100..104.

@@ -3,6 +3,7 @@
 #include "framework/core/Bledy.h"
 #include "framework/core/Daty.h"
 #include "framework/core/System.h"
+#include "PlikTestowy.h"
 #include "SkryptDialogowPlikow.h"
 #include "ZestawTestowy.h"
 
@@ -12,12 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Plik(const QString& sciezka)
-{
-    QFile f(sciezka);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<brak pliku>");
-}
 
 QString Wiersz(TeksportCsv& csv, const QStringList& pola)
 {

@@ -18,7 +18,7 @@ const QString ZnakRach = QStringLiteral("Niedozwolony znak w numerze rachunku");
 const QString DlugoscRach = QStringLiteral("Niedozwolona długość numeru rachunku");
 const QString SumaRach = QStringLiteral("Niepoprawna suma kontrolna rachunku\r\nlub to nie jest rachunek krajowy");
 
-TDataSeryjna D(int r, int m, int d)
+TDataSeryjna DIdentyfikatory(int r, int m, int d)
 {
     return DataZQDate(QDate(r, m, d));
 }
@@ -41,10 +41,10 @@ TDataSeryjna D(int r, int m, int d)
 TEST(Identyfikatory, Pesel)
 {
     struct { const char* nr; int plec; TDataSeryjna ur; QString komunikat; } przypadki[] = {
-        {"44051401359", 1, D(1944, 5, 14), {}},
-        {"01230512341", 0, D(2001, 3, 5), {}},
-        {"75030512353", 1, D(1975, 3, 5), {}},
-        {"99830512346", 0, D(1899, 3, 5), {}},
+        {"44051401359", 1, DIdentyfikatory(1944, 5, 14), {}},
+        {"01230512341", 0, DIdentyfikatory(2001, 3, 5), {}},
+        {"75030512353", 1, DIdentyfikatory(1975, 3, 5), {}},
+        {"99830512346", 0, DIdentyfikatory(1899, 3, 5), {}},
         {"44051401359", 2, 0, {}},          // sex 2: not checked
         {"44051401359", -1, 0, {}},
         {"44051401359 ", 1, 0, DlugoscPesel},
@@ -52,18 +52,18 @@ TEST(Identyfikatory, Pesel)
         {"", 1, 0, DlugoscPesel},
         {"440514O1359", 1, 0, ZnakPesel},   // letter O
         {" 4405140135", 1, 0, ZnakPesel},
-        {"44051401359", 1, D(1944, 5, 15), DataPesel},
+        {"44051401359", 1, DIdentyfikatory(1944, 5, 15), DataPesel},
         {"44051401359", 0, 0, PlecPesel},
-        {"01230512341", 1, D(2001, 3, 5), PlecPesel},
+        {"01230512341", 1, DIdentyfikatory(2001, 3, 5), PlecPesel},
         {"44051401358", 1, 0, SumaPesel},
         {"44051401350", 2, 0, SumaPesel},
         {"90023012340", 2, 0, BrakDatyPesel},
-        {"90023012340", 1, D(1990, 3, 2), BrakDatyPesel},
-        {"00222912349", 2, D(2000, 2, 29), {}},
+        {"90023012340", 1, DIdentyfikatory(1990, 3, 2), BrakDatyPesel},
+        {"00222912349", 2, DIdentyfikatory(2000, 2, 29), {}},
         {"00022912343", 2, 0, BrakDatyPesel},
         {"00422912345", 2, 0, BrakDatyPesel},
-        {"24022912356", 2, D(1924, 2, 29), {}},
-        {"00323112345", 0, D(2000, 12, 31), {}},
+        {"24022912356", 2, DIdentyfikatory(1924, 2, 29), {}},
+        {"00323112345", 0, DIdentyfikatory(2000, 12, 31), {}},
         {"99133212341", 2, 0, BrakDatyPesel},
         {"00930112347", 2, 0, BrakDatyPesel},
     };
@@ -83,7 +83,7 @@ TEST(Identyfikatory, DataDlaPesel)
     EXPECT_EQ(DataDlaPesel(QDate(2001, 3, 5)), QStringLiteral("012305"));
     EXPECT_EQ(DataDlaPesel(QDate(1899, 3, 5)), QStringLiteral("998305"));
     EXPECT_EQ(DataDlaPesel(QDate(1975, 3, 5)), QStringLiteral("750305"));
-    EXPECT_EQ(DataDlaPesel(D(1899, 3, 5)), QStringLiteral("998305"));
+    EXPECT_EQ(DataDlaPesel(DIdentyfikatory(1899, 3, 5)), QStringLiteral("998305"));
     EXPECT_EQ(DataDlaPesel(QDate(2000, 12, 31)), QStringLiteral("003231"));
     EXPECT_EQ(DataDlaPesel(QDate(2100, 1, 2)), QStringLiteral("004102"));
     EXPECT_EQ(DataDlaPesel(QDate(2299, 12, 31)), QStringLiteral("997231"));

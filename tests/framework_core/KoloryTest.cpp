@@ -226,7 +226,7 @@ TopisGradientu CzteryKolory(int proc, int proc2, bool poziomo)
     return g;
 }
 
-QColor Piksel(const QImage& obraz, int x, int y) { return QColor(obraz.pixel(x, y)); }
+QColor PikselKolory(const QImage& obraz, int x, int y) { return QColor(obraz.pixel(x, y)); }
 
 } // namespace
 
@@ -240,16 +240,16 @@ TEST_F(Kolory, GradientPasyWPolozeniachOpisu)
         g.Rysuj(p, QRect(10, 5, 100, 20), false, false);
         EXPECT_EQ(g.punkty, (std::array<int, 4>{10, 35, 85, 110}));
     }
-    EXPECT_TRUE(TenSam(Piksel(obraz, 10, 5), Rgb(255, 0, 0)));
-    EXPECT_TRUE(TenSam(Piksel(obraz, 35, 12), Rgb(0, 255, 0)));
-    EXPECT_TRUE(TenSam(Piksel(obraz, 85, 12), Rgb(0, 0, 255)));
-    EXPECT_TRUE(TenSam(Piksel(obraz, 110, 25), Rgb(255, 255, 255))); // one pixel past both edges
-    EXPECT_TRUE(TenSam(Piksel(obraz, 111, 12), Rgb(0, 0, 0)));
-    EXPECT_TRUE(TenSam(Piksel(obraz, 50, 26), Rgb(0, 0, 0)));
-    EXPECT_TRUE(TenSam(Piksel(obraz, 9, 12), Rgb(0, 0, 0)));
-    EXPECT_TRUE(TenSam(Piksel(obraz, 50, 4), Rgb(0, 0, 0)));
+    EXPECT_TRUE(TenSam(PikselKolory(obraz, 10, 5), Rgb(255, 0, 0)));
+    EXPECT_TRUE(TenSam(PikselKolory(obraz, 35, 12), Rgb(0, 255, 0)));
+    EXPECT_TRUE(TenSam(PikselKolory(obraz, 85, 12), Rgb(0, 0, 255)));
+    EXPECT_TRUE(TenSam(PikselKolory(obraz, 110, 25), Rgb(255, 255, 255))); // one pixel past both edges
+    EXPECT_TRUE(TenSam(PikselKolory(obraz, 111, 12), Rgb(0, 0, 0)));
+    EXPECT_TRUE(TenSam(PikselKolory(obraz, 50, 26), Rgb(0, 0, 0)));
+    EXPECT_TRUE(TenSam(PikselKolory(obraz, 9, 12), Rgb(0, 0, 0)));
+    EXPECT_TRUE(TenSam(PikselKolory(obraz, 50, 4), Rgb(0, 0, 0)));
     // Half-way through the green-to-blue band: (0, 255 - 127, 127).
-    EXPECT_TRUE(TenSam(Piksel(obraz, 60, 12), Rgb(0, 128, 127)));
+    EXPECT_TRUE(TenSam(PikselKolory(obraz, 60, 12), Rgb(0, 128, 127)));
 
     // The same description from the origin: every column shifted by 10.
     QImage odZera = Plotno();
@@ -259,7 +259,7 @@ TEST_F(Kolory, GradientPasyWPolozeniachOpisu)
         g.Rysuj(p, QRect(0, 5, 100, 20), false, false);
     }
     for (int x = 0; x <= 100; ++x)
-        ASSERT_TRUE(TenSam(Piksel(odZera, x, 12), Piksel(obraz, x + 10, 12))) << x;
+        ASSERT_TRUE(TenSam(PikselKolory(odZera, x, 12), PikselKolory(obraz, x + 10, 12))) << x;
 
     // Vertical bands from a top that is not 0.
     QImage pion = Plotno(40, 140);
@@ -269,9 +269,9 @@ TEST_F(Kolory, GradientPasyWPolozeniachOpisu)
         g.Rysuj(p, QRect(3, 20, 30, 100), false, false);
         EXPECT_EQ(g.punkty, (std::array<int, 4>{20, 45, 95, 120}));
     }
-    EXPECT_TRUE(TenSam(Piksel(pion, 10, 45), Rgb(0, 255, 0)));
-    EXPECT_TRUE(TenSam(Piksel(pion, 33, 95), Rgb(0, 0, 255)));
-    EXPECT_TRUE(TenSam(Piksel(pion, 34, 95), Rgb(0, 0, 0)));
+    EXPECT_TRUE(TenSam(PikselKolory(pion, 10, 45), Rgb(0, 255, 0)));
+    EXPECT_TRUE(TenSam(PikselKolory(pion, 33, 95), Rgb(0, 0, 255)));
+    EXPECT_TRUE(TenSam(PikselKolory(pion, 34, 95), Rgb(0, 0, 0)));
 }
 
 TEST_F(Kolory, GradientPustePasyIZwyklaPlama)
@@ -285,9 +285,9 @@ TEST_F(Kolory, GradientPustePasyIZwyklaPlama)
         g.Rysuj(p, QRect(0, 0, 100, 20), false, false);
         EXPECT_TRUE(TenSam(g.kolory[3], Rgb(0, 255, 0)));
     }
-    EXPECT_TRUE(TenSam(Piksel(jeden, 0, 5), Rgb(255, 0, 0)));
-    EXPECT_TRUE(TenSam(Piksel(jeden, 100, 5), Rgb(0, 255, 0)));
-    EXPECT_TRUE(TenSam(Piksel(jeden, 50, 5), Rgb(128, 127, 0)));
+    EXPECT_TRUE(TenSam(PikselKolory(jeden, 0, 5), Rgb(255, 0, 0)));
+    EXPECT_TRUE(TenSam(PikselKolory(jeden, 100, 5), Rgb(0, 255, 0)));
+    EXPECT_TRUE(TenSam(PikselKolory(jeden, 50, 5), Rgb(128, 127, 0)));
 
     // 0 / 100: the first band is empty and skipped.
     QImage drugi = Plotno();
@@ -296,8 +296,8 @@ TEST_F(Kolory, GradientPustePasyIZwyklaPlama)
         TopisGradientu g = CzteryKolory(0, 100, true);
         g.Rysuj(p, QRect(0, 0, 100, 20), false, false);
     }
-    EXPECT_TRUE(TenSam(Piksel(drugi, 0, 5), Rgb(255, 0, 0)));
-    EXPECT_TRUE(TenSam(Piksel(drugi, 100, 5), Rgb(0, 0, 255)));
+    EXPECT_TRUE(TenSam(PikselKolory(drugi, 0, 5), Rgb(255, 0, 0)));
+    EXPECT_TRUE(TenSam(PikselKolory(drugi, 100, 5), Rgb(0, 0, 255)));
 
     // Without Gradient: a plain fill one pixel wider and taller.
     QImage plama = Plotno();
@@ -307,8 +307,8 @@ TEST_F(Kolory, GradientPustePasyIZwyklaPlama)
         g.KolorRel = Rgb(10, 20, 30);
         g.Rysuj(p, QRect(5, 5, 10, 10), false, false);
     }
-    EXPECT_TRUE(TenSam(Piksel(plama, 15, 15), Rgb(10, 20, 30)));
-    EXPECT_TRUE(TenSam(Piksel(plama, 16, 15), Rgb(0, 0, 0)));
+    EXPECT_TRUE(TenSam(PikselKolory(plama, 15, 15), Rgb(10, 20, 30)));
+    EXPECT_TRUE(TenSam(PikselKolory(plama, 16, 15), Rgb(0, 0, 0)));
 }
 
 TEST_F(Kolory, GradientWzglednyIOpisStartowy)
@@ -346,7 +346,7 @@ TEST_F(Kolory, GradientWzglednyIOpisStartowy)
     EXPECT_TRUE(TenSam(r.kolory[1], Rgb(186, 217, 241)));
     EXPECT_TRUE(TenSam(r.kolory[3], KolorPastelowy(Rgb(230, 244, 255), 252)));
     EXPECT_TRUE(TenSam(r.kolory[2], Rgb(230, 244, 255)));
-    EXPECT_TRUE(TenSam(Piksel(obraz, 30, 5), Rgb(186, 217, 241)));
+    EXPECT_TRUE(TenSam(PikselKolory(obraz, 30, 5), Rgb(186, 217, 241)));
 }
 
 // Both directions along both axes stop one pixel before the end point.
@@ -363,14 +363,14 @@ TEST_F(Kolory, LiniaDoBezPunktuKoncowego)
         RysujLinieDo(p, 9, 9, 9, 9); // a point: nothing
     }
     const QColor biel = Rgb(255, 255, 255), czern = Rgb(0, 0, 0);
-    EXPECT_TRUE(TenSam(Piksel(obraz, 1, 1), biel));
-    EXPECT_TRUE(TenSam(Piksel(obraz, 4, 1), biel));
-    EXPECT_TRUE(TenSam(Piksel(obraz, 5, 1), czern));
-    EXPECT_TRUE(TenSam(Piksel(obraz, 5, 3), biel));
-    EXPECT_TRUE(TenSam(Piksel(obraz, 4, 3), czern));
-    EXPECT_TRUE(TenSam(Piksel(obraz, 1, 7), biel));
-    EXPECT_TRUE(TenSam(Piksel(obraz, 1, 8), czern));
-    EXPECT_TRUE(TenSam(Piksel(obraz, 6, 6), biel));
-    EXPECT_TRUE(TenSam(Piksel(obraz, 6, 5), czern));
-    EXPECT_TRUE(TenSam(Piksel(obraz, 9, 9), czern));
+    EXPECT_TRUE(TenSam(PikselKolory(obraz, 1, 1), biel));
+    EXPECT_TRUE(TenSam(PikselKolory(obraz, 4, 1), biel));
+    EXPECT_TRUE(TenSam(PikselKolory(obraz, 5, 1), czern));
+    EXPECT_TRUE(TenSam(PikselKolory(obraz, 5, 3), biel));
+    EXPECT_TRUE(TenSam(PikselKolory(obraz, 4, 3), czern));
+    EXPECT_TRUE(TenSam(PikselKolory(obraz, 1, 7), biel));
+    EXPECT_TRUE(TenSam(PikselKolory(obraz, 1, 8), czern));
+    EXPECT_TRUE(TenSam(PikselKolory(obraz, 6, 6), biel));
+    EXPECT_TRUE(TenSam(PikselKolory(obraz, 6, 5), czern));
+    EXPECT_TRUE(TenSam(PikselKolory(obraz, 9, 9), czern));
 }

@@ -21,13 +21,13 @@ constexpr QFileDevice::Permissions WszystkieBity =
 
 QFileDevice::Permissions Prawa(const QString& p) { return QFileInfo(p).permissions() & WszystkieBity; }
 
-QByteArray Czytaj(const QString& p)
+QByteArray CzytajPlikiPrywatne(const QString& p)
 {
     QFile f(p);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void Zapisz(const QString& p, const QByteArray& b)
+void ZapiszPlikiPrywatne(const QString& p, const QByteArray& b)
 {
     QFile f(p);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -48,20 +48,20 @@ TEST_F(PlikiPrywatne, ZapisTylkoDlaWlascicielaINiePrzezDowiazanie)
 {
     const QString nowy = Sc("nowy.xml");
     ZapiszPlikPrywatny(nowy, "PESEL 44051401359");
-    EXPECT_EQ(Czytaj(nowy), "PESEL 44051401359");
+    EXPECT_EQ(CzytajPlikiPrywatne(nowy), "PESEL 44051401359");
     EXPECT_EQ(Prawa(nowy), PrawaPlikuPrywatnego);
 
     // An existing world-readable file is replaced by an owner-only one.
     const QString stary = Sc("stary.xml");
-    Zapisz(stary, "stare");
+    ZapiszPlikiPrywatne(stary, "stare");
     ASSERT_TRUE(QFile::setPermissions(stary, PrawaPlikuPrywatnego | QFileDevice::ReadOther));
     ZapiszPlikPrywatny(stary, "nowe");
-    EXPECT_EQ(Czytaj(stary), "nowe");
+    EXPECT_EQ(CzytajPlikiPrywatne(stary), "nowe");
     EXPECT_EQ(Prawa(stary), PrawaPlikuPrywatnego);
 
     // A link, pointing at a file or at nothing, is refused; nothing is written where it points.
     const QString poza = obcy.filePath("poza.xml");
-    Zapisz(poza, "cudze");
+    ZapiszPlikiPrywatne(poza, "cudze");
     ASSERT_TRUE(QFile::link(poza, Sc("link.xml")));
     ASSERT_TRUE(QFile::link(obcy.filePath("brak.xml"), Sc("wiszacy.xml")));
     for (const char* n : {"link.xml", "wiszacy.xml"}) {
@@ -70,14 +70,14 @@ TEST_F(PlikiPrywatne, ZapisTylkoDlaWlascicielaINiePrzezDowiazanie)
         EXPECT_TRUE(JestDowiazaniem(Sc(n)));
         EXPECT_TRUE(IstniejeWpis(Sc(n)));
     }
-    EXPECT_EQ(Czytaj(poza), "cudze");
+    EXPECT_EQ(CzytajPlikiPrywatne(poza), "cudze");
     EXPECT_FALSE(QFileInfo::exists(obcy.filePath("brak.xml")));
 
     // Text files go the same way.
     ASSERT_TRUE(ZapiszPlikTekst(QStringLiteral("Łódź"), Sc("tekst.txt")));
     EXPECT_EQ(Prawa(Sc("tekst.txt")), PrawaPlikuPrywatnego);
     EXPECT_FALSE(ZapiszPlikTekst(QStringLiteral("x"), Sc("link.xml")));
-    EXPECT_EQ(Czytaj(poza), "cudze");
+    EXPECT_EQ(CzytajPlikiPrywatne(poza), "cudze");
 
     const QString pusty = Sc("pusty.sqlite");
     UtworzPustyPlikPrywatny(pusty);
@@ -89,26 +89,26 @@ TEST_F(PlikiPrywatne, ZapisTylkoDlaWlascicielaINiePrzezDowiazanie)
 TEST_F(PlikiPrywatne, PrzemianowanieNigdyNieKopiuje)
 {
     const QString roboczy = Sc("a.kopia");
-    Zapisz(roboczy, "baza");
+    ZapiszPlikiPrywatne(roboczy, "baza");
     const QString zajety = Sc("zajety.sqlite");
-    Zapisz(zajety, "istniejaca");
+    ZapiszPlikiPrywatne(zajety, "istniejaca");
 
     // Without replacing: an existing file, or a dangling link, stays as it was.
     ASSERT_TRUE(QFile::link(obcy.filePath("cel.sqlite"), Sc("wiszacy.sqlite")));
     for (const char* n : {"zajety.sqlite", "wiszacy.sqlite"})
         EXPECT_THROW(PrzemianujPlik(roboczy, Sc(n), false), EMojeBledy) << n;
-    EXPECT_EQ(Czytaj(zajety), "istniejaca");
+    EXPECT_EQ(CzytajPlikiPrywatne(zajety), "istniejaca");
     EXPECT_FALSE(QFileInfo::exists(obcy.filePath("cel.sqlite")));
-    EXPECT_EQ(Czytaj(roboczy), "baza");
+    EXPECT_EQ(CzytajPlikiPrywatne(roboczy), "baza");
     // Replacing: a file is replaced, a link is refused.
     EXPECT_THROW(PrzemianujPlik(roboczy, Sc("wiszacy.sqlite"), true), EMojeBledy);
     EXPECT_FALSE(QFileInfo::exists(obcy.filePath("cel.sqlite")));
 
     PrzemianujPlik(roboczy, Sc("b.sqlite"), false);
     EXPECT_FALSE(IstniejeWpis(roboczy));
-    EXPECT_EQ(Czytaj(Sc("b.sqlite")), "baza");
+    EXPECT_EQ(CzytajPlikiPrywatne(Sc("b.sqlite")), "baza");
     PrzemianujPlik(Sc("b.sqlite"), zajety, true);
-    EXPECT_EQ(Czytaj(zajety), "baza");
+    EXPECT_EQ(CzytajPlikiPrywatne(zajety), "baza");
 
     // Into another file system it fails instead of copying.
     if (QFileInfo(QStringLiteral("/dev/shm")).isWritable()) {
@@ -119,7 +119,7 @@ TEST_F(PlikiPrywatne, PrzemianowanieNigdyNieKopiuje)
             EXPECT_THROW(PrzemianujPlik(zajety, shm.filePath("x.sqlite"), false), EMojeBledy);
             EXPECT_THROW(PrzemianujPlik(zajety, shm.filePath("x.sqlite"), true), EMojeBledy);
             EXPECT_FALSE(IstniejeWpis(shm.filePath("x.sqlite")));
-            EXPECT_EQ(Czytaj(zajety), "baza");
+            EXPECT_EQ(CzytajPlikiPrywatne(zajety), "baza");
         }
     }
 }
@@ -137,7 +137,7 @@ TEST_F(PlikiPrywatne, FolderTworzonyPrywatnieIstniejacyZachowujeTryb)
     ASSERT_TRUE(UtworzFolderPrywatny(nowy));
     EXPECT_EQ(Prawa(nowy), grupa);
 
-    Zapisz(Sc("plik"), "x");
+    ZapiszPlikiPrywatne(Sc("plik"), "x");
     EXPECT_FALSE(UtworzFolderPrywatny(Sc("plik")));
     EXPECT_FALSE(UtworzFolderPrywatny(Sc("plik/pod")));
 }

@@ -14,7 +14,7 @@ namespace {
 
 const QString kPolskie = QStringLiteral("ĄĆĘŁŃÓŚŹŻąćęłńóśźż");
 
-QByteArray Bajty(std::initializer_list<int> b)
+QByteArray BajtyStronyKodowe(std::initializer_list<int> b)
 {
     QByteArray w;
     for (int x : b)
@@ -35,9 +35,9 @@ QByteArray Wszystkie256()
 TEST(StronyKodowe, PolskieLiteryWKazdejStronie)
 {
     // Published tables of both pages, letter by letter in the order of kPolskie.
-    const QByteArray w1250 = Bajty({0xA5, 0xC6, 0xCA, 0xA3, 0xD1, 0xD3, 0x8C, 0x8F, 0xAF,
+    const QByteArray w1250 = BajtyStronyKodowe({0xA5, 0xC6, 0xCA, 0xA3, 0xD1, 0xD3, 0x8C, 0x8F, 0xAF,
                                     0xB9, 0xE6, 0xEA, 0xB3, 0xF1, 0xF3, 0x9C, 0x9F, 0xBF});
-    const QByteArray w852 = Bajty({0xA4, 0x8F, 0xA8, 0x9D, 0xE3, 0xE0, 0x97, 0x8D, 0xBD,
+    const QByteArray w852 = BajtyStronyKodowe({0xA4, 0x8F, 0xA8, 0x9D, 0xE3, 0xE0, 0x97, 0x8D, 0xBD,
                                    0xA5, 0x86, 0xA9, 0x88, 0xE4, 0xA2, 0x98, 0xAB, 0xBE});
     EXPECT_EQ(KodujNaStrone(kPolskie, KodStrony_1250), w1250);
     EXPECT_EQ(KodujNaStrone(kPolskie, KodStrony_ANSI), w1250);
@@ -46,7 +46,7 @@ TEST(StronyKodowe, PolskieLiteryWKazdejStronie)
     EXPECT_EQ(TekstNa852(kPolskie), w852);
     for (int strona : {KodStrony_1250, KodStrony_852, KodStrony_UTF8, KodStrony_UTF16})
         EXPECT_EQ(DekodujZeStrony(KodujNaStrone(kPolskie, strona), strona), kPolskie) << strona;
-    EXPECT_EQ(KodujNaStrone(QStringLiteral("Łą"), KodStrony_UTF16), Bajty({0x41, 0x01, 0x05, 0x01}));
+    EXPECT_EQ(KodujNaStrone(QStringLiteral("Łą"), KodStrony_UTF16), BajtyStronyKodowe({0x41, 0x01, 0x05, 0x01}));
     // UTF-16LE keeps code units as they stand: a pair beyond the basic plane,
     // a lone surrogate and a mark inside the text; a last odd byte reads as
     // the replacement character.
@@ -56,15 +56,15 @@ TEST(StronyKodowe, PolskieLiteryWKazdejStronie)
     };
     const Utf16 utf16[] = {
         {QString(), QByteArray()},
-        {QStringLiteral("A😀"), Bajty({0x41, 0x00, 0x3D, 0xD8, 0x00, 0xDE})},
-        {QString(QChar(0xDC00)) + QChar(u'x'), Bajty({0x00, 0xDC, 0x78, 0x00})},
-        {QString(QChar(0xFEFF)) + QChar(u'y'), Bajty({0xFF, 0xFE, 0x79, 0x00})},
+        {QStringLiteral("A😀"), BajtyStronyKodowe({0x41, 0x00, 0x3D, 0xD8, 0x00, 0xDE})},
+        {QString(QChar(0xDC00)) + QChar(u'x'), BajtyStronyKodowe({0x00, 0xDC, 0x78, 0x00})},
+        {QString(QChar(0xFEFF)) + QChar(u'y'), BajtyStronyKodowe({0xFF, 0xFE, 0x79, 0x00})},
     };
     for (const Utf16& u : utf16) {
         EXPECT_EQ(KodujNaStrone(u.tekst, KodStrony_UTF16), u.bajty);
         EXPECT_EQ(DekodujZeStrony(u.bajty, KodStrony_UTF16), u.tekst);
     }
-    EXPECT_EQ(DekodujZeStrony(Bajty({0x41, 0x00, 0x42}), KodStrony_UTF16), QStringLiteral("A\uFFFD"));
+    EXPECT_EQ(DekodujZeStrony(BajtyStronyKodowe({0x41, 0x00, 0x42}), KodStrony_UTF16), QStringLiteral("A\uFFFD"));
     // US-ASCII has none of them: the letters lose their marks.
     EXPECT_EQ(KodujNaStrone(kPolskie, KodStrony_ASCII), QByteArray("ACELNOSZZacelnoszz"));
 
@@ -74,8 +74,8 @@ TEST(StronyKodowe, PolskieLiteryWKazdejStronie)
         EXPECT_EQ(t.size(), 256);
         EXPECT_EQ(KodujNaStrone(t, strona), Wszystkie256()) << strona;
     }
-    EXPECT_EQ(DekodujZeStrony(Bajty({0x80, 0x84, 0x93}), KodStrony_1250), QStringLiteral("€„“"));
-    EXPECT_EQ(DekodujZeStrony(Bajty({0x41, 0xE9}), KodStrony_ASCII), QStringLiteral("A?"));
+    EXPECT_EQ(DekodujZeStrony(BajtyStronyKodowe({0x80, 0x84, 0x93}), KodStrony_1250), QStringLiteral("€„“"));
+    EXPECT_EQ(DekodujZeStrony(BajtyStronyKodowe({0x41, 0xE9}), KodStrony_ASCII), QStringLiteral("A?"));
 }
 
 TEST(StronyKodowe, BrakujaceZnakiINajblizszeZastepstwa)
@@ -86,14 +86,14 @@ TEST(StronyKodowe, BrakujaceZnakiINajblizszeZastepstwa)
               QStringLiteral("\"Firma\" - Krakow"));
     // Through 1250 first: "ñ" is not there and becomes "n"; 852 has no "€".
     EXPECT_EQ(PrzekodujStrone(QStringLiteral("ŁÓDŹ ñ €"), KodStrony_1250, KodStrony_852),
-              Bajty({0x9D, 0xE0, 0x44, 0x8D, 0x20, 0x6E, 0x20, 0x3F}));
+              BajtyStronyKodowe({0x9D, 0xE0, 0x44, 0x8D, 0x20, 0x6E, 0x20, 0x3F}));
     EXPECT_EQ(PrzekodujStrone(QStringLiteral("Łódź"), KodStrony_ASCII, KodStrony_852), QByteArray("Lodz"));
     EXPECT_EQ(PrzekodujStrone(QString(), KodStrony_1250, KodStrony_852), QByteArray());
-    EXPECT_EQ(StrNaAnsi(QStringLiteral("zł €")), Bajty({0x7A, 0xB3, 0x20, 0x80}));
+    EXPECT_EQ(StrNaAnsi(QStringLiteral("zł €")), BajtyStronyKodowe({0x7A, 0xB3, 0x20, 0x80}));
 
     int niedokladne = -1;
     const QByteArray b = TekstNaBajtyStrony(QStringLiteral("Łódź ñ 日😀"), KodStrony_1250, niedokladne);
-    EXPECT_EQ(b, Bajty({0xA3, 0xF3, 0x64, 0x9F, 0x20, 0x6E, 0x20, 0x3F, 0x3F}));
+    EXPECT_EQ(b, BajtyStronyKodowe({0xA3, 0xF3, 0x64, 0x9F, 0x20, 0x6E, 0x20, 0x3F, 0x3F}));
     EXPECT_EQ(niedokladne, 3);
     EXPECT_EQ(TekstNaBajtyStrony(QStringLiteral("abc"), 437), QByteArray());
     // A page we cannot write loses the whole text: the count says so.
@@ -124,10 +124,10 @@ TEST(StronyKodowe, LiteryStronyKodowej)
 TEST(StronyKodowe, ZnacznikiKolejnosciBajtow)
 {
     struct { QByteArray bajty; TznacznikBOM bom; int dl; } przypadki[] = {
-        {Bajty({0xEF, 0xBB, 0xBF, 0x41}), TznacznikBOM::utf8, 3},
-        {Bajty({0xFF, 0xFE, 0x41, 0x00}), TznacznikBOM::utf16LE, 2},
-        {Bajty({0xFE, 0xFF, 0x00, 0x41}), TznacznikBOM::utf16BE, 2},
-        {Bajty({0xEF, 0xBB}), TznacznikBOM::brak, 0},
+        {BajtyStronyKodowe({0xEF, 0xBB, 0xBF, 0x41}), TznacznikBOM::utf8, 3},
+        {BajtyStronyKodowe({0xFF, 0xFE, 0x41, 0x00}), TznacznikBOM::utf16LE, 2},
+        {BajtyStronyKodowe({0xFE, 0xFF, 0x00, 0x41}), TznacznikBOM::utf16BE, 2},
+        {BajtyStronyKodowe({0xEF, 0xBB}), TznacznikBOM::brak, 0},
         {QByteArray("AB"), TznacznikBOM::brak, 0},
         {QByteArray(), TznacznikBOM::brak, 0},
     };
@@ -136,8 +136,8 @@ TEST(StronyKodowe, ZnacznikiKolejnosciBajtow)
         EXPECT_EQ(WykryjBOM(p.bajty, &dl), p.bom) << p.bajty.toHex().constData();
         EXPECT_EQ(dl, p.dl);
     }
-    EXPECT_EQ(ZnacznikBOM(Kot_UTF8), Bajty({0xEF, 0xBB, 0xBF}));
-    EXPECT_EQ(ZnacznikBOM(kot_UNICODE), Bajty({0xFF, 0xFE}));
+    EXPECT_EQ(ZnacznikBOM(Kot_UTF8), BajtyStronyKodowe({0xEF, 0xBB, 0xBF}));
+    EXPECT_EQ(ZnacznikBOM(kot_UNICODE), BajtyStronyKodowe({0xFF, 0xFE}));
     EXPECT_EQ(ZnacznikBOM(kot_ANSI), QByteArray());
 }
 
@@ -166,12 +166,12 @@ TEST(StronyKodowe, PlikiWKazdymKodowaniu)
     const QString tekst = QStringLiteral("Zażółć\ngęślą jaźń");
     const QStringList linie = {QStringLiteral("Zażółć"), QStringLiteral("gęślą jaźń")};
     struct { TKodTekstu kod; bool bom; QByteArray poczatek; } przypadki[] = {
-        {kot_AUTO, true, Bajty({'Z', 'a', 0xBF, 0xF3, 0xB3, 0xE6, '\r', '\n'})},
-        {kot_ANSI, false, Bajty({'Z', 'a', 0xBF, 0xF3, 0xB3, 0xE6, '\r', '\n'})},
-        {Kot_UTF8, true, Bajty({0xEF, 0xBB, 0xBF, 'Z', 'a', 0xC5, 0xBC})},
-        {Kot_UTF8, false, Bajty({'Z', 'a', 0xC5, 0xBC})},
-        {kot_UNICODE, true, Bajty({0xFF, 0xFE, 'Z', 0, 'a', 0, 0x7C, 0x01})},
-        {kot_UNICODE, false, Bajty({'Z', 0, 'a', 0, 0x7C, 0x01})},
+        {kot_AUTO, true, BajtyStronyKodowe({'Z', 'a', 0xBF, 0xF3, 0xB3, 0xE6, '\r', '\n'})},
+        {kot_ANSI, false, BajtyStronyKodowe({'Z', 'a', 0xBF, 0xF3, 0xB3, 0xE6, '\r', '\n'})},
+        {Kot_UTF8, true, BajtyStronyKodowe({0xEF, 0xBB, 0xBF, 'Z', 'a', 0xC5, 0xBC})},
+        {Kot_UTF8, false, BajtyStronyKodowe({'Z', 'a', 0xC5, 0xBC})},
+        {kot_UNICODE, true, BajtyStronyKodowe({0xFF, 0xFE, 'Z', 0, 'a', 0, 0x7C, 0x01})},
+        {kot_UNICODE, false, BajtyStronyKodowe({'Z', 0, 'a', 0, 0x7C, 0x01})},
     };
     for (const auto& p : przypadki) {
         const QString sciezka = dir.filePath(QStringLiteral("plik.txt"));
@@ -202,7 +202,7 @@ TEST(StronyKodowe, PlikiWKazdymKodowaniu)
 
     // A big-endian UTF-16 file from elsewhere is read by its mark.
     const QString be = dir.filePath(QStringLiteral("be.txt"));
-    Zapisz(be, Bajty({0xFE, 0xFF, 0x01, 0x41, 0x00, 0x0A, 0x00, 0x42}));
+    Zapisz(be, BajtyStronyKodowe({0xFE, 0xFF, 0x01, 0x41, 0x00, 0x0A, 0x00, 0x42}));
     QStringList wczytane;
     ASSERT_TRUE(CzytajListe(be, wczytane, false));
     EXPECT_EQ(wczytane, (QStringList{QStringLiteral("Ł"), QStringLiteral("B")}));
@@ -218,7 +218,7 @@ TEST(StronyKodowe, PlikAnsiLiczyZastapioneZnaki)
     // 1250 holds "zł" and "€"; "日", "本" and "ñ" are not in it.
     ASSERT_TRUE(ZapiszPlikTekst(QStringLiteral("zł € 日本 ñ"), sciezka, zastapione));
     EXPECT_EQ(zastapione, 3);
-    EXPECT_EQ(Plik(sciezka), Bajty({0x7A, 0xB3, 0x20, 0x80, 0x20, '?', '?', 0x20, '?'}));
+    EXPECT_EQ(Plik(sciezka), BajtyStronyKodowe({0x7A, 0xB3, 0x20, 0x80, 0x20, '?', '?', 0x20, '?'}));
     QString wczytany;
     ASSERT_TRUE(CzytajPlikTekst(sciezka, wczytany));
     EXPECT_EQ(wczytany, QStringLiteral("zł € ?? ?"));

@@ -11,13 +11,13 @@
 
 namespace {
 
-bool Zapisz(const QString& sciezka, const QByteArray& tresc)
+bool ZapiszSystem(const QString& sciezka, const QByteArray& tresc)
 {
     QFile f(sciezka);
     return f.open(QIODevice::WriteOnly) && f.write(tresc) == tresc.size();
 }
 
-QByteArray Czytaj(const QString& sciezka)
+QByteArray CzytajSystem(const QString& sciezka)
 {
     QFile f(sciezka);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -65,11 +65,11 @@ TEST_F(SystemPliki, JestWfolderzePorownujeSkladnikami)
 TEST_F(SystemPliki, KopiujPlikNadpisujeIZglaszaBlad)
 {
     const QString a = Sc(QStringLiteral("a.txt")), b = Sc(QStringLiteral("b.txt"));
-    ASSERT_TRUE(Zapisz(a, "nowa treść"));
-    ASSERT_TRUE(Zapisz(b, "stara, dłuższa treść pliku"));
+    ASSERT_TRUE(ZapiszSystem(a, "nowa treść"));
+    ASSERT_TRUE(ZapiszSystem(b, "stara, dłuższa treść pliku"));
     ASSERT_TRUE(QFile::setPermissions(a, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     EXPECT_TRUE(KopiujPlik(a, b, true));
-    EXPECT_EQ(Czytaj(b), QByteArray("nowa treść"));
+    EXPECT_EQ(CzytajSystem(b), QByteArray("nowa treść"));
     const QString c = Sc(QStringLiteral("c.txt"));
     EXPECT_TRUE(KopiujPlik(a, c, true));
     // An owner-only source gives an owner-only copy.
@@ -83,7 +83,7 @@ TEST_F(SystemPliki, KopiujPlikNadpisujeIZglaszaBlad)
     ASSERT_EQ(Skrypt().bledy.size(), 1);
     EXPECT_TRUE(Skrypt().bledy.front().startsWith(QStringLiteral("Błąd kopiowania pliku:\r") + brak))
         << qPrintable(Skrypt().bledy.front());
-    EXPECT_EQ(Czytaj(b), QByteArray("nowa treść"));
+    EXPECT_EQ(CzytajSystem(b), QByteArray("nowa treść"));
     // A target in a missing folder is refused and leaves nothing behind.
     EXPECT_FALSE(KopiujPlik(a, Sc(QStringLiteral("nie/ma/c.txt")), false));
 }
@@ -92,8 +92,8 @@ TEST_F(SystemPliki, KopiujPlikTylkoDlaWlascicielaIOdrzucaDowiazanie)
 {
     const ZwyklaMaska maska;
     const QString a = Sc(QStringLiteral("a.txt")), b = Sc(QStringLiteral("b.txt")), c = Sc(QStringLiteral("c.txt"));
-    ASSERT_TRUE(Zapisz(a, "dane osobowe"));
-    ASSERT_TRUE(Zapisz(b, "stara treść"));
+    ASSERT_TRUE(ZapiszSystem(a, "dane osobowe"));
+    ASSERT_TRUE(ZapiszSystem(b, "stara treść"));
     ASSERT_EQ(BityPraw(a), 0644);
     ASSERT_EQ(BityPraw(b), 0644);
     // Neither an existing target's mode nor the source's opens the copy to others.
@@ -101,24 +101,24 @@ TEST_F(SystemPliki, KopiujPlikTylkoDlaWlascicielaIOdrzucaDowiazanie)
     EXPECT_EQ(BityPraw(b), 0600);
     EXPECT_TRUE(KopiujPlik(a, c, false));
     EXPECT_EQ(BityPraw(c), 0600);
-    EXPECT_EQ(Czytaj(c), QByteArray("dane osobowe"));
+    EXPECT_EQ(CzytajSystem(c), QByteArray("dane osobowe"));
 
     // A link as the target, dangling or not, is refused; nothing is written where it points.
     const QString gdzies = Sc(QStringLiteral("gdzies.txt")), link = Sc(QStringLiteral("link.txt"));
     ASSERT_TRUE(QFile::link(gdzies, link));
     EXPECT_FALSE(KopiujPlik(a, link, false));
     EXPECT_FALSE(QFileInfo::exists(gdzies));
-    ASSERT_TRUE(Zapisz(b, "cel dowiązania"));
+    ASSERT_TRUE(ZapiszSystem(b, "cel dowiązania"));
     ASSERT_TRUE(QFile::link(b, Sc(QStringLiteral("link2.txt"))));
     EXPECT_FALSE(KopiujPlik(c, Sc(QStringLiteral("link2.txt")), true));
     EXPECT_EQ(Skrypt().bledy.size(), 1);
-    EXPECT_EQ(Czytaj(b), QByteArray("cel dowiązania"));
+    EXPECT_EQ(CzytajSystem(b), QByteArray("cel dowiązania"));
 }
 
 TEST_F(SystemPliki, UsunPlik)
 {
     const QString ro = Sc(QStringLiteral("tylko_odczyt.txt"));
-    ASSERT_TRUE(Zapisz(ro, "x"));
+    ASSERT_TRUE(ZapiszSystem(ro, "x"));
     ASSERT_TRUE(QFile::setPermissions(ro, QFileDevice::ReadOwner));
     EXPECT_TRUE(UsunPlik(ro, true));
     EXPECT_FALSE(QFileInfo::exists(ro));
@@ -130,7 +130,7 @@ TEST_F(SystemPliki, UsunPlik)
 TEST_F(SystemPliki, ListaPlikowIUsuwanieWzorcem)
 {
     for (const char* n : {"b.xml", "a.xml", "c.txt", "d.e.xml"})
-        ASSERT_TRUE(Zapisz(Sc(QString::fromLatin1(n)), "x"));
+        ASSERT_TRUE(ZapiszSystem(Sc(QString::fromLatin1(n)), "x"));
     ASSERT_TRUE(QDir(tmp.path()).mkdir(QStringLiteral("f.xml")));
     QStringList lista{QStringLiteral("było")};
     ListaPlikow(tmp.path(), QStringLiteral("*.xml"), lista, true);
@@ -168,7 +168,7 @@ TEST_F(SystemPliki, UsunPlikiDoKosza)
     const QByteArray staryXdg = qgetenv("XDG_DATA_HOME");
     ASSERT_TRUE(QDir(tmp.path()).mkdir(QStringLiteral("xdg")));
     qputenv("XDG_DATA_HOME", Sc(QStringLiteral("xdg")).toLocal8Bit());
-    ASSERT_TRUE(Zapisz(Sc(QStringLiteral("kosz.txt")), "x"));
+    ASSERT_TRUE(ZapiszSystem(Sc(QStringLiteral("kosz.txt")), "x"));
     const bool ok = UsunPlikiShell(Sc(QStringLiteral("kosz.txt")), false, true, true, false);
     if (staryXdg.isNull())
         qunsetenv("XDG_DATA_HOME");
@@ -195,23 +195,23 @@ TEST_F(SystemPliki, UruchomProgramPrzekazujeArgumentBezZmian)
     zegar.start();
     while (!QFileInfo::exists(wyjscie) && zegar.elapsed() < 10000)
         QThread::msleep(20);
-    EXPECT_EQ(QString::fromUtf8(Czytaj(wyjscie)), argument);
+    EXPECT_EQ(QString::fromUtf8(CzytajSystem(wyjscie)), argument);
 
     // A program whose own path holds a quote and blanks.
     const QString skrypt = Sc(QStringLiteral("mój \"program\" 2.sh"));
-    ASSERT_TRUE(Zapisz(skrypt, "#!/bin/sh\nprintf %s \"$1\" > \"$2.tmp\" && mv \"$2.tmp\" \"$2\"\n"));
+    ASSERT_TRUE(ZapiszSystem(skrypt, "#!/bin/sh\nprintf %s \"$1\" > \"$2.tmp\" && mv \"$2.tmp\" \"$2\"\n"));
     ASSERT_TRUE(QFile::setPermissions(skrypt, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     const QString wyjscie2 = Sc(QStringLiteral("wynik 2.txt"));
     ASSERT_TRUE(UruchomProgram(skrypt, {QStringLiteral("a \"b\"  c"), wyjscie2}, blad)) << qPrintable(blad);
     zegar.restart();
     while (!QFileInfo::exists(wyjscie2) && zegar.elapsed() < 10000)
         QThread::msleep(20);
-    EXPECT_EQ(QString::fromUtf8(Czytaj(wyjscie2)), QStringLiteral("a \"b\"  c"));
+    EXPECT_EQ(QString::fromUtf8(CzytajSystem(wyjscie2)), QStringLiteral("a \"b\"  c"));
 
     EXPECT_FALSE(UruchomProgram(Sc(QStringLiteral("nie ma.exe")), {}, blad));
     EXPECT_EQ(blad, QStringLiteral("Błąd podczas otwierania pliku:\r\n") + Sc(QStringLiteral("nie ma.exe")) +
                         QStringLiteral("\r\nNie znaleziono pliku"));
-    ASSERT_TRUE(Zapisz(Sc(QStringLiteral("dokument.txt")), "x"));
+    ASSERT_TRUE(ZapiszSystem(Sc(QStringLiteral("dokument.txt")), "x"));
     EXPECT_FALSE(UruchomProgram(Sc(QStringLiteral("dokument.txt")), {}, blad));
     EXPECT_TRUE(blad.endsWith(QStringLiteral("Zabroniony dostęp do pliku")));
     EXPECT_FALSE(UruchomProgram(QStringLiteral("zv-nie-ma-takiego-programu"), {}, blad));

@@ -10,9 +10,9 @@ namespace {
 
 // A white sheet and a painter with a fixed, unsmoothed font so that pixels
 // carry exactly the pen colour.
-struct Arkusz {
+struct ArkuszTekstPomocy {
     QImage obraz;
-    explicit Arkusz(int w = 320, int h = 200) : obraz(w, h, QImage::Format_RGB32) { obraz.fill(Qt::white); }
+    explicit ArkuszTekstPomocy(int w = 320, int h = 200) : obraz(w, h, QImage::Format_RGB32) { obraz.fill(Qt::white); }
     int Rysuj(const QString& tekst, const QRect& R = QRect(10, 10, 200, 100))
     {
         QPainter p(&obraz);
@@ -57,7 +57,7 @@ struct Arkusz {
 
 int WysokoscLinii()
 {
-    Arkusz a;
+    ArkuszTekstPomocy a;
     return a.Rysuj(QStringLiteral("X"));
 }
 
@@ -72,10 +72,10 @@ TEST(TekstPomocy, LinieIPusteLinie)
         {"x   \t", H},
     };
     for (const auto& p : przypadki) {
-        Arkusz a;
+        ArkuszTekstPomocy a;
         EXPECT_EQ(a.Rysuj(QString::fromUtf8(p.tekst)), p.oczek) << p.tekst;
     }
-    Arkusz pusty;
+    ArkuszTekstPomocy pusty;
     pusty.Rysuj(QString());
     EXPECT_TRUE(pusty.PustyOd(0));
 }
@@ -83,7 +83,7 @@ TEST(TekstPomocy, LinieIPusteLinie)
 TEST(TekstPomocy, KodyDzialajaNaCalaLinieIZnikajaZTekstu)
 {
     auto obraz = [](const char* t) {
-        Arkusz a;
+        ArkuszTekstPomocy a;
         a.Rysuj(QString::fromUtf8(t));
         return a.obraz;
     };
@@ -100,15 +100,15 @@ TEST(TekstPomocy, KoloryLiniiIPowrotDoCzcionkiPola)
 {
     const TstylAplikacji styl = AktualnyStylAplikacji;
     AktualnyStylAplikacji = sa_Win10nor;
-    Arkusz a;
+    ArkuszTekstPomocy a;
     a.Rysuj(QStringLiteral("@3Uwaga|zwykły"));
     EXPECT_TRUE(a.MaKolor(KolorTextUwaga()));
     EXPECT_TRUE(a.MaKolor(Qt::black)); // the second line starts from the box's font again
 
-    Arkusz b;
+    ArkuszTekstPomocy b;
     {
         QPainter p(&b.obraz);
-        Arkusz::UstawPedzel(p);
+        ArkuszTekstPomocy::UstawPedzel(p);
         const QFont przed = p.font();
         RysujTekstZnacznikami(p, QStringLiteral("@B@I@5szary"), QRect(0, 0, 200, 50));
         EXPECT_EQ(p.font(), przed);
@@ -122,15 +122,15 @@ TEST(TekstPomocy, WcieciaIPunktor)
 {
     const int H = WysokoscLinii();
     // Two W and a bullet: text at 72, bullet at 56 from R.left (R.left = 10).
-    Arkusz a;
+    ArkuszTekstPomocy a;
     a.Rysuj(QStringLiteral("@W@W@*Illl"));
     const int punktor = a.PierwszyTusz(10, 10 + H);
     EXPECT_GE(punktor, 10 + 56);
     EXPECT_LT(punktor, 10 + 66);
 
-    Arkusz b;
+    ArkuszTekstPomocy b;
     b.Rysuj(QStringLiteral("@W@W@*Illl"));
-    Arkusz c;
+    ArkuszTekstPomocy c;
     c.Rysuj(QStringLiteral("@W@W@WIlll")); // the same text start without the bullet
     const int tekstB = [&] {
         for (int x = 10 + 66; x < 320; ++x)
@@ -146,7 +146,7 @@ TEST(TekstPomocy, WcieciaIPunktor)
 TEST(TekstPomocy, KreskaKonczyTekst)
 {
     const int H = WysokoscLinii();
-    Arkusz a;
+    ArkuszTekstPomocy a;
     const int h = a.Rysuj(QStringLiteral("ab|@W@5@-@Bdalej|cd"), QRect(10, 10, 200, 100));
     EXPECT_EQ(h, H + 1);
     const int y = 10 + H;
@@ -157,7 +157,7 @@ TEST(TekstPomocy, KreskaKonczyTekst)
     EXPECT_TRUE(a.PustyOd(y + 1));
 
     // The program's own example: two title lines, 4 pixels, a grey rule.
-    Arkusz b(700);
+    ArkuszTekstPomocy b(700);
     EXPECT_EQ(b.Rysuj(QStringLiteral("@C@B@4Skrócony opis składnika płacy.|@C@B@4Szczegóły na dalszych "
                                      "kartach.|@H@5@-"), QRect(10, 10, 680, 100)),
               2 * H + 4 + 1);
@@ -166,12 +166,12 @@ TEST(TekstPomocy, KreskaKonczyTekst)
 // ------------------------------------------------------------ poster
 namespace {
 struct Plakat {
-    Arkusz a{200, 200};
+    ArkuszTekstPomocy a{200, 200};
     int szer = 0, wys = 0;
     Plakat(const QString& tytul, const QString& komorki, const QString& stopka, QColor linie, QColor rama)
     {
         QPainter p(&a.obraz);
-        Arkusz::UstawPedzel(p);
+        ArkuszTekstPomocy::UstawPedzel(p);
         RysujTabelePlakatu(p, tytul, komorki, stopka, {30, 40, 50}, QMargins(2, 1, 3, 1), szer, wys, linie, rama);
     }
     QColor Px(int x, int y) const { return QColor(a.obraz.pixel(x, y)); }

@@ -13,11 +13,11 @@
 
 namespace {
 
-struct Okno {
+struct OknoJustGrid {
     QWidget okno;
     TjustGrid* s = new TjustGrid(&okno);
     QLineEdit* obok = new QLineEdit(&okno);
-    Okno()
+    OknoJustGrid()
     {
         auto* u = new QVBoxLayout(&okno);
         u->addWidget(s);
@@ -57,7 +57,7 @@ QColor Px(const QImage& o, const QPoint& p) { return QColor(o.pixel(p)); }
 
 TEST(JustGrid, CodeStringsRowsAndTypedCells)
 {
-    Okno o;
+    OknoJustGrid o;
     TjustGrid& s = *o.s;
     s.setXkolRodzaj(QStringLiteral("czx"));
     EXPECT_EQ(s.XkolRodzaj(), "CZC");
@@ -91,7 +91,7 @@ TEST(JustGrid, CodeStringsRowsAndTypedCells)
 
 TEST(JustGrid, TheKeyFilterFollowsTheKind)
 {
-    Okno o;
+    OknoJustGrid o;
     TjustGrid& s = *o.s;
     const QChar p = ZnakDziesietny();
     EXPECT_FALSE(s.PrzepuscKlawisz(3, QStringLiteral("1,5"), 3, 0, p)) << "a second ,";
@@ -120,7 +120,7 @@ TEST(JustGrid, TheKeyFilterFollowsTheKind)
 
 TEST(JustGrid, AnInvalidCellKeepsTheClerkUntilEsc)
 {
-    Okno o;
+    OknoJustGrid o;
     TjustGrid& s = *o.s;
     o.Pokaz();
     s.setCells(2, 1, QStringLiteral("01.02.2024"));
@@ -159,7 +159,7 @@ TEST(JustGrid, AnInvalidCellKeepsTheClerkUntilEsc)
 
 TEST(JustGrid, PastedNumbersAndTheOwnersTest)
 {
-    Okno o;
+    OknoJustGrid o;
     TjustGrid& s = *o.s;
     o.Pokaz();
     s.setCells(5, 1, QStringLiteral("7,00"));
@@ -191,7 +191,7 @@ TEST(JustGrid, PastedNumbersAndTheOwnersTest)
 
 TEST(JustGrid, ColourCodesReachThePaintedCells)
 {
-    Okno o;
+    OknoJustGrid o;
     TjustGrid& s = *o.s;
     s.setXkolPapier(QStringLiteral("0fg"));
     EXPECT_EQ(s.XkolPapier(), "0FG");
@@ -215,7 +215,7 @@ TEST(JustGrid, ColourCodesReachThePaintedCells)
 
 TEST(JustGrid, WrappedRowsGrowAndReFitWhenAColumnNarrows)
 {
-    Okno o;
+    OknoJustGrid o;
     TjustGrid& s = *o.s;
     s.setXkolJustBL(true);
     s.setXkolSzerok(QStringLiteral("30;200"));

@@ -69,7 +69,7 @@ struct Opcje {
     QString miesiac;
 };
 
-TgrupaIni Definiuj(int wej, const TgrupaIni& g, Opcje& o)
+TgrupaIni DefiniujKontrolkiIni(int wej, const TgrupaIni& g, Opcje& o)
 {
     TdefineIni d(wej, g);
     d.Edit(o.tekst, QString(), QStringLiteral(" Edit1 "));
@@ -92,7 +92,7 @@ TEST(KontrolkiIni, AGroupGoesToTheControlsByNameAndComesBackEdited)
 {
     FormaOpcji f;
     Opcje o{QString::fromUtf8("Gęś"), 12345, 2.5, 1234.5, KodujDate(2026, 1, 31), true, 3, 1, QStringLiteral("luty")};
-    TgrupaIni g = Definiuj(1, {}, o);
+    TgrupaIni g = DefiniujKontrolkiIni(1, {}, o);
     EXPECT_EQ(g[0].prywatne[0], "Edit1");
     EXPECT_EQ(g[6].Obiekt, obRadioGrupaInt);
     GrupaDoKontrolek(&f.forma, g);
@@ -110,7 +110,7 @@ TEST(KontrolkiIni, AGroupGoesToTheControlsByNameAndComesBackEdited)
     f.znacznik->setChecked(false);
     GrupaZkontrolek(&f.forma, g);
     Opcje w;
-    Definiuj(0, g, w);
+    DefiniujKontrolkiIni(0, g, w);
     EXPECT_EQ(w.tekst, QString::fromUtf8("Gęś"));
     EXPECT_EQ(w.ile, 7);
     EXPECT_DOUBLE_EQ(w.stopa, 2.5);

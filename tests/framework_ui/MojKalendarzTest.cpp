@@ -10,7 +10,7 @@
 
 namespace {
 
-QColor Px(const QImage& o, const QPoint& p) { return QColor(o.pixel(p)); }
+QColor PxMojKalendarz(const QImage& o, const QPoint& p) { return QColor(o.pixel(p)); }
 
 } // namespace
 
@@ -131,18 +131,18 @@ TEST(MojKalendarz, SizesSundaysAndTheSelection)
     bool czerwony = false;
     for (int x = niedziela.left(); x <= niedziela.right(); ++x)
         for (int y = niedziela.top(); y <= niedziela.bottom(); ++y)
-            czerwony |= Px(obraz, QPoint(x, y)) == QColor(225, 35, 0);
+            czerwony |= PxMojKalendarz(obraz, QPoint(x, y)) == QColor(225, 35, 0);
     EXPECT_TRUE(czerwony);
     int c = 0, r = 0;
     k.DzienNaCele(10, c, r);
-    EXPECT_EQ((Px(obraz, k.ProstokatCeli(c, r).topLeft() + QPoint(1, 1)).rgb() & 0xFFFFFF),
+    EXPECT_EQ((PxMojKalendarz(obraz, k.ProstokatCeli(c, r).topLeft() + QPoint(1, 1)).rgb() & 0xFFFFFF),
               (KolorStylu(106).rgb() & 0xFFFFFF));
-    EXPECT_EQ((Px(obraz, k.ProstokatCeli(0, 0).bottomLeft()).rgb() & 0xFFFFFF), (KolorStylu(23).rgb() & 0xFFFFFF));
+    EXPECT_EQ((PxMojKalendarz(obraz, k.ProstokatCeli(0, 0).bottomLeft()).rgb() & 0xFFFFFF), (KolorStylu(23).rgb() & 0xFFFFFF));
     // A recolouring owner.
     k.OnAkcKolor = [](const TparaDaty& p, bool, QColor& tlo, QColor&) {
         if (p.D == 2)
             tlo = QColor(0, 200, 0);
     };
     const QImage inny = k.grab().toImage();
-    EXPECT_EQ(Px(inny, k.ProstokatCeli(0, 2).topLeft() + QPoint(1, 1)), QColor(0, 200, 0));
+    EXPECT_EQ(PxMojKalendarz(inny, k.ProstokatCeli(0, 2).topLeft() + QPoint(1, 1)), QColor(0, 200, 0));
 }

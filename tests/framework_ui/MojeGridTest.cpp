@@ -17,12 +17,12 @@
 
 namespace {
 
-struct Okno {
+struct OknoMojeGrid {
     TzrodloTestowe z;
     QWidget okno;
     TmojeGrid* siatka = new TmojeGrid(&okno);
     QLineEdit* obok = new QLineEdit(&okno);
-    Okno()
+    OknoMojeGrid()
     {
         z.Pole(QStringLiteral("NAZWISKO"), QStringLiteral("Nazwisko"), TrodzajPolaSiatki::Tekst);
         z.Pole(QStringLiteral("KWOTA"), QStringLiteral("Kwota"), TrodzajPolaSiatki::Liczba);
@@ -50,13 +50,13 @@ struct Okno {
     }
 };
 
-QColor Px(const QImage& o, int x, int y) { return QColor(o.pixel(x, y)); }
+QColor PxMojeGrid(const QImage& o, int x, int y) { return QColor(o.pixel(x, y)); }
 
 } // namespace
 
 TEST(MojeGrid, TitlesAndTheMarkerFollowTheDataset)
 {
-    Okno o;
+    OknoMojeGrid o;
     o.Pokaz();
     QAbstractItemModel* m = o.siatka->model();
     ASSERT_EQ(m->columnCount(), 3);
@@ -80,7 +80,7 @@ TEST(MojeGrid, TitlesAndTheMarkerFollowTheDataset)
 
 TEST(MojeGrid, NotificationsRepaintTheRowOrResetOnlyWhenRowsChange)
 {
-    Okno o;
+    OknoMojeGrid o;
     QSignalSpy reset(o.siatka->model(), &QAbstractItemModel::modelReset);
     QSignalSpy zmiana(o.siatka->model(), &QAbstractItemModel::dataChanged);
     o.z.EdytujZrodlo();
@@ -98,7 +98,7 @@ TEST(MojeGrid, NotificationsRepaintTheRowOrResetOnlyWhenRowsChange)
 
 TEST(MojeGrid, OnlyVisibleCellsAreRead)
 {
-    Okno o;
+    OknoMojeGrid o;
     o.z.wiersze.clear();
     for (int i = 0; i < 5000; ++i)
         o.z.wiersze.push_back({QString::number(i), "", ""});
@@ -112,7 +112,7 @@ TEST(MojeGrid, OnlyVisibleCellsAreRead)
 
 TEST(MojeGrid, AWrongNumberIsRefusedAndTheEditorStays)
 {
-    Okno o;
+    OknoMojeGrid o;
     o.Pokaz();
     Skrypt().Wyczysc();
     QLineEdit* e = o.Edytuj(1);
@@ -211,7 +211,7 @@ TEST(MojeGrid, ATypedValueIsCommittedOnceWhileTheDatasetRecalculatesTheRow)
 
 TEST(MojeGrid, ARefusedPostKeepsTheRow)
 {
-    Okno o;
+    OknoMojeGrid o;
     o.Pokaz();
     o.z.EdytujZrodlo();
     o.z.odmowZapisu = true;
@@ -225,7 +225,7 @@ TEST(MojeGrid, ARefusedPostKeepsTheRow)
 
 TEST(MojeGrid, CheckBoxOnlyForTextFields)
 {
-    Okno o;
+    OknoMojeGrid o;
     o.Pokaz();
     const QRect r(0, 0, 40, 20);
     const auto rysuj = [&](int wiersz, int kolumna, bool& narysowal) {
@@ -244,27 +244,27 @@ TEST(MojeGrid, CheckBoxOnlyForTextFields)
     bool n = false;
     QImage liczba = rysuj(0, 1, n);
     EXPECT_FALSE(n);
-    EXPECT_EQ(Px(liczba, x0, y0 + 5), QColor(Qt::white));
+    EXPECT_EQ(PxMojeGrid(liczba, x0, y0 + 5), QColor(Qt::white));
     EXPECT_FALSE(o.siatka->RysujZnacznik(QStringLiteral("znak"), *std::make_unique<QPainter>(&liczba), r, {}, 2))
         << "the name compares exactly";
     for (int w : {1, 2}) {
         QImage pusty = rysuj(w, 2, n);
         EXPECT_TRUE(n);
-        EXPECT_EQ(Px(pusty, x0, y0 + 5), QColor(Qt::black)) << "the box";
-        EXPECT_EQ(Px(pusty, x0 + s(4), y0 + s(8)), QColor(Qt::white)) << "no tick";
+        EXPECT_EQ(PxMojeGrid(pusty, x0, y0 + 5), QColor(Qt::black)) << "the box";
+        EXPECT_EQ(PxMojeGrid(pusty, x0 + s(4), y0 + s(8)), QColor(Qt::white)) << "no tick";
     }
     QImage tak = rysuj(0, 2, n);
     EXPECT_TRUE(n);
-    EXPECT_EQ(Px(tak, x0, y0 + 5), QColor(Qt::black));
-    EXPECT_EQ(Px(tak, x0 + s(4), y0 + s(8)), QColor(Qt::black));
-    EXPECT_EQ(Px(tak, x0 + s(4), y0 + s(8) + 1), QColor(Qt::black)) << "two pixels thick";
+    EXPECT_EQ(PxMojeGrid(tak, x0, y0 + 5), QColor(Qt::black));
+    EXPECT_EQ(PxMojeGrid(tak, x0 + s(4), y0 + s(8)), QColor(Qt::black));
+    EXPECT_EQ(PxMojeGrid(tak, x0 + s(4), y0 + s(8) + 1), QColor(Qt::black)) << "two pixels thick";
 }
 
 TEST(MojeGrid, SettingsAndTheLineUnderTheTitles)
 {
     const bool byl = StylVclAktywny;
     StylVclAktywny = false;
-    Okno o;
+    OknoMojeGrid o;
     o.siatka->setXautoFixKolor(5);
     EXPECT_EQ(o.siatka->XautoFixKolor(), 2);
     o.siatka->setXautoFixKolor(-1);
@@ -275,25 +275,25 @@ TEST(MojeGrid, SettingsAndTheLineUnderTheTitles)
     o.Pokaz();
     // With no program style the title row keeps its colour, the line is still drawn.
     const QImage naglowek = o.siatka->horizontalHeader()->grab().toImage();
-    EXPECT_EQ(Px(naglowek, 20, naglowek.height() - 1).rgb() & 0xFFFFFF, KolorStylu(23).rgb() & 0xFFFFFF);
-    EXPECT_EQ(Px(naglowek, 20, 2).rgb() & 0xFFFFFF, KolorStylu(24).rgb() & 0xFFFFFF);
+    EXPECT_EQ(PxMojeGrid(naglowek, 20, naglowek.height() - 1).rgb() & 0xFFFFFF, KolorStylu(23).rgb() & 0xFFFFFF);
+    EXPECT_EQ(PxMojeGrid(naglowek, 20, 2).rgb() & 0xFFFFFF, KolorStylu(24).rgb() & 0xFFFFFF);
     // Under the program's own style the titles take the gradient.
     StylVclAktywny = true;
     o.siatka->Przeladujkolory();
     const QImage gradient = o.siatka->horizontalHeader()->grab().toImage();
-    EXPECT_EQ(Px(gradient, 20, 0).rgb() & 0xFFFFFF, o.siatka->GradientPoczatek().rgb() & 0xFFFFFF);
+    EXPECT_EQ(PxMojeGrid(gradient, 20, 0).rgb() & 0xFFFFFF, o.siatka->GradientPoczatek().rgb() & 0xFFFFFF);
     EXPECT_NE(o.siatka->GradientPoczatek(), o.siatka->GradientKoniec());
     QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
     o.siatka->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/MojeGrid_gradient.png"));
     o.siatka->setXautoFixLinie(false);
     const QImage bez = o.siatka->horizontalHeader()->grab().toImage();
-    EXPECT_NE(Px(bez, 20, bez.height() - 1).rgb() & 0xFFFFFF, KolorStylu(23).rgb() & 0xFFFFFF);
+    EXPECT_NE(PxMojeGrid(bez, 20, bez.height() - 1).rgb() & 0xFFFFFF, KolorStylu(23).rgb() & 0xFFFFFF);
     StylVclAktywny = byl;
 }
 
 TEST(MojeGrid, RefreshingAColumnComesBackAndOneColumnDoesNothing)
 {
-    Okno o;
+    OknoMojeGrid o;
     o.Pokaz();
     o.siatka->setCurrentIndex(o.siatka->model()->index(0, 2));
     QSignalSpy ruch(o.siatka->selectionModel(), &QItemSelectionModel::currentChanged);
@@ -310,7 +310,7 @@ TEST(MojeGrid, RefreshingAColumnComesBackAndOneColumnDoesNothing)
 
 TEST(MojeGrid, SelectedRowsAndTheModulesDrawing)
 {
-    Okno o;
+    OknoMojeGrid o;
     o.siatka->UstawPoleKolumny(0, QStringLiteral("NAZWISKO"));
     o.siatka->UstawTylkoDoOdczytu(true);
     EXPECT_FALSE(o.siatka->model()->flags(o.siatka->model()->index(0, 0)) & Qt::ItemIsEditable);
@@ -333,7 +333,7 @@ TEST(MojeGrid, SelectedRowsAndTheModulesDrawing)
 TEST(MojeGrid, TheEditActionPutsTheEditorsDatasetIntoEdit)
 {
     TModulApli modul;
-    Okno o;
+    OknoMojeGrid o;
     o.Pokaz();
     QLineEdit* e = o.Edytuj(0);
     ASSERT_TRUE(e);

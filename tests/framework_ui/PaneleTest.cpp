@@ -17,7 +17,7 @@ QImage Wyrenderuj(QWidget& w)
     return obraz;
 }
 
-QColor Px(const QImage& o, int x, int y) { return QColor(o.pixel(x, y)); }
+QColor PxPanele(const QImage& o, int x, int y) { return QColor(o.pixel(x, y)); }
 
 // Each test runs in one of the program's styles.
 class Panele : public ::testing::TestWithParam<int> {
@@ -42,9 +42,9 @@ TEST_P(Panele, GradPanelOknaIPasyWzgledne)
     p.setXrelatywnie(true);
     p.setTag(nrGradientOkna);
     QImage o = Wyrenderuj(p);
-    EXPECT_TRUE(TenSam(Px(o, 0, 15), KolorStylu(51)));
-    EXPECT_TRUE(TenSam(Px(o, 199, 15), KolorStylu(52)));
-    EXPECT_TRUE(TenSam(Px(o, 199, 29), KolorStylu(52)));
+    EXPECT_TRUE(TenSam(PxPanele(o, 0, 15), KolorStylu(51)));
+    EXPECT_TRUE(TenSam(PxPanele(o, 199, 15), KolorStylu(52)));
+    EXPECT_TRUE(TenSam(PxPanele(o, 199, 29), KolorStylu(52)));
     // The panel colour is the mean of the first two points.
     EXPECT_TRUE(TenSam(p.Color(), SredniaKolorow(KolorStylu(51), KolorStylu(52))));
 
@@ -65,10 +65,10 @@ TEST_P(Panele, GradPanelOknaIPasyWzgledne)
     const bool jasny = GetParam() != 1;
     const QColor ciemny = CieniujKolor(KolorStylu(52), -40, 0, 0, jasny);
     QImage g = Wyrenderuj(r);
-    EXPECT_TRUE(TenSam(Px(g, 0, 5), KolorStylu(52)));
-    EXPECT_TRUE(TenSam(Px(g, 99, 5), ciemny));
-    EXPECT_TRUE(TenSam(Px(g, 150, 5), ciemny));
-    EXPECT_FALSE(TenSam(Px(g, 98, 5), ciemny));
+    EXPECT_TRUE(TenSam(PxPanele(g, 0, 5), KolorStylu(52)));
+    EXPECT_TRUE(TenSam(PxPanele(g, 99, 5), ciemny));
+    EXPECT_TRUE(TenSam(PxPanele(g, 150, 5), ciemny));
+    EXPECT_FALSE(TenSam(PxPanele(g, 98, 5), ciemny));
 
     // Vertical, absolute colours, from a quarter down.
     TGradPanel v;
@@ -81,9 +81,9 @@ TEST_P(Panele, GradPanelOknaIPasyWzgledne)
     v.setXgradProc(25);
     v.setXgradient(true);
     QImage vo = Wyrenderuj(v);
-    EXPECT_TRUE(TenSam(Px(vo, 10, 0), Qt::red));
-    EXPECT_TRUE(TenSam(Px(vo, 10, 25), Qt::blue));
-    EXPECT_FALSE(TenSam(Px(vo, 10, 24), Qt::blue));
+    EXPECT_TRUE(TenSam(PxPanele(vo, 10, 0), Qt::red));
+    EXPECT_TRUE(TenSam(PxPanele(vo, 10, 25), Qt::blue));
+    EXPECT_FALSE(TenSam(PxPanele(vo, 10, 24), Qt::blue));
 }
 
 TEST_P(Panele, GradPanelRamaIGruboscObramowania)
@@ -107,11 +107,11 @@ TEST_P(Panele, GradPanelRamaIGruboscObramowania)
     p.setXramaElem(1 | 8);
     p.setXrama(true);
     QImage o = Wyrenderuj(p);
-    EXPECT_TRUE(TenSam(Px(o, 0, 10), KolorStylu(19)));
-    EXPECT_TRUE(TenSam(Px(o, 30, 39), KolorStylu(19)));
-    EXPECT_TRUE(TenSam(Px(o, 59, 10), KolorTlaStyluAkt));
-    EXPECT_TRUE(TenSam(Px(o, 30, 0), KolorTlaStyluAkt));
-    EXPECT_TRUE(TenSam(Px(o, 30, 20), KolorTlaStyluAkt)); // a plain face panel follows the style
+    EXPECT_TRUE(TenSam(PxPanele(o, 0, 10), KolorStylu(19)));
+    EXPECT_TRUE(TenSam(PxPanele(o, 30, 39), KolorStylu(19)));
+    EXPECT_TRUE(TenSam(PxPanele(o, 59, 10), KolorTlaStyluAkt));
+    EXPECT_TRUE(TenSam(PxPanele(o, 30, 0), KolorTlaStyluAkt));
+    EXPECT_TRUE(TenSam(PxPanele(o, 30, 20), KolorTlaStyluAkt)); // a plain face panel follows the style
 }
 
 TEST_P(Panele, MojPanelKoloryILinie)
@@ -145,11 +145,11 @@ TEST_P(Panele, MojPanelKoloryILinie)
     EXPECT_TRUE(l.XobrysTak());
     EXPECT_EQ(l.BevelOuter(), TpanelBazowy::bvRaised);
     QImage o = Wyrenderuj(l);
-    EXPECT_TRUE(TenSam(Px(o, 0, 25), KolorStylu(19)));
-    EXPECT_TRUE(TenSam(Px(o, 40, 0), KolorStylu(19)));
-    EXPECT_TRUE(TenSam(Px(o, 40, 49), KolorStylu(19)));
-    EXPECT_TRUE(TenSam(Px(o, 79, 25), KolorTlaStyluAkt));
-    EXPECT_TRUE(TenSam(Px(o, 40, 25), KolorTlaStyluAkt));
+    EXPECT_TRUE(TenSam(PxPanele(o, 0, 25), KolorStylu(19)));
+    EXPECT_TRUE(TenSam(PxPanele(o, 40, 0), KolorStylu(19)));
+    EXPECT_TRUE(TenSam(PxPanele(o, 40, 49), KolorStylu(19)));
+    EXPECT_TRUE(TenSam(PxPanele(o, 79, 25), KolorTlaStyluAkt));
+    EXPECT_TRUE(TenSam(PxPanele(o, 40, 25), KolorTlaStyluAkt));
     // Child widgets with the parent's colour follow the panel.
     EXPECT_TRUE(TenSam(l.palette().color(QPalette::Window), KolorTlaStyluAkt));
 
@@ -157,9 +157,9 @@ TEST_P(Panele, MojPanelKoloryILinie)
     TMojPanel t;
     t.resize(40, 30);
     QImage to = Wyrenderuj(t);
-    EXPECT_TRUE(TenSam(Px(to, 0, 10), KolorSystemowyJasny()));
-    EXPECT_TRUE(TenSam(Px(to, 39, 10), KolorSystemowyCien()));
-    EXPECT_TRUE(TenSam(Px(to, 20, 29), KolorSystemowyCien()));
+    EXPECT_TRUE(TenSam(PxPanele(to, 0, 10), KolorSystemowyJasny()));
+    EXPECT_TRUE(TenSam(PxPanele(to, 39, 10), KolorSystemowyCien()));
+    EXPECT_TRUE(TenSam(PxPanele(to, 20, 29), KolorSystemowyCien()));
 }
 
 namespace {
@@ -169,7 +169,7 @@ std::pair<int, int> WierszeTekstu(const QImage& o, const QColor& tlo)
     int pierwszy = -1, ostatni = -1;
     for (int y = 0; y < o.height(); ++y)
         for (int x = 0; x < o.width(); ++x)
-            if (!TenSam(Px(o, x, y), tlo)) {
+            if (!TenSam(PxPanele(o, x, y), tlo)) {
                 if (pierwszy < 0)
                     pierwszy = y;
                 ostatni = y;
@@ -208,20 +208,20 @@ TEST_P(Panele, PodkladIDruk)
     EXPECT_EQ(p.BevelOuter(), TpanelBazowy::bvNone);
     EXPECT_EQ(p.BorderWidth(), 1);
     QImage o = Wyrenderuj(p);
-    EXPECT_TRUE(TenSam(Px(o, 0, 0), KolorStylu(19)));
-    EXPECT_TRUE(TenSam(Px(o, 49, 39), KolorStylu(19)));
-    EXPECT_TRUE(TenSam(Px(o, 1, 1), KolorStylu(17)));
+    EXPECT_TRUE(TenSam(PxPanele(o, 0, 0), KolorStylu(19)));
+    EXPECT_TRUE(TenSam(PxPanele(o, 49, 39), KolorStylu(19)));
+    EXPECT_TRUE(TenSam(PxPanele(o, 1, 1), KolorStylu(17)));
     EXPECT_TRUE(TenSam(p.palette().color(QPalette::Window), KolorStylu(17)));
 
     p.PrzedDrukiem();
     EXPECT_TRUE(p.XtylkoRama());
     o = Wyrenderuj(p);
-    EXPECT_TRUE(TenSam(Px(o, 10, 10), Qt::white));
-    EXPECT_TRUE(TenSam(Px(o, 0, 10), KolorStylu(19)));
+    EXPECT_TRUE(TenSam(PxPanele(o, 10, 10), Qt::white));
+    EXPECT_TRUE(TenSam(PxPanele(o, 0, 10), KolorStylu(19)));
     p.PoWydruku();
     EXPECT_FALSE(p.XtylkoRama());
     o = Wyrenderuj(p);
-    EXPECT_TRUE(TenSam(Px(o, 10, 10), KolorStylu(17)));
+    EXPECT_TRUE(TenSam(PxPanele(o, 10, 10), KolorStylu(17)));
 
     TMojPodklad inny;
     inny.setxObrysStyl(5);
@@ -236,7 +236,7 @@ TEST_P(Panele, PodkladIDruk)
     EXPECT_FALSE(inny.XtylkoRama());
     inny.setXstylInnyNr(24);
     inny.resize(20, 20);
-    EXPECT_TRUE(TenSam(Px(Wyrenderuj(inny), 10, 10), KolorStylu(24)));
+    EXPECT_TRUE(TenSam(PxPanele(Wyrenderuj(inny), 10, 10), KolorStylu(24)));
 }
 
 TEST_P(Panele, BevelBokiIKolory)
@@ -250,11 +250,11 @@ TEST_P(Panele, BevelBokiIKolory)
 
     b.setXelementy(2 | 8);
     QImage o = Wyrenderuj(b);
-    EXPECT_TRUE(TenSam(Px(o, 0, 0), KolorStylu(20)));
-    EXPECT_TRUE(TenSam(Px(o, 49, 0), KolorStylu(20)));  // both end points
-    EXPECT_TRUE(TenSam(Px(o, 25, 49), KolorStylu(20)));
-    EXPECT_TRUE(TenSam(Px(o, 0, 25), Qt::magenta));      // left side not drawn
-    EXPECT_TRUE(TenSam(Px(o, 25, 25), Qt::magenta));     // transparent inside
+    EXPECT_TRUE(TenSam(PxPanele(o, 0, 0), KolorStylu(20)));
+    EXPECT_TRUE(TenSam(PxPanele(o, 49, 0), KolorStylu(20)));  // both end points
+    EXPECT_TRUE(TenSam(PxPanele(o, 25, 49), KolorStylu(20)));
+    EXPECT_TRUE(TenSam(PxPanele(o, 0, 25), Qt::magenta));      // left side not drawn
+    EXPECT_TRUE(TenSam(PxPanele(o, 25, 25), Qt::magenta));     // transparent inside
 
     b.setXKolor(Qt::red); // ignored while the colour is automatic
     EXPECT_TRUE(TenSam(b.XKolor(), KolorSzary()));
@@ -262,8 +262,8 @@ TEST_P(Panele, BevelBokiIKolory)
     b.setXKolor(Qt::red);
     b.setXelementy(1 | 4);
     o = Wyrenderuj(b);
-    EXPECT_TRUE(TenSam(Px(o, 0, 25), Qt::red));
-    EXPECT_TRUE(TenSam(Px(o, 49, 49), Qt::red));
+    EXPECT_TRUE(TenSam(PxPanele(o, 0, 25), Qt::red));
+    EXPECT_TRUE(TenSam(PxPanele(o, 49, 49), Qt::red));
     b.setXkolorAuto(true);
     EXPECT_TRUE(TenSam(b.XKolor(), KolorSzary()));
 

@@ -13,8 +13,8 @@
 
 namespace {
 
-bool TenSam(const QColor& a, const QColor& b) { return (a.rgb() & 0xFFFFFFu) == (b.rgb() & 0xFFFFFFu); }
-QColor Px(const QImage& o, int x, int y) { return QColor(o.pixel(x, y)); }
+bool TenSamPasekAkcji(const QColor& a, const QColor& b) { return (a.rgb() & 0xFFFFFFu) == (b.rgb() & 0xFFFFFFu); }
+QColor PxPasekAkcji(const QImage& o, int x, int y) { return QColor(o.pixel(x, y)); }
 
 void Zdarzenia()
 {
@@ -72,13 +72,13 @@ TEST_P(PasekAkcji, MenuPasekMenuIPasekNarzedzi)
 
     // Menu bar: the main-menu gradient from row 57 at the left to row 58.
     const QImage pm = pasekMenu->grab().toImage();
-    EXPECT_TRUE(TenSam(Px(pm, 0, pm.height() / 2), KolorStylu(57)));
-    EXPECT_TRUE(TenSam(Px(pm, pm.width() - 1, pm.height() / 2), KolorStylu(58)));
+    EXPECT_TRUE(TenSamPasekAkcji(PxPasekAkcji(pm, 0, pm.height() / 2), KolorStylu(57)));
+    EXPECT_TRUE(TenSamPasekAkcji(PxPasekAkcji(pm, pm.width() - 1, pm.height() / 2), KolorStylu(58)));
 
     // Tool bar: the window gradient top to bottom and its bottom line.
     const QImage pn = narzedzia->grab().toImage();
-    EXPECT_TRUE(TenSam(Px(pn, pn.width() - 2, 0), KolorStylu(51)));
-    EXPECT_TRUE(TenSam(Px(pn, pn.width() - 2, pn.height() - 1), KolorStylu(71)));
+    EXPECT_TRUE(TenSamPasekAkcji(PxPasekAkcji(pn, pn.width() - 2, 0), KolorStylu(51)));
+    EXPECT_TRUE(TenSamPasekAkcji(PxPasekAkcji(pn, pn.width() - 2, pn.height() - 1), KolorStylu(71)));
 
     // Drop-down menu: gutter in row 1, body in row 3, a selected item in row
     // 2 framed in row 61, separators in row 63.
@@ -91,16 +91,16 @@ TEST_P(PasekAkcji, MenuPasekMenuIPasekNarzedzi)
     const QImage m = OtworzIZlap(menu);
     const QRect rDruga = menu.actionGeometry(druga);
     const QRect rPierwsza = menu.actionGeometry(menu.actions().at(0));
-    EXPECT_TRUE(TenSam(Px(m, 5, rPierwsza.center().y()), KolorStylu(1)));
-    EXPECT_TRUE(TenSam(Px(m, m.width() - 4, rPierwsza.center().y()), KolorStylu(3)));
-    EXPECT_TRUE(TenSam(Px(m, m.width() - 4, rDruga.center().y()), KolorStylu(2)));
-    EXPECT_TRUE(TenSam(Px(m, rDruga.x(), rDruga.center().y()), KolorStylu(61)));
+    EXPECT_TRUE(TenSamPasekAkcji(PxPasekAkcji(m, 5, rPierwsza.center().y()), KolorStylu(1)));
+    EXPECT_TRUE(TenSamPasekAkcji(PxPasekAkcji(m, m.width() - 4, rPierwsza.center().y()), KolorStylu(3)));
+    EXPECT_TRUE(TenSamPasekAkcji(PxPasekAkcji(m, m.width() - 4, rDruga.center().y()), KolorStylu(2)));
+    EXPECT_TRUE(TenSamPasekAkcji(PxPasekAkcji(m, rDruga.x(), rDruga.center().y()), KolorStylu(61)));
     // The menu's frame: top and left row 65, bottom and right row 64.
-    EXPECT_TRUE(TenSam(Px(m, 0, rPierwsza.center().y()), KolorStylu(65)));
-    EXPECT_TRUE(TenSam(Px(m, m.width() - 1, rPierwsza.center().y()), KolorStylu(64)));
-    EXPECT_TRUE(TenSam(Px(m, m.width() / 2, m.height() - 1), KolorStylu(64)));
+    EXPECT_TRUE(TenSamPasekAkcji(PxPasekAkcji(m, 0, rPierwsza.center().y()), KolorStylu(65)));
+    EXPECT_TRUE(TenSamPasekAkcji(PxPasekAkcji(m, m.width() - 1, rPierwsza.center().y()), KolorStylu(64)));
+    EXPECT_TRUE(TenSamPasekAkcji(PxPasekAkcji(m, m.width() / 2, m.height() - 1), KolorStylu(64)));
     const QRect rSep = menu.actionGeometry(menu.actions().at(2));
-    EXPECT_TRUE(TenSam(Px(m, rSep.x() + 40, rSep.y() + rSep.height() / 2), KolorStylu(63)));
+    EXPECT_TRUE(TenSamPasekAkcji(PxPasekAkcji(m, rSep.x() + 40, rSep.y() + rSep.height() / 2), KolorStylu(63)));
     menu.close();
 }
 
@@ -114,15 +114,15 @@ TEST_P(PasekAkcji, MenuJakListaKombiZaKazdymRazem)
         const QImage m = OtworzIZlap(menu);
         EXPECT_TRUE(menu.Zmieniono()) << raz;
         const int y = menu.actionGeometry(menu.actions().at(1)).center().y();
-        EXPECT_TRUE(TenSam(Px(m, 5, y), Qt::white)) << raz;
-        EXPECT_TRUE(TenSam(Px(m, m.width() - 4, y), Qt::white)) << raz;
+        EXPECT_TRUE(TenSamPasekAkcji(PxPasekAkcji(m, 5, y), Qt::white)) << raz;
+        EXPECT_TRUE(TenSamPasekAkcji(PxPasekAkcji(m, m.width() - 4, y), Qt::white)) << raz;
         menu.close();
         Zdarzenia();
     }
     menu.setXstylCombo(false);
     const QImage m = OtworzIZlap(menu);
     EXPECT_FALSE(menu.Zmieniono());
-    EXPECT_TRUE(TenSam(Px(m, 5, menu.actionGeometry(menu.actions().at(1)).center().y()), KolorStylu(1)));
+    EXPECT_TRUE(TenSamPasekAkcji(PxPasekAkcji(m, 5, menu.actionGeometry(menu.actions().at(1)).center().y()), KolorStylu(1)));
     menu.close();
 }
 

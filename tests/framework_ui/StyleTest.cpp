@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-bool TenSam(const QColor& a, const QColor& b) { return (a.rgb() & 0xFFFFFFu) == (b.rgb() & 0xFFFFFFu); }
+bool TenSamStyle(const QColor& a, const QColor& b) { return (a.rgb() & 0xFFFFFFu) == (b.rgb() & 0xFFFFFFu); }
 
 void PrzetworzZdarzenia()
 {
@@ -204,14 +204,14 @@ TEST_F(Styl, StylZProgramIniZmieniaPaleteOkna)
     QString nazwa;
     EXPECT_TRUE(DajNazweStyluVcl(nazwa));
     EXPECT_EQ(nazwa, QStringLiteral("qvx_cday"));
-    EXPECT_TRUE(TenSam(okno.palette().color(QPalette::Window), KolorZTabeli(14, 4)));
-    EXPECT_TRUE(TenSam(KolorTlaStyluAkt, KolorZTabeli(14, 4)));
-    EXPECT_TRUE(TenSam(KolorPolaEdycji[0], KolorZTabeli(14, 4)));
-    EXPECT_TRUE(TenSam(KolorPolaEdycji[1], Qt::white));
-    EXPECT_TRUE(TenSam(KolorPolaInfo[0], KolorZTabeli(39, 4)));
+    EXPECT_TRUE(TenSamStyle(okno.palette().color(QPalette::Window), KolorZTabeli(14, 4)));
+    EXPECT_TRUE(TenSamStyle(KolorTlaStyluAkt, KolorZTabeli(14, 4)));
+    EXPECT_TRUE(TenSamStyle(KolorPolaEdycji[0], KolorZTabeli(14, 4)));
+    EXPECT_TRUE(TenSamStyle(KolorPolaEdycji[1], Qt::white));
+    EXPECT_TRUE(TenSamStyle(KolorPolaInfo[0], KolorZTabeli(39, 4)));
     QImage obraz(okno.size(), QImage::Format_RGB32);
     okno.render(&obraz);
-    EXPECT_TRUE(TenSam(obraz.pixel(20, 15), KolorZTabeli(14, 4)));
+    EXPECT_TRUE(TenSamStyle(obraz.pixel(20, 15), KolorZTabeli(14, 4)));
 
     // Another number in the file, read with a byte-order mark and other case.
     {
@@ -223,7 +223,7 @@ TEST_F(Styl, StylZProgramIniZmieniaPaleteOkna)
     EXPECT_EQ(NrStyluVCL, 3);
     ASSERT_TRUE(UstawStylVCLzapisany(NrStyluVCL));
     PrzetworzZdarzenia();
-    EXPECT_TRUE(TenSam(okno.palette().color(QPalette::Window), KolorZTabeli(14, 5)));
+    EXPECT_TRUE(TenSamStyle(okno.palette().color(QPalette::Window), KolorZTabeli(14, 5)));
     EXPECT_EQ(AktualnyStylAplikacji, sa_Lazurowy);
 
     EXPECT_FALSE(CzytajSzateGraf(katalog.filePath(QStringLiteral("brak.ini"))));
@@ -247,7 +247,7 @@ TEST_F(Styl, TrybyZmianyStylu)
     NrStyluVCL = 3;
     EXPECT_TRUE(UstawStylVcl(1, 2, blad));
     EXPECT_EQ(AktualnyStylAplikacji, sa_Lazurowy);
-    EXPECT_TRUE(TenSam(QApplication::palette().color(QPalette::Button), KolorZTabeli(14, 5)));
+    EXPECT_TRUE(TenSamStyle(QApplication::palette().color(QPalette::Button), KolorZTabeli(14, 5)));
 }
 
 namespace {
@@ -308,14 +308,14 @@ TEST_F(Styl, ZmianaMotywuNieKonczyProgramuAWygladWraca)
     EXPECT_EQ(QApplication::palette(), nasza);
     EXPECT_TRUE(qobject_cast<TnowySPA*>(QApplication::style()) != nullptr ||
                 qobject_cast<TnowySPA*>(QApplication::style()->findChild<TnowySPA*>()) != nullptr);
-    EXPECT_TRUE(TenSam(okno.palette().color(QPalette::Window), KolorZTabeli(14, 3)));
+    EXPECT_TRUE(TenSamStyle(okno.palette().color(QPalette::Window), KolorZTabeli(14, 3)));
     InicjujStylAplikacji(false);
     EXPECT_EQ(AktualnyStylAplikacji, sa_SzarNieb);
     EXPECT_TRUE(StylVclAktywny);
 
     // The plain look's palette is column 1 on the fixed system colours.
     const QPalette zwykla = PaletaStylu(sa_Win10nor);
-    EXPECT_TRUE(TenSam(zwykla.color(QPalette::Window), QColor(0xF0, 0xF0, 0xF0)));
+    EXPECT_TRUE(TenSamStyle(zwykla.color(QPalette::Window), QColor(0xF0, 0xF0, 0xF0)));
     EXPECT_NE(zwykla, nasza);
 }
 
@@ -336,7 +336,7 @@ TEST_F(Styl, KoloryIStyleEtykietInformacyjnych)
         {T::styl_Brak, false, false, Qt::black},
     };
     for (const auto& k : kolory)
-        EXPECT_TRUE(TenSam(T::DajKolorInfo(k.styl, inny, k.green, k.pure), k.oczek)) << int(k.styl);
+        EXPECT_TRUE(TenSamStyle(T::DajKolorInfo(k.styl, inny, k.green, k.pure), k.oczek)) << int(k.styl);
 
     const int ital = fsItalic;
     EXPECT_EQ(T::DajStyleInfo(T::styl_H_poklik, ital, false, false), fsBold);

@@ -34,7 +34,7 @@
 
 namespace {
 
-TDataSeryjna D(int r, int m, int d) { return DataZQDate(QDate(r, m, d)); }
+TDataSeryjna DataRejestru(int r, int m, int d) { return DataZQDate(QDate(r, m, d)); }
 
 QString Pokazany(const QString& tekst)
 {
@@ -100,46 +100,46 @@ TEST(RejestrCzasu, SprawdzeniaPozycjiJednaTabela)
     };
     const QString zaPozno = QStringLiteral("XZbyt późna data końca okresu");
     const Przypadek przypadki[] = {
-        {"30.05-2.06", 750, D(2026, 5, 30), D(2026, 6, 2), "", "", "", false, true, false, zaPozno, {}, 0},
-        {"1-3.06", 750, D(2026, 6, 1), D(2026, 6, 3), "", "", "", false, true, false, zaPozno, {}, 0},
-        {"28-30.04", 750, D(2026, 4, 28), D(2026, 4, 30), "", "", "", false, true, false,
+        {"30.05-2.06", 750, DataRejestru(2026, 5, 30), DataRejestru(2026, 6, 2), "", "", "", false, true, false, zaPozno, {}, 0},
+        {"1-3.06", 750, DataRejestru(2026, 6, 1), DataRejestru(2026, 6, 3), "", "", "", false, true, false, zaPozno, {}, 0},
+        {"28-30.04", 750, DataRejestru(2026, 4, 28), DataRejestru(2026, 4, 30), "", "", "", false, true, false,
          QStringLiteral("XData początku okresu wykracza poza miesiąc raportu"), {}, 0},
-        {"do przed od", 750, D(2026, 5, 12), D(2026, 5, 11), "", "", "", false, true, false,
+        {"do przed od", 750, DataRejestru(2026, 5, 12), DataRejestru(2026, 5, 11), "", "", "", false, true, false,
          QStringLiteral("XNieprawidłowa kolejność dat okresu"), {}, 0},
         {"bez dat", 750, 0, 0, "", "", "", false, true, false, QStringLiteral("XNie wprowadzono okresu"), {}, 0},
-        {"bez kodu", 0, D(2026, 5, 11), D(2026, 5, 11), "", "", "", false, true, false,
+        {"bez kodu", 0, DataRejestru(2026, 5, 11), DataRejestru(2026, 5, 11), "", "", "", false, true, false,
          QStringLiteral("XNie wprowadzono pozycji"), {}, 0},
-        {"urlop N", 750, D(2026, 5, 11), D(2026, 5, 12), "", "", "N", false, true, false, {}, {}, 0},
-        {"urlop NN", 750, D(2026, 5, 11), D(2026, 5, 12), "", "", "NN", false, true, false,
+        {"urlop N", 750, DataRejestru(2026, 5, 11), DataRejestru(2026, 5, 12), "", "", "N", false, true, false, {}, {}, 0},
+        {"urlop NN", 750, DataRejestru(2026, 5, 11), DataRejestru(2026, 5, 12), "", "", "NN", false, true, false,
          QStringLiteral("XNieprawidłowe oznaczenie rodzaju urlopu"), {}, 0},
-        {"urlop X", 750, D(2026, 5, 11), D(2026, 5, 12), "", "", "X", false, true, false,
+        {"urlop X", 750, DataRejestru(2026, 5, 11), DataRejestru(2026, 5, 12), "", "", "X", false, true, false,
          QStringLiteral("XNieprawidłowe oznaczenie rodzaju urlopu"), {}, 0},
-        {"macierzyński R", 900, D(2026, 5, 1), D(2026, 5, 31), "", "", "R", false, true, false, {}, {}, 0},
-        {"macierzyński N", 900, D(2026, 5, 1), D(2026, 5, 31), "", "", "N", false, true, false,
+        {"macierzyński R", 900, DataRejestru(2026, 5, 1), DataRejestru(2026, 5, 31), "", "", "R", false, true, false, {}, {}, 0},
+        {"macierzyński N", 900, DataRejestru(2026, 5, 1), DataRejestru(2026, 5, 31), "", "", "N", false, true, false,
          QStringLiteral("XNieprawidłowe oznaczenie typu okresu urlopu macierzyńskiego"), {}, 0},
-        {"nadgodziny ze znakiem", 500, D(2026, 5, 11), D(2026, 5, 11), "2", "0", "A", false, true, false,
+        {"nadgodziny ze znakiem", 500, DataRejestru(2026, 5, 11), DataRejestru(2026, 5, 11), "2", "0", "A", false, true, false,
          QStringLiteral("XTa pozycja nie może posiadać oznaczenia"), {}, 0},
-        {"24:00", 510, D(2026, 5, 11), D(2026, 5, 11), "24", "0", "", false, false, false, {}, {}, 0},
-        {"24:01", 510, D(2026, 5, 11), D(2026, 5, 11), "24", "1", "", false, false, false,
+        {"24:00", 510, DataRejestru(2026, 5, 11), DataRejestru(2026, 5, 11), "24", "0", "", false, false, false, {}, {}, 0},
+        {"24:01", 510, DataRejestru(2026, 5, 11), DataRejestru(2026, 5, 11), "24", "1", "", false, false, false,
          QStringLiteral("XWpisano okres czasu dłuższy niż 24 godziny"), {}, 0},
-        {"bez czasu", 510, D(2026, 5, 11), D(2026, 5, 11), "0", "0", "", false, true, false,
+        {"bez czasu", 510, DataRejestru(2026, 5, 11), DataRejestru(2026, 5, 11), "0", "0", "", false, true, false,
          QStringLiteral("XTa pozycja wymaga określenia czasu"), {}, 0},
-        {"3 dni bez pola", 500, D(2026, 5, 11), D(2026, 5, 13), "2", "0", "", false, true, false, kOkresMsg, {}, 0},
-        {"3 dni z polem", 500, D(2026, 5, 11), D(2026, 5, 13), "2", "0", "", true, true, false, {},
+        {"3 dni bez pola", 500, DataRejestru(2026, 5, 11), DataRejestru(2026, 5, 13), "2", "0", "", false, true, false, kOkresMsg, {}, 0},
+        {"3 dni z polem", 500, DataRejestru(2026, 5, 11), DataRejestru(2026, 5, 13), "2", "0", "", true, true, false, {},
          QStringLiteral("!Podano okres  3 dni|Czy wpisać ten okres ?"), FlagaPasCzasOkresu},
-        {"6 dni nadgodzin", 500, D(2026, 5, 11), D(2026, 5, 16), "2", "0", "", true, true, false,
+        {"6 dni nadgodzin", 500, DataRejestru(2026, 5, 11), DataRejestru(2026, 5, 16), "2", "0", "", true, true, false,
          QStringLiteral("XZa długi okres - dozwolone 5 dni"), {}, 0},
-        {"2 dni rozliczenia", 751, D(2026, 5, 11), D(2026, 5, 12), "2", "0", "", true, true, false,
+        {"2 dni rozliczenia", 751, DataRejestru(2026, 5, 11), DataRejestru(2026, 5, 12), "2", "0", "", true, true, false,
          QStringLiteral("XZa długi okres - dozwolony 1 dzień"), {}, 0},
-        {"3 dni art188", 760, D(2026, 5, 11), D(2026, 5, 13), "", "", "", false, true, false,
+        {"3 dni art188", 760, DataRejestru(2026, 5, 11), DataRejestru(2026, 5, 13), "", "", "", false, true, false,
          QStringLiteral("XZa długi okres - dozwolone 2 dni"), {}, 0},
-        {"nadgodziny w sobotę", 500, D(2026, 5, 9), D(2026, 5, 9), "4", "0", "", false, true, false, {},
+        {"nadgodziny w sobotę", 500, DataRejestru(2026, 5, 9), DataRejestru(2026, 5, 9), "4", "0", "", false, true, false, {},
          kRemark100, 0},
-        {"6 h 100% w dniu 8 h", 501, D(2026, 5, 11), D(2026, 5, 11), "6", "0", "", false, true, false, {},
+        {"6 h 100% w dniu 8 h", 501, DataRejestru(2026, 5, 11), DataRejestru(2026, 5, 11), "6", "0", "", false, true, false, {},
          kRemark13, 0},
-        {"noc z harmonogramu", 510, D(2026, 5, 11), D(2026, 5, 12), "", "", "", false, true, true, {},
+        {"noc z harmonogramu", 510, DataRejestru(2026, 5, 11), DataRejestru(2026, 5, 12), "", "", "", false, true, true, {},
          QStringLiteral("!Podano okres  2 dni|Czy wpisać ten okres ?"), FlagaPasCzasHarmon},
-        {"minuty", 500, D(2026, 5, 11), D(2026, 5, 11), "1", "30", "", false, true, false, {},
+        {"minuty", 500, DataRejestru(2026, 5, 11), DataRejestru(2026, 5, 11), "1", "30", "", false, true, false, {},
          QStringLiteral("!W ramce \"Czas\" podano minuty|Czy potwierdzasz wpis minut ?"), 0},
     };
     for (const Przypadek& p : przypadki) {
@@ -197,8 +197,8 @@ TEST(RejestrCzasu, KolizjaOkresowPytaZawszeIKontrolkiWgRodzaju)
     n.aRok = 2026;
     n.aMies = 5;
     const std::vector<TinnaPozycja> inne = {
-        {QStringLiteral("18.05.2026 \u2013 20.05.2026    Delegacja           "), D(2026, 5, 18), D(2026, 5, 20)},
-        {QStringLiteral("04.05.2026 \u2013 05.05.2026    Urlop wypoczynkowy  "), D(2026, 5, 4), D(2026, 5, 5)},
+        {QStringLiteral("18.05.2026 \u2013 20.05.2026    Delegacja           "), DataRejestru(2026, 5, 18), DataRejestru(2026, 5, 20)},
+        {QStringLiteral("04.05.2026 \u2013 05.05.2026    Urlop wypoczynkowy  "), DataRejestru(2026, 5, 4), DataRejestru(2026, 5, 5)},
     };
     for (const bool uwagi : {true, false}) {
         Skrypt().Wyczysc();
@@ -206,7 +206,7 @@ TEST(RejestrCzasu, KolizjaOkresowPytaZawszeIKontrolkiWgRodzaju)
         ASSERT_EQ(d.ListaPozycji->count(), 2);
         EXPECT_TRUE(d.ListaPozycji->item(0)->text().startsWith(QStringLiteral("04.05.2026"))); // sorted
         d.UstawKod(700);
-        d.UstawDaty(D(2026, 5, 19), D(2026, 5, 22));
+        d.UstawDaty(DataRejestru(2026, 5, 19), DataRejestru(2026, 5, 22));
         d.cbUwagi->setChecked(uwagi);
         Skrypt().odpowiedzi = {mrAnuluj};
         d.BtnZatwierdz->click();
@@ -256,12 +256,12 @@ TEST(RejestrCzasu, KolizjaOkresowPytaZawszeIKontrolkiWgRodzaju)
         EXPECT_FALSE(d.UstawKod(123));
         // The view's buttons fill the dates: "od" raises an earlier "do".
         d.UstawKod(700);
-        d.UstawDaty(D(2026, 5, 4), D(2026, 5, 5));
-        d.Fkalen->WybierzDate(D(2026, 5, 12));
+        d.UstawDaty(DataRejestru(2026, 5, 4), DataRejestru(2026, 5, 5));
+        d.Fkalen->WybierzDate(DataRejestru(2026, 5, 12));
         d.Fkalen->BtnOd->click();
         EXPECT_EQ(d.EdyOd->text(), "12.05.2026");
         EXPECT_EQ(d.EdyDo->text(), "12.05.2026");
-        d.Fkalen->WybierzDate(D(2026, 5, 14));
+        d.Fkalen->WybierzDate(DataRejestru(2026, 5, 14));
         d.Fkalen->BtnDo->click();
         EXPECT_EQ(d.EdyDo->text(), "14.05.2026");
         EXPECT_EQ(d.Fkalen->AktMsc(), 5);
@@ -286,7 +286,7 @@ TEST(RejestrCzasu, KolizjaOkresowPytaZawszeIKontrolkiWgRodzaju)
 
 namespace {
 
-class OknoRejestru : public FirmaTestowa {
+class OknoRejestruRejestrCzasu : public FirmaTestowa {
 protected:
     void SetUp() override
     {
@@ -330,7 +330,7 @@ void WpiszPozycje(int kod, TDataSeryjna od, TDataSeryjna doD)
 
 } // namespace
 
-TEST_F(OknoRejestru, DodawaniePrzegladanieCalyRokIUsuwanie)
+TEST_F(OknoRejestruRejestrCzasu, DodawaniePrzegladanieCalyRokIUsuwanie)
 {
     Harmonogram(idNowak);
     TCPrejEdyc okno(nullptr, MCP, paczka, Osoba_(idNowak), 2026, 5);
@@ -340,9 +340,9 @@ TEST_F(OknoRejestru, DodawaniePrzegladanieCalyRokIUsuwanie)
     EXPECT_FALSE(okno.AcPopraw->isEnabled());
 
     // Two entries, the later one first: the view and the module give them by start date.
-    WpiszPozycje(700, D(2026, 5, 18), D(2026, 5, 20));
+    WpiszPozycje(700, DataRejestru(2026, 5, 18), DataRejestru(2026, 5, 20));
     okno.AcDodaj->trigger();
-    WpiszPozycje(750, D(2026, 5, 4), D(2026, 5, 5));
+    WpiszPozycje(750, DataRejestru(2026, 5, 4), DataRejestru(2026, 5, 5));
     okno.AcDodaj->trigger();
     const QAbstractItemModel* m = okno.Siatka->model();
     ASSERT_EQ(m->rowCount(), 2);
@@ -357,8 +357,8 @@ TEST_F(OknoRejestru, DodawaniePrzegladanieCalyRokIUsuwanie)
     const TstosNotPas stos = odczyt.WydajStosCPrejestr(2026, 5, 5, Osoba_(idNowak), true, TzbiorPas(), QString());
     ASSERT_EQ(stos.ileNot(), 2);
     EXPECT_EQ(stos.aNoty[0].Ident, 750);
-    EXPECT_EQ(stos.aNoty[0].Dpas.OdData, D(2026, 5, 4));
-    EXPECT_EQ(stos.aNoty[1].Dpas.DataDo, D(2026, 5, 20));
+    EXPECT_EQ(stos.aNoty[0].Dpas.OdData, DataRejestru(2026, 5, 4));
+    EXPECT_EQ(stos.aNoty[1].Dpas.DataDo, DataRejestru(2026, 5, 20));
     EXPECT_TRUE(okno.AcPopraw->isEnabled() && okno.AcUsun->isEnabled());
 
     // The dialog of a correction lists the month's other entry only.
@@ -408,7 +408,7 @@ TEST_F(OknoRejestru, DodawaniePrzegladanieCalyRokIUsuwanie)
     EXPECT_TRUE(okno.grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/RejestrCzasu.png")));
 }
 
-TEST_F(OknoRejestru, BrakHarmonogramuBlokujeEdycjePrzegladanieDziala)
+TEST_F(OknoRejestruRejestrCzasu, BrakHarmonogramuBlokujeEdycjePrzegladanieDziala)
 {
     Harmonogram(idNowak);
     // An entry of Ewa's stored directly: browsing needs no schedule.
@@ -417,7 +417,7 @@ TEST_F(OknoRejestru, BrakHarmonogramuBlokujeEdycjePrzegladanieDziala)
     n.aMies = 5;
     n.Ktoto = Osoba_(idAdam);
     n.Ident = 700;
-    n.Dpas.OdData = n.Dpas.DataDo = D(2026, 5, 6);
+    n.Dpas.OdData = n.Dpas.DataDo = DataRejestru(2026, 5, 6);
     MCP.OtworzWidokRejestru(2026, 0, n.Ktoto, 5);
     MCP.NotujPozycjeRejestru(true, n);
     MCP.ZamknijWidokRejestru();
@@ -439,7 +439,7 @@ TEST_F(OknoRejestru, BrakHarmonogramuBlokujeEdycjePrzegladanieDziala)
     EXPECT_EQ(okno.LabOsoba->text(), "Nowak Jan");
     EXPECT_EQ(okno.Siatka->model()->rowCount(), 0);
     EXPECT_FALSE(okno.AcKadryNext->isEnabled());
-    WpiszPozycje(700, D(2026, 5, 7), D(2026, 5, 7));
+    WpiszPozycje(700, DataRejestru(2026, 5, 7), DataRejestru(2026, 5, 7));
     okno.AcDodaj->trigger();
     EXPECT_EQ(okno.Siatka->model()->rowCount(), 1);
     EXPECT_EQ(Licz(QLatin1String(TBL_CPrejestr)), 2);

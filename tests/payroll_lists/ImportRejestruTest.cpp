@@ -20,7 +20,7 @@
 
 namespace {
 
-TDataSeryjna D(int r, int m, int d) { return KodujDate(r, m, d); }
+TDataSeryjna DImportRejestru(int r, int m, int d) { return KodujDate(r, m, d); }
 
 // Acts on the import dialog a call opens; a dialog left open fails the test.
 void PrzyImporcie(std::function<void(TCPimport*)> akcja)
@@ -45,7 +45,7 @@ protected:
         osoba.Godnosc.IDosoby = Osoba(QStringLiteral("Nowak"), QStringLiteral("Jan"));
         osoba.Godnosc.nazwisko = QStringLiteral("Nowak");
         osoba.Godnosc.imie = QStringLiteral("Jan");
-        osoba.Urodzony = D(1990, 5, 5);
+        osoba.Urodzony = DImportRejestru(1990, 5, 5);
     }
     // A full-year calendar of 8-hour days.
     void Kalendarz(int rok)
@@ -93,18 +93,18 @@ protected:
 TEST_F(ImportRejestru, SicknessIsSplitAtTheEmployerPaidLimitAndTheBenefitPartMarked)
 {
     Kalendarz(2024);
-    Wpis(pa_DniNiezdChorobo, D(2024, 1, 10), D(2024, 1, 31));
-    Wpis(pa_DniNiezdChorobo, D(2024, 2, 1), D(2024, 2, 15));
+    Wpis(pa_DniNiezdChorobo, DImportRejestru(2024, 1, 10), DImportRejestru(2024, 1, 31));
+    Wpis(pa_DniNiezdChorobo, DImportRejestru(2024, 2, 1), DImportRejestru(2024, 2, 15));
 
     TCPimport okno;
     Przygotuj(okno, pa_DniNiezdChorobo, 2024, 2);
     std::vector<TnotaPas> l = okno.ListaWpisow();
     ASSERT_EQ(l.size(), 2u);
-    EXPECT_EQ(l[0].Dpas.OdData, D(2024, 2, 1));
-    EXPECT_EQ(l[0].Dpas.DataDo, D(2024, 2, 11));
+    EXPECT_EQ(l[0].Dpas.OdData, DImportRejestru(2024, 2, 1));
+    EXPECT_EQ(l[0].Dpas.DataDo, DImportRejestru(2024, 2, 11));
     EXPECT_EQ(l[0].Dpas.Znaki, QString());
-    EXPECT_EQ(l[1].Dpas.OdData, D(2024, 2, 12));
-    EXPECT_EQ(l[1].Dpas.DataDo, D(2024, 2, 15));
+    EXPECT_EQ(l[1].Dpas.OdData, DImportRejestru(2024, 2, 12));
+    EXPECT_EQ(l[1].Dpas.DataDo, DImportRejestru(2024, 2, 15));
     EXPECT_EQ(l[1].Dpas.Znaki, QStringLiteral("@"));
     // The split periods are adjacent but never merged again.
     EXPECT_EQ(okno.ScalOkresy(false), 0);
@@ -121,16 +121,16 @@ TEST_F(ImportRejestru, SicknessIsSplitAtTheEmployerPaidLimitAndTheBenefitPartMar
     EXPECT_EQ(okno.ListaWpisow().size(), 2u);
 
     // A person over fifty has 14 days: January used them all.
-    osoba.Urodzony = D(1960, 1, 1);
+    osoba.Urodzony = DImportRejestru(1960, 1, 1);
     TCPimport starszy;
     Przygotuj(starszy, pa_DniNiezdChorobo, 2024, 2);
     l = starszy.ListaWpisow();
     ASSERT_EQ(l.size(), 1u);
     EXPECT_EQ(l[0].Dpas.Znaki, QStringLiteral("@"));
-    EXPECT_EQ(l[0].Dpas.DataDo, D(2024, 2, 15));
+    EXPECT_EQ(l[0].Dpas.DataDo, DImportRejestru(2024, 2, 15));
 
     // January counts no earlier days: 22 days stay under 33.
-    osoba.Urodzony = D(1990, 5, 5);
+    osoba.Urodzony = DImportRejestru(1990, 5, 5);
     TCPimport styczen;
     Przygotuj(styczen, pa_DniNiezdChorobo, 2024, 1);
     l = styczen.ListaWpisow();
@@ -141,14 +141,14 @@ TEST_F(ImportRejestru, SicknessIsSplitAtTheEmployerPaidLimitAndTheBenefitPartMar
 TEST_F(ImportRejestru, AdjacentBenefitPeriodsMergeButTypedWholePeriodTimeIsNeverPaired)
 {
     Kalendarz(2026);
-    Wpis(pa_UrOpiekunczyZus, D(2026, 3, 1), D(2026, 3, 5));
-    Wpis(pa_UrOpiekunczyZus, D(2026, 3, 6), D(2026, 3, 10));
-    Wpis(pa_UrOpiekunczyZus, D(2026, 3, 11), D(2026, 3, 14));
-    Wpis(pa_UrBezplatny11, D(2026, 3, 1), D(2026, 3, 2), 16, FlagaPasCzasOkresu);
-    Wpis(pa_UrBezplatny11, D(2026, 3, 3), D(2026, 3, 4), 16, FlagaPasCzasOkresu);
+    Wpis(pa_UrOpiekunczyZus, DImportRejestru(2026, 3, 1), DImportRejestru(2026, 3, 5));
+    Wpis(pa_UrOpiekunczyZus, DImportRejestru(2026, 3, 6), DImportRejestru(2026, 3, 10));
+    Wpis(pa_UrOpiekunczyZus, DImportRejestru(2026, 3, 11), DImportRejestru(2026, 3, 14));
+    Wpis(pa_UrBezplatny11, DImportRejestru(2026, 3, 1), DImportRejestru(2026, 3, 2), 16, FlagaPasCzasOkresu);
+    Wpis(pa_UrBezplatny11, DImportRejestru(2026, 3, 3), DImportRejestru(2026, 3, 4), 16, FlagaPasCzasOkresu);
     // Extra work is never merged.
-    Wpis(pa_GodzNadliczb50, D(2026, 3, 2), D(2026, 3, 2), 2);
-    Wpis(pa_GodzNadliczb50, D(2026, 3, 3), D(2026, 3, 3), 2);
+    Wpis(pa_GodzNadliczb50, DImportRejestru(2026, 3, 2), DImportRejestru(2026, 3, 2), 2);
+    Wpis(pa_GodzNadliczb50, DImportRejestru(2026, 3, 3), DImportRejestru(2026, 3, 3), 2);
 
     TCPimport okno;
     Przygotuj(okno, pa_UrOpiekunczyZus, 2026, 3);
@@ -157,8 +157,8 @@ TEST_F(ImportRejestru, AdjacentBenefitPeriodsMergeButTypedWholePeriodTimeIsNever
     EXPECT_EQ(okno.ScalOkresy(true), 2);
     const std::vector<TnotaPas> l = okno.ListaWpisow();
     ASSERT_EQ(l.size(), 1u);
-    EXPECT_EQ(l[0].Dpas.OdData, D(2026, 3, 1));
-    EXPECT_EQ(l[0].Dpas.DataDo, D(2026, 3, 14));
+    EXPECT_EQ(l[0].Dpas.OdData, DImportRejestru(2026, 3, 1));
+    EXPECT_EQ(l[0].Dpas.DataDo, DImportRejestru(2026, 3, 14));
 
     okno.Frodzaj = pa_UrBezplatny11;
     EXPECT_EQ(okno.ScalOkresy(true), 0);
@@ -220,9 +220,9 @@ TEST_F(ImportRejestru, KindGroupsAndTheOfferedKinds)
 TEST_F(ImportRejestru, TheAutomaticImportReturnsAtOnceOrSaysWhyItCannot)
 {
     Kalendarz(2026);
-    Wpis(pa_UrWypoczynkowy, D(2026, 3, 2), D(2026, 3, 6));
-    Wpis(pa_UrMacierzynski, D(2026, 3, 2), D(2026, 3, 6));
-    Wpis(pa_UrMacierzynski, D(2026, 3, 16), D(2026, 3, 20));
+    Wpis(pa_UrWypoczynkowy, DImportRejestru(2026, 3, 2), DImportRejestru(2026, 3, 6));
+    Wpis(pa_UrMacierzynski, DImportRejestru(2026, 3, 2), DImportRejestru(2026, 3, 6));
+    Wpis(pa_UrMacierzynski, DImportRejestru(2026, 3, 16), DImportRejestru(2026, 3, 20));
 
     // One holiday entry: the result at once, no dialog, no message.
     TrodzajPas r = pa_UrWypoczGodzin;
@@ -269,8 +269,8 @@ TEST_F(ImportRejestru, TheAutomaticImportReturnsAtOnceOrSaysWhyItCannot)
 TEST_F(ImportRejestru, TheDialogImportsTheChosenRowAndSumsUp)
 {
     Kalendarz(2026);
-    Wpis(pa_UrMacierzynski, D(2026, 3, 2), D(2026, 3, 6));
-    Wpis(pa_UrMacierzynski, D(2026, 3, 16), D(2026, 3, 20));
+    Wpis(pa_UrMacierzynski, DImportRejestru(2026, 3, 2), DImportRejestru(2026, 3, 6));
+    Wpis(pa_UrMacierzynski, DImportRejestru(2026, 3, 16), DImportRejestru(2026, 3, 20));
 
     TrodzajPas r = pa_UrMacierzynski;
     TdanePcp w;

@@ -13,7 +13,7 @@
 
 namespace {
 
-TopisSkladnika Typ(const char* symbol, bool minus, int kodZus)
+TopisSkladnika TypNowySkladnik(const char* symbol, bool minus, int kodZus)
 {
     TopisSkladnika o;
     o.SKsymbol = QString::fromUtf8(symbol);
@@ -38,8 +38,8 @@ class NowySkladnik : public ::testing::Test {
 protected:
     TopisySkladnikow zapis = OpisySkladnikow;
     // Two additions, two benefits (313, 331), a deduction, a Polish symbol.
-    TopisySkladnikow typy = {Typ("PREM", false, 0),  Typ("ZAS", false, 0),   Typ("ZCH", false, 313),
-                             Typ("Zcwyn", false, 331), Typ("KOMOR", true, 0), Typ("ŚWIĄT", false, 0)};
+    TopisySkladnikow typy = {TypNowySkladnik("PREM", false, 0),  TypNowySkladnik("ZAS", false, 0),   TypNowySkladnik("ZCH", false, 313),
+                             TypNowySkladnik("Zcwyn", false, 331), TypNowySkladnik("KOMOR", true, 0), TypNowySkladnik("ŚWIĄT", false, 0)};
     void SetUp() override { OpisySkladnikow = typy; }
     void TearDown() override { OpisySkladnikow = zapis; }
 
@@ -128,7 +128,7 @@ TEST_F(NowySkladnik, TheChoiceIsTheProgramWideTypeOfTheChosenSymbol)
     EXPECT_EQ(SP.SKodczyt[1], 0);
 
     // A type of the given list that the program does not know.
-    TopisySkladnikow obce = {Typ("OBCY", false, 0)};
+    TopisySkladnikow obce = {TypNowySkladnik("OBCY", false, 0)};
     PrzyModalnym([](QWidget* w) { QTest::keyClick(qobject_cast<TLisNowySkladn*>(w)->Siatka, Qt::Key_Return); });
     EXPECT_FALSE(WybierzNowySkladnik(nullptr, SP, obce));
 

@@ -27,7 +27,7 @@
 
 namespace {
 
-TopisSkladnika Typ(const char* symbol, const char* nazwa, bool minus, int kod, TmetodaSK metoda,
+TopisSkladnika TypOpisySkladnikow(const char* symbol, const char* nazwa, bool minus, int kod, TmetodaSK metoda,
                    std::initializer_list<int> flagi)
 {
     TopisSkladnika t;
@@ -42,7 +42,7 @@ TopisSkladnika Typ(const char* symbol, const char* nazwa, bool minus, int kod, T
     return t;
 }
 
-void Obraz(QWidget* w, const QString& nazwa)
+void ObrazOpisySkladnikow(QWidget* w, const QString& nazwa)
 {
     QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
     w->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/") + nazwa + QStringLiteral(".png"));
@@ -78,9 +78,9 @@ protected:
         modul = std::make_unique<TModulSkladn>(nullptr, &FirmaTestu().Uzytkownik());
         ASSERT_EQ(ModulSkladn, modul.get());
         PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_TYPYSKLADN"));
-        for (TopisSkladnika t : {Typ("Premi", "Premia miesięczna", false, 21, me_KwotaKlw, {0, 1, 2, 3, 4, 5, 9}),
-                                 Typ("ZChor", "Zasiłek chorobowy", false, 313, me_KwotaKlw, {0, 1}),
-                                 Typ("Zalic", "Zaliczka na wypłatę", true, 99, me_KwotaKlw, {})})
+        for (TopisSkladnika t : {TypOpisySkladnikow("Premi", "Premia miesięczna", false, 21, me_KwotaKlw, {0, 1, 2, 3, 4, 5, 9}),
+                                 TypOpisySkladnikow("ZChor", "Zasiłek chorobowy", false, 313, me_KwotaKlw, {0, 1}),
+                                 TypOpisySkladnikow("Zalic", "Zaliczka na wypłatę", true, 99, me_KwotaKlw, {})})
             ASSERT_TRUE(modul->DodanoTypSkladnPlac(t));
         Skrypt().Wyczysc();
     }
@@ -132,7 +132,7 @@ TEST_F(PlanszaOpisowSkladnikow, AddingChecksTheLengthThenAnExistingSymbolThenSav
 {
     auto b = Plansza();
     EXPECT_EQ(Symbole(*b), (QStringList{"Premi", "Zalic", "ZChor"}));
-    Obraz(b.get(), QStringLiteral("OpisSkladniki"));
+    ObrazOpisySkladnikow(b.get(), QStringLiteral("OpisSkladniki"));
 
     QString symbol = QStringLiteral("ABCD");
     b->ZapytajSymbol = [&symbol](QString& s) {
@@ -160,16 +160,16 @@ TEST_F(PlanszaOpisowSkladnikow, AddingChecksTheLengthThenAnExistingSymbolThenSav
         EXPECT_FALSE(e->BtnCofnij->isEnabled());
         e->ENazwa->setText(QStringLiteral("Dodatek próbny"));
         e->EKodZus->setText(QStringLiteral("50"));
-        Obraz(e, QStringLiteral("OpisSklaEdyc_karta0"));
+        ObrazOpisySkladnikow(e, QStringLiteral("OpisSklaEdyc_karta0"));
         e->Dalej();
         EXPECT_EQ(e->Karta(), 1);
         Zaznacz(e->ListaLogika, {0, 2, 3});
-        Obraz(e, QStringLiteral("OpisSklaEdyc_karta1"));
+        ObrazOpisySkladnikow(e, QStringLiteral("OpisSklaEdyc_karta1"));
         e->Dalej();
         EXPECT_EQ(e->Karta(), 2);
         EXPECT_EQ(e->Opis().SKmetoda, me_KwotaKlw);
         EXPECT_EQ(e->EMetoda->text(), aMetody(me_KwotaKlw).tytul);
-        Obraz(e, QStringLiteral("OpisSklaEdyc_karta2"));
+        ObrazOpisySkladnikow(e, QStringLiteral("OpisSklaEdyc_karta2"));
         e->Dalej(); // "Czy zapisać zmiany opisu do bazy ?" Yes by default
         if (e->isVisible())
             e->reject();
@@ -300,7 +300,7 @@ TEST_F(PlanszaOpisowSkladnikow, WithoutTheWriteRightOnlyReadingActionsWork)
     for (QPushButton* p : {b->BtnEksport, b->BtnWzor, b->BtnSchowek, b->BtnMetody})
         EXPECT_TRUE(p->isEnabled()) << p->objectName().toStdString();
     // The module refuses a write too.
-    TopisSkladnika t = Typ("Inny1", "Inny", false, 50, me_KwotaKlw, {});
+    TopisSkladnika t = TypOpisySkladnikow("Inny1", "Inny", false, 50, me_KwotaKlw, {});
     EXPECT_FALSE(ModulSkladn->DodanoTypSkladnPlac(t));
     EXPECT_EQ(Typow(), 3);
 }

@@ -25,7 +25,7 @@
 
 namespace {
 
-TDataSeryjna D(int r, int m, int d) { return KodujDate(r, m, d); }
+TDataSeryjna DWstawianieDanych(int r, int m, int d) { return KodujDate(r, m, d); }
 
 TopisSkladnika TypSkl(const char* symbol, bool minus, const char* czyta, int kodZus = 0)
 {
@@ -41,14 +41,14 @@ TopisSkladnika TypSkl(const char* symbol, bool minus, const char* czyta, int kod
 }
 
 // Grabs a window into the build folder.
-void Obraz(QWidget* w, const char* nazwa)
+void ObrazWstawianieDanych(QWidget* w, const char* nazwa)
 {
     QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
     EXPECT_TRUE(w->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/") + QString::fromLatin1(nazwa) +
                                QStringLiteral(".png")));
 }
 
-// Acts on the next dialog of type D; a dialog left open fails the test.
+// Acts on the next dialog of type DWstawianieDanych; a dialog left open fails the test.
 template <class Dlg>
 void WOknie(std::function<void(Dlg*)> akcja)
 {
@@ -231,7 +231,7 @@ TEST_F(Wstawianie, SetOneOnOnePaymentAndOnTheWholeListFollowsHrAndNetsToTheGrosz
     // One payment: the current one, left for the clerk to post.
     NaOsobie(p, QStringLiteral("Abacki"));
     WOknie<TLisWstawStale>([](TLisWstawStale* d) {
-        Obraz(d, "LisWstawStale");
+        ObrazWstawianieDanych(d, "LisWstawStale");
         EXPECT_TRUE(d->CHzeruj->isChecked());
         d->Bzestaw[1]->click();
     });
@@ -272,7 +272,7 @@ TEST_F(Wstawianie, TheSchemeIsAdaptedToWhatHrSaysIsDue)
     const int rm = 2024 * 12 + 2;
     TrekordKadr pelny;
     pelny.ObowUemeryt = pelny.ObowUrentow = pelny.ObowUchorob = pelny.ObowUwypadk = true;
-    pelny.DataObowUspole = pelny.DataObowUzdrow = pelny.DataObowFPracy = pelny.DataObowFGwaSw = D(2020, 1, 1);
+    pelny.DataObowUspole = pelny.DataObowUzdrow = pelny.DataObowFPracy = pelny.DataObowFGwaSw = DWstawianieDanych(2020, 1, 1);
     const TschematPlacowy s1 = FirmaTestu().Parametry().SchematyPlacowe[1];
     int pytan = 0;
     const TpytaniePPK nigdy = [&](const QString&, const QString&) { return ++pytan, 2; };
@@ -312,7 +312,7 @@ TEST_F(Wstawianie, TheSchemeIsAdaptedToWhatHrSaysIsDue)
         {"sickness and the guaranteed-benefits fund",
          [](TrekordKadr& k, TschematPlacowy&) {
              k.ObowUchorob = false;
-             k.DataObowFGwaSw = D(2024, 3, 1); // due only from March
+             k.DataObowFGwaSw = DWstawianieDanych(2024, 3, 1); // due only from March
          },
          [](const TschematPlacowy& s) {
              EXPECT_EQ(s.spSklaChorob, 0);
@@ -427,7 +427,7 @@ TEST_F(Wstawianie, TheSetDialogRefusesSetsFourAndFiveForTheWholeListAndBoundsThe
     d.CHwszyscy->setChecked(false);
     d.Bzestaw[4]->click();
     ASSERT_EQ(d.Karty->currentIndex(), TLisWstawStale::kaWychowawczy);
-    Obraz(&d, "LisWstawStale_wychowawczy");
+    ObrazWstawianieDanych(&d, "LisWstawStale_wychowawczy");
     EXPECT_EQ(StrNaFlo(d.Ekwota->text()), 5652.00);
     d.WybierzPodstawe(1);
     EXPECT_EQ(StrNaFlo(d.Ekwota->text()), 3604.50); // 75 % of 4 806,00
@@ -491,7 +491,7 @@ TEST_F(Wstawianie, InformationSetsChangeNothingAndSetFiveWarnsWithoutMaternityBe
     Skrypt().Wyczysc();
     WOknie<TLisWstawStale>([](TLisWstawStale* d) {
         d->Bzestaw[5]->click();
-        Obraz(d, "LisWstawStale_macierzynski");
+        ObrazWstawianieDanych(d, "LisWstawStale_macierzynski");
         d->SBprocentMac->setValue(60);
         d->BokMacierzynski->click();
     });
@@ -550,7 +550,7 @@ TEST_F(Wstawianie, ClearingWithTheDefaultFlagsTakesThePpkPercentsFromHr)
     Skrypt().Wyczysc();
     Skrypt().odpowiedzi = {mrOK};
     WOknie<TLisUsunStare>([](TLisUsunStare* d) {
-        Obraz(d, "LisUsunStare");
+        ObrazWstawianieDanych(d, "LisUsunStare");
         const bool domyslne[] = {true, true, true, false, true, true, true, true, true, true};
         for (int i = 0; i < 10; ++i)
             EXPECT_EQ(d->CHflagi[i]->isChecked(), domyslne[i]) << i;
@@ -592,16 +592,16 @@ TEST_F(Wstawianie, CurrentDataSplitsSicknessAtTheLimitAndASecondRunChangesNothin
     Kadry(jan, "TypWynagrodz", QStringLiteral("P"));
     Kadry(jan, "WynagrStawka", 6000.0);
     Kalendarz(jan, 2024);
-    Wpis(jan, pa_DniNiezdChorobo, D(2024, 1, 10), D(2024, 1, 31));
-    Wpis(jan, pa_DniNiezdChorobo, D(2024, 2, 1), D(2024, 2, 15));
-    Wpis(jan, pa_DniNiezdWypadko, D(2024, 2, 26), D(2024, 2, 27));
-    Wpis(jan, pa_GodzNadliczb50, D(2024, 2, 20), D(2024, 2, 20), 10);
+    Wpis(jan, pa_DniNiezdChorobo, DWstawianieDanych(2024, 1, 10), DWstawianieDanych(2024, 1, 31));
+    Wpis(jan, pa_DniNiezdChorobo, DWstawianieDanych(2024, 2, 1), DWstawianieDanych(2024, 2, 15));
+    Wpis(jan, pa_DniNiezdWypadko, DWstawianieDanych(2024, 2, 26), DWstawianieDanych(2024, 2, 27));
+    Wpis(jan, pa_GodzNadliczb50, DWstawianieDanych(2024, 2, 20), DWstawianieDanych(2024, 2, 20), 10);
     const qint64 a = Wyplata(idListy, jan, 5000);
     TLISforma* p = Otworz(idListy, nazwa);
     ASSERT_NE(p, nullptr);
 
     WOknie<TLisWstawNowe>([](TLisWstawNowe* d) {
-        Obraz(d, "LisWstawNowe");
+        ObrazWstawianieDanych(d, "LisWstawNowe");
         EXPECT_TRUE(d->RBaktualna->isChecked());
         EXPECT_TRUE(d->CHschemat->isChecked());
         EXPECT_EQ(d->CBschemat->currentIndex(), 0);
@@ -693,8 +693,8 @@ TEST_F(Wstawianie, PersonsWhoDidNotGetEverythingAreListedAndFormatOnePaymentsCou
     const int stary = Pracownik(QStringLiteral("Dudek"));
     for (int id : {bezKadr, pelny, stary})
         Kalendarz(id, 2024);
-    Wpis(pelny, pa_GodzNadliczb50, D(2024, 2, 20), D(2024, 2, 20), 4);
-    Wpis(pelny, pa_PracaNocna, D(2024, 2, 21), D(2024, 2, 21), 3);
+    Wpis(pelny, pa_GodzNadliczb50, DWstawianieDanych(2024, 2, 20), DWstawianieDanych(2024, 2, 20), 4);
+    Wpis(pelny, pa_PracaNocna, DWstawianieDanych(2024, 2, 21), DWstawianieDanych(2024, 2, 21), 3);
     const qint64 a = Wyplata(idListy, bezKadr, 5000);
     const qint64 b = Wyplata(idListy, bezKalendarza, 5000);
     TrekordPlac R;

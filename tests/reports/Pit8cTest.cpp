@@ -25,7 +25,7 @@
 
 namespace {
 
-void Obraz(QWidget* w, const char* plik)
+void ObrazPit8c(QWidget* w, const char* plik)
 {
     QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
     w->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/") + QString::fromLatin1(plik));
@@ -78,7 +78,7 @@ protected:
             o->cbEdycjaTak->setChecked(false);
             o->cbsamiSwoi->setChecked(true);
             o->cbPustyTak->setChecked(pusty);
-            Obraz(o, "Pit8c.png");
+            ObrazPit8c(o, "Pit8c.png");
             o->BtnWykonaj->click();
         });
         p.UruchomAkcje(QStringLiteral("AkcjaPit8c"));
@@ -177,7 +177,7 @@ TEST(Pit8cEdycja, OkAfterAChangeOffersTheRecomputeAndStoresTheBoxes)
         d->Strony->setCurrentIndex(1);
         d->Kwota(23)->setXWartosc(1000);
         d->Kwota(24)->setXWartosc(1200);
-        Obraz(d, "Pit8c_edycja.png");
+        ObrazPit8c(d, "Pit8c_edycja.png");
         Skrypt().odpowiedzi = {mrTak};
         d->BtnOK->click();
     });

@@ -34,7 +34,7 @@
 namespace {
 
 TDataSeryjna D(int r, int m, int d) { return KodujDate(r, m, d); }
-int RM(int r, int m) { return IndeksMiesiaca(r, m); }
+int RMZasilekChorobowy(int r, int m) { return IndeksMiesiaca(r, m); }
 
 TopisSkladnika TypZasilku()
 {
@@ -48,7 +48,7 @@ TopisSkladnika TypZasilku()
     return t;
 }
 
-void Zdjecie(QWidget* w, const QString& nazwa)
+void ZdjecieZasilekChorobowy(QWidget* w, const QString& nazwa)
 {
     QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
     EXPECT_TRUE(w->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/") + nazwa + QStringLiteral(".png")));
@@ -104,10 +104,10 @@ protected:
         kowalski = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
         nowak = Osoba(QStringLiteral("Nowak"), QStringLiteral("Adam"));
         baza.Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET Zatrudniony = '2019-03-01'"));
-        for (int rm = RM(2025, 4); rm <= RM(2026, 3); ++rm) {
+        for (int rm = RMZasilekChorobowy(2025, 4); rm <= RMZasilekChorobowy(2026, 3); ++rm) {
             const int rok = RokZIndeksu(rm), msc = MiesiacZIndeksu(rm);
             const int lista = Lista(TnazwyList::UtworzNazwe(rok, msc, QStringLiteral("Płace")), rm);
-            TrekordPlac R = ::Wyplata(rok, msc, 6000, rm == RM(2026, 1) ? 375 : 500);
+            TrekordPlac R = ::Wyplata(rok, msc, 6000, rm == RMZasilekChorobowy(2026, 1) ? 375 : 500);
             R.Godnosc.IDosoby = kowalski;
             DopiszWyplate(baza, lista, R);
             TrekordPlac N = ::Wyplata(rok, msc, 9000, 900);
@@ -135,7 +135,7 @@ protected:
         m.OtworzWidokRejestru(2026, 0, g, 0);
         m.NotujPozycjeRejestru(true, n);
         m.ZamknijWidokRejestru();
-        kartoteka = Zestaw(QStringLiteral("Zka2603_2504_Rok"), RM(2025, 4), RM(2026, 3));
+        kartoteka = Zestaw(QStringLiteral("Zka2603_2504_Rok"), RMZasilekChorobowy(2025, 4), RMZasilekChorobowy(2026, 3));
     }
 
     std::unique_ptr<TZESforma> Otworz()
@@ -151,7 +151,7 @@ protected:
     void DialogKwietnia(std::function<void(TZesChorobaPar*)> akcja = {})
     {
         WDialogu<TZesChorobaPar>([akcja](TZesChorobaPar* d) {
-            d->UstawMiesiac(RM(2026, 4));
+            d->UstawMiesiac(RMZasilekChorobowy(2026, 4));
             EXPECT_TRUE(d->RbZlisty->isChecked()); // a salary: fixed pay read from the lists
             EXPECT_EQ(d->LabelOd->text(), QStringLiteral("04  2025"));
             EXPECT_EQ(d->LabelDo->text(), QStringLiteral("03  2026"));
@@ -176,7 +176,7 @@ protected:
         EXPECT_DOUBLE_EQ(z.Wyniki.dni, dni);
         EXPECT_DOUBLE_EQ(z.Wyniki.zasilek, zasilek);
         // January: 15 days of 20, its bonus supplemented.
-        const int styczen = z.WierszCzasu(z.Fdane.Slot(RM(2026, 1)));
+        const int styczen = z.WierszCzasu(z.Fdane.Slot(RMZasilekChorobowy(2026, 1)));
         EXPECT_EQ(z.GridCzas->Cells(2, styczen), QStringLiteral("15"));
         EXPECT_EQ(z.GridCzas->Cells(3, styczen), QStringLiteral("20"));
         EXPECT_EQ(z.GridCzas->Cells(5, styczen), QString());
@@ -204,7 +204,7 @@ TEST_F(ZasilekChorobowy, EditorComputesTheBenefitFromACardFileAndTakesItBack)
         o->Funkcja();
         wybrano = true;
     });
-    DialogKwietnia([](TZesChorobaPar* d) { Zdjecie(d, QStringLiteral("ZesChorobaPar")); });
+    DialogKwietnia([](TZesChorobaPar* d) { ZdjecieZasilekChorobowy(d, QStringLiteral("ZesChorobaPar")); });
     e->Karty->setCurrentWidget(e->StronaObliczen);
     e->Boblicz->click();
     EXPECT_TRUE(wybrano);
@@ -220,7 +220,7 @@ TEST_F(ZasilekChorobowy, EditorComputesTheBenefitFromACardFileAndTakesItBack)
         if (!z->Strony->isTabVisible(s))
             continue;
         z->Strony->setCurrentIndex(s);
-        Zdjecie(z, QStringLiteral("ZesChoroba_%1").arg(s));
+        ZdjecieZasilekChorobowy(z, QStringLiteral("ZesChoroba_%1").arg(s));
     }
     // Only the current payment's person was collected.
     EXPECT_EQ(z->Fdane.PanPani.IDosoby, kowalski);
@@ -263,7 +263,7 @@ TEST_F(ZasilekChorobowy, SetRowShowsAndPrintsTheResults)
     EXPECT_EQ(z->BtnZamknij->text(), QStringLiteral("Zamknij"));
     SprawdzWyniki(*z, 0, 0);
     // The dialog's parameters are kept for the run.
-    EXPECT_EQ(ParZchor().RMchorob, RM(2026, 4));
+    EXPECT_EQ(ParZchor().RMchorob, RMZasilekChorobowy(2026, 4));
     EXPECT_TRUE(ParZchor().WynZlisty);
 
     z->EdyDni->setText(QStringLiteral("14"));
@@ -287,7 +287,7 @@ TEST_F(ZasilekChorobowy, SetRowShowsAndPrintsTheResults)
     z->close();
     ASSERT_TRUE(Doczekaj([] { return PlanszaZchor() == nullptr; }));
     TparZchor krotki = ParZchor();
-    krotki.PoczGlob = krotki.PoczSred = RM(2025, 11);
+    krotki.PoczGlob = krotki.PoczSred = RMZasilekChorobowy(2025, 11);
     krotki.Kwartal = krotki.Rocznie = true;
     d.InicjujWyniki(krotki);
     for (int i = 1; i <= d.Horyzont; ++i) {
@@ -317,7 +317,7 @@ TEST_F(ZasilekChorobowy, SetRowShowsAndPrintsTheResults)
     EXPECT_TRUE(z->Strony->isTabVisible(z->Strony->indexOf(z->StronaRocz)));
     for (QWidget* s : {z->StronaKwar, z->StronaRocz}) {
         z->Strony->setCurrentWidget(s);
-        Zdjecie(z, s == z->StronaKwar ? QStringLiteral("ZesChoroba_kwartaly") : QStringLiteral("ZesChoroba_rok"));
+        ZdjecieZasilekChorobowy(z, s == z->StronaKwar ? QStringLiteral("ZesChoroba_kwartaly") : QStringLiteral("ZesChoroba_rok"));
     }
     EXPECT_EQ(z->GridKwar->Cells(0, 4), QStringLiteral("1 kw 2026"));
 }

@@ -22,7 +22,7 @@ using plansze_testowe::Kreuj;
 using plansze_testowe::Tuklad;
 
 // The shared boards with a card of bound controls.
-class PlanszaKadr : public plansze_testowe::PlanszaKadr {
+class PlanszaKadrMatkaPlansz : public plansze_testowe::PlanszaKadr {
 public:
     using plansze_testowe::PlanszaKadr::PlanszaKadr;
     QLineEdit* Telefon = nullptr;
@@ -52,7 +52,7 @@ public:
     }
 };
 
-class PlanszaListy : public plansze_testowe::PlanszaListy {
+class PlanszaListyMatkaPlansz : public plansze_testowe::PlanszaListy {
 public:
     QLineEdit* Stawka = nullptr;
     QLabel* DoWyplaty = nullptr;
@@ -110,7 +110,7 @@ TEST_F(MatkaPlansz, ABoardWithoutAFirmIsRefusedBeforeItMakesAModule)
 {
     TmetkaMatki bezFirmy = plansze_testowe::Metka(tpKadrowa, QStringLiteral("Kadry"));
     bezFirmy.Firma = nullptr;
-    auto p = std::make_unique<PlanszaKadr>();
+    auto p = std::make_unique<PlanszaKadrMatkaPlansz>();
     const QString blad = KomunikatBledu([&] { p->Kreuj(bezFirmy); });
     EXPECT_EQ(blad, QStringLiteral("Plansza \"Kadry\" nie ma otwartej firmy."));
     EXPECT_EQ(p->M, nullptr);
@@ -119,7 +119,7 @@ TEST_F(MatkaPlansz, ABoardWithoutAFirmIsRefusedBeforeItMakesAModule)
 
     // The factory passes the refusal on and leaves no window behind.
     TCentrala c(nullptr, &FirmaTestu());
-    const QString bladFabryki = KomunikatBledu([&] { FabrykaPlanszy<PlanszaKadr>()(c, bezFirmy); });
+    const QString bladFabryki = KomunikatBledu([&] { FabrykaPlanszy<PlanszaKadrMatkaPlansz>()(c, bezFirmy); });
     EXPECT_EQ(bladFabryki, blad);
     QApplication::processEvents();
     EXPECT_TRUE(c.WydajSpisFormEkranu().isEmpty());
@@ -127,7 +127,7 @@ TEST_F(MatkaPlansz, ABoardWithoutAFirmIsRefusedBeforeItMakesAModule)
 
 TEST_F(MatkaPlansz, ABoardWithoutItsMarkMenuIsNotCreatedAndLeavesTheDatasetAlone)
 {
-    auto* p = new PlanszaKadr(false);
+    auto* p = new PlanszaKadrMatkaPlansz(false);
     EXPECT_FALSE(p->Kreuj(plansze_testowe::Metka(tpKadrowa, QStringLiteral("Kadry"))));
     EXPECT_TRUE(p->ERR_KREOWANIA);
     EXPECT_EQ(p->MetkaMatki().Firma, &FirmaTestu()); // the description handed in is the board's
@@ -139,7 +139,7 @@ TEST_F(MatkaPlansz, ABoardWithoutItsMarkMenuIsNotCreatedAndLeavesTheDatasetAlone
     // Through the main window: the internal creation error, correctly spelt.
     const auto zapis = HakiCentrali().plansze;
     HakiCentrali().plansze[tpKadrowa] = [](TCentrala& c, const TmetkaMatki& metka) -> QWidget* {
-        auto* z = new PlanszaKadr(false);
+        auto* z = new PlanszaKadrMatkaPlansz(false);
         if (!z->Kreuj(metka)) {
             delete z;
             return nullptr;
@@ -155,7 +155,7 @@ TEST_F(MatkaPlansz, ABoardWithoutItsMarkMenuIsNotCreatedAndLeavesTheDatasetAlone
 
         // The factory every board type installs: an equal description shows the
         // open board, another firm path opens a new one.
-        HakiCentrali().plansze[tpKadrowa] = FabrykaPlanszy<PlanszaKadr>();
+        HakiCentrali().plansze[tpKadrowa] = FabrykaPlanszy<PlanszaKadrMatkaPlansz>();
         c.OtworzPlansze(tpKadrowa, QString(), 0);
         c.OtworzPlansze(tpKadrowa, QString(), 0);
         ASSERT_EQ(c.WydajSpisFormEkranu().size(), 1);
@@ -180,7 +180,7 @@ TEST_F(MatkaPlansz, LeavingAnEditedRowAsksAndCancelKeepsRowAndCursor)
 {
     const int kowalski = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
     const int nowak = Osoba(QStringLiteral("Nowak"), QStringLiteral("Adam"));
-    auto* p = Kreuj(tpKadrowa, new PlanszaKadr);
+    auto* p = Kreuj(tpKadrowa, new PlanszaKadrMatkaPlansz);
     ZbiorDanych* ds = p->exDaneSet;
     ASSERT_EQ(ds->LiczbaRekordow(), 2);
     EXPECT_EQ(p->Telefon->maxLength(), 25);
@@ -234,7 +234,7 @@ TEST_F(MatkaPlansz, ARefusedWriteIsShownKeepsTheRowInEditAndTheBoardOpen)
     Osoba(QStringLiteral("Nowak"), QStringLiteral("Adam"));
     FirmaTestu().Baza()->Wykonaj(TtekstSQL("CREATE TRIGGER nie_zmieniaj BEFORE UPDATE ON TBL_KADRY "
                                        "BEGIN SELECT RAISE(ABORT, 'zapis zablokowany'); END"));
-    auto* p = Kreuj(tpKadrowa, new PlanszaKadr);
+    auto* p = Kreuj(tpKadrowa, new PlanszaKadrMatkaPlansz);
     ZbiorDanych* ds = p->exDaneSet;
     Wpisz(p->Telefon, QStringLiteral("555"));
     Skup(*p, p->Miasto);
@@ -268,7 +268,7 @@ TEST_F(MatkaPlansz, ABroadcastIsOneTransactionAndAFailureRollsItBack)
     const int c = Osoba(QStringLiteral("Cichy"), QStringLiteral("Jan"));
     FirmaTestu().Baza()->Wykonaj(TtekstSQL("CREATE TRIGGER nie_cichy BEFORE UPDATE ON TBL_KADRY WHEN NEW.NAZWISKO = "
                                        "'Cichy' BEGIN SELECT RAISE(ABORT, 'zapis zablokowany'); END"));
-    auto* p = Kreuj(tpKadrowa, new PlanszaKadr);
+    auto* p = Kreuj(tpKadrowa, new PlanszaKadrMatkaPlansz);
     FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET Miasto = 'Radom' WHERE IDOSOBY = ") + TtekstSQL::Wartosc(a));
     p->OdswiezWidok();
     Skup(*p, p->Miasto);
@@ -295,7 +295,7 @@ TEST_F(MatkaPlansz, OnlyTheBoardsOwnAddInsertsARow)
         G.imie = QStringLiteral("Adam");
         return true;
     };
-    auto* p = Kreuj(tpKadrowa, new PlanszaKadr);
+    auto* p = Kreuj(tpKadrowa, new PlanszaKadrMatkaPlansz);
     ZbiorDanych* ds = p->exDaneSet;
     // A plain insert is refused silently.
     EXPECT_THROW(ds->Wstaw(), EPrzerwanie);
@@ -357,7 +357,7 @@ TEST_F(MatkaPlansz, FieldOperationsRefuseWhatTheFieldForbids)
 {
     Osoba(QStringLiteral("Adamski"), QStringLiteral("Jan"));
     Osoba(QStringLiteral("Borek"), QStringLiteral("Jan"));
-    auto* p = Kreuj(tpKadrowa, new PlanszaKadr);
+    auto* p = Kreuj(tpKadrowa, new PlanszaKadrMatkaPlansz);
     struct Tprzypadek {
         const char* pole;
         const char* akcja;
@@ -436,7 +436,7 @@ TEST_F(MatkaPlansz, OnAFilteredBoardEveryRowOfTheStartingFilterIsWrittenOnce)
 {
     for (const char* n : {"Adamski", "Borek", "Cichy", "Dudek"})
         Osoba(QString::fromLatin1(n), QStringLiteral("Jan"));
-    auto* p = Kreuj(tpKadrowa, new PlanszaKadr);
+    auto* p = Kreuj(tpKadrowa, new PlanszaKadrMatkaPlansz);
     ZbiorDanych* ds = p->exDaneSet;
     FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET Miasto = 'Radom' WHERE NAZWISKO <> 'Dudek'"));
     p->OdswiezWidok();
@@ -460,7 +460,7 @@ TEST_F(MatkaPlansz, GroupDeleteAndTheArchiveMoveAskAsOftenAsTheyShould)
 {
     for (int i = 0; i < 20; ++i)
         Osoba(QStringLiteral("Osoba%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Jan"));
-    auto* p = Kreuj(tpKadrowa, new PlanszaKadr);
+    auto* p = Kreuj(tpKadrowa, new PlanszaKadrMatkaPlansz);
     ZbiorDanych* ds = p->exDaneSet;
 
     // From the last row: one question for the group, one for the person.
@@ -500,7 +500,7 @@ TEST_F(MatkaPlansz, APersonWithPaymentsIsNotDeletedAndTheRefusalIsReadable)
 {
     const int id = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
     Wyplata(Lista(QStringLiteral("Lista"), 2025 * 12 + 3), id, 1000);
-    auto* p = Kreuj(tpKadrowa, new PlanszaKadr);
+    auto* p = Kreuj(tpKadrowa, new PlanszaKadrMatkaPlansz);
     Skrypt().odpowiedzi = {mrTak};
     p->WykonajAkcje(QStringLiteral("AkcjaBazaUsun"));
     EXPECT_TRUE(Skrypt().pokazane.front().tekst.contains(QStringLiteral("Chcesz usunąć osobę wraz z danymi")));
@@ -542,7 +542,7 @@ TEST_F(MatkaPlansz, TheNameSearchTakesSemicolonsOrBlanks)
     Osoba(QStringLiteral("Zieliński"), QStringLiteral("Jan"));
     // Persons entered through the program carry an empty mark.
     FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET CECHA = ''"));
-    auto* p = Kreuj(tpKadrowa, new PlanszaKadr);
+    auto* p = Kreuj(tpKadrowa, new PlanszaKadrMatkaPlansz);
     for (const char* t : {"Kowalski;Jan", "Kowalski Jan"}) {
         p->exDaneSet->Pierwszy();
         p->exCboSzukaj->setEditText(QString::fromLatin1(t));
@@ -560,7 +560,7 @@ TEST_F(MatkaPlansz, TheNameSearchTakesSemicolonsOrBlanks)
 TEST_F(MatkaPlansz, TheActionStateFollowsRightsAndTheDataset)
 {
     Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
-    auto* p = Kreuj(tpKadrowa, new PlanszaKadr);
+    auto* p = Kreuj(tpKadrowa, new PlanszaKadrMatkaPlansz);
     struct Tprzypadek {
         bool dozwolony;
         bool tylkoOdczyt;
@@ -614,7 +614,7 @@ TEST_F(MatkaPlansz, APayrollBoardShowsTheRecalculatedNetBeforeThePost)
     const qint64 id = DopiszWyplate(*FirmaTestu().Baza(), idListy, R);
     R.Godnosc.IDosoby = Osoba(QStringLiteral("Nowak"), QStringLiteral("Adam"));
     DopiszWyplate(*FirmaTestu().Baza(), idListy, R);
-    auto* p = new PlanszaListy;
+    auto* p = new PlanszaListyMatkaPlansz;
     p->idListy = idListy;
     Kreuj(tpPlacowa, p, QStringLiteral("Płace"));
     ASSERT_EQ(p->exDaneSet->LiczbaRekordow(), 2);

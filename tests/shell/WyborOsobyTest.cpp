@@ -39,7 +39,7 @@ TPaczkaKadrowa Paczka()
 }
 
 // Key by key; letters beyond ASCII go as key events carrying their text.
-void Wpisz(QWidget* w, const QString& tekst)
+void WpiszWyborOsoby(QWidget* w, const QString& tekst)
 {
     for (QChar z : tekst) {
         if (z.unicode() < 128) {
@@ -82,7 +82,7 @@ TEST(WyborOsoby, SzukanieWedlugPoczatkowNazwiskaImieniaICechy)
     };
     for (const auto& p : przypadki) {
         d.EdySzukaj->clear();
-        Wpisz(d.EdySzukaj, QString::fromUtf8(p.wpis));
+        WpiszWyborOsoby(d.EdySzukaj, QString::fromUtf8(p.wpis));
         EXPECT_EQ(Zaznaczona(d), QString::fromUtf8(p.wybrana)) << p.wpis;
     }
     EXPECT_EQ(d.cLista->item(4)->icon().isNull(), false);
@@ -140,7 +140,7 @@ TEST(WyborOsoby, PaczkaZwracaWybranaOsobeTylkoPoOK)
         auto* d = dynamic_cast<TDefOsobaKadr*>(w);
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->windowTitle(), " Wybierz nazwisko i imię z kadr");
-        Wpisz(d->EdySzukaj, QStringLiteral("Kow"));
+        WpiszWyborOsoby(d->EdySzukaj, QStringLiteral("Kow"));
         d->BtnAnuluj->click();
     });
     EXPECT_FALSE(WybierzOsobeZpaczki(nullptr, Paczka(), g));
@@ -150,7 +150,7 @@ TEST(WyborOsoby, PaczkaZwracaWybranaOsobeTylkoPoOK)
         auto* d = dynamic_cast<TDefOsobaKadr*>(w);
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(Zaznaczona(*d), "Nowak Jan"); // preselected
-        Wpisz(d->EdySzukaj, QStringLiteral("Łoś"));
+        WpiszWyborOsoby(d->EdySzukaj, QStringLiteral("Łoś"));
         d->BtnOk->click();
     });
     EXPECT_TRUE(WybierzOsobeZpaczki(nullptr, Paczka(), g));

@@ -43,7 +43,7 @@
 
 namespace {
 
-void Zrzut(QWidget* w, const QString& nazwa)
+void ZrzutKontakty(QWidget* w, const QString& nazwa)
 {
     QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
     EXPECT_TRUE(w->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/") + nazwa));
@@ -120,7 +120,7 @@ TEST_F(Kontakty, MainWindowOpensEachBookOnceWithItsPages)
     EXPECT_EQ(o->NazwaFirmy->text(), QStringLiteral("Firma A"));
     for (int s = 0; s < o->Strony->count(); ++s) {
         o->Strony->setCurrentIndex(s);
-        Zrzut(o, QStringLiteral("kontakty_strona%1.png").arg(s));
+        ZrzutKontakty(o, QStringLiteral("kontakty_strona%1.png").arg(s));
     }
     EXPECT_EQ(Otworz("ACkontakty1", 1), o) << "a second start shows the same window";
     TFormaKlienci* p = Otworz("ACkontakty4", 4);
@@ -129,13 +129,13 @@ TEST_F(Kontakty, MainWindowOpensEachBookOnceWithItsPages)
     EXPECT_EQ(p->Strony->currentIndex(), 2) << "a book of persons opens on the person page";
     TFormaKlienci* a = Otworz("ACarchFirm", 10);
     ASSERT_NE(a, nullptr);
-    Zrzut(a, QStringLiteral("kontakty_archiwum.png"));
+    ZrzutKontakty(a, QStringLiteral("kontakty_archiwum.png"));
 
     // The options come from the window's menu.
     bool opcje = false;
     WDialogu<T_FirmyOpcje>([&](T_FirmyOpcje* d) {
         opcje = true;
-        Zrzut(d, QStringLiteral("kontakty_opcje.png"));
+        ZrzutKontakty(d, QStringLiteral("kontakty_opcje.png"));
         d->reject();
     });
     Wykonaj(o, "&Menadżer kontaktów");

@@ -35,7 +35,7 @@
 
 namespace {
 
-void Zrzut(QWidget* w, const QString& nazwa)
+void ZrzutPrzelewyOkno(QWidget* w, const QString& nazwa)
 {
     QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
     EXPECT_TRUE(w->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/") + nazwa));
@@ -142,7 +142,7 @@ TEST_F(OknoPrzelewowTest, MainWindowOpensOneWindowOnTheBookmark)
     EXPECT_EQ(siatka->data(siatka->index(1, 5)).toString(), QStringLiteral("20,00"));
     for (int s = 0; s < 3; ++s) {
         o->Strony->setCurrentIndex(s);
-        Zrzut(o, QStringLiteral("Przelewy%1.png").arg(s));
+        ZrzutPrzelewyOkno(o, QStringLiteral("Przelewy%1.png").arg(s));
     }
     o->move(40, 30);
     const QPoint gdzie = o->pos();
