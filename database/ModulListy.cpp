@@ -181,7 +181,7 @@ void TModulListy::NowaLista(const QString& tytul, TpozSpisuList& nowaPoz)
     WymagajKomunikat(!Lokalizuj(nowaPoz), QStringLiteral("XIstnieje już lista o nazwie:   ") + nazwa);
     if (!PytanieTakNie(QStringLiteral("Czy utworzyć nową listę:   ") + nazwa, 1))
         Przerwij();
-    SprawdzPrawoZapisuModulListy();
+    SprawdzPrawoZapisu();
     try {
         WstawPozycje(nowaPoz);
     } catch (const EPrzerwanie&) {
@@ -226,7 +226,7 @@ void TModulListy::KopiujListe(TuchwytOkna Forma, const TpozSpisuList& staraPoz, 
         && !PytanieTakNie(QStringLiteral("Czy kopiować: listę    %1|do nowej listy płac:    %2").arg(staraPoz.Nazwa, nazwa),
                           1))
         Przerwij();
-    SprawdzPrawoZapisuModulListy();
+    SprawdzPrawoZapisu();
     {
         TplakatCzekania plakat(Forma);
         Ttransakcja transakcja(m_baza);
@@ -244,7 +244,7 @@ void TModulListy::UsunZaznaczone()
     WymagajKomunikat(Fgrid && Fgrid->IleWybranych() > 0, QStringLiteral("Nie wybrano żadnej listy do skasowania"));
     if (!PytanieOkAnuluj(QStringLiteral("Czy na pewno usunąć bezpowrotnie wybrane listy płac ?"), 2))
         Przerwij();
-    SprawdzPrawoZapisuModulListy();
+    SprawdzPrawoZapisu();
     FbufRobo.clear();
     for (DSspisLis->Pierwszy(); !DSspisLis->Eof(); DSspisLis->Nastepny())
         if (Fgrid->BiezacyWybrany())

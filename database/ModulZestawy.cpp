@@ -108,7 +108,7 @@ bool TModulZestawy::JestTakaNazwa(const QString& nazwa)
 
 void TModulZestawy::UsunJednaPozycje(const TeleSpisuZest& Poz)
 {
-    SprawdzPrawoZapisuModulZestawy();
+    SprawdzPrawoZapisu();
     Ttransakcja transakcja(m_baza);
     WykonajSQL(this, QStringLiteral(" DELETE FROM TBL_ZESTAWY WHERE ") + ss_Rowne(QStringLiteral("IDZESTAWY"), Poz.IDZESTAWY),
                m_baza);
@@ -139,7 +139,7 @@ void TModulZestawy::UsunZaznaczone()
 
 void TModulZestawy::ZapiszOpisZestawu(TeleSpisuZest& Opis, TwykazEleZes& WykazElem)
 {
-    SprawdzPrawoZapisuModulZestawy();
+    SprawdzPrawoZapisu();
     int nowyId = 0;
     {
         Ttransakcja transakcja(m_baza);
