@@ -40,9 +40,6 @@ TModulPlace::TModulPlace(QObject* Aowner, Tcel cel, Polaczenie* baza, const Tpar
     // After a refused post the clerk's own inputs stand on the row as read
     // again: the payment is recalculated from them before it is posted.
     Place->PrzeliczPochodne = [this](ZbiorDanych&) { PrzeliczWiersz(); };
-    // Fvvv carries a payment field only from format 2 on (the record filter asks).
-    CzyscPolaFormatu();
-    DodajPoleFormatu(QStringLiteral("Fvvv"), FormatWypDrugi);
     if (cel == cel_Lista) {
         FblokadaAK = true;
         InicjujOpisyPol();

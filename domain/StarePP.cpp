@@ -1,6 +1,6 @@
 #include "domain/StarePP.h"
+#include "domain/ParametryPlac.h"
 
-TPPodzysk PolaFormatu;
 
 void TstarePP::Dosumuj(const TstarePP& R)
 {
@@ -32,15 +32,19 @@ void TstarePP::ZerujPolaJEDEN()
 
 void TstarePP::LiczRPUKS() { RealnyPrzUKS = (UlgaDlaKS > 0) ? PrzychUKS : 0; }
 
-void CzyscPolaFormatu() { PolaFormatu.pola.clear(); }
-
-void DodajPoleFormatu(const QString& nazwa, int format) { PolaFormatu.pola.push_back({nazwa, format}); }
+namespace {
+struct TpoleOdFormatu {
+    const char16_t* nazwa; // payment table field name
+    int format;            // first calculation format that uses it
+};
+constexpr TpoleOdFormatu kPolaOdFormatu[] = {{u"Fvvv", FormatWypDrugi}};
+} // namespace
 
 bool FormatNazwyPola(const QString& nazwa, int& format)
 {
-    for (const auto& p : PolaFormatu.pola)
-        if (p.Nazw == nazwa) {
-            format = p.Fmat;
+    for (const TpoleOdFormatu& p : kPolaOdFormatu)
+        if (nazwa == QStringView(p.nazwa)) {
+            format = p.format;
             return true;
         }
     return false;

@@ -1,6 +1,6 @@
 #pragma once
-// Fields that only the two older calculation formats use, and the registry of
-// payment table fields that exist only from a certain format on.
+// Fields that only the two older calculation formats use, and the payment
+// table fields that exist only from a certain format on.
 #include <QString>
 #include <vector>
 
@@ -25,18 +25,8 @@ struct TstarePP {
     bool operator==(const TstarePP&) const = default;
 };
 
-struct TPPodzysk {
-    struct TpoleDub {
-        QString Nazw; // payment table field name
-        int Fmat = 0; // first calculation format that uses it
-    };
-    std::vector<TpoleDub> pola;
-};
-
-extern TPPodzysk PolaFormatu;
-
-void CzyscPolaFormatu();
-void DodajPoleFormatu(const QString& nazwa, int format);
+// The payment table fields that exist only from a certain calculation format
+// on: "Fvvv" from the second format (July 2022).
 bool FormatNazwyPola(const QString& nazwa, int& format);
 bool NazwaPolaDlaFormatu(const QString& nazwa, int n);
 // Dataset-field forms: the caller passes the field's name, or nullptr for an

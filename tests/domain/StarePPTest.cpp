@@ -1,4 +1,5 @@
 #include "domain/StarePP.h"
+#include "domain/ParametryPlac.h"
 
 #include <gtest/gtest.h>
 
@@ -35,26 +36,20 @@ TEST(TstarePP, DosumujIZerowanie)
     EXPECT_EQ(a, TstarePP{});
 }
 
-TEST(PolaFormatu, RejestrPol)
+TEST(PolaFormatu, FvvvOnlyFromTheSecondFormat)
 {
-    CzyscPolaFormatu();
-    DodajPoleFormatu(QStringLiteral("PrzychUInna"), 2);
-    DodajPoleFormatu(QStringLiteral("PrzychUInna"), 1);
     int f = -1;
-    ASSERT_TRUE(FormatNazwyPola(QStringLiteral("PrzychUInna"), f));
-    EXPECT_EQ(f, 2); // the first entry wins
-    EXPECT_FALSE(FormatNazwyPola(QStringLiteral("przychuinna"), f));
-    const QString pole = QStringLiteral("PrzychUInna");
-    EXPECT_FALSE(PoleDlaFormatu(&pole, 0));
-    EXPECT_FALSE(PoleDlaFormatu(&pole, 1));
-    EXPECT_TRUE(PoleDlaFormatu(&pole, 2));
+    ASSERT_TRUE(FormatNazwyPola(QStringLiteral("Fvvv"), f));
+    EXPECT_EQ(f, FormatWypDrugi);
+    EXPECT_FALSE(FormatNazwyPola(QStringLiteral("fvvv"), f)); // names match exactly
+    const QString pole = QStringLiteral("Fvvv");
+    EXPECT_FALSE(PoleDlaFormatu(&pole, FormatWypDrugi - 1));
+    EXPECT_TRUE(PoleDlaFormatu(&pole, FormatWypDrugi));
     const QString inne = QStringLiteral("Brutto");
     EXPECT_TRUE(PoleDlaFormatu(&inne, 0));
     EXPECT_TRUE(PoleDlaFormatu(nullptr, 0));
     EXPECT_FALSE(FormatPolaDanych(nullptr, f));
-    EXPECT_TRUE(NazwaPolaDlaFormatu(QStringLiteral("przychuinna"), 0));
-    CzyscPolaFormatu();
-    EXPECT_TRUE(NazwaPolaDlaFormatu(QStringLiteral("PrzychUInna"), 0));
+    EXPECT_TRUE(NazwaPolaDlaFormatu(QStringLiteral("Brutto"), 0));
 }
 
 } // namespace

@@ -195,6 +195,7 @@ TEST_F(CentralaTest, F1OnTheMainWindowAsksTopic3000)
 {
     TfalszywaPomoc pomoc;
     TCentrala c(nullptr, &FirmaTestu());
+    c.PIERWSZE_ACTIVATE = false; // no start-up firm choice over the test's open firm
     c.show();
     QApplication::setActiveWindow(&c);
     QTest::keyClick(&c, Qt::Key_F1);

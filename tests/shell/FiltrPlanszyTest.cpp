@@ -20,7 +20,6 @@ namespace {
 class FiltrPlanszy : public FirmaTestowa {
 protected:
     TopisySkladnikow zapisOpisow = OpisySkladnikow;
-    TPPodzysk zapisFormatow = PolaFormatu;
     int idNowak = 0, idLukas = 0, idZajac = 0, idListy = 0;
     int wNowak = 0, wLukas = 0, wZajac = 0;
 
@@ -36,7 +35,6 @@ protected:
     {
         FirmaTestowa::SetUp();
         OpisySkladnikow = {Premia()};
-        CzyscPolaFormatu(); // the payments module registers its format-bound fields
         idNowak = Osoba(QStringLiteral("Nowak"), QStringLiteral("Jan"));
         idLukas = Osoba(QStringLiteral("Łukasiewicz"), QStringLiteral("Anna"));
         idZajac = Osoba(QStringLiteral("Zając"), QStringLiteral("Piotr"));
@@ -67,7 +65,6 @@ protected:
     void TearDown() override
     {
         OpisySkladnikow = zapisOpisow;
-        PolaFormatu = zapisFormatow;
         FirmaTestowa::TearDown();
     }
     static void Kadry(int id, const char* kolumna, const QString& w)

@@ -221,6 +221,9 @@ TEST_F(UstawieniaTest, TheScreenSettingsShowTheWallpaperAgainAndStoreTheStyle)
 {
     CzytajUstawienia();
     TCentrala c(nullptr, &FirmaTestu());
+    // The test's firm is open already: the start's firm choice, due 100 ms
+    // after the first activation, would open its own dialog under load.
+    c.PIERWSZE_ACTIVATE = false;
     c.show();
     c.UstawTapeteWidoczna(false);
     PrzyModalnym([](QWidget* w) {

@@ -37,24 +37,6 @@ class ResetSkryptu : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override { qDeleteAll(OczekiwaniaTestu().children()); }
 };
 
-// The least processor time of this thread, in milliseconds, over a few runs
-// of f: time spent waiting for a processor is not the work's.
-double NajkrotszyCzasMs(const std::function<void()>& f, int przebiegow)
-{
-    const auto teraz = [] {
-        timespec t{};
-        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return static_cast<qint64>(t.tv_sec) * 1000000000 + t.tv_nsec;
-    };
-    qint64 najkrotszy = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < przebiegow; ++i) {
-        const qint64 start = teraz();
-        f();
-        najkrotszy = std::min(najkrotszy, teraz() - start);
-    }
-    return static_cast<double>(najkrotszy) / 1e6;
-}
-
 } // namespace
 
 QObject& OczekiwaniaTestu()
@@ -92,6 +74,22 @@ void TskryptKomunikatow::Wyczysc()
 }
 
 TskryptKomunikatow& Skrypt() { return g_skrypt; }
+
+double NajkrotszyCzasMs(const std::function<void()>& f, int przebiegow)
+{
+    const auto teraz = [] {
+        timespec t{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<qint64>(t.tv_sec) * 1000000000 + t.tv_nsec;
+    };
+    qint64 najkrotszy = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < przebiegow; ++i) {
+        const qint64 start = teraz();
+        f();
+        najkrotszy = std::min(najkrotszy, teraz() - start);
+    }
+    return static_cast<double>(najkrotszy) / 1e6;
+}
 
 double StosunekCzasow(const std::function<void()>& maly, const std::function<void()>& duzy)
 {

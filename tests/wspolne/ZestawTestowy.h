@@ -78,6 +78,11 @@ bool Doczekaj(F&& warunek, int ms = 5000, const char* plik = __builtin_FILE(), i
     return false;
 }
 
+// The least processor time of this thread, in milliseconds, over przebiegow
+// runs of f: time spent waiting for a processor is not the work's, so a
+// bound on it holds on a loaded machine too.
+double NajkrotszyCzasMs(const std::function<void()>& f, int przebiegow = 1);
+
 // How many times longer the work on a large input takes than the same work
 // on a small one: each the least processor time of this thread over a few
 // runs. The machine is shared, so tests bound such ratios, never a time;
