@@ -49,7 +49,7 @@ void BM_KwotyPrzelewow(benchmark::State& stan)
     Z();
     for (auto _ : stan) {
         TZbitkiZestawu z;
-        z.Buduj(Z().place, Z().kadry);
+        z.Buduj(Z().place, Z().kadry, TopcjeAdresu{});
         benchmark::DoNotOptimize(z.Komplet.data());
     }
 }

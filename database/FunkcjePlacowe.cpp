@@ -22,6 +22,11 @@ Tfirma& TparamPlace::WymaganaFirma(const char* narzedzie) const
     return *Firma;
 }
 
+TopcjeRaportow& TparamPlace::OpcjeRaportow() const
+{
+    return WymaganeOpcjeRaportow(Firma ? &Firma->OpcjeRaportow() : nullptr);
+}
+
 void TFunkcjePlacowe::PrzypiszParametry(const TparamPlace& Param)
 {
     Fparam = Param;

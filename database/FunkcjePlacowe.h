@@ -58,10 +58,12 @@ struct TparamPlace {
     TModulKadry* MK = nullptr;
     ZbiorDanych* Kadry = nullptr;
     TModulCzas* MCP = nullptr;
-    TopcjeRaportow* OpcjeRaportow = nullptr; // the open firm's report options
     Tfirma* Firma = nullptr; // the window's open firm: its connection, description and logged-in user
 
     void Czysc() { *this = TparamPlace{}; }
+    // The report options of the window's firm; a block without a firm has
+    // none and is refused (EMojeBledy).
+    TopcjeRaportow& OpcjeRaportow() const;
     // The window's firm; a block without one grants nothing and is refused
     // at once (EMojeBledy naming the tool).
     Tfirma& WymaganaFirma(const char* narzedzie) const;

@@ -341,23 +341,24 @@ void TModulKadry::WydajPaczkeKadrowa(TsekcRekKadr sekcja, int Zakres, TPaczkaKad
 
 // ---- templates ----
 
-void TModulKadry::WstawDaneKadrowe(QStringList& Tresc, const QString& Plain)
+void TModulKadry::WstawDaneKadrowe(const TopcjeAdresu& opcje, QStringList& Tresc, const QString& Plain)
 {
     if (!TrekordKadr::ZawieraPolaKadr(Plain))
         return;
     TrekordKadr R;
     RkadryRelacyjne(R);
-    R.WstawPolaKadr(Tresc, Plain);
+    R.WstawPolaKadr(opcje, Tresc, Plain);
 }
 
-void TModulKadry::WstawDaneKadroweOsoby(const Tgodnosc& G, QStringList& Tresc, const QString& Plain)
+void TModulKadry::WstawDaneKadroweOsoby(const TopcjeAdresu& opcje, const Tgodnosc& G, QStringList& Tresc,
+                                        const QString& Plain)
 {
     if (!TrekordKadr::ZawieraPolaKadr(Plain))
         return;
     TrekordKadr R;
     if (G.Istnieje())
         RSkadryRelacyjne(G, R);
-    R.WstawPolaKadr(Tresc, Plain);
+    R.WstawPolaKadr(opcje, Tresc, Plain);
 }
 
 // ---- writing ----

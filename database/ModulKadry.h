@@ -30,9 +30,9 @@ public:
     void RekordyKadrNaWynos(std::vector<TrekordKadr>& Rekordy, TsekcRekKadr sekcja);
     static void WydajPaczkeKadrowa(TsekcRekKadr sekcja, int Zakres, TPaczkaKadrowa& Paczka, Polaczenie* baza);
 
-    // --- templates ---
-    void WstawDaneKadrowe(QStringList& Tresc, const QString& Plain);
-    void WstawDaneKadroweOsoby(const Tgodnosc& G, QStringList& Tresc, const QString& Plain);
+    // --- templates (the address fields by the firm's address options) ---
+    void WstawDaneKadrowe(const TopcjeAdresu& opcje, QStringList& Tresc, const QString& Plain);
+    void WstawDaneKadroweOsoby(const TopcjeAdresu& opcje, const Tgodnosc& G, QStringList& Tresc, const QString& Plain);
 
     // --- writing into the current row; a failed post is shown and the row
     // stays in edit (the result says whether it was stored) ---

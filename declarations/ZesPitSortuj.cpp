@@ -51,14 +51,14 @@ int PrzypiszUrzad(std::vector<TrekOpisUS>& opisy, const TrekordSkarb& urzad)
     return static_cast<int>(opisy.size()) - 1;
 }
 
-TAdresat AdresatPit(const TrekordKadr& K, bool adresZ)
+TAdresat AdresatPit(const TopcjeAdresu& opcje, const TrekordKadr& K, bool adresZ)
 {
     const bool z = adresZ && !K.Z_Miasto.trimmed().isEmpty();
     TAdresat a;
     a.Pzaznacz = true;
     a.Padresat = K.Godnosc.ExUrzedo(false, QStringLiteral(" "));
-    a.PulicaNr = K.UlicaDomScal(z);
-    a.PkodMias = K.KodMiastoScal(z);
+    a.PulicaNr = K.UlicaDomScal(opcje, z);
+    a.PkodMias = K.KodMiastoScal(opcje, z);
     return a;
 }
 
@@ -301,8 +301,9 @@ void TzesPitSortuj::WypelnijAdresy()
         QStringLiteral("W przypadku gdy oprócz stałego adresu ( karta Adres )     |istnieje także adres tymczasowy  "
                        "( karta \"Adres Z\" )  to:||                     Czy wpisać ten adres ?"),
         1);
+    const TopcjeAdresu& opcje = FMP->ParametryObliczen().OpcjeAdresu;
     for (const TrekordKadr& K : FrekordyKadr) {
-        const TAdresat a = AdresatPit(K, adresZ);
+        const TAdresat a = AdresatPit(opcje, K, adresZ);
         Fadresy.dopisz(a.Pzaznacz, a.Padresat, a.PulicaNr, a.PkodMias);
     }
 }

@@ -33,7 +33,7 @@ int PrzypiszUrzad(std::vector<TrekOpisUS>& opisy, const TrekordSkarb& urzad);
 
 // The address of a person for a label or an envelope: the correspondence
 // address when asked for and the record has its town, else the permanent one.
-TAdresat AdresatPit(const TrekordKadr& K, bool adresZ);
+TAdresat AdresatPit(const TopcjeAdresu& opcje, const TrekordKadr& K, bool adresZ);
 
 class TzesPitSortuj : public QDialog {
 public:

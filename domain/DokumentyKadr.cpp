@@ -36,7 +36,7 @@ QString TrekordKadr::SkladnNaDokum(int N) const
 
 bool TrekordKadr::ZawieraPolaKadr(const QString& Plain) { return Plain.contains(QLatin1Char('@')); }
 
-TpolaNaDokum TrekordKadr::PolaKadr() const
+TpolaNaDokum TrekordKadr::PolaKadr(const TopcjeAdresu& opcje) const
 {
     TpolaNaDokum pola;
     TbudowaPol b(JezykKadrowy(), pola);
@@ -92,7 +92,7 @@ TpolaNaDokum TrekordKadr::PolaKadr() const
     b.Tekst(68, Skrytka);
     b.Tekst(16, Telefon);
     b.Tekst(93, Email);
-    k(15, CalyAdresScal(false, 2));
+    k(15, CalyAdresScal(opcje, false, 2));
     // correspondence address
     b.Tekst(72, Z_Kraj);
     b.Tekst(73, Z_Wojewodz);
@@ -107,7 +107,7 @@ TpolaNaDokum TrekordKadr::PolaKadr() const
     b.Tekst(81, Z_Skrytka);
     b.Tekst(82, Z_Telefon);
     b.Tekst(95, Z_Email);
-    k(16, CalyAdresScal(true, 2));
+    k(16, CalyAdresScal(opcje, true, 2));
     // employment; field 23 before the seniority: an open period stays empty
     b.Tekst(21, JednOrgan);
     b.Tekst(24, CharZatrud);
@@ -192,7 +192,7 @@ TpolaNaDokum TrekordKadr::PolaKadr() const
     return pola;
 }
 
-void TrekordKadr::WstawPolaKadr(QStringList& Tresc, const QString& Plain) const
+void TrekordKadr::WstawPolaKadr(const TopcjeAdresu& opcje, QStringList& Tresc, const QString& Plain) const
 {
-    WypelnijSzablon(JezykKadrowy(), PolaKadr(), nullptr, Tresc, Plain);
+    WypelnijSzablon(JezykKadrowy(), PolaKadr(opcje), nullptr, Tresc, Plain);
 }

@@ -11,6 +11,7 @@
 #include "domain/WartosciUstawowe.h"
 #include "framework/core/DataSeryjna.h"
 #include "framework/core/TablicaOd1.h"
+#include "framework/core/Teksty.h"
 
 // ---- Calculation formats of a payment ----
 constexpr int FormatWypZero = 0;   // rules up to 2021
@@ -133,6 +134,9 @@ struct TparametryPlac {
     QString NominalyWyplat = QStringLiteral("111111111111111");
     // Groups 6-8: the three list print layouts, in the order of TtypUli.
     TopcjeWydrukuList OpcjeWydrukuList;
+    // Group 12: how the address lines of persons and of the firm complete a
+    // missing street.
+    TopcjeAdresu OpcjeAdresu;
     // The stored set read and written is the spare one, not the main one:
     // false at every start, changed by the set buttons of the dialog.
     bool ZestawZapasowy = false;

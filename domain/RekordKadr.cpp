@@ -24,22 +24,24 @@ int TrekordKadr::MaxDniWynChor(int rok) const
     return 33;
 }
 
-QString TrekordKadr::UlicaDomScal(bool adrZ) const
+QString TrekordKadr::UlicaDomScal(const TopcjeAdresu& opcje, bool adrZ) const
 {
     const QString sep = QStringLiteral("/");
-    return adrZ ? SklejUliceDom(Z_Miasto, Z_Ulica, Z_Dom, sep, Z_Mieszk) : SklejUliceDom(Miasto, Ulica, Dom, sep, Mieszk);
+    return adrZ ? SklejUliceDom(opcje, Z_Miasto, Z_Ulica, Z_Dom, sep, Z_Mieszk)
+                : SklejUliceDom(opcje, Miasto, Ulica, Dom, sep, Mieszk);
 }
 
-QString TrekordKadr::KodMiastoScal(bool adrZ) const
+QString TrekordKadr::KodMiastoScal(const TopcjeAdresu& opcje, bool adrZ) const
 {
-    return adrZ ? SklejKodMiasto(Z_Kod, Z_Miasto, Z_Poczta, Z_Ulica) : SklejKodMiasto(Kod, Miasto, Poczta, Ulica);
+    return adrZ ? SklejKodMiasto(opcje, Z_Kod, Z_Miasto, Z_Poczta, Z_Ulica)
+                : SklejKodMiasto(opcje, Kod, Miasto, Poczta, Ulica);
 }
 
-QString TrekordKadr::CalyAdresScal(bool adrZ, int Odstep) const
+QString TrekordKadr::CalyAdresScal(const TopcjeAdresu& opcje, bool adrZ, int Odstep) const
 {
     const QString sep = QStringLiteral("/");
-    return adrZ ? SklejAdres(Z_Miasto, Z_Ulica, Z_Dom, sep, Z_Mieszk, Z_Kod, Z_Poczta, Odstep)
-                : SklejAdres(Miasto, Ulica, Dom, sep, Mieszk, Kod, Poczta, Odstep);
+    return adrZ ? SklejAdres(opcje, Z_Miasto, Z_Ulica, Z_Dom, sep, Z_Mieszk, Z_Kod, Z_Poczta, Odstep)
+                : SklejAdres(opcje, Miasto, Ulica, Dom, sep, Mieszk, Kod, Poczta, Odstep);
 }
 
 bool TrekordKadr::CharZatrudObcy() const

@@ -93,9 +93,10 @@ struct TrekordKadr {
     QString DaneOsoby() const;
     QString NazwaIdtZagr() const;
     int MaxDniWynChor(int rok) const;
-    QString UlicaDomScal(bool adrZ) const;
-    QString KodMiastoScal(bool adrZ) const;
-    QString CalyAdresScal(bool adrZ, int Odstep) const;
+    // Address lines of the permanent (or with adrZ the correspondence) address.
+    QString UlicaDomScal(const TopcjeAdresu& opcje, bool adrZ) const;
+    QString KodMiastoScal(const TopcjeAdresu& opcje, bool adrZ) const;
+    QString CalyAdresScal(const TopcjeAdresu& opcje, bool adrZ, int Odstep) const;
     bool CharZatrudObcy() const;
     bool FizyczLubUmysl() const;
     QString CharZatrNaDok() const;
@@ -139,8 +140,9 @@ struct TrekordKadr {
     QString SkladnNaDokum(int N) const;
     static bool ZawieraPolaKadr(const QString& Plain);
     // The "@n" and "@kn" fields of the person, in the order they are filled.
-    TpolaNaDokum PolaKadr() const;
-    void WstawPolaKadr(QStringList& Tresc, const QString& Plain) const;
+    // The address fields follow the firm's address options.
+    TpolaNaDokum PolaKadr(const TopcjeAdresu& opcje) const;
+    void WstawPolaKadr(const TopcjeAdresu& opcje, QStringList& Tresc, const QString& Plain) const;
 };
 
 double UrlopBiezacyDni(const TrekordKadr& R);

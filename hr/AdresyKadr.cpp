@@ -1,5 +1,6 @@
 #include "hr/AdresyKadr.h"
 
+#include "database/Firma.h"
 #include "database/ModulKadry.h"
 #include "database/dostep/ZbiorDanych.h"
 #include "dialogs/Etykiety.h"
@@ -23,6 +24,7 @@ TAdresaci ZapytajIZbierz(TKADforma& p)
 TAdresaci AdresyOsobKadr(TKADforma& p, bool adresKoresp)
 {
     TAdresaci adresy;
+    const TopcjeAdresu& opcje = p.Firma().Parametry().OpcjeAdresu;
     ZbiorDanych* kadry = p.MK->Kadry;
     if (kadry->Pusty())
         return adresy;
@@ -45,7 +47,8 @@ TAdresaci AdresyOsobKadr(TKADforma& p, bool adresKoresp)
         TrekordKadr R;
         p.MK->RkadryStandard(R); // the addresses are kept in the record's content
         const bool z = adresKoresp && !R.Z_Miasto.trimmed().isEmpty();
-        adresy.dopisz(true, R.Godnosc.Urzedowo(false, QStringLiteral(" ")), R.UlicaDomScal(z), R.KodMiastoScal(z));
+        adresy.dopisz(true, R.Godnosc.Urzedowo(false, QStringLiteral(" ")), R.UlicaDomScal(opcje, z),
+                      R.KodMiastoScal(opcje, z));
     }
     return adresy;
 }

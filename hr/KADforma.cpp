@@ -1238,8 +1238,9 @@ void TKADforma::PoczatekPrzeciagania()
     SejfOsobowy.sosImie = R.Godnosc.imie;
     SejfOsobowy.sosDowod = R.Dowod;
     SejfOsobowy.sosNIP = R.Nip;
-    SejfOsobowy.sosUlicaDom = R.UlicaDomScal(false);
-    SejfOsobowy.sosKodMiast = R.KodMiastoScal(false);
+    const TopcjeAdresu& adres = Firma().Parametry().OpcjeAdresu;
+    SejfOsobowy.sosUlicaDom = R.UlicaDomScal(adres, false);
+    SejfOsobowy.sosKodMiast = R.KodMiastoScal(adres, false);
     SejfOsobowy.sosBank = R.RRbank.Nazwa;
     SejfOsobowy.sosKonto = R.Konto;
 }

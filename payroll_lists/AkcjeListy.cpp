@@ -372,7 +372,7 @@ void TdokumentListy::WypelnijDokument(const TrekordPlac& R)
     WstawDateDokumentu(ListaRob);
     P.Firma().PolaOpisu().WstawDaneFirmowe(ListaRob);
     M.WstawDanePlacoweSpec(ListaRob, TekstRob, R);
-    MK.WstawDaneKadroweOsoby(R.Godnosc, ListaRob, TekstRob);
+    MK.WstawDaneKadroweOsoby(P.Firma().Parametry().OpcjeAdresu, R.Godnosc, ListaRob, TekstRob);
 }
 
 void TdokumentListy::PokazRaportListy(bool naEkran, const QString& naglowek, int czescUmowy)

@@ -120,7 +120,7 @@ void KalkulatorUrlopowy(TLisEdySkladn& e, double godziny)
     if (!ParametryUrlop(&e, e.Fgodnosc, zapas, e.FrekPlac.StawkaJaka(), e.Fopis.ToSKspec(ss_EkwiwUrlop, 0)))
         return;
     TdaneUrlop dane;
-    LiczDaneUrlop(e.Fgodnosc, zapas, dane, WymaganeOpcjeRaportow(zapas.OpcjeRaportow).UwzgledniajDatyZatr);
+    LiczDaneUrlop(e.Fgodnosc, zapas, dane, zapas.OpcjeRaportow().UwzgledniajDatyZatr);
     dane.GodzUrlopu = godziny;
     if (dane.Ekwiwalent)
         PokazEkwiwalentUrlop(&e, zapas, dane, true);
@@ -138,7 +138,7 @@ void KalkulatorNadgodzin(TLisEdySkladn& e, double godziny, bool zKartoteki)
     if (zKartoteki) {
         if (!KartotekaEdytora(e) || !ParametryWnorm(&e, e.Fgodnosc, e.FparZest))
             return;
-        LiczDaneWnorm(e.Fgodnosc, e.FparZest, dane, WymaganeOpcjeRaportow(e.FparZest.OpcjeRaportow).UwzgledniajDatyZatr);
+        LiczDaneWnorm(e.Fgodnosc, e.FparZest, dane, e.FparZest.OpcjeRaportow().UwzgledniajDatyZatr);
     } else {
         dane.Czysc();
         dane.PanPani = e.Fgodnosc;

@@ -353,7 +353,6 @@ void TLISforma::ParamPlace(TparamPlace& P)
     P.MK = &KadryListy();
     P.Kadry = MK->Kadry;
     P.MCP = MCP;
-    P.OpcjeRaportow = &Firma().OpcjeRaportow();
     P.Firma = &Firma();
 }
 

@@ -171,7 +171,7 @@ void TZesSredniaPar::Inicjuj(const TrekordKadr& kadry, const TparamPlace& param,
     Fblokada = true;
     CboMiesiecy->setCurrentIndex((dlugSred < 1 || dlugSred > SlotyUrlop ? 3 : dlugSred) - 1);
     ChkStale->setChecked(stale);
-    Fopcje = &WymaganeOpcjeRaportow(param.OpcjeRaportow);
+    Fopcje = &param.OpcjeRaportow();
     ChkDaty->setChecked(Fopcje->UwzgledniajDatyZatr);
     Fblokada = false;
     UstawMiesiac(miesiac != 0 ? miesiac : BiezacyMiesiac());

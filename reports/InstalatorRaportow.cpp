@@ -105,7 +105,7 @@ void ZainstalujRaportow()
         o.StartDrukowania();
         {
             auto koniec = qScopeGuard([&] { o.KoniecDrukowania(); });
-            LiczDaneUrlop(osoba, blok, dane, WymaganeOpcjeRaportow(blok.OpcjeRaportow).UwzgledniajDatyZatr);
+            LiczDaneUrlop(osoba, blok, dane, blok.OpcjeRaportow().UwzgledniajDatyZatr);
         }
         dane.GodzUrlopu = 0;
         if (dane.Ekwiwalent)
@@ -130,7 +130,7 @@ void ZainstalujRaportow()
         if (odp == 1) {
             if (!ParametryWnorm(&o, osoba, blok))
                 return false;
-            LiczDaneWnorm(osoba, blok, dane, WymaganeOpcjeRaportow(blok.OpcjeRaportow).UwzgledniajDatyZatr);
+            LiczDaneWnorm(osoba, blok, dane, blok.OpcjeRaportow().UwzgledniajDatyZatr);
         } else {
             dane.Czysc();
             dane.PanPani = osoba;

@@ -534,7 +534,6 @@ void TZESforma::WypelnijParamPlace(bool zapas, TparamPlace& blok)
     blok.MK = MK;
     blok.Kadry = MK->Kadry;
     blok.MCP = MCP;
-    blok.OpcjeRaportow = &Firma().OpcjeRaportow();
     blok.Firma = &Firma();
 }
 

@@ -264,8 +264,8 @@ void OpiszGrupe(int grupa, TdefineIni& d, TparametryPlac& p, const QString& teks
         }
         break;
     case 12:
-        d.cBox(BezUliNapraw, QStringLiteral("BezUliNapraw"), QStringLiteral("cbBezUliNapraw"));
-        d.cBox(BezUliPoczta, QStringLiteral("BezUliPoczta"), QStringLiteral("cbBezUliPoczta"));
+        d.cBox(p.OpcjeAdresu.BezUliNapraw, QStringLiteral("BezUliNapraw"), QStringLiteral("cbBezUliNapraw"));
+        d.cBox(p.OpcjeAdresu.BezUliPoczta, QStringLiteral("BezUliPoczta"), QStringLiteral("cbBezUliPoczta"));
         break;
     case 13:
         for (int i = 0; i < LiczbaSKspec; ++i) {
@@ -732,8 +732,8 @@ void TopisParametry::Laduj()
         SiatkaPodatkowe->BudujGrid(GrupaZwartosciami(10, Fparametry));
         SzerokoscOpisow(SiatkaPodatkowe, GrupaZwartosciami(10, Fparametry));
     }
-    cbBezUliNapraw->setChecked(BezUliNapraw);
-    cbBezUliPoczta->setChecked(BezUliPoczta);
+    cbBezUliNapraw->setChecked(Fparametry.OpcjeAdresu.BezUliNapraw);
+    cbBezUliPoczta->setChecked(Fparametry.OpcjeAdresu.BezUliPoczta);
     for (int t = 0; t < 3; ++t)
         if ((m & (1 << (6 + t))) && HakiOpcjiWydruku.laduj)
             HakiOpcjiWydruku.laduj(*ListyWydruku[t], t, Fparametry.OpcjeWydrukuList[static_cast<size_t>(t)].UkladLis);
@@ -768,8 +768,8 @@ void TopisParametry::Przyjmij()
     if (m & (1 << 10))
         zSiatki(SiatkaPodatkowe, 10);
     if (m & (1 << 12)) {
-        BezUliNapraw = cbBezUliNapraw->isChecked();
-        BezUliPoczta = cbBezUliPoczta->isChecked();
+        Fparametry.OpcjeAdresu.BezUliNapraw = cbBezUliNapraw->isChecked();
+        Fparametry.OpcjeAdresu.BezUliPoczta = cbBezUliPoczta->isChecked();
     }
     for (int t = 0; t < 3; ++t)
         if ((m & (1 << (6 + t))) && HakiOpcjiWydruku.wydaj)

@@ -434,8 +434,8 @@ TprzelewFirmy OpisyZOpisuFirmy(const Tfirma& firma)
 {
     TprzelewFirmy f;
     const auto pole = [&firma](const char* klucz) { return PoleOpisu(firma, klucz); };
-    const QString adres = SklejAdres(pole("S_MIASTO"), pole("S_ULICA"), pole("S_DOM"), QStringLiteral("/"),
-                                     pole("S_MIESZK"), pole("S_KOD"), pole("S_POCZTA"), 2);
+    const QString adres = SklejAdres(firma.Parametry().OpcjeAdresu, pole("S_MIASTO"), pole("S_ULICA"), pole("S_DOM"),
+                                     QStringLiteral("/"), pole("S_MIESZK"), pole("S_KOD"), pole("S_POCZTA"), 2);
     const char* const konta[] = {"B_KONTO1", "B_KONTO2", "B_KONTO3"};
     const char* const banki[] = {"B_BANK1", "B_BANK2", "B_BANK3"};
     for (int n = 0; n < 3; ++n) {

@@ -77,10 +77,10 @@ void TZbitkiZestawu::UTWORZ(TModulPlace& MP, TModulKadry& MK)
     TPaczkaKadrowa kadry;
     MP.PaczkaKompletNaWynos(place);
     MK.PaczkaKadrNaWynos(kadry, srk_Zrelacjami);
-    Buduj(place, kadry);
+    Buduj(place, kadry, MP.ParametryObliczen().OpcjeAdresu);
 }
 
-void TZbitkiZestawu::Buduj(const TpaczkaPlacowa& place, const TPaczkaKadrowa& kadry)
+void TZbitkiZestawu::Buduj(const TpaczkaPlacowa& place, const TPaczkaKadrowa& kadry, const TopcjeAdresu& opcje)
 {
     // The persons by first appearance with their payments in package order;
     // persons and HR records are found by key, so a large set is walked once.
@@ -131,7 +131,7 @@ void TZbitkiZestawu::Buduj(const TpaczkaPlacowa& place, const TPaczkaKadrowa& ka
             o.Rbank = K.BankDlaKonta();
         else if (Puste(o.Rbank.Nazwa))
             o.Rbank.Nazwa = K.BankDlaKonta().Nazwa;
-        o.Adres = K.CalyAdresScal(false, 2);
+        o.Adres = K.CalyAdresScal(opcje, false, 2);
         Komplet.push_back(std::move(o));
         ++n;
     }

@@ -6,6 +6,7 @@
 // account. Values only; nothing is written to the database.
 #include "domain/Godnosc.h"
 #include "domain/RekordySpisow.h"
+#include "framework/core/Teksty.h"
 #include "transfers/PrzelewCons.h"
 
 #include <QString>
@@ -57,8 +58,9 @@ public:
 
     // From the open payments of MP and the open HR data of MK.
     void UTWORZ(TModulPlace& MP, TModulKadry& MK);
-    // The same over packages already read (the HR package with relations).
-    void Buduj(const TpaczkaPlacowa& place, const TPaczkaKadrowa& kadry);
+    // The same over packages already read (the HR package with relations);
+    // the persons' addresses by the firm's address options.
+    void Buduj(const TpaczkaPlacowa& place, const TPaczkaKadrowa& kadry, const TopcjeAdresu& opcje);
 
     int Ile() const { return static_cast<int>(Komplet.size()); }
     TzbitkaPana element(int n) const;

@@ -6,8 +6,6 @@
 #include <QFontDatabase>
 
 bool ZnakiUnicode = true;
-bool BezUliNapraw = false;
-bool BezUliPoczta = false;
 
 namespace {
 
@@ -392,26 +390,28 @@ bool WytnijBool(QString& tekst)
 
 // ---- Address lines ----
 
-QString SklejUliceDom(const QString& miasto, const QString& ulica, const QString& dom, const QString& separator,
-                      const QString& lokal)
+QString SklejUliceDom(const TopcjeAdresu& opcje, const QString& miasto, const QString& ulica, const QString& dom,
+                      const QString& separator, const QString& lokal)
 {
-    const QString u = (BezUliNapraw && JestPusty(ulica)) ? miasto : ulica;
+    const QString u = (opcje.BezUliNapraw && JestPusty(ulica)) ? miasto : ulica;
     QString w = u + u' ' + dom;
     if (NiePusty(lokal))
         w += separator + lokal;
     return UsunPodwojne(Przytnij(w), u' ');
 }
 
-QString SklejKodMiasto(const QString& kod, const QString& miasto, const QString& poczta, const QString& ulica)
+QString SklejKodMiasto(const TopcjeAdresu& opcje, const QString& kod, const QString& miasto, const QString& poczta,
+                       const QString& ulica)
 {
-    const bool poczta_zamiast = JestPusty(ulica) && BezUliNapraw && BezUliPoczta && NiePusty(poczta);
+    const bool poczta_zamiast = JestPusty(ulica) && opcje.BezUliNapraw && opcje.BezUliPoczta && NiePusty(poczta);
     const QString w = kod + u' ' + (poczta_zamiast ? poczta : miasto);
     return UsunPodwojne(Przytnij(w), u' ');
 }
 
-QString SklejAdres(const QString& miasto, const QString& ulica, const QString& dom, const QString& separator,
-                   const QString& lokal, const QString& kod, const QString& poczta, int ileSpacji)
+QString SklejAdres(const TopcjeAdresu& opcje, const QString& miasto, const QString& ulica, const QString& dom,
+                   const QString& separator, const QString& lokal, const QString& kod, const QString& poczta,
+                   int ileSpacji)
 {
-    return SklejUliceDom(miasto, ulica, dom, separator, lokal) + Spacje(ileSpacji)
-           + SklejKodMiasto(kod, miasto, poczta, ulica);
+    return SklejUliceDom(opcje, miasto, ulica, dom, separator, lokal) + Spacje(ileSpacji)
+           + SklejKodMiasto(opcje, kod, miasto, poczta, ulica);
 }

@@ -15,9 +15,6 @@
 // Letters are any Unicode letter while true; the program entry sets it false,
 // leaving the letters of the ANSI code page.
 extern bool ZnakiUnicode;
-// Address options from the program parameters (see SklejUliceDom, SklejKodMiasto).
-extern bool BezUliNapraw;
-extern bool BezUliPoczta;
 
 // A set of ANSI bytes (the key filters of edit boxes and grids).
 using TzbiorZnakow = std::bitset<256>;
@@ -100,10 +97,16 @@ QString BooleNaTekst(std::span<const bool> tablica);
 bool WytnijBool(QString& tekst);
 
 // ---- Address lines ----
-QString SklejUliceDom(const QString& miasto, const QString& ulica, const QString& dom,
+// How an address without a street is completed (a calculation parameter of
+// the firm, kept with its payroll parameters).
+struct TopcjeAdresu {
+    bool BezUliNapraw = false; // the town stands for the street: "Maławieś 15/2"
+    bool BezUliPoczta = false; // with BezUliNapraw, the code line names the post office
+};
+QString SklejUliceDom(const TopcjeAdresu& opcje, const QString& miasto, const QString& ulica, const QString& dom,
                       const QString& separator, const QString& lokal);
-QString SklejKodMiasto(const QString& kod, const QString& miasto, const QString& poczta,
+QString SklejKodMiasto(const TopcjeAdresu& opcje, const QString& kod, const QString& miasto, const QString& poczta,
                        const QString& ulica);
-QString SklejAdres(const QString& miasto, const QString& ulica, const QString& dom,
+QString SklejAdres(const TopcjeAdresu& opcje, const QString& miasto, const QString& ulica, const QString& dom,
                    const QString& separator, const QString& lokal, const QString& kod,
                    const QString& poczta, int ileSpacji);

@@ -5,6 +5,7 @@
 #include "FirmaTestowa.h"
 #include "ZrodloWyplatTestowe.h"
 
+#include "database/Firma.h"
 #include "database/FunkcjePlacowe.h"
 #include "database/ModulKadry.h"
 #include "database/ModulPlace.h"
@@ -333,3 +334,23 @@ TEST_F(FunkcjePlacowe, ZapasowyModulIGotoweTesty)
 }
 
 } // namespace
+
+// The block reads the report options of the firm it names: two windows of two
+// firms see their own, a change reaches the firm, and a block without a firm
+// is refused.
+TEST_F(FunkcjePlacowe, OpcjeRaportowBlokuToOpcjeJegoFirmy)
+{
+    TparamPlace p;
+    EXPECT_EQ(KomunikatBledu([&] { p.OpcjeRaportow(); }),
+              QStringLiteral("Raport uruchomiono bez opcji raportów otwartej firmy."));
+    Tfirma a, b;
+    b.OpcjeRaportow().UwzgledniajDatyZatr = false;
+    p.Firma = &a;
+    TparamPlace q = p;
+    q.Firma = &b;
+    EXPECT_TRUE(p.OpcjeRaportow().UwzgledniajDatyZatr);
+    EXPECT_FALSE(q.OpcjeRaportow().UwzgledniajDatyZatr);
+    q.OpcjeRaportow().TylkoPracownicyPlatnika = false;
+    EXPECT_FALSE(b.OpcjeRaportow().TylkoPracownicyPlatnika);
+    EXPECT_TRUE(a.OpcjeRaportow().TylkoPracownicyPlatnika);
+}

@@ -60,7 +60,7 @@ struct DokumentyKadr : ::testing::Test {
         }
         tresc.append(QLatin1Char('<') + marker + QLatin1Char('>'));
         plain += marker;
-        r.WstawPolaKadr(tresc, plain);
+        r.WstawPolaKadr({}, tresc, plain);
         EXPECT_EQ(tresc.size(), 1);
         const QString w = tresc.value(0);
         return w.mid(1, w.size() - 2).trimmed();

@@ -10,14 +10,10 @@ protected:
     void TearDown() override
     {
         ZnakiUnicode = m_unicode;
-        BezUliNapraw = m_napraw;
-        BezUliPoczta = m_poczta;
     }
 
 private:
     bool m_unicode = ZnakiUnicode;
-    bool m_napraw = BezUliNapraw;
-    bool m_poczta = BezUliPoczta;
 };
 
 } // namespace
@@ -241,20 +237,24 @@ TEST_F(Teksty, NapisyFlag)
 
 TEST_F(Teksty, LinieAdresu)
 {
-    BezUliNapraw = false;
-    BezUliPoczta = false;
-    EXPECT_EQ(SklejUliceDom(QStringLiteral("Maławieś"), "", "15", "/", "2"), QStringLiteral("15/2"));
-    EXPECT_EQ(SklejUliceDom("Kraków", QStringLiteral("Długa"), "5", "/", "12"), QStringLiteral("Długa 5/12"));
-    EXPECT_EQ(SklejUliceDom("Kraków", QStringLiteral("  Długa  "), "5 ", "/", " "), QStringLiteral("Długa 5"));
-    EXPECT_EQ(SklejKodMiasto("00-950", QStringLiteral("Maławieś"), "Warszawa", ""), QStringLiteral("00-950 Maławieś"));
+    const TopcjeAdresu zwykle, napraw{true, false}, poczta{true, true}, samaPoczta{false, true};
+    EXPECT_EQ(SklejUliceDom(zwykle, QStringLiteral("Maławieś"), "", "15", "/", "2"), QStringLiteral("15/2"));
+    EXPECT_EQ(SklejUliceDom(zwykle, "Kraków", QStringLiteral("Długa"), "5", "/", "12"), QStringLiteral("Długa 5/12"));
+    EXPECT_EQ(SklejUliceDom(zwykle, "Kraków", QStringLiteral("  Długa  "), "5 ", "/", " "), QStringLiteral("Długa 5"));
+    EXPECT_EQ(SklejKodMiasto(zwykle, "00-950", QStringLiteral("Maławieś"), "Warszawa", ""),
+              QStringLiteral("00-950 Maławieś"));
 
-    BezUliNapraw = true;
-    EXPECT_EQ(SklejUliceDom(QStringLiteral("Maławieś"), "", "15", "/", "2"), QStringLiteral("Maławieś 15/2"));
-    EXPECT_EQ(SklejKodMiasto("00-950", QStringLiteral("Maławieś"), "Warszawa", ""), QStringLiteral("00-950 Maławieś"));
-    BezUliPoczta = true;
-    EXPECT_EQ(SklejKodMiasto("00-950", QStringLiteral("Maławieś"), "Warszawa", ""), QStringLiteral("00-950 Warszawa"));
-    EXPECT_EQ(SklejKodMiasto("00-950", QStringLiteral("Maławieś"), " ", ""), QStringLiteral("00-950 Maławieś"));
-    EXPECT_EQ(SklejKodMiasto("00-950", "Kraków", "Warszawa", QStringLiteral("Długa")), QStringLiteral("00-950 Kraków"));
-    EXPECT_EQ(SklejAdres("Kraków", QStringLiteral("Długa"), "5", "/", "12", "30-001", "", 2),
+    EXPECT_EQ(SklejUliceDom(napraw, QStringLiteral("Maławieś"), "", "15", "/", "2"), QStringLiteral("Maławieś 15/2"));
+    EXPECT_EQ(SklejKodMiasto(napraw, "00-950", QStringLiteral("Maławieś"), "Warszawa", ""),
+              QStringLiteral("00-950 Maławieś"));
+    EXPECT_EQ(SklejKodMiasto(poczta, "00-950", QStringLiteral("Maławieś"), "Warszawa", ""),
+              QStringLiteral("00-950 Warszawa"));
+    EXPECT_EQ(SklejKodMiasto(samaPoczta, "00-950", QStringLiteral("Maławieś"), "Warszawa", ""),
+              QStringLiteral("00-950 Maławieś")); // the post office only with the first rule
+    EXPECT_EQ(SklejKodMiasto(poczta, "00-950", QStringLiteral("Maławieś"), " ", ""), QStringLiteral("00-950 Maławieś"));
+    EXPECT_EQ(SklejKodMiasto(poczta, "00-950", "Kraków", "Warszawa", QStringLiteral("Długa")),
+              QStringLiteral("00-950 Kraków"));
+    EXPECT_EQ(SklejAdres(zwykle, "Kraków", QStringLiteral("Długa"), "5", "/", "12", "30-001", "", 2),
               QStringLiteral("Długa 5/12  30-001 Kraków"));
 }
+

@@ -64,7 +64,6 @@ protected:
         aSKspec = specjalne;
         OdsetkiUstawowe = ustawowe;
         OdsetkiPodatkowe = podatkowe;
-        BezUliNapraw = BezUliPoczta = false;
         DzisRok = rok;
         modul.reset();
         FolderPowloki::TearDown();
@@ -113,7 +112,7 @@ TEST_F(ParametryTest, EveryGroupRoundTripsThroughItsStoredText)
     OdsetkiUstawowe[1] = {Data(2023, 1, 1), 12};
     OdsetkiPodatkowe[0] = {Data(2025, 10, 1), 13.5};
     p.WlasnePola.TytulNowy(3, QStringLiteral("Rozmiar butów"));
-    BezUliNapraw = true;
+    p.OpcjeAdresu.BezUliNapraw = true;
     UstawSymbolUzytkSKspec(static_cast<TskladSpec>(2), QStringLiteral("ZXC"));
     const TparametryPlac zapisane = p;
 
@@ -121,7 +120,6 @@ TEST_F(ParametryTest, EveryGroupRoundTripsThroughItsStoredText)
     P = DomyslneParametryPlac();
     P.NominalyWyplat.clear();
     OdsetkiUstawowe = OdsetkiPodatkowe = {};
-    BezUliNapraw = false;
     UstawSymbolUzytkSKspec(static_cast<TskladSpec>(2), QString());
 
     TylkoOdczyt(); // reading never writes
@@ -147,7 +145,8 @@ TEST_F(ParametryTest, EveryGroupRoundTripsThroughItsStoredText)
     EXPECT_EQ(OdsetkiUstawowe[1].Proc, 11.25);
     EXPECT_EQ(OdsetkiPodatkowe[0].Proc, 13.5);
     EXPECT_EQ(p.WlasnePola.TytulNowy(3), QStringLiteral("Rozmiar butów"));
-    EXPECT_TRUE(BezUliNapraw);
+    EXPECT_TRUE(p.OpcjeAdresu.BezUliNapraw);
+    EXPECT_FALSE(p.OpcjeAdresu.BezUliPoczta);
     EXPECT_EQ(DajSymbolUzytkSKspec(static_cast<TskladSpec>(2)), QStringLiteral("ZXC"));
     EXPECT_TRUE(Skrypt().pokazane.empty());
 
@@ -180,7 +179,7 @@ TEST_F(ParametryTest, AMissingPayerRemunerationReadsAsTheDefaultAndTheSpareSetIs
 // The denominations and the three print layouts as a stored set holds them:
 // written from the firm's parameters, read back into another firm's, and
 // written again without a byte changed.
-TEST_F(ParametryTest, TheDenominationsAndPrintLayoutsKeepTheirStoredText)
+TEST_F(ParametryTest, TheDenominationsPrintLayoutsAndAddressOptionsKeepTheirStoredText)
 {
     const std::vector<std::pair<QString, QStringList>> sekcje = {
         {QStringLiteral("NominałyWypłat"), {QStringLiteral("nominały=101010101010011")}},
@@ -196,8 +195,9 @@ TEST_F(ParametryTest, TheDenominationsAndPrintLayoutsKeepTheirStoredText)
          {QStringLiteral("UkladLis=0011"), QStringLiteral("PiszDate=1"), QStringLiteral("NumFontu=1"),
           QStringLiteral("LewyMarg=5"), QStringLiteral("StalyPas=0"), QStringLiteral("Wysokosc=0"),
           QStringLiteral("Nstempla=3")}},
+        {QStringLiteral("InneParametry"), {QStringLiteral("BezUliNapraw=0"), QStringLiteral("BezUliPoczta=1")}},
     };
-    constexpr int maska = (1 << 4) | (1 << 6) | (1 << 7) | (1 << 8);
+    constexpr int maska = (1 << 4) | (1 << 6) | (1 << 7) | (1 << 8) | (1 << 12);
     TvirIni bez(zTekstuIni, Zestaw(TparamIni::WartosciIni));
     for (const auto& [sekcja, linie] : sekcje)
         bez.EraseSection(sekcja);
@@ -207,6 +207,7 @@ TEST_F(ParametryTest, TheDenominationsAndPrintLayoutsKeepTheirStoredText)
     P.OpcjeWydrukuList = {TopcjeWydrukuListy{QStringLiteral("1100"), true, 2, 25, false, 120, 7},
                           TopcjeWydrukuListy{QStringLiteral("0101"), false, 0, 20, true, 90, 0},
                           TopcjeWydrukuListy{QStringLiteral("0011"), true, 1, 5, false, 0, 3}};
+    P.OpcjeAdresu = {false, true};
     ParametryIO(P, maska, true);
     const QString zapisany = Zestaw(TparamIni::WartosciIni);
     TvirIni ini(zTekstuIni, zapisany);
@@ -220,6 +221,8 @@ TEST_F(ParametryTest, TheDenominationsAndPrintLayoutsKeepTheirStoredText)
     inna.NominalyWyplat.clear();
     ParametryIO(inna, maska, false);
     EXPECT_EQ(inna.NominalyWyplat, QStringLiteral("101010101010011"));
+    EXPECT_FALSE(inna.OpcjeAdresu.BezUliNapraw);
+    EXPECT_TRUE(inna.OpcjeAdresu.BezUliPoczta);
     for (size_t t = 0; t < 3; ++t) {
         const TopcjeWydrukuListy& a = inna.OpcjeWydrukuList[t];
         const TopcjeWydrukuListy& b = P.OpcjeWydrukuList[t];
@@ -229,6 +232,33 @@ TEST_F(ParametryTest, TheDenominationsAndPrintLayoutsKeepTheirStoredText)
     }
     ParametryIO(inna, maska, true);
     EXPECT_EQ(Zestaw(TparamIni::WartosciIni), zapisany);
+}
+
+// The address options belong to the parameters they were read into: the main
+// and the spare set, read side by side, each complete a person's address by
+// its own options.
+TEST_F(ParametryTest, TwoParameterSetsCompleteAnAddressEachByItsOwnOptions)
+{
+    P.OpcjeAdresu = {true, true};
+    ParametryIO(P, 1 << 12, true);
+    TparametryPlac zapas = DomyslneParametryPlac();
+    zapas.ZestawZapasowy = true;
+    ParametryIO(zapas, 1 << 12, true);
+
+    TparametryPlac glowny = DomyslneParametryPlac(), drugi = DomyslneParametryPlac();
+    drugi.ZestawZapasowy = true;
+    glowny.OpcjeAdresu = drugi.OpcjeAdresu = {false, true};
+    ParametryIO(glowny, 1 << 12, false);
+    ParametryIO(drugi, 1 << 12, false);
+    TrekordKadr k;
+    k.Miasto = QStringLiteral("Maławieś");
+    k.Dom = QStringLiteral("15");
+    k.Mieszk = QStringLiteral("2");
+    k.Kod = QStringLiteral("50-950");
+    k.Poczta = QStringLiteral("Pocztowo");
+    EXPECT_EQ(k.CalyAdresScal(glowny.OpcjeAdresu, false, 2), QStringLiteral("Maławieś 15/2  50-950 Pocztowo"));
+    EXPECT_EQ(k.CalyAdresScal(drugi.OpcjeAdresu, false, 2), QStringLiteral("15/2  50-950 Maławieś"));
+    EXPECT_EQ(k.CalyAdresScal(glowny.OpcjeAdresu, false, 2), QStringLiteral("Maławieś 15/2  50-950 Pocztowo"));
 }
 
 // The set buttons switch the parameters the dialog was shown for: those then

@@ -71,7 +71,7 @@ protected:
         kadry.Dopisz(nowak);
         kadry.Dopisz(Kadry(kZielinski, "", "", ""));
         kadry.Dopisz(Kadry(kLis, "33 1020 1026 0000 0302 0033 5678", "pko", "PKO Bank Polski"));
-        z.Buduj(place, kadry);
+        z.Buduj(place, kadry, {});
     }
     TpaczkaPlacowa place;
     TPaczkaKadrowa kadry;
@@ -142,7 +142,7 @@ TEST_F(ZbitkiTest, SumyListBezWzgleduNaWielkoscLiter)
     p.Dopisz(Wyplata(kLis, "lista a", 0.204));
     p.Dopisz(Wyplata(kLis, "Lista A", 0.005));
     TZbitkiZestawu d;
-    d.Buduj(p, kadry);
+    d.Buduj(p, kadry, {});
     ASSERT_EQ(d.Ile(), 1);
     EXPECT_EQ(d.element(0).aListy.size(), 3u);
     EXPECT_DOUBLE_EQ(d.element(0).aListy[1].Kwota, 0.20);
@@ -209,7 +209,7 @@ TEST_F(ZbitkiTest, ZastepczyBankIBrakWKadrach)
     p.Dopisz(Wyplata(kLis, "L", 3.0));
     p.Dopisz(Wyplata(kObcy, "L", 4.0));
     TZbitkiZestawu d;
-    d.Buduj(p, k);
+    d.Buduj(p, k, {});
     ASSERT_EQ(d.Ile(), 4);
     EXPECT_EQ(d.element(0).Rbank.Symbol, QStringLiteral("BK10901014"));
     EXPECT_EQ(d.element(0).Rbank.Nazwa, QStringLiteral("Robocza nazwa banku nr: 10901014"));
@@ -285,10 +285,10 @@ TEST(ZbitkiWydajnosc, OsobyIKadryPoKluczu)
     zestaw(300, pMaly, kMaly);
     zestaw(3000, pDuzy, kDuzy);
     TZbitkiZestawu z;
-    z.Buduj(pDuzy, kDuzy);
+    z.Buduj(pDuzy, kDuzy, {});
     ASSERT_EQ(z.Ile(), 3000);
     EXPECT_DOUBLE_EQ(z.element(2999).Razem, 600060.00);
-    EXPECT_LT(StosunekCzasow([&] { TZbitkiZestawu m; m.Buduj(pMaly, kMaly); },
-                             [&] { TZbitkiZestawu m; m.Buduj(pDuzy, kDuzy); }),
+    EXPECT_LT(StosunekCzasow([&] { TZbitkiZestawu m; m.Buduj(pMaly, kMaly, {}); },
+                             [&] { TZbitkiZestawu m; m.Buduj(pDuzy, kDuzy, {}); }),
               30.0);
 }
