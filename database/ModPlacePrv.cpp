@@ -70,6 +70,9 @@ TModPlacePrv::TModPlacePrv(QObject* Aowner, Tcel cel, Polaczenie* baza)
     // changed in any column is not written over. Its version tells that at once.
     Place->SprawdzajCalyWiersz = true;
     Place->KolumnaWersji = DeklaracjaTabeli(QLatin1String(TBL_WYPLATY)).KolumnaWersji()->nazwa;
+    // Payments in the order of names: sorted here on the read rows, so that
+    // the engine does not copy every whole payment row into its sorter.
+    Place->PorzadekWPamieci = true;
     if (cel != cel_Wolny)
         Place->KalkulujPola = [this](ZbiorDanych&) { Kalkuluj(); };
     if (cel == cel_Lista)

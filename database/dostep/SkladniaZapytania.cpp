@@ -9,6 +9,7 @@ struct Leksem {
     Typ typ;
     QString tekst; // a quoted name without its quotes
     int glebokosc; // brackets around it; "(" and ")" carry the outer depth
+    qsizetype poczatek = 0; // where it starts in the text
 };
 
 bool ZnakSlowa(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }
@@ -43,18 +44,18 @@ std::vector<Leksem> Leksemy(const QString& s)
                 }
                 tekst += s.at(j);
             }
-            wynik.push_back({c == QLatin1Char('\'') ? Leksem::Literal : Leksem::Nazwa, tekst, glebokosc});
+            wynik.push_back({c == QLatin1Char('\'') ? Leksem::Literal : Leksem::Nazwa, tekst, glebokosc, i});
             i = j + 1;
         } else if (ZnakSlowa(c)) {
             int j = i;
             while (j < n && ZnakSlowa(s.at(j)))
                 ++j;
-            wynik.push_back({Leksem::Slowo, s.mid(i, j - i), glebokosc});
+            wynik.push_back({Leksem::Slowo, s.mid(i, j - i), glebokosc, i});
             i = j;
         } else {
             if (c == QLatin1Char(')'))
                 --glebokosc;
-            wynik.push_back({Leksem::Znak, QString(c), glebokosc});
+            wynik.push_back({Leksem::Znak, QString(c), glebokosc, i});
             if (c == QLatin1Char('('))
                 ++glebokosc;
             ++i;
@@ -191,6 +192,95 @@ SkladniaZapytania RozbierzZapytanie(const QString& sql)
         wynik.from.push_back(Pozycja(biezaca));
     wynik.rozpoznana = !wynik.from.empty() && !wynik.select.empty();
     return wynik;
+}
+
+PorzadekZapytania PorzadekNaKoncu(const QString& sql)
+{
+    PorzadekZapytania wynik;
+    const std::vector<Leksem> l = Leksemy(sql);
+    size_t i = 0;
+    if (l.empty() || !JestSlowem(l[0], "SELECT"))
+        return wynik;
+    if (l.size() > 1 && JestSlowem(l[1], "DISTINCT"))
+        return wynik;
+    for (; i < l.size(); ++i) {
+        if (l[i].glebokosc != 0)
+            continue;
+        for (const char* s : {"GROUP", "HAVING", "WINDOW", "UNION", "INTERSECT", "EXCEPT", "LIMIT"})
+            if (JestSlowem(l[i], s))
+                return wynik;
+        if (JestSlowem(l[i], "ORDER") && i + 1 < l.size() && JestSlowem(l[i + 1], "BY"))
+            break;
+    }
+    if (i + 2 >= l.size())
+        return wynik;
+    const qsizetype poczatek = l[i].poczatek;
+    std::vector<TerminPorzadku> terminy;
+    i += 2;
+    while (i < l.size()) {
+        TerminPorzadku t;
+        if (!JestNazwa(l[i]))
+            return wynik;
+        t.kolumna = l[i++].tekst;
+        if (i + 1 < l.size() && JestZnakiem(l[i], '.') && JestNazwa(l[i + 1])) {
+            t.kwalifikator = t.kolumna;
+            t.kolumna = l[i + 1].tekst;
+            i += 2;
+        }
+        if (i + 1 < l.size() && JestSlowem(l[i], "COLLATE") && JestNazwa(l[i + 1])) {
+            t.porownanie = l[i + 1].tekst;
+            i += 2;
+        }
+        if (i < l.size() && (JestSlowem(l[i], "ASC") || JestSlowem(l[i], "DESC")))
+            t.malejaco = JestSlowem(l[i++], "DESC");
+        terminy.push_back(t);
+        if (i < l.size() && JestZnakiem(l[i], ',')) {
+            ++i;
+            continue;
+        }
+        while (i < l.size() && JestZnakiem(l[i], ';'))
+            ++i;
+        if (i < l.size())
+            return wynik; // anything else after a term (NULLS FIRST, an expression)
+    }
+    if (terminy.empty() || JestSlowem(l[i - 1], "BY") || JestZnakiem(l[i - 1], ','))
+        return wynik;
+    wynik.poczatek = poczatek;
+    wynik.terminy = std::move(terminy);
+    return wynik;
+}
+
+QString TabelaKwalifikatora(const QString& sql, const QString& kwalifikator)
+{
+    const std::vector<Leksem> l = Leksemy(sql);
+    // Names not followed by "." (nor by "(", a function): where a table or an alias is named.
+    auto nazwania = [&](const QString& nazwa, size_t* gdzie) {
+        int ile = 0;
+        for (size_t i = 0; i < l.size(); ++i) {
+            if (!JestNazwa(l[i]) || l[i].tekst.compare(nazwa, Qt::CaseInsensitive) != 0)
+                continue;
+            if (i + 1 < l.size() && (JestZnakiem(l[i + 1], '.') || JestZnakiem(l[i + 1], '(')))
+                continue;
+            ++ile;
+            if (gdzie)
+                *gdzie = i;
+        }
+        return ile;
+    };
+    size_t i = 0;
+    if (kwalifikator.isEmpty() || nazwania(kwalifikator, &i) != 1 || i == 0)
+        return QString();
+    const Leksem& przed = l[i - 1];
+    QString tabela;
+    if (JestSlowem(przed, "FROM") || JestSlowem(przed, "JOIN") || JestZnakiem(przed, '(') || JestZnakiem(przed, ','))
+        tabela = kwalifikator;
+    else if (JestSlowem(przed, "AS") && i >= 2 && JestNazwa(l[i - 2]))
+        tabela = l[i - 2].tekst;
+    else if (przed.typ == Leksem::Nazwa || (przed.typ == Leksem::Slowo && !KoniecFrom(przed) && !SlowoZlaczenia(przed)))
+        tabela = przed.tekst;
+    if (tabela.isEmpty() || (tabela.compare(kwalifikator, Qt::CaseInsensitive) != 0 && nazwania(tabela, nullptr) != 1))
+        return QString();
+    return tabela;
 }
 
 std::vector<PozycjaFrom> WszystkiePozycjeFrom(const QString& sql)

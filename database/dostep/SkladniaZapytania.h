@@ -26,6 +26,29 @@ struct SkladniaZapytania {
 
 SkladniaZapytania RozbierzZapytanie(const QString& sql);
 
+// The ORDER BY that closes a plain SELECT (no DISTINCT, GROUP BY, compound,
+// LIMIT or bound value after it), each term a column: where it starts in the
+// text and its terms. No terms when the statement has none or one of another
+// form.
+struct TerminPorzadku {
+    QString kwalifikator;      // the name before "." (empty when none)
+    QString kolumna;
+    QString porownanie;        // the COLLATE name, empty when none
+    bool malejaco = false;
+};
+
+struct PorzadekZapytania {
+    qsizetype poczatek = -1;   // of the word ORDER
+    std::vector<TerminPorzadku> terminy;
+};
+
+PorzadekZapytania PorzadekNaKoncu(const QString& sql);
+
+// The table a column qualifier stands for (its name, or an alias given to it),
+// when the statement names that table once; empty otherwise (a self-join, a
+// copy in a subquery, a name it cannot tell).
+QString TabelaKwalifikatora(const QString& sql, const QString& kwalifikator);
+
 // Every table named in a FROM clause of the statement (or after UPDATE), at
 // any depth (the outer query, subqueries anywhere, WITH clauses), once per
 // naming, with the name its columns are qualified with. Subqueries themselves

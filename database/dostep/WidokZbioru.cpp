@@ -249,9 +249,11 @@ void ZbiorDanych::ZapelnijWidok()
 {
     m_widok.clear();
     m_widok.reserve(m_rekordy.size());
-    for (size_t r = 0; r < m_rekordy.size(); ++r)
+    for (size_t i = 0; i < m_rekordy.size(); ++i) {
+        const size_t r = WierszWKolejnosci(i);
         if (!m_rekordy[r].usuniety)
             m_widok.push_back(static_cast<int>(r));
+    }
     if (m_filtrowany) {
         if (!m_filtr.JestPusty())
             m_widok = FiltrujTekstem(m_widok);
@@ -296,7 +298,7 @@ void ZbiorDanych::Sortuj()
     for (size_t k = 0; k < klucze.size(); ++k)
         for (int r : m_widok)
             wartosci[k][static_cast<size_t>(r)] = WartoscRekordu(static_cast<size_t>(r), klucze[k].pole);
-    std::stable_sort(m_widok.begin(), m_widok.end(), [&](int a, int b) {
+    const auto przed = [&](int a, int b) {
         for (size_t k = 0; k < klucze.size(); ++k) {
             int c = PorownajWartosci(wartosci[k][static_cast<size_t>(a)], wartosci[k][static_cast<size_t>(b)],
                                      klucze[k].pole->Typ(), klucze[k].bezWielkosci);
@@ -306,7 +308,10 @@ void ZbiorDanych::Sortuj()
                 return c < 0;
         }
         return false;
-    });
+    };
+    // Rows the query gave in this order already stay as they are.
+    if (!std::is_sorted(m_widok.begin(), m_widok.end(), przed))
+        std::stable_sort(m_widok.begin(), m_widok.end(), przed);
 }
 
 bool ZbiorDanych::DotyczyWidoku(const std::vector<char>& zmienione)
@@ -366,7 +371,7 @@ void ZbiorDanych::PrzestawWiersz(quint64 id)
         for (const KluczIndeksu& k : klucze)
             wlasne.push_back(WartoscRekordu(static_cast<size_t>(r), k.pole));
         m_widok.erase(m_widok.begin() + poz);
-        // The first row that sorts after this one (ties by storage order).
+        // The first row that sorts after this one (ties in the query's order).
         auto poRekordzie = [&](int inny) {
             for (size_t k = 0; k < klucze.size(); ++k) {
                 int c = PorownajWartosci(wlasne[k], WartoscRekordu(static_cast<size_t>(inny), klucze[k].pole),
@@ -376,7 +381,7 @@ void ZbiorDanych::PrzestawWiersz(quint64 id)
                 if (c != 0)
                     return c < 0;
             }
-            return r < inny;
+            return MiejsceWiersza(static_cast<size_t>(r)) < MiejsceWiersza(static_cast<size_t>(inny));
         };
         int lo = 0, hi = static_cast<int>(m_widok.size());
         while (lo < hi) {

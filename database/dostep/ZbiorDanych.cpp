@@ -4,6 +4,7 @@
 #include "database/dostep/SkladniaZapytania.h"
 
 #include "framework/core/Bledy.h"
+#include "framework/core/PorzadekPL.h"
 
 #include <QHash>
 #include <algorithm>
@@ -110,6 +111,111 @@ QVariant CzytajKolumne(sqlite3_stmt* st, int k, TtypPola typ)
     }
     return QVariant();
 }
+
+// The keys of an ORDER BY done on the rows read, as the engine compares them:
+// by storage class (NULL, number, text, blob), numbers by value, texts in the
+// Polish order (ZNAKIPL) or byte by byte, blobs byte by byte.
+class KluczeWczytanych {
+public:
+    void Dodaj(sqlite3_stmt* st, int k, bool znakiPL)
+    {
+        if (m_klucze.empty())
+            m_klucze.reserve(4096);
+        Klucz w{};
+        w.typ = static_cast<std::uint8_t>(sqlite3_column_type(st, k));
+        switch (w.typ) {
+        case SQLITE_INTEGER:
+            w.calkowita = sqlite3_column_int64(st, k);
+            break;
+        case SQLITE_FLOAT:
+            w.liczba = sqlite3_column_double(st, k);
+            break;
+        case SQLITE_TEXT:
+        case SQLITE_BLOB: {
+            const char* p = static_cast<const char*>(w.typ == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(st, k))
+                                                                          : sqlite3_column_blob(st, k));
+            const int n = sqlite3_column_bytes(st, k);
+            w.polski = w.typ == SQLITE_TEXT && znakiPL;
+            if (w.polski) {
+                const QString t = QString::fromUtf8(p, n);
+                w.tekst = {static_cast<std::uint32_t>(m_teksty.size()), static_cast<std::uint32_t>(t.size())};
+                m_teksty += t;
+            } else {
+                w.tekst = {static_cast<std::uint32_t>(m_bajty.size()), static_cast<std::uint32_t>(n)};
+                m_bajty.append(p, n);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        m_klucze.push_back(w);
+    }
+
+    int Porownaj(size_t a, size_t b) const
+    {
+        const Klucz& x = m_klucze[a];
+        const Klucz& y = m_klucze[b];
+        const int kx = Klasa(x.typ), ky = Klasa(y.typ);
+        if (kx != ky)
+            return kx < ky ? -1 : 1;
+        switch (kx) {
+        case 1: {
+            if (x.typ == SQLITE_INTEGER && y.typ == SQLITE_INTEGER)
+                return x.calkowita < y.calkowita ? -1 : (x.calkowita > y.calkowita ? 1 : 0);
+            const long double dx = x.typ == SQLITE_INTEGER ? static_cast<long double>(x.calkowita) : x.liczba;
+            const long double dy = y.typ == SQLITE_INTEGER ? static_cast<long double>(y.calkowita) : y.liczba;
+            return dx < dy ? -1 : (dx > dy ? 1 : 0);
+        }
+        case 2:
+            if (x.polski) {
+                const QString tx = QString::fromRawData(m_teksty.constData() + x.tekst.od, x.tekst.dlugosc);
+                const QString ty = QString::fromRawData(m_teksty.constData() + y.tekst.od, y.tekst.dlugosc);
+                return PorownajPL(tx, ty, true);
+            }
+            [[fallthrough]];
+        case 3: {
+            const int c = std::memcmp(m_bajty.constData() + x.tekst.od, m_bajty.constData() + y.tekst.od,
+                                      std::min(x.tekst.dlugosc, y.tekst.dlugosc));
+            if (c != 0)
+                return c < 0 ? -1 : 1;
+            return x.tekst.dlugosc < y.tekst.dlugosc ? -1 : (x.tekst.dlugosc > y.tekst.dlugosc ? 1 : 0);
+        }
+        default:
+            return 0;
+        }
+    }
+
+private:
+    struct Klucz {
+        std::uint8_t typ;
+        bool polski; // a text in the Polish order, held in m_teksty; other texts and blobs in m_bajty
+        union {
+            qint64 calkowita;
+            double liczba;
+            struct {
+                std::uint32_t od, dlugosc;
+            } tekst;
+        };
+    };
+    static int Klasa(int typ)
+    {
+        switch (typ) {
+        case SQLITE_INTEGER:
+        case SQLITE_FLOAT:
+            return 1;
+        case SQLITE_TEXT:
+            return 2;
+        case SQLITE_BLOB:
+            return 3;
+        default:
+            return 0;
+        }
+    }
+    std::vector<Klucz> m_klucze;
+    QString m_teksty;
+    QByteArray m_bajty;
+};
 
 // One value of the result row straight into the stored row w, column k.
 void CzytajKolumneDo(sqlite3_stmt* st, int k, TtypPola typ, MagazynWierszy& dane, size_t w, size_t pole)
@@ -509,12 +615,10 @@ void ZbiorDanych::PobierzWiersze()
     if (m_sql.JestPusty())
         throw EMojeBledy(QStringLiteral("Zbiór danych \"%1\" nie ma polecenia SQL").arg(Nazwa()));
     m_baza->Polacz();
-    if (!m_select.Gotowe() || m_selectSql != m_sql.Tekst()) {
-        m_select.Przygotuj(m_baza, m_sql);
-        m_selectSql = m_sql.Tekst();
-    } else {
+    if (!m_select.Gotowe() || m_selectSql != m_sql.Tekst())
+        PrzygotujSelect();
+    else
         m_select.Resetuj();
-    }
     m_select.WiazWszystkie(m_sql.Wartosci());
     sqlite3_stmt* st = m_select.Uchwyt();
     struct Resetuj {
@@ -581,7 +685,13 @@ void ZbiorDanych::PobierzWiersze()
     for (Pole* p : m_polaWidok)
         if (p->JestDanych())
             odczyty.push_back({p->Indeks(), p->m_kolumnaWyniku, p->Typ()});
+    // The ORDER BY done here: each row's keys, read before its values are
+    // converted, then the rows' order by them.
+    const size_t kluczy = m_rekordy.empty() ? m_kluczePorzadku.size() : 0;
+    KluczeWczytanych klucze;
     while (jestWiersz) {
+        for (size_t k = 0; k < kluczy; ++k)
+            klucze.Dodaj(st, m_kluczePorzadku[k].kolumna, m_kluczePorzadku[k].znakiPL);
         const size_t w = m_dane.DodajWiersz();
         for (const Odczyt& o : odczyty)
             CzytajKolumneDo(st, o.kolumna, o.typ, m_dane, w, static_cast<size_t>(o.pole));
@@ -590,6 +700,62 @@ void ZbiorDanych::PobierzWiersze()
         m_rekordy.push_back(r);
         jestWiersz = m_select.Krok();
     }
+    if (kluczy == 0)
+        return;
+    std::vector<int> kolejnosc(m_rekordy.size());
+    for (size_t i = 0; i < kolejnosc.size(); ++i)
+        kolejnosc[i] = static_cast<int>(i);
+    std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [&](int a, int b) {
+        for (size_t k = 0; k < kluczy; ++k) {
+            const int c = klucze.Porownaj(static_cast<size_t>(a) * kluczy + k, static_cast<size_t>(b) * kluczy + k);
+            if (c != 0)
+                return m_kluczePorzadku[k].malejaco ? c > 0 : c < 0;
+        }
+        return false;
+    });
+    m_miejsca.assign(kolejnosc.size(), 0);
+    for (size_t i = 0; i < kolejnosc.size(); ++i)
+        m_miejsca[static_cast<size_t>(kolejnosc[i])] = static_cast<int>(i);
+    m_kolejnosc = std::move(kolejnosc);
+}
+
+void ZbiorDanych::PrzygotujSelect()
+{
+    const QString tekst = m_sql.Tekst();
+    m_selectSql.clear();
+    m_kluczePorzadku.clear();
+    m_select.Przygotuj(m_baza, m_sql);
+    const PorzadekZapytania porzadek = PorzadekWPamieci ? PorzadekNaKoncu(tekst) : PorzadekZapytania();
+    if (!porzadek.terminy.empty()
+        && porzadek.terminy.front().porownanie.compare(QLatin1String("ZNAKIPL"), Qt::CaseInsensitive) == 0) {
+        // Each term a column of the result, of a table the statement names once.
+        sqlite3_stmt* st = m_select.Uchwyt();
+        std::vector<KluczPorzadku> klucze;
+        for (const TerminPorzadku& t : porzadek.terminy) {
+            const bool znakiPL = t.porownanie.compare(QLatin1String("ZNAKIPL"), Qt::CaseInsensitive) == 0;
+            if (t.kwalifikator.isEmpty() || (!znakiPL && !t.porownanie.isEmpty()
+                                             && t.porownanie.compare(QLatin1String("BINARY"), Qt::CaseInsensitive) != 0))
+                break;
+            const QString tabela = TabelaKwalifikatora(tekst, t.kwalifikator);
+            if (tabela.isEmpty())
+                break;
+            int kolumna = -1;
+            for (int k = 0, n = sqlite3_column_count(st); k < n && kolumna < 0; ++k) {
+                const char* tk = sqlite3_column_table_name(st, k);
+                const char* ck = sqlite3_column_origin_name(st, k);
+                if (tk && ck && RowneNazwy(QString::fromUtf8(tk), tabela) && RowneNazwy(QString::fromUtf8(ck), t.kolumna))
+                    kolumna = k;
+            }
+            if (kolumna < 0)
+                break;
+            klucze.push_back({kolumna, znakiPL, t.malejaco});
+        }
+        if (klucze.size() == porzadek.terminy.size()) {
+            m_select.PrzygotujWewnetrzne(m_baza, tekst.left(porzadek.poczatek));
+            m_kluczePorzadku = std::move(klucze);
+        }
+    }
+    m_selectSql = tekst;
 }
 
 void ZbiorDanych::OgraniczZapisDoPierwszejKopii(int kolumn)
@@ -666,9 +832,18 @@ void ZbiorDanych::DodajRekord(const Wiersz& w)
     const size_t nr = m_dane.DodajWiersz();
     for (size_t k = 0; k < w.size() && k < m_dane.LiczbaKolumn(); ++k)
         m_dane.Ustaw(nr, k, w[k]);
+    DopiszRekord();
+}
+
+void ZbiorDanych::DopiszRekord()
+{
     Rekord r;
     r.id = m_nastepnyId++;
     m_rekordy.push_back(r);
+    if (!m_kolejnosc.empty()) {
+        m_miejsca.push_back(static_cast<int>(m_kolejnosc.size()));
+        m_kolejnosc.push_back(static_cast<int>(m_rekordy.size()) - 1);
+    }
 }
 
 void ZbiorDanych::Otworz()
@@ -707,6 +882,8 @@ void ZbiorDanych::ZwolnijWiersze()
     m_rekordy.clear();
     m_dane.Wyczysc();
     m_widok.clear();
+    m_kolejnosc.clear();
+    m_miejsca.clear();
 }
 
 void ZbiorDanych::UsunPolaDynamiczne()
@@ -971,7 +1148,8 @@ QVariant ZbiorDanych::WartoscLookupDla(const Pole* pole, const QVariant& k)
         const Pole* dw = dawca->ZnajdzPole(pole->WynikDawcy);
         if (!dk || !dw)
             return QVariant();
-        for (size_t r = 0; r < dawca->m_rekordy.size(); ++r) {
+        for (size_t i = 0; i < dawca->m_rekordy.size(); ++i) {
+            const size_t r = dawca->WierszWKolejnosci(i);
             if (dawca->m_rekordy[r].usuniety)
                 continue;
             const QString kl = dawca->WartoscRekordu(r, dk).toString();
@@ -1351,10 +1529,8 @@ void ZbiorDanych::Zatwierdz()
         const size_t nr = m_dane.DodajWiersz();
         for (size_t i = 0; i < m_polaWidok.size(); ++i)
             m_dane.Kopiuj(nr, i, m_buforDane, 0);
-        Rekord r;
-        r.id = m_nastepnyId++;
-        m_rekordy.push_back(r);
-        id = r.id;
+        DopiszRekord();
+        id = m_rekordy.back().id;
         const int idx = static_cast<int>(m_rekordy.size()) - 1;
         int poz = m_dopisywanie ? static_cast<int>(m_widok.size()) : std::max(0, m_kursorPrzedWstawieniem);
         poz = std::min(poz, static_cast<int>(m_widok.size()));

@@ -111,6 +111,12 @@ public:
     // the version read instead of the whole row. Unused when the query does
     // not read it. Kept across opens.
     QString KolumnaWersji;
+    // The statement's closing ORDER BY, when its terms are columns of the
+    // result and the first is in the Polish order (COLLATE ZNAKIPL), is done
+    // on the rows read, as the engine does it (NULLs, numbers, texts, blobs;
+    // ties in the order read): the engine then copies no whole rows into its
+    // sorter. Any other ORDER BY is left to the engine. Kept across opens.
+    bool PorzadekWPamieci = false;
 
     // --- open / close ------------------------------------------------------
     void Otworz();
@@ -270,6 +276,8 @@ protected:
         m_rekordy.clear();
         m_dane.Wyczysc();
         m_widok.clear();
+        m_kolejnosc.clear();
+        m_miejsca.clear();
     }
 
     struct Rekord {
@@ -280,6 +288,14 @@ protected:
     std::vector<Rekord> m_rekordy; // storage, in the order of the query; row r of m_dane
     MagazynWierszy m_dane;         // the values: a column per field, in field order
     std::vector<int> m_widok;      // positions into m_rekordy, in view order
+    // When the rows were ordered after reading (PorzadekWPamieci): the stored
+    // rows in the query's order, and each stored row's place in it. Both empty
+    // while the storage is in the query's order.
+    std::vector<int> m_kolejnosc;
+    std::vector<int> m_miejsca;
+    size_t WierszWKolejnosci(size_t i) const { return m_kolejnosc.empty() ? i : static_cast<size_t>(m_kolejnosc[i]); }
+    size_t MiejsceWiersza(size_t r) const { return m_miejsca.empty() ? r : static_cast<size_t>(m_miejsca[r]); }
+    void DopiszRekord(); // a new stored row's record, last in the query's order
     std::vector<std::unique_ptr<Pole>> m_pola;
     std::vector<Pole*> m_polaWidok;
     quint64 m_nastepnyId = 1;
@@ -344,6 +360,15 @@ private:
 
     Wyrazenie m_select;
     QString m_selectSql;
+    // The ORDER BY done on the rows read (PorzadekWPamieci) for m_select: each
+    // term's result column, collation and direction; empty: the engine sorts.
+    struct KluczPorzadku {
+        int kolumna;
+        bool znakiPL;
+        bool malejaco;
+    };
+    std::vector<KluczPorzadku> m_kluczePorzadku;
+    void PrzygotujSelect();
     std::unordered_map<std::string, Wyrazenie> m_zapisy; // UPDATE/INSERT/DELETE by column set
 
     struct BuforLookup {

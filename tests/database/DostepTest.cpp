@@ -8,6 +8,7 @@
 #include "database/Zapytania.h"
 #include "database/dostep/Polecenie.h"
 #include "framework/core/Bledy.h"
+#include "framework/core/PorzadekPL.h"
 
 #include <cfloat>
 #include <cstring>
@@ -48,6 +49,22 @@ protected:
         for (q->Pierwszy(); !q->Eof(); q->Nastepny())
             w << q->PoleONazwie(QStringLiteral("NAZWISKO"))->Tekst();
         return w;
+    }
+};
+
+// The Polish order registered again, counting the engine's comparisons: an
+// ORDER BY sorted by the engine calls it, one done on the read rows does not.
+struct LicznikZnakowPL {
+    static inline int porownan = 0;
+    static int Porownaj(void*, int n1, const void* p1, int n2, const void* p2)
+    {
+        ++porownan;
+        return PorownajPL(QString::fromRawData(static_cast<const QChar*>(p1), n1 / 2),
+                          QString::fromRawData(static_cast<const QChar*>(p2), n2 / 2), true);
+    }
+    explicit LicznikZnakowPL(sqlite3* db)
+    {
+        sqlite3_create_collation_v2(db, "ZNAKIPL", SQLITE_UTF16_ALIGNED, nullptr, Porownaj, nullptr);
     }
 };
 
@@ -883,4 +900,76 @@ TEST_F(Dostep, ZnakZeroWKolumnieNazwanyPrzyPoluKalkulowanym)
     q->UstawNrRekordu(3);
     EXPECT_EQ(KomunikatBledu([&] { (void)opis->Tekst(); }),
               QStringLiteral("Kolumna \"NAZWISKO\" tabeli \"TBL_KADRY\" w rekordzie 3 zawiera niedozwolony znak o kodzie 0"));
+}
+
+// An ORDER BY done on the read rows gives the engine's own order: Polish
+// letters, case-blind ties, namesakes in the order read, NULLs, numbers,
+// texts and blobs of one column, descending terms, a table under an alias.
+// One the rows cannot take (no table named, a self-join, a first term not in
+// the Polish order) is left to the engine.
+TEST_F(Dostep, PorzadekZapytaniaNaWczytanychWierszachJakSilnika)
+{
+    b.pol->Wykonaj(QStringLiteral("ALTER TABLE TBL_KADRY ADD COLUMN OCENA"));
+    const char* osoby[][3] = {{"Żak", "Ola", "1"},    {"zając", "Ewa", "2"}, {"Śliwa", "Jan", "1"}, {"Sowa", "Ewa", "2"},
+                              {"Kowalski", "Adam", "1"}, {"KOWALSKI", "adam", "2"}, {"Kowalski", "Adam", "2"},
+                              {"Łukasz", "Ewa", "1"}, {"Łukasz", "Ewa", "1"}};
+    for (auto& o : osoby)
+        b.pol->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO, IMIE, IDDZIALU) VALUES (")
+                       + TtekstSQL::Wartosc(QString::fromUtf8(o[0])) + ", " + TtekstSQL::Wartosc(QString::fromUtf8(o[1]))
+                       + ", " + o[2] + ")");
+    b.pol->Wykonaj(QStringLiteral("UPDATE TBL_KADRY SET OCENA = CASE IDKADRY % 7 WHEN 0 THEN NULL WHEN 1 THEN 3 "
+                                  "WHEN 2 THEN 2.5 WHEN 3 THEN 'dobra' WHEN 4 THEN x'00ff' WHEN 5 THEN 'Ćma' ELSE -1 END"));
+    b.pol->Wykonaj(QStringLiteral("UPDATE TBL_KADRY SET IDDZIALU = NULL WHERE IDKADRY IN (3, 9)"));
+    const LicznikZnakowPL licznik(b.pol->Uchwyt());
+
+    const struct {
+        const char* sql;
+        bool silnik; // sorted by the engine all the same
+    } przypadki[] = {
+        {"SELECT K.*, D.NAZWA FROM TBL_KADRY K LEFT JOIN TBL_DZIALY AS D ON K.IDDZIALU = D.IDDZIALU "
+         "ORDER BY K.NAZWISKO COLLATE ZNAKIPL, K.IMIE COLLATE ZNAKIPL, D.NAZWA DESC",
+         false},
+        {"SELECT TBL_KADRY.*, TBL_DZIALY.NAZWA FROM (TBL_KADRY INNER JOIN TBL_DZIALY ON TBL_KADRY.IDDZIALU = TBL_DZIALY.IDDZIALU) "
+         "ORDER BY TBL_DZIALY.NAZWA COLLATE ZNAKIPL DESC, TBL_KADRY.OCENA, TBL_KADRY.IDDZIALU",
+         false},
+        {"SELECT * FROM TBL_KADRY ORDER BY TBL_KADRY.OCENA COLLATE ZNAKIPL DESC, TBL_KADRY.IDDZIALU DESC", false},
+        {"SELECT * FROM TBL_KADRY ORDER BY NAZWISKO COLLATE ZNAKIPL", true},
+        {"SELECT K.* FROM TBL_KADRY K JOIN TBL_KADRY K2 ON K2.IDKADRY = K.IDKADRY ORDER BY K.NAZWISKO COLLATE ZNAKIPL", true},
+        {"SELECT * FROM TBL_KADRY ORDER BY TBL_KADRY.IDDZIALU, TBL_KADRY.NAZWISKO COLLATE ZNAKIPL", true},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.sql);
+        // The engine's order of the whole rows: each row's key and its department (NULL or not).
+        std::vector<std::pair<int, QString>> silnika;
+        {
+            Wyrazenie w(b.pol.get(), QString::fromUtf8(p.sql));
+            while (w.Krok())
+                silnika.emplace_back(sqlite3_column_int(w.Uchwyt(), 0),
+                                     sqlite3_column_type(w.Uchwyt(), 4) == SQLITE_NULL
+                                         ? QStringLiteral("NULL")
+                                         : QString::number(sqlite3_column_int(w.Uchwyt(), 4)));
+        }
+        ASSERT_EQ(silnika.size(), std::strstr(p.sql, "INNER JOIN") ? 13u : 15u);
+        for (const bool wPamieci : {true, false}) {
+            ZbiorDanych z;
+            z.UstawNazwe(QStringLiteral("Kadry"));
+            z.UstawBaze(b.pol.get());
+            z.UstawSQL(QString::fromUtf8(p.sql));
+            z.PorzadekWPamieci = wPamieci;
+            for (int raz = 0; raz < 2; ++raz) { // opened, then read again
+                LicznikZnakowPL::porownan = 0;
+                if (raz == 0)
+                    z.Otworz();
+                else
+                    z.Odswiez();
+                EXPECT_EQ(LicznikZnakowPL::porownan == 0, wPamieci && !p.silnik);
+                Pole* dzial = z.PoleNr(4);
+                std::vector<std::pair<int, QString>> zbioru;
+                for (z.Pierwszy(); !z.Eof(); z.Nastepny())
+                    zbioru.emplace_back(static_cast<int>(z.PoleNr(0)->Calkowita()),
+                                        dzial->JestNull() ? QStringLiteral("NULL") : QString::number(dzial->Calkowita()));
+                EXPECT_EQ(zbioru, silnika);
+            }
+        }
+    }
 }

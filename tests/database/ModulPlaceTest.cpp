@@ -8,6 +8,7 @@
 
 #include "database/ModulPlace.h"
 #include "database/ModulSkladn.h"
+#include "database/OpisyWyplat.h"
 #include "database/Schematy.h"
 #include "database/WierszWyplaty.h"
 #include "database/dostep/RowsetXml.h"
@@ -16,10 +17,12 @@
 #include "domain/WartosciFirmy.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/Daty.h"
+#include "framework/core/PorzadekPL.h"
 
 #include <QFile>
 
 #include <memory>
+#include <sqlite3.h>
 
 namespace {
 
@@ -373,6 +376,62 @@ TEST_F(ModulPlace, NowaOsobaJestPrzeliczonaPoZapisieMatki)
     EXPECT_DOUBLE_EQ(Kwota(*m, "DoWyplaty"), 3738.19);
     EXPECT_EQ(Tekst(*m, "ForsujEdit"), QStringLiteral("0"));
     m->Place->Anuluj();
+}
+
+// A list opens in the order its statement gives (Polish letters, case-blind
+// surnames, namesakes by person, a person's payments as stored), sorted on the
+// read payments and not by the engine; so it stays in the module's own order,
+// in the plain stored order and when read again.
+TEST_F(ModulPlace, ListaWPorzadkuSwojegoZapytania)
+{
+    idListy = Lista(TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace")), 2025 * 12 + 3);
+    const QString nazwiska[][2] = {{QStringLiteral("Żak"), QStringLiteral("Ola")},      {QStringLiteral("Nowak"), QStringLiteral("Jan")},
+                                   {QStringLiteral("Łoś"), QStringLiteral("Ewa")},      {QStringLiteral("zając"), QStringLiteral("Ewa")},
+                                   {QStringLiteral("NOWAK"), QStringLiteral("jan")},    {QStringLiteral("Lis"), QStringLiteral("Adam")},
+                                   {QStringLiteral("Nowak"), QStringLiteral("Jan")},    {QStringLiteral("Śliwa"), QStringLiteral("Piotr")},
+                                   {QStringLiteral("Sowa"), QStringLiteral("Ćma")}};
+    std::vector<int> osoby;
+    for (const auto& n : nazwiska)
+        osoby.push_back(Osoba(n[0], n[1]));
+    for (int i : {4, 1, 8, 1, 0, 6, 3, 1, 2, 5, 7, 6})
+        Wyplata(idListy, osoby[static_cast<size_t>(i)], 1000 + i);
+
+    const TtekstSQL sql = ZapytanieWyplatListy(idListy);
+    std::vector<int> zapytania;
+    {
+        Wyrazenie w(FirmaTestu().Baza(), sql);
+        w.WiazWszystkie(sql.Wartosci());
+        while (w.Krok())
+            zapytania.push_back(sqlite3_column_int(w.Uchwyt(), 0));
+    }
+    ASSERT_EQ(zapytania.size(), 12u);
+    ASSERT_EQ(QString::fromUtf8(sqlite3_column_name(Wyrazenie(FirmaTestu().Baza(), sql).Uchwyt(), 0)), "IDWYPLATY");
+
+    // The engine's comparisons in the Polish order, counted while the list opens.
+    static int porownan = 0;
+    sqlite3_create_collation_v2(
+        FirmaTestu().Baza()->Uchwyt(), "ZNAKIPL", SQLITE_UTF16_ALIGNED, nullptr,
+        [](void*, int n1, const void* p1, int n2, const void* p2) {
+            ++porownan;
+            return PorownajPL(QString::fromRawData(static_cast<const QChar*>(p1), n1 / 2),
+                              QString::fromRawData(static_cast<const QChar*>(p2), n2 / 2), true);
+        },
+        nullptr);
+    auto m = Modul(TModPlacePrv::cel_Lista);
+    m->OtworzListePlac(idListy, true);
+    EXPECT_EQ(porownan, 0);
+    ZarejestrujFunkcjePL(FirmaTestu().Baza()->Uchwyt());
+    const auto kolejne = [&] {
+        std::vector<int> w;
+        for (m->Place->Pierwszy(); !m->Place->Eof(); m->Place->Nastepny())
+            w.push_back(static_cast<int>(m->PoleP(QStringLiteral("IDWYPLATY"))->Calkowita()));
+        return w;
+    };
+    EXPECT_EQ(kolejne(), zapytania);
+    m->SortujPoKolejno();
+    EXPECT_EQ(kolejne(), zapytania);
+    m->OdswiezDane();
+    EXPECT_EQ(kolejne(), zapytania);
 }
 
 TEST_F(ModulPlace, NumeracjaZnacznikiIStatusZestawu)
