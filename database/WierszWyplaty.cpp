@@ -73,6 +73,20 @@ struct TodczytKolumny {
     QVariant Wariant() const { return m ? m->Wartosc(w, k) : v; }
 };
 
+// Whether a stored component text has a blank symbol (the five characters
+// after the sign), which the component's reader takes for an empty slot; only
+// an ASCII start is judged, any other text is left to the reader.
+bool PustySlotSkladnika(std::string_view b)
+{
+    const size_t n = std::min<size_t>(b.size(), 6);
+    for (size_t j = 0; j < n; ++j) {
+        const auto c = static_cast<unsigned char>(b[j]);
+        if (c >= 0x80 || (j > 0 && c != ' ' && (c < '\t' || c > '\r')))
+            return false;
+    }
+    return true;
+}
+
 // Ustaw from the read column, the numbers and flags of a stored cell without a
 // QVariant (the same value QVariant's conversion gives: NULL reads 0 or false).
 template <typename Typ>
@@ -99,6 +113,11 @@ void Ustaw(Typ& pole, const TodczytKolumny& o)
         } else if constexpr (std::is_same_v<Typ, int>) {
             if (rodzaj == R::Calkowita) {
                 pole = pusta ? 0 : static_cast<int>(o.m->Calkowita(o.w, o.k));
+                return;
+            }
+        } else if constexpr (std::is_same_v<Typ, TskladnikPlacy>) {
+            if (rodzaj == R::Tekst && PustySlotSkladnika(o.m->Bajty(o.w, o.k))) {
+                pole.Czysc(); // what the text reader makes of a blank symbol
                 return;
             }
         }
@@ -215,6 +234,98 @@ bool TakaSamaWartoscPola(const Pole* p, const QVariant& nowa, bool przyciete)
         }
     }
     return TakaSamaWartoscWierszWyplaty(p->Wartosc(), nowa, przyciete);
+}
+
+// How a column compares with the value the record writes into it, decided on
+// the stored cell and the record's own field, without making the value.
+enum class TporownanieKomorki : std::uint8_t {
+    NiePisana, // the field writes no value into its column for this payment
+    Taka,      // the cell holds the value as the writer would write it
+    Inna,      // it does not
+    Nieznane,  // only the value made by the writer tells (TakaSamaWartoscPola)
+};
+
+// The cell of p against a number, an integer or a text in the form the writer
+// gives it, as TakaSamaWartoscPola compares that value: a NULL cell of these
+// kinds never holds a value; a number against a number or an integer cell,
+// an integer against an integer cell, a text against a text cell exactly.
+TporownanieKomorki PorownajLiczbe(const MagazynWierszy* m, size_t w, size_t k, double v)
+{
+    using R = MagazynWierszy::Rodzaj;
+    const R rodzaj = m->RodzajKolumny(k);
+    if (rodzaj != R::Liczba && rodzaj != R::Calkowita)
+        return rodzaj == R::Tekst && m->JestNull(w, k) ? TporownanieKomorki::Inna : TporownanieKomorki::Nieznane;
+    if (m->JestNull(w, k))
+        return TporownanieKomorki::Inna;
+    const double zapisana = rodzaj == R::Liczba ? m->Liczba(w, k) : static_cast<double>(m->Calkowita(w, k));
+    return zapisana == v ? TporownanieKomorki::Taka : TporownanieKomorki::Inna;
+}
+
+TporownanieKomorki PorownajCalkowita(const MagazynWierszy* m, size_t w, size_t k, qint64 v)
+{
+    using R = MagazynWierszy::Rodzaj;
+    const R rodzaj = m->RodzajKolumny(k);
+    if (rodzaj != R::Calkowita)
+        return (rodzaj == R::Liczba || rodzaj == R::Tekst) && m->JestNull(w, k) ? TporownanieKomorki::Inna
+                                                                               : TporownanieKomorki::Nieznane;
+    if (m->JestNull(w, k))
+        return TporownanieKomorki::Inna;
+    return m->Calkowita(w, k) == v ? TporownanieKomorki::Taka : TporownanieKomorki::Inna;
+}
+
+TporownanieKomorki PorownajTekst(const MagazynWierszy* m, size_t w, size_t k, const QString& v)
+{
+    using R = MagazynWierszy::Rodzaj;
+    const R rodzaj = m->RodzajKolumny(k);
+    if (rodzaj != R::Tekst)
+        return (rodzaj == R::Liczba || rodzaj == R::Calkowita) && m->JestNull(w, k) ? TporownanieKomorki::Inna
+                                                                                   : TporownanieKomorki::Nieznane;
+    if (m->JestNull(w, k))
+        return TporownanieKomorki::Inna;
+    return TakiSamTekst(m->Bajty(w, k), v, false) ? TporownanieKomorki::Taka : TporownanieKomorki::Inna;
+}
+
+TporownanieKomorki PorownajFlage(const MagazynWierszy* m, size_t w, size_t k, bool v)
+{
+    using R = MagazynWierszy::Rodzaj;
+    if (m->RodzajKolumny(k) != R::Tekst)
+        return PorownajTekst(m, w, k, QString());
+    if (m->JestNull(w, k))
+        return TporownanieKomorki::Inna;
+    return m->Bajty(w, k) == (v ? "1" : "0") ? TporownanieKomorki::Taka : TporownanieKomorki::Inna;
+}
+
+// Field o of R against the current row's column p, as WartoscKolumnyWyplaty
+// makes the value and TakaSamaWartoscPola compares it (texts untrimmed).
+TporownanieKomorki PorownajKomorke(const Pole* p, const TopisPolaPlac& o, const TrekordPlac& R)
+{
+    if (o.kolumna.isEmpty() || o.zapis == TkolumnaPola::Odczyt)
+        return TporownanieKomorki::NiePisana;
+    const bool nowy = R.NformatWyp >= FormatWypDrugi;
+    if ((o.zapis == TkolumnaPola::NowyFormat && !nowy) || (o.zapis == TkolumnaPola::StaryZNowym && nowy))
+        return TporownanieKomorki::NiePisana;
+    size_t w = 0;
+    const MagazynWierszy* m = p->Zbior()->KomorkaBiezaca(p, w);
+    if (!m)
+        return TporownanieKomorki::Nieznane;
+    const size_t k = static_cast<size_t>(p->Indeks());
+    const bool zero = o.zapis == TkolumnaPola::StaryFormat && nowy;
+    TrekordPlac& r = const_cast<TrekordPlac&>(R); // only read through the field functions
+    return std::visit(
+        [&](auto dostep) {
+            using Typ = std::remove_cvref_t<decltype(dostep(r))>;
+            if constexpr (std::is_same_v<Typ, bool>)
+                return PorownajFlage(m, w, k, zero ? false : dostep(r));
+            else if constexpr (std::is_same_v<Typ, double>)
+                return PorownajLiczbe(m, w, k, zero ? 0.0 : dostep(r));
+            else if constexpr (std::is_same_v<Typ, int>)
+                return zero ? PorownajLiczbe(m, w, k, 0.0) : PorownajCalkowita(m, w, k, dostep(r));
+            else if constexpr (std::is_same_v<Typ, QString>)
+                return zero ? TporownanieKomorki::Nieznane : PorownajTekst(m, w, k, dostep(r));
+            else
+                return TporownanieKomorki::Nieznane;
+        },
+        o.dostep);
 }
 
 // The board entries of the descriptor's fields, in the descriptor's order.
@@ -586,19 +697,37 @@ bool ZapiszWierszWyplaty(const TrekordPlac& R, const TpolaWyplaty& p, unsigned c
     for (size_t i = 0; i < opisy.size(); ++i) {
         if (!p.pola[i] || !PisanaCzesc(kolumny[i], czesci, rodzaj))
             continue;
+        // Numbers, flags and texts are compared on the cell; the value is
+        // made only for a column that takes it or that the cell cannot decide
+        // (a component or benefit slot, whose text is checked as it is made).
+        const TporownanieKomorki glowna = PorownajKomorke(p.pola[i], opisy[i], R);
+        if (glowna == TporownanieKomorki::NiePisana)
+            continue;
+        const TporownanieKomorki kopia =
+            p.kopie[i] ? PorownajKomorke(p.kopie[i], opisy[i], R) : TporownanieKomorki::Taka;
+        if (glowna == TporownanieKomorki::Taka && kopia == TporownanieKomorki::Taka)
+            continue;
         const QVariant v = WartoscKolumnyWyplaty(R, opisy[i]);
         if (!v.isValid())
             continue;
         const bool przyciete = TekstSlotu(opisy[i]);
-        if (!TakaSamaWartoscPola(p.pola[i], v, przyciete))
+        if (glowna == TporownanieKomorki::Inna
+            || (glowna == TporownanieKomorki::Nieznane && !TakaSamaWartoscPola(p.pola[i], v, przyciete)))
             zmiany.emplace_back(p.pola[i], v);
-        if (p.kopie[i] && !TakaSamaWartoscPola(p.kopie[i], v, false))
+        if (kopia == TporownanieKomorki::Inna
+            || (kopia == TporownanieKomorki::Nieznane && !TakaSamaWartoscPola(p.kopie[i], v, false)))
             zmiany.emplace_back(p.kopie[i], v);
     }
     if (rodzaj == TrodzajZapisu::Calosc || (czesci & cw_Ubezp))
-        for (Pole* z : p.zera)
-            if (!TakaSamaWartoscPola(z, QVariant(0.0), false))
+        for (Pole* z : p.zera) {
+            size_t w = 0;
+            const MagazynWierszy* m = z->Zbior()->KomorkaBiezaca(z, w);
+            const TporownanieKomorki c = m ? PorownajLiczbe(m, w, static_cast<size_t>(z->Indeks()), 0.0)
+                                           : TporownanieKomorki::Nieznane;
+            if (c == TporownanieKomorki::Inna
+                || (c == TporownanieKomorki::Nieznane && !TakaSamaWartoscPola(z, QVariant(0.0), false)))
                 zmiany.emplace_back(z, QVariant(0.0));
+        }
     for (auto& [pole, v] : zmiany)
         pole->UstawWartosc(v);
     return !zmiany.empty();
