@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <optional>
 #include <type_traits>
 
 namespace {
@@ -42,6 +43,25 @@ QVariant Wartosc(const Typ& v)
     }
 }
 
+// The fields read from their column's text.
+template <typename Typ>
+constexpr bool CzytanyZTekstu = !std::is_same_v<Typ, double> && !std::is_same_v<Typ, bool> && !std::is_same_v<Typ, int>;
+
+template <typename Typ>
+void UstawZTekstu(Typ& pole, const QString& t)
+{
+    if constexpr (std::is_same_v<Typ, QString>)
+        pole = t;
+    else if constexpr (std::is_same_v<Typ, TtypPlacy>)
+        pole = TypPlacyZeZnaku(t);
+    else if constexpr (std::is_same_v<Typ, TwyplataGP>)
+        pole = SposobWyplatyZTekstu(t);
+    else if constexpr (std::is_same_v<Typ, TskladnikPlacy>)
+        pole.CzytajZeStringu(t, true);
+    else
+        pole.LadujString(t);
+}
+
 template <typename Typ>
 void Ustaw(Typ& pole, const QVariant& v)
 {
@@ -51,16 +71,8 @@ void Ustaw(Typ& pole, const QVariant& v)
         pole = v.toString() == QLatin1String("1");
     else if constexpr (std::is_same_v<Typ, int>)
         pole = static_cast<int>(v.toLongLong());
-    else if constexpr (std::is_same_v<Typ, QString>)
-        pole = v.toString();
-    else if constexpr (std::is_same_v<Typ, TtypPlacy>)
-        pole = TypPlacyZeZnaku(v.toString());
-    else if constexpr (std::is_same_v<Typ, TwyplataGP>)
-        pole = SposobWyplatyZTekstu(v.toString());
-    else if constexpr (std::is_same_v<Typ, TskladnikPlacy>)
-        pole.CzytajZeStringu(v.toString(), true);
     else
-        pole.LadujString(v.toString());
+        UstawZTekstu(pole, v.toString());
 }
 
 // A column's value as read: the dataset's stored cell (m set; a QVariant is
@@ -69,8 +81,8 @@ struct TodczytKolumny {
     const MagazynWierszy* m = nullptr;
     size_t w = 0;
     size_t k = 0;
-    QVariant v;
-    QVariant Wariant() const { return m ? m->Wartosc(w, k) : v; }
+    std::optional<QVariant> v;
+    QVariant Wariant() const { return m ? m->Wartosc(w, k) : v.value_or(QVariant()); }
 };
 
 // Whether a stored component text has a blank symbol (the five characters
@@ -118,6 +130,14 @@ void Ustaw(Typ& pole, const TodczytKolumny& o)
         } else if constexpr (std::is_same_v<Typ, TskladnikPlacy>) {
             if (rodzaj == R::Tekst && PustySlotSkladnika(o.m->Bajty(o.w, o.k))) {
                 pole.Czysc(); // what the text reader makes of a blank symbol
+                return;
+            }
+        }
+        if constexpr (CzytanyZTekstu<Typ>) {
+            if (rodzaj == R::Tekst) {
+                // The text the cell's QVariant would hold (a NULL cell: a null text).
+                const std::string_view b = pusta ? std::string_view() : o.m->Bajty(o.w, o.k);
+                UstawZTekstu(pole, pusta ? QString() : QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size())));
                 return;
             }
         }
@@ -694,6 +714,7 @@ bool ZapiszWierszWyplaty(const TrekordPlac& R, const TpolaWyplaty& p, unsigned c
     const auto& kolumny = KolumnyOpisow();
     // Every value first: one that refuses stops the write before any column changes.
     std::vector<std::pair<Pole*, QVariant>> zmiany;
+    zmiany.reserve(8);
     for (size_t i = 0; i < opisy.size(); ++i) {
         if (!p.pola[i] || !PisanaCzesc(kolumny[i], czesci, rodzaj))
             continue;
