@@ -690,11 +690,22 @@ TpolaWyplaty::TpolaWyplaty(const ZbiorDanych& z)
 
 void CzytajWierszWyplaty(const TpolaWyplaty& p, TrekordPlac& R, unsigned czesci, unsigned tryb)
 {
+    // A browsed row holds every data field in the one stored row: found once.
+    const MagazynWierszy* przegladany = nullptr;
+    size_t nrPrzegladanego = 0;
+    const auto pierwsze = std::find_if(p.pola.begin(), p.pola.end(), [](const Pole* f) { return f && f->JestDanych(); });
+    if (pierwsze != p.pola.end() && (*pierwsze)->Zbior()->Stan() == TstanZbioru::Przegladanie)
+        przegladany = (*pierwsze)->Zbior()->KomorkaBiezaca(*pierwsze, nrPrzegladanego);
     CzytajCzesci(
         [&](size_t i) {
             TodczytKolumny o;
             if (const Pole* pole = p.pola[i]) {
-                o.m = pole->Zbior()->KomorkaBiezaca(pole, o.w);
+                if (przegladany && pole->JestDanych()) {
+                    o.m = przegladany;
+                    o.w = nrPrzegladanego;
+                } else {
+                    o.m = pole->Zbior()->KomorkaBiezaca(pole, o.w);
+                }
                 o.k = static_cast<size_t>(pole->Indeks());
                 if (!o.m)
                     o.v = pole->Wartosc();
