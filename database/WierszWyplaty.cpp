@@ -317,7 +317,19 @@ TporownanieKomorki PorownajFlage(const MagazynWierszy* m, size_t w, size_t k, bo
 
 // Field o of R against the current row's column p, as WartoscKolumnyWyplaty
 // makes the value and TakaSamaWartoscPola compares it (texts untrimmed).
-TporownanieKomorki PorownajKomorke(const Pole* p, const TopisPolaPlac& o, const TrekordPlac& R)
+// The stored cell of data field p: in wiersz (row nr) when the caller knows
+// every data field to be there, else as the dataset says.
+const MagazynWierszy* KomorkaPola(const Pole* p, const MagazynWierszy* wiersz, size_t nr, size_t& w)
+{
+    if (wiersz && p->JestDanych()) {
+        w = nr;
+        return wiersz;
+    }
+    return p->Zbior()->KomorkaBiezaca(p, w);
+}
+
+TporownanieKomorki PorownajKomorke(const Pole* p, const TopisPolaPlac& o, const TrekordPlac& R,
+                                   const MagazynWierszy* wiersz, size_t nr)
 {
     if (o.kolumna.isEmpty() || o.zapis == TkolumnaPola::Odczyt)
         return TporownanieKomorki::NiePisana;
@@ -325,7 +337,7 @@ TporownanieKomorki PorownajKomorke(const Pole* p, const TopisPolaPlac& o, const 
     if ((o.zapis == TkolumnaPola::NowyFormat && !nowy) || (o.zapis == TkolumnaPola::StaryZNowym && nowy))
         return TporownanieKomorki::NiePisana;
     size_t w = 0;
-    const MagazynWierszy* m = p->Zbior()->KomorkaBiezaca(p, w);
+    const MagazynWierszy* m = KomorkaPola(p, wiersz, nr, w);
     if (!m)
         return TporownanieKomorki::Nieznane;
     const size_t k = static_cast<size_t>(p->Indeks());
@@ -726,17 +738,26 @@ bool ZapiszWierszWyplaty(const TrekordPlac& R, const TpolaWyplaty& p, unsigned c
     // Every value first: one that refuses stops the write before any column changes.
     std::vector<std::pair<Pole*, QVariant>> zmiany;
     zmiany.reserve(8);
+    // An edit with no field assigned yet holds every data field in its stored row: found once.
+    const MagazynWierszy* wiersz = nullptr;
+    size_t nr = 0;
+    const auto pierwsze = std::find_if(p.pola.begin(), p.pola.end(), [](const Pole* f) { return f && f->JestDanych(); });
+    if (pierwsze != p.pola.end()) {
+        const ZbiorDanych& z = *(*pierwsze)->Zbior();
+        if (z.Stan() == TstanZbioru::Edycja && !z.Zmieniony())
+            wiersz = z.KomorkaBiezaca(*pierwsze, nr);
+    }
     for (size_t i = 0; i < opisy.size(); ++i) {
         if (!p.pola[i] || !PisanaCzesc(kolumny[i], czesci, rodzaj))
             continue;
         // Numbers, flags and texts are compared on the cell; the value is
         // made only for a column that takes it or that the cell cannot decide
         // (a component or benefit slot, whose text is checked as it is made).
-        const TporownanieKomorki glowna = PorownajKomorke(p.pola[i], opisy[i], R);
+        const TporownanieKomorki glowna = PorownajKomorke(p.pola[i], opisy[i], R, wiersz, nr);
         if (glowna == TporownanieKomorki::NiePisana)
             continue;
         const TporownanieKomorki kopia =
-            p.kopie[i] ? PorownajKomorke(p.kopie[i], opisy[i], R) : TporownanieKomorki::Taka;
+            p.kopie[i] ? PorownajKomorke(p.kopie[i], opisy[i], R, wiersz, nr) : TporownanieKomorki::Taka;
         if (glowna == TporownanieKomorki::Taka && kopia == TporownanieKomorki::Taka)
             continue;
         const QVariant v = WartoscKolumnyWyplaty(R, opisy[i]);
@@ -753,7 +774,7 @@ bool ZapiszWierszWyplaty(const TrekordPlac& R, const TpolaWyplaty& p, unsigned c
     if (rodzaj == TrodzajZapisu::Calosc || (czesci & cw_Ubezp))
         for (Pole* z : p.zera) {
             size_t w = 0;
-            const MagazynWierszy* m = z->Zbior()->KomorkaBiezaca(z, w);
+            const MagazynWierszy* m = KomorkaPola(z, wiersz, nr, w);
             const TporownanieKomorki c = m ? PorownajLiczbe(m, w, static_cast<size_t>(z->Indeks()), 0.0)
                                            : TporownanieKomorki::Nieznane;
             if (c == TporownanieKomorki::Inna

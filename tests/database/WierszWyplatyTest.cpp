@@ -344,6 +344,32 @@ TEST_F(WierszWyplaty, SkladnikZPustymSymbolemCzytanyJakOgolnie)
     }
 }
 
+// A calculation write compares with what the edit already holds: a value the
+// user assigned is replaced even where the stored row holds the calculated one,
+// and a browsed row reads as stored.
+TEST_F(WierszWyplaty, ZapisPorownujeZWartosciaEdycji)
+{
+    const TrekordPlac r = Wypelniona(2);
+    const qint64 id = DopiszWyplate(F(), 1, r);
+    ZbiorDanych q;
+    q.UstawBaze(&F());
+    q.UstawSQL(" SELECT * FROM TBL_WYPLATY WHERE IDWYPLATY = " + TtekstSQL::Wartosc(id));
+    q.Otworz();
+    ASSERT_FALSE(q.Pusty());
+    const TpolaWyplaty pola(q);
+    TrekordPlac zWiersza;
+    CzytajWierszWyplaty(pola, zWiersza, cw_Piec, 0);
+    EXPECT_DOUBLE_EQ(zWiersza.DoWyplaty, r.DoWyplaty);
+    q.Edytuj();
+    EXPECT_FALSE(ZapiszWierszWyplaty(r, pola, cw_Piec, TrodzajZapisu::Kalkulacja));
+    q.PoleONazwie(QStringLiteral("DoWyplaty"))->UstawWartosc(QVariant(1.0));
+    CzytajWierszWyplaty(pola, zWiersza, cw_Piec, 0);
+    EXPECT_DOUBLE_EQ(zWiersza.DoWyplaty, 1.0);
+    EXPECT_TRUE(ZapiszWierszWyplaty(r, pola, cw_Piec, TrodzajZapisu::Kalkulacja));
+    EXPECT_DOUBLE_EQ(q.PoleONazwie(QStringLiteral("DoWyplaty"))->Wartosc().toDouble(), r.DoWyplaty);
+    q.Anuluj();
+}
+
 TEST_F(WierszWyplaty, CzytanieScalaSlotyNaZyczenie)
 {
     const qint64 id = DopiszWyplate(F(), 1, Wypelniona(2));
