@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <optional>
 #include <type_traits>
 
 namespace {
@@ -42,6 +43,25 @@ QVariant Wartosc(const Typ& v)
     }
 }
 
+// The fields read from their column's text.
+template <typename Typ>
+constexpr bool CzytanyZTekstu = !std::is_same_v<Typ, double> && !std::is_same_v<Typ, bool> && !std::is_same_v<Typ, int>;
+
+template <typename Typ>
+void UstawZTekstu(Typ& pole, const QString& t)
+{
+    if constexpr (std::is_same_v<Typ, QString>)
+        pole = t;
+    else if constexpr (std::is_same_v<Typ, TtypPlacy>)
+        pole = TypPlacyZeZnaku(t);
+    else if constexpr (std::is_same_v<Typ, TwyplataGP>)
+        pole = SposobWyplatyZTekstu(t);
+    else if constexpr (std::is_same_v<Typ, TskladnikPlacy>)
+        pole.CzytajZeStringu(t, true);
+    else
+        pole.LadujString(t);
+}
+
 template <typename Typ>
 void Ustaw(Typ& pole, const QVariant& v)
 {
@@ -51,16 +71,8 @@ void Ustaw(Typ& pole, const QVariant& v)
         pole = v.toString() == QLatin1String("1");
     else if constexpr (std::is_same_v<Typ, int>)
         pole = static_cast<int>(v.toLongLong());
-    else if constexpr (std::is_same_v<Typ, QString>)
-        pole = v.toString();
-    else if constexpr (std::is_same_v<Typ, TtypPlacy>)
-        pole = TypPlacyZeZnaku(v.toString());
-    else if constexpr (std::is_same_v<Typ, TwyplataGP>)
-        pole = SposobWyplatyZTekstu(v.toString());
-    else if constexpr (std::is_same_v<Typ, TskladnikPlacy>)
-        pole.CzytajZeStringu(v.toString(), true);
     else
-        pole.LadujString(v.toString());
+        UstawZTekstu(pole, v.toString());
 }
 
 // A column's value as read: the dataset's stored cell (m set; a QVariant is
@@ -69,9 +81,23 @@ struct TodczytKolumny {
     const MagazynWierszy* m = nullptr;
     size_t w = 0;
     size_t k = 0;
-    QVariant v;
-    QVariant Wariant() const { return m ? m->Wartosc(w, k) : v; }
+    std::optional<QVariant> v;
+    QVariant Wariant() const { return m ? m->Wartosc(w, k) : v.value_or(QVariant()); }
 };
+
+// Whether a stored component text has a blank symbol (the five characters
+// after the sign), which the component's reader takes for an empty slot; only
+// an ASCII start is judged, any other text is left to the reader.
+bool PustySlotSkladnika(std::string_view b)
+{
+    const size_t n = std::min<size_t>(b.size(), 6);
+    for (size_t j = 0; j < n; ++j) {
+        const auto c = static_cast<unsigned char>(b[j]);
+        if (c >= 0x80 || (j > 0 && c != ' ' && (c < '\t' || c > '\r')))
+            return false;
+    }
+    return true;
+}
 
 // Ustaw from the read column, the numbers and flags of a stored cell without a
 // QVariant (the same value QVariant's conversion gives: NULL reads 0 or false).
@@ -99,6 +125,19 @@ void Ustaw(Typ& pole, const TodczytKolumny& o)
         } else if constexpr (std::is_same_v<Typ, int>) {
             if (rodzaj == R::Calkowita) {
                 pole = pusta ? 0 : static_cast<int>(o.m->Calkowita(o.w, o.k));
+                return;
+            }
+        } else if constexpr (std::is_same_v<Typ, TskladnikPlacy>) {
+            if (rodzaj == R::Tekst && PustySlotSkladnika(o.m->Bajty(o.w, o.k))) {
+                pole.Czysc(); // what the text reader makes of a blank symbol
+                return;
+            }
+        }
+        if constexpr (CzytanyZTekstu<Typ>) {
+            if (rodzaj == R::Tekst) {
+                // The text the cell's QVariant would hold (a NULL cell: a null text).
+                const std::string_view b = pusta ? std::string_view() : o.m->Bajty(o.w, o.k);
+                UstawZTekstu(pole, pusta ? QString() : QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size())));
                 return;
             }
         }
@@ -215,6 +254,110 @@ bool TakaSamaWartoscPola(const Pole* p, const QVariant& nowa, bool przyciete)
         }
     }
     return TakaSamaWartoscWierszWyplaty(p->Wartosc(), nowa, przyciete);
+}
+
+// How a column compares with the value the record writes into it, decided on
+// the stored cell and the record's own field, without making the value.
+enum class TporownanieKomorki : std::uint8_t {
+    NiePisana, // the field writes no value into its column for this payment
+    Taka,      // the cell holds the value as the writer would write it
+    Inna,      // it does not
+    Nieznane,  // only the value made by the writer tells (TakaSamaWartoscPola)
+};
+
+// The cell of p against a number, an integer or a text in the form the writer
+// gives it, as TakaSamaWartoscPola compares that value: a NULL cell of these
+// kinds never holds a value; a number against a number or an integer cell,
+// an integer against an integer cell, a text against a text cell exactly.
+TporownanieKomorki PorownajLiczbe(const MagazynWierszy* m, size_t w, size_t k, double v)
+{
+    using R = MagazynWierszy::Rodzaj;
+    const R rodzaj = m->RodzajKolumny(k);
+    if (rodzaj != R::Liczba && rodzaj != R::Calkowita)
+        return rodzaj == R::Tekst && m->JestNull(w, k) ? TporownanieKomorki::Inna : TporownanieKomorki::Nieznane;
+    if (m->JestNull(w, k))
+        return TporownanieKomorki::Inna;
+    const double zapisana = rodzaj == R::Liczba ? m->Liczba(w, k) : static_cast<double>(m->Calkowita(w, k));
+    return zapisana == v ? TporownanieKomorki::Taka : TporownanieKomorki::Inna;
+}
+
+TporownanieKomorki PorownajCalkowita(const MagazynWierszy* m, size_t w, size_t k, qint64 v)
+{
+    using R = MagazynWierszy::Rodzaj;
+    const R rodzaj = m->RodzajKolumny(k);
+    if (rodzaj != R::Calkowita)
+        return (rodzaj == R::Liczba || rodzaj == R::Tekst) && m->JestNull(w, k) ? TporownanieKomorki::Inna
+                                                                               : TporownanieKomorki::Nieznane;
+    if (m->JestNull(w, k))
+        return TporownanieKomorki::Inna;
+    return m->Calkowita(w, k) == v ? TporownanieKomorki::Taka : TporownanieKomorki::Inna;
+}
+
+TporownanieKomorki PorownajTekst(const MagazynWierszy* m, size_t w, size_t k, const QString& v)
+{
+    using R = MagazynWierszy::Rodzaj;
+    const R rodzaj = m->RodzajKolumny(k);
+    if (rodzaj != R::Tekst)
+        return (rodzaj == R::Liczba || rodzaj == R::Calkowita) && m->JestNull(w, k) ? TporownanieKomorki::Inna
+                                                                                   : TporownanieKomorki::Nieznane;
+    if (m->JestNull(w, k))
+        return TporownanieKomorki::Inna;
+    return TakiSamTekst(m->Bajty(w, k), v, false) ? TporownanieKomorki::Taka : TporownanieKomorki::Inna;
+}
+
+TporownanieKomorki PorownajFlage(const MagazynWierszy* m, size_t w, size_t k, bool v)
+{
+    using R = MagazynWierszy::Rodzaj;
+    if (m->RodzajKolumny(k) != R::Tekst)
+        return PorownajTekst(m, w, k, QString());
+    if (m->JestNull(w, k))
+        return TporownanieKomorki::Inna;
+    return m->Bajty(w, k) == (v ? "1" : "0") ? TporownanieKomorki::Taka : TporownanieKomorki::Inna;
+}
+
+// Field o of R against the current row's column p, as WartoscKolumnyWyplaty
+// makes the value and TakaSamaWartoscPola compares it (texts untrimmed).
+// The stored cell of data field p: in wiersz (row nr) when the caller knows
+// every data field to be there, else as the dataset says.
+const MagazynWierszy* KomorkaPola(const Pole* p, const MagazynWierszy* wiersz, size_t nr, size_t& w)
+{
+    if (wiersz && p->JestDanych()) {
+        w = nr;
+        return wiersz;
+    }
+    return p->Zbior()->KomorkaBiezaca(p, w);
+}
+
+TporownanieKomorki PorownajKomorke(const Pole* p, const TopisPolaPlac& o, const TrekordPlac& R,
+                                   const MagazynWierszy* wiersz, size_t nr)
+{
+    if (o.kolumna.isEmpty() || o.zapis == TkolumnaPola::Odczyt)
+        return TporownanieKomorki::NiePisana;
+    const bool nowy = R.NformatWyp >= FormatWypDrugi;
+    if ((o.zapis == TkolumnaPola::NowyFormat && !nowy) || (o.zapis == TkolumnaPola::StaryZNowym && nowy))
+        return TporownanieKomorki::NiePisana;
+    size_t w = 0;
+    const MagazynWierszy* m = KomorkaPola(p, wiersz, nr, w);
+    if (!m)
+        return TporownanieKomorki::Nieznane;
+    const size_t k = static_cast<size_t>(p->Indeks());
+    const bool zero = o.zapis == TkolumnaPola::StaryFormat && nowy;
+    TrekordPlac& r = const_cast<TrekordPlac&>(R); // only read through the field functions
+    return std::visit(
+        [&](auto dostep) {
+            using Typ = std::remove_cvref_t<decltype(dostep(r))>;
+            if constexpr (std::is_same_v<Typ, bool>)
+                return PorownajFlage(m, w, k, zero ? false : dostep(r));
+            else if constexpr (std::is_same_v<Typ, double>)
+                return PorownajLiczbe(m, w, k, zero ? 0.0 : dostep(r));
+            else if constexpr (std::is_same_v<Typ, int>)
+                return zero ? PorownajLiczbe(m, w, k, 0.0) : PorownajCalkowita(m, w, k, dostep(r));
+            else if constexpr (std::is_same_v<Typ, QString>)
+                return zero ? TporownanieKomorki::Nieznane : PorownajTekst(m, w, k, dostep(r));
+            else
+                return TporownanieKomorki::Nieznane;
+        },
+        o.dostep);
 }
 
 // The board entries of the descriptor's fields, in the descriptor's order.
@@ -559,11 +702,22 @@ TpolaWyplaty::TpolaWyplaty(const ZbiorDanych& z)
 
 void CzytajWierszWyplaty(const TpolaWyplaty& p, TrekordPlac& R, unsigned czesci, unsigned tryb)
 {
+    // A browsed row holds every data field in the one stored row: found once.
+    const MagazynWierszy* przegladany = nullptr;
+    size_t nrPrzegladanego = 0;
+    const auto pierwsze = std::find_if(p.pola.begin(), p.pola.end(), [](const Pole* f) { return f && f->JestDanych(); });
+    if (pierwsze != p.pola.end() && (*pierwsze)->Zbior()->Stan() == TstanZbioru::Przegladanie)
+        przegladany = (*pierwsze)->Zbior()->KomorkaBiezaca(*pierwsze, nrPrzegladanego);
     CzytajCzesci(
         [&](size_t i) {
             TodczytKolumny o;
             if (const Pole* pole = p.pola[i]) {
-                o.m = pole->Zbior()->KomorkaBiezaca(pole, o.w);
+                if (przegladany && pole->JestDanych()) {
+                    o.m = przegladany;
+                    o.w = nrPrzegladanego;
+                } else {
+                    o.m = pole->Zbior()->KomorkaBiezaca(pole, o.w);
+                }
                 o.k = static_cast<size_t>(pole->Indeks());
                 if (!o.m)
                     o.v = pole->Wartosc();
@@ -583,22 +737,50 @@ bool ZapiszWierszWyplaty(const TrekordPlac& R, const TpolaWyplaty& p, unsigned c
     const auto& kolumny = KolumnyOpisow();
     // Every value first: one that refuses stops the write before any column changes.
     std::vector<std::pair<Pole*, QVariant>> zmiany;
+    zmiany.reserve(8);
+    // An edit with no field assigned yet holds every data field in its stored row: found once.
+    const MagazynWierszy* wiersz = nullptr;
+    size_t nr = 0;
+    const auto pierwsze = std::find_if(p.pola.begin(), p.pola.end(), [](const Pole* f) { return f && f->JestDanych(); });
+    if (pierwsze != p.pola.end()) {
+        const ZbiorDanych& z = *(*pierwsze)->Zbior();
+        if (z.Stan() == TstanZbioru::Edycja && !z.Zmieniony())
+            wiersz = z.KomorkaBiezaca(*pierwsze, nr);
+    }
     for (size_t i = 0; i < opisy.size(); ++i) {
         if (!p.pola[i] || !PisanaCzesc(kolumny[i], czesci, rodzaj))
+            continue;
+        // Numbers, flags and texts are compared on the cell; the value is
+        // made only for a column that takes it or that the cell cannot decide
+        // (a component or benefit slot, whose text is checked as it is made).
+        const TporownanieKomorki glowna = PorownajKomorke(p.pola[i], opisy[i], R, wiersz, nr);
+        if (glowna == TporownanieKomorki::NiePisana)
+            continue;
+        const TporownanieKomorki kopia =
+            p.kopie[i] ? PorownajKomorke(p.kopie[i], opisy[i], R, wiersz, nr) : TporownanieKomorki::Taka;
+        if (glowna == TporownanieKomorki::Taka && kopia == TporownanieKomorki::Taka)
             continue;
         const QVariant v = WartoscKolumnyWyplaty(R, opisy[i]);
         if (!v.isValid())
             continue;
         const bool przyciete = TekstSlotu(opisy[i]);
-        if (!TakaSamaWartoscPola(p.pola[i], v, przyciete))
+        if (glowna == TporownanieKomorki::Inna
+            || (glowna == TporownanieKomorki::Nieznane && !TakaSamaWartoscPola(p.pola[i], v, przyciete)))
             zmiany.emplace_back(p.pola[i], v);
-        if (p.kopie[i] && !TakaSamaWartoscPola(p.kopie[i], v, false))
+        if (kopia == TporownanieKomorki::Inna
+            || (kopia == TporownanieKomorki::Nieznane && !TakaSamaWartoscPola(p.kopie[i], v, false)))
             zmiany.emplace_back(p.kopie[i], v);
     }
     if (rodzaj == TrodzajZapisu::Calosc || (czesci & cw_Ubezp))
-        for (Pole* z : p.zera)
-            if (!TakaSamaWartoscPola(z, QVariant(0.0), false))
+        for (Pole* z : p.zera) {
+            size_t w = 0;
+            const MagazynWierszy* m = KomorkaPola(z, wiersz, nr, w);
+            const TporownanieKomorki c = m ? PorownajLiczbe(m, w, static_cast<size_t>(z->Indeks()), 0.0)
+                                           : TporownanieKomorki::Nieznane;
+            if (c == TporownanieKomorki::Inna
+                || (c == TporownanieKomorki::Nieznane && !TakaSamaWartoscPola(z, QVariant(0.0), false)))
                 zmiany.emplace_back(z, QVariant(0.0));
+        }
     for (auto& [pole, v] : zmiany)
         pole->UstawWartosc(v);
     return !zmiany.empty();

@@ -317,6 +317,59 @@ TEST_F(WierszWyplaty, WierszZbioruCzytanyIPorownanyJakWartosci)
     q.Anuluj();
 }
 
+// Component texts with a blank symbol, and texts that only look blank, read
+// from the dataset's row as the generic read gives them.
+TEST_F(WierszWyplaty, SkladnikZPustymSymbolemCzytanyJakOgolnie)
+{
+    const qint64 id = DopiszWyplate(F(), 1, Wypelniona(2));
+    const char* const teksty[] = {
+        "NULL", "''", "' '", "'1'", "'1     Nazwa     100'", "'0' || char(9) || '    x'", "'0Dodat'",
+        "'0    D'", "'Ż     '", "' Ż    '", "'0' || char(160) || '    '", "'0' || char(11) || char(13) || '   '",
+    };
+    for (const char* t : teksty) {
+        SCOPED_TRACE(t);
+        F().Wykonaj("UPDATE TBL_WYPLATY SET Skladnik3 = " + TtekstSQL(QString::fromUtf8(t))
+                    + " WHERE IDWYPLATY = " + TtekstSQL::Wartosc(id));
+        ZbiorDanych q;
+        q.UstawBaze(&F());
+        q.UstawSQL(" SELECT * FROM TBL_WYPLATY WHERE IDWYPLATY = " + TtekstSQL::Wartosc(id));
+        q.Otworz();
+        ASSERT_FALSE(q.Pusty());
+        TrekordPlac zWiersza;
+        CzytajWierszWyplaty(TpolaWyplaty(q), zWiersza, cw_Piec, 0);
+        TrekordPlac ogolnie;
+        ASSERT_TRUE(CzytajWyplate(F(), id, ogolnie));
+        EXPECT_TRUE(zWiersza.Skladniki[3] == ogolnie.Skladniki[3]);
+        EXPECT_EQ(zWiersza.Skladniki[3].SKopis.SKsymbol, ogolnie.Skladniki[3].SKopis.SKsymbol);
+    }
+}
+
+// A calculation write compares with what the edit already holds: a value the
+// user assigned is replaced even where the stored row holds the calculated one,
+// and a browsed row reads as stored.
+TEST_F(WierszWyplaty, ZapisPorownujeZWartosciaEdycji)
+{
+    const TrekordPlac r = Wypelniona(2);
+    const qint64 id = DopiszWyplate(F(), 1, r);
+    ZbiorDanych q;
+    q.UstawBaze(&F());
+    q.UstawSQL(" SELECT * FROM TBL_WYPLATY WHERE IDWYPLATY = " + TtekstSQL::Wartosc(id));
+    q.Otworz();
+    ASSERT_FALSE(q.Pusty());
+    const TpolaWyplaty pola(q);
+    TrekordPlac zWiersza;
+    CzytajWierszWyplaty(pola, zWiersza, cw_Piec, 0);
+    EXPECT_DOUBLE_EQ(zWiersza.DoWyplaty, r.DoWyplaty);
+    q.Edytuj();
+    EXPECT_FALSE(ZapiszWierszWyplaty(r, pola, cw_Piec, TrodzajZapisu::Kalkulacja));
+    q.PoleONazwie(QStringLiteral("DoWyplaty"))->UstawWartosc(QVariant(1.0));
+    CzytajWierszWyplaty(pola, zWiersza, cw_Piec, 0);
+    EXPECT_DOUBLE_EQ(zWiersza.DoWyplaty, 1.0);
+    EXPECT_TRUE(ZapiszWierszWyplaty(r, pola, cw_Piec, TrodzajZapisu::Kalkulacja));
+    EXPECT_DOUBLE_EQ(q.PoleONazwie(QStringLiteral("DoWyplaty"))->Wartosc().toDouble(), r.DoWyplaty);
+    q.Anuluj();
+}
+
 TEST_F(WierszWyplaty, CzytanieScalaSlotyNaZyczenie)
 {
     const qint64 id = DopiszWyplate(F(), 1, Wypelniona(2));
