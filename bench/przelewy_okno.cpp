@@ -21,7 +21,7 @@ struct Firma {
     QStringList zleceniodawcy{"[Zleceniodawcy]", "Zlec0=Firma Bench;ul. Długa 5;60102010260000042270201111;;N;"};
     Firma()
     {
-        HakZleceniodawcowPrzelewu = [this](bool pisz, QStringList& l) {
+        HakZleceniodawcowPrzelewu = [this](Tfirma&, bool pisz, QStringList& l) {
             pisz ? void(zleceniodawcy = l) : void(l = zleceniodawcy);
         };
         Polaczenie* p = FirmaBench().Baza();
@@ -57,7 +57,7 @@ void BM_OtwarcieOknaPrzelewow(benchmark::State& stan)
         });
         T_FormaPrzelewy* o = nullptr;
         b.Praca([&] {
-            o = StartPrzelewy({0, 0}, QString(), FirmaBench().Baza(), false, &FirmaBench().Uzytkownik());
+            o = StartPrzelewy({0, 0}, QString(), FirmaBench(), false, &FirmaBench().Uzytkownik());
             QApplication::processEvents();
         });
         if (!o || o->Modulik->DSPrzelewy->LiczbaRekordow() != kPrzelewow) {

@@ -5,6 +5,7 @@
 
 Tfirma::~Tfirma()
 {
+    FmodulFirmy.reset();
     Fbaza.Rozlacz();
 }
 
@@ -29,6 +30,7 @@ void Tfirma::Otworz(const QString& nazwa)
 
 void Tfirma::Zamknij()
 {
+    FmodulFirmy.reset();
     Fbaza.Rozlacz();
     Fbaza.BazaDanych.clear();
     Fopis.Czysc();

@@ -17,6 +17,13 @@
 #include "domain/OpcjeRaportow.h"
 
 #include <QString>
+#include <memory>
+
+class TModulFirma;
+// Deletes a firm's record module; defined with the module, which includes this header.
+struct TusunModulFirmy {
+    void operator()(TModulFirma* modul) const;
+};
 
 class Tfirma {
 public:
@@ -66,6 +73,14 @@ public:
     const Tuzytkownik& Uzytkownik() const { return Fuzytkownik; }
     void UstawUzytkownika(const Tuzytkownik& u) { Fuzytkownik = u.BezHasla(); }
 
+    // The data module of this firm's own record (database/ModulFirma.h): made
+    // on first use on this firm's connection and user, dropped when the firm
+    // is closed (or opened again). Made while the firm is closed it has no
+    // connection and refuses every operation. Ask for it at each use rather
+    // than keeping its address past the firm's closing. (Defined with the
+    // module, database/ModulFirma.cpp.)
+    TModulFirma& ModulFirmy();
+
 private:
     QString Fnazwa;
     QString Fplik;
@@ -76,6 +91,7 @@ private:
 
     TopcjeRaportow FopcjeRaportow;
     Tuzytkownik Fuzytkownik;
+    std::unique_ptr<TModulFirma, TusunModulFirmy> FmodulFirmy;
 };
 
 // The connection a data module is made on: a missing one is a fault of the

@@ -11,8 +11,41 @@
 #include "framework/core/StronyKodowe.h"
 
 #include <algorithm>
+#include <vector>
 
-TModulFirma* ModulFirma = nullptr;
+namespace {
+
+// The modules alive, oldest first.
+std::vector<TModulFirma*>& ModulyRekorduFirmy()
+{
+    static std::vector<TModulFirma*> moduly;
+    return moduly;
+}
+
+// The oldest module alive serves the firm description; none: no source.
+void WskazZrodloOpisu()
+{
+    const std::vector<TModulFirma*>& moduly = ModulyRekorduFirmy();
+    if (moduly.empty()) {
+        RejestrujZrodloOpisuFirmy({}, {}, {});
+        return;
+    }
+    TModulFirma* m = moduly.front();
+    RejestrujZrodloOpisuFirmy([m](bool Pisz, QStringList& lista) { m->PiszCzytParametry(Pisz, lista); },
+                              [m](bool zlecenie, bool pisz, int& numer) { m->FirmaNumerUmowy(zlecenie, pisz, numer); },
+                              [m] { return m->Baza(); });
+}
+
+} // namespace
+
+void TusunModulFirmy::operator()(TModulFirma* modul) const { delete modul; }
+
+TModulFirma& Tfirma::ModulFirmy()
+{
+    if (!FmodulFirmy)
+        FmodulFirmy.reset(new TModulFirma(nullptr, Otwarta() ? Baza() : nullptr, &Uzytkownik()));
+    return *FmodulFirmy;
+}
 
 QString RadaNieczytelnejFirmy()
 {
@@ -38,21 +71,18 @@ TModulFirma::TModulFirma(QObject* Aowner, Polaczenie* baza, const Tuzytkownik* u
     FirmyNumDzielo = p.at(6);
     FirmyKtaktOstat = p.at(7);
 
-    // Only the one instance serves the firm description.
-    if (ModulFirma)
-        return;
-    ModulFirma = this;
-    RejestrujZrodloOpisuFirmy([this](bool Pisz, QStringList& lista) { PiszCzytParametry(Pisz, lista); },
-                              [this](bool zlecenie, bool pisz, int& numer) { FirmaNumerUmowy(zlecenie, pisz, numer); },
-                              [this] { return m_baza; });
+    ModulyRekorduFirmy().push_back(this);
+    if (ModulyRekorduFirmy().size() == 1)
+        WskazZrodloOpisu();
 }
 
 TModulFirma::~TModulFirma()
 {
-    if (ModulFirma != this)
-        return;
-    RejestrujZrodloOpisuFirmy({}, {}, {});
-    ModulFirma = nullptr;
+    std::vector<TModulFirma*>& moduly = ModulyRekorduFirmy();
+    const bool zrodlo = !moduly.empty() && moduly.front() == this;
+    std::erase(moduly, this);
+    if (zrodlo)
+        WskazZrodloOpisu();
 }
 
 void TModulFirma::Otworz()

@@ -15,13 +15,16 @@
 #include <QObject>
 #include <QStringList>
 
+// Each open firm has its own (Tfirma::ModulFirmy()); a test may make one on
+// its firm's connection.
 class TModulFirma : public QObject {
 public:
-    // Empties the firm-description field table and registers this module as
-    // the description's text source and counter store. baza: the firm's
-    // connection; the main window's module is given it when a firm opens.
-    // uzytkownik: the user a write is checked against (the firm's own);
-    // without one every write is refused.
+    // Joins the modules that may serve the firm description as its text
+    // source and counter store: the oldest one alive serves it, so the
+    // description follows the firm that stays open while a firm opened for a
+    // moment has its own module. baza: the firm's connection (nullptr: none,
+    // every operation is refused). uzytkownik: the user a write is checked
+    // against (the firm's own); without one every write is refused.
     explicit TModulFirma(QObject* Aowner = nullptr, Polaczenie* baza = nullptr,
                          const Tuzytkownik* uzytkownik = nullptr);
     ~TModulFirma() override;
@@ -37,9 +40,7 @@ public:
     Pole* FirmyKtaktOstat = nullptr;
 
     // The firm the operations work on (nullptr: none; an operation is then refused).
-    void UstawBaze(Polaczenie* baza) { m_baza = baza; }
     Polaczenie* Baza() const { return m_baza; }
-    void UstawUzytkownika(const Tuzytkownik* uzytkownik) { m_uzytkownik = uzytkownik; }
     const Tuzytkownik* UzytkownikModulu() const { return m_uzytkownik; }
 
     // Opens and closes the record: the firm's database is readable.
@@ -67,6 +68,3 @@ private:
 
 // The text added to an opening failure of the firm record.
 QString RadaNieczytelnejFirmy();
-
-// The one instance, created by the main window at start.
-extern TModulFirma* ModulFirma;

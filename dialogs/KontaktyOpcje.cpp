@@ -1,5 +1,6 @@
 #include "dialogs/KontaktyOpcje.h"
 
+#include "database/Firma.h"
 #include "database/ModulBazy.h"
 #include "database/ModulFirma.h"
 #include "framework/core/Bledy.h"
@@ -93,24 +94,25 @@ QString TekstZakladek(const QString& tekst, int rodzaj, int zakladka)
 
 int ZakladkaZTekstu(const QString& tekst, int rodzaj) { return Zakladki(tekst).at(Ksiazka(rodzaj)); }
 
-void Trw_kontaktyIni::CzytZakladke(TopisKontaktow& O) const
+void Trw_kontaktyIni::CzytZakladke(Tfirma& firma, TopisKontaktow& O) const
 {
     O.Rodzaj = Ksiazka(O.Rodzaj);
-    if (!ModulFirma)
+    if (!firma.Otwarta())
         throw EMojeBledy(QStringLiteral("XNie otwarto firmy !"));
     QString tekst;
-    ModulFirma->FirmaKontaktyZakladki(false, tekst);
+    firma.ModulFirmy().FirmaKontaktyZakladki(false, tekst);
     O.Zakladka = ZakladkaZTekstu(tekst, O.Rodzaj);
 }
 
-void Trw_kontaktyIni::PiszZakladke(const TopisKontaktow& O) const
+void Trw_kontaktyIni::PiszZakladke(Tfirma& firma, const TopisKontaktow& O) const
 {
-    if (!ModulFirma)
+    if (!firma.Otwarta())
         throw EMojeBledy(QStringLiteral("XNie otwarto firmy !"));
+    TModulFirma& rekord = firma.ModulFirmy();
     QString tekst;
-    ModulFirma->FirmaKontaktyZakladki(false, tekst);
+    rekord.FirmaKontaktyZakladki(false, tekst);
     tekst = TekstZakladek(tekst, O.Rodzaj, O.Zakladka);
-    ModulFirma->FirmaKontaktyZakladki(true, tekst);
+    rekord.FirmaKontaktyZakladki(true, tekst);
 }
 
 QString DajTytulKontaktow(int rodzaj, const QString& domyslny)

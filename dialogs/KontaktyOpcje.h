@@ -1,11 +1,12 @@
 #pragma once
 // The contact books' settings: each of the eleven books (0 to 10) has a title
 // and a kind (persons or firms), kept in the technical database's contacts
-// INI document, and the tab last shown in it, kept per firm; and the dialog
-// in which the clerk edits titles and kinds.
+// INI document, and the tab last shown in it, kept in the record of the firm
+// given; and the dialog in which the clerk edits titles and kinds.
 #include <QDialog>
 #include <QString>
 
+class Tfirma;
 class QTableWidget;
 class QPushButton;
 
@@ -21,8 +22,9 @@ inline constexpr int LiczbaKsiazekKontaktow = 11;
 struct Trw_kontaktyIni {
     void CzytKontakty(TopisKontaktow& O) const;
     void PiszKontakty(const TopisKontaktow& O) const;
-    void CzytZakladke(TopisKontaktow& O) const;
-    void PiszZakladke(const TopisKontaktow& O) const;
+    // A closed firm is refused ("Nie otwarto firmy !").
+    void CzytZakladke(Tfirma& firma, TopisKontaktow& O) const;
+    void PiszZakladke(Tfirma& firma, const TopisKontaktow& O) const;
 };
 
 // The firm's tab text with the tab of book `rodzaj` set to `zakladka`

@@ -2,7 +2,6 @@
 #include "database/Firma.h"
 
 #include "database/ModulBazy.h"
-#include "database/ModulFirma.h"
 #include "database/ModulSkladn.h"
 #include "database/PlikiProgramu.h"
 #include "domain/NazwyList.h"
@@ -219,11 +218,7 @@ TCentrala::~TCentrala()
     // The boards' datasets go before the firm's connection they use.
     for (auto& [w, metka] : Fplansze)
         delete w.data();
-    if (FwlasnaFirma && ModulFirma && ModulFirma->Baza() == Ffirma->Baza())
-        ModulFirma->UstawBaze(nullptr);
     // The program-wide modules outlive this window: they keep no address of its users.
-    if (ModulFirma && ModulFirma->UzytkownikModulu() == &Ffirma->Uzytkownik())
-        ModulFirma->UstawUzytkownika(nullptr);
     if (ModulSkladn && ModulSkladn->UzytkownikModulu() == &Ffirma->Uzytkownik())
         ModulSkladn->UstawUzytkownika(nullptr);
     if (ModulBazy && ModulBazy->UzytkownikModulu() == &Fzalogowany)
@@ -651,8 +646,6 @@ bool TCentrala::NaCreate()
         FolderSieciowy = folderSieci;
         if (!folderSieci.isEmpty())
             OtworzBazeTechnWKatalogu(folderSieci);
-        if (!ModulFirma)
-            new TModulFirma(qApp, Ffirma->Baza(), &Ffirma->Uzytkownik());
         if (!ModulSkladn)
             new TModulSkladn(qApp, &Ffirma->Uzytkownik());
         // Without every pay-component type no list may be calculated: the
@@ -758,8 +751,6 @@ bool TCentrala::OtworzFirme()
         try {
             Ffirma->Otworz(nazwa);
             Ffirma->UstawUzytkownika(Fzalogowany);
-            if (ModulFirma)
-                ModulFirma->UstawBaze(Ffirma->Baza());
             if (HakiCentrali().CzytajFirme)
                 HakiCentrali().CzytajFirme(*Ffirma);
             setWindowTitle(QStringLiteral("  ZORVANT  w firmie:  \"%1\"").arg(Ffirma->Nazwa().isEmpty() ? nazwa : Ffirma->Nazwa()));

@@ -53,9 +53,7 @@ void ZainstalujHakiPowloki()
     h.akcje[QStringLiteral("ACwwwUpgrade")] = AkcjaModulu(&TModulApli::WWWusersInfo);
     h.CzytajFirme = [](Tfirma& firma) {
         firma.PolaOpisu().Czysc();
-        if (!ModulFirma)
-            return;
-        ModulFirma->OdczytKontrolnyFirmy();
+        firma.ModulFirmy().OdczytKontrolnyFirmy();
         CzytajOpisFirmy(firma.Wartosci());
         UstawKatalogArchiwumEdytorow(firma.Wartosci().I_ARCHIW_DOK.trimmed());
     };

@@ -50,11 +50,9 @@ void WymagajNazwy(const QString& nazwa)
 // firm value of its own, closed again at the end.
 void UstawStartFirmy(const QString& nazwa)
 {
-    if (!ModulFirma)
-        return;
     Tfirma nowa;
     nowa.Otworz(nazwa);
-    TModulFirma modul(nullptr, nowa.Baza());
+    TModulFirma& modul = nowa.ModulFirmy();
     QStringList opis, przelewy;
     modul.PiszCzytParametry(false, opis);
     modul.FirmaPrzelejFirmyZlec(false, przelewy);

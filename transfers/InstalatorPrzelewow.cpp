@@ -16,26 +16,18 @@
 void ZainstalujPrzelewow()
 {
     // The windows of this library fill their main-window hooks here.
-    // Where the transfer records are stored: the modules exist only once the
-    // main window has made them, so each call looks for them then.
+    // Where the transfer records are stored: the technical module exists only
+    // once the main window has made it, so each call looks for it then; the
+    // firm's records are in the record of the firm the call is for.
     HakDokumentuPrzelewow = [](bool pisz, QStringList& lista) {
         if (!ModulBazy)
             throw EMojeBledy(QStringLiteral("XNie opisano dostępu do parametrów technicznych przelewów"));
         ModulBazy->InOutPrzelewTechIni(pisz, lista);
     };
-    HakZleceniodawcowPrzelewu = [](bool pisz, QStringList& lista) {
-        if (!ModulFirma)
-            throw EMojeBledy(QStringLiteral("Brak opisu parametrów przelewów użytkownika"));
-        ModulFirma->FirmaPrzelejFirmyZlec(pisz, lista);
+    HakZleceniodawcowPrzelewu = [](Tfirma& firma, bool pisz, QStringList& lista) {
+        firma.ModulFirmy().FirmaPrzelejFirmyZlec(pisz, lista);
     };
-    HakZakladkiPrzelewow = [](bool pisz, int& id) {
-        if (!ModulFirma) {
-            if (!pisz)
-                id = 0;
-            return;
-        }
-        ModulFirma->FirmaPrzelejZakladka(pisz, id);
-    };
+    HakZakladkiPrzelewow = [](Tfirma& firma, bool pisz, int& id) { firma.ModulFirmy().FirmaPrzelejZakladka(pisz, id); };
     HakObrazkowPrzelewu = [](TrodzajBMPprzelewu rodzaj, QImage& obraz) {
         if (!ModulBazy)
             throw EMojeBledy(QStringLiteral("XNie opisano dostępu do obrazków przelewów"));
@@ -46,7 +38,7 @@ void ZainstalujPrzelewow()
     for (int n = 0; n <= 10; ++n) {
         const QString nazwa = n < 10 ? QStringLiteral("ACkontakty%1").arg(n) : QStringLiteral("ACarchFirm");
         if (!akcje.count(nazwa))
-            akcje[nazwa] = [n](TCentrala& c, bool zapis) { StartKontakty(c.WolnaPozycjaOkna(), n, !zapis, &c.Firma().Uzytkownik()); };
+            akcje[nazwa] = [n](TCentrala& c, bool zapis) { StartKontakty(c.WolnaPozycjaOkna(), n, c.Firma(), !zapis); };
     }
     if (!akcje.count(QStringLiteral("ACnotesZadan")))
         akcje[QStringLiteral("ACnotesZadan")] = [](TCentrala& c, bool) {
@@ -54,7 +46,7 @@ void ZainstalujPrzelewow()
         };
     // The main window checked the rights; without the write right the transfers are read-only.
     akcje[QStringLiteral("ACprzelewy")] = [](TCentrala& c, bool zapis) {
-        StartPrzelewy(c.WolnaPozycjaOkna(), QString(), c.Firma().Baza(), !zapis, &c.Firma().Uzytkownik());
+        StartPrzelewy(c.WolnaPozycjaOkna(), QString(), c.Firma(), !zapis, &c.Firma().Uzytkownik());
     };
     // The form checks its own rights.
     akcje[QStringLiteral("ACblankietP")] = [](TCentrala& c, bool) { StartBlankietPrzelewu(c.Firma(), -1, -1); };

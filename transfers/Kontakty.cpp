@@ -73,14 +73,14 @@ const char* const kKolumny[] = {"F_FIRMA",    "F_NIP",      "F_TELEFON1", "F_TEL
 
 } // namespace
 
-TFormaKlienci::TFormaKlienci(int nrKontaktu, bool tylkoOdczyt, const Tuzytkownik* uzytkownik)
+TFormaKlienci::TFormaKlienci(int nrKontaktu, Tfirma& firma, bool tylkoOdczyt)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       FnrKontaktu(std::clamp(nrKontaktu, 0, 10)), FtylkoOdczyt(tylkoOdczyt)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("FormaKlienci%1").arg(FnrKontaktu));
     UstawTematPomocy(this, kTematPomocy);
-    Modulik = new TModKontakty(this, FtylkoOdczyt, uzytkownik);
+    Modulik = new TModKontakty(this, firma, FtylkoOdczyt);
     Zbuduj();
     Fprzeciaganie = std::make_unique<TprzeciaganieOkna>(
         this, Siatka, NazwaFirmy, Qt::MoveAction | Qt::CopyAction,
@@ -527,13 +527,13 @@ void TFormaKlienci::closeEvent(QCloseEvent* zdarzenie)
 
 bool KontaktyOtwarte(int n) { return n >= 0 && n <= 10 && PrzywrocOkno(OknaKontaktow[n]); }
 
-TFormaKlienci* StartKontakty(QPoint pozycja, int n, bool tylkoOdczyt, const Tuzytkownik* uzytkownik)
+TFormaKlienci* StartKontakty(QPoint pozycja, int n, Tfirma& firma, bool tylkoOdczyt)
 {
     if (n < 0 || n > 10)
         return nullptr;
     if (KontaktyOtwarte(n))
         return OknaKontaktow[n];
-    auto* okno = new TFormaKlienci(n, tylkoOdczyt, uzytkownik);
+    auto* okno = new TFormaKlienci(n, firma, tylkoOdczyt);
     OknaKontaktow[n] = okno;
     UmiescOkno(okno, pozycja);
     okno->show();

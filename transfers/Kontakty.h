@@ -14,7 +14,7 @@
 #include <QStringList>
 #include <memory>
 
-struct Tuzytkownik;
+class Tfirma;
 
 class QAction;
 class QLabel;
@@ -30,7 +30,8 @@ class TwiazaniaPol;
 
 class TFormaKlienci : public QMainWindow {
 public:
-    TFormaKlienci(int nrKontaktu, bool tylkoOdczyt, const Tuzytkownik* uzytkownik = nullptr);
+    // firma: the open firm (its user, the books' bookmarks in its record).
+    TFormaKlienci(int nrKontaktu, Tfirma& firma, bool tylkoOdczyt);
     ~TFormaKlienci() override;
 
     const int FnrKontaktu;
@@ -87,4 +88,4 @@ inline QPointer<TFormaKlienci> OknaKontaktow[11];
 // A book's window that exists is restored and shown (true).
 bool KontaktyOtwarte(int n);
 // Opens book n (0..10) unless it is open; pozycja (-1, -1): centred.
-TFormaKlienci* StartKontakty(QPoint pozycja, int n, bool tylkoOdczyt, const Tuzytkownik* uzytkownik = nullptr);
+TFormaKlienci* StartKontakty(QPoint pozycja, int n, Tfirma& firma, bool tylkoOdczyt);

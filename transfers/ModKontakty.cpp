@@ -1,7 +1,6 @@
 #include "transfers/ModKontakty.h"
 
 #include "database/Firma.h"
-#include "database/ModulFirma.h"
 #include "database/PolaczenieTechn.h"
 #include "database/Schematy.h"
 #include "database/TekstySQL.h"
@@ -32,8 +31,9 @@ QString Tekst(const ZbiorDanych* ds, const char* pole) { return ds->PoleONazwie(
 
 } // namespace
 
-TModKontakty::TModKontakty(QObject* wlasciciel, bool tylkoOdczyt, const Tuzytkownik* uzytkownik)
-    : QObject(wlasciciel), Ftabela(QLatin1String(TBL_KONTAKTY)), FtylkoOdczyt(tylkoOdczyt), m_uzytkownik(uzytkownik)
+TModKontakty::TModKontakty(QObject* wlasciciel, Tfirma& firma, bool tylkoOdczyt)
+    : QObject(wlasciciel), Ftabela(QLatin1String(TBL_KONTAKTY)), FtylkoOdczyt(tylkoOdczyt), Ffirma(firma),
+      m_uzytkownik(&firma.Uzytkownik())
 {
     Kontakty = KreujZapytanie(this, QStringLiteral("DSKontakty"), PolaczenieTechniczne, TtekstSQL(), nullptr);
     DeklarujPola(*Kontakty, Ftabela);
@@ -73,9 +73,8 @@ void TModKontakty::CzytajKontakt(int NrKontaktu)
     FopisKontakt = TopisKontaktow{};
     FopisKontakt.Rodzaj = std::clamp(NrKontaktu, 0, LiczbaKsiazekKontaktow - 1);
     FkontaktyIni.CzytKontakty(FopisKontakt);
-    // The bookmark is the open firm's; without one the book starts on its first record.
-    if (ModulFirma)
-        FkontaktyIni.CzytZakladke(FopisKontakt);
+    // The bookmark is the open firm's.
+    FkontaktyIni.CzytZakladke(Ffirma, FopisKontakt);
 }
 
 void TModKontakty::OtworzBaze()
@@ -98,8 +97,7 @@ bool TModKontakty::Zamknij()
     if (!BezpiecznyPost())
         return false;
     FopisKontakt.Zakladka = Kontakty->Pusty() ? 0 : IDRekordu(Kontakty);
-    if (ModulFirma)
-        FkontaktyIni.PiszZakladke(FopisKontakt);
+    FkontaktyIni.PiszZakladke(Ffirma, FopisKontakt);
     Ffiltr->WylaczFiltrowanie();
     Kontakty->Zamknij();
     return true;

@@ -17,13 +17,14 @@
 struct Tuzytkownik;
 
 class Pole;
+class Tfirma;
 class ZbiorDanych;
 
 class TModKontakty : public QObject {
 public:
-    // uzytkownik: the firm's logged-in user a write is checked against;
-    // without one every write is refused.
-    TModKontakty(QObject* wlasciciel, bool tylkoOdczyt, const Tuzytkownik* uzytkownik = nullptr);
+    // firma: the open firm; its record keeps the books' bookmarks and its
+    // logged-in user is the one a write is checked against.
+    TModKontakty(QObject* wlasciciel, Tfirma& firma, bool tylkoOdczyt);
     ~TModKontakty() override;
 
     ZbiorDanych* Kontakty = nullptr;
@@ -92,6 +93,7 @@ private:
     bool FtylkoOdczyt = false;
     bool FpytajPost = true;
     bool FzmienionoDrag = false;
+    Tfirma& Ffirma;
     const Tuzytkownik* m_uzytkownik;
 };
 

@@ -39,10 +39,11 @@ double CzytajKwote(QString t)
 
 } // namespace
 
-TModPrzelew::TModPrzelew(QObject* wlasciciel, Polaczenie* baza, bool tylkoOdczyt, const Tuzytkownik* uzytkownik)
-    : QObject(wlasciciel), Ftabela(QLatin1String(TBL_PRZELEWY)), FtylkoOdczyt(tylkoOdczyt), m_uzytkownik(uzytkownik)
+TModPrzelew::TModPrzelew(QObject* wlasciciel, Tfirma& firma, bool tylkoOdczyt, const Tuzytkownik* uzytkownik)
+    : QObject(wlasciciel), Ftabela(QLatin1String(TBL_PRZELEWY)), Ffirma(firma), FtylkoOdczyt(tylkoOdczyt),
+      m_uzytkownik(uzytkownik)
 {
-    DSPrzelewy = KreujZapytanie(this, QStringLiteral("DSPrzelewy"), WymaganaBazaFirmy(baza, "Przelewy"), TtekstSQL(),
+    DSPrzelewy = KreujZapytanie(this, QStringLiteral("DSPrzelewy"), WymaganaBazaFirmy(firma.Baza(), "Przelewy"), TtekstSQL(),
                                 nullptr);
     DeklarujPola(*DSPrzelewy, Ftabela);
     bool opis = false;
@@ -52,7 +53,7 @@ TModPrzelew::TModPrzelew(QObject* wlasciciel, Polaczenie* baza, bool tylkoOdczyt
             Fkolumny << k.nazwa;
     }
     Ffiltr = std::make_unique<TfiltrZdarz>(DSPrzelewy, 100);
-    FuserINI.Czytaj();
+    FuserINI.Czytaj(Ffirma);
     DSPrzelewy->PrzedWstawieniem = [this](ZbiorDanych&) { PrzedWstawieniem(); };
     DSPrzelewy->PoWstawieniu = [this](ZbiorDanych&) { WstawOpisFirmy(FuserINI.aFizle[0], true); };
     DSPrzelewy->PrzedZapisem = [this](ZbiorDanych&) { PrzedZapisem(); };
@@ -108,7 +109,7 @@ void TModPrzelew::OtworzBaze()
         return;
     OtworzDataSet(DSPrzelewy, TtekstSQL(QStringLiteral(" SELECT * FROM ") + Ftabela), QStringLiteral("DATA"),
                   FtylkoOdczyt);
-    const int zakladka = CzytajOstatniPrzelew();
+    const int zakladka = CzytajOstatniPrzelew(Ffirma);
     if (zakladka <= 0 || !LokalizujID(DSPrzelewy, zakladka, true))
         DSPrzelewy->Pierwszy();
 }
@@ -116,7 +117,7 @@ void TModPrzelew::OtworzBaze()
 void TModPrzelew::ZapiszZakladke()
 {
     if (Aktywny())
-        ZapiszOstatniPrzelew(DSPrzelewy->Pusty() ? 0 : IDRekordu(DSPrzelewy));
+        ZapiszOstatniPrzelew(Ffirma, DSPrzelewy->Pusty() ? 0 : IDRekordu(DSPrzelewy));
 }
 
 void TModPrzelew::Zamknij() { DSPrzelewy->Zamknij(); }

@@ -15,15 +15,15 @@
 struct Tuzytkownik;
 
 class Pole;
-class Polaczenie;
+class Tfirma;
 class ZbiorDanych;
 
 class TModPrzelew : public QObject {
 public:
-    // baza: the open firm's database.
+    // firma: the open firm (its database, its ordering parties and bookmark).
     // uzytkownik: the firm's logged-in user a write is checked against;
     // without one every write is refused.
-    TModPrzelew(QObject* wlasciciel, Polaczenie* baza, bool tylkoOdczyt, const Tuzytkownik* uzytkownik = nullptr);
+    TModPrzelew(QObject* wlasciciel, Tfirma& firma, bool tylkoOdczyt, const Tuzytkownik* uzytkownik = nullptr);
     ~TModPrzelew() override;
 
     ZbiorDanych* DSPrzelewy = nullptr;
@@ -42,6 +42,7 @@ public:
     bool Filtrowanie() const;
     bool MoznaZmienic() const;
     bool TylkoOdczyt() const { return FtylkoOdczyt; }
+    Tfirma& Firma() const { return Ffirma; }
     // Locks a modifiable module and unlocks a locked one; a module opened
     // read-only stays read-only.
     void BlokujZapis();
@@ -78,6 +79,8 @@ private:
     void PrzedZapisem();
     void PrzedUsunieciem();
     Pole* P(const char* nazwa) const;
+
+    Tfirma& Ffirma;
 
     QStringList Fkolumny;
     std::unique_ptr<TfiltrZdarz> Ffiltr;

@@ -7,8 +7,8 @@
 #include <algorithm>
 
 std::function<void(bool, QStringList&)> HakDokumentuPrzelewow;
-std::function<void(bool, QStringList&)> HakZleceniodawcowPrzelewu;
-std::function<void(bool, int&)> HakZakladkiPrzelewow;
+std::function<void(Tfirma&, bool, QStringList&)> HakZleceniodawcowPrzelewu;
+std::function<void(Tfirma&, bool, int&)> HakZakladkiPrzelewow;
 std::function<bool(TrodzajBMPprzelewu, QImage&)> HakObrazkowPrzelewu;
 std::function<bool(TrodzajBMPprzelewu)> HakJestObrazkaPrzelewu;
 
@@ -43,11 +43,11 @@ TpiszCzytIni DostepDoDokumentu()
     return HakDokumentuPrzelewow;
 }
 
-TpiszCzytIni DostepDoZleceniodawcow()
+TpiszCzytIni DostepDoZleceniodawcow(Tfirma& firma)
 {
     if (!HakZleceniodawcowPrzelewu)
         throw EMojeBledy(QStringLiteral("Brak opisu parametrów przelewów użytkownika"));
-    return HakZleceniodawcowPrzelewu;
+    return [&firma, hak = HakZleceniodawcowPrzelewu](bool pisz, QStringList& lista) { hak(firma, pisz, lista); };
 }
 
 } // namespace
@@ -126,10 +126,10 @@ void TprzelewFirmy::Czysc()
         s.Czysc();
 }
 
-void TprzelewFirmy::Czytaj()
+void TprzelewFirmy::Czytaj(Tfirma& firma)
 {
     Czysc();
-    TvirIni ini(DostepDoZleceniodawcow());
+    TvirIni ini(DostepDoZleceniodawcow(firma));
     for (int v = 0; v < static_cast<int>(aFizle.size()); ++v) {
         const QStringList czesci =
             ini.ReadString(kZleceniodawcy, QStringLiteral("Zlec%1").arg(v), QString()).split(u';');
@@ -138,9 +138,9 @@ void TprzelewFirmy::Czytaj()
     }
 }
 
-void TprzelewFirmy::Zapisz() const
+void TprzelewFirmy::Zapisz(Tfirma& firma) const
 {
-    TvirIni ini(DostepDoZleceniodawcow());
+    TvirIni ini(DostepDoZleceniodawcow(firma));
     for (int v = 0; v < static_cast<int>(aFizle.size()); ++v) {
         QString wartosc;
         for (int e = 1; e <= 6; ++e)
@@ -152,18 +152,18 @@ void TprzelewFirmy::Zapisz() const
 
 // ---- bookmark and pictures
 
-int CzytajOstatniPrzelew()
+int CzytajOstatniPrzelew(Tfirma& firma)
 {
     int id = 0;
     if (HakZakladkiPrzelewow)
-        HakZakladkiPrzelewow(false, id);
+        HakZakladkiPrzelewow(firma, false, id);
     return id;
 }
 
-void ZapiszOstatniPrzelew(int id)
+void ZapiszOstatniPrzelew(Tfirma& firma, int id)
 {
     if (HakZakladkiPrzelewow)
-        HakZakladkiPrzelewow(true, id);
+        HakZakladkiPrzelewow(firma, true, id);
 }
 
 bool ObrazekPrzelewu(TrodzajBMPprzelewu rodzaj, QImage& obraz)

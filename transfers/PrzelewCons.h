@@ -13,6 +13,7 @@
 #include <functional>
 
 class QImage;
+class Tfirma;
 
 // One party of a transfer: 1 name, 2 name continued (the address), 3 account,
 // 4 bank, 5 tax identifier type, 6 tax identifier (5 and 6: the ordering party
@@ -40,13 +41,14 @@ inline constexpr int IleElementowPrzelewu = 19;
 QString CzytajElementPrzelewu(const TdanePrzelewu& dane, int numer);
 void PiszElementPrzelewu(TdanePrzelewu& dane, int numer, const QString& tekst);
 
-// The five ordering-party descriptions of the open firm ("Opis 0" .. "Opis 4");
-// variant 0 goes into every new transfer.
+// The five ordering-party descriptions of a firm ("Opis 0" .. "Opis 4");
+// variant 0 goes into every new transfer. Read from and stored in the record
+// of the firm given.
 struct TprzelewFirmy {
     std::array<TstronaPrzelewu, 5> aFizle;
     void Czysc();
-    void Czytaj();
-    void Zapisz() const;
+    void Czytaj(Tfirma& firma);
+    void Zapisz(Tfirma& firma) const;
 };
 
 // The ways of emitting a transfer; the ordinal is stored.
@@ -137,9 +139,9 @@ void CzytajParametryPrzelewow(int& wybrany, TparGrupyPrzel& param);
 // file 15-23) into the stored document; every other line stays as it was.
 void ZapiszParametryPrzelewow(int wybrany, const TparGrupyPrzel& param);
 
-// The bookmark of the transfers window: the transfer last shown, 0 for none.
-int CzytajOstatniPrzelew();
-void ZapiszOstatniPrzelew(int id);
+// The bookmark of the firm's transfers window: the transfer last shown, 0 for none.
+int CzytajOstatniPrzelew(Tfirma& firma);
+void ZapiszOstatniPrzelew(Tfirma& firma, int id);
 
 // A background picture of the drawn form.
 bool ObrazekPrzelewu(TrodzajBMPprzelewu rodzaj, QImage& obraz);
@@ -149,10 +151,10 @@ bool JestObrazekPrzelewu(TrodzajBMPprzelewu rodzaj);
 // Where the records above are stored; filled by ZainstalujPrzelewow.
 // The parameter document as INI lines (the technical database).
 extern std::function<void(bool pisz, QStringList& lista)> HakDokumentuPrzelewow;
-// The ordering-party descriptions as INI lines (the firm record).
-extern std::function<void(bool pisz, QStringList& lista)> HakZleceniodawcowPrzelewu;
-// The bookmark (the firm record).
-extern std::function<void(bool pisz, int& id)> HakZakladkiPrzelewow;
+// The ordering-party descriptions as INI lines (the record of the firm given).
+extern std::function<void(Tfirma& firma, bool pisz, QStringList& lista)> HakZleceniodawcowPrzelewu;
+// The bookmark (the record of the firm given).
+extern std::function<void(Tfirma& firma, bool pisz, int& id)> HakZakladkiPrzelewow;
 // The pictures of the drawn form (the technical database).
 extern std::function<bool(TrodzajBMPprzelewu rodzaj, QImage& obraz)> HakObrazkowPrzelewu;
 extern std::function<bool(TrodzajBMPprzelewu rodzaj)> HakJestObrazkaPrzelewu;

@@ -145,10 +145,10 @@ void TEdycjaFirmPrzelewu::Zbierz()
 
 namespace {
 // Stores the variants; false when storing was refused (its message shown).
-bool Zachowaj(const TprzelewFirmy& warianty)
+bool Zachowaj(Tfirma& firma, const TprzelewFirmy& warianty)
 {
     try {
-        warianty.Zapisz();
+        warianty.Zapisz(firma);
     } catch (const EPrzerwanie&) {
         return false;
     }
@@ -156,16 +156,16 @@ bool Zachowaj(const TprzelewFirmy& warianty)
 }
 } // namespace
 
-bool EdytujOpisyZlecajacego(QWidget* wlasciciel, TprzelewFirmy& warianty)
+bool EdytujOpisyZlecajacego(QWidget* wlasciciel, Tfirma& firma, TprzelewFirmy& warianty)
 {
     TEdycjaFirmPrzelewu okno(wlasciciel, warianty, false);
-    if (okno.exec() != QDialog::Accepted || !Zachowaj(okno.FprzFirmy))
+    if (okno.exec() != QDialog::Accepted || !Zachowaj(firma, okno.FprzFirmy))
         return false;
     warianty = okno.FprzFirmy;
     return true;
 }
 
-bool WybierzOpisZlecajacego(QWidget* wlasciciel, TprzelewFirmy& warianty, int& indeks)
+bool WybierzOpisZlecajacego(QWidget* wlasciciel, Tfirma& firma, TprzelewFirmy& warianty, int& indeks)
 {
     TEdycjaFirmPrzelewu okno(wlasciciel, warianty, true);
     if (okno.exec() != QDialog::Accepted)
@@ -176,7 +176,7 @@ bool WybierzOpisZlecajacego(QWidget* wlasciciel, TprzelewFirmy& warianty, int& i
                           1)) {
         TprzelewFirmy zamienione = warianty;
         std::swap(zamienione.aFizle[0], zamienione.aFizle[static_cast<std::size_t>(indeks)]);
-        if (Zachowaj(zamienione)) {
+        if (Zachowaj(firma, zamienione)) {
             warianty = zamienione;
             indeks = 0;
         }

@@ -37,7 +37,8 @@ private:
 
 // The editor; on OK the variants are stored and copied back (false when
 // cancelled or when storing was refused: nothing changes then).
-bool EdytujOpisyZlecajacego(QWidget* wlasciciel, TprzelewFirmy& warianty);
+// firma: the firm whose record stores them.
+bool EdytujOpisyZlecajacego(QWidget* wlasciciel, Tfirma& firma, TprzelewFirmy& warianty);
 // The chooser: indeks is the variant shown at OK. A variant other than 0 may
 // be made the default: it changes places with variant 0, which is stored.
-bool WybierzOpisZlecajacego(QWidget* wlasciciel, TprzelewFirmy& warianty, int& indeks);
+bool WybierzOpisZlecajacego(QWidget* wlasciciel, Tfirma& firma, TprzelewFirmy& warianty, int& indeks);

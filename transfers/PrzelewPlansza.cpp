@@ -236,10 +236,10 @@ void TDlgBlankietP::Zbuduj()
     PolaczStrzezone(BazaBtn, &QPushButton::clicked, this, [this] { Baza(); });
     PolaczStrzezone(ZlecBtn, &QToolButton::clicked, this, [this] {
         int indeks = 0;
-        if (WybierzOpisZlecajacego(this, FuserINI, indeks))
+        if (WybierzOpisZlecajacego(this, Ffirma, FuserINI, indeks))
             PokazZlecajacego(FuserINI.aFizle[static_cast<std::size_t>(std::clamp(indeks, 0, 4))]);
     });
-    PolaczStrzezone(MojeFirmyBtn, &QPushButton::clicked, this, [this] { EdytujOpisyZlecajacego(this, FuserINI); });
+    PolaczStrzezone(MojeFirmyBtn, &QPushButton::clicked, this, [this] { EdytujOpisyZlecajacego(this, Ffirma, FuserINI); });
     PolaczStrzezone(ParametryBtn, &QPushButton::clicked, this, [this] { PokazParametryPrzelewow(this); });
     PolaczStrzezone(DataBtn, &QToolButton::clicked, this, [this] { WybierzDate(); });
     PolaczStrzezone(KalkulBtn, &QToolButton::clicked, this, [this] { Kalkulator(); });
@@ -263,7 +263,7 @@ void TDlgBlankietP::PokazZlecajacego(const TstronaPrzelewu& s)
 
 void TDlgBlankietP::Wypelnij(bool edytowalny)
 {
-    FuserINI.Czytaj();
+    FuserINI.Czytaj(Ffirma);
     if (PusteWarianty(FuserINI))
         FuserINI = OpisyZOpisuFirmy(Ffirma);
     for (QLineEdit* e : {EdyNazwa1, EdyNazCd1, EdyRach1, EdyBank1})
@@ -344,7 +344,7 @@ void TDlgBlankietP::Dodaj()
     if (!Ffirma.Uzytkownik().PrawoZapisuParam(true))
         return;
     Odczytaj();
-    TModPrzelew modul(this, Ffirma.Baza(), false, &Ffirma.Uzytkownik());
+    TModPrzelew modul(this, Ffirma, false, &Ffirma.Uzytkownik());
     modul.OtworzBaze();
     const TdanePrzelewu& d = FdanePrzelewu;
     if (modul.JestDataOdbiorca(d.StrOdbior.ElemSp[1], d.wlasne[4])
@@ -450,14 +450,14 @@ TprzelewFirmy OpisyZOpisuFirmy(const Tfirma& firma)
     return f;
 }
 
-void UzupelnijOpisyFirmy(const Tfirma& firma)
+void UzupelnijOpisyFirmy(Tfirma& firma)
 {
     TprzelewFirmy f;
-    f.Czytaj();
+    f.Czytaj(firma);
     // Only a user who may write the parameters stores them; the form shows
     // the same variants to the others without storing them.
     if (PusteWarianty(f) && !TylkoOdczyt(firma))
-        OpisyZOpisuFirmy(firma).Zapisz();
+        OpisyZOpisuFirmy(firma).Zapisz(firma);
 }
 
 TDlgBlankietP* PokazBlankietPrzelewu(Tfirma& firma, bool polaUsTak, bool pozwolDodaj, bool pozwolBaza,

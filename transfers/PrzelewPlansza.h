@@ -91,7 +91,7 @@ TDlgBlankietP* BlankietNiemodalny();
 // empty, variants 0-2 are made from the firm's description (name, address,
 // NIP, the three accounts and banks) and stored; otherwise nothing changes.
 // Without the parameter write right nothing is stored.
-void UzupelnijOpisyFirmy(const Tfirma& firma);
+void UzupelnijOpisyFirmy(Tfirma& firma);
 // Variants 0-2 made from the firm's description (3 and 4 empty).
 TprzelewFirmy OpisyZOpisuFirmy(const Tfirma& firma);
 

@@ -70,7 +70,7 @@ const char* const kPytanieSzukania =
 
 } // namespace
 
-T_FormaPrzelewy::T_FormaPrzelewy(Polaczenie* baza, bool tylkoOdczyt, const Tuzytkownik* uzytkownik)
+T_FormaPrzelewy::T_FormaPrzelewy(Tfirma& firma, bool tylkoOdczyt, const Tuzytkownik* uzytkownik)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       FtylkoOdczyt(tylkoOdczyt)
 {
@@ -79,7 +79,7 @@ T_FormaPrzelewy::T_FormaPrzelewy(Polaczenie* baza, bool tylkoOdczyt, const Tuzyt
     setWindowTitle(FtytulOkna.isEmpty() ? QStringLiteral(" Przelewy") : FtytulOkna);
     setWindowIcon(IkonaFormy(kIkonaOkna));
     UstawTematPomocy(this, kTematPomocyPrzelewy);
-    Modulik = new TModPrzelew(this, baza, FtylkoOdczyt, uzytkownik);
+    Modulik = new TModPrzelew(this, firma, FtylkoOdczyt, uzytkownik);
     Zbuduj();
     Fprzeciaganie = std::make_unique<TprzeciaganieOkna>(
         this, Grid, PanelFirmy, Qt::CopyAction,
@@ -212,7 +212,7 @@ void T_FormaPrzelewy::Zbuduj()
     }), QKeySequence(Qt::ALT | Qt::Key_F));
     filtr->setCheckable(true);
     QAction* info = Dodaj(widok, "&Informuj", poPoscie([this] { Informuj(); }), QKeySequence(Qt::CTRL | Qt::Key_I));
-    Dodaj(opcje, "&Firmy zleceniodawcy", poPoscie([this] { EdytujOpisyZlecajacego(this, Modulik->FuserINI); }));
+    Dodaj(opcje, "&Firmy zleceniodawcy", poPoscie([this] { EdytujOpisyZlecajacego(this, Modulik->Firma(), Modulik->FuserINI); }));
     Dodaj(pomoc, "&Tematy pomocy", [] { PokazPomoc(0); });
     Dodaj(pomoc, "&Pomoc przelewy", [] { PokazPomoc(kTematPomocyPrzelewy); }, QKeySequence(Qt::Key_F1));
     pomoc->addSeparator();
@@ -356,7 +356,7 @@ void T_FormaPrzelewy::Zbuduj()
     PolaczStrzezone(KlienciButt, &QToolButton::clicked, this, [this] { KlienciZeSchowka(); });
     PolaczStrzezone(MojaFirmaBtn, &QToolButton::clicked, this, [this] {
         int indeks = 0;
-        if (WybierzOpisZlecajacego(this, Modulik->FuserINI, indeks))
+        if (WybierzOpisZlecajacego(this, Modulik->Firma(), Modulik->FuserINI, indeks))
             Modulik->WstawOpisFirmy(Modulik->FuserINI.aFizle[static_cast<std::size_t>(std::clamp(indeks, 0, 4))],
                                     true);
     });
@@ -618,14 +618,14 @@ bool JestOknoPrzelewow() { return !Fokno.isNull(); }
 
 T_FormaPrzelewy* OknoPrzelewow() { return Fokno; }
 
-T_FormaPrzelewy* StartPrzelewy(QPoint pozycja, const QString& tytul, Polaczenie* baza, bool tylkoOdczyt,
+T_FormaPrzelewy* StartPrzelewy(QPoint pozycja, const QString& tytul, Tfirma& firma, bool tylkoOdczyt,
                                const Tuzytkownik* uzytkownik)
 {
     if (PrzelewyOtwarte())
         return Fokno;
     FpozycjaOkna = pozycja;
     FtytulOkna = tytul;
-    auto* okno = new T_FormaPrzelewy(baza, tylkoOdczyt, uzytkownik);
+    auto* okno = new T_FormaPrzelewy(firma, tylkoOdczyt, uzytkownik);
     Fokno = okno;
     UmiescOkno(okno, FpozycjaOkna);
     okno->show();
@@ -639,5 +639,5 @@ void StartBazaPrzelewow(QPoint pozycja, Tfirma& firma)
     const Tuzytkownik& u = firma.Uzytkownik();
     if (!u.PrawoUzyciaParam(true))
         Przerwij();
-    StartPrzelewy(pozycja, QString(), firma.Baza(), !u.PrawoZapisuParam(false), &u);
+    StartPrzelewy(pozycja, QString(), firma, !u.PrawoZapisuParam(false), &u);
 }

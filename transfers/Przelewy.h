@@ -14,7 +14,6 @@
 
 struct Tuzytkownik;
 
-class Polaczenie;
 class Tfirma;
 class QAction;
 class QComboBox;
@@ -31,7 +30,7 @@ class TwiazaniaPol;
 
 class T_FormaPrzelewy : public QMainWindow {
 public:
-    T_FormaPrzelewy(Polaczenie* baza, bool tylkoOdczyt, const Tuzytkownik* uzytkownik = nullptr);
+    T_FormaPrzelewy(Tfirma& firma, bool tylkoOdczyt, const Tuzytkownik* uzytkownik = nullptr);
     ~T_FormaPrzelewy() override;
 
     TModPrzelew* Modulik = nullptr;
@@ -92,7 +91,7 @@ bool PrzelewyOtwarte();
 bool JestOknoPrzelewow();
 T_FormaPrzelewy* OknoPrzelewow();
 // Opens the window unless it is open; pozycja (-1, -1): centred.
-T_FormaPrzelewy* StartPrzelewy(QPoint pozycja, const QString& tytul, Polaczenie* baza, bool tylkoOdczyt,
+T_FormaPrzelewy* StartPrzelewy(QPoint pozycja, const QString& tytul, Tfirma& firma, bool tylkoOdczyt,
                                const Tuzytkownik* uzytkownik = nullptr);
 // From a window other than the main one (the transfer form's "Baza"), on the
 // firm it was made for: its user's parameter use right (a refusal aborts

@@ -60,10 +60,14 @@ TEST_F(FirmaOtwarta, ModulBezPolaczeniaJestOdrzuconyOdRazu)
         EXPECT_TRUE(blad.contains(QString::fromUtf8(nazwa)) && blad.contains(QStringLiteral("bez połączenia")))
             << nazwa << ": " << blad.toStdString();
     }
-    // The firm record's module has no firm until it is given one.
-    TModulFirma modul;
+    // The record module of a closed firm has no connection and refuses; the
+    // firm opened, its module works on the firm's own connection.
+    Tfirma f;
     QStringList lista;
-    EXPECT_THROW(modul.PiszCzytParametry(false, lista), EMojeBledy);
-    modul.UstawBaze(FirmaTestu().Baza());
-    EXPECT_NO_THROW(modul.PiszCzytParametry(false, lista));
+    const QString blad = KomunikatBledu([&] { f.ModulFirmy().PiszCzytParametry(false, lista); });
+    EXPECT_TRUE(blad.contains(QStringLiteral("\"Firma\"")) && blad.contains(QStringLiteral("bez połączenia")))
+        << blad.toStdString();
+    f.Otworz(QStringLiteral("Test"));
+    EXPECT_EQ(f.ModulFirmy().Baza(), f.Baza());
+    EXPECT_NO_THROW(f.ModulFirmy().PiszCzytParametry(false, lista));
 }

@@ -15,7 +15,7 @@
 class ModulFirmaTest : public FolderProgramuTestowy {
 protected:
     std::unique_ptr<TModulBazy> baza;
-    std::unique_ptr<TModulFirma> firma;
+    TModulFirma* firma = nullptr; // the test firm's own
 
     void SetUp() override
     {
@@ -23,12 +23,12 @@ protected:
         baza = BazaTechnZAdminem();
         KopiujWzorDoFirmy(QStringLiteral("Firma Próbna"));
         FirmaTestu().Otworz(QStringLiteral("Firma Próbna"));
-        firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
+        firma = &FirmaTestu().ModulFirmy();
         FirmaTestu().Wartosci() = TwartosciFirmy{};
     }
     void TearDown() override
     {
-        firma.reset();
+        firma = nullptr;
         baza.reset();
         FirmaTestu().Wartosci() = TwartosciFirmy{};
         FirmaTestu().UstawUzytkownika(Tuzytkownik());
@@ -131,10 +131,10 @@ TEST_F(ModulFirmaTest, OpisWzoruCzytanyIZapisanyBezZmian)
     EXPECT_EQ(FirmaTestu().Wartosci().F_NAZFIRMY, wartosci.F_NAZFIRMY);
     EXPECT_EQ(FirmaTestu().Wartosci().W_WYDZIALY, wartosci.W_WYDZIALY);
 
-    // A second module does not take the description over.
+    // A module made later (here one without a connection) does not take the description over.
     {
-        TModulFirma drugi{nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik()};
-        EXPECT_EQ(ModulFirma, firma.get());
+        TModulFirma drugi;
+        EXPECT_NO_THROW(CzytajOpisFirmy(FirmaTestu().Wartosci()));
     }
     EXPECT_NO_THROW(CzytajOpisFirmy(FirmaTestu().Wartosci()));
 }
@@ -273,6 +273,45 @@ TEST_F(ModulFirmaTest, ZapisSprawdzaUzytkownikaFirmy)
 
     FirmaTestu().Zamknij();
     EXPECT_FALSE(FirmaTestu().Uzytkownik().ToAdministrator(false));
+}
+
+// Two open firms have two record modules: what one stores the other does not
+// see, and closing the first leaves the second working and serving the firm
+// description, while the closed firm's module refuses.
+TEST_F(ModulFirmaTest, KazdaFirmaMaWlasnyModulRekordu)
+{
+    KopiujWzorDoFirmy(QStringLiteral("Druga"));
+    Tfirma druga;
+    druga.UstawUzytkownika(FirmaTestu().Uzytkownik());
+    druga.Otworz(QStringLiteral("Druga"));
+    TModulFirma& b = druga.ModulFirmy();
+    ASSERT_NE(&b, firma);
+    EXPECT_EQ(b.Baza(), druga.Baza());
+    EXPECT_EQ(b.UzytkownikModulu(), &druga.Uzytkownik());
+
+    firma->UstawParamStartowe(QStringLiteral("[FirmaDane]\r\nF_NIP=1111111111\r\n"), QString());
+    b.UstawParamStartowe(QStringLiteral("[FirmaDane]\r\nF_NIP=2222222222\r\n"), QString());
+    QStringList zlecA{QStringLiteral("Zlec0=A;")}, zlecB{QStringLiteral("Zlec0=B;")};
+    firma->FirmaPrzelejFirmyZlec(true, zlecA);
+    b.FirmaPrzelejFirmyZlec(true, zlecB);
+    int zakladka = 4;
+    firma->FirmaPrzelejZakladka(true, zakladka);
+    QStringList czytane;
+    b.FirmaPrzelejFirmyZlec(false, czytane);
+    EXPECT_EQ(czytane, zlecB);
+    b.FirmaPrzelejZakladka(false, zakladka);
+    EXPECT_EQ(zakladka, 0);
+    firma->FirmaPrzelejFirmyZlec(false, czytane);
+    EXPECT_EQ(czytane, zlecA);
+
+    FirmaTestu().Zamknij();
+    b.FirmaPrzelejFirmyZlec(false, czytane);
+    EXPECT_EQ(czytane, zlecB);
+    CzytajOpisFirmy(druga.Wartosci());
+    EXPECT_EQ(druga.Wartosci().F_NIP, QStringLiteral("2222222222"));
+    const QString blad = KomunikatBledu([&] { FirmaTestu().ModulFirmy().FirmaPrzelejFirmyZlec(false, czytane); });
+    EXPECT_EQ(blad, QStringLiteral("Moduł danych \"Firma\" utworzono bez połączenia z bazą firmy.")) << blad.toStdString();
+    firma = nullptr;
 }
 
 TEST_F(ModulFirmaTest, SekcjaEksportuIKatalogPPK)

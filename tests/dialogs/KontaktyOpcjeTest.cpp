@@ -48,17 +48,14 @@ protected:
         baza = BazaTechnZAdminem();
         KopiujWzorDoFirmy(QStringLiteral("Firma Próbna"));
         FirmaTestu().Otworz(QStringLiteral("Firma Próbna"));
-        firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
     }
     void TearDown() override
     {
-        firma.reset();
         baza.reset();
         FirmaTestu().UstawUzytkownika(Tuzytkownik());
         FolderProgramuTestowy::TearDown();
     }
     std::unique_ptr<TModulBazy> baza;
-    std::unique_ptr<TModulFirma> firma;
 };
 
 TEST_F(KontaktyOpcje, BooksBroughtIntoRangeTitlesAndTabs)
@@ -88,13 +85,16 @@ TEST_F(KontaktyOpcje, BooksBroughtIntoRangeTitlesAndTabs)
     TopisKontaktow z;
     z.Rodzaj = 2;
     z.Zakladka = 3;
-    rw.PiszZakladke(z);
+    rw.PiszZakladke(FirmaTestu(), z);
     QString tekst;
-    ModulFirma->FirmaKontaktyZakladki(false, tekst);
+    FirmaTestu().ModulFirmy().FirmaKontaktyZakladki(false, tekst);
     EXPECT_EQ(tekst, QStringLiteral("0;0;3;0;0;0;0;0;0;0;0"));
     z.Zakladka = 0;
-    rw.CzytZakladke(z);
+    rw.CzytZakladke(FirmaTestu(), z);
     EXPECT_EQ(z.Zakladka, 3);
+    // The tabs are the firm's: a closed firm has none to give.
+    FirmaTestu().Zamknij();
+    EXPECT_EQ(KomunikatBledu([&] { rw.CzytZakladke(FirmaTestu(), z); }), QStringLiteral("XNie otwarto firmy !"));
 }
 
 TEST_F(KontaktyOpcje, DialogStoresTitlesAndKinds)

@@ -58,7 +58,7 @@ protected:
                 poOdczycie();
             pisz ? void(dokument = l) : void(l = dokument);
         };
-        HakZleceniodawcowPrzelewu = [this](bool pisz, QStringList& l) { pisz ? void(zlecajacy = l) : void(l = zlecajacy); };
+        HakZleceniodawcowPrzelewu = [this](Tfirma&, bool pisz, QStringList& l) { pisz ? void(zlecajacy = l) : void(l = zlecajacy); };
         dokument = QStringList{"[Ustawienia]", QStringLiteral("WybranyPrzelew=%1").arg(rp_ELIXIRzwykly),
                                u'[' + SekcjaRodzajuPrzelewu(rp_ELIXIRzwykly) + u']',
                                u"ExportFolder=" + katalog.path(), "AkceptNazwa=0"};

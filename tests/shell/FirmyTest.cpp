@@ -4,7 +4,6 @@
 
 #include "database/Firma.h"
 #include "database/ModulBazy.h"
-#include "database/ModulFirma.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/KodekUprawnien.h"
 #include "shell/OpisFirmy.h"
@@ -245,7 +244,6 @@ TEST_F(FirmyTest, ANewFirmStartsOpenToEveryoneWithItsCountersAtZero)
     }
     ASSERT_TRUE(QFile::remove(SciezkaWzoruFirmy));
     ASSERT_TRUE(QFile::copy(FolderBazFirm + QStringLiteral("Wzor.sqlite"), SciezkaWzoruFirmy));
-    TModulFirma firma;
     TOpisFirmy o(nullptr, FirmaTestu().Uzytkownik());
     o.DodajFirme(QStringLiteral("Nowa"));
     Tfirma nowa;

@@ -14,6 +14,8 @@
 #include "shell/MatkaPlansz.h"
 #include "shell/Start.h"
 
+#include <algorithm>
+
 namespace {
 
 // The hooks are process-wide: each test puts back what it found.
@@ -47,7 +49,6 @@ protected:
 TEST_F(HakiPowlokiTest, AnOpenedFirmReadsItsDescriptionAndClosingClearsIt)
 {
     OtworzFirme();
-    TModulFirma modul{nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik()};
     ASSERT_TRUE(HakiCentrali().CzytajFirme);
     HakiCentrali().CzytajFirme(FirmaTestu());
     EXPECT_FALSE(FirmaTestu().PolaOpisu().aPola.empty());
@@ -99,8 +100,10 @@ TEST_F(HakiPowlokiTest, TheStartMakesTheModulesOnceAndEndsWithoutEveryPayCompone
         ASSERT_TRUE(c.NaCreate()) << Skrypt().OstatniTekst().toStdString();
     }
     ASSERT_NE(ModulApli, nullptr);
-    ASSERT_NE(ModulFirma, nullptr);
     ASSERT_NE(ModulSkladn, nullptr);
+    // The firm record's module is the firm's, made when it is first used.
+    const QObjectList dzieci = qApp->children();
+    EXPECT_TRUE(std::none_of(dzieci.begin(), dzieci.end(), [](QObject* o) { return dynamic_cast<TModulFirma*>(o); }));
     EXPECT_EQ(qApp->findChildren<TModulConst*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
     EXPECT_TRUE(OpisySkladnikowKompletne);
     TModulApli* apli = ModulApli;
@@ -119,7 +122,6 @@ TEST_F(HakiPowlokiTest, TheStartMakesTheModulesOnceAndEndsWithoutEveryPayCompone
     qunsetenv("ZORVANT_ODPOWIEDZI");
     ZapomnijOdpowiedziTestowe();
     delete ModulSkladn;
-    delete ModulFirma;
     delete ModulApli;
     qDeleteAll(qApp->findChildren<TModulConst*>(QString(), Qt::FindDirectChildrenOnly));
 }

@@ -96,7 +96,7 @@ protected:
     {
         TprzelewFirmy f;
         f.aFizle[0] = s;
-        f.Zapisz();
+        f.Zapisz(FirmaTestu());
     }
     QStringList Pliki() const { return QDir(eksport.path()).entryList(QDir::Files | QDir::NoDotAndDotDot); }
     static int Przelewy() { return Licz(QStringLiteral("TBL_PRZELEWY")); }
@@ -174,7 +174,7 @@ TEST_F(BlankietPrzelewu, OrderingPartiesCompletedOnlyWhenAllAreEmpty)
     TCentrala c(nullptr, &FirmaTestu());
     UzupelnijOpisyFirmy(FirmaTestu());
     TprzelewFirmy f;
-    f.Czytaj();
+    f.Czytaj(FirmaTestu());
     const QString nazwa = QStringLiteral("Przykładowa Firma Sp. z o.o.");
     for (int n = 0; n < 3; ++n) {
         const auto& s = f.aFizle[static_cast<std::size_t>(n)];
@@ -192,10 +192,10 @@ TEST_F(BlankietPrzelewu, OrderingPartiesCompletedOnlyWhenAllAreEmpty)
     // One filled element of one variant keeps all of them.
     TprzelewFirmy jeden;
     jeden.aFizle[4].ElemSp[3] = QStringLiteral("60102010260000042270201111");
-    jeden.Zapisz();
+    jeden.Zapisz(FirmaTestu());
     UzupelnijOpisyFirmy(FirmaTestu());
     TprzelewFirmy po;
-    po.Czytaj();
+    po.Czytaj(FirmaTestu());
     EXPECT_EQ(po.aFizle, jeden.aFizle);
 }
 
@@ -302,7 +302,7 @@ TEST_F(BlankietPrzelewu, ModalFormWithoutWriteRight)
     EXPECT_FALSE(WykonajPrzelew(nullptr, FirmaTestu(), d, true, true, true, false, false, true, QString()));
     EXPECT_TRUE(widziany);
     TprzelewFirmy f;
-    f.Czytaj();
+    f.Czytaj(FirmaTestu());
     EXPECT_EQ(f.aFizle[0], TstronaPrzelewu{}) << "nothing stored";
 }
 
@@ -312,11 +312,13 @@ TEST_F(BlankietPrzelewu, ModalFormWithoutWriteRight)
 // disabled button; without even the use right no form opens.
 TEST_F(BlankietPrzelewu, TheFormsOwnFirmUserDecidesItsRights)
 {
+    // The test's firm opened a second time, with a user of its own.
     Tfirma inna;
     Tuzytkownik czyta;
     czyta.uzytk = QStringLiteral("EWA");
     czyta.uuPar = 1;
     inna.UstawUzytkownika(czyta);
+    inna.Otworz(FirmaTestu().Nazwa());
     TDlgBlankietP* f = PokazBlankietPrzelewu(inna, true, true, true, QString(), -1, -1);
     EXPECT_FALSE(f->DodajBtn->isEnabled());
     EXPECT_FALSE(f->ParametryBtn->isEnabled());

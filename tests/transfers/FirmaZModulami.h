@@ -1,11 +1,10 @@
 #pragma once
 // The test firm open as the main window opens it: the technical module (book
-// titles, transfer parameters), the firm module (bookmarks, ordering parties)
-// and an administrator at the keyboard.
+// titles, transfer parameters), the firm with its own record module (bookmarks,
+// ordering parties) and an administrator at the keyboard.
 #include "../database/FirmaTestowa.h"
 
 #include "database/ModulBazy.h"
-#include "database/ModulFirma.h"
 #include "domain/Uzytkownik.h"
 
 #include <memory>
@@ -17,17 +16,14 @@ protected:
         FirmaTestowa::SetUp();
         baza = std::make_unique<TModulBazy>(nullptr, &FirmaTestu().Uzytkownik());
         OtworzBazeTechnWProgramie();
-        firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
         Tuzytkownik admin;
         admin.Admin = true;
         FirmaTestu().UstawUzytkownika(admin);
     }
     void TearDown() override
     {
-        firma.reset();
         baza.reset();
         FirmaTestowa::TearDown();
     }
     std::unique_ptr<TModulBazy> baza;
-    std::unique_ptr<TModulFirma> firma;
 };

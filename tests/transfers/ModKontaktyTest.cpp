@@ -34,7 +34,7 @@ protected:
     }
     static std::unique_ptr<TModKontakty> Otworz(int ksiazka, bool tylkoOdczyt = false)
     {
-        auto m = std::make_unique<TModKontakty>(nullptr, tylkoOdczyt, &FirmaTestu().Uzytkownik());
+        auto m = std::make_unique<TModKontakty>(nullptr, FirmaTestu(), tylkoOdczyt);
         m->CzytajKontakt(ksiazka);
         m->OtworzBaze();
         return m;

@@ -42,7 +42,7 @@ protected:
     }
     std::unique_ptr<TModPrzelew> Otworz(bool tylkoOdczyt = false)
     {
-        auto m = std::make_unique<TModPrzelew>(nullptr, FirmaTestu().Baza(), tylkoOdczyt, &FirmaTestu().Uzytkownik());
+        auto m = std::make_unique<TModPrzelew>(nullptr, FirmaTestu(), tylkoOdczyt, &FirmaTestu().Uzytkownik());
         m->OtworzBaze();
         return m;
     }

@@ -2,24 +2,33 @@
 // descriptions and the storage hooks.
 #include "ZestawTestowy.h"
 
+#include "database/Firma.h"
 #include "framework/core/Bledy.h"
 #include "transfers/PrzelewCons.h"
 
 #include <QImage>
+#include <set>
+#include <vector>
 
 namespace {
 
-// The storage hooks over texts in memory; emptied again at the end.
+// The storage hooks over texts in memory, noting the firm each call was for;
+// emptied again at the end.
 struct HakiWPamieci {
     QStringList dokument, zleceniodawcy;
     int zakladka = 0;
+    std::vector<const Tfirma*> firmy;
     HakiWPamieci()
     {
         HakDokumentuPrzelewow = [this](bool pisz, QStringList& l) { pisz ? void(dokument = l) : void(l = dokument); };
-        HakZleceniodawcowPrzelewu = [this](bool pisz, QStringList& l) {
+        HakZleceniodawcowPrzelewu = [this](Tfirma& f, bool pisz, QStringList& l) {
+            firmy.push_back(&f);
             pisz ? void(zleceniodawcy = l) : void(l = zleceniodawcy);
         };
-        HakZakladkiPrzelewow = [this](bool pisz, int& id) { pisz ? void(zakladka = id) : void(id = zakladka); };
+        HakZakladkiPrzelewow = [this](Tfirma& f, bool pisz, int& id) {
+            firmy.push_back(&f);
+            pisz ? void(zakladka = id) : void(id = zakladka);
+        };
     }
     ~HakiWPamieci()
     {
@@ -131,9 +140,10 @@ TEST(PrzelewCons, WariantyZleceniodawcy)
     HakiWPamieci haki;
     haki.zleceniodawcy = QStringList{"[Zleceniodawcy]", "Zlec0=Firma;ul. Długa 5;60102010260000042270201111;;N;5261040828;",
                                      "Zlec2=Druga;Adres;123"};
+    Tfirma firma;
     TprzelewFirmy f;
     f.aFizle[4].ElemSp[1] = "stare";
-    f.Czytaj();
+    f.Czytaj(firma);
     EXPECT_EQ(f.aFizle[0].ElemSp[1], "Firma");
     EXPECT_EQ(f.aFizle[0].ElemSp[4], "");
     EXPECT_EQ(f.aFizle[0].ElemSp[5], "N");
@@ -142,15 +152,17 @@ TEST(PrzelewCons, WariantyZleceniodawcy)
     EXPECT_EQ(f.aFizle[2].ElemSp[4], "");
     EXPECT_EQ(f.aFizle[4].ElemSp[1], "");
     f.aFizle[1].ElemSp[2] = "Nowy adres";
-    f.Zapisz();
+    f.Zapisz(firma);
     EXPECT_TRUE(haki.zleceniodawcy.contains("Zlec1=;Nowy adres;;;;;"));
     TprzelewFirmy g;
-    g.Czytaj();
+    g.Czytaj(firma);
     for (std::size_t v = 0; v < 5; ++v)
         EXPECT_EQ(g.aFizle[v], f.aFizle[v]) << v;
 
-    ZapiszOstatniPrzelew(42);
-    EXPECT_EQ(CzytajOstatniPrzelew(), 42);
+    ZapiszOstatniPrzelew(firma, 42);
+    EXPECT_EQ(CzytajOstatniPrzelew(firma), 42);
+    // Every call went to the firm it was made for.
+    EXPECT_EQ(std::set<const Tfirma*>(haki.firmy.begin(), haki.firmy.end()), std::set<const Tfirma*>{&firma});
 }
 
 TEST(PrzelewCons, PusteHakiDajaKomunikaty)
@@ -161,11 +173,12 @@ TEST(PrzelewCons, PusteHakiDajaKomunikaty)
               "XNie opisano dostępu do parametrów technicznych przelewów");
     EXPECT_EQ(KomunikatBledu([&] { ZapiszParametryPrzelewow(0, p); }),
               "XNie opisano dostępu do parametrów technicznych przelewów");
+    Tfirma firma;
     TprzelewFirmy f;
-    EXPECT_EQ(KomunikatBledu([&] { f.Czytaj(); }), "Brak opisu parametrów przelewów użytkownika");
+    EXPECT_EQ(KomunikatBledu([&] { f.Czytaj(firma); }), "Brak opisu parametrów przelewów użytkownika");
     QImage obraz;
     EXPECT_EQ(KomunikatBledu([&] { ObrazekPrzelewu(roKolor21BMP, obraz); }),
               "XNie opisano dostępu do obrazków przelewów");
-    ZapiszOstatniPrzelew(7);
-    EXPECT_EQ(CzytajOstatniPrzelew(), 0);
+    ZapiszOstatniPrzelew(firma, 7);
+    EXPECT_EQ(CzytajOstatniPrzelew(firma), 0);
 }

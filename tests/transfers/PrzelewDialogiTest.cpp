@@ -32,7 +32,6 @@ namespace {
 class DialogiPrzelewow : public FirmaTestowa {
 protected:
     std::unique_ptr<TModulBazy> baza;
-    std::unique_ptr<TModulFirma> firma;
     QTemporaryDir wyjscie; // an export folder outside the program's folders
 
     void SetUp() override
@@ -40,13 +39,11 @@ protected:
         FirmaTestowa::SetUp();
         ZainstalujPrzelewow();
         baza = BazaTechnZAdminem();
-        firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
         QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
         Skrypt().Wyczysc();
     }
     void TearDown() override
     {
-        firma.reset();
         baza.reset();
         HakDokumentuPrzelewow = nullptr;
         HakZleceniodawcowPrzelewu = nullptr;
@@ -239,7 +236,7 @@ TEST_F(DialogiPrzelewow, ParametryOdmowyOKWKolejnosci)
 TEST_F(DialogiPrzelewow, WariantyEdycjaWyborIZamiana)
 {
     TprzelewFirmy f = Warianty();
-    f.Zapisz();
+    f.Zapisz(FirmaTestu());
     // The editor: ";" is gone after OK, the variants are stored.
     WDialogu<TEdycjaFirmPrzelewu>([](TEdycjaFirmPrzelewu* d) {
         EXPECT_EQ(d->EdyNazwa->text(), "Firma 0");
@@ -251,9 +248,9 @@ TEST_F(DialogiPrzelewow, WariantyEdycjaWyborIZamiana)
         d->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/zleceniodawcy.png"));
         d->BtnOk->click();
     });
-    ASSERT_TRUE(EdytujOpisyZlecajacego(nullptr, f));
+    ASSERT_TRUE(EdytujOpisyZlecajacego(nullptr, FirmaTestu(), f));
     TprzelewFirmy zapisane;
-    zapisane.Czytaj();
+    zapisane.Czytaj(FirmaTestu());
     EXPECT_EQ(zapisane.aFizle[2].ElemSp[1], "Nowa firma");
     EXPECT_EQ(zapisane.aFizle[2].ElemSp[6], "123456");
     EXPECT_EQ(f.aFizle[2].ElemSp[1], "Nowa firma");
@@ -269,9 +266,9 @@ TEST_F(DialogiPrzelewow, WariantyEdycjaWyborIZamiana)
         d->BtnOk->click();
     });
     int indeks = -1;
-    ASSERT_TRUE(WybierzOpisZlecajacego(nullptr, f, indeks));
+    ASSERT_TRUE(WybierzOpisZlecajacego(nullptr, FirmaTestu(), f, indeks));
     EXPECT_EQ(indeks, 0);
-    zapisane.Czytaj();
+    zapisane.Czytaj(FirmaTestu());
     EXPECT_EQ(zapisane.aFizle[0].ElemSp[1], "Firma 3");
     EXPECT_EQ(zapisane.aFizle[0].ElemSp[6], "5261040828");
     EXPECT_EQ(zapisane.aFizle[3].ElemSp[1], "Firma 0");
@@ -281,7 +278,7 @@ TEST_F(DialogiPrzelewow, WariantyEdycjaWyborIZamiana)
 TEST_F(DialogiPrzelewow, BezPrawaZapisuNicNieZapisano)
 {
     const TprzelewFirmy f0 = Warianty();
-    f0.Zapisz();
+    f0.Zapisz(FirmaTestu());
     Zapamietaj(kDokument);
     const QStringList dokument = Dokument();
     BezPrawaZapisu();
@@ -291,7 +288,7 @@ TEST_F(DialogiPrzelewow, BezPrawaZapisuNicNieZapisano)
         d->EdyNazwa->setText(QStringLiteral("Zmieniona"));
         d->BtnOk->click();
     });
-    EXPECT_FALSE(EdytujOpisyZlecajacego(nullptr, f));
+    EXPECT_FALSE(EdytujOpisyZlecajacego(nullptr, FirmaTestu(), f));
     EXPECT_EQ(f.aFizle[0].ElemSp[1], "Firma 0");
     Skrypt().odpowiedzi.push_back(mrTak);
     WDialogu<TEdycjaFirmPrzelewu>([](TEdycjaFirmPrzelewu* d) {
@@ -299,10 +296,10 @@ TEST_F(DialogiPrzelewow, BezPrawaZapisuNicNieZapisano)
         d->BtnOk->click();
     });
     int indeks = -1;
-    EXPECT_TRUE(WybierzOpisZlecajacego(nullptr, f, indeks));
+    EXPECT_TRUE(WybierzOpisZlecajacego(nullptr, FirmaTestu(), f, indeks));
     EXPECT_EQ(indeks, 3) << "the swap was not stored";
     TprzelewFirmy zapisane;
-    zapisane.Czytaj();
+    zapisane.Czytaj(FirmaTestu());
     EXPECT_EQ(zapisane.aFizle, f0.aFizle);
 
     WDialogu<TPrzelewParDruk>([](TPrzelewParDruk* d) {
@@ -315,15 +312,15 @@ TEST_F(DialogiPrzelewow, BezPrawaZapisuNicNieZapisano)
     EXPECT_FALSE(PokazParametryPrzelewow(nullptr));
     EXPECT_EQ(Dokument(), dokument);
     // The bookmark stays writable for every user.
-    ZapiszOstatniPrzelew(9);
-    EXPECT_EQ(CzytajOstatniPrzelew(), 9);
+    ZapiszOstatniPrzelew(FirmaTestu(), 9);
+    EXPECT_EQ(CzytajOstatniPrzelew(FirmaTestu()), 9);
 }
 
 // Both dialogs open from the transfers window and from the transfer form,
 // which the main window reaches; its settings menu no longer lists them.
 TEST_F(DialogiPrzelewow, OknaZOknaPrzelewowIBlankietu)
 {
-    Warianty().Zapisz();
+    Warianty().Zapisz(FirmaTestu());
     const THakiCentrali haki = HakiCentrali();
     TCentrala c(nullptr, &FirmaTestu());
     for (QAction* a : c.menuBar()->actions()) {

@@ -53,7 +53,7 @@ protected:
         centrala = std::make_unique<TCentrala>(nullptr, &FirmaTestu());
         TprzelewFirmy f;
         f.aFizle[0] = WzorPrzelewu().StrZlecaj;
-        f.Zapisz();
+        f.Zapisz(FirmaTestu());
         Skrypt().Wyczysc();
     }
     void TearDown() override
@@ -121,7 +121,7 @@ TEST_F(OknoPrzelewowTest, MainWindowOpensOneWindowOnTheBookmark)
     Przelew(QStringLiteral("Zeta"), QStringLiteral("2026-03-02"), 20);
     const int usuniety = Przelew(QStringLiteral("Beta"), QStringLiteral("2026-03-03"), 30);
     Przelew(QStringLiteral("Alfa"), QStringLiteral("2026-03-01"), 10);
-    ZapiszOstatniPrzelew(usuniety);
+    ZapiszOstatniPrzelew(FirmaTestu(), usuniety);
     FirmaTestu().Baza()->Wykonaj(TtekstSQL("DELETE FROM TBL_PRZELEWY WHERE IDPRZELEWY = ")
                                  + TtekstSQL::Wartosc(usuniety));
     T_FormaPrzelewy* o = Otworz();
@@ -155,7 +155,7 @@ TEST_F(OknoPrzelewowTest, MainWindowOpensOneWindowOnTheBookmark)
     o->Modulik->DSPrzelewy->Ostatni();
     const int ostatni = IDRekordu(o->Modulik->DSPrzelewy);
     EXPECT_TRUE(o->close());
-    EXPECT_EQ(CzytajOstatniPrzelew(), ostatni);
+    EXPECT_EQ(CzytajOstatniPrzelew(FirmaTestu()), ostatni);
 }
 
 // Without the parameter write right the transfers stay read-only: "&Edycja"
@@ -179,7 +179,7 @@ TEST_F(OknoPrzelewowTest, ReadOnlyUserCannotUnlockOrWrite)
     EXPECT_FALSE(o->Modulik->StanEdycji());
 
     // A module reached another way, unlocked, still cannot write for this user.
-    TModPrzelew m(nullptr, FirmaTestu().Baza(), false, &FirmaTestu().Uzytkownik());
+    TModPrzelew m(nullptr, FirmaTestu(), false, &FirmaTestu().Uzytkownik());
     m.OtworzBaze();
     m.EdytujDane();
     ASSERT_TRUE(m.StanEdycji());
@@ -372,7 +372,7 @@ TEST_F(OknoPrzelewowTest, PrintEmitsTheCurrentTransferOnce)
     QStringList dokument{"[Ustawienia]", "WybranyPrzelew=4", "[ELIXIR_zwykly]", u"ExportFolder=" + eksport.path()};
     HakDokumentuPrzelewow(true, dokument);
     {
-        TModPrzelew m(nullptr, FirmaTestu().Baza(), false, &FirmaTestu().Uzytkownik());
+        TModPrzelew m(nullptr, FirmaTestu(), false, &FirmaTestu().Uzytkownik());
         m.OtworzBaze();
         m.WstawBlankiet(WzorPrzelewu());
     }
