@@ -225,9 +225,9 @@ TCentrala::~TCentrala()
     if (ModulFirma && ModulFirma->UzytkownikModulu() == &Ffirma->Uzytkownik())
         ModulFirma->UstawUzytkownika(nullptr);
     if (ModulSkladn && ModulSkladn->UzytkownikModulu() == &Ffirma->Uzytkownik())
-        ModulSkladn->UstawUzytkownika(nullptr);
+        ModulSkladn->OdlaczUzytkownika();
     if (ModulBazy && ModulBazy->UzytkownikModulu() == &Fzalogowany)
-        ModulBazy->UstawUzytkownika(nullptr);
+        ModulBazy->OdlaczUzytkownika();
 }
 
 void TCentrala::BudujAkcje()
@@ -632,7 +632,7 @@ bool TCentrala::NaCreate()
         if (!ModulApli)
             new TModulApli(qApp);
         if (!ModulBazy)
-            new TModulBazy(qApp, &Fzalogowany);
+            new TModulBazy(qApp, Fzalogowany);
         CzytajRestartIni();
         if (RestartKomunikaty())
             PrzywrocKomunikaty();
@@ -654,7 +654,7 @@ bool TCentrala::NaCreate()
         if (!ModulFirma)
             new TModulFirma(qApp, Ffirma->Baza(), &Ffirma->Uzytkownik());
         if (!ModulSkladn)
-            new TModulSkladn(qApp, &Ffirma->Uzytkownik());
+            new TModulSkladn(qApp, Ffirma->Uzytkownik());
         // Without every pay-component type no list may be calculated: the
         // failure is shown and ends the start (a list read before does not count).
         OpisySkladnikowKompletne = false;

@@ -21,9 +21,9 @@ class ZbiorDanych;
 class TModPrzelew : public QObject {
 public:
     // baza: the open firm's database.
-    // uzytkownik: the firm's logged-in user a write is checked against;
-    // without one every write is refused.
-    TModPrzelew(QObject* wlasciciel, Polaczenie* baza, bool tylkoOdczyt, const Tuzytkownik* uzytkownik = nullptr);
+    // uzytkownik: the firm's logged-in user (kept by address) a write is
+    // checked against.
+    TModPrzelew(QObject* wlasciciel, Polaczenie* baza, bool tylkoOdczyt, const Tuzytkownik& uzytkownik);
     ~TModPrzelew() override;
 
     ZbiorDanych* DSPrzelewy = nullptr;
@@ -84,5 +84,5 @@ private:
     bool FtylkoOdczyt = false;
     bool FinsertOk = false;
     bool PytajPost = true;
-    const Tuzytkownik* m_uzytkownik;
+    const Tuzytkownik& m_uzytkownik;
 };

@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         FirmaTestowa::SetUp();
-        baza = std::make_unique<TModulBazy>(nullptr, &FirmaTestu().Uzytkownik());
+        baza = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
         OtworzBazeTechnWProgramie();
         firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
         Tuzytkownik admin;
