@@ -63,7 +63,7 @@ Firma& firma()
 void BM_FiltrujListeKadramiISkladnikiem(benchmark::State& stan)
 {
     Firma& f = firma();
-    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaBench().Baza()};
+    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaBench().Baza(), FirmaBench().Uzytkownik()};
     mk.ParametryOtwarciaKadr(3);
     mk.OtworzKadry(false);
     TModulPlace mp{nullptr, TModPlacePrv::cel_Lista, FirmaBench().Baza(), &FirmaBench().Parametry(), &FirmaBench().Wartosci()};

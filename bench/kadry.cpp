@@ -75,7 +75,7 @@ struct Firma : FirmaZWzoru {
                        + "," + TtekstSQL::Wartosc(SymbolOddzialu(i % kOddzialow))
                        + ", '12 1020 3040 0000 1111 2222 3333')");
         p->ZatwierdzTransakcje();
-        HakSpisowKadr = [](QObject*) { return std::make_unique<SpisyPamieci>(); };
+        HakSpisowKadr = [](QObject*, const Tuzytkownik&) { return std::make_unique<SpisyPamieci>(); };
     }
 };
 
@@ -88,7 +88,7 @@ void WspolnaFirma()
 // The opening: the full view and the first screen of rows with their names looked up.
 void OtworzKadryPelne(benchmark::State& stan)
 {
-    TModulKadry m{nullptr, TModKadryPrv::tkCREATE_FULL, FirmaBench().Baza()};
+    TModulKadry m{nullptr, TModKadryPrv::tkCREATE_FULL, FirmaBench().Baza(), FirmaBench().Uzytkownik()};
     m.ParametryOtwarciaKadr(3);
     m.OtworzKadry(true);
     if (m.IleRekordow() != kOsob)

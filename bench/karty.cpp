@@ -66,7 +66,7 @@ struct FirmaKart : FirmaZWzoru {
         zestaw.RMpocz = zestaw.RMkonc = 2025 * 12 + 3;
         zestaw.KompletList = zestaw.KompletWypl = true;
         TwykazEleZes brak;
-        TModulZestawy m{nullptr, FirmaBench().Baza(), &FirmaBench().Uzytkownik()};
+        TModulZestawy m{nullptr, FirmaBench().Baza(), FirmaBench().Uzytkownik()};
         m.ZapiszOpisZestawu(zestaw, brak);
         ZainstalujRaportow();
     }

@@ -50,7 +50,7 @@ struct Firma : FirmaZWzoru {
 void BM_KopiujListe(benchmark::State& stan)
 {
     static Firma firma;
-    TModulListy m{nullptr, FirmaBench().Baza(), &FirmaBench().Uzytkownik()};
+    TModulListy m{nullptr, FirmaBench().Baza(), FirmaBench().Uzytkownik()};
     m.ListyRokuDoTabeli(2024, 4);
     TpozSpisuList zrodlo;
     m.CzytajParamListy(firma.idListy, zrodlo);

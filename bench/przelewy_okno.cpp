@@ -57,7 +57,7 @@ void BM_OtwarcieOknaPrzelewow(benchmark::State& stan)
         });
         T_FormaPrzelewy* o = nullptr;
         b.Praca([&] {
-            o = StartPrzelewy({0, 0}, QString(), FirmaBench(), false, &FirmaBench().Uzytkownik());
+            o = StartPrzelewy({0, 0}, QString(), FirmaBench(), false, FirmaBench().Uzytkownik());
             QApplication::processEvents();
         });
         if (!o || o->Modulik->DSPrzelewy->LiczbaRekordow() != kPrzelewow) {

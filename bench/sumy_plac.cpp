@@ -82,7 +82,7 @@ void BM_SumyGlobal(benchmark::State& stan)
 {
     Firma& f = F();
     TzrodloWyplatTestowe zrodlo(FirmaBench().Baza(), ZapytanieWyplatListy(f.idListy));
-    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaBench().Baza()};
+    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaBench().Baza(), FirmaBench().Uzytkownik()};
     mk.ParametryOtwarciaKadr(3);
     mk.OtworzKadry(false);
     TparamPlace p;
@@ -103,7 +103,7 @@ BENCHMARK(BM_SumyGlobal)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(
 void BM_PaczkaStosow(benchmark::State& stan)
 {
     Firma& f = F();
-    TModulCzas m{nullptr, FirmaBench().Baza()};
+    TModulCzas m{nullptr, FirmaBench().Baza(), FirmaBench().Uzytkownik()};
     const std::vector<Tgodnosc> osoby(f.osoby.begin(), f.osoby.begin() + kOsobCzasu);
     for (auto _ : stan) {
         TpaczkaStosyNot paczka;

@@ -62,7 +62,7 @@ struct FirmaKartoteki : FirmaZWzoru {
         osoba.IDosoby = osoby[kOsob / 2];
         osoba.nazwisko = NazwiskoOsoby(kOsob / 2);
         osoba.imie = ImieOsoby(kOsob / 2);
-        TModulCzas czas{nullptr, &p, &FirmaBench().Uzytkownik()};
+        TModulCzas czas{nullptr, &p, FirmaBench().Uzytkownik()};
         for (int rok : {2025, 2026}) {
             TharmonCP h;
             UtworzHarmonWzorcowy(rok, 0, h);
@@ -76,7 +76,7 @@ struct FirmaKartoteki : FirmaZWzoru {
         kartoteka.RMkonc = rm0 + kMiesiecy - 1;
         kartoteka.KompletList = kartoteka.KompletWypl = true;
         TwykazEleZes brak;
-        TModulZestawy z{nullptr, &p, &FirmaBench().Uzytkownik()};
+        TModulZestawy z{nullptr, &p, FirmaBench().Uzytkownik()};
         z.ZapiszOpisZestawu(kartoteka, brak);
         const TokresyZchor o = LiczOkresyZchor(KodujDate(2019, 3, 1), 0, IndeksMiesiaca(2026, 4), false, false);
         TparZchor& par = ParZchor();
@@ -117,10 +117,10 @@ void BM_ZbierzDaneZchor(benchmark::State& stan)
     Polaczenie* baza = FirmaBench().Baza();
     TModulPlace* mp = TModulPlace::CREATE_ZES(nullptr, baza, &FirmaBench().Parametry(), &FirmaBench().Wartosci());
     mp->OtworzZestawWarunkowo(f.kartoteka.IDZESTAWY);
-    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, baza};
+    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, baza, FirmaBench().Uzytkownik()};
     mk.ParametryOtwarciaKadr(3);
     mk.OtworzKadry(false);
-    TModulCzas mcp{nullptr, baza};
+    TModulCzas mcp{nullptr, baza, FirmaBench().Uzytkownik()};
     TparamPlace blok;
     blok.MP = mp;
     blok.Xstatus = mp->FMPstatus;

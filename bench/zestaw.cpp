@@ -109,7 +109,7 @@ struct FirmaZestawu : FirmaZWzoru {
         z.RMpocz = z.RMkonc = rm;
         z.KompletList = z.KompletWypl = true;
         TwykazEleZes brak;
-        TModulZestawy m{nullptr, FirmaBench().Baza(), &FirmaBench().Uzytkownik()};
+        TModulZestawy m{nullptr, FirmaBench().Baza(), FirmaBench().Uzytkownik()};
         m.ZapiszOpisZestawu(z, brak);
     }
 };

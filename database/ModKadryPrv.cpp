@@ -9,7 +9,7 @@
 #include "framework/core/Bledy.h"
 #include "framework/core/Komunikaty.h"
 
-std::function<std::unique_ptr<IspisyKadr>(QObject*)> HakSpisowKadr;
+std::function<std::unique_ptr<IspisyKadr>(QObject*, const Tuzytkownik&)> HakSpisowKadr;
 
 namespace {
 
@@ -37,7 +37,7 @@ void UstawLookupNazwy(Pole* F, const QString& klucz, ZbiorDanych* dawca)
 
 } // namespace
 
-TModKadryPrv::TModKadryPrv(QObject* Aowner, Ttryb tryb, Polaczenie* baza, const Tuzytkownik* uzytkownik)
+TModKadryPrv::TModKadryPrv(QObject* Aowner, Ttryb tryb, Polaczenie* baza, const Tuzytkownik& uzytkownik)
     : QObject(Aowner), m_baza(WymaganaBazaFirmy(baza, "Kadry")), m_uzytkownik(uzytkownik)
 {
     F_DLA_PLANSZY = tryb == tkCREATE_FULL;
@@ -46,7 +46,7 @@ TModKadryPrv::TModKadryPrv(QObject* Aowner, Ttryb tryb, Polaczenie* baza, const 
     Kadry = KreujZapytanie(this, QStringLiteral("Kadry"), m_baza, TtekstSQL(), nullptr);
     KKlon = KreujZapytanie(this, QStringLiteral("KadryKlon"), m_baza, TtekstSQL(), nullptr);
     if (F_RELACJE_TAK && HakSpisowKadr)
-        FmodSpisy = HakSpisowKadr(this);
+        FmodSpisy = HakSpisowKadr(this, m_uzytkownik);
     for (Pole* p : DeklarujPola(*Kadry, QLatin1String(TBL_KADRY)))
         m_polaK.insert(p->NazwaPola(), p);
     KadryIDOSOBY = PoleK(QStringLiteral("IDOSOBY"));
@@ -243,7 +243,7 @@ bool TModKadryPrv::WydajTekstKolumny(const QString& kolumna, const QString& kluc
 
 void TModKadryPrv::SprawdzPrawoZapisu() const
 {
-    if (!WymaganyUzytkownik(m_uzytkownik, "Kadry").PrawoZapisuKadr(true))
+    if (!m_uzytkownik.PrawoZapisuKadr(true))
         Przerwij();
 }
 

@@ -33,9 +33,9 @@ public:
     virtual bool Urzad(const QString& symbol, TrekordSkarb& R) = 0;
     virtual bool OddzialNFZ(const QString& symbol, TrekordOdNFZ& R) = 0;
 };
-// Makes the lists for a module (the lists module installs it). Empty: no
-// relations and empty bank, office and branch names.
-extern std::function<std::unique_ptr<IspisyKadr>(QObject* wlasciciel)> HakSpisowKadr;
+// Makes the lists for a module, on the module's user (the lists module
+// installs it). Empty: no relations and empty bank, office and branch names.
+extern std::function<std::unique_ptr<IspisyKadr>(QObject* wlasciciel, const Tuzytkownik& uzytkownik)> HakSpisowKadr;
 
 // Persons are numbered below this.
 inline constexpr int LimitNumerowOsob = 10000;
@@ -44,11 +44,14 @@ class TModKadryPrv : public QObject {
 public:
     enum Ttryb { tkCreate, tkCREATE_FULL, tkCREATE_BEZRELACJI };
     // baza: the firm's connection, required: a module made without one is refused at once.
-    // uzytkownik: the firm's logged-in user, whose HR write right each write
-    // checks; without one every write is refused.
-    TModKadryPrv(QObject* Aowner, Ttryb tryb, Polaczenie* baza, const Tuzytkownik* uzytkownik = nullptr);
+    // uzytkownik: the firm's logged-in user (kept by address), whose HR
+    // write right each write checks.
+    TModKadryPrv(QObject* Aowner, Ttryb tryb, Polaczenie* baza, const Tuzytkownik& uzytkownik);
     ~TModKadryPrv() override;
-    static TModKadryPrv* Create(QObject* o, Polaczenie* baza) { return new TModKadryPrv(o, tkCreate, baza); }
+    static TModKadryPrv* Create(QObject* o, Polaczenie* baza, const Tuzytkownik& uzytkownik)
+    {
+        return new TModKadryPrv(o, tkCreate, baza, uzytkownik);
+    }
 
     ZbiorDanych* Kadry = nullptr;
     ZbiorDanych* KKlon = nullptr;
@@ -140,12 +143,12 @@ public:
 
     Polaczenie* Baza() const { return m_baza; }
     // Before a write: the module's user may write HR data (else the message,
-    // then the silent abort; a module made without a user refuses at once).
+    // then the silent abort).
     void SprawdzPrawoZapisu() const;
 
 protected:
     Polaczenie* m_baza;
-    const Tuzytkownik* m_uzytkownik;
+    const Tuzytkownik& m_uzytkownik;
     QHash<QString, Pole*> m_polaK; // by the column name as declared
 
 private:

@@ -60,7 +60,7 @@ const QStringList KolumnySpisu = {QStringLiteral("IDDOKUM"), QStringLiteral("NRD
 
 } // namespace
 
-TModulBazy::TModulBazy(QObject* Aowner, const Tuzytkownik* uzytkownik) : QObject(Aowner), m_uzytkownik(uzytkownik)
+TModulBazy::TModulBazy(QObject* Aowner, const Tuzytkownik& uzytkownik) : QObject(Aowner), m_uzytkownik(&uzytkownik)
 {
     SpisDokum = new TabelaPamieci(this);
     SpisDokum->UstawNazwe(QStringLiteral("SpisDokum"));

@@ -36,9 +36,9 @@ enum class TstanUprawnionych {
 
 class TModulBazy : public QObject {
 public:
-    // uzytkownik: the logged-in user every write here is checked against
-    // (the main window's login); without one every write is refused.
-    explicit TModulBazy(QObject* Aowner = nullptr, const Tuzytkownik* uzytkownik = nullptr);
+    // uzytkownik: the logged-in user (kept by address) every write here is
+    // checked against: the main window's login, empty until the login fills it.
+    TModulBazy(QObject* Aowner, const Tuzytkownik& uzytkownik);
     ~TModulBazy() override;
 
     // The connection; published as PolaczenieTechniczne while the module lives.
@@ -153,11 +153,13 @@ public:
     TabelaPamieci* Dok_SpisDataSet() const { return SpisDokum; }
     void Wydaj_StempleList(std::vector<TopisDokumentu>& Opisy);
 
-    void UstawUzytkownika(const Tuzytkownik* uzytkownik) { m_uzytkownik = uzytkownik; }
+    // The module outlives the main window that holds its user: the window
+    // lets the user go when it closes, and from then on every write is refused.
+    void OdlaczUzytkownika() { m_uzytkownik = nullptr; }
     const Tuzytkownik* UzytkownikModulu() const { return m_uzytkownik; }
 
 private:
-    const Tuzytkownik* m_uzytkownik = nullptr;
+    const Tuzytkownik* m_uzytkownik;
     const Tuzytkownik& Uzytkownik() const;
     ZbiorDanych* m_spis = nullptr;          // the template list's query (no content column)
     ZbiorDanych* m_uzytkownicy = nullptr;   // users read for lookups, beside the users window

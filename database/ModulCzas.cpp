@@ -47,7 +47,7 @@ std::array<Pole*, 12> PolaMiesiecy(ZbiorDanych* ds)
 
 // ---------------------------------------------------------------- TModulCzasPrv
 
-TModulCzasPrv::TModulCzasPrv(QObject* Aowner, Polaczenie* baza, const Tuzytkownik* uzytkownik)
+TModulCzasPrv::TModulCzasPrv(QObject* Aowner, Polaczenie* baza, const Tuzytkownik& uzytkownik)
     : QObject(Aowner), m_baza(WymaganaBazaFirmy(baza, "Czas pracy")), m_uzytkownik(uzytkownik)
 {
     FtabelaCPosoby = QLatin1String(TBL_CPosoby);
@@ -121,12 +121,10 @@ void TModulCzasPrv::KalkulujNazwe(ZbiorDanych& ds)
 
 // ---------------------------------------------------------------- TModulCzas: calendars
 
-TModulCzas::TModulCzas(QObject* Aowner, Polaczenie* baza, const Tuzytkownik* uzytkownik)
+TModulCzas::TModulCzas(QObject* Aowner, Polaczenie* baza, const Tuzytkownik& uzytkownik)
     : TModulCzasPrv(Aowner, baza, uzytkownik)
 {
 }
-
-const Tuzytkownik& TModulCzasPrv::Uzytkownik() const { return WymaganyUzytkownik(m_uzytkownik, "Czas pracy"); }
 
 void TModulCzasPrv::SprawdzPrawoZapisu() const
 {

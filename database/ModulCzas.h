@@ -20,15 +20,13 @@
 class TModulCzasPrv : public QObject {
 public:
     // baza: the firm's connection, required: a module made without one is refused at once.
-    // uzytkownik: the firm's logged-in user: each write checks its HR write
-    // right, and the windows on this module check theirs against it; without
-    // one every write is refused.
-    TModulCzasPrv(QObject* Aowner, Polaczenie* baza, const Tuzytkownik* uzytkownik = nullptr);
+    // uzytkownik: the firm's logged-in user (kept by address): each write
+    // checks its HR write right, and the windows on this module check theirs
+    // against it.
+    TModulCzasPrv(QObject* Aowner, Polaczenie* baza, const Tuzytkownik& uzytkownik);
     ~TModulCzasPrv() override;
 
-    const Tuzytkownik* UzytkownikModulu() const { return m_uzytkownik; }
-    // The user; a module made without one refuses (EMojeBledy).
-    const Tuzytkownik& Uzytkownik() const;
+    const Tuzytkownik& Uzytkownik() const { return m_uzytkownik; }
 
     ZbiorDanych* CPosoby = nullptr;
     Pole* CPosobyIDKALEND = nullptr;
@@ -71,7 +69,7 @@ public:
 
 protected:
     Polaczenie* m_baza;
-    const Tuzytkownik* m_uzytkownik;
+    const Tuzytkownik& m_uzytkownik;
 
     // Before a write: the user may write HR data (else the message, then the silent abort).
     void SprawdzPrawoZapisu() const;
@@ -81,7 +79,7 @@ protected:
 
 class TModulCzas : public TModulCzasPrv {
 public:
-    TModulCzas(QObject* Aowner, Polaczenie* baza, const Tuzytkownik* uzytkownik = nullptr);
+    TModulCzas(QObject* Aowner, Polaczenie* baza, const Tuzytkownik& uzytkownik);
 
     // --- calendars ---
     // With StopErr a missing calendar stops the caller with the program's message.

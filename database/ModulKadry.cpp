@@ -76,7 +76,7 @@ QString Jeden(bool w) { return w ? QStringLiteral("1") : QStringLiteral("0"); }
 
 } // namespace
 
-TModulKadry::TModulKadry(QObject* Aowner, Ttryb tryb, Polaczenie* baza, const Tuzytkownik* uzytkownik)
+TModulKadry::TModulKadry(QObject* Aowner, Ttryb tryb, Polaczenie* baza, const Tuzytkownik& uzytkownik)
     : TModKadryPrv(Aowner, tryb, baza, uzytkownik)
 {
     InicjujOpisyPol(F_TRYB_LOOKUP);
@@ -333,7 +333,8 @@ void TModulKadry::RekordyKadrNaWynos(std::vector<TrekordKadr>& Rekordy, TsekcRek
 
 void TModulKadry::WydajPaczkeKadrowa(TsekcRekKadr sekcja, int Zakres, TPaczkaKadrowa& Paczka, Polaczenie* baza)
 {
-    TModulKadry m(nullptr, sekcja == srk_Zrelacjami ? tkCreate : tkCREATE_BEZRELACJI, baza);
+    // Only reads.
+    TModulKadry m(nullptr, sekcja == srk_Zrelacjami ? tkCreate : tkCREATE_BEZRELACJI, baza, UzytkownikBezPraw());
     m.ParametryOtwarciaKadr(Zakres);
     m.OtworzKadry(false);
     m.PaczkaKadrNaWynos(Paczka, sekcja);

@@ -14,7 +14,7 @@ enum TsekcRekKadr { srk_Standard = 0, srk_BezTresci = 1, srk_Zrelacjami = 2 };
 
 class TModulKadry : public TModKadryPrv {
 public:
-    TModulKadry(QObject* Aowner, Ttryb tryb, Polaczenie* baza, const Tuzytkownik* uzytkownik = nullptr);
+    TModulKadry(QObject* Aowner, Ttryb tryb, Polaczenie* baza, const Tuzytkownik& uzytkownik);
 
     TopisyPol OpisyPol;
     void InicjujOpisyPol(bool full) override;

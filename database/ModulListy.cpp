@@ -42,7 +42,7 @@ QColor KolorCzcionkiListy(const QString& nazwaListy)
     return kolory[static_cast<size_t>(TnazwyList::WydajMsc(nazwaListy) % 4)];
 }
 
-TModulListy::TModulListy(QObject* Aowner, Polaczenie* baza, const Tuzytkownik* uzytkownik)
+TModulListy::TModulListy(QObject* Aowner, Polaczenie* baza, const Tuzytkownik& uzytkownik)
     : QObject(Aowner), m_baza(WymaganaBazaFirmy(baza, "Listy płac")), m_uzytkownik(uzytkownik)
 {
     DSspisLis = KreujZapytanie(this, QStringLiteral("DSspisList"), m_baza, TtekstSQL(), nullptr);
@@ -58,7 +58,7 @@ TModulListy::TModulListy(QObject* Aowner, Polaczenie* baza, const Tuzytkownik* u
 
 void TModulListy::SprawdzPrawoZapisu() const
 {
-    if (!WymaganyUzytkownik(m_uzytkownik, "Listy płac").PrawoZapisuPlac(true))
+    if (!m_uzytkownik.PrawoZapisuPlac(true))
         Przerwij();
 }
 

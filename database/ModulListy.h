@@ -39,9 +39,9 @@ QColor KolorCzcionkiListy(const QString& nazwaListy);
 class TModulListy : public QObject {
 public:
     // baza: the firm's connection, required: a module made without one is refused at once.
-    // uzytkownik: the firm's logged-in user, whose payroll write right each
-    // write checks; without one every write is refused.
-    TModulListy(QObject* Aowner, Polaczenie* baza, const Tuzytkownik* uzytkownik = nullptr);
+    // uzytkownik: the firm's logged-in user (kept by address), whose payroll
+    // write right each write checks.
+    TModulListy(QObject* Aowner, Polaczenie* baza, const Tuzytkownik& uzytkownik);
     ~TModulListy() override;
 
     ZbiorDanych* DSspisLis = nullptr;
@@ -78,7 +78,7 @@ protected:
 
 private:
     Polaczenie* m_baza;
-    const Tuzytkownik* m_uzytkownik;
+    const Tuzytkownik& m_uzytkownik;
     TwskaznikSiatki Fgrid; // let go when the grid is destroyed
     TwykazList FbufRobo;
 

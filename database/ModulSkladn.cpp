@@ -114,8 +114,8 @@ TopisSkladnika OpisSkladnikaZWiersza(const ZbiorDanych& z)
     return o;
 }
 
-TModulSkladn::TModulSkladn(QObject* Aowner, const Tuzytkownik* uzytkownik)
-    : QObject(Aowner), Ftabela(QString::fromLatin1(TBL_TYPYSKLADN)), m_uzytkownik(uzytkownik)
+TModulSkladn::TModulSkladn(QObject* Aowner, const Tuzytkownik& uzytkownik)
+    : QObject(Aowner), Ftabela(QString::fromLatin1(TBL_TYPYSKLADN)), m_uzytkownik(&uzytkownik)
 {
     Stypy = KreujZapytanie(this, QStringLiteral("SkladnTypy"), PolaczenieTechniczne, TtekstSQL(), &SpecUdac);
     const std::vector<Pole*> p = DeklarujPola(*Stypy, Ftabela);

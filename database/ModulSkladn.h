@@ -24,9 +24,8 @@ extern bool OpisySkladnikowKompletne;
 
 class TModulSkladn : public QObject {
 public:
-    // uzytkownik: the user a write is checked against; without one every
-    // write is refused.
-    explicit TModulSkladn(QObject* Aowner = nullptr, const Tuzytkownik* uzytkownik = nullptr);
+    // uzytkownik: the logged-in user (kept by address) a write is checked against.
+    TModulSkladn(QObject* Aowner, const Tuzytkownik& uzytkownik);
     ~TModulSkladn() override;
 
     ZbiorDanych* Stypy = nullptr;
@@ -75,11 +74,14 @@ public:
     // followed by two blanks.
     static QString StringTypuSkladnika(const TopisSkladnika& opis);
 
-    void UstawUzytkownika(const Tuzytkownik* uzytkownik) { m_uzytkownik = uzytkownik; }
+    // The program's instance outlives the main window whose firm holds its
+    // user: the window lets the user go when it closes, and from then on every
+    // write is refused.
+    void OdlaczUzytkownika() { m_uzytkownik = nullptr; }
     const Tuzytkownik* UzytkownikModulu() const { return m_uzytkownik; }
 
 private:
-    const Tuzytkownik* m_uzytkownik = nullptr;
+    const Tuzytkownik* m_uzytkownik;
     void PiszOpis(const TopisSkladnika& opis, bool nowy);
     bool WolnoZapisac() const;
     // Runs zapis on the stored type of the given id; true when it was found and written.

@@ -73,7 +73,7 @@ const TopisListySpisow& OpisUrzedow()
 
 } // namespace
 
-TmodSpisy::TmodSpisy(QObject* Aowner, const Tuzytkownik* uzytkownik) : QObject(Aowner), m_uzytkownik(uzytkownik)
+TmodSpisy::TmodSpisy(QObject* Aowner, const Tuzytkownik& uzytkownik) : QObject(Aowner), m_uzytkownik(uzytkownik)
 {
     Banki = KreujZapytanie(this, QStringLiteral("QBanki"), PolaczenieTechniczne, TtekstSQL(), &Banki_SpecUdac);
     TgeneratorPol g;
@@ -140,7 +140,7 @@ void TmodSpisy::ZainstalujKontrole(ZbiorDanych* ds, Pole* symbol, const TopisLis
         symbol->TylkoDoOdczytu = true;
     };
     ds->PrzedZapisem = [this, symbol, &opis](ZbiorDanych& z) {
-        Wymagaj(WymaganyUzytkownik(m_uzytkownik, "Spisy").PrawoZapisuParam(true));
+        Wymagaj(m_uzytkownik.PrawoZapisuParam(true));
         if (z.Stan() != TstanZbioru::Wstawianie)
             return;
         QString blad;
@@ -158,7 +158,7 @@ void TmodSpisy::ZainstalujKontrole(ZbiorDanych* ds, Pole* symbol, const TopisLis
         Przerwij();
     };
     ds->PrzedUsunieciem = [this, &opis](ZbiorDanych&) {
-        Wymagaj(WymaganyUzytkownik(m_uzytkownik, "Spisy").PrawoZapisuParam(true));
+        Wymagaj(m_uzytkownik.PrawoZapisuParam(true));
         if (!PytanieTakNieOknaNagl(m_okno, opis.tytulUsuwania, opis.pytanieUsuwania, 2))
             Przerwij();
     };
@@ -309,7 +309,7 @@ namespace {
 
 class TspisyKadr final : public IspisyKadr {
 public:
-    TspisyKadr() : m_spisy(std::make_unique<TmodSpisy>()) {}
+    explicit TspisyKadr(const Tuzytkownik& uzytkownik) : m_spisy(std::make_unique<TmodSpisy>(nullptr, uzytkownik)) {}
     void Otworz() override
     {
         m_spisy->OtworzRelacjeBanki();
@@ -350,5 +350,7 @@ private:
 
 void InstalujSpisyKadr()
 {
-    HakSpisowKadr = [](QObject*) -> std::unique_ptr<IspisyKadr> { return std::make_unique<TspisyKadr>(); };
+    HakSpisowKadr = [](QObject*, const Tuzytkownik& uzytkownik) -> std::unique_ptr<IspisyKadr> {
+        return std::make_unique<TspisyKadr>(uzytkownik);
+    };
 }

@@ -27,9 +27,8 @@ using TwyborKolumny = std::function<void(const Pole* kolumna)>;
 
 class TmodSpisy : public QObject {
 public:
-    // uzytkownik: the user a write is checked against; without one every
-    // write is refused.
-    explicit TmodSpisy(QObject* Aowner = nullptr, const Tuzytkownik* uzytkownik = nullptr);
+    // uzytkownik: the logged-in user (kept by address) a write is checked against.
+    TmodSpisy(QObject* Aowner, const Tuzytkownik& uzytkownik);
     ~TmodSpisy() override;
 
     ZbiorDanych* Banki = nullptr;
@@ -94,7 +93,7 @@ public:
     TrekordOdNFZ WydajRelacjeOdNFZ(const QString& symbol);
 
 private:
-    const Tuzytkownik* m_uzytkownik = nullptr;
+    const Tuzytkownik& m_uzytkownik;
     TuchwytOkna m_okno = nullptr;
     void ZainstalujKontrole(ZbiorDanych* ds, Pole* symbol, const TopisListySpisow& opis);
     bool Znajdz(ZbiorDanych* ds, Pole* symbol, const QString& smb);

@@ -22,7 +22,7 @@ int IkonaWierszaZestawu(const QString& nazwa, bool kartoteka)
     return kartoteka ? 12 : 13;
 }
 
-TModulZestawy::TModulZestawy(QObject* Aowner, Polaczenie* baza, const Tuzytkownik* uzytkownik)
+TModulZestawy::TModulZestawy(QObject* Aowner, Polaczenie* baza, const Tuzytkownik& uzytkownik)
     : QObject(Aowner), m_baza(WymaganaBazaFirmy(baza, "Zestawy list")), m_uzytkownik(uzytkownik)
 {
     DSzestawy = KreujZapytanie(this, QStringLiteral("ZestawyList"), m_baza, TtekstSQL(), nullptr);
@@ -43,7 +43,7 @@ TModulZestawy::TModulZestawy(QObject* Aowner, Polaczenie* baza, const Tuzytkowni
 
 void TModulZestawy::SprawdzPrawoZapisu() const
 {
-    if (!WymaganyUzytkownik(m_uzytkownik, "Zestawy list").PrawoZapisuPlac(true))
+    if (!m_uzytkownik.PrawoZapisuPlac(true))
         Przerwij();
 }
 

@@ -41,9 +41,9 @@ int IkonaWierszaZestawu(const QString& nazwa, bool kartoteka);
 
 class TModulZestawy : public QObject {
 public:
-    // uzytkownik: the firm's logged-in user, whose payroll write right each
-    // write checks; without one every write is refused.
-    TModulZestawy(QObject* Aowner, Polaczenie* baza, const Tuzytkownik* uzytkownik = nullptr);
+    // uzytkownik: the firm's logged-in user (kept by address), whose payroll
+    // write right each write checks.
+    TModulZestawy(QObject* Aowner, Polaczenie* baza, const Tuzytkownik& uzytkownik);
     ~TModulZestawy() override;
 
     ZbiorDanych* DSzestawy = nullptr;
@@ -83,7 +83,7 @@ protected:
 
 private:
     Polaczenie* m_baza;
-    const Tuzytkownik* m_uzytkownik;
+    const Tuzytkownik& m_uzytkownik;
     TwskaznikSiatki Fgrid; // let go when the grid is destroyed
     std::vector<TeleSpisuZest> FbufRobo;
 

@@ -2,6 +2,7 @@
 
 #include "database/Schematy.h"
 #include "database/TekstySQL.h"
+#include "domain/Uzytkownik.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/Komunikaty.h"
 #include "framework/core/Zaokraglanie.h"
@@ -116,7 +117,7 @@ void OpisListyPlac(int idL, TopisWyplat& OpisWyplat, Polaczenie* baza)
 {
     bool ok = false;
     {
-        TModulLisEx modul(nullptr, baza);
+        TModulLisEx modul(nullptr, baza, UzytkownikBezPraw()); // only reads
         ok = modul.OdczytanoParamListy(idL, OpisWyplat);
     }
     WymagajKomunikat(ok, QStringLiteral("XBłąd odczytu parametrów listy płac"));
@@ -126,7 +127,7 @@ void OpisZestawuList(int idZ, TopisWyplat& OpisWyplat, Polaczenie* baza)
 {
     bool ok = false;
     {
-        TModulZesEx modul(nullptr, baza);
+        TModulZesEx modul(nullptr, baza, UzytkownikBezPraw()); // only reads
         ok = modul.OdczytanoParamZestawu(idZ, OpisWyplat);
     }
     WymagajKomunikat(ok, QStringLiteral("XBłąd odczytu parametrów zestawienia listy płac"));

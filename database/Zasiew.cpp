@@ -5,6 +5,7 @@
 #include "database/dostep/TabelaPamieci.h"
 #include "database/dostep/Polaczenie.h"
 #include "domain/ParametryPlac.h"
+#include "domain/Uzytkownik.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/FormatyPL.h"
 #include "framework/core/PolaDokumentu.h"
@@ -259,7 +260,8 @@ void ZasiejBazeTechniczna(Polaczenie& polaczenie)
         throw EMojeBledy(QStringLiteral("Brak wbudowanego pliku opisów składników płacowych."));
     TabelaPamieci plik;
     CzytajPlikSkladnikow(plik, typy.readAll(), QStringLiteral("Skladnik.XML"));
-    TModulSkladn modul;
+    // The merge asks no rights: no one works in a database being built.
+    TModulSkladn modul(nullptr, UzytkownikBezPraw());
     QString nowe, zmienione;
     modul.ScalSkladniki(plik, false, polaczenie, nowe, zmienione);
 }

@@ -359,7 +359,7 @@ void StartRaportyZus(const TparamPlace& ParPlace, TwartosciFirmy& wartosci)
     std::unique_ptr<TModulCzas> mcWlasny;
     TModulCzas* mc = ParPlace.MCP;
     if (!mc) {
-        mcWlasny = std::make_unique<TModulCzas>(nullptr, mp->Baza());
+        mcWlasny = std::make_unique<TModulCzas>(nullptr, mp->Baza(), uzytkownik);
         mc = mcWlasny.get();
     }
     const TMPstatus& st = ParPlace.Xstatus;

@@ -20,6 +20,12 @@ const Tuzytkownik& WymaganyUzytkownik(const Tuzytkownik* uzytkownik, const char*
     return *uzytkownik;
 }
 
+const Tuzytkownik& UzytkownikBezPraw()
+{
+    static const Tuzytkownik bezPraw;
+    return bezPraw;
+}
+
 int DlugoscNazwyUzytkownika = 20;
 int DlugoscHasla = 20;
 

@@ -69,9 +69,15 @@ struct Tuzytkownik {
     Tuzytkownik BezHasla() const;
 };
 
-// The user a data module checks a write against: a module made without one
-// refuses every write at once (EMojeBledy naming the module).
+// The user a data module checks a write against where it may have none (a
+// program-wide module after its window let the user go, a parameter block):
+// without one every write is refused at once (EMojeBledy naming the module).
 const Tuzytkownik& WymaganyUzytkownik(const Tuzytkownik* uzytkownik, const char* modul);
+
+// The user of a module made only to read (a description read on the way, a
+// pick from a list, a database being built that no one works in yet): it has
+// no right at all, so any write the module tried would be refused.
+const Tuzytkownik& UzytkownikBezPraw();
 
 // Longest user name and password the editors accept (characters).
 extern int DlugoscNazwyUzytkownika;

@@ -37,9 +37,9 @@ void PrzygotujSterownik()
     UstalSciezkiProgramu();
     static Tuzytkownik admin;
     admin.Admin = true;
-    new TModulBazy(nullptr, &admin); // the connections live as long as the process
+    new TModulBazy(nullptr, admin); // the connections live as long as the process
     OtworzBazeTechnWProgramie();
-    g_modul = new TModulSkladn(nullptr, &admin);
+    g_modul = new TModulSkladn(nullptr, admin);
     // Two stored types, so that a file may also change a type already there.
     for (const char* symbol : {"PREM", "DODAT"}) {
         TopisSkladnika t;

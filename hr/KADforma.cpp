@@ -557,11 +557,11 @@ void TKADforma::BudujStrony()
 
 void TKADforma::PodlaczDane()
 {
-    MK = new TModulKadry(this, TModKadryPrv::tkCREATE_FULL, BazaFirmy(), &Firma().Uzytkownik());
-    MKzapas = new TModulKadry(this, TModKadryPrv::tkCreate, BazaFirmy(), &Firma().Uzytkownik());
+    MK = new TModulKadry(this, TModKadryPrv::tkCREATE_FULL, BazaFirmy(), Firma().Uzytkownik());
+    MKzapas = new TModulKadry(this, TModKadryPrv::tkCreate, BazaFirmy(), Firma().Uzytkownik());
     MK->UstawTytulyWlasnychPol(Firma().WlasnePolaKadr());
     MKzapas->UstawTytulyWlasnychPol(Firma().WlasnePolaKadr());
-    MCP = new TModulCzas(this, BazaFirmy(), &Firma().Uzytkownik());
+    MCP = new TModulCzas(this, BazaFirmy(), Firma().Uzytkownik());
     exModulik = std::make_unique<TmodulPlanszyKadry>(*MK, MK->OpisyPol);
     exDaneSet = MK->Kadry;
 

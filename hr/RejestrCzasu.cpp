@@ -703,7 +703,7 @@ bool TCPrejEdyc::WymagajHarmonogramu()
 std::vector<TinnaPozycja> TCPrejEdyc::InnePozycje(const TnotaPas& nota)
 {
     if (!MCPprivate)
-        MCPprivate = new TModulCzas(this, FMCP.Baza(), FMCP.UzytkownikModulu());
+        MCPprivate = new TModulCzas(this, FMCP.Baza(), FMCP.Uzytkownik());
     std::vector<TinnaPozycja> w;
     const TstosNotPas stos = MCPprivate->WydajStosCPrejestr(nota.aRok, nota.aMies, nota.aMies, nota.Ktoto, true,
                                                            TzbiorPas(), QString());

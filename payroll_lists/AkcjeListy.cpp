@@ -158,7 +158,7 @@ TModulKadry& KadryPlanszy(T_matkaPlansz& P)
 {
     auto* mk = P.findChild<TModulKadry*>(QStringLiteral("KadryDokumentow"), Qt::FindDirectChildrenOnly);
     if (!mk) {
-        mk = new TModulKadry(&P, TModKadryPrv::tkCreate, P.BazaFirmy(), &P.Firma().Uzytkownik());
+        mk = new TModulKadry(&P, TModKadryPrv::tkCreate, P.BazaFirmy(), P.Firma().Uzytkownik());
         mk->setObjectName(QStringLiteral("KadryDokumentow"));
     }
     if (!mk->Kadry->Aktywny()) {

@@ -63,12 +63,12 @@ void ZainstalujWyborList()
     };
     akcje[QStringLiteral("ACotworzZestaw")] = [](TCentrala& c, bool) {
         TeleSpisuZest e;
-        if (WybierzZestaw(&c, c.Firma().Baza(), opOtworzZesKar, e, 0, 0, QString()))
+        if (WybierzZestaw(&c, c.Firma().Baza(), opOtworzZesKar, e, 0, 0, QString(), c.Firma().Uzytkownik()))
             c.StartPlanszy(tpZestawu, e.Nazwa, e.IDZESTAWY);
     };
     akcje[QStringLiteral("ACusunZestaw")] = [](TCentrala& c, bool) {
         TeleSpisuZest e;
-        WybierzZestaw(&c, c.Firma().Baza(), opUsunZesKar, e, 0, 0, QString(), &c.Firma().Uzytkownik());
+        WybierzZestaw(&c, c.Firma().Baza(), opUsunZesKar, e, 0, 0, QString(), c.Firma().Uzytkownik());
     };
     HakPlakatuCzekania = [](TuchwytOkna forma, bool pokaz) {
         if (pokaz)

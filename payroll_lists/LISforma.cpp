@@ -272,9 +272,9 @@ void TLISforma::PodlaczDane()
 {
     MP = TModulPlace::CREATE_LIS(this, BazaFirmy(), &Firma().Parametry(), &Firma().Wartosci());
     MPzapas = TModulPlace::Create(this, BazaFirmy(), &Firma().Parametry(), &Firma().Wartosci());
-    MK = new TModulKadry(this, TModKadryPrv::tkCreate, BazaFirmy(), &Firma().Uzytkownik());
+    MK = new TModulKadry(this, TModKadryPrv::tkCreate, BazaFirmy(), Firma().Uzytkownik());
     MK->UstawTytulyWlasnychPol(Firma().WlasnePolaKadr());
-    MCP = new TModulCzas(this, BazaFirmy(), &Firma().Uzytkownik());
+    MCP = new TModulCzas(this, BazaFirmy(), Firma().Uzytkownik());
     exModulik = std::make_unique<TmodulPlanszyPlace>(*MP, MP->OpisyPol);
     exDaneSet = MP->Place;
 

@@ -80,7 +80,7 @@ TLisExplorer::TLisExplorer(QWidget* wlasciciel, Tfirma& firma, ToperacjeList ope
     : QDialog(wlasciciel), Fop(operacja), Fparametry(firma.Parametry()), Fuzytkownik(firma.Uzytkownik())
 {
     UstawTematPomocy(this, kTematPomocy);
-    ML = new TModulListy(this, firma.Baza(), &firma.Uzytkownik());
+    ML = new TModulListy(this, firma.Baza(), firma.Uzytkownik());
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(new QLabel(QStringLiteral("   Symbol:           Tytuł listy:"), this));
     auto* wiersz = new QHBoxLayout;
@@ -275,8 +275,8 @@ TLisExpKopia::TLisExpKopia(QWidget* wlasciciel, Tfirma& firma) : QDialog(wlascic
     Polaczenie* baza = firma.Baza();
     setWindowTitle(QStringLiteral("Kopiowanie list płac   F1 - pomoc"));
     UstawTematPomocy(this, kTematPomocy);
-    MLzrodlo = new TModulListy(this, baza, &firma.Uzytkownik());
-    MLcel = new TModulListy(this, baza, &firma.Uzytkownik());
+    MLzrodlo = new TModulListy(this, baza, firma.Uzytkownik());
+    MLcel = new TModulListy(this, baza, firma.Uzytkownik());
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(new QLabel(QStringLiteral("Okienko do zmiany  tytułu  kopiowanej listy:"), this));
     auto* tytul = new QHBoxLayout;

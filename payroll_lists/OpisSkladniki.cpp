@@ -64,7 +64,7 @@ const char* const kEtykietaDanych = "     dane do naliczania  i dodatkowe:     "
 } // namespace
 
 TOpisSkladniki::TOpisSkladniki(QWidget* wlasciciel, TparametryPlac& parametry, const Tuzytkownik& uzytkownik)
-    : QDialog(wlasciciel), Fmodul(std::make_unique<TModulSkladn>(nullptr, &uzytkownik)), Fparametry(parametry),
+    : QDialog(wlasciciel), Fmodul(std::make_unique<TModulSkladn>(nullptr, uzytkownik)), Fparametry(parametry),
       Fuzytkownik(uzytkownik)
 {
     setObjectName(QStringLiteral("OpisSkladniki"));

@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 
 TZesExplorer::TZesExplorer(QWidget* wlasciciel, Polaczenie* baza, ToperacjeZest operacja, const QString& podpowiedz,
-                           const Tuzytkownik* uzytkownik)
+                           const Tuzytkownik& uzytkownik)
     : QDialog(wlasciciel), Fop(operacja), Fuzytkownik(uzytkownik)
 {
     UstawTematPomocy(this, 3113);
@@ -130,7 +130,7 @@ void TZesExplorer::Funkcja()
 {
     ZbiorDanych* ds = MZ->DSzestawy;
     if (Fop == opUsunZesKar) {
-        if (!WymaganyUzytkownik(Fuzytkownik, "Zestawy list").PrawoZapisuPlac(true))
+        if (!Fuzytkownik.PrawoZapisuPlac(true))
             Przerwij();
         try {
             MZ->UsunZaznaczone();
@@ -166,7 +166,7 @@ void TZesExplorer::keyPressEvent(QKeyEvent* e)
 }
 
 bool WybierzZestaw(QWidget* wlasciciel, Polaczenie* baza, ToperacjeZest operacja, TeleSpisuZest& entry, int top, int left,
-                   const QString& podpowiedz, const Tuzytkownik* uzytkownik)
+                   const QString& podpowiedz, const Tuzytkownik& uzytkownik)
 {
     entry.czysc();
     TZesExplorer okno(wlasciciel, baza, operacja, podpowiedz, uzytkownik);
@@ -182,12 +182,14 @@ bool WybierzKartoteke(QWidget* wlasciciel, Polaczenie* baza, TeleSpisuZest& entr
 {
     return WybierzZestaw(wlasciciel, baza, opOtworzKartot, entry, top, left,
                          QStringLiteral("Wybierz \"karotekę\" (zestaw list z kilku miesięcy), potrzebną do "
-                                        "obliczeń.|Wybierz pozycję ze spisu kartotek."));
+                                        "obliczeń.|Wybierz pozycję ze spisu kartotek."),
+                         UzytkownikBezPraw());
 }
 
 bool WybierzZestawMiesiaca(QWidget* wlasciciel, Polaczenie* baza, TeleSpisuZest& entry, int left, int top)
 {
     return WybierzZestaw(wlasciciel, baza, opOtworzZestaw, entry, top, left,
                          QStringLiteral("Wybierz zestaw list z jednego miesiąc, potrzebny do obliczeń.|Wybierz "
-                                        "pozycję ze spisu zestawów."));
+                                        "pozycję ze spisu zestawów."),
+                         UzytkownikBezPraw());
 }

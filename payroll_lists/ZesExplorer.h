@@ -15,9 +15,10 @@ class TZesExplorer : public QDialog {
     Q_OBJECT
 public:
     // baza: the firm's connection.
-    // uzytkownik: the firm's logged-in user, needed by the deleting operation.
+    // uzytkownik: the firm's logged-in user (kept by address), whose right
+    // the deleting operation checks.
     TZesExplorer(QWidget* wlasciciel, Polaczenie* baza, ToperacjeZest operacja, const QString& podpowiedz,
-                 const Tuzytkownik* uzytkownik = nullptr);
+                 const Tuzytkownik& uzytkownik);
     ~TZesExplorer() override;
 
     // Remembered for the run: the last entry of each open operation and kind,
@@ -46,11 +47,12 @@ protected:
 private:
     ToperacjeZest Fop;
     bool FtoKartot = false;
-    const Tuzytkownik* Fuzytkownik;
+    const Tuzytkownik& Fuzytkownik;
 };
 
 // Clears entry; placed at (left, top) when their sum is above 0, else centred.
 bool WybierzZestaw(QWidget* wlasciciel, Polaczenie* baza, ToperacjeZest operacja, TeleSpisuZest& entry, int top, int left,
-                   const QString& podpowiedz, const Tuzytkownik* uzytkownik = nullptr);
+                   const QString& podpowiedz, const Tuzytkownik& uzytkownik);
+// Picks only (nothing is written), so no user is needed.
 bool WybierzKartoteke(QWidget* wlasciciel, Polaczenie* baza, TeleSpisuZest& entry, int left, int top);
 bool WybierzZestawMiesiaca(QWidget* wlasciciel, Polaczenie* baza, TeleSpisuZest& entry, int left, int top);

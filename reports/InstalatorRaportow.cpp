@@ -53,7 +53,7 @@ void ZainstalujRaportow()
     HakiCentrali().akcje[QStringLiteral("ACnowyZestaw")] = [](TCentrala& centrala, bool) {
         TeleSpisuZest opis;
         if (NowyZestaw(opis, &centrala, centrala.Firma().Baza(), centrala.Firma().Wartosci(),
-                       &centrala.Firma().Uzytkownik()))
+                       centrala.Firma().Uzytkownik()))
             centrala.StartPlanszy(tpZestawu, opis.Nazwa, opis.IDZESTAWY);
     };
 

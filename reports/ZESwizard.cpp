@@ -80,7 +80,7 @@ TokresyZestawow& OkresyZestawow()
 }
 
 TZESwizard::TZESwizard(QWidget* wlasciciel, Polaczenie* baza, const TwartosciFirmy& wartosci,
-                       const Tuzytkownik* uzytkownik)
+                       const Tuzytkownik& uzytkownik)
     : QDialog(wlasciciel), Fbaza(baza), Fwartosci(wartosci)
 {
     setWindowTitle(QStringLiteral(" Kreator zestawień list płacowych"));
@@ -653,7 +653,7 @@ void TZESwizard::closeEvent(QCloseEvent* e)
 }
 
 bool NowyZestaw(TeleSpisuZest& opis, QWidget* wlasciciel, Polaczenie* baza, const TwartosciFirmy& wartosci,
-                const Tuzytkownik* uzytkownik)
+                const Tuzytkownik& uzytkownik)
 {
     TZESwizard w(wlasciciel ? wlasciciel : QApplication::activeWindow(), baza, wartosci, uzytkownik);
     if (w.exec() != QDialog::Accepted)

@@ -38,7 +38,7 @@ public:
 
     // baza: the firm's connection; wartosci: its description values (the
     // departments); uzytkownik: its logged-in user, who stores the set.
-    TZESwizard(QWidget* wlasciciel, Polaczenie* baza, const TwartosciFirmy& wartosci, const Tuzytkownik* uzytkownik);
+    TZESwizard(QWidget* wlasciciel, Polaczenie* baza, const TwartosciFirmy& wartosci, const Tuzytkownik& uzytkownik);
     ~TZESwizard() override;
 
     int Msc0 = 0, Rok0 = 0, Msc1 = 0, Rok1 = 0, Msc2 = 0, Rok2 = 0;
@@ -106,4 +106,4 @@ private:
 
 // Runs the wizard; true with the stored description when it was built.
 bool NowyZestaw(TeleSpisuZest& opis, QWidget* wlasciciel, Polaczenie* baza, const TwartosciFirmy& wartosci,
-                const Tuzytkownik* uzytkownik);
+                const Tuzytkownik& uzytkownik);

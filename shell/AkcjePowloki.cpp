@@ -19,11 +19,11 @@ void ZainstalujOknaPowloki()
         akcje[QStringLiteral("ACzamknijMiesiac")] = [](TCentrala& c, bool) { PokazParametry(&c, c.Firma().Parametry(), c.Firma().Uzytkownik(), 33); };
     if (!akcje.count(QStringLiteral("ACbanki")))
         akcje[QStringLiteral("ACbanki")] = [](TCentrala& c, bool zapis) {
-            StartSpisuBankow({-1, -1}, zapis, QString(), &c.Firma().Uzytkownik());
+            StartSpisuBankow({-1, -1}, zapis, QString(), c.Firma().Uzytkownik());
         };
     if (!akcje.count(QStringLiteral("ACurzedy")))
         akcje[QStringLiteral("ACurzedy")] = [](TCentrala& c, bool zapis) {
-            StartSpisuSkarbow({-1, -1}, zapis, QString(), &c.Firma().Uzytkownik());
+            StartSpisuSkarbow({-1, -1}, zapis, QString(), c.Firma().Uzytkownik());
         };
     if (!akcje.count(QStringLiteral("ACreanimacja")))
         akcje[QStringLiteral("ACreanimacja")] = [](TCentrala& c, bool) { StartReanimacja(&c, c.Firma()); };

@@ -220,9 +220,9 @@ TCentrala::~TCentrala()
         delete w.data();
     // The program-wide modules outlive this window: they keep no address of its users.
     if (ModulSkladn && ModulSkladn->UzytkownikModulu() == &Ffirma->Uzytkownik())
-        ModulSkladn->UstawUzytkownika(nullptr);
+        ModulSkladn->OdlaczUzytkownika();
     if (ModulBazy && ModulBazy->UzytkownikModulu() == &Fzalogowany)
-        ModulBazy->UstawUzytkownika(nullptr);
+        ModulBazy->OdlaczUzytkownika();
 }
 
 void TCentrala::BudujAkcje()
@@ -627,7 +627,7 @@ bool TCentrala::NaCreate()
         if (!ModulApli)
             new TModulApli(qApp);
         if (!ModulBazy)
-            new TModulBazy(qApp, &Fzalogowany);
+            new TModulBazy(qApp, Fzalogowany);
         CzytajRestartIni();
         if (RestartKomunikaty())
             PrzywrocKomunikaty();
@@ -647,7 +647,7 @@ bool TCentrala::NaCreate()
         if (!folderSieci.isEmpty())
             OtworzBazeTechnWKatalogu(folderSieci);
         if (!ModulSkladn)
-            new TModulSkladn(qApp, &Ffirma->Uzytkownik());
+            new TModulSkladn(qApp, Ffirma->Uzytkownik());
         // Without every pay-component type no list may be calculated: the
         // failure is shown and ends the start (a list read before does not count).
         OpisySkladnikowKompletne = false;

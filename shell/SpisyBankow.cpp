@@ -83,7 +83,7 @@ bool Przywroc(TspisOkno* okno)
 }
 
 TspisOkno* Start(QPointer<TspisOkno>& globalne, bool skarby, QPoint pozycja, bool edycja, const QString& tytul,
-                 const Tuzytkownik* uzytkownik)
+                 const Tuzytkownik& uzytkownik)
 {
     if (globalne)
         return globalne;
@@ -101,7 +101,7 @@ TspisOkno* Start(QPointer<TspisOkno>& globalne, bool skarby, QPoint pozycja, boo
 
 } // namespace
 
-TspisOkno::TspisOkno(bool skarby, bool edycja, const QString& tytul, const Tuzytkownik* uzytkownik)
+TspisOkno::TspisOkno(bool skarby, bool edycja, const QString& tytul, const Tuzytkownik& uzytkownik)
     : QWidget(nullptr, Qt::Window), Fskarby(skarby), Fedycja(edycja)
 {
     const TopisSpisu& opis = OpisSpisu(skarby);
@@ -448,12 +448,12 @@ bool SpisBankowOtwarty() { return Przywroc(SpisBankow); }
 
 bool SpisSkarbowOtwarty() { return Przywroc(SpisSkarbow); }
 
-TspisOkno* StartSpisuBankow(QPoint pozycja, bool edycja, const QString& tytul, const Tuzytkownik* uzytkownik)
+TspisOkno* StartSpisuBankow(QPoint pozycja, bool edycja, const QString& tytul, const Tuzytkownik& uzytkownik)
 {
     return Start(SpisBankow, false, pozycja, edycja, tytul, uzytkownik);
 }
 
-TspisOkno* StartSpisuSkarbow(QPoint pozycja, bool edycja, const QString& tytul, const Tuzytkownik* uzytkownik)
+TspisOkno* StartSpisuSkarbow(QPoint pozycja, bool edycja, const QString& tytul, const Tuzytkownik& uzytkownik)
 {
     return Start(SpisSkarbow, true, pozycja, edycja, tytul, uzytkownik);
 }

@@ -24,7 +24,7 @@ class TspisOkno : public QWidget {
 public:
     // skarby: the tax offices list, else the banks list.
     // uzytkownik: the firm's logged-in user the list's writes are checked against.
-    TspisOkno(bool skarby, bool edycja, const QString& tytul, const Tuzytkownik* uzytkownik = nullptr);
+    TspisOkno(bool skarby, bool edycja, const QString& tytul, const Tuzytkownik& uzytkownik);
     ~TspisOkno() override;
 
     bool Skarby() const { return Fskarby; }
@@ -99,7 +99,5 @@ bool SpisBankowOtwarty();
 bool SpisSkarbowOtwarty();
 // Makes the window unless it exists. pozycja (-1, -1): centred on the
 // screen; a blank tytul keeps the window's own caption.
-TspisOkno* StartSpisuBankow(QPoint pozycja, bool edycja, const QString& tytul = QString(),
-                            const Tuzytkownik* uzytkownik = nullptr);
-TspisOkno* StartSpisuSkarbow(QPoint pozycja, bool edycja, const QString& tytul = QString(),
-                             const Tuzytkownik* uzytkownik = nullptr);
+TspisOkno* StartSpisuBankow(QPoint pozycja, bool edycja, const QString& tytul, const Tuzytkownik& uzytkownik);
+TspisOkno* StartSpisuSkarbow(QPoint pozycja, bool edycja, const QString& tytul, const Tuzytkownik& uzytkownik);

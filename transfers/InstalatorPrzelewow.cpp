@@ -46,7 +46,7 @@ void ZainstalujPrzelewow()
         };
     // The main window checked the rights; without the write right the transfers are read-only.
     akcje[QStringLiteral("ACprzelewy")] = [](TCentrala& c, bool zapis) {
-        StartPrzelewy(c.WolnaPozycjaOkna(), QString(), c.Firma(), !zapis, &c.Firma().Uzytkownik());
+        StartPrzelewy(c.WolnaPozycjaOkna(), QString(), c.Firma(), !zapis, c.Firma().Uzytkownik());
     };
     // The form checks its own rights.
     akcje[QStringLiteral("ACblankietP")] = [](TCentrala& c, bool) { StartBlankietPrzelewu(c.Firma(), -1, -1); };

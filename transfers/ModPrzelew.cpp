@@ -39,7 +39,7 @@ double CzytajKwote(QString t)
 
 } // namespace
 
-TModPrzelew::TModPrzelew(QObject* wlasciciel, Tfirma& firma, bool tylkoOdczyt, const Tuzytkownik* uzytkownik)
+TModPrzelew::TModPrzelew(QObject* wlasciciel, Tfirma& firma, bool tylkoOdczyt, const Tuzytkownik& uzytkownik)
     : QObject(wlasciciel), Ftabela(QLatin1String(TBL_PRZELEWY)), Ffirma(firma), FtylkoOdczyt(tylkoOdczyt),
       m_uzytkownik(uzytkownik)
 {
@@ -86,7 +86,7 @@ void TModPrzelew::PrzedWstawieniem()
 
 void TModPrzelew::PrzedZapisem()
 {
-    if (!WymaganyUzytkownik(m_uzytkownik, "Przelewy").PrawoZapisuParam(true))
+    if (!m_uzytkownik.PrawoZapisuParam(true))
         Przerwij();
     const bool pytaj = PytajPost;
     PytajPost = true;
@@ -99,7 +99,7 @@ void TModPrzelew::PrzedZapisem()
 
 void TModPrzelew::PrzedUsunieciem()
 {
-    if (!WymaganyUzytkownik(m_uzytkownik, "Przelewy").PrawoZapisuParam(true) || !PytanieOkAnuluj(QStringLiteral("Czy usunąć rekord ?"), mrOK))
+    if (!m_uzytkownik.PrawoZapisuParam(true) || !PytanieOkAnuluj(QStringLiteral("Czy usunąć rekord ?"), mrOK))
         Przerwij();
 }
 

@@ -21,9 +21,9 @@ class ZbiorDanych;
 class TModPrzelew : public QObject {
 public:
     // firma: the open firm (its database, its ordering parties and bookmark).
-    // uzytkownik: the firm's logged-in user a write is checked against;
-    // without one every write is refused.
-    TModPrzelew(QObject* wlasciciel, Tfirma& firma, bool tylkoOdczyt, const Tuzytkownik* uzytkownik = nullptr);
+    // uzytkownik: the firm's logged-in user (kept by address) a write is
+    // checked against.
+    TModPrzelew(QObject* wlasciciel, Tfirma& firma, bool tylkoOdczyt, const Tuzytkownik& uzytkownik);
     ~TModPrzelew() override;
 
     ZbiorDanych* DSPrzelewy = nullptr;
@@ -87,5 +87,5 @@ private:
     bool FtylkoOdczyt = false;
     bool FinsertOk = false;
     bool PytajPost = true;
-    const Tuzytkownik* m_uzytkownik;
+    const Tuzytkownik& m_uzytkownik;
 };

@@ -344,7 +344,7 @@ void TDlgBlankietP::Dodaj()
     if (!Ffirma.Uzytkownik().PrawoZapisuParam(true))
         return;
     Odczytaj();
-    TModPrzelew modul(this, Ffirma, false, &Ffirma.Uzytkownik());
+    TModPrzelew modul(this, Ffirma, false, Ffirma.Uzytkownik());
     modul.OtworzBaze();
     const TdanePrzelewu& d = FdanePrzelewu;
     if (modul.JestDataOdbiorca(d.StrOdbior.ElemSp[1], d.wlasne[4])

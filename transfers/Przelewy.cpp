@@ -70,7 +70,7 @@ const char* const kPytanieSzukania =
 
 } // namespace
 
-T_FormaPrzelewy::T_FormaPrzelewy(Tfirma& firma, bool tylkoOdczyt, const Tuzytkownik* uzytkownik)
+T_FormaPrzelewy::T_FormaPrzelewy(Tfirma& firma, bool tylkoOdczyt, const Tuzytkownik& uzytkownik)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       FtylkoOdczyt(tylkoOdczyt)
 {
@@ -619,7 +619,7 @@ bool JestOknoPrzelewow() { return !Fokno.isNull(); }
 T_FormaPrzelewy* OknoPrzelewow() { return Fokno; }
 
 T_FormaPrzelewy* StartPrzelewy(QPoint pozycja, const QString& tytul, Tfirma& firma, bool tylkoOdczyt,
-                               const Tuzytkownik* uzytkownik)
+                               const Tuzytkownik& uzytkownik)
 {
     if (PrzelewyOtwarte())
         return Fokno;
@@ -639,5 +639,5 @@ void StartBazaPrzelewow(QPoint pozycja, Tfirma& firma)
     const Tuzytkownik& u = firma.Uzytkownik();
     if (!u.PrawoUzyciaParam(true))
         Przerwij();
-    StartPrzelewy(pozycja, QString(), firma, !u.PrawoZapisuParam(false), &u);
+    StartPrzelewy(pozycja, QString(), firma, !u.PrawoZapisuParam(false), u);
 }

@@ -30,7 +30,7 @@ class TwiazaniaPol;
 
 class T_FormaPrzelewy : public QMainWindow {
 public:
-    T_FormaPrzelewy(Tfirma& firma, bool tylkoOdczyt, const Tuzytkownik* uzytkownik = nullptr);
+    T_FormaPrzelewy(Tfirma& firma, bool tylkoOdczyt, const Tuzytkownik& uzytkownik);
     ~T_FormaPrzelewy() override;
 
     TModPrzelew* Modulik = nullptr;
@@ -92,7 +92,7 @@ bool JestOknoPrzelewow();
 T_FormaPrzelewy* OknoPrzelewow();
 // Opens the window unless it is open; pozycja (-1, -1): centred.
 T_FormaPrzelewy* StartPrzelewy(QPoint pozycja, const QString& tytul, Tfirma& firma, bool tylkoOdczyt,
-                               const Tuzytkownik* uzytkownik = nullptr);
+                               const Tuzytkownik& uzytkownik);
 // From a window other than the main one (the transfer form's "Baza"), on the
 // firm it was made for: its user's parameter use right (a refusal aborts
 // silently), read-only without the write right, the firm's database.

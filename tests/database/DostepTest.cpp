@@ -43,6 +43,33 @@ protected:
         return q;
     }
 
+    // The persons' query declared by g: its key, surname, first name and the
+    // calculated "OpisOsoby" (surname and first name), whose computations
+    // are counted in obliczen. The caller may declare more, then opens it.
+    struct KadryZOpisem {
+        ZbiorDanych* q;
+        Pole* nazwisko;
+        Pole* imie;
+        Pole* opis;
+    };
+    KadryZOpisem ZapytanieZOpisem(QObject* wl, TgeneratorPol& g, int& obliczen)
+    {
+        KadryZOpisem k{};
+        k.q = KreujZapytanie(wl, QStringLiteral("Kadry"), b.pol.get(),
+                             QStringLiteral("SELECT * FROM TBL_KADRY ORDER BY IDKADRY"), nullptr);
+        g.PrzypiszDS(k.q);
+        g.Autoi(0, QStringLiteral("IDKADRY"), QString(), false);
+        k.nazwisko = g.Wides(1, QStringLiteral("NAZWISKO"), QStringLiteral("Nazwisko"), 40, false, QString(), false);
+        k.imie = g.Wides(1, QStringLiteral("IMIE"), QStringLiteral("Imię"), 30, false, QString(), false);
+        k.opis = g.Wides(0, QStringLiteral("OpisOsoby"), QString(), 50, false, QString(), false);
+        g.Kalkulowane(k.opis);
+        k.q->KalkulujPola = [k, &obliczen](ZbiorDanych&) {
+            ++obliczen;
+            k.opis->UstawTekst(k.nazwisko->Tekst() + QLatin1Char(' ') + k.imie->Tekst());
+        };
+        return k;
+    }
+
     QStringList Nazwiska(ZbiorDanych* q)
     {
         QStringList w;
@@ -398,24 +425,13 @@ TEST_F(Dostep, KalkulowaneILookup)
     ZbiorDanych* dzialy = KreujZapytanie(&wl, QStringLiteral("Dzialy"), b.pol.get(),
                                          QStringLiteral("SELECT * FROM TBL_DZIALY"), nullptr);
     OtworzZapytanie(dzialy, TtekstSQL(), QString(), true);
-    auto* q = KreujZapytanie(&wl, QStringLiteral("Kadry"), b.pol.get(),
-                             QStringLiteral("SELECT * FROM TBL_KADRY ORDER BY IDKADRY"), nullptr);
     TgeneratorPol g;
-    g.PrzypiszDS(q);
-    g.Autoi(0, QStringLiteral("IDKADRY"), QString(), false);
-    Pole* nazwisko = g.Wides(1, QStringLiteral("NAZWISKO"), QStringLiteral("Nazwisko"), 40, false, QString(), false);
-    Pole* imie = g.Wides(1, QStringLiteral("IMIE"), QStringLiteral("Imię"), 30, false, QString(), false);
+    int obliczen = 0;
+    const auto [q, nazwisko, imie, opis] = ZapytanieZOpisem(&wl, g, obliczen);
     Pole* dzial = g.Integ(0, QStringLiteral("IDDZIALU"), QString(), false);
-    Pole* opis = g.Wides(0, QStringLiteral("OpisOsoby"), QString(), 50, false, QString(), false);
-    g.Kalkulowane(opis);
     Pole* nazwaDzialu = g.Wides(0, QStringLiteral("NazwaDzialu"), QString(), 40, false, QString(), false);
     g.UstawLookup(nazwaDzialu, dzial, dzialy, dzialy->PoleONazwie(QStringLiteral("IDDZIALU")),
                   dzialy->PoleONazwie(QStringLiteral("NAZWA")), true);
-    int obliczen = 0;
-    q->KalkulujPola = [&](ZbiorDanych&) {
-        ++obliczen;
-        opis->UstawTekst(nazwisko->Tekst() + QLatin1Char(' ') + imie->Tekst());
-    };
     OtworzZapytanie(q, TtekstSQL(), QString(), false);
     EXPECT_EQ(opis->Tekst(), QStringLiteral("Marek Jan"));
     EXPECT_EQ(nazwaDzialu->Tekst(), QStringLiteral("Księgowość"));
@@ -443,20 +459,9 @@ TEST_F(Dostep, KalkulowaneILookup)
 TEST_F(Dostep, KalkulowanePrzyEdycjiLiczoneDopieroPrzyOdczycie)
 {
     QObject wl;
-    auto* q = KreujZapytanie(&wl, QStringLiteral("Kadry"), b.pol.get(),
-                             QStringLiteral("SELECT * FROM TBL_KADRY ORDER BY IDKADRY"), nullptr);
     TgeneratorPol g;
-    g.PrzypiszDS(q);
-    g.Autoi(0, QStringLiteral("IDKADRY"), QString(), false);
-    Pole* nazwisko = g.Wides(1, QStringLiteral("NAZWISKO"), QStringLiteral("Nazwisko"), 40, false, QString(), false);
-    Pole* imie = g.Wides(1, QStringLiteral("IMIE"), QStringLiteral("Imię"), 30, false, QString(), false);
-    Pole* opis = g.Wides(0, QStringLiteral("OpisOsoby"), QString(), 50, false, QString(), false);
-    g.Kalkulowane(opis);
     int obliczen = 0;
-    q->KalkulujPola = [&](ZbiorDanych&) {
-        ++obliczen;
-        opis->UstawTekst(nazwisko->Tekst() + QLatin1Char(' ') + imie->Tekst());
-    };
+    const auto [q, nazwisko, imie, opis] = ZapytanieZOpisem(&wl, g, obliczen);
     OtworzZapytanie(q, TtekstSQL(), QString(), false);
     q->Edytuj();
     EXPECT_EQ(obliczen, 0);

@@ -1,19 +1,32 @@
 // The open firm as one value: what it holds once open and after closing, and
-// the data modules that refuse to be made without a firm's connection.
+// the data modules that refuse to be made without a firm's connection or
+// without a user.
 #include "FirmaTestowa.h"
 
 #include "database/Firma.h"
+#include "database/ModulBazy.h"
 #include "database/ModulCzas.h"
 #include "database/ModulFirma.h"
 #include "database/ModulKadry.h"
 #include "database/ModulListy.h"
 #include "database/ModulPlace.h"
+#include "database/ModulSkladn.h"
+#include "database/ModulSpisy.h"
 #include "database/ModulZestawy.h"
 #include "framework/core/Bledy.h"
 
 #include <functional>
 
 class FirmaOtwarta : public FirmaTestowa {};
+
+// A data module is made with its user or not at all.
+static_assert(WymagaUzytkownika<TModulKadry, TModKadryPrv::Ttryb, Polaczenie*>);
+static_assert(WymagaUzytkownika<TModulCzas, Polaczenie*>);
+static_assert(WymagaUzytkownika<TModulListy, Polaczenie*>);
+static_assert(WymagaUzytkownika<TModulZestawy, Polaczenie*>);
+static_assert(WymagaUzytkownika<TModulSkladn>);
+static_assert(WymagaUzytkownika<TmodSpisy>);
+static_assert(WymagaUzytkownika<TModulBazy>);
 
 TEST_F(FirmaOtwarta, OtwartaTrzymaNazwePlikIPolaczenieZamknietaNic)
 {
@@ -50,10 +63,10 @@ TEST_F(FirmaOtwarta, ModulBezPolaczeniaJestOdrzuconyOdRazu)
 {
     const std::pair<const char*, std::function<void()>> moduly[] = {
         {"Płace", [] { TModulPlace m(nullptr, TModPlacePrv::cel_Lista, nullptr, &FirmaTestu().Parametry(), &FirmaTestu().Wartosci()); }},
-        {"Kadry", [] { TModulKadry m(nullptr, TModKadryPrv::tkCREATE_FULL, nullptr); }},
-        {"Czas pracy", [] { TModulCzas m(nullptr, nullptr); }},
-        {"Listy płac", [] { TModulListy m(nullptr, nullptr); }},
-        {"Zestawy list", [] { TModulZestawy m(nullptr, nullptr); }},
+        {"Kadry", [] { TModulKadry m(nullptr, TModKadryPrv::tkCREATE_FULL, nullptr, FirmaTestu().Uzytkownik()); }},
+        {"Czas pracy", [] { TModulCzas m(nullptr, nullptr, FirmaTestu().Uzytkownik()); }},
+        {"Listy płac", [] { TModulListy m(nullptr, nullptr, FirmaTestu().Uzytkownik()); }},
+        {"Zestawy list", [] { TModulZestawy m(nullptr, nullptr, FirmaTestu().Uzytkownik()); }},
     };
     for (const auto& [nazwa, utworz] : moduly) {
         const QString blad = KomunikatBledu(utworz);

@@ -41,27 +41,21 @@ protected:
                                  + TtekstSQL::Wartosc(dzial) + ")");
         return static_cast<int>(FirmaTestu().Baza()->OstatniKlucz());
     }
-    // The users a rights test makes its modules with: one logged in who may
-    // only read HR data (kadry) or payroll data (the other written), and none.
-    static std::array<const Tuzytkownik*, 2> BezPrawaZapisu(bool kadry)
+    // The user a rights test makes its modules with: logged in, may only
+    // read HR data (kadry) or payroll data (the other written).
+    static const Tuzytkownik& BezPrawaZapisu(bool kadry)
     {
         Tuzytkownik czyta;
         czyta.uuKad = kadry ? 1 : 2;
         czyta.uuPla = kadry ? 2 : 1;
         FirmaTestu().UstawUzytkownika(czyta);
-        return {&FirmaTestu().Uzytkownik(), nullptr};
+        return FirmaTestu().Uzytkownik();
     }
-    // A write the module must refuse: with a user who lacks the right, the
-    // rights message and then the silent abort; made without a user, the
-    // error saying so.
-    static void OdmowaZapisu(const Tuzytkownik* uzytkownik, const std::function<void()>& zapis)
+    // A write the module must refuse to a user who lacks the right: the
+    // rights message and then the silent abort.
+    static void OdmowaZapisu(const std::function<void()>& zapis)
     {
         Skrypt().Wyczysc();
-        if (!uzytkownik) {
-            const QString blad = KomunikatBledu(zapis);
-            EXPECT_TRUE(blad.contains(QStringLiteral("bez zalogowanego użytkownika"))) << blad.toStdString();
-            return;
-        }
         EXPECT_THROW(zapis(), EPrzerwanie);
         EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("nie ma uprawnień do zapisywania danych")))
             << Skrypt().OstatniTekst().toStdString();

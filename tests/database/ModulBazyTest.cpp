@@ -66,7 +66,7 @@ protected:
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
-        modul = std::make_unique<TModulBazy>(nullptr, &FirmaTestu().Uzytkownik());
+        modul = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
         OtworzBazeTechnWProgramie();
         FirmaTestu().UstawUzytkownika(Osoba(QString(), true, 0, 0, 0, QString()));
     }

@@ -51,7 +51,7 @@ protected:
 TEST_F(ModulCzas, KalendarzOsobyZapisDopisanieIOdczyt)
 {
     const int id = Osoba(QStringLiteral("Kowalska"), QStringLiteral("Anna"));
-    TModulCzas m{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
+    TModulCzas m{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};
     TharmonCP h;
     UtworzHarmonWzorcowy(2024, 0, h);
     h.GodnKalen = Godnosc(id);
@@ -117,7 +117,7 @@ TEST_F(ModulCzas, KalendarzOsobyZapisDopisanieIOdczyt)
 TEST_F(ModulCzas, NieudanyZapisKalendarzaJestZgloszony)
 {
     const int id = Osoba(QStringLiteral("Kowalska"), QStringLiteral("Anna"));
-    TModulCzas m{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
+    TModulCzas m{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};
     TharmonCP h;
     UtworzHarmonWzorcowy(2024, 0, h);
     h.GodnKalen = Godnosc(id);
@@ -151,8 +151,7 @@ TEST_F(ModulCzas, NieudanyZapisKalendarzaJestZgloszony)
 }
 
 // Working time is HR data: a user who may only read it is told so and no
-// calendar, template or register entry is stored; a module made without a
-// user refuses at once.
+// calendar, template or register entry is stored.
 TEST_F(ModulCzas, BezPrawaZapisuKadrNicNieZapisano)
 {
     const int id = Osoba(QStringLiteral("Kowalska"), QStringLiteral("Anna"));
@@ -161,26 +160,23 @@ TEST_F(ModulCzas, BezPrawaZapisuKadrNicNieZapisano)
     h.GodnKalen = Godnosc(id);
     TharmonCP w;
     UtworzHarmonWzorcowy(2024, 1, w);
-    for (const Tuzytkownik* uzytkownik : BezPrawaZapisu(true)) {
-        SCOPED_TRACE(uzytkownik ? "bez prawa zapisu kadr" : "bez użytkownika");
-        TModulCzas m{nullptr, FirmaTestu().Baza(), uzytkownik};
-        OdmowaZapisu(uzytkownik, [&] { m.ZapiszKalendarzOsoby(h, true); });
-        bool jest = false;
-        m.OtworzWzorceRoku(2024, jest);
-        OdmowaZapisu(uzytkownik, [&] { m.ZapiszWzorzec(w); });
-        m.OtworzWidokRejestru(2024, 0, h.GodnKalen, 0);
-        OdmowaZapisu(uzytkownik,
-                     [&] { m.NotujPozycjeRejestru(true, Nota(id, pa_Delegacja, D(2024, 3, 1), D(2024, 3, 1))); });
-        m.ZamknijWidokRejestru();
-        EXPECT_EQ(Licz(QLatin1String(TBL_CPosoby)), 0);
-        EXPECT_EQ(Licz(QLatin1String(TBL_CPwzorce)), 0);
-        EXPECT_EQ(Licz(QLatin1String(TBL_CPrejestr)), 0);
-    }
+    const Tuzytkownik& uzytkownik = BezPrawaZapisu(true);
+    TModulCzas m{nullptr, FirmaTestu().Baza(), uzytkownik};
+    OdmowaZapisu([&] { m.ZapiszKalendarzOsoby(h, true); });
+    bool jest = false;
+    m.OtworzWzorceRoku(2024, jest);
+    OdmowaZapisu([&] { m.ZapiszWzorzec(w); });
+    m.OtworzWidokRejestru(2024, 0, h.GodnKalen, 0);
+    OdmowaZapisu([&] { m.NotujPozycjeRejestru(true, Nota(id, pa_Delegacja, D(2024, 3, 1), D(2024, 3, 1))); });
+    m.ZamknijWidokRejestru();
+    EXPECT_EQ(Licz(QLatin1String(TBL_CPosoby)), 0);
+    EXPECT_EQ(Licz(QLatin1String(TBL_CPwzorce)), 0);
+    EXPECT_EQ(Licz(QLatin1String(TBL_CPrejestr)), 0);
 }
 
 TEST_F(ModulCzas, WzorceStandardoweRazINaRokNastepny)
 {
-    TModulCzas m{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
+    TModulCzas m{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};
     m.UzupelnijWzorceStandardowe(D(2026, 6, 15));
     const int naRok = Licz(QLatin1String(TBL_CPwzorce), ss_Rowne(QStringLiteral("Rok"), 2026));
     EXPECT_EQ(naRok, LiczbaHarmonWzorcowych);
@@ -235,7 +231,7 @@ TEST_F(ModulCzas, WidokRejestruMiesiacaWedlugDatZNazwami)
 {
     const int id = Osoba(QStringLiteral("Kowalska"), QStringLiteral("Anna"));
     const int inna = Osoba(QStringLiteral("Zając"), QStringLiteral("Ewa"));
-    TModulCzas m{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
+    TModulCzas m{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};
     Zapisz(m, {Nota(id, pa_DniNiezdChorobo, D(2024, 3, 20), D(2024, 3, 22)),
                Nota(id, pa_UrWypoczynkowy, D(2024, 3, 4), D(2024, 3, 5)),
                Nota(id, pa_Delegacja, D(2024, 4, 2), D(2024, 4, 2)),
@@ -299,7 +295,7 @@ TEST_F(ModulCzas, StosySumyIPaczki)
 {
     const int id = Osoba(QStringLiteral("Kowalska"), QStringLiteral("Anna"));
     const int inna = Osoba(QStringLiteral("Zając"), QStringLiteral("Ewa"));
-    TModulCzas m{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
+    TModulCzas m{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};
     Zapisz(m, {Nota(id, pa_Delegacja, D(2023, 10, 30), D(2023, 10, 31)),
                Nota(id, pa_UrWypoczynkowy, D(2023, 11, 20), D(2023, 11, 21)),
                Nota(id, pa_DniNiezdChorobo, D(2024, 2, 5), D(2024, 2, 9)),
@@ -342,7 +338,7 @@ TEST_F(ModulCzas, StosySumyIPaczki)
 
 TEST_F(ModulCzas, BlokParametrowKadrPozyczaModuly)
 {
-    TModulCzas mcp{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
+    TModulCzas mcp{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};
     TparamKadry p;
     p.MCP = &mcp;
     p.NazwaWP = QStringLiteral("Kadry");

@@ -16,7 +16,7 @@ class ModulListy : public FirmaTestowa {};
 
 TEST_F(ModulListy, NowaListaWMiesiacu)
 {
-    TModulListy m{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
+    TModulListy m{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};
     m.ListyRokuDoTabeli(2026, 3);
     TpozSpisuList poz;
     m.NowaLista(QStringLiteral("Premia roczna"), poz);
@@ -42,7 +42,7 @@ TEST_F(ModulListy, NowaListaWMiesiacu)
 TEST_F(ModulListy, OdmowyNowejListy)
 {
     Lista(QStringLiteral("L2024_03_Premia"), 24291);
-    TModulListy m{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
+    TModulListy m{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};
     TpozSpisuList poz;
 
     // The same name in another case is a duplicate.
@@ -85,7 +85,7 @@ TEST_F(ModulListy, KopiaListyZWyplatami)
     int plakaty = 0;
     HakPlakatuCzekania = [&](TuchwytOkna, bool pokaz) { plakaty += pokaz ? 1 : -1; };
 
-    TModulListy m{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
+    TModulListy m{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};
     m.ListyRokuDoTabeli(2024, 0); // a year view names the copy in January
     TpozSpisuList zrodlo;
     ASSERT_TRUE(m.CzytajParamListy(stara, zrodlo));
@@ -143,7 +143,7 @@ TEST_F(ModulListy, NieudanaKopiaNieZostawiaNic)
                              + QString::number(b) + " BEGIN SELECT RAISE(ABORT, 'zakaz'); END");
     int plakaty = 0;
     HakPlakatuCzekania = [&](TuchwytOkna, bool pokaz) { plakaty += pokaz ? 1 : -1; };
-    TModulListy m{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
+    TModulListy m{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};
     m.ListyRokuDoTabeli(2024, 3);
     TpozSpisuList zrodlo, nowa;
     ASSERT_TRUE(m.CzytajParamListy(stara, zrodlo));
@@ -172,7 +172,7 @@ TEST_F(ModulListy, UsuwanieZaznaczonych)
     FirmaTestu().Baza()->Wykonaj("INSERT INTO TBL_ZESPOZYCJE (IDZESTAWY, IDLISTY) VALUES (" + idZ + ", "
                              + TtekstSQL::Wartosc(l1) + ")");
 
-    TModulListy m{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
+    TModulListy m{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};
     m.ListyRokuDoTabeli(2024, 3);
     SiatkaTestowa siatka(m.DSspisLis);
 
@@ -206,7 +206,7 @@ TEST_F(ModulListy, ParametryIWykazOkresu)
     const int id = Lista(QStringLiteral("L2024_03_Płace"), 24291);
     Lista(QStringLiteral("L2024_03_Ąbc"), 24291);
     Lista(QStringLiteral("L2024_06_Poza"), 24294);
-    TModulListy m{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
+    TModulListy m{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};
     TpozSpisuList p;
     p.Nazwa = QStringLiteral("x");
     EXPECT_FALSE(m.CzytajParamListy(id + 100, p));
@@ -230,7 +230,7 @@ TEST_F(ModulListy, ParametryIWykazOkresu)
 
 TEST_F(ModulListy, RysowanieSiatki)
 {
-    TModulListy* m = new TModulListy(nullptr, FirmaTestu().Baza(), &ZalogujAdministratora());
+    TModulListy* m = new TModulListy(nullptr, FirmaTestu().Baza(), ZalogujAdministratora());
     m->ListyRokuDoTabeli(2024, 3);
     SiatkaTestowa siatka(m->DSspisLis);
     m->InicjujGrid(&siatka);
@@ -279,14 +279,14 @@ TEST_F(ModulListy, ZniszczonaSiatkaPuszczona)
     };
     sprawdz(
         [] {
-            auto m = std::make_unique<TModulListy>(nullptr, FirmaTestu().Baza(), &ZalogujAdministratora());
+            auto m = std::make_unique<TModulListy>(nullptr, FirmaTestu().Baza(), ZalogujAdministratora());
             m->ListyRokuDoTabeli(2024, 3);
             return m;
         },
         [](TModulListy& m) { return m.DSspisLis; }, lista, "TBL_LISTY", "Nie wybrano żadnej listy do skasowania");
     sprawdz(
         [] {
-            auto m = std::make_unique<TModulZestawy>(nullptr, FirmaTestu().Baza(), &ZalogujAdministratora());
+            auto m = std::make_unique<TModulZestawy>(nullptr, FirmaTestu().Baza(), ZalogujAdministratora());
             m->ElementyDoTabeli(false, 2024);
             return m;
         },
@@ -298,29 +298,28 @@ TEST_F(ModulListy, ZniszczonaSiatkaPuszczona)
 
 namespace {
 
-// A user who may only read payroll data is told so and stores nothing; a
-// module made without a user refuses every write at once.
+// A user who may only read payroll data is told so and stores nothing.
 TEST_F(ModulListy, BezPrawaZapisuNicNiePowstaje)
 {
     const int stara = Lista(QStringLiteral("L2024_03_Płace"), 24291);
     Wyplata(stara, Osoba(QStringLiteral("Kowal"), QStringLiteral("Jan")), 5000.0);
-    for (const Tuzytkownik* uzytkownik : BezPrawaZapisu(false)) {
-        SCOPED_TRACE(uzytkownik ? "bez prawa zapisu płac" : "bez użytkownika");
+    {
+        const Tuzytkownik& uzytkownik = BezPrawaZapisu(false);
         TModulListy m{nullptr, FirmaTestu().Baza(), uzytkownik};
         m.ListyRokuDoTabeli(2024, 3);
         TpozSpisuList poz, zrodlo;
-        OdmowaZapisu(uzytkownik, [&] {
+        OdmowaZapisu([&] {
             Skrypt().odpowiedzi.push_back(mrTak);
             m.NowaLista(QStringLiteral("Nowa"), poz);
         });
         ASSERT_TRUE(m.CzytajParamListy(stara, zrodlo));
         m.ListyRokuDoTabeli(2024, 3);
-        OdmowaZapisu(uzytkownik, [&] { m.KopiujListe(nullptr, zrodlo, QStringLiteral("Kopia"), false, poz); });
+        OdmowaZapisu([&] { m.KopiujListe(nullptr, zrodlo, QStringLiteral("Kopia"), false, poz); });
         TModulZestawy z{nullptr, FirmaTestu().Baza(), uzytkownik};
         TeleSpisuZest zes;
         zes.Nazwa = QStringLiteral("Zes2403_X");
         TwykazEleZes el;
-        OdmowaZapisu(uzytkownik, [&] { z.ZapiszOpisZestawu(zes, el); });
+        OdmowaZapisu([&] { z.ZapiszOpisZestawu(zes, el); });
         EXPECT_EQ(poz.IDLISTY, 0);
         EXPECT_EQ(Licz("TBL_LISTY"), 1);
         EXPECT_EQ(Licz("TBL_WYPLATY"), 1);
@@ -331,7 +330,7 @@ TEST_F(ModulListy, BezPrawaZapisuNicNiePowstaje)
     Tuzytkownik pisze;
     pisze.uuPla = 2;
     FirmaTestu().UstawUzytkownika(pisze);
-    TModulListy m{nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik()};
+    TModulListy m{nullptr, FirmaTestu().Baza(), FirmaTestu().Uzytkownik()};
     m.ListyRokuDoTabeli(2024, 3);
     TpozSpisuList poz;
     Skrypt().Wyczysc();

@@ -71,7 +71,7 @@ protected:
     {
         FolderProgramuTestowy::SetUp();
         baza = BazaTechnZAdminem();
-        modul = std::make_unique<TModulSkladn>(nullptr, &FirmaTestu().Uzytkownik());
+        modul = std::make_unique<TModulSkladn>(nullptr, FirmaTestu().Uzytkownik());
         PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_TYPYSKLADN"));
     }
     void TearDown() override
@@ -189,6 +189,13 @@ TEST_F(ModulSkladnTest, NieudanyZapisZgloszony)
     FirmaTestu().UstawUzytkownika(Tuzytkownik());
     PolaczenieTechniczne->Wykonaj(TtekstSQL("DROP TRIGGER odmowa_i"));
     EXPECT_FALSE(modul->DodanoTypSkladnPlac(b));
+    EXPECT_EQ(Typow(), 1);
+
+    // Once the main window has let its user go, every write is refused at once.
+    ZalogujAdministratora();
+    modul->OdlaczUzytkownika();
+    const QString blad = KomunikatBledu([&] { modul->DodanoTypSkladnPlac(b); });
+    EXPECT_TRUE(blad.contains(QStringLiteral("\"Składniki płac\" utworzono bez zalogowanego"))) << blad.toStdString();
     EXPECT_EQ(Typow(), 1);
 }
 

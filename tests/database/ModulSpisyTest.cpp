@@ -20,7 +20,7 @@ protected:
     {
         FolderProgramuTestowy::SetUp();
         baza = BazaTechnZAdminem();
-        spisy = std::make_unique<TmodSpisy>(nullptr, &FirmaTestu().Uzytkownik());
+        spisy = std::make_unique<TmodSpisy>(nullptr, FirmaTestu().Uzytkownik());
         spisy->OtworzBankiZformy(nullptr, [this](const Pole* p) { wybranaKolumna = p; }, true);
         spisy->OtworzSkarbZformy(nullptr, [this](const Pole* p) { wybranaKolumna = p; }, true);
     }
@@ -154,7 +154,7 @@ TEST_F(ModulSpisyTest, PorzadkiIWyszukiwanie)
     EXPECT_EQ(spisy->Banki->PolaIndeksu(), QStringLiteral("IDBANKI"));
 
     // Lookups open their own read-only list.
-    TmodSpisy kadry;
+    TmodSpisy kadry(nullptr, FirmaTestu().Uzytkownik());
     EXPECT_EQ(kadry.WydajRelacjeBanki(QStringLiteral(" aaaaaaaaaa ")).Miasto, QStringLiteral("Łódź"));
     EXPECT_EQ(kadry.WydajRelacjeBanki(QStringLiteral("AAAAA")).IDbank, 0); // the whole symbol only
     EXPECT_EQ(kadry.WydajRelacjeBanki(QStringLiteral("  ")).IDbank, 0);
@@ -184,7 +184,7 @@ TEST_F(ModulSpisyTest, ModulKadrWidziSpisy)
     ASSERT_TRUE(NowyBank(QStringLiteral("AAAAAAAAAA"), QStringLiteral("Łódź")));
     ASSERT_TRUE(NowyUrzad(QStringLiteral("1471")));
     InstalujSpisyKadr();
-    std::unique_ptr<IspisyKadr> s = HakSpisowKadr(nullptr);
+    std::unique_ptr<IspisyKadr> s = HakSpisowKadr(nullptr, FirmaTestu().Uzytkownik());
     HakSpisowKadr = nullptr;
     ASSERT_TRUE(s);
     s->Otworz();

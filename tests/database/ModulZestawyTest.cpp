@@ -39,7 +39,7 @@ protected:
 
 TEST_F(ModulZestawy, RokOstatniegoMiesiacaIRodzaj)
 {
-    TModulZestawy m{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
+    TModulZestawy m{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};
     TwykazEleZes brak;
     TeleSpisuZest kart = Zestaw("Zka2311_2402_Roczna", 24288 - 1, 24290, true, true); // Nov 2023 .. Feb 2024
     m.ZapiszOpisZestawu(kart, brak);
@@ -70,7 +70,7 @@ TEST_F(ModulZestawy, ZapisIOdczyt)
 {
     const int a = Lista(QStringLiteral("L2024_03_Zet"), 24291);
     const int b = Lista(QStringLiteral("L2024_03_Ąbc"), 24291);
-    TModulZestawy m{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
+    TModulZestawy m{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};
 
     // A set of every list stores no position and leaves the elements alone.
     TeleSpisuZest komplet = Zestaw("Zes2403_Wszystkie", 24291, 24291, false, true);
@@ -120,7 +120,7 @@ TEST_F(ModulZestawy, NieudanaPozycjaNieZostawiaNic)
 {
     const int a = Lista(QStringLiteral("L2024_03_A"), 24291);
     const int c = Lista(QStringLiteral("L2024_03_C"), 24291);
-    TModulZestawy m{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
+    TModulZestawy m{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};
     TeleSpisuZest zes = Zestaw("Zes2403_Trzy", 24291, 24291);
     TwykazEleZes el = Elementy({a, c + 100, c}); // the second names no list
     EXPECT_THROW(m.ZapiszOpisZestawu(zes, el), EMojeBledy);
@@ -136,7 +136,7 @@ TEST_F(ModulZestawy, NieudanaPozycjaNieZostawiaNic)
 TEST_F(ModulZestawy, UsuwanieZaznaczonych)
 {
     const int a = Lista(QStringLiteral("L2024_03_A"), 24291);
-    TModulZestawy m{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
+    TModulZestawy m{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};
     TeleSpisuZest z1 = Zestaw("Zes2403_Jeden", 24291, 24291);
     TeleSpisuZest z2 = Zestaw("Zes2403_Dwa", 24291, 24291);
     TwykazEleZes el = Elementy({a});

@@ -19,7 +19,7 @@ protected:
             e.IDLISTY = id;
             el.push_back(e);
         }
-        TModulZestawy m{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
+        TModulZestawy m{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};
         m.ZapiszOpisZestawu(z, el);
         TopisWyplat opis;
         OpisZestawuList(z.IDZESTAWY, opis, FirmaTestu().Baza());

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <type_traits>
 
 // The firm a test works in, as the main window's own: the fixtures open it on
 // their firm database, the test hands it (its connection, its parameters, its
@@ -33,6 +34,14 @@ inline const Tuzytkownik& ZalogujAdministratora()
     FirmaTestu().UstawUzytkownika(admin);
     return FirmaTestu().Uzytkownik();
 }
+
+// True when module M (owner, then the arguments A) is made with its user or
+// not at all: neither leaving the user out nor handing a pointer that may be
+// null compiles.
+template <class M, class... A>
+constexpr bool WymagaUzytkownika = std::is_constructible_v<M, QObject*, A..., const Tuzytkownik&>
+                                   && !std::is_constructible_v<M, QObject*, A...>
+                                   && !std::is_constructible_v<M, QObject*, A..., const Tuzytkownik*>;
 
 class FolderProgramuTestowy : public ::testing::Test {
 protected:
@@ -73,7 +82,7 @@ protected:
 // tests on the program folder start.
 inline std::unique_ptr<TModulBazy> BazaTechnZAdminem()
 {
-    auto baza = std::make_unique<TModulBazy>(nullptr, &ZalogujAdministratora());
+    auto baza = std::make_unique<TModulBazy>(nullptr, ZalogujAdministratora());
     OtworzBazeTechnWProgramie();
     return baza;
 }

@@ -52,7 +52,7 @@ protected:
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
-        modul = std::make_unique<TModulBazy>(nullptr, &FirmaTestu().Uzytkownik());
+        modul = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
         OtworzBazeTechnWProgramie();
         Tuzytkownik admin;
         admin.Admin = true;

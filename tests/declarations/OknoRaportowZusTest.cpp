@@ -44,8 +44,8 @@ protected:
     TustawieniaProgramu zapisUstawien = Ustawienia;
     QTemporaryDir kat;
     std::unique_ptr<TModulPlace> mp;
-    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik()};
-    TModulCzas mc{nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik()};
+    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), FirmaTestu().Uzytkownik()};
+    TModulCzas mc{nullptr, FirmaTestu().Baza(), FirmaTestu().Uzytkownik()};
     int biezacy = 0;
 
     void SetUp() override

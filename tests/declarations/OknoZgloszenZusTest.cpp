@@ -29,7 +29,7 @@ protected:
     QString zapisDzis = DzisTekst;
     TustawieniaProgramu zapisUstawien = Ustawienia;
     QTemporaryDir kat;
-    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik()};
+    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), FirmaTestu().Uzytkownik()};
 
     void SetUp() override
     {

@@ -414,7 +414,7 @@ TEST_F(PlikiPPK, NothingToWriteWritesNoFile)
 class SkladkiPPK : public PlikiPPK {
 protected:
     std::unique_ptr<TModulPlace> mp;
-    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik()};
+    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), FirmaTestu().Uzytkownik()};
 
     static void PPK(int wyplata, const char* oso, const char* zak, const char* dodZak, const char* dodOso, bool obniz)
     {

@@ -66,10 +66,10 @@ TEST_F(RaportyZusFirmy, ModulyZestawuDajaPlikZgodnyZeSchematem)
     mp->Place->UstawPolaIndeksu(QStringLiteral("IDWYPLATY"));
     mp->Place->Ostatni();
     const int biezacy = static_cast<int>(mp->PlaceIDWYPLATY->Calkowita());
-    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), &ZalogujAdministratora()};
+    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), ZalogujAdministratora()};
     mk.ParametryOtwarciaKadr(3);
     mk.OtworzKadry(false);
-    TModulCzas mc{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
+    TModulCzas mc{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};
     TzrodloRaportowZusModulow zrodlo(mk, *mp, mc);
 
     const TpaczkaPlacowa paczka = zrodlo.PaczkaPlac();

@@ -57,7 +57,7 @@ protected:
     {
         KadryTestowe::SetUp();
         InstalujHakiPlanszy();
-        modulBazy = std::make_unique<TModulBazy>(nullptr, &FirmaTestu().Uzytkownik());
+        modulBazy = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
         OtworzBazeTechnWProgramie();
         FirmaTestu().Otworz(QStringLiteral("Test"));
         firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());

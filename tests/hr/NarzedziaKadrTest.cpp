@@ -137,7 +137,7 @@ TEST_F(NarzedziaKadr, PersonsWithoutACalendarAreMarkedAndFilteredOrEveryMarkIsCl
     const int a = Osoba(QStringLiteral("Adamski"), QStringLiteral("Jan"));
     const int b = Osoba(QStringLiteral("Bednarz"), QStringLiteral("Jan"));
     const int c = Osoba(QStringLiteral("Cieślak"), QStringLiteral("Jan"));
-    TModulCzas MC{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
+    TModulCzas MC{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};
     const auto daj = [&MC](int id) {
         TharmonCP H;
         UtworzHarmonWzorcowy(2026, 0, H);

@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         KadryTestowe::SetUp();
-        MC = std::make_unique<TModulCzas>(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
+        MC = std::make_unique<TModulCzas>(nullptr, FirmaTestu().Baza(), FirmaTestu().Uzytkownik());
         MC->UzupelnijWzorceStandardowe();
     }
     void TearDown() override
@@ -315,7 +315,7 @@ TEST_F(PlanKalendarzy, TemplateHoursOfANewPatternAndTheSystemPatterns)
     o->WzorNowy();
     ASSERT_TRUE(o->WEdytorze());
     o->Fkalendarz->ZapiszZmiany();
-    TModulCzas M{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
+    TModulCzas M{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};
     bool jest = false;
     M.OtworzWzorceRoku(Rok, jest);
     ASSERT_TRUE(M.LokalizujWzorzecTytul(QStringLiteral("Osiem godzin dziennie")));

@@ -678,7 +678,7 @@ TEST_F(RaportyCzasu, QuickInformationOnLeaveBalancesThePoolsAndKeepsTheSharedOpt
     const auto przywroc = qScopeGuard([dzis] { DzisData = dzis; });
     DzisData = D(2026, 6, 15);
     {
-        TModulCzas m{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
+        TModulCzas m{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};
         TharmonCP h;
         UtworzHarmonWzorcowy(2024, 0, h);
         h.GodnKalen.IDosoby = a;

@@ -78,7 +78,7 @@ protected:
     {
         const int id = Osoba(nazwisko, imie);
         if (harmonogram) {
-            TModulCzas m{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
+            TModulCzas m{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};
             TharmonCP h;
             UtworzHarmonWzorcowy(2026, 0, h);
             h.GodnKalen.IDosoby = id;
@@ -94,7 +94,7 @@ protected:
     static void Wpis(int id, TrodzajPas r, TDataSeryjna od, TDataSeryjna doD, int godz = 0, int min = 0,
                      int flagi = 0, const QString& znaki = QString())
     {
-        TModulCzas m{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
+        TModulCzas m{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};
         TnotaPas n;
         n.Inicjuj(r);
         n.aRok = RokDaty(od);

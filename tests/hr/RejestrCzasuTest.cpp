@@ -311,8 +311,8 @@ protected:
         ASSERT_TRUE(MCP.ZapiszKalendarzOsoby(h, true));
     }
     int idNowak = 0, idAdam = 0;
-    TModulKadry MK{nullptr, TModKadryPrv::tkCREATE_BEZRELACJI, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik()};
-    TModulCzas MCP{nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik()};
+    TModulKadry MK{nullptr, TModKadryPrv::tkCREATE_BEZRELACJI, FirmaTestu().Baza(), FirmaTestu().Uzytkownik()};
+    TModulCzas MCP{nullptr, FirmaTestu().Baza(), FirmaTestu().Uzytkownik()};
     TPaczkaKadrowa paczka;
 };
 
@@ -353,7 +353,7 @@ TEST_F(OknoRejestruRejestrCzasu, DodawaniePrzegladanieCalyRokIUsuwanie)
     EXPECT_EQ(m->index(0, 3).data().toString(), "750");
     EXPECT_EQ(m->index(1, 3).data().toString(), "700");
     // A stack read closes its module's register.
-    TModulCzas odczyt{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
+    TModulCzas odczyt{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};
     const TstosNotPas stos = odczyt.WydajStosCPrejestr(2026, 5, 5, Osoba_(idNowak), true, TzbiorPas(), QString());
     ASSERT_EQ(stos.ileNot(), 2);
     EXPECT_EQ(stos.aNoty[0].Ident, 750);

@@ -91,7 +91,7 @@ TEST_F(WykazyAbsencji, UsedLeaveListShowsAnUnknownEntitlementForAYearTheRecordNo
 {
     const int a = Urlopowicz(QStringLiteral("Adamski"));
     Ustaw(a, "UrlPoprzDni", 20);
-    TModulCzas m{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
+    TModulCzas m{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};
     for (int rok : {2024, 2025}) {
         TharmonCP h;
         UtworzHarmonWzorcowy(rok, 0, h);

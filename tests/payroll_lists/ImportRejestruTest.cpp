@@ -87,7 +87,7 @@ protected:
         okno.CzytajRejestr();
     }
     TrekordKadr osoba;
-    TModulCzas MCP{nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik()};
+    TModulCzas MCP{nullptr, FirmaTestu().Baza(), FirmaTestu().Uzytkownik()};
 };
 
 TEST_F(ImportRejestru, SicknessIsSplitAtTheEmployerPaidLimitAndTheBenefitPartMarked)

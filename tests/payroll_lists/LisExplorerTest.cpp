@@ -182,7 +182,7 @@ TEST_F(Zestawy, TheCardFileChoiceShowsOnlyCardFilesAndCancelReturnsNothing)
     Zestaw(QStringLiteral("Zes2503_Marzec"), false, 2025 * 12 + 3, 2025 * 12 + 3);
     Zestaw(QStringLiteral("Zka2501_2503_Kwartal"), true, 2025 * 12 + 1, 2025 * 12 + 3);
     {
-        TZesExplorer o(nullptr, FirmaTestu().Baza(), opOtworzKartot, QString());
+        TZesExplorer o(nullptr, FirmaTestu().Baza(), opOtworzKartot, QString(), FirmaTestu().Uzytkownik());
         EXPECT_TRUE(o.grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/okno_ZesExplorer.png")));
         EXPECT_FALSE(o.BtnZestawy->isEnabled());
         EXPECT_TRUE(o.PokazujeKartoteki());
@@ -213,7 +213,7 @@ TEST_F(Zestawy, DeletingSetsNeedsTheWriteRight)
     Tuzytkownik czytelnik;
     czytelnik.uuKad = czytelnik.uuPla = 1;
     FirmaTestu().UstawUzytkownika(czytelnik);
-    TZesExplorer o(nullptr, FirmaTestu().Baza(), opUsunZesKar, QString(), &FirmaTestu().Uzytkownik());
+    TZesExplorer o(nullptr, FirmaTestu().Baza(), opUsunZesKar, QString(), FirmaTestu().Uzytkownik());
     EXPECT_EQ(o.BtnAnuluj->text(), QStringLiteral("Zamknij"));
     o.PokazRodzaj(false);
     o.Siatka->selectAll();

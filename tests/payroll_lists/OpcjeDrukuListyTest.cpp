@@ -186,7 +186,7 @@ protected:
         FolderPowloki::SetUp();
         UtworzULserwis();
         delete ModulBazy;
-        modul = std::make_unique<TModulBazy>(nullptr, &FirmaTestu().Uzytkownik());
+        modul = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
         OtworzBazeTechnWProgramie();
         Ustawienia.FormaDrukuListy = 0;
     }

@@ -75,7 +75,7 @@ protected:
     {
         FolderProgramuTestowy::SetUp();
         baza = BazaTechnZAdminem();
-        modul = std::make_unique<TModulSkladn>(nullptr, &FirmaTestu().Uzytkownik());
+        modul = std::make_unique<TModulSkladn>(nullptr, FirmaTestu().Uzytkownik());
         ASSERT_EQ(ModulSkladn, modul.get());
         PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_TYPYSKLADN"));
         for (TopisSkladnika t : {TypOpisySkladnikow("Premi", "Premia miesięczna", false, 21, me_KwotaKlw, {0, 1, 2, 3, 4, 5, 9}),

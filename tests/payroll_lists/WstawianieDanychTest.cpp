@@ -173,7 +173,7 @@ protected:
     }
     void Kalendarz(int idOsoby, int rok)
     {
-        TModulCzas mcp{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
+        TModulCzas mcp{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};
         TharmonCP h;
         UtworzHarmonWzorcowy(rok, 0, h);
         h.GodnKalen.IDosoby = idOsoby;
@@ -181,7 +181,7 @@ protected:
     }
     static void Wpis(int idOsoby, TrodzajPas r, TDataSeryjna od, TDataSeryjna doD, int godzin = 0)
     {
-        TModulCzas mcp{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
+        TModulCzas mcp{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};
         TnotaPas n;
         n.Inicjuj(r);
         n.aRok = RokDaty(od);

@@ -70,7 +70,7 @@ protected:
     {
         // The document module first: the databases open on its connections.
         delete ModulBazy;
-        modulBazy = std::make_unique<TModulBazy>(nullptr, &FirmaTestu().Uzytkownik());
+        modulBazy = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
         FirmaZestawow::SetUp();
         ZainstalujRaportow();
         centrala = std::make_unique<TCentrala>(nullptr, &FirmaTestu());
@@ -228,7 +228,7 @@ TEST_F(AkcjeZestawu, TheInformationBoxNamesTheMonthsOfTheCardWithoutAList)
 TEST_F(AkcjeZestawu, TheRefreshReadsTheTypesAgainAndAFailedReadKeepsThem)
 {
     ListyMarca();
-    TModulSkladn skladniki;
+    TModulSkladn skladniki(nullptr, FirmaTestu().Uzytkownik());
     skladniki.CzytajTypySkladnPlac();
     ASSERT_TRUE(OpisySkladnikowKompletne);
     TZESforma* p = Otworz(Zestaw(QStringLiteral("Zes2603_Płace"), 2026 * 12 + 3, 2026 * 12 + 3));

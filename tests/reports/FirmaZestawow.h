@@ -110,7 +110,7 @@ protected:
     // A stored set over every list of its months.
     static TeleSpisuZest Zestaw(const QString& nazwa, int rmPocz, int rmKonc)
     {
-        TModulZestawy m{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
+        TModulZestawy m{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};
         TeleSpisuZest opis;
         opis.Nazwa = nazwa;
         opis.ToKartoteka = TnazZesKar().ToKartoteka(nazwa);

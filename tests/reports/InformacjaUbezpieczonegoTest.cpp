@@ -67,7 +67,7 @@ protected:
         s.SKzloty = 410.25;
         w.Skladniki[++w.ileSkladn] = s;
         DopiszWyplate(*FirmaTestu().Baza(), lp, w);
-        TModulCzas mc{nullptr, FirmaTestu().Baza(), &ZalogujAdministratora()};
+        TModulCzas mc{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};
         TnotaPas n;
         n.Inicjuj(pa_UrBezplatny11);
         n.aRok = 2026;

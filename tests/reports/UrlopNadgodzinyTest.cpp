@@ -122,7 +122,7 @@ protected:
                 DopiszWyplate(baza, lista, R);
             }
         }
-        TModulCzas m{nullptr, &baza, &FirmaTestu().Uzytkownik()};
+        TModulCzas m{nullptr, &baza, FirmaTestu().Uzytkownik()};
         for (int osoba : {kowalski, nowak})
             for (int rok : {2025, 2026}) {
                 TharmonCP h;

@@ -56,7 +56,7 @@ TEST_F(KreatorZestawu, TheStartOfACardFileMovesToItsEndNeverTheEnd)
     };
     for (const Przypadek& p : {Przypadek{11, 2024, 2, 2024, 2, 2024}, Przypadek{3, 2025, 5, 2024, 3, 2024},
                                Przypadek{11, 2025, 3, 2026, 11, 2025}}) {
-        TZESwizard w{nullptr, FirmaTestu().Baza(), FirmaTestu().Wartosci(), &FirmaTestu().Uzytkownik()};
+        TZESwizard w{nullptr, FirmaTestu().Baza(), FirmaTestu().Wartosci(), FirmaTestu().Uzytkownik()};
         w.Msc1 = p.m1;
         w.Rok1 = p.r1;
         w.Msc2 = p.m2;
@@ -72,7 +72,7 @@ TEST_F(KreatorZestawu, TheStartOfACardFileMovesToItsEndNeverTheEnd)
 TEST_F(KreatorZestawu, NamesFollowKindAndPeriodAndAnExistingNameIsRefusedExactly)
 {
     {
-        TZESwizard w{nullptr, FirmaTestu().Baza(), FirmaTestu().Wartosci(), &FirmaTestu().Uzytkownik()};
+        TZESwizard w{nullptr, FirmaTestu().Baza(), FirmaTestu().Wartosci(), FirmaTestu().Uzytkownik()};
         Okres(w, true, 0, 0, 3, 2026);
         ASSERT_EQ(Strona(w), TZESwizard::stMies);
         EXPECT_EQ(w.SymbolZes->text(), QStringLiteral("Zes2603_"));
@@ -86,7 +86,7 @@ TEST_F(KreatorZestawu, NamesFollowKindAndPeriodAndAnExistingNameIsRefusedExactly
         EXPECT_TRUE(w.grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/kreator_ZESwizard_listy.png")));
     }
     {
-        TZESwizard w{nullptr, FirmaTestu().Baza(), FirmaTestu().Wartosci(), &FirmaTestu().Uzytkownik()};
+        TZESwizard w{nullptr, FirmaTestu().Baza(), FirmaTestu().Wartosci(), FirmaTestu().Uzytkownik()};
         Okres(w, false, 11, 2025, 3, 2026);
         ASSERT_EQ(Strona(w), TZESwizard::stOdDo);
         EXPECT_EQ(w.SymbolKar->text(), QStringLiteral("Zka2603_2511_"));
@@ -97,7 +97,7 @@ TEST_F(KreatorZestawu, NamesFollowKindAndPeriodAndAnExistingNameIsRefusedExactly
     }
 
     Zestaw(QStringLiteral("Zes2603_Płace"), 2026 * 12 + 3, 2026 * 12 + 3);
-    TZESwizard w{nullptr, FirmaTestu().Baza(), FirmaTestu().Wartosci(), &FirmaTestu().Uzytkownik()};
+    TZESwizard w{nullptr, FirmaTestu().Baza(), FirmaTestu().Wartosci(), FirmaTestu().Uzytkownik()};
     Okres(w, true, 0, 0, 3, 2026);
     w.TytulZes->setText(QStringLiteral("płace"));
     Skrypt().Wyczysc();
@@ -109,7 +109,7 @@ TEST_F(KreatorZestawu, NamesFollowKindAndPeriodAndAnExistingNameIsRefusedExactly
     w.Dalej->click();
     EXPECT_EQ(Strona(w), TZESwizard::stListy);
     // The same name as a card file is another kind.
-    TZESwizard k{nullptr, FirmaTestu().Baza(), FirmaTestu().Wartosci(), &FirmaTestu().Uzytkownik()};
+    TZESwizard k{nullptr, FirmaTestu().Baza(), FirmaTestu().Wartosci(), FirmaTestu().Uzytkownik()};
     Okres(k, false, 3, 2026, 3, 2026);
     k.TytulKar->setText(QStringLiteral("Płace"));
     k.Dalej->click();
@@ -120,7 +120,7 @@ TEST_F(KreatorZestawu, ACompleteSetStoresNoPositionsASelectionExactlyTheTickedLi
 {
     const int przed = Licz(QStringLiteral("TBL_ZESTAWY"));
     {
-        TZESwizard w{nullptr, FirmaTestu().Baza(), FirmaTestu().Wartosci(), &FirmaTestu().Uzytkownik()};
+        TZESwizard w{nullptr, FirmaTestu().Baza(), FirmaTestu().Wartosci(), FirmaTestu().Uzytkownik()};
         Okres(w, true, 0, 0, 3, 2026);
         w.TytulZes->setText(QStringLiteral("Komplet"));
         w.Dalej->click();
@@ -139,7 +139,7 @@ TEST_F(KreatorZestawu, ACompleteSetStoresNoPositionsASelectionExactlyTheTickedLi
         EXPECT_EQ(w.FopisZesKar.RMkonc, 2026 * 12 + 3);
         EXPECT_EQ(Licz(QStringLiteral("TBL_ZESPOZYCJE")), 0);
     }
-    TZESwizard w{nullptr, FirmaTestu().Baza(), FirmaTestu().Wartosci(), &FirmaTestu().Uzytkownik()};
+    TZESwizard w{nullptr, FirmaTestu().Baza(), FirmaTestu().Wartosci(), FirmaTestu().Uzytkownik()};
     Okres(w, true, 0, 0, 3, 2026);
     w.TytulZes->setText(QStringLiteral("Wybrane"));
     w.Dalej->click();
@@ -173,7 +173,7 @@ TEST_F(KreatorZestawu, ACompleteSetStoresNoPositionsASelectionExactlyTheTickedLi
 
 TEST_F(KreatorZestawu, APeriodChangeTicksEveryListAgainAndAnEmptyPeriodCannotPass)
 {
-    TZESwizard w{nullptr, FirmaTestu().Baza(), FirmaTestu().Wartosci(), &FirmaTestu().Uzytkownik()};
+    TZESwizard w{nullptr, FirmaTestu().Baza(), FirmaTestu().Wartosci(), FirmaTestu().Uzytkownik()};
     Okres(w, true, 0, 0, 3, 2026);
     w.TytulZes->setText(QStringLiteral("X"));
     w.Dalej->click();
@@ -229,7 +229,7 @@ TEST_F(KreatorZestawu, APeriodChangeTicksEveryListAgainAndAnEmptyPeriodCannotPas
 TEST_F(KreatorZestawu, CancelDuringThePauseDeletesTheStoredSet)
 {
     const int przed = Licz(QStringLiteral("TBL_ZESTAWY"));
-    TZESwizard w{nullptr, FirmaTestu().Baza(), FirmaTestu().Wartosci(), &FirmaTestu().Uzytkownik()};
+    TZESwizard w{nullptr, FirmaTestu().Baza(), FirmaTestu().Wartosci(), FirmaTestu().Uzytkownik()};
     Okres(w, true, 0, 0, 3, 2026);
     w.TytulZes->setText(QStringLiteral("Przerwany"));
     w.Dalej->click();
@@ -255,7 +255,7 @@ TEST_F(KreatorZestawu, ASecondRunStartsWithTheLastPeriodOfItsKind)
 {
     OkresyZestawow() = TokresyZestawow{6, 2025, 1, 2025, 6, 2025};
     {
-        TZESwizard w{nullptr, FirmaTestu().Baza(), FirmaTestu().Wartosci(), &FirmaTestu().Uzytkownik()};
+        TZESwizard w{nullptr, FirmaTestu().Baza(), FirmaTestu().Wartosci(), FirmaTestu().Uzytkownik()};
         Okres(w, false, 11, 2025, 3, 2026);
         w.TytulKar->setText(QStringLiteral("Roczna"));
         for (int i = 0; i < 4; ++i)
@@ -265,7 +265,7 @@ TEST_F(KreatorZestawu, ASecondRunStartsWithTheLastPeriodOfItsKind)
         EXPECT_EQ(w.FopisZesKar.RMpocz, 2025 * 12 + 11);
         EXPECT_EQ(w.FopisZesKar.RMkonc, 2026 * 12 + 3);
     }
-    TZESwizard w{nullptr, FirmaTestu().Baza(), FirmaTestu().Wartosci(), &FirmaTestu().Uzytkownik()};
+    TZESwizard w{nullptr, FirmaTestu().Baza(), FirmaTestu().Wartosci(), FirmaTestu().Uzytkownik()};
     EXPECT_EQ(std::vector<int>({w.Msc1, w.Rok1, w.Msc2, w.Rok2}), std::vector<int>({11, 2025, 3, 2026}));
     // The other kind keeps its own period.
     EXPECT_EQ(std::vector<int>({w.Msc0, w.Rok0}), std::vector<int>({6, 2025}));
@@ -278,7 +278,7 @@ TEST_F(KreatorZestawu, ASecondRunStartsWithTheLastPeriodOfItsKind)
 TEST_F(KreatorZestawu, ACatalogueClickReusesATitleOnlyFromTheActiveGrid)
 {
     Zestaw(QStringLiteral("Zes2602_Luty"), 2026 * 12 + 2, 2026 * 12 + 2);
-    TZESwizard w{nullptr, FirmaTestu().Baza(), FirmaTestu().Wartosci(), &FirmaTestu().Uzytkownik()};
+    TZESwizard w{nullptr, FirmaTestu().Baza(), FirmaTestu().Wartosci(), FirmaTestu().Uzytkownik()};
     w.show();
     QApplication::setActiveWindow(&w);
     Okres(w, true, 0, 0, 3, 2026);
@@ -298,7 +298,7 @@ TEST_F(KreatorZestawu, ACatalogueClickReusesATitleOnlyFromTheActiveGrid)
 TEST_F(KreatorZestawu, ADepartmentSetStoresTheDepartmentChosenFromTheFirmsList)
 {
     FirmaTestu().Wartosci().W_WYDZIALY = QStringLiteral("Kadry\r\nKsięgowość");
-    TZESwizard w{nullptr, FirmaTestu().Baza(), FirmaTestu().Wartosci(), &FirmaTestu().Uzytkownik()};
+    TZESwizard w{nullptr, FirmaTestu().Baza(), FirmaTestu().Wartosci(), FirmaTestu().Uzytkownik()};
     Okres(w, true, 0, 0, 3, 2026);
     w.TytulZes->setText(QStringLiteral("Dzial"));
     w.Dalej->click();

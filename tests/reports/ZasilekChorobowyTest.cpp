@@ -114,7 +114,7 @@ protected:
             N.Godnosc.IDosoby = nowak;
             DopiszWyplate(baza, lista, N);
         }
-        TModulCzas m{nullptr, &baza, &FirmaTestu().Uzytkownik()};
+        TModulCzas m{nullptr, &baza, FirmaTestu().Uzytkownik()};
         Tgodnosc g;
         g.IDosoby = kowalski;
         g.nazwisko = QStringLiteral("Kowalski");

@@ -33,7 +33,7 @@ protected:
     {
         // The document module first: the databases open on its connections.
         delete ModulBazy;
-        modul = std::make_unique<TModulBazy>(nullptr, &FirmaTestu().Uzytkownik());
+        modul = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
         FirmaPlansz::SetUp();
         Skrypt().Wyczysc();
     }

@@ -29,7 +29,7 @@ protected:
         QDir().mkpath(Folder() + QStringLiteral("xdg"));
         qputenv("XDG_DATA_HOME", (Folder() + QStringLiteral("xdg")).toUtf8());
         delete ModulBazy;
-        modul = std::make_unique<TModulBazy>(nullptr, &FirmaTestu().Uzytkownik());
+        modul = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
         OtworzBazeTechnWProgramie();
         Skrypt().Wyczysc();
     }

@@ -41,7 +41,7 @@ public:
 
     void PodlaczDane() override
     {
-        M = new TModulKadry(this, TModKadryPrv::tkCREATE_FULL, BazaFirmy(), &Firma().Uzytkownik());
+        M = new TModulKadry(this, TModKadryPrv::tkCREATE_FULL, BazaFirmy(), Firma().Uzytkownik());
         exModulik = std::make_unique<TmodulPlanszyKadry>(*M, M->OpisyPol);
         exDaneSet = M->Kadry;
         auto* srodek = new QWidget(this);
@@ -86,7 +86,7 @@ public:
 
     void PodlaczDane() override
     {
-        K = new TModulKadry(this, TModKadryPrv::tkCREATE_FULL, BazaFirmy(), &Firma().Uzytkownik());
+        K = new TModulKadry(this, TModKadryPrv::tkCREATE_FULL, BazaFirmy(), Firma().Uzytkownik());
         M = new TModulPlace(this, TModPlacePrv::cel_Lista, BazaFirmy(), &Firma().Parametry(), &Firma().Wartosci());
         exModulik = std::make_unique<TmodulPlanszyPlace>(*M, M->OpisyPol);
         exDaneSet = M->Place;

@@ -25,7 +25,7 @@ protected:
     {
         FolderPowloki::SetUp();
         delete ModulBazy; // one a start test left on the application
-        modul = std::make_unique<TModulBazy>(nullptr, &FirmaTestu().Uzytkownik());
+        modul = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
         OtworzBazeTechnWProgramie();
     }
     void TearDown() override

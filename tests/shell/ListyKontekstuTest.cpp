@@ -28,7 +28,7 @@ protected:
     {
         FolderPowloki::SetUp();
         delete ModulBazy;
-        modul = std::make_unique<TModulBazy>(nullptr, &FirmaTestu().Uzytkownik());
+        modul = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
         OtworzBazeTechnWProgramie();
         poprzedni = ListyKontekstu();
         Skrypt().Wyczysc();

@@ -111,7 +111,7 @@ TEST_F(SpisyBankow, TheSecondRequestOnlyBringsTheWindowForwardAndTheRightDecides
     EXPECT_FALSE(SpisSkarbow->AcUsun->isEnabled());
     Obraz(SpisSkarbow, "SpisSkarbow");
 
-    TspisOkno* banki = StartSpisuBankow({-1, -1}, true, QString(), &FirmaTestu().Uzytkownik());
+    TspisOkno* banki = StartSpisuBankow({-1, -1}, true, QString(), FirmaTestu().Uzytkownik());
     Skrypt().Wyczysc();
     banki->AcWstaw->trigger();
     banki->Zbior()->PoleONazwie(QStringLiteral("SYMBOL"))->UstawTekst(QStringLiteral("1240103700"));
@@ -252,7 +252,7 @@ TEST_F(SpisyBankow, TheLandscapeListPrintsTitlesAndRowsAndTheWindowCannotCloseMe
 
 TEST_F(SpisyBankow, ADragCarriesTheCurrentRowAsABankOrAnOffice)
 {
-    TspisOkno* banki = StartSpisuBankow({-1, -1}, false, QString(), &FirmaTestu().Uzytkownik());
+    TspisOkno* banki = StartSpisuBankow({-1, -1}, false, QString(), FirmaTestu().Uzytkownik());
     banki->Zbior()->Lokalizuj(QStringLiteral("SYMBOL"), QStringLiteral("1160220200"));
     banki->PoczatekPrzeciagania();
     EXPECT_EQ(SejfRodzaj, int(sejfBank));
@@ -260,7 +260,7 @@ TEST_F(SpisyBankow, ADragCarriesTheCurrentRowAsABankOrAnOffice)
     EXPECT_EQ(SejfBankowy.bnkMiasto, QStringLiteral("Kraków"));
     banki->KoniecPrzeciagania();
     EXPECT_EQ(SejfRodzaj, int(sejfBrak));
-    TspisOkno* urzedy = StartSpisuSkarbow({-1, -1}, false, QString(), &FirmaTestu().Uzytkownik());
+    TspisOkno* urzedy = StartSpisuSkarbow({-1, -1}, false, QString(), FirmaTestu().Uzytkownik());
     urzedy->PoczatekPrzeciagania();
     EXPECT_EQ(SejfRodzaj, int(sejfUrzad));
     EXPECT_EQ(SejfSkarbowy.UsSymbol, QStringLiteral("1435"));

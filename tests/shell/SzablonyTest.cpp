@@ -41,7 +41,7 @@ protected:
     {
         FolderPowloki::SetUp();
         delete ModulBazy;
-        modul = std::make_unique<TModulBazy>(nullptr, &FirmaTestu().Uzytkownik());
+        modul = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
         OtworzBazeTechnWProgramie();
         Skrypt().Wyczysc();
     }

@@ -14,7 +14,7 @@ protected:
     void SetUp() override
     {
         FirmaTestowa::SetUp();
-        baza = std::make_unique<TModulBazy>(nullptr, &FirmaTestu().Uzytkownik());
+        baza = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
         OtworzBazeTechnWProgramie();
         Tuzytkownik admin;
         admin.Admin = true;

@@ -59,7 +59,7 @@ protected:
     void SetUp() override
     {
         FirmaTestowa::SetUp();
-        baza = std::make_unique<TModulBazy>(nullptr, &FirmaTestu().Uzytkownik()); // the books' titles and kinds
+        baza = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik()); // the books' titles and kinds
         OtworzBazeTechnWProgramie();
         Admin();
         ZainstalujPrzelewow();

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+static_assert(WymagaUzytkownika<TModPrzelew, Polaczenie*, bool>);
+
 namespace {
 
 class ModPrzelew : public FirmaZModulami {
@@ -42,7 +44,7 @@ protected:
     }
     std::unique_ptr<TModPrzelew> Otworz(bool tylkoOdczyt = false)
     {
-        auto m = std::make_unique<TModPrzelew>(nullptr, FirmaTestu(), tylkoOdczyt, &FirmaTestu().Uzytkownik());
+        auto m = std::make_unique<TModPrzelew>(nullptr, FirmaTestu(), tylkoOdczyt, FirmaTestu().Uzytkownik());
         m->OtworzBaze();
         return m;
     }

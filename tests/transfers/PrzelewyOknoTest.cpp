@@ -179,7 +179,7 @@ TEST_F(OknoPrzelewowTest, ReadOnlyUserCannotUnlockOrWrite)
     EXPECT_FALSE(o->Modulik->StanEdycji());
 
     // A module reached another way, unlocked, still cannot write for this user.
-    TModPrzelew m(nullptr, FirmaTestu(), false, &FirmaTestu().Uzytkownik());
+    TModPrzelew m(nullptr, FirmaTestu(), false, FirmaTestu().Uzytkownik());
     m.OtworzBaze();
     m.EdytujDane();
     ASSERT_TRUE(m.StanEdycji());
@@ -372,7 +372,7 @@ TEST_F(OknoPrzelewowTest, PrintEmitsTheCurrentTransferOnce)
     QStringList dokument{"[Ustawienia]", "WybranyPrzelew=4", "[ELIXIR_zwykly]", u"ExportFolder=" + eksport.path()};
     HakDokumentuPrzelewow(true, dokument);
     {
-        TModPrzelew m(nullptr, FirmaTestu(), false, &FirmaTestu().Uzytkownik());
+        TModPrzelew m(nullptr, FirmaTestu(), false, FirmaTestu().Uzytkownik());
         m.OtworzBaze();
         m.WstawBlankiet(WzorPrzelewu());
     }
