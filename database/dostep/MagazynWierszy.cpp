@@ -1,5 +1,6 @@
 #include "database/dostep/MagazynWierszy.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -8,6 +9,40 @@
 namespace {
 
 constexpr std::size_t kDuzyBlok = 1024 * 1024;
+constexpr std::size_t kDuzaStrona = 2 * 1024 * 1024;
+
+// The free runs of 2 MiB or more the kernel holds now, in 2 MiB pages (orders
+// 9 and up in /proc/buddyinfo, 4 KiB pages); 0 where it cannot tell.
+std::size_t WolneDuzeStrony()
+{
+    std::FILE* f = std::fopen("/proc/buddyinfo", "r");
+    if (!f)
+        return 0;
+    std::size_t ile = 0;
+    char linia[512];
+    while (std::fgets(linia, sizeof linia, f)) {
+        // "Node 0, zone   Normal   n0 n1 ... n10": after the zone's name, the counts by order.
+        const char* p = std::strstr(linia, "zone");
+        if (!p)
+            continue;
+        p += 4;
+        while (*p == ' ')
+            ++p;
+        while (*p && *p != ' ')
+            ++p;
+        for (std::size_t rzad = 0;; ++rzad) {
+            char* dalej = nullptr;
+            const unsigned long n = std::strtoul(p, &dalej, 10);
+            if (dalej == p)
+                break;
+            if (rzad >= 9)
+                ile += static_cast<std::size_t>(n) << (rzad - 9);
+            p = dalej;
+        }
+    }
+    std::fclose(f);
+    return ile;
+}
 
 // Text bytes are prefixed by their length, 7 bits a byte.
 std::size_t DlugoscPrzedrostka(std::size_t n)
@@ -90,14 +125,30 @@ void MagazynWierszy::UsunKolumny()
 
 // The first block of rows comes from the heap: a dataset of a few rows (an
 // edit buffer, a lookup) touches only the pages it writes. Further blocks of a
-// wide table are mapped on their own with their pages made at once: a
-// 10 000-row list fills some 15 MB, and a fault on each fresh 4 KiB page of it,
-// one by one as the rows are written, costs more than reading the rows. (Large
-// pages would save more where memory is free, but when it is fragmented the
-// kernel compacts it in the faulting thread and the open gets slower.)
+// wide table are mapped on their own: a 10 000-row list fills some 15 MB, and
+// the first touch of each fresh 4 KiB page of it costs more than reading the
+// rows. Such a block goes on 2 MiB pages while the kernel holds free runs
+// of that size for it twice over (it then takes them without compacting
+// memory in this thread, which made the open slower than small pages where
+// memory was fragmented); otherwise on small pages made at once.
 MagazynWierszy::Blok MagazynWierszy::NowyBlok(std::size_t slowa, bool pierwszy)
 {
     const std::size_t bajty = kWierszyBloku * slowa * sizeof(std::uint64_t);
+    const std::size_t dlugosc = (bajty + kDuzaStrona - 1) & ~(kDuzaStrona - 1);
+    if (!pierwszy && bajty >= kDuzyBlok && WolneDuzeStrony() >= 2 * dlugosc / kDuzaStrona) {
+        void* m = mmap(nullptr, dlugosc + kDuzaStrona, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (m != MAP_FAILED) {
+            // Aligned to a large page; the slack before and after goes back.
+            char* const poczatek = static_cast<char*>(m);
+            const std::size_t przed = (kDuzaStrona - reinterpret_cast<std::uintptr_t>(m) % kDuzaStrona) % kDuzaStrona;
+            char* const blok = poczatek + przed;
+            if (przed)
+                munmap(poczatek, przed);
+            munmap(blok + dlugosc, kDuzaStrona - przed);
+            madvise(blok, dlugosc, MADV_HUGEPAGE);
+            return Blok(reinterpret_cast<std::uint64_t*>(blok), ZwolnijBlok{dlugosc});
+        }
+    }
     if (!pierwszy && bajty >= kDuzyBlok) {
         void* m = mmap(nullptr, bajty, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
         if (m != MAP_FAILED)

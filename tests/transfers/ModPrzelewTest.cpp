@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-static_assert(WymagaUzytkownika<TModPrzelew, Polaczenie*, bool>);
+static_assert(WymagaUzytkownika<TModPrzelew, Tfirma&, bool>);
 
 namespace {
 
