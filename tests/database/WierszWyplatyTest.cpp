@@ -28,6 +28,13 @@ protected:
         F().Wykonaj(TtekstSQL("INSERT INTO TBL_LISTY (NazwaListy, RMlisty) VALUES ('L2026_01_Płace', 24313)"));
     }
     Polaczenie& F() { return *FirmaTestu().Baza(); }
+    // The stored payment id as a one-row dataset of the whole table row.
+    void OtworzWyplate(ZbiorDanych& q, qint64 id)
+    {
+        q.UstawBaze(&F());
+        q.UstawSQL(" SELECT * FROM TBL_WYPLATY WHERE IDWYPLATY = " + TtekstSQL::Wartosc(id));
+        q.Otworz();
+    }
 };
 
 TskladnikPlacy Sk(const char* symb, double zl, TmetodaSK met)
@@ -222,9 +229,7 @@ TEST_F(WierszWyplaty, ZapisDoZbioruZmieniaTylkoInneKolumny)
     const TrekordPlac r = Wypelniona(2);
     const qint64 id = DopiszWyplate(F(), 1, r);
     ZbiorDanych q;
-    q.UstawBaze(&F());
-    q.UstawSQL(" SELECT * FROM TBL_WYPLATY WHERE IDWYPLATY = " + TtekstSQL::Wartosc(id));
-    q.Otworz();
+    OtworzWyplate(q, id);
     ASSERT_FALSE(q.Pusty());
 
     int zmiany = 0;
@@ -258,9 +263,7 @@ TEST_F(WierszWyplaty, ZaDuzoMiejscPoPrzecinkuOdrzucone)
     const TrekordPlac r = Wypelniona(2);
     const qint64 id = DopiszWyplate(F(), 1, r);
     ZbiorDanych q;
-    q.UstawBaze(&F());
-    q.UstawSQL(" SELECT * FROM TBL_WYPLATY WHERE IDWYPLATY = " + TtekstSQL::Wartosc(id));
-    q.Otworz();
+    OtworzWyplate(q, id);
     ASSERT_FALSE(q.Pusty());
     TrekordPlac nowa = r;
     nowa.DoWyplaty = 4321.09;
@@ -292,9 +295,7 @@ TEST_F(WierszWyplaty, WierszZbioruCzytanyIPorownanyJakWartosci)
                 "Skladnik2 = ' ' || Skladnik2 WHERE IDWYPLATY = "
                 + TtekstSQL::Wartosc(id));
     ZbiorDanych q;
-    q.UstawBaze(&F());
-    q.UstawSQL(" SELECT * FROM TBL_WYPLATY WHERE IDWYPLATY = " + TtekstSQL::Wartosc(id));
-    q.Otworz();
+    OtworzWyplate(q, id);
     ASSERT_FALSE(q.Pusty());
     const TpolaWyplaty pola(q);
     TrekordPlac zWiersza;
@@ -331,9 +332,7 @@ TEST_F(WierszWyplaty, SkladnikZPustymSymbolemCzytanyJakOgolnie)
         F().Wykonaj("UPDATE TBL_WYPLATY SET Skladnik3 = " + TtekstSQL(QString::fromUtf8(t))
                     + " WHERE IDWYPLATY = " + TtekstSQL::Wartosc(id));
         ZbiorDanych q;
-        q.UstawBaze(&F());
-        q.UstawSQL(" SELECT * FROM TBL_WYPLATY WHERE IDWYPLATY = " + TtekstSQL::Wartosc(id));
-        q.Otworz();
+        OtworzWyplate(q, id);
         ASSERT_FALSE(q.Pusty());
         TrekordPlac zWiersza;
         CzytajWierszWyplaty(TpolaWyplaty(q), zWiersza, cw_Piec, 0);
@@ -352,9 +351,7 @@ TEST_F(WierszWyplaty, ZapisPorownujeZWartosciaEdycji)
     const TrekordPlac r = Wypelniona(2);
     const qint64 id = DopiszWyplate(F(), 1, r);
     ZbiorDanych q;
-    q.UstawBaze(&F());
-    q.UstawSQL(" SELECT * FROM TBL_WYPLATY WHERE IDWYPLATY = " + TtekstSQL::Wartosc(id));
-    q.Otworz();
+    OtworzWyplate(q, id);
     ASSERT_FALSE(q.Pusty());
     const TpolaWyplaty pola(q);
     TrekordPlac zWiersza;
