@@ -1,16 +1,16 @@
 #pragma once
 // The parameter block the HR window fills once and hands to every HR tool,
 // report and dialog it starts: the owner window, the document editor, the
-// wait window and the data modules of the open board. It borrows them all and
-// owns nothing; it is copied by assignment.
+// wait window, the data modules of the open board and the board's firm. It
+// borrows them all and owns nothing; it is copied by assignment.
 #include <QString>
 
 class QWidget;
 class TModulKadry;
 class TModulCzas;
 class ZbiorDanych;
+class Tfirma;
 struct TopcjeRaportow;
-struct Tuzytkownik;
 
 struct TparamKadry {
     QWidget* Forma = nullptr;     // the HR window, owner of the tool's dialogs
@@ -21,10 +21,15 @@ struct TparamKadry {
     TModulKadry* MK = nullptr;
     ZbiorDanych* Kadry = nullptr; // the HR dataset of MK
     TModulCzas* MCP = nullptr;
-    TopcjeRaportow* OpcjeRaportow = nullptr; // the open firm's report options
-    const Tuzytkownik* Uzytkownik = nullptr; // the board firm's logged-in user
+    Tfirma* Firma = nullptr;      // the board's firm: its report options and logged-in user
 
     void Czysc() { *this = TparamKadry{}; }
+    // The report options of the board's firm; a block without a firm has
+    // none and is refused (EMojeBledy).
+    TopcjeRaportow& OpcjeRaportow() const;
+    // The board's firm; a block without one grants nothing and is refused
+    // at once (EMojeBledy naming the tool).
+    Tfirma& WymaganaFirma(const char* narzedzie) const;
 };
 
 // The empty block, the reset value.

@@ -554,7 +554,7 @@ bool TKadCPewiden::CzytajOsobe(TrekordKadr& R, TharmonCP& harm, TsumyPas& sumy)
     FP.MK->RkadryRelacyjne(R);
     const TDataSeryjna pocz = KodujDate(Frok, Fmies, 1);
     const TDataSeryjna konc = KodujDate(Frok, Fmies2, DniMiesiaca(Frok, Fmies2));
-    const TopcjeRaportow& opcje = WymaganeOpcjeRaportow(FP.OpcjeRaportow);
+    const TopcjeRaportow& opcje = FP.OpcjeRaportow();
     if (opcje.PomijanyObcy(R) || opcje.PomijanyPozaZatrudnieniem(R, pocz, konc))
         return false;
     harm = FP.MCP->WydajDaneCPosoby(Frok, R.Godnosc, true);

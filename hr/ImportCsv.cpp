@@ -747,7 +747,7 @@ void TKadImpCsv::WykonajImport()
 
 bool StartImportCsv(QWidget* wlasciciel, const TparamKadry& param)
 {
-    if (!WymaganyUzytkownik(param.Uzytkownik, "Kadry").PrawoZapisuKadr(true))
+    if (!param.WymaganaFirma("Kadry").Uzytkownik().PrawoZapisuKadr(true))
         Przerwij();
     TKadImpCsv d(wlasciciel, param);
     return d.exec() == QDialog::Accepted;

@@ -675,8 +675,7 @@ TparamKadry TKADforma::ParamKadry()
     P.MK = MK;
     P.Kadry = MK->Kadry;
     P.MCP = MCP;
-    P.OpcjeRaportow = &Firma().OpcjeRaportow();
-    P.Uzytkownik = &Firma().Uzytkownik();
+    P.Firma = &Firma();
     return P;
 }
 

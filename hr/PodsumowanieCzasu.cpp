@@ -353,7 +353,7 @@ private:
 void PodsumowanieCzasuPracy(const TparamKadry& P, bool& naEkran)
 {
     // No owner: the board is disabled while its report runs, and so would be its children.
-    TopcjeRaportow& opcje = WymaganeOpcjeRaportow(P.OpcjeRaportow);
+    TopcjeRaportow& opcje = P.OpcjeRaportow();
     TKadCPsumuj okno(nullptr);
     okno.cbDatyZatrZwol->setChecked(opcje.UwzgledniajDatyZatr);
     okno.cbZatrudnieni->setChecked(opcje.TylkoPracownicyPlatnika);

@@ -209,7 +209,7 @@ const std::vector<int> kSzerWiersza{150, 120, 450, 230, 230, 150, 150, 150};
 void WydrukRejestruCzasu(const TparamKadry& P, bool& naEkran)
 {
     // No owner: the board is disabled while its report runs, and so would be its children.
-    TopcjeRaportow& opcje = WymaganeOpcjeRaportow(P.OpcjeRaportow);
+    TopcjeRaportow& opcje = P.OpcjeRaportow();
     TKadCPrejDruk okno(nullptr);
     okno.cbZatrudnieni->setChecked(opcje.TylkoPracownicyPlatnika);
     if (okno.exec() != QDialog::Accepted)

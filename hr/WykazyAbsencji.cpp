@@ -265,7 +265,7 @@ bool OsobaWykazuUrlopow(const TparamKadry& P, const TpamiecUrlopow& pam, TDataSe
 {
     TrekordKadr R;
     P.MK->RkadryStandard(R);
-    const TopcjeRaportow& opcje = WymaganeOpcjeRaportow(P.OpcjeRaportow);
+    const TopcjeRaportow& opcje = P.OpcjeRaportow();
     if (opcje.PomijanyObcy(R) || opcje.PomijanyPozaZatrudnieniem(R, pocz, konc))
         return false;
     const TharmonCP harm = Harmonogram(*P.MCP, opcje, R, pam.rok, true);
@@ -315,7 +315,7 @@ bool OsobaWykazuUrlopow(const TparamKadry& P, const TpamiecUrlopow& pam, TDataSe
 void StartWykazUrlopow(const TparamKadry& P, bool& naEkran)
 {
     // No owner: the board is disabled while its report runs, and so would be its children.
-    TopcjeRaportow& opcje = WymaganeOpcjeRaportow(P.OpcjeRaportow);
+    TopcjeRaportow& opcje = P.OpcjeRaportow();
     TkadWykazUrlop okno(nullptr);
     okno.UstawOpcje(opcje);
     if (okno.exec() != QDialog::Accepted)
@@ -391,7 +391,7 @@ bool OsobaWykazuChorob(const TparamKadry& P, const TpamiecWykazu& pam, TDataSery
 {
     TrekordKadr R;
     P.MK->RkadryStandard(R);
-    const TopcjeRaportow& opcje = WymaganeOpcjeRaportow(P.OpcjeRaportow);
+    const TopcjeRaportow& opcje = P.OpcjeRaportow();
     if (opcje.PomijanyObcy(R) || opcje.PomijanyPozaZatrudnieniem(R, pocz, konc))
         return false;
     const bool wypadek = pam.rodzaj != 0;
@@ -419,7 +419,7 @@ bool OsobaWykazuChorob(const TparamKadry& P, const TpamiecWykazu& pam, TDataSery
 
 void StartWykazNiezdoln(const TparamKadry& P, QString& tytul, bool& naEkran)
 {
-    TopcjeRaportow& opcje = WymaganeOpcjeRaportow(P.OpcjeRaportow);
+    TopcjeRaportow& opcje = P.OpcjeRaportow();
     TKadWykazChor okno(nullptr, tytul);
     okno.UstawOpcje(opcje);
     if (okno.exec() != QDialog::Accepted)

@@ -256,7 +256,7 @@ void TKadUrlopWym::Raport()
 void StartWymiarUrlopu(const TparamKadry& P)
 {
     // The spare module is read-only for a user without the right: nothing to update.
-    if (!WymaganyUzytkownik(P.Uzytkownik, "Kadry").PrawoZapisuKadr(true) || P.Kadry->TylkoDoOdczytu)
+    if (!P.WymaganaFirma("Kadry").Uzytkownik().PrawoZapisuKadr(true) || P.Kadry->TylkoDoOdczytu)
         return;
     TKadUrlopWym okno(P.Forma, P);
     if (okno.exec() == QDialog::Accepted)

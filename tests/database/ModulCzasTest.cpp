@@ -2,6 +2,7 @@
 // date-ordered view, and the register handed out as stacks, sums and packages.
 #include "FirmaTestowa.h"
 
+#include "database/Firma.h"
 #include "database/ModulCzas.h"
 #include "database/ParamKadry.h"
 #include "database/Schematy.h"
@@ -348,6 +349,37 @@ TEST_F(ModulCzas, BlokParametrowKadrPozyczaModuly)
     EXPECT_TRUE(p.NazwaWP.isEmpty());
     EXPECT_EQ(kopia.MCP, &mcp);
     EXPECT_EQ(ParamKadryPusty.MK, nullptr);
+}
+
+TEST_F(ModulCzas, BlokParametrowKadrCzytaOpcjeIUzytkownikaSwojejFirmy)
+{
+    // A block without a firm has neither report options nor a user.
+    TparamKadry p;
+    EXPECT_EQ(KomunikatBledu([&] { p.OpcjeRaportow(); }),
+              QStringLiteral("Raport uruchomiono bez opcji raportów otwartej firmy."));
+    EXPECT_EQ(KomunikatBledu([&] { p.WymaganaFirma("Kadry"); }),
+              QStringLiteral("Moduł danych \"Kadry\" utworzono bez zalogowanego użytkownika: zapis odrzucono."));
+    // Two boards' blocks each read their own firm's.
+    Tfirma a, b;
+    Tuzytkownik jan, ewa;
+    jan.uzytk = QStringLiteral("JAN");
+    ewa.uzytk = QStringLiteral("EWA");
+    ewa.uuKad = 2;
+    a.UstawUzytkownika(jan);
+    b.UstawUzytkownika(ewa);
+    b.OpcjeRaportow().UwzgledniajDatyZatr = false;
+    p.Firma = &a;
+    TparamKadry q = p;
+    q.Firma = &b;
+    EXPECT_TRUE(p.OpcjeRaportow().UwzgledniajDatyZatr);
+    EXPECT_FALSE(q.OpcjeRaportow().UwzgledniajDatyZatr);
+    q.OpcjeRaportow().TylkoPracownicyPlatnika = false;
+    EXPECT_FALSE(b.OpcjeRaportow().TylkoPracownicyPlatnika);
+    EXPECT_TRUE(a.OpcjeRaportow().TylkoPracownicyPlatnika);
+    EXPECT_EQ(p.WymaganaFirma("Kadry").Uzytkownik().uzytk, QStringLiteral("JAN"));
+    EXPECT_FALSE(p.WymaganaFirma("Kadry").Uzytkownik().PrawoZapisuKadr(false));
+    EXPECT_EQ(q.WymaganaFirma("Kadry").Uzytkownik().uzytk, QStringLiteral("EWA"));
+    EXPECT_TRUE(q.WymaganaFirma("Kadry").Uzytkownik().PrawoZapisuKadr(false));
 }
 
 } // namespace

@@ -64,6 +64,7 @@ protected:
         TparamKadry p;
         p.MK = &mk;
         p.Kadry = mk.Kadry;
+        p.Firma = &FirmaTestu();
         return p;
     }
     // The wizard as StartPpkKadry prepares it, without running it modally.

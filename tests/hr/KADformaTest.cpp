@@ -341,6 +341,7 @@ TEST_F(KADforma, AReadOnlyUserIsToldOnceAndEveryWritingControlIsOff)
     // The spare module a tool writes through is read-only for this user too.
     const TparamKadry P = p->ParamZapas(false);
     EXPECT_EQ(P.MK, p->MKzapas);
+    EXPECT_EQ(P.Firma, &p->Firma());
     EXPECT_TRUE(P.Kadry->TylkoDoOdczytu);
 }
 
