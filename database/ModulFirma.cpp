@@ -1,7 +1,6 @@
 #include "database/ModulFirma.h"
 
 #include "database/Firma.h"
-#include "database/OpisFirmy.h"
 #include "database/Schematy.h"
 #include "database/Transakcja.h"
 #include "database/UslugiZbiorow.h"
@@ -12,31 +11,6 @@
 
 #include <algorithm>
 #include <vector>
-
-namespace {
-
-// The modules alive, oldest first.
-std::vector<TModulFirma*>& ModulyRekorduFirmy()
-{
-    static std::vector<TModulFirma*> moduly;
-    return moduly;
-}
-
-// The oldest module alive serves the firm description; none: no source.
-void WskazZrodloOpisu()
-{
-    const std::vector<TModulFirma*>& moduly = ModulyRekorduFirmy();
-    if (moduly.empty()) {
-        RejestrujZrodloOpisuFirmy({}, {}, {});
-        return;
-    }
-    TModulFirma* m = moduly.front();
-    RejestrujZrodloOpisuFirmy([m](bool Pisz, QStringList& lista) { m->PiszCzytParametry(Pisz, lista); },
-                              [m](bool zlecenie, bool pisz, int& numer) { m->FirmaNumerUmowy(zlecenie, pisz, numer); },
-                              [m] { return m->Baza(); });
-}
-
-} // namespace
 
 void TusunModulFirmy::operator()(TModulFirma* modul) const { delete modul; }
 
@@ -70,20 +44,9 @@ TModulFirma::TModulFirma(QObject* Aowner, Polaczenie* baza, const Tuzytkownik* u
     FirmyNumZlecen = p.at(5);
     FirmyNumDzielo = p.at(6);
     FirmyKtaktOstat = p.at(7);
-
-    ModulyRekorduFirmy().push_back(this);
-    if (ModulyRekorduFirmy().size() == 1)
-        WskazZrodloOpisu();
 }
 
-TModulFirma::~TModulFirma()
-{
-    std::vector<TModulFirma*>& moduly = ModulyRekorduFirmy();
-    const bool zrodlo = !moduly.empty() && moduly.front() == this;
-    std::erase(moduly, this);
-    if (zrodlo)
-        WskazZrodloOpisu();
-}
+TModulFirma::~TModulFirma() = default;
 
 void TModulFirma::Otworz()
 {

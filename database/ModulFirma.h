@@ -19,11 +19,8 @@
 // its firm's connection.
 class TModulFirma : public QObject {
 public:
-    // Joins the modules that may serve the firm description as its text
-    // source and counter store: the oldest one alive serves it, so the
-    // description follows the firm that stays open while a firm opened for a
-    // moment has its own module. baza: the firm's connection (nullptr: none,
-    // every operation is refused). uzytkownik: the user a write is checked
+    // baza: the firm's connection (nullptr: none, every operation is
+    // refused). uzytkownik: the user a write is checked
     // against (the firm's own); without one every write is refused.
     explicit TModulFirma(QObject* Aowner = nullptr, Polaczenie* baza = nullptr,
                          const Tuzytkownik* uzytkownik = nullptr);

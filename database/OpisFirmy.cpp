@@ -1,5 +1,7 @@
 #include "database/OpisFirmy.h"
 
+#include "database/Firma.h"
+#include "database/ModulFirma.h"
 #include "database/Transakcja.h"
 #include "domain/Uzytkownik.h"
 #include "domain/WartosciFirmy.h"
@@ -12,16 +14,14 @@
 
 namespace {
 
-TpiszCzytIni ZrodloTekstu;
-TlicznikUmow LicznikUmow;
-TbazaOpisuFirmy BazaOpisu;
-
 const int KolejnoscSekcji[] = {0, 1, 2, 3, 5, 4, 6, 7, 8, 9, 10, 11, 12};
 
-void WymagajZrodla()
+// The record module of an open firm.
+TModulFirma& ModulOpisuFirmy(Tfirma& firma)
 {
-    if (!ZrodloTekstu || !LicznikUmow || !BazaOpisu)
+    if (!firma.Otwarta())
         throw EMojeBledy(QStringLiteral("Nie utworzono modułu danych firmy - opisu firmy nie można odczytać ani zapisać."));
+    return firma.ModulFirmy();
 }
 
 QString Klucz(const TopisWartFirmy& o) { return QString::fromUtf8(o.klucz); }
@@ -70,13 +70,13 @@ void UstawZTekstu(TwartosciFirmy& w, const TopisWartFirmy& o, const QString& t)
         o.pole);
 }
 
-void PrzeslijWartosc(TservisIni& ini, TwartosciFirmy& w, const TopisWartFirmy& o, bool pisz)
+void PrzeslijWartosc(TModulFirma& modul, TservisIni& ini, TwartosciFirmy& w, const TopisWartFirmy& o, bool pisz)
 {
     const QString sekcja = QString::fromUtf8(o.sekcja);
     const QString klucz = Klucz(o);
     if (o.typ == TtypWartFirmy::wf_C) {
         int& licznik = w.*std::get<int TwartosciFirmy::*>(o.pole);
-        LicznikUmow(ToZlecenie(o), pisz, licznik);
+        modul.FirmaNumerUmowy(ToZlecenie(o), pisz, licznik);
         return;
     }
     std::visit(
@@ -109,9 +109,10 @@ QString WydzialyZZapisu(QString t) { return t.replace(u';', QStringLiteral("\r\n
 
 void OgraniczNumerBanku(TwartosciFirmy& w) { w.B_NR_BANKU = qBound(1, w.B_NR_BANKU, 3); }
 
-void Serializuj(TwartosciFirmy& wartosci, TsekcjeOpisu sekcje, bool pisz, bool zFormy)
+void Serializuj(Tfirma& firma, TsekcjeOpisu sekcje, bool pisz, bool zFormy)
 {
-    WymagajZrodla();
+    TModulFirma& modul = ModulOpisuFirmy(firma);
+    TwartosciFirmy& wartosci = firma.Wartosci();
     zFormy = zFormy && pisz;
     const auto wybrana = [&](int bit) { return sekcje == 0 || (sekcje & SekcjaOpisu(bit)) != 0; };
     TwartosciFirmy w = wartosci;
@@ -124,8 +125,8 @@ void Serializuj(TwartosciFirmy& wartosci, TsekcjeOpisu sekcje, bool pisz, bool z
     }
 
     // The writes of one call succeed together or not at all.
-    Ttransakcja transakcja(pisz ? BazaOpisu() : nullptr);
-    TservisIni ini(ZrodloTekstu, pisz);
+    Ttransakcja transakcja(pisz ? modul.Baza() : nullptr);
+    TservisIni ini([&modul](bool Pisz, QStringList& lista) { modul.PiszCzytParametry(Pisz, lista); }, pisz);
     try {
         for (int bit : KolejnoscSekcji) {
             if (!wybrana(bit))
@@ -136,7 +137,7 @@ void Serializuj(TwartosciFirmy& wartosci, TsekcjeOpisu sekcje, bool pisz, bool z
                 w.W_WYDZIALY = WydzialyDoZapisu(w.W_WYDZIALY);
             for (const TopisWartFirmy& o : OpisyWartosciFirmy())
                 if (o.bitSekcji == bit)
-                    PrzeslijWartosc(ini, w, o, pisz);
+                    PrzeslijWartosc(modul, ini, w, o, pisz);
             if (bit == SekcjaBanki) {
                 OgraniczNumerBanku(w);
                 UstawWybranyBank(w);
@@ -167,59 +168,52 @@ void Serializuj(TwartosciFirmy& wartosci, TsekcjeOpisu sekcje, bool pisz, bool z
 
 // ---------------------------------------------------------------- operations
 
-void RejestrujZrodloOpisuFirmy(TpiszCzytIni tekst, TlicznikUmow licznik, TbazaOpisuFirmy baza)
-{
-    ZrodloTekstu = std::move(tekst);
-    LicznikUmow = std::move(licznik);
-    BazaOpisu = std::move(baza);
-}
+void CzytajOpisFirmy(Tfirma& firma) { Serializuj(firma, 0, false, false); }
 
-void CzytajOpisFirmy(TwartosciFirmy& wartosci) { Serializuj(wartosci, 0, false, false); }
-
-void ZapiszOpisFirmyZFormy(TwartosciFirmy& wartosci, TsekcjeOpisu sekcje, const Tuzytkownik& uzytkownik)
+void ZapiszOpisFirmyZFormy(Tfirma& firma, TsekcjeOpisu sekcje, const Tuzytkownik& uzytkownik)
 {
     Wymagaj(uzytkownik.PrawoZapisuParam(true));
-    Serializuj(wartosci, sekcje, true, true);
+    Serializuj(firma, sekcje, true, true);
 }
 
-void ZapiszSekcjeEksportu(TwartosciFirmy& wartosci) { Serializuj(wartosci, SekcjaOpisu(SekcjaEksportu), true, false); }
+void ZapiszSekcjeEksportu(Tfirma& firma) { Serializuj(firma, SekcjaOpisu(SekcjaEksportu), true, false); }
 
-int ZapiszNumeracjeUmow(TwartosciFirmy& wartosci, TrodzajUmowy rodzaj, int numer)
+int ZapiszNumeracjeUmow(Tfirma& firma, TrodzajUmowy rodzaj, int numer)
 {
-    WymagajZrodla();
+    TModulFirma& modul = ModulOpisuFirmy(firma);
     const bool zlecenie = rodzaj == TrodzajUmowy::Zlecenie;
     {
         // Read, raised and stored in one write transaction: two workstations
         // never get one number.
-        Ttransakcja transakcja(BazaOpisu());
+        Ttransakcja transakcja(modul.Baza());
         int zapisany = 0;
-        LicznikUmow(zlecenie, false, zapisany);
+        modul.FirmaNumerUmowy(zlecenie, false, zapisany);
         numer = std::max(numer, zapisany + 1);
-        LicznikUmow(zlecenie, true, numer);
+        modul.FirmaNumerUmowy(zlecenie, true, numer);
         transakcja.Zatwierdz();
     }
-    Serializuj(wartosci, SekcjaOpisu(SekcjaNumeracji), false, false);
+    Serializuj(firma, SekcjaOpisu(SekcjaNumeracji), false, false);
     return numer;
 }
 
-bool ZarezerwujNumerUmowy(TwartosciFirmy& wartosci, TrodzajUmowy rodzaj, int& numer)
+bool ZarezerwujNumerUmowy(Tfirma& firma, TrodzajUmowy rodzaj, int& numer)
 {
-    WymagajZrodla();
+    TModulFirma& modul = ModulOpisuFirmy(firma);
     const bool zlecenie = rodzaj == TrodzajUmowy::Zlecenie;
     bool wolny = false;
     {
-        Ttransakcja transakcja(BazaOpisu());
+        Ttransakcja transakcja(modul.Baza());
         int zapisany = 0;
-        LicznikUmow(zlecenie, false, zapisany);
+        modul.FirmaNumerUmowy(zlecenie, false, zapisany);
         wolny = zapisany < numer;
         if (wolny) {
-            LicznikUmow(zlecenie, true, numer);
+            modul.FirmaNumerUmowy(zlecenie, true, numer);
             transakcja.Zatwierdz();
         } else {
             numer = zapisany + 1;
         }
     }
-    Serializuj(wartosci, SekcjaOpisu(SekcjaNumeracji), false, false);
+    Serializuj(firma, SekcjaOpisu(SekcjaNumeracji), false, false);
     return wolny;
 }
 

@@ -12,7 +12,7 @@
 #include "domain/WartosciFirmy.h"
 #include "framework/core/VirIni.h"
 
-class Polaczenie;
+class Tfirma;
 
 #include <QString>
 #include <QStringList>
@@ -31,34 +31,28 @@ inline constexpr int SekcjaNumeracji = 12;
 // Kinds of civil-law contracts that are numbered.
 enum class TrodzajUmowy { Zlecenie, Dzielo };
 
-// The firm record's counter of contracts of a kind (pisz: stored).
-using TlicznikUmow = std::function<void(bool zlecenie, bool pisz, int& numer)>;
-// The connection the firm record lives on (nullptr: no firm open), for the
-// transactions that bind several reads and writes together.
-using TbazaOpisuFirmy = std::function<Polaczenie*()>;
-// Set by the firm data module while it lives (empty functions remove it).
-void RejestrujZrodloOpisuFirmy(TpiszCzytIni tekst, TlicznikUmow licznik, TbazaOpisuFirmy baza);
-
-// wartosci: the open firm's description values (Tfirma::Wartosci()) with
-// their field table (wartosci.Pola), read again with every call that writes
-// or rereads a section.
+// firma: the firm whose description is read or written. Its record (text
+// and contract counters) goes through the firm's own record module
+// (Tfirma::ModulFirmy()) on the firm's connection, and its description
+// values (Tfirma::Wartosci(), with their field table) are read again with
+// every call that writes or rereads a section. A closed firm is refused.
 // Every section into the firm values and the field table.
-void CzytajOpisFirmy(TwartosciFirmy& wartosci);
+void CzytajOpisFirmy(Tfirma& firma);
 // The chosen sections from the field table (as the employer-data window
-// left it in wartosci.Pola) into the firm record. Every key
+// left it in the firm's field table) into the firm record. Every key
 // of them must be in the field table, else nothing is written.
-void ZapiszOpisFirmyZFormy(TwartosciFirmy& wartosci, TsekcjeOpisu sekcje, const Tuzytkownik& uzytkownik);
+void ZapiszOpisFirmyZFormy(Tfirma& firma, TsekcjeOpisu sekcje, const Tuzytkownik& uzytkownik);
 // Section 10 from the firm values.
-void ZapiszSekcjeEksportu(TwartosciFirmy& wartosci);
+void ZapiszSekcjeEksportu(Tfirma& firma);
 // Takes a contract number of a kind: numer, or the next one after the stored
 // counter when another workstation has meanwhile taken numer or a later one.
 // The counter is read and raised to it in one write transaction, then section
 // 12 is read again; returns the number taken. A failed store raises and
 // changes nothing.
-int ZapiszNumeracjeUmow(TwartosciFirmy& wartosci, TrodzajUmowy rodzaj, int numer);
+int ZapiszNumeracjeUmow(Tfirma& firma, TrodzajUmowy rodzaj, int numer);
 // Stores numer as the counter of a kind only when no workstation has taken it
 // or a later one: read and written in one write transaction. False, with
 // numer the next free number and nothing written, when it was taken.
-bool ZarezerwujNumerUmowy(TwartosciFirmy& wartosci, TrodzajUmowy rodzaj, int& numer);
+bool ZarezerwujNumerUmowy(Tfirma& firma, TrodzajUmowy rodzaj, int& numer);
 // I_EXPORT_PPK, or Z_EXPORT_KEDU when that is blank.
 QString KatalogEksportuPPK(const TwartosciFirmy& wartosci);

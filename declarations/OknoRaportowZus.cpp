@@ -350,9 +350,10 @@ void TOknoRaportowZus::Eksportuj()
 
 int TOknoRaportowZus::Wykonaj() { return WykonajZodpowiedzia(this, QStringLiteral("raporty ZUS"), BtnEksport, BtnZamknij); }
 
-void StartRaportyZus(const TparamPlace& ParPlace, TwartosciFirmy& wartosci)
+void StartRaportyZus(const TparamPlace& ParPlace)
 {
-    const Tuzytkownik& uzytkownik = ParPlace.WymaganaFirma("Raporty ZUS").Uzytkownik();
+    Tfirma& firma = ParPlace.WymaganaFirma("Raporty ZUS");
+    const Tuzytkownik& uzytkownik = firma.Uzytkownik();
     auto* mp = dynamic_cast<TModulPlace*>(ParPlace.MP);
     if (!mp || !ParPlace.MK)
         throw EMojeBledy(QStringLiteral("Brak otwartego zestawu list płac."));
@@ -380,7 +381,7 @@ void StartRaportyZus(const TparamPlace& ParPlace, TwartosciFirmy& wartosci)
             mp->SkoczDoZnacznika();
         }
     };
-    TzusRaporty raporty(zrodlo, wartosci, rok, msc, std::move(osoby), UslugiRaportowZusProgramu(&uzytkownik, okno->Wstrzymanie(zestaw)));
+    TzusRaporty raporty(zrodlo, firma, rok, msc, std::move(osoby), UslugiRaportowZusProgramu(&uzytkownik, okno->Wstrzymanie(zestaw)));
     okno->Polacz(&raporty);
     okno->Wykonaj();
     okno->Polacz(nullptr);

@@ -67,5 +67,6 @@ private:
 };
 
 // Opens the window for the payments the parameters' window has open: the set's
-// last period, its persons, a modal run, then the window goes.
-void StartRaportyZus(const TparamPlace& ParPlace, TwartosciFirmy& wartosci);
+// last period, its persons, a modal run, then the window goes. The export
+// folder chosen for good goes into the description of the parameters' firm.
+void StartRaportyZus(const TparamPlace& ParPlace);

@@ -323,7 +323,7 @@ void StartZgloszeniaZus(QWidget* wlasciciel, TModulKadry& ModKad, Tfirma& firma)
     TzusZglosz* o = okno.get();
     u.DaneWygasniecia = [o](TrekordKadr& r) { return DaneWygasnieciaZwua(o, r); };
     u.Krok = [o] { o->DlgCzekaj->AutoPosuw(); };
-    TzusZgloszenia zgloszenia(kadry, firma.Wartosci(), std::move(u));
+    TzusZgloszenia zgloszenia(kadry, firma, std::move(u));
     okno->Polacz(&zgloszenia);
     okno->Wykonaj();
     okno->Polacz(nullptr);

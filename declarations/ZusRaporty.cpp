@@ -1,5 +1,6 @@
 #include "declarations/ZusRaporty.h"
 
+#include "database/Firma.h"
 #include "database/OpisFirmy.h"
 #include "database/PlikiProgramu.h"
 #include "framework/core/Bledy.h"
@@ -92,13 +93,13 @@ bool ZgodaNaZastapienieZus(const QString& folder, const QString& nazwaPliku)
                            0);
 }
 
-void ZapamietajKatalogZus(TwartosciFirmy& wartosci, const QString& folder, bool zawsze,
+void ZapamietajKatalogZus(Tfirma& firma, const QString& folder, bool zawsze,
                           const std::function<bool()>& prawoZmianyFirmy)
 {
-    if (zawsze && folder != BezUkosnika(Przytnij(wartosci.Z_EXPORT_KEDU))) {
+    if (zawsze && folder != BezUkosnika(Przytnij(firma.Wartosci().Z_EXPORT_KEDU))) {
         if (prawoZmianyFirmy && prawoZmianyFirmy()) {
-            wartosci.Z_EXPORT_KEDU = folder;
-            ZapiszSekcjeEksportu(wartosci);
+            firma.Wartosci().Z_EXPORT_KEDU = folder;
+            ZapiszSekcjeEksportu(firma);
         } else {
             Komunikat(QStringLiteral("!Brak uprawnień do zmiany danych firmy: katalogu eksportu nie zapisano "
                                      "w danych firmy.|Eksport będzie kontynuowany."));
@@ -119,12 +120,12 @@ const std::vector<TterminZus>& TerminyZus()
     return t;
 }
 
-TzusRaporty::TzusRaporty(TzrodloRaportowZus& zestaw, TwartosciFirmy& wartosci, int rokZestawu, int mscZestawu,
+TzusRaporty::TzusRaporty(TzrodloRaportowZus& zestaw, Tfirma& firma, int rokZestawu, int mscZestawu,
                          std::vector<Tgodnosc> osobyZestawu, TuslugiRaportowZus uslugi)
-    : Fzestaw(zestaw), Fwartosci(wartosci), FrokZes(rokZestawu), FmscZes(mscZestawu), FosobyZes(std::move(osobyZestawu)),
+    : Fzestaw(zestaw), Ffirma(firma), FrokZes(rokZestawu), FmscZes(mscZestawu), FosobyZes(std::move(osobyZestawu)),
       Fuslugi(std::move(uslugi))
 {
-    Katalog = Przytnij(Fwartosci.Z_EXPORT_KEDU);
+    Katalog = Przytnij(Ffirma.Wartosci().Z_EXPORT_KEDU);
     DataDok = DzisTekst;
     Rok = rokZestawu;
     Msc = mscZestawu;
@@ -220,7 +221,7 @@ bool TzusRaporty::Eksport()
     if (!Sprawdz(folder))
         return false;
     DzisTekst = DataDok;
-    ZapamietajKatalogZus(Fwartosci, folder, ZawszeKatalog, Fuslugi.PrawoZmianyFirmy);
+    ZapamietajKatalogZus(Ffirma, folder, ZawszeKatalog, Fuslugi.PrawoZmianyFirmy);
     // Stored before the file is written: a failed export uses up its number too.
     if (Fuslugi.ZapiszNumerSesjiZus)
         Fuslugi.ZapiszNumerSesjiZus(Sesja);
@@ -252,7 +253,7 @@ bool TzusRaporty::Przebieg(const QString& folder)
             if (OsobyRPA[i])
                 osobyRPA.push_back(FosobyZes[i]);
     const auto& wersje = WersjeKedu();
-    TzusRapXml b(Fwartosci, wersje[static_cast<size_t>(std::clamp(Format, 0, static_cast<int>(wersje.size()) - 1))]);
+    TzusRapXml b(Ffirma.Wartosci(), wersje[static_cast<size_t>(std::clamp(Format, 0, static_cast<int>(wersje.size()) - 1))]);
     struct Koniec {
         TzusRapXml& b;
         ~Koniec() { b.Koniec(); }

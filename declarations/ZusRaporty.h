@@ -5,6 +5,8 @@
 // export decides is here, so it runs headless.
 #include "declarations/ZusRapXml.h"
 
+class Tfirma;
+
 #include <QString>
 #include <functional>
 #include <vector>
@@ -33,7 +35,7 @@ bool SprawdzNazweWlasnaZus(const QString& nazwa);
 // An existing file of that name is replaced only when the user agrees.
 bool ZgodaNaZastapienieZus(const QString& folder, const QString& nazwaPliku);
 // "Zawsze używaj tego katalogu": the folder goes into the firm's data only with the right to change them.
-void ZapamietajKatalogZus(TwartosciFirmy& wartosci, const QString& folder, bool zawsze,
+void ZapamietajKatalogZus(Tfirma& firma, const QString& folder, bool zawsze,
                           const std::function<bool()>& prawoZmianyFirmy);
 
 // The deadline codes the "..." of "Termin przesłania raportów:" offers.
@@ -45,9 +47,9 @@ const std::vector<TterminZus>& TerminyZus();
 
 class TzusRaporty {
 public:
-    // wartosci: the open firm's description values; the export folder chosen
-    // for good is written into them and stored.
-    TzusRaporty(TzrodloRaportowZus& zestaw, TwartosciFirmy& wartosci, int rokZestawu, int mscZestawu,
+    // firma: the open firm; the export folder chosen for good is written into
+    // its description values and stored in its description.
+    TzusRaporty(TzrodloRaportowZus& zestaw, Tfirma& firma, int rokZestawu, int mscZestawu,
                 std::vector<Tgodnosc> osobyZestawu, TuslugiRaportowZus uslugi);
 
     // ---- Page "Parametry" ----
@@ -83,7 +85,7 @@ public:
 
 private:
     TzrodloRaportowZus& Fzestaw;
-    TwartosciFirmy& Fwartosci;
+    Tfirma& Ffirma;
     int FrokZes;
     int FmscZes;
     std::vector<Tgodnosc> FosobyZes;

@@ -1,5 +1,6 @@
 #include "declarations/ZusZgloszenia.h"
 
+#include "database/Firma.h"
 #include "domain/WartosciFirmy.h"
 #include "framework/core/Daty.h"
 #include "framework/core/Komunikaty.h"
@@ -53,10 +54,10 @@ int TzusZgloXML::WYKONAJ(const TwartosciFirmy& wartosci, const TwersjaKedu& wers
     return i;
 }
 
-TzusZgloszenia::TzusZgloszenia(TzrodloZgloszenZus& kadry, TwartosciFirmy& wartosci, TuslugiZgloszenZus uslugi)
-    : Fkadry(kadry), Fwartosci(wartosci), Fuslugi(std::move(uslugi))
+TzusZgloszenia::TzusZgloszenia(TzrodloZgloszenZus& kadry, Tfirma& firma, TuslugiZgloszenZus uslugi)
+    : Fkadry(kadry), Ffirma(firma), Fuslugi(std::move(uslugi))
 {
-    Katalog = Przytnij(Fwartosci.Z_EXPORT_KEDU);
+    Katalog = Przytnij(Ffirma.Wartosci().Z_EXPORT_KEDU);
     DataDok = DzisTekst;
     const QDate dzis = QDate::currentDate();
     Rok = dzis.year();
@@ -144,7 +145,7 @@ bool TzusZgloszenia::Eksport()
         return false;
     const int n = static_cast<int>(wykaz.size());
     DzisTekst = DataDok;
-    ZapamietajKatalogZus(Fwartosci, folder, ZawszeKatalog, Fuslugi.PrawoZmianyFirmy);
+    ZapamietajKatalogZus(Ffirma, folder, ZawszeKatalog, Fuslugi.PrawoZmianyFirmy);
     // Stored before the file is written: a failed export uses up its numbers too.
     if (Rodzaj == zg_ZSWA && Fuslugi.ZapiszNumerDokZswa)
         Fuslugi.ZapiszNumerDokZswa(PierwszyZswa + n - 1);
@@ -173,7 +174,7 @@ bool TzusZgloszenia::Eksport()
         const auto& wersje = WersjeKedu();
         const TwersjaKedu& wersja =
             wersje[static_cast<size_t>(std::clamp(Format, 0, static_cast<int>(wersje.size()) - 1))];
-        TzusZgloXML().WYKONAJ(Fwartosci, wersja, Fkadry, Fuslugi, Sesja, Plik, wykaz, Rodzaj, PierwszyZswa, staryNip);
+        TzusZgloXML().WYKONAJ(Ffirma.Wartosci(), wersja, Fkadry, Fuslugi, Sesja, Plik, wykaz, Rodzaj, PierwszyZswa, staryNip);
     } catch (...) {
         przywroc();
         throw;

@@ -45,7 +45,7 @@ public:
 
 class TzusZgloszenia {
 public:
-    TzusZgloszenia(TzrodloZgloszenZus& kadry, TwartosciFirmy& wartosci, TuslugiZgloszenZus uslugi);
+    TzusZgloszenia(TzrodloZgloszenZus& kadry, Tfirma& firma, TuslugiZgloszenZus uslugi);
 
     TrodzajZgloszenia Rodzaj = zg_ZUA;
     int Format = 0; // row of NazwyFormatow()
@@ -72,7 +72,7 @@ public:
 
 private:
     TzrodloZgloszenZus& Fkadry;
-    TwartosciFirmy& Fwartosci;
+    Tfirma& Ffirma;
     TuslugiZgloszenZus Fuslugi;
     std::vector<Tgodnosc> Fosoby;
 

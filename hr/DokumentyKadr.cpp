@@ -234,7 +234,7 @@ void DrukujDokumentKadr(TKADforma& p, bool systemowe)
         bool naEkran = true;
         int wybor = 0;
         PokazParametryUmowyKadr(&p, K.JestUlgaXXlat, K.RodzajUlgInne >= 1 && K.RodzajUlgInne <= 3, naEkran, wybor,
-                                p.ListaRob, opis, K.NalezyDoPPK(), p.Firma().Parametry(), p.Firma().Wartosci(),
+                                p.ListaRob, opis, K.NalezyDoPPK(), p.Firma().Parametry(), p.Firma(),
                                 p.Firma().Uzytkownik());
         WypelnijDokumentKadr(p, p.ListaRob);
         PokazListe(p, naEkran, QString(), wybor);

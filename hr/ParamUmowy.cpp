@@ -1,5 +1,6 @@
 #include "hr/ParamUmowy.h"
 
+#include "database/Firma.h"
 #include "database/OpisFirmy.h"
 #include "dialogs/Kalkulator.h"
 #include "dialogs/Kontekst.h"
@@ -109,9 +110,9 @@ void ZapomnijParametryUmowy()
 }
 
 TklzParamUmowy::TklzParamUmowy(QWidget* wlasciciel, const TopisDokumentu& opis, bool zListy, bool prawoZapisu,
-                               const TparametryPlac& parametry, TwartosciFirmy& wartosci)
+                               const TparametryPlac& parametry, Tfirma& firma)
     : QDialog(wlasciciel), ToLista(zListy), ToZlecenie(opis.ToUmowZlec()), BlokujLicz(zListy),
-      FprawoZapisu(prawoZapisu), Fopis(opis), Fparametry(parametry), Fwartosci(wartosci)
+      FprawoZapisu(prawoZapisu), Fopis(opis), Fparametry(parametry), Ffirma(firma)
 {
     setObjectName(QStringLiteral("klzParamUmowy"));
     UstawTematPomocy(this, zListy ? 5640 : 4620);
@@ -374,8 +375,8 @@ void TklzParamUmowy::BudujSymbol() { EdySymbol->setText(Symbol(sNumUmowy, EdyNum
 void TklzParamUmowy::Przygotuj()
 {
     setWindowTitle(ToZlecenie ? QStringLiteral("Parametry umowy zlecenia") : QStringLiteral("Parametry umowy o dzieło"));
-    sNumUmowy = ToZlecenie ? Fwartosci.N_FORMAT_UZ : Fwartosci.N_FORMAT_UD;
-    const int licznik = ToZlecenie ? Fwartosci.N_NUMER_UZ : Fwartosci.N_NUMER_UD;
+    sNumUmowy = ToZlecenie ? Ffirma.Wartosci().N_FORMAT_UZ : Ffirma.Wartosci().N_FORMAT_UD;
+    const int licznik = ToZlecenie ? Ffirma.Wartosci().N_NUMER_UZ : Ffirma.Wartosci().N_NUMER_UD;
     EdyNumer->setText(QString::number(licznik + 1));
     BudujSymbol();
     if (!OstatniaData.isEmpty())
@@ -462,7 +463,7 @@ void TklzParamUmowy::Przelicz()
         R.PrcUzysk = 0;
         R.WarUzysk = 0;
     }
-    R.WYLICZ_REKORD(UstawFmwAktual, Fparametry, Fwartosci.JestPPK);
+    R.WYLICZ_REKORD(UstawFmwAktual, Fparametry, Ffirma.Wartosci().JestPPK);
     Pokaz();
 }
 
@@ -520,7 +521,7 @@ void TklzParamUmowy::Zatwierdz(bool naEkran)
         // Read and stored under one write lock: a number another workstation
         // took meanwhile is not given twice.
         int numer = EdyNumer->text().toInt();
-        if (!ZarezerwujNumerUmowy(Fwartosci, ToZlecenie ? TrodzajUmowy::Zlecenie : TrodzajUmowy::Dzielo, numer)) {
+        if (!ZarezerwujNumerUmowy(Ffirma, ToZlecenie ? TrodzajUmowy::Zlecenie : TrodzajUmowy::Dzielo, numer)) {
             EdyNumer->setText(QString::number(numer));
             KomunikatOkna(this, QStringLiteral("!Ten numer umowy został w międzyczasie zajęty|na innym stanowisku."
                                                "||Proponowany następny wolny numer:  ") +
@@ -670,10 +671,10 @@ bool TklzParamUmowy::WypelnijSzablon(QStringList& szablon)
 
 void PokazParametryUmowyKadr(QWidget* wlasciciel, bool ulgaXX, bool innaUlga, bool& naEkran, int& wybor,
                              QStringList& szablon, const TopisDokumentu& opis, bool osobaPPK,
-                             const TparametryPlac& parametry, TwartosciFirmy& wartosci, const Tuzytkownik& uzytkownik)
+                             const TparametryPlac& parametry, Tfirma& firma, const Tuzytkownik& uzytkownik)
 {
-    TklzParamUmowy d(wlasciciel, opis, false, uzytkownik.PrawoZapisuKadr(false), parametry, wartosci);
-    d.cbRodzPPK->setEnabled(osobaPPK && wartosci.I_JEST_PPK);
+    TklzParamUmowy d(wlasciciel, opis, false, uzytkownik.PrawoZapisuKadr(false), parametry, firma);
+    d.cbRodzPPK->setEnabled(osobaPPK && firma.Wartosci().I_JEST_PPK);
     d.cbZwolnPod->setEnabled(d.ToZlecenie && (ulgaXX || innaUlga));
     d.RekPlac.Czysc();
     d.Przygotuj();
@@ -687,9 +688,9 @@ void PokazParametryUmowyKadr(QWidget* wlasciciel, bool ulgaXX, bool innaUlga, bo
 
 bool PokazParametryUmowyListy(QWidget* wlasciciel, const TopisDokumentu& opis, QStringList& szablon, bool& naEkran,
                               int& wybor, const TrekordPlac& R, const TparametryPlac& parametry,
-                              TwartosciFirmy& wartosci, const Tuzytkownik& uzytkownik)
+                              Tfirma& firma, const Tuzytkownik& uzytkownik)
 {
-    TklzParamUmowy d(wlasciciel, opis, true, uzytkownik.PrawoZapisuPlac(false), parametry, wartosci);
+    TklzParamUmowy d(wlasciciel, opis, true, uzytkownik.PrawoZapisuPlac(false), parametry, firma);
     d.Przygotuj();
     d.RekPlac = R;
     d.Pokaz();

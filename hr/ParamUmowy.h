@@ -8,6 +8,8 @@
 #include "domain/RekordPlac.h"
 #include "domain/WartosciFirmy.h"
 
+class Tfirma;
+
 #include <QDialog>
 #include <QStringList>
 
@@ -26,9 +28,9 @@ class TklzParamUmowy : public QDialog {
     Q_OBJECT
 public:
     // parametry: the firm's calculation parameters the contract is calculated
-    // by; wartosci: its description values, whose counters number the contract.
+    // by; firma: the firm whose description counters number the contract.
     TklzParamUmowy(QWidget* wlasciciel, const TopisDokumentu& opis, bool zLisy, bool prawoZapisu,
-                   const TparametryPlac& parametry, TwartosciFirmy& wartosci);
+                   const TparametryPlac& parametry, Tfirma& firma);
 
     // --- page "Opis ogólny"
     QTabWidget* Strony = nullptr;
@@ -83,16 +85,16 @@ private:
     bool FprawoZapisu = false;
     TopisDokumentu Fopis;
     const TparametryPlac& Fparametry;
-    TwartosciFirmy& Fwartosci;
+    Tfirma& Ffirma;
 };
 
 // The HR entry. Aborts silently when the user cancels or declines.
 void PokazParametryUmowyKadr(QWidget* wlasciciel, bool ulgaXX, bool innaUlga, bool& naEkran, int& wybor,
                              QStringList& szablon, const TopisDokumentu& opis, bool osobaPPK,
-                             const TparametryPlac& parametry, TwartosciFirmy& wartosci, const Tuzytkownik& uzytkownik);
+                             const TparametryPlac& parametry, Tfirma& firma, const Tuzytkownik& uzytkownik);
 // The payroll-list entry: the payment's values shown, not changed.
 bool PokazParametryUmowyListy(QWidget* wlasciciel, const TopisDokumentu& opis, QStringList& szablon, bool& naEkran,
                               int& wybor, const TrekordPlac& R, const TparametryPlac& parametry,
-                              TwartosciFirmy& wartosci, const Tuzytkownik& uzytkownik);
+                              Tfirma& firma, const Tuzytkownik& uzytkownik);
 // The remembered parameters back to the start of the run (tests).
 void ZapomnijParametryUmowy();

@@ -480,7 +480,7 @@ void TdokumentListy::Drukuj(const TopisDokumentu& opis)
             int wybor = 0;
             const auto& haki = HakiDokumentowListy();
             if (!haki.ParametryUmowy || !haki.ParametryUmowy(&P, opis, ListaRob, naEkran, wybor, R, P.Firma().Parametry(),
-                                                                     P.Firma().Wartosci(), P.Firma().Uzytkownik()))
+                                                                     P.Firma(), P.Firma().Uzytkownik()))
                 Przerwij();
             WypelnijDokument(R);
             PokazRaportListy(naEkran, QString(), wybor);

@@ -58,8 +58,8 @@ void ZainstalujRaportow()
     };
 
     // The set window's actions: each report gives its row its start here.
-    AkcjeZestawu()[QStringLiteral("AkcjaExportZus")].start = [](TZESforma& o, QObject*, const TparamPlace& blok) {
-        StartRaportyZus(blok, o.Firma().Wartosci());
+    AkcjeZestawu()[QStringLiteral("AkcjaExportZus")].start = [](TZESforma&, QObject*, const TparamPlace& blok) {
+        StartRaportyZus(blok);
         return false;
     };
     // The PPK files of the set: its contributions.

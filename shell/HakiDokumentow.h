@@ -20,7 +20,7 @@ struct TwartosciFirmy;
 // Filled by hr: choosing a document (board kind 1 HR, 2 payroll list, 3 list
 // set; the template lines into lista; false when none was chosen) and the
 // parameters of a civil-law contract printed from a payment, calculated by
-// the firm's parameters and numbered by its description values (false on
+// the firm's parameters and numbered in its description (false on
 // cancel; naEkran and wybor are the screen flag and the part printed, 0 the
 // whole document, 1 the contract, 2 the bill).
 struct ThakiDokumentowListy {
@@ -29,7 +29,7 @@ struct ThakiDokumentowListy {
         Wybierz;
     std::function<bool(QWidget* wlasciciel, const TopisDokumentu& opis, QStringList& lista, bool& naEkran,
                        int& wybor, const TrekordPlac& R, const TparametryPlac& parametry,
-                       TwartosciFirmy& wartosci, const Tuzytkownik& uzytkownik)>
+                       Tfirma& firma, const Tuzytkownik& uzytkownik)>
         ParametryUmowy;
 };
 ThakiDokumentowListy& HakiDokumentowListy();

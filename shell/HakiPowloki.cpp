@@ -54,7 +54,7 @@ void ZainstalujHakiPowloki()
     h.CzytajFirme = [](Tfirma& firma) {
         firma.PolaOpisu().Czysc();
         firma.ModulFirmy().OdczytKontrolnyFirmy();
-        CzytajOpisFirmy(firma.Wartosci());
+        CzytajOpisFirmy(firma);
         UstawKatalogArchiwumEdytorow(firma.Wartosci().I_ARCHIW_DOK.trimmed());
     };
     h.ZamknijFirme = [] {

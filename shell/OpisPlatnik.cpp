@@ -647,7 +647,7 @@ void TOpisPlatnik::Zatwierdz()
     }
     Ffirma.PolaOpisu() = pola;
     try {
-        ZapiszOpisFirmyZFormy(Ffirma.Wartosci(), static_cast<TsekcjeOpisu>(Fmaska), Ffirma.Uzytkownik());
+        ZapiszOpisFirmyZFormy(Ffirma, static_cast<TsekcjeOpisu>(Fmaska), Ffirma.Uzytkownik());
     } catch (...) {
         Ffirma.PolaOpisu() = poprzednie;
         throw;
@@ -675,7 +675,7 @@ void StartDaneFirmy(QWidget* wlasciciel, Tfirma& firma, int maska)
     if (!firma.Uzytkownik().PrawoUzyciaParam(true))
         return;
     const bool zapis = firma.Uzytkownik().PrawoZapisuParam(true);
-    CzytajOpisFirmy(firma.Wartosci());
+    CzytajOpisFirmy(firma);
     TOpisPlatnik d(wlasciciel, firma, maska, zapis);
     d.PolaDoKontrolek(firma.PolaOpisu());
     d.exec();

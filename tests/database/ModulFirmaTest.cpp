@@ -75,14 +75,14 @@ TEST_F(ModulFirmaTest, NowaFirmaOtwartaDlaWszystkichZLicznikamiOdZera)
 TEST_F(ModulFirmaTest, LicznikUmowZapisanyAlboBladBezZmiany)
 {
     firma->UstawParamStartowe(QString(), QString());
-    ZapiszNumeracjeUmow(FirmaTestu().Wartosci(), TrodzajUmowy::Zlecenie, 8);
+    ZapiszNumeracjeUmow(FirmaTestu(), TrodzajUmowy::Zlecenie, 8);
     EXPECT_EQ(Kolumna("NumZlecen").toInt(), 8);
     EXPECT_EQ(Kolumna("NumDzielo").toInt(), 0); // a commission touches its own counter only
     EXPECT_EQ(FirmaTestu().Wartosci().N_NUMER_UZ, 8);
 
     FirmaTestu().Baza()->Wykonaj(TtekstSQL("CREATE TRIGGER odmowa BEFORE UPDATE ON TBL_FIRMA "
                                        "BEGIN SELECT RAISE(ABORT, 'zapis odrzucony'); END"));
-    const QString blad = KomunikatBledu([] { ZapiszNumeracjeUmow(FirmaTestu().Wartosci(), TrodzajUmowy::Zlecenie, 9); });
+    const QString blad = KomunikatBledu([] { ZapiszNumeracjeUmow(FirmaTestu(), TrodzajUmowy::Zlecenie, 9); });
     EXPECT_TRUE(blad.contains(QStringLiteral("zapis odrzucony"))) << blad.toStdString();
     EXPECT_EQ(Kolumna("NumZlecen").toInt(), 8);
     EXPECT_EQ(FirmaTestu().Wartosci().N_NUMER_UZ, 8);
@@ -97,12 +97,12 @@ TEST_F(ModulFirmaTest, LicznikUmowZapisanyAlboBladBezZmiany)
 
 TEST_F(ModulFirmaTest, NieczytelnaFirmaDajeKomunikatSilnikaIRade)
 {
-    CzytajOpisFirmy(FirmaTestu().Wartosci());
+    CzytajOpisFirmy(FirmaTestu());
     FirmaTestu().Wartosci().F_NIP = QStringLiteral("5261000000");
     const size_t pol = FirmaTestu().PolaOpisu().aPola.size();
     FirmaTestu().Baza()->Wykonaj(TtekstSQL("DROP TABLE TBL_FIRMA"));
     // The description stays as it was.
-    EXPECT_TRUE(KomunikatBledu([] { CzytajOpisFirmy(FirmaTestu().Wartosci()); }).endsWith(RadaNieczytelnejFirmy()));
+    EXPECT_TRUE(KomunikatBledu([] { CzytajOpisFirmy(FirmaTestu()); }).endsWith(RadaNieczytelnejFirmy()));
     EXPECT_EQ(FirmaTestu().Wartosci().F_NIP, QStringLiteral("5261000000"));
     EXPECT_EQ(FirmaTestu().PolaOpisu().aPola.size(), pol);
 
@@ -116,13 +116,13 @@ TEST_F(ModulFirmaTest, NieczytelnaFirmaDajeKomunikatSilnikaIRade)
 TEST_F(ModulFirmaTest, OpisWzoruCzytanyIZapisanyBezZmian)
 {
     // A firm just copied from the template, as the firm management opens it.
-    CzytajOpisFirmy(FirmaTestu().Wartosci());
+    CzytajOpisFirmy(FirmaTestu());
     const std::vector<TpoleFirmy> przeczytane = FirmaTestu().PolaOpisu().aPola;
     const TwartosciFirmy wartosci = FirmaTestu().Wartosci();
-    ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), 0, FirmaTestu().Uzytkownik());
+    ZapiszOpisFirmyZFormy(FirmaTestu(), 0, FirmaTestu().Uzytkownik());
     FirmaTestu().PolaOpisu().Czysc();
     FirmaTestu().Wartosci() = TwartosciFirmy{};
-    CzytajOpisFirmy(FirmaTestu().Wartosci());
+    CzytajOpisFirmy(FirmaTestu());
     ASSERT_EQ(FirmaTestu().PolaOpisu().aPola.size(), przeczytane.size());
     for (size_t i = 0; i < przeczytane.size(); ++i) {
         EXPECT_EQ(FirmaTestu().PolaOpisu().aPola[i].IDpola, przeczytane[i].IDpola);
@@ -134,16 +134,16 @@ TEST_F(ModulFirmaTest, OpisWzoruCzytanyIZapisanyBezZmian)
     // A module made later (here one without a connection) does not take the description over.
     {
         TModulFirma drugi;
-        EXPECT_NO_THROW(CzytajOpisFirmy(FirmaTestu().Wartosci()));
+        EXPECT_NO_THROW(CzytajOpisFirmy(FirmaTestu()));
     }
-    EXPECT_NO_THROW(CzytajOpisFirmy(FirmaTestu().Wartosci()));
+    EXPECT_NO_THROW(CzytajOpisFirmy(FirmaTestu()));
 }
 
 TEST_F(ModulFirmaTest, PusteParametryCzytaneJakoPuste)
 {
     FirmaTestu().Wartosci().F_NIP = QStringLiteral("stary");
     firma->UstawParamStartowe(QString(), QString());
-    CzytajOpisFirmy(FirmaTestu().Wartosci());
+    CzytajOpisFirmy(FirmaTestu());
     EXPECT_EQ(FirmaTestu().Wartosci().F_NIP, QString());
     EXPECT_FALSE(FirmaTestu().Wartosci().F_OSOBAFIZ);
     EXPECT_EQ(FirmaTestu().Wartosci().Z_WYPADKOW, 0.0);
@@ -159,7 +159,7 @@ TEST_F(ModulFirmaTest, NumerBankuOgraniczonyDoTrzech)
 {
     firma->UstawParamStartowe(QStringLiteral("[BankiKonta]\r\nB_NR_BANKU=7\r\nB_BANK3=PKO BP\r\nB_KONTO3=12 3456\r\n"),
                               QString());
-    CzytajOpisFirmy(FirmaTestu().Wartosci());
+    CzytajOpisFirmy(FirmaTestu());
     EXPECT_EQ(FirmaTestu().Wartosci().B_NR_BANKU, 3);
     EXPECT_EQ(FirmaTestu().Wartosci().BankWybrany, QStringLiteral("PKO BP"));
     EXPECT_EQ(FirmaTestu().Wartosci().KontoWybrane, QStringLiteral("12 3456"));
@@ -172,7 +172,7 @@ TEST_F(ModulFirmaTest, NumerBankuOgraniczonyDoTrzech)
 TEST_F(ModulFirmaTest, OpisZFormyWracaKluczPoKluczu)
 {
     firma->UstawParamStartowe(QString(), QString());
-    CzytajOpisFirmy(FirmaTestu().Wartosci());
+    CzytajOpisFirmy(FirmaTestu());
     UstawPole(QStringLiteral("F_OSOBAFIZ"), QStringLiteral("1"));           // B
     UstawPole(QStringLiteral("F_NIP"), QStringLiteral("5261000000"));       // S
     UstawPole(QStringLiteral("D_MIASTO"), QStringLiteral("Łódź"));          // S in "AdrDziałaln"
@@ -184,7 +184,7 @@ TEST_F(ModulFirmaTest, OpisZFormyWracaKluczPoKluczu)
     UstawPole(QStringLiteral("W_WYDZIALY"), QStringLiteral("A\r\nB"));
     UstawPole(QStringLiteral("N_NUMER_UZ"), QStringLiteral("17"));          // C
     UstawPole(QStringLiteral("N_NUMER_UD"), QStringLiteral("4"));
-    ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), 0, FirmaTestu().Uzytkownik());
+    ZapiszOpisFirmyZFormy(FirmaTestu(), 0, FirmaTestu().Uzytkownik());
 
     const QString tekst = Kolumna("Parametry").toString();
     EXPECT_TRUE(tekst.contains(QStringLiteral("[Wydziały]\r\nW_WYDZIALY=A;B\r\n"))) << tekst.toStdString();
@@ -196,7 +196,7 @@ TEST_F(ModulFirmaTest, OpisZFormyWracaKluczPoKluczu)
 
     FirmaTestu().Wartosci() = TwartosciFirmy{};
     FirmaTestu().PolaOpisu().Czysc();
-    CzytajOpisFirmy(FirmaTestu().Wartosci());
+    CzytajOpisFirmy(FirmaTestu());
     EXPECT_TRUE(FirmaTestu().Wartosci().F_OSOBAFIZ);
     EXPECT_EQ(FirmaTestu().Wartosci().F_NIP, QStringLiteral("5261000000"));
     EXPECT_EQ(FirmaTestu().Wartosci().D_MIASTO, QStringLiteral("Łódź"));
@@ -213,7 +213,7 @@ TEST_F(ModulFirmaTest, OpisZFormyWracaKluczPoKluczu)
     // Departments from a window that ends lines with LF alone, and a rate typed with a point.
     UstawPole(QStringLiteral("W_WYDZIALY"), QStringLiteral("Kadry\nPłace"));
     UstawPole(QStringLiteral("Z_WYPADKOW"), QStringLiteral("0.93"));
-    ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), SekcjaOpisu(9) | SekcjaOpisu(SekcjaWydzialy), FirmaTestu().Uzytkownik());
+    ZapiszOpisFirmyZFormy(FirmaTestu(), SekcjaOpisu(9) | SekcjaOpisu(SekcjaWydzialy), FirmaTestu().Uzytkownik());
     EXPECT_EQ(FirmaTestu().Wartosci().W_WYDZIALY, QStringLiteral("Kadry\r\nPłace"));
     EXPECT_DOUBLE_EQ(FirmaTestu().Wartosci().Z_WYPADKOW, 0.93);
 }
@@ -221,18 +221,18 @@ TEST_F(ModulFirmaTest, OpisZFormyWracaKluczPoKluczu)
 TEST_F(ModulFirmaTest, BrakKluczaWTabliceNicNieZapisuje)
 {
     firma->UstawParamStartowe(QStringLiteral("[AdrSiedziby]\r\nS_MIASTO=Radom\r\n"), QString());
-    CzytajOpisFirmy(FirmaTestu().Wartosci());
+    CzytajOpisFirmy(FirmaTestu());
     UstawPole(QStringLiteral("S_MIASTO"), QStringLiteral("Kielce"));
     std::erase_if(FirmaTestu().PolaOpisu().aPola, [](const TpoleFirmy& p) { return p.Kontrol == QLatin1String("F_NIP"); });
     const QString blad =
-        KomunikatBledu([] { ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), SekcjaOpisu(3) | SekcjaOpisu(0), FirmaTestu().Uzytkownik()); });
+        KomunikatBledu([] { ZapiszOpisFirmyZFormy(FirmaTestu(), SekcjaOpisu(3) | SekcjaOpisu(0), FirmaTestu().Uzytkownik()); });
     EXPECT_EQ(blad, QStringLiteral("Tablica opisu firmy - brak elementu:  F_NIP"));
     EXPECT_EQ(Kolumna("Parametry").toString(), QStringLiteral("[AdrSiedziby]\r\nS_MIASTO=Radom\r\n"));
     EXPECT_EQ(FirmaTestu().Wartosci().S_MIASTO, QStringLiteral("Radom"));
 
     // Saving employer data needs the right to write parameters.
     FirmaTestu().UstawUzytkownika(Tuzytkownik());
-    EXPECT_THROW(ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), SekcjaOpisu(3), FirmaTestu().Uzytkownik()), EPrzerwanie);
+    EXPECT_THROW(ZapiszOpisFirmyZFormy(FirmaTestu(), SekcjaOpisu(3), FirmaTestu().Uzytkownik()), EPrzerwanie);
     EXPECT_EQ(Kolumna("Parametry").toString(), QStringLiteral("[AdrSiedziby]\r\nS_MIASTO=Radom\r\n"));
 }
 
@@ -307,28 +307,79 @@ TEST_F(ModulFirmaTest, KazdaFirmaMaWlasnyModulRekordu)
     FirmaTestu().Zamknij();
     b.FirmaPrzelejFirmyZlec(false, czytane);
     EXPECT_EQ(czytane, zlecB);
-    CzytajOpisFirmy(druga.Wartosci());
+    CzytajOpisFirmy(druga);
     EXPECT_EQ(druga.Wartosci().F_NIP, QStringLiteral("2222222222"));
     const QString blad = KomunikatBledu([&] { FirmaTestu().ModulFirmy().FirmaPrzelejFirmyZlec(false, czytane); });
     EXPECT_EQ(blad, QStringLiteral("Moduł danych \"Firma\" utworzono bez połączenia z bazą firmy.")) << blad.toStdString();
     firma = nullptr;
 }
 
+// Two firms open at once: each description is read and written through its
+// own firm (text, counters, field table), whichever was opened first, and
+// the other firm's record stays as it was; a closed firm is refused and
+// keeps its values.
+TEST_F(ModulFirmaTest, OpisCzytanyIZapisanyPrzezSwojaFirme)
+{
+    KopiujWzorDoFirmy(QStringLiteral("Druga"));
+    Tfirma druga;
+    druga.UstawUzytkownika(FirmaTestu().Uzytkownik());
+    druga.Otworz(QStringLiteral("Druga"));
+    firma->UstawParamStartowe(QStringLiteral("[FirmaDane]\r\nF_NIP=1111111111\r\n"), QString());
+    druga.ModulFirmy().UstawParamStartowe(QStringLiteral("[FirmaDane]\r\nF_NIP=2222222222\r\n"), QString());
+    const auto tekst = [](Tfirma& f) { return f.Baza()->Wartosc(TtekstSQL("SELECT Parametry FROM TBL_FIRMA")).toString(); };
+    const auto licznik = [](Tfirma& f) { return f.Baza()->Wartosc(TtekstSQL("SELECT NumZlecen FROM TBL_FIRMA")).toInt(); };
+
+    CzytajOpisFirmy(druga);
+    CzytajOpisFirmy(FirmaTestu());
+    EXPECT_EQ(druga.Wartosci().F_NIP, QStringLiteral("2222222222"));
+    EXPECT_EQ(druga.PolaOpisu().WydajPole(QStringLiteral("F_NIP")), QStringLiteral("2222222222"));
+    EXPECT_EQ(FirmaTestu().Wartosci().F_NIP, QStringLiteral("1111111111"));
+
+    for (TpoleFirmy& p : druga.PolaOpisu().aPola)
+        if (p.Kontrol == QLatin1String("F_NIP"))
+            p.sWarPol = QStringLiteral("3333333333");
+    ZapiszOpisFirmyZFormy(druga, SekcjaOpisu(0), druga.Uzytkownik());
+    EXPECT_EQ(ZapiszNumeracjeUmow(druga, TrodzajUmowy::Zlecenie, 7), 7);
+    int numer = 7;
+    EXPECT_FALSE(ZarezerwujNumerUmowy(druga, TrodzajUmowy::Zlecenie, numer));
+    EXPECT_EQ(numer, 8);
+    EXPECT_TRUE(tekst(druga).contains(QStringLiteral("F_NIP=3333333333")));
+    EXPECT_EQ(licznik(druga), 7);
+    EXPECT_EQ(tekst(FirmaTestu()), QStringLiteral("[FirmaDane]\r\nF_NIP=1111111111\r\n"));
+    EXPECT_EQ(licznik(FirmaTestu()), 0);
+    EXPECT_EQ(FirmaTestu().Wartosci().F_NIP, QStringLiteral("1111111111"));
+
+    EXPECT_EQ(ZapiszNumeracjeUmow(FirmaTestu(), TrodzajUmowy::Zlecenie, 2), 2);
+    EXPECT_EQ(licznik(FirmaTestu()), 2);
+    EXPECT_EQ(licznik(druga), 7);
+
+    // The firm opened first is closed first: the other goes on with its own.
+    FirmaTestu().Zamknij();
+    firma = nullptr;
+    druga.Wartosci() = TwartosciFirmy{};
+    CzytajOpisFirmy(druga);
+    EXPECT_EQ(druga.Wartosci().F_NIP, QStringLiteral("3333333333"));
+    EXPECT_EQ(druga.Wartosci().N_NUMER_UZ, 7);
+    EXPECT_EQ(KomunikatBledu([] { CzytajOpisFirmy(FirmaTestu()); }),
+              QStringLiteral("Nie utworzono modułu danych firmy - opisu firmy nie można odczytać ani zapisać."));
+    EXPECT_EQ(FirmaTestu().Wartosci().F_NIP, QStringLiteral("1111111111"));
+}
+
 TEST_F(ModulFirmaTest, SekcjaEksportuIKatalogPPK)
 {
     firma->UstawParamStartowe(QString(), QString());
-    CzytajOpisFirmy(FirmaTestu().Wartosci());
+    CzytajOpisFirmy(FirmaTestu());
     FirmaTestu().Wartosci().Z_EXPORT_KEDU = QStringLiteral("/dane/kedu");
     FirmaTestu().Wartosci().I_EXPORT_PPK = QStringLiteral("  ");
     EXPECT_EQ(KatalogEksportuPPK(FirmaTestu().Wartosci()), QStringLiteral("/dane/kedu"));
     FirmaTestu().Wartosci().I_EXPORT_PPK = QStringLiteral("/dane/ppk");
     EXPECT_EQ(KatalogEksportuPPK(FirmaTestu().Wartosci()), QStringLiteral("/dane/ppk"));
     FirmaTestu().Wartosci().I_JEST_PPK = true;
-    ZapiszSekcjeEksportu(FirmaTestu().Wartosci());
+    ZapiszSekcjeEksportu(FirmaTestu());
     EXPECT_TRUE(FirmaTestu().Wartosci().JestPPK);
     EXPECT_EQ(FirmaTestu().PolaOpisu().WydajPole(QStringLiteral("I_EXPORT_PPK")), QStringLiteral("/dane/ppk"));
     FirmaTestu().Wartosci() = TwartosciFirmy{};
-    CzytajOpisFirmy(FirmaTestu().Wartosci());
+    CzytajOpisFirmy(FirmaTestu());
     EXPECT_EQ(FirmaTestu().Wartosci().Z_EXPORT_KEDU, QStringLiteral("/dane/kedu"));
     EXPECT_TRUE(FirmaTestu().Wartosci().I_JEST_PPK);
 }

@@ -448,20 +448,20 @@ protected:
 TEST_F(WspolbieznoscUmow, NumerUmowyWydanyRazALicznikNieCofaSie)
 {
     FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_FIRMA SET NumZlecen = 3, NumDzielo = 2"));
-    CzytajOpisFirmy(FirmaTestu().Wartosci());
+    CzytajOpisFirmy(FirmaTestu());
     ASSERT_EQ(FirmaTestu().Wartosci().N_NUMER_UZ, 3);
     const int oferowany = FirmaTestu().Wartosci().N_NUMER_UZ + 1;
 
     ASSERT_NO_FATAL_FAILURE(Potomek("WezNumeryUmow", Folder(), QStringLiteral("4,5")));
     EXPECT_EQ(Licznik("NumZlecen"), 5);
-    EXPECT_EQ(ZapiszNumeracjeUmow(FirmaTestu().Wartosci(), TrodzajUmowy::Zlecenie, oferowany), 6);
+    EXPECT_EQ(ZapiszNumeracjeUmow(FirmaTestu(), TrodzajUmowy::Zlecenie, oferowany), 6);
     EXPECT_EQ(Licznik("NumZlecen"), 6);
     EXPECT_EQ(FirmaTestu().Wartosci().N_NUMER_UZ, 6);
 
     for (TpoleFirmy& p : FirmaTestu().PolaOpisu().aPola)
         if (p.Kontrol == QLatin1String("N_NUMER_UZ"))
             p.sWarPol = QStringLiteral("3");
-    ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), SekcjaOpisu(SekcjaNumeracji), FirmaTestu().Uzytkownik());
+    ZapiszOpisFirmyZFormy(FirmaTestu(), SekcjaOpisu(SekcjaNumeracji), FirmaTestu().Uzytkownik());
     EXPECT_EQ(Licznik("NumZlecen"), 6);
     EXPECT_EQ(FirmaTestu().Wartosci().N_NUMER_UZ, 6);
     EXPECT_EQ(Licznik("NumDzielo"), 2);
@@ -469,9 +469,9 @@ TEST_F(WspolbieznoscUmow, NumerUmowyWydanyRazALicznikNieCofaSie)
     for (TpoleFirmy& p : FirmaTestu().PolaOpisu().aPola)
         if (p.Kontrol == QLatin1String("N_NUMER_UZ"))
             p.sWarPol = QStringLiteral("10");
-    ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), SekcjaOpisu(SekcjaNumeracji), FirmaTestu().Uzytkownik());
+    ZapiszOpisFirmyZFormy(FirmaTestu(), SekcjaOpisu(SekcjaNumeracji), FirmaTestu().Uzytkownik());
     EXPECT_EQ(Licznik("NumZlecen"), 10);
-    EXPECT_EQ(ZapiszNumeracjeUmow(FirmaTestu().Wartosci(), TrodzajUmowy::Dzielo, 3), 3);
+    EXPECT_EQ(ZapiszNumeracjeUmow(FirmaTestu(), TrodzajUmowy::Dzielo, 3), 3);
     EXPECT_EQ(Licznik("NumDzielo"), 3);
     EXPECT_EQ(Licznik("NumZlecen"), 10);
 }
@@ -516,5 +516,5 @@ TEST(WspolbieznoscPotomek, WezNumeryUmow)
         GTEST_SKIP() << "started only by the tests of several workstations";
     TModulFirma firma{nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik()};
     for (const QString& n : qEnvironmentVariable(kZmiennaZadania).split(QLatin1Char(',')))
-        EXPECT_EQ(ZapiszNumeracjeUmow(FirmaTestu().Wartosci(), TrodzajUmowy::Zlecenie, n.toInt()), n.toInt());
+        EXPECT_EQ(ZapiszNumeracjeUmow(FirmaTestu(), TrodzajUmowy::Zlecenie, n.toInt()), n.toInt());
 }

@@ -109,7 +109,7 @@ protected:
                     }
             });
         }
-        StartRaportyZus(Parametry(), FirmaTestu().Wartosci());
+        StartRaportyZus(Parametry());
         if (co) {
             EXPECT_TRUE(bylo) << "the window was not shown";
         }
@@ -264,7 +264,7 @@ TEST_F(OknoRaportowZus, ABlockWithoutItsFirmIsRefusedBeforeTheWindow)
         okno = true;
         o->BtnZamknij->click();
     });
-    EXPECT_THROW(StartRaportyZus(p, FirmaTestu().Wartosci()), EMojeBledy);
+    EXPECT_THROW(StartRaportyZus(p), EMojeBledy);
     EXPECT_FALSE(okno);
     EXPECT_TRUE(Pliki().isEmpty());
 }

@@ -62,7 +62,7 @@ protected:
         };
         u.PrawoZmianyFirmy = [this] { return prawo; };
         u.ZestawWstrzymany = [this](bool tak) { wstrzymania += tak ? 1 : -1; };
-        TzusRaporty o(zestaw, FirmaTestu().Wartosci(), 2024, 1, {zestaw.kadry[0].Godnosc}, u);
+        TzusRaporty o(zestaw, FirmaTestu(), 2024, 1, {zestaw.kadry[0].Godnosc}, u);
         o.NazwaWlasna = QStringLiteral("FIRMA");
         return o;
     }

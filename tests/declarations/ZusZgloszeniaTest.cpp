@@ -63,7 +63,7 @@ protected:
         u.ZestawWstrzymany = [this](bool tak) { wstrzymania += tak ? 1 : -1; };
         u.DaneWygasniecia = [this](TrekordKadr& r) { return wygasniecie && wygasniecie(r); };
         u.Krok = [this] { ++kroki; };
-        TzusZgloszenia o(kadry, FirmaTestu().Wartosci(), u);
+        TzusZgloszenia o(kadry, FirmaTestu(), u);
         o.Rok = 2024;
         o.Msc = 2;
         o.NazwaWlasna = QStringLiteral("FIRMA");

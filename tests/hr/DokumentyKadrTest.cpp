@@ -61,7 +61,7 @@ protected:
         OtworzBazeTechnWProgramie();
         FirmaTestu().Otworz(QStringLiteral("Test"));
         firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
-        CzytajOpisFirmy(FirmaTestu().Wartosci());
+        CzytajOpisFirmy(FirmaTestu());
         FirmaTestu().Parametry() = DomyslneParametryPlac();
         ZapomnijParametryUmowy();
         DzisTekst = QStringLiteral("15.03.2026");
@@ -228,11 +228,11 @@ protected:
     static void Numeracja(const QString& format, int licznik)
     {
         FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_FIRMA SET NumZlecen = ") + TtekstSQL::Wartosc(licznik));
-        CzytajOpisFirmy(FirmaTestu().Wartosci());
+        CzytajOpisFirmy(FirmaTestu());
         for (TpoleFirmy& p : FirmaTestu().PolaOpisu().aPola)
             if (p.Kontrol == QLatin1String("N_FORMAT_UZ"))
                 p.sWarPol = format;
-        ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), SekcjaOpisu(SekcjaNumeracji), FirmaTestu().Uzytkownik());
+        ZapiszOpisFirmyZFormy(FirmaTestu(), SekcjaOpisu(SekcjaNumeracji), FirmaTestu().Uzytkownik());
     }
     static int Licznik() { return Wartosc(TtekstSQL("SELECT NumZlecen FROM TBL_FIRMA")).toInt(); }
     static TopisDokumentu Zlecenie(int numer = 2203)
@@ -260,7 +260,7 @@ protected:
 
 TEST_F(UmowyKadr, ACommissionContractIsCalculatedToTheGroszAndFillsItsFieldsWhole)
 {
-    TklzParamUmowy d(nullptr, Zlecenie(), false, true, FirmaTestu().Parametry(), FirmaTestu().Wartosci());
+    TklzParamUmowy d(nullptr, Zlecenie(), false, true, FirmaTestu().Parametry(), FirmaTestu());
     d.Przygotuj();
     Wpisz(d);
     // Contributions 117,12 + 18,00; health 9 % of 1 064,88; costs 20 % of it
@@ -303,7 +303,7 @@ TEST_F(UmowyKadr, TheNumberAdvancesOnConfirmAndIsNeverGivenTwice)
     Numeracja(QStringLiteral("UZ/@N/@R"), 41);
     const QString rok = QString::number(QDate::currentDate().year());
     {
-        TklzParamUmowy d(nullptr, Zlecenie(), false, true, FirmaTestu().Parametry(), FirmaTestu().Wartosci());
+        TklzParamUmowy d(nullptr, Zlecenie(), false, true, FirmaTestu().Parametry(), FirmaTestu());
         d.Przygotuj();
         EXPECT_EQ(d.EdyNumer->text(), QStringLiteral("42"));
         EXPECT_EQ(d.EdySymbol->text(), QStringLiteral("UZ/42/") + rok);
@@ -314,7 +314,7 @@ TEST_F(UmowyKadr, TheNumberAdvancesOnConfirmAndIsNeverGivenTwice)
     }
     EXPECT_EQ(Licznik(), 41);
     {
-        TklzParamUmowy d(nullptr, Zlecenie(), false, true, FirmaTestu().Parametry(), FirmaTestu().Wartosci());
+        TklzParamUmowy d(nullptr, Zlecenie(), false, true, FirmaTestu().Parametry(), FirmaTestu());
         d.Przygotuj();
         EXPECT_EQ(d.EdyNumer->text(), QStringLiteral("42"));
         // Another workstation takes 42 meanwhile: this one is offered 43.
@@ -333,7 +333,7 @@ TEST_F(UmowyKadr, TheNumberAdvancesOnConfirmAndIsNeverGivenTwice)
     EXPECT_EQ(Licznik(), 43);
     // Without the board's write right nothing is stored.
     {
-        TklzParamUmowy d(nullptr, Zlecenie(), false, false, FirmaTestu().Parametry(), FirmaTestu().Wartosci());
+        TklzParamUmowy d(nullptr, Zlecenie(), false, false, FirmaTestu().Parametry(), FirmaTestu());
         d.Przygotuj();
         EXPECT_EQ(d.EdyNumer->text(), QStringLiteral("44"));
         d.BtnDrukuj->click();
@@ -344,7 +344,7 @@ TEST_F(UmowyKadr, TheNumberAdvancesOnConfirmAndIsNeverGivenTwice)
 TEST_F(UmowyKadr, TheParametersAreRememberedForTheRunOnlyWhenAsked)
 {
     {
-        TklzParamUmowy d(nullptr, Zlecenie(), false, false, FirmaTestu().Parametry(), FirmaTestu().Wartosci());
+        TklzParamUmowy d(nullptr, Zlecenie(), false, false, FirmaTestu().Parametry(), FirmaTestu());
         d.Przygotuj();
         EXPECT_TRUE(d.cbPamietaj->isChecked());
         d.EdyWynagrodz->setText(QStringLiteral("1000"));
@@ -352,14 +352,14 @@ TEST_F(UmowyKadr, TheParametersAreRememberedForTheRunOnlyWhenAsked)
         d.BtnDrukuj->click();
     }
     {
-        TklzParamUmowy d(nullptr, Zlecenie(), false, false, FirmaTestu().Parametry(), FirmaTestu().Wartosci());
+        TklzParamUmowy d(nullptr, Zlecenie(), false, false, FirmaTestu().Parametry(), FirmaTestu());
         d.Przygotuj();
         EXPECT_EQ(d.EdyWynagrodz->text(), QStringLiteral("1.000,00"));
         EXPECT_EQ(d.EdyEmerytPrc->text(), QStringLiteral("9,76"));
         d.cbPamietaj->setChecked(false);
         d.BtnDrukuj->click();
     }
-    TklzParamUmowy d(nullptr, Zlecenie(), false, false, FirmaTestu().Parametry(), FirmaTestu().Wartosci());
+    TklzParamUmowy d(nullptr, Zlecenie(), false, false, FirmaTestu().Parametry(), FirmaTestu());
     d.Przygotuj();
     EXPECT_FALSE(d.cbPamietaj->isChecked());
     EXPECT_TRUE(d.EdyWynagrodz->text().isEmpty());
@@ -381,12 +381,12 @@ TEST_F(UmowyKadr, TheExemptionIsOnlyForCommissionContractsAndTheHealthTestRefuse
         bool naEkran = false;
         int wybor = 0;
         EXPECT_THROW(PokazParametryUmowyKadr(&w, true, false, naEkran, wybor, szablon, Zlecenie(numer), false,
-                                             FirmaTestu().Parametry(), FirmaTestu().Wartosci(), FirmaTestu().Uzytkownik()),
+                                             FirmaTestu().Parametry(), FirmaTestu(), FirmaTestu().Uzytkownik()),
                      EPrzerwanie);
         EXPECT_TRUE(widziano) << numer;
     }
 
-    TklzParamUmowy d(nullptr, Zlecenie(), false, false, FirmaTestu().Parametry(), FirmaTestu().Wartosci());
+    TklzParamUmowy d(nullptr, Zlecenie(), false, false, FirmaTestu().Parametry(), FirmaTestu());
     d.Przygotuj();
     Wpisz(d);
     d.CBzdrowWpis->click();
@@ -489,7 +489,7 @@ TEST_F(UmowyKadr, AnEmployeePpkAmountWithoutItsFieldInTheTemplateAsksFirst)
 {
     FirmaTestu().Wartosci().I_JEST_PPK = true;
     UstawPrzelacznikPPK(FirmaTestu().Wartosci());
-    TklzParamUmowy d(nullptr, Zlecenie(), false, false, FirmaTestu().Parametry(), FirmaTestu().Wartosci());
+    TklzParamUmowy d(nullptr, Zlecenie(), false, false, FirmaTestu().Parametry(), FirmaTestu());
     d.cbRodzPPK->setEnabled(true);
     d.Przygotuj();
     d.cbRodzPPK->click();
@@ -512,7 +512,7 @@ TEST_F(UmowyKadr, AnEmployeePpkAmountWithoutItsFieldInTheTemplateAsksFirst)
 
 TEST_F(UmowyKadr, UpDownAndEnterMoveBetweenTheFieldsAndTheLinksShowTheirPosters)
 {
-    TklzParamUmowy d(nullptr, Zlecenie(), false, false, FirmaTestu().Parametry(), FirmaTestu().Wartosci());
+    TklzParamUmowy d(nullptr, Zlecenie(), false, false, FirmaTestu().Parametry(), FirmaTestu());
     d.Przygotuj();
     d.show();
     d.activateWindow();
@@ -549,7 +549,7 @@ TEST_F(UmowyKadr, UpDownAndEnterMoveBetweenTheFieldsAndTheLinksShowTheirPosters)
     ASSERT_NE(AktualnyPlakat, nullptr);
     EXPECT_TRUE(AktualnyPlakat->Fkomorki.contains(QStringLiteral("z okna listy płac")));
     ZamknijPlakat();
-    TklzParamUmowy lista(nullptr, Zlecenie(), true, false, FirmaTestu().Parametry(), FirmaTestu().Wartosci());
+    TklzParamUmowy lista(nullptr, Zlecenie(), true, false, FirmaTestu().Parametry(), FirmaTestu());
     lista.LinkUproszczenie[1]->linkActivated(QStringLiteral("#"));
     ASSERT_NE(AktualnyPlakat, nullptr);
     EXPECT_TRUE(AktualnyPlakat->Fkomorki.contains(QStringLiteral("z okna kadr")));

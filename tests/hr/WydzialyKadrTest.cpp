@@ -31,7 +31,7 @@ protected:
         FirmaZParametrami::SetUp();
         ZainstalujKadr();
         modul = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
-        CzytajOpisFirmy(FirmaTestu().Wartosci());
+        CzytajOpisFirmy(FirmaTestu());
     }
     void TearDown() override
     {

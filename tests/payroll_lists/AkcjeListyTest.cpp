@@ -637,7 +637,7 @@ TEST_F(AkcjeListy, AContractAloneOrItsBillAloneIsCutAtTheLastPageBreak)
         return true;
     };
     HakiDokumentowListy().ParametryUmowy = [&](QWidget*, const TopisDokumentu&, QStringList&, bool& naEkran,
-                                               int& w, const TrekordPlac&, const TparametryPlac&, TwartosciFirmy&,
+                                               int& w, const TrekordPlac&, const TparametryPlac&, Tfirma&,
                                                const Tuzytkownik&) {
         naEkran = true;
         w = wybor;

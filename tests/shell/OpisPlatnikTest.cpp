@@ -37,7 +37,7 @@ protected:
     {
         FirmaZParametrami::SetUp();
         modul = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
-        CzytajOpisFirmy(FirmaTestu().Wartosci());
+        CzytajOpisFirmy(FirmaTestu());
         Skrypt().Wyczysc();
     }
     void TearDown() override
@@ -139,7 +139,7 @@ TEST_F(OpisPlatnikTest, EveryKeyGoesIntoItsControlAndComesBackUnchanged)
     EXPECT_EQ(FirmaTestu().Wartosci().W_WYDZIALY, QStringLiteral("Administracja\r\nKsięgowość\r\nŻłobek"));
     EXPECT_EQ(FirmaTestu().Wartosci().F_ODKIEDY, QStringLiteral("15.03.2021"));
     FirmaTestu().PolaOpisu().Czysc();
-    CzytajOpisFirmy(FirmaTestu().Wartosci());
+    CzytajOpisFirmy(FirmaTestu());
     EXPECT_EQ(FirmaTestu().PolaOpisu().WydajPole(QStringLiteral("O_PESEL")), QStringLiteral("Ząb 166"));
     EXPECT_EQ(FirmaTestu().PolaOpisu().WydajPole(QStringLiteral("I_JEST_PPK")), QStringLiteral("0"));
     EXPECT_EQ(FirmaTestu().PolaOpisu().WydajPole(QStringLiteral("F_OSOBAFIZ")), QStringLiteral("0"));
@@ -198,7 +198,7 @@ TEST_F(OpisPlatnikTest, TheDepartmentsWindowShowsOnePageAndWritesOnlyItsSection)
     for (TpoleFirmy& p : FirmaTestu().PolaOpisu().aPola)
         if (!p.Kontrol.isEmpty())
             p.sWarPol = WartoscProbna(p);
-    ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), 0, FirmaTestu().Uzytkownik());
+    ZapiszOpisFirmyZFormy(FirmaTestu(), 0, FirmaTestu().Uzytkownik());
     const QStringList przed = Tekst();
     ASSERT_TRUE(przed.contains(QStringLiteral("[Wydziały]")));
 
@@ -254,7 +254,7 @@ TEST_F(OpisPlatnikTest, WithoutTheWriteRightThereIsNoOkAndNothingIsWritten)
         Skrypt().Wyczysc();
         EXPECT_THROW(d->Zatwierdz(), EPrzerwanie); // forced: refused here, and by the store too
         EXPECT_TRUE(d->isVisible());
-        EXPECT_THROW(ZapiszOpisFirmyZFormy(FirmaTestu().Wartosci(), 0, FirmaTestu().Uzytkownik()), EPrzerwanie);
+        EXPECT_THROW(ZapiszOpisFirmyZFormy(FirmaTestu(), 0, FirmaTestu().Uzytkownik()), EPrzerwanie);
     });
     ASSERT_TRUE(bylo);
     EXPECT_EQ(Tekst(), przed);

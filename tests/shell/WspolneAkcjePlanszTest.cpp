@@ -210,7 +210,7 @@ TEST_F(ArchiwumEdytorow, TheOpenFirmsFolderReachesEveryEditorAndLeavesWithTheFir
 {
     Otworz(QStringLiteral("FirmaA"));
     FirmaTestu().Wartosci().I_ARCHIW_DOK = archiwum.path();
-    ZapiszSekcjeEksportu(FirmaTestu().Wartosci());
+    ZapiszSekcjeEksportu(FirmaTestu());
     Zamknij();
 
     Tedytorek otwarty; // made before the firm: takes its folder too
