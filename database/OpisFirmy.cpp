@@ -170,9 +170,9 @@ void Serializuj(Tfirma& firma, TsekcjeOpisu sekcje, bool pisz, bool zFormy)
 
 void CzytajOpisFirmy(Tfirma& firma) { Serializuj(firma, 0, false, false); }
 
-void ZapiszOpisFirmyZFormy(Tfirma& firma, TsekcjeOpisu sekcje, const Tuzytkownik& uzytkownik)
+void ZapiszOpisFirmyZFormy(Tfirma& firma, TsekcjeOpisu sekcje)
 {
-    Wymagaj(uzytkownik.PrawoZapisuParam(true));
+    Wymagaj(firma.Uzytkownik().PrawoZapisuParam(true));
     Serializuj(firma, sekcje, true, true);
 }
 

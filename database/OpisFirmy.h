@@ -40,8 +40,9 @@ enum class TrodzajUmowy { Zlecenie, Dzielo };
 void CzytajOpisFirmy(Tfirma& firma);
 // The chosen sections from the field table (as the employer-data window
 // left it in the firm's field table) into the firm record. Every key
-// of them must be in the field table, else nothing is written.
-void ZapiszOpisFirmyZFormy(Tfirma& firma, TsekcjeOpisu sekcje, const Tuzytkownik& uzytkownik);
+// of them must be in the field table, else nothing is written. The firm's
+// logged-in user needs the parameter write right.
+void ZapiszOpisFirmyZFormy(Tfirma& firma, TsekcjeOpisu sekcje);
 // Section 10 from the firm values.
 void ZapiszSekcjeEksportu(Tfirma& firma);
 // Takes a contract number of a kind: numer, or the next one after the stored

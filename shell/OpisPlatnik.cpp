@@ -647,7 +647,7 @@ void TOpisPlatnik::Zatwierdz()
     }
     Ffirma.PolaOpisu() = pola;
     try {
-        ZapiszOpisFirmyZFormy(Ffirma, static_cast<TsekcjeOpisu>(Fmaska), Ffirma.Uzytkownik());
+        ZapiszOpisFirmyZFormy(Ffirma, static_cast<TsekcjeOpisu>(Fmaska));
     } catch (...) {
         Ffirma.PolaOpisu() = poprzednie;
         throw;

@@ -119,7 +119,7 @@ TEST_F(ModulFirmaTest, OpisWzoruCzytanyIZapisanyBezZmian)
     CzytajOpisFirmy(FirmaTestu());
     const std::vector<TpoleFirmy> przeczytane = FirmaTestu().PolaOpisu().aPola;
     const TwartosciFirmy wartosci = FirmaTestu().Wartosci();
-    ZapiszOpisFirmyZFormy(FirmaTestu(), 0, FirmaTestu().Uzytkownik());
+    ZapiszOpisFirmyZFormy(FirmaTestu(), 0);
     FirmaTestu().PolaOpisu().Czysc();
     FirmaTestu().Wartosci() = TwartosciFirmy{};
     CzytajOpisFirmy(FirmaTestu());
@@ -184,7 +184,7 @@ TEST_F(ModulFirmaTest, OpisZFormyWracaKluczPoKluczu)
     UstawPole(QStringLiteral("W_WYDZIALY"), QStringLiteral("A\r\nB"));
     UstawPole(QStringLiteral("N_NUMER_UZ"), QStringLiteral("17"));          // C
     UstawPole(QStringLiteral("N_NUMER_UD"), QStringLiteral("4"));
-    ZapiszOpisFirmyZFormy(FirmaTestu(), 0, FirmaTestu().Uzytkownik());
+    ZapiszOpisFirmyZFormy(FirmaTestu(), 0);
 
     const QString tekst = Kolumna("Parametry").toString();
     EXPECT_TRUE(tekst.contains(QStringLiteral("[Wydziały]\r\nW_WYDZIALY=A;B\r\n"))) << tekst.toStdString();
@@ -213,7 +213,7 @@ TEST_F(ModulFirmaTest, OpisZFormyWracaKluczPoKluczu)
     // Departments from a window that ends lines with LF alone, and a rate typed with a point.
     UstawPole(QStringLiteral("W_WYDZIALY"), QStringLiteral("Kadry\nPłace"));
     UstawPole(QStringLiteral("Z_WYPADKOW"), QStringLiteral("0.93"));
-    ZapiszOpisFirmyZFormy(FirmaTestu(), SekcjaOpisu(9) | SekcjaOpisu(SekcjaWydzialy), FirmaTestu().Uzytkownik());
+    ZapiszOpisFirmyZFormy(FirmaTestu(), SekcjaOpisu(9) | SekcjaOpisu(SekcjaWydzialy));
     EXPECT_EQ(FirmaTestu().Wartosci().W_WYDZIALY, QStringLiteral("Kadry\r\nPłace"));
     EXPECT_DOUBLE_EQ(FirmaTestu().Wartosci().Z_WYPADKOW, 0.93);
 }
@@ -225,14 +225,14 @@ TEST_F(ModulFirmaTest, BrakKluczaWTabliceNicNieZapisuje)
     UstawPole(QStringLiteral("S_MIASTO"), QStringLiteral("Kielce"));
     std::erase_if(FirmaTestu().PolaOpisu().aPola, [](const TpoleFirmy& p) { return p.Kontrol == QLatin1String("F_NIP"); });
     const QString blad =
-        KomunikatBledu([] { ZapiszOpisFirmyZFormy(FirmaTestu(), SekcjaOpisu(3) | SekcjaOpisu(0), FirmaTestu().Uzytkownik()); });
+        KomunikatBledu([] { ZapiszOpisFirmyZFormy(FirmaTestu(), SekcjaOpisu(3) | SekcjaOpisu(0)); });
     EXPECT_EQ(blad, QStringLiteral("Tablica opisu firmy - brak elementu:  F_NIP"));
     EXPECT_EQ(Kolumna("Parametry").toString(), QStringLiteral("[AdrSiedziby]\r\nS_MIASTO=Radom\r\n"));
     EXPECT_EQ(FirmaTestu().Wartosci().S_MIASTO, QStringLiteral("Radom"));
 
     // Saving employer data needs the right to write parameters.
     FirmaTestu().UstawUzytkownika(Tuzytkownik());
-    EXPECT_THROW(ZapiszOpisFirmyZFormy(FirmaTestu(), SekcjaOpisu(3), FirmaTestu().Uzytkownik()), EPrzerwanie);
+    EXPECT_THROW(ZapiszOpisFirmyZFormy(FirmaTestu(), SekcjaOpisu(3)), EPrzerwanie);
     EXPECT_EQ(Kolumna("Parametry").toString(), QStringLiteral("[AdrSiedziby]\r\nS_MIASTO=Radom\r\n"));
 }
 
@@ -338,7 +338,7 @@ TEST_F(ModulFirmaTest, OpisCzytanyIZapisanyPrzezSwojaFirme)
     for (TpoleFirmy& p : druga.PolaOpisu().aPola)
         if (p.Kontrol == QLatin1String("F_NIP"))
             p.sWarPol = QStringLiteral("3333333333");
-    ZapiszOpisFirmyZFormy(druga, SekcjaOpisu(0), druga.Uzytkownik());
+    ZapiszOpisFirmyZFormy(druga, SekcjaOpisu(0));
     EXPECT_EQ(ZapiszNumeracjeUmow(druga, TrodzajUmowy::Zlecenie, 7), 7);
     int numer = 7;
     EXPECT_FALSE(ZarezerwujNumerUmowy(druga, TrodzajUmowy::Zlecenie, numer));

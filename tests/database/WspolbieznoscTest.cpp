@@ -461,7 +461,7 @@ TEST_F(WspolbieznoscUmow, NumerUmowyWydanyRazALicznikNieCofaSie)
     for (TpoleFirmy& p : FirmaTestu().PolaOpisu().aPola)
         if (p.Kontrol == QLatin1String("N_NUMER_UZ"))
             p.sWarPol = QStringLiteral("3");
-    ZapiszOpisFirmyZFormy(FirmaTestu(), SekcjaOpisu(SekcjaNumeracji), FirmaTestu().Uzytkownik());
+    ZapiszOpisFirmyZFormy(FirmaTestu(), SekcjaOpisu(SekcjaNumeracji));
     EXPECT_EQ(Licznik("NumZlecen"), 6);
     EXPECT_EQ(FirmaTestu().Wartosci().N_NUMER_UZ, 6);
     EXPECT_EQ(Licznik("NumDzielo"), 2);
@@ -469,7 +469,7 @@ TEST_F(WspolbieznoscUmow, NumerUmowyWydanyRazALicznikNieCofaSie)
     for (TpoleFirmy& p : FirmaTestu().PolaOpisu().aPola)
         if (p.Kontrol == QLatin1String("N_NUMER_UZ"))
             p.sWarPol = QStringLiteral("10");
-    ZapiszOpisFirmyZFormy(FirmaTestu(), SekcjaOpisu(SekcjaNumeracji), FirmaTestu().Uzytkownik());
+    ZapiszOpisFirmyZFormy(FirmaTestu(), SekcjaOpisu(SekcjaNumeracji));
     EXPECT_EQ(Licznik("NumZlecen"), 10);
     EXPECT_EQ(ZapiszNumeracjeUmow(FirmaTestu(), TrodzajUmowy::Dzielo, 3), 3);
     EXPECT_EQ(Licznik("NumDzielo"), 3);

@@ -232,7 +232,7 @@ protected:
         for (TpoleFirmy& p : FirmaTestu().PolaOpisu().aPola)
             if (p.Kontrol == QLatin1String("N_FORMAT_UZ"))
                 p.sWarPol = format;
-        ZapiszOpisFirmyZFormy(FirmaTestu(), SekcjaOpisu(SekcjaNumeracji), FirmaTestu().Uzytkownik());
+        ZapiszOpisFirmyZFormy(FirmaTestu(), SekcjaOpisu(SekcjaNumeracji));
     }
     static int Licznik() { return Wartosc(TtekstSQL("SELECT NumZlecen FROM TBL_FIRMA")).toInt(); }
     static TopisDokumentu Zlecenie(int numer = 2203)

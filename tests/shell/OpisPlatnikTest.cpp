@@ -198,7 +198,7 @@ TEST_F(OpisPlatnikTest, TheDepartmentsWindowShowsOnePageAndWritesOnlyItsSection)
     for (TpoleFirmy& p : FirmaTestu().PolaOpisu().aPola)
         if (!p.Kontrol.isEmpty())
             p.sWarPol = WartoscProbna(p);
-    ZapiszOpisFirmyZFormy(FirmaTestu(), 0, FirmaTestu().Uzytkownik());
+    ZapiszOpisFirmyZFormy(FirmaTestu(), 0);
     const QStringList przed = Tekst();
     ASSERT_TRUE(przed.contains(QStringLiteral("[Wydziały]")));
 
@@ -254,7 +254,7 @@ TEST_F(OpisPlatnikTest, WithoutTheWriteRightThereIsNoOkAndNothingIsWritten)
         Skrypt().Wyczysc();
         EXPECT_THROW(d->Zatwierdz(), EPrzerwanie); // forced: refused here, and by the store too
         EXPECT_TRUE(d->isVisible());
-        EXPECT_THROW(ZapiszOpisFirmyZFormy(FirmaTestu(), 0, FirmaTestu().Uzytkownik()), EPrzerwanie);
+        EXPECT_THROW(ZapiszOpisFirmyZFormy(FirmaTestu(), 0), EPrzerwanie);
     });
     ASSERT_TRUE(bylo);
     EXPECT_EQ(Tekst(), przed);
