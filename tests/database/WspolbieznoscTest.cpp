@@ -422,16 +422,13 @@ TEST_F(WspolbieznoscPlac, SurowyZapisJednejKolumnyOdrzucaZapisWyplaty)
 
 class WspolbieznoscUmow : public FirmaZParametrami {
 protected:
-    std::unique_ptr<TModulFirma> firma;
     void SetUp() override
     {
         FirmaZParametrami::SetUp();
-        firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
         FirmaTestu().Wartosci() = TwartosciFirmy{};
     }
     void TearDown() override
     {
-        firma.reset();
         FirmaTestu().Wartosci() = TwartosciFirmy{};
         FirmaZParametrami::TearDown();
     }
@@ -514,7 +511,6 @@ TEST(WspolbieznoscPotomek, WezNumeryUmow)
     FirmaInnegoProcesu f;
     if (!f.otwarta)
         GTEST_SKIP() << "started only by the tests of several workstations";
-    TModulFirma firma{nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik()};
     for (const QString& n : qEnvironmentVariable(kZmiennaZadania).split(QLatin1Char(',')))
         EXPECT_EQ(ZapiszNumeracjeUmow(FirmaTestu(), TrodzajUmowy::Zlecenie, n.toInt()), n.toInt());
 }

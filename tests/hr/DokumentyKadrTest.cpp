@@ -47,7 +47,6 @@ namespace {
 class DokumentyKadr : public KadryTestowe {
 protected:
     std::unique_ptr<TModulBazy> modulBazy;
-    std::unique_ptr<TModulFirma> firma;
     ThakiDokumentowListy zapisDok = HakiDokumentowListy();
     ThakiListDlaKadr zapisList = HakiListDlaKadr();
     TwartosciFirmy zapisFirmy = FirmaTestu().Wartosci();
@@ -60,7 +59,6 @@ protected:
         modulBazy = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
         OtworzBazeTechnWProgramie();
         FirmaTestu().Otworz(QStringLiteral("Test"));
-        firma = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
         CzytajOpisFirmy(FirmaTestu());
         FirmaTestu().Parametry() = DomyslneParametryPlac();
         ZapomnijParametryUmowy();
@@ -72,7 +70,6 @@ protected:
         ZamknijPlakat();
         ZamknijPlansze();
         centralaKadr.reset();
-        firma.reset();
         modulBazy.reset();
         HakiDokumentowListy() = zapisDok;
         HakiListDlaKadr() = zapisList;

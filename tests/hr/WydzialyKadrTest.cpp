@@ -24,13 +24,11 @@ class WydzialyKadr : public FirmaZParametrami {
 protected:
     THakiCentrali zapisHakow = HakiCentrali();
     std::map<QString, std::function<void(TKADforma&)>> zapisAkcji = HakiAkcjiKadr();
-    std::unique_ptr<TModulFirma> modul;
 
     void SetUp() override
     {
         FirmaZParametrami::SetUp();
         ZainstalujKadr();
-        modul = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
         CzytajOpisFirmy(FirmaTestu());
     }
     void TearDown() override
@@ -39,7 +37,6 @@ protected:
             if (qobject_cast<TKADforma*>(w))
                 w->close();
         QApplication::processEvents();
-        modul.reset();
         HakiCentrali() = zapisHakow;
         HakiAkcjiKadr() = zapisAkcji;
         FirmaZParametrami::TearDown();

@@ -3,6 +3,7 @@
 // the name dialog.
 #include "../database/FirmaTestowa.h"
 #include "OkienkaTestowe.h"
+#include "PlanszeTestowe.h"
 
 #include "database/ModKadryPrv.h"
 #include "database/ModulKadry.h"
@@ -140,16 +141,7 @@ protected:
         AkcjeOprogramie() = akcje;
         FirmaTestowa::TearDown();
     }
-    // The description of a board on the test's firm.
-    static TmetkaMatki Metka(TtypPlanszy typ, const QString& nazwa)
-    {
-        TmetkaMatki m;
-        m.TypPlanszy = typ;
-        m.NazPlanszy = nazwa;
-        m.Firma = &FirmaTestu();
-        m.PathFirma = FirmaTestu().Plik();
-        return m;
-    }
+    static TmetkaMatki Metka(TtypPlanszy typ, const QString& nazwa) { return plansze_testowe::Metka(typ, nazwa); }
     void Kreuj()
     {
         p = new PlanszaKadr;

@@ -192,16 +192,13 @@ protected:
     void Otworz(const QString& nazwa)
     {
         FirmaTestu().Otworz(nazwa);
-        modul = std::make_unique<TModulFirma>(nullptr, FirmaTestu().Baza(), &FirmaTestu().Uzytkownik());
         HakiCentrali().CzytajFirme(FirmaTestu());
     }
     void Zamknij()
     {
         HakiCentrali().ZamknijFirme();
-        modul.reset();
         FirmaTestu().Zamknij();
     }
-    std::unique_ptr<TModulFirma> modul;
 };
 
 } // namespace
