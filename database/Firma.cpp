@@ -48,3 +48,14 @@ Polaczenie* WymaganaBazaFirmy(Polaczenie* baza, const char* modul)
     return baza;
 }
 
+
+Tfirma& WymaganaFirmaNarzedzia(Tfirma* firma, const char* narzedzie)
+{
+    WymaganyUzytkownik(firma ? &firma->Uzytkownik() : nullptr, narzedzie);
+    return *firma;
+}
+
+TopcjeRaportow& OpcjeRaportowFirmy(Tfirma* firma)
+{
+    return WymaganeOpcjeRaportow(firma ? &firma->OpcjeRaportow() : nullptr);
+}

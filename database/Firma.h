@@ -97,3 +97,9 @@ private:
 // The connection a data module is made on: a missing one is a fault of the
 // caller and is refused at once (EMojeBledy naming the module).
 Polaczenie* WymaganaBazaFirmy(Polaczenie* baza, const char* modul);
+
+// The firm a tool's parameter block was given, with its logged-in user: a
+// block without one is refused as a module without its user (naming the tool).
+Tfirma& WymaganaFirmaNarzedzia(Tfirma* firma, const char* narzedzie);
+// That firm's report options: a block without a firm is refused.
+TopcjeRaportow& OpcjeRaportowFirmy(Tfirma* firma);

@@ -16,16 +16,9 @@ void TparamPlace::InicjujTabeleZapasZestaw(const TeleSpisuZest& OpisTablicy)
     Xstatus = MP->StatusWyplat();
 }
 
-Tfirma& TparamPlace::WymaganaFirma(const char* narzedzie) const
-{
-    WymaganyUzytkownik(Firma ? &Firma->Uzytkownik() : nullptr, narzedzie);
-    return *Firma;
-}
+Tfirma& TparamPlace::WymaganaFirma(const char* narzedzie) const { return WymaganaFirmaNarzedzia(Firma, narzedzie); }
 
-TopcjeRaportow& TparamPlace::OpcjeRaportow() const
-{
-    return WymaganeOpcjeRaportow(Firma ? &Firma->OpcjeRaportow() : nullptr);
-}
+TopcjeRaportow& TparamPlace::OpcjeRaportow() const { return OpcjeRaportowFirmy(Firma); }
 
 void TFunkcjePlacowe::PrzypiszParametry(const TparamPlace& Param)
 {

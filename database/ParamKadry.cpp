@@ -4,13 +4,6 @@
 #include "domain/OpcjeRaportow.h"
 #include "domain/Uzytkownik.h"
 
-TopcjeRaportow& TparamKadry::OpcjeRaportow() const
-{
-    return WymaganeOpcjeRaportow(Firma ? &Firma->OpcjeRaportow() : nullptr);
-}
+TopcjeRaportow& TparamKadry::OpcjeRaportow() const { return OpcjeRaportowFirmy(Firma); }
 
-Tfirma& TparamKadry::WymaganaFirma(const char* narzedzie) const
-{
-    WymaganyUzytkownik(Firma ? &Firma->Uzytkownik() : nullptr, narzedzie);
-    return *Firma;
-}
+Tfirma& TparamKadry::WymaganaFirma(const char* narzedzie) const { return WymaganaFirmaNarzedzia(Firma, narzedzie); }
