@@ -145,9 +145,9 @@ void Ustaw(Typ& pole, const TodczytKolumny& o)
     Ustaw(pole, o.Wariant());
 }
 
-bool CzytanaWFormacie(const TopisPolaPlac& o, int format)
+bool CzytanaWFormacie(TkolumnaPola zapis, int format)
 {
-    switch (o.zapis) {
+    switch (zapis) {
     case TkolumnaPola::Brak:
     case TkolumnaPola::Format:
         return false;
@@ -159,6 +159,124 @@ bool CzytanaWFormacie(const TopisPolaPlac& o, int format)
     default:
         return true;
     }
+}
+
+// The board entries of the descriptor's fields, in the descriptor's order.
+const std::vector<const TkolumnaWyplaty*>& KolumnyOpisow()
+{
+    static const std::vector<const TkolumnaWyplaty*> k = [] {
+        std::vector<const TkolumnaWyplaty*> w;
+        for (const TopisPolaPlac& o : OpisyPolPlac())
+            w.push_back(o.kolumna.isEmpty() ? nullptr : KolumnaWyplaty(o.kolumna));
+        return w;
+    }();
+    return k;
+}
+
+// What the reader and the writer look up of a field on every payment, packed
+// small and together: its column's part and write rule, and a number, flag or
+// integer field's fixed place in the record, where it is read from and
+// compared with its stored cell without going through its access function.
+struct TmiejscePola {
+    enum class Typ : std::uint8_t { Inny, Liczba, Flaga, Calkowita };
+    Typ typ = Typ::Inny;
+    TkolumnaPola zapis = TkolumnaPola::Brak; // the descriptor's
+    bool kolumna = false;                    // it names a column
+    bool wpis = false;                       // its column has a board entry
+    TzapisKolumny zapisKolumny = TzapisKolumny::Nigdy;
+    std::uint16_t czesc = 0;
+    std::uint32_t przesuniecie = 0;
+};
+
+// The same for OpisyPolPlac()'s fields, in its order; a field whose access
+// function does not give a member of the record itself stays Inny.
+const std::vector<TmiejscePola>& MiejscaPol()
+{
+    static const std::vector<TmiejscePola> miejsca = [] {
+        std::vector<TmiejscePola> w;
+        const auto a = std::make_unique<TrekordPlac>();
+        const auto b = std::make_unique<TrekordPlac>();
+        const auto& wpisy = KolumnyOpisow();
+        for (const TopisPolaPlac& o : OpisyPolPlac()) {
+            TmiejscePola m;
+            m.zapis = o.zapis;
+            m.kolumna = !o.kolumna.isEmpty();
+            if (const TkolumnaWyplaty* k = wpisy[w.size()]) {
+                m.wpis = true;
+                m.zapisKolumny = k->zapis;
+                m.czesc = static_cast<std::uint16_t>(k->czesc);
+            }
+            std::visit(
+                [&](auto dostep) {
+                    using Typ = std::remove_cvref_t<decltype(dostep(*a))>;
+                    constexpr TmiejscePola::Typ typ = std::is_same_v<Typ, double> ? TmiejscePola::Typ::Liczba
+                                                      : std::is_same_v<Typ, bool> ? TmiejscePola::Typ::Flaga
+                                                      : std::is_same_v<Typ, int>  ? TmiejscePola::Typ::Calkowita
+                                                                                  : TmiejscePola::Typ::Inny;
+                    if constexpr (typ != TmiejscePola::Typ::Inny) {
+                        const auto miejsce = [](TrekordPlac& r, Typ& pole) {
+                            return reinterpret_cast<std::uintptr_t>(&pole) - reinterpret_cast<std::uintptr_t>(&r);
+                        };
+                        const std::uintptr_t pa = miejsce(*a, dostep(*a));
+                        if (pa == miejsce(*b, dostep(*b)) && pa + sizeof(Typ) <= sizeof(TrekordPlac)) {
+                            m.typ = typ;
+                            m.przesuniecie = static_cast<std::uint32_t>(pa);
+                        }
+                    }
+                },
+                o.dostep);
+            w.push_back(m);
+        }
+        return w;
+    }();
+    return miejsca;
+}
+
+template <typename Typ>
+Typ& PoleWMiejscu(TrekordPlac& R, const TmiejscePola& m)
+{
+    return *reinterpret_cast<Typ*>(reinterpret_cast<char*>(&R) + m.przesuniecie);
+}
+
+// Ustaw of a number, flag or integer field from a cell of row w (its words
+// s) as the QVariant-free reader above takes it; false where that reader
+// would go on to the cell's QVariant.
+bool UstawZKomorki(TrekordPlac& R, const TmiejscePola& miejsce, const MagazynWierszy& m, size_t w,
+                   const std::uint64_t* s, size_t k)
+{
+    using Rd = MagazynWierszy::Rodzaj;
+    const Rd rodzaj = m.RodzajKolumny(k);
+    const bool pusta = m.JestNullW(s, k);
+    switch (miejsce.typ) {
+    case TmiejscePola::Typ::Liczba:
+        if (rodzaj == Rd::Liczba) {
+            double d = 0.0;
+            if (!pusta)
+                std::memcpy(&d, &s[k], sizeof d);
+            PoleWMiejscu<double>(R, miejsce) = d;
+            return true;
+        }
+        if (rodzaj == Rd::Calkowita) {
+            PoleWMiejscu<double>(R, miejsce) = pusta ? 0.0 : static_cast<double>(static_cast<std::int64_t>(s[k]));
+            return true;
+        }
+        return false;
+    case TmiejscePola::Typ::Flaga:
+        if (rodzaj == Rd::Tekst) {
+            PoleWMiejscu<bool>(R, miejsce) = !pusta && m.Bajty(w, k) == "1";
+            return true;
+        }
+        return false;
+    case TmiejscePola::Typ::Calkowita:
+        if (rodzaj == Rd::Calkowita) {
+            PoleWMiejscu<int>(R, miejsce) = pusta ? 0 : static_cast<int>(static_cast<std::int64_t>(s[k]));
+            return true;
+        }
+        return false;
+    case TmiejscePola::Typ::Inny:
+        break;
+    }
+    return false;
 }
 
 // Calls f(column, value) for every column the record writes.
@@ -328,21 +446,31 @@ const MagazynWierszy* KomorkaPola(const Pole* p, const MagazynWierszy* wiersz, s
     return p->Zbior()->KomorkaBiezaca(p, w);
 }
 
-TporownanieKomorki PorownajKomorke(const Pole* p, const TopisPolaPlac& o, const TrekordPlac& R,
-                                   const MagazynWierszy* wiersz, size_t nr)
+TporownanieKomorki PorownajKomorke(const Pole* p, int kolumna, const TopisPolaPlac& o, const TmiejscePola& miejsce,
+                                   const TrekordPlac& R, const MagazynWierszy* wiersz, size_t nr)
 {
-    if (o.kolumna.isEmpty() || o.zapis == TkolumnaPola::Odczyt)
+    if (!miejsce.kolumna || miejsce.zapis == TkolumnaPola::Odczyt)
         return TporownanieKomorki::NiePisana;
     const bool nowy = R.NformatWyp >= FormatWypDrugi;
-    if ((o.zapis == TkolumnaPola::NowyFormat && !nowy) || (o.zapis == TkolumnaPola::StaryZNowym && nowy))
+    if ((miejsce.zapis == TkolumnaPola::NowyFormat && !nowy) || (miejsce.zapis == TkolumnaPola::StaryZNowym && nowy))
         return TporownanieKomorki::NiePisana;
-    size_t w = 0;
-    const MagazynWierszy* m = KomorkaPola(p, wiersz, nr, w);
+    size_t w = nr;
+    const MagazynWierszy* m = wiersz && kolumna >= 0 ? wiersz : p->Zbior()->KomorkaBiezaca(p, w);
     if (!m)
         return TporownanieKomorki::Nieznane;
-    const size_t k = static_cast<size_t>(p->Indeks());
-    const bool zero = o.zapis == TkolumnaPola::StaryFormat && nowy;
+    const size_t k = static_cast<size_t>(kolumna >= 0 ? kolumna : p->Indeks());
+    const bool zero = miejsce.zapis == TkolumnaPola::StaryFormat && nowy;
     TrekordPlac& r = const_cast<TrekordPlac&>(R); // only read through the field functions
+    switch (miejsce.typ) {
+    case TmiejscePola::Typ::Liczba:
+        return PorownajLiczbe(m, w, k, zero ? 0.0 : PoleWMiejscu<double>(r, miejsce));
+    case TmiejscePola::Typ::Flaga:
+        return PorownajFlage(m, w, k, zero ? false : PoleWMiejscu<bool>(r, miejsce));
+    case TmiejscePola::Typ::Calkowita:
+        return zero ? PorownajLiczbe(m, w, k, 0.0) : PorownajCalkowita(m, w, k, PoleWMiejscu<int>(r, miejsce));
+    case TmiejscePola::Typ::Inny:
+        break;
+    }
     return std::visit(
         [&](auto dostep) {
             using Typ = std::remove_cvref_t<decltype(dostep(r))>;
@@ -360,37 +488,25 @@ TporownanieKomorki PorownajKomorke(const Pole* p, const TopisPolaPlac& o, const 
         o.dostep);
 }
 
-// The board entries of the descriptor's fields, in the descriptor's order.
-const std::vector<const TkolumnaWyplaty*>& KolumnyOpisow()
+bool CzytanaCzesc(const TmiejscePola& k, unsigned P)
 {
-    static const std::vector<const TkolumnaWyplaty*> k = [] {
-        std::vector<const TkolumnaWyplaty*> w;
-        for (const TopisPolaPlac& o : OpisyPolPlac())
-            w.push_back(o.kolumna.isEmpty() ? nullptr : KolumnaWyplaty(o.kolumna));
-        return w;
-    }();
-    return k;
-}
-
-bool CzytanaCzesc(const TkolumnaWyplaty* k, unsigned P)
-{
-    if (!k)
+    if (!k.wpis)
         return false;
-    if (k->czesc == cw_Zawsze)
+    if (k.czesc == cw_Zawsze)
         return true;
     if (P & cw_BezTresci)
         return false;
-    return k->czesc == cw_Tresc || (k->czesc & P) != 0;
+    return k.czesc == cw_Tresc || (k.czesc & P) != 0;
 }
 
-bool PisanaCzesc(const TkolumnaWyplaty* k, unsigned P, TrodzajZapisu rodzaj)
+bool PisanaCzesc(const TmiejscePola& k, unsigned P, TrodzajZapisu rodzaj)
 {
-    if (!k || k->zapis == TzapisKolumny::Nigdy)
+    if (!k.wpis || k.zapisKolumny == TzapisKolumny::Nigdy)
         return false;
     if (rodzaj == TrodzajZapisu::Calosc)
         return true;
     const bool kalk = rodzaj == TrodzajZapisu::Kalkulacja;
-    switch (k->zapis) {
+    switch (k.zapisKolumny) {
     case TzapisKolumny::Specjalny:
         return (P & cw_Specjal) && !kalk;
     case TzapisKolumny::ZUbezpLubWypl:
@@ -400,20 +516,20 @@ bool PisanaCzesc(const TkolumnaWyplaty* k, unsigned P, TrodzajZapisu rodzaj)
     default:
         break;
     }
-    const bool czesc = k->czesc == cw_Zawsze || k->czesc == cw_Tresc || (k->czesc & P) != 0;
+    const bool czesc = k.czesc == cw_Zawsze || k.czesc == cw_Tresc || (k.czesc & P) != 0;
     if (!czesc)
         return false;
-    if (k->zapis == TzapisKolumny::Uzytkownik)
+    if (k.zapisKolumny == TzapisKolumny::Uzytkownik)
         return !kalk;
-    if (k->zapis == TzapisKolumny::Kalkulacja)
+    if (k.zapisKolumny == TzapisKolumny::Kalkulacja)
         return kalk;
     return true;
 }
 
-// Reads the parts P through kolumna(descriptor index), a TodczytKolumny (an
-// invalid variant for a column that is not there).
+// Reads the parts P through ustaw(descriptor index), which sets that field of R
+// from its column (UstawZKolumny: from a TodczytKolumny).
 template <typename F>
-void CzytajCzesci(F&& kolumna, TrekordPlac& R, unsigned P, unsigned tryb)
+void CzytajCzesci(F&& ustaw, TrekordPlac& R, unsigned P, unsigned tryb)
 {
     R.Czysc();
     if ((P & (cw_Piec | cw_BezTresci)) == 0)
@@ -427,16 +543,15 @@ void CzytajCzesci(F&& kolumna, TrekordPlac& R, unsigned P, unsigned tryb)
     R.Scal_SKSW = tryb & tw_Scal;
     R.cel_Kalk = tryb & tw_Kalk;
     R.cel_Inne = !R.cel_Kalk;
-    const auto& opisy = OpisyPolPlac();
-    const auto& kolumny = KolumnyOpisow();
-    for (size_t i = 0; i < opisy.size(); ++i)
-        if (opisy[i].zapis == TkolumnaPola::Format)
-            std::visit([&](auto dostep) { Ustaw(dostep(R), kolumna(i)); }, opisy[i].dostep);
+    const auto& miejsca = MiejscaPol();
+    for (size_t i = 0; i < miejsca.size(); ++i)
+        if (miejsca[i].zapis == TkolumnaPola::Format)
+            ustaw(i);
     R.NformatWyp = DobryFormatWyp(R.NformatWyp);
-    for (size_t i = 0; i < opisy.size(); ++i)
-        if (opisy[i].zapis != TkolumnaPola::Format && CzytanaWFormacie(opisy[i], R.NformatWyp)
-            && CzytanaCzesc(kolumny[i], P))
-            std::visit([&](auto dostep) { Ustaw(dostep(R), kolumna(i)); }, opisy[i].dostep);
+    for (size_t i = 0; i < miejsca.size(); ++i)
+        if (miejsca[i].zapis != TkolumnaPola::Format && CzytanaWFormacie(miejsca[i].zapis, R.NformatWyp)
+            && CzytanaCzesc(miejsca[i], P))
+            ustaw(i);
     if (R.Ubezp_Tak)
         for (TopisUbezp& l : R.Ubezpiecze.linie)
             if (!l.Objety)
@@ -456,6 +571,15 @@ void CzytajCzesci(F&& kolumna, TrekordPlac& R, unsigned P, unsigned tryb)
             R.ScalAbsSwiadcz();
     }
     R.ZNALEZIONO = true;
+}
+
+// The field of descriptor i of R from its column, read as kolumna(i) gives it.
+template <typename F>
+auto UstawZKolumny(TrekordPlac& R, F&& kolumna)
+{
+    return [&R, kolumna = std::forward<F>(kolumna)](size_t i) {
+        std::visit([&](auto dostep) { Ustaw(dostep(R), kolumna(i)); }, OpisyPolPlac()[i].dostep);
+    };
 }
 
 } // namespace
@@ -690,6 +814,7 @@ const TkolumnaWyplaty* KolumnaWyplaty(const QString& kolumna)
 }
 
 TpolaWyplaty::TpolaWyplaty(const ZbiorDanych& z)
+    : m_zbior(&z)
 {
     for (const TopisPolaPlac& o : OpisyPolPlac()) {
         pola.push_back(o.kolumna.isEmpty() ? nullptr : z.PoleONazwie(o.kolumna));
@@ -700,6 +825,19 @@ TpolaWyplaty::TpolaWyplaty(const ZbiorDanych& z)
             zera.push_back(z.PoleONazwie(k.kolumna));
 }
 
+const std::pair<std::vector<int>, std::vector<int>>& TpolaWyplaty::Kolumny() const
+{
+    if (m_uklad != m_zbior->UkladPol()) {
+        const auto kolumna = [](const Pole* f) { return f && f->JestDanych() ? f->Indeks() : -1; };
+        m_kolumny.first.clear();
+        m_kolumny.second.clear();
+        std::transform(pola.begin(), pola.end(), std::back_inserter(m_kolumny.first), kolumna);
+        std::transform(kopie.begin(), kopie.end(), std::back_inserter(m_kolumny.second), kolumna);
+        m_uklad = m_zbior->UkladPol();
+    }
+    return m_kolumny;
+}
+
 void CzytajWierszWyplaty(const TpolaWyplaty& p, TrekordPlac& R, unsigned czesci, unsigned tryb)
 {
     // A browsed row holds every data field in the one stored row: found once.
@@ -708,7 +846,10 @@ void CzytajWierszWyplaty(const TpolaWyplaty& p, TrekordPlac& R, unsigned czesci,
     const auto pierwsze = std::find_if(p.pola.begin(), p.pola.end(), [](const Pole* f) { return f && f->JestDanych(); });
     if (pierwsze != p.pola.end() && (*pierwsze)->Zbior()->Stan() == TstanZbioru::Przegladanie)
         przegladany = (*pierwsze)->Zbior()->KomorkaBiezaca(*pierwsze, nrPrzegladanego);
-    CzytajCzesci(
+    const std::uint64_t* slowa = przegladany ? przegladany->Slowa(nrPrzegladanego) : nullptr;
+    const auto& miejsca = MiejscaPol();
+    const std::vector<int>& kolumnyDanych = p.KolumnyPol();
+    const auto zKolumny = UstawZKolumny(R, 
         [&](size_t i) {
             TodczytKolumny o;
             if (const Pole* pole = p.pola[i]) {
@@ -723,6 +864,14 @@ void CzytajWierszWyplaty(const TpolaWyplaty& p, TrekordPlac& R, unsigned czesci,
                     o.v = pole->Wartosc();
             }
             return o;
+        });
+    CzytajCzesci(
+        [&](size_t i) {
+            // A number, flag or integer of the browsed row straight from its cell.
+            const int k = kolumnyDanych[i];
+            if (!slowa || k < 0 || miejsca[i].typ == TmiejscePola::Typ::Inny
+                || !UstawZKomorki(R, miejsca[i], *przegladany, nrPrzegladanego, slowa, static_cast<size_t>(k)))
+                zKolumny(i);
         },
         R, czesci, tryb);
 }
@@ -734,7 +883,9 @@ bool ZapiszWierszWyplaty(const TrekordPlac& R, const TpolaWyplaty& p, unsigned c
     if ((czesci & cw_Piec) == 0)
         czesci |= cw_Piec;
     const auto& opisy = OpisyPolPlac();
-    const auto& kolumny = KolumnyOpisow();
+    const auto& miejsca = MiejscaPol();
+    const std::vector<int>& kolumnyPol = p.KolumnyPol();
+    const std::vector<int>& kolumnyKopii = p.KolumnyKopii();
     // Every value first: one that refuses stops the write before any column changes.
     std::vector<std::pair<Pole*, QVariant>> zmiany;
     zmiany.reserve(8);
@@ -748,16 +899,16 @@ bool ZapiszWierszWyplaty(const TrekordPlac& R, const TpolaWyplaty& p, unsigned c
             wiersz = z.KomorkaBiezaca(*pierwsze, nr);
     }
     for (size_t i = 0; i < opisy.size(); ++i) {
-        if (!p.pola[i] || !PisanaCzesc(kolumny[i], czesci, rodzaj))
+        if (!p.pola[i] || !PisanaCzesc(miejsca[i], czesci, rodzaj))
             continue;
         // Numbers, flags and texts are compared on the cell; the value is
         // made only for a column that takes it or that the cell cannot decide
         // (a component or benefit slot, whose text is checked as it is made).
-        const TporownanieKomorki glowna = PorownajKomorke(p.pola[i], opisy[i], R, wiersz, nr);
+        const TporownanieKomorki glowna = PorownajKomorke(p.pola[i], kolumnyPol[i], opisy[i], miejsca[i], R, wiersz, nr);
         if (glowna == TporownanieKomorki::NiePisana)
             continue;
         const TporownanieKomorki kopia =
-            p.kopie[i] ? PorownajKomorke(p.kopie[i], opisy[i], R, wiersz, nr) : TporownanieKomorki::Taka;
+            p.kopie[i] ? PorownajKomorke(p.kopie[i], kolumnyKopii[i], opisy[i], miejsca[i], R, wiersz, nr) : TporownanieKomorki::Taka;
         if (glowna == TporownanieKomorki::Taka && kopia == TporownanieKomorki::Taka)
             continue;
         const QVariant v = WartoscKolumnyWyplaty(R, opisy[i]);
@@ -809,14 +960,14 @@ QVariant WartoscKolumnyWyplaty(const TrekordPlac& R, const TopisPolaPlac& o)
 void CzytajWyplate(const std::function<QVariant(const QString&)>& kolumna, TrekordPlac& R, bool scal)
 {
     const auto& opisy = OpisyPolPlac();
-    CzytajCzesci(
-        [&](size_t i) {
-            TodczytKolumny o;
-            if (!opisy[i].kolumna.isEmpty())
-                o.v = kolumna(opisy[i].kolumna);
-            return o;
-        },
-        R, cw_Piec, scal ? tw_Scal : 0u);
+    CzytajCzesci(UstawZKolumny(R,
+                               [&](size_t i) {
+                                   TodczytKolumny o;
+                                   if (!opisy[i].kolumna.isEmpty())
+                                       o.v = kolumna(opisy[i].kolumna);
+                                   return o;
+                               }),
+                 R, cw_Piec, scal ? tw_Scal : 0u);
 }
 
 void CzytajWierszWyplaty(const ZbiorDanych& z, TrekordPlac& R, bool scal)

@@ -66,6 +66,17 @@ struct TpolaWyplaty {
     std::vector<Pole*> pola;  // in the order of OpisyPolPlac(); nullptr: no column
     std::vector<Pole*> kopie; // the further column of the same value, or nullptr
     std::vector<Pole*> zera;  // the sides a line never pays: written 0
+
+    // The stored-row column of each of pola and kopie (-1: none, or not a
+    // data field), for the dataset's present numbering of its fields.
+    const std::vector<int>& KolumnyPol() const { return Kolumny().first; }
+    const std::vector<int>& KolumnyKopii() const { return Kolumny().second; }
+
+private:
+    const std::pair<std::vector<int>, std::vector<int>>& Kolumny() const;
+    const ZbiorDanych* m_zbior = nullptr;
+    mutable std::pair<std::vector<int>, std::vector<int>> m_kolumny;
+    mutable quint64 m_uklad = ~quint64(0);
 };
 
 // How a record write is meant: by the user, by the calculation, or whole (a

@@ -72,6 +72,14 @@ public:
     }
     std::string_view Bajty(std::size_t w, std::size_t k) const; // Tekst and Bajty; empty for NULL
 
+    // A row's words for a reader that takes many of its cells at once: word k
+    // is column k's value (Calkowita, Liczba) as above, then the NULL bits.
+    const std::uint64_t* Slowa(std::size_t w) const { return Wiersz(w); }
+    bool JestNullW(const std::uint64_t* slowa, std::size_t k) const
+    {
+        return (slowa[LiczbaKolumn() + (k >> 6)] >> (k & 63)) & 1u;
+    }
+
     // Bytes held (blocks and arena), for the benchmarks.
     std::size_t Pamiec() const;
 

@@ -510,6 +510,7 @@ void ZbiorDanych::UsunPola()
                              .arg(Nazwa()));
     m_polaWidok.clear();
     m_pola.clear();
+    ++m_ukladPol;
     m_poleKlucza = nullptr;
     m_poleWersji = nullptr;
     m_lookupy.clear();
@@ -540,6 +541,7 @@ MagazynWierszy::Rodzaj ZbiorDanych::RodzajKolumny(const Pole* p)
 
 void ZbiorDanych::PonumerujPola()
 {
+    ++m_ukladPol;
     for (size_t i = 0; i < m_polaWidok.size(); ++i)
         m_polaWidok[i]->m_indeks = static_cast<int>(i);
 }

@@ -235,6 +235,8 @@ public:
     QVariant WartoscLookup(const Pole* pole);
     // Increases whenever rows change; lookup caches compare it.
     quint64 Generacja() const { return m_generacja; }
+    // Changes whenever the fields are numbered anew (added or dropped).
+    quint64 UkladPol() const { return m_ukladPol; }
 
     // Called by the connection when it disconnects or is destroyed.
     void PrzyRozlaczeniu();
@@ -326,6 +328,7 @@ private:
     int m_wylaczone = 0;
     bool m_zaleglePowiadomienie = false;
     quint64 m_generacja = 0;
+    quint64 m_ukladPol = 0;
 
     // Edit buffer. While editing it holds only what was assigned or
     // calculated (m_wBuforze); the rest is read from the stored row.
