@@ -44,7 +44,7 @@ TModPlacePrv::TModPlacePrv(QObject* Aowner, Tcel cel, Polaczenie* baza)
 {
     Place = KreujZapytanie(this, QStringLiteral("DSPlace"), m_baza, TtekstSQL(), nullptr);
     for (Pole* p : DeklarujPola(*Place, QLatin1String(TBL_WYPLATY))) {
-        p->Wymagane = false;
+        p->UstawWymagane(false);
         m_polaP.insert(p->NazwaPola(), p);
     }
     PlaceIDWYPLATY = PoleP(QStringLiteral("IDWYPLATY"));

@@ -577,7 +577,7 @@ Pole* TgeneratorPol::Nowe(int Temat, const QString& Nazwa, const QString& Tytul,
     Pole* p = DSrobo->DodajPole(nazwa, typ);
     p->UstawEtykiete(tytul.isEmpty() ? nazwa : tytul);
     p->UstawNazwe(DSrobo->Nazwa() + nazwa);
-    p->Wymagane = Wymagane;
+    p->UstawWymagane(Wymagane);
     p->Tag = Temat;
     return p;
 }
@@ -745,5 +745,5 @@ void TgeneratorPol::UstawLookup(Pole* F, const Pole* Klucz, ZbiorDanych* DawcaDS
 void TgeneratorPol::PrzypiszWymagane(int NrTag)
 {
     for (Pole* p : DSrobo->Pola())
-        p->Wymagane = p->Tag == NrTag;
+        p->UstawWymagane(p->Tag == NrTag);
 }

@@ -238,15 +238,34 @@ Typ& PoleWMiejscu(TrekordPlac& R, const TmiejscePola& m)
     return *reinterpret_cast<Typ*>(reinterpret_cast<char*>(&R) + m.przesuniecie);
 }
 
-// Ustaw of a number, flag or integer field from a cell of row w (its words
-// s) as the QVariant-free reader above takes it; false where that reader
-// would go on to the cell's QVariant.
-bool UstawZKomorki(TrekordPlac& R, const TmiejscePola& miejsce, const MagazynWierszy& m, size_t w,
-                   const std::uint64_t* s, size_t k)
+// The cells of one stored row, for readers that take many of them in turn.
+struct TkomorkiWiersza {
+    const std::uint64_t* slowa = nullptr;
+    const MagazynWierszy::Rodzaj* rodzaje = nullptr;
+    size_t kolumn = 0;
+    TkomorkiWiersza() = default;
+    TkomorkiWiersza(const MagazynWierszy& m, size_t w) : slowa(m.Slowa(w)), rodzaje(m.Rodzaje()), kolumn(m.LiczbaKolumn()) {}
+    MagazynWierszy::Rodzaj Rodzaj(size_t k) const { return rodzaje[k]; }
+    bool Null(size_t k) const { return (slowa[kolumn + (k >> 6)] >> (k & 63)) & 1u; }
+    std::int64_t Calkowita(size_t k) const { return static_cast<std::int64_t>(slowa[k]); }
+    double Liczba(size_t k) const
+    {
+        double d;
+        std::memcpy(&d, &slowa[k], sizeof d);
+        return d;
+    }
+    std::string_view Bajty(size_t k) const { return Null(k) ? std::string_view() : MagazynWierszy::BajtySlowa(slowa[k]); }
+};
+
+// Ustaw of a number, flag or integer field from cell k of a row as the
+// QVariant-free reader above takes it; false where that reader would go on to
+// the cell's QVariant.
+bool UstawZKomorki(TrekordPlac& R, const TmiejscePola& miejsce, const TkomorkiWiersza& c, size_t k)
 {
     using Rd = MagazynWierszy::Rodzaj;
-    const Rd rodzaj = m.RodzajKolumny(k);
-    const bool pusta = m.JestNullW(s, k);
+    const Rd rodzaj = c.Rodzaj(k);
+    const bool pusta = c.Null(k);
+    const std::uint64_t* s = c.slowa;
     switch (miejsce.typ) {
     case TmiejscePola::Typ::Liczba:
         if (rodzaj == Rd::Liczba) {
@@ -263,7 +282,7 @@ bool UstawZKomorki(TrekordPlac& R, const TmiejscePola& miejsce, const MagazynWie
         return false;
     case TmiejscePola::Typ::Flaga:
         if (rodzaj == Rd::Tekst) {
-            PoleWMiejscu<bool>(R, miejsce) = !pusta && m.Bajty(w, k) == "1";
+            PoleWMiejscu<bool>(R, miejsce) = !pusta && MagazynWierszy::BajtySlowa(s[k]) == "1";
             return true;
         }
         return false;
@@ -387,87 +406,94 @@ enum class TporownanieKomorki : std::uint8_t {
 // gives it, as TakaSamaWartoscPola compares that value: a NULL cell of these
 // kinds never holds a value; a number against a number or an integer cell,
 // an integer against an integer cell, a text against a text cell exactly.
-TporownanieKomorki PorownajLiczbe(const MagazynWierszy* m, size_t w, size_t k, double v)
+TporownanieKomorki PorownajLiczbe(const TkomorkiWiersza& c, size_t k, double v)
 {
     using R = MagazynWierszy::Rodzaj;
-    const R rodzaj = m->RodzajKolumny(k);
+    const R rodzaj = c.Rodzaj(k);
     if (rodzaj != R::Liczba && rodzaj != R::Calkowita)
-        return rodzaj == R::Tekst && m->JestNull(w, k) ? TporownanieKomorki::Inna : TporownanieKomorki::Nieznane;
-    if (m->JestNull(w, k))
+        return rodzaj == R::Tekst && c.Null(k) ? TporownanieKomorki::Inna : TporownanieKomorki::Nieznane;
+    if (c.Null(k))
         return TporownanieKomorki::Inna;
-    const double zapisana = rodzaj == R::Liczba ? m->Liczba(w, k) : static_cast<double>(m->Calkowita(w, k));
+    const double zapisana = rodzaj == R::Liczba ? c.Liczba(k) : static_cast<double>(c.Calkowita(k));
     return zapisana == v ? TporownanieKomorki::Taka : TporownanieKomorki::Inna;
 }
 
-TporownanieKomorki PorownajCalkowita(const MagazynWierszy* m, size_t w, size_t k, qint64 v)
+TporownanieKomorki PorownajCalkowita(const TkomorkiWiersza& c, size_t k, qint64 v)
 {
     using R = MagazynWierszy::Rodzaj;
-    const R rodzaj = m->RodzajKolumny(k);
+    const R rodzaj = c.Rodzaj(k);
     if (rodzaj != R::Calkowita)
-        return (rodzaj == R::Liczba || rodzaj == R::Tekst) && m->JestNull(w, k) ? TporownanieKomorki::Inna
-                                                                               : TporownanieKomorki::Nieznane;
-    if (m->JestNull(w, k))
+        return (rodzaj == R::Liczba || rodzaj == R::Tekst) && c.Null(k) ? TporownanieKomorki::Inna
+                                                                       : TporownanieKomorki::Nieznane;
+    if (c.Null(k))
         return TporownanieKomorki::Inna;
-    return m->Calkowita(w, k) == v ? TporownanieKomorki::Taka : TporownanieKomorki::Inna;
+    return c.Calkowita(k) == v ? TporownanieKomorki::Taka : TporownanieKomorki::Inna;
 }
 
-TporownanieKomorki PorownajTekst(const MagazynWierszy* m, size_t w, size_t k, const QString& v)
+TporownanieKomorki PorownajTekst(const TkomorkiWiersza& c, size_t k, const QString& v)
 {
     using R = MagazynWierszy::Rodzaj;
-    const R rodzaj = m->RodzajKolumny(k);
+    const R rodzaj = c.Rodzaj(k);
     if (rodzaj != R::Tekst)
-        return (rodzaj == R::Liczba || rodzaj == R::Calkowita) && m->JestNull(w, k) ? TporownanieKomorki::Inna
-                                                                                   : TporownanieKomorki::Nieznane;
-    if (m->JestNull(w, k))
+        return (rodzaj == R::Liczba || rodzaj == R::Calkowita) && c.Null(k) ? TporownanieKomorki::Inna
+                                                                           : TporownanieKomorki::Nieznane;
+    if (c.Null(k))
         return TporownanieKomorki::Inna;
-    return TakiSamTekst(m->Bajty(w, k), v, false) ? TporownanieKomorki::Taka : TporownanieKomorki::Inna;
+    return TakiSamTekst(c.Bajty(k), v, false) ? TporownanieKomorki::Taka : TporownanieKomorki::Inna;
 }
 
-TporownanieKomorki PorownajFlage(const MagazynWierszy* m, size_t w, size_t k, bool v)
+TporownanieKomorki PorownajFlage(const TkomorkiWiersza& c, size_t k, bool v)
 {
     using R = MagazynWierszy::Rodzaj;
-    if (m->RodzajKolumny(k) != R::Tekst)
-        return PorownajTekst(m, w, k, QString());
-    if (m->JestNull(w, k))
+    if (c.Rodzaj(k) != R::Tekst)
+        return PorownajTekst(c, k, QString());
+    if (c.Null(k))
         return TporownanieKomorki::Inna;
-    return m->Bajty(w, k) == (v ? "1" : "0") ? TporownanieKomorki::Taka : TporownanieKomorki::Inna;
+    return c.Bajty(k) == (v ? "1" : "0") ? TporownanieKomorki::Taka : TporownanieKomorki::Inna;
+}
+
+// The stored cells of data field p (its column k): in wiersz when the caller
+// knows every data field to be there, else as the dataset says; false when
+// the field has no stored cell.
+bool KomorkiPola(const Pole* p, int kolumna, const TkomorkiWiersza* wiersz, TkomorkiWiersza& c, size_t& k)
+{
+    if (wiersz && kolumna >= 0) {
+        c = *wiersz;
+        k = static_cast<size_t>(kolumna);
+        return true;
+    }
+    size_t w = 0;
+    const MagazynWierszy* m = p->Zbior()->KomorkaBiezaca(p, w);
+    if (!m)
+        return false;
+    c = TkomorkiWiersza(*m, w);
+    k = static_cast<size_t>(p->Indeks());
+    return true;
 }
 
 // Field o of R against the current row's column p, as WartoscKolumnyWyplaty
 // makes the value and TakaSamaWartoscPola compares it (texts untrimmed).
-// The stored cell of data field p: in wiersz (row nr) when the caller knows
-// every data field to be there, else as the dataset says.
-const MagazynWierszy* KomorkaPola(const Pole* p, const MagazynWierszy* wiersz, size_t nr, size_t& w)
-{
-    if (wiersz && p->JestDanych()) {
-        w = nr;
-        return wiersz;
-    }
-    return p->Zbior()->KomorkaBiezaca(p, w);
-}
-
 TporownanieKomorki PorownajKomorke(const Pole* p, int kolumna, const TopisPolaPlac& o, const TmiejscePola& miejsce,
-                                   const TrekordPlac& R, const MagazynWierszy* wiersz, size_t nr)
+                                   const TrekordPlac& R, const TkomorkiWiersza* wiersz)
 {
     if (!miejsce.kolumna || miejsce.zapis == TkolumnaPola::Odczyt)
         return TporownanieKomorki::NiePisana;
     const bool nowy = R.NformatWyp >= FormatWypDrugi;
     if ((miejsce.zapis == TkolumnaPola::NowyFormat && !nowy) || (miejsce.zapis == TkolumnaPola::StaryZNowym && nowy))
         return TporownanieKomorki::NiePisana;
-    size_t w = nr;
-    const MagazynWierszy* m = wiersz && kolumna >= 0 ? wiersz : p->Zbior()->KomorkaBiezaca(p, w);
-    if (!m)
+    TkomorkiWiersza m;
+    size_t k = 0;
+    if (!KomorkiPola(p, kolumna, wiersz, m, k))
         return TporownanieKomorki::Nieznane;
-    const size_t k = static_cast<size_t>(kolumna >= 0 ? kolumna : p->Indeks());
     const bool zero = miejsce.zapis == TkolumnaPola::StaryFormat && nowy;
     TrekordPlac& r = const_cast<TrekordPlac&>(R); // only read through the field functions
     switch (miejsce.typ) {
     case TmiejscePola::Typ::Liczba:
-        return PorownajLiczbe(m, w, k, zero ? 0.0 : PoleWMiejscu<double>(r, miejsce));
+        return PorownajLiczbe(m, k, zero ? 0.0 : PoleWMiejscu<double>(r, miejsce));
     case TmiejscePola::Typ::Flaga:
-        return PorownajFlage(m, w, k, zero ? false : PoleWMiejscu<bool>(r, miejsce));
+        return PorownajFlage(m, k, zero ? false : PoleWMiejscu<bool>(r, miejsce));
     case TmiejscePola::Typ::Calkowita:
-        return zero ? PorownajLiczbe(m, w, k, 0.0) : PorownajCalkowita(m, w, k, PoleWMiejscu<int>(r, miejsce));
+        return zero ? PorownajLiczbe(m, k, 0.0) : PorownajCalkowita(m, k, PoleWMiejscu<int>(r, miejsce));
     case TmiejscePola::Typ::Inny:
         break;
     }
@@ -475,13 +501,13 @@ TporownanieKomorki PorownajKomorke(const Pole* p, int kolumna, const TopisPolaPl
         [&](auto dostep) {
             using Typ = std::remove_cvref_t<decltype(dostep(r))>;
             if constexpr (std::is_same_v<Typ, bool>)
-                return PorownajFlage(m, w, k, zero ? false : dostep(r));
+                return PorownajFlage(m, k, zero ? false : dostep(r));
             else if constexpr (std::is_same_v<Typ, double>)
-                return PorownajLiczbe(m, w, k, zero ? 0.0 : dostep(r));
+                return PorownajLiczbe(m, k, zero ? 0.0 : dostep(r));
             else if constexpr (std::is_same_v<Typ, int>)
-                return zero ? PorownajLiczbe(m, w, k, 0.0) : PorownajCalkowita(m, w, k, dostep(r));
+                return zero ? PorownajLiczbe(m, k, 0.0) : PorownajCalkowita(m, k, dostep(r));
             else if constexpr (std::is_same_v<Typ, QString>)
-                return zero ? TporownanieKomorki::Nieznane : PorownajTekst(m, w, k, dostep(r));
+                return zero ? TporownanieKomorki::Nieznane : PorownajTekst(m, k, dostep(r));
             else
                 return TporownanieKomorki::Nieznane;
         },
@@ -846,9 +872,9 @@ void CzytajWierszWyplaty(const TpolaWyplaty& p, TrekordPlac& R, unsigned czesci,
     const auto pierwsze = std::find_if(p.pola.begin(), p.pola.end(), [](const Pole* f) { return f && f->JestDanych(); });
     if (pierwsze != p.pola.end() && (*pierwsze)->Zbior()->Stan() == TstanZbioru::Przegladanie)
         przegladany = (*pierwsze)->Zbior()->KomorkaBiezaca(*pierwsze, nrPrzegladanego);
-    const std::uint64_t* slowa = przegladany ? przegladany->Slowa(nrPrzegladanego) : nullptr;
-    const auto& miejsca = MiejscaPol();
-    const std::vector<int>& kolumnyDanych = p.KolumnyPol();
+    const TkomorkiWiersza komorki = przegladany ? TkomorkiWiersza(*przegladany, nrPrzegladanego) : TkomorkiWiersza();
+    const TmiejscePola* const miejsca = MiejscaPol().data();
+    const int* const kolumnyDanych = p.KolumnyPol().data();
     const auto zKolumny = UstawZKolumny(R, 
         [&](size_t i) {
             TodczytKolumny o;
@@ -866,11 +892,11 @@ void CzytajWierszWyplaty(const TpolaWyplaty& p, TrekordPlac& R, unsigned czesci,
             return o;
         });
     CzytajCzesci(
-        [&](size_t i) {
+        [komorki, miejsca, kolumnyDanych, &R, &zKolumny](size_t i) {
             // A number, flag or integer of the browsed row straight from its cell.
             const int k = kolumnyDanych[i];
-            if (!slowa || k < 0 || miejsca[i].typ == TmiejscePola::Typ::Inny
-                || !UstawZKomorki(R, miejsca[i], *przegladany, nrPrzegladanego, slowa, static_cast<size_t>(k)))
+            if (!komorki.slowa || k < 0 || miejsca[i].typ == TmiejscePola::Typ::Inny
+                || !UstawZKomorki(R, miejsca[i], komorki, static_cast<size_t>(k)))
                 zKolumny(i);
         },
         R, czesci, tryb);
@@ -890,13 +916,17 @@ bool ZapiszWierszWyplaty(const TrekordPlac& R, const TpolaWyplaty& p, unsigned c
     std::vector<std::pair<Pole*, QVariant>> zmiany;
     zmiany.reserve(8);
     // An edit with no field assigned yet holds every data field in its stored row: found once.
-    const MagazynWierszy* wiersz = nullptr;
-    size_t nr = 0;
+    TkomorkiWiersza komorki;
+    const TkomorkiWiersza* wiersz = nullptr;
     const auto pierwsze = std::find_if(p.pola.begin(), p.pola.end(), [](const Pole* f) { return f && f->JestDanych(); });
     if (pierwsze != p.pola.end()) {
         const ZbiorDanych& z = *(*pierwsze)->Zbior();
+        size_t nr = 0;
         if (z.Stan() == TstanZbioru::Edycja && !z.Zmieniony())
-            wiersz = z.KomorkaBiezaca(*pierwsze, nr);
+            if (const MagazynWierszy* m = z.KomorkaBiezaca(*pierwsze, nr)) {
+                komorki = TkomorkiWiersza(*m, nr);
+                wiersz = &komorki;
+            }
     }
     for (size_t i = 0; i < opisy.size(); ++i) {
         if (!p.pola[i] || !PisanaCzesc(miejsca[i], czesci, rodzaj))
@@ -904,11 +934,11 @@ bool ZapiszWierszWyplaty(const TrekordPlac& R, const TpolaWyplaty& p, unsigned c
         // Numbers, flags and texts are compared on the cell; the value is
         // made only for a column that takes it or that the cell cannot decide
         // (a component or benefit slot, whose text is checked as it is made).
-        const TporownanieKomorki glowna = PorownajKomorke(p.pola[i], kolumnyPol[i], opisy[i], miejsca[i], R, wiersz, nr);
+        const TporownanieKomorki glowna = PorownajKomorke(p.pola[i], kolumnyPol[i], opisy[i], miejsca[i], R, wiersz);
         if (glowna == TporownanieKomorki::NiePisana)
             continue;
         const TporownanieKomorki kopia =
-            p.kopie[i] ? PorownajKomorke(p.kopie[i], kolumnyKopii[i], opisy[i], miejsca[i], R, wiersz, nr) : TporownanieKomorki::Taka;
+            p.kopie[i] ? PorownajKomorke(p.kopie[i], kolumnyKopii[i], opisy[i], miejsca[i], R, wiersz) : TporownanieKomorki::Taka;
         if (glowna == TporownanieKomorki::Taka && kopia == TporownanieKomorki::Taka)
             continue;
         const QVariant v = WartoscKolumnyWyplaty(R, opisy[i]);
@@ -924,10 +954,11 @@ bool ZapiszWierszWyplaty(const TrekordPlac& R, const TpolaWyplaty& p, unsigned c
     }
     if (rodzaj == TrodzajZapisu::Calosc || (czesci & cw_Ubezp))
         for (Pole* z : p.zera) {
-            size_t w = 0;
-            const MagazynWierszy* m = KomorkaPola(z, wiersz, nr, w);
-            const TporownanieKomorki c = m ? PorownajLiczbe(m, w, static_cast<size_t>(z->Indeks()), 0.0)
-                                           : TporownanieKomorki::Nieznane;
+            TkomorkiWiersza m;
+            size_t k = 0;
+            const TporownanieKomorki c = KomorkiPola(z, z->JestDanych() ? z->Indeks() : -1, wiersz, m, k)
+                                             ? PorownajLiczbe(m, k, 0.0)
+                                             : TporownanieKomorki::Nieznane;
             if (c == TporownanieKomorki::Inna
                 || (c == TporownanieKomorki::Nieznane && !TakaSamaWartoscPola(z, QVariant(0.0), false)))
                 zmiany.emplace_back(z, QVariant(0.0));

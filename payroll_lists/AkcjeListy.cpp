@@ -280,6 +280,7 @@ void PrzeliczCalaListe(T_matkaPlansz& P, TModulPlace& M)
     spacer.JednaTransakcja = true;
     spacer.ZOknemCzekaj = M.SzacujRek() >= DlugaListaPrzeliczenia;
     spacer.ZLicznikiem = true;
+    spacer.WKolejnosciOdczytu = true;
     // The rows in memory are what was stored: only derived fields changed.
     spacer.OdswiezNaKoniec = false;
     const TwynikSpaceru w = spacer.Wykonaj([&M] { M.PrzeliczWierszCicho(); });

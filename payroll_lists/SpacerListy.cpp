@@ -99,14 +99,12 @@ TwynikSpaceru TspacerListy::Wykonaj(const std::function<void()>& krok)
             QApplication::processEvents();
         }
         M.PamietajZnacznik();
-        ds->Pierwszy();
-        while (!ds->Eof() && !ds->Pusty()) {
-            const qint64 klucz = M.PlaceIDWYPLATY->Calkowita();
+        // The current payment's turn; false when the clerk cancelled.
+        const auto wyplata = [&] {
             if (M.PlaceDajFormat() == FormatWypJeden) {
                 // Its rules are gone: it keeps what it holds.
                 ++wynik.PominieteFormat1;
-                ds->Nastepny();
-                continue;
+                return true;
             }
             // A step that asked the user something has committed the batch.
             OtworzPartie();
@@ -119,14 +117,32 @@ TwynikSpaceru TspacerListy::Wykonaj(const std::function<void()>& krok)
                 czekaj->AutoPosuw();
                 if (ZAnulowaniem && czekaj->Fanulowano) {
                     wynik.Przerwano = true;
-                    break;
+                    return false;
                 }
             } else if (czekaj) {
                 czekaj->Pokaz();
             }
-            // A payment that left the filter leaves the cursor on the next one already.
-            if (!ds->Eof() && !ds->Pusty() && M.PlaceIDWYPLATY->Calkowita() == klucz)
-                ds->Nastepny();
+            return true;
+        };
+        if (WKolejnosciOdczytu) {
+            for (const QByteArray& z : ds->ZakladkiWKolejnosciOdczytu()) {
+                // A payment an earlier post took out of the filter is not there to step.
+                if (!ds->ZakladkaIstnieje(z))
+                    continue;
+                ds->IdzDoZakladki(z);
+                if (!wyplata())
+                    break;
+            }
+        } else {
+            ds->Pierwszy();
+            while (!ds->Eof() && !ds->Pusty()) {
+                const qint64 klucz = M.PlaceIDWYPLATY->Calkowita();
+                if (!wyplata())
+                    break;
+                // A payment that left the filter leaves the cursor on the next one already.
+                if (!ds->Eof() && !ds->Pusty() && M.PlaceIDWYPLATY->Calkowita() == klucz)
+                    ds->Nastepny();
+            }
         }
         ZatwierdzPartie();
         M.SkoczDoZnacznika();

@@ -36,6 +36,11 @@ public:
     // The wait window counts the payments and offers Cancel, which ends the
     // walk after the payment in hand.
     bool ZAnulowaniem = false;
+    // The payments are taken in the order they were read, which is the order
+    // the database keeps them, not the view's: a long walk whose every post
+    // writes a row goes much faster. Each payment the view shows is stepped
+    // once.
+    bool WKolejnosciOdczytu = false;
 
     // Runs krok on every payment the view shows, the current one being the
     // payment to change; the board's post follows each step. A step that

@@ -278,8 +278,10 @@ std::string_view MagazynWierszy::Bajty(std::size_t w, std::size_t k) const
 {
     if (JestNull(w, k))
         return std::string_view();
-    return Odczytaj(Wskaznik(Wiersz(w)[k]));
+    return BajtySlowa(Wiersz(w)[k]);
 }
+
+std::string_view MagazynWierszy::BajtySlowa(std::uint64_t slowo) { return Odczytaj(Wskaznik(slowo)); }
 
 void MagazynWierszy::UstawBitNull(std::size_t w, std::size_t k, bool n)
 {

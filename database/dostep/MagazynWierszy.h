@@ -75,10 +75,9 @@ public:
     // A row's words for a reader that takes many of its cells at once: word k
     // is column k's value (Calkowita, Liczba) as above, then the NULL bits.
     const std::uint64_t* Slowa(std::size_t w) const { return Wiersz(w); }
-    bool JestNullW(const std::uint64_t* slowa, std::size_t k) const
-    {
-        return (slowa[LiczbaKolumn() + (k >> 6)] >> (k & 63)) & 1u;
-    }
+    const Rodzaj* Rodzaje() const { return m_rodzaje.data(); }
+    // The bytes of a Tekst or Bajty cell that is not NULL, from its word.
+    static std::string_view BajtySlowa(std::uint64_t slowo);
 
     // Bytes held (blocks and arena), for the benchmarks.
     std::size_t Pamiec() const;

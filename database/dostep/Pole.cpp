@@ -211,6 +211,16 @@ QString Pole::Tekst() const
     }
 }
 
+void Pole::UstawWymagane(bool w)
+{
+    if (m_wymagane == w)
+        return;
+    m_wymagane = w;
+    // The dataset keeps the list of its required fields.
+    if (m_zbior)
+        ++m_zbior->m_ukladPol;
+}
+
 qint64 Pole::Calkowita() const
 {
     qint64 c = 0;

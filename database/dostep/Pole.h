@@ -69,7 +69,9 @@ public:
 
     int Rozmiar = 0;        // characters of a text field, buffer of a memo
     bool StalaDlugosc = false;
-    bool Wymagane = false;
+    // A value is required before the row is posted.
+    bool Wymagane() const { return m_wymagane; }
+    void UstawWymagane(bool w);
     bool TylkoDoOdczytu = false;
     int Tag = 0;            // the generator's group number
     QString MaskaEdycji;
@@ -133,6 +135,7 @@ private:
     void SprawdzZnaki(const QString& tekst) const; // raises for a NUL or a lone surrogate
 
     ZbiorDanych* m_zbior;
+    bool m_wymagane = false;
     QString m_nazwaPola;
     QString m_nazwa;
     QString m_etykieta;

@@ -141,10 +141,42 @@ int ZbiorDanych::PozycjaId(quint64 id) const
 {
     if (id == 0)
         return -1;
-    for (size_t i = 0; i < m_widok.size(); ++i)
-        if (m_rekordy[static_cast<size_t>(m_widok[i])].id == id)
-            return static_cast<int>(i);
-    return -1;
+    // Records keep the order of their ids; the view position remembered for
+    // the record holds while the view does not change.
+    const auto rekord = std::lower_bound(m_rekordy.begin(), m_rekordy.end(), id,
+                                         [](const Rekord& r, quint64 szukany) { return r.id < szukany; });
+    if (rekord == m_rekordy.end() || rekord->id != id) {
+        for (size_t i = 0; i < m_widok.size(); ++i)
+            if (m_rekordy[static_cast<size_t>(m_widok[i])].id == id)
+                return static_cast<int>(i);
+        return -1;
+    }
+    const size_t r = static_cast<size_t>(rekord - m_rekordy.begin());
+    const auto aktualna = [&] {
+        if (m_pozycjeRekordow.size() != m_rekordy.size())
+            return false;
+        const int poz = m_pozycjeRekordow[r];
+        return poz >= 0 && static_cast<size_t>(poz) < m_widok.size() && static_cast<size_t>(m_widok[static_cast<size_t>(poz)]) == r;
+    };
+    if (!aktualna()) {
+        m_pozycjeRekordow.assign(m_rekordy.size(), -1);
+        for (size_t i = 0; i < m_widok.size(); ++i)
+            m_pozycjeRekordow[static_cast<size_t>(m_widok[i])] = static_cast<int>(i);
+    }
+    return m_pozycjeRekordow[r];
+}
+
+std::vector<QByteArray> ZbiorDanych::ZakladkiWKolejnosciOdczytu() const
+{
+    std::vector<int> rekordy = m_widok;
+    std::sort(rekordy.begin(), rekordy.end());
+    std::vector<QByteArray> zakladki;
+    zakladki.reserve(rekordy.size());
+    for (int r : rekordy) {
+        const quint64 id = m_rekordy[static_cast<size_t>(r)].id;
+        zakladki.emplace_back(reinterpret_cast<const char*>(&id), static_cast<qsizetype>(sizeof id));
+    }
+    return zakladki;
 }
 
 bool ZbiorDanych::ZakladkaIstnieje(const QByteArray& z) const { return PozycjaId(IdZakladki(z)) >= 0; }

@@ -981,6 +981,7 @@ void ZbiorDanych::UstawPolaKlucza(const QString& p)
 
 void ZbiorDanych::UstalKlucz()
 {
+    ++m_ukladPol; // the key is left out of the required fields
     m_poleKlucza = nullptr;
     if (!m_polaKlucza.isEmpty()) {
         m_poleKlucza = ZnajdzPole(m_polaKlucza.section(QLatin1Char(';'), 0, 0));
@@ -990,7 +991,7 @@ void ZbiorDanych::UstalKlucz()
             m_poleKlucza = p;
     }
     if (m_poleKlucza) {
-        m_poleKlucza->Wymagane = false;
+        m_poleKlucza->UstawWymagane(false);
         m_poleKlucza->TylkoDoOdczytu = true;
     }
     m_poleWersji = nullptr;
@@ -1500,9 +1501,15 @@ void ZbiorDanych::Dopisz() { RozpocznijWstawianie(true); }
 
 void ZbiorDanych::SprawdzWymagane()
 {
-    for (Pole* p : m_polaWidok) {
-        if (!p->JestDanych() || !p->Wymagane || p == m_poleKlucza)
-            continue;
+    // The required fields, listed anew when a field or its requirement changes.
+    if (m_ukladWymaganych != m_ukladPol) {
+        m_wymagane.clear();
+        for (Pole* p : m_polaWidok)
+            if (p->JestDanych() && p->Wymagane() && p != m_poleKlucza)
+                m_wymagane.push_back(p);
+        m_ukladWymaganych = m_ukladPol;
+    }
+    for (Pole* p : m_wymagane) {
         const QVariant v = WartoscBufora(static_cast<size_t>(p->Indeks()));
         if (!v.isValid() || (JestTypemTekstu(p->Typ()) && v.toString().isEmpty()))
             throw EMojeBledy(QStringLiteral("Pole \"%1\" musi mieć wartość").arg(p->Etykieta()));
@@ -1655,7 +1662,7 @@ void ZbiorDanych::ZapiszWiersz(bool nowy)
         throw EMojeBledy(QStringLiteral("Nie ustalono tabeli do zapisu zbioru danych \"%1\"").arg(Nazwa()));
     m_baza->ZanotujZapis(this);
     const bool kluczWTabeli = m_poleKlucza && m_poleKlucza->m_doZapisu;
-    const QString tabela = CytujZbiorDanych(m_tabelaDocelowa);
+    const auto tabela = [this] { return CytujZbiorDanych(m_tabelaDocelowa); };
 
     if (!nowy) {
         if (!kluczWTabeli)
@@ -1673,7 +1680,7 @@ void ZbiorDanych::ZapiszWiersz(bool nowy)
         Wyrazenie* w = ZnajdzZapis(klucz);
         if (!w) {
             ZapewnijOdczytPola(m_baza->Uchwyt());
-            QString sql = QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ");
+            QString sql = QStringLiteral("UPDATE ") + tabela() + QStringLiteral(" SET ");
             for (size_t k = 0; k < kolumny.size(); ++k)
                 sql += CytujZbiorDanych(kolumny[k]->m_kolumna) + QStringLiteral(" = ?, ");
             if (wersja)
@@ -1723,7 +1730,7 @@ void ZbiorDanych::ZapiszWiersz(bool nowy)
     // Insert.
     Wyrazenie* w = ZnajdzZapis(klucz);
     if (!w) {
-        QString sql = QStringLiteral("INSERT INTO ") + tabela;
+        QString sql = QStringLiteral("INSERT INTO ") + tabela();
         if (kolumny.empty()) {
             sql += QStringLiteral(" DEFAULT VALUES");
         } else {
@@ -1755,7 +1762,7 @@ void ZbiorDanych::ZapiszWiersz(bool nowy)
     const std::vector<Pole*> wlasne = PolaTabeliZapisu(lista);
     if (wlasne.empty())
         return;
-    Wyrazenie& odczyt = WyrazenieZapisu("R", QStringLiteral("SELECT ") + lista + QStringLiteral(" FROM ") + tabela
+    Wyrazenie& odczyt = WyrazenieZapisu("R", QStringLiteral("SELECT ") + lista + QStringLiteral(" FROM ") + tabela()
                                                  + QStringLiteral(" WHERE rowid = ?"));
     odczyt.Wiaz(1, QVariant(static_cast<qlonglong>(rowid)));
     if (odczyt.Krok()) {

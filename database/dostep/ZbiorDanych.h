@@ -210,6 +210,10 @@ public:
     bool ZakladkaIstnieje(const QByteArray& z) const;
     void IdzDoZakladki(const QByteArray& z);   // raises when the record is gone
     static int PorownajZakladki(const QByteArray& a, const QByteArray& b);
+    // The bookmarks of the records the view shows, in the order they were read
+    // from the database whatever the view's own order: a walk that changes
+    // every record hands the database its rows in the order it keeps them.
+    std::vector<QByteArray> ZakladkiWKolejnosciOdczytu() const;
 
     // --- local sort and filter ------------------------------------------------
     // "NAZWISKO CIS;IMIE CIS;CECHA": CIS = case-blind Polish order, DESC = descending.
@@ -329,6 +333,8 @@ private:
     bool m_zaleglePowiadomienie = false;
     quint64 m_generacja = 0;
     quint64 m_ukladPol = 0;
+    std::vector<Pole*> m_wymagane;
+    quint64 m_ukladWymaganych = ~quint64(0);
 
     // Edit buffer. While editing it holds only what was assigned or
     // calculated (m_wBuforze); the rest is read from the stored row.
@@ -397,6 +403,9 @@ private:
     void ZapewnijKalkulowaneRekordu(size_t r);
     void Kalkuluj(Zastepstwo gdzie, size_t r);
     int PozycjaId(quint64 id) const;
+    // The view position of each record (-1: not in the view), made anew when
+    // a lookup finds it out of date.
+    mutable std::vector<int> m_pozycjeRekordow;
     quint64 IdBiezacego() const;
     void RozpocznijWstawianie(bool dopisz);
     Wyrazenie* ZnajdzZapis(const std::string& klucz);

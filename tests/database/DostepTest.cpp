@@ -10,6 +10,7 @@
 #include "framework/core/Bledy.h"
 #include "framework/core/PorzadekPL.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cstring>
 #include <functional>
@@ -326,15 +327,24 @@ TEST_F(Dostep, RekordUsunietyPrzezInnegoToBlad)
     EXPECT_TRUE(q->JestEdycja());
 }
 
+// A field required or no longer required after the dataset has posted rows
+// counts from the next post on.
 TEST_F(Dostep, WymaganePole)
 {
     QObject wl;
     ZbiorDanych* q = Kadry(&wl);
-    q->PoleONazwie(QStringLiteral("NAZWISKO"))->Wymagane = true;
+    Pole* nazwisko = q->PoleONazwie(QStringLiteral("NAZWISKO"));
+    q->Edytuj();
+    nazwisko->UstawTekst(QString());
+    q->Zatwierdz();
+    nazwisko->UstawWymagane(true);
     q->Dopisz();
-    q->PoleONazwie(QStringLiteral("NAZWISKO"))->UstawTekst(QString());
+    nazwisko->UstawTekst(QString());
     EXPECT_EQ(KomunikatBledu([&] { q->Zatwierdz(); }), QStringLiteral("Pole \"NAZWISKO\" musi mieć wartość"));
     EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT count(*) FROM TBL_KADRY")).toInt(), 6);
+    nazwisko->UstawWymagane(false);
+    q->Zatwierdz();
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT count(*) FROM TBL_KADRY")).toInt(), 7);
 }
 
 // A number beyond the 64-bit range has no integer value: refused, not stored
@@ -497,6 +507,44 @@ TEST_F(Dostep, ZakladkiIKlucz)
     q->Usun();
     EXPECT_FALSE(q->ZakladkaIstnieje(z));
     EXPECT_THROW(q->IdzDoZakladki(z), EMojeBledy);
+}
+
+// The bookmarks in the order the rows were read, whatever the view's order:
+// each record the view shows once, and a bookmark still finds its record
+// after the view's order changed between two moves.
+TEST_F(Dostep, ZakladkiWKolejnosciOdczytu)
+{
+    QObject wl;
+    ZbiorDanych* q = Kadry(&wl, QStringLiteral("NAZWISKO CIS"));
+    Pole* id = q->PoleONazwie(QStringLiteral("IDKADRY"));
+    const auto odwiedzone = [&] {
+        QList<qint64> w;
+        for (const QByteArray& z : q->ZakladkiWKolejnosciOdczytu()) {
+            q->IdzDoZakladki(z);
+            w << id->Calkowita();
+        }
+        return w;
+    };
+    q->Pierwszy();
+    ASSERT_NE(id->Calkowita(), 1) << "the view's order must differ from the read order";
+    EXPECT_EQ(odwiedzone(), (QList<qint64>{1, 2, 3, 4, 5, 6}));
+    q->UstawFiltr(ss_Rowne(QStringLiteral("IDDZIALU"), 1));
+    q->UstawFiltrowany(true);
+    const QList<qint64> filtr = odwiedzone();
+    EXPECT_TRUE(std::is_sorted(filtr.begin(), filtr.end()));
+    EXPECT_EQ(filtr.size(), q->LiczbaRekordow());
+    EXPECT_LT(filtr.size(), 6);
+    q->UstawFiltrowany(false);
+
+    const std::vector<QByteArray> zakladki = q->ZakladkiWKolejnosciOdczytu();
+    q->IdzDoZakladki(zakladki[4]);
+    q->UstawPolaIndeksu(QStringLiteral("IMIE"));
+    q->IdzDoZakladki(zakladki[1]);
+    EXPECT_EQ(id->Calkowita(), 2);
+    q->UstawPolaIndeksu(QString());
+    q->IdzDoZakladki(zakladki[4]);
+    EXPECT_EQ(id->Calkowita(), 5);
+    EXPECT_EQ(q->NrRekordu(), 5);
 }
 
 TEST_F(Dostep, TransakcjeNieZagniezdzoneAWycofanieNieZostawiaNic)

@@ -98,9 +98,9 @@ TEST_F(Uslugi, GeneratorPol)
     EXPECT_EQ(p[15].pole->Rozmiar, 100);
     EXPECT_TRUE(p[5].pole->TylkoDoOdczytu);
     h.PrzypiszWymagane(2);
-    EXPECT_TRUE(p[3].pole->Wymagane);
-    EXPECT_TRUE(p[6].pole->Wymagane);
-    EXPECT_FALSE(p[0].pole->Wymagane);
+    EXPECT_TRUE(p[3].pole->Wymagane());
+    EXPECT_TRUE(p[6].pole->Wymagane());
+    EXPECT_FALSE(p[0].pole->Wymagane());
     EXPECT_THROW(h.Integ(0, QStringLiteral("a1"), QString(), false), EMojeBledy); // names compare case-blind
 }
 

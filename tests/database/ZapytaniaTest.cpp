@@ -37,7 +37,7 @@ TEST_F(Zapytania, KluczZPierwszejKolumnyCalkowitej)
     EXPECT_EQ(q->PoleKlucza()->NazwaPola(), QStringLiteral("ID"));
     EXPECT_EQ(q->PolaKlucza(), QStringLiteral("ID"));
     EXPECT_TRUE(q->PoleKlucza()->TylkoDoOdczytu);
-    EXPECT_FALSE(q->PoleKlucza()->Wymagane);
+    EXPECT_FALSE(q->PoleKlucza()->Wymagane());
     EXPECT_TRUE(q->PoZapisie == nullptr); // SQLite returns every key: nothing to re-read
     spec.Pelny_Post(q); // browsing: nothing to post
     q->Dopisz();

@@ -76,6 +76,40 @@ TEST_F(AkcjeListy, TheWholeListIsRecalculatedAsShownAndTheCursorComesBack)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// Walked in the order the payments were read (the stored order, not the
+// names' order of the view), each payment is stepped once, also when its post
+// takes it out of the filter.
+TEST_F(AkcjeListy, AWalkInReadOrderStepsEachPaymentOnceInTheStoredOrder)
+{
+    const qint64 z = Pensja(idListy, nazwa, Osoba(QStringLiteral("Zając"), QStringLiteral("Jan")), 5000);
+    const qint64 a = Pensja(idListy, nazwa, Osoba(QStringLiteral("Abacki"), QStringLiteral("Ewa")), 5000);
+    const qint64 m = Pensja(idListy, nazwa, Osoba(QStringLiteral("Mazur"), QStringLiteral("Adam")), 1000);
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    ZbiorDanych* ds = p->exDaneSet;
+    Pole* nazwisko = ds->PoleONazwie(QStringLiteral("NAZWISKO"));
+    ds->UstawFiltr(TtekstSQL("DoWyplaty = 0"));
+    ds->UstawFiltrowany(true);
+    ASSERT_EQ(ds->LiczbaRekordow(), 3);
+    ds->Pierwszy();
+    ASSERT_EQ(nazwisko->Tekst(), QStringLiteral("Abacki"));
+    ASSERT_TRUE(ds->Lokalizuj(QStringLiteral("NAZWISKO"), QStringLiteral("Mazur")));
+
+    TspacerListy spacer(*p, *p->MP);
+    spacer.WKolejnosciOdczytu = true;
+    QList<qint64> kolejnosc;
+    const TwynikSpaceru w = spacer.Wykonaj([&] {
+        kolejnosc << p->MP->PlaceIDWYPLATY->Calkowita();
+        p->MP->PrzeliczWierszCicho();
+    });
+    EXPECT_EQ(kolejnosc, (QList<qint64>{z, a, m}));
+    EXPECT_EQ(w.Przetworzone, 3);
+    EXPECT_DOUBLE_EQ(Kolumna(z, "DoWyplaty"), 3738.19);
+    EXPECT_DOUBLE_EQ(Kolumna(a, "DoWyplaty"), 3738.19);
+    EXPECT_DOUBLE_EQ(Kolumna(m, "DoWyplaty"), 802.45);
+    EXPECT_FALSE(FirmaTestu().Baza()->WTransakcji());
+}
+
 TEST_F(AkcjeListy, AStepThatFailsKeepsWhatWasDoneAndRestoresTheView)
 {
     const qint64 a = Pensja(idListy, nazwa, Osoba(QStringLiteral("Abacki"), QStringLiteral("Jan")), 5000);
