@@ -101,10 +101,12 @@ void TModulPlace::InicjujOpisyPol()
 
 TrekordPlac TModulPlace::Czytaj(unsigned czesci, unsigned tryb)
 {
+    // The reader clears the record itself.
     TrekordPlac R;
-    R.Czysc();
-    if (!Place->Aktywny() || Place->Pusty())
+    if (!Place->Aktywny() || Place->Pusty()) {
+        R.Czysc();
         return R;
+    }
     CzytajWierszWyplaty(*m_polaW, R, czesci, tryb);
     // The names and the list name are joined in, not payment columns.
     R.Godnosc = WydajGodnosc();

@@ -471,6 +471,32 @@ bool KomorkiPola(const Pole* p, int kolumna, const TkomorkiWiersza* wiersz, Tkom
     return true;
 }
 
+// Whether cell k surely holds the number, flag or integer field m of R as
+// the writer would write it (zero: the zero a later format writes instead):
+// the common cells only; false leaves it to PorownajKomorke.
+bool TakaWKomorce(const TkomorkiWiersza& c, int kolumna, const TmiejscePola& m, const TrekordPlac& R, bool zero)
+{
+    using Rd = MagazynWierszy::Rodzaj;
+    if (kolumna < 0)
+        return false;
+    const size_t k = static_cast<size_t>(kolumna);
+    if (c.Null(k))
+        return false;
+    TrekordPlac& r = const_cast<TrekordPlac&>(R); // only read
+    switch (m.typ) {
+    case TmiejscePola::Typ::Liczba:
+        return c.Rodzaj(k) == Rd::Liczba && c.Liczba(k) == (zero ? 0.0 : PoleWMiejscu<double>(r, m));
+    case TmiejscePola::Typ::Flaga:
+        return c.Rodzaj(k) == Rd::Tekst
+               && MagazynWierszy::BajtySlowa(c.slowa[k]) == (!zero && PoleWMiejscu<bool>(r, m) ? "1" : "0");
+    case TmiejscePola::Typ::Calkowita:
+        return !zero && c.Rodzaj(k) == Rd::Calkowita && c.Calkowita(k) == PoleWMiejscu<int>(r, m);
+    case TmiejscePola::Typ::Inny:
+        break;
+    }
+    return false;
+}
+
 // Field o of R against the current row's column p, as WartoscKolumnyWyplaty
 // makes the value and TakaSamaWartoscPola compares it (texts untrimmed).
 TporownanieKomorki PorownajKomorke(const Pole* p, int kolumna, const TopisPolaPlac& o, const TmiejscePola& miejsce,
@@ -928,9 +954,19 @@ bool ZapiszWierszWyplaty(const TrekordPlac& R, const TpolaWyplaty& p, unsigned c
                 wiersz = &komorki;
             }
     }
+    const bool nowy = R.NformatWyp >= FormatWypDrugi;
     for (size_t i = 0; i < opisy.size(); ++i) {
         if (!p.pola[i] || !PisanaCzesc(miejsca[i], czesci, rodzaj))
             continue;
+        // Most columns of a stored row hold their field as written: told at once.
+        const TmiejscePola& mp = miejsca[i];
+        if (wiersz && mp.typ != TmiejscePola::Typ::Inny && mp.kolumna && mp.zapis != TkolumnaPola::Odczyt
+            && !(mp.zapis == TkolumnaPola::NowyFormat && !nowy) && !(mp.zapis == TkolumnaPola::StaryZNowym && nowy)) {
+            const bool zero = mp.zapis == TkolumnaPola::StaryFormat && nowy;
+            if (TakaWKomorce(*wiersz, kolumnyPol[i], mp, R, zero)
+                && (!p.kopie[i] || TakaWKomorce(*wiersz, kolumnyKopii[i], mp, R, zero)))
+                continue;
+        }
         // Numbers, flags and texts are compared on the cell; the value is
         // made only for a column that takes it or that the cell cannot decide
         // (a component or benefit slot, whose text is checked as it is made).

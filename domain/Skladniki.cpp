@@ -61,21 +61,28 @@ void HexNaFlagi(const QString& h, TSKlogika& l)
 // back as another amount, so it is refused.
 void WymagajMiejscaNaLiczbe(double wartosc, const QString& symbol)
 {
+    // Under a million the text has ten characters at most ("-999998,99").
+    if (std::fabs(wartosc) < 999999.0)
+        return;
     const QString t = ZloNaStr(wartosc, 0, false, true);
-    WymagajKomunikat(t.size() <= 10, QStringLiteral("XWartość %1 składnika %2 jest za duża do zapisania.|"
-                                                    "Zapis składnika płacy mieści liczby do 10 znaków.")
-                                         .arg(t, symbol.trimmed()));
+    if (t.size() > 10)
+        WymagajKomunikat(false, QStringLiteral("XWartość %1 składnika %2 jest za duża do zapisania.|"
+                                               "Zapis składnika płacy mieści liczby do 10 znaków.")
+                                    .arg(t, symbol.trimmed()));
 }
 
 // A value the text would keep wider or with fewer decimals is refused, naming
-// the field it stands in: stored otherwise it would reload as another number.
-void WymagajZapisuLiczby(double wartosc, const QString& pole, const QString& symbol)
+// the field it stands in (pole() gives its name, asked for the message only):
+// stored otherwise it would reload as another number.
+template <typename F>
+void WymagajZapisuLiczby(double wartosc, F&& pole, const QString& symbol)
 {
     WymagajMiejscaNaLiczbe(wartosc, symbol);
     QString msg;
-    WymagajKomunikat(MiejscaWartosciSkladnikaOk(
-                         wartosc, msg, QStringLiteral("w polu \"%1\" składnika %2").arg(pole, symbol.trimmed())),
-                     msg);
+    if (MiejscaWartosciSkladnikaOk(wartosc, msg, QString()))
+        return;
+    MiejscaWartosciSkladnikaOk(wartosc, msg, QStringLiteral("w polu \"%1\" składnika %2").arg(pole(), symbol.trimmed()));
+    WymagajKomunikat(false, msg);
 }
 
 bool MozeDoKadr(const TopisSkladnika& t)
@@ -401,22 +408,25 @@ void TskladnikPlacy::WymagajZapisu() const
 {
     if (SKopis.Pusty())
         return;
-    const QString symbol = SKopis.SKsymbol.trimmed();
-    const QStringList tytuly = SKopis.SKdialog.split(QLatin1Char(';'));
-    const std::pair<double, QString> wartosci[] = {
-        {SKopis.SKwparam, QStringLiteral("Parametr")},  {SKodczyt[1], tytuly.value(0).trimmed()},
-        {SKodczyt[2], tytuly.value(1).trimmed()},       {SKodczyt[3], tytuly.value(2).trimmed()},
-        {SKodczyt[4], tytuly.value(3).trimmed()},       {SKzloty, QStringLiteral("Kwota")},
+    const QString& symbol = SKopis.SKsymbol;
+    // The field names of a refusal: "Parametr", the dialog's titles of the four
+    // readings (blank: "Wartość"), "Kwota".
+    const auto tytul = [this](int k) {
+        const QString t = SKopis.SKdialog.split(QLatin1Char(';')).value(k).trimmed();
+        return t.isEmpty() ? QStringLiteral("Wartość") : t;
     };
-    for (const auto& [w, pole] : wartosci)
-        WymagajZapisuLiczby(w, pole.isEmpty() ? QStringLiteral("Wartość") : pole, symbol);
+    WymagajZapisuLiczby(SKopis.SKwparam, [] { return QStringLiteral("Parametr"); }, symbol);
+    for (int k = 1; k <= 4; ++k)
+        WymagajZapisuLiczby(SKodczyt[k], [&] { return tytul(k - 1); }, symbol);
+    WymagajZapisuLiczby(SKzloty, [] { return QStringLiteral("Kwota"); }, symbol);
     // The types table holds any integer code; its column here has three
     // characters, and a cut code would read back as another benefit.
-    const QString kod = QString::number(SKopis.SKkodZus);
-    WymagajKomunikat(SKopis.SKkodZus == 0 || kod.size() <= 3,
-                     QStringLiteral("XKod ZUS %1 składnika %2 jest za długi do zapisania.|"
-                                    "Zapis składnika płacy mieści kody do 3 znaków.")
-                         .arg(kod, symbol));
+    if (SKopis.SKkodZus != 0) {
+        const QString kod = QString::number(SKopis.SKkodZus);
+        WymagajKomunikat(kod.size() <= 3, QStringLiteral("XKod ZUS %1 składnika %2 jest za długi do zapisania.|"
+                                                         "Zapis składnika płacy mieści kody do 3 znaków.")
+                                              .arg(kod, symbol.trimmed()));
+    }
 }
 
 QString TskladnikPlacy::ZapiszDoStringu()
@@ -714,7 +724,7 @@ void SkladnikiKadrDoTekstu(const TskladnikiListy& SL, int& ile, QString& text)
         if (!SkladnikDlaKadr(s.SKopis.SKsymbol, nr, kwotowy))
             continue;
         const double kwota = kwotowy ? s.SKzloty : 0.0;
-        WymagajZapisuLiczby(kwota, QStringLiteral("Kwota"), s.SKopis.SKsymbol);
+        WymagajZapisuLiczby(kwota, [] { return QStringLiteral("Kwota"); }, s.SKopis.SKsymbol);
         ++liczba;
         wynik += PoleSkladniki(s.SKopis.SKsymbol.trimmed(), 5) + QLatin1Char(';') + ZloNaStrPole(kwota, 10) + QLatin1Char('|');
     }
