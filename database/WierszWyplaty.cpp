@@ -471,32 +471,6 @@ bool KomorkiPola(const Pole* p, int kolumna, const TkomorkiWiersza* wiersz, Tkom
     return true;
 }
 
-// Whether cell k surely holds the number, flag or integer field m of R as
-// the writer would write it (zero: the zero a later format writes instead):
-// the common cells only; false leaves it to PorownajKomorke.
-bool TakaWKomorce(const TkomorkiWiersza& c, int kolumna, const TmiejscePola& m, const TrekordPlac& R, bool zero)
-{
-    using Rd = MagazynWierszy::Rodzaj;
-    if (kolumna < 0)
-        return false;
-    const size_t k = static_cast<size_t>(kolumna);
-    if (c.Null(k))
-        return false;
-    TrekordPlac& r = const_cast<TrekordPlac&>(R); // only read
-    switch (m.typ) {
-    case TmiejscePola::Typ::Liczba:
-        return c.Rodzaj(k) == Rd::Liczba && c.Liczba(k) == (zero ? 0.0 : PoleWMiejscu<double>(r, m));
-    case TmiejscePola::Typ::Flaga:
-        return c.Rodzaj(k) == Rd::Tekst
-               && MagazynWierszy::BajtySlowa(c.slowa[k]) == (!zero && PoleWMiejscu<bool>(r, m) ? "1" : "0");
-    case TmiejscePola::Typ::Calkowita:
-        return !zero && c.Rodzaj(k) == Rd::Calkowita && c.Calkowita(k) == PoleWMiejscu<int>(r, m);
-    case TmiejscePola::Typ::Inny:
-        break;
-    }
-    return false;
-}
-
 // Field o of R against the current row's column p, as WartoscKolumnyWyplaty
 // makes the value and TakaSamaWartoscPola compares it (texts untrimmed).
 TporownanieKomorki PorownajKomorke(const Pole* p, int kolumna, const TopisPolaPlac& o, const TmiejscePola& miejsce,
@@ -581,7 +555,11 @@ bool PisanaCzesc(const TmiejscePola& k, unsigned P, TrodzajZapisu rodzaj)
 // Reads the parts P through ustaw(descriptor index), which sets that field of R
 // from its column (UstawZKolumny: from a TodczytKolumny).
 template <typename F>
-void CzytajCzesci(F&& ustaw, TrekordPlac& R, unsigned P, unsigned tryb)
+void CzytajCzesci(F&& ustaw, TrekordPlac& R, unsigned P, unsigned tryb);
+
+// The same, the fields after the format read by reszta(P, format) instead.
+template <typename F, typename G>
+void CzytajCzesci(F&& ustaw, G&& reszta, TrekordPlac& R, unsigned P, unsigned tryb)
 {
     R.Czysc();
     if ((P & (cw_Piec | cw_BezTresci)) == 0)
@@ -600,10 +578,7 @@ void CzytajCzesci(F&& ustaw, TrekordPlac& R, unsigned P, unsigned tryb)
         if (miejsca[i].zapis == TkolumnaPola::Format)
             ustaw(i);
     R.NformatWyp = DobryFormatWyp(R.NformatWyp);
-    for (size_t i = 0; i < miejsca.size(); ++i)
-        if (miejsca[i].zapis != TkolumnaPola::Format && CzytanaWFormacie(miejsca[i].zapis, R.NformatWyp)
-            && CzytanaCzesc(miejsca[i], P))
-            ustaw(i);
+    reszta(P, R.NformatWyp);
     if (R.Ubezp_Tak)
         for (TopisUbezp& l : R.Ubezpiecze.linie)
             if (!l.Objety)
@@ -625,6 +600,26 @@ void CzytajCzesci(F&& ustaw, TrekordPlac& R, unsigned P, unsigned tryb)
     R.ZNALEZIONO = true;
 }
 
+// Whether descriptor i is read with parts P in format.
+bool CzytanaPrzy(const TmiejscePola& m, unsigned P, int format)
+{
+    return m.zapis != TkolumnaPola::Format && CzytanaWFormacie(m.zapis, format) && CzytanaCzesc(m, P);
+}
+
+template <typename F>
+void CzytajCzesci(F&& ustaw, TrekordPlac& R, unsigned P, unsigned tryb)
+{
+    CzytajCzesci(
+        ustaw,
+        [&ustaw](unsigned czesci, int format) {
+            const auto& miejsca = MiejscaPol();
+            for (size_t i = 0; i < miejsca.size(); ++i)
+                if (CzytanaPrzy(miejsca[i], czesci, format))
+                    ustaw(i);
+        },
+        R, P, tryb);
+}
+
 // The field of descriptor i of R from its column, read as kolumna(i) gives it.
 template <typename F>
 auto UstawZKolumny(TrekordPlac& R, F&& kolumna)
@@ -635,6 +630,105 @@ auto UstawZKolumny(TrekordPlac& R, F&& kolumna)
 }
 
 } // namespace
+
+// A read's fields by what takes them: numbers, flags and integers of the
+// stored row at their place in the record, and the rest by descriptor.
+struct TplanOdczytu {
+    struct Krok {
+        std::uint32_t przesuniecie;
+        std::uint32_t kolumna;
+        std::uint32_t opis;
+    };
+    unsigned czesci = 0;
+    int format = -1;
+    quint64 uklad = 0;
+    std::vector<Krok> liczby, flagi, calkowite;
+    std::vector<std::uint32_t> reszta;
+};
+
+const TplanOdczytu& TpolaWyplaty::PlanOdczytu(unsigned czesci, int format) const
+{
+    const std::vector<int>& kolumny = KolumnyPol();
+    if (m_plan && m_plan->czesci == czesci && m_plan->format == format && m_plan->uklad == m_uklad)
+        return *m_plan;
+    auto plan = std::make_shared<TplanOdczytu>();
+    plan->czesci = czesci;
+    plan->format = format;
+    plan->uklad = m_uklad;
+    const auto& miejsca = MiejscaPol();
+    for (size_t i = 0; i < miejsca.size(); ++i) {
+        const TmiejscePola& m = miejsca[i];
+        if (!CzytanaPrzy(m, czesci, format))
+            continue;
+        const TplanOdczytu::Krok k{m.przesuniecie, static_cast<std::uint32_t>(std::max(kolumny[i], 0)),
+                                   static_cast<std::uint32_t>(i)};
+        if (kolumny[i] < 0 || m.typ == TmiejscePola::Typ::Inny)
+            plan->reszta.push_back(static_cast<std::uint32_t>(i));
+        else if (m.typ == TmiejscePola::Typ::Liczba)
+            plan->liczby.push_back(k);
+        else if (m.typ == TmiejscePola::Typ::Flaga)
+            plan->flagi.push_back(k);
+        else
+            plan->calkowite.push_back(k);
+    }
+    m_plan = std::move(plan);
+    return *m_plan;
+}
+
+// A write's fields by how they are compared: numbers, flags and integers
+// (with their second column, if any) on the stored row's cells, at once; the
+// rest field by field.
+struct TplanZapisu {
+    struct Krok {
+        std::uint32_t przesuniecie;
+        std::uint32_t kolumna;
+        std::int32_t kopia; // -1: no second column
+        std::uint32_t opis;
+        bool zero;          // the later format writes 0 instead
+    };
+    unsigned czesci = 0;
+    TrodzajZapisu rodzaj = TrodzajZapisu::Calosc;
+    bool nowy = false;
+    quint64 uklad = 0;
+    std::vector<Krok> liczby, flagi, calkowite;
+    std::vector<std::uint32_t> reszta;
+};
+
+const TplanZapisu& TpolaWyplaty::PlanZapisu(unsigned czesci, TrodzajZapisu rodzaj, bool nowy) const
+{
+    const std::vector<int>& kolumny = KolumnyPol();
+    const std::vector<int>& kolumnyKopii = KolumnyKopii();
+    if (m_planZapisu && m_planZapisu->czesci == czesci && m_planZapisu->rodzaj == rodzaj && m_planZapisu->nowy == nowy
+        && m_planZapisu->uklad == m_uklad)
+        return *m_planZapisu;
+    auto plan = std::make_shared<TplanZapisu>();
+    plan->czesci = czesci;
+    plan->rodzaj = rodzaj;
+    plan->nowy = nowy;
+    plan->uklad = m_uklad;
+    const auto& miejsca = MiejscaPol();
+    for (size_t i = 0; i < miejsca.size(); ++i) {
+        const TmiejscePola& m = miejsca[i];
+        // What PorownajKomorke finds not written is left out.
+        if (!pola[i] || !PisanaCzesc(m, czesci, rodzaj) || !m.kolumna || m.zapis == TkolumnaPola::Odczyt
+            || (m.zapis == TkolumnaPola::NowyFormat && !nowy) || (m.zapis == TkolumnaPola::StaryZNowym && nowy))
+            continue;
+        if (m.typ == TmiejscePola::Typ::Inny || kolumny[i] < 0 || (kopie[i] && kolumnyKopii[i] < 0)) {
+            plan->reszta.push_back(static_cast<std::uint32_t>(i));
+            continue;
+        }
+        const TplanZapisu::Krok k{m.przesuniecie, static_cast<std::uint32_t>(kolumny[i]), kopie[i] ? kolumnyKopii[i] : -1,
+                                  static_cast<std::uint32_t>(i), m.zapis == TkolumnaPola::StaryFormat && nowy};
+        if (m.typ == TmiejscePola::Typ::Liczba)
+            plan->liczby.push_back(k);
+        else if (m.typ == TmiejscePola::Typ::Flaga)
+            plan->flagi.push_back(k);
+        else
+            plan->calkowite.push_back(k);
+    }
+    m_planZapisu = std::move(plan);
+    return *m_planZapisu;
+}
 
 const std::vector<TopisKolumnyBezPola>& KolumnyWyplatyBezPola()
 {
@@ -917,12 +1011,56 @@ void CzytajWierszWyplaty(const TpolaWyplaty& p, TrekordPlac& R, unsigned czesci,
             }
             return o;
         });
+    const auto ustaw = [komorki, miejsca, kolumnyDanych, &R, &zKolumny](size_t i) {
+        // A number, flag or integer of the browsed row straight from its cell.
+        const int k = kolumnyDanych[i];
+        if (!komorki.slowa || k < 0 || miejsca[i].typ == TmiejscePola::Typ::Inny
+            || !UstawZKomorki(R, miejsca[i], komorki, static_cast<size_t>(k)))
+            zKolumny(i);
+    };
+    if (!komorki.slowa) {
+        CzytajCzesci(ustaw, R, czesci, tryb);
+        return;
+    }
+    // A browsed row: each kind of field in a loop of its own, straight from the cells.
     CzytajCzesci(
-        [komorki, miejsca, kolumnyDanych, &R, &zKolumny](size_t i) {
-            // A number, flag or integer of the browsed row straight from its cell.
-            const int k = kolumnyDanych[i];
-            if (!komorki.slowa || k < 0 || miejsca[i].typ == TmiejscePola::Typ::Inny
-                || !UstawZKomorki(R, miejsca[i], komorki, static_cast<size_t>(k)))
+        ustaw,
+        [&](unsigned P, int format) {
+            using Rd = MagazynWierszy::Rodzaj;
+            const TplanOdczytu& plan = p.PlanOdczytu(P, format);
+            char* const r = reinterpret_cast<char*>(&R);
+            for (const TplanOdczytu::Krok& k : plan.liczby) {
+                const Rd rodzaj = komorki.Rodzaj(k.kolumna);
+                double d = 0.0;
+                if (rodzaj == Rd::Liczba) {
+                    if (!komorki.Null(k.kolumna))
+                        d = komorki.Liczba(k.kolumna);
+                } else if (rodzaj == Rd::Calkowita) {
+                    if (!komorki.Null(k.kolumna))
+                        d = static_cast<double>(komorki.Calkowita(k.kolumna));
+                } else {
+                    zKolumny(k.opis);
+                    continue;
+                }
+                std::memcpy(r + k.przesuniecie, &d, sizeof d);
+            }
+            for (const TplanOdczytu::Krok& k : plan.flagi) {
+                if (komorki.Rodzaj(k.kolumna) != Rd::Tekst) {
+                    zKolumny(k.opis);
+                    continue;
+                }
+                *reinterpret_cast<bool*>(r + k.przesuniecie) =
+                    !komorki.Null(k.kolumna) && MagazynWierszy::BajtySlowa(komorki.slowa[k.kolumna]) == "1";
+            }
+            for (const TplanOdczytu::Krok& k : plan.calkowite) {
+                if (komorki.Rodzaj(k.kolumna) != Rd::Calkowita) {
+                    zKolumny(k.opis);
+                    continue;
+                }
+                *reinterpret_cast<int*>(r + k.przesuniecie) =
+                    komorki.Null(k.kolumna) ? 0 : static_cast<int>(komorki.Calkowita(k.kolumna));
+            }
+            for (std::uint32_t i : plan.reszta)
                 zKolumny(i);
         },
         R, czesci, tryb);
@@ -954,32 +1092,20 @@ bool ZapiszWierszWyplaty(const TrekordPlac& R, const TpolaWyplaty& p, unsigned c
                 wiersz = &komorki;
             }
     }
-    const bool nowy = R.NformatWyp >= FormatWypDrugi;
-    for (size_t i = 0; i < opisy.size(); ++i) {
-        if (!p.pola[i] || !PisanaCzesc(miejsca[i], czesci, rodzaj))
-            continue;
-        // Most columns of a stored row hold their field as written: told at once.
-        const TmiejscePola& mp = miejsca[i];
-        if (wiersz && mp.typ != TmiejscePola::Typ::Inny && mp.kolumna && mp.zapis != TkolumnaPola::Odczyt
-            && !(mp.zapis == TkolumnaPola::NowyFormat && !nowy) && !(mp.zapis == TkolumnaPola::StaryZNowym && nowy)) {
-            const bool zero = mp.zapis == TkolumnaPola::StaryFormat && nowy;
-            if (TakaWKomorce(*wiersz, kolumnyPol[i], mp, R, zero)
-                && (!p.kopie[i] || TakaWKomorce(*wiersz, kolumnyKopii[i], mp, R, zero)))
-                continue;
-        }
+    const auto pole = [&](size_t i) {
         // Numbers, flags and texts are compared on the cell; the value is
         // made only for a column that takes it or that the cell cannot decide
         // (a component or benefit slot, whose text is checked as it is made).
         const TporownanieKomorki glowna = PorownajKomorke(p.pola[i], kolumnyPol[i], opisy[i], miejsca[i], R, wiersz);
         if (glowna == TporownanieKomorki::NiePisana)
-            continue;
+            return;
         const TporownanieKomorki kopia =
             p.kopie[i] ? PorownajKomorke(p.kopie[i], kolumnyKopii[i], opisy[i], miejsca[i], R, wiersz) : TporownanieKomorki::Taka;
         if (glowna == TporownanieKomorki::Taka && kopia == TporownanieKomorki::Taka)
-            continue;
+            return;
         const QVariant v = WartoscKolumnyWyplaty(R, opisy[i]);
         if (!v.isValid())
-            continue;
+            return;
         const bool przyciete = TekstSlotu(opisy[i]);
         if (glowna == TporownanieKomorki::Inna
             || (glowna == TporownanieKomorki::Nieznane && !TakaSamaWartoscPola(p.pola[i], v, przyciete)))
@@ -987,6 +1113,48 @@ bool ZapiszWierszWyplaty(const TrekordPlac& R, const TpolaWyplaty& p, unsigned c
         if (kopia == TporownanieKomorki::Inna
             || (kopia == TporownanieKomorki::Nieznane && !TakaSamaWartoscPola(p.kopie[i], v, false)))
             zmiany.emplace_back(p.kopie[i], v);
+    };
+    if (!wiersz) {
+        for (size_t i = 0; i < opisy.size(); ++i)
+            if (p.pola[i] && PisanaCzesc(miejsca[i], czesci, rodzaj))
+                pole(i);
+    } else {
+        // Most columns of a stored row hold their field as written: told at
+        // once, kind by kind; any other goes the field's whole way.
+        using Rd = MagazynWierszy::Rodzaj;
+        const TplanZapisu& plan = p.PlanZapisu(czesci, rodzaj, R.NformatWyp >= FormatWypDrugi);
+        const char* const r = reinterpret_cast<const char*>(&R);
+        const TkomorkiWiersza& c = komorki;
+        const auto liczba = [&c](std::int64_t k, double v) {
+            return k >= 0 && !c.Null(static_cast<size_t>(k)) && c.Rodzaj(static_cast<size_t>(k)) == Rd::Liczba
+                   && c.Liczba(static_cast<size_t>(k)) == v;
+        };
+        for (const TplanZapisu::Krok& k : plan.liczby) {
+            double v = 0.0;
+            if (!k.zero)
+                std::memcpy(&v, r + k.przesuniecie, sizeof v);
+            if (!liczba(k.kolumna, v) || (k.kopia >= 0 && !liczba(k.kopia, v)))
+                pole(k.opis);
+        }
+        const auto flaga = [&c](std::int64_t k, bool v) {
+            return k >= 0 && !c.Null(static_cast<size_t>(k)) && c.Rodzaj(static_cast<size_t>(k)) == Rd::Tekst
+                   && MagazynWierszy::BajtySlowa(c.slowa[k]) == (v ? "1" : "0");
+        };
+        for (const TplanZapisu::Krok& k : plan.flagi) {
+            const bool v = !k.zero && *reinterpret_cast<const bool*>(r + k.przesuniecie);
+            if (!flaga(k.kolumna, v) || (k.kopia >= 0 && !flaga(k.kopia, v)))
+                pole(k.opis);
+        }
+        const auto calkowita = [&c](std::int64_t k, int v) {
+            return k >= 0 && !c.Null(static_cast<size_t>(k)) && c.Rodzaj(static_cast<size_t>(k)) == Rd::Calkowita
+                   && c.Calkowita(static_cast<size_t>(k)) == v;
+        };
+        for (const TplanZapisu::Krok& k : plan.calkowite)
+            if (k.zero || !calkowita(k.kolumna, *reinterpret_cast<const int*>(r + k.przesuniecie))
+                || (k.kopia >= 0 && !calkowita(k.kopia, *reinterpret_cast<const int*>(r + k.przesuniecie))))
+                pole(k.opis);
+        for (std::uint32_t i : plan.reszta)
+            pole(i);
     }
     if (rodzaj == TrodzajZapisu::Calosc || (czesci & cw_Ubezp))
         for (Pole* z : p.zera) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class Polaczenie;
@@ -59,6 +60,10 @@ const std::vector<TkolumnaWyplaty>& KolumnyWyplaty();
 // The entry of a column; nullptr when none.
 const TkolumnaWyplaty* KolumnaWyplaty(const QString& kolumna);
 
+// How a record write is meant: by the user, by the calculation, or whole (a
+// copy of a payment: every column the record carries).
+enum class TrodzajZapisu : std::uint8_t { Uzytkownik, Kalkulacja, Calosc };
+
 // The fields of a payments dataset for every described payment field and its
 // second column, resolved once when the module declares its fields.
 struct TpolaWyplaty {
@@ -72,16 +77,21 @@ struct TpolaWyplaty {
     const std::vector<int>& KolumnyPol() const { return Kolumny().first; }
     const std::vector<int>& KolumnyKopii() const { return Kolumny().second; }
 
+    // What a read of given parts and format takes straight from the stored row
+    // (kept for the last parts, format and field numbering asked).
+    const struct TplanOdczytu& PlanOdczytu(unsigned czesci, int format) const;
+    // What a write of given parts, kind and format compares straight with the stored row.
+    const struct TplanZapisu& PlanZapisu(unsigned czesci, TrodzajZapisu rodzaj, bool nowyFormat) const;
+
 private:
     const std::pair<std::vector<int>, std::vector<int>>& Kolumny() const;
     const ZbiorDanych* m_zbior = nullptr;
+    mutable std::shared_ptr<struct TplanOdczytu> m_plan;
+    mutable std::shared_ptr<struct TplanZapisu> m_planZapisu;
     mutable std::pair<std::vector<int>, std::vector<int>> m_kolumny;
     mutable quint64 m_uklad = ~quint64(0);
 };
 
-// How a record write is meant: by the user, by the calculation, or whole (a
-// copy of a payment: every column the record carries).
-enum class TrodzajZapisu : std::uint8_t { Uzytkownik, Kalkulacja, Calosc };
 
 // A stored column of TBL_WYPLATY that carries no record field.
 enum class TkolumnaBezPola : std::uint8_t {
