@@ -185,6 +185,7 @@ struct TmiejscePola {
     bool wpis = false;                       // its column has a board entry
     TzapisKolumny zapisKolumny = TzapisKolumny::Nigdy;
     std::uint16_t czesc = 0;
+    bool skladnik = false; // a component slot (Inny) at its place przesuniecie
     std::uint32_t przesuniecie = 0;
 };
 
@@ -213,13 +214,14 @@ const std::vector<TmiejscePola>& MiejscaPol()
                                                       : std::is_same_v<Typ, bool> ? TmiejscePola::Typ::Flaga
                                                       : std::is_same_v<Typ, int>  ? TmiejscePola::Typ::Calkowita
                                                                                   : TmiejscePola::Typ::Inny;
-                    if constexpr (typ != TmiejscePola::Typ::Inny) {
+                    if constexpr (typ != TmiejscePola::Typ::Inny || std::is_same_v<Typ, TskladnikPlacy>) {
                         const auto miejsce = [](TrekordPlac& r, Typ& pole) {
                             return reinterpret_cast<std::uintptr_t>(&pole) - reinterpret_cast<std::uintptr_t>(&r);
                         };
                         const std::uintptr_t pa = miejsce(*a, dostep(*a));
                         if (pa == miejsce(*b, dostep(*b)) && pa + sizeof(Typ) <= sizeof(TrekordPlac)) {
                             m.typ = typ;
+                            m.skladnik = std::is_same_v<Typ, TskladnikPlacy>;
                             m.przesuniecie = static_cast<std::uint32_t>(pa);
                         }
                     }
@@ -690,7 +692,7 @@ struct TplanZapisu {
     TrodzajZapisu rodzaj = TrodzajZapisu::Calosc;
     bool nowy = false;
     quint64 uklad = 0;
-    std::vector<Krok> liczby, flagi, calkowite;
+    std::vector<Krok> liczby, flagi, calkowite, skladniki;
     std::vector<std::uint32_t> reszta;
 };
 
@@ -713,6 +715,11 @@ const TplanZapisu& TpolaWyplaty::PlanZapisu(unsigned czesci, TrodzajZapisu rodza
         if (!pola[i] || !PisanaCzesc(m, czesci, rodzaj) || !m.kolumna || m.zapis == TkolumnaPola::Odczyt
             || (m.zapis == TkolumnaPola::NowyFormat && !nowy) || (m.zapis == TkolumnaPola::StaryZNowym && nowy))
             continue;
+        if (m.skladnik && kolumny[i] >= 0 && !kopie[i] && m.zapis != TkolumnaPola::StaryFormat) {
+            plan->skladniki.push_back({m.przesuniecie, static_cast<std::uint32_t>(kolumny[i]), -1,
+                                       static_cast<std::uint32_t>(i), false});
+            continue;
+        }
         if (m.typ == TmiejscePola::Typ::Inny || kolumny[i] < 0 || (kopie[i] && kolumnyKopii[i] < 0)) {
             plan->reszta.push_back(static_cast<std::uint32_t>(i));
             continue;
@@ -1153,6 +1160,18 @@ bool ZapiszWierszWyplaty(const TrekordPlac& R, const TpolaWyplaty& p, unsigned c
             if (k.zero || !calkowita(k.kolumna, *reinterpret_cast<const int*>(r + k.przesuniecie))
                 || (k.kopia >= 0 && !calkowita(k.kopia, *reinterpret_cast<const int*>(r + k.przesuniecie))))
                 pole(k.opis);
+        // An empty component slot stored as a blank text stays as it is.
+        const auto bialy = [](char z) { return z == ' ' || (z >= '\t' && z <= '\r'); };
+        for (const TplanZapisu::Krok& k : plan.skladniki) {
+            const auto& s = *reinterpret_cast<const TskladnikPlacy*>(r + k.przesuniecie);
+            if (!s.SKopis.Pusty() || c.Null(k.kolumna) || c.Rodzaj(k.kolumna) != Rd::Tekst) {
+                pole(k.opis);
+                continue;
+            }
+            const std::string_view b = MagazynWierszy::BajtySlowa(c.slowa[k.kolumna]);
+            if (!std::all_of(b.begin(), b.end(), bialy))
+                pole(k.opis);
+        }
         for (std::uint32_t i : plan.reszta)
             pole(i);
     }

@@ -91,13 +91,11 @@ TwynikSpaceru TspacerListy::Wykonaj(const std::function<void()>& krok)
         ds->WlaczKontrolki();
     };
     try {
-        if (czekaj && licznik) {
+        // The wait window lets the pending messages through as it shows.
+        if (czekaj && licznik)
             czekaj->AutoStart(M.SzacujRek(), TDlgCzekaj::KomunikatDomyslny(), ZAnulowaniem);
-            QApplication::processEvents();
-        } else if (czekaj) {
+        else if (czekaj)
             czekaj->StartAnimacji(TDlgCzekaj::KomunikatDomyslny(), false);
-            QApplication::processEvents();
-        }
         M.PamietajZnacznik();
         // The current payment's turn; false when the clerk cancelled.
         const auto wyplata = [&] {
@@ -125,14 +123,10 @@ TwynikSpaceru TspacerListy::Wykonaj(const std::function<void()>& krok)
             return true;
         };
         if (WKolejnosciOdczytu) {
-            for (const QByteArray& z : ds->ZakladkiWKolejnosciOdczytu()) {
-                // A payment an earlier post took out of the filter is not there to step.
-                if (!ds->ZakladkaIstnieje(z))
-                    continue;
-                ds->IdzDoZakladki(z);
-                if (!wyplata())
+            // A payment an earlier post took out of the filter is not there to step.
+            for (const QByteArray& z : ds->ZakladkiWKolejnosciOdczytu())
+                if (ds->IdzDoZakladkiJesliJest(z) && !wyplata())
                     break;
-            }
         } else {
             ds->Pierwszy();
             while (!ds->Eof() && !ds->Pusty()) {

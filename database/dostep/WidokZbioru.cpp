@@ -192,6 +192,14 @@ void ZbiorDanych::IdzDoZakladki(const QByteArray& z)
     PoRuchu();
 }
 
+bool ZbiorDanych::IdzDoZakladkiJesliJest(const QByteArray& z)
+{
+    if (PozycjaId(IdZakladki(z)) < 0)
+        return false;
+    IdzDoZakladki(z);
+    return true;
+}
+
 int ZbiorDanych::PorownajZakladki(const QByteArray& a, const QByteArray& b)
 {
     const quint64 x = IdZakladki(a), y = IdZakladki(b);

@@ -209,6 +209,7 @@ public:
     QByteArray Zakladka() const;               // empty when there is no current record
     bool ZakladkaIstnieje(const QByteArray& z) const;
     void IdzDoZakladki(const QByteArray& z);   // raises when the record is gone
+    bool IdzDoZakladkiJesliJest(const QByteArray& z); // false, not moving, when the record is gone
     static int PorownajZakladki(const QByteArray& a, const QByteArray& b);
     // The bookmarks of the records the view shows, in the order they were read
     // from the database whatever the view's own order: a walk that changes

@@ -343,6 +343,35 @@ TEST_F(WierszWyplaty, SkladnikZPustymSymbolemCzytanyJakOgolnie)
     }
 }
 
+// An empty component slot is written only where its stored text is not
+// blank as trimmed: a blank text stays, NULL or a leftover is replaced.
+TEST_F(WierszWyplaty, PustySlotSkladnikaZapisanyTylkoGdyNiePusty)
+{
+    const TrekordPlac r = Wypelniona(2);
+    ASSERT_TRUE(r.Skladniki[3].SKopis.Pusty());
+    const qint64 id = DopiszWyplate(F(), 1, r);
+    const std::pair<const char*, bool> przypadki[] = {
+        {"NULL", true}, {"''", false}, {"'     '", false}, {"char(9) || ' ' || char(13)", false},
+        {"char(160)", false}, {"'x'", true}, {"'  0'", true},
+    };
+    for (const auto& [tekst, pisany] : przypadki) {
+        SCOPED_TRACE(tekst);
+        F().Wykonaj("UPDATE TBL_WYPLATY SET Skladnik3 = " + TtekstSQL(QString::fromUtf8(tekst))
+                    + " WHERE IDWYPLATY = " + TtekstSQL::Wartosc(id));
+        ZbiorDanych q;
+        OtworzWyplate(q, id);
+        ASSERT_FALSE(q.Pusty());
+        const TpolaWyplaty pola(q);
+        QStringList zmienione;
+        for (Pole* p : q.Pola())
+            p->PoZmianie = [&](Pole& f) { zmienione << f.NazwaPola(); };
+        q.Edytuj();
+        ZapiszWierszWyplaty(r, pola, cw_Piec, TrodzajZapisu::Kalkulacja);
+        EXPECT_EQ(zmienione.contains(QStringLiteral("Skladnik3")), pisany) << zmienione.join(QLatin1Char(' ')).toStdString();
+        q.Anuluj();
+    }
+}
+
 // A calculation write compares with what the edit already holds: a value the
 // user assigned is replaced even where the stored row holds the calculated one,
 // and a browsed row reads as stored.
