@@ -633,6 +633,18 @@ auto UstawZKolumny(TrekordPlac& R, F&& kolumna)
 
 } // namespace
 
+// A plan's step for a number, flag or integer field, to the list of its kind.
+template <typename Plan, typename Krok>
+void DodajWgTypu(Plan& plan, TmiejscePola::Typ typ, const Krok& k)
+{
+    if (typ == TmiejscePola::Typ::Liczba)
+        plan.liczby.push_back(k);
+    else if (typ == TmiejscePola::Typ::Flaga)
+        plan.flagi.push_back(k);
+    else
+        plan.calkowite.push_back(k);
+}
+
 // A read's fields by what takes them: numbers, flags and integers of the
 // stored row at their place in the record, and the rest by descriptor.
 struct TplanOdczytu {
@@ -666,12 +678,8 @@ const TplanOdczytu& TpolaWyplaty::PlanOdczytu(unsigned czesci, int format) const
                                    static_cast<std::uint32_t>(i)};
         if (kolumny[i] < 0 || m.typ == TmiejscePola::Typ::Inny)
             plan->reszta.push_back(static_cast<std::uint32_t>(i));
-        else if (m.typ == TmiejscePola::Typ::Liczba)
-            plan->liczby.push_back(k);
-        else if (m.typ == TmiejscePola::Typ::Flaga)
-            plan->flagi.push_back(k);
         else
-            plan->calkowite.push_back(k);
+            DodajWgTypu(*plan, m.typ, k);
     }
     m_plan = std::move(plan);
     return *m_plan;
@@ -726,12 +734,7 @@ const TplanZapisu& TpolaWyplaty::PlanZapisu(unsigned czesci, TrodzajZapisu rodza
         }
         const TplanZapisu::Krok k{m.przesuniecie, static_cast<std::uint32_t>(kolumny[i]), kopie[i] ? kolumnyKopii[i] : -1,
                                   static_cast<std::uint32_t>(i), m.zapis == TkolumnaPola::StaryFormat && nowy};
-        if (m.typ == TmiejscePola::Typ::Liczba)
-            plan->liczby.push_back(k);
-        else if (m.typ == TmiejscePola::Typ::Flaga)
-            plan->flagi.push_back(k);
-        else
-            plan->calkowite.push_back(k);
+        DodajWgTypu(*plan, m.typ, k);
     }
     m_planZapisu = std::move(plan);
     return *m_planZapisu;
