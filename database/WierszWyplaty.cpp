@@ -161,18 +161,6 @@ bool CzytanaWFormacie(TkolumnaPola zapis, int format)
     }
 }
 
-// The board entries of the descriptor's fields, in the descriptor's order.
-const std::vector<const TkolumnaWyplaty*>& KolumnyOpisow()
-{
-    static const std::vector<const TkolumnaWyplaty*> k = [] {
-        std::vector<const TkolumnaWyplaty*> w;
-        for (const TopisPolaPlac& o : OpisyPolPlac())
-            w.push_back(o.kolumna.isEmpty() ? nullptr : KolumnaWyplaty(o.kolumna));
-        return w;
-    }();
-    return k;
-}
-
 // What the reader and the writer look up of a field on every payment, packed
 // small and together: its column's part and write rule, and a number, flag or
 // integer field's fixed place in the record, where it is read from and
@@ -197,12 +185,11 @@ const std::vector<TmiejscePola>& MiejscaPol()
         std::vector<TmiejscePola> w;
         const auto a = std::make_unique<TrekordPlac>();
         const auto b = std::make_unique<TrekordPlac>();
-        const auto& wpisy = KolumnyOpisow();
         for (const TopisPolaPlac& o : OpisyPolPlac()) {
             TmiejscePola m;
             m.zapis = o.zapis;
             m.kolumna = !o.kolumna.isEmpty();
-            if (const TkolumnaWyplaty* k = wpisy[w.size()]) {
+            if (const TkolumnaWyplaty* k = m.kolumna ? KolumnaWyplaty(o.kolumna) : nullptr) {
                 m.wpis = true;
                 m.zapisKolumny = k->zapis;
                 m.czesc = static_cast<std::uint16_t>(k->czesc);
@@ -475,6 +462,25 @@ bool KomorkiPola(const Pole* p, int kolumna, const TkomorkiWiersza* wiersz, Tkom
 
 // Field o of R against the current row's column p, as WartoscKolumnyWyplaty
 // makes the value and TakaSamaWartoscPola compares it (texts untrimmed).
+// A number, flag or integer field m of R (zero: the 0 a later format writes
+// instead) against cell k; Nieznane for any other field.
+TporownanieKomorki PorownajPoleWMiejscu(const TmiejscePola& m, const TrekordPlac& R, bool zero,
+                                        const TkomorkiWiersza& c, size_t k)
+{
+    TrekordPlac& r = const_cast<TrekordPlac&>(R); // only read
+    switch (m.typ) {
+    case TmiejscePola::Typ::Liczba:
+        return PorownajLiczbe(c, k, zero ? 0.0 : PoleWMiejscu<double>(r, m));
+    case TmiejscePola::Typ::Flaga:
+        return PorownajFlage(c, k, zero ? false : PoleWMiejscu<bool>(r, m));
+    case TmiejscePola::Typ::Calkowita:
+        return zero ? PorownajLiczbe(c, k, 0.0) : PorownajCalkowita(c, k, PoleWMiejscu<int>(r, m));
+    case TmiejscePola::Typ::Inny:
+        break;
+    }
+    return TporownanieKomorki::Nieznane;
+}
+
 TporownanieKomorki PorownajKomorke(const Pole* p, int kolumna, const TopisPolaPlac& o, const TmiejscePola& miejsce,
                                    const TrekordPlac& R, const TkomorkiWiersza* wiersz)
 {
@@ -488,17 +494,9 @@ TporownanieKomorki PorownajKomorke(const Pole* p, int kolumna, const TopisPolaPl
     if (!KomorkiPola(p, kolumna, wiersz, m, k))
         return TporownanieKomorki::Nieznane;
     const bool zero = miejsce.zapis == TkolumnaPola::StaryFormat && nowy;
+    if (miejsce.typ != TmiejscePola::Typ::Inny)
+        return PorownajPoleWMiejscu(miejsce, R, zero, m, k);
     TrekordPlac& r = const_cast<TrekordPlac&>(R); // only read through the field functions
-    switch (miejsce.typ) {
-    case TmiejscePola::Typ::Liczba:
-        return PorownajLiczbe(m, k, zero ? 0.0 : PoleWMiejscu<double>(r, miejsce));
-    case TmiejscePola::Typ::Flaga:
-        return PorownajFlage(m, k, zero ? false : PoleWMiejscu<bool>(r, miejsce));
-    case TmiejscePola::Typ::Calkowita:
-        return zero ? PorownajLiczbe(m, k, 0.0) : PorownajCalkowita(m, k, PoleWMiejscu<int>(r, miejsce));
-    case TmiejscePola::Typ::Inny:
-        break;
-    }
     return std::visit(
         [&](auto dostep) {
             using Typ = std::remove_cvref_t<decltype(dostep(r))>;
@@ -649,9 +647,8 @@ void DodajWgTypu(Plan& plan, TmiejscePola::Typ typ, const Krok& k)
 // stored row at their place in the record, and the rest by descriptor.
 struct TplanOdczytu {
     struct Krok {
-        std::uint32_t przesuniecie;
         std::uint32_t kolumna;
-        std::uint32_t opis;
+        std::uint32_t opis; // its descriptor, and place in MiejscaPol()
     };
     unsigned czesci = 0;
     int format = -1;
@@ -674,12 +671,10 @@ const TplanOdczytu& TpolaWyplaty::PlanOdczytu(unsigned czesci, int format) const
         const TmiejscePola& m = miejsca[i];
         if (!CzytanaPrzy(m, czesci, format))
             continue;
-        const TplanOdczytu::Krok k{m.przesuniecie, static_cast<std::uint32_t>(std::max(kolumny[i], 0)),
-                                   static_cast<std::uint32_t>(i)};
         if (kolumny[i] < 0 || m.typ == TmiejscePola::Typ::Inny)
             plan->reszta.push_back(static_cast<std::uint32_t>(i));
         else
-            DodajWgTypu(*plan, m.typ, k);
+            DodajWgTypu(*plan, m.typ, TplanOdczytu::Krok{static_cast<std::uint32_t>(kolumny[i]), static_cast<std::uint32_t>(i)});
     }
     m_plan = std::move(plan);
     return *m_plan;
@@ -690,10 +685,9 @@ const TplanOdczytu& TpolaWyplaty::PlanOdczytu(unsigned czesci, int format) const
 // rest field by field.
 struct TplanZapisu {
     struct Krok {
-        std::uint32_t przesuniecie;
         std::uint32_t kolumna;
         std::int32_t kopia; // -1: no second column
-        std::uint32_t opis;
+        std::uint32_t opis; // its descriptor, and place in MiejscaPol()
         bool zero;          // the later format writes 0 instead
     };
     unsigned czesci = 0;
@@ -724,15 +718,14 @@ const TplanZapisu& TpolaWyplaty::PlanZapisu(unsigned czesci, TrodzajZapisu rodza
             || (m.zapis == TkolumnaPola::NowyFormat && !nowy) || (m.zapis == TkolumnaPola::StaryZNowym && nowy))
             continue;
         if (m.skladnik && kolumny[i] >= 0 && !kopie[i] && m.zapis != TkolumnaPola::StaryFormat) {
-            plan->skladniki.push_back({m.przesuniecie, static_cast<std::uint32_t>(kolumny[i]), -1,
-                                       static_cast<std::uint32_t>(i), false});
+            plan->skladniki.push_back({static_cast<std::uint32_t>(kolumny[i]), -1, static_cast<std::uint32_t>(i), false});
             continue;
         }
         if (m.typ == TmiejscePola::Typ::Inny || kolumny[i] < 0 || (kopie[i] && kolumnyKopii[i] < 0)) {
             plan->reszta.push_back(static_cast<std::uint32_t>(i));
             continue;
         }
-        const TplanZapisu::Krok k{m.przesuniecie, static_cast<std::uint32_t>(kolumny[i]), kopie[i] ? kolumnyKopii[i] : -1,
+        const TplanZapisu::Krok k{static_cast<std::uint32_t>(kolumny[i]), kopie[i] ? kolumnyKopii[i] : -1,
                                   static_cast<std::uint32_t>(i), m.zapis == TkolumnaPola::StaryFormat && nowy};
         DodajWgTypu(*plan, m.typ, k);
     }
@@ -1036,40 +1029,11 @@ void CzytajWierszWyplaty(const TpolaWyplaty& p, TrekordPlac& R, unsigned czesci,
     CzytajCzesci(
         ustaw,
         [&](unsigned P, int format) {
-            using Rd = MagazynWierszy::Rodzaj;
             const TplanOdczytu& plan = p.PlanOdczytu(P, format);
-            char* const r = reinterpret_cast<char*>(&R);
-            for (const TplanOdczytu::Krok& k : plan.liczby) {
-                const Rd rodzaj = komorki.Rodzaj(k.kolumna);
-                double d = 0.0;
-                if (rodzaj == Rd::Liczba) {
-                    if (!komorki.Null(k.kolumna))
-                        d = komorki.Liczba(k.kolumna);
-                } else if (rodzaj == Rd::Calkowita) {
-                    if (!komorki.Null(k.kolumna))
-                        d = static_cast<double>(komorki.Calkowita(k.kolumna));
-                } else {
-                    zKolumny(k.opis);
-                    continue;
-                }
-                std::memcpy(r + k.przesuniecie, &d, sizeof d);
-            }
-            for (const TplanOdczytu::Krok& k : plan.flagi) {
-                if (komorki.Rodzaj(k.kolumna) != Rd::Tekst) {
-                    zKolumny(k.opis);
-                    continue;
-                }
-                *reinterpret_cast<bool*>(r + k.przesuniecie) =
-                    !komorki.Null(k.kolumna) && MagazynWierszy::BajtySlowa(komorki.slowa[k.kolumna]) == "1";
-            }
-            for (const TplanOdczytu::Krok& k : plan.calkowite) {
-                if (komorki.Rodzaj(k.kolumna) != Rd::Calkowita) {
-                    zKolumny(k.opis);
-                    continue;
-                }
-                *reinterpret_cast<int*>(r + k.przesuniecie) =
-                    komorki.Null(k.kolumna) ? 0 : static_cast<int>(komorki.Calkowita(k.kolumna));
-            }
+            for (const auto* lista : {&plan.liczby, &plan.flagi, &plan.calkowite})
+                for (const TplanOdczytu::Krok& k : *lista)
+                    if (!UstawZKomorki(R, miejsca[k.opis], komorki, k.kolumna))
+                        zKolumny(k.opis);
             for (std::uint32_t i : plan.reszta)
                 zKolumny(i);
         },
@@ -1131,48 +1095,22 @@ bool ZapiszWierszWyplaty(const TrekordPlac& R, const TpolaWyplaty& p, unsigned c
     } else {
         // Most columns of a stored row hold their field as written: told at
         // once, kind by kind; any other goes the field's whole way.
-        using Rd = MagazynWierszy::Rodzaj;
         const TplanZapisu& plan = p.PlanZapisu(czesci, rodzaj, R.NformatWyp >= FormatWypDrugi);
-        const char* const r = reinterpret_cast<const char*>(&R);
         const TkomorkiWiersza& c = komorki;
-        const auto liczba = [&c](std::int64_t k, double v) {
-            return k >= 0 && !c.Null(static_cast<size_t>(k)) && c.Rodzaj(static_cast<size_t>(k)) == Rd::Liczba
-                   && c.Liczba(static_cast<size_t>(k)) == v;
-        };
-        for (const TplanZapisu::Krok& k : plan.liczby) {
-            double v = 0.0;
-            if (!k.zero)
-                std::memcpy(&v, r + k.przesuniecie, sizeof v);
-            if (!liczba(k.kolumna, v) || (k.kopia >= 0 && !liczba(k.kopia, v)))
-                pole(k.opis);
-        }
-        const auto flaga = [&c](std::int64_t k, bool v) {
-            return k >= 0 && !c.Null(static_cast<size_t>(k)) && c.Rodzaj(static_cast<size_t>(k)) == Rd::Tekst
-                   && MagazynWierszy::BajtySlowa(c.slowa[k]) == (v ? "1" : "0");
-        };
-        for (const TplanZapisu::Krok& k : plan.flagi) {
-            const bool v = !k.zero && *reinterpret_cast<const bool*>(r + k.przesuniecie);
-            if (!flaga(k.kolumna, v) || (k.kopia >= 0 && !flaga(k.kopia, v)))
-                pole(k.opis);
-        }
-        const auto calkowita = [&c](std::int64_t k, int v) {
-            return k >= 0 && !c.Null(static_cast<size_t>(k)) && c.Rodzaj(static_cast<size_t>(k)) == Rd::Calkowita
-                   && c.Calkowita(static_cast<size_t>(k)) == v;
-        };
-        for (const TplanZapisu::Krok& k : plan.calkowite)
-            if (k.zero || !calkowita(k.kolumna, *reinterpret_cast<const int*>(r + k.przesuniecie))
-                || (k.kopia >= 0 && !calkowita(k.kopia, *reinterpret_cast<const int*>(r + k.przesuniecie))))
-                pole(k.opis);
-        // An empty component slot stored as a blank text stays as it is.
-        const auto bialy = [](char z) { return z == ' ' || (z >= '\t' && z <= '\r'); };
-        for (const TplanZapisu::Krok& k : plan.skladniki) {
-            const auto& s = *reinterpret_cast<const TskladnikPlacy*>(r + k.przesuniecie);
-            if (!s.SKopis.Pusty() || c.Null(k.kolumna) || c.Rodzaj(k.kolumna) != Rd::Tekst) {
-                pole(k.opis);
-                continue;
+        for (const auto* lista : {&plan.liczby, &plan.flagi, &plan.calkowite})
+            for (const TplanZapisu::Krok& k : *lista) {
+                const TmiejscePola& m = miejsca[k.opis];
+                if (PorownajPoleWMiejscu(m, R, k.zero, c, k.kolumna) != TporownanieKomorki::Taka
+                    || (k.kopia >= 0
+                        && PorownajPoleWMiejscu(m, R, k.zero, c, static_cast<size_t>(k.kopia)) != TporownanieKomorki::Taka))
+                    pole(k.opis);
             }
-            const std::string_view b = MagazynWierszy::BajtySlowa(c.slowa[k.kolumna]);
-            if (!std::all_of(b.begin(), b.end(), bialy))
+        // An empty component slot writes an empty text: a stored text blank
+        // as trimmed stays as it is, told without making the slot's text.
+        for (const TplanZapisu::Krok& k : plan.skladniki) {
+            const auto& s = PoleWMiejscu<TskladnikPlacy>(const_cast<TrekordPlac&>(R), miejsca[k.opis]);
+            if (!s.SKopis.Pusty() || c.Null(k.kolumna) || c.Rodzaj(k.kolumna) != MagazynWierszy::Rodzaj::Tekst
+                || !TakiSamTekst(c.Bajty(k.kolumna), QString(), true))
                 pole(k.opis);
         }
         for (std::uint32_t i : plan.reszta)

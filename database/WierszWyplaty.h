@@ -13,6 +13,8 @@
 class Polaczenie;
 class Pole;
 class ZbiorDanych;
+struct TplanOdczytu;
+struct TplanZapisu;
 
 // Parts of a payment that a read or write takes (bits; the record's part
 // flags follow them). An empty set means the five content parts.
@@ -79,15 +81,15 @@ struct TpolaWyplaty {
 
     // What a read of given parts and format takes straight from the stored row
     // (kept for the last parts, format and field numbering asked).
-    const struct TplanOdczytu& PlanOdczytu(unsigned czesci, int format) const;
+    const TplanOdczytu& PlanOdczytu(unsigned czesci, int format) const;
     // What a write of given parts, kind and format compares straight with the stored row.
-    const struct TplanZapisu& PlanZapisu(unsigned czesci, TrodzajZapisu rodzaj, bool nowyFormat) const;
+    const TplanZapisu& PlanZapisu(unsigned czesci, TrodzajZapisu rodzaj, bool nowyFormat) const;
 
 private:
     const std::pair<std::vector<int>, std::vector<int>>& Kolumny() const;
     const ZbiorDanych* m_zbior = nullptr;
-    mutable std::shared_ptr<struct TplanOdczytu> m_plan;
-    mutable std::shared_ptr<struct TplanZapisu> m_planZapisu;
+    mutable std::shared_ptr<TplanOdczytu> m_plan;
+    mutable std::shared_ptr<TplanZapisu> m_planZapisu;
     mutable std::pair<std::vector<int>, std::vector<int>> m_kolumny;
     mutable quint64 m_uklad = ~quint64(0);
 };

@@ -183,20 +183,20 @@ bool ZbiorDanych::ZakladkaIstnieje(const QByteArray& z) const { return PozycjaId
 
 void ZbiorDanych::IdzDoZakladki(const QByteArray& z)
 {
-    PrzedRuchem();
-    const int poz = PozycjaId(IdZakladki(z));
-    if (poz < 0)
+    if (!IdzDoZakladkiJesliJest(z))
         throw EMojeBledy(QStringLiteral("Nie znaleziono zapamiętanego rekordu w zbiorze danych \"%1\"").arg(Nazwa()));
-    m_kursor = poz;
-    m_eof = m_bof = false;
-    PoRuchu();
 }
 
 bool ZbiorDanych::IdzDoZakladkiJesliJest(const QByteArray& z)
 {
-    if (PozycjaId(IdZakladki(z)) < 0)
+    // A pending edit is posted first: it may move the record or take it out of the view.
+    PrzedRuchem();
+    const int poz = PozycjaId(IdZakladki(z));
+    if (poz < 0)
         return false;
-    IdzDoZakladki(z);
+    m_kursor = poz;
+    m_eof = m_bof = false;
+    PoRuchu();
     return true;
 }
 

@@ -135,3 +135,21 @@ public:
     }
     void UstawRysowanie(TrysowanieKomorki f) override { rysowanie = std::move(f); }
 };
+
+// A parameter block that holds its firm reads and changes that firm's report
+// options: p on firm a, and its copy moved to firm b (given back), each see
+// their own firm's.
+template <typename Blok>
+Blok OpcjeRaportowSwojejFirmy(Blok& p, Tfirma& a, Tfirma& b)
+{
+    b.OpcjeRaportow().UwzgledniajDatyZatr = false;
+    p.Firma = &a;
+    Blok q = p;
+    q.Firma = &b;
+    EXPECT_TRUE(p.OpcjeRaportow().UwzgledniajDatyZatr);
+    EXPECT_FALSE(q.OpcjeRaportow().UwzgledniajDatyZatr);
+    q.OpcjeRaportow().TylkoPracownicyPlatnika = false;
+    EXPECT_FALSE(b.OpcjeRaportow().TylkoPracownicyPlatnika);
+    EXPECT_TRUE(a.OpcjeRaportow().TylkoPracownicyPlatnika);
+    return q;
+}

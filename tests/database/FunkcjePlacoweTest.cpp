@@ -344,13 +344,5 @@ TEST_F(FunkcjePlacowe, OpcjeRaportowBlokuToOpcjeJegoFirmy)
     EXPECT_EQ(KomunikatBledu([&] { p.OpcjeRaportow(); }),
               QStringLiteral("Raport uruchomiono bez opcji raportów otwartej firmy."));
     Tfirma a, b;
-    b.OpcjeRaportow().UwzgledniajDatyZatr = false;
-    p.Firma = &a;
-    TparamPlace q = p;
-    q.Firma = &b;
-    EXPECT_TRUE(p.OpcjeRaportow().UwzgledniajDatyZatr);
-    EXPECT_FALSE(q.OpcjeRaportow().UwzgledniajDatyZatr);
-    q.OpcjeRaportow().TylkoPracownicyPlatnika = false;
-    EXPECT_FALSE(b.OpcjeRaportow().TylkoPracownicyPlatnika);
-    EXPECT_TRUE(a.OpcjeRaportow().TylkoPracownicyPlatnika);
+    OpcjeRaportowSwojejFirmy(p, a, b);
 }

@@ -367,15 +367,7 @@ TEST_F(ModulCzas, BlokParametrowKadrCzytaOpcjeIUzytkownikaSwojejFirmy)
     ewa.uuKad = 2;
     a.UstawUzytkownika(jan);
     b.UstawUzytkownika(ewa);
-    b.OpcjeRaportow().UwzgledniajDatyZatr = false;
-    p.Firma = &a;
-    TparamKadry q = p;
-    q.Firma = &b;
-    EXPECT_TRUE(p.OpcjeRaportow().UwzgledniajDatyZatr);
-    EXPECT_FALSE(q.OpcjeRaportow().UwzgledniajDatyZatr);
-    q.OpcjeRaportow().TylkoPracownicyPlatnika = false;
-    EXPECT_FALSE(b.OpcjeRaportow().TylkoPracownicyPlatnika);
-    EXPECT_TRUE(a.OpcjeRaportow().TylkoPracownicyPlatnika);
+    const TparamKadry q = OpcjeRaportowSwojejFirmy(p, a, b);
     EXPECT_EQ(p.WymaganaFirma("Kadry").Uzytkownik().uzytk, QStringLiteral("JAN"));
     EXPECT_FALSE(p.WymaganaFirma("Kadry").Uzytkownik().PrawoZapisuKadr(false));
     EXPECT_EQ(q.WymaganaFirma("Kadry").Uzytkownik().uzytk, QStringLiteral("EWA"));

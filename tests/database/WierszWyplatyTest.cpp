@@ -35,6 +35,12 @@ protected:
         q.UstawSQL(" SELECT * FROM TBL_WYPLATY WHERE IDWYPLATY = " + TtekstSQL::Wartosc(id));
         q.Otworz();
     }
+    // The names of q's fields as the assignments that follow change them.
+    static void ZbierajZmiany(ZbiorDanych& q, QStringList& zmienione)
+    {
+        for (Pole* p : q.Pola())
+            p->PoZmianie = [&zmienione](Pole& f) { zmienione << f.NazwaPola(); };
+    }
 };
 
 TskladnikPlacy Sk(const char* symb, double zl, TmetodaSK met)
@@ -309,8 +315,7 @@ TEST_F(WierszWyplaty, WierszZbioruCzytanyIPorownanyJakWartosci)
     EXPECT_EQ(zWiersza.KodZglosz1, QStringLiteral("Żółw"));
 
     QStringList zmienione;
-    for (Pole* p : q.Pola())
-        p->PoZmianie = [&](Pole& f) { zmienione << f.NazwaPola(); };
+    ZbierajZmiany(q, zmienione);
     q.Edytuj();
     EXPECT_TRUE(ZapiszWierszWyplaty(zWiersza, pola, cw_Piec, TrodzajZapisu::Calosc));
     zmienione.sort();
@@ -363,8 +368,7 @@ TEST_F(WierszWyplaty, PustySlotSkladnikaZapisanyTylkoGdyNiePusty)
         ASSERT_FALSE(q.Pusty());
         const TpolaWyplaty pola(q);
         QStringList zmienione;
-        for (Pole* p : q.Pola())
-            p->PoZmianie = [&](Pole& f) { zmienione << f.NazwaPola(); };
+        ZbierajZmiany(q, zmienione);
         q.Edytuj();
         ZapiszWierszWyplaty(r, pola, cw_Piec, TrodzajZapisu::Kalkulacja);
         EXPECT_EQ(zmienione.contains(QStringLiteral("Skladnik3")), pisany) << zmienione.join(QLatin1Char(' ')).toStdString();
