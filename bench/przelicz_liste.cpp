@@ -66,6 +66,8 @@ void BM_PrzeliczCalaListe(benchmark::State& stan)
         stan.PauseTiming();
         FirmaBench().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET DoWyplaty = 0"));
         p->OdswiezWidok();
+        // The refreshed grid paints before the clerk's next click, not in the run.
+        QCoreApplication::processEvents();
         stan.ResumeTiming();
         b.Praca([&] { PrzeliczCalaListe(*p, *p->MP); });
     }

@@ -101,13 +101,12 @@ void TModulPlace::InicjujOpisyPol()
 
 TrekordPlac TModulPlace::Czytaj(unsigned czesci, unsigned tryb)
 {
-    // The reader clears the record itself.
-    TrekordPlac R;
-    if (!Place->Aktywny() || Place->Pusty()) {
-        R.Czysc();
+    // One record, made in the caller's place (a second way out with a record
+    // of its own would move the whole record on the first).
+    const bool jest = Place->Aktywny() && !Place->Pusty();
+    TrekordPlac R = jest ? CzytajWierszWyplaty(*m_polaW, czesci, tryb) : TrekordPlac{};
+    if (!jest)
         return R;
-    }
-    CzytajWierszWyplaty(*m_polaW, R, czesci, tryb);
     // The names and the list name are joined in, not payment columns.
     R.Godnosc = WydajGodnosc();
     if (!(czesci & cw_BezTresci))

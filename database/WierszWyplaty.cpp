@@ -127,6 +127,17 @@ void Ustaw(Typ& pole, const TodczytKolumny& o)
                 pole = pusta ? 0 : static_cast<int>(o.m->Calkowita(o.w, o.k));
                 return;
             }
+        } else if constexpr (std::is_same_v<Typ, TtypPlacy> || std::is_same_v<Typ, TwyplataGP>) {
+            // A one-letter code (an ASCII byte) read without a text of its own.
+            const std::string_view b = pusta || rodzaj != R::Tekst ? std::string_view() : o.m->Bajty(o.w, o.k);
+            if (b.size() == 1 && static_cast<unsigned char>(b[0]) < 0x80) {
+                const char16_t z = static_cast<unsigned char>(b[0]);
+                if constexpr (std::is_same_v<Typ, TtypPlacy>)
+                    pole = TypPlacyZeZnaku(QStringView(&z, 1));
+                else
+                    pole = SposobWyplatyZTekstu(QStringView(&z, 1));
+                return;
+            }
         } else if constexpr (std::is_same_v<Typ, TskladnikPlacy>) {
             if (rodzaj == R::Tekst && PustySlotSkladnika(o.m->Bajty(o.w, o.k))) {
                 pole.Czysc(); // what the text reader makes of a blank symbol
@@ -222,9 +233,15 @@ const std::vector<TmiejscePola>& MiejscaPol()
 }
 
 template <typename Typ>
+Typ& PoleWMiejscu(TrekordPlac& R, std::uint32_t przesuniecie)
+{
+    return *reinterpret_cast<Typ*>(reinterpret_cast<char*>(&R) + przesuniecie);
+}
+
+template <typename Typ>
 Typ& PoleWMiejscu(TrekordPlac& R, const TmiejscePola& m)
 {
-    return *reinterpret_cast<Typ*>(reinterpret_cast<char*>(&R) + m.przesuniecie);
+    return PoleWMiejscu<Typ>(R, m.przesuniecie);
 }
 
 // The cells of one stored row, for readers that take many of them in turn.
@@ -246,41 +263,51 @@ struct TkomorkiWiersza {
     std::string_view Bajty(size_t k) const { return Null(k) ? std::string_view() : MagazynWierszy::BajtySlowa(slowa[k]); }
 };
 
-// Ustaw of a number, flag or integer field from cell k of a row as the
-// QVariant-free reader above takes it; false where that reader would go on to
-// the cell's QVariant.
-bool UstawZKomorki(TrekordPlac& R, const TmiejscePola& miejsce, const TkomorkiWiersza& c, size_t k)
+// Ustaw of a number, flag or integer field (of kind T, at its place in the
+// record) from cell k of a row as the QVariant-free reader above takes it;
+// false where that reader would go on to the cell's QVariant.
+template <TmiejscePola::Typ T>
+bool UstawRodzajuZKomorki(TrekordPlac& R, std::uint32_t przesuniecie, const TkomorkiWiersza& c, size_t k)
 {
     using Rd = MagazynWierszy::Rodzaj;
     const Rd rodzaj = c.Rodzaj(k);
-    const bool pusta = c.Null(k);
     const std::uint64_t* s = c.slowa;
-    switch (miejsce.typ) {
-    case TmiejscePola::Typ::Liczba:
+    if constexpr (T == TmiejscePola::Typ::Liczba) {
         if (rodzaj == Rd::Liczba) {
             double d = 0.0;
-            if (!pusta)
+            if (!c.Null(k))
                 std::memcpy(&d, &s[k], sizeof d);
-            PoleWMiejscu<double>(R, miejsce) = d;
+            PoleWMiejscu<double>(R, przesuniecie) = d;
             return true;
         }
         if (rodzaj == Rd::Calkowita) {
-            PoleWMiejscu<double>(R, miejsce) = pusta ? 0.0 : static_cast<double>(static_cast<std::int64_t>(s[k]));
+            PoleWMiejscu<double>(R, przesuniecie) = c.Null(k) ? 0.0 : static_cast<double>(static_cast<std::int64_t>(s[k]));
             return true;
         }
-        return false;
-    case TmiejscePola::Typ::Flaga:
+    } else if constexpr (T == TmiejscePola::Typ::Flaga) {
         if (rodzaj == Rd::Tekst) {
-            PoleWMiejscu<bool>(R, miejsce) = !pusta && MagazynWierszy::BajtySlowa(s[k]) == "1";
+            PoleWMiejscu<bool>(R, przesuniecie) = !c.Null(k) && MagazynWierszy::BajtySlowa(s[k]) == "1";
             return true;
         }
-        return false;
-    case TmiejscePola::Typ::Calkowita:
+    } else if constexpr (T == TmiejscePola::Typ::Calkowita) {
         if (rodzaj == Rd::Calkowita) {
-            PoleWMiejscu<int>(R, miejsce) = pusta ? 0 : static_cast<int>(static_cast<std::int64_t>(s[k]));
+            PoleWMiejscu<int>(R, przesuniecie) = c.Null(k) ? 0 : static_cast<int>(static_cast<std::int64_t>(s[k]));
             return true;
         }
-        return false;
+    }
+    return false;
+}
+
+// The same for a field of any kind; false for the kinds it does not take.
+bool UstawZKomorki(TrekordPlac& R, const TmiejscePola& miejsce, const TkomorkiWiersza& c, size_t k)
+{
+    switch (miejsce.typ) {
+    case TmiejscePola::Typ::Liczba:
+        return UstawRodzajuZKomorki<TmiejscePola::Typ::Liczba>(R, miejsce.przesuniecie, c, k);
+    case TmiejscePola::Typ::Flaga:
+        return UstawRodzajuZKomorki<TmiejscePola::Typ::Flaga>(R, miejsce.przesuniecie, c, k);
+    case TmiejscePola::Typ::Calkowita:
+        return UstawRodzajuZKomorki<TmiejscePola::Typ::Calkowita>(R, miejsce.przesuniecie, c, k);
     case TmiejscePola::Typ::Inny:
         break;
     }
@@ -460,27 +487,42 @@ bool KomorkiPola(const Pole* p, int kolumna, const TkomorkiWiersza* wiersz, Tkom
     return true;
 }
 
-// Field o of R against the current row's column p, as WartoscKolumnyWyplaty
-// makes the value and TakaSamaWartoscPola compares it (texts untrimmed).
-// A number, flag or integer field m of R (zero: the 0 a later format writes
-// instead) against cell k; Nieznane for any other field.
+// A number, flag or integer field of kind T of R, at its place (zero: the 0 a
+// later format writes instead), against cell k.
+template <TmiejscePola::Typ T>
+TporownanieKomorki PorownajRodzajWMiejscu(std::uint32_t przesuniecie, const TrekordPlac& R, bool zero,
+                                          const TkomorkiWiersza& c, size_t k)
+{
+    TrekordPlac& r = const_cast<TrekordPlac&>(R); // only read
+    if constexpr (T == TmiejscePola::Typ::Liczba)
+        return PorownajLiczbe(c, k, zero ? 0.0 : PoleWMiejscu<double>(r, przesuniecie));
+    else if constexpr (T == TmiejscePola::Typ::Flaga)
+        return PorownajFlage(c, k, zero ? false : PoleWMiejscu<bool>(r, przesuniecie));
+    else if constexpr (T == TmiejscePola::Typ::Calkowita)
+        return zero ? PorownajLiczbe(c, k, 0.0) : PorownajCalkowita(c, k, PoleWMiejscu<int>(r, przesuniecie));
+    else
+        return TporownanieKomorki::Nieznane;
+}
+
+// The same for field m of any kind; Nieznane for the kinds it does not take.
 TporownanieKomorki PorownajPoleWMiejscu(const TmiejscePola& m, const TrekordPlac& R, bool zero,
                                         const TkomorkiWiersza& c, size_t k)
 {
-    TrekordPlac& r = const_cast<TrekordPlac&>(R); // only read
     switch (m.typ) {
     case TmiejscePola::Typ::Liczba:
-        return PorownajLiczbe(c, k, zero ? 0.0 : PoleWMiejscu<double>(r, m));
+        return PorownajRodzajWMiejscu<TmiejscePola::Typ::Liczba>(m.przesuniecie, R, zero, c, k);
     case TmiejscePola::Typ::Flaga:
-        return PorownajFlage(c, k, zero ? false : PoleWMiejscu<bool>(r, m));
+        return PorownajRodzajWMiejscu<TmiejscePola::Typ::Flaga>(m.przesuniecie, R, zero, c, k);
     case TmiejscePola::Typ::Calkowita:
-        return zero ? PorownajLiczbe(c, k, 0.0) : PorownajCalkowita(c, k, PoleWMiejscu<int>(r, m));
+        return PorownajRodzajWMiejscu<TmiejscePola::Typ::Calkowita>(m.przesuniecie, R, zero, c, k);
     case TmiejscePola::Typ::Inny:
         break;
     }
     return TporownanieKomorki::Nieznane;
 }
 
+// Field o of R against the current row's column p, as WartoscKolumnyWyplaty
+// makes the value and TakaSamaWartoscPola compares it (texts untrimmed).
 TporownanieKomorki PorownajKomorke(const Pole* p, int kolumna, const TopisPolaPlac& o, const TmiejscePola& miejsce,
                                    const TrekordPlac& R, const TkomorkiWiersza* wiersz)
 {
@@ -552,8 +594,23 @@ bool PisanaCzesc(const TmiejscePola& k, unsigned P, TrodzajZapisu rodzaj)
     return true;
 }
 
-// Reads the parts P through ustaw(descriptor index), which sets that field of R
-// from its column (UstawZKolumny: from a TodczytKolumny).
+// The descriptors of the format's fields, read before all others.
+const std::vector<std::uint32_t>& OpisyFormatu()
+{
+    static const std::vector<std::uint32_t> opisy = [] {
+        std::vector<std::uint32_t> w;
+        const auto& miejsca = MiejscaPol();
+        for (size_t i = 0; i < miejsca.size(); ++i)
+            if (miejsca[i].zapis == TkolumnaPola::Format)
+                w.push_back(static_cast<std::uint32_t>(i));
+        return w;
+    }();
+    return opisy;
+}
+
+// Reads the parts P into R, cleared or new, through ustaw(descriptor index),
+// which sets that field of R from its column (UstawZKolumny: from a
+// TodczytKolumny).
 template <typename F>
 void CzytajCzesci(F&& ustaw, TrekordPlac& R, unsigned P, unsigned tryb);
 
@@ -561,7 +618,6 @@ void CzytajCzesci(F&& ustaw, TrekordPlac& R, unsigned P, unsigned tryb);
 template <typename F, typename G>
 void CzytajCzesci(F&& ustaw, G&& reszta, TrekordPlac& R, unsigned P, unsigned tryb)
 {
-    R.Czysc();
     if ((P & (cw_Piec | cw_BezTresci)) == 0)
         P |= cw_Piec;
     R.Opisy_Tak = P & cw_Opisy;
@@ -573,10 +629,8 @@ void CzytajCzesci(F&& ustaw, G&& reszta, TrekordPlac& R, unsigned P, unsigned tr
     R.Scal_SKSW = tryb & tw_Scal;
     R.cel_Kalk = tryb & tw_Kalk;
     R.cel_Inne = !R.cel_Kalk;
-    const auto& miejsca = MiejscaPol();
-    for (size_t i = 0; i < miejsca.size(); ++i)
-        if (miejsca[i].zapis == TkolumnaPola::Format)
-            ustaw(i);
+    for (std::uint32_t i : OpisyFormatu())
+        ustaw(i);
     R.NformatWyp = DobryFormatWyp(R.NformatWyp);
     reszta(P, R.NformatWyp);
     if (R.Ubezp_Tak)
@@ -648,7 +702,8 @@ void DodajWgTypu(Plan& plan, TmiejscePola::Typ typ, const Krok& k)
 struct TplanOdczytu {
     struct Krok {
         std::uint32_t kolumna;
-        std::uint32_t opis; // its descriptor, and place in MiejscaPol()
+        std::uint32_t opis;         // its descriptor, and place in MiejscaPol()
+        std::uint32_t przesuniecie; // the field's place in the record
     };
     unsigned czesci = 0;
     int format = -1;
@@ -674,7 +729,8 @@ const TplanOdczytu& TpolaWyplaty::PlanOdczytu(unsigned czesci, int format) const
         if (kolumny[i] < 0 || m.typ == TmiejscePola::Typ::Inny)
             plan->reszta.push_back(static_cast<std::uint32_t>(i));
         else
-            DodajWgTypu(*plan, m.typ, TplanOdczytu::Krok{static_cast<std::uint32_t>(kolumny[i]), static_cast<std::uint32_t>(i)});
+            DodajWgTypu(*plan, m.typ,
+                        TplanOdczytu::Krok{static_cast<std::uint32_t>(kolumny[i]), static_cast<std::uint32_t>(i), m.przesuniecie});
     }
     m_plan = std::move(plan);
     return *m_plan;
@@ -689,6 +745,7 @@ struct TplanZapisu {
         std::int32_t kopia; // -1: no second column
         std::uint32_t opis; // its descriptor, and place in MiejscaPol()
         bool zero;          // the later format writes 0 instead
+        std::uint32_t przesuniecie = 0; // the field's place in the record
     };
     unsigned czesci = 0;
     TrodzajZapisu rodzaj = TrodzajZapisu::Calosc;
@@ -726,7 +783,8 @@ const TplanZapisu& TpolaWyplaty::PlanZapisu(unsigned czesci, TrodzajZapisu rodza
             continue;
         }
         const TplanZapisu::Krok k{static_cast<std::uint32_t>(kolumny[i]), kopie[i] ? kolumnyKopii[i] : -1,
-                                  static_cast<std::uint32_t>(i), m.zapis == TkolumnaPola::StaryFormat && nowy};
+                                  static_cast<std::uint32_t>(i), m.zapis == TkolumnaPola::StaryFormat && nowy,
+                                  m.przesuniecie};
         DodajWgTypu(*plan, m.typ, k);
     }
     m_planZapisu = std::move(plan);
@@ -987,7 +1045,38 @@ const std::pair<std::vector<int>, std::vector<int>>& TpolaWyplaty::Kolumny() con
     return m_kolumny;
 }
 
-void CzytajWierszWyplaty(const TpolaWyplaty& p, TrekordPlac& R, unsigned czesci, unsigned tryb)
+namespace {
+
+// A plan's fields of kind T read from the row's cells; one the cell does not
+// decide goes to inaczej(descriptor).
+template <TmiejscePola::Typ T, typename F>
+void CzytajRodzaj(const std::vector<TplanOdczytu::Krok>& kroki, TrekordPlac& R, const TkomorkiWiersza& c, F&& inaczej)
+{
+    for (const TplanOdczytu::Krok& k : kroki)
+        if (!UstawRodzajuZKomorki<T>(R, k.przesuniecie, c, k.kolumna))
+            inaczej(k.opis);
+}
+
+// A plan's fields of kind T against the row's cells (and a second column's);
+// one that is not told the same goes to inaczej(descriptor).
+template <TmiejscePola::Typ T, typename F>
+void PorownajRodzaj(const std::vector<TplanZapisu::Krok>& kroki, const TrekordPlac& R, const TkomorkiWiersza& c,
+                    F&& inaczej)
+{
+    for (const TplanZapisu::Krok& k : kroki)
+        if (PorownajRodzajWMiejscu<T>(k.przesuniecie, R, k.zero, c, k.kolumna) != TporownanieKomorki::Taka
+            || (k.kopia >= 0
+                && PorownajRodzajWMiejscu<T>(k.przesuniecie, R, k.zero, c, static_cast<size_t>(k.kopia))
+                       != TporownanieKomorki::Taka))
+            inaczej(k.opis);
+}
+
+} // namespace
+
+namespace {
+
+// CzytajWierszWyplaty into R, cleared or new.
+void CzytajDoCzystego(const TpolaWyplaty& p, TrekordPlac& R, unsigned czesci, unsigned tryb)
 {
     // A browsed row holds every data field in the one stored row: found once.
     const MagazynWierszy* przegladany = nullptr;
@@ -1030,14 +1119,28 @@ void CzytajWierszWyplaty(const TpolaWyplaty& p, TrekordPlac& R, unsigned czesci,
         ustaw,
         [&](unsigned P, int format) {
             const TplanOdczytu& plan = p.PlanOdczytu(P, format);
-            for (const auto* lista : {&plan.liczby, &plan.flagi, &plan.calkowite})
-                for (const TplanOdczytu::Krok& k : *lista)
-                    if (!UstawZKomorki(R, miejsca[k.opis], komorki, k.kolumna))
-                        zKolumny(k.opis);
+            CzytajRodzaj<TmiejscePola::Typ::Liczba>(plan.liczby, R, komorki, zKolumny);
+            CzytajRodzaj<TmiejscePola::Typ::Flaga>(plan.flagi, R, komorki, zKolumny);
+            CzytajRodzaj<TmiejscePola::Typ::Calkowita>(plan.calkowite, R, komorki, zKolumny);
             for (std::uint32_t i : plan.reszta)
                 zKolumny(i);
         },
         R, czesci, tryb);
+}
+
+} // namespace
+
+void CzytajWierszWyplaty(const TpolaWyplaty& p, TrekordPlac& R, unsigned czesci, unsigned tryb)
+{
+    R.Czysc();
+    CzytajDoCzystego(p, R, czesci, tryb);
+}
+
+TrekordPlac CzytajWierszWyplaty(const TpolaWyplaty& p, unsigned czesci, unsigned tryb)
+{
+    TrekordPlac R;
+    CzytajDoCzystego(p, R, czesci, tryb);
+    return R;
 }
 
 bool ZapiszWierszWyplaty(const TrekordPlac& R, const TpolaWyplaty& p, unsigned czesci, TrodzajZapisu rodzaj)
@@ -1097,14 +1200,9 @@ bool ZapiszWierszWyplaty(const TrekordPlac& R, const TpolaWyplaty& p, unsigned c
         // once, kind by kind; any other goes the field's whole way.
         const TplanZapisu& plan = p.PlanZapisu(czesci, rodzaj, R.NformatWyp >= FormatWypDrugi);
         const TkomorkiWiersza& c = komorki;
-        for (const auto* lista : {&plan.liczby, &plan.flagi, &plan.calkowite})
-            for (const TplanZapisu::Krok& k : *lista) {
-                const TmiejscePola& m = miejsca[k.opis];
-                if (PorownajPoleWMiejscu(m, R, k.zero, c, k.kolumna) != TporownanieKomorki::Taka
-                    || (k.kopia >= 0
-                        && PorownajPoleWMiejscu(m, R, k.zero, c, static_cast<size_t>(k.kopia)) != TporownanieKomorki::Taka))
-                    pole(k.opis);
-            }
+        PorownajRodzaj<TmiejscePola::Typ::Liczba>(plan.liczby, R, c, pole);
+        PorownajRodzaj<TmiejscePola::Typ::Flaga>(plan.flagi, R, c, pole);
+        PorownajRodzaj<TmiejscePola::Typ::Calkowita>(plan.calkowite, R, c, pole);
         // An empty component slot writes an empty text: a stored text blank
         // as trimmed stays as it is, told without making the slot's text.
         for (const TplanZapisu::Krok& k : plan.skladniki) {
@@ -1155,6 +1253,7 @@ QVariant WartoscKolumnyWyplaty(const TrekordPlac& R, const TopisPolaPlac& o)
 void CzytajWyplate(const std::function<QVariant(const QString&)>& kolumna, TrekordPlac& R, bool scal)
 {
     const auto& opisy = OpisyPolPlac();
+    R.Czysc();
     CzytajCzesci(UstawZKolumny(R,
                                [&](size_t i) {
                                    TodczytKolumny o;

@@ -126,6 +126,8 @@ void CzytajWierszWyplaty(const ZbiorDanych& z, TrekordPlac& R, bool scal);
 // Identity and format are read always; the other content columns unless the
 // no-content part is asked for.
 void CzytajWierszWyplaty(const TpolaWyplaty& p, TrekordPlac& R, unsigned czesci, unsigned tryb);
+// The same into a new record.
+TrekordPlac CzytajWierszWyplaty(const TpolaWyplaty& p, unsigned czesci, unsigned tryb);
 // The parts czesci of R into the current row (in edit or insert state) by the
 // kind of write. Every value is made before the first is assigned, so a value
 // that refuses (a benefit over 99 days) leaves the row as it was. Only columns

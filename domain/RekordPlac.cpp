@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -389,7 +390,14 @@ const std::vector<TopisPolaPlac>& OpisyPolPlac()
 
 // ---- clearing ----
 
-void TrekordPlac::Czysc() { *this = TrekordPlac{}; }
+void TrekordPlac::Czysc()
+{
+    // Made anew in its place: an assignment from a new record would make,
+    // move and free a second record of several kilobytes.
+    static_assert(std::is_nothrow_default_constructible_v<TrekordPlac>);
+    this->~TrekordPlac();
+    ::new (static_cast<void*>(this)) TrekordPlac();
+}
 
 void TrekordPlac::CzyscGrupy(unsigned grupy)
 {

@@ -103,11 +103,23 @@ void DodajRozne(QStringList& lista, double wartosc)
 
 } // namespace
 
-TtypPlacy TypPlacyZeZnaku(const QString& tekst)
+TtypPlacy TypPlacyZeZnaku(QStringView tekst)
 {
-    const QString s = UpperPL(tekst);
+    // One ASCII letter, the stored form, is raised without a text of its own;
+    // any other goes through the full raising (some letters raise to ASCII).
+    char16_t z = 0;
+    if (tekst.size() == 1 && tekst.at(0).unicode() < 0x80) {
+        z = tekst.at(0).unicode();
+        if (z >= u'a' && z <= u'z')
+            z = static_cast<char16_t>(z - u'a' + u'A');
+    } else {
+        const QString s = UpperPL(tekst.toString());
+        if (s.size() != 1)
+            return tp_Nieznana;
+        z = s.at(0).unicode();
+    }
     for (const TopisTypuPlacy& o : OpisyTypowPlacy)
-        if (s.size() == 1 && s.at(0) == QChar(o.litera))
+        if (z == o.litera)
             return o.typ;
     return tp_Nieznana;
 }
@@ -277,11 +289,11 @@ TwyplataGP PodzialWyplaty(double& procent, double& przelew, double netto)
 
 QString TekstSposobuWyplaty(TwyplataGP g) { return QString(QChar(u'0' + static_cast<int>(g))); }
 
-TwyplataGP SposobWyplatyZTekstu(const QString& tekst)
+TwyplataGP SposobWyplatyZTekstu(QStringView tekst)
 {
-    if (tekst == QLatin1String("2"))
+    if (tekst == u"2")
         return gp_podzial;
-    if (tekst == QLatin1String("1"))
+    if (tekst == u"1")
         return gp_przelew;
     return gp_gotowka;
 }

@@ -42,7 +42,7 @@ enum TpodgrupaPit : std::uint8_t {
 };
 constexpr int LiczbaPodgrupPit = 10;
 
-TtypPlacy TypPlacyZeZnaku(const QString& tekst);
+TtypPlacy TypPlacyZeZnaku(QStringView tekst);
 QChar ZnakTypuPlacy(TtypPlacy t);
 TpodgrupaPit PodgrupaPitTypuPlacy(TtypPlacy t);
 // Description with its aligning trailing blanks.
@@ -134,7 +134,7 @@ enum TwyplataGP : std::uint8_t { gp_gotowka, gp_przelew, gp_podzial };
 // over a typed transfer amount.
 TwyplataGP PodzialWyplaty(double& procent, double& przelew, double netto);
 QString TekstSposobuWyplaty(TwyplataGP g);
-TwyplataGP SposobWyplatyZTekstu(const QString& tekst);
+TwyplataGP SposobWyplatyZTekstu(QStringView tekst);
 
 // Sections of payroll printouts.
 enum TnrSekcPlac : std::uint8_t { se_Wynagrodzen, se_InneWyplaty, se_RazemWyplat };

@@ -194,6 +194,11 @@ QVariant Pole::Wartosc() const { return m_zbior->OdczytajWartosc(this); }
 
 QString Pole::Tekst() const
 {
+    // A text cell of the stored row or the buffer as it stands, without a QVariant.
+    QString t;
+    if (m_typ != TtypPola::Float && m_typ != TtypPola::Date && m_typ != TtypPola::DateTime && m_typ != TtypPola::Blob
+        && m_zbior->SzybkiTekst(this, t))
+        return t;
     const QVariant v = Wartosc();
     if (!v.isValid())
         return QString();

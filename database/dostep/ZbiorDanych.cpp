@@ -1421,6 +1421,22 @@ bool ZbiorDanych::SzybkaCalkowita(const Pole* p, qint64& c) const
                          &MagazynWierszy::Calkowita, c);
 }
 
+bool ZbiorDanych::SzybkiTekst(const Pole* p, QString& t) const
+{
+    size_t r = 0;
+    const MagazynWierszy* m = SzybkiWiersz(p, r);
+    const size_t i = static_cast<size_t>(p->Indeks());
+    if (!m || m->RodzajKolumny(i) != MagazynWierszy::Rodzaj::Tekst)
+        return false;
+    if (m->JestNull(r, i)) {
+        t = QString();
+    } else {
+        const std::string_view b = m->Bajty(r, i);
+        t = QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size()));
+    }
+    return true;
+}
+
 void ZbiorDanych::OproznijBufor()
 {
     // The buffer row keeps its columns for the next edit; the flags say what it holds.
@@ -1432,10 +1448,9 @@ void ZbiorDanych::OproznijBufor()
 
 void ZbiorDanych::PrzygotujBufor()
 {
-    bool zgodny = m_buforDane.LiczbaWierszy() == 1 && m_buforDane.LiczbaKolumn() == m_polaWidok.size();
-    for (size_t i = 0; zgodny && i < m_polaWidok.size(); ++i)
-        zgodny = m_buforDane.RodzajKolumny(i) == m_dane.RodzajKolumny(i);
-    if (zgodny)
+    const size_t n = m_polaWidok.size();
+    if (m_buforDane.LiczbaWierszy() == 1 && m_buforDane.LiczbaKolumn() == n
+        && std::equal(m_buforDane.Rodzaje(), m_buforDane.Rodzaje() + n, m_dane.Rodzaje()))
         return;
     m_buforDane.Wyczysc();
     m_buforDane.UsunKolumny();

@@ -396,6 +396,7 @@ private:
     const MagazynWierszy* SzybkiWiersz(const Pole* p, size_t& r) const;
     bool SzybkaLiczba(const Pole* p, double& d) const;
     bool SzybkaCalkowita(const Pole* p, qint64& c) const;
+    bool SzybkiTekst(const Pole* p, QString& t) const;
     // The data fields of the write table, with their quoted columns listed for a SELECT.
     std::vector<Pole*> PolaTabeliZapisu(QString& lista) const;
     // The value of data or calculated field i of the current row (buffer, stored row or stand-in).

@@ -348,6 +348,38 @@ TEST_F(WierszWyplaty, SkladnikZPustymSymbolemCzytanyJakOgolnie)
     }
 }
 
+// The one-letter codes (the kind of pay, the way it is paid) in any stored
+// form read from the dataset's row as the generic read gives them.
+TEST_F(WierszWyplaty, KodyJednoliteroweCzytaneJakOgolnie)
+{
+    const qint64 id = DopiszWyplate(F(), 1, Wypelniona(2));
+    const std::pair<const char*, const char*> przypadki[] = {
+        {"NULL", "NULL"}, {"''", "''"},  {"'p'", "'1'"}, {"'P'", "'2'"},      {"'ı'", "' '"},
+        {"'ß'", "'7'"},   {"' '", "'ż'"}, {"'x'", "'2'"}, {"'ą'", "char(0)"}, {"'u'", "'1'"},
+    };
+    for (const auto& [typ, jak] : przypadki) {
+        SCOPED_TRACE(std::string(typ) + " " + jak);
+        F().Wykonaj("UPDATE TBL_WYPLATY SET TypPlacy = " + TtekstSQL(QString::fromUtf8(typ)) + ", JakPlacic = "
+                    + TtekstSQL(QString::fromUtf8(jak)) + " WHERE IDWYPLATY = " + TtekstSQL::Wartosc(id));
+        ZbiorDanych q;
+        OtworzWyplate(q, id);
+        ASSERT_FALSE(q.Pusty());
+        TrekordPlac zWiersza;
+        CzytajWierszWyplaty(TpolaWyplaty(q), zWiersza, cw_Piec, 0);
+        TrekordPlac ogolnie;
+        ASSERT_TRUE(CzytajWyplate(F(), id, ogolnie));
+        EXPECT_EQ(zWiersza.TypPlacy, ogolnie.TypPlacy);
+        EXPECT_EQ(zWiersza.JakPlacic, ogolnie.JakPlacic);
+    }
+    // The reader's answers themselves, for the plain forms.
+    F().Wykonaj("UPDATE TBL_WYPLATY SET TypPlacy = 'ı', JakPlacic = '2' WHERE IDWYPLATY = " + TtekstSQL::Wartosc(id));
+    ZbiorDanych q;
+    OtworzWyplate(q, id);
+    const TrekordPlac r = CzytajWierszWyplaty(TpolaWyplaty(q), cw_Piec, 0);
+    EXPECT_EQ(r.TypPlacy, tp_InneZrodla);
+    EXPECT_EQ(r.JakPlacic, gp_podzial);
+}
+
 // An empty component slot is written only where its stored text is not
 // blank as trimmed: a blank text stays, NULL or a leftover is replaced.
 TEST_F(WierszWyplaty, PustySlotSkladnikaZapisanyTylkoGdyNiePusty)

@@ -21,6 +21,11 @@ TEST_F(TypyPlacyTest, TypyPlacyZLiter)
     EXPECT_EQ(TypPlacyZeZnaku(QString()), tp_Nieznana);
     EXPECT_EQ(TypPlacyZeZnaku(QStringLiteral(" ")), tp_Nieznana);
     EXPECT_EQ(TypPlacyZeZnaku(QStringLiteral("x")), tp_Nieznana);
+    // Letters outside ASCII are raised in full: a dotless i is an I, a Polish
+    // letter names no type.
+    EXPECT_EQ(TypPlacyZeZnaku(u"\u0131"), tp_InneZrodla);
+    EXPECT_EQ(TypPlacyZeZnaku(u"\u0105"), tp_Nieznana);
+    EXPECT_EQ(TypPlacyZeZnaku(u"\u00df"), tp_Nieznana);
     for (int i = 0; i < LiczbaTypowPlacy; ++i) {
         const auto t = static_cast<TtypPlacy>(i);
         EXPECT_EQ(TypPlacyZeZnaku(QString(ZnakTypuPlacy(t))), t);
