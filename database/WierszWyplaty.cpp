@@ -550,6 +550,8 @@ TporownanieKomorki PorownajKomorke(const Pole* p, int kolumna, const TopisPolaPl
                 return zero ? PorownajLiczbe(m, k, 0.0) : PorownajCalkowita(m, k, dostep(r));
             else if constexpr (std::is_same_v<Typ, QString>)
                 return zero ? TporownanieKomorki::Nieznane : PorownajTekst(m, k, dostep(r));
+            else if constexpr (std::is_same_v<Typ, TwyplataGP>)
+                return zero ? TporownanieKomorki::Nieznane : PorownajTekst(m, k, TekstSposobuWyplaty(dostep(r)));
             else
                 return TporownanieKomorki::Nieznane;
         },

@@ -281,7 +281,7 @@ std::string_view MagazynWierszy::Bajty(std::size_t w, std::size_t k) const
     return BajtySlowa(Wiersz(w)[k]);
 }
 
-std::string_view MagazynWierszy::BajtySlowa(std::uint64_t slowo) { return Odczytaj(Wskaznik(slowo)); }
+std::string_view MagazynWierszy::BajtyDlugie(const char* p) { return Odczytaj(p); }
 
 void MagazynWierszy::UstawBitNull(std::size_t w, std::size_t k, bool n)
 {

@@ -77,12 +77,19 @@ public:
     const std::uint64_t* Slowa(std::size_t w) const { return Wiersz(w); }
     const Rodzaj* Rodzaje() const { return m_rodzaje.data(); }
     // The bytes of a Tekst or Bajty cell that is not NULL, from its word.
-    static std::string_view BajtySlowa(std::uint64_t slowo);
+    static std::string_view BajtySlowa(std::uint64_t slowo)
+    {
+        // A text under 128 bytes, the common one, has its length in one byte.
+        const char* p = reinterpret_cast<const char*>(static_cast<std::uintptr_t>(slowo));
+        const auto n = static_cast<unsigned char>(*p);
+        return n < 0x80 ? std::string_view(p + 1, n) : BajtyDlugie(p);
+    }
 
     // Bytes held (blocks and arena), for the benchmarks.
     std::size_t Pamiec() const;
 
 private:
+    static std::string_view BajtyDlugie(const char* p);
     static constexpr std::size_t kWierszyBloku = 1024;
     static constexpr std::size_t kBlokAreny = 256 * 1024;
 

@@ -143,8 +143,16 @@ int ZbiorDanych::PozycjaId(quint64 id) const
         return -1;
     // Records keep the order of their ids; the view position remembered for
     // the record holds while the view does not change.
-    const auto rekord = std::lower_bound(m_rekordy.begin(), m_rekordy.end(), id,
-                                         [](const Rekord& r, quint64 szukany) { return r.id < szukany; });
+    // A walk in the stored order asks for the record after the current one.
+    auto rekord = m_rekordy.end();
+    if (m_kursor >= 0 && static_cast<size_t>(m_kursor) < m_widok.size()) {
+        const size_t nastepny = static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)]) + 1;
+        if (nastepny < m_rekordy.size() && m_rekordy[nastepny].id == id)
+            rekord = m_rekordy.begin() + static_cast<std::ptrdiff_t>(nastepny);
+    }
+    if (rekord == m_rekordy.end())
+        rekord = std::lower_bound(m_rekordy.begin(), m_rekordy.end(), id,
+                                  [](const Rekord& r, quint64 szukany) { return r.id < szukany; });
     if (rekord == m_rekordy.end() || rekord->id != id) {
         for (size_t i = 0; i < m_widok.size(); ++i)
             if (m_rekordy[static_cast<size_t>(m_widok[i])].id == id)

@@ -79,3 +79,22 @@ TEST_P(MagazynWierszySzerokosci, WartosciPrzetrwajaZmianyKolumnIWierszy)
     EXPECT_EQ(m.Wartosc(2549, 1), QVariant(2.5));
 }
 INSTANTIATE_TEST_SUITE_P(MagazynWierszy, MagazynWierszySzerokosci, ::testing::Values(70, 190));
+
+// Texts around the lengths where the stored length takes one more byte read
+// back whole, by value and as bytes.
+TEST(MagazynWierszy, TekstyNaGranicachDlugosci)
+{
+    MagazynWierszy m;
+    m.DodajKolumne(R::Tekst);
+    const int dlugosci[] = {0, 1, 127, 128, 129, 16383, 16384, 70000};
+    for (int n : dlugosci) {
+        SCOPED_TRACE(n);
+        const size_t r = m.DodajWiersz();
+        QByteArray b(n, 'a');
+        for (int i = 0; i < n; ++i)
+            b[i] = static_cast<char>('a' + i % 26);
+        m.Ustaw(r, 0, QVariant(QString::fromLatin1(b)));
+        EXPECT_EQ(m.Bajty(r, 0), std::string_view(b.constData(), static_cast<size_t>(b.size())));
+        EXPECT_EQ(m.Wartosc(r, 0).toString().toLatin1(), b);
+    }
+}

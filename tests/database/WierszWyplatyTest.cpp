@@ -349,7 +349,8 @@ TEST_F(WierszWyplaty, SkladnikZPustymSymbolemCzytanyJakOgolnie)
 }
 
 // The one-letter codes (the kind of pay, the way it is paid) in any stored
-// form read from the dataset's row as the generic read gives them.
+// form read from the dataset's row as the generic read gives them; the way
+// of paying is written back only where its stored text differs.
 TEST_F(WierszWyplaty, KodyJednoliteroweCzytaneJakOgolnie)
 {
     const qint64 id = DopiszWyplate(F(), 1, Wypelniona(2));
@@ -370,6 +371,15 @@ TEST_F(WierszWyplaty, KodyJednoliteroweCzytaneJakOgolnie)
         ASSERT_TRUE(CzytajWyplate(F(), id, ogolnie));
         EXPECT_EQ(zWiersza.TypPlacy, ogolnie.TypPlacy);
         EXPECT_EQ(zWiersza.JakPlacic, ogolnie.JakPlacic);
+        // Written back, the way of paying replaces only a text other than its own.
+        const TpolaWyplaty pola(q);
+        QStringList zmienione;
+        ZbierajZmiany(q, zmienione);
+        q.Edytuj();
+        ZapiszWierszWyplaty(zWiersza, pola, cw_Piec, TrodzajZapisu::Calosc);
+        const bool wlasny = std::string_view(jak) == "'1'" || std::string_view(jak) == "'2'";
+        EXPECT_EQ(zmienione.contains(QStringLiteral("JakPlacic")), !wlasny) << zmienione.join(QLatin1Char(' ')).toStdString();
+        q.Anuluj();
     }
     // The reader's answers themselves, for the plain forms.
     F().Wykonaj("UPDATE TBL_WYPLATY SET TypPlacy = 'ı', JakPlacic = '2' WHERE IDWYPLATY = " + TtekstSQL::Wartosc(id));
