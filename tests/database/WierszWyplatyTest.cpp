@@ -35,6 +35,16 @@ protected:
         q.UstawSQL(" SELECT * FROM TBL_WYPLATY WHERE IDWYPLATY = " + TtekstSQL::Wartosc(id));
         q.Otworz();
     }
+    // Payment id with the stored columns set by the SQL assignments ustaw,
+    // opened in q and read both from q's row and the generic way.
+    void ZmienICzytaj(ZbiorDanych& q, qint64 id, const QString& ustaw, TrekordPlac& zWiersza, TrekordPlac& ogolnie)
+    {
+        F().Wykonaj("UPDATE TBL_WYPLATY SET " + TtekstSQL(ustaw) + " WHERE IDWYPLATY = " + TtekstSQL::Wartosc(id));
+        OtworzWyplate(q, id);
+        ASSERT_FALSE(q.Pusty());
+        CzytajWierszWyplaty(TpolaWyplaty(q), zWiersza, cw_Piec, 0);
+        ASSERT_TRUE(CzytajWyplate(F(), id, ogolnie));
+    }
     // The names of q's fields as the assignments that follow change them.
     static void ZbierajZmiany(ZbiorDanych& q, QStringList& zmienione)
     {
@@ -334,15 +344,11 @@ TEST_F(WierszWyplaty, SkladnikZPustymSymbolemCzytanyJakOgolnie)
     };
     for (const char* t : teksty) {
         SCOPED_TRACE(t);
-        F().Wykonaj("UPDATE TBL_WYPLATY SET Skladnik3 = " + TtekstSQL(QString::fromUtf8(t))
-                    + " WHERE IDWYPLATY = " + TtekstSQL::Wartosc(id));
         ZbiorDanych q;
-        OtworzWyplate(q, id);
-        ASSERT_FALSE(q.Pusty());
-        TrekordPlac zWiersza;
-        CzytajWierszWyplaty(TpolaWyplaty(q), zWiersza, cw_Piec, 0);
-        TrekordPlac ogolnie;
-        ASSERT_TRUE(CzytajWyplate(F(), id, ogolnie));
+        TrekordPlac zWiersza, ogolnie;
+        ZmienICzytaj(q, id, QStringLiteral("Skladnik3 = ") + QString::fromUtf8(t), zWiersza, ogolnie);
+        if (HasFatalFailure())
+            return;
         EXPECT_TRUE(zWiersza.Skladniki[3] == ogolnie.Skladniki[3]);
         EXPECT_EQ(zWiersza.Skladniki[3].SKopis.SKsymbol, ogolnie.Skladniki[3].SKopis.SKsymbol);
     }
@@ -360,15 +366,12 @@ TEST_F(WierszWyplaty, KodyJednoliteroweCzytaneJakOgolnie)
     };
     for (const auto& [typ, jak] : przypadki) {
         SCOPED_TRACE(std::string(typ) + " " + jak);
-        F().Wykonaj("UPDATE TBL_WYPLATY SET TypPlacy = " + TtekstSQL(QString::fromUtf8(typ)) + ", JakPlacic = "
-                    + TtekstSQL(QString::fromUtf8(jak)) + " WHERE IDWYPLATY = " + TtekstSQL::Wartosc(id));
         ZbiorDanych q;
-        OtworzWyplate(q, id);
-        ASSERT_FALSE(q.Pusty());
-        TrekordPlac zWiersza;
-        CzytajWierszWyplaty(TpolaWyplaty(q), zWiersza, cw_Piec, 0);
-        TrekordPlac ogolnie;
-        ASSERT_TRUE(CzytajWyplate(F(), id, ogolnie));
+        TrekordPlac zWiersza, ogolnie;
+        ZmienICzytaj(q, id, QStringLiteral("TypPlacy = %1, JakPlacic = %2").arg(QString::fromUtf8(typ), QString::fromUtf8(jak)),
+                     zWiersza, ogolnie);
+        if (HasFatalFailure())
+            return;
         EXPECT_EQ(zWiersza.TypPlacy, ogolnie.TypPlacy);
         EXPECT_EQ(zWiersza.JakPlacic, ogolnie.JakPlacic);
         // Written back, the way of paying replaces only a text other than its own.
