@@ -99,8 +99,9 @@ bool PustySlotSkladnika(std::string_view b)
     return true;
 }
 
-// Ustaw from the read column, the numbers and flags of a stored cell without a
-// QVariant (the same value QVariant's conversion gives: NULL reads 0 or false).
+// Ustaw from the read column into a field of a cleared record, the numbers
+// and flags of a stored cell without a QVariant (the same value QVariant's
+// conversion gives: NULL reads 0 or false).
 template <typename Typ>
 void Ustaw(Typ& pole, const TodczytKolumny& o)
 {
@@ -139,10 +140,10 @@ void Ustaw(Typ& pole, const TodczytKolumny& o)
                 return;
             }
         } else if constexpr (std::is_same_v<Typ, TskladnikPlacy>) {
-            if (rodzaj == R::Tekst && PustySlotSkladnika(o.m->Bajty(o.w, o.k))) {
-                pole.Czysc(); // what the text reader makes of a blank symbol
+            // What the text reader makes of a blank symbol is an empty slot,
+            // as the cleared record's slot is already.
+            if (rodzaj == R::Tekst && PustySlotSkladnika(o.m->Bajty(o.w, o.k)))
                 return;
-            }
         }
         if constexpr (CzytanyZTekstu<Typ>) {
             if (rodzaj == R::Tekst) {
@@ -267,7 +268,7 @@ struct TkomorkiWiersza {
 // record) from cell k of a row as the QVariant-free reader above takes it;
 // false where that reader would go on to the cell's QVariant.
 template <TmiejscePola::Typ T>
-bool UstawRodzajuZKomorki(TrekordPlac& R, std::uint32_t przesuniecie, const TkomorkiWiersza& c, size_t k)
+[[gnu::always_inline]] inline bool UstawRodzajuZKomorki(TrekordPlac& R, std::uint32_t przesuniecie, const TkomorkiWiersza& c, size_t k)
 {
     using Rd = MagazynWierszy::Rodzaj;
     const Rd rodzaj = c.Rodzaj(k);
@@ -422,7 +423,7 @@ enum class TporownanieKomorki : std::uint8_t {
 // gives it, as TakaSamaWartoscPola compares that value: a NULL cell of these
 // kinds never holds a value; a number against a number or an integer cell,
 // an integer against an integer cell, a text against a text cell exactly.
-TporownanieKomorki PorownajLiczbe(const TkomorkiWiersza& c, size_t k, double v)
+TporownanieKomorki PorownajLiczbeInaczej(const TkomorkiWiersza& c, size_t k, double v)
 {
     using R = MagazynWierszy::Rodzaj;
     const R rodzaj = c.Rodzaj(k);
@@ -432,6 +433,14 @@ TporownanieKomorki PorownajLiczbe(const TkomorkiWiersza& c, size_t k, double v)
         return TporownanieKomorki::Inna;
     const double zapisana = rodzaj == R::Liczba ? c.Liczba(k) : static_cast<double>(c.Calkowita(k));
     return zapisana == v ? TporownanieKomorki::Taka : TporownanieKomorki::Inna;
+}
+
+// The common case, a number in a number cell, at once; the rest as above.
+inline TporownanieKomorki PorownajLiczbe(const TkomorkiWiersza& c, size_t k, double v)
+{
+    if (c.Rodzaj(k) == MagazynWierszy::Rodzaj::Liczba && !c.Null(k))
+        return c.Liczba(k) == v ? TporownanieKomorki::Taka : TporownanieKomorki::Inna;
+    return PorownajLiczbeInaczej(c, k, v);
 }
 
 TporownanieKomorki PorownajCalkowita(const TkomorkiWiersza& c, size_t k, qint64 v)
@@ -458,7 +467,7 @@ TporownanieKomorki PorownajTekst(const TkomorkiWiersza& c, size_t k, const QStri
     return TakiSamTekst(c.Bajty(k), v, false) ? TporownanieKomorki::Taka : TporownanieKomorki::Inna;
 }
 
-TporownanieKomorki PorownajFlage(const TkomorkiWiersza& c, size_t k, bool v)
+inline TporownanieKomorki PorownajFlage(const TkomorkiWiersza& c, size_t k, bool v)
 {
     using R = MagazynWierszy::Rodzaj;
     if (c.Rodzaj(k) != R::Tekst)
@@ -680,8 +689,8 @@ void CzytajCzesci(F&& ustaw, TrekordPlac& R, unsigned P, unsigned tryb)
 template <typename F>
 auto UstawZKolumny(TrekordPlac& R, F&& kolumna)
 {
-    return [&R, kolumna = std::forward<F>(kolumna)](size_t i) {
-        std::visit([&](auto dostep) { Ustaw(dostep(R), kolumna(i)); }, OpisyPolPlac()[i].dostep);
+    return [&R, &opisy = OpisyPolPlac(), kolumna = std::forward<F>(kolumna)](size_t i) {
+        std::visit([&](auto dostep) { Ustaw(dostep(R), kolumna(i)); }, opisy[i].dostep);
     };
 }
 

@@ -1450,7 +1450,7 @@ void ZbiorDanych::PrzygotujBufor()
 {
     const size_t n = m_polaWidok.size();
     if (m_buforDane.LiczbaWierszy() == 1 && m_buforDane.LiczbaKolumn() == n
-        && std::equal(m_buforDane.Rodzaje(), m_buforDane.Rodzaje() + n, m_dane.Rodzaje()))
+        && std::memcmp(m_buforDane.Rodzaje(), m_dane.Rodzaje(), n * sizeof(MagazynWierszy::Rodzaj)) == 0)
         return;
     m_buforDane.Wyczysc();
     m_buforDane.UsunKolumny();
