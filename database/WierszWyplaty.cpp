@@ -268,7 +268,8 @@ struct TkomorkiWiersza {
 // record) from cell k of a row as the QVariant-free reader above takes it;
 // false where that reader would go on to the cell's QVariant.
 template <TmiejscePola::Typ T>
-[[gnu::always_inline]] inline bool UstawRodzajuZKomorki(TrekordPlac& R, std::uint32_t przesuniecie, const TkomorkiWiersza& c, size_t k)
+[[gnu::always_inline]] inline bool UstawRodzajuZKomorki(TrekordPlac& R, std::uint32_t przesuniecie,
+                                                        const TkomorkiWiersza& c, size_t k)
 {
     using Rd = MagazynWierszy::Rodzaj;
     const Rd rodzaj = c.Rodzaj(k);
@@ -1081,10 +1082,6 @@ void PorownajRodzaj(const std::vector<TplanZapisu::Krok>& kroki, const TrekordPl
                        != TporownanieKomorki::Taka))
             inaczej(k.opis);
 }
-
-} // namespace
-
-namespace {
 
 // CzytajWierszWyplaty into R, cleared or new.
 void CzytajDoCzystego(const TpolaWyplaty& p, TrekordPlac& R, unsigned czesci, unsigned tryb)
