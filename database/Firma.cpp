@@ -48,7 +48,6 @@ Polaczenie* WymaganaBazaFirmy(Polaczenie* baza, const char* modul)
     return baza;
 }
 
-
 Tfirma& WymaganaFirmaNarzedzia(Tfirma* firma, const char* narzedzie)
 {
     WymaganyUzytkownik(firma ? &firma->Uzytkownik() : nullptr, narzedzie);

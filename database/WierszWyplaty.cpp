@@ -531,15 +531,21 @@ TporownanieKomorki PorownajPoleWMiejscu(const TmiejscePola& m, const TrekordPlac
     return TporownanieKomorki::Nieznane;
 }
 
+// Whether field m writes its column for a payment of the later format (nowy)
+// or of an earlier one.
+bool PiszeKolumne(const TmiejscePola& m, bool nowy)
+{
+    return m.kolumna && m.zapis != TkolumnaPola::Odczyt && !(m.zapis == TkolumnaPola::NowyFormat && !nowy)
+           && !(m.zapis == TkolumnaPola::StaryZNowym && nowy);
+}
+
 // Field o of R against the current row's column p, as WartoscKolumnyWyplaty
 // makes the value and TakaSamaWartoscPola compares it (texts untrimmed).
 TporownanieKomorki PorownajKomorke(const Pole* p, int kolumna, const TopisPolaPlac& o, const TmiejscePola& miejsce,
                                    const TrekordPlac& R, const TkomorkiWiersza* wiersz)
 {
-    if (!miejsce.kolumna || miejsce.zapis == TkolumnaPola::Odczyt)
-        return TporownanieKomorki::NiePisana;
     const bool nowy = R.NformatWyp >= FormatWypDrugi;
-    if ((miejsce.zapis == TkolumnaPola::NowyFormat && !nowy) || (miejsce.zapis == TkolumnaPola::StaryZNowym && nowy))
+    if (!PiszeKolumne(miejsce, nowy))
         return TporownanieKomorki::NiePisana;
     TkomorkiWiersza m;
     size_t k = 0;
@@ -742,7 +748,8 @@ const TplanOdczytu& TpolaWyplaty::PlanOdczytu(unsigned czesci, int format) const
             plan->reszta.push_back(static_cast<std::uint32_t>(i));
         else
             DodajWgTypu(*plan, m.typ,
-                        TplanOdczytu::Krok{static_cast<std::uint32_t>(kolumny[i]), static_cast<std::uint32_t>(i), m.przesuniecie});
+                        TplanOdczytu::Krok{static_cast<std::uint32_t>(kolumny[i]), static_cast<std::uint32_t>(i),
+                                           m.przesuniecie});
     }
     m_plan = std::move(plan);
     return *m_plan;
@@ -757,7 +764,7 @@ struct TplanZapisu {
         std::int32_t kopia; // -1: no second column
         std::uint32_t opis; // its descriptor, and place in MiejscaPol()
         bool zero;          // the later format writes 0 instead
-        std::uint32_t przesuniecie = 0; // the field's place in the record
+        std::uint32_t przesuniecie; // the field's place in the record
     };
     unsigned czesci = 0;
     TrodzajZapisu rodzaj = TrodzajZapisu::Calosc;
@@ -783,11 +790,11 @@ const TplanZapisu& TpolaWyplaty::PlanZapisu(unsigned czesci, TrodzajZapisu rodza
     for (size_t i = 0; i < miejsca.size(); ++i) {
         const TmiejscePola& m = miejsca[i];
         // What PorownajKomorke finds not written is left out.
-        if (!pola[i] || !PisanaCzesc(m, czesci, rodzaj) || !m.kolumna || m.zapis == TkolumnaPola::Odczyt
-            || (m.zapis == TkolumnaPola::NowyFormat && !nowy) || (m.zapis == TkolumnaPola::StaryZNowym && nowy))
+        if (!pola[i] || !PisanaCzesc(m, czesci, rodzaj) || !PiszeKolumne(m, nowy))
             continue;
         if (m.skladnik && kolumny[i] >= 0 && !kopie[i] && m.zapis != TkolumnaPola::StaryFormat) {
-            plan->skladniki.push_back({static_cast<std::uint32_t>(kolumny[i]), -1, static_cast<std::uint32_t>(i), false});
+            plan->skladniki.push_back(
+                {static_cast<std::uint32_t>(kolumny[i]), -1, static_cast<std::uint32_t>(i), false, m.przesuniecie});
             continue;
         }
         if (m.typ == TmiejscePola::Typ::Inny || kolumny[i] < 0 || (kopie[i] && kolumnyKopii[i] < 0)) {
@@ -1095,7 +1102,7 @@ void CzytajDoCzystego(const TpolaWyplaty& p, TrekordPlac& R, unsigned czesci, un
     const TkomorkiWiersza komorki = przegladany ? TkomorkiWiersza(*przegladany, nrPrzegladanego) : TkomorkiWiersza();
     const TmiejscePola* const miejsca = MiejscaPol().data();
     const int* const kolumnyDanych = p.KolumnyPol().data();
-    const auto zKolumny = UstawZKolumny(R, 
+    const auto zKolumny = UstawZKolumny(R,
         [&](size_t i) {
             TodczytKolumny o;
             if (const Pole* pole = p.pola[i]) {
@@ -1184,8 +1191,9 @@ bool ZapiszWierszWyplaty(const TrekordPlac& R, const TpolaWyplaty& p, unsigned c
         const TporownanieKomorki glowna = PorownajKomorke(p.pola[i], kolumnyPol[i], opisy[i], miejsca[i], R, wiersz);
         if (glowna == TporownanieKomorki::NiePisana)
             return;
-        const TporownanieKomorki kopia =
-            p.kopie[i] ? PorownajKomorke(p.kopie[i], kolumnyKopii[i], opisy[i], miejsca[i], R, wiersz) : TporownanieKomorki::Taka;
+        const TporownanieKomorki kopia = p.kopie[i]
+                                             ? PorownajKomorke(p.kopie[i], kolumnyKopii[i], opisy[i], miejsca[i], R, wiersz)
+                                             : TporownanieKomorki::Taka;
         if (glowna == TporownanieKomorki::Taka && kopia == TporownanieKomorki::Taka)
             return;
         const QVariant v = WartoscKolumnyWyplaty(R, opisy[i]);
@@ -1214,7 +1222,7 @@ bool ZapiszWierszWyplaty(const TrekordPlac& R, const TpolaWyplaty& p, unsigned c
         // An empty component slot writes an empty text: a stored text blank
         // as trimmed stays as it is, told without making the slot's text.
         for (const TplanZapisu::Krok& k : plan.skladniki) {
-            const auto& s = PoleWMiejscu<TskladnikPlacy>(const_cast<TrekordPlac&>(R), miejsca[k.opis]);
+            const auto& s = PoleWMiejscu<TskladnikPlacy>(const_cast<TrekordPlac&>(R), k.przesuniecie);
             if (!s.SKopis.Pusty() || c.Null(k.kolumna) || c.Rodzaj(k.kolumna) != MagazynWierszy::Rodzaj::Tekst
                 || !TakiSamTekst(c.Bajty(k.kolumna), QString(), true))
                 pole(k.opis);

@@ -94,7 +94,6 @@ private:
     mutable quint64 m_uklad = ~quint64(0);
 };
 
-
 // A stored column of TBL_WYPLATY that carries no record field.
 enum class TkolumnaBezPola : std::uint8_t {
     Klucz,      // IDWYPLATY, IDLISTY, WersjaWiersza: the row's own key, its list and its version

@@ -141,9 +141,10 @@ int ZbiorDanych::PozycjaId(quint64 id) const
 {
     if (id == 0)
         return -1;
-    // Records keep the order of their ids; the view position remembered for
-    // the record holds while the view does not change.
-    // A walk in the stored order asks for the record after the current one.
+    // Records keep the order of their ids: a walk in the stored order asks
+    // for the one after the current record, any other is searched for. The
+    // view position remembered for the record holds while the view does not
+    // change.
     auto rekord = m_rekordy.end();
     if (m_kursor >= 0 && static_cast<size_t>(m_kursor) < m_widok.size()) {
         const size_t nastepny = static_cast<size_t>(m_widok[static_cast<size_t>(m_kursor)]) + 1;
