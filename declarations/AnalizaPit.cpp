@@ -191,7 +191,11 @@ QString KatalogPit(const TwartosciFirmy& wartosci, bool zFirma, const QString& p
     if (Ustawienia.DowolneKatPit)
         return wartosci.U_EXPORT_PIT.trimmed();
     const QString wspolny = Ustawienia.WspolnyKatPit.trimmed();
-    if (!zFirma || wspolny.isEmpty())
+    // No common folder chosen yet, as on a new installation: the firm's own
+    // folder from its data serves.
+    if (wspolny.isEmpty())
+        return wartosci.U_EXPORT_PIT.trimmed();
+    if (!zFirma)
         return wspolny;
     return QDir(wspolny).filePath(QStringLiteral("FIRMY/") + NazwaFirmyPit(plikFirmy));
 }
@@ -209,6 +213,14 @@ void SprawdzKatalogPit(const TwartosciFirmy& wartosci, const QString& plikFirmy)
         return;
     }
     const QString wybrano = QStringLiteral("\"Wspólny katalog  z  wydzielonymi  podkatalogami firm\",|");
+    if (Ustawienia.WspolnyKatPit.trimmed().isEmpty() && !wartosci.U_EXPORT_PIT.trimmed().isEmpty()) {
+        WymagajKomunikat(QFileInfo(KatalogPit(wartosci, true, plikFirmy)).isDir(),
+                         QStringLiteral("XNie wybrano wspólnego katalogu dokumentów PIT, a katalog z danych tej "
+                                        "firmy|nie jest dostępny:|")
+                             + wartosci.U_EXPORT_PIT.trimmed()
+                             + QStringLiteral("|Sprawdź \"Dane i parametry firmy\" - karta \"Eksport-Import\""));
+        return;
+    }
     WymagajKomunikat(!Ustawienia.WspolnyKatPit.trimmed().isEmpty(),
                      NaglowekOpcji + wybrano
                          + QStringLiteral("ale nie wybrano wspólnego katalogu.|Otwórz ponownie planszę, wybierz "

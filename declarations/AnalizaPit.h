@@ -38,7 +38,8 @@ bool PonadLimitUlgiXX(int rok, double& nadwyzka, double przychod);
 // ---- The PIT export folders ----
 // The folder of the firm whose database file is plikFirmy: its own export
 // folder with "any folder per firm", else the common folder, with zFirma
-// followed by FIRMY/<the firm file's name>.
+// followed by FIRMY/<the firm file's name>; while no common folder is chosen
+// (a new installation) the firm's own folder.
 QString KatalogPit(const TwartosciFirmy& wartosci, bool zFirma, const QString& plikFirmy);
 // Aborts with its message when the folder of the chosen organisation is missing.
 void SprawdzKatalogPit(const TwartosciFirmy& wartosci, const QString& plikFirmy);

@@ -1,5 +1,6 @@
 #include "declarations/PaczkaPit.h"
 
+#include "database/PolaczenieTechn.h"
 #include "declarations/AnalizaPit.h"
 #include "declarations/OpcjePit.h"
 #include "domain/Kraje.h"
@@ -260,7 +261,11 @@ QString TpaczkaPit::KodUrzeduXml(const QString& symbol, bool osoby)
 {
     const QString s = symbol.trimmed();
     if (s.size() != 4 || Cyfry(s).size() != 4)
-        Blad(QStringLiteral("Brak lub błąd kodu Urz.Skarbowego ") + (osoby ? QStringLiteral("osoby") : QStringLiteral("firmy")));
+    {
+        const QString opis = QStringLiteral("Brak lub błąd kodu Urz.Skarbowego ") + (osoby ? QStringLiteral("osoby") : QStringLiteral("firmy"));
+        Blad(opis);
+        Fbraki << opis;
+    }
     return s;
 }
 
@@ -339,6 +344,7 @@ QString TpaczkaPit::EksportujJedenPit(int RP, const TdanePit& DP, QString& uwagi
     setXduzeTak(true);
     FdanePit = &DP;
     FlogErr.clear();
+    Fbraki.clear();
     FlogTyt = NazwaPliku(RP, DP);
     if (uzyte) {
         const QString baza = FlogTyt;
@@ -368,10 +374,16 @@ QString TpaczkaPit::EksportujJedenPit(int RP, const TdanePit& DP, QString& uwagi
         break;
     }
     Koniec(RP);
-    const QString sciezka = QDir(Katalog).filePath(FlogTyt + QStringLiteral(".xml"));
-    ZapiszDoXML(sciezka, OpcjePit.BomXml);
     uwagi = FlogErr;
     FdanePit = nullptr;
+    // A PIT-11 without what its form requires would be refused: none is
+    // written under the document's name, the log tells what is missing.
+    if (RP != 0)
+        Fbraki.clear();
+    if (!Fbraki.isEmpty())
+        return QString();
+    const QString sciezka = QDir(Katalog).filePath(FlogTyt + QStringLiteral(".xml"));
+    ZapiszDoXML(sciezka, OpcjePit.BomXml);
     return sciezka;
 }
 
@@ -568,8 +580,10 @@ void TpaczkaPit::PlatnikZwykly(const QString& rola, bool koniec)
 
 void TpaczkaPit::Wymagane(const QString& nazwa, const QString& wartosc)
 {
-    if (wartosc.trimmed().isEmpty())
+    if (wartosc.trimmed().isEmpty()) {
         Blad(QStringLiteral("puste pole:  ") + nazwa);
+        Fbraki << QStringLiteral("puste pole ") + nazwa;
+    }
 }
 
 void TpaczkaPit::Kwadraty(int od, int doN)
@@ -804,6 +818,8 @@ void TpaczkaPit::Ift(bool roczny)
 namespace {
 bool Wyeksportowano = false;
 bool SaUwagi = false;
+// "the document: what is missing" of every file not written.
+QStringList Pominiete;
 QString TekstLogu;
 QSet<QString> UzyteNazwy;
 const QString PierwszaLinia = QStringLiteral("PROCES EKSPORTU DOKUMENTÓW PIT - BŁĘDY I UWAGI\r\n");
@@ -815,17 +831,46 @@ void StartLoguPit()
     Wyeksportowano = false;
     SaUwagi = false;
     TekstLogu = PierwszaLinia;
+    Pominiete.clear();
     UzyteNazwy.clear();
     KatalogRuchu.clear();
+}
+
+bool UrzadWSpisie(const QString& symbol)
+{
+    // Without the technical database nothing can be looked up: the program
+    // always has it open.
+    if (!PolaczenieTechniczne || !PolaczenieTechniczne->Polaczone())
+        return true;
+    return PolaczenieTechniczne
+        ->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_URZEDY WHERE TRIM(SYMBOL) = ") + TtekstSQL::Wartosc(symbol.trimmed()))
+        .toInt() > 0;
 }
 
 QString EksportujPitXmlDo(int RP, const TdanePit& DP, const QString& katalog)
 {
     if (TekstLogu.isEmpty())
         TekstLogu = PierwszaLinia;
+    // A code the list of tax offices does not know would send the document
+    // to no office: the run stops at it. A missing one is left to the log.
+    const bool firmy = RP == 2 || RP == 3;
+    const QString urzad = (firmy ? DP.Wartosci().U_SYMBOL : DP.RskarbPit.Symbol).trimmed();
+    if (urzad.size() == 4 && Cyfry(urzad).size() == 4)
+        WymagajKomunikat(UrzadWSpisie(urzad),
+                         QStringLiteral("XKod urzędu skarbowego  %1  ").arg(urzad)
+                             + (firmy ? QStringLiteral("w danych firmy")
+                                      : QStringLiteral("osoby  ") + DP.DajGodnosc().Rozwin(true, QStringLiteral(" ")))
+                             + QStringLiteral("|nie figuruje w spisie urzędów skarbowych.|Popraw kod lub uzupełnij "
+                                              "spis urzędów.||Eksport dokumentów PIT przerwano."));
     TpaczkaPit P;
     QString uwagi;
     const QString plik = P.EksportujJedenPit(RP, DP, uwagi, katalog, &UzyteNazwy);
+    if (!P.Braki().isEmpty()) {
+        SaUwagi = true;
+        Pominiete << P.Tytul() + QStringLiteral(":  ") + P.Braki().join(QStringLiteral(", "));
+        TekstLogu += QStringLiteral("\r\n") + uwagi + QStringLiteral("PLIKU NIE ZAPISANO\r\n");
+        return QString();
+    }
     if (plik.isEmpty())
         return plik;
     Wyeksportowano = true;
@@ -848,8 +893,13 @@ const QString& LogPit() { return TekstLogu; }
 
 void KoniecEksportuPit(const std::function<void(const QString&)>& pokazLog)
 {
-    if (Wyeksportowano) {
-        QString t = QStringLiteral("Wykonano eksport danych PIT do katalogu:|") + QDir::toNativeSeparators(KatalogRuchu);
+    if (Wyeksportowano || !Pominiete.isEmpty()) {
+        QString t = Wyeksportowano ? QStringLiteral("Wykonano eksport danych PIT do katalogu:|")
+                                         + QDir::toNativeSeparators(KatalogRuchu)
+                                   : QStringLiteral("XNie wyeksportowano żadnego dokumentu PIT.");
+        if (!Pominiete.isEmpty())
+            t += QStringLiteral("||Nie zapisano plików bez danych wymaganych przez wzór (%1):|").arg(Pominiete.size())
+                 + Pominiete.join(u'|');
         if (SaUwagi)
             t += QStringLiteral("||Przeczytaj uwagi i opisy błędów danych,|które umieszczono w edytorze tekstu.");
         Komunikat(t);

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <functional>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // One edition of a form's schema; the tax years from pierwszyRok on use it
@@ -36,7 +37,7 @@ public:
 
     // Writes document DP of kind RP into Katalog; uwagi gets the remarks.
     // A name already in uzyte gets "_2", "_3" ...; the file's path is
-    // returned (empty when the kind writes no file).
+    // returned (empty when the kind writes no file or Braki is not empty).
     QString EksportujJedenPit(int RP, const TdanePit& DP, QString& uwagi, const QString& Katalog,
                               QSet<QString>* uzyte = nullptr);
 
@@ -64,6 +65,10 @@ public:
     void Blad(const QString& tekst);
     void Uwaga(const QString& tekst);
     const QString& Uwagi() const { return FlogErr; }
+    // What the PIT-11 form requires and the document lacks (the tax office
+    // code, a required address field): with any, EksportujJedenPit writes no
+    // file.
+    const QStringList& Braki() const { return Fbraki; }
     const QString& Tytul() const { return FlogTyt; }
 
     // The form symbol, "_", the person or firm, made safe for a file name.
@@ -73,6 +78,7 @@ private:
     const TdanePit* FdanePit = nullptr;
     QString FlogTyt;
     QString FlogErr;
+    QStringList Fbraki;
 
     QString D(int nr) const;
     void Kwota(int nr, bool zeraPisz);
@@ -100,12 +106,17 @@ private:
 
 // ---- The run log of an export ----
 void StartLoguPit();
-// Exports DP of kind RP into the PIT folder of the firm of plikFirmy.
+// The code is on the list of tax offices (the technical database).
+bool UrzadWSpisie(const QString& symbol);
+// Exports DP of kind RP into the PIT folder of the firm of plikFirmy. A tax
+// office code (the person's, the firm's on PIT-4R and PIT-8AR) that the list
+// of tax offices does not know stops the run with the person's name.
 void EksportujPitXml(int RP, const TdanePit& DP, const QString& plikFirmy);
 // The same into a given folder (the tests and the windows' own folder).
 QString EksportujPitXmlDo(int RP, const TdanePit& DP, const QString& katalog);
 bool PitWyeksportowano();
 const QString& LogPit();
-// Nothing when nothing was written; else the message and, with remarks, the
-// log handed to pokazLog. Always starts a new log.
+// Nothing when nothing was written or left out; else the message, naming the
+// documents left out for missing data, and, with remarks, the log handed to
+// pokazLog. Always starts a new log.
 void KoniecEksportuPit(const std::function<void(const QString&)>& pokazLog);

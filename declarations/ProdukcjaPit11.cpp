@@ -4,6 +4,7 @@
 #include "declarations/SpisErrPit.h"
 #include "declarations/ZesPit11skla.h"
 #include "domain/RekordPlac.h"
+#include "framework/core/Komunikaty.h"
 #include "framework/core/Zaokraglanie.h"
 #include "shell/HakiSprawdzenWyplat.h"
 
@@ -87,7 +88,7 @@ void TprodukcjaPit11::CzyscLiczniki()
     Flista.clear();
 }
 
-void TprodukcjaPit11::PrzesunNiezwolniony(TwierszPit& R, TypZrod T)
+void TprodukcjaPit11::PrzesunNiezwolniony(TwierszPit& R, TypZrod T, double skladki)
 {
     const double reszta = Do2(static_cast<Extended>(R.PitPodsTeor()) - R.PitZwolniony());
     // From one grosz on: a rest of exactly 0,01 is income as well.
@@ -97,6 +98,11 @@ void TprodukcjaPit11::PrzesunNiezwolniony(TwierszPit& R, TypZrod T)
     cel.PitPodsTeor() = Plus(cel.PitPodsTeor(), reszta);
     cel.PitKosztUzy() = Plus(cel.PitKosztUzy(), R.PitKosztUzy());
     cel.PitDoUrzedu() = Plus(cel.PitDoUrzedu(), R.PitDoUrzedu());
+    // The contributions deducted in the rest's advance go with it: they are
+    // the taxed row's, the others stay with the exempt income.
+    skladki = std::clamp(skladki, 0.0, std::max(0.0, R.PitUbSpOsoby()));
+    cel.PitUbSpOsoby() = Plus(cel.PitUbSpOsoby(), skladki);
+    R.PitUbSpOsoby() = Minus0(R.PitUbSpOsoby(), skladki);
     // The costs keep their square: box 28 is recognised from the taxed rows.
     for (int k = 1; k <= 7; ++k) {
         cel.PitNumerKu(k) = Plus(cel.PitNumerKu(k), R.PitNumerKu(k));
@@ -105,6 +111,14 @@ void TprodukcjaPit11::PrzesunNiezwolniony(TwierszPit& R, TypZrod T)
     R.PitPodsTeor() = R.PitZwolniony();
     R.PitKosztUzy() = 0;
     R.PitDoUrzedu() = 0;
+}
+
+void TprodukcjaPit11::ResztaNiezwolniona(TwierszPit& R, bool przesun, TypZrod T, double skladki, const QString& opcja)
+{
+    if (przesun)
+        PrzesunNiezwolniony(R, T, skladki);
+    else if (CoNajmniejGrosz(Do2(static_cast<Extended>(R.PitPodsTeor()) - R.PitZwolniony())))
+        FresztaBezOpcji = opcja;
 }
 
 void TprodukcjaPit11::PrzesunMacierz(const TrekordPlac& plac, TwierszPit& R, bool zwolniony, TypZrod M1, TypZrod M2)
@@ -194,24 +208,37 @@ void TprodukcjaPit11::Rozdziel(const TrekordPlac& plac, TwierszPit& R, Tpodgrupa
                : R.PitToPraEme ? emer
                                : zwykly;
     };
+    // The taxed rest of an exempt payment is the taxpayer's own row: under 26
+    // the young people's, with the pensioners' exemption the pensioners'.
+    const bool mlody = R.PitToUlgaXX;
+    const bool emeryt = R.PitToUlgaIn && R.PitRodzUlIn == 1;
+    // The contributions the payment's advance deducted: they fall on its
+    // taxed part, which is the income before them less the exempt income.
+    const double skladki = zwolniony && R.PitPrzychDP() > 0
+                               ? Minus0(Do2(static_cast<Extended>(R.PitPodsTeor()) - R.PitZwolniony()), R.PitPrzychDP())
+                               : 0.0;
+    const QString opcjaPraca = QStringLiteral("Przesuń przychód niezwolniony z wynagrodzeń");
     TypZrod T = z_InneZrodl;
     switch (S) {
     case pp_Wynagrodz:
         if (R.PitToStazAb) {
-            if (zwolniony && Opcje.MovePraca)
-                PrzesunNiezwolniony(R, z_StazeZwyk);
+            if (zwolniony)
+                ResztaNiezwolniona(R, Opcje.MovePraca, mlody ? z_StazeMlod : z_StazeZwyk, skladki, opcjaPraca);
             T = cel(z_StazeMlod, z_StaZwMlod, z_WynZwInne, z_StazeZwyk, z_StazeZwyk);
         } else {
             PrzesunMacierz(plac, R, zwolniony, M1, M2);
             PrzesunZasilki(plac, R, zwolniony);
-            if (zwolniony && Opcje.MovePraca)
-                PrzesunNiezwolniony(R, z_Wynagrodz);
+            if (zwolniony)
+                ResztaNiezwolniona(R, Opcje.MovePraca, mlody ? z_WynagMlod : (emeryt ? z_WynagEmer : z_Wynagrodz),
+                                   skladki, opcjaPraca);
             T = cel(z_WynagMlod, z_WynZwMlod, z_WynZwInne, z_WynagEmer, z_Wynagrodz);
         }
         break;
     case pp_UmowyRozn:
-        if (zwolniony && Opcje.MoveUmowy)
-            PrzesunNiezwolniony(R, z_Zlecenia8);
+        if (zwolniony)
+            ResztaNiezwolniona(R, Opcje.MoveUmowy,
+                               !R.PitToZlece8 ? z_Zlecenia8 : (mlody ? z_Zlec8mlod : (emeryt ? z_Zlec8emer : z_Zlecenia8)),
+                               skladki, QStringLiteral("Przesuń przychód niezwolniony z umów"));
         T = cel(z_Zlec8mlod, z_ZleZwMlod, z_ZleZwInne, z_Zlec8emer, R.PitToZlece8 ? z_Zlecenia8 : z_Rdzialaln);
         break;
     case pp_Autorskie:
@@ -236,6 +263,7 @@ void TprodukcjaPit11::Analizuj(const TrekordKadr& K, const std::vector<TrekordPl
     FsekcjeFG.Inicjuj(Platnik(), Opcje.Sklada == 1, Przypisanie);
     FzasilkiZus = FpodatekZus = 0;
     FzinEmeryt = FzInDzieci = FzInPowrot = false;
+    FresztaBezOpcji.clear();
     for (TwierszPit& w : Fzrodla)
         w.zeruj();
     FrekKadr = K;
@@ -294,6 +322,15 @@ bool TprodukcjaPit11::Osoba(const Tgodnosc& G, const TrekordKadr& K, const std::
         return false;
     }
     ++FileMaPit;
+    // A document without the taxed rest would show less tax than was taken:
+    // the person stops the run with the option to tick.
+    if (!test)
+        WymagajKomunikat(FresztaBezOpcji.isEmpty(),
+                         FormatujTekst(QStringLiteral("X%S|Część wypłat ponad zwolnienie od podatku jest opodatkowana, "
+                                                      "a bez opcji|\"%1\"|PIT-11 nie wykazałby tego przychodu ani "
+                                                      "pobranych od niego zaliczek.|Zaznacz tę opcję i wykonaj ponownie.")
+                                           .arg(FresztaBezOpcji),
+                                       G.Rozwin(true, QStringLiteral(" "))));
     if (!test && dane)
         Wypelnij(*dane);
     return true;

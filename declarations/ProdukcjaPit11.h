@@ -79,8 +79,10 @@ struct TopcjePit11 {
     bool DatyList = false;
     bool UsunZlyTyp = false;
     bool ZalZasInne = false;
-    bool MovePraca = false;
-    bool MoveUmowy = false;
+    // On by default: a PIT-11 must show every taxed amount, also the taxed
+    // rest of an exempt payment; off, such a person gets no document.
+    bool MovePraca = true;
+    bool MoveUmowy = true;
     bool UtnijLimit = false;
     bool TnijZwiazki = false;
     bool EdycjaTak = true;
@@ -110,6 +112,9 @@ public:
     int FileRazem = 0, FilePracow = 0, FileDoPit = 0, FileMaPit = 0;
     QStringList Flista;
     QString Ferror;
+    // The caption of the option that was off while an exempt payment of the
+    // person had a taxed rest to move; empty when nothing was left behind.
+    QString FresztaBezOpcji;
 
     bool Platnik() const { return Opcje.Sklada < 2; }
     void CzyscLiczniki();
@@ -127,7 +132,10 @@ public:
     void Wypelnij(TdanePit& dane) const;
 
 private:
-    void PrzesunNiezwolniony(TwierszPit& R, TypZrod T);
+    // skladki: the person's social contributions that fall on the taxed rest.
+    void PrzesunNiezwolniony(TwierszPit& R, TypZrod T, double skladki);
+    // Where the rest goes or, with its option off, notes what was left behind.
+    void ResztaNiezwolniona(TwierszPit& R, bool przesun, TypZrod T, double skladki, const QString& opcja);
     void PrzesunMacierz(const TrekordPlac& plac, TwierszPit& R, bool zwolniony, TypZrod M1, TypZrod M2);
     void PrzesunZasilki(const TrekordPlac& plac, TwierszPit& R, bool zwolniony);
     double SumaZwolnien(int od, int doN) const;

@@ -234,7 +234,13 @@ bool TwierszPit::podatkiOk() const
     return PitPodsTeor() != 0 || PitZwolniony() != 0 || PitKosztUzy() != 0 || PitDoUrzedu() != 0;
 }
 
-bool TwierszPit::KoUzyskOK() const { return PitKosztUzy() < PitPrzychDP() + 0.005; }
+bool TwierszPit::KoUzyskOK() const
+{
+    // A wholly exempt payment deducts no costs: what it carries is not a loss.
+    if ((PitToUlgaXX || PitToUlgaIn) && PitPrzychDP() < 0.005)
+        return true;
+    return PitKosztUzy() < PitPrzychDP() + 0.005;
+}
 
 bool TwierszPit::SpecjalOk() const { return PitPrzySpec() != 0 || PitKuzySpec() != 0; }
 

@@ -287,6 +287,25 @@ TEST_F(KatalogiPit, FirmSubfoldersAreMadeOnceAndLeftAlone)
     EXPECT_EQ(KatalogPit(FirmaTestu().Wartosci(), true, alfa), FirmaTestu().Wartosci().U_EXPORT_PIT);
 }
 
+// A new installation: the common folder is the default option but none is
+// chosen; the firm's own PIT folder from its data serves without a detour,
+// and only a missing one of those stops the run.
+TEST_F(KatalogiPit, WithoutACommonFolderTheFirmsOwnFolderServes)
+{
+    const QString alfa = firmy.filePath(QStringLiteral("Alfa") + RozszerzenieBazy());
+    Ustawienia.DowolneKatPit = false;
+    Ustawienia.WspolnyKatPit.clear();
+    FirmaTestu().Wartosci().U_EXPORT_PIT = eksport.filePath(QStringLiteral("wlasny"));
+    EXPECT_EQ(KatalogPit(FirmaTestu().Wartosci(), true, alfa), FirmaTestu().Wartosci().U_EXPORT_PIT);
+    EXPECT_TRUE(Przerwane([&] { SprawdzKatalogPit(FirmaTestu().Wartosci(), alfa); })
+                    .contains(QStringLiteral("katalog z danych tej firmy|nie jest dostępny")));
+    QDir().mkpath(FirmaTestu().Wartosci().U_EXPORT_PIT);
+    SprawdzKatalogPit(FirmaTestu().Wartosci(), alfa);
+    // A chosen common folder wins again.
+    Ustawienia.WspolnyKatPit = eksport.path();
+    EXPECT_EQ(KatalogPit(FirmaTestu().Wartosci(), true, alfa), eksport.path() + QStringLiteral("/FIRMY/Alfa"));
+}
+
 TEST(AnalizaPit, TaxTransferCarriesThePeriodAndTheTaxOffice)
 {
     const TwartosciFirmy zapis = FirmaTestu().Wartosci();

@@ -229,3 +229,95 @@ TEST(PaczkaPit, NamesakesAndTheRunLog)
     KoniecEksportuPit([&](const QString&) { ADD_FAILURE(); });
     EXPECT_TRUE(Skrypt().pokazane.empty());
 }
+
+namespace {
+
+// The program folder with its technical database, whose list of tax offices
+// holds the office the documents name.
+struct SpisUrzedowPit : FolderProgramuTestowy {
+    OpcjeNaCzas opcje;
+    QTemporaryDir tmp;
+    void SetUp() override
+    {
+        FolderProgramuTestowy::SetUp();
+        OtworzBazeTechnWProgramie();
+        ASSERT_TRUE(PolaczenieTechniczne && PolaczenieTechniczne->Polaczone());
+        PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_URZEDY"));
+        PolaczenieTechniczne->Wykonaj(
+            TtekstSQL("INSERT INTO TBL_URZEDY (SYMBOL, NAZWA, WOJEW, KOD, MIASTO, ULICA, DOM) VALUES ('1435', "
+                      "'Urząd Skarbowy Warszawa-Wola', 'mazowieckie', '01-200', 'Warszawa', 'Wolska', '1')"));
+        StartLoguPit();
+    }
+    void TearDown() override
+    {
+        StartLoguPit();
+        FolderProgramuTestowy::TearDown();
+    }
+    QStringList Pliki() const { return QDir(tmp.path()).entryList(QDir::Files, QDir::Name); }
+};
+
+} // namespace
+
+// A code the list knows is written; one it does not know stops the run with
+// the person's (or, on the payer's own declaration, the firm's) name, and no
+// file is written for it.
+TEST_F(SpisUrzedowPit, TaxOfficeCodeMustBeOnTheList)
+{
+    EXPECT_TRUE(UrzadWSpisie(QStringLiteral("1435")));
+    EXPECT_FALSE(UrzadWSpisie(QStringLiteral("1436")));
+    EXPECT_FALSE(EksportujPitXmlDo(0, RokPracownika(2026), tmp.path()).isEmpty());
+
+    TdanePit obcy = RokPracownika(2026);
+    obcy.RgodnPit.nazwisko = QStringLiteral("Nowak");
+    obcy.RskarbPit.Symbol = QStringLiteral("1436");
+    Skrypt().Wyczysc();
+    EXPECT_THROW(EksportujPitXmlDo(0, obcy, tmp.path()), EPrzerwanie);
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("1436"))) << Skrypt().OstatniTekst().toStdString();
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("NOWAK JAN"))) << Skrypt().OstatniTekst().toStdString();
+    EXPECT_EQ(Pliki(), QStringList{QStringLiteral("PIT-11_KOWALSKI JAN.xml")});
+
+    // The payer's own annual declaration carries the firm's office.
+    FirmaTestu().Wartosci().U_SYMBOL = QStringLiteral("0271");
+    Skrypt().Wyczysc();
+    EXPECT_THROW(EksportujPitXmlDo(2, RokPracownika(2026), tmp.path()), EPrzerwanie);
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("0271  w danych firmy")))
+        << Skrypt().OstatniTekst().toStdString();
+    EXPECT_EQ(Pliki().size(), 1);
+}
+
+// Documents without the tax office code or the place of the address would be
+// refused by the form: none is written under its name, the run writes the
+// others and its closing message names each left out and what it lacks.
+TEST_F(SpisUrzedowPit, DocumentsLackingTheOfficeOrThePlaceAreListedNotWritten)
+{
+    TdanePit bezUrzedu = RokPracownika(2026);
+    bezUrzedu.RgodnPit.nazwisko = QStringLiteral("Nowak");
+    bezUrzedu.RskarbPit.Symbol.clear();
+    TdanePit bezMiejscowosci = RokPracownika(2026);
+    bezMiejscowosci.RgodnPit.nazwisko = QStringLiteral("Zieliński");
+    bezMiejscowosci.Rubryka(26, QString());
+    EXPECT_EQ(EksportujPitXmlDo(0, bezUrzedu, tmp.path()), QString());
+    EXPECT_FALSE(EksportujPitXmlDo(0, RokPracownika(2026), tmp.path()).isEmpty());
+    EXPECT_EQ(EksportujPitXmlDo(0, bezMiejscowosci, tmp.path()), QString());
+    EXPECT_EQ(Pliki(), QStringList{QStringLiteral("PIT-11_KOWALSKI JAN.xml")});
+    EXPECT_TRUE(LogPit().contains(QStringLiteral("PIT-11_NOWAK JAN\r\nBŁĄD - Brak lub błąd kodu Urz.Skarbowego osoby\r\n"
+                                                 "PLIKU NIE ZAPISANO\r\n")))
+        << LogPit().toStdString();
+    Skrypt().Wyczysc();
+    QString log;
+    KoniecEksportuPit([&](const QString& t) { log = t; });
+    const QString tekst = Skrypt().OstatniTekst().replace(u'\r', u'|');
+    EXPECT_TRUE(tekst.startsWith(QStringLiteral("Wykonano eksport danych PIT do katalogu:"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Nie zapisano plików bez danych wymaganych przez wzór (2):|"
+                                              "PIT-11_NOWAK JAN:  Brak lub błąd kodu Urz.Skarbowego osoby|"
+                                              "PIT-11_ZIELIŃSKI JAN:  puste pole Miejscowość")))
+        << tekst.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("PLIKU NIE ZAPISANO")));
+
+    // Only documents left out: the clerk is still told.
+    EksportujPitXmlDo(0, bezUrzedu, tmp.path());
+    Skrypt().Wyczysc();
+    KoniecEksportuPit({});
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("PIT-11_NOWAK JAN:  Brak lub błąd")))
+        << Skrypt().OstatniTekst().toStdString();
+}

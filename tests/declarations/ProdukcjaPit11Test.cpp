@@ -9,6 +9,7 @@
 #include "domain/RekordPlac.h"
 #include "domain/WartosciFirmy.h"
 #include "framework/core/DataSeryjna.h"
+#include "framework/core/Zaokraglanie.h"
 
 #include "../domain/PlaceTestowe.h"
 #include "SchematyPit.h"
@@ -164,21 +165,21 @@ TEST_F(ProdukcjaPit11, OldScheme2023FromTheCardFileValidates)
     xmlCatalogCleanup();
 }
 
-// Exempt salaries of a young person: what stays in row 29 and what in 109-110.
+// Exempt salaries of a young person: the taxed rest goes to the young
+// people's row 36-40, the exempt part to 109-110; row 29 stays empty.
 TEST_F(ProdukcjaPit11, ExemptIncomeAndItsNonExemptRest)
 {
     struct Tprzypadek {
         const char* nazwa;
         double przychod, zwolniony;
         bool przesun, utnij;
-        const char *p29, *p31, *p33, *p109, *p110;
+        const char *p36, *p38, *p40, *p109, *p110;
     };
     // 85 528,50 exempt passes the 2026 limit of 85 528,00 by 0,50.
     const Tprzypadek tabela[] = {
         {"only exempt", 5000, 5000, false, false, "", "", "", "5.000,00", "5.000,00"},
         {"100 zł not exempt moved", 5100, 5000, true, false, "100,00", "100,00", "", "5.000,00", "5.000,00"},
         {"one grosz not exempt moved", 5000.01, 5000, true, false, "0,01", "0,01", "", "5.000,00", "5.000,00"},
-        {"not moved without the option", 5100, 5000, false, false, "", "", "", "5.000,00", "5.000,00"},
         {"limit passed by 0,50 cut", 85528.50, 85528.50, false, true, "", "", "", "85.528,00", "85.528,00"},
         {"limit passed by 0,50 kept", 85528.50, 85528.50, false, false, "", "", "", "85.528,50", "85.528,50"},
     };
@@ -190,11 +191,47 @@ TEST_F(ProdukcjaPit11, ExemptIncomeAndItsNonExemptRest)
         bool jest = false;
         const TdanePit d = Dokument({Zwolniona(t.przychod, t.zwolniony, 0, 0)}, 2026, &jest);
         EXPECT_TRUE(jest);
-        EXPECT_EQ(d.DajStrg(29), QString::fromUtf8(t.p29));
-        EXPECT_EQ(d.DajStrg(31), QString::fromUtf8(t.p31));
-        EXPECT_EQ(d.DajStrg(33), QString::fromUtf8(t.p33));
+        EXPECT_EQ(d.DajStrg(29), QString());
+        EXPECT_EQ(d.DajStrg(36), QString::fromUtf8(t.p36));
+        EXPECT_EQ(d.DajStrg(38), QString::fromUtf8(t.p38));
+        EXPECT_EQ(d.DajStrg(40), QString::fromUtf8(t.p40));
         EXPECT_EQ(d.DajStrg(109), QString::fromUtf8(t.p109));
         EXPECT_EQ(d.DajStrg(110), QString::fromUtf8(t.p110));
+    }
+}
+
+// Without its option a taxed rest would be left out of the form: the person
+// stops the run, named with the option; the defaults move it.
+TEST_F(ProdukcjaPit11, TaxedRestWithoutItsOptionStopsThePerson)
+{
+    EXPECT_TRUE(TopcjePit11{}.MovePraca);
+    EXPECT_TRUE(TopcjePit11{}.MoveUmowy);
+    struct {
+        bool umowa;
+        const char* opcja;
+    } tabela[] = {{false, "Przesuń przychód niezwolniony z wynagrodzeń"}, {true, "Przesuń przychód niezwolniony z umów"}};
+    for (const auto& t : tabela) {
+        prod.Opcje = TopcjePit11{};
+        prod.Opcje.MovePraca = t.umowa;
+        prod.Opcje.MoveUmowy = !t.umowa;
+        TrekordPlac plac = Zwolniona(5100, 5000, 250, 12);
+        if (t.umowa) {
+            plac.TypPlacy = tp_Umowna;
+            plac.ToZlece8 = true;
+        }
+        Skrypt().Wyczysc();
+        TdanePit d(firma);
+        prod.Frok = 2026;
+        EXPECT_THROW(prod.Osoba(Kowalski(), Kadry(), {plac}, false, nullptr, &d), EPrzerwanie) << t.opcja;
+        const QString tekst = Skrypt().OstatniTekst();
+        EXPECT_TRUE(tekst.contains(QStringLiteral("KOWALSKI JAN"))) << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(QString::fromUtf8(t.opcja))) << tekst.toStdString();
+        // The test pass still lists the payment with its rest and no document.
+        TspisErrPit spis;
+        spis.inicjuj(true);
+        EXPECT_TRUE(prod.Osoba(Kowalski(), Kadry(), {plac}, true, &spis, nullptr));
+        ASSERT_EQ(spis.aTabErr.size(), 1u);
+        EXPECT_TRUE(spis.aTabErr[0].Bledy & bp_ZwolReszta);
     }
 }
 
@@ -210,20 +247,108 @@ TEST_F(ProdukcjaPit11, PartlyExemptEmployeesFileValidates)
     TpaczkaPit p;
     QString uwagi;
     const QByteArray xml = Czytaj(p.EksportujJedenPit(0, d, uwagi, tmp.path()));
-    EXPECT_EQ(Pozycje(xml), (QStringList{"P_11=1", "P_28=1", "P_29=100.00", "P_30=250.00", "P_31=0.00", "P_33=12",
+    // Row 29 as zeros: the form wants it before row 36.
+    EXPECT_EQ(Pozycje(xml), (QStringList{"P_11=1", "P_28=1", "P_29=0.00", "P_31=0.00", "P_33=0", "P_36=100.00",
+                                         "P_37=250.00", "P_38=0.00", "P_40=12",
                                          "P_109=5000.00", "P_110=5000.00", "P_121=2"}));
     EXPECT_EQ(Waliduj(xml, SchematPit(QStringLiteral("crd.gov.pl/wzor/2024/10/15/13535/schemat.xsd"))), QString());
 }
 
-// The moved rest takes the row's costs and tax along.
+// The moved rest takes the row's costs and tax along; the rest of the
+// pensioners' exemption goes to their row, of the other exemptions to row 29.
 TEST_F(ProdukcjaPit11, MovedRestCarriesCostsAndTax)
 {
     prod.Opcje.MovePraca = true;
-    const TdanePit d = Dokument({Zwolniona(5100, 5000, 250, 12)}, 2026);
-    EXPECT_EQ(d.DajStrg(29), QStringLiteral("100,00"));
-    EXPECT_EQ(d.DajStrg(30), QStringLiteral("250,00"));
-    EXPECT_EQ(d.DajStrg(33), QStringLiteral("12"));
+    TdanePit d = Dokument({Zwolniona(5100, 5000, 250, 12)}, 2026);
+    EXPECT_EQ(d.DajStrg(36), QStringLiteral("100,00"));
+    EXPECT_EQ(d.DajStrg(37), QStringLiteral("250,00"));
+    EXPECT_EQ(d.DajStrg(40), QStringLiteral("12"));
     EXPECT_EQ(d.DajStrg(110), QStringLiteral("5.000,00"));
+
+    struct {
+        int kod, wiersz;
+    } tabela[] = {{1, 43}, {2, 29}, {3, 29}};
+    for (const auto& t : tabela) {
+        TrekordPlac plac = Zwolniona(5100, 0, 250, 12);
+        plac.ToUlgaXX = false;
+        plac.RodzUlgiIn = t.kod;
+        plac.PrzychUInna = 5000;
+        d = Dokument({plac}, 2026);
+        EXPECT_EQ(d.DajStrg(t.wiersz), QStringLiteral("100,00")) << t.kod;
+        EXPECT_EQ(d.DajStrg(t.wiersz + 4), QStringLiteral("12")) << t.kod;
+        EXPECT_EQ(d.DajStrg(36), QString()) << t.kod;
+        EXPECT_EQ(d.DajStrg(115), QStringLiteral("5.000,00")) << t.kod;
+    }
+}
+
+// A young employee's 2026 (under 26 all year, PIT-2, costs 250,00): 9 000,00
+// a month, social 1 233,90 (13,71 %), health 9 % x 7 766,10 = 698,95.
+// January to September exempt: 81 000,00. October: 4 528,00 exempt, 4 472,00
+// taxed with its contributions 4 472,00 x 13,71 % = 613,11: 4 472,00 - 613,11
+// - 250,00 = 3 608,89 -> 3 609 x 12 % = 433,08 - 300 = 133. November (still
+// marked exempt, nothing left of the limit) and December: 9 000,00 - 1 233,90
+// - 250,00 = 7 516,10 -> 7 516 x 12 % = 901,92 - 300 = 602. The year: row 36
+// 22 472,00, costs 750,00, income 21 722,00, advance 1 337; social on the
+// taxed pay 613,11 + 2 x 1 233,90 = 3 080,91, on the exempt pay 9 x 1 233,90
+// + 620,79 = 11 725,89; exempt 85 528,00; health 12 x 698,95 = 8 387,40.
+TEST_F(ProdukcjaPit11, YoungEmployeeCrossingTheLimitWithDefaults)
+{
+    auto miesiac = [](int msc, bool ulga, double zwolniony, double podatek) {
+        TrekordPlac r;
+        r.Czysc();
+        r.NazwaListy = TnazwyList::UtworzNazwe(2026, msc, QStringLiteral("Płace"));
+        r.TypPlacy = tp_Pensja;
+        r.Godnosc = Kowalski();
+        r.PodsTeoret = 9000;
+        r.ToUlgaXX = ulga;
+        r.ToMlodyXX = !ulga;
+        r.PrzychUlgaXX = ulga ? zwolniony : 0;
+        r.UbOsobyERC = 1233.90;
+        const double skladki = zwolniony >= 9000 ? 0 : (zwolniony > 0 ? 613.11 : 1233.90);
+        r.Przychod = zwolniony >= 9000 ? 0 : static_cast<double>(ZaokraglijDo2(Extended(9000) - zwolniony - skladki));
+        r.WarUzysk = 250;
+        r.Dochod = r.Przychod > 0 ? static_cast<double>(ZaokraglijDo2(Extended(r.Przychod) - 250)) : 0;
+        r.PrcPodatku = 12;
+        r.Odliczenia = 300;
+        r.DoUrzedu = podatek;
+        r.WartoscKCh = 698.95;
+        return r;
+    };
+    std::vector<TrekordPlac> rok;
+    for (int m = 1; m <= 9; ++m)
+        rok.push_back(miesiac(m, true, 9000, 0));
+    rok.push_back(miesiac(10, true, 4528, 133));
+    rok.push_back(miesiac(11, true, 0, 602));
+    rok.push_back(miesiac(12, false, 0, 602));
+    EXPECT_DOUBLE_EQ(rok[9].Przychod, 3858.89);
+
+    TrekordKadr kadry = Kadry();
+    kadry.Pesel = QStringLiteral("01231012345");
+    kadry.Urodzony = DataZQDate(QDate(2001, 3, 10));
+
+    // The test pass: the exempt months' costs are no error; the months with
+    // a taxed rest are still shown.
+    prod.Opcje = TopcjePit11{};
+    prod.Frok = 2026;
+    TspisErrPit spis;
+    spis.inicjuj(true);
+    EXPECT_TRUE(prod.Osoba(Kowalski(), kadry, rok, true, &spis, nullptr));
+    ASSERT_EQ(spis.aTabErr.size(), 2u);
+    for (const auto& b : spis.aTabErr)
+        EXPECT_EQ(b.Bledy, bp_ZwolReszta);
+
+    OpcjePit.Pit11Stary = false;
+    TdanePit d(firma);
+    ASSERT_TRUE(prod.Osoba(Kowalski(), kadry, rok, false, nullptr, &d));
+    QTemporaryDir tmp;
+    TpaczkaPit p;
+    QString uwagi;
+    const QByteArray xml = Czytaj(p.EksportujJedenPit(0, d, uwagi, tmp.path()));
+    EXPECT_EQ(uwagi, QString());
+    EXPECT_EQ(Pozycje(xml), (QStringList{"P_11=1", "P_28=1", "P_29=0.00", "P_31=0.00", "P_33=0", "P_36=22472.00", "P_37=750.00", "P_38=21722.00",
+                                         "P_40=1337", "P_96=3080.91", "P_97=11725.89", "P_109=85528.00",
+                                         "P_110=85528.00", "P_121=2", "P_122=8387.40"}));
+    EXPECT_EQ(Waliduj(xml, SchematPit(QStringLiteral("crd.gov.pl/wzor/2024/10/15/13535/schemat.xsd"))), QString());
 }
 
 // The tax of an amount moved out of a payment: to złoty, x rate to grosze,
