@@ -6,6 +6,7 @@
 // PIT-11 written to the common PIT folder. Each
 // step is a member of its own; a window that lands adds its step to the table.
 #include "../declarations/KeduWspolne.h"
+#include "../declarations/SpisUrzedowTestowy.h"
 #include "../declarations/WalidacjaKedu.h"
 #include "../framework_core/ArkuszTestowy.h"
 #include "../shell/OkienkaTestowe.h"
@@ -364,9 +365,16 @@ public:
     }
 
     // "Urząd skarbowy - PIT-11" on the set: the file only, into the firm's
-    // subfolder of the common PIT folder; the remarks end in the set's editor.
+    // subfolder of the common PIT folder. The form requires the person's tax
+    // office and address: without them no file would be written.
     void Pit11()
     {
+        UrzadWSpisieTestu();
+        FirmaTestu().Baza()->Wykonaj(
+            TtekstSQL("UPDATE TBL_KADRY SET Kraj = 'Polska', Wojewodz = 'mazowieckie', Powiat = 'M.Warszawa', "
+                      "Gmina = 'M.Warszawa', Ulica = 'Wolska', Dom = '3', Miasto = 'Warszawa', Kod = '01-200', "
+                      "SkarbSymbol = '1435' WHERE IDOSOBY = ")
+            + TtekstSQL::Wartosc(idOsoby));
         const TustawieniaProgramu zapis = Ustawienia;
         const QString folder = wyniki.filePath(QStringLiteral("pit"));
         Ustawienia.DowolneKatPit = false;
@@ -396,12 +404,12 @@ public:
         // December's salary: 5 000,00 less 250,00 costs; tax 188; social
         // 685,50; health 388,31.
         for (const char* p : {"<P_29>5000.00</P_29>", "<P_30>250.00</P_30>", "<P_31>4750.00</P_31>", "<P_33>188</P_33>",
-                              "<P_95>685.50</P_95>", "<P_122>388.31</P_122>", "<PESEL>85031201233</PESEL>"})
+                              "<P_95>685.50</P_95>", "<P_122>388.31</P_122>", "<PESEL>85031201233</PESEL>",
+                              "<KodUrzedu>1435</KodUrzedu>", "<etd:Miejscowosc>WARSZAWA</etd:Miejscowosc>"})
             EXPECT_TRUE(xml.contains(QString::fromUtf8(p))) << p;
-        // The person has no tax office yet: the log says so in the set's editor.
+        // Nothing the form requires is missing: no error in the set's editor.
         const QString log = zestaw->LokalnyEdytor().Redyt->toPlainText();
-        EXPECT_TRUE(log.contains(QStringLiteral("PIT-11_WÓJCIK ŁUKASZ\nBŁĄD - Brak lub błąd kodu Urz.Skarbowego osoby")))
-            << log.toStdString();
+        EXPECT_FALSE(log.contains(QStringLiteral("BŁĄD"))) << log.toStdString();
     }
 
 protected:

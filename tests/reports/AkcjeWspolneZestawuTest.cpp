@@ -6,6 +6,7 @@
 #include "../shell/OkienkaTestowe.h"
 #include "Modalne.h"
 #include "SkryptDialogowPlikow.h"
+#include "../declarations/SpisUrzedowTestowy.h"
 
 #include "declarations/OpcjePit.h"
 #include "declarations/PaczkaPit.h"
@@ -16,7 +17,9 @@
 #include "declarations/ZesPitOpcExp.h"
 #include "declarations/ZesPitPanadru.h"
 #include "database/ModulBazy.h"
+#include "database/ModKadryPrv.h"
 #include "database/ModulSkladn.h"
+#include "database/ModulSpisy.h"
 #include "database/dostep/Polaczenie.h"
 #include "dialogs/DrukDokumentu.h"
 #include "dialogs/Edytorek.h"
@@ -324,7 +327,10 @@ TEST_F(AkcjeZestawu, ThePitLogEndsInTheSetsEditor)
 // options dialog opens from its button, and a run over the whole set writes
 // one file per person, namesakes apart, while a person without data for the
 // form is named in the summary. The set window is disabled while the run
-// goes on; the PIT-11 window stays usable.
+// goes on; the PIT-11 window stays usable. The export options are a new
+// installation's: no common folder chosen, the firm's own PIT folder serves.
+// A person without a tax office and a place is named at the end, no file
+// written for her.
 TEST_F(AkcjeZestawu, Pit11RunsFromTheSetsMenuIntoFiles)
 {
     const TopcjePit11 opcje = OpcjePit11;
@@ -334,8 +340,20 @@ TEST_F(AkcjeZestawu, Pit11RunsFromTheSetsMenuIntoFiles)
         Ustawienia = ustawienia;
     });
     QTemporaryDir tmp;
-    Ustawienia.DowolneKatPit = true;
+    Ustawienia.DowolneKatPit = false;
+    Ustawienia.WspolnyKatPit.clear();
     FirmaTestu().Wartosci().U_EXPORT_PIT = tmp.path();
+    const auto zapisSpisow = HakSpisowKadr;
+    auto przywrocSpisy = qScopeGuard([&] { HakSpisowKadr = zapisSpisow; });
+    InstalujSpisyKadr();
+    UrzadWSpisieTestu();
+    auto adres = [](int osoba) {
+        FirmaTestu().Baza()->Wykonaj(
+            TtekstSQL("UPDATE TBL_KADRY SET Kraj = 'Polska', Wojewodz = 'mazowieckie', Powiat = 'M.Warszawa', "
+                      "Gmina = 'M.Warszawa', Ulica = 'Wolska', Dom = '3', Miasto = 'Warszawa', Kod = '01-200', "
+                      "SkarbSymbol = '1435' WHERE IDOSOBY = ")
+            + TtekstSQL::Wartosc(osoba));
+    };
     const QString nazwa = TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Płace"));
     const int lista = Lista(nazwa, 2026 * 12 + 3);
     auto placa = [&](int osoba, double kwota) {
@@ -349,8 +367,12 @@ TEST_F(AkcjeZestawu, Pit11RunsFromTheSetsMenuIntoFiles)
         R.WYLICZ_REKORD(UstawFmwAktual, DomyslneParametryPlac(), false);
         DopiszWyplate(*FirmaTestu().Baza(), lista, R);
     };
-    placa(Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan")), 5000);
-    placa(Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan")), 4000);
+    for (double kwota : {5000.0, 4000.0}) {
+        const int kowalski = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+        adres(kowalski);
+        placa(kowalski, kwota);
+    }
+    placa(Osoba(QStringLiteral("Nowak"), QStringLiteral("Anna")), 4500);
     // Paid before her hire date: with that option nothing for the form.
     const int zielinska = Osoba(QStringLiteral("Zielińska"), QStringLiteral("Ewa"));
     placa(zielinska, 3000);
@@ -407,6 +429,9 @@ TEST_F(AkcjeZestawu, Pit11RunsFromTheSetsMenuIntoFiles)
     QStringList pliki = QDir(tmp.path()).entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(pliki, (QStringList{QStringLiteral("PIT-11_KOWALSKI JAN.xml"), QStringLiteral("PIT-11_KOWALSKI JAN_2.xml")}));
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Wykonano eksport danych PIT do katalogu:")))
+        << Skrypt().OstatniTekst().toStdString();
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(
+        QStringLiteral("PIT-11_NOWAK ANNA:  Brak lub błąd kodu Urz.Skarbowego osoby, puste pole Miejscowość")))
         << Skrypt().OstatniTekst().toStdString();
     // Each namesake's own salary in his own file.
     QStringList przychody;

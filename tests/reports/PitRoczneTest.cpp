@@ -8,6 +8,7 @@
 #include "../framework_core/ArkuszTestowy.h"
 #include "../declarations/PlikPit.h"
 #include "../declarations/SchematPit4r.h"
+#include "../declarations/SpisUrzedowTestowy.h"
 
 #include "database/WierszWyplaty.h"
 #include "declarations/ListyDoMies.h"
@@ -56,6 +57,7 @@ protected:
         f.F_NIP = QStringLiteral("123-456-32-18");
         f.F_OSOBAFIZ = false;
         f.U_SYMBOL = QStringLiteral("1435");
+        UrzadWSpisieTestu();
         f.U_EXPORT_PIT = kat.path();
         Ustawienia.DowolneKatPit = true;
         centrala = std::make_unique<TCentrala>(nullptr, &FirmaTestu());
