@@ -279,6 +279,15 @@ TEST_F(ProdukcjaPit11, MovedRestCarriesCostsAndTax)
         EXPECT_EQ(d.DajStrg(36), QString()) << t.kod;
         EXPECT_EQ(d.DajStrg(115), QStringLiteral("5.000,00")) << t.kod;
     }
+
+    // A young person's mandate: the rest to the young people's mandate row.
+    TrekordPlac umowa = Zwolniona(5100, 5000, 250, 12);
+    umowa.TypPlacy = tp_Umowna;
+    umowa.ToZlece8 = true;
+    d = Dokument({umowa}, 2026);
+    EXPECT_EQ(d.DajStrg(62), QStringLiteral("100,00"));
+    EXPECT_EQ(d.DajStrg(65), QStringLiteral("12"));
+    EXPECT_EQ(d.DajStrg(58), QString());
 }
 
 // A young employee's 2026 (under 26 all year, PIT-2, costs 250,00): 9 000,00
