@@ -4,6 +4,7 @@
 #include "framework/core/Komunikaty.h"
 #include "framework/core/System.h"
 #include "framework/ui/Drukarka.h"
+#include "framework/ui/KanalyLokalne.h"
 #include "framework/ui/OdpowiedziTestowe.h"
 #include "framework/ui/Straznik.h"
 #include "framework/ui/Style.h"
@@ -29,6 +30,8 @@
 #include <QVBoxLayout>
 
 #include <cstdio>
+
+#include <unistd.h>
 
 TotwarcieAdresu HakOtwarciaAdresu = [](const QUrl& adres) { QDesktopServices::openUrl(adres); };
 
@@ -237,27 +240,28 @@ QToolButton* TQuorvexHelperXP::Przycisk(const QString& nazwa) const
     return findChild<QToolButton*>(nazwa);
 }
 
-bool TQuorvexHelperXP::Nasluchuj()
+QString TQuorvexHelperXP::Nasluchuj()
 {
     if (!Fserwer) {
         Fserwer = new QLocalServer(this);
-        Fserwer->setSocketOptions(QLocalServer::UserAccessOption);
         connect(Fserwer, &QLocalServer::newConnection, this, TslotStrzezony{[this] { NowePolaczenie(); }});
     }
     if (Fserwer->isListening())
-        return true;
-    // A socket left by a viewer that crashed: the caller holds the lock and found nobody greeting.
-    if (!Fserwer->listen(NazwaSerweraPomocy())) {
-        QLocalServer::removeServer(NazwaSerweraPomocy());
-        return Fserwer->listen(NazwaSerweraPomocy());
-    }
-    return true;
+        return {};
+    // A socket left by a viewer that crashed is replaced: the caller holds the lock and found nobody greeting.
+    return OtworzKanal(*Fserwer, NazwaSerweraPomocy());
 }
 
 void TQuorvexHelperXP::NowePolaczenie()
 {
     while (QLocalSocket* s = Fserwer->nextPendingConnection()) {
         connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+        // Requests come only from this user's own programs.
+        if (!PartnerUzytkownika(*s, ::getuid())) {
+            s->abort();
+            s->deleteLater();
+            continue;
+        }
         // One line within the bound, else the connection drops.
         QTimer::singleShot(CzasPolecenia, s, [s] { s->abort(); });
         connect(s, &QLocalSocket::readyRead, this, TslotStrzezony{[this, s] { CzytajPolecenie(s); }});
@@ -437,11 +441,13 @@ void TQuorvexHelperXP::PokazPozycje(int i)
     }
     const TopisyStrukt::TrekStru& w = Fopisy.Pozycja(i);
     const QString plik = w.AdresURL.section(u'#', 0, 0);
-    if (w.AdresURL.isEmpty() || !QFileInfo(plik).isFile()) {
+    // A page whose file leads out of the help set (a link) is refused by the
+    // browser and would show nothing: it is reported as missing.
+    const QUrl url = AdresNaUrl(w.AdresURL);
+    if (w.AdresURL.isEmpty() || !QFileInfo(plik).isFile() || !WFolderze(url)) {
         PokazBrakStrony(w);
         return;
     }
-    const QUrl url = AdresNaUrl(w.AdresURL);
     if (plik == FostatniPliHtml) {
         // The same file: only the place changes.
         if (url.hasFragment())

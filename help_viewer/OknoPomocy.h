@@ -38,8 +38,8 @@ public:
     TQuorvexHelperXP(const QString& folder, const QString& nazwaSpisu, QWidget* rodzic = nullptr);
     ~TQuorvexHelperXP() override;
 
-    // Puts up the server (owner only); false when the name is taken.
-    bool Nasluchuj();
+    // Puts up this user's help channel; empty on success, else the Polish reason.
+    QString Nasluchuj();
     // Reads the index, fills the tree and serves a request that came meanwhile.
     void Laduj();
     // A help request: remembered while loading (the later wins), else served.

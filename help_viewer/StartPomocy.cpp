@@ -1,10 +1,12 @@
 #include "help_viewer/StartPomocy.h"
 
 #include "framework/core/Komunikaty.h"
+#include "framework/core/PlikiPrywatne.h"
 #include "framework/core/System.h"
 #include "framework/ui/OdpowiedziTestowe.h"
 #include "framework/ui/OknaKomunikatow.h"
 #include "framework/ui/Straznik.h"
+#include "framework/ui/KanalyLokalne.h"
 #include "framework/ui/Style.h"
 #include "framework/ui/TlumaczenieQt.h"
 #include "framework/ui/ZadaniePomocy.h"
@@ -14,14 +16,15 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 
+#include <sys/stat.h>
+
 namespace {
 
 // A viewer of this user already answers on the channel.
 bool PomocOdpowiada()
 {
     QLocalSocket s;
-    s.connectToServer(NazwaSerweraPomocy());
-    if (!s.waitForConnected(500))
+    if (!PolaczZKanalem(s, NazwaSerweraPomocy(), 500))
         return false;
     const bool jest = s.waitForReadyRead(500) && s.canReadLine() &&
                       QString::fromUtf8(s.readLine()).trimmed() == PowitaniePomocy();
@@ -30,6 +33,11 @@ bool PomocOdpowiada()
 }
 
 } // namespace
+
+QString TekstBleduKanaluPomocy(const QString& powod)
+{
+    return QStringLiteral("XNie można uruchomić pomocy: %1.").arg(powod);
+}
 
 QString FolderZestawuPomocy(const QString& folderProgramu)
 {
@@ -42,18 +50,25 @@ bool StartPomocy(std::unique_ptr<QLockFile>& blokada)
 {
     UstawTytulAplikacji(PowitaniePomocy());
     const QString folder = UstalFolderProgramu();
-    if (!QDir(folder).exists()) {
-        QDir().mkpath(folder);
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
+    UtworzFolderPrywatny(folder);
     blokada = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("Lumidoc.lck")));
-    if (!blokada->tryLock(0) && blokada->error() != QLockFile::LockFailedError) {
+    // QLockFile creates its file with the umask's mode: owner-only from its first byte.
+    const mode_t maska = ::umask(077);
+    const bool wziety = blokada->tryLock(0);
+    ::umask(maska);
+    if (!wziety && blokada->error() != QLockFile::LockFailedError) {
         // Not another copy: the folder refuses the lock file.
         Komunikat(QStringLiteral("XNie można utworzyć pliku blokady w folderze programu:|%1").arg(folder));
         blokada.reset();
         return false;
     }
-    if (!blokada->isLocked() || PomocOdpowiada()) {
+    const QString powod = SprawdzMiejsceKanalu(NazwaSerweraPomocy());
+    if (wziety && !powod.isEmpty()) {
+        blokada.reset();
+        Komunikat(TekstBleduKanaluPomocy(powod));
+        return false;
+    }
+    if (!wziety || PomocOdpowiada()) {
         blokada.reset();
         Komunikat(QString::fromUtf8(TekstDrugiejKopiiPomocy));
         return false;
@@ -79,8 +94,9 @@ int UruchomLumidoc(int& argc, char** argv)
     int wynik = 1;
     Strzez([&] {
         TQuorvexHelperXP okno(FolderZestawuPomocy(UstalFolderProgramu()), QLatin1String(NazwaSpisuPomocy));
-        if (!okno.Nasluchuj()) {
-            Komunikat(QString::fromUtf8(TekstDrugiejKopiiPomocy));
+        const QString powod = okno.Nasluchuj();
+        if (!powod.isEmpty()) {
+            Komunikat(TekstBleduKanaluPomocy(powod));
             return;
         }
         okno.show();

@@ -13,6 +13,9 @@ inline constexpr const char* NazwaSpisuPomocy = "Lumidoc.idx";
 inline constexpr const char* TekstDrugiejKopiiPomocy =
     "!Program został wcześniej uruchomiony|Nie można uruchomić kopii programu  !";
 
+// The refusal when this user's help channel cannot be trusted or opened.
+QString TekstBleduKanaluPomocy(const QString& powod);
+
 // False (after its message) when the program must end: another copy runs,
 // or the window style cannot be applied. The lock is held by blokada.
 bool StartPomocy(std::unique_ptr<QLockFile>& blokada);

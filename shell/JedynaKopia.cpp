@@ -1,18 +1,17 @@
 #include "shell/JedynaKopia.h"
 
 #include "framework/core/PlikiPrywatne.h"
+#include "framework/ui/KanalyLokalne.h"
 
 #include <QDir>
 #include <QLocalSocket>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 QString TjedynaKopia::NazwaSerwera()
 {
-    QString u = qEnvironmentVariable("USER");
-    if (u.isEmpty())
-        u = qEnvironmentVariable("LOGNAME");
-    return QStringLiteral("TCentrala") + u;
+    return SciezkaKanalu(QStringLiteral("TCentrala"));
 }
 
 const char* TjedynaKopia::TekstOdmowy()
@@ -31,22 +30,36 @@ TjedynaKopia::TjedynaKopia(const QString& folderProgramu)
     const mode_t maska = ::umask(077);
     const bool wziety = Fblokada->tryLock(0);
     ::umask(maska);
+    Fodmowa = QString::fromUtf8(TekstOdmowy());
     if (!wziety)
         return;
     const QString nazwa = NazwaSerwera();
+    const auto odmow = [this](const QString& powod) {
+        Fodmowa = QStringLiteral("XNie można uruchomić programu: %1.").arg(powod);
+        Fblokada->unlock();
+    };
+    QString powod = SprawdzMiejsceKanalu(nazwa);
+    if (!powod.isEmpty()) {
+        odmow(powod);
+        return;
+    }
     QLocalSocket proba;
     proba.connectToServer(nazwa);
     if (proba.waitForConnected(200)) {
+        const bool swoj = PartnerUzytkownika(proba, ::getuid());
         proba.abort();
-        Fblokada->unlock();
+        if (swoj)
+            Fblokada->unlock();
+        else
+            odmow(QStringLiteral("kanał programu „%1” obsługuje proces innego użytkownika").arg(nazwa));
         return;
     }
     // Nobody answers: what is left is a crashed copy's socket.
-    QLocalServer::removeServer(nazwa);
-    Fserwer.setSocketOptions(QLocalServer::UserAccessOption);
-    if (!Fserwer.listen(nazwa)) {
-        Fblokada->unlock();
+    powod = OtworzKanal(Fserwer, nazwa);
+    if (!powod.isEmpty()) {
+        odmow(powod);
         return;
     }
+    Fodmowa.clear();
     Fwolna = true;
 }

@@ -45,6 +45,25 @@ void WymagajNazwy(const QString& nazwa)
     }
 }
 
+// The name box of a firm takes every character a firm's name may hold; one a
+// file name cannot hold is refused as it is typed, with a message naming it.
+class TpoleNazwyFirmy : public TokienkoTekst {
+public:
+    using TokienkoTekst::TokienkoTekst;
+
+protected:
+    bool PrzepuscZnak(QChar& z, int, const QString&) override
+    {
+        QString blad;
+        if (NazwaFirmyPoprawna(QLatin1Char('a') + QString(z) + QLatin1Char('a'), &blad))
+            return true;
+        const QString znak = z.isPrint() ? QString(z) : QStringLiteral("U+%1").arg(z.unicode(), 4, 16, QLatin1Char('0'));
+        Komunikat(QStringLiteral("!Znaku „%1” nie można użyć w nazwie firmy: nazwa firmy jest nazwą jej pliku.|%2")
+                      .arg(znak, blad));
+        return false;
+    }
+};
+
 // A firm just copied from the template starts open to every user with its
 // counters at zero; the template's description texts stay. It is done on a
 // firm value of its own, closed again at the end.
@@ -234,9 +253,8 @@ bool TOpisFirmy::PodajNazwe(const QString& pytanie, QString& nazwa)
     okno.setWindowTitle(NazwaProgramu);
     auto* uklad = new QVBoxLayout(&okno);
     uklad->addWidget(new QLabel(pytanie, &okno));
-    auto* pole = new TokienkoTekst(&okno);
+    auto* pole = new TpoleNazwyFirmy(&okno);
     pole->setObjectName(QStringLiteral("NazwaFirmy"));
-    pole->setXformat(QStringLiteral("fD")); // no separators: the name becomes a file name
     pole->setMaxLength(DlugoscNazwyFirmy);
     pole->setText(nazwa);
     uklad->addWidget(pole);

@@ -298,7 +298,7 @@ void TservisReanimac::KompaktujBaze()
         baza->Wykonaj(TtekstSQL(TekstVacuum()));
     } catch (std::exception& e) {
         Zajetosc(KartaKompaktowania, false);
-        KomunikatOkna(this, QStringLiteral("!Nie wykonano kompaktowania z powoduy błędu."));
+        KomunikatOkna(this, QStringLiteral("!Nie wykonano kompaktowania z powodu błędu."));
         PokazWyjatek(e);
         return;
     }

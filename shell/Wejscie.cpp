@@ -40,7 +40,7 @@ int UruchomZorvant(int& argc, char** argv)
 
     TjedynaKopia kopia(FolderProgramu);
     if (kopia.Zajeta()) {
-        Komunikat(QString::fromUtf8(TjedynaKopia::TekstOdmowy()));
+        Komunikat(kopia.Odmowa());
         return 1;
     }
     int wynik = 1;

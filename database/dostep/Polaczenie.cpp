@@ -386,6 +386,11 @@ void Polaczenie::Odlacz(ZbiorDanych* zbior)
 
 void ZapiszKopieBazy(Polaczenie& polaczenie, const QString& plik, bool zastap)
 {
+    // The engine copies no database while its own connection holds a change
+    // open; the clerk can end it, the engine's text would not say how.
+    if (polaczenie.WTransakcji())
+        throw EMojeBledy(QStringLiteral("Nie można teraz wykonać kopii bazy danych: w programie trwa niezakończona "
+                                        "zmiana danych.\r\nZakończ (zapisz) albo anuluj edycję, a potem ponów kopię."));
     OdrzucDowiazanie(plik);
     if (!zastap && IstniejeWpis(plik))
         throw EMojeBledy(QStringLiteral("Kopia bazy \"%1\" już istnieje - nie zostanie zastąpiona.").arg(plik));

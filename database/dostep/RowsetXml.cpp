@@ -2,6 +2,7 @@
 
 #include "database/dostep/TabelaPamieci.h"
 #include "framework/core/Bledy.h"
+#include "framework/core/BledyXml.h"
 #include "framework/core/PlikiPrywatne.h"
 
 #include <QFile>
@@ -559,7 +560,7 @@ void WczytajRowsetXml(TabelaPamieci& tabela, const QByteArray& dane, const QStri
         }
     }
     if (r.hasError())
-        Odrzuc(zrodlo, QStringLiteral("błąd w treści XML (wiersz %1): %2").arg(r.lineNumber()).arg(r.errorString()));
+        Odrzuc(zrodlo, QStringLiteral("błąd w treści XML (%1).").arg(BladXmlPL(r)));
     if (!jestSchemat)
         Odrzuc(zrodlo, QStringLiteral("brak opisu kolumn zbioru."));
     przygotuj();

@@ -1,6 +1,8 @@
 #include "framework/ui/ModulApli.h"
 
+#include "framework/core/Bledy.h"
 #include "framework/core/Komunikaty.h"
+#include "framework/core/PlikiPrywatne.h"
 #include "framework/core/System.h"
 #include "framework/core/Teksty.h"
 #include "framework/core/ZrodloSiatki.h"
@@ -493,11 +495,15 @@ bool TModulApli::WwwPobranoPlik(const QString& url, const QString& komErr, const
     if (!AdresPobieraniaPoprawny(adres)) {
         blad = QString::fromUtf8("Niedozwolony adres pobierania: ") + url;
     } else {
-        // Written beside the old file and put in its place only when whole.
+        // Written beside the old file, owner-only from its first byte, and put
+        // in its place only when whole; a link in its place is refused.
         QSaveFile plik(sciezka);
-        if (!plik.open(QIODevice::WriteOnly)) {
-            blad = plik.errorString();
-        } else {
+        try {
+            OtworzPlikPrywatny(plik);
+        } catch (const EMojeBledy& e) {
+            blad = e.Komunikat();
+        }
+        if (plik.isOpen()) {
             QNetworkRequest zadanie(adres);
             zadanie.setTransferTimeout(czasBezczynnosci);
             zadanie.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -537,9 +543,6 @@ bool TModulApli::WwwPobranoPlik(const QString& url, const QString& komErr, const
                 blad = QString::fromUtf8("Serwer nie przekazał pliku (%1).").arg(status);
             odpowiedz->deleteLater();
             if (blad.isEmpty()) {
-                // A downloaded file is data: it never becomes executable.
-                plik.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                    QFileDevice::ReadOther);
                 ok = plik.commit();
                 if (!ok)
                     blad = plik.errorString();

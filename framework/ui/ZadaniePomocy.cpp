@@ -3,6 +3,7 @@
 #include "framework/core/Bledy.h"
 #include "framework/core/Komunikaty.h"
 #include "framework/core/System.h"
+#include "framework/ui/KanalyLokalne.h"
 #include "framework/ui/Straznik.h"
 
 #include <QCoreApplication>
@@ -18,19 +19,10 @@ namespace {
 
 const char* const WlasnoscTematu = "zv_temat_pomocy";
 
-QString UzytkownikSystemu()
-{
-    QString u = qEnvironmentVariable("USER");
-    if (u.isEmpty())
-        u = qEnvironmentVariable("LOGNAME");
-    return u;
-}
-
 // Connected to a viewer that greeted with its identity, within the bound.
 bool Polacz(QLocalSocket& gniazdo, int czasMs)
 {
-    gniazdo.connectToServer(NazwaSerweraPomocy());
-    if (!gniazdo.waitForConnected(czasMs))
+    if (!PolaczZKanalem(gniazdo, NazwaSerweraPomocy(), czasMs))
         return false;
     QDeadlineTimer termin(czasMs);
     while (!gniazdo.canReadLine() && !termin.hasExpired()) {
@@ -69,7 +61,7 @@ int CzasStartuPomocy = 5000;
 
 QString NazwaSerweraPomocy()
 {
-    return QLatin1String(KlasaPomocy) + UzytkownikSystemu();
+    return SciezkaKanalu(QLatin1String(KlasaPomocy));
 }
 
 QString PowitaniePomocy()

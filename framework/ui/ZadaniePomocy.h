@@ -1,7 +1,7 @@
 #pragma once
 // The help request between Zorvant and its help viewer Lumidoc, the one unit
 // both programs link. The viewer listens on a local server named
-// NazwaSerweraPomocy() (owner only) and greets every connection with
+// NazwaSerweraPomocy() (this user's channel, see KanalyLokalne.h) and greets every connection with
 // PowitaniePomocy() and a line end. A client then writes one UTF-8 line,
 // "TOPIC <n>" or "CLOSE", and never waits for an answer.
 #include <QString>
@@ -14,7 +14,7 @@ inline constexpr const char* NazwaPlikuPomocy = "Lumidoc";
 // Topic that asks for nothing.
 inline constexpr int TematBezPomocy = 9999;
 
-QString NazwaSerweraPomocy();  // class + user name
+QString NazwaSerweraPomocy();  // the channel's full path: class + user id
 QString PowitaniePomocy();     // the viewer's caption
 QByteArray LiniaTematu(int temat);
 QByteArray LiniaZamkniecia();

@@ -4,6 +4,7 @@
 #include "database/TekstySQL.h"
 #include "database/Zapytania.h"
 #include "framework/core/Bledy.h"
+#include "framework/core/PlikiPrywatne.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -163,6 +164,16 @@ TEST(OpisPolaczenia, KopiaBazyTylkoDlaWlascicielaINieZastepujeBezPytania)
     ZapiszKopieBazy(*b.pol, kopia, true);
     EXPECT_EQ(wartoscA(), QStringLiteral("x,y"));
     EXPECT_EQ(BityPraw(kopia), 0600);
+
+    // While the program's own connection holds a change open the copy says
+    // what to do, and nothing is left behind.
+    QFile::remove(kopia);
+    b.pol->RozpocznijTransakcje();
+    const QString blad = KomunikatBledu([&] { ZapiszKopieBazy(*b.pol, kopia); });
+    EXPECT_TRUE(blad.contains(QStringLiteral("Zakończ (zapisz) albo anuluj edycję"))) << blad.toStdString();
+    EXPECT_FALSE(IstniejeWpis(kopia));
+    EXPECT_FALSE(IstniejeWpis(kopia + QStringLiteral(".tworzenie")));
+    b.pol->WycofajTransakcje();
 
     WykonajSQL(nullptr, TekstVacuum(), b.pol.get());
     EXPECT_EQ(TekstVacuum(), QStringLiteral("VACUUM"));

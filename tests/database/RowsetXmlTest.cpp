@@ -11,6 +11,7 @@
 #include "framework/core/Bledy.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cfloat>
@@ -204,6 +205,29 @@ TEST_F(RowsetXmlTest, PlikBledneOdrzucane)
         Wypelnij(t);
         EXPECT_THROW(WczytajRowsetXml(t, dane, "test.xml"), EMojeBledy) << opis;
         PorownajTabele(wzor, t);
+    }
+}
+
+// A damaged file is refused in Polish, with the place of the damage.
+TEST_F(RowsetXmlTest, BladBudowyXmlPoPolskuZMiejscem)
+{
+    TabelaPamieci wzor;
+    Wypelnij(wzor);
+    const QByteArray dobry = RowsetXml(wzor);
+    QByteArray zleKodowanie = dobry;
+    zleKodowanie.replace("NAZWA=\"Zażółć gęślą jaźń\"", "NAZWA=\"Za\xff\xfe\"");
+    ASSERT_NE(zleKodowanie, dobry);
+    const std::pair<QByteArray, QString> zle[] = {
+        {dobry.left(dobry.size() / 2), QStringLiteral("plik kończy się przedwcześnie")},
+        {zleKodowanie, QStringLiteral("znaki niezgodne z kodowaniem zadeklarowanym w pliku")},
+        {QByteArray("<xml>\n  <a></b></xml>"), QStringLiteral("wiersz 2, kolumna 9: znacznik zamykający nie pasuje")},
+    };
+    for (const auto& [dane, oczekiwany] : zle) {
+        TabelaPamieci t;
+        const QString blad = KomunikatBledu([&] { WczytajRowsetXml(t, dane, "test.xml"); });
+        EXPECT_TRUE(blad.contains(oczekiwany)) << blad.toStdString();
+        EXPECT_TRUE(blad.contains(QRegularExpression(QStringLiteral("wiersz \\d+, kolumna \\d+: ")))) << blad.toStdString();
+        EXPECT_FALSE(blad.contains(QRegularExpression(QStringLiteral("document|content|tag")))) << blad.toStdString();
     }
 }
 

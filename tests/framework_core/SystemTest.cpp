@@ -3,6 +3,7 @@
 #include "ZestawTestowy.h"
 #include "WersjaProgramu.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
@@ -177,6 +178,46 @@ TEST_F(SystemPliki, UsunPlikiDoKosza)
     EXPECT_TRUE(ok);
     EXPECT_FALSE(QFileInfo::exists(Sc(QStringLiteral("kosz.txt"))));
     EXPECT_TRUE(QFileInfo::exists(Sc(QStringLiteral("xdg/Trash/files/kosz.txt"))));
+}
+
+namespace {
+
+// Children of this process the system keeps as zombies (state Z).
+QStringList DzieciZombie()
+{
+    QStringList w;
+    const QString ja = QString::number(QCoreApplication::applicationPid());
+    for (const QString& nr : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile f(QStringLiteral("/proc/") + nr + QStringLiteral("/stat"));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray stat = f.readAll();
+        const QList<QByteArray> pola = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (pola.size() > 1 && pola.at(1) == ja.toLatin1() && pola.at(0) == "Z")
+            w << nr;
+    }
+    return w;
+}
+
+} // namespace
+
+// A started program (the help viewer, an editor) that ends leaves no zombie
+// behind while this program runs on.
+TEST_F(SystemPliki, UruchomionyProgramPoZakonczeniuNieZostajeZombie)
+{
+    const QString znak = Sc(QStringLiteral("koniec.txt"));
+    QString blad;
+    ASSERT_TRUE(UruchomProgram(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral(": > \"$1\""),
+                                                            QStringLiteral("sh"), znak},
+                               blad))
+        << qPrintable(blad);
+    QElapsedTimer zegar;
+    zegar.start();
+    while (!QFileInfo::exists(znak) && zegar.elapsed() < 10000)
+        QThread::msleep(20);
+    ASSERT_TRUE(QFileInfo::exists(znak));
+    QThread::msleep(200); // the shell ends right after the file
+    EXPECT_TRUE(DzieciZombie().isEmpty()) << DzieciZombie().join(u' ').toStdString();
 }
 
 TEST_F(SystemPliki, UruchomProgramPrzekazujeArgumentBezZmian)

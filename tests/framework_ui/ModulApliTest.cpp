@@ -487,6 +487,33 @@ TEST_F(Pobieranie, ACompleteFileReplacesTheOldOneAndIsNeverExecutable)
     EXPECT_EQ(siec.zadania, (QList<QUrl>{QUrl(QStringLiteral("https://example.com/")), QUrl(adres)}));
 }
 
+// A notice is owner-only whatever the umask; a link in its place is refused,
+// never written through.
+TEST_F(Pobieranie, ANoticeIsOwnerOnlyAndNeverWrittenThroughALink)
+{
+    const ZwyklaMaska maska;
+    QFile::remove(plik);
+    siec.pobranie = {QByteArray("nowa treść"), 200, QNetworkReply::NoError, 10};
+    ASSERT_TRUE(modul.WwwPobranoPlik(adres, QStringLiteral("XBłąd"), plik));
+    EXPECT_EQ(BityPraw(plik), 0600);
+
+    const QString cel = katalog.filePath(QStringLiteral("cel.txt"));
+    {
+        QFile f(cel);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("cudzy plik");
+    }
+    QFile::remove(plik);
+    ASSERT_TRUE(QFile::link(cel, plik));
+    Skrypt().Wyczysc();
+    EXPECT_FALSE(modul.WwwPobranoPlik(adres, QStringLiteral("XBłąd"), plik));
+    QFile f(cel);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("cudzy plik"));
+    EXPECT_TRUE(QFileInfo(plik).isSymLink());
+    EXPECT_EQ(Skrypt().pokazane.size(), 1u);
+}
+
 // -------------------------------------------------------------- pictures
 TEST(Obrazki, EveryPictureOfEveryCollectionIsReal)
 {

@@ -3,10 +3,13 @@
 
 #include "framework/core/Bledy.h"
 #include "framework/core/System.h"
+#include "framework/ui/KanalyLokalne.h"
 #include "framework/ui/ZadaniePomocy.h"
 
 #include <QTest>
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -129,5 +132,17 @@ TEST_F(ZadaniePomocyTest, TheProtocolLines)
     EXPECT_EQ(LiniaTematu(-1), QByteArray("TOPIC 0\n"));
     EXPECT_EQ(LiniaZamkniecia(), QByteArray("CLOSE\n"));
     EXPECT_EQ(PowitaniePomocy(), QStringLiteral("Pomoc dla programu  \"Zorvant\""));
-    EXPECT_TRUE(NazwaSerweraPomocy().startsWith(QStringLiteral("TQuorvexHelperXP")));
+    EXPECT_EQ(NazwaSerweraPomocy(), FolderKanalow() + QStringLiteral("TQuorvexHelperXP") + QString::number(::getuid()));
+}
+
+// Another user listening in the shared temporary folder under the name the
+// user's login would give never hears a topic.
+TEST_F(ZadaniePomocyTest, AListenerAtTheSharedTemporaryPlaceGetsNoTopic)
+{
+    TfalszywaPomoc obcy(PowitaniePomocy().toUtf8(), QStringLiteral("TQuorvexHelperXP") + qEnvironmentVariable("USER"));
+    StartNieudany(QStringLiteral("XNie uruchomiono"));
+    EXPECT_THROW(PokazPomoc(3310), EPrzerwanie);
+    EXPECT_EQ(startow, 1);
+    EXPECT_EQ(obcy.Polaczenia(), 0);
+    EXPECT_TRUE(obcy.Linie().isEmpty());
 }

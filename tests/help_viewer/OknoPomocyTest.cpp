@@ -208,6 +208,19 @@ TEST_F(OknoPomocyTest, AMissingOrRefusedPageShowsTheMissingPagePage)
     EXPECT_EQ(Tytul(), QStringLiteral("Spis"));
 }
 
+// An entry whose page is a link leading out of the help set names itself
+// missing instead of showing nothing.
+TEST_F(OknoPomocyTest, AnEntryLinkingOutOfTheHelpSetShowsTheMissingPagePage)
+{
+    ASSERT_TRUE(QFile::link(dir.path() + QStringLiteral("/poza.html"), folder + QStringLiteral("na_zewnatrz.html")));
+    Zapisz(folder + "Lumidoc.idx", "Spis|spis.html|1\nNa zewnątrz|na_zewnatrz.html|12\n");
+    okno->Laduj();
+    okno->ObsluzTemat(12);
+    EXPECT_EQ(Tytul(), QStringLiteral("Nie znaleziono strony pomocy"));
+    EXPECT_TRUE(Tekst().contains(QStringLiteral("na_zewnatrz.html"))) << Tekst().toStdString();
+    EXPECT_FALSE(Tekst().contains(QStringLiteral("Poza"))) << Tekst().toStdString();
+}
+
 TEST_F(OknoPomocyTest, AnEmptyIndexShowsABlankPage)
 {
     Zapisz(folder + "Lumidoc.idx", "");
@@ -266,7 +279,7 @@ std::unique_ptr<QLocalSocket> Klient()
 
 TEST_F(OknoPomocyTest, TheChannelServesTopicAndCloseAndIgnoresAnythingElse)
 {
-    ASSERT_TRUE(okno->Nasluchuj());
+    ASSERT_EQ(okno->Nasluchuj(), QString());
     okno->show();
     okno->Laduj();
     auto s = Klient();

@@ -3,7 +3,10 @@
 #include "ZestawTestowy.h"
 
 #include "framework/ui/Style.h"
+#include "framework/ui/ZadaniePomocy.h"
 #include "help_viewer/StartPomocy.h"
+
+#include <QLocalServer>
 
 #include <QTemporaryDir>
 
@@ -57,12 +60,39 @@ TEST_F(StartPomocyTest, TakesTheStyleWithoutWritingAndRefusesASecondCopy)
 
 TEST_F(StartPomocyTest, WithoutProgramIniTheStyleIsThePlainOneAndTheFolderIsCreated)
 {
+    const ZwyklaMaska maska;
     NrStyluVCL = 3;
     std::unique_ptr<QLockFile> blokada;
     ASSERT_TRUE(StartPomocy(blokada));
     EXPECT_EQ(NrStyluVCL, 0);
     EXPECT_EQ(BityPraw(dir.path() + QStringLiteral("/program")), 0700);
+    EXPECT_EQ(BityPraw(folder + QStringLiteral("Lumidoc.lck")), 0600);
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("Program.ini")));
+}
+
+// A listener under the login-derived name in the shared temporary folder
+// stops no start; a file in the channel's own place stops it with its reason.
+TEST_F(StartPomocyTest, OnlyTheUsersOwnChannelPlaceCounts)
+{
+    const QString stara = QStringLiteral("TQuorvexHelperXP") + qEnvironmentVariable("USER");
+    QLocalServer::removeServer(stara);
+    QLocalServer obcy;
+    ASSERT_TRUE(obcy.listen(stara));
+    {
+        std::unique_ptr<QLockFile> blokada;
+        EXPECT_TRUE(StartPomocy(blokada)) << Skrypt().OstatniTekst().toStdString();
+    }
+    const QString kanal = NazwaSerweraPomocy();
+    QFile f(kanal);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    std::unique_ptr<QLockFile> blokada;
+    EXPECT_FALSE(StartPomocy(blokada));
+    EXPECT_EQ(blokada, nullptr);
+    EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Nie można uruchomić pomocy: ")))
+        << Skrypt().OstatniTekst().toStdString();
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("nie jest kanałem")));
+    QFile::remove(kanal);
 }
 
 TEST_F(StartPomocyTest, AnInstallationsOwnIndexTakesThePlaceOfTheBuiltInSet)

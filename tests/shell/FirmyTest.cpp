@@ -264,3 +264,40 @@ TEST_F(FirmyTest, TheDialogIsGrabbed)
     QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
     EXPECT_TRUE(o.grab().toImage().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/OpisFirmy.png")));
 }
+
+// Names with spaces, dots, Polish letters and "&" are typed whole into the
+// real name box and become the firm's file; a character no file name can hold
+// is refused with a message naming it.
+TEST_F(FirmyTest, TheNameBoxTakesEveryCharacterAFirmNameMayHold)
+{
+    TOpisFirmy o(nullptr, FirmaTestu().Uzytkownik());
+    const auto wpisz = [&o](const QString& tekst) {
+        PrzyModalnym([tekst](QWidget* w) {
+            auto* pole = w->findChild<QLineEdit*>(QStringLiteral("NazwaFirmy"));
+            // Key by key, as a keyboard with Polish letters types them.
+            for (const QChar z : tekst) {
+                QTest::sendKeyEvent(QTest::Press, pole, Qt::Key_unknown, QString(z), Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Release, pole, Qt::Key_unknown, QString(z), Qt::NoModifier);
+            }
+            for (QPushButton* b : w->findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("OK"))
+                    b->click();
+        });
+        o.NowaFirma->click();
+    };
+    const QStringList nazwy = {QStringLiteral("ABC Sp. z o.o."), QStringLiteral("Piekarnia Łuczak s.c."),
+                               QStringLiteral("Kowalski & Syn"), QStringLiteral("PHU Żółć-Bis")};
+    for (const QString& n : nazwy) {
+        Skrypt().Wyczysc();
+        wpisz(n);
+        EXPECT_TRUE(Drzewo(o).contains(n)) << Drzewo(o).join(u'|').toStdString();
+        EXPECT_TRUE(QFile::exists(FolderBazFirm + n + QStringLiteral(".sqlite"))) << n.toStdString();
+        EXPECT_FALSE(Skrypt().OstatniTekst().contains(QStringLiteral("Znaku"))) << n.toStdString();
+    }
+    Skrypt().Wyczysc();
+    wpisz(QStringLiteral("Lis*Kot"));
+    EXPECT_TRUE(Drzewo(o).contains(QStringLiteral("LisKot")));
+    ASSERT_FALSE(Skrypt().pokazane.empty());
+    EXPECT_TRUE(Skrypt().pokazane.at(0).tekst.contains(QStringLiteral("Znaku „*” nie można użyć w nazwie firmy")))
+        << Skrypt().pokazane.at(0).tekst.toStdString();
+}

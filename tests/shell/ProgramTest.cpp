@@ -1,11 +1,14 @@
 // The real executable: single copy, a stale lock, and a whole scripted run.
 #include "shell/JedynaKopia.h"
 #include "framework/core/VirIni.h"
+#include "framework/core/PlikiPrywatne.h"
+#include "framework/ui/KanalyLokalne.h"
 #include "framework/ui/ZadaniePomocy.h"
 
 #include "OkienkaTestowe.h"
 #include "ZestawTestowy.h"
 
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
@@ -132,6 +135,50 @@ TEST_F(ProgramTest, TheLockFileIsOwnerOnly)
     // The process's own umask is left as it was.
     const mode_t teraz = ::umask(022);
     EXPECT_EQ(teraz, 022u);
+}
+
+// Another user's socket or file under the login-derived name in the shared
+// temporary folder stops no start; a channel place that others could have
+// prepared stops it with its reason.
+TEST_F(ProgramTest, TheSingleCopyChannelTrustsOnlyThePlaceOnlyTheUserCanCreate)
+{
+    const QString stara = QStringLiteral("TCentrala") + qEnvironmentVariable("USER");
+    QLocalServer::removeServer(stara);
+    QLocalServer obcy;
+    ASSERT_TRUE(obcy.listen(stara));
+    {
+        TjedynaKopia kopia(Folder() + QStringLiteral("program"));
+        EXPECT_FALSE(kopia.Zajeta()) << kopia.Odmowa().toStdString();
+        EXPECT_TRUE(kopia.NazwaSerwera().startsWith(FolderKanalow()));
+        // The copy that runs is found at the new place.
+        TjedynaKopia druga(Folder() + QStringLiteral("program2"));
+        EXPECT_TRUE(druga.Zajeta());
+        EXPECT_EQ(druga.Odmowa(), QString::fromUtf8(TjedynaKopia::TekstOdmowy()));
+    }
+    obcy.close();
+
+    // A file in the channel's place, then a folder others may write in.
+    const QString kanal = TjedynaKopia::NazwaSerwera();
+    Zapisz(kanal, "");
+    {
+        TjedynaKopia kopia(Folder() + QStringLiteral("program"));
+        EXPECT_TRUE(kopia.Zajeta());
+        EXPECT_TRUE(kopia.Odmowa().startsWith(QStringLiteral("XNie można uruchomić programu: "))) << kopia.Odmowa().toStdString();
+        EXPECT_TRUE(kopia.Odmowa().contains(QStringLiteral("nie jest kanałem"))) << kopia.Odmowa().toStdString();
+    }
+    QFile::remove(kanal);
+    const QByteArray folderKanalow = QFile::encodeName(FolderKanalow());
+    ASSERT_EQ(::chmod(folderKanalow.constData(), 0770), 0);
+    {
+        TjedynaKopia kopia(Folder() + QStringLiteral("program"));
+        EXPECT_TRUE(kopia.Zajeta());
+        EXPECT_TRUE(kopia.Odmowa().contains(QStringLiteral("mogą zapisywać inni użytkownicy"))) << kopia.Odmowa().toStdString();
+        EXPECT_FALSE(IstniejeWpis(kanal));
+    }
+    ASSERT_EQ(::chmod(folderKanalow.constData(), 0700), 0);
+    // The lock is given back with the refusal: the next start goes on.
+    TjedynaKopia kopia(Folder() + QStringLiteral("program"));
+    EXPECT_FALSE(kopia.Zajeta()) << kopia.Odmowa().toStdString();
 }
 
 TEST_F(ProgramTest, ACrashedCopysLockDoesNotBlock)

@@ -163,7 +163,7 @@ TEST_F(SerwisReanimacji, CompactionShrinksTheFileAndABusyDatabaseIsReported)
     sqlite3_exec(inny, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(inny);
     ASSERT_GE(Skrypt().pokazane.size(), 2u);
-    EXPECT_EQ(Skrypt().pokazane.at(1).tekst, QStringLiteral("Nie wykonano kompaktowania z powoduy błędu."));
+    EXPECT_EQ(Skrypt().pokazane.at(1).tekst, QStringLiteral("Nie wykonano kompaktowania z powodu błędu."));
     EXPECT_FALSE(Skrypt().bledy.isEmpty()) << "the engine's text follows";
     EXPECT_FALSE(s.Zajety());
     EXPECT_TRUE(s.BtnWykonaj[TservisReanimac::KartaKompaktowania]->isEnabled());

@@ -1,6 +1,6 @@
 #pragma once
 // A stand-in help viewer on its own thread: it listens under the viewer's
-// server name, greets each connection with the given line and records every
+// server name (or the one given), greets each connection with the given line and records every
 // line it receives.
 #include "framework/ui/ZadaniePomocy.h"
 
@@ -13,7 +13,8 @@
 
 class TfalszywaPomoc : public QThread {
 public:
-    explicit TfalszywaPomoc(QByteArray powitanie = PowitaniePomocy().toUtf8()) : Fpowitanie(std::move(powitanie))
+    explicit TfalszywaPomoc(QByteArray powitanie = PowitaniePomocy().toUtf8(), QString nazwa = NazwaSerweraPomocy())
+        : Fpowitanie(std::move(powitanie)), Fnazwa(std::move(nazwa))
     {
         start();
         Fgotowy.acquire();
@@ -38,9 +39,9 @@ protected:
     void run() override
     {
         QLocalServer serwer;
-        QLocalServer::removeServer(NazwaSerweraPomocy());
+        QLocalServer::removeServer(Fnazwa);
         serwer.setSocketOptions(QLocalServer::UserAccessOption);
-        serwer.listen(NazwaSerweraPomocy());
+        serwer.listen(Fnazwa);
         QObject::connect(&serwer, &QLocalServer::newConnection, [&] {
             QLocalSocket* s = serwer.nextPendingConnection();
             {
@@ -62,6 +63,7 @@ protected:
 
 private:
     QByteArray Fpowitanie;
+    QString Fnazwa;
     mutable QMutex Fmutex;
     QStringList Flinie;
     int Fpolaczenia = 0;

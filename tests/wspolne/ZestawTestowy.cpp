@@ -1,6 +1,7 @@
 #include "ZestawTestowy.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,11 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                       : qgetenv("QT_QPA_PLATFORM"));
     TaplikacjaTestow app(argc, argv);
+    // The programs' local channels are per user: a folder of the test
+    // process's own keeps test programs running side by side apart.
+    QTemporaryDir kanaly;
+    if (kanaly.isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(kanaly.path()));
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetSkryptu);
     UstawUslugeKomunikatow(&g_skrypt);
