@@ -32,7 +32,9 @@ public:
         PoleDanych->setCurrentIndex(wybrane);
         for (int i = 0; i < LiczbaOperacjiFiltra; ++i)
             Operacja->addItem(TekstOperacji(static_cast<TfiltrOper>(i)));
-        Operacja->setCurrentIndex(W.Operacja >= 0 && W.Operacja < LiczbaOperacjiFiltra ? W.Operacja : 0);
+        // A stored condition may carry any number: an unknown one shows the first operation.
+        const int operacja = static_cast<int>(W.Operacja);
+        Operacja->setCurrentIndex(operacja >= 0 && operacja < LiczbaOperacjiFiltra ? operacja : 0);
         Wartosc->setText(W.Wartosc.left(30));
         Uwagi->setText(W.OpisUser.left(30));
     }

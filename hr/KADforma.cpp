@@ -481,7 +481,8 @@ void TKADforma::BudujStrony()
         {QStringLiteral("LabInfo8"), [this](QLabel*) { PokazPomoc(TematPomocy(this)); }},
         {QStringLiteral("LabInfo11"), [this](QLabel*) { WykonajAkcjeKadr(QStringLiteral("AkcjaKadryWlasnePola")); }},
     };
-    for (const auto& [l, w] : z.Informacje) {
+    for (const auto& [etykieta, w] : z.Informacje) {
+        QLabel* l = etykieta;
         if (w->podpowiedz) {
             const char* tekst = w->podpowiedz;
             connect(l, &QLabel::linkActivated, this, [this, l, tekst] {

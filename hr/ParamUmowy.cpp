@@ -272,11 +272,14 @@ TklzParamUmowy::TklzParamUmowy(QWidget* wlasciciel, const TopisDokumentu& opis, 
 
     PolaczStrzezone(EdyNumer, &QLineEdit::textChanged, this, [this] { BudujSymbol(); });
     const QString& uproszczenie = ToLista ? PlakatUproszczeniaListy : PlakatUproszczeniaKadr;
-    for (auto [l, tekst] : {std::pair<QLabel*, const QString*>{LinkUproszczenie[0], &uproszczenie},
-                            {LinkUproszczenie[1], &uproszczenie}, {LinkRyczalt, &PlakatRyczaltu},
-                            {LinkZwolnienie, &PlakatZwolnienia}, {LinkPPK, &PlakatPPK}})
+    for (const auto& link : {std::pair<QLabel*, const QString*>{LinkUproszczenie[0], &uproszczenie},
+                             {LinkUproszczenie[1], &uproszczenie}, {LinkRyczalt, &PlakatRyczaltu},
+                             {LinkZwolnienie, &PlakatZwolnienia}, {LinkPPK, &PlakatPPK}}) {
+        QLabel* l = link.first;
+        const QString* tekst = link.second;
         PolaczStrzezone(l, &QLabel::linkActivated, this,
                         [this, l, tekst] { PokazPlakat(this, l, *tekst, 420, l->width() + 4, 0); });
+    }
     MemoZakres->installEventFilter(this);
     if (!ToLista) {
         PolaczStrzezone(BtnOblicz, &QPushButton::clicked, this, [this] { Przelicz(); });

@@ -172,8 +172,9 @@ void TLISforma::BudujAkcjeSiatek()
         {{"AkcjaGridInfo", "Informacje o składniku", "", "StrGrid"}, &TLISforma::SiatkaInfo},
     };
     FpopSiatki = new QMenu(this);
-    for (const auto& [o, f] : opisy) {
+    for (const auto& [o, funkcja] : opisy) {
         QAction* a = AkcjaZopisu(o, this);
+        const auto f = funkcja;
         connect(a, &QAction::triggered, this, [this, f] {
             Strzez([this, f] { (this->*f)(); });
             Strzez([this] { UstawAkcje(); });

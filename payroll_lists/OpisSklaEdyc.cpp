@@ -280,7 +280,7 @@ TOpisSklaEdyc::TOpisSklaEdyc(QWidget* wlasciciel, int tryb, const TopisSkladnika
     PolaczStrzezone(BtnWzor, &QPushButton::clicked, this, [this] { KopiujWzor(); });
     PolaczStrzezone(BtnMetoda, &QPushButton::clicked, this, [this] { WybierzMetode(); });
     PolaczStrzezone(EParametr, &QLineEdit::editingFinished, this, [this] { PrzejmijKarte2(); });
-    PolaczStrzezone(BtnMetodySchowek, &QPushButton::clicked, this, [this] {
+    PolaczStrzezone(BtnMetodySchowek, &QPushButton::clicked, this, [] {
         QApplication::clipboard()->setText(TuslugiPlanszy::WydajWykazMetod());
         Komunikat(QStringLiteral("Opisy metod skopiowano do schowka"));
     });

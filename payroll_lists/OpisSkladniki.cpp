@@ -153,7 +153,7 @@ TOpisSkladniki::TOpisSkladniki(QWidget* wlasciciel, TparametryPlac& parametry, c
     srodek->addLayout(prawa, 3);
 
     auto* przyciski = new QGridLayout;
-    auto przycisk = [this, przyciski](QPushButton*& b, const char* nazwa, const char* tekst, const char* podpowiedz,
+    auto przycisk = [przyciski](QPushButton*& b, const char* nazwa, const char* tekst, const char* podpowiedz,
                                       int wiersz, int kolumna) {
         b = new QPushButton(QString::fromUtf8(tekst));
         b->setObjectName(QString::fromLatin1(nazwa));

@@ -271,9 +271,11 @@ void TZesChoroba::BudujStrony()
     ur->addLayout(fr);
     Strony->addTab(StronaRocz, QStringLiteral("Średnia Rocz."));
 
-    for (auto [chk, grid, liczenie] :
-         {std::tuple{ChkKwarReczne, GridKwar, &TZesChoroba::LiczKwartalna},
-          std::tuple{ChkRoczReczne, GridRocz, &TZesChoroba::LiczRoczna}}) {
+    for (const auto& reczne : {std::tuple{ChkKwarReczne, GridKwar, &TZesChoroba::LiczKwartalna},
+                               std::tuple{ChkRoczReczne, GridRocz, &TZesChoroba::LiczRoczna}}) {
+        auto* chk = std::get<0>(reczne);
+        auto* grid = std::get<1>(reczne);
+        const auto liczenie = std::get<2>(reczne);
         PolaczStrzezone(chk, &QCheckBox::toggled, this, [this, grid, liczenie](bool tak) {
             grid->setXkolReOnly(tak ? QStringLiteral("1111110") : QStringLiteral("1111111"));
             (this->*liczenie)();

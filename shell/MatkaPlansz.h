@@ -152,29 +152,29 @@ public:
     void WykonajAkcje(const QString& nazwa);
 
     // --- messages, titled NaglowekKomunikatu ---
-    void Komunikat(const QString& tekst) const;
-    bool PytanieTak(const QString& tekst) const;
+    void Komunikat(const QString& tekst) const override;
+    bool PytanieTak(const QString& tekst) const override;
     bool PytanieNie(const QString& tekst) const;
-    bool PotwierdzOK(const QString& tekst) const;
+    bool PotwierdzOK(const QString& tekst) const override;
     bool PotwierdzAnuluj(const QString& tekst) const;
     int PytanieTakNieAnuluj(const QString& tekst, int domyslny) const;
-    void SprawdzLubPrzerwij(bool warunek, const QString& tekst) const;
+    void SprawdzLubPrzerwij(bool warunek, const QString& tekst) const override;
     // A notice with "do not show again" bound to the caller's flag.
     void KomunikatNiePokazuj(bool& flaga, const QString& tekst, bool wlasny);
 
     // --- posting ---
-    void ZapiszZmianyLubPrzerwij();
-    void ZapiszZmiany();
-    bool WlaczEdycje();
-    bool TrwaEdycja() const;
+    void ZapiszZmianyLubPrzerwij() override;
+    void ZapiszZmiany() override;
+    bool WlaczEdycje() override;
+    bool TrwaEdycja() const override;
 
     // --- the editing operations ---
     void DodajOsobe();
-    bool JestOsoba(const Tgodnosc& G);
-    bool PowtornaOsoba();
-    bool LegalneWstawienie();
+    bool JestOsoba(const Tgodnosc& G) override;
+    bool PowtornaOsoba() override;
+    bool LegalneWstawienie() override;
     // With an entry: its allowed fields too, before the row is recalculated.
-    void WpiszOsobe(bool zNazwiskiem, bool zDomyslnymi, bool tylkoNazwisko, const TschowekOsoby* wpis = nullptr);
+    void WpiszOsobe(bool zNazwiskiem, bool zDomyslnymi, bool tylkoNazwisko, const TschowekOsoby* wpis = nullptr) override;
     void PoprawNazwisko();
     void UsunOsobe();
     void UsunBiezaca();
@@ -199,16 +199,16 @@ public:
 
     // --- documents of the board's reports (DokumentyPlanszy.cpp) ---
     QString PlikRoboczy() const;
-    Tedytorek& LokalnyEdytor(); // made on first use, owned by the board
-    void ZwolnijEdytorek();
+    Tedytorek& LokalnyEdytor() override; // made on first use, owned by the board
+    void ZwolnijEdytorek() override;
     // The printing state: the window off, TrwaDrukowanie, the actions set
     // again; the end gives the focus back to where it was.
-    void StartDrukowania();
-    void KoniecDrukowania();
+    void StartDrukowania() override;
+    void KoniecDrukowania() override;
     void ListaDoEdytorka(bool dopisz);
     void ListaDoTekstu();
     void PokazujDrukuj(bool NaEkran, bool MarginesyUzytkownika, const QString& Naglowek, int StronaMin, int StronaMax,
-                       bool Modalnie);
+                       bool Modalnie) override;
     QStringList ListaRob;
     QString TekstRob;
     Tedytorek* Edytorek = nullptr;
@@ -254,11 +254,11 @@ public:
     virtual bool WskazPoleListy(TXpole& X);
     virtual bool UstawPoleRekordu(TXpole& X);
     virtual bool EdycjaNazwiska(bool nowa, Tgodnosc& G);
-    virtual void DaneOsobyDoRaportu(TpolaDaOs& P);
-    virtual void UstawAkcje();
+    void DaneOsobyDoRaportu(TpolaDaOs& P) override;
+    void UstawAkcje() override;
     virtual void PrzeslijPole(TXpole& X, bool zamien);
     virtual void WyczyscPole(TXpole& X);
-    virtual void PoczatekPrzeciagania() {}
+    void PoczatekPrzeciagania() override {}
     virtual bool WskazPole(TXpole& X);
     // Around the snapshots of the board's printout: the board's own coloured
     // parts go white (przed) and take their colour back afterwards.

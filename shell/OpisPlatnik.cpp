@@ -250,7 +250,7 @@ void TOpisPlatnik::BudujStrony()
     Strony->setObjectName(QStringLiteral("Strony"));
 
     // One page from groups of fields; "..." buttons are added by the caller.
-    const auto strona = [this](const std::vector<Tgrupa>& grupy) {
+    const auto strona = [](const std::vector<Tgrupa>& grupy) {
         auto* s = new QWidget;
         auto* pion = new QVBoxLayout(s);
         for (const Tgrupa& g : grupy) {
@@ -452,8 +452,9 @@ void TOpisPlatnik::BudujStrony()
         QLabel* l = Link(TekstUwagiKatalogu);
         l->setObjectName(QStringLiteral("Uwaga_") + klucz);
         siatkaEksportu->addWidget(l, siatkaEksportu->rowCount(), 1, 1, 2);
+        const QString* tekstPlakatu = plakat;
         PolaczStrzezone(l, &QLabel::linkActivated, this,
-                        [this, l, plakat] { PokazPlakat(this, l, *plakat, 420, l->width() + 4, 0); });
+                        [this, l, tekstPlakatu] { PokazPlakat(this, l, *tekstPlakatu, 420, l->width() + 4, 0); });
     }
     Strony->addTab(eksport, QStringLiteral("Eksport - Import"));
     // 11

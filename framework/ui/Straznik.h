@@ -47,6 +47,8 @@ struct TslotStrzezony {
         Strzez([&] { std::invoke(slot, std::forward<A>(argumenty)...); });
     }
 };
+template<class F>
+TslotStrzezony(F) -> TslotStrzezony<F>;
 
 // connect() whose slot runs inside the guard.
 template<class Nadawca, class Sygnal, class F>

@@ -118,8 +118,10 @@ TEST(ImportCsv, APrivateFileBuildsPersonsByItsAssociations)
         {QStringLiteral("123;Jan;;;;;"),
          QStringLiteral("XBłąd pliku CSV - wiersz 1  pole 1 - puste pole \"Nazwisko\" lub \"Imię\"")},
     };
-    for (const auto& [linia, blad] : bledy)
+    for (const auto& [tekst, blad] : bledy) {
+        const QString linia = tekst;
         EXPECT_EQ(KomunikatBledu([&] { Osoby({linia}, o); }), blad) << linia.toStdString();
+    }
     // The same number for "Telefon" and "E-mail".
     o.numery[30] = 6;
     EXPECT_EQ(KomunikatBledu([&] { Osoby({linie.at(0)}, o); }), QStringLiteral("XPodwójne przypisanie pola nr \"6\""));
