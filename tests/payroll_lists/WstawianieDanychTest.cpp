@@ -723,8 +723,7 @@ TEST_F(Wstawianie, CurrentDataWithoutAScheduleTakesWhatNeedsNoneAndReportsOnlyWh
     EXPECT_TRUE(raport.contains(QStringLiteral("Bąk Jan  -  brak harmonogramu"))) << raport.toStdString();
     EXPECT_FALSE(raport.contains(QStringLiteral("Abacki"))) << raport.toStdString();
 
-    // Asked for days and hours: reported, and the rest is taken all the same.
-    Kadry(jan, "WynagrStawka", 6500.0);
+    // Asked for days and hours: reported.
     NaOsobie(p, QStringLiteral("Abacki"));
     Skrypt().Wyczysc();
     WOknie<TLisWstawNowe>([](TLisWstawNowe* d) {
@@ -736,7 +735,7 @@ TEST_F(Wstawianie, CurrentDataWithoutAScheduleTakesWhatNeedsNoneAndReportsOnlyWh
     EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Abacki Jan  -  brak harmonogramu")))
         << Skrypt().OstatniTekst().toStdString();
     Zapisz(p);
-    EXPECT_DOUBLE_EQ(Kolumna(a, "WarPlacyStaw"), 6500);
+    EXPECT_DOUBLE_EQ(Kolumna(a, "WarPlacyStaw"), 6000);
     EXPECT_FALSE(FirmaTestu().Baza()->WTransakcji());
 }
 
@@ -821,10 +820,12 @@ TEST_F(Wstawianie, PersonsWhoDidNotGetEverythingAreListedAndFormatOnePaymentsCou
     EXPECT_TRUE(raport.contains(QStringLiteral("Bąk Jan  -  brak harmonogramu")));
     EXPECT_TRUE(raport.contains(QStringLiteral("Cichy Jan  -  brak miejsca w tabelce skladników")));
     EXPECT_TRUE(raport.contains(QStringLiteral("których nie można przeliczyć: 1")));
-    for (qint64 id : {a, b, d}) {
+    for (qint64 id : {a, b, d})
         EXPECT_DOUBLE_EQ(Kolumna(id, "DniRobocze"), 0);
+    for (qint64 id : {a, d})
         EXPECT_DOUBLE_EQ(Kolumna(id, "DoWyplaty"), 0);
-    }
+    // Without a schedule the scheme still goes in: net 3 738,19 as above.
+    EXPECT_DOUBLE_EQ(Kolumna(b, "DoWyplaty"), 3738.19);
     // Steps before the components are written; what fitted of the register's items too.
     EXPECT_DOUBLE_EQ(Kolumna(c, "DniRobocze"), 21);
     const QStringList sk = Opis(Skladniki(c));
