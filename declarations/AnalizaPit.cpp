@@ -42,7 +42,8 @@ void WypelnijWierszPit(const TrekordPlac& plac, TwierszPit& w, const TparametryP
     w.PitZmacZwoln() = w.PitZaMacierz() != 0 && zwolniony ? 1 : 0;
     w.PitUbSpOsoby() = plac.UbOsobyERC;
     w.PitPrzychDP() = plac.Przychod;
-    w.PitKosztUzy() = plac.WarUzysk;
+    // Costs of a payment without taxable income (fully exempt) reduced nothing.
+    w.PitKosztUzy() = plac.KosztyUzyte();
     w.PitDochodDP() = plac.Dochod;
     w.PitDoUrzedu() = plac.DoUrzedu;
     w.PitPobranKCH() = plac.WartoscKCh;
@@ -50,7 +51,9 @@ void WypelnijWierszPit(const TrekordPlac& plac, TwierszPit& w, const TparametryP
         w.PitPrzySpec() = w.PitPodsTeor();
         w.PitKuzySpec() = w.PitKosztUzy();
     }
-    w.KwadratKu(w.PitRMlisty, plac.PrcUzysk, plac.WarUzysk, P);
+    // The kind of costs is marked only where some were used.
+    if (w.PitKosztUzy() > 0)
+        w.KwadratKu(w.PitRMlisty, plac.PrcUzysk, plac.WarUzysk, P);
 }
 
 bool BadajWierszPit(const TwierszPit& w, int& bledy)

@@ -29,6 +29,10 @@ int TrekordPlac::NumerRyczalt(bool NieRezyd, const TparametryPlac& P) const
     return NumerRyczaltuTypu(TypPlacy, NieRezyd, Przychod, P);
 }
 
+double TrekordPlac::KosztyUzyte() const { return Zaokraglij(2, Przychod) > 0 ? WarUzysk : 0.0; }
+
+double TrekordPlac::OdliczeniaUzyte() const { return Zaokraglij(2, WarPodatku) > 0 ? Odliczenia : 0.0; }
+
 double TrekordPlac::PPKwliczaFir() const
 {
     if (!DotyczyPPK())

@@ -240,6 +240,12 @@ struct TrekordPlac {
     bool KwotaFundOk() const { return FunduszeKwota(Ubezpiecze); }
     bool KwZdroNFZOk() const { return KwotaZdroOk() || WartoscKCh != 0; }
     bool ToUzysk50proc() const;
+    // The declared costs and relief the tax chain used: costs of a payment
+    // without taxable income (a fully exempt one) and relief where there was
+    // no tax to reduce reduced nothing and are not used. Costs beyond a
+    // taxable income stay as declared: the payout check flags them.
+    double KosztyUzyte() const;
+    double OdliczeniaUzyte() const;
     QString TytUlgaEkstraDok() const;
     double WyplaconeZZus() const;
     double WyplaconyZmac(bool& zwoln) const;

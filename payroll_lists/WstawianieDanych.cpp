@@ -24,6 +24,14 @@ namespace {
 const char* const kPowody[] = {"", "  -  nie znaleziono osoby w kadrach", "  -  brak harmonogramu",
                                "  -  brak miejsca w tabelce skladników", "  -  brak miejsca w tabelce świadczeń"};
 
+// A person HR holds an account for is paid by transfer, the whole net pay,
+// unless the payment already names a transfer share or amount.
+void PrzelewZkadr(const TrekordKadr& K, TrekordPlac& R)
+{
+    if (K.ZNALEZIONO && !K.Konto.trimmed().isEmpty() && R.ProcentGP == 0 && R.PrzelewGP == 0)
+        R.ProcentGP = 100;
+}
+
 } // namespace
 
 void DopasujSchematDoKadr(const TrekordKadr& K, int rokMsc, bool firmaPPK, TschematPlacowy& S,
@@ -122,6 +130,7 @@ void TwstawianieDanych::WstawSchematWyplacie(const TwyborZestawu& wybor)
             DopasujSchematDoKadr(K, P.RokMscListy, P.MP->Wartosci().JestPPK, S,
                                  [this](const QString& n, const QString& t) { return PytajPPK(n, t); });
         R.WstawSchematPlacy13(S, P.MP->Wartosci().Z_WYPADKOW);
+        PrzelewZkadr(K, R);
     } else if (wybor.Zestaw == 4) {
         R.WstawSchematPlacy4(S, wybor.SpoTak, wybor.SpoWar, wybor.SpoPrc, wybor.ZdrTak,
                              P.MP->ParametryObliczen().ZasPomocSp);
@@ -211,6 +220,29 @@ TsumyPas TwstawianieDanych::SumyRejestru(const Tgodnosc& G, int m1, int m2, Tzbi
     TsumyPas S;
     S.Importuj(stos.aNoty, false);
     return S;
+}
+
+bool TwstawianieDanych::BrakHarmonogramuDla(const Tgodnosc& G, const OpcjeWstawiania& O)
+{
+    if (O.DniGodziny)
+        return true;
+    if (!O.Nadgodziny && !O.Chorobowe && !O.Potracenia)
+        return false;
+    // The register's items of the month would have needed the schedule.
+    std::set<int> rodzaje;
+    if (O.Nadgodziny)
+        rodzaje.insert({pa_GodzNadliczb50, pa_GodzNadliczb100, pa_PracaNocna, pa_UrWypoczynkowy, pa_UrWypoczGodzin});
+    if (O.Chorobowe || O.Potracenia)
+        rodzaje.insert({pa_DniNiezdChorobo, pa_DniNiezdWypadko});
+    if (O.Potracenia)
+        rodzaje.insert({pa_UrBezplatny11, pa_Nieusprawiedliw, pa_UsprawiedliwBez});
+    const int rm = IndeksMiesiaca(P.RokListy, P.MscListy);
+    const TsumyPas S = SumyRejestru(G, P.MscListy, P.MscListy, ZbiorWszystkichPas);
+    for (int r : rodzaje)
+        for (const TdanePas& d : S.aDane[static_cast<size_t>(r)])
+            if (!d.OkresRMpoza(rm, rm))
+                return true;
+    return false;
 }
 
 int TwstawianieDanych::DaneDoWstawienia(TrekordPlac& R, Tgodnosc& G, TrekordKadr& K, TharmonCP& H)
@@ -324,7 +356,11 @@ void TwstawianieDanych::OkresyRejestru(const TrekordPlac& R, const TrekordKadr& 
 int TwstawianieDanych::WstawAktualneDane(TrekordPlac& R, const TrekordKadr& K, const OpcjeWstawiania& O,
                                          TharmonCP& H)
 {
-    H.ZerujBezrobocie(K.Zatrudniony, K.Zwolniony);
+    // Without a schedule only what needs none is taken: days and hours and
+    // the register's items are counted on the schedule's calendar.
+    const bool harmonogram = H.Wykonano;
+    if (harmonogram)
+        H.ZerujBezrobocie(K.Zatrudniony, K.Zwolniony);
     if (O.TypWartosc) {
         if (!K.TypWynagrodz.trimmed().isEmpty()) {
             const TtypPlacy typ = TypPlacyZeZnaku(K.TypWynagrodz);
@@ -333,7 +369,7 @@ int TwstawianieDanych::WstawAktualneDane(TrekordPlac& R, const TrekordKadr& K, c
         }
         R.WarPlacyStaw = std::max(K.WynagrStawka, R.WarPlacyStaw);
     }
-    if (O.DniGodziny)
+    if (O.DniGodziny && harmonogram)
         R.WstawDGplacoweHarmon(true, true, P.MscListy, H);
     if (O.UlgiZkadr && !R.DoRyczaltu) {
         if (K.JestUlgaXXlat)
@@ -347,6 +383,7 @@ int TwstawianieDanych::WstawAktualneDane(TrekordPlac& R, const TrekordKadr& K, c
             DopasujSchematDoKadr(K, P.RokMscListy, P.MP->Wartosci().JestPPK, S,
                                  [this](const QString& n, const QString& t) { return PytajPPK(n, t); });
         R.WstawSchematPlacy13(S, P.MP->Wartosci().Z_WYPADKOW);
+        PrzelewZkadr(K, R);
     }
     if (O.SkladnikiWzorcowe) {
         for (int k = 1; k <= LiczbaSlotowSK; ++k) {
@@ -356,6 +393,8 @@ int TwstawianieDanych::WstawAktualneDane(TrekordPlac& R, const TrekordKadr& K, c
         }
         R.ScalSkladniki();
     }
+    if (!harmonogram)
+        return BrakHarmonogramuDla(R.Godnosc, O) ? sw_BrakHarmonogramu : sw_Gotowe;
     if (!O.Nadgodziny && !O.Chorobowe && !O.Potracenia)
         return sw_Gotowe;
 
@@ -405,7 +444,7 @@ void TwstawianieDanych::WstawAktualneWyplacie(const OpcjeWstawiania& O)
     TrekordKadr K;
     TharmonCP H;
     const int status = DaneDoWstawienia(R, G, K, H);
-    if (status != sw_Gotowe) {
+    if (status == sw_BrakOsoby) {
         DopiszBladWstawiania(G, status);
         return;
     }

@@ -77,6 +77,9 @@ private:
     TsumyPas SumyRejestru(const Tgodnosc& G, int m1, int m2, TzbiorPas z);
 
     int PytajPPK(const QString& naglowek, const QString& tekst);
+    // Whether the options asked for something only a schedule gives: days and
+    // hours, or register items the person has in the list's month.
+    bool BrakHarmonogramuDla(const Tgodnosc& G, const OpcjeWstawiania& O);
     // The register-based components and benefit entries of the month.
     void OkresyRejestru(const TrekordPlac& R, const TrekordKadr& K, const OpcjeWstawiania& O, const TharmonCP& H,
                         std::vector<TskladnikPlacy>& skladniki, std::vector<TdefiAbsSwiadcz>& swiadczenia);

@@ -318,8 +318,11 @@ void TzesExportFK::SumujGrupy(int rodzaj, TModulPlace& MP, const std::vector<std
                 d.wartosc = 0;
             Fswiadcz.fill(0);
             Fpotrac = 0;
+            FkosztyUzyte = FodliczUzyte = 0;
         }
         Fsumy.DosumujRekord(R, pierwsza);
+        FkosztyUzyte = static_cast<double>(Zaokraglij(2, static_cast<Extended>(FkosztyUzyte) + R.KosztyUzyte()));
+        FodliczUzyte = static_cast<double>(Zaokraglij(2, static_cast<Extended>(FodliczUzyte) + R.OdliczeniaUzyte()));
         if (pierwsza)
             Fsumy.NazwaListy = R.NazwaListy; // the row's year and month come from it
         for (int k = 1; k <= R.IleSkladnUzytych(); ++k)
@@ -408,11 +411,11 @@ void TzesExportFK::ZapiszWiersz(int rodzaj)
     pole(QStringLiteral("RAZEM"), Kwota(S.Razem));
     pole(QStringLiteral("KOSZT_PLAC"), Kwota(S.Brutto));
     pole(QStringLiteral("PRZYCHOD"), Kwota(S.Przychod));
-    pole(QStringLiteral("K_UZYSKAN"), Kwota(S.WarUzysk));
+    pole(QStringLiteral("K_UZYSKAN"), Kwota(FkosztyUzyte));
     pole(QStringLiteral("DOCHOD"), Kwota(S.Dochod));
     pole(QStringLiteral("PODSTAWA"), Kwota(S.DochodRound));
     pole(QStringLiteral("PODATEK"), Kwota(S.WarPodatku));
-    pole(QStringLiteral("ODLICZENIA"), Kwota(S.Odliczenia));
+    pole(QStringLiteral("ODLICZENIA"), Kwota(FodliczUzyte));
     pole(QStringLiteral("PO_ODLICZ"), Kwota(S.USplusKCh));
     pole(QStringLiteral("NFZ_CALOSC"), Kwota(S.WartoscKCh));
     pole(QStringLiteral("ZALICZKA"), Kwota(S.ZalPodatku));

@@ -62,6 +62,8 @@ private:
     std::vector<Tdodany> Fdodane;
     std::array<double, LiczbaAbsencSwiadcz> Fswiadcz{};
     double Fpotrac = 0;
+    // Costs and relief the row's payments' tax actually took (Fsumy holds the declared ones).
+    double FkosztyUzyte = 0, FodliczUzyte = 0;
     TrekordPlac Fsumy;
     QStringList Flista;
     TeksportCsv Fexport;

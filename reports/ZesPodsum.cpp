@@ -248,6 +248,8 @@ void TzesPodsum::SumujWyplaty()
         const int kol = R.WyplataInna() ? 1 : 0;
         TrekPodsum& k = FsumyZest[static_cast<size_t>(kol)];
         k.FrekordPlac.DosumujRekord(R, false);
+        k.FkosztyUzyte = KwotaZesPodsum(static_cast<Extended>(k.FkosztyUzyte) + R.KosztyUzyte());
+        k.FodliczUzyte = KwotaZesPodsum(static_cast<Extended>(k.FodliczUzyte) + R.OdliczeniaUzyte());
         for (int i = 1; i <= R.IleSkladnUzytych(); ++i)
             FwarSkladn[static_cast<size_t>(kol)].Dopisz(R.Skladniki[i]);
         if (R.DotyczyPPK())
@@ -443,11 +445,11 @@ void TzesPodsum::OpracujWydruk()
     WierszLiczb(QStringLiteral("Wypłaty z przychodem > 0"), S0.FilePrzych, S1.FilePrzych);
     WierszOsob(QStringLiteral("Osoby z przychodem > 0"), op_Podatnicy, S0.Fpodatnicy, S1.Fpodatnicy);
     pole(&TrekordPlac::Przychod, QStringLiteral("Przychód do opodatkowania"));
-    pole(&TrekordPlac::WarUzysk, QStringLiteral("Koszt uzyskania przychodu"));
+    WierszKwot(QStringLiteral("Koszt uzyskania przychodu"), S0.FkosztyUzyte, S1.FkosztyUzyte);
     pole(&TrekordPlac::UlgaEkstra, QStringLiteral("Ulga lub korekta dochodu"));
     pole(&TrekordPlac::Dochod, QStringLiteral("Dochody  do opodatkowania"));
     pole(&TrekordPlac::WarPodatku, QStringLiteral("Podat. przed odliczeniami"));
-    pole(&TrekordPlac::Odliczenia, QStringLiteral("Kwota odliczeń od podatku"));
+    WierszKwot(QStringLiteral("Kwota odliczeń od podatku"), S0.FodliczUzyte, S1.FodliczUzyte);
     pole(&TrekordPlac::USplusKCh, QStringLiteral("Podatek po odliczeniach"));
     pole(&TrekordPlac::WartoscKCh, QStringLiteral("Składka zdrowotna do NFZ"));
     Notka(200, QStringLiteral("Zaliczki podatku, bilans, zaliczki w grupach"), true);

@@ -31,6 +31,8 @@ struct TrekPodsum {
     std::array<int, IleRodzajowUbezp> FileWypRub{};
     TsumyASW FaswGlobal;
     double FaswSumWar = 0;
+    // Costs and relief the payments' tax actually took (the sum record holds the declared ones).
+    double FkosztyUzyte = 0, FodliczUzyte = 0;
     int Fprzyjecia = 0, Fzwolniono = 0;
 
     void Czysc();

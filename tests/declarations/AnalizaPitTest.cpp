@@ -181,6 +181,30 @@ TEST(AnalizaPit, ErrorBitsOfPayments)
     EXPECT_DOUBLE_EQ(w.PitKuzySpec(), 500.00);
 }
 
+TEST(AnalizaPit, CostsOfAPaymentWithoutTaxableIncomeAreNotUsed)
+{
+    const TparametryPlac P = DomyslneParametryPlac();
+    // A fully exempt young person's salary that still declares 250,00 of costs.
+    TrekordPlac r = Wyplata(tp_Pensja, 0);
+    r.PodsTeoret = 5000;
+    r.ToUlgaXX = true;
+    r.PrzychUlgaXX = 5000;
+    r.WarUzysk = P.KosztUzys1;
+    TwierszPit w;
+    WypelnijWierszPit(r, w, P);
+    EXPECT_EQ(w.PitKosztUzy(), 0);
+    EXPECT_EQ(w.DajKwadrKu(), 0);
+    int bledy = 0;
+    BadajWyplateDlaPit(r, false, false, bledy, P);
+    EXPECT_EQ(bledy, 0);
+    // With taxable income the declared costs count, and mark their kind.
+    r = Wyplata(tp_Pensja, 4314.50);
+    r.WarUzysk = P.KosztUzys1;
+    WypelnijWierszPit(r, w, P);
+    EXPECT_EQ(w.PitKosztUzy(), P.KosztUzys1);
+    EXPECT_EQ(w.DajKwadrKu(), 1);
+}
+
 TEST(AnalizaPit, OneGroszIsComparedInWholeGrosze)
 {
     EXPECT_TRUE(CoNajmniejGrosz(0.01));

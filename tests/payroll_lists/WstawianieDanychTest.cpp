@@ -267,6 +267,45 @@ TEST_F(Wstawianie, SetOneOnOnePaymentAndOnTheWholeListFollowsHrAndNetsToTheGrosz
     EXPECT_FALSE(FirmaTestu().Baza()->WTransakcji());
 }
 
+TEST_F(Wstawianie, TheTypicalSetPaysAPersonWithAnAccountInHrByTransfer)
+{
+    QString nazwa;
+    const int idListy = NowaLista(nazwa, 2024, 2);
+    const int jan = Pracownik(QStringLiteral("Abacki"));
+    Kadry(jan, "Konto", QStringLiteral("61 1090 1014 0000 0712 1981 2874"));
+    const int ewa = Pracownik(QStringLiteral("Bąk"));
+    const int olek = Pracownik(QStringLiteral("Cichy"));
+    Kadry(olek, "Konto", QStringLiteral("61 1090 1014 0000 0712 1981 2874"));
+    const qint64 a = Wyplata(idListy, jan, 5000);
+    const qint64 b = Wyplata(idListy, ewa, 5000);
+    TrekordPlac R;
+    R.Czysc();
+    R.TypPlacy = tp_Pensja;
+    R.WarPlacyStaw = 5000;
+    R.ProcentGP = 40; // the clerk's own split stays
+    R.Godnosc.IDosoby = olek;
+    const qint64 c = DopiszWyplate(*FirmaTestu().Baza(), idListy, R);
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrOK};
+    WOknie<TLisWstawStale>([](TLisWstawStale* d) {
+        d->CHwszyscy->setChecked(true);
+        d->Bzestaw[1]->click();
+    });
+    Akcja(p, "AkcjaWstawTypowe");
+    // Net 3 738,19 each (as above): wholly by transfer, in cash, and 40 % = 1 495,28 by transfer.
+    EXPECT_DOUBLE_EQ(Kolumna(a, "ProcentGP"), 100);
+    EXPECT_DOUBLE_EQ(Kolumna(a, "WartoscGP"), 3738.19);
+    EXPECT_EQ(Tekst(a, "JakPlacic"), QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(Kolumna(b, "ProcentGP"), 0);
+    EXPECT_DOUBLE_EQ(Kolumna(b, "WartoscGP"), 0);
+    EXPECT_DOUBLE_EQ(Kolumna(b, "DoWyplaty"), 3738.19);
+    EXPECT_DOUBLE_EQ(Kolumna(c, "ProcentGP"), 40);
+    EXPECT_DOUBLE_EQ(Kolumna(c, "WartoscGP"), 1495.28);
+    EXPECT_EQ(Tekst(c, "JakPlacic"), QStringLiteral("2"));
+}
+
 TEST_F(Wstawianie, TheSchemeIsAdaptedToWhatHrSaysIsDue)
 {
     const int rm = 2024 * 12 + 2;
@@ -648,6 +687,58 @@ TEST_F(Wstawianie, CurrentDataSplitsSicknessAtTheLimitAndASecondRunChangesNothin
                                                QStringLiteral("Zcwyn 11 0 0102-1102")}));
 }
 
+TEST_F(Wstawianie, CurrentDataWithoutAScheduleTakesWhatNeedsNoneAndReportsOnlyWhatWasLost)
+{
+    QString nazwa;
+    const int idListy = NowaLista(nazwa, 2024, 2);
+    // No schedule for either; Bąk has overtime in the register, which needs one.
+    const int jan = Pracownik(QStringLiteral("Abacki"));
+    Kadry(jan, "TypWynagrodz", QStringLiteral("P"));
+    Kadry(jan, "WynagrStawka", 6000.0);
+    Kadry(jan, "Xznk3", QStringLiteral("1"));
+    const int ewa = Pracownik(QStringLiteral("Bąk"));
+    Kadry(ewa, "WynagrStawka", 5500.0);
+    Wpis(ewa, pa_GodzNadliczb50, DWstawianieDanych(2024, 2, 20), DWstawianieDanych(2024, 2, 20), 10);
+    const qint64 a = Wyplata(idListy, jan, 5000);
+    const qint64 b = Wyplata(idListy, ewa, 5000);
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+
+    // Days and hours not asked for.
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrOK};
+    WOknie<TLisWstawNowe>([](TLisWstawNowe* d) {
+        d->RBwszystkie->setChecked(true);
+        d->CHflagi[1]->setChecked(false);
+        d->CHschemat->setChecked(false);
+        d->Bok->click();
+    });
+    Akcja(p, "AkcjaWstawAktual");
+    EXPECT_DOUBLE_EQ(Kolumna(a, "WarPlacyStaw"), 6000);
+    EXPECT_EQ(Tekst(a, "OpcjaLogi"), QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(Kolumna(b, "WarPlacyStaw"), 5500);
+    EXPECT_DOUBLE_EQ(Kolumna(a, "DniRobocze"), 0);
+    EXPECT_TRUE(Skladniki(b).empty());
+    const QString raport = EdytorPlanszy(*p)->toPlainText();
+    EXPECT_TRUE(raport.contains(QStringLiteral("Bąk Jan  -  brak harmonogramu"))) << raport.toStdString();
+    EXPECT_FALSE(raport.contains(QStringLiteral("Abacki"))) << raport.toStdString();
+
+    // Asked for days and hours: reported.
+    NaOsobie(p, QStringLiteral("Abacki"));
+    Skrypt().Wyczysc();
+    WOknie<TLisWstawNowe>([](TLisWstawNowe* d) {
+        d->RBaktualna->setChecked(true);
+        d->CHflagi[1]->setChecked(true);
+        d->Bok->click();
+    });
+    Akcja(p, "AkcjaWstawAktual");
+    EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Abacki Jan  -  brak harmonogramu")))
+        << Skrypt().OstatniTekst().toStdString();
+    Zapisz(p);
+    EXPECT_DOUBLE_EQ(Kolumna(a, "WarPlacyStaw"), 6000);
+    EXPECT_FALSE(FirmaTestu().Baza()->WTransakcji());
+}
+
 TEST_F(Wstawianie, CurrentDataKeepsAHigherRateAndAFlatRatePaymentsExemptions)
 {
     QString nazwa;
@@ -729,10 +820,12 @@ TEST_F(Wstawianie, PersonsWhoDidNotGetEverythingAreListedAndFormatOnePaymentsCou
     EXPECT_TRUE(raport.contains(QStringLiteral("Bąk Jan  -  brak harmonogramu")));
     EXPECT_TRUE(raport.contains(QStringLiteral("Cichy Jan  -  brak miejsca w tabelce skladników")));
     EXPECT_TRUE(raport.contains(QStringLiteral("których nie można przeliczyć: 1")));
-    for (qint64 id : {a, b, d}) {
+    for (qint64 id : {a, b, d})
         EXPECT_DOUBLE_EQ(Kolumna(id, "DniRobocze"), 0);
+    for (qint64 id : {a, d})
         EXPECT_DOUBLE_EQ(Kolumna(id, "DoWyplaty"), 0);
-    }
+    // Without a schedule the scheme still goes in: net 3 738,19 as above.
+    EXPECT_DOUBLE_EQ(Kolumna(b, "DoWyplaty"), 3738.19);
     // Steps before the components are written; what fitted of the register's items too.
     EXPECT_DOUBLE_EQ(Kolumna(c, "DniRobocze"), 21);
     const QStringList sk = Opis(Skladniki(c));

@@ -525,6 +525,56 @@ TEST_F(EksportFK, PersonRowsWithTitlesAsTextAndTheOptionsKeptInProgramIni)
     EXPECT_EQ(Ustawienia.KatalogCel, katalog.path());
 }
 
+TEST_F(EksportFK, CostsAndReliefOfAFullyExemptYoungPersonAreNotCountedAsUsed)
+{
+    // Three salaries of 5 000,00; the young person's exemption ticked after the
+    // scheme, so the payment still declares 250,00 of costs and 300,00 of relief.
+    Wyplata(lPlace, nPlace, kowalski, 5000, tp_Pensja, SchematEtatBezPPK());
+    Wyplata(lPlace, nPlace, nowak, 5000, tp_Pensja, SchematEtatBezPPK());
+    TrekordPlac R;
+    R.Czysc();
+    R.NazwaListy = nPlace;
+    R.TypPlacy = tp_Pensja;
+    R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
+    R.PrcPodatku = 12;
+    R.ToUlgaXX = true;
+    R.WarPlacyStaw = R.Wynagrodz = 5000;
+    R.Godnosc.IDosoby = Osoba(QStringLiteral("Młody"), QStringLiteral("Piotr"));
+    R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry(), FirmaTestu().Wartosci().JestPPK);
+    ASSERT_DOUBLE_EQ(R.WarUzysk, 250);
+    ASSERT_DOUBLE_EQ(R.Odliczenia, 300);
+    ASSERT_DOUBLE_EQ(R.Przychod, 0);
+    DopiszWyplate(*FirmaTestu().Baza(), lPlace, R);
+    auto p = Otworz();
+    ASSERT_NE(p, nullptr);
+
+    // Each of the two taxed: 5 000,00 - 685,50 = 4 314,50 income, 250,00 costs,
+    // 4 064,50 (4 065) taxable, 487,80 tax, 300,00 relief, 187,80 after it.
+    Podsumuj(*p, QStringLiteral("AkcjaDrukujPodsum"));
+    const QString t = Tekst(*p);
+    for (const char* wiersz :
+         {"Przychód zwolniony 5.000,00 5.000,00", "Przychód do opodatkowania 8.629,00 8.629,00",
+          "Koszt uzyskania przychodu 500,00 500,00", "Dochody do opodatkowania 8.129,00 8.129,00",
+          "Podat. przed odliczeniami 975,60 975,60", "Kwota odliczeń od podatku 600,00 600,00",
+          "Podatek po odliczeniach 375,60 375,60"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(wiersz))) << wiersz << "\n" << t.toStdString();
+
+    // The export: the list's row and the young person's own row, from PRZYCHOD to PO_ODLICZ.
+    const QString e = Eksportuj(*p, [](TzesExportFK* o) {
+        o->cbListy->setChecked(true);
+        o->cbSumyOs->setChecked(false);
+        o->cbTytuly->setChecked(false);
+        o->cbDuzymi->setChecked(false);
+    });
+    const QStringList w = e.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(w.size(), 5) << e.toStdString();
+    EXPECT_TRUE(w[0].contains(QStringLiteral(";15000,00;15000,00;8629,00;500,00;8129,00;8130,00;975,60;600,00;375,60;")))
+        << w[0].toStdString();
+    const int mlody = w.indexOf(QRegularExpression(QStringLiteral("^3;.*;Młody;Piotr;.*")));
+    ASSERT_GE(mlody, 1) << e.toStdString();
+    EXPECT_TRUE(w[mlody].contains(QStringLiteral(";5000,00;5000,00;;;;;;;;388,31;"))) << w[mlody].toStdString();
+}
+
 TEST_F(EksportFK, TheDialogRefusesAMissingFolderAndTheProgramFolder)
 {
     Dane();
