@@ -122,6 +122,7 @@ void TModKadryPrv::ParametryOtwarciaKadr(int Zakres) { FparamUser = std::clamp(Z
 void TModKadryPrv::OtworzKadry(bool ZapisTak)
 {
     F_ODLOZONE = false;
+    F_ODSWIEZ = false;
     F_ZAKRES = FparamUser;
     if (F_RELACJE_TAK && FmodSpisy)
         FmodSpisy->Otworz();
@@ -145,11 +146,18 @@ void TModKadryPrv::OtworzOdlozone()
     if (F_ODLOZONE && !Kadry->Aktywny())
         OtworzKadry(F_ODLOZONY_ZAPIS);
     F_ODLOZONE = false;
+    if (F_ODSWIEZ) {
+        F_ODSWIEZ = false;
+        Kadry->Odswiez();
+    }
 }
+
+void TModKadryPrv::OdswiezPrzyUzyciu() { F_ODSWIEZ = Kadry->Aktywny(); }
 
 void TModKadryPrv::ZamknijCalosc()
 {
     F_ODLOZONE = false;
+    F_ODSWIEZ = false;
     Kadry->Zamknij();
     KKlon->Zamknij();
     if (FmodSpisy)

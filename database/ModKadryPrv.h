@@ -96,6 +96,11 @@ public:
     // Opens a view put off by OtworzKadryPrzyUzyciu; nothing otherwise.
     void OtworzOdlozone();
     bool OtwarcieOdlozone() const { return F_ODLOZONE; }
+    // The open view is read again at its next use (position and filter
+    // kept): a board that keeps HR open for its tools sees at each tool's
+    // run what HR holds then. Nothing for a view not open.
+    void OdswiezPrzyUzyciu();
+    bool OdswiezenieOdlozone() const { return F_ODSWIEZ; }
     void ZamknijCalosc();
     void OdswiezRelacje();
     int IleRekordow() const { return Kadry->LiczbaRekordow(); }
@@ -154,6 +159,7 @@ protected:
 private:
     bool F_ODLOZONE = false;
     bool F_ODLOZONY_ZAPIS = false;
+    bool F_ODSWIEZ = false;
     int MaxKolumny(const QString& kolumna);
     void Kalkuluj(ZbiorDanych& ds);
 };

@@ -152,6 +152,15 @@ void TModPlacePrv::OtworzZestawWarunkowo(int idPozycji)
     OtworzZestawList(idPozycji);
 }
 
+void TModPlacePrv::CzytajZestawPonownie()
+{
+    if (FMPstatus.ToLista || !Place->Aktywny())
+        return;
+    Place->Odswiez();
+    if (TrybZestawu())
+        Numeruj(0);
+}
+
 void TModPlacePrv::ZamknijCalosc() { Place->Zamknij(); }
 
 void TModPlacePrv::ZapiszListePlacDoXML(const QString& plikXML)

@@ -88,6 +88,9 @@ public:
     void OtworzListePlac(int idPozycji, bool ZapisTak);
     void OtworzZestawList(int idPozycji);
     void OtworzZestawWarunkowo(int idPozycji);
+    // An open set's payments read again as its lists hold them now, with
+    // the order, the filter and the current payment kept; nothing otherwise.
+    void CzytajZestawPonownie();
     void ZamknijCalosc();
     // The open payments as an ADO XML rowset, owner-only.
     void ZapiszListePlacDoXML(const QString& plikXML);

@@ -245,13 +245,7 @@ QString TekstPlakatuDni()
 
 void Podlacz(TLISforma& P, QAction* a, std::function<void()> f)
 {
-    QObject::connect(a, &QAction::triggered, &P, [&P, f = std::move(f)] {
-        Strzez(f);
-        Strzez([&P] {
-            if (!P.ERR_KREOWANIA)
-                P.UstawAkcje();
-        });
-    });
+    QObject::connect(a, &QAction::triggered, &P, [&P, f = std::move(f)] { P.WykonajWStrazy(f); });
 }
 
 } // namespace

@@ -103,6 +103,14 @@ TLISforma::~TLISforma()
 
 QWidget* TLISforma::Kontrolka(const QString& pole) const { return Strony ? Strony->Kontrolka(pole) : nullptr; }
 
+void TLISforma::PrzedAkcja()
+{
+    // A tool reads the persons as HR holds them when it runs, not as they
+    // were at its first use.
+    if (MK)
+        MK->OdswiezPrzyUzyciu();
+}
+
 TModulKadry& TLISforma::KadryListy()
 {
     MK->OtworzOdlozone();
@@ -138,7 +146,7 @@ void TLISforma::BudujStrony()
     for (TjustGrid* g : {Strony->SKgrid, Strony->ABgrid}) {
         g->installEventFilter(this);
         connect(g, &QTableWidget::cellDoubleClicked, this, [this, g](int, int) {
-            Strzez([this, g] {
+            WykonajWStrazy([this, g] {
                 const bool pusty = g == Strony->SKgrid ? SKserwis.WskazanoPusty() : ABserwis.WskazanoPusty();
                 if (!AktualnieZapis)
                     return;
@@ -147,7 +155,6 @@ void TLISforma::BudujStrony()
                 else
                     SiatkaPopraw();
             });
-            Strzez([this] { UstawAkcje(); });
         });
     }
     BudujAkcjeSiatek();
@@ -175,10 +182,7 @@ void TLISforma::BudujAkcjeSiatek()
     for (const auto& [o, funkcja] : opisy) {
         QAction* a = AkcjaZopisu(o, this);
         const auto f = funkcja;
-        connect(a, &QAction::triggered, this, [this, f] {
-            Strzez([this, f] { (this->*f)(); });
-            Strzez([this] { UstawAkcje(); });
-        });
+        connect(a, &QAction::triggered, this, [this, f] { WykonajWStrazy([this, f] { (this->*f)(); }); });
         Strony->PasekSK->addAction(a);
         if (QByteArray(o.nazwa) != "AkcjaGridInfo")
             Strony->PasekAB->addAction(a);
@@ -196,10 +200,7 @@ void TLISforma::PolaczPrzyciski()
 {
     const auto przycisk = [this](const char* nazwa, std::function<void()> f) {
         if (QAbstractButton* b = Strony->Przycisk(L(nazwa)))
-            connect(b, &QAbstractButton::clicked, this, [this, f] {
-                Strzez(f);
-                Strzez([this] { UstawAkcje(); });
-            });
+            connect(b, &QAbstractButton::clicked, this, [this, f] { WykonajWStrazy(f); });
     };
     przycisk("BtnImportStawki", [this] { ImportStawki(); });
     przycisk("BtnImportDni", [this] { ImportCzasu(true); });
@@ -1179,9 +1180,10 @@ bool TLISforma::eventFilter(QObject* o, QEvent* e)
         else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
             f = [this] { SiatkaPopraw(); };
         if (f) {
-            if (AktualnieZapis)
-                Strzez(f);
-            Strzez([this] { UstawAkcje(); });
+            WykonajWStrazy([this, f] {
+                if (AktualnieZapis)
+                    f();
+            });
             return true;
         }
     }

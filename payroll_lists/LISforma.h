@@ -85,6 +85,7 @@ public:
     void UstawAkcje() override;
     void PrzeslijPole(TXpole& X, bool zamien) override;
     void WyczyscPole(TXpole& X) override;
+    void PrzedAkcja() override;
 
     // The current-row refresh (also run at every change of the row's data).
     void OdswiezBiezacy();

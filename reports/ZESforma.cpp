@@ -9,6 +9,8 @@
 #include "database/ModulPlace.h"
 #include "database/PlikiProgramu.h"
 #include "database/ZbiorPol.h"
+#include "database/dostep/Polaczenie.h"
+#include "database/dostep/TekstSQL.h"
 #include "payroll_lists/SiatkaWyplat.h"
 #include "payroll_lists/StarePola.h"
 #include "payroll_lists/StronyPlac.h"
@@ -504,6 +506,31 @@ void TZESforma::OtworzDane()
     // A spare copy of an earlier opening is older than what the window now
     // shows: ParamKlonu would reuse it.
     MPzapas->ZamknijCalosc();
+    FstanBazy = StanBazy();
+}
+
+QString TZESforma::StanBazy()
+{
+    // The rows this connection has written and the commits of other
+    // connections, as the firm's file counts them.
+    Polaczenie* baza = BazaFirmy();
+    return baza->Wartosc(TtekstSQL("SELECT total_changes()")).toString() + QLatin1Char('/') +
+           baza->Wartosc(TtekstSQL("PRAGMA data_version")).toString();
+}
+
+void TZESforma::CzytajPonownieGdyZmiany()
+{
+    // An action works on what the lists and HR hold now: a list posted
+    // since the set was opened counts. Nothing written since: the window
+    // stays as it is.
+    const QString stan = StanBazy();
+    if (stan == FstanBazy)
+        return;
+    MP->CzytajZestawPonownie();
+    MPzapas->ZamknijCalosc();
+    if (MK->Kadry->Aktywny())
+        MK->Kadry->Odswiez();
+    FstanBazy = stan;
 }
 
 void TZESforma::PoPokazaniu()
@@ -591,6 +618,7 @@ void TZESforma::UruchomAkcje(const QString& nazwa)
         return;
     }
     const TwpisAkcjiZestawu& w = it->second;
+    CzytajPonownieGdyZmiany();
     if (nazwa == QLatin1String("AkcjaPokazSumy"))
         return SumaPola(w);
     switch (w.wzorzec) {

@@ -132,6 +132,9 @@ private:
     void Raport(const QString& nazwa, const TwpisAkcjiZestawu& w);
     void Pit(const QString& nazwa, const TwpisAkcjiZestawu& w);
     void SumaPola(const TwpisAkcjiZestawu& w);
+    QString StanBazy();
+    void CzytajPonownieGdyZmiany();
+    QString FstanBazy; // as the payments and HR were read
     int FsluchaczWiersza = -1;
     // The page panels' own colours while the board is printed.
     std::vector<std::pair<QPointer<QWidget>, QPalette>> FpaletyDruku;

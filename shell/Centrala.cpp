@@ -215,6 +215,9 @@ TCentrala::~TCentrala()
 {
     if (Centrala == this)
         Centrala = nullptr;
+    // Messages and printing windows no longer come back to a main window that is gone.
+    if (UchwytGlownegoOkna == this)
+        UchwytGlownegoOkna = nullptr;
     // The boards' datasets go before the firm's connection they use.
     for (auto& [w, metka] : Fplansze)
         delete w.data();

@@ -223,7 +223,10 @@ QAction* T_matkaPlansz::NowaAkcja(const char* nazwa, const QString& tytul, const
 
 void T_matkaPlansz::WykonajWStrazy(const std::function<void()>& f)
 {
-    Strzez(f);
+    Strzez([&] {
+        PrzedAkcja();
+        f();
+    });
     Strzez([this] {
         if (!ERR_KREOWANIA)
             UstawAkcje();

@@ -263,6 +263,11 @@ public:
     // Around the snapshots of the board's printout: the board's own coloured
     // parts go white (przed) and take their colour back afterwards.
     virtual void WygladDoWydruku(bool /*przed*/) {}
+    // Runs an action the user started on the board: PrzedAkcja, the action
+    // with its failure shown, then the actions' state set again.
+    void WykonajWStrazy(const std::function<void()>& f);
+    // Before every action the user starts on the board.
+    virtual void PrzedAkcja() {}
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -278,7 +283,6 @@ protected:
 private:
     void BudujAkcje();
     QAction* NowaAkcja(const char* nazwa, const QString& tytul, const char* kategoria, const QKeySequence& skrot = {});
-    void WykonajWStrazy(const std::function<void()>& f);
     void PrzejmijZdarzenia();
     void OddajZdarzenia();
     bool MoznaZamknac();

@@ -39,6 +39,7 @@
 #include "shell/SchowekOsoby.h"
 #include "shell/Start.h"
 #include "shell/Ustawienia.h"
+#include "transfers/ZesPrzelejWyn.h"
 
 #include <QAbstractItemModel>
 #include <QDirIterator>
@@ -412,6 +413,30 @@ public:
         EXPECT_FALSE(log.contains(QStringLiteral("BŁĄD"))) << log.toStdString();
     }
 
+    // With the set still open, the list pays the whole net by transfer
+    // ("Przelew [%]" 100, posted); the set's "Przelewy wynagrodzeń" finds it.
+    void PrzelewWOtwartymZestawie()
+    {
+        Aktywuj(lista);
+        Strona(TstronyPlac::stWyplata);
+        WpiszPole("ProcentGP", "100");
+        Wybierz(lista, "AkcjaBazaPost");
+        ASSERT_FALSE(lista->exDaneSet->JestEdycja()) << Pokazane().toStdString();
+        EXPECT_DOUBLE_EQ(Wartosc("SELECT WartoscGP FROM TBL_WYPLATY WHERE IDWYPLATY = ", idWyplaty).toDouble(), 3738.19);
+        Aktywuj(zestaw);
+        bool okno = false;
+        WDialogu<TzesPrzelejWynagr>([&okno](TzesPrzelejWynagr* o) {
+            okno = true;
+            Obraz(o, "przelewy");
+            o->ZamknijBtn->click();
+        });
+        Skrypt().Wyczysc();
+        Wybierz(zestaw, "AkcjaPrzelewWynagr");
+        EXPECT_TRUE(okno) << Pokazane().toStdString();
+        EXPECT_NE(Skrypt().OstatniTekst(), QStringLiteral("Nie znaleziono kwot do przelania !"));
+        EXPECT_DOUBLE_EQ(zestaw->MP->PoleP(QStringLiteral("WartoscGP"))->Liczba(), 3738.19);
+    }
+
 protected:
     std::unique_ptr<TCentrala> centrala;
     QPointer<TKADforma> kadry;
@@ -610,6 +635,7 @@ TEST_F(GlownaDroga, OnePersonFromANewFirmToTheZusExport)
         {"zestaw list", &GlownaDroga::ZestawList},
         {"eksport KEDU", &GlownaDroga::EksportKedu},
         {"PIT-11 do pliku", &GlownaDroga::Pit11},
+        {"przelew z listy w otwartym zestawie", &GlownaDroga::PrzelewWOtwartymZestawie},
     };
     for (const Krok& k : kroki) {
         SCOPED_TRACE(k.nazwa);

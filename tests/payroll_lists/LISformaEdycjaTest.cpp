@@ -586,3 +586,61 @@ TEST_F(PlanszaListy, ARateTypedIntoTheGridIsStoredOnceAndAListWalkKeepsThePay)
         << g_ostrzezeniaQt.join(QLatin1Char('\n')).toStdString();
     Zamknij(p);
 }
+
+// The clerk types a rate into the third row and Enter, then clicks the second
+// row's rate and types at once: the third row is posted on the way, and every
+// keystroke lands in the second row's new editor.
+TEST_F(PlanszaListy, KeysTypedRightAfterClickingAnotherRowGoIntoThatRowsCell)
+{
+    QString nazwa;
+    const int idListy = NowaLista(nazwa);
+    std::vector<qint64> id;
+    for (const char* n : {"Adamski", "Borowski", "Cieślak"})
+        id.push_back(Pensja(idListy, QString::fromUtf8(n), 0));
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    p->exStronice->setCurrentIndex(0);
+    TmojeGrid* s = p->exSiatka;
+    int stawka = -1;
+    for (int k = 0; k < static_cast<int>(s->Kolumny().size()); ++k)
+        if (s->Kolumny()[static_cast<size_t>(k)].pole == QLatin1String("WarPlacyStaw"))
+            stawka = k;
+    ASSERT_GE(stawka, 0);
+    ASSERT_EQ(s->model()->rowCount(), 3);
+    // Each event as the event loop delivers it: what it posted runs before the next.
+    const auto kliknij = [s](int wiersz, int kolumna) {
+        const QModelIndex i = s->model()->index(wiersz, kolumna);
+        s->scrollTo(i);
+        QTest::mousePress(s->viewport(), Qt::LeftButton, {}, s->visualRect(i).center());
+        QApplication::processEvents();
+        QTest::mouseRelease(s->viewport(), Qt::LeftButton, {}, s->visualRect(i).center());
+        QApplication::processEvents();
+    };
+    const auto wpisz = [](const QString& tekst, Qt::Key klawisz) {
+        for (const QChar z : tekst) {
+            QTest::keyClick(QApplication::focusWidget(), z.toLatin1());
+            QApplication::processEvents();
+        }
+        QTest::keyClick(QApplication::focusWidget(), klawisz);
+        QApplication::processEvents();
+    };
+    Skrypt().Wyczysc();
+    kliknij(2, stawka);
+    ASSERT_EQ(s->currentIndex().row(), 2);
+    wpisz(QStringLiteral("6000,00"), Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(Pole(p, "WarPlacyStaw"), 6000);
+    kliknij(1, stawka);
+    EXPECT_EQ(Pokazano(QStringLiteral("Czy zatwierdzić dokonane zmiany ?")), 1);
+    wpisz(QStringLiteral("4806,00"), Qt::Key_Return);
+    EXPECT_EQ(s->currentIndex().row(), 1);
+    EXPECT_EQ(s->Row(), 1);
+    EXPECT_EQ(p->MP->PlaceIDWYPLATY->Calkowita(), id[1]);
+    EXPECT_DOUBLE_EQ(Pole(p, "WarPlacyStaw"), 4806);
+    EXPECT_DOUBLE_EQ(Kolumna(id[2], "WarPlacyStaw"), 6000);
+    EXPECT_EQ(s->model()->index(1, stawka).data().toString(), QStringLiteral("4.806,00"));
+    EXPECT_TRUE(Skrypt().bledy.isEmpty()) << Skrypt().bledy.join(QLatin1Char('/')).toStdString();
+    p->ZapiszZmiany();
+    EXPECT_DOUBLE_EQ(Kolumna(id[1], "WarPlacyStaw"), 4806);
+    EXPECT_TRUE(p->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/plansza_LISforma_wiersz_po_wierszu.png")));
+    Zamknij(p);
+}

@@ -414,6 +414,48 @@ TEST_F(Wstawianie, TheSchemeIsAdaptedToWhatHrSaysIsDue)
     EXPECT_EQ(s.spProcPPKzak + s.spProcPPKoso + s.spDodaPPKzak + s.spDodaPPKoso, 0);
 }
 
+// The clerk runs the set, ticks the person's four insurances in HR and runs
+// it again with the window still open: the second run sees the ticks, on one
+// payment and on the whole list alike.
+TEST_F(Wstawianie, EachRunOfTheSetReadsWhatHrHoldsThen)
+{
+    QString nazwa;
+    const int idListy = NowaLista(nazwa, 2024, 2);
+    const int osoba = Pracownik(QStringLiteral("Abacki"));
+    const qint64 w = Wyplata(idListy, osoba, 5000);
+    const auto ubezpieczenia = [osoba](const char* tak) {
+        for (const char* k : {"ObowUemeryt", "ObowUrentow", "ObowUchorob", "ObowUwypadk"})
+            Kadry(osoba, k, QString::fromLatin1(tak));
+    };
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    for (const bool wszyscy : {false, true}) {
+        SCOPED_TRACE(wszyscy ? "the whole list" : "one payment");
+        ubezpieczenia("0");
+        for (const char* tak : {"0", "1"}) {
+            ubezpieczenia(tak);
+            Skrypt().Wyczysc();
+            Skrypt().odpowiedzi = {mrOK};
+            WOknie<TLisWstawStale>([wszyscy](TLisWstawStale* d) {
+                EXPECT_TRUE(d->CHzeruj->isChecked());
+                d->CHwszyscy->setChecked(wszyscy);
+                d->Bzestaw[1]->click();
+            });
+            Akcja(p, "AkcjaWstawTypowe");
+            Zapisz(p);
+            const bool ubezpieczony = tak[0] == '1';
+            EXPECT_DOUBLE_EQ(Kolumna(w, "ProcEmerOs"), ubezpieczony ? 9.76 : 0) << tak;
+            EXPECT_DOUBLE_EQ(Kolumna(w, "ProcRentOs"), ubezpieczony ? 1.5 : 0) << tak;
+            EXPECT_DOUBLE_EQ(Kolumna(w, "ProcChorOs"), ubezpieczony ? 2.45 : 0) << tak;
+            // 5 000,00 insured nets 3 738,19 (see the first test).
+            if (ubezpieczony) {
+                EXPECT_DOUBLE_EQ(Kolumna(w, "DoWyplaty"), 3738.19);
+            }
+        }
+    }
+    EXPECT_FALSE(FirmaTestu().Baza()->WTransakcji());
+}
+
 TEST_F(Wstawianie, CancelInThePpkQuestionEndsTheWalkAndKeepsWhatWasWritten)
 {
     FirmaTestu().Wartosci().JestPPK = true;

@@ -7,6 +7,7 @@
 #include "SkryptDialogowPlikow.h"
 
 #include "database/ModKadryPrv.h"
+#include "database/ModulPlace.h"
 #include "database/ModulSpisy.h"
 #include "database/PolaczenieTechn.h"
 #include "framework/core/System.h"
@@ -339,4 +340,24 @@ TEST_F(PrzelewyWynagrodzen, ZestawWGotowce)
     QApplication::processEvents();
     EXPECT_FALSE(otwarte);
     EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Nie znaleziono kwot do przelania !"));
+}
+
+// The set was opened while everything was paid in cash; a list then posts
+// its transfers. The open set's transfer action finds them without the set
+// being closed, and its grid shows them.
+TEST_F(PrzelewyWynagrodzen, OtwartyZestawWidziPrzelewyZapisaneNaLiscie)
+{
+    Baza(TtekstSQL("UPDATE TBL_WYPLATY SET WartoscGP = 0, JakPlacic = 'G'"));
+    auto p = OtworzZestaw();
+    ASSERT_NE(p, nullptr);
+    const qint64 wyplata = FirmaTestu().Baza()->Wartosc(
+        TtekstSQL("SELECT MIN(IDWYPLATY) FROM TBL_WYPLATY WHERE IDOSOBY = ") + TtekstSQL::Wartosc(nowakP)).toLongLong();
+    Przelew(wyplata, 1869.10);
+    Skrypt().Wyczysc();
+    bool otwarte = false;
+    Uruchom(*p, [&](TzesPrzelejWynagr*) { otwarte = true; });
+    EXPECT_TRUE(otwarte) << Skrypt().OstatniTekst().toStdString();
+    EXPECT_NE(Skrypt().OstatniTekst(), QStringLiteral("Nie znaleziono kwot do przelania !"));
+    ASSERT_TRUE(p->exDaneSet->Lokalizuj(QStringLiteral("IDWYPLATY"), QVariant(wyplata)));
+    EXPECT_DOUBLE_EQ(p->MP->PoleP(QStringLiteral("WartoscGP"))->Liczba(), 1869.10);
 }
