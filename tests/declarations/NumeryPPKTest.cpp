@@ -151,8 +151,9 @@ TEST_F(NumeryPPK, AListIsReadAsUtf8OrWindows1250AndAnotherOrAnOversizedOneChange
             QFile f(plik);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(bajty);
-            if (rozmiar > 0)
+            if (rozmiar > 0) {
                 ASSERT_TRUE(f.resize(rozmiar)); // sparse: no disk used
+            }
         }
         Skrypt().Wyczysc();
         dialogi.odpowiedzi.push_back(plik);

@@ -290,7 +290,7 @@ TEST_F(ImportCsvKadr, AFileIsReadAsUtf8OrWindows1250AndAnotherOrAnOversizedOneIs
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(b);
     };
-    const auto importuj = [&] {
+    const auto importuj = [&]() -> QString {
         Skrypt().Wyczysc();
         Importuj(*p, plik, [&](TKadImpCsv& d) { d.BtnImport->click(); });
         return Skrypt().bledy.join(QLatin1Char('|')) + Skrypt().OstatniTekst();
