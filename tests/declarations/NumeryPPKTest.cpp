@@ -144,6 +144,8 @@ TEST_F(NumeryPPK, AListIsReadAsUtf8OrWindows1250AndAnotherOrAnOversizedOneChange
 {
     const int luczak = Osoba(QStringLiteral("Łuczak"), QStringLiteral("Żaneta"));
     Ustaw(luczak, "Pesel = '02070803628'");
+    mk.Kadry->Zamknij();
+    mk.OtworzKadry(true); // the board sees her
     const QString plik = wyj.path() + QStringLiteral("/nadane.csv");
     const QString tekst = Tytuly() + QStringLiteral("\r\n1;02070803628;;;;ŁUCZAK;ŻANETA;PPK-9;x\r\n");
     const auto importuj = [&](const QByteArray& bajty, qint64 rozmiar) {
