@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar)
             t->PoleONazwie(QStringLiteral("NRDOKUM"))->Calkowita();
             t->PoleONazwie(QStringLiteral("TYPDOKUM"))->Calkowita();
             t->PoleONazwie(QStringLiteral("USERDOK"))->Tekst();
-            t->PoleONazwie(QStringLiteral("TYTULDOK"))->Tekst().trimmed();
+            t->PoleONazwie(QStringLiteral("TYTULDOK"))->Tekst();
             QStringList tresc;
             ListaZBloba(t->PoleONazwie(QStringLiteral("BAJTYDOK")), tresc, rozmiar % 2 == 0);
         }
