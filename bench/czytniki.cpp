@@ -9,6 +9,7 @@
 
 #include "database/ModulSkladn.h"
 #include "database/PolaczenieTechn.h"
+#include "database/Schematy.h"
 #include "database/Zasiew.h"
 #include "database/dostep/RowsetXml.h"
 #include "database/dostep/TabelaPamieci.h"
