@@ -134,8 +134,8 @@ void BM_ScalSkladniki(benchmark::State& stan)
     const int n = static_cast<int>(stan.range(0));
     const QByteArray dane = PlikSkladnikow(n);
     TModulSkladn modul(nullptr, FirmaBench().Uzytkownik());
-    // The program's own types stay; the ones a run adds go before the next.
-    const int ostatni = PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT MAX(IDTYPYSKLADN) FROM TBL_TYPYSKLADN")).toInt();
+    // The program's own types stay (read once, before any run adds); the ones a run adds go before the next.
+    static const int ostatni = PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT MAX(IDTYPYSKLADN) FROM TBL_TYPYSKLADN")).toInt();
     TpodlogaBiegu b;
     for (auto _ : stan) {
         stan.PauseTiming();
