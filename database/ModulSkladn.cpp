@@ -11,9 +11,12 @@
 #include "framework/core/Bledy.h"
 #include "framework/core/FormatyPL.h"
 #include "framework/core/Komunikaty.h"
+#include "framework/core/PlikiTekstowe.h"
 #include "framework/core/PorzadekPL.h"
 
 #include <QFile>
+#include <QHash>
+#include <QSet>
 
 bool OpisySkladnikowKompletne = false;
 TModulSkladn* ModulSkladn = nullptr;
@@ -281,22 +284,24 @@ void CzytajPlikSkladnikow(TabelaPamieci& plik, const QByteArray& dane, const QSt
     WczytajRowsetXml(plik, dane, nazwa);
     IndeksujTabeleVT(&plik, QString(), true);
 
-    QStringList symbole;
+    // The symbols so far, as the case-blind Polish order tells them apart.
+    QSet<QByteArray> symbole;
+    symbole.reserve(plik.LiczbaRekordow());
     int nr = 0;
     for (plik.Pierwszy(); !plik.Eof(); plik.Nastepny()) {
         ++nr;
         const TopisSkladnika opis = OpisSkladnikaZWiersza(plik);
         QString blad = BladWiersza(plik, opis);
-        for (const QString& s : symbole)
-            if (blad.isEmpty() && PorownajPL(s, opis.SKsymbol.trimmed(), true) == 0)
-                blad = QStringLiteral("symbol powtarza się w pliku.");
+        const QByteArray klucz = KluczRownosciPL(opis.SKsymbol.trimmed(), true);
+        if (blad.isEmpty() && symbole.contains(klucz))
+            blad = QStringLiteral("symbol powtarza się w pliku.");
         if (!blad.isEmpty())
             throw EMojeBledy(QStringLiteral("Plik \"%1\" nie został wczytany.\r\nWiersz %2 (symbol \"%3\"): %4\r\n"
                                             "Typy składników płacy pozostały bez zmian.")
                                  .arg(nazwa)
                                  .arg(nr)
                                  .arg(opis.SKsymbol, blad));
-        symbole << opis.SKsymbol.trimmed();
+        symbole.insert(klucz);
     }
 }
 
@@ -308,8 +313,15 @@ void TModulSkladn::WczytajSkladnikiXML(const QString& plikXML, bool poEdyc, QStr
     QFile f(plikXML);
     if (!f.open(QIODevice::ReadOnly))
         throw EMojeBledy(QStringLiteral("Błąd odczytu pliku:\r\n%1\r\n%2").arg(plikXML, f.errorString()));
+    SprawdzRozmiarPliku(plikXML, NajwiekszyPlikSkladnikow, QStringLiteral("plik \"Skladnik.XML\""));
     TabelaPamieci plik;
-    CzytajPlikSkladnikow(plik, f.readAll(), plikXML);
+    {
+        QByteArray dane = f.readAll();
+        if (f.error() != QFileDevice::NoError)
+            throw EMojeBledy(QStringLiteral("Błąd odczytu pliku:\r\n%1\r\n%2").arg(plikXML, f.errorString()));
+        f.close();
+        CzytajPlikSkladnikow(plik, dane, plikXML);
+    }
     ScalSkladniki(plik, poEdyc, *PolaczenieTechniczne, smbNowe, smbEdyc);
 }
 
@@ -320,16 +332,43 @@ void TModulSkladn::ScalSkladniki(TabelaPamieci& plik, bool poEdyc, Polaczenie& p
     Ttransakcja transakcja(&polaczenie);
     Zamykacz z(this);
     OtworzTypySkladnPlac(&polaczenie);
+    // Every stored symbol once, found as ZnajdzSymbol finds it (case-blind),
+    // with its row's bookmark: one pass over the table, not one per file row.
+    QHash<QByteArray, QByteArray> zapisane;
+    zapisane.reserve(Stypy->LiczbaRekordow());
+    for (Stypy->Pierwszy(); !Stypy->Eof(); Stypy->Nastepny()) {
+        const QString s = StypySYMBOL->Tekst().trimmed();
+        if (!s.isEmpty())
+            zapisane.insert(KluczRownosciPL(s, true), Stypy->Zakladka());
+    }
+    // The file's new symbols, counted before anything is written.
+    int ileNowych = 0;
+    for (plik.Pierwszy(); !plik.Eof(); plik.Nastepny()) {
+        const QString smb = plik.PoleONazwie(QStringLiteral("SYMBOL"))->Tekst().trimmed();
+        if (smb.isEmpty() || !zapisane.contains(KluczRownosciPL(smb, true)))
+            ++ileNowych;
+    }
+    if (ileNowych > 0 && Stypy->LiczbaRekordow() + ileNowych > NajwiecejTypowSkladnikow)
+        throw EMojeBledy(QStringLiteral("Plik dodałby %1 nowych typów składników płacy do %2 istniejących, a może ich "
+                                        "być najwyżej %3.\r\nTypy składników płacy pozostały bez zmian.")
+                             .arg(ileNowych)
+                             .arg(Stypy->LiczbaRekordow())
+                             .arg(NajwiecejTypowSkladnikow));
     QString nowe;
     QString zmienione;
     for (plik.Pierwszy(); !plik.Eof(); plik.Nastepny()) {
         const QString smb = plik.PoleONazwie(QStringLiteral("SYMBOL"))->Tekst().trimmed();
-        if (!ZnajdzSymbol(Stypy, smb)) {
+        const QByteArray klucz = KluczRownosciPL(smb, true);
+        const auto znaleziony = smb.isEmpty() ? zapisane.constEnd() : zapisane.constFind(klucz);
+        if (znaleziony == zapisane.constEnd()) {
             Stypy->Dopisz();
             KopiujPolaRekordu(&plik, Stypy, {QStringLiteral("IDTYPYSKLADN")}, true);
             ZatwierdzDSlubBlad(Stypy);
+            if (!smb.isEmpty())
+                zapisane.insert(klucz, Stypy->Zakladka());
             nowe += smb + QStringLiteral("    ");
         } else if (poEdyc) {
+            Stypy->IdzDoZakladki(znaleziony.value());
             bool rozne = false;
             for (Pole* p : Stypy->Pola())
                 if (p->JestDanych() && p != StypyIDTYPYSKLADN && p != StypySYMBOL)

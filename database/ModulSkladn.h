@@ -62,7 +62,8 @@ public:
     // Merges a file by symbol: new symbols are added, existing ones are
     // overwritten only with poEdyc (their stored symbol stays). The symbols
     // added and overwritten, each followed by four blanks. A file with a bad
-    // row is refused whole, naming the row.
+    // row, larger than NajwiekszyPlikSkladnikow or that would make the table
+    // pass NajwiecejTypowSkladnikow is refused whole.
     void WczytajSkladnikiXML(const QString& plikXML, bool poEdyc, QString& smbNowe, QString& smbEdyc);
     // The merge of a checked file (CzytajPlikSkladnikow) into the table on
     // that connection, in one transaction (or the caller's); no rights asked:
@@ -88,6 +89,13 @@ private:
     template <typename F>
     bool NaTypieSkladnika(int id, F&& zapis);
 };
+
+// A "Skladnik.XML" larger than this is refused before it is read (a file of
+// every type the table may hold is far smaller).
+inline constexpr qint64 NajwiekszyPlikSkladnikow = qint64(16) * 1024 * 1024;
+// The most types the table holds: an import that would pass it is refused
+// whole. Every payment looks its type up among them.
+inline constexpr int NajwiecejTypowSkladnikow = 5000;
 
 // Reads the bytes of a "Skladnik.XML" (named nazwa in messages) into plik and
 // checks every row; a bad row refuses the whole file, naming the row.

@@ -38,45 +38,70 @@ const QStringList& TytulyNumerowPPK()
     return w;
 }
 
-bool ParsujNumeryPPK(const QStringList& linie, std::vector<TrekordKadr>& rekordy, QString& blad)
+TrekordKadr TnumerPPK::Rekord() const
 {
-    rekordy.clear();
+    TrekordKadr R;
+    R.Pesel = pesel;
+    R.KodDokum = kodDokum;
+    if (kodDokum == QLatin1String("1"))
+        R.Dowod = dokument;
+    else if (kodDokum == QLatin1String("2"))
+        R.Paszport = dokument;
+    R.Godnosc.nazwisko = nazwisko;
+    R.Godnosc.imie = imie;
+    R.EwidencjaPPK = numer;
+    return R;
+}
+
+bool ParsujNumeryPPK(const QStringList& linie, std::vector<TnumerPPK>& numery, QString& blad)
+{
+    numery.clear();
     blad.clear();
     if (linie.size() < 2) {
         blad = QStringLiteral("nie zawiera danych");
         return false;
     }
+    if (linie.size() - 1 > NajwiecejNumerowPPK) {
+        blad = QStringLiteral("lista ma %1 wierszy danych, a można wczytać najwyżej %2").arg(linie.size() - 1).arg(
+            NajwiecejNumerowPPK);
+        return false;
+    }
     const TeksportCsv csv; // fields quoted or not
     Tcppk k;
     k.IniTytuly(TytulyNumerowPPK());
+    const int lp = k.Indx(QStringLiteral("LP")), pesel = k.Indx(QStringLiteral("NR_PESEL")),
+              rodzaj = k.Indx(QStringLiteral("DOK_TOZSAMOSCI_RODZAJ")),
+              dokument = k.Indx(QStringLiteral("DOK_TOZSAMOSCI_SERIA_NUMER")),
+              nazwisko = k.Indx(QStringLiteral("NAZWISKO")), imie = k.Indx(QStringLiteral("IMIE")),
+              numer = k.Indx(QStringLiteral("ID_EPPK_UCZESTNIKA"));
+    numery.reserve(static_cast<size_t>(linie.size() - 1));
+    QStringList pola;
+    QString err;
     for (int nr = 2; nr <= linie.size(); ++nr) {
-        const QString prefiks = QStringLiteral("wiersz: ") + QString::number(nr) + QStringLiteral(" - ");
-        QStringList pola;
-        QString err;
         if (!csv.OdczytCsvOK(linie[nr - 1], pola, err)) {
-            blad = prefiks + err;
+            blad = QStringLiteral("wiersz: ") + QString::number(nr) + QStringLiteral(" - ") + err;
+            numery.clear();
             return false;
         }
+        const QString prefiks = QStringLiteral("wiersz: ") + QString::number(nr) + QStringLiteral(" - ");
         if (pola.size() != k.aTytuly.size()) {
             blad = prefiks + QStringLiteral("niepoprawna liczba pól");
+            numery.clear();
             return false;
         }
-        if (pola[k.Indx(QStringLiteral("LP"))] != QString::number(nr - 1)) {
+        if (pola[lp] != QString::number(nr - 1)) {
             blad = prefiks + QStringLiteral("błąd  \"") + pola[0] + QStringLiteral("\" (kolumna 1)");
+            numery.clear();
             return false;
         }
-        TrekordKadr R;
-        R.Pesel = pola[k.Indx(QStringLiteral("NR_PESEL"))];
-        R.KodDokum = KodDokumentuPPK(pola[k.Indx(QStringLiteral("DOK_TOZSAMOSCI_RODZAJ"))]);
-        const QString dokument = pola[k.Indx(QStringLiteral("DOK_TOZSAMOSCI_SERIA_NUMER"))];
-        if (R.KodDokum == QLatin1String("1"))
-            R.Dowod = dokument;
-        else if (R.KodDokum == QLatin1String("2"))
-            R.Paszport = dokument;
-        R.Godnosc.nazwisko = pola[k.Indx(QStringLiteral("NAZWISKO"))];
-        R.Godnosc.imie = pola[k.Indx(QStringLiteral("IMIE"))];
-        R.EwidencjaPPK = pola[k.Indx(QStringLiteral("ID_EPPK_UCZESTNIKA"))];
-        rekordy.push_back(R);
+        TnumerPPK n;
+        n.pesel = pola[pesel];
+        n.kodDokum = KodDokumentuPPK(pola[rodzaj]);
+        n.dokument = pola[dokument];
+        n.nazwisko = pola[nazwisko];
+        n.imie = pola[imie];
+        n.numer = pola[numer];
+        numery.push_back(std::move(n));
     }
     return true;
 }
@@ -150,11 +175,15 @@ void OdbiorNumerowPPK()
     }
     TeksportCsv csv;
     csv.Inicjuj(false, 0, QString(), ParPPK().Fkatalog);
+    csv.FlimitOdczytu = NajwiekszyPlikNumerowPPK;
+    csv.FopisOdczytu = QStringLiteral("plik CSV z numerami ewidencji PPK");
     QStringList linie;
     const QString plik = csv.OdczytCsvAUTO(linie, nullptr, QString());
-    std::vector<TrekordKadr> rekordy;
+    std::vector<TnumerPPK> numery;
     QString blad;
-    if (!ParsujNumeryPPK(linie, rekordy, blad)) {
+    const bool dobry = ParsujNumeryPPK(linie, numery, blad);
+    linie.clear();
+    if (!dobry) {
         BladPPK(blad, kPlikCsv);
         Komunikat(QStringLiteral("X") + blad + QStringLiteral("||Nie zapisano numerów do kadr"));
         ZakonczPlikPPK(plik);
@@ -170,7 +199,8 @@ void OdbiorNumerowPPK()
             if (!biezacy.isEmpty() && MK.Kadry->ZakladkaIstnieje(biezacy))
                 MK.Kadry->IdzDoZakladki(biezacy);
         });
-        for (TrekordKadr& R : rekordy) {
+        for (const TnumerPPK& n : numery) {
+            TrekordKadr R = n.Rekord();
             StanPPK().Osoba = R.Godnosc;
             const QString powod = WpiszNumerPPK(R, MK);
             if (!powod.isEmpty())

@@ -5,15 +5,13 @@
 #include "framework/core/StronyKodowe.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 QString TekstSpisu(const QByteArray& bajty)
 {
     if (WykryjBOM(bajty) != TznacznikBOM::brak)
         return TekstZBajtowPliku(bajty, kot_AUTO);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString tekst = utf8.decode(bajty);
-    if (!utf8.hasError())
+    QString tekst;
+    if (TekstZUtf8Scisle(bajty, tekst))
         return tekst;
     return DekodujZeStrony(bajty, KodStrony_1250);
 }

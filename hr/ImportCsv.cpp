@@ -11,6 +11,7 @@
 #include "framework/core/Komunikaty.h"
 #include "framework/core/PlikiPrywatne.h"
 #include "framework/core/PlikiTekstowe.h"
+#include "framework/core/PorzadekPL.h"
 #include "framework/ui/Straznik.h"
 #include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
@@ -26,10 +27,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 const std::array<TprzypisanieCsv, IleWierszyPrzypisan>& TabelaPrzypisanCsv()
 {
@@ -195,27 +198,40 @@ QStringList TserwisCsv::Rozbij(const QString& linia, int nrLinii)
 void TserwisCsv::Przygotuj(const QStringList& linie)
 {
     Fpola.clear();
+    Fgranice.assign(1, 0);
+    FileLinii = 0;
     FilePol = 0;
-    QStringList l = linie;
     // A file ends with a line break: empty lines at its end are no persons.
-    while (!l.isEmpty() && l.constLast().trimmed().isEmpty())
-        l.removeLast();
-    for (int n = 1; n <= l.size(); ++n) {
-        QStringList p = Rozbij(l.at(n - 1), n);
+    qsizetype ile = linie.size();
+    while (ile > 0 && linie.at(ile - 1).trimmed().isEmpty())
+        --ile;
+    if (ile > NajwiecejOsobCsv)
+        throw EMojeBledy(QStringLiteral("XPlik CSV ma %1 wierszy, a jednym importem można wczytać najwyżej %2 osób.")
+                             .arg(ile)
+                             .arg(NajwiecejOsobCsv));
+    for (int n = 1; n <= ile; ++n) {
+        const QStringList p = Rozbij(linie.at(n - 1), n);
         if (n == 1)
             FilePol = static_cast<int>(p.size());
         else if (p.size() != FilePol)
             Blad(n, static_cast<int>(p.size()), QStringLiteral("liczba pól inna niż w poprzednich wierszach"));
-        Fpola.push_back(std::move(p));
+        for (const QString& pole : p) {
+            Fpola += pole;
+            Fgranice.push_back(Fpola.size());
+        }
+        FileLinii = n;
     }
+    Fpola.squeeze();
 }
 
 QString TserwisCsv::Pole(int n, int k) const
 {
-    const QStringList& p = Fpola.at(static_cast<size_t>(n - 1));
-    if (k < 1 || k > p.size())
+    if (n < 1 || n > FileLinii)
+        throw std::out_of_range("TserwisCsv::Pole");
+    if (k < 1 || k > FilePol)
         Blad(n, k, QStringLiteral("nie znaleziono pola"));
-    return p.at(k - 1);
+    const size_t i = static_cast<size_t>(n - 1) * static_cast<size_t>(FilePol) + static_cast<size_t>(k - 1);
+    return Fpola.mid(Fgranice[i], Fgranice[i + 1] - Fgranice[i]);
 }
 
 // ---------------------------------------------------------- building persons
@@ -436,14 +452,20 @@ TPaczkaKadrowa ZbudujOsobyCsv(const TserwisCsv& s, const TopcjeImportuCsv& o, co
             if (o.numery[i] > 0 && o.numery[i] == o.numery[j])
                 throw EMojeBledy(QStringLiteral("XPodwójne przypisanie pola nr \"%1\"").arg(o.numery[i]));
     TPaczkaKadrowa paczka;
+    // The identities taken so far, as PorownajOsoby tells them apart.
+    QSet<QByteArray> zajete;
+    zajete.reserve(s.FileLin());
+    const auto klucz = [](const Tgodnosc& g) { return KluczRownosciPL(KluczOsoby(g), false); };
     for (int n = 1; n <= s.FileLin(); ++n) {
         TrekordKadr R = TbudowaOsoby(s, o, n).Zbuduj();
-        const auto taSama = [&R](const TrekordKadr& inny) { return PorownajOsoby(inny.Godnosc, R.Godnosc) == 0; };
-        while (std::any_of(paczka.aRekordy().cbegin(), paczka.aRekordy().cend(), taSama)) {
+        QByteArray k = klucz(R.Godnosc);
+        while (zajete.contains(k)) {
             R.Godnosc.cecha = NastepnaCecha(R.Godnosc.cecha);
             if (R.Godnosc.cecha.isEmpty())
                 TserwisCsv::Blad(n, o.numery[1], QStringLiteral("zbyt wiele osób o tym samym nazwisku i imieniu"));
+            k = klucz(R.Godnosc);
         }
+        zajete.insert(k);
         paczka.Dopisz(R);
         if (dalej && !dalej(n))
             break;
@@ -705,13 +727,14 @@ void TKadImpCsv::WykonajImport()
     WymagajKomunikatOkna(this, rodzaj == 1 || rodzaj == 2, QStringLiteral("XNie wybrano rodzaju pliku CSV"));
     const QString plik = SprawdzSciezke();
     QStringList linie;
-    Wymagaj(CzytajPlikKod(plik, linie, kot_AUTO));
+    Wymagaj(CzytajPlikObcy(plik, linie, NajwiekszyPlikCsvKadr, QStringLiteral("plik CSV z danymi kadrowymi")));
     TopcjeImportuCsv o;
     o.quorvex = rodzaj == 1;
     o.duzaPierwsza = cb1szaDuza->isChecked();
     o.rokPierwszy = !o.quorvex && cbDatyDMR->isChecked();
     TserwisCsv s;
     s.Przygotuj(linie);
+    linie.clear(); // the fields hold the file now
     const auto& t = TabelaPrzypisanCsv();
     for (int r = 0; r < IleWierszyPrzypisan; ++r) {
         if (o.quorvex) {

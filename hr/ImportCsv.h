@@ -41,9 +41,10 @@ QString WielkoscLiterCsv(const QString& tekst);
 class TserwisCsv {
 public:
     // Each trimmed line gets a closing ";"; every line must have as many
-    // fields as the first. Raises the CSV error naming the line.
+    // fields as the first. Raises the CSV error naming the line; more than
+    // NajwiecejOsobCsv lines are refused before any is split.
     void Przygotuj(const QStringList& linie);
-    int FileLin() const { return static_cast<int>(Fpola.size()); }
+    int FileLin() const { return FileLinii; }
     int IlePol() const { return FilePol; }
     // Field k (1-based) of line n (1-based); past the last one: the CSV error.
     QString Pole(int n, int k) const;
@@ -53,9 +54,19 @@ public:
     [[noreturn]] static void Blad(int n, int k, const QString& tekst);
 
 private:
-    std::vector<QStringList> Fpola;
+    // The fields of every line one after another in one text: field k of
+    // line n spans Fgranice[i] .. Fgranice[i + 1], i = (n - 1) * FilePol + k - 1.
+    // One text and its offsets keep a large file small in memory.
+    QString Fpola;
+    std::vector<qsizetype> Fgranice;
+    int FileLinii = 0;
     int FilePol = 0;
 };
+
+// A larger file is refused before it is read (some hundred thousand persons fit).
+inline constexpr qint64 NajwiekszyPlikCsvKadr = qint64(64) * 1024 * 1024;
+// The most persons one import builds in memory; a file of more lines is refused.
+inline constexpr int NajwiecejOsobCsv = 200'000;
 
 // Options of a build.
 struct TopcjeImportuCsv {

@@ -10,6 +10,7 @@
 #include "framework/core/Bledy.h"
 #include "framework/core/DialogiPlikow.h"
 #include "framework/core/Komunikaty.h"
+#include "framework/core/PlikiTekstowe.h"
 #include "framework/core/Teksty.h"
 #include "framework/ui/MojeGrid.h"
 #include "framework/ui/Straznik.h"
@@ -59,6 +60,7 @@ std::unique_ptr<TabelaPamieci> WczytajDokFormat(const QString& plik)
     t->DodajPole(QStringLiteral("TYPDOKUM"), TtypPola::Integer);
     t->DodajPole(QStringLiteral("TYTULDOK"), TtypPola::String);
     t->DodajPole(QStringLiteral("BAJTYDOK"), TtypPola::Blob);
+    SprawdzRozmiarPliku(plik, NajwiekszyPlikDokFormat, QStringLiteral("plik \"DokFormat.xml\""));
     WczytajRowsetXml(*t, plik);
     t->UstawPolaIndeksu(QStringLiteral("NRDOKUM;USERDOK"));
     TfiltrDokum f;

@@ -3,6 +3,7 @@
 // "DokFormat.xml", and documents of such a file taken one by one into the
 // database as user documents under unique titles.
 #include <QDialog>
+#include <QtGlobal>
 #include <memory>
 
 class QLabel;
@@ -12,6 +13,9 @@ class TmojeGrid;
 struct Tuzytkownik;
 
 inline constexpr const char* PlikDokFormat = "DokFormat.xml";
+// A larger "DokFormat.xml" is refused before it is read (every document of a
+// database, templates included, is far smaller).
+inline constexpr qint64 NajwiekszyPlikDokFormat = qint64(64) * 1024 * 1024;
 
 // Asks for the folder and writes the file there (the rights first).
 void EksportujDokumenty(QWidget* wlasciciel, const Tuzytkownik& uzytkownik);

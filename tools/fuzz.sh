@@ -3,10 +3,13 @@
 # AddressSanitizer + UndefinedBehaviorSanitizer) in their own folder, gathers
 # each driver's seeds from the tests and from the program's own writers, and
 # runs each for a bounded time. Not part of CI.
-#   tools/fuzz.sh [driver...]      (all by default: rtf ini csv rowset skladniki szablon formaty harmonogram)
+#   tools/fuzz.sh [driver...]      (all by default: rtf ini csv rowset skladniki szablon formaty harmonogram
+#                                   kadry_csv numery_ppk spis_pomocy dok_format)
 # FUZZ_CZAS (60 s per driver), BUILD_DIR (build-fuzz) and JOBS (3) may be set.
-# A crash leaves its input in <BUILD_DIR>/znaleziska/; replay it with
-#   <BUILD_DIR>/fuzz/fuzz_<driver> <file>
+# A crash leaves its input in <BUILD_DIR>/znaleziska/; replay it with the
+# file's ABSOLUTE path: a driver may change its current folder before the
+# input is read, and a relative path is then looked for in the wrong folder:
+#   <BUILD_DIR>/fuzz/fuzz_<driver> "$(realpath <file>)"
 set -euo pipefail
 cd "$(dirname "$0")/.."
 zrodla=$PWD
@@ -49,6 +52,10 @@ zrodla_ziaren() {
     formaty) echo tests/framework_core/FormatyPLTest.cpp tests/framework_core/DatyTest.cpp \
                   tests/framework_core/KodekUprawnienTest.cpp ;;
     harmonogram) echo tests/domain/HarmonogramCPTest.cpp tests/domain/KalendarzCPTest.cpp ;;
+    kadry_csv) echo tests/hr/ImportCsvTest.cpp tests/framework_core/StronyKodoweTest.cpp ;;
+    numery_ppk) echo tests/declarations/NumeryPPKTest.cpp tests/framework_core/EksportCsvTest.cpp ;;
+    spis_pomocy) echo tests/help_viewer/SpisPomocyTest.cpp resources/pomoc/Lumidoc.idx ;;
+    dok_format) echo tests/shell/SzablonyTest.cpp tests/*/dane/*.xml ;;
     esac
 }
 

@@ -226,11 +226,23 @@ QString TeksportCsv::OdczytCsvEx(TKodTekstu KOT, QStringList& A, TuchwytOkna F, 
     if (sciezka.isEmpty())
         Przerwij();
     QStringList linie;
-    if (!CzytajPlikKod(sciezka, linie, KOT))
-        Przerwij(); // already shown
+    if (KOT == kot_AUTO) {
+        if (!CzytajPlikObcy(sciezka, linie, FlimitOdczytu, FopisOdczytu))
+            Przerwij(); // already shown
+    } else {
+        try {
+            SprawdzRozmiarPliku(sciezka, FlimitOdczytu, FopisOdczytu);
+        } catch (const EMojeBledy& e) {
+            PokazWyjatek(e);
+            Przerwij();
+        }
+        if (!CzytajPlikKod(sciezka, linie, KOT))
+            Przerwij(); // already shown
+    }
     // A quoted field of target 1 may hold line breaks: its record goes on.
     TstanCudzyslowu stan;
     bool dalej = false;
+    A.reserve(linie.size());
     for (const QString& l : linie) {
         if (dalej)
             A.last() += QStringLiteral("\r\n") + l;

@@ -22,6 +22,9 @@ struct TeksportCsv {
     QString FzlyRoot;      // the refused location: the program folder
     QString FerrRoot;
     bool FWstart = true;   // the row has no field yet
+    // A file read is refused above this size, the message naming it as FopisOdczytu.
+    qint64 FlimitOdczytu = qint64(64) * 1024 * 1024;
+    QString FopisOdczytu = QStringLiteral("plik CSV");
 
     void Inicjuj(bool w1tyt, int cel, const QString& plik, const QString& Katal);
     void IniWiersz(QString& Wiersz);
@@ -41,7 +44,10 @@ struct TeksportCsv {
 
     void IniOpenDlg(TparDlgPliku& D) const;
     // The file's records into A (physical lines joined while a quoted field is
-    // open, by CR LF); not split into fields. Returns the path.
+    // open, by CR LF); not split into fields. Returns the path. The size is
+    // checked before reading (FlimitOdczytu). kot_AUTO: a byte-order mark
+    // decides, else valid UTF-8, else Windows-1250; a file in neither is
+    // refused naming its line (CzytajPlikObcy).
     QString OdczytCsvEx(TKodTekstu KOT, QStringList& A, TuchwytOkna F, const QString& path);
     QString OdczytCsvUTF(QStringList& A, TuchwytOkna F, const QString& path);
     QString OdczytCsvAUTO(QStringList& A, TuchwytOkna F, const QString& path);

@@ -5,6 +5,7 @@
 #include "framework/core/PlikiPrywatne.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -73,6 +74,51 @@ bool CzytajPlikKod(const QString& plik, QStringList& linie, TKodTekstu kod)
         TekstNaListe(TekstZBajtowPliku(CzytajBajty(plik), kod), linie, true);
         return true;
     } catch (const std::exception& e) {
+        PokazWyjatek(e);
+        return false;
+    }
+}
+
+void SprawdzRozmiarPliku(const QString& plik, qint64 limit, const QString& opis)
+{
+    const qint64 rozmiar = QFileInfo(plik).size();
+    if (rozmiar <= limit)
+        return;
+    constexpr qint64 MB = 1024 * 1024;
+    throw EMojeBledy(QStringLiteral("Plik \"%1\" jest za duży (%2 MB): %3 może mieć najwyżej %4 MB.\r\n"
+                                    "Nie wczytano pliku.")
+                         .arg(plik)
+                         .arg((rozmiar + MB - 1) / MB)
+                         .arg(opis)
+                         .arg(limit / MB));
+}
+
+bool CzytajPlikObcy(const QString& plik, QStringList& linie, qint64 limit, const QString& opis)
+{
+    linie.clear();
+    try {
+        SprawdzRozmiarPliku(plik, limit, opis);
+        QString tekst;
+        const TrozpoznanieTekstu r = TekstZBajtowObcych(CzytajBajty(plik), tekst);
+        if (!r.ok) {
+            const QString rada = QStringLiteral("\r\nZapisz plik w kodowaniu UTF-8 lub Windows-1250 (Europa "
+                                                "Środkowa) i wczytaj go ponownie.");
+            if (r.jak852)
+                throw EMojeBledy(QStringLiteral("Plik \"%1\" wygląda na zapisany w stronie kodowej DOS Latin-2 "
+                                                "(852) - wiersz %2. Polskie litery zostałyby zniekształcone.")
+                                     .arg(plik)
+                                     .arg(r.linia) +
+                                 rada);
+            throw EMojeBledy(QStringLiteral("Plik \"%1\" nie jest zapisany ani w kodowaniu UTF-8, ani w stronie "
+                                            "kodowej Windows-1250 - wiersz %2.")
+                                 .arg(plik)
+                                 .arg(r.linia) +
+                             rada);
+        }
+        TekstNaListe(tekst, linie, true);
+        return true;
+    } catch (const std::exception& e) {
+        linie.clear();
         PokazWyjatek(e);
         return false;
     }

@@ -18,6 +18,16 @@ bool ZapiszPlikTekst(const QString& tekst, const QString& plik, int& zastapione)
 bool CzytajListe(const QString& plik, QStringList& lista, bool przezTekst);
 // kot_AUTO: the byte-order mark decides, else ANSI.
 bool CzytajPlikKod(const QString& plik, QStringList& linie, TKodTekstu kod);
+// Refuses (EMojeBledy) a file larger than limit bytes before anything is
+// read; the message names the file, its size, what it is (opis, e.g. "plik
+// CSV z danymi kadrowymi") and the limit in MB. A missing file passes.
+void SprawdzRozmiarPliku(const QString& plik, qint64 limit, const QString& opis);
+// A text file from outside the program whose encoding nobody names, as
+// lines: the size checked first (SprawdzRozmiarPliku), then told apart by
+// TekstZBajtowObcych; a text in no encoding told apart is refused naming its
+// line. While reading holds no more than the file's text and its lines.
+bool CzytajPlikObcy(const QString& plik, QStringList& linie, qint64 limit, const QString& opis);
+
 // Lines ended by CR LF; kot_AUTO writes ANSI; the mark only for UTF-8/16.
 // Characters the encoding lacks (ANSI, ASCII) become "?".
 bool ZapiszPlikKod(const QString& tekst, const QString& plik, TKodTekstu kod, bool zBOM);

@@ -66,5 +66,19 @@ int PorownajPL(const QString& a, const QString& b, bool bezWielkosci)
     return 0;
 }
 
+QByteArray KluczRownosciPL(const QString& s, bool bezWielkosci)
+{
+    // Each character as its weight (below 2^17) and, when case counts, whether it is lower case.
+    QByteArray k;
+    k.reserve(s.size() * 3);
+    for (const QChar c : s) {
+        const quint32 w = (WagaZnakuPL(c) << 1) | (!bezWielkosci && c.isLower() ? 1u : 0u);
+        k.append(static_cast<char>(w & 0xFF));
+        k.append(static_cast<char>((w >> 8) & 0xFF));
+        k.append(static_cast<char>((w >> 16) & 0xFF));
+    }
+    return k;
+}
+
 QString UpperPL(const QString& s) { return s.toUpper(); }
 QString LowerPL(const QString& s) { return s.toLower(); }

@@ -284,7 +284,135 @@ bool JestZnakiemPolskim(QChar c)
     return polskie.contains(c);
 }
 
+// The offset of the first byte that does not belong to a well-formed UTF-8
+// sequence (overlong forms, surrogates and values past U+10FFFF included), or -1.
+qsizetype BlednyBajtUtf8(const QByteArray& b)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(b.constData());
+    const qsizetype n = b.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int dalszych = 0;
+        unsigned char od = 0x80, doB = 0xBF; // range of the second byte
+        if (c >= 0xC2 && c <= 0xDF) {
+            dalszych = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            dalszych = 2;
+            if (c == 0xE0)
+                od = 0xA0;
+            else if (c == 0xED)
+                doB = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            dalszych = 3;
+            if (c == 0xF0)
+                od = 0x90;
+            else if (c == 0xF4)
+                doB = 0x8F;
+        } else {
+            return i;
+        }
+        if (i + dalszych >= n)
+            return i;
+        if (p[i + 1] < od || p[i + 1] > doB)
+            return i;
+        for (int k = 2; k <= dalszych; ++k)
+            if (p[i + k] < 0x80 || p[i + k] > 0xBF)
+                return i;
+        i += dalszych + 1;
+    }
+    return -1;
+}
+
+// The line (from 1) holding the byte at offset: CR LF, LF and a lone CR end a line.
+int LiniaBajtu(const QByteArray& b, qsizetype offset)
+{
+    int linia = 1;
+    for (qsizetype i = 0; i < offset && i < b.size(); ++i) {
+        if (b[i] == '\n')
+            ++linia;
+        else if (b[i] == '\r' && !(i + 1 < b.size() && b[i + 1] == '\n'))
+            ++linia;
+    }
+    return linia;
+}
+
+// A control byte no text file of data holds (tab and line ends are text).
+bool BajtSterujacy(unsigned char c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
+
 } // namespace
+
+bool TekstZUtf8Scisle(const QByteArray& bajty, QString& tekst)
+{
+    if (BlednyBajtUtf8(bajty) >= 0)
+        return false;
+    tekst = QString::fromUtf8(bajty);
+    return true;
+}
+
+TrozpoznanieTekstu TekstZBajtowObcych(QByteArray&& bajty, QString& tekst)
+{
+    TrozpoznanieTekstu r;
+    tekst.clear();
+    const TznacznikBOM bom = WykryjBOM(bajty);
+    if (bom != TznacznikBOM::brak) {
+        tekst = TekstWedlugBOM(bajty);
+        bajty = QByteArray();
+        r.ok = true;
+        r.strona = bom == TznacznikBOM::utf8 ? KodStrony_UTF8 : KodStrony_UTF16;
+        return r;
+    }
+    const auto* p = reinterpret_cast<const unsigned char*>(bajty.constData());
+    const qsizetype n = bajty.size();
+    for (qsizetype i = 0; i < n; ++i)
+        if (BajtSterujacy(p[i])) {
+            r.linia = LiniaBajtu(bajty, i);
+            return r;
+        }
+    const qsizetype zlyUtf8 = BlednyBajtUtf8(bajty);
+    if (zlyUtf8 < 0) {
+        tekst = QString::fromUtf8(bajty);
+        bajty = QByteArray();
+        r.ok = true;
+        r.strona = KodStrony_UTF8;
+        return r;
+    }
+    // Windows-1250: every byte defined, and the Polish letters read better
+    // in it than in 852 (where a 1250 file's letters are mostly frames and
+    // accents, and an 852 file's letters are mostly signs in 1250).
+    qsizetype polskie1250 = 0, polskie852 = 0, pierwszy852 = -1;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] < 0x80)
+            continue;
+        const QChar z1250(kGora1250[p[i] - 0x80]);
+        if (z1250.unicode() >= 0x80 && z1250.unicode() < 0xA0) {
+            // one of the five bytes the page leaves undefined
+            r.linia = LiniaBajtu(bajty, i);
+            r.jak852 = JestZnakiemPolskim(QChar(kGora852[p[i] - 0x80]));
+            return r;
+        }
+        const bool pl1250 = JestZnakiemPolskim(z1250);
+        const bool pl852 = JestZnakiemPolskim(QChar(kGora852[p[i] - 0x80]));
+        polskie1250 += pl1250;
+        polskie852 += pl852;
+        if (pl852 && !pl1250 && pierwszy852 < 0)
+            pierwszy852 = i;
+    }
+    if (polskie852 > polskie1250) {
+        r.linia = LiniaBajtu(bajty, pierwszy852);
+        r.jak852 = true;
+        return r;
+    }
+    tekst = Dekoduj(bajty, KodStrony_1250);
+    bajty = QByteArray();
+    r.ok = true;
+    r.strona = KodStrony_1250;
+    return r;
+}
 
 TznacznikBOM WykryjBOM(const QByteArray& b, int* dlugosc)
 {

@@ -61,6 +61,26 @@ QByteArray KodujBezZamiennikow(const QString& tekst, int strona, int& zastapione
 // The text of a file's bytes. kot_AUTO: the byte-order mark decides, else
 // ANSI; a named encoding drops only its own mark.
 QString TekstZBajtowPliku(const QByteArray& bajty, TKodTekstu kod);
+// The bytes as valid UTF-8 (no mark expected); false, tekst untouched, when
+// any sequence is not UTF-8.
+bool TekstZUtf8Scisle(const QByteArray& bajty, QString& tekst);
+
+// How the text of a file from outside the program, whose encoding nobody
+// names, was told apart.
+struct TrozpoznanieTekstu {
+    bool ok = false;
+    int strona = 0;          // the page read (when ok)
+    int linia = 0;           // when refused: the line (from 1) of the first doubtful byte
+    bool jak852 = false;     // when refused: the text reads as DOS Latin-2 (852)
+};
+// A byte-order mark decides; without one bytes that are valid UTF-8 read as
+// UTF-8, else as Windows-1250 when every byte is a character of that page
+// (no control other than tab and line ends) and the Polish letters are not
+// better read as DOS Latin-2 (852). Anything else is refused: tekst is then
+// empty and the result names the line. bajty is emptied as it is read, so a
+// large file is not held twice.
+TrozpoznanieTekstu TekstZBajtowObcych(QByteArray&& bajty, QString& tekst);
+
 // Lines ended by CR LF; kot_AUTO is ANSI; the mark (when zBOM) only for
 // UTF-8/16. Characters the encoding lacks (ANSI, ASCII) become "?", counted.
 QByteArray BajtyPlikuTekstowego(const QString& tekst, TKodTekstu kod, bool zBOM, int& zastapione);

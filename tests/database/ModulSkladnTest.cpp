@@ -353,3 +353,61 @@ TEST_F(ModulSkladnTest, ZlyPlikOdrzuconyCaly)
     EXPECT_EQ(z, QStringLiteral("BBBBB    "));
     EXPECT_EQ(Typow(), 3);
 }
+
+TEST_F(ModulSkladnTest, ZaDuzyPlikIZaWieleTypowOdrzuconeNimCokolwiekSieZmieni)
+{
+    TopisSkladnika t = Typ(QStringLiteral("AAAAA"));
+    ASSERT_TRUE(modul->DodanoTypSkladnPlac(t));
+    modul->ZapiszSkladnikiDoXML(Plik());
+    // Two new types in the file: its one row copied under two other symbols.
+    const QString xml = QString::fromUtf8(Czytaj(Plik()));
+    const QRegularExpression wiersz(QStringLiteral("<z:row [^>]*/>"));
+    const QString rekord = wiersz.match(xml).captured(0);
+    ASSERT_FALSE(rekord.isEmpty());
+    const auto zSymbolami = [&](const QStringList& symbole) {
+        QString w;
+        for (const QString& s : symbole)
+            w += QString(rekord).replace(QStringLiteral("SYMBOL=\"AAAAA\""), QStringLiteral("SYMBOL=\"%1\"").arg(s));
+        return QString(xml).replace(rekord, w).toUtf8();
+    };
+    // The table one type short of full.
+    QStringList kolumny{QStringLiteral("ZNAK"), QStringLiteral("NAZWA"), QStringLiteral("KODZUS"),
+                        QStringLiteral("METODA"), QStringLiteral("WPARAM"), QStringLiteral("PROCES")};
+    for (int i = 1; i <= 20; ++i)
+        kolumny << QStringLiteral("LOGI%1").arg(i);
+    for (int i = 1; i <= 4; ++i)
+        kolumny << QStringLiteral("CZYT%1").arg(i) << QStringLiteral("DIAL%1").arg(i);
+    PolaczenieTechniczne->Wykonaj(TtekstSQL(QStringLiteral(
+        "INSERT INTO TBL_TYPYSKLADN (SYMBOL, %1) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+        "WHERE i < %2) SELECT printf('X%04d', i), %1 FROM n, (SELECT * FROM TBL_TYPYSKLADN WHERE SYMBOL = 'AAAAA')")
+                                              .arg(kolumny.join(QStringLiteral(", ")))
+                                              .arg(NajwiecejTypowSkladnikow - 2)));
+    ASSERT_EQ(Typow(), NajwiecejTypowSkladnikow - 1);
+    const QString przed = Zrzut();
+
+    Zapisz(Plik(), zSymbolami({QStringLiteral("AAAAA"), QStringLiteral("BBBBB"), QStringLiteral("CCCCC")}));
+    QString nowe, zmienione;
+    QString blad = KomunikatBledu([&] { modul->WczytajSkladnikiXML(Plik(), true, nowe, zmienione); });
+    EXPECT_TRUE(blad.contains(QStringLiteral("Plik dodałby 2 nowych typów składników płacy do %1 istniejących, a może "
+                                             "ich być najwyżej %2.")
+                                  .arg(NajwiecejTypowSkladnikow - 1)
+                                  .arg(NajwiecejTypowSkladnikow)))
+        << blad.toStdString();
+    EXPECT_EQ(Zrzut(), przed);
+
+    // Larger than any file of a full table (sparse: no disk used): refused before it is read.
+    {
+        QFile f(Plik());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_TRUE(f.resize(NajwiekszyPlikSkladnikow + 1));
+    }
+    blad = KomunikatBledu([&] { modul->WczytajSkladnikiXML(Plik(), true, nowe, zmienione); });
+    EXPECT_TRUE(blad.contains(QStringLiteral("plik \"Skladnik.XML\" może mieć najwyżej 16 MB"))) << blad.toStdString();
+    EXPECT_EQ(Zrzut(), przed);
+
+    // One new type fills the table.
+    Zapisz(Plik(), zSymbolami({QStringLiteral("AAAAA"), QStringLiteral("bbbbb")}));
+    modul->WczytajSkladnikiXML(Plik(), false, nowe, zmienione);
+    EXPECT_EQ(nowe, QStringLiteral("bbbbb    "));
+    EXPECT_EQ(Typow(), NajwiecejTypowSkladnikow);
+}

@@ -7,6 +7,8 @@
 #include "database/ModulKadry.h"
 #include "declarations/NumeryPPK.h"
 #include "declarations/ProcesPPK.h"
+#include "framework/core/Bledy.h"
+#include "framework/core/StronyKodowe.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -136,6 +138,51 @@ TEST_F(NumeryPPK, ADefectiveFileWritesNothing)
         EXPECT_EQ(Skrypt().pokazane.front().tekst,
                   ZamienKreskiNaEnter(QString::fromUtf8(p.blad) + QStringLiteral("||Nie zapisano numerów do kadr")));
     }
+}
+
+TEST_F(NumeryPPK, AListIsReadAsUtf8OrWindows1250AndAnotherOrAnOversizedOneChangesNothing)
+{
+    const int luczak = Osoba(QStringLiteral("Łuczak"), QStringLiteral("Żaneta"));
+    Ustaw(luczak, "Pesel = '02070803628'");
+    mk.Kadry->Zamknij();
+    mk.OtworzKadry(true); // the board sees her
+    const QString plik = wyj.path() + QStringLiteral("/nadane.csv");
+    const QString tekst = Tytuly() + QStringLiteral("\r\n1;02070803628;;;;ŁUCZAK;ŻANETA;PPK-9;x\r\n");
+    const auto importuj = [&](const QByteArray& bajty, qint64 rozmiar) {
+        {
+            QFile f(plik);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bajty);
+            if (rozmiar > 0) {
+                ASSERT_TRUE(f.resize(rozmiar)); // sparse: no disk used
+            }
+        }
+        Skrypt().Wyczysc();
+        dialogi.odpowiedzi.push_back(plik);
+        Skrypt().odpowiedzi.push_back(mrOK);
+        Skrypt().odpowiedzi.push_back(mrNie);
+        try {
+            OdbiorNumerowPPK();
+        } catch (const EPrzerwanie&) {
+            // the refusal was shown
+        }
+    };
+
+    importuj(TekstNaBajtyStrony(tekst, KodStrony_852), 0);
+    EXPECT_TRUE(Skrypt().bledy.join(QLatin1Char('|')).contains(QStringLiteral("DOS Latin-2 (852) - wiersz 2")))
+        << Skrypt().bledy.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Numer(luczak), QString());
+
+    importuj(QByteArray(), NajwiekszyPlikNumerowPPK + 1);
+    EXPECT_TRUE(Skrypt().bledy.join(QLatin1Char('|')).contains(
+        QStringLiteral("plik CSV z numerami ewidencji PPK może mieć najwyżej 32 MB")))
+        << Skrypt().bledy.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Numer(luczak), QString());
+
+    // UTF-8 without a byte-order mark: the name matches, the number is written.
+    importuj(tekst.toUtf8(), 0);
+    EXPECT_EQ(Numer(luczak), QStringLiteral("PPK-9"));
+    EXPECT_TRUE(Skrypt().bledy.isEmpty()) << Skrypt().bledy.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(NumeryPPK, WithoutTheWriteRightOrWithAFilterNothingHappens)

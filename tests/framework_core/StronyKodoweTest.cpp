@@ -256,3 +256,90 @@ TEST(StronyKodowe, BledyPlikowSaPokazaneIDajaFalse)
     EXPECT_EQ(Skrypt().bledy.size(), 5);
     EXPECT_TRUE(QFileInfo(folder).isDir());
 }
+
+TEST(StronyKodowe, PlikZZewnatrzBezZnacznikaToUtf8Albo1250AInnyJestOdrzuconyZWierszem)
+{
+    // "Łuczak;Świątek" in each encoding, on the second line.
+    const QByteArray utf8 = QStringLiteral("Nazwisko;Imię\r\nŁuczak;Świątek\r\n").toUtf8();
+    const QByteArray w1250 = TekstNaBajtyStrony(QStringLiteral("Nazwisko;Imię\r\nŁuczak;Świątek\r\n"), KodStrony_1250);
+    const QByteArray w852 = TekstNaBajtyStrony(QStringLiteral("Nazwisko;Imie\r\nMałgorzata;Świątek\r\n"), KodStrony_852);
+    const QStringList linie{QStringLiteral("Nazwisko;Imię"), QStringLiteral("Łuczak;Świątek")};
+    struct {
+        const char* nazwa;
+        QByteArray bajty;
+        bool ok;
+        int strona;
+        int linia;
+        bool jak852;
+    } const przypadki[] = {
+        {"UTF-8 bez znacznika", utf8, true, KodStrony_UTF8, 0, false},
+        {"UTF-8 ze znacznikiem", QByteArray("\xEF\xBB\xBF") + utf8, true, KodStrony_UTF8, 0, false},
+        {"Windows-1250", w1250, true, KodStrony_1250, 0, false},
+        // "ł" and "ś" of 852 are bytes 1250 leaves undefined.
+        {"852", w852, false, 0, 2, true},
+        // Without Ł and ś the letters still read better in 852 ("ťuczak" in 1250).
+        {"852 bez bajtów spoza 1250", TekstNaBajtyStrony(QStringLiteral("a\nŁuczak;Żąć\n"), KodStrony_852), false, 0,
+         2, true},
+        {"bajt spoza 1250", QByteArray("a;b\r\nc\x81;d\r\n"), false, 0, 2, false},
+        {"znak sterujący (UTF-16 bez znacznika)", QByteArray("a\0b\0", 4), false, 0, 1, false},
+        {"UTF-8 ucięte", QByteArray("a\nb\nc\xC5"), true, KodStrony_1250, 0, false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        QString tekst = QStringLiteral("stary");
+        QByteArray bajty = p.bajty;
+        const TrozpoznanieTekstu r = TekstZBajtowObcych(std::move(bajty), tekst);
+        EXPECT_EQ(r.ok, p.ok);
+        EXPECT_TRUE(bajty.isEmpty() || !r.ok) << "the bytes are let go once read";
+        if (p.ok) {
+            EXPECT_EQ(r.strona, p.strona);
+            QStringList l;
+            TekstNaListe(tekst, l, true);
+            if (l.size() == 2) {
+                EXPECT_EQ(l, linie);
+            }
+        } else {
+            EXPECT_TRUE(tekst.isEmpty());
+            EXPECT_EQ(r.linia, p.linia);
+            EXPECT_EQ(r.jak852, p.jak852);
+        }
+    }
+    // A 1250 file with a German name among Polish ones stays 1250.
+    QString tekst;
+    EXPECT_TRUE(TekstZBajtowObcych(TekstNaBajtyStrony(QStringLiteral("Jäger;Łucja\nŻółć;Ścisło\n"), KodStrony_1250),
+                                   tekst)
+                    .ok);
+    EXPECT_EQ(tekst, QStringLiteral("Jäger;Łucja\nŻółć;Ścisło\n"));
+}
+
+TEST(StronyKodowe, PlikZZewnatrzPonadLimitJestOdrzuconyPrzedOdczytem)
+{
+    Skrypt().Wyczysc();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // Sparse: no disk is used, and a read of it would take seconds and 65 MB.
+    const QString duzy = dir.filePath(QStringLiteral("duzy.csv"));
+    {
+        QFile f(duzy);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64(65) * 1024 * 1024));
+    }
+    QStringList linie{QStringLiteral("stara")};
+    EXPECT_FALSE(CzytajPlikObcy(duzy, linie, qint64(64) * 1024 * 1024, QStringLiteral("plik CSV z danymi kadrowymi")));
+    EXPECT_TRUE(linie.isEmpty());
+    ASSERT_EQ(Skrypt().bledy.size(), 1);
+    EXPECT_TRUE(Skrypt().bledy.back().contains(QStringLiteral("plik CSV z danymi kadrowymi może mieć najwyżej 64 MB")))
+        << Skrypt().bledy.back().toStdString();
+
+    const QString w852 = dir.filePath(QStringLiteral("852.csv"));
+    {
+        QFile f(w852);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(TekstNaBajtyStrony(QStringLiteral("a;b\r\nŁuczak;Świątek\r\n"), KodStrony_852));
+    }
+    EXPECT_FALSE(CzytajPlikObcy(w852, linie, qint64(64) * 1024 * 1024, QStringLiteral("plik CSV")));
+    ASSERT_EQ(Skrypt().bledy.size(), 2);
+    EXPECT_TRUE(Skrypt().bledy.back().contains(QStringLiteral("DOS Latin-2 (852) - wiersz 2")))
+        << Skrypt().bledy.back().toStdString();
+    Skrypt().Wyczysc();
+}

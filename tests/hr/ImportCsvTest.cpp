@@ -281,6 +281,47 @@ TEST_F(ImportCsvKadr, APrivateFileIsWrittenWholeOrNotAtAll)
     EXPECT_EQ(Licz(QStringLiteral("TBL_KADRY")), 3);
 }
 
+TEST_F(ImportCsvKadr, AFileIsReadAsUtf8OrWindows1250AndAnotherOrAnOversizedOneIsRefused)
+{
+    TKADforma* p = OtworzPlanszeKadr();
+    ASSERT_NE(p, nullptr);
+    const QString plik = folder.path() + QStringLiteral("/kadry.csv");
+    const QString tekst = QStringLiteral("NOWAK;JAN;2026-03-15\r\nŁUCZAK;ŻANETA;2026-03-16\r\n");
+    const auto zapisz = [&](const QByteArray& b) {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(b);
+    };
+    const auto importuj = [&]() -> QString {
+        Skrypt().Wyczysc();
+        Importuj(*p, plik, [&](TKadImpCsv& d) { d.BtnImport->click(); });
+        return Skrypt().bledy.join(QLatin1Char('|')) + Skrypt().OstatniTekst();
+    };
+
+    // DOS Latin-2 (852): refused naming the line, nothing written.
+    zapisz(TekstNaBajtyStrony(tekst, KodStrony_852));
+    QString komunikat = importuj();
+    EXPECT_TRUE(komunikat.contains(QStringLiteral("stronie kodowej DOS Latin-2 (852) - wiersz 2"))) << komunikat.toStdString();
+    EXPECT_EQ(Licz(QStringLiteral("TBL_KADRY")), 0);
+
+    // Larger than the limit (sparse: no disk used): refused before it is read.
+    {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_TRUE(f.resize(NajwiekszyPlikCsvKadr + 1));
+    }
+    komunikat = importuj();
+    EXPECT_TRUE(komunikat.contains(QStringLiteral("plik CSV z danymi kadrowymi może mieć najwyżej 64 MB")))
+        << komunikat.toStdString();
+    EXPECT_EQ(Licz(QStringLiteral("TBL_KADRY")), 0);
+
+    // UTF-8 without a byte-order mark, as spreadsheets write it: the letters stay.
+    zapisz(tekst.toUtf8());
+    EXPECT_EQ(importuj(), QStringLiteral("Wykonano proces importu"));
+    EXPECT_EQ(Licz(QStringLiteral("TBL_KADRY"), TtekstSQL("NAZWISKO = 'Łuczak' AND IMIE = 'Żaneta'")), 1);
+    EXPECT_EQ(Licz(QStringLiteral("TBL_KADRY")), 2);
+}
+
 TEST_F(ImportCsvKadr, AFirmWithOnlyArchivedPersonsOrAReadOnlyUserCannotImport)
 {
     const int id = Osoba(QStringLiteral("Stary"), QStringLiteral("Jan"));

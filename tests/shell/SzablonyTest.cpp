@@ -218,6 +218,21 @@ TEST_F(SzablonyTest, AUserDocumentTravelsThroughTheXmlFileUnchanged)
     EXPECT_EQ(f.readAll(), zapisany);
 }
 
+TEST_F(SzablonyTest, AnOversizedFileIsRefusedBeforeItIsRead)
+{
+    const QString folder = Folder(QStringLiteral("_duzy"));
+    // The program's own export is far below the limit.
+    modul->Dok_PiszDoPlikuXML(folder + QStringLiteral("DokFormat.xml"));
+    EXPECT_LT(QFileInfo(folder + QStringLiteral("DokFormat.xml")).size(), NajwiekszyPlikDokFormat / 8);
+    // Sparse: no disk used, and a read would take the whole of it.
+    QFile f(folder + QStringLiteral("DokFormat.xml"));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.resize(NajwiekszyPlikDokFormat + 1));
+    f.close();
+    const QString blad = KomunikatBledu([&] { WczytajDokFormat(folder + QStringLiteral("DokFormat.xml")); });
+    EXPECT_TRUE(blad.contains(QStringLiteral("plik \"DokFormat.xml\" może mieć najwyżej 64 MB"))) << blad.toStdString();
+}
+
 TEST_F(SzablonyTest, ABrokenFileIsRefusedWithItsRowAndAddsNothing)
 {
     const QString folder = Folder(QStringLiteral("_zly"));
