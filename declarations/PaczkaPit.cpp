@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -339,6 +340,7 @@ QString TpaczkaPit::EksportujJedenPit(int RP, const TdanePit& DP, QString& uwagi
     setXduzeTak(true);
     FdanePit = &DP;
     FlogErr.clear();
+    FnowaNazwa = false;
     FlogTyt = NazwaPliku(RP, DP);
     if (uzyte) {
         const QString baza = FlogTyt;
@@ -368,8 +370,16 @@ QString TpaczkaPit::EksportujJedenPit(int RP, const TdanePit& DP, QString& uwagi
         break;
     }
     Koniec(RP);
-    const QString sciezka = QDir(Katalog).filePath(FlogTyt + QStringLiteral(".xml"));
-    ZapiszDoXML(sciezka, OpcjePit.BomXml);
+    const QString sciezka =
+        ZapiszDoXMLPodWolnaNazwa(QDir(Katalog).filePath(FlogTyt + QStringLiteral(".xml")), OpcjePit.BomXml);
+    // The remarks are headed by the name the file was given.
+    const QString dany = QFileInfo(sciezka).completeBaseName();
+    FnowaNazwa = dany != FlogTyt;
+    if (FnowaNazwa) {
+        if (FlogErr.startsWith(FlogTyt + QStringLiteral("\r\n")))
+            FlogErr.replace(0, FlogTyt.size(), dany);
+        FlogTyt = dany;
+    }
     uwagi = FlogErr;
     FdanePit = nullptr;
     return sciezka;
@@ -806,6 +816,7 @@ bool Wyeksportowano = false;
 bool SaUwagi = false;
 QString TekstLogu;
 QSet<QString> UzyteNazwy;
+int NoweNazwy = 0; // files that found their name taken in the folder
 const QString PierwszaLinia = QStringLiteral("PROCES EKSPORTU DOKUMENTÓW PIT - BŁĘDY I UWAGI\r\n");
 QString KatalogRuchu;
 } // namespace
@@ -816,6 +827,7 @@ void StartLoguPit()
     SaUwagi = false;
     TekstLogu = PierwszaLinia;
     UzyteNazwy.clear();
+    NoweNazwy = 0;
     KatalogRuchu.clear();
 }
 
@@ -830,6 +842,8 @@ QString EksportujPitXmlDo(int RP, const TdanePit& DP, const QString& katalog)
         return plik;
     Wyeksportowano = true;
     KatalogRuchu = katalog;
+    if (P.NowaNazwa())
+        ++NoweNazwy;
     if (!uwagi.isEmpty()) {
         SaUwagi = true;
         TekstLogu += QStringLiteral("\r\n") + uwagi;
@@ -850,6 +864,10 @@ void KoniecEksportuPit(const std::function<void(const QString&)>& pokazLog)
 {
     if (Wyeksportowano) {
         QString t = QStringLiteral("Wykonano eksport danych PIT do katalogu:|") + QDir::toNativeSeparators(KatalogRuchu);
+        if (NoweNazwy > 0)
+            t += QStringLiteral("||Plików, których nazwy były już zajęte w katalogu, nie zastąpiono - nowe "
+                                "pliki (%1) zapisano z dopiskiem \"_2\", \"_3\" ...")
+                     .arg(NoweNazwy);
         if (SaUwagi)
             t += QStringLiteral("||Przeczytaj uwagi i opisy błędów danych,|które umieszczono w edytorze tekstu.");
         Komunikat(t);
