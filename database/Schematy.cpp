@@ -1092,9 +1092,24 @@ void KrokWersjaWyplat(Polaczenie& p)
     p.Wykonaj(TtekstSQL(PolecenieWyzwalaczaWersji(t)));
 }
 
+// Version 6 to 7: a payment row put in place of a stored one must carry a
+// higher version.
+void KrokStrazWstawienWyplat(Polaczenie& p)
+{
+    if (!JestTabela(p, TBL_WYPLATY))
+        return;
+    const TdeklTabeli& t = DeklaracjaTabeli(QString::fromLatin1(TBL_WYPLATY));
+    if (p.Wartosc(TtekstSQL(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND name = "))
+                  + TtekstSQL::Wartosc(QString(t.nazwa + QStringLiteral("_wersja_wstawienia"))))
+            .toInt()
+        > 0)
+        return;
+    p.Wykonaj(TtekstSQL(PolecenieStrazyWstawienia(t)));
+}
+
 // Step i takes a file from version i to i + 1.
-const std::function<void(Polaczenie&)> KrokiMigracji[] = {KrokFiltry, KrokEtykiety, KrokKontakty, KrokPrzelewy,
-                                                          KrokWersjaWyplat};
+const std::function<void(Polaczenie&)> KrokiMigracji[] = {KrokFiltry,   KrokEtykiety,     KrokKontakty,
+                                                          KrokPrzelewy, KrokWersjaWyplat, KrokStrazWstawienWyplat};
 static_assert(std::size(KrokiMigracji) == WersjaSchematuBazy - 1, "one migration step per schema version");
 
 } // namespace
@@ -1152,6 +1167,18 @@ QString PolecenieWyzwalaczaWersji(const TdeklTabeli& t)
         .arg(Cytuj(t.nazwa + QStringLiteral("_wersja")), tabela, kol);
 }
 
+QString PolecenieStrazyWstawienia(const TdeklTabeli& t)
+{
+    // Before the insert the stored row is still there; a plain INSERT of its
+    // key fails on the key anyway.
+    const QString tabela = Cytuj(t.nazwa), kol = Cytuj(t.KolumnaWersji()->nazwa);
+    const QString klucz = Cytuj(t.Przechowywane().front()->nazwa);
+    return QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 WHEN NEW.%3 <= (SELECT %3 FROM %2 WHERE %4 = "
+                          "NEW.%4) BEGIN SELECT RAISE(ABORT, 'Wiersz o tym numerze jest już zapisany - zastąpić "
+                          "go może tylko wiersz z wyższą wersją'); END")
+        .arg(Cytuj(t.nazwa + QStringLiteral("_wersja_wstawienia")), tabela, kol, klucz);
+}
+
 QStringList PoleceniaTworzeniaTabeli(const TdeklTabeli& t)
 {
     QStringList definicje;
@@ -1192,7 +1219,7 @@ QStringList PoleceniaTworzeniaTabeli(const TdeklTabeli& t)
                         Cytuj(t.nazwa), kol.join(QStringLiteral(", ")));
     }
     if (t.KolumnaWersji())
-        pol << PolecenieWyzwalaczaWersji(t);
+        pol << PolecenieWyzwalaczaWersji(t) << PolecenieStrazyWstawienia(t);
     if (t.nazwa == QLatin1String(TBL_FIRMA)) {
         // A firm database describes exactly one firm.
         pol << QStringLiteral("CREATE TRIGGER \"TBL_FIRMA_jeden_wiersz\" BEFORE INSERT ON \"TBL_FIRMA\" "

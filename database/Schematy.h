@@ -135,6 +135,10 @@ QStringList PoleceniaTworzeniaTabeli(const TdeklTabeli& t);
 // The trigger that raises the row version of t after an update that left it
 // as it was (another program version, a tool, raw SQL).
 QString PolecenieWyzwalaczaWersji(const TdeklTabeli& t);
+// The trigger that refuses a row of t put in place of a stored one with the
+// same key (REPLACE, a delete and an insert) unless its version is higher:
+// a reader of the old row would otherwise take it for the row it read.
+QString PolecenieStrazyWstawienia(const TdeklTabeli& t);
 
 // Creates every table on an open connection, in one transaction.
 void UtworzTabele(Polaczenie& polaczenie, const std::vector<const TdeklTabeli*>& tabele);

@@ -12,6 +12,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -345,6 +346,7 @@ QString TpaczkaPit::EksportujJedenPit(int RP, const TdanePit& DP, QString& uwagi
     FdanePit = &DP;
     FlogErr.clear();
     Fbraki.clear();
+    FnowaNazwa = false;
     FlogTyt = NazwaPliku(RP, DP);
     if (uzyte) {
         const QString baza = FlogTyt;
@@ -374,16 +376,26 @@ QString TpaczkaPit::EksportujJedenPit(int RP, const TdanePit& DP, QString& uwagi
         break;
     }
     Koniec(RP);
-    uwagi = FlogErr;
     FdanePit = nullptr;
     // A PIT-11 without what its form requires would be refused: none is
     // written under the document's name, the log tells what is missing.
     if (RP != 0)
         Fbraki.clear();
-    if (!Fbraki.isEmpty())
+    if (!Fbraki.isEmpty()) {
+        uwagi = FlogErr;
         return QString();
-    const QString sciezka = QDir(Katalog).filePath(FlogTyt + QStringLiteral(".xml"));
-    ZapiszDoXML(sciezka, OpcjePit.BomXml);
+    }
+    const QString sciezka =
+        ZapiszDoXMLPodWolnaNazwa(QDir(Katalog).filePath(FlogTyt + QStringLiteral(".xml")), OpcjePit.BomXml);
+    // The remarks are headed by the name the file was given.
+    const QString dany = QFileInfo(sciezka).completeBaseName();
+    FnowaNazwa = dany != FlogTyt;
+    if (FnowaNazwa) {
+        if (FlogErr.startsWith(FlogTyt + QStringLiteral("\r\n")))
+            FlogErr.replace(0, FlogTyt.size(), dany);
+        FlogTyt = dany;
+    }
+    uwagi = FlogErr;
     return sciezka;
 }
 
@@ -822,6 +834,7 @@ bool SaUwagi = false;
 QStringList Pominiete;
 QString TekstLogu;
 QSet<QString> UzyteNazwy;
+int NoweNazwy = 0; // files that found their name taken in the folder
 const QString PierwszaLinia = QStringLiteral("PROCES EKSPORTU DOKUMENTÓW PIT - BŁĘDY I UWAGI\r\n");
 QString KatalogRuchu;
 } // namespace
@@ -833,6 +846,7 @@ void StartLoguPit()
     TekstLogu = PierwszaLinia;
     Pominiete.clear();
     UzyteNazwy.clear();
+    NoweNazwy = 0;
     KatalogRuchu.clear();
 }
 
@@ -875,6 +889,8 @@ QString EksportujPitXmlDo(int RP, const TdanePit& DP, const QString& katalog)
         return plik;
     Wyeksportowano = true;
     KatalogRuchu = katalog;
+    if (P.NowaNazwa())
+        ++NoweNazwy;
     if (!uwagi.isEmpty()) {
         SaUwagi = true;
         TekstLogu += QStringLiteral("\r\n") + uwagi;
@@ -900,6 +916,10 @@ void KoniecEksportuPit(const std::function<void(const QString&)>& pokazLog)
         if (!Pominiete.isEmpty())
             t += QStringLiteral("||Nie zapisano plików bez danych wymaganych przez wzór (%1):|").arg(Pominiete.size())
                  + Pominiete.join(u'|');
+        if (NoweNazwy > 0)
+            t += QStringLiteral("||Plików, których nazwy były już zajęte w katalogu, nie zastąpiono - nowe "
+                                "pliki (%1) zapisano z dopiskiem \"_2\", \"_3\" ...")
+                     .arg(NoweNazwy);
         if (SaUwagi)
             t += QStringLiteral("||Przeczytaj uwagi i opisy błędów danych,|które umieszczono w edytorze tekstu.");
         Komunikat(t);

@@ -36,8 +36,10 @@ public:
     TpaczkaPit() = default;
 
     // Writes document DP of kind RP into Katalog; uwagi gets the remarks.
-    // A name already in uzyte gets "_2", "_3" ...; the file's path is
-    // returned (empty when the kind writes no file or Braki is not empty).
+    // A name already in uzyte gets "_2", "_3" ...; a file already in the
+    // folder is never replaced: the new one takes the next free name
+    // (NowaNazwa). The file's path is returned (empty when the kind writes
+    // no file or Braki is not empty).
     QString EksportujJedenPit(int RP, const TdanePit& DP, QString& uwagi, const QString& Katalog,
                               QSet<QString>* uzyte = nullptr);
 
@@ -70,6 +72,8 @@ public:
     // file.
     const QStringList& Braki() const { return Fbraki; }
     const QString& Tytul() const { return FlogTyt; }
+    // The last file took another name than proposed: that one was in the folder.
+    bool NowaNazwa() const { return FnowaNazwa; }
 
     // The form symbol, "_", the person or firm, made safe for a file name.
     static QString NazwaPliku(int RP, const TdanePit& DP);
@@ -79,6 +83,7 @@ private:
     QString FlogTyt;
     QString FlogErr;
     QStringList Fbraki;
+    bool FnowaNazwa = false;
 
     QString D(int nr) const;
     void Kwota(int nr, bool zeraPisz);

@@ -244,8 +244,11 @@ void ZakonczPlikPPK(const QString& sciezka)
         return;
     }
     const QFileInfo f(sciezka);
-    const QString plik = SklejSciezke(f.path(), f.completeBaseName() + QStringLiteral("_UWAGI.txt"));
-    if (!ZapiszPlikTekst(uwagi, plik))
+    // The remarks of an earlier run stay: a name taken gets "_2", "_3" ...,
+    // and the question names the file written.
+    const QString plik = ZapiszPlikTekstPodWolnaNazwa(
+        uwagi, SklejSciezke(f.path(), f.completeBaseName() + QStringLiteral("_UWAGI.txt")));
+    if (plik.isEmpty())
         return; // already shown
     if (PytanieTakNie(QStringLiteral("Do tego samego katalogu zapisano plik z UWAGAMI.|") + QFileInfo(plik).fileName()
                           + QStringLiteral("||Koniecznie przeczytaj UWAGI zawarte w tym pliku.|"

@@ -1,5 +1,6 @@
 #include "declarations/UmowyRud.h"
 
+#include "declarations/ZusRaporty.h"
 #include "domain/Kraje.h"
 #include "framework/core/Daty.h"
 #include "framework/core/EksportCsv.h"
@@ -123,7 +124,8 @@ QString TrescRud(const std::vector<TrekordKadr>& osoby, const std::vector<Tumowa
 QString EksportujRud(const QString& folder, const std::vector<TrekordKadr>& osoby,
                      const std::vector<TumowaRud>& umowy, bool adresZ)
 {
-    if (!SprawdzUmowyRud(umowy))
+    // The file has a fixed name: one sent earlier is replaced only when the clerk agrees.
+    if (!SprawdzUmowyRud(umowy) || !ZgodaNaZastapienieZus(folder, NazwaPlikuRud))
         return QString();
     TeksportCsv csv;
     csv.Inicjuj(true, 0, NazwaPlikuRud, folder);

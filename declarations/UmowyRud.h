@@ -21,7 +21,8 @@ bool SprawdzUmowyRud(const std::vector<TumowaRud>& umowy);
 // adresZ adds the correspondence address of contractors who have one.
 QString TrescRud(const std::vector<TrekordKadr>& osoby, const std::vector<TumowaRud>& umowy, bool adresZ);
 // Checks the rows, writes the file in the folder (UTF-8 with a byte-order mark)
-// and gives its path; empty when a row was refused.
+// and gives its path; empty when a row was refused or the clerk would not
+// replace the file already there.
 QString EksportujRud(const QString& folder, const std::vector<TrekordKadr>& osoby,
                      const std::vector<TumowaRud>& umowy, bool adresZ);
 

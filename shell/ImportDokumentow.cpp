@@ -10,6 +10,7 @@
 #include "framework/core/Bledy.h"
 #include "framework/core/DialogiPlikow.h"
 #include "framework/core/Komunikaty.h"
+#include "framework/core/PlikiPrywatne.h"
 #include "framework/core/PlikiTekstowe.h"
 #include "framework/core/Teksty.h"
 #include "framework/ui/MojeGrid.h"
@@ -46,6 +47,12 @@ void EksportujDokumenty(QWidget* wlasciciel, const Tuzytkownik& uzytkownik)
                         folder, wlasciciel))
         return;
     const QString plik = Plik(SprawdzKatalogPozaProgramem(folder));
+    // The import looks for this one name: an earlier export is replaced only when the clerk agrees.
+    if (IstniejeWpis(plik)
+        && !PytanieOkAnulujOkna(wlasciciel, QStringLiteral("!Istnieje już plik:|") + plik
+                                                + QStringLiteral("||Czy nadpisać go ?"),
+                                2))
+        return;
     ModulBazy->Dok_PiszDoPlikuXML(plik);
     KomunikatOkna(wlasciciel, QStringLiteral("Utworzono plik dokumentów:  ") + plik);
 }

@@ -61,8 +61,10 @@ bool StareBajty(const QString& plik, QByteArray& bajty, QString& blad)
     return true;
 }
 
-// Writes the record (after the old content when dopisz); false with the report filled.
-bool ZapiszRekord(const QString& plik, const TrekordPrzelewu& rekord, bool dopisz, bool elixir,
+// Writes the record (after the old content when dopisz); false with the report
+// filled. wolnaNazwa: a new file under the first free name from plik on, and
+// plik comes back naming it.
+bool ZapiszRekord(QString& plik, const TrekordPrzelewu& rekord, bool dopisz, bool wolnaNazwa, bool elixir,
                   const QString& odbiorca, QString& raport)
 {
     QByteArray bajty;
@@ -73,36 +75,16 @@ bool ZapiszRekord(const QString& plik, const TrekordPrzelewu& rekord, bool dopis
     }
     bajty += BajtyLiniiPrzelewu(rekord.linie, rekord.strona);
     try {
-        ZapiszPlikPrywatny(plik, bajty);
+        if (wolnaNazwa)
+            plik = ZapiszPlikPrywatnyPodWolnaNazwa(plik, bajty);
+        else
+            ZapiszPlikPrywatny(plik, bajty);
     } catch (const EMojeBledy& e) {
         DodajBladPrzelewu(raport, odbiorca, ZPlikiem(plik, e.Komunikat(), elixir));
         return false;
     }
     ostatni = {plik, bajty, QFileInfo(plik).lastModified()};
     return true;
-}
-
-// A free name for a new file: "_2", "_3", ... before the extension, taken by
-// creating the file, so that two emissions cannot share a name.
-QString ZajmijNazwe(const QString& proponowana)
-{
-    const QFileInfo info(proponowana);
-    const QString folder = info.absolutePath() + u'/';
-    const QString rdzen = info.completeBaseName();
-    const QString rozsz = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
-    for (int n = 1; n < 100000; ++n) {
-        const QString p = folder + rdzen + (n > 1 ? QStringLiteral("_%1").arg(n) : QString()) + rozsz;
-        if (IstniejeWpis(p))
-            continue;
-        try {
-            UtworzPustyPlikPrywatny(p);
-            return p;
-        } catch (const EMojeBledy&) {
-            if (!IstniejeWpis(p))
-                throw;
-        }
-    }
-    throw EMojeBledy(QStringLiteral("Brak wolnej nazwy pliku dla: ") + proponowana);
 }
 
 // The file of a new record: the proposed name, or the one chosen in the dialog
@@ -128,17 +110,6 @@ QString WybierzPlik(TuchwytOkna wlasciciel, const TparamPrzelewu& param, const Q
     return SklejSciezke(folder, QFileInfo(odpowiedz).fileName());
 }
 
-// As WybierzPlik; a proposed name is taken at once (zarezerwowany: an empty
-// file now holds it).
-QString PlikNowegoRekordu(TuchwytOkna wlasciciel, const TparamPrzelewu& param, const QString& odbiorca,
-                          bool& zarezerwowany)
-{
-    bool wybrany = false;
-    const QString plik = WybierzPlik(wlasciciel, param, odbiorca, wybrany);
-    zarezerwowany = !wybrany;
-    return wybrany ? plik : ZajmijNazwe(plik);
-}
-
 const QString TekstRezygnacji = QStringLiteral("Zrezygnowano z eksportu pliku");
 
 enum class Twynik { zapisano, bledy, rezygnacja, bladPliku };
@@ -153,11 +124,12 @@ Twynik Emituj(TuchwytOkna wlasciciel, int rodzaj, const TdanePrzelewu& dane, con
     if (!raport.isEmpty())
         return Twynik::bledy;
     const QString odbiorca = dane.StrOdbior.ElemSp[1];
-    bool zarezerwowany = false;
+    bool wolnaNazwa = false; // a proposed name, not one chosen in the dialog
     QString cel = plik;
     if (!dopisz && plik.trimmed().isEmpty()) {
+        bool wybrany = false;
         try {
-            cel = PlikNowegoRekordu(wlasciciel, param, odbiorca, zarezerwowany);
+            cel = WybierzPlik(wlasciciel, param, odbiorca, wybrany);
         } catch (const EMojeBledy& e) {
             DodajBladPrzelewu(raport, odbiorca, e.Komunikat());
             return Twynik::bladPliku;
@@ -166,12 +138,10 @@ Twynik Emituj(TuchwytOkna wlasciciel, int rodzaj, const TdanePrzelewu& dane, con
             DodajBladPrzelewu(raport, odbiorca, TekstRezygnacji);
             return Twynik::rezygnacja;
         }
+        wolnaNazwa = !wybrany;
     }
-    if (!ZapiszRekord(cel, rekord, dopisz, elixir, odbiorca, raport)) {
-        if (zarezerwowany)
-            QFile::remove(cel);
+    if (!ZapiszRekord(cel, rekord, dopisz, wolnaNazwa, elixir, odbiorca, raport))
         return Twynik::bladPliku;
-    }
     plik = cel;
     return Twynik::zapisano;
 }
@@ -371,18 +341,14 @@ bool TseriaPrzelewow::Zatwierdz()
     if (!DoPliku() || Fliczba == 0)
         return true;
     // A name chosen in the dialog was agreed to be replaced; a proposed one
-    // is taken only when free.
-    bool zarezerwowany = false;
+    // is taken only when free, by the file already written whole.
     QString cel = Fplik;
     try {
-        if (!Fwybrany) {
-            cel = ZajmijNazwe(Fplik);
-            zarezerwowany = true;
-        }
-        ZapiszPlikPrywatny(cel, Fbajty);
+        if (Fwybrany)
+            ZapiszPlikPrywatny(cel, Fbajty);
+        else
+            cel = ZapiszPlikPrywatnyPodWolnaNazwa(Fplik, Fbajty);
     } catch (const EMojeBledy& e) {
-        if (zarezerwowany)
-            QFile::remove(cel);
         Fprzerwana = true;
         QString raport;
         DodajBladPrzelewu(raport, Fodbiorca, ZPlikiem(cel, e.Komunikat(), RodzajElixir(Frodzaj)));

@@ -70,16 +70,30 @@ void TexpoXML::ZamknijLinie()
     StrRobo.clear();
 }
 
-void TexpoXML::ZapiszDoXML(const QString& path, bool utf8bom)
+QString TexpoXML::TekstPliku()
 {
     ZamknijLinie();
     QString tekst;
     for (const QString& l : LisRobo)
         tekst += l + QStringLiteral("\r\n");
-    if (!ZapiszPlikKod(tekst, path, Kot_UTF8, utf8bom)) {
+    return tekst;
+}
+
+void TexpoXML::ZapiszDoXML(const QString& path, bool utf8bom)
+{
+    if (!ZapiszPlikKod(TekstPliku(), path, Kot_UTF8, utf8bom)) {
         Przerwij(); // already shown
     }
     LisRobo.clear();
+}
+
+QString TexpoXML::ZapiszDoXMLPodWolnaNazwa(const QString& path, bool utf8bom)
+{
+    const QString plik = ZapiszPlikKodPodWolnaNazwa(TekstPliku(), path, Kot_UTF8, utf8bom);
+    if (plik.isEmpty())
+        Przerwij(); // already shown
+    LisRobo.clear();
+    return plik;
 }
 
 QString TexpoXML::Flo_S(double V, int L, int D, const QString& nazwa)

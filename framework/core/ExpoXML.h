@@ -23,6 +23,9 @@ public:
     // CR LF, with the byte-order mark when asked; the file is created 0600.
     // A failure is shown and ends with the silent abort. The lines are emptied.
     void ZapiszDoXML(const QString& path, bool utf8bom);
+    // The same as a new file under the first free name from path on ("_2",
+    // "_3", ... before the extension); the path given.
+    QString ZapiszDoXMLPodWolnaNazwa(const QString& path, bool utf8bom);
 
     // ---- Value forms ----
     // D clamped to 0..6; L corrected to D+2..13 (else 13), or without decimals
@@ -103,6 +106,8 @@ protected:
 
 private:
     void Dopisz(const QString& tekst, bool DDL);
+    // The finished lines as the file's text (an open line is closed first).
+    QString TekstPliku();
     // Flo_S, also refusing a text longer than the caller's limit L (the value
     // filter would otherwise cut digits off).
     static QString Liczba(double V, int L, int D, const QString& nazwa);

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QtDebug>
 
@@ -140,6 +141,43 @@ void UtworzPustyPlikPrywatny(const QString& plik)
     }
 }
 
+namespace {
+
+// Gives the file the name without replacing any entry there: 0, or the errno
+// (EEXIST when the name is taken).
+int NadajNazweBezZastepowania(const QByteArray& z, const QByteArray& c)
+{
+    if (::renameat2(AT_FDCWD, z.constData(), AT_FDCWD, c.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return errno;
+    // A file system without the no-replace rename: a hard link is just as
+    // exclusive; without hard links the target is checked just before.
+    if (::link(z.constData(), c.constData()) == 0) {
+        ::unlink(z.constData());
+        return 0;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP)
+        return errno;
+    struct stat st{};
+    if (::lstat(c.constData(), &st) == 0)
+        return EEXIST;
+    return ::rename(z.constData(), c.constData()) == 0 ? 0 : errno;
+}
+
+// The name's entry in its folder reaches the disk too; a folder that cannot
+// be flushed (some network file systems) is left to the system.
+void UtrwalFolder(const QString& folder)
+{
+    const int fd = ::open(Nazwa(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
 void PrzemianujPlik(const QString& zrodlo, const QString& cel, bool zastap)
 {
     WymagajPelnejSciezki(zrodlo);
@@ -154,22 +192,66 @@ void PrzemianujPlik(const QString& zrodlo, const QString& cel, bool zastap)
             Odmow(tekst, cel, errno);
         return;
     }
-    if (::renameat2(AT_FDCWD, z.constData(), AT_FDCWD, c.constData(), RENAME_NOREPLACE) == 0)
-        return;
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
-        Odmow(tekst, cel, errno);
-    // A file system without the no-replace rename: a hard link is just as
-    // exclusive; without hard links the target is checked just before.
-    if (::link(z.constData(), c.constData()) == 0) {
-        ::unlink(z.constData());
-        return;
+    const int kod = NadajNazweBezZastepowania(z, c);
+    if (kod != 0)
+        Odmow(tekst, cel, kod);
+}
+
+QString ZapiszPlikPrywatnyPodWolnaNazwa(const QString& proponowana, const QByteArray& dane)
+{
+    WymagajPelnejSciezki(proponowana);
+    const QString tekst = QStringLiteral("Nie można zapisać pliku \"%1\" (%2).");
+    const QFileInfo info(proponowana);
+    const QString folder = info.absolutePath();
+    const QString rdzen = folder + u'/' + info.completeBaseName();
+    const QString rozsz = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    // A hidden name no reader of the folder takes for a finished file.
+    QByteArray wzor = Nazwa(folder + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    const int fd = ::mkostemp(wzor.data(), O_CLOEXEC);
+    if (fd < 0)
+        Odmow(tekst, proponowana, errno);
+    const QString tymczasowy = QFile::decodeName(wzor);
+    const auto porzuc = [&](int kod) {
+        ::close(fd);
+        ::unlink(wzor.constData());
+        Odmow(tekst, proponowana, kod);
+    };
+    if (::fchmod(fd, 0600) != 0)
+        porzuc(errno);
+    for (qsizetype zapisane = 0; zapisane < dane.size();) {
+        const ssize_t n = ::write(fd, dane.constData() + zapisane, static_cast<size_t>(dane.size() - zapisane));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            porzuc(n < 0 ? errno : ENOSPC);
+        zapisane += n;
     }
-    if (errno != EPERM && errno != EOPNOTSUPP)
-        Odmow(tekst, cel, errno);
-    if (IstniejeWpis(cel))
-        Odmow(tekst, cel, EEXIST);
-    if (::rename(z.constData(), c.constData()) != 0)
-        Odmow(tekst, cel, errno);
+    if (::fsync(fd) != 0)
+        porzuc(errno);
+    if (::close(fd) != 0) {
+        const int kod = errno;
+        ::unlink(wzor.constData());
+        Odmow(tekst, proponowana, kod);
+    }
+    try {
+        if (HakPrzedNadaniemNazwy)
+            HakPrzedNadaniemNazwy(tymczasowy);
+        for (int n = 1; n < 100000; ++n) {
+            const QString p = n > 1 ? rdzen + QStringLiteral("_%1").arg(n) + rozsz : proponowana;
+            const int kod = NadajNazweBezZastepowania(wzor, Nazwa(p));
+            if (kod == 0) {
+                UtrwalFolder(folder);
+                return p;
+            }
+            if (kod != EEXIST)
+                Odmow(tekst, p, kod);
+        }
+    } catch (...) {
+        ::unlink(wzor.constData());
+        throw;
+    }
+    ::unlink(wzor.constData());
+    throw EMojeBledy(QStringLiteral("Brak wolnej nazwy pliku dla: ") + proponowana);
 }
 
 bool UtworzFolderPrywatny(const QString& folder)

@@ -12,6 +12,8 @@
 #include <QFileDevice>
 #include <QString>
 
+#include <functional>
+
 class QSaveFile;
 
 inline constexpr QFileDevice::Permissions PrawaPlikuPrywatnego = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -36,6 +38,17 @@ void UtworzPustyPlikPrywatny(const QString& plik);
 // Renames a file within one file system, never by copying. Without zastap an
 // existing target (any entry) is refused; a link as the target is always refused.
 void PrzemianujPlik(const QString& zrodlo, const QString& cel, bool zastap);
+
+// Writes the bytes as a new owner-only file under the first free name among
+// the proposed one and "<name>_2.<ext>", "_3", ...: the whole content goes
+// first into a temporary file in the same folder, flushed to disk, which only
+// then takes the name, never replacing any entry (a name taken meanwhile moves
+// it on to the next number). No empty or partial file ever carries a final
+// name. Returns the path given.
+QString ZapiszPlikPrywatnyPodWolnaNazwa(const QString& proponowana, const QByteArray& dane);
+// Called with the temporary file's path when its content is complete and
+// before it takes a name; empty in the running program.
+inline std::function<void(const QString& tymczasowy)> HakPrzedNadaniemNazwy;
 
 // Creates the folder and its missing parents owner-only; a folder that exists
 // keeps its mode (an administrator may have opened it to a group). False when

@@ -55,6 +55,17 @@ bool ZapiszPlikTekst(const QString& tekst, const QString& plik, int& zastapione)
     }
 }
 
+QString ZapiszPlikTekstPodWolnaNazwa(const QString& tekst, const QString& plik)
+{
+    try {
+        int zastapione = 0;
+        return ZapiszPlikPrywatnyPodWolnaNazwa(plik, KodujBezZamiennikow(tekst, KodStrony_1250, zastapione));
+    } catch (const std::exception& e) {
+        PokazWyjatek(e);
+        return QString();
+    }
+}
+
 bool CzytajListe(const QString& plik, QStringList& lista, bool przezTekst)
 {
     lista.clear();
@@ -139,5 +150,16 @@ bool ZapiszPlikKod(const QString& tekst, const QString& plik, TKodTekstu kod, bo
     } catch (const std::exception& e) {
         PokazWyjatek(e);
         return false;
+    }
+}
+
+QString ZapiszPlikKodPodWolnaNazwa(const QString& tekst, const QString& plik, TKodTekstu kod, bool zBOM)
+{
+    try {
+        int zastapione = 0;
+        return ZapiszPlikPrywatnyPodWolnaNazwa(plik, BajtyPlikuTekstowego(tekst, kod, zBOM, zastapione));
+    } catch (const std::exception& e) {
+        PokazWyjatek(e);
+        return QString();
     }
 }

@@ -32,3 +32,8 @@ bool CzytajPlikObcy(const QString& plik, QStringList& linie, qint64 limit, const
 // Characters the encoding lacks (ANSI, ASCII) become "?".
 bool ZapiszPlikKod(const QString& tekst, const QString& plik, TKodTekstu kod, bool zBOM);
 bool ZapiszPlikKod(const QString& tekst, const QString& plik, TKodTekstu kod, bool zBOM, int& zastapione);
+// As ZapiszPlikTekst and ZapiszPlikKod, but a new file under the first free
+// name from plik on ("_2", "_3", ... before the extension; an existing file is
+// never replaced): the path given, or empty after the failure was shown.
+QString ZapiszPlikTekstPodWolnaNazwa(const QString& tekst, const QString& plik);
+QString ZapiszPlikKodPodWolnaNazwa(const QString& tekst, const QString& plik, TKodTekstu kod, bool zBOM);

@@ -403,6 +403,22 @@ TEST_F(Schematy, MigracjaDodajePrzelewyTylkoBazieFirmy)
 
 namespace {
 
+// A payment row put in place of the stored one (REPLACE) is refused unless it
+// carries a higher version; with one it replaces the row.
+void ZastapienieWymagaWyzszejWersji(Polaczenie& f)
+{
+    const int wersja = f.Wartosc(TtekstSQL("SELECT WersjaWiersza FROM TBL_WYPLATY")).toInt();
+    f.Wykonaj(TtekstSQL("CREATE TEMP TABLE kopia AS SELECT * FROM TBL_WYPLATY"));
+    f.Wykonaj(TtekstSQL("UPDATE kopia SET WarPlacyStaw = 7777"));
+    EXPECT_ANY_THROW(f.Wykonaj(TtekstSQL("REPLACE INTO TBL_WYPLATY SELECT * FROM kopia")));
+    EXPECT_DOUBLE_EQ(f.Wartosc(TtekstSQL("SELECT WarPlacyStaw FROM TBL_WYPLATY")).toDouble(), 5000.00);
+    f.Wykonaj(TtekstSQL("UPDATE kopia SET WersjaWiersza = WersjaWiersza + 1"));
+    f.Wykonaj(TtekstSQL("REPLACE INTO TBL_WYPLATY SELECT * FROM kopia"));
+    EXPECT_DOUBLE_EQ(f.Wartosc(TtekstSQL("SELECT WarPlacyStaw FROM TBL_WYPLATY")).toDouble(), 7777.00);
+    EXPECT_EQ(f.Wartosc(TtekstSQL("SELECT WersjaWiersza FROM TBL_WYPLATY")).toInt(), wersja + 1);
+    f.Wykonaj(TtekstSQL("DROP TABLE kopia"));
+}
+
 // A firm file of the version before the payments' row version gains the
 // column, 0 on the rows it holds, and keeps them to the grosz; from then on an
 // update by another writer that leaves the version as it was raises it.
@@ -415,6 +431,7 @@ TEST_F(Schematy, MigracjaDodajeWersjeWyplatIZachowujeKwoty)
                           "((SELECT MAX(IDLISTY) FROM TBL_LISTY), (SELECT MAX(IDOSOBY) FROM TBL_KADRY), 5000, "
                           "3738.19, 236)"));
     F().Wykonaj(TtekstSQL("DROP TRIGGER TBL_WYPLATY_wersja"));
+    F().Wykonaj(TtekstSQL("DROP TRIGGER TBL_WYPLATY_wersja_wstawienia"));
     F().Wykonaj(TtekstSQL("ALTER TABLE TBL_WYPLATY DROP COLUMN WersjaWiersza"));
     F().Wykonaj(TtekstSQL("PRAGMA user_version = 5"));
     FirmaTestu().Zamknij();
@@ -435,6 +452,31 @@ TEST_F(Schematy, MigracjaDodajeWersjeWyplatIZachowujeKwoty)
     f.Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET DoWyplaty = 3738.19, WersjaWiersza = 2"));
     EXPECT_EQ(f.Wartosc(TtekstSQL("SELECT WersjaWiersza FROM TBL_WYPLATY")).toInt(), 2);
     EXPECT_DOUBLE_EQ(f.Wartosc(TtekstSQL("SELECT DoWyplaty FROM TBL_WYPLATY")).toDouble(), 3738.19);
+    ZastapienieWymagaWyzszejWersji(f);
+}
+
+// A firm file of the version before a replaced payment row needs a higher
+// version gains the guard, and a new file has it from the start.
+TEST_F(Schematy, MigracjaStrzezeZastapieniaWyplat)
+{
+    const QString firma = F().BazaDanych;
+    F().Wykonaj(TtekstSQL("INSERT INTO TBL_LISTY (NrListy) VALUES (9032)"));
+    F().Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO, IMIE) VALUES ('Nowak', 'Jan')"));
+    F().Wykonaj(TtekstSQL("INSERT INTO TBL_WYPLATY (IDLISTY, IDOSOBY, WarPlacyStaw, DoWyplaty) VALUES "
+                          "((SELECT MAX(IDLISTY) FROM TBL_LISTY), (SELECT MAX(IDOSOBY) FROM TBL_KADRY), 5000, "
+                          "3738.19)"));
+    ZastapienieWymagaWyzszejWersji(F());
+    F().Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET WarPlacyStaw = 5000"));
+    F().Wykonaj(TtekstSQL("DROP TRIGGER TBL_WYPLATY_wersja_wstawienia"));
+    F().Wykonaj(TtekstSQL("PRAGMA user_version = 6"));
+    FirmaTestu().Zamknij();
+    InstalujMigracjeBazy();
+    Polaczenie f;
+    f.BazaDanych = firma;
+    f.Polacz();
+    EXPECT_EQ(f.Wartosc(TtekstSQL("PRAGMA user_version")).toInt(), WersjaSchematuBazy);
+    EXPECT_EQ(f.Wartosc(TtekstSQL("SELECT WersjaWiersza FROM TBL_WYPLATY")).toInt(), 2);
+    ZastapienieWymagaWyzszejWersji(f);
 }
 
 } // namespace

@@ -420,6 +420,54 @@ TEST_F(WspolbieznoscPlac, SurowyZapisJednejKolumnyOdrzucaZapisWyplaty)
     EXPECT_DOUBLE_EQ(Zapisana(id, "DoWyplaty").toDouble(), 3835.67);
 }
 
+// Another tool puts a whole copy of a payment row in place of the stored one
+// (REPLACE: a delete and an insert) with the pay changed to 7 777,00 and the
+// version it read. The clerk's list, whose post writes only the columns it
+// changed, would take the row for the one it read and leave the tool's pay
+// beside its own net: such a replacement is refused and the row stays whole.
+// A tool that raises the version gets through; the clerk's post is then
+// refused as a change by another user and overwrites nothing.
+TEST_F(WspolbieznoscPlac, ZastapienieWierszaBezWyzszejWersjiOdrzucone)
+{
+    const int id = NowaWyplata(QStringLiteral("Zastapiony"));
+    auto m = ModulNaWyplacie(id);
+    m->Place->Edytuj();
+    m->PoleP(QStringLiteral("JestChorob"))->UstawTekst(QStringLiteral("0"));
+    const QString chorobowe = Zapisana(id, "JestChorob").toString();
+    ASSERT_NE(chorobowe, QStringLiteral("0"));
+
+    const auto zastap = [id](int wersja) {
+        sqlite3* inne = nullptr;
+        if (sqlite3_open_v2(FirmaTestu().Baza()->BazaDanych.toUtf8().constData(), &inne, SQLITE_OPEN_READWRITE,
+                            nullptr)
+            != SQLITE_OK) {
+            sqlite3_close(inne);
+            return SQLITE_CANTOPEN;
+        }
+        const QByteArray sql =
+            QStringLiteral("CREATE TEMP TABLE kopia AS SELECT * FROM TBL_WYPLATY WHERE IDWYPLATY = %1; "
+                           "UPDATE kopia SET WarPlacyStaw = 7777, WersjaWiersza = %2; "
+                           "REPLACE INTO TBL_WYPLATY SELECT * FROM kopia;")
+                .arg(id)
+                .arg(wersja)
+                .toUtf8();
+        const int wynik = sqlite3_exec(inne, sql.constData(), nullptr, nullptr, nullptr);
+        sqlite3_close(inne);
+        return wynik;
+    };
+    EXPECT_NE(zastap(0), SQLITE_OK);
+    EXPECT_EQ(Zapisana(id, "WersjaWiersza").toInt(), 0);
+    EXPECT_DOUBLE_EQ(Zapisana(id, "WarPlacyStaw").toDouble(), 5000.00);
+
+    ASSERT_EQ(zastap(1), SQLITE_OK);
+    EXPECT_EQ(Zapisana(id, "WersjaWiersza").toInt(), 1);
+    OczekujKonfliktu(m->Place);
+    EXPECT_DOUBLE_EQ(Zapisana(id, "WarPlacyStaw").toDouble(), 7777.00);
+    EXPECT_DOUBLE_EQ(Zapisana(id, "DoWyplaty").toDouble(), 3738.19);
+    EXPECT_EQ(Zapisana(id, "JestChorob").toString(), chorobowe);
+    EXPECT_EQ(Zapisana(id, "WersjaWiersza").toInt(), 1);
+}
+
 class WspolbieznoscUmow : public FirmaZParametrami {
 protected:
     void SetUp() override

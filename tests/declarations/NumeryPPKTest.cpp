@@ -131,6 +131,7 @@ TEST_F(NumeryPPK, ADefectiveFileWritesNothing)
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.blad);
         Skrypt().Wyczysc();
+        QFile::remove(wyj.path() + QStringLiteral("/nadane_UWAGI.txt")); // a new run never replaces it
         Importuj(p.linie);
         EXPECT_EQ(Numer(kowalski), QString());
         EXPECT_EQ(Uwagi(), QStringLiteral("BŁĄD!  -  plik CSV - ") + QString::fromUtf8(p.blad) + QStringLiteral("\r\n"));

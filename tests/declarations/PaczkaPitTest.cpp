@@ -321,3 +321,30 @@ TEST_F(SpisUrzedowPit, DocumentsLackingTheOfficeOrThePlaceAreListedNotWritten)
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("PIT-11_NOWAK JAN:  Brak lub błąd")))
         << Skrypt().OstatniTekst().toStdString();
 }
+
+// Files of an earlier run stay as they were: a document whose name is taken
+// in the folder gets the next free one, its remarks are headed by that name,
+// and the closing message says so.
+TEST_F(SpisUrzedowPit, AnEarlierRunIsNeverReplaced)
+{
+    const QString p1 = EksportujPitXmlDo(0, RokPracownika(2026), tmp.path());
+    ASSERT_EQ(QFileInfo(p1).fileName(), QStringLiteral("PIT-11_KOWALSKI JAN.xml"));
+    QFile f(p1);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pierwszy = f.readAll();
+    f.close();
+    KoniecEksportuPit([](const QString&) {});
+    EXPECT_FALSE(Skrypt().OstatniTekst().contains(QStringLiteral("nie zastąpiono")));
+
+    TdanePit drugi = RokPracownika(2026);
+    drugi.Rubryka(27, QStringLiteral("00950"));
+    const QString p2 = EksportujPitXmlDo(0, drugi, tmp.path());
+    EXPECT_EQ(QFileInfo(p2).fileName(), QStringLiteral("PIT-11_KOWALSKI JAN_2.xml"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), pierwszy);
+    EXPECT_EQ(LogPit(), QStringLiteral("PROCES EKSPORTU DOKUMENTÓW PIT - BŁĘDY I UWAGI\r\n\r\n"
+                                       "PIT-11_KOWALSKI JAN_2\r\nBŁĄD - kod pocztowy\r\n"));
+    KoniecEksportuPit([](const QString&) {});
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("nie zastąpiono - nowe pliki (1)")))
+        << Skrypt().OstatniTekst().toStdString();
+}

@@ -365,6 +365,27 @@ TEST_F(PlikiPPK, RemarksFileNamesPersonsAndWindows1250Losses)
     }));
 }
 
+// The remarks of an earlier run stay as they were: the new ones take the next
+// free name, and the question names that one.
+TEST_F(PlikiPPK, RemarksOfAnEarlierRunStay)
+{
+    FirmaTestu().Wartosci().F_NIP.clear();
+    {
+        QFile f(Sciezka(QStringLiteral("z_UWAGI.txt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("stare uwagi\r\n");
+    }
+    Pisz(XmlZwolnienie, QStringLiteral("z.xml"));
+    EXPECT_EQ(Bajty(Sciezka(QStringLiteral("z_UWAGI.txt"))), "stare uwagi\r\n");
+    EXPECT_TRUE(Uwagi(QStringLiteral("z_UWAGI_2.txt"))
+                    .startsWith(QStringLiteral("BŁĄD!  -  DANE FIRMY - brak lub wadliwy NIP\r\n")))
+        << Uwagi(QStringLiteral("z_UWAGI_2.txt")).toStdString();
+    EXPECT_EQ(BityPraw(Sciezka(QStringLiteral("z_UWAGI_2.txt"))), 0600);
+    EXPECT_TRUE(std::any_of(Skrypt().pokazane.begin(), Skrypt().pokazane.end(), [](const ZapisKomunikatu& z) {
+        return z.tekst.contains(QStringLiteral("z_UWAGI_2.txt"));
+    }));
+}
+
 TEST_F(PlikiPPK, XmlEscapesAndPresenceRules)
 {
     TrekordKadr& R = ParPPK().FRKosoby;

@@ -3,6 +3,7 @@
 #include "declarations/UmowyRud.h"
 #include "framework/core/Daty.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -134,4 +135,35 @@ TEST(UmowyRud, GoldenFileOwnerOnly)
     zle[0].przedmiot.clear();
     EXPECT_EQ(EksportujRud(inny.path(), DwieOsoby(), zle, true), QString());
     EXPECT_FALSE(QFile::exists(inny.filePath(QStringLiteral("ZgłoszeniaRUD.csv"))));
+}
+
+// The file has a fixed name: one already in the folder is replaced only when
+// the clerk agrees, and stays as it was when he does not.
+TEST(UmowyRud, ExistingFileReplacedOnlyWhenAgreed)
+{
+    QTemporaryDir kat;
+    const QString plik = kat.filePath(QStringLiteral("ZgłoszeniaRUD.csv"));
+    {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("wysłany wcześniej\r\n");
+    }
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi.push_back(mrAnuluj);
+    EXPECT_EQ(EksportujRud(kat.path(), DwieOsoby(), DwieUmowy(), true), QString());
+    ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("ZgłoszeniaRUD.csv")));
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("wysłany wcześniej\r\n"));
+    f.close();
+
+    Skrypt().odpowiedzi.push_back(mrOK);
+    EXPECT_EQ(EksportujRud(kat.path(), DwieOsoby(), DwieUmowy(), true), plik);
+    QFile wzor(QStringLiteral(ZV_DANE_DEKLARACJI "/rud_wzor.csv"));
+    ASSERT_TRUE(wzor.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), wzor.readAll());
+    EXPECT_EQ(QDir(kat.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("ZgłoszeniaRUD.csv")});
 }

@@ -5,12 +5,16 @@
 #include "framework/core/Bledy.h"
 #include "framework/core/StronyKodowe.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -122,6 +126,75 @@ TEST_F(PlikiPrywatne, PrzemianowanieNigdyNieKopiuje)
             EXPECT_EQ(CzytajPlikiPrywatne(zajety), "baza");
         }
     }
+}
+
+// A new file under a free name: the whole content is in a hidden owner-only
+// temporary file before any final name exists; a taken name (a file, a
+// dangling link, one that appears in that very moment) is never replaced but
+// passed over for the next number.
+TEST_F(PlikiPrywatne, ZapisPodWolnaNazwaNigdyNieZastepuje)
+{
+    ZapiszPlikiPrywatne(Sc("Kowalski.txt"), "stary");
+    ASSERT_TRUE(QFile::link(obcy.filePath("cel.txt"), Sc("Kowalski_2.txt")));
+    const QByteArray dane = "przelew 1234,56\r\n";
+    int wywolan = 0;
+    HakPrzedNadaniemNazwy = [&](const QString& tymczasowy) {
+        ++wywolan;
+        EXPECT_EQ(QFileInfo(tymczasowy).absolutePath(), QFileInfo(Sc("x")).absolutePath());
+        EXPECT_TRUE(QFileInfo(tymczasowy).fileName().startsWith(u'.')) << tymczasowy.toStdString();
+        EXPECT_EQ(CzytajPlikiPrywatne(tymczasowy), dane);
+        EXPECT_EQ(Prawa(tymczasowy), PrawaPlikuPrywatnego);
+        EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot),
+                  (QStringList{"Kowalski.txt", "Kowalski_2.txt"}));
+        ZapiszPlikiPrywatne(Sc("Kowalski_3.txt"), "w tej chwili"); // another writer, just now
+    };
+    const QString plik = ZapiszPlikPrywatnyPodWolnaNazwa(Sc("Kowalski.txt"), dane);
+    HakPrzedNadaniemNazwy = nullptr;
+    EXPECT_EQ(wywolan, 1);
+    EXPECT_EQ(plik, Sc("Kowalski_4.txt"));
+    EXPECT_EQ(CzytajPlikiPrywatne(plik), dane);
+    EXPECT_EQ(Prawa(plik), PrawaPlikuPrywatnego);
+    EXPECT_EQ(CzytajPlikiPrywatne(Sc("Kowalski.txt")), "stary");
+    EXPECT_EQ(CzytajPlikiPrywatne(Sc("Kowalski_3.txt")), "w tej chwili");
+    EXPECT_TRUE(JestDowiazaniem(Sc("Kowalski_2.txt")));
+    EXPECT_FALSE(IstniejeWpis(obcy.filePath("cel.txt")));
+    // Nothing else is left in the folder; an empty content is a file too.
+    EXPECT_EQ(ZapiszPlikPrywatnyPodWolnaNazwa(Sc("pusty"), QByteArray()), Sc("pusty"));
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              (QStringList{"Kowalski.txt", "Kowalski_2.txt", "Kowalski_3.txt", "Kowalski_4.txt", "pusty"}));
+
+    // A failure before the naming leaves nothing behind; a folder that is not there is reported.
+    HakPrzedNadaniemNazwy = [](const QString&) { throw EMojeBledy(QStringLiteral("przerwano")); };
+    EXPECT_THROW(ZapiszPlikPrywatnyPodWolnaNazwa(Sc("Nowak.txt"), dane), EMojeBledy);
+    HakPrzedNadaniemNazwy = nullptr;
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
+              5);
+    EXPECT_THROW(ZapiszPlikPrywatnyPodWolnaNazwa(Sc("brak/Nowak.txt"), dane), EMojeBledy);
+    EXPECT_THROW(ZapiszPlikPrywatnyPodWolnaNazwa(QStringLiteral("wzgledna.txt"), dane), EMojeBledy);
+}
+
+// A process killed between writing and naming leaves no file under a final
+// name: only the hidden temporary one, already whole.
+TEST_F(PlikiPrywatne, ZabityMiedzyZapisemANadaniemNazwyNieZostawiaPliku)
+{
+    const QByteArray dane = "przelew 1234,56\r\n";
+    const pid_t dziecko = ::fork();
+    ASSERT_GE(dziecko, 0);
+    if (dziecko == 0) {
+        HakPrzedNadaniemNazwy = [](const QString&) { ::raise(SIGKILL); };
+        try {
+            ZapiszPlikPrywatnyPodWolnaNazwa(Sc("Kowalski.txt"), dane);
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    int stan = 0;
+    ASSERT_EQ(::waitpid(dziecko, &stan, 0), dziecko);
+    ASSERT_TRUE(WIFSIGNALED(stan));
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot), QStringList());
+    const QStringList ukryte = QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    ASSERT_EQ(ukryte.size(), 1);
+    EXPECT_EQ(CzytajPlikiPrywatne(Sc(ukryte[0])), dane);
 }
 
 TEST_F(PlikiPrywatne, FolderTworzonyPrywatnieIstniejacyZachowujeTryb)

@@ -233,6 +233,39 @@ TEST_F(SzablonyTest, AnOversizedFileIsRefusedBeforeItIsRead)
     EXPECT_TRUE(blad.contains(QStringLiteral("plik \"DokFormat.xml\" może mieć najwyżej 64 MB"))) << blad.toStdString();
 }
 
+// The import looks for this one name, so an earlier export in the folder is
+// replaced only when the clerk agrees; refused, it stays as it was.
+TEST_F(SzablonyTest, AnEarlierExportIsReplacedOnlyWhenAgreed)
+{
+    const QString folder = Folder(QStringLiteral("_wczesniej"));
+    const QString plik = folder + QStringLiteral("DokFormat.xml");
+    {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("wcześniejszy eksport");
+    }
+    const auto tresc = [&] {
+        QFile f(plik);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    TskryptDialogowPlikow pliki;
+    TCentrala c(nullptr, &FirmaTestu());
+    Skrypt().Wyczysc();
+    pliki.odpowiedzi = {folder};
+    Skrypt().odpowiedzi = {mrAnuluj};
+    c.WykonajAkcje(QStringLiteral("AcDokEksport"));
+    ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+    EXPECT_EQ(Ostatni(), QStringLiteral("Istnieje już plik:|") + plik + QStringLiteral("||Czy nadpisać go ?"));
+    EXPECT_EQ(tresc(), QByteArray("wcześniejszy eksport"));
+
+    pliki.odpowiedzi = {folder};
+    Skrypt().odpowiedzi = {mrOK};
+    c.WykonajAkcje(QStringLiteral("AcDokEksport"));
+    EXPECT_EQ(Ostatni(), QStringLiteral("Utworzono plik dokumentów:  ") + plik);
+    EXPECT_TRUE(tresc().contains("<z:row")) << tresc().left(200).constData();
+    EXPECT_EQ(BityPraw(plik), 0600);
+}
+
 TEST_F(SzablonyTest, ABrokenFileIsRefusedWithItsRowAndAddsNothing)
 {
     const QString folder = Folder(QStringLiteral("_zly"));

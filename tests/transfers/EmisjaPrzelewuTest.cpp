@@ -374,3 +374,44 @@ TEST_F(Emisja, SeriaNieNadpisujeIstniejacegoPliku)
     EXPECT_EQ(BajtyPliku(Plik("Jan_Kowalski_2.txt")), "obcy\r\n");
     EXPECT_EQ(Pliki(), (QStringList{"Jan_Kowalski.txt", "Jan_Kowalski_2.txt", "Jan_Kowalski_3.txt"}));
 }
+
+// A bank file takes its name only when it is written whole: at that moment no
+// file of the emission, empty or not, is in the folder under any visible name
+// (a clerk could send it), for a series and for a single transfer alike.
+TEST_F(Emisja, PlikBankowyNazwanyDopieroZapisany)
+{
+    Wybierz(rp_ELIXIRzwykly);
+    QStringList widoczne;
+    QByteArray tresc;
+    HakPrzedNadaniemNazwy = [&](const QString& tymczasowy) {
+        widoczne = Pliki();
+        tresc = BajtyPliku(tymczasowy);
+    };
+    TseriaPrzelewow seria(nullptr);
+    ASSERT_TRUE(seria.Otworz());
+    for (int n = 1; n <= 3; ++n)
+        ASSERT_TRUE(seria.Dopisz(WzorPrzelewu(), {})) << n;
+    const bool zatwierdzona = seria.Zatwierdz();
+    HakPrzedNadaniemNazwy = nullptr;
+    ASSERT_TRUE(zatwierdzona);
+    EXPECT_EQ(widoczne, QStringList());
+    EXPECT_EQ(tresc, WzorzecPliku("elixir_seria3.txt"));
+    EXPECT_EQ(seria.Plik(), Plik("Jan_Kowalski.txt"));
+    EXPECT_EQ(BajtyPliku(seria.Plik()), WzorzecPliku("elixir_seria3.txt"));
+
+    widoczne = QStringList{"(hak nie wywołany)"};
+    HakPrzedNadaniemNazwy = [&](const QString& tymczasowy) {
+        widoczne = Pliki();
+        tresc = BajtyPliku(tymczasowy);
+    };
+    QString pojedynczy;
+    const bool zapisany = EmisjaPrzelewu(nullptr, WzorPrzelewu(), {}, false, 0, pojedynczy);
+    HakPrzedNadaniemNazwy = nullptr;
+    ASSERT_TRUE(zapisany);
+    EXPECT_EQ(widoczne, QStringList{"Jan_Kowalski.txt"});
+    EXPECT_EQ(tresc, WzorzecPliku("elixir_zwykly.txt"));
+    EXPECT_EQ(pojedynczy, Plik("Jan_Kowalski_2.txt"));
+    EXPECT_EQ(BajtyPliku(Plik("Jan_Kowalski.txt")), WzorzecPliku("elixir_seria3.txt"));
+    EXPECT_EQ(QDir(katalog.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              (QStringList{"Jan_Kowalski.txt", "Jan_Kowalski_2.txt"}));
+}
