@@ -328,8 +328,9 @@ private:
 // when the line is covered and a compulsory pension or disability line with
 // it; otherwise 0.
 double PodstawaFunduszuPracy(const TrekordPlac& r);
-// The line's base is the clerk's own: the clerk states the fund is due
-// (another title of the person with this payer, a part month's employment).
+// The line's base or amount is the clerk's own: the clerk states the fund is
+// due (another title of the person with this payer, a part month's
+// employment).
 bool FunduszPracyWpisany(const TrekordPlac& r);
 // Whether the payment bears the Labour Fund on its own: the line covered and
 // its base typed, or the base reaching the threshold of the list's period.

@@ -759,7 +759,11 @@ double PodstawaFunduszuPracy(const TrekordPlac& r)
 
 bool FunduszPracyWpisany(const TrekordPlac& r)
 {
-    return r.InnePodsUb && r.Ubezpiecze[ru_FunPra].Objety && r.Ubezpiecze[ru_FunPra].InnaPods;
+    const TopisUbezp& fp = r.Ubezpiecze[ru_FunPra];
+    if (!fp.Objety)
+        return false;
+    // A typed base, or a typed amount (no rate: the amount is kept as typed).
+    return (r.InnePodsUb && fp.InnaPods) || (r.InneSklaUb && fp.PrcFirmy < 0.005);
 }
 
 bool FunduszPracyWyplaty(const TrekordPlac& r)

@@ -425,6 +425,14 @@ TEST_F(Wylicz, FunduszPracyOsobyZPodstawyWyplaty)
     z.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
     EXPECT_DOUBLE_EQ(PodstawaFunduszuPracy(z), 0);
     EXPECT_DOUBLE_EQ(FunduszPracyNaleznyOsoby(z), 0);
+    // A typed amount with no rate is the clerk's and stays.
+    TrekordPlac w = Pensja(3000, 2026, 3);
+    w.InneSklaUb = true;
+    w.Ubezpiecze[ru_FunPra].PrcFirmy = 0;
+    w.Ubezpiecze[ru_FunPra].WarFirmy = 73.50;
+    w.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
+    EXPECT_DOUBLE_EQ(w.Ubezpiecze[ru_FunPra].WarFirmy, 73.50);
+    EXPECT_TRUE(FunduszPracyWyplaty(w));
     // Threshold of a period: the minimum wage; none before the first one kept.
     double prog = 0;
     EXPECT_TRUE(ProgFunduszuPracyOkresu(IndeksMiesiaca(2026, 12), prog));
