@@ -2,10 +2,12 @@
 
 #include "declarations/ProcesPPK.h"
 #include "domain/WartosciFirmy.h"
+#include "domain/WartosciUstawowe.h"
 #include "framework/core/DataSeryjna.h"
 #include "framework/core/StronyKodowe.h"
 #include "framework/core/Teksty.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -45,6 +47,27 @@ bool OsobyKadr(const std::function<bool(const TrekordKadr&)>& warunek,
     return !BrakOsobPPK();
 }
 
+// A participant's basic contribution below the statutory one is the reduced
+// one, whether or not the payment's mark was ticked.
+bool ObnizonaSkladkaPPK(const TrekordPlac& r)
+{
+    return r.ObnizSklaPPK || (r.PrcPPKpdsPan > 0 && r.PrcPPKpdsPan < SkladkaPodstawowaPPK.Ostatnia() - 0.005);
+}
+
+// The month the contributions are for: the one typed, else the latest list
+// period of the set's payments that concern PPK.
+TDataSeryjna OkresSkladek()
+{
+    const TparPPK& p = ParPPK();
+    if (p.FdataSklad != 0)
+        return p.FdataSklad;
+    int rm = 0;
+    for (const TrekordPlac& r : StanPPK().Place.aWyplaty())
+        if (r.DotyczyPPK())
+            rm = std::max(rm, r.RokMiesLis());
+    return rm > 0 ? DataZQDate(QDate(RokZIndeksu(rm), MiesiacZIndeksu(rm), 1)) : 0;
+}
+
 // The persons of the list set's payments that concern PPK, each with the
 // sum of those payments and the HR record (an empty one with an error when
 // the person is missing from HR); false when nobody was written.
@@ -60,6 +83,11 @@ bool OsobySkladek(const std::function<void(const TrekordKadr&, const TrekordPlac
         TrekordPlac suma;
         if (!P.SumaOsobyOk(G, ppk, suma, false))
             continue;
+        std::vector<const TrekordPlac*> wyplaty;
+        P.DajPakeOsoby(G, wyplaty);
+        for (const TrekordPlac* r : wyplaty)
+            if (r->DotyczyPPK() && ObnizonaSkladkaPPK(*r))
+                suma.ObnizSklaPPK = true;
         suma.Godnosc = G;
         TrekordKadr K = ZnajdzKadryPPK(suma);
         if (!K.ZNALEZIONO) {
@@ -537,7 +565,6 @@ void CsvKorekta()
 
 void CsvSkladki()
 {
-    const TparPPK& p = ParPPK();
     InicjujProcesPPK(true);
     TwierszCsv w(TytulySkladekPPK());
     if (!OsobySkladek([&](const TrekordKadr& R, const TrekordPlac& S) {
@@ -549,8 +576,8 @@ void CsvSkladki()
             w.Ustaw(QStringLiteral("WARTOSC_PODST_PRACODAWCY"), LiczbaPPK(S.WarPPKpdsFir));
             w.Ustaw(QStringLiteral("WARTOSC_DODATK_PRACODAWCY"), LiczbaPPK(S.WarPPKdodFir));
             w.Ustaw(QStringLiteral("UCZ_OBNIZ_SKL_POD"), FlagaPPK(S.ObnizSklaPPK));
-            w.Ustaw(QStringLiteral("ZA_MIESIAC"), Miesiac(p.FdataSklad));
-            w.Ustaw(QStringLiteral("ZA_ROK"), Rok(p.FdataSklad));
+            w.Ustaw(QStringLiteral("ZA_MIESIAC"), Miesiac(OkresSkladek()));
+            w.Ustaw(QStringLiteral("ZA_ROK"), Rok(OkresSkladek()));
             w.Ustaw(QStringLiteral("ID_EPPK_UCZESTNIKA"), R.EwidencjaPPK);
             w.Dopisz();
         }))
@@ -663,13 +690,12 @@ void XmlKorekta()
 
 void XmlSkladki()
 {
-    const TparPPK& p = ParPPK();
     PlikXml([&](const Tuczestnik& uczestnik) {
         return OsobySkladek([&](const TrekordKadr& R, const TrekordPlac& S) {
             uczestnik([&] {
                 UczestnikXmlPPK(R);
                 OtworzElementPPK(QStringLiteral("SKLADKA"));
-                Kwoty(OkresPPK(p.FdataSklad), S.WarPPKpdsPan, S.WarPPKdodPan, S.WarPPKpdsFir, S.WarPPKdodFir,
+                Kwoty(OkresPPK(OkresSkladek()), S.WarPPKpdsPan, S.WarPPKdodPan, S.WarPPKpdsFir, S.WarPPKdodFir,
                       S.ObnizSklaPPK);
                 ZamknijElementPPK(QStringLiteral("SKLADKA"));
             });

@@ -127,6 +127,12 @@ bool TrekordKadr::UbezpZdrowoOk(int rm) const
 {
     return ZDaty(MscIndeksDaty(DataObowUzdrow), rm) || ZDaty(MscIndeksDaty(DataDobrUzdrowo), rm);
 }
+bool TrekordKadr::UbezpEmRentTylkoDobrowolne(int rm) const
+{
+    const bool obow = Od(ObowUemeryt, DataObowUspole, rm) || Od(ObowUrentow, DataObowUspole, rm);
+    const bool dobr = Od(DobrUemeryt, DataDobrUemeryt, rm) || Od(DobrUrentow, DataDobrUrentow, rm);
+    return dobr && !obow;
+}
 bool TrekordKadr::SkladFPracyOk(int rm) const
 {
     return ZDaty(std::max(MscIndeksDaty(DataObowFPracy), MscIndeksDaty(DataOdroFPracy)), rm);

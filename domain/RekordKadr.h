@@ -115,6 +115,9 @@ struct TrekordKadr {
     bool UbezpWypadkOk(int rokMsc) const;
     bool UbezpZdrowoOk(int rokMsc) const;
     bool SkladFPracyOk(int rokMsc) const;
+    // Pension or disability insurance held in the month only voluntarily:
+    // no Labour Fund is due on it.
+    bool UbezpEmRentTylkoDobrowolne(int rokMsc) const;
     bool SkladFGwaSWOk(int rokMsc) const;
     bool SkladFEmPomOK(int rokMsc) const;
     bool UbezpSpoleczOk(int rokMsc) const;

@@ -327,3 +327,21 @@ struct TrekordPlac {
 private:
     void WYLICZ_WSPOLNIE(bool zero, const TparametryPlac& P, bool firmaPPK);
 };
+
+// ---- Labour Fund ----
+// The base the payment adds to the person's month for the Labour Fund
+// threshold: its Labour Fund base (the pension base without the yearly cap)
+// when the line is covered and a compulsory pension or disability line with
+// it; otherwise 0.
+double PodstawaFunduszuPracy(const TrekordPlac& r);
+// The line's base or amount is the clerk's own: the clerk states the fund is
+// due (another title of the person with this payer, a part month's
+// employment).
+bool FunduszPracyWpisany(const TrekordPlac& r);
+// Whether the payment bears the Labour Fund on its own: the line covered and
+// its base typed, or the base reaching the threshold of the list's period.
+bool FunduszPracyWyplaty(const TrekordPlac& r);
+// The payment's Labour Fund when the person's month is found to bear it: the
+// amount it carries, or, where it carries none by its own base, its rate on
+// its base.
+double FunduszPracyNaleznyOsoby(const TrekordPlac& r);

@@ -74,6 +74,21 @@ constexpr TwartoscUstawowa kMinimalneWynagrodzenie[] = {
      "oraz wysokości minimalnej stawki godzinowej w 2026 r."},
 };
 
+constexpr TwartoscUstawowa kProgFunduszuPracy[] = {
+    {{}, 100,
+     "ustawa z 20 kwietnia 2004 r. o promocji zatrudnienia i instytucjach rynku pracy, art. 104 ust. 1 pkt 1 "
+     "i ust. 2: składka na Fundusz Pracy (z Funduszem Solidarnościowym) za osobę, której podstawa wymiaru "
+     "składek emerytalnej i rentowych u płatnika (ze wszystkich tytułów obowiązkowego ubezpieczenia, bez "
+     "ograniczenia rocznego, przy zatrudnieniu przez część miesiąca w przeliczeniu na pełny miesiąc) "
+     "osiąga co najmniej minimalne wynagrodzenie; nie od ubezpieczenia dobrowolnego"},
+};
+
+constexpr TwartoscUstawowa kSkladkaPodstawowaPPK[] = {
+    {{2019, 7, 1}, 2.00,
+     "ustawa z 4 października 2018 r. o pracowniczych planach kapitałowych, art. 27 ust. 1; "
+     "obniżona (nie mniej niż 0,5 %) na podstawie art. 27 ust. 2"},
+};
+
 // A format starts on the first day of a month: its periods are whole months.
 constexpr bool FormatyOdPierwszego()
 {
@@ -100,13 +115,18 @@ constinit const TszeregUstawowy WynagrodzeniePlatnika{"Wynagrodzenie płatnika z
                                                       kWynagrodzeniePlatnika};
 constinit const TszeregUstawowy MinimalneWynagrodzenie{"Minimalne wynagrodzenie za pracę", "zł/mies.",
                                                        kMinimalneWynagrodzenie};
+constinit const TszeregUstawowy ProgFunduszuPracy{"Próg podstawy składki na Fundusz Pracy",
+                                                  "% minimalnego wynagrodzenia", kProgFunduszuPracy};
+constinit const TszeregUstawowy SkladkaPodstawowaPPK{"Podstawowa wpłata uczestnika PPK", "%",
+                                                     kSkladkaPodstawowaPPK};
 constinit const TszeregUstawowy FormatyWyplat{"Format obliczeń wypłaty", "format", kFormatyWyplat};
 
 std::span<const TszeregUstawowy* const> SzeregiUstawowe()
 {
     static const TszeregUstawowy* const wszystkie[] = {
         &KosztyStandardowe,      &KosztyPodwyzszone,     &KosztyUmowProcent,      &StawkaPodatku, &KwotaZmniejszajaca,
-        &LimitZwolnieniaMlodych, &WynagrodzeniePlatnika, &MinimalneWynagrodzenie, &FormatyWyplat};
+        &LimitZwolnieniaMlodych, &WynagrodzeniePlatnika, &MinimalneWynagrodzenie, &ProgFunduszuPracy,
+        &SkladkaPodstawowaPPK,   &FormatyWyplat};
     return wszystkie;
 }
 
@@ -137,3 +157,25 @@ double TszeregUstawowy::Na(TDataSeryjna data) const { return Na(DzienUstawy(data
 double TszeregUstawowy::NaOkres(int rm) const { return Na(DzienOkresu(rm)); }
 
 const TwartoscUstawowa* TszeregUstawowy::WpisOkresu(int rm) const { return Wpis(DzienOkresu(rm)); }
+
+bool ProgFunduszuPracyOkresu(int rm, double& prog)
+{
+    if (rm <= 0) {
+        prog = MinimalneWynagrodzenie.Ostatnia() * ProgFunduszuPracy.Ostatnia() / 100;
+        return true;
+    }
+    if (!MinimalneWynagrodzenie.WpisOkresu(rm)) {
+        prog = 0;
+        return false;
+    }
+    prog = MinimalneWynagrodzenie.NaOkres(rm) * ProgFunduszuPracy.NaOkres(rm) / 100;
+    return true;
+}
+
+bool FunduszPracyNalezny(int rm, double podstawaMiesiaca)
+{
+    double prog = 0;
+    if (!ProgFunduszuPracyOkresu(rm, prog))
+        return true;
+    return ZaokraglijDo2(podstawaMiesiaca) >= ZaokraglijDo2(prog);
+}

@@ -67,6 +67,20 @@ extern const TszeregUstawowy WynagrodzeniePlatnika;  // payer's share for paying
 // ---- Minimum monthly wage, zł ----
 extern const TszeregUstawowy MinimalneWynagrodzenie;
 
+// ---- Labour Fund: the base from which it is due, % of the minimum wage ----
+extern const TszeregUstawowy ProgFunduszuPracy;
+// The lowest month's base of a person with this payer from which the Labour
+// Fund is due in list period rm (0: no list, today's); false for a period
+// before the minimum wages the program keeps, where every base bears it.
+bool ProgFunduszuPracyOkresu(int rm, double& prog);
+// Whether a person's month's base (compulsory pension and disability titles
+// with this payer summed, uncapped, a part month's employment converted to a
+// full month) bears the Labour Fund in period rm.
+bool FunduszPracyNalezny(int rm, double podstawaMiesiaca);
+
+// ---- PPK: the participant's basic contribution, % (less is the reduced one) ----
+extern const TszeregUstawowy SkladkaPodstawowaPPK;
+
 // ---- Calculation formats of a payment (the rules each period is paid by) ----
 inline constexpr TwartoscUstawowa kFormatyWyplat[] = {
     {{}, 0, "ustawa z 26 lipca 1991 r. o podatku dochodowym od osób fizycznych w brzmieniu do 31 grudnia 2021 r."},

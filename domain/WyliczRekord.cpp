@@ -3,6 +3,7 @@
 // format 2).
 #include "domain/PakLiczSk.h"
 #include "domain/RekordPlac.h"
+#include "domain/WartosciUstawowe.h"
 
 #include "framework/core/Komunikaty.h"
 #include "framework/core/Zaokraglanie.h"
@@ -410,6 +411,8 @@ void TrekordPlac::Licz_Ubezp_ZUS(double Pspole, double Pzdrow, double Pfprac, do
 
     for (TrodzajUbezp ru : {ru_Emeryt, ru_Rentow, ru_Chorob, ru_Wypadk, ru_FunPra, ru_FunGwS, ru_FunEmP})
         u[ru].WyliczZaokraglona(wpisane[ru], InneSklaUb);
+    if (!FunduszPracyWyplaty(*this))
+        u[ru_FunPra].WarOsoby = u[ru_FunPra].WarFirmy = u[ru_FunPra].WarRazem = 0;
 
     UbOsobyERC = D(static_cast<Extended>(u[ru_Emeryt].WarOsoby) + u[ru_Rentow].WarOsoby + u[ru_Chorob].WarOsoby);
     UbZaklaERW = D(static_cast<Extended>(u[ru_Emeryt].WarFirmy) + u[ru_Rentow].WarFirmy + u[ru_Wypadk].WarFirmy);
@@ -742,4 +745,41 @@ void TrekordPlac::WYLICZ_WSPOLNIE(bool zero, const TparametryPlac& P, bool firma
             LiczPodatekIZdrowotnaOd2022(*this, pak, fp, P);
     }
     ZakonczWyplate(*this, pak);
+}
+
+// ---- Labour Fund ----
+
+double PodstawaFunduszuPracy(const TrekordPlac& r)
+{
+    const TubezpOsoby& u = r.Ubezpiecze;
+    if (!u[ru_FunPra].Objety || !(u[ru_Emeryt].Objety || u[ru_Rentow].Objety))
+        return 0;
+    return u[ru_FunPra].podstawa;
+}
+
+bool FunduszPracyWpisany(const TrekordPlac& r)
+{
+    const TopisUbezp& fp = r.Ubezpiecze[ru_FunPra];
+    if (!fp.Objety)
+        return false;
+    // A typed base, or a typed amount (no rate: the amount is kept as typed).
+    return (r.InnePodsUb && fp.InnaPods) || (r.InneSklaUb && fp.PrcFirmy < 0.005);
+}
+
+bool FunduszPracyWyplaty(const TrekordPlac& r)
+{
+    if (!r.Ubezpiecze[ru_FunPra].Objety)
+        return false;
+    return FunduszPracyWpisany(r) || FunduszPracyNalezny(r.RokMiesLis(), PodstawaFunduszuPracy(r));
+}
+
+double FunduszPracyNaleznyOsoby(const TrekordPlac& r)
+{
+    const TopisUbezp& fp = r.Ubezpiecze[ru_FunPra];
+    if (fp.WarFirmy != 0 || PodstawaFunduszuPracy(r) <= 0)
+        return fp.WarFirmy;
+    TopisUbezp kopia = fp;
+    kopia.InnaPods = false;
+    kopia.WyliczZaokraglona(kopia.podstawa, false);
+    return kopia.WarFirmy;
 }

@@ -53,7 +53,7 @@ void DopasujSchematDoKadr(const TrekordKadr& K, int rokMsc, bool firmaPPK, Tsche
         S.spJestWypadk = false;
     if (!K.UbezpZdrowoOk(rokMsc))
         S.spSklaZdrowo = 0;
-    if (!K.SkladFPracyOk(rokMsc))
+    if (!K.SkladFPracyOk(rokMsc) || K.UbezpEmRentTylkoDobrowolne(rokMsc))
         S.spFunduPracy = 0;
     if (!K.SkladFGwaSWOk(rokMsc))
         S.spFunduGwaSw = 0;

@@ -12,6 +12,7 @@
 #include "declarations/ProcesPPK.h"
 #include "domain/NazwyList.h"
 #include "framework/core/Daty.h"
+#include "framework/core/Zaokraglanie.h"
 
 #include <QDir>
 #include <QFile>
@@ -501,6 +502,74 @@ TEST_F(SkladkiPPK, OneLinePerPersonSummedAndTheMissingPersonFlagged)
                                  "BŁĄD!  -  Nowak Anna - nie ustalono typu i numeru dokumentu dla PPK\r\n")
                       + (csv ? QString() : QStringLiteral("BŁĄD!  -  Nowak Anna - Brak daty urodzenia\r\n")));
     }
+}
+
+// A December 2026 set run with the period left empty: the participant's basic
+// contribution reduced to 0.5 %, the payment's mark not ticked.
+class SkladkiGrudnia : public PlikiPPK {
+protected:
+    std::unique_ptr<TModulPlace> mp;
+    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), FirmaTestu().Uzytkownik()};
+
+    void SetUp() override
+    {
+        PlikiPPK::SetUp();
+        const int kow = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+        FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET Pesel = '44051401458', Obywatel = 'Polska', "
+                                               "Urodzony = '1944-05-14' WHERE IDOSOBY = ")
+                                     + TtekstSQL::Wartosc(kow));
+        const int rm = IndeksMiesiaca(2026, 12);
+        const int grudzien = Lista(TnazwyList::UtworzNazwe(2026, 12, QStringLiteral("Płace")), rm);
+        // 0.5 % and 1.5 % of 3000.00.
+        FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET RodzPPK = 1, ProcPPKoso = '0.5', "
+                                               "WartPPKoso = '15.00', ProcPPKzak = '1.5', WartPPKzak = '45.00', "
+                                               "Xccc = '0' WHERE IDWYPLATY = ")
+                                     + TtekstSQL::Wartosc(Wyplata(grudzien, kow, 3000)));
+        FirmaTestu().Baza()->Wykonaj(TtekstSQL("INSERT INTO TBL_ZESTAWY (Nazwa, Tytul, KompletList, KompletWypl, "
+                                               "RMpocz, RMkonc) VALUES ('G', 'T', '1', '1', ")
+                                     + TtekstSQL::Wartosc(rm) + "," + TtekstSQL::Wartosc(rm) + ")");
+        const int idZ = static_cast<int>(FirmaTestu().Baza()->OstatniKlucz());
+        mp.reset(TModulPlace::CREATE_ZES(nullptr, FirmaTestu().Baza(), &FirmaTestu().Parametry(),
+                                         &FirmaTestu().Wartosci()));
+        mp->OtworzZestawList(idZ);
+        mk.ParametryOtwarciaKadr(1);
+        mk.OtworzKadry(false);
+        TparPPK& p = ParPPK();
+        p.FtoOsoba = false;
+        p.FtylkoPesel = true;
+        p.FdataSklad = 0;
+        p.FparPlace.MP = mp.get();
+        p.FparPlace.MK = &mk;
+    }
+    void TearDown() override
+    {
+        ParPPK().czysc();
+        mp.reset();
+        PlikiPPK::TearDown();
+    }
+};
+
+TEST_F(SkladkiGrudnia, ReducedBasicRateAndThePeriodOfTheSet)
+{
+    const QStringList linie =
+        DekodujZeStrony(Pisz(CsvSkladki, QStringLiteral("grudzien.csv")), KodStrony_1250).split(QStringLiteral("\r\n"));
+    ASSERT_GE(linie.size(), 2);
+    const QStringList pola = linie[1].split(u';');
+    ASSERT_EQ(pola.size(), 16) << linie[1].toStdString();
+    EXPECT_EQ(pola[5], QStringLiteral("\"Kowalski\""));
+    EXPECT_EQ(pola[7], QStringLiteral("\"15,00\""));
+    EXPECT_EQ(pola[11], QStringLiteral("\"T\"")) << "UCZ_OBNIZ_SKL_POD";
+    EXPECT_EQ(pola[12], QStringLiteral("\"12\"")) << "ZA_MIESIAC";
+    EXPECT_EQ(pola[13], QStringLiteral("\"2026\"")) << "ZA_ROK";
+
+    const QByteArray xml = Pisz(XmlSkladki, QStringLiteral("grudzien.xml"));
+    EXPECT_TRUE(xml.contains("<SKL_ZA_OKRES>2026-12</SKL_ZA_OKRES>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<UCZ_OBNIZ_SKL_POD>T</UCZ_OBNIZ_SKL_POD>")) << xml.toStdString();
+
+    // A period typed in the wizard stays the file's.
+    ParPPK().FdataSklad = Data(2026, 11, 30);
+    const QString listopad = DekodujZeStrony(Pisz(CsvSkladki, QStringLiteral("listopad.csv")), KodStrony_1250);
+    EXPECT_TRUE(listopad.contains(QStringLiteral("\"T\";\"11\";\"2026\""))) << listopad.toStdString();
 }
 
 } // namespace

@@ -1,11 +1,16 @@
 #include "KeduWspolne.h"
 #include "ZestawTestowy.h"
 
+#include "WalidacjaKedu.h"
 #include "declarations/ZusRapXml.h"
+#include "domain/NazwyList.h"
+#include "framework/core/Daty.h"
 #include "framework/core/Komunikaty.h"
+#include "framework/core/Zaokraglanie.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <iostream>
 
 namespace {
 
@@ -215,4 +220,89 @@ TEST_F(Budowniczy, AnOverWideAmountStopsTheExportWithoutAFile)
     const QString m = KomunikatBledu([&] { b.EksportRaportow(true, false, false, true); });
     EXPECT_TRUE(m.contains(QStringLiteral("RCA blok III B p4"))) << m.toStdString();
     EXPECT_FALSE(QFile::exists(plik));
+}
+
+namespace {
+
+// Employment or mandate (no sickness) at the standard rates, calculated by
+// the program itself on a list of January 2026 (minimum wage 4806.00).
+TrekordPlac Wyliczona(const TrekordKadr& k, double kwota, bool zlecenie)
+{
+    TschematPlacowy s;
+    s.spSklaEmerOs = s.spSklaEmerZa = 9.76;
+    s.spSklaRentOs = 1.50;
+    s.spSklaRentZa = 6.50;
+    s.spSklaChorob = zlecenie ? 0 : 2.45;
+    s.spJestWypadk = true;
+    s.spSklaZdrowo = 9;
+    s.spFunduPracy = 2.45;
+    s.spFunduGwaSw = 0.10;
+    s.spPrcPodatku = 12;
+    TrekordPlac r;
+    r.Czysc();
+    r.Godnosc = k.Godnosc;
+    r.NazwaListy = TnazwyList::UtworzNazwe(2026, 1, QStringLiteral("Płace"));
+    r.TypPlacy = zlecenie ? tp_Umowna : tp_Pensja;
+    r.WarPlacyStaw = kwota;
+    r.WstawSchematPlacy13(s, 1.67);
+    r.InnyKodZus = true;
+    r.KodZglosz1 = zlecenie ? QStringLiteral("0411") : QStringLiteral("0110");
+    r.KodZglosz2 = r.KodZglosz3 = QStringLiteral("0");
+    r.WYLICZ_REKORD(UstawFmwAktual, DomyslneParametryPlac(), false);
+    return r;
+}
+
+} // namespace
+
+// Block VII holds the persons' Labour Fund: a person's titles with this payer
+// are summed against the minimum wage, a part month's employment is brought
+// to a full month, voluntary insurance bears none.
+TEST_F(Budowniczy, LabourFundOfEachPersonFromTheMonthsSummedBases)
+{
+    TrekordKadr kow = KadryOsoby(QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("44051401458"), 1);
+    TrekordKadr now = KadryOsoby(QStringLiteral("Nowak"), QStringLiteral("Ewa"), QStringLiteral("02070803628"), 2);
+    TrekordKadr wis = KadryOsoby(QStringLiteral("Wiśniewski"), QStringLiteral("Piotr"), QStringLiteral("44051401458"), 3);
+    TrekordKadr zie = KadryOsoby(QStringLiteral("Zieliński"), QStringLiteral("Adam"), QStringLiteral("44051401458"), 4);
+    TrekordKadr dab = KadryOsoby(QStringLiteral("Dąbrowska"), QStringLiteral("Anna"), QStringLiteral("02070803628"), 5);
+    zie.Zatrudniony = KodujDate(2026, 1, 16); // 16 of January's 31 days
+    dab.DobrUemeryt = dab.DobrUrentow = true;  // insured elsewhere: voluntary here
+    zestaw.kadry = {kow, now, wis, zie, dab};
+    zestaw.wyplaty = {Wyliczona(kow, 3000, false), Wyliczona(kow, 2000, true), Wyliczona(now, 3000, true),
+                      Wyliczona(wis, 4806, false),  Wyliczona(zie, 3000, false), Wyliczona(dab, 3000, true),
+                      Wyliczona(dab, 2000, true)};
+    // On its own base only the minimum wage bears the fund.
+    const double wlasne[] = {0, 0, 0, 117.75, 0, 0, 0};
+    for (size_t i = 0; i < zestaw.wyplaty.size(); ++i)
+        EXPECT_DOUBLE_EQ(zestaw.wyplaty[i].Ubezpiecze[ru_FunPra].WarFirmy, wlasne[i]) << i;
+
+    const int rm = IndeksMiesiaca(2026, 1);
+    // 3000 + 2000 = 5000 >= 4806: 73.50 + 49.00.
+    EXPECT_DOUBLE_EQ(FunduszPracyOsoby({zestaw.wyplaty[0], zestaw.wyplaty[1]}, kow, rm), 122.50);
+    EXPECT_DOUBLE_EQ(FunduszPracyOsoby({zestaw.wyplaty[2]}, now, rm), 0);
+    EXPECT_DOUBLE_EQ(FunduszPracyOsoby({zestaw.wyplaty[3]}, wis, rm), 117.75);
+    // 3000 x 31 / 16 = 5812.50 >= 4806: 2.45 % x 3000 = 73.50.
+    EXPECT_DOUBLE_EQ(FunduszPracyOsoby({zestaw.wyplaty[4]}, zie, rm), 73.50);
+    // The same without the part month: 3000 < 4806.
+    EXPECT_DOUBLE_EQ(FunduszPracyOsoby({zestaw.wyplaty[4]}, kow, rm), 0);
+    EXPECT_DOUBLE_EQ(FunduszPracyOsoby({zestaw.wyplaty[5], zestaw.wyplaty[6]}, dab, rm), 0);
+    EXPECT_DOUBLE_EQ(FunduszPracyOsoby({zestaw.wyplaty[5], zestaw.wyplaty[6]}, now, rm), 122.50);
+
+    TzusRapXml b(FirmaTestu().Wartosci());
+    b.Inicjuj(zestaw, 1, plik, QStringLiteral("3"), 2026, 1, 1, false, true, false, 0, {});
+    b.EksportRaportow(true, false, false, true);
+    b.Koniec();
+    const QStringList l = LiniePliku(plik);
+    const auto vii = PolaBloku(l, QStringLiteral("VII"));
+    // 122.50 + 0 + 117.75 + 73.50 + 0.
+    EXPECT_EQ(vii["p1"], QStringLiteral("313.75"));
+    // FGŚP has no threshold: 3.00 + 2.00 + 3.00 + 4.81 + 3.00 + 3.00 + 2.00.
+    EXPECT_EQ(vii["p2"], QStringLiteral("20.81"));
+    const QString xsd = SchematKeduAktualny();
+    if (xsd.isEmpty()) {
+        std::cout << "[ INFO     ] no KEDU schema installed: the file is not validated\n";
+    } else {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(Waliduj(f.readAll(), xsd), QString());
+    }
 }

@@ -5,11 +5,14 @@
 // grosz, the tax base and the amount to the tax office to whole złoty).
 #include "domain/NazwyList.h"
 #include "domain/RekordPlac.h"
+#include "domain/WartosciUstawowe.h"
+#include "framework/core/Zaokraglanie.h"
 #include "framework/core/Bledy.h"
 #include "PlaceTestowe.h"
 #include "ZestawTestowy.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -337,6 +340,106 @@ TEST_F(Wylicz, WzorzecREF0IRyczaltBezZwolnien)
     EXPECT_EQ(f.RodzUlgiIn, 0);
     EXPECT_DOUBLE_EQ(f.PrzychUInna, 0);
     EXPECT_TRUE(f.ROBO_BEZULG);
+}
+
+// The Labour Fund (with the Solidarity Fund in its 2.45 %) is due only from a
+// month's base that reaches the minimum wage of the list's period (2026:
+// 4806.00); a base the clerk typed states that it is due; lists before the
+// minimum wages the program keeps bear it on every base.
+TEST_F(Wylicz, FunduszPracyOdPlacyMinimalnej)
+{
+    struct Tprzypadek {
+        const char* nazwa;
+        double kwota;
+        int rok, msc;
+        bool zlecenie;
+        bool bezEmerytalnej; // pension and disability not covered
+        std::optional<double> wpisanaPodstawa;
+        double fp;
+        double firma; // all the employer's contributions
+    };
+    // Employer beside the fund: pension 9.76 %, disability 6.50 %, accident
+    // 1.67 %, FGŚP 0.10 %.
+    const Tprzypadek przypadki[] = {
+        // 292.80 + 195.00 + 50.10 + 3.00; 73.50 was charged before.
+        {"zlecenie 3000", 3000, 2026, 3, true, false, {}, 0, 540.90},
+        // 469.064624 -> 469.06, 312.38935 -> 312.39, 80.260033 -> 80.26,
+        // 4.80599 -> 4.81.
+        {"pensja 4805,99", 4805.99, 2026, 1, false, false, {}, 0, 866.52},
+        // 2.45 % x 4806 = 117.747 -> 117.75; as the golden row.
+        {"pensja 4806,00", 4806, 2026, 1, false, false, {}, 117.75, 984.28},
+        // The clerk's base: 2.45 % x 3000 = 73.50; 292.80 + 195.00 + 50.10 + 3.00.
+        {"pensja 3000, podstawa wpisana", 3000, 2026, 3, false, false, 3000, 73.50, 614.40},
+        {"pensja 3000, grudzień 2024", 3000, 2024, 12, false, false, {}, 73.50, 614.40},
+        // No compulsory pension or disability line: 83.50 + 5.00.
+        {"bez emerytalnej 5000", 5000, 2026, 3, false, true, {}, 0, 88.50},
+        // No list: today's minimum wage. 390.40 + 260.00 + 66.80 + 4.00.
+        {"bez listy 4000", 4000, 0, 0, false, false, {}, 0, 721.20},
+    };
+    for (const Tprzypadek& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        TrekordPlac r;
+        r.Czysc();
+        if (c.rok > 0)
+            r.NazwaListy = TnazwyListNazwa(c.rok, c.msc);
+        r.TypPlacy = c.zlecenie ? tp_Umowna : tp_Pensja;
+        r.WarPlacyStaw = c.kwota;
+        TschematPlacowy s = c.zlecenie ? SchematZlecenie() : SchematEtatBezPPK();
+        if (c.bezEmerytalnej)
+            s.spSklaEmerOs = s.spSklaEmerZa = s.spSklaRentOs = s.spSklaRentZa = 0;
+        r.WstawSchematPlacy13(s, 1.67);
+        if (c.wpisanaPodstawa) {
+            r.InnePodsUb = true;
+            r.Ubezpiecze[ru_FunPra].InnaPods = true;
+            r.Ubezpiecze[ru_FunPra].podstawa = *c.wpisanaPodstawa;
+        }
+        r.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
+        const TopisUbezp& fp = r.Ubezpiecze[ru_FunPra];
+        EXPECT_TRUE(fp.Objety);
+        EXPECT_DOUBLE_EQ(fp.WarFirmy, c.fp);
+        EXPECT_DOUBLE_EQ(fp.WarRazem, c.fp);
+        EXPECT_DOUBLE_EQ(r.UbezpFirmy, c.firma);
+        // The line keeps its base and rate: the person's month may still bear it.
+        EXPECT_DOUBLE_EQ(fp.PrcFirmy, 2.45);
+        EXPECT_DOUBLE_EQ(fp.podstawa, c.wpisanaPodstawa.value_or(c.kwota));
+        // The stored payment is its own recalculation.
+        TrekordPlac znowu = r;
+        znowu.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
+        EXPECT_DOUBLE_EQ(znowu.Ubezpiecze[ru_FunPra].WarFirmy, c.fp);
+        EXPECT_DOUBLE_EQ(znowu.UbezpFirmy, c.firma);
+    }
+}
+
+// What a payment adds to its person's month and bears once the month does.
+TEST_F(Wylicz, FunduszPracyOsobyZPodstawyWyplaty)
+{
+    TrekordPlac r = Pensja(3000, 2026, 3);
+    r.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
+    EXPECT_DOUBLE_EQ(r.Ubezpiecze[ru_FunPra].WarFirmy, 0);
+    EXPECT_DOUBLE_EQ(PodstawaFunduszuPracy(r), 3000);
+    EXPECT_FALSE(FunduszPracyWyplaty(r));
+    EXPECT_DOUBLE_EQ(FunduszPracyNaleznyOsoby(r), 73.50);
+    // A line not covered (the HR record's exemption) adds and bears nothing.
+    TrekordPlac z = r;
+    z.Ubezpiecze[ru_FunPra].Objety = false;
+    z.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
+    EXPECT_DOUBLE_EQ(PodstawaFunduszuPracy(z), 0);
+    EXPECT_DOUBLE_EQ(FunduszPracyNaleznyOsoby(z), 0);
+    // A typed amount with no rate is the clerk's and stays.
+    TrekordPlac w = Pensja(3000, 2026, 3);
+    w.InneSklaUb = true;
+    w.Ubezpiecze[ru_FunPra].PrcFirmy = 0;
+    w.Ubezpiecze[ru_FunPra].WarFirmy = 73.50;
+    w.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
+    EXPECT_DOUBLE_EQ(w.Ubezpiecze[ru_FunPra].WarFirmy, 73.50);
+    EXPECT_TRUE(FunduszPracyWyplaty(w));
+    // Threshold of a period: the minimum wage; none before the first one kept.
+    double prog = 0;
+    EXPECT_TRUE(ProgFunduszuPracyOkresu(IndeksMiesiaca(2026, 12), prog));
+    EXPECT_DOUBLE_EQ(prog, 4806.00);
+    EXPECT_TRUE(ProgFunduszuPracyOkresu(IndeksMiesiaca(2025, 6), prog));
+    EXPECT_DOUBLE_EQ(prog, 4666.00);
+    EXPECT_FALSE(ProgFunduszuPracyOkresu(IndeksMiesiaca(2024, 12), prog));
 }
 
 } // namespace

@@ -348,6 +348,15 @@ TEST_F(Wstawianie, TheSchemeIsAdaptedToWhatHrSaysIsDue)
              EXPECT_EQ(s.spFunduGwaSw, 0.1);
              EXPECT_EQ(s.spSklaChorob, 2.45);
          }},
+        {"pension and disability only voluntary: no Labour Fund",
+         [](TrekordKadr& k, TschematPlacowy&) {
+             k.ObowUemeryt = k.ObowUrentow = false;
+             k.DobrUemeryt = k.DobrUrentow = true;
+         },
+         [](const TschematPlacowy& s) {
+             EXPECT_EQ(s.spFunduPracy, 0);
+             EXPECT_EQ(s.spFunduGwaSw, 0.1);
+         }},
         {"sickness and the guaranteed-benefits fund",
          [](TrekordKadr& k, TschematPlacowy&) {
              k.ObowUchorob = false;

@@ -477,9 +477,10 @@ TEST_F(EksportFK, ListRowsComeFirstThenPaymentRowsInPersonOrder)
         << w[0].toStdString();
     EXPECT_TRUE(w[1].startsWith(QStringLiteral("1;2026;3;") + nPlace.toUpper() + QStringLiteral(";;;;50,00;")))
         << w[1].toStdString();
-    // 1 000,00: social 137,10, health 77,66 of which 60,45 paid, no tax: net 802,45.
+    // 1 000,00: social 137,10, health 77,66 of which 60,45 paid, no tax: net 802,45. Below
+    // the minimum wage (4 806,00) no Labour Fund.
     EXPECT_EQ(w[2], QStringLiteral("3;2026;3;") + nDrugie.toUpper() +
-                        QStringLiteral(";KOWALSKI;JAN;;;;;;;;;;;;;;179,30;137,10;77,66;214,76;24,50;1,00;;;;1000,00;"
+                        QStringLiteral(";KOWALSKI;JAN;;;;;;;;;;;;;;179,30;137,10;77,66;214,76;;1,00;;;;1000,00;"
                                        "1000,00;862,90;250,00;612,90;613,00;73,56;300,00;;60,45;;;;802,45;;802,45;"));
     // 5 000,00 + 500,00 of benefit 337 - 50,00 under "ab": the deduction in "AB" and in POTRACENIA,
     // the benefit in ZZ_MACIERZ; social 685,50, health 388,31, tax 188,00, net 3 738,19 + 450,00.
