@@ -8,6 +8,8 @@
 #include "domain/Uzytkownik.h"
 #include "framework/core/Bledy.h"
 
+#include <QFile>
+
 // What tells the bank list from the tax-office list.
 struct TopisListySpisow {
     const char* tabela;
@@ -130,7 +132,9 @@ void TmodSpisy::ZamknijCalosc()
 
 void TmodSpisy::ZainstalujKontrole(ZbiorDanych* ds, Pole* symbol, const TopisListySpisow& opis)
 {
-    // A symbol is typed only for a new row: HR data refer to it.
+    // A symbol is typed only for a new row: HR data refer to it. Outside an
+    // insert the grid shows it as a column that takes no typing.
+    symbol->TylkoDoOdczytu = true;
     ds->PrzedWstawieniem = [this, symbol](ZbiorDanych&) {
         Finsert = true;
         symbol->TylkoDoOdczytu = false;
@@ -139,6 +143,13 @@ void TmodSpisy::ZainstalujKontrole(ZbiorDanych* ds, Pole* symbol, const TopisLis
         Finsert = false;
         symbol->TylkoDoOdczytu = true;
     };
+    int& sluchacz = ds == Banki ? m_sluchaczBanki : m_sluchaczSkarb;
+    if (sluchacz)
+        ds->UsunSluchacza(sluchacz);
+    sluchacz = ds->DodajSluchacza([ds, symbol](TzdarzenieZbioru z) {
+        if (z == TzdarzenieZbioru::ZmianaStanu && ds->Stan() != TstanZbioru::Wstawianie)
+            symbol->TylkoDoOdczytu = true;
+    });
     ds->PrzedZapisem = [this, symbol, &opis](ZbiorDanych& z) {
         Wymagaj(m_uzytkownik.PrawoZapisuParam(true));
         if (z.Stan() != TstanZbioru::Wstawianie)
@@ -278,6 +289,23 @@ QString TmodSpisy::SkarbWydajOpis()
     return w;
 }
 
+int TmodSpisy::SkarbDodajBrakujace(const std::vector<TrekordSkarb>& wykaz)
+{
+    Wymagaj(m_uzytkownik.PrawoZapisuParam(true));
+    Polaczenie& baza = *PolaczenieTechniczne;
+    baza.RozpocznijTransakcje();
+    int dodane = 0;
+    try {
+        dodane = DodajBrakujaceUrzedy(baza, wykaz);
+        baza.ZatwierdzTransakcje();
+    } catch (...) {
+        baza.WycofajTransakcje();
+        throw;
+    }
+    OdswiezSkarb();
+    return dodane;
+}
+
 // ---------------------------------------------------------------- NFZ branches
 
 void TmodSpisy::OtworzRelacjeOdNFZ()
@@ -302,6 +330,49 @@ TrekordOdNFZ TmodSpisy::WydajRelacjeOdNFZ(const QString& symbol)
     r.symbol = OddzNFZSYMBOL->Tekst();
     r.Nazwa = OddzNFZNAZWA->Tekst();
     return r;
+}
+
+// ------------------------------------------------------ the official offices
+
+std::vector<TrekordSkarb> UrzedyWykazuUrzedowego()
+{
+    QFile f(QString::fromLatin1(PlikUrzedowSkarbowych));
+    if (!f.open(QIODevice::ReadOnly))
+        throw EMojeBledy(QStringLiteral("Brak wbudowanego wykazu urzędów skarbowych."));
+    std::vector<TrekordSkarb> wykaz;
+    const QStringList linie = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& l : linie) {
+        const QStringList c = l.split(QLatin1Char('\t'));
+        if (c.size() != 2)
+            throw EMojeBledy(QStringLiteral("Uszkodzony wbudowany wykaz urzędów skarbowych, wiersz:|") + l);
+        TrekordSkarb r;
+        r.Symbol = c.at(0).trimmed();
+        r.Nazwa = c.at(1).trimmed();
+        wykaz.push_back(r);
+    }
+    return wykaz;
+}
+
+int DodajBrakujaceUrzedy(Polaczenie& baza, const std::vector<TrekordSkarb>& wykaz)
+{
+    constexpr int dlugoscNazwy = 70; // the NAZWA column
+    int dodane = 0;
+    for (const TrekordSkarb& u : wykaz) {
+        QString blad;
+        if (!TrekordSkarb::Symbol4cyfry(u.Symbol, blad))
+            throw EMojeBledy(blad.mid(1) + QStringLiteral("|Urząd: ") + u.Symbol + QLatin1Char(' ') + u.Nazwa);
+        if (u.Nazwa.trimmed().isEmpty() || u.Nazwa.size() > dlugoscNazwy)
+            throw EMojeBledy(QStringLiteral("Nazwa urzędu o symbolu %1 jest pusta lub dłuższa niż %2 znaków.")
+                                 .arg(u.Symbol)
+                                 .arg(dlugoscNazwy));
+        if (SymbolIstnieje(&baza, TBL_URZEDY, u.Symbol))
+            continue;
+        baza.Wykonaj(TtekstSQL(QStringLiteral("INSERT INTO ") + QString::fromLatin1(TBL_URZEDY)
+                               + QStringLiteral(" (SYMBOL, NAZWA) VALUES ("))
+                     + TtekstSQL::Wartosc(u.Symbol) + ", " + TtekstSQL::Wartosc(u.Nazwa.trimmed()) + ")");
+        ++dodane;
+    }
+    return dodane;
 }
 
 // ------------------------------------------------------------ for the HR module

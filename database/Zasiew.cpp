@@ -1,6 +1,7 @@
 #include "database/Zasiew.h"
 
 #include "database/ModulSkladn.h"
+#include "database/ModulSpisy.h"
 #include "database/Schematy.h"
 #include "database/dostep/TabelaPamieci.h"
 #include "database/dostep/Polaczenie.h"
@@ -264,6 +265,9 @@ void ZasiejBazeTechniczna(Polaczenie& polaczenie)
     TModulSkladn modul(nullptr, UzytkownikBezPraw());
     QString nowe, zmienione;
     modul.ScalSkladniki(plik, false, polaczenie, nowe, zmienione);
+
+    // The official tax offices, so that a person's office is picked, not typed.
+    DodajBrakujaceUrzedy(polaczenie, UrzedyWykazuUrzedowego());
 }
 
 void ZasiejWzorFirmy(Polaczenie& polaczenie)
