@@ -105,20 +105,6 @@ private:
     bool Znajdz(ZbiorDanych* ds, Pole* symbol, const QString& smb);
 };
 
-// The official tax offices a new installation starts with, as shipped with the
-// program: one office a line, its 4-digit code, a tab and its name (UTF-8).
-inline constexpr const char* PlikUrzedowSkarbowych = ":/zasiew/UrzedySkarbowe.txt";
-
-// The shipped offices (symbol and name); a missing or damaged file raises.
-std::vector<TrekordSkarb> UrzedyWykazuUrzedowego();
-
-// Adds to the tax offices of baza every office of wykaz whose symbol is not
-// there yet; an office already listed (whatever the clerk made of it) is left
-// as it is. Each office passes the checks of a typed one (a 4-digit symbol, a
-// name that fits); a refused one raises its message and adds nothing when the
-// caller's transaction is rolled back. Answers the number added.
-int DodajBrakujaceUrzedy(Polaczenie& baza, const std::vector<TrekordSkarb>& wykaz);
-
 // Lets the HR modules look persons' banks, tax offices and NFZ branches up in
 // these lists (the program entry calls it once).
 void InstalujSpisyKadr();

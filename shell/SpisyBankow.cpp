@@ -1,6 +1,7 @@
 #include "shell/SpisyBankow.h"
 
 #include "database/ModulSpisy.h"
+#include "database/Zasiew.h"
 #include "database/dostep/ZbiorDanych.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/Komunikaty.h"

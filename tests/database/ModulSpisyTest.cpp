@@ -4,6 +4,7 @@
 #include "database/ModulBazy.h"
 #include "database/ModKadryPrv.h"
 #include "database/ModulSpisy.h"
+#include "database/Zasiew.h"
 
 #include <QFile>
 #include <QXmlStreamReader>

@@ -6,6 +6,7 @@
 #include "ZestawTestowy.h"
 
 #include "database/ModulSpisy.h"
+#include "database/Zasiew.h"
 #include "database/dostep/Polaczenie.h"
 #include "database/dostep/ZbiorDanych.h"
 #include "framework/core/SchowekRekordow.h"
