@@ -67,6 +67,25 @@ TModKadryPrv::TModKadryPrv(QObject* Aowner, Ttryb tryb, Polaczenie* baza, const 
         UstawLookupNazwy(KadryBankNazwa, QStringLiteral("BankSymbol"), FmodSpisy->Banki());
         UstawLookupNazwy(KadrySkarbNazwa, QStringLiteral("SkarbSymbol"), FmodSpisy->Urzedy());
         UstawLookupNazwy(KadryKasaNazwa, QStringLiteral("KasaSymbol"), FmodSpisy->OddzialyNFZ());
+        // A tax office typed by its symbol must be one of the list; the list
+        // is read again before a 4-digit symbol is refused, as the office may
+        // have been added in its window meanwhile.
+        PoleK(QStringLiteral("SkarbSymbol"))->UstawianieTekstu = [this](Pole& p, const QString& t) {
+            const QString symbol = t.trimmed();
+            TrekordSkarb u;
+            QString blad;
+            bool jest = symbol.isEmpty() || FmodSpisy->Urzad(symbol, u);
+            if (!jest && TrekordSkarb::Symbol4cyfry(symbol, blad)) {
+                FmodSpisy->OdswiezBankiUrzedy();
+                jest = FmodSpisy->Urzad(symbol, u);
+            }
+            if (!jest)
+                throw EMojeBledy(QStringLiteral("XW wykazie urzędów skarbowych nie ma urzędu o symbolu \"%1\".|"
+                                                "Wpisz 4-cyfrowy kod urzędu z wykazu (menu Wykazy - Urzędy skarbowe) "
+                                                "albo przeciągnij urząd z wykazu.")
+                                     .arg(symbol));
+            p.UstawTekstWprost(u.Symbol);
+        };
     }
     if (tryb == tkCREATE_FULL)
         Kadry->KalkulujPola = [this](ZbiorDanych& ds) { Kalkuluj(ds); };

@@ -1,4 +1,5 @@
 #include "database/ModulSpisy.h"
+#include "database/Zasiew.h"
 #include "database/Firma.h"
 #include "database/ModKadryPrv.h"
 
@@ -7,6 +8,7 @@
 #include "database/UslugiZbiorow.h"
 #include "domain/Uzytkownik.h"
 #include "framework/core/Bledy.h"
+
 
 // What tells the bank list from the tax-office list.
 struct TopisListySpisow {
@@ -130,7 +132,9 @@ void TmodSpisy::ZamknijCalosc()
 
 void TmodSpisy::ZainstalujKontrole(ZbiorDanych* ds, Pole* symbol, const TopisListySpisow& opis)
 {
-    // A symbol is typed only for a new row: HR data refer to it.
+    // A symbol is typed only for a new row: HR data refer to it. Outside an
+    // insert the grid shows it as a column that takes no typing.
+    symbol->TylkoDoOdczytu = true;
     ds->PrzedWstawieniem = [this, symbol](ZbiorDanych&) {
         Finsert = true;
         symbol->TylkoDoOdczytu = false;
@@ -139,6 +143,13 @@ void TmodSpisy::ZainstalujKontrole(ZbiorDanych* ds, Pole* symbol, const TopisLis
         Finsert = false;
         symbol->TylkoDoOdczytu = true;
     };
+    int& sluchacz = ds == Banki ? m_sluchaczBanki : m_sluchaczSkarb;
+    if (sluchacz)
+        ds->UsunSluchacza(sluchacz);
+    sluchacz = ds->DodajSluchacza([ds, symbol](TzdarzenieZbioru z) {
+        if (z == TzdarzenieZbioru::ZmianaStanu && ds->Stan() != TstanZbioru::Wstawianie)
+            symbol->TylkoDoOdczytu = true;
+    });
     ds->PrzedZapisem = [this, symbol, &opis](ZbiorDanych& z) {
         Wymagaj(m_uzytkownik.PrawoZapisuParam(true));
         if (z.Stan() != TstanZbioru::Wstawianie)
@@ -276,6 +287,23 @@ QString TmodSpisy::SkarbWydajOpis()
                     SkarbEMAIL, SkarbWWW})
         w += p->Tekst() + QStringLiteral("\r\n");
     return w;
+}
+
+int TmodSpisy::SkarbDodajBrakujace(const std::vector<TrekordSkarb>& wykaz)
+{
+    Wymagaj(m_uzytkownik.PrawoZapisuParam(true));
+    Polaczenie& baza = *PolaczenieTechniczne;
+    baza.RozpocznijTransakcje();
+    int dodane = 0;
+    try {
+        dodane = DodajBrakujaceUrzedy(baza, wykaz);
+        baza.ZatwierdzTransakcje();
+    } catch (...) {
+        baza.WycofajTransakcje();
+        throw;
+    }
+    OdswiezSkarb();
+    return dodane;
 }
 
 // ---------------------------------------------------------------- NFZ branches

@@ -87,6 +87,10 @@ public:
     QString SkarbWydajWWW();
     // Every column but the id, each followed by CR LF.
     QString SkarbWydajOpis();
+    // Adds the offices of wykaz whose symbols the table lacks, all in one
+    // transaction, never changing an office already listed; needs the right
+    // to write parameters. Answers the number added.
+    int SkarbDodajBrakujace(const std::vector<TrekordSkarb>& wykaz);
 
     // Fills the branch table again, ordered by symbol.
     void OtworzRelacjeOdNFZ();
@@ -95,6 +99,8 @@ public:
 private:
     const Tuzytkownik& m_uzytkownik;
     TuchwytOkna m_okno = nullptr;
+    int m_sluchaczBanki = 0;
+    int m_sluchaczSkarb = 0;
     void ZainstalujKontrole(ZbiorDanych* ds, Pole* symbol, const TopisListySpisow& opis);
     bool Znajdz(ZbiorDanych* ds, Pole* symbol, const QString& smb);
 };

@@ -264,6 +264,61 @@ void ZasiejBazeTechniczna(Polaczenie& polaczenie)
     TModulSkladn modul(nullptr, UzytkownikBezPraw());
     QString nowe, zmienione;
     modul.ScalSkladniki(plik, false, polaczenie, nowe, zmienione);
+
+    // The official tax offices, so that a person's office is picked, not typed.
+    DodajBrakujaceUrzedy(polaczenie, UrzedyWykazuUrzedowego());
+}
+
+namespace {
+
+bool UrzadWBazie(Polaczenie& baza, const QString& symbol)
+{
+    const TtekstSQL sql = QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(TBL_URZEDY)
+                          + QStringLiteral(" WHERE TRIM(SYMBOL) = ") + TtekstSQL::Wartosc(symbol.trimmed());
+    return baza.Wartosc(sql).toInt() > 0;
+}
+
+} // namespace
+
+std::vector<TrekordSkarb> UrzedyWykazuUrzedowego()
+{
+    QFile f(QString::fromLatin1(PlikUrzedowSkarbowych));
+    if (!f.open(QIODevice::ReadOnly))
+        throw EMojeBledy(QStringLiteral("Brak wbudowanego wykazu urzędów skarbowych."));
+    std::vector<TrekordSkarb> wykaz;
+    const QStringList linie = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& l : linie) {
+        const QStringList c = l.split(QLatin1Char('\t'));
+        if (c.size() != 2)
+            throw EMojeBledy(QStringLiteral("Uszkodzony wbudowany wykaz urzędów skarbowych, wiersz:|") + l);
+        TrekordSkarb r;
+        r.Symbol = c.at(0).trimmed();
+        r.Nazwa = c.at(1).trimmed();
+        wykaz.push_back(r);
+    }
+    return wykaz;
+}
+
+int DodajBrakujaceUrzedy(Polaczenie& baza, const std::vector<TrekordSkarb>& wykaz)
+{
+    constexpr int dlugoscNazwy = 70; // the NAZWA column
+    int dodane = 0;
+    for (const TrekordSkarb& u : wykaz) {
+        QString blad;
+        if (!TrekordSkarb::Symbol4cyfry(u.Symbol, blad))
+            throw EMojeBledy(blad.mid(1) + QStringLiteral("|Urząd: ") + u.Symbol + QLatin1Char(' ') + u.Nazwa);
+        if (u.Nazwa.trimmed().isEmpty() || u.Nazwa.size() > dlugoscNazwy)
+            throw EMojeBledy(QStringLiteral("Nazwa urzędu o symbolu %1 jest pusta lub dłuższa niż %2 znaków.")
+                                 .arg(u.Symbol)
+                                 .arg(dlugoscNazwy));
+        if (UrzadWBazie(baza, u.Symbol))
+            continue;
+        baza.Wykonaj(TtekstSQL(QStringLiteral("INSERT INTO ") + QString::fromLatin1(TBL_URZEDY)
+                               + QStringLiteral(" (SYMBOL, NAZWA) VALUES ("))
+                     + TtekstSQL::Wartosc(u.Symbol) + ", " + TtekstSQL::Wartosc(u.Nazwa.trimmed()) + ")");
+        ++dodane;
+    }
+    return dodane;
 }
 
 void ZasiejWzorFirmy(Polaczenie& polaczenie)

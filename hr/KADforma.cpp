@@ -81,7 +81,7 @@ const char* const kTylkoKarta[] = {
     "Z_Wojewodz", "JednOrg", "CharZatrud", "CzasPracy", "GrupaOsob", "ZatrPoprzed", "ZwolPoprzed", "ZatrStarszy",
     "ZwolStarszy", "StazPoprzLat", "StazPoprzMies", "StazPoprzDni", "StazFirmaLat", "StazFirmaMies", "StazFirmaDni",
     "TypWynagrodz", "UrlPoprzDni", "IDDZIALY", "SzkolenieTyp", "BadaniaTyp", "KodZglosz1", "KodZglosz2",
-    "KodZglosz3", "KodWyrejEmeryt", "BankSymbol", "SkarbSymbol", "KasaSymbol",
+    "KodZglosz3", "KodWyrejEmeryt", "BankSymbol", "KasaSymbol",
 };
 
 const QString kPusta = QStringLiteral("          "); // the blank line: clears the field
@@ -607,6 +607,15 @@ void TKADforma::PodlaczDane()
         e->installEventFilter(this);
         PolaczStrzezone(e, &QLineEdit::editingFinished, this, [this, e] { SprawdzNumer(e); });
     }
+    // A refused tax-office symbol gives way to the stored one.
+    if (auto* e = qobject_cast<QLineEdit*>(Kontrolka(QStringLiteral("SkarbSymbol"))))
+        PolaczStrzezone(e, &QLineEdit::editingFinished, this, [this, e] {
+            const QString zapisany = exDaneSet->PoleONazwie(QStringLiteral("SkarbSymbol"))->Tekst();
+            if (e->text() != zapisany) {
+                e->setText(zapisany);
+                e->setModified(false);
+            }
+        });
     FsluchaczKarty = exDaneSet->DodajSluchacza([this](TzdarzenieZbioru z) {
         if (z != TzdarzenieZbioru::ZmianaStanu)
             Strzez([this] { ZrodloDataChange(); });

@@ -1,6 +1,7 @@
 #include "shell/SpisyBankow.h"
 
 #include "database/ModulSpisy.h"
+#include "database/Zasiew.h"
 #include "database/dostep/ZbiorDanych.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/Komunikaty.h"
@@ -139,6 +140,7 @@ TspisOkno::TspisOkno(bool skarby, bool edycja, const QString& tytul, const Tuzyt
     if (skarby) {
         AcSchowek = akcja(PasekPrzyciskow, " Kopiuj komplet danych do schowka ", QStyle::SP_FileDialogDetailedView);
         AcWww = akcja(PasekPrzyciskow, " Pokaż stronę internetową urzędu ", QStyle::SP_DriveNetIcon);
+        AcUrzedowe = akcja(PasekPrzyciskow, " Dodaj brakujące urzędy z wykazu kodów ", QStyle::SP_ArrowDown);
     }
     PasekPrzyciskow->addSeparator();
     AcPomoc = akcja(PasekPrzyciskow, " Pomoc ", QStyle::SP_DialogHelpButton);
@@ -176,10 +178,12 @@ TspisOkno::TspisOkno(bool skarby, bool edycja, const QString& tytul, const Tuzyt
     polacz(AcOstatni, [this] { Fds->Ostatni(); });
     polacz(AcWstaw, [this] {
         Fds->Wstaw();
+        // Typing goes into the new row's symbol, the one column only a new row takes.
+        WybierzKolumne(Fskarby ? FmodSpisy->SkarbSYMBOL : FmodSpisy->BankiSYMBOL);
         Siatka->setFocus();
     });
     polacz(AcUsun, [this] { Fds->Usun(); });
-    polacz(AcZatwierdz, [this] { Fds->Zatwierdz(); });
+    polacz(AcZatwierdz, [this] { ZatwierdzEdycje(); });
     polacz(AcAnuluj, [this] { Fds->Anuluj(); });
     polacz(AcOdswiez, [this] {
         ZatwierdzEdycje();
@@ -195,6 +199,7 @@ TspisOkno::TspisOkno(bool skarby, bool edycja, const QString& tytul, const Tuzyt
     if (skarby) {
         polacz(AcSchowek, [this] { KopiujOpis(); });
         polacz(AcWww, [this] { PokazWww(); });
+        polacz(AcUrzedowe, [this] { DodajUrzedowe(); });
     }
     polacz(AcPomoc, [this] { PokazPomoc(TematPomocy(this)); });
     polacz(AcKoniec, [this] { close(); });
@@ -239,11 +244,15 @@ void TspisOkno::UstawAkcje()
     if (AcWww) {
         AcSchowek->setEnabled(!pusty);
         AcWww->setEnabled(!pusty);
+        AcUrzedowe->setEnabled(Fedycja && otwarty && !edycja);
     }
 }
 
 void TspisOkno::ZatwierdzEdycje()
 {
+    // What is typed in the open cell belongs to the row being posted.
+    if (!Siatka->ZatwierdzKomorke())
+        Przerwij();
     if (Fds->Aktywny() && Fds->JestEdycja())
         Fds->Zatwierdz();
 }
@@ -357,6 +366,16 @@ void TspisOkno::PokazWww()
     const QString adres = FmodSpisy->SkarbWydajWWW();
     if (!OtworzAdresWww(adres, true))
         KomunikatOkna(this, QStringLiteral("!Adres urzędu nie jest adresem strony internetowej:|") + adres);
+}
+
+void TspisOkno::DodajUrzedowe()
+{
+    ZatwierdzEdycje();
+    const int dodane = FmodSpisy->SkarbDodajBrakujace(UrzedyWykazuUrzedowego());
+    KomunikatOkna(this, dodane > 0 ? QStringLiteral("Dopisano do wykazu urzędów skarbowych: %1.|"
+                                                    "Urzędów już obecnych w wykazie nie zmieniono.")
+                                         .arg(dodane)
+                                   : QStringLiteral("Wykaz zawiera już wszystkie urzędy z urzędowego wykazu kodów."));
 }
 
 void TspisOkno::PoczatekPrzeciagania()

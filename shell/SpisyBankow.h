@@ -52,6 +52,7 @@ public:
     QAction* AcDrukuj = nullptr;
     QAction* AcSchowek = nullptr; // tax offices only
     QAction* AcWww = nullptr;     // tax offices only
+    QAction* AcUrzedowe = nullptr; // tax offices only: adds the official offices the list lacks
     QAction* AcPomoc = nullptr;
     QAction* AcKoniec = nullptr;
     Trepeter* RepPoprzedni = nullptr;
@@ -67,6 +68,7 @@ public:
     bool Drukuj();
     void KopiujOpis();
     void PokazWww();
+    void DodajUrzedowe();
     // The drag of the current row: its fields into the program's drag store.
     void PoczatekPrzeciagania();
     void KoniecPrzeciagania();

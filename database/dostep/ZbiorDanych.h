@@ -352,6 +352,9 @@ private:
     size_t m_rekordEdycji = 0;
     bool m_buforKalkOk = false;
     int m_kursorPrzedWstawieniem = -1;
+    // The grid's row of a new record, -1 when none is being inserted.
+    int WierszWstawiany() const;
+    QVariant WartoscSiatki(int wiersz, const Pole* p);
     bool m_dopisywanie = false;
     // The row read by KalkulujPola and FiltrujRekord: the edit buffer or a stored row.
     enum class Zastepstwo { Brak, Bufor, Rekord };

@@ -6,6 +6,8 @@
 #include "framework/core/FormatWyswietlania.h"
 #include "framework/core/FormatyPL.h"
 
+#include <algorithm>
+
 namespace {
 
 TrodzajPolaSiatki RodzajPola(TtypPola t)
@@ -63,26 +65,71 @@ TopisPolaSiatki ZbiorDanych::OpisPolaSiatki(int pole) const
     return o;
 }
 
-int ZbiorDanych::IleWierszySiatki() const { return Aktywny() ? LiczbaRekordow() : 0; }
+// A new row is shown where the post will put it (before the current row, or
+// after the last when appending), so even an empty list offers a row to type
+// into; the rows below it move one down until the post or the cancel.
+int ZbiorDanych::WierszWstawiany() const
+{
+    if (m_stan != TstanZbioru::Wstawianie)
+        return -1;
+    const int n = static_cast<int>(m_widok.size());
+    return m_dopisywanie ? n : std::clamp(m_kursorPrzedWstawieniem, 0, n);
+}
+
+QVariant ZbiorDanych::WartoscSiatki(int wiersz, const Pole* p)
+{
+    const int nowy = WierszWstawiany();
+    if (nowy < 0)
+        return WartoscWiersza(wiersz, p);
+    if (wiersz == nowy)
+        return OdczytajWartosc(p);
+    const int nr = wiersz < nowy ? wiersz : wiersz - 1;
+    if (nr < 0 || nr >= static_cast<int>(m_widok.size()))
+        return QVariant();
+    return WartoscRekordu(static_cast<size_t>(m_widok[static_cast<size_t>(nr)]), p);
+}
+
+int ZbiorDanych::IleWierszySiatki() const
+{
+    return Aktywny() ? LiczbaRekordow() + (WierszWstawiany() >= 0 ? 1 : 0) : 0;
+}
 
 QString ZbiorDanych::TekstWyswietlany(int wiersz, int pole)
 {
     const Pole* p = PoleNr(pole);
-    return TekstWartosciZrodloZbioru(p, WartoscWiersza(wiersz, p), false);
+    return TekstWartosciZrodloZbioru(p, WartoscSiatki(wiersz, p), false);
 }
 
 QString ZbiorDanych::TekstEdycji(int wiersz, int pole)
 {
     const Pole* p = PoleNr(pole);
-    return TekstWartosciZrodloZbioru(p, WartoscWiersza(wiersz, p), true);
+    return TekstWartosciZrodloZbioru(p, WartoscSiatki(wiersz, p), true);
 }
 
-int ZbiorDanych::BiezacyWiersz() const { return Aktywny() ? NrRekordu() - 1 : -1; }
+int ZbiorDanych::BiezacyWiersz() const
+{
+    if (const int nowy = WierszWstawiany(); nowy >= 0)
+        return nowy;
+    return Aktywny() ? NrRekordu() - 1 : -1;
+}
 
 void ZbiorDanych::UstawBiezacyWiersz(int wiersz)
 {
-    if (wiersz != BiezacyWiersz())
-        UstawNrRekordu(wiersz + 1);
+    const int nowy = WierszWstawiany();
+    if (nowy < 0) {
+        if (wiersz != BiezacyWiersz())
+            UstawNrRekordu(wiersz + 1);
+        return;
+    }
+    if (wiersz == nowy)
+        return;
+    // Leaving the new row posts it (it stays where it is shown) or, untouched,
+    // gives it up (the rows below it move back up).
+    const bool zapis = Zmieniony();
+    PrzedRuchem();
+    if (!zapis && wiersz > nowy)
+        --wiersz;
+    UstawNrRekordu(wiersz + 1);
 }
 
 TstanZrodla ZbiorDanych::StanZrodla() const

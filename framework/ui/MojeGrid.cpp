@@ -699,6 +699,18 @@ void TmojeGrid::commitData(QWidget* edytor)
     }
 }
 
+bool TmojeGrid::ZatwierdzKomorke()
+{
+    QWidget* e = Fedytor.data();
+    if (!e)
+        return true;
+    commitData(e);
+    if (!MoznaOpuscic())
+        return false;
+    closeEditor(e, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
 void TmojeGrid::closeEditor(QWidget* edytor, QAbstractItemDelegate::EndEditHint hint)
 {
     // A refused value keeps its editor open; Escape gives the value up.

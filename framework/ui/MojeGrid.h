@@ -79,6 +79,11 @@ public:
     // column-dependent state follow.
     void OdswiezKolumne(int kolumna);
 
+    // Gives the open cell editor's text to the dataset, as leaving the cell
+    // does (a window's post button takes no focus from it); false when the
+    // text was refused and the editor stays open.
+    bool ZatwierdzKomorke();
+
     // After the grid has handled a mouse press, for every press.
     std::function<void(QMouseEvent*)> OnMouseDown;
 

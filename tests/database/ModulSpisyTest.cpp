@@ -4,7 +4,11 @@
 #include "database/ModulBazy.h"
 #include "database/ModKadryPrv.h"
 #include "database/ModulSpisy.h"
+#include "database/Zasiew.h"
 
+#include <QFile>
+#include <QXmlStreamReader>
+#include <utility>
 #include <gtest/gtest.h>
 
 #include "PlikiProgramuTest.h"
@@ -82,6 +86,7 @@ TEST_F(ModulSpisyTest, NowySymbolSprawdzany)
         {false, "1471", nullptr},
         {false, "1471", "już istnieje"},
     };
+    const int urzedow = Wierszy("TBL_URZEDY"); // the installation's own
     for (const Przypadek& p : przypadki) {
         Skrypt().Wyczysc();
         wybranaKolumna = nullptr;
@@ -96,7 +101,7 @@ TEST_F(ModulSpisyTest, NowySymbolSprawdzany)
         }
     }
     EXPECT_EQ(Wierszy("TBL_BANKI"), 2);
-    EXPECT_EQ(Wierszy("TBL_URZEDY"), 1);
+    EXPECT_EQ(Wierszy("TBL_URZEDY"), urzedow + 1);
     EXPECT_FALSE(spisy->Banki->JestEdycja() || spisy->Skarb->JestEdycja());
 }
 
@@ -204,4 +209,84 @@ TEST_F(ModulSpisyTest, ModulKadrWidziSpisy)
     EXPECT_EQ(s->Banki()->LiczbaRekordow(), 1);
     s->Zamknij();
     EXPECT_FALSE(s->Otwarte());
+}
+
+namespace {
+
+// The codes and names of the Ministry of Finance list of tax offices, read
+// from its schema on their own, in the schema's order.
+std::vector<std::pair<QString, QString>> KodyUrzedowZeSchematu()
+{
+    std::vector<std::pair<QString, QString>> kody;
+    QFile f(QStringLiteral(ZV_SCHEMATY "/pit/crd.gov.pl/xml/schematy/dziedzinowe/mf/2021/12/23/eD/"
+                           "KodyUrzedowSkarbowychExWUS/KodyUrzedowSkarbowychExWUS_v8-0E.xsd"));
+    if (!f.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "no schema " << f.fileName().toStdString();
+        return kody;
+    }
+    QXmlStreamReader x(&f);
+    QString kod;
+    while (!x.atEnd()) {
+        if (x.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (x.name() == QLatin1String("enumeration"))
+            kod = x.attributes().value(QLatin1String("value")).toString();
+        else if (x.name() == QLatin1String("documentation") && !kod.isEmpty())
+            kody.emplace_back(std::exchange(kod, QString()), x.readElementText().simplified());
+    }
+    EXPECT_FALSE(x.hasError()) << x.errorString().toStdString();
+    return kody;
+}
+
+} // namespace
+
+// A new installation knows every tax office of the official code list, so a
+// person's office is picked, never typed with a wrong code.
+TEST_F(ModulSpisyTest, NowaInstalacjaZnaUrzedyUrzedowegoWykazu)
+{
+    const auto kody = KodyUrzedowZeSchematu();
+    ASSERT_GT(kody.size(), 300u);
+    const std::vector<TrekordSkarb> wykaz = UrzedyWykazuUrzedowego();
+    ASSERT_EQ(wykaz.size(), kody.size()) << "the shipped list is not the schema's: run tools/urzedy_skarbowe.py";
+    for (size_t i = 0; i < kody.size(); ++i) {
+        EXPECT_EQ(wykaz[i].Symbol, kody[i].first);
+        EXPECT_EQ(wykaz[i].Nazwa, kody[i].second);
+    }
+    EXPECT_EQ(Wierszy("TBL_URZEDY"), static_cast<int>(kody.size()));
+    TmodSpisy kadry(nullptr, FirmaTestu().Uzytkownik());
+    for (const auto& k : {kody.front(), kody[kody.size() / 2], kody.back()})
+        EXPECT_EQ(kadry.WydajRelacjeSkarb(k.first).Nazwa, k.second) << k.first.toStdString();
+}
+
+// An older installation takes the offices it lacks; what a clerk wrote stays.
+TEST_F(ModulSpisyTest, BrakujaceUrzedyDopisaneWpisaneNietkniete)
+{
+    const int wszystkich = Wierszy("TBL_URZEDY");
+    PolaczenieTechniczne->Wykonaj(TtekstSQL("UPDATE TBL_URZEDY SET NAZWA = 'Mój urząd', ULICA = 'Długa' "
+                                            "WHERE SYMBOL = '0202'"));
+    PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_URZEDY WHERE SYMBOL IN ('0203', '3220')"));
+    ASSERT_TRUE(NowyUrzad(QStringLiteral("9471"))); // the clerk's own office
+    spisy->Skarb->Ostatni();
+    EXPECT_EQ(spisy->SkarbDodajBrakujace(UrzedyWykazuUrzedowego()), 2);
+    EXPECT_EQ(Wierszy("TBL_URZEDY"), wszystkich + 1);
+    EXPECT_EQ(spisy->Skarb->LiczbaRekordow(), wszystkich + 1) << "the window's list shows them";
+    EXPECT_EQ(spisy->WydajRelacjeSkarb(QStringLiteral("0202")).Nazwa, QStringLiteral("Mój urząd"));
+    EXPECT_EQ(spisy->WydajRelacjeSkarb(QStringLiteral("0202")).Ulica, QStringLiteral("Długa"));
+    EXPECT_EQ(spisy->WydajRelacjeSkarb(QStringLiteral("9471")).Nazwa, QStringLiteral("Urząd Skarbowy"));
+    EXPECT_EQ(spisy->SkarbDodajBrakujace(UrzedyWykazuUrzedowego()), 0);
+
+    // A damaged entry: its message, and nothing of the list is added.
+    PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_URZEDY WHERE SYMBOL = '0203'"));
+    TrekordSkarb dobry, zly;
+    dobry.Symbol = QStringLiteral("0203");
+    dobry.Nazwa = QStringLiteral("URZĄD SKARBOWY W BYSTRZYCY KŁODZKIEJ");
+    zly.Symbol = QStringLiteral("02a4");
+    zly.Nazwa = QStringLiteral("Urząd");
+    EXPECT_TRUE(KomunikatBledu([&] { spisy->SkarbDodajBrakujace({dobry, zly}); }).contains(QStringLiteral("4 cyfrowy kod")));
+    EXPECT_EQ(Wierszy("TBL_URZEDY"), wszystkich);
+
+    // Without the right to write parameters nothing is added either.
+    FirmaTestu().UstawUzytkownika(Tuzytkownik());
+    EXPECT_THROW(spisy->SkarbDodajBrakujace({dobry}), EPrzerwanie);
+    EXPECT_EQ(Wierszy("TBL_URZEDY"), wszystkich);
 }

@@ -1020,6 +1020,8 @@ TEST_F(KADforma, TheTaxOfficeOfThePersonIsCopiedOrOpenedOnlyAtItsWebAddress)
 {
     const auto zapisSpisow = HakSpisowKadr;
     InstalujSpisyKadr();
+    // The test's own offices in place of the installation's.
+    PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_URZEDY"));
     PolaczenieTechniczne->Wykonaj(
         TtekstSQL("INSERT INTO TBL_URZEDY (SYMBOL, NAZWA, WOJEW, KOD, MIASTO, ULICA, DOM, WWW) VALUES ('1435', "
                   "'Urząd Skarbowy Warszawa-Wola', 'mazowieckie', '01-200', 'Warszawa', 'Wolska', '1', "
@@ -1048,6 +1050,54 @@ TEST_F(KADforma, TheTaxOfficeOfThePersonIsCopiedOrOpenedOnlyAtItsWebAddress)
         p->BtnSkarbWww->click();
         EXPECT_TRUE(otwarte.empty());
         EXPECT_TRUE(Pokazano(QStringLiteral("file:///bin/sh")));
+        p->close();
+    }
+    HakSpisowKadr = zapisSpisow;
+}
+
+// The office of a person could only be dropped from the list window: its
+// symbol is typed now, and one the list lacks is refused with a message.
+TEST_F(KADforma, ATaxOfficeIsTakenByItsTypedSymbolOnlyWhenTheListHasIt)
+{
+    const auto zapisSpisow = HakSpisowKadr;
+    InstalujSpisyKadr();
+    const int a = Osoba(QStringLiteral("Adamski"), QStringLiteral("Jan"));
+    {
+        TCentrala c(nullptr, &FirmaTestu());
+        TKADforma* p = Otworz(c);
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(Idz(*p, a));
+        auto* e = qobject_cast<QLineEdit*>(p->Kontrolka(QStringLiteral("SkarbSymbol")));
+        ASSERT_NE(e, nullptr);
+        ASSERT_TRUE(p->WlaczEdycje());
+        Skrypt().Wyczysc();
+        Wpisz(*p, e, QStringLiteral("1435")); // an office of a new installation's list
+        EXPECT_TRUE(Skrypt().pokazane.empty() && Skrypt().bledy.isEmpty()) << Skrypt().OstatniTekst().toStdString();
+        EXPECT_EQ(Pole(*p, "SkarbSymbol"), QStringLiteral("1435"));
+        EXPECT_EQ(Pole(*p, "SkarbNazwa"), QStringLiteral("PIERWSZY URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE"));
+
+        for (const char* zly : {"9999", "14a2", "143"}) {
+            SCOPED_TRACE(zly);
+            Skrypt().Wyczysc();
+            Wpisz(*p, e, QString::fromLatin1(zly));
+            const QString komunikat = Skrypt().bledy.isEmpty() ? Skrypt().OstatniTekst() : Skrypt().bledy.back();
+            EXPECT_TRUE(komunikat.contains(QStringLiteral("nie ma urzędu o symbolu \"%1\"").arg(QLatin1String(zly))))
+                << komunikat.toStdString();
+            EXPECT_EQ(Pole(*p, "SkarbSymbol"), QStringLiteral("1435"));
+            EXPECT_EQ(e->text(), QStringLiteral("1435")) << "the refused symbol gives way to the stored one";
+        }
+        p->exDaneSet->Zatwierdz();
+        EXPECT_EQ(Kolumna(a, "SkarbSymbol"), QStringLiteral("1435"));
+
+        // An office added to the list while the board is open is taken too.
+        PolaczenieTechniczne->Wykonaj(TtekstSQL("INSERT INTO TBL_URZEDY (SYMBOL, NAZWA) VALUES ('9471', 'Urząd Nowy')"));
+        ASSERT_TRUE(p->WlaczEdycje());
+        Skrypt().Wyczysc();
+        Wpisz(*p, e, QStringLiteral("9471"));
+        EXPECT_TRUE(Skrypt().pokazane.empty() && Skrypt().bledy.isEmpty()) << Skrypt().OstatniTekst().toStdString();
+        p->exDaneSet->Zatwierdz();
+        EXPECT_EQ(Kolumna(a, "SkarbSymbol"), QStringLiteral("9471"));
+        p->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/kadry_urzad_wpisany.png"));
         p->close();
     }
     HakSpisowKadr = zapisSpisow;

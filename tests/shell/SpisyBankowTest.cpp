@@ -6,6 +6,7 @@
 #include "ZestawTestowy.h"
 
 #include "database/ModulSpisy.h"
+#include "database/Zasiew.h"
 #include "database/dostep/Polaczenie.h"
 #include "database/dostep/ZbiorDanych.h"
 #include "framework/core/SchowekRekordow.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -72,6 +74,39 @@ protected:
         return -1;
     }
     static int Banki() { return PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_BANKI")).toInt(); }
+    static int Wierszy(const char* tabela)
+    {
+        return PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT COUNT(*) FROM ") + TtekstSQL(tabela)).toInt();
+    }
+    // Types into a cell of the current row as a clerk does: the first key
+    // goes to the grid, which opens the cell's editor; Enter leaves it, or
+    // the editor stays open for the post button.
+    static void Wpisz(TspisOkno& o, const char* pole, const QString& tekst, bool enter = true)
+    {
+        TmojeGrid* g = o.Siatka;
+        const QModelIndex i = g->model()->index(g->currentIndex().row(), Kolumna(o, pole));
+        g->setCurrentIndex(i);
+        ASSERT_EQ(g->currentIndex(), i) << pole;
+        ASSERT_TRUE(g->model()->flags(i) & Qt::ItemIsEditable) << pole << " takes no typing";
+        QTest::keyClick(g, tekst.at(0).toLatin1());
+        auto* e = qobject_cast<QLineEdit*>(g->indexWidget(i));
+        ASSERT_NE(e, nullptr) << "no editor opened for " << pole;
+        for (const QChar z : tekst.mid(1)) // Polish letters too, which keyClicks cannot send
+            QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(z), Qt::NoModifier);
+        ASSERT_EQ(e->text(), tekst);
+        if (!enter)
+            return;
+        QTest::keyClick(e, Qt::Key_Return);
+        QApplication::processEvents(); // the editor gives its text when the key has been handled
+    }
+    // The symbol and a column of the only row, "symbol|value".
+    static QString Wiersz(const char* tabela, const char* kolumna)
+    {
+        return PolaczenieTechniczne
+            ->Wartosc(TtekstSQL("SELECT TRIM(SYMBOL) || '|' || TRIM(") + TtekstSQL(kolumna) + TtekstSQL(") FROM ") +
+                      TtekstSQL(tabela))
+            .toString();
+    }
 };
 
 TEST_F(SpisyBankow, TheSecondRequestOnlyBringsTheWindowForwardAndTheRightDecidesEditing)
@@ -109,6 +144,7 @@ TEST_F(SpisyBankow, TheSecondRequestOnlyBringsTheWindowForwardAndTheRightDecides
     EXPECT_FALSE(SpisSkarbow->Edycja());
     EXPECT_FALSE(SpisSkarbow->AcWstaw->isEnabled());
     EXPECT_FALSE(SpisSkarbow->AcUsun->isEnabled());
+    EXPECT_FALSE(SpisSkarbow->AcUrzedowe->isEnabled());
     Obraz(SpisSkarbow, "SpisSkarbow");
 
     TspisOkno* banki = StartSpisuBankow({-1, -1}, true, QString(), FirmaTestu().Uzytkownik());
@@ -265,6 +301,129 @@ TEST_F(SpisyBankow, ADragCarriesTheCurrentRowAsABankOrAnOffice)
     EXPECT_EQ(SejfRodzaj, int(sejfUrzad));
     EXPECT_EQ(SejfSkarbowy.UsSymbol, QStringLiteral("1435"));
     EXPECT_EQ(SejfSkarbowy.UsWWW, QStringLiteral("www.us.example.pl, http://x"));
+}
+
+// An installation older than the shipped offices takes the ones it lacks;
+// the office the clerk described stays as written.
+TEST_F(SpisyBankow, TheOfficesWindowAddsTheOfficialOfficesItLacksAndKeepsTheClerksOwn)
+{
+    TCentrala c(nullptr, &FirmaTestu());
+    c.WykonajAkcje(QStringLiteral("ACurzedy"));
+    ASSERT_TRUE(SpisSkarbow);
+    TspisOkno& o = *SpisSkarbow;
+    ASSERT_TRUE(o.AcUrzedowe->isEnabled());
+    const int wykaz = static_cast<int>(UrzedyWykazuUrzedowego().size());
+    Skrypt().Wyczysc();
+    o.AcUrzedowe->trigger();
+    EXPECT_EQ(Wierszy("TBL_URZEDY"), wykaz) << "1435 was listed already";
+    EXPECT_EQ(o.Siatka->model()->rowCount(), wykaz);
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Dopisano do wykazu urzędów skarbowych: %1.\rUrzędów już obecnych "
+                                                      "w wykazie nie zmieniono.")
+                                           .arg(wykaz - 1));
+    EXPECT_EQ(PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT NAZWA || '|' || WWW FROM TBL_URZEDY WHERE SYMBOL = '1435'"))
+                  .toString(),
+              QStringLiteral("Urząd Skarbowy Warszawa-Wola|www.us.example.pl, http://x"));
+    Obraz(&o, "SpisSkarbowUrzedowe");
+    o.AcUrzedowe->trigger();
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Wykaz zawiera już wszystkie urzędy z urzędowego wykazu kodów."));
+    EXPECT_EQ(Wierszy("TBL_URZEDY"), wykaz);
+}
+
+// A list with no row yet (banks of a new installation): the new row is typed
+// into the grid, checked, posted, edited and deleted through the window.
+TEST_F(SpisyBankow, AnEmptyListTakesANewRowTypedIntoTheGridWithItsChecks)
+{
+    struct Pole_ {
+        const char* pole;
+        const char* tekst;
+    };
+    const struct {
+        const char* akcja;
+        const char* tabela;
+        const char* zlySymbol;
+        const char* zlyKomunikat;
+        const char* symbol;
+        std::vector<Pole_> pola;
+        const char* obraz;
+        const char* pytanie;
+    } przypadki[] = {
+        {"ACbanki", "TBL_BANKI", "12401 3700", "Pole \"Symbol\" musi mieć dokładnie 10 znaków bez spacji",
+         "1240103700", {{"NAZWA", "Bank Pekao"}, {"MIASTO", "Warszawa"}}, "SpisBankowNowyWiersz", "Usuwanie banku"},
+        {"ACurzedy", "TBL_URZEDY", "14a2",
+         "Pole \"Symbol\" musi zawierać 4 cyfrowy kod zgodny\rz oficjalnym wykazem dostępnym na stronach M.F.", "1471",
+         {{"NAZWA", "Urząd Skarbowy Warszawa-Ursynów"}, {"WOJEW", "mazowieckie"}, {"KOD", "02-797"},
+          {"MIASTO", "Warszawa"}, {"ULICA", "Wyczółki"}, {"DOM", "89"}},
+         "SpisSkarbowNowyWiersz", "Usuwanie urzędu"},
+    };
+    TCentrala c(nullptr, &FirmaTestu());
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.akcja);
+        PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM ") + TtekstSQL(p.tabela));
+        c.WykonajAkcje(QString::fromLatin1(p.akcja));
+        TspisOkno* okno = QString::fromLatin1(p.tabela) == QLatin1String("TBL_BANKI") ? SpisBankow.data()
+                                                                                     : SpisSkarbow.data();
+        ASSERT_NE(okno, nullptr);
+        TspisOkno& o = *okno;
+        ZbiorDanych* ds = o.Zbior();
+        ASSERT_EQ(o.Siatka->model()->rowCount(), 0);
+
+        o.AcWstaw->trigger();
+        ASSERT_EQ(o.Siatka->model()->rowCount(), 1) << "the new row is shown";
+        EXPECT_EQ(o.Siatka->currentIndex().column(), Kolumna(o, "SYMBOL"));
+        Wpisz(o, "SYMBOL", QString::fromUtf8(p.zlySymbol));
+        for (const Pole_& f : p.pola)
+            Wpisz(o, f.pole, QString::fromUtf8(f.tekst));
+        Skrypt().Wyczysc();
+        o.AcZatwierdz->trigger();
+        EXPECT_EQ(Skrypt().OstatniTekst(), QString::fromUtf8(p.zlyKomunikat));
+        EXPECT_EQ(Wierszy(p.tabela), 0) << "a refused symbol stores nothing";
+        EXPECT_TRUE(ds->JestEdycja());
+        EXPECT_EQ(o.Siatka->currentIndex().column(), Kolumna(o, "SYMBOL"));
+
+        // The symbol typed again, its cell left open: the post takes it.
+        Skrypt().Wyczysc();
+        Wpisz(o, "SYMBOL", QString::fromLatin1(p.symbol), false);
+        o.AcZatwierdz->trigger();
+        ASSERT_EQ(Wierszy(p.tabela), 1) << Skrypt().OstatniTekst().toStdString();
+        EXPECT_FALSE(ds->JestEdycja());
+        EXPECT_EQ(Wiersz(p.tabela, p.pola.front().pole),
+                  QString::fromLatin1(p.symbol) + QLatin1Char('|') + QString::fromUtf8(p.pola.front().tekst));
+        EXPECT_EQ(o.Siatka->model()->data(o.Siatka->model()->index(0, Kolumna(o, "SYMBOL"))).toString(),
+                  QString::fromLatin1(p.symbol));
+        Obraz(&o, p.obraz);
+
+        // A stored row's symbol takes no typing; its other columns do.
+        EXPECT_FALSE(o.Siatka->model()->flags(o.Siatka->model()->index(0, Kolumna(o, "SYMBOL"))) &
+                     Qt::ItemIsEditable);
+        Wpisz(o, "NAZWA", QStringLiteral("Nowa nazwa"));
+        o.AcZatwierdz->trigger();
+        EXPECT_EQ(Wiersz(p.tabela, "NAZWA"), QString::fromLatin1(p.symbol) + QStringLiteral("|Nowa nazwa"));
+
+        // A second row without its name: a Polish message, nothing stored, and the cancel takes the row away.
+        o.AcWstaw->trigger();
+        ASSERT_EQ(o.Siatka->model()->rowCount(), 2);
+        Wpisz(o, "SYMBOL", QString::fromLatin1(p.symbol).replace(0, 1, QLatin1Char('9')));
+        Skrypt().Wyczysc();
+        o.AcZatwierdz->trigger();
+        ASSERT_FALSE(Skrypt().pokazane.empty() && Skrypt().bledy.isEmpty());
+        const QString blad = Skrypt().bledy.isEmpty() ? Skrypt().OstatniTekst() : Skrypt().bledy.back();
+        EXPECT_TRUE(blad.contains(QStringLiteral("musi mieć wartość"))) << blad.toStdString();
+        EXPECT_EQ(Wierszy(p.tabela), 1);
+        o.AcAnuluj->trigger();
+        EXPECT_EQ(o.Siatka->model()->rowCount(), 1);
+
+        // The delete is asked first; No keeps the row.
+        Skrypt().Wyczysc();
+        Skrypt().odpowiedzi.push_back(mrNie);
+        o.AcUsun->trigger();
+        ASSERT_FALSE(Skrypt().pokazane.empty());
+        EXPECT_EQ(Skrypt().pokazane.back().naglowek, QString::fromUtf8(p.pytanie));
+        EXPECT_EQ(Wierszy(p.tabela), 1);
+        Skrypt().odpowiedzi.push_back(mrTak);
+        o.AcUsun->trigger();
+        EXPECT_EQ(Wierszy(p.tabela), 0);
+        EXPECT_EQ(o.Siatka->model()->rowCount(), 0);
+    }
 }
 
 } // namespace
