@@ -465,6 +465,24 @@ TEST_F(KADforma, TheLongCodedListsHoldTheirCodesAndTheirHeadingsCannotBeChosen)
     EXPECT_EQ(id, static_cast<int>(p->MK->KadryIDOSOBY->Calkowita()));
 }
 
+TEST_F(KADforma, TheWorkTimeFractionShowsItsSeparatorAndStoresTheDigitsAlone)
+{
+    const int id = Osoba(QStringLiteral("Kowalska"), QStringLiteral("Anna"));
+    Ustaw(id, "Etat", QStringLiteral("001001"));
+    TCentrala c(nullptr, &FirmaTestu());
+    TKADforma* p = Otworz(c);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(Idz(*p, id));
+    auto* etat = qobject_cast<QLineEdit*>(p->Kontrolka(QStringLiteral("Etat")));
+    ASSERT_NE(etat, nullptr);
+    EXPECT_EQ(etat->displayText(), QStringLiteral("001 | 001"));
+    ASSERT_TRUE(p->WlaczEdycje());
+    etat->setCursorPosition(0);
+    Wpisz(*p, etat, QStringLiteral("001002"));
+    EXPECT_EQ(etat->displayText(), QStringLiteral("001 | 002"));
+    EXPECT_EQ(Pole(*p, "Etat"), QStringLiteral("001002"));
+}
+
 TEST_F(KADforma, LeavingAnIdentityFieldIsCheckedAgainstTheCard)
 {
     Osoba(QStringLiteral("Kowalska"), QStringLiteral("Anna"));
