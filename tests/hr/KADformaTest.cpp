@@ -2,6 +2,7 @@
 // as the program's installer leaves it, driven headless.
 #include "../database/FirmaTestowa.h"
 #include "Modalne.h"
+#include "PolskieLitery.h"
 #include "TabeleStron.h"
 
 #include "database/ModulKadry.h"
@@ -481,6 +482,34 @@ TEST_F(KADforma, TheWorkTimeFractionShowsItsSeparatorAndStoresTheDigitsAlone)
     Wpisz(*p, etat, QStringLiteral("001002"));
     EXPECT_EQ(etat->displayText(), QStringLiteral("001 | 002"));
     EXPECT_EQ(Pole(*p, "Etat"), QStringLiteral("001002"));
+}
+
+TEST_F(KADforma, EveryPolishLetterTypedIntoTheCardsTextBoxesIsStored)
+{
+    const int id = Osoba(QStringLiteral("Kowalska"), QStringLiteral("Anna"));
+    TCentrala c(nullptr, &FirmaTestu());
+    TKADforma* p = Otworz(c);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(Idz(*p, id));
+    for (const char* pole : {"Ojciec", "Imie2", "Zawod", "MsceUrodz"}) {
+        SCOPED_TRACE(pole);
+        auto* e = qobject_cast<QLineEdit*>(p->Kontrolka(QLatin1String(pole)));
+        ASSERT_NE(e, nullptr);
+        ASSERT_TRUE(p->WlaczEdycje());
+        p->activateWindow();
+        QApplication::setActiveWindow(p);
+        for (int i = 0; i < p->exStronice->count(); ++i)
+            if (p->exStronice->widget(i)->isAncestorOf(e))
+                p->exStronice->setCurrentIndex(i);
+        e->setFocus();
+        QApplication::processEvents();
+        e->selectAll();
+        const QString litery = WszystkiePolskieLitery().left(e->maxLength() > 0 ? e->maxLength() : 100);
+        PiszKlawiszami(e, litery);
+        QTest::keyClick(e, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(Pole(*p, pole), litery);
+    }
 }
 
 TEST_F(KADforma, LeavingAnIdentityFieldIsCheckedAgainstTheCard)
