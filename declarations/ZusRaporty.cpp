@@ -34,6 +34,16 @@ QString NazwaPlikuZus(int rok, int msc, int wersja, const QString& nazwaWlasna)
         .arg(Przytnij(nazwaWlasna));
 }
 
+QString NazwaWlasnaZus(const Tfirma& firma)
+{
+    QString n;
+    for (const QChar z : firma.Nazwa())
+        if (z.isLetterOrNumber() || z == u'-' || z == u'_' || z == u' ')
+            n += z;
+    n = n.simplified().left(20).trimmed();
+    return n.isEmpty() ? QStringLiteral("KEDU") : n;
+}
+
 void WybierzKatalogZus(QString& katalog)
 {
     QString k = katalog;
@@ -126,6 +136,7 @@ TzusRaporty::TzusRaporty(TzrodloRaportowZus& zestaw, Tfirma& firma, int rokZesta
       Fuslugi(std::move(uslugi))
 {
     Katalog = Przytnij(Ffirma.Wartosci().Z_EXPORT_KEDU);
+    NazwaWlasna = NazwaWlasnaZus(Ffirma);
     DataDok = DzisTekst;
     Rok = rokZestawu;
     Msc = mscZestawu;

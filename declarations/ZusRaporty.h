@@ -25,6 +25,9 @@ struct TuslugiRaportowZus {
 // Shared by the ZUS exports (monthly reports and registrations).
 // Year 4 digits, month 2, version 2, own name, ".xml".
 QString NazwaPlikuZus(int rok, int msc, int wersja, const QString& nazwaWlasna);
+// The own name proposed at start: the firm's name in the letters an own name may
+// hold, at most 20 of them, else "KEDU".
+QString NazwaWlasnaZus(const Tfirma& firma);
 // "..." of the folder: the browser, then the folder made canonical; cancelling keeps it.
 void WybierzKatalogZus(QString& katalog);
 // The export folder: not empty, an existing writable folder, not "/", outside the

@@ -58,6 +58,7 @@ TzusZgloszenia::TzusZgloszenia(TzrodloZgloszenZus& kadry, Tfirma& firma, Tuslugi
     : Fkadry(kadry), Ffirma(firma), Fuslugi(std::move(uslugi))
 {
     Katalog = Przytnij(Ffirma.Wartosci().Z_EXPORT_KEDU);
+    NazwaWlasna = NazwaWlasnaZus(Ffirma);
     DataDok = DzisTekst;
     const QDate dzis = QDate::currentDate();
     Rok = dzis.year();

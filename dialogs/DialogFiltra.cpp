@@ -24,6 +24,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 // The filter picture in the application's 16-pixel list.
@@ -91,8 +92,8 @@ TDlgFiltrBaza::TDlgFiltrBaza(QWidget* wlasciciel, int temat, const QStringList& 
     Fsiatka->setSelectionMode(QAbstractItemView::SingleSelection);
     Fsiatka->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Fsiatka->horizontalHeader()->setStretchLastSection(true);
-    // Every condition row in sight.
-    Fsiatka->setMinimumHeight(Fsiatka->verticalHeader()->defaultSectionSize() * wierszy
+    // Up to eight condition rows in sight; more scroll, so the dialog fits the screen.
+    Fsiatka->setMinimumHeight(Fsiatka->verticalHeader()->defaultSectionSize() * std::min(wierszy, 8)
                               + Fsiatka->horizontalHeader()->sizeHint().height() + 2 * Fsiatka->frameWidth());
     ug->addWidget(Fsiatka);
     connect(Fsiatka, &QTableWidget::cellDoubleClicked, this, [this] { Akcja([this] { EdytujWarunekWiersza(); }); });

@@ -24,6 +24,64 @@ QString TekstKontrolki(ZbiorDanych* zbior, int wiersz, const Pole* p)
     return PoleLiczbowe(p) ? zbior->TekstWyswietlany(wiersz, p->Indeks()) : zbior->TekstEdycji(wiersz, p->Indeks());
 }
 
+// A field whose mask keeps its separators out of the stored text (second part
+// "0", e.g. "!999 | 999;0;_" stores "001001"): the box shows them through a
+// line-edit mask, the field gets the characters of the slots alone.
+bool MaskaBezSeparatorow(const Pole* p)
+{
+    return p && p->MaskaEdycji.section(QLatin1Char(';'), 1, 1).trimmed() == QLatin1String("0");
+}
+
+// The stored mask's slots in the line edit's letters (their optional and
+// required digits are the other way round); the rest stays as separators.
+QString MaskaLiniiPola(const QString& maska)
+{
+    static const QString sloty = QStringLiteral("LlAaCc09#");
+    static const QString qt = QStringLiteral("AaNnXx90#");
+    static const QString specjalne = QStringLiteral("AaNnXx90DdHhBb#><!{}[]\\");
+    QString m;
+    const QString wzor = maska.section(QLatin1Char(';'), 0, 0);
+    for (int i = 0; i < wzor.size(); ++i) {
+        const QChar z = wzor.at(i);
+        if (z == u'!' || z == u'<' || z == u'>')
+            continue;
+        if (z == u'\\' && i + 1 < wzor.size()) {
+            m += u'\\';
+            m += wzor.at(++i);
+        } else if (const qsizetype n = sloty.indexOf(z); n >= 0) {
+            m += qt.at(n);
+        } else {
+            if (specjalne.contains(z))
+                m += u'\\';
+            m += z;
+        }
+    }
+    const QString puste = maska.section(QLatin1Char(';'), 2, 2);
+    return m + u';' + (puste.isEmpty() ? QStringLiteral(" ") : puste.left(1));
+}
+
+// The box's text without the separators its mask put in: the characters of
+// its slots, blanks left out.
+QString BezSeparatorow(const QLineEdit* e)
+{
+    const QString maska = e->inputMask();
+    if (maska.isEmpty())
+        return e->text();
+    const QChar puste = maska.back();
+    const QString pokazany = e->displayText();
+    QString w;
+    int pozycja = 0;
+    for (int i = 0; i < maska.size() && maska.at(i) != u';' && pozycja < pokazany.size(); ++i, ++pozycja) {
+        if (maska.at(i) == u'\\') {
+            ++i;
+            continue;
+        }
+        if (QStringLiteral("AaNnXx90DdHhBb#").contains(maska.at(i)) && pokazany.at(pozycja) != puste)
+            w += pokazany.at(pozycja);
+    }
+    return w;
+}
+
 // The kinds of control the binder shows and edits.
 bool ObslugiwanaKontrolka(const QWidget* k)
 {
@@ -131,15 +189,17 @@ void TwiazaniaPol::Dodaj(QWidget* kontrolka, const QString& nazwaPola)
         const int szerokosc = p->SzerokoscWyswietlania > 0 ? p->SzerokoscWyswietlania : p->Rozmiar;
         if (p->MaskaEdycji.isEmpty() && szerokosc > 0 && !PoleLiczbowe(p))
             e->setMaxLength(szerokosc);
+        if (MaskaBezSeparatorow(p))
+            e->setInputMask(MaskaLiniiPola(p->MaskaEdycji));
         // While typing a value is written as soon as it is one; leaving the
         // box writes it or says why not, then shows it in its format.
-        PolaczStrzezone(e, &QLineEdit::textEdited, this, [this, wiazanie](const QString& t) {
+        PolaczStrzezone(e, &QLineEdit::textEdited, this, [this, wiazanie, e](const QString&) {
             if (const Twiazanie* x = wiazanie())
-                Pisz(*x, t, false);
+                Pisz(*x, BezSeparatorow(e), false);
         });
         PolaczStrzezone(e, &QLineEdit::editingFinished, this, [this, wiazanie, e] {
             if (const Twiazanie* x = wiazanie(); x && e->isModified()) {
-                Pisz(*x, e->text(), true);
+                Pisz(*x, BezSeparatorow(e), true);
                 e->setModified(false);
                 Wypelnij(*x);
             }
@@ -214,7 +274,7 @@ void TwiazaniaPol::Wypelnij(const Twiazanie& w)
     }
     const QSignalBlocker cisza(k);
     if (auto* e = qobject_cast<QLineEdit*>(k)) {
-        if (e->text() != wPolu) {
+        if (BezSeparatorow(e) != wPolu) {
             e->setText(wPolu);
             e->setModified(false);
         }

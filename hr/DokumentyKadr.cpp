@@ -39,7 +39,7 @@ TKLZLisDok::TKLZLisDok(QWidget* wlasciciel, int rodzajPlanszy, int nrFiltra, int
 {
     setObjectName(QStringLiteral("KLZLisDok"));
     const bool systemowe = FtypDok == 1;
-    setWindowTitle(systemowe ? QStringLiteral(" Dokumenty systemowe") : QStringLiteral(" Dokumenty uzytkowników"));
+    setWindowTitle(systemowe ? QStringLiteral(" Dokumenty systemowe") : QStringLiteral(" Dokumenty użytkowników"));
     UstawTematPomocy(this, rodzajPlanszy == 2 ? 5620 : rodzajPlanszy == 3 ? 6410 : 4615);
     auto* uklad = new QVBoxLayout(this);
     auto* naglowek = new QLabel(systemowe ? QStringLiteral("Dokumenty formatowane dostarczone z programem")

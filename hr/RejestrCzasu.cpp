@@ -764,8 +764,14 @@ void PokazRejestrCzasu(QWidget* wlasciciel, TModulKadry& MK, TModulCzas& MCP, co
     msc = std::clamp(msc == 0 ? dzis.month() : msc, 1, 12);
     TPaczkaKadrowa paczka;
     MK.PaczkaKadrNaWynos(paczka, srk_Standard);
-    WymagajKomunikat(paczka.JestPan(godn),
-                     QStringLiteral("XW kadrach brak osoby:|") + godn.Urzedowo(false, QStringLiteral(" ")));
+    if (!paczka.JestPan(godn)) {
+        // A board on no person's row hands over an identity without a name.
+        const QString kto = godn.Urzedowo(false, QStringLiteral(" ")).trimmed();
+        WymagajKomunikat(!kto.isEmpty() || godn.Istnieje(),
+                         QStringLiteral("XNie wskazano osoby:|ustaw kursor w wierszu osoby, której rejestr chcesz otworzyć."));
+        WymagajKomunikat(false, QStringLiteral("XW kadrach brak osoby:|") +
+                                    (kto.isEmpty() ? QStringLiteral("identyfikator osoby %1").arg(godn.IDosoby) : kto));
+    }
     TCPrejEdyc okno(wlasciciel, MCP, paczka, godn, rok, msc);
     okno.exec();
 }

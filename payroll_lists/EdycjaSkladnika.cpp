@@ -123,7 +123,7 @@ TLisEdySkladn::TLisEdySkladn(QWidget* lista, const TparamPlace& param, const Tpa
     importy->addWidget(Brejestr, 0, 0);
     importy->addWidget(new QLabel(QStringLiteral("Czas i okres importuj z rejestru - zalecane"), StronaParametry), 0, 1);
     importy->addWidget(Bharmon, 1, 0);
-    importy->addWidget(new QLabel(QStringLiteral("Jesli rejestr jest pusty, użyj  harmonogramu"), StronaParametry), 1, 1);
+    importy->addWidget(new QLabel(QStringLiteral("Jeśli rejestr jest pusty, użyj  harmonogramu"), StronaParametry), 1, 1);
     up->addLayout(importy);
     CHreczny = new QCheckBox(QStringLiteral("Import \"ręczny\" z dialogiem"), StronaParametry);
     up->addWidget(CHreczny);

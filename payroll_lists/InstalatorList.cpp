@@ -165,7 +165,9 @@ void ZainstalujList()
     // "Drukuj listę": the options, then the printer or the board's editor.
     HakiAkcjiListy()[QStringLiteral("AkcjaDrukujListe")] = [](TLISforma& p) {
         p.ZapiszZmianyLubPrzerwij();
-        if (!PokazOpcjeDrukuListy(&p, p.Firma().Parametry(), p.Firma().Uzytkownik(), p.MetkaMatki().NazPlanszy))
+        const QString skrot = p.Firma().Wartosci().F_SKROTNAZ.trimmed();
+        if (!PokazOpcjeDrukuListy(&p, p.Firma().Parametry(), p.Firma().Uzytkownik(), p.MetkaMatki().NazPlanszy,
+                                  skrot.isEmpty() ? p.Firma().Nazwa() : skrot))
             return;
         TparamPlace param;
         p.ParamPlace(param);

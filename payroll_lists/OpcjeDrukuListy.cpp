@@ -1,6 +1,8 @@
 #include "payroll_lists/OpcjeDrukuListy.h"
 
 #include "database/ModulBazy.h"
+#include "domain/NazwyList.h"
+#include "framework/core/Daty.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/Komunikaty.h"
 #include "framework/core/System.h"
@@ -79,8 +81,8 @@ TustawieniaDrukarki& UstawieniaDrukarki()
 }
 
 TLisDruFor::TLisDruFor(QWidget* wlasciciel, TparametryPlac& parametry, const Tuzytkownik& uzytkownik,
-                       const QString& NazwaListy)
-    : QDialog(wlasciciel), Fparametry(parametry), Fuzytkownik(uzytkownik), FnazLis(NazwaListy)
+                       const QString& NazwaListy, const QString& firma)
+    : QDialog(wlasciciel), Fparametry(parametry), Fuzytkownik(uzytkownik), FnazLis(NazwaListy), Ffirma(firma.trimmed())
 {
     setWindowTitle(FormatujTytul(QStringLiteral("Drukowanie listy  ") + NazwaListy));
     setObjectName(QStringLiteral("LisDruFor"));
@@ -265,7 +267,15 @@ void TLisDruFor::Laduj()
         EdyNaglowek->setText(NaglowekListy);
         EdyTytPaska->setText(TytulPaska);
     } else {
-        EdyNaglowek->setText(QStringLiteral("Lista:  \"%1\"").arg(FnazLis));
+        // The firm and the month head every page, then the list.
+        QStringList czesci;
+        if (!Ffirma.isEmpty())
+            czesci << Ffirma;
+        int rok = 0, msc = 0;
+        if (TnazwyList::WydajRokMsc(FnazLis, rok, msc) && msc >= 1 && msc <= 12)
+            czesci << NazwyMiesiecy.at(msc - 1) + u' ' + QString::number(rok);
+        czesci << QStringLiteral("Lista:  \"%1\"").arg(FnazLis);
+        EdyNaglowek->setText(czesci.join(QStringLiteral("  –  ")));
         EdyTytPaska->clear();
     }
     Rzakres.UstawWybrany(std::clamp(ZakresDruku, 0, 3));
@@ -345,14 +355,14 @@ void TLisDruFor::BtnDataClick()
 }
 
 bool PokazOpcjeDrukuListy(QWidget* AOwner, TparametryPlac& parametry, const Tuzytkownik& uzytkownik,
-                          const QString& NazwaListy)
+                          const QString& NazwaListy, const QString& firma)
 {
     // The first showing after installation has no margins yet.
     const int domyslne[3] = {25, 20, 5};
     for (int t = 0; t < 3; ++t)
         if (Opcje(parametry, t).LewyMarg == 0)
             Opcje(parametry, t).LewyMarg = domyslne[t];
-    TLisDruFor f(AOwner, parametry, uzytkownik, NazwaListy);
+    TLisDruFor f(AOwner, parametry, uzytkownik, NazwaListy, firma);
     f.Laduj();
     if (f.exec() != QDialog::Accepted)
         return false;

@@ -31,11 +31,14 @@ class TLisDruFor : public QDialog {
 public:
     // parametry: the firm's calculation parameters, which hold the layouts'
     // options and which the layout button's parameters dialog stores.
-    TLisDruFor(QWidget* wlasciciel, TparametryPlac& parametry, const Tuzytkownik& uzytkownik, const QString& NazwaListy);
+    // firma: the firm's name, which heads the proposed page header.
+    TLisDruFor(QWidget* wlasciciel, TparametryPlac& parametry, const Tuzytkownik& uzytkownik, const QString& NazwaListy,
+               const QString& firma = {});
 
     TparametryPlac& Fparametry;
     const Tuzytkownik& Fuzytkownik;
     QString FnazLis;
+    QString Ffirma;
     bool Fnaekran = false;
     std::vector<TopisDokumentu> Fstemple;
     TradioGrupa Rzakres;
@@ -92,4 +95,4 @@ private:
 // Shows the dialog for the list; true when it closed with "Wyświetl" or
 // "Drukuj" (the settings are then stored and saved), false on cancel.
 bool PokazOpcjeDrukuListy(QWidget* AOwner, TparametryPlac& parametry, const Tuzytkownik& uzytkownik,
-                          const QString& NazwaListy);
+                          const QString& NazwaListy, const QString& firma = {});

@@ -162,7 +162,7 @@ QWidget* TZESwizard::BudujStart()
     opis->setWordWrap(true);
     u->addWidget(opis);
     RadioZestaw = new QRadioButton(QStringLiteral("Zestawienie za jeden miesiąc    ( ZESTAW )"), s);
-    RadioKartoteka = new QRadioButton(QStringLiteral("Zestawienie z kilku miesiecy    ( KARTOTEKA )"), s);
+    RadioKartoteka = new QRadioButton(QStringLiteral("Zestawienie z kilku miesięcy    ( KARTOTEKA )"), s);
     u->addWidget(RadioZestaw);
     u->addWidget(RadioKartoteka);
     u->addStretch(1);

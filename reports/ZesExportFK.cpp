@@ -77,7 +77,6 @@ TzesExportFK::TzesExportFK(QWidget* wlasciciel, const QString& nazwaFirmy)
     auto* katalog = new QHBoxLayout;
     EdyFolder = new QLineEdit(param);
     EdyFolder->setObjectName(QStringLiteral("EdyFolder"));
-    EdyFolder->setReadOnly(true);
     BtnFolder = new QPushButton(QStringLiteral("..."), param);
     BtnFolder->setObjectName(QStringLiteral("BtnFolder"));
     katalog->addWidget(EdyFolder, 1);

@@ -23,7 +23,7 @@ namespace {
 int GpokazaniaDokumentow = 0;
 
 const QString kPlakatUstawien = QStringLiteral(
-    "@TPamietaj|@CKażdemu dokumentowi przed wydrukiem można nadać tytuł|@Cnagłówka,  ustawić marginesy  oraz  "
+    "@TPamiętaj|@CKażdemu dokumentowi przed wydrukiem można nadać tytuł|@Cnagłówka,  ustawić marginesy  oraz  "
     "numerację stron.|@H@TMożna to zrobić z menu:|@C@B@2\"Plik - Ustawienia strony\"|@H@Calbo przyciskiem paska "
     "narzędziowego:|@C@B@2\"Ustawienia strony\"| ");
 

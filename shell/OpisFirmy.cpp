@@ -297,7 +297,7 @@ void TOpisFirmy::DodajFirme(const QString& nazwa)
     }
     Laduj(n);
     if (QFile::exists(SciezkaBazyFirmy(n)))
-        Komunikat(QStringLiteral("Wprowadzono nową firmę. Przyciskiem|\"Użytkownicy\"  utwórz  listę  osób,|"
+        Komunikat(QStringLiteral("Wprowadzono nową firmę. Przyciskiem|\"Użytkownicy firmy\"  utwórz  listę  osób,|"
                                  "które będą miały dostęp do tej firmy."));
 }
 

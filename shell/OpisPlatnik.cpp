@@ -322,10 +322,10 @@ void TOpisPlatnik::BudujStrony()
                              {C, "F_OSOBAFIZ", "Płatnik jest osobą fizyczną"},
                              {T, "F_REGON", "REGON:", 14},
                              {T, "F_NIP", "NIP:", 15},
-                             {D, "F_ODKIEDY", "Początek działalnosci:"},
+                             {D, "F_ODKIEDY", "Początek działalności:"},
                              {T, "F_NUMER_PKD", "PKD:"}}},
                            {"Jednostka budżetowa",
-                            {{C, "F_BUDZET", "Jednostka. budżetowa"},
+                            {{C, "F_BUDZET", "Jednostka budżetowa"},
                              {C, "F_NOBUDZET", "Jednostka poza budżetowa"},
                              {T, "F_ZALOZYL", "Organ założycielski:", 30}}},
                            {" Ważne osoby",
@@ -345,17 +345,17 @@ void TOpisPlatnik::BudujStrony()
                              {T, "F_REJNUMER", "Numer w rej:", 20}}},
                            {"Uprawnienia",
                             {{T, "F_UPRAWKOD", "Kod uprawnień:", 2},
-                             {T, "F_UPRORGAN", "Organ wydajacy:", 50},
+                             {T, "F_UPRORGAN", "Organ wydający:", 50},
                              {T, "F_UPRNAZWA", "Nazwa uprawn:", 50},
                              {D, "F_UPRDATA", "Data wydania:"},
                              {T, "F_UPRNUMER", "Nr uprawnienia", 15}}}}),
                    QStringLiteral("   Rejestr   "));
     // 2
-    Strony->addTab(strona({{" Dane płatnika będacego osobą fizyczną ",
+    Strony->addTab(strona({{" Dane płatnika będącego osobą fizyczną ",
                             {{T, "O_NAZWISKO", "Nazwisko:", 100},
                              {T, "O_IMIE", "Imię:", 15},
                              {T, "O_IMIE2", "Drugie imię:", 15},
-                             {T, "O_OJCIEC", "Imie ojca:", 15},
+                             {T, "O_OJCIEC", "Imię ojca:", 15},
                              {T, "O_MATKA", "Imię matki:", 15},
                              {D, "O_URODZONY", "Urodzony:"},
                              {T, "O_URODZ_W", "Miejsce urodzenia:", 30},
@@ -366,7 +366,7 @@ void TOpisPlatnik::BudujStrony()
                    QStringLiteral("   Osoba   "));
     // 3 .. 6: the addresses
     QWidget* siedziba = StronaAdresu(QStringLiteral("S"), QString());
-    auto* inne = new QCheckBox(QStringLiteral("Adresy siedziby i działalnosci są różne"), siedziba);
+    auto* inne = new QCheckBox(QStringLiteral("Adresy siedziby i działalności są różne"), siedziba);
     inne->setObjectName(QStringLiteral("ADRESYINNE"));
     static_cast<QVBoxLayout*>(siedziba->layout())->insertWidget(1, inne);
     Strony->addTab(siedziba, QStringLiteral("Siedziba"));
@@ -412,13 +412,13 @@ void TOpisPlatnik::BudujStrony()
                              {T, "Z_ULICA", "Ulica:", 30},
                              {T, "Z_DOM", "Nr domu:", 7}}},
                            {" Dane o ubezpieczeniach ",
-                            {{D, "Z_UBEZP_OD", "Obowiazek ubezpiecz. od:"},
+                            {{D, "Z_UBEZP_OD", "Obowiązek ubezpiecz. od:"},
                              {Tkontrolka::Dziesietna, "Z_WYPADKOW", "Ubezpieczenie wypadkowe [%] :", 5}}},
                            {" PPK ",
                             {{C, "I_JEST_PPK",
                               "Firma bierze udział w  Pracowniczych Planach Kapitałowych  ( PPK )"},
                              {Tkontrolka::Uwaga,
-                              "Jeśli nie zanaczono pola, nie można wypełnić pól  PPK  na listach płac", ""},
+                              "Jeśli nie zaznaczono pola, nie można wypełnić pól  PPK  na listach płac", ""},
                              {T, "I_UMOWA_PPK", "Umowa o zarządzanie PPK:"},
                              {T, "I_OSOBA_PPK", "Osoba do kontaktów w sprawie PPK:"}}}}),
                    QStringLiteral("PPK  i  ZUS"));

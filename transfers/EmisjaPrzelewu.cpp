@@ -311,7 +311,7 @@ bool TseriaPrzelewow::Dopisz(const TdanePrzelewu& dane, const QString& tytul)
     const QString odbiorca = dane.StrOdbior.ElemSp[1];
     if (raport.isEmpty() && pierwszy) {
         try {
-            Fplik = WybierzPlik(Fwlasciciel, Fparam, odbiorca, Fwybrany);
+            Fplik = WybierzPlik(Fwlasciciel, Fparam, Fnazwa.isEmpty() ? odbiorca : Fnazwa, Fwybrany);
         } catch (const EMojeBledy& e) {
             DodajBladPrzelewu(raport, odbiorca, e.Komunikat());
         }

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <utility>
 
 // One record of a bank file, not yet written.
 struct TrekordPrzelewu {
@@ -48,7 +49,12 @@ bool EmisjaPrzelewu(TuchwytOkna wlasciciel, const TdanePrzelewu& dane, const QSt
 // unless the clerk chose it in the dialog (which asked about replacing it).
 class TseriaPrzelewow {
 public:
-    explicit TseriaPrzelewow(TuchwytOkna wlasciciel) : Fwlasciciel(wlasciciel) {}
+    // nazwa names the proposed file (the set and the date); empty: the first
+    // recipient does.
+    explicit TseriaPrzelewow(TuchwytOkna wlasciciel, QString nazwa = {})
+        : Fwlasciciel(wlasciciel), Fnazwa(std::move(nazwa))
+    {
+    }
     // Reads the parameters and checks the export folder; false after a message.
     bool Otworz();
     // The next transfer of the series; false after a message, and the series
@@ -65,6 +71,7 @@ public:
 
 private:
     TuchwytOkna Fwlasciciel;
+    QString Fnazwa;
     int Frodzaj = 0;
     TparamPrzelewu Fparam;
     bool Fotwarta = false;

@@ -110,7 +110,7 @@ TPrzelewParDruk::TPrzelewParDruk(QWidget* wlasciciel) : QDialog(wlasciciel)
     EdyExtend->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9]{0,3}")), EdyExtend));
     uo->addWidget(EdyExtend, 2, 1);
-    uo->addWidget(new QLabel(QStringLiteral("Nazwa pliku = nazwa odbiorcy\nobcinana do liczy znaków:"), opcje), 3, 0);
+    uo->addWidget(new QLabel(QStringLiteral("Nazwa pliku = nazwa odbiorcy\nobcinana do liczby znaków:"), opcje), 3, 0);
     EdyLenNazwy = new QSpinBox(opcje);
     EdyLenNazwy->setObjectName(QStringLiteral("EdyLenNazwy"));
     EdyLenNazwy->setRange(0, 200);

@@ -21,6 +21,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDate>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -314,6 +315,7 @@ void TzesPrzelejWynagr::START(const TparamPlace& ParPla)
     auto* mp = dynamic_cast<TModulPlace*>(ParPla.MP);
     WymagajKomunikat(mp && ParPla.MK, QStringLiteral("XBrak danych zestawu list płac"));
     FfirmaSkrot = ParPla.MP->Wartosci().F_SKROTNAZ.trimmed();
+    FnazwaZestawu = ParPla.Xstatus.NazTabeli.trimmed();
     {
         TDlgCzekaj czekaj(this);
         czekaj.StartAnimacji(QStringLiteral("Przygotowanie wydruku przelewów"), false);
@@ -549,7 +551,10 @@ void TzesPrzelejWynagr::PrzelewyPojedyncze()
         SprawdzSerie(Fdane, adresy);
         // A bank file is written whole at the end or not at all: a series
         // stopped half-way leaves nothing on disk.
-        TseriaPrzelewow seria(this);
+        // One file for many recipients: named after the set and the date.
+        const QDate data = QDate::fromString(Fdane.wlasne[4].trimmed(), QStringLiteral("dd.MM.yyyy"));
+        TseriaPrzelewow seria(this, (FnazwaZestawu.isEmpty() ? QStringLiteral("Przelewy") : FnazwaZestawu) + u'_' +
+                                        (data.isValid() ? data.toString(Qt::ISODate) : Fdane.wlasne[4].trimmed()));
         if (!seria.Otworz())
             Przerwij();
         const auto nieZapisano = [this, &seria] {

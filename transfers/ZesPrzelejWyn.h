@@ -102,5 +102,6 @@ private:
 
     TdanePrzelewu Fdane;
     QString FfirmaSkrot;
+    QString FnazwaZestawu; // names the file of a series
     Tfirma* Ffirma = nullptr; // the set's firm, from START's block
 };

@@ -411,7 +411,7 @@ void TModulApli::Mailuniwersal(const QString& adres, const QString& temat, const
 
 void TModulApli::MailZprogramu()
 {
-    if (PytanieTakNieNagl(QString::fromUtf8("Rodzaj wiadomości e-mal"),
+    if (PytanieTakNieNagl(QString::fromUtf8("Rodzaj wiadomości e-mail"),
                           QString::fromUtf8("Czy wiadomość dotyczy zamówienia nowej wersji programu ?||"
                                             "( jeśli tak, to zostanie użyty specjalny adres dla zamówień )"),
                           2))

@@ -198,6 +198,10 @@ TEST_F(OknoRaportowZus, TheControlsFollowTheFieldsAndExportWritesAValidFile)
         EXPECT_EQ(o.EdKatalog->text(), QDir(kat.path()).canonicalPath());
         o.ChkZawsze->click(); // not stored in the firm's data
         o.SpinWersja->setValue(2);
+        // An own name is proposed: the file can be written without typing one.
+        EXPECT_FALSE(o.EdNazwaWlasna->text().trimmed().isEmpty());
+        EXPECT_TRUE(TzusRaporty::NazwaWlasnaOk(o.EdNazwaWlasna->text())) << o.EdNazwaWlasna->text().toStdString();
+        EXPECT_TRUE(o.EdNazwaPliku->text().endsWith(o.EdNazwaWlasna->text() + QStringLiteral(".xml")));
         o.EdNazwaWlasna->setText(QStringLiteral("FIRMA"));
         EXPECT_EQ(o.EdNazwaPliku->text(), QStringLiteral("20240102FIRMA.xml"));
         o.CmbTermin->setCurrentIndex(o.CmbTermin->findData(QStringLiteral("6")));

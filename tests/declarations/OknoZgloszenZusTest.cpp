@@ -8,6 +8,7 @@
 #include "database/ModulKadry.h"
 #include "declarations/InstalatorDeklaracji.h"
 #include "declarations/OknoZgloszenZus.h"
+#include "declarations/ZusRaporty.h"
 #include "shell/HakiDeklaracjiKadr.h"
 #include "shell/Ustawienia.h"
 
@@ -86,6 +87,10 @@ TEST_F(OknoZgloszenZus, TheHookOpensTheWindowAndZwuaAsksTheTerminationDataPerPer
         EXPECT_EQ(o->clOsoby->item(0)->text(), QStringLiteral("Kowalski Jan"));
         EXPECT_EQ(o->Rodzaje->count(), 6);
         EXPECT_EQ(o->CmbFormat->count(), 2);
+        // An own name is proposed: the file can be written without typing one.
+        EXPECT_FALSE(o->Enazwa->text().trimmed().isEmpty());
+        EXPECT_TRUE(TzusRaporty::NazwaWlasnaOk(o->Enazwa->text())) << o->Enazwa->text().toStdString();
+        EXPECT_TRUE(o->EdyPlik->text().endsWith(o->Enazwa->text() + QStringLiteral(".xml")));
         o->Enazwa->setText(QStringLiteral("FIRMA"));
         o->Erok->setValue(2024);
         o->Emsc->setValue(3);

@@ -74,6 +74,21 @@ QString Komorka(TDSfiltrDlg* d, int w, int k)
     return i ? i->text() : QString();
 }
 
+// A filter of a hundred conditions still opens within a 1366 x 768 screen,
+// its buttons in sight.
+TEST_F(DialogFiltrDSTest, ManyConditionsFitTheScreen)
+{
+    TfiltrZdarz f(&t, 100);
+    QSize rozmiar;
+    WDialogu<TDSfiltrDlg>([&](TDSfiltrDlg* d) {
+        rozmiar = d->frameGeometry().size().expandedTo(d->size());
+        d->findChild<QPushButton*>(QStringLiteral("BtnAnuluj"))->click();
+    });
+    DialogFiltrDS(nullptr, f, {}, 100);
+    EXPECT_LE(rozmiar.width(), 1366);
+    EXPECT_LE(rozmiar.height(), 768 - 40) << "room for the task bar";
+}
+
 TEST_F(DialogFiltrDSTest, WarunkiPrzedWybranymAnulujZnikaPoZmianie)
 {
     TfiltrZdarz f(&t, 4);

@@ -10,16 +10,20 @@
 #include "../declarations/WalidacjaKedu.h"
 #include "../framework_core/ArkuszTestowy.h"
 #include "../shell/OkienkaTestowe.h"
+#include "KlawiszeMenu.h"
+#include "PolskieLitery.h"
 #include "SkryptDialogowPlikow.h"
 
 #include "database/ModulPlace.h"
 #include "declarations/AnalizaPit.h"
 #include "declarations/OknoRaportowZus.h"
 #include "declarations/ZesPit11.h"
+#include "domain/NazwyList.h"
 #include "dialogs/Edytorek.h"
 #include "dialogs/MojRichEdit.h"
 #include "dialogs/OknoWyboru.h"
 #include "framework/core/Czcionki.h"
+#include "framework/core/Daty.h"
 #include "framework/ui/Drukarka.h"
 #include "framework/ui/MojeGrid.h"
 #include "framework/ui/OdpowiedziTestowe.h"
@@ -51,6 +55,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QSet>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -267,6 +273,14 @@ public:
         const QString pdf = wyniki.filePath(QStringLiteral("lista.pdf"));
         dialogi.odpowiedzi.push_back(pdf);
         WDialogu<TLisDruFor>([](TLisDruFor* o) {
+            // The page header names the firm and the list's month.
+            int rok = 0, msc = 0;
+            EXPECT_TRUE(TnazwyList::WydajRokMsc(o->FnazLis, rok, msc)) << o->FnazLis.toStdString();
+            const QString skrot = FirmaTestu().Wartosci().F_SKROTNAZ.trimmed();
+            EXPECT_TRUE(o->EdyNaglowek->text().startsWith(skrot.isEmpty() ? kFirma : skrot))
+                << o->EdyNaglowek->text().toStdString();
+            EXPECT_TRUE(o->EdyNaglowek->text().contains(QStringLiteral("%1 %2").arg(NazwyMiesiecy.value(msc - 1)).arg(rok)))
+                << o->EdyNaglowek->text().toStdString();
             Obraz(o, "druk_opcje");
             o->BtnDrukuj->click();
         });
@@ -513,16 +527,14 @@ protected:
         e->selectAll();
         Klawisze(e, tekst);
     }
-    // Key by key; a letter beyond ASCII comes as the text of its key event.
+    // Key by key; a letter beyond ASCII comes with its capital's key code, as a keyboard sends it.
     static void Klawisze(QWidget* w, const QString& tekst)
     {
         for (const QChar z : tekst) {
-            if (z.unicode() < 128) {
+            if (z.unicode() < 128)
                 QTest::keyClick(w, z.toLatin1());
-            } else {
-                QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(z), Qt::NoModifier);
-                QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(z), Qt::NoModifier);
-            }
+            else
+                PiszKlawiszami(w, QString(z));
         }
     }
     // On a board's card: the edit's page shown first, Enter after the text.
@@ -617,6 +629,26 @@ struct Krok {
     void (GlownaDroga::*wykonaj)();
 };
 
+// Every window shown on the way has its menu bar's Alt letters checked.
+class StrazSkrotow : public QObject {
+public:
+    QStringList wspolne;
+    QSet<QString> okna;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show || e->type() == QEvent::WindowActivate)
+            if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow() && w->findChild<QMenuBar*>()) {
+                okna << QString::fromLatin1(w->metaObject()->className());
+                for (const QString& t : WspolneSkrotyMenu(w))
+                    if (!wspolne.contains(t))
+                        wspolne << t;
+            }
+        return false;
+    }
+};
+
 } // namespace
 
 TEST_F(GlownaDroga, OnePersonFromANewFirmToTheZusExport)
@@ -637,6 +669,9 @@ TEST_F(GlownaDroga, OnePersonFromANewFirmToTheZusExport)
         {"PIT-11 do pliku", &GlownaDroga::Pit11},
         {"przelew z listy w otwartym zestawie", &GlownaDroga::PrzelewWOtwartymZestawie},
     };
+    StrazSkrotow straz;
+    qApp->installEventFilter(&straz);
+    auto odinstaluj = qScopeGuard([&straz] { qApp->removeEventFilter(&straz); });
     for (const Krok& k : kroki) {
         SCOPED_TRACE(k.nazwa);
         Skrypt().Wyczysc();
@@ -645,4 +680,7 @@ TEST_F(GlownaDroga, OnePersonFromANewFirmToTheZusExport)
             return;
         EXPECT_TRUE(Skrypt().bledy.isEmpty()) << Skrypt().bledy.join(QLatin1String(" / ")).toStdString();
     }
+    EXPECT_TRUE(straz.wspolne.isEmpty()) << straz.wspolne.join(QLatin1String(" / ")).toStdString();
+    for (const char* okno : {"TCentrala", "TKADforma", "TLISforma", "TZESforma"})
+        EXPECT_TRUE(straz.okna.contains(QLatin1String(okno))) << okno;
 }

@@ -392,7 +392,7 @@ TEST(ModulApli, OrderMailAsksAndUsesTheOrderAddress)
     EXPECT_EQ(odbior.linki[0].path(), QStringLiteral("zamowienia@example.com"));
     EXPECT_EQ(odbior.linki[1].path(), QStringLiteral("biuro@example.com"));
     ASSERT_GE(Skrypt().pokazane.size(), 3u);
-    EXPECT_EQ(Skrypt().pokazane[0].naglowek, QString::fromUtf8("Rodzaj wiadomości e-mal"));
+    EXPECT_EQ(Skrypt().pokazane[0].naglowek, QString::fromUtf8("Rodzaj wiadomości e-mail"));
 }
 
 // ------------------------------------------------------------- downloads

@@ -1,6 +1,7 @@
 #include "framework/ui/MojeGrid.h"
 
 #include "ZestawTestowy.h"
+#include "PolskieLitery.h"
 #include "ZrodloTestowe.h"
 #include "framework/core/Kolory.h"
 #include "framework/ui/ModulApli.h"
@@ -207,6 +208,36 @@ TEST(MojeGrid, ATypedValueIsCommittedOnceWhileTheDatasetRecalculatesTheRow)
             EXPECT_EQ(nastepny->text(), "przeliczono 5000,00");
         }
     }
+}
+
+TEST(MojeGrid, EveryPolishLetterTypedIntoTheEditorReachesTheCell)
+{
+    TzrodloLiczace z;
+    z.Pole(QStringLiteral("NAZWISKO"), QStringLiteral("Nazwisko"), TrodzajPolaSiatki::Tekst);
+    z.Pole(QStringLiteral("KWOTA"), QStringLiteral("Kwota"), TrodzajPolaSiatki::Liczba);
+    z.Pole(QStringLiteral("OPIS"), QStringLiteral("Opis"), TrodzajPolaSiatki::Tekst);
+    z.wiersze = {{"Nowak", "", ""}};
+    QWidget okno;
+    auto* siatka = new TmojeGrid(&okno);
+    auto* u = new QVBoxLayout(&okno);
+    u->addWidget(siatka);
+    okno.resize(400, 200);
+    siatka->UstawZrodlo(&z);
+    okno.show();
+    okno.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    const QModelIndex i = siatka->model()->index(0, 0);
+    siatka->setFocus();
+    siatka->setCurrentIndex(i);
+    siatka->edit(i);
+    auto* e = qobject_cast<QLineEdit*>(siatka->indexWidget(i));
+    ASSERT_TRUE(e);
+    e->selectAll();
+    PiszKlawiszami(e, WszystkiePolskieLitery());
+    EXPECT_EQ(e->text(), WszystkiePolskieLitery());
+    QTest::keyClick(e, Qt::Key_Return);
+    QTest::qWait(30);
+    EXPECT_EQ(i.data().toString(), WszystkiePolskieLitery());
 }
 
 TEST(MojeGrid, ARefusedPostKeepsTheRow)

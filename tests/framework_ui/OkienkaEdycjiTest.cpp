@@ -2,6 +2,7 @@
 #include "framework/core/Teksty.h"
 #include "framework/ui/OkienkaEdycji.h"
 
+#include "PolskieLitery.h"
 #include "ZestawTestowy.h"
 
 #include <QApplication>
@@ -258,6 +259,25 @@ TEST(OkienkaEdycji, TypedLettersPassTheAnsiPageAndTheClass)
     pole->setXspecjal(QStringLiteral("_"));
     Napisz(pole, QStringLiteral("_"));
     EXPECT_EQ(pole->text(), QString::fromUtf8("Ą1_"));
+    ZnakiUnicode = byl;
+}
+
+TEST(OkienkaEdycji, EveryPolishLetterTypedIntoATextBoxIsKept)
+{
+    const bool byl = ZnakiUnicode;
+    for (const bool unicode : {true, false}) {
+        ZnakiUnicode = unicode;
+        for (const char* format : {"x", "X", "A", "L"}) {
+            SCOPED_TRACE(std::string(format) + (unicode ? " unicode" : " ansi"));
+            auto* pole = new TokienkoTekst;
+            pole->setXformat(QString::fromLatin1(format));
+            Forma f(pole);
+            f.Wejdz(pole);
+            PiszKlawiszami(pole, WszystkiePolskieLitery());
+            const bool duze = *format != 'x';
+            EXPECT_EQ(pole->text(), duze ? WszystkiePolskieLitery().toUpper() : WszystkiePolskieLitery());
+        }
+    }
     ZnakiUnicode = byl;
 }
 

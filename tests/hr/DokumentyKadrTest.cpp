@@ -128,7 +128,7 @@ TEST_F(DokumentyKadr, TheChoiceOffersTheRangesOfTheDocument)
         auto* d = static_cast<TKLZLisDok*>(w);
         widziano = true;
         EXPECT_EQ(d->Siatka->rowCount(), 0);
-        EXPECT_EQ(d->windowTitle(), QStringLiteral(" Dokumenty uzytkowników"));
+        EXPECT_EQ(d->windowTitle(), QStringLiteral(" Dokumenty użytkowników"));
         d->accept();
     });
     QStringList lista;

@@ -2,6 +2,7 @@
 // as the program's installer leaves it, driven headless.
 #include "../database/FirmaTestowa.h"
 #include "Modalne.h"
+#include "PolskieLitery.h"
 #include "TabeleStron.h"
 
 #include "database/ModulKadry.h"
@@ -463,6 +464,52 @@ TEST_F(KADforma, TheLongCodedListsHoldTheirCodesAndTheirHeadingsCannotBeChosen)
     EXPECT_TRUE(nadalOtwarte);
     EXPECT_EQ(Pole(*p, "KodZglosz1"), tytuly[3].left(4)); // the popup's line 4: the list's blank line comes first
     EXPECT_EQ(id, static_cast<int>(p->MK->KadryIDOSOBY->Calkowita()));
+}
+
+TEST_F(KADforma, TheWorkTimeFractionShowsItsSeparatorAndStoresTheDigitsAlone)
+{
+    const int id = Osoba(QStringLiteral("Kowalska"), QStringLiteral("Anna"));
+    Ustaw(id, "Etat", QStringLiteral("001001"));
+    TCentrala c(nullptr, &FirmaTestu());
+    TKADforma* p = Otworz(c);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(Idz(*p, id));
+    auto* etat = qobject_cast<QLineEdit*>(p->Kontrolka(QStringLiteral("Etat")));
+    ASSERT_NE(etat, nullptr);
+    EXPECT_EQ(etat->displayText(), QStringLiteral("001 | 001"));
+    ASSERT_TRUE(p->WlaczEdycje());
+    etat->setCursorPosition(0);
+    Wpisz(*p, etat, QStringLiteral("001002"));
+    EXPECT_EQ(etat->displayText(), QStringLiteral("001 | 002"));
+    EXPECT_EQ(Pole(*p, "Etat"), QStringLiteral("001002"));
+}
+
+TEST_F(KADforma, EveryPolishLetterTypedIntoTheCardsTextBoxesIsStored)
+{
+    const int id = Osoba(QStringLiteral("Kowalska"), QStringLiteral("Anna"));
+    TCentrala c(nullptr, &FirmaTestu());
+    TKADforma* p = Otworz(c);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(Idz(*p, id));
+    for (const char* pole : {"Ojciec", "Imie2", "Zawod", "MsceUrodz"}) {
+        SCOPED_TRACE(pole);
+        auto* e = qobject_cast<QLineEdit*>(p->Kontrolka(QLatin1String(pole)));
+        ASSERT_NE(e, nullptr);
+        ASSERT_TRUE(p->WlaczEdycje());
+        p->activateWindow();
+        QApplication::setActiveWindow(p);
+        for (int i = 0; i < p->exStronice->count(); ++i)
+            if (p->exStronice->widget(i)->isAncestorOf(e))
+                p->exStronice->setCurrentIndex(i);
+        e->setFocus();
+        QApplication::processEvents();
+        e->selectAll();
+        const QString litery = WszystkiePolskieLitery().left(e->maxLength() > 0 ? e->maxLength() : 100);
+        PiszKlawiszami(e, litery);
+        QTest::keyClick(e, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(Pole(*p, pole), litery);
+    }
 }
 
 TEST_F(KADforma, LeavingAnIdentityFieldIsCheckedAgainstTheCard)

@@ -451,4 +451,12 @@ TEST_F(OknoRejestruRejestrCzasu, BrakHarmonogramuBlokujeEdycjePrzegladanieDziala
     obcy.imie = QStringLiteral("Adam");
     EXPECT_THROW(PokazRejestrCzasu(nullptr, MK, MCP, obcy, 0, 0), EPrzerwanie);
     EXPECT_EQ(Skrypt().OstatniTekst(), Pokazany(QStringLiteral("XW kadrach brak osoby:|Obcy Adam")));
+    // No person's row, or a person known by the key alone: the message still says who.
+    EXPECT_THROW(PokazRejestrCzasu(nullptr, MK, MCP, Tgodnosc{}, 0, 0), EPrzerwanie);
+    EXPECT_EQ(Skrypt().OstatniTekst(),
+              Pokazany(QStringLiteral("XNie wskazano osoby:|ustaw kursor w wierszu osoby, której rejestr chcesz otworzyć.")));
+    Tgodnosc bezNazwiska;
+    bezNazwiska.IDosoby = 999;
+    EXPECT_THROW(PokazRejestrCzasu(nullptr, MK, MCP, bezNazwiska, 0, 0), EPrzerwanie);
+    EXPECT_EQ(Skrypt().OstatniTekst(), Pokazany(QStringLiteral("XW kadrach brak osoby:|identyfikator osoby 999")));
 }

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -174,6 +175,12 @@ TEST_F(EdycjaSkladnika, OneEditorInTheProgramItsListWindowDisabledUntilItCloses)
     lista.show();
     TLisEdySkladn* e = Otworz(Typ(QStringLiteral("PREM"), QStringLiteral("W"), QStringLiteral("Kwota;")), {250});
     ASSERT_NE(e, nullptr);
+    // It fits a 1366 x 768 screen and opens within the screen of its list.
+    EXPECT_LE(e->frameGeometry().width(), 1366);
+    EXPECT_LE(e->frameGeometry().height(), 768);
+    const QRect ekran = e->screen()->availableGeometry();
+    EXPECT_LE(e->frameGeometry().right(), ekran.right()) << ekran.width();
+    EXPECT_LE(e->frameGeometry().bottom(), ekran.bottom()) << ekran.height();
     EXPECT_FALSE(lista.isEnabled());
     EXPECT_TRUE(e->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(e->windowTitle(), QStringLiteral("Lista 03  -  "));

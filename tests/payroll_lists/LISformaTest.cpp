@@ -53,7 +53,7 @@ TEST_F(PlanszaListy, TheInstalledBoardRecalculatesTheNetAtTheEditBeforeThePost)
 
     // Eight pages, the grid first.
     const QStringList strony = {QStringLiteral("    Spis    "),  QStringLiteral("  Ogólne  "),
-                                QStringLiteral("  Skladniki  "), QStringLiteral("     PPK     "),
+                                QStringLiteral("  Składniki  "), QStringLiteral("     PPK     "),
                                 QStringLiteral("   ZUS 1   "),   QStringLiteral("   ZUS 2   "),
                                 QStringLiteral("  Wypłata  "),   QStringLiteral("  Świadczenia  ")};
     ASSERT_EQ(p->exStronice->count(), strony.size());

@@ -1,4 +1,5 @@
 // The dialog "Drukowanie listy" driven headless.
+#include "domain/NazwyList.h"
 #include "payroll_lists/OpcjeDrukuListy.h"
 
 #include "../shell/OkienkaTestowe.h"
@@ -121,6 +122,15 @@ TEST_F(OpcjeDruku, TheSameListOffersTheTypedHeaderAndTitleAnotherListItsName)
     h.Laduj();
     EXPECT_EQ(h.EdyNaglowek->text(), QStringLiteral("Lista:  \"Umowy\""));
     EXPECT_TRUE(h.EdyTytPaska->text().isEmpty());
+}
+
+TEST_F(OpcjeDruku, TheProposedHeaderNamesTheFirmAndTheMonthOfTheList)
+{
+    TLisDruFor f(nullptr, P, FirmaTestu().Uzytkownik(), TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Płace")),
+                 QStringLiteral(" Piekarnia Bąk "));
+    f.Laduj();
+    EXPECT_EQ(f.EdyNaglowek->text(), QStringLiteral("Piekarnia Bąk  –  Marzec 2026  –  Lista:  \"%1\"")
+                                         .arg(TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Płace"))));
 }
 
 TEST_F(OpcjeDruku, TheEconomicalLayoutFixesTheSmallerFontAndStoresItsOwnSettings)

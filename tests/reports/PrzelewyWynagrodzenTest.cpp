@@ -168,6 +168,8 @@ TEST_F(PrzelewyWynagrodzen, SeriaElixirJednymPlikiemFormularzRaz)
     ASSERT_TRUE(otwarte);
     EXPECT_EQ(formularzy, 1);
     ASSERT_EQ(Pliki().size(), 1);
+    // Named after the set and the date, not after its first recipient.
+    EXPECT_EQ(Pliki()[0], QStringLiteral("Zes2603_Przelewy_2026-03-31.txt"));
     const QString plik = katalog.filePath(Pliki()[0]);
     QFile f(plik);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -32,6 +32,7 @@
 #include <QTableWidget>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -574,6 +575,28 @@ TEST_F(EksportFK, CostsAndReliefOfAFullyExemptYoungPersonAreNotCountedAsUsed)
     const int mlody = w.indexOf(QRegularExpression(QStringLiteral("^3;.*;Młody;Piotr;.*")));
     ASSERT_GE(mlody, 1) << e.toStdString();
     EXPECT_TRUE(w[mlody].contains(QStringLiteral(";5000,00;5000,00;;;;;;;;388,31;"))) << w[mlody].toStdString();
+}
+
+TEST_F(EksportFK, AFolderTypedIntoTheBoxIsTheOneWrittenTo)
+{
+    Dane();
+    auto p = Otworz();
+    ASSERT_NE(p, nullptr);
+    PrzyOknie(QStringLiteral("TzesExportFK"), [&](QWidget* w) {
+        auto* o = static_cast<TzesExportFK*>(w);
+        o->EdyFolder->selectAll();
+        QTest::keyClick(o->EdyFolder, Qt::Key_Delete);
+        QTest::keyClicks(o->EdyFolder, katalog.path());
+        o->EdyPlik->setText(QStringLiteral("Wpisany"));
+        o->BtnOK->click();
+        if (o->isVisible())
+            o->BtnAnuluj->click();
+    });
+    Skrypt().Wyczysc();
+    p->WykonajAkcje(QStringLiteral("AkcjaExportFK"));
+    EXPECT_EQ(QDir(katalog.path()).entryList({QStringLiteral("Wpisany.*")}, QDir::Files).size(), 1)
+        << Skrypt().OstatniTekst().toStdString();
+    EXPECT_EQ(Ustawienia.KatalogCel, katalog.path());
 }
 
 TEST_F(EksportFK, TheDialogRefusesAMissingFolderAndTheProgramFolder)

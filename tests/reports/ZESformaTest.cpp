@@ -114,7 +114,7 @@ TEST_F(PlanszaZestawu, TheSetOpensReadOnlyInPersonOrderWithItsPagesAndGrid)
 
     // Eight pages, the grid first, with its 35 columns.
     const QStringList strony = {QStringLiteral("    Spis    "),  QStringLiteral("  Ogólne  "),
-                                QStringLiteral("  Skladniki  "), QStringLiteral("     PPK     "),
+                                QStringLiteral("  Składniki  "), QStringLiteral("     PPK     "),
                                 QStringLiteral("   ZUS 1   "),   QStringLiteral("   ZUS 2   "),
                                 QStringLiteral("  Wypłata  "),   QStringLiteral("  Świadczenia  ")};
     ASSERT_EQ(p->exStronice->count(), strony.size());

@@ -95,6 +95,12 @@ TEST_F(FirmyTest, NamesAreCheckedBeforeTheyBecomePaths)
     EXPECT_EQ(Drzewo(o), QStringList({"Łódź_Sp"}));
     EXPECT_EQ(o.Wybrana(), QStringLiteral("Łódź_Sp"));
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Wprowadzono nową firmę")));
+    // The notice names the button the window really has.
+    QStringList przyciski;
+    for (const QAbstractButton* b : o.findChildren<QAbstractButton*>())
+        if (Skrypt().OstatniTekst().contains(u'"' + b->text() + u'"'))
+            przyciski << b->text();
+    EXPECT_EQ(przyciski, QStringList({QStringLiteral("Użytkownicy firmy")}));
     o.DodajFirme(QStringLiteral("ŁÓDŹ_SP"));
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Istnieje już firma: \"Łódź_Sp\"")));
     EXPECT_EQ(Drzewo(o).size(), 1);

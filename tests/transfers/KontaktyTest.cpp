@@ -1,6 +1,7 @@
 #include "transfers/Kontakty.h"
 
 #include "../database/FirmaTestowa.h"
+#include "KlawiszeMenu.h"
 #include "Modalne.h"
 #include "SkryptDialogowPlikow.h"
 
@@ -115,6 +116,7 @@ TEST_F(Kontakty, MainWindowOpensEachBookOnceWithItsPages)
     TFormaKlienci* o = Otworz("ACkontakty1", 1);
     ASSERT_NE(o, nullptr);
     EXPECT_TRUE(o->isVisible());
+    EXPECT_EQ(WspolneSkrotyMenu(o), QStringList());
     EXPECT_EQ(o->Strony->count(), 5);
     EXPECT_EQ(o->Strony->currentIndex(), 1) << "a book of firms opens on the firm page";
     EXPECT_EQ(o->NazwaFirmy->text(), QStringLiteral("Firma A"));

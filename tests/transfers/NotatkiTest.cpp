@@ -1,6 +1,7 @@
 #include "transfers/Notatki.h"
 
 #include "../database/FirmaTestowa.h"
+#include "KlawiszeMenu.h"
 #include "Modalne.h"
 
 #include "database/PolaczenieTechn.h"
@@ -89,6 +90,7 @@ TEST_F(Notatki, OpensFromTheMainWindowWithTemat1AndKeepsARichTopic)
     T_FormaNotatki* o = Otworz();
     ASSERT_NE(o, nullptr);
     EXPECT_EQ(o->windowTitle(), QStringLiteral("Notatnik zadań"));
+    EXPECT_EQ(WspolneSkrotyMenu(o), QStringList());
     EXPECT_EQ(o->Zakladki->Tytuly(), QStringList{QStringLiteral("Temat 1")});
     EXPECT_FALSE(o->Zmieniony()) << "loading is no change";
     EXPECT_FALSE(o->AcZapisz->isEnabled());

@@ -4,6 +4,7 @@
 #include "transfers/Przelewy.h"
 
 #include "FirmaZModulami.h"
+#include "KlawiszeMenu.h"
 #include "Modalne.h"
 #include "PrzelewyTestowe.h"
 
@@ -128,6 +129,7 @@ TEST_F(OknoPrzelewowTest, MainWindowOpensOneWindowOnTheBookmark)
     ASSERT_NE(o, nullptr);
     EXPECT_TRUE(o->isVisible());
     EXPECT_EQ(o->windowTitle(), QStringLiteral(" Przelewy"));
+    EXPECT_EQ(WspolneSkrotyMenu(o), QStringList());
     EXPECT_EQ(o->Strony->count(), 3);
     EXPECT_EQ(o->Strony->currentIndex(), 1) << "the recipient page first";
     EXPECT_EQ(P(o, "ODB_NAZWA")->Tekst(), QStringLiteral("Alfa")) << "the first by date";
