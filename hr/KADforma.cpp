@@ -957,14 +957,13 @@ void TKADforma::WykonajAkcjeKadr(const QString& nazwa)
         KopiaZapasowaKadr(*this);
         return;
     }
-    NiedostepnaAkcjaKadr(nazwa);
+    BrakObslugiAkcjiKadr(nazwa);
 }
 
-void TKADforma::NiedostepnaAkcjaKadr(const QString& nazwa)
+void TKADforma::BrakObslugiAkcjiKadr(const QString& nazwa)
 {
     const QAction* a = Akcje_Kadry ? Akcje_Kadry->Akcja(nazwa) : nullptr;
-    Komunikat(QStringLiteral("!Ta funkcja nie jest jeszcze dostępna:|\"") + TytulBezSkrotu(a ? a->text() : nazwa) +
-              QLatin1Char('"'));
+    BladProgramu(TytulBezSkrotu(a ? a->text() : nazwa));
 }
 
 // ---------------------------------------------------------------- row change

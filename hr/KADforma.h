@@ -130,7 +130,7 @@ public:
     // Runs an HR action's installed effect or says it is not there yet.
     void WykonajAkcjeKadr(const QString& nazwa);
     // The message of an HR action whose window is not there yet.
-    void NiedostepnaAkcjaKadr(const QString& nazwa);
+    void BrakObslugiAkcjiKadr(const QString& nazwa);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

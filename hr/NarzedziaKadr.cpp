@@ -124,7 +124,7 @@ void DokumentyZusKadr(TKADforma& p)
 {
     p.ZapiszZmianyLubPrzerwij();
     if (!HakZgloszeniaZus)
-        return p.NiedostepnaAkcjaKadr(QStringLiteral("AkcjaKadryDokZus"));
+        return p.BrakObslugiAkcjiKadr(QStringLiteral("AkcjaKadryDokZus"));
     HakZgloszeniaZus(&p, *p.MK, p.Firma());
 }
 
@@ -132,7 +132,7 @@ void UmowyRudKadr(TKADforma& p)
 {
     p.ZapiszZmianyLubPrzerwij();
     if (!HakUmowyRud)
-        return p.NiedostepnaAkcjaKadr(QStringLiteral("AkcjaKadryDokRUD"));
+        return p.BrakObslugiAkcjiKadr(QStringLiteral("AkcjaKadryDokRUD"));
     HakUmowyRud(p, *p.MK, p.Firma().Wartosci());
 }
 
@@ -140,6 +140,6 @@ void DokumentyPpkKadr(TKADforma& p)
 {
     p.ZapiszZmianyLubPrzerwij();
     if (!HakPpkKadry)
-        return p.NiedostepnaAkcjaKadr(QStringLiteral("AkcjaKadryDokPPK"));
+        return p.BrakObslugiAkcjiKadr(QStringLiteral("AkcjaKadryDokPPK"));
     HakPpkKadry(&p, p.ParamKadry(), p.Firma().Wartosci());
 }

@@ -580,9 +580,8 @@ void TklzParamUmowy::TestujZdrowotna()
                          QStringLiteral("Zaznaczono \"wpis kwoty\".|\"Wymuszona\" składka zdrowotna nie jest "
                                         "testowana"));
     const auto& haki = HakiSkladkiZdrowotnej();
-    WymagajKomunikatOkna(this,
-                         haki.PytajParametryWzorca && haki.InfoSkladkaZdrowPrawidlowa && haki.PytajKorekteSkladkiZdrow,
-                         QStringLiteral("Ta funkcja nie jest jeszcze dostępna"));
+    WymagajProgramu(haki.PytajParametryWzorca && haki.InfoSkladkaZdrowPrawidlowa && haki.PytajKorekteSkladkiZdrow,
+                    QStringLiteral("test składki zdrowotnej"));
     Przelicz();
     const double K = RekPlac.WartoscKCh;
     const bool nowy = !RekPlac.ToFmatWypla0();

@@ -34,7 +34,7 @@ TImportPlac::~TImportPlac() = default;
 bool TImportPlac::OtworzListe()
 {
     const auto& haki = HakiListDlaKadr();
-    WymagajKomunikat(static_cast<bool>(haki.WybierzListe), QStringLiteral("Ta funkcja nie jest jeszcze dostępna"));
+    WymagajProgramu(static_cast<bool>(haki.WybierzListe), QStringLiteral("wybór listy płac"));
     TpozSpisuList lista;
     if (!haki.WybierzListe(FForma, Ffirma, lista, QStringLiteral("Wybierz listę do importu")))
         return false;
@@ -276,8 +276,7 @@ void TKadryPlaca::Dodaj()
     WymagajKomunikatOkna(this, r >= 1 && FrekPlac.Skladniki[r].SKopis.SKsymbol.trimmed().isEmpty(),
                          QStringLiteral("Brak miejsca na nową pozycję"));
     const auto& haki = HakiListDlaKadr();
-    WymagajKomunikatOkna(this, static_cast<bool>(haki.WybierzSkladnik),
-                         QStringLiteral("Ta funkcja nie jest jeszcze dostępna"));
+    WymagajProgramu(static_cast<bool>(haki.WybierzSkladnik), QStringLiteral("wybór składnika płacowego"));
     TskladnikPlacy SP;
     if (!haki.WybierzSkladnik(this, SP, OpisySkladnikowKadr))
         return;

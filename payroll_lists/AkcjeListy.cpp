@@ -69,8 +69,8 @@ const TopisAkcji kAkcjeListy[] = {
     {"AkcjaStarePola", "Pokaż niewidoczne, stare pola płac", "", "Plansza"},
 };
 
-// Actions whose windows and tools come with other parts of the program.
-const char* const kNiedostepne[] = {
+// Actions whose windows and tools other parts of the program install.
+const char* const kAkcjeZInstalatorow[] = {
     "AkcjaDrukujListe", "AkcjaDrukujNomin", "AkcjaUstawSkladn", "AkcjaCzyscStare",  "AkcjaWstawTypowe",
     "AkcjaWstawAktual", "AkcjaStopyPodatku", "AkcjaOgranicz30", "AkcjaKCPosoby",    "AkcjaCPrejestr",
     "AkcjaKoszty50p",   "AkcjaUlgaXX",       "AkcjaBledyWyplat", "AkcjaPorownajFmt0", "AkcjaTestujZdrowotna",
@@ -127,11 +127,10 @@ const char* const kPasek[] = {"AkcjaBazaFirst", "AkcjaBazaPrior", "AkcjaBazaNext
 
 QAction* AkcjaPlanszy(const T_matkaPlansz& P, const QString& nazwa);
 
-void Niedostepna(T_matkaPlansz& P, const QString& nazwa)
+void BrakObslugiAkcjiListy(T_matkaPlansz& P, const QString& nazwa)
 {
     const QAction* a = AkcjaPlanszy(P, nazwa);
-    P.Komunikat(QStringLiteral("!Ta funkcja nie jest jeszcze dostępna:|\"") +
-                TytulBezSkrotu(a ? a->text() : nazwa) + QLatin1Char('"'));
+    BladProgramu(TytulBezSkrotu(a ? a->text() : nazwa));
 }
 
 QAction* AkcjaPlanszy(const T_matkaPlansz& P, const QString& nazwa)
@@ -190,7 +189,7 @@ void DrukujDokumentPlac(T_matkaPlansz& P, TModulPlace& M, TModulKadry& MK, const
 {
     const auto& haki = HakiDokumentowListy();
     if (!haki.Wybierz)
-        return Niedostepna(P, QLatin1String(systemowe ? "AkcjaDrukujSystem" : "AkcjaDrukujWlasne"));
+        return BrakObslugiAkcjiListy(P, QLatin1String(systemowe ? "AkcjaDrukujSystem" : "AkcjaDrukujWlasne"));
     if (rodzaj == 3)
         P.ZwolnijEdytorek();
     TdokumentListy d{P, M, MK, param, {}, {}};
@@ -208,7 +207,7 @@ void DrukujDokumentAkcja(TLISforma& P, bool systemowe)
 {
     P.ZapiszZmianyLubPrzerwij();
     if (!HakiDokumentowListy().Wybierz)
-        return Niedostepna(P, QLatin1String(systemowe ? "AkcjaDrukujSystem" : "AkcjaDrukujWlasne"));
+        return BrakObslugiAkcjiListy(P, QLatin1String(systemowe ? "AkcjaDrukujSystem" : "AkcjaDrukujWlasne"));
     TModulKadry& mk = KadryPlanszy(P);
     TparamPlace param;
     P.ParamPlace(param);
@@ -537,14 +536,14 @@ void UstawAkcjeListy(TLISforma& P)
     import->setEnabled(false);
 
     const auto akcja = [&P](const char* n) { return AkcjaListy(P, QString::fromLatin1(n)); };
-    for (const char* n : kNiedostepne)
+    for (const char* n : kAkcjeZInstalatorow)
         Podlacz(P, akcja(n), [&P, n] {
             const auto& haki = HakiAkcjiListy();
             const auto h = haki.find(QString::fromLatin1(n));
             if (h != haki.end() && h->second)
                 h->second(P);
             else
-                Niedostepna(P, QString::fromLatin1(n));
+                BrakObslugiAkcjiListy(P, QString::fromLatin1(n));
         });
     Podlacz(P, akcja("AkcjaLiczOsobe"), [&P] { P.MP->PrzeliczWiersz(); });
     Podlacz(P, akcja("AkcjaLiczListe"), [&P] { PrzeliczCalaListe(P, *P.MP); });

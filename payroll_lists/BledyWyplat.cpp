@@ -15,7 +15,7 @@ TLisBledyWyplat::~TLisBledyWyplat() = default;
 void TLisBledyWyplat::Wykonaj(const TparamPlace& param, Polaczenie* baza)
 {
     const ThakiBledowPit& haki = HakiBledowPit();
-    WymagajKomunikat(haki.Gotowe(), QStringLiteral("!Ta funkcja nie jest jeszcze dostępna:|\"Raport błędów wypłat\""));
+    WymagajProgramu(haki.Gotowe(), QStringLiteral("Raport błędów wypłat"));
     TModulKadry::WydajPaczkeKadrowa(srk_Zrelacjami, 3, KAD, baza);
     TMPstatus status;
     WydajPaczkeListy(param.idPozycji, PLA, status, baza, param.MP->ParametryObliczen(), param.MP->Wartosci());

@@ -40,7 +40,6 @@ QPointer<TLisEdySkladn> OtwartyEdytor;
 
 const QString kStronaCzas = QStringLiteral("Czas import");
 const QString kBrakOsoby = QStringLiteral("XW kadrach nie znaleziono tego nazwiska");
-const QString kNiedostepneEdycjaSkladnika = QStringLiteral("Ta funkcja nie jest jeszcze dostępna");
 
 // The read letters in box order: the first "D" (or, without one, the first
 // "G") goes to the second box.
@@ -586,7 +585,7 @@ void TLisEdySkladn::ImportujZHarmonogramu()
     WymagajKomunikatOkna(this, JestWKadrach, kBrakOsoby);
     WymagajKomunikat(FparPla.MCP != nullptr, QStringLiteral("XBrak dostępu do harmonogramów"));
     const TharmonCP harmon = FparPla.MCP->WydajDaneCPosoby(RokListy(), Fgodnosc, true);
-    WymagajKomunikat(static_cast<bool>(HakHarmonogramuOkresu()), kNiedostepneEdycjaSkladnika);
+    WymagajProgramu(static_cast<bool>(HakHarmonogramuOkresu()), QStringLiteral("harmonogram okresu"));
     TdanePcp wynik;
     if (!HakHarmonogramuOkresu()(Eod, harmon, FparPla.Xstatus.MscListy, wynik))
         return;
@@ -703,7 +702,7 @@ void TLisEdySkladn::ObliczIWstaw()
     case soChorobowe:
     case soMacierzBezUb:
     case soMacierzZUb:
-        WymagajKomunikat(static_cast<bool>(haki.chorobowy), kNiedostepneEdycjaSkladnika);
+        WymagajProgramu(static_cast<bool>(haki.chorobowy), QStringLiteral("kalkulator zasiłku chorobowego"));
         haki.chorobowy(*this);
         return;
     case soUrlop: {
@@ -724,7 +723,7 @@ void TLisEdySkladn::ObliczIWstaw()
                 return;
             }
         }
-        WymagajKomunikat(static_cast<bool>(haki.urlopowy), kNiedostepneEdycjaSkladnika);
+        WymagajProgramu(static_cast<bool>(haki.urlopowy), QStringLiteral("kalkulator wynagrodzenia urlopowego"));
         haki.urlopowy(*this, godziny);
         return;
     }
@@ -739,7 +738,7 @@ void TLisEdySkladn::ObliczIWstaw()
             PokazStrone(StronaParametry);
             return;
         }
-        WymagajKomunikat(static_cast<bool>(haki.nadgodziny), kNiedostepneEdycjaSkladnika);
+        WymagajProgramu(static_cast<bool>(haki.nadgodziny), QStringLiteral("kalkulator nadgodzin"));
         haki.nadgodziny(*this, godziny, CHzKartoteki->isChecked());
         return;
     }

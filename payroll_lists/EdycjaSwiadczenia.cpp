@@ -250,7 +250,7 @@ void TLisEdyAbsenc::ImportujZHarmonogramu()
     WymagajKomunikatOkna(this, d.InicKod(Ekod->text().toInt()), QStringLiteral("Zacznij od wprowadenia poprawnego kodu Zus"));
     WymagajKomunikat(FparPla.MCP != nullptr, QStringLiteral("XBrak dostępu do harmonogramów"));
     const TharmonCP harmon = FparPla.MCP->WydajDaneCPosoby(RokListy(), Fgodnosc, true);
-    WymagajKomunikat(static_cast<bool>(HakHarmonogramuOkresu()), QStringLiteral("Ta funkcja nie jest jeszcze dostępna"));
+    WymagajProgramu(static_cast<bool>(HakHarmonogramuOkresu()), QStringLiteral("harmonogram okresu"));
     TdanePcp wynik;
     if (!HakHarmonogramuOkresu()(Eod, harmon, FparPla.Xstatus.MscListy, wynik))
         return;

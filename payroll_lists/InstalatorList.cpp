@@ -86,8 +86,7 @@ void ZainstalujWyborList()
 bool KartotekaEdytora(TLisEdySkladn& e)
 {
     TparamPlace& zapas = e.FparZest;
-    WymagajKomunikat(zapas.ToZapas && zapas.MP && zapas.MK && zapas.MCP,
-                     QStringLiteral("Ta funkcja nie jest jeszcze dostępna"));
+    WymagajProgramu(zapas.ToZapas && zapas.MP && zapas.MK && zapas.MCP, QStringLiteral("kartoteka zestawu"));
     TeleSpisuZest kartoteka;
     if (!WybierzKartoteke(&e, zapas.MK->Baza(), kartoteka, e.x() - 200, e.y()))
         return false;
@@ -205,13 +204,12 @@ void ZainstalujList()
     };
     ZainstalujHakiSkladkiZdrowotnej();
     HakiAkcjiListy()[QStringLiteral("AkcjaCPrejestr")] = [](TLISforma& p) {
-        WymagajKomunikat(static_cast<bool>(HakRejestruCzasu) && p.MK && p.MCP,
-                         QStringLiteral("Ta funkcja nie jest jeszcze dostępna"));
+        WymagajProgramu(static_cast<bool>(HakRejestruCzasu) && p.MK && p.MCP, QStringLiteral("rejestr czasu pracy"));
         HakRejestruCzasu(&p, p.KadryListy(), *p.MCP, p.MP->WydajGodnosc(), p.RokListy, p.MscListy);
     };
     HakiAkcjiListy()[QStringLiteral("AkcjaKCPosoby")] = [](TLISforma& p) {
-        WymagajKomunikat(static_cast<bool>(HakPlanuKalendarzaOsoby) && p.MK && p.MCP,
-                         QStringLiteral("Ta funkcja nie jest jeszcze dostępna"));
+        WymagajProgramu(static_cast<bool>(HakPlanuKalendarzaOsoby) && p.MK && p.MCP,
+                        QStringLiteral("kalendarz czasu pracy osoby"));
         TrekordKadr osoba;
         const Tgodnosc G = p.MP->WydajGodnosc();
         p.MK->RSkadryStandard(G, osoba);

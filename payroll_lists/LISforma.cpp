@@ -78,7 +78,6 @@ const char* const kSkladkiKwotowo[] = {"WartEmerOs", "WartRentOs", "WartChorob",
                                        "WartWypadk", "WartZdrowo", "WartFunPra", "WartFgwrSw", "WartFunEmP"};
 const char* const kPPKkwotowo[] = {"WartPPKoso", "WartPPKzak", "Fqqq", "Fooo"};
 
-const QString kNiedostepna = QStringLiteral("!Ta funkcja nie jest jeszcze dostępna");
 
 QString L(const char* s) { return QString::fromLatin1(s); }
 
@@ -211,7 +210,7 @@ void TLISforma::PolaczPrzyciski()
     przycisk("LinkPPKkwotowo", [this] { PPKkwotowo(); });
     przycisk("BtnFormat", [this] { PrzyciskFormatu(); });
     przycisk("BtnFttt", [this] {
-        WymagajKomunikat(static_cast<bool>(HakPrzyciskuPPKplatnika), QStringLiteral("Ta funkcja nie jest jeszcze dostępna"));
+        WymagajProgramu(static_cast<bool>(HakPrzyciskuPPKplatnika), QStringLiteral("PPK płatnika"));
         HakPrzyciskuPPKplatnika(*this);
     });
     przycisk("BtnAkcjePola", [this] {
@@ -230,10 +229,9 @@ void TLISforma::PolaczPrzyciski()
             // Old payment fields mean nothing from format 2 on.
             if (l == QLatin1String("LinkStarePola") && ToFormatNowy())
                 return;
-            if (QAction* x = AkcjaListy(a))
-                x->trigger();
-            else
-                Komunikat(kNiedostepna);
+            QAction* x = AkcjaListy(a);
+            WymagajProgramu(x != nullptr, a);
+            x->trigger();
         });
     }
     connect(Strony->ZnacznikFiltra, &QCheckBox::clicked, this, [this] {
@@ -1104,13 +1102,11 @@ void TLISforma::SiatkaDodaj()
         TskladnikPlacy SP;
         if (!WybierzSkladnikListy(this, SP))
             return;
-        if (!HakEdytoraSkladnika)
-            return Komunikat(kNiedostepna);
+        WymagajProgramu(static_cast<bool>(HakEdytoraSkladnika), QStringLiteral("edytor składnika"));
         HakEdytoraSkladnika(*this, N, SP);
     } else {
         TdefiAbsSwiadcz D;
-        if (!HakEdytoraSwiadczenia)
-            return Komunikat(kNiedostepna);
+        WymagajProgramu(static_cast<bool>(HakEdytoraSwiadczenia), QStringLiteral("edytor świadczenia"));
         if (HakEdytoraSwiadczenia(*this, D))
             ABserwis.ZapiszPoprawki(N, D);
     }
@@ -1124,15 +1120,13 @@ void TLISforma::SiatkaPopraw()
         TskladnikPlacy SP;
         if (!SKserwis.MoznaPoprawic(N, SP))
             return;
-        if (!HakEdytoraSkladnika)
-            return Komunikat(kNiedostepna);
+        WymagajProgramu(static_cast<bool>(HakEdytoraSkladnika), QStringLiteral("edytor składnika"));
         HakEdytoraSkladnika(*this, N, SP);
     } else if (s == 2) {
         TdefiAbsSwiadcz D;
         if (!ABserwis.MoznaPoprawic(N, D))
             return;
-        if (!HakEdytoraSwiadczenia)
-            return Komunikat(kNiedostepna);
+        WymagajProgramu(static_cast<bool>(HakEdytoraSwiadczenia), QStringLiteral("edytor świadczenia"));
         if (HakEdytoraSwiadczenia(*this, D))
             ABserwis.ZapiszPoprawki(N, D);
     }

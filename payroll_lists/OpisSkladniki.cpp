@@ -3,6 +3,7 @@
 #include "database/ModulSkladn.h"
 #include "database/PlikiProgramu.h"
 #include "database/UslugiZbiorow.h"
+#include "dialogs/DrukFormy.h"
 #include "dialogs/EdycjaWartosci.h"
 #include "domain/UslugiPlanszy.h"
 #include "domain/Uzytkownik.h"
@@ -432,9 +433,12 @@ void TOpisSkladniki::KopiujDoSchowka()
     if (odp == 3)
         return;
     QApplication::clipboard()->setText(TekstOpisu());
-    // The board's picture on paper comes with form printing.
-    if (odp == 1)
-        KomunikatOkna(this, QStringLiteral("Ta funkcja nie jest jeszcze dostępna"));
+    if (odp == 1) {
+        TWydrukiForm druk;
+        druk.Inicjuj(this, true);
+        druk.Fnaglowek = windowTitle();
+        druk.DrukujForme();
+    }
     PokazPlakatNaKontrolce(BtnSchowek,
                            QStringLiteral("| |@COpis skladnika skopiowano do schowka.| |@CWklej ten opis do notatnika "
                                           "Windows. | |"),

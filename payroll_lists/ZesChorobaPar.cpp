@@ -229,8 +229,8 @@ void TZesChorobaPar::Zatwierdz()
 
 void TZesChorobaPar::PokazInfoChorob()
 {
-    WymagajKomunikat(static_cast<bool>(HakSzybkiejInfoChorob) && Fparam.MK && Fparam.MCP,
-                     QStringLiteral("Ta funkcja nie jest jeszcze dostępna"));
+    WymagajProgramu(static_cast<bool>(HakSzybkiejInfoChorob) && Fparam.MK && Fparam.MCP,
+                    QStringLiteral("informacja o chorobach"));
     TrekordKadr K;
     Fparam.MK->RSkadryStandard(Fosoba, K);
     HakSzybkiejInfoChorob(this, K, *Fparam.MCP, RokZIndeksu(Fchorob));

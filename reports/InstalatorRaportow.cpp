@@ -254,8 +254,8 @@ void ZainstalujRaportow()
             };
     }
     AkcjeZestawu()[QStringLiteral("AkcjaCpRejestr")].start = [](TZESforma& o, QObject*, const TparamPlace& blok) {
-        WymagajKomunikat(static_cast<bool>(HakRejestruCzasu) && blok.MK && blok.MCP,
-                         QStringLiteral("Ta funkcja nie jest jeszcze dostępna"));
+        WymagajProgramu(static_cast<bool>(HakRejestruCzasu) && blok.MK && blok.MCP,
+                        QStringLiteral("rejestr czasu pracy"));
         HakRejestruCzasu(&o, *blok.MK, *blok.MCP, o.MP->WydajGodnosc(), blok.Xstatus.RokKoncZes,
                          blok.Xstatus.MscKoncZes);
         return false;

@@ -613,9 +613,7 @@ void TZESforma::UruchomAkcje(const QString& nazwa)
     const auto it = wpisy.find(nazwa);
     if (it == wpisy.end() || !it->second.start) {
         const QAction* a = Akcja(nazwa);
-        Komunikat(QStringLiteral("!Ta funkcja nie jest jeszcze dostępna:|\"") +
-                  TytulBezSkrotu(a ? a->text() : nazwa) + QLatin1Char('"'));
-        return;
+        BladProgramu(TytulBezSkrotu(a ? a->text() : nazwa));
     }
     const TwpisAkcjiZestawu& w = it->second;
     CzytajPonownieGdyZmiany();

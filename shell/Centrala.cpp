@@ -289,10 +289,9 @@ bool TCentrala::SprawdzPrawo(TprawoAkcji prawo, bool& zapis) const
     return false;
 }
 
-void TCentrala::NiedostepnaAkcja(const TopisAkcji& opis)
+void TCentrala::BrakObslugiAkcji(const TopisAkcji& opis)
 {
-    Komunikat(QStringLiteral("!Ta funkcja nie jest jeszcze dostępna:|\"") +
-              TytulBezSkrotu(Fakcje.value(QString::fromLatin1(opis.nazwa))->text()) + QLatin1Char('"'));
+    BladProgramu(TytulBezSkrotu(Fakcje.value(QString::fromLatin1(opis.nazwa))->text()));
 }
 
 void TCentrala::WykonajAkcje(const QString& nazwa)
@@ -372,7 +371,7 @@ void TCentrala::WykonajAkcje(const QString& nazwa)
     else if (nazwa == u"ACzegar")
         PokazZegarRodzaju(OstatniRodzajZegara());
     else
-        NiedostepnaAkcja(*opis);
+        BrakObslugiAkcji(*opis);
 }
 
 // ------------------------------------------------------------------ boards
@@ -421,7 +420,7 @@ void TCentrala::OtworzPlansze(TtypPlanszy typ, const QString& nazTabeli, int id)
                           : typ == tpKadrowa  ? "ACotworzKadry"
                           : typ == tpPlacowa  ? "ACotworzListe"
                                               : "ACotworzZestaw";
-        NiedostepnaAkcja(*Fopisy.value(QString::fromLatin1(akcja)));
+        BrakObslugiAkcji(*Fopisy.value(QString::fromLatin1(akcja)));
         return;
     }
     QWidget* plansza = fabryka(*this, m);

@@ -126,7 +126,7 @@ private:
     void StartPoAktywacji();
     // Test aid: "akcja:<name>" answers run the main window's actions.
     void AkcjeTestowe();
-    void NiedostepnaAkcja(const TopisAkcji& opis);
+    void BrakObslugiAkcji(const TopisAkcji& opis);
     bool SprawdzPrawo(TprawoAkcji prawo, bool& zapis) const;
 
     QHash<QString, QAction*> Fakcje;

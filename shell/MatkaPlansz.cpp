@@ -12,6 +12,7 @@
 #include "domain/StarePP.h"
 #include "dialogs/DrukDokumentu.h"
 #include "dialogs/DrukFormy.h"
+#include "dialogs/EdycjaWartosci.h"
 #include "dialogs/Edytorek.h"
 #include "dialogs/Kalendarze.h"
 #include "dialogs/OknoOprogramie.h"
@@ -198,9 +199,11 @@ T_matkaPlansz::T_matkaPlansz(QWidget* rodzic) : QMainWindow(rodzic)
     setWindowTitle(QStringLiteral("  M  A  T  K  A   "));
     BudujAkcje();
     ZapytajStaryTekst = [this](QString& stary) {
-        Q_UNUSED(stary);
-        Niedostepne(QStringLiteral("AkcjaPoleZamien"));
-        return false;
+        return EdytujTekst(this, NaglowekKomunikatu + QStringLiteral(" - Zamień pole każdemu"),
+                           QStringLiteral("Nastąpi wymiana \"starej\" zawartość pola u tych osób, które mają wpisaną "
+                                          "tę \"starą\" zawartość. Nowa wartość figuruje w aktualnie wskazanym polu. "
+                                          "Wpisz \"starą\" wartość, którą należy zamienić na nową:"),
+                           0, 25, stary, QString(), QStringLiteral("x"));
     };
 }
 
@@ -241,11 +244,10 @@ void T_matkaPlansz::WykonajAkcje(const QString& nazwa)
 
 void T_matkaPlansz::DopiszAkcje(QAction* a) { Fakcje.insert(a->objectName(), a); }
 
-void T_matkaPlansz::Niedostepne(const QString& nazwa)
+void T_matkaPlansz::BrakObslugi(const QString& nazwa)
 {
     const QAction* a = Akcja(nazwa);
-    Komunikat(QStringLiteral("!Ta funkcja nie jest jeszcze dostępna:|\"") + TytulBezSkrotu(a ? a->text() : nazwa) +
-              QLatin1Char('"'));
+    BladProgramu(TytulBezSkrotu(a ? a->text() : nazwa));
 }
 
 void T_matkaPlansz::BudujAkcje()
@@ -296,7 +298,7 @@ void T_matkaPlansz::BudujAkcje()
         {"AkcjaFiltrWarunki", [this] {
              ZapiszZmianyLubPrzerwij();
              if (!FiltrPK)
-                 return Niedostepne(QStringLiteral("AkcjaFiltrWarunki"));
+                 return BrakObslugi(QStringLiteral("AkcjaFiltrWarunki"));
              FiltrPK->Warunki(this, NaglowekKomunikatu + QStringLiteral(" - filtrowanie ( selekcja ) osób"));
          }},
         {"AkcjaFiltrFiltruj", [this] { ZapiszZmianyLubPrzerwij(); WlaczFiltr(1); }},
@@ -305,7 +307,7 @@ void T_matkaPlansz::BudujAkcje()
         {"AkcjaPDFaktywuj", [this] {
              ZapiszZmianyLubPrzerwij();
              if (!FiltrPK)
-                 return Niedostepne(QStringLiteral("AkcjaPDFaktywuj"));
+                 return BrakObslugi(QStringLiteral("AkcjaPDFaktywuj"));
              FiltrPK->FiltrujWgZnacznika(ToKadryLubArchiwum, TytulZnacznika());
          }},
         {"AkcjaPDFwyczysc", [this] {
@@ -359,7 +361,7 @@ void T_matkaPlansz::BudujAkcje()
         const QString nazwa = a->objectName();
         std::function<void()> f = mapa.value(nazwa);
         if (!f)
-            f = [this, nazwa] { Niedostepne(nazwa); };
+            f = [this, nazwa] { BrakObslugi(nazwa); };
         connect(a, &QAction::triggered, this, [this, f] { WykonajWStrazy(f); });
     }
 }
@@ -641,7 +643,7 @@ void T_matkaPlansz::WlaczFiltr(int tryb)
     if (tryb == 0)
         return WylaczFiltr();
     if (!FiltrPK)
-        return Niedostepne(tryb == 1 ? QStringLiteral("AkcjaFiltrFiltruj") : QStringLiteral("AkcjaFiltrInvers"));
+        return BrakObslugi(tryb == 1 ? QStringLiteral("AkcjaFiltrFiltruj") : QStringLiteral("AkcjaFiltrInvers"));
     FiltrPK->Wlacz(tryb == 2);
 }
 
@@ -829,7 +831,7 @@ void T_matkaPlansz::PoDodaniuRekordu(const Tgodnosc&)
 bool T_matkaPlansz::EdycjaNazwiska(bool nowa, Tgodnosc& G)
 {
     if (!HakEdycjiNazwiska) {
-        Niedostepne(nowa ? QStringLiteral("AkcjaBazaDodaj") : QStringLiteral("AkcjaPoprawNazwisko"));
+        BrakObslugi(nowa ? QStringLiteral("AkcjaBazaDodaj") : QStringLiteral("AkcjaPoprawNazwisko"));
         return false;
     }
     return HakEdycjiNazwiska(this, nowa ? QStringLiteral("Wpisz nazwisko i imię") : QStringLiteral("Popraw nazwisko"),
@@ -1264,7 +1266,7 @@ void T_matkaPlansz::PrzesunAkcja(int klawisz)
     const TtypPola typ = p->Typ();
     if (klawisz == 9) {
         if (!WybierzDateTekst)
-            return Niedostepne(QStringLiteral("AkcjaRozwinKalendarz"));
+            return BrakObslugi(QStringLiteral("AkcjaRozwinKalendarz"));
         QString data;
         SprawdzLubPrzerwij(WybierzDateTekst(this, kotwica, data), QString());
         SprawdzLubPrzerwij(WlaczEdycje(), QString());
@@ -1273,7 +1275,7 @@ void T_matkaPlansz::PrzesunAkcja(int klawisz)
         return;
     }
     if (!KalkulatorDlaPola)
-        return Niedostepne(QStringLiteral("AkcjaRozwinKalkul"));
+        return BrakObslugi(QStringLiteral("AkcjaRozwinKalkul"));
     double wynik = 0;
     SprawdzLubPrzerwij(KalkulatorDlaPola(this, kotwica, wynik, 0), QString());
     SprawdzLubPrzerwij(WlaczEdycje(), QString());

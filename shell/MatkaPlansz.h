@@ -289,7 +289,7 @@ private:
     void OstrzezOLuce();
     bool PanelNadStronami() const;
     void UstalPolaDlaSzukaj();
-    void Niedostepne(const QString& nazwa);
+    void BrakObslugi(const QString& nazwa);
     bool KlawiszSiatki(QKeyEvent* e);
     void KolumnaSiatki();
     void KliknietoZnacznik(const QModelIndex& i);

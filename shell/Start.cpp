@@ -6,6 +6,7 @@
 #include "dialogs/LokalizacjaDanych.h"
 #include "dialogs/Adresy.h"
 #include "dialogs/Etykiety.h"
+#include "dialogs/OknoRadio.h"
 #include "dialogs/KontaktyOpcje.h"
 #include "dialogs/PytajNiePokazuj.h"
 #include "dialogs/UzytkownikHaslo.h"
@@ -491,6 +492,14 @@ void UstawDaneKontaktowe(const QString& folderPobran)
     d.mail_zamTemat = QStringLiteral("Zamówienie nowej wersji programu Zorvant");
     d.mail_zamTresc = wersja;
     d.login_Haslo.clear();
+    try {
+        // A "|" in the stored login text breaks the line.
+        d.login_Haslo = PlikUstawien()
+                            .ReadString(QStringLiteral("Kontakt"), QStringLiteral("login_pobierania"), QString())
+                            .trimmed()
+                            .replace(QLatin1Char('|'), QStringLiteral("\r\n"));
+    } catch (const std::exception&) {
+    }
     d.dysk_folderInf = folderPobran;
     d.plik_InfoSpis = QStringLiteral("InfoSpis.txt");
     d.szab_InfoRtf = QStringLiteral("Info");
@@ -613,10 +622,47 @@ bool PobierzInfoWWW(QWidget* wlasciciel, bool cicho)
     return false;
 }
 
+QStringList PozycjeInformacji()
+{
+    return {QStringLiteral("Informacje o nowych wersjach programu (strona WWW)"),
+            QStringLiteral("Login i hasło do pobierania darmowych dodatków i aktualizacji"),
+            QStringLiteral("Instrukcja pobierania silnika baz danych BDE")};
+}
+
+QString TekstInformacji(int pozycja)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    if (pozycja == 1) {
+        // The download area and its login are the installation's (Program.ini,
+        // section "Kontakt"); none is built in.
+        const QString login = DaneInternet.login_Haslo.trimmed();
+        return crlf + QStringLiteral("Login i hasło do pobierania darmowych dodatków i aktualizacji:") + crlf + crlf +
+               (login.isEmpty() ? QStringLiteral("Ta instalacja nie ma loginu do pobierania dodatków i aktualizacji "
+                                                 "(Program.ini, sekcja \"Kontakt\", klucz \"login_pobierania\").")
+                                : DaneInternet.login_Haslo);
+    }
+    if (pozycja == 2)
+        return QStringLiteral("Poniżej instrukcja pobierania silnika baz danych BDE.") + crlf + crlf +
+               QStringLiteral("Zorvant zapisuje dane w bazach SQLite, których silnik jest wbudowany w program: "
+                              "silnika BDE nie trzeba pobierać ani instalować.");
+    return QString();
+}
+
+void PokazTekstInfo(const QString& tekst)
+{
+    PokazEdytorTekstu(PlikDokumentRoboczy, false, -1, -1, true, QString(), tekst.split(QStringLiteral("\r\n")));
+}
+
 void WybierzInformacje(QWidget* wlasciciel)
 {
-    // Only the first entry is kept: the others carried a download login.
-    PobierzInfoWWW(wlasciciel, false);
+    int pozycja = 0;
+    if (!WybierzRadio(wlasciciel, QString(), QStringLiteral("Wybierz jakie informacje chcesz uzyskać:"),
+                      PozycjeInformacji(), pozycja, 420, 170, !wlasciciel))
+        return;
+    if (pozycja == 0)
+        PobierzInfoWWW(wlasciciel, false);
+    else
+        PokazTekstInfo(TekstInformacji(pozycja));
 }
 
 void PokazCzyWiesz(QWidget* wlasciciel)

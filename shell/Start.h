@@ -69,5 +69,9 @@ bool PobierzInfoWWW(QWidget* wlasciciel, bool cicho);
 // the program: a line over five characters against wersja * 100 + kompilacja,
 // a shorter one against wersja. Its number as text, or empty.
 QString WybierzNowszaInfo(const QStringList& linie, int wersja, int kompilacja);
+// "Pobierz ważne informacje": the web information, the download login of the
+// installation, or the note that the database engine comes with the program.
+QStringList PozycjeInformacji();
+QString TekstInformacji(int pozycja);
 void WybierzInformacje(QWidget* wlasciciel);
 void PokazCzyWiesz(QWidget* wlasciciel);

@@ -5,6 +5,7 @@
 #include "database/dostep/ZbiorDanych.h"
 #include "dialogs/DialogFiltrDS.h"
 #include "dialogs/DrukFormy.h"
+#include "dialogs/Edytorek.h"
 #include "dialogs/Etykiety.h"
 #include "dialogs/OknoOprogramie.h"
 #include "dialogs/SortujDS.h"
@@ -16,6 +17,7 @@
 #include "framework/core/PlikiPrywatne.h"
 #include "framework/core/SchowekRekordow.h"
 #include "framework/ui/HakiNarzedzi.h"
+#include "framework/ui/ModulApli.h"
 #include "framework/ui/MojeGrid.h"
 #include "framework/ui/Straznik.h"
 #include "framework/ui/WygladFormy.h"
@@ -193,6 +195,14 @@ void TFormaKlienci::Zbuduj()
     Dodaj(pomoc, "&Tematy pomocy", [] { PokazPomoc(0); });
     Dodaj(pomoc, "&Pomoc do planszy", [] { PokazPomoc(kTematPomocy); }, QKeySequence(Qt::Key_F1));
     Dodaj(pomoc, "&Wizytówka - O programie ...", [this] { PokazOprogramie(this); });
+    pomoc->addSeparator();
+    Dodaj(pomoc, "P&obierz ważne informacje", [this] {
+        if (HakWaznychInformacji)
+            HakWaznychInformacji(this);
+    });
+    Dodaj(pomoc, "&Strona domowa programu", [] { if (ModulApli) ModulApli->WWWdomowa(); });
+    Dodaj(pomoc, "Sp&rawdź czy są aktualizacje", [] { if (ModulApli) ModulApli->WWWusersInfo(); });
+    Dodaj(pomoc, "W&yślij e-mail do producenta", [] { if (ModulApli) ModulApli->MailZprogramu(); });
 
     // Tool bars: the dataset's steps, then the window's own buttons.
     auto* paski = new QHBoxLayout;

@@ -143,6 +143,18 @@ void KomunikatProsty(const QString& tekst, bool blad)
         std::fprintf(stderr, "%s\n", qUtf8Printable(t));
 }
 
+void BladProgramu(const QString& czego)
+{
+    throw EMojeBledy(QStringLiteral("Błąd programu: brak obsługi \"%1\".|Zgłoś ten błąd producentowi programu.")
+                         .arg(czego));
+}
+
+void WymagajProgramu(bool warunek, const QString& czego)
+{
+    if (!warunek)
+        BladProgramu(czego);
+}
+
 bool Wymagaj(bool warunek)
 {
     if (!warunek)

@@ -76,6 +76,11 @@ bool KomunikatOknaGdyNie(TuchwytOkna wlasciciel, bool warunek, const QString& te
 void KomunikatProsty(const QString& tekst, bool blad);
 
 bool Wymagaj(bool warunek);
+// A fault of the program itself, never of the clerk's data: a tool that the
+// program's installers always provide is missing. Raised as an error naming
+// what is missing, so that "not available" only ever means what a clerk can meet.
+[[noreturn]] void BladProgramu(const QString& czego);
+void WymagajProgramu(bool warunek, const QString& czego);
 void WymagajKomunikat(bool warunek, const QString& tekst);
 void WymagajKomunikatNagl(bool warunek, const QString& naglowek, const QString& tekst);
 void WymagajKomunikatOkna(TuchwytOkna wlasciciel, bool warunek, const QString& tekst);

@@ -902,8 +902,7 @@ TEST_F(KADforma, TheActionsFollowTheWriteModeAndPrintingAndTheArchiveHidesItsOwn
             Skrypt().Wyczysc();
             HakiAkcjiKadr().erase(QStringLiteral("AkcjaKadryWykazUrlopow"));
             p->Akcje_Kadry->Akcja(QStringLiteral("AkcjaKadryWykazUrlopow"))->trigger();
-            EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Ta funkcja nie jest jeszcze dostępna:")));
-            EXPECT_TRUE(Skrypt().OstatniTekst().endsWith(QStringLiteral("\"Zestawienie wykorzystanych urlopów\"")));
+            EXPECT_EQ(OstatniBlad(), BladBrakuObslugi(QStringLiteral("Zestawienie wykorzystanych urlopów")));
         }
         p->close();
         QApplication::processEvents();

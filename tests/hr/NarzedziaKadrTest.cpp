@@ -197,10 +197,7 @@ TEST_F(NarzedziaKadr, DeclarationActionsCallTheirHooksOrSayTheyAreNotThereYet)
     for (const Przypadek& k : przypadki) {
         Skrypt().Wyczysc();
         Uruchom(*p, k.akcja);
-        EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Ta funkcja nie jest jeszcze dostępna:")))
-            << k.akcja;
-        EXPECT_TRUE(Skrypt().OstatniTekst().contains(QString::fromUtf8(k.tytul).trimmed()))
-            << k.akcja;
+        EXPECT_EQ(OstatniBlad(), BladBrakuObslugi(QString::fromUtf8(k.tytul).trimmed())) << k.akcja;
     }
     QStringList wywolane;
     HakZgloszeniaZus = [&](QWidget* w, TModulKadry& MK, Tfirma& firma) {

@@ -497,7 +497,8 @@ TEST_F(AkcjeListy, ASummaryDocumentAsksThePaymentParametersAndSumsEveryone)
     Skrypt().Wyczysc();
     HakiDokumentowListy().Wybierz = nullptr;
     AkcjaListy(*p, QStringLiteral("AkcjaDrukujSystem"))->trigger();
-    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Ta funkcja nie jest jeszcze dostępna:\r\"Dokumenty systemowe\""));
+    EXPECT_EQ(OstatniBlad(), BladBrakuObslugi(QStringLiteral("Dokumenty systemowe")));
+    Skrypt().bledy.clear();
 
     bool systemowe = false;
     HakiDokumentowListy().Wybierz = [&](QWidget*, int rodzajPlanszy, QStringList& lista, TopisDokumentu& opis,
@@ -536,7 +537,7 @@ TEST_F(AkcjeListy, ToolsOfOtherWindowsSayTheyAreNotThereYet)
     HakiAkcjiListy().erase(QStringLiteral("AkcjaDrukujListe"));
     Skrypt().Wyczysc();
     AkcjaListy(*p, QStringLiteral("AkcjaDrukujListe"))->trigger();
-    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Ta funkcja nie jest jeszcze dostępna:\r\"Drukuj listę\""));
+    EXPECT_EQ(OstatniBlad(), BladBrakuObslugi(QStringLiteral("Drukuj listę")));
     // Once the list printing installs its handler, the action runs it instead.
     int wydrukow = 0;
     HakiAkcjiListy()[QStringLiteral("AkcjaDrukujListe")] = [&](TLISforma& l) { wydrukow += &l == p ? 1 : 100; };
@@ -595,7 +596,7 @@ TEST_F(AkcjeListy, TheCalendarPlannerOpensForThePaymentsPersonFromHR)
     HakPlanuKalendarzaOsoby = nullptr;
     Skrypt().Wyczysc();
     AkcjaListy(*p, QStringLiteral("AkcjaKCPosoby"))->trigger();
-    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Ta funkcja nie jest jeszcze dostępna")));
+    EXPECT_EQ(OstatniBlad(), BladBrakuObslugi(QStringLiteral("kalendarz czasu pracy osoby")));
     TrekordKadr kto;
     TModulCzas* modul = nullptr;
     HakPlanuKalendarzaOsoby = [&](QWidget*, TModulCzas& MCP, const TrekordKadr& R) {

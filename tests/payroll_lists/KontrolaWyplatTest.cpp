@@ -569,7 +569,7 @@ TEST_F(KontrolaWyplat, ThePayoutErrorReportChecksEveryPaymentThroughTheDeclarati
     HakiBledowPit() = ThakiBledowPit{};
     Skrypt().Wyczysc();
     akcja->trigger();
-    EXPECT_EQ(Ostatni(), QStringLiteral("Ta funkcja nie jest jeszcze dostępna:|\"Raport błędów wypłat\""));
+    EXPECT_EQ(OstatniBlad(), BladBrakuObslugi(QStringLiteral("Raport błędów wypłat")));
 
     TbledyTestowe b;
     HakiTestowe(b);

@@ -6,10 +6,12 @@
 #include "Modalne.h"
 #include "SkryptDialogowPlikow.h"
 #include "ZestawTestowy.h"
+#include "tests/framework_core/ArkuszTestowy.h"
 
 #include "database/ModulSkladn.h"
 #include "database/UslugiZbiorow.h"
 #include "domain/UslugiPlanszy.h"
+#include "framework/ui/Drukarka.h"
 #include "framework/ui/MojeGrid.h"
 #include "payroll_lists/OpisSklaEdyc.h"
 #include "payroll_lists/OpisSkladniki.h"
@@ -23,6 +25,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 namespace {
@@ -303,6 +306,29 @@ TEST_F(PlanszaOpisowSkladnikow, WithoutTheWriteRightOnlyReadingActionsWork)
     TopisSkladnika t = TypOpisySkladnikow("Inny1", "Inny", false, 50, me_KwotaKlw, {});
     EXPECT_FALSE(ModulSkladn->DodanoTypSkladnPlac(t));
     EXPECT_EQ(Typow(), 3);
+}
+
+// "Tak" to the picture question prints the board's picture beside the copied text.
+TEST_F(PlanszaOpisowSkladnikow, TheCopiedComponentCanPrintTheBoardsPicture)
+{
+    ASSERT_TRUE(JestPdftotext()) << "pdftotext (poppler-utils) is required";
+    auto b = Plansza();
+    b->show();
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("skladnik.pdf"));
+    TskryptDialogowPlikow dialogi;
+    dialogi.odpowiedzi.push_back(plik);
+    DrukujDoPdf = true;
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrTak};
+    b->KopiujDoSchowka();
+    DrukujDoPdf = false;
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("SKŁADNIK:")));
+    for (const ZapisKomunikatu& z : Skrypt().pokazane)
+        EXPECT_FALSE(z.tekst.contains(QStringLiteral("nie jest jeszcze dostępna"))) << z.tekst.toStdString();
+    ASSERT_TRUE(QFile::exists(plik));
+    EXPECT_EQ(TekstPdf(plik).count(u'\f'), 1) << "one page with the board's picture";
+    EXPECT_TRUE(b->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/OpisSkladnikiDoSchowka.png")));
 }
 
 TEST_F(PlanszaOpisowSkladnikow, ViewsClipboardTextAndDeleting)

@@ -139,7 +139,7 @@ TEST_F(PlanszaListy, AThirteenthComponentAndANinthBenefitEntryAreRefused)
     Skrypt().Wyczysc();
     wybierzDod();
     Akcja(p, "AkcjaGridDodaj");
-    EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Ta funkcja nie jest jeszcze dostępna")));
+    EXPECT_EQ(OstatniBlad(), BladBrakuObslugi(QStringLiteral("edytor składnika")));
     EXPECT_FALSE(p->exDaneSet->JestEdycja());
 
     int nr = 0;

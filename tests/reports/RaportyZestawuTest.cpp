@@ -644,8 +644,7 @@ TEST_F(RaportyZestawu, TemplateDocumentsOverTheSetGoOnePerPaymentOrPerPersonInto
     HakiDokumentowListy().Wybierz = nullptr;
     Skrypt().Wyczysc();
     p->WykonajAkcje(QStringLiteral("AkcjaDrukujWlasne"));
-    EXPECT_EQ(Skrypt().OstatniTekst(),
-              QStringLiteral("Ta funkcja nie jest jeszcze dostępna:\r\"Dokumenty użytkownika\""));
+    EXPECT_EQ(OstatniBlad(), BladBrakuObslugi(QStringLiteral("Dokumenty użytkownika")));
 
     TopisDokumentu wzor;
     int rodzajPlanszy = 0, nrFiltra = 0, rodzajDok = 0;

@@ -390,8 +390,7 @@ TEST_F(PlanszaZestawu, AnUnbuiltActionSaysSoAndTheInformationActionsOnlyInform)
     // A row whose report is not there yet (the table is restored after the test).
     AkcjeZestawu()[QStringLiteral("AkcjaKartyWynagr")].start = nullptr;
     p->WykonajAkcje(QStringLiteral("AkcjaKartyWynagr"));
-    EXPECT_EQ(Skrypt().OstatniTekst(),
-              ZamienKreskiNaEnter(QStringLiteral("Ta funkcja nie jest jeszcze dostępna:|\"Karty wynagrodzeń pracowników\"")));
+    EXPECT_EQ(OstatniBlad(), BladBrakuObslugi(QStringLiteral("Karty wynagrodzeń pracowników")));
     // Both kinds of set offer every menu item.
     for (const char* a : {"AkcjaPit11", "AkcjaExportZus", "AkcjaFunkcMies", "AkcjaFunkcKartot", "AkcjaWynNormal"})
         EXPECT_TRUE(p->Akcja(QString::fromLatin1(a))->isEnabled()) << a;

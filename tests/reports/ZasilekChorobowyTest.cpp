@@ -246,7 +246,7 @@ TEST_F(ZasilekChorobowy, SetRowShowsAndPrintsTheResults)
         // The quick information waits for its hook.
         Skrypt().Wyczysc();
         emit d->LinkInfo->linkActivated(QStringLiteral("#"));
-        EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Ta funkcja nie jest jeszcze dostępna"));
+        EXPECT_EQ(OstatniBlad(), BladBrakuObslugi(QStringLiteral("informacja o chorobach")));
         HakSzybkiejInfoChorob = [&wywolania](QWidget*, const TrekordKadr& o, TModulCzas&, int rok) {
             wywolania.append({o.Godnosc.IDosoby, rok});
         };

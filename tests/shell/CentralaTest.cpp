@@ -49,7 +49,8 @@ TEST_F(CentralaTest, TheActionTableBuildsMenusToolbarAndShortcuts)
     EXPECT_EQ(c.Akcja("ACkontakty9")->text(), QStringLiteral("Kontakt&y 9"));
 }
 
-TEST_F(CentralaTest, RightsComeFirstThenTheNotYetAvailableMessageWithTheCaption)
+// A tool no installer filled is a fault of the program, named by its caption.
+TEST_F(CentralaTest, RightsComeFirstThenAMissingToolIsAProgramFaultWithTheCaption)
 {
     TCentrala c(nullptr, &FirmaTestu());
     Tuzytkownik czytelnik;
@@ -59,10 +60,8 @@ TEST_F(CentralaTest, RightsComeFirstThenTheNotYetAvailableMessageWithTheCaption)
     ASSERT_EQ(Skrypt().pokazane.size(), 1u);
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("nie ma uprawnień do zapisywania")));
     Skrypt().Wyczysc();
-    c.WykonajAkcje(QStringLiteral("ACotworzListe"));
-    ASSERT_EQ(Skrypt().pokazane.size(), 1u);
-    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Ta funkcja nie jest jeszcze dostępna:")));
-    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("\"Otwórz listę\"")));
+    EXPECT_EQ(KomunikatBledu([&] { c.WykonajAkcje(QStringLiteral("ACotworzListe")); }),
+              BladBrakuObslugi(QStringLiteral("Otwórz listę")));
 }
 
 TEST_F(CentralaTest, AFilledHookRunsInsteadOfTheMessageWithTheWriteAnswer)

@@ -1,5 +1,6 @@
 // The record-board base over a real firm file: a small HR board and a small
 // payroll-list board built on it, driven headless with scripted answers.
+#include "Modalne.h"
 #include "PlanszeTestowe.h"
 
 #include "database/Schematy.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -429,6 +431,76 @@ TEST_F(MatkaPlansz, FieldOperationsRefuseWhatTheFieldForbids)
         EXPECT_EQ(c.edycja->text(), c.komunikat.isEmpty() ? c.tekst : przed) << c.akcja;
     }
     p->exDaneSet->Anuluj();
+    p->close();
+}
+
+// "Zamień pole każdemu" asks for the old text in its own dialog: every row
+// holding it takes the current row's value; a cancel changes nothing; a board
+// without the write right offers no replacement and writes nothing.
+TEST_F(MatkaPlansz, ReplacingAFieldAsksForTheOldTextAndWritesOnlyRowsHoldingIt)
+{
+    const int a = Osoba(QStringLiteral("Adamski"), QStringLiteral("Jan"));
+    const int b = Osoba(QStringLiteral("Borek"), QStringLiteral("Jan"));
+    const int c = Osoba(QStringLiteral("Cichy"), QStringLiteral("Jan"));
+    const int d = Osoba(QStringLiteral("Dudek"), QStringLiteral("Jan"));
+    const auto miasto = [](int id, const char* m) {
+        FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET Miasto = ") + TtekstSQL::Wartosc(QString::fromUtf8(m)) +
+                                     TtekstSQL(" WHERE IDOSOBY = ") + TtekstSQL::Wartosc(id));
+    };
+    miasto(a, "Łódź");
+    miasto(b, "Radom");
+    miasto(c, "Kielce");
+    miasto(d, "Radom");
+    auto* p = Kreuj(tpKadrowa, new PlanszaKadrMatkaPlansz);
+    p->NaglowekKomunikatu = QStringLiteral("Kadry");
+    ASSERT_TRUE(LokalizujID(p->exDaneSet, a, false));
+    Skup(*p, p->Miasto);
+
+    // Cancel: no row changes and nothing is said.
+    QString tytul;
+    QString komentarz;
+    PrzyModalnym([&](QWidget* w) {
+        tytul = w->windowTitle();
+        for (const QLabel* l : w->findChildren<QLabel*>())
+            komentarz += l->text();
+        EXPECT_TRUE(w->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/ZamienPoleKazdemu.png")));
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    Skrypt().Wyczysc();
+    p->WykonajAkcje(QStringLiteral("AkcjaPoleZamien"));
+    EXPECT_EQ(tytul, QStringLiteral("Kadry - Zamień pole każdemu"));
+    EXPECT_TRUE(komentarz.contains(QStringLiteral("Nastąpi wymiana"))) << komentarz.toStdString();
+    EXPECT_TRUE(Skrypt().pokazane.empty()) << Pokazane().toStdString();
+    for (int id : {b, d})
+        EXPECT_EQ(Kolumna(id, "Miasto"), QStringLiteral("Radom"));
+
+    // "Radom" typed as the old text: the two rows holding it take "Łódź".
+    Skup(*p, p->Miasto);
+    PrzyModalnym([](QWidget* w) {
+        auto* e = w->findChild<QLineEdit*>();
+        ASSERT_NE(e, nullptr);
+        QTest::keyClicks(e, QStringLiteral("Radom"));
+        QTest::keyClick(e, Qt::Key_Return);
+    });
+    p->WykonajAkcje(QStringLiteral("AkcjaPoleZamien"));
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Liczba dokonanych zamian = 2"));
+    for (int id : {a, b, d})
+        EXPECT_EQ(Kolumna(id, "Miasto"), QStringLiteral("Łódź")) << id;
+    EXPECT_EQ(Kolumna(c, "Miasto"), QStringLiteral("Kielce"));
+
+    // Without the write right the action is off and running it writes nothing.
+    p->ZapisDozwolony = false;
+    p->UstawAkcje();
+    EXPECT_FALSE(p->Akcja(QStringLiteral("AkcjaPoleZamien"))->isEnabled());
+    bool zapytano = false;
+    p->ZapytajStaryTekst = [&](QString& stary) {
+        zapytano = true;
+        stary = QStringLiteral("Kielce");
+        return true;
+    };
+    p->Akcja(QStringLiteral("AkcjaPoleZamien"))->trigger();
+    EXPECT_FALSE(zapytano);
+    EXPECT_EQ(Kolumna(c, "Miasto"), QStringLiteral("Kielce"));
     p->close();
 }
 

@@ -13,6 +13,8 @@
 #include "domain/WartosciFirmy.h"
 #include "framework/core/DaneProgramu.h"
 #include "framework/core/System.h"
+#include "dialogs/OknoRadio.h"
+#include "Modalne.h"
 #include "framework/ui/ModulApli.h"
 #include "shell/Centrala.h"
 #include "shell/HakiPowloki.h"
@@ -21,6 +23,9 @@
 
 #include <QAction>
 #include <QDir>
+#include <QPushButton>
+#include <QGroupBox>
+#include <QButtonGroup>
 #include <QFile>
 
 TEST(BrakujaceMiesiace, MonthsOfThePeriodWithoutAListOfTheSet)
@@ -104,6 +109,57 @@ protected:
 };
 
 } // namespace
+
+// "Pobierz ważne informacje" offers three entries: the web information, the
+// installation's download login (none is built in) and the engine note; a
+// cancel does nothing.
+TEST_F(InformacjeWWW, TheInformationChoiceOffersThreeEntries)
+{
+    const auto wybierz = [](int pozycja, bool ok) {
+        PrzyModalnym([pozycja, ok](QWidget* w) {
+            auto* f = qobject_cast<QDialog*>(w);
+            ASSERT_NE(f, nullptr);
+            auto* r = static_cast<TformaRadio*>(f);
+            EXPECT_EQ(r->Radio->title(), QStringLiteral("Wybierz jakie informacje chcesz uzyskać:"));
+            EXPECT_EQ(r->Przyciski->buttons().size(), 3);
+            if (pozycja == 2) {
+                QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+                w->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/WyborInformacji.png"));
+            }
+            r->Przyciski->button(pozycja)->click();
+            (ok ? r->BtnOK : r->BtnAnuluj)->click();
+        });
+    };
+    const auto tekst = [] {
+        Tedytorek* e = EdytorPubliczny();
+        return e ? e->Redyt->toPlainText() : QString();
+    };
+    wybierz(1, false);
+    WybierzInformacje(nullptr);
+    EXPECT_TRUE(tekst().isEmpty());
+    EXPECT_TRUE(Skrypt().pokazane.empty());
+
+    wybierz(1, true);
+    WybierzInformacje(nullptr);
+    EXPECT_TRUE(tekst().contains(QStringLiteral("Login i hasło do pobierania darmowych dodatków i aktualizacji:")));
+    EXPECT_TRUE(tekst().contains(QStringLiteral("login_pobierania"))) << "no login is built in";
+
+    DaneInternet.login_Haslo = QStringLiteral("     login:  klient\r\n    hasło:  tajne");
+    wybierz(1, true);
+    WybierzInformacje(nullptr);
+    EXPECT_TRUE(tekst().contains(QStringLiteral("hasło:  tajne"))) << tekst().toStdString();
+
+    wybierz(2, true);
+    WybierzInformacje(nullptr);
+    EXPECT_TRUE(tekst().contains(QStringLiteral("Poniżej instrukcja pobierania silnika baz danych BDE.")));
+    EXPECT_TRUE(tekst().contains(QStringLiteral("silnika BDE nie trzeba pobierać")));
+
+    siec.naglowek.status = 0;
+    siec.naglowek.blad = QNetworkReply::HostNotFoundError;
+    wybierz(0, true);
+    WybierzInformacje(nullptr);
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Brak połączenia z internetem"));
+}
 
 TEST_F(InformacjeWWW, ANewerPageShowsInTheEditorAndBothFilesAreGone)
 {

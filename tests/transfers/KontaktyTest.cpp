@@ -13,11 +13,13 @@
 #include "database/dostep/ZbiorDanych.h"
 #include "dialogs/Adresy.h"
 #include "dialogs/DrukFormy.h"
+#include "dialogs/Edytorek.h"
 #include "dialogs/KontaktyOpcje.h"
 #include "framework/core/Czcionki.h"
 #include "framework/core/SchowekRekordow.h"
 #include "framework/ui/Drukarka.h"
 #include "framework/ui/HakiNarzedzi.h"
+#include "framework/ui/ModulApli.h"
 #include "framework/ui/MojeGrid.h"
 #include "shell/Centrala.h"
 #include "tests/framework_core/ArkuszTestowy.h"
@@ -31,6 +33,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
@@ -142,6 +146,58 @@ TEST_F(Kontakty, MainWindowOpensEachBookOnceWithItsPages)
     });
     Wykonaj(o, "&Menadżer kontaktów");
     EXPECT_TRUE(opcje);
+}
+
+// The help menu carries the program's shared help actions: the important
+// information choice of the main window, the home and update pages and the
+// mail to the maker, each through the application module.
+TEST_F(Kontakty, TheHelpMenuOffersTheProgramsWebAndMailActions)
+{
+    std::unique_ptr<TModulApli> wlasny;
+    if (!ModulApli)
+        wlasny = std::make_unique<TModulApli>();
+    const TdaneInternet bylo = DaneInternet;
+    DaneInternet.mail_programu.clear();
+    int strony = 0;
+    QObject::connect(ModulApli->A_stronaWww, &QAction::triggered, [&] { ++strony; });
+    QWidget* zapytany = nullptr;
+    const auto hak = HakWaznychInformacji;
+    HakWaznychInformacji = [&](QWidget* w) { zapytany = w; };
+
+    TFormaKlienci* o = Otworz("ACkontakty1", 1);
+    ASSERT_NE(o, nullptr);
+    QMenu* pomoc = nullptr;
+    for (QAction* a : o->menuBar()->actions())
+        if (a->text() == QStringLiteral("Po&moc"))
+            pomoc = a->menu();
+    ASSERT_NE(pomoc, nullptr);
+    QStringList pozycje;
+    for (QAction* a : pomoc->actions())
+        if (!a->isSeparator())
+            pozycje << a->text();
+    EXPECT_EQ(pozycje, (QStringList{QStringLiteral("&Tematy pomocy"), QStringLiteral("&Pomoc do planszy"),
+                                    QStringLiteral("&Wizytówka - O programie ..."),
+                                    QStringLiteral("P&obierz ważne informacje"),
+                                    QStringLiteral("&Strona domowa programu"),
+                                    QStringLiteral("Sp&rawdź czy są aktualizacje"),
+                                    QStringLiteral("W&yślij e-mail do producenta")}));
+    pomoc->popup(o->mapToGlobal(QPoint(0, 0)));
+    ZrzutKontakty(pomoc, QStringLiteral("kontakty_pomoc.png"));
+    pomoc->hide();
+
+    Wykonaj(o, "P&obierz ważne informacje");
+    EXPECT_EQ(zapytany, o);
+    Wykonaj(o, "&Strona domowa programu");
+    Wykonaj(o, "Sp&rawdź czy są aktualizacje");
+    EXPECT_EQ(strony, 2);
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrNie};
+    Wykonaj(o, "W&yślij e-mail do producenta");
+    ASSERT_EQ(Skrypt().pokazane.size(), 2u);
+    EXPECT_TRUE(Skrypt().pokazane[0].tekst.contains(QStringLiteral("zamówienia nowej wersji")));
+    EXPECT_TRUE(Skrypt().pokazane[1].tekst.contains(QStringLiteral("Niepoprawny adres poczty elektronicznej")));
+    HakWaznychInformacji = hak;
+    DaneInternet = bylo;
 }
 
 TEST_F(Kontakty, EnvelopesAskForTheCorrespondenceAddressOnlyInFirmBooks)

@@ -46,6 +46,13 @@ public:
 
 // The service installed for the running test (reset before every test).
 TskryptKomunikatow& Skrypt();
+// The last text given to the error display, empty when none.
+inline QString OstatniBlad() { return Skrypt().bledy.isEmpty() ? QString() : Skrypt().bledy.last(); }
+// The error a missing tool of the program's own raises, naming what is missing.
+inline QString BladBrakuObslugi(const QString& czego)
+{
+    return QStringLiteral("Błąd programu: brak obsługi \"%1\".|Zgłoś ten błąd producentowi programu.").arg(czego);
+}
 
 // "This call must fail with this message": the message of the program's error
 // (E: EMojeBledy or one of its kinds) that the call raises. A call that raises
