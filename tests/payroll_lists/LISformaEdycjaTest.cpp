@@ -15,9 +15,11 @@
 #include <QAction>
 #include <algorithm>
 #include <QCheckBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -732,4 +734,63 @@ TEST_F(PlanszaListy, KeysQueuedTogetherWithTheClickOnAnotherRowGoIntoThatRowsCel
         EXPECT_DOUBLE_EQ(Kolumna(id[1], "WarPlacyStaw"), 4806);
         Zamknij(p);
     }
+}
+
+namespace {
+
+// Questions shown as a real window system shows them: a modal window with its
+// own event loop (closed by itself a moment later, with the default answer).
+struct TmodalneKomunikaty : TskryptKomunikatow {
+    int Pokaz(const TparDlg& par, TuchwytOkna w) override
+    {
+        QDialog d(QApplication::activeWindow());
+        d.setModal(true);
+        QTimer::singleShot(30, &d, &QDialog::accept);
+        d.exec();
+        return TskryptKomunikatow::Pokaz(par, w);
+    }
+};
+} // namespace
+
+// Still open: the question asked on leaving the third row opens inside the
+// click, so the keys typed at once meet a modal window and are lost; the
+// second row becomes current and stays empty, and nothing says so.
+TEST_F(PlanszaListy, DISABLED_KeysTypedWhileTheLeaveQuestionIsOpenReachTheCell)
+{
+    TmodalneKomunikaty m;
+    UstawUslugeKomunikatow(&m);
+    const auto wroc = qScopeGuard([] { UstawUslugeKomunikatow(&Skrypt()); });
+    QString nazwa;
+    const int idListy = NowaLista(nazwa);
+    std::vector<qint64> id;
+    for (const char* n : {"Adamski", "Borowski", "Cieślak"})
+        id.push_back(Pensja(idListy, QString::fromUtf8(n), 0));
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    p->exStronice->setCurrentIndex(0);
+    TmojeGrid* s = p->exSiatka;
+    int stawka = -1;
+    for (int k = 0; k < static_cast<int>(s->Kolumny().size()); ++k)
+        if (s->Kolumny()[static_cast<size_t>(k)].pole == QLatin1String("WarPlacyStaw"))
+            stawka = k;
+    QWindow* okno = p->window()->windowHandle();
+    const auto punkt = [&](int wiersz) {
+        const QModelIndex i = s->model()->index(wiersz, stawka);
+        return QPointF(s->viewport()->mapTo(p->window(), s->visualRect(i).center()));
+    };
+    s->setFocus();
+    WyslijKlikniecie(okno, punkt(2));
+    WyslijTekst(okno, QStringLiteral("6000,00"));
+    WyslijKlawisz(okno, Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_TRUE(Doczekaj([&] { return Pole(p, "WarPlacyStaw") == 6000; }));
+    WyslijKlikniecie(okno, punkt(1));
+    WyslijTekst(okno, QStringLiteral("4806,00"));
+    WyslijKlawisz(okno, Qt::Key_Return, QStringLiteral("\r"));
+    QTest::qWait(200);
+    EXPECT_EQ(m.pokazane.size(), 1u);
+    EXPECT_EQ(s->currentIndex().row(), 1);
+    EXPECT_EQ(s->Row(), 1);
+    EXPECT_DOUBLE_EQ(Pole(p, "WarPlacyStaw"), 4806);
+    EXPECT_DOUBLE_EQ(Kolumna(id[2], "WarPlacyStaw"), 6000);
+    Zamknij(p);
 }
