@@ -657,9 +657,24 @@ void TmojeGrid::commitData(QWidget* edytor)
         return;
     const int wiersz = edytor->property("wierszSiatki").toInt();
     const int pole = PoleKolumny(edytor->property("kolumnaSiatki").toInt());
-    if (pole < 0 || wiersz != Fzrodlo->BiezacyWiersz())
+    if (pole < 0)
         return;
     const QString tekst = TekstEdytoraMojeGrid(edytor);
+    if (wiersz != Fzrodlo->BiezacyWiersz()) {
+        // The dataset went to another row under the open editor: the value
+        // typed for the editor's row has nowhere to go, and the clerk is told.
+        if (wiersz < 0 || wiersz >= Fzrodlo->IleWierszySiatki() || tekst == Fzrodlo->TekstEdycji(wiersz, pole))
+            return;
+        edytor->setProperty("wierszSiatki", -1); // told once
+        try {
+            throw EMojeBledy(QStringLiteral("Nie zapisano wpisanej wartości „%1”: w trakcie wpisywania bieżącym "
+                                            "stał się inny wiersz.")
+                                 .arg(tekst));
+        } catch (...) {
+            ObsluzWyjatekWejscia();
+        }
+        return;
+    }
     // The same refused text again (the focus left for the message): no second message.
     if (Fodmowa == edytor && tekst == FodmowaTekst)
         return;

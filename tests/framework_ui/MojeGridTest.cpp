@@ -415,3 +415,25 @@ TEST(MojeGrid, NoColumnIsNarrowerThanItsTitle)
     QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
     siatka.grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/MojeGrid_tytuly.png"));
 }
+
+// The dataset moves to another row while a value typed into an open editor has
+// not gone in yet: the value has no row to go to, and the clerk is told so.
+TEST(MojeGrid, AValueTypedForARowTheDatasetHasLeftIsNeverDroppedSilently)
+{
+    OknoMojeGrid o;
+    o.Pokaz();
+    o.z.biezacy = 1;
+    QLineEdit* e = o.Edytuj(0);
+    ASSERT_TRUE(e);
+    ASSERT_EQ(e->property("wierszSiatki").toInt(), 1);
+    e->setText(QStringLiteral("Kowalski"));
+    Skrypt().Wyczysc();
+    o.z.biezacy = 0;
+    o.z.Powiadom(TzmianaZrodla::Przewiniecie);
+    QTest::qWait(30);
+    EXPECT_EQ(o.siatka->currentIndex().row(), 0);
+    EXPECT_EQ(o.z.wiersze[1][0], "Kowal");
+    EXPECT_EQ(o.z.wiersze[0][0], "Nowak");
+    ASSERT_EQ(Skrypt().bledy.size(), 1) << "the typed value went without a word";
+    EXPECT_TRUE(Skrypt().bledy[0].contains(QStringLiteral("Kowalski"))) << Skrypt().bledy[0].toStdString();
+}

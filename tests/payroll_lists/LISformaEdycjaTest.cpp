@@ -15,10 +15,15 @@
 #include <QAction>
 #include <algorithm>
 #include <QCheckBox>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -642,5 +647,150 @@ TEST_F(PlanszaListy, KeysTypedRightAfterClickingAnotherRowGoIntoThatRowsCell)
     p->ZapiszZmiany();
     EXPECT_DOUBLE_EQ(Kolumna(id[1], "WarPlacyStaw"), 4806);
     EXPECT_TRUE(p->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/plansza_LISforma_wiersz_po_wierszu.png")));
+    Zamknij(p);
+}
+
+namespace {
+
+// One key as the window system hands it to the window: press and release.
+void WyslijKlawisz(QWindow* okno, int klawisz, const QString& tekst)
+{
+    QCoreApplication::postEvent(okno, new QKeyEvent(QEvent::KeyPress, klawisz, Qt::NoModifier, tekst));
+    QCoreApplication::postEvent(okno, new QKeyEvent(QEvent::KeyRelease, klawisz, Qt::NoModifier, tekst));
+}
+
+void WyslijTekst(QWindow* okno, const QString& tekst)
+{
+    for (const QChar z : tekst) {
+        const int klawisz = z == QLatin1Char(',') ? Qt::Key_Comma : z == QLatin1Char(' ') ? Qt::Key_Space
+                                                                                           : Qt::Key_0 + (z.unicode() - '0');
+        WyslijKlawisz(okno, klawisz, QString(z));
+    }
+}
+
+void WyslijKlikniecie(QWindow* okno, const QPointF& punkt)
+{
+    const QPointF globalny = okno->mapToGlobal(punkt.toPoint());
+    QCoreApplication::postEvent(okno, new QMouseEvent(QEvent::MouseButtonPress, punkt, punkt, globalny, Qt::LeftButton,
+                                                      Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(okno, new QMouseEvent(QEvent::MouseButtonRelease, punkt, punkt, globalny,
+                                                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+}
+
+} // namespace
+
+// The same clerk at a real window system: the click and the keys typed at once
+// reach the window before anything the click set off has run.
+TEST_F(PlanszaListy, KeysQueuedTogetherWithTheClickOnAnotherRowGoIntoThatRowsCell)
+{
+    for (const bool razem : {true, false}) {
+        SCOPED_TRACE(razem ? "click and keys in one go" : "the click first, then the keys");
+        QString nazwa;
+        const int idListy = NowaLista(nazwa);
+        std::vector<qint64> id;
+        for (const char* n : {"Adamski", "Borowski", "Cieślak"})
+            id.push_back(Pensja(idListy, QString::fromUtf8(n), 0));
+        TLISforma* p = Otworz(idListy, nazwa);
+        ASSERT_NE(p, nullptr);
+        p->exStronice->setCurrentIndex(0);
+        TmojeGrid* s = p->exSiatka;
+        int stawka = -1;
+        for (int k = 0; k < static_cast<int>(s->Kolumny().size()); ++k)
+            if (s->Kolumny()[static_cast<size_t>(k)].pole == QLatin1String("WarPlacyStaw"))
+                stawka = k;
+        ASSERT_GE(stawka, 0);
+        ASSERT_EQ(s->model()->rowCount(), 3);
+        QWindow* okno = p->window()->windowHandle();
+        ASSERT_NE(okno, nullptr);
+        const auto punkt = [&](int wiersz) {
+            const QModelIndex i = s->model()->index(wiersz, stawka);
+            s->scrollTo(i);
+            return QPointF(s->viewport()->mapTo(p->window(), s->visualRect(i).center()));
+        };
+        Skrypt().Wyczysc();
+        s->setFocus();
+        WyslijKlikniecie(okno, punkt(2));
+        WyslijTekst(okno, QStringLiteral("6000,00"));
+        WyslijKlawisz(okno, Qt::Key_Return, QStringLiteral("\r"));
+        ASSERT_TRUE(Doczekaj([&] { return Pole(p, "WarPlacyStaw") == 6000; }));
+        ASSERT_EQ(s->currentIndex().row(), 2);
+
+        WyslijKlikniecie(okno, punkt(1));
+        if (!razem)
+            QApplication::processEvents();
+        WyslijTekst(okno, QStringLiteral("4806,00"));
+        WyslijKlawisz(okno, Qt::Key_Return, QStringLiteral("\r"));
+        // Then whatever the keys set off runs.
+        QTest::qWait(50);
+        EXPECT_EQ(Pokazano(QStringLiteral("Czy zatwierdzić dokonane zmiany ?")), 1);
+        EXPECT_EQ(s->currentIndex().row(), 1);
+        EXPECT_EQ(s->Row(), 1);
+        EXPECT_EQ(p->MP->PlaceIDWYPLATY->Calkowita(), id[1]);
+        EXPECT_DOUBLE_EQ(Pole(p, "WarPlacyStaw"), 4806);
+        EXPECT_DOUBLE_EQ(Kolumna(id[2], "WarPlacyStaw"), 6000);
+        EXPECT_EQ(s->model()->index(1, stawka).data().toString(), QStringLiteral("4.806,00"));
+        EXPECT_TRUE(Skrypt().bledy.isEmpty()) << Skrypt().bledy.join(QLatin1Char('/')).toStdString();
+        p->ZapiszZmiany();
+        EXPECT_DOUBLE_EQ(Kolumna(id[1], "WarPlacyStaw"), 4806);
+        Zamknij(p);
+    }
+}
+
+namespace {
+
+// Questions shown as a real window system shows them: a modal window with its
+// own event loop (closed by itself a moment later, with the default answer).
+struct TmodalneKomunikaty : TskryptKomunikatow {
+    int Pokaz(const TparDlg& par, TuchwytOkna w) override
+    {
+        QDialog d(QApplication::activeWindow());
+        d.setModal(true);
+        QTimer::singleShot(30, &d, &QDialog::accept);
+        d.exec();
+        return TskryptKomunikatow::Pokaz(par, w);
+    }
+};
+} // namespace
+
+// Still open: the question asked on leaving the third row opens inside the
+// click, so the keys typed at once meet a modal window and are lost; the
+// second row becomes current and stays empty, and nothing says so.
+TEST_F(PlanszaListy, DISABLED_KeysTypedWhileTheLeaveQuestionIsOpenReachTheCell)
+{
+    TmodalneKomunikaty m;
+    UstawUslugeKomunikatow(&m);
+    const auto wroc = qScopeGuard([] { UstawUslugeKomunikatow(&Skrypt()); });
+    QString nazwa;
+    const int idListy = NowaLista(nazwa);
+    std::vector<qint64> id;
+    for (const char* n : {"Adamski", "Borowski", "Cieślak"})
+        id.push_back(Pensja(idListy, QString::fromUtf8(n), 0));
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    p->exStronice->setCurrentIndex(0);
+    TmojeGrid* s = p->exSiatka;
+    int stawka = -1;
+    for (int k = 0; k < static_cast<int>(s->Kolumny().size()); ++k)
+        if (s->Kolumny()[static_cast<size_t>(k)].pole == QLatin1String("WarPlacyStaw"))
+            stawka = k;
+    QWindow* okno = p->window()->windowHandle();
+    const auto punkt = [&](int wiersz) {
+        const QModelIndex i = s->model()->index(wiersz, stawka);
+        return QPointF(s->viewport()->mapTo(p->window(), s->visualRect(i).center()));
+    };
+    s->setFocus();
+    WyslijKlikniecie(okno, punkt(2));
+    WyslijTekst(okno, QStringLiteral("6000,00"));
+    WyslijKlawisz(okno, Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_TRUE(Doczekaj([&] { return Pole(p, "WarPlacyStaw") == 6000; }));
+    WyslijKlikniecie(okno, punkt(1));
+    WyslijTekst(okno, QStringLiteral("4806,00"));
+    WyslijKlawisz(okno, Qt::Key_Return, QStringLiteral("\r"));
+    QTest::qWait(200);
+    EXPECT_EQ(m.pokazane.size(), 1u);
+    EXPECT_EQ(s->currentIndex().row(), 1);
+    EXPECT_EQ(s->Row(), 1);
+    EXPECT_DOUBLE_EQ(Pole(p, "WarPlacyStaw"), 4806);
+    EXPECT_DOUBLE_EQ(Kolumna(id[2], "WarPlacyStaw"), 6000);
     Zamknij(p);
 }
