@@ -320,5 +320,5 @@ TEST_F(OknoPomocyTest, TheFirstTopicOfALargeIndexShowsQuickly)
     EXPECT_EQ(duze->Opisy().Liczba(), 2000);
     RecordProperty("start_ms", static_cast<int>(ms));
     std::printf("start to the first topic with 2000 index lines: %.0f ms of processor time\n", ms);
-    EXPECT_LT(ms, 500);
+    EXPECT_LT(ms, GranicaCzasuMs(500));
 }

@@ -208,7 +208,7 @@ TEST_F(Emisja, TysiacPrzelewowWJednymPliku)
     ASSERT_TRUE(wszystkie);
     RecordProperty("ms_1000_elixir", static_cast<int>(ms));
     EXPECT_EQ(BajtyPliku(plik), WzorzecPliku("elixir_zwykly.txt").repeated(1000));
-    EXPECT_LT(ms, 5000);
+    EXPECT_LT(ms, GranicaCzasuMs(5000));
 }
 
 // Appending keeps the file's own bytes: an 852 file stays 852, and a file

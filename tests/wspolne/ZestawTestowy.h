@@ -90,6 +90,21 @@ bool Doczekaj(F&& warunek, int ms = 5000, const char* plik = __builtin_FILE(), i
 // bound on it holds on a loaded machine too.
 double NajkrotszyCzasMs(const std::function<void()>& f, int przebiegow = 1);
 
+// A bound on processor time, widened where the sanitizers slow every
+// instruction down (several times over, more on a busy machine).
+#if defined(__SANITIZE_ADDRESS__)
+#define ZV_POD_SANITYZATOREM 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZV_POD_SANITYZATOREM 1
+#endif
+#endif
+#ifdef ZV_POD_SANITYZATOREM
+inline constexpr double GranicaCzasuMs(double ms) { return ms * 10; }
+#else
+inline constexpr double GranicaCzasuMs(double ms) { return ms; }
+#endif
+
 // How many times longer the work on a large input takes than the same work
 // on a small one: each the least processor time of this thread over a few
 // runs. The machine is shared, so tests bound such ratios, never a time;
