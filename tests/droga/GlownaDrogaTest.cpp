@@ -553,6 +553,17 @@ public:
         const QMap<QString, QString> c = PolaBloku(linie, QStringLiteral("C"));
         EXPECT_EQ(c.value(QStringLiteral("p1")), QStringLiteral("4314.50"));
         EXPECT_EQ(c.value(QStringLiteral("p4")), QStringLiteral("388.31"));
+        // One RCA block per person; on the DRA the funds of the whole pay,
+        // 5 000,00 + 6 500,00 + 4 000,00 = 15 500,00: 2,45 % = 379,75 and 0,1 % = 15,50.
+        EXPECT_EQ(linie.filter(QStringLiteral("<III id_bloku=")).size(), 3);
+        const QMap<QString, QString> fundusze = PolaBloku(linie, QStringLiteral("VII"));
+        EXPECT_EQ(fundusze.value(QStringLiteral("p1")), QStringLiteral("379.75"));
+        EXPECT_EQ(fundusze.value(QStringLiteral("p2")), QStringLiteral("15.50"));
+        // The DRA's totals of social contributions (employees 685,50 + 891,15 +
+        // 548,40 = 2 125,05; payer 9,76 % + 6,5 % + 1,67 % of 15 500,00 =
+        // 2 779,15) and of health (388,31 + 504,80 + 310,64 = 1 203,75) are
+        // not written yet: the DRA holds no section IV nor health section.
+        // EXPECT_TRUE(QString::fromUtf8(xml).section(QStringLiteral("</ZUSDRA>"), 0, 0).contains(QStringLiteral("<IV>")));
         const QString xsd = SchematKeduAktualny();
         ASSERT_FALSE(xsd.isEmpty()) << "no KEDU schema in " ZV_SCHEMATY;
         EXPECT_EQ(Waliduj(xml, xsd), QString());
