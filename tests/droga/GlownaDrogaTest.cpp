@@ -1,11 +1,15 @@
 // The clerk's main road through the real windows, headless: the program's
-// start, a new firm, a person on the HR board, a new December 2026 payroll
-// list, the person pasted onto it from the HR board, the rate typed into the
-// list grid, the payment's settings on its pages, the net, the list printed to
-// PDF, a list set, its ZUS KEDU export checked against the schema and its
-// PIT-11 written to the common PIT folder. Each
-// step is a member of its own; a window that lands adds its step to the table.
+// start, a new firm with its data and tax office, three persons on the HR
+// board, a new December 2026 payroll list, the persons pasted onto it from the
+// HR board, the rates typed into the list grid, the first payment's settings on
+// its pages, the typical set for the whole list, a bonus from the component
+// types, the nets, the list printed to PDF, a list set, its ZUS KEDU export
+// checked against the schema, the PIT-11 files checked against theirs, the
+// monthly tax report with its transfer, the salary transfers to a bank file
+// and the PPK documents. Each step is a member of its own; a window that
+// lands adds its step to the table.
 #include "../declarations/KeduWspolne.h"
+#include "../declarations/SchematyPit.h"
 #include "../declarations/SpisUrzedowTestowy.h"
 #include "../declarations/WalidacjaKedu.h"
 #include "../framework_core/ArkuszTestowy.h"
@@ -17,9 +21,11 @@
 #include "database/ModulPlace.h"
 #include "declarations/AnalizaPit.h"
 #include "declarations/OknoRaportowZus.h"
+#include "declarations/ZesPitMies.h"
 #include "declarations/ZesPit11.h"
 #include "domain/NazwyList.h"
 #include "dialogs/Edytorek.h"
+#include "domain/WartosciFirmy.h"
 #include "dialogs/MojRichEdit.h"
 #include "dialogs/OknoWyboru.h"
 #include "framework/core/Czcionki.h"
@@ -29,6 +35,10 @@
 #include "framework/ui/OdpowiedziTestowe.h"
 #include "framework/ui/OkienkaEdycji.h"
 #include "hr/KADforma.h"
+#include "payroll_lists/DialogiWstawiania.h"
+#include "payroll_lists/EdycjaSkladnika.h"
+#include "payroll_lists/NowySkladnik.h"
+#include "framework/ui/JustGrid.h"
 #include "payroll_lists/LISforma.h"
 #include "payroll_lists/LisExplorer.h"
 #include "payroll_lists/OpcjeDrukuListy.h"
@@ -40,9 +50,13 @@
 #include "shell/DefNazwisko.h"
 #include "shell/HakiPowloki.h"
 #include "shell/OpisFirmy.h"
+#include "shell/OpisPlatnik.h"
 #include "shell/SchowekOsoby.h"
 #include "shell/Start.h"
 #include "shell/Ustawienia.h"
+#include "transfers/PrzelewCons.h"
+#include "transfers/PrzelewPar.h"
+#include "transfers/PrzelewPlansza.h"
 #include "transfers/ZesPrzelejWyn.h"
 
 #include <QAbstractItemModel>
@@ -69,6 +83,10 @@ const QString kFirma = QStringLiteral("Piekarnia_Bąk"); // a file name: no blan
 const QString kNazwisko = QStringLiteral("Wójcik");
 const QString kImie = QStringLiteral("Łukasz");
 const QString kPesel = QStringLiteral("85031201233"); // a man born 12 March 1985
+// The two more persons: 40 years old in December 2026; Zieliński has an account.
+const QString kZajac = QStringLiteral("Zając");
+const QString kZielinski = QStringLiteral("Zieliński");
+const QString kKonto = QStringLiteral("61 1090 1014 0000 0712 1981 2874");
 
 class GlownaDroga : public FolderPowloki {
 public:
@@ -126,6 +144,46 @@ public:
         Obraz(centrala.get(), "firma_otwarta");
     }
 
+    // "Dane i parametry firmy": the identity, the seat and the firm's tax
+    // office typed on their pages, OK. The office comes from the list of
+    // offices, which a new installation does not fill: the test puts it there.
+    void DaneFirmy()
+    {
+        UrzadWSpisieTestu();
+        bool bylo = false;
+        WDialogu<TOpisPlatnik>([&](TOpisPlatnik* d) {
+            bylo = true;
+            const auto pole = [d](const char* k) { return d->findChild<QLineEdit*>(QString::fromLatin1(k)); };
+            const auto wpisz = [&](int strona, std::initializer_list<std::pair<const char*, const char*>> pola) {
+                d->Strony->setCurrentIndex(strona);
+                for (const auto& [k, t] : pola) {
+                    SCOPED_TRACE(k);
+                    Wpisz(pole(k), QString::fromUtf8(t));
+                }
+            };
+            wpisz(0, {{"F_NAZFIRMY", "Piekarnia Bąk Sp. z o.o."}, {"F_SKROTNAZ", "Piekarnia Bąk"},
+                      {"F_NIP", "1234563218"}, {"F_REGON", "123456785"}});
+            Obraz(d, "dane_firmy");
+            wpisz(3, {{"S_WOJEWODZ", "mazowieckie"}, {"S_POWIAT", "M.Warszawa"}, {"S_GMINA_DZ", "M.Warszawa"},
+                      {"S_MIASTO", "Warszawa"}, {"S_KOD", "01-200"}, {"S_ULICA", "Wolska"}, {"S_DOM", "10"}});
+            Obraz(d, "dane_firmy_siedziba");
+            wpisz(8, {{"U_SYMBOL", "1435"}, {"U_NAZWA", "Urząd Skarbowy Warszawa-Wola"}, {"U_KOD", "01-200"},
+                      {"U_MIASTO", "Warszawa"}, {"U_ULICA", "Wolska"}, {"U_DOM", "1"}});
+            Obraz(d, "dane_firmy_urzad");
+            d->BtnOK->click();
+            EXPECT_FALSE(d->isVisible()) << Pokazane().toStdString();
+        });
+        Wybierz(centrala.get(), "ACplatnik");
+        ASSERT_TRUE(bylo);
+        const TwartosciFirmy& w = FirmaTestu().Wartosci();
+        EXPECT_EQ(w.F_NAZFIRMY, QStringLiteral("Piekarnia Bąk Sp. z o.o."));
+        EXPECT_EQ(QString(w.F_NIP).remove(u'-'), QStringLiteral("1234563218"));
+        EXPECT_EQ(w.F_REGON, QStringLiteral("123456785"));
+        EXPECT_EQ(w.S_MIASTO, QStringLiteral("Warszawa"));
+        EXPECT_EQ(w.U_SYMBOL, QStringLiteral("1435"));
+        EXPECT_EQ(w.U_NAZWA, QStringLiteral("Urząd Skarbowy Warszawa-Wola"));
+    }
+
     // The HR board from the main window; "Dodaj nazwisko" with the name
     // dialog, then the PESEL typed on the card and the row posted.
     void OsobaWKadrach()
@@ -148,6 +206,40 @@ public:
         EXPECT_EQ(Wartosc("SELECT KodZglosz1 FROM TBL_KADRY WHERE IDOSOBY = ", idOsoby).toString(), QStringLiteral("0110"));
         EXPECT_TRUE(WierszSiatki(kadry).contains(kNazwisko)) << WierszSiatki(kadry).toStdString();
         Obraz(kadry, "kadry");
+    }
+
+    // Two more persons as the first: Zając without an account, Zieliński
+    // with his account typed on the card's "Urzędy" page.
+    void DwieOsobyWKadrach()
+    {
+        // Wójcik's obligations, as the typical set of the list follows them.
+        Aktywuj(kadry);
+        ASSERT_TRUE(kadry->exDaneSet->Lokalizuj(QStringLiteral("NAZWISKO"), kNazwisko));
+        Wpisz(kadry, kadry->EdyUrodzony, QStringLiteral("12.03.1985"));
+        ObowiazkiZus();
+        Wybierz(kadry, "AkcjaBazaPost");
+        Obraz(kadry, "kadry_zus");
+        NowaOsoba(kZajac, QStringLiteral("Anna"), QStringLiteral("86052007424"), QStringLiteral("20.05.1986"), QString(),
+                  idZajac);
+        NowaOsoba(kZielinski, QStringLiteral("Piotr"), QStringLiteral("86101503851"), QStringLiteral("15.10.1986"), kKonto,
+                  idZielinski);
+        EXPECT_EQ(Wartosc("SELECT Konto FROM TBL_KADRY WHERE IDOSOBY = ", idZielinski).toString().remove(u' '),
+                  QString(kKonto).remove(u' '));
+        EXPECT_EQ(kadry->exDaneSet->LiczbaRekordow(), 3);
+        // The PIT forms need each person's address and tax office: the card
+        // takes no typed office symbol yet, so they are stored directly and
+        // the board refreshed.
+        FirmaTestu().Baza()->Wykonaj(
+            TtekstSQL("UPDATE TBL_KADRY SET Kraj = 'Polska', Wojewodz = 'mazowieckie', Powiat = 'M.Warszawa', "
+                      "Gmina = 'M.Warszawa', Ulica = 'Wolska', Dom = '3', Miasto = 'Warszawa', Kod = '01-200', "
+                      "SkarbSymbol = '1435' WHERE IDOSOBY IN (")
+            + TtekstSQL::Wartosc(idOsoby) + ", " + TtekstSQL::Wartosc(idZajac) + ", " + TtekstSQL::Wartosc(idZielinski)
+            + ")");
+        for (const int id : {idOsoby, idZajac, idZielinski})
+            EXPECT_EQ(Wartosc("SELECT SkarbSymbol FROM TBL_KADRY WHERE IDOSOBY = ", id).toString(), QStringLiteral("1435"))
+                << id;
+        Wybierz(kadry, "AkcjaBazaOdswierz");
+        Obraz(kadry, "kadry_trzy_osoby");
     }
 
     // "Nowa lista płac": December 2026 in the month picker, the title typed.
@@ -175,6 +267,8 @@ public:
     // "Kopiuj osobę do schowka" on the HR board, "Wklej osobę ze schowka" on the list.
     void WklejenieOsoby()
     {
+        Aktywuj(kadry);
+        ASSERT_TRUE(kadry->exDaneSet->Lokalizuj(QStringLiteral("NAZWISKO"), kNazwisko));
         Wybierz(kadry, "AkcjaExportOsoby");
         EXPECT_TRUE(SchowekOsoby().NiePusty());
         Aktywuj(lista);
@@ -266,6 +360,103 @@ public:
         Obraz(lista, "netto");
     }
 
+    // Zając (6 000,00) and Zieliński (4 000,00) pasted from the HR board, their
+    // rates typed in the grid, then "Wstaw do listy typowe stałe" for the
+    // whole list: the employee's set of contributions, costs and relief.
+    //   6 000,00: social 13,71 % = 585,60 + 90,00 + 147,00 = 822,60; health
+    //     9 % of 5 177,40 = 465,97; tax base 6 000,00 - 822,60 - 250,00 =
+    //     4 927,40 -> 4 927; tax 12 % = 591,24 - 300,00 = 291,24 -> 291;
+    //     net 6 000,00 - 822,60 - 465,97 - 291,00 = 4 420,43.
+    //   4 000,00: social 390,40 + 60,00 + 98,00 = 548,40; health 9 % of
+    //     3 451,60 = 310,64; tax base 3 201,60 -> 3 202; tax 384,24 - 300,00
+    //     -> 84; net 4 000,00 - 548,40 - 310,64 - 84,00 = 3 056,96, wholly
+    //     by transfer to the account in HR.
+    void TypoweStaleNaLiscie()
+    {
+        WklejOsobe(kZajac, QStringLiteral("6000,00"), idWyplatyZajac);
+        WklejOsobe(kZielinski, QStringLiteral("4000,00"), idWyplatyZielinski);
+        ASSERT_EQ(lista->exDaneSet->LiczbaRekordow(), 3);
+        Aktywuj(lista);
+        Skrypt().odpowiedzi.push_back(mrOK);
+        bool bylo = false;
+        WDialogu<TLisWstawStale>([&](TLisWstawStale* d) {
+            bylo = true;
+            d->CHwszyscy->setChecked(true);
+            Obraz(d, "typowe_stale");
+            d->Bzestaw[1]->click();
+        });
+        Wybierz(lista, "AkcjaWstawTypowe");
+        ASSERT_TRUE(bylo);
+        if (lista->exDaneSet->JestEdycja())
+            lista->ZapiszZmiany();
+        const auto kolumna = [](const char* pole, qint64 id) {
+            return FirmaTestu()
+                .Baza()
+                ->Wartosc(TtekstSQL("SELECT ") + TtekstSQL(pole) + " FROM TBL_WYPLATY WHERE IDWYPLATY = " +
+                          TtekstSQL::Wartosc(id))
+                .toDouble();
+        };
+        EXPECT_DOUBLE_EQ(kolumna("DoWyplaty", idWyplaty), 3738.19);
+        EXPECT_DOUBLE_EQ(kolumna("UbOsobyERC", idWyplatyZajac), 822.60);
+        EXPECT_DOUBLE_EQ(kolumna("WartoscKCh", idWyplatyZajac), 465.97);
+        EXPECT_DOUBLE_EQ(kolumna("DoUrzedu", idWyplatyZajac), 291);
+        EXPECT_DOUBLE_EQ(kolumna("DoWyplaty", idWyplatyZajac), 4420.43);
+        EXPECT_DOUBLE_EQ(kolumna("ProcentGP", idWyplatyZajac), 0);
+        EXPECT_DOUBLE_EQ(kolumna("UbOsobyERC", idWyplatyZielinski), 548.40);
+        EXPECT_DOUBLE_EQ(kolumna("WartoscKCh", idWyplatyZielinski), 310.64);
+        EXPECT_DOUBLE_EQ(kolumna("DoUrzedu", idWyplatyZielinski), 84);
+        EXPECT_DOUBLE_EQ(kolumna("DoWyplaty", idWyplatyZielinski), 3056.96);
+        EXPECT_DOUBLE_EQ(kolumna("ProcentGP", idWyplatyZielinski), 100);
+        EXPECT_DOUBLE_EQ(kolumna("WartoscGP", idWyplatyZielinski), 3056.96);
+        Obraz(lista, "typowe_stale_lista");
+    }
+
+    // Zając's 500,00 monthly bonus ("Premi", a component type of a new
+    // installation) added on her "Składniki" page, then "Przelicz aktualne
+    // nazwisko". 6 500,00 gross: social 634,40 + 97,50 + 159,25 = 891,15;
+    // health 9 % of 5 608,85 = 504,80; tax base 6 500,00 - 891,15 - 250,00 =
+    // 5 358,85 -> 5 359; tax 643,08 - 300,00 -> 343;
+    // net 6 500,00 - 891,15 - 504,80 - 343,00 = 4 761,05.
+    void PremiaZajac()
+    {
+        Aktywuj(lista);
+        ASSERT_TRUE(lista->exDaneSet->Lokalizuj(QStringLiteral("NAZWISKO"), kZajac));
+        ASSERT_EQ(lista->MP->PlaceIDWYPLATY->Calkowita(), idWyplatyZajac);
+        Strona(TstronyPlac::stSkladniki);
+        QApplication::setActiveWindow(lista);
+        lista->Strony->SKgrid->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(lista->SiatkaZfokusem(), 1);
+        bool wybrano = false;
+        WDialogu<TLisNowySkladn>([&](TLisNowySkladn* o) {
+            wybrano = true;
+            QTest::keyClicks(o->Siatka, QStringLiteral("premi"));
+            Obraz(o, "premia_typ");
+            QTest::keyClick(o->Siatka, Qt::Key_Return);
+        });
+        Wybierz(lista, "AkcjaGridDodaj");
+        ASSERT_TRUE(wybrano) << Pokazane().toStdString();
+        TLisEdySkladn* e = TLisEdySkladn::Otwarty();
+        ASSERT_NE(e, nullptr) << Pokazane().toStdString();
+        Wpisz(e->Edy[0], QStringLiteral("500"));
+        Obraz(e, "premia");
+        e->Bok->click();
+        QApplication::processEvents();
+        ASSERT_EQ(TLisEdySkladn::Otwarty(), nullptr) << Pokazane().toStdString();
+        Aktywuj(lista);
+        Wybierz(lista, "AkcjaLiczOsobe");
+        if (lista->exDaneSet->JestEdycja())
+            lista->ZapiszZmiany();
+        EXPECT_DOUBLE_EQ(Liczba("Brutto"), 6500);
+        EXPECT_DOUBLE_EQ(Liczba("UbOsobyERC"), 891.15);
+        EXPECT_DOUBLE_EQ(Liczba("WartoscKCh"), 504.80);
+        EXPECT_DOUBLE_EQ(Liczba("DoUrzedu"), 343);
+        EXPECT_DOUBLE_EQ(Liczba("DoWyplaty"), 4761.05);
+        EXPECT_DOUBLE_EQ(Wartosc("SELECT DoWyplaty FROM TBL_WYPLATY WHERE IDWYPLATY = ", idWyplatyZajac).toDouble(),
+                         4761.05);
+        Obraz(lista, "premia_netto");
+    }
+
     // "Drukuj listę": the options' "Drukuj", the PDF named in the file dialog.
     void DrukListy()
     {
@@ -292,6 +483,8 @@ public:
         EXPECT_TRUE(tekst.contains(kNazwisko, Qt::CaseInsensitive)) << tekst.toStdString();
         EXPECT_TRUE(tekst.contains(kImie, Qt::CaseInsensitive)) << tekst.toStdString();
         EXPECT_TRUE(tekst.contains(QStringLiteral("3.738,19"))) << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(QStringLiteral("4.761,05"))) << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(QStringLiteral("3.056,96"))) << tekst.toStdString();
     }
 
     // "Raport błędów wypłat" runs the PIT checks of the declarations: the salary has none.
@@ -323,7 +516,7 @@ public:
         zestaw = Plansza<TZESforma>();
         ASSERT_TRUE(zestaw) << Pokazane().toStdString();
         EXPECT_EQ(zestaw->MetkaMatki().NazTabeli, QStringLiteral("Zes2612_Grudzień"));
-        ASSERT_EQ(zestaw->exDaneSet->LiczbaRekordow(), 1);
+        ASSERT_EQ(zestaw->exDaneSet->LiczbaRekordow(), 3);
         // The set's grid has no name columns: its panel names the person.
         EXPECT_TRUE(zestaw->OpisOsoby->text().contains(kNazwisko)) << zestaw->OpisOsoby->text().toStdString();
         EXPECT_TRUE(WierszSiatki(zestaw).contains(QStringLiteral("5.000,00"))) << WierszSiatki(zestaw).toStdString();
@@ -374,6 +567,17 @@ public:
         const QMap<QString, QString> c = PolaBloku(linie, QStringLiteral("C"));
         EXPECT_EQ(c.value(QStringLiteral("p1")), QStringLiteral("4314.50"));
         EXPECT_EQ(c.value(QStringLiteral("p4")), QStringLiteral("388.31"));
+        // One RCA block per person; on the DRA the funds of the whole pay,
+        // 5 000,00 + 6 500,00 + 4 000,00 = 15 500,00: 2,45 % = 379,75 and 0,1 % = 15,50.
+        EXPECT_EQ(linie.filter(QStringLiteral("<III id_bloku=")).size(), 3);
+        const QMap<QString, QString> fundusze = PolaBloku(linie, QStringLiteral("VII"));
+        EXPECT_EQ(fundusze.value(QStringLiteral("p1")), QStringLiteral("379.75"));
+        EXPECT_EQ(fundusze.value(QStringLiteral("p2")), QStringLiteral("15.50"));
+        // The DRA's totals of social contributions (employees 685,50 + 891,15 +
+        // 548,40 = 2 125,05; payer 9,76 % + 6,5 % + 1,67 % of 15 500,00 =
+        // 2 779,15) and of health (388,31 + 504,80 + 310,64 = 1 203,75) are
+        // not written yet: the DRA holds no section IV nor health section.
+        // EXPECT_TRUE(QString::fromUtf8(xml).section(QStringLiteral("</ZUSDRA>"), 0, 0).contains(QStringLiteral("<IV>")));
         const QString xsd = SchematKeduAktualny();
         ASSERT_FALSE(xsd.isEmpty()) << "no KEDU schema in " ZV_SCHEMATY;
         EXPECT_EQ(Waliduj(xml, xsd), QString());
@@ -385,11 +589,6 @@ public:
     void Pit11()
     {
         UrzadWSpisieTestu();
-        FirmaTestu().Baza()->Wykonaj(
-            TtekstSQL("UPDATE TBL_KADRY SET Kraj = 'Polska', Wojewodz = 'mazowieckie', Powiat = 'M.Warszawa', "
-                      "Gmina = 'M.Warszawa', Ulica = 'Wolska', Dom = '3', Miasto = 'Warszawa', Kod = '01-200', "
-                      "SkarbSymbol = '1435' WHERE IDOSOBY = ")
-            + TtekstSQL::Wartosc(idOsoby));
         const TustawieniaProgramu zapis = Ustawienia;
         const QString folder = wyniki.filePath(QStringLiteral("pit"));
         Ustawienia.DowolneKatPit = false;
@@ -399,29 +598,65 @@ public:
         Aktywuj(zestaw);
         WDialogu<TzesPit11>([](TzesPit11* o) {
             EXPECT_TRUE(o->Osoba->text().contains(kNazwisko));
+            o->RadioZakres[1]->click();
             o->RadioEksport[2]->click();
             o->cbEdycjaTak->setChecked(false);
             o->cbRaportWypl->setChecked(false);
             Obraz(o, "pit11");
             o->BtnOK->click();
         });
+        // For the whole set the window ends with the list of persons it found no data for.
+        QStringList bezDanych;
+        bool podsumowanie = false;
+        PrzyModalnymGdy([](QWidget* w) { return w->findChild<QListWidget*>(QStringLiteral("lista")) != nullptr; },
+                        [&](QWidget* w) {
+                            podsumowanie = true;
+                            const auto* l = w->findChild<QListWidget*>(QStringLiteral("lista"));
+                            for (int i = 0; i < l->count(); ++i)
+                                if (!l->item(i)->text().trimmed().isEmpty())
+                                    bezDanych << l->item(i)->text();
+                            Obraz(w, "pit11_podsumowanie");
+                            static_cast<QDialog*>(w)->reject();
+                        });
         Wybierz(zestaw, "AkcjaPit11");
         Ustawienia = zapis;
+        EXPECT_TRUE(podsumowanie);
+        EXPECT_TRUE(bezDanych.join(u'|').endsWith(QStringLiteral("dokumentu  = 0"))) << bezDanych.join(u'|').toStdString();
         QStringList pliki;
         for (QDirIterator it(folder, {QStringLiteral("*.xml")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
             pliki << it.next();
-        ASSERT_EQ(pliki.size(), 1) << Pokazane().toStdString();
-        EXPECT_TRUE(pliki.front().endsWith(QStringLiteral("/FIRMY/") + kFirma + QStringLiteral("/PIT-11_WÓJCIK ŁUKASZ.xml")))
-            << pliki.front().toStdString();
-        QFile f(pliki.front());
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QString xml = QString::fromUtf8(f.readAll());
+        pliki.sort();
+        ASSERT_EQ(pliki.size(), 3) << Pokazane().toStdString();
+        const QString katalog = QStringLiteral("/FIRMY/") + kFirma + QStringLiteral("/PIT-11_");
+        EXPECT_TRUE(pliki[0].endsWith(katalog + QStringLiteral("WÓJCIK ŁUKASZ.xml"))) << pliki[0].toStdString();
+        EXPECT_TRUE(pliki[1].endsWith(katalog + QStringLiteral("ZAJĄC ANNA.xml"))) << pliki[1].toStdString();
+        EXPECT_TRUE(pliki[2].endsWith(katalog + QStringLiteral("ZIELIŃSKI PIOTR.xml"))) << pliki[2].toStdString();
+        const QString xsd = SchematPit(QStringLiteral("crd.gov.pl/wzor/2024/10/15/13535/schemat.xsd"));
+        QStringList xmle;
+        for (const QString& p : pliki) {
+            QFile f(p);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << p.toStdString();
+            const QByteArray bajty = f.readAll();
+            EXPECT_EQ(Waliduj(bajty, xsd), QString()) << p.toStdString();
+            xmle << QString::fromUtf8(bajty);
+        }
+        QFile::remove(FolderWydrukow() + QStringLiteral("/droga_pit11.xml"));
+        QFile::copy(pliki[0], FolderWydrukow() + QStringLiteral("/droga_pit11.xml"));
+        const QString& xml = xmle[0];
         // December's salary: 5 000,00 less 250,00 costs; tax 188; social
         // 685,50; health 388,31.
         for (const char* p : {"<P_29>5000.00</P_29>", "<P_30>250.00</P_30>", "<P_31>4750.00</P_31>", "<P_33>188</P_33>",
                               "<P_95>685.50</P_95>", "<P_122>388.31</P_122>", "<PESEL>85031201233</PESEL>",
-                              "<KodUrzedu>1435</KodUrzedu>", "<etd:Miejscowosc>WARSZAWA</etd:Miejscowosc>"})
+                              "<KodUrzedu>1435</KodUrzedu>", "<Miejscowosc poz=\"P_26\">WARSZAWA</Miejscowosc>",
+                              "<DataUrodzenia>1985-03-12</DataUrodzenia>", "<NIP>1234563218</NIP>"})
             EXPECT_TRUE(xml.contains(QString::fromUtf8(p))) << p;
+        // Zając: 6 500,00 less 250,00, tax 343; Zieliński: 4 000,00, tax 84.
+        for (const char* p : {"<P_29>6500.00</P_29>", "<P_31>6250.00</P_31>", "<P_33>343</P_33>",
+                              "<P_95>891.15</P_95>", "<P_122>504.80</P_122>", "<PESEL>86052007424</PESEL>"})
+            EXPECT_TRUE(xmle[1].contains(QString::fromUtf8(p))) << p;
+        for (const char* p : {"<P_29>4000.00</P_29>", "<P_31>3750.00</P_31>", "<P_33>84</P_33>",
+                              "<P_95>548.40</P_95>", "<P_122>310.64</P_122>", "<PESEL>86101503851</PESEL>"})
+            EXPECT_TRUE(xmle[2].contains(QString::fromUtf8(p))) << p;
         // Nothing the form requires is missing: no error in the set's editor.
         const QString log = zestaw->LokalnyEdytor().Redyt->toPlainText();
         EXPECT_FALSE(log.contains(QStringLiteral("BŁĄD"))) << log.toStdString();
@@ -451,6 +686,114 @@ public:
         EXPECT_DOUBLE_EQ(zestaw->MP->PoleP(QStringLiteral("WartoscGP"))->Liczba(), 3738.19);
     }
 
+    // "U.Skarb. zaliczka podatku + przelew": the month's tax of the three
+    // salaries, 188 + 343 + 84 = 615,00, on the report's edit dialog and on
+    // the transfer form to the firm's office.
+    void Pit4()
+    {
+        Aktywuj(zestaw);
+        int okien = 0;
+        QString pole14, kwota, odbiorca;
+        std::function<void(int)> okno = [&](int krok) {
+            WDialogu<TzesPitMies>([&, krok](TzesPitMies* o) {
+                ++okien;
+                if (krok == 0) {
+                    EXPECT_EQ(o->PanData->text(), QStringLiteral("12  2026"));
+                    Obraz(o, "pit4");
+                    WDialogu<TZesPitMiesEdy>([&](TZesPitMiesEdy* e) {
+                        pole14 = static_cast<QLineEdit*>(e->Pola.at(14))->text();
+                        Obraz(e, "pit4_edycja");
+                        e->BtnZamknij->click();
+                    });
+                    okno(1);
+                    o->BtnEdycja->click();
+                } else if (krok == 1) {
+                    WDialogu<TDlgBlankietP>([&](TDlgBlankietP* f) {
+                        kwota = f->EdyKwota->text();
+                        odbiorca = f->EdyNazwa1->text();
+                        Obraz(f, "pit4_przelew");
+                        f->ZamknijBtn->click();
+                    });
+                    okno(2);
+                    o->BtnPrzelew->click();
+                } else {
+                    o->BtnZamknij->click();
+                }
+            });
+        };
+        okno(0);
+        Wybierz(zestaw, "AkcjaUSpodatek");
+        EXPECT_EQ(okien, 3) << Pokazane().toStdString();
+        EXPECT_EQ(pole14, QStringLiteral("615,00"));
+        EXPECT_EQ(QString(kwota).remove(u'.').remove(u' '), QStringLiteral("615,00"));
+        EXPECT_TRUE(odbiorca.contains(QStringLiteral("Urząd Skarbowy"), Qt::CaseInsensitive)) << odbiorca.toStdString();
+    }
+
+    // "Przelewy wynagrodzeń z list płac": Zieliński, the one with an account,
+    // in an ELIXIR-O file; the export folder set once on the transfer form's
+    // parameters, as on a new installation nothing is set.
+    void PrzelewyWynagrodzen()
+    {
+        Aktywuj(zestaw);
+        const QString folder = wyniki.filePath(QStringLiteral("przelewy"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        bool bylo = false;
+        WDialogu<TzesPrzelejWynagr>([&](TzesPrzelejWynagr* o) {
+            bylo = true;
+            o->Strony->setCurrentIndex(1);
+            EXPECT_EQ(o->Tabela.size(), 1u);
+            if (!o->Tabela.empty()) {
+                EXPECT_EQ(o->Tabela[0].NazIm, QStringLiteral("Zieliński Piotr"));
+                EXPECT_DOUBLE_EQ(o->Tabela[0].Suma, 3056.96);
+            }
+            Obraz(o, "przelewy");
+            WDialogu<TDlgBlankietP>([folder](TDlgBlankietP* f) {
+                WDialogu<TPrzelewParDruk>([folder](TPrzelewParDruk* d) {
+                    d->Strony->setCurrentIndex(0);
+                    d->aTRB[rp_ELIXIRzwykly]->click();
+                    d->EdyFolder->setText(folder);
+                    d->cbAkceptNazwa->setChecked(false);
+                    Obraz(d, "przelewy_parametry");
+                    d->BtnOk->click();
+                });
+                f->ParametryBtn->click();
+                f->EdyTytul1->setText(QStringLiteral("Wynagrodzenie 12.2026"));
+                // The ordering party: the firm and its account.
+                if (f->EdyNazwa2->text().isEmpty())
+                    f->EdyNazwa2->setText(QStringLiteral("Piekarnia Bąk Sp. z o.o."));
+                if (f->EdyRach2->text().isEmpty())
+                    f->EdyRach2->setText(QStringLiteral("60102010260000042270201111"));
+                Obraz(f, "przelewy_formularz");
+                f->DrukujBtn->click();
+            });
+            o->WykonajPrzelewyBtn->click();
+            o->ZamknijBtn->click();
+        });
+        Wybierz(zestaw, "AkcjaPrzelewWynagr");
+        ASSERT_TRUE(bylo) << Pokazane().toStdString();
+        const QStringList pliki = QDir(folder).entryList(QDir::Files);
+        ASSERT_EQ(pliki.size(), 1) << Pokazane().toStdString();
+        QFile f(folder + u'/' + pliki.front());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray tresc = f.readAll();
+        // ELIXIR-O: one record, the amount in grosze, the account's 26 digits.
+        EXPECT_EQ(tresc.trimmed().count('\n'), 0) << tresc.constData();
+        EXPECT_TRUE(tresc.startsWith("110,")) << tresc.constData();
+        EXPECT_TRUE(tresc.contains(",305696,")) << tresc.constData();
+        EXPECT_TRUE(tresc.contains("61109010140000071219812874")) << tresc.constData();
+    }
+
+    // "Eksport dokumentów PPK": this firm takes no part in PPK (its data
+    // leave the box unticked), so the clerk is told and no window opens.
+    void DokumentyPpk()
+    {
+        Aktywuj(zestaw);
+        EXPECT_FALSE(FirmaTestu().Wartosci().I_JEST_PPK);
+        Wybierz(zestaw, "AkcjaEksportDokPPK");
+        EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Firma nie bierze udziału w PPK")) << Pokazane().toStdString();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+
 protected:
     std::unique_ptr<TCentrala> centrala;
     QPointer<TKADforma> kadry;
@@ -459,6 +802,8 @@ protected:
     int idOsoby = 0;
     int idListy = 0;
     qint64 idWyplaty = 0;
+    int idZajac = 0, idZielinski = 0;
+    qint64 idWyplatyZajac = 0, idWyplatyZielinski = 0;
     QTemporaryDir wyniki;
     TskryptDialogowPlikow dialogi;
 
@@ -501,6 +846,77 @@ protected:
     }
 
     // ---- what the steps share ----
+
+    // As the first person: the name dialog, the PESEL and the account typed, posted.
+    void NowaOsoba(const QString& nazwisko, const QString& imie, const QString& pesel, const QString& urodzony,
+                   const QString& konto, int& id)
+    {
+        SCOPED_TRACE(nazwisko.toStdString());
+        Aktywuj(kadry);
+        WDialogu<TDefNazwisko>([nazwisko, imie](TDefNazwisko* d) {
+            Wpisz(d->EdyNazw, nazwisko);
+            Wpisz(d->EdyImie, imie);
+            d->BtnOk->click();
+        });
+        Wybierz(kadry, "AkcjaBazaDodaj");
+        id = Wartosc("SELECT IDOSOBY FROM TBL_KADRY WHERE NAZWISKO = ", nazwisko).toInt();
+        ASSERT_GT(id, 0) << Pokazane().toStdString();
+        Wpisz(kadry, kadry->EdyPesel, pesel);
+        Wpisz(kadry, kadry->EdyUrodzony, urodzony);
+        if (!konto.isEmpty())
+            Wpisz(kadry, kadry->EdyRachunek, konto);
+        ObowiazkiZus();
+        Wybierz(kadry, "AkcjaBazaPost");
+        EXPECT_EQ(Wartosc("SELECT Pesel FROM TBL_KADRY WHERE IDOSOBY = ", id).toString(), pesel);
+    }
+    // The card's "ZUS" page: an employee insured from 2020 on.
+    void ObowiazkiZus()
+    {
+        for (const char* p : {"ObowUemeryt", "ObowUrentow", "ObowUchorob", "ObowUwypadk"}) {
+            auto* c = qobject_cast<QCheckBox*>(kadry->Kontrolka(QString::fromLatin1(p)));
+            ASSERT_NE(c, nullptr) << p;
+            for (int i = 0; i < kadry->exStronice->count(); ++i)
+                if (kadry->exStronice->widget(i)->isAncestorOf(c))
+                    kadry->exStronice->setCurrentIndex(i);
+            if (!c->isChecked())
+                c->click();
+            EXPECT_TRUE(c->isChecked()) << p;
+        }
+        for (const char* p : {"DataObowUspole", "DataObowUzdrow", "DataObowFpracy", "DataObowFGSP"}) {
+            SCOPED_TRACE(p);
+            Wpisz(kadry, qobject_cast<QLineEdit*>(kadry->Kontrolka(QString::fromLatin1(p))), QStringLiteral("01.01.2020"));
+        }
+    }
+    // From the HR board through the clipboard onto the list, the rate typed
+    // into the new row's "Wynagr.-stawka" cell.
+    void WklejOsobe(const QString& nazwisko, const QString& stawka, qint64& idW)
+    {
+        SCOPED_TRACE(nazwisko.toStdString());
+        Aktywuj(kadry);
+        ASSERT_TRUE(kadry->exDaneSet->Lokalizuj(QStringLiteral("NAZWISKO"), nazwisko));
+        Wybierz(kadry, "AkcjaExportOsoby");
+        Aktywuj(lista);
+        Skrypt().odpowiedzi.push_back(mrOK);
+        Wybierz(lista, "AkcjaImportOsoby");
+        idW = lista->MP->PlaceIDWYPLATY->Calkowita();
+        ASSERT_TRUE(WierszSiatki(lista).contains(nazwisko)) << WierszSiatki(lista).toStdString();
+        lista->exStronice->setCurrentIndex(0);
+        const int kolumna = KolumnaSiatki(lista, QStringLiteral("Wynagr.-stawka"));
+        ASSERT_GE(kolumna, 0);
+        TmojeGrid* siatka = lista->exSiatka;
+        const QModelIndex komorka = siatka->model()->index(siatka->currentIndex().row(), kolumna);
+        siatka->scrollTo(komorka);
+        QTest::mouseClick(siatka->viewport(), Qt::LeftButton, {}, siatka->visualRect(komorka).center());
+        ASSERT_EQ(siatka->currentIndex(), komorka);
+        for (const QChar z : stawka)
+            Klawisze(QApplication::focusWidget(), z);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        if (lista->exDaneSet->JestEdycja())
+            lista->ZapiszZmiany();
+        EXPECT_DOUBLE_EQ(Wartosc("SELECT WarPlacyStaw FROM TBL_WYPLATY WHERE IDWYPLATY = ", idW).toDouble(),
+                         QString(stawka).replace(u',', u'.').toDouble());
+    }
 
     // Saved in the build folder as droga_NN_<name>.png, numbered in step order.
     static void Obraz(QWidget* w, const char* nazwa)
@@ -651,22 +1067,29 @@ protected:
 
 } // namespace
 
-TEST_F(GlownaDroga, OnePersonFromANewFirmToTheZusExport)
+TEST_F(GlownaDroga, ThreePersonsFromANewFirmToTheClosedDecember)
 {
     const Krok kroki[] = {
         {"start programu", &GlownaDroga::StartProgramu},
         {"nowa firma", &GlownaDroga::NowaFirma},
+        {"dane firmy z urzędem skarbowym", &GlownaDroga::DaneFirmy},
         {"osoba w kadrach", &GlownaDroga::OsobaWKadrach},
+        {"dwie osoby więcej w kadrach", &GlownaDroga::DwieOsobyWKadrach},
         {"nowa lista grudzień 2026", &GlownaDroga::NowaLista},
         {"osoba wklejona ze schowka", &GlownaDroga::WklejenieOsoby},
         {"stawka wpisana w siatce", &GlownaDroga::StawkaWSiatce},
         {"ustawienia wypłaty na stronach", &GlownaDroga::UstawieniaWyplaty},
         {"netto 3 738,19", &GlownaDroga::Netto},
+        {"dwie osoby na liście, typowe stałe", &GlownaDroga::TypoweStaleNaLiscie},
+        {"premia 500,00 i przeliczenie", &GlownaDroga::PremiaZajac},
         {"lista wydrukowana do PDF", &GlownaDroga::DrukListy},
         {"raport błędów wypłat", &GlownaDroga::BledyWyplat},
         {"zestaw list", &GlownaDroga::ZestawList},
         {"eksport KEDU", &GlownaDroga::EksportKedu},
-        {"PIT-11 do pliku", &GlownaDroga::Pit11},
+        {"PIT-11 do plików", &GlownaDroga::Pit11},
+        {"PIT-4 z przelewem", &GlownaDroga::Pit4},
+        {"przelewy wynagrodzeń ELIXIR-O", &GlownaDroga::PrzelewyWynagrodzen},
+        {"dokumenty PPK", &GlownaDroga::DokumentyPpk},
         {"przelew z listy w otwartym zestawie", &GlownaDroga::PrzelewWOtwartymZestawie},
     };
     StrazSkrotow straz;
