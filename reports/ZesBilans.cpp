@@ -92,7 +92,7 @@ TzesBilans::TzesBilans(QWidget* wlasciciel) : QDialog(nullptr), Fwlasciciel(wlas
     etykieta(QStringLiteral("        Bilans za miesiąc lub inny okres, (zależy od zestawu list). Wypłaty grupowane wg. "
                             "Urz.Skarbowych.  Pozycje, dla których w kadrach nie wpisano urzędu są grupowane do "
                             "jednego urzędu bez nazwy."));
-    const auto pole = [this](QGroupBox* ramka, const char* nazwa, const QString& tekst) {
+    const auto pole = [](QGroupBox* ramka, const char* nazwa, const QString& tekst) {
         auto* c = new QCheckBox(tekst, ramka);
         c->setObjectName(QString::fromLatin1(nazwa));
         ramka->layout()->addWidget(c);

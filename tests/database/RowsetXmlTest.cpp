@@ -222,8 +222,9 @@ TEST_F(RowsetXmlTest, BladBudowyXmlPoPolskuZMiejscem)
         {zleKodowanie, QStringLiteral("znaki niezgodne z kodowaniem zadeklarowanym w pliku")},
         {QByteArray("<xml>\n  <a></b></xml>"), QStringLiteral("wiersz 2, kolumna 9: znacznik zamykający nie pasuje")},
     };
-    for (const auto& [dane, oczekiwany] : zle) {
+    for (const auto& [bajty, oczekiwany] : zle) {
         TabelaPamieci t;
+        const QByteArray& dane = bajty;
         const QString blad = KomunikatBledu([&] { WczytajRowsetXml(t, dane, "test.xml"); });
         EXPECT_TRUE(blad.contains(oczekiwany)) << blad.toStdString();
         EXPECT_TRUE(blad.contains(QRegularExpression(QStringLiteral("wiersz \\d+, kolumna \\d+: ")))) << blad.toStdString();

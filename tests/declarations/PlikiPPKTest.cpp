@@ -501,6 +501,8 @@ TEST_F(SkladkiPPK, OneLinePerPersonSummedAndTheMissingPersonFlagged)
                                  "BŁĄD!  -  Nowak Anna - brak numeru PESEL\r\n"
                                  "BŁĄD!  -  Nowak Anna - nie ustalono typu i numeru dokumentu dla PPK\r\n")
                       + (csv ? QString() : QStringLiteral("BŁĄD!  -  Nowak Anna - Brak daty urodzenia\r\n")));
+        // A new run never replaces the remarks of an earlier one.
+        QFile::remove(Sciezka(QFileInfo(plik).completeBaseName() + QStringLiteral("_UWAGI.txt")));
     }
 }
 

@@ -567,11 +567,13 @@ public:
         const QMap<QString, QString> c = PolaBloku(linie, QStringLiteral("C"));
         EXPECT_EQ(c.value(QStringLiteral("p1")), QStringLiteral("4314.50"));
         EXPECT_EQ(c.value(QStringLiteral("p4")), QStringLiteral("388.31"));
-        // One RCA block per person; on the DRA the funds of the whole pay,
-        // 5 000,00 + 6 500,00 + 4 000,00 = 15 500,00: 2,45 % = 379,75 and 0,1 % = 15,50.
+        // One RCA block per person; on the DRA the Labour Fund of the two whose
+        // month's base reaches the minimum wage 4 806,00, 5 000,00 + 6 500,00 =
+        // 11 500,00 x 2,45 % = 281,75 (4 000,00 bears none), and FGŚP of the
+        // whole pay, 15 500,00 x 0,1 % = 15,50.
         EXPECT_EQ(linie.filter(QStringLiteral("<III id_bloku=")).size(), 3);
         const QMap<QString, QString> fundusze = PolaBloku(linie, QStringLiteral("VII"));
-        EXPECT_EQ(fundusze.value(QStringLiteral("p1")), QStringLiteral("379.75"));
+        EXPECT_EQ(fundusze.value(QStringLiteral("p1")), QStringLiteral("281.75"));
         EXPECT_EQ(fundusze.value(QStringLiteral("p2")), QStringLiteral("15.50"));
         // The DRA's totals of social contributions (employees 685,50 + 891,15 +
         // 548,40 = 2 125,05; payer 9,76 % + 6,5 % + 1,67 % of 15 500,00 =
@@ -667,6 +669,7 @@ public:
     void PrzelewWOtwartymZestawie()
     {
         Aktywuj(lista);
+        ASSERT_TRUE(lista->exDaneSet->Lokalizuj(QStringLiteral("NAZWISKO"), kNazwisko));
         Strona(TstronyPlac::stWyplata);
         WpiszPole("ProcentGP", "100");
         Wybierz(lista, "AkcjaBazaPost");
@@ -683,6 +686,7 @@ public:
         Wybierz(zestaw, "AkcjaPrzelewWynagr");
         EXPECT_TRUE(okno) << Pokazane().toStdString();
         EXPECT_NE(Skrypt().OstatniTekst(), QStringLiteral("Nie znaleziono kwot do przelania !"));
+        ASSERT_TRUE(zestaw->exDaneSet->Lokalizuj(QStringLiteral("NAZWISKO"), kNazwisko));
         EXPECT_DOUBLE_EQ(zestaw->MP->PoleP(QStringLiteral("WartoscGP"))->Liczba(), 3738.19);
     }
 
