@@ -720,8 +720,8 @@ TEST_F(PlanszaListy, KeysQueuedTogetherWithTheClickOnAnotherRowGoIntoThatRowsCel
             QApplication::processEvents();
         WyslijTekst(okno, QStringLiteral("4806,00"));
         WyslijKlawisz(okno, Qt::Key_Return, QStringLiteral("\r"));
-        // Then whatever the keys set off runs.
-        QTest::qWait(50);
+        // Then whatever the keys set off runs (slower under the sanitizers).
+        Doczekaj([&] { return s->Row() == 1 && Pole(p, "WarPlacyStaw") == 4806; });
         EXPECT_EQ(Pokazano(QStringLiteral("Czy zatwierdzić dokonane zmiany ?")), 1);
         EXPECT_EQ(s->currentIndex().row(), 1);
         EXPECT_EQ(s->Row(), 1);
