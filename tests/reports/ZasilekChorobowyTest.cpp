@@ -245,8 +245,7 @@ TEST_F(ZasilekChorobowy, SetRowShowsAndPrintsTheResults)
     DialogKwietnia([&wywolania](TZesChorobaPar* d) {
         // The quick information waits for its hook.
         Skrypt().Wyczysc();
-        emit d->LinkInfo->linkActivated(QStringLiteral("#"));
-        EXPECT_EQ(OstatniBlad(), BladBrakuObslugi(QStringLiteral("informacja o chorobach")));
+        EXPECT_EQ(KomunikatBledu([d] { d->PokazInfoChorob(); }), BladBrakuObslugi(QStringLiteral("informacja o chorobach")));
         HakSzybkiejInfoChorob = [&wywolania](QWidget*, const TrekordKadr& o, TModulCzas&, int rok) {
             wywolania.append({o.Godnosc.IDosoby, rok});
         };
