@@ -11,14 +11,23 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QProcess>
+#include <QFile>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QThread>
 #include <QUrl>
 
+#include <QScopeGuard>
+#include <cerrno>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 constinit TdaneInternet DaneInternet{};
@@ -132,13 +141,54 @@ int Uruchom(const QString& program, const QStringList& parametry, const QString&
         return kod;
     if (!folderRoboczy.isEmpty() && !QFileInfo(folderRoboczy).isDir())
         return UruchBrakSciezki;
-    QProcess proces;
-    proces.setProgram(sciezka);
-    proces.setArguments(parametry);
-    if (!folderRoboczy.isEmpty())
-        proces.setWorkingDirectory(folderRoboczy);
-    proces.setStandardInputFile(QProcess::nullDevice());
-    return proces.startDetached() ? UruchOk : UruchBladFormatu;
+    // The program is this process's own child in a session of its own, and a
+    // waiting thread collects it when it ends: a program handed to the system's
+    // first process instead stays a dead entry wherever that process reaps no
+    // orphans (a container's init).
+    std::vector<QByteArray> argumenty;
+    argumenty.push_back(QFile::encodeName(sciezka));
+    for (const QString& p : parametry)
+        argumenty.push_back(p.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& a : argumenty)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const QByteArray folder = QFile::encodeName(folderRoboczy);
+    posix_spawn_file_actions_t akcje;
+    posix_spawnattr_t atrybuty;
+    if (posix_spawn_file_actions_init(&akcje) != 0)
+        return UruchBrakZasobow;
+    if (posix_spawnattr_init(&atrybuty) != 0) {
+        posix_spawn_file_actions_destroy(&akcje);
+        return UruchBrakZasobow;
+    }
+    const auto sprzatnij = qScopeGuard([&] {
+        posix_spawnattr_destroy(&atrybuty);
+        posix_spawn_file_actions_destroy(&akcje);
+    });
+    posix_spawn_file_actions_addopen(&akcje, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    if (!folder.isEmpty())
+        posix_spawn_file_actions_addchdir_np(&akcje, folder.constData());
+    // Signals the caller blocks or ignores are not the program's business.
+    sigset_t zaden, domyslne;
+    sigemptyset(&zaden);
+    sigfillset(&domyslne);
+    posix_spawnattr_setsigmask(&atrybuty, &zaden);
+    posix_spawnattr_setsigdefault(&atrybuty, &domyslne);
+    posix_spawnattr_setflags(&atrybuty, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = 0;
+    const int blad = posix_spawn(&pid, argv[0], &akcje, &atrybuty, argv.data(), environ);
+    if (blad != 0)
+        return blad == ENOMEM || blad == EAGAIN ? UruchBrakZasobow
+               : blad == EACCES                 ? UruchBrakDostepu
+               : blad == ENOENT                 ? UruchBrakPliku
+                                                : UruchBladFormatu;
+    std::thread([pid] {
+        int stan = 0;
+        while (::waitpid(pid, &stan, 0) == -1 && errno == EINTR) {
+        }
+    }).detach();
+    return UruchOk;
 }
 
 QString Hex(int wartosc, int cyfr)

@@ -2,11 +2,18 @@
 // a topic, refuses a second copy and ends on "CLOSE".
 #include "ZestawTestowy.h"
 
+#include "framework/core/System.h"
 #include "framework/ui/ZadaniePomocy.h"
 
+#include <QDir>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <map>
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -65,4 +72,76 @@ TEST_F(ProgramPomocyTest, StartsByItselfServesATopicRefusesASecondCopyAndClosesO
     ASSERT_TRUE(pierwszy.waitForFinished(10000));
     EXPECT_EQ(pierwszy.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(pierwszy.exitCode(), 0);
+}
+
+namespace {
+
+// This process's children and the state letter of each ('Z': ended and never
+// collected).
+std::map<int, char> Dzieci()
+{
+    std::map<int, char> dzieci;
+    const QString zadania = QStringLiteral("/proc/self/task");
+    for (const QString& t : QDir(zadania).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(zadania + u'/' + t + QStringLiteral("/children"));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& nr : f.readAll().simplified().split(' ')) {
+            bool ok = false;
+            const int pid = nr.toInt(&ok);
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+            if (!ok || !stat.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray linia = stat.readAll();
+            const qsizetype koniecNazwy = linia.lastIndexOf(')');
+            if (koniecNazwy > 0 && koniecNazwy + 2 < linia.size())
+                dzieci[pid] = linia.at(koniecNazwy + 2);
+        }
+    }
+    return dzieci;
+}
+
+} // namespace
+
+// The help started as the program starts it and closed again leaves no dead
+// process behind, also where orphans go to a first process that collects none
+// (this process stands in for it).
+TEST_F(ProgramPomocyTest, AViewerStartedForHelpAndClosedLeavesNoDeadProcess)
+{
+    ASSERT_TRUE(Dzieci().empty());
+    ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    const auto wroc = qScopeGuard([] {
+        ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+        while (::waitpid(-1, nullptr, WNOHANG) > 0) {
+        }
+    });
+    QFile odp(dir.path() + QStringLiteral("/odpowiedzi.txt"));
+    ASSERT_TRUE(odp.open(QIODevice::WriteOnly));
+    odp.write("OK\n");
+    odp.close();
+    const QByteArray folder = qgetenv("ZORVANT_DIR"), odpowiedzi = qgetenv("ZORVANT_ODPOWIEDZI");
+    const auto zmienne = qScopeGuard([&] {
+        qputenv("ZORVANT_DIR", folder);
+        qputenv("ZORVANT_ODPOWIEDZI", odpowiedzi);
+    });
+    qputenv("ZORVANT_DIR", QFile::encodeName(dir.path() + QStringLiteral("/program")));
+    qputenv("ZORVANT_ODPOWIEDZI", QFile::encodeName(odp.fileName()));
+    const TstartPomocy start = HakStartuPomocy;
+    const int czas = CzasStartuPomocy;
+    const auto hak = qScopeGuard([&] {
+        HakStartuPomocy = start;
+        CzasStartuPomocy = czas;
+    });
+    HakStartuPomocy = [](QString& blad) { return UruchomProgram(QStringLiteral(ZV_LUMIDOC), {}, blad); };
+    CzasStartuPomocy = 20000;
+
+    ASSERT_NO_THROW(PokazPomoc(3000));
+    ASSERT_TRUE(Doczekaj([] {
+        const auto d = Dzieci();
+        return d.size() == 1 && d.begin()->second != 'Z';
+    }));
+    ZamknijPomoc();
+    EXPECT_TRUE(Doczekaj([] { return Dzieci().empty(); }, 10000));
+    for (const auto& [pid, stan] : Dzieci())
+        ADD_FAILURE() << "child " << pid << " left in state " << stan;
 }
