@@ -21,6 +21,8 @@
 #include <QScopeGuard>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
 
 namespace {
 
@@ -160,6 +162,8 @@ public:
         TzrodloSiatki* z = Fsiatka->Zrodlo();
         if (z && i.isValid() && i.row() != currentIndex().row()) {
             bool dobrze = false;
+            Fsiatka->WstrzymajWejscie();
+            const auto wznow = qScopeGuard([&] { Fsiatka->WznowWejscie(dobrze && z->BiezacyWiersz() == i.row()); });
             Strzez([&] {
                 z->UstawBiezacyWiersz(i.row());
                 dobrze = true;
@@ -173,6 +177,26 @@ public:
 private:
     TmojeGrid* Fsiatka;
 };
+
+// ------------------------------------------------- input held during a move
+
+namespace {
+
+class TfiltrWejsciaMojeGrid : public QObject {
+public:
+    explicit TfiltrWejsciaMojeGrid(TmojeGrid* siatka, std::function<bool(QEvent*)> zatrzymaj)
+        : QObject(siatka), Fzatrzymaj(std::move(zatrzymaj))
+    {
+    }
+    bool eventFilter(QObject*, QEvent* e) override { return Fzatrzymaj(e); }
+
+private:
+    std::function<bool(QEvent*)> Fzatrzymaj;
+};
+
+bool ZdarzenieKlawisza(const QEvent* e) { return e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease; }
+
+} // namespace
 
 // ------------------------------------------------------------ the cells
 
@@ -640,6 +664,74 @@ QString TmojeGrid::NazwaWiersza(int wiersz) const
 {
     const int pole = PoleKolumny(FkolumnaNazwy);
     return pole >= 0 ? Fzrodlo->TekstWyswietlany(wiersz, pole) : QString();
+}
+
+// ---- input held while the cursor moves
+
+void TmojeGrid::WstrzymajWejscie()
+{
+    ++Fwstrzymanie;
+    if (FfiltrWejscia)
+        return;
+    QWindow* okno = window()->windowHandle();
+    if (!okno)
+        return;
+    FoknoWstrzymane = okno;
+    FfiltrWejscia = new TfiltrWejsciaMojeGrid(this, [this](QEvent* e) { return ZatrzymajZdarzenie(e); });
+    okno->installEventFilter(FfiltrWejscia);
+}
+
+bool TmojeGrid::ZatrzymajZdarzenie(QEvent* e)
+{
+    // Keys and the release of the button that started the move: what a
+    // window under a question would drop.
+    if (!ZdarzenieKlawisza(e) && e->type() != QEvent::MouseButtonRelease)
+        return false;
+    Fzatrzymane.push_back(std::unique_ptr<QEvent>(e->clone()));
+    return true;
+}
+
+void TmojeGrid::WznowWejscie(bool dotarl)
+{
+    if (Fwstrzymanie > 0)
+        --Fwstrzymanie;
+    // Keys typed for a row the cursor never reached would land in another
+    // row's cell: they go.
+    if (!dotarl)
+        Fzatrzymane.erase(std::remove_if(Fzatrzymane.begin(), Fzatrzymane.end(),
+                                         [](const std::unique_ptr<QEvent>& e) { return ZdarzenieKlawisza(e.get()); }),
+                          Fzatrzymane.end());
+    if (Fwstrzymanie > 0 || !FfiltrWejscia || FodtworzenieZaplanowane)
+        return;
+    // Given back once the event that moved the cursor has been handled whole;
+    // whatever comes meanwhile queues up behind.
+    FodtworzenieZaplanowane = true;
+    QTimer::singleShot(0, this, [this] {
+        FodtworzenieZaplanowane = false;
+        OdtworzWejscie();
+    });
+}
+
+void TmojeGrid::OdtworzWejscie()
+{
+    if (Fwstrzymanie > 0)
+        return; // another move is under way; its end gives the input back
+    if (FfiltrWejscia) {
+        if (FoknoWstrzymane)
+            FoknoWstrzymane->removeEventFilter(FfiltrWejscia);
+        delete FfiltrWejscia;
+        FfiltrWejscia = nullptr;
+    }
+    while (!Fzatrzymane.empty()) {
+        const std::unique_ptr<QEvent> e = std::move(Fzatrzymane.front());
+        Fzatrzymane.pop_front();
+        if (!FoknoWstrzymane)
+            continue;
+        QCoreApplication::sendEvent(FoknoWstrzymane, e.get());
+        // A key that moved the cursor again: the rest waits for that move.
+        if (FfiltrWejscia)
+            return;
+    }
 }
 
 // ---- mouse and editing

@@ -11,10 +11,13 @@
 #include <QPointer>
 #include <QStyle>
 #include <QTableView>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QMouseEvent;
+class QWindow;
 class TmodelZrodla;
 
 struct TkolumnaSiatki {
@@ -111,6 +114,14 @@ private:
     void DomyslneKolumny();
     void ZnajdzPolaKolumn();
     void PokazBiezacy();
+    // Input to the window while the cursor moves to another row (a question
+    // about the pending edit may be open meanwhile) is held, not dropped, and
+    // given to the window once the move has ended: keys only when the move
+    // reached the row they were typed for.
+    void WstrzymajWejscie();
+    void WznowWejscie(bool dotarl);
+    void OdtworzWejscie();
+    bool ZatrzymajZdarzenie(QEvent* e);
 
     TzrodloSiatki* Fzrodlo = nullptr;
     int Fsluchacz = 0;
@@ -132,4 +143,9 @@ private:
     bool Fzatwierdzanie = false; // an editor's value is going into the dataset
     bool FzaleglyReset = false;  // rows changed during it: read them once the editor closes
     QString FodmowaTekst;
+    int Fwstrzymanie = 0; // row moves under way
+    bool FodtworzenieZaplanowane = false;
+    QPointer<QWindow> FoknoWstrzymane; // the window whose input is held
+    QObject* FfiltrWejscia = nullptr;
+    std::deque<std::unique_ptr<QEvent>> Fzatrzymane;
 };

@@ -8,6 +8,11 @@
 #include "framework/ui/Style.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWindow>
+#include <QTimer>
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -436,4 +441,75 @@ TEST(MojeGrid, AValueTypedForARowTheDatasetHasLeftIsNeverDroppedSilently)
     EXPECT_EQ(o.z.wiersze[0][0], "Nowak");
     ASSERT_EQ(Skrypt().bledy.size(), 1) << "the typed value went without a word";
     EXPECT_TRUE(Skrypt().bledy[0].contains(QStringLiteral("Kowalski"))) << Skrypt().bledy[0].toStdString();
+}
+
+namespace {
+
+// A dataset whose post asks first, as a board does: a modal window with its
+// own event loop (it answers itself a moment later).
+struct TzrodloZPytaniem : TzrodloTestowe {
+    int pytania = 0;
+    void ZatwierdzZrodlo() override
+    {
+        ++pytania;
+        QDialog d(QApplication::activeWindow());
+        d.setModal(true);
+        QTimer::singleShot(30, &d, &QDialog::accept);
+        d.exec();
+        TzrodloTestowe::ZatwierdzZrodlo();
+    }
+};
+
+} // namespace
+
+// A click on another row while the current one holds an edit, and keys typed at
+// once, all reaching the window before the question the post asks: the keys
+// wait for the move and go into the clicked row's cell; when the post is
+// refused they are typed into no row at all.
+TEST(MojeGrid, KeysTypedWhileTheMoveAsksWaitForTheRowTheyWereTypedFor)
+{
+    for (const bool odmowa : {false, true}) {
+        SCOPED_TRACE(odmowa ? "the post refused" : "the post done");
+        TzrodloZPytaniem z;
+        z.Pole(QStringLiteral("NAZWISKO"), QStringLiteral("Nazwisko"), TrodzajPolaSiatki::Tekst);
+        z.wiersze = {{"Nowak"}, {"Kowal"}, {"Lis"}};
+        z.biezacy = 2;
+        QWidget okno;
+        auto* siatka = new TmojeGrid(&okno);
+        (new QVBoxLayout(&okno))->addWidget(siatka);
+        okno.resize(300, 200);
+        siatka->UstawZrodlo(&z);
+        okno.show();
+        okno.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+        siatka->setFocus();
+        z.EdytujZrodlo();
+        z.odmowZapisu = odmowa;
+        Skrypt().Wyczysc();
+        QWindow* w = okno.windowHandle();
+        const QPointF punkt(siatka->viewport()->mapTo(&okno, siatka->visualRect(siatka->model()->index(1, 0)).center()));
+        const QPointF globalny = w->mapToGlobal(punkt.toPoint());
+        QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, punkt, punkt, globalny, Qt::LeftButton,
+                                                       Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, punkt, punkt, globalny,
+                                                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        for (const auto& [klawisz, tekst] : {std::pair{Qt::Key_A, "A"}, {Qt::Key_L, "l"}, {Qt::Key_A, "a"},
+                                            {Qt::Key_Return, "\r"}}) {
+            QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, klawisz, Qt::NoModifier, QString::fromLatin1(tekst)));
+            QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyRelease, klawisz, Qt::NoModifier, QString::fromLatin1(tekst)));
+        }
+        if (odmowa) {
+            ASSERT_TRUE(Doczekaj([&] { return !Skrypt().bledy.isEmpty() || !Skrypt().pokazane.empty(); }));
+            QTest::qWait(100); // the held keys' turn has come and gone
+            EXPECT_EQ(siatka->Row(), 2);
+            EXPECT_EQ(z.wiersze[1][0], QStringLiteral("Kowal"));
+            EXPECT_EQ(z.wiersze[2][0], QStringLiteral("Lis"));
+            EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+        } else {
+            EXPECT_TRUE(Doczekaj([&] { return z.wiersze[1][0] == QLatin1String("Ala"); }));
+            EXPECT_EQ(siatka->Row(), 1);
+            EXPECT_EQ(z.wiersze[2][0], QStringLiteral("Lis"));
+        }
+        EXPECT_EQ(z.pytania, 1);
+    }
 }

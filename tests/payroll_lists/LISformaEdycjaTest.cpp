@@ -752,10 +752,10 @@ struct TmodalneKomunikaty : TskryptKomunikatow {
 };
 } // namespace
 
-// Still open: the question asked on leaving the third row opens inside the
-// click, so the keys typed at once meet a modal window and are lost; the
-// second row becomes current and stays empty, and nothing says so.
-TEST_F(PlanszaListy, DISABLED_KeysTypedWhileTheLeaveQuestionIsOpenReachTheCell)
+// The question asked on leaving the third row opens inside the click, with
+// its own event loop: the keys typed at once reach the window while it is
+// blocked; they are held and land in the second row's cell once it is current.
+TEST_F(PlanszaListy, KeysTypedWhileTheLeaveQuestionIsOpenReachTheCell)
 {
     TmodalneKomunikaty m;
     UstawUslugeKomunikatow(&m);
@@ -786,8 +786,9 @@ TEST_F(PlanszaListy, DISABLED_KeysTypedWhileTheLeaveQuestionIsOpenReachTheCell)
     WyslijKlikniecie(okno, punkt(1));
     WyslijTekst(okno, QStringLiteral("4806,00"));
     WyslijKlawisz(okno, Qt::Key_Return, QStringLiteral("\r"));
-    QTest::qWait(200);
-    EXPECT_EQ(m.pokazane.size(), 1u);
+    EXPECT_TRUE(Doczekaj([&] { return s->Row() == 1 && Pole(p, "WarPlacyStaw") == 4806; }));
+    ASSERT_EQ(m.pokazane.size(), 1u);
+    EXPECT_EQ(m.pokazane[0].tekst, QStringLiteral("Czy zatwierdzić dokonane zmiany ?"));
     EXPECT_EQ(s->currentIndex().row(), 1);
     EXPECT_EQ(s->Row(), 1);
     EXPECT_DOUBLE_EQ(Pole(p, "WarPlacyStaw"), 4806);
