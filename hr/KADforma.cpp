@@ -1305,8 +1305,16 @@ void TKADforma::SprawdzNumer(QLineEdit* e)
     } else {
         dobry = SprawdzNip(QString(numer).remove(QLatin1Char('-')), komunikat);
     }
-    if (dobry)
+    if (dobry) {
+        // A good PESEL on a card without a date of birth gives the date.
+        ::Pole* urodzony = exDaneSet->PoleONazwie(QStringLiteral("Urodzony"));
+        if (e == EdyPesel && urodzony->Data() == 0) {
+            if (!exDaneSet->JestEdycja())
+                exDaneSet->Edytuj();
+            urodzony->UstawDate(DataZQDate(DataZPesel(numer)));
+        }
         return;
+    }
     ::Pole* p = exDaneSet->PoleONazwie(e->objectName());
     const QString przed = Fprzed.value(e, p->Tekst());
     if (p->Tekst() != przed) {

@@ -24,11 +24,12 @@ QString DwieCyfry(int n)
 
 const QString ZnakNp = QStringLiteral(", np:\r\nspacja na początku, końcu lub w środku|");
 
-// The date coded in the first six digits (the century in the month: +80 for
-// 18xx, +20 for 20xx, +40 for 21xx, +60 for 22xx); invalid when the month
-// code is none of these or the day does not exist (30 February).
+} // namespace
+
 QDate DataZPesel(const QString& numer)
 {
+    if (numer.size() < 6 || !SameCyfry(numer.left(6)))
+        return QDate();
     const int rr = Cyfra(numer, 0) * 10 + Cyfra(numer, 1);
     const int mm = Cyfra(numer, 2) * 10 + Cyfra(numer, 3);
     const int dd = Cyfra(numer, 4) * 10 + Cyfra(numer, 5);
@@ -38,8 +39,6 @@ QDate DataZPesel(const QString& numer)
         return QDate();
     return QDate(stulecia[grupa] + rr, mm % 20, dd);
 }
-
-} // namespace
 
 int CyfraKontrolnaPesel(const QString& numer)
 {

@@ -4,6 +4,7 @@
 // verdict and the message of the first test that failed (empty on success).
 #include "framework/core/DataSeryjna.h"
 
+#include <QDate>
 #include <QString>
 
 // sex: 1 man, 0 woman, anything else not checked; dataUrodzenia 0: not checked.
@@ -14,6 +15,11 @@ int CyfraKontrolnaPesel(const QString& numer);
 // 2000, +40 from 2100, +60 from 2200).
 QString DataDlaPesel(const QDate& data);
 QString DataDlaPesel(TDataSeryjna data);
+// The date of birth coded in the first six digits (the century in the month:
+// +80 for 18xx, +20 for 20xx, +40 for 21xx, +60 for 22xx); invalid when they
+// are not six digits, the month code is none of these or the day does not
+// exist (30 February).
+QDate DataZPesel(const QString& numer);
 
 // Dashes are ignored in any grouping. A checksum remainder of 10 is refused.
 bool SprawdzNip(const QString& numer, QString& komunikat);

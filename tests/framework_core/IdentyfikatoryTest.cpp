@@ -90,6 +90,23 @@ TEST(Identyfikatory, DataDlaPesel)
     EXPECT_EQ(DataDlaPesel(TDataSeryjna(0)), QString());
 }
 
+// The date of birth read back from the number, each century's month code,
+// and what gives no date.
+TEST(Identyfikatory, DataZPesel)
+{
+    const struct {
+        const char* numer;
+        QDate data;
+    } przypadki[] = {
+        {"44051401359", QDate(1944, 5, 14)}, {"998305", QDate(1899, 3, 5)},  {"003231", QDate(2000, 12, 31)},
+        {"004102", QDate(2100, 1, 2)},       {"997231", QDate(2299, 12, 31)}, {"02270803631", QDate(2002, 7, 8)},
+        {"440230", QDate()},                 {"441305", QDate()},             {"449305", QDate()},
+        {"440005", QDate()},                 {"4405", QDate()},               {"44 5140", QDate()},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(DataZPesel(QString::fromLatin1(p.numer)), p.data) << p.numer;
+}
+
 // NIP weights 6 5 7 2 3 4 5 6 7, sum mod 11:
 //   526025027: 30+10+42+0+6+20+0+12+49 = 169 = 15*11 + 4 -> 4
 //   123456789: 6+10+21+8+15+24+35+48+63 = 230 = 20*11 + 10 -> remainder 10, no valid digit

@@ -149,6 +149,51 @@ protected:
 
 } // namespace
 
+// A good PESEL typed on a card without a date of birth gives the date (which the
+// PIT-11 needs); a date already there stays as it is, and a refused PESEL
+// gives none.
+TEST_F(KADforma, AGoodPeselFillsAnEmptyDateOfBirth)
+{
+    struct Tprzypadek {
+        const char* urodzony;
+        const char* pesel;
+        const char* potem; // the stored date of birth afterwards
+        const char* komunikat;
+    };
+    const Tprzypadek przypadki[] = {
+        {"", "44051401359", "1944-05-14", ""},
+        {"", "02270803631", "2002-07-08", ""},
+        {"", "44051401358", "", "Niepoprawna suma kontrolna numeru PESEL."},
+        {"1944-05-14", "44051401359", "1944-05-14", ""},
+        {"1944-05-15", "44051401359", "1944-05-15", "Numer PESEL niezgodny z datą urodzenia"},
+    };
+    std::vector<int> id;
+    for (const Tprzypadek& t : przypadki) {
+        id.push_back(Osoba(QStringLiteral("Nowak"), QString::fromLatin1(t.pesel)));
+        Ustaw(id.back(), "PanPani", QStringLiteral("0"));
+        if (*t.urodzony)
+            Ustaw(id.back(), "Urodzony", QString::fromLatin1(t.urodzony));
+    }
+    TCentrala c(nullptr, &FirmaTestu());
+    TKADforma* p = Otworz(c);
+    ASSERT_NE(p, nullptr);
+    for (size_t i = 0; i < std::size(przypadki); ++i) {
+        const Tprzypadek& t = przypadki[i];
+        SCOPED_TRACE(std::string(t.pesel) + " on " + t.urodzony);
+        ASSERT_TRUE(Idz(*p, id[i]));
+        Skrypt().Wyczysc();
+        Wpisz(*p, p->EdyPesel, QString::fromLatin1(t.pesel));
+        EXPECT_EQ(Skrypt().OstatniTekst(), QString::fromUtf8(t.komunikat));
+        p->ZapiszZmiany();
+        EXPECT_EQ(Kolumna(id[i], "Urodzony"), QString::fromLatin1(t.potem));
+        EXPECT_EQ(Kolumna(id[i], "Pesel"), *t.komunikat ? QString() : QString::fromLatin1(t.pesel));
+        if (*t.potem) {
+            const QDate data = QDate::fromString(QString::fromLatin1(t.potem), Qt::ISODate);
+            EXPECT_EQ(p->EdyUrodzony->text(), data.toString(QStringLiteral("dd.MM.yyyy")));
+        }
+    }
+}
+
 TEST_F(KADforma, TheMainWindowsActionOpensTheBoardAndAWrongNumberIsRefusedWithItsMessage)
 {
     const int kowalski = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
