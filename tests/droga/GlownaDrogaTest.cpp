@@ -69,6 +69,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
 #include <QSpinBox>
@@ -575,11 +576,18 @@ public:
         const QMap<QString, QString> fundusze = PolaBloku(linie, QStringLiteral("VII"));
         EXPECT_EQ(fundusze.value(QStringLiteral("p1")), QStringLiteral("281.75"));
         EXPECT_EQ(fundusze.value(QStringLiteral("p2")), QStringLiteral("15.50"));
-        // The DRA's totals of social contributions (employees 685,50 + 891,15 +
-        // 548,40 = 2 125,05; payer 9,76 % + 6,5 % + 1,67 % of 15 500,00 =
-        // 2 779,15) and of health (388,31 + 504,80 + 310,64 = 1 203,75) are
-        // not written yet: the DRA holds no section IV nor health section.
-        // EXPECT_TRUE(QString::fromUtf8(xml).section(QStringLiteral("</ZUSDRA>"), 0, 0).contains(QStringLiteral("<IV>")));
+        // The DRA holds the deadline and identifier (I), the payer (II), the
+        // accident rate (III), the funds (VII) and the payer's statement
+        // (XIII), and no other block: the contribution totals (social
+        // 2 125,05 + 2 779,15, health 388,31 + 504,80 + 310,64 = 1 203,75)
+        // stand in the persons' RCA blocks only; no bridging pension, no VIII.
+        const QString dra = QString::fromUtf8(xml).section(QStringLiteral("<ZUSDRA"), 1, 1).section(QStringLiteral("</ZUSDRA>"), 0, 0);
+        QStringList blokiDra;
+        static const QRegularExpression blok(QStringLiteral("<([IVX]+)[ >]"));
+        for (auto m = blok.globalMatch(dra); m.hasNext();)
+            blokiDra << m.next().captured(1);
+        EXPECT_EQ(blokiDra, QStringList({QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III"),
+                                         QStringLiteral("VII"), QStringLiteral("XIII")}));
         const QString xsd = SchematKeduAktualny();
         ASSERT_FALSE(xsd.isEmpty()) << "no KEDU schema in " ZV_SCHEMATY;
         EXPECT_EQ(Waliduj(xml, xsd), QString());
