@@ -557,6 +557,51 @@ TEST_F(KADforma, EveryPolishLetterTypedIntoTheCardsTextBoxesIsStored)
     }
 }
 
+// "ś" as a window system may deliver it (the key code of "Ś", the text "ś",
+// the third-level key reported as nothing, as a group switch, as Alt or as
+// Ctrl+Alt) reaches the card's text boxes and the notes box like any letter,
+// past the window's shortcuts (Ctrl+S, the "Szukaj" menu).
+TEST_F(KADforma, TheLetterSAcuteWithTheModifiersOfAThirdLevelKeyIsStored)
+{
+    const int id = Osoba(QStringLiteral("Kowalska"), QStringLiteral("Anna"));
+    TCentrala c(nullptr, &FirmaTestu());
+    TKADforma* p = Otworz(c);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(Idz(*p, id));
+    const QString tekst = QStringLiteral("Wiśniewska ąęółńźżć");
+    const std::pair<Qt::KeyboardModifiers, const char*> sposoby[] = {
+        {Qt::NoModifier, "none"},
+        {Qt::GroupSwitchModifier, "group switch"},
+        {Qt::AltModifier, "Alt"},
+        {Qt::ControlModifier | Qt::AltModifier, "Ctrl+Alt"},
+    };
+    for (const auto& [modyfikatory, nazwa] : sposoby) {
+        for (const char* pole : {"Ojciec", "MsceUrodz", "Notes"}) {
+            SCOPED_TRACE(std::string(nazwa) + " into " + pole);
+            QWidget* e = p->Kontrolka(QLatin1String(pole));
+            ASSERT_NE(e, nullptr);
+            ASSERT_TRUE(p->WlaczEdycje());
+            p->activateWindow();
+            QApplication::setActiveWindow(p);
+            for (int i = 0; i < p->exStronice->count(); ++i)
+                if (p->exStronice->widget(i)->isAncestorOf(e))
+                    p->exStronice->setCurrentIndex(i);
+            e->setFocus();
+            QApplication::processEvents();
+            QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier); // all of it replaced
+            const auto* linia = qobject_cast<QLineEdit*>(e);
+            const QString oczekiwany = linia && linia->maxLength() > 0 ? tekst.left(linia->maxLength()) : tekst;
+            PiszKlawiszami(e, oczekiwany, modyfikatory);
+            p->exSiatka->setFocus(); // leaving the box gives its text to the row
+            QApplication::processEvents();
+            EXPECT_EQ(Pole(*p, pole), oczekiwany);
+            EXPECT_EQ(p->windowHandle(), QGuiApplication::focusWindow());
+        }
+    }
+    p->ZapiszZmiany();
+    EXPECT_EQ(Kolumna(id, "Ojciec"), tekst.left(qobject_cast<QLineEdit*>(p->Kontrolka(QStringLiteral("Ojciec")))->maxLength()));
+}
+
 TEST_F(KADforma, LeavingAnIdentityFieldIsCheckedAgainstTheCard)
 {
     Osoba(QStringLiteral("Kowalska"), QStringLiteral("Anna"));

@@ -12,11 +12,15 @@ inline const QString& WszystkiePolskieLitery()
     return t;
 }
 
-inline void PiszKlawiszami(QWidget* w, const QString& tekst)
+// Letters beyond ASCII come with the modifiers given: a window system may
+// report the third-level key (AltGr) as none, as a group switch, as Alt or as
+// Ctrl+Alt.
+inline void PiszKlawiszami(QWidget* w, const QString& tekst, Qt::KeyboardModifiers polskie = Qt::NoModifier)
 {
     for (const QChar z : tekst) {
         const auto kod = z == u' ' ? Qt::Key_Space : static_cast<Qt::Key>(z.toUpper().unicode());
-        QTest::sendKeyEvent(QTest::Press, w, kod, QString(z), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, w, kod, QString(z), Qt::NoModifier);
+        const Qt::KeyboardModifiers m = z.unicode() < 128 ? Qt::NoModifier : polskie;
+        QTest::sendKeyEvent(QTest::Press, w, kod, QString(z), m);
+        QTest::sendKeyEvent(QTest::Release, w, kod, QString(z), m);
     }
 }
