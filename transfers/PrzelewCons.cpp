@@ -2,7 +2,6 @@
 
 #include "framework/core/Bledy.h"
 #include "framework/core/VirIni.h"
-#include "transfers/UkladPliku.h"
 
 #include <QImage>
 #include <algorithm>
@@ -15,8 +14,6 @@ std::function<bool(TrodzajBMPprzelewu)> HakJestObrazkaPrzelewu;
 
 namespace {
 
-// The paper forms' sections; a bank-file layout names its own.
-const char* const kSekcjePapieru[rp_Skan_2Kolory + 1] = {"Nadruk_F_112", "Nadruk_F_131", "Nadruk_F_111", "Skan_2KolorBmp"};
 
 const char* const kKlucze[IleParametrowPrzelewu] = {
     "StartDruk",     "FontRachNazwa", "FontRachWysok", "FontRachStyl",  "FontKwotyNazwa", "FontKwotyWysok",
@@ -71,29 +68,8 @@ void PiszElementPrzelewu(TdanePrzelewu& dane, int numer, const QString& tekst)
 }
 
 bool RodzajPapierowy(int rodzaj) { return rodzaj >= rp_Nadruk_F_112 && rodzaj <= rp_Skan_2Kolory; }
-bool RodzajPlikuBankowego(int rodzaj) { return UkladPliku(rodzaj) != nullptr; }
-bool RodzajElixir(int rodzaj)
-{
-    const TukladPliku* u = UkladPliku(rodzaj);
-    return u && u->StylElixir();
-}
-bool RodzajPodatkowyPliku(int rodzaj)
-{
-    const TukladPliku* u = UkladPliku(rodzaj);
-    return u && u->Podatkowy();
-}
-
-int IleRodzajowPrzelewu() { return rp_ELIXIRzwykly + static_cast<int>(UkladyPlikow().size()); }
-
-QString SekcjaRodzajuPrzelewu(int rodzaj)
-{
-    if (RodzajPapierowy(rodzaj))
-        return QString::fromLatin1(kSekcjePapieru[rodzaj]);
-    const TukladPliku* u = UkladPliku(rodzaj);
-    return u ? u->SekcjaIni() : QString();
-}
-
-TparGrupyPrzel::TparGrupyPrzel() : Fgrupy(static_cast<std::size_t>(IleRodzajowPrzelewu())) {}
+// The kinds' predicates, their number and sections are answered by the
+// registered layouts (UkladPliku.cpp).
 
 QString KluczParametruPrzelewu(int parametr)
 {

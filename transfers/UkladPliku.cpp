@@ -57,3 +57,39 @@ const TukladPliku* UkladPliku(int rodzaj)
     const int i = rodzaj - rp_ELIXIRzwykly;
     return i >= 0 && i < static_cast<int>(u.size()) ? u[static_cast<std::size_t>(i)] : nullptr;
 }
+
+// ---- the kinds of PrzelewCons.h, answered by the layouts
+
+namespace {
+
+// The paper forms' sections; a bank-file layout names its own.
+const char* const kSekcjePapieru[rp_Skan_2Kolory + 1] = {"Nadruk_F_112", "Nadruk_F_131", "Nadruk_F_111",
+                                                          "Skan_2KolorBmp"};
+
+} // namespace
+
+bool RodzajPlikuBankowego(int rodzaj) { return UkladPliku(rodzaj) != nullptr; }
+
+bool RodzajElixir(int rodzaj)
+{
+    const TukladPliku* u = UkladPliku(rodzaj);
+    return u && u->StylElixir();
+}
+
+bool RodzajPodatkowyPliku(int rodzaj)
+{
+    const TukladPliku* u = UkladPliku(rodzaj);
+    return u && u->Podatkowy();
+}
+
+int IleRodzajowPrzelewu() { return rp_ELIXIRzwykly + static_cast<int>(UkladyPlikow().size()); }
+
+QString SekcjaRodzajuPrzelewu(int rodzaj)
+{
+    if (RodzajPapierowy(rodzaj))
+        return QString::fromLatin1(kSekcjePapieru[rodzaj]);
+    const TukladPliku* u = UkladPliku(rodzaj);
+    return u ? u->SekcjaIni() : QString();
+}
+
+TparGrupyPrzel::TparGrupyPrzel() : Fgrupy(static_cast<std::size_t>(IleRodzajowPrzelewu())) {}

@@ -6,8 +6,11 @@
 
 #include "transfers/EmisjaPrzelewu.h"
 #include "transfers/PrzelewTeksty.h"
+#include "transfers/UkladPliku.h"
+#include "framework/core/StronyKodowe.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -91,4 +94,49 @@ TEST(UkladyPlikow, KazdyUkladPiszeTeSameBajty)
         const QString plik = QStringLiteral("uklady/%1.txt").arg(SekcjaRodzajuPrzelewu(rodzaj));
         EXPECT_EQ(WyjscieUkladu(rodzaj), WzorzecPliku(plik.toLatin1().constData())) << plik.toStdString();
     }
+}
+
+// Each stored ordinal keeps its layout: the section, the tax flag, the dialog
+// button it shares with its system's other layout and the code page its
+// Polish-letters option gives.
+TEST(UkladyPlikow, OrdynalyIWlasnosciUkladow)
+{
+    const struct {
+        int rodzaj;
+        const char* sekcja;
+        bool podatek;
+        const char* kontrolka;
+        bool elixir;
+    } uklady[] = {
+        {rp_ELIXIRzwykly, "ELIXIR_zwykly", false, "rbElixir", true},
+        {rp_ELIXIRpodatki, "ELIXIR_Podatki", true, "rbElixir", true},
+        {rp_MultiCzwykly, "MultiCash_zwykly", false, "rbMultiC", false},
+        {rp_MultiCpodatki, "MultiCash_podatki", true, "rbMultiC", false},
+        {rp_VideoTzwykly, "VideoTel_zwykly", false, "rbVideoT", false},
+        {rp_VideoTpodatki, "VideoTel_podatki", true, "rbVideoT", false},
+        {rp_MinB24zwykly, "rp_Minibank24_zwykly", false, "rbMini24", false},
+        {rp_MiniB4podatki, "rp_Minibank24_podatki", true, "rbMini24", false},
+        {rp_CitDIRzwykly, "rp_CitiDirect_zwykly", false, "rbCitiDi", false},
+        {rp_CitDIRpodatki, "rp_CitiDirect_podatki", true, "rbCitiDi", false},
+    };
+    ASSERT_EQ(UkladyPlikow().size(), std::size(uklady));
+    EXPECT_EQ(IleRodzajowPrzelewu(), 14);
+    TparamPrzelewu p852;
+    p852[pp_PolskieLitery] = QStringLiteral("1");
+    for (const auto& u : uklady) {
+        SCOPED_TRACE(u.sekcja);
+        const TukladPliku* uklad = UkladPliku(u.rodzaj);
+        ASSERT_NE(uklad, nullptr);
+        EXPECT_EQ(uklad->Rodzaj(), u.rodzaj);
+        EXPECT_EQ(SekcjaRodzajuPrzelewu(u.rodzaj), QString::fromLatin1(u.sekcja));
+        EXPECT_EQ(RodzajPodatkowyPliku(u.rodzaj), u.podatek);
+        EXPECT_EQ(uklad->NazwaKontrolki(), QString::fromLatin1(u.kontrolka));
+        EXPECT_EQ(RodzajElixir(u.rodzaj), u.elixir);
+        EXPECT_EQ(uklad->SztywnyFormat(), u.elixir);
+        EXPECT_EQ(StronaPlikuPrzelewu(u.rodzaj, p852), u.elixir ? KodStrony_1250 : KodStrony_852);
+    }
+    for (int papier = rp_Nadruk_F_112; papier <= rp_Skan_2Kolory; ++papier)
+        EXPECT_EQ(UkladPliku(papier), nullptr);
+    EXPECT_EQ(UkladPliku(IleRodzajowPrzelewu()), nullptr);
+    EXPECT_EQ(SekcjaRodzajuPrzelewu(IleRodzajowPrzelewu()), "");
 }
