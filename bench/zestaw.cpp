@@ -11,6 +11,7 @@
 #include "database/ModulZestawy.h"
 #include "database/WierszWyplaty.h"
 #include "domain/WartosciFirmy.h"
+#include "framework/core/Zaokraglanie.h"
 #include "reports/InstalatorRaportow.h"
 #include "reports/ZESforma.h"
 #include "reports/ZesBilans.h"
@@ -19,6 +20,7 @@
 #include "shell/Centrala.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -293,3 +295,178 @@ void BM_PaczkaZestawu(benchmark::State& stan)
     delete p;
 }
 BENCHMARK(BM_PaczkaZestawu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+namespace {
+
+// Thread processor time, ms.
+double CzasWatku()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double Mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// What the salary transfers window makes of the payments: per person (by
+// first appearance) the lists with their rounded transfer parts and the sum,
+// rounded after each addition; the names and list names held as texts.
+struct TosobaPrzelewu {
+    QString nazwisko, imie, cecha;
+    std::vector<std::pair<QString, double>> listy;
+    double razem = 0;
+};
+struct TkwotyZestawu {
+    std::vector<TosobaPrzelewu> osoby;
+    QHash<int, int> nr;
+    int wyplat = 0;
+    void Dodaj(int id, QString nazwisko, QString imie, QString cecha, QString lista, double przelew)
+    {
+        ++wyplat;
+        auto it = nr.constFind(id);
+        if (it == nr.constEnd()) {
+            it = nr.insert(id, static_cast<int>(osoby.size()));
+            osoby.push_back({std::move(nazwisko), std::move(imie), std::move(cecha), {}, 0});
+        }
+        TosobaPrzelewu& o = osoby[static_cast<size_t>(*it)];
+        const double kwota = static_cast<double>(ZaokraglijDo2(przelew));
+        if (kwota <= 0)
+            return;
+        o.listy.emplace_back(std::move(lista), kwota);
+        o.razem = static_cast<double>(ZaokraglijDo2(static_cast<Extended>(o.razem) + kwota));
+    }
+    // Every person's sum and lists, by id: both roads must give the same to the grosz.
+    bool Rowne(const TkwotyZestawu& b) const
+    {
+        if (wyplat != b.wyplat || osoby.size() != b.osoby.size())
+            return false;
+        for (auto it = nr.constBegin(); it != nr.constEnd(); ++it) {
+            const auto jt = b.nr.constFind(it.key());
+            if (jt == b.nr.constEnd())
+                return false;
+            const TosobaPrzelewu &x = osoby[static_cast<size_t>(*it)], &y = b.osoby[static_cast<size_t>(*jt)];
+            if (x.razem != y.razem || x.nazwisko != y.nazwisko || x.imie != y.imie || x.cecha != y.cecha)
+                return false;
+            // The lists of a person in either road's order.
+            auto lx = x.listy, ly = y.listy;
+            std::sort(lx.begin(), lx.end());
+            std::sort(ly.begin(), ly.end());
+            if (lx != ly)
+                return false;
+        }
+        return true;
+    }
+    double Suma() const
+    {
+        double s = 0;
+        for (const TosobaPrzelewu& o : osoby)
+            s = static_cast<double>(ZaokraglijDo2(static_cast<Extended>(s) + o.razem));
+        return s;
+    }
+};
+
+// The floor: the same rows and columns (person id and names, list name,
+// transfer part) read by raw sqlite3. Not sorted: the set's rows were put in
+// order when the set was opened, and the window's road does not sort them.
+TkwotyZestawu KwotySurowo(int rm)
+{
+    TkwotyZestawu k;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(FirmaBench().Baza()->Uchwyt(),
+                       "SELECT TBL_WYPLATY.IDOSOBY, TBL_KADRY.NAZWISKO, TBL_KADRY.IMIE, TBL_KADRY.CECHA, "
+                       "TBL_LISTY.NazwaListy, TBL_WYPLATY.WartoscGP "
+                       "FROM (TBL_WYPLATY INNER JOIN TBL_LISTY ON TBL_WYPLATY.IDLISTY = TBL_LISTY.IDLISTY) "
+                       "INNER JOIN TBL_KADRY ON TBL_WYPLATY.IDOSOBY = TBL_KADRY.IDOSOBY WHERE TBL_LISTY.RMlisty = ?",
+                       -1, &st, nullptr);
+    sqlite3_bind_int(st, 1, rm);
+    const auto tekst = [st](int k) {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, k)), sqlite3_column_bytes(st, k));
+    };
+    while (sqlite3_step(st) == SQLITE_ROW)
+        k.Dodaj(sqlite3_column_int(st, 0), tekst(1), tekst(2), tekst(3), tekst(4), sqlite3_column_double(st, 5));
+    sqlite3_finalize(st);
+    return k;
+}
+
+// The window's road: the module hands the persons, lists and transfer parts.
+TkwotyZestawu KwotyModulu(TModulPlace& mp)
+{
+    std::vector<TprzelewWyplaty> w;
+    mp.WydajPrzelewyWyplat(w);
+    TkwotyZestawu k;
+    for (TprzelewWyplaty& r : w)
+        k.Dodaj(r.Godnosc.IDosoby, std::move(r.Godnosc.nazwisko), std::move(r.Godnosc.imie), std::move(r.Godnosc.cecha),
+                std::move(r.NazwaListy), r.PrzelewGP);
+    return k;
+}
+
+// The road before: the whole set read into a package of whole payments.
+TkwotyZestawu KwotyPaczki(TModulPlace& mp)
+{
+    TpaczkaPlacowa p;
+    mp.PaczkaKompletNaWynos(p);
+    TkwotyZestawu k;
+    for (const TrekordPlac& r : p.aWyplaty())
+        k.Dodaj(r.Godnosc.IDosoby, r.Godnosc.nazwisko, r.Godnosc.imie, r.Godnosc.cecha, r.NazwaListy, r.PrzelewGP);
+    return k;
+}
+
+// The salary transfers window's amounts of the 10 000-payment set beside the
+// raw read of the same columns: medians of seven alternating rounds (path,
+// floor, ...) in thread processor time, the results checked equal each round.
+// The package road of before is timed the same way for comparison.
+void BM_KwotyPrzelewowZestawu(benchmark::State& stan)
+{
+    Firma();
+    // Most payments by transfer, in grosze; every seventh in cash.
+    FirmaBench().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET WartoscGP = CASE WHEN IDWYPLATY % 7 = 0 THEN 0 "
+                                           "ELSE ROUND(DoWyplaty * 0.61, 2) END"));
+    TCentrala c;
+    TZESforma* p = OtworzZestaw(c);
+    TModulPlace& mp = *p->MP;
+    constexpr int kRund = 7;
+    for (auto _ : stan) {
+        std::vector<double> sciezka, podloga, paczka;
+        for (int r = 0; r < kRund; ++r) {
+            double t = CzasWatku();
+            const TkwotyZestawu a = KwotyModulu(mp);
+            sciezka.push_back(CzasWatku() - t);
+            t = CzasWatku();
+            const TkwotyZestawu b = KwotySurowo(kMarzec);
+            podloga.push_back(CzasWatku() - t);
+            if (a.wyplat != kOsob * kList || !a.Rowne(b)) {
+                std::fprintf(stderr, "kwoty modułu i surowego odczytu różne: %d/%d wypłat, %zu/%zu osób, %.2f/%.2f\n",
+                             a.wyplat, b.wyplat, a.osoby.size(), b.osoby.size(), a.Suma(), b.Suma());
+                std::abort();
+            }
+            if (r < 5) {
+                t = CzasWatku();
+                const TkwotyZestawu c0 = KwotyPaczki(mp);
+                paczka.push_back(CzasWatku() - t);
+                if (!c0.Rowne(b)) {
+                    std::fprintf(stderr, "kwoty paczki i surowego odczytu różne\n");
+                    std::abort();
+                }
+            }
+        }
+        const double s = Mediana(sciezka), f = Mediana(podloga), k = Mediana(paczka);
+        stan.counters["wyplat"] = kOsob * kList;
+        stan.counters["osob"] = kOsob;
+        stan.counters["sciezka_cpu_ms"] = s;
+        stan.counters["podloga_cpu_ms"] = f;
+        stan.counters["krotnosc_cpu"] = s / f;
+        stan.counters["paczka_cpu_ms"] = k;
+        stan.counters["paczka_krotnosc_cpu"] = k / f;
+        std::printf("kwoty przelewów zestawu: %d wypłat, %d osób; ścieżka %.1f ms, podłoga %.1f ms, krotność %.2f; "
+                    "dawna paczka %.1f ms (%.1fx podłogi)\n",
+                    kOsob * kList, kOsob, s, f, s / f, k, k / f);
+    }
+    delete p;
+}
+BENCHMARK(BM_KwotyPrzelewowZestawu)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace

@@ -288,6 +288,18 @@ void TModulPlace::WydajKluczeWyplat(std::vector<TkluczWyplaty>& K)
     SkoczDoZnacznika();
 }
 
+void TModulPlace::WydajPrzelewyWyplat(std::vector<TprzelewWyplaty>& W)
+{
+    W.clear();
+    const Pole& kwota = *PoleP(QStringLiteral("WartoscGP"));
+    ZamrozenieModulPlace z(Place);
+    PamietajZnacznik();
+    W.reserve(static_cast<size_t>(std::max(Place->LiczbaRekordow(), 0)));
+    for (Place->Pierwszy(); !Place->Eof(); Place->Nastepny())
+        W.push_back({WydajGodnosc(), NazwaListyWiersza(), LiczbaWierszaWyplaty(kwota)});
+    SkoczDoZnacznika();
+}
+
 void TModulPlace::PrzejdzWyplaty(const std::vector<size_t>& pozycje, const std::function<void(TrekordPlac&)>& f)
 {
     ZamrozenieModulPlace z(Place);

@@ -95,6 +95,10 @@ public:
     // The keys the package orders by, of the payments in the current order,
     // numbered from 1 as PaczkaKompletNaWynos numbers them.
     void WydajKluczeWyplat(std::vector<TkluczWyplaty>& K);
+    // The transfer part of every payment with its person and list, in the
+    // current order; no other column is read. The amounts are those
+    // PaczkaKompletNaWynos gives.
+    void WydajPrzelewyWyplat(std::vector<TprzelewWyplaty>& W);
     // The payments at the view positions given (from 0), each read whole with
     // its number (position + 1) and handed to f in that order; the cursor is
     // put back afterwards.

@@ -1145,6 +1145,18 @@ void CzytajDoCzystego(const TpolaWyplaty& p, TrekordPlac& R, unsigned czesci, un
 
 } // namespace
 
+double LiczbaWierszaWyplaty(const Pole& pole)
+{
+    TodczytKolumny o;
+    o.m = pole.Zbior()->KomorkaBiezaca(&pole, o.w);
+    o.k = static_cast<size_t>(pole.Indeks());
+    if (!o.m)
+        o.v = pole.Wartosc();
+    double d = 0;
+    Ustaw(d, o);
+    return d;
+}
+
 void CzytajWierszWyplaty(const TpolaWyplaty& p, TrekordPlac& R, unsigned czesci, unsigned tryb)
 {
     R.Czysc();

@@ -121,6 +121,9 @@ void CzytajWyplate(const std::function<QVariant(const QString&)>& kolumna, Treko
 
 // The current row of a payments dataset into R.
 void CzytajWierszWyplaty(const ZbiorDanych& z, TrekordPlac& R, bool scal);
+// A number field of the current row, read exactly as the payment's read
+// takes it into its record (NULL 0, an integer cell as its value).
+double LiczbaWierszaWyplaty(const Pole& pole);
 // The parts czesci (TczescWyplaty) of the current row in tryb (TtrybWyplaty).
 // Identity and format are read always; the other content columns unless the
 // no-content part is asked for.

@@ -140,3 +140,11 @@ struct TgrupyWyplat {
     std::vector<size_t> poOsobach;
 };
 TgrupyWyplat GrupujWyplaty(const std::vector<TkluczWyplaty>& K);
+
+// A payment's transfer part with its person and list, all that the salary
+// transfers of a set need of it.
+struct TprzelewWyplaty {
+    Tgodnosc Godnosc;
+    QString NazwaListy;
+    double PrzelewGP = 0;
+};

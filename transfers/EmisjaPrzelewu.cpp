@@ -8,9 +8,8 @@
 #include "framework/core/StronyKodowe.h"
 #include "framework/core/Teksty.h"
 #include "transfers/PrzelewDruk.h"
-#include "transfers/PrzelewElixir.h"
-#include "transfers/PrzelewExport.h"
 #include "transfers/PrzelewTeksty.h"
+#include "transfers/UkladPliku.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -89,7 +88,8 @@ bool ZapiszRekord(QString& plik, const TrekordPrzelewu& rekord, bool dopisz, boo
 
 // The file of a new record: the proposed name, or the one chosen in the dialog
 // when the parameters ask for it (wybrany). Empty when the dialog was cancelled.
-QString WybierzPlik(TuchwytOkna wlasciciel, const TparamPrzelewu& param, const QString& odbiorca, bool& wybrany)
+QString WybierzPlik(TuchwytOkna wlasciciel, const TukladPliku& uklad, const TparamPrzelewu& param,
+                    const QString& odbiorca, bool& wybrany)
 {
     const QString proponowana = NazwaPlikuPrzelewu(param, odbiorca);
     wybrany = param[pp_AkceptNazwa] == u"1";
@@ -97,7 +97,7 @@ QString WybierzPlik(TuchwytOkna wlasciciel, const TparamPrzelewu& param, const Q
         return proponowana;
     const QString r = param[pp_PlikExtend];
     TparDlgPliku par;
-    par.filtr = QStringLiteral("Dokument systemu bankowego (*.%1)|*.%1|Dokument tekstowy  (*.txt)|*.txt").arg(r);
+    par.filtr = uklad.FiltrPliku(r);
     par.rozszerzenie = r;
     par.katalog = QFileInfo(proponowana).absolutePath();
     par.nazwaPliku = proponowana;
@@ -129,7 +129,7 @@ Twynik Emituj(TuchwytOkna wlasciciel, int rodzaj, const TdanePrzelewu& dane, con
     if (!dopisz && plik.trimmed().isEmpty()) {
         bool wybrany = false;
         try {
-            cel = WybierzPlik(wlasciciel, param, odbiorca, wybrany);
+            cel = WybierzPlik(wlasciciel, *UkladPliku(rodzaj), param, odbiorca, wybrany);
         } catch (const EMojeBledy& e) {
             DodajBladPrzelewu(raport, odbiorca, e.Komunikat());
             return Twynik::bladPliku;
@@ -153,14 +153,8 @@ TrekordPrzelewu BudujRekordPrzelewu(int rodzaj, const TparamPrzelewu& param, con
 {
     TrekordPrzelewu w;
     w.strona = StronaPlikuPrzelewu(rodzaj, param);
-    if (RodzajElixir(rodzaj)) {
-        TexpoElix e(dane, param);
-        w.linie << (rodzaj == rp_ELIXIRpodatki ? e.BudujPodatkowy() : e.BudujZwykly());
-        w.raport = e.Ferror;
-    } else if (RodzajPlikuBankowego(rodzaj)) {
-        TexportPrzelew e(static_cast<TrodzajPrzelewu>(rodzaj), param, dane, poczatekPliku ? 1 : 2, nrKolejny);
-        w.linie = e.Buduj();
-        w.raport = e.Ferror;
+    if (const TukladPliku* uklad = UkladPliku(rodzaj)) {
+        w.linie = uklad->Buduj(param, dane, nrKolejny, poczatekPliku, w.raport);
     } else {
         DodajBladPrzelewu(w.raport, dane.StrOdbior.ElemSp[1], QStringLiteral("Ten przelew nie jest dostępny"));
     }
@@ -250,7 +244,7 @@ bool EksportujElixir(TuchwytOkna wlasciciel, int rodzaj, const TdanePrzelewu& da
 bool EksportujPrzelew(TuchwytOkna wlasciciel, int rodzaj, const TdanePrzelewu& dane, const TparamPrzelewu& param,
                       int nrKolejny, QString& plik)
 {
-    if (rodzaj < rp_MultiCzwykly || rodzaj > rp_CitDIRpodatki)
+    if (!RodzajPlikuBankowego(rodzaj) || RodzajElixir(rodzaj))
         return false;
     const int emisja = nrKolejny == 0 ? 0 : (plik.trimmed().isEmpty() ? 1 : 2);
     QString raport;
@@ -311,7 +305,8 @@ bool TseriaPrzelewow::Dopisz(const TdanePrzelewu& dane, const QString& tytul)
     const QString odbiorca = dane.StrOdbior.ElemSp[1];
     if (raport.isEmpty() && pierwszy) {
         try {
-            Fplik = WybierzPlik(Fwlasciciel, Fparam, Fnazwa.isEmpty() ? odbiorca : Fnazwa, Fwybrany);
+            Fplik = WybierzPlik(Fwlasciciel, *UkladPliku(Frodzaj), Fparam, Fnazwa.isEmpty() ? odbiorca : Fnazwa,
+                                Fwybrany);
         } catch (const EMojeBledy& e) {
             DodajBladPrzelewu(raport, odbiorca, e.Komunikat());
         }

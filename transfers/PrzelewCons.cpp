@@ -14,12 +14,6 @@ std::function<bool(TrodzajBMPprzelewu)> HakJestObrazkaPrzelewu;
 
 namespace {
 
-const char* const kSekcje[IleRodzajowPrzelewu] = {
-    "Nadruk_F_112",      "Nadruk_F_131",         "Nadruk_F_111",          "Skan_2KolorBmp",
-    "ELIXIR_zwykly",     "ELIXIR_Podatki",       "MultiCash_zwykly",      "MultiCash_podatki",
-    "VideoTel_zwykly",   "VideoTel_podatki",     "rp_Minibank24_zwykly",  "rp_Minibank24_podatki",
-    "rp_CitiDirect_zwykly", "rp_CitiDirect_podatki",
-};
 
 const char* const kKlucze[IleParametrowPrzelewu] = {
     "StartDruk",     "FontRachNazwa", "FontRachWysok", "FontRachStyl",  "FontKwotyNazwa", "FontKwotyWysok",
@@ -74,14 +68,8 @@ void PiszElementPrzelewu(TdanePrzelewu& dane, int numer, const QString& tekst)
 }
 
 bool RodzajPapierowy(int rodzaj) { return rodzaj >= rp_Nadruk_F_112 && rodzaj <= rp_Skan_2Kolory; }
-bool RodzajPlikuBankowego(int rodzaj) { return rodzaj >= rp_ELIXIRzwykly && rodzaj <= rp_CitDIRpodatki; }
-bool RodzajElixir(int rodzaj) { return rodzaj == rp_ELIXIRzwykly || rodzaj == rp_ELIXIRpodatki; }
-bool RodzajPodatkowyPliku(int rodzaj) { return RodzajPlikuBankowego(rodzaj) && rodzaj % 2 == 1; }
-
-QString SekcjaRodzajuPrzelewu(int rodzaj)
-{
-    return rodzaj >= 0 && rodzaj < IleRodzajowPrzelewu ? QString::fromLatin1(kSekcje[rodzaj]) : QString();
-}
+// The kinds' predicates, their number and sections are answered by the
+// registered layouts (UkladPliku.cpp).
 
 QString KluczParametruPrzelewu(int parametr)
 {
@@ -95,15 +83,16 @@ void CzytajParametryPrzelewow(int& wybrany, TparGrupyPrzel& param)
     TservisIni ini(DostepDoDokumentu(), false);
     int w = 0;
     ini.IOsk(kUstawienia, kWybrany, w, 0);
-    wybrany = std::clamp(w, 0, IleRodzajowPrzelewu - 1);
-    for (int r = 0; r < IleRodzajowPrzelewu; ++r)
+    wybrany = std::clamp(w, 0, IleRodzajowPrzelewu() - 1);
+    for (int r = 0; r < IleRodzajowPrzelewu(); ++r)
         for (int p = 0; p < IleParametrowPrzelewu; ++p)
-            ini.IOsk(SekcjaRodzajuPrzelewu(r), KluczParametruPrzelewu(p), param[r][p], QString());
+            ini.IOsk(SekcjaRodzajuPrzelewu(r), KluczParametruPrzelewu(p), param[static_cast<std::size_t>(r)][p],
+                     QString());
 }
 
 void ZapiszParametryPrzelewow(int wybrany, const TparGrupyPrzel& param)
 {
-    wybrany = std::clamp(wybrany, 0, IleRodzajowPrzelewu - 1);
+    wybrany = std::clamp(wybrany, 0, IleRodzajowPrzelewu() - 1);
     TservisIni ini(DostepDoDokumentu(), true);
     ini.IOsk(kUstawienia, kWybrany, wybrany, 0);
     // Markers and positions are never written: the positions come only with
@@ -112,7 +101,7 @@ void ZapiszParametryPrzelewow(int wybrany, const TparGrupyPrzel& param)
     const int od = papier ? pp_FontRachNazwa : pp_ExpDuzeLitery;
     const int doP = papier ? pp_xy_Margines : pp_ParamSpec2;
     for (int p = od; p <= doP; ++p) {
-        QString w = param[wybrany][p];
+        QString w = param[static_cast<std::size_t>(wybrany)][p];
         ini.IOsk(SekcjaRodzajuPrzelewu(wybrany), KluczParametruPrzelewu(p), w, QString());
     }
     ini.UpdateFile();

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QImage;
 class Tfirma;
@@ -51,7 +52,9 @@ struct TprzelewFirmy {
     void Zapisz(Tfirma& firma) const;
 };
 
-// The ways of emitting a transfer; the ordinal is stored.
+// The ways of emitting a transfer; the ordinal is stored. The paper forms are
+// 0-3; every bank-file kind is a registered layout (transfers/UkladPliku.h)
+// named here by its ordinal.
 enum TrodzajPrzelewu : int {
     rp_Nadruk_F_112,
     rp_Nadruk_F_131,
@@ -68,13 +71,14 @@ enum TrodzajPrzelewu : int {
     rp_CitDIRzwykly,
     rp_CitDIRpodatki,
 };
-inline constexpr int IleRodzajowPrzelewu = 14;
+// The number of kinds: the paper forms and the registered layouts.
+int IleRodzajowPrzelewu();
 
 bool RodzajPapierowy(int rodzaj);        // 0-3
-bool RodzajPlikuBankowego(int rodzaj);   // 4-13
-bool RodzajElixir(int rodzaj);           // 4, 5
-bool RodzajPodatkowyPliku(int rodzaj);   // 5, 7, 9, 11, 13
-// The INI section of a kind ("" outside 0..13).
+bool RodzajPlikuBankowego(int rodzaj);   // a registered layout
+bool RodzajElixir(int rodzaj);           // a layout of the ELIXIR style
+bool RodzajPodatkowyPliku(int rodzaj);   // a tax layout
+// The INI section of a kind ("" for an unknown one).
 QString SekcjaRodzajuPrzelewu(int rodzaj);
 
 // The print and export parameters of one kind.
@@ -130,9 +134,24 @@ inline constexpr int IleParametrowPrzelewu = 44;
 QString KluczParametruPrzelewu(int parametr);
 
 using TparamPrzelewu = std::array<QString, IleParametrowPrzelewu>;
-using TparGrupyPrzel = std::array<TparamPrzelewu, IleRodzajowPrzelewu>;
 
-// The whole parameter document: the chosen kind (clamped into 0..13) and the
+// The parameters of every kind, by the kind's ordinal.
+class TparGrupyPrzel {
+public:
+    TparGrupyPrzel();
+    TparamPrzelewu& operator[](std::size_t rodzaj) { return Fgrupy[rodzaj]; }
+    const TparamPrzelewu& operator[](std::size_t rodzaj) const { return Fgrupy[rodzaj]; }
+    std::size_t size() const { return Fgrupy.size(); }
+    auto begin() { return Fgrupy.begin(); }
+    auto end() { return Fgrupy.end(); }
+    auto begin() const { return Fgrupy.begin(); }
+    auto end() const { return Fgrupy.end(); }
+
+private:
+    std::vector<TparamPrzelewu> Fgrupy;
+};
+
+// The whole parameter document: the chosen kind (clamped into the kinds) and the
 // parameters of every kind, a missing key giving "".
 void CzytajParametryPrzelewow(int& wybrany, TparGrupyPrzel& param);
 // Writes the chosen kind and that kind's own parameters (paper 1-12, bank

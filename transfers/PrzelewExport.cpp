@@ -21,24 +21,11 @@ bool SameCyfryPrzelewExport(const QString& t)
 
 } // namespace
 
-TexportPrzelew::TexportPrzelew(TrodzajPrzelewu rodzaj, const TparamPrzelewu& param, const TdanePrzelewu& dane,
+TexportPrzelew::TexportPrzelew(Tsystem system, bool podatek, const TparamPrzelewu& param, const TdanePrzelewu& dane,
                                int emisja, int nrKolejny)
-    : Fdane(dane), Frodzaj(rodzaj), Fparam(param), Femisja(emisja), FnrKolejny(nrKolejny),
-      FtypPrzel(RodzajPodatkowyPliku(rodzaj) ? 200 : 100), Fodbiorca(dane.StrOdbior.ElemSp[1])
+    : Fdane(dane), Fsystem(system), Fparam(param), Femisja(emisja), FnrKolejny(nrKolejny),
+      FtypPrzel(podatek ? 200 : 100), Fodbiorca(dane.StrOdbior.ElemSp[1])
 {
-}
-
-TexportPrzelew::Tsystem TexportPrzelew::System() const
-{
-    switch (Frodzaj) {
-    case rp_VideoTzwykly:
-    case rp_VideoTpodatki: return sVideoTel;
-    case rp_MinB24zwykly:
-    case rp_MiniB4podatki: return sMinibank;
-    case rp_CitDIRzwykly:
-    case rp_CitDIRpodatki: return sCiti;
-    default: return sMultiCash;
-    }
 }
 
 void TexportPrzelew::Blad(const QString& tekst) { DodajBladPrzelewu(Ferror, Fodbiorca, tekst); }
@@ -61,7 +48,7 @@ QString TexportPrzelew::Filtr(const QString& tekst, int rodzajPola) const
         else if (z == u'|')
             z = u'I';
     }
-    const Tsystem s = System();
+    const Tsystem s = Fsystem;
     for (QChar& z : t) {
         if (s == sMultiCash || s == sMinibank) {
             if (z == u'/' || z == u'\\')
@@ -313,17 +300,31 @@ QStringList TexportPrzelew::Citi()
 QStringList TexportPrzelew::Buduj()
 {
     Ferror.clear();
-    if (Frodzaj == rp_CitDIRpodatki) {
-        Blad(QStringLiteral("Ten przelew nie jest dostępny"));
-        return {};
-    }
     FspecjSurowy2 = Fparam[pp_ParamSpec2];
     SprawdzWspolne();
-    switch (System()) {
+    switch (Fsystem) {
     case sVideoTel: return VideoTel();
     case sMinibank: return Minibank();
     case sCiti: return Citi();
     case sMultiCash: break;
     }
     return MultiCash();
+}
+
+QStringList TukladEksportu::Buduj(const TparamPrzelewu& param, const TdanePrzelewu& dane, int nrKolejny,
+                                  bool poczatekPliku, QString& raport) const
+{
+    if (!F.dostepny) {
+        DodajBladPrzelewu(raport, dane.StrOdbior.ElemSp[1], QStringLiteral("Ten przelew nie jest dostępny"));
+        return {};
+    }
+    TexportPrzelew e(F.system, F.podatek, param, dane, poczatekPliku ? 1 : 2, nrKolejny);
+    QStringList linie = e.Buduj();
+    raport = e.Ferror;
+    return linie;
+}
+
+QString TukladEksportu::SprawdzParametry(int) const
+{
+    return F.dostepny ? QString() : QStringLiteral("!Przelew podatkowy jest niedostępny dla tego systemu");
 }

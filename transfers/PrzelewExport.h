@@ -3,22 +3,25 @@
 // CitiDirect import file. The builder writes nothing; the report says what is
 // wrong.
 #include "transfers/PrzelewCons.h"
+#include "transfers/UkladPliku.h"
 
 #include <QString>
 #include <QStringList>
 
 class TexportPrzelew {
 public:
+    // The system whose file the record is for.
+    enum Tsystem { sMultiCash, sVideoTel, sMinibank, sCiti };
     // emisja: 0 a single transfer, 1 the first of a series, 2 a further one
-    // (appended: no header lines).
-    TexportPrzelew(TrodzajPrzelewu rodzaj, const TparamPrzelewu& param, const TdanePrzelewu& dane, int emisja,
+    // (appended: no header lines). podatek: a transfer to a tax office.
+    TexportPrzelew(Tsystem system, bool podatek, const TparamPrzelewu& param, const TdanePrzelewu& dane, int emisja,
                    int nrKolejny);
 
     // The lines of the record; the checks fill Ferror.
     QStringList Buduj();
 
     TdanePrzelewu Fdane;
-    TrodzajPrzelewu Frodzaj;
+    Tsystem Fsystem;
     TparamPrzelewu Fparam;
     int Femisja = 0;
     int FnrKolejny = 0;
@@ -28,8 +31,6 @@ public:
     QString Frobo1;
 
 private:
-    enum Tsystem { sMultiCash, sVideoTel, sMinibank, sCiti };
-    Tsystem System() const;
     void Blad(const QString& tekst);
     // "brak" for an empty text, "zaDlugi" for one longer than najwiecej.
     void Dlugosc(const QString& tekst, int najwiecej, const QString& brak, const QString& zaDlugi);
@@ -47,4 +48,28 @@ private:
     QString Fodbiorca;
     QString FdataWej; // the date as checked, "DD.MM.YYYY"
     QString FspecjSurowy2;
+};
+
+// The layout of one of those systems' files, ordinary or tax.
+class TukladEksportu final : public TukladPliku {
+public:
+    struct Topis {
+        int rodzaj;
+        QString nazwa, kontrolka, sekcja;
+        TexportPrzelew::Tsystem system;
+        bool podatek;
+        bool dostepny; // false: the system takes no such transfer, every record is refused
+    };
+    explicit TukladEksportu(Topis opis) : F(std::move(opis)) {}
+    int Rodzaj() const override { return F.rodzaj; }
+    QString Nazwa() const override { return F.nazwa; }
+    QString NazwaKontrolki() const override { return F.kontrolka; }
+    bool Podatkowy() const override { return F.podatek; }
+    QString SekcjaIni() const override { return F.sekcja; }
+    QStringList Buduj(const TparamPrzelewu& param, const TdanePrzelewu& dane, int nrKolejny, bool poczatekPliku,
+                      QString& raport) const override;
+    QString SprawdzParametry(int kodowanie) const override;
+
+private:
+    Topis F;
 };

@@ -8,6 +8,7 @@
 #include "framework/ui/Straznik.h"
 #include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
+#include "transfers/UkladPliku.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,20 +69,16 @@ TPrzelewParDruk::TPrzelewParDruk(QWidget* wlasciciel) : QDialog(wlasciciel)
     auto* ue = new QVBoxLayout(eksport);
     auto* system = new QGroupBox(QStringLiteral(" Format / System"), eksport);
     auto* us = new QVBoxLayout(system);
-    const char* const systemy[] = {
-        " Format \"ELIXIR 0\" zalecany  –  akceptuje go wiele  banków",
-        " System \"MultiCash\"  –  PKO BP  ( też ELIXIR )",
-        " System \"VideoTEL\"  –  Kredyt Bank",
-        " System \"Minibank24\"  –  BZ WBK  ( też ELIXIR )",
-        " System \"CitiDirect\"  –  Bank Citi Handlowy",
-    };
-    const char* const nazwySystemow[] = {"rbElixir", "rbMultiC", "rbVideoT", "rbMini24", "rbCitiDi"};
-    for (int i = 0; i < 5; ++i) {
-        auto* rb = new QRadioButton(QString::fromUtf8(systemy[i]), system);
-        rb->setObjectName(QString::fromLatin1(nazwySystemow[i]));
-        us->addWidget(rb);
-        aTRB[static_cast<std::size_t>(rp_ELIXIRzwykly + 2 * i)] = rb;
-        aTRB[static_cast<std::size_t>(rp_ELIXIRzwykly + 2 * i + 1)] = rb;
+    // One button per system, in the layouts' order.
+    aTRB.assign(static_cast<std::size_t>(IleRodzajowPrzelewu()), nullptr);
+    QRadioButton* poprzedni = nullptr;
+    for (const TukladPliku* u : UkladyPlikow()) {
+        if (!poprzedni || poprzedni->objectName() != u->NazwaKontrolki()) {
+            poprzedni = new QRadioButton(u->Nazwa(), system);
+            poprzedni->setObjectName(u->NazwaKontrolki());
+            us->addWidget(poprzedni);
+        }
+        aTRB[static_cast<std::size_t>(u->Rodzaj())] = poprzedni;
     }
     auto* wariant = new QWidget(system);
     auto* uw = new QHBoxLayout(wariant);
@@ -251,13 +248,21 @@ int TPrzelewParDruk::WybranyRodzaj() const
                 return k;
         return rp_Nadruk_F_112;
     }
-    int k = rp_ELIXIRzwykly;
-    for (int i = rp_ELIXIRzwykly; i < IleRodzajowPrzelewu; i += 2)
-        if (aTRB[static_cast<std::size_t>(i)]->isChecked()) {
-            k = i;
+    // The checked system's layout of the ordinary/tax choice (its first one
+    // when it has no such layout); the first system when none is checked.
+    const auto& uklady = UkladyPlikow();
+    const TukladPliku* wybrany = nullptr;
+    for (const TukladPliku* u : uklady)
+        if (aTRB[static_cast<std::size_t>(u->Rodzaj())]->isChecked()) {
+            wybrany = u;
             break;
         }
-    return k + (rbPodatkowy->isChecked() ? 1 : 0);
+    if (!wybrany)
+        wybrany = uklady.front();
+    for (const TukladPliku* u : uklady)
+        if (u->NazwaKontrolki() == wybrany->NazwaKontrolki() && u->Podatkowy() == rbPodatkowy->isChecked())
+            return u->Rodzaj();
+    return wybrany->Rodzaj();
 }
 
 void TPrzelewParDruk::Wypelnij(int rodzaj)
@@ -281,8 +286,10 @@ void TPrzelewParDruk::Wypelnij(int rodzaj)
     EdyExtend->setText(p[pp_PlikExtend]);
     EdyLenNazwy->setValue(StrNaInt(p[pp_MaxLenNazwy], 0));
     cbAkceptNazwa->setChecked(flaga(pp_AkceptNazwa));
-    cbStaryFormat->setVisible(RodzajElixir(rodzaj));
-    cbStaryFormat->setChecked(RodzajElixir(rodzaj) && flaga(pp_StaryFormat));
+    const TukladPliku* uklad = UkladPliku(rodzaj);
+    const bool sztywny = uklad && uklad->SztywnyFormat();
+    cbStaryFormat->setVisible(sztywny);
+    cbStaryFormat->setChecked(sztywny && flaga(pp_StaryFormat));
     EdySpec1->setText(p[pp_ParamSpec1]);
     EdySpec2->setText(p[pp_ParamSpec2]);
 }
@@ -314,11 +321,8 @@ void TPrzelewParDruk::Zatwierdz()
 {
     const int rodzaj = WybranyRodzaj();
     if (Strony->currentIndex() == kStronaEksportu) {
-        WymagajKomunikatOkna(this, !(RodzajElixir(rodzaj) && ComboKoduj->currentIndex() == 1),
-                             QStringLiteral("!Wybrany standard kodowania \"CP-852\" nie jest|dozwolony w przypadku gdy "
-                                            "wybrano \"ELIXIR 0\"||Wybierz standard kodowania \"Windows 1250\""));
-        WymagajKomunikatOkna(this, rodzaj != rp_CitDIRpodatki,
-                             QStringLiteral("!Przelew podatkowy jest niedostępny dla tego systemu"));
+        const QString odmowa = UkladPliku(rodzaj)->SprawdzParametry(ComboKoduj->currentIndex());
+        WymagajKomunikatOkna(this, odmowa.isEmpty(), odmowa);
         const QString folder = EdyFolder->text().trimmed();
         WymagajKomunikatOkna(this, !folder.isEmpty(), QStringLiteral("!Nie wpisano katalogu do eksportu pliku."));
         const QFileInfo info(folder);

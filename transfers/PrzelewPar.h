@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -27,7 +28,8 @@ public:
     int WybranyRodzaj() const;
 
     QTabWidget* Strony = nullptr; // 0 export, 1 print
-    std::array<QRadioButton*, IleRodzajowPrzelewu> aTRB{};
+    // The button of each kind; the ordinary and the tax layout of one system share theirs.
+    std::vector<QRadioButton*> aTRB;
     QRadioButton* rbZwykly = nullptr;
     QRadioButton* rbPodatkowy = nullptr;
     QLineEdit* EdyFolder = nullptr;

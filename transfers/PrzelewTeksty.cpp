@@ -5,6 +5,7 @@
 #include "framework/core/StronyKodowe.h"
 #include "framework/core/Teksty.h"
 #include "framework/core/Zaokraglanie.h"
+#include "transfers/UkladPliku.h"
 
 #include <algorithm>
 
@@ -137,12 +138,12 @@ void LiteryPrzelewu(TdanePrzelewu& dane, const TparamPrzelewu& param)
 
 int StronaPlikuPrzelewu(int rodzaj, const TparamPrzelewu& param)
 {
+    if (const TukladPliku* uklad = UkladPliku(rodzaj))
+        return uklad->StronaKodowa(param);
     const QString opcja = param[pp_PolskieLitery].trimmed();
     if (opcja == u"2")
         return KodStrony_ASCII;
-    if (opcja == u"1" && !RodzajElixir(rodzaj))
-        return KodStrony_852;
-    return KodStrony_1250;
+    return opcja == u"1" ? KodStrony_852 : KodStrony_1250;
 }
 
 QString ZnakiPozaStrona(const QStringList& linie, int strona)

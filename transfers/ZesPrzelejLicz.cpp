@@ -73,20 +73,32 @@ void TzbitkaPana::PrzelewPana(bool Adr, TdanePrzelewu& daneP) const
 
 void TZbitkiZestawu::UTWORZ(TModulPlace& MP, TModulKadry& MK)
 {
-    TpaczkaPlacowa place;
+    // Only what the window shows is read of the payments: their persons,
+    // lists and transfer parts.
+    std::vector<TprzelewWyplaty> wyplaty;
     TPaczkaKadrowa kadry;
-    MP.PaczkaKompletNaWynos(place);
+    MP.WydajPrzelewyWyplat(wyplaty);
     MK.PaczkaKadrNaWynos(kadry, srk_Zrelacjami);
-    Buduj(place, kadry, MP.ParametryObliczen().OpcjeAdresu);
+    Buduj(wyplaty, kadry, MP.ParametryObliczen().OpcjeAdresu);
 }
 
 void TZbitkiZestawu::Buduj(const TpaczkaPlacowa& place, const TPaczkaKadrowa& kadry, const TopcjeAdresu& opcje)
 {
-    // The persons by first appearance with their payments in package order;
+    std::vector<TprzelewWyplaty> wyplaty;
+    wyplaty.reserve(place.aWyplaty().size());
+    for (const TrekordPlac& r : place.aWyplaty())
+        wyplaty.push_back({r.Godnosc, r.NazwaListy, r.PrzelewGP});
+    Buduj(wyplaty, kadry, opcje);
+}
+
+void TZbitkiZestawu::Buduj(const std::vector<TprzelewWyplaty>& wyplaty, const TPaczkaKadrowa& kadry,
+                           const TopcjeAdresu& opcje)
+{
+    // The persons by first appearance with their payments in the set's order;
     // persons and HR records are found by key, so a large set is walked once.
     std::vector<TzbitkaPana> osoby;
     QHash<int, int> nrOsoby;
-    for (const TrekordPlac& r : place.aWyplaty()) {
+    for (const TprzelewWyplaty& r : wyplaty) {
         const auto it = nrOsoby.constFind(r.Godnosc.IDosoby);
         int nr = 0;
         if (it == nrOsoby.constEnd()) {

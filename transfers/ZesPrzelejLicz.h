@@ -13,6 +13,7 @@
 #include <vector>
 
 class TpaczkaPlacowa;
+struct TprzelewWyplaty;
 class TPaczkaKadrowa;
 class TModulPlace;
 class TModulKadry;
@@ -58,8 +59,11 @@ public:
 
     // From the open payments of MP and the open HR data of MK.
     void UTWORZ(TModulPlace& MP, TModulKadry& MK);
-    // The same over packages already read (the HR package with relations);
-    // the persons' addresses by the firm's address options.
+    // The same over the payments' transfer parts (TModulPlace::WydajPrzelewyWyplat)
+    // and the HR package already read (with relations); the persons'
+    // addresses by the firm's address options.
+    void Buduj(const std::vector<TprzelewWyplaty>& wyplaty, const TPaczkaKadrowa& kadry, const TopcjeAdresu& opcje);
+    // The same over a package of whole payments.
     void Buduj(const TpaczkaPlacowa& place, const TPaczkaKadrowa& kadry, const TopcjeAdresu& opcje);
 
     int Ile() const { return static_cast<int>(Komplet.size()); }

@@ -8,6 +8,7 @@
 
 #include "database/ModKadryPrv.h"
 #include "database/ModulPlace.h"
+#include "database/ModulKadry.h"
 #include "database/ModulSpisy.h"
 #include "database/PolaczenieTechn.h"
 #include "framework/core/System.h"
@@ -15,6 +16,7 @@
 #include "dialogs/Kontekst.h"
 #include "reports/InstalatorRaportow.h"
 #include "transfers/PrzelewPlansza.h"
+#include "transfers/ZesPrzelejLicz.h"
 #include "transfers/ZesPrzelejWyn.h"
 
 #include <QCheckBox>
@@ -324,6 +326,60 @@ TEST_F(PrzelewyWynagrodzen, PrzelewZbiorowyWykazISuma)
     EXPECT_TRUE(bank.contains(QStringLiteral("RAZEM PRZELEW"))) << bank.toStdString();
     EXPECT_TRUE(bank.contains(QStringLiteral("2.869,10"))) << bank.toStdString();
     EXPECT_FALSE(bank.contains(QStringLiteral("Kowalski"))) << bank.toStdString();
+}
+
+// The window reads of the set only the persons, lists and transfer parts:
+// it shows the rows and amounts that a package of whole payments gives, in
+// the set's order, Kowalski's two lists summed and Wiśniewska (nothing to
+// transfer) left out.
+TEST_F(PrzelewyWynagrodzen, OknoZKwotZestawuJakZPaczki)
+{
+    auto p = OtworzZestaw();
+    ASSERT_NE(p, nullptr);
+    TpaczkaPlacowa paczka;
+    p->MP->PaczkaKompletNaWynos(paczka);
+    TPaczkaKadrowa kadry;
+    p->MK->PaczkaKadrNaWynos(kadry, srk_Zrelacjami);
+    TZbitkiZestawu zPaczki;
+    zPaczki.Buduj(paczka, kadry, p->MP->ParametryObliczen().OpcjeAdresu);
+    Skrypt().Wyczysc();
+    std::vector<TzbitkaPana> pokazane;
+    QStringList wiersze;
+    Uruchom(*p, [&](TzesPrzelejWynagr* o) {
+        pokazane = o->Zbitki.Komplet;
+        for (int i = 0; i < o->ListaPP->topLevelItemCount(); ++i)
+            wiersze << o->ListaPP->topLevelItem(i)->text(0);
+    });
+    ASSERT_EQ(pokazane.size(), 3u);
+    ASSERT_EQ(pokazane.size(), zPaczki.Komplet.size());
+    const struct {
+        int id;
+        double razem;
+        std::vector<double> listy;
+    } oczekiwane[] = {{kowalski, 4540.64, {3738.19, 802.45}}, {lis, 1000.00, {1000.00}}, {nowakP, 1869.10, {1869.10}}};
+    QStringList wierszeZPaczki;
+    for (size_t i = 0; i < pokazane.size(); ++i) {
+        const TzbitkaPana &a = pokazane[i], &b = zPaczki.Komplet[i];
+        SCOPED_TRACE(a.Godno.Rozwin(false, QStringLiteral(" ")).toStdString());
+        wierszeZPaczki << b.Godno.Rozwin(false, QStringLiteral(" "));
+        EXPECT_EQ(a.Godno.IDosoby, oczekiwane[i].id);
+        EXPECT_EQ(a.Godno.IDosoby, b.Godno.IDosoby);
+        EXPECT_EQ(a.Godno.nazwisko, b.Godno.nazwisko);
+        EXPECT_EQ(a.ID, b.ID);
+        EXPECT_EQ(a.Konto, b.Konto);
+        EXPECT_EQ(a.Adres, b.Adres);
+        EXPECT_EQ(a.Rbank.Symbol, b.Rbank.Symbol);
+        EXPECT_EQ(a.Razem, oczekiwane[i].razem);
+        EXPECT_EQ(a.Razem, b.Razem);
+        ASSERT_EQ(a.aListy.size(), oczekiwane[i].listy.size());
+        ASSERT_EQ(a.aListy.size(), b.aListy.size());
+        for (size_t l = 0; l < a.aListy.size(); ++l) {
+            EXPECT_EQ(a.aListy[l].Kwota, oczekiwane[i].listy[l]);
+            EXPECT_EQ(a.aListy[l].Kwota, b.aListy[l].Kwota);
+            EXPECT_EQ(a.aListy[l].Nazwa, b.aListy[l].Nazwa);
+        }
+    }
+    EXPECT_EQ(wiersze, wierszeZPaczki);
 }
 
 // A set paid in cash opens no window.

@@ -107,7 +107,7 @@ TEST(PrzelewCons, ZapisTylkoWybranegoRodzajuWMiejscu)
                                "[MultiCash_zwykly]", "ExportFolder=/stary", "xy_Odcinek=1 2"};
     haki.dokument = poczatek;
     TparGrupyPrzel p;
-    for (int r = 0; r < IleRodzajowPrzelewu; ++r)
+    for (int r = 0; r < IleRodzajowPrzelewu(); ++r)
         for (int k = 0; k < IleParametrowPrzelewu; ++k)
             p[r][k] = QStringLiteral("v%1_%2").arg(r).arg(k);
     ZapiszParametryPrzelewow(rp_Nadruk_F_112, p);
