@@ -9,7 +9,9 @@
 #include "domain/PaczkaPlacowa.h"
 #include "domain/RekordPlac.h"
 #include "domain/WartosciFirmy.h"
+#include "framework/core/Bledy.h"
 #include "framework/core/DataSeryjna.h"
+#include "framework/core/PlikiPrywatne.h"
 #include "framework/core/Zaokraglanie.h"
 
 #include "../domain/PlaceTestowe.h"
@@ -18,6 +20,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace {
 
@@ -640,9 +643,10 @@ struct SeriaPit11 : ProdukcjaPit11 {
         z.Godnosc = osoby[2];
         zestaw.Dopisz(z);
     }
-    // The document pass over the set as the PIT-11 window walks it; the
-    // names of the files written.
-    QStringList Eksportuj(const QString& katalog)
+    // The document pass over the set as the PIT-11 window walks it: the
+    // payments in place, the files made durable as one batch (or each on its
+    // own); the names of the files written.
+    QStringList Eksportuj(const QString& katalog, bool partiami)
     {
         zestaw.Sortuj_NIC(false);
         zestaw.InicjujUniOsoby();
@@ -650,13 +654,18 @@ struct SeriaPit11 : ProdukcjaPit11 {
         zestaw.DajGodnosci(osoby);
         StartLoguPit();
         QStringList pliki;
+        std::optional<TpartiaPlikowPrywatnych> partia;
+        if (partiami)
+            partia.emplace();
+        std::vector<const TrekordPlac*> wyplaty;
         for (const Tgodnosc& g : osoby) {
-            std::vector<TrekordPlac> wyplaty;
             zestaw.DajPakeOsoby(g, wyplaty);
             TdanePit d(firma);
-            if (prod.Osoba(g, kadry.RekPana(g), wyplaty, false, nullptr, &d))
+            if (prod.OsobaWMiejscu(g, kadry.RekPana(g), wyplaty, false, nullptr, &d))
                 pliki << QFileInfo(EksportujPitXmlDo(0, d, katalog)).fileName();
         }
+        if (partia)
+            partia->Zatwierdz();
         StartLoguPit();
         return pliki;
     }
@@ -668,9 +677,12 @@ struct SeriaPit11 : ProdukcjaPit11 {
 // which the published schema accepts.
 TEST_F(SeriaPit11, YearOfThreePersonsGivesTheStoredFiles)
 {
+  for (const bool partiami : {false, true}) {
+    SCOPED_TRACE(partiami ? "one batch" : "each file on its own");
     QTemporaryDir tmp;
-    const QStringList pliki = Eksportuj(tmp.path());
+    const QStringList pliki = Eksportuj(tmp.path(), partiami);
     ASSERT_EQ(pliki, (QStringList{"PIT-11_KOWALSKI JAN.xml", "PIT-11_NOWAK EWA.xml", "PIT-11_ŻAK ŁUCJA.xml"}));
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), pliki);
     for (const QString& plik : pliki) {
         SCOPED_TRACE(plik.toStdString());
         const QByteArray xml = Czytaj(tmp.filePath(plik));
@@ -684,5 +696,25 @@ TEST_F(SeriaPit11, YearOfThreePersonsGivesTheStoredFiles)
                 nowy.write(xml);
         }
         EXPECT_EQ(Waliduj(xml, SchematPit(QStringLiteral("crd.gov.pl/wzor/2024/10/15/13535/schemat.xsd"))), QString());
+    }
+  }
+}
+
+// A run whose k-th file fails as it takes its name leaves no file of the run
+// in the folder, under a final name or a temporary one.
+TEST_F(SeriaPit11, FailureAtAnyFileLeavesNoFileOfTheRun)
+{
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        QTemporaryDir tmp;
+        int nadane = 0;
+        HakPrzedNadaniemNazwy = [&](const QString&) {
+            if (nadane++ == k)
+                throw EMojeBledy(QStringLiteral("dysk odłączony"));
+        };
+        EXPECT_THROW(Eksportuj(tmp.path(), true), EMojeBledy);
+        HakPrzedNadaniemNazwy = nullptr;
+        EXPECT_EQ(nadane, k + 1);
+        EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
 }
