@@ -1,7 +1,9 @@
 #include "declarations/ZusRapXml.h"
 
 #include "domain/WartosciUstawowe.h"
+#include "framework/core/Bledy.h"
 #include "framework/core/Komunikaty.h"
+#include "framework/core/PlikiPrywatne.h"
 #include "framework/core/Zaokraglanie.h"
 
 #include <algorithm>
@@ -100,6 +102,42 @@ void TzusRapXml::Inicjuj(TzrodloRaportowZus& zrodlo, int NumerSesji, const QStri
 }
 
 void TzusRapXml::Koniec() { FpakaZus.reset(); }
+
+namespace {
+
+// The package's lines as the text writers save an XML file: UTF-8 after its
+// byte-order mark, every line ended by CR LF, a line break within a line
+// made CR LF too; built in one pass into one buffer.
+QByteArray BajtyPaczki(const QStringList& linie)
+{
+    qsizetype rozmiar = 3;
+    for (const QString& l : linie)
+        rozmiar += l.size() + 2;
+    QByteArray b;
+    b.reserve(rozmiar + rozmiar / 16);
+    b.append("\xEF\xBB\xBF", 3);
+    for (const QString& l : linie) {
+        if (!l.contains(u'\r') && !l.contains(u'\n')) {
+            b += l.toUtf8();
+        } else {
+            QString w;
+            for (qsizetype i = 0; i < l.size(); ++i) {
+                if (l[i] == u'\r' || l[i] == u'\n') {
+                    if (l[i] == u'\r' && i + 1 < l.size() && l[i + 1] == u'\n')
+                        ++i;
+                    w += QStringLiteral("\r\n");
+                } else {
+                    w += l[i];
+                }
+            }
+            b += w.toUtf8();
+        }
+        b += "\r\n";
+    }
+    return b;
+}
+
+} // namespace
 
 // ---------------------------------------------------------------- the walk
 
@@ -346,5 +384,12 @@ void TzusRapXml::EksportRaportow(bool RCA, bool RSA, bool RPA, bool DRA)
         x.RSA_KoniecS();
     }
     x.StopPaczkiKeduXML();
-    x.ZapiszDoXML(FpathExport, true);
+    x.ZamknijLinie();
+    try {
+        ZapiszPlikPrywatny(FpathExport, BajtyPaczki(x.Linie()));
+    } catch (const std::exception& e) {
+        PokazWyjatek(e);
+        Przerwij();
+    }
+    x.Zeruj();
 }
