@@ -677,27 +677,27 @@ struct SeriaPit11 : ProdukcjaPit11 {
 // which the published schema accepts.
 TEST_F(SeriaPit11, YearOfThreePersonsGivesTheStoredFiles)
 {
-  for (const bool partiami : {false, true}) {
-    SCOPED_TRACE(partiami ? "one batch" : "each file on its own");
-    QTemporaryDir tmp;
-    const QStringList pliki = Eksportuj(tmp.path(), partiami);
-    ASSERT_EQ(pliki, (QStringList{"PIT-11_KOWALSKI JAN.xml", "PIT-11_NOWAK EWA.xml", "PIT-11_ŻAK ŁUCJA.xml"}));
-    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), pliki);
-    for (const QString& plik : pliki) {
-        SCOPED_TRACE(plik.toStdString());
-        const QByteArray xml = Czytaj(tmp.filePath(plik));
-        const QByteArray wzor = Czytaj(QStringLiteral(ZV_DANE_DEKLARACJI "/pit11_rok/") + plik);
-        EXPECT_FALSE(xml.isEmpty());
-        EXPECT_TRUE(xml == wzor);
-        if (xml != wzor) {
-            // Kept in the test's folder to be compared by hand.
-            QFile nowy(plik + QStringLiteral(".nowy"));
-            if (nowy.open(QIODevice::WriteOnly))
-                nowy.write(xml);
+    for (const bool partiami : {false, true}) {
+        SCOPED_TRACE(partiami ? "one batch" : "each file on its own");
+        QTemporaryDir tmp;
+        const QStringList pliki = Eksportuj(tmp.path(), partiami);
+        ASSERT_EQ(pliki, (QStringList{"PIT-11_KOWALSKI JAN.xml", "PIT-11_NOWAK EWA.xml", "PIT-11_ŻAK ŁUCJA.xml"}));
+        EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), pliki);
+        for (const QString& plik : pliki) {
+            SCOPED_TRACE(plik.toStdString());
+            const QByteArray xml = Czytaj(tmp.filePath(plik));
+            const QByteArray wzor = Czytaj(QStringLiteral(ZV_DANE_DEKLARACJI "/pit11_rok/") + plik);
+            EXPECT_FALSE(xml.isEmpty());
+            EXPECT_TRUE(xml == wzor);
+            if (xml != wzor) {
+                // Kept in the test's folder to be compared by hand.
+                QFile nowy(plik + QStringLiteral(".nowy"));
+                if (nowy.open(QIODevice::WriteOnly))
+                    nowy.write(xml);
+            }
+            EXPECT_EQ(Waliduj(xml, SchematPit(QStringLiteral("crd.gov.pl/wzor/2024/10/15/13535/schemat.xsd"))), QString());
         }
-        EXPECT_EQ(Waliduj(xml, SchematPit(QStringLiteral("crd.gov.pl/wzor/2024/10/15/13535/schemat.xsd"))), QString());
     }
-  }
 }
 
 // A run whose k-th file fails as it takes its name leaves no file of the run
