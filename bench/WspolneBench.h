@@ -19,6 +19,7 @@
 #include <chrono>
 #include <ctime>
 #include <sqlite3.h>
+#include <vector>
 
 // The firm a benchmark works in, handed to its modules and boards as the main
 // window hands its own.
@@ -245,6 +246,49 @@ private:
         timespec t{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
         return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    }
+};
+
+// Rounds of a path and its floor taken in turn (path, floor, path, floor
+// ...), each timed by this thread's processor time; the medians, their ratio
+// and the sizes are the benchmark's counters.
+class TrundyNaprzemienne {
+public:
+    template <typename Fs, typename Fp>
+    void Mierz(int rundy, Fs&& sciezka, Fp&& podloga)
+    {
+        for (int i = 0; i < rundy; ++i) {
+            Fsciezka.push_back(Czas(sciezka));
+            Fpodloga.push_back(Czas(podloga));
+        }
+    }
+    void Raportuj(benchmark::State& stan) const
+    {
+        const double s = Mediana(Fsciezka), p = Mediana(Fpodloga);
+        stan.counters["sciezka_cpu_ms"] = s;
+        stan.counters["podloga_cpu_ms"] = p;
+        stan.counters["krotnosc_cpu"] = p > 0 ? s / p : 0;
+        stan.counters["rundy"] = static_cast<double>(Fsciezka.size());
+    }
+
+private:
+    std::vector<double> Fsciezka, Fpodloga; // ms
+    template <typename F>
+    static double Czas(F&& f)
+    {
+        timespec a{}, b{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
+        f();
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
+        return static_cast<double>(b.tv_sec - a.tv_sec) * 1e3 + static_cast<double>(b.tv_nsec - a.tv_nsec) / 1e6;
+    }
+    static double Mediana(std::vector<double> v)
+    {
+        if (v.empty())
+            return 0;
+        std::sort(v.begin(), v.end());
+        const size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
     }
 };
 

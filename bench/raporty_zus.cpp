@@ -1,25 +1,36 @@
-// The monthly ZUS file (DRA, RCA, RSA) of a large firm: from the loaded set
-// to the saved KEDU file. The clerk waits for it in the reports dialog.
+// The monthly ZUS file (DRA, RCA, RSA) of a firm of 1 000, 10 000 and
+// 100 000 persons: from the loaded set to the saved KEDU file, as the clerk
+// waits for it in the reports dialog. Beside it the floor: a plain loop that
+// walks the same payments in place, works out the same amounts by the same
+// rules (the Labour Fund's threshold included) and writes the same bytes to
+// the same file. Both files are compared before any figure is given.
+#include "WspolneBench.h"
+
 #include "declarations/ZusRapXml.h"
 #include "domain/WartosciFirmy.h"
-#include "framework/core/System.h"
+#include "framework/core/Zaokraglanie.h"
 
-#include <benchmark/benchmark.h>
-
-#include <QTemporaryDir>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
 
 namespace {
-
-constexpr int kIleOsob = 10'000;
 
 class TzestawDuzy : public TzrodloRaportowZus {
 public:
     TPaczkaKadrowa kadry;
     TpaczkaPlacowa wyplaty;
 
-    TzestawDuzy()
+    explicit TzestawDuzy(int ile)
     {
-        for (int i = 1; i <= kIleOsob; ++i) {
+        for (int i = 1; i <= ile; ++i) {
             TrekordKadr k;
             k.Godnosc.nazwisko = QStringLiteral("Nazwisko%1").arg(i);
             k.Godnosc.imie = QStringLiteral("Imię");
@@ -67,29 +78,288 @@ public:
     TpaczkaStosyNot PaczkaNot(const std::vector<Tgodnosc>&, int, int, TzbiorPas) override { return {}; }
 };
 
+// ---- the floor: a plain writer of the same file -----------------------------
+
+class Tpisarz {
+public:
+    std::string t;
+    void Linia(const char* s)
+    {
+        t += s;
+        t += "\r\n";
+    }
+    void Pole(const char* nazwa, const std::string& w)
+    {
+        t += '<';
+        t += nazwa;
+        t += '>';
+        t += w;
+        t += "</";
+        t += nazwa;
+        t += ">\r\n";
+    }
+    // An amount as the file gives it: to the grosz as money is rounded.
+    void Kwota(const char* nazwa, double v)
+    {
+        double r = static_cast<double>(Zaokraglij(2, v));
+        if (r == 0)
+            r = 0;
+        char b[64];
+        const auto w = std::to_chars(b, b + sizeof b, r, std::chars_format::fixed, 2);
+        Pole(nazwa, std::string(b, w.ptr));
+    }
+};
+
+std::string Gorne(const QString& s) { return s.trimmed().toUpper().toStdString(); }
+
+struct TpodlogaZus {
+    const TwartosciFirmy& firma;
+    std::string nip, regon, skrot, data, okres;
+
+    void Platnik(Tpisarz& w) const
+    {
+        w.Linia("<II>");
+        w.Pole("p1", nip);
+        if (!regon.empty())
+            w.Pole("p2", regon);
+        w.Pole("p6", skrot);
+        w.Linia("</II>");
+    }
+    void Identyfikator(Tpisarz& w, const char* pole) const
+    {
+        w.t += '<';
+        w.t += pole;
+        w.t += ">\r\n";
+        w.Pole("p1", "01");
+        w.Pole("p2", okres);
+        w.t += "</";
+        w.t += pole;
+        w.t += ">\r\n";
+    }
+    void Osoba(Tpisarz& w, const TrekordPlac& r, const TrekordKadr& k) const
+    {
+        w.Linia("<A>");
+        w.Pole("p1", Gorne(r.Godnosc.nazwisko));
+        w.Pole("p2", Gorne(r.Godnosc.imie));
+        w.Pole("p3", "P");
+        w.Pole("p4", k.Pesel.toStdString());
+        w.Linia("</A>");
+    }
+    void Tytul(Tpisarz& w, const TrekordPlac& r) const
+    {
+        w.Linia("<p1>");
+        w.Pole("p1", r.KodZglosz1.toStdString());
+        w.Pole("p2", r.KodZglosz2.toStdString());
+        w.Pole("p3", r.KodZglosz3.toStdString());
+        w.Linia("</p1>");
+    }
+
+    void Pisz(const TpaczkaPlacowa& P, const TPaczkaKadrowa& K, int rm, const QString& plik) const
+    {
+        const auto& wyplaty = P.aWyplaty();
+        const auto& kadry = K.aRekordy();
+        Tpisarz w;
+        w.t.reserve(wyplaty.size() * 1100 + 4096);
+        w.t += "\xEF\xBB\xBF";
+        w.Linia("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+        const TwersjaKedu& v = WersjaKeduAktualna();
+        w.Linia(("<KEDU wersja_schematu=\"1\" xmlns=\"" + v.przestrzen.toStdString()
+                 + "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\""
+                 + v.przestrzen.toStdString() + ' ' + v.plikSchematu.toStdString() + "\">")
+                    .c_str());
+        w.Linia("<naglowek.KEDU>");
+        w.Linia("<program>");
+        w.Pole("producent", "ZORVANT");
+        w.Pole("symbol", "ZORVANT PK");
+        w.Pole("wersja", v.wersjaNaglowka.toStdString());
+        w.Linia("</program>");
+        w.Pole("data_utworzenia_KEDU", data);
+        w.Linia("</naglowek.KEDU>");
+
+        // DRA: the persons' Labour Fund by its threshold, the bridging fund.
+        Extended fp = 0, fgsp = 0;
+        for (size_t i = 0; i < wyplaty.size(); ++i) {
+            TfunduszPracyOsoby f(kadry[i], rm);
+            f.Dodaj(wyplaty[i]);
+            fp += f.Kwota();
+            fgsp += wyplaty[i].Ubezpiecze[ru_FunGwS].WarFirmy;
+        }
+        int dok = 1;
+        auto dokument = [&](const char* nazwa, int kod) {
+            char b[96];
+            std::snprintf(b, sizeof b, "<%s id_dokumentu=\"%d%03d%03d\">", nazwa, kod, sesja, dok++);
+            w.Linia(b);
+        };
+        dokument("ZUSDRA", 21);
+        w.Linia("<I>");
+        w.Pole("p1", "3");
+        Identyfikator(w, "p2");
+        w.Linia("</I>");
+        Platnik(w);
+        w.Linia("<III>");
+        w.Kwota("p3", firma.Z_WYPADKOW);
+        w.Linia("</III>");
+        w.Linia("<VII>");
+        w.Kwota("p1", static_cast<double>(fp));
+        w.Kwota("p2", static_cast<double>(fgsp));
+        w.Linia("</VII>");
+        w.Linia("<XIII>");
+        w.Pole("p1", data);
+        w.Linia("</XIII>");
+        w.Linia("</ZUSDRA>");
+
+        // RCA: one block per person.
+        dokument("ZUSRCA", 22);
+        w.Linia("<I>");
+        Identyfikator(w, "p1");
+        w.Linia("</I>");
+        Platnik(w);
+        for (size_t i = 0; i < wyplaty.size(); ++i) {
+            const TrekordPlac& r = wyplaty[i];
+            const TubezpOsoby& u = r.Ubezpiecze;
+            char b[48];
+            std::snprintf(b, sizeof b, "<III id_bloku=\"%zu\">", i + 1);
+            w.Linia(b);
+            Osoba(w, r, kadry[i]);
+            w.Linia("<B>");
+            Tytul(w, r);
+            w.Kwota("p4", u[ru_Emeryt].podstawa);
+            w.Kwota("p5", u[ru_Chorob].podstawa);
+            w.Kwota("p6", u[ru_Wypadk].podstawa);
+            w.Kwota("p7", u[ru_Emeryt].WarOsoby);
+            w.Kwota("p8", u[ru_Rentow].WarOsoby);
+            w.Kwota("p9", u[ru_Chorob].WarOsoby);
+            w.Kwota("p10", u[ru_Wypadk].WarOsoby);
+            w.Kwota("p11", u[ru_Emeryt].WarFirmy);
+            w.Kwota("p12", u[ru_Rentow].WarFirmy);
+            w.Kwota("p13", u[ru_Chorob].WarFirmy);
+            w.Kwota("p14", u[ru_Wypadk].WarFirmy);
+            for (const char* p : {"p15", "p16", "p17", "p18"})
+                w.Kwota(p, 0);
+            w.Kwota("p29", r.UbSpoleczn);
+            w.Linia("</B>");
+            w.Linia("<C>");
+            w.Kwota("p1", u[ru_Zdrowo].podstawa);
+            w.Kwota("p2", 0);
+            w.Kwota("p3", 0);
+            w.Kwota("p4", r.WartoscKCh);
+            w.Linia("</C>");
+            w.Linia("</III>");
+        }
+        w.Linia("<IV>");
+        w.Pole("p1", data);
+        w.Linia("</IV>");
+        w.Linia("</ZUSRCA>");
+
+        // RSA: the benefit events of the absences.
+        dokument("ZUSRSA", 24);
+        w.Linia("<I>");
+        Identyfikator(w, "p1");
+        w.Linia("</I>");
+        Platnik(w);
+        int blok = 0;
+        for (size_t i = 0; i < wyplaty.size(); ++i) {
+            const TrekordPlac& r = wyplaty[i];
+            for (int n = 1; n <= r.IleAbsencUzytych(); ++n) {
+                const TdefiAbsSwiadcz d = r.DajSwiadcze(n);
+                if (!d.DefiOk() || !d.InNaRaportZUS())
+                    continue;
+                char b[48];
+                std::snprintf(b, sizeof b, "<III id_bloku=\"%d\">", ++blok);
+                w.Linia(b);
+                Osoba(w, r, kadry[i]);
+                w.Linia("<B>");
+                Tytul(w, r);
+                w.Pole("p2", std::to_string(d.NumerSw));
+                w.Pole("p3", Data(d.OdData(rokRap)));
+                w.Pole("p4", Data(d.DataDo(rokRap)));
+                w.Pole("p5", std::to_string(d.Dni_Wyp));
+                if (d.Zlotych != 0)
+                    w.Kwota("p6", d.Zlotych);
+                w.Linia("</B>");
+                w.Linia("</III>");
+            }
+        }
+        w.Linia("<XI>");
+        w.Pole("p1", data);
+        w.Linia("</XI>");
+        w.Linia("</ZUSRSA>");
+        w.Linia("</KEDU>");
+
+        QSaveFile f(plik);
+        if (!f.open(QIODevice::WriteOnly) || f.write(w.t.data(), static_cast<qint64>(w.t.size()))
+                                                  != static_cast<qint64>(w.t.size())
+            || !f.commit()) {
+            std::fprintf(stderr, "floor: cannot write %s\n", qPrintable(plik));
+            std::abort();
+        }
+    }
+    int rokRap = 2024;
+    int sesja = 1;
+    static std::string Data(TDataSeryjna d) { return TexpoXML::Dat_S(d, true).toStdString(); }
+};
+
+QByteArray Bajty(const QString& plik)
+{
+    QFile f(plik);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void PorownajLubPrzerwij(const QString& sciezka, const QString& podloga)
+{
+    const QByteArray a = Bajty(sciezka), b = Bajty(podloga);
+    if (a == b && !a.isEmpty())
+        return;
+    qsizetype i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    std::fprintf(stderr,
+                 "The floor's file differs from the program's at byte %lld (%lld / %lld bytes):\n"
+                 "program: ...%s...\nfloor:   ...%s...\n",
+                 static_cast<long long>(i), static_cast<long long>(a.size()), static_cast<long long>(b.size()),
+                 a.mid(std::max<qsizetype>(0, i - 120), 240).constData(),
+                 b.mid(std::max<qsizetype>(0, i - 120), 240).constData());
+    std::abort();
+}
+
 void BM_PlikMiesiecznyZus(benchmark::State& stan)
 {
+    const int ile = static_cast<int>(stan.range(0));
     TwartosciFirmy firma;
     firma.F_NIP = QStringLiteral("5260250995");
     firma.F_SKROTNAZ = QStringLiteral("FIRMA");
     firma.Z_WYPADKOW = 1.67;
     DzisTekst = QStringLiteral("10.02.2024");
-    TzestawDuzy zestaw;
+    TzestawDuzy zestaw(ile);
     QTemporaryDir kat;
     const QString plik = kat.filePath(QStringLiteral("20240101FIRMA.xml"));
-    for (auto _ : stan) {
+    const QString plikPodlogi = kat.filePath(QStringLiteral("podloga.xml"));
+    TpodlogaZus podloga{firma, "5260250995", "", "FIRMA", "2024-02-10", "2024-01"};
+    auto sciezka = [&] {
         TzusRapXml b(firma);
         b.Inicjuj(zestaw, 1, plik, QStringLiteral("3"), 2024, 1, 1, true, true, true, 0, {});
         bool rca = true, rsa = true, rpa = false;
         b.TestujEksport(rca, rsa, rpa);
         b.EksportRaportow(rca, rsa, rpa, true);
         b.Koniec();
+    };
+    auto rob = [&] { podloga.Pisz(zestaw.wyplaty, zestaw.kadry, 2024 * 12 + 1, plikPodlogi); };
+    TrundyNaprzemienne rundy;
+    for (auto _ : stan) {
+        rundy.Mierz(5, sciezka, rob);
+        PorownajLubPrzerwij(plik, plikPodlogi);
     }
-    stan.SetItemsProcessed(static_cast<int64_t>(stan.iterations()) * kIleOsob);
+    rundy.Raportuj(stan);
+    stan.counters["osoby"] = ile;
+    stan.counters["bajty"] = static_cast<double>(QFileInfo(plik).size());
 }
 
 } // namespace
 
-BENCHMARK(BM_PlikMiesiecznyZus)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlikMiesiecznyZus)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    return UruchomBenchmarki(argc, argv);
+}

@@ -257,7 +257,7 @@ void TprodukcjaPit11::Rozdziel(const TrekordPlac& plac, TwierszPit& R, Tpodgrupa
     Fzrodla[T].dodaj(R, true);
 }
 
-void TprodukcjaPit11::Analizuj(const TrekordKadr& K, const std::vector<TrekordPlac>& wyplaty, bool test,
+void TprodukcjaPit11::Analizuj(const TrekordKadr& K, const std::vector<const TrekordPlac*>& wyplaty, bool test,
                                IspisBledowPit* bledy)
 {
     FsekcjeFG.Inicjuj(Platnik(), Opcje.Sklada == 1, Przypisanie);
@@ -271,7 +271,8 @@ void TprodukcjaPit11::Analizuj(const TrekordKadr& K, const std::vector<TrekordPl
     Fnierez = K.Nierezydent;
     const double zatrudniony = K.Zatrudniony;
     int slowo = K.ZNALEZIONO ? 0 : bp_BrakKadr;
-    for (const TrekordPlac& plac : wyplaty) {
+    for (const TrekordPlac* wskazana : wyplaty) {
+        const TrekordPlac& plac = *wskazana;
         TwierszPit R;
         WypelnijWierszPit(plac, R, Parametry);
         TpodgrupaPit S = pp_SumaGrup;
@@ -306,6 +307,17 @@ double TprodukcjaPit11::SumaZwolnien(int od, int doN) const
 
 bool TprodukcjaPit11::Osoba(const Tgodnosc& G, const TrekordKadr& K, const std::vector<TrekordPlac>& wyplaty,
                             bool test, IspisBledowPit* bledy, TdanePit* dane)
+{
+    std::vector<const TrekordPlac*> wskazane;
+    wskazane.reserve(wyplaty.size());
+    for (const TrekordPlac& r : wyplaty)
+        wskazane.push_back(&r);
+    return OsobaWMiejscu(G, K, wskazane, test, bledy, dane);
+}
+
+bool TprodukcjaPit11::OsobaWMiejscu(const Tgodnosc& G, const TrekordKadr& K,
+                                    const std::vector<const TrekordPlac*>& wyplaty, bool test, IspisBledowPit* bledy,
+                                    TdanePit* dane)
 {
     Fgodnosc = G;
     Analizuj(K, wyplaty, test, bledy);

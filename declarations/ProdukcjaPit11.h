@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 class IspisBledowPit;
 struct TrekordPlac;
@@ -122,12 +123,16 @@ public:
     // this is the test pass, which collects payout errors into bledy).
     bool Osoba(const Tgodnosc& G, const TrekordKadr& K, const std::vector<TrekordPlac>& wyplaty, bool test,
                IspisBledowPit* bledy, TdanePit* dane);
+    // The same over the payments in place (the set's package), none copied.
+    bool OsobaWMiejscu(const Tgodnosc& G, const TrekordKadr& K, const std::vector<const TrekordPlac*>& wyplaty,
+                       bool test, IspisBledowPit* bledy, TdanePit* dane);
     // The message for a person without a document, with the name.
     QString BladOsoby() const;
     // The summary text of a run.
     QString Podsumowanie() const;
 
-    void Analizuj(const TrekordKadr& K, const std::vector<TrekordPlac>& wyplaty, bool test, IspisBledowPit* bledy);
+    void Analizuj(const TrekordKadr& K, const std::vector<const TrekordPlac*>& wyplaty, bool test,
+                  IspisBledowPit* bledy);
     void Rozdziel(const TrekordPlac& plac, TwierszPit& R, TpodgrupaPit S);
     void Wypelnij(TdanePit& dane) const;
 

@@ -20,6 +20,7 @@
 #include "domain/PaczkaPlacowa.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/Komunikaty.h"
+#include "framework/core/PlikiPrywatne.h"
 #include "framework/ui/Plakaty.h"
 #include "framework/ui/Straznik.h"
 #include "framework/ui/WygladFormy.h"
@@ -278,11 +279,12 @@ void TzesPit11::START(const TparamPlace& blok)
         if (!kilka)
             kon = pocz + 1;
     }
+    // The person's payments are read in place, never copied.
+    std::vector<const TrekordPlac*> wyplaty;
     auto osoba = [&](std::size_t i, bool test, TdanePit* dane) {
-        std::vector<TrekordPlac> wyplaty;
         PLA.DajPakeOsoby(osoby[i], wyplaty);
         const TrekordKadr K = KAD.RekPana(osoby[i]);
-        return Fprod.Osoba(osoby[i], K, wyplaty, test, FspisErr.get(), dane);
+        return Fprod.OsobaWMiejscu(osoby[i], K, wyplaty, test, FspisErr.get(), dane);
     };
     auto podsumowanie = [&] {
         QString wybrany;
@@ -319,18 +321,40 @@ void TzesPit11::START(const TparamPlace& blok)
             podsumowanie();
     }
 
-    // The document pass.
+    // The document pass. Its files reach the disk together when it ends and
+    // only then take their names: a file that cannot be written leaves none
+    // of the run; a run the clerk stops keeps the documents done.
     TdanePit dane(MP->Wartosci());
-    if (kilka) {
-        Fprod.CzyscLiczniki();
-        for (std::size_t i = pocz; i < kon; ++i)
-            if (osoba(i, false, &dane))
-                Akcja(dane);
-        if (!Fprod.Opcje.RaportWypl)
-            podsumowanie();
-    } else {
-        WymagajKomunikat(osoba(pocz, false, &dane), Fprod.BladOsoby());
-        Akcja(dane);
+    TpartiaPlikowPrywatnych partia;
+    try {
+        if (kilka) {
+            Fprod.CzyscLiczniki();
+            for (std::size_t i = pocz; i < kon; ++i)
+                if (osoba(i, false, &dane))
+                    Akcja(dane);
+        } else {
+            WymagajKomunikat(osoba(pocz, false, &dane), Fprod.BladOsoby());
+            Akcja(dane);
+        }
+    } catch (const EPrzerwanie&) {
+        if (!partia.Zepsuta())
+            ZatwierdzEksport(partia);
+        throw;
+    }
+    ZatwierdzEksport(partia);
+    if (kilka && !Fprod.Opcje.RaportWypl)
+        podsumowanie();
+}
+
+void TzesPit11::ZatwierdzEksport(TpartiaPlikowPrywatnych& partia)
+{
+    try {
+        partia.Zatwierdz();
+    } catch (const EMojeBledy& e) {
+        // No file of the run was kept: the run's log must not claim one.
+        StartLoguPit();
+        PokazWyjatek(e);
+        Przerwij();
     }
 }
 

@@ -16,6 +16,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class TdanePit;
+class TpartiaPlikowPrywatnych;
 class TspisErrPit;
 struct TparamPlace;
 struct Tuzytkownik;
@@ -54,6 +55,8 @@ private:
     // Edit, print and export one document.
     void Akcja(TdanePit& dane);
     void Drukuj(TdanePit& dane, const QString& tytul);
+    // The run's files given their names; a failure is shown and stops the run.
+    static void ZatwierdzEksport(TpartiaPlikowPrywatnych& partia);
     QString FplikFirmy;
     QWidget* Fwlasciciel = nullptr;
     const Tuzytkownik* Fuzytkownik = nullptr; // the set firm's logged-in user, from START's block

@@ -1,7 +1,9 @@
 #include "declarations/ZusRapXml.h"
 
 #include "domain/WartosciUstawowe.h"
+#include "framework/core/Bledy.h"
 #include "framework/core/Komunikaty.h"
+#include "framework/core/PlikiPrywatne.h"
 #include "framework/core/Zaokraglanie.h"
 
 #include <algorithm>
@@ -101,66 +103,126 @@ void TzusRapXml::Inicjuj(TzrodloRaportowZus& zrodlo, int NumerSesji, const QStri
 
 void TzusRapXml::Koniec() { FpakaZus.reset(); }
 
+namespace {
+
+// The package's lines as the text writers save an XML file: UTF-8 after its
+// byte-order mark, every line ended by CR LF, a line break within a line
+// made CR LF too; built in one pass into one buffer.
+QByteArray BajtyPaczki(const QStringList& linie)
+{
+    qsizetype rozmiar = 3;
+    for (const QString& l : linie)
+        rozmiar += l.size() + 2;
+    QByteArray b;
+    b.reserve(rozmiar + rozmiar / 16);
+    b.append("\xEF\xBB\xBF", 3);
+    for (const QString& l : linie) {
+        if (!l.contains(u'\r') && !l.contains(u'\n')) {
+            b += l.toUtf8();
+        } else {
+            QString w;
+            for (qsizetype i = 0; i < l.size(); ++i) {
+                if (l[i] == u'\r' || l[i] == u'\n') {
+                    if (l[i] == u'\r' && i + 1 < l.size() && l[i + 1] == u'\n')
+                        ++i;
+                    w += QStringLiteral("\r\n");
+                } else {
+                    w += l[i];
+                }
+            }
+            b += w.toUtf8();
+        }
+        b += "\r\n";
+    }
+    return b;
+}
+
+} // namespace
+
 // ---------------------------------------------------------------- the walk
 
 void TzusRapXml::StartProcesu(TprocesZus P)
 {
     FPROCES = P;
     FSUMUJ = (P == cc_RCA || P == pp_RPA) && !FCP_OSOBNO;
-    BUFOR.clear();
-    Fkursor = 0;
+    Fkursor = FkoniecOsoby = 0;
+    Fsumy.clear();
+    FnrSumy = 0;
+    FpoSumach = false;
+    FrekordPlac = nullptr;
 }
 
-void TzusRapXml::Scal(std::vector<TrekordPlac>& A) const
+const TrekordPlac& TzusRapXml::Wez(const TrekordPlac& r)
 {
-    std::vector<TrekordPlac> wynik;
+    // The RCA of a 1211 payment without its health amount takes the line's.
+    if (FPROCES == cc_RCA && r.InnyKodZus && r.KodZglosz1 == u"1211" && r.WartoscKCh == 0 && r.ileSkladn == 0) {
+        Fpoprawiony = r;
+        Fpoprawiony.WartoscKCh = r.Ubezpiecze[ru_Zdrowo].WarOsoby;
+        return Fpoprawiony;
+    }
+    return r;
+}
+
+void TzusRapXml::Scal(size_t od, size_t doN)
+{
+    const auto& wyplaty = FpaczkaPlac.aWyplaty();
+    Fsumy.clear();
     std::vector<QString> tytuly; // the title each sum record was opened with
-    for (const TrekordPlac& r : A) {
+    for (size_t i = od; i < doN; ++i) {
+        const TrekordPlac& r = Wez(wyplaty[i]);
         const QString t = r.TytulUbezp();
         const auto it = std::find(tytuly.begin(), tytuly.end(), t);
         if (it != tytuly.end()) {
-            wynik[static_cast<size_t>(it - tytuly.begin())].DosumujRekord(r, true);
+            Fsumy[static_cast<size_t>(it - tytuly.begin())].DosumujRekord(r, true);
         } else {
-            wynik.push_back(r.TraktujJakoSume(true));
+            Fsumy.push_back(r.TraktujJakoSume(true));
             tytuly.push_back(t);
         }
     }
-    A = std::move(wynik);
 }
 
 bool TzusRapXml::NastepnyRekord()
 {
     F1SZYREK = false;
-    if (BUFOR.empty()) {
-        const auto& wyplaty = FpaczkaPlac.aWyplaty();
-        if (Fkursor >= wyplaty.size())
-            return false;
-        std::vector<TrekordPlac> osoba;
-        const Tgodnosc& g = wyplaty[Fkursor].Godnosc;
-        while (Fkursor < wyplaty.size() && wyplaty[Fkursor].Godnosc.TaSama(g))
-            osoba.push_back(wyplaty[Fkursor++]);
-        if (FPROCES == cc_RCA)
-            for (TrekordPlac& r : osoba)
-                if (r.InnyKodZus && r.KodZglosz1 == u"1211" && r.WartoscKCh == 0 && r.ileSkladn == 0)
-                    r.WartoscKCh = r.Ubezpiecze[ru_Zdrowo].WarOsoby;
-        if (FSUMUJ)
-            Scal(osoba);
-        F1SZYREK = true;
-        const auto k = FindeksKadr.constFind(osoba.front().Godnosc.IDosoby);
-        FrekordKadr = k == FindeksKadr.cend() ? TrekordKadr() : FpaczkaKadr.aRekordy()[static_cast<size_t>(*k)];
-        FpakaZus->ZusLadujKadry(FrekordKadr);
-        FRekStosNot = TstosNotPas();
-        if (FPROCES == ss_RSA) {
-            const auto n = FindeksNot.constFind(osoba.front().Godnosc.IDosoby);
-            if (n != FindeksNot.cend())
-                FRekStosNot = FpaczkaNoty.aStosy[static_cast<size_t>(*n)];
+    const auto& wyplaty = FpaczkaPlac.aWyplaty();
+    if (FpoSumach) {
+        if (FnrSumy < Fsumy.size()) {
+            FrekordPlac = &Fsumy[FnrSumy++];
+            return true;
         }
-        Fzrodlo->PrzepuscKomunikaty();
-        std::reverse(osoba.begin(), osoba.end());
-        BUFOR = std::move(osoba);
+        FpoSumach = false;
+    } else if (Fkursor < FkoniecOsoby) {
+        FrekordPlac = &Wez(wyplaty[Fkursor++]);
+        return true;
     }
-    FrekordPlac = std::move(BUFOR.back());
-    BUFOR.pop_back();
+    // The next person.
+    if (Fkursor >= wyplaty.size())
+        return false;
+    const Tgodnosc& g = wyplaty[Fkursor].Godnosc;
+    FkoniecOsoby = Fkursor + 1;
+    while (FkoniecOsoby < wyplaty.size() && wyplaty[FkoniecOsoby].Godnosc.TaSama(g))
+        ++FkoniecOsoby;
+    F1SZYREK = true;
+    static const TrekordKadr bezKadr;
+    const auto k = FindeksKadr.constFind(g.IDosoby);
+    FrekordKadr = k == FindeksKadr.cend() ? &bezKadr : &FpaczkaKadr.aRekordy()[static_cast<size_t>(*k)];
+    FpakaZus->ZusLadujKadry(*FrekordKadr);
+    FRekStosNot = nullptr;
+    if (FPROCES == ss_RSA) {
+        const auto n = FindeksNot.constFind(g.IDosoby);
+        if (n != FindeksNot.cend())
+            FRekStosNot = &FpaczkaNoty.aStosy[static_cast<size_t>(*n)];
+    }
+    Fzrodlo->PrzepuscKomunikaty();
+    if (FSUMUJ) {
+        Scal(Fkursor, FkoniecOsoby);
+        Fkursor = FkoniecOsoby;
+        FpoSumach = true;
+        FnrSumy = 1;
+        FrekordPlac = &Fsumy.front();
+    } else {
+        FrekordPlac = &Wez(wyplaty[Fkursor++]);
+    }
     return true;
 }
 
@@ -169,8 +231,8 @@ bool TzusRapXml::NastepnyRekord()
 bool TzusRapXml::PytajFundusze()
 {
     if (!FC_PYTANO) {
-        const QString tekst = FrekordPlac.Godnosc.Rozwin(false, QStringLiteral(" ")) + u'|' +
-                              FrekordPlac.NazwaListy + u'|' +
+        const QString tekst = FrekordPlac->Godnosc.Rozwin(false, QStringLiteral(" ")) + u'|' +
+                              FrekordPlac->NazwaListy + u'|' +
                               QStringLiteral("Wypełniono tylko pole / pola funduszy.|Czy takie wypłaty mają trafić na RCA ?|"
                                              "                  Wybierz:            |Tak  –  aby trafiły na RCA            |"
                                              "Nie  –  aby je pominąć                |");
@@ -183,8 +245,8 @@ bool TzusRapXml::PytajFundusze()
 bool TzusRapXml::DoRCA()
 {
     const int M = Frok * 12 + Fmsc;
-    const TrekordPlac& p = FrekordPlac;
-    const bool objety = FrekordKadr.UbezpSpoleczOk(M) || p.UbSpoleczOk() || FrekordKadr.UbezpZdrowoOk(M) ||
+    const TrekordPlac& p = *FrekordPlac;
+    const bool objety = FrekordKadr->UbezpSpoleczOk(M) || p.UbSpoleczOk() || FrekordKadr->UbezpZdrowoOk(M) ||
                         p.UbZdrowotOk();
     const bool kwoty = p.UbSpoleczn != 0 || p.KwZdroNFZOk() || (objety && p.PPKwliczaFir() > 0);
     if (objety || kwoty)
@@ -196,23 +258,23 @@ bool TzusRapXml::DoRCA()
 
 bool TzusRapXml::DoRPA() const
 {
-    const TubezpOsoby& u = FrekordPlac.Ubezpiecze;
+    const TubezpOsoby& u = FrekordPlac->Ubezpiecze;
     if (FinnyRokRPA != 0)
         return u[ru_Emeryt].podstawa > 0 || u[ru_Rentow].podstawa > 0 || u[ru_Wypadk].podstawa > 0;
     if (FosobyNaRPA.empty())
         return true;
     return std::any_of(FosobyNaRPA.begin(), FosobyNaRPA.end(),
-                       [&](const Tgodnosc& g) { return g.TaSama(FrekordPlac.Godnosc); });
+                       [&](const Tgodnosc& g) { return g.TaSama(FrekordPlac->Godnosc); });
 }
 
 int TzusRapXml::ZdarzeniaRSA(bool pisz)
 {
     int ile = 0;
-    if (F1SZYREK) {
-        for (const TnotaPas& nota : FRekStosNot.aNoty) {
+    if (F1SZYREK && FRekStosNot) {
+        for (const TnotaPas& nota : FRekStosNot->aNoty) {
             ++ile;
             if (pisz) {
-                TrekordPlac kopia = FrekordPlac;
+                TrekordPlac kopia = *FrekordPlac;
                 kopia.CzyscTytUbezp();
                 TdefiAbsSwiadcz d;
                 d.LadujNotaPas(nota);
@@ -224,18 +286,21 @@ int TzusRapXml::ZdarzeniaRSA(bool pisz)
         ++ile;
         if (!pisz)
             return;
-        TrekordPlac kopia = FrekordPlac;
-        if (d.InZasMacierz() && FrekordPlac.KodZglosz1 == u"1240")
+        if (d.InZasMacierz() && FrekordPlac->KodZglosz1 == u"1240") {
+            TrekordPlac kopia = *FrekordPlac;
             kopia.CzyscTytUbezp();
-        FpakaZus->RSA_ZdarzenieS(kopia, d);
+            FpakaZus->RSA_ZdarzenieS(kopia, d);
+        } else {
+            FpakaZus->RSA_ZdarzenieS(*FrekordPlac, d);
+        }
     };
-    for (int n = 1; n <= FrekordPlac.IleSkladnUzytych(); ++n) {
+    for (int n = 1; n <= FrekordPlac->IleSkladnUzytych(); ++n) {
         TdefiAbsSwiadcz d;
-        if (FrekordPlac.DajSkladnik(n).SwiadczZus(d))
+        if (FrekordPlac->DajSkladnik(n).SwiadczZus(d))
             zdarzenie(d);
     }
-    for (int n = 1; n <= FrekordPlac.IleAbsencUzytych(); ++n) {
-        const TdefiAbsSwiadcz d = FrekordPlac.DajSwiadcze(n);
+    for (int n = 1; n <= FrekordPlac->IleAbsencUzytych(); ++n) {
+        const TdefiAbsSwiadcz d = FrekordPlac->DajSwiadcze(n);
         if (d.DefiOk() && d.InNaRaportZUS())
             zdarzenie(d);
     }
@@ -279,15 +344,15 @@ void TzusRapXml::EksportRaportow(bool RCA, bool RSA, bool RPA, bool DRA)
             if (F1SZYREK) {
                 if (osoba)
                     FunPra += osoba->Kwota();
-                osoba.emplace(FrekordKadr, rm);
+                osoba.emplace(*FrekordKadr, rm);
             }
-            osoba->Dodaj(FrekordPlac);
-            const TubezpOsoby& u = FrekordPlac.Ubezpiecze;
+            osoba->Dodaj(*FrekordPlac);
+            const TubezpOsoby& u = FrekordPlac->Ubezpiecze;
             FunGwSw += u[ru_FunGwS].WarFirmy;
             FunEmPo += u[ru_FunEmP].WarFirmy;
-            if (u[ru_FunEmP].WarFirmy > 0 && (!ktos || !liczony.TaSama(FrekordPlac.Godnosc))) {
+            if (u[ru_FunEmP].WarFirmy > 0 && (!ktos || !liczony.TaSama(FrekordPlac->Godnosc))) {
                 ++OsobyFEP;
-                liczony = FrekordPlac.Godnosc;
+                liczony = FrekordPlac->Godnosc;
                 ktos = true;
             }
         }
@@ -300,7 +365,7 @@ void TzusRapXml::EksportRaportow(bool RCA, bool RSA, bool RPA, bool DRA)
         StartProcesu(cc_RCA);
         while (NastepnyRekord())
             if (DoRCA())
-                x.RCA_JednaOsobaC(FrekordPlac);
+                x.RCA_JednaOsobaC(*FrekordPlac);
         x.RCA_KoniecC();
     }
     if (RPA) {
@@ -308,7 +373,7 @@ void TzusRapXml::EksportRaportow(bool RCA, bool RSA, bool RPA, bool DRA)
         StartProcesu(pp_RPA);
         while (NastepnyRekord())
             if (DoRPA())
-                x.RPA_JednaOsobaP(FrekordPlac, FinnyRokRPA);
+                x.RPA_JednaOsobaP(*FrekordPlac, FinnyRokRPA);
         x.RPA_KoniecP();
     }
     if (RSA) {
@@ -319,5 +384,12 @@ void TzusRapXml::EksportRaportow(bool RCA, bool RSA, bool RPA, bool DRA)
         x.RSA_KoniecS();
     }
     x.StopPaczkiKeduXML();
-    x.ZapiszDoXML(FpathExport, true);
+    x.ZamknijLinie();
+    try {
+        ZapiszPlikPrywatny(FpathExport, BajtyPaczki(x.Linie()));
+    } catch (const std::exception& e) {
+        PokazWyjatek(e);
+        Przerwij();
+    }
+    x.Zeruj();
 }

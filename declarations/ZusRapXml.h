@@ -85,23 +85,33 @@ private:
     bool F1SZYREK = false;
     std::unique_ptr<TpaczkaZus> FpakaZus;
     TzrodloRaportowZus* Fzrodlo = nullptr;
-    TrekordKadr FrekordKadr;
-    TrekordPlac FrekordPlac;
     TPaczkaKadrowa FpaczkaKadr;
     TpaczkaPlacowa FpaczkaPlac;
-    std::vector<TrekordPlac> BUFOR; // the current person's records, in reverse
     bool FC_PYTANO = false;
     bool FC_ZGODA = true;
-    TstosNotPas FRekStosNot;
     TpaczkaStosyNot FpaczkaNoty;
     // Person id -> position, so each pass finds records without a search.
     QHash<int, int> FindeksKadr;
     QHash<int, int> FindeksNot;
-    size_t Fkursor = 0;
+
+    // The walk points into the packages and copies nothing but what it must
+    // change: a sum record of merged titles, a payment whose health amount
+    // the RCA takes from its line.
+    const TrekordPlac* FrekordPlac = nullptr;
+    const TrekordKadr* FrekordKadr = nullptr;
+    const TstosNotPas* FRekStosNot = nullptr;
+    size_t Fkursor = 0;       // the next payment of the current person
+    size_t FkoniecOsoby = 0;  // past the current person's last payment
+    std::vector<TrekordPlac> Fsumy; // the current person's sum records (merged titles)
+    size_t FnrSumy = 0;
+    bool FpoSumach = false;   // the current person is walked through Fsumy
+    TrekordPlac Fpoprawiony;
 
     void StartProcesu(TprocesZus P);
     bool NastepnyRekord();
-    void Scal(std::vector<TrekordPlac>& A) const;
+    // The payment as the current pass sees it: in place, or a corrected copy.
+    const TrekordPlac& Wez(const TrekordPlac& r);
+    void Scal(size_t od, size_t doN);
     bool DoRCA();
     bool DoRPA() const;
     // The benefit events of the current record in writing order; with pisz

@@ -8,7 +8,10 @@
 #include <QSaveFile>
 #include <QtDebug>
 
+#include <set>
+
 #include <cerrno>
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -199,6 +202,8 @@ void PrzemianujPlik(const QString& zrodlo, const QString& cel, bool zastap)
 
 QString ZapiszPlikPrywatnyPodWolnaNazwa(const QString& proponowana, const QByteArray& dane)
 {
+    if (TpartiaPlikowPrywatnych* partia = TpartiaPlikowPrywatnych::Biezaca())
+        return partia->Dodaj(proponowana, dane);
     WymagajPelnejSciezki(proponowana);
     const QString tekst = QStringLiteral("Nie można zapisać pliku \"%1\" (%2).");
     const QFileInfo info(proponowana);
@@ -252,6 +257,151 @@ QString ZapiszPlikPrywatnyPodWolnaNazwa(const QString& proponowana, const QByteA
     }
     ::unlink(wzor.constData());
     throw EMojeBledy(QStringLiteral("Brak wolnej nazwy pliku dla: ") + proponowana);
+}
+
+// ---------------------------------------------------------------- batches
+
+namespace {
+thread_local TpartiaPlikowPrywatnych* BiezacaPartia = nullptr;
+
+// Writes the whole buffer; 0 or the errno.
+int ZapiszCalosc(int fd, const QByteArray& dane)
+{
+    for (qsizetype zapisane = 0; zapisane < dane.size();) {
+        const ssize_t n = ::write(fd, dane.constData() + zapisane, static_cast<size_t>(dane.size() - zapisane));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : ENOSPC;
+        zapisane += n;
+    }
+    return 0;
+}
+
+int UtrwalPlik(const QByteArray& nazwa)
+{
+    const int fd = ::open(nazwa.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int wynik = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return wynik;
+}
+} // namespace
+
+TpartiaPlikowPrywatnych::TpartiaPlikowPrywatnych() : Fpoprzednia(BiezacaPartia) { BiezacaPartia = this; }
+
+TpartiaPlikowPrywatnych::~TpartiaPlikowPrywatnych()
+{
+    if (!Fzamknieta)
+        UsunTymczasowe();
+    BiezacaPartia = Fpoprzednia;
+}
+
+TpartiaPlikowPrywatnych* TpartiaPlikowPrywatnych::Biezaca() { return BiezacaPartia; }
+
+void TpartiaPlikowPrywatnych::UsunTymczasowe()
+{
+    for (const Tplik& p : Fpliki)
+        ::unlink(p.tymczasowy.constData());
+    Fpliki.clear();
+}
+
+void TpartiaPlikowPrywatnych::Porzuc()
+{
+    UsunTymczasowe();
+    Fzamknieta = true;
+}
+
+QString TpartiaPlikowPrywatnych::Dodaj(const QString& proponowana, const QByteArray& dane)
+{
+    const QString tekst = QStringLiteral("Nie można zapisać pliku \"%1\" (%2).");
+    if (Fzamknieta || Fzepsuta)
+        Odmow(tekst, proponowana, EINVAL);
+    try {
+        WymagajPelnejSciezki(proponowana);
+        const QFileInfo info(proponowana);
+        const QString folder = info.absolutePath();
+        const QString rdzen = folder + u'/' + info.completeBaseName();
+        const QString rozsz = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+        // The first name neither in the folder nor taken by the batch.
+        QString sciezka;
+        QByteArray cel;
+        for (int n = 1; sciezka.isEmpty(); ++n) {
+            if (n >= 100000)
+                throw EMojeBledy(QStringLiteral("Brak wolnej nazwy pliku dla: ") + proponowana);
+            const QString p = n > 1 ? rdzen + QStringLiteral("_%1").arg(n) + rozsz : proponowana;
+            const QByteArray c = Nazwa(p);
+            if (IstniejeWpis(p) || std::any_of(Fpliki.begin(), Fpliki.end(), [&](const Tplik& f) { return f.cel == c; }))
+                continue;
+            sciezka = p;
+            cel = c;
+        }
+        QByteArray wzor = Nazwa(folder + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+        const int fd = ::mkostemp(wzor.data(), O_CLOEXEC);
+        if (fd < 0)
+            Odmow(tekst, proponowana, errno);
+        int kod = ::fchmod(fd, 0600) == 0 ? ZapiszCalosc(fd, dane) : errno;
+        if (::close(fd) != 0 && kod == 0)
+            kod = errno;
+        if (kod != 0) {
+            ::unlink(wzor.constData());
+            Odmow(tekst, proponowana, kod);
+        }
+        Fpliki.push_back(Tplik{wzor, cel, sciezka});
+        return sciezka;
+    } catch (...) {
+        Fzepsuta = true;
+        UsunTymczasowe();
+        throw;
+    }
+}
+
+void TpartiaPlikowPrywatnych::Zatwierdz()
+{
+    const QString tekst = QStringLiteral("Nie można zapisać pliku \"%1\" (%2).");
+    if (Fzamknieta || Fzepsuta)
+        Odmow(tekst, Fpliki.empty() ? QString() : Fpliki.front().sciezka, EINVAL);
+    size_t nazwane = 0;
+    try {
+        // Every file reaches the disk before any takes its name: one flush
+        // of each file system, or of each file where that flush fails.
+        std::set<QString> foldery;
+        for (const Tplik& p : Fpliki)
+            foldery.insert(QFileInfo(p.sciezka).absolutePath());
+        for (const QString& folder : foldery) {
+            const int fd = ::open(Nazwa(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            const bool calosc = fd >= 0 && ::syncfs(fd) == 0;
+            if (fd >= 0)
+                ::close(fd);
+            if (calosc)
+                continue;
+            for (const Tplik& p : Fpliki)
+                if (QFileInfo(p.sciezka).absolutePath() == folder)
+                    if (const int kod = UtrwalPlik(p.tymczasowy); kod != 0)
+                        Odmow(tekst, p.sciezka, kod);
+        }
+        for (; nazwane < Fpliki.size(); ++nazwane) {
+            const Tplik& p = Fpliki[nazwane];
+            if (HakPrzedNadaniemNazwy)
+                HakPrzedNadaniemNazwy(QFile::decodeName(p.tymczasowy));
+            if (const int kod = NadajNazweBezZastepowania(p.tymczasowy, p.cel); kod != 0)
+                Odmow(tekst, p.sciezka, kod);
+        }
+        for (const QString& folder : foldery)
+            UtrwalFolder(folder);
+    } catch (...) {
+        // The names already given go with the temporary files: a batch is whole or absent.
+        for (size_t i = 0; i < nazwane; ++i)
+            ::unlink(Fpliki[i].cel.constData());
+        for (size_t i = nazwane; i < Fpliki.size(); ++i)
+            ::unlink(Fpliki[i].tymczasowy.constData());
+        Fpliki.clear();
+        Fzepsuta = true;
+        throw;
+    }
+    Fpliki.clear();
+    Fzamknieta = true;
 }
 
 bool UtworzFolderPrywatny(const QString& folder)

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QSaveFile;
 
@@ -49,6 +50,50 @@ QString ZapiszPlikPrywatnyPodWolnaNazwa(const QString& proponowana, const QByteA
 // Called with the temporary file's path when its content is complete and
 // before it takes a name; empty in the running program.
 inline std::function<void(const QString& tymczasowy)> HakPrzedNadaniemNazwy;
+
+// A batch of new owner-only files made durable together, as a run of
+// documents is. Each file's bytes go at once into a hidden temporary file in
+// its target folder, under the first name free then (the proposed one,
+// "_2", "_3" ...) that no earlier file of the batch took; Zatwierdz flushes
+// them all to disk in one go (the file system's flush, or each file where
+// that fails), only then gives each file its name, never replacing any entry,
+// and flushes the folders. Until Zatwierdz no file of the batch carries a
+// final name; a failure on the way (a name taken meanwhile included) removes
+// every temporary file and every name already given, and raises EMojeBledy.
+// A batch dropped without Zatwierdz leaves nothing either.
+//
+// While a batch lives, ZapiszPlikPrywatnyPodWolnaNazwa on its thread adds to
+// it and returns the name the file will take; HakPrzedNadaniemNazwy is called
+// before each name is given.
+class TpartiaPlikowPrywatnych {
+public:
+    TpartiaPlikowPrywatnych();
+    ~TpartiaPlikowPrywatnych();
+    TpartiaPlikowPrywatnych(const TpartiaPlikowPrywatnych&) = delete;
+    TpartiaPlikowPrywatnych& operator=(const TpartiaPlikowPrywatnych&) = delete;
+
+    // The file's path-to-be. A failure to write it breaks the batch: every
+    // temporary file goes, nothing more is taken, Zatwierdz only raises.
+    QString Dodaj(const QString& proponowana, const QByteArray& dane);
+    void Zatwierdz();
+    // The temporary files removed; the batch takes nothing more.
+    void Porzuc();
+    bool Zepsuta() const { return Fzepsuta; }
+    int Ile() const { return static_cast<int>(Fpliki.size()); }
+    // The batch files written on this thread join; null when none.
+    static TpartiaPlikowPrywatnych* Biezaca();
+
+private:
+    struct Tplik {
+        QByteArray tymczasowy, cel;
+        QString sciezka;
+    };
+    std::vector<Tplik> Fpliki;
+    TpartiaPlikowPrywatnych* Fpoprzednia = nullptr;
+    bool Fzepsuta = false;
+    bool Fzamknieta = false;
+    void UsunTymczasowe();
+};
 
 // Creates the folder and its missing parents owner-only; a folder that exists
 // keeps its mode (an administrator may have opened it to a group). False when

@@ -6,16 +6,21 @@
 #include "declarations/ProdukcjaPit11.h"
 #include "declarations/SpisErrPit.h"
 #include "domain/NazwyList.h"
+#include "domain/PaczkaPlacowa.h"
 #include "domain/RekordPlac.h"
 #include "domain/WartosciFirmy.h"
+#include "framework/core/Bledy.h"
 #include "framework/core/DataSeryjna.h"
+#include "framework/core/PlikiPrywatne.h"
 #include "framework/core/Zaokraglanie.h"
 
 #include "../domain/PlaceTestowe.h"
 #include "SchematyPit.h"
 #include "ZestawTestowy.h"
 
+#include <QDir>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace {
 
@@ -590,4 +595,126 @@ TEST(SekcSpec11, ItemsAndTheBlocksLookedAt)
     EXPECT_DOUBLE_EQ(s.aP[3].Wart, 41.0);
     EXPECT_DOUBLE_EQ(s.aP[0].Wart, 0.0);
     EXPECT_TRUE(s.NiePuste());
+}
+
+namespace {
+
+// Three persons of a year's set in the set's order: ten salaries, one of them
+// with a scholarship for block G; ten salaries of another amount each month;
+// a young person's partly exempt salary.
+struct SeriaPit11 : ProdukcjaPit11 {
+    TpaczkaPlacowa zestaw;
+    TPaczkaKadrowa kadry;
+
+    static Tgodnosc Osoba(const char* nazwisko, const char* imie, int id)
+    {
+        Tgodnosc g;
+        g.nazwisko = QString::fromUtf8(nazwisko);
+        g.imie = QString::fromUtf8(imie);
+        g.IDosoby = id;
+        return g;
+    }
+    void SetUp() override
+    {
+        ProdukcjaPit11::SetUp();
+        OpcjePit.Pit11Stary = false;
+        prod.Frok = 2026;
+        prod.Przypisanie = {QString(), QString(), QString(), QStringLiteral("STYP"), QString()};
+        const Tgodnosc osoby[] = {Osoba("Kowalski", "Jan", 7), Osoba("Nowak", "Ewa", 8), Osoba("Żak", "Łucja", 9)};
+        for (const Tgodnosc& g : osoby) {
+            TrekordKadr k = Kadry();
+            k.Godnosc = g;
+            kadry.Dopisz(k);
+        }
+        for (int m = 1; m <= 10; ++m) {
+            TrekordPlac r = Pensja(2026, m, 5000);
+            if (m == 3) {
+                TskladnikPlacy s;
+                s.SKopis.SKsymbol = QStringLiteral("STYP");
+                s.SKzloty = 700;
+                EXPECT_TRUE(r.DopisanoSkladnik(s));
+            }
+            zestaw.Dopisz(r);
+            TrekordPlac n = Pensja(2026, m, 4000 + m * 123.45);
+            n.Godnosc = osoby[1];
+            zestaw.Dopisz(n);
+        }
+        TrekordPlac z = Zwolniona(5100, 5000, 250, 12);
+        z.Godnosc = osoby[2];
+        zestaw.Dopisz(z);
+    }
+    // The document pass over the set as the PIT-11 window walks it: the
+    // payments in place, the files made durable as one batch (or each on its
+    // own); the names of the files written.
+    QStringList Eksportuj(const QString& katalog, bool partiami)
+    {
+        zestaw.Sortuj_NIC(false);
+        zestaw.InicjujUniOsoby();
+        std::vector<Tgodnosc> osoby;
+        zestaw.DajGodnosci(osoby);
+        StartLoguPit();
+        QStringList pliki;
+        std::optional<TpartiaPlikowPrywatnych> partia;
+        if (partiami)
+            partia.emplace();
+        std::vector<const TrekordPlac*> wyplaty;
+        for (const Tgodnosc& g : osoby) {
+            zestaw.DajPakeOsoby(g, wyplaty);
+            TdanePit d(firma);
+            if (prod.OsobaWMiejscu(g, kadry.RekPana(g), wyplaty, false, nullptr, &d))
+                pliki << QFileInfo(EksportujPitXmlDo(0, d, katalog)).fileName();
+        }
+        if (partia)
+            partia->Zatwierdz();
+        StartLoguPit();
+        return pliki;
+    }
+};
+
+} // namespace
+
+// The files of a year's run stay the same byte for byte as the stored ones,
+// which the published schema accepts.
+TEST_F(SeriaPit11, YearOfThreePersonsGivesTheStoredFiles)
+{
+    for (const bool partiami : {false, true}) {
+        SCOPED_TRACE(partiami ? "one batch" : "each file on its own");
+        QTemporaryDir tmp;
+        const QStringList pliki = Eksportuj(tmp.path(), partiami);
+        ASSERT_EQ(pliki, (QStringList{"PIT-11_KOWALSKI JAN.xml", "PIT-11_NOWAK EWA.xml", "PIT-11_ŻAK ŁUCJA.xml"}));
+        EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), pliki);
+        for (const QString& plik : pliki) {
+            SCOPED_TRACE(plik.toStdString());
+            const QByteArray xml = Czytaj(tmp.filePath(plik));
+            const QByteArray wzor = Czytaj(QStringLiteral(ZV_DANE_DEKLARACJI "/pit11_rok/") + plik);
+            EXPECT_FALSE(xml.isEmpty());
+            EXPECT_TRUE(xml == wzor);
+            if (xml != wzor) {
+                // Kept in the test's folder to be compared by hand.
+                QFile nowy(plik + QStringLiteral(".nowy"));
+                if (nowy.open(QIODevice::WriteOnly))
+                    nowy.write(xml);
+            }
+            EXPECT_EQ(Waliduj(xml, SchematPit(QStringLiteral("crd.gov.pl/wzor/2024/10/15/13535/schemat.xsd"))), QString());
+        }
+    }
+}
+
+// A run whose k-th file fails as it takes its name leaves no file of the run
+// in the folder, under a final name or a temporary one.
+TEST_F(SeriaPit11, FailureAtAnyFileLeavesNoFileOfTheRun)
+{
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        QTemporaryDir tmp;
+        int nadane = 0;
+        HakPrzedNadaniemNazwy = [&](const QString&) {
+            if (nadane++ == k)
+                throw EMojeBledy(QStringLiteral("dysk odłączony"));
+        };
+        EXPECT_THROW(Eksportuj(tmp.path(), true), EMojeBledy);
+        HakPrzedNadaniemNazwy = nullptr;
+        EXPECT_EQ(nadane, k + 1);
+        EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
 }

@@ -306,3 +306,74 @@ TEST_F(Budowniczy, LabourFundOfEachPersonFromTheMonthsSummedBases)
         EXPECT_EQ(Waliduj(f.readAll(), xsd), QString());
     }
 }
+
+namespace {
+
+QByteArray BajtyPliku(const QString& plik)
+{
+    QFile f(plik);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+// A month of four persons with every kind of record the walk treats apart:
+// titles merged or kept apart, a 1211 payment without its health amount,
+// register entries and absences on the RSA, the bridging fund and a part
+// month on the DRA. The package written must stay the same byte for byte
+// as the stored one, which the schema accepts.
+TEST_F(Budowniczy, MonthOfFourPersonsGivesTheStoredPackage)
+{
+    TdefiAbsSwiadcz choroba;
+    ASSERT_TRUE(choroba.InicKod(331));
+    choroba.Od_Dnia = QStringLiteral("0801");
+    choroba.Do_Dnia = QStringLiteral("1201");
+    choroba.Dni_Wyp = 5;
+    TrekordKadr kow = KadryOsoby(QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("44051401458"), 1);
+    TrekordKadr now = KadryOsoby(QStringLiteral("Nowak"), QStringLiteral("Ewa"), QStringLiteral("02070803628"), 2);
+    TrekordKadr wis = KadryOsoby(QStringLiteral("Wiśniewski"), QStringLiteral("Piotr"), QStringLiteral("44051401458"), 3);
+    TrekordKadr zie = KadryOsoby(QStringLiteral("Zieliński"), QStringLiteral("Adam"), QStringLiteral("02070803628"), 4);
+    zie.Zatrudniony = KodujDate(2026, 1, 16);
+    zestaw.kadry = {kow, now, wis, zie};
+    TrekordPlac kow1 = Wyliczona(kow, 3000, false);
+    kow1.ZapiszSwiadcz(1, choroba);
+    kow1.ileAbsenc = 1;
+    kow1.Ubezpiecze[ru_FunEmP].WarFirmy = 75;
+    TrekordPlac kow3 = Wyliczona(kow, 1200, false);
+    kow3.Ubezpiecze[ru_FunEmP].WarFirmy = 30;
+    TrekordPlac now1 = Wyliczona(now, 2500, true);
+    now1.KodZglosz1 = QStringLiteral("1211");
+    now1.WartoscKCh = 0;
+    TrekordPlac zie1 = Wyliczona(zie, 3000, false);
+    zestaw.wyplaty = {kow1, Wyliczona(kow, 2000, true), kow3, now1, Wyliczona(wis, 4806, false), zie1};
+    TnotaPas nota;
+    nota.Ktoto = wis.Godnosc;
+    nota.Ident = 151;
+    zestaw.noty = {nota};
+
+    const QString xsd = SchematKeduAktualny();
+    for (const bool osobno : {true, false}) {
+        const QString nazwa = osobno ? QStringLiteral("kedu_miesiac_osobno.xml") : QStringLiteral("kedu_miesiac_razem.xml");
+        SCOPED_TRACE(nazwa.toStdString());
+        TzusRapXml b(FirmaTestu().Wartosci());
+        b.Inicjuj(zestaw, 3, plik, QStringLiteral("3"), 2026, 1, 1, osobno, true, true, 0, {});
+        bool rca = true, rsa = true, rpa = true;
+        b.TestujEksport(rca, rsa, rpa);
+        EXPECT_TRUE(rca && rsa && rpa);
+        b.EksportRaportow(rca, rsa, rpa, true);
+        b.Koniec();
+        const QByteArray dane = BajtyPliku(plik);
+        const QByteArray wzor = BajtyPliku(QStringLiteral(ZV_DANE_DEKLARACJI "/") + nazwa);
+        EXPECT_FALSE(dane.isEmpty());
+        EXPECT_TRUE(dane == wzor);
+        if (dane != wzor) {
+            // Kept in the test's folder to be compared by hand.
+            QFile nowy(nazwa + QStringLiteral(".nowy"));
+            if (nowy.open(QIODevice::WriteOnly))
+                nowy.write(dane);
+        }
+        if (!xsd.isEmpty()) {
+            EXPECT_EQ(Waliduj(dane, xsd), QString());
+        }
+    }
+}

@@ -215,4 +215,90 @@ TEST_F(PlikiPrywatne, FolderTworzonyPrywatnieIstniejacyZachowujeTryb)
     EXPECT_FALSE(UtworzFolderPrywatny(Sc("plik/pod")));
 }
 
+// A batch: the bytes wait under hidden owner-only names until the whole
+// batch is on disk; then each file takes its free name, the proposed one or
+// the next "_n", never one in the folder nor one the batch gave already.
+TEST_F(PlikiPrywatne, PartiaNadajeNazwyDopieroGdyCalaJestZapisana)
+{
+    ZapiszPlikiPrywatne(Sc("A.xml"), "obcy");
+    const QStringList widoczne{"A.xml"};
+    {
+        TpartiaPlikowPrywatnych partia;
+        EXPECT_EQ(ZapiszPlikPrywatnyPodWolnaNazwa(Sc("A.xml"), "pierwszy"), Sc("A_2.xml"));
+        EXPECT_EQ(partia.Dodaj(Sc("A.xml"), "drugi"), Sc("A_3.xml"));
+        EXPECT_EQ(partia.Dodaj(Sc("B.xml"), "trzeci"), Sc("B.xml"));
+        EXPECT_EQ(partia.Ile(), 3);
+        EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), widoczne);
+        const QStringList ukryte = QDir(tmp.path()).entryList(QDir::Hidden | QDir::Files | QDir::NoDotAndDotDot);
+        ASSERT_EQ(ukryte.size(), 4);
+        for (const QString& u : ukryte) {
+            if (u != QStringLiteral("A.xml")) {
+                EXPECT_EQ(Prawa(Sc(u)), PrawaPlikuPrywatnego) << u.toStdString();
+            }
+        }
+        partia.Zatwierdz();
+    }
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Hidden | QDir::Files | QDir::NoDotAndDotDot),
+              (QStringList{"A.xml", "A_2.xml", "A_3.xml", "B.xml"}));
+    EXPECT_EQ(CzytajPlikiPrywatne(Sc("A.xml")), "obcy");
+    EXPECT_EQ(CzytajPlikiPrywatne(Sc("A_2.xml")), "pierwszy");
+    EXPECT_EQ(CzytajPlikiPrywatne(Sc("A_3.xml")), "drugi");
+    EXPECT_EQ(CzytajPlikiPrywatne(Sc("B.xml")), "trzeci");
+    for (const char* f : {"A_2.xml", "A_3.xml", "B.xml"})
+        EXPECT_EQ(Prawa(Sc(f)), PrawaPlikuPrywatnego) << f;
+    // Without a batch the writer is on its own again.
+    EXPECT_EQ(TpartiaPlikowPrywatnych::Biezaca(), nullptr);
+    EXPECT_EQ(ZapiszPlikPrywatnyPodWolnaNazwa(Sc("B.xml"), "sam"), Sc("B_2.xml"));
+}
+
+// A failure at any file of a batch, while it is written or while it takes its
+// name, or a batch dropped unfinished: no file of the batch under a final
+// name, no temporary file left, what was in the folder untouched.
+TEST_F(PlikiPrywatne, PartiaPrzerwanaNieZostawiaZadnegoPliku)
+{
+    ZapiszPlikiPrywatne(Sc("A.xml"), "obcy");
+    const QStringList przedtem{"A.xml"};
+    auto wszystkie = [&] { return QDir(tmp.path()).entryList(QDir::Hidden | QDir::Files | QDir::NoDotAndDotDot); };
+    const QStringList nazwy{"A.xml", "B.xml", "C.xml"};
+    enum Tgdzie { przyZapisie, przyNazwie, bezZatwierdzenia, nazwaZajeta };
+    for (const Tgdzie gdzie : {przyZapisie, przyNazwie, bezZatwierdzenia, nazwaZajeta}) {
+        for (int k = 0; k < nazwy.size(); ++k) {
+            SCOPED_TRACE(testing::Message() << "sposób " << gdzie << ", plik " << k + 1);
+            int nadane = 0;
+            if (gdzie == przyNazwie)
+                HakPrzedNadaniemNazwy = [&](const QString&) {
+                    if (nadane++ == k)
+                        throw EMojeBledy(QStringLiteral("przerwano"));
+                };
+            bool zgloszono = false;
+            try {
+                TpartiaPlikowPrywatnych partia;
+                for (int i = 0; i < nazwy.size(); ++i) {
+                    // A file that cannot be written: its folder is missing.
+                    const QString plik = gdzie == przyZapisie && i == k ? Sc("brak/") + nazwy[i] : Sc(nazwy[i]);
+                    ZapiszPlikPrywatnyPodWolnaNazwa(plik, "dane " + QByteArray::number(i));
+                }
+                if (gdzie == nazwaZajeta)
+                    ZapiszPlikiPrywatne(Sc(k == 0 ? "A_2.xml" : nazwy[k]), "zajęty");
+                if (gdzie != bezZatwierdzenia)
+                    partia.Zatwierdz();
+            } catch (const EMojeBledy&) {
+                zgloszono = true;
+            }
+            HakPrzedNadaniemNazwy = nullptr;
+            EXPECT_EQ(zgloszono, gdzie != bezZatwierdzenia);
+            QStringList oczekiwane = przedtem;
+            if (gdzie == nazwaZajeta) {
+                oczekiwane << (k == 0 ? QStringLiteral("A_2.xml") : nazwy[k]);
+                oczekiwane.removeDuplicates();
+                oczekiwane.sort();
+            }
+            EXPECT_EQ(wszystkie(), oczekiwane);
+            EXPECT_EQ(CzytajPlikiPrywatne(Sc("A.xml")), "obcy");
+            if (gdzie == nazwaZajeta)
+                QFile::remove(Sc(k == 0 ? "A_2.xml" : nazwy[k]));
+        }
+    }
+}
+
 } // namespace

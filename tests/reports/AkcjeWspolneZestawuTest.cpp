@@ -25,6 +25,8 @@
 #include "dialogs/Edytorek.h"
 #include "dialogs/MojRichEdit.h"
 #include "dialogs/OknoOprogramie.h"
+#include "framework/core/Bledy.h"
+#include "framework/core/PlikiPrywatne.h"
 #include "framework/core/PolaDokumentu.h"
 #include "framework/core/System.h"
 #include "framework/ui/Drukarka.h"
@@ -444,6 +446,79 @@ TEST_F(AkcjeZestawu, Pit11RunsFromTheSetsMenuIntoFiles)
     }
     przychody.sort();
     EXPECT_EQ(przychody, (QStringList{QStringLiteral("<P_29>4000.00"), QStringLiteral("<P_29>5000.00")}));
+}
+
+// The run's files take their names only when all are on disk: a file that
+// cannot take its name leaves no file of the run, under its name or a
+// temporary one; the clerk reads why, and no export is reported.
+TEST_F(AkcjeZestawu, Pit11RunThatCannotNameAFileLeavesNone)
+{
+    const TopcjePit11 opcje = OpcjePit11;
+    const TustawieniaProgramu ustawienia = Ustawienia;
+    auto przywroc = qScopeGuard([&] {
+        OpcjePit11 = opcje;
+        Ustawienia = ustawienia;
+        HakPrzedNadaniemNazwy = nullptr;
+    });
+    QTemporaryDir tmp;
+    Ustawienia.DowolneKatPit = false;
+    Ustawienia.WspolnyKatPit.clear();
+    FirmaTestu().Wartosci().U_EXPORT_PIT = tmp.path();
+    const auto zapisSpisow = HakSpisowKadr;
+    auto przywrocSpisy = qScopeGuard([&] { HakSpisowKadr = zapisSpisow; });
+    InstalujSpisyKadr();
+    UrzadWSpisieTestu();
+    const QString nazwa = TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Płace"));
+    const int lista = Lista(nazwa, 2026 * 12 + 3);
+    for (const char* nazwisko : {"Kowalski", "Nowak", "Wiśniewski"}) {
+        const int osoba = Osoba(QString::fromUtf8(nazwisko), QStringLiteral("Jan"));
+        FirmaTestu().Baza()->Wykonaj(
+            TtekstSQL("UPDATE TBL_KADRY SET Kraj = 'Polska', Wojewodz = 'mazowieckie', Powiat = 'M.Warszawa', "
+                      "Gmina = 'M.Warszawa', Ulica = 'Wolska', Dom = '3', Miasto = 'Warszawa', Kod = '01-200', "
+                      "SkarbSymbol = '1435' WHERE IDOSOBY = ")
+            + TtekstSQL::Wartosc(osoba));
+        TrekordPlac R;
+        R.Czysc();
+        R.NazwaListy = nazwa;
+        R.TypPlacy = tp_Pensja;
+        R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
+        R.WarPlacyStaw = 5000;
+        R.Godnosc.IDosoby = osoba;
+        R.WYLICZ_REKORD(UstawFmwAktual, DomyslneParametryPlac(), false);
+        DopiszWyplate(*FirmaTestu().Baza(), lista, R);
+    }
+    TZESforma* f = Otworz(Zestaw(QStringLiteral("Zes2603_Płace"), 2026 * 12 + 3, 2026 * 12 + 3));
+    ASSERT_NE(f, nullptr);
+    QAction* akcja = f->Akcja(QStringLiteral("AkcjaPit11"));
+    ASSERT_NE(akcja, nullptr);
+    int nadane = 0;
+    HakPrzedNadaniemNazwy = [&](const QString&) {
+        if (++nadane == 2)
+            throw EMojeBledy(QStringLiteral("Nie można zapisać pliku (dysk odłączony)."));
+    };
+    bool okno = false;
+    PrzyOknie(QStringLiteral("zesPit11"), [&](QWidget* w) {
+        auto* d = static_cast<TzesPit11*>(w);
+        okno = true;
+        d->RadioZakres[1]->setChecked(true);
+        d->RadioEksport[2]->setChecked(true);
+        d->cbEdycjaTak->setChecked(false);
+        d->cbRaportWypl->setChecked(false);
+        PrzyModalnymGdy([](QWidget* m) { return m->objectName() != QLatin1String("zesPit11"); },
+                        [](QWidget* m) { m->close(); });
+        d->BtnOK->click();
+    });
+    Skrypt().Wyczysc();
+    akcja->trigger();
+    EXPECT_TRUE(okno);
+    EXPECT_EQ(nadane, 2);
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QString teksty;
+    for (const auto& p : Skrypt().pokazane)
+        teksty += p.tekst + u'\n';
+    EXPECT_TRUE(Skrypt().bledy.join(u'|').contains(QStringLiteral("dysk odłączony")))
+        << Skrypt().bledy.join(u'|').toStdString();
+    EXPECT_FALSE(teksty.contains(QStringLiteral("Wykonano eksport"))) << teksty.toStdString();
 }
 
 // One person edited and printed with pauses: the edit dialog comes first,
