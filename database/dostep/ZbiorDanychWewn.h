@@ -1,0 +1,131 @@
+#pragma once
+// What the units of the dataset (ZbiorDanych*.cpp, named by concern) share:
+// the reading of a result column into a stored row, and the keys of an ORDER
+// BY done on the rows read. Not for use outside the dataset.
+#include "database/dostep/MagazynWierszy.h"
+#include "database/dostep/Pole.h"
+#include "framework/core/PorzadekPL.h"
+
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+#include <cstring>
+#include <sqlite3.h>
+#include <vector>
+
+namespace zbior_danych {
+
+inline bool RowneNazwy(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// One value of the result row, by the field's type. Strings lose trailing blanks.
+QVariant CzytajKolumne(sqlite3_stmt* st, int k, TtypPola typ);
+
+// One value of the result row straight into the stored row w, column k.
+void CzytajKolumneDo(sqlite3_stmt* st, int k, TtypPola typ, MagazynWierszy& dane, size_t w, size_t pole);
+
+// The keys of an ORDER BY done on the rows read, as the engine compares them:
+// by storage class (NULL, number, text, blob), numbers by value, texts in the
+// Polish order (ZNAKIPL) or byte by byte, blobs byte by byte.
+class KluczeWczytanych {
+public:
+    void Dodaj(sqlite3_stmt* st, int k, bool znakiPL)
+    {
+        if (m_klucze.empty())
+            m_klucze.reserve(4096);
+        Klucz w{};
+        w.typ = static_cast<std::uint8_t>(sqlite3_column_type(st, k));
+        switch (w.typ) {
+        case SQLITE_INTEGER:
+            w.calkowita = sqlite3_column_int64(st, k);
+            break;
+        case SQLITE_FLOAT:
+            w.liczba = sqlite3_column_double(st, k);
+            break;
+        case SQLITE_TEXT:
+        case SQLITE_BLOB: {
+            const char* p = static_cast<const char*>(w.typ == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(st, k))
+                                                                          : sqlite3_column_blob(st, k));
+            const int n = sqlite3_column_bytes(st, k);
+            w.polski = w.typ == SQLITE_TEXT && znakiPL;
+            if (w.polski) {
+                const QString t = QString::fromUtf8(p, n);
+                w.tekst = {static_cast<std::uint32_t>(m_teksty.size()), static_cast<std::uint32_t>(t.size())};
+                m_teksty += t;
+            } else {
+                w.tekst = {static_cast<std::uint32_t>(m_bajty.size()), static_cast<std::uint32_t>(n)};
+                m_bajty.append(p, n);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        m_klucze.push_back(w);
+    }
+
+    int Porownaj(size_t a, size_t b) const
+    {
+        const Klucz& x = m_klucze[a];
+        const Klucz& y = m_klucze[b];
+        const int kx = Klasa(x.typ), ky = Klasa(y.typ);
+        if (kx != ky)
+            return kx < ky ? -1 : 1;
+        switch (kx) {
+        case 1: {
+            if (x.typ == SQLITE_INTEGER && y.typ == SQLITE_INTEGER)
+                return x.calkowita < y.calkowita ? -1 : (x.calkowita > y.calkowita ? 1 : 0);
+            const long double dx = x.typ == SQLITE_INTEGER ? static_cast<long double>(x.calkowita) : x.liczba;
+            const long double dy = y.typ == SQLITE_INTEGER ? static_cast<long double>(y.calkowita) : y.liczba;
+            return dx < dy ? -1 : (dx > dy ? 1 : 0);
+        }
+        case 2:
+            if (x.polski) {
+                const QString tx = QString::fromRawData(m_teksty.constData() + x.tekst.od, x.tekst.dlugosc);
+                const QString ty = QString::fromRawData(m_teksty.constData() + y.tekst.od, y.tekst.dlugosc);
+                return PorownajPL(tx, ty, true);
+            }
+            [[fallthrough]];
+        case 3: {
+            const int c = std::memcmp(m_bajty.constData() + x.tekst.od, m_bajty.constData() + y.tekst.od,
+                                      std::min(x.tekst.dlugosc, y.tekst.dlugosc));
+            if (c != 0)
+                return c < 0 ? -1 : 1;
+            return x.tekst.dlugosc < y.tekst.dlugosc ? -1 : (x.tekst.dlugosc > y.tekst.dlugosc ? 1 : 0);
+        }
+        default:
+            return 0;
+        }
+    }
+
+private:
+    struct Klucz {
+        std::uint8_t typ;
+        bool polski; // a text in the Polish order, held in m_teksty; other texts and blobs in m_bajty
+        union {
+            qint64 calkowita;
+            double liczba;
+            struct {
+                std::uint32_t od, dlugosc;
+            } tekst;
+        };
+    };
+    static int Klasa(int typ)
+    {
+        switch (typ) {
+        case SQLITE_INTEGER:
+        case SQLITE_FLOAT:
+            return 1;
+        case SQLITE_TEXT:
+            return 2;
+        case SQLITE_BLOB:
+            return 3;
+        default:
+            return 0;
+        }
+    }
+    std::vector<Klucz> m_klucze;
+    QString m_teksty;
+    QByteArray m_bajty;
+};
+
+} // namespace zbior_danych
