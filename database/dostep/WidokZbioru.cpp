@@ -3,6 +3,7 @@
 // row in the view. The view is a list of positions into the stored rows
 // (m_widok); the cursor moves over it.
 #include "database/dostep/ZbiorDanych.h"
+#include "database/dostep/ZbiorDanychWewn.h"
 
 #include "database/dostep/SilnikFiltru.h"
 #include "framework/core/Bledy.h"
@@ -12,6 +13,8 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+
+using zbior_danych::DopiszKluczPL;
 
 namespace {
 
@@ -49,11 +52,8 @@ int PorownajWartosci(const QVariant& a, const QVariant& b, TtypPola typ, bool be
 }
 
 // The keys of one text column of the stored rows for the local sort: each
-// row's text (UTF-8) as bytes that compare, byte by byte, exactly as
-// PorownajPL(a, b, bezWielkosci) compares the texts: the weight of each
-// character in three bytes (the first never 0), a 0 byte closing them (a
-// shorter text with the same weights comes first), then, when letter case
-// counts, one byte per character, 0 for a lower-case letter. NULL comes first.
+// row's text as its byte key (DopiszKluczPL), which compares byte by byte
+// exactly as PorownajPL(a, b, bezWielkosci) compares the texts. NULL comes first.
 class KluczeTekstowWidoku {
 public:
     bool Uzyte() const { return m_uzyte; }
@@ -67,25 +67,8 @@ public:
     {
         if (dane.JestNull(r, kolumna))
             return;
-        const std::string_view t = dane.Bajty(r, kolumna);
         const size_t od = m_bajty.size();
-        const bool ascii = std::all_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        if (ascii) {
-            for (const char c : t)
-                DopiszWage(QChar(static_cast<char16_t>(c)));
-            m_bajty += '\0';
-            if (!bezWielkosci)
-                for (const char c : t)
-                    m_bajty += QChar(static_cast<char16_t>(c)).isLower() ? '\0' : '\1';
-        } else {
-            const QString s = QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-            for (const QChar c : s)
-                DopiszWage(c);
-            m_bajty += '\0';
-            if (!bezWielkosci)
-                for (const QChar c : s)
-                    m_bajty += c.isLower() ? '\0' : '\1';
-        }
+        DopiszKluczPL(m_bajty, dane.Bajty(r, kolumna), bezWielkosci);
         m_miejsca[r] = Miejsce{static_cast<std::uint32_t>(od), static_cast<std::uint32_t>(m_bajty.size() - od)};
     }
     int Porownaj(size_t a, size_t b) const
@@ -104,13 +87,6 @@ private:
     struct Miejsce {
         std::uint32_t od, dlugosc;
     };
-    void DopiszWage(QChar c)
-    {
-        const quint32 w = WagaZnakuPL(c); // below 0x20000
-        m_bajty += static_cast<char>(1 + (w >> 16));
-        m_bajty += static_cast<char>((w >> 8) & 0xFF);
-        m_bajty += static_cast<char>(w & 0xFF);
-    }
     bool m_uzyte = false;
     std::vector<Miejsce> m_miejsca;
     std::string m_bajty;

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <cstring>
 #include <sqlite3.h>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace zbior_danych {
@@ -22,6 +24,14 @@ QVariant CzytajKolumne(sqlite3_stmt* st, int k, TtypPola typ);
 
 // One value of the result row straight into the stored row w, column k.
 void CzytajKolumneDo(sqlite3_stmt* st, int k, TtypPola typ, MagazynWierszy& dane, size_t w, size_t pole);
+
+// Appends to k the byte key of the text t (UTF-8) in the Polish order: two
+// texts' keys compare byte by byte (unsigned, a shorter key first when it is
+// the other's beginning) exactly as PorownajPL(a, b, bezWielkosci) compares
+// the texts. Each character's weight in three bytes (the first never 0), a 0
+// byte closing them, then, when letter case counts, a byte per character, 0
+// for a lower-case letter.
+void DopiszKluczPL(std::string& k, std::string_view t, bool bezWielkosci);
 
 // The keys of an ORDER BY done on the rows read, as the engine compares them:
 // by storage class (NULL, number, text, blob), numbers by value, texts in the
@@ -48,9 +58,9 @@ public:
             const int n = sqlite3_column_bytes(st, k);
             w.polski = w.typ == SQLITE_TEXT && znakiPL;
             if (w.polski) {
-                const QString t = QString::fromUtf8(p, n);
-                w.tekst = {static_cast<std::uint32_t>(m_teksty.size()), static_cast<std::uint32_t>(t.size())};
-                m_teksty += t;
+                const size_t od = m_bajty.size();
+                DopiszKluczPL(m_bajty, std::string_view(p, static_cast<size_t>(n)), true);
+                w.tekst = {static_cast<std::uint32_t>(od), static_cast<std::uint32_t>(m_bajty.size() - od)};
             } else {
                 w.tekst = {static_cast<std::uint32_t>(m_bajty.size()), static_cast<std::uint32_t>(n)};
                 m_bajty.append(p, n);
@@ -79,14 +89,10 @@ public:
             return dx < dy ? -1 : (dx > dy ? 1 : 0);
         }
         case 2:
-            if (x.polski) {
-                const QString tx = QString::fromRawData(m_teksty.constData() + x.tekst.od, x.tekst.dlugosc);
-                const QString ty = QString::fromRawData(m_teksty.constData() + y.tekst.od, y.tekst.dlugosc);
-                return PorownajPL(tx, ty, true);
-            }
+            // A text in the Polish order is held as its byte key (DopiszKluczPL).
             [[fallthrough]];
         case 3: {
-            const int c = std::memcmp(m_bajty.constData() + x.tekst.od, m_bajty.constData() + y.tekst.od,
+            const int c = std::memcmp(m_bajty.data() + x.tekst.od, m_bajty.data() + y.tekst.od,
                                       std::min(x.tekst.dlugosc, y.tekst.dlugosc));
             if (c != 0)
                 return c < 0 ? -1 : 1;
@@ -100,7 +106,7 @@ public:
 private:
     struct Klucz {
         std::uint8_t typ;
-        bool polski; // a text in the Polish order, held in m_teksty; other texts and blobs in m_bajty
+        bool polski; // a text in the Polish order, held as its byte key; in m_bajty as other texts and blobs
         union {
             qint64 calkowita;
             double liczba;
@@ -124,8 +130,7 @@ private:
         }
     }
     std::vector<Klucz> m_klucze;
-    QString m_teksty;
-    QByteArray m_bajty;
+    std::string m_bajty;
 };
 
 } // namespace zbior_danych

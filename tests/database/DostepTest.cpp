@@ -959,7 +959,7 @@ TEST_F(Dostep, ZnakZeroWKolumnieNazwanyPrzyPoluKalkulowanym)
 // letter case told apart unless CIS, NULL first, DESC reversing, ties in the
 // order read: checked against PorownajPL itself on awkward names (case,
 // Polish and other accented letters, prefixes, blanks, digits, a surrogate
-// pair, empty and NULL, exact duplicates).
+// pair, bytes that are no valid UTF-8, empty and NULL, exact duplicates).
 TEST_F(Dostep, SortLokalnyTekstowJakPorownaniePL)
 {
     b.pol->Wykonaj(QStringLiteral("DELETE FROM TBL_KADRY"));
@@ -976,6 +976,11 @@ TEST_F(Dostep, SortLokalnyTekstowJakPorownaniePL)
                            + (n ? TtekstSQL::Wartosc(QString::fromUtf8(n)) : TtekstSQL("NULL")) + ", "
                            + (i ? TtekstSQL::Wartosc(QString::fromUtf8(i)) : TtekstSQL("NULL")) + ")");
         }
+    // Bytes that are no plain UTF-8 text: a byte order mark, a cut sequence,
+    // an encoded surrogate, a noncharacter.
+    for (const char* bajty : {"EFBBBF41", "41C3", "EDA08041", "EFBFBF", "C3A9", "F09F9880"})
+        b.pol->Wykonaj(QStringLiteral("INSERT INTO TBL_KADRY (NAZWISKO, IMIE) VALUES (CAST(x'%1' AS TEXT), 'x')")
+                           .arg(QLatin1String(bajty)));
     struct Osoba {
         int id;
         QVariant nazwisko, imie;
@@ -991,7 +996,7 @@ TEST_F(Dostep, SortLokalnyTekstowJakPorownaniePL)
         while (w.Krok())
             czytane.push_back({sqlite3_column_int(w.Uchwyt(), 0), tekst(1), tekst(2)});
     }
-    ASSERT_EQ(czytane.size(), 2 * std::size(nazwiska));
+    ASSERT_EQ(czytane.size(), 2 * std::size(nazwiska) + 6);
 
     const struct {
         const char* indeks;
