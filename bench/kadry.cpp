@@ -26,6 +26,8 @@ constexpr int kOsob = 10'000;
 constexpr int kBankow = 2'000;
 constexpr int kUrzedow = 400;
 constexpr int kOddzialow = 16;
+// Rounds of an open and its floor, alternating; their medians are compared.
+constexpr int kRund = 9;
 
 QString SymbolBanku(int i) { return QStringLiteral("%1").arg(10200000 + i * 7, 10, 10, QLatin1Char('0')); }
 QString SymbolUrzedu(int i) { return QStringLiteral("%1").arg(1000 + i, 4, 10, QLatin1Char('0')); }
@@ -195,14 +197,14 @@ std::vector<int> PodlogaPlanszy(sqlite3* db, const QString& sql, int osob)
 }
 
 // The board opened (its grid and card shown) over as many persons as the
-// argument says, and its floor, in five alternating rounds timed alone.
+// argument says, and its floor, in kRund alternating rounds timed alone.
 void BM_OtworzPlanszeKadr(benchmark::State& stan)
 {
     const int osob = static_cast<int>(stan.range(0));
     WspolnaFirma(osob);
     TrundyBiegu rundy;
     for (auto _ : stan) {
-        for (int runda = 0; runda < 5; ++runda) {
+        for (int runda = 0; runda < kRund; ++runda) {
             const double startPracy = CzasWatkuMs();
             TKADforma* p = OtworzPlansze();
             rundy.praca.push_back(CzasWatkuMs() - startPracy);

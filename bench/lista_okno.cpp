@@ -29,6 +29,8 @@
 namespace {
 
 constexpr int kWyplat = 10'000;
+// Rounds of an open and its floor, alternating; their medians are compared.
+constexpr int kRund = 9;
 
 struct Firma {
     FirmaZWzoru baza;
@@ -142,13 +144,13 @@ std::vector<int> PodlogaOtwarcia(sqlite3* db, int idListy)
     return osoby;
 }
 
-// Five rounds, the open and its floor in turn, each timed alone by this thread's processor time.
+// kRund rounds, the open and its floor in turn, each timed alone by this thread's processor time.
 void BM_OtwarcieListy(benchmark::State& stan)
 {
     F();
     TrundyBiegu rundy;
     for (auto _ : stan) {
-        for (int runda = 0; runda < 5; ++runda) {
+        for (int runda = 0; runda < kRund; ++runda) {
             const double startPracy = CzasWatkuMs();
             TLISforma* p = Otworz();
             rundy.praca.push_back(CzasWatkuMs() - startPracy);
@@ -224,7 +226,7 @@ void BM_PierwszeOtwarcieListy(benchmark::State& stan)
     TrundyBiegu rundy;
     bool zrzucona = true;
     for (auto _ : stan) {
-        for (int runda = 0; runda < 5; ++runda) {
+        for (int runda = 0; runda < kRund; ++runda) {
             std::vector<int> osoby[2];
             for (const bool podloga : {false, true}) {
                 zrzucona = ZrzucPamiecPodreczna(FirmaBench().Plik()) && zrzucona;
