@@ -82,6 +82,7 @@ void DopiszWagePL(std::string& k, QChar c)
 void zbior_danych::DopiszKluczPL(std::string& k, std::string_view t, bool bezWielkosci)
 {
     const size_t od = k.size();
+    k.reserve(od + 4 * t.size() + 1);
     if (ZnakiUtf8(t, [&](QChar c) { DopiszWagePL(k, c); })) {
         k += '\0';
         if (bezWielkosci || ZnakiUtf8(t, [&](QChar c) { k += c.isLower() ? '\0' : '\1'; }))

@@ -40,8 +40,11 @@ class KluczeWczytanych {
 public:
     void Dodaj(sqlite3_stmt* st, int k, bool znakiPL)
     {
-        if (m_klucze.empty())
-            m_klucze.reserve(4096);
+        if (m_klucze.empty()) {
+            // Room for a list's keys at once: pages not written are never touched.
+            m_klucze.reserve(size_t(1) << 16);
+            m_bajty.reserve(size_t(1) << 21);
+        }
         Klucz w{};
         w.typ = static_cast<std::uint8_t>(sqlite3_column_type(st, k));
         switch (w.typ) {
