@@ -3,7 +3,6 @@
 // the reading of a result column into a stored row, and the keys of an ORDER
 // BY done on the rows read. Not for use outside the dataset.
 #include "database/dostep/MagazynWierszy.h"
-#include "database/dostep/Pole.h"
 #include "framework/core/PorzadekPL.h"
 
 #include <QString>
@@ -14,6 +13,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+// Declared in Pole.h, which the units have through ZbiorDanych.h (Pole.h
+// itself includes the dataset).
+enum class TtypPola;
 
 namespace zbior_danych {
 
