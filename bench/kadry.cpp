@@ -2,7 +2,8 @@
 // offices and health-fund branches, the calculated columns and the local
 // name order, on a firm database made from the template. Then the HR board
 // itself over those persons: opened, and stepped through 1 000 rows with its
-// card pages following (the statements a row change runs are counted).
+// card pages following (the statements a row change runs are counted); last
+// the board opened over 100 000 persons.
 // Beside each figure its same-run floor in raw sqlite3.
 #include "WspolneBench.h"
 
@@ -11,8 +12,13 @@
 #include "domain/Uzytkownik.h"
 #include "hr/KADforma.h"
 
+#include "MedianaBiegu.h"
+
+#include "framework/core/PorzadekPL.h"
+
 #include <QApplication>
 #include <sqlite3.h>
+#include <vector>
 
 namespace {
 
@@ -20,6 +26,8 @@ constexpr int kOsob = 10'000;
 constexpr int kBankow = 2'000;
 constexpr int kUrzedow = 400;
 constexpr int kOddzialow = 16;
+// Rounds of an open and its floor, alternating; their medians are compared.
+constexpr int kRund = 9;
 
 QString SymbolBanku(int i) { return QStringLiteral("%1").arg(10200000 + i * 7, 10, 10, QLatin1Char('0')); }
 QString SymbolUrzedu(int i) { return QStringLiteral("%1").arg(1000 + i, 4, 10, QLatin1Char('0')); }
@@ -58,31 +66,42 @@ public:
     bool OddzialNFZ(const QString&, TrekordOdNFZ& R) override { R.Czysc(); return false; }
 };
 
+void DodajOsobyKadr(Polaczenie* p, int od, int doOsoby)
+{
+    p->RozpocznijTransakcje();
+    for (int i = od; i < doOsoby; ++i)
+        p->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NROSOBY, NAZWISKO, IMIE, Pesel, Miasto, Ulica, Dom, "
+                             "Zatrudniony, Etat, UrlopDni, WynagrStawka, SkladnikiPla, BankSymbol, SkarbSymbol, "
+                             "KasaSymbol, Konto) VALUES (")
+                   + TtekstSQL::Wartosc(i + 1) + "," + TtekstSQL::Wartosc(NazwiskoOsoby(i))
+                   + "," + TtekstSQL::Wartosc(ImieOsoby(i))
+                   + ", '85010112345', 'Warszawa', 'Marszałkowska', '12', '2015-03-15', '001001', 26, 5432.1, "
+                     "'PREMI;250,00|DODAT;100,00', "
+                   + TtekstSQL::Wartosc(SymbolBanku(i % kBankow)) + "," + TtekstSQL::Wartosc(SymbolUrzedu(i % kUrzedow))
+                   + "," + TtekstSQL::Wartosc(SymbolOddzialu(i % kOddzialow))
+                   + ", '12 1020 3040 0000 1111 2222 3333')");
+    p->ZatwierdzTransakcje();
+}
+
 struct Firma : FirmaZWzoru {
+    int osob = 0;
     Firma()
     {
-        Polaczenie* p = FirmaBench().Baza();
-        p->RozpocznijTransakcje();
-        for (int i = 0; i < kOsob; ++i)
-            p->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NROSOBY, NAZWISKO, IMIE, Pesel, Miasto, Ulica, Dom, "
-                                 "Zatrudniony, Etat, UrlopDni, WynagrStawka, SkladnikiPla, BankSymbol, SkarbSymbol, "
-                                 "KasaSymbol, Konto) VALUES (")
-                       + TtekstSQL::Wartosc(i + 1) + "," + TtekstSQL::Wartosc(NazwiskoOsoby(i))
-                       + "," + TtekstSQL::Wartosc(ImieOsoby(i))
-                       + ", '85010112345', 'Warszawa', 'Marszałkowska', '12', '2015-03-15', '001001', 26, 5432.1, "
-                         "'PREMI;250,00|DODAT;100,00', "
-                       + TtekstSQL::Wartosc(SymbolBanku(i % kBankow)) + "," + TtekstSQL::Wartosc(SymbolUrzedu(i % kUrzedow))
-                       + "," + TtekstSQL::Wartosc(SymbolOddzialu(i % kOddzialow))
-                       + ", '12 1020 3040 0000 1111 2222 3333')");
-        p->ZatwierdzTransakcje();
+        DodajOsobyKadr(FirmaBench().Baza(), 0, kOsob);
+        osob = kOsob;
         HakSpisowKadr = [](QObject*, const Tuzytkownik&) { return std::make_unique<SpisyPamieci>(); };
     }
 };
 
-// One firm for every benchmark of the program.
-void WspolnaFirma()
+// One firm for every benchmark of the program, with at least the given
+// number of persons (the larger boards run last and add theirs).
+void WspolnaFirma(int osob = kOsob)
 {
     static Firma firma;
+    if (firma.osob < osob) {
+        DodajOsobyKadr(FirmaBench().Baza(), firma.osob, osob);
+        firma.osob = osob;
+    }
 }
 
 // The opening: the full view and the first screen of rows with their names looked up.
@@ -141,26 +160,80 @@ TKADforma* OtworzPlansze()
     return p;
 }
 
+// The board's order of persons (the order of NAZWISKO;IMIE;CECHA: the
+// Polish letters, letter case told apart) as an engine collation, for the floor.
+int PorzadekKadrSql(void*, int na, const void* a, int nb, const void* b)
+{
+    const QString x = QString::fromRawData(static_cast<const QChar*>(a), na / 2);
+    const QString y = QString::fromRawData(static_cast<const QChar*>(b), nb / 2);
+    return PorownajPL(x, y, false);
+}
+
+// The floor of a board's open: the rows of its statement read whole by raw
+// sqlite3, then their sort keys alone ordered by the engine in the board's
+// order (ties in the order read); the persons in that order.
+std::vector<int> PodlogaPlanszy(sqlite3* db, const QString& sql, int osob)
+{
+    std::vector<int> osoby;
+    if (CzytajSurowo(db, sql.toUtf8().constData()) != osob)
+        return osoby;
+    sqlite3_create_collation_v2(db, "PORZADEKKADR", SQLITE_UTF16_ALIGNED, nullptr, PorzadekKadrSql, nullptr);
+    const QByteArray klucze = "SELECT NAZWISKO, IMIE, CECHA, IDOSOBY FROM (" + sql.toUtf8()
+                              + ") ORDER BY NAZWISKO COLLATE PORZADEKKADR, IMIE COLLATE PORZADEKKADR, "
+                                "CECHA COLLATE PORZADEKKADR, IDOSOBY";
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, klucze.constData(), -1, &st, nullptr) != SQLITE_OK)
+        return osoby;
+    osoby.reserve(static_cast<size_t>(osob));
+    long long bajty = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int k = 0; k < 3; ++k)
+            bajty += sqlite3_column_bytes16(st, k);
+        osoby.push_back(sqlite3_column_int(st, 3));
+    }
+    sqlite3_finalize(st);
+    benchmark::DoNotOptimize(bajty);
+    return osoby;
+}
+
+// The board opened (its grid and card shown) over as many persons as the
+// argument says, and its floor, in kRund alternating rounds timed alone.
 void BM_OtworzPlanszeKadr(benchmark::State& stan)
 {
-    WspolnaFirma();
-    TpodlogaBiegu b;
+    const int osob = static_cast<int>(stan.range(0));
+    WspolnaFirma(osob);
+    TrundyBiegu rundy;
     for (auto _ : stan) {
-        b.Podloga(stan, [&] { CzytajOsobySurowo(stan); });
-        TKADforma* p = nullptr;
-        b.Praca([&] { p = OtworzPlansze(); });
-        if (!p || p->exDaneSet->LiczbaRekordow() != kOsob) {
-            stan.SkipWithError("plansza niekreowana");
+        for (int runda = 0; runda < kRund; ++runda) {
+            const double startPracy = CzasWatkuMs();
+            TKADforma* p = OtworzPlansze();
+            rundy.praca.push_back(CzasWatkuMs() - startPracy);
+            if (!p || p->exDaneSet->LiczbaRekordow() != osob) {
+                stan.SkipWithError("plansza niekreowana");
+                delete p;
+                return;
+            }
+            std::vector<int> sciezki;
+            ZbiorDanych* ds = p->exDaneSet;
+            const Pole* osoba = ds->PoleONazwie(QStringLiteral("IDOSOBY"));
+            for (int i = 0; i < ds->LiczbaRekordow(); ++i)
+                sciezki.push_back(ds->WartoscWiersza(i, osoba).toInt());
+            const QString sql = ds->SQL().Tekst();
             delete p;
-            return;
+            const double startPodlogi = CzasWatkuMs();
+            const std::vector<int> podlogi = PodlogaPlanszy(FirmaBench().Baza()->Uchwyt(), sql, osob);
+            rundy.podloga.push_back(CzasWatkuMs() - startPodlogi);
+            if (podlogi != sciezki) {
+                stan.SkipWithError("podłoga nie odczytała osób w kolejności planszy");
+                return;
+            }
         }
-        stan.PauseTiming();
-        delete p;
-        stan.ResumeTiming();
+        stan.SetIterationTime(MedianaMs(rundy.praca) / 1e3);
     }
-    b.Raportuj(stan);
+    rundy.Raportuj(stan);
+    stan.counters["osob"] = osob;
 }
-BENCHMARK(BM_OtworzPlanszeKadr)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_OtworzPlanszeKadr)->Arg(kOsob)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 int ZliczInstrukcje(unsigned, void* licznik, void*, void*)
 {
@@ -216,6 +289,8 @@ void BM_Przewin1000Osob(benchmark::State& stan) { Przewin1000Osob(stan, true); }
 void BM_Przewin1000OsobBezMalowania(benchmark::State& stan) { Przewin1000Osob(stan, false); }
 BENCHMARK(BM_Przewin1000Osob)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_Przewin1000OsobBezMalowania)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+// Last: it adds persons to the firm the others share.
+BENCHMARK(BM_OtworzPlanszeKadr)->Arg(10 * kOsob)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 } // namespace
 

@@ -1,5 +1,5 @@
 // The payroll-list window on a 10 000-payment list, offscreen: opening it
-// (budget 0.5 s), moving to another payment and typing into the rate until
+// (budget 0.5 s; the first open in a fresh process on the existing file), moving to another payment and typing into the rate until
 // the pages show the new net pay (each well under 50 ms). Beside each figure
 // its same-run floor in raw sqlite3.
 #include "WspolneBench.h"
@@ -12,14 +12,25 @@
 #include "payroll_lists/LISforma.h"
 #include "payroll_lists/StronyPlac.h"
 
+#include "MedianaBiegu.h"
+
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProcess>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
 constexpr int kWyplat = 10'000;
+// Rounds of an open and its floor, alternating; their medians are compared.
+constexpr int kRund = 9;
 
 struct Firma {
     FirmaZWzoru baza;
@@ -54,14 +65,14 @@ Firma& F()
     return f;
 }
 
-TLISforma* Otworz()
+TLISforma* Otworz(int idListy, const QString& nazwa)
 {
     TmetkaMatki m;
     m.TypPlanszy = tpPlacowa;
-    m.IDpozycji = F().idListy;
+    m.IDpozycji = idListy;
     m.Firma = &FirmaBench();
     m.PathFirma = FirmaBench().Plik();
-    m.NazPlanszy = F().nazwa;
+    m.NazPlanszy = nazwa;
     auto* p = new TLISforma;
     if (!p->Kreuj(m)) {
         delete p;
@@ -71,6 +82,7 @@ TLISforma* Otworz()
     QApplication::processEvents();
     return p;
 }
+TLISforma* Otworz() { return Otworz(F().idListy, F().nazwa); }
 
 void Zamknij(TLISforma* p)
 {
@@ -92,51 +104,191 @@ void CzytajWyplateSurowo(benchmark::State& stan, int n)
         stan.SkipWithError("niepełna podłoga");
 }
 
-// This thread's processor time in milliseconds: on a shared core the wall
-// clock counts the other processes' turns too, processor time only our own.
-double CzasWatku()
+// The list's payments as the open leaves them in its view: each one's person.
+std::vector<int> OsobyWidoku(TLISforma* p)
 {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    std::vector<int> osoby;
+    ZbiorDanych* ds = p->exDaneSet;
+    const Pole* osoba = ds->PoleONazwie(QStringLiteral("IDOSOBY"));
+    for (int i = 0; i < ds->LiczbaRekordow(); ++i)
+        osoby.push_back(ds->WartoscWiersza(i, osoba).toInt());
+    return osoby;
 }
 
+// The floor of an open: the list's rows read whole by raw sqlite3 without the
+// ORDER BY, then its sort keys alone ordered by the engine (the same terms
+// under the same collation); the persons in that order, empty when the rows
+// read are not the list's.
+std::vector<int> PodlogaOtwarcia(sqlite3* db, int idListy)
+{
+    const std::string sql = kSqlWyplatListy;
+    const std::string bezPorzadku = sql.substr(0, sql.rfind(" ORDER BY "));
+    const std::string klucze =
+        "SELECT TBL_KADRY.NAZWISKO, TBL_KADRY.IMIE, TBL_KADRY.CECHA, TBL_WYPLATY.IDOSOBY" + sql.substr(sql.find(" FROM "));
+    std::vector<int> osoby;
+    if (CzytajSurowo(db, bezPorzadku.c_str(), &idListy) != kWyplat)
+        return osoby;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, klucze.c_str(), -1, &st, nullptr) != SQLITE_OK)
+        return osoby;
+    sqlite3_bind_int(st, 1, idListy);
+    osoby.reserve(kWyplat);
+    long long bajty = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int k = 0; k < 3; ++k)
+            bajty += sqlite3_column_bytes(st, k);
+        osoby.push_back(sqlite3_column_int(st, 3));
+    }
+    sqlite3_finalize(st);
+    benchmark::DoNotOptimize(bajty);
+    return osoby;
+}
+
+// kRund rounds, the open and its floor in turn, each timed alone by this thread's processor time.
 void BM_OtwarcieListy(benchmark::State& stan)
 {
     F();
-    TpodlogaBiegu b;
-    double podlogaCpu = 0, pracaCpu = 0;
+    TrundyBiegu rundy;
     for (auto _ : stan) {
-        // The floor: the list's rows read by raw sqlite3, in the list's order
-        // (the same statement, sorted by the engine as the dataset's is).
-        b.Podloga(stan, [&] {
-            const double start = CzasWatku();
-            if (CzytajSurowo(FirmaBench().Baza()->Uchwyt(), kSqlWyplatListy, &F().idListy) != kWyplat)
-                stan.SkipWithError("niepełna podłoga");
-            podlogaCpu += CzasWatku() - start;
-        });
-        TLISforma* p = nullptr;
-        b.Praca([&] {
-            const double start = CzasWatku();
-            p = Otworz();
-            pracaCpu += CzasWatku() - start;
-        });
-        if (!p || p->exDaneSet->LiczbaRekordow() != kWyplat) {
-            stan.SkipWithError("lista nieotwarta");
-            return;
+        for (int runda = 0; runda < kRund; ++runda) {
+            const double startPracy = CzasWatkuMs();
+            TLISforma* p = Otworz();
+            rundy.praca.push_back(CzasWatkuMs() - startPracy);
+            if (!p || p->exDaneSet->LiczbaRekordow() != kWyplat) {
+                stan.SkipWithError("lista nieotwarta");
+                delete p;
+                return;
+            }
+            const std::vector<int> sciezki = OsobyWidoku(p);
+            Zamknij(p);
+            QApplication::processEvents();
+            const double startPodlogi = CzasWatkuMs();
+            const std::vector<int> podlogi = PodlogaOtwarcia(FirmaBench().Baza()->Uchwyt(), F().idListy);
+            rundy.podloga.push_back(CzasWatkuMs() - startPodlogi);
+            if (podlogi != sciezki) {
+                stan.SkipWithError("podłoga nie odczytała listy w kolejności okna");
+                return;
+            }
         }
-        stan.PauseTiming();
-        Zamknij(p);
-        QApplication::processEvents();
-        stan.ResumeTiming();
+        stan.SetIterationTime(MedianaMs(rundy.praca) / 1e3);
     }
-    b.Raportuj(stan);
-    if (podlogaCpu > 0)
-        stan.counters["krotnosc_cpu"] = pracaCpu / podlogaCpu;
+    rundy.Raportuj(stan);
+    stan.counters["wyplat"] = kWyplat;
 }
-// Registered first, so it runs first: the open in a fresh process, nothing of the list in memory yet.
-BENCHMARK(BM_OtwarcieListy)->Name("BM_PierwszeOtwarcieListy")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_OtwarcieListy)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_OtwarcieListy)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// --- the first open, in a fresh process ------------------------------------------
+// A child process of this program opens the firm's existing file and either
+// opens the list window or does the floor's reads, reporting its processor
+// time and the persons in the order it got them. Before each child the file's
+// pages are dropped from the system's cache where the platform allows.
+
+constexpr const char* kArgDziecka = "--swiezy-proces";
+
+struct WynikDziecka {
+    double ms = -1;
+    std::vector<int> osoby;
+};
+
+WynikDziecka UruchomDziecko(const QString& program, bool podloga)
+{
+    QProcess dziecko;
+    dziecko.start(program, {QString::fromLatin1(kArgDziecka), FolderProgramu, QString::number(F().idListy), F().nazwa,
+                            podloga ? QStringLiteral("podloga") : QStringLiteral("okno")});
+    WynikDziecka w;
+    if (!dziecko.waitForFinished(120'000) || dziecko.exitCode() != 0)
+        return w;
+    const QStringList slowa = QString::fromUtf8(dziecko.readAllStandardOutput()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (slowa.isEmpty())
+        return w;
+    w.ms = slowa.front().toDouble();
+    for (int i = 1; i < slowa.size(); ++i)
+        w.osoby.push_back(slowa.at(i).toInt());
+    return w;
+}
+
+// Drops the clean pages of the file from the system's cache; false where that cannot be done.
+bool ZrzucPamiecPodreczna(const QString& plik)
+{
+    const int fd = ::open(QFile::encodeName(plik).constData(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    ::fdatasync(fd);
+    const bool ok = ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) == 0;
+    ::close(fd);
+    return ok;
+}
+
+void BM_PierwszeOtwarcieListy(benchmark::State& stan)
+{
+    F();
+    const QString program = QCoreApplication::applicationFilePath();
+    TrundyBiegu rundy;
+    bool zrzucona = true;
+    for (auto _ : stan) {
+        for (int runda = 0; runda < kRund; ++runda) {
+            std::vector<int> osoby[2];
+            for (const bool podloga : {false, true}) {
+                zrzucona = ZrzucPamiecPodreczna(FirmaBench().Plik()) && zrzucona;
+                const WynikDziecka w = UruchomDziecko(program, podloga);
+                if (w.ms < 0 || static_cast<int>(w.osoby.size()) != kWyplat) {
+                    stan.SkipWithError(podloga ? "podłoga w nowym procesie nie odczytała listy"
+                                               : "lista w nowym procesie nieotwarta");
+                    return;
+                }
+                (podloga ? rundy.podloga : rundy.praca).push_back(w.ms);
+                osoby[podloga ? 1 : 0] = w.osoby;
+            }
+            if (osoby[0] != osoby[1]) {
+                stan.SkipWithError("podłoga nie odczytała listy w kolejności okna");
+                return;
+            }
+        }
+        stan.SetIterationTime(MedianaMs(rundy.praca) / 1e3);
+    }
+    rundy.Raportuj(stan);
+    stan.counters["wyplat"] = kWyplat;
+    stan.counters["pamiec_zrzucona"] = zrzucona ? 1 : 0;
+}
+BENCHMARK(BM_PierwszeOtwarcieListy)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The child: the firm in the given program folder opened, then the timed work.
+int Dziecko(char** argv)
+{
+    FolderProgramu = QString::fromLocal8Bit(argv[2]);
+    UstalSciezkiProgramu();
+    OtworzBazeTechnWProgramie();
+    FirmaBench().Otworz(QStringLiteral("Bench"));
+    Tuzytkownik admin;
+    admin.Admin = true;
+    FirmaBench().UstawUzytkownika(admin);
+    FirmaBench().Parametry() = DomyslneParametryPlac();
+    FirmaBench().Wartosci() = TwartosciFirmy{};
+    OpisySkladnikowKompletne = true;
+    const int idListy = std::atoi(argv[3]);
+    const QString nazwa = QString::fromLocal8Bit(argv[4]);
+    const bool podloga = std::strcmp(argv[5], "podloga") == 0;
+    std::vector<int> osoby;
+    double ms = 0;
+    if (podloga) {
+        const double start = CzasWatkuMs();
+        osoby = PodlogaOtwarcia(FirmaBench().Baza()->Uchwyt(), idListy);
+        ms = CzasWatkuMs() - start;
+    } else {
+        const double start = CzasWatkuMs();
+        TLISforma* p = Otworz(idListy, nazwa);
+        ms = CzasWatkuMs() - start;
+        if (!p)
+            return 1;
+        osoby = OsobyWidoku(p);
+        Zamknij(p);
+    }
+    QByteArray wynik = QByteArray::number(ms, 'f', 3);
+    for (int o : osoby)
+        wynik += ' ' + QByteArray::number(o);
+    std::fwrite(wynik.constData(), 1, static_cast<size_t>(wynik.size()), stdout);
+    return 0;
+}
 
 void BM_NastepnaWyplata(benchmark::State& stan)
 {
@@ -210,5 +362,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc == 6 && std::strcmp(argv[1], kArgDziecka) == 0)
+        return Dziecko(argv);
     return UruchomBenchmarki(argc, argv);
 }

@@ -3,13 +3,18 @@
 // row in the view. The view is a list of positions into the stored rows
 // (m_widok); the cursor moves over it.
 #include "database/dostep/ZbiorDanych.h"
+#include "database/dostep/ZbiorDanychWewn.h"
 
 #include "database/dostep/SilnikFiltru.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/PorzadekPL.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <string>
+
+using zbior_danych::DopiszKluczPL;
 
 namespace {
 
@@ -45,6 +50,47 @@ int PorownajWartosci(const QVariant& a, const QVariant& b, TtypPola typ, bool be
     const double x = a.toDouble(), y = b.toDouble();
     return x < y ? -1 : (x > y ? 1 : 0);
 }
+
+// The keys of one text column of the stored rows for the local sort: each
+// row's text as its byte key (DopiszKluczPL), which compares byte by byte
+// exactly as PorownajPL(a, b, bezWielkosci) compares the texts. NULL comes first.
+class KluczeTekstowWidoku {
+public:
+    bool Uzyte() const { return m_uzyte; }
+    void Przygotuj(size_t wierszy, size_t wWidoku)
+    {
+        m_uzyte = true;
+        m_miejsca.assign(wierszy, Miejsce{0, kNull});
+        m_bajty.reserve(wWidoku * 32);
+    }
+    void Dodaj(size_t r, const MagazynWierszy& dane, size_t kolumna, bool bezWielkosci)
+    {
+        if (dane.JestNull(r, kolumna))
+            return;
+        const size_t od = m_bajty.size();
+        DopiszKluczPL(m_bajty, dane.Bajty(r, kolumna), bezWielkosci);
+        m_miejsca[r] = Miejsce{static_cast<std::uint32_t>(od), static_cast<std::uint32_t>(m_bajty.size() - od)};
+    }
+    int Porownaj(size_t a, size_t b) const
+    {
+        const Miejsce x = m_miejsca[a], y = m_miejsca[b];
+        if (x.dlugosc == kNull || y.dlugosc == kNull)
+            return x.dlugosc == y.dlugosc ? 0 : (x.dlugosc == kNull ? -1 : 1);
+        const int c = std::memcmp(m_bajty.data() + x.od, m_bajty.data() + y.od, std::min(x.dlugosc, y.dlugosc));
+        if (c != 0)
+            return c < 0 ? -1 : 1;
+        return x.dlugosc < y.dlugosc ? -1 : (x.dlugosc > y.dlugosc ? 1 : 0);
+    }
+
+private:
+    static constexpr std::uint32_t kNull = ~std::uint32_t(0);
+    struct Miejsce {
+        std::uint32_t od, dlugosc;
+    };
+    bool m_uzyte = false;
+    std::vector<Miejsce> m_miejsca;
+    std::string m_bajty;
+};
 
 } // namespace
 
@@ -343,14 +389,30 @@ void ZbiorDanych::Sortuj()
         return;
     const std::vector<KluczIndeksu> klucze = KluczeIndeksu();
     // Values once per row, then a stable sort: ties keep the query's order.
-    std::vector<std::vector<QVariant>> wartosci(klucze.size(), std::vector<QVariant>(m_rekordy.size()));
-    for (size_t k = 0; k < klucze.size(); ++k)
+    // A text data field's values become byte keys of the Polish order
+    // (KluczeTekstowWidoku), compared as bytes; other keys compare as values.
+    std::vector<std::vector<QVariant>> wartosci(klucze.size());
+    std::vector<KluczeTekstowWidoku> teksty(klucze.size());
+    for (size_t k = 0; k < klucze.size(); ++k) {
+        const Pole* p = klucze[k].pole;
+        const size_t i = static_cast<size_t>(p->Indeks());
+        if (p->Rodzaj() == TrodzajPola::Dane && JestTypemTekstu(p->Typ())
+            && m_dane.RodzajKolumny(i) == MagazynWierszy::Rodzaj::Tekst) {
+            teksty[k].Przygotuj(m_rekordy.size(), m_widok.size());
+            for (int r : m_widok)
+                teksty[k].Dodaj(static_cast<size_t>(r), m_dane, i, klucze[k].bezWielkosci);
+            continue;
+        }
+        wartosci[k].resize(m_rekordy.size());
         for (int r : m_widok)
-            wartosci[k][static_cast<size_t>(r)] = WartoscRekordu(static_cast<size_t>(r), klucze[k].pole);
+            wartosci[k][static_cast<size_t>(r)] = WartoscRekordu(static_cast<size_t>(r), p);
+    }
     const auto przed = [&](int a, int b) {
         for (size_t k = 0; k < klucze.size(); ++k) {
-            int c = PorownajWartosci(wartosci[k][static_cast<size_t>(a)], wartosci[k][static_cast<size_t>(b)],
-                                     klucze[k].pole->Typ(), klucze[k].bezWielkosci);
+            int c = teksty[k].Uzyte() ? teksty[k].Porownaj(static_cast<size_t>(a), static_cast<size_t>(b))
+                                      : PorownajWartosci(wartosci[k][static_cast<size_t>(a)],
+                                                         wartosci[k][static_cast<size_t>(b)], klucze[k].pole->Typ(),
+                                                         klucze[k].bezWielkosci);
             if (klucze[k].malejaco)
                 c = -c;
             if (c != 0)

@@ -955,6 +955,87 @@ TEST_F(Dostep, ZnakZeroWKolumnieNazwanyPrzyPoluKalkulowanym)
               QStringLiteral("Kolumna \"NAZWISKO\" tabeli \"TBL_KADRY\" w rekordzie 3 zawiera niedozwolony znak o kodzie 0"));
 }
 
+// The local sort by PolaIndeksu orders text fields in the Polish order,
+// letter case told apart unless CIS, NULL first, DESC reversing, ties in the
+// order read: checked against PorownajPL itself on awkward names (case,
+// Polish and other accented letters, prefixes, blanks, digits, a surrogate
+// pair, bytes that are no valid UTF-8, empty and NULL, exact duplicates).
+TEST_F(Dostep, SortLokalnyTekstowJakPorownaniePL)
+{
+    b.pol->Wykonaj(QStringLiteral("DELETE FROM TBL_KADRY"));
+    const char* nazwiska[] = {"Nowak", "nowak", "NOWAK", "Nowakowski", "Nowa", "Żak", "Źrebiec", "Zając", "zając",
+                              "Łoś", "Lis", "lis", "LIS", "Ćma", "Cma", "Émile", "Èmile", "Emile", "émile", "Ó", "O",
+                              "", "123", "_x", "a-b", "A b", "Ąb", "ąb", "Ab", "Straße", "STRASSE", "Øyvind",
+                              "日本", "😀a", "😀A", "Ǆ", "ǆ", "Nowak", "Ż", "ż", "Zz", "Lisa", "lisA", nullptr};
+    const char* imiona[] = {"Ewa", "ewa", "Éwa", nullptr, "Ewa", "Ąb", "ab"};
+    int nr = 0;
+    for (const char* n : nazwiska)
+        for (int powtorz = 0; powtorz < 2; ++powtorz) {
+            const char* i = imiona[nr++ % std::size(imiona)];
+            b.pol->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO, IMIE) VALUES (")
+                           + (n ? TtekstSQL::Wartosc(QString::fromUtf8(n)) : TtekstSQL("NULL")) + ", "
+                           + (i ? TtekstSQL::Wartosc(QString::fromUtf8(i)) : TtekstSQL("NULL")) + ")");
+        }
+    // Bytes that are no plain UTF-8 text: a byte order mark, a cut sequence,
+    // an encoded surrogate, a noncharacter.
+    for (const char* bajty : {"EFBBBF41", "41C3", "EDA08041", "EFBFBF", "C3A9", "F09F9880"})
+        b.pol->Wykonaj(QStringLiteral("INSERT INTO TBL_KADRY (NAZWISKO, IMIE) VALUES (CAST(x'%1' AS TEXT), 'x')")
+                           .arg(QLatin1String(bajty)));
+    struct Osoba {
+        int id;
+        QVariant nazwisko, imie;
+    };
+    std::vector<Osoba> czytane;
+    {
+        Wyrazenie w(b.pol.get(), QStringLiteral("SELECT IDKADRY, NAZWISKO, IMIE FROM TBL_KADRY ORDER BY IDKADRY"));
+        auto tekst = [&](int k) {
+            return sqlite3_column_type(w.Uchwyt(), k) == SQLITE_NULL
+                       ? QVariant()
+                       : QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(w.Uchwyt(), k))));
+        };
+        while (w.Krok())
+            czytane.push_back({sqlite3_column_int(w.Uchwyt(), 0), tekst(1), tekst(2)});
+    }
+    ASSERT_EQ(czytane.size(), 2 * std::size(nazwiska) + 6);
+
+    const struct {
+        const char* indeks;
+        bool nazwiskoBezWielkosci, nazwiskoMalejaco, imieBezWielkosci, imieNajpierw;
+    } przypadki[] = {
+        {"NAZWISKO;IMIE", false, false, false, false},
+        {"NAZWISKO CIS;IMIE CIS", true, false, true, false},
+        {"NAZWISKO DESC;IMIE CIS", false, true, true, false},
+        {"IMIE;NAZWISKO CIS DESC", true, true, false, true},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.indeks);
+        auto porownaj = [](const QVariant& x, const QVariant& y, bool bezWielkosci) {
+            if (!x.isValid() || !y.isValid())
+                return x.isValid() == y.isValid() ? 0 : (x.isValid() ? 1 : -1);
+            return PorownajPL(x.toString(), y.toString(), bezWielkosci);
+        };
+        std::vector<Osoba> wzor = czytane;
+        std::stable_sort(wzor.begin(), wzor.end(), [&](const Osoba& x, const Osoba& y) {
+            int cn = porownaj(x.nazwisko, y.nazwisko, p.nazwiskoBezWielkosci);
+            if (p.nazwiskoMalejaco)
+                cn = -cn;
+            const int ci = porownaj(x.imie, y.imie, p.imieBezWielkosci);
+            const int c = p.imieNajpierw ? (ci != 0 ? ci : cn) : (cn != 0 ? cn : ci);
+            return c < 0;
+        });
+        std::vector<int> oczekiwane;
+        for (const Osoba& o : wzor)
+            oczekiwane.push_back(o.id);
+
+        QObject wl;
+        ZbiorDanych* q = Kadry(&wl, QString::fromUtf8(p.indeks));
+        std::vector<int> widok;
+        for (q->Pierwszy(); !q->Eof(); q->Nastepny())
+            widok.push_back(static_cast<int>(q->PoleONazwie(QStringLiteral("IDKADRY"))->Calkowita()));
+        EXPECT_EQ(widok, oczekiwane);
+    }
+}
+
 // An ORDER BY done on the read rows gives the engine's own order: Polish
 // letters, case-blind ties, namesakes in the order read, NULLs, numbers,
 // texts and blobs of one column, descending terms, a table under an alias.
