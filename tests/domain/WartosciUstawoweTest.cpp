@@ -149,11 +149,11 @@ TEST(WartosciUstawowe, SkalePodatkuDajaProgiNowejFirmy)
             granica = s.progi[i].granica;
         }
     }
-    // Today's table: 2022 to 2026, each 12 % to 120 000 less 3600, then 32 %.
+    // The years known today, 2022 to 2026: 12 % to 120 000 less 3600, then 32 %.
     EXPECT_EQ(p.ProgiPodatku.begin()->first, 2022);
-    EXPECT_EQ(p.ProgiPodatku.rbegin()->first, 2026);
-    for (const auto& [rok, wiersze] : p.ProgiPodatku) {
-        EXPECT_EQ(wiersze, (TprogiRoku{{0, 12, -3600}, {120000, 32, 10800}})) << rok;
+    for (int rok = 2022; rok <= 2026; ++rok) {
+        ASSERT_TRUE(p.ProgiPodatku.contains(rok)) << rok;
+        EXPECT_EQ(p.ProgiPodatku.at(rok), (TprogiRoku{{0, 12, -3600}, {120000, 32, 10800}})) << rok;
     }
 }
 
