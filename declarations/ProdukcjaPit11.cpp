@@ -4,6 +4,7 @@
 #include "declarations/SpisErrPit.h"
 #include "declarations/ZesPit11skla.h"
 #include "domain/RekordPlac.h"
+#include "domain/WartosciUstawowe.h"
 #include "framework/core/Komunikaty.h"
 #include "framework/core/Zaokraglanie.h"
 #include "shell/HakiSprawdzenWyplat.h"
@@ -13,9 +14,6 @@
 TopcjePit11 OpcjePit11;
 
 namespace {
-
-// The yearly deduction of trade-union contributions (art. 26 ust. 1 pkt 2c of the PIT act, from 2021).
-constexpr double LimitSkladekZwiazkowych = 500.00;
 
 double Do2(Extended x) { return static_cast<double>(ZaokraglijDo2(x)); }
 double Plus(double a, double b) { return Do2(static_cast<Extended>(a) + b); }
@@ -481,7 +479,7 @@ void TprodukcjaPit11::Wypelnij(TdanePit& D) const
         D.Kwotowo(122, W[z_OsobaSuma].PitPobranKCH());
         double zwiazki = FsekcjeFG.aP[4].Wart;
         if (Opcje.TnijZwiazki)
-            zwiazki = std::min(zwiazki, LimitSkladekZwiazkowych);
+            zwiazki = std::min(zwiazki, LimitSkladekZwiazkowych.Na(TdzienUstawy{Frok, 1, 1}));
         D.Kwotowo(123, zwiazki);
     }
     if (!platnik || Opcje.Sklada == 1) {

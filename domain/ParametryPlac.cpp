@@ -108,8 +108,8 @@ TparametryPlac DomyslneParametryPlac()
     p.KosztUzys2 = KosztyPodwyzszone.Ostatnia();
     p.Odliczenia = KwotaZmniejszajaca.Ostatnia();
     p.MiniWynagr = MinimalneWynagrodzenie.Ostatnia();
-    p.PrognozaSW = 9420.00;
-    p.SredWyn30k = 282600.00;
+    p.PrognozaSW = PrognozowaneWynagrodzenie.Ostatnia();
+    p.SredWyn30k = LimitRocznyPodstawy.Ostatnia();
     p.PodUspWych = 5652.00;
     p.ZasPomocSp = 1229.00;
     p.PrcTermPit = 0.6;
@@ -122,16 +122,16 @@ TparametryPlac DomyslneParametryPlac()
     p.RokMscListRO = 0;
 
     TschematPlacowy& s1 = p.SchematyPlacowe[1];
-    s1.spSklaEmerZa = 9.76;
-    s1.spSklaRentOs = 1.50;
-    s1.spSklaRentZa = 6.50;
-    s1.spSklaChorob = 2.45;
+    s1.spSklaEmerZa = SkladkaEmerytalna.Ostatnia() / 2;
+    s1.spSklaRentOs = SkladkaRentowaUbezpieczonego.Ostatnia();
+    s1.spSklaRentZa = SkladkaRentowaPlatnika.Ostatnia();
+    s1.spSklaChorob = SkladkaChorobowa.Ostatnia();
     s1.spJestWypadk = true;
-    s1.spSklaZdrowo = 9.00;
-    s1.spFunduPracy = 2.45;
-    s1.spFunduGwaSw = 0.10;
-    s1.spProcPPKzak = 1.50;
-    s1.spProcPPKoso = 2.00;
+    s1.spSklaZdrowo = SkladkaZdrowotna.Ostatnia();
+    s1.spFunduPracy = SkladkaFunduszuPracy.Ostatnia();
+    s1.spFunduGwaSw = SkladkaFGSP.Ostatnia();
+    s1.spProcPPKzak = WplataPodstawowaPracodawcyPPK.Ostatnia();
+    s1.spProcPPKoso = SkladkaPodstawowaPPK.Ostatnia();
     s1.spKosztUzysk = p.KosztUzys1;
     s1.spPrcPodatku = StawkaPodatku.Ostatnia();
     s1.spOdliPodatk = p.Odliczenia;
@@ -146,19 +146,22 @@ TparametryPlac DomyslneParametryPlac()
     s2.spOdliPodatk = 0;
 
     TschematPlacowy& s4 = p.SchematyPlacowe[4];
-    s4.spSklaEmerZa = 19.52;
-    s4.spSklaRentZa = 8.00;
-    s4.spSklaZdrowo = 9.00;
+    // The payer bears the whole pension and disability contributions.
+    s4.spSklaEmerZa = SkladkaEmerytalna.Ostatnia();
+    s4.spSklaRentZa = SkladkaRentowaPlatnika.Ostatnia() + SkladkaRentowaUbezpieczonego.Ostatnia();
+    s4.spSklaZdrowo = SkladkaZdrowotna.Ostatnia();
 
     TschematPlacowy& s5 = p.SchematyPlacowe[5];
-    s5.spSklaEmerZa = 19.52;
-    s5.spSklaRentZa = 8.00;
+    s5.spSklaEmerZa = s4.spSklaEmerZa;
+    s5.spSklaRentZa = s4.spSklaRentZa;
     s5.spPrcPodatku = s1.spPrcPodatku;
 
-    // The scale in force since July 2022.
-    const TprogiRoku skala{{0.00, 12, -3600.00}, {120000.00, 32, 10800.00}};
-    for (int rok = 2022; rok <= 2026; ++rok)
-        p.ProgiPodatku[rok] = skala;
+    // A year's brackets from each row of the law's scales.
+    for (const TskalaPodatku& s : SkalePodatku()) {
+        TprogiRoku& wiersze = p.ProgiPodatku[s.od.rok];
+        for (const TprogSkali& w : s.progi)
+            wiersze.push_back({w.granica, w.procent, w.kwota});
+    }
 
     PoZaladowaniuParametrowPlac(p);
     return p;

@@ -65,6 +65,87 @@ constexpr TwartoscUstawowa kWynagrodzeniePlatnika[] = {
      "ustawa z 9 czerwca 2022 r. (Dz.U. 2022 poz. 1265)"},
 };
 
+// The scale since the tax year 2022: 12 % up to 120 000 zł less the yearly
+// reduction 3600 zł, above it 10 800 zł and 32 % of the excess.
+constexpr TprogSkali kSkala12i32[] = {{0.00, 12, -3600.00}, {120000.00, 32, 10800.00}};
+
+constexpr TskalaPodatku kSkalePodatku[] = {
+    {{2022, 1, 1}, kSkala12i32,
+     "ustawa o PIT, art. 27 ust. 1: skala 12 % i 32 %, próg 120 000 zł, kwota zmniejszająca podatek 3600 zł, "
+     "za cały rok 2022, ustawa z 9 czerwca 2022 r. (Dz.U. 2022 poz. 1265)"},
+    {{2023, 1, 1}, kSkala12i32, "ustawa o PIT, art. 27 ust. 1: skala bez zmian (Dz.U. 2022 poz. 1265)"},
+    {{2024, 1, 1}, kSkala12i32, "ustawa o PIT, art. 27 ust. 1: skala bez zmian (Dz.U. 2022 poz. 1265)"},
+    {{2025, 1, 1}, kSkala12i32, "ustawa o PIT, art. 27 ust. 1: skala bez zmian (Dz.U. 2022 poz. 1265)"},
+    {{2026, 1, 1}, kSkala12i32, "ustawa o PIT, art. 27 ust. 1: skala bez zmian (Dz.U. 2022 poz. 1265)"},
+};
+
+constexpr TwartoscUstawowa kOdliczenieZdrowotnej[] = {
+    {{}, 7.75,
+     "ustawa o PIT, art. 27b ust. 1 pkt 1 w brzmieniu do 31 grudnia 2021 r.: składka zdrowotna odliczana od "
+     "zaliczki do 7,75 % podstawy jej wymiaru"},
+    {{2022, 1, 1}, 0,
+     "ustawa z 29 października 2021 r. o zmianie ustawy o PIT (Dz.U. 2021 poz. 2105): składki zdrowotnej nie "
+     "odlicza się od podatku"},
+};
+
+constexpr TwartoscUstawowa kLimitSkladekZwiazkowych[] = {
+    {{2021, 1, 1}, 500.00,
+     "ustawa o PIT, art. 26 ust. 1 pkt 2c: składki członkowskie na rzecz związków zawodowych odliczane od "
+     "dochodu do 500 zł w roku podatkowym"},
+};
+
+constexpr TwartoscUstawowa kSkladkaEmerytalna[] = {
+    {{1999, 1, 1}, 19.52,
+     "ustawa z 13 października 1998 r. o systemie ubezpieczeń społecznych, art. 22 ust. 1 pkt 1 i art. 16 "
+     "ust. 1 pkt 1: 19,52 %, po 9,76 % płatnik i ubezpieczony"},
+};
+
+constexpr TwartoscUstawowa kSkladkaRentowaUbezpieczonego[] = {
+    {{2008, 1, 1}, 1.50, "ustawa o systemie ubezpieczeń społecznych, art. 22 ust. 1 pkt 2 i art. 16 ust. 1b"},
+};
+
+constexpr TwartoscUstawowa kSkladkaRentowaPlatnika[] = {
+    {{2012, 2, 1}, 6.50,
+     "ustawa o systemie ubezpieczeń społecznych, art. 22 ust. 1 pkt 2 i art. 16 ust. 1b: 8 % podstawy, "
+     "z tego 6,5 % płatnik, w brzmieniu od 1 lutego 2012 r."},
+};
+
+constexpr TwartoscUstawowa kSkladkaChorobowa[] = {
+    {{1999, 1, 1}, 2.45, "ustawa o systemie ubezpieczeń społecznych, art. 22 ust. 1 pkt 3"},
+};
+
+constexpr TwartoscUstawowa kSkladkaZdrowotna[] = {
+    {{2008, 1, 1}, 9.00,
+     "ustawa z 27 sierpnia 2004 r. o świadczeniach opieki zdrowotnej finansowanych ze środków publicznych, "
+     "art. 79 ust. 1"},
+};
+
+constexpr TwartoscUstawowa kSkladkaFunduszuPracy[] = {
+    {{}, 2.45,
+     "ustawa z 20 kwietnia 2004 r. o promocji zatrudnienia i instytucjach rynku pracy, art. 104 ust. 2 "
+     "(z Funduszem Solidarnościowym)"},
+};
+
+constexpr TwartoscUstawowa kSkladkaFGSP[] = {
+    {{}, 0.10,
+     "ustawa z 13 lipca 2006 r. o ochronie roszczeń pracowniczych w razie niewypłacalności pracodawcy, "
+     "art. 9 ust. 1a"},
+};
+
+constexpr TwartoscUstawowa kLimitRocznyPodstawy[] = {
+    {{2026, 1, 1}, 282600.00,
+     "ustawa o systemie ubezpieczeń społecznych, art. 19 ust. 1: trzydziestokrotność prognozowanego "
+     "przeciętnego wynagrodzenia; obwieszczenie Ministra Rodziny, Pracy i Polityki Społecznej z 2025 r. "
+     "w sprawie kwoty ograniczenia rocznej podstawy wymiaru składek w roku 2026"},
+};
+
+constexpr TwartoscUstawowa kPrognozowaneWynagrodzenie[] = {
+    {{2026, 1, 1}, 9420.00,
+     "obwieszczenie Ministra Rodziny, Pracy i Polityki Społecznej z 2025 r. w sprawie kwoty ograniczenia "
+     "rocznej podstawy wymiaru składek w roku 2026 oraz przyjętej do jej ustalenia kwoty prognozowanego "
+     "przeciętnego wynagrodzenia miesięcznego"},
+};
+
 constexpr TwartoscUstawowa kMinimalneWynagrodzenie[] = {
     {{2025, 1, 1}, 4666.00,
      "rozporządzenie Rady Ministrów z 12 września 2024 r. w sprawie wysokości minimalnego wynagrodzenia za pracę "
@@ -88,6 +169,22 @@ constexpr TwartoscUstawowa kSkladkaPodstawowaPPK[] = {
      "ustawa z 4 października 2018 r. o pracowniczych planach kapitałowych, art. 27 ust. 1; "
      "obniżona (nie mniej niż 0,5 %) na podstawie art. 27 ust. 2"},
 };
+
+constexpr TwartoscUstawowa kWplataPodstawowaPracodawcyPPK[] = {
+    {{2019, 7, 1}, 1.50, "ustawa z 4 października 2018 r. o pracowniczych planach kapitałowych, art. 26 ust. 1"},
+};
+
+// A year's scale starts on 1 January, the years go up one by one.
+constexpr bool SkaleRokPoRoku()
+{
+    for (size_t i = 0; i < std::size(kSkalePodatku); ++i) {
+        const TdzienUstawy& od = kSkalePodatku[i].od;
+        if (od.miesiac != 1 || od.dzien != 1 || (i > 0 && od.rok != kSkalePodatku[i - 1].od.rok + 1))
+            return false;
+    }
+    return true;
+}
+static_assert(SkaleRokPoRoku());
 
 // A format starts on the first day of a month: its periods are whole months.
 constexpr bool FormatyOdPierwszego()
@@ -113,22 +210,52 @@ constinit const TszeregUstawowy LimitZwolnieniaMlodych{"Limit przychodu zwolnion
                                                        kLimitZwolnieniaMlodych};
 constinit const TszeregUstawowy WynagrodzeniePlatnika{"Wynagrodzenie płatnika za terminową wpłatę podatku", "%",
                                                       kWynagrodzeniePlatnika};
+constinit const TszeregUstawowy OdliczenieZdrowotnej{"Składka zdrowotna odliczana od zaliczki (do 2021 r.)",
+                                                     "% podstawy zdrowotnej", kOdliczenieZdrowotnej};
+constinit const TszeregUstawowy LimitSkladekZwiazkowych{"Limit odliczenia składek związkowych", "zł/rok",
+                                                        kLimitSkladekZwiazkowych};
+constinit const TszeregUstawowy SkladkaEmerytalna{"Składka emerytalna", "%", kSkladkaEmerytalna};
+constinit const TszeregUstawowy SkladkaRentowaUbezpieczonego{"Składka rentowa ubezpieczonego", "%",
+                                                             kSkladkaRentowaUbezpieczonego};
+constinit const TszeregUstawowy SkladkaRentowaPlatnika{"Składka rentowa płatnika", "%", kSkladkaRentowaPlatnika};
+constinit const TszeregUstawowy SkladkaChorobowa{"Składka chorobowa", "%", kSkladkaChorobowa};
+constinit const TszeregUstawowy SkladkaZdrowotna{"Składka zdrowotna", "%", kSkladkaZdrowotna};
+constinit const TszeregUstawowy SkladkaFunduszuPracy{"Składka na Fundusz Pracy", "%", kSkladkaFunduszuPracy};
+constinit const TszeregUstawowy SkladkaFGSP{"Składka na Fundusz Gwarantowanych Świadczeń Pracowniczych", "%",
+                                            kSkladkaFGSP};
+constinit const TszeregUstawowy LimitRocznyPodstawy{"Roczne ograniczenie podstawy emerytalnej i rentowych",
+                                                    "zł/rok", kLimitRocznyPodstawy};
+constinit const TszeregUstawowy PrognozowaneWynagrodzenie{"Prognozowane przeciętne wynagrodzenie", "zł/mies.",
+                                                          kPrognozowaneWynagrodzenie};
 constinit const TszeregUstawowy MinimalneWynagrodzenie{"Minimalne wynagrodzenie za pracę", "zł/mies.",
                                                        kMinimalneWynagrodzenie};
 constinit const TszeregUstawowy ProgFunduszuPracy{"Próg podstawy składki na Fundusz Pracy",
                                                   "% minimalnego wynagrodzenia", kProgFunduszuPracy};
 constinit const TszeregUstawowy SkladkaPodstawowaPPK{"Podstawowa wpłata uczestnika PPK", "%",
                                                      kSkladkaPodstawowaPPK};
+constinit const TszeregUstawowy WplataPodstawowaPracodawcyPPK{"Podstawowa wpłata pracodawcy do PPK", "%",
+                                                              kWplataPodstawowaPracodawcyPPK};
 constinit const TszeregUstawowy FormatyWyplat{"Format obliczeń wypłaty", "format", kFormatyWyplat};
 
 std::span<const TszeregUstawowy* const> SzeregiUstawowe()
 {
     static const TszeregUstawowy* const wszystkie[] = {
-        &KosztyStandardowe,      &KosztyPodwyzszone,     &KosztyUmowProcent,      &StawkaPodatku, &KwotaZmniejszajaca,
-        &LimitZwolnieniaMlodych, &WynagrodzeniePlatnika, &MinimalneWynagrodzenie, &ProgFunduszuPracy,
-        &SkladkaPodstawowaPPK,   &FormatyWyplat};
+        &KosztyStandardowe,       &KosztyPodwyzszone,
+        &KosztyUmowProcent,       &StawkaPodatku,
+        &KwotaZmniejszajaca,      &LimitZwolnieniaMlodych,
+        &WynagrodzeniePlatnika,   &OdliczenieZdrowotnej,
+        &LimitSkladekZwiazkowych, &SkladkaEmerytalna,
+        &SkladkaRentowaUbezpieczonego, &SkladkaRentowaPlatnika,
+        &SkladkaChorobowa,        &SkladkaZdrowotna,
+        &SkladkaFunduszuPracy,    &SkladkaFGSP,
+        &LimitRocznyPodstawy,     &PrognozowaneWynagrodzenie,
+        &MinimalneWynagrodzenie,  &ProgFunduszuPracy,
+        &SkladkaPodstawowaPPK,    &WplataPodstawowaPracodawcyPPK,
+        &FormatyWyplat};
     return wszystkie;
 }
+
+std::span<const TskalaPodatku> SkalePodatku() { return kSkalePodatku; }
 
 TdzienUstawy DzienUstawy(TDataSeryjna data)
 {

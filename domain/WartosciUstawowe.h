@@ -64,6 +64,44 @@ extern const TszeregUstawowy KwotaZmniejszajaca; // monthly relief taken off the
 extern const TszeregUstawowy LimitZwolnieniaMlodych; // yearly exempt income under 26, zł
 extern const TszeregUstawowy WynagrodzeniePlatnika;  // payer's share for paying on time, %
 
+// ---- Income tax: the yearly scale ----
+// One bracket of a year's scale: income above `granica` is taxed at `procent`;
+// `kwota` is on the first bracket the yearly reduction (negative), on a later
+// one the tax at its `granica`.
+struct TprogSkali {
+    double granica = 0;
+    double procent = 0;
+    double kwota = 0;
+};
+// The scale of the tax years from `od` (1 January of the year) on: a row per
+// tax year a new firm is given its brackets for; a year after the last row
+// keeps the last row's scale.
+struct TskalaPodatku {
+    TdzienUstawy od;
+    std::span<const TprogSkali> progi;
+    const char* zrodlo = nullptr;
+};
+std::span<const TskalaPodatku> SkalePodatku();
+
+// The health contribution's part taken off the advance by the rules up to
+// 2021, % of the health base; nothing from 2022.
+extern const TszeregUstawowy OdliczenieZdrowotnej;
+// The yearly deduction of trade-union membership fees, zł.
+extern const TszeregUstawowy LimitSkladekZwiazkowych;
+
+// ---- Social insurance and funds: the start rates of a new firm's schemes, % ----
+extern const TszeregUstawowy SkladkaEmerytalna;            // payer and insured half each
+extern const TszeregUstawowy SkladkaRentowaUbezpieczonego; // disability, the insured's part
+extern const TszeregUstawowy SkladkaRentowaPlatnika;       // disability, the payer's part
+extern const TszeregUstawowy SkladkaChorobowa;
+extern const TszeregUstawowy SkladkaZdrowotna;
+extern const TszeregUstawowy SkladkaFunduszuPracy;
+extern const TszeregUstawowy SkladkaFGSP;                  // the Guaranteed Employee Benefits Fund
+// The yearly limit of the pension and disability base (thirty times the
+// forecast average monthly wage), zł, and that forecast wage, zł.
+extern const TszeregUstawowy LimitRocznyPodstawy;
+extern const TszeregUstawowy PrognozowaneWynagrodzenie;
+
 // ---- Minimum monthly wage, zł ----
 extern const TszeregUstawowy MinimalneWynagrodzenie;
 
@@ -80,6 +118,8 @@ bool FunduszPracyNalezny(int rm, double podstawaMiesiaca);
 
 // ---- PPK: the participant's basic contribution, % (less is the reduced one) ----
 extern const TszeregUstawowy SkladkaPodstawowaPPK;
+// The employer's basic contribution, %.
+extern const TszeregUstawowy WplataPodstawowaPracodawcyPPK;
 
 // ---- Calculation formats of a payment (the rules each period is paid by) ----
 inline constexpr TwartoscUstawowa kFormatyWyplat[] = {

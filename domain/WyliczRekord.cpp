@@ -376,7 +376,9 @@ bool TrekordPlac::OdpisNfzTak() const { return !PotencRyczalt() && !RstarePP.Bez
 
 double TrekordPlac::OdpisNfz775() const
 {
-    return D(ZaokraglijProcentNieujemne(2, 7.75, Ubezpiecze[ru_Zdrowo].podstawa));
+    // The part of the rules up to 2021, whatever the payment's period.
+    static const double procent = OdliczenieZdrowotnej.NaOkres(RMkoncaFormatu0);
+    return D(ZaokraglijProcentNieujemne(2, procent, Ubezpiecze[ru_Zdrowo].podstawa));
 }
 
 double TrekordPlac::OdpisNfzWartosc(double odp775) const

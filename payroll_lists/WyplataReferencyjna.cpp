@@ -2,6 +2,7 @@
 
 #include "database/ModulPlace.h"
 #include "dialogs/EdycjaWartosci.h"
+#include "domain/ParametryPlac.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/DefinicjeIni.h"
 #include "framework/core/Komunikaty.h"
@@ -249,8 +250,9 @@ void ParametryReferencjiFormat0(TrekordPlac& R)
 {
     if (!R.ToUlgaXX)
         return;
-    R.WarUzysk = 250.00;
-    R.Odliczenia = 43.76;
+    // The standard costs and the relief of the rules up to 2021.
+    R.WarUzysk = KosztyStandardowe.NaOkres(RMkoncaFormatu0);
+    R.Odliczenia = KwotaZmniejszajaca.NaOkres(RMkoncaFormatu0);
 }
 
 // ---------------------------------------------------- the health-contribution test

@@ -16,11 +16,14 @@
 
 #include "../domain/PlaceTestowe.h"
 #include "SchematyPit.h"
+#include "TabelaDanych.h"
 #include "ZestawTestowy.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <optional>
+
+#include <cstring>
 
 namespace {
 
@@ -98,11 +101,11 @@ struct ProdukcjaPit11 : UstawieniaPlacTest {
         r.PrcPodatku = 12;
         return r;
     }
-    std::vector<TrekordPlac> Rok(int rok)
+    std::vector<TrekordPlac> Rok(int rok, double kwota = 5000, int miesiace = 12)
     {
         std::vector<TrekordPlac> w;
-        for (int m = 1; m <= 12; ++m)
-            w.push_back(Pensja(rok, m, 5000));
+        for (int m = 1; m <= miesiace; ++m)
+            w.push_back(Pensja(rok, m, kwota));
         return w;
     }
     TdanePit Dokument(const std::vector<TrekordPlac>& wyplaty, int rok, bool* jest = nullptr)
@@ -167,6 +170,60 @@ TEST_F(ProdukcjaPit11, OldScheme2023FromTheCardFileValidates)
     EXPECT_EQ(Pozycje(xml), (QStringList{"P_11=1", "P_28=1", "P_29=60000.00", "P_30=3000.00", "P_31=57000.00", "P_33=2256",
                                          "P_95=8226.00", "P_121=2", "P_122=4659.72"}));
     EXPECT_EQ(Waliduj(xml, SchematStaryZZastepcami(tmp.path())), QString());
+    xmlCatalogCleanup();
+}
+
+// The worked years of the data file: each year's salaries calculated, the
+// PIT-11 gathered and written, its boxes to the grosz and its file taken by
+// the schema of its edition. A failure names the file and the line.
+TEST_F(ProdukcjaPit11, WorkedYearsOfTheDataFile)
+{
+    TtabelaDanych t;
+    ASSERT_TRUE(t.Czytaj(QStringLiteral(ZV_DANE_DOMENY "/pit_lata.csv"))) << t.Blad().toStdString();
+    EXPECT_GE(t.Wiersze().size(), 2u);
+    for (const TwierszDanych& wiersz : t.Wiersze()) {
+        TkomorkiWiersza k(t, wiersz);
+        const QString nazwa = k.Tekst("nazwa");
+        const int rok = k.CalkowitaWymagana("rok");
+        const double pensja = k.LiczbaWymagana("pensja");
+        const int miesiace = k.Calkowita("miesiace", 12);
+        const QString wydanie = k.Tekst("wydanie");
+        if (wydanie != QLatin1String("nowe") && wydanie != QLatin1String("stare"))
+            k.Blad("wydanie", QStringLiteral("\"%1\" zamiast nowe lub stare").arg(wydanie));
+        if (miesiace < 1 || miesiace > 12)
+            k.Blad("miesiace", QStringLiteral("poza 1-12"));
+        // The expected boxes as the e-declaration writes them.
+        QStringList oczekiwane;
+        for (const char* rubryka : {"p29", "p30", "p31", "p33", "p95", "p122"}) {
+            // The advances are in whole złoty.
+            const bool calkowita = std::strcmp(rubryka, "p33") == 0;
+            const double kwota = calkowita ? k.CalkowitaWymagana(rubryka) : k.LiczbaWymagana(rubryka);
+            oczekiwane << QStringLiteral("P_") + QLatin1String(rubryka + 1) + QLatin1Char('=')
+                    + QString::number(kwota, 'f', calkowita ? 0 : 2);
+        }
+        if (!k.PierwszyBlad().isEmpty()) {
+            ADD_FAILURE() << k.PierwszyBlad().toStdString();
+            continue;
+        }
+        const std::string plik = t.Nazwa().toStdString();
+        ::testing::ScopedTrace slad(plik.c_str(), wiersz.linia, nazwa.toStdString());
+        OpcjePit.Pit11Stary = wydanie == QLatin1String("stare");
+        bool jest = false;
+        const TdanePit d = Dokument(Rok(rok, pensja, miesiace), rok, &jest);
+        ASSERT_TRUE(jest);
+        QTemporaryDir tmp;
+        TpaczkaPit p;
+        QString uwagi;
+        const QByteArray xml = Czytaj(p.EksportujJedenPit(0, d, uwagi, tmp.path()));
+        EXPECT_EQ(uwagi, QString());
+        const QStringList pozycje = Pozycje(xml);
+        for (const QString& o : oczekiwane)
+            EXPECT_TRUE(pozycje.contains(o)) << o.toStdString() << " in " << pozycje.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(xml.contains(QByteArray("<Rok>" + QByteArray::number(rok) + "</Rok>")));
+        const QString xsd = OpcjePit.Pit11Stary ? SchematStaryZZastepcami(tmp.path())
+                                                : SchematPit(QStringLiteral("crd.gov.pl/wzor/2024/10/15/13535/schemat.xsd"));
+        EXPECT_EQ(Waliduj(xml, xsd), QString());
+    }
     xmlCatalogCleanup();
 }
 

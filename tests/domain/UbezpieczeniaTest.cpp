@@ -246,10 +246,14 @@ TEST(ProgiPodatku, ZlyOpisWierszy)
     QString msg;
     EXPECT_FALSE(ProgiPodatkuOk(p, 2023, msg));
     EXPECT_EQ(msg, QStringLiteral("XNieprawidłowy opis progów podatku dla roku  2023"));
+    // The last year of the table (2026 today) spoiled: the years after it
+    // carry its fault forward.
     p = DomyslneParametryPlac();
-    p.ProgiPodatku[2026][1].Procent = 0;
-    EXPECT_FALSE(ProgiPodatkuOk(p, 2026, msg));
-    EXPECT_FALSE(ProgiPodatkuOk(p, 2031, msg)); // carried forward from 2026
+    const int ostatni = p.ProgiPodatku.rbegin()->first;
+    ASSERT_GE(ostatni, 2026);
+    p.ProgiPodatku[ostatni][1].Procent = 0;
+    EXPECT_FALSE(ProgiPodatkuOk(p, ostatni, msg));
+    EXPECT_FALSE(ProgiPodatkuOk(p, ostatni + 5, msg));
 }
 
 TEST(ProgiPodatku, WykazProcentow)

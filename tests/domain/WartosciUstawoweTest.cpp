@@ -33,6 +33,7 @@ TEST(WartosciUstawowe, WartosciNaGranicachDat)
         {WynagrodzeniePlatnika, {2022, 7, 1}, 0.3, 0.6},
         {WynagrodzeniePlatnika, {2024, 1, 1}, 0.6, 0.3},
         {MinimalneWynagrodzenie, {2026, 1, 1}, 4666.00, 4806.00},
+        {OdliczenieZdrowotnej, {2022, 1, 1}, 7.75, 0},
         {FormatyWyplat, {2022, 1, 1}, FormatWypZero, FormatWypJeden},
         {FormatyWyplat, {2022, 7, 1}, FormatWypJeden, FormatWypDrugi},
     };
@@ -80,6 +81,80 @@ TEST(WartosciUstawowe, Wywolujacy)
     EXPECT_DOUBLE_EQ(p.MiniWynagr, 4806.00);
     EXPECT_DOUBLE_EQ(p.SchematyPlacowe[1].spPrcPodatku, 12);
     EXPECT_DOUBLE_EQ(p.SchematyPlacowe[2].spProcKuzysk, 20);
+    EXPECT_DOUBLE_EQ(p.PrognozaSW, 9420.00);
+    EXPECT_DOUBLE_EQ(p.SredWyn30k, 282600.00);
+}
+
+// The start rates of a new firm's schemes, as a clerk knows them.
+TEST(WartosciUstawowe, StawkiSchematowNowejFirmy)
+{
+    const TparametryPlac p = DomyslneParametryPlac();
+    struct Stawka {
+        const char* pole;
+        double wartosc, oczekiwana;
+    };
+    const TschematPlacowy& s1 = p.SchematyPlacowe[1];
+    const TschematPlacowy& s2 = p.SchematyPlacowe[2];
+    const TschematPlacowy& s4 = p.SchematyPlacowe[4];
+    const TschematPlacowy& s5 = p.SchematyPlacowe[5];
+    const Stawka stawki[] = {
+        {"1 emerytalna osoby", s1.spSklaEmerOs, 9.76}, {"1 emerytalna firmy", s1.spSklaEmerZa, 9.76},
+        {"1 rentowa osoby", s1.spSklaRentOs, 1.50},    {"1 rentowa firmy", s1.spSklaRentZa, 6.50},
+        {"1 chorobowa", s1.spSklaChorob, 2.45},        {"1 zdrowotna", s1.spSklaZdrowo, 9.00},
+        {"1 Fundusz Pracy", s1.spFunduPracy, 2.45},    {"1 FGŚP", s1.spFunduGwaSw, 0.10},
+        {"1 PPK firmy", s1.spProcPPKzak, 1.50},        {"1 PPK osoby", s1.spProcPPKoso, 2.00},
+        {"2 emerytalna firmy", s2.spSklaEmerZa, 9.76}, {"2 chorobowa", s2.spSklaChorob, 0},
+        {"2 Fundusz Pracy", s2.spFunduPracy, 2.45},    {"4 emerytalna", s4.spSklaEmerZa, 19.52},
+        {"4 rentowa", s4.spSklaRentZa, 8.00},          {"4 zdrowotna", s4.spSklaZdrowo, 9.00},
+        {"5 emerytalna", s5.spSklaEmerZa, 19.52},      {"5 rentowa", s5.spSklaRentZa, 8.00},
+        {"5 stawka podatku", s5.spPrcPodatku, 12},
+    };
+    for (const Stawka& s : stawki)
+        EXPECT_EQ(s.wartosc, s.oczekiwana) << s.pole; // to the bit: the sums and halves are exact
+}
+
+// The limit of the yearly base is thirty forecast wages on every day either
+// changes; the 2021 health deduction is read at the end of those rules.
+TEST(WartosciUstawowe, ZaleznosciMiedzySzeregami)
+{
+    for (const TszeregUstawowy* s : {&LimitRocznyPodstawy, &PrognozowaneWynagrodzenie}) {
+        for (const TwartoscUstawowa& w : s->Wpisy()) {
+            SCOPED_TRACE(w.od.Klucz());
+            EXPECT_DOUBLE_EQ(LimitRocznyPodstawy.Na(w.od), 30 * PrognozowaneWynagrodzenie.Na(w.od));
+        }
+    }
+    EXPECT_DOUBLE_EQ(OdliczenieZdrowotnej.NaOkres(RMkoncaFormatu0), 7.75);
+    EXPECT_DOUBLE_EQ(LimitSkladekZwiazkowych.Na(TdzienUstawy{2026, 1, 1}), 500.00);
+}
+
+// A new firm gets each year's brackets of the law's scales, and only those
+// years; a later year keeps the last one's.
+TEST(WartosciUstawowe, SkalePodatkuDajaProgiNowejFirmy)
+{
+    const TparametryPlac p = DomyslneParametryPlac();
+    ASSERT_FALSE(SkalePodatku().empty());
+    ASSERT_EQ(p.ProgiPodatku.size(), SkalePodatku().size());
+    for (const TskalaPodatku& s : SkalePodatku()) {
+        SCOPED_TRACE(s.od.rok);
+        ASSERT_NE(s.zrodlo, nullptr);
+        EXPECT_GT(std::strlen(s.zrodlo), 10u);
+        EXPECT_EQ(s.od.miesiac * 100 + s.od.dzien, 101);
+        ASSERT_TRUE(p.ProgiPodatku.contains(s.od.rok));
+        const TprogiRoku& wiersze = p.ProgiPodatku.at(s.od.rok);
+        ASSERT_EQ(wiersze.size(), s.progi.size());
+        double granica = -1;
+        for (size_t i = 0; i < wiersze.size(); ++i) {
+            EXPECT_EQ(wiersze[i], (TprogPodatku{s.progi[i].granica, s.progi[i].procent, s.progi[i].kwota}));
+            EXPECT_GT(s.progi[i].granica, granica); // the brackets go up
+            granica = s.progi[i].granica;
+        }
+    }
+    // The years known today, 2022 to 2026: 12 % to 120 000 less 3600, then 32 %.
+    EXPECT_EQ(p.ProgiPodatku.begin()->first, 2022);
+    for (int rok = 2022; rok <= 2026; ++rok) {
+        ASSERT_TRUE(p.ProgiPodatku.contains(rok)) << rok;
+        EXPECT_EQ(p.ProgiPodatku.at(rok), (TprogiRoku{{0, 12, -3600}, {120000, 32, 10800}})) << rok;
+    }
 }
 
 // Every entry names its source; the entries of a series go by their days.

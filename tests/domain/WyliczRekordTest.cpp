@@ -1,5 +1,5 @@
-// The gross-to-net calculation in detail (the golden payments are the rows of
-// ZloteWyplaty.h). Every figure is worked out by hand beside it (rates:
+// The gross-to-net calculation in detail (the golden payments are the lines
+// of dane/zlote_wyplaty.csv). Every figure is worked out by hand beside it (rates:
 // pension 9.76 + 9.76, disability 1.50 + 6.50, sickness 2.45, accident 1.67,
 // health 9, Labour Fund 2.45, FGŚP 0.10; rounding half away from zero to the
 // grosz, the tax base and the amount to the tax office to whole złoty).

@@ -1,12 +1,17 @@
-// The golden payments (ZloteWyplaty.h, one data row each) computed and
-// checked to the grosz, and details of some rows the table does not show.
+// The golden payments (dane/zlote_wyplaty.csv, one line each with its
+// working) computed and checked to the grosz, and details of some of them the
+// table does not show.
+#include "domain/MetodySkladnikow.h"
 #include "domain/NazwyList.h"
 #include "domain/RekordPlac.h"
 #include "PlaceTestowe.h"
+#include "TabelaDanych.h"
 #include "ZestawTestowy.h"
-#include "ZloteWyplaty.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -23,8 +28,183 @@ TrekordPlac Wyplata(TtypPlacy typ, double kwota, int rok, int msc, const Tschema
     return r;
 }
 
-// The payment of a row: the person's exemptions are known before the scheme
-// is applied, the clerk's values are typed after it.
+// What a golden line gives: the payment's inputs and its expected figures.
+struct TskladnikZloty {
+    QString symbol;
+    bool minus = false;
+    TmetodaSK metoda = me_Nieznana;
+    double wartosc = 0;
+    std::vector<int> flagi;
+};
+
+struct TswiadczenieZlote {
+    int numer = 0;
+    QString odDnia, doDnia;
+    double dni = 0;
+};
+
+struct TwynikZloty {
+    int format = FormatWypDrugi;
+    double erc = 0, zdrowie = 0, dochodRound = 0, zaliczka = 0, doUrzedu = 0, netto = 0;
+    std::optional<double> przychod, firma, kchZpodatku, stawka, odliczenie;
+};
+
+struct TzlotaWyplata {
+    QString nazwa;
+    int rok = 0, msc = 0;
+    TtypPlacy typ = tp_Pensja;
+    double kwota = 0, dni = 0, godziny = 0;
+    bool zlecenie = false;
+    std::optional<double> schematProcentKosztow, schematStawka, schematOdliczenie, schematFunduszPracy;
+    bool ppk = false;
+    int formatWyplaty = FormatWypDrugi;
+    bool do26 = false;
+    int ulgaInna = 0;
+    bool ryczalt = false, bezLimitu = false, zaniechanie = false;
+    std::optional<double> stawka, odliczenie, koszty, zaliczka, podstawaSpoleczna, skladkaChorobowa;
+    std::vector<TskladnikZloty> skladniki;
+    std::optional<TswiadczenieZlote> swiadczenie;
+    TwynikZloty wynik;
+};
+
+// A component's method by its short name (K1, D3, N1 ...).
+std::optional<TmetodaSK> MetodaONazwie(const QString& nazwa)
+{
+    for (int m = 1; m <= LiczbaMetodSK; ++m)
+        if (aMetody(m).nazMet == nazwa)
+            return aMetody(m).metoda;
+    return std::nullopt;
+}
+
+// "Premi + K1 2000 *", several separated by ','.
+std::vector<TskladnikZloty> SkladnikiZKomorki(TkomorkiWiersza& k)
+{
+    std::vector<TskladnikZloty> wynik;
+    const QString tekst = k.Tekst("skladniki");
+    if (tekst.isEmpty())
+        return wynik;
+    for (const QString& opis : tekst.split(QLatin1Char(','))) {
+        const QStringList c = opis.simplified().split(QLatin1Char(' '));
+        if (c.size() != 5 || (c[1] != QLatin1String("+") && c[1] != QLatin1String("-"))) {
+            k.Blad("skladniki", QStringLiteral("\"%1\" zamiast: symbol, + lub -, metoda, wartość, komórki").arg(opis));
+            return wynik;
+        }
+        TskladnikZloty s;
+        s.symbol = c[0];
+        s.minus = c[1] == QLatin1String("-");
+        const std::optional<TmetodaSK> m = MetodaONazwie(c[2]);
+        if (!m)
+            k.Blad("skladniki", QStringLiteral("nieznana metoda %1").arg(c[2]));
+        s.metoda = m.value_or(me_Nieznana);
+        s.wartosc = k.LiczbaZTekstu("skladniki", c[3]);
+        if (c[4] == QLatin1String("*"))
+            s.flagi = {0, 1, 2, 3, 4, 5};
+        else if (c[4] != QLatin1String("-"))
+            for (const QString& f : c[4].split(QLatin1Char('/'))) {
+                const int n = static_cast<int>(k.LiczbaZTekstu("skladniki", f));
+                if (n < 0 || n > 5)
+                    k.Blad("skladniki", QStringLiteral("komórka logiki %1 poza 0-5").arg(f));
+                s.flagi.push_back(n);
+            }
+        wynik.push_back(s);
+    }
+    return wynik;
+}
+
+std::optional<TswiadczenieZlote> SwiadczenieZKomorki(TkomorkiWiersza& k)
+{
+    const QString tekst = k.Tekst("swiadczenie");
+    if (tekst.isEmpty())
+        return std::nullopt;
+    const QStringList c = tekst.simplified().split(QLatin1Char(' '));
+    if (c.size() != 4) {
+        k.Blad("swiadczenie", QStringLiteral("\"%1\" zamiast: numer, od (ddmm), do (ddmm), dni").arg(tekst));
+        return std::nullopt;
+    }
+    return TswiadczenieZlote{static_cast<int>(k.LiczbaZTekstu("swiadczenie", c[0])), c[1], c[2],
+                             k.LiczbaZTekstu("swiadczenie", c[3])};
+}
+
+// One line of the golden file; a fault of the line in k.PierwszyBlad().
+TzlotaWyplata ZlotaZWiersza(TkomorkiWiersza& k)
+{
+    TzlotaWyplata w;
+    w.nazwa = k.Tekst("nazwa");
+    if (w.nazwa.isEmpty())
+        k.Blad("nazwa", QStringLiteral("pusta komórka"));
+    w.rok = k.CalkowitaWymagana("rok");
+    w.msc = k.CalkowitaWymagana("msc");
+    if (w.msc < 1 || w.msc > 12)
+        k.Blad("msc", QStringLiteral("miesiąc poza 1-12"));
+    const QString rodzaj = k.Tekst("rodzaj");
+    if (rodzaj == QStringLiteral("dniówka"))
+        w.typ = tp_Dniowkowa;
+    else if (rodzaj == QStringLiteral("godzinówka"))
+        w.typ = tp_Godzinowa;
+    else if (rodzaj == QLatin1String("umowa"))
+        w.typ = tp_Umowna;
+    else if (!rodzaj.isEmpty() && rodzaj != QLatin1String("pensja"))
+        k.Blad("rodzaj", QStringLiteral("nieznany rodzaj płacy %1").arg(rodzaj));
+    w.kwota = k.LiczbaWymagana("kwota");
+    w.dni = k.Liczba("dni").value_or(0);
+    w.godziny = k.Liczba("godziny").value_or(0);
+    const QString schemat = k.Tekst("schemat");
+    w.zlecenie = schemat == QLatin1String("zlecenie");
+    if (!schemat.isEmpty() && !w.zlecenie && schemat != QLatin1String("etat"))
+        k.Blad("schemat", QStringLiteral("nieznany schemat %1").arg(schemat));
+    w.schematProcentKosztow = k.Liczba("sch_koszty_proc");
+    w.schematStawka = k.Liczba("sch_stawka");
+    w.schematOdliczenie = k.Liczba("sch_odliczenie");
+    w.schematFunduszPracy = k.Liczba("sch_fundusz_pracy");
+    w.ppk = k.Tak("ppk");
+    w.formatWyplaty = k.Calkowita("format_przed", FormatWypDrugi);
+    w.do26 = k.Tak("do26");
+    w.ulgaInna = k.Calkowita("ulga_inna", 0);
+    w.ryczalt = k.Tak("ryczalt");
+    w.bezLimitu = k.Tak("bez_limitu");
+    w.zaniechanie = k.Tak("zaniechanie");
+    w.stawka = k.Liczba("stawka");
+    w.odliczenie = k.Liczba("odliczenie");
+    w.koszty = k.Liczba("koszty");
+    w.zaliczka = k.Liczba("zaliczka");
+    w.podstawaSpoleczna = k.Liczba("podst_spoleczna");
+    w.skladkaChorobowa = k.Liczba("skladka_chorobowa");
+    w.skladniki = SkladnikiZKomorki(k);
+    w.swiadczenie = SwiadczenieZKomorki(k);
+    TwynikZloty& o = w.wynik;
+    o.format = k.CalkowitaWymagana("format");
+    o.erc = k.LiczbaWymagana("erc");
+    o.zdrowie = k.LiczbaWymagana("zdrowotna");
+    o.przychod = k.Liczba("przychod");
+    o.dochodRound = k.LiczbaWymagana("dochod");
+    o.zaliczka = k.LiczbaWymagana("zaliczka_wyn");
+    o.doUrzedu = k.LiczbaWymagana("do_urzedu");
+    o.netto = k.LiczbaWymagana("netto");
+    o.firma = k.Liczba("firma");
+    o.kchZpodatku = k.Liczba("zdrowotna_z_podatku");
+    o.stawka = k.Liczba("stawka_wyn");
+    o.odliczenie = k.Liczba("odliczenie_wyn");
+    return w;
+}
+
+// Every line of a golden table; a damaged line is reported with its place.
+std::vector<std::pair<QString, TzlotaWyplata>> ZloteZTabeli(const TtabelaDanych& t, QStringList& bledy)
+{
+    std::vector<std::pair<QString, TzlotaWyplata>> wynik;
+    for (const TwierszDanych& wiersz : t.Wiersze()) {
+        TkomorkiWiersza k(t, wiersz);
+        TzlotaWyplata w = ZlotaZWiersza(k);
+        if (k.PierwszyBlad().isEmpty())
+            wynik.emplace_back(k.Miejsce(), std::move(w));
+        else
+            bledy << k.PierwszyBlad();
+    }
+    return wynik;
+}
+
+// The payment of a golden line: the person's exemptions are known before the
+// scheme is applied, the clerk's values are typed after it. The one place the
+// table builds a payment.
 TrekordPlac ZlotaWyplata(const TzlotaWyplata& w)
 {
     TrekordPlac r;
@@ -65,13 +245,15 @@ TrekordPlac ZlotaWyplata(const TzlotaWyplata& w)
         r.Ubezpiecze[ru_Chorob].PrcOsoby = 0;
         r.Ubezpiecze[ru_Chorob].WarOsoby = *w.skladkaChorobowa;
     }
-    for (const TskladnikZloty& k : w.skladniki)
-        r.DopisanoSkladnik(Skladnik(k.symbol, k.minus, k.metoda, k.wartosc, k.flagi));
+    for (const TskladnikZloty& k : w.skladniki) {
+        const QByteArray symbol = k.symbol.toUtf8();
+        r.DopisanoSkladnik(Skladnik(symbol.constData(), k.minus, k.metoda, k.wartosc, k.flagi));
+    }
     if (w.swiadczenie) {
         TdefiAbsSwiadcz d;
         d.NumerSw = w.swiadczenie->numer;
-        d.Od_Dnia = QString::fromLatin1(w.swiadczenie->odDnia);
-        d.Do_Dnia = QString::fromLatin1(w.swiadczenie->doDnia);
+        d.Od_Dnia = w.swiadczenie->odDnia;
+        d.Do_Dnia = w.swiadczenie->doDnia;
         d.Dni_Wyp = w.swiadczenie->dni;
         r.DopisanoSwiadcz(d);
     }
@@ -85,10 +267,28 @@ void PorownajOpcjonalna(const char* pole, double wynik, const std::optional<doub
     }
 }
 
+const QString kPlikZlotych = QStringLiteral(ZV_DANE_DOMENY "/zlote_wyplaty.csv");
+
 TEST_F(ZlotaTabela, KazdaWyplataDoGrosza)
 {
-    for (const TzlotaWyplata& w : kZloteWyplaty) {
-        SCOPED_TRACE(w.nazwa);
+    TtabelaDanych t;
+    ASSERT_TRUE(t.Czytaj(kPlikZlotych)) << t.Blad().toStdString();
+    QStringList bledy;
+    const auto wyplaty = ZloteZTabeli(t, bledy);
+    for (const QString& b : bledy)
+        ADD_FAILURE() << b.toStdString();
+    // Every case of the file is there, each under its own name.
+    EXPECT_GE(wyplaty.size(), 41u);
+    QStringList nazwy;
+    for (const auto& [miejsce, w] : wyplaty) {
+        EXPECT_FALSE(nazwy.contains(w.nazwa)) << miejsce.toStdString() << ": " << w.nazwa.toStdString();
+        nazwy << w.nazwa;
+    }
+    for (const auto& [miejsce, w] : wyplaty) {
+        // A failure names the file and the line of its case.
+        const std::string plik = miejsce.section(QLatin1Char(':'), 0, -2).toStdString();
+        const int linia = miejsce.section(QLatin1Char(':'), -1).toInt();
+        ::testing::ScopedTrace slad(plik.c_str(), linia, w.nazwa.toStdString());
         TrekordPlac r = ZlotaWyplata(w);
         r.WYLICZ_REKORD(UstawFmwAktual, P, w.ppk);
         const TwynikZloty& o = w.wynik;
@@ -106,6 +306,65 @@ TEST_F(ZlotaTabela, KazdaWyplataDoGrosza)
         PorownajOpcjonalna("stawka", r.PrcPodatku, o.stawka);
         PorownajOpcjonalna("odliczenie", r.Odliczenia, o.odliczenie);
     }
+}
+
+// A damaged golden line fails with its file and line, never passes unread.
+TEST(ZloteWiersze, UszkodzonyWierszPodajeSwojaLinie)
+{
+    TtabelaDanych wzor;
+    ASSERT_TRUE(wzor.Czytaj(kPlikZlotych)) << wzor.Blad().toStdString();
+    const QString naglowek = wzor.Kolumny().join(QLatin1Char(';'));
+    // A good line: "pensja 5000" with its figures; each case spoils one cell.
+    auto linia = [&](const char* kolumna, const char* wartosc) {
+        QStringList c(wzor.Kolumny().size(), QString());
+        auto ustaw = [&](const char* k, const char* v) { c[wzor.Kolumny().indexOf(QLatin1String(k))] = QString::fromUtf8(v); };
+        for (const auto& [k, v] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"nazwa", "pensja 5000"}, {"rok", "2025"}, {"msc", "3"}, {"kwota", "5000"}, {"format", "2"},
+                 {"erc", "685.50"}, {"zdrowotna", "388.31"}, {"dochod", "4065"}, {"zaliczka_wyn", "187.80"},
+                 {"do_urzedu", "188"}, {"netto", "3738.19"}})
+            ustaw(k, v);
+        if (kolumna)
+            ustaw(kolumna, wartosc);
+        return c.join(QLatin1Char(';'));
+    };
+    struct Przypadek {
+        const char* opis;
+        QString wiersz;
+        const char* blad; // what the message must hold; empty: the line is good
+    };
+    const Przypadek przypadki[] = {
+        {"dobry wiersz", linia(nullptr, nullptr), ""},
+        {"przecinek dziesiętny", linia("netto", "3738,19"), "test.csv:4: kolumna netto: \"3738,19\" nie jest liczbą"},
+        {"pusta kwota wymagana", linia("erc", ""), "test.csv:4: kolumna erc: pusta komórka"},
+        {"nieznana metoda", linia("skladniki", "Premi + X9 100 *"), "test.csv:4: kolumna skladniki: nieznana metoda X9"},
+        {"składnik bez komórek", linia("skladniki", "Premi + K1 100"), "test.csv:4: kolumna skladniki:"},
+        {"komórka logiki poza zakresem", linia("skladniki", "Premi + K1 100 0/7"), "poza 0-5"},
+        {"flaga inna niż tak", linia("ppk", "1"), "test.csv:4: kolumna ppk:"},
+        {"nieznany rodzaj", linia("rodzaj", "akord"), "test.csv:4: kolumna rodzaj:"},
+        {"miesiąc 13", linia("msc", "13"), "test.csv:4: kolumna msc:"},
+        {"format ułamkowy", linia("format", "2.01"), "test.csv:4: kolumna format: nie jest liczbą całkowitą"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const QByteArray tekst = ("# opis\n" + naglowek + "\n\n" + p.wiersz + "\n").toUtf8();
+        TtabelaDanych t;
+        ASSERT_TRUE(t.CzytajTekst(QStringLiteral("test.csv"), tekst)) << t.Blad().toStdString();
+        QStringList bledy;
+        const auto wyplaty = ZloteZTabeli(t, bledy);
+        if (*p.blad == 0) {
+            EXPECT_TRUE(bledy.isEmpty()) << bledy.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(wyplaty.size(), 1u);
+        } else {
+            ASSERT_EQ(bledy.size(), 1);
+            EXPECT_TRUE(bledy[0].contains(QString::fromUtf8(p.blad))) << bledy[0].toStdString();
+            EXPECT_TRUE(wyplaty.empty());
+        }
+    }
+    // A line with a cell too few or too many stops the whole file at its line.
+    TtabelaDanych t;
+    EXPECT_FALSE(t.CzytajTekst(QStringLiteral("test.csv"), ("# opis\n" + naglowek + "\n" + linia(nullptr, nullptr) + ";\n").toUtf8()));
+    EXPECT_TRUE(t.Blad().startsWith(QStringLiteral("test.csv:3: "))) << t.Blad().toStdString();
+    EXPECT_FALSE(t.CzytajTekst(QStringLiteral("test.csv"), QByteArray("# tylko opis\n")));
 }
 
 // Details of golden rows that the table does not show.
