@@ -536,16 +536,19 @@ void LiczWynagrodzenieZasadnicze(TrekordPlac& r)
 bool SlotWyczyszczony(const TskladnikPlacy& s)
 {
     const TopisSkladnika& o = s.SKopis;
-    auto zero = [](double d) { return std::bit_cast<std::uint64_t>(d) == 0; };
-    bool cos = s.zz_DoUlgiXX || o.SKident != 0 || o.SKminus || o.SKkodZus != 0 || o.SKmetoda != me_Nieznana
-               || !zero(o.SKwparam) || !zero(s.SKzloty);
+    // Without branches: the bits of every field are gathered, then tested once.
+    auto bity = [](double d) { return std::bit_cast<std::uint64_t>(d); };
+    auto tekst = [](const QString& t) { return static_cast<std::uint64_t>(!t.isNull()); };
+    std::uint64_t cos = static_cast<std::uint64_t>(s.zz_DoUlgiXX) | static_cast<std::uint64_t>(o.SKminus)
+                        | static_cast<std::uint32_t>(o.SKident) | static_cast<std::uint32_t>(o.SKkodZus)
+                        | static_cast<std::uint64_t>(o.SKmetoda) | bity(o.SKwparam) | bity(s.SKzloty);
     for (bool b : o.SKlogika)
-        cos = cos || b;
+        cos |= static_cast<std::uint64_t>(b);
     for (int k = 1; k <= 4; ++k)
-        cos = cos || !zero(s.SKodczyt[k]);
-    return !cos && o.SKsymbol.isNull() && o.SKnazwa.isNull() && o.SKczytaj.isNull() && o.SKdialog.isNull()
-           && o.SKproces.isNull() && s.SKpoczCh.isNull() && s.SKstopCh.isNull() && s.SKdniRobo.isNull()
-           && s.SKwolne2z.isNull() && s.SKvacacik.isNull();
+        cos |= bity(s.SKodczyt[k]);
+    cos |= tekst(o.SKsymbol) | tekst(o.SKnazwa) | tekst(o.SKczytaj) | tekst(o.SKdialog) | tekst(o.SKproces)
+           | tekst(s.SKpoczCh) | tekst(s.SKstopCh) | tekst(s.SKdniRobo) | tekst(s.SKwolne2z) | tekst(s.SKvacacik);
+    return cos == 0;
 }
 
 // Components except the percentages of gross and net.
