@@ -2,6 +2,8 @@
 // What the benchmark programs share: a firm database made from the template,
 // the names of its generated persons, a fixed PDF file name for print runs, the March 2025 payroll list, the wide
 // payments table of the access-layer benchmarks, and the run of main().
+#include "PodlogaNetto.h"
+
 #include "database/Firma.h"
 #include "database/OpisPolaczenia.h"
 #include "database/PlikiProgramu.h"
@@ -320,43 +322,106 @@ inline int CzytajSurowo(sqlite3* db, const char* sql, const int* parametr = null
     return wiersze;
 }
 
-// The bare arithmetic of a gross-to-net (contributions, health, tax, net) on
-// one gross amount, without a payment record.
-inline long double NettoPodlogi(double b)
+// Payment i of the 10 000-payment March 2025 lists of the window benchmarks:
+// a salary by the employment scheme without PPK.
+inline TrekordPlac WyplataListyMarca(int i, const QString& nazwaListy)
 {
-    const long double erc = b * 0.1371L;
-    const long double zdrowie = (b - erc) * 0.09L;
-    const long double podatek = std::max(0.0L, (b - erc - 250) * 0.12L - 300);
-    return b - erc - zdrowie - podatek;
+    TrekordPlac R;
+    R.Czysc();
+    R.NazwaListy = nazwaListy;
+    R.TypPlacy = tp_Pensja;
+    R.WarPlacyStaw = 3000 + i % 5000;
+    R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
+    return R;
 }
 
 // The floor of a recalculation: every payment of the list read by raw
-// sqlite3, its net worked out by plain arithmetic and written back by key with
-// its tax, all in one transaction. It raises the row version as the program
-// does, so the payments' trigger runs no second update.
-inline void PrzeliczSurowo(int idListy)
+// sqlite3 (every column, as the program reads the row), its amounts worked
+// out by the same rules in plain double arithmetic (PodlogaNetto.h) from its
+// flat row (plaskie, in the order of the payments' keys; the rate is taken
+// from the stored row) and written back by key, all in one transaction. It
+// raises the row version as the program does, so the payments' trigger runs
+// no second update. The amounts are left in wyniki, for the benchmark to
+// check against the program's.
+inline void PrzeliczSurowo(int idListy, const std::vector<TwyplataPodlogi>& plaskie, std::vector<TwynikPodlogi>& wyniki)
 {
+    static const TstalePodlogi stale = StalePodlogi(FirmaBench().Parametry());
     sqlite3* db = FirmaBench().Baza()->Uchwyt();
     sqlite3_stmt* czytaj = nullptr;
     sqlite3_stmt* pisz = nullptr;
-    sqlite3_prepare_v2(db, "SELECT IDWYPLATY, WarPlacyStaw FROM TBL_WYPLATY WHERE IDLISTY = ?", -1, &czytaj, nullptr);
-    sqlite3_prepare_v2(db, "UPDATE TBL_WYPLATY SET DoWyplaty = ?, ZalPodatku = ?, WersjaWiersza = WersjaWiersza + 1 "
-                           "WHERE IDWYPLATY = ?", -1, &pisz,
-                       nullptr);
+    sqlite3_prepare_v2(db, "SELECT * FROM TBL_WYPLATY WHERE IDLISTY = ? ORDER BY IDWYPLATY", -1, &czytaj, nullptr);
+    sqlite3_prepare_v2(db,
+                       "UPDATE TBL_WYPLATY SET Wynagrodz = ?, Brutto = ?, UbOsobyERC = ?, UbezpFirmy = ?, WartoscKCh = ?, "
+                       "Przychod = ?, ZalPodatku = ?, DoUrzedu = ?, DoWyplaty = ?, Fsss = ?, "
+                       "WersjaWiersza = WersjaWiersza + 1 WHERE IDWYPLATY = ?",
+                       -1, &pisz, nullptr);
+    int kolId = -1, kolStawki = -1;
+    for (int k = 0, n = sqlite3_column_count(czytaj); k < n; ++k) {
+        const char* nazwa = sqlite3_column_name(czytaj, k);
+        if (sqlite3_stricmp(nazwa, "IDWYPLATY") == 0)
+            kolId = k;
+        else if (sqlite3_stricmp(nazwa, "WarPlacyStaw") == 0)
+            kolStawki = k;
+    }
     sqlite3_bind_int(czytaj, 1, idListy);
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    wyniki.resize(plaskie.size());
+    size_t nr = 0;
+    long long suma = 0;
     while (sqlite3_step(czytaj) == SQLITE_ROW) {
-        const double brutto = sqlite3_column_double(czytaj, 1);
-        const double netto = static_cast<double>(NettoPodlogi(brutto));
-        sqlite3_bind_double(pisz, 1, netto);
-        sqlite3_bind_double(pisz, 2, (brutto - netto) / 2);
-        sqlite3_bind_int64(pisz, 3, sqlite3_column_int64(czytaj, 0));
+        if (nr >= plaskie.size())
+            PrzerwijPodloge("więcej wypłat niż płaskich wierszy", static_cast<long long>(nr));
+        for (int k = 0, n = sqlite3_column_count(czytaj); k < n; ++k)
+            if (sqlite3_column_type(czytaj, k) == SQLITE_TEXT)
+                suma += sqlite3_column_bytes(czytaj, k);
+        TwyplataPodlogi w = plaskie[nr];
+        w.staw = sqlite3_column_double(czytaj, kolStawki);
+        const TwynikPodlogi& o = wyniki[nr] = NettoPodlogi(w, stale);
+        const double kwoty[] = {o.Wynagrodz, o.Brutto,     o.UbOsobyERC, o.UbezpFirmy, o.WartoscKCh,
+                                o.Przychod,  o.ZalPodatku, o.DoUrzedu,   o.DoWyplaty,  o.WarPPKSumPan};
+        int n = 1;
+        for (double k : kwoty)
+            sqlite3_bind_double(pisz, n++, k);
+        sqlite3_bind_int64(pisz, n, sqlite3_column_int64(czytaj, kolId));
         sqlite3_step(pisz);
         sqlite3_reset(pisz);
+        ++nr;
     }
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_finalize(czytaj);
     sqlite3_finalize(pisz);
+    benchmark::DoNotOptimize(suma);
+}
+
+// The amounts the program stored for the list's payments (in the order of
+// their keys) equal the floor's to the grosz, or the benchmark stops.
+inline void SprawdzListeZPodloga(int idListy, const std::vector<TwynikPodlogi>& wyniki)
+{
+    sqlite3* db = FirmaBench().Baza()->Uchwyt();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT Wynagrodz, Brutto, UbOsobyERC, UbezpFirmy, WartoscKCh, Przychod, ZalPodatku, DoUrzedu, "
+                       "DoWyplaty, Fsss FROM TBL_WYPLATY WHERE IDLISTY = ? ORDER BY IDWYPLATY",
+                       -1, &st, nullptr);
+    sqlite3_bind_int(st, 1, idListy);
+    size_t nr = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        if (nr >= wyniki.size())
+            PrzerwijPodloge("podłoga nie policzyła wypłaty", static_cast<long long>(nr));
+        const TwynikPodlogi& o = wyniki[nr];
+        const double kwoty[] = {o.Wynagrodz, o.Brutto,     o.UbOsobyERC, o.UbezpFirmy, o.WartoscKCh,
+                                o.Przychod,  o.ZalPodatku, o.DoUrzedu,   o.DoWyplaty,  o.WarPPKSumPan};
+        for (int k = 0; k < 10; ++k)
+            if (std::llround(sqlite3_column_double(st, k) * 100) != std::llround(kwoty[k] * 100)) {
+                std::fprintf(stderr, "Podłoga netto: wypłata %zu, kolumna %d: program %.2f, podłoga %.2f\n", nr, k,
+                             sqlite3_column_double(st, k), kwoty[k]);
+                std::abort();
+            }
+        ++nr;
+    }
+    sqlite3_finalize(st);
+    if (nr != wyniki.size())
+        PrzerwijPodloge("inna liczba wypłat niż w podłodze", static_cast<long long>(nr));
 }
 
 // A list's payments with the names of their persons in the Polish order, as

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -36,6 +37,7 @@ struct Firma {
     FirmaZWzoru baza;
     int idListy = 0;
     QString nazwa = TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace"));
+    TwyplataPodlogi plaska; // the floor's row of a payment: every payment of the list has the same scheme
     Firma()
     {
         FirmaBench().Parametry() = DomyslneParametryPlac();
@@ -45,13 +47,10 @@ struct Firma {
         p->RozpocznijTransakcje();
         idListy = DodajListeMarca2025(*p, nazwa);
         for (int i = 0; i < kWyplat; ++i) {
-            TrekordPlac R;
-            R.Czysc();
+            TrekordPlac R = WyplataListyMarca(i, nazwa);
             R.Godnosc.IDosoby = DodajOsobe(*p, i);
-            R.NazwaListy = nazwa;
-            R.TypPlacy = tp_Pensja;
-            R.WarPlacyStaw = 3000 + i % 5000;
-            R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
+            if (i == 0)
+                plaska = WyplataPodlogi(R, FirmaBench().Parametry(), FirmaBench().Wartosci().JestPPK, 0);
             R.WYLICZ_REKORD(UstawFmwAktual, FirmaBench().Parametry(), FirmaBench().Wartosci().JestPPK);
             DopiszWyplate(*p, idListy, R);
         }
@@ -320,6 +319,7 @@ BENCHMARK(BM_NastepnaWyplata)->Unit(benchmark::kMillisecond)->UseRealTime()->Ite
 void BM_WpisanieStawki(benchmark::State& stan)
 {
     F();
+    const TstalePodlogi stale = StalePodlogi(FirmaBench().Parametry());
     TLISforma* p = Otworz();
     if (!p) {
         stan.SkipWithError("lista nieotwarta");
@@ -333,10 +333,15 @@ void BM_WpisanieStawki(benchmark::State& stan)
     int i = 0;
     TpodlogaBiegu b;
     for (auto _ : stan) {
-        // The floor: the payment read by raw sqlite3 and its net by plain arithmetic.
+        // The floor: the payment read by raw sqlite3 and calculated by the
+        // same rules in plain arithmetic with the new rate.
+        TwynikPodlogi podloga{};
         b.Podloga(stan, [&] {
             CzytajWyplateSurowo(stan, 0);
-            benchmark::DoNotOptimize(NettoPodlogi((i % 2) ? 4000 : 5000));
+            TwyplataPodlogi w = F().plaska;
+            w.staw = (i % 2) ? 4000 : 5000;
+            podloga = NettoPodlogi(w, stale);
+            benchmark::DoNotOptimize(podloga);
         });
         // One keystroke replaces the rate: 4 000 or 5 000 in turn.
         const QString przed = netto->text();
@@ -350,6 +355,15 @@ void BM_WpisanieStawki(benchmark::State& stan)
         });
         if (netto->text() == przed)
             stan.SkipWithError("netto nieprzeliczone");
+        // The net pay the page shows is the floor's, to the grosz.
+        QString pokazane = netto->text();
+        pokazane.remove(QRegularExpression(QStringLiteral("[^0-9,-]")));
+        pokazane.replace(QLatin1Char(','), QLatin1Char('.'));
+        if (std::llround(pokazane.toDouble() * 100) != std::llround(podloga.DoWyplaty * 100)) {
+            std::fprintf(stderr, "Podłoga netto: strona pokazuje %s, podłoga %.2f\n", qPrintable(netto->text()),
+                         podloga.DoWyplaty);
+            std::abort();
+        }
     }
     b.Raportuj(stan);
     Zamknij(p);

@@ -22,6 +22,7 @@ constexpr int kWyplat = 10'000;
 struct Lista10000 : FirmaZWzoru {
     int idListy = 0;
     QString nazwa = TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace"));
+    std::vector<TwyplataPodlogi> plaskie; // the floor's rows, in the order of the payments' keys
     Lista10000()
     {
         FirmaBench().Parametry() = DomyslneParametryPlac();
@@ -31,13 +32,10 @@ struct Lista10000 : FirmaZWzoru {
         p.RozpocznijTransakcje();
         idListy = DodajListeMarca2025(p, nazwa);
         for (int i = 0; i < kWyplat; ++i) {
-            TrekordPlac R;
-            R.Czysc();
+            TrekordPlac R = WyplataListyMarca(i, nazwa);
             R.Godnosc.IDosoby = DodajOsobe(p, i);
-            R.NazwaListy = nazwa;
-            R.TypPlacy = tp_Pensja;
-            R.WarPlacyStaw = 3000 + i % 5000;
-            R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
+            plaskie.push_back(
+                WyplataPodlogi(R, FirmaBench().Parametry(), FirmaBench().Wartosci().JestPPK, static_cast<long long>(i)));
             R.WYLICZ_REKORD(UstawFmwAktual, FirmaBench().Parametry(), FirmaBench().Wartosci().JestPPK);
             DopiszWyplate(p, idListy, R);
         }
@@ -61,8 +59,9 @@ void BM_PrzeliczCalaListe(benchmark::State& stan)
     }
     p->START(QPoint(0, 0));
     TpodlogaBiegu b;
+    std::vector<TwynikPodlogi> wyniki;
     for (auto _ : stan) {
-        b.Podloga(stan, [&] { PrzeliczSurowo(f.idListy); });
+        b.Podloga(stan, [&] { PrzeliczSurowo(f.idListy, f.plaskie, wyniki); });
         stan.PauseTiming();
         FirmaBench().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET DoWyplaty = 0"));
         p->OdswiezWidok();
@@ -72,8 +71,10 @@ void BM_PrzeliczCalaListe(benchmark::State& stan)
         b.Praca([&] { PrzeliczCalaListe(*p, *p->MP); });
     }
     b.Raportuj(stan);
+    stan.counters["wyplat"] = static_cast<double>(f.plaskie.size());
     if (FirmaBench().Baza()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_WYPLATY WHERE DoWyplaty = 0")).toInt() != 0)
         stan.SkipWithError("wypłata nieprzeliczona");
+    SprawdzListeZPodloga(f.idListy, wyniki);
     p->ERR_KREOWANIA = true; // closes without asking
     delete p;
 }

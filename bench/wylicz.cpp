@@ -1,4 +1,7 @@
-// Gross-to-net calculation of 100 000 payments of mixed kinds.
+// Gross-to-net calculation of 1000 payments of mixed kinds, beside its floor:
+// the same rules in plain double arithmetic on flat records (PodlogaNetto.h),
+// checked equal to the grosz on every compared amount of every payment.
+#include "PodlogaNetto.h"
 #include "WspolneBench.h"
 
 #include "domain/NazwyList.h"
@@ -6,7 +9,8 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -35,6 +39,10 @@ TskladnikPlacy Dodatek(const char* symb, TmetodaSK met, double w, bool minus)
     return s;
 }
 
+// The mix: salaries with a bonus and a deduction from net, hourly pay with
+// overtime, contracts, an under-26 salary with a fixed bonus, and part-time
+// salaries whose health contribution the 2021 tax limits. Employees take part
+// in PPK.
 std::vector<TrekordPlac> Wyplaty(int ile)
 {
     const TschematPlacowy etat = ParametryStartowe().SchematyPlacowe[1];
@@ -45,7 +53,7 @@ std::vector<TrekordPlac> Wyplaty(int ile)
         TrekordPlac r;
         r.Czysc();
         r.NazwaListy = TnazwyList::UtworzNazwe(2025, 1 + i % 12, QStringLiteral("Plac"));
-        switch (i % 4) {
+        switch (i % 5) {
         case 0:
             r.TypPlacy = tp_Pensja;
             r.WarPlacyStaw = 4000 + (i % 1000) * 7.31;
@@ -66,12 +74,17 @@ std::vector<TrekordPlac> Wyplaty(int ile)
             r.WarPlacyStaw = 1500 + i % 500;
             r.WstawSchematPlacy13(zlecenie, 1.67);
             break;
-        default:
+        case 3:
             r.TypPlacy = tp_Pensja;
             r.WarPlacyStaw = 5200;
             r.ToUlgaXX = true;
             r.WstawSchematPlacy13(etat, 1.67);
             r.DopisanoSkladnik(Dodatek("Premi", me_KwotaKlw, 800, false));
+            break;
+        default:
+            r.TypPlacy = tp_Pensja;
+            r.WarPlacyStaw = 600 + (i % 400) * 2.13;
+            r.WstawSchematPlacy13(etat, 1.67);
             break;
         }
         w.push_back(r);
@@ -79,54 +92,66 @@ std::vector<TrekordPlac> Wyplaty(int ile)
     return w;
 }
 
-// The same-run floor: the bare arithmetic of a gross-to-net (contributions,
-// health, tax, net) on the same gross amounts, without a payment record.
-long double Podloga(const std::vector<double>& brutto)
+double CzasWatku()
 {
-    long double suma = 0;
-    for (double b : brutto)
-        suma += NettoPodlogi(b);
-    return suma;
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
 }
 
-// 100 000 payments in batches of 1000 fresh copies (the copies are made
-// outside the timing, as the payments module reads each row afresh). Beside
-// the time: the floor, 100 rounds of it beside each batch so that both share
-// the machine's load, and the ratio to it.
-void BM_Wylicz100000(benchmark::State& stan)
+double Mediana(std::vector<double> v)
 {
-    using Zegar = std::chrono::steady_clock;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// 1000 payments a round, calculated from fresh copies (made outside the
+// timing, as the payments module reads each row afresh), then the same 1000
+// by the floor; rounds alternate, each checked equal to the floor, and the
+// medians of the processor time of this thread are compared.
+void BM_Wylicz1000(benchmark::State& stan)
+{
     const std::vector<TrekordPlac> wzor = Wyplaty(1000);
-    std::vector<double> brutto;
-    for (const TrekordPlac& r : wzor)
-        brutto.push_back(r.WarPlacyStaw);
+    const TstalePodlogi stale = StalePodlogi(ParametryStartowe());
+    std::vector<TwyplataPodlogi> plaskie;
+    plaskie.reserve(wzor.size());
+    for (size_t i = 0; i < wzor.size(); ++i)
+        plaskie.push_back(WyplataPodlogi(wzor[i], ParametryStartowe(), FirmaPPK, static_cast<long long>(i)));
     std::vector<TrekordPlac> w;
-    Zegar::duration liczenie{}, podloga{};
+    std::vector<TwynikPodlogi> wyniki(wzor.size());
+    std::vector<double> sciezka, podloga;
     for (auto _ : stan) {
-        for (int partia = 0; partia < 100; ++partia) {
-            stan.PauseTiming();
+        for (int runda = 0; runda < 5; ++runda) {
             w = wzor;
-            const auto startPodlogi = Zegar::now();
-            for (int runda = 0; runda < 100; ++runda) {
-                benchmark::DoNotOptimize(brutto.data());
-                benchmark::ClobberMemory();
-                benchmark::DoNotOptimize(Podloga(brutto));
-            }
-            podloga += Zegar::now() - startPodlogi;
-            stan.ResumeTiming();
-            const auto start = Zegar::now();
+            double t0 = CzasWatku();
             for (TrekordPlac& r : w)
                 r.WYLICZ_REKORD(UstawFmwAktual, ParametryStartowe(), FirmaPPK);
-            liczenie += Zegar::now() - start;
+            sciezka.push_back(CzasWatku() - t0);
             benchmark::DoNotOptimize(w.data());
+            benchmark::DoNotOptimize(plaskie.data());
+            benchmark::ClobberMemory();
+            t0 = CzasWatku();
+            for (size_t i = 0; i < plaskie.size(); ++i)
+                wyniki[i] = NettoPodlogi(plaskie[i], stale);
+            podloga.push_back(CzasWatku() - t0);
+            benchmark::DoNotOptimize(wyniki.data());
+            benchmark::ClobberMemory();
+            for (size_t i = 0; i < w.size(); ++i)
+                SprawdzZPodloga(w[i], wyniki[i], static_cast<long long>(i));
         }
     }
-    stan.SetItemsProcessed(stan.iterations() * 100 * static_cast<int64_t>(wzor.size()));
-    const double ms = std::chrono::duration<double, std::milli>(podloga).count();
-    stan.counters["podloga_ms"] = ms / static_cast<double>(stan.iterations());
-    stan.counters["krotnosc"] = std::chrono::duration<double, std::milli>(liczenie).count() / ms;
+    const double n = static_cast<double>(wzor.size());
+    const double s = Mediana(sciezka) / n, p = Mediana(podloga) / n;
+    stan.SetItemsProcessed(stan.iterations() * 5 * static_cast<int64_t>(wzor.size()));
+    stan.counters["sciezka_ns"] = s;
+    stan.counters["podloga_ns"] = p;
+    stan.counters["krotnosc"] = s / p;
+    stan.counters["wyplat"] = n;
+    stan.counters["kwot"] = IleKwotPodlogi;
+    std::printf("wyliczenie: %.0f ns/wypłatę, podłoga %.0f ns/wypłatę, krotność %.2f (%zu wypłat, %d kwot, %zu rund)\n",
+                s, p, s / p, wzor.size(), IleKwotPodlogi, sciezka.size());
 }
-BENCHMARK(BM_Wylicz100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Wylicz1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // List totals: 100 000 calculated payments added into one sum record.
 void BM_Dosumuj100000(benchmark::State& stan)

@@ -54,23 +54,30 @@ void TPakLiczSk::LiczStandard()
         // The cheap tests first: most slots have no method at all.
         if (!o.MetodaOK() || o.MetBruNet() || o.Pusty())
             continue;
-        const Extended w = s.SKodczyt[1];
+        const double wd = s.SKodczyt[1];
+        const Extended w = wd;
         const Extended p = 0.01L * w;
         Extended kwota = 0;
+        // The commonest methods are rounded in double arithmetic, bit for bit
+        // as the extended product would be.
         switch (o.SKmetoda) {
-        case me_KwotaKlw: kwota = w; break;
-        case me_DnStawka: kwota = w * staDzien; break;
-        case me_DnStaPrc: kwota = p * staDzien * o.SKwparam; break;
-        case me_DniWyn30: kwota = w * WynagZas / 30; break;
-        case me_GoStawka: kwota = w * stawGodz; break;
-        case me_GoStaPrc: kwota = p * stawGodz * o.SKwparam; break;
-        case me_PrcWynag: kwota = p * WynagZas; break;
-        // These two see only the slots above them: the sums grow slot by slot.
-        case me_PrcWynMp: kwota = (static_cast<Extended>(WynagZas) - suPtrPrz) * p; break;
-        case me_PrcSumPs: kwota = (static_cast<Extended>(WynagZas) + suSkladn) * p; break;
-        default: kwota = 0; break;
+        case me_KwotaKlw: s.SKzloty = ZaokraglijDo2D(wd); break;
+        case me_DnStawka: s.SKzloty = ZaokraglijIloczynDo2D(wd, staDzien); break;
+        case me_GoStawka: s.SKzloty = ZaokraglijIloczynDo2D(wd, stawGodz); break;
+        case me_PrcWynag: s.SKzloty = ZaokraglijProcentDo2D(wd, WynagZas); break;
+        default:
+            switch (o.SKmetoda) {
+            case me_DnStaPrc: kwota = p * staDzien * o.SKwparam; break;
+            case me_DniWyn30: kwota = w * WynagZas / 30; break;
+            case me_GoStaPrc: kwota = p * stawGodz * o.SKwparam; break;
+            // These two see only the slots above them: the sums grow slot by slot.
+            case me_PrcWynMp: kwota = (static_cast<Extended>(WynagZas) - suPtrPrz) * p; break;
+            case me_PrcSumPs: kwota = (static_cast<Extended>(WynagZas) + suSkladn) * p; break;
+            default: kwota = 0; break;
+            }
+            s.SKzloty = static_cast<double>(ZaokraglijDo2(kwota));
+            break;
         }
-        s.SKzloty = static_cast<double>(ZaokraglijDo2(kwota));
         const double v = s.ZeZnakiem();
         DodajZnak(s, v);
         DodajPodstawy(s, v);
@@ -84,9 +91,7 @@ void TPakLiczSk::LiczMetodaBN(double brutto, double netto)
         const TopisSkladnika& o = s.SKopis;
         if (!o.MetBruNet() || o.Pusty())
             continue;
-        const Extended w = s.SKodczyt[1];
-        const Extended podstawa = o.SKmetoda == me_PrcBrutt ? brutto : netto;
-        s.SKzloty = static_cast<double>(ZaokraglijDo2(0.01L * w * podstawa));
+        s.SKzloty = ZaokraglijProcentDo2D(s.SKodczyt[1], o.SKmetoda == me_PrcBrutt ? brutto : netto);
         // Computed after the tax: no base, income or gross may change now.
         DodajZnak(s, s.ZeZnakiem());
     }

@@ -281,12 +281,12 @@ TwyplataGP PodzialWyplaty(double& procent, double& przelew, double netto)
         przelew = 0;
         return gp_gotowka;
     }
-    przelew = static_cast<double>(ZaokraglijDo2Nieujemne(przelew));
-    procent = OgraniczDouble(static_cast<double>(Zaokraglij(2, procent)), 0, 100);
+    przelew = ZaokraglijDo2DNieujemne(przelew);
+    procent = OgraniczDouble(ZaokraglijDo2D(procent), 0, 100);
     if (procent == 100)
         przelew = netto;
     else if (procent > 0)
-        przelew = static_cast<double>(ZaokraglijProcentDo2(procent, netto));
+        przelew = ZaokraglijProcentDo2D(procent, netto);
     przelew = OgraniczDouble(przelew, 0, netto);
     if (przelew == 0)
         return gp_gotowka;

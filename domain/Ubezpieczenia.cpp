@@ -37,7 +37,7 @@ namespace {
 
 // To the grosz, never below zero. A zero (the rates and amounts a line does
 // not have) is its own rounding and takes no call.
-double GroszeNieujemne(double x) { return x == 0 ? x : static_cast<double>(ZaokraglijNieujemne(2, x)); }
+double GroszeNieujemne(double x) { return ZaokraglijDo2DNieujemne(x); }
 
 // Rates rounded, amounts from them; the base is rounded already.
 void LiczKwoty(TopisUbezp& u, bool InneSkla)

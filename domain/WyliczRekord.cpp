@@ -9,6 +9,10 @@
 #include "framework/core/Zaokraglanie.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <climits>
+#include <cstdint>
 #include <optional>
 
 const char* const KomunikatFormatu1 =
@@ -40,6 +44,9 @@ const Twartosci2021& Wartosci2021()
 }
 
 double D(Extended x) { return static_cast<double>(x); }
+
+// Below zero, zero; as ZaokraglijNieujemne does after its rounding.
+double Nieujemna(double x) { return x < 0 ? 0.0 : x; }
 
 // Today's rate and costs as the 2021 ones; any other value stays.
 double StawkaWedlug2021(double prc)
@@ -243,17 +250,16 @@ namespace {
 template <typename T>
 void Lancuch(T& r, double s, bool zUlgaEkstra)
 {
-    r.Przychod = D(ZaokraglijDo2Nieujemne(s));
+    r.Przychod = ZaokraglijDo2DNieujemne(s);
     if (r.UzyskProcent)
-        r.WarUzysk = D(ZaokraglijProcentDo2(r.PrcUzysk, r.Przychod));
-    Extended dochod = static_cast<Extended>(r.Przychod) - static_cast<Extended>(r.WarUzysk);
+        r.WarUzysk = ZaokraglijProcentDo2D(r.PrcUzysk, r.Przychod);
     if (zUlgaEkstra)
-        dochod -= static_cast<Extended>(r.UlgaEkstra);
-    r.Dochod = D(ZaokraglijDo2Nieujemne(dochod));
-    r.DochodRound = D(Zaokraglij(0, r.Dochod));
-    r.WarPodatku = D(ZaokraglijProcentDo2(r.PrcPodatku, r.DochodRound));
-    r.USplusKCh =
-        D(ZaokraglijDo2Nieujemne(static_cast<Extended>(r.WarPodatku) - static_cast<Extended>(r.Odliczenia)));
+        r.Dochod = Nieujemna(ZaokraglijSumeDo2D(r.Przychod, -r.WarUzysk, -r.UlgaEkstra));
+    else
+        r.Dochod = ZaokraglijSumeDo2DNieujemne(r.Przychod, -r.WarUzysk);
+    r.DochodRound = ZaokraglijDo0D(r.Dochod);
+    r.WarPodatku = ZaokraglijProcentDo2D(r.PrcPodatku, r.DochodRound);
+    r.USplusKCh = ZaokraglijSumeDo2DNieujemne(r.WarPodatku, -r.Odliczenia);
 }
 
 // The tax chain on the health base: the advance the 2021 rules would take
@@ -397,15 +403,15 @@ void TrekordPlac::Licz_Ubezp_ZUS(double Pspole, double Pzdrow, double Pfprac, do
     for (int i = 0; i < IleRodzajowUbezp; ++i)
         wpisane[static_cast<size_t>(i)] = u.linie[static_cast<size_t>(i)].podstawa;
 
-    const double spol = D(ZaokraglijNieujemne(2, Pspole));
+    const double spol = ZaokraglijDo2DNieujemne(Pspole);
     u[ru_Emeryt].podstawa = spol;
     u[ru_Rentow].podstawa = spol;
     u[ru_Chorob].podstawa = spol;
     u[ru_Wypadk].podstawa = spol;
-    u[ru_Zdrowo].podstawa = D(ZaokraglijNieujemne(2, Pzdrow));
-    u[ru_FunPra].podstawa = D(ZaokraglijNieujemne(2, Pfprac));
-    u[ru_FunGwS].podstawa = D(ZaokraglijNieujemne(2, PfgwSw));
-    u[ru_FunEmP].podstawa = D(ZaokraglijNieujemne(2, PfemPo));
+    u[ru_Zdrowo].podstawa = ZaokraglijDo2DNieujemne(Pzdrow);
+    u[ru_FunPra].podstawa = ZaokraglijDo2DNieujemne(Pfprac);
+    u[ru_FunGwS].podstawa = ZaokraglijDo2DNieujemne(PfgwSw);
+    u[ru_FunEmP].podstawa = ZaokraglijDo2DNieujemne(PfemPo);
 
     if (!InnePodsUb)
         for (auto& l : u.linie)
@@ -420,8 +426,7 @@ void TrekordPlac::Licz_Ubezp_ZUS(double Pspole, double Pzdrow, double Pfprac, do
     UbZaklaERW = D(static_cast<Extended>(u[ru_Emeryt].WarFirmy) + u[ru_Rentow].WarFirmy + u[ru_Wypadk].WarFirmy);
     UbSpoleczn = D(static_cast<Extended>(UbOsobyERC) + UbZaklaERW);
 
-    u[ru_Zdrowo].podstawa =
-        D(ZaokraglijNieujemne(2, static_cast<Extended>(u[ru_Zdrowo].podstawa) - static_cast<Extended>(UbOsobyERC)));
+    u[ru_Zdrowo].podstawa = ZaokraglijSumeDo2DNieujemne(u[ru_Zdrowo].podstawa, -UbOsobyERC);
     // Rounded again: the difference above is not a double, and its rounding
     // may leave a value that a second rounding moves to the grosz.
     u[ru_Zdrowo].Wylicz(ru_Zdrowo, wpisane[ru_Zdrowo], InneSklaUb);
@@ -445,22 +450,22 @@ void TrekordPlac::Licz_Skladki_PPK(double& ppk_FP, bool firmaPPK)
         ppk_FP = 0;
         return;
     }
-    PodSpolecz = D(ZaokraglijDo2Nieujemne(PodSpolecz));
+    PodSpolecz = ZaokraglijDo2DNieujemne(PodSpolecz);
     PrcPPKpdsFir = StawkaDo2Nieujemna(PrcPPKpdsFir);
     PrcPPKpdsPan = StawkaDo2Nieujemna(PrcPPKpdsPan);
     PrcPPKdodFir = StawkaDo2Nieujemna(PrcPPKdodFir);
     PrcPPKdodPan = StawkaDo2Nieujemna(PrcPPKdodPan);
     auto kwota = [this](double wpisana, double procent) {
-        return InnePolaUb ? D(ZaokraglijDo2Nieujemne(wpisana)) : D(ZaokraglijProcentDo2Nieujemne(procent, PodSpolecz));
+        return InnePolaUb ? ZaokraglijDo2DNieujemne(wpisana) : ZaokraglijProcentDo2DNieujemne(procent, PodSpolecz);
     };
     WarPPKpdsFir = kwota(WarPPKpdsFir, PrcPPKpdsFir);
     WarPPKdodFir = kwota(WarPPKdodFir, PrcPPKdodFir);
     WarPPKpdsPan = kwota(WarPPKpdsPan, PrcPPKpdsPan);
     WarPPKdodPan = kwota(WarPPKdodPan, PrcPPKdodPan);
-    WarPPKSumFir = D(ZaokraglijDo2Nieujemne(static_cast<Extended>(WarPPKpdsFir) + WarPPKdodFir));
-    WarPPKSumPan = D(ZaokraglijDo2Nieujemne(static_cast<Extended>(WarPPKpdsPan) + WarPPKdodPan));
-    WartPPK = D(ZaokraglijDo2Nieujemne(static_cast<Extended>(WarPPKSumFir) + WarPPKSumPan));
-    PPKimportFir = D(ZaokraglijDo2(PPKimportFir));
+    WarPPKSumFir = ZaokraglijSumeDo2DNieujemne(WarPPKpdsFir, WarPPKdodFir);
+    WarPPKSumPan = ZaokraglijSumeDo2DNieujemne(WarPPKpdsPan, WarPPKdodPan);
+    WartPPK = ZaokraglijSumeDo2DNieujemne(WarPPKSumFir, WarPPKSumPan);
+    PPKimportFir = ZaokraglijDo2D(PPKimportFir);
     ppk_FP = PPKfirmyWPrzychodzie(*this);
 }
 
@@ -495,7 +500,7 @@ bool UzgodnijZnaczniki(TrekordPlac& r, bool zero)
 // Base pay from the pay type, with the day and hour rates derived from it.
 void LiczWynagrodzenieZasadnicze(TrekordPlac& r)
 {
-    r.WarPlacyStaw = D(ZaokraglijDo2(r.WarPlacyStaw));
+    r.WarPlacyStaw = ZaokraglijDo2D(r.WarPlacyStaw);
     if (r.DniRobocze < 0.01)
         r.DniRobocze = 0;
     if (r.GodzRobocze < 0.01)
@@ -507,12 +512,14 @@ void LiczWynagrodzenieZasadnicze(TrekordPlac& r)
         wynagr = static_cast<Extended>(r.StawkaDzien) * r.DniRobocze;
         if (!r.StawWpisTak)
             r.StawkaGodzi = Stawka(wynagr, r.GodzRobocze);
+        r.Wynagrodz = ZaokraglijIloczynDo2D(r.StawkaDzien, r.DniRobocze);
         break;
     case tp_Godzinowa:
         r.StawkaGodzi = r.WarPlacyStaw;
         wynagr = static_cast<Extended>(r.StawkaGodzi) * r.GodzRobocze;
         if (!r.StawWpisTak)
             r.StawkaDzien = Stawka(wynagr, r.DniRobocze);
+        r.Wynagrodz = ZaokraglijIloczynDo2D(r.StawkaGodzi, r.GodzRobocze);
         break;
     default:
         wynagr = r.WarPlacyStaw;
@@ -520,17 +527,42 @@ void LiczWynagrodzenieZasadnicze(TrekordPlac& r)
             r.StawkaDzien = Stawka(wynagr, r.DniRobocze);
             r.StawkaGodzi = Stawka(wynagr, r.GodzRobocze);
         }
+        r.Wynagrodz = ZaokraglijDo2D(r.WarPlacyStaw);
         break;
     }
-    r.Wynagrodz = D(ZaokraglijDo2(wynagr));
+}
+
+// Whether a slot is, bit for bit, as TskladnikPlacy::Czysc leaves it: an
+// empty slot mostly is, and reading it costs less than clearing it again.
+// Every field Czysc empties is read here.
+bool SlotWyczyszczony(const TskladnikPlacy& s)
+{
+    const TopisSkladnika& o = s.SKopis;
+    // Without branches: the bits of every field are gathered, then tested once.
+    auto bity = [](double d) { return std::bit_cast<std::uint64_t>(d); };
+    auto tekst = [](const QString& t) { return static_cast<std::uint64_t>(!t.isNull()); };
+    std::uint64_t cos = static_cast<std::uint64_t>(s.zz_DoUlgiXX) | static_cast<std::uint64_t>(o.SKminus)
+                        | static_cast<std::uint32_t>(o.SKident) | static_cast<std::uint32_t>(o.SKkodZus)
+                        | static_cast<std::uint64_t>(o.SKmetoda) | bity(o.SKwparam) | bity(s.SKzloty);
+    for (bool b : o.SKlogika)
+        cos |= static_cast<std::uint64_t>(b);
+    for (int k = 1; k <= 4; ++k)
+        cos |= bity(s.SKodczyt[k]);
+    cos |= tekst(o.SKsymbol) | tekst(o.SKnazwa) | tekst(o.SKczytaj) | tekst(o.SKdialog) | tekst(o.SKproces)
+           | tekst(s.SKpoczCh) | tekst(s.SKstopCh) | tekst(s.SKdniRobo) | tekst(s.SKwolne2z) | tekst(s.SKvacacik);
+    return cos == 0;
 }
 
 // Components except the percentages of gross and net.
 void LiczSkladnikiStandardowe(TrekordPlac& r, TPakLiczSk& pak)
 {
-    for (int i = 1; i <= TskladnikiListy::Rozmiar; ++i)
-        if (r.Skladniki[i].SKopis.Pusty())
-            r.Skladniki[i].Czysc();
+    for (int i = 1; i <= TskladnikiListy::Rozmiar; ++i) {
+        TskladnikPlacy& s = r.Skladniki[i];
+        // The first test of Pusty, taken here without a call.
+        const bool pusty = (s.SKopis.SKsymbol.isEmpty() && s.SKopis.SKnazwa.isEmpty()) || s.SKopis.Pusty();
+        if (pusty && !SlotWyczyszczony(s))
+            s.Czysc();
+    }
     pak.Inicjuj(r.Skladniki, r.Wynagrodz, r.StawkaDzien, r.StawkaGodzi);
     pak.LiczStandard();
 }
@@ -555,12 +587,12 @@ Extended UstalPrzychody(TrekordPlac& r, const TPakLiczSk& pak, double fp, bool z
 {
     const Extended W = r.Wynagrodz;
     r.ROBO_POZDRO = D(W + pak.poZdrowo);
-    r.PodsTeoret = D(ZaokraglijDo2Nieujemne(W + pak.suPrzych + fp));
+    r.PodsTeoret = Nieujemna(ZaokraglijSumeDo2D(r.Wynagrodz, pak.suPrzych, fp));
     if (!zero)
         return static_cast<Extended>(pak.suUlgaXX) + fp;
     r.PrzychUlgaXX = 0;
     if (r.ToUlgaXX)
-        r.PrzychUlgaXX = D(ZaokraglijDo2Nieujemne(W + pak.suUlgaXX + fp));
+        r.PrzychUlgaXX = Nieujemna(ZaokraglijSumeDo2D(r.Wynagrodz, pak.suUlgaXX, fp));
     return 0;
 }
 
@@ -569,34 +601,34 @@ void ZaokraglijParametryWpisane(TrekordPlac& r, bool zero)
 {
     r.PrcUzysk = StawkaDo2(r.PrcUzysk);
     r.UzyskProcent = r.PrcUzysk > 0;
-    r.WarUzysk = D(ZaokraglijDo2Nieujemne(r.WarUzysk));
+    r.WarUzysk = ZaokraglijDo2DNieujemne(r.WarUzysk);
     if (!zero)
-        r.UlgaEkstra = D(ZaokraglijDo2(r.UlgaEkstra));
+        r.UlgaEkstra = ZaokraglijDo2D(r.UlgaEkstra);
     r.PrcPodatku = StawkaDo2(r.PrcPodatku);
-    r.Odliczenia = D(ZaokraglijDo2Nieujemne(r.Odliczenia));
+    r.Odliczenia = ZaokraglijDo2DNieujemne(r.Odliczenia);
     if (!zero)
-        r.ZalZaniech = D(ZaokraglijDo2(r.ZalZaniech));
+        r.ZalZaniech = ZaokraglijDo2D(r.ZalZaniech);
 }
 
 // Manual correction: the typed results are only rounded.
 void ZaokraglijWynikiKorekty(TrekordPlac& r, bool zero, double odp)
 {
-    r.Brutto = D(ZaokraglijDo2(r.Brutto));
-    r.Przychod = D(ZaokraglijDo2(r.Przychod));
+    r.Brutto = ZaokraglijDo2D(r.Brutto);
+    r.Przychod = ZaokraglijDo2D(r.Przychod);
     if (!zero) {
-        r.PrzychUlgaXX = D(ZaokraglijDo2(r.PrzychUlgaXX));
-        r.PrzychUInna = D(ZaokraglijDo2(r.PrzychUInna));
+        r.PrzychUlgaXX = ZaokraglijDo2D(r.PrzychUlgaXX);
+        r.PrzychUInna = ZaokraglijDo2D(r.PrzychUInna);
     }
-    r.Dochod = D(ZaokraglijDo2(r.Dochod));
-    r.DochodRound = D(ZaokraglijDo2(r.DochodRound));
-    r.WarPodatku = D(ZaokraglijDo2(r.WarPodatku));
-    r.USplusKCh = D(ZaokraglijDo2(r.USplusKCh));
-    r.WartoscKCh = D(ZaokraglijDo2(r.WartoscKCh));
-    r.ZalPodatku = D(ZaokraglijDo2(r.ZalPodatku));
+    r.Dochod = ZaokraglijDo2D(r.Dochod);
+    r.DochodRound = ZaokraglijDo2D(r.DochodRound);
+    r.WarPodatku = ZaokraglijDo2D(r.WarPodatku);
+    r.USplusKCh = ZaokraglijDo2D(r.USplusKCh);
+    r.WartoscKCh = ZaokraglijDo2D(r.WartoscKCh);
+    r.ZalPodatku = ZaokraglijDo2D(r.ZalPodatku);
     if (zero)
-        r.ZalZaniech = D(ZaokraglijDo2(r.ZalZaniech));
-    r.DoUrzedu = D(ZaokraglijDo2(r.DoUrzedu));
-    r.DoWyplaty = D(ZaokraglijDo2(r.DoWyplaty));
+        r.ZalZaniech = ZaokraglijDo2D(r.ZalZaniech);
+    r.DoUrzedu = ZaokraglijDo2D(r.DoUrzedu);
+    r.DoWyplaty = ZaokraglijDo2D(r.DoWyplaty);
     if (zero)
         r.RstarePP.KchZpodatku = r.OdpisNfzWartosc(odp);
 }
@@ -633,7 +665,7 @@ void LiczPodatekIZdrowotna2021(TrekordPlac& r, const TPakLiczSk& pak, double fp,
         Lancuch(r, D(static_cast<Extended>(r.PodsTeoret) - SkladkiDoOdliczenia(r)), false);
     }
     if (!r.WpisKChTAK) {
-        r.WartoscKCh = D(ZaokraglijNieujemne(2, r.Ubezpiecze[ru_Zdrowo].WarOsoby));
+        r.WartoscKCh = ZaokraglijDo2DNieujemne(r.Ubezpiecze[ru_Zdrowo].WarOsoby);
         if (P.KCHdoPodatku && r.WartoscKCh > 0 && !r.BezOgranNFZ && !r.PotencRyczalt()) {
             if (!r.ToUlgaXX) {
                 L.emplace(r);
@@ -642,7 +674,7 @@ void LiczPodatekIZdrowotna2021(TrekordPlac& r, const TPakLiczSk& pak, double fp,
             r.WartoscKCh = MinDouble(L->USplusKCh, r.WartoscKCh);
         }
     }
-    r.WartoscKCh = D(ZaokraglijNieujemne(2, r.WartoscKCh));
+    r.WartoscKCh = ZaokraglijDo2DNieujemne(r.WartoscKCh);
     r.RstarePP.KchZpodatku = r.OdpisNfzWartosc(odp);
     if (r.ToUlgaXX)
         Lancuch(r, PodstawaZwolnionej(r, r.PrzychUlgaXX, SpolecznaOpodatkowana(pak.aSklaLis)), false);
@@ -652,13 +684,13 @@ void LiczPodatekIZdrowotna2021(TrekordPlac& r, const TPakLiczSk& pak, double fp,
             zal -= r.RstarePP.KchZpodatku;
         r.ZalPodatku = D(zal);
     }
-    r.ZalPodatku = D(ZaokraglijDo2Nieujemne(r.ZalPodatku));
+    r.ZalPodatku = ZaokraglijDo2DNieujemne(r.ZalPodatku);
     if (r.ZaniechAll) {
         r.ZalZaniech = r.ZalPodatku;
         r.DoUrzedu = 0;
     } else {
-        r.ZalZaniech = D(ZaokraglijDo2Nieujemne(r.ZalZaniech));
-        r.DoUrzedu = D(ZaokraglijNieujemne(0, static_cast<Extended>(r.ZalPodatku) - r.ZalZaniech));
+        r.ZalZaniech = ZaokraglijDo2DNieujemne(r.ZalZaniech);
+        r.DoUrzedu = ZaokraglijSumeDo0DNieujemne(r.ZalPodatku, -r.ZalZaniech);
     }
 }
 
@@ -670,14 +702,14 @@ void LiczPodatekIZdrowotnaOd2022(TrekordPlac& r, const TPakLiczSk& pak, double f
     const bool limit = !r.WpisKChTAK && !r.BezOgranNFZ && !r.PotencRyczalt() && P.KCHdoPodatku;
     if (!r.WpisKChTAK)
         r.WartoscKCh = r.Ubezpiecze[ru_Zdrowo].WarOsoby;
-    r.WartoscKCh = D(ZaokraglijNieujemne(2, r.WartoscKCh));
+    r.WartoscKCh = ZaokraglijDo2DNieujemne(r.WartoscKCh);
     if (r.ROBO_BEZULG) {
         if (limit && r.WartoscKCh > 0) {
             TkopiaPorownania L(r);
             UstawKoszty2021(L, P);
             UstawPodatek2021(L);
             PodatPrzychZdr(L, PrzychodPozaZdrowotna(pak.aSklaLis, fp));
-            r.WartoscKCh = D(ZaokraglijNieujemne(2, MinDouble(L.USplusKCh, r.WartoscKCh)));
+            r.WartoscKCh = ZaokraglijDo2DNieujemne(MinDouble(L.USplusKCh, r.WartoscKCh));
         }
         Lancuch(r, D(static_cast<Extended>(r.PodsTeoret) - SkladkiDoOdliczenia(r)), true);
     } else {
@@ -686,7 +718,7 @@ void LiczPodatekIZdrowotnaOd2022(TrekordPlac& r, const TPakLiczSk& pak, double f
             SugerujKoszty2021(L);
             SugerujPodatek2021(L);
             PodatPrzychZdr(L, PrzychodPozaZdrowotna(pak.aSklaLis, fp));
-            r.WartoscKCh = D(ZaokraglijNieujemne(2, MinDouble(L.USplusKCh, r.WartoscKCh)));
+            r.WartoscKCh = ZaokraglijDo2DNieujemne(MinDouble(L.USplusKCh, r.WartoscKCh));
         }
         Lancuch(r,
                 PodstawaZwolnionej(r, r.ToUlgaXX ? r.PrzychUlgaXX : r.PrzychUInna,
@@ -695,14 +727,14 @@ void LiczPodatekIZdrowotnaOd2022(TrekordPlac& r, const TPakLiczSk& pak, double f
     }
     if (!r.WpisZalTak)
         r.ZalPodatku = r.USplusKCh;
-    r.ZalPodatku = D(ZaokraglijDo2Nieujemne(r.ZalPodatku));
+    r.ZalPodatku = ZaokraglijDo2DNieujemne(r.ZalPodatku);
     // A typed abandoned part below zero would raise the tax office's
     // amount above the advance.
     if (r.ZaniechAll)
         r.ZalZaniech = r.ZalPodatku;
     else
-        r.ZalZaniech = D(ZaokraglijDo2Nieujemne(r.ZalZaniech));
-    r.DoUrzedu = D(ZaokraglijNieujemne(0, static_cast<Extended>(r.ZalPodatku) - r.ZalZaniech));
+        r.ZalZaniech = ZaokraglijDo2DNieujemne(r.ZalZaniech);
+    r.DoUrzedu = ZaokraglijSumeDo0DNieujemne(r.ZalPodatku, -r.ZalZaniech);
 }
 
 // Percentages of gross and net, totals, net pay and its split.
@@ -714,12 +746,12 @@ void ZakonczWyplate(TrekordPlac& r, TPakLiczSk& pak)
     r.SumaSKminus = pak.suUjemne;
     r.SumaSkladn = pak.suSkladn;
     r.Razem = D(static_cast<Extended>(r.Wynagrodz) + r.SumaSkladn);
-    r.SumBezUsp = D(ZaokraglijDo2Nieujemne(static_cast<Extended>(r.Razem) - r.UbOsobyERC));
+    r.SumBezUsp = ZaokraglijSumeDo2DNieujemne(r.Razem, -r.UbOsobyERC);
     if (!r.KorektaTAK)
-        r.DoWyplaty = D(ZaokraglijDo2(static_cast<Extended>(r.SumBezUsp) - r.DoUrzedu - r.WartoscKCh - pak.suNatura
-                                      - r.WarPPKSumPan));
+        r.DoWyplaty =
+            ZaokraglijSumeDo2D(r.SumBezUsp, -r.DoUrzedu, -r.WartoscKCh, -pak.suNatura, -r.WarPPKSumPan);
     r.JakPlacic = PodzialWyplaty(r.ProcentGP, r.PrzelewGP, r.DoWyplaty);
-    r.GotowkaGP = D(ZaokraglijDo2(static_cast<Extended>(r.DoWyplaty) - r.PrzelewGP));
+    r.GotowkaGP = ZaokraglijSumeDo2D(r.DoWyplaty, -r.PrzelewGP);
 }
 
 } // namespace
@@ -768,11 +800,38 @@ bool FunduszPracyWpisany(const TrekordPlac& r)
     return (r.InnePodsUb && fp.InnaPods) || (r.InneSklaUb && fp.PrcFirmy < 0.005);
 }
 
+namespace {
+
+// FunduszPracyNalezny with the threshold of each list period looked up and
+// rounded once (for each thread): every payment of a list asks for the same
+// period, and the law's values do not change while the program runs.
+bool FunduszPracyNaleznyOkresu(int rm, double podstawa)
+{
+    struct Tprog {
+        int rm = INT_MIN;
+        bool jest = false;
+        Extended prog = 0;
+    };
+    thread_local std::array<Tprog, 16> pamiec;
+    Tprog& p = pamiec[static_cast<unsigned>(rm) % pamiec.size()];
+    if (p.rm != rm) {
+        double prog = 0;
+        p.jest = ProgFunduszuPracyOkresu(rm, prog);
+        p.prog = ZaokraglijDo2(prog);
+        p.rm = rm;
+    }
+    if (!p.jest)
+        return true;
+    return ZaokraglijDo2(podstawa) >= p.prog;
+}
+
+} // namespace
+
 bool FunduszPracyWyplaty(const TrekordPlac& r)
 {
     if (!r.Ubezpiecze[ru_FunPra].Objety)
         return false;
-    return FunduszPracyWpisany(r) || FunduszPracyNalezny(r.RokMiesLis(), PodstawaFunduszuPracy(r));
+    return FunduszPracyWpisany(r) || FunduszPracyNaleznyOkresu(r.RokMiesLis(), PodstawaFunduszuPracy(r));
 }
 
 double FunduszPracyNaleznyOsoby(const TrekordPlac& r)

@@ -12,6 +12,8 @@
 #include "ZestawTestowy.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -440,6 +442,73 @@ TEST_F(Wylicz, FunduszPracyOsobyZPodstawyWyplaty)
     EXPECT_TRUE(ProgFunduszuPracyOkresu(IndeksMiesiaca(2025, 6), prog));
     EXPECT_DOUBLE_EQ(prog, 4666.00);
     EXPECT_FALSE(ProgFunduszuPracyOkresu(IndeksMiesiaca(2024, 12), prog));
+}
+
+// The Labour Fund's threshold is looked up once per list period: the answer
+// for each payment stays the one of FunduszPracyNalezny, periods taking
+// turns (two of them sharing a place of the look-up), a period without a
+// threshold, a payment without a list, bases a grosz and a half grosz
+// around the threshold.
+TEST_F(Wylicz, FunduszPracyProgOkresuJakWUstawie)
+{
+    const int okresy[][2] = {{2026, 3}, {2025, 6}, {2026, 3}, {2024, 12}, {2027, 7}, {2026, 3}, {0, 0}, {2025, 6}};
+    for (int runda = 0; runda < 2; ++runda)
+        for (const auto& o : okresy) {
+            TrekordPlac r = Pensja(3000);
+            if (o[0] == 0)
+                r.NazwaListy.clear();
+            else
+                r.NazwaListy = TnazwyListNazwa(o[0], o[1]);
+            const int rm = r.RokMiesLis();
+            double prog = 4666;
+            ProgFunduszuPracyOkresu(rm, prog);
+            for (double podstawa : {prog - 0.01, prog - 0.005, prog, prog + 0.004, prog + 0.01, 100.0}) {
+                r.Ubezpiecze[ru_FunPra].podstawa = podstawa;
+                EXPECT_EQ(FunduszPracyWyplaty(r), FunduszPracyNalezny(rm, podstawa))
+                    << o[0] << "-" << o[1] << " " << podstawa;
+            }
+        }
+}
+
+// A slot without a type is emptied by the calculation, whatever it held:
+// each field left behind on its own, and a -0 amount.
+TEST_F(Wylicz, PustySlotOprozniony)
+{
+    TskladnikPlacy pusty;
+    pusty.Czysc();
+    const std::function<void(TskladnikPlacy&)> pozostalosci[] = {
+        [](TskladnikPlacy& s) { s.zz_DoUlgiXX = true; },
+        [](TskladnikPlacy& s) { s.SKopis.SKident = 7; },
+        [](TskladnikPlacy& s) { s.SKopis.SKminus = true; },
+        [](TskladnikPlacy& s) { s.SKopis.SKkodZus = 313; },
+        [](TskladnikPlacy& s) { s.SKopis.SKmetoda = me_KwotaKlw; },
+        [](TskladnikPlacy& s) { s.SKopis.SKczytaj = QStringLiteral("W"); },
+        [](TskladnikPlacy& s) { s.SKopis.SKwparam = 50; },
+        [](TskladnikPlacy& s) { s.SKopis.SKdialog = QStringLiteral("Kwota;"); },
+        [](TskladnikPlacy& s) { s.SKopis.SKproces = QStringLiteral("W"); },
+        [](TskladnikPlacy& s) { s.SKopis.SKlogika[19] = true; },
+        [](TskladnikPlacy& s) { s.SKodczyt[4] = 1; },
+        [](TskladnikPlacy& s) { s.SKzloty = 12.5; },
+        [](TskladnikPlacy& s) { s.SKzloty = -0.0; },
+        [](TskladnikPlacy& s) { s.SKopis.SKwparam = -0.0; },
+        [](TskladnikPlacy& s) { s.SKpoczCh = QStringLiteral("0103"); },
+        [](TskladnikPlacy& s) { s.SKstopCh = QStringLiteral("3103"); },
+        [](TskladnikPlacy& s) { s.SKdniRobo = QStringLiteral("3"); },
+        [](TskladnikPlacy& s) { s.SKwolne2z = QStringLiteral(""); }, // empty, not null
+        [](TskladnikPlacy& s) { s.SKvacacik = QStringLiteral("abc"); },
+        [](TskladnikPlacy& s) { s.SKopis.SKsymbol = QStringLiteral("   "); },
+    };
+    int n = 0;
+    for (const auto& zostaw : pozostalosci) {
+        TrekordPlac r = Pensja(5000);
+        zostaw(r.Skladniki[5]);
+        r.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
+        const TskladnikPlacy& s = r.Skladniki[5];
+        EXPECT_TRUE(s == pusty) << "pozostałość " << n;
+        EXPECT_FALSE(std::signbit(s.SKzloty) || std::signbit(s.SKopis.SKwparam)) << "pozostałość " << n;
+        EXPECT_TRUE(s.SKwolne2z.isNull() && s.SKopis.SKczytaj.isNull()) << "pozostałość " << n;
+        ++n;
+    }
 }
 
 } // namespace

@@ -21,6 +21,7 @@ TEST(Zaokraglanie, DziesietnaPostacDecyduje)
 #include <cstdlib>
 #include <limits>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -450,4 +451,99 @@ TEST(Zaokraglanie, GroszeZDoubleDrugiRazBezZmian)
     const double raz = static_cast<double>(ZaokraglijNieujemne(2, roznica));
     EXPECT_EQ(raz, 839.05999999999949);
     EXPECT_EQ(static_cast<double>(ZaokraglijNieujemne(2, raz)), 839.06);
+}
+
+namespace {
+
+bool TeSameBityD(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b)); }
+
+// The amounts the double roads meet, and the values at their edges: whole
+// grosze, halves and thousandths of a grosz, a few binary steps around them,
+// values a step of the 15th digit from a whole grosz or a half (the limits of
+// the decision), both signs, from below a grosz to beyond the double road.
+std::vector<double> KwotyBrzegowe()
+{
+    std::vector<double> v{0.0, -0.0, 0.005, -0.005, 0.01, -0.01, 0.015, 0.0099999, 1e12, -1e12, 0.999e12, 1e12 - 0.005,
+                          1e-30, 5e-3 - 1e-19, 1e30, std::numeric_limits<double>::infinity(),
+                          -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+                          std::numeric_limits<double>::denorm_min()};
+    std::mt19937_64 los(3141);
+    std::uniform_int_distribution<long long> grosze(-100'000'000'000LL, 100'000'000'000LL);
+    std::uniform_int_distribution<int> kroki(-40, 40);
+    std::uniform_real_distribution<double> granica(-3.0, 3.0);
+    for (int i = 0; i < 150'000; ++i) {
+        const long long g = grosze(los) >> (i % 40);
+        const Extended cale = static_cast<Extended>(g) / 100;
+        const Extended pol = (static_cast<Extended>(g) + 0.5L) / 100;
+        const Extended tysiaczne = (static_cast<Extended>(g) * 10 + kroki(los) % 10) / 1000;
+        for (Extended x : {cale, pol, tysiaczne}) {
+            const double d = static_cast<double>(x);
+            v.push_back(d);
+            v.push_back(std::nextafter(d, kroki(los) < 0 ? -1e300 : 1e300));
+            v.push_back(d + kroki(los) * std::ldexp(1.0, std::ilogb(d == 0 ? 1.0 : d) - 52));
+        }
+        // At the limits of the decision: a whole grosz or a half off by
+        // about 10.1, 0.495 or 0.2475 of 10^-15 of the value in grosze.
+        const Extended m = (i % 2 ? static_cast<Extended>(g) : static_cast<Extended>(g) + 0.5L);
+        const Extended am = m < 0 ? -m : m;
+        for (Extended c : {10.1L, 0.495L, 0.2475L})
+            for (Extended f : {0.999L, 1.0L, 1.001L})
+                v.push_back(static_cast<double>((m + (i % 3 - 1) * c * f * 1e-15L * am) / 100));
+        v.push_back(static_cast<double>((m + granica(los) * 1e-14L * am) / 100));
+    }
+    return v;
+}
+
+} // namespace
+
+// The roundings in double arithmetic give bit for bit the double of the
+// extended rounding they stand for: a single amount, sums of two to five
+// terms, a percentage of an amount, a product, whole złote, and their
+// variants that keep zero.
+TEST(Zaokraglanie, DrogaDoubleTakSamoJakRozszerzona)
+{
+    const std::vector<double> kwoty = KwotyBrzegowe();
+    for (double x : kwoty) {
+        ASSERT_TRUE(TeSameBityD(ZaokraglijDo2D(x), static_cast<double>(ZaokraglijDo2(x)))) << x;
+        const Extended n = ZaokraglijNieujemne(2, x);
+        ASSERT_TRUE(TeSameBityD(ZaokraglijDo2DNieujemne(x), static_cast<double>(n))) << x;
+        ASSERT_TRUE(TeSameBityD(ZaokraglijDo0D(x), static_cast<double>(Zaokraglij(0, x)))) << x;
+    }
+    std::mt19937_64 los(2718);
+    std::uniform_int_distribution<size_t> ktora(0, kwoty.size() - 1);
+    std::uniform_int_distribution<int> procenty(0, 10000);
+    for (int i = 0; i < 1'000'000; ++i) {
+        const double a = kwoty[ktora(los)];
+        // The second of a sum of another size now and then, as a base and a small contribution.
+        const double b = i % 3 ? kwoty[ktora(los)] : kwoty[ktora(los)] * std::ldexp(1.0, -(i % 20));
+        ASSERT_TRUE(TeSameBityD(ZaokraglijSumeDo2D(a, b),
+                                static_cast<double>(ZaokraglijDo2(static_cast<Extended>(a) + b))))
+            << a << " + " << b;
+        ASSERT_TRUE(TeSameBityD(ZaokraglijSumeDo2DNieujemne(a, b),
+                                static_cast<double>(ZaokraglijNieujemne(2, static_cast<Extended>(a) + b))))
+            << a << " + " << b;
+        // Rates of two places, and now and then any double.
+        const double procent = i % 5 ? procenty(los) / 100.0 : kwoty[ktora(los)];
+        ASSERT_TRUE(TeSameBityD(ZaokraglijProcentDo2D(procent, a), static_cast<double>(ZaokraglijProcentDo2(procent, a))))
+            << procent << " % " << a;
+        ASSERT_TRUE(TeSameBityD(ZaokraglijProcentDo2DNieujemne(procent, a),
+                                static_cast<double>(ZaokraglijProcentDo2Nieujemne(procent, a))))
+            << procent << " % " << a;
+        ASSERT_TRUE(TeSameBityD(ZaokraglijIloczynDo2D(procent, a),
+                                static_cast<double>(ZaokraglijDo2(static_cast<Extended>(procent) * a))))
+            << procent << " * " << a;
+        // Sums of three and five terms, differences among them, with
+        // cancellation now and then (a net pay from its parts).
+        const double c = i % 4 ? kwoty[ktora(los)] : -a;
+        const double d = kwoty[ktora(los)] * std::ldexp(1.0, -(i % 12));
+        ASSERT_TRUE(TeSameBityD(ZaokraglijSumeDo2D(a, b, c),
+                                static_cast<double>(ZaokraglijDo2(static_cast<Extended>(a) + b + c))))
+            << a << " + " << b << " + " << c;
+        ASSERT_TRUE(TeSameBityD(ZaokraglijSumeDo2D(a, -b, -c, -d, -0.0),
+                                static_cast<double>(ZaokraglijDo2(static_cast<Extended>(a) - b - c - d - 0.0))))
+            << a << " - " << b << " - " << c << " - " << d;
+        ASSERT_TRUE(TeSameBityD(ZaokraglijSumeDo0DNieujemne(a, -b),
+                                static_cast<double>(ZaokraglijNieujemne(0, static_cast<Extended>(a) - b))))
+            << a << " - " << b;
+    }
 }
