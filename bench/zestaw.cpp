@@ -50,7 +50,7 @@ struct FirmaZestawu : FirmaZWzoru {
     {
         FirmaBench().Parametry() = DomyslneParametryPlac();
         FirmaBench().Wartosci() = TwartosciFirmy{};
-        OpisySkladnikowKompletne = true;
+        FirmaBench().Skladniki().Kompletne = true;
         Polaczenie& p = *FirmaBench().Baza();
         p.RozpocznijTransakcje();
         std::vector<int> osoby;

@@ -57,7 +57,7 @@ void UstawZTekstu(Typ& pole, const QString& t)
     else if constexpr (std::is_same_v<Typ, TwyplataGP>)
         pole = SposobWyplatyZTekstu(t);
     else if constexpr (std::is_same_v<Typ, TskladnikPlacy>)
-        pole.CzytajZeStringu(t, true);
+        pole.CzytajZeStringu(t);
     else
         pole.LadujString(t);
 }
@@ -1145,16 +1145,20 @@ void CzytajDoCzystego(const TpolaWyplaty& p, TrekordPlac& R, unsigned czesci, un
 
 } // namespace
 
-void CzytajWierszWyplaty(const TpolaWyplaty& p, TrekordPlac& R, unsigned czesci, unsigned tryb)
+void CzytajWierszWyplaty(const TpolaWyplaty& p, TrekordPlac& R, unsigned czesci, unsigned tryb,
+                         const TkatalogSkladnikow& katalog)
 {
     R.Czysc();
     CzytajDoCzystego(p, R, czesci, tryb);
+    WstawZnaneOpisy(katalog, R.Skladniki);
 }
 
-TrekordPlac CzytajWierszWyplaty(const TpolaWyplaty& p, unsigned czesci, unsigned tryb)
+TrekordPlac CzytajWierszWyplaty(const TpolaWyplaty& p, unsigned czesci, unsigned tryb,
+                                const TkatalogSkladnikow& katalog)
 {
     TrekordPlac R;
     CzytajDoCzystego(p, R, czesci, tryb);
+    WstawZnaneOpisy(katalog, R.Skladniki);
     return R;
 }
 
@@ -1266,7 +1270,8 @@ QVariant WartoscKolumnyWyplaty(const TrekordPlac& R, const TopisPolaPlac& o)
         o.dostep);
 }
 
-void CzytajWyplate(const std::function<QVariant(const QString&)>& kolumna, TrekordPlac& R, bool scal)
+void CzytajWyplate(const std::function<QVariant(const QString&)>& kolumna, TrekordPlac& R,
+                   const TkatalogSkladnikow& katalog, bool scal)
 {
     const auto& opisy = OpisyPolPlac();
     R.Czysc();
@@ -1278,11 +1283,12 @@ void CzytajWyplate(const std::function<QVariant(const QString&)>& kolumna, Treko
                                    return o;
                                }),
                  R, cw_Piec, scal ? tw_Scal : 0u);
+    WstawZnaneOpisy(katalog, R.Skladniki);
 }
 
-void CzytajWierszWyplaty(const ZbiorDanych& z, TrekordPlac& R, bool scal)
+void CzytajWierszWyplaty(const ZbiorDanych& z, TrekordPlac& R, const TkatalogSkladnikow& katalog, bool scal)
 {
-    CzytajWyplate([&](const QString& k) { return z.PoleONazwie(k)->Wartosc(); }, R, scal);
+    CzytajWyplate([&](const QString& k) { return z.PoleONazwie(k)->Wartosc(); }, R, katalog, scal);
 }
 
 void ZapiszWierszWyplaty(const TrekordPlac& R, ZbiorDanych& z)
@@ -1303,7 +1309,7 @@ qint64 DopiszWyplate(Polaczenie& baza, qint64 idListy, const TrekordPlac& R)
     return baza.OstatniKlucz();
 }
 
-bool CzytajWyplate(Polaczenie& baza, qint64 idWyplaty, TrekordPlac& R, bool scal)
+bool CzytajWyplate(Polaczenie& baza, qint64 idWyplaty, TrekordPlac& R, const TkatalogSkladnikow& katalog, bool scal)
 {
     ZbiorDanych q;
     q.UstawBaze(&baza);
@@ -1314,6 +1320,6 @@ bool CzytajWyplate(Polaczenie& baza, qint64 idWyplaty, TrekordPlac& R, bool scal
         R.Czysc();
         return false;
     }
-    CzytajWierszWyplaty(q, R, scal);
+    CzytajWierszWyplaty(q, R, katalog, scal);
     return true;
 }
