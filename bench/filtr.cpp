@@ -32,7 +32,7 @@ struct Firma : FirmaZWzoru {
     {
         FirmaBench().Parametry() = DomyslneParametryPlac();
         FirmaBench().Wartosci() = TwartosciFirmy{};
-        OpisySkladnikow = {Premia()};
+        FirmaBench().Skladniki().Opisy = {Premia()};
         Polaczenie* p = FirmaBench().Baza();
         p->RozpocznijTransakcje();
         const QString nazwa = TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace"));

@@ -42,7 +42,7 @@ struct Firma {
     {
         FirmaBench().Parametry() = DomyslneParametryPlac();
         FirmaBench().Wartosci() = TwartosciFirmy{};
-        OpisySkladnikowKompletne = true;
+        FirmaBench().Skladniki().Kompletne = true;
         Polaczenie* p = FirmaBench().Baza();
         p->RozpocznijTransakcje();
         idListy = DodajListeMarca2025(*p, nazwa);

@@ -39,7 +39,7 @@ struct Firma {
         FirmaBench().Otworz(QStringLiteral("Bench"));
         FirmaBench().Parametry() = DomyslneParametryPlac();
         FirmaBench().Wartosci() = TwartosciFirmy{};
-        OpisySkladnikowKompletne = true;
+        FirmaBench().Skladniki().Kompletne = true;
         Polaczenie* p = FirmaBench().Baza();
         p->RozpocznijTransakcje();
         const QString nazwa = TnazwyList::UtworzNazwe(2025, 3, QStringLiteral("Płace"));
@@ -71,7 +71,7 @@ public:
     TModulPlace* M = nullptr;
     void PodlaczDane() override
     {
-        M = new TModulPlace(this, TModPlacePrv::cel_Lista, BazaFirmy(), &Firma().Parametry(), &Firma().Wartosci());
+        M = new TModulPlace(this, TModPlacePrv::cel_Lista, BazaFirmy(), &Firma().Parametry(), &Firma().Wartosci(), &Firma().Skladniki());
         exModulik = std::make_unique<TmodulPlanszyPlace>(*M, M->OpisyPol);
         exDaneSet = M->Place;
         exPanTytuly = new QLabel(this);

@@ -27,7 +27,7 @@ struct Lista10000 : FirmaZWzoru {
     {
         FirmaBench().Parametry() = DomyslneParametryPlac();
         FirmaBench().Wartosci() = TwartosciFirmy{};
-        OpisySkladnikowKompletne = true;
+        FirmaBench().Skladniki().Kompletne = true;
         Polaczenie& p = *FirmaBench().Baza();
         p.RozpocznijTransakcje();
         idListy = DodajListeMarca2025(p, nazwa);

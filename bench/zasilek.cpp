@@ -115,7 +115,7 @@ void BM_ZbierzDaneZchor(benchmark::State& stan)
 {
     FirmaKartoteki& f = Firma();
     Polaczenie* baza = FirmaBench().Baza();
-    TModulPlace* mp = TModulPlace::CREATE_ZES(nullptr, baza, &FirmaBench().Parametry(), &FirmaBench().Wartosci());
+    TModulPlace* mp = TModulPlace::CREATE_ZES(nullptr, baza, &FirmaBench().Parametry(), &FirmaBench().Wartosci(), &FirmaBench().Skladniki());
     mp->OtworzZestawWarunkowo(f.kartoteka.IDZESTAWY);
     TModulKadry mk{nullptr, TModKadryPrv::tkCreate, baza, FirmaBench().Uzytkownik()};
     mk.ParametryOtwarciaKadr(3);

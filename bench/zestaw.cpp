@@ -52,7 +52,7 @@ struct FirmaZestawu : FirmaZWzoru {
     {
         FirmaBench().Parametry() = DomyslneParametryPlac();
         FirmaBench().Wartosci() = TwartosciFirmy{};
-        OpisySkladnikowKompletne = true;
+        FirmaBench().Skladniki().Kompletne = true;
         Polaczenie& p = *FirmaBench().Baza();
         p.RozpocznijTransakcje();
         std::vector<int> osoby;

@@ -3,6 +3,12 @@
 #include "database/PlikiProgramu.h"
 #include "framework/core/Bledy.h"
 
+Tfirma::Tfirma(Tinstalacja* instalacja)
+    : FwlasnaInstalacja(instalacja ? nullptr : std::make_unique<Tinstalacja>()),
+      Finstalacja(instalacja ? instalacja : FwlasnaInstalacja.get())
+{
+}
+
 Tfirma::~Tfirma()
 {
     FmodulFirmy.reset();

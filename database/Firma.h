@@ -9,6 +9,7 @@
 //
 // The firm also holds the user logged in to work in it: every rights test
 // of the modules and boards made on it reads that user.
+#include "database/Instalacja.h"
 #include "database/OpisPolaczenia.h"
 #include "database/dostep/Polaczenie.h"
 #include "domain/ParametryPlac.h"
@@ -27,7 +28,9 @@ struct TusunModulFirmy {
 
 class Tfirma {
 public:
-    Tfirma() = default;
+    // instalacja: the installation the firm is opened in (kept by address);
+    // none: the firm has an installation of its own, with an empty catalogue.
+    explicit Tfirma(Tinstalacja* instalacja = nullptr);
     ~Tfirma();
     Tfirma(const Tfirma&) = delete;
     Tfirma& operator=(const Tfirma&) = delete;
@@ -81,7 +84,16 @@ public:
     // module, database/ModulFirma.cpp.)
     TModulFirma& ModulFirmy();
 
+    // The installation the firm was made in: the pay-component catalogue its
+    // payments are read and summed by. The same object while the firm value lives.
+    Tinstalacja& Instalacja() { return *Finstalacja; }
+    const Tinstalacja& Instalacja() const { return *Finstalacja; }
+    TkatalogSkladnikow& Skladniki() { return Finstalacja->Skladniki(); }
+    const TkatalogSkladnikow& Skladniki() const { return Finstalacja->Skladniki(); }
+
 private:
+    std::unique_ptr<Tinstalacja> FwlasnaInstalacja;
+    Tinstalacja* Finstalacja;
     QString Fnazwa;
     QString Fplik;
     Polaczenie Fbaza;

@@ -43,7 +43,7 @@ TrekordPlac TFunkcjePlacowe::DajWyplate()
     TrekordPlac R;
     Fparam.MP->RplacyKompletny(R);
     if (FPS.psSumyEkstra)
-        R.GenerujEkstra();
+        R.GenerujEkstra(*FPS.psSumyEkstra);
     return R;
 }
 
@@ -128,7 +128,7 @@ void TFunkcjePlacowe::Dosumuj(TrekordPlac& suma, const TrekordPlac& R) const
 {
     suma.DosumujRekord(R, false);
     if (FPS.psSumyEkstra)
-        suma.DosumujEkstra(R, false);
+        suma.DosumujEkstra(R, false, *FPS.psSumyEkstra);
 }
 
 TrekordPlac TFunkcjePlacowe::SumyGlobal()

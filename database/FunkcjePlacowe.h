@@ -40,6 +40,8 @@ public:
     virtual const TparametryPlac& ParametryObliczen() const = 0;
     // The description values of the payments' firm (its PPK switch, accident rate).
     virtual const TwartosciFirmy& Wartosci() const = 0;
+    // The pay-component catalogue the payments are read and summed by.
+    virtual const TkatalogSkladnikow& Katalog() const = 0;
 };
 
 // The parameters a payroll window hands to its tools and reports. It borrows
@@ -73,7 +75,8 @@ struct TparamPlace {
 
 // The tests and options of a walk.
 struct TparSumo {
-    bool psSumyEkstra = false;
+    // The catalogue the extra sums (per type, benefits) are counted by; none: without them.
+    const TkatalogSkladnikow* psSumyEkstra = nullptr;
     TnrSekcPlac psNrSekcPlac = se_RazemWyplat;
     bool psRyczaltTak = false;
     bool psTstDatList = false;

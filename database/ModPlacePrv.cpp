@@ -415,7 +415,7 @@ TskladnikiListy TModPlacePrv::WydajSkladnikiKomplet() const
     TskladnikiListy SL;
     for (int i = 1; i <= LiczbaSlotowSK; ++i) {
         SL[i].Czysc();
-        SL[i].CzytajZeStringu(PlaceSkladnik[static_cast<size_t>(i - 1)]->Tekst(), true);
+        SL[i].CzytajZeStringu(PlaceSkladnik[static_cast<size_t>(i - 1)]->Tekst(), *Fkatalog);
     }
     return SL;
 }

@@ -51,6 +51,9 @@ public:
     ~TModPlacePrv() override;
 
     const int F_CEL_KREACJI;
+    // The pay-component catalogue the components are read by (given by the
+    // payments module, kept by address).
+    const TkatalogSkladnikow* Fkatalog = nullptr;
     bool TrybListy() const { return F_CEL_KREACJI == cel_Lista; }
     bool TrybZestawu() const { return F_CEL_KREACJI == cel_Zestaw; }
 

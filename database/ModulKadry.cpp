@@ -342,24 +342,25 @@ void TModulKadry::WydajPaczkeKadrowa(TsekcRekKadr sekcja, int Zakres, TPaczkaKad
 
 // ---- templates ----
 
-void TModulKadry::WstawDaneKadrowe(const TopcjeAdresu& opcje, QStringList& Tresc, const QString& Plain)
+void TModulKadry::WstawDaneKadrowe(const TkatalogSkladnikow& katalog, const TopcjeAdresu& opcje, QStringList& Tresc,
+                                   const QString& Plain)
 {
     if (!TrekordKadr::ZawieraPolaKadr(Plain))
         return;
     TrekordKadr R;
     RkadryRelacyjne(R);
-    R.WstawPolaKadr(opcje, Tresc, Plain);
+    R.WstawPolaKadr(katalog, opcje, Tresc, Plain);
 }
 
-void TModulKadry::WstawDaneKadroweOsoby(const TopcjeAdresu& opcje, const Tgodnosc& G, QStringList& Tresc,
-                                        const QString& Plain)
+void TModulKadry::WstawDaneKadroweOsoby(const TkatalogSkladnikow& katalog, const TopcjeAdresu& opcje,
+                                        const Tgodnosc& G, QStringList& Tresc, const QString& Plain)
 {
     if (!TrekordKadr::ZawieraPolaKadr(Plain))
         return;
     TrekordKadr R;
     if (G.Istnieje())
         RSkadryRelacyjne(G, R);
-    R.WstawPolaKadr(opcje, Tresc, Plain);
+    R.WstawPolaKadr(katalog, opcje, Tresc, Plain);
 }
 
 // ---- writing ----

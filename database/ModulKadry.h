@@ -31,8 +31,11 @@ public:
     static void WydajPaczkeKadrowa(TsekcRekKadr sekcja, int Zakres, TPaczkaKadrowa& Paczka, Polaczenie* baza);
 
     // --- templates (the address fields by the firm's address options) ---
-    void WstawDaneKadrowe(const TopcjeAdresu& opcje, QStringList& Tresc, const QString& Plain);
-    void WstawDaneKadroweOsoby(const TopcjeAdresu& opcje, const Tgodnosc& G, QStringList& Tresc, const QString& Plain);
+    // katalog: the types the HR record's components are described by.
+    void WstawDaneKadrowe(const TkatalogSkladnikow& katalog, const TopcjeAdresu& opcje, QStringList& Tresc,
+                          const QString& Plain);
+    void WstawDaneKadroweOsoby(const TkatalogSkladnikow& katalog, const TopcjeAdresu& opcje, const Tgodnosc& G,
+                               QStringList& Tresc, const QString& Plain);
 
     // --- writing into the current row; a failed post is shown and the row
     // stays in edit (the result says whether it was stored) ---

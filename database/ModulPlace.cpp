@@ -29,13 +29,16 @@ QString TytulKarty(const char* tytul) { return QString::fromUtf8(tytul); }
 } // namespace
 
 TModulPlace::TModulPlace(QObject* Aowner, Tcel cel, Polaczenie* baza, const TparametryPlac* parametry,
-                         const TwartosciFirmy* wartosci)
+                         const TwartosciFirmy* wartosci, const TkatalogSkladnikow* katalog)
     : TModPlacePrv(Aowner, cel, baza), Fparametry(parametry), Fwartosci(wartosci)
 {
     if (!Fparametry)
         throw EMojeBledy(QStringLiteral("Moduł danych \"Płace\" utworzono bez parametrów obliczeń firmy."));
     if (!Fwartosci)
         throw EMojeBledy(QStringLiteral("Moduł danych \"Płace\" utworzono bez danych firmy."));
+    if (!katalog)
+        throw EMojeBledy(QStringLiteral("Moduł danych \"Płace\" utworzono bez opisów składników płacy."));
+    Fkatalog = katalog;
     m_polaW = std::make_unique<TpolaWyplaty>(*Place);
     // After a refused post the clerk's own inputs stand on the row as read
     // again: the payment is recalculated from them before it is posted.
@@ -104,7 +107,7 @@ TrekordPlac TModulPlace::Czytaj(unsigned czesci, unsigned tryb)
     // One record, made in the caller's place (a second way out with a record
     // of its own would move the whole record on the first).
     const bool jest = Place->Aktywny() && !Place->Pusty();
-    TrekordPlac R = jest ? CzytajWierszWyplaty(*m_polaW, czesci, tryb) : TrekordPlac{};
+    TrekordPlac R = jest ? CzytajWierszWyplaty(*m_polaW, czesci, tryb, *Fkatalog) : TrekordPlac{};
     if (!jest)
         return R;
     // The names and the list name are joined in, not payment columns.
@@ -165,7 +168,7 @@ bool TModulPlace::Przelicz(bool cicho)
 {
     if (!TrybListy() || FblokadaAK)
         return false;
-    if (!OpisySkladnikowKompletne) {
+    if (!Fkatalog->Kompletne) {
         Komunikat(QStringLiteral("XNIE WCZYTANO KOMPLETU OPISÓW SKŁADNIKÓW PŁACY|"
                                  "Bez opisu składników nie można przetwarzać list płacowych."));
         return false;
@@ -265,7 +268,7 @@ int TModulPlace::IndeksWartoscGP() const
 void TModulPlace::WstawDanePlacoweSpec(QStringList& Tresc, const QString& Plain, const TrekordPlac& R)
 {
     if (ZawieraPolaPlac(Plain))
-        WstawPolaPlac(R, Tresc, Plain);
+        WstawPolaPlac(*Fkatalog, R, Tresc, Plain);
 }
 
 void TModulPlace::PaczkaKompletNaWynos(TpaczkaPlacowa& Paczka)
@@ -328,11 +331,12 @@ void TModulPlace::WydajSpisGodnosci(std::vector<Tgodnosc>& T)
 }
 
 void WydajPaczkeListy(int idListy, TpaczkaPlacowa& Paczka, TMPstatus& Status, Polaczenie* baza,
-                      const TparametryPlac& parametry, const TwartosciFirmy& wartosci)
+                      const TparametryPlac& parametry, const TwartosciFirmy& wartosci,
+                      const TkatalogSkladnikow& katalog)
 {
     Paczka.Czysc();
     Status.Czysc();
-    std::unique_ptr<TModulPlace> m(new TModulPlace(QCoreApplication::instance(), TModPlacePrv::cel_Wolny, baza, &parametry, &wartosci));
+    std::unique_ptr<TModulPlace> m(new TModulPlace(QCoreApplication::instance(), TModPlacePrv::cel_Wolny, baza, &parametry, &wartosci, &katalog));
     m->OtworzListePlac(idListy, false);
     Status = m->FMPstatus;
     m->SortujPoKolejno();

@@ -15,23 +15,29 @@
 
 class TModulPlace : public TModPlacePrv, public IzrodloWyplat {
 public:
-    // parametry, wartosci: the firm's calculation parameters and description
-    // values (borrowed); a module made without them is refused at once
-    // (EMojeBledy), as one without a connection.
+    // parametry, wartosci, katalog: the firm's calculation parameters and
+    // description values and its installation's pay-component catalogue
+    // (borrowed); a module made without them is refused at once (EMojeBledy),
+    // as one without a connection.
     TModulPlace(QObject* Aowner, Tcel cel, Polaczenie* baza, const TparametryPlac* parametry,
-                const TwartosciFirmy* wartosci);
-    static TModulPlace* Create(QObject* o, Polaczenie* baza, const TparametryPlac* p, const TwartosciFirmy* w)
+                const TwartosciFirmy* wartosci, const TkatalogSkladnikow* katalog);
+    static TModulPlace* Create(QObject* o, Polaczenie* baza, const TparametryPlac* p, const TwartosciFirmy* w,
+                               const TkatalogSkladnikow* k)
     {
-        return new TModulPlace(o, cel_Wolny, baza, p, w);
+        return new TModulPlace(o, cel_Wolny, baza, p, w, k);
     }
-    static TModulPlace* CREATE_LIS(QObject* o, Polaczenie* baza, const TparametryPlac* p, const TwartosciFirmy* w)
+    static TModulPlace* CREATE_LIS(QObject* o, Polaczenie* baza, const TparametryPlac* p, const TwartosciFirmy* w,
+                                   const TkatalogSkladnikow* k)
     {
-        return new TModulPlace(o, cel_Lista, baza, p, w);
+        return new TModulPlace(o, cel_Lista, baza, p, w, k);
     }
-    static TModulPlace* CREATE_ZES(QObject* o, Polaczenie* baza, const TparametryPlac* p, const TwartosciFirmy* w)
+    static TModulPlace* CREATE_ZES(QObject* o, Polaczenie* baza, const TparametryPlac* p, const TwartosciFirmy* w,
+                                   const TkatalogSkladnikow* k)
     {
-        return new TModulPlace(o, cel_Zestaw, baza, p, w);
+        return new TModulPlace(o, cel_Zestaw, baza, p, w, k);
     }
+    // The catalogue the module reads components by.
+    const TkatalogSkladnikow& Katalog() const override { return *Fkatalog; }
     // The parameters the module calculates by.
     const TparametryPlac& ParametryObliczen() const override { return *Fparametry; }
     const TwartosciFirmy& Wartosci() const override { return *Fwartosci; }
@@ -123,4 +129,5 @@ private:
 // order, through a module of its own on the firm's connection, calculation
 // parameters and description values; Status says what was opened.
 void WydajPaczkeListy(int idListy, TpaczkaPlacowa& Paczka, TMPstatus& Status, Polaczenie* baza,
-                      const TparametryPlac& parametry, const TwartosciFirmy& wartosci);
+                      const TparametryPlac& parametry, const TwartosciFirmy& wartosci,
+                      const TkatalogSkladnikow& katalog);

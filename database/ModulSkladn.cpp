@@ -18,7 +18,6 @@
 #include <QHash>
 #include <QSet>
 
-bool OpisySkladnikowKompletne = false;
 TModulSkladn* ModulSkladn = nullptr;
 
 namespace {
@@ -117,8 +116,8 @@ TopisSkladnika OpisSkladnikaZWiersza(const ZbiorDanych& z)
     return o;
 }
 
-TModulSkladn::TModulSkladn(QObject* Aowner, const Tuzytkownik& uzytkownik)
-    : QObject(Aowner), Ftabela(QString::fromLatin1(TBL_TYPYSKLADN)), m_uzytkownik(&uzytkownik)
+TModulSkladn::TModulSkladn(QObject* Aowner, TkatalogSkladnikow& katalog, const Tuzytkownik& uzytkownik)
+    : QObject(Aowner), Ftabela(QString::fromLatin1(TBL_TYPYSKLADN)), m_uzytkownik(&uzytkownik), m_katalog(&katalog)
 {
     Stypy = KreujZapytanie(this, QStringLiteral("SkladnTypy"), PolaczenieTechniczne, TtekstSQL(), &SpecUdac);
     const std::vector<Pole*> p = DeklarujPola(*Stypy, Ftabela);
@@ -166,6 +165,9 @@ TopisSkladnika TModulSkladn::WydajCalosc() { return OpisSkladnikaZWiersza(*Stypy
 
 QString TModulSkladn::CzytajTypySkladnPlac()
 {
+    if (!m_katalog)
+        throw EMojeBledy(QStringLiteral("Moduł danych \"Składniki płac\" nie ma katalogu opisów składników."));
+    TkatalogSkladnikow& katalog = *m_katalog;
     QString wynik;
     // Read into a copy: a read failing halfway keeps the list the program had
     // (and whether it was complete), so the lists still calculate.
@@ -175,14 +177,14 @@ QString TModulSkladn::CzytajTypySkladnPlac()
         std::vector<TopisSkladnika> nowe;
         for (Stypy->Pierwszy(); !Stypy->Eof(); Stypy->Nastepny())
             nowe.push_back(WydajCalosc());
-        OpisySkladnikow.swap(nowe);
-        OpisySkladnikowKompletne = true;
+        katalog.Opisy.swap(nowe);
+        katalog.Kompletne = true;
     } catch (std::exception& e) {
         PokazWyjatekPo(e, QStringLiteral("NIE WCZYTANO KOMPLETU OPISÓW SKŁADNIKÓW PŁACY|"
                                          "Bez opisu składników nie można przetwarzać list płacowych."));
     }
-    DublowaneSymboleSkladnikow(wynik);
-    PrzypiszSkladnikiSwiadczen();
+    DublowaneSymboleSkladnikow(katalog, wynik);
+    PrzypiszSkladnikiSwiadczen(katalog);
     return wynik;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The data module of the pay-component types (TBL_TYPYSKLADN of the technical
-// database, shared by all firms): loads them into OpisySkladnikow, applies the
+// database, shared by all firms): loads them into the installation's
+// pay-component catalogue it was made with, applies the
 // additions, changes and deletions of the definitions window row by row, and
 // exports and imports them as "Skladnik.XML" (the XML rowset format).
 //
@@ -18,14 +19,11 @@
 class TabelaPamieci;
 #include <array>
 
-// False until a load of the types succeeds: without the complete list payroll
-// lists must not be recalculated. A later load that fails keeps the last list.
-extern bool OpisySkladnikowKompletne;
-
 class TModulSkladn : public QObject {
 public:
+    // katalog: the catalogue the types are loaded into (kept by address);
     // uzytkownik: the logged-in user (kept by address) a write is checked against.
-    TModulSkladn(QObject* Aowner, const Tuzytkownik& uzytkownik);
+    TModulSkladn(QObject* Aowner, TkatalogSkladnikow& katalog, const Tuzytkownik& uzytkownik);
     ~TModulSkladn() override;
 
     ZbiorDanych* Stypy = nullptr;
@@ -49,8 +47,9 @@ public:
     void ZamknijTypySkladnPlac(); // errors swallowed
     // The current row as a type description.
     TopisSkladnika WydajCalosc();
-    // Loads every type into OpisySkladnikow; the symbols that occur more than
-    // once. A failure is shown and leaves OpisySkladnikow as they were.
+    // Loads every type into the catalogue (and marks it complete); the symbols
+    // that occur more than once. A failure is shown and leaves the catalogue's
+    // types as they were.
     QString CzytajTypySkladnPlac();
     // False when a type of that symbol exists or the write failed (shown);
     // otherwise opis is read back from the new row.
@@ -80,9 +79,15 @@ public:
     // write is refused.
     void OdlaczUzytkownika() { m_uzytkownik = nullptr; }
     const Tuzytkownik* UzytkownikModulu() const { return m_uzytkownik; }
+    // The catalogue the types are loaded into. The program's instance follows
+    // the main window's installation: the window hands its catalogue at start
+    // and takes it back on closing; without one a load is refused.
+    TkatalogSkladnikow* KatalogModulu() const { return m_katalog; }
+    void UstawKatalog(TkatalogSkladnikow* katalog) { m_katalog = katalog; }
 
 private:
     const Tuzytkownik* m_uzytkownik;
+    TkatalogSkladnikow* m_katalog;
     void PiszOpis(const TopisSkladnika& opis, bool nowy);
     bool WolnoZapisac() const;
     // Runs zapis on the stored type of the given id; true when it was found and written.

@@ -57,7 +57,7 @@ void UstawZTekstu(Typ& pole, const QString& t)
     else if constexpr (std::is_same_v<Typ, TwyplataGP>)
         pole = SposobWyplatyZTekstu(t);
     else if constexpr (std::is_same_v<Typ, TskladnikPlacy>)
-        pole.CzytajZeStringu(t, true);
+        pole.CzytajZeStringu(t);
     else
         pole.LadujString(t);
 }
@@ -1157,16 +1157,20 @@ double LiczbaWierszaWyplaty(const Pole& pole)
     return d;
 }
 
-void CzytajWierszWyplaty(const TpolaWyplaty& p, TrekordPlac& R, unsigned czesci, unsigned tryb)
+void CzytajWierszWyplaty(const TpolaWyplaty& p, TrekordPlac& R, unsigned czesci, unsigned tryb,
+                         const TkatalogSkladnikow& katalog)
 {
     R.Czysc();
     CzytajDoCzystego(p, R, czesci, tryb);
+    WstawZnaneOpisy(katalog, R.Skladniki);
 }
 
-TrekordPlac CzytajWierszWyplaty(const TpolaWyplaty& p, unsigned czesci, unsigned tryb)
+TrekordPlac CzytajWierszWyplaty(const TpolaWyplaty& p, unsigned czesci, unsigned tryb,
+                                const TkatalogSkladnikow& katalog)
 {
     TrekordPlac R;
     CzytajDoCzystego(p, R, czesci, tryb);
+    WstawZnaneOpisy(katalog, R.Skladniki);
     return R;
 }
 
@@ -1278,7 +1282,8 @@ QVariant WartoscKolumnyWyplaty(const TrekordPlac& R, const TopisPolaPlac& o)
         o.dostep);
 }
 
-void CzytajWyplate(const std::function<QVariant(const QString&)>& kolumna, TrekordPlac& R, bool scal)
+void CzytajWyplate(const std::function<QVariant(const QString&)>& kolumna, TrekordPlac& R,
+                   const TkatalogSkladnikow& katalog, bool scal)
 {
     const auto& opisy = OpisyPolPlac();
     R.Czysc();
@@ -1290,11 +1295,12 @@ void CzytajWyplate(const std::function<QVariant(const QString&)>& kolumna, Treko
                                    return o;
                                }),
                  R, cw_Piec, scal ? tw_Scal : 0u);
+    WstawZnaneOpisy(katalog, R.Skladniki);
 }
 
-void CzytajWierszWyplaty(const ZbiorDanych& z, TrekordPlac& R, bool scal)
+void CzytajWierszWyplaty(const ZbiorDanych& z, TrekordPlac& R, const TkatalogSkladnikow& katalog, bool scal)
 {
-    CzytajWyplate([&](const QString& k) { return z.PoleONazwie(k)->Wartosc(); }, R, scal);
+    CzytajWyplate([&](const QString& k) { return z.PoleONazwie(k)->Wartosc(); }, R, katalog, scal);
 }
 
 void ZapiszWierszWyplaty(const TrekordPlac& R, ZbiorDanych& z)
@@ -1315,7 +1321,7 @@ qint64 DopiszWyplate(Polaczenie& baza, qint64 idListy, const TrekordPlac& R)
     return baza.OstatniKlucz();
 }
 
-bool CzytajWyplate(Polaczenie& baza, qint64 idWyplaty, TrekordPlac& R, bool scal)
+bool CzytajWyplate(Polaczenie& baza, qint64 idWyplaty, TrekordPlac& R, const TkatalogSkladnikow& katalog, bool scal)
 {
     ZbiorDanych q;
     q.UstawBaze(&baza);
@@ -1326,6 +1332,6 @@ bool CzytajWyplate(Polaczenie& baza, qint64 idWyplaty, TrekordPlac& R, bool scal
         R.Czysc();
         return false;
     }
-    CzytajWierszWyplaty(q, R, scal);
+    CzytajWierszWyplaty(q, R, katalog, scal);
     return true;
 }

@@ -117,19 +117,23 @@ QVariant WartoscKolumnyWyplaty(const TrekordPlac& R, const TopisPolaPlac& o);
 // left out, the contribution lines not covered stay empty, the cash part
 // follows from the net pay and the transfer, all twelve component slots and
 // eight benefit slots count as used (merged to the front when scal).
-void CzytajWyplate(const std::function<QVariant(const QString&)>& kolumna, TrekordPlac& R, bool scal);
+// The components take the catalogue's type of their symbol, when it has one.
+void CzytajWyplate(const std::function<QVariant(const QString&)>& kolumna, TrekordPlac& R,
+                   const TkatalogSkladnikow& katalog, bool scal);
 
 // The current row of a payments dataset into R.
-void CzytajWierszWyplaty(const ZbiorDanych& z, TrekordPlac& R, bool scal);
+void CzytajWierszWyplaty(const ZbiorDanych& z, TrekordPlac& R, const TkatalogSkladnikow& katalog, bool scal);
 // A number field of the current row, read exactly as the payment's read
 // takes it into its record (NULL 0, an integer cell as its value).
 double LiczbaWierszaWyplaty(const Pole& pole);
 // The parts czesci (TczescWyplaty) of the current row in tryb (TtrybWyplaty).
 // Identity and format are read always; the other content columns unless the
 // no-content part is asked for.
-void CzytajWierszWyplaty(const TpolaWyplaty& p, TrekordPlac& R, unsigned czesci, unsigned tryb);
+void CzytajWierszWyplaty(const TpolaWyplaty& p, TrekordPlac& R, unsigned czesci, unsigned tryb,
+                         const TkatalogSkladnikow& katalog);
 // The same into a new record.
-TrekordPlac CzytajWierszWyplaty(const TpolaWyplaty& p, unsigned czesci, unsigned tryb);
+TrekordPlac CzytajWierszWyplaty(const TpolaWyplaty& p, unsigned czesci, unsigned tryb,
+                                const TkatalogSkladnikow& katalog);
 // The parts czesci of R into the current row (in edit or insert state) by the
 // kind of write. Every value is made before the first is assigned, so a value
 // that refuses (a benefit over 99 days) leaves the row as it was. Only columns
@@ -146,4 +150,5 @@ void ZapiszWierszWyplaty(const TrekordPlac& R, ZbiorDanych& z);
 // A new row of list idListy for R's person, every value bound; the new key.
 qint64 DopiszWyplate(Polaczenie& baza, qint64 idListy, const TrekordPlac& R);
 // The row with key idWyplaty into R; false (R emptied) when there is none.
-bool CzytajWyplate(Polaczenie& baza, qint64 idWyplaty, TrekordPlac& R, bool scal = false);
+bool CzytajWyplate(Polaczenie& baza, qint64 idWyplaty, TrekordPlac& R, const TkatalogSkladnikow& katalog,
+                   bool scal = false);

@@ -261,7 +261,8 @@ void ZasiejBazeTechniczna(Polaczenie& polaczenie)
     TabelaPamieci plik;
     CzytajPlikSkladnikow(plik, typy.readAll(), QStringLiteral("Skladnik.XML"));
     // The merge asks no rights: no one works in a database being built.
-    TModulSkladn modul(nullptr, UzytkownikBezPraw());
+    TkatalogSkladnikow katalog;
+    TModulSkladn modul(nullptr, katalog, UzytkownikBezPraw());
     QString nowe, zmienione;
     modul.ScalSkladniki(plik, false, polaczenie, nowe, zmienione);
 

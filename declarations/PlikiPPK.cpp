@@ -81,7 +81,7 @@ bool OsobySkladek(const std::function<void(const TrekordKadr&, const TrekordPlac
     const TtestRekorduPlac ppk = [](const TrekordPlac& r) { return r.DotyczyPPK(); };
     for (const Tgodnosc& G : osoby) {
         TrekordPlac suma;
-        if (!P.SumaOsobyOk(G, ppk, suma, false))
+        if (!P.SumaOsobyOk(G, ppk, suma, nullptr))
             continue;
         std::vector<const TrekordPlac*> wyplaty;
         P.DajPakeOsoby(G, wyplaty);

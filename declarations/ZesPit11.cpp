@@ -159,7 +159,7 @@ TzesPit11::TzesPit11(QWidget* wlasciciel)
     PolaczStrzezone(BtnJakosc, &QPushButton::clicked, this, [this] { JakoscDrukuPit(this); });
     PolaczStrzezone(BtnOpcjeExp, &QPushButton::clicked, this, [this] { OpcjeEksportuPit(this); });
     PolaczStrzezone(BtnSklad, &QPushButton::clicked, this, [this] {
-        if (SkladnikiPit11(this, Fuzytkownik))
+        if (SkladnikiPit11(this, Fuzytkownik, Fkatalog))
             Fprod.Przypisanie = CzytajSkladnikiPit11();
     });
     PolaczStrzezone(BtnOK, &QPushButton::clicked, this, [this] { accept(); });
@@ -225,6 +225,7 @@ TopcjePit11 TzesPit11::CzytajOpcje() const
 void TzesPit11::START(const TparamPlace& blok)
 {
     Fuzytkownik = &blok.WymaganaFirma("PIT-11").Uzytkownik();
+    Fkatalog = &blok.WymaganaFirma("PIT-11").Skladniki();
     auto* MP = dynamic_cast<TModulPlace*>(blok.MP);
     WymagajKomunikat(MP != nullptr && blok.MK != nullptr, QStringLiteral("XBrak danych wypłat zestawu"));
     // Windows of the run hang on this one: the set window is disabled meanwhile.

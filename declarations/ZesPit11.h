@@ -60,4 +60,5 @@ private:
     QString FplikFirmy;
     QWidget* Fwlasciciel = nullptr;
     const Tuzytkownik* Fuzytkownik = nullptr; // the set firm's logged-in user, from START's block
+    const TkatalogSkladnikow* Fkatalog = nullptr; // the set firm's pay-component catalogue, from START's block
 };

@@ -39,10 +39,10 @@ const QString PlakatSekcjiF = QStringLiteral(
 
 // A blank first line clears the symbol; then every type as its symbol, four
 // spaces and its name.
-QString LinieSkladnikow()
+QString LinieSkladnikow(const TkatalogSkladnikow& katalog)
 {
     QString linie = QString(20, u' ');
-    for (const TopisSkladnika& o : OpisySkladnikow)
+    for (const TopisSkladnika& o : katalog.Opisy)
         linie += u'\n' + o.SKsymbol.leftJustified(5) + QStringLiteral("    ") + o.SKnazwa;
     return linie;
 }
@@ -91,7 +91,8 @@ void ZapiszSkladnikiPit11(const QStringList& sklad)
         ModulBazy->Dok_LadujTT_Param(TparamIni::Pit_RubrykiIni, ini.XtrescIni());
 }
 
-TZesPit11skla::TZesPit11skla(QWidget* wlasciciel, const Tuzytkownik& uzytkownik) : QDialog(wlasciciel)
+TZesPit11skla::TZesPit11skla(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, const TkatalogSkladnikow& katalog)
+    : QDialog(wlasciciel), Fkatalog(katalog)
 {
     setObjectName(QStringLiteral("ZesPit11skla"));
     setWindowTitle(QStringLiteral("Specjalne rodzaje przychodów na  PIT-11"));
@@ -215,7 +216,7 @@ void TZesPit11skla::Wybierz(int nr)
         return;
     QLineEdit* e = Esymb[std::size_t(nr)];
     QString opis, kod = e->text().trimmed();
-    if (WybierzKontekst(this, LinieSkladnikow(), 5, 420, 20, 0, e, opis, kod))
+    if (WybierzKontekst(this, LinieSkladnikow(Fkatalog), 5, 420, 20, 0, e, opis, kod))
         e->setText(kod.trimmed());
 }
 
@@ -233,9 +234,12 @@ void TZesPit11skla::Zatwierdz()
     accept();
 }
 
-bool SkladnikiPit11(QWidget* wlasciciel, const Tuzytkownik* uzytkownik)
+bool SkladnikiPit11(QWidget* wlasciciel, const Tuzytkownik* uzytkownik, const TkatalogSkladnikow* katalog)
 {
-    TZesPit11skla okno(wlasciciel, WymaganyUzytkownik(uzytkownik, "PIT-11"));
+    const Tuzytkownik& u = WymaganyUzytkownik(uzytkownik, "PIT-11");
+    if (!katalog)
+        throw EMojeBledy(QStringLiteral("Okno \"PIT-11\" otwarto bez opisów składników płacy."));
+    TZesPit11skla okno(wlasciciel, u, *katalog);
     okno.Wypelnij(CzytajSkladnikiPit11());
     return okno.exec() == QDialog::Accepted;
 }

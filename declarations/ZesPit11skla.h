@@ -11,6 +11,7 @@
 #include <array>
 
 struct Tuzytkownik;
+struct TkatalogSkladnikow;
 
 class QLabel;
 class QLineEdit;
@@ -38,7 +39,8 @@ class TZesPit11skla : public QDialog {
 public:
     // uzytkownik: the firm's logged-in user; without the right to write
     // parameters the choice is only shown.
-    TZesPit11skla(QWidget* wlasciciel, const Tuzytkownik& uzytkownik);
+    // katalog: the pay-component types offered (kept by address).
+    TZesPit11skla(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, const TkatalogSkladnikow& katalog);
 
     // The boxes from the five items.
     void Wypelnij(const QStringList& sklad);
@@ -57,9 +59,12 @@ public:
     QPushButton *BtnOK = nullptr, *BtnAnuluj = nullptr;
     // Without the right to write parameters nothing can be changed.
     bool TylkoOdczyt = false;
+
+private:
+    const TkatalogSkladnikow& Fkatalog;
 };
 
 // Runs the assignment dialog for the firm's logged-in user; true when OK
 // stored the assignment, false on Cancel (and for a user who may only read
-// it). Without a user it is refused at once (EMojeBledy).
-bool SkladnikiPit11(QWidget* wlasciciel, const Tuzytkownik* uzytkownik);
+// it). Without a user or a catalogue to choose from it is refused at once (EMojeBledy).
+bool SkladnikiPit11(QWidget* wlasciciel, const Tuzytkownik* uzytkownik, const TkatalogSkladnikow* katalog);

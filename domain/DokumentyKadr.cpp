@@ -22,10 +22,10 @@ QString TrekordKadr::StawkaNaDokum() const
     return t;
 }
 
-QString TrekordKadr::SkladnNaDokum(int N) const
+QString TrekordKadr::SkladnNaDokum(const TkatalogSkladnikow& katalog, int N) const
 {
     TskladnikPlacy SP;
-    if (!SkladnikiKadrZTekstu(SkladnikiPla, N, SP))
+    if (!SkladnikiKadrZTekstu(katalog, SkladnikiPla, N, SP))
         return QString();
     QString t = SP.SKopis.SKnazwa + QStringLiteral(":  ");
     const QString kwota = ZloNaStr(SP.SKzloty).trimmed();
@@ -36,7 +36,7 @@ QString TrekordKadr::SkladnNaDokum(int N) const
 
 bool TrekordKadr::ZawieraPolaKadr(const QString& Plain) { return Plain.contains(QLatin1Char('@')); }
 
-TpolaNaDokum TrekordKadr::PolaKadr(const TopcjeAdresu& opcje) const
+TpolaNaDokum TrekordKadr::PolaKadr(const TkatalogSkladnikow& katalog, const TopcjeAdresu& opcje) const
 {
     TpolaNaDokum pola;
     TbudowaPol b(JezykKadrowy(), pola);
@@ -136,9 +136,9 @@ TpolaNaDokum TrekordKadr::PolaKadr(const TopcjeAdresu& opcje) const
     b.Kwota(122, WynagrStawka);
     b.Tekst(27, StawkaNaDokum());
     data(123, DataPrzeszereg);
-    b.Tekst(28, SkladnNaDokum(1));
-    b.Tekst(64, SkladnNaDokum(2));
-    b.Tekst(65, SkladnNaDokum(3));
+    b.Tekst(28, SkladnNaDokum(katalog, 1));
+    b.Tekst(64, SkladnNaDokum(katalog, 2));
+    b.Tekst(65, SkladnNaDokum(katalog, 3));
     b.Tekst(130, ZajecieWynagr);
     // reliefs
     b.Tekst(140, tak(JestUlgaXXlat));
@@ -192,7 +192,8 @@ TpolaNaDokum TrekordKadr::PolaKadr(const TopcjeAdresu& opcje) const
     return pola;
 }
 
-void TrekordKadr::WstawPolaKadr(const TopcjeAdresu& opcje, QStringList& Tresc, const QString& Plain) const
+void TrekordKadr::WstawPolaKadr(const TkatalogSkladnikow& katalog, const TopcjeAdresu& opcje, QStringList& Tresc,
+                                const QString& Plain) const
 {
-    WypelnijSzablon(JezykKadrowy(), PolaKadr(opcje), nullptr, Tresc, Plain);
+    WypelnijSzablon(JezykKadrowy(), PolaKadr(katalog, opcje), nullptr, Tresc, Plain);
 }

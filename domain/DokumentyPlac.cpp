@@ -106,7 +106,11 @@ TpolaNaDokum PolaPlac(const TrekordPlac& R)
     return pola;
 }
 
-void WstawPolaPlac(const TrekordPlac& R, QStringList& Tresc, const QString& Plain)
+void WstawPolaPlac(const TkatalogSkladnikow& katalog, const TrekordPlac& R, QStringList& Tresc, const QString& Plain)
 {
-    WypelnijSzablon(JezykPlacowy(), PolaPlac(R), &R.SumySklaPla, Tresc, Plain);
+    // Sums not yet counted by a catalogue are counted by this one.
+    TsumySkladnikow sumy = R.SumySklaPla;
+    if (!sumy.Fkatalog)
+        sumy.Fkatalog = &katalog;
+    WypelnijSzablon(JezykPlacowy(), PolaPlac(R), &sumy, Tresc, Plain);
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 struct TrekordPlac;
+struct TkatalogSkladnikow;
 
 // True when the template's plain text holds "@p" (letter case counts).
 bool ZawieraPolaPlac(const QString& Plain);
@@ -15,4 +16,4 @@ bool ZawieraPolaPlac(const QString& Plain);
 TpolaNaDokum PolaPlac(const TrekordPlac& R);
 // Fills the template's RTF lines with the payment's fields and the results of
 // its commands; the command block is removed from the lines.
-void WstawPolaPlac(const TrekordPlac& R, QStringList& Tresc, const QString& Plain);
+void WstawPolaPlac(const TkatalogSkladnikow& katalog, const TrekordPlac& R, QStringList& Tresc, const QString& Plain);

@@ -117,13 +117,15 @@ bool TinterpreterPol::Licz(const QString& komenda, QString& reszta, const QStrin
     if (m_j.skladniki && (komenda == QLatin1String("SKLA") || komenda == QLatin1String("SNAZ"))) {
         const QString symb = WytnijDoZnaku(reszta, u' ');
         int nr = -1;
-        if (symb.isEmpty() || !TopisSkladnika::ExtSymbZnany(symb, nr) || nr < 0)
+        // The types are those the sums are counted by.
+        const TkatalogSkladnikow* katalog = m_sumy ? m_sumy->Fkatalog : nullptr;
+        if (!katalog || symb.isEmpty() || !TopisSkladnika::ExtSymbZnany(*katalog, symb, nr) || nr < 0)
             return false;
         if (komenda == QLatin1String("SNAZ")) {
-            if (nr >= static_cast<int>(OpisySkladnikow.size()))
+            if (nr >= static_cast<int>(katalog->Opisy.size()))
                 return false;
             rodzaj = rpd_Tekst;
-            wynik = OpisySkladnikow[static_cast<size_t>(nr)].SKnazwa;
+            wynik = katalog->Opisy[static_cast<size_t>(nr)].SKnazwa;
             return true;
         }
         TsumySkladnikow sumy = m_sumy ? *m_sumy : TsumySkladnikow();

@@ -210,9 +210,10 @@ void TpolaDaOs::Czysc()
     FliczRM.Czysc();
 }
 
-void TpolaDaOs::Inwokacja(const QStringList& Lis, bool Sumuj, bool Sredn)
+void TpolaDaOs::Inwokacja(const TkatalogSkladnikow& katalog, const QStringList& Lis, bool Sumuj, bool Sredn)
 {
     Czysc();
+    Fkatalog = &katalog;
     Fsumuj = Sumuj;
     Fsredn = Sredn;
     FidxSklad = -1;
@@ -222,7 +223,7 @@ void TpolaDaOs::Inwokacja(const QStringList& Lis, bool Sumuj, bool Sredn)
         if (t == QString::fromUtf8(TytulSkladnikowDaOs)) {
             FidxSklad = static_cast<int>(aPola.size());
             TsumySkladnikow sumy;
-            sumy.Inicjuj();
+            sumy.Inicjuj(katalog);
             for (int i = 0; i <= sumy.nMaxIdx(); ++i) {
                 p.Inicjuj(1, sumy.Opis(i).SKnazwa);
                 aPola.push_back(p);
@@ -252,8 +253,10 @@ void TpolaDaOs::DodajSklad(const TskladnikiListy& SL, int ile)
     if (FidxSklad < 0)
         return;
     const int n = std::clamp(ile, 0, TskladnikiListy::Rozmiar);
+    if (!Fkatalog)
+        return;
     TsumySkladnikow sumy;
-    sumy.Inicjuj();
+    sumy.Inicjuj(*Fkatalog);
     for (int i = 1; i <= n; ++i)
         sumy.Dopisz(SL[i]);
     for (int i = 0; i <= sumy.nMaxIdx(); ++i) {

@@ -138,10 +138,12 @@ struct TpolaDaOs {
     int FidxSwiad = -1;
     bool Fsumuj = false;
     bool Fsredn = false;
+    // The catalogue whose types are the component columns (given by Inwokacja, kept by address).
+    const TkatalogSkladnikow* Fkatalog = nullptr;
 
     void Czysc();
     int maxIndeks() const { return static_cast<int>(aPola.size()) - 1; }
-    void Inwokacja(const QStringList& Lis, bool Sumuj, bool Sredn);
+    void Inwokacja(const TkatalogSkladnikow& katalog, const QStringList& Lis, bool Sumuj, bool Sredn);
     void StartOsoby();
     void DodajRMlis(int rm) { FliczRM.Dopisz(rm); }
     // The first ile slots, never more than the slots hold (a sum record

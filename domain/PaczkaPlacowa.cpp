@@ -296,15 +296,15 @@ void TpaczkaPlacowa::DajPakeListy(const QString& nazLis, std::vector<TrekordPlac
     KopiujWskazane(W, A);
 }
 
-void TpaczkaPlacowa::Dosumuj(TrekordPlac& sum, const TrekordPlac& R, bool Ekstra)
+void TpaczkaPlacowa::Dosumuj(TrekordPlac& sum, const TrekordPlac& R, const TkatalogSkladnikow* Ekstra)
 {
     sum.DosumujRekord(R, false);
     if (Ekstra)
-        sum.DosumujEkstra(R, false);
+        sum.DosumujEkstra(R, false, *Ekstra);
 }
 
 bool TpaczkaPlacowa::SumaOsobyOk(const Tgodnosc& G, const TtestRekorduPlac& Ftest, TrekordPlac& sum,
-                                 bool Ekstra) const
+                                 const TkatalogSkladnikow* Ekstra) const
 {
     sum.Czysc();
     std::vector<const TrekordPlac*> A;
@@ -322,7 +322,7 @@ bool TpaczkaPlacowa::SumaOsobyOk(const Tgodnosc& G, const TtestRekorduPlac& Ftes
 }
 
 bool TpaczkaPlacowa::SumaSinglaOK(const Tgodnosc& G, const TtestRekorduPlac& Ftest, TrekordPlac& sum,
-                                  bool Ekstra) const
+                                  const TkatalogSkladnikow* Ekstra) const
 {
     sum.Czysc();
     sum.Godnosc = G;

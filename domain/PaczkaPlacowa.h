@@ -99,8 +99,12 @@ public:
     // package is sorted, filled or cleared.
     void DajPakeOsoby(const Tgodnosc& G, std::vector<const TrekordPlac*>& A) const;
     void DajPakeListy(const QString& nazLis, std::vector<const TrekordPlac*>& A) const;
-    bool SumaOsobyOk(const Tgodnosc& G, const TtestRekorduPlac& Ftest, TrekordPlac& sum, bool Ekstra) const;
-    bool SumaSinglaOK(const Tgodnosc& G, const TtestRekorduPlac& Ftest, TrekordPlac& sum, bool Ekstra) const;
+    // Ekstra: the catalogue the extra sums (per type, benefits) are counted
+    // by; none: without them.
+    bool SumaOsobyOk(const Tgodnosc& G, const TtestRekorduPlac& Ftest, TrekordPlac& sum,
+                     const TkatalogSkladnikow* Ekstra) const;
+    bool SumaSinglaOK(const Tgodnosc& G, const TtestRekorduPlac& Ftest, TrekordPlac& sum,
+                      const TkatalogSkladnikow* Ekstra) const;
 
 private:
     struct Dane {
@@ -119,7 +123,7 @@ private:
     void Sortuj(int kod, bool forsuj);
     // The payments put into the order of the positions ix.
     void Uloz(const std::vector<size_t>& ix);
-    static void Dosumuj(TrekordPlac& sum, const TrekordPlac& R, bool Ekstra);
+    static void Dosumuj(TrekordPlac& sum, const TrekordPlac& R, const TkatalogSkladnikow* Ekstra);
 };
 
 // A payment as the package's orders see it. A report that walks a large set

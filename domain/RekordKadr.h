@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+struct TkatalogSkladnikow;
+
 struct TrekordKadr {
     bool ZNALEZIONO = false;
     bool RELACJE = false;
@@ -140,12 +142,13 @@ struct TrekordKadr {
 
     // --- documents ---
     QString StawkaNaDokum() const;
-    QString SkladnNaDokum(int N) const;
+    QString SkladnNaDokum(const TkatalogSkladnikow& katalog, int N) const;
     static bool ZawieraPolaKadr(const QString& Plain);
     // The "@n" and "@kn" fields of the person, in the order they are filled.
     // The address fields follow the firm's address options.
-    TpolaNaDokum PolaKadr(const TopcjeAdresu& opcje) const;
-    void WstawPolaKadr(const TopcjeAdresu& opcje, QStringList& Tresc, const QString& Plain) const;
+    TpolaNaDokum PolaKadr(const TkatalogSkladnikow& katalog, const TopcjeAdresu& opcje) const;
+    void WstawPolaKadr(const TkatalogSkladnikow& katalog, const TopcjeAdresu& opcje, QStringList& Tresc,
+                       const QString& Plain) const;
 };
 
 double UrlopBiezacyDni(const TrekordKadr& R);

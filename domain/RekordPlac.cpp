@@ -609,8 +609,10 @@ TrekordPlac TrekordPlac::TraktujJakoSume(bool wpiszGodn) const
     return suma;
 }
 
-void TrekordPlac::DosumujEkstra(const TrekordPlac& R, bool DatySW)
+void TrekordPlac::DosumujEkstra(const TrekordPlac& R, bool DatySW, const TkatalogSkladnikow& katalog)
 {
+    if (!SumySklaPla.FstanInic)
+        SumySklaPla.Inicjuj(katalog);
     for (int i = 1; i <= R.IleSkladnUzytych(); ++i)
         SumySklaPla.Dopisz(R.Skladniki[i]);
     double s = 0;
@@ -621,10 +623,10 @@ void TrekordPlac::DosumujEkstra(const TrekordPlac& R, bool DatySW)
         aUnikalneRM.push_back(rm);
 }
 
-void TrekordPlac::GenerujEkstra()
+void TrekordPlac::GenerujEkstra(const TkatalogSkladnikow& katalog)
 {
     const TrekordPlac ja = *this;
-    DosumujEkstra(ja, false);
+    DosumujEkstra(ja, false, katalog);
 }
 
 void TrekordPlac::WyszukajSumujASW(bool DajDaty, double& SumaWar, TsumyASW& SumyASW) const

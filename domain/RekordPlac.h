@@ -291,8 +291,10 @@ struct TrekordPlac {
     void PrzypiszNaglowek(const TrekordPlac& R) { Godnosc = R.Godnosc; }
     void DosumujRekord(const TrekordPlac& R, bool wpiszGodn);
     TrekordPlac TraktujJakoSume(bool wpiszGodn) const;
-    void DosumujEkstra(const TrekordPlac& R, bool DatySW);
-    void GenerujEkstra();
+    // The sums per type are counted by the catalogue's types (the first
+    // catalogue given, when the sums had none).
+    void DosumujEkstra(const TrekordPlac& R, bool DatySW, const TkatalogSkladnikow& katalog);
+    void GenerujEkstra(const TkatalogSkladnikow& katalog);
     void WyszukajSumujASW(bool DajDaty, double& SumaWar, TsumyASW& SumyASW) const;
 
     // ---- filling from schemes and schedules ----

@@ -8,10 +8,6 @@
 
 #include <cmath>
 
-TopisySkladnikow OpisySkladnikow;
-TopisySkladnikow OpisySkladnikowKadr;
-std::array<TopisSkladnika, LiczbaAbsencSwiadcz> SkladnikiSwiadczen;
-
 std::array<TcechySKspec, LiczbaSKspec> aSKspec = {{
     {ss_DodatFunkc, QStringLiteral("DodatFunkc"), QStringLiteral("Funkc"), {}, QStringLiteral("Dodatek za sprawowanie funkcji"), {}},
     {ss_Nadgodz100, QStringLiteral("Nadgodz100"), QStringLiteral("Nadg1"), {}, QStringLiteral("Godziny nadliczbowe z dopłatą 100%"), {}},
@@ -169,26 +165,26 @@ bool TopisSkladnika::Pusty() const
 
 QString TopisSkladnika::zPlusMinus() const { return SKminus ? QStringLiteral("–") : QStringLiteral("+"); }
 
-bool TopisSkladnika::ExtIdentZnany(int ID, int& nrOpisu)
+bool TopisSkladnika::ExtIdentZnany(const TkatalogSkladnikow& katalog, int ID, int& nrOpisu)
 {
     nrOpisu = -1;
     if (ID <= 0)
         return false;
-    for (std::size_t i = 0; i < OpisySkladnikow.size(); ++i)
-        if (OpisySkladnikow[i].SKident == ID) {
+    for (std::size_t i = 0; i < katalog.Opisy.size(); ++i)
+        if (katalog.Opisy[i].SKident == ID) {
             nrOpisu = static_cast<int>(i);
             return true;
         }
     return false;
 }
 
-bool TopisSkladnika::ExtSymbZnany(const QString& symb, int& nrOpisu)
+bool TopisSkladnika::ExtSymbZnany(const TkatalogSkladnikow& katalog, const QString& symb, int& nrOpisu)
 {
     nrOpisu = -1;
     if (symb.trimmed().isEmpty())
         return false;
-    for (std::size_t i = 0; i < OpisySkladnikow.size(); ++i)
-        if (TenSamSymbol(OpisySkladnikow[i].SKsymbol, symb)) {
+    for (std::size_t i = 0; i < katalog.Opisy.size(); ++i)
+        if (TenSamSymbol(katalog.Opisy[i].SKsymbol, symb)) {
             nrOpisu = static_cast<int>(i);
             return true;
         }
@@ -436,7 +432,15 @@ QString TskladnikPlacy::ZapiszDoStringu()
     return TekstZapisu();
 }
 
-void TskladnikPlacy::CzytajZeStringu(const QString& S, bool WstawZnanyOpis)
+void TskladnikPlacy::CzytajZeStringu(const QString& S, const TkatalogSkladnikow& katalog)
+{
+    CzytajZeStringu(S);
+    int nr = -1;
+    if (TopisSkladnika::ExtSymbZnany(katalog, SKopis.SKsymbol, nr))
+        SKopis = katalog.Opisy[static_cast<std::size_t>(nr)];
+}
+
+void TskladnikPlacy::CzytajZeStringu(const QString& S)
 {
     Czysc();
     // Fixed-width fields, read in place; a text shorter than the layout reads as blanks.
@@ -486,10 +490,6 @@ void TskladnikPlacy::CzytajZeStringu(const QString& S, bool WstawZnanyOpis)
     SKwolne2z.clear();
     SKvacacik = vacacik;
     zz_DoUlgiXX = o.SKdoUlgiXX();
-
-    int nr = -1;
-    if (WstawZnanyOpis && TopisSkladnika::ExtSymbZnany(o.SKsymbol, nr))
-        SKopis = OpisySkladnikow[static_cast<std::size_t>(nr)];
 }
 
 bool TskladnikPlacy::TakiSam(const TskladnikPlacy& SP) const
@@ -609,6 +609,15 @@ bool PustySkladnikListy(const TskladnikiListy& SL, int& N)
     return false;
 }
 
+void WstawZnaneOpisy(const TkatalogSkladnikow& katalog, TskladnikiListy& SL)
+{
+    for (int n = 1; n <= LiczbaSlotowSK; ++n) {
+        int nr = -1;
+        if (TopisSkladnika::ExtSymbZnany(katalog, SL[n].SKopis.SKsymbol, nr))
+            SL[n].SKopis = katalog.Opisy[static_cast<std::size_t>(nr)];
+    }
+}
+
 // ---------------------------------------------------------------- TsumySkladnikow
 
 void TsumySkladnikow::czysc()
@@ -617,16 +626,23 @@ void TsumySkladnikow::czysc()
     FstanInic = false;
 }
 
-void TsumySkladnikow::Inicjuj()
+void TsumySkladnikow::Inicjuj(const TkatalogSkladnikow& katalog)
 {
-    aWarSklad.assign(OpisySkladnikow.size() + 2, 0.0);
+    Fkatalog = &katalog;
+    aWarSklad.assign(katalog.Opisy.size() + 2, 0.0);
     FstanInic = true;
 }
 
 void TsumySkladnikow::Rozmiar()
 {
-    if (!FstanInic)
-        Inicjuj();
+    if (FstanInic)
+        return;
+    if (Fkatalog) {
+        Inicjuj(*Fkatalog);
+    } else {
+        aWarSklad.assign(2, 0.0);
+        FstanInic = true;
+    }
 }
 
 int TsumySkladnikow::nMaxIdx()
@@ -642,8 +658,8 @@ TopisSkladnika TsumySkladnikow::Opis(int n)
         o.SKminus = n == nInneMinus();
         o.SKsymbol = QStringLiteral("*****");
         o.SKnazwa = o.SKminus ? QStringLiteral("Suma innych potrąceń") : QStringLiteral("Suma innych dodatków");
-    } else if (n >= 0 && n <= nStopFizy() && n < static_cast<int>(OpisySkladnikow.size())) {
-        o = OpisySkladnikow[static_cast<std::size_t>(n)];
+    } else if (Fkatalog && n >= 0 && n <= nStopFizy() && n < static_cast<int>(Fkatalog->Opisy.size())) {
+        o = Fkatalog->Opisy[static_cast<std::size_t>(n)];
     }
     return o;
 }
@@ -658,7 +674,8 @@ void TsumySkladnikow::Dopisz(const TskladnikPlacy& sP)
     int nr = -1;
     // The types may have been reloaded since the sums were sized: an index
     // beyond the real slots counts with the others.
-    if (!TopisSkladnika::ExtSymbZnany(sP.SKopis.SKsymbol, nr) || nr > nStopFizy())
+    Rozmiar();
+    if (!Fkatalog || !TopisSkladnika::ExtSymbZnany(*Fkatalog, sP.SKopis.SKsymbol, nr) || nr > nStopFizy())
         nr = sP.SKopis.SKminus ? nInneMinus() : nInnePlus();
     aWarSklad[static_cast<std::size_t>(nr)] += sP.SKzloty;
 }
@@ -680,12 +697,12 @@ void UstawSymbolUzytkSKspec(TskladSpec i, const QString& symb)
     c.SsOpis.Zeruj();
 }
 
-void PrzypiszOpisySKspec(int czyj)
+void PrzypiszOpisySKspec(const TkatalogSkladnikow& katalog, int czyj)
 {
     for (TcechySKspec& c : aSKspec)
         c.SsOpis.Zeruj();
-    auto przebieg = [](int kto) {
-        for (const TopisSkladnika& t : OpisySkladnikow) {
+    auto przebieg = [&katalog](int kto) {
+        for (const TopisSkladnika& t : katalog.Opisy) {
             TskladSpec ss = ss_DodatFunkc;
             if (t.ToSKspecjal(ss, kto))
                 aSKspec[ss].SsOpis = t;
@@ -702,17 +719,17 @@ void PrzypiszOpisySKspec(int czyj)
 
 // ---------------------------------------------------------------- HR components
 
-bool SkladnikDlaKadr(const QString& symb, int& nr, bool& kwotowy)
+bool SkladnikDlaKadr(const TkatalogSkladnikow& katalog, const QString& symb, int& nr, bool& kwotowy)
 {
     kwotowy = false;
-    if (!TopisSkladnika::ExtSymbZnany(symb, nr))
+    if (!TopisSkladnika::ExtSymbZnany(katalog, symb, nr))
         return false;
-    const TopisSkladnika& t = OpisySkladnikow[static_cast<std::size_t>(nr)];
+    const TopisSkladnika& t = katalog.Opisy[static_cast<std::size_t>(nr)];
     kwotowy = t.SKmetoda == me_KwotaKlw;
     return MozeDoKadr(t);
 }
 
-void SkladnikiKadrDoTekstu(const TskladnikiListy& SL, int& ile, QString& text)
+void SkladnikiKadrDoTekstu(const TkatalogSkladnikow& katalog, const TskladnikiListy& SL, int& ile, QString& text)
 {
     // Built aside: a refused amount leaves the caller's text as it was.
     int liczba = 0;
@@ -721,7 +738,7 @@ void SkladnikiKadrDoTekstu(const TskladnikiListy& SL, int& ile, QString& text)
         int nr = -1;
         bool kwotowy = false;
         const TskladnikPlacy& s = SL[n];
-        if (!SkladnikDlaKadr(s.SKopis.SKsymbol, nr, kwotowy))
+        if (!SkladnikDlaKadr(katalog, s.SKopis.SKsymbol, nr, kwotowy))
             continue;
         const double kwota = kwotowy ? s.SKzloty : 0.0;
         WymagajZapisuLiczby(kwota, [] { return QStringLiteral("Kwota"); }, s.SKopis.SKsymbol);
@@ -732,7 +749,7 @@ void SkladnikiKadrDoTekstu(const TskladnikiListy& SL, int& ile, QString& text)
     text = wynik;
 }
 
-bool SkladnikiKadrZTekstu(const QString& text, int nr, TskladnikPlacy& SP)
+bool SkladnikiKadrZTekstu(const TkatalogSkladnikow& katalog, const QString& text, int nr, TskladnikPlacy& SP)
 {
     TskladnikiListy SL;
     QString reszta = text;
@@ -746,9 +763,9 @@ bool SkladnikiKadrZTekstu(const QString& text, int nr, TskladnikPlacy& SP)
         const double kwota = srednik < 0 ? 0.0 : StrNaFlo(kawalek.mid(srednik + 1), 0);
         int idx = -1;
         bool kwotowy = false;
-        if (!SkladnikDlaKadr(symb, idx, kwotowy))
+        if (!SkladnikDlaKadr(katalog, symb, idx, kwotowy))
             continue;
-        SL[k].SKopis = OpisySkladnikow[static_cast<std::size_t>(idx)];
+        SL[k].SKopis = katalog.Opisy[static_cast<std::size_t>(idx)];
         if (kwotowy) {
             SL[k].SKzloty = kwota;
             SL[k].SKodczyt[1] = kwota;
@@ -756,33 +773,34 @@ bool SkladnikiKadrZTekstu(const QString& text, int nr, TskladnikPlacy& SP)
     }
     SP = DajSkladnikListy(SL, nr);
     int idx = -1;
-    return TopisSkladnika::ExtSymbZnany(SP.SKopis.SKsymbol, idx);
+    return TopisSkladnika::ExtSymbZnany(katalog, SP.SKopis.SKsymbol, idx);
 }
 
 // ---------------------------------------------------------------- lists
 
-void PrzypiszSkladnikiSwiadczen()
+void PrzypiszSkladnikiSwiadczen(TkatalogSkladnikow& katalog)
 {
-    for (TopisSkladnika& t : SkladnikiSwiadczen)
+    for (TopisSkladnika& t : katalog.Swiadczenia)
         t.Zeruj();
-    OpisySkladnikowKadr.clear();
-    for (const TopisSkladnika& t : OpisySkladnikow) {
+    katalog.OpisyKadr.clear();
+    for (const TopisSkladnika& t : katalog.Opisy) {
         TdefiAbsSwiadcz d;
         if (t.ToSwiadczn(d))
-            SkladnikiSwiadczen[d.RodzSw()] = t;
+            katalog.Swiadczenia[d.RodzSw()] = t;
     }
-    for (const TopisSkladnika& t : OpisySkladnikow)
+    for (const TopisSkladnika& t : katalog.Opisy)
         if (MozeDoKadr(t))
-            OpisySkladnikowKadr.push_back(t);
+            katalog.OpisyKadr.push_back(t);
 }
 
-void DublowaneSymboleSkladnikow(QString& text)
+void DublowaneSymboleSkladnikow(const TkatalogSkladnikow& katalog, QString& text)
 {
     text.clear();
-    for (std::size_t i = 0; i < OpisySkladnikow.size(); ++i)
+    const TopisySkladnikow& opisy = katalog.Opisy;
+    for (std::size_t i = 0; i < opisy.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
-            if (UpperPL(OpisySkladnikow[j].SKsymbol) == UpperPL(OpisySkladnikow[i].SKsymbol)) {
-                text += OpisySkladnikow[i].SKsymbol + QStringLiteral("    ");
+            if (UpperPL(opisy[j].SKsymbol) == UpperPL(opisy[i].SKsymbol)) {
+                text += opisy[i].SKsymbol + QStringLiteral("    ");
                 break;
             }
 }

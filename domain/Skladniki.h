@@ -49,6 +49,8 @@ private:
 // The twenty logic flags of a type; the first fifteen have names.
 using TSKlogika = std::array<bool, 20>;
 
+struct TkatalogSkladnikow;
+
 // A pay-component type.
 struct TopisSkladnika {
     int SKident = 0;
@@ -102,10 +104,13 @@ struct TopisSkladnika {
     bool Pusty() const;
     bool SKplus() const { return !SKminus; }
     QString zPlusMinus() const;
-    // Index in OpisySkladnikow, or -1 and false.
-    static bool ExtIdentZnany(int ID, int& nrOpisu);
-    static bool ExtSymbZnany(const QString& symb, int& nrOpisu);
-    bool OpisZnany(int& NrOpisu) const { return ExtSymbZnany(SKsymbol, NrOpisu); }
+    // Index in the catalogue's types, or -1 and false.
+    static bool ExtIdentZnany(const TkatalogSkladnikow& katalog, int ID, int& nrOpisu);
+    static bool ExtSymbZnany(const TkatalogSkladnikow& katalog, const QString& symb, int& nrOpisu);
+    bool OpisZnany(const TkatalogSkladnikow& katalog, int& NrOpisu) const
+    {
+        return ExtSymbZnany(katalog, SKsymbol, NrOpisu);
+    }
 
     void StrMetoda(const QString& s);
     QString MetodaStr() const;
@@ -141,12 +146,22 @@ struct TopisSkladnika {
 
 using TopisySkladnikow = std::vector<TopisSkladnika>;
 
-// All types of the firm in table order (loaded at start and when they change).
-extern TopisySkladnikow OpisySkladnikow;
-// The types that may be kept in the HR record (rebuilt by PrzypiszSkladnikiSwiadczen).
-extern TopisySkladnikow OpisySkladnikowKadr;
-// The type carrying each benefit kind.
-extern std::array<TopisSkladnika, LiczbaAbsencSwiadcz> SkladnikiSwiadczen;
+// The pay-component types of an installation (one table shared by all its
+// firms) with what is derived from them: made empty, filled by the types'
+// data module at start and whenever the types change, and handed to whatever
+// finds a type by its symbol or id (the payment parse among them).
+struct TkatalogSkladnikow {
+    // All types in table order.
+    TopisySkladnikow Opisy;
+    // The types that may be kept in the HR record (rebuilt by PrzypiszSkladnikiSwiadczen).
+    TopisySkladnikow OpisyKadr;
+    // The type carrying each benefit kind (rebuilt by PrzypiszSkladnikiSwiadczen).
+    std::array<TopisSkladnika, LiczbaAbsencSwiadcz> Swiadczenia{};
+    // False until a load of the types succeeds: without the complete list
+    // payroll lists must not be recalculated. A later load that fails keeps
+    // the last list.
+    bool Kompletne = false;
+};
 
 using TdlaGrid1 = std::array<QString, 10>;
 
@@ -186,7 +201,11 @@ struct TskladnikPlacy {
     void WymagajZapisu() const;
     // The stored text without changing the component or checking it.
     QString TekstZapisu() const;
-    void CzytajZeStringu(const QString& S, bool WstawZnanyOpis);
+    // Reads the stored text; the type stays as the text describes it.
+    void CzytajZeStringu(const QString& S);
+    // The same, then the type of that symbol in the catalogue, when it has
+    // one, replaces the described type.
+    void CzytajZeStringu(const QString& S, const TkatalogSkladnikow& katalog);
     bool TakiSam(const TskladnikPlacy& SP) const;
     TdlaGrid1 DajDlaGrid1() const;
     // The benefit entry of a benefit component; false with code 0 otherwise.
@@ -214,14 +233,20 @@ void SkladnikiTypuListy(const TskladnikiListy& SL, const QString& symb, Tskladni
 int ZerujTypSkladnikowListy(TskladnikiListy& SL, const QString& symb);
 // The first slot with an empty type (13 when none).
 bool PustySkladnikListy(const TskladnikiListy& SL, int& N);
+// Every slot whose symbol the catalogue knows takes the catalogue's type in
+// place of the one its stored text described (as CzytajZeStringu with the catalogue).
+void WstawZnaneOpisy(const TkatalogSkladnikow& katalog, TskladnikiListy& SL);
 
-// Sums of components per loaded type, then other additions and other deductions.
+// Sums of components per type of a catalogue, then other additions and other
+// deductions. The catalogue is given by Inicjuj (and kept by address); sums
+// never given one count every component with the others.
 struct TsumySkladnikow {
     std::vector<double> aWarSklad;
     bool FstanInic = false;
+    const TkatalogSkladnikow* Fkatalog = nullptr;
 
     void czysc();
-    void Inicjuj();
+    void Inicjuj(const TkatalogSkladnikow& katalog);
     int nMaxIdx();
     int nStopFizy() { return nMaxIdx() - 2; }
     int nInnePlus() { return nMaxIdx() - 1; }
@@ -252,12 +277,13 @@ QString DajKluczIniSKspec(TskladSpec i);
 QString DajKomentSKspec(TskladSpec i);
 TopisSkladnika DajOpisSKspec(TskladSpec i);
 void UstawSymbolUzytkSKspec(TskladSpec i, const QString& symb);
-void PrzypiszOpisySKspec(int czyj);
+void PrzypiszOpisySKspec(const TkatalogSkladnikow& katalog, int czyj);
 
 // Components kept in the HR record, as "SYMBL;amount    |" pieces.
-bool SkladnikDlaKadr(const QString& symb, int& nr, bool& kwotowy);
-void SkladnikiKadrDoTekstu(const TskladnikiListy& SL, int& ile, QString& text);
-bool SkladnikiKadrZTekstu(const QString& text, int nr, TskladnikPlacy& SP);
+bool SkladnikDlaKadr(const TkatalogSkladnikow& katalog, const QString& symb, int& nr, bool& kwotowy);
+void SkladnikiKadrDoTekstu(const TkatalogSkladnikow& katalog, const TskladnikiListy& SL, int& ile, QString& text);
+bool SkladnikiKadrZTekstu(const TkatalogSkladnikow& katalog, const QString& text, int nr, TskladnikPlacy& SP);
 
-void PrzypiszSkladnikiSwiadczen();
-void DublowaneSymboleSkladnikow(QString& text);
+// Rebuilds the catalogue's benefit types and HR types from its types.
+void PrzypiszSkladnikiSwiadczen(TkatalogSkladnikow& katalog);
+void DublowaneSymboleSkladnikow(const TkatalogSkladnikow& katalog, QString& text);

@@ -18,6 +18,7 @@
 
 namespace {
 TModulSkladn* g_modul = nullptr;
+TkatalogSkladnikow g_katalog;
 
 // Whether the table differs from the copy taken at the start.
 bool Zmieniona()
@@ -39,7 +40,7 @@ void PrzygotujSterownik()
     admin.Admin = true;
     new TModulBazy(nullptr, admin); // the connections live as long as the process
     OtworzBazeTechnWProgramie();
-    g_modul = new TModulSkladn(nullptr, admin);
+    g_modul = new TModulSkladn(nullptr, g_katalog, admin);
     // Two stored types, so that a file may also change a type already there.
     for (const char* symbol : {"PREM", "DODAT"}) {
         TopisSkladnika t;

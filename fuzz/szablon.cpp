@@ -5,6 +5,10 @@
 #include "domain/JezykDokumentow.h"
 #include "domain/Skladniki.h"
 
+namespace {
+TkatalogSkladnikow katalog;
+}
+
 void PrzygotujSterownik()
 {
     TopisSkladnika premia;
@@ -14,14 +18,14 @@ void PrzygotujSterownik()
     dodatek.SKsymbol = QStringLiteral("Dodat");
     dodatek.SKnazwa = QStringLiteral("Dodatek");
     dodatek.SKminus = true;
-    OpisySkladnikow = {premia, dodatek};
+    katalog.Opisy = {premia, dodatek};
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar)
 {
     const QString plain = QString::fromUtf8(Bajty(dane, rozmiar));
     TsumySkladnikow sumy;
-    sumy.Inicjuj();
+    sumy.Inicjuj(katalog);
     sumy.aWarSklad[0] = 250.5;
     sumy.aWarSklad[1] = -12.34;
     for (const TjezykDokumentu* j : {&JezykPlacowy(), &JezykKadrowy()}) {

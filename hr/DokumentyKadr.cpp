@@ -168,7 +168,7 @@ void WypelnijDokumentKadr(TKADforma& p, QStringList& lista)
 {
     WstawDateDokumentu(lista);
     p.Firma().PolaOpisu().WstawDaneFirmowe(lista);
-    p.MK->WstawDaneKadrowe(p.Firma().Parametry().OpcjeAdresu, lista, p.TekstRob);
+    p.MK->WstawDaneKadrowe(p.Firma().Skladniki(), p.Firma().Parametry().OpcjeAdresu, lista, p.TekstRob);
 }
 
 namespace {

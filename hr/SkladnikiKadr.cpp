@@ -38,7 +38,7 @@ bool TImportPlac::OtworzListe()
     TpozSpisuList lista;
     if (!haki.WybierzListe(FForma, Ffirma, lista, QStringLiteral("Wybierz listę do importu")))
         return false;
-    Fplace.reset(TModulPlace::Create(nullptr, Ffirma.Baza(), &Ffirma.Parametry(), &Ffirma.Wartosci()));
+    Fplace.reset(TModulPlace::Create(nullptr, Ffirma.Baza(), &Ffirma.Parametry(), &Ffirma.Wartosci(), &Ffirma.Skladniki()));
     try {
         Fplace->OtworzListePlac(lista.IDLISTY, false);
     } catch (const EPrzerwanie&) {
@@ -59,7 +59,7 @@ bool TImportPlac::Przepisz(TrekordKadr& R, int* ile, int* naLiscie)
     const TrekordPlac W = Fplace->RplacyKompletny();
     int n = 0;
     QString tekst;
-    SkladnikiKadrDoTekstu(W.Skladniki, n, tekst);
+    SkladnikiKadrDoTekstu(Ffirma.Skladniki(), W.Skladniki, n, tekst);
     R.SkladnikiPla = tekst;
     R.TypWynagrodz = QString(ZnakTypuPlacy(W.TypPlacy));
     R.WynagrStawka = W.WarPlacyStaw;
@@ -218,7 +218,7 @@ void TKadryPlaca::Laduj(const QString& tekst)
     FrekPlac.Czysc();
     for (int n = 1; n <= LiczbaSlotowSK; ++n) {
         TskladnikPlacy SP;
-        if (SkladnikiKadrZTekstu(tekst, n, SP))
+        if (SkladnikiKadrZTekstu(Ffirma.Skladniki(), tekst, n, SP))
             FrekPlac.Skladniki[n] = SP;
     }
     FrekPlac.ScalSkladniki();
@@ -229,7 +229,7 @@ QString TKadryPlaca::Tekst()
 {
     int ile = 0;
     QString tekst;
-    SkladnikiKadrDoTekstu(FrekPlac.Skladniki, ile, tekst);
+    SkladnikiKadrDoTekstu(Ffirma.Skladniki(), FrekPlac.Skladniki, ile, tekst);
     return tekst;
 }
 
@@ -278,7 +278,7 @@ void TKadryPlaca::Dodaj()
     const auto& haki = HakiListDlaKadr();
     WymagajProgramu(static_cast<bool>(haki.WybierzSkladnik), QStringLiteral("wybór składnika płacowego"));
     TskladnikPlacy SP;
-    if (!haki.WybierzSkladnik(this, SP, OpisySkladnikowKadr))
+    if (!haki.WybierzSkladnik(this, SP, Ffirma.Skladniki(), Ffirma.Skladniki().OpisyKadr))
         return;
     FrekPlac.Skladniki[r] = SP;
     Rysuj(r);
@@ -303,7 +303,7 @@ void TKadryPlaca::Informacja()
                          QStringLiteral("Wiersz siatki nie zawiera składnika"));
     int nr = 0;
     bool kwotowy = false;
-    if (SkladnikDlaKadr(SP.SKopis.SKsymbol.trimmed(), nr, kwotowy))
+    if (SkladnikDlaKadr(Ffirma.Skladniki(), SP.SKopis.SKsymbol.trimmed(), nr, kwotowy))
         PokazPlakatNaKontrolce(Grid, QStringLiteral("@T") + SP.SKopis.SKsymbol.trimmed() + QStringLiteral("|") +
                                          SP.SKopis.SKnazwa,
                                300);
@@ -315,7 +315,7 @@ void TKadryPlaca::KwotaWpisana(int wiersz)
     const double kwota = StrNaFlo(Grid->item(wiersz, 4)->text());
     int nr = 0;
     bool kwotowy = false;
-    if (SkladnikDlaKadr(SP.SKopis.SKsymbol.trimmed(), nr, kwotowy) && kwotowy) {
+    if (SkladnikDlaKadr(Ffirma.Skladniki(), SP.SKopis.SKsymbol.trimmed(), nr, kwotowy) && kwotowy) {
         SP.SKzloty = std::abs(kwota);
         Rysuj(wiersz);
         return;

@@ -351,7 +351,7 @@ TMojRedit* EdytorPlanszy(T_matkaPlansz& P) { return P.LokalnyEdytor().Redyt; }
 TrekordPlac TdokumentListy::WyplataDoDokumentu()
 {
     TrekordPlac R = M.RplacyKompletny();
-    R.GenerujEkstra();
+    R.GenerujEkstra(P.Firma().Skladniki());
     TrekordKadr K;
     MK.RSkadryBezTresci(R.Godnosc, K);
     if (!K.ZNALEZIONO)
@@ -366,7 +366,7 @@ void TdokumentListy::WypelnijDokument(const TrekordPlac& R)
     WstawDateDokumentu(ListaRob);
     P.Firma().PolaOpisu().WstawDaneFirmowe(ListaRob);
     M.WstawDanePlacoweSpec(ListaRob, TekstRob, R);
-    MK.WstawDaneKadroweOsoby(P.Firma().Parametry().OpcjeAdresu, R.Godnosc, ListaRob, TekstRob);
+    MK.WstawDaneKadroweOsoby(P.Firma().Skladniki(), P.Firma().Parametry().OpcjeAdresu, R.Godnosc, ListaRob, TekstRob);
 }
 
 void TdokumentListy::PokazRaportListy(bool naEkran, const QString& naglowek, int czescUmowy)
@@ -381,7 +381,7 @@ void TdokumentListy::PokazRaportListy(bool naEkran, const QString& naglowek, int
 void TdokumentListy::ParametrySumowania(const TopisDokumentu& opis, TFunkcjePlacowe& F)
 {
     F.PrzypiszParametry(Param);
-    F.FPS.psSumyEkstra = true;
+    F.FPS.psSumyEkstra = &P.Firma().Skladniki();
     F.FPS.psNrSekcPlac = static_cast<TnrSekcPlac>(opis.sekcja);
     F.FPS.psRyczaltTak = opis.ryczalt;
     F.FPS.psTstDatList = opis.DatyTak;

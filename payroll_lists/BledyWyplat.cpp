@@ -18,7 +18,8 @@ void TLisBledyWyplat::Wykonaj(const TparamPlace& param, Polaczenie* baza)
     WymagajProgramu(haki.Gotowe(), QStringLiteral("Raport błędów wypłat"));
     TModulKadry::WydajPaczkeKadrowa(srk_Zrelacjami, 3, KAD, baza);
     TMPstatus status;
-    WydajPaczkeListy(param.idPozycji, PLA, status, baza, param.MP->ParametryObliczen(), param.MP->Wartosci());
+    WydajPaczkeListy(param.idPozycji, PLA, status, baza, param.MP->ParametryObliczen(), param.MP->Wartosci(),
+                     param.MP->Katalog());
     Frok = status.RokListy;
     Fparametry = param.MP->ParametryObliczen();
     Fbledy = haki.SpisBledow();

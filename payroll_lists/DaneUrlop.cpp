@@ -202,15 +202,16 @@ bool WyplataDoUrlopu(const TwyplatyOsoby& o, bool zatrudTak)
     return !(zatrudTak && !K.CharZatrudObcy() && TnazwyList::PorownDaty(R.NazwaListy, K.Zatrudniony) < 0);
 }
 
-TskladnikiUrlop SkladnikiDoUrlopu(const TrekordPlac& R, bool wynagCons, QString& errSklad)
+TskladnikiUrlop SkladnikiDoUrlopu(const TkatalogSkladnikow& katalog, const TrekordPlac& R, bool wynagCons,
+                                  QString& errSklad)
 {
     TskladnikiUrlop w;
     const int ile = R.IleSkladnUzytych();
     for (int n = 1; n <= ile; ++n) {
         TskladnikPlacy SP = R.Skladniki[n];
         int nr = -1;
-        if (SP.SKopis.OpisZnany(nr))
-            SP.SKopis = OpisySkladnikow[static_cast<std::size_t>(nr)];
+        if (SP.SKopis.OpisZnany(katalog, nr))
+            SP.SKopis = katalog.Opisy[static_cast<std::size_t>(nr)];
         else
             errSklad += QStringLiteral("%1     [ %2 ]     %3   %4\r\n")
                             .arg(R.NazwaListy)
@@ -235,7 +236,7 @@ void TdaneUrlop::DosumujWyplate()
     const int RM = Miesiace[Fnumer];
     const bool inR = RM >= PoczRocz && RM <= KoncSred;
     const bool inM = RM >= PoczSred && RM <= KoncSred;
-    const TskladnikiUrlop s = SkladnikiDoUrlopu(FrekPlac, WynagCons, errSklad);
+    const TskladnikiUrlop s = SkladnikiDoUrlopu(Katalog(), FrekPlac, WynagCons, errSklad);
     long double miesiac = inM ? s.miesieczne : 0;
     if (!WynagCons && inM)
         miesiac += FrekPlac.Wynagrodz;
@@ -298,7 +299,7 @@ bool TdaneWnorm::WyplataJestZgodna()
 
 void TdaneWnorm::DosumujWyplate()
 {
-    const TskladnikiUrlop s = SkladnikiDoUrlopu(FrekPlac, WynagCons, errSklad);
+    const TskladnikiUrlop s = SkladnikiDoUrlopu(Katalog(), FrekPlac, WynagCons, errSklad);
     if (!WynagCons)
         WzasSred[Fnumer] += Do(2, FrekPlac.Wynagrodz);
     WartSred[Fnumer] += Do(2, s.miesieczne);

@@ -67,7 +67,8 @@ bool WyplataDoUrlopu(const TwyplatyOsoby& o, bool zatrudTak);
 struct TskladnikiUrlop {
     long double miesieczne = 0, dluzsze = 0; // the latter paid quarterly or yearly
 };
-TskladnikiUrlop SkladnikiDoUrlopu(const TrekordPlac& R, bool wynagCons, QString& errSklad);
+TskladnikiUrlop SkladnikiDoUrlopu(const TkatalogSkladnikow& katalog, const TrekordPlac& R, bool wynagCons,
+                                  QString& errSklad);
 
 // Collects the person's data from the card file of Param (its MP, MK, MCP).
 void LiczDaneUrlop(const Tgodnosc& osoba, const TparamPlace& Param, TdaneUrlop& dane, bool zatrudTak);

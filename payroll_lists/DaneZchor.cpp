@@ -60,6 +60,13 @@ const TparametryPlac& TwyplatyOsoby::Parametry() const
     return *Fparametry;
 }
 
+const TkatalogSkladnikow& TwyplatyOsoby::Katalog() const
+{
+    if (!Fkatalog)
+        throw EMojeBledy(QStringLiteral("Brak opisów składników płacy dla wypłat osoby."));
+    return *Fkatalog;
+}
+
 TparZchor& ParZchor()
 {
     static TparZchor par;
@@ -322,9 +329,9 @@ void TdaneZchor::DosumujWyplate()
     for (int n = 1; n <= ile; ++n) {
         TskladnikPlacy SP = FrekPlac.Skladniki[n];
         int nr = -1;
-        const bool znany = SP.SKopis.OpisZnany(nr);
+        const bool znany = SP.SKopis.OpisZnany(Katalog(), nr);
         if (znany)
-            SP.SKopis = OpisySkladnikow[static_cast<std::size_t>(nr)];
+            SP.SKopis = Katalog().Opisy[static_cast<std::size_t>(nr)];
         const TopisSkladnika& o = SP.SKopis;
         const bool liczy = o.SKdoChSred() || o.SKdoChFakt();
         if (!znany)

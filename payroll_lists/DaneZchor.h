@@ -93,9 +93,12 @@ struct TwyplatyOsoby {
     Tgodnosc PanPani;
     // The calculation parameters of the payments' firm (borrowed, set with FMP).
     const TparametryPlac* Fparametry = nullptr;
+    // The pay-component catalogue of the payments (borrowed, set with FMP).
+    const TkatalogSkladnikow* Fkatalog = nullptr;
 
     // EMojeBledy when none were given.
     const TparametryPlac& Parametry() const;
+    const TkatalogSkladnikow& Katalog() const;
 
     // The payment falls into the slot of its list's month (left in Fnumer); slot of month: 0 outside.
     template <class Fslot>
@@ -164,6 +167,7 @@ void ZbierzDaneOsoby(const Tgodnosc& osoba, const TparamPlace& Param, Tdane& dan
     Tdane D;
     D.FMP = Param.MP;
     D.Fparametry = &Param.MP->ParametryObliczen();
+    D.Fkatalog = &Param.MP->Katalog();
     D.FMCP = Param.MCP;
     const int policzone = PrzejdzWyplatyOsoby(
         osoba, Param, D.FrekKadr, D.FrekPlac,

@@ -604,18 +604,18 @@ void TLisWstawNowe::Ok()
     accept();
 }
 
-bool PytajWstawianieAktualnych(QWidget* wlasciciel, OpcjeWstawiania& opcje)
+bool PytajWstawianieAktualnych(QWidget* wlasciciel, const TkatalogSkladnikow& katalog, OpcjeWstawiania& opcje)
 {
     TLisWstawNowe okno(wlasciciel);
     if (okno.exec() != QDialog::Accepted)
         return false;
     opcje = ZapamietaneWstawianie();
-    return SprawdzSkladnikiWstawiania(wlasciciel, opcje);
+    return SprawdzSkladnikiWstawiania(wlasciciel, katalog, opcje);
 }
 
 // ---------------------------------------------------------- component check
 
-bool SprawdzSkladnikiWstawiania(QWidget* wlasciciel, const OpcjeWstawiania& opcje)
+bool SprawdzSkladnikiWstawiania(QWidget* wlasciciel, const TkatalogSkladnikow& katalog, const OpcjeWstawiania& opcje)
 {
     if (!opcje.Nadgodziny && !opcje.Chorobowe && !opcje.Potracenia)
         return true;
@@ -643,14 +643,14 @@ bool SprawdzSkladnikiWstawiania(QWidget* wlasciciel, const OpcjeWstawiania& opcj
             for (TabsencSwiadcz r : {as_ChorobowyZakladu, as_ChorobowyZchorob, as_ChorobowyZwypadk}) {
                 TdefiAbsSwiadcz d;
                 d.Inicjuj(r);
-                lista.push_back({d.TytulSw(), SkladnikiSwiadczen[r], Tczyta::dni});
+                lista.push_back({d.TytulSw(), katalog.Swiadczenia[r], Tczyta::dni});
             }
             badaj(lista);
             zglos(brak, QStringLiteral("XNie znaleziono składników wymienionych poniżej.||") + brak +
                             QStringLiteral("|Bez powyższych składników nie można wykonać funkcji.|Utwórz te składniki "
                                            "(zgodne z wzorami systemowymi)"));
         }
-        PrzypiszOpisySKspec(0);
+        PrzypiszOpisySKspec(katalog, 0);
         std::vector<TbadanySkladnik> lista;
         const auto specjalny = [&lista](TskladSpec s, Tczyta c) {
             lista.push_back({DajKomentSKspec(s), DajOpisSKspec(s), c});

@@ -57,11 +57,11 @@ bool PytajZestawTypowy(QWidget* wlasciciel, const TparametryPlac& parametry, Twy
 bool PytajCzyszczenieStarych(QWidget* wlasciciel, TopcjeLisCzyscStare& opcje);
 // True on OK when the components the options need are there; the options
 // are written on OK either way.
-bool PytajWstawianieAktualnych(QWidget* wlasciciel, OpcjeWstawiania& opcje);
+bool PytajWstawianieAktualnych(QWidget* wlasciciel, const TkatalogSkladnikow& katalog, OpcjeWstawiania& opcje);
 
 // Whether the types the chosen options write exist and read their days or
 // hours; what is wrong is shown, and the first report gives false.
-bool SprawdzSkladnikiWstawiania(QWidget* wlasciciel, const OpcjeWstawiania& opcje);
+bool SprawdzSkladnikiWstawiania(QWidget* wlasciciel, const TkatalogSkladnikow& katalog, const OpcjeWstawiania& opcje);
 
 // The contributions poster of the typical sets.
 QString TekstPlakatuSkladek();

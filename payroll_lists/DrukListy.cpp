@@ -283,7 +283,7 @@ void TLisDrukuj::Przebieg()
 {
     ZbiorDanych* Z = FMP->ZbiorWyplat();
     Fsumy = TsumyUL{};
-    FsumySk.Inicjuj();
+    FsumySk.Inicjuj(FMP->Katalog());
     Foutput = ZakresDruku < 2;
     Fmarker = Z->Zakladka();
     Flicznik = 0;

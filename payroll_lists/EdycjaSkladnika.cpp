@@ -770,14 +770,14 @@ void TLisEdySkladn::ImportujWynUrlop(double godziny, double Wartosc)
 
 void TLisEdySkladn::ImportujWynNormalne(double godziny, double Wartosc) { ImportujWynUrlop(godziny, Wartosc); }
 
-void EdytujSkladnik(QWidget* lista, const TparamPlace& param, const TparamPlace& zapas, int N,
-                    const TskladnikPlacy& SP, TzapisSPpoEdyc zapis)
+void EdytujSkladnik(QWidget* lista, const TparamPlace& param, const TparamPlace& zapas,
+                    const TkatalogSkladnikow& katalog, int N, const TskladnikPlacy& SP, TzapisSPpoEdyc zapis)
 {
     WymagajKomunikatOkna(lista, TLisEdySkladn::Otwarty() == nullptr,
                          QStringLiteral("Aktualnie na tej lub innej planszy jest edytowany|składnik płacowy. Musisz "
                                         "zakończyć proces edycji."));
     int nr = -1;
-    WymagajKomunikatOkna(lista, SP.SKopis.OpisZnany(nr),
+    WymagajKomunikatOkna(lista, SP.SKopis.OpisZnany(katalog, nr),
                          QStringLiteral("!W tablicach nie znaleziono opisu składnika. |( został usunięty lub opis nie "
                                         "jest poprawny )|         Nie można edytować składnika !"));
     auto* okno = new TLisEdySkladn(lista, param, zapas);

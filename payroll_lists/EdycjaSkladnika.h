@@ -35,8 +35,9 @@ struct ThakiKalkulatorowSkladnika {
 };
 ThakiKalkulatorowSkladnika& HakiKalkulatorowSkladnika();
 
-void EdytujSkladnik(QWidget* lista, const TparamPlace& param, const TparamPlace& zapas, int N,
-                    const TskladnikPlacy& SP, TzapisSPpoEdyc zapis);
+// katalog: the pay-component types; a component whose type it does not know is not edited.
+void EdytujSkladnik(QWidget* lista, const TparamPlace& param, const TparamPlace& zapas,
+                    const TkatalogSkladnikow& katalog, int N, const TskladnikPlacy& SP, TzapisSPpoEdyc zapis);
 
 class TLisEdySkladn : public QWidget {
     Q_OBJECT

@@ -233,7 +233,7 @@ void ZainstalujList()
         plansza.ParamPlace(param);
         plansza.ParamZapas(zapas);
         QPointer<TLISforma> lista(&plansza);
-        EdytujSkladnik(&plansza, param, zapas, N, SP, [lista](int n, const TskladnikPlacy& sp) {
+        EdytujSkladnik(&plansza, param, zapas, plansza.Firma().Skladniki(), N, SP, [lista](int n, const TskladnikPlacy& sp) {
             if (lista)
                 lista->ZapiszSkladnikPoEdycji(n, sp);
         });
@@ -258,10 +258,10 @@ void ZainstalujList()
 
     // The board of the pay-component types, from the main window and from a list.
     HakiCentrali().akcje[QStringLiteral("ACskladniki")] = [](TCentrala& c, bool) {
-        PokazOpisySkladnikow(&c, c.Firma().Parametry(), c.Firma().Uzytkownik());
+        PokazOpisySkladnikow(&c, c.Firma().Parametry(), c.Firma().Uzytkownik(), c.Firma().Skladniki());
     };
     HakiAkcjiListy()[QStringLiteral("AkcjaUstawSkladn")] = [](TLISforma& p) {
         p.ZapiszZmianyLubPrzerwij();
-        PokazOpisySkladnikow(&p, p.Firma().Parametry(), p.Firma().Uzytkownik());
+        PokazOpisySkladnikow(&p, p.Firma().Parametry(), p.Firma().Uzytkownik(), p.Firma().Skladniki());
     };
 }

@@ -270,8 +270,8 @@ void TLISforma::UstawMenu()
 
 void TLISforma::PodlaczDane()
 {
-    MP = TModulPlace::CREATE_LIS(this, BazaFirmy(), &Firma().Parametry(), &Firma().Wartosci());
-    MPzapas = TModulPlace::Create(this, BazaFirmy(), &Firma().Parametry(), &Firma().Wartosci());
+    MP = TModulPlace::CREATE_LIS(this, BazaFirmy(), &Firma().Parametry(), &Firma().Wartosci(), &Firma().Skladniki());
+    MPzapas = TModulPlace::Create(this, BazaFirmy(), &Firma().Parametry(), &Firma().Wartosci(), &Firma().Skladniki());
     MK = new TModulKadry(this, TModKadryPrv::tkCreate, BazaFirmy(), Firma().Uzytkownik());
     MK->UstawTytulyWlasnychPol(Firma().WlasnePolaKadr());
     MCP = new TModulCzas(this, BazaFirmy(), Firma().Uzytkownik());
@@ -1100,7 +1100,7 @@ void TLISforma::SiatkaDodaj()
     SprawdzLubPrzerwij(miejsce, QStringLiteral("Brak miejsca na nową pozycję !"));
     if (s == 1) {
         TskladnikPlacy SP;
-        if (!WybierzSkladnikListy(this, SP))
+        if (!WybierzSkladnikListy(this, SP, Firma().Skladniki()))
             return;
         WymagajProgramu(static_cast<bool>(HakEdytoraSkladnika), QStringLiteral("edytor składnika"));
         HakEdytoraSkladnika(*this, N, SP);
@@ -1141,12 +1141,12 @@ void TLISforma::SiatkaInfo()
     const QString symbol = r > 0 ? g->Cells(0, r).trimmed() : QString();
     SprawdzLubPrzerwij(!symbol.isEmpty(), QStringLiteral("Wiersz siatki nie zawiera składnika"));
     int nr = -1;
-    if (!TopisSkladnika::ExtSymbZnany(symbol, nr))
+    if (!TopisSkladnika::ExtSymbZnany(Firma().Skladniki(), symbol, nr))
         return;
     int k1 = 0, k2 = 0;
     QMargins odstepy;
     QString tytul, komorki;
-    OpisySkladnikow[static_cast<size_t>(nr)].TekstOpisu(k1, k2, odstepy, tytul, komorki, 1);
+    Firma().Skladniki().Opisy[static_cast<size_t>(nr)].TekstOpisu(k1, k2, odstepy, tytul, komorki, 1);
     const QRect rc = g->visualRect(g->model()->index(g->currentRow(), std::max(g->currentColumn(), 0)));
     const QPoint p = g->viewport()->mapTo(this, rc.topLeft());
     PokazPlakatTabela(this, p.x(), p.y() + SkalujWartosc(20, this), KolorTextTytul(), KolorTextInfo0(), tytul, komorki,

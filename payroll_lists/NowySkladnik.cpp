@@ -18,15 +18,15 @@
 
 namespace {
 
-void PokazOpisTypu(QWidget* forma, TjustGrid* siatka, const QString& symbol)
+void PokazOpisTypu(QWidget* forma, TjustGrid* siatka, const TkatalogSkladnikow& katalog, const QString& symbol)
 {
     int nr = -1;
-    if (!TopisSkladnika::ExtSymbZnany(symbol, nr))
+    if (!TopisSkladnika::ExtSymbZnany(katalog, symbol, nr))
         return;
     int k1 = 0, k2 = 0;
     QMargins odstepy;
     QString tytul, komorki;
-    OpisySkladnikow[static_cast<size_t>(nr)].TekstOpisu(k1, k2, odstepy, tytul, komorki, 1);
+    katalog.Opisy[static_cast<size_t>(nr)].TekstOpisu(k1, k2, odstepy, tytul, komorki, 1);
     const QRect r = siatka->visualRect(siatka->model()->index(std::max(siatka->currentRow(), 0), 0));
     const QPoint p = siatka->viewport()->mapTo(forma, r.topLeft());
     PokazPlakatTabela(forma, p.x(), p.y() + SkalujWartosc(20, forma), KolorTextTytul(), KolorTextInfo0(), tytul,
@@ -35,8 +35,8 @@ void PokazOpisTypu(QWidget* forma, TjustGrid* siatka, const QString& symbol)
 
 } // namespace
 
-TLisNowySkladn::TLisNowySkladn(QWidget* wlasciciel, const TopisySkladnikow& opisy)
-    : QDialog(wlasciciel), Fopisy(opisy)
+TLisNowySkladn::TLisNowySkladn(QWidget* wlasciciel, const TkatalogSkladnikow& katalog, const TopisySkladnikow& opisy)
+    : QDialog(wlasciciel), Fkatalog(katalog), Fopisy(opisy)
 {
     setWindowTitle(QStringLiteral("Wybierz nowy składnik z listy"));
     UstawTematPomocy(this, 5131);
@@ -172,7 +172,7 @@ QString TLisNowySkladn::WybranySymbol() const
     return y >= 1 && y < Siatka->RowCount() ? Siatka->Cells(0, y).trimmed() : QString();
 }
 
-void TLisNowySkladn::PokazOpis() { PokazOpisTypu(this, Siatka, WybranySymbol()); }
+void TLisNowySkladn::PokazOpis() { PokazOpisTypu(this, Siatka, Fkatalog, WybranySymbol()); }
 
 bool TLisNowySkladn::eventFilter(QObject* o, QEvent* e)
 {
@@ -205,21 +205,22 @@ void TLisNowySkladn::keyPressEvent(QKeyEvent* e)
     QDialog::keyPressEvent(e);
 }
 
-bool WybierzNowySkladnik(QWidget* wlasciciel, TskladnikPlacy& SP, const TopisySkladnikow& opisy)
+bool WybierzNowySkladnik(QWidget* wlasciciel, TskladnikPlacy& SP, const TkatalogSkladnikow& katalog,
+                         const TopisySkladnikow& opisy)
 {
     SP.Czysc();
-    TLisNowySkladn okno(wlasciciel, opisy);
+    TLisNowySkladn okno(wlasciciel, katalog, opisy);
     okno.UstawZakres(TLisNowySkladn::zkCalosc);
     if (okno.exec() != QDialog::Accepted)
         return false;
     int nr = -1;
-    if (!TopisSkladnika::ExtSymbZnany(okno.WybranySymbol(), nr))
+    if (!TopisSkladnika::ExtSymbZnany(katalog, okno.WybranySymbol(), nr))
         return false;
-    SP.SKopis = OpisySkladnikow[static_cast<size_t>(nr)];
+    SP.SKopis = katalog.Opisy[static_cast<size_t>(nr)];
     return true;
 }
 
-bool WybierzSkladnikListy(QWidget* wlasciciel, TskladnikPlacy& SP)
+bool WybierzSkladnikListy(QWidget* wlasciciel, TskladnikPlacy& SP, const TkatalogSkladnikow& katalog)
 {
-    return WybierzNowySkladnik(wlasciciel, SP, OpisySkladnikow);
+    return WybierzNowySkladnik(wlasciciel, SP, katalog, katalog.Opisy);
 }

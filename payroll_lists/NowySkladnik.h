@@ -16,7 +16,9 @@ public:
     enum Tzakres { zkDodatki = 0, zkZasilki = 1, zkCalosc = 2, zkPotrac = 3 };
     static constexpr int MaksZnakow = 5;
 
-    TLisNowySkladn(QWidget* wlasciciel, const TopisySkladnikow& opisy);
+    // katalog: the installation's types (kept by address), among which the
+    // chosen symbol's description is found; opisy: the types offered.
+    TLisNowySkladn(QWidget* wlasciciel, const TkatalogSkladnikow& katalog, const TopisySkladnikow& opisy);
 
     TjustGrid* Siatka = nullptr;
     QLabel* Symbol = nullptr;
@@ -40,13 +42,15 @@ protected:
 
 private:
     void Szukaj();
+    const TkatalogSkladnikow& Fkatalog;
     TopisySkladnikow Fopisy;
     Tzakres Fzakres = zkCalosc;
     QString Fwpisane;
 };
 
 // Shows the picker over the given types; on OK the chosen symbol's type among
-// the program-wide types becomes SP's description. True when one was chosen.
-bool WybierzNowySkladnik(QWidget* wlasciciel, TskladnikPlacy& SP, const TopisySkladnikow& opisy);
+// the catalogue's types becomes SP's description. True when one was chosen.
+bool WybierzNowySkladnik(QWidget* wlasciciel, TskladnikPlacy& SP, const TkatalogSkladnikow& katalog,
+                         const TopisySkladnikow& opisy);
 // The same over the program-wide types.
-bool WybierzSkladnikListy(QWidget* wlasciciel, TskladnikPlacy& SP);
+bool WybierzSkladnikListy(QWidget* wlasciciel, TskladnikPlacy& SP, const TkatalogSkladnikow& katalog);

@@ -64,8 +64,9 @@ const char* const kEtykietaDanych = "     dane do naliczania  i dodatkowe:     "
 
 } // namespace
 
-TOpisSkladniki::TOpisSkladniki(QWidget* wlasciciel, TparametryPlac& parametry, const Tuzytkownik& uzytkownik)
-    : QDialog(wlasciciel), Fmodul(std::make_unique<TModulSkladn>(nullptr, uzytkownik)), Fparametry(parametry),
+TOpisSkladniki::TOpisSkladniki(QWidget* wlasciciel, TparametryPlac& parametry, const Tuzytkownik& uzytkownik,
+                               TkatalogSkladnikow& katalog)
+    : QDialog(wlasciciel), Fmodul(std::make_unique<TModulSkladn>(nullptr, katalog, uzytkownik)), Fparametry(parametry),
       Fuzytkownik(uzytkownik)
 {
     setObjectName(QStringLiteral("OpisSkladniki"));
@@ -512,12 +513,13 @@ void TOpisSkladniki::Importuj()
     SprawdzDuplikaty();
 }
 
-void PokazOpisySkladnikow(QWidget* wlasciciel, TparametryPlac& parametry, const Tuzytkownik& uzytkownik)
+void PokazOpisySkladnikow(QWidget* wlasciciel, TparametryPlac& parametry, const Tuzytkownik& uzytkownik,
+                          TkatalogSkladnikow& katalog)
 {
     if (!uzytkownik.PrawoUzyciaParam(true))
         return;
     {
-        TOpisSkladniki okno(wlasciciel, parametry, uzytkownik);
+        TOpisSkladniki okno(wlasciciel, parametry, uzytkownik, katalog);
         okno.exec();
     }
     if (ModulSkladn)

@@ -28,7 +28,9 @@ public:
     // components' symbols are kept.
     // uzytkownik: the firm's logged-in user; without the right to write
     // parameters the types are only shown.
-    TOpisSkladniki(QWidget* wlasciciel, TparametryPlac& parametry, const Tuzytkownik& uzytkownik);
+    // katalog: the installation's pay-component catalogue the window's module belongs to.
+    TOpisSkladniki(QWidget* wlasciciel, TparametryPlac& parametry, const Tuzytkownik& uzytkownik,
+                   TkatalogSkladnikow& katalog);
     ~TOpisSkladniki() override;
 
     TmojeGrid* Siatka = nullptr;
@@ -95,4 +97,5 @@ private:
 
 // The board, modal; needs the right to use the other data. The program-wide
 // types are read again when it closes.
-void PokazOpisySkladnikow(QWidget* wlasciciel, TparametryPlac& parametry, const Tuzytkownik& uzytkownik);
+void PokazOpisySkladnikow(QWidget* wlasciciel, TparametryPlac& parametry, const Tuzytkownik& uzytkownik,
+                          TkatalogSkladnikow& katalog);

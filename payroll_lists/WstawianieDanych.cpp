@@ -294,7 +294,7 @@ void TwstawianieDanych::OkresyRejestru(const TrekordPlac& R, const TrekordKadr& 
         return R.TypPlacy == tp_Godzinowa && !DajOpisSKspec(godzSS).Pusty() ? godzSS : dniSS;
     };
     const auto okres = [&](const TdanePas& d, TabsencSwiadcz b) {
-        const TopisSkladnika& T = SkladnikiSwiadczen[b];
+        const TopisSkladnika& T = P.MP->Katalog().Swiadczenia[b];
         if (T.Pusty())
             return;
         TskladnikPlacy SP;
@@ -388,7 +388,7 @@ int TwstawianieDanych::WstawAktualneDane(TrekordPlac& R, const TrekordKadr& K, c
     if (O.SkladnikiWzorcowe) {
         for (int k = 1; k <= LiczbaSlotowSK; ++k) {
             TskladnikPlacy SP;
-            SkladnikiKadrZTekstu(K.SkladnikiPla, k, SP);
+            SkladnikiKadrZTekstu(P.MP->Katalog(), K.SkladnikiPla, k, SP);
             R.ZapiszSkladnik(k, SP);
         }
         R.ScalSkladniki();
@@ -456,7 +456,7 @@ void TwstawianieDanych::AkcjaWstawAktual()
 {
     P.ZapiszZmianyLubPrzerwij();
     OpcjeWstawiania O;
-    if (!PytajWstawianieAktualnych(&P, O))
+    if (!PytajWstawianieAktualnych(&P, P.MP->Katalog(), O))
         return;
     if (O.Wszyscy) {
         P.ZwolnijEdytorek();
@@ -464,7 +464,7 @@ void TwstawianieDanych::AkcjaWstawAktual()
         if (O.Nadgodziny || O.Chorobowe || O.Potracenia)
             Frejestr = P.MCP->RejestrRoku(P.RokListy);
     }
-    PrzypiszOpisySKspec(0);
+    PrzypiszOpisySKspec(P.MP->Katalog(), 0);
     BledyWstawiania.clear();
     Wykonaj(O.Wszyscy, [this, &O] { WstawAktualneWyplacie(O); });
     if (!O.Wszyscy) {

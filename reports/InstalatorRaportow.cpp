@@ -165,7 +165,7 @@ void ZainstalujRaportow()
     }
     // The components of persons: a document, or a file that asks for nothing more.
     auto& skladniki = AkcjeZestawu()[QStringLiteral("AkcjaDukSkladniki")];
-    skladniki.okno = [](TZESforma& o) -> QObject* { return new TZesWykazSk(&o); };
+    skladniki.okno = [](TZESforma& o) -> QObject* { return new TZesWykazSk(&o, o.Firma().Skladniki()); };
     skladniki.start = [](TZESforma& o, QObject* w, const TparamPlace& blok) -> TpokazRaportu {
         bool naEkran = true, eksport = false;
         static_cast<TZesWykazSk*>(w)->DRUK_EXPORT_SKLADN_OSOB(blok, o.FtytulSkladOsob, naEkran, eksport);

@@ -136,7 +136,7 @@ QString TzesExportFK::NazwaZrozszerzeniem(const QString& nazwa, bool tekst)
     return nazwa + ext;
 }
 
-void TzesExportFK::WczytajSkladniki()
+void TzesExportFK::WczytajSkladniki(const TkatalogSkladnikow& katalog)
 {
     Spis->clear();
     const auto wpis = [this](const QString& tekst, bool naglowek) {
@@ -150,15 +150,15 @@ void TzesExportFK::WczytajSkladniki()
         wpis(WyrownajLewo(o.SKnazwa.trimmed(), kSzerNazwy) + o.SKsymbol, false);
     };
     wpis(QString(10, u' ') + QStringLiteral("DODATKI"), true);
-    for (const TopisSkladnika& o : OpisySkladnikow)
+    for (const TopisSkladnika& o : katalog.Opisy)
         if (!o.SKminus && !o.ToSwiadczn())
             typ(o);
     wpis(QString(10, u' ') + QStringLiteral("POTRĄCENIA"), true);
-    for (const TopisSkladnika& o : OpisySkladnikow)
+    for (const TopisSkladnika& o : katalog.Opisy)
         if (o.SKminus)
             typ(o);
     wpis(QString(10, u' ') + QStringLiteral("ZASIŁKI"), true);
-    for (const TopisSkladnika& o : OpisySkladnikow)
+    for (const TopisSkladnika& o : katalog.Opisy)
         if (!o.SKminus && o.ToSwiadczn())
             typ(o);
 }
@@ -195,7 +195,7 @@ void TzesExportFK::Wykonaj(const TparamPlace& ParPla)
 {
     auto* MP = dynamic_cast<TModulPlace*>(ParPla.MP);
     WymagajKomunikat(MP != nullptr, QStringLiteral("XBrak danych wypłat dla eksportu"));
-    WczytajSkladniki();
+    WczytajSkladniki(MP->Katalog());
     ZaznaczSymbole(Ustawienia.SymboleSkl);
     EdyFolder->setText(Ustawienia.KatalogCel);
     // The firm's name may hold anything: only what a file name can carry.

@@ -20,6 +20,7 @@ class QListWidget;
 class QPushButton;
 class TDlgCzekaj;
 class TModulPlace;
+struct TkatalogSkladnikow;
 
 class TzesExportFK : public QDialog {
     Q_OBJECT
@@ -70,7 +71,7 @@ private:
     bool FdajTyt = false;
     QString FtytWiersz, FdanWiersz;
 
-    void WczytajSkladniki();
+    void WczytajSkladniki(const TkatalogSkladnikow& katalog);
     void ZaznaczSymbole(const QString& symbole);
     QString WydajSymbole();
     void BtnOKClick();

@@ -188,7 +188,7 @@ void TzesPodsum::SumujWyplaty()
 {
     ZbiorDanych* ds = FMP->Place;
     for (TsumySkladnikow& s : FwarSkladn)
-        s.Inicjuj();
+        s.Inicjuj(FMP->Katalog());
     for (TrekPodsum& k : FsumyZest)
         k.Czysc();
     FosobyRazem.fill(0);

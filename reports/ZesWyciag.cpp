@@ -345,7 +345,7 @@ void TzesWyciag::Sumuj()
                           nierezydent, P)) {
             FsumyPlac.DosumujRekord(FrekPlac, Fzgodne == 0);
             ++Fzgodne;
-            FsumyPlac.DosumujEkstra(FrekPlac, false);
+            FsumyPlac.DosumujEkstra(FrekPlac, false, FMP->Katalog());
             ListaList->addItem(FrekPlac.NazwaListy);
         }
         ds->Nastepny();

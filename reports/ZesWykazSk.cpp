@@ -57,7 +57,8 @@ QString BezFormuly(const QString& s)
 } // namespace
 
 // No Qt parent: the board is disabled while the dialog asks.
-TZesWykazSk::TZesWykazSk(QWidget* wlasciciel) : QDialog(nullptr), Fwlasciciel(wlasciciel)
+TZesWykazSk::TZesWykazSk(QWidget* wlasciciel, const TkatalogSkladnikow& katalog)
+    : QDialog(nullptr), Fwlasciciel(wlasciciel), Fkatalog(katalog)
 {
     setObjectName(QStringLiteral("TZesWykazSk"));
     setWindowTitle(QStringLiteral("Składniki osoby lub grupy osób"));
@@ -77,24 +78,24 @@ TZesWykazSk::TZesWykazSk(QWidget* wlasciciel) : QDialog(nullptr), Fwlasciciel(wl
         e->setBackground(KolorStylu(32));
     };
     const auto typ = [this](int i) {
-        auto* e = new QListWidgetItem(QStringLiteral("  ") + OpisySkladnikow[static_cast<size_t>(i)].SKnazwa.left(22),
+        auto* e = new QListWidgetItem(QStringLiteral("  ") + Fkatalog.Opisy[static_cast<size_t>(i)].SKnazwa.left(22),
                                       Spis);
         e->setData(Qt::UserRole, i);
         e->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         e->setCheckState(Qt::Unchecked);
     };
-    const int n = static_cast<int>(OpisySkladnikow.size());
+    const int n = static_cast<int>(Fkatalog.Opisy.size());
     naglowek(QStringLiteral("     DODATKI"));
     for (int i = 0; i < n; ++i)
-        if (!OpisySkladnikow[static_cast<size_t>(i)].SKminus && !OpisySkladnikow[static_cast<size_t>(i)].ToSwiadczn())
+        if (!Fkatalog.Opisy[static_cast<size_t>(i)].SKminus && !Fkatalog.Opisy[static_cast<size_t>(i)].ToSwiadczn())
             typ(i);
     naglowek(QStringLiteral("     POTRĄCENIA"));
     for (int i = 0; i < n; ++i)
-        if (OpisySkladnikow[static_cast<size_t>(i)].SKminus)
+        if (Fkatalog.Opisy[static_cast<size_t>(i)].SKminus)
             typ(i);
     naglowek(QStringLiteral("     ZASIŁKI"));
     for (int i = 0; i < n; ++i)
-        if (!OpisySkladnikow[static_cast<size_t>(i)].SKminus && OpisySkladnikow[static_cast<size_t>(i)].ToSwiadczn())
+        if (!Fkatalog.Opisy[static_cast<size_t>(i)].SKminus && Fkatalog.Opisy[static_cast<size_t>(i)].ToSwiadczn())
             typ(i);
     for (int i = 0; i < Spis->count() && i < PamiecZesWykazSk().zaznaczone.size(); ++i)
         Spis->item(i)->setCheckState(PamiecZesWykazSk().zaznaczone[i] == u'1' ? Qt::Checked : Qt::Unchecked);
@@ -326,7 +327,7 @@ void TZesWykazSk::LiczOsobe()
     ZbiorDanych* ds = FMP->Place;
     Fwiersze.clear();
     for (int nr : Fwybrane) {
-        const TopisSkladnika& o = OpisySkladnikow.at(static_cast<size_t>(nr));
+        const TopisSkladnika& o = Fkatalog.Opisy.at(static_cast<size_t>(nr));
         Twierszyk w;
         w.numer = nr;
         w.znak = o.zPlusMinus();
@@ -342,7 +343,7 @@ void TZesWykazSk::LiczOsobe()
         for (int i = 1; i <= FrekPlac.IleSkladnUzytych(); ++i) {
             const TskladnikPlacy& S = FrekPlac.Skladniki[i];
             int nr = -1;
-            if (!S.SKopis.OpisZnany(nr))
+            if (!S.SKopis.OpisZnany(Fkatalog, nr))
                 continue;
             for (Twierszyk& w : Fwiersze)
                 if (w.numer == nr)

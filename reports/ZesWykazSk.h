@@ -22,6 +22,7 @@ class QRadioButton;
 class TDlgCzekaj;
 class TModulPlace;
 class TMojRedit;
+struct TkatalogSkladnikow;
 
 // One output row of a person: the sums of one chosen type.
 struct Twierszyk {
@@ -35,7 +36,8 @@ struct Twierszyk {
 class TZesWykazSk : public QDialog {
     Q_OBJECT
 public:
-    explicit TZesWykazSk(QWidget* wlasciciel);
+    // katalog: the pay-component types listed and counted (kept by address).
+    TZesWykazSk(QWidget* wlasciciel, const TkatalogSkladnikow& katalog);
     ~TZesWykazSk() override;
 
     // The dialog with Tytul as heading, then the listing; Eksport when it went
@@ -67,6 +69,7 @@ public:
 
 private:
     QPointer<QWidget> Fwlasciciel;
+    const TkatalogSkladnikow& Fkatalog;
     TModulPlace* FMP = nullptr;
     TMojRedit* FED = nullptr;
     bool Fnaekran = true, Feksport = false, FjednaOsoba = true;

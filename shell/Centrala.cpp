@@ -224,6 +224,8 @@ TCentrala::~TCentrala()
     // The program-wide modules outlive this window: they keep no address of its users.
     if (ModulSkladn && ModulSkladn->UzytkownikModulu() == &Ffirma->Uzytkownik())
         ModulSkladn->OdlaczUzytkownika();
+    if (ModulSkladn && ModulSkladn->KatalogModulu() == &Ffirma->Skladniki())
+        ModulSkladn->UstawKatalog(nullptr);
     if (ModulBazy && ModulBazy->UzytkownikModulu() == &Fzalogowany)
         ModulBazy->OdlaczUzytkownika();
 }
@@ -649,12 +651,13 @@ bool TCentrala::NaCreate()
         if (!folderSieci.isEmpty())
             OtworzBazeTechnWKatalogu(folderSieci);
         if (!ModulSkladn)
-            new TModulSkladn(qApp, Ffirma->Uzytkownik());
+            new TModulSkladn(qApp, Ffirma->Skladniki(), Ffirma->Uzytkownik());
+        ModulSkladn->UstawKatalog(&Ffirma->Skladniki());
         // Without every pay-component type no list may be calculated: the
         // failure is shown and ends the start (a list read before does not count).
-        OpisySkladnikowKompletne = false;
+        Ffirma->Skladniki().Kompletne = false;
         ModulSkladn->CzytajTypySkladnPlac();
-        if (!OpisySkladnikowKompletne)
+        if (!Ffirma->Skladniki().Kompletne)
             Przerwij();
         Ffirma->Parametry() = DomyslneParametryPlac();
         CzytajParametry(Ffirma->Parametry());

@@ -651,7 +651,7 @@ void DrukujDaneOsob(TplanszaOsob& P)
     bool kolum = true, sredn = false, sumuj = false, grupa = false;
     dlg->OpcjeDruku(lista, cel, csv, kolum, dlg->TytRaportuDaneOsob, sredn, sumuj, grupa);
     TpolaDaOs D;
-    D.Inwokacja(lista, sumuj, sredn);
+    D.Inwokacja(P.Firma().Skladniki(), lista, sumuj, sredn);
     if (cel == celDaOsPlik) {
         TpakietDaOs pakiet;
         struct Czysc {

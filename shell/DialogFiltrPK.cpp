@@ -125,7 +125,8 @@ public:
                 if (FnazwyPol[i] == QLatin1String(">") && !tytuly[i].startsWith(QLatin1Char('>')))
                     tytuly[i].prepend(QLatin1Char('>'));
         } else if (W.RodzWar == rwar_Skladn) {
-            for (const TopisSkladnika& o : OpisySkladnikow) {
+            static const TkatalogSkladnikow bezKatalogu;
+            for (const TopisSkladnika& o : (filtr.ModPla() ? filtr.ModPla()->Katalog() : bezKatalogu).Opisy) {
                 FnazwyPol << o.SKsymbol;
                 tytuly << QString(QString(o.SKsymbol + QStringLiteral("    ")).left(9) + o.SKnazwa).left(29);
             }

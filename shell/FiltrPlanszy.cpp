@@ -128,9 +128,9 @@ QString TfiltrPK::BladWarunku(TwarunekFPK& W)
         if (!FPlace || !FMP)
             return QStringLiteral("XFiltr  -  Nie można zadać warunku dla składników płacy");
         int nr = -1;
-        if (!TopisSkladnika::ExtSymbZnany(W.NazPola, nr))
+        if (!TopisSkladnika::ExtSymbZnany(FMP->Katalog(), W.NazPola, nr))
             return QStringLiteral("XFiltr  -  Nieznany symbol składnika płacy:  ") + W.NazPola;
-        const TopisSkladnika& opis = OpisySkladnikow[static_cast<size_t>(nr)];
+        const TopisSkladnika& opis = FMP->Katalog().Opisy[static_cast<size_t>(nr)];
         W.NazPola = opis.SKsymbol;
         W.TytPola = opis.SKsymbol + QStringLiteral("    ") + opis.SKnazwa;
         rodzaj = rt_Zmienna;

@@ -41,7 +41,9 @@ ThakiDokumentowListy& HakiDokumentowListy();
 struct ThakiListDlaKadr {
     std::function<bool(QWidget* wlasciciel, Tfirma& firma, TpozSpisuList& lista, const QString& naglowek)>
         WybierzListe;
-    std::function<bool(QWidget* wlasciciel, TskladnikPlacy& SP, const TopisySkladnikow& opisy)> WybierzSkladnik;
+    std::function<bool(QWidget* wlasciciel, TskladnikPlacy& SP, const TkatalogSkladnikow& katalog,
+                       const TopisySkladnikow& opisy)>
+        WybierzSkladnik;
 };
 ThakiListDlaKadr& HakiListDlaKadr();
 

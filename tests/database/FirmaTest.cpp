@@ -24,7 +24,7 @@ static_assert(WymagaUzytkownika<TModulKadry, TModKadryPrv::Ttryb, Polaczenie*>);
 static_assert(WymagaUzytkownika<TModulCzas, Polaczenie*>);
 static_assert(WymagaUzytkownika<TModulListy, Polaczenie*>);
 static_assert(WymagaUzytkownika<TModulZestawy, Polaczenie*>);
-static_assert(WymagaUzytkownika<TModulSkladn>);
+static_assert(WymagaUzytkownika<TModulSkladn, TkatalogSkladnikow&>);
 static_assert(WymagaUzytkownika<TmodSpisy>);
 static_assert(WymagaUzytkownika<TModulBazy>);
 
@@ -62,7 +62,7 @@ TEST_F(FirmaOtwarta, OtwartaTrzymaNazwePlikIPolaczenieZamknietaNic)
 TEST_F(FirmaOtwarta, ModulBezPolaczeniaJestOdrzuconyOdRazu)
 {
     const std::pair<const char*, std::function<void()>> moduly[] = {
-        {"Płace", [] { TModulPlace m(nullptr, TModPlacePrv::cel_Lista, nullptr, &FirmaTestu().Parametry(), &FirmaTestu().Wartosci()); }},
+        {"Płace", [] { TModulPlace m(nullptr, TModPlacePrv::cel_Lista, nullptr, &FirmaTestu().Parametry(), &FirmaTestu().Wartosci(), &FirmaTestu().Skladniki()); }},
         {"Kadry", [] { TModulKadry m(nullptr, TModKadryPrv::tkCREATE_FULL, nullptr, FirmaTestu().Uzytkownik()); }},
         {"Czas pracy", [] { TModulCzas m(nullptr, nullptr, FirmaTestu().Uzytkownik()); }},
         {"Listy płac", [] { TModulListy m(nullptr, nullptr, FirmaTestu().Uzytkownik()); }},

@@ -99,18 +99,18 @@ protected:
 // afterwards.
 class FirmaZParametrami : public FirmaTestowa {
 protected:
-    bool zapisOpisow = OpisySkladnikowKompletne;
+    bool zapisOpisow = FirmaTestu().Skladniki().Kompletne;
 
     void SetUp() override
     {
         FirmaTestowa::SetUp();
         ZalogujAdministratora();
         FirmaTestu().Wartosci() = TwartosciFirmy{};
-        OpisySkladnikowKompletne = true;
+        FirmaTestu().Skladniki().Kompletne = true;
     }
     void TearDown() override
     {
-        OpisySkladnikowKompletne = zapisOpisow;
+        FirmaTestu().Skladniki().Kompletne = zapisOpisow;
         FirmaTestowa::TearDown();
     }
 };

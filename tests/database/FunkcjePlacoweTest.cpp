@@ -142,7 +142,7 @@ TEST_F(FunkcjePlacowe, SumyNaModulePlac)
     DopiszWyplate(*FirmaTestu().Baza(), lista, Ryczalt(jan));
     DopiszWyplate(*FirmaTestu().Baza(), lista, Pensja(adam, 1000));
 
-    std::unique_ptr<TModulPlace> mp(TModulPlace::CREATE_LIS(nullptr, FirmaTestu().Baza(), &FirmaTestu().Parametry(), &FirmaTestu().Wartosci()));
+    std::unique_ptr<TModulPlace> mp(TModulPlace::CREATE_LIS(nullptr, FirmaTestu().Baza(), &FirmaTestu().Parametry(), &FirmaTestu().Wartosci(), &FirmaTestu().Skladniki()));
     mp->OtworzListePlac(lista, false);
     TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), ZalogujAdministratora()};
     mk.ParametryOtwarciaKadr(3);
@@ -185,7 +185,7 @@ TEST_F(FunkcjePlacowe, SumyNaModulePlac)
                              + TtekstSQL::Wartosc(IndeksMiesiaca(2025, 12)) + ")");
     TeleSpisuZest zestaw;
     zestaw.IDZESTAWY = static_cast<int>(FirmaTestu().Baza()->OstatniKlucz());
-    std::unique_ptr<TModulPlace> zapas(TModulPlace::Create(nullptr, FirmaTestu().Baza(), &FirmaTestu().Parametry(), &FirmaTestu().Wartosci()));
+    std::unique_ptr<TModulPlace> zapas(TModulPlace::Create(nullptr, FirmaTestu().Baza(), &FirmaTestu().Parametry(), &FirmaTestu().Wartosci(), &FirmaTestu().Skladniki()));
     p.MP = zapas.get();
     p.ToZapas = true;
     f.PrzypiszZapasOpenZestaw(zestaw, p);

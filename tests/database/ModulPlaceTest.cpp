@@ -29,17 +29,17 @@ namespace {
 class ModulPlace : public FirmaTestowa {
 protected:
     ParametryPlacTestu parametry;
-    bool zapisOpisow = OpisySkladnikowKompletne;
+    bool zapisOpisow = FirmaTestu().Skladniki().Kompletne;
 
     void SetUp() override
     {
         FirmaTestowa::SetUp();
         parametry.Ustaw();
-        OpisySkladnikowKompletne = true;
+        FirmaTestu().Skladniki().Kompletne = true;
     }
     void TearDown() override
     {
-        OpisySkladnikowKompletne = zapisOpisow;
+        FirmaTestu().Skladniki().Kompletne = zapisOpisow;
         parametry.Przywroc();
         FirmaTestowa::TearDown();
     }
@@ -63,7 +63,7 @@ protected:
     }
     std::unique_ptr<TModulPlace> Modul(TModPlacePrv::Tcel cel)
     {
-        return std::unique_ptr<TModulPlace>(new TModulPlace(nullptr, cel, FirmaTestu().Baza(), &FirmaTestu().Parametry(), &FirmaTestu().Wartosci()));
+        return std::unique_ptr<TModulPlace>(new TModulPlace(nullptr, cel, FirmaTestu().Baza(), &FirmaTestu().Parametry(), &FirmaTestu().Wartosci(), &FirmaTestu().Skladniki()));
     }
     static double Kwota(TModulPlace& m, const char* kolumna) { return m.PoleP(QString::fromLatin1(kolumna))->Liczba(); }
     static QString Tekst(TModulPlace& m, const char* kolumna) { return m.PoleP(QString::fromLatin1(kolumna))->Tekst(); }
@@ -148,18 +148,24 @@ TEST_F(ModulPlace, LiczyWedlugParametrowSwojejFirmy)
     };
     TparametryPlac bezLimitu = DomyslneParametryPlac();
     bezLimitu.KCHdoPodatku = false;
-    TModulPlace inny(nullptr, TModPlacePrv::cel_Lista, FirmaTestu().Baza(), &bezLimitu, &FirmaTestu().Wartosci());
+    TModulPlace inny(nullptr, TModPlacePrv::cel_Lista, FirmaTestu().Baza(), &bezLimitu, &FirmaTestu().Wartosci(), &FirmaTestu().Skladniki());
     EXPECT_DOUBLE_EQ(netto(inny), 785.24);
     EXPECT_DOUBLE_EQ(netto(*Modul(TModPlacePrv::cel_Lista)), 802.45);
 
     const QString blad = KomunikatBledu(
-        [] { TModulPlace bez(nullptr, TModPlacePrv::cel_Zestaw, FirmaTestu().Baza(), nullptr, &FirmaTestu().Wartosci()); });
+        [] { TModulPlace bez(nullptr, TModPlacePrv::cel_Zestaw, FirmaTestu().Baza(), nullptr, &FirmaTestu().Wartosci(), &FirmaTestu().Skladniki()); });
     EXPECT_TRUE(blad.contains(QStringLiteral("Płace")) && blad.contains(QStringLiteral("bez parametrów")))
         << blad.toStdString();
     const QString bezDanych = KomunikatBledu(
-        [] { TModulPlace bez(nullptr, TModPlacePrv::cel_Zestaw, FirmaTestu().Baza(), &FirmaTestu().Parametry(), nullptr); });
+        [] { TModulPlace bez(nullptr, TModPlacePrv::cel_Zestaw, FirmaTestu().Baza(), &FirmaTestu().Parametry(), nullptr, &FirmaTestu().Skladniki()); });
     EXPECT_TRUE(bezDanych.contains(QStringLiteral("Płace")) && bezDanych.contains(QStringLiteral("bez danych firmy")))
         << bezDanych.toStdString();
+    const QString bezOpisow = KomunikatBledu([] {
+        TModulPlace bez(nullptr, TModPlacePrv::cel_Lista, FirmaTestu().Baza(), &FirmaTestu().Parametry(),
+                        &FirmaTestu().Wartosci(), nullptr);
+    });
+    EXPECT_TRUE(bezOpisow.contains(QStringLiteral("Płace")) && bezOpisow.contains(QStringLiteral("bez opisów składników")))
+        << bezOpisow.toStdString();
 }
 
 TEST_F(ModulPlace, WyplataGrudnia2021ZachowujeSwojeZasady)
@@ -333,7 +339,7 @@ TEST_F(ModulPlace, BezOpisowSkladnikowNieMaPrzeliczenia)
     ListaZWyplata(2025, 3, pusta);
     auto m = Modul(TModPlacePrv::cel_Lista);
     m->OtworzListePlac(idListy, true);
-    OpisySkladnikowKompletne = false;
+    FirmaTestu().Skladniki().Kompletne = false;
     Skrypt().Wyczysc();
     m->Place->Edytuj();
     m->PoleP(QStringLiteral("WarPlacyStaw"))->UstawLiczbe(5000);
@@ -547,7 +553,8 @@ TEST_F(ModulPlace, NumeracjaZnacznikiIStatusZestawu)
     // The package of a list, numbered in the query's own order.
     TpaczkaPlacowa paczka;
     TMPstatus status;
-    WydajPaczkeListy(maj, paczka, status, FirmaTestu().Baza(), FirmaTestu().Parametry(), FirmaTestu().Wartosci());
+    WydajPaczkeListy(maj, paczka, status, FirmaTestu().Baza(), FirmaTestu().Parametry(), FirmaTestu().Wartosci(),
+                     FirmaTestu().Skladniki());
     EXPECT_EQ(paczka.IleRek(), 3);
     EXPECT_TRUE(status.ToLista);
     EXPECT_EQ(status.MscListy, 5);

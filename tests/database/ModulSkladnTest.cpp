@@ -65,21 +65,20 @@ QByteArray Zamien(QByteArray tekst, const char* wzor, const char* na, int n = 1)
 class ModulSkladnTest : public FolderProgramuTestowy {
 protected:
     std::unique_ptr<TModulBazy> baza;
+    TkatalogSkladnikow katalog;
     std::unique_ptr<TModulSkladn> modul;
 
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
         baza = BazaTechnZAdminem();
-        modul = std::make_unique<TModulSkladn>(nullptr, FirmaTestu().Uzytkownik());
+        modul = std::make_unique<TModulSkladn>(nullptr, katalog, FirmaTestu().Uzytkownik());
         PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_TYPYSKLADN"));
     }
     void TearDown() override
     {
         modul.reset();
         baza.reset();
-        OpisySkladnikow.clear();
-        OpisySkladnikowKompletne = false;
         FirmaTestu().UstawUzytkownika(Tuzytkownik());
         FolderProgramuTestowy::TearDown();
     }
@@ -127,9 +126,9 @@ TEST_F(ModulSkladnTest, WierszIOpisWTeSameStrony)
               QStringLiteral("-/Kwota/Dni//G//1010"));
 
     EXPECT_EQ(modul->CzytajTypySkladnPlac(), QString());
-    EXPECT_TRUE(OpisySkladnikowKompletne);
-    ASSERT_EQ(OpisySkladnikow.size(), 1u);
-    EXPECT_EQ(OpisySkladnikow[0], oczekiwany);
+    EXPECT_TRUE(katalog.Kompletne);
+    ASSERT_EQ(katalog.Opisy.size(), 1u);
+    EXPECT_EQ(katalog.Opisy[0], oczekiwany);
     EXPECT_FALSE(modul->Stypy->Aktywny());
 
     const QString linia = TModulSkladn::StringTypuSkladnika(oczekiwany);
@@ -229,25 +228,25 @@ TEST_F(ModulSkladnTest, NieudaneWczytanieZachowujePoprzedniaListe)
     TopisSkladnika a = Typ(QStringLiteral("PREMI"));
     ASSERT_TRUE(modul->DodanoTypSkladnPlac(a));
     modul->CzytajTypySkladnPlac();
-    ASSERT_TRUE(OpisySkladnikowKompletne);
-    const size_t ile = OpisySkladnikow.size();
+    ASSERT_TRUE(katalog.Kompletne);
+    const size_t ile = katalog.Opisy.size();
     ASSERT_GE(ile, 1u);
     PolaczenieTechniczne->Wykonaj(TtekstSQL("DROP TABLE TBL_TYPYSKLADN"));
     modul->CzytajTypySkladnPlac();
-    EXPECT_TRUE(OpisySkladnikowKompletne);
-    EXPECT_EQ(OpisySkladnikow.size(), ile);
+    EXPECT_TRUE(katalog.Kompletne);
+    EXPECT_EQ(katalog.Opisy.size(), ile);
     int nr = -1;
-    EXPECT_TRUE(TopisSkladnika::ExtSymbZnany(QStringLiteral("PREMI"), nr));
+    EXPECT_TRUE(TopisSkladnika::ExtSymbZnany(katalog, QStringLiteral("PREMI"), nr));
     ASSERT_EQ(Skrypt().bledy.size(), 1);
     EXPECT_TRUE(Skrypt().bledy.back().contains(QStringLiteral(
         "NIE WCZYTANO KOMPLETU OPISÓW SKŁADNIKÓW PŁACY\rBez opisu składników nie można przetwarzać list płacowych.")))
         << Skrypt().bledy.back().toStdString();
 
-    OpisySkladnikowKompletne = false;
-    OpisySkladnikow.clear();
+    katalog.Kompletne = false;
+    katalog.Opisy.clear();
     modul->CzytajTypySkladnPlac();
-    EXPECT_FALSE(OpisySkladnikowKompletne);
-    EXPECT_TRUE(OpisySkladnikow.empty());
+    EXPECT_FALSE(katalog.Kompletne);
+    EXPECT_TRUE(katalog.Opisy.empty());
 }
 
 TEST_F(ModulSkladnTest, PlikXmlWracaIScalaSieBezWzgleduNaWielkoscLiter)
@@ -257,7 +256,7 @@ TEST_F(ModulSkladnTest, PlikXmlWracaIScalaSieBezWzgleduNaWielkoscLiter)
         ASSERT_TRUE(modul->DodanoTypSkladnPlac(t));
     }
     modul->CzytajTypySkladnPlac();
-    const TopisySkladnikow przed = OpisySkladnikow;
+    const TopisySkladnikow przed = katalog.Opisy;
     modul->ZapiszSkladnikiDoXML(Plik());
     PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_TYPYSKLADN"));
 
@@ -266,11 +265,11 @@ TEST_F(ModulSkladnTest, PlikXmlWracaIScalaSieBezWzgleduNaWielkoscLiter)
     EXPECT_EQ(nowe, QStringLiteral("AAAAA    BBBBB    "));
     EXPECT_EQ(zmienione, QString());
     modul->CzytajTypySkladnPlac();
-    ASSERT_EQ(OpisySkladnikow.size(), przed.size());
+    ASSERT_EQ(katalog.Opisy.size(), przed.size());
     for (size_t i = 0; i < przed.size(); ++i) {
         TopisSkladnika p = przed[i];
-        p.SKident = OpisySkladnikow[i].SKident;
-        EXPECT_EQ(OpisySkladnikow[i], p);
+        p.SKident = katalog.Opisy[i].SKident;
+        EXPECT_EQ(katalog.Opisy[i], p);
     }
 
     // "aaaaa" in the file is the stored "AAAAA": never a second type.

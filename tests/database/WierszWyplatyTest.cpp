@@ -16,6 +16,10 @@
 
 namespace {
 
+// No type is known: the components stay as their stored texts describe them.
+const TkatalogSkladnikow kBezTypow;
+
+
 class WierszWyplaty : public FolderProgramuTestowy {
 protected:
     void SetUp() override
@@ -42,8 +46,8 @@ protected:
         F().Wykonaj("UPDATE TBL_WYPLATY SET " + TtekstSQL(ustaw) + " WHERE IDWYPLATY = " + TtekstSQL::Wartosc(id));
         OtworzWyplate(q, id);
         ASSERT_FALSE(q.Pusty());
-        CzytajWierszWyplaty(TpolaWyplaty(q), zWiersza, cw_Piec, 0);
-        ASSERT_TRUE(CzytajWyplate(F(), id, ogolnie));
+        CzytajWierszWyplaty(TpolaWyplaty(q), zWiersza, cw_Piec, 0, kBezTypow);
+        ASSERT_TRUE(CzytajWyplate(F(), id, ogolnie, kBezTypow));
     }
     // The names of q's fields as the assignments that follow change them.
     static void ZbierajZmiany(ZbiorDanych& q, QStringList& zmienione)
@@ -199,7 +203,7 @@ TEST_F(WierszWyplaty, ZapisanaWyplataWracaPolePoPolu)
         const TrekordPlac r = Wypelniona(format);
         const qint64 id = DopiszWyplate(F(), 1, r);
         TrekordPlac z;
-        ASSERT_TRUE(CzytajWyplate(F(), id, z));
+        ASSERT_TRUE(CzytajWyplate(F(), id, z, kBezTypow));
         EXPECT_TRUE(z.ZNALEZIONO);
         EXPECT_EQ(z.ileSkladn, 12);
         EXPECT_EQ(z.ileAbsenc, 8);
@@ -210,7 +214,7 @@ TEST_F(WierszWyplaty, ZapisanaWyplataWracaPolePoPolu)
         }
     }
     TrekordPlac brak;
-    EXPECT_FALSE(CzytajWyplate(F(), 99, brak));
+    EXPECT_FALSE(CzytajWyplate(F(), 99, brak, kBezTypow));
     EXPECT_FALSE(brak.ZNALEZIONO);
 }
 
@@ -230,13 +234,13 @@ TEST_F(WierszWyplaty, PolaStarychFormatowIdaZaFormatem)
     // The same row read as format 0: Fvvv is the old relief income, no UlgaEkstra.
     F().Wykonaj("UPDATE TBL_WYPLATY SET N111 = 0 WHERE IDWYPLATY = " + TtekstSQL::Wartosc(id));
     TrekordPlac z;
-    ASSERT_TRUE(CzytajWyplate(F(), id, z));
+    ASSERT_TRUE(CzytajWyplate(F(), id, z, kBezTypow));
     EXPECT_EQ(z.NformatWyp, 0);
     EXPECT_DOUBLE_EQ(z.RstarePP.PrzychUKS, 120);
     EXPECT_DOUBLE_EQ(z.UlgaEkstra, 0);
     // An unknown format reads as the current one.
     F().Wykonaj("UPDATE TBL_WYPLATY SET N111 = 7 WHERE IDWYPLATY = " + TtekstSQL::Wartosc(id));
-    ASSERT_TRUE(CzytajWyplate(F(), id, z));
+    ASSERT_TRUE(CzytajWyplate(F(), id, z, kBezTypow));
     EXPECT_EQ(z.NformatWyp, DobryFormatWyp(7));
 }
 
@@ -265,7 +269,7 @@ TEST_F(WierszWyplaty, ZapisDoZbioruZmieniaTylkoInneKolumny)
     q.Zatwierdz();
 
     TrekordPlac z;
-    ASSERT_TRUE(CzytajWyplate(F(), id, z));
+    ASSERT_TRUE(CzytajWyplate(F(), id, z, kBezTypow));
     nowa.GotowkaGP = nowa.DoWyplaty - nowa.PrzelewGP;
     PorownajPolami(nowa, z, false);
     EXPECT_DOUBLE_EQ(z.GotowkaGP, 4321.09 - r.PrzelewGP);
@@ -315,9 +319,9 @@ TEST_F(WierszWyplaty, WierszZbioruCzytanyIPorownanyJakWartosci)
     ASSERT_FALSE(q.Pusty());
     const TpolaWyplaty pola(q);
     TrekordPlac zWiersza;
-    CzytajWierszWyplaty(pola, zWiersza, cw_Piec, 0);
+    CzytajWierszWyplaty(pola, zWiersza, cw_Piec, 0, kBezTypow);
     TrekordPlac ogolnie;
-    ASSERT_TRUE(CzytajWyplate(F(), id, ogolnie));
+    ASSERT_TRUE(CzytajWyplate(F(), id, ogolnie, kBezTypow));
     PorownajPolami(ogolnie, zWiersza, false);
     EXPECT_EQ(zWiersza.WarPodatku, 0.0);
     EXPECT_EQ(zWiersza.RodzUlgiIn, 0);
@@ -388,7 +392,7 @@ TEST_F(WierszWyplaty, KodyJednoliteroweCzytaneJakOgolnie)
     F().Wykonaj("UPDATE TBL_WYPLATY SET TypPlacy = 'ı', JakPlacic = '2' WHERE IDWYPLATY = " + TtekstSQL::Wartosc(id));
     ZbiorDanych q;
     OtworzWyplate(q, id);
-    const TrekordPlac r = CzytajWierszWyplaty(TpolaWyplaty(q), cw_Piec, 0);
+    const TrekordPlac r = CzytajWierszWyplaty(TpolaWyplaty(q), cw_Piec, 0, kBezTypow);
     EXPECT_EQ(r.TypPlacy, tp_InneZrodla);
     EXPECT_EQ(r.JakPlacic, gp_podzial);
 }
@@ -433,12 +437,12 @@ TEST_F(WierszWyplaty, ZapisPorownujeZWartosciaEdycji)
     ASSERT_FALSE(q.Pusty());
     const TpolaWyplaty pola(q);
     TrekordPlac zWiersza;
-    CzytajWierszWyplaty(pola, zWiersza, cw_Piec, 0);
+    CzytajWierszWyplaty(pola, zWiersza, cw_Piec, 0, kBezTypow);
     EXPECT_DOUBLE_EQ(zWiersza.DoWyplaty, r.DoWyplaty);
     q.Edytuj();
     EXPECT_FALSE(ZapiszWierszWyplaty(r, pola, cw_Piec, TrodzajZapisu::Kalkulacja));
     q.PoleONazwie(QStringLiteral("DoWyplaty"))->UstawWartosc(QVariant(1.0));
-    CzytajWierszWyplaty(pola, zWiersza, cw_Piec, 0);
+    CzytajWierszWyplaty(pola, zWiersza, cw_Piec, 0, kBezTypow);
     EXPECT_DOUBLE_EQ(zWiersza.DoWyplaty, 1.0);
     EXPECT_TRUE(ZapiszWierszWyplaty(r, pola, cw_Piec, TrodzajZapisu::Kalkulacja));
     EXPECT_DOUBLE_EQ(q.PoleONazwie(QStringLiteral("DoWyplaty"))->Wartosc().toDouble(), r.DoWyplaty);
@@ -449,7 +453,7 @@ TEST_F(WierszWyplaty, CzytanieScalaSlotyNaZyczenie)
 {
     const qint64 id = DopiszWyplate(F(), 1, Wypelniona(2));
     TrekordPlac z;
-    ASSERT_TRUE(CzytajWyplate(F(), id, z, true));
+    ASSERT_TRUE(CzytajWyplate(F(), id, z, kBezTypow, true));
     EXPECT_TRUE(z.Scal_SKSW);
     EXPECT_EQ(z.ileSkladn, 2);
     EXPECT_EQ(z.Skladniki[2].SKopis.SKsymbol, QStringLiteral("Dodat"));

@@ -247,7 +247,7 @@ void UstawParametryPlac()
 {
     FirmaTestu().Parametry() = DomyslneParametryPlac();
     FirmaTestu().Wartosci() = TwartosciFirmy{};
-    OpisySkladnikowKompletne = true;
+    FirmaTestu().Skladniki().Kompletne = true;
 }
 
 // The list module positioned on payment id.
@@ -257,7 +257,7 @@ std::unique_ptr<TModulPlace> ModulNaWyplacie(int id)
                             ->Wartosc(TtekstSQL("SELECT IDLISTY FROM TBL_WYPLATY WHERE IDWYPLATY = ")
                                       + TtekstSQL::Wartosc(id))
                             .toInt();
-    auto m = std::make_unique<TModulPlace>(nullptr, TModPlacePrv::cel_Lista, FirmaTestu().Baza(), &FirmaTestu().Parametry(), &FirmaTestu().Wartosci());
+    auto m = std::make_unique<TModulPlace>(nullptr, TModPlacePrv::cel_Lista, FirmaTestu().Baza(), &FirmaTestu().Parametry(), &FirmaTestu().Wartosci(), &FirmaTestu().Skladniki());
     m->OtworzListePlac(idListy, true);
     EXPECT_TRUE(LokalizujID(m->Place, id, false));
     return m;

@@ -25,8 +25,8 @@ QByteArray CzytajZasiewSkladnikow(const QString& plik)
 class ZasiewSkladnikow : public FolderProgramuTestowy {
 protected:
     std::unique_ptr<TModulBazy> baza;
+    TkatalogSkladnikow katalog;
     std::unique_ptr<TModulSkladn> modul;
-    TopisySkladnikow zapisTypow = OpisySkladnikow;
     ParametryPlacTestu parametry;
 
     void SetUp() override
@@ -34,30 +34,27 @@ protected:
         FolderProgramuTestowy::SetUp();
         parametry.Ustaw();
         baza = BazaTechnZAdminem(); // the program folder built from nothing
-        modul = std::make_unique<TModulSkladn>(nullptr, FirmaTestu().Uzytkownik());
+        modul = std::make_unique<TModulSkladn>(nullptr, katalog, FirmaTestu().Uzytkownik());
     }
     void TearDown() override
     {
         modul.reset();
         baza.reset();
-        OpisySkladnikow = zapisTypow;
-        OpisySkladnikowKompletne = false;
-        PrzypiszOpisySKspec(0);
-        PrzypiszSkladnikiSwiadczen();
+        PrzypiszOpisySKspec(TkatalogSkladnikow{}, 0);
         FirmaTestu().UstawUzytkownika(Tuzytkownik());
         parametry.Przywroc();
         FolderProgramuTestowy::TearDown();
     }
 
-    static const TopisSkladnika& Typ(const char* symbol)
+    const TopisSkladnika& Typ(const char* symbol) const
     {
         int nr = -1;
-        EXPECT_TRUE(TopisSkladnika::ExtSymbZnany(QString::fromLatin1(symbol), nr)) << symbol;
+        EXPECT_TRUE(TopisSkladnika::ExtSymbZnany(katalog, QString::fromLatin1(symbol), nr)) << symbol;
         static const TopisSkladnika pusty;
-        return nr >= 0 ? OpisySkladnikow[static_cast<size_t>(nr)] : pusty;
+        return nr >= 0 ? katalog.Opisy[static_cast<size_t>(nr)] : pusty;
     }
     // 5 000,00 of monthly pay in March 2026 on the standard contract, with one component.
-    static TrekordPlac Wyplata(const char* symbol, double kwota)
+    TrekordPlac Wyplata(const char* symbol, double kwota) const
     {
         TrekordPlac r;
         r.Czysc();
@@ -80,9 +77,9 @@ protected:
 TEST_F(ZasiewSkladnikow, ANewInstallationHoldsTheShippedTypesSoundAndWhole)
 {
     EXPECT_TRUE(modul->CzytajTypySkladnPlac().isEmpty()); // no duplicates
-    ASSERT_TRUE(OpisySkladnikowKompletne);
-    ASSERT_EQ(OpisySkladnikow.size(), 20u);
-    for (const TopisSkladnika& t : OpisySkladnikow) {
+    ASSERT_TRUE(katalog.Kompletne);
+    ASSERT_EQ(katalog.Opisy.size(), 20u);
+    for (const TopisSkladnika& t : katalog.Opisy) {
         QString err;
         EXPECT_TRUE(TuslugiPlanszy::DobryOpisSkladnika(t, err)) << t.SKsymbol.toStdString() << err.toStdString();
         EXPECT_FALSE(t.SKlogika[15] || t.SKlogika[16] || t.SKlogika[17] || t.SKlogika[18] || t.SKlogika[19]);
@@ -93,7 +90,7 @@ TEST_F(ZasiewSkladnikow, ANewInstallationHoldsTheShippedTypesSoundAndWhole)
     EXPECT_EQ(CzytajZasiewSkladnikow(plik), CzytajZasiewSkladnikow(QString::fromLatin1(PlikTypowSkladnikow)));
 
     // The calculators find the ten special components by their system symbols.
-    PrzypiszOpisySKspec(0);
+    PrzypiszOpisySKspec(katalog, 0);
     int specjalnych = 0;
     for (const TcechySKspec& c : aSKspec)
         if (!c.SsOpis.Pusty()) {
@@ -103,7 +100,7 @@ TEST_F(ZasiewSkladnikow, ANewInstallationHoldsTheShippedTypesSoundAndWhole)
     EXPECT_EQ(specjalnych, 10);
     EXPECT_TRUE(aSKspec[ss_GodAbsUspr].SsOpis.Pusty());
     QStringList swiadczenia;
-    for (const TopisSkladnika& t : SkladnikiSwiadczen)
+    for (const TopisSkladnika& t : katalog.Swiadczenia)
         if (!t.Pusty())
             swiadczenia << t.SKsymbol + QLatin1Char(' ') + t.KodZusTxt();
     swiadczenia.sort();

@@ -30,8 +30,9 @@ TEST(ZbiorPol, OpisyIWierszDanychCzytajaPolaZbioru)
     o.opNazwa = QStringLiteral("NAZWISKO");
     EXPECT_EQ(TopisyPol::JakoStr(o, &ds), QStringLiteral("Nowak"));
 
+    const TkatalogSkladnikow bezTypow;
     TpolaDaOs w;
-    w.Inwokacja({QStringLiteral("Nazwisko"), QStringLiteral("Dzieci"), QStringLiteral("Stawka"),
+    w.Inwokacja(bezTypow, {QStringLiteral("Nazwisko"), QStringLiteral("Dzieci"), QStringLiteral("Stawka"),
                  QStringLiteral("Urodzony"), QStringLiteral("Nieznane")},
                 true, false);
     w.DodajStand(&ds);

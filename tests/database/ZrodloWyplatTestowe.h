@@ -28,7 +28,7 @@ public:
         if (m_pola.isEmpty())
             for (Pole* p : z.Pola())
                 m_pola.insert(p->NazwaPola(), p);
-        CzytajWyplate([this](const QString& k) { return Pole_(k)->Wartosc(); }, R, false);
+        CzytajWyplate([this](const QString& k) { return Pole_(k)->Wartosc(); }, R, katalog, false);
         R.Godnosc.IDosoby = static_cast<int>(z.PoleONazwie(QStringLiteral("IDOSOBY"))->Calkowita());
         R.Godnosc.nazwisko = z.PoleONazwie(QStringLiteral("NAZWISKO"))->Tekst();
         R.Godnosc.imie = z.PoleONazwie(QStringLiteral("IMIE"))->Tekst();
@@ -48,8 +48,10 @@ public:
     }
     const TparametryPlac& ParametryObliczen() const override { return parametry; }
     const TwartosciFirmy& Wartosci() const override { return wartosci; }
+    const TkatalogSkladnikow& Katalog() const override { return katalog; }
     TparametryPlac parametry = DomyslneParametryPlac();
     TwartosciFirmy wartosci;
+    TkatalogSkladnikow katalog;
 
 private:
     QHash<QString, Pole*> m_pola;

@@ -62,7 +62,7 @@ protected:
         const int lista = Lista(nazwa, IndeksMiesiaca(2024, 1));
         DopiszWyplate(*FirmaTestu().Baza(), lista, Pensja(kowalski, nazwa, 5000));
         DopiszWyplate(*FirmaTestu().Baza(), lista, Pensja(nowak, nazwa, 1000));
-        mp.reset(TModulPlace::CREATE_LIS(nullptr, FirmaTestu().Baza(), &FirmaTestu().Parametry(), &FirmaTestu().Wartosci()));
+        mp.reset(TModulPlace::CREATE_LIS(nullptr, FirmaTestu().Baza(), &FirmaTestu().Parametry(), &FirmaTestu().Wartosci(), &FirmaTestu().Skladniki()));
         mp->OtworzListePlac(lista, false);
         mp->Place->Ostatni();
         biezacy = static_cast<int>(mp->PlaceIDWYPLATY->Calkowita());

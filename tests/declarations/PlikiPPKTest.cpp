@@ -470,7 +470,7 @@ protected:
                                      + ")");
         const int idZ = static_cast<int>(FirmaTestu().Baza()->OstatniKlucz());
         mp.reset(TModulPlace::CREATE_ZES(nullptr, FirmaTestu().Baza(), &FirmaTestu().Parametry(),
-                                         &FirmaTestu().Wartosci()));
+                                         &FirmaTestu().Wartosci(), &FirmaTestu().Skladniki()));
         mp->OtworzZestawList(idZ);
         mk.ParametryOtwarciaKadr(1); // current staff: the archived person is missing
         mk.OtworzKadry(false);
@@ -532,7 +532,7 @@ protected:
                                      + TtekstSQL::Wartosc(rm) + "," + TtekstSQL::Wartosc(rm) + ")");
         const int idZ = static_cast<int>(FirmaTestu().Baza()->OstatniKlucz());
         mp.reset(TModulPlace::CREATE_ZES(nullptr, FirmaTestu().Baza(), &FirmaTestu().Parametry(),
-                                         &FirmaTestu().Wartosci()));
+                                         &FirmaTestu().Wartosci(), &FirmaTestu().Skladniki()));
         mp->OtworzZestawList(idZ);
         mk.ParametryOtwarciaKadr(1);
         mk.OtworzKadry(false);

@@ -52,7 +52,7 @@ void WybierzZListy(const QString& kod)
 class ZesPit11 : public FolderProgramuTestowy {
 protected:
     std::unique_ptr<TModulBazy> modul;
-    TopisySkladnikow zapisSkladnikow = OpisySkladnikow;
+    TopisySkladnikow zapisSkladnikow = FirmaTestu().Skladniki().Opisy;
 
     void SetUp() override
     {
@@ -61,7 +61,7 @@ protected:
     }
     void TearDown() override
     {
-        OpisySkladnikow = zapisSkladnikow;
+        FirmaTestu().Skladniki().Opisy = zapisSkladnikow;
         modul.reset();
         FirmaTestu().UstawUzytkownika(Tuzytkownik());
         FolderProgramuTestowy::TearDown();
@@ -265,7 +265,7 @@ TEST_F(ZesPit11, AssignmentIsPickedCheckedAndStored)
     styp.SKnazwa = QStringLiteral("Stypendium");
     zwiaz.SKsymbol = QStringLiteral("ZZ");
     zwiaz.SKnazwa = QStringLiteral("Związki zawodowe");
-    OpisySkladnikow = {styp, zwiaz};
+    FirmaTestu().Skladniki().Opisy = {styp, zwiaz};
     ZapiszSkladnikiPit11({QStringLiteral("RL1"), QString(), QString(), QString(), QString()});
 
     WDialogu<TZesPit11skla>([&](TZesPit11skla* o) {
@@ -286,7 +286,7 @@ TEST_F(ZesPit11, AssignmentIsPickedCheckedAndStored)
         o->Eopis[0]->setText(QStringLiteral("  Sprzedaż mleka  "));
         o->BtnOK->click();
     });
-    EXPECT_TRUE(SkladnikiPit11(nullptr, &FirmaTestu().Uzytkownik()));
+    EXPECT_TRUE(SkladnikiPit11(nullptr, &FirmaTestu().Uzytkownik(), &FirmaTestu().Skladniki()));
     EXPECT_EQ(CzytajSkladnikiPit11(), QStringList({QStringLiteral("RL1|Sprzedaż mleka"), QStringLiteral("|"),
                                                    QStringLiteral("|"), QStringLiteral("STYP|"),
                                                    QStringLiteral("ZZ|")}));
@@ -298,7 +298,7 @@ TEST_F(ZesPit11, AssignmentIsPickedCheckedAndStored)
         o->Esymb[3]->clear();
         o->BtnAnuluj->click();
     });
-    EXPECT_FALSE(SkladnikiPit11(nullptr, &FirmaTestu().Uzytkownik()));
+    EXPECT_FALSE(SkladnikiPit11(nullptr, &FirmaTestu().Uzytkownik(), &FirmaTestu().Skladniki()));
     EXPECT_EQ(CzytajSkladnikiPit11().value(3), QStringLiteral("STYP|")) << "Cancel leaves it unchanged";
 }
 
@@ -318,12 +318,12 @@ TEST_F(ZesPit11, AssignmentIsReadOnlyWithoutTheRightToWriteParameters)
         o->BtnAnuluj->click();
     });
     Skrypt().Wyczysc();
-    EXPECT_FALSE(SkladnikiPit11(nullptr, &FirmaTestu().Uzytkownik()));
+    EXPECT_FALSE(SkladnikiPit11(nullptr, &FirmaTestu().Uzytkownik(), &FirmaTestu().Skladniki()));
     EXPECT_TRUE(Skrypt().pokazane.empty() && Skrypt().bledy.isEmpty()) << "no refusal: nothing could be edited";
     // An unchanged assignment is not written, so it asks no right; a change is refused.
     EXPECT_NO_THROW(ZapiszSkladnikiPit11(zapisane));
     EXPECT_ANY_THROW(ZapiszSkladnikiPit11({QStringLiteral("X|Y")}));
     EXPECT_EQ(CzytajSkladnikiPit11(), zapisane);
     // Without the firm's user the dialog does not open at all.
-    EXPECT_THROW(SkladnikiPit11(nullptr, nullptr), EMojeBledy);
+    EXPECT_THROW(SkladnikiPit11(nullptr, nullptr, &FirmaTestu().Skladniki()), EMojeBledy);
 }

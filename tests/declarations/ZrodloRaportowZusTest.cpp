@@ -60,7 +60,7 @@ TEST_F(RaportyZusFirmy, ModulyZestawuDajaPlikZgodnyZeSchematem)
     DopiszWyplate(*FirmaTestu().Baza(), lista, Pensja(nowak, nazwa, 1000));
     DopiszWyplate(*FirmaTestu().Baza(), lista, Pensja(kowalski, nazwa, 1000));
 
-    std::unique_ptr<TModulPlace> mp(TModulPlace::CREATE_LIS(nullptr, FirmaTestu().Baza(), &FirmaTestu().Parametry(), &FirmaTestu().Wartosci()));
+    std::unique_ptr<TModulPlace> mp(TModulPlace::CREATE_LIS(nullptr, FirmaTestu().Baza(), &FirmaTestu().Parametry(), &FirmaTestu().Wartosci(), &FirmaTestu().Skladniki()));
     mp->OtworzListePlac(lista, false);
     // The board shows the payments as entered (a set's own order is by list first).
     mp->Place->UstawPolaIndeksu(QStringLiteral("IDWYPLATY"));

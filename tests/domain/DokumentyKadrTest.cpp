@@ -13,7 +13,7 @@ namespace {
 
 struct DokumentyKadr : ::testing::Test {
     QString zapisDaty = DzisTekst;
-    TopisySkladnikow zapisOpisow = OpisySkladnikow;
+    TkatalogSkladnikow katalog;
     void SetUp() override
     {
         DzisTekst = QStringLiteral("30.06.2025");
@@ -21,12 +21,11 @@ struct DokumentyKadr : ::testing::Test {
         premia.SKsymbol = QStringLiteral("Premi");
         premia.SKnazwa = QStringLiteral("Premia stała");
         premia.SKmetoda = me_KwotaKlw;
-        OpisySkladnikow = {premia};
+        katalog.Opisy = {premia};
     }
     void TearDown() override
     {
         DzisTekst = zapisDaty;
-        OpisySkladnikow = zapisOpisow;
     }
 
     static TrekordKadr Osoba()
@@ -47,7 +46,7 @@ struct DokumentyKadr : ::testing::Test {
     }
 
     // The value of marker nr after the commands.
-    static QString Pole(const TrekordKadr& r, const QStringList& komendy, const QString& marker)
+    QString Pole(const TrekordKadr& r, const QStringList& komendy, const QString& marker) const
     {
         QString plain;
         QStringList tresc;
@@ -60,7 +59,7 @@ struct DokumentyKadr : ::testing::Test {
         }
         tresc.append(QLatin1Char('<') + marker + QLatin1Char('>'));
         plain += marker;
-        r.WstawPolaKadr({}, tresc, plain);
+        r.WstawPolaKadr(katalog, {}, tresc, plain);
         EXPECT_EQ(tresc.size(), 1);
         const QString w = tresc.value(0);
         return w.mid(1, w.size() - 2).trimmed();

@@ -13,7 +13,7 @@
 namespace {
 
 struct DokumentyPlac : UstawieniaPlacTest {
-    TopisySkladnikow zapisOpisow = OpisySkladnikow;
+    TkatalogSkladnikow katalog;
     void SetUp() override
     {
         UstawieniaPlacTest::SetUp();
@@ -23,11 +23,10 @@ struct DokumentyPlac : UstawieniaPlacTest {
         TopisSkladnika dodatek;
         dodatek.SKsymbol = QStringLiteral("Dodat");
         dodatek.SKnazwa = QStringLiteral("Dodatek");
-        OpisySkladnikow = {premia, dodatek};
+        katalog.Opisy = {premia, dodatek};
     }
     void TearDown() override
     {
-        OpisySkladnikow = zapisOpisow;
         UstawieniaPlacTest::TearDown();
     }
 
@@ -46,7 +45,7 @@ struct DokumentyPlac : UstawieniaPlacTest {
     }
 
     // The template "@pN" filled after the command lines.
-    static QString Wynik(const TrekordPlac& r, const QStringList& komendy, int nr)
+    QString Wynik(const TrekordPlac& r, const QStringList& komendy, int nr) const
     {
         const QString plain = QStringLiteral("FUN_LIST_START\r") + komendy.join(QLatin1Char('\r'))
                               + QStringLiteral("\rFUN_LIST_STOP");
@@ -54,7 +53,7 @@ struct DokumentyPlac : UstawieniaPlacTest {
         for (const QString& k : komendy)
             tresc.append(k + QStringLiteral("\\par"));
         tresc << QStringLiteral("FUN_LIST_STOP\\par") << QStringLiteral("<@p%1>").arg(nr);
-        WstawPolaPlac(r, tresc, plain);
+        WstawPolaPlac(katalog, r, tresc, plain);
         EXPECT_EQ(tresc.size(), 1);
         return tresc.value(0).mid(1, tresc.value(0).size() - 2).trimmed();
     }
@@ -67,7 +66,7 @@ TEST_F(DokumentyPlac, PolaPlatnosci)
 
     TrekordPlac r = Rekord();
     QStringList tresc{QStringLiteral("A @p14 B @p11 C @p9 D @p168 E @p50 F @p1 I @p5"), QStringLiteral("<@p12>")};
-    WstawPolaPlac(r, tresc, tresc.join(QString()));
+    WstawPolaPlac(katalog, r, tresc, tresc.join(QString()));
     // Field 1 is not a payment field and stays; an amount of 0 leaves blanks.
     EXPECT_EQ(tresc.value(0), QStringLiteral("A 3000,00 B NIE C 21 D 12 E 250,50 F @p1 I L2024_03_P\\'b3ace"));
     EXPECT_EQ(tresc.value(1), QStringLiteral("<    >"));
@@ -123,13 +122,13 @@ TEST_F(DokumentyPlac, SklaNaRekordzieSumy)
 {
     TrekordPlac r = Rekord();
     TskladnikPlacy s;
-    s.SKopis = OpisySkladnikow[0];
+    s.SKopis = katalog.Opisy[0];
     s.SKzloty = 250.5;
     ASSERT_TRUE(r.DopisanoSkladnik(s));
     TrekordPlac suma;
     suma.Czysc();
     suma.DosumujRekord(r, true);
-    suma.DosumujEkstra(r, false);
+    suma.DosumujEkstra(r, false, katalog);
     EXPECT_EQ(Wynik(suma, {"520 SKLA PREMIA", "521 SUMA 520 14"}, 520), "250,50");
     EXPECT_EQ(Wynik(suma, {"520 SKLA PREMIA", "521 SUMA 520 14"}, 521), "3250,50");
 }
@@ -143,7 +142,7 @@ TEST_F(DokumentyPlac, ZnacznikiIRtf)
     tresc.prepend(QStringLiteral("FUN_LIST_START\\par"));
     tresc.insert(1, QStringLiteral("501 WART 7\\par"));
     tresc.insert(2, QStringLiteral("FUN_LIST_STOP\\par"));
-    WstawPolaPlac(r, tresc, plain);
+    WstawPolaPlac(katalog, r, tresc, plain);
     ASSERT_EQ(tresc.size(), 1);
     // "@p1" is left in place and not taken for the start of "@p12"; the value
     // with braces is escaped; the block is gone.

@@ -135,8 +135,9 @@ TEST(OpisyPol, OpisPolaIWartoscZeZbioru)
 
 TEST(OpisyPol, WierszDanychOsobowychZeSwiadczeniami)
 {
+    const TkatalogSkladnikow bezTypow;
     TpolaDaOs w;
-    w.Inwokacja({QStringLiteral("Nazwisko"), QString::fromUtf8(TytulSwiadczenDaOs), QStringLiteral("  ")}, true,
+    w.Inwokacja(bezTypow, {QStringLiteral("Nazwisko"), QString::fromUtf8(TytulSwiadczenDaOs), QStringLiteral("  ")}, true,
                 false);
     EXPECT_EQ(w.aPola.size(), 31u);
     EXPECT_EQ(w.FidxSwiad, 1);
@@ -180,7 +181,7 @@ TEST(OpisyPol, WierszDanychOsobowychZeSwiadczeniami)
 
 TEST(OpisyPol, SumySkladnikowTylkoZUzywanychPozycji)
 {
-    const TopisySkladnikow poprzednie = OpisySkladnikow;
+    TkatalogSkladnikow katalog;
     TopisSkladnika premia;
     premia.SKsymbol = QStringLiteral("Premi");
     premia.SKnazwa = QStringLiteral("Premia");
@@ -188,10 +189,10 @@ TEST(OpisyPol, SumySkladnikowTylkoZUzywanychPozycji)
     potr.SKsymbol = QStringLiteral("Potr1");
     potr.SKnazwa = QStringLiteral("Potrącenie");
     potr.SKminus = true;
-    OpisySkladnikow = {premia, potr};
+    katalog.Opisy = {premia, potr};
 
     TpolaDaOs w;
-    w.Inwokacja({QStringLiteral("Nazwisko"), QString::fromUtf8(TytulSkladnikowDaOs)}, true, true);
+    w.Inwokacja(katalog, {QStringLiteral("Nazwisko"), QString::fromUtf8(TytulSkladnikowDaOs)}, true, true);
     ASSERT_EQ(w.FidxSklad, 1);
     ASSERT_EQ(w.aPola.size(), 5u); // two types, then the other additions and deductions
     EXPECT_EQ(w.aPola[1].DajTytul(), QStringLiteral("Premia"));
@@ -241,14 +242,13 @@ TEST(OpisyPol, SumySkladnikowTylkoZUzywanychPozycji)
     EXPECT_TRUE(pak.DobraKolumna(0));  // a dataset column
     pak.czysc();
     EXPECT_TRUE(pak.PAK.empty());
-
-    OpisySkladnikow = poprzednie;
 }
 
 TEST(OpisyPol, TekstyKolumnyDanychIUstawianie)
 {
+    const TkatalogSkladnikow bezTypow;
     TpolaDaOs w;
-    w.Inwokacja({QStringLiteral("Stanowisko "), QStringLiteral("Staż"), QStringLiteral("Stawka")}, true, false);
+    w.Inwokacja(bezTypow, {QStringLiteral("Stanowisko "), QStringLiteral("Staż"), QStringLiteral("Stawka")}, true, false);
     ZbiorTestowy ds;
     ds.pola = {{"ST", "Stanowisko", TrodzajPolaZbioru::Tekst, QStringLiteral("księgowa")},
                {"LATA", "Staż", TrodzajPolaZbioru::Calkowite, 4},

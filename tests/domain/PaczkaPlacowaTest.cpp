@@ -46,7 +46,7 @@ TEST_F(Paczka, PustaPaczka)
     EXPECT_TRUE(a.empty());
     TrekordPlac sum;
     sum.DoWyplaty = 5;
-    EXPECT_FALSE(p.SumaOsobyOk(Tgodnosc{}, nullptr, sum, false));
+    EXPECT_FALSE(p.SumaOsobyOk(Tgodnosc{}, nullptr, sum, nullptr));
     EXPECT_EQ(sum.DoWyplaty, 0);
     TrekordPlac r;
     r.Wynagrodz = 7;
@@ -216,19 +216,20 @@ TEST_F(Paczka, SumaOsoby)
     Tgodnosc g;
     g.IDosoby = 7;
     TrekordPlac sum;
-    ASSERT_TRUE(p.SumaOsobyOk(g, nullptr, sum, true));
+    const TkatalogSkladnikow katalog;
+    ASSERT_TRUE(p.SumaOsobyOk(g, nullptr, sum, &katalog));
     EXPECT_EQ(sum.Godnosc.nazwisko, QStringLiteral("Zieliński"));
     EXPECT_DOUBLE_EQ(sum.UbOsobyERC, 822.60); // 685,50 + 137,10
     EXPECT_DOUBLE_EQ(sum.DoUrzedu, 188);
     EXPECT_DOUBLE_EQ(sum.DoWyplaty, 4540.64); // 3 738,19 + 802,45
 
     const TtestRekorduPlac tylkoPierwsza = [](const TrekordPlac& r) { return r.LP == 1; };
-    ASSERT_TRUE(p.SumaOsobyOk(g, tylkoPierwsza, sum, false));
+    ASSERT_TRUE(p.SumaOsobyOk(g, tylkoPierwsza, sum, nullptr));
     EXPECT_DOUBLE_EQ(sum.DoWyplaty, 3738.19);
     const TtestRekorduPlac zadna = [](const TrekordPlac&) { return false; };
-    EXPECT_FALSE(p.SumaOsobyOk(g, zadna, sum, false));
+    EXPECT_FALSE(p.SumaOsobyOk(g, zadna, sum, nullptr));
 
-    ASSERT_TRUE(p.SumaSinglaOK(g, nullptr, sum, false));
+    ASSERT_TRUE(p.SumaSinglaOK(g, nullptr, sum, nullptr));
     EXPECT_DOUBLE_EQ(sum.DoWyplaty, 4540.64);
 }
 

@@ -117,11 +117,12 @@ TEST(TrekordPlac, SumaWieluWyplatNieWychodziPozaSloty)
     double s = 0;
     TsumyASW sumy;
     suma.WyszukajSumujASW(false, s, sumy);
-    suma.GenerujEkstra();
+    const TkatalogSkladnikow katalog;
+    suma.GenerujEkstra(katalog);
     suma.CzyscStareDane(TopcjeLisCzyscStare{true, true, true, true, true, true, true, true, true, true, true}, false);
     suma.WyplaconeZZus();
     TrekordPlac dalej = Nowy();
-    dalej.DosumujEkstra(suma, true);
+    dalej.DosumujEkstra(suma, true, katalog);
     EXPECT_EQ(dalej.aUnikalneRM.size(), 1u);
 }
 

@@ -19,23 +19,13 @@ TopisSkladnika Typ(const char* symb, bool minus, TmetodaSK m, const char* czytaj
     return t;
 }
 
-// The loaded types and the special-component table are process-wide: every
-// test gets them back as they were.
+// Each test has a catalogue of its own, empty at start; the special-component
+// table is process-wide: every test gets it back as it was.
 class SkladnikiTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        opisy = OpisySkladnikow;
-        spec = aSKspec;
-        OpisySkladnikow.clear();
-    }
-    void TearDown() override
-    {
-        OpisySkladnikow = opisy;
-        aSKspec = spec;
-        PrzypiszSkladnikiSwiadczen();
-    }
-    TopisySkladnikow opisy;
+    void SetUp() override { spec = aSKspec; }
+    void TearDown() override { aSKspec = spec; }
+    TkatalogSkladnikow katalog;
     std::array<TcechySKspec, LiczbaSKspec> spec;
 };
 
@@ -78,7 +68,7 @@ TEST_F(SkladnikiTest, TekstZapisuTamIZPowrotem)
     EXPECT_TRUE(s.SKwolne2z.isEmpty()); // the spare field is emptied when written
 
     TskladnikPlacy r;
-    r.CzytajZeStringu(t, false);
+    r.CzytajZeStringu(t);
     TskladnikPlacy wzor = Chorobowe();
     wzor.SKwolne2z.clear();
     wzor.zz_DoUlgiXX = true;
@@ -88,7 +78,7 @@ TEST_F(SkladnikiTest, TekstZapisuTamIZPowrotem)
 
     // A trailing-trimmed text reads the same.
     TskladnikPlacy r2;
-    r2.CzytajZeStringu(QString(t).replace(QStringLiteral("abc"), QString()), false);
+    r2.CzytajZeStringu(QString(t).replace(QStringLiteral("abc"), QString()));
     EXPECT_TRUE(r2.SKvacacik.isEmpty());
     EXPECT_DOUBLE_EQ(r2.SKzloty, 1234.56);
 
@@ -103,17 +93,17 @@ TEST_F(SkladnikiTest, TekstZapisuTamIZPowrotem)
     EXPECT_EQ(td.mid(29, 2), QStringLiteral("  "));
     EXPECT_EQ(td.mid(45, 5), QStringLiteral("00000"));
     TskladnikPlacy dr;
-    dr.CzytajZeStringu(td, false);
+    dr.CzytajZeStringu(td);
     EXPECT_TRUE(dr == d);
 
     // An empty component is the empty text, and the empty text an empty component.
     TskladnikPlacy pusty;
     EXPECT_EQ(pusty.ZapiszDoStringu(), QString());
-    pusty.CzytajZeStringu(QString(), true);
+    pusty.CzytajZeStringu(QString(), katalog);
     EXPECT_TRUE(pusty.SKopis.Pusty());
     // Without a symbol nothing is read, and what the component held goes.
     pusty = Chorobowe();
-    pusty.CzytajZeStringu(QStringLiteral("1     Nazwa bez symbolu"), false);
+    pusty.CzytajZeStringu(QStringLiteral("1     Nazwa bez symbolu"));
     EXPECT_TRUE(pusty == TskladnikPlacy());
 }
 
@@ -154,7 +144,7 @@ TEST_F(SkladnikiTest, MiejscaPoPrzecinkuJakWZapisie)
         s.SKopis.SKwparam = p.wartosc;
         s.SKodczyt[1] = p.wartosc;
         TskladnikPlacy z;
-        z.CzytajZeStringu(s.TekstZapisu(), false); // the text as it would be kept, unchecked
+        z.CzytajZeStringu(s.TekstZapisu()); // the text as it would be kept, unchecked
         EXPECT_EQ(qAbs(z.SKopis.SKwparam - p.wartosc) < 1e-9, p.ok);
         EXPECT_EQ(qAbs(z.SKodczyt[1] - p.wartosc) < 1e-9, p.ok);
     }
@@ -231,7 +221,7 @@ TEST_F(SkladnikiTest, FlagiSzesnastkowo)
     };
     for (const W& w : tab) {
         TskladnikPlacy s;
-        s.CzytajZeStringu(QString(t).replace(45, 5, QString::fromLatin1(w.hex)), false);
+        s.CzytajZeStringu(QString(t).replace(45, 5, QString::fromLatin1(w.hex)));
         TSKlogika oczek{};
         for (int k : w.ustawione)
             oczek[static_cast<std::size_t>(k)] = true;
@@ -246,25 +236,42 @@ TEST_F(SkladnikiTest, ZnanyTypZastepujeZapisany)
     znany.SKident = 17;
     znany.SKnazwa = QStringLiteral("Choroba z zakładu");
     znany.SKdoBrutta() = true;
-    OpisySkladnikow = {Typ("Premi", false, me_KwotaKlw, "W"), znany};
+    katalog.Opisy = {Typ("Premi", false, me_KwotaKlw, "W"), znany};
 
     TskladnikPlacy s;
-    s.CzytajZeStringu(Chorobowe().TekstZapisu(), true);
+    s.CzytajZeStringu(Chorobowe().TekstZapisu(), katalog);
     EXPECT_TRUE(s.SKopis == znany);
     EXPECT_TRUE(s.zz_DoUlgiXX); // kept from the stored flags
     EXPECT_DOUBLE_EQ(s.SKzloty, 1234.56);
     EXPECT_DOUBLE_EQ(s.SKodczyt[1], 14);
     EXPECT_EQ(s.SKpoczCh, QStringLiteral("0103"));
 
+    // Each reading looks in the catalogue it is handed: one that does not
+    // know the symbol leaves the type as the text describes it.
+    TkatalogSkladnikow inny;
+    inny.Opisy = {Typ("Premi", false, me_KwotaKlw, "W")};
+    TskladnikPlacy t;
+    t.CzytajZeStringu(Chorobowe().TekstZapisu(), inny);
+    EXPECT_EQ(t.SKopis, Chorobowe().SKopis);
+    // Slots read without a catalogue take the known types afterwards.
+    TskladnikiListy SL;
+    SL[2].CzytajZeStringu(Chorobowe().TekstZapisu());
+    WstawZnaneOpisy(inny, SL);
+    EXPECT_EQ(SL[2].SKopis, Chorobowe().SKopis);
+    WstawZnaneOpisy(katalog, SL);
+    EXPECT_EQ(SL[2].SKopis, znany);
+    EXPECT_TRUE(SL[1].SKopis.Pusty());
+    EXPECT_DOUBLE_EQ(SL[2].SKzloty, 1234.56);
+
     int nr = 0;
-    EXPECT_TRUE(TopisSkladnika::ExtSymbZnany(QStringLiteral("dnich"), nr));
+    EXPECT_TRUE(TopisSkladnika::ExtSymbZnany(katalog, QStringLiteral("dnich"), nr));
     EXPECT_EQ(nr, 1);
-    EXPECT_TRUE(TopisSkladnika::ExtIdentZnany(17, nr));
+    EXPECT_TRUE(TopisSkladnika::ExtIdentZnany(katalog, 17, nr));
     EXPECT_EQ(nr, 1);
-    EXPECT_FALSE(TopisSkladnika::ExtIdentZnany(0, nr));
+    EXPECT_FALSE(TopisSkladnika::ExtIdentZnany(katalog, 0, nr));
     EXPECT_EQ(nr, -1);
-    EXPECT_FALSE(TopisSkladnika::ExtSymbZnany(QStringLiteral("  "), nr));
-    EXPECT_FALSE(TopisSkladnika::ExtSymbZnany(QStringLiteral("Brak1"), nr));
+    EXPECT_FALSE(TopisSkladnika::ExtSymbZnany(katalog, QStringLiteral("  "), nr));
+    EXPECT_FALSE(TopisSkladnika::ExtSymbZnany(katalog, QStringLiteral("Brak1"), nr));
 }
 
 TEST_F(SkladnikiTest, BudowaISiatka)
@@ -303,12 +310,13 @@ TEST_F(SkladnikiTest, BudowaISiatka)
 
 TEST_F(SkladnikiTest, SumyWedlugTypow)
 {
-    OpisySkladnikow = {Typ("Premi", false, me_KwotaKlw, "W"), Typ("Potr1", true, me_KwotaKlw, "W")};
+    katalog.Opisy = {Typ("Premi", false, me_KwotaKlw, "W"), Typ("Potr1", true, me_KwotaKlw, "W")};
     TsumySkladnikow s;
+    s.Fkatalog = &katalog; // sized by the catalogue at first use
     EXPECT_EQ(s.nMaxIdx(), 3);
     EXPECT_EQ(s.nStopFizy(), 1);
     TskladnikPlacy a;
-    a.SKopis = OpisySkladnikow[0];
+    a.SKopis = katalog.Opisy[0];
     a.SKzloty = 100.10;
     s.Dopisz(a);
     s.Dopisz(a);
@@ -334,9 +342,9 @@ TEST_F(SkladnikiTest, SumyWedlugTypow)
     EXPECT_TRUE(s.Opis(7).Pusty());
 
     // Types loaded after the sums were sized count with the others.
-    OpisySkladnikow.push_back(Typ("Nowy1", false, me_KwotaKlw, "W"));
+    katalog.Opisy.push_back(Typ("Nowy1", false, me_KwotaKlw, "W"));
     TskladnikPlacy n;
-    n.SKopis = OpisySkladnikow[2];
+    n.SKopis = katalog.Opisy[2];
     n.SKzloty = 1;
     s.Dopisz(n);
     EXPECT_DOUBLE_EQ(s.Wart(s.nInnePlus()), 6.50);
@@ -377,10 +385,10 @@ TEST_F(SkladnikiTest, SkladnikiSpecjalne)
     sys1.SKnazwa = QStringLiteral("pierwszy");
     TopisSkladnika sys2 = Typ("FUNKC", false, me_KwotaKlw, "W");
     sys2.SKnazwa = QStringLiteral("drugi");
-    OpisySkladnikow = {sys1, sys2, uzyt};
-    PrzypiszOpisySKspec(0);
+    katalog.Opisy = {sys1, sys2, uzyt};
+    PrzypiszOpisySKspec(katalog, 0);
     EXPECT_EQ(DajOpisSKspec(ss_DodatFunkc).SKnazwa, QStringLiteral("drugi"));
-    PrzypiszOpisySKspec(2);
+    PrzypiszOpisySKspec(katalog, 2);
     EXPECT_EQ(DajOpisSKspec(ss_DodatFunkc).SKsymbol, QStringLiteral("DodFu"));
     EXPECT_TRUE(DajOpisSKspec(ss_Nadgodz100).Pusty());
     UstawSymbolUzytkSKspec(ss_DodatFunkc, QStringLiteral("Inny1"));
@@ -474,14 +482,14 @@ TEST_F(SkladnikiTest, SkladnikiKadr)
     TopisSkladnika nieob = Typ("DniNn", true, me_DniWyn30, "D");
     TopisSkladnika macierz = Typ("Macie", false, me_KwotaKlw, "W", 311);
     TopisSkladnika chorob = Typ("Chor1", false, me_KwotaKlw, "W", 313);
-    OpisySkladnikow = {premia, dodat, nadg, nieob, macierz, chorob};
-    PrzypiszSkladnikiSwiadczen();
-    ASSERT_EQ(OpisySkladnikowKadr.size(), 3u);
-    EXPECT_EQ(OpisySkladnikowKadr[0].SKsymbol, QStringLiteral("Premi"));
-    EXPECT_EQ(OpisySkladnikowKadr[1].SKsymbol, QStringLiteral("Dodat"));
-    EXPECT_EQ(OpisySkladnikowKadr[2].SKsymbol, QStringLiteral("Macie"));
-    EXPECT_EQ(SkladnikiSwiadczen[as_ChorobowyZchorob].SKsymbol, QStringLiteral("Chor1"));
-    EXPECT_TRUE(SkladnikiSwiadczen[as_OpiekunczZchorob].Pusty());
+    katalog.Opisy = {premia, dodat, nadg, nieob, macierz, chorob};
+    PrzypiszSkladnikiSwiadczen(katalog);
+    ASSERT_EQ(katalog.OpisyKadr.size(), 3u);
+    EXPECT_EQ(katalog.OpisyKadr[0].SKsymbol, QStringLiteral("Premi"));
+    EXPECT_EQ(katalog.OpisyKadr[1].SKsymbol, QStringLiteral("Dodat"));
+    EXPECT_EQ(katalog.OpisyKadr[2].SKsymbol, QStringLiteral("Macie"));
+    EXPECT_EQ(katalog.Swiadczenia[as_ChorobowyZchorob].SKsymbol, QStringLiteral("Chor1"));
+    EXPECT_TRUE(katalog.Swiadczenia[as_OpiekunczZchorob].Pusty());
 
     TskladnikiListy SL;
     SL[1] = TskladnikPlacy();
@@ -494,7 +502,7 @@ TEST_F(SkladnikiTest, SkladnikiKadr)
     SL[4].SKopis = nieob;
     int ile = 0;
     QString tekst;
-    SkladnikiKadrDoTekstu(SL, ile, tekst);
+    SkladnikiKadrDoTekstu(katalog, SL, ile, tekst);
     EXPECT_EQ(ile, 2);
     EXPECT_EQ(tekst, QStringLiteral("Premi;500,00    |Dodat;0,00      |"));
 
@@ -504,40 +512,40 @@ TEST_F(SkladnikiTest, SkladnikiKadr)
     duze[2].SKzloty = -1234567.89;
     int ileDuze = -1;
     QString tekstDuze = QStringLiteral("bez zmian");
-    EXPECT_THROW(SkladnikiKadrDoTekstu(duze, ileDuze, tekstDuze), EPrzerwanie);
+    EXPECT_THROW(SkladnikiKadrDoTekstu(katalog, duze, ileDuze, tekstDuze), EPrzerwanie);
     EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Wartość -1234567,89 składnika Premi jest za duża do zapisania.\r"
                                                       "Zapis składnika płacy mieści liczby do 10 znaków."));
     EXPECT_EQ(tekstDuze, QStringLiteral("bez zmian"));
     EXPECT_EQ(ileDuze, -1);
     // 500,005 would be kept as 500,01.
     duze[2].SKzloty = 500.005;
-    EXPECT_THROW(SkladnikiKadrDoTekstu(duze, ileDuze, tekstDuze), EPrzerwanie);
+    EXPECT_THROW(SkladnikiKadrDoTekstu(katalog, duze, ileDuze, tekstDuze), EPrzerwanie);
     EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Wartość 500,005 w polu \"Kwota\" składnika Premi ma za dużo "
                                                       "miejsc po przecinku.\rSkładnik płacy zapisuje liczby z "
                                                       "dokładnością do 2 miejsc po przecinku."));
     EXPECT_EQ(tekstDuze, QStringLiteral("bez zmian"));
 
     TskladnikPlacy sp;
-    EXPECT_TRUE(SkladnikiKadrZTekstu(tekst, 1, sp));
+    EXPECT_TRUE(SkladnikiKadrZTekstu(katalog, tekst, 1, sp));
     EXPECT_TRUE(sp.SKopis == premia);
     EXPECT_DOUBLE_EQ(sp.SKzloty, 500);
     EXPECT_DOUBLE_EQ(sp.SKodczyt[1], 500);
-    EXPECT_TRUE(SkladnikiKadrZTekstu(tekst, 2, sp));
+    EXPECT_TRUE(SkladnikiKadrZTekstu(katalog, tekst, 2, sp));
     EXPECT_EQ(sp.SKopis.SKsymbol, QStringLiteral("Dodat"));
     EXPECT_DOUBLE_EQ(sp.SKzloty, 0);
-    EXPECT_FALSE(SkladnikiKadrZTekstu(tekst, 3, sp));
+    EXPECT_FALSE(SkladnikiKadrZTekstu(katalog, tekst, 3, sp));
     EXPECT_TRUE(sp.SKopis.Pusty());
-    EXPECT_FALSE(SkladnikiKadrZTekstu(tekst, 13, sp));
+    EXPECT_FALSE(SkladnikiKadrZTekstu(katalog, tekst, 13, sp));
     // A symbol that may not be kept leaves its slot empty.
-    EXPECT_FALSE(SkladnikiKadrZTekstu(QStringLiteral("Nadg1;10,00     |Premi;1,00      |"), 1, sp));
-    EXPECT_TRUE(SkladnikiKadrZTekstu(QStringLiteral("Nadg1;10,00     |Premi;1,00      |"), 2, sp));
+    EXPECT_FALSE(SkladnikiKadrZTekstu(katalog, QStringLiteral("Nadg1;10,00     |Premi;1,00      |"), 1, sp));
+    EXPECT_TRUE(SkladnikiKadrZTekstu(katalog, QStringLiteral("Nadg1;10,00     |Premi;1,00      |"), 2, sp));
 
     int nr = 0;
     bool kwotowy = true;
-    EXPECT_TRUE(SkladnikDlaKadr(QStringLiteral("dodat"), nr, kwotowy));
+    EXPECT_TRUE(SkladnikDlaKadr(katalog, QStringLiteral("dodat"), nr, kwotowy));
     EXPECT_EQ(nr, 1);
     EXPECT_FALSE(kwotowy);
-    EXPECT_FALSE(SkladnikDlaKadr(QStringLiteral("DniNn"), nr, kwotowy));
+    EXPECT_FALSE(SkladnikDlaKadr(katalog, QStringLiteral("DniNn"), nr, kwotowy));
 }
 
 TEST_F(SkladnikiTest, SlotyIDublowaneSymbole)
@@ -573,10 +581,10 @@ TEST_F(SkladnikiTest, SlotyIDublowaneSymbole)
     CzyscSkladnikiListy(SL);
     EXPECT_TRUE(PustySkladnikListy(SL, n));
 
-    OpisySkladnikow = {Typ("Premi", false, me_KwotaKlw, "W"), Typ("Funkc", false, me_KwotaKlw, "W"),
+    katalog.Opisy = {Typ("Premi", false, me_KwotaKlw, "W"), Typ("Funkc", false, me_KwotaKlw, "W"),
                        Typ("PREMI", false, me_KwotaKlw, "W")};
     QString t;
-    DublowaneSymboleSkladnikow(t);
+    DublowaneSymboleSkladnikow(katalog, t);
     EXPECT_EQ(t, QStringLiteral("PREMI    "));
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 class SkladnikiKadr : public KadryTestowe {
 protected:
-    TopisySkladnikow zapisTypow = OpisySkladnikow;
+    TopisySkladnikow zapisTypow = FirmaTestu().Skladniki().Opisy;
     ThakiListDlaKadr zapisList = HakiListDlaKadr();
 
     void SetUp() override
@@ -38,15 +38,15 @@ protected:
         TopisSkladnika nagroda = premia;
         nagroda.SKsymbol = QStringLiteral("Nagr");
         nagroda.SKnazwa = QStringLiteral("Nagroda");
-        OpisySkladnikow = {premia, dodatek, nagroda};
-        PrzypiszSkladnikiSwiadczen();
+        FirmaTestu().Skladniki().Opisy = {premia, dodatek, nagroda};
+        PrzypiszSkladnikiSwiadczen(FirmaTestu().Skladniki());
     }
     void TearDown() override
     {
         ZamknijPlakat();
         ZamknijPlansze();
-        OpisySkladnikow = zapisTypow;
-        PrzypiszSkladnikiSwiadczen();
+        FirmaTestu().Skladniki().Opisy = zapisTypow;
+        PrzypiszSkladnikiSwiadczen(FirmaTestu().Skladniki());
         HakiListDlaKadr() = zapisList;
         KadryTestowe::TearDown();
     }
@@ -57,14 +57,14 @@ protected:
         for (const auto& [symbol, kwota] : sk) {
             TskladnikPlacy SP;
             int nr = 0;
-            EXPECT_TRUE(TopisSkladnika::ExtSymbZnany(QString::fromLatin1(symbol), nr));
-            SP.SKopis = OpisySkladnikow[static_cast<size_t>(nr)];
+            EXPECT_TRUE(TopisSkladnika::ExtSymbZnany(FirmaTestu().Skladniki(), QString::fromLatin1(symbol), nr));
+            SP.SKopis = FirmaTestu().Skladniki().Opisy[static_cast<size_t>(nr)];
             SP.SKzloty = kwota;
             SL[n++] = SP;
         }
         int ile = 0;
         QString t;
-        SkladnikiKadrDoTekstu(SL, ile, t);
+        SkladnikiKadrDoTekstu(FirmaTestu().Skladniki(), SL, ile, t);
         return t;
     }
     static QString Symbol(TKadryPlaca& d, int r) { return d.Grid->item(r, 0)->text().trimmed(); }

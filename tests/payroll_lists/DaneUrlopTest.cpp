@@ -115,12 +115,10 @@ protected:
     void SetUp() override
     {
         UstawieniaPlacTest::SetUp();
-        zachowane = OpisySkladnikow;
-        OpisySkladnikow = {kPremiaUrlop, kChorobowe, kPotracenie};
+        katalog.Opisy = {kPremiaUrlop, kChorobowe, kPotracenie};
     }
     void TearDown() override
     {
-        OpisySkladnikow = zachowane;
         UstawieniaPlacTest::TearDown();
     }
     // Leave in March 2026 averaged over December 2025 - February 2026.
@@ -132,6 +130,7 @@ protected:
         par.WynagCons = stale;
         TdaneUrlop d;
         d.Fparametry = &P;
+        d.Fkatalog = &katalog;
         d.FrekKadr.Zatrudniony = zatrudniony;
         d.InicjujWyniki(par, zatrudTak);
         return d;
@@ -146,7 +145,7 @@ protected:
         if (d.WyplataJestZgodna())
             d.DosumujWyplate();
     }
-    TopisySkladnikow zachowane;
+    TkatalogSkladnikow katalog;
 };
 
 TEST_F(DaneUrlopKartoteka, WyplatyWMiesiacachSredniej)
@@ -216,6 +215,7 @@ TEST_F(DaneUrlopKartoteka, WnormGodzinyMiesiacaIWyplaty)
     par.DlugSred = 2;
     TdaneWnorm d;
     d.Fparametry = &P;
+    d.Fkatalog = &katalog;
     d.FrekKadr.Zatrudniony = KodujDate(2019, 3, 1);
     d.InicjujWyniki(par, true);
     for (int msc : {1, 2, 3}) {

@@ -25,12 +25,10 @@ protected:
         UstawieniaPlacTest::SetUp();
         P.SchematyPlacowe[1] = SchematEtatBezPPK(); // 9,76 + 1,50 + 2,45 = 13,71 %
         P.MiniWynagr = 4806;
-        zachowane = OpisySkladnikow;
-        OpisySkladnikow = {kPremia, kChorobowe, kPotracenie};
+        katalog.Opisy = {kPremia, kChorobowe, kPotracenie};
     }
     void TearDown() override
     {
-        OpisySkladnikow = zachowane;
         UstawieniaPlacTest::TearDown();
     }
 
@@ -58,7 +56,7 @@ protected:
             SprawdzCzasZchor(d, i, d.Miesiace[i] == RM(2026, 1) ? 15 : 21, d.Miesiace[i] == RM(2026, 1) ? 20 : 21,
                              true);
     }
-    TopisySkladnikow zachowane;
+    TkatalogSkladnikow katalog;
 };
 
 TEST_F(DaneZchor, PeriodsFollowTheBenefitMonthAndEmployment)
@@ -107,6 +105,7 @@ TEST_F(DaneZchor, PeriodsFollowTheBenefitMonthAndEmployment)
     par.UstawOkresy(o);
     TdaneZchor d;
     d.Fparametry = &P;
+    d.Fkatalog = &katalog;
     d.InicjujWyniki(par);
     EXPECT_EQ(d.Kwartaly[5].pocz, RM(2026, 4));
     EXPECT_EQ(d.Kwartaly[5].Konc, RM(2026, 4));
@@ -135,6 +134,7 @@ TEST_F(DaneZchor, BaseOfTwelvePaymentsWithASupplementedMonth)
 {
     TdaneZchor d;
     d.Fparametry = &P;
+    d.Fkatalog = &katalog;
     d.InicjujWyniki(ParKwiecien());
     ASSERT_EQ(d.Horyzont, 12);
     for (int i = 1; i <= 12; ++i) {
@@ -189,6 +189,7 @@ TEST_F(DaneZchor, FixedAmountCountsOncePerMonth)
     par.WarWynagr = 6000;
     TdaneZchor d;
     d.Fparametry = &P;
+    d.Fkatalog = &katalog;
     d.InicjujWyniki(par);
     Dodaj(d, Wyplata(2025, 4, 6000, 500));
     TrekordPlac premie = Wyplata(2025, 4, 0, 300, "Premie");
@@ -204,6 +205,7 @@ TEST_F(DaneZchor, UnusualContributionRateWarnsOncePerPlacedComponent)
 {
     TdaneZchor d;
     d.Fparametry = &P;
+    d.Fkatalog = &katalog;
     d.InicjujWyniki(ParKwiecien());
     // 2,46 % sickness: 13,72 % in all.
     Dodaj(d, Wyplata(2025, 4, 6000, 500, "Płace", 2.46));
@@ -216,6 +218,8 @@ TEST_F(DaneZchor, UnusualContributionRateWarnsOncePerPlacedComponent)
 
     TdaneZchor e;
     e.Fparametry = &P;
+
+    e.Fkatalog = &katalog;
     e.InicjujWyniki(ParKwiecien());
     Dodaj(e, Wyplata(2025, 4, 6000, 500));
     TrekordPlac zero = Wyplata(2025, 5, 6000, 500);
@@ -239,6 +243,7 @@ TEST_F(DaneZchor, MonthDaysFromCalendarAndRegister)
 {
     TdaneZchor d;
     d.Fparametry = &P;
+    d.Fkatalog = &katalog;
     d.InicjujWyniki(ParKwiecien());
     TharmonCP h;
     UtworzHarmonWzorcowy(2026, 0, h);
@@ -282,6 +287,7 @@ TEST_F(DaneZchor, RowCheckDecidesWhichAveragesAMonthEnters)
     par.PoczGlob = o.Pocz;
     TdaneZchor d;
     d.Fparametry = &P;
+    d.Fkatalog = &katalog;
     d.InicjujWyniki(par);
     ASSERT_EQ(d.Horyzont, 15);
     for (int i = 1; i <= d.Horyzont; ++i)
@@ -344,6 +350,7 @@ TEST_F(DaneZchor, QuarterlyAndYearlyComponentsAndResultEdges)
     par.PracaTak = true;
     TdaneZchor d;
     d.Fparametry = &P;
+    d.Fkatalog = &katalog;
     d.InicjujWyniki(par);
     EXPECT_EQ(d.KoncRoczEx, RM(2025, 12));
     for (int i = 1; i <= d.Horyzont; ++i) {

@@ -52,7 +52,6 @@ protected:
         DrukarkaPoziomo = false;
         DzisTekst = zapisDaty;
         Ustawienia.FormaDrukuListy = zapisUkladu;
-        OpisySkladnikow = zapisTypow;
         ZakresDruku = 1;
         PodsumowanieOsobno = true;
         NaglowekListy.clear();
@@ -126,7 +125,6 @@ protected:
     int zapisUkladu = Ustawienia.FormaDrukuListy;
     // The calculation parameters of the list's firm, with the layouts' options.
     TparametryPlac parametry = DomyslneParametryPlac();
-    TopisySkladnikow zapisTypow = OpisySkladnikow;
 };
 
 const double Mm = 72 / 25.4; // PDF points in a millimetre
@@ -219,7 +217,6 @@ TEST_F(DrukListy, TheSummarySumsEveryPaymentAndItsComponentsPerType)
     TopisSkladnika nadg = SkladnikPaska("NADG", "Nadgodziny", false, 0, {0, 1, 2, 3}).SKopis;
     TopisSkladnika potr = SkladnikPaska("POTR", "Potrącenie", true, 0, {0, 1, 2, 3}).SKopis;
     TopisSkladnika zwrot = SkladnikPaska("ZWROT", "Zwrot kosztów", false, 0, {}).SKopis;
-    OpisySkladnikow = {nadg, zwrot, potr};
     std::vector<TrekordPlac> w = Wyplaty({"Alfa", "Beta"});
     w[1].DopisanoSkladnik(SkladnikPaska("OBCY", "Obcy", false, 12.5, {0}));
     for (TrekordPlac& r : w) {
@@ -227,6 +224,7 @@ TEST_F(DrukListy, TheSummarySumsEveryPaymentAndItsComponentsPerType)
         r.WarPPKSumPan = 0;
     }
     TzrodloPaskow zrodlo(w);
+    zrodlo.katalog.Opisy = {nadg, zwrot, potr};
     TMojRedit ed;
     TLisDrukuj run;
     run.Ustaw(zrodlo.Parametry(), parametry);

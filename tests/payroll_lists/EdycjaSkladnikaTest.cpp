@@ -37,7 +37,6 @@ class EdycjaSkladnika : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        zachowane = OpisySkladnikow;
         param.Xstatus.RokListy = 2026;
         param.Xstatus.MscListy = 3;
         param.Xstatus.NazTabeli = QStringLiteral("Lista 03");
@@ -47,22 +46,21 @@ protected:
     {
         if (TLisEdySkladn* e = TLisEdySkladn::Otwarty())
             delete e;
-        OpisySkladnikow = zachowane;
     }
     TLisEdySkladn* Otworz(TopisSkladnika typ, std::vector<double> wartosci = {})
     {
-        OpisySkladnikow.push_back(typ);
+        katalog.Opisy.push_back(typ);
         TskladnikPlacy sp;
         sp.SKopis = typ;
         for (int i = 0; i < static_cast<int>(wartosci.size()); ++i)
             sp.SKodczyt[i + 1] = wartosci[i];
-        EdytujSkladnik(&lista, param, param, 4, sp, [this](int n, const TskladnikPlacy& s) {
+        EdytujSkladnik(&lista, param, param, katalog, 4, sp, [this](int n, const TskladnikPlacy& s) {
             zapisy.emplace_back(n, s);
         });
         return TLisEdySkladn::Otwarty();
     }
 
-    TopisySkladnikow zachowane;
+    TkatalogSkladnikow katalog;
     TparamPlace param;
     QWidget lista;
     std::vector<std::pair<int, TskladnikPlacy>> zapisy;
@@ -188,9 +186,9 @@ TEST_F(EdycjaSkladnika, OneEditorInTheProgramItsListWindowDisabledUntilItCloses)
     // A second request, from any window, is refused while one is open.
     QWidget inna;
     TskladnikPlacy sp;
-    sp.SKopis = OpisySkladnikow.back();
+    sp.SKopis = katalog.Opisy.back();
     Skrypt().Wyczysc();
-    EXPECT_THROW(EdytujSkladnik(&inna, param, param, 1, sp, {}), EPrzerwanie);
+    EXPECT_THROW(EdytujSkladnik(&inna, param, param, katalog, 1, sp, {}), EPrzerwanie);
     EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Aktualnie na tej lub innej planszy jest edytowany")));
     EXPECT_TRUE(inna.isEnabled());
 
@@ -202,7 +200,7 @@ TEST_F(EdycjaSkladnika, OneEditorInTheProgramItsListWindowDisabledUntilItCloses)
     EXPECT_TRUE(lista.isEnabled());
 
     // OK saves once through the callback, then closes.
-    e = Otworz(OpisySkladnikow.back(), {250});
+    e = Otworz(katalog.Opisy.back(), {250});
     e->Edy[0]->setText(QStringLiteral("300"));
     e->Bok->click();
     QApplication::processEvents();
@@ -215,7 +213,7 @@ TEST_F(EdycjaSkladnika, OneEditorInTheProgramItsListWindowDisabledUntilItCloses)
     TskladnikPlacy nieznany;
     nieznany.SKopis = Typ(QStringLiteral("BRAK"), QStringLiteral("W"), QStringLiteral("Kwota;"));
     Skrypt().Wyczysc();
-    EXPECT_THROW(EdytujSkladnik(&lista, param, param, 1, nieznany, {}), EPrzerwanie);
+    EXPECT_THROW(EdytujSkladnik(&lista, param, param, katalog, 1, nieznany, {}), EPrzerwanie);
     EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("W tablicach nie znaleziono opisu składnika.")));
     EXPECT_TRUE(lista.isEnabled());
 }
@@ -230,8 +228,10 @@ public:
     TMPstatus StatusWyplat() const override { return {}; }
     const TparametryPlac& ParametryObliczen() const override { return parametry; }
     const TwartosciFirmy& Wartosci() const override { return wartosci; }
+    const TkatalogSkladnikow& Katalog() const override { return katalog; }
     TparametryPlac parametry = DomyslneParametryPlac();
     TwartosciFirmy wartosci;
+    TkatalogSkladnikow katalog;
 };
 
 TEST_F(EdycjaSkladnika, AFailureWhileOpeningGivesTheListWindowBackAndIsReported)

@@ -125,7 +125,7 @@ TEST_F(PlanszaListy, APostRefusedForAnotherWorkstationsChangeShowsThePaymentReca
         TparamPolaczenia par;
         par.KonfigurujConn(opis, &drugie);
         drugie.Polacz();
-        TModulPlace inny(nullptr, TModPlacePrv::cel_Lista, &drugie, &FirmaTestu().Parametry(), &FirmaTestu().Wartosci());
+        TModulPlace inny(nullptr, TModPlacePrv::cel_Lista, &drugie, &FirmaTestu().Parametry(), &FirmaTestu().Wartosci(), &FirmaTestu().Skladniki());
         inny.OtworzListePlac(idListy, true);
         ASSERT_TRUE(LokalizujID(inny.Place, static_cast<int>(a), false));
         inny.Place->Edytuj();

@@ -36,12 +36,11 @@ void Pisz(QWidget* w, const QString& tekst)
 
 class NowySkladnik : public ::testing::Test {
 protected:
-    TopisySkladnikow zapis = OpisySkladnikow;
     // Two additions, two benefits (313, 331), a deduction, a Polish symbol.
     TopisySkladnikow typy = {TypNowySkladnik("PREM", false, 0),  TypNowySkladnik("ZAS", false, 0),   TypNowySkladnik("ZCH", false, 313),
                              TypNowySkladnik("Zcwyn", false, 331), TypNowySkladnik("KOMOR", true, 0), TypNowySkladnik("ŚWIĄT", false, 0)};
-    void SetUp() override { OpisySkladnikow = typy; }
-    void TearDown() override { OpisySkladnikow = zapis; }
+    TkatalogSkladnikow katalog;
+    void SetUp() override { katalog.Opisy = typy; }
 
     static QStringList Symbole(const TLisNowySkladn& o)
     {
@@ -56,7 +55,7 @@ protected:
 
 TEST_F(NowySkladnik, TheTypeAheadSelectsTheFirstSymbolBeginningWithTheTypedLettersInAnyCase)
 {
-    TLisNowySkladn o(nullptr, typy);
+    TLisNowySkladn o(nullptr, katalog, typy);
     EXPECT_EQ(o.Zakres(), TLisNowySkladn::zkCalosc);
     EXPECT_EQ(o.WybranySymbol(), QStringLiteral("PREM"));
     QTest::keyClicks(o.Siatka, QStringLiteral("zc"));
@@ -82,7 +81,7 @@ TEST_F(NowySkladnik, TheTypeAheadSelectsTheFirstSymbolBeginningWithTheTypedLette
 
 TEST_F(NowySkladnik, EachRangeListsItsKindsOnly)
 {
-    TLisNowySkladn o(nullptr, typy);
+    TLisNowySkladn o(nullptr, katalog, typy);
     const struct {
         TLisNowySkladn::Tzakres zakres;
         QStringList symbole;
@@ -110,7 +109,7 @@ TEST_F(NowySkladnik, TheChoiceIsTheProgramWideTypeOfTheChosenSymbol)
         QTest::keyClicks(o->Siatka, QStringLiteral("zc"));
         QTest::keyClick(o->Siatka, Qt::Key_Return);
     });
-    ASSERT_TRUE(WybierzSkladnikListy(nullptr, SP));
+    ASSERT_TRUE(WybierzSkladnikListy(nullptr, SP, katalog));
     EXPECT_EQ(SP.SKopis, typy[2]);
 
     // An empty range has one empty row: OK chooses nothing.
@@ -123,16 +122,16 @@ TEST_F(NowySkladnik, TheChoiceIsTheProgramWideTypeOfTheChosenSymbol)
         EXPECT_EQ(o->Siatka->RowCount(), 2);
         QTest::keyClick(o->Siatka, Qt::Key_Return);
     });
-    EXPECT_FALSE(WybierzNowySkladnik(nullptr, SP, bezPotracen));
+    EXPECT_FALSE(WybierzNowySkladnik(nullptr, SP, katalog, bezPotracen));
     EXPECT_TRUE(SP.SKopis.Pusty());
     EXPECT_EQ(SP.SKodczyt[1], 0);
 
     // A type of the given list that the program does not know.
     TopisySkladnikow obce = {TypNowySkladnik("OBCY", false, 0)};
     PrzyModalnym([](QWidget* w) { QTest::keyClick(qobject_cast<TLisNowySkladn*>(w)->Siatka, Qt::Key_Return); });
-    EXPECT_FALSE(WybierzNowySkladnik(nullptr, SP, obce));
+    EXPECT_FALSE(WybierzNowySkladnik(nullptr, SP, katalog, obce));
 
     // Escape cancels.
     PrzyModalnym([](QWidget* w) { QTest::keyClick(qobject_cast<TLisNowySkladn*>(w)->Siatka, Qt::Key_Escape); });
-    EXPECT_FALSE(WybierzSkladnikListy(nullptr, SP));
+    EXPECT_FALSE(WybierzSkladnikListy(nullptr, SP, katalog));
 }

@@ -72,13 +72,13 @@ class PlanszaOpisowSkladnikow : public FolderProgramuTestowy {
 protected:
     std::unique_ptr<TModulBazy> baza;
     std::unique_ptr<TModulSkladn> modul;
-    TopisySkladnikow zapisTypow = OpisySkladnikow;
+    TopisySkladnikow zapisTypow = FirmaTestu().Skladniki().Opisy;
 
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
         baza = BazaTechnZAdminem();
-        modul = std::make_unique<TModulSkladn>(nullptr, FirmaTestu().Uzytkownik());
+        modul = std::make_unique<TModulSkladn>(nullptr, FirmaTestu().Skladniki(), FirmaTestu().Uzytkownik());
         ASSERT_EQ(ModulSkladn, modul.get());
         PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_TYPYSKLADN"));
         for (TopisSkladnika t : {TypOpisySkladnikow("Premi", "Premia miesięczna", false, 21, me_KwotaKlw, {0, 1, 2, 3, 4, 5, 9}),
@@ -92,8 +92,8 @@ protected:
         QApplication::processEvents();
         modul.reset();
         baza.reset();
-        OpisySkladnikow = zapisTypow;
-        OpisySkladnikowKompletne = false;
+        FirmaTestu().Skladniki().Opisy = zapisTypow;
+        FirmaTestu().Skladniki().Kompletne = false;
         FirmaTestu().UstawUzytkownika(Tuzytkownik());
         FolderProgramuTestowy::TearDown();
     }
@@ -124,7 +124,7 @@ protected:
     static std::unique_ptr<TOpisSkladniki> Plansza()
     {
         static TparametryPlac parametry = DomyslneParametryPlac();
-        auto b = std::make_unique<TOpisSkladniki>(nullptr, parametry, FirmaTestu().Uzytkownik());
+        auto b = std::make_unique<TOpisSkladniki>(nullptr, parametry, FirmaTestu().Uzytkownik(), FirmaTestu().Skladniki());
         b->show();
         QApplication::processEvents();
         return b;
@@ -183,8 +183,8 @@ TEST_F(PlanszaOpisowSkladnikow, AddingChecksTheLengthThenAnExistingSymbolThenSav
     EXPECT_EQ(Typow(), 4);
     EXPECT_EQ(b->Symbol(), QStringLiteral("Nowy1"));
     int nr = -1;
-    ASSERT_TRUE(TopisSkladnika::ExtSymbZnany(QStringLiteral("Nowy1"), nr));
-    const TopisSkladnika& t = OpisySkladnikow[static_cast<size_t>(nr)];
+    ASSERT_TRUE(TopisSkladnika::ExtSymbZnany(FirmaTestu().Skladniki(), QStringLiteral("Nowy1"), nr));
+    const TopisSkladnika& t = FirmaTestu().Skladniki().Opisy[static_cast<size_t>(nr)];
     EXPECT_EQ(t.SKnazwa, QStringLiteral("Dodatek próbny"));
     EXPECT_EQ(t.SKkodZus, 50);
     EXPECT_TRUE(t.SKdoPrzych() && t.SKdoUbSpol() && t.SKdoUzdrow());

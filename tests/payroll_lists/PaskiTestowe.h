@@ -34,8 +34,10 @@ public:
     }
     const TparametryPlac& ParametryObliczen() const override { return parametry; }
     const TwartosciFirmy& Wartosci() const override { return wartosci; }
+    const TkatalogSkladnikow& Katalog() const override { return katalog; }
     TparametryPlac parametry = DomyslneParametryPlac();
     TwartosciFirmy wartosci;
+    TkatalogSkladnikow katalog;
     TparamPlace Parametry()
     {
         TparamPlace p;

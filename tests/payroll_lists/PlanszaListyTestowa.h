@@ -12,7 +12,7 @@
 
 class PlanszaListy : public PlanszaTestowa {
 protected:
-    TopisySkladnikow zapisTypow = OpisySkladnikow;
+    TopisySkladnikow zapisTypow = FirmaTestu().Skladniki().Opisy;
     TfabrykaPlanszy zapisFabryki;
     std::unique_ptr<TCentrala> centrala;
 
@@ -20,16 +20,16 @@ protected:
     {
         PlanszaTestowa::SetUp();
         zapisFabryki = HakiCentrali().plansze[tpPlacowa];
-        OpisySkladnikow.clear();
+        FirmaTestu().Skladniki().Opisy.clear();
         for (const TskladnikPlacy& s : TypyTestowe())
-            OpisySkladnikow.push_back(s.SKopis);
+            FirmaTestu().Skladniki().Opisy.push_back(s.SKopis);
     }
     void TearDown() override
     {
         centrala.reset();
         QApplication::processEvents();
         HakiCentrali().plansze[tpPlacowa] = zapisFabryki;
-        OpisySkladnikow = zapisTypow;
+        FirmaTestu().Skladniki().Opisy = zapisTypow;
         PlanszaTestowa::TearDown();
     }
 

@@ -72,7 +72,7 @@ TEST_F(SumyPola, NetPayOfTheGoldensOnAListAndOnASetOfTwoMonths)
                              TtekstSQL::Wartosc(2025 * 12 + 3) + "," + TtekstSQL::Wartosc(2025 * 12 + 5) +
                              ", '1', '1')");
     const int idZ = static_cast<int>(FirmaTestu().Baza()->OstatniKlucz());
-    TModulPlace* mz = TModulPlace::CREATE_ZES(p, FirmaTestu().Baza(), &FirmaTestu().Parametry(), &FirmaTestu().Wartosci());
+    TModulPlace* mz = TModulPlace::CREATE_ZES(p, FirmaTestu().Baza(), &FirmaTestu().Parametry(), &FirmaTestu().Wartosci(), &FirmaTestu().Skladniki());
     mz->OtworzZestawList(idZ);
     ASSERT_EQ(mz->Place->LiczbaRekordow(), 3);
     TzbiorPolDS polaZ(*mz->Place);

@@ -64,7 +64,7 @@ void WOknie(std::function<void(Dlg*)> akcja)
 class Wstawianie : public PlanszaListy {
 protected:
     std::array<TcechySKspec, LiczbaSKspec> zapisSpec = aSKspec;
-    std::array<TopisSkladnika, LiczbaAbsencSwiadcz> zapisSwiadczen = SkladnikiSwiadczen;
+    std::array<TopisSkladnika, LiczbaAbsencSwiadcz> zapisSwiadczen = FirmaTestu().Skladniki().Swiadczenia;
     bool zapisZeruj = ZapamietaneZerujZestawu();
     TopcjeLisCzyscStare zapisCzysc = ZapamietaneCzyszczenie();
     OpcjeWstawiania zapisWstaw = ZapamietaneWstawianie();
@@ -72,13 +72,13 @@ protected:
     void SetUp() override
     {
         PlanszaListy::SetUp();
-        OpisySkladnikow = {TypSkl("PREM", false, "W"),         TypSkl("ZCH", false, "WD", 313),
+        FirmaTestu().Skladniki().Opisy = {TypSkl("PREM", false, "W"),         TypSkl("ZCH", false, "WD", 313),
                            TypSkl("Zcwyn", false, "WD", 331),  TypSkl("ZWYP", false, "WD", 314),
                            TypSkl("Nadg5", false, "WG"),       TypSkl("Nadg1", false, "WG"),
                            TypSkl("GoNoc", false, "WG"),       TypSkl("Urlop", false, "WDG"),
                            TypSkl("DniCh", true, "WD"),        TypSkl("DniAb", true, "WD"),
                            TypSkl("DniNn", true, "WD"),        TypSkl("Ubpla", true, "WD")};
-        PrzypiszSkladnikiSwiadczen();
+        PrzypiszSkladnikiSwiadczen(FirmaTestu().Skladniki());
         FirmaTestu().Parametry().MiniWynagr = 4806.00;
         FirmaTestu().Parametry().PodUspWych = 5652.00;
         ZapamietaneZerujZestawu() = true;
@@ -89,7 +89,7 @@ protected:
     {
         PlanszaListy::TearDown();
         aSKspec = zapisSpec;
-        SkladnikiSwiadczen = zapisSwiadczen;
+        FirmaTestu().Skladniki().Swiadczenia = zapisSwiadczen;
         ZapamietaneZerujZestawu() = zapisZeruj;
         ZapamietaneCzyszczenie() = zapisCzysc;
         ZapamietaneWstawianie() = zapisWstaw;
@@ -132,7 +132,7 @@ protected:
             if (t.isEmpty())
                 continue;
             TskladnikPlacy s;
-            s.CzytajZeStringu(t, true);
+            s.CzytajZeStringu(t, FirmaTestu().Skladniki());
             w.push_back(s);
         }
         return w;
@@ -616,10 +616,10 @@ TEST_F(Wstawianie, ClearingWithTheDefaultFlagsTakesThePpkPercentsFromHr)
         R.RodzPPK = 1;
         R.ToUlgaXX = true;
         TskladnikPlacy prem;
-        prem.SKopis = OpisySkladnikow[0];
+        prem.SKopis = FirmaTestu().Skladniki().Opisy[0];
         prem.SKodczyt[1] = prem.SKzloty = 100;
         TskladnikPlacy chor;
-        chor.Buduj(OpisySkladnikow[2], 5, 0, QStringLiteral("0101"), QStringLiteral("0501"));
+        chor.Buduj(FirmaTestu().Skladniki().Opisy[2], 5, 0, QStringLiteral("0101"), QStringLiteral("0501"));
         R.ZapiszSkladnik(1, prem);
         R.ZapiszSkladnik(2, chor);
         TdefiAbsSwiadcz d;
@@ -844,7 +844,7 @@ TEST_F(Wstawianie, PersonsWhoDidNotGetEverythingAreListedAndFormatOnePaymentsCou
     R.TypPlacy = tp_Pensja;
     R.WarPlacyStaw = 5000;
     TskladnikPlacy prem;
-    prem.SKopis = OpisySkladnikow[0];
+    prem.SKopis = FirmaTestu().Skladniki().Opisy[0];
     for (int n = 1; n <= 11; ++n)
         R.ZapiszSkladnik(n, prem);
     R.Godnosc.IDosoby = pelny;
@@ -891,19 +891,19 @@ TEST_F(Wstawianie, TheComponentCheckReportsMissingAndIncompleteTypesInItsOrder)
 {
     OpcjeWstawiania bez;
     bez.Nadgodziny = bez.Chorobowe = bez.Potracenia = false;
-    const TopisySkladnikow pelne = OpisySkladnikow;
-    OpisySkladnikow.clear();
-    PrzypiszSkladnikiSwiadczen();
+    const TopisySkladnikow pelne = FirmaTestu().Skladniki().Opisy;
+    FirmaTestu().Skladniki().Opisy.clear();
+    PrzypiszSkladnikiSwiadczen(FirmaTestu().Skladniki());
     Skrypt().Wyczysc();
-    EXPECT_TRUE(SprawdzSkladnikiWstawiania(nullptr, bez));
+    EXPECT_TRUE(SprawdzSkladnikiWstawiania(nullptr, FirmaTestu().Skladniki(), bez));
     EXPECT_TRUE(Skrypt().pokazane.empty());
 
     // The sick pay of the employer missing: the special components are not looked at.
-    OpisySkladnikow = pelne;
-    std::erase_if(OpisySkladnikow, [](const TopisSkladnika& t) { return t.SKkodZus == 331; });
-    PrzypiszSkladnikiSwiadczen();
+    FirmaTestu().Skladniki().Opisy = pelne;
+    std::erase_if(FirmaTestu().Skladniki().Opisy, [](const TopisSkladnika& t) { return t.SKkodZus == 331; });
+    PrzypiszSkladnikiSwiadczen(FirmaTestu().Skladniki());
     aSKspec[ss_Nadgodz050].SsOpis.SKsymbol = QStringLiteral("znak");
-    EXPECT_FALSE(SprawdzSkladnikiWstawiania(nullptr, OpcjeWstawiania{}));
+    EXPECT_FALSE(SprawdzSkladnikiWstawiania(nullptr, FirmaTestu().Skladniki(), OpcjeWstawiania{}));
     ASSERT_EQ(Skrypt().pokazane.size(), 1u);
     EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Nie znaleziono składników wymienionych "
                                                                   "poniżej.\r\rwynagr.chorobowe ze śr. pracodawcy\r\rBez")))
@@ -911,20 +911,20 @@ TEST_F(Wstawianie, TheComponentCheckReportsMissingAndIncompleteTypesInItsOrder)
     EXPECT_EQ(aSKspec[ss_Nadgodz050].SsOpis.SKsymbol, QStringLiteral("znak"));
 
     // A special days component without a days field.
-    OpisySkladnikow = pelne;
-    for (TopisSkladnika& t : OpisySkladnikow)
+    FirmaTestu().Skladniki().Opisy = pelne;
+    for (TopisSkladnika& t : FirmaTestu().Skladniki().Opisy)
         if (t.SKsymbol == QLatin1String("DniNn"))
             t.SKczytaj = QStringLiteral("W");
-    PrzypiszSkladnikiSwiadczen();
+    PrzypiszSkladnikiSwiadczen(FirmaTestu().Skladniki());
     Skrypt().Wyczysc();
-    EXPECT_FALSE(SprawdzSkladnikiWstawiania(nullptr, OpcjeWstawiania{}));
+    EXPECT_FALSE(SprawdzSkladnikiWstawiania(nullptr, FirmaTestu().Skladniki(), OpcjeWstawiania{}));
     ASSERT_EQ(Skrypt().pokazane.size(), 1u);
     EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Poniższe składniki nie zawierają pola na wpisanie \rliczby dni. "
                                                       "Jeśli nie dostarczą tej informacji, to \rcała procedura traci "
                                                       "sens. Popraw opis składnika. \r\r  - DniNn   DniNn opis\r"));
-    OpisySkladnikow = pelne;
-    PrzypiszSkladnikiSwiadczen();
+    FirmaTestu().Skladniki().Opisy = pelne;
+    PrzypiszSkladnikiSwiadczen(FirmaTestu().Skladniki());
     Skrypt().Wyczysc();
-    EXPECT_TRUE(SprawdzSkladnikiWstawiania(nullptr, OpcjeWstawiania{}));
+    EXPECT_TRUE(SprawdzSkladnikiWstawiania(nullptr, FirmaTestu().Skladniki(), OpcjeWstawiania{}));
     EXPECT_TRUE(Skrypt().pokazane.empty());
 }

@@ -68,8 +68,8 @@ protected:
     std::unique_ptr<TCentrala> centrala;
     QString dzis = DzisTekst;
     TdaneInternet internet = DaneInternet;
-    TopisySkladnikow opisy = OpisySkladnikow;
-    bool komplet = OpisySkladnikowKompletne;
+    TopisySkladnikow opisy = FirmaTestu().Skladniki().Opisy;
+    bool komplet = FirmaTestu().Skladniki().Kompletne;
 
     void SetUp() override
     {
@@ -94,8 +94,8 @@ protected:
         DrukujDoPdf = false;
         DzisTekst = dzis;
         DaneInternet = internet;
-        OpisySkladnikow = opisy;
-        OpisySkladnikowKompletne = komplet;
+        FirmaTestu().Skladniki().Opisy = opisy;
+        FirmaTestu().Skladniki().Kompletne = komplet;
         FirmaZestawow::TearDown();
         modulBazy.reset();
     }
@@ -233,9 +233,9 @@ TEST_F(AkcjeZestawu, TheInformationBoxNamesTheMonthsOfTheCardWithoutAList)
 TEST_F(AkcjeZestawu, TheRefreshReadsTheTypesAgainAndAFailedReadKeepsThem)
 {
     ListyMarca();
-    TModulSkladn skladniki(nullptr, FirmaTestu().Uzytkownik());
+    TModulSkladn skladniki(nullptr, FirmaTestu().Skladniki(), FirmaTestu().Uzytkownik());
     skladniki.CzytajTypySkladnPlac();
-    ASSERT_TRUE(OpisySkladnikowKompletne);
+    ASSERT_TRUE(FirmaTestu().Skladniki().Kompletne);
     TZESforma* p = Otworz(Zestaw(QStringLiteral("Zes2603_Płace"), 2026 * 12 + 3, 2026 * 12 + 3));
     ASSERT_NE(p, nullptr);
 
@@ -248,12 +248,12 @@ TEST_F(AkcjeZestawu, TheRefreshReadsTheTypesAgainAndAFailedReadKeepsThem)
                                 "'ZDALN', ZNAK, 'Zdalny', KODZUS, METODA, WPARAM FROM TBL_TYPYSKLADN LIMIT 1"));
     }
     int nr = -1;
-    ASSERT_FALSE(TopisSkladnika::ExtSymbZnany(QStringLiteral("ZDALN"), nr));
+    ASSERT_FALSE(TopisSkladnika::ExtSymbZnany(FirmaTestu().Skladniki(), QStringLiteral("ZDALN"), nr));
     Skrypt().Wyczysc();
     p->WykonajAkcje(QStringLiteral("AkcjaUstawieniaOdswiez"));
     EXPECT_TRUE(Skrypt().bledy.isEmpty()) << Skrypt().bledy.join(u'|').toStdString();
-    EXPECT_TRUE(TopisSkladnika::ExtSymbZnany(QStringLiteral("ZDALN"), nr));
-    const size_t ile = OpisySkladnikow.size();
+    EXPECT_TRUE(TopisSkladnika::ExtSymbZnany(FirmaTestu().Skladniki(), QStringLiteral("ZDALN"), nr));
+    const size_t ile = FirmaTestu().Skladniki().Opisy.size();
 
     // A read that fails says so and keeps every type: the lists still calculate.
     PolaczenieTechniczne->Wykonaj(TtekstSQL("ALTER TABLE TBL_TYPYSKLADN RENAME TO TBL_TYPYSKLADN_X"));
@@ -261,9 +261,9 @@ TEST_F(AkcjeZestawu, TheRefreshReadsTheTypesAgainAndAFailedReadKeepsThem)
     PolaczenieTechniczne->Wykonaj(TtekstSQL("ALTER TABLE TBL_TYPYSKLADN_X RENAME TO TBL_TYPYSKLADN"));
     ASSERT_EQ(Skrypt().bledy.size(), 1);
     EXPECT_TRUE(Skrypt().bledy[0].contains(QStringLiteral("NIE WCZYTANO KOMPLETU OPISÓW SKŁADNIKÓW PŁACY")));
-    EXPECT_TRUE(OpisySkladnikowKompletne);
-    EXPECT_EQ(OpisySkladnikow.size(), ile);
-    EXPECT_TRUE(TopisSkladnika::ExtSymbZnany(QStringLiteral("ZDALN"), nr));
+    EXPECT_TRUE(FirmaTestu().Skladniki().Kompletne);
+    EXPECT_EQ(FirmaTestu().Skladniki().Opisy.size(), ile);
+    EXPECT_TRUE(TopisSkladnika::ExtSymbZnany(FirmaTestu().Skladniki(), QStringLiteral("ZDALN"), nr));
 }
 
 TEST_F(AkcjeZestawu, PersonDataOfTheCardSumsAndAveragesEachPersonOverItsMonths)

@@ -231,7 +231,7 @@ namespace {
 
 class WykazSkladnikow : public RaportyZestawu {
 protected:
-    TopisySkladnikow opisy = OpisySkladnikow;
+    TopisySkladnikow opisy = FirmaTestu().Skladniki().Opisy;
     void SetUp() override
     {
         RaportyZestawu::SetUp();
@@ -244,11 +244,11 @@ protected:
         TopisSkladnika brak = prm;
         brak.SKsymbol = QStringLiteral("NIE");
         brak.SKnazwa = QStringLiteral("Nigdy");
-        OpisySkladnikow = {prm, brak};
+        FirmaTestu().Skladniki().Opisy = {prm, brak};
     }
     void TearDown() override
     {
-        OpisySkladnikow = opisy;
+        FirmaTestu().Skladniki().Opisy = opisy;
         RaportyZestawu::TearDown();
     }
     // A payment with a bonus of prc % of the pay.
@@ -262,7 +262,7 @@ protected:
         R.WarPlacyStaw = R.Wynagrodz = placa;
         R.Godnosc.IDosoby = osoba;
         TskladnikPlacy S;
-        S.SKopis = OpisySkladnikow[0];
+        S.SKopis = FirmaTestu().Skladniki().Opisy[0];
         S.SKodczyt[1] = prc;
         R.ZapiszSkladnik(1, S);
         R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry(), FirmaTestu().Wartosci().JestPPK);
@@ -357,7 +357,7 @@ namespace {
 
 class EksportFK : public RaportyZestawu {
 protected:
-    TopisySkladnikow opisy = OpisySkladnikow;
+    TopisySkladnikow opisy = FirmaTestu().Skladniki().Opisy;
     TustawieniaProgramu ustawienia = Ustawienia;
     QTemporaryDir katalog;
     void SetUp() override
@@ -378,12 +378,12 @@ protected:
         mac.SKminus = false;
         mac.SKkodZus = 337;
         mac.SKdoBrutta() = true;
-        OpisySkladnikow = {ab, male, mac};
+        FirmaTestu().Skladniki().Opisy = {ab, male, mac};
         Ustawienia = TustawieniaProgramu{};
     }
     void TearDown() override
     {
-        OpisySkladnikow = opisy;
+        FirmaTestu().Skladniki().Opisy = opisy;
         Ustawienia = ustawienia;
         RaportyZestawu::TearDown();
     }
@@ -398,10 +398,10 @@ protected:
         R.WarPlacyStaw = R.Wynagrodz = 5000;
         R.Godnosc.IDosoby = kowalski;
         TskladnikPlacy S;
-        S.SKopis = OpisySkladnikow[1];
+        S.SKopis = FirmaTestu().Skladniki().Opisy[1];
         S.SKodczyt[1] = 50;
         R.ZapiszSkladnik(1, S);
-        S.SKopis = OpisySkladnikow[2];
+        S.SKopis = FirmaTestu().Skladniki().Opisy[2];
         S.SKodczyt[1] = 500;
         R.ZapiszSkladnik(2, S);
         R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry(), FirmaTestu().Wartosci().JestPPK);

@@ -57,7 +57,7 @@ void Zdjecie(QWidget* w, const QString& nazwa)
 class UrlopNadgodziny : public FirmaZestawow {
 protected:
     std::unique_ptr<TCentrala> centrala;
-    TopisySkladnikow zapisTypow = OpisySkladnikow;
+    TopisySkladnikow zapisTypow = FirmaTestu().Skladniki().Opisy;
     TparUrlop zapisUrlop = ParUrlop();
     TparWnorm zapisWnorm = ParWnorm();
     TzbiorPas zapisSpc = UrlopySpcPamietane();
@@ -69,7 +69,7 @@ protected:
     {
         FirmaZestawow::SetUp();
         FirmaTestu().Parametry().SchematyPlacowe[1] = SchematEtatBezPPK();
-        OpisySkladnikow = {kPremiaUrlop, kChorobowe, kPotracenie, TypGodzinowy("Urlop"), TypGodzinowy("UrEkw"),
+        FirmaTestu().Skladniki().Opisy = {kPremiaUrlop, kChorobowe, kPotracenie, TypGodzinowy("Urlop"), TypGodzinowy("UrEkw"),
                            TypGodzinowy("Nadg5")};
         ParUrlop() = TparUrlop{};
         ParWnorm() = TparWnorm{};
@@ -90,7 +90,7 @@ protected:
         UrlopySpcPamietane() = zapisSpc;
         ParWnorm() = zapisWnorm;
         ParUrlop() = zapisUrlop;
-        OpisySkladnikow = zapisTypow;
+        FirmaTestu().Skladniki().Opisy = zapisTypow;
         FirmaZestawow::TearDown();
     }
 
@@ -155,7 +155,7 @@ protected:
         TskladnikPlacy sp;
         sp.SKopis = TypGodzinowy(symbol);
         sp.SKodczyt[2] = godziny;
-        EdytujSkladnik(&p, p.ParamPlace(), p.ParamZapas(), 5, sp, [](int, const TskladnikPlacy&) {});
+        EdytujSkladnik(&p, p.ParamPlace(), p.ParamZapas(), p.Firma().Skladniki(), 5, sp, [](int, const TskladnikPlacy&) {});
         TLisEdySkladn* e = TLisEdySkladn::Otwarty();
         if (e)
             e->Karty->setCurrentWidget(e->StronaObliczen);

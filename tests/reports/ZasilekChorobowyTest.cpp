@@ -64,7 +64,7 @@ double Kwota(const QLineEdit* e)
 class ZasilekChorobowy : public FirmaZestawow {
 protected:
     std::unique_ptr<TCentrala> centrala;
-    TopisySkladnikow zapisTypow = OpisySkladnikow;
+    TopisySkladnikow zapisTypow = FirmaTestu().Skladniki().Opisy;
     TparZchor zapisPar = ParZchor();
     ThakiKalkulatorowSkladnika zapisKalk = HakiKalkulatorowSkladnika();
     decltype(HakSzybkiejInfoChorob) zapisInfo = HakSzybkiejInfoChorob;
@@ -76,7 +76,7 @@ protected:
         FirmaZestawow::SetUp();
         FirmaTestu().Parametry().SchematyPlacowe[1] = SchematEtatBezPPK();
         FirmaTestu().Parametry().MiniWynagr = 4806;
-        OpisySkladnikow = {kPremia, kChorobowe, kPotracenie, TypZasilku()};
+        FirmaTestu().Skladniki().Opisy = {kPremia, kChorobowe, kPotracenie, TypZasilku()};
         ParZchor() = TparZchor{};
         HakSzybkiejInfoChorob = nullptr;
         ZainstalujList();
@@ -92,7 +92,7 @@ protected:
         HakSzybkiejInfoChorob = zapisInfo;
         HakiKalkulatorowSkladnika() = zapisKalk;
         ParZchor() = zapisPar;
-        OpisySkladnikow = zapisTypow;
+        FirmaTestu().Skladniki().Opisy = zapisTypow;
         FirmaZestawow::TearDown();
     }
 
@@ -192,7 +192,7 @@ TEST_F(ZasilekChorobowy, EditorComputesTheBenefitFromACardFileAndTakesItBack)
     TskladnikPlacy sp;
     sp.SKopis = TypZasilku();
     sp.SKodczyt[2] = 14;
-    EdytujSkladnik(p.get(), p->ParamPlace(), p->ParamZapas(), 3, sp, [](int, const TskladnikPlacy&) {});
+    EdytujSkladnik(p.get(), p->ParamPlace(), p->ParamZapas(), p->Firma().Skladniki(), 3, sp, [](int, const TskladnikPlacy&) {});
     TLisEdySkladn* e = TLisEdySkladn::Otwarty();
     ASSERT_NE(e, nullptr);
     ASSERT_EQ(e->FstronaObl, TLisEdySkladn::soChorobowe);

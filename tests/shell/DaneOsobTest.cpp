@@ -218,7 +218,7 @@ TEST_F(DaneOsobTest, AListSetAveragesThePaymentsOfAPersonInOneBlock)
     const QString stawka = Tytul(zestaw, "WarPlacyStaw");
     ASSERT_FALSE(stawka.isEmpty());
     TpolaDaOs D;
-    D.Inwokacja({QStringLiteral("Nazwisko"), QStringLiteral("Imię"), stawka}, true, true);
+    D.Inwokacja(FirmaTestu().Skladniki(), {QStringLiteral("Nazwisko"), QStringLiteral("Imię"), stawka}, true, true);
     zestaw->exDaneSet->Pierwszy();
     ASSERT_EQ(zestaw->exModulik->WydajGodnosc().IDosoby, kowalski);
     zestaw->exDaneSet->Nastepny(); // the second payment: the block starts at the first
@@ -231,7 +231,7 @@ TEST_F(DaneOsobTest, AListSetAveragesThePaymentsOfAPersonInOneBlock)
     EXPECT_EQ(miesiac, 3);
 
     TpakietDaOs pakiet;
-    D.Inwokacja({QStringLiteral("Nazwisko"), QStringLiteral("Imię"), stawka}, true, false);
+    D.Inwokacja(FirmaTestu().Skladniki(), {QStringLiteral("Nazwisko"), QStringLiteral("Imię"), stawka}, true, false);
     ASSERT_TRUE(ZbierzPakiet(*zestaw, D, pakiet, true));
     ASSERT_EQ(pakiet.PAK.size(), 2u);
     QString t, w;

@@ -19,7 +19,7 @@ namespace {
 
 class FiltrPlanszy : public FirmaTestowa {
 protected:
-    TopisySkladnikow zapisOpisow = OpisySkladnikow;
+    TopisySkladnikow zapisOpisow = FirmaTestu().Skladniki().Opisy;
     int idNowak = 0, idLukas = 0, idZajac = 0, idListy = 0;
     int wNowak = 0, wLukas = 0, wZajac = 0;
 
@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         FirmaTestowa::SetUp();
-        OpisySkladnikow = {Premia()};
+        FirmaTestu().Skladniki().Opisy = {Premia()};
         idNowak = Osoba(QStringLiteral("Nowak"), QStringLiteral("Jan"));
         idLukas = Osoba(QStringLiteral("Łukasiewicz"), QStringLiteral("Anna"));
         idZajac = Osoba(QStringLiteral("Zając"), QStringLiteral("Piotr"));
@@ -64,7 +64,7 @@ protected:
     }
     void TearDown() override
     {
-        OpisySkladnikow = zapisOpisow;
+        FirmaTestu().Skladniki().Opisy = zapisOpisow;
         FirmaTestowa::TearDown();
     }
     static void Kadry(int id, const char* kolumna, const QString& w)
@@ -109,7 +109,7 @@ protected:
     }
     std::unique_ptr<TModulPlace> OtworzPlace()
     {
-        auto m = std::unique_ptr<TModulPlace>(new TModulPlace(nullptr, TModPlacePrv::cel_Lista, FirmaTestu().Baza(), &FirmaTestu().Parametry(), &FirmaTestu().Wartosci()));
+        auto m = std::unique_ptr<TModulPlace>(new TModulPlace(nullptr, TModPlacePrv::cel_Lista, FirmaTestu().Baza(), &FirmaTestu().Parametry(), &FirmaTestu().Wartosci(), &FirmaTestu().Skladniki()));
         m->OtworzListePlac(idListy, false);
         return m;
     }

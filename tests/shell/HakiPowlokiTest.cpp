@@ -105,7 +105,7 @@ TEST_F(HakiPowlokiTest, TheStartMakesTheModulesOnceAndEndsWithoutEveryPayCompone
     const QObjectList dzieci = qApp->children();
     EXPECT_TRUE(std::none_of(dzieci.begin(), dzieci.end(), [](QObject* o) { return dynamic_cast<TModulFirma*>(o); }));
     EXPECT_EQ(qApp->findChildren<TModulConst*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
-    EXPECT_TRUE(OpisySkladnikowKompletne);
+    EXPECT_TRUE(FirmaTestu().Skladniki().Kompletne);
     TModulApli* apli = ModulApli;
 
     PolaczenieTechniczne->Wykonaj(QStringLiteral("DROP TABLE TBL_TYPYSKLADN"));
@@ -115,7 +115,7 @@ TEST_F(HakiPowlokiTest, TheStartMakesTheModulesOnceAndEndsWithoutEveryPayCompone
         EXPECT_FALSE(c.NaCreate());
     }
     EXPECT_EQ(ModulApli, apli) << "a second start makes no second module";
-    EXPECT_FALSE(OpisySkladnikowKompletne);
+    EXPECT_FALSE(FirmaTestu().Skladniki().Kompletne);
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("NIE WCZYTANO KOMPLETU OPISÓW SKŁADNIKÓW")) ||
                 Skrypt().bledy.join(QLatin1Char(' ')).contains(QStringLiteral("NIE WCZYTANO KOMPLETU")));
 

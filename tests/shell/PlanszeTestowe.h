@@ -103,7 +103,7 @@ public:
     std::function<void(TpolaDaOs&)> DodatekRaportu;
     void PodlaczDane() override
     {
-        M = new TModulPlace(this, TModPlacePrv::cel_Lista, BazaFirmy(), &Firma().Parametry(), &Firma().Wartosci());
+        M = new TModulPlace(this, TModPlacePrv::cel_Lista, BazaFirmy(), &Firma().Parametry(), &Firma().Wartosci(), &Firma().Skladniki());
         exModulik = std::make_unique<TmodulPlanszyPlace>(*M, M->OpisyPol);
         exDaneSet = M->Place;
         const Tuklad u = Uloz(*this);
