@@ -23,6 +23,7 @@
 #include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
 #include "shell/Start.h"
+#include "shell/StronyPlanszy.h"
 #include "shell/ZegarAkcji.h"
 #include "transfers/EmisjaPrzelewu.h"
 #include "transfers/KontrolkiOkna.h"
@@ -37,6 +38,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -47,6 +49,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
@@ -69,6 +72,37 @@ const char* const kPytanieSzukania =
     "uporządkowania wg. odbiorców.  |     Czy uporządkować wg nazw odbiorców ?";
 
 } // namespace
+
+std::span<const TpoleStrony> T_FormaPrzelewy::TabelaStron()
+{
+    using R = TrodzajKontrolki;
+    static constexpr char kStrona1[] = " Odbiorca, zlecajacy ";
+    static constexpr char kStrona2[] = " Kwota, tytułem, inne ";
+    static constexpr char kOdbiorca[] = "Odbiorca";
+    static constexpr char kZlecajacy[] = "Zlecający";
+    static constexpr char kUrzad[] = "Pola na przelewach dla urzędu skarbowego";
+    static constexpr TpoleStrony tabela[] = {
+        {kStrona1, kOdbiorca, "ODB_NAZWA", R::Edycja, -1, "KlienciButt", "Nazwa", "...", " Wstaw odbiorcę ze showka  "},
+        {kStrona1, kOdbiorca, "ODB_ADRES", R::Edycja, -1, nullptr, "Nazwa c.d (adres)"},
+        {kStrona1, kOdbiorca, "ODB_RACHUN", R::Edycja, -1, nullptr, "Rachunek"},
+        {kStrona1, kOdbiorca, "ODB_WBANKU", R::Edycja, -1, nullptr, "Bank (opcja)"},
+        {kStrona1, kZlecajacy, "ZLC_NAZWA", R::Edycja, -1, "MojaFirmaBtn", "Nazwa", "...", " Wybór mojej firmy i rachunku "},
+        {kStrona1, kZlecajacy, "ZLC_ADRES", R::Edycja, -1, nullptr, "Nazwa c.d (adres)"},
+        {kStrona1, kZlecajacy, "ZLC_RACHUN", R::Edycja, -1, nullptr, "Rachunek"},
+        {kStrona1, kZlecajacy, "ZLC_WBANKU", R::Edycja, -1, nullptr, "Bank (opcja)"},
+        {kStrona1, kZlecajacy, nullptr, R::Wlasna, -1, "IdentyfikatorUS", ""},
+        {kStrona2, "", "KWOTA", R::Edycja, -1, "KalkulBtn", "Kwota", "=", " Wywołaj kalkulator  "},
+        {kStrona2, "", "DATA", R::Edycja, -1, "DataBtn", "Data", "...", " Wstaw datę "},
+        {kStrona2, kUrzad, "US_OKRES", R::Edycja, -1, nullptr, "Rok, typ i nr okresu"},
+        {kStrona2, kUrzad, "US_FORMUL", R::Edycja, -1, nullptr, "Symbol formularza"},
+        {kStrona2, kUrzad, "US_DECYZ", R::Edycja, -1, nullptr, "Identyfikacja zobowiązania"},
+        {kStrona2, "", "TYTULEM1", R::Edycja, -1, nullptr, "Tytułem"},
+        {kStrona2, "", "TYTULEM2", R::Edycja, -1, nullptr, "c.d"},
+        {kStrona2, "", "UWAGI1", R::Edycja, -1, nullptr, "Uwagi  ( nie są drukowane )"},
+        {kStrona2, "", "UWAGI2", R::Edycja, -1, nullptr, ""},
+    };
+    return tabela;
+}
 
 T_FormaPrzelewy::T_FormaPrzelewy(Tfirma& firma, bool tylkoOdczyt, const Tuzytkownik& uzytkownik)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
@@ -282,76 +316,76 @@ void T_FormaPrzelewy::Zbuduj()
     Grid->installEventFilter(this);
     Strony->addTab(Grid, QStringLiteral(" Spis przelewów "));
 
-    const auto wiersz = [](QGridLayout* g, int r, const char* etykieta, QWidget* w, QWidget* obok = nullptr) {
-        g->addWidget(new QLabel(QString::fromUtf8(etykieta)), r, 0);
-        auto* h = new QHBoxLayout;
-        h->addWidget(w, 1);
-        if (obok)
-            h->addWidget(obok);
-        g->addLayout(h, r, 1);
-    };
-    {
-        auto* w = new QWidget(Strony);
-        Strony->addTab(w, QStringLiteral(" Odbiorca, zlecajacy "));
-        auto* v = new QVBoxLayout(w);
-        auto* odb = new QGroupBox(QStringLiteral("Odbiorca"), w);
-        auto* go = new QGridLayout(odb);
-        KlienciButt = Przycisk(odb, "KlienciButt", " Wstaw odbiorcę ze showka  ", QStringLiteral("..."));
-        const char* const odbiorca[] = {"ODB_NAZWA", "ODB_ADRES", "ODB_RACHUN", "ODB_WBANKU"};
-        const char* const etykiety[] = {"Nazwa", "Nazwa c.d (adres)", "Rachunek", "Bank (opcja)"};
-        for (int i = 0; i < 4; ++i) {
-            QLineEdit* e = Edycja(odb, odbiorca[i]);
-            wiersz(go, i, etykiety[i], e, i == 0 ? KlienciButt : nullptr);
-            Fodbiorca << e;
-        }
-        v->addWidget(odb);
-        auto* zlc = new QGroupBox(QStringLiteral("Zlecający"), w);
-        auto* gz = new QGridLayout(zlc);
-        MojaFirmaBtn = Przycisk(zlc, "MojaFirmaBtn", " Wybór mojej firmy i rachunku ", QStringLiteral("..."));
-        const char* const zlecajacy[] = {"ZLC_NAZWA", "ZLC_ADRES", "ZLC_RACHUN", "ZLC_WBANKU"};
-        for (int i = 0; i < 4; ++i) {
-            QLineEdit* e = Edycja(zlc, zlecajacy[i]);
-            wiersz(gz, i, etykiety[i], e, i == 0 ? MojaFirmaBtn : nullptr);
-            Fzlecajacy << e;
-        }
-        auto* typ = new QComboBox(zlc);
-        typ->setObjectName(QStringLiteral("US_TYPID"));
-        typ->setEditable(true);
-        typ->addItems({QStringLiteral("N"), QStringLiteral("R"), QStringLiteral("P"), QStringLiteral("1"),
-                       QStringLiteral("2")});
-        auto* ident = Edycja(zlc, "US_IDENT");
-        gz->addWidget(new QLabel(QStringLiteral("Typ identyfikatora  +  identyfikator  ( tylko do urzędu skarb. )")),
-                      4, 0, 1, 2);
-        auto* h = new QHBoxLayout;
-        h->addWidget(typ);
-        h->addWidget(ident, 1);
-        gz->addLayout(h, 5, 0, 1, 2);
-        v->addWidget(zlc);
-        v->addStretch(1);
-        for (QWidget* e : Fodbiorca + Fzlecajacy) {
-            e->setAcceptDrops(true);
-            e->installEventFilter(this);
+    // The ordering party's identifier for the tax office: its type beside it, the caption above both.
+    const TstronyZbudowane zbudowane = BudujStronyPlanszy(
+        Strony, TabelaStron(), TukladStron::Ramki, *Modulik->DSPrzelewy, [](const TpoleStrony&) -> QWidget* {
+            auto* w = new QWidget;
+            auto* v = new QVBoxLayout(w);
+            v->setContentsMargins(0, 0, 0, 0);
+            v->addWidget(new QLabel(QStringLiteral("Typ identyfikatora  +  identyfikator  ( tylko do urzędu skarb. )")));
+            auto* typ = Edycja<QComboBox>(w, "US_TYPID");
+            typ->setEditable(true);
+            typ->addItems({QStringLiteral("N"), QStringLiteral("R"), QStringLiteral("P"), QStringLiteral("1"),
+                           QStringLiteral("2")});
+            auto* h = new QHBoxLayout;
+            h->addWidget(typ);
+            h->addWidget(Edycja(w, "US_IDENT"), 1);
+            v->addLayout(h);
+            return w;
+        });
+    // The identifier's caption runs across the frame, from its left edge.
+    if (QWidget* ident = zbudowane.Wlasne.value(QStringLiteral("IdentyfikatorUS"))) {
+        if (auto* forma = qobject_cast<QFormLayout*>(ident->parentWidget()->layout())) {
+            int wiersz = -1;
+            QFormLayout::ItemRole rola{};
+            forma->getWidgetPosition(ident, &wiersz, &rola);
+            const QFormLayout::TakeRowResult wziety = forma->takeRow(wiersz);
+            if (wziety.labelItem)
+                delete wziety.labelItem->widget();
+            delete wziety.labelItem;
+            delete wziety.fieldItem;
+            forma->insertRow(wiersz, ident);
         }
     }
-    {
-        auto* w = new QWidget(Strony);
-        Strony->addTab(w, QStringLiteral(" Kwota, tytułem, inne "));
-        auto* g = new QGridLayout(w);
-        KalkulBtn = Przycisk(w, "KalkulBtn", " Wywołaj kalkulator  ", QStringLiteral("="));
-        DataBtn = Przycisk(w, "DataBtn", " Wstaw datę ", QStringLiteral("..."));
-        wiersz(g, 0, "Kwota", Edycja(w, "KWOTA"), KalkulBtn);
-        wiersz(g, 1, "Data", Edycja(w, "DATA"), DataBtn);
-        auto* us = new QGroupBox(QStringLiteral("Pola na przelewach dla urzędu skarbowego"), w);
-        auto* gu = new QGridLayout(us);
-        wiersz(gu, 0, "Rok, typ i nr okresu", Edycja(us, "US_OKRES"));
-        wiersz(gu, 1, "Symbol formularza", Edycja(us, "US_FORMUL"));
-        wiersz(gu, 2, "Identyfikacja zobowiązania", Edycja(us, "US_DECYZ"));
-        g->addWidget(us, 2, 0, 1, 2);
-        wiersz(g, 3, "Tytułem", Edycja(w, "TYTULEM1"));
-        wiersz(g, 4, "c.d", Edycja(w, "TYTULEM2"));
-        wiersz(g, 5, "Uwagi  ( nie są drukowane )", Edycja(w, "UWAGI1"));
-        wiersz(g, 6, "", Edycja(w, "UWAGI2"));
-        g->setRowStretch(7, 1);
+    // The record pages show whole, without a frame, as the window grows to hold them; the
+    // rows standing on a page share one label column and the page's spare room goes below.
+    for (int i = 0; i < Strony->count(); ++i) {
+        if (auto* przewijana = qobject_cast<QScrollArea*>(Strony->widget(i))) {
+            auto* pion = qobject_cast<QVBoxLayout*>(przewijana->widget()->layout());
+            QList<QWidget*> etykiety;
+            int szerokosc = 0;
+            for (int j = 0; pion && j < pion->count(); ++j)
+                if (auto* forma = qobject_cast<QFormLayout*>(pion->itemAt(j)->layout()))
+                    for (int w = 0; w < forma->rowCount(); ++w)
+                        if (QLayoutItem* e = forma->itemAt(w, QFormLayout::LabelRole); e && e->widget()) {
+                            etykiety << e->widget();
+                            szerokosc = std::max(szerokosc, e->widget()->sizeHint().width());
+                        }
+            for (QWidget* e : etykiety)
+                e->setMinimumWidth(szerokosc);
+            if (pion)
+                pion->addStretch(1);
+            przewijana->setFrameShape(QFrame::NoFrame);
+            przewijana->setMinimumSize(przewijana->widget()->minimumSizeHint());
+            przewijana->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            przewijana->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        }
+    }
+    const auto przycisk = [&zbudowane](const char* nazwa) {
+        return qobject_cast<QToolButton*>(zbudowane.Przyciski.value(QString::fromLatin1(nazwa)));
+    };
+    KlienciButt = przycisk("KlienciButt");
+    MojaFirmaBtn = przycisk("MojaFirmaBtn");
+    KalkulBtn = przycisk("KalkulBtn");
+    DataBtn = przycisk("DataBtn");
+    // The parties' edits take a dropped contact.
+    for (const char* p : {"ODB_NAZWA", "ODB_ADRES", "ODB_RACHUN", "ODB_WBANKU"})
+        Fodbiorca << Strony->findChild<QLineEdit*>(QString::fromLatin1(p));
+    for (const char* p : {"ZLC_NAZWA", "ZLC_ADRES", "ZLC_RACHUN", "ZLC_WBANKU"})
+        Fzlecajacy << Strony->findChild<QLineEdit*>(QString::fromLatin1(p));
+    for (QWidget* e : Fodbiorca + Fzlecajacy) {
+        e->setAcceptDrops(true);
+        e->installEventFilter(this);
     }
     PolaczStrzezone(KlienciButt, &QToolButton::clicked, this, [this] { KlienciZeSchowka(); });
     PolaczStrzezone(MojaFirmaBtn, &QToolButton::clicked, this, [this] {

@@ -11,7 +11,9 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <span>
 
+struct TpoleStrony;
 struct Tuzytkownik;
 
 class Tfirma;
@@ -52,6 +54,8 @@ public:
     // The action of the menu or tool bar with that caption (mnemonics included).
     QAction* Akcja(const QString& tekst) const;
     void UstawAkcje();
+    // The window's record pages, after the list page: one row per control.
+    static std::span<const TpoleStrony> TabelaStron();
 
     void DrukujPrzelew();
     void Informuj();
