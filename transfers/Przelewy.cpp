@@ -162,6 +162,118 @@ QAction* T_FormaPrzelewy::Dodaj(QMenu* menu, const char* tekst, std::function<vo
     return a;
 }
 
+// The header above the pages, the list page, then the record pages from the table.
+void T_FormaPrzelewy::ZbudujStrony(QWidget* centrum, QVBoxLayout* uklad)
+{
+    // Above the pages: the page's picture, the recipient's name, the quick search.
+    auto* naglowek = new QHBoxLayout;
+    Obrazek = new QLabel(centrum);
+    Obrazek->setFixedSize(32, 32);
+    PanelFirmy = new QLabel(centrum);
+    PanelFirmy->setObjectName(QStringLiteral("PanelFirmy"));
+    QFont f = PanelFirmy->font();
+    f.setBold(true);
+    PanelFirmy->setFont(f);
+    QPalette pal = PanelFirmy->palette();
+    pal.setColor(QPalette::WindowText, KolorTextInfo1());
+    PanelFirmy->setPalette(pal);
+    PanelFirmy->setAcceptDrops(true);
+    PanelFirmy->installEventFilter(this);
+    EdySzukaj = new QLineEdit(centrum);
+    EdySzukaj->setObjectName(QStringLiteral("EdySzukaj"));
+    naglowek->addWidget(Obrazek);
+    naglowek->addWidget(PanelFirmy, 1);
+    naglowek->addWidget(new QLabel(QStringLiteral("Szukaj"), centrum));
+    naglowek->addWidget(EdySzukaj);
+    uklad->addLayout(naglowek);
+    PolaczStrzezone(EdySzukaj, &QLineEdit::textEdited, this, [this](const QString& t) {
+        const auto stan = qScopeGuard([this] { UstawAkcje(); });
+        Modulik->SzukajKlucza(QString::fromUtf8(kPytanieSzukania), t);
+    });
+
+    Strony = new QTabWidget(centrum);
+    Strony->setObjectName(QStringLiteral("Strony"));
+    uklad->addWidget(Strony, 1);
+    Grid = new TmojeGrid(Strony);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->viewport()->setAcceptDrops(true);
+    Grid->viewport()->installEventFilter(this);
+    Grid->installEventFilter(this);
+    Strony->addTab(Grid, QStringLiteral(" Spis przelewów "));
+
+    // The ordering party's identifier for the tax office: its type beside it, the caption above both.
+    const TstronyZbudowane zbudowane = BudujStronyPlanszy(
+        Strony, TabelaStron(), TukladStron::Ramki, *Modulik->DSPrzelewy, [](const TpoleStrony&) -> QWidget* {
+            auto* w = new QWidget;
+            auto* v = new QVBoxLayout(w);
+            v->setContentsMargins(0, 0, 0, 0);
+            v->addWidget(new QLabel(QStringLiteral("Typ identyfikatora  +  identyfikator  ( tylko do urzędu skarb. )")));
+            auto* typ = Edycja<QComboBox>(w, "US_TYPID");
+            typ->setEditable(true);
+            typ->addItems({QStringLiteral("N"), QStringLiteral("R"), QStringLiteral("P"), QStringLiteral("1"),
+                           QStringLiteral("2")});
+            auto* h = new QHBoxLayout;
+            h->addWidget(typ);
+            h->addWidget(Edycja(w, "US_IDENT"), 1);
+            v->addLayout(h);
+            return w;
+        });
+    // The identifier's caption runs across the frame, from its left edge.
+    if (QWidget* ident = zbudowane.Wlasne.value(QStringLiteral("IdentyfikatorUS"))) {
+        if (auto* forma = qobject_cast<QFormLayout*>(ident->parentWidget()->layout())) {
+            int wiersz = -1;
+            QFormLayout::ItemRole rola{};
+            forma->getWidgetPosition(ident, &wiersz, &rola);
+            const QFormLayout::TakeRowResult wziety = forma->takeRow(wiersz);
+            if (wziety.labelItem)
+                delete wziety.labelItem->widget();
+            delete wziety.labelItem;
+            delete wziety.fieldItem;
+            forma->insertRow(wiersz, ident);
+        }
+    }
+    // The record pages show whole, without a frame, as the window grows to hold them; the
+    // rows standing on a page share one label column and the page's spare room goes below.
+    for (int i = 0; i < Strony->count(); ++i) {
+        if (auto* przewijana = qobject_cast<QScrollArea*>(Strony->widget(i))) {
+            auto* pion = qobject_cast<QVBoxLayout*>(przewijana->widget()->layout());
+            QList<QWidget*> etykiety;
+            int szerokosc = 0;
+            for (int j = 0; pion && j < pion->count(); ++j)
+                if (auto* forma = qobject_cast<QFormLayout*>(pion->itemAt(j)->layout()))
+                    for (int w = 0; w < forma->rowCount(); ++w)
+                        if (QLayoutItem* e = forma->itemAt(w, QFormLayout::LabelRole); e && e->widget()) {
+                            etykiety << e->widget();
+                            szerokosc = std::max(szerokosc, e->widget()->sizeHint().width());
+                        }
+            for (QWidget* e : etykiety)
+                e->setMinimumWidth(szerokosc);
+            if (pion)
+                pion->addStretch(1);
+            przewijana->setFrameShape(QFrame::NoFrame);
+            przewijana->setMinimumSize(przewijana->widget()->minimumSizeHint());
+            przewijana->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            przewijana->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        }
+    }
+    const auto przycisk = [&zbudowane](const char* nazwa) {
+        return qobject_cast<QToolButton*>(zbudowane.Przyciski.value(QString::fromLatin1(nazwa)));
+    };
+    KlienciButt = przycisk("KlienciButt");
+    MojaFirmaBtn = przycisk("MojaFirmaBtn");
+    KalkulBtn = przycisk("KalkulBtn");
+    DataBtn = przycisk("DataBtn");
+    // The parties' edits take a dropped contact.
+    for (const char* p : {"ODB_NAZWA", "ODB_ADRES", "ODB_RACHUN", "ODB_WBANKU"})
+        Fodbiorca << Strony->findChild<QLineEdit*>(QString::fromLatin1(p));
+    for (const char* p : {"ZLC_NAZWA", "ZLC_ADRES", "ZLC_RACHUN", "ZLC_WBANKU"})
+        Fzlecajacy << Strony->findChild<QLineEdit*>(QString::fromLatin1(p));
+    for (QWidget* e : Fodbiorca + Fzlecajacy) {
+        e->setAcceptDrops(true);
+        e->installEventFilter(this);
+    }
+}
+
 void T_FormaPrzelewy::Zbuduj()
 {
     auto* centrum = new QWidget(this);
@@ -280,113 +392,7 @@ void T_FormaPrzelewy::Zbuduj()
     powtarzaj(poprzedni, TakcjaZbioru::Poprzedni);
     powtarzaj(nastepny, TakcjaZbioru::Nastepny);
 
-    // Above the pages: the page's picture, the recipient's name, the quick search.
-    auto* naglowek = new QHBoxLayout;
-    Obrazek = new QLabel(centrum);
-    Obrazek->setFixedSize(32, 32);
-    PanelFirmy = new QLabel(centrum);
-    PanelFirmy->setObjectName(QStringLiteral("PanelFirmy"));
-    QFont f = PanelFirmy->font();
-    f.setBold(true);
-    PanelFirmy->setFont(f);
-    QPalette pal = PanelFirmy->palette();
-    pal.setColor(QPalette::WindowText, KolorTextInfo1());
-    PanelFirmy->setPalette(pal);
-    PanelFirmy->setAcceptDrops(true);
-    PanelFirmy->installEventFilter(this);
-    EdySzukaj = new QLineEdit(centrum);
-    EdySzukaj->setObjectName(QStringLiteral("EdySzukaj"));
-    naglowek->addWidget(Obrazek);
-    naglowek->addWidget(PanelFirmy, 1);
-    naglowek->addWidget(new QLabel(QStringLiteral("Szukaj"), centrum));
-    naglowek->addWidget(EdySzukaj);
-    uklad->addLayout(naglowek);
-    PolaczStrzezone(EdySzukaj, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const auto stan = qScopeGuard([this] { UstawAkcje(); });
-        Modulik->SzukajKlucza(QString::fromUtf8(kPytanieSzukania), t);
-    });
-
-    Strony = new QTabWidget(centrum);
-    Strony->setObjectName(QStringLiteral("Strony"));
-    uklad->addWidget(Strony, 1);
-    Grid = new TmojeGrid(Strony);
-    Grid->setObjectName(QStringLiteral("Grid"));
-    Grid->viewport()->setAcceptDrops(true);
-    Grid->viewport()->installEventFilter(this);
-    Grid->installEventFilter(this);
-    Strony->addTab(Grid, QStringLiteral(" Spis przelewów "));
-
-    // The ordering party's identifier for the tax office: its type beside it, the caption above both.
-    const TstronyZbudowane zbudowane = BudujStronyPlanszy(
-        Strony, TabelaStron(), TukladStron::Ramki, *Modulik->DSPrzelewy, [](const TpoleStrony&) -> QWidget* {
-            auto* w = new QWidget;
-            auto* v = new QVBoxLayout(w);
-            v->setContentsMargins(0, 0, 0, 0);
-            v->addWidget(new QLabel(QStringLiteral("Typ identyfikatora  +  identyfikator  ( tylko do urzędu skarb. )")));
-            auto* typ = Edycja<QComboBox>(w, "US_TYPID");
-            typ->setEditable(true);
-            typ->addItems({QStringLiteral("N"), QStringLiteral("R"), QStringLiteral("P"), QStringLiteral("1"),
-                           QStringLiteral("2")});
-            auto* h = new QHBoxLayout;
-            h->addWidget(typ);
-            h->addWidget(Edycja(w, "US_IDENT"), 1);
-            v->addLayout(h);
-            return w;
-        });
-    // The identifier's caption runs across the frame, from its left edge.
-    if (QWidget* ident = zbudowane.Wlasne.value(QStringLiteral("IdentyfikatorUS"))) {
-        if (auto* forma = qobject_cast<QFormLayout*>(ident->parentWidget()->layout())) {
-            int wiersz = -1;
-            QFormLayout::ItemRole rola{};
-            forma->getWidgetPosition(ident, &wiersz, &rola);
-            const QFormLayout::TakeRowResult wziety = forma->takeRow(wiersz);
-            if (wziety.labelItem)
-                delete wziety.labelItem->widget();
-            delete wziety.labelItem;
-            delete wziety.fieldItem;
-            forma->insertRow(wiersz, ident);
-        }
-    }
-    // The record pages show whole, without a frame, as the window grows to hold them; the
-    // rows standing on a page share one label column and the page's spare room goes below.
-    for (int i = 0; i < Strony->count(); ++i) {
-        if (auto* przewijana = qobject_cast<QScrollArea*>(Strony->widget(i))) {
-            auto* pion = qobject_cast<QVBoxLayout*>(przewijana->widget()->layout());
-            QList<QWidget*> etykiety;
-            int szerokosc = 0;
-            for (int j = 0; pion && j < pion->count(); ++j)
-                if (auto* forma = qobject_cast<QFormLayout*>(pion->itemAt(j)->layout()))
-                    for (int w = 0; w < forma->rowCount(); ++w)
-                        if (QLayoutItem* e = forma->itemAt(w, QFormLayout::LabelRole); e && e->widget()) {
-                            etykiety << e->widget();
-                            szerokosc = std::max(szerokosc, e->widget()->sizeHint().width());
-                        }
-            for (QWidget* e : etykiety)
-                e->setMinimumWidth(szerokosc);
-            if (pion)
-                pion->addStretch(1);
-            przewijana->setFrameShape(QFrame::NoFrame);
-            przewijana->setMinimumSize(przewijana->widget()->minimumSizeHint());
-            przewijana->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            przewijana->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        }
-    }
-    const auto przycisk = [&zbudowane](const char* nazwa) {
-        return qobject_cast<QToolButton*>(zbudowane.Przyciski.value(QString::fromLatin1(nazwa)));
-    };
-    KlienciButt = przycisk("KlienciButt");
-    MojaFirmaBtn = przycisk("MojaFirmaBtn");
-    KalkulBtn = przycisk("KalkulBtn");
-    DataBtn = przycisk("DataBtn");
-    // The parties' edits take a dropped contact.
-    for (const char* p : {"ODB_NAZWA", "ODB_ADRES", "ODB_RACHUN", "ODB_WBANKU"})
-        Fodbiorca << Strony->findChild<QLineEdit*>(QString::fromLatin1(p));
-    for (const char* p : {"ZLC_NAZWA", "ZLC_ADRES", "ZLC_RACHUN", "ZLC_WBANKU"})
-        Fzlecajacy << Strony->findChild<QLineEdit*>(QString::fromLatin1(p));
-    for (QWidget* e : Fodbiorca + Fzlecajacy) {
-        e->setAcceptDrops(true);
-        e->installEventFilter(this);
-    }
+    ZbudujStrony(centrum, uklad);
     PolaczStrzezone(KlienciButt, &QToolButton::clicked, this, [this] { KlienciZeSchowka(); });
     PolaczStrzezone(MojaFirmaBtn, &QToolButton::clicked, this, [this] {
         int indeks = 0;
