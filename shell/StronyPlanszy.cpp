@@ -228,7 +228,8 @@ private:
     {
         if (w.rodzaj == TrodzajKontrolki::Edycja || w.rodzaj == TrodzajKontrolki::Wynik ||
             w.rodzaj == TrodzajKontrolki::Wybor || w.rodzaj == TrodzajKontrolki::Znacznik ||
-            w.rodzaj == TrodzajKontrolki::Etykieta)
+            w.rodzaj == TrodzajKontrolki::Etykieta ||
+            (w.rodzaj == TrodzajKontrolki::Wlasna && w.etykieta && *w.etykieta))
             FormaNaStronie();
         switch (w.rodzaj) {
         case TrodzajKontrolki::Edycja:

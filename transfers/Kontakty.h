@@ -13,7 +13,9 @@
 #include <QPointer>
 #include <QStringList>
 #include <memory>
+#include <span>
 
+struct TpoleStrony;
 class Tfirma;
 
 class QAction;
@@ -53,6 +55,8 @@ public:
 
     // The action of the menu or tool bar with that caption (mnemonics included).
     QAction* Akcja(const QString& tekst) const;
+    // The window's record pages after the list page, but the notes: one row per control.
+    static std::span<const TpoleStrony> TabelaStron();
     void UstawAkcje();
 
     // The e-mail list: question, list, file.

@@ -38,7 +38,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -49,7 +48,6 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScopeGuard>
-#include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
@@ -219,43 +217,8 @@ void T_FormaPrzelewy::ZbudujStrony(QWidget* centrum, QVBoxLayout* uklad)
             return w;
         });
     // The identifier's caption runs across the frame, from its left edge.
-    if (QWidget* ident = zbudowane.Wlasne.value(QStringLiteral("IdentyfikatorUS"))) {
-        if (auto* forma = qobject_cast<QFormLayout*>(ident->parentWidget()->layout())) {
-            int wiersz = -1;
-            QFormLayout::ItemRole rola{};
-            forma->getWidgetPosition(ident, &wiersz, &rola);
-            const QFormLayout::TakeRowResult wziety = forma->takeRow(wiersz);
-            if (wziety.labelItem)
-                delete wziety.labelItem->widget();
-            delete wziety.labelItem;
-            delete wziety.fieldItem;
-            forma->insertRow(wiersz, ident);
-        }
-    }
-    // The record pages show whole, without a frame, as the window grows to hold them; the
-    // rows standing on a page share one label column and the page's spare room goes below.
-    for (int i = 0; i < Strony->count(); ++i) {
-        if (auto* przewijana = qobject_cast<QScrollArea*>(Strony->widget(i))) {
-            auto* pion = qobject_cast<QVBoxLayout*>(przewijana->widget()->layout());
-            QList<QWidget*> etykiety;
-            int szerokosc = 0;
-            for (int j = 0; pion && j < pion->count(); ++j)
-                if (auto* forma = qobject_cast<QFormLayout*>(pion->itemAt(j)->layout()))
-                    for (int w = 0; w < forma->rowCount(); ++w)
-                        if (QLayoutItem* e = forma->itemAt(w, QFormLayout::LabelRole); e && e->widget()) {
-                            etykiety << e->widget();
-                            szerokosc = std::max(szerokosc, e->widget()->sizeHint().width());
-                        }
-            for (QWidget* e : etykiety)
-                e->setMinimumWidth(szerokosc);
-            if (pion)
-                pion->addStretch(1);
-            przewijana->setFrameShape(QFrame::NoFrame);
-            przewijana->setMinimumSize(przewijana->widget()->minimumSizeHint());
-            przewijana->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            przewijana->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        }
-    }
+    WierszNaCalaSzerokosc(zbudowane.Wlasne.value(QStringLiteral("IdentyfikatorUS")));
+    StronyBezPrzewijania(Strony);
     const auto przycisk = [&zbudowane](const char* nazwa) {
         return qobject_cast<QToolButton*>(zbudowane.Przyciski.value(QString::fromLatin1(nazwa)));
     };
