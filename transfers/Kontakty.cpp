@@ -221,6 +221,83 @@ std::span<const TpoleStrony> TFormaKlienci::TabelaStron()
     return tabela;
 }
 
+// The header above the pages, the list page, the record pages from the table, then the notes.
+void TFormaKlienci::ZbudujStrony(QWidget* centrum, QVBoxLayout* uklad)
+{
+    // The header: the current contact's firm in bold beside the page's icon.
+    auto* naglowek = new QHBoxLayout;
+    Ikona = new QLabel(centrum);
+    Ikona->setFixedSize(32, 32);
+    NazwaFirmy = new QLabel(centrum);
+    NazwaFirmy->setObjectName(QStringLiteral("NazwaFirmy"));
+    QFont f = NazwaFirmy->font();
+    f.setBold(true);
+    NazwaFirmy->setFont(f);
+    QPalette pal = NazwaFirmy->palette();
+    pal.setColor(QPalette::WindowText, KolorTextInfo1());
+    NazwaFirmy->setPalette(pal);
+    NazwaFirmy->setAcceptDrops(true);
+    NazwaFirmy->installEventFilter(this);
+    naglowek->addWidget(Ikona);
+    naglowek->addWidget(NazwaFirmy, 1);
+    naglowek->addWidget(new QLabel(QStringLiteral("Szukaj"), centrum));
+    Szukaj = new QLineEdit(centrum);
+    Szukaj->setObjectName(QStringLiteral("Szukaj"));
+    naglowek->addWidget(Szukaj);
+    uklad->addLayout(naglowek);
+    PolaczStrzezone(Szukaj, &QLineEdit::textEdited, this, [this](const QString& t) {
+        Modulik->SzukajKlucza(t);
+        UstawAkcje();
+    });
+
+    // Pages.
+    Strony = new QTabWidget(centrum);
+    Strony->setObjectName(QStringLiteral("Strony"));
+    uklad->addWidget(Strony, 1);
+    Siatka = new TmojeGrid(Strony);
+    Siatka->setObjectName(QStringLiteral("Siatka"));
+    Siatka->viewport()->setAcceptDrops(true);
+    Siatka->viewport()->installEventFilter(this);
+    Siatka->installEventFilter(this);
+    Strony->addTab(Siatka, QStringLiteral("  Lista  "));
+
+    const TstronyZbudowane zbudowane =
+        BudujStronyPlanszy(Strony, TabelaStron(), TukladStron::Ramki, *Modulik->Kontakty, KontrolkaStrony);
+    for (const char* l : {"UwagaRachunku", "UwagaFiltra1", "UwagaFiltra2"})
+        WierszNaCalaSzerokosc(zbudowane.Wlasne.value(QString::fromLatin1(l)));
+    for (int tag = 0; tag < 2; ++tag) {
+        QAbstractButton* b = zbudowane.Przyciski.value(QStringLiteral("Kalendarz%1").arg(tag));
+        PolaczStrzezone(b, &QAbstractButton::clicked, this, [this, tag] { Kalendarz(tag); });
+    }
+    // A date keeps its width, its button right beside it.
+    for (QLineEdit* e : Strony->findChildren<QLineEdit*>(QStringLiteral("DATA_MODYF")))
+        if (auto* h = qobject_cast<QHBoxLayout*>(e->parentWidget()->layout())) {
+            h->setStretchFactor(e, 0);
+            h->addStretch(1);
+        }
+    StronyBezPrzewijania(Strony);
+    {
+        auto* w = new QWidget(Strony);
+        Strony->addTab(w, QStringLiteral(" Notatki "));
+        auto* v = new QVBoxLayout(w);
+        for (const char* p : {"NOTATKI1", "NOTATKI2"}) {
+            auto* e = new QPlainTextEdit(w);
+            e->setObjectName(QString::fromLatin1(p));
+            v->addWidget(e);
+        }
+        auto* uwaga = new QLabel(QStringLiteral("Dwie notatki po 250 znaków   Aby  wstawić  CRLF naciśnij   Ctrl + "
+                                                "Enter\nUwaga  -  długość tekstu uwzględnia wstawione CRLF."),
+                                 w);
+        v->addWidget(uwaga);
+    }
+    // The firm's name and remarks take a dropped contact.
+    for (const char* p : {"F_FIRMA", "F_UWAGI1", "F_UWAGI2"}) {
+        QWidget* e = Strony->findChild<QWidget*>(QString::fromLatin1(p));
+        e->setAcceptDrops(true);
+        e->installEventFilter(this);
+    }
+}
+
 void TFormaKlienci::Zbuduj()
 {
     auto* centrum = new QWidget(this);
@@ -329,78 +406,7 @@ void TFormaKlienci::Zbuduj()
     RepPoprzedni = powtarzaj(poprzedni, TakcjaZbioru::Poprzedni);
     RepNastepny = powtarzaj(nastepny, TakcjaZbioru::Nastepny);
 
-    // The header: the current contact's firm in bold beside the page's icon.
-    auto* naglowek = new QHBoxLayout;
-    Ikona = new QLabel(centrum);
-    Ikona->setFixedSize(32, 32);
-    NazwaFirmy = new QLabel(centrum);
-    NazwaFirmy->setObjectName(QStringLiteral("NazwaFirmy"));
-    QFont f = NazwaFirmy->font();
-    f.setBold(true);
-    NazwaFirmy->setFont(f);
-    QPalette pal = NazwaFirmy->palette();
-    pal.setColor(QPalette::WindowText, KolorTextInfo1());
-    NazwaFirmy->setPalette(pal);
-    NazwaFirmy->setAcceptDrops(true);
-    NazwaFirmy->installEventFilter(this);
-    naglowek->addWidget(Ikona);
-    naglowek->addWidget(NazwaFirmy, 1);
-    naglowek->addWidget(new QLabel(QStringLiteral("Szukaj"), centrum));
-    Szukaj = new QLineEdit(centrum);
-    Szukaj->setObjectName(QStringLiteral("Szukaj"));
-    naglowek->addWidget(Szukaj);
-    uklad->addLayout(naglowek);
-    PolaczStrzezone(Szukaj, &QLineEdit::textEdited, this, [this](const QString& t) {
-        Modulik->SzukajKlucza(t);
-        UstawAkcje();
-    });
-
-    // Pages.
-    Strony = new QTabWidget(centrum);
-    Strony->setObjectName(QStringLiteral("Strony"));
-    uklad->addWidget(Strony, 1);
-    Siatka = new TmojeGrid(Strony);
-    Siatka->setObjectName(QStringLiteral("Siatka"));
-    Siatka->viewport()->setAcceptDrops(true);
-    Siatka->viewport()->installEventFilter(this);
-    Siatka->installEventFilter(this);
-    Strony->addTab(Siatka, QStringLiteral("  Lista  "));
-
-    const TstronyZbudowane zbudowane =
-        BudujStronyPlanszy(Strony, TabelaStron(), TukladStron::Ramki, *Modulik->Kontakty, KontrolkaStrony);
-    for (const char* l : {"UwagaRachunku", "UwagaFiltra1", "UwagaFiltra2"})
-        WierszNaCalaSzerokosc(zbudowane.Wlasne.value(QString::fromLatin1(l)));
-    for (int tag = 0; tag < 2; ++tag) {
-        QAbstractButton* b = zbudowane.Przyciski.value(QStringLiteral("Kalendarz%1").arg(tag));
-        PolaczStrzezone(b, &QAbstractButton::clicked, this, [this, tag] { Kalendarz(tag); });
-    }
-    // A date keeps its width, its button right beside it.
-    for (QLineEdit* e : Strony->findChildren<QLineEdit*>(QStringLiteral("DATA_MODYF")))
-        if (auto* h = qobject_cast<QHBoxLayout*>(e->parentWidget()->layout())) {
-            h->setStretchFactor(e, 0);
-            h->addStretch(1);
-        }
-    StronyBezPrzewijania(Strony);
-    {
-        auto* w = new QWidget(Strony);
-        Strony->addTab(w, QStringLiteral(" Notatki "));
-        auto* v = new QVBoxLayout(w);
-        for (const char* p : {"NOTATKI1", "NOTATKI2"}) {
-            auto* e = new QPlainTextEdit(w);
-            e->setObjectName(QString::fromLatin1(p));
-            v->addWidget(e);
-        }
-        auto* uwaga = new QLabel(QStringLiteral("Dwie notatki po 250 znaków   Aby  wstawić  CRLF naciśnij   Ctrl + "
-                                                "Enter\nUwaga  -  długość tekstu uwzględnia wstawione CRLF."),
-                                 w);
-        v->addWidget(uwaga);
-    }
-    // The firm's name and remarks take a dropped contact.
-    for (const char* p : {"F_FIRMA", "F_UWAGI1", "F_UWAGI2"}) {
-        QWidget* e = Strony->findChild<QWidget*>(QString::fromLatin1(p));
-        e->setAcceptDrops(true);
-        e->installEventFilter(this);
-    }
+    ZbudujStrony(centrum, uklad);
     PolaczStrzezone(Strony, &QTabWidget::currentChanged, this, [this](int) { PokazNaglowek(); });
 
     UstawWygladFormy(this);

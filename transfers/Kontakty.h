@@ -25,6 +25,7 @@ class QMimeData;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
+class QVBoxLayout;
 class TModKontakty;
 class TmojeGrid;
 class Trepeter;
@@ -76,6 +77,7 @@ protected:
 
 private:
     void Zbuduj();
+    void ZbudujStrony(QWidget* centrum, QVBoxLayout* uklad);
     QAction* Dodaj(QMenu* menu, const char* tekst, std::function<void()> f, const QKeySequence& skrot = {});
     void Kalendarz(int tag);
     void PokazNaglowek();
