@@ -22,6 +22,7 @@
 #include "hr/WymiarUrlopu.h"
 #include "shell/HakiCzasuPracy.h"
 #include "shell/HakiDokumentow.h"
+#include "shell/MenuCentrali.h"
 #include "shell/OpisPlatnik.h"
 
 #include <QScopeGuard>
@@ -32,6 +33,10 @@ void ZainstalujKadr()
     // One board class serves current staff and the archive.
     HakiCentrali().plansze[tpKadrowa] = FabrykaPlanszy<TKADforma>();
     HakiCentrali().plansze[tpArchiwum] = FabrykaPlanszy<TKADforma>();
+    RejestrujMenu({40, {"ACotworzKadry", "Otwórz &kadry", "Ctrl+K", "&Plik", " Otwórz kadry ", TprawoAkcji::KadryOdczyt, true}, 40,
+                   QStyle::SP_DialogOpenButton, {}, {}, [](TCentrala& c, bool) { c.StartPlanszy(tpKadrowa, QString(), 0); }});
+    RejestrujMenu({50, {"ACotworzArchKadr", "Otwórz &archiwum kadrowe", "Ctrl+A", "&Plik", " Otwórz archiwum kadrowe ", TprawoAkcji::KadryOdczyt, false},
+                   50, QStyle::SP_DialogOpenButton, {}, {}, [](TCentrala& c, bool) { c.StartPlanszy(tpArchiwum, QString(), 0); }});
 
     // The register of working time, from this board and from the payroll windows.
     HakRejestruCzasu = PokazRejestrCzasu;

@@ -34,6 +34,7 @@
 #include "shell/HakiCzasuPracy.h"
 #include "shell/HakiDokumentow.h"
 #include "shell/HarmonogramOkno.h"
+#include "shell/MenuCentrali.h"
 #include "shell/ParametryObliczen.h"
 
 #include <QLineEdit>
@@ -49,27 +50,44 @@ void OtworzListe(TCentrala& c, ToperacjeList operacja)
         c.StartPlanszy(tpPlacowa, lista.Nazwa, lista.IDLISTY);
 }
 
-// The main window's list and set actions, and the poster over the copy
+// The main window's list and set rows, and the poster over the copy
 // window while a list is copied.
 void ZainstalujWyborList()
 {
-    auto& akcje = HakiCentrali().akcje;
-    akcje[QStringLiteral("ACnowaLista")] = [](TCentrala& c, bool) { OtworzListe(c, opNowaLista); };
-    akcje[QStringLiteral("ACkopiaListy")] = [](TCentrala& c, bool) { OtworzListe(c, opKopiujListy); };
-    akcje[QStringLiteral("ACotworzListe")] = [](TCentrala& c, bool) { OtworzListe(c, opOtworzListe); };
-    akcje[QStringLiteral("ACusunListe")] = [](TCentrala& c, bool) {
-        TpozSpisuList lista;
-        PrzegladajListyPlac(&c, c.Firma(), opUsunListy, lista, QString());
+    using P = TprawoAkcji;
+    using S = QStyle;
+    const TwierszMenu wiersze[] = {
+        {10, {"ACnowaLista", "&NowaLista ...", "", "&Plik", " Nowa lista ", P::PlaceZapis, false}, 10, S::SP_FileDialogNewFolder, {}, {},
+         [](TCentrala& c, bool) { OtworzListe(c, opNowaLista); }},
+        {20, {"ACkopiaListy", "Kopiuj listę na inny &miesiąc ...", "", "&Plik", " Kopiuj listę na inny miesiąc ", P::PlaceZapis, false}, 20,
+         S::SP_FileDialogNewFolder, {}, {}, [](TCentrala& c, bool) { OtworzListe(c, opKopiujListy); }},
+        {60, {"ACotworzListe", "Otwórz &listę", "Ctrl+L", "&Plik", " Otwórz listę ", P::PlaceOdczyt, false}, 60, S::SP_DialogOpenButton, {}, {},
+         [](TCentrala& c, bool) { OtworzListe(c, opOtworzListe); }},
+        {70, {"ACotworzZestaw", "Otwórz &zestawienie list", "Ctrl+Z", "&Plik", " Otwórz zestawienie list", P::PlaceOdczyt, false}, 70,
+         S::SP_DialogOpenButton, {}, {},
+         [](TCentrala& c, bool) {
+             TeleSpisuZest e;
+             if (WybierzZestaw(&c, c.Firma().Baza(), opOtworzZesKar, e, 0, 0, QString(), c.Firma().Uzytkownik()))
+                 c.StartPlanszy(tpZestawu, e.Nazwa, e.IDZESTAWY);
+         }},
+        {90, {"ACusunListe", "&Usuń listę", "", "&Plik", " Usuń listę ", P::PlaceZapis, true}, 90, S::SP_TrashIcon, {}, {},
+         [](TCentrala& c, bool) {
+             TpozSpisuList lista;
+             PrzegladajListyPlac(&c, c.Firma(), opUsunListy, lista, QString());
+         }},
+        {100, {"ACusunZestaw", "U&sun zestawienie list", "", "&Plik", " Usuń zestawienie list ", P::PlaceZapis, false}, 100, S::SP_TrashIcon, {}, {},
+         [](TCentrala& c, bool) {
+             TeleSpisuZest e;
+             WybierzZestaw(&c, c.Firma().Baza(), opUsunZesKar, e, 0, 0, QString(), c.Firma().Uzytkownik());
+         }},
+        // The board of the pay-component types, from the main window and from a list.
+        {320, {"ACskladniki", "&Składniki płacowe", "", "&Dostosuj", " Składniki płacowe ", P::Brak, false}, 160, S::SP_FileIcon, {}, {},
+         [](TCentrala& c, bool) {
+             PokazOpisySkladnikow(&c, c.Firma().Parametry(), c.Firma().Uzytkownik(), c.Firma().Skladniki());
+         }},
     };
-    akcje[QStringLiteral("ACotworzZestaw")] = [](TCentrala& c, bool) {
-        TeleSpisuZest e;
-        if (WybierzZestaw(&c, c.Firma().Baza(), opOtworzZesKar, e, 0, 0, QString(), c.Firma().Uzytkownik()))
-            c.StartPlanszy(tpZestawu, e.Nazwa, e.IDZESTAWY);
-    };
-    akcje[QStringLiteral("ACusunZestaw")] = [](TCentrala& c, bool) {
-        TeleSpisuZest e;
-        WybierzZestaw(&c, c.Firma().Baza(), opUsunZesKar, e, 0, 0, QString(), c.Firma().Uzytkownik());
-    };
+    for (const TwierszMenu& w : wiersze)
+        RejestrujMenu(w);
     HakPlakatuCzekania = [](TuchwytOkna forma, bool pokaz) {
         if (pokaz)
             PlakatCzekaj(qobject_cast<QWidget*>(forma));
@@ -256,10 +274,6 @@ void ZainstalujList()
         return TULserwis::WydajCheckLisBox(l, static_cast<TtypUli>(t));
     };
 
-    // The board of the pay-component types, from the main window and from a list.
-    HakiCentrali().akcje[QStringLiteral("ACskladniki")] = [](TCentrala& c, bool) {
-        PokazOpisySkladnikow(&c, c.Firma().Parametry(), c.Firma().Uzytkownik(), c.Firma().Skladniki());
-    };
     HakiAkcjiListy()[QStringLiteral("AkcjaUstawSkladn")] = [](TLISforma& p) {
         p.ZapiszZmianyLubPrzerwij();
         PokazOpisySkladnikow(&p, p.Firma().Parametry(), p.Firma().Uzytkownik(), p.Firma().Skladniki());

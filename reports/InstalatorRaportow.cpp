@@ -39,6 +39,7 @@
 #include "reports/ZesWykazy.h"
 #include "shell/Centrala.h"
 #include "shell/HakiCzasuPracy.h"
+#include "shell/MenuCentrali.h"
 #include "transfers/ZesPrzelejWyn.h"
 
 #include <QScopeGuard>
@@ -50,12 +51,13 @@ void ZainstalujRaportow()
         zestaw.ToKartoteka = TnazZesKar().ToKartoteka(metka.NazTabeli);
         return FabrykaPlanszy<TZESforma>()(centrala, zestaw);
     };
-    HakiCentrali().akcje[QStringLiteral("ACnowyZestaw")] = [](TCentrala& centrala, bool) {
-        TeleSpisuZest opis;
-        if (NowyZestaw(opis, &centrala, centrala.Firma().Baza(), centrala.Firma().Wartosci(),
-                       centrala.Firma().Uzytkownik()))
-            centrala.StartPlanszy(tpZestawu, opis.Nazwa, opis.IDZESTAWY);
-    };
+    RejestrujMenu({30, {"ACnowyZestaw", "N&owe zestawienie list ...", "", "&Plik", " Nowe zestawienie list ", TprawoAkcji::PlaceZapis, false},
+                   30, QStyle::SP_FileDialogNewFolder, {}, {}, [](TCentrala& centrala, bool) {
+                       TeleSpisuZest opis;
+                       if (NowyZestaw(opis, &centrala, centrala.Firma().Baza(), centrala.Firma().Wartosci(),
+                                      centrala.Firma().Uzytkownik()))
+                           centrala.StartPlanszy(tpZestawu, opis.Nazwa, opis.IDZESTAWY);
+                   }});
 
     // The set window's actions: each report gives its row its start here.
     AkcjeZestawu()[QStringLiteral("AkcjaExportZus")].start = [](TZESforma&, QObject*, const TparamPlace& blok) {

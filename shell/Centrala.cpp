@@ -6,12 +6,7 @@
 #include "database/PlikiProgramu.h"
 #include "domain/NazwyList.h"
 #include "domain/ParametryPlac.h"
-#include "dialogs/Kalendarze.h"
-#include "dialogs/Kalkulator.h"
 #include "dialogs/ListaElementow.h"
-#include "dialogs/OknoOprogramie.h"
-#include "dialogs/Odsetki.h"
-#include "dialogs/Zegary.h"
 #include "domain/Uzytkownik.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/Komunikaty.h"
@@ -23,14 +18,8 @@
 #include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
 #include "shell/AkcjePowloki.h"
-#include "shell/DokumentyUzytkownika.h"
-#include "shell/ImportDokumentow.h"
 #include "shell/ListyKontekstu.h"
-#include "shell/OpisPlatnik.h"
-#include "shell/OpisSzablony.h"
-#include "shell/OpisyIni.h"
 #include "shell/ParametryObliczen.h"
-#include "shell/SpisyBankow.h"
 #include "shell/Start.h"
 #include "shell/Ustawienia.h"
 
@@ -43,6 +32,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <algorithm>
 #include <QToolBar>
 #include <QToolButton>
 #include <cstdio>
@@ -56,6 +46,35 @@ THakiCentrali& HakiCentrali()
     return haki;
 }
 
+void RejestrujMenu(TwierszMenu wiersz)
+{
+    THakiCentrali& haki = HakiCentrali();
+    const QString nazwa = QString::fromLatin1(wiersz.opis.nazwa);
+    if (wiersz.akcja && !haki.akcje.count(nazwa))
+        haki.akcje[nazwa] = wiersz.akcja;
+    haki.menu[nazwa] = std::move(wiersz);
+}
+
+std::vector<const TwierszMenu*> WierszeMenu()
+{
+    std::vector<const TwierszMenu*> wiersze;
+    for (const auto& [nazwa, w] : HakiCentrali().menu)
+        wiersze.push_back(&w);
+    std::stable_sort(wiersze.begin(), wiersze.end(),
+                     [](const TwierszMenu* a, const TwierszMenu* b) { return a->kolejnosc < b->kolejnosc; });
+    return wiersze;
+}
+
+std::vector<const TwierszMenu*> WierszePaska()
+{
+    std::vector<const TwierszMenu*> pasek;
+    for (const TwierszMenu* w : WierszeMenu())
+        if (w->pasek > 0)
+            pasek.push_back(w);
+    std::stable_sort(pasek.begin(), pasek.end(), [](const TwierszMenu* a, const TwierszMenu* b) { return a->pasek < b->pasek; });
+    return pasek;
+}
+
 QString TytulBezSkrotu(const QString& tytul)
 {
     QString t = tytul;
@@ -63,86 +82,6 @@ QString TytulBezSkrotu(const QString& tytul)
     t.remove(QLatin1Char('&'));
     t.replace(QStringLiteral("\x01"), QStringLiteral("&"));
     return t.trimmed();
-}
-
-const std::vector<TopisAkcji>& TabelaAkcji()
-{
-    using P = TprawoAkcji;
-    static const std::vector<TopisAkcji> tabela = {
-        {"ACnowaLista", "&NowaLista ...", "", "&Plik", " Nowa lista ", P::PlaceZapis, false},
-        {"ACkopiaListy", "Kopiuj listę na inny &miesiąc ...", "", "&Plik", " Kopiuj listę na inny miesiąc ", P::PlaceZapis, false},
-        {"ACnowyZestaw", "N&owe zestawienie list ...", "", "&Plik", " Nowe zestawienie list ", P::PlaceZapis, false},
-        {"ACotworzKadry", "Otwórz &kadry", "Ctrl+K", "&Plik", " Otwórz kadry ", P::KadryOdczyt, true},
-        {"ACotworzArchKadr", "Otwórz &archiwum kadrowe", "Ctrl+A", "&Plik", " Otwórz archiwum kadrowe ", P::KadryOdczyt, false},
-        {"ACotworzListe", "Otwórz &listę", "Ctrl+L", "&Plik", " Otwórz listę ", P::PlaceOdczyt, false},
-        {"ACotworzZestaw", "Otwórz &zestawienie list", "Ctrl+Z", "&Plik", " Otwórz zestawienie list", P::PlaceOdczyt, false},
-        {"ACzamknijMiesiac", "O&chrona list przed zapisem", "", "&Plik", " Ochrona list przed zapisem ", P::Brak, false},
-        {"ACusunListe", "&Usuń listę", "", "&Plik", " Usuń listę ", P::PlaceZapis, true},
-        {"ACusunZestaw", "U&sun zestawienie list", "", "&Plik", " Usuń zestawienie list ", P::PlaceZapis, false},
-        {"ACcloseFirma", "Zamknij &Firmę", "Ctrl+F", "&Plik", " Zamknij firmę ", P::Brak, true},
-        {"ACkoniec", "KON&IEC", "Alt+X", "&Plik", " Koniec sesji ", P::Brak, false},
-        {"ACbanki", "&Banki", "", "&Wykazy", " Banki - spis ", P::InneOdczytZapis, false},
-        {"ACurzedy", "&Urzędy skarbowe", "", "&Wykazy", " Urzędy skarbowe ", P::InneOdczytZapis, false},
-        {"ACprzelewy", "&Przelewy - baza", "", "&Wykazy", "Baza przelewów  ", P::InneOdczytZapis, true},
-        {"ACkontakty0", "&Znajomi  (kontakty)", "", "&Wykazy", " Znajomi ", P::InneOdczytZapis, true},
-        {"ACkontakty1", "&Kontrahenci  (kontakty)", "", "&Wykazy", " Kontrahenci ", P::InneOdczytZapis, false},
-        {"ACkontakty2", "&Agenci  (kontakty)", "", "&Wykazy", " Agenci - współpracownicy ", P::InneOdczytZapis, false},
-        {"ACkontakty3", "U&sługi  (kontakty)", "", "&Wykazy", " Usługi ", P::InneOdczytZapis, false},
-        {"ACkontakty4", "&Kontakty 4", "", "&Wykazy/&Inne kontakty", " kontakty 4 ", P::InneOdczytZapis, false},
-        {"ACkontakty5", "K&ontakty 5", "", "&Wykazy/&Inne kontakty", " kontakty 5 ", P::InneOdczytZapis, false},
-        {"ACkontakty6", "Ko&ntakty 6", "", "&Wykazy/&Inne kontakty", " kontakty 6 ", P::InneOdczytZapis, false},
-        {"ACkontakty7", "Kon&takty 7", "", "&Wykazy/&Inne kontakty", " kontakty 7 ", P::InneOdczytZapis, false},
-        {"ACkontakty8", "Kont&akty 8", "", "&Wykazy/&Inne kontakty", " kontakty 8 ", P::InneOdczytZapis, false},
-        {"ACkontakty9", "Kontakt&y 9", "", "&Wykazy/&Inne kontakty", " kontakty 9 ", P::InneOdczytZapis, false},
-        {"ACarchFirm", "A&rchiwum kontaktów", "", "&Wykazy", " Archiwum firm ", P::InneOdczytZapis, false},
-        {"ACustawienia", "&Ustawienia programu", "", "&Dostosuj", " Ustawienia programu ", P::Brak, false},
-        {"ACszataGraf", "Ustawienia &ekranu", "", "&Dostosuj", " Ustawienia ekranu  ", P::Brak, false},
-        {"ACplatnik", "Dane i parametry &firmy", "", "&Dostosuj", " Dane i parametry firmy  ", P::Brak, true},
-        {"ACwydzialy", "&Wydziały firmy", "", "&Dostosuj", " Działy, wydziały i komórki firmy ", P::Brak, false},
-        {"ACparametry", "&Opcje i parametry ogólne", "", "&Dostosuj", " Opcje i parametry ogólne ", P::Brak, false},
-        {"ACskladniki", "&Składniki płacowe", "", "&Dostosuj", " Składniki płacowe ", P::Brak, false},
-        {"ACrozwijeneListy", "&Rozwijane listy wyboru", "", "&Dostosuj", " Rozwijane listy wyboru ", P::Brak, false},
-        {"ACuserDok", "Re&jestruj dokumenty własne", "", "&Dostosuj", " Rejestruj dokumenty własne ", P::Brak, true},
-        {"ACszablonyRtf", "&Dokumenty formatowane  RTF", "", "&Dostosuj", " Dokumenty formatowane  RTF ", P::Brak, false},
-        {"AcDokEksport", "E&ksport dokumentów do pliku XML", "", "&Dostosuj", " Eksport dokumentów do pliku XML ", P::Brak, false},
-        {"AcDokImport", "&Import dokumentów z pliku XML", "", "&Dostosuj", " Import dokumentów z pliku XML ", P::Brak, false},
-        {"ACdokumTxt", "O&pisy parametrów i ustawień", "", "&Dostosuj", " Opisy parametrów i ustawień ", P::Brak, false},
-        {"AChaslaPrawa", "&Hasła i uprawnienia", "", "&Dostosuj", " Hasła i uprawnienia ", P::Administrator, true},
-        {"ACkalendarz", "K&alendarz", "", "&Narzędzia", " Kalendarz ", P::Brak, false},
-        {"ACkalkulator", "&Kalkulator", "", "&Narzędzia", " Kalkulator ", P::Brak, false},
-        {"ACodsetki", "Kalkulator &Odsetek", "", "&Narzędzia", " Kalkulator odsetek ", P::Brak, false},
-        {"ACblankietP", "&Blankiet przelewu", "", "&Narzędzia", "Blankiet przelewu  - dowolny odbiorca ", P::Brak, false},
-        {"ACnotesZadan", "&Notes zadań", "", "&Narzędzia", " Notes spraw i zadań do wykonania ", P::InneOdczyt, false},
-        {"ACtextEdytor", "&Edytor tekstu ", "", "&Narzędzia", " Edytor tekstu formatowanego ", P::Brak, false},
-        {"ACzegar", "&Zegarek", "", "&Narzędzia", " Zegarek ", P::Brak, false},
-        {"ACnotepad", "Notatnik &systemowy", "", "&Narzędzia", " Notatnik systemowy ", P::Brak, true},
-        {"ACwordpad", "&WordPad - systemowy ", "", "&Narzędzia", " Edytor tekstu sformatowanego WordPad ", P::Brak, false},
-        {"ACreanimacja", "&Reanimacja danych", "", "&Narzędzia", " Reanimacja baz danych ", P::InneZapis, true},
-        {"ACkontrolaEksp", "Kontro&la eksportu danych", "", "&Narzędzia", " Kontrola wyeksportowanych danych", P::Brak, false},
-        {"ACustawOkna", "&Uporządkuj", "", "&Okna", " Uporządkuj okna ", P::Brak, false},
-        {"ACminimalizuj", "&Minimalizuj", "", "&Okna", " Minimalizuj ", P::Brak, false},
-        {"ACopenOkna", "&Otwarte okna", "", "&Okna", "Otwarte okna - lista ", P::Brak, true},
-        {"ACmenuTak", "AC", "", "", " Pokaż / ukryj  menu ", P::Brak, false},
-        {"ACpomocTematy", "&Tematy pomocy", "", "Po&moc", " Tematy pomocy ", P::Brak, false},
-        {"ACpomoc", "&Pomoc do tej planszy", "F1", "Po&moc", " Pomoc do tej planszy ", P::Brak, false},
-        {"ACwyslijEmail", "W&yślij e-mail do producenta", "", "Po&moc", "", P::Brak, false},
-        {"ACwwwProgramu", "&Strona domowa programu", "", "Po&moc", "", P::Brak, false},
-        {"ACwwwUpgrade", "Spr&awdź czy są aktualizacje", "", "Po&moc", "", P::Brak, false},
-        {"ACpobierzInfo", "Po&bierz ważne informacje", "", "Po&moc", " Pobierz ważne informacje ", P::Brak, false},
-        {"ACwizytowka", "&Wizytówka - O programie ...", "", "Po&moc", "", P::Brak, true},
-    };
-    return tabela;
-}
-
-const std::vector<const char*>& PasekNarzedzi()
-{
-    static const std::vector<const char*> pasek = {
-        "ACnowaLista", "ACkopiaListy", "ACnowyZestaw", "ACotworzKadry", "ACotworzArchKadr", "ACotworzListe",
-        "ACotworzZestaw", "ACzamknijMiesiac", "ACusunListe", "ACusunZestaw", "ACbanki", "ACurzedy",
-        "ACprzelewy", "ACkontakty1", "ACplatnik", "ACskladniki", "ACparametry", "ACszataGraf", "ACkalendarz",
-        "ACkalkulator", "ACnotesZadan", "ACtextEdytor", "ACnotepad", "ACblankietP", "ACopenOkna",
-        "ACustawOkna", "ACmenuTak", "ACpomoc", "ACcloseFirma", "ACkoniec"};
-    return pasek;
 }
 
 namespace {
@@ -168,26 +107,6 @@ protected:
         p.drawText(rect(), Qt::AlignCenter, QStringLiteral("ZORVANT"));
     }
 };
-
-QIcon IkonaAkcji(const QString& nazwa, QStyle* styl)
-{
-    QStyle::StandardPixmap sp = QStyle::SP_FileIcon;
-    if (nazwa.startsWith(u"ACotworz")) sp = QStyle::SP_DialogOpenButton;
-    else if (nazwa.startsWith(u"ACnowa") || nazwa == u"ACnowyZestaw" || nazwa == u"ACkopiaListy") sp = QStyle::SP_FileDialogNewFolder;
-    else if (nazwa.startsWith(u"ACusun")) sp = QStyle::SP_TrashIcon;
-    else if (nazwa == u"ACkoniec") sp = QStyle::SP_DialogCloseButton;
-    else if (nazwa == u"ACcloseFirma") sp = QStyle::SP_DialogCancelButton;
-    else if (nazwa == u"ACpomoc") sp = QStyle::SP_DialogHelpButton;
-    else if (nazwa == u"ACopenOkna" || nazwa == u"ACustawOkna") sp = QStyle::SP_TitleBarNormalButton;
-    else if (nazwa == u"ACzamknijMiesiac") sp = QStyle::SP_BrowserStop;
-    else if (nazwa == u"ACszataGraf" || nazwa == u"ACparametry" || nazwa == u"ACplatnik") sp = QStyle::SP_FileDialogDetailedView;
-    else if (nazwa == u"ACbanki" || nazwa == u"ACurzedy" || nazwa.startsWith(u"ACkontakty")) sp = QStyle::SP_FileDialogListView;
-    else if (nazwa == u"ACnotepad" || nazwa == u"ACtextEdytor" || nazwa == u"ACnotesZadan") sp = QStyle::SP_FileDialogContentsView;
-    else if (nazwa == u"ACmenuTak") sp = QStyle::SP_ArrowUp;
-    else if (nazwa == u"ACprzelewy" || nazwa == u"ACblankietP") sp = QStyle::SP_DriveNetIcon;
-    else if (nazwa == u"ACkalendarz" || nazwa == u"ACkalkulator") sp = QStyle::SP_ComputerIcon;
-    return styl->standardIcon(sp);
-}
 
 } // namespace
 
@@ -233,24 +152,28 @@ TCentrala::~TCentrala()
 void TCentrala::BudujAkcje()
 {
     QHash<QString, QMenu*> menu;
-    for (const TopisAkcji& o : TabelaAkcji()) {
+    for (const TwierszMenu* w : WierszeMenu()) {
+        const TopisAkcji& o = w->opis;
         const QString nazwa = QString::fromLatin1(o.nazwa);
         auto* a = new QAction(QString::fromUtf8(o.tytul), this);
         a->setObjectName(nazwa);
         a->setToolTip(QString::fromUtf8(o.podpowiedz).trimmed());
         a->setStatusTip(QString::fromUtf8(o.podpowiedz));
-        a->setIcon(IkonaAkcji(nazwa, style()));
+        a->setIcon(style()->standardIcon(w->ikona));
         if (*o.skrot)
             a->setShortcut(QKeySequence(QString::fromLatin1(o.skrot)));
         Fakcje.insert(nazwa, a);
-        Fopisy.insert(nazwa, &o);
+        Fwiersze.insert(nazwa, *w);
         PolaczStrzezone(a, &QAction::triggered, this, [this, nazwa] { WykonajAkcje(nazwa); });
         const QString sciezka = QString::fromUtf8(o.kategoria);
         if (sciezka.isEmpty())
             continue;
         const QString glowne = sciezka.section(QLatin1Char('/'), 0, 0);
-        if (!menu.contains(glowne))
-            menu.insert(glowne, menuBar()->addMenu(glowne));
+        if (!menu.contains(glowne)) {
+            QMenu* m = menuBar()->addMenu(glowne);
+            menu.insert(glowne, m);
+            PolaczStrzezone(m, &QMenu::aboutToShow, this, [this] { OdswiezDostepnosc(); });
+        }
         QMenu* m = menu.value(glowne);
         if (sciezka.contains(QLatin1Char('/'))) {
             if (!menu.contains(sciezka))
@@ -261,13 +184,22 @@ void TCentrala::BudujAkcje()
         }
         m->addAction(a);
     }
-    Fakcje.value(QStringLiteral("ACopenOkna"))->setCheckable(true);
+    if (QAction* okna = Fakcje.value(QStringLiteral("ACopenOkna")))
+        okna->setCheckable(true);
     FpasekNarzedzi = addToolBar(QStringLiteral("ToolBar"));
     FpasekNarzedzi->setObjectName(QStringLiteral("ToolBar"));
     FpasekNarzedzi->setMovable(false);
     FpasekNarzedzi->setIconSize(QSize(16, 16));
-    for (const char* n : PasekNarzedzi())
-        FpasekNarzedzi->addAction(Fakcje.value(QString::fromLatin1(n)));
+    for (const TwierszMenu* w : WierszePaska())
+        FpasekNarzedzi->addAction(Fakcje.value(QString::fromLatin1(w->opis.nazwa)));
+    OdswiezDostepnosc();
+}
+
+void TCentrala::OdswiezDostepnosc()
+{
+    for (auto w = Fwiersze.cbegin(); w != Fwiersze.cend(); ++w)
+        if (w->aktywna)
+            Fakcje.value(w.key())->setEnabled(w->aktywna(*this));
 }
 
 bool TCentrala::SprawdzPrawo(TprawoAkcji prawo, bool& zapis) const
@@ -298,82 +230,20 @@ void TCentrala::BrakObslugiAkcji(const TopisAkcji& opis)
 
 void TCentrala::WykonajAkcje(const QString& nazwa)
 {
-    const TopisAkcji* opis = Fopisy.value(nazwa);
-    if (!opis)
+    const auto wiersz = Fwiersze.constFind(nazwa);
+    if (wiersz == Fwiersze.cend())
         return;
-    // An open list window is only brought forward; its rights were checked when it opened.
-    if ((nazwa == u"ACbanki" && SpisBankowOtwarty()) || (nazwa == u"ACurzedy" && SpisSkarbowOtwarty()))
+    if (wiersz->przywrocOtwarte && wiersz->przywrocOtwarte())
         return;
     bool zapis = true;
-    if (!SprawdzPrawo(opis->prawo, zapis))
+    if (!SprawdzPrawo(wiersz->opis.prawo, zapis))
         return;
     const auto& haki = HakiCentrali().akcje;
     if (auto h = haki.find(nazwa); h != haki.end() && h->second) {
         h->second(*this, zapis);
         return;
     }
-    if (nazwa == u"ACotworzKadry")
-        StartPlanszy(tpKadrowa, QString(), 0);
-    else if (nazwa == u"ACotworzArchKadr")
-        StartPlanszy(tpArchiwum, QString(), 0);
-    else if (nazwa == u"ACkoniec")
-        close();
-    else if (nazwa == u"ACcloseFirma") {
-        if (ZamknijPlansze()) {
-            ZamknijFirme();
-            if (!OtworzFirme())
-                close();
-        }
-    } else if (nazwa == u"ACustawOkna")
-        UstawOkna();
-    else if (nazwa == u"ACminimalizuj")
-        Minimalizuj();
-    else if (nazwa == u"ACopenOkna")
-        OtwarteOkna(Fakcje.value(nazwa)->isChecked());
-    else if (nazwa == u"ACmenuTak")
-        menuBar()->setVisible(!menuBar()->isVisible());
-    else if (nazwa == u"ACpomocTematy")
-        PokazPomoc(0);
-    else if (nazwa == u"ACpomoc") {
-        QWidget* aktywne = QApplication::activeWindow();
-        if (aktywne == this)
-            PokazPomoc(3000);
-        else if (aktywne)
-            PokazPomoc(TematPomocy(aktywne) < 0 ? TematBezPomocy : TematPomocy(aktywne));
-    } else if (nazwa == u"ACustawienia")
-        PokazUstawienia(this, Ffirma->Uzytkownik(), 0);
-    else if (nazwa == u"ACplatnik")
-        StartDaneFirmy(this, Firma(), 0);
-    else if (nazwa == u"ACwydzialy")
-        StartWydzialy(this, Firma());
-    else if (nazwa == u"ACszablonyRtf")
-        EdytujSzablony(this, Ffirma->Uzytkownik());
-    else if (nazwa == u"ACuserDok")
-        RejestrujDokumenty(this, Ffirma->Uzytkownik());
-    else if (nazwa == u"AcDokEksport")
-        EksportujDokumenty(this, Ffirma->Uzytkownik());
-    else if (nazwa == u"AcDokImport")
-        ImportujDokumenty(this, Ffirma->Uzytkownik());
-    else if (nazwa == u"ACdokumTxt")
-        EdytujOpisyIni(this, Ffirma->Uzytkownik());
-    else if (nazwa == u"ACszataGraf")
-        PokazSzateGraf(this, Ffirma->Uzytkownik(), 0);
-    else if (nazwa == u"ACrozwijeneListy")
-        EdytujListyKontekstu(this, Ffirma->Uzytkownik());
-    else if (nazwa == u"ACpobierzInfo")
-        WybierzInformacje(this);
-    else if (nazwa == u"ACwizytowka")
-        PokazOprogramie(this);
-    else if (nazwa == u"ACkalendarz")
-        PokazKalendarzOgolny(-2, -2);
-    else if (nazwa == u"ACkalkulator")
-        PokazKalkulator(-2, -2);
-    else if (nazwa == u"ACodsetki")
-        PokazKalkulatorOdsetek(-2, -2);
-    else if (nazwa == u"ACzegar")
-        PokazZegarRodzaju(OstatniRodzajZegara());
-    else
-        BrakObslugiAkcji(*opis);
+    BrakObslugiAkcji(wiersz->opis);
 }
 
 // ------------------------------------------------------------------ boards
@@ -422,7 +292,11 @@ void TCentrala::OtworzPlansze(TtypPlanszy typ, const QString& nazTabeli, int id)
                           : typ == tpKadrowa  ? "ACotworzKadry"
                           : typ == tpPlacowa  ? "ACotworzListe"
                                               : "ACotworzZestaw";
-        BrakObslugiAkcji(*Fopisy.value(QString::fromLatin1(akcja)));
+        const auto wiersz = Fwiersze.constFind(QString::fromLatin1(akcja));
+        if (wiersz != Fwiersze.cend())
+            BrakObslugiAkcji(wiersz->opis);
+        else
+            BladProgramu(m.NazPlanszy);
         return;
     }
     QWidget* plansza = fabryka(*this, m);

@@ -1,9 +1,9 @@
 #pragma once
-// The main window: menu and toolbar from one action table, the boards and
-// single windows it opens through hooks, window positions, the window list
-// and the close sequence.
+// The main window: menus and tool bar from the menu rows the libraries
+// register, the boards and single windows it opens through hooks, window
+// positions, the window list and the close sequence.
 #include "domain/Uzytkownik.h"
-#include "shell/OpisAkcji.h"
+#include "shell/MenuCentrali.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -45,19 +45,13 @@ struct TmetkaMatki {
 // True while the main window closes every other window.
 extern bool ZamykanieProgramu;
 
-// The whole table, in menu order.
-const std::vector<TopisAkcji>& TabelaAkcji();
-// The toolbar, left to right.
-const std::vector<const char*>& PasekNarzedzi();
-
-// What later libraries fill: an action of a window that does not exist yet
-// (its right already checked; the flag says whether the write right was
-// granted, for "write decides editing"), a board factory per board type, and
-// the reading of the firm once its database is open.
-using TakcjaCentrali = std::function<void(TCentrala& centrala, bool zapis)>;
+// What the libraries fill: the menu rows (RejestrujMenu), the action of each
+// row's window by the row's name (its right already checked), a board factory
+// per board type, and the reading of the firm once its database is open.
 using TfabrykaPlanszy = std::function<QWidget*(TCentrala& centrala, const TmetkaMatki& metka)>;
 struct THakiCentrali {
     std::map<QString, TakcjaCentrali> akcje;
+    std::map<QString, TwierszMenu> menu;
     std::array<TfabrykaPlanszy, 5> plansze;
     // Reads the open firm's description into its values.
     std::function<void(Tfirma& firma)> CzytajFirme;
@@ -78,6 +72,8 @@ public:
 
     QAction* Akcja(const QString& nazwa) const { return Fakcje.value(nazwa); }
     void WykonajAkcje(const QString& nazwa);
+    // Enables each action whose row says when it may be chosen, as it says.
+    void OdswiezDostepnosc();
 
     void StartPlanszy(TtypPlanszy typ, const QString& nazTabeli, int id);
     void OtworzPlansze(TtypPlanszy typ, const QString& nazTabeli, int id);
@@ -130,7 +126,7 @@ private:
     bool SprawdzPrawo(TprawoAkcji prawo, bool& zapis) const;
 
     QHash<QString, QAction*> Fakcje;
-    QHash<QString, const TopisAkcji*> Fopisy;
+    QHash<QString, TwierszMenu> Fwiersze; // the rows the menus were built from
     QToolBar* FpasekNarzedzi = nullptr;
     QWidget* Ftapeta = nullptr;
     QTimer* ZegarStartu = nullptr;

@@ -214,8 +214,23 @@ private:
         return b;
     }
 
+    // A field's row of group "" on a framed page stands in a form of its own
+    // on the page, under the frames before it.
+    void FormaNaStronie()
+    {
+        if (Fforma || Fuklad != TukladStron::Ramki)
+            return;
+        Fforma = new QFormLayout;
+        Fpion->addLayout(Fforma);
+    }
+
     void Kontrolka(const TpoleStrony& w)
     {
+        if (w.rodzaj == TrodzajKontrolki::Edycja || w.rodzaj == TrodzajKontrolki::Wynik ||
+            w.rodzaj == TrodzajKontrolki::Wybor || w.rodzaj == TrodzajKontrolki::Znacznik ||
+            w.rodzaj == TrodzajKontrolki::Etykieta ||
+            (w.rodzaj == TrodzajKontrolki::Wlasna && w.etykieta && *w.etykieta))
+            FormaNaStronie();
         switch (w.rodzaj) {
         case TrodzajKontrolki::Edycja:
         case TrodzajKontrolki::Wynik:

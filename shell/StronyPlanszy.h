@@ -52,7 +52,8 @@ struct TpoleStrony {
 // How the groups of a page are laid out.
 enum class TukladStron {
     // Framed groups one under another on a scrolled page; a row of group ""
-    // stands on the page itself under the groups before it.
+    // stands on the page itself under the groups before it (the fields' rows
+    // of such a run in an unframed form).
     Ramki,
     // Two columns: groups kKolumnaLewa and kKolumnaPrawa. Rows of any other group
     // are lines of one table across the top of the page, each line titled with

@@ -22,12 +22,14 @@
 #include "framework/ui/Straznik.h"
 #include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
+#include "shell/StronyPlanszy.h"
 #include "shell/ZegarAkcji.h"
 #include "transfers/KontrolkiOkna.h"
 #include "transfers/ModKontakty.h"
 #include "transfers/PozycjaOkna.h"
 #include "transfers/PrzeciaganieOkna.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -49,6 +51,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <array>
 #include <string_view>
 
 namespace {
@@ -135,6 +138,164 @@ QAction* TFormaKlienci::Dodaj(QMenu* menu, const char* tekst, std::function<void
     });
     Fakcje << a;
     return a;
+}
+
+namespace {
+
+// The window's own controls of its pages: a line of several fields' edits side
+// by side, or a note under the "Inne" page's fields.
+struct TkontrolkaStrony {
+    const char* nazwa;
+    std::array<const char*, 3> pola;
+    const char* tekst;
+};
+constexpr TkontrolkaStrony kKontrolkiStron[] = {
+    {"TelefonyFirmy", {"F_TELEFON1", "F_TELEFON2", "F_FAX"}, nullptr},
+    {"MiastoFirmy", {"F_KOD", "F_MIASTO", nullptr}, nullptr},
+    {"MiastoKorespondencji", {"K_KOD", "K_MIASTO", nullptr}, nullptr},
+    {"TelefonyOsoby", {"O_TELEF", "O_FAX", nullptr}, nullptr},
+    {"EmailOsoby", {"O_EMAIL", "O_WWW", nullptr}, nullptr},
+    {"MiastoOsoby", {"O_KOD", "O_MIASTO", nullptr}, nullptr},
+    {"UwagaRachunku", {}, "Dane z tych pól są przenoszone do bazy przelewów "},
+    {"UwagaFiltra1", {}, "W pole można wpisać  znaki  dla filtrowania kontaktów."},
+    {"UwagaFiltra2", {}, "( np. wybieramy firmy, które mają tu wpisaną  literę  \"X\" )"},
+};
+
+QWidget* KontrolkaStrony(const TpoleStrony& w)
+{
+    for (const TkontrolkaStrony& k : kKontrolkiStron) {
+        if (qstrcmp(k.nazwa, w.przycisk) != 0)
+            continue;
+        if (k.tekst)
+            return new QLabel(QString::fromUtf8(k.tekst));
+        auto* linia = new QWidget;
+        auto* h = new QHBoxLayout(linia);
+        h->setContentsMargins(0, 0, 0, 0);
+        for (const char* p : k.pola)
+            if (p)
+                h->addWidget(Edycja(linia, p));
+        return linia;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::span<const TpoleStrony> TFormaKlienci::TabelaStron()
+{
+    using R = TrodzajKontrolki;
+    static constexpr char kFirma[] = " Firma ";
+    static constexpr char kOsoba[] = " Osoba( y ) ";
+    static constexpr char kInne[] = "  Inne   ";
+    static constexpr char kKoresp[] = " Adres do korespondencji lub wysyłki ";
+    // A line of several fields and the page's notes are the window's own controls (KontrolkaStrony).
+    static constexpr TpoleStrony tabela[] = {
+        {kFirma, "", "F_FIRMA", R::Edycja, -1, nullptr, "Firma"},
+        {kFirma, "", "F_UWAGI1", R::Edycja, -1, nullptr, "Uwagi 1"},
+        {kFirma, "", "F_UWAGI2", R::Edycja, -1, nullptr, "Uwagi 2"},
+        {kFirma, "", "F_NIP", R::Edycja, -1, nullptr, "NIP"},
+        {kFirma, "", "DATA_MODYF", R::Edycja, -1, "Kalendarz0", "Ostatnia zmiana"},
+        {kFirma, "", nullptr, R::Wlasna, -1, "TelefonyFirmy", "Tel. 1, 2, 3"},
+        {kFirma, "", "F_EMAIL", R::Edycja, -1, nullptr, "E-mail"},
+        {kFirma, "", "F_WWW", R::Edycja, -1, nullptr, "WWW"},
+        {kFirma, "", "F_ULICADOM", R::Edycja, -1, nullptr, "Ulica nr"},
+        {kFirma, "", nullptr, R::Wlasna, -1, "MiastoFirmy", "Kod miasto"},
+        {kFirma, kKoresp, "K_ULICADOM", R::Edycja, -1, nullptr, "Ulica nr"},
+        {kFirma, kKoresp, nullptr, R::Wlasna, -1, "MiastoKorespondencji", "Kod miasto"},
+        {kOsoba, "", "O_OSOBA", R::Edycja, -1, nullptr, "Osoba"},
+        {kOsoba, "", "O_UWAGI1", R::Edycja, -1, nullptr, "Uwagi 1"},
+        {kOsoba, "", "O_UWAGI2", R::Edycja, -1, nullptr, "Uwagi 2"},
+        {kOsoba, "", "O_DOWOD", R::Edycja, -1, nullptr, "Identyf."},
+        {kOsoba, "", "DATA_MODYF", R::Edycja, -1, "Kalendarz1", "Ostatnia zmiana"},
+        {kOsoba, "", nullptr, R::Wlasna, -1, "TelefonyOsoby", "Tel. 1, 2"},
+        {kOsoba, "", nullptr, R::Wlasna, -1, "EmailOsoby", "E-mail 1, 2"},
+        {kOsoba, "", "O_ULICADOM", R::Edycja, -1, nullptr, "Ulica nr"},
+        {kOsoba, "", nullptr, R::Wlasna, -1, "MiastoOsoby", "Kod miasto"},
+        {kInne, "", "RACHUNEK", R::Edycja, -1, nullptr, "Nr rachunku"},
+        {kInne, "", "BANK", R::Edycja, -1, nullptr, "W banku (opcja)"},
+        {kInne, "", nullptr, R::Wlasna, -1, "UwagaRachunku", ""},
+        {kInne, "", "FILTR", R::Edycja, -1, nullptr, "\"DO  FILTRA\""},
+        {kInne, "", nullptr, R::Wlasna, -1, "UwagaFiltra1", ""},
+        {kInne, "", nullptr, R::Wlasna, -1, "UwagaFiltra2", ""},
+    };
+    return tabela;
+}
+
+// The header above the pages, the list page, the record pages from the table, then the notes.
+void TFormaKlienci::ZbudujStrony(QWidget* centrum, QVBoxLayout* uklad)
+{
+    // The header: the current contact's firm in bold beside the page's icon.
+    auto* naglowek = new QHBoxLayout;
+    Ikona = new QLabel(centrum);
+    Ikona->setFixedSize(32, 32);
+    NazwaFirmy = new QLabel(centrum);
+    NazwaFirmy->setObjectName(QStringLiteral("NazwaFirmy"));
+    QFont f = NazwaFirmy->font();
+    f.setBold(true);
+    NazwaFirmy->setFont(f);
+    QPalette pal = NazwaFirmy->palette();
+    pal.setColor(QPalette::WindowText, KolorTextInfo1());
+    NazwaFirmy->setPalette(pal);
+    NazwaFirmy->setAcceptDrops(true);
+    NazwaFirmy->installEventFilter(this);
+    naglowek->addWidget(Ikona);
+    naglowek->addWidget(NazwaFirmy, 1);
+    naglowek->addWidget(new QLabel(QStringLiteral("Szukaj"), centrum));
+    Szukaj = new QLineEdit(centrum);
+    Szukaj->setObjectName(QStringLiteral("Szukaj"));
+    naglowek->addWidget(Szukaj);
+    uklad->addLayout(naglowek);
+    PolaczStrzezone(Szukaj, &QLineEdit::textEdited, this, [this](const QString& t) {
+        Modulik->SzukajKlucza(t);
+        UstawAkcje();
+    });
+
+    // Pages.
+    Strony = new QTabWidget(centrum);
+    Strony->setObjectName(QStringLiteral("Strony"));
+    uklad->addWidget(Strony, 1);
+    Siatka = new TmojeGrid(Strony);
+    Siatka->setObjectName(QStringLiteral("Siatka"));
+    Siatka->viewport()->setAcceptDrops(true);
+    Siatka->viewport()->installEventFilter(this);
+    Siatka->installEventFilter(this);
+    Strony->addTab(Siatka, QStringLiteral("  Lista  "));
+
+    const TstronyZbudowane zbudowane =
+        BudujStronyPlanszy(Strony, TabelaStron(), TukladStron::Ramki, *Modulik->Kontakty, KontrolkaStrony);
+    for (const char* l : {"UwagaRachunku", "UwagaFiltra1", "UwagaFiltra2"})
+        WierszNaCalaSzerokosc(zbudowane.Wlasne.value(QString::fromLatin1(l)));
+    for (int tag = 0; tag < 2; ++tag) {
+        QAbstractButton* b = zbudowane.Przyciski.value(QStringLiteral("Kalendarz%1").arg(tag));
+        PolaczStrzezone(b, &QAbstractButton::clicked, this, [this, tag] { Kalendarz(tag); });
+    }
+    // A date keeps its width, its button right beside it.
+    for (QLineEdit* e : Strony->findChildren<QLineEdit*>(QStringLiteral("DATA_MODYF")))
+        if (auto* h = qobject_cast<QHBoxLayout*>(e->parentWidget()->layout())) {
+            h->setStretchFactor(e, 0);
+            h->addStretch(1);
+        }
+    StronyBezPrzewijania(Strony);
+    {
+        auto* w = new QWidget(Strony);
+        Strony->addTab(w, QStringLiteral(" Notatki "));
+        auto* v = new QVBoxLayout(w);
+        for (const char* p : {"NOTATKI1", "NOTATKI2"}) {
+            auto* e = new QPlainTextEdit(w);
+            e->setObjectName(QString::fromLatin1(p));
+            v->addWidget(e);
+        }
+        auto* uwaga = new QLabel(QStringLiteral("Dwie notatki po 250 znaków   Aby  wstawić  CRLF naciśnij   Ctrl + "
+                                                "Enter\nUwaga  -  długość tekstu uwzględnia wstawione CRLF."),
+                                 w);
+        v->addWidget(uwaga);
+    }
+    // The firm's name and remarks take a dropped contact.
+    for (const char* p : {"F_FIRMA", "F_UWAGI1", "F_UWAGI2"}) {
+        QWidget* e = Strony->findChild<QWidget*>(QString::fromLatin1(p));
+        e->setAcceptDrops(true);
+        e->installEventFilter(this);
+    }
 }
 
 void TFormaKlienci::Zbuduj()
@@ -245,126 +406,7 @@ void TFormaKlienci::Zbuduj()
     RepPoprzedni = powtarzaj(poprzedni, TakcjaZbioru::Poprzedni);
     RepNastepny = powtarzaj(nastepny, TakcjaZbioru::Nastepny);
 
-    // The header: the current contact's firm in bold beside the page's icon.
-    auto* naglowek = new QHBoxLayout;
-    Ikona = new QLabel(centrum);
-    Ikona->setFixedSize(32, 32);
-    NazwaFirmy = new QLabel(centrum);
-    NazwaFirmy->setObjectName(QStringLiteral("NazwaFirmy"));
-    QFont f = NazwaFirmy->font();
-    f.setBold(true);
-    NazwaFirmy->setFont(f);
-    QPalette pal = NazwaFirmy->palette();
-    pal.setColor(QPalette::WindowText, KolorTextInfo1());
-    NazwaFirmy->setPalette(pal);
-    NazwaFirmy->setAcceptDrops(true);
-    NazwaFirmy->installEventFilter(this);
-    naglowek->addWidget(Ikona);
-    naglowek->addWidget(NazwaFirmy, 1);
-    naglowek->addWidget(new QLabel(QStringLiteral("Szukaj"), centrum));
-    Szukaj = new QLineEdit(centrum);
-    Szukaj->setObjectName(QStringLiteral("Szukaj"));
-    naglowek->addWidget(Szukaj);
-    uklad->addLayout(naglowek);
-    PolaczStrzezone(Szukaj, &QLineEdit::textEdited, this, [this](const QString& t) {
-        Modulik->SzukajKlucza(t);
-        UstawAkcje();
-    });
-
-    // Pages.
-    Strony = new QTabWidget(centrum);
-    Strony->setObjectName(QStringLiteral("Strony"));
-    uklad->addWidget(Strony, 1);
-    Siatka = new TmojeGrid(Strony);
-    Siatka->setObjectName(QStringLiteral("Siatka"));
-    Siatka->viewport()->setAcceptDrops(true);
-    Siatka->viewport()->installEventFilter(this);
-    Siatka->installEventFilter(this);
-    Strony->addTab(Siatka, QStringLiteral("  Lista  "));
-
-    const auto strona = [this](const char* tytul) {
-        auto* w = new QWidget(Strony);
-        Strony->addTab(w, QString::fromUtf8(tytul));
-        return w;
-    };
-    const auto wiersz = [](QFormLayout* f, QWidget* rodzic, const char* opis, std::initializer_list<const char*> pola) {
-        auto* h = new QHBoxLayout;
-        for (const char* p : pola)
-            h->addWidget(Edycja(rodzic, p));
-        f->addRow(QString::fromUtf8(opis), h);
-    };
-    const auto data = [this](QFormLayout* f, QWidget* rodzic, int tag) {
-        auto* h = new QHBoxLayout;
-        auto* e = Edycja(rodzic, "DATA_MODYF");
-        auto* b = new QToolButton(rodzic);
-        b->setText(QStringLiteral("..."));
-        b->setObjectName(QStringLiteral("Kalendarz%1").arg(tag));
-        h->addWidget(e);
-        h->addWidget(b);
-        h->addStretch(1);
-        f->addRow(QStringLiteral("Ostatnia zmiana"), h);
-        PolaczStrzezone(b, &QToolButton::clicked, this, [this, tag] { Kalendarz(tag); });
-    };
-    {
-        QWidget* w = strona(" Firma ");
-        auto* fo = new QFormLayout(w);
-        wiersz(fo, w, "Firma", {"F_FIRMA"});
-        wiersz(fo, w, "Uwagi 1", {"F_UWAGI1"});
-        wiersz(fo, w, "Uwagi 2", {"F_UWAGI2"});
-        wiersz(fo, w, "NIP", {"F_NIP"});
-        data(fo, w, 0);
-        wiersz(fo, w, "Tel. 1, 2, 3", {"F_TELEFON1", "F_TELEFON2", "F_FAX"});
-        wiersz(fo, w, "E-mail", {"F_EMAIL"});
-        wiersz(fo, w, "WWW", {"F_WWW"});
-        wiersz(fo, w, "Ulica nr", {"F_ULICADOM"});
-        wiersz(fo, w, "Kod miasto", {"F_KOD", "F_MIASTO"});
-        auto* k = new QGroupBox(QStringLiteral(" Adres do korespondencji lub wysyłki "), w);
-        auto* fk = new QFormLayout(k);
-        wiersz(fk, k, "Ulica nr", {"K_ULICADOM"});
-        wiersz(fk, k, "Kod miasto", {"K_KOD", "K_MIASTO"});
-        fo->addRow(k);
-        for (const char* p : {"F_FIRMA", "F_UWAGI1", "F_UWAGI2"}) {
-            QWidget* e = w->findChild<QWidget*>(QString::fromLatin1(p));
-            e->setAcceptDrops(true);
-            e->installEventFilter(this);
-        }
-    }
-    {
-        QWidget* w = strona(" Osoba( y ) ");
-        auto* fo = new QFormLayout(w);
-        wiersz(fo, w, "Osoba", {"O_OSOBA"});
-        wiersz(fo, w, "Uwagi 1", {"O_UWAGI1"});
-        wiersz(fo, w, "Uwagi 2", {"O_UWAGI2"});
-        wiersz(fo, w, "Identyf.", {"O_DOWOD"});
-        data(fo, w, 1);
-        wiersz(fo, w, "Tel. 1, 2", {"O_TELEF", "O_FAX"});
-        wiersz(fo, w, "E-mail 1, 2", {"O_EMAIL", "O_WWW"});
-        wiersz(fo, w, "Ulica nr", {"O_ULICADOM"});
-        wiersz(fo, w, "Kod miasto", {"O_KOD", "O_MIASTO"});
-    }
-    {
-        QWidget* w = strona("  Inne   ");
-        auto* fo = new QFormLayout(w);
-        wiersz(fo, w, "Nr rachunku", {"RACHUNEK"});
-        wiersz(fo, w, "W banku (opcja)", {"BANK"});
-        fo->addRow(new QLabel(QStringLiteral("Dane z tych pól są przenoszone do bazy przelewów "), w));
-        wiersz(fo, w, "\"DO  FILTRA\"", {"FILTR"});
-        fo->addRow(new QLabel(QStringLiteral("W pole można wpisać  znaki  dla filtrowania kontaktów."), w));
-        fo->addRow(new QLabel(QStringLiteral("( np. wybieramy firmy, które mają tu wpisaną  literę  \"X\" )"), w));
-    }
-    {
-        QWidget* w = strona(" Notatki ");
-        auto* v = new QVBoxLayout(w);
-        for (const char* p : {"NOTATKI1", "NOTATKI2"}) {
-            auto* e = new QPlainTextEdit(w);
-            e->setObjectName(QString::fromLatin1(p));
-            v->addWidget(e);
-        }
-        auto* uwaga = new QLabel(QStringLiteral("Dwie notatki po 250 znaków   Aby  wstawić  CRLF naciśnij   Ctrl + "
-                                                "Enter\nUwaga  -  długość tekstu uwzględnia wstawione CRLF."),
-                                 w);
-        v->addWidget(uwaga);
-    }
+    ZbudujStrony(centrum, uklad);
     PolaczStrzezone(Strony, &QTabWidget::currentChanged, this, [this](int) { PokazNaglowek(); });
 
     UstawWygladFormy(this);

@@ -13,7 +13,9 @@
 #include <QPointer>
 #include <QStringList>
 #include <memory>
+#include <span>
 
+struct TpoleStrony;
 class Tfirma;
 
 class QAction;
@@ -23,6 +25,7 @@ class QMimeData;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
+class QVBoxLayout;
 class TModKontakty;
 class TmojeGrid;
 class Trepeter;
@@ -53,6 +56,8 @@ public:
 
     // The action of the menu or tool bar with that caption (mnemonics included).
     QAction* Akcja(const QString& tekst) const;
+    // The window's record pages after the list page, but the notes: one row per control.
+    static std::span<const TpoleStrony> TabelaStron();
     void UstawAkcje();
 
     // The e-mail list: question, list, file.
@@ -72,6 +77,7 @@ protected:
 
 private:
     void Zbuduj();
+    void ZbudujStrony(QWidget* centrum, QVBoxLayout* uklad);
     QAction* Dodaj(QMenu* menu, const char* tekst, std::function<void()> f, const QKeySequence& skrot = {});
     void Kalendarz(int tag);
     void PokazNaglowek();

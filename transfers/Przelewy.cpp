@@ -23,6 +23,7 @@
 #include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
 #include "shell/Start.h"
+#include "shell/StronyPlanszy.h"
 #include "shell/ZegarAkcji.h"
 #include "transfers/EmisjaPrzelewu.h"
 #include "transfers/KontrolkiOkna.h"
@@ -69,6 +70,37 @@ const char* const kPytanieSzukania =
     "uporządkowania wg. odbiorców.  |     Czy uporządkować wg nazw odbiorców ?";
 
 } // namespace
+
+std::span<const TpoleStrony> T_FormaPrzelewy::TabelaStron()
+{
+    using R = TrodzajKontrolki;
+    static constexpr char kStrona1[] = " Odbiorca, zlecajacy ";
+    static constexpr char kStrona2[] = " Kwota, tytułem, inne ";
+    static constexpr char kOdbiorca[] = "Odbiorca";
+    static constexpr char kZlecajacy[] = "Zlecający";
+    static constexpr char kUrzad[] = "Pola na przelewach dla urzędu skarbowego";
+    static constexpr TpoleStrony tabela[] = {
+        {kStrona1, kOdbiorca, "ODB_NAZWA", R::Edycja, -1, "KlienciButt", "Nazwa", "...", " Wstaw odbiorcę ze showka  "},
+        {kStrona1, kOdbiorca, "ODB_ADRES", R::Edycja, -1, nullptr, "Nazwa c.d (adres)"},
+        {kStrona1, kOdbiorca, "ODB_RACHUN", R::Edycja, -1, nullptr, "Rachunek"},
+        {kStrona1, kOdbiorca, "ODB_WBANKU", R::Edycja, -1, nullptr, "Bank (opcja)"},
+        {kStrona1, kZlecajacy, "ZLC_NAZWA", R::Edycja, -1, "MojaFirmaBtn", "Nazwa", "...", " Wybór mojej firmy i rachunku "},
+        {kStrona1, kZlecajacy, "ZLC_ADRES", R::Edycja, -1, nullptr, "Nazwa c.d (adres)"},
+        {kStrona1, kZlecajacy, "ZLC_RACHUN", R::Edycja, -1, nullptr, "Rachunek"},
+        {kStrona1, kZlecajacy, "ZLC_WBANKU", R::Edycja, -1, nullptr, "Bank (opcja)"},
+        {kStrona1, kZlecajacy, nullptr, R::Wlasna, -1, "IdentyfikatorUS", ""},
+        {kStrona2, "", "KWOTA", R::Edycja, -1, "KalkulBtn", "Kwota", "=", " Wywołaj kalkulator  "},
+        {kStrona2, "", "DATA", R::Edycja, -1, "DataBtn", "Data", "...", " Wstaw datę "},
+        {kStrona2, kUrzad, "US_OKRES", R::Edycja, -1, nullptr, "Rok, typ i nr okresu"},
+        {kStrona2, kUrzad, "US_FORMUL", R::Edycja, -1, nullptr, "Symbol formularza"},
+        {kStrona2, kUrzad, "US_DECYZ", R::Edycja, -1, nullptr, "Identyfikacja zobowiązania"},
+        {kStrona2, "", "TYTULEM1", R::Edycja, -1, nullptr, "Tytułem"},
+        {kStrona2, "", "TYTULEM2", R::Edycja, -1, nullptr, "c.d"},
+        {kStrona2, "", "UWAGI1", R::Edycja, -1, nullptr, "Uwagi  ( nie są drukowane )"},
+        {kStrona2, "", "UWAGI2", R::Edycja, -1, nullptr, ""},
+    };
+    return tabela;
+}
 
 T_FormaPrzelewy::T_FormaPrzelewy(Tfirma& firma, bool tylkoOdczyt, const Tuzytkownik& uzytkownik)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
@@ -126,6 +158,83 @@ QAction* T_FormaPrzelewy::Dodaj(QMenu* menu, const char* tekst, std::function<vo
     });
     Fakcje << a;
     return a;
+}
+
+// The header above the pages, the list page, then the record pages from the table.
+void T_FormaPrzelewy::ZbudujStrony(QWidget* centrum, QVBoxLayout* uklad)
+{
+    // Above the pages: the page's picture, the recipient's name, the quick search.
+    auto* naglowek = new QHBoxLayout;
+    Obrazek = new QLabel(centrum);
+    Obrazek->setFixedSize(32, 32);
+    PanelFirmy = new QLabel(centrum);
+    PanelFirmy->setObjectName(QStringLiteral("PanelFirmy"));
+    QFont f = PanelFirmy->font();
+    f.setBold(true);
+    PanelFirmy->setFont(f);
+    QPalette pal = PanelFirmy->palette();
+    pal.setColor(QPalette::WindowText, KolorTextInfo1());
+    PanelFirmy->setPalette(pal);
+    PanelFirmy->setAcceptDrops(true);
+    PanelFirmy->installEventFilter(this);
+    EdySzukaj = new QLineEdit(centrum);
+    EdySzukaj->setObjectName(QStringLiteral("EdySzukaj"));
+    naglowek->addWidget(Obrazek);
+    naglowek->addWidget(PanelFirmy, 1);
+    naglowek->addWidget(new QLabel(QStringLiteral("Szukaj"), centrum));
+    naglowek->addWidget(EdySzukaj);
+    uklad->addLayout(naglowek);
+    PolaczStrzezone(EdySzukaj, &QLineEdit::textEdited, this, [this](const QString& t) {
+        const auto stan = qScopeGuard([this] { UstawAkcje(); });
+        Modulik->SzukajKlucza(QString::fromUtf8(kPytanieSzukania), t);
+    });
+
+    Strony = new QTabWidget(centrum);
+    Strony->setObjectName(QStringLiteral("Strony"));
+    uklad->addWidget(Strony, 1);
+    Grid = new TmojeGrid(Strony);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->viewport()->setAcceptDrops(true);
+    Grid->viewport()->installEventFilter(this);
+    Grid->installEventFilter(this);
+    Strony->addTab(Grid, QStringLiteral(" Spis przelewów "));
+
+    // The ordering party's identifier for the tax office: its type beside it, the caption above both.
+    const TstronyZbudowane zbudowane = BudujStronyPlanszy(
+        Strony, TabelaStron(), TukladStron::Ramki, *Modulik->DSPrzelewy, [](const TpoleStrony&) -> QWidget* {
+            auto* w = new QWidget;
+            auto* v = new QVBoxLayout(w);
+            v->setContentsMargins(0, 0, 0, 0);
+            v->addWidget(new QLabel(QStringLiteral("Typ identyfikatora  +  identyfikator  ( tylko do urzędu skarb. )")));
+            auto* typ = Edycja<QComboBox>(w, "US_TYPID");
+            typ->setEditable(true);
+            typ->addItems({QStringLiteral("N"), QStringLiteral("R"), QStringLiteral("P"), QStringLiteral("1"),
+                           QStringLiteral("2")});
+            auto* h = new QHBoxLayout;
+            h->addWidget(typ);
+            h->addWidget(Edycja(w, "US_IDENT"), 1);
+            v->addLayout(h);
+            return w;
+        });
+    // The identifier's caption runs across the frame, from its left edge.
+    WierszNaCalaSzerokosc(zbudowane.Wlasne.value(QStringLiteral("IdentyfikatorUS")));
+    StronyBezPrzewijania(Strony);
+    const auto przycisk = [&zbudowane](const char* nazwa) {
+        return qobject_cast<QToolButton*>(zbudowane.Przyciski.value(QString::fromLatin1(nazwa)));
+    };
+    KlienciButt = przycisk("KlienciButt");
+    MojaFirmaBtn = przycisk("MojaFirmaBtn");
+    KalkulBtn = przycisk("KalkulBtn");
+    DataBtn = przycisk("DataBtn");
+    // The parties' edits take a dropped contact.
+    for (const char* p : {"ODB_NAZWA", "ODB_ADRES", "ODB_RACHUN", "ODB_WBANKU"})
+        Fodbiorca << Strony->findChild<QLineEdit*>(QString::fromLatin1(p));
+    for (const char* p : {"ZLC_NAZWA", "ZLC_ADRES", "ZLC_RACHUN", "ZLC_WBANKU"})
+        Fzlecajacy << Strony->findChild<QLineEdit*>(QString::fromLatin1(p));
+    for (QWidget* e : Fodbiorca + Fzlecajacy) {
+        e->setAcceptDrops(true);
+        e->installEventFilter(this);
+    }
 }
 
 void T_FormaPrzelewy::Zbuduj()
@@ -246,113 +355,7 @@ void T_FormaPrzelewy::Zbuduj()
     powtarzaj(poprzedni, TakcjaZbioru::Poprzedni);
     powtarzaj(nastepny, TakcjaZbioru::Nastepny);
 
-    // Above the pages: the page's picture, the recipient's name, the quick search.
-    auto* naglowek = new QHBoxLayout;
-    Obrazek = new QLabel(centrum);
-    Obrazek->setFixedSize(32, 32);
-    PanelFirmy = new QLabel(centrum);
-    PanelFirmy->setObjectName(QStringLiteral("PanelFirmy"));
-    QFont f = PanelFirmy->font();
-    f.setBold(true);
-    PanelFirmy->setFont(f);
-    QPalette pal = PanelFirmy->palette();
-    pal.setColor(QPalette::WindowText, KolorTextInfo1());
-    PanelFirmy->setPalette(pal);
-    PanelFirmy->setAcceptDrops(true);
-    PanelFirmy->installEventFilter(this);
-    EdySzukaj = new QLineEdit(centrum);
-    EdySzukaj->setObjectName(QStringLiteral("EdySzukaj"));
-    naglowek->addWidget(Obrazek);
-    naglowek->addWidget(PanelFirmy, 1);
-    naglowek->addWidget(new QLabel(QStringLiteral("Szukaj"), centrum));
-    naglowek->addWidget(EdySzukaj);
-    uklad->addLayout(naglowek);
-    PolaczStrzezone(EdySzukaj, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const auto stan = qScopeGuard([this] { UstawAkcje(); });
-        Modulik->SzukajKlucza(QString::fromUtf8(kPytanieSzukania), t);
-    });
-
-    Strony = new QTabWidget(centrum);
-    Strony->setObjectName(QStringLiteral("Strony"));
-    uklad->addWidget(Strony, 1);
-    Grid = new TmojeGrid(Strony);
-    Grid->setObjectName(QStringLiteral("Grid"));
-    Grid->viewport()->setAcceptDrops(true);
-    Grid->viewport()->installEventFilter(this);
-    Grid->installEventFilter(this);
-    Strony->addTab(Grid, QStringLiteral(" Spis przelewów "));
-
-    const auto wiersz = [](QGridLayout* g, int r, const char* etykieta, QWidget* w, QWidget* obok = nullptr) {
-        g->addWidget(new QLabel(QString::fromUtf8(etykieta)), r, 0);
-        auto* h = new QHBoxLayout;
-        h->addWidget(w, 1);
-        if (obok)
-            h->addWidget(obok);
-        g->addLayout(h, r, 1);
-    };
-    {
-        auto* w = new QWidget(Strony);
-        Strony->addTab(w, QStringLiteral(" Odbiorca, zlecajacy "));
-        auto* v = new QVBoxLayout(w);
-        auto* odb = new QGroupBox(QStringLiteral("Odbiorca"), w);
-        auto* go = new QGridLayout(odb);
-        KlienciButt = Przycisk(odb, "KlienciButt", " Wstaw odbiorcę ze showka  ", QStringLiteral("..."));
-        const char* const odbiorca[] = {"ODB_NAZWA", "ODB_ADRES", "ODB_RACHUN", "ODB_WBANKU"};
-        const char* const etykiety[] = {"Nazwa", "Nazwa c.d (adres)", "Rachunek", "Bank (opcja)"};
-        for (int i = 0; i < 4; ++i) {
-            QLineEdit* e = Edycja(odb, odbiorca[i]);
-            wiersz(go, i, etykiety[i], e, i == 0 ? KlienciButt : nullptr);
-            Fodbiorca << e;
-        }
-        v->addWidget(odb);
-        auto* zlc = new QGroupBox(QStringLiteral("Zlecający"), w);
-        auto* gz = new QGridLayout(zlc);
-        MojaFirmaBtn = Przycisk(zlc, "MojaFirmaBtn", " Wybór mojej firmy i rachunku ", QStringLiteral("..."));
-        const char* const zlecajacy[] = {"ZLC_NAZWA", "ZLC_ADRES", "ZLC_RACHUN", "ZLC_WBANKU"};
-        for (int i = 0; i < 4; ++i) {
-            QLineEdit* e = Edycja(zlc, zlecajacy[i]);
-            wiersz(gz, i, etykiety[i], e, i == 0 ? MojaFirmaBtn : nullptr);
-            Fzlecajacy << e;
-        }
-        auto* typ = new QComboBox(zlc);
-        typ->setObjectName(QStringLiteral("US_TYPID"));
-        typ->setEditable(true);
-        typ->addItems({QStringLiteral("N"), QStringLiteral("R"), QStringLiteral("P"), QStringLiteral("1"),
-                       QStringLiteral("2")});
-        auto* ident = Edycja(zlc, "US_IDENT");
-        gz->addWidget(new QLabel(QStringLiteral("Typ identyfikatora  +  identyfikator  ( tylko do urzędu skarb. )")),
-                      4, 0, 1, 2);
-        auto* h = new QHBoxLayout;
-        h->addWidget(typ);
-        h->addWidget(ident, 1);
-        gz->addLayout(h, 5, 0, 1, 2);
-        v->addWidget(zlc);
-        v->addStretch(1);
-        for (QWidget* e : Fodbiorca + Fzlecajacy) {
-            e->setAcceptDrops(true);
-            e->installEventFilter(this);
-        }
-    }
-    {
-        auto* w = new QWidget(Strony);
-        Strony->addTab(w, QStringLiteral(" Kwota, tytułem, inne "));
-        auto* g = new QGridLayout(w);
-        KalkulBtn = Przycisk(w, "KalkulBtn", " Wywołaj kalkulator  ", QStringLiteral("="));
-        DataBtn = Przycisk(w, "DataBtn", " Wstaw datę ", QStringLiteral("..."));
-        wiersz(g, 0, "Kwota", Edycja(w, "KWOTA"), KalkulBtn);
-        wiersz(g, 1, "Data", Edycja(w, "DATA"), DataBtn);
-        auto* us = new QGroupBox(QStringLiteral("Pola na przelewach dla urzędu skarbowego"), w);
-        auto* gu = new QGridLayout(us);
-        wiersz(gu, 0, "Rok, typ i nr okresu", Edycja(us, "US_OKRES"));
-        wiersz(gu, 1, "Symbol formularza", Edycja(us, "US_FORMUL"));
-        wiersz(gu, 2, "Identyfikacja zobowiązania", Edycja(us, "US_DECYZ"));
-        g->addWidget(us, 2, 0, 1, 2);
-        wiersz(g, 3, "Tytułem", Edycja(w, "TYTULEM1"));
-        wiersz(g, 4, "c.d", Edycja(w, "TYTULEM2"));
-        wiersz(g, 5, "Uwagi  ( nie są drukowane )", Edycja(w, "UWAGI1"));
-        wiersz(g, 6, "", Edycja(w, "UWAGI2"));
-        g->setRowStretch(7, 1);
-    }
+    ZbudujStrony(centrum, uklad);
     PolaczStrzezone(KlienciButt, &QToolButton::clicked, this, [this] { KlienciZeSchowka(); });
     PolaczStrzezone(MojaFirmaBtn, &QToolButton::clicked, this, [this] {
         int indeks = 0;

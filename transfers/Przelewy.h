@@ -11,7 +11,9 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <span>
 
+struct TpoleStrony;
 struct Tuzytkownik;
 
 class Tfirma;
@@ -23,6 +25,7 @@ class QMimeData;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
+class QVBoxLayout;
 class TModPrzelew;
 class TmojeGrid;
 class Trepeter;
@@ -52,6 +55,8 @@ public:
     // The action of the menu or tool bar with that caption (mnemonics included).
     QAction* Akcja(const QString& tekst) const;
     void UstawAkcje();
+    // The window's record pages, after the list page: one row per control.
+    static std::span<const TpoleStrony> TabelaStron();
 
     void DrukujPrzelew();
     void Informuj();
@@ -73,6 +78,7 @@ protected:
 
 private:
     void Zbuduj();
+    void ZbudujStrony(QWidget* centrum, QVBoxLayout* uklad);
     QAction* Dodaj(QMenu* menu, const char* tekst, std::function<void()> f, const QKeySequence& skrot = {});
     void PokazNaglowek();
     void Zamykanie();

@@ -17,22 +17,49 @@
 #include <QMenuBar>
 #include <QStyle>
 #include <QTest>
+#include <QToolBar>
 #include <set>
 
 using CentralaTest = FolderPowloki;
 
-TEST_F(CentralaTest, TheActionTableBuildsMenusToolbarAndShortcuts)
+namespace {
+// The main window's menu rows registered while the object lives, as another
+// library's installer registers them; the rows and hooks before come back after.
+class TwierszeZastepcze {
+public:
+    explicit TwierszeZastepcze(std::initializer_list<TwierszMenu> wiersze) : Fhaki(HakiCentrali())
+    {
+        for (const TwierszMenu& w : wiersze)
+            RejestrujMenu(w);
+    }
+    ~TwierszeZastepcze() { HakiCentrali() = Fhaki; }
+
+private:
+    THakiCentrali Fhaki;
+};
+
+QStringList Pozycje(const QMenu* m)
+{
+    QStringList p;
+    for (const QAction* a : m->actions())
+        p << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return p;
+}
+} // namespace
+
+// The shell's own rows alone; the rows of the other libraries' windows come
+// from their installers (the whole program's menus are checked where every
+// library is installed).
+TEST_F(CentralaTest, TheShellsRowsBuildMenusToolbarAndShortcuts)
 {
     TCentrala c(nullptr, &FirmaTestu());
     std::set<QString> nazwy;
-    for (const TopisAkcji& o : TabelaAkcji()) {
-        EXPECT_TRUE(nazwy.insert(QString::fromLatin1(o.nazwa)).second) << o.nazwa;
-        ASSERT_NE(c.Akcja(QString::fromLatin1(o.nazwa)), nullptr) << o.nazwa;
+    for (const TwierszMenu* w : WierszeMenu()) {
+        EXPECT_TRUE(nazwy.insert(QString::fromLatin1(w->opis.nazwa)).second) << w->opis.nazwa;
+        ASSERT_NE(c.Akcja(QString::fromLatin1(w->opis.nazwa)), nullptr) << w->opis.nazwa;
     }
-    EXPECT_EQ(nazwy.size(), 61u);
-    for (const char* n : PasekNarzedzi())
-        EXPECT_TRUE(nazwy.count(QString::fromLatin1(n))) << n;
-    EXPECT_EQ(PasekNarzedzi().size(), 30u);
+    EXPECT_EQ(nazwy.size(), 37u);
+    EXPECT_EQ(WierszePaska().size(), 16u);
     const QStringList menu = [&] {
         QStringList m;
         for (QAction* a : c.menuBar()->actions())
@@ -41,17 +68,73 @@ TEST_F(CentralaTest, TheActionTableBuildsMenusToolbarAndShortcuts)
     }();
     EXPECT_EQ(menu, QStringList({"&Plik", "&Wykazy", "&Dostosuj", "&Narzędzia", "&Okna", "Po&moc"}));
     EXPECT_EQ(c.Akcja("ACkoniec")->shortcut(), QKeySequence("Alt+X"));
-    EXPECT_EQ(c.Akcja("ACotworzKadry")->shortcut(), QKeySequence("Ctrl+K"));
     EXPECT_EQ(c.Akcja("ACpomoc")->shortcut(), QKeySequence(Qt::Key_F1));
-    EXPECT_EQ(c.Akcja("ACnowaLista")->text(), QStringLiteral("&NowaLista ..."));
-    EXPECT_EQ(c.Akcja("ACnowaLista")->statusTip(), QStringLiteral(" Nowa lista "));
     EXPECT_EQ(c.Akcja("ACwyslijEmail")->text(), QStringLiteral("W&yślij e-mail do producenta"));
-    EXPECT_EQ(c.Akcja("ACkontakty9")->text(), QStringLiteral("Kontakt&y 9"));
+    EXPECT_EQ(c.Akcja("ACbanki")->statusTip(), QStringLiteral(" Banki - spis "));
+    EXPECT_EQ(c.Akcja("ACbanki")->toolTip(), QStringLiteral("Banki - spis"));
+    EXPECT_TRUE(c.Akcja("ACopenOkna")->isCheckable());
+    // The toolbar-only row stands in no menu.
+    for (QMenu* m : c.menuBar()->findChildren<QMenu*>())
+        EXPECT_FALSE(m->actions().contains(c.Akcja("ACmenuTak"))) << m->title().toStdString();
+}
+
+// A library's rows take their places in the menus and on the toolbar by their
+// keys, whatever the order they were registered in; a separator only between rows.
+TEST_F(CentralaTest, RowsOfAnotherLibraryTakeThePlacesOfTheirKeys)
+{
+    const auto akcja = [](TCentrala&, bool) {};
+    bool aktywny = false;
+    TwierszeZastepcze wiersze{
+        {115, {"ACpozniej", "&Później", "Ctrl+P", "&Plik", " Później ", TprawoAkcji::Brak, false}, 295, QStyle::SP_FileIcon, {}, {}, akcja},
+        {5, {"ACpierwszy", "&Pierwszy", "", "&Plik", "", TprawoAkcji::Brak, true}, 5, QStyle::SP_FileIcon, {},
+         [&aktywny](const TCentrala&) { return aktywny; }, akcja},
+        {705, {"ACnowe", "&Nowe", "", "&Nowe menu/&Pod", "", TprawoAkcji::Brak, false}, 0, QStyle::SP_FileIcon, {}, {}, akcja},
+    };
+    TCentrala c(nullptr, &FirmaTestu());
+    const QList<QAction*> menu = c.menuBar()->actions();
+    ASSERT_EQ(menu.size(), 7);
+    EXPECT_EQ(menu.last()->text(), QStringLiteral("&Nowe menu"));
+    EXPECT_EQ(Pozycje(menu.last()->menu()), QStringList({"&Pod"}));
+    EXPECT_EQ(Pozycje(menu.first()->menu()), QStringList({"&Pierwszy", "O&chrona list przed zapisem", "-",
+                                                          "Zamknij &Firmę", "&Później", "KON&IEC"}));
+    const QList<QAction*> pasek = c.findChild<QToolBar*>(QStringLiteral("ToolBar"))->actions();
+    ASSERT_EQ(pasek.size(), 18);
+    EXPECT_EQ(pasek.first()->objectName(), QStringLiteral("ACpierwszy"));
+    EXPECT_EQ(pasek.at(pasek.size() - 2)->objectName(), QStringLiteral("ACpozniej"));
+    EXPECT_EQ(pasek.last()->objectName(), QStringLiteral("ACkoniec"));
+    EXPECT_EQ(c.Akcja("ACpozniej")->shortcut(), QKeySequence("Ctrl+P"));
+    // The row says when it may be chosen: asked as its menu opens.
+    EXPECT_FALSE(c.Akcja("ACpierwszy")->isEnabled());
+    aktywny = true;
+    emit menu.first()->menu()->aboutToShow();
+    EXPECT_TRUE(c.Akcja("ACpierwszy")->isEnabled());
+    EXPECT_TRUE(c.Akcja("ACpozniej")->isEnabled());
+}
+
+// A row's action fills its hook; a hook filled before (a stand-in) stays.
+TEST_F(CentralaTest, ARowsActionFillsItsHookUnlessOneIsThere)
+{
+    int wiersza = 0, zastepcza = 0;
+    TwierszeZastepcze wiersze{};
+    HakiCentrali().akcje["ACdrugi"] = [&zastepcza](TCentrala&, bool) { ++zastepcza; };
+    for (const char* n : {"ACpierwszy", "ACdrugi"})
+        RejestrujMenu({5, {n, n, "", "&Plik", "", TprawoAkcji::Brak, false}, 0, QStyle::SP_FileIcon, {}, {},
+                       [&wiersza](TCentrala&, bool) { ++wiersza; }});
+    TCentrala c(nullptr, &FirmaTestu());
+    c.Akcja("ACpierwszy")->trigger();
+    c.Akcja("ACdrugi")->trigger();
+    EXPECT_EQ(wiersza, 1);
+    EXPECT_EQ(zastepcza, 1);
 }
 
 // A tool no installer filled is a fault of the program, named by its caption.
 TEST_F(CentralaTest, RightsComeFirstThenAMissingToolIsAProgramFaultWithTheCaption)
 {
+    // Two rows of the payroll lists, their library not installed.
+    TwierszeZastepcze wiersze{
+        {10, {"ACnowaLista", "&NowaLista ...", "", "&Plik", " Nowa lista ", TprawoAkcji::PlaceZapis, false}, 0, QStyle::SP_FileIcon, {}, {}, {}},
+        {60, {"ACotworzListe", "Otwórz &listę", "Ctrl+L", "&Plik", " Otwórz listę ", TprawoAkcji::PlaceOdczyt, false}, 0, QStyle::SP_FileIcon, {}, {}, {}},
+    };
     TCentrala c(nullptr, &FirmaTestu());
     Tuzytkownik czytelnik;
     czytelnik.uuPla = 1; // payroll: use only

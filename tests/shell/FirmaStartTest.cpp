@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QImage>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace {
 
@@ -137,6 +138,13 @@ TEST_F(FirmaStartTest, TheStartNamesContactBooksFromTheirStoredTitles)
     }
     Odpowiedzi("OK\nOK\n"); // the splash, the resolution question
     InicjujStylAplikacji(true);
+    // Three of the books' rows, as the transfers library registers them.
+    const THakiCentrali haki = HakiCentrali();
+    const auto przywroc = qScopeGuard([&haki] { HakiCentrali() = haki; });
+    for (const TopisAkcji& o : {TopisAkcji{"ACkontakty4", "&Kontakty 4", "", "&Wykazy/&Inne kontakty"},
+                                TopisAkcji{"ACkontakty5", "K&ontakty 5", "", "&Wykazy/&Inne kontakty"},
+                                TopisAkcji{"ACkontakty9", "Kontakt&y 9", "", "&Wykazy/&Inne kontakty"}})
+        RejestrujMenu({200, o, 0, QStyle::SP_FileIcon, {}, {}, {}});
     TCentrala c(nullptr, &FirmaTestu());
     ASSERT_TRUE(c.NaCreate()) << Skrypt().OstatniTekst().toStdString();
     EXPECT_EQ(c.Akcja("ACkontakty5")->text(), QStringLiteral("Dostawcy"));

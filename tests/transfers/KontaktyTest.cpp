@@ -4,6 +4,7 @@
 #include "KlawiszeMenu.h"
 #include "Modalne.h"
 #include "SkryptDialogowPlikow.h"
+#include "TabeleStron.h"
 
 #include "database/ModulBazy.h"
 #include "database/PolaczenieTechn.h"
@@ -108,6 +109,27 @@ protected:
         a->trigger();
     }
 };
+
+// The record pages come from one table: every field row names a field of the
+// contacts and is bound to its control, as are the lines of several fields
+// (the window's own controls) and the notes page made beside the table.
+TEST_F(Kontakty, TheRecordPagesAreOneTableBoundByName)
+{
+    Kontakt(1, QStringLiteral("Firma A"));
+    TFormaKlienci* o = Otworz("ACkontakty1", 1);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(SprawdzTabeleStron(TFormaKlienci::TabelaStron(), *o->Modulik->Kontakty, *o->Wiazania), 18);
+    QStringList strony;
+    for (int s = 0; s < o->Strony->count(); ++s)
+        strony << o->Strony->tabText(s);
+    EXPECT_EQ(strony, QStringList({"  Lista  ", " Firma ", " Osoba( y ) ", "  Inne   ", " Notatki "}));
+    for (const char* p : {"F_TELEFON1", "F_TELEFON2", "F_FAX", "F_KOD", "F_MIASTO", "K_KOD", "K_MIASTO", "O_TELEF",
+                          "O_FAX", "O_EMAIL", "O_WWW", "O_KOD", "O_MIASTO", "NOTATKI1", "NOTATKI2"})
+        EXPECT_FALSE(o->Wiazania->Kontrolki(QString::fromLatin1(p)).isEmpty()) << p;
+    // Both pages' dates have their calendar button beside them.
+    for (const char* b : {"Kalendarz0", "Kalendarz1"})
+        EXPECT_NE(o->Strony->findChild<QToolButton*>(QString::fromLatin1(b)), nullptr) << b;
+}
 
 TEST_F(Kontakty, MainWindowOpensEachBookOnceWithItsPages)
 {

@@ -7,6 +7,7 @@
 #include "KlawiszeMenu.h"
 #include "Modalne.h"
 #include "PrzelewyTestowe.h"
+#include "TabeleStron.h"
 
 #include "database/UslugiZbiorow.h"
 #include "database/dostep/Pole.h"
@@ -117,6 +118,39 @@ protected:
 
 // "&Przelewy - baza" opens one window on the bookmarked transfer (the first by
 // date when the bookmark names a deleted one); a second call shows it unmoved.
+// The record pages come from one table: every field row names a field of the
+// transfers and is bound to its control; the buttons beside a field stand in
+// its row and the tax office's identifier pair is bound too.
+TEST_F(OknoPrzelewowTest, TheRecordPagesAreOneTableBoundByName)
+{
+    Przelew(QStringLiteral("Alfa"), QStringLiteral("2026-03-01"), 10);
+    T_FormaPrzelewy* o = Otworz();
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(SprawdzTabeleStron(T_FormaPrzelewy::TabelaStron(), *o->Modulik->DSPrzelewy, *o->Wiazania), 17);
+    const QStringList strony{o->Strony->tabText(0), o->Strony->tabText(1), o->Strony->tabText(2)};
+    EXPECT_EQ(strony, QStringList({" Spis przelewów ", " Odbiorca, zlecajacy ", " Kwota, tytułem, inne "}));
+    struct Tobok {
+        QToolButton* przycisk;
+        const char* pole;
+        const char* tekst;
+        const char* etykieta;
+    };
+    for (const Tobok& b : {Tobok{o->KlienciButt, "ODB_NAZWA", "...", "Nazwa"}, Tobok{o->MojaFirmaBtn, "ZLC_NAZWA", "...", "Nazwa"},
+                           Tobok{o->KalkulBtn, "KWOTA", "=", "Kwota"}, Tobok{o->DataBtn, "DATA", "...", "Data"}}) {
+        SCOPED_TRACE(b.pole);
+        ASSERT_NE(b.przycisk, nullptr);
+        EXPECT_EQ(b.przycisk->text(), QString::fromLatin1(b.tekst));
+        const QWidget* pole = o->Strony->findChild<QWidget*>(QString::fromLatin1(b.pole));
+        ASSERT_NE(pole, nullptr);
+        EXPECT_EQ(b.przycisk->parentWidget(), pole->parentWidget()) << "beside its field";
+        const QLabel* l = EtykietaKontrolki(pole->parentWidget());
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->text(), QString::fromUtf8(b.etykieta));
+    }
+    for (const char* p : {"US_TYPID", "US_IDENT"})
+        EXPECT_FALSE(o->Wiazania->Kontrolki(QString::fromLatin1(p)).isEmpty()) << p;
+}
+
 TEST_F(OknoPrzelewowTest, MainWindowOpensOneWindowOnTheBookmark)
 {
     Przelew(QStringLiteral("Zeta"), QStringLiteral("2026-03-02"), 20);

@@ -1,0 +1,187 @@
+// The main window's menus and tool bar as the running program builds them from
+// the rows every library registers: the same captions, places, separators,
+// shortcuts, tips and icons as the single table they replaced, and a window
+// behind every row.
+#include "../shell/OkienkaTestowe.h"
+
+#include "program/Instalatory.h"
+#include "shell/Centrala.h"
+#include "shell/HakiPowloki.h"
+
+#include <QAction>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <map>
+
+namespace {
+
+// "menu path|caption|name|shortcut|tip|icon" a line, "menu path|-" a separator.
+const char* const kMenuProgramu = R"(&Plik|&NowaLista ...|ACnowaLista|| Nowa lista |FileDialogNewFolder
+&Plik|Kopiuj listę na inny &miesiąc ...|ACkopiaListy|| Kopiuj listę na inny miesiąc |FileDialogNewFolder
+&Plik|N&owe zestawienie list ...|ACnowyZestaw|| Nowe zestawienie list |FileDialogNewFolder
+&Plik|-
+&Plik|Otwórz &kadry|ACotworzKadry|Ctrl+K| Otwórz kadry |DialogOpenButton
+&Plik|Otwórz &archiwum kadrowe|ACotworzArchKadr|Ctrl+A| Otwórz archiwum kadrowe |DialogOpenButton
+&Plik|Otwórz &listę|ACotworzListe|Ctrl+L| Otwórz listę |DialogOpenButton
+&Plik|Otwórz &zestawienie list|ACotworzZestaw|Ctrl+Z| Otwórz zestawienie list|DialogOpenButton
+&Plik|O&chrona list przed zapisem|ACzamknijMiesiac|| Ochrona list przed zapisem |BrowserStop
+&Plik|-
+&Plik|&Usuń listę|ACusunListe|| Usuń listę |TrashIcon
+&Plik|U&sun zestawienie list|ACusunZestaw|| Usuń zestawienie list |TrashIcon
+&Plik|-
+&Plik|Zamknij &Firmę|ACcloseFirma|Ctrl+F| Zamknij firmę |DialogCancelButton
+&Plik|KON&IEC|ACkoniec|Alt+X| Koniec sesji |DialogCloseButton
+&Wykazy|&Banki|ACbanki|| Banki - spis |FileDialogListView
+&Wykazy|&Urzędy skarbowe|ACurzedy|| Urzędy skarbowe |FileDialogListView
+&Wykazy|-
+&Wykazy|&Przelewy - baza|ACprzelewy||Baza przelewów  |DriveNetIcon
+&Wykazy|-
+&Wykazy|&Znajomi  (kontakty)|ACkontakty0|| Znajomi |FileDialogListView
+&Wykazy|&Kontrahenci  (kontakty)|ACkontakty1|| Kontrahenci |FileDialogListView
+&Wykazy|&Agenci  (kontakty)|ACkontakty2|| Agenci - współpracownicy |FileDialogListView
+&Wykazy|U&sługi  (kontakty)|ACkontakty3|| Usługi |FileDialogListView
+&Wykazy/&Inne kontakty|&Kontakty 4|ACkontakty4|| kontakty 4 |FileDialogListView
+&Wykazy/&Inne kontakty|K&ontakty 5|ACkontakty5|| kontakty 5 |FileDialogListView
+&Wykazy/&Inne kontakty|Ko&ntakty 6|ACkontakty6|| kontakty 6 |FileDialogListView
+&Wykazy/&Inne kontakty|Kon&takty 7|ACkontakty7|| kontakty 7 |FileDialogListView
+&Wykazy/&Inne kontakty|Kont&akty 8|ACkontakty8|| kontakty 8 |FileDialogListView
+&Wykazy/&Inne kontakty|Kontakt&y 9|ACkontakty9|| kontakty 9 |FileDialogListView
+&Wykazy|A&rchiwum kontaktów|ACarchFirm|| Archiwum firm |FileIcon
+&Dostosuj|&Ustawienia programu|ACustawienia|| Ustawienia programu |FileIcon
+&Dostosuj|Ustawienia &ekranu|ACszataGraf|| Ustawienia ekranu  |FileDialogDetailedView
+&Dostosuj|-
+&Dostosuj|Dane i parametry &firmy|ACplatnik|| Dane i parametry firmy  |FileDialogDetailedView
+&Dostosuj|&Wydziały firmy|ACwydzialy|| Działy, wydziały i komórki firmy |FileIcon
+&Dostosuj|&Opcje i parametry ogólne|ACparametry|| Opcje i parametry ogólne |FileDialogDetailedView
+&Dostosuj|&Składniki płacowe|ACskladniki|| Składniki płacowe |FileIcon
+&Dostosuj|&Rozwijane listy wyboru|ACrozwijeneListy|| Rozwijane listy wyboru |FileIcon
+&Dostosuj|-
+&Dostosuj|Re&jestruj dokumenty własne|ACuserDok|| Rejestruj dokumenty własne |FileIcon
+&Dostosuj|&Dokumenty formatowane  RTF|ACszablonyRtf|| Dokumenty formatowane  RTF |FileIcon
+&Dostosuj|E&ksport dokumentów do pliku XML|AcDokEksport|| Eksport dokumentów do pliku XML |FileIcon
+&Dostosuj|&Import dokumentów z pliku XML|AcDokImport|| Import dokumentów z pliku XML |FileIcon
+&Dostosuj|O&pisy parametrów i ustawień|ACdokumTxt|| Opisy parametrów i ustawień |FileIcon
+&Dostosuj|-
+&Dostosuj|&Hasła i uprawnienia|AChaslaPrawa|| Hasła i uprawnienia |FileIcon
+&Narzędzia|K&alendarz|ACkalendarz|| Kalendarz |ComputerIcon
+&Narzędzia|&Kalkulator|ACkalkulator|| Kalkulator |ComputerIcon
+&Narzędzia|Kalkulator &Odsetek|ACodsetki|| Kalkulator odsetek |FileIcon
+&Narzędzia|&Blankiet przelewu|ACblankietP||Blankiet przelewu  - dowolny odbiorca |DriveNetIcon
+&Narzędzia|&Notes zadań|ACnotesZadan|| Notes spraw i zadań do wykonania |FileDialogContentsView
+&Narzędzia|&Edytor tekstu |ACtextEdytor|| Edytor tekstu formatowanego |FileDialogContentsView
+&Narzędzia|&Zegarek|ACzegar|| Zegarek |FileIcon
+&Narzędzia|-
+&Narzędzia|Notatnik &systemowy|ACnotepad|| Notatnik systemowy |FileDialogContentsView
+&Narzędzia|&WordPad - systemowy |ACwordpad|| Edytor tekstu sformatowanego WordPad |FileIcon
+&Narzędzia|-
+&Narzędzia|&Reanimacja danych|ACreanimacja|| Reanimacja baz danych |FileIcon
+&Narzędzia|Kontro&la eksportu danych|ACkontrolaEksp|| Kontrola wyeksportowanych danych|FileIcon
+&Okna|&Uporządkuj|ACustawOkna|| Uporządkuj okna |TitleBarNormalButton
+&Okna|&Minimalizuj|ACminimalizuj|| Minimalizuj |FileIcon
+&Okna|-
+&Okna|&Otwarte okna|ACopenOkna||Otwarte okna - lista |TitleBarNormalButton
+Po&moc|&Tematy pomocy|ACpomocTematy|| Tematy pomocy |FileIcon
+Po&moc|&Pomoc do tej planszy|ACpomoc|F1| Pomoc do tej planszy |DialogHelpButton
+Po&moc|W&yślij e-mail do producenta|ACwyslijEmail|||FileIcon
+Po&moc|&Strona domowa programu|ACwwwProgramu|||FileIcon
+Po&moc|Spr&awdź czy są aktualizacje|ACwwwUpgrade|||FileIcon
+Po&moc|Po&bierz ważne informacje|ACpobierzInfo|| Pobierz ważne informacje |FileIcon
+Po&moc|-
+Po&moc|&Wizytówka - O programie ...|ACwizytowka|||FileIcon)";
+
+const char* const kPasekProgramu = "ACnowaLista ACkopiaListy ACnowyZestaw ACotworzKadry ACotworzArchKadr ACotworzListe ACotworzZestaw ACzamknijMiesiac ACusunListe ACusunZestaw ACbanki ACurzedy ACprzelewy ACkontakty1 ACplatnik ACskladniki ACparametry ACszataGraf ACkalendarz ACkalkulator ACnotesZadan ACtextEdytor ACnotepad ACblankietP ACopenOkna ACustawOkna ACmenuTak ACpomoc ACcloseFirma ACkoniec";
+
+const std::map<QString, QStyle::StandardPixmap>& Ikony()
+{
+    using S = QStyle;
+    static const std::map<QString, QStyle::StandardPixmap> ikony = {
+        {"FileIcon", S::SP_FileIcon},
+        {"DialogOpenButton", S::SP_DialogOpenButton},
+        {"FileDialogNewFolder", S::SP_FileDialogNewFolder},
+        {"TrashIcon", S::SP_TrashIcon},
+        {"DialogCloseButton", S::SP_DialogCloseButton},
+        {"DialogCancelButton", S::SP_DialogCancelButton},
+        {"DialogHelpButton", S::SP_DialogHelpButton},
+        {"TitleBarNormalButton", S::SP_TitleBarNormalButton},
+        {"BrowserStop", S::SP_BrowserStop},
+        {"FileDialogDetailedView", S::SP_FileDialogDetailedView},
+        {"FileDialogListView", S::SP_FileDialogListView},
+        {"FileDialogContentsView", S::SP_FileDialogContentsView},
+        {"ArrowUp", S::SP_ArrowUp},
+        {"DriveNetIcon", S::SP_DriveNetIcon},
+        {"ComputerIcon", S::SP_ComputerIcon},
+    };
+    return ikony;
+}
+
+// The icon's name in the table above, or "?" when it is none of them.
+QString NazwaIkony(const QAction* a, const QStyle* styl)
+{
+    const QImage obraz = a->icon().pixmap(16).toImage();
+    for (const auto& [nazwa, ikona] : Ikony())
+        if (styl->standardIcon(ikona).pixmap(16).toImage() == obraz)
+            return nazwa;
+    return QStringLiteral("?");
+}
+
+void Opisz(const QMenu* m, const QString& sciezka, const QStyle* styl, QStringList& linie)
+{
+    for (const QAction* a : m->actions()) {
+        if (a->isSeparator())
+            linie << sciezka + QStringLiteral("|-");
+        else if (a->menu())
+            Opisz(a->menu(), sciezka + u'/' + a->text(), styl, linie);
+        else
+            linie << QStringList{sciezka, a->text(), a->objectName(), a->shortcut().toString(), a->statusTip(),
+                                 NazwaIkony(a, styl)}
+                         .join(u'|');
+    }
+}
+
+class MenuProgramu : public FolderPowloki {
+protected:
+    THakiCentrali haki;
+
+    void SetUp() override
+    {
+        FolderPowloki::SetUp();
+        haki = HakiCentrali();
+        // What main() and the shell's entry install before the main window.
+        ZainstalujBiblioteki();
+        ZainstalujHakiPowloki();
+    }
+    void TearDown() override
+    {
+        HakiCentrali() = haki;
+        FolderPowloki::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(MenuProgramu, TheMenusAndToolBarAreThoseOfTheProgramBeforeRowsWereRegistered)
+{
+    TCentrala c(nullptr, &FirmaTestu());
+    QStringList linie;
+    for (const QAction* a : c.menuBar()->actions())
+        Opisz(a->menu(), a->text(), c.style(), linie);
+    const QStringList oczekiwane = QString::fromUtf8(kMenuProgramu).split(u'\n');
+    EXPECT_EQ(linie.size(), oczekiwane.size());
+    for (int i = 0; i < std::min(linie.size(), oczekiwane.size()); ++i)
+        EXPECT_EQ(linie[i], oczekiwane[i]) << "line " << i;
+    QStringList pasek;
+    for (const QAction* a : c.findChild<QToolBar*>(QStringLiteral("ToolBar"))->actions())
+        pasek << a->objectName();
+    EXPECT_EQ(pasek.join(u' '), QString::fromLatin1(kPasekProgramu));
+    // The toolbar-only row.
+    EXPECT_EQ(c.Akcja(QStringLiteral("ACmenuTak"))->text(), QStringLiteral("AC"));
+    EXPECT_EQ(NazwaIkony(c.Akcja(QStringLiteral("ACmenuTak")), c.style()), QStringLiteral("ArrowUp"));
+    // Every row of the program has its window: no row says the function is not there yet.
+    EXPECT_EQ(WierszeMenu().size(), 61u);
+    for (const TwierszMenu* w : WierszeMenu()) {
+        const auto h = HakiCentrali().akcje.find(QString::fromLatin1(w->opis.nazwa));
+        EXPECT_TRUE(h != HakiCentrali().akcje.end() && h->second) << w->opis.nazwa;
+    }
+}
