@@ -27,16 +27,33 @@ double Roznica(double a, double b) { return static_cast<double>(ZaokraglijDo2(st
 void TspisRubryk::Oproznij()
 {
     Rlista.clear();
+    Findeks.clear();
     NumerRubryki = 1;
+}
+
+const QString* TspisRubryk::Znajdz(const QString& TytRubr) const
+{
+    const auto i = Findeks.constFind(TytRubr);
+    return i == Findeks.constEnd() ? nullptr : &Rlista[static_cast<std::size_t>(*i)].second;
+}
+
+void TspisRubryk::Indeksuj()
+{
+    Findeks.clear();
+    Findeks.reserve(static_cast<qsizetype>(Rlista.size()));
+    for (std::size_t i = 0; i < Rlista.size(); ++i)
+        if (!Findeks.contains(Rlista[i].first))
+            Findeks.insert(Rlista[i].first, static_cast<int>(i));
 }
 
 void TspisRubryk::Pozycja(const QString& TytRubr, const QString& Dana)
 {
-    for (auto& [n, w] : Rlista)
-        if (n == TytRubr) {
-            w = Dana;
-            return;
-        }
+    const auto i = Findeks.constFind(TytRubr);
+    if (i != Findeks.constEnd()) {
+        Rlista[static_cast<std::size_t>(*i)].second = Dana;
+        return;
+    }
+    Findeks.insert(TytRubr, static_cast<int>(Rlista.size()));
     Rlista.emplace_back(TytRubr, Dana);
 }
 
@@ -96,10 +113,8 @@ void TspisRubryk::Wyczysc(int N1, int N2)
 
 QString TspisRubryk::DajWart(const QString& TytRubr) const
 {
-    for (const auto& [n, w] : Rlista)
-        if (n == TytRubr)
-            return w;
-    return QString();
+    const QString* w = Znajdz(TytRubr);
+    return w ? *w : QString();
 }
 
 QString TspisRubryk::DajStrg(int NrRubr) const { return DajWart(Nazwa(NrRubr)); }
@@ -135,6 +150,7 @@ void TspisRubryk::RubrykiDuzymiLiterami()
         n = UpperPL(n);
         w = UpperPL(w);
     }
+    Indeksuj();
 }
 
 QString RozstrzelCyfry(const QString& tekst)
