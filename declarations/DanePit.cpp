@@ -28,7 +28,38 @@ void TspisRubryk::Oproznij()
 {
     Rlista.clear();
     Findeks.clear();
+    Fnumery.clear();
     NumerRubryki = 1;
+}
+
+namespace {
+
+// The number a box name stands for as Nazwa writes it, or -1.
+int NumerNazwy(const QString& n, int granica)
+{
+    if (n.isEmpty() || n.size() > 4 || (n.size() > 1 && n[0] == u'0'))
+        return -1;
+    int w = 0;
+    for (const QChar c : n) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        w = w * 10 + (c.unicode() - u'0');
+    }
+    return w < granica ? w : -1;
+}
+
+} // namespace
+
+void TspisRubryk::Zapamietaj(const QString& TytRubr, int miejsce)
+{
+    if (Findeks.contains(TytRubr))
+        return;
+    Findeks.insert(TytRubr, miejsce);
+    if (const int nr = NumerNazwy(TytRubr, kNumerowane); nr >= 0) {
+        if (Fnumery.size() <= static_cast<std::size_t>(nr))
+            Fnumery.resize(static_cast<std::size_t>(nr) + 1, -1);
+        Fnumery[static_cast<std::size_t>(nr)] = miejsce;
+    }
 }
 
 const QString* TspisRubryk::Znajdz(const QString& TytRubr) const
@@ -40,10 +71,10 @@ const QString* TspisRubryk::Znajdz(const QString& TytRubr) const
 void TspisRubryk::Indeksuj()
 {
     Findeks.clear();
+    Fnumery.clear();
     Findeks.reserve(static_cast<qsizetype>(Rlista.size()));
     for (std::size_t i = 0; i < Rlista.size(); ++i)
-        if (!Findeks.contains(Rlista[i].first))
-            Findeks.insert(Rlista[i].first, static_cast<int>(i));
+        Zapamietaj(Rlista[i].first, static_cast<int>(i));
 }
 
 void TspisRubryk::Pozycja(const QString& TytRubr, const QString& Dana)
@@ -53,13 +84,19 @@ void TspisRubryk::Pozycja(const QString& TytRubr, const QString& Dana)
         Rlista[static_cast<std::size_t>(*i)].second = Dana;
         return;
     }
-    Findeks.insert(TytRubr, static_cast<int>(Rlista.size()));
+    Zapamietaj(TytRubr, static_cast<int>(Rlista.size()));
     Rlista.emplace_back(TytRubr, Dana);
 }
 
 void TspisRubryk::Rubryka(int NrRubr, const QString& Dana)
 {
     NumerRubryki = NrRubr;
+    if (NrRubr >= 0 && static_cast<std::size_t>(NrRubr) < Fnumery.size()) {
+        if (const int i = Fnumery[static_cast<std::size_t>(NrRubr)]; i >= 0) {
+            Rlista[static_cast<std::size_t>(i)].second = Dana;
+            return;
+        }
+    }
     Pozycja(Nazwa(NrRubr), Dana);
 }
 
@@ -117,7 +154,14 @@ QString TspisRubryk::DajWart(const QString& TytRubr) const
     return w ? *w : QString();
 }
 
-QString TspisRubryk::DajStrg(int NrRubr) const { return DajWart(Nazwa(NrRubr)); }
+QString TspisRubryk::DajStrg(int NrRubr) const
+{
+    if (NrRubr >= 0 && NrRubr < kNumerowane) {
+        const std::size_t n = static_cast<std::size_t>(NrRubr);
+        return n < Fnumery.size() && Fnumery[n] >= 0 ? Rlista[static_cast<std::size_t>(Fnumery[n])].second : QString();
+    }
+    return DajWart(Nazwa(NrRubr));
+}
 
 double TspisRubryk::DajFloa(int NrRubr) const { return StrNaFlo(DajStrg(NrRubr), 0); }
 
