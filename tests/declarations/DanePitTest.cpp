@@ -213,4 +213,12 @@ TEST(DanePit, BoxesAreFoundByNameThroughEveryChange)
     EXPECT_TRUE(d.DajWart("9A").isNull());
     d.Rubryka(3, QStringLiteral("od nowa"));
     EXPECT_EQ(d.DajSpis(), QStringList{"3=od nowa"});
+
+    // Only the name a number is written as stands for that box.
+    d.Pozycja(QStringLiteral("07"), QStringLiteral("zero siedem"));
+    EXPECT_TRUE(d.DajStrg(7).isNull());
+    d.Pozycja(QStringLiteral("7"), QStringLiteral("siedem"));
+    d.Rubryka(7, QStringLiteral("SIEDEM"));
+    EXPECT_EQ(d.DajSpis(), (QStringList{"3=od nowa", "07=zero siedem", "7=SIEDEM"}));
+    EXPECT_EQ(d.DajStrg(7), QStringLiteral("SIEDEM"));
 }
