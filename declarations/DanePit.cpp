@@ -27,22 +27,76 @@ double Roznica(double a, double b) { return static_cast<double>(ZaokraglijDo2(st
 void TspisRubryk::Oproznij()
 {
     Rlista.clear();
+    Findeks.clear();
+    Fnumery.clear();
     NumerRubryki = 1;
+}
+
+namespace {
+
+// The number a box name stands for as Nazwa writes it, or -1.
+int NumerNazwy(const QString& n, int granica)
+{
+    if (n.isEmpty() || n.size() > 4 || (n.size() > 1 && n[0] == u'0'))
+        return -1;
+    int w = 0;
+    for (const QChar c : n) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        w = w * 10 + (c.unicode() - u'0');
+    }
+    return w < granica ? w : -1;
+}
+
+} // namespace
+
+void TspisRubryk::Zapamietaj(const QString& TytRubr, int miejsce)
+{
+    if (Findeks.contains(TytRubr))
+        return;
+    Findeks.insert(TytRubr, miejsce);
+    if (const int nr = NumerNazwy(TytRubr, kNumerowane); nr >= 0) {
+        if (Fnumery.size() <= static_cast<std::size_t>(nr))
+            Fnumery.resize(static_cast<std::size_t>(nr) + 1, -1);
+        Fnumery[static_cast<std::size_t>(nr)] = miejsce;
+    }
+}
+
+const QString* TspisRubryk::Znajdz(const QString& TytRubr) const
+{
+    const auto i = Findeks.constFind(TytRubr);
+    return i == Findeks.constEnd() ? nullptr : &Rlista[static_cast<std::size_t>(*i)].second;
+}
+
+void TspisRubryk::Indeksuj()
+{
+    Findeks.clear();
+    Fnumery.clear();
+    Findeks.reserve(static_cast<qsizetype>(Rlista.size()));
+    for (std::size_t i = 0; i < Rlista.size(); ++i)
+        Zapamietaj(Rlista[i].first, static_cast<int>(i));
 }
 
 void TspisRubryk::Pozycja(const QString& TytRubr, const QString& Dana)
 {
-    for (auto& [n, w] : Rlista)
-        if (n == TytRubr) {
-            w = Dana;
-            return;
-        }
+    const auto i = Findeks.constFind(TytRubr);
+    if (i != Findeks.constEnd()) {
+        Rlista[static_cast<std::size_t>(*i)].second = Dana;
+        return;
+    }
+    Zapamietaj(TytRubr, static_cast<int>(Rlista.size()));
     Rlista.emplace_back(TytRubr, Dana);
 }
 
 void TspisRubryk::Rubryka(int NrRubr, const QString& Dana)
 {
     NumerRubryki = NrRubr;
+    if (NrRubr >= 0 && static_cast<std::size_t>(NrRubr) < Fnumery.size()) {
+        if (const int i = Fnumery[static_cast<std::size_t>(NrRubr)]; i >= 0) {
+            Rlista[static_cast<std::size_t>(i)].second = Dana;
+            return;
+        }
+    }
     Pozycja(Nazwa(NrRubr), Dana);
 }
 
@@ -96,13 +150,18 @@ void TspisRubryk::Wyczysc(int N1, int N2)
 
 QString TspisRubryk::DajWart(const QString& TytRubr) const
 {
-    for (const auto& [n, w] : Rlista)
-        if (n == TytRubr)
-            return w;
-    return QString();
+    const QString* w = Znajdz(TytRubr);
+    return w ? *w : QString();
 }
 
-QString TspisRubryk::DajStrg(int NrRubr) const { return DajWart(Nazwa(NrRubr)); }
+QString TspisRubryk::DajStrg(int NrRubr) const
+{
+    if (NrRubr >= 0 && NrRubr < kNumerowane) {
+        const std::size_t n = static_cast<std::size_t>(NrRubr);
+        return n < Fnumery.size() && Fnumery[n] >= 0 ? Rlista[static_cast<std::size_t>(Fnumery[n])].second : QString();
+    }
+    return DajWart(Nazwa(NrRubr));
+}
 
 double TspisRubryk::DajFloa(int NrRubr) const { return StrNaFlo(DajStrg(NrRubr), 0); }
 
@@ -135,6 +194,7 @@ void TspisRubryk::RubrykiDuzymiLiterami()
         n = UpperPL(n);
         w = UpperPL(w);
     }
+    Indeksuj();
 }
 
 QString RozstrzelCyfry(const QString& tekst)

@@ -9,6 +9,7 @@
 #include "domain/TypyPlacy.h"
 #include "framework/core/DataSeryjna.h"
 
+#include <QHash>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -58,6 +59,18 @@ public:
 
 protected:
     std::vector<std::pair<QString, QString>> Rlista;
+
+private:
+    // The place in Rlista of each box name (the first place, as the lookup by
+    // name has always found it), kept with Rlista.
+    QHash<QString, int> Findeks;
+    // The same places for the boxes named by a number below kNumerowane
+    // ("7", never "07"), looked up without making the name; -1 for none.
+    static constexpr int kNumerowane = 1000;
+    std::vector<int> Fnumery;
+    const QString* Znajdz(const QString& TytRubr) const;
+    void Indeksuj();
+    void Zapamietaj(const QString& TytRubr, int miejsce);
 };
 
 // Each digit followed by a space but the last: the text of a comb field.

@@ -279,12 +279,24 @@ QString TpaczkaPit::PoprawNazweM(const QString& s)
 
 QString TpaczkaPit::D(int nr) const { return FdanePit ? FdanePit->DajStrg(nr).trimmed() : QString(); }
 
+// What NormujLiczbe would leave of the trimmed text is only zeros and at
+// most one point: read in place, without making the normalised copy.
 bool TpaczkaPit::Zero(int nr) const
 {
-    QString s = D(nr);
-    if (!NormujLiczbe(s))
-        return false;
-    return s.count(u'0') + s.count(u'.') == s.size();
+    if (!FdanePit)
+        return true;
+    const QString t = FdanePit->DajStrg(nr);
+    const QChar tysiace = ZnakTysiecy(), dziesietny = ZnakDziesietny();
+    int kropki = 0;
+    for (const QChar c : QStringView(t).trimmed()) {
+        if (c == u' ' || c == QChar(0x00A0) || c == tysiace)
+            continue;
+        if (c == dziesietny || c == u'.')
+            ++kropki;
+        else if (c != u'0')
+            return false;
+    }
+    return kropki <= 1;
 }
 
 bool TpaczkaPit::ZeroOd(int od, int doN) const

@@ -305,6 +305,7 @@ void TpartiaPlikowPrywatnych::UsunTymczasowe()
     for (const Tplik& p : Fpliki)
         ::unlink(p.tymczasowy.constData());
     Fpliki.clear();
+    Fcele.clear();
 }
 
 void TpartiaPlikowPrywatnych::Porzuc()
@@ -332,7 +333,7 @@ QString TpartiaPlikowPrywatnych::Dodaj(const QString& proponowana, const QByteAr
                 throw EMojeBledy(QStringLiteral("Brak wolnej nazwy pliku dla: ") + proponowana);
             const QString p = n > 1 ? rdzen + QStringLiteral("_%1").arg(n) + rozsz : proponowana;
             const QByteArray c = Nazwa(p);
-            if (IstniejeWpis(p) || std::any_of(Fpliki.begin(), Fpliki.end(), [&](const Tplik& f) { return f.cel == c; }))
+            if (Fcele.contains(c) || IstniejeWpis(p))
                 continue;
             sciezka = p;
             cel = c;
@@ -349,6 +350,7 @@ QString TpartiaPlikowPrywatnych::Dodaj(const QString& proponowana, const QByteAr
             Odmow(tekst, proponowana, kod);
         }
         Fpliki.push_back(Tplik{wzor, cel, sciezka});
+        Fcele.insert(cel);
         return sciezka;
     } catch (...) {
         Fzepsuta = true;
@@ -397,10 +399,12 @@ void TpartiaPlikowPrywatnych::Zatwierdz()
         for (size_t i = nazwane; i < Fpliki.size(); ++i)
             ::unlink(Fpliki[i].tymczasowy.constData());
         Fpliki.clear();
+        Fcele.clear();
         Fzepsuta = true;
         throw;
     }
     Fpliki.clear();
+    Fcele.clear();
     Fzamknieta = true;
 }
 

@@ -10,6 +10,7 @@
 // Every failure raises EMojeBledy with a Polish message naming the file.
 #include <QByteArray>
 #include <QFileDevice>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -89,6 +90,7 @@ private:
         QString sciezka;
     };
     std::vector<Tplik> Fpliki;
+    QSet<QByteArray> Fcele; // the names Fpliki take, for the free-name search
     TpartiaPlikowPrywatnych* Fpoprzednia = nullptr;
     bool Fzepsuta = false;
     bool Fzamknieta = false;

@@ -179,3 +179,46 @@ TEST(DanePit, EditWindowControlsAreBoundByName)
     EXPECT_EQ(d.DajStrg(29), QStringLiteral("2.000")) << "a whole-zloty box drops its zero grosze";
     EXPECT_EQ(d.LiczbaRubryk(), ile) << "other controls are skipped";
 }
+
+// The lookup by name follows the list through every change: a replaced box
+// keeps its first place, names capitalised become the names looked up (a
+// twin found only after capitalising keeps the first one's value), a copy
+// looks up its own boxes, an emptied set starts from nothing.
+TEST(DanePit, BoxesAreFoundByNameThroughEveryChange)
+{
+    TdanePit d(FirmaTestu().Wartosci());
+    d.Pozycja(QStringLiteral("9a"), QStringLiteral("pierwsza"));
+    d.Rubryka(3, QStringLiteral("trzy"));
+    d.Pozycja(QStringLiteral("9A"), QStringLiteral("bliźniak"));
+    d.Rubryka(3, QStringLiteral("nowa"));
+    EXPECT_EQ(d.DajSpis(), (QStringList{"9a=pierwsza", "3=nowa", "9A=bliźniak"}));
+    EXPECT_EQ(d.DajWart("9a"), QStringLiteral("pierwsza"));
+    EXPECT_TRUE(d.DajWart("9b").isNull());
+
+    d.RubrykiDuzymiLiterami();
+    EXPECT_TRUE(d.DajWart("9a").isNull());
+    EXPECT_EQ(d.DajWart("9A"), QStringLiteral("PIERWSZA"));
+    d.Pozycja(QStringLiteral("9A"), QStringLiteral("zmiana"));
+    EXPECT_EQ(d.DajSpis(), (QStringList{"9A=zmiana", "3=NOWA", "9A=BLIŹNIAK"}));
+
+    TdanePit kopia = d;
+    kopia.Rubryka(3, QStringLiteral("w kopii"));
+    kopia.Rubryka(4, QStringLiteral("cztery"));
+    EXPECT_EQ(d.DajStrg(3), QStringLiteral("NOWA"));
+    EXPECT_TRUE(d.DajStrg(4).isNull());
+    EXPECT_EQ(kopia.DajStrg(3), QStringLiteral("w kopii"));
+    EXPECT_EQ(kopia.DajSpis().last(), QStringLiteral("4=cztery"));
+
+    d.Oproznij();
+    EXPECT_TRUE(d.DajWart("9A").isNull());
+    d.Rubryka(3, QStringLiteral("od nowa"));
+    EXPECT_EQ(d.DajSpis(), QStringList{"3=od nowa"});
+
+    // Only the name a number is written as stands for that box.
+    d.Pozycja(QStringLiteral("07"), QStringLiteral("zero siedem"));
+    EXPECT_TRUE(d.DajStrg(7).isNull());
+    d.Pozycja(QStringLiteral("7"), QStringLiteral("siedem"));
+    d.Rubryka(7, QStringLiteral("SIEDEM"));
+    EXPECT_EQ(d.DajSpis(), (QStringList{"3=od nowa", "07=zero siedem", "7=SIEDEM"}));
+    EXPECT_EQ(d.DajStrg(7), QStringLiteral("SIEDEM"));
+}

@@ -19,6 +19,25 @@ inline void UstawFirmeKedu()
     DzisTekst = QStringLiteral("10.02.2024");
 }
 
+// The KEDU firm and document date for the life of a test fixture; the firm
+// and the date found before are put back afterwards, so that the tests run
+// after it in the same process see the firm they set up themselves.
+class FirmaKeduNaCzas {
+public:
+    FirmaKeduNaCzas() { UstawFirmeKedu(); }
+    ~FirmaKeduNaCzas()
+    {
+        FirmaTestu().Wartosci() = zapisFirmy;
+        DzisTekst = zapisDzis;
+    }
+    FirmaKeduNaCzas(const FirmaKeduNaCzas&) = delete;
+    FirmaKeduNaCzas& operator=(const FirmaKeduNaCzas&) = delete;
+
+private:
+    TwartosciFirmy zapisFirmy = FirmaTestu().Wartosci();
+    QString zapisDzis = DzisTekst;
+};
+
 inline TrekordKadr KadryOsoby(const QString& nazwisko, const QString& imie, const QString& pesel, int id)
 {
     TrekordKadr k;

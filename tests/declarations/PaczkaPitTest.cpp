@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace {
 
@@ -200,6 +201,32 @@ TEST(PaczkaPit, RowsWrittenOrLeftOut)
     // Another kind writes no file here.
     EXPECT_EQ(p.EksportujJedenPit(5, d, uwagi, tmp.path()), QString());
     EXPECT_EQ(uwagi, QString());
+}
+
+// A row is left out only when every box of it reads as zero in any of the
+// ways the form's texts write a zero; anything else, even a faulty amount,
+// keeps the row (the fault then goes to the log).
+TEST(PaczkaPit, ARowOfZerosInAnyWritingIsLeftOut)
+{
+    OpcjeNaCzas opcje;
+    QTemporaryDir tmp;
+    const struct {
+        const char* tekst;
+        bool wiersz;
+    } przypadki[] = {{"", false},         {"0", false},       {" 0,00 ", false}, {"0.000,00", false},
+                     {"\t0,0\t", false}, {"\u00a00,00", false}, {"0 0", false},    {"0,01", true},
+                     {"0,0,0", true},      {"-0", true},      {"0x", true},      {"1", true}};
+    TpaczkaPit p;
+    QString uwagi;
+    for (const auto& c : przypadki) {
+        TdanePit d = RokPracownika(2026);
+        d.Wyczysc(36, 40);
+        d.Rubryka(36, QString::fromUtf8(c.tekst));
+        const QStringList pozycje = Pozycje(Czytaj(p.EksportujJedenPit(0, d, uwagi, tmp.path())));
+        const bool jest = std::any_of(pozycje.begin(), pozycje.end(),
+                                      [](const QString& s) { return s.startsWith(QStringLiteral("P_38=")); });
+        EXPECT_EQ(jest, c.wiersz) << c.tekst;
+    }
 }
 
 TEST(PaczkaPit, NamesakesAndTheRunLog)

@@ -52,7 +52,7 @@ void PelnaPaczka(TpaczkaZus& x)
 
 class Kedu : public ::testing::Test {
 protected:
-    void SetUp() override { UstawFirmeKedu(); }
+    FirmaKeduNaCzas firma;
 };
 
 } // namespace

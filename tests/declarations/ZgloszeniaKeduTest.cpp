@@ -70,7 +70,7 @@ QByteArray Plik(const Dokument& d, const TrekordKadr& k, const TwersjaKedu& w)
 
 class ZgloszeniaKedu : public ::testing::Test {
 protected:
-    void SetUp() override { UstawFirmeKedu(); }
+    FirmaKeduNaCzas firma;
 };
 
 } // namespace

@@ -66,13 +66,13 @@ int Ile(const QStringList& l, const QString& poczatek)
 
 class Budowniczy : public ::testing::Test {
 protected:
+    FirmaKeduNaCzas firma;
     QTemporaryDir kat;
     TzestawTestowy zestaw;
     QString plik;
 
     void SetUp() override
     {
-        UstawFirmeKedu();
         plik = kat.filePath(QStringLiteral("20240101FIRMA.xml"));
     }
     TrekordPlac Wyplata(const TrekordKadr& k, const QString& tytul, const QString& lista)

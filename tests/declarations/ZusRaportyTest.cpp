@@ -35,6 +35,7 @@ public:
 
 class Eksport : public ::testing::Test {
 protected:
+    FirmaKeduNaCzas firma;
     QTemporaryDir kat;
     TzestawProsty zestaw;
     int licznik = 7;
@@ -44,7 +45,6 @@ protected:
 
     void SetUp() override
     {
-        UstawFirmeKedu();
         FirmaTestu().Wartosci().Z_EXPORT_KEDU = kat.path();
         const TrekordKadr k = KadryOsoby(QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("44051401458"), 1);
         zestaw.kadry = {k};

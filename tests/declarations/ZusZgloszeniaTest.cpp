@@ -26,6 +26,7 @@ public:
 
 class Zgloszenia : public ::testing::Test {
 protected:
+    FirmaKeduNaCzas firma;
     QTemporaryDir kat;
     TkadryProste kadry;
     int sesja = 6, zswa = 11;
@@ -35,7 +36,6 @@ protected:
 
     void SetUp() override
     {
-        UstawFirmeKedu();
         FirmaTestu().Wartosci().Z_EXPORT_KEDU = kat.path();
         Osoby(5);
     }
