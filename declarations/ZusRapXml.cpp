@@ -206,7 +206,9 @@ bool TzusRapXml::NastepnyRekord()
     static const TrekordKadr bezKadr;
     const auto k = FindeksKadr.constFind(g.IDosoby);
     FrekordKadr = k == FindeksKadr.cend() ? &bezKadr : &FpaczkaKadr.aRekordy()[static_cast<size_t>(*k)];
-    FpakaZus->ZusLadujKadry(*FrekordKadr);
+    // The DRA sums the payments only: no person's block, so no HR record in the writer.
+    if (FPROCES != dd_DRA)
+        FpakaZus->ZusLadujKadry(*FrekordKadr);
     FRekStosNot = nullptr;
     if (FPROCES == ss_RSA) {
         const auto n = FindeksNot.constFind(g.IDosoby);
