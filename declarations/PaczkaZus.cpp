@@ -31,7 +31,17 @@ private:
     bool m_nic;
 };
 
-QString Pn(int N) { return u'p' + QString::number(N); }
+// "p1", "p2", ...: the usual numbers made once and shared, not built per field.
+QString Pn(int N)
+{
+    static const std::array<QString, 64> nazwy = [] {
+        std::array<QString, 64> t;
+        for (size_t i = 0; i < t.size(); ++i)
+            t[i] = u'p' + QString::number(i);
+        return t;
+    }();
+    return N >= 0 && N < static_cast<int>(nazwy.size()) ? nazwy[static_cast<size_t>(N)] : u'p' + QString::number(N);
+}
 
 bool SameCyfry(const QString& s)
 {

@@ -77,6 +77,7 @@ void TzusRapXml::Inicjuj(TzrodloRaportowZus& zrodlo, int NumerSesji, const QStri
     FinnyRokRPA = InnyRokRPA;
     FosobyNaRPA = OsobyNaRPA;
     FpakaZus = std::make_unique<TpaczkaZus>(Ffirma, Fwersja);
+    FkadryPaczki = nullptr;
     FC_PYTANO = false;
     FC_ZGODA = true;
 
@@ -101,13 +102,40 @@ void TzusRapXml::Inicjuj(TzrodloRaportowZus& zrodlo, int NumerSesji, const QStri
     }
 }
 
-void TzusRapXml::Koniec() { FpakaZus.reset(); }
+void TzusRapXml::Koniec()
+{
+    FpakaZus.reset();
+    FkadryPaczki = nullptr;
+}
+
+void TzusRapXml::KadryDoPaczki()
+{
+    if (FkadryPaczki == FrekordKadr)
+        return;
+    FpakaZus->ZusLadujKadry(*FrekordKadr);
+    FkadryPaczki = FrekordKadr;
+}
 
 namespace {
 
 // The package's lines as the text writers save an XML file: UTF-8 after its
 // byte-order mark, every line ended by CR LF, a line break within a line
 // made CR LF too; built in one pass into one buffer.
+// A line of ASCII without a line break, whose UTF-8 is its own characters,
+// copied straight into the buffer; false (and nothing written) otherwise.
+bool DopiszAscii(QByteArray& b, const QString& l)
+{
+    for (const QChar z : l)
+        if (z.unicode() >= 0x80 || z == u'\r' || z == u'\n')
+            return false;
+    const qsizetype od = b.size();
+    b.resize(od + l.size());
+    char* d = b.data() + od;
+    for (const QChar z : l)
+        *d++ = static_cast<char>(z.unicode());
+    return true;
+}
+
 QByteArray BajtyPaczki(const QStringList& linie)
 {
     qsizetype rozmiar = 3;
@@ -117,7 +145,9 @@ QByteArray BajtyPaczki(const QStringList& linie)
     b.reserve(rozmiar + rozmiar / 16);
     b.append("\xEF\xBB\xBF", 3);
     for (const QString& l : linie) {
-        if (!l.contains(u'\r') && !l.contains(u'\n')) {
+        if (DopiszAscii(b, l)) {
+            // done: the common line
+        } else if (!l.contains(u'\r') && !l.contains(u'\n')) {
             b += l.toUtf8();
         } else {
             QString w;
@@ -206,7 +236,6 @@ bool TzusRapXml::NastepnyRekord()
     static const TrekordKadr bezKadr;
     const auto k = FindeksKadr.constFind(g.IDosoby);
     FrekordKadr = k == FindeksKadr.cend() ? &bezKadr : &FpaczkaKadr.aRekordy()[static_cast<size_t>(*k)];
-    FpakaZus->ZusLadujKadry(*FrekordKadr);
     FRekStosNot = nullptr;
     if (FPROCES == ss_RSA) {
         const auto n = FindeksNot.constFind(g.IDosoby);
@@ -274,6 +303,7 @@ int TzusRapXml::ZdarzeniaRSA(bool pisz)
         for (const TnotaPas& nota : FRekStosNot->aNoty) {
             ++ile;
             if (pisz) {
+                KadryDoPaczki();
                 TrekordPlac kopia = *FrekordPlac;
                 kopia.CzyscTytUbezp();
                 TdefiAbsSwiadcz d;
@@ -286,6 +316,7 @@ int TzusRapXml::ZdarzeniaRSA(bool pisz)
         ++ile;
         if (!pisz)
             return;
+        KadryDoPaczki();
         if (d.InZasMacierz() && FrekordPlac->KodZglosz1 == u"1240") {
             TrekordPlac kopia = *FrekordPlac;
             kopia.CzyscTytUbezp();
@@ -364,16 +395,20 @@ void TzusRapXml::EksportRaportow(bool RCA, bool RSA, bool RPA, bool DRA)
         x.RCA_PoczatekC();
         StartProcesu(cc_RCA);
         while (NastepnyRekord())
-            if (DoRCA())
+            if (DoRCA()) {
+                KadryDoPaczki();
                 x.RCA_JednaOsobaC(*FrekordPlac);
+            }
         x.RCA_KoniecC();
     }
     if (RPA) {
         x.RPA_PoczatekP();
         StartProcesu(pp_RPA);
         while (NastepnyRekord())
-            if (DoRPA())
+            if (DoRPA()) {
+                KadryDoPaczki();
                 x.RPA_JednaOsobaP(*FrekordPlac, FinnyRokRPA);
+            }
         x.RPA_KoniecP();
     }
     if (RSA) {

@@ -106,6 +106,10 @@ private:
     size_t FnrSumy = 0;
     bool FpoSumach = false;   // the current person is walked through Fsumy
     TrekordPlac Fpoprawiony;
+    // The HR record the writer holds: loaded only for a person whose block is
+    // written, and once while the person stays the same.
+    const TrekordKadr* FkadryPaczki = nullptr;
+    void KadryDoPaczki();
 
     void StartProcesu(TprocesZus P);
     bool NastepnyRekord();

@@ -45,6 +45,23 @@ QString BladLiczby(const QString& wartosc, int L, const QString& nazwa)
         .arg(L);
 }
 
+// Printable ASCII that trimming, the control-character filter, the upper
+// case and the cut to L would all leave as it is: most values of a statutory
+// file (numbers, codes, dates, identifiers), passed on without a copy.
+bool BezZmian(const QString& S, int L, bool trim, bool duze)
+{
+    if (L > 0 && S.size() > L)
+        return false;
+    if (trim && !S.isEmpty() && (S.front() == u' ' || S.back() == u' '))
+        return false;
+    for (const QChar z : S) {
+        const char16_t c = z.unicode();
+        if (c < 0x20 || c > 0x7E || (duze && c >= u'a' && c <= u'z'))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 TexpoXML::TexpoXML() { Zeruj(); }
@@ -169,6 +186,12 @@ void TexpoXML::FiltrZNK(QString& S)
 
 QString TexpoXML::FiltrXML(const QString& S, int L)
 {
+    if (BezZmian(S, L, FtrimTak, FduzeTak)) {
+        QString w = S;
+        if (FFiltrTak)
+            FiltrZNK(w);
+        return w;
+    }
     QString w = FtrimTak ? Przytnij(S) : S;
     w = BezZakazanych(w);
     if (FduzeTak)

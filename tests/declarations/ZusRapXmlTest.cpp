@@ -322,6 +322,40 @@ QByteArray BajtyPliku(const QString& plik)
 // register entries and absences on the RSA, the bridging fund and a part
 // month on the DRA. The package written must stay the same byte for byte
 // as the stored one, which the schema accepts.
+// The benefit pass comes after the contribution pass has left the last
+// person's HR record in the writer: a benefit block of an earlier person must
+// carry that person's own identity document, not the last one's.
+TEST_F(Budowniczy, BenefitBlockOfAnEarlierPersonCarriesItsOwnRecord)
+{
+    TdefiAbsSwiadcz choroba;
+    ASSERT_TRUE(choroba.InicKod(331));
+    choroba.Od_Dnia = QStringLiteral("0801");
+    choroba.Do_Dnia = QStringLiteral("1201");
+    choroba.Dni_Wyp = 5;
+    const TrekordKadr kow = KadryOsoby(QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("44051401458"), 1);
+    const TrekordKadr now = KadryOsoby(QStringLiteral("Nowak"), QStringLiteral("Ewa"), QStringLiteral("02070803628"), 2);
+    zestaw.kadry = {kow, now};
+    TrekordPlac kow1 = Wyliczona(kow, 3000, false);
+    kow1.ZapiszSwiadcz(1, choroba);
+    kow1.ileAbsenc = 1;
+    zestaw.wyplaty = {kow1, Wyliczona(now, 2500, false)};
+    TzusRapXml b(FirmaTestu().Wartosci());
+    b.Inicjuj(zestaw, 3, plik, QStringLiteral("3"), 2026, 1, 1, true, true, true, 0, {});
+    bool rca = true, rsa = true, rpa = false;
+    b.TestujEksport(rca, rsa, rpa);
+    ASSERT_TRUE(rca && rsa);
+    b.EksportRaportow(rca, rsa, rpa, false);
+    b.Koniec();
+    const QString xml = QString::fromUtf8(BajtyPliku(plik));
+    const qsizetype od = xml.indexOf(QStringLiteral("<ZUSRSA"));
+    ASSERT_GE(od, 0);
+    const QString rsaDok = xml.mid(od);
+    EXPECT_TRUE(rsaDok.contains(QStringLiteral("<p1>KOWALSKI</p1>")));
+    EXPECT_TRUE(rsaDok.contains(QStringLiteral("<p4>44051401458</p4>")));
+    EXPECT_FALSE(rsaDok.contains(QStringLiteral("02070803628")));
+    EXPECT_TRUE(xml.left(od).contains(QStringLiteral("<p4>02070803628</p4>"))); // the RCA has both
+}
+
 TEST_F(Budowniczy, MonthOfFourPersonsGivesTheStoredPackage)
 {
     TdefiAbsSwiadcz choroba;

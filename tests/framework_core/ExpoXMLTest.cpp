@@ -161,6 +161,41 @@ TEST(ExpoXML, TekstyIFiltr)
     EXPECT_TRUE(x.XduzeTak());
 }
 
+// Plain printable ASCII is passed on as it stands only when no filter step
+// would change it: each case sits on one edge of that shortcut.
+TEST(ExpoXML, FiltrNaGranicachCzystegoAscii)
+{
+    struct Przypadek {
+        const char* wejscie;
+        int L;
+        bool trim;
+        bool duze;
+        const char* wynik;
+    };
+    const Przypadek przypadki[] = {
+        {"", 0, true, true, ""},
+        {"1234.56", 0, true, true, "1234.56"},
+        {"abc~z", 0, true, true, "ABC~Z"},       // lower case under the upper-case switch
+        {"abc", 0, true, false, "abc"},
+        {" 12", 0, true, true, "12"},            // blank at either end trimmed
+        {"12 ", 0, true, true, "12"},
+        {"1 2", 0, true, true, "1 2"},
+        {" a ", 0, false, false, " a "},         // kept when trimming is off
+        {"12345", 4, true, true, "1234"},        // longer than L is cut
+        {"1234", 4, true, true, "1234"},
+        {"a\tb", 0, true, true, "A\tB"},
+        {"x\x7F", 0, true, true, "X\x7F"},
+        {"a<b>&'\"", 0, true, false, "a&#x3C;b&#x3E;&#x26;&#x27;&#x22;"},
+    };
+    for (const Przypadek& p : przypadki) {
+        TexpoXML x;
+        x.setXtrimTak(p.trim);
+        x.setXduzeTak(p.duze);
+        EXPECT_EQ(x.FiltrXML(QString::fromLatin1(p.wejscie), p.L), QString::fromLatin1(p.wynik))
+            << p.wejscie << " L=" << p.L;
+    }
+}
+
 TEST(ExpoXML, LinieIZapis)
 {
     QTemporaryDir katalog;
