@@ -133,7 +133,7 @@ void BM_ScalSkladniki(benchmark::State& stan)
     static FirmaZWzoru firma;
     const int n = static_cast<int>(stan.range(0));
     const QByteArray dane = PlikSkladnikow(n);
-    TModulSkladn modul(nullptr, FirmaBench().Uzytkownik());
+    TModulSkladn modul(nullptr, FirmaBench().Skladniki(), FirmaBench().Uzytkownik());
     // The program's own types stay (read once, before any run adds); the ones a run adds go before the next.
     static const int ostatni = PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT MAX(IDTYPYSKLADN) FROM TBL_TYPYSKLADN")).toInt();
     TpodlogaBiegu b;

@@ -66,7 +66,8 @@ void BM_FiltrujListeKadramiISkladnikiem(benchmark::State& stan)
     TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaBench().Baza(), FirmaBench().Uzytkownik()};
     mk.ParametryOtwarciaKadr(3);
     mk.OtworzKadry(false);
-    TModulPlace mp{nullptr, TModPlacePrv::cel_Lista, FirmaBench().Baza(), &FirmaBench().Parametry(), &FirmaBench().Wartosci()};
+    TModulPlace mp{nullptr, TModPlacePrv::cel_Lista, FirmaBench().Baza(), &FirmaBench().Parametry(), &FirmaBench().Wartosci(),
+                   &FirmaBench().Skladniki()};
     mp.OtworzListePlac(f.idListy, false);
     TfiltrPK filtr;
     filtr.InicjujFiltr(&mk, &mp, 30);

@@ -263,7 +263,7 @@ int Dziecko(char** argv)
     FirmaBench().UstawUzytkownika(admin);
     FirmaBench().Parametry() = DomyslneParametryPlac();
     FirmaBench().Wartosci() = TwartosciFirmy{};
-    OpisySkladnikowKompletne = true;
+    FirmaBench().Skladniki().Kompletne = true;
     const int idListy = std::atoi(argv[3]);
     const QString nazwa = QString::fromLocal8Bit(argv[4]);
     const bool podloga = std::strcmp(argv[5], "podloga") == 0;

@@ -18,6 +18,7 @@ constexpr int kWyplat = 10'000;
 
 struct Firma : FirmaZWzoru {
     int idListy = 0;
+    std::vector<TwyplataPodlogi> plaskie; // the floor's rows, in the order of the payments' keys
     Firma()
     {
         FirmaBench().Parametry() = DomyslneParametryPlac();
@@ -35,6 +36,8 @@ struct Firma : FirmaZWzoru {
             R.TypPlacy = tp_Pensja;
             R.WarPlacyStaw = 3000 + i % 5000;
             R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
+            plaskie.push_back(
+                WyplataPodlogi(R, FirmaBench().Parametry(), FirmaBench().Wartosci().JestPPK, static_cast<long long>(i)));
             R.WYLICZ_REKORD(UstawFmwAktual, FirmaBench().Parametry(), FirmaBench().Wartosci().JestPPK);
             DopiszWyplate(*p, idListy, R);
         }
@@ -59,7 +62,8 @@ void BM_OtworzListe(benchmark::State& stan)
                 stan.SkipWithError("niepełna podłoga");
         });
         b.Praca([&] {
-            TModulPlace m{nullptr, TModPlacePrv::cel_Lista, FirmaBench().Baza(), &FirmaBench().Parametry(), &FirmaBench().Wartosci()};
+            TModulPlace m{nullptr, TModPlacePrv::cel_Lista, FirmaBench().Baza(), &FirmaBench().Parametry(), &FirmaBench().Wartosci(),
+                  &FirmaBench().Skladniki()};
             m.OtworzListePlac(f.idListy, true);
             if (m.IleRekordow() != kWyplat || m.FMPstatus.MscListy != 3)
                 stan.SkipWithError("niepełna lista");
@@ -75,10 +79,12 @@ BENCHMARK(BM_OtworzListe)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime
 void BM_PrzeliczIZapiszListe(benchmark::State& stan)
 {
     Firma& f = firma();
-    TModulPlace m{nullptr, TModPlacePrv::cel_Lista, FirmaBench().Baza(), &FirmaBench().Parametry(), &FirmaBench().Wartosci()};
+    TModulPlace m{nullptr, TModPlacePrv::cel_Lista, FirmaBench().Baza(), &FirmaBench().Parametry(), &FirmaBench().Wartosci(),
+                  &FirmaBench().Skladniki()};
     TpodlogaBiegu b;
+    std::vector<TwynikPodlogi> wyniki;
     for (auto _ : stan) {
-        b.Podloga(stan, [&] { PrzeliczSurowo(f.idListy); });
+        b.Podloga(stan, [&] { PrzeliczSurowo(f.idListy, f.plaskie, wyniki); });
         stan.PauseTiming();
         // Every payment differs from what its calculation gives, so every row is stored.
         FirmaBench().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_WYPLATY SET DoWyplaty = 0, ZalPodatku = 0"));
@@ -95,6 +101,7 @@ void BM_PrzeliczIZapiszListe(benchmark::State& stan)
     b.Raportuj(stan);
     if (FirmaBench().Baza()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_WYPLATY WHERE DoWyplaty = 0")).toInt() != 0)
         stan.SkipWithError("wiersz niezapisany");
+    SprawdzListeZPodloga(f.idListy, wyniki);
 }
 BENCHMARK(BM_PrzeliczIZapiszListe)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
