@@ -27,6 +27,9 @@ std::vector<TrekordPlac> Lista()
     return w;
 }
 
+// The date the list is dated with.
+const QString DataListy = QStringLiteral("31.03.2025");
+
 // The firm's calculation parameters the list is printed with.
 TparametryPlac Przygotuj()
 {
@@ -35,7 +38,6 @@ TparametryPlac Przygotuj()
     TparametryPlac parametry = DomyslneParametryPlac();
     parametry.OpcjeWydrukuList[0].LewyMarg = 25;
     parametry.OpcjeWydrukuList[0].PiszDate = true;
-    DzisTekst = QStringLiteral("31.03.2025");
     ZakresDruku = 1;
     NaglowekListy = QStringLiteral("Lista płac 03/2025");
     TytulPaska = QStringLiteral("wynagrodzenie za marzec");
@@ -53,7 +55,7 @@ void BM_ListaDoPdf(benchmark::State& stan)
     DrukNaEkran = false;
     for (auto _ : stan) {
         bool naEkran = false;
-        DrukujListePlac(zrodlo.Parametry(), parametry, naEkran);
+        DrukujListePlac(zrodlo.Parametry(), parametry, DataListy, naEkran);
     }
     stan.counters["kB"] = static_cast<double>(QFileInfo(katalog.filePath(QStringLiteral("lista.pdf"))).size()) / 1024;
     DrukujDoPdf = false;
@@ -71,7 +73,7 @@ void BM_ListaDoEdytora(benchmark::State& stan)
     DrukNaEkran = true;
     for (auto _ : stan) {
         bool naEkran = false;
-        DrukujListePlac(p, parametry, naEkran);
+        DrukujListePlac(p, parametry, DataListy, naEkran);
     }
     stan.counters["akapity"] = ed.document()->blockCount();
     DrukNaEkran = false;

@@ -329,7 +329,6 @@ void BM_PlikMiesiecznyZus(benchmark::State& stan)
     firma.F_NIP = QStringLiteral("5260250995");
     firma.F_SKROTNAZ = QStringLiteral("FIRMA");
     firma.Z_WYPADKOW = 1.67;
-    DzisTekst = QStringLiteral("10.02.2024");
     TzestawDuzy zestaw(ile);
     QTemporaryDir kat;
     const QString plik = kat.filePath(QStringLiteral("20240101FIRMA.xml"));
@@ -340,7 +339,7 @@ void BM_PlikMiesiecznyZus(benchmark::State& stan)
         b.Inicjuj(zestaw, 1, plik, QStringLiteral("3"), 2024, 1, 1, true, true, true, 0, {});
         bool rca = true, rsa = true, rpa = false;
         b.TestujEksport(rca, rsa, rpa);
-        b.EksportRaportow(rca, rsa, rpa, true);
+        b.EksportRaportow(rca, rsa, rpa, true, QStringLiteral("10.02.2024"));
         b.Koniec();
     };
     auto rob = [&] { podloga.Pisz(zestaw.wyplaty, zestaw.kadry, 2024 * 12 + 1, plikPodlogi); };

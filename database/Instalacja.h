@@ -2,10 +2,14 @@
 // The installation as one value: what the running program shares among all
 // the firms it opens. Today it holds the pay-component catalogue (one types
 // table in the technical database, loaded at start by the types' module and
-// reloaded whenever the types change). The main window's firm holds it
+// reloaded whenever the types change) and the session's document date. The
+// main window's firm holds it
 // (Tfirma::Instalacja()), so every board, window and data module handed the
 // firm reaches it; a test hands its own firm, and with it its own catalogue.
 #include "domain/Skladniki.h"
+
+#include <QDate>
+#include <QString>
 
 class Tinstalacja {
 public:
@@ -17,6 +21,12 @@ public:
     TkatalogSkladnikow& Skladniki() { return Fskladniki; }
     const TkatalogSkladnikow& Skladniki() const { return Fskladniki; }
 
+    // The date documents are dated with, "DD.MM.YYYY": today's date until the
+    // clerk chooses another one in this session.
+    const QString& DataDokumentow() const { return FdataDokumentow; }
+    void UstawDateDokumentow(const QString& data) { FdataDokumentow = data; }
+
 private:
     TkatalogSkladnikow Fskladniki;
+    QString FdataDokumentow = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
 };

@@ -342,25 +342,26 @@ void TModulKadry::WydajPaczkeKadrowa(TsekcRekKadr sekcja, int Zakres, TPaczkaKad
 
 // ---- templates ----
 
-void TModulKadry::WstawDaneKadrowe(const TkatalogSkladnikow& katalog, const TopcjeAdresu& opcje, QStringList& Tresc,
-                                   const QString& Plain)
+void TModulKadry::WstawDaneKadrowe(const TkatalogSkladnikow& katalog, const TopcjeAdresu& opcje,
+                                   const QString& dataDokumentu, QStringList& Tresc, const QString& Plain)
 {
     if (!TrekordKadr::ZawieraPolaKadr(Plain))
         return;
     TrekordKadr R;
     RkadryRelacyjne(R);
-    R.WstawPolaKadr(katalog, opcje, Tresc, Plain);
+    R.WstawPolaKadr(katalog, opcje, dataDokumentu, Tresc, Plain);
 }
 
 void TModulKadry::WstawDaneKadroweOsoby(const TkatalogSkladnikow& katalog, const TopcjeAdresu& opcje,
-                                        const Tgodnosc& G, QStringList& Tresc, const QString& Plain)
+                                        const QString& dataDokumentu, const Tgodnosc& G, QStringList& Tresc,
+                                        const QString& Plain)
 {
     if (!TrekordKadr::ZawieraPolaKadr(Plain))
         return;
     TrekordKadr R;
     if (G.Istnieje())
         RSkadryRelacyjne(G, R);
-    R.WstawPolaKadr(katalog, opcje, Tresc, Plain);
+    R.WstawPolaKadr(katalog, opcje, dataDokumentu, Tresc, Plain);
 }
 
 // ---- writing ----

@@ -32,10 +32,12 @@ public:
 
     // --- templates (the address fields by the firm's address options) ---
     // katalog: the types the HR record's components are described by.
-    void WstawDaneKadrowe(const TkatalogSkladnikow& katalog, const TopcjeAdresu& opcje, QStringList& Tresc,
-                          const QString& Plain);
-    void WstawDaneKadroweOsoby(const TkatalogSkladnikow& katalog, const TopcjeAdresu& opcje, const Tgodnosc& G,
-                               QStringList& Tresc, const QString& Plain);
+    // dataDokumentu: the document date, "DD.MM.YYYY".
+    void WstawDaneKadrowe(const TkatalogSkladnikow& katalog, const TopcjeAdresu& opcje, const QString& dataDokumentu,
+                          QStringList& Tresc, const QString& Plain);
+    void WstawDaneKadroweOsoby(const TkatalogSkladnikow& katalog, const TopcjeAdresu& opcje,
+                               const QString& dataDokumentu, const Tgodnosc& G, QStringList& Tresc,
+                               const QString& Plain);
 
     // --- writing into the current row; a failed post is shown and the row
     // stays in edit (the result says whether it was stored) ---

@@ -265,10 +265,11 @@ int TModulPlace::IndeksWartoscGP() const
     return static_cast<int>(std::find(p.begin(), p.end(), PoleP(QStringLiteral("WartoscGP"))) - p.begin());
 }
 
-void TModulPlace::WstawDanePlacoweSpec(QStringList& Tresc, const QString& Plain, const TrekordPlac& R)
+void TModulPlace::WstawDanePlacoweSpec(QStringList& Tresc, const QString& Plain, const TrekordPlac& R,
+                                       const QString& dataDokumentu)
 {
     if (ZawieraPolaPlac(Plain))
-        WstawPolaPlac(*Fkatalog, R, Tresc, Plain);
+        WstawPolaPlac(*Fkatalog, R, dataDokumentu, Tresc, Plain);
 }
 
 void TModulPlace::PaczkaKompletNaWynos(TpaczkaPlacowa& Paczka)

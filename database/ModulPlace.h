@@ -95,7 +95,8 @@ public:
     void UstawDomyslnePola();
     int IndeksWarUzysk() const;
     int IndeksWartoscGP() const;
-    void WstawDanePlacoweSpec(QStringList& Tresc, const QString& Plain, const TrekordPlac& R);
+    void WstawDanePlacoweSpec(QStringList& Tresc, const QString& Plain, const TrekordPlac& R,
+                              const QString& dataDokumentu);
     void PaczkaKompletNaWynos(TpaczkaPlacowa& Paczka);
     void WydajSpisGodnosci(std::vector<Tgodnosc>& T);
     // The keys the package orders by, of the payments in the current order,

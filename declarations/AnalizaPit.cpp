@@ -310,11 +310,11 @@ bool ListaPrzedData(bool sprawdzaj, const TrekordPlac& plac, bool pomin, double 
 // ---------------------------------------------------------------- tax transfer
 
 TprzelewPodatku PrzelewDoUrzedu(const TwartosciFirmy& f, const QString& tytul, const QString& symbolFormy, int rok,
-                                int miesiac)
+                                int miesiac, const QString& data)
 {
     TprzelewPodatku p;
     p.Tytul = tytul;
-    p.Data = DzisTekst;
+    p.Data = data;
     p.OkresPodatku = QStringLiteral("%1M%2").arg(rok % 100, 2, 10, QLatin1Char('0')).arg(miesiac, 2, 10, QLatin1Char('0'));
     p.SymbolFormy = symbolFormy;
     p.NazwaOdbiorcy = f.U_NAZWA;
@@ -325,9 +325,9 @@ TprzelewPodatku PrzelewDoUrzedu(const TwartosciFirmy& f, const QString& tytul, c
 }
 
 void PrzelewDoUrzedu(const TwartosciFirmy& f, const QString& tytul, const QString& symbolFormy, int rok, int miesiac,
-                     TdanePrzelewu& przelew)
+                     const QString& data, TdanePrzelewu& przelew)
 {
-    const TprzelewPodatku p = PrzelewDoUrzedu(f, tytul, symbolFormy, rok, miesiac);
+    const TprzelewPodatku p = PrzelewDoUrzedu(f, tytul, symbolFormy, rok, miesiac, data);
     przelew.czysc();
     przelew.wlasne[1] = p.Tytul;
     przelew.wlasne[4] = p.Data;

@@ -71,10 +71,11 @@ struct TprzelewPodatku {
     QString KontoOdbiorcy;
     QString BankOdbiorcy;
 };
+// data: the document date, "DD.MM.YYYY".
 TprzelewPodatku PrzelewDoUrzedu(const TwartosciFirmy& wartosci, const QString& tytul, const QString& symbolFormy, int rok,
-                                int miesiac);
+                                int miesiac, const QString& data);
 // The same into a transfer record, emptied first: title line 1, date, tax
 // period, form symbol and obligation identifier; the recipient's name,
 // address, account and bank. The amount and the ordering party stay empty.
 void PrzelewDoUrzedu(const TwartosciFirmy& wartosci, const QString& tytul, const QString& symbolFormy, int rok, int miesiac,
-                     TdanePrzelewu& przelew);
+                     const QString& data, TdanePrzelewu& przelew);

@@ -321,11 +321,11 @@ void TdanePit::Firma_AdresSiedziby(int NrRubr)
     }
 }
 
-void TdanePit::Firma_Oswiadczenie(int NrRubr)
+void TdanePit::Firma_Oswiadczenie(int NrRubr, const QString& dataDokumentu)
 {
     Rubryka(NrRubr, (*Ffirma).F_WYPIMIE);
     Kolejna((*Ffirma).F_WYPNAZW);
-    Kolejna(SpecData(DzisTekst));
+    Kolejna(SpecData(dataDokumentu));
 }
 
 void TdanePit::Firma_ImieNazStano(int NrRubr)

@@ -112,7 +112,8 @@ public:
     void Firma_DaneIdentyfik(int NrRubr);
     void Firma_DaneIdent3rubr(int NrRubr);
     void Firma_AdresSiedziby(int NrRubr);
-    void Firma_Oswiadczenie(int NrRubr);
+    // dataDokumentu: the document date, "DD.MM.YYYY".
+    void Firma_Oswiadczenie(int NrRubr, const QString& dataDokumentu);
     void Firma_ImieNazStano(int NrRubr);
 
     void Osoba_Urzad(int NrRubr);

@@ -93,21 +93,21 @@ void TpaczkaZus::UstawPrzelaczniki()
 }
 
 void TpaczkaZus::Start_Export_Raportow(int NumSesjiExpo, int RokDoRaportu, int MiescRaportu, int NumerRaportu,
-                                       const QString& KodTermPrzes)
+                                       const QString& KodTermPrzes, const QString& dataDokumentu)
 {
-    Start_Export_Zgloszen(NumSesjiExpo);
+    Start_Export_Zgloszen(NumSesjiExpo, dataDokumentu);
     FrokRaportu = RokDoRaportu;
     FmscRaportu = MiescRaportu;
     FnumRaportu = NumerRaportu;
     FKterminZus = KodTermPrzes;
 }
 
-void TpaczkaZus::Start_Export_Zgloszen(int NumSesjiExpo)
+void TpaczkaZus::Start_Export_Zgloszen(int NumSesjiExpo, const QString& dataDokumentu)
 {
     Zeruj();
     UstawPrzelaczniki();
     FnrEksportu = NumSesjiExpo;
-    FdataDokZus = StrNaDat(DzisTekst);
+    FdataDokZus = StrNaDat(dataDokumentu);
     FLiczDokum = 0;
     FliczBlokow = 0;
     FdrogaBlokow.clear();

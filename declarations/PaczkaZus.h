@@ -49,9 +49,10 @@ public:
     int FliczBlokow = 0;
 
     // ---- Frame ----
+    // dataDokumentu: the document date, "DD.MM.YYYY".
     void Start_Export_Raportow(int NumSesjiExpo, int RokDoRaportu, int MiescRaportu, int NumerRaportu,
-                               const QString& KodTermPrzes);
-    void Start_Export_Zgloszen(int NumSesjiExpo);
+                               const QString& KodTermPrzes, const QString& dataDokumentu);
+    void Start_Export_Zgloszen(int NumSesjiExpo, const QString& dataDokumentu);
     void StopPaczkiKeduXML();
     void ZusLadujKadry(const TrekordKadr& R);
 

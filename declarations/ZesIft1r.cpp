@@ -1,5 +1,6 @@
 #include "declarations/ZesIft1r.h"
 
+#include "database/Firma.h"
 #include "database/ModulKadry.h"
 #include "database/ModulPlace.h"
 #include "database/OpisDokumentu.h"
@@ -336,8 +337,9 @@ void TzesIft1r::Wypelnij()
     }
     if (!roczny && !EdyDatWnios->text().trimmed().isEmpty())
         D.Rubryka(74, TdanePit::SpecData(EdyDatWnios->text().trimmed()));
-    D.Rubryka(75, TdanePit::SpecData(DzisTekst));
-    D.Firma_Oswiadczenie(76);
+    const QString& dataDokumentu = Fparam.WymaganaFirma("IFT-1R").Instalacja().DataDokumentow();
+    D.Rubryka(75, TdanePit::SpecData(dataDokumentu));
+    D.Firma_Oswiadczenie(76, dataDokumentu);
     if (cbPodpisyTak->isChecked()) {
         D.Firma_ImieNazStano(79);
         D.Firma_ImieNazStano(80);

@@ -1,5 +1,6 @@
 #include "declarations/ZesPitMies.h"
 
+#include "database/Firma.h"
 #include "database/ModulKadry.h"
 #include "database/ModulPlace.h"
 #include "declarations/AnalizaPit.h"
@@ -481,14 +482,15 @@ void TzesPitMies::Przelew()
 {
     const QString tytul = Fryczalt ? QStringLiteral("Miesięczna zaliczka podatku zryczałtowanego")
                                    : QStringLiteral("Miesięczna zaliczka podatku dochodowego");
+    Tfirma& firma = FparPla.WymaganaFirma("Deklaracje PIT");
     if (FstartPrzelew) {
         int rok = 0, msc = 0;
         RozbijIndeksMiesiaca(FrokMsc, rok, msc);
         // The symbols of the annual forms the monthly payments are declared on.
         PrzelewDoUrzedu(FdanePit->Wartosci(), tytul, Fryczalt ? QStringLiteral("PIT8AR") : QStringLiteral("PIT4R"), rok,
-                        msc, FdanePrzel);
+                        msc, firma.Instalacja().DataDokumentow(), FdanePrzel);
         FstartPrzelew = false;
     }
     FdanePrzel.wlasne[3] = FdanePit->DajStrg(FnrRubrKwoty);
-    FormularzPrzelewuPit()(this, FparPla.WymaganaFirma("Deklaracje PIT"), FdanePrzel, tytul);
+    FormularzPrzelewuPit()(this, firma, FdanePrzel, tytul);
 }

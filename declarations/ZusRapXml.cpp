@@ -357,10 +357,10 @@ void TzusRapXml::TestujEksport(bool& RCA, bool& RSA, bool& RPA)
         RSA = jest(ss_RSA, [&] { return ZdarzeniaRSA(false) > 0; });
 }
 
-void TzusRapXml::EksportRaportow(bool RCA, bool RSA, bool RPA, bool DRA)
+void TzusRapXml::EksportRaportow(bool RCA, bool RSA, bool RPA, bool DRA, const QString& dataDokumentu)
 {
     TpaczkaZus& x = *FpakaZus;
-    x.Start_Export_Raportow(FnrSesjiExp, Frok, Fmsc, FnrRaportu, FterminZus);
+    x.Start_Export_Raportow(FnrSesjiExp, Frok, Fmsc, FnrRaportu, FterminZus, dataDokumentu);
     if (DRA) {
         double FunPra = 0;
         double FunGwSw = 0;

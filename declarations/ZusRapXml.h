@@ -61,7 +61,8 @@ public:
                  int rok, int msc, int nrRaportu, bool OSOBNO, bool PUSTE, bool jestRSA, int InnyRokRPA,
                  const std::vector<Tgodnosc>& OsobyNaRPA);
     void TestujEksport(bool& RCA, bool& RSA, bool& RPA);
-    void EksportRaportow(bool RCA, bool RSA, bool RPA, bool DRA);
+    // dataDokumentu: the document date, "DD.MM.YYYY".
+    void EksportRaportow(bool RCA, bool RSA, bool RPA, bool DRA, const QString& dataDokumentu);
     void Koniec();
 
     // The writer while the builder lives (tests read its lines).

@@ -137,7 +137,7 @@ TzusRaporty::TzusRaporty(TzrodloRaportowZus& zestaw, Tfirma& firma, int rokZesta
 {
     Katalog = Przytnij(Ffirma.Wartosci().Z_EXPORT_KEDU);
     NazwaWlasna = NazwaWlasnaZus(Ffirma);
-    DataDok = DzisTekst;
+    DataDok = Ffirma.Instalacja().DataDokumentow();
     Rok = rokZestawu;
     Msc = mscZestawu;
     OsobyRPA.assign(FosobyZes.size(), false);
@@ -231,7 +231,7 @@ bool TzusRaporty::Eksport()
     QString folder;
     if (!Sprawdz(folder))
         return false;
-    DzisTekst = DataDok;
+    Ffirma.Instalacja().UstawDateDokumentow(DataDok);
     ZapamietajKatalogZus(Ffirma, folder, ZawszeKatalog, Fuslugi.PrawoZmianyFirmy);
     // Stored before the file is written: a failed export uses up its number too.
     if (Fuslugi.ZapiszNumerSesjiZus)
@@ -287,7 +287,7 @@ bool TzusRaporty::Przebieg(const QString& folder)
         Komunikat(QStringLiteral("!ANULOWANO eksport raportów ZUS"));
         return false;
     }
-    b.EksportRaportow(rca, rsa, rpa, dra);
+    b.EksportRaportow(rca, rsa, rpa, dra, DataDok);
     Komunikat(QStringLiteral("Zakończono eksport raportów ZUS"));
     return true;
 }

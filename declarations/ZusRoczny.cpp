@@ -499,7 +499,7 @@ void TZusRoczny::Oswiadczenie()
     FED->ttKreska(Lewo, ramka, 8, Czarny, QStringLiteral("1"));
 }
 
-bool StartZusRoczny(QWidget* okno, const TparamPlace& param, bool& naEkran)
+bool StartZusRoczny(QWidget* okno, const TparamPlace& param, QString& dataDokumentu, bool& naEkran)
 {
     auto* ed = qobject_cast<TMojRedit*>(param.FmaEdytor);
     if (!ed)
@@ -515,7 +515,7 @@ bool StartZusRoczny(QWidget* okno, const TparamPlace& param, bool& naEkran)
     if (z.wlasnyTytul)
         d.EdTytul->setText(z.tytul);
     d.EdPodtytul->setText(z.podtytul);
-    d.EdData->setText(DzisTekst);
+    d.EdData->setText(dataDokumentu);
     d.Odswiez();
     if (WykonajZodpowiedzia(&d, QStringLiteral("raport dla ubezpieczonych"), d.BtnEkran, d.BtnAnuluj) !=
         QDialog::Accepted)
@@ -526,7 +526,7 @@ bool StartZusRoczny(QWidget* okno, const TparamPlace& param, bool& naEkran)
     z.wlasnyTytul = d.ChkTytUser->isChecked();
     z.tytul = d.EdTytul->text();
     z.podtytul = d.EdPodtytul->text();
-    DzisTekst = d.EdData->text();
+    dataDokumentu = d.EdData->text();
     TparSumo& ps = d.FunPlac.FPS;
     ps.Czysc();
     ps.psNrSekcPlac = se_RazemWyplat;

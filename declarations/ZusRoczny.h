@@ -72,4 +72,4 @@ private:
 
 // The set window's action: the dialog, then the run; false when cancelled.
 // naEkran: the document of one person waits in the editor to be shown.
-bool StartZusRoczny(QWidget* okno, const TparamPlace& param, bool& naEkran);
+bool StartZusRoczny(QWidget* okno, const TparamPlace& param, QString& dataDokumentu, bool& naEkran);

@@ -19,10 +19,11 @@ constexpr int MaksDokumentow = 999;
 
 int TzusZgloXML::WYKONAJ(const TwartosciFirmy& wartosci, const TwersjaKedu& wersja, TzrodloZgloszenZus& kadry,
                          const TuslugiZgloszenZus& uslugi, int NumerSesji, const QString& PathExp,
-                         const std::vector<Tgodnosc>& Wykaz, TrodzajZgloszenia NumDokum, int Nr1szyZSWA, bool StaryNipTak)
+                         const std::vector<Tgodnosc>& Wykaz, TrodzajZgloszenia NumDokum, int Nr1szyZSWA, bool StaryNipTak,
+                         const QString& dataDokumentu)
 {
     TpaczkaZus x(wartosci, wersja);
-    x.Start_Export_Zgloszen(NumerSesji);
+    x.Start_Export_Zgloszen(NumerSesji, dataDokumentu);
     int i = 0;
     for (const Tgodnosc& g : Wykaz) {
         // A working copy: nothing of the termination data reaches the database.
@@ -59,7 +60,7 @@ TzusZgloszenia::TzusZgloszenia(TzrodloZgloszenZus& kadry, Tfirma& firma, Tuslugi
 {
     Katalog = Przytnij(Ffirma.Wartosci().Z_EXPORT_KEDU);
     NazwaWlasna = NazwaWlasnaZus(Ffirma);
-    DataDok = DzisTekst;
+    DataDok = Ffirma.Instalacja().DataDokumentow();
     const QDate dzis = QDate::currentDate();
     Rok = dzis.year();
     Msc = dzis.month();
@@ -145,7 +146,7 @@ bool TzusZgloszenia::Eksport()
     if (!Sprawdz(folder, wykaz))
         return false;
     const int n = static_cast<int>(wykaz.size());
-    DzisTekst = DataDok;
+    Ffirma.Instalacja().UstawDateDokumentow(DataDok);
     ZapamietajKatalogZus(Ffirma, folder, ZawszeKatalog, Fuslugi.PrawoZmianyFirmy);
     // Stored before the file is written: a failed export uses up its numbers too.
     if (Rodzaj == zg_ZSWA && Fuslugi.ZapiszNumerDokZswa)
@@ -175,7 +176,8 @@ bool TzusZgloszenia::Eksport()
         const auto& wersje = WersjeKedu();
         const TwersjaKedu& wersja =
             wersje[static_cast<size_t>(std::clamp(Format, 0, static_cast<int>(wersje.size()) - 1))];
-        TzusZgloXML().WYKONAJ(Ffirma.Wartosci(), wersja, Fkadry, Fuslugi, Sesja, Plik, wykaz, Rodzaj, PierwszyZswa, staryNip);
+        TzusZgloXML().WYKONAJ(Ffirma.Wartosci(), wersja, Fkadry, Fuslugi, Sesja, Plik, wykaz, Rodzaj, PierwszyZswa, staryNip,
+                              DataDok);
     } catch (...) {
         przywroc();
         throw;

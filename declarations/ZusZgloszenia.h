@@ -38,9 +38,11 @@ enum TrodzajZgloszenia { zg_ZUA, zg_ZZA, zg_ZIUA, zg_ZCNA, zg_ZWUA, zg_ZSWA };
 class TzusZgloXML {
 public:
     // The number of documents written; the file is saved as UTF-8 with a byte-order mark.
+    // dataDokumentu: the document date, "DD.MM.YYYY".
     int WYKONAJ(const TwartosciFirmy& wartosci, const TwersjaKedu& wersja, TzrodloZgloszenZus& kadry,
                 const TuslugiZgloszenZus& uslugi, int NumerSesji, const QString& PathExp,
-                const std::vector<Tgodnosc>& Wykaz, TrodzajZgloszenia NumDokum, int Nr1szyZSWA, bool StaryNipTak);
+                const std::vector<Tgodnosc>& Wykaz, TrodzajZgloszenia NumDokum, int Nr1szyZSWA, bool StaryNipTak,
+                const QString& dataDokumentu);
 };
 
 class TzusZgloszenia {

@@ -36,7 +36,8 @@ QString TrekordKadr::SkladnNaDokum(const TkatalogSkladnikow& katalog, int N) con
 
 bool TrekordKadr::ZawieraPolaKadr(const QString& Plain) { return Plain.contains(QLatin1Char('@')); }
 
-TpolaNaDokum TrekordKadr::PolaKadr(const TkatalogSkladnikow& katalog, const TopcjeAdresu& opcje) const
+TpolaNaDokum TrekordKadr::PolaKadr(const TkatalogSkladnikow& katalog, const TopcjeAdresu& opcje,
+                                   const QString& dataDokumentu) const
 {
     TpolaNaDokum pola;
     TbudowaPol b(JezykKadrowy(), pola);
@@ -120,7 +121,7 @@ TpolaNaDokum TrekordKadr::PolaKadr(const TkatalogSkladnikow& katalog, const Topc
     // seniority up to the document date
     {
         int lata = 0, mies = 0, dni = 0;
-        StazPracyWfirmie(StrNaDat(DzisTekst), lata, mies, dni);
+        StazPracyWfirmie(StrNaDat(dataDokumentu), lata, mies, dni);
         b.Liczba(132, lata);
         b.Liczba(133, mies);
     }
@@ -188,12 +189,12 @@ TpolaNaDokum TrekordKadr::PolaKadr(const TkatalogSkladnikow& katalog, const Topc
     b.Tekst(66, FloNaStr(WlasneCyfry[1]));
     b.Tekst(67, FloNaStr(WlasneCyfry[2]));
     // the document date
-    b.Tekst(299, DzisTekst);
+    b.Tekst(299, dataDokumentu);
     return pola;
 }
 
-void TrekordKadr::WstawPolaKadr(const TkatalogSkladnikow& katalog, const TopcjeAdresu& opcje, QStringList& Tresc,
-                                const QString& Plain) const
+void TrekordKadr::WstawPolaKadr(const TkatalogSkladnikow& katalog, const TopcjeAdresu& opcje,
+                                const QString& dataDokumentu, QStringList& Tresc, const QString& Plain) const
 {
-    WypelnijSzablon(JezykKadrowy(), PolaKadr(katalog, opcje), nullptr, Tresc, Plain);
+    WypelnijSzablon(JezykKadrowy(), PolaKadr(katalog, opcje, dataDokumentu), nullptr, Tresc, Plain);
 }

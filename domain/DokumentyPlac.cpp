@@ -6,7 +6,7 @@
 
 bool ZawieraPolaPlac(const QString& Plain) { return Plain.contains(QLatin1String("@p")); }
 
-TpolaNaDokum PolaPlac(const TrekordPlac& R)
+TpolaNaDokum PolaPlac(const TrekordPlac& R, const QString& dataDokumentu)
 {
     TpolaNaDokum pola;
     TbudowaPol b(JezykPlacowy(), pola);
@@ -101,16 +101,17 @@ TpolaNaDokum PolaPlac(const TrekordPlac& R)
     b.Kwota(179, R.DoUrzedu);
     b.Kwota(180, R.DoWyplaty);
     b.Kwota(183, R.PrzelewGP);
-    b.Tekst(299, DzisTekst);
+    b.Tekst(299, dataDokumentu);
     b.Liczba(300, R.LiczRozneRM());
     return pola;
 }
 
-void WstawPolaPlac(const TkatalogSkladnikow& katalog, const TrekordPlac& R, QStringList& Tresc, const QString& Plain)
+void WstawPolaPlac(const TkatalogSkladnikow& katalog, const TrekordPlac& R, const QString& dataDokumentu,
+                   QStringList& Tresc, const QString& Plain)
 {
     // Sums not yet counted by a catalogue are counted by this one.
     TsumySkladnikow sumy = R.SumySklaPla;
     if (!sumy.Fkatalog)
         sumy.Fkatalog = &katalog;
-    WypelnijSzablon(JezykPlacowy(), PolaPlac(R), &sumy, Tresc, Plain);
+    WypelnijSzablon(JezykPlacowy(), PolaPlac(R, dataDokumentu), &sumy, Tresc, Plain);
 }

@@ -12,8 +12,10 @@ struct TkatalogSkladnikow;
 
 // True when the template's plain text holds "@p" (letter case counts).
 bool ZawieraPolaPlac(const QString& Plain);
-// The payment's fields, in the order they are filled.
-TpolaNaDokum PolaPlac(const TrekordPlac& R);
+// The payment's fields, in the order they are filled; field 299 is the
+// document date ("DD.MM.YYYY").
+TpolaNaDokum PolaPlac(const TrekordPlac& R, const QString& dataDokumentu);
 // Fills the template's RTF lines with the payment's fields and the results of
 // its commands; the command block is removed from the lines.
-void WstawPolaPlac(const TkatalogSkladnikow& katalog, const TrekordPlac& R, QStringList& Tresc, const QString& Plain);
+void WstawPolaPlac(const TkatalogSkladnikow& katalog, const TrekordPlac& R, const QString& dataDokumentu,
+                   QStringList& Tresc, const QString& Plain);

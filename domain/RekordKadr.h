@@ -145,10 +145,12 @@ struct TrekordKadr {
     QString SkladnNaDokum(const TkatalogSkladnikow& katalog, int N) const;
     static bool ZawieraPolaKadr(const QString& Plain);
     // The "@n" and "@kn" fields of the person, in the order they are filled.
-    // The address fields follow the firm's address options.
-    TpolaNaDokum PolaKadr(const TkatalogSkladnikow& katalog, const TopcjeAdresu& opcje) const;
-    void WstawPolaKadr(const TkatalogSkladnikow& katalog, const TopcjeAdresu& opcje, QStringList& Tresc,
-                       const QString& Plain) const;
+    // The address fields follow the firm's address options; the seniority is
+    // counted up to the document date ("DD.MM.YYYY"), which also fills field 299.
+    TpolaNaDokum PolaKadr(const TkatalogSkladnikow& katalog, const TopcjeAdresu& opcje,
+                          const QString& dataDokumentu) const;
+    void WstawPolaKadr(const TkatalogSkladnikow& katalog, const TopcjeAdresu& opcje, const QString& dataDokumentu,
+                       QStringList& Tresc, const QString& Plain) const;
 };
 
 double UrlopBiezacyDni(const TrekordKadr& R);

@@ -166,9 +166,10 @@ bool WybierzDokumentFormatowany(QWidget* wlasciciel, int rodzajPlanszy, QStringL
 
 void WypelnijDokumentKadr(TKADforma& p, QStringList& lista)
 {
-    WstawDateDokumentu(lista);
+    const QString& data = p.Firma().Instalacja().DataDokumentow();
+    WstawDateDokumentu(lista, data);
     p.Firma().PolaOpisu().WstawDaneFirmowe(lista);
-    p.MK->WstawDaneKadrowe(p.Firma().Skladniki(), p.Firma().Parametry().OpcjeAdresu, lista, p.TekstRob);
+    p.MK->WstawDaneKadrowe(p.Firma().Skladniki(), p.Firma().Parametry().OpcjeAdresu, data, lista, p.TekstRob);
 }
 
 namespace {

@@ -363,10 +363,12 @@ TrekordPlac TdokumentListy::WyplataDoDokumentu()
 
 void TdokumentListy::WypelnijDokument(const TrekordPlac& R)
 {
-    WstawDateDokumentu(ListaRob);
+    const QString& data = P.Firma().Instalacja().DataDokumentow();
+    WstawDateDokumentu(ListaRob, data);
     P.Firma().PolaOpisu().WstawDaneFirmowe(ListaRob);
-    M.WstawDanePlacoweSpec(ListaRob, TekstRob, R);
-    MK.WstawDaneKadroweOsoby(P.Firma().Skladniki(), P.Firma().Parametry().OpcjeAdresu, R.Godnosc, ListaRob, TekstRob);
+    M.WstawDanePlacoweSpec(ListaRob, TekstRob, R, data);
+    MK.WstawDaneKadroweOsoby(P.Firma().Skladniki(), P.Firma().Parametry().OpcjeAdresu, data, R.Godnosc, ListaRob,
+                             TekstRob);
 }
 
 void TdokumentListy::PokazRaportListy(bool naEkran, const QString& naglowek, int czescUmowy)

@@ -263,9 +263,10 @@ struct TrekordPDL {
 } // namespace
 
 // ================================================================== the run
-void TLisDrukuj::Ustaw(const TparamPlace& Param, const TparametryPlac& parametry)
+void TLisDrukuj::Ustaw(const TparamPlace& Param, const TparametryPlac& parametry, const QString& dataDokumentu)
 {
     Fparam = Param;
+    FdataDokumentu = dataDokumentu;
     FMP = Param.MP;
     FMK = Param.MK;
     Fczekaj = qobject_cast<TDlgCzekaj*>(Param.FmaCzekaj);
@@ -601,7 +602,7 @@ void TLisDrukuj::PasekEdytor()
     P.skalujPWL(FED, AUL, Fopcje);
     FED->UstawFontek(P.F);
     const bool data = Fopcje[AUL].PiszDate;
-    const QString tekstDaty = data ? DzisTekst : QString();
+    const QString tekstDaty = data ? FdataDokumentu : QString();
     std::vector<TwierszL>& W = Fwiersze.aWiersze;
     const Tgodnosc& G = FrekPlac.Godnosc;
 
@@ -693,7 +694,7 @@ void TLisDrukuj::PasekEdytor()
     P.inicjuj({P.sum(1, 2), P.D(3), P.D(4)}, QString(), true);
     P.Pogrub(1, 2);
     P.wypisz({Osoba(Flicznik, G, QStringLiteral(" ")),
-              FtytPaska + (data ? QStringLiteral("    data: ") + DzisTekst : QString()) + QString(20, u' ') + wyplata,
+              FtytPaska + (data ? QStringLiteral("    data: ") + FdataDokumentu : QString()) + QString(20, u' ') + wyplata,
               QStringLiteral("podpis: ")},
              false, 0, 0);
     const int W2 = P.sum(2, 3);
@@ -783,7 +784,7 @@ void TLisDrukuj::PasekDrukarka()
     P.skalujPDL(ar, AUL, Fopcje);
     const int h = P.FHwie;
     const TopcjeWydrukuListy& o = Fopcje[AUL];
-    const QString data = o.PiszDate ? DzisTekst : QString();
+    const QString data = o.PiszDate ? FdataDokumentu : QString();
     std::vector<TwierszL>& W = Fwiersze.aWiersze;
     const Tgodnosc& G = FrekPlac.Godnosc;
     const auto wys = [h](const TwierszL& w) { return h + (w.undl ? 5 : 0); };
@@ -933,7 +934,7 @@ void TLisDrukuj::PasekDrukarka()
     P.PodwojnaLinia(4, 20);
     P.Pisz(P.Pn(0), Osoba(Flicznik, G, QStringLiteral(" ")), true);
     P.Pisz(P.Pn(2),
-           FtytPaska + (o.PiszDate ? QStringLiteral("    data: ") + DzisTekst : QString()) + QString(20, u' ') + wyplata,
+           FtytPaska + (o.PiszDate ? QStringLiteral("    data: ") + FdataDokumentu : QString()) + QString(20, u' ') + wyplata,
            true);
     P.Pisz({P.X(3), ar.Ydruk - 15}, QStringLiteral(" podpis: "), false);
     ar.Ydruk += h;
@@ -1019,12 +1020,13 @@ void WrocDoZnacznika(ZbiorDanych* Z, const QByteArray& z)
 }
 } // namespace
 
-void DrukujListePlac(const TparamPlace& Param, const TparametryPlac& parametry, bool& NaEkran)
+void DrukujListePlac(const TparamPlace& Param, const TparametryPlac& parametry, const QString& dataDokumentu,
+                     bool& NaEkran)
 {
     NaEkran = DrukNaEkran;
     WymagajKomunikat(Param.MP && Param.MP->ZbiorWyplat(), QStringLiteral("XBrak otwartej listy płac do wydruku !"));
     TLisDrukuj run;
-    run.Ustaw(Param, parametry);
+    run.Ustaw(Param, parametry, dataDokumentu);
     // The strip layout is printed across the sheet; the editor follows too.
     DrukarkaPoziomo = run.AUL == tu_ubogi;
     ZbiorDanych* Z = Param.MP->ZbiorWyplat();

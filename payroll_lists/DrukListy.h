@@ -41,6 +41,7 @@ struct TLisDrukuj {
     IzrodloWyplat* FMP = nullptr;
     TModulKadry* FMK = nullptr;
     QString Fnaglowek;
+    QString FdataDokumentu; // "DD.MM.YYYY", printed when the layout asks for the date
     QString FtytPaska;
     TDlgCzekaj* Fczekaj = nullptr;
     bool Foutput = false;
@@ -61,7 +62,7 @@ struct TLisDrukuj {
     TARKUSZ* FAR = nullptr;
 
     // parametry: the firm's calculation parameters, with the layouts' options.
-    void Ustaw(const TparamPlace& Param, const TparametryPlac& parametry);
+    void Ustaw(const TparamPlace& Param, const TparametryPlac& parametry, const QString& dataDokumentu);
     // The walk into the editor's document (prepared and finished here).
     void DoEdytora(TMojRedit& ed);
     // The walk onto a started sheet, in tenths of a millimetre.
@@ -88,8 +89,10 @@ private:
 
 // Prints the list the board has open with the current settings and the
 // layouts' options of the firm's calculation parameters; NaEkran returns
-// whether the output went into the board's editor.
-void DrukujListePlac(const TparamPlace& Param, const TparametryPlac& parametry, bool& NaEkran);
+// whether the output went into the board's editor. dataDokumentu: the
+// document date, "DD.MM.YYYY".
+void DrukujListePlac(const TparamPlace& Param, const TparametryPlac& parametry, const QString& dataDokumentu,
+                     bool& NaEkran);
 
 // The strip layout's pieces laid out in rows no wider than szer; a piece
 // wider than a row by itself is split at the row width, nothing is lost.

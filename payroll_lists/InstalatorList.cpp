@@ -183,13 +183,17 @@ void ZainstalujList()
     HakiAkcjiListy()[QStringLiteral("AkcjaDrukujListe")] = [](TLISforma& p) {
         p.ZapiszZmianyLubPrzerwij();
         const QString skrot = p.Firma().Wartosci().F_SKROTNAZ.trimmed();
-        if (!PokazOpcjeDrukuListy(&p, p.Firma().Parametry(), p.Firma().Uzytkownik(), p.MetkaMatki().NazPlanszy,
-                                  skrot.isEmpty() ? p.Firma().Nazwa() : skrot))
+        QString data = p.Firma().Instalacja().DataDokumentow();
+        const bool drukuj = PokazOpcjeDrukuListy(&p, p.Firma().Parametry(), p.Firma().Uzytkownik(),
+                                                 p.MetkaMatki().NazPlanszy, data,
+                                                 skrot.isEmpty() ? p.Firma().Nazwa() : skrot);
+        p.Firma().Instalacja().UstawDateDokumentow(data);
+        if (!drukuj)
             return;
         TparamPlace param;
         p.ParamPlace(param);
         bool naEkran = false;
-        DrukujListePlac(param, p.Firma().Parametry(), naEkran);
+        DrukujListePlac(param, p.Firma().Parametry(), data, naEkran);
         if (naEkran)
             p.PokazujDrukuj(true, false, QString(), 0, 0, false);
     };

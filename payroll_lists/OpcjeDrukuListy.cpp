@@ -262,7 +262,7 @@ void TLisDruFor::Laduj()
     DrukarkaPoziomo = L == tu_ubogi;
     UstawRadioCicho(L == 2 ? rbUbogi : L == 1 ? rbOszcze : rbGlowny, true);
     LadujUklad();
-    EdyData->setText(DzisTekst);
+    EdyData->setText(FdataDokumentu);
     if (FnazLis == OstatniaListaDruku) {
         EdyNaglowek->setText(NaglowekListy);
         EdyTytPaska->setText(TytulPaska);
@@ -312,7 +312,7 @@ void TLisDruFor::Zapamietaj()
     o.Wysokosc = EdyWysokosc->value();
     const int nr = std::clamp(cboStempel->currentIndex(), 0, static_cast<int>(Fstemple.size()) - 1);
     o.Nstempla = Fstemple[static_cast<size_t>(nr)].IDdok;
-    DzisTekst = EdyData->text();
+    FdataDokumentu = EdyData->text();
     NaglowekListy = EdyNaglowek->text();
     TytulPaska = EdyTytPaska->text();
     ZakresDruku = std::max(0, Rzakres.DajWybrany());
@@ -348,14 +348,14 @@ void TLisDruFor::BtnDrkUstClick()
 
 void TLisDruFor::BtnDataClick()
 {
-    QString t = DzisTekst;
+    QString t = FdataDokumentu;
     Wymagaj(WybierzDateTekst && WybierzDateTekst(this, EdyData, t));
-    DzisTekst = t;
+    FdataDokumentu = t;
     EdyData->setText(t);
 }
 
 bool PokazOpcjeDrukuListy(QWidget* AOwner, TparametryPlac& parametry, const Tuzytkownik& uzytkownik,
-                          const QString& NazwaListy, const QString& firma)
+                          const QString& NazwaListy, QString& dataDokumentu, const QString& firma)
 {
     // The first showing after installation has no margins yet.
     const int domyslne[3] = {25, 20, 5};
@@ -363,10 +363,14 @@ bool PokazOpcjeDrukuListy(QWidget* AOwner, TparametryPlac& parametry, const Tuzy
         if (Opcje(parametry, t).LewyMarg == 0)
             Opcje(parametry, t).LewyMarg = domyslne[t];
     TLisDruFor f(AOwner, parametry, uzytkownik, NazwaListy, firma);
+    f.FdataDokumentu = dataDokumentu;
     f.Laduj();
-    if (f.exec() != QDialog::Accepted)
+    const bool przyjete = f.exec() == QDialog::Accepted;
+    if (przyjete)
+        f.Zapamietaj();
+    dataDokumentu = f.FdataDokumentu;
+    if (!przyjete)
         return false;
-    f.Zapamietaj();
     UstawieniaIO(5, true);
     ParametryIO(parametry, 64 << ULserwis().nrAktualnyUL(), true);
     return true;

@@ -39,6 +39,9 @@ public:
     const Tuzytkownik& Fuzytkownik;
     QString FnazLis;
     QString Ffirma;
+    // The document date, "DD.MM.YYYY": shown by Laduj, changed by the date
+    // button and taken from the edit by Zapamietaj.
+    QString FdataDokumentu;
     bool Fnaekran = false;
     std::vector<TopisDokumentu> Fstemple;
     TradioGrupa Rzakres;
@@ -94,5 +97,7 @@ private:
 
 // Shows the dialog for the list; true when it closed with "Wyświetl" or
 // "Drukuj" (the settings are then stored and saved), false on cancel.
+// dataDokumentu comes in as the date to show and returns the chosen one
+// (the date button's choice stands even when the dialog is cancelled).
 bool PokazOpcjeDrukuListy(QWidget* AOwner, TparametryPlac& parametry, const Tuzytkownik& uzytkownik,
-                          const QString& NazwaListy, const QString& firma = {});
+                          const QString& NazwaListy, QString& dataDokumentu, const QString& firma = {});

@@ -73,7 +73,10 @@ void ZainstalujRaportow()
     // The information for the insured: a printing run prints itself, one person may go to the screen.
     AkcjeZestawu()[QStringLiteral("AkcjaRaportOsobUbe")].start = [](TZESforma& o, QObject*, const TparamPlace& blok) {
         bool naEkran = false;
-        return TpokazRaportu(StartZusRoczny(&o, blok, naEkran) && naEkran);
+        QString data = o.Firma().Instalacja().DataDokumentow();
+        const bool pokaz = StartZusRoczny(&o, blok, data, naEkran) && naEkran;
+        o.Firma().Instalacja().UstawDateDokumentow(data);
+        return TpokazRaportu(pokaz);
     };
     auto& suma = AkcjeZestawu()[QStringLiteral("AkcjaPokazSumy")];
     suma.okno = [](TZESforma& o) -> QObject* { return new TlzSumaPola(&o, *o.MP); };

@@ -682,7 +682,8 @@ void T_matkaPlansz::UstawAkcje()
     Akcja(QStringLiteral("AkcjaFiltrUsun"))->setChecked(!AktualnieFiltr);
     for (const char* n : {"AkcjaPDFwyczysc", "AkcjaPDFzaznacz", "AkcjaZakladkiCzysc"})
         Akcja(QString::fromLatin1(n))->setEnabled(true);
-    Akcja(QStringLiteral("AkcjaDataDokum"))->setText(QStringLiteral("Data dla dokumentow: ") + DzisTekst);
+    Akcja(QStringLiteral("AkcjaDataDokum"))->setText(QStringLiteral("Data dla dokumentow: ") +
+                                                          Firma().Instalacja().DataDokumentow());
     for (const char* n : {"AkcjaDaneOsob", "AkcjaPokazeEytorek", "AkcjaUstawieniaOdswiez"})
         Akcja(QString::fromLatin1(n))->setEnabled(!TrwaDrukowanie);
 }
@@ -1349,10 +1350,10 @@ void T_matkaPlansz::InformacjaOBazie()
 
 void T_matkaPlansz::DataNaDokumentach()
 {
-    QString t = DzisTekst;
+    QString t = Firma().Instalacja().DataDokumentow();
     const bool ok = WybierzDateTekst ? WybierzDateTekst(this, nullptr, t) : PokazWyborDatyTekst(this, nullptr, t);
     SprawdzLubPrzerwij(ok, QString());
-    DzisTekst = t;
+    Firma().Instalacja().UstawDateDokumentow(t);
 }
 
 void T_matkaPlansz::OdswiezUstawienia()

@@ -529,7 +529,7 @@ void TzesPrzelejWynagr::PrzelewyPojedyncze()
     Zajety([this] {
         const bool adresy = Adresy1Chk->isChecked();
         Fdane.czysc();
-        Fdane.wlasne[4] = DzisTekst;
+        Fdane.wlasne[4] = Ffirma->Instalacja().DataDokumentow();
         if (JednaOsobaRadio->isChecked()) {
             const TzbitkaPana o = OsobaWiersza();
             o.PrzelewPana(adresy, Fdane);
@@ -583,7 +583,7 @@ void TzesPrzelejWynagr::PrzelewZbiorowy()
     Zajety([this, suma] {
         const TrekordBank& b = Zbitki.Ffiltr;
         Fdane.czysc();
-        Fdane.wlasne[4] = DzisTekst;
+        Fdane.wlasne[4] = Ffirma->Instalacja().DataDokumentow();
         Fdane.StrOdbior.ElemSp[1] = b.Nazwa;
         Fdane.StrOdbior.ElemSp[3] = b.Zbiorowe;
         Fdane.StrOdbior.ElemSp[4] = b.Nazwa;

@@ -168,12 +168,12 @@ bool ZawieraTekst(const QString& czesc, const QString& tekst)
     return !czesc.isEmpty() && tekst.contains(czesc);
 }
 
-void WstawDateDokumentu(QStringList& linie)
+void WstawDateDokumentu(QStringList& linie, const QString& data)
 {
     const QString marker = QStringLiteral("@data");
     for (QString& linia : linie)
         if (ZawieraTekst(marker, linia))
-            linia = WstawWartoscMarkera(marker, QString(), DzisTekst, true, linia);
+            linia = WstawWartoscMarkera(marker, QString(), data, true, linia);
 }
 
 QStringList WytnijBlokTekstu(const QString& tekst, const QString& startMarker, const QString& stopMarker)

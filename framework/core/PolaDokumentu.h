@@ -35,8 +35,8 @@ QString WstawWartoscMarkera(const QString& marker, const QString& opcje, const Q
 void WypelnijPolaDokumentu(const QString& filtr, const TpolaNaDokum& pola, QStringList& linie, bool rtf);
 void DodajPoleDokumentu(const TpoleDokum& pole, TpolaNaDokum& pola);
 bool ZawieraTekst(const QString& czesc, const QString& tekst);
-// Fills "@data" with the document date (DzisTekst), in RTF mode.
-void WstawDateDokumentu(QStringList& linie);
+// Fills "@data" with the document date ("DD.MM.YYYY"), in RTF mode.
+void WstawDateDokumentu(QStringList& linie, const QString& data);
 // The trimmed, non-blank lines between the first start marker and the stop
 // marker after it; empty when either is missing.
 QStringList WytnijBlokTekstu(const QString& tekst, const QString& startMarker, const QString& stopMarker);

@@ -48,7 +48,6 @@ int DzisRok = 0;
 int DzisMiesiac = 0;
 int DzisDzien = 0;
 QDateTime ChwilaStartu;
-QString DzisTekst;
 TczcionkiSystemu CzcionkiSystemu;
 QStringList FolderySieciowe;
 QString FolderSieciowy;
@@ -232,7 +231,6 @@ void InicjujUslugiSystemu()
     DzisRok = dzis.year();
     DzisMiesiac = dzis.month();
     DzisDzien = dzis.day();
-    DzisTekst = dzis.toString(QStringLiteral("dd.MM.yyyy"));
     CzcionkiSystemu = {};
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         CzcionkiSystemu.Calibri = QFontDatabase::hasFamily(QStringLiteral("Calibri"));

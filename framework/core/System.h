@@ -77,7 +77,6 @@ extern int DzisRok;
 extern int DzisMiesiac;
 extern int DzisDzien;
 extern QDateTime ChwilaStartu;
-extern QString DzisTekst;         // the document date, "DD.MM.YYYY"
 
 // Installed fonts that the font-choosing windows ask about.
 struct TczcionkiSystemu {

@@ -28,6 +28,19 @@ static_assert(WymagaUzytkownika<TModulSkladn, TkatalogSkladnikow&>);
 static_assert(WymagaUzytkownika<TmodSpisy>);
 static_assert(WymagaUzytkownika<TModulBazy>);
 
+// The document date belongs to the installation: today's until chosen, then
+// the same for every firm of that installation and for no other.
+TEST(Instalacja, DataDokumentowJestWspolnaDlaFirmInstalacji)
+{
+    const QString dzis = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    Tinstalacja wspolna;
+    Tfirma a(&wspolna), b(&wspolna), inna;
+    EXPECT_EQ(b.Instalacja().DataDokumentow(), dzis);
+    a.Instalacja().UstawDateDokumentow(QStringLiteral("15.03.2026"));
+    EXPECT_EQ(b.Instalacja().DataDokumentow(), QStringLiteral("15.03.2026"));
+    EXPECT_EQ(inna.Instalacja().DataDokumentow(), dzis);
+}
+
 TEST_F(FirmaOtwarta, OtwartaTrzymaNazwePlikIPolaczenieZamknietaNic)
 {
     Tfirma f;

@@ -414,14 +414,14 @@ TEST_F(ModulKadry, SzablonDlaOsoby)
     TModulKadry m{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), ZalogujAdministratora()};
     m.OtworzKadry(false);
     QStringList tresc{QStringLiteral("Matka: @5, US: @50")};
-    m.WstawDaneKadrowe(FirmaTestu().Skladniki(), {}, tresc, tresc.join(QString()));
+    m.WstawDaneKadrowe(FirmaTestu().Skladniki(), {}, QStringLiteral("30.06.2025"), tresc, tresc.join(QString()));
     EXPECT_EQ(tresc[0], QStringLiteral("Matka: Zofia, US: ") + TekstDoRtf(QStringLiteral("Urząd Skarbowy Warszawa-Bemowo")));
     Tgodnosc nikt;
     QStringList pusty{QStringLiteral("<@5>")};
-    m.WstawDaneKadroweOsoby(FirmaTestu().Skladniki(), {}, nikt, pusty, pusty.join(QString()));
+    m.WstawDaneKadroweOsoby(FirmaTestu().Skladniki(), {}, QStringLiteral("30.06.2025"), nikt, pusty, pusty.join(QString()));
     EXPECT_EQ(pusty[0].remove(QLatin1Char(' ')), QStringLiteral("<>")); // the marker width stays blank
     QStringList bez{QStringLiteral("Bez pól")};
-    m.WstawDaneKadroweOsoby(FirmaTestu().Skladniki(), {}, nikt, bez, bez.join(QString()));
+    m.WstawDaneKadroweOsoby(FirmaTestu().Skladniki(), {}, QStringLiteral("30.06.2025"), nikt, bez, bez.join(QString()));
     EXPECT_EQ(bez[0], QStringLiteral("Bez pól"));
 }
 

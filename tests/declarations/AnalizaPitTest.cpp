@@ -340,7 +340,8 @@ TEST(AnalizaPit, TaxTransferCarriesThePeriodAndTheTaxOffice)
     FirmaTestu().Wartosci().U_MIASTO = QStringLiteral("Kraków");
     FirmaTestu().Wartosci().U_KONTO1 = QStringLiteral("12 1010 1270 0000 0000 0000 0000");
     FirmaTestu().Wartosci().U_BANK1 = QStringLiteral("NBP O/Kraków");
-    const TprzelewPodatku p = PrzelewDoUrzedu(FirmaTestu().Wartosci(), QStringLiteral("Podatek PIT-4"), QStringLiteral("PIT4"), 2024, 3);
+    const TprzelewPodatku p = PrzelewDoUrzedu(FirmaTestu().Wartosci(), QStringLiteral("Podatek PIT-4"), QStringLiteral("PIT4"), 2024, 3,
+                                              QStringLiteral("20.04.2024"));
     FirmaTestu().Wartosci() = zapis;
     EXPECT_EQ(p.OkresPodatku, QStringLiteral("24M03"));
     EXPECT_EQ(p.SymbolFormy, QStringLiteral("PIT4"));
@@ -349,8 +350,8 @@ TEST(AnalizaPit, TaxTransferCarriesThePeriodAndTheTaxOffice)
     EXPECT_EQ(p.AdresOdbiorcy, QStringLiteral("Mazowiecka 2  30-036 Kraków"));
     EXPECT_EQ(p.KontoOdbiorcy, QStringLiteral("12 1010 1270 0000 0000 0000 0000"));
     EXPECT_EQ(p.BankOdbiorcy, QStringLiteral("NBP O/Kraków"));
-    EXPECT_EQ(p.Data, DzisTekst);
-    EXPECT_EQ(PrzelewDoUrzedu(FirmaTestu().Wartosci(), QString(), QString(), 2009, 12).OkresPodatku, QStringLiteral("09M12"));
+    EXPECT_EQ(p.Data, QStringLiteral("20.04.2024"));
+    EXPECT_EQ(PrzelewDoUrzedu(FirmaTestu().Wartosci(), QString(), QString(), 2009, 12, QString()).OkresPodatku, QStringLiteral("09M12"));
 }
 
 // The monthly report's tax transfer goes into a transfer record the transfer
@@ -370,7 +371,8 @@ TEST(AnalizaPit, TaxTransferFillsTheTransferRecord)
     d.wlasne[3] = QStringLiteral("9,99"); // a previous transfer: emptied first
     d.StrZlecaj.ElemSp[1] = QStringLiteral("Poprzedni zleceniodawca");
     d.wlasne[7] = QStringLiteral("stary identyfikator");
-    PrzelewDoUrzedu(FirmaTestu().Wartosci(), QStringLiteral("PIT-4 za marzec"), QStringLiteral("PIT4"), 2024, 3, d);
+    PrzelewDoUrzedu(FirmaTestu().Wartosci(), QStringLiteral("PIT-4 za marzec"), QStringLiteral("PIT4"), 2024, 3,
+                    QStringLiteral("20.04.2024"), d);
     FirmaTestu().Wartosci() = zapis;
     EXPECT_EQ(CzytajElementPrzelewu(d, 1), QStringLiteral("Urząd Skarbowy Kraków-Podgórze"));
     EXPECT_EQ(CzytajElementPrzelewu(d, 2), QStringLiteral("ul. Wielicka 44  30-552 Kraków"));
@@ -379,7 +381,7 @@ TEST(AnalizaPit, TaxTransferFillsTheTransferRecord)
     EXPECT_EQ(CzytajElementPrzelewu(d, 7), QString());
     EXPECT_EQ(CzytajElementPrzelewu(d, 13), QStringLiteral("PIT-4 za marzec"));
     EXPECT_EQ(CzytajElementPrzelewu(d, 15), QString());
-    EXPECT_EQ(CzytajElementPrzelewu(d, 16), DzisTekst);
+    EXPECT_EQ(CzytajElementPrzelewu(d, 16), QStringLiteral("20.04.2024"));
     EXPECT_EQ(CzytajElementPrzelewu(d, 17), QStringLiteral("24M03"));
     EXPECT_EQ(CzytajElementPrzelewu(d, 18), QStringLiteral("PIT4"));
     EXPECT_EQ(CzytajElementPrzelewu(d, 19), QString());

@@ -4,6 +4,7 @@
 #include "../database/PlikiProgramuTest.h"
 #include "declarations/PaczkaZus.h"
 #include "domain/WartosciFirmy.h"
+#include "database/Firma.h"
 #include "framework/core/System.h"
 
 #include <QMap>
@@ -16,7 +17,7 @@ inline void UstawFirmeKedu()
     FirmaTestu().Wartosci().F_REGON = QStringLiteral("012345678");
     FirmaTestu().Wartosci().F_SKROTNAZ = QStringLiteral("Firma Próbna & s-ka");
     FirmaTestu().Wartosci().Z_WYPADKOW = 1.67;
-    DzisTekst = QStringLiteral("10.02.2024");
+    FirmaTestu().Instalacja().UstawDateDokumentow(QStringLiteral("10.02.2024"));
 }
 
 // The KEDU firm and document date for the life of a test fixture; the firm

@@ -39,7 +39,7 @@ namespace {
 class OknoRaportowZus : public FirmaKedu {
 protected:
     TwartosciFirmy zapisFirmy = FirmaTestu().Wartosci();
-    QString zapisDzis = DzisTekst;
+    QString zapisDzis = FirmaTestu().Instalacja().DataDokumentow();
     Tuzytkownik zapisUzytkownika = FirmaTestu().Uzytkownik();
     TustawieniaProgramu zapisUstawien = Ustawienia;
     QTemporaryDir kat;
@@ -75,7 +75,7 @@ protected:
         ZapomnijOdpowiedziTestowe();
         mp.reset();
         FirmaTestu().Wartosci() = zapisFirmy;
-        DzisTekst = zapisDzis;
+        FirmaTestu().Instalacja().UstawDateDokumentow(zapisDzis);
         FirmaTestu().UstawUzytkownika(zapisUzytkownika);
         Ustawienia = zapisUstawien;
         ZapomnijStanUstawien();
@@ -241,7 +241,7 @@ TEST_F(OknoRaportowZus, TheControlsFollowTheFieldsAndExportWritesAValidFile)
     EXPECT_FALSE(mp->Place->KontrolkiWylaczone());
     EXPECT_EQ(mp->PlaceIDWYPLATY->Calkowita(), biezacy);
     EXPECT_EQ(FirmaTestu().Wartosci().Z_EXPORT_KEDU, QString());
-    EXPECT_EQ(DzisTekst, QStringLiteral("12.02.2024")) << "the document date becomes the working date";
+    EXPECT_EQ(FirmaTestu().Instalacja().DataDokumentow(), QStringLiteral("12.02.2024")) << "the document date becomes the working date";
 
     ASSERT_EQ(Pliki(), QStringList{QStringLiteral("20240102FIRMA.xml")});
     QFile f(kat.filePath(QStringLiteral("20240102FIRMA.xml")));

@@ -27,7 +27,7 @@ namespace {
 class OknoZgloszenZus : public FirmaKedu {
 protected:
     TwartosciFirmy zapisFirmy = FirmaTestu().Wartosci();
-    QString zapisDzis = DzisTekst;
+    QString zapisDzis = FirmaTestu().Instalacja().DataDokumentow();
     TustawieniaProgramu zapisUstawien = Ustawienia;
     QTemporaryDir kat;
     TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), FirmaTestu().Uzytkownik()};
@@ -50,7 +50,7 @@ protected:
     {
         HakZgloszeniaZus = nullptr;
         FirmaTestu().Wartosci() = zapisFirmy;
-        DzisTekst = zapisDzis;
+        FirmaTestu().Instalacja().UstawDateDokumentow(zapisDzis);
         Ustawienia = zapisUstawien;
         ZapomnijStanUstawien();
         FirmaKedu::TearDown();

@@ -27,7 +27,7 @@ void PelnaPaczka(TpaczkaZus& x)
 {
     const TrekordKadr k1 = KadryOsoby(QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("44051401458"), 1);
     const TrekordKadr k2 = KadryOsoby(QStringLiteral("Żółć"), QStringLiteral("Łucja"), QStringLiteral("02070803628"), 2);
-    x.Start_Export_Raportow(7, 2024, 1, 1, QStringLiteral("3"));
+    x.Start_Export_Raportow(7, 2024, 1, 1, QStringLiteral("3"), FirmaTestu().Instalacja().DataDokumentow());
     x.DRA_CalyRaport(245, 10, 0, 0);
     x.RCA_PoczatekC();
     x.ZusLadujKadry(k1);
@@ -60,7 +60,7 @@ protected:
 TEST_F(Kedu, WorkedExamples)
 {
     TpaczkaZus x(FirmaTestu().Wartosci());
-    x.Start_Export_Raportow(7, 2024, 3, 2, QStringLiteral("6"));
+    x.Start_Export_Raportow(7, 2024, 3, 2, QStringLiteral("6"), FirmaTestu().Instalacja().DataDokumentow());
     for (int i = 0; i < 4; ++i) {
         x.StartDokZus(TpaczkaZus::ZUSDRA);
         x.StopDokZus(TpaczkaZus::ZUSDRA);
@@ -115,7 +115,7 @@ TEST_F(Kedu, PayerIdentificationOfAFirmAndOfANaturalPerson)
     FirmaTestu().Wartosci().O_IMIE = QStringLiteral("Anna");
     FirmaTestu().Wartosci().O_URODZONY = QStringLiteral("14.05.1944");
     TpaczkaZus x(FirmaTestu().Wartosci());
-    x.Start_Export_Raportow(1, 2024, 1, 1, QStringLiteral("6"));
+    x.Start_Export_Raportow(1, 2024, 1, 1, QStringLiteral("6"), FirmaTestu().Instalacja().DataDokumentow());
     x.StartSekcji(2);
     x.uni_daneIdentPlatnika_t_DIPL();
     x.StopSekcji(2);
@@ -163,7 +163,7 @@ TEST_F(Kedu, RcaOfThe5000PaymentUnderEachTitle)
     };
     for (const Przypadek& c : przypadki) {
         TpaczkaZus x(FirmaTestu().Wartosci());
-        x.Start_Export_Raportow(7, 2024, 1, 1, QStringLiteral("3"));
+        x.Start_Export_Raportow(7, 2024, 1, 1, QStringLiteral("3"), FirmaTestu().Instalacja().DataDokumentow());
         x.RCA_PoczatekC();
         x.ZusLadujKadry(k);
         TrekordPlac p = Placa5000(k);
@@ -184,7 +184,7 @@ TEST_F(Kedu, RcaOfThe5000PaymentUnderEachTitle)
 TEST_F(Kedu, DraCarriesFundsAndLeavesOutBlockEightWithoutBridgingFund)
 {
     TpaczkaZus x(FirmaTestu().Wartosci());
-    x.Start_Export_Raportow(7, 2024, 1, 1, QStringLiteral("3"));
+    x.Start_Export_Raportow(7, 2024, 1, 1, QStringLiteral("3"), FirmaTestu().Instalacja().DataDokumentow());
     x.DRA_CalyRaport(2 * 122.5, 2 * 5.0, 0, 0);
     const QString t = Tekst(x);
     const auto vii = PolaBloku(x.Linie(), QStringLiteral("VII"));
@@ -194,7 +194,7 @@ TEST_F(Kedu, DraCarriesFundsAndLeavesOutBlockEightWithoutBridgingFund)
     EXPECT_EQ(PolaBloku(x.Linie(), QStringLiteral("III"))["p3"], QStringLiteral("1.67"));
 
     TpaczkaZus y(FirmaTestu().Wartosci());
-    y.Start_Export_Raportow(7, 2024, 1, 1, QStringLiteral("3"));
+    y.Start_Export_Raportow(7, 2024, 1, 1, QStringLiteral("3"), FirmaTestu().Instalacja().DataDokumentow());
     y.DRA_CalyRaport(0, 0, 30.5, 1);
     const auto viii = PolaBloku(y.Linie(), QStringLiteral("VIII"));
     EXPECT_EQ(viii["p1"], QStringLiteral("1"));
@@ -207,7 +207,7 @@ TEST_F(Kedu, AnOverWideValueNamesDocumentFieldAndPersonAndWritesNoFile)
 {
     const TrekordKadr k = KadryOsoby(QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("44051401458"), 1);
     TpaczkaZus x(FirmaTestu().Wartosci());
-    x.Start_Export_Raportow(7, 2024, 1, 1, QStringLiteral("3"));
+    x.Start_Export_Raportow(7, 2024, 1, 1, QStringLiteral("3"), FirmaTestu().Instalacja().DataDokumentow());
     x.RCA_PoczatekC();
     x.ZusLadujKadry(k);
     TrekordPlac p = Placa5000(k);
@@ -224,7 +224,7 @@ TEST_F(Kedu, AnOverWideValueNamesDocumentFieldAndPersonAndWritesNoFile)
 TEST_F(Kedu, TheThousandthDocumentOfAFileIsRefused)
 {
     TpaczkaZus x(FirmaTestu().Wartosci());
-    x.Start_Export_Zgloszen(5);
+    x.Start_Export_Zgloszen(5, FirmaTestu().Instalacja().DataDokumentow());
     for (int i = 0; i < 999; ++i) {
         x.StartDokZus(TpaczkaZus::ZUSZUA);
         x.StopDokZus(TpaczkaZus::ZUSZUA);
@@ -250,7 +250,7 @@ TEST_F(Kedu, VersionTableAndHeaderIdentity)
     p.Ubezpiecze[ru_Zdrowo].podstawa = 12345678.9;
     for (const QString& w : {QStringLiteral("5.5"), QStringLiteral("5.4")}) {
         TpaczkaZus x(FirmaTestu().Wartosci(), WersjaKedu(w));
-        x.Start_Export_Raportow(7, 2024, 1, 1, QStringLiteral("3"));
+        x.Start_Export_Raportow(7, 2024, 1, 1, QStringLiteral("3"), FirmaTestu().Instalacja().DataDokumentow());
         x.RCA_PoczatekC();
         x.ZusLadujKadry(k);
         if (w == u"5.5") {

@@ -47,7 +47,7 @@ using Dokument = std::function<void(TpaczkaZus&)>;
 QStringList Zapisz(const Dokument& d, const TrekordKadr& k, const TwersjaKedu& w = WersjaKeduAktualna())
 {
     TpaczkaZus x(FirmaTestu().Wartosci(), w);
-    x.Start_Export_Zgloszen(7);
+    x.Start_Export_Zgloszen(7, FirmaTestu().Instalacja().DataDokumentow());
     x.ZusLadujKadry(k);
     d(x);
     x.StopPaczkiKeduXML();
@@ -58,7 +58,7 @@ QByteArray Plik(const Dokument& d, const TrekordKadr& k, const TwersjaKedu& w)
 {
     QTemporaryDir kat;
     TpaczkaZus x(FirmaTestu().Wartosci(), w);
-    x.Start_Export_Zgloszen(7);
+    x.Start_Export_Zgloszen(7, FirmaTestu().Instalacja().DataDokumentow());
     x.ZusLadujKadry(k);
     d(x);
     x.StopPaczkiKeduXML();
@@ -134,14 +134,14 @@ TEST_F(ZgloszeniaKedu, WorkedExamples)
     } zswa[] = {{0, "10.02.2024", "001", "2024"}, {1500, "10.02.2024", "999", "2024"},
                 {12, "15.06.2005", "012", "2009"}, {999, "01.01.2031", "999", "2031"}};
     for (const auto& z : zswa) {
-        DzisTekst = QString::fromLatin1(z.data);
+        FirmaTestu().Instalacja().UstawDateDokumentow(QString::fromLatin1(z.data));
         const int nr = z.nr;
         const auto i = PolaBloku(Zapisz([nr](TpaczkaZus& x) { x.ZSWA_PracaSzczegWarChar(nr); }, PelnaOsoba()),
                                  QStringLiteral("I"));
         EXPECT_EQ(i["p1.p1"], QString::fromLatin1(z.p1)) << z.nr;
         EXPECT_EQ(i["p1.p2"], QString::fromLatin1(z.p2)) << z.data;
     }
-    DzisTekst = QStringLiteral("10.02.2024");
+    FirmaTestu().Instalacja().UstawDateDokumentow(QStringLiteral("10.02.2024"));
 
     // ZUA: block VII only with a health date.
     TrekordKadr bezZdrow = PelnaOsoba();

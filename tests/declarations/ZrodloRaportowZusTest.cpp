@@ -21,7 +21,7 @@ namespace {
 class RaportyZusFirmy : public FirmaKedu {
 protected:
     TwartosciFirmy zapisFirmy = FirmaTestu().Wartosci();
-    QString zapisDzis = DzisTekst;
+    QString zapisDzis = FirmaTestu().Instalacja().DataDokumentow();
     Tuzytkownik zapisUzytkownika = FirmaTestu().Uzytkownik();
     TustawieniaProgramu zapisUstawien = Ustawienia;
 
@@ -35,7 +35,7 @@ protected:
     void TearDown() override
     {
         FirmaTestu().Wartosci() = zapisFirmy;
-        DzisTekst = zapisDzis;
+        FirmaTestu().Instalacja().UstawDateDokumentow(zapisDzis);
         FirmaTestu().UstawUzytkownika(zapisUzytkownika);
         Ustawienia = zapisUstawien;
         ZapomnijStanUstawien();
@@ -85,7 +85,7 @@ TEST_F(RaportyZusFirmy, ModulyZestawuDajaPlikZgodnyZeSchematem)
     const QString plik = kat.filePath(QStringLiteral("20240101FIRMA.xml"));
     TzusRapXml b(FirmaTestu().Wartosci());
     b.Inicjuj(zrodlo, 7, plik, QStringLiteral("3"), 2024, 1, 1, false, true, false, 0, {});
-    b.EksportRaportow(true, false, false, true);
+    b.EksportRaportow(true, false, false, true, FirmaTestu().Instalacja().DataDokumentow());
     b.Koniec();
     QFile f(plik);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -95,7 +95,7 @@ TEST_F(Budowniczy, MergingByTitleInFirstAppearanceOrderOrSinglePayments)
     for (const bool osobno : {false, true}) {
         TzusRapXml b(FirmaTestu().Wartosci());
         b.Inicjuj(zestaw, 7, plik, QStringLiteral("3"), 2024, 1, 1, osobno, true, false, 0, {});
-        b.EksportRaportow(true, false, false, true);
+        b.EksportRaportow(true, false, false, true, FirmaTestu().Instalacja().DataDokumentow());
         b.Koniec();
         const QStringList l = LiniePliku(plik);
         EXPECT_EQ(Ile(l, QStringLiteral("<III id_bloku=")), osobno ? 4 : 2);
@@ -135,7 +135,7 @@ TEST_F(Budowniczy, FundsOnlyPaymentsAskOnceAndNoLeavesThemAllOut)
     ASSERT_EQ(Skrypt().pokazane.size(), 1u);
     EXPECT_TRUE(Skrypt().pokazane[0].tekst.contains(QStringLiteral("Lista 1/2024")));
     EXPECT_TRUE(Skrypt().pokazane[0].tekst.contains(QStringLiteral("Wypełniono tylko pole / pola funduszy.")));
-    b.EksportRaportow(true, false, false, false);
+    b.EksportRaportow(true, false, false, false, FirmaTestu().Instalacja().DataDokumentow());
     EXPECT_EQ(Skrypt().pokazane.size(), 1u) << "the answer governs the export too";
     EXPECT_EQ(Ile(LiniePliku(plik), QStringLiteral("<III id_bloku=")), 0);
     b.Koniec();
@@ -143,7 +143,7 @@ TEST_F(Budowniczy, FundsOnlyPaymentsAskOnceAndNoLeavesThemAllOut)
     TzusRapXml tak(FirmaTestu().Wartosci());
     tak.Inicjuj(zestaw, 1, plik, QStringLiteral("3"), 2024, 1, 1, true, true, false, 0, {});
     Skrypt().odpowiedzi = {mrTak};
-    tak.EksportRaportow(true, false, false, false);
+    tak.EksportRaportow(true, false, false, false, FirmaTestu().Instalacja().DataDokumentow());
     EXPECT_EQ(Ile(LiniePliku(plik), QStringLiteral("<III id_bloku=")), 2);
     EXPECT_EQ(Skrypt().pokazane.size(), 2u);
 }
@@ -167,7 +167,7 @@ TEST_F(Budowniczy, RpaOfAnotherYearNeedsBasesAndTheTestClearsIt)
     rpa = true;
     c.TestujEksport(rca, rsa, rpa);
     EXPECT_TRUE(rpa);
-    c.EksportRaportow(false, false, true, false);
+    c.EksportRaportow(false, false, true, false, FirmaTestu().Instalacja().DataDokumentow());
     const auto b3 = PolaBloku(LiniePliku(plik), QStringLiteral("B"));
     EXPECT_EQ(b3["p1"], QStringLiteral("2023"));
     EXPECT_EQ(b3["p2"], QStringLiteral("5000.00"));
@@ -196,7 +196,7 @@ TEST_F(Budowniczy, RsaEventsRegisterFirstThenAbsencesAndBridgingFundCountsAPerso
 
     TzusRapXml b(FirmaTestu().Wartosci());
     b.Inicjuj(zestaw, 1, plik, QStringLiteral("3"), 2024, 1, 1, false, true, true, 0, {});
-    b.EksportRaportow(false, true, false, true);
+    b.EksportRaportow(false, true, false, true, FirmaTestu().Instalacja().DataDokumentow());
     const QStringList l = LiniePliku(plik);
     QStringList kody;
     for (int i = 0; i + 1 < l.size(); ++i)
@@ -217,7 +217,7 @@ TEST_F(Budowniczy, AnOverWideAmountStopsTheExportWithoutAFile)
     zestaw.wyplaty = {p};
     TzusRapXml b(FirmaTestu().Wartosci());
     b.Inicjuj(zestaw, 1, plik, QStringLiteral("3"), 2024, 1, 1, true, true, false, 0, {});
-    const QString m = KomunikatBledu([&] { b.EksportRaportow(true, false, false, true); });
+    const QString m = KomunikatBledu([&] { b.EksportRaportow(true, false, false, true, FirmaTestu().Instalacja().DataDokumentow()); });
     EXPECT_TRUE(m.contains(QStringLiteral("RCA blok III B p4"))) << m.toStdString();
     EXPECT_FALSE(QFile::exists(plik));
 }
@@ -289,7 +289,7 @@ TEST_F(Budowniczy, LabourFundOfEachPersonFromTheMonthsSummedBases)
 
     TzusRapXml b(FirmaTestu().Wartosci());
     b.Inicjuj(zestaw, 1, plik, QStringLiteral("3"), 2026, 1, 1, false, true, false, 0, {});
-    b.EksportRaportow(true, false, false, true);
+    b.EksportRaportow(true, false, false, true, FirmaTestu().Instalacja().DataDokumentow());
     b.Koniec();
     const QStringList l = LiniePliku(plik);
     const auto vii = PolaBloku(l, QStringLiteral("VII"));
@@ -394,7 +394,7 @@ TEST_F(Budowniczy, MonthOfFourPersonsGivesTheStoredPackage)
         bool rca = true, rsa = true, rpa = true;
         b.TestujEksport(rca, rsa, rpa);
         EXPECT_TRUE(rca && rsa && rpa);
-        b.EksportRaportow(rca, rsa, rpa, true);
+        b.EksportRaportow(rca, rsa, rpa, true, FirmaTestu().Instalacja().DataDokumentow());
         b.Koniec();
         const QByteArray dane = BajtyPliku(plik);
         const QByteArray wzor = BajtyPliku(QStringLiteral(ZV_DANE_DEKLARACJI "/") + nazwa);

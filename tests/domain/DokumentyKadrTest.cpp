@@ -12,20 +12,16 @@
 namespace {
 
 struct DokumentyKadr : ::testing::Test {
-    QString zapisDaty = DzisTekst;
+    // The document date: the seniority is counted up to it.
+    const QString dataDokumentu = QStringLiteral("30.06.2025");
     TkatalogSkladnikow katalog;
     void SetUp() override
     {
-        DzisTekst = QStringLiteral("30.06.2025");
         TopisSkladnika premia;
         premia.SKsymbol = QStringLiteral("Premi");
         premia.SKnazwa = QStringLiteral("Premia stała");
         premia.SKmetoda = me_KwotaKlw;
         katalog.Opisy = {premia};
-    }
-    void TearDown() override
-    {
-        DzisTekst = zapisDaty;
     }
 
     static TrekordKadr Osoba()
@@ -59,7 +55,7 @@ struct DokumentyKadr : ::testing::Test {
         }
         tresc.append(QLatin1Char('<') + marker + QLatin1Char('>'));
         plain += marker;
-        r.WstawPolaKadr(katalog, {}, tresc, plain);
+        r.WstawPolaKadr(katalog, {}, dataDokumentu, tresc, plain);
         EXPECT_EQ(tresc.size(), 1);
         const QString w = tresc.value(0);
         return w.mid(1, w.size() - 2).trimmed();

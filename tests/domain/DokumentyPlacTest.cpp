@@ -44,6 +44,8 @@ struct DokumentyPlac : UstawieniaPlacTest {
         return r;
     }
 
+    const QString dataDokumentu = QStringLiteral("29.03.2024");
+
     // The template "@pN" filled after the command lines.
     QString Wynik(const TrekordPlac& r, const QStringList& komendy, int nr) const
     {
@@ -53,7 +55,7 @@ struct DokumentyPlac : UstawieniaPlacTest {
         for (const QString& k : komendy)
             tresc.append(k + QStringLiteral("\\par"));
         tresc << QStringLiteral("FUN_LIST_STOP\\par") << QStringLiteral("<@p%1>").arg(nr);
-        WstawPolaPlac(katalog, r, tresc, plain);
+        WstawPolaPlac(katalog, r, dataDokumentu, tresc, plain);
         EXPECT_EQ(tresc.size(), 1);
         return tresc.value(0).mid(1, tresc.value(0).size() - 2).trimmed();
     }
@@ -65,11 +67,13 @@ TEST_F(DokumentyPlac, PolaPlatnosci)
     EXPECT_TRUE(ZawieraPolaPlac(QStringLiteral("Lista @p14")));
 
     TrekordPlac r = Rekord();
-    QStringList tresc{QStringLiteral("A @p14 B @p11 C @p9 D @p168 E @p50 F @p1 I @p5"), QStringLiteral("<@p12>")};
-    WstawPolaPlac(katalog, r, tresc, tresc.join(QString()));
+    QStringList tresc{QStringLiteral("A @p14 B @p11 C @p9 D @p168 E @p50 F @p1 I @p5"), QStringLiteral("<@p12>"),
+                      QStringLiteral("dnia @p299")};
+    WstawPolaPlac(katalog, r, dataDokumentu, tresc, tresc.join(QString()));
     // Field 1 is not a payment field and stays; an amount of 0 leaves blanks.
     EXPECT_EQ(tresc.value(0), QStringLiteral("A 3000,00 B NIE C 21 D 12 E 250,50 F @p1 I L2024_03_P\\'b3ace"));
     EXPECT_EQ(tresc.value(1), QStringLiteral("<    >"));
+    EXPECT_EQ(tresc.value(2), QStringLiteral("dnia 29.03.2024")) << "the document date it was handed";
 }
 
 TEST_F(DokumentyPlac, KomendyLinii)
@@ -142,7 +146,7 @@ TEST_F(DokumentyPlac, ZnacznikiIRtf)
     tresc.prepend(QStringLiteral("FUN_LIST_START\\par"));
     tresc.insert(1, QStringLiteral("501 WART 7\\par"));
     tresc.insert(2, QStringLiteral("FUN_LIST_STOP\\par"));
-    WstawPolaPlac(katalog, r, tresc, plain);
+    WstawPolaPlac(katalog, r, dataDokumentu, tresc, plain);
     ASSERT_EQ(tresc.size(), 1);
     // "@p1" is left in place and not taken for the start of "@p12"; the value
     // with braces is escaped; the block is gone.

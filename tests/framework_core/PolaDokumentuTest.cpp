@@ -79,11 +79,8 @@ TEST(PolaDokumentu, WypelnianieLiniiIData)
     WypelnijPolaDokumentu(S("#"), pola, inne, false);
     EXPECT_EQ(inne, QStringList{S("@p1")});
 
-    const QString stary = DzisTekst;
-    DzisTekst = S("05.03.2026");
     QStringList daty{S("Dnia @data.... r."), S("brak")};
-    WstawDateDokumentu(daty);
-    DzisTekst = stary;
+    WstawDateDokumentu(daty, S("05.03.2026"));
     EXPECT_EQ(daty, (QStringList{S("Dnia 05.03.2026 r."), S("brak")}));
 }
 

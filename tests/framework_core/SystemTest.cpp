@@ -312,7 +312,6 @@ TEST(System, FolderProgramuIWartosciStartowe)
     EXPECT_EQ(PlikProgramu, QStringLiteral("test_framework_core"));
     EXPECT_EQ(ParametryStartu.size(), 3);
     EXPECT_EQ(DzisData, DataZQDate(QDate::currentDate()));
-    EXPECT_EQ(DzisTekst, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     EXPECT_FALSE(ProgramZSieci);
     EXPECT_EQ(KomputerProgramu, NazwaTegoKomputera);
     EXPECT_FALSE(NazwaUzytkownika().isEmpty());

@@ -50,7 +50,7 @@ protected:
     ThakiDokumentowListy zapisDok = HakiDokumentowListy();
     ThakiListDlaKadr zapisList = HakiListDlaKadr();
     TwartosciFirmy zapisFirmy = FirmaTestu().Wartosci();
-    QString zapisDaty = DzisTekst;
+    QString zapisDaty = FirmaTestu().Instalacja().DataDokumentow();
 
     void SetUp() override
     {
@@ -62,7 +62,7 @@ protected:
         CzytajOpisFirmy(FirmaTestu());
         FirmaTestu().Parametry() = DomyslneParametryPlac();
         ZapomnijParametryUmowy();
-        DzisTekst = QStringLiteral("15.03.2026");
+        FirmaTestu().Instalacja().UstawDateDokumentow(QStringLiteral("15.03.2026"));
     }
     void TearDown() override
     {
@@ -74,7 +74,7 @@ protected:
         HakiDokumentowListy() = zapisDok;
         HakiListDlaKadr() = zapisList;
         FirmaTestu().Wartosci() = zapisFirmy;
-        DzisTekst = zapisDaty;
+        FirmaTestu().Instalacja().UstawDateDokumentow(zapisDaty);
         ZapomnijParametryUmowy();
         KadryTestowe::TearDown();
     }

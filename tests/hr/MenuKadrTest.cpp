@@ -134,7 +134,7 @@ Tmenu ZdataDokumentow(Tmenu m)
     for (auto& [tytul, pozycje] : m)
         for (QString& p : pozycje)
             if (p == QStringLiteral("D&ata na dokumentach"))
-                p = QStringLiteral("Data dla dokumentow: ") + DzisTekst;
+                p = QStringLiteral("Data dla dokumentow: ") + FirmaTestu().Instalacja().DataDokumentow();
     return m;
 }
 
@@ -214,7 +214,7 @@ TEST_F(MenuKadr, TheArchiveShowsNoHiddenActionNorAnEmptyMenuOrADoubledLine)
     EXPECT_EQ(m[2].second, (QStringList{"&Tryb zapisu ( tak / nie )", "-", "K&alendarz pracy osoby",
                                         "&Rejestr czasu pracy i absencji", "-", "W&staw z kalkulatora i inne"}));
     EXPECT_EQ(m[5].second, (QStringList{"&Odswież ustawienia w sieci", "-", "&Drukarka ...", "O&pcje druku ...",
-                                        QStringLiteral("Data dla dokumentow: ") + DzisTekst}));
+                                        QStringLiteral("Data dla dokumentow: ") + FirmaTestu().Instalacja().DataDokumentow()}));
     const QStringList pasek = Pasek(*p);
     EXPECT_FALSE(pasek.contains(QStringLiteral("K&opia zapasowa kadr")));
     EXPECT_FALSE(pasek.contains(QStringLiteral("Dokumenty &systemowe")));

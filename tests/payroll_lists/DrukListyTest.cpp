@@ -32,7 +32,6 @@ protected:
     }
     void SetUp() override
     {
-        DzisTekst = QStringLiteral("31.03.2025");
         Ustawienia.FormaDrukuListy = 0;
         parametry.OpcjeWydrukuList[0].LewyMarg = 25;
         parametry.OpcjeWydrukuList[0].PiszDate = true;
@@ -50,7 +49,6 @@ protected:
         ZamknijDrukarke();
         DrukujDoPdf = false;
         DrukarkaPoziomo = false;
-        DzisTekst = zapisDaty;
         Ustawienia.FormaDrukuListy = zapisUkladu;
         ZakresDruku = 1;
         PodsumowanieOsobno = true;
@@ -64,7 +62,7 @@ protected:
     {
         Ustawienia.FormaDrukuListy = t;
         TLisDrukuj run;
-        run.Ustaw(TparamPlace{}, parametry);
+        run.Ustaw(TparamPlace{}, parametry, data);
         run.FrekPlac = R;
         run.BudujPasek();
         return run.Fwiersze.aWiersze;
@@ -93,7 +91,7 @@ protected:
         const QString plik = katalog.filePath(nazwa);
         dialogi.odpowiedzi.push_back(plik);
         bool naEkran = true;
-        DrukujListePlac(zrodlo.Parametry(), parametry, naEkran);
+        DrukujListePlac(zrodlo.Parametry(), parametry, data, naEkran);
         EXPECT_FALSE(naEkran);
         EXPECT_TRUE(QFileInfo::exists(plik));
         // Kept in the build folder for review.
@@ -121,7 +119,8 @@ protected:
 
     QTemporaryDir katalog;
     TskryptDialogowPlikow dialogi;
-    QString zapisDaty = DzisTekst;
+    // The date the list is dated with.
+    const QString data = QStringLiteral("31.03.2025");
     int zapisUkladu = Ustawienia.FormaDrukuListy;
     // The calculation parameters of the list's firm, with the layouts' options.
     TparametryPlac parametry = DomyslneParametryPlac();
@@ -227,7 +226,7 @@ TEST_F(DrukListy, TheSummarySumsEveryPaymentAndItsComponentsPerType)
     zrodlo.katalog.Opisy = {nadg, zwrot, potr};
     TMojRedit ed;
     TLisDrukuj run;
-    run.Ustaw(zrodlo.Parametry(), parametry);
+    run.Ustaw(zrodlo.Parametry(), parametry, data);
     run.DoEdytora(ed);
 
     QStringList linie;
@@ -268,7 +267,7 @@ TEST_F(DrukListy, TheSummarySumsEveryPaymentAndItsComponentsPerType)
     zrodlo.wartosci.I_JEST_PPK = true;
     TMojRedit ed2;
     TLisDrukuj run2;
-    run2.Ustaw(zrodlo.Parametry(), parametry);
+    run2.Ustaw(zrodlo.Parametry(), parametry, data);
     run2.DoEdytora(ed2);
     QStringList ppk;
     for (const TwierszL& l : run2.Fwiersze.aWiersze)
@@ -432,7 +431,7 @@ TEST_F(DrukListy, AFixedHeightMeasuredOnAnImage)
     TzrodloPaskow zrodlo(Wyplaty({"Alfa", "Beta", "Gamma"}));
     TarkuszTestowy ar(254);
     TLisDrukuj run;
-    run.Ustaw(zrodlo.Parametry(), parametry);
+    run.Ustaw(zrodlo.Parametry(), parametry, data);
     run.NaArkusz(ar);
     ar.Koniec();
     ar.Strona(0).save(FolderWydrukow() + QStringLiteral("/staly_pasek.png"));
@@ -500,7 +499,7 @@ TEST_F(DrukListy, ABlockTallerThanAPageContinuesOnTheNextWithoutAnEmptyPage)
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         TarkuszTestowy ar(pdf);
         TLisDrukuj run;
-        run.Ustaw(zrodlo.Parametry(), parametry);
+        run.Ustaw(zrodlo.Parametry(), parametry, data);
         ZakresDruku = 1;
         PodsumowanieOsobno = true;
         run.NaArkusz(ar);
@@ -548,7 +547,7 @@ TEST_F(DrukListy, EachLayoutWritesItsBlocksIntoTheEditorAndACancelKeepsWhatWasWr
         Ustawienia.FormaDrukuListy = t;
         parametry.OpcjeWydrukuList[static_cast<size_t>(t)].UkladLis = QString(66, u'1');
         bool naEkran = false;
-        DrukujListePlac(p, parametry, naEkran);
+        DrukujListePlac(p, parametry, data, naEkran);
         EXPECT_TRUE(naEkran);
         EXPECT_EQ(DrukarkaPoziomo, t == tu_ubogi);
         EXPECT_FALSE(ed.FblokujGlobal);
@@ -585,7 +584,7 @@ TEST_F(DrukListy, EachLayoutWritesItsBlocksIntoTheEditorAndACancelKeepsWhatWasWr
     p.FmaCzekaj = &czekaj;
     QTimer::singleShot(0, [&czekaj] { czekaj.Fanulowano = true; });
     bool naEkran = false;
-    EXPECT_THROW(DrukujListePlac(p, parametry, naEkran), EPrzerwanie);
+    EXPECT_THROW(DrukujListePlac(p, parametry, data, naEkran), EPrzerwanie);
     EXPECT_FALSE(ed.FblokujGlobal);
     EXPECT_FALSE(czekaj.isVisible());
     EXPECT_FALSE(zrodlo.z.KontrolkiWylaczone());
@@ -624,7 +623,7 @@ TEST_F(DrukListy, AFailedRunLeavesNoHalfDocument)
     const QString plik = katalog.filePath(QStringLiteral("blad.pdf"));
     dialogi.odpowiedzi.push_back(plik);
     bool naEkran = true;
-    EXPECT_EQ(KomunikatBledu([&] { DrukujListePlac(zrodlo.Parametry(), parametry, naEkran); }),
+    EXPECT_EQ(KomunikatBledu([&] { DrukujListePlac(zrodlo.Parametry(), parametry, data, naEkran); }),
               QStringLiteral("XUszkodzona wypłata"));
     EXPECT_FALSE(QFileInfo::exists(plik));
     EXPECT_EQ(AktualnaDrukarka, nullptr);

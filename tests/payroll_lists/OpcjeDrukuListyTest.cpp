@@ -2,6 +2,7 @@
 #include "domain/NazwyList.h"
 #include "payroll_lists/OpcjeDrukuListy.h"
 
+#include "../framework_ui/HakiTestowe.h"
 #include "../shell/OkienkaTestowe.h"
 #include "ZestawTestowy.h"
 #include "database/ModulBazy.h"
@@ -42,12 +43,10 @@ protected:
         NaglowekListy.clear();
         TytulPaska.clear();
         ZakresDruku = 1;
-        DzisTekst = QStringLiteral("31.03.2025");
     }
     void TearDown() override
     {
         Ustawienia.FormaDrukuListy = zapisUkladu;
-        DzisTekst = zapisDaty;
         DrukarkaPoziomo = false;
         UstawieniaDrukarki() = zapisDrukarki;
         OstatniaListaDruku.clear();
@@ -60,7 +59,8 @@ protected:
         TekstStempla.clear();
     }
     int zapisUkladu = Ustawienia.FormaDrukuListy;
-    QString zapisDaty = DzisTekst;
+    // The document date the dialog is handed.
+    QString data = QStringLiteral("31.03.2025");
     TustawieniaDrukarki zapisDrukarki = UstawieniaDrukarki();
 };
 
@@ -82,7 +82,7 @@ TEST_F(OpcjeDruku, TheFirstShowingGivesDefaultMarginsAndCancelStoresNothing)
         f->rbZakres3->setChecked(true);
         f->BtnAnuluj->click();
     });
-    EXPECT_FALSE(PokazOpcjeDrukuListy(nullptr, P, FirmaTestu().Uzytkownik(), QStringLiteral("Płace 03/2025")));
+    EXPECT_FALSE(PokazOpcjeDrukuListy(nullptr, P, FirmaTestu().Uzytkownik(), QStringLiteral("Płace 03/2025"), data));
     EXPECT_EQ(glowny, 25);
     EXPECT_EQ(pasek, 5);
     EXPECT_TRUE(poziomo) << "the strip layout turns the paper";
@@ -97,6 +97,7 @@ TEST_F(OpcjeDruku, TheSameListOffersTheTypedHeaderAndTitleAnotherListItsName)
 {
     {
         TLisDruFor f(nullptr, P, FirmaTestu().Uzytkownik(), QStringLiteral("Płace 03/2025"));
+        f.FdataDokumentu = data;
         f.Laduj();
         EXPECT_EQ(f.EdyNaglowek->text(), QStringLiteral("Lista:  \"Płace 03/2025\""));
         EXPECT_TRUE(f.EdyTytPaska->text().isEmpty());
@@ -190,7 +191,7 @@ protected:
     // The calculation parameters of the list's firm.
     TparametryPlac P = DomyslneParametryPlac();
     std::unique_ptr<TModulBazy> modul;
-    QString zapisDaty = DzisTekst;
+    QString data = QStringLiteral("31.03.2025");
     void SetUp() override
     {
         FolderPowloki::SetUp();
@@ -203,7 +204,6 @@ protected:
     void TearDown() override
     {
         Ustawienia.FormaDrukuListy = 0;
-        DzisTekst = zapisDaty;
         DrukarkaPoziomo = false;
         OstatniaListaDruku.clear();
         NaglowekListy.clear();
@@ -231,7 +231,7 @@ TEST_F(OpcjeDrukuZapis, OkStoresTheChoicesAndSavesTheLayoutWithItsSettings)
         f->rbZakres3->setChecked(true);
         f->BtnDrukuj->click();
     });
-    ASSERT_TRUE(PokazOpcjeDrukuListy(nullptr, P, FirmaTestu().Uzytkownik(), QStringLiteral("Płace 03/2025")));
+    ASSERT_TRUE(PokazOpcjeDrukuListy(nullptr, P, FirmaTestu().Uzytkownik(), QStringLiteral("Płace 03/2025"), data));
     EXPECT_EQ(stemple, (QStringList{"Nie umieszczaj stempla pod listą płac", "Stempel pod listą płac"}));
     EXPECT_FALSE(DrukNaEkran);
     EXPECT_EQ(ZakresDruku, 3);
@@ -287,4 +287,37 @@ TEST_F(OpcjeDrukuZapis, TheParametersPageEditsTheOptionListOfTheChosenLayout)
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Czy przywrócić domyślny układ opcji druku ?")));
     HakiCentrali().plansze[tpPlacowa] = fabryka;
     HakiOpcjiWydruku = THakiOpcjiWydruku{};
+}
+
+// The dialog shows the date it is handed and returns the one chosen: typed
+// and confirmed, or picked with the date button even when then cancelled.
+TEST_F(OpcjeDrukuZapis, TheDocumentDateComesInAndTheChosenOneGoesBack)
+{
+    TkalendarzTestowy kalendarz;
+    kalendarz.data = QStringLiteral("02.04.2025");
+    QString pokazana;
+    QTimer::singleShot(0, [&] {
+        auto* f = dynamic_cast<TLisDruFor*>(QApplication::activeModalWidget());
+        if (!f)
+            return;
+        pokazana = f->EdyData->text();
+        f->BtnData->click();
+        f->BtnAnuluj->click();
+    });
+    EXPECT_FALSE(PokazOpcjeDrukuListy(nullptr, P, FirmaTestu().Uzytkownik(), QStringLiteral("Płace 03/2025"), data));
+    EXPECT_EQ(pokazana, QStringLiteral("31.03.2025"));
+    EXPECT_EQ(kalendarz.otrzymany, QStringLiteral("31.03.2025"));
+    EXPECT_EQ(data, QStringLiteral("02.04.2025"));
+
+    QTimer::singleShot(0, [&] {
+        auto* f = dynamic_cast<TLisDruFor*>(QApplication::activeModalWidget());
+        if (!f)
+            return;
+        pokazana = f->EdyData->text();
+        f->EdyData->setText(QStringLiteral("07.04.2025"));
+        f->BtnEkran->click();
+    });
+    EXPECT_TRUE(PokazOpcjeDrukuListy(nullptr, P, FirmaTestu().Uzytkownik(), QStringLiteral("Płace 03/2025"), data));
+    EXPECT_EQ(pokazana, QStringLiteral("02.04.2025"));
+    EXPECT_EQ(data, QStringLiteral("07.04.2025"));
 }

@@ -66,7 +66,7 @@ class AkcjeZestawu : public FirmaZestawow {
 protected:
     std::unique_ptr<TModulBazy> modulBazy;
     std::unique_ptr<TCentrala> centrala;
-    QString dzis = DzisTekst;
+    QString dzis = FirmaTestu().Instalacja().DataDokumentow();
     TdaneInternet internet = DaneInternet;
     TopisySkladnikow opisy = FirmaTestu().Skladniki().Opisy;
     bool komplet = FirmaTestu().Skladniki().Kompletne;
@@ -92,7 +92,7 @@ protected:
         centrala.reset();
         HakUstawieniaDrukarki = nullptr;
         DrukujDoPdf = false;
-        DzisTekst = dzis;
+        FirmaTestu().Instalacja().UstawDateDokumentow(dzis);
         DaneInternet = internet;
         FirmaTestu().Skladniki().Opisy = opisy;
         FirmaTestu().Skladniki().Kompletne = komplet;
@@ -155,11 +155,11 @@ TEST_F(AkcjeZestawu, TheDocumentDatePrinterAndHelpActionsWorkFromTheSetsMenus)
         EXPECT_EQ(kalendarz.wywolan, 1);
         EXPECT_EQ(p->Akcja(QStringLiteral("AkcjaDataDokum"))->text(), QStringLiteral("Data dla dokumentow: 15.03.2026"));
         QStringList dokument{QStringLiteral("Kraków, dnia @data")};
-        WstawDateDokumentu(dokument);
+        WstawDateDokumentu(dokument, FirmaTestu().Instalacja().DataDokumentow());
         EXPECT_EQ(dokument.join(QString()), QStringLiteral("Kraków, dnia 15.03.2026"));
         kalendarz.odpowiedz = false; // cancelled: the date stays
         p->WykonajAkcje(QStringLiteral("AkcjaDataDokum"));
-        EXPECT_EQ(DzisTekst, QStringLiteral("15.03.2026"));
+        EXPECT_EQ(FirmaTestu().Instalacja().DataDokumentow(), QStringLiteral("15.03.2026"));
     }
 
     // A landscape page set-up stays for the board's next printout.

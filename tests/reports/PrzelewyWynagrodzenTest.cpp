@@ -45,7 +45,7 @@ protected:
     std::unique_ptr<TCentrala> centrala;
     QTemporaryDir katalog;
     QStringList dokument, zlecajacy;
-    QString dzis = DzisTekst;
+    QString dzis = FirmaTestu().Instalacja().DataDokumentow();
     int kowalski = 0, nowakP = 0, lis = 0;
     int formularzy = 0;
     std::function<void()> poOdczycie; // each reading of the transfer parameters
@@ -55,7 +55,7 @@ protected:
     {
         FirmaZestawow::SetUp();
         ASSERT_TRUE(katalog.isValid());
-        DzisTekst = QStringLiteral("31.03.2026");
+        FirmaTestu().Instalacja().UstawDateDokumentow(QStringLiteral("31.03.2026"));
         HakDokumentuPrzelewow = [this](bool pisz, QStringList& l) {
             if (!pisz && poOdczycie)
                 poOdczycie();
@@ -94,7 +94,7 @@ protected:
         HakDokumentuPrzelewow = nullptr;
         HakZleceniodawcowPrzelewu = nullptr;
         HakSpisowKadr = zapisSpisow;
-        DzisTekst = dzis;
+        FirmaTestu().Instalacja().UstawDateDokumentow(dzis);
         DrukujDoPdf = false;
         FirmaZestawow::TearDown();
     }
