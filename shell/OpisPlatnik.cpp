@@ -20,6 +20,7 @@
 #include "framework/ui/Straznik.h"
 #include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
+#include "shell/StronyPlanszy.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,25 +41,6 @@
 
 namespace {
 
-enum class Tkontrolka { Tekst, TekstRO, Data, Calkowita, Dziesietna, Znacznik, Uwaga };
-
-struct Tpole {
-    Tkontrolka rodzaj;
-    const char* klucz;    // also the control's name; the note's text for Uwaga
-    const char* etykieta;
-    int dlugosc = 0;
-};
-
-struct Tgrupa {
-    const char* tytul;
-    std::vector<Tpole> pola;
-};
-
-constexpr Tkontrolka T = Tkontrolka::Tekst;
-constexpr Tkontrolka TR = Tkontrolka::TekstRO;
-constexpr Tkontrolka D = Tkontrolka::Data;
-constexpr Tkontrolka C = Tkontrolka::Znacznik;
-
 const QString ListaDokumentow = QStringLiteral(" \n1  dowód osobisty\n2  paszport");
 const QString ListaUprawnien = QStringLiteral(
     " \n11  wpis do ewidencji, na listę lub do rejestru\n31  koncesja\n32  zezwolenie\n34  decyzja\n"
@@ -68,14 +50,14 @@ const QString ListaWojewodztw = QStringLiteral(
     "Podkarpackie\nPodlaskie\nPomorskie\nŚląskie\nŚwiętokrzyskie\nWarmińsko-mazurskie\nWielkopolskie\n"
     "Zachodniopomorskie");
 
-const QString PlakatKataloguPit = QStringLiteral(
+constexpr char PlakatKataloguPit[] =
     "@TW przypadku obsługi kilku firm zaleca się:|@HUstawić katalogi z poziomu planszy edycji PIT - przyciskiem  "
     "\"Opcje eksportu\".| |Każda firma powinna mieć własny katalog eksportu dokumentów PIT, aby pliki "
-    "różnych firm nie zastępowały się nawzajem.| ");
-const QString PlakatKataloguPpk = QStringLiteral(
+    "różnych firm nie zastępowały się nawzajem.| ";
+constexpr char PlakatKataloguPpk[] =
     "@TMożna pozostawić to okienko puste.|@HW takim przypadku jako katalog dla eksportu danych PPK zostanie "
-    "przyjęty katalog wybrany dla eksportu danych ZUS.| ");
-const QString TekstUwagiKatalogu = QStringLiteral("Przed wypełnieniem  przeczytaj  ważną uwagę o tym katalogu");
+    "przyjęty katalog wybrany dla eksportu danych ZUS.| ";
+constexpr char TekstUwagiKatalogu[] = "Przed wypełnieniem  przeczytaj  ważną uwagę o tym katalogu";
 
 const QString NaglowekWykazu = QStringLiteral("KADRY - LISTA WPISÓW  BŁĘDNYCH WYDZIAŁÓW");
 
@@ -94,21 +76,6 @@ bool JestGrupaRadiowa(const QWidget* k)
 }
 
 bool TeSameWydzialy(const QString& a, const QString& b) { return PorownajPL(a.trimmed(), b.trimmed(), true) == 0; }
-
-QLabel* Link(const QString& tekst)
-{
-    return new QLabel(QStringLiteral("<a href=\"#\">") + tekst.toHtmlEscaped() + QStringLiteral("</a>"));
-}
-
-// The address page's fields, keyed by the page's letter.
-std::vector<Tpole> PolaAdresu()
-{
-    return {{T, "_KRAJ", "Kraj:", 25},        {TR, "_WOJEWODZ", "Województwo:", 30}, {T, "_POWIAT", "Powiat:", 30},
-            {T, "_GMINA_DZ", "Gmina dzieln:", 30}, {T, "_KOD", "Kod:", 6},        {T, "_MIASTO", "Miasto:", 30},
-            {T, "_ULICA", "Ulica:", 30},      {T, "_DOM", "Nr domu:", 7},          {T, "_MIESZK", "Mieszk:", 7},
-            {T, "_POCZTA", "Poczta:", 30},    {T, "_SKRYTKA", "Skrytka:", 20},     {T, "_TELEFON", "Telefon:", 20},
-            {T, "_FAX", "Fax:", 20},          {T, "_EMAIL", "E-mail:", 40}};
-}
 
 } // namespace
 
@@ -244,220 +211,263 @@ TOpisPlatnik::TOpisPlatnik(QWidget* wlasciciel, Tfirma& firma, int maska, bool p
     UstawWygladFormy(this);
 }
 
+std::span<const TpoleStrony> TOpisPlatnik::TabelaStron()
+{
+    using R = TrodzajKontrolki;
+    using Y = TtypOkienka;
+    // An edit box row; a check box row; a note row.
+    constexpr auto Ok = [](const char* strona, const char* grupa, const char* pole, const char* etykieta, int dlugosc = 0,
+                           TtypOkienka typ = TtypOkienka::Tekst, const char* przycisk = nullptr,
+                           const char* tekstPrzycisku = nullptr) {
+        TpoleStrony w{strona, grupa, pole, TrodzajKontrolki::Okienko, -1, przycisk, etykieta, tekstPrzycisku};
+        w.typ = typ;
+        w.dlugosc = dlugosc;
+        return w;
+    };
+    constexpr auto Zn = [](const char* strona, const char* grupa, const char* pole, const char* etykieta) {
+        return TpoleStrony{strona, grupa, pole, TrodzajKontrolki::Znacznik, -1, nullptr, etykieta};
+    };
+    constexpr auto Op = [](const char* strona, const char* grupa, const char* tekst) {
+        return TpoleStrony{strona, grupa, nullptr, TrodzajKontrolki::Opis, -1, nullptr, tekst};
+    };
+    // The page captions, in tag order (a page's index is its section).
+    static constexpr char kFirma[] = "   Firma   ";
+    static constexpr char kRejestr[] = "   Rejestr   ";
+    static constexpr char kOsoba[] = "   Osoba   ";
+    static constexpr char kSiedziba[] = "Siedziba";
+    static constexpr char kOsobaAdres[] = "Osoba adres ";
+    static constexpr char kDzialalnosc[] = "Diałalność";
+    static constexpr char kKoresp[] = "Korespondencja";
+    static constexpr char kBanki[] = "   Banki   ";
+    static constexpr char kUrzad[] = "Urząd, biuro";
+    static constexpr char kPpk[] = "PPK  i  ZUS";
+    static constexpr char kEksport[] = "Eksport - Import";
+    static constexpr char kWydzialy[] = "Wydzialy";
+    static constexpr char kUmowy[] = "Numery umów";
+    static constexpr char gId[] = " Dane identyfikacyjne";
+    static constexpr char gBudzet[] = "Jednostka budżetowa";
+    static constexpr char gOsoby[] = " Ważne osoby";
+    static constexpr char gRejestr[] = " Dane organu rejestrowego ";
+    static constexpr char gUpraw[] = "Uprawnienia";
+    static constexpr char gOsoba[] = " Dane płatnika będącego osobą fizyczną ";
+    static constexpr char gBez[] = "";
+    static constexpr char gZamieszk[] = " Adres zamieszkania osoby fizycznej  ";
+    static constexpr char gBanki[] = " Opis banków i rachunków bankowych ";
+    static constexpr char gUrzad[] = " Urząd skarbowy właściwy dla firmy";
+    static constexpr char gBiuro[] = " Biuro rachunkowe prowadzące księgowość firmy";
+    static constexpr char gZus[] = " Dane oddziału ZUS ";
+    static constexpr char gUbezp[] = " Dane o ubezpieczeniach ";
+    static constexpr char gPpk[] = " PPK ";
+    static constexpr char gEksport[] = " Wybierz katalogi dla eksportu danych z  TEJ  FIRMY - Niezbędne dla "
+                                       "prawidłowego działania programu.";
+    static constexpr char gZlecenie[] = "Umowa zlecenie ";
+    static constexpr char gDzielo[] = " Umowa o dzieło ";
+    static constexpr TpoleStrony tabela[] = {
+        Ok(kFirma, gId, "F_NAZFIRMY", "Nazwa firmy:", 100),
+        Ok(kFirma, gId, "F_SKROTNAZ", "Nazwa krótka:", 50),
+        Zn(kFirma, gId, "F_OSOBAFIZ", "Płatnik jest osobą fizyczną"),
+        Ok(kFirma, gId, "F_REGON", "REGON:", 14),
+        Ok(kFirma, gId, "F_NIP", "NIP:", 15),
+        Ok(kFirma, gId, "F_ODKIEDY", "Początek działalności:", 0, Y::Data),
+        Ok(kFirma, gId, "F_NUMER_PKD", "PKD:"),
+        Zn(kFirma, gBudzet, "F_BUDZET", "Jednostka budżetowa"),
+        Zn(kFirma, gBudzet, "F_NOBUDZET", "Jednostka poza budżetowa"),
+        Ok(kFirma, gBudzet, "F_ZALOZYL", "Organ założycielski:", 30),
+        Ok(kFirma, gOsoby, "F_DYREKTOR", "Dyrektor zakładu:", 50),
+        Op(kFirma, gOsoby, "Wypełniający druki  PIT i  ZUS:"),
+        Ok(kFirma, gOsoby, "F_WYPNAZW", "Nazwisko:", 30),
+        Ok(kFirma, gOsoby, "F_WYPIMIE", "Imię:", 15),
+        Ok(kFirma, gOsoby, "F_WYPTELEF", "Telefon:", 20),
+        Ok(kFirma, gOsoby, "F_WYPSTAN", "Stanowisko", 30),
+
+        Zn(kRejestr, gRejestr, "F_REJESTR", "Wpisano do rejestru"),
+        Ok(kRejestr, gRejestr, "F_REJORGAN", "Organ rejestrowy:", 50),
+        Ok(kRejestr, gRejestr, "F_REJNAZWA", "Nazwa rejestru:", 50),
+        Ok(kRejestr, gRejestr, "F_REJDATA", "Data rejestracji:", 0, Y::Data),
+        Ok(kRejestr, gRejestr, "F_REJNUMER", "Numer w rej:", 20),
+        Ok(kRejestr, gUpraw, "F_UPRAWKOD", "Kod uprawnień:", 2, Y::Tekst, "BtnUprawnien"),
+        Ok(kRejestr, gUpraw, "F_UPRORGAN", "Organ wydający:", 50),
+        Ok(kRejestr, gUpraw, "F_UPRNAZWA", "Nazwa uprawn:", 50),
+        Ok(kRejestr, gUpraw, "F_UPRDATA", "Data wydania:", 0, Y::Data),
+        Ok(kRejestr, gUpraw, "F_UPRNUMER", "Nr uprawnienia", 15),
+
+        Ok(kOsoba, gOsoba, "O_NAZWISKO", "Nazwisko:", 100),
+        Ok(kOsoba, gOsoba, "O_IMIE", "Imię:", 15),
+        Ok(kOsoba, gOsoba, "O_IMIE2", "Drugie imię:", 15),
+        Ok(kOsoba, gOsoba, "O_OJCIEC", "Imię ojca:", 15),
+        Ok(kOsoba, gOsoba, "O_MATKA", "Imię matki:", 15),
+        Ok(kOsoba, gOsoba, "O_URODZONY", "Urodzony:", 0, Y::Data),
+        Ok(kOsoba, gOsoba, "O_URODZ_W", "Miejsce urodzenia:", 30),
+        Ok(kOsoba, gOsoba, "O_OBYWATEL", "Obywatelstwo:", 25),
+        Ok(kOsoba, gOsoba, "O_PESEL", "PESEL:", 11),
+        Ok(kOsoba, gOsoba, "O_KODDOKUM", "Kod dokumentu zapasowego:", 1, Y::Staly, "BtnKodDok"),
+        Ok(kOsoba, gOsoba, "O_NUMDOKUM", "Seria dokumentu zapasowego:", 20),
+
+        Ok(kSiedziba, gBez, "S_KRAJ", "Kraj:", 25),
+        Ok(kSiedziba, gBez, "S_WOJEWODZ", "Województwo:", 30, Y::Staly, "WojSiedziba"),
+        Ok(kSiedziba, gBez, "S_POWIAT", "Powiat:", 30),
+        Ok(kSiedziba, gBez, "S_GMINA_DZ", "Gmina dzieln:", 30),
+        Ok(kSiedziba, gBez, "S_KOD", "Kod:", 6),
+        Ok(kSiedziba, gBez, "S_MIASTO", "Miasto:", 30),
+        Ok(kSiedziba, gBez, "S_ULICA", "Ulica:", 30),
+        Ok(kSiedziba, gBez, "S_DOM", "Nr domu:", 7),
+        Ok(kSiedziba, gBez, "S_MIESZK", "Mieszk:", 7),
+        Ok(kSiedziba, gBez, "S_POCZTA", "Poczta:", 30),
+        Ok(kSiedziba, gBez, "S_SKRYTKA", "Skrytka:", 20),
+        Ok(kSiedziba, gBez, "S_TELEFON", "Telefon:", 20),
+        Ok(kSiedziba, gBez, "S_FAX", "Fax:", 20),
+        Ok(kSiedziba, gBez, "S_EMAIL", "E-mail:", 40),
+        Zn(kSiedziba, kNaStronie, "ADRESYINNE", "Adresy siedziby i działalności są różne"),
+        Ok(kOsobaAdres, gZamieszk, "M_KRAJ", "Kraj:", 25),
+        Ok(kOsobaAdres, gZamieszk, "M_WOJEWODZ", "Województwo:", 30, Y::Staly, "WojOsoba"),
+        Ok(kOsobaAdres, gZamieszk, "M_POWIAT", "Powiat:", 30),
+        Ok(kOsobaAdres, gZamieszk, "M_GMINA_DZ", "Gmina dzieln:", 30),
+        Ok(kOsobaAdres, gZamieszk, "M_KOD", "Kod:", 6),
+        Ok(kOsobaAdres, gZamieszk, "M_MIASTO", "Miasto:", 30),
+        Ok(kOsobaAdres, gZamieszk, "M_ULICA", "Ulica:", 30),
+        Ok(kOsobaAdres, gZamieszk, "M_DOM", "Nr domu:", 7),
+        Ok(kOsobaAdres, gZamieszk, "M_MIESZK", "Mieszk:", 7),
+        Ok(kOsobaAdres, gZamieszk, "M_POCZTA", "Poczta:", 30),
+        Ok(kOsobaAdres, gZamieszk, "M_SKRYTKA", "Skrytka:", 20),
+        Ok(kOsobaAdres, gZamieszk, "M_TELEFON", "Telefon:", 20),
+        Ok(kOsobaAdres, gZamieszk, "M_FAX", "Fax:", 20),
+        Ok(kOsobaAdres, gZamieszk, "M_EMAIL", "E-mail:", 40),
+        Ok(kDzialalnosc, gBez, "D_KRAJ", "Kraj:", 25),
+        Ok(kDzialalnosc, gBez, "D_WOJEWODZ", "Województwo:", 30, Y::Staly, "WojDziala"),
+        Ok(kDzialalnosc, gBez, "D_POWIAT", "Powiat:", 30),
+        Ok(kDzialalnosc, gBez, "D_GMINA_DZ", "Gmina dzieln:", 30),
+        Ok(kDzialalnosc, gBez, "D_KOD", "Kod:", 6),
+        Ok(kDzialalnosc, gBez, "D_MIASTO", "Miasto:", 30),
+        Ok(kDzialalnosc, gBez, "D_ULICA", "Ulica:", 30),
+        Ok(kDzialalnosc, gBez, "D_DOM", "Nr domu:", 7),
+        Ok(kDzialalnosc, gBez, "D_MIESZK", "Mieszk:", 7),
+        Ok(kDzialalnosc, gBez, "D_POCZTA", "Poczta:", 30),
+        Ok(kDzialalnosc, gBez, "D_SKRYTKA", "Skrytka:", 20),
+        Ok(kDzialalnosc, gBez, "D_TELEFON", "Telefon:", 20),
+        Ok(kDzialalnosc, gBez, "D_FAX", "Fax:", 20),
+        Ok(kDzialalnosc, gBez, "D_EMAIL", "E-mail:", 40),
+        Ok(kKoresp, gBez, "K_KRAJ", "Kraj:", 25),
+        Ok(kKoresp, gBez, "K_WOJEWODZ", "Województwo:", 30, Y::Staly, "WojKoresp"),
+        Ok(kKoresp, gBez, "K_POWIAT", "Powiat:", 30),
+        Ok(kKoresp, gBez, "K_GMINA_DZ", "Gmina dzieln:", 30),
+        Ok(kKoresp, gBez, "K_KOD", "Kod:", 6),
+        Ok(kKoresp, gBez, "K_MIASTO", "Miasto:", 30),
+        Ok(kKoresp, gBez, "K_ULICA", "Ulica:", 30),
+        Ok(kKoresp, gBez, "K_DOM", "Nr domu:", 7),
+        Ok(kKoresp, gBez, "K_MIESZK", "Mieszk:", 7),
+        Ok(kKoresp, gBez, "K_POCZTA", "Poczta:", 30),
+        Ok(kKoresp, gBez, "K_SKRYTKA", "Skrytka:", 20),
+        Ok(kKoresp, gBez, "K_TELEFON", "Telefon:", 20),
+        Ok(kKoresp, gBez, "K_FAX", "Fax:", 20),
+        Ok(kKoresp, gBez, "K_EMAIL", "E-mail:", 40),
+
+        Ok(kBanki, gBanki, "B_BANK1", "Bank pierwszy:", 40),
+        Ok(kBanki, gBanki, "B_KONTO1", "Rachunek:", 40),
+        Ok(kBanki, gBanki, "B_BANK2", "Bank drugi:", 40),
+        Ok(kBanki, gBanki, "B_KONTO2", "Rachunek:", 40),
+        Ok(kBanki, gBanki, "B_BANK3", "Bank trzeci:", 40),
+        Ok(kBanki, gBanki, "B_KONTO3", "Rachunek:", 40),
+        {kBanki, kNaStronie, "B_NR_BANKU", R::Radia, -1, nullptr, " Pobierać opis  ", nullptr, nullptr, 0, Y::Tekst, 0,
+         "pierwszy\ndrugi\ntrzeci"},
+
+        Ok(kUrzad, gUrzad, "U_SYMBOL", "Urząd:", 6),
+        Ok(kUrzad, gUrzad, "U_NAZWA", "", 50),
+        Ok(kUrzad, gUrzad, "U_KOD", "Kod poczt.:", 6),
+        Ok(kUrzad, gUrzad, "U_MIASTO", "Miasto:", 30),
+        Ok(kUrzad, gUrzad, "U_ULICA", "Ulica:", 30),
+        Ok(kUrzad, gUrzad, "U_DOM", "Nr domu:", 7),
+        Ok(kUrzad, gUrzad, "U_BANK1", "Bank:", 40),
+        Ok(kUrzad, gUrzad, "U_KONTO1", "Konto:", 40),
+        Ok(kUrzad, gBiuro, "R_BIURO", "Nazwa biura:", 30),
+        Ok(kUrzad, gBiuro, "R_BIURONIP", "NIP biura:", 15),
+        Ok(kUrzad, gBiuro, "R_BIUREGON", "REGON biura:", 14),
+
+        Ok(kPpk, gZus, "Z_ODDZIAL", "Oddział:", 20),
+        Ok(kPpk, gZus, "Z_KOD", "Kod:", 6),
+        Ok(kPpk, gZus, "Z_MIASTO", "Miasto:", 30),
+        Ok(kPpk, gZus, "Z_ULICA", "Ulica:", 30),
+        Ok(kPpk, gZus, "Z_DOM", "Nr domu:", 7),
+        Ok(kPpk, gUbezp, "Z_UBEZP_OD", "Obowiązek ubezpiecz. od:", 0, Y::Data),
+        Ok(kPpk, gUbezp, "Z_WYPADKOW", "Ubezpieczenie wypadkowe [%] :", 5, Y::Dziesietna),
+        Zn(kPpk, gPpk, "I_JEST_PPK", "Firma bierze udział w  Pracowniczych Planach Kapitałowych  ( PPK )"),
+        Op(kPpk, gPpk, "Jeśli nie zaznaczono pola, nie można wypełnić pól  PPK  na listach płac"),
+        Ok(kPpk, gPpk, "I_UMOWA_PPK", "Umowa o zarządzanie PPK:"),
+        Ok(kPpk, gPpk, "I_OSOBA_PPK", "Osoba do kontaktów w sprawie PPK:"),
+
+        Ok(kEksport, gEksport, "I_ARCHIW_DOK", "Archiwum dokumentów edytora:", 0, Y::Tekst, "Wybierz_I_ARCHIW_DOK", "Wybierz"),
+        Ok(kEksport, gEksport, "Z_EXPORT_KEDU", "Eksport danych ZUS:", 0, Y::Tekst, "Wybierz_Z_EXPORT_KEDU", "Wybierz"),
+        Ok(kEksport, gEksport, "I_EXPORT_PPK", "Eksport danych PPK:", 0, Y::Tekst, "Wybierz_I_EXPORT_PPK", "Wybierz"),
+        Ok(kEksport, gEksport, "U_EXPORT_PIT", "Eksport dokumentów PIT:", 0, Y::Tekst, "Wybierz_U_EXPORT_PIT", "Wybierz"),
+        {kEksport, gEksport, nullptr, R::Informacja, -1, "Uwaga_I_EXPORT_PPK", TekstUwagiKatalogu, nullptr,
+         PlakatKataloguPpk},
+        {kEksport, gEksport, nullptr, R::Informacja, -1, "Uwaga_U_EXPORT_PIT", TekstUwagiKatalogu, nullptr,
+         PlakatKataloguPit},
+
+        // The departments page is the dialog's own, with the list its field.
+        {kWydzialy, nullptr, nullptr, R::Wlasna},
+
+        Ok(kUmowy, gZlecenie, "N_FORMAT_UZ", "Format numeru:", 30),
+        Ok(kUmowy, gZlecenie, "N_NUMER_UZ", "Ostatni numer:", 6, Y::Calkowita),
+        Ok(kUmowy, gDzielo, "N_FORMAT_UD", "Format numeru:", 30),
+        Ok(kUmowy, gDzielo, "N_NUMER_UD", "Ostatni numer:", 6, Y::Calkowita),
+    };
+    return tabela;
+}
+
 void TOpisPlatnik::BudujStrony()
 {
     Strony = new QTabWidget(this);
     Strony->setObjectName(QStringLiteral("Strony"));
+    const TstronyZbudowane z = BudujStronyPlanszy(Strony, TabelaStron(), TukladStron::Siatki,
+                                                  [this](const TpoleStrony&) { return StronaWydzialow(); });
 
-    // One page from groups of fields; "..." buttons are added by the caller.
-    const auto strona = [](const std::vector<Tgrupa>& grupy) {
-        auto* s = new QWidget;
-        auto* pion = new QVBoxLayout(s);
-        for (const Tgrupa& g : grupy) {
-            auto* ramka = new QGroupBox(QString::fromUtf8(g.tytul), s);
-            auto* siatka = new QGridLayout(ramka);
-            int w = 0;
-            for (const Tpole& p : g.pola) {
-                const QString klucz = QString::fromUtf8(p.klucz);
-                const QString etykieta = QString::fromUtf8(p.etykieta);
-                QWidget* k = nullptr;
-                switch (p.rodzaj) {
-                case Tkontrolka::Znacznik:
-                    k = new QCheckBox(etykieta, ramka);
-                    siatka->addWidget(k, w++, 0, 1, 3);
-                    break;
-                case Tkontrolka::Uwaga: {
-                    auto* l = new QLabel(QString::fromUtf8(p.klucz), ramka);
-                    l->setWordWrap(true);
-                    siatka->addWidget(l, w++, 0, 1, 3);
-                    continue;
-                }
-                default: {
-                    TokienkoBaza* e = nullptr;
-                    if (p.rodzaj == Tkontrolka::Data)
-                        e = new TokienkoData(ramka);
-                    else if (p.rodzaj == Tkontrolka::Calkowita)
-                        e = new TokienkoLong(ramka);
-                    else if (p.rodzaj == Tkontrolka::Dziesietna)
-                        e = new TokienkoFloat(ramka);
-                    else
-                        e = new TokienkoTekst(ramka);
-                    if (p.dlugosc > 0)
-                        e->setMaxLength(p.dlugosc);
-                    if (p.rodzaj == Tkontrolka::TekstRO) {
-                        e->setReadOnly(true);
-                        e->setFocusPolicy(Qt::NoFocus);
-                    }
-                    k = e;
-                    if (!etykieta.isEmpty())
-                        siatka->addWidget(new QLabel(etykieta, ramka), w, 0);
-                    siatka->addWidget(k, w++, 1);
-                }
-                }
-                k->setObjectName(klucz);
-            }
-            siatka->setColumnStretch(1, 1);
-            pion->addWidget(ramka);
-        }
-        pion->addStretch();
-        return s;
-    };
-    const auto przyciskWyboru = [this](const QString& nazwa, const QString& klucz, const QString& linie,
-                                       int dlugoscKodu) {
-        auto* pole = findChild<QWidget*>(klucz);
-        auto* siatka = qobject_cast<QGridLayout*>(pole->parentWidget()->layout());
-        auto* b = new QPushButton(QStringLiteral("..."), pole->parentWidget());
-        b->setObjectName(nazwa);
-        b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 8);
-        int wiersz = 0, kolumna = 0, w = 0, k = 0;
-        siatka->getItemPosition(siatka->indexOf(pole), &wiersz, &kolumna, &w, &k);
-        siatka->addWidget(b, wiersz, 2);
-        DodajWybor(b, klucz, linie, dlugoscKodu);
-    };
+    // The "..." buttons pick a code from their list into their field.
+    static constexpr struct {
+        const char* przycisk;
+        const char* klucz;
+        int lista; // 0 documents, 1 permits, 2 voivodeships
+        int dlugoscKodu;
+    } wybory[] = {{"BtnKodDok", "O_KODDOKUM", 0, 1},         {"BtnUprawnien", "F_UPRAWKOD", 1, 2},
+                  {"WojOsoba", "M_WOJEWODZ", 2, 0},          {"WojSiedziba", "S_WOJEWODZ", 2, 0},
+                  {"WojDziala", "D_WOJEWODZ", 2, 0},         {"WojKoresp", "K_WOJEWODZ", 2, 0}};
+    const QString* listy[] = {&ListaDokumentow, &ListaUprawnien, &ListaWojewodztw};
+    for (const auto& w : wybory)
+        DodajWybor(z.Przyciski.value(QString::fromLatin1(w.przycisk)), QString::fromLatin1(w.klucz), *listy[w.lista],
+                   w.dlugoscKodu);
 
-    // 0
-    Strony->addTab(strona({{" Dane identyfikacyjne",
-                            {{T, "F_NAZFIRMY", "Nazwa firmy:", 100},
-                             {T, "F_SKROTNAZ", "Nazwa krótka:", 50},
-                             {C, "F_OSOBAFIZ", "Płatnik jest osobą fizyczną"},
-                             {T, "F_REGON", "REGON:", 14},
-                             {T, "F_NIP", "NIP:", 15},
-                             {D, "F_ODKIEDY", "Początek działalności:"},
-                             {T, "F_NUMER_PKD", "PKD:"}}},
-                           {"Jednostka budżetowa",
-                            {{C, "F_BUDZET", "Jednostka budżetowa"},
-                             {C, "F_NOBUDZET", "Jednostka poza budżetowa"},
-                             {T, "F_ZALOZYL", "Organ założycielski:", 30}}},
-                           {" Ważne osoby",
-                            {{T, "F_DYREKTOR", "Dyrektor zakładu:", 50},
-                             {Tkontrolka::Uwaga, "Wypełniający druki  PIT i  ZUS:", ""},
-                             {T, "F_WYPNAZW", "Nazwisko:", 30},
-                             {T, "F_WYPIMIE", "Imię:", 15},
-                             {T, "F_WYPTELEF", "Telefon:", 20},
-                             {T, "F_WYPSTAN", "Stanowisko", 30}}}}),
-                   QStringLiteral("   Firma   "));
-    // 1
-    Strony->addTab(strona({{" Dane organu rejestrowego ",
-                            {{C, "F_REJESTR", "Wpisano do rejestru"},
-                             {T, "F_REJORGAN", "Organ rejestrowy:", 50},
-                             {T, "F_REJNAZWA", "Nazwa rejestru:", 50},
-                             {D, "F_REJDATA", "Data rejestracji:"},
-                             {T, "F_REJNUMER", "Numer w rej:", 20}}},
-                           {"Uprawnienia",
-                            {{T, "F_UPRAWKOD", "Kod uprawnień:", 2},
-                             {T, "F_UPRORGAN", "Organ wydający:", 50},
-                             {T, "F_UPRNAZWA", "Nazwa uprawn:", 50},
-                             {D, "F_UPRDATA", "Data wydania:"},
-                             {T, "F_UPRNUMER", "Nr uprawnienia", 15}}}}),
-                   QStringLiteral("   Rejestr   "));
-    // 2
-    Strony->addTab(strona({{" Dane płatnika będącego osobą fizyczną ",
-                            {{T, "O_NAZWISKO", "Nazwisko:", 100},
-                             {T, "O_IMIE", "Imię:", 15},
-                             {T, "O_IMIE2", "Drugie imię:", 15},
-                             {T, "O_OJCIEC", "Imię ojca:", 15},
-                             {T, "O_MATKA", "Imię matki:", 15},
-                             {D, "O_URODZONY", "Urodzony:"},
-                             {T, "O_URODZ_W", "Miejsce urodzenia:", 30},
-                             {T, "O_OBYWATEL", "Obywatelstwo:", 25},
-                             {T, "O_PESEL", "PESEL:", 11},
-                             {TR, "O_KODDOKUM", "Kod dokumentu zapasowego:", 1},
-                             {T, "O_NUMDOKUM", "Seria dokumentu zapasowego:", 20}}}}),
-                   QStringLiteral("   Osoba   "));
-    // 3 .. 6: the addresses
-    QWidget* siedziba = StronaAdresu(QStringLiteral("S"), QString());
-    auto* inne = new QCheckBox(QStringLiteral("Adresy siedziby i działalności są różne"), siedziba);
-    inne->setObjectName(QStringLiteral("ADRESYINNE"));
-    static_cast<QVBoxLayout*>(siedziba->layout())->insertWidget(1, inne);
-    Strony->addTab(siedziba, QStringLiteral("Siedziba"));
-    Strony->addTab(StronaAdresu(QStringLiteral("M"), QStringLiteral(" Adres zamieszkania osoby fizycznej  ")),
-                   QStringLiteral("Osoba adres "));
-    Strony->addTab(StronaAdresu(QStringLiteral("D"), QString()), QStringLiteral("Diałalność"));
-    Strony->addTab(StronaAdresu(QStringLiteral("K"), QString()), QStringLiteral("Korespondencja"));
-    // 7
-    QWidget* banki = strona({{" Opis banków i rachunków bankowych ",
-                              {{T, "B_BANK1", "Bank pierwszy:", 40},
-                               {T, "B_KONTO1", "Rachunek:", 40},
-                               {T, "B_BANK2", "Bank drugi:", 40},
-                               {T, "B_KONTO2", "Rachunek:", 40},
-                               {T, "B_BANK3", "Bank trzeci:", 40},
-                               {T, "B_KONTO3", "Rachunek:", 40}}}});
-    auto* nrBanku = new QGroupBox(QStringLiteral(" Pobierać opis  "), banki);
-    nrBanku->setObjectName(QStringLiteral("B_NR_BANKU"));
-    auto* uklBanku = new QVBoxLayout(nrBanku);
-    for (const char* b : {"pierwszy", "drugi", "trzeci"})
-        uklBanku->addWidget(new QRadioButton(QString::fromLatin1(b), nrBanku));
-    static_cast<QVBoxLayout*>(banki->layout())->insertWidget(1, nrBanku);
-    Strony->addTab(banki, QStringLiteral("   Banki   "));
-    // 8
-    Strony->addTab(strona({{" Urząd skarbowy właściwy dla firmy",
-                            {{T, "U_SYMBOL", "Urząd:", 6},
-                             {T, "U_NAZWA", "", 50},
-                             {T, "U_KOD", "Kod poczt.:", 6},
-                             {T, "U_MIASTO", "Miasto:", 30},
-                             {T, "U_ULICA", "Ulica:", 30},
-                             {T, "U_DOM", "Nr domu:", 7},
-                             {T, "U_BANK1", "Bank:", 40},
-                             {T, "U_KONTO1", "Konto:", 40}}},
-                           {" Biuro rachunkowe prowadzące księgowość firmy",
-                            {{T, "R_BIURO", "Nazwa biura:", 30},
-                             {T, "R_BIURONIP", "NIP biura:", 15},
-                             {T, "R_BIUREGON", "REGON biura:", 14}}}}),
-                   QStringLiteral("Urząd, biuro"));
-    // 9
-    Strony->addTab(strona({{" Dane oddziału ZUS ",
-                            {{T, "Z_ODDZIAL", "Oddział:", 20},
-                             {T, "Z_KOD", "Kod:", 6},
-                             {T, "Z_MIASTO", "Miasto:", 30},
-                             {T, "Z_ULICA", "Ulica:", 30},
-                             {T, "Z_DOM", "Nr domu:", 7}}},
-                           {" Dane o ubezpieczeniach ",
-                            {{D, "Z_UBEZP_OD", "Obowiązek ubezpiecz. od:"},
-                             {Tkontrolka::Dziesietna, "Z_WYPADKOW", "Ubezpieczenie wypadkowe [%] :", 5}}},
-                           {" PPK ",
-                            {{C, "I_JEST_PPK",
-                              "Firma bierze udział w  Pracowniczych Planach Kapitałowych  ( PPK )"},
-                             {Tkontrolka::Uwaga,
-                              "Jeśli nie zaznaczono pola, nie można wypełnić pól  PPK  na listach płac", ""},
-                             {T, "I_UMOWA_PPK", "Umowa o zarządzanie PPK:"},
-                             {T, "I_OSOBA_PPK", "Osoba do kontaktów w sprawie PPK:"}}}}),
-                   QStringLiteral("PPK  i  ZUS"));
-    // 10
-    QWidget* eksport = strona({{" Wybierz katalogi dla eksportu danych z  TEJ  FIRMY - Niezbędne dla "
-                                "prawidłowego działania programu.",
-                                {{T, "I_ARCHIW_DOK", "Archiwum dokumentów edytora:"},
-                                 {T, "Z_EXPORT_KEDU", "Eksport danych ZUS:"},
-                                 {T, "I_EXPORT_PPK", "Eksport danych PPK:"},
-                                 {T, "U_EXPORT_PIT", "Eksport dokumentów PIT:"}}}});
     const std::initializer_list<Tkatalog> katalogi{
         {QStringLiteral("I_ARCHIW_DOK"), QStringLiteral("Wybierz katalog, który będzie archiwum dokumentów "
                                                         "tekstu formatowanego \"*.RTF\".")},
         {QStringLiteral("Z_EXPORT_KEDU"), QStringLiteral("Wybierz katalog dla eksportu danych do raportów i zgłoszeń ZUS")},
         {QStringLiteral("I_EXPORT_PPK"), QStringLiteral("Wybierz katalog dla eksportu plików z danymi PPK")},
         {QStringLiteral("U_EXPORT_PIT"), QStringLiteral("Wybierz katalog dla eksportu danych dokumentów PIT")}};
+    // The order Enter and Tab keep: the folder buttons after the folder boxes,
+    // the pick buttons last of the pages, in this order.
+    QWidget* poprzedni = findChild<QWidget*>(QStringLiteral("U_EXPORT_PIT"));
     for (const Tkatalog& k : katalogi) {
-        auto* pole = eksport->findChild<QWidget*>(k.klucz);
-        auto* siatka = qobject_cast<QGridLayout*>(pole->parentWidget()->layout());
-        int wiersz = 0, kolumna = 0, w = 0, s = 0;
-        siatka->getItemPosition(siatka->indexOf(pole), &wiersz, &kolumna, &w, &s);
-        auto* b = new QPushButton(QStringLiteral("Wybierz"), pole->parentWidget());
-        b->setObjectName(QStringLiteral("Wybierz_") + k.klucz);
-        siatka->addWidget(b, wiersz, 2);
-        PolaczStrzezone(b, &QPushButton::clicked, this, [this, k] { WybierzFolder(k); });
+        QWidget* b = z.Przyciski.value(QStringLiteral("Wybierz_") + k.klucz);
+        QWidget::setTabOrder(poprzedni, b);
+        poprzedni = b;
     }
-    auto* ramkaEksportu = eksport->findChild<QGroupBox*>();
-    auto* siatkaEksportu = qobject_cast<QGridLayout*>(ramkaEksportu->layout());
-    for (const auto& [klucz, plakat] : {std::pair{QStringLiteral("I_EXPORT_PPK"), &PlakatKataloguPpk},
-                                        std::pair{QStringLiteral("U_EXPORT_PIT"), &PlakatKataloguPit}}) {
-        QLabel* l = Link(TekstUwagiKatalogu);
-        l->setObjectName(QStringLiteral("Uwaga_") + klucz);
-        siatkaEksportu->addWidget(l, siatkaEksportu->rowCount(), 1, 1, 2);
-        const QString* tekstPlakatu = plakat;
-        PolaczStrzezone(l, &QLabel::linkActivated, this,
-                        [this, l, tekstPlakatu] { PokazPlakat(this, l, *tekstPlakatu, 420, l->width() + 4, 0); });
+    poprzedni = previousInFocusChain();
+    for (const auto& w : wybory) {
+        QWidget* b = z.Przyciski.value(QString::fromLatin1(w.przycisk));
+        QWidget::setTabOrder(poprzedni, b);
+        poprzedni = b;
     }
-    Strony->addTab(eksport, QStringLiteral("Eksport - Import"));
-    // 11
+    for (const Tkatalog& k : katalogi)
+        PolaczStrzezone(z.Przyciski.value(QStringLiteral("Wybierz_") + k.klucz), &QAbstractButton::clicked, this,
+                        [this, k] { WybierzFolder(k); });
+    for (const auto& [l, wiersz] : z.Informacje) {
+        QLabel* link = l;
+        const QString tekstPlakatu = QString::fromUtf8(wiersz->podpowiedz);
+        PolaczStrzezone(link, &QLabel::linkActivated, this,
+                        [this, link, tekstPlakatu] { PokazPlakat(this, link, tekstPlakatu, 420, link->width() + 4, 0); });
+    }
+}
+
+QWidget* TOpisPlatnik::StronaWydzialow()
+{
     auto* wydzialy = new QWidget;
     GrupaWydzialow = new QGroupBox(QStringLiteral("Edycja wydziałów "), wydzialy);
     ListaWydzialow = new QListWidget(GrupaWydzialow);
@@ -480,52 +490,13 @@ void TOpisPlatnik::BudujStrony()
     PolaczStrzezone(BtnDodajWydzial, &QPushButton::clicked, this, [this] { DodajWydzial(); });
     PolaczStrzezone(BtnUsunWydzial, &QPushButton::clicked, this, [this] { UsunWydzial(); });
     PolaczStrzezone(BtnSprawdzWydzialy, &QPushButton::clicked, this, [this] { SprawdzWydzialy(); });
-    Strony->addTab(wydzialy, QStringLiteral("Wydzialy"));
-    // 12
-    Strony->addTab(strona({{"Umowa zlecenie ",
-                            {{T, "N_FORMAT_UZ", "Format numeru:", 30},
-                             {Tkontrolka::Calkowita, "N_NUMER_UZ", "Ostatni numer:", 6}}},
-                           {" Umowa o dzieło ",
-                            {{T, "N_FORMAT_UD", "Format numeru:", 30},
-                             {Tkontrolka::Calkowita, "N_NUMER_UD", "Ostatni numer:", 6}}}}),
-                   QStringLiteral("Numery umów"));
-
-    przyciskWyboru(QStringLiteral("BtnKodDok"), QStringLiteral("O_KODDOKUM"), ListaDokumentow, 1);
-    przyciskWyboru(QStringLiteral("BtnUprawnien"), QStringLiteral("F_UPRAWKOD"), ListaUprawnien, 2);
-    for (const auto& [przycisk, litera] : {std::pair{"WojOsoba", "M"}, std::pair{"WojSiedziba", "S"},
-                                           std::pair{"WojDziala", "D"}, std::pair{"WojKoresp", "K"}})
-        przyciskWyboru(QString::fromLatin1(przycisk), QString::fromLatin1(litera) + QStringLiteral("_WOJEWODZ"),
-                       ListaWojewodztw, 0);
+    return wydzialy;
 }
 
-QWidget* TOpisPlatnik::StronaAdresu(const QString& litera, const QString& tytul)
-{
-    auto* s = new QWidget;
-    auto* pion = new QVBoxLayout(s);
-    auto* ramka = new QGroupBox(tytul, s);
-    auto* siatka = new QGridLayout(ramka);
-    int w = 0;
-    for (const Tpole& p : PolaAdresu()) {
-        auto* e = new TokienkoTekst(ramka);
-        e->setObjectName(litera + QString::fromLatin1(p.klucz));
-        e->setMaxLength(p.dlugosc);
-        if (p.rodzaj == Tkontrolka::TekstRO) {
-            e->setReadOnly(true);
-            e->setFocusPolicy(Qt::NoFocus);
-        }
-        siatka->addWidget(new QLabel(QString::fromUtf8(p.etykieta), ramka), w, 0);
-        siatka->addWidget(e, w++, 1);
-    }
-    siatka->setColumnStretch(1, 1);
-    pion->addWidget(ramka);
-    pion->addStretch();
-    return s;
-}
-
-void TOpisPlatnik::DodajWybor(QWidget* przycisk, const QString& klucz, const QString& linie, int dlugoscKodu)
+void TOpisPlatnik::DodajWybor(QAbstractButton* przycisk, const QString& klucz, const QString& linie, int dlugoscKodu)
 {
     const Twybor w{klucz, linie, dlugoscKodu};
-    PolaczStrzezone(qobject_cast<QPushButton*>(przycisk), &QPushButton::clicked, this,
+    PolaczStrzezone(przycisk, &QAbstractButton::clicked, this,
                     [this, w, przycisk] { Wybierz(w, przycisk); });
 }
 

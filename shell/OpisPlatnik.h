@@ -7,14 +7,17 @@
 #include <QDialog>
 #include <QMap>
 #include <QStringList>
+#include <span>
 #include <vector>
 
+class QAbstractButton;
 class QGroupBox;
 class QListWidget;
 class QPushButton;
 class QTabWidget;
 class TokienkoTekst;
 class TpolaOpisuFirmy;
+struct TpoleStrony;
 class Tfirma;
 
 // Page masks of the HR window's entries.
@@ -41,6 +44,8 @@ class TOpisPlatnik : public QDialog {
 public:
     // maska 0: every page; otherwise the pages whose tag's bit is set.
     TOpisPlatnik(QWidget* wlasciciel, Tfirma& firma, int maska, bool prawoZapisu);
+    // The pages as data, each field row named after the key it edits.
+    static std::span<const TpoleStrony> TabelaStron();
 
     QTabWidget* Strony = nullptr;
     QPushButton* BtnOK = nullptr;
@@ -78,8 +83,8 @@ private:
     };
 
     void BudujStrony();
-    QWidget* StronaAdresu(const QString& litera, const QString& tytul);
-    void DodajWybor(QWidget* przycisk, const QString& klucz, const QString& linie, int dlugoscKodu);
+    QWidget* StronaWydzialow();
+    void DodajWybor(QAbstractButton* przycisk, const QString& klucz, const QString& linie, int dlugoscKodu);
     void Wybierz(const Twybor& w, QWidget* przycisk);
     void WybierzFolder(const Tkatalog& k);
     const std::vector<TrekordKadr>& Kadry();

@@ -2,6 +2,7 @@
 
 #include "database/dostep/Pole.h"
 #include "database/dostep/ZbiorDanych.h"
+#include "framework/ui/OkienkaEdycji.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
@@ -25,24 +27,31 @@ bool Rowne(const char* a, const char* b) { return qstrcmp(a ? a : "", b ? b : ""
 
 class Tbudowniczy {
 public:
-    Tbudowniczy(QTabWidget* strony, TukladStron uklad, const ZbiorDanych& zbior, const TtworcaKontrolki& wlasne)
+    Tbudowniczy(QTabWidget* strony, TukladStron uklad, const ZbiorDanych* zbior, const TtworcaKontrolki& wlasne)
         : Fstrony(strony), Fuklad(uklad), Fzbior(zbior), Fwlasne(wlasne)
     {
     }
 
     void Wiersz(const TpoleStrony& w)
     {
-        if (w.pole)
-            Fzbior.PoleONazwie(Tekst(w.pole)); // raises for a field the dataset does not have
+        if (w.pole && Fzbior)
+            Fzbior->PoleONazwie(Tekst(w.pole)); // raises for a field the dataset does not have
         if (!Fstrona || !Rowne(w.strona, Fbiezaca->strona)) {
             NowaStrona(w);
-            if (w.rodzaj == TrodzajKontrolki::Notatki)
-                return;
+            if (!Fstrona)
+                return; // a page of its own
         } else if (!Rowne(w.grupa, Fbiezaca->grupa)) {
-            Fuklad == TukladStron::Ramki ? NowaRamka(w) : NowaKolumna(w);
+            if (Fuklad == TukladStron::Ramki)
+                NowaRamka(w);
+            else if (Fuklad == TukladStron::Kolumny)
+                NowaKolumna(w);
+            else
+                NowaSiatka(w);
         }
         Fbiezaca = &w;
-        if (Fuklad == TukladStron::Kolumny && Flinia)
+        if (Fuklad == TukladStron::Siatki)
+            KomorkaSiatki(w);
+        else if (Fuklad == TukladStron::Kolumny && Flinia)
             Komorka(w);
         else
             Kontrolka(w);
@@ -55,7 +64,7 @@ private:
     {
         if (w.etykieta)
             return QString::fromUtf8(w.etykieta);
-        return w.pole ? Fzbior.PoleONazwie(Tekst(w.pole))->Etykieta() : QString();
+        return w.pole && Fzbior ? Fzbior->PoleONazwie(Tekst(w.pole))->Etykieta() : QString();
     }
 
     void NowaStrona(const TpoleStrony& w)
@@ -72,6 +81,17 @@ private:
             indeks = Fstrony->addTab(notatki, Tekst(w.strona));
             Fstrona = nullptr;
             Fbiezaca = nullptr;
+        } else if (Fuklad == TukladStron::Siatki && w.rodzaj == TrodzajKontrolki::Wlasna && !w.grupa) {
+            QWidget* k = Wlasna(w);
+            indeks = Fstrony->addTab(k, Tekst(w.strona));
+            Fstrona = nullptr;
+            Fbiezaca = nullptr;
+        } else if (Fuklad == TukladStron::Siatki) {
+            Fstrona = new QWidget;
+            Fpion = new QVBoxLayout(Fstrona);
+            Fpion->addStretch();
+            indeks = Fstrony->addTab(Fstrona, Tekst(w.strona));
+            NowaSiatka(w);
         } else if (Fuklad == TukladStron::Ramki) {
             auto* przewijana = new QScrollArea;
             przewijana->setWidgetResizable(true);
@@ -159,10 +179,135 @@ private:
         }
         kontrolka->setObjectName(Tekst(w.pole));
         // The field's own description names the box under its column caption.
-        const QString opis = Fzbior.PoleONazwie(Tekst(w.pole))->Etykieta();
+        const QString opis = Fzbior ? Fzbior->PoleONazwie(Tekst(w.pole))->Etykieta() : Tekst(w.etykieta);
         kontrolka->setToolTip(opis);
         kontrolka->setAccessibleName(opis);
         Ftabela->addWidget(kontrolka, Fwiersz, k, znacznik ? Qt::AlignHCenter : Qt::Alignment());
+    }
+
+    // A frame of a page of grids; kNaStronie: none, the rows stand on the page.
+    void NowaSiatka(const TpoleStrony& w)
+    {
+        Fsiatka = nullptr;
+        if (Rowne(w.grupa, kNaStronie))
+            return;
+        auto* g = new QGroupBox(Tekst(w.grupa));
+        Fsiatka = new QGridLayout(g);
+        Fsiatka->setColumnStretch(1, 1);
+        Fpion->insertWidget(Fpion->count() - 1, g); // above the page's closing stretch
+        Fwiersz = 0;
+    }
+
+    QWidget* Wlasna(const TpoleStrony& w)
+    {
+        QWidget* k = Fwlasne ? Fwlasne(w) : nullptr;
+        if (!k)
+            return nullptr;
+        if (w.przycisk && k->objectName().isEmpty())
+            k->setObjectName(Tekst(w.przycisk));
+        Wynik.Wlasne.insert(Tekst(w.przycisk), k);
+        return k;
+    }
+
+    // The control of an Okienko, Opis or Radia row.
+    QWidget* Typowana(const TpoleStrony& w)
+    {
+        if (w.rodzaj == TrodzajKontrolki::Opis) {
+            auto* l = new QLabel(Tekst(w.etykieta));
+            l->setWordWrap(true);
+            return l;
+        }
+        if (w.rodzaj == TrodzajKontrolki::Radia) {
+            auto* g = new QGroupBox(Tekst(w.etykieta));
+            g->setObjectName(Tekst(w.pole));
+            auto* pion = new QVBoxLayout(g);
+            for (const QString& o : Tekst(w.opcje).split(u'\n'))
+                pion->addWidget(new QRadioButton(o, g));
+            return g;
+        }
+        TokienkoBaza* e = nullptr;
+        switch (w.typ) {
+        case TtypOkienka::Data: e = new TokienkoData; break;
+        case TtypOkienka::Calkowita: e = new TokienkoLong; break;
+        case TtypOkienka::Dziesietna: e = new TokienkoFloat; break;
+        case TtypOkienka::Tekst:
+        case TtypOkienka::Staly: e = new TokienkoTekst; break;
+        }
+        if (w.dlugosc > 0)
+            e->setMaxLength(w.dlugosc);
+        if (w.typ == TtypOkienka::Staly) {
+            e->setReadOnly(true);
+            e->setFocusPolicy(Qt::NoFocus);
+        }
+        e->setObjectName(Tekst(w.pole));
+        return e;
+    }
+
+    // A push button beside a grid's control; "..." keeps the width of its dots.
+    QPushButton* GuzikObok(const TpoleStrony& w)
+    {
+        auto* b = new QPushButton(w.tekstPrzycisku ? Tekst(w.tekstPrzycisku) : QStringLiteral("..."));
+        b->setObjectName(Tekst(w.przycisk));
+        if (b->text() == QLatin1String("..."))
+            b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 8);
+        if (w.podpowiedz)
+            b->setToolTip(Tekst(w.podpowiedz));
+        Wynik.Przyciski.insert(b->objectName(), b);
+        return b;
+    }
+
+    // A row of a page of grids: label, control and button beside in its frame's
+    // grid; a check box, note or radio frame across it; on the page itself
+    // outside a frame.
+    void KomorkaSiatki(const TpoleStrony& w)
+    {
+        QWidget* k = nullptr;
+        bool wzdluz = true;
+        switch (w.rodzaj) {
+        case TrodzajKontrolki::Znacznik:
+            k = new QCheckBox(EtykietaPola(w));
+            k->setObjectName(Tekst(w.pole));
+            break;
+        case TrodzajKontrolki::Opis:
+        case TrodzajKontrolki::Radia: k = Typowana(w); break;
+        case TrodzajKontrolki::Informacja: {
+            auto* l = new QLabel(QStringLiteral("<a href=\"#\">") + Tekst(w.etykieta).toHtmlEscaped() +
+                                 QStringLiteral("</a>"));
+            l->setObjectName(w.przycisk ? Tekst(w.przycisk) : QStringLiteral("LabInfo%1").arg(++FileInformacji));
+            Wynik.Informacje.append({l, &w});
+            if (Fsiatka) {
+                Fsiatka->addWidget(l, Fwiersz++, 1, 1, 2); // under the controls
+                return;
+            }
+            k = l;
+            break;
+        }
+        case TrodzajKontrolki::Wlasna:
+            k = Wlasna(w);
+            wzdluz = !w.etykieta || !*w.etykieta;
+            break;
+        default:
+            k = Typowana(w);
+            wzdluz = false;
+            break;
+        }
+        if (!k)
+            return;
+        if (!Fsiatka) {
+            Fpion->insertWidget(Fpion->count() - 1, k);
+            return;
+        }
+        if (wzdluz) {
+            Fsiatka->addWidget(k, Fwiersz++, 0, 1, 3);
+            return;
+        }
+        const QString etykieta = EtykietaPola(w);
+        if (!etykieta.isEmpty())
+            Fsiatka->addWidget(new QLabel(etykieta), Fwiersz, 0);
+        Fsiatka->addWidget(k, Fwiersz, 1);
+        if (w.przycisk && w.rodzaj != TrodzajKontrolki::Wlasna)
+            Fsiatka->addWidget(GuzikObok(w), Fwiersz, 2);
+        ++Fwiersz;
     }
 
     QToolButton* PrzyciskObok(const TpoleStrony& w)
@@ -292,6 +437,20 @@ private:
             return;
         }
         case TrodzajKontrolki::Notatki: return; // a page of its own
+        case TrodzajKontrolki::Okienko: {
+            FormaNaStronie();
+            QWidget* e = Typowana(w);
+            if (!w.przycisk) {
+                Fforma->addRow(EtykietaPola(w), e);
+                return;
+            }
+            QToolButton* b = PrzyciskObok(w);
+            Wynik.Przyciski.insert(b->objectName(), b);
+            Obok(EtykietaPola(w), e)->addWidget(b);
+            return;
+        }
+        case TrodzajKontrolki::Opis:
+        case TrodzajKontrolki::Radia: Wiersz(QString(), Typowana(w)); return;
         case TrodzajKontrolki::Przycisk: {
             auto* b = new QToolButton;
             b->setText(Tekst(w.etykieta));
@@ -314,12 +473,9 @@ private:
             return;
         }
         case TrodzajKontrolki::Wlasna: {
-            QWidget* k = Fwlasne ? Fwlasne(w) : nullptr;
+            QWidget* k = Wlasna(w);
             if (!k)
                 return;
-            if (w.przycisk && k->objectName().isEmpty())
-                k->setObjectName(Tekst(w.przycisk));
-            Wynik.Wlasne.insert(Tekst(w.przycisk), k);
             Wiersz(w.etykieta ? QString::fromUtf8(w.etykieta) : QString(), k);
             return;
         }
@@ -328,7 +484,7 @@ private:
 
     QTabWidget* Fstrony;
     TukladStron Fuklad;
-    const ZbiorDanych& Fzbior;
+    const ZbiorDanych* Fzbior;
     const TtworcaKontrolki& Fwlasne;
     const TpoleStrony* Fbiezaca = nullptr;
     QWidget* Fstrona = nullptr;
@@ -336,6 +492,7 @@ private:
     QFormLayout* Fforma = nullptr;
     QFormLayout* Fkolumny[2] = {};
     QGridLayout* Ftabela = nullptr;
+    QGridLayout* Fsiatka = nullptr;
     bool Flinia = false;
     int Fgora = 0;
     int Fwiersz = 0;
@@ -358,7 +515,16 @@ QLabel* EtykietaKontrolki(const QWidget* kontrolka)
 TstronyZbudowane BudujStronyPlanszy(QTabWidget* strony, std::span<const TpoleStrony> tabela, TukladStron uklad,
                                      const ZbiorDanych& zbior, const TtworcaKontrolki& wlasne)
 {
-    Tbudowniczy b(strony, uklad, zbior, wlasne);
+    Tbudowniczy b(strony, uklad, &zbior, wlasne);
+    for (const TpoleStrony& w : tabela)
+        b.Wiersz(w);
+    return std::move(b.Wynik);
+}
+
+TstronyZbudowane BudujStronyPlanszy(QTabWidget* strony, std::span<const TpoleStrony> tabela, TukladStron uklad,
+                                     const TtworcaKontrolki& wlasne)
+{
+    Tbudowniczy b(strony, uklad, nullptr, wlasne);
     for (const TpoleStrony& w : tabela)
         b.Wiersz(w);
     return std::move(b.Wynik);

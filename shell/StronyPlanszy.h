@@ -33,7 +33,22 @@ enum class TrodzajKontrolki {
     Link,       // a flat push button that looks like a link, likewise
     Informacja, // a link label titled with the label, named `przycisk` (or numbered "LabInfoN");
                 // `podpowiedz` is the poster it shows, when the board shows one
-    Wlasna,     // a control the board makes itself, named `przycisk`, holding the field's control when `pole` is given
+    Wlasna,     // a control the board makes itself, named `przycisk`, holding the field's control when `pole` is given;
+                // on a page of grids, a row of group nullptr opening a page is the whole page
+    Okienko,    // a typed edit box of the field (`typ`, at most `dlugosc` characters when given);
+                // with a button, the button beside it
+    Opis,       // a word-wrapped label of the label's text, the whole width of the group
+    Radia,      // a frame titled with the label, named after the field, holding a radio button
+                // for each line of `opcje`; the field's value is the chosen one
+};
+
+// The type of an Okienko row's edit box.
+enum class TtypOkienka {
+    Tekst,
+    Staly,      // a text only ever picked with its button: read-only, never focused
+    Data,
+    Calkowita,
+    Dziesietna,
 };
 
 struct TpoleStrony {
@@ -47,6 +62,9 @@ struct TpoleStrony {
     const char* tekstPrzycisku = nullptr; // the text of the button beside ("..." when not given)
     const char* podpowiedz = nullptr;     // the tip of a button
     int temat = 0;                        // the help topic of the page (its first row says)
+    TtypOkienka typ = TtypOkienka::Tekst; // the edit box of an Okienko row
+    int dlugosc = 0;                      // its length limit (0: none)
+    const char* opcje = nullptr;          // the radio buttons' captions of a Radia row, one a line
 };
 
 // How the groups of a page are laid out.
@@ -60,9 +78,15 @@ enum class TukladStron {
     // its group and each column captioned with the label of the first line's
     // cell; a control of group "" stands across the top of the page.
     Kolumny,
+    // Framed groups one under another, each a grid of label, control and the
+    // button beside; the buttons beside are push buttons. A group "" is a frame
+    // without a caption; a row of group kNaStronie stands on the page itself under
+    // the frames before it. Labels are always given (no dataset).
+    Siatki,
 };
 inline constexpr char kKolumnaLewa[] = "<";
 inline constexpr char kKolumnaPrawa[] = ">";
+inline constexpr char kNaStronie[] = "|";
 
 // What the builder made, for the board to connect and to reach by name.
 struct TstronyZbudowane {
@@ -85,3 +109,7 @@ QLabel* EtykietaKontrolki(const QWidget* kontrolka);
 // field's description in zbior; a field zbior does not have raises.
 TstronyZbudowane BudujStronyPlanszy(QTabWidget* strony, std::span<const TpoleStrony> tabela, TukladStron uklad,
                                      const ZbiorDanych& zbior, const TtworcaKontrolki& wlasne = {});
+// The same for a board without a dataset: every label is given, every field
+// name is taken as it stands.
+TstronyZbudowane BudujStronyPlanszy(QTabWidget* strony, std::span<const TpoleStrony> tabela, TukladStron uklad,
+                                     const TtworcaKontrolki& wlasne = {});

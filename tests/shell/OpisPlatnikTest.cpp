@@ -3,6 +3,7 @@
 #include "../database/FirmaTestowa.h"
 #include "Modalne.h"
 #include "OknaAkcji.h"
+#include "TabeleStron.h"
 #include "ZestawTestowy.h"
 
 #include "database/ModulFirma.h"
@@ -127,6 +128,10 @@ TEST_F(OpisPlatnikTest, EveryKeyGoesIntoItsControlAndComesBackUnchanged)
         }
         EXPECT_EQ(klucze, static_cast<int>(OpisyWartosciFirmy().size()));
         ZrzutOkna(d, "OpisPlatnik.png");
+        for (int i = 0; i < d->Strony->count(); ++i) {
+            d->Strony->setCurrentIndex(i);
+            ZrzutOkna(d, QStringLiteral("OpisPlatnik%1.png").arg(i, 2, 10, QLatin1Char('0')).toLatin1().constData());
+        }
         // What OK stores is what the firm's values and description read back.
         d->BtnOK->click();
         EXPECT_FALSE(d->isVisible());
@@ -145,6 +150,15 @@ TEST_F(OpisPlatnikTest, EveryKeyGoesIntoItsControlAndComesBackUnchanged)
     EXPECT_EQ(FirmaTestu().PolaOpisu().WydajPole(QStringLiteral("F_OSOBAFIZ")), QStringLiteral("0"));
     EXPECT_EQ(FirmaTestu().PolaOpisu().WydajPole(QStringLiteral("F_REJESTR")), QStringLiteral("0"));
     EXPECT_EQ(FirmaTestu().PolaOpisu().WydajPole(QStringLiteral("F_BUDZET")), QStringLiteral("1"));
+}
+
+TEST_F(OpisPlatnikTest, EveryFieldOfThePageTableIsAKeyWithOneControl)
+{
+    TOpisPlatnik d(nullptr, FirmaTestu(), 0, true);
+    const int pola = SprawdzTabeleStron(TOpisPlatnik::TabelaStron(), d,
+                                        [](const QString& k) { return OpisWartosciFirmy(k) != nullptr; });
+    // Every key but the departments, which their own page holds.
+    EXPECT_EQ(pola + 1, static_cast<int>(OpisyWartosciFirmy().size()));
 }
 
 TEST_F(OpisPlatnikTest, EachControlKindExchangesItsOwnForm)

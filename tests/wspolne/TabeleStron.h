@@ -8,6 +8,7 @@
 #include "shell/StronyPlanszy.h"
 
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 inline int SprawdzTabeleStron(std::span<const TpoleStrony> tabela, const ZbiorDanych& zbior,
@@ -29,6 +30,24 @@ inline int SprawdzTabeleStron(std::span<const TpoleStrony> tabela, const ZbiorDa
         EXPECT_FALSE(k.isEmpty()) << "not bound";
         for (const QWidget* x : k)
             EXPECT_EQ(x->objectName(), nazwa);
+    }
+    return pola;
+}
+
+// The same for a board without a dataset: every field row names a key that
+// `znany` knows, and the form holds exactly one control of that name.
+inline int SprawdzTabeleStron(std::span<const TpoleStrony> tabela, const QWidget& forma,
+                              const std::function<bool(const QString&)>& znany)
+{
+    int pola = 0;
+    for (const TpoleStrony& w : tabela) {
+        if (!w.pole)
+            continue;
+        ++pola;
+        const QString nazwa = QString::fromLatin1(w.pole);
+        SCOPED_TRACE(QString::fromUtf8(w.strona).trimmed().toStdString() + ": " + w.pole);
+        EXPECT_TRUE(znany(nazwa)) << "no such key";
+        EXPECT_EQ(forma.findChildren<QWidget*>(nazwa).size(), 1) << "not one control";
     }
     return pola;
 }
