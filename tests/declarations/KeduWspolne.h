@@ -29,14 +29,14 @@ public:
     ~FirmaKeduNaCzas()
     {
         FirmaTestu().Wartosci() = zapisFirmy;
-        DzisTekst = zapisDzis;
+        FirmaTestu().Instalacja().UstawDateDokumentow(zapisDzis);
     }
     FirmaKeduNaCzas(const FirmaKeduNaCzas&) = delete;
     FirmaKeduNaCzas& operator=(const FirmaKeduNaCzas&) = delete;
 
 private:
     TwartosciFirmy zapisFirmy = FirmaTestu().Wartosci();
-    QString zapisDzis = DzisTekst;
+    QString zapisDzis = FirmaTestu().Instalacja().DataDokumentow();
 };
 
 inline TrekordKadr KadryOsoby(const QString& nazwisko, const QString& imie, const QString& pesel, int id)
