@@ -344,7 +344,7 @@ TEST_F(Budowniczy, BenefitBlockOfAnEarlierPersonCarriesItsOwnRecord)
     bool rca = true, rsa = true, rpa = false;
     b.TestujEksport(rca, rsa, rpa);
     ASSERT_TRUE(rca && rsa);
-    b.EksportRaportow(rca, rsa, rpa, false);
+    b.EksportRaportow(rca, rsa, rpa, false, FirmaTestu().Instalacja().DataDokumentow());
     b.Koniec();
     const QString xml = QString::fromUtf8(BajtyPliku(plik));
     const qsizetype od = xml.indexOf(QStringLiteral("<ZUSRSA"));
