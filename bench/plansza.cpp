@@ -1,6 +1,8 @@
 // One field written for every payment of a 10 000-payment list through the
 // record-board base: each row is edited, recalculated by the payments module
-// and stored, the whole walk in one transaction (budget: under 2 s).
+// and stored, the whole walk in one transaction (budget: under 2 s), beside
+// its floor in raw sqlite3 and plain arithmetic.
+#include "MedianaBiegu.h"
 #include "WspolneBench.h"
 
 #include "database/ModulPlace.h"
@@ -21,7 +23,10 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <array>
 #include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -30,6 +35,7 @@ constexpr int kWyplat = 10'000;
 struct Firma {
     QTemporaryDir katalog;
     int idListy = 0;
+    std::vector<TwyplataPodlogi> plaskie; // the floor's rows, in the order of the payments' keys
     Firma()
     {
         FolderProgramu = katalog.path() + QLatin1Char('/');
@@ -51,13 +57,10 @@ struct Firma {
             p->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NROSOBY, NAZWISKO, IMIE) VALUES (") + TtekstSQL::Wartosc(i + 1)
                        + "," + TtekstSQL::Wartosc(QStringLiteral("Nowak%1").arg(i % 997)) + ","
                        + TtekstSQL::Wartosc(QStringLiteral("Imię%1").arg(i % 311)) + ")");
-            TrekordPlac R;
-            R.Czysc();
+            TrekordPlac R = WyplataListyMarca(i, nazwa);
             R.Godnosc.IDosoby = static_cast<int>(p->OstatniKlucz());
-            R.NazwaListy = nazwa;
-            R.TypPlacy = tp_Pensja;
-            R.WarPlacyStaw = 3000 + i % 5000;
-            R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
+            plaskie.push_back(
+                WyplataPodlogi(R, FirmaBench().Parametry(), FirmaBench().Wartosci().JestPPK, static_cast<long long>(i)));
             R.WYLICZ_REKORD(UstawFmwAktual, FirmaBench().Parametry(), FirmaBench().Wartosci().JestPPK);
             DopiszWyplate(*p, idListy, R);
         }
@@ -88,6 +91,96 @@ public:
     void OtworzDane() override { M->OtworzListePlac(idListy, true); }
 };
 
+// The floor of writing one rate to every payment: every payment of the list
+// read by raw sqlite3 (every column), its amounts worked out from its flat row
+// with the new rate by the same rules in plain double arithmetic, and the rate
+// with the amounts written back by key, all in one transaction; the row
+// version raised as the program does. The amounts are left in wyniki.
+void UstawStawkeSurowo(int idListy, double stawka, const std::vector<TwyplataPodlogi>& plaskie,
+                       std::vector<TwynikPodlogi>& wyniki)
+{
+    static const TstalePodlogi stale = StalePodlogi(FirmaBench().Parametry());
+    sqlite3* db = FirmaBench().Baza()->Uchwyt();
+    sqlite3_stmt* czytaj = nullptr;
+    sqlite3_stmt* pisz = nullptr;
+    sqlite3_prepare_v2(db, "SELECT * FROM TBL_WYPLATY WHERE IDLISTY = ? ORDER BY IDWYPLATY", -1, &czytaj, nullptr);
+    sqlite3_prepare_v2(db,
+                       "UPDATE TBL_WYPLATY SET WarPlacyStaw = ?, Wynagrodz = ?, Brutto = ?, UbOsobyERC = ?, "
+                       "UbezpFirmy = ?, WartoscKCh = ?, Przychod = ?, ZalPodatku = ?, DoUrzedu = ?, DoWyplaty = ?, "
+                       "Fsss = ?, WersjaWiersza = WersjaWiersza + 1 WHERE IDWYPLATY = ?",
+                       -1, &pisz, nullptr);
+    int kolId = -1;
+    for (int k = 0, n = sqlite3_column_count(czytaj); k < n; ++k)
+        if (sqlite3_stricmp(sqlite3_column_name(czytaj, k), "IDWYPLATY") == 0)
+            kolId = k;
+    sqlite3_bind_int(czytaj, 1, idListy);
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    wyniki.resize(plaskie.size());
+    size_t nr = 0;
+    long long suma = 0;
+    while (sqlite3_step(czytaj) == SQLITE_ROW) {
+        if (nr >= plaskie.size())
+            PrzerwijPodloge("więcej wypłat niż płaskich wierszy", static_cast<long long>(nr));
+        for (int k = 0, n = sqlite3_column_count(czytaj); k < n; ++k)
+            if (sqlite3_column_type(czytaj, k) == SQLITE_TEXT)
+                suma += sqlite3_column_bytes(czytaj, k);
+        TwyplataPodlogi w = plaskie[nr];
+        w.staw = stawka;
+        const TwynikPodlogi& o = wyniki[nr] = NettoPodlogi(w, stale);
+        const double kwoty[] = {stawka,     o.Wynagrodz,  o.Brutto,   o.UbOsobyERC, o.UbezpFirmy, o.WartoscKCh,
+                                o.Przychod, o.ZalPodatku, o.DoUrzedu, o.DoWyplaty,  o.WarPPKSumPan};
+        int n = 1;
+        for (double k : kwoty)
+            sqlite3_bind_double(pisz, n++, k);
+        sqlite3_bind_int64(pisz, n, sqlite3_column_int64(czytaj, kolId));
+        if (sqlite3_step(pisz) != SQLITE_DONE)
+            PrzerwijPodloge(sqlite3_errmsg(db), static_cast<long long>(nr));
+        sqlite3_reset(pisz);
+        ++nr;
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_finalize(czytaj);
+    sqlite3_finalize(pisz);
+    benchmark::DoNotOptimize(suma);
+}
+
+// The rate and amounts stored for the list's payments, in the order of their keys.
+std::vector<std::array<double, 11>> KwotyListy(int idListy)
+{
+    sqlite3* db = FirmaBench().Baza()->Uchwyt();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT WarPlacyStaw, Wynagrodz, Brutto, UbOsobyERC, UbezpFirmy, WartoscKCh, Przychod, "
+                       "ZalPodatku, DoUrzedu, DoWyplaty, Fsss FROM TBL_WYPLATY WHERE IDLISTY = ? ORDER BY IDWYPLATY",
+                       -1, &st, nullptr);
+    sqlite3_bind_int(st, 1, idListy);
+    std::vector<std::array<double, 11>> kwoty;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        std::array<double, 11> k{};
+        for (int i = 0; i < 11; ++i)
+            k[static_cast<size_t>(i)] = sqlite3_column_double(st, i);
+        kwoty.push_back(k);
+    }
+    sqlite3_finalize(st);
+    return kwoty;
+}
+
+// What the board stored equals, to the grosz, what the floor stored.
+void SprawdzKwotyZPodloga(const std::vector<std::array<double, 11>>& sciezka, const std::vector<std::array<double, 11>>& podloga)
+{
+    if (sciezka.size() != podloga.size() || sciezka.size() != static_cast<size_t>(kWyplat))
+        PrzerwijPodloge("inna liczba wypłat niż w podłodze", static_cast<long long>(sciezka.size()));
+    for (size_t nr = 0; nr < sciezka.size(); ++nr)
+        for (size_t k = 0; k < 11; ++k)
+            if (std::llround(sciezka[nr][k] * 100) != std::llround(podloga[nr][k] * 100)) {
+                std::fprintf(stderr, "Podłoga planszy: wypłata %zu, kolumna %zu: program %.2f, podłoga %.2f\n", nr, k,
+                             sciezka[nr][k], podloga[nr][k]);
+                std::abort();
+            }
+}
+
+// Rounds alternate: the board writes a new rate to every payment, then the
+// floor writes the same rate; what each stored is checked equal.
 void BM_PoleKazdemuNaLiscie(benchmark::State& stan)
 {
     static Firma f;
@@ -105,22 +198,37 @@ void BM_PoleKazdemuNaLiscie(benchmark::State& stan)
     ZbiorDanych* ds = p->exDaneSet;
     TzbiorPolDS pola(*ds);
     double kwota = 4000;
+    TrundyBiegu rundy;
+    std::vector<TwynikPodlogi> wyniki;
     for (auto _ : stan) {
-        TXpole X;
-        X.Pole = TpoleZbioru{&pola, ds->PoleONazwie(QStringLiteral("WarPlacyStaw"))->Indeks()};
-        X.WarPol = kwota;
-        if (p->UstawPoleWszystkim(X) != kWyplat)
-            stan.SkipWithError("nie każdy wiersz zapisany");
-        kwota += 100;
+        for (int runda = 0; runda < 5; ++runda) {
+            TXpole X;
+            X.Pole = TpoleZbioru{&pola, ds->PoleONazwie(QStringLiteral("WarPlacyStaw"))->Indeks()};
+            X.WarPol = kwota;
+            double t0 = CzasWatkuMs();
+            const int ile = p->UstawPoleWszystkim(X);
+            rundy.praca.push_back(CzasWatkuMs() - t0);
+            const std::vector<std::array<double, 11>> programu = KwotyListy(f.idListy);
+            t0 = CzasWatkuMs();
+            UstawStawkeSurowo(f.idListy, kwota, f.plaskie, wyniki);
+            rundy.podloga.push_back(CzasWatkuMs() - t0);
+            if (ile != kWyplat)
+                PrzerwijPodloge("nie każdy wiersz zapisany przez planszę", ile);
+            SprawdzKwotyZPodloga(programu, KwotyListy(f.idListy));
+            // The board reads the rows the floor wrote before its next round.
+            p->exDaneSet->Odswiez();
+            kwota += 100;
+        }
     }
-    if (FirmaBench().Baza()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_WYPLATY WHERE WarPlacyStaw <> ")
-                                 + TtekstSQL::Wartosc(kwota - 100))
-            .toInt() != 0)
-        stan.SkipWithError("wiersz niezapisany");
+    rundy.Raportuj(stan);
+    stan.counters["wyplat"] = kWyplat;
+    std::printf("pole każdemu: %.1f ms, podłoga %.1f ms, krotność %.2f (%d wypłat, 11 kwot, %.0f rund)\n",
+                stan.counters["praca_cpu_ms"].value, stan.counters["podloga_cpu_ms"].value,
+                stan.counters["krotnosc_cpu"].value, kWyplat, stan.counters["rund"].value);
     p->ERR_KREOWANIA = true; // closes without asking
     delete p;
 }
-BENCHMARK(BM_PoleKazdemuNaLiscie)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_PoleKazdemuNaLiscie)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
