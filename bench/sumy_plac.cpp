@@ -2,6 +2,7 @@
 // list of 10 000 payments, each read with its person's HR record, and a
 // package of register stacks for 1 000 persons, on a firm database made from
 // the template.
+#include "SumaPlaska.h"
 #include "WspolneBench.h"
 
 #include "../tests/database/ZrodloWyplatTestowe.h"
@@ -13,10 +14,13 @@
 #include "database/WierszWyplaty.h"
 #include "domain/NazwyList.h"
 #include "domain/ParametryPlac.h"
+#include "domain/TypyPlacy.h"
 #include "framework/core/Daty.h"
 #include "framework/core/Zaokraglanie.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <cstdio>
 
 namespace {
 
@@ -78,6 +82,173 @@ Firma& F()
     return firma;
 }
 
+// The floor of a global sum: the same statement stepped by raw sqlite3, each
+// summed column of each row read into its flat field (by the rule of its
+// field, in the order of the field descriptions), the component slots judged
+// empty from their bytes, the payment tested as the path tests it (pay type,
+// lump-sum tax by the person's residence) and added into a flat sum.
+struct TpodlogaSumy {
+    struct Tpole {
+        int grupa; // 0 dodaj, 1 zeruj, 2 lub, 3..7 int rules, 8..11 text rules
+        size_t nr;
+        int kol;
+    };
+    std::vector<Tpole> pola;
+    std::vector<int> skladniki;
+    int kTyp = -1, kRycz = -1, kPrzych = -1, kKodUlgi = -1, kPrzUlgi = -1, kInnyZus = -1, kRodzPPK = -1,
+        kWartPPK = -1, kImpFir = -1, kSumFir = -1, kOsoba = -1, kDoWypl = -1, kPrzelew = -1, kFormat = -1;
+    size_t nrGotowki = 0; // the cash part, not stored: the net pay less the transfer
+    TplaskiRekordSumy pusta, wzor; // the empty sum; a row before its columns are read
+    QHash<int, bool> nierezydent; // the persons' HR rows, read once as the path opens them once
+
+    static int Kolumna(sqlite3_stmt* st, const QString& nazwa)
+    {
+        if (nazwa.isEmpty())
+            return -1;
+        const QByteArray n = nazwa.toUtf8();
+        for (int k = 0, ile = sqlite3_column_count(st); k < ile; ++k)
+            if (sqlite3_stricmp(sqlite3_column_name(st, k), n.constData()) == 0)
+                return k;
+        return -1;
+    }
+
+    void Przygotuj(sqlite3_stmt* st)
+    {
+        TrekordPlac pusty;
+        pusty.Czysc();
+        pusta = wzor = Splaszcz(pusty);
+        size_t n[12] = {};
+        const auto kol = [&](const QString& pole) {
+            for (const TopisPolaPlac& o : OpisyPolPlac())
+                if (o.pole == pole)
+                    return Kolumna(st, o.kolumna);
+            return -1;
+        };
+        for (const TopisPolaPlac& o : OpisyPolPlac()) {
+            if (o.suma == TsumaPola::Bez)
+                continue;
+            int g = -1;
+            if (std::get_if<double& (*)(TrekordPlac&)>(&o.dostep))
+                g = o.suma == TsumaPola::Dodaj ? 0 : 1;
+            else if (std::get_if<bool& (*)(TrekordPlac&)>(&o.dostep))
+                g = 2;
+            else if (std::get_if<int& (*)(TrekordPlac&)>(&o.dostep))
+                g = o.suma == TsumaPola::Dodaj ? 3 : o.suma == TsumaPola::Dodatni ? 4 : o.suma == TsumaPola::Jeden ? 5
+                    : o.suma == TsumaPola::Zeruj                                  ? 6
+                                                                                  : 7;
+            else
+                g = o.suma == TsumaPola::Niepusty ? 8 : o.suma == TsumaPola::Przyjmij ? 9 : o.suma == TsumaPola::Tytul ? 10 : 11;
+            if (o.pole == QLatin1String("GotowkaGP"))
+                nrGotowki = n[g];
+            else if (o.kolumna.isEmpty() && g == 0)
+                // Never stored: the cleared record's zero, or the old format's
+                // figure, which this floor does not take (checked per row).
+                if (o.pole != QLatin1String("RstarePP.RealnyPrzUKS") && !o.pole.startsWith(QLatin1String("Ubezpiecze[")))
+                    PrzerwijPodloge("kwota sumy bez kolumny", static_cast<long long>(n[g]));
+            // The slot counts a read of every part sets.
+            if (o.pole == QLatin1String("ileSkladn"))
+                wzor.iDodaj[n[g]] = TskladnikiListy::Rozmiar;
+            else if (o.pole == QLatin1String("ileAbsenc"))
+                wzor.iDodaj[n[g]] = TswiadczeListy::Ile;
+            else if (o.kolumna.isEmpty() && g > 1) // a zeroed amount sums to zero whatever it reads
+                PrzerwijPodloge("pole sumy bez kolumny", g);
+            pola.push_back(Tpole{g, n[g]++, Kolumna(st, o.kolumna)});
+        }
+        for (int i = 1; i <= 14; ++i)
+            skladniki.push_back(Kolumna(st, QStringLiteral("Skladnik%1").arg(i)));
+        kTyp = kol(QStringLiteral("TypPlacy"));
+        kRycz = kol(QStringLiteral("DoRyczaltu"));
+        kPrzych = kol(QStringLiteral("Przychod"));
+        kKodUlgi = kol(QStringLiteral("RodzUlgiIn"));
+        kPrzUlgi = kol(QStringLiteral("PrzychUInna"));
+        kInnyZus = kol(QStringLiteral("InnyKodZus"));
+        kRodzPPK = kol(QStringLiteral("RodzPPK"));
+        kWartPPK = kol(QStringLiteral("WartPPK"));
+        kImpFir = kol(QStringLiteral("PPKimportFir"));
+        kSumFir = kol(QStringLiteral("WarPPKSumFir"));
+        kOsoba = Kolumna(st, QStringLiteral("IDOSOBY"));
+        kDoWypl = kol(QStringLiteral("DoWyplaty"));
+        kPrzelew = kol(QStringLiteral("PrzelewGP"));
+        kFormat = kol(QStringLiteral("NformatWyp"));
+        for (int k : {kFormat, kDoWypl, kPrzelew, kTyp, kRycz, kPrzych, kKodUlgi, kPrzUlgi, kInnyZus, kRodzPPK, kWartPPK, kImpFir, kSumFir, kOsoba})
+            if (k < 0)
+                PrzerwijPodloge("kolumna testu lub sumy bez podłogi", k);
+        for (int k : skladniki)
+            if (k < 0)
+                PrzerwijPodloge("kolumna składnika bez podłogi", k);
+    }
+
+    void Wczytaj(TplaskiRekordSumy& w, sqlite3_stmt* st) const
+    {
+        for (const Tpole& p : pola) {
+            if (p.kol < 0)
+                continue;
+            const int k = p.kol;
+            switch (p.grupa) {
+            case 0: w.dodaj[p.nr] = sqlite3_column_double(st, k); break;
+            case 1: w.zeruj[p.nr] = sqlite3_column_double(st, k); break;
+            case 2: w.lub[p.nr] = sqlite3_column_int(st, k) != 0 ? 1 : 0; break;
+            case 3: w.iDodaj[p.nr] = sqlite3_column_int(st, k); break;
+            case 4: w.iDodatni[p.nr] = sqlite3_column_int(st, k); break;
+            case 5: w.iJeden[p.nr] = sqlite3_column_int(st, k); break;
+            case 6: w.iZeruj[p.nr] = sqlite3_column_int(st, k); break;
+            case 7: w.iPrzyjmij[p.nr] = sqlite3_column_int(st, k); break;
+            default: {
+                const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, k));
+                const QString s = t ? QString::fromUtf8(t, sqlite3_column_bytes(st, k)) : QString();
+                (p.grupa == 8 ? w.sNiepusty : p.grupa == 9 ? w.sPrzyjmij : p.grupa == 10 ? w.sTytul : w.sZeruj)[p.nr] = s;
+            }
+            }
+        }
+    }
+
+    TplaskiRekordSumy Sumuj(sqlite3* db, const QByteArray& sql, const QList<QVariant>& wartosci,
+                            const TparametryPlac& par) const
+    {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
+            PrzerwijPodloge("zapytanie wypłat", 0);
+        for (int i = 0; i < wartosci.size(); ++i)
+            sqlite3_bind_int64(st, i + 1, wartosci[i].toLongLong());
+        TplaskiRekordSumy suma = pusta, w = wzor;
+        long long nr = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            ++nr;
+            for (int k : skladniki) {
+                const char* b = reinterpret_cast<const char*>(sqlite3_column_blob(st, k));
+                const int n = sqlite3_column_bytes(st, k);
+                for (int j = 1; b && j < std::min(n, 6); ++j)
+                    if (b[j] != ' ')
+                        PrzerwijPodloge("składnik niepusty bez podłogi", nr);
+            }
+            if (sqlite3_column_int(st, kFormat) < FormatWypDrugi)
+                PrzerwijPodloge("wypłata w starym formacie bez podłogi", nr);
+            const char* zt = reinterpret_cast<const char*>(sqlite3_column_text(st, kTyp));
+            const int nt = sqlite3_column_bytes(st, kTyp);
+            char16_t z = nt == 1 && zt ? static_cast<unsigned char>(zt[0]) : u' ';
+            const TtypPlacy typ = nt == 1 ? TypPlacyZeZnaku(QStringView(&z, 1))
+                                          : TypPlacyZeZnaku(zt ? QString::fromUtf8(zt, nt) : QString());
+            benchmark::DoNotOptimize(TypPlacyInnaWyplata(typ)); // the section test of a global sum takes every type
+            if (sqlite3_column_int(st, kRycz) != 0) {
+                const auto it = nierezydent.constFind(sqlite3_column_int(st, kOsoba));
+                if (NumerRyczaltuTypu(typ, it != nierezydent.constEnd() && *it, sqlite3_column_double(st, kPrzych), par) != 0)
+                    continue;
+            }
+            Wczytaj(w, st);
+            w.dodaj[nrGotowki] = sqlite3_column_double(st, kDoWypl) - sqlite3_column_double(st, kPrzelew);
+            w.kodUlgi = sqlite3_column_int(st, kKodUlgi);
+            w.przychUInna = sqlite3_column_double(st, kPrzUlgi);
+            w.innyKodZus = sqlite3_column_int(st, kInnyZus) != 0;
+            const double imp = sqlite3_column_double(st, kImpFir);
+            const bool ppk = sqlite3_column_int(st, kRodzPPK) == 1 || sqlite3_column_double(st, kWartPPK) > 0;
+            w.ppkFirmy = !ppk ? 0 : imp > 0 ? imp : imp == 0 ? sqlite3_column_double(st, kSumFir) : 0;
+            DosumujPlasko(suma, w);
+        }
+        sqlite3_finalize(st);
+        return suma;
+    }
+};
+
 void BM_SumyGlobal(benchmark::State& stan)
 {
     Firma& f = F();
@@ -90,15 +261,47 @@ void BM_SumyGlobal(benchmark::State& stan)
     p.Place = zrodlo.ZbiorWyplat();
     p.MK = &mk;
     p.Kadry = mk.Kadry;
+    const TtekstSQL zapytanie = ZapytanieWyplatListy(f.idListy);
+    for (const QVariant& v : zapytanie.Wartosci())
+        if (v.typeId() != QMetaType::Int && v.typeId() != QMetaType::LongLong)
+            PrzerwijPodloge("zapytanie z wartością inną niż liczba", 0);
+    const QByteArray sql = zapytanie.Tekst().toUtf8();
+    sqlite3* db = FirmaBench().Baza()->Uchwyt();
+    TpodlogaSumy podloga;
+    {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+        podloga.Przygotuj(st);
+        sqlite3_finalize(st);
+        sqlite3_prepare_v2(db, "SELECT IDOSOBY, Xznk1 FROM TBL_KADRY", -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            podloga.nierezydent.insert(sqlite3_column_int(st, 0), sqlite3_column_int(st, 1) != 0);
+        sqlite3_finalize(st);
+    }
+    const TparametryPlac& par = zrodlo.ParametryObliczen();
+    TrundyNaprzemienne rundy;
     for (auto _ : stan) {
-        TFunkcjePlacowe fp;
-        fp.PrzypiszParametry(p);
-        const TrekordPlac sum = fp.SumyGlobal();
+        TrekordPlac sum;
+        TplaskiRekordSumy plaska;
+        rundy.Mierz(
+            5,
+            [&] {
+                TFunkcjePlacowe fp;
+                fp.PrzypiszParametry(p);
+                sum = fp.SumyGlobal();
+            },
+            [&] { plaska = podloga.Sumuj(db, sql, zapytanie.Wartosci(), par); });
         if (ZaokraglijDoCalk(sum.DoWyplaty * 100) != ZaokraglijDoCalk(f.netto * 100) * kOsob)
             stan.SkipWithError("niepełna suma");
+        SprawdzSume(SumaSciezki(sum), plaska);
     }
+    rundy.Raportuj(stan);
+    stan.counters["wyplat"] = kOsob;
+    const double s = stan.counters["sciezka_cpu_ms"], fl = stan.counters["podloga_cpu_ms"];
+    std::printf("suma globalna: %.1f ms, podłoga %.1f ms, krotność %.2f (%d wypłat, %zu pól sumy, %zu rund)\n", s, fl,
+                fl > 0 ? s / fl : 0, kOsob, podloga.pola.size(), static_cast<size_t>(stan.counters["rundy"]));
 }
-BENCHMARK(BM_SumyGlobal)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_SumyGlobal)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_PaczkaStosow(benchmark::State& stan)
 {
