@@ -381,6 +381,14 @@ TmojeGrid::TmojeGrid(QWidget* rodzic) : QTableView(rodzic), Fmodel(new TmodelZro
 
 TmojeGrid::~TmojeGrid()
 {
+    // The held-input filter sits on the top-level window, which may outlive
+    // this grid or be closed by the grid's own base destructor: it goes first.
+    if (FfiltrWejscia) {
+        if (FoknoWstrzymane)
+            FoknoWstrzymane->removeEventFilter(FfiltrWejscia);
+        delete FfiltrWejscia;
+        FfiltrWejscia = nullptr;
+    }
     if (Fzrodlo && Fsluchacz)
         Fzrodlo->UsunSluchaczaZrodla(Fsluchacz);
 }
