@@ -338,12 +338,14 @@ inline TrekordPlac WyplataListyMarca(int i, const QString& nazwaListy)
 // The floor of a recalculation: every payment of the list read by raw
 // sqlite3 (every column, as the program reads the row), its amounts worked
 // out by the same rules in plain double arithmetic (PodlogaNetto.h) from its
-// flat row (plaskie, in the order of the payments' keys; the rate is taken
-// from the stored row) and written back by key, all in one transaction. It
-// raises the row version as the program does, so the payments' trigger runs
-// no second update. The amounts are left in wyniki, for the benchmark to
-// check against the program's.
-inline void PrzeliczSurowo(int idListy, const std::vector<TwyplataPodlogi>& plaskie, std::vector<TwynikPodlogi>& wyniki)
+// flat row (plaskie, in the order of the payments' keys) and written back by
+// key, all in one transaction. The rate is the stored row's, or, when stawka
+// is given, that new rate, written back with the amounts. It raises the row
+// version as the program does, so the payments' trigger runs no second
+// update. The amounts are left in wyniki, for the benchmark to check against
+// the program's.
+inline void PrzeliczSurowo(int idListy, const std::vector<TwyplataPodlogi>& plaskie, std::vector<TwynikPodlogi>& wyniki,
+                           const double* stawka = nullptr)
 {
     static const TstalePodlogi stale = StalePodlogi(FirmaBench().Parametry());
     sqlite3* db = FirmaBench().Baza()->Uchwyt();
@@ -351,9 +353,12 @@ inline void PrzeliczSurowo(int idListy, const std::vector<TwyplataPodlogi>& plas
     sqlite3_stmt* pisz = nullptr;
     sqlite3_prepare_v2(db, "SELECT * FROM TBL_WYPLATY WHERE IDLISTY = ? ORDER BY IDWYPLATY", -1, &czytaj, nullptr);
     sqlite3_prepare_v2(db,
-                       "UPDATE TBL_WYPLATY SET Wynagrodz = ?, Brutto = ?, UbOsobyERC = ?, UbezpFirmy = ?, WartoscKCh = ?, "
-                       "Przychod = ?, ZalPodatku = ?, DoUrzedu = ?, DoWyplaty = ?, Fsss = ?, "
-                       "WersjaWiersza = WersjaWiersza + 1 WHERE IDWYPLATY = ?",
+                       stawka ? "UPDATE TBL_WYPLATY SET WarPlacyStaw = ?, Wynagrodz = ?, Brutto = ?, UbOsobyERC = ?, "
+                                "UbezpFirmy = ?, WartoscKCh = ?, Przychod = ?, ZalPodatku = ?, DoUrzedu = ?, "
+                                "DoWyplaty = ?, Fsss = ?, WersjaWiersza = WersjaWiersza + 1 WHERE IDWYPLATY = ?"
+                              : "UPDATE TBL_WYPLATY SET Wynagrodz = ?, Brutto = ?, UbOsobyERC = ?, UbezpFirmy = ?, "
+                                "WartoscKCh = ?, Przychod = ?, ZalPodatku = ?, DoUrzedu = ?, DoWyplaty = ?, Fsss = ?, "
+                                "WersjaWiersza = WersjaWiersza + 1 WHERE IDWYPLATY = ?",
                        -1, &pisz, nullptr);
     int kolId = -1, kolStawki = -1;
     for (int k = 0, n = sqlite3_column_count(czytaj); k < n; ++k) {
@@ -375,15 +380,18 @@ inline void PrzeliczSurowo(int idListy, const std::vector<TwyplataPodlogi>& plas
             if (sqlite3_column_type(czytaj, k) == SQLITE_TEXT)
                 suma += sqlite3_column_bytes(czytaj, k);
         TwyplataPodlogi w = plaskie[nr];
-        w.staw = sqlite3_column_double(czytaj, kolStawki);
+        w.staw = stawka ? *stawka : sqlite3_column_double(czytaj, kolStawki);
         const TwynikPodlogi& o = wyniki[nr] = NettoPodlogi(w, stale);
         const double kwoty[] = {o.Wynagrodz, o.Brutto,     o.UbOsobyERC, o.UbezpFirmy, o.WartoscKCh,
                                 o.Przychod,  o.ZalPodatku, o.DoUrzedu,   o.DoWyplaty,  o.WarPPKSumPan};
         int n = 1;
+        if (stawka)
+            sqlite3_bind_double(pisz, n++, *stawka);
         for (double k : kwoty)
             sqlite3_bind_double(pisz, n++, k);
         sqlite3_bind_int64(pisz, n, sqlite3_column_int64(czytaj, kolId));
-        sqlite3_step(pisz);
+        if (sqlite3_step(pisz) != SQLITE_DONE)
+            PrzerwijPodloge(sqlite3_errmsg(db), static_cast<long long>(nr));
         sqlite3_reset(pisz);
         ++nr;
     }

@@ -91,59 +91,6 @@ public:
     void OtworzDane() override { M->OtworzListePlac(idListy, true); }
 };
 
-// The floor of writing one rate to every payment: every payment of the list
-// read by raw sqlite3 (every column), its amounts worked out from its flat row
-// with the new rate by the same rules in plain double arithmetic, and the rate
-// with the amounts written back by key, all in one transaction; the row
-// version raised as the program does. The amounts are left in wyniki.
-void UstawStawkeSurowo(int idListy, double stawka, const std::vector<TwyplataPodlogi>& plaskie,
-                       std::vector<TwynikPodlogi>& wyniki)
-{
-    static const TstalePodlogi stale = StalePodlogi(FirmaBench().Parametry());
-    sqlite3* db = FirmaBench().Baza()->Uchwyt();
-    sqlite3_stmt* czytaj = nullptr;
-    sqlite3_stmt* pisz = nullptr;
-    sqlite3_prepare_v2(db, "SELECT * FROM TBL_WYPLATY WHERE IDLISTY = ? ORDER BY IDWYPLATY", -1, &czytaj, nullptr);
-    sqlite3_prepare_v2(db,
-                       "UPDATE TBL_WYPLATY SET WarPlacyStaw = ?, Wynagrodz = ?, Brutto = ?, UbOsobyERC = ?, "
-                       "UbezpFirmy = ?, WartoscKCh = ?, Przychod = ?, ZalPodatku = ?, DoUrzedu = ?, DoWyplaty = ?, "
-                       "Fsss = ?, WersjaWiersza = WersjaWiersza + 1 WHERE IDWYPLATY = ?",
-                       -1, &pisz, nullptr);
-    int kolId = -1;
-    for (int k = 0, n = sqlite3_column_count(czytaj); k < n; ++k)
-        if (sqlite3_stricmp(sqlite3_column_name(czytaj, k), "IDWYPLATY") == 0)
-            kolId = k;
-    sqlite3_bind_int(czytaj, 1, idListy);
-    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    wyniki.resize(plaskie.size());
-    size_t nr = 0;
-    long long suma = 0;
-    while (sqlite3_step(czytaj) == SQLITE_ROW) {
-        if (nr >= plaskie.size())
-            PrzerwijPodloge("więcej wypłat niż płaskich wierszy", static_cast<long long>(nr));
-        for (int k = 0, n = sqlite3_column_count(czytaj); k < n; ++k)
-            if (sqlite3_column_type(czytaj, k) == SQLITE_TEXT)
-                suma += sqlite3_column_bytes(czytaj, k);
-        TwyplataPodlogi w = plaskie[nr];
-        w.staw = stawka;
-        const TwynikPodlogi& o = wyniki[nr] = NettoPodlogi(w, stale);
-        const double kwoty[] = {stawka,     o.Wynagrodz,  o.Brutto,   o.UbOsobyERC, o.UbezpFirmy, o.WartoscKCh,
-                                o.Przychod, o.ZalPodatku, o.DoUrzedu, o.DoWyplaty,  o.WarPPKSumPan};
-        int n = 1;
-        for (double k : kwoty)
-            sqlite3_bind_double(pisz, n++, k);
-        sqlite3_bind_int64(pisz, n, sqlite3_column_int64(czytaj, kolId));
-        if (sqlite3_step(pisz) != SQLITE_DONE)
-            PrzerwijPodloge(sqlite3_errmsg(db), static_cast<long long>(nr));
-        sqlite3_reset(pisz);
-        ++nr;
-    }
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_finalize(czytaj);
-    sqlite3_finalize(pisz);
-    benchmark::DoNotOptimize(suma);
-}
-
 // The rate and amounts stored for the list's payments, in the order of their keys.
 std::vector<std::array<double, 11>> KwotyListy(int idListy)
 {
@@ -210,7 +157,7 @@ void BM_PoleKazdemuNaLiscie(benchmark::State& stan)
             rundy.praca.push_back(CzasWatkuMs() - t0);
             const std::vector<std::array<double, 11>> programu = KwotyListy(f.idListy);
             t0 = CzasWatkuMs();
-            UstawStawkeSurowo(f.idListy, kwota, f.plaskie, wyniki);
+            PrzeliczSurowo(f.idListy, f.plaskie, wyniki, &kwota);
             rundy.podloga.push_back(CzasWatkuMs() - t0);
             if (ile != kWyplat)
                 PrzerwijPodloge("nie każdy wiersz zapisany przez planszę", ile);
