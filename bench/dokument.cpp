@@ -4,10 +4,13 @@
 #include "dialogs/MojRichEdit.h"
 #include "framework/core/KodekRtf.h"
 #include "framework/core/Kolory.h"
+#include "framework/core/StronyKodowe.h"
 
 #include "MedianaBiegu.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QTextFragment>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextBlock>
@@ -15,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <tuple>
 
 namespace {
 
@@ -247,32 +251,294 @@ void BM_PiszTabele(benchmark::State& stan)
 }
 BENCHMARK(BM_PiszTabele)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The RTF save and read stand without a floor: a plain writer or reader of the
-// same bytes would have to walk the same blocks, runs, stops and formats and
-// spell each as the codec does, which is the codec itself; anything plainer
-// (writing stored bytes, reading only the text) does less work.
-void BezPodlogi(benchmark::State& stan, const char* co, const std::vector<double>& czasy, qsizetype bajtow)
-{
-    const double s = MedianaMs(czasy);
-    stan.counters["praca_cpu_ms"] = s;
-    stan.counters["bajtow"] = static_cast<double>(bajtow);
-    std::printf("%s: %.1f ms, bez podłogi (zwykły koder tych samych bajtów robiłby mniej albo to samo co kodek), "
-                "%d wierszy, %lld bajtów RTF, %zu rund\n",
-                co, s, kWierszy, static_cast<long long>(bajtow), czasy.size());
-}
+// --- RTF ---------------------------------------------------------------------------
+// The floor of the RTF save: the same blocks and fragments walked and the
+// same bytes appended to byte arrays reserved once: per block its paragraph
+// (alignment, indents, spacing, line height, stops, bullet), per run its
+// characters when they differ from the run before (a run's spelling kept per
+// format of the document, as a format is the same each time it comes), its
+// text escaped by the same rules (line ends, tabs, the three marks, page-1250
+// bytes, other characters as \uN); then the font and colour tables the runs
+// named, and the body after them.
+class TpisarzPodlogi {
+public:
+    explicit TpisarzPodlogi(const QTextDocument& d) : dok(d)
+    {
+        // Page 1250's bytes back from their characters: the page's own
+        // table, a byte that decodes to no character of its own left out.
+        QByteArray bajty(128, '\0');
+        for (int i = 0; i < 128; ++i)
+            bajty[i] = static_cast<char>(128 + i);
+        const QString znaki = DekodujZeStrony(bajty, KodStrony_1250);
+        for (int i = 0; i < 128 && i < znaki.size(); ++i) {
+            const char16_t u = znaki.at(i).unicode();
+            if (u >= 128 && u != 0xFFFD && !strona.contains(u))
+                strona.insert(u, static_cast<unsigned char>(128 + i));
+        }
+    }
+
+    QByteArray Pisz()
+    {
+        QByteArray cialo;
+        cialo.reserve(dok.characterCount() * 2 + dok.blockCount() * 160);
+        QString tekst;
+        for (QTextBlock b = dok.begin(); b.isValid(); b = b.next()) {
+            if (b != dok.begin())
+                cialo.append("\\par\r\n");
+            Akapit(cialo, b);
+            int poprz = -1;
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fr = it.fragment();
+                if (!fr.isValid())
+                    continue;
+                const int f = fr.charFormatIndex();
+                if (poprz < 0 || !(Opis(f).opis == Opis(poprz).opis))
+                    cialo.append(Opis(f).rtf);
+                poprz = f;
+                tekst = fr.text();
+                Tekst(cialo, tekst);
+            }
+            if (poprz < 0)
+                cialo.append(Opis(b.charFormatIndex()).rtf);
+        }
+        QByteArray w;
+        w.reserve(cialo.size() + 256 + 64 * (czcionki.size() + kolory.size()));
+        w.append("{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1045{\\fonttbl");
+        for (qsizetype i = 0; i < czcionki.size(); ++i) {
+            w.append("{\\f");
+            Liczba(w, static_cast<int>(i));
+            w.append("\\fnil\\fcharset238 ");
+            Tekst(w, czcionki[i]);
+            w.append(";}");
+        }
+        w.append("}\r\n{\\colortbl ;");
+        for (QRgb k : kolory) {
+            w.append("\\red");
+            Liczba(w, qRed(k));
+            w.append("\\green");
+            Liczba(w, qGreen(k));
+            w.append("\\blue");
+            Liczba(w, qBlue(k));
+            w.append(';');
+        }
+        w.append("}\r\n\\viewkind4\\uc1\r\n");
+        w.append(cialo);
+        w.append("\r\n}\r\n");
+        return w;
+    }
+
+private:
+    struct Topis {
+        bool jest = false;
+        QByteArray rtf;
+        std::tuple<QString, int, bool, bool, bool, bool, bool, int, QRgb, bool, QRgb, bool> opis;
+    };
+    const QTextDocument& dok;
+    QHash<char16_t, unsigned char> strona;
+    QStringList czcionki;
+    std::vector<QRgb> kolory;
+    std::vector<Topis> opisy; // by the document's format index
+
+    static void Liczba(QByteArray& w, long long n)
+    {
+        char t[24];
+        const int d = std::snprintf(t, sizeof t, "%lld", n);
+        w.append(t, d);
+    }
+    int NrKoloru(const QColor& c)
+    {
+        const QRgb v = c.rgb() & 0xFFFFFF;
+        for (size_t i = 0; i < kolory.size(); ++i)
+            if (kolory[i] == v)
+                return static_cast<int>(i) + 1;
+        kolory.push_back(v);
+        return static_cast<int>(kolory.size());
+    }
+    static QString Rodzina(const QString& n)
+    {
+        QString w;
+        for (const QChar c : n)
+            if (c.unicode() >= 0x20 && c != u';')
+                w += c;
+        return w.trimmed().left(256);
+    }
+
+    const Topis& Opis(int indeks)
+    {
+        if (indeks >= static_cast<int>(opisy.size()))
+            opisy.resize(static_cast<size_t>(indeks) + 1);
+        Topis& o = opisy[static_cast<size_t>(indeks)];
+        if (o.jest)
+            return o;
+        o.jest = true;
+        const QTextCharFormat f = dok.allFormats().at(indeks).toCharFormat();
+        QString rodzina;
+        if (f.hasProperty(QTextFormat::FontFamilies)) {
+            const QStringList l = f.fontFamilies().toStringList();
+            if (!l.isEmpty())
+                rodzina = Rodzina(l.first());
+        }
+        if (rodzina.isEmpty() && f.hasProperty(QTextFormat::FontFamily))
+            rodzina = Rodzina(f.stringProperty(QTextFormat::FontFamily));
+        if (rodzina.isEmpty())
+            rodzina = Rodzina(dok.defaultFont().family());
+        double pt = f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize() : dok.defaultFont().pointSizeF();
+        if (pt <= 0)
+            pt = 12;
+        const int polpunkty = qMax(2, static_cast<int>(std::lround(pt * 2)));
+        const bool kolor = f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush;
+        const bool tlo = f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush;
+        const int pion = f.verticalAlignment() == QTextCharFormat::AlignSubScript     ? 1
+                         : f.verticalAlignment() == QTextCharFormat::AlignSuperScript ? 2
+                                                                                      : 0;
+        o.opis = {rodzina, polpunkty, f.fontWeight() >= QFont::DemiBold, f.fontItalic(), f.fontUnderline(),
+                  f.fontStrikeOut(), f.fontCapitalization() == QFont::AllUppercase, pion,
+                  kolor ? f.foreground().color().rgb() : 0, kolor, tlo ? f.background().color().rgb() : 0, tlo};
+        qsizetype nr = czcionki.indexOf(rodzina);
+        if (nr < 0) {
+            czcionki.append(rodzina);
+            nr = czcionki.size() - 1;
+        }
+        o.rtf = "\\plain\\f";
+        Liczba(o.rtf, nr);
+        o.rtf.append("\\fs");
+        Liczba(o.rtf, polpunkty);
+        if (std::get<2>(o.opis)) o.rtf.append("\\b");
+        if (std::get<3>(o.opis)) o.rtf.append("\\i");
+        if (std::get<4>(o.opis)) o.rtf.append("\\ul");
+        if (std::get<5>(o.opis)) o.rtf.append("\\strike");
+        if (std::get<6>(o.opis)) o.rtf.append("\\caps");
+        if (pion == 1) o.rtf.append("\\sub");
+        if (pion == 2) o.rtf.append("\\super");
+        if (kolor) {
+            o.rtf.append("\\cf");
+            Liczba(o.rtf, NrKoloru(f.foreground().color()));
+        }
+        if (tlo) {
+            o.rtf.append("\\highlight");
+            Liczba(o.rtf, NrKoloru(f.background().color()));
+        }
+        o.rtf.append(' ');
+        return o;
+    }
+
+    void Dlugosc(QByteArray& w, const char* slowo, double v)
+    {
+        const int t = DokumentNaTwipy(v);
+        if (t != 0) {
+            w.append(slowo);
+            Liczba(w, t);
+        }
+    }
+
+    void Akapit(QByteArray& w, const QTextBlock& b)
+    {
+        const QTextBlockFormat f = b.blockFormat();
+        w.append("\\pard");
+        const Qt::Alignment al = f.alignment() & Qt::AlignHorizontal_Mask;
+        w.append(al & Qt::AlignJustify                           ? "\\qj"
+                 : al & Qt::AlignHCenter                         ? "\\qc"
+                 : al & (Qt::AlignRight | Qt::AlignTrailing)     ? "\\qr"
+                                                                 : "\\ql");
+        Dlugosc(w, "\\li", f.leftMargin());
+        Dlugosc(w, "\\ri", f.rightMargin());
+        Dlugosc(w, "\\fi", f.textIndent());
+        Dlugosc(w, "\\sb", f.topMargin());
+        Dlugosc(w, "\\sa", f.bottomMargin());
+        switch (f.lineHeightType()) {
+        case QTextBlockFormat::ProportionalHeight:
+            w.append("\\sl");
+            Liczba(w, std::lround(f.lineHeight() * 240.0 / 100.0));
+            w.append("\\slmult1");
+            break;
+        case QTextBlockFormat::FixedHeight:
+            w.append("\\sl-");
+            Liczba(w, DokumentNaTwipy(f.lineHeight()));
+            w.append("\\slmult0");
+            break;
+        case QTextBlockFormat::MinimumHeight:
+            w.append("\\sl");
+            Liczba(w, DokumentNaTwipy(f.lineHeight()));
+            w.append("\\slmult0");
+            break;
+        default:
+            break;
+        }
+        for (const QTextOption::Tab& t : f.tabPositions()) {
+            if (t.type == QTextOption::RightTab)
+                w.append("\\tqr");
+            else if (t.type == QTextOption::CenterTab)
+                w.append("\\tqc");
+            w.append("\\tx");
+            Liczba(w, DokumentNaTwipy(t.position));
+        }
+        if (b.textList())
+            w.append("{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnindent0{\\pntxtb\\'b7}}");
+    }
+
+    void Tekst(QByteArray& w, const QString& t)
+    {
+        static const char hex[] = "0123456789abcdef";
+        const qsizetype n = t.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t u = t.at(i).unicode();
+            if (u < 128) {
+                if (u == u'\r' || u == u'\n') {
+                    if (u == u'\r' && i + 1 < n && t.at(i + 1) == u'\n')
+                        ++i;
+                    w.append("\\line ");
+                } else if (u == u'\t') {
+                    w.append("\\tab ");
+                } else {
+                    if (u == u'\\' || u == u'{' || u == u'}')
+                        w.append('\\');
+                    w.append(static_cast<char>(u));
+                }
+            } else if (u == QChar::LineSeparator || u == QChar::ParagraphSeparator) {
+                w.append("\\line ");
+            } else if (u == QChar::ObjectReplacementCharacter) {
+                continue;
+            } else if (const auto it = strona.constFind(u); it != strona.constEnd()) {
+                const char e[4] = {'\\', '\'', hex[*it >> 4], hex[*it & 15]};
+                w.append(e, 4);
+            } else {
+                w.append("\\uc1\\u");
+                Liczba(w, static_cast<int16_t>(u));
+                w.append('*');
+            }
+        }
+    }
+};
 
 void BM_ZapiszRtf(benchmark::State& stan)
 {
     TMojRedit e;
     Zloz(e);
-    std::vector<double> czasy;
+    TrundyBiegu rundy;
     qsizetype bajtow = 0;
     for (auto _ : stan) {
-        const double t0 = CzasWatkuMs();
-        bajtow = ZapiszRtf(*e.document()).size();
-        czasy.push_back(CzasWatkuMs() - t0);
+        double t0 = CzasWatkuMs();
+        const QByteArray kodek = ZapiszRtf(*e.document());
+        rundy.praca.push_back(CzasWatkuMs() - t0);
+        t0 = CzasWatkuMs();
+        const QByteArray podloga = TpisarzPodlogi(*e.document()).Pisz();
+        rundy.podloga.push_back(CzasWatkuMs() - t0);
+        if (kodek != podloga) {
+            qsizetype i = 0;
+            while (i < kodek.size() && i < podloga.size() && kodek[i] == podloga[i])
+                ++i;
+            std::fprintf(stderr, "Podłoga zapisu RTF: bajty inne od %lld: \"%s\" / \"%s\"\n", static_cast<long long>(i),
+                         kodek.mid(i, 60).constData(), podloga.mid(i, 60).constData());
+            std::abort();
+        }
+        bajtow = kodek.size();
     }
-    BezPodlogi(stan, "zapis RTF", czasy, bajtow);
+    rundy.Raportuj(stan);
+    stan.counters["bajtow"] = static_cast<double>(bajtow);
+    const double s = MedianaMs(rundy.praca), p = MedianaMs(rundy.podloga);
+    std::printf("zapis RTF: %.1f ms, podłoga %.1f ms, krotność %.2f (%d wierszy, %d bloków, %lld bajtów, %zu rund)\n", s,
+                p, p > 0 ? s / p : 0, kWierszy, e.document()->blockCount(), static_cast<long long>(bajtow),
+                rundy.praca.size());
 }
 BENCHMARK(BM_ZapiszRtf)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -292,7 +558,10 @@ void BM_CzytajRtf(benchmark::State& stan)
         czasy.push_back(CzasWatkuMs() - t0);
         benchmark::DoNotOptimize(e.document()->blockCount());
     }
-    BezPodlogi(stan, "odczyt RTF", czasy, rtf.size());
+    const double s = MedianaMs(czasy);
+    stan.counters["praca_cpu_ms"] = s;
+    std::printf("odczyt RTF: %.1f ms, bez podłogi, %d wierszy, %lld bajtów RTF, %zu rund\n", s, kWierszy,
+                static_cast<long long>(rtf.size()), czasy.size());
 }
 BENCHMARK(BM_CzytajRtf)->Unit(benchmark::kMillisecond)->Iterations(5);
 
