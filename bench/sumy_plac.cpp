@@ -17,6 +17,8 @@
 #include "domain/TypyPlacy.h"
 #include "framework/core/Daty.h"
 #include "framework/core/Zaokraglanie.h"
+#include "database/dostep/Pole.h"
+#include "domain/NotyPas.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -303,19 +305,163 @@ void BM_SumyGlobal(benchmark::State& stan)
 }
 BENCHMARK(BM_SumyGlobal)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The floor of a stack package: the year's register rows read by raw sqlite3
+// (the same statement, the same columns), each row's dates taken from their
+// ISO text by the same rule, the entry kept when its code is a known kind and
+// its months meet the package's, and appended to its person's stack (persons
+// in the order asked; rows of persons not asked are read and passed over);
+// each stack sorted by its first day, stably, and handed over as the path
+// hands its stacks (copied); persons without entries left out.
+struct TnotaPodlogi {
+    int id = 0, rok = 0, mies = 0, osoba = 0, ident = 0, flagi = 0, godzin = 0, minut = 0;
+    TDataSeryjna od = 0, doDaty = 0;
+    int rmOd = 0, rmDo = 0;
+    QString znaki;
+};
+struct TstosPodlogi {
+    int osoba = 0;
+    std::vector<TnotaPodlogi> noty;
+};
+
+void PaczkaPodlogi(sqlite3* db, int rok, int odMsc, int doMsc, const std::vector<Tgodnosc>& osoby,
+                   std::vector<TstosPodlogi>& paczka)
+{
+    paczka.clear();
+    std::vector<std::vector<TnotaPodlogi>> stosy(osoby.size());
+    QHash<int, size_t> miejsce;
+    miejsce.reserve(static_cast<qsizetype>(osoby.size()));
+    for (size_t i = 0; i < osoby.size(); ++i)
+        if (osoby[i].Istnieje() && !miejsce.contains(osoby[i].IDosoby))
+            miejsce.insert(osoby[i].IDosoby, i);
+    const int rm1 = IndeksMiesiaca(rok, odMsc == 0 ? 1 : odMsc), rm2 = IndeksMiesiaca(rok, doMsc == 0 ? 12 : doMsc);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT * FROM TBL_CPrejestr WHERE Rok = ? ORDER BY IDREJESTR", -1, &st, nullptr)
+        != SQLITE_OK)
+        PrzerwijPodloge("zapytanie rejestru", 0);
+    int k[11];
+    const char* nazwy[11] = {"IDREJESTR", "Rok", "Miesiac", "IDOSOBY", "Ident", "Flagi",
+                             "OdDaty",    "DoDaty", "Godzin", "Minut", "Znaki"};
+    for (int j = 0; j < 11; ++j) {
+        k[j] = -1;
+        for (int c = 0, n = sqlite3_column_count(st); c < n; ++c)
+            if (sqlite3_stricmp(sqlite3_column_name(st, c), nazwy[j]) == 0)
+                k[j] = c;
+        if (k[j] < 0)
+            PrzerwijPodloge("kolumna rejestru", j);
+    }
+    sqlite3_bind_int(st, 1, rok);
+    bool kody[1000] = {};
+    bool znane[1000] = {};
+    const auto data = [&](int kol, int& rm) -> TDataSeryjna {
+        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, kol));
+        int n = sqlite3_column_bytes(st, kol);
+        while (n > 0 && t[0] == ' ')
+            ++t, --n;
+        while (n > 0 && t[n - 1] == ' ')
+            --n;
+        const TDataSeryjna d = n > 0 ? DataZIso(t, n) : 0;
+        rm = d != 0 ? IndeksMiesiaca((t[0] - '0') * 1000 + (t[1] - '0') * 100 + (t[2] - '0') * 10 + (t[3] - '0'),
+                                     (t[5] - '0') * 10 + (t[6] - '0'))
+                    : IndeksMiesiaca(RokDaty(0), MscDaty(0));
+        return d;
+    };
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        TnotaPodlogi n;
+        n.id = sqlite3_column_int(st, k[0]);
+        n.rok = sqlite3_column_int(st, k[1]);
+        n.mies = sqlite3_column_int(st, k[2]);
+        n.osoba = sqlite3_column_int(st, k[3]);
+        n.ident = sqlite3_column_int(st, k[4]);
+        n.flagi = sqlite3_column_int(st, k[5]);
+        n.od = data(k[6], n.rmOd);
+        n.doDaty = data(k[7], n.rmDo);
+        n.godzin = sqlite3_column_int(st, k[8]);
+        n.minut = sqlite3_column_int(st, k[9]);
+        const char* z = reinterpret_cast<const char*>(sqlite3_column_text(st, k[10]));
+        n.znaki = z ? QString::fromUtf8(z, sqlite3_column_bytes(st, k[10])) : QString();
+        const auto it = miejsce.constFind(n.osoba);
+        if (it == miejsce.constEnd())
+            continue;
+        bool kodOk = false;
+        if (n.ident >= 0 && n.ident < 1000) {
+            if (!znane[n.ident]) {
+                TrodzajPas r;
+                kody[n.ident] = RodzajPasZKodu(n.ident, r);
+                znane[n.ident] = true;
+            }
+            kodOk = kody[n.ident];
+        } else {
+            TrodzajPas r;
+            kodOk = RodzajPasZKodu(n.ident, r);
+        }
+        if (!kodOk || n.rmDo < rm1 || rm2 < n.rmOd)
+            continue;
+        stosy[*it].push_back(std::move(n));
+    }
+    sqlite3_finalize(st);
+    for (std::vector<TnotaPodlogi>& noty : stosy)
+        std::stable_sort(noty.begin(), noty.end(),
+                         [](const TnotaPodlogi& a, const TnotaPodlogi& b) { return a.od < b.od; });
+    for (size_t i = 0; i < osoby.size(); ++i) {
+        if (!osoby[i].Istnieje())
+            continue;
+        // A person asked again gets the same stack again.
+        const size_t j = miejsce.value(osoby[i].IDosoby);
+        if (stosy[j].empty())
+            continue;
+        paczka.push_back(TstosPodlogi{osoby[i].IDosoby, stosy[j]});
+    }
+}
+
+// The program's package equal to the floor's, entry by entry, or the benchmark stops.
+void SprawdzPaczke(const TpaczkaStosyNot& p, const std::vector<TstosPodlogi>& f)
+{
+    if (p.aStosy.size() != f.size())
+        PrzerwijPodloge("inna liczba stosów niż w podłodze", static_cast<long long>(p.aStosy.size()));
+    for (size_t i = 0; i < f.size(); ++i) {
+        const std::vector<TnotaPas>& a = p.aStosy[i].aNoty;
+        const std::vector<TnotaPodlogi>& b = f[i].noty;
+        if (a.size() != b.size())
+            PrzerwijPodloge("inna liczba not w stosie", static_cast<long long>(i));
+        for (size_t j = 0; j < a.size(); ++j) {
+            const TnotaPas& x = a[j];
+            const TnotaPodlogi& y = b[j];
+            if (x.Ktoto.IDosoby != f[i].osoba || x.IDrej != y.id || x.aRok != y.rok || x.aMies != y.mies
+                || x.Ktoto.IDosoby != y.osoba || x.Ident != y.ident || x.Dpas.Flagi != y.flagi
+                || x.Dpas.OdData != y.od || x.Dpas.DataDo != y.doDaty || x.Dpas.Godzin != y.godzin
+                || x.Dpas.Minut != y.minut || x.Dpas.Znaki != y.znaki)
+                PrzerwijPodloge("nota inna niż w podłodze", static_cast<long long>(x.IDrej));
+        }
+    }
+}
+
 void BM_PaczkaStosow(benchmark::State& stan)
 {
     Firma& f = F();
     TModulCzas m{nullptr, FirmaBench().Baza(), FirmaBench().Uzytkownik()};
     const std::vector<Tgodnosc> osoby(f.osoby.begin(), f.osoby.begin() + kOsobCzasu);
+    sqlite3* db = FirmaBench().Baza()->Uchwyt();
+    TrundyNaprzemienne rundy;
+    size_t not_ = 0;
     for (auto _ : stan) {
         TpaczkaStosyNot paczka;
-        m.PaczkaStosyNaWynos(paczka, 2025, 1, 12, osoby, true, TzbiorPas{}, QString());
+        std::vector<TstosPodlogi> podloga;
+        rundy.Mierz(
+            1, [&] { m.PaczkaStosyNaWynos(paczka, 2025, 1, 12, osoby, true, TzbiorPas{}, QString()); },
+            [&] { PaczkaPodlogi(db, 2025, 1, 12, osoby, podloga); });
         if (paczka.aStosy.size() != static_cast<size_t>(kOsobCzasu))
-            stan.SkipWithError("niepełna paczka");
+            PrzerwijPodloge("niepełna paczka", static_cast<long long>(paczka.aStosy.size()));
+        SprawdzPaczke(paczka, podloga);
+        not_ = 0;
+        for (const TstosPodlogi& s : podloga)
+            not_ += s.noty.size();
     }
+    rundy.Raportuj(stan);
+    const double s = stan.counters["sciezka_cpu_ms"], fl = stan.counters["podloga_cpu_ms"];
+    std::printf("paczka stosów: %.2f ms, podłoga %.2f ms, krotność %.2f (%d osób, %zu not, %zu rund)\n", s, fl,
+                fl > 0 ? s / fl : 0, kOsobCzasu, not_, static_cast<size_t>(stan.counters["rundy"]));
 }
-BENCHMARK(BM_PaczkaStosow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_PaczkaStosow)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 } // namespace
 
