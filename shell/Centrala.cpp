@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLinearGradient>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -602,7 +603,9 @@ void TCentrala::StartPoAktywacji()
 
 void TCentrala::AkcjeTestowe()
 {
-    std::fprintf(stderr, "[okno] %s\n", windowTitle().toUtf8().constData());
+    std::fprintf(stderr, "[okno] %s\n[menu] %lld %lld\n", windowTitle().toUtf8().constData(),
+                 static_cast<long long>(findChildren<QMenu*>().size()),
+                 static_cast<long long>(findChildren<QAction*>().size()));
     QString odp;
     if (!NastepnaOdpowiedz(QStringLiteral("Centrala"), odp) || !odp.startsWith(QLatin1String("akcja:")))
         return;

@@ -12,6 +12,7 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -64,6 +65,12 @@ TEST_F(ProgramTest, AFreshFolderRunsToTheFirmAndEndsCleanly)
     const Twynik w = Uruchom(Folder(), Pelny);
     EXPECT_EQ(w.kod, 0) << w.bledy.toStdString();
     EXPECT_TRUE(w.bledy.contains(QStringLiteral("[okno]   ZORVANT  w firmie:  \"Nowa Firma\""))) << w.bledy.toStdString();
+    // Beside the window its menus and actions, for the start benchmark's floor to match.
+    const QRegularExpressionMatch menu =
+        QRegularExpression(QStringLiteral("\\[okno\\][^\n]*\n\\[menu\\] (\\d+) (\\d+)\n")).match(w.bledy);
+    ASSERT_TRUE(menu.hasMatch()) << w.bledy.toStdString();
+    EXPECT_GE(menu.captured(1).toInt(), 7);
+    EXPECT_GE(menu.captured(2).toInt(), 50);
     EXPECT_TRUE(QFile::exists(Folder() + QStringLiteral("program/FIRMY/Nowa Firma.sqlite")));
     EXPECT_TRUE(QFile::exists(Folder() + QStringLiteral("program/Program.ini")));
     // The second start on the same folder opens the firm that is there.
