@@ -7,6 +7,7 @@
 #include "framework/core/StronyKodowe.h"
 
 #include "MedianaBiegu.h"
+#include "PodlogaNetto.h"
 
 #include <QApplication>
 #include <QHash>
@@ -17,6 +18,8 @@
 #include <QTextEdit>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <tuple>
 
@@ -542,6 +545,346 @@ void BM_ZapiszRtf(benchmark::State& stan)
 }
 BENCHMARK(BM_ZapiszRtf)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The floor of the RTF read: the same bytes parsed in one pass into a plain
+// editor's document in one edit block. Groups keep their character state on
+// a stack; the font and colour tables are read; the document's page (1250)
+// gives the \'xx characters and \uN its own with its fallback skipped;
+// "{\*" groups and the known skipped destinations are passed over; a run of
+// text goes in under the format of its state (the family from the font table,
+// the size, weight, slant, lines, colour and paper from the colour table)
+// when the state changes; \par sets the paragraph's format (alignment,
+// indents, spacing, line height, stops) and starts a new block, \pard resets
+// it.
+class TczytnikPodlogi {
+public:
+    TczytnikPodlogi(QTextCursor& k, const QByteArray& d) : kursor(k), dane(d)
+    {
+        QByteArray bajty(256, '\0');
+        for (int i = 0; i < 256; ++i)
+            bajty[i] = static_cast<char>(i);
+        strona = DekodujZeStrony(bajty, KodStrony_1250);
+    }
+
+    void Czytaj()
+    {
+        stos.push_back(Tstan{});
+        const char* p = dane.constData();
+        const qsizetype n = dane.size();
+        qsizetype i = 0;
+        bool pierwsza = true;
+        while (i < n) {
+            const char c = p[i++];
+            if (c == '{') {
+                Oproznij();
+                if (pierwsza) {
+                    pierwsza = false;
+                    continue;
+                }
+                pominZnakow = 0;
+                stos.push_back(stos.back());
+                if (i + 1 < n && p[i] == '\\' && p[i + 1] == '*') {
+                    stos.back().cel = Cel::pomin;
+                    i += 2;
+                }
+            } else if (c == '}') {
+                pominZnakow = 0;
+                if (stos.back().cel == Cel::czcionki && !nazwa.isEmpty())
+                    Czcionka();
+                if (stos.size() <= 1)
+                    break;
+                Oproznij();
+                stos.pop_back();
+            } else if (c == '\\') {
+                if (i >= n)
+                    break;
+                const char d = p[i];
+                if (std::isalpha(static_cast<unsigned char>(d))) {
+                    const qsizetype od = i;
+                    while (i < n && std::isalpha(static_cast<unsigned char>(p[i])))
+                        ++i;
+                    const QByteArrayView slowo(p + od, i - od);
+                    bool ujemny = false, jest = false;
+                    long long v = 0;
+                    if (i < n && p[i] == '-') {
+                        ujemny = true;
+                        ++i;
+                    }
+                    while (i < n && p[i] >= '0' && p[i] <= '9') {
+                        jest = true;
+                        if (v < 100000000)
+                            v = v * 10 + (p[i] - '0');
+                        ++i;
+                    }
+                    if (i < n && p[i] == ' ')
+                        ++i;
+                    if (pominZnakow > 0) {
+                        --pominZnakow;
+                        continue;
+                    }
+                    Slowo(slowo, jest, static_cast<int>(ujemny ? -v : v));
+                } else if (d == '\'') {
+                    ++i;
+                    if (i + 1 < n && std::isxdigit(static_cast<unsigned char>(p[i]))
+                        && std::isxdigit(static_cast<unsigned char>(p[i + 1]))) {
+                        const int b = Hex(p[i]) * 16 + Hex(p[i + 1]);
+                        i += 2;
+                        Znak(strona.at(b));
+                    }
+                } else {
+                    ++i;
+                    if (pominZnakow > 0) {
+                        --pominZnakow;
+                        continue;
+                    }
+                    if (d == '\\' || d == '{' || d == '}')
+                        Znak(QChar(d));
+                    else if (d == '~')
+                        Znak(QChar(0x00A0));
+                    else if (d == '_')
+                        Znak(QChar(0x2011));
+                    else if ((d == '\r' || d == '\n') && stos.back().cel == Cel::tekst)
+                        KoniecAkapitu();
+                    else if (d == '\t')
+                        Znak(u'\t');
+                }
+            } else if (c != '\r' && c != '\n') {
+                const auto u = static_cast<unsigned char>(c);
+                Znak(u >= 0x80 ? strona.at(u) : QChar(u));
+            }
+        }
+        Oproznij();
+        kursor.setBlockFormat(FormatAkapitu());
+    }
+
+private:
+    enum class Cel { tekst, pomin, czcionki, kolory };
+    struct Tznaki {
+        int czcionka = -1, polpunkty = 24, kolor = 0, tlo = 0, pion = 0;
+        bool gruby = false, kursywa = false, podkr = false, przekr = false, wersaliki = false;
+        bool operator==(const Tznaki&) const = default;
+    };
+    struct Tstan {
+        Cel cel = Cel::tekst;
+        Tznaki znaki;
+        int uc = 1;
+    };
+    struct Takapit {
+        int just = 0, li = 0, ri = 0, fi = 0, sb = 0, sa = 0, sl = 0;
+        bool slmult = false;
+        QList<QTextOption::Tab> taby;
+        QTextOption::TabType typ = QTextOption::LeftTab;
+    };
+
+    QTextCursor& kursor;
+    const QByteArray& dane;
+    QString strona;
+    std::vector<Tstan> stos;
+    QHash<int, QString> czcionki;
+    int czcionka = 0, domyslna = 0;
+    QString nazwa;
+    std::vector<QColor> kolory;
+    int r = -1, g = -1, b = -1;
+    Takapit akapit;
+    int pominZnakow = 0;
+    QString bufor;
+    Tznaki znakiBufora;
+    std::vector<std::pair<Tznaki, QTextCharFormat>> formaty; // the formats met, by state
+
+    static int Hex(char h) { return h <= '9' ? h - '0' : (h | 0x20) - 'a' + 10; }
+
+    void Czcionka()
+    {
+        QString w;
+        for (const QChar c : nazwa)
+            if (c.unicode() >= 0x20 && c != u';')
+                w += c;
+        czcionki[czcionka] = w.trimmed().left(256);
+        nazwa.clear();
+    }
+
+    const QTextCharFormat& Format(const Tznaki& z)
+    {
+        for (const auto& [s, f] : formaty)
+            if (s == z)
+                return f;
+        QTextCharFormat f;
+        const auto it = czcionki.constFind(z.czcionka < 0 ? domyslna : z.czcionka);
+        if (it != czcionki.constEnd() && !it->isEmpty())
+            f.setFontFamilies(QStringList{*it});
+        f.setFontPointSize(z.polpunkty / 2.0);
+        f.setFontWeight(z.gruby ? QFont::Bold : QFont::Normal);
+        f.setFontItalic(z.kursywa);
+        f.setFontUnderline(z.podkr);
+        f.setFontStrikeOut(z.przekr);
+        if (z.wersaliki)
+            f.setFontCapitalization(QFont::AllUppercase);
+        if (z.pion == 1)
+            f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+        else if (z.pion == 2)
+            f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+        if (z.kolor > 0 && z.kolor < static_cast<int>(kolory.size()) && kolory[z.kolor].isValid())
+            f.setForeground(kolory[z.kolor]);
+        if (z.tlo > 0 && z.tlo < static_cast<int>(kolory.size()) && kolory[z.tlo].isValid())
+            f.setBackground(kolory[z.tlo]);
+        formaty.emplace_back(z, f);
+        return formaty.back().second;
+    }
+
+    QTextBlockFormat FormatAkapitu() const
+    {
+        static constexpr Qt::Alignment wyrownania[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter,
+                                                        Qt::AlignJustify};
+        QTextBlockFormat f;
+        f.setAlignment(wyrownania[akapit.just]);
+        f.setLeftMargin(TwipyNaDokument(akapit.li));
+        f.setRightMargin(TwipyNaDokument(akapit.ri));
+        f.setTextIndent(TwipyNaDokument(akapit.fi));
+        f.setTopMargin(TwipyNaDokument(akapit.sb));
+        f.setBottomMargin(TwipyNaDokument(akapit.sa));
+        if (akapit.sl != 0) {
+            if (akapit.slmult)
+                f.setLineHeight(std::abs(akapit.sl) * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
+            else if (akapit.sl < 0)
+                f.setLineHeight(TwipyNaDokument(-akapit.sl), QTextBlockFormat::FixedHeight);
+            else
+                f.setLineHeight(TwipyNaDokument(akapit.sl), QTextBlockFormat::MinimumHeight);
+        }
+        if (!akapit.taby.isEmpty())
+            f.setTabPositions(akapit.taby);
+        return f;
+    }
+
+    void Oproznij()
+    {
+        if (bufor.isEmpty())
+            return;
+        kursor.insertText(bufor, Format(znakiBufora));
+        bufor.clear();
+    }
+
+    void Znak(QChar c)
+    {
+        if (pominZnakow > 0) {
+            --pominZnakow;
+            return;
+        }
+        Tstan& s = stos.back();
+        if (s.cel == Cel::czcionki) {
+            if (c == u';')
+                Czcionka();
+            else
+                nazwa += c;
+            return;
+        }
+        if (s.cel == Cel::kolory) {
+            if (c == u';') {
+                kolory.push_back(r < 0 && g < 0 && b < 0 ? QColor() : QColor(qMax(r, 0), qMax(g, 0), qMax(b, 0)));
+                r = g = b = -1;
+            }
+            return;
+        }
+        if (s.cel != Cel::tekst)
+            return;
+        if (!(s.znaki == znakiBufora))
+            Oproznij();
+        znakiBufora = s.znaki;
+        bufor += c;
+    }
+
+    void KoniecAkapitu()
+    {
+        Oproznij();
+        kursor.setBlockFormat(FormatAkapitu());
+        if (kursor.block().length() <= 1)
+            kursor.setBlockCharFormat(Format(stos.back().znaki));
+        kursor.insertBlock(QTextBlockFormat(), Format(stos.back().znaki));
+    }
+
+    void Slowo(QByteArrayView w, bool jest, int v)
+    {
+        Tstan& s = stos.back();
+        Tznaki& z = s.znaki;
+        const bool wlacz = !jest || v != 0;
+        if (w == "fonttbl") { s.cel = Cel::czcionki; return; }
+        if (w == "colortbl") { s.cel = Cel::kolory; return; }
+        if (s.cel == Cel::pomin)
+            return;
+        if (w == "u") {
+            if (s.cel == Cel::tekst || s.cel == Cel::czcionki)
+                Znak(QChar(static_cast<char16_t>(v < 0 ? v + 65536 : v)));
+            pominZnakow = s.uc;
+            return;
+        }
+        if (w == "uc") { s.uc = qBound(0, v, 16); return; }
+        if (s.cel == Cel::czcionki) {
+            if (w == "f")
+                czcionka = v;
+            return;
+        }
+        if (s.cel == Cel::kolory) {
+            if (w == "red") r = qBound(0, v, 255);
+            else if (w == "green") g = qBound(0, v, 255);
+            else if (w == "blue") b = qBound(0, v, 255);
+            return;
+        }
+        switch (w.size()) {
+        case 1:
+            if (w == "b") z.gruby = wlacz;
+            else if (w == "i") z.kursywa = wlacz;
+            else if (w == "f") z.czcionka = v;
+            return;
+        case 2:
+            if (w == "fs") z.polpunkty = jest ? qBound(2, v, 3276) : 24;
+            else if (w == "cf") z.kolor = v;
+            else if (w == "ul") z.podkr = wlacz;
+            else if (w == "tx" || w == "tb") {
+                if (akapit.taby.size() < 64)
+                    akapit.taby.append(QTextOption::Tab(TwipyNaDokument(v), akapit.typ));
+                akapit.typ = QTextOption::LeftTab;
+            } else if (w == "ql") akapit.just = 0;
+            else if (w == "qr") akapit.just = 1;
+            else if (w == "qc") akapit.just = 2;
+            else if (w == "qj") akapit.just = 3;
+            else if (w == "li") akapit.li = v;
+            else if (w == "ri") akapit.ri = v;
+            else if (w == "fi") akapit.fi = v;
+            else if (w == "sb") akapit.sb = v;
+            else if (w == "sa") akapit.sa = v;
+            else if (w == "sl") akapit.sl = v;
+            else if (w == "cb") z.tlo = v;
+            return;
+        default:
+            break;
+        }
+        if (w == "par") KoniecAkapitu();
+        else if (w == "pard") akapit = Takapit();
+        else if (w == "plain") z = Tznaki();
+        else if (w == "tab") Znak(u'\t');
+        else if (w == "line") Znak(QChar(QChar::LineSeparator));
+        else if (w == "highlight") z.tlo = v;
+        else if (w == "deff") domyslna = v;
+        else if (w == "strike") z.przekr = wlacz;
+        else if (w == "caps") z.wersaliki = wlacz;
+        else if (w == "sub") z.pion = 1;
+        else if (w == "super") z.pion = 2;
+        else if (w == "nosupersub") z.pion = 0;
+        else if (w == "ulnone") z.podkr = false;
+        else if (w == "slmult") akapit.slmult = v != 0;
+        else if (w == "tqr") akapit.typ = QTextOption::RightTab;
+        else if (w == "tqc") akapit.typ = QTextOption::CenterTab;
+    }
+};
+
+void CzytajPodloge(QTextDocument& d, const QByteArray& rtf)
+{
+    d.setUndoRedoEnabled(false);
+    d.clear();
+    QTextCursor k(&d);
+    k.beginEditBlock();
+    TczytnikPodlogi(k, rtf).Czytaj();
+    k.endEditBlock();
+}
+
 void BM_CzytajRtf(benchmark::State& stan)
 {
     QByteArray rtf;
@@ -550,18 +893,36 @@ void BM_CzytajRtf(benchmark::State& stan)
         Zloz(e);
         rtf = ZapiszRtf(*e.document());
     }
-    std::vector<double> czasy;
+    // The floor reads only what this writer writes: no lists, pictures, tables or page breaks.
+    for (const char* slowo : {"\\pn", "\\pict", "\\object", "\\trowd", "\\page", "\\sect", "\\bin"})
+        if (rtf.contains(slowo))
+            PrzerwijPodloge(slowo, 0);
+    TrundyBiegu rundy;
+    int bloki = 0;
     for (auto _ : stan) {
         TMojRedit e;
-        const double t0 = CzasWatkuMs();
+        double t0 = CzasWatkuMs();
         WczytajRtf(*e.document(), rtf);
-        czasy.push_back(CzasWatkuMs() - t0);
-        benchmark::DoNotOptimize(e.document()->blockCount());
+        rundy.praca.push_back(CzasWatkuMs() - t0);
+        QTextEdit d;
+        t0 = CzasWatkuMs();
+        CzytajPodloge(*d.document(), rtf);
+        rundy.podloga.push_back(CzasWatkuMs() - t0);
+        if (e.document()->toPlainText() != d.document()->toPlainText()) {
+            std::fprintf(stderr, "Podłoga odczytu RTF: inny tekst dokumentu\n");
+            std::abort();
+        }
+        const QString roznica = RoznicaBlokow(*e.document(), *d.document());
+        if (!roznica.isEmpty()) {
+            std::fprintf(stderr, "Podłoga odczytu RTF: %s\n", qPrintable(roznica));
+            std::abort();
+        }
+        bloki = e.document()->blockCount();
     }
-    const double s = MedianaMs(czasy);
-    stan.counters["praca_cpu_ms"] = s;
-    std::printf("odczyt RTF: %.1f ms, bez podłogi, %d wierszy, %lld bajtów RTF, %zu rund\n", s, kWierszy,
-                static_cast<long long>(rtf.size()), czasy.size());
+    rundy.Raportuj(stan);
+    const double s = MedianaMs(rundy.praca), p = MedianaMs(rundy.podloga);
+    std::printf("odczyt RTF: %.1f ms, podłoga %.1f ms, krotność %.2f (%d wierszy, %d bloków, %lld bajtów RTF, %zu rund)\n",
+                s, p, p > 0 ? s / p : 0, kWierszy, bloki, static_cast<long long>(rtf.size()), rundy.praca.size());
 }
 BENCHMARK(BM_CzytajRtf)->Unit(benchmark::kMillisecond)->Iterations(5);
 
