@@ -1,13 +1,13 @@
 // The document builder under a long report: 10 000 rows of a six-column ruled
 // table written with the global blocker on, the document saved as RTF and the
-// RTF read back into an editor.
+// RTF read back into an editor. Beside each its same-run floor (a plain
+// cursor loop, a plain writer, a plain reader), checked equal to the path.
 #include "dialogs/MojRichEdit.h"
 #include "framework/core/KodekRtf.h"
 #include "framework/core/Kolory.h"
 #include "framework/core/StronyKodowe.h"
 
 #include "MedianaBiegu.h"
-#include "PodlogaNetto.h"
 
 #include <QApplication>
 #include <QHash>
@@ -895,8 +895,10 @@ void BM_CzytajRtf(benchmark::State& stan)
     }
     // The floor reads only what this writer writes: no lists, pictures, tables or page breaks.
     for (const char* slowo : {"\\pn", "\\pict", "\\object", "\\trowd", "\\page", "\\sect", "\\bin"})
-        if (rtf.contains(slowo))
-            PrzerwijPodloge(slowo, 0);
+        if (rtf.contains(slowo)) {
+            std::fprintf(stderr, "Podłoga odczytu RTF: zapis z %s, którego podłoga nie czyta\n", slowo);
+            std::abort();
+        }
     TrundyBiegu rundy;
     int bloki = 0;
     for (auto _ : stan) {
