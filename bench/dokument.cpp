@@ -6,6 +6,7 @@
 #include "framework/core/Kolory.h"
 
 #include "MedianaBiegu.h"
+#include "TabelaPodlogi.h"
 
 #include <QApplication>
 #include <QTextCursor>
@@ -16,72 +17,6 @@
 #include <cstdlib>
 
 namespace {
-
-constexpr int kWierszy = 10'000;
-const std::vector<int> kSzer{100, 450, 250, 250, 250, 250};
-
-QString TrescWiersza(int i) { return QStringLiteral("%1;Nazwisko%1 Imię;4 300,00;3 120,55;250,00;589,61").arg(i + 1); }
-
-void Zloz(TMojRedit& e)
-{
-    e.CzyscEdytor();
-    e.BlokujGlobal(true);
-    const Tfontek f = TMojRedit::ArDefU(9, KolorCzarny(), KolorSystemowyOkna());
-    for (int i = 0; i < kWierszy; ++i)
-        e.ttTabela(100, kSzer, QStringLiteral("002222"), QStringLiteral("1111111"), f, {TrescWiersza(i)}, false,
-                   QString(), TMojRedit::OTAmin, QString());
-    e.BlokujGlobal(false);
-}
-
-// The floor of the table build: the same rows as one-row QTextTables of six
-// cells with the same column widths and the same character format, each cell
-// text fitted to its column by the builder's measure (tenths of a millimetre,
-// 1.5 mm either side; left columns lose their end, right ones their start)
-// and written; no stops, no rule characters.
-void ZlozPodloge(QTextDocument& d, TMojRedit& miernik)
-{
-    const Tfontek f = TMojRedit::ArDefU(9, KolorCzarny(), KolorSystemowyOkna());
-    QTextCharFormat znak;
-    znak.setFontFamilies({f.nazwa});
-    znak.setFontPointSize(f.Rozmiar);
-    znak.setFontUnderline(f.JestPodkr());
-    znak.setFontWeight(f.JestGruby() ? QFont::Bold : QFont::Normal);
-    znak.setForeground(f.Kolor);
-    znak.setBackground(f.Papier);
-    QTextTableFormat tab;
-    QList<QTextLength> szer;
-    for (int w : kSzer)
-        szer.append(QTextLength(QTextLength::FixedLength, w / 15.0));
-    tab.setColumnWidthConstraints(szer);
-    tab.setLeftMargin(100 / 15.0);
-    QTextCursor k(&d);
-    for (int i = 0; i < kWierszy; ++i) {
-        k.movePosition(QTextCursor::End);
-        QTextTable* t = k.insertTable(1, static_cast<int>(kSzer.size()), tab);
-        const QStringList komorki = TrescWiersza(i).split(u';');
-        for (int c = 0; c < komorki.size(); ++c) {
-            QString tekst = komorki[c];
-            while (!tekst.isEmpty() && 15 + miernik.Ltekstu(tekst, f) + 15 >= kSzer[static_cast<size_t>(c)]) {
-                if (c < 2)
-                    tekst.chop(1);
-                else
-                    tekst.remove(0, 1);
-            }
-            t->cellAt(0, c).firstCursorPosition().insertText(tekst, znak);
-        }
-    }
-}
-
-// The cell texts of a document without the rules, stops and blanks around
-// them (and so within them): the builder's and the floor's must be the same.
-QString TekstKomorek(const QTextDocument& d)
-{
-    QString t;
-    for (QChar c : d.toPlainText())
-        if (c.isLetterOrNumber() || c == u',')
-            t += c;
-    return t;
-}
 
 // The table build beside its floor, alternating rounds, the cells checked equal.
 void BM_PiszTabele(benchmark::State& stan)
@@ -110,7 +45,7 @@ void BM_PiszTabele(benchmark::State& stan)
     rundy.Raportuj(stan);
     const double s = MedianaMs(rundy.praca), p = MedianaMs(rundy.podloga);
     std::printf("tabela: %.1f ms, podłoga %.1f ms, krotność %.2f (%d wierszy, %zu kolumn, %zu rund)\n", s, p,
-                p > 0 ? s / p : 0, kWierszy, kSzer.size(), rundy.praca.size());
+                p > 0 ? s / p : 0, kWierszyTabeli, kSzer.size(), rundy.praca.size());
 }
 BENCHMARK(BM_PiszTabele)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -125,7 +60,7 @@ void BezPodlogi(benchmark::State& stan, const char* co, const std::vector<double
     stan.counters["bajtow"] = static_cast<double>(bajtow);
     std::printf("%s: %.1f ms, bez podłogi (zwykły koder tych samych bajtów robiłby mniej albo to samo co kodek), "
                 "%d wierszy, %lld bajtów RTF, %zu rund\n",
-                co, s, kWierszy, static_cast<long long>(bajtow), czasy.size());
+                co, s, kWierszyTabeli, static_cast<long long>(bajtow), czasy.size());
 }
 
 void BM_ZapiszRtf(benchmark::State& stan)
