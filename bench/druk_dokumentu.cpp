@@ -3,8 +3,9 @@
 // through the document's own layout, with the tables drawn and in working
 // table mode (no vertical rules). Beside each, in the same run and in
 // alternating rounds, its floor: the same table written by a plain
-// QTextCursor into a plain text edit's document, and the same document
-// printed page by page by a plain QTextDocument layout on a QPdfWriter.
+// QTextCursor into a plain text edit's document (one edit block, no undo),
+// and the same document printed page by page by a plain QTextDocument layout
+// on a QPdfWriter.
 #include "WspolneBench.h"
 #include "dialogs/DrukDokumentu.h"
 #include "dialogs/Edytorek.h"
@@ -64,7 +65,12 @@ void BM_ZlozWOknie(benchmark::State& stan)
         rundy.praca.push_back(CzasWatkuMs() - t0);
         QTextEdit plain;
         t0 = CzasWatkuMs();
+        // As any bulk writer into an editor: no undo history, one edit block.
+        plain.document()->setUndoRedoEnabled(false);
+        QTextCursor blok(plain.document());
+        blok.beginEditBlock();
         ZlozPodloge(*plain.document(), miernik);
+        blok.endEditBlock();
         rundy.podloga.push_back(CzasWatkuMs() - t0);
         SprawdzKomorki(*okno.Redyt->document(), *plain.document());
     }
