@@ -176,9 +176,10 @@ void BM_Tabela10000(benchmark::State& stan)
     stan.counters["strony"] = strony;
     const double s = MedianaMs(rundy.praca), p = MedianaMs(rundy.podloga);
     std::printf("tabela na arkuszu: %.1f ms, podłoga %.1f ms, krotność %.2f (%d wierszy, %zu kolumn, %d stron, "
-                "%.0f kB PDF, %zu rund)\n",
+                "%.0f kB PDF, podłoga %.0f kB, %zu rund)\n",
                 s, p, p > 0 ? s / p : 0, kWierszy, kSzer.size(), strony,
-                static_cast<double>(QFileInfo(plik.Zapisz({}, nullptr)).size()) / 1024, rundy.praca.size());
+                static_cast<double>(QFileInfo(plik.Zapisz({}, nullptr)).size()) / 1024,
+                static_cast<double>(QFileInfo(pdfPodlogi).size()) / 1024, rundy.praca.size());
     DrukujDoPdf = false;
     UstawUslugeDialogowPlikow(nullptr);
 }

@@ -199,9 +199,9 @@ void BM_DrukujTabele(benchmark::State& stan)
     stan.counters["MB"] = QFileInfo(pdf).size() / 1e6;
     const double s = MedianaMs(rundy.praca), p = MedianaMs(rundy.podloga);
     std::printf("wydruk dokumentu%s: %.1f ms, podłoga %.1f ms, krotność %.2f (%d wierszy, %zu kolumn, %d stron, "
-                "%.1f MB PDF, %zu rund)\n",
+                "%.2f MB PDF, podłoga %.2f MB, %zu rund)\n",
                 roboczy ? " (tabele robocze)" : "", s, p, p > 0 ? s / p : 0, kWierszyTabeli, kSzer.size(), strony,
-                QFileInfo(pdf).size() / 1e6, rundy.praca.size());
+                QFileInfo(pdf).size() / 1e6, QFileInfo(pdfPodlogi).size() / 1e6, rundy.praca.size());
     UstawUslugeDialogowPlikow(nullptr);
     TrybTabelRoboczych = false;
 }
