@@ -53,7 +53,8 @@ void SprawdzKomorki(const QTextDocument& sciezka, const QTextDocument& podloga)
 
 // Writing the report into the window's document: the frame follows the
 // document's signals, which must cost nothing while the builder writes. The
-// windows are made before the clock starts; the writing is timed.
+// windows are made before the clock starts; the writing is timed, up to the
+// document laid out whole in its window (what either window left for later).
 void BM_ZlozWOknie(benchmark::State& stan)
 {
     TrundyBiegu rundy;
@@ -62,6 +63,7 @@ void BM_ZlozWOknie(benchmark::State& stan)
         Tedytorek okno;
         double t0 = CzasWatkuMs();
         Zloz(*okno.Redyt);
+        benchmark::DoNotOptimize(okno.Redyt->document()->pageCount());
         rundy.praca.push_back(CzasWatkuMs() - t0);
         QTextEdit plain;
         t0 = CzasWatkuMs();
@@ -71,6 +73,7 @@ void BM_ZlozWOknie(benchmark::State& stan)
         blok.beginEditBlock();
         ZlozPodloge(*plain.document(), miernik);
         blok.endEditBlock();
+        benchmark::DoNotOptimize(plain.document()->pageCount());
         rundy.podloga.push_back(CzasWatkuMs() - t0);
         SprawdzKomorki(*okno.Redyt->document(), *plain.document());
     }
