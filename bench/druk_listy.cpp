@@ -1,6 +1,9 @@
 // Printing a 1 000-payment payroll list in the main layout: to a PDF file on
 // the printer sheet (blocks measured and placed once each, the summary), and
-// into the text editor's document.
+// into the text editor's document. Both stand without a same-run floor yet:
+// a plain print of the same pages would have to lay out the same payslip
+// lines (the list's rules for every layout, option and sum), which is not
+// written; each prints the median of its rounds and the sizes.
 #include "WspolneBench.h"
 #include "dialogs/MojRichEdit.h"
 #include "framework/core/Czcionki.h"
@@ -11,9 +14,13 @@
 #include "shell/Ustawienia.h"
 #include "tests/payroll_lists/PaskiTestowe.h"
 
+#include "MedianaBiegu.h"
+#include "StronyPdf.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 namespace {
 
@@ -53,15 +60,24 @@ void BM_ListaDoPdf(benchmark::State& stan)
     DrukujDoPdf = true;
     TzrodloPaskow zrodlo(Lista());
     DrukNaEkran = false;
+    std::vector<double> czasy;
     for (auto _ : stan) {
         bool naEkran = false;
+        const double t0 = CzasWatkuMs();
         DrukujListePlac(zrodlo.Parametry(), parametry, DataListy, naEkran);
+        czasy.push_back(CzasWatkuMs() - t0);
     }
-    stan.counters["kB"] = static_cast<double>(QFileInfo(katalog.filePath(QStringLiteral("lista.pdf"))).size()) / 1024;
+    const double kB = static_cast<double>(QFileInfo(katalog.filePath(QStringLiteral("lista.pdf"))).size()) / 1024;
+    const qsizetype stron = StronyPdf(katalog.filePath(QStringLiteral("lista.pdf"))).size();
+    stan.counters["kB"] = kB;
+    stan.counters["praca_cpu_ms"] = MedianaMs(czasy);
+    std::printf("lista płac do PDF: %.1f ms, bez podłogi (nie ma jeszcze zwykłego wydruku tych samych pasków), "
+                "%d wypłat, %lld stron, %.0f kB PDF, %zu rund\n",
+                MedianaMs(czasy), kWyplat, static_cast<long long>(stron), kB, czasy.size());
     DrukujDoPdf = false;
     UstawUslugeDialogowPlikow(nullptr);
 }
-BENCHMARK(BM_ListaDoPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ListaDoPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_ListaDoEdytora(benchmark::State& stan)
 {
@@ -71,14 +87,21 @@ void BM_ListaDoEdytora(benchmark::State& stan)
     TparamPlace p = zrodlo.Parametry();
     p.FmaEdytor = &ed;
     DrukNaEkran = true;
+    std::vector<double> czasy;
     for (auto _ : stan) {
         bool naEkran = false;
+        const double t0 = CzasWatkuMs();
         DrukujListePlac(p, parametry, DataListy, naEkran);
+        czasy.push_back(CzasWatkuMs() - t0);
     }
     stan.counters["akapity"] = ed.document()->blockCount();
+    stan.counters["praca_cpu_ms"] = MedianaMs(czasy);
+    std::printf("lista płac do edytora: %.1f ms, bez podłogi (nie ma jeszcze zwykłego zapisu tych samych pasków), "
+                "%d wypłat, %d akapitów, %zu rund\n",
+                MedianaMs(czasy), kWyplat, ed.document()->blockCount(), czasy.size());
     DrukNaEkran = false;
 }
-BENCHMARK(BM_ListaDoEdytora)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ListaDoEdytora)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
