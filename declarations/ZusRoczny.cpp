@@ -534,7 +534,6 @@ bool StartZusRoczny(QWidget* okno, const TparamPlace& param, QString& dataDokume
     ps.psTstDatList = false;
     ps.psTstRoMpocz = d.POCZ;
     ps.psTstRoMkonc = d.KONC;
-    DrukarkaPoziomo = false;
     d.Wykonaj();
     naEkran = d.FnaEkran;
     return true;

@@ -230,13 +230,8 @@ bool DrukujEtykiete(TARKUSZ& A, const TukladEtykiet& U, int kolumna, int wiersz,
 
 void DrukujEtykiety(const TAdresaci& adresy, const TukladEtykiet& uklad, int kolumna, int wiersz)
 {
-    // Label sheets are portrait; the clerk's orientation comes back for other printouts.
-    struct Tpionowo {
-        bool bylo = DrukarkaPoziomo;
-        Tpionowo() { DrukarkaPoziomo = false; }
-        ~Tpionowo() { DrukarkaPoziomo = bylo; }
-    } pionowo0;
-    if (!OtworzDrukarke())
+    // Label sheets are portrait.
+    if (!OtworzDrukarke(Torientacja::pionowo))
         return;
     struct Tzamknij {
         ~Tzamknij() { ZamknijDrukarke(); }

@@ -387,12 +387,8 @@ bool SprawdzPlansze(QWidget* plansza, TrodzajKarty r)
 bool Opcje(TrodzajKarty r, TopcjeRaportow& opcje)
 {
     // No owner: the options belong to the card, whatever the board's state.
-    DrukarkaPoziomo = true;
     TKadCPewidenPar okno(nullptr, opcje, r);
-    if (okno.exec() == QDialog::Accepted)
-        return true;
-    DrukarkaPoziomo = false;
-    return false;
+    return okno.exec() == QDialog::Accepted;
 }
 
 void Pokaz(const TparamKadry& P, TrodzajKarty r)
@@ -750,9 +746,7 @@ bool TKadCPewiden::DrukujKarte()
 {
     if (Roczna())
         return DrukujKarteRoku();
-    DrukarkaPoziomo = true;
-    const auto poziom = qScopeGuard([] { DrukarkaPoziomo = false; });
-    if (!OtworzDrukarke())
+    if (!OtworzDrukarke(Torientacja::poziomo))
         return false;
     BtnDrukKarty->setEnabled(false);
     const auto koniec = qScopeGuard([this] {
@@ -811,7 +805,6 @@ bool TKadCPewiden::DrukujKarte()
 
 bool TKadCPewiden::DrukujKarteRoku()
 {
-    DrukarkaPoziomo = false;
     if (!OtworzDrukarke())
         return false;
     BtnDrukKarty->setEnabled(false);
@@ -864,7 +857,6 @@ bool TKadCPewiden::DrukujKarteRoku()
 
 void TKadCPewiden::DrukujObjasnienia()
 {
-    DrukarkaPoziomo = false;
     if (!OtworzDrukarke())
         return;
     const auto koniec = qScopeGuard([] { ZamknijDrukarke(); });

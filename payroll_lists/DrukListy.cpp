@@ -1027,8 +1027,6 @@ void DrukujListePlac(const TparamPlace& Param, const TparametryPlac& parametry, 
     WymagajKomunikat(Param.MP && Param.MP->ZbiorWyplat(), QStringLiteral("XBrak otwartej listy płac do wydruku !"));
     TLisDrukuj run;
     run.Ustaw(Param, parametry, dataDokumentu);
-    // The strip layout is printed across the sheet; the editor follows too.
-    DrukarkaPoziomo = run.AUL == tu_ubogi;
     ZbiorDanych* Z = Param.MP->ZbiorWyplat();
     const QString nazwa = Param.Xstatus.NazTabeli;
 
@@ -1052,7 +1050,8 @@ void DrukujListePlac(const TparamPlace& Param, const TparametryPlac& parametry, 
     }
 
     TkontrolkiWylaczone k(Z);
-    if (!OtworzDrukarke())
+    // The strip layout is printed across the sheet.
+    if (!OtworzDrukarke(run.AUL == tu_ubogi ? Torientacja::poziomo : Torientacja::pionowo))
         return;
     try {
         Tdrukarka& d = *AktualnaDrukarka;

@@ -254,12 +254,12 @@ void TLisDruFor::keyPressEvent(QKeyEvent* e)
 
 int TLisDruFor::WybranyUklad() const { return rbOszcze->isChecked() ? 1 : rbUbogi->isChecked() ? 2 : 0; }
 
-void TLisDruFor::UstawOrientacje() { DrukarkaPoziomo = WybranyUklad() == tu_ubogi; }
+void TLisDruFor::UstawOrientacje() { Fpoziomo = WybranyUklad() == tu_ubogi; }
 
 void TLisDruFor::Laduj()
 {
     const int L = ULserwis().nrAktualnyUL();
-    DrukarkaPoziomo = L == tu_ubogi;
+    Fpoziomo = L == tu_ubogi;
     UstawRadioCicho(L == 2 ? rbUbogi : L == 1 ? rbOszcze : rbGlowny, true);
     LadujUklad();
     EdyData->setText(FdataDokumentu);
@@ -334,10 +334,10 @@ void TLisDruFor::Zapamietaj()
 
 void TLisDruFor::BtnDrkUstClick()
 {
-    bool poziomo = DrukarkaPoziomo;
+    bool poziomo = Fpoziomo;
     if (!UstawieniaDrukarki() || !UstawieniaDrukarki()(this, poziomo))
         return;
-    DrukarkaPoziomo = poziomo;
+    Fpoziomo = poziomo;
     const bool ubogi = WybranyUklad() == tu_ubogi;
     if (poziomo != ubogi) {
         KomunikatOkna(this, QStringLiteral("!Ustawiono orientację arkusza niezgodną z wybranym układem.|"

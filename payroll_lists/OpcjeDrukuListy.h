@@ -22,8 +22,8 @@ class QSpinBox;
 class TInfoLabel;
 
 // The printer set-up (a page set-up dialog on the system printer or the PDF
-// writer): in the orientation of the next jobs, out the one chosen; false on
-// cancel. Tests put their own in.
+// writer): in the orientation of the list's layout, out the one chosen; false
+// on cancel. Tests put their own in.
 using TustawieniaDrukarki = std::function<bool(QWidget* wlasciciel, bool& poziomo)>;
 TustawieniaDrukarki& UstawieniaDrukarki();
 
@@ -43,6 +43,9 @@ public:
     // button and taken from the edit by Zapamietaj.
     QString FdataDokumentu;
     bool Fnaekran = false;
+    // The paper orientation the printer set-up is shown in: across the sheet
+    // for the strip layout, upright for the others.
+    bool Fpoziomo = false;
     std::vector<TopisDokumentu> Fstemple;
     TradioGrupa Rzakres;
 

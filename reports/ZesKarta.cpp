@@ -221,7 +221,6 @@ TzesKartaPar::TzesKartaPar(QWidget* wlasciciel) : TdialogFormatu(wlasciciel)
     setObjectName(QStringLiteral("zesKartaPar"));
     setWindowTitle(QStringLiteral("Karta wynagrodzeń  - format"));
     UstawTematPomocy(this, kTematPomocyZesKarta);
-    DrukarkaPoziomo = true;
     auto* uklad = new QVBoxLayout(this);
     auto* tytul = new QHBoxLayout;
     tytul->addWidget(new QLabel(QStringLiteral("Nagłówek wydruku kart"), this));
@@ -317,12 +316,6 @@ void TzesKartaPar::Zamknij(bool naEkran)
     accept();
 }
 
-void TzesKartaPar::done(int wynik)
-{
-    if (wynik != QDialog::Accepted)
-        DrukarkaPoziomo = false;
-    TdialogFormatu::done(wynik);
-}
 
 bool BrakOtwartejKarty(QWidget* okno)
 {
@@ -337,8 +330,6 @@ void StartKarta(const TparamPlace& blok)
     karta->setWindowTitle(karta->windowTitle() + blok.Xstatus.NazTabeli);
     karta->Fopcje = OpcjeKarty();
     karta->LabTytul->setText(karta->Fopcje.tytul);
-    // The printer goes back to portrait whatever way the run ends.
-    const auto portret = qScopeGuard([] { DrukarkaPoziomo = false; });
     UruchomRaportOsoby(karta, blok, true, QStringLiteral("XBrak danych wypłat dla karty wynagrodzeń"),
                        [karta] { karta->Uruchom(); });
 }
@@ -501,7 +492,8 @@ void TzesKarta::Uruchom()
         ds->WlaczKontrolki();
     });
     const auto otworz = [this] {
-        if (!OtworzDrukarke())
+        // The card is printed across the sheet.
+        if (!OtworzDrukarke(Torientacja::poziomo))
             return false;
         AktualnaDrukarka->FormatUzytkowy({100, 0, 0, 0}, 100);
         StartDokumentu();

@@ -158,9 +158,6 @@ public:
     std::array<QRadioButton*, 3> RadioOsoby{}, RadioZakres{}, RadioFont{};
     QPushButton* BtnDrukarka = nullptr;
 
-    // Closed by any way but its buttons: portrait again as well.
-    void done(int wynik) override;
-
 private:
     void OsobyClick();
     void ZakresClick();

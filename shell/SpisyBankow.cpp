@@ -303,9 +303,7 @@ bool TspisOkno::Drukuj()
 {
     ZatwierdzEdycje();
     const TopisSpisu& opis = OpisSpisu(Fskarby);
-    DrukarkaPoziomo = true;
-    const auto portret = qScopeGuard([] { DrukarkaPoziomo = false; });
-    if (!OtworzDrukarke())
+    if (!OtworzDrukarke(Torientacja::poziomo))
         return false;
     const QString tytul = windowTitle();
     Fdrukuje = true;

@@ -136,9 +136,8 @@ bool DrukujPrzelew(TuchwytOkna wlasciciel, int rodzaj, const TdanePrzelewu& dane
         KomunikatOkna(wlasciciel, brak);
         return false;
     }
-    DrukarkaPoziomo = rodzaj == rp_Nadruk_F_112 || rodzaj == rp_Nadruk_F_131;
-    const auto portret = qScopeGuard([] { DrukarkaPoziomo = false; });
-    if (!OtworzDrukarke())
+    if (!OtworzDrukarke(rodzaj == rp_Nadruk_F_112 || rodzaj == rp_Nadruk_F_131 ? Torientacja::poziomo
+                                                                              : Torientacja::pionowo))
         return false;
     const auto koniec = qScopeGuard([] { ZamknijDrukarke(); });
     Tdrukarka& d = *AktualnaDrukarka;

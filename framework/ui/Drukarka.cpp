@@ -23,7 +23,6 @@
 
 Tdrukarka* AktualnaDrukarka = nullptr;
 bool DrukujDoPdf = false;
-bool DrukarkaPoziomo = false;
 
 namespace {
 // Lets pending window messages through (the progress window's Cancel).
@@ -110,7 +109,7 @@ void TDLgDrukStop::AnulujBtnClick()
 }
 
 // -------------------------------------------------------------- Tdrukarka
-Tdrukarka::Tdrukarka()
+Tdrukarka::Tdrukarka(Torientacja orientacja)
 {
     const QPrinterInfo info = DrukarkaSystemu();
     FdoPdf = info.isNull();
@@ -122,7 +121,7 @@ Tdrukarka::Tdrukarka()
     } else {
         Fdrukarka = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     }
-    Fdrukarka->setPageOrientation(DrukarkaPoziomo ? QPageLayout::Landscape : QPageLayout::Portrait);
+    Fdrukarka->setPageOrientation(orientacja == Torientacja::poziomo ? QPageLayout::Landscape : QPageLayout::Portrait);
     Fjednostka = jm_mm10;
     FjednosNaCal = 254;
     AktSkala = 100;
@@ -363,7 +362,7 @@ bool CzytajOpisDrukarki(TopisDrukarki& opis)
     return !opis.NazwaDrukarki.isEmpty();
 }
 
-bool OtworzDrukarke()
+bool OtworzDrukarke(Torientacja orientacja)
 {
     if (AktualnaDrukarka && AktualnaDrukarka->DrukarkaDrukuje()) {
         Komunikat(QStringLiteral("!Drukarka drukuje inny dokument !"));
@@ -378,7 +377,7 @@ bool OtworzDrukarke()
         Komunikat(QStringLiteral("XBrak dostępu do obiektu drukarki !"));
         return false;
     }
-    AktualnaDrukarka = new Tdrukarka();
+    AktualnaDrukarka = new Tdrukarka(orientacja);
     AktualnaDrukarka->FnazwaDrukarki = opis.NazwaDrukarki;
     AktualnaDrukarka->FnazwaPortu = opis.NazwaPortu;
     return true;

@@ -51,12 +51,15 @@ struct TopisDrukarki {
     QString NazwaPortu;
 };
 
+// The paper orientation of one job.
+enum class Torientacja { pionowo, poziomo };
+
 using TprocNaglowka = void (*)();
 using TmetodaDruNag = std::function<void()>;
 
 class Tdrukarka : public TARKUSZ {
 public:
-    Tdrukarka();
+    explicit Tdrukarka(Torientacja orientacja = Torientacja::pionowo);
     ~Tdrukarka() override;
 
     void TestujAbort() override;
@@ -98,7 +101,7 @@ protected:
     int YpoczatkuStrony() const override { return FYpoNaglowku; }
 
 private:
-    friend bool OtworzDrukarke();
+    friend bool OtworzDrukarke(Torientacja orientacja);
     void MiaryStrony();
     void DrukujNaglowek();
     void ZwolnijZadanie();
@@ -128,18 +131,16 @@ private:
     QElapsedTimer FzegarOkna; // paces the progress window's messages
 };
 
-bool OtworzDrukarke();
-
 // The one printer sheet while a document prints, or nullptr.
 extern Tdrukarka* AktualnaDrukarka;
 // Printouts go to a PDF file even when a printer is installed (tests).
 extern bool DrukujDoPdf;
-// The paper orientation of the jobs that follow (the printer set-up's choice).
-extern bool DrukarkaPoziomo;
 
 bool CzytajOpisDrukarki(TopisDrukarki& opis);
-// Creates the printer sheet; false (after its message) when a job is running,
-// the printer cannot be described or a sheet exists already.
-bool OtworzDrukarke();
+// Creates the printer sheet for a job on paper turned as asked (a document
+// that takes the page layout of its own printer sets it over this); false
+// (after its message) when a job is running, the printer cannot be described
+// or a sheet exists already.
+bool OtworzDrukarke(Torientacja orientacja = Torientacja::pionowo);
 // Ends the job when one runs and frees the sheet; errors are shown, never thrown.
 void ZamknijDrukarke() noexcept;

@@ -11,6 +11,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSizeF>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -144,6 +145,25 @@ inline QString TekstPdf(const QString& pdf, int strona = 0, bool bbox = false)
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return QString();
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The size of one page in points (empty when the file cannot be read).
+inline QSizeF RozmiarStronyPdf(const QString& pdf, int strona = 1)
+{
+    static const QRegularExpression re(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
+    const auto m = re.match(TekstPdf(pdf, strona, true));
+    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}
+// The page is wider than high (a readable page only).
+inline bool StronaPozioma(const QString& pdf, int strona = 1)
+{
+    const QSizeF r = RozmiarStronyPdf(pdf, strona);
+    return !r.isEmpty() && r.width() > r.height();
+}
+inline bool StronaPionowa(const QString& pdf, int strona = 1)
+{
+    const QSizeF r = RozmiarStronyPdf(pdf, strona);
+    return !r.isEmpty() && r.width() < r.height();
 }
 
 inline bool JestPdftotext() { return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(); }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,11 +52,11 @@ protected:
         DrukujDoPdf = false;
     }
     // The printer sheet with the PDF file named beforehand.
-    Tdrukarka& Otworz(const QString& nazwa)
+    Tdrukarka& Otworz(const QString& nazwa, std::optional<Torientacja> orientacja = std::nullopt)
     {
         plik = katalog.filePath(nazwa);
         dialogi.odpowiedzi.push_back(plik);
-        EXPECT_TRUE(OtworzDrukarke());
+        EXPECT_TRUE(orientacja ? OtworzDrukarke(*orientacja) : OtworzDrukarke());
         return *AktualnaDrukarka;
     }
 
@@ -94,6 +95,32 @@ TEST_F(Drukarka, NumeracjaStron)
     EXPECT_EQ(b.NumerStrony(), 2);
     ZamknijDrukarke();
     EXPECT_EQ(Tekst(SlowaPdf(plik, 1), 2), "tekst");
+}
+
+// Each job is turned as it is opened: a landscape job leaves nothing behind,
+// the next job opened without an orientation is upright.
+TEST_F(Drukarka, KazdeZadanieMaSwojaOrientacje)
+{
+    const struct {
+        const char* plik;
+        std::optional<Torientacja> orientacja;
+        bool poziomo;
+    } przypadki[] = {
+        {"poziomo.pdf", Torientacja::poziomo, true},
+        {"domyslnie.pdf", std::nullopt, false},
+        {"pionowo.pdf", Torientacja::pionowo, false},
+        {"znow_poziomo.pdf", Torientacja::poziomo, true},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.plik);
+        Tdrukarka& d = Otworz(p.plik, p.orientacja);
+        d.STARTDOKUMENTU("Orientacja", 10, QString(), 0, nullptr, {}, false);
+        EXPECT_EQ(d.PapierPortret(), !p.poziomo);
+        d.WierszL("tekst");
+        ZamknijDrukarke();
+        EXPECT_EQ(StronaPozioma(plik), p.poziomo);
+        EXPECT_EQ(StronaPionowa(plik), !p.poziomo);
+    }
 }
 
 TEST_F(Drukarka, NaglowekStandardowy)

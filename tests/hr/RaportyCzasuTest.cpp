@@ -337,7 +337,7 @@ TEST_F(RaportyCzasu, MonthlyCardShowsTheScheduleAndRegisterOfAugust)
     EXPECT_TRUE(tekst.contains(QStringLiteral("45"))) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains(QStringLiteral("Adamski Jan")));
     EXPECT_TRUE(tekst.contains(QStringLiteral("Podpis pracownika:")));
-    EXPECT_FALSE(DrukarkaPoziomo) << "the printer returns to portrait";
+    EXPECT_TRUE(StronaPozioma(pdf)) << "the month card is printed across the sheet";
 
     k->close();
     EXPECT_TRUE(Doczekaj([p] { return p->isEnabled() && !OtwartaEwidencja(); }));

@@ -48,7 +48,6 @@ protected:
     {
         ZamknijDrukarke();
         DrukujDoPdf = false;
-        DrukarkaPoziomo = false;
         Ustawienia.FormaDrukuListy = zapisUkladu;
         ZakresDruku = 1;
         PodsumowanieOsobno = true;
@@ -103,12 +102,7 @@ protected:
     {
         return static_cast<int>(TekstPdf(pdf, 0, true).count(QStringLiteral("<page ")));
     }
-    static QSizeF RozmiarStrony(const QString& pdf)
-    {
-        static const QRegularExpression re(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
-        const auto m = re.match(TekstPdf(pdf, 1, true));
-        return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
-    }
+    static QSizeF RozmiarStrony(const QString& pdf) { return RozmiarStronyPdf(pdf); }
     static std::vector<TrekordPlac> Wyplaty(const QStringList& nazwiska)
     {
         std::vector<TrekordPlac> w;
@@ -477,7 +471,6 @@ TEST_F(DrukListy, TheEconomicalLayoutPutsTheOddLineLeftAndTheStripLayoutPrintsLa
 
     Ustawienia.FormaDrukuListy = tu_ubogi;
     const QString pasek = DrukujPdf(zrodlo, "pasek.pdf");
-    EXPECT_TRUE(DrukarkaPoziomo);
     EXPECT_GT(RozmiarStrony(pasek).width(), RozmiarStrony(pasek).height());
     const QString t = TekstPdf(pasek);
     EXPECT_TRUE(t.contains(QStringLiteral("| –Potrącenie  200,00")) || t.contains(QStringLiteral("| –Potrącenie 200,00")))
@@ -549,7 +542,7 @@ TEST_F(DrukListy, EachLayoutWritesItsBlocksIntoTheEditorAndACancelKeepsWhatWasWr
         bool naEkran = false;
         DrukujListePlac(p, parametry, data, naEkran);
         EXPECT_TRUE(naEkran);
-        EXPECT_EQ(DrukarkaPoziomo, t == tu_ubogi);
+        EXPECT_EQ(AktualnaDrukarka, nullptr) << "the screen starts no printer job";
         EXPECT_FALSE(ed.FblokujGlobal);
         EXPECT_EQ(ed.FdrkTrescNag, NaglowekListy);
         const QStringList akapity = ed.toPlainText().split(u'\n');

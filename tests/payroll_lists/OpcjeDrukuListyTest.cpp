@@ -47,7 +47,6 @@ protected:
     void TearDown() override
     {
         Ustawienia.FormaDrukuListy = zapisUkladu;
-        DrukarkaPoziomo = false;
         UstawieniaDrukarki() = zapisDrukarki;
         OstatniaListaDruku.clear();
         NaglowekListy.clear();
@@ -77,7 +76,7 @@ TEST_F(OpcjeDruku, TheFirstShowingGivesDefaultMarginsAndCancelStoresNothing)
         glowny = f->EdyLewyMarg->value();
         f->rbUbogi->setChecked(true);
         pasek = f->EdyLewyMarg->value();
-        poziomo = DrukarkaPoziomo;
+        poziomo = f->Fpoziomo;
         f->EdyNaglowek->setText(QStringLiteral("inny"));
         f->rbZakres3->setChecked(true);
         f->BtnAnuluj->click();
@@ -171,7 +170,7 @@ TEST_F(OpcjeDruku, ALandscapeSetUpForTheMainLayoutIsTurnedBackWithAMessage)
     Skrypt().Wyczysc();
     f.BtnDrkUst->click();
     EXPECT_EQ(pokazy, 1);
-    EXPECT_FALSE(DrukarkaPoziomo);
+    EXPECT_FALSE(f.Fpoziomo);
     ASSERT_EQ(Skrypt().pokazane.size(), 1u);
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("niezgodną z wybranym układem")));
 
@@ -179,7 +178,7 @@ TEST_F(OpcjeDruku, ALandscapeSetUpForTheMainLayoutIsTurnedBackWithAMessage)
     f.rbUbogi->setChecked(true);
     Skrypt().Wyczysc();
     f.BtnDrkUst->click();
-    EXPECT_TRUE(DrukarkaPoziomo);
+    EXPECT_TRUE(f.Fpoziomo);
     EXPECT_TRUE(Skrypt().pokazane.empty());
 }
 
@@ -204,7 +203,6 @@ protected:
     void TearDown() override
     {
         Ustawienia.FormaDrukuListy = 0;
-        DrukarkaPoziomo = false;
         OstatniaListaDruku.clear();
         NaglowekListy.clear();
         TekstStempla.clear();

@@ -271,14 +271,11 @@ TEST_F(KartaWyciag, TheCardDialogKeepsItsChoicesConsistent)
     EXPECT_TRUE(sprawdzono);
     EXPECT_EQ(OtwartaKarta(), nullptr);
     EXPECT_TRUE(p->isEnabled());
-    EXPECT_FALSE(DrukarkaPoziomo) << "portrait again after the dialog";
-    // Closed with Esc: portrait again too.
-    PrzyOknie(QStringLiteral("zesKartaPar"), [](QWidget* w) {
-        EXPECT_TRUE(DrukarkaPoziomo) << "the card's dialog prepares landscape";
-        static_cast<QDialog*>(w)->reject();
-    });
+    // Closed with Esc: no card either.
+    PrzyOknie(QStringLiteral("zesKartaPar"), [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
     p->WykonajAkcje(QStringLiteral("AkcjaKartyWynagr"));
-    EXPECT_FALSE(DrukarkaPoziomo);
+    EXPECT_EQ(OtwartaKarta(), nullptr);
+    EXPECT_TRUE(p->isEnabled());
 
     // With every element cleared the screen has nothing to show.
     Skrypt().Wyczysc();
@@ -298,7 +295,6 @@ TEST(FormatKartyWyciagu, ChoicesComeBackInTheNextDialog)
     OpcjeKarty() = TopcjeKarty{};
     OpcjeWyciagu() = TopcjeWyciagu{};
     const auto sprzatnij = qScopeGuard([] {
-        DrukarkaPoziomo = false;
         OpcjeKarty() = TopcjeKarty{};
         OpcjeWyciagu() = TopcjeWyciagu{};
     });
@@ -411,6 +407,7 @@ TEST_F(KartaWyciag, AllPersonsPrintInBandsAndTheSkippedOnesAreCounted)
     EXPECT_TRUE(pominieci.contains(QStringLiteral("1   nazwisk - nie znaleziono wypłat zgodnych z warunkami")));
     EXPECT_TRUE(pominieci.contains(QStringLiteral("1   nazwisk - znaleziono takie wypłaty, jednak wypłaty te")));
     ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(StronaPozioma(pdf)) << "the card is printed across the sheet";
     QFile::remove(FolderWydrukow() + QStringLiteral("/KartyWynagrodzen.pdf"));
     QFile::copy(pdf, FolderWydrukow() + QStringLiteral("/KartyWynagrodzen.pdf"));
     const std::vector<TslowoPdf> slowa = SlowaPdf(pdf, 1);
@@ -596,5 +593,5 @@ TEST_F(KartaWyciag, AReportWithoutItsDataSaysSoAndLeavesNoWindow)
         EXPECT_EQ(Skrypt().OstatniTekst(), c.komunikat);
         EXPECT_TRUE(p->isEnabled());
     }
-    EXPECT_FALSE(DrukarkaPoziomo) << "the card's run leaves the printer in portrait";
+    EXPECT_EQ(AktualnaDrukarka, nullptr) << "a run that stops leaves no printer sheet";
 }

@@ -269,8 +269,8 @@ TEST_F(SpisyBankow, TheLandscapeListPrintsTitlesAndRowsAndTheWindowCannotCloseMe
     EXPECT_TRUE(o.isVisible());
     EXPECT_TRUE(o.isEnabled());
     EXPECT_FALSE(o.Drukuje());
-    EXPECT_FALSE(DrukarkaPoziomo) << "the printer returns to portrait";
     EXPECT_EQ(o.Zbior()->PoleONazwie(QStringLiteral("SYMBOL"))->Tekst(), biezacy) << "the position is kept";
+    EXPECT_TRUE(StronaPozioma(plik)) << "the list is printed across the sheet";
     const QString t = TekstPdf(plik);
     EXPECT_TRUE(t.contains(QStringLiteral("Wykaz banków"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("Symbol banku"))) << t.toStdString();
@@ -282,7 +282,6 @@ TEST_F(SpisyBankow, TheLandscapeListPrintsTitlesAndRowsAndTheWindowCannotCloseMe
     // Cancelling the file name prints nothing and leaves the window as it was.
     o.AcDrukuj->trigger();
     EXPECT_TRUE(o.isEnabled());
-    EXPECT_FALSE(DrukarkaPoziomo);
     EXPECT_EQ(AktualnaDrukarka, nullptr);
 }
 
