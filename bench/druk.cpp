@@ -148,7 +148,7 @@ void BM_Tabela10000(benchmark::State& stan)
     TplikStaly plik(katalog.filePath(QStringLiteral("lista.pdf")));
     const QString pdfPodlogi = katalog.filePath(QStringLiteral("podloga.pdf"));
     UstawUslugeDialogowPlikow(&plik);
-    DrukujDoPdf = true;
+    qputenv("ZORVANT_DRUK_PDF", "1");
     int strony = 0, stronyPodlogi = 0;
     TrundyBiegu rundy;
     for (auto _ : stan) {
@@ -180,7 +180,6 @@ void BM_Tabela10000(benchmark::State& stan)
                 s, p, p > 0 ? s / p : 0, kWierszy, kSzer.size(), strony,
                 static_cast<double>(QFileInfo(plik.Zapisz({}, nullptr)).size()) / 1024,
                 static_cast<double>(QFileInfo(pdfPodlogi).size()) / 1024, rundy.praca.size());
-    DrukujDoPdf = false;
     UstawUslugeDialogowPlikow(nullptr);
 }
 BENCHMARK(BM_Tabela10000)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -174,7 +174,7 @@ void BM_DrukujTabele(benchmark::State& stan)
     const QString pdfPodlogi = katalog.filePath(QStringLiteral("podloga.pdf"));
     TplikStaly plik(pdf);
     UstawUslugeDialogowPlikow(&plik);
-    DrukujDoPdf = true;
+    qputenv("ZORVANT_DRUK_PDF", "1");
     Tedytorek okno;
     TMojRedit& e = *okno.Redyt;
     Zloz(e);

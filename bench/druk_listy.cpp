@@ -57,7 +57,7 @@ void BM_ListaDoPdf(benchmark::State& stan)
     QTemporaryDir katalog;
     TplikStaly plik(katalog.filePath(QStringLiteral("lista.pdf")));
     UstawUslugeDialogowPlikow(&plik);
-    DrukujDoPdf = true;
+    qputenv("ZORVANT_DRUK_PDF", "1");
     TzrodloPaskow zrodlo(Lista());
     DrukNaEkran = false;
     std::vector<double> czasy;
@@ -74,7 +74,6 @@ void BM_ListaDoPdf(benchmark::State& stan)
     std::printf("lista płac do PDF: %.1f ms, bez podłogi (nie ma jeszcze zwykłego wydruku tych samych pasków), "
                 "%d wypłat, %lld stron, %.0f kB PDF, %zu rund\n",
                 MedianaMs(czasy), kWyplat, static_cast<long long>(stron), kB, czasy.size());
-    DrukujDoPdf = false;
     UstawUslugeDialogowPlikow(nullptr);
 }
 BENCHMARK(BM_ListaDoPdf)->Unit(benchmark::kMillisecond)->Iterations(5);

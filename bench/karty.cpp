@@ -93,7 +93,7 @@ void BM_KartyDoPdf(benchmark::State& stan)
     const QString pdf = katalog.filePath(QStringLiteral("karty.pdf"));
     TplikStaly plik(pdf);
     UstawUslugeDialogowPlikow(&plik);
-    DrukujDoPdf = true;
+    qputenv("ZORVANT_DRUK_PDF", "1");
     TopcjeKarty& o = OpcjeKarty();
     o = TopcjeKarty{};
     o.daneOsob = true;
@@ -102,7 +102,6 @@ void BM_KartyDoPdf(benchmark::State& stan)
     for (auto _ : stan)
         StartKarta(p->ParamPlace());
     stan.counters["kB"] = static_cast<double>(QFileInfo(pdf).size()) / 1024;
-    DrukujDoPdf = false;
     UstawUslugeDialogowPlikow(nullptr);
     delete p;
 }
@@ -114,7 +113,7 @@ void BM_PodlogaStron(benchmark::State& stan)
     QTemporaryDir katalog;
     TplikStaly plik(katalog.filePath(QStringLiteral("strony.pdf")));
     UstawUslugeDialogowPlikow(&plik);
-    DrukujDoPdf = true;
+    qputenv("ZORVANT_DRUK_PDF", "1");
     for (auto _ : stan) {
         if (!OtworzDrukarke())
             stan.SkipWithError("OtworzDrukarke");
@@ -136,7 +135,6 @@ void BM_PodlogaStron(benchmark::State& stan)
         }
         ZamknijDrukarke();
     }
-    DrukujDoPdf = false;
     UstawUslugeDialogowPlikow(nullptr);
 }
 BENCHMARK(BM_PodlogaStron)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);

@@ -168,7 +168,7 @@ QPrinter& DrukarkaDokumentow()
             info = QPrinterInfo::availablePrinters().front();
         b.systemowa = info;
     }
-    const bool doPdf = DrukujDoPdf || b.systemowa->isNull();
+    const bool doPdf = DrukujDoPdf() || b.systemowa->isNull();
     if (!b.drukarka || b.doPdf != doPdf) {
         if (doPdf) {
             b.drukarka = std::make_unique<QPrinter>(QPrinter::HighResolution);

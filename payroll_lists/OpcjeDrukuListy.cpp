@@ -60,7 +60,7 @@ TopcjeWydrukuListy& Opcje(TparametryPlac& p, int t) { return p.OpcjeWydrukuList[
 
 bool PageSetup(QWidget* wlasciciel, bool& poziomo)
 {
-    const bool pdf = DrukujDoPdf || QPrinterInfo::defaultPrinter().isNull();
+    const bool pdf = DrukujDoPdf() || QPrinterInfo::defaultPrinter().isNull();
     std::unique_ptr<QPrinter> p = pdf ? std::make_unique<QPrinter>(QPrinter::HighResolution)
                                       : std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     if (pdf)

@@ -22,7 +22,8 @@
 #include <QVBoxLayout>
 
 Tdrukarka* AktualnaDrukarka = nullptr;
-bool DrukujDoPdf = false;
+
+bool DrukujDoPdf() { return !qEnvironmentVariableIsEmpty("ZORVANT_DRUK_PDF"); }
 
 namespace {
 // Lets pending window messages through (the progress window's Cancel).
@@ -30,7 +31,7 @@ void Przepusc() { QCoreApplication::processEvents(); }
 
 QPrinterInfo DrukarkaSystemu()
 {
-    if (DrukujDoPdf)
+    if (DrukujDoPdf())
         return QPrinterInfo();
     QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {

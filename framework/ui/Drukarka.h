@@ -133,8 +133,10 @@ private:
 
 // The one printer sheet while a document prints, or nullptr.
 extern Tdrukarka* AktualnaDrukarka;
-// Printouts go to a PDF file even when a printer is installed (tests).
-extern bool DrukujDoPdf;
+// Printouts go to a PDF file even when a printer is installed: asked by the
+// test aid ZORVANT_DRUK_PDF (set by the tests and benchmarks, read only when
+// set), so that no test reaches a real printer.
+bool DrukujDoPdf();
 
 bool CzytajOpisDrukarki(TopisDrukarki& opis);
 // Creates the printer sheet for a job on paper turned as asked (a document

@@ -57,11 +57,9 @@ protected:
         Tuzytkownik admin;
         admin.Admin = true;
         FirmaTestu().UstawUzytkownika(admin);
-        DrukujDoPdf = true;
     }
     void TearDown() override
     {
-        DrukujDoPdf = false;
         OpcjePit = zapisOpcji;
         modul.reset();
         FirmaTestu().UstawUzytkownika(Tuzytkownik());

@@ -109,7 +109,6 @@ TEST(SpisErrPit, TheReportWindowOpensThroughThePayoutCheckHook)
     QTemporaryDir katalog;
     const QString pdf = katalog.filePath(QStringLiteral("raport.pdf"));
     dialogi.odpowiedzi.push_back(pdf);
-    DrukujDoPdf = true;
     WDialogu<TZesPitRaport>([&](TZesPitRaport* o) {
         widziane = true;
         EXPECT_EQ(o->windowTitle(), QStringLiteral("Lista 2024-03"));
@@ -126,7 +125,6 @@ TEST(SpisErrPit, TheReportWindowOpensThroughThePayoutCheckHook)
         o->BtnZamknij->click();
     });
     spis->dialog(&wlasciciel, QStringLiteral("Lista 2024-03"));
-    DrukujDoPdf = false;
     EXPECT_TRUE(widziane);
     EXPECT_EQ(TekstPdf(pdf).count(u'\f'), 1) << "\"Wydrukuj planszę\" puts the window on one sheet";
     HakiBledowPit() = ThakiBledowPit{};

@@ -125,7 +125,6 @@ TEST(DialogiEdytora, TabulatoryBezPowtorzenIDoLimitu)
 
 TEST(DialogiEdytora, UstawieniaStronyMarginesyINaglowek)
 {
-    DrukujDoPdf = true;
     QPrinter& p = DrukarkaDokumentow();
     const QMarginsF stare = p.pageLayout().margins(QPageLayout::Millimeter);
     p.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
@@ -162,7 +161,6 @@ TEST(DialogiEdytora, UstawieniaStronyMarginesyINaglowek)
 
     TrybTabelRoboczych = roboczy;
     p.setPageMargins(stare, QPageLayout::Millimeter);
-    DrukujDoPdf = false;
 }
 
 TEST(DialogiEdytora, PaletyKolorow)

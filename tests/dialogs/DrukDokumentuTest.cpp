@@ -28,7 +28,6 @@ protected:
     static void SetUpTestSuite() { PodstawCzcionkiZastepcze(); }
     void SetUp() override
     {
-        DrukujDoPdf = true;
         ASSERT_TRUE(JestPdftotext()) << "pdftotext (poppler-utils) is required";
         e.FsciezkaPliku = katalog.filePath("Raport.rtf");
         e.XnaDrukDokum = [this](bool start, bool stop, const QString& t, const QString&, const QString&) {
@@ -37,7 +36,6 @@ protected:
                 e.FdrkPrzerwano = true;
         };
     }
-    void TearDown() override { DrukujDoPdf = false; }
 
     // Prints into a PDF of that name and returns its text, one entry a page.
     QStringList Drukuj(const QString& nazwa, int od, int do_, int delta)

@@ -46,7 +46,6 @@ protected:
     static void SetUpTestSuite() { PodstawCzcionkiZastepcze(); }
     void SetUp() override
     {
-        DrukujDoPdf = true;
         forma.resize(400, 300);
         auto* uklad = new QVBoxLayout(&forma);
         strony = new QTabWidget(&forma);
@@ -67,7 +66,6 @@ protected:
         uklad->addWidget(podklad);
         forma.show();
     }
-    void TearDown() override { DrukujDoPdf = false; }
 
     int StronyPdf(const QString& plik) { return int(TekstPdf(plik).count(u'\f')); }
 

@@ -66,7 +66,6 @@ protected:
         e.reset();
         HakOtwarciaAdresu = nullptr;
         HakDialoguDruku = nullptr;
-        DrukujDoPdf = false;
     }
     QAction* A(const char* n) const { return e->Rama->Akcja(QString::fromLatin1(n)); }
     void Pokaz()
@@ -105,7 +104,6 @@ TEST_F(Edytorek, PokazujLubDrukujZachowujeMarginesyINaglowekRobiMiejsce)
     EXPECT_EQ(r.FdrkTrescNag, "Lista płac");
 
     // The pre-selected pages are offered once; the next print offers all.
-    DrukujDoPdf = true;
     std::vector<std::pair<int, int>> oferty;
     HakDialoguDruku = [&](QWidget*, int& od, int& do_) {
         oferty.emplace_back(od, do_);
@@ -121,7 +119,6 @@ TEST_F(Edytorek, PokazujLubDrukujZachowujeMarginesyINaglowekRobiMiejsce)
 // The progress window's Cancel stops the print before the next page: no PDF.
 TEST_F(Edytorek, AnulujWOknieDrukuEdytora)
 {
-    DrukujDoPdf = true;
     TMojRedit& r = *e->Redyt;
     r.CzyscEdytor();
     for (int i = 1; i <= 4; ++i) {

@@ -142,10 +142,8 @@ protected:
     static void SetUpTestSuite() { PodstawCzcionkiZastepcze(); }
     void SetUp() override
     {
-        DrukujDoPdf = true;
         ASSERT_TRUE(JestPdftotext()) << "pdftotext (poppler-utils) is required";
     }
-    void TearDown() override { DrukujDoPdf = false; }
 
     QTemporaryDir katalog;
     TskryptDialogowPlikow dialogi;

@@ -832,7 +832,6 @@ protected:
         FirmaTestu().UstawUzytkownika(Tuzytkownik());
         SchowekOsoby().Czysc();
         // With a printer installed the list would go to it.
-        DrukujDoPdf = true;
         // This run's pictures only.
         QDir obrazy(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
         obrazy.mkpath(QStringLiteral("."));
@@ -851,7 +850,6 @@ protected:
         }
         centrala.reset();
         QApplication::processEvents();
-        DrukujDoPdf = false;
         SchowekOsoby().Czysc();
         qunsetenv("ZORVANT_DIR");
         FolderPowloki::TearDown();

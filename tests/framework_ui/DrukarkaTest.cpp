@@ -43,13 +43,11 @@ protected:
     static void SetUpTestSuite() { PodstawCzcionkiZastepcze(); }
     void SetUp() override
     {
-        DrukujDoPdf = true;
         ASSERT_TRUE(JestPdftotext()) << "pdftotext (poppler-utils) is required";
     }
     void TearDown() override
     {
         ZamknijDrukarke();
-        DrukujDoPdf = false;
     }
     // The printer sheet with the PDF file named beforehand.
     Tdrukarka& Otworz(const QString& nazwa, std::optional<Torientacja> orientacja = std::nullopt)
@@ -65,6 +63,19 @@ protected:
     QString plik;
 };
 } // namespace
+
+// The PDF route is asked by the environment alone: the tests set it for the
+// whole run, and a program started without it reaches the installed printer.
+TEST(DrukujDoPdf, FollowsTheTestAidOnly)
+{
+    const QByteArray zapis = qgetenv("ZORVANT_DRUK_PDF");
+    EXPECT_TRUE(DrukujDoPdf());
+    qunsetenv("ZORVANT_DRUK_PDF");
+    EXPECT_FALSE(DrukujDoPdf());
+    qputenv("ZORVANT_DRUK_PDF", "1");
+    EXPECT_TRUE(DrukujDoPdf());
+    qputenv("ZORVANT_DRUK_PDF", zapis);
+}
 
 TEST_F(Drukarka, NumeracjaStron)
 {

@@ -66,7 +66,6 @@ protected:
     }
     void TearDown() override
     {
-        DrukujDoPdf = false;
         ZamknijPlakat();
         ZamknijPlansze();
         centralaKadr.reset();
@@ -446,7 +445,6 @@ TEST_F(UmowyKadr, OnlyTheContractOrOnlyTheBillIsCutAtTheLastPageBreakFromTheBoar
     // The editor's text printed into a PDF and read back, one entry a page.
     QTemporaryDir katalog;
     TskryptDialogowPlikow dialogi;
-    DrukujDoPdf = true;
     const auto naPapier = [&](const char* nazwa) {
         const QString plik = katalog.filePath(QString::fromLatin1(nazwa));
         dialogi.odpowiedzi.push_back(plik);
@@ -473,7 +471,6 @@ TEST_F(UmowyKadr, OnlyTheContractOrOnlyTheBillIsCutAtTheLastPageBreakFromTheBoar
         ASSERT_EQ(strony.size(), 1) << strony.join(QStringLiteral("|")).toStdString();
         EXPECT_TRUE(strony.at(0).contains(QStringLiteral("RACHUNEK do wyplaty 867,04")));
     }
-    DrukujDoPdf = false;
     EXPECT_TRUE(t.contains(QStringLiteral("RACHUNEK do wyplaty 867,04"))) << t.toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("UMOWA"))) << t.toStdString();
     t = drukuj(0);

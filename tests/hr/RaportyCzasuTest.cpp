@@ -155,7 +155,6 @@ TEST_F(RaportyCzasu, ACancelledReportIsShownNotPrinted)
     QTemporaryDir katalog;
     TskryptDialogowPlikow dialogi;
     dialogi.odpowiedzi.push_back(katalog.filePath(QStringLiteral("raport.pdf")));
-    DrukujDoPdf = true;
     // The clerk presses Cancel while the first person is read, having chosen "Drukuj".
     HakPoOsobieRaportu = [p] { p->DlgCzekaj->PrzyciskAnuluj()->click(); };
     const auto sprawdz = [&](const char* raport) {
@@ -245,7 +244,6 @@ TEST_F(RaportyCzasu, SummaryOfMarchPlansAddsOvertimeAndSubtractsLeaveToTheHour)
     TskryptDialogowPlikow dialogi;
     const QString pdf = katalog.filePath(QStringLiteral("podsumowanie.pdf"));
     dialogi.odpowiedzi.push_back(pdf);
-    DrukujDoPdf = true;
     uruchom(true);
     // The text comes back column by column: the figures of the result lines with the settlement.
     const QString papier = TekstPdf(pdf).simplified();
@@ -331,7 +329,6 @@ TEST_F(RaportyCzasu, MonthlyCardShowsTheScheduleAndRegisterOfAugust)
     TskryptDialogowPlikow dialogi;
     const QString pdf = katalog.filePath(QStringLiteral("karta.pdf"));
     dialogi.odpowiedzi.push_back(pdf);
-    DrukujDoPdf = true;
     k->BtnDrukKarty->click();
     const QString tekst = TekstPdf(pdf);
     EXPECT_TRUE(tekst.contains(QStringLiteral("45"))) << tekst.toStdString();
@@ -419,7 +416,6 @@ TEST_F(RaportyCzasu, MonthlyCardSeriesPrintsEachPersonAsAJobOfItsOwn)
     TskryptDialogowPlikow dialogi;
     for (int i = 1; i <= 4; ++i)
         dialogi.odpowiedzi.push_back(katalog.filePath(QStringLiteral("karta%1.pdf").arg(i)));
-    DrukujDoPdf = true;
     Raport<TKadCPewidenPar>(*p, QStringLiteral("&Miesięczna ewidencja czasu pracy"), [](TKadCPewidenPar* o) {
         o->UstawMiesiac(2026, 8);
         o->RadioZakres[1]->setChecked(true);
@@ -482,7 +478,6 @@ TEST_F(RaportyCzasu, YearlyCardSumsTheChosenMonthsInThreeLineCells)
     TskryptDialogowPlikow dialogi;
     const QString pdf = katalog.filePath(QStringLiteral("kartoteka.pdf"));
     dialogi.odpowiedzi.push_back(pdf);
-    DrukujDoPdf = true;
     k->BtnDrukKarty->click();
     const QString tekst = TekstPdf(pdf);
     EXPECT_TRUE(tekst.contains(QStringLiteral("2+1H"))) << tekst.toStdString();

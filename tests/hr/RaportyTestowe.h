@@ -64,7 +64,6 @@ protected:
     void TearDown() override
     {
         HakPoOsobieRaportu = nullptr;
-        DrukujDoPdf = false;
         delete OtwartaEwidencja();
         delete OtwartaKartoteka();
         ZamknijPlansze();

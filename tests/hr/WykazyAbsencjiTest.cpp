@@ -120,7 +120,6 @@ TEST_F(WykazyAbsencji, AListStoppedAtAPersonWithoutScheduleIsShownNotPrinted)
     QTemporaryDir katalog;
     TskryptDialogowPlikow dialogi;
     dialogi.odpowiedzi.push_back(katalog.filePath(QStringLiteral("wykaz.pdf")));
-    DrukujDoPdf = true;
     const auto sprawdz = [&](const char* lista) {
         EXPECT_TRUE(dialogi.pokazane.empty()) << lista << ": nothing went to the printer";
         ASSERT_NE(p->Edytorek, nullptr);

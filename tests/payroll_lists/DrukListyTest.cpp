@@ -42,12 +42,10 @@ protected:
         TytulPaska.clear();
         PierwszaStrona = 1;
         TekstStempla.clear();
-        DrukujDoPdf = true;
     }
     void TearDown() override
     {
         ZamknijDrukarke();
-        DrukujDoPdf = false;
         Ustawienia.FormaDrukuListy = zapisUkladu;
         ZakresDruku = 1;
         PodsumowanieOsobno = true;

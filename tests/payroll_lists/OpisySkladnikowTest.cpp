@@ -318,11 +318,9 @@ TEST_F(PlanszaOpisowSkladnikow, TheCopiedComponentCanPrintTheBoardsPicture)
     const QString plik = katalog.filePath(QStringLiteral("skladnik.pdf"));
     TskryptDialogowPlikow dialogi;
     dialogi.odpowiedzi.push_back(plik);
-    DrukujDoPdf = true;
     Skrypt().Wyczysc();
     Skrypt().odpowiedzi = {mrTak};
     b->KopiujDoSchowka();
-    DrukujDoPdf = false;
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("SKŁADNIK:")));
     for (const ZapisKomunikatu& z : Skrypt().pokazane)
         EXPECT_FALSE(z.tekst.contains(QStringLiteral("nie jest jeszcze dostępna"))) << z.tekst.toStdString();

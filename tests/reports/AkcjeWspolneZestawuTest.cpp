@@ -91,7 +91,6 @@ protected:
             delete f.data();
         centrala.reset();
         HakUstawieniaDrukarki = nullptr;
-        DrukujDoPdf = false;
         FirmaTestu().Instalacja().UstawDateDokumentow(dzis);
         DaneInternet = internet;
         FirmaTestu().Skladniki().Opisy = opisy;
@@ -174,7 +173,6 @@ TEST_F(AkcjeZestawu, TheDocumentDatePrinterAndHelpActionsWorkFromTheSetsMenus)
     p->WykonajAkcje(QStringLiteral("AkcjaOpcjeDruku"));
     EXPECT_EQ(dialogi, std::vector<bool>({false, true}));
     EXPECT_EQ(DrukarkaDokumentow().pageLayout().orientation(), QPageLayout::Landscape);
-    DrukujDoPdf = true;
     TskryptDialogowPlikow pliki;
     const QString pdf = QDir(FolderWydrukow()).filePath(QStringLiteral("ZestawPoziomo.pdf"));
     QFile::remove(pdf);
@@ -541,8 +539,6 @@ TEST_F(AkcjeZestawu, Pit11PrintsThePersonsPagesWithPauses)
     DopiszWyplate(*FirmaTestu().Baza(), Lista(nazwa, 2026 * 12 + 3), R);
     TZESforma* f = Otworz(Zestaw(QStringLiteral("Zes2603_Płace"), 2026 * 12 + 3, 2026 * 12 + 3));
     ASSERT_NE(f, nullptr);
-
-    DrukujDoPdf = true;
     TskryptDialogowPlikow pliki;
     const QString pdf = QDir(FolderWydrukow()).filePath(QStringLiteral("Pit11Kowalski.pdf"));
     QFile::remove(pdf);

@@ -234,11 +234,8 @@ TEST_F(BilansZestawu, DrukujPrintsTheBalanceWithoutShowingIt)
     QTemporaryDir katalog;
     const QString pdf = katalog.filePath(QStringLiteral("bilans.pdf"));
     dialogi.odpowiedzi.push_back(pdf);
-    const bool zapisPdf = DrukujDoPdf;
-    DrukujDoPdf = true;
     PrzyOknie(QStringLiteral("TzesBilans"), [](QWidget* w) { static_cast<TzesBilans*>(w)->BtnDrukuj->click(); });
     p->UruchomAkcje(QStringLiteral("AkcjaDrukujBilans"));
-    DrukujDoPdf = zapisPdf;
     ASSERT_TRUE(QFileInfo::exists(pdf));
     const QString tekst = TekstPdf(pdf);
     EXPECT_TRUE(tekst.contains(QStringLiteral("RAZEM WSZYSTKIE NAZWISKA"))) << tekst.toStdString();

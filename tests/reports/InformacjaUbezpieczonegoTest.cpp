@@ -86,7 +86,6 @@ protected:
     }
     void TearDown() override
     {
-        DrukujDoPdf = false;
         centrala.reset();
         FirmaZestawow::TearDown();
     }
@@ -195,7 +194,6 @@ TEST_F(InformacjaUbezpieczonego, AnOddPeriodAsksAndOnePaymentPrintsWithoutSums)
     auto p = Otworz(zielinska);
     QTemporaryDir kat;
     TskryptDialogowPlikow dialogi;
-    DrukujDoPdf = true;
     const QString pdf = kat.filePath(QStringLiteral("zielinska.pdf"));
     dialogi.odpowiedzi.push_back(pdf);
     WDialogu<TZusRoczny>([&](TZusRoczny* d) {
@@ -263,7 +261,6 @@ TEST_F(InformacjaUbezpieczonego, APrintingRunAsksAboutAPersonMissingFromHrAndPri
     p->MK->OtworzKadry(false);
     QTemporaryDir kat;
     TskryptDialogowPlikow dialogi;
-    DrukujDoPdf = true;
     for (int i = 0; i < 4; ++i)
         dialogi.odpowiedzi.push_back(kat.filePath(QStringLiteral("osoba%1.pdf").arg(i)));
     WDialogu<TZusRoczny>([](TZusRoczny* d) {

@@ -389,15 +389,12 @@ TEST_F(KartaWyciag, AllPersonsPrintInBandsAndTheSkippedOnesAreCounted)
     QTemporaryDir katalog;
     const QString pdf = katalog.filePath(QStringLiteral("karty.pdf"));
     dialogi.odpowiedzi.push_back(pdf);
-    const bool zapisPdf = DrukujDoPdf;
-    DrukujDoPdf = true;
     Skrypt().Wyczysc();
     Karta(*p, [](TzesKartaPar* d) {
         d->RadioZakres[1]->click();
         for (QCheckBox* c : {d->cbSpisList, d->cbWyplaty, d->cbOsobaZUS, d->cbFirmaZUS, d->cbFundusze, d->cbSwiadcz})
             c->setChecked(false);
     }, false);
-    DrukujDoPdf = zapisPdf;
     EXPECT_EQ(OtwartaKarta(), nullptr) << "a printed card does not stay";
     EXPECT_TRUE(p->isEnabled());
     // The persons left out, by reason.
@@ -520,10 +517,7 @@ TEST_F(KartaWyciag, TheExtractShowsDeductionsReversedAndPrintsThemAsSummed)
     QTemporaryDir katalog;
     const QString pdf = katalog.filePath(QStringLiteral("wyciag.pdf"));
     dialogi.odpowiedzi.push_back(pdf);
-    const bool zapisPdf = DrukujDoPdf;
-    DrukujDoPdf = true;
     Wyciag(*p, [](TzesWyciagPar*) {}, false);
-    DrukujDoPdf = zapisPdf;
     EXPECT_EQ(OtwartyWyciag(), nullptr);
     QString t = p->LokalnyEdytor().Redyt->toPlainText();
     t.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));

@@ -180,9 +180,6 @@ TEST_F(PitRoczne, PrintingWithPausesGoesPageByPageEditsBetweenAndCancelsWithoutE
     TskryptDialogowPlikow dialogi;
     const QString pdf = kat.filePath(QStringLiteral("strona1.pdf"));
     dialogi.odpowiedzi.push_back(pdf);
-    const bool zapisPdf = DrukujDoPdf;
-    DrukujDoPdf = true;
-    auto przywroc = qScopeGuard([&] { DrukujDoPdf = zapisPdf; });
     QStringList kroki;
     WDialogu<TzesPitRoczny>([&](TzesPitRoczny* o) {
         o->cbPauzy->setChecked(true);

@@ -95,7 +95,6 @@ protected:
         HakZleceniodawcowPrzelewu = nullptr;
         HakSpisowKadr = zapisSpisow;
         FirmaTestu().Instalacja().UstawDateDokumentow(dzis);
-        DrukujDoPdf = false;
         FirmaZestawow::TearDown();
     }
     static void Baza(const TtekstSQL& sql) { FirmaTestu().Baza()->Wykonaj(sql); }
@@ -278,7 +277,6 @@ TEST_F(PrzelewyWynagrodzen, PrzelewZbiorowyWykazISuma)
     const QString zestawienie = katalog.filePath(QStringLiteral("zestawienie.pdf"));
     dialogi.odpowiedzi.push_back(zestawienie);
     dialogi.odpowiedzi.push_back(wykaz);
-    DrukujDoPdf = true;
     TdanePrzelewu wyslany;
     Uruchom(*p, [&](TzesPrzelejWynagr* o) {
         o->UdzialyChk0->setChecked(true);

@@ -216,11 +216,8 @@ TEST_F(RaportyZestawu, TheSummaryPrintsToPdf)
     QTemporaryDir katalog;
     const QString pdf = katalog.filePath(QStringLiteral("podsumowanie.pdf"));
     dialogi.odpowiedzi.push_back(pdf);
-    const bool zapisPdf = DrukujDoPdf;
-    DrukujDoPdf = true;
     PrzyOknie(QStringLiteral("TzesPodsum"), [&](QWidget* w) { static_cast<TzesPodsum*>(w)->BtnDrukuj->click(); });
     p->UruchomAkcje(QStringLiteral("AkcjaDrukujPodsum"));
-    DrukujDoPdf = zapisPdf;
     ASSERT_TRUE(QFileInfo::exists(pdf));
     const QString tekst = TekstPdf(pdf);
     EXPECT_TRUE(tekst.contains(QStringLiteral("3.738,19"))) << tekst.toStdString();

@@ -555,15 +555,12 @@ TEST_F(NominalyZestawu, TheSetRowCountsTheWholeSetAsItsListsTogether)
     QTemporaryDir katalog;
     const QString pdf = katalog.filePath(QStringLiteral("nominaly.pdf"));
     dialogi.odpowiedzi.push_back(pdf);
-    const bool zapisPdf = DrukujDoPdf;
-    DrukujDoPdf = true;
     byl = false;
     PrzyOknie(QStringLiteral("TLZnominaly"), [&](QWidget* w) {
         byl = true;
         static_cast<TLZnominaly*>(w)->BtnDrukuj->click();
     });
     p->UruchomAkcje(QStringLiteral("AkcjaDrukujNomin"));
-    DrukujDoPdf = zapisPdf;
     ASSERT_TRUE(byl);
     ASSERT_TRUE(QFileInfo::exists(pdf));
     const QString tekst = TekstPdf(pdf);
@@ -615,8 +612,6 @@ TEST_F(PlanszaZestawu, TheBoardPrintsItsPagesWithThePaymentPanelWhite)
 
     // The board's own action: the chosen page to a PDF, one snapshot a sheet.
     ASSERT_TRUE(JestPdftotext()) << "pdftotext (poppler-utils) is required";
-    const bool zapisPdf = DrukujDoPdf;
-    DrukujDoPdf = true;
     QTemporaryDir folder;
     const QString plik = folder.filePath("plansza.pdf");
     TskryptDialogowPlikow dialogi;
@@ -628,7 +623,6 @@ TEST_F(PlanszaZestawu, TheBoardPrintsItsPagesWithThePaymentPanelWhite)
         d->OK->click();
     });
     p->Akcja(QStringLiteral("AkcjaDrukPlanszy"))->trigger();
-    DrukujDoPdf = zapisPdf;
     EXPECT_EQ(TekstPdf(plik).count(u'\f'), strona == 0 ? 1 : 2);
     EXPECT_EQ(panel->palette().color(QPalette::Window), KolorTextUwaga());
 

@@ -53,7 +53,6 @@ protected:
 
 TEST_F(DokumentyPlanszy, RaportPlanszyPokazanyIWydrukowany)
 {
-    DrukujDoPdf = true;
     TplanszaDokumentow p;
     p.ToPlanszaListy = p.ToListaLubZestList = true;
     EXPECT_EQ(QFileInfo(p.PlikRoboczy()).fileName(), "Lista_Roboczy.RTF");
@@ -104,7 +103,6 @@ TEST_F(DokumentyPlanszy, RaportPlanszyPokazanyIWydrukowany)
     EXPECT_TRUE(tekst.contains("Kowalski Jan")) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains("strona 1")) << tekst.toStdString();
     EXPECT_EQ(AktualnaDrukarka, nullptr);
-    DrukujDoPdf = false;
 }
 
 TEST_F(DokumentyPlanszy, ListyTekstIBlokadaPlanszy)

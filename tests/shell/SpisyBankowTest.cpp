@@ -56,7 +56,6 @@ protected:
         for (TspisOkno* o : {SpisBankow.data(), SpisSkarbow.data()})
             delete o;
         HakPrzegladarki = nullptr;
-        DrukujDoPdf = false;
         SejfRodzaj = sejfBrak;
         FolderPowloki::TearDown();
     }
@@ -257,7 +256,6 @@ TEST_F(SpisyBankow, TheLandscapeListPrintsTitlesAndRowsAndTheWindowCannotCloseMe
     TspisOkno& o = *SpisBankow;
     o.Zbior()->Ostatni();
     const QString biezacy = o.Zbior()->PoleONazwie(QStringLiteral("SYMBOL"))->Tekst();
-    DrukujDoPdf = true;
     DialogZamykajacy dialogi;
     dialogi.okno = &o;
     const QString plik = FolderWydrukow() + QStringLiteral("/wykaz_bankow.pdf");

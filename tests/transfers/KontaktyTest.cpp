@@ -80,7 +80,6 @@ protected:
             }
         centrala.reset();
         HakiCentrali() = zapisHakow;
-        DrukujDoPdf = false;
         baza.reset();
         FirmaTestowa::TearDown();
     }
@@ -387,7 +386,6 @@ TEST_F(Kontakty, EmailListFileAndBoardPrintout)
     EXPECT_TRUE(o->ListaRob.isEmpty());
 
     ASSERT_TRUE(JestPdftotext()) << "pdftotext (poppler-utils) is required";
-    DrukujDoPdf = true;
     const QString pdf = katalog.filePath(QStringLiteral("plansza.pdf"));
     dialogi.odpowiedzi.push_back(pdf);
     bool dialog = false;

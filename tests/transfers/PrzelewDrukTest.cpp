@@ -54,13 +54,11 @@ protected:
     {
         ASSERT_TRUE(katalog.isValid());
         ASSERT_TRUE(JestPdftotext()) << "pdftotext is needed to read the printouts back";
-        DrukujDoPdf = true;
         Skrypt().Wyczysc();
         QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
     }
     void TearDown() override
     {
-        DrukujDoPdf = false;
         HakDokumentuPrzelewow = nullptr;
     }
     QString Pdf(const QString& nazwa) const { return katalog.filePath(nazwa); }

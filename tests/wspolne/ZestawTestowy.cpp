@@ -131,6 +131,8 @@ int main(int argc, char** argv)
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(BezSynchronizacjiDysku));
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                       : qgetenv("QT_QPA_PLATFORM"));
+    // No test prints on a real printer: every printout goes to a PDF file.
+    qputenv("ZORVANT_DRUK_PDF", "1");
     TaplikacjaTestow app(argc, argv);
     // The programs' local channels are per user: a folder of the test
     // process's own keeps test programs running side by side apart.
