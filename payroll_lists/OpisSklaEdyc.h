@@ -1,7 +1,7 @@
 #pragma once
 // The editor of one pay-component type in three cards (identification, flags,
 // calculation method); it checks each card before the next and saves through
-// the program-wide types module.
+// the installation's types module it is handed.
 #include "domain/Skladniki.h"
 
 #include <QDialog>

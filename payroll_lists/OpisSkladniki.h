@@ -2,7 +2,7 @@
 // The board of the pay-component types shared by all firms: the list with
 // its views and search, the current type's description, and the adding,
 // changing, deleting, copying, export and import of types. It shows the
-// table through its own module; every write goes through the program-wide one.
+// table through its own module; every write goes through the installation's one.
 #include "domain/ParametryPlac.h"
 #include "domain/Skladniki.h"
 
@@ -98,7 +98,7 @@ private:
     bool F1szyPokaz = true;
 };
 
-// The board, modal; needs the right to use the other data. The program-wide
-// types are read again when it closes.
+// The board, modal; needs the right to use the other data. The installation's
+// types are read again (through its types module) when it closes.
 void PokazOpisySkladnikow(QWidget* wlasciciel, TparametryPlac& parametry, const Tuzytkownik& uzytkownik,
                           Tinstalacja& instalacja);
