@@ -11,6 +11,9 @@
 #include <QDate>
 #include <QString>
 
+// The technical database and its modules.
+#include "database/Technika.h"
+
 class Tinstalacja {
 public:
     Tinstalacja() = default;
@@ -26,7 +29,18 @@ public:
     const QString& DataDokumentow() const { return FdataDokumentow; }
     void UstawDateDokumentow(const QString& data) { FdataDokumentow = data; }
 
+    // ---- The technical database and its modules ----
+    // The pay-component types' module (database/ModulSkladn.h): made by the
+    // main window at start, loading this installation's catalogue; none before.
+    Ttechnika& BazaTechniczna() { return Ftechnika; }
+    const Ttechnika& BazaTechniczna() const { return Ftechnika; }
+    TModulSkladn* ModulSkladn() const { return Ftechnika.ModulSkladn(); }
+
 private:
     TkatalogSkladnikow Fskladniki;
     QString FdataDokumentow = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+
+    // ---- The technical database and its modules ----
+    // Last: its modules go before the catalogue they load.
+    Ttechnika Ftechnika;
 };

@@ -18,7 +18,6 @@
 #include <QHash>
 #include <QSet>
 
-TModulSkladn* ModulSkladn = nullptr;
 
 namespace {
 
@@ -135,15 +134,11 @@ TModulSkladn::TModulSkladn(QObject* Aowner, TkatalogSkladnikow& katalog, const T
     for (size_t i = 0; i < 4; ++i)
         StypyDIAL[i] = p.at(31 + i);
     StypyPROCES = p.at(35);
-    if (!ModulSkladn)
-        ModulSkladn = this;
 }
 
 TModulSkladn::~TModulSkladn()
 {
     ZamknijTypySkladnPlac();
-    if (ModulSkladn == this)
-        ModulSkladn = nullptr;
 }
 
 void TModulSkladn::OtworzTypySkladnPlac(Polaczenie* polaczenie)

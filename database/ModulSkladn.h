@@ -74,9 +74,9 @@ public:
     // followed by two blanks.
     static QString StringTypuSkladnika(const TopisSkladnika& opis);
 
-    // The program's instance outlives the main window whose firm holds its
-    // user: the window lets the user go when it closes, and from then on every
-    // write is refused.
+    // The program's instance (the installation's, Tinstalacja::ModulSkladn())
+    // may outlive the main window whose firm holds its user: the window lets
+    // the user go when it closes, and from then on every write is refused.
     void OdlaczUzytkownika() { m_uzytkownik = nullptr; }
     const Tuzytkownik* UzytkownikModulu() const { return m_uzytkownik; }
     // The catalogue the types are loaded into. The program's instance follows
@@ -108,6 +108,3 @@ void CzytajPlikSkladnikow(TabelaPamieci& plik, const QByteArray& dane, const QSt
 
 // The description held by a row of any dataset with the columns of the types table.
 TopisSkladnika OpisSkladnikaZWiersza(const ZbiorDanych& zbior);
-
-// The one instance, created by the main window at start.
-extern TModulSkladn* ModulSkladn;

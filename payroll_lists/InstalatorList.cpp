@@ -83,7 +83,7 @@ void ZainstalujWyborList()
         // The board of the pay-component types, from the main window and from a list.
         {320, {"ACskladniki", "&Składniki płacowe", "", "&Dostosuj", " Składniki płacowe ", P::Brak, false}, 160, S::SP_FileIcon, {}, {},
          [](TCentrala& c, bool) {
-             PokazOpisySkladnikow(&c, c.Firma().Parametry(), c.Firma().Uzytkownik(), c.Firma().Skladniki());
+             PokazOpisySkladnikow(&c, c.Firma().Parametry(), c.Firma().Uzytkownik(), c.Firma().Instalacja());
          }},
     };
     for (const TwierszMenu& w : wiersze)
@@ -280,6 +280,6 @@ void ZainstalujList()
 
     HakiAkcjiListy()[QStringLiteral("AkcjaUstawSkladn")] = [](TLISforma& p) {
         p.ZapiszZmianyLubPrzerwij();
-        PokazOpisySkladnikow(&p, p.Firma().Parametry(), p.Firma().Uzytkownik(), p.Firma().Skladniki());
+        PokazOpisySkladnikow(&p, p.Firma().Parametry(), p.Firma().Uzytkownik(), p.Firma().Instalacja());
     };
 }

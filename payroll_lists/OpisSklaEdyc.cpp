@@ -150,8 +150,9 @@ QString SpisKodowSkladnika()
     return spis;
 }
 
-TOpisSklaEdyc::TOpisSklaEdyc(QWidget* wlasciciel, int tryb, const TopisSkladnika& opis, const TopisSkladnika& wzor)
-    : QDialog(wlasciciel), Fstary(opis), Fopis(opis), Fschowek(wzor), Fuslugi(tryb)
+TOpisSklaEdyc::TOpisSklaEdyc(QWidget* wlasciciel, TModulSkladn* modul, int tryb, const TopisSkladnika& opis,
+                             const TopisSkladnika& wzor)
+    : QDialog(wlasciciel), Fstary(opis), Fopis(opis), Fschowek(wzor), Fuslugi(tryb), Fmodul(modul)
 {
     setObjectName(QStringLiteral("OpisSklaEdyc"));
     setWindowTitle(QStringLiteral(" Składniki płacowe  -  edycja opisu składnika"));
@@ -449,16 +450,16 @@ bool TOpisSklaEdyc::Zapisz()
             : PytanieTakNieOkna(this, QStringLiteral("Czy zapisać zmiany opisu do bazy ?"), 1);
     if (!pytanie)
         return false;
-    WymagajKomunikat(ModulSkladn != nullptr, QStringLiteral("XBrak modułu opisów składników"));
+    WymagajKomunikat(Fmodul != nullptr, QStringLiteral("XBrak modułu opisów składników"));
     if (Fuslugi == tZmiana) {
-        if (!ModulSkladn->ZmienionoTypSkladnPlac(Fstary, Fopis)) {
+        if (!Fmodul->ZmienionoTypSkladnPlac(Fstary, Fopis)) {
             Komunikat(QStringLiteral("XNieudana próba zapisu do bazy danych||W bazie brak opisu o takim symbolu|"));
             return false;
         }
         return true;
     }
     TopisSkladnika nowy = Fopis;
-    if (!ModulSkladn->DodanoTypSkladnPlac(nowy)) {
+    if (!Fmodul->DodanoTypSkladnPlac(nowy)) {
         Komunikat(QStringLiteral("XNieudana próba zapisu do bazy danych||W bazie jest już opis o takim symbolu|"));
         return false;
     }
@@ -491,17 +492,17 @@ void TOpisSklaEdyc::Cofnij()
         Pokaz(Karta() - 1);
 }
 
-bool EdytujOpisSkladnika(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, int tryb, const TopisSkladnika& opis,
-                         const TopisSkladnika& wzor)
+bool EdytujOpisSkladnika(QWidget* wlasciciel, TModulSkladn* modul, const Tuzytkownik& uzytkownik, int tryb,
+                         const TopisSkladnika& opis, const TopisSkladnika& wzor)
 {
     if (!uzytkownik.PrawoUzyciaParam(true))
         return false;
     bool ok = false;
     {
-        TOpisSklaEdyc okno(wlasciciel, tryb, opis, wzor);
+        TOpisSklaEdyc okno(wlasciciel, modul, tryb, opis, wzor);
         ok = okno.exec() == QDialog::Accepted;
     }
-    if (ModulSkladn)
-        ModulSkladn->CzytajTypySkladnPlac();
+    if (modul)
+        modul->CzytajTypySkladnPlac();
     return ok;
 }

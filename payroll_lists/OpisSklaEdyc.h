@@ -1,13 +1,14 @@
 #pragma once
 // The editor of one pay-component type in three cards (identification, flags,
 // calculation method); it checks each card before the next and saves through
-// the program-wide types module.
+// the installation's types module it is handed.
 #include "domain/Skladniki.h"
 
 #include <QDialog>
 #include <array>
 
 struct Tuzytkownik;
+class TModulSkladn;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -50,7 +51,10 @@ class TOpisSklaEdyc : public QDialog {
     Q_OBJECT
 public:
     enum Ttryb { tNowy = 0, tZmiana = 1 };
-    TOpisSklaEdyc(QWidget* wlasciciel, int tryb, const TopisSkladnika& opis, const TopisSkladnika& wzor);
+    // modul: the installation's types module the type is saved through (none:
+    // saving is refused with a message).
+    TOpisSklaEdyc(QWidget* wlasciciel, TModulSkladn* modul, int tryb, const TopisSkladnika& opis,
+                  const TopisSkladnika& wzor);
 
     QStackedWidget* Karty = nullptr;
     QLabel* TytulKarty = nullptr;
@@ -100,11 +104,12 @@ private:
     TopisSkladnika Fopis;
     TopisSkladnika Fschowek;
     int Fuslugi;
+    TModulSkladn* Fmodul;
     bool Fwypelnianie = false;
 };
 
 // The editor shown modally (mode 0 new, 1 change) on a type and the board's
 // template; true when it ended with OK. The program-wide types are read
-// again afterwards whatever the result.
-bool EdytujOpisSkladnika(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, int tryb, const TopisSkladnika& opis,
-                         const TopisSkladnika& wzor);
+// again afterwards whatever the result (through modul, the installation's types module).
+bool EdytujOpisSkladnika(QWidget* wlasciciel, TModulSkladn* modul, const Tuzytkownik& uzytkownik, int tryb,
+                         const TopisSkladnika& opis, const TopisSkladnika& wzor);

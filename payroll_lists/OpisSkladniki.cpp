@@ -1,5 +1,6 @@
 #include "payroll_lists/OpisSkladniki.h"
 
+#include "database/Instalacja.h"
 #include "database/ModulSkladn.h"
 #include "database/PlikiProgramu.h"
 #include "database/UslugiZbiorow.h"
@@ -65,8 +66,9 @@ const char* const kEtykietaDanych = "     dane do naliczania  i dodatkowe:     "
 } // namespace
 
 TOpisSkladniki::TOpisSkladniki(QWidget* wlasciciel, TparametryPlac& parametry, const Tuzytkownik& uzytkownik,
-                               TkatalogSkladnikow& katalog)
-    : QDialog(wlasciciel), Fmodul(std::make_unique<TModulSkladn>(nullptr, katalog, uzytkownik)), Fparametry(parametry),
+                               Tinstalacja& instalacja)
+    : QDialog(wlasciciel), Fmodul(std::make_unique<TModulSkladn>(nullptr, instalacja.Skladniki(), uzytkownik)),
+      Finstalacja(instalacja), Fparametry(parametry),
       Fuzytkownik(uzytkownik)
 {
     setObjectName(QStringLiteral("OpisSkladniki"));
@@ -231,9 +233,10 @@ void TOpisSkladniki::PierwszyPokaz()
 
 void TOpisSkladniki::SprawdzDuplikaty()
 {
-    if (!ModulSkladn)
+    TModulSkladn* skladn = Finstalacja.ModulSkladn();
+    if (!skladn)
         return;
-    const QString dublowane = ModulSkladn->CzytajTypySkladnPlac();
+    const QString dublowane = skladn->CzytajTypySkladnPlac();
     if (!dublowane.trimmed().isEmpty())
         KomunikatOkna(this, QStringLiteral("!Wykryto zdublowane opisy o symbolach:   |\"%1\"||Praca ze zdublowanymi "
                                            "opisami powoduje   |trudne do wykrycia błędy w obliczeniach.||Należy "
@@ -354,7 +357,7 @@ void TOpisSkladniki::Dodaj()
         KomunikatOkna(this, QStringLiteral("XSkładnik o podanym symbolu już istnieje"));
         return;
     }
-    if (!EdytujOpisSkladnika(this, Fuzytkownik, TOpisSklaEdyc::tNowy, nowy, Fschowek))
+    if (!EdytujOpisSkladnika(this, Finstalacja.ModulSkladn(), Fuzytkownik, TOpisSklaEdyc::tNowy, nowy, Fschowek))
         return;
     PokazWszystkoOdswiez();
     Lokalizuj(Fmodul->Stypy, QStringLiteral("SYMBOL"), symbol, false, true);
@@ -366,7 +369,7 @@ void TOpisSkladniki::Zmien()
     if (Symbol().isEmpty())
         return;
     const TopisSkladnika opis = Fmodul->WydajCalosc();
-    EdytujOpisSkladnika(this, Fuzytkownik, TOpisSklaEdyc::tZmiana, opis, Fschowek);
+    EdytujOpisSkladnika(this, Finstalacja.ModulSkladn(), Fuzytkownik, TOpisSklaEdyc::tZmiana, opis, Fschowek);
     PokazWszystkoOdswiez();
     LokalizujID(Fmodul->Stypy, opis.SKident, false);
 }
@@ -385,8 +388,9 @@ void TOpisSkladniki::Usun()
                                  .arg(opis.SKnazwa),
                              2))
         return;
-    WymagajKomunikat(ModulSkladn != nullptr, QStringLiteral("XBrak modułu opisów składników"));
-    const bool usunieto = ModulSkladn->UsunietoTypSkladnPlac(opis);
+    TModulSkladn* skladn = Finstalacja.ModulSkladn();
+    WymagajKomunikat(skladn != nullptr, QStringLiteral("XBrak modułu opisów składników"));
+    const bool usunieto = skladn->UsunietoTypSkladnPlac(opis);
     PokazWszystkoOdswiez();
     if (!usunieto) {
         KomunikatOkna(this, QStringLiteral("XNieudana próba usunięcia opisu."));
@@ -479,7 +483,7 @@ void TOpisSkladniki::Eksportuj()
         !PytanieOkAnulujOkna(this, QStringLiteral("!Istnieje już plik:|") + plik + QStringLiteral("||Czy nadpisać go ?"),
                              2))
         return;
-    ModulSkladn->ZapiszSkladnikiDoXML(plik);
+    Finstalacja.ModulSkladn()->ZapiszSkladnikiDoXML(plik);
     KomunikatOkna(this, QStringLiteral("Zapisano plik XML:|") + plik);
 }
 
@@ -500,9 +504,10 @@ void TOpisSkladniki::Importuj()
     const bool zmienione = PytanieTakNieOkna(
         this, QStringLiteral("Obowiązkowo importowane są  NOWE  składniki.||Czy  importować  też  ZMIENIONE  składniki ?"),
         1);
-    WymagajKomunikat(ModulSkladn != nullptr, QStringLiteral("XBrak modułu opisów składników"));
+    TModulSkladn* skladn = Finstalacja.ModulSkladn();
+    WymagajKomunikat(skladn != nullptr, QStringLiteral("XBrak modułu opisów składników"));
     QString nowe, edytowane;
-    ModulSkladn->WczytajSkladnikiXML(plik, zmienione, nowe, edytowane);
+    skladn->WczytajSkladnikiXML(plik, zmienione, nowe, edytowane);
     if (nowe.trimmed().isEmpty() && edytowane.trimmed().isEmpty()) {
         KomunikatOkna(this, QStringLiteral("Brak zaimportowanych składników"));
         return;
@@ -514,14 +519,14 @@ void TOpisSkladniki::Importuj()
 }
 
 void PokazOpisySkladnikow(QWidget* wlasciciel, TparametryPlac& parametry, const Tuzytkownik& uzytkownik,
-                          TkatalogSkladnikow& katalog)
+                          Tinstalacja& instalacja)
 {
     if (!uzytkownik.PrawoUzyciaParam(true))
         return;
     {
-        TOpisSkladniki okno(wlasciciel, parametry, uzytkownik, katalog);
+        TOpisSkladniki okno(wlasciciel, parametry, uzytkownik, instalacja);
         okno.exec();
     }
-    if (ModulSkladn)
-        ModulSkladn->CzytajTypySkladnPlac();
+    if (TModulSkladn* skladn = instalacja.ModulSkladn())
+        skladn->CzytajTypySkladnPlac();
 }

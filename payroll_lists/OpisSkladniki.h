@@ -2,7 +2,7 @@
 // The board of the pay-component types shared by all firms: the list with
 // its views and search, the current type's description, and the adding,
 // changing, deleting, copying, export and import of types. It shows the
-// table through its own module; every write goes through the program-wide one.
+// table through its own module; every write goes through the installation's one.
 #include "domain/ParametryPlac.h"
 #include "domain/Skladniki.h"
 
@@ -17,6 +17,7 @@ class QListWidget;
 class QPushButton;
 class QToolButton;
 class TModulSkladn;
+class Tinstalacja;
 struct Tuzytkownik;
 class TmojeGrid;
 
@@ -28,9 +29,10 @@ public:
     // components' symbols are kept.
     // uzytkownik: the firm's logged-in user; without the right to write
     // parameters the types are only shown.
-    // katalog: the installation's pay-component catalogue the window's module belongs to.
+    // instalacja: the installation whose pay-component catalogue the
+    // window's module belongs to, and whose types' module every write goes through.
     TOpisSkladniki(QWidget* wlasciciel, TparametryPlac& parametry, const Tuzytkownik& uzytkownik,
-                   TkatalogSkladnikow& katalog);
+                   Tinstalacja& instalacja);
     ~TOpisSkladniki() override;
 
     TmojeGrid* Siatka = nullptr;
@@ -87,6 +89,7 @@ private:
     void PrzyZmianieWiersza();
 
     std::unique_ptr<TModulSkladn> Fmodul;
+    Tinstalacja& Finstalacja;
     TparametryPlac& Fparametry;
     const Tuzytkownik& Fuzytkownik;
     TopisSkladnika Fopis;
@@ -95,7 +98,7 @@ private:
     bool F1szyPokaz = true;
 };
 
-// The board, modal; needs the right to use the other data. The program-wide
-// types are read again when it closes.
+// The board, modal; needs the right to use the other data. The installation's
+// types are read again (through its types module) when it closes.
 void PokazOpisySkladnikow(QWidget* wlasciciel, TparametryPlac& parametry, const Tuzytkownik& uzytkownik,
-                          TkatalogSkladnikow& katalog);
+                          Tinstalacja& instalacja);

@@ -142,10 +142,13 @@ TCentrala::~TCentrala()
     for (auto& [w, metka] : Fplansze)
         delete w.data();
     // The program-wide modules outlive this window: they keep no address of its users.
-    if (ModulSkladn && ModulSkladn->UzytkownikModulu() == &Ffirma->Uzytkownik())
-        ModulSkladn->OdlaczUzytkownika();
-    if (ModulSkladn && ModulSkladn->KatalogModulu() == &Ffirma->Skladniki())
-        ModulSkladn->UstawKatalog(nullptr);
+    // (The installation, with the types' module, outlives it when it was handed a firm.)
+    if (TModulSkladn* skladn = Ffirma->Instalacja().ModulSkladn()) {
+        if (skladn->UzytkownikModulu() == &Ffirma->Uzytkownik())
+            skladn->OdlaczUzytkownika();
+        if (skladn->KatalogModulu() == &Ffirma->Skladniki())
+            skladn->UstawKatalog(nullptr);
+    }
     if (ModulBazy && ModulBazy->UzytkownikModulu() == &Fzalogowany)
         ModulBazy->OdlaczUzytkownika();
 }
@@ -525,13 +528,16 @@ bool TCentrala::NaCreate()
         FolderSieciowy = folderSieci;
         if (!folderSieci.isEmpty())
             OtworzBazeTechnWKatalogu(folderSieci);
-        if (!ModulSkladn)
-            new TModulSkladn(qApp, Ffirma->Skladniki(), Ffirma->Uzytkownik());
-        ModulSkladn->UstawKatalog(&Ffirma->Skladniki());
+        Tinstalacja& instalacja = Ffirma->Instalacja();
+        TModulSkladn* skladn = instalacja.ModulSkladn();
+        if (!skladn)
+            skladn = instalacja.BazaTechniczna().UstawModulSkladn(
+                std::make_unique<TModulSkladn>(nullptr, instalacja.Skladniki(), Ffirma->Uzytkownik()));
+        skladn->UstawKatalog(&Ffirma->Skladniki());
         // Without every pay-component type no list may be calculated: the
         // failure is shown and ends the start (a list read before does not count).
         Ffirma->Skladniki().Kompletne = false;
-        ModulSkladn->CzytajTypySkladnPlac();
+        skladn->CzytajTypySkladnPlac();
         if (!Ffirma->Skladniki().Kompletne)
             Przerwij();
         Ffirma->Parametry() = DomyslneParametryPlac();

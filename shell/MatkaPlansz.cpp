@@ -1373,8 +1373,8 @@ void T_matkaPlansz::OdswiezUstawienia()
         Firma().Wartosci() = firma;
         throw;
     }
-    if (ModulSkladn)
-        ModulSkladn->CzytajTypySkladnPlac();
+    if (TModulSkladn* skladn = Firma().Instalacja().ModulSkladn())
+        skladn->CzytajTypySkladnPlac();
     UstawKonteksty();
 }
 

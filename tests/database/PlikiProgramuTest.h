@@ -4,6 +4,7 @@
 // again afterwards.
 #include "database/Firma.h"
 #include "database/ModulBazy.h"
+#include "database/ModulSkladn.h"
 #include "database/PlikiProgramu.h"
 #include "domain/Uzytkownik.h"
 #include "framework/core/System.h"
@@ -43,6 +44,20 @@ constexpr bool WymagaUzytkownika = std::is_constructible_v<M, QObject*, A..., co
                                    && !std::is_constructible_v<M, QObject*, A...>
                                    && !std::is_constructible_v<M, QObject*, A..., const Tuzytkownik*>;
 
+// The installation's types module as the main window makes it at start: on
+// the test firm's catalogue and user, held by the test firm's installation
+// until the program folder's fixture drops it (UsunModulyTestu).
+inline TModulSkladn& ZalozModulSkladn()
+{
+    Tinstalacja& instalacja = FirmaTestu().Instalacja();
+    return *instalacja.BazaTechniczna().UstawModulSkladn(
+        std::make_unique<TModulSkladn>(nullptr, instalacja.Skladniki(), FirmaTestu().Uzytkownik()));
+}
+
+// Drops the modules the test firm's installation holds, so no test finds
+// another's.
+inline void UsunModulyTestu() { FirmaTestu().Instalacja().BazaTechniczna().UstawModulSkladn(nullptr); }
+
 class FolderProgramuTestowy : public ::testing::Test {
 protected:
     QTemporaryDir katalog;
@@ -64,6 +79,7 @@ protected:
 
     void TearDown() override
     {
+        UsunModulyTestu();
         PolaczenieTechniczne->Rozlacz();
         PolaczenieTechniczne->BazaDanych.clear();
         FirmaTestu().Zamknij();

@@ -71,15 +71,15 @@ void Zaznacz(QListWidget* l, std::initializer_list<int> flagi)
 class PlanszaOpisowSkladnikow : public FolderProgramuTestowy {
 protected:
     std::unique_ptr<TModulBazy> baza;
-    std::unique_ptr<TModulSkladn> modul;
+    TModulSkladn* modul = nullptr;
     TopisySkladnikow zapisTypow = FirmaTestu().Skladniki().Opisy;
 
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
         baza = BazaTechnZAdminem();
-        modul = std::make_unique<TModulSkladn>(nullptr, FirmaTestu().Skladniki(), FirmaTestu().Uzytkownik());
-        ASSERT_EQ(ModulSkladn, modul.get());
+        modul = &ZalozModulSkladn();
+        ASSERT_EQ(FirmaTestu().Instalacja().ModulSkladn(), modul);
         PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_TYPYSKLADN"));
         for (TopisSkladnika t : {TypOpisySkladnikow("Premi", "Premia miesięczna", false, 21, me_KwotaKlw, {0, 1, 2, 3, 4, 5, 9}),
                                  TypOpisySkladnikow("ZChor", "Zasiłek chorobowy", false, 313, me_KwotaKlw, {0, 1}),
@@ -90,7 +90,7 @@ protected:
     void TearDown() override
     {
         QApplication::processEvents();
-        modul.reset();
+        UsunModulyTestu();
         baza.reset();
         FirmaTestu().Skladniki().Opisy = zapisTypow;
         FirmaTestu().Skladniki().Kompletne = false;
@@ -124,7 +124,7 @@ protected:
     static std::unique_ptr<TOpisSkladniki> Plansza()
     {
         static TparametryPlac parametry = DomyslneParametryPlac();
-        auto b = std::make_unique<TOpisSkladniki>(nullptr, parametry, FirmaTestu().Uzytkownik(), FirmaTestu().Skladniki());
+        auto b = std::make_unique<TOpisSkladniki>(nullptr, parametry, FirmaTestu().Uzytkownik(), FirmaTestu().Instalacja());
         b->show();
         QApplication::processEvents();
         return b;
@@ -192,11 +192,41 @@ TEST_F(PlanszaOpisowSkladnikow, AddingChecksTheLengthThenAnExistingSymbolThenSav
     EXPECT_EQ(t.SKczytaj, QStringLiteral("W"));
 }
 
+// The editor saves through the types module it is handed (the installation's):
+// handed none, neither a new type nor a change is written.
+TEST_F(PlanszaOpisowSkladnikow, AnEditorHandedNoTypesModuleWritesNothing)
+{
+    auto b = Plansza();
+    ASSERT_TRUE(Lokalizuj(b->Modul().Stypy, QStringLiteral("SYMBOL"), QStringLiteral("Premi"), false, true));
+    TopisSkladnika nowy;
+    nowy.SKsymbol = QStringLiteral("Nowy3");
+    const struct {
+        int tryb;
+        TopisSkladnika opis;
+    } przypadki[] = {{TOpisSklaEdyc::tNowy, nowy}, {TOpisSklaEdyc::tZmiana, b->Modul().WydajCalosc()}};
+    for (const auto& p : przypadki) {
+        TOpisSklaEdyc e(b.get(), nullptr, p.tryb, p.opis, TopisSkladnika());
+        e.ENazwa->setText(QStringLiteral("Bez modułu"));
+        e.EKodZus->setText(QStringLiteral("21"));
+        e.Dalej();
+        e.Dalej();
+        ASSERT_EQ(e.Karta(), 2) << p.tryb;
+        Skrypt().Wyczysc();
+        EXPECT_THROW(e.Dalej(), EPrzerwanie) << p.tryb;
+        EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Brak modułu opisów składników")))
+            << Skrypt().OstatniTekst().toStdString();
+        EXPECT_NE(e.result(), QDialog::Accepted) << p.tryb;
+    }
+    EXPECT_EQ(Typow(), 3);
+    EXPECT_EQ(Nazwa("Premi"), QStringLiteral("Premia miesięczna"));
+    EXPECT_EQ(Nazwa("Nowy3"), QString());
+}
+
 TEST_F(PlanszaOpisowSkladnikow, TheEditorKeepsItsCardsConsistent)
 {
     TopisSkladnika nowy;
     nowy.SKsymbol = QStringLiteral("Nowy2");
-    TOpisSklaEdyc e(nullptr, TOpisSklaEdyc::tNowy, nowy, TopisSkladnika());
+    TOpisSklaEdyc e(nullptr, modul, TOpisSklaEdyc::tNowy, nowy, TopisSkladnika());
     e.show();
 
     // Characters the stored page lacks are refused, naming them.
@@ -259,7 +289,7 @@ TEST_F(PlanszaOpisowSkladnikow, AnUnchangedTypeAsksWithNoPresetAndACopiedTemplat
     ASSERT_TRUE(Lokalizuj(b->Modul().Stypy, QStringLiteral("SYMBOL"), QStringLiteral("Premi"), false, true));
     const TopisSkladnika premia = b->Modul().WydajCalosc();
     {
-        TOpisSklaEdyc e(b.get(), TOpisSklaEdyc::tZmiana, premia, TopisSkladnika());
+        TOpisSklaEdyc e(b.get(), modul, TOpisSklaEdyc::tZmiana, premia, TopisSkladnika());
         e.Dalej();
         e.Dalej();
         Skrypt().Wyczysc();
@@ -276,7 +306,7 @@ TEST_F(PlanszaOpisowSkladnikow, AnUnchangedTypeAsksWithNoPresetAndACopiedTemplat
     EXPECT_EQ(b->Wzor().SKsymbol, QStringLiteral("Premi"));
     TopisSkladnika nowy;
     nowy.SKsymbol = QStringLiteral("Premk");
-    TOpisSklaEdyc e(b.get(), TOpisSklaEdyc::tNowy, nowy, b->Wzor());
+    TOpisSklaEdyc e(b.get(), modul, TOpisSklaEdyc::tNowy, nowy, b->Wzor());
     Skrypt().Wyczysc();
     e.KopiujWzor(); // OK preset
     EXPECT_EQ(e.ESymbol->text(), QStringLiteral("Premk"));
@@ -304,7 +334,7 @@ TEST_F(PlanszaOpisowSkladnikow, WithoutTheWriteRightOnlyReadingActionsWork)
         EXPECT_TRUE(p->isEnabled()) << p->objectName().toStdString();
     // The module refuses a write too.
     TopisSkladnika t = TypOpisySkladnikow("Inny1", "Inny", false, 50, me_KwotaKlw, {});
-    EXPECT_FALSE(ModulSkladn->DodanoTypSkladnPlac(t));
+    EXPECT_FALSE(modul->DodanoTypSkladnPlac(t));
     EXPECT_EQ(Typow(), 3);
 }
 
@@ -422,7 +452,7 @@ TEST_F(PlanszaOpisowSkladnikow, SkladnikXmlGoesOutAndComesBackChecked)
         w.write(d);
     };
     zapisz(zmieniony);
-    ASSERT_TRUE(ModulSkladn->UsunietoTypSkladnPlac([&] {
+    ASSERT_TRUE(modul->UsunietoTypSkladnPlac([&] {
         Lokalizuj(b->Modul().Stypy, QStringLiteral("SYMBOL"), QStringLiteral("Zalic"), false, true);
         return b->Modul().WydajCalosc();
     }()));

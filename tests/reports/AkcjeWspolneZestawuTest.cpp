@@ -231,7 +231,7 @@ TEST_F(AkcjeZestawu, TheInformationBoxNamesTheMonthsOfTheCardWithoutAList)
 TEST_F(AkcjeZestawu, TheRefreshReadsTheTypesAgainAndAFailedReadKeepsThem)
 {
     ListyMarca();
-    TModulSkladn skladniki(nullptr, FirmaTestu().Skladniki(), FirmaTestu().Uzytkownik());
+    TModulSkladn& skladniki = ZalozModulSkladn();
     skladniki.CzytajTypySkladnPlac();
     ASSERT_TRUE(FirmaTestu().Skladniki().Kompletne);
     TZESforma* p = Otworz(Zestaw(QStringLiteral("Zes2603_Płace"), 2026 * 12 + 3, 2026 * 12 + 3));

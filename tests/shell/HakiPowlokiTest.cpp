@@ -100,7 +100,8 @@ TEST_F(HakiPowlokiTest, TheStartMakesTheModulesOnceAndEndsWithoutEveryPayCompone
         ASSERT_TRUE(c.NaCreate()) << Skrypt().OstatniTekst().toStdString();
     }
     ASSERT_NE(ModulApli, nullptr);
-    ASSERT_NE(ModulSkladn, nullptr);
+    TModulSkladn* skladn = FirmaTestu().Instalacja().ModulSkladn();
+    ASSERT_NE(skladn, nullptr);
     // The firm record's module is the firm's, made when it is first used.
     const QObjectList dzieci = qApp->children();
     EXPECT_TRUE(std::none_of(dzieci.begin(), dzieci.end(), [](QObject* o) { return dynamic_cast<TModulFirma*>(o); }));
@@ -115,13 +116,14 @@ TEST_F(HakiPowlokiTest, TheStartMakesTheModulesOnceAndEndsWithoutEveryPayCompone
         EXPECT_FALSE(c.NaCreate());
     }
     EXPECT_EQ(ModulApli, apli) << "a second start makes no second module";
+    EXPECT_EQ(FirmaTestu().Instalacja().ModulSkladn(), skladn) << "the installation keeps its types module";
     EXPECT_FALSE(FirmaTestu().Skladniki().Kompletne);
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("NIE WCZYTANO KOMPLETU OPISÓW SKŁADNIKÓW")) ||
                 Skrypt().bledy.join(QLatin1Char(' ')).contains(QStringLiteral("NIE WCZYTANO KOMPLETU")));
 
     qunsetenv("ZORVANT_ODPOWIEDZI");
     ZapomnijOdpowiedziTestowe();
-    delete ModulSkladn;
+    UsunModulyTestu();
     delete ModulApli;
     qDeleteAll(qApp->findChildren<TModulConst*>(QString(), Qt::FindDirectChildrenOnly));
 }

@@ -39,6 +39,7 @@ protected:
     }
     void TearDown() override
     {
+        UsunModulyTestu();
         PolaczenieTechniczne->Rozlacz();
         PolaczenieTechniczne->BazaDanych.clear();
         FirmaTestu().Zamknij();

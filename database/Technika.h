@@ -1,0 +1,26 @@
+#pragma once
+// The technical database of the installation, the file all firms share, and
+// the data modules the running program keeps on it. The installation holds
+// one (Tinstalacja::BazaTechniczna()), so code handed a firm reaches them
+// through it (firma.Instalacja().ModulSkladn()); the main window makes the
+// modules at start and hands them over, a test hands over its own.
+#include <memory>
+
+class TModulSkladn;
+
+class Ttechnika {
+public:
+    Ttechnika();
+    ~Ttechnika();
+    Ttechnika(const Ttechnika&) = delete;
+    Ttechnika& operator=(const Ttechnika&) = delete;
+
+    // The pay-component types' module, loading the installation's catalogue;
+    // none until one is handed over.
+    TModulSkladn* ModulSkladn() const { return FmodulSkladn.get(); }
+    // Takes the module over (the one held before goes); nullptr drops it. Returns the new one.
+    TModulSkladn* UstawModulSkladn(std::unique_ptr<TModulSkladn> modul);
+
+private:
+    std::unique_ptr<TModulSkladn> FmodulSkladn;
+};
