@@ -83,7 +83,7 @@ void ZainstalujWyborList()
         // The board of the pay-component types, from the main window and from a list.
         {320, {"ACskladniki", "&Składniki płacowe", "", "&Dostosuj", " Składniki płacowe ", P::Brak, false}, 160, S::SP_FileIcon, {}, {},
          [](TCentrala& c, bool) {
-             PokazOpisySkladnikow(&c, c.Firma().Parametry(), c.Firma().Uzytkownik(), c.Firma().Skladniki());
+             PokazOpisySkladnikow(&c, c.Firma().Parametry(), c.Firma().Uzytkownik(), c.Firma().Instalacja());
          }},
     };
     for (const TwierszMenu& w : wiersze)
@@ -184,8 +184,8 @@ void ZainstalujList()
         p.ZapiszZmianyLubPrzerwij();
         const QString skrot = p.Firma().Wartosci().F_SKROTNAZ.trimmed();
         QString data = p.Firma().Instalacja().DataDokumentow();
-        const bool drukuj = PokazOpcjeDrukuListy(&p, p.Firma().Parametry(), p.Firma().Uzytkownik(),
-                                                 p.MetkaMatki().NazPlanszy, data,
+        const bool drukuj = PokazOpcjeDrukuListy(&p, p.Firma().Parametry(), p.Firma().Instalacja().Odsetki(),
+                                                 p.Firma().Uzytkownik(), p.MetkaMatki().NazPlanszy, data,
                                                  skrot.isEmpty() ? p.Firma().Nazwa() : skrot);
         p.Firma().Instalacja().UstawDateDokumentow(data);
         if (!drukuj)
@@ -280,6 +280,6 @@ void ZainstalujList()
 
     HakiAkcjiListy()[QStringLiteral("AkcjaUstawSkladn")] = [](TLISforma& p) {
         p.ZapiszZmianyLubPrzerwij();
-        PokazOpisySkladnikow(&p, p.Firma().Parametry(), p.Firma().Uzytkownik(), p.Firma().Skladniki());
+        PokazOpisySkladnikow(&p, p.Firma().Parametry(), p.Firma().Uzytkownik(), p.Firma().Instalacja());
     };
 }

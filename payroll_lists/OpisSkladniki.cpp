@@ -1,5 +1,6 @@
 #include "payroll_lists/OpisSkladniki.h"
 
+#include "database/Instalacja.h"
 #include "database/ModulSkladn.h"
 #include "database/PlikiProgramu.h"
 #include "database/UslugiZbiorow.h"
@@ -65,9 +66,9 @@ const char* const kEtykietaDanych = "     dane do naliczania  i dodatkowe:     "
 } // namespace
 
 TOpisSkladniki::TOpisSkladniki(QWidget* wlasciciel, TparametryPlac& parametry, const Tuzytkownik& uzytkownik,
-                               TkatalogSkladnikow& katalog)
-    : QDialog(wlasciciel), Fmodul(std::make_unique<TModulSkladn>(nullptr, katalog, uzytkownik)), Fparametry(parametry),
-      Fuzytkownik(uzytkownik)
+                               Tinstalacja& instalacja)
+    : QDialog(wlasciciel), Fmodul(std::make_unique<TModulSkladn>(nullptr, instalacja.Skladniki(), uzytkownik)),
+      Fparametry(parametry), Fodsetki(instalacja.Odsetki()), Fuzytkownik(uzytkownik)
 {
     setObjectName(QStringLiteral("OpisSkladniki"));
     setWindowTitle(QStringLiteral(" Składniki płacowe  -  opisy typów składników"));
@@ -459,7 +460,7 @@ void TOpisSkladniki::SkladnikiSpecjalne()
 {
     if (!Fuzytkownik.PrawoZapisuParam(true))
         return;
-    PokazParametry(this, Fparametry, Fuzytkownik, MaskaSkladnikowSpecjalnych,
+    PokazParametry(this, Fparametry, Fodsetki, Fuzytkownik, MaskaSkladnikowSpecjalnych,
                    QStringLiteral("Identyfikacja symboli  specjalnych składników płacowych"));
 }
 
@@ -514,12 +515,12 @@ void TOpisSkladniki::Importuj()
 }
 
 void PokazOpisySkladnikow(QWidget* wlasciciel, TparametryPlac& parametry, const Tuzytkownik& uzytkownik,
-                          TkatalogSkladnikow& katalog)
+                          Tinstalacja& instalacja)
 {
     if (!uzytkownik.PrawoUzyciaParam(true))
         return;
     {
-        TOpisSkladniki okno(wlasciciel, parametry, uzytkownik, katalog);
+        TOpisSkladniki okno(wlasciciel, parametry, uzytkownik, instalacja);
         okno.exec();
     }
     if (ModulSkladn)

@@ -17,6 +17,7 @@ class QListWidget;
 class QPushButton;
 class QToolButton;
 class TModulSkladn;
+class Tinstalacja;
 struct Tuzytkownik;
 class TmojeGrid;
 
@@ -28,9 +29,10 @@ public:
     // components' symbols are kept.
     // uzytkownik: the firm's logged-in user; without the right to write
     // parameters the types are only shown.
-    // katalog: the installation's pay-component catalogue the window's module belongs to.
+    // instalacja: the installation whose pay-component catalogue the window's
+    // module belongs to and whose interest tables the parameters dialog binds.
     TOpisSkladniki(QWidget* wlasciciel, TparametryPlac& parametry, const Tuzytkownik& uzytkownik,
-                   TkatalogSkladnikow& katalog);
+                   Tinstalacja& instalacja);
     ~TOpisSkladniki() override;
 
     TmojeGrid* Siatka = nullptr;
@@ -88,6 +90,7 @@ private:
 
     std::unique_ptr<TModulSkladn> Fmodul;
     TparametryPlac& Fparametry;
+    TodsetkiPlac& Fodsetki;
     const Tuzytkownik& Fuzytkownik;
     TopisSkladnika Fopis;
     TopisSkladnika Fschowek;
@@ -98,4 +101,4 @@ private:
 // The board, modal; needs the right to use the other data. The program-wide
 // types are read again when it closes.
 void PokazOpisySkladnikow(QWidget* wlasciciel, TparametryPlac& parametry, const Tuzytkownik& uzytkownik,
-                          TkatalogSkladnikow& katalog);
+                          Tinstalacja& instalacja);

@@ -534,7 +534,7 @@ bool TCentrala::NaCreate()
         if (!Ffirma->Skladniki().Kompletne)
             Przerwij();
         Ffirma->Parametry() = DomyslneParametryPlac();
-        CzytajParametry(Ffirma->Parametry());
+        CzytajParametry(Ffirma->Parametry(), Ffirma->Instalacja().Odsetki());
         CzytajListyKontekstu();
         UstawDaneKontaktowe(FolderRoboczy);
         PrzypiszModuly();
