@@ -521,7 +521,6 @@ bool TCentrala::NaCreate()
         QString folderSieci;
         if (!SprawdzFolderSieciowy(this, folderSieci))
             Przerwij();
-        FolderSieciowy = folderSieci;
         if (!folderSieci.isEmpty())
             OtworzBazeTechnWKatalogu(folderSieci);
         if (!ModulSkladn)

@@ -73,7 +73,6 @@ protected:
         FirmaTestu().OpcjeRaportow() = TopcjeRaportow{};
         FirmaTestu().Instalacja().Odsetki() = TodsetkiPlac{};
         KatalogDanych.clear();
-        DaneWinnymFolderze = false;
         FolderProgramu = poprzedniFolder;
         QDir::setCurrent(poprzedniBiezacy);
     }
