@@ -25,7 +25,7 @@ void Tfirma::Otworz(const QString& nazwa)
         const QString sciezka = SciezkaBazyFirmy(nazwa);
         Fnazwa = nazwa;
         Fplik = sciezka;
-        OtworzBaze(sciezka, &Fbaza, Fopis, FolderBibliotek, BazySQLite);
+        OtworzBaze(sciezka, &Fbaza, Fopis, BazySQLite);
     } catch (...) {
         Fnazwa.clear();
         Fplik.clear();

@@ -7,6 +7,8 @@
 // (Tfirma::Instalacja()), so every board, window and data module handed the
 // firm reaches it; a test hands its own firm, and with it its own catalogue.
 #include "domain/Skladniki.h"
+// The interest tables:
+#include "domain/ParametryPlac.h"
 
 #include <QDate>
 #include <QString>
@@ -29,6 +31,14 @@ public:
     const QString& DataDokumentow() const { return FdataDokumentow; }
     void UstawDateDokumentow(const QString& data) { FdataDokumentow = data; }
 
+    // ---- The late-payment interest tables ----
+    // Read with the calculation parameters (groups 9 and 10 of the set in
+    // use, in the technical database) and written back from their dialog;
+    // the interest calculators are handed the table they use.
+    TodsetkiPlac& Odsetki() { return Fodsetki; }
+    const TodsetkiPlac& Odsetki() const { return Fodsetki; }
+    // ---- end of the interest tables ----
+
     // ---- The technical database and its modules ----
     // The pay-component types' module (database/ModulSkladn.h): made by the
     // main window at start, loading this installation's catalogue; none before.
@@ -39,6 +49,8 @@ public:
 private:
     TkatalogSkladnikow Fskladniki;
     QString FdataDokumentow = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    // The interest tables.
+    TodsetkiPlac Fodsetki;
 
     // ---- The technical database and its modules ----
     // Last: its modules go before the catalogue they load.

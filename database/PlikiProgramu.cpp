@@ -10,19 +10,16 @@
 
 QString PlikProgramIni;
 QString PlikRestartIni;
-QString FolderUruchomienia;
 QString FolderRoboczy;
 QString PlikDokumentRoboczy;
 QString PlikKadryRoboczy;
 QString PlikListaRoboczy;
 QString PlikZestawRoboczy;
 
-bool DaneWinnymFolderze = false;
 QString KatalogDanych;
 QString SciezkaBazyTechn;
 QString SciezkaWzoruFirmy;
 QString FolderBazFirm;
-QString FolderBibliotek;
 
 TopisPolaczenia OpisPolTechn;
 
@@ -70,14 +67,12 @@ void UstalSciezkiProgramu()
     const QString prg = FolderProgramu;
     PlikProgramIni = prg + QStringLiteral("Program.ini");
     PlikRestartIni = prg + QStringLiteral("Restart.ini");
-    FolderUruchomienia = prg;
     FolderRoboczy = prg + QLatin1String(NazwaFolderuRoboczego) + QLatin1Char('/');
     PlikDokumentRoboczy = FolderRoboczy + QStringLiteral("Dokument_Roboczy.RTF");
     PlikKadryRoboczy = FolderRoboczy + QStringLiteral("Kadry_Roboczy.RTF");
     PlikListaRoboczy = FolderRoboczy + QStringLiteral("Lista_Roboczy.RTF");
     PlikZestawRoboczy = FolderRoboczy + QStringLiteral("Zestaw_Roboczy.RTF");
     KatalogDanych = prg;
-    FolderFirm = QLatin1String(NazwaFolderuFirm);
 }
 
 void UstalFolderDanych(bool wInnymFolderze, const QString& folder)
@@ -85,7 +80,6 @@ void UstalFolderDanych(bool wInnymFolderze, const QString& folder)
     if (PlikProgramIni.isEmpty())
         UstalSciezkiProgramu();
     const QString prg = FolderProgramuPelny();
-    DaneWinnymFolderze = wInnymFolderze;
     // A relative network folder is taken from the program folder, never from the current one.
     KatalogDanych = !wInnymFolderze ? prg : ZUkosnikiem(PelnaSciezka(folder));
     SciezkaBazyTechn = KatalogDanych + QLatin1String(NazwaFolderuBaz) + QLatin1Char('/') + QLatin1String(NazwaBazyTechn)
@@ -93,7 +87,6 @@ void UstalFolderDanych(bool wInnymFolderze, const QString& folder)
     SciezkaWzoruFirmy = KatalogDanych + QLatin1String(NazwaFolderuWzorow) + QLatin1Char('/')
                         + QLatin1String(NazwaWzoruFirmy) + RozszerzenieBazy();
     FolderBazFirm = KatalogDanych + QLatin1String(NazwaFolderuFirm) + QLatin1Char('/');
-    FolderBibliotek = KatalogDanych + QLatin1String(NazwaFolderuBibliotek) + QLatin1Char('/');
 
     if (wInnymFolderze) {
         if (KatalogDanych.isEmpty() || !QFileInfo(KatalogDanych).isDir())
@@ -117,7 +110,7 @@ void UstalFolderDanych(bool wInnymFolderze, const QString& folder)
     // so nothing depends on this; it serves dialogs that start in the current folder.
     if (QFileInfo(prg).isDir() && !QDir::setCurrent(prg))
         qWarning("Nie można ustawić folderu bieżącego: %s", qUtf8Printable(prg));
-    OtworzBaze(SciezkaBazyTechn, PolaczenieTechniczne, OpisPolTechn, FolderBibliotek, BazySQLite);
+    OtworzBaze(SciezkaBazyTechn, PolaczenieTechniczne, OpisPolTechn, BazySQLite);
 }
 
 void OtworzBazeTechnWProgramie() { UstalFolderDanych(false, QString()); }
@@ -168,10 +161,8 @@ QString SciezkaBazyFirmy(const QString& nazwa)
     return FolderBazFirm + nazwa + RozszerzenieBazy();
 }
 
-// The client-library folder served the server engines, which are refused:
-// SQLite needs none.
-void OtworzBaze(const QString& sciezka, Polaczenie* polaczenie, TopisPolaczenia& opis, const QString& /*folderBibliotek*/,
-                TtypBazy rodzaj)
+// SQLite needs no client-library folder; the server engines are refused.
+void OtworzBaze(const QString& sciezka, Polaczenie* polaczenie, TopisPolaczenia& opis, TtypBazy rodzaj)
 {
     opis.Czysc();
     opis.Rodzaj = rodzaj;

@@ -16,21 +16,17 @@
 // ---- Program-side paths (UstalSciezkiProgramu) ----
 extern QString PlikProgramIni;
 extern QString PlikRestartIni;
-extern QString FolderUruchomienia;
 extern QString FolderRoboczy;
 extern QString PlikDokumentRoboczy;
 extern QString PlikKadryRoboczy;
 extern QString PlikListaRoboczy;
 extern QString PlikZestawRoboczy;
-// FolderFirm (the name "FIRMY") lives with the system services.
 
 // ---- Data-side paths (UstalFolderDanych) ----
-extern bool DaneWinnymFolderze;
 extern QString KatalogDanych;
 extern QString SciezkaBazyTechn;
 extern QString SciezkaWzoruFirmy;
 extern QString FolderBazFirm;
-extern QString FolderBibliotek;
 
 // ---- Connection ----
 // PolaczenieTechniczne points at a connection owned by this unit until the
@@ -45,7 +41,6 @@ inline constexpr const char* NazwaFolderuBaz = "BAZY";
 inline constexpr const char* NazwaFolderuWzorow = "WZORYBAZ";
 inline constexpr const char* NazwaFolderuFirm = "FIRMY";
 inline constexpr const char* NazwaFolderuRoboczego = "ROBOCZY";
-inline constexpr const char* NazwaFolderuBibliotek = "ZestawBib";
 inline constexpr const char* NazwaBazyTechn = "BazaTechn";
 inline constexpr const char* NazwaWzoruFirmy = "WzorFirma";
 
@@ -81,8 +76,7 @@ void KopiujWzorDoFirmy(const QString& nazwa);
 // Fills the description and prepares the connection. On failure the
 // connection is left closed and without a file, the description empty, and
 // the error passes on.
-void OtworzBaze(const QString& sciezka, Polaczenie* polaczenie, TopisPolaczenia& opis,
-                const QString& folderBibliotek, TtypBazy rodzaj);
+void OtworzBaze(const QString& sciezka, Polaczenie* polaczenie, TopisPolaczenia& opis, TtypBazy rodzaj);
 
 // The path made absolute, a relative one against the program folder (never
 // the current folder), with links, "." and ".." resolved as far as it exists.

@@ -39,7 +39,8 @@ QPoint SrodekEkranu(const QWidget* w)
 
 } // namespace
 
-TDlgOdsetki::TDlgOdsetki(QWidget* wlasciciel, bool modalna) : QDialog(wlasciciel), Fmodalna(modalna)
+TDlgOdsetki::TDlgOdsetki(QWidget* wlasciciel, const TodsetkiPlac& stopy, bool modalna)
+    : QDialog(wlasciciel), Fstopy(stopy), Fmodalna(modalna)
 {
     setObjectName(QStringLiteral("DlgOdsetki"));
     setWindowTitle(QStringLiteral(" Kalkulator odsetek"));
@@ -124,7 +125,7 @@ bool TDlgOdsetki::Wylicz()
 {
     Odsetki->clear();
     Suma->clear();
-    Wynik = WyliczOdsetki(Podatkowe->isChecked() ? OdsetkiPodatkowe : OdsetkiUstawowe, Kwota->XWartosc(),
+    Wynik = WyliczOdsetki(Podatkowe->isChecked() ? Fstopy.Podatkowe : Fstopy.Ustawowe, Kwota->XWartosc(),
                           Termin->XWartosc(), Zaplata->XWartosc(), Podatkowe->isChecked());
     if (!Wynik.Blad.isEmpty()) {
         KomunikatOkna(this, Wynik.Blad);
@@ -172,14 +173,14 @@ void TDlgOdsetki::closeEvent(QCloseEvent* e)
 
 TDlgOdsetki* KalkulatorOdsetek() { return GOdsetki; }
 
-void PokazKalkulatorOdsetek(int lewa, int gora)
+void PokazKalkulatorOdsetek(const TodsetkiPlac& stopy, int lewa, int gora)
 {
     if (lewa >= -1)
         GMiejsce.setX(lewa);
     if (gora >= -1)
         GMiejsce.setY(gora);
     if (!GOdsetki) {
-        GOdsetki = new TDlgOdsetki(nullptr, false);
+        GOdsetki = new TDlgOdsetki(nullptr, stopy, false);
         GOdsetki->move(GMiejsce.x() < 0 || GMiejsce.y() < 0 ? SrodekEkranu(GOdsetki) : GMiejsce);
     }
     GOdsetki->setWindowState(GOdsetki->windowState() & ~Qt::WindowMinimized);
@@ -188,9 +189,10 @@ void PokazKalkulatorOdsetek(int lewa, int gora)
     GOdsetki->activateWindow();
 }
 
-bool ObliczOdsetki(QWidget* wlasciciel, QWidget* okienkoKwoty, double& kwota, double& razem, double& odsetki)
+bool ObliczOdsetki(QWidget* wlasciciel, const TodsetkiPlac& stopy, QWidget* okienkoKwoty, double& kwota, double& razem,
+                   double& odsetki)
 {
-    TDlgOdsetki okno(wlasciciel, true);
+    TDlgOdsetki okno(wlasciciel, stopy, true);
     okno.move(okienkoKwoty ? PunktPodKontrolka(okienkoKwoty, okno.width(), okno.height()) : SrodekEkranu(&okno));
     okno.Kwota->setXWartosc(kwota);
     okno.Termin->setXWartosc(GTermin);

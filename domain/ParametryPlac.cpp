@@ -198,9 +198,6 @@ double ProcentWynagrZaTermin(const TparametryPlac& p, int rok, int miesiac, bool
 
 double MinimalneWynagrodzenieRoku(int rok) { return MinimalneWynagrodzenie.Na(TdzienUstawy{rok, 1, 1}); }
 
-TstopyOdsetek OdsetkiUstawowe;
-TstopyOdsetek OdsetkiPodatkowe;
-
 int SortujStopy(TstopyOdsetek& t)
 {
     static const TDataSeryjna granica = DataZQDate(QDate(9999, 12, 31));

@@ -165,8 +165,12 @@ struct TstopaOdsetek {
     double Proc = 0;
 };
 using TstopyOdsetek = std::array<TstopaOdsetek, 20>;
-extern TstopyOdsetek OdsetkiUstawowe;
-extern TstopyOdsetek OdsetkiPodatkowe;
+// The installation's two tables (Tinstalacja::Odsetki()): statutory interest
+// and tax-arrears interest.
+struct TodsetkiPlac {
+    TstopyOdsetek Ustawowe{};
+    TstopyOdsetek Podatkowe{};
+};
 // The valid pairs (date and rate above 0, date before 31.12.9999) first,
 // ascending by date, equal dates in their order; the rest emptied. Gives the
 // count of valid pairs.

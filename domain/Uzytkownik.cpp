@@ -26,9 +26,6 @@ const Tuzytkownik& UzytkownikBezPraw()
     return bezPraw;
 }
 
-int DlugoscNazwyUzytkownika = 20;
-int DlugoscHasla = 20;
-
 namespace {
 
 const QString PrefiksRekordu = QStringLiteral("pbkdf2-sha256");
@@ -237,10 +234,4 @@ Tuzytkownik Tuzytkownik::BezHasla() const
     u.ZapisHasla.clear();
     u.StanHasla = TstanHasla::Brak;
     return u;
-}
-
-void LenNazUser_LenHasla()
-{
-    DlugoscNazwyUzytkownika = 20;
-    DlugoscHasla = 20;
 }

@@ -80,9 +80,8 @@ const Tuzytkownik& WymaganyUzytkownik(const Tuzytkownik* uzytkownik, const char*
 const Tuzytkownik& UzytkownikBezPraw();
 
 // Longest user name and password the editors accept (characters).
-extern int DlugoscNazwyUzytkownika;
-extern int DlugoscHasla;
-void LenNazUser_LenHasla();
+inline constexpr int DlugoscNazwyUzytkownika = 20;
+inline constexpr int DlugoscHasla = 20;
 
 // The name of the built-in service account.
 inline constexpr const char* NazwaKontaSerwisowego = "SERWIS-PRODUCENTA";

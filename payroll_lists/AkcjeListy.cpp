@@ -557,7 +557,9 @@ void UstawAkcjeListy(TLISforma& P)
     Podlacz(P, akcja("AkcjaDrukujWlasne"), [&P] { DrukujDokumentAkcja(P, false); });
     for (const auto& [n, maska] : {std::pair{"AkcjaUstawOpcje", 33}, std::pair{"AkcjaUstawParam", 15},
                                    std::pair{"AkcjaUstawNomin", 17}, std::pair{"AkcjaUstawUklad", 193}})
-        Podlacz(P, akcja(n), [&P, maska = maska] { PokazParametry(&P, P.Firma().Parametry(), P.Firma().Uzytkownik(), maska); });
+        Podlacz(P, akcja(n), [&P, maska = maska] {
+            PokazParametry(&P, P.Firma().Parametry(), P.Firma().Instalacja().Odsetki(), P.Firma().Uzytkownik(), maska);
+        });
     Podlacz(P, akcja("AkcjaWstawZkadr"), [&P] {
         PokazPlakat(&P, P.centralWidget(), TekstPlakatuZkadr(), 360, 100, 100);
     });

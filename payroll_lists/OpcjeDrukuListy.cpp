@@ -80,9 +80,10 @@ TustawieniaDrukarki& UstawieniaDrukarki()
     return h;
 }
 
-TLisDruFor::TLisDruFor(QWidget* wlasciciel, TparametryPlac& parametry, const Tuzytkownik& uzytkownik,
-                       const QString& NazwaListy, const QString& firma)
-    : QDialog(wlasciciel), Fparametry(parametry), Fuzytkownik(uzytkownik), FnazLis(NazwaListy), Ffirma(firma.trimmed())
+TLisDruFor::TLisDruFor(QWidget* wlasciciel, TparametryPlac& parametry, TodsetkiPlac& odsetki,
+                       const Tuzytkownik& uzytkownik, const QString& NazwaListy, const QString& firma)
+    : QDialog(wlasciciel), Fparametry(parametry), Fodsetki(odsetki), Fuzytkownik(uzytkownik), FnazLis(NazwaListy),
+      Ffirma(firma.trimmed())
 {
     setWindowTitle(FormatujTytul(QStringLiteral("Drukowanie listy  ") + NazwaListy));
     setObjectName(QStringLiteral("LisDruFor"));
@@ -202,7 +203,7 @@ TLisDruFor::TLisDruFor(QWidget* wlasciciel, TparametryPlac& parametry, const Tuz
     PolaczStrzezone(BtnData, &QPushButton::clicked, this, [this] { BtnDataClick(); });
     PolaczStrzezone(BtnUklad, &QPushButton::clicked, this, [this] {
         const int t = WybranyUklad();
-        PokazParametry(this, Fparametry, Fuzytkownik, t == 2 ? 257 : t == 1 ? 129 : 65);
+        PokazParametry(this, Fparametry, Fodsetki, Fuzytkownik, t == 2 ? 257 : t == 1 ? 129 : 65);
     });
     for (QRadioButton* r : {rbGlowny, rbOszcze, rbUbogi})
         PolaczStrzezone(r, &QRadioButton::toggled, this, [this](bool w) {
@@ -354,15 +355,16 @@ void TLisDruFor::BtnDataClick()
     EdyData->setText(t);
 }
 
-bool PokazOpcjeDrukuListy(QWidget* AOwner, TparametryPlac& parametry, const Tuzytkownik& uzytkownik,
-                          const QString& NazwaListy, QString& dataDokumentu, const QString& firma)
+bool PokazOpcjeDrukuListy(QWidget* AOwner, TparametryPlac& parametry, TodsetkiPlac& odsetki,
+                          const Tuzytkownik& uzytkownik, const QString& NazwaListy, QString& dataDokumentu,
+                          const QString& firma)
 {
     // The first showing after installation has no margins yet.
     const int domyslne[3] = {25, 20, 5};
     for (int t = 0; t < 3; ++t)
         if (Opcje(parametry, t).LewyMarg == 0)
             Opcje(parametry, t).LewyMarg = domyslne[t];
-    TLisDruFor f(AOwner, parametry, uzytkownik, NazwaListy, firma);
+    TLisDruFor f(AOwner, parametry, odsetki, uzytkownik, NazwaListy, firma);
     f.FdataDokumentu = dataDokumentu;
     f.Laduj();
     const bool przyjete = f.exec() == QDialog::Accepted;
@@ -372,6 +374,6 @@ bool PokazOpcjeDrukuListy(QWidget* AOwner, TparametryPlac& parametry, const Tuzy
     if (!przyjete)
         return false;
     UstawieniaIO(5, true);
-    ParametryIO(parametry, 64 << ULserwis().nrAktualnyUL(), true);
+    ParametryIO(parametry, odsetki, 64 << ULserwis().nrAktualnyUL(), true);
     return true;
 }

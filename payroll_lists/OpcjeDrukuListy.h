@@ -31,11 +31,13 @@ class TLisDruFor : public QDialog {
 public:
     // parametry: the firm's calculation parameters, which hold the layouts'
     // options and which the layout button's parameters dialog stores.
+    // odsetki: the installation's interest tables, which that dialog also reads and stores.
     // firma: the firm's name, which heads the proposed page header.
-    TLisDruFor(QWidget* wlasciciel, TparametryPlac& parametry, const Tuzytkownik& uzytkownik, const QString& NazwaListy,
-               const QString& firma = {});
+    TLisDruFor(QWidget* wlasciciel, TparametryPlac& parametry, TodsetkiPlac& odsetki, const Tuzytkownik& uzytkownik,
+               const QString& NazwaListy, const QString& firma = {});
 
     TparametryPlac& Fparametry;
+    TodsetkiPlac& Fodsetki;
     const Tuzytkownik& Fuzytkownik;
     QString FnazLis;
     QString Ffirma;
@@ -102,5 +104,6 @@ private:
 // "Drukuj" (the settings are then stored and saved), false on cancel.
 // dataDokumentu comes in as the date to show and returns the chosen one
 // (the date button's choice stands even when the dialog is cancelled).
-bool PokazOpcjeDrukuListy(QWidget* AOwner, TparametryPlac& parametry, const Tuzytkownik& uzytkownik,
-                          const QString& NazwaListy, QString& dataDokumentu, const QString& firma = {});
+bool PokazOpcjeDrukuListy(QWidget* AOwner, TparametryPlac& parametry, TodsetkiPlac& odsetki,
+                          const Tuzytkownik& uzytkownik, const QString& NazwaListy, QString& dataDokumentu,
+                          const QString& firma = {});

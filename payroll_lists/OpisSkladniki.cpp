@@ -68,8 +68,7 @@ const char* const kEtykietaDanych = "     dane do naliczania  i dodatkowe:     "
 TOpisSkladniki::TOpisSkladniki(QWidget* wlasciciel, TparametryPlac& parametry, const Tuzytkownik& uzytkownik,
                                Tinstalacja& instalacja)
     : QDialog(wlasciciel), Fmodul(std::make_unique<TModulSkladn>(nullptr, instalacja.Skladniki(), uzytkownik)),
-      Finstalacja(instalacja), Fparametry(parametry),
-      Fuzytkownik(uzytkownik)
+      Finstalacja(instalacja), Fparametry(parametry), Fodsetki(instalacja.Odsetki()), Fuzytkownik(uzytkownik)
 {
     setObjectName(QStringLiteral("OpisSkladniki"));
     setWindowTitle(QStringLiteral(" Składniki płacowe  -  opisy typów składników"));
@@ -463,7 +462,7 @@ void TOpisSkladniki::SkladnikiSpecjalne()
 {
     if (!Fuzytkownik.PrawoZapisuParam(true))
         return;
-    PokazParametry(this, Fparametry, Fuzytkownik, MaskaSkladnikowSpecjalnych,
+    PokazParametry(this, Fparametry, Fodsetki, Fuzytkownik, MaskaSkladnikowSpecjalnych,
                    QStringLiteral("Identyfikacja symboli  specjalnych składników płacowych"));
 }
 

@@ -30,7 +30,8 @@ public:
     // uzytkownik: the firm's logged-in user; without the right to write
     // parameters the types are only shown.
     // instalacja: the installation whose pay-component catalogue the
-    // window's module belongs to, and whose types' module every write goes through.
+    // window's module belongs to, whose types' module every write goes
+    // through and whose interest tables the parameters dialog binds.
     TOpisSkladniki(QWidget* wlasciciel, TparametryPlac& parametry, const Tuzytkownik& uzytkownik,
                    Tinstalacja& instalacja);
     ~TOpisSkladniki() override;
@@ -91,6 +92,7 @@ private:
     std::unique_ptr<TModulSkladn> Fmodul;
     Tinstalacja& Finstalacja;
     TparametryPlac& Fparametry;
+    TodsetkiPlac& Fodsetki;
     const Tuzytkownik& Fuzytkownik;
     TopisSkladnika Fopis;
     TopisSkladnika Fschowek;

@@ -606,7 +606,8 @@ void TZESforma::UruchomAkcje(const QString& nazwa)
         return;
     }
     if (nazwa == QLatin1String("AkcjaUstawParam") || nazwa == QLatin1String("AkcjaUstawNomin")) {
-        PokazParametry(this, Firma().Parametry(), Firma().Uzytkownik(), nazwa == QLatin1String("AkcjaUstawParam") ? 15 : 17);
+        PokazParametry(this, Firma().Parametry(), Firma().Instalacja().Odsetki(), Firma().Uzytkownik(),
+                       nazwa == QLatin1String("AkcjaUstawParam") ? 15 : 17);
         return;
     }
     const auto& wpisy = AkcjeZestawu();

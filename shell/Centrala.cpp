@@ -525,7 +525,6 @@ bool TCentrala::NaCreate()
         QString folderSieci;
         if (!SprawdzFolderSieciowy(this, folderSieci))
             Przerwij();
-        FolderSieciowy = folderSieci;
         if (!folderSieci.isEmpty())
             OtworzBazeTechnWKatalogu(folderSieci);
         Tinstalacja& instalacja = Ffirma->Instalacja();
@@ -541,7 +540,7 @@ bool TCentrala::NaCreate()
         if (!Ffirma->Skladniki().Kompletne)
             Przerwij();
         Ffirma->Parametry() = DomyslneParametryPlac();
-        CzytajParametry(Ffirma->Parametry());
+        CzytajParametry(Ffirma->Parametry(), Ffirma->Instalacja().Odsetki());
         CzytajListyKontekstu();
         UstawDaneKontaktowe(FolderRoboczy);
         PrzypiszModuly();

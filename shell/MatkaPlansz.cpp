@@ -1365,7 +1365,7 @@ void T_matkaPlansz::OdswiezUstawienia()
     const TwartosciFirmy firma = Firma().Wartosci();
     CzytajListyKontekstu();
     try {
-        CzytajParametry(Firma().Parametry());
+        CzytajParametry(Firma().Parametry(), Firma().Instalacja().Odsetki());
         if (HakiCentrali().CzytajFirme)
             HakiCentrali().CzytajFirme(Firma());
     } catch (...) {

@@ -210,7 +210,7 @@ bool DopiszStope(TstopyOdsetek& t, TDataSeryjna data, double proc)
     return true;
 }
 
-void OpiszGrupe(int grupa, TdefineIni& d, TparametryPlac& p, const QString& tekstZestawu)
+void OpiszGrupe(int grupa, TdefineIni& d, TparametryPlac& p, TodsetkiPlac& odsetki, const QString& tekstZestawu)
 {
     d.setXsekcja(SekcjaGrupy(grupa));
     switch (grupa) {
@@ -253,8 +253,8 @@ void OpiszGrupe(int grupa, TdefineIni& d, TparametryPlac& p, const QString& teks
     case 6:
     case 7:
     case 8: GrupaWydruku(d, p.OpcjeWydrukuList[static_cast<size_t>(grupa - 6)]); break;
-    case 9: GrupaOdsetek(d, OdsetkiUstawowe); break;
-    case 10: GrupaOdsetek(d, OdsetkiPodatkowe); break;
+    case 9: GrupaOdsetek(d, odsetki.Ustawowe); break;
+    case 10: GrupaOdsetek(d, odsetki.Podatkowe); break;
     case 11:
         for (int k = 1; k <= TwlasnePolaKadr::ileWpk; ++k) {
             QString t = p.WlasnePola.TytulNowy(k);
@@ -283,7 +283,7 @@ void OpiszGrupe(int grupa, TdefineIni& d, TparametryPlac& p, const QString& teks
         PoZaladowaniuParametrowPlac(p);
 }
 
-void ParametryIO(TparametryPlac& p, int maska, bool zapis)
+void ParametryIO(TparametryPlac& p, TodsetkiPlac& odsetki, int maska, bool zapis)
 {
     const TparamIni zestaw = ZestawWUzyciu(p);
     const QString stary = ModulBazy->Dok_WydajTT_Param(zestaw);
@@ -293,12 +293,12 @@ void ParametryIO(TparametryPlac& p, int maska, bool zapis)
             continue;
         TgrupaIni grupa;
         TdefineIni opis(zapis ? ci_DefPisz : ci_Definic, {}, false);
-        OpiszGrupe(g, opis, p, stary);
+        OpiszGrupe(g, opis, p, odsetki, stary);
         opis.WydajGrupe(grupa);
         GrupaIO(serwis, grupa);
         if (!zapis) {
             TdefineIni wczytaj(ci_Wczytaj, grupa, false);
-            OpiszGrupe(g, wczytaj, p, stary);
+            OpiszGrupe(g, wczytaj, p, odsetki, stary);
         }
     }
     if (!zapis)
@@ -308,10 +308,10 @@ void ParametryIO(TparametryPlac& p, int maska, bool zapis)
         ModulBazy->Dok_LadujTT_Param(zestaw, nowy);
 }
 
-void CzytajParametry(TparametryPlac& p)
+void CzytajParametry(TparametryPlac& p, TodsetkiPlac& odsetki)
 {
     try {
-        ParametryIO(p, 0, false);
+        ParametryIO(p, odsetki, 0, false);
     } catch (const EPrzerwanie&) {
         throw;
     } catch (const EMojeBledy& e) {
@@ -354,19 +354,19 @@ namespace {
 const char* const NazwyNominalow[15] = {" 1  gr", " 2  gr", " 5  gr", " 10  gr", " 20  gr", " 50  gr", " 1  zł", " 2  zł",
                                   " 5  zł", " 10  zł", " 20  zł", " 50  zł", " 100  zł", " 200  zł", " 500  zł"};
 
-TgrupaIni GrupaZwartosciami(int g, TparametryPlac& p)
+TgrupaIni GrupaZwartosciami(int g, TparametryPlac& p, TodsetkiPlac& odsetki)
 {
     TgrupaIni grupa;
     TdefineIni d(ci_DefPisz, {}, false);
-    OpiszGrupe(g, d, p);
+    OpiszGrupe(g, d, p, odsetki);
     d.WydajGrupe(grupa);
     return grupa;
 }
 
-void GrupaDoZmiennych(int g, const TgrupaIni& grupa, TparametryPlac& p)
+void GrupaDoZmiennych(int g, const TgrupaIni& grupa, TparametryPlac& p, TodsetkiPlac& odsetki)
 {
     TdefineIni d(ci_Wczytaj, grupa, false);
-    OpiszGrupe(g, d, p);
+    OpiszGrupe(g, d, p, odsetki);
 }
 
 // The captions are long: their column takes what the longest needs.
@@ -422,9 +422,9 @@ QWidget* TopisParametry::Strona(const QString& tytul, int grupa)
     return w;
 }
 
-TopisParametry::TopisParametry(QWidget* wlasciciel, TparametryPlac& parametry, int maska, const QString& tytul,
-                               const Tuzytkownik& uzytkownik)
-    : QDialog(wlasciciel), Fmaska(maska), Fparametry(parametry)
+TopisParametry::TopisParametry(QWidget* wlasciciel, TparametryPlac& parametry, TodsetkiPlac& odsetki, int maska,
+                               const QString& tytul, const Tuzytkownik& uzytkownik)
+    : QDialog(wlasciciel), Fmaska(maska), Fparametry(parametry), Fodsetki(odsetki)
 {
     setObjectName(QStringLiteral("OpisParametry"));
     setWindowTitle(tytul.isEmpty() ? QStringLiteral("Opcje i parametry ogólne") : tytul);
@@ -593,30 +593,30 @@ TopisParametry::TopisParametry(QWidget* wlasciciel, TparametryPlac& parametry, i
         };
         PolaczStrzezone(dopisz, &QPushButton::clicked, this, [this, biezaca] {
             auto [siatka, g] = biezaca();
-            TgrupaIni grupa = GrupaZwartosciami(g, Fparametry);
+            TgrupaIni grupa = GrupaZwartosciami(g, Fparametry, Fodsetki);
             siatka->WydajDane(grupa);
-            TstopyOdsetek& t = g == 9 ? OdsetkiUstawowe : OdsetkiPodatkowe;
+            TstopyOdsetek& t = g == 9 ? Fodsetki.Ustawowe : Fodsetki.Podatkowe;
             const TstopyOdsetek stare = t;
-            GrupaDoZmiennych(g, grupa, Fparametry);
+            GrupaDoZmiennych(g, grupa, Fparametry, Fodsetki);
             if (DopiszStope(t, EdyOdsetkiData->XWartosc(), EdyOdsetkiProc->XWartosc()))
-                siatka->NotujWart(GrupaZwartosciami(g, Fparametry));
+                siatka->NotujWart(GrupaZwartosciami(g, Fparametry, Fodsetki));
             t = stare;
         });
         PolaczStrzezone(usun, &QPushButton::clicked, this, [this, biezaca] {
             if (!PytanieOkAnulujOkna(this, QStringLiteral("!Czy na pewno usunąć ostatnie dane o odsetkach ?"), mrAnuluj))
                 return;
             auto [siatka, g] = biezaca();
-            TgrupaIni grupa = GrupaZwartosciami(g, Fparametry);
+            TgrupaIni grupa = GrupaZwartosciami(g, Fparametry, Fodsetki);
             siatka->WydajDane(grupa);
-            TstopyOdsetek& t = g == 9 ? OdsetkiUstawowe : OdsetkiPodatkowe;
+            TstopyOdsetek& t = g == 9 ? Fodsetki.Ustawowe : Fodsetki.Podatkowe;
             const TstopyOdsetek stare = t;
-            GrupaDoZmiennych(g, grupa, Fparametry);
+            GrupaDoZmiennych(g, grupa, Fparametry, Fodsetki);
             for (size_t k = t.size(); k-- > 0;)
                 if (t[k].Data != 0) {
                     t[k] = {};
                     break;
                 }
-            siatka->NotujWart(GrupaZwartosciami(g, Fparametry));
+            siatka->NotujWart(GrupaZwartosciami(g, Fparametry, Fodsetki));
             t = stare;
         });
     }
@@ -711,7 +711,7 @@ void TopisParametry::Laduj()
     for (int g : {1, 2, 3, 11, 13})
         if (m & (1 << g)) {
             TiniGrid* siatka = Siatki[static_cast<size_t>(g)];
-            const TgrupaIni grupa = GrupaZwartosciami(g, Fparametry);
+            const TgrupaIni grupa = GrupaZwartosciami(g, Fparametry, Fodsetki);
             siatka->BudujGrid(grupa);
             SzerokoscOpisow(siatka, grupa);
         }
@@ -725,12 +725,12 @@ void TopisParametry::Laduj()
     EdyRokRO->setValue(d.year());
     EdyMscRO->setValue(d.month());
     if (m & (1 << 9)) {
-        SiatkaUstawowe->BudujGrid(GrupaZwartosciami(9, Fparametry));
-        SzerokoscOpisow(SiatkaUstawowe, GrupaZwartosciami(9, Fparametry));
+        SiatkaUstawowe->BudujGrid(GrupaZwartosciami(9, Fparametry, Fodsetki));
+        SzerokoscOpisow(SiatkaUstawowe, GrupaZwartosciami(9, Fparametry, Fodsetki));
     }
     if (m & (1 << 10)) {
-        SiatkaPodatkowe->BudujGrid(GrupaZwartosciami(10, Fparametry));
-        SzerokoscOpisow(SiatkaPodatkowe, GrupaZwartosciami(10, Fparametry));
+        SiatkaPodatkowe->BudujGrid(GrupaZwartosciami(10, Fparametry, Fodsetki));
+        SzerokoscOpisow(SiatkaPodatkowe, GrupaZwartosciami(10, Fparametry, Fodsetki));
     }
     cbBezUliNapraw->setChecked(Fparametry.OpcjeAdresu.BezUliNapraw);
     cbBezUliPoczta->setChecked(Fparametry.OpcjeAdresu.BezUliPoczta);
@@ -744,9 +744,9 @@ void TopisParametry::Przyjmij()
 {
     const int m = Fmaska == 0 ? 8191 : Fmaska;
     const auto zSiatki = [this](TiniGrid* s, int g) {
-        TgrupaIni grupa = GrupaZwartosciami(g, Fparametry);
+        TgrupaIni grupa = GrupaZwartosciami(g, Fparametry, Fodsetki);
         s->WydajDane(grupa);
-        GrupaDoZmiennych(g, grupa, Fparametry);
+        GrupaDoZmiennych(g, grupa, Fparametry, Fodsetki);
     };
     for (int g : {1, 2, 3, 11, 13})
         if (m & (1 << g))
@@ -774,13 +774,14 @@ void TopisParametry::Przyjmij()
     for (int t = 0; t < 3; ++t)
         if ((m & (1 << (6 + t))) && HakiOpcjiWydruku.wydaj)
             Fparametry.OpcjeWydrukuList[static_cast<size_t>(t)].UkladLis = HakiOpcjiWydruku.wydaj(*ListyWydruku[t], t);
-    ParametryIO(Fparametry, m, true);
+    ParametryIO(Fparametry, Fodsetki, m, true);
 }
 
-int OknoParametrow(QWidget* wlasciciel, TparametryPlac& p, int maska, const QString& tytul, const Tuzytkownik& uzytkownik)
+int OknoParametrow(QWidget* wlasciciel, TparametryPlac& p, TodsetkiPlac& odsetki, int maska, const QString& tytul,
+                   const Tuzytkownik& uzytkownik)
 {
-    TopisParametry okno(wlasciciel, p, maska, tytul, uzytkownik);
-    CzytajParametry(p);
+    TopisParametry okno(wlasciciel, p, odsetki, maska, tytul, uzytkownik);
+    CzytajParametry(p, odsetki);
     okno.Laduj();
     QString odp;
     if (NastepnaOdpowiedz(QStringLiteral("parametry"), odp))
@@ -790,11 +791,12 @@ int OknoParametrow(QWidget* wlasciciel, TparametryPlac& p, int maska, const QStr
     return okno.Foperacja;
 }
 
-void PokazParametry(QWidget* wlasciciel, TparametryPlac& p, const Tuzytkownik& uzytkownik, int maska, const QString& tytul)
+void PokazParametry(QWidget* wlasciciel, TparametryPlac& p, TodsetkiPlac& odsetki, const Tuzytkownik& uzytkownik,
+                    int maska, const QString& tytul)
 {
     Wymagaj(uzytkownik.PrawoUzyciaParam(true));
     for (;;) {
-        const int op = OknoParametrow(wlasciciel, p, maska, tytul, uzytkownik);
+        const int op = OknoParametrow(wlasciciel, p, odsetki, maska, tytul, uzytkownik);
         if (op == 0)
             break;
         if (op == 1)
@@ -805,7 +807,7 @@ void PokazParametry(QWidget* wlasciciel, TparametryPlac& p, const Tuzytkownik& u
             KopiujParametry(wlasciciel, p);
     }
     // The calculations read the set now in use.
-    CzytajParametry(p);
+    CzytajParametry(p, odsetki);
 }
 
 void KopiujParametry(QWidget* wlasciciel, const TparametryPlac& p)

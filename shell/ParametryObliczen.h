@@ -36,28 +36,30 @@ struct THakiOpcjiWydruku {
     std::function<QString(const QListWidget& lista, int uklad)> wydaj;
 };
 inline THakiOpcjiWydruku HakiOpcjiWydruku;
-// Groups 9 and 10: the interest rate tables of domain/ParametryPlac.h.
+// Groups 9 and 10: the installation's interest rate tables (Tinstalacja::Odsetki()).
 // A new pair after the last filled one; with all twenty taken the oldest goes.
 // False (after its message) when the pair is refused.
 bool DopiszStope(TstopyOdsetek& t, TDataSeryjna data, double proc);
 
 // The INI section of a group; empty for group 0.
 QString SekcjaGrupy(int grupa);
-// The group's items, bound to the program's variables and to the firm's
-// calculation parameters p (build, build with values, or read back, by the
-// mode of d).
-void OpiszGrupe(int grupa, TdefineIni& d, TparametryPlac& p, const QString& tekstZestawu = QString());
+// The group's items, bound to the firm's calculation parameters p and the
+// installation's interest tables (build, build with values, or read back, by
+// the mode of d).
+void OpiszGrupe(int grupa, TdefineIni& d, TparametryPlac& p, TodsetkiPlac& odsetki,
+                const QString& tekstZestawu = QString());
 // The tax years group 3 describes, newest first: every year of the bracket
 // table, every later year of the calendar range and any year in the text.
 QList<int> LataProgow(const TparametryPlac& p, const QString& tekstZestawu);
 
 // Mask 0 means all groups; p is the firm's calculation parameters the groups
-// bind, and names the stored set in use (main or spare). Reading never writes;
+// bind, and names the stored set in use (main or spare); odsetki the
+// installation's interest tables groups 9 and 10 bind. Reading never writes;
 // writing stores the set only when its text changed.
-void ParametryIO(TparametryPlac& p, int maska, bool zapis);
+void ParametryIO(TparametryPlac& p, TodsetkiPlac& odsetki, int maska, bool zapis);
 // Reads every group of the set in use; a failure passes on with the text
 // saying the work cannot go on.
-void CzytajParametry(TparametryPlac& p);
+void CzytajParametry(TparametryPlac& p, TodsetkiPlac& odsetki);
 
 // The merge of the copy dialog: the target text rebuilt section by section in
 // the order given; ticked sections from the source, the others kept (or taken
@@ -68,11 +70,12 @@ QString PolaczZestawy(const QString& zrodlo, const QString& cel, const QStringLi
 class TopisParametry : public QDialog {
 public:
     // uzytkownik: without the right to write parameters nothing can be changed.
-    TopisParametry(QWidget* wlasciciel, TparametryPlac& parametry, int maska, const QString& tytul,
-                   const Tuzytkownik& uzytkownik);
+    TopisParametry(QWidget* wlasciciel, TparametryPlac& parametry, TodsetkiPlac& odsetki, int maska,
+                   const QString& tytul, const Tuzytkownik& uzytkownik);
 
     int Fmaska;
     TparametryPlac& Fparametry;
+    TodsetkiPlac& Fodsetki;
     int Foperacja = 0;
     QTabWidget* Strony;
     std::array<TiniGrid*, LiczbaGrupParametrow> Siatki{};
@@ -112,9 +115,10 @@ private:
 
 // One showing of the dialog; the operation its set buttons chose (0 none,
 // 1 main set, 2 spare set, 3 copy).
-int OknoParametrow(QWidget* wlasciciel, TparametryPlac& p, int maska, const QString& tytul, const Tuzytkownik& uzytkownik);
+int OknoParametrow(QWidget* wlasciciel, TparametryPlac& p, TodsetkiPlac& odsetki, int maska, const QString& tytul,
+                   const Tuzytkownik& uzytkownik);
 // uzytkownik: the logged-in user of the firm the parameters belong to.
-void PokazParametry(QWidget* wlasciciel, TparametryPlac& p, const Tuzytkownik& uzytkownik, int maska,
-                    const QString& tytul = QString());
+void PokazParametry(QWidget* wlasciciel, TparametryPlac& p, TodsetkiPlac& odsetki, const Tuzytkownik& uzytkownik,
+                    int maska, const QString& tytul = QString());
 // p: the parameters whose set in use receives the model set's copy.
 void KopiujParametry(QWidget* wlasciciel, const TparametryPlac& p);

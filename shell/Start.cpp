@@ -287,7 +287,6 @@ bool SprawdzFolderSieciowy(QWidget* wlasciciel, QString& folder)
     for (const QString& f : Ustawienia.Foldery)
         if (!f.trimmed().isEmpty())
             niepuste << f.trimmed();
-    FolderySieciowe = Ustawienia.Foldery;
     if (niepuste.isEmpty())
         return true;
     folder = niepuste.front();

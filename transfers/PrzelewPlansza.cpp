@@ -368,7 +368,7 @@ void TDlgBlankietP::Baza()
 void TDlgBlankietP::Odsetki()
 {
     double kwota = EdyKwota->XWartosc(), razem = 0, odsetki = 0;
-    if (!ObliczOdsetki(this, EdyKwota, kwota, razem, odsetki))
+    if (!ObliczOdsetki(this, Ffirma.Instalacja().Odsetki(), EdyKwota, kwota, razem, odsetki))
         Przerwij();
     EdyOdsetki->setXWartosc(static_cast<double>(Zaokraglij(2, odsetki)));
 }

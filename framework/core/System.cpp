@@ -40,7 +40,6 @@ QString PlikProgramu;
 QString NazwaProgramu;
 QString FolderProgramu;
 QString DyskProgramu;
-bool ProgramZSieci = false;
 QString KomputerProgramu;
 QStringList ParametryStartu;
 TDataSeryjna DzisData = 0;
@@ -49,9 +48,6 @@ int DzisMiesiac = 0;
 int DzisDzien = 0;
 QDateTime ChwilaStartu;
 TczcionkiSystemu CzcionkiSystemu;
-QStringList FolderySieciowe;
-QString FolderSieciowy;
-QString FolderFirm;
 
 namespace {
 
@@ -222,7 +218,6 @@ void InicjujUslugiSystemu()
     // No drive letters or mapped shares here: the root stands for the drive
     // and the program's computer is this one.
     DyskProgramu = QStringLiteral("/");
-    ProgramZSieci = false;
     KomputerProgramu = NazwaTegoKomputera;
     CzytajParametryStartu();
     ChwilaStartu = QDateTime::currentDateTime();

@@ -69,7 +69,9 @@ extern QString PlikProgramu;      // the executable's file name
 extern QString NazwaProgramu;     // the same without extension
 extern QString FolderProgramu;    // with a trailing "/"
 extern QString DyskProgramu;      // the file-system root of the program folder
-extern bool ProgramZSieci;        // always false here: no drive mapping on this platform
+// Always false here: no drive mapping on this platform, so the program never
+// runs from a network drive.
+inline constexpr bool ProgramZSieci = false;
 extern QString KomputerProgramu;
 extern QStringList ParametryStartu; // command-line parameters 1 to 3 (always three entries)
 extern TDataSeryjna DzisData;
@@ -89,12 +91,6 @@ struct TczcionkiSystemu {
     bool Symbol = false;
 };
 extern TczcionkiSystemu CzcionkiSystemu;
-
-// Network data folders (up to 10), the chosen one (empty: local data) and the
-// firms' subfolder name; filled and used by the program-files unit.
-extern QStringList FolderySieciowe;
-extern QString FolderSieciowy;
-extern QString FolderFirm;
 
 // The program folder: $ZORVANT_DIR; the executable's folder when it holds
 // "Program.ini"; otherwise ~/.local/share/Zorvant. With a trailing "/".

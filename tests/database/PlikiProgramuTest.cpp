@@ -33,11 +33,10 @@ TEST_F(PlikiProgramu, PierwszyStartBudujeBazyWFolderzeProgramu)
     EXPECT_EQ(FolderRoboczy, Folder() + "ROBOCZY/");
     EXPECT_EQ(PlikDokumentRoboczy, Folder() + "ROBOCZY/Dokument_Roboczy.RTF");
     EXPECT_EQ(PlikZestawRoboczy, Folder() + "ROBOCZY/Zestaw_Roboczy.RTF");
-    EXPECT_EQ(FolderFirm, "FIRMY");
+    EXPECT_STREQ(NazwaFolderuFirm, "FIRMY");
     EXPECT_EQ(MaskaPlikowBazy(), "*.sqlite");
 
     OtworzBazeTechnWProgramie();
-    EXPECT_FALSE(DaneWinnymFolderze);
     EXPECT_EQ(KatalogDanych, Folder());
     EXPECT_EQ(SciezkaBazyTechn, Folder() + "BAZY/BazaTechn.sqlite");
     EXPECT_EQ(SciezkaWzoruFirmy, Folder() + "WZORYBAZ/WzorFirma.sqlite");
@@ -154,7 +153,7 @@ TEST_F(PlikiProgramu, NieudaneOtwarcieNieZostawiaPolowyPolaczenia)
     // An engine kind other than SQLite.
     TopisPolaczenia opis;
     Polaczenie inne;
-    EXPECT_THROW(OtworzBaze(SciezkaBazyTechn, &inne, opis, FolderBibliotek, BazyMSSQLS), EMojeBledy);
+    EXPECT_THROW(OtworzBaze(SciezkaBazyTechn, &inne, opis, BazyMSSQLS), EMojeBledy);
     EXPECT_TRUE(opis.PlikBD.isEmpty());
     EXPECT_FALSE(inne.Polaczone());
 }
@@ -306,7 +305,6 @@ TEST_F(PlikiProgramu, FolderSieciowyMusiIstniecIMiecBazeTechniczna)
     ASSERT_TRUE(UtworzFolderPrywatny(folder + "/BAZY"));
     ASSERT_TRUE(KopiujPlik(techn, folder + "/BAZY/BazaTechn.sqlite", false));
     OtworzBazeTechnWKatalogu(folder);
-    EXPECT_TRUE(DaneWinnymFolderze);
     EXPECT_EQ(KatalogDanych, folder + "/");
     EXPECT_EQ(SciezkaBazyTechn, folder + "/BAZY/BazaTechn.sqlite");
     EXPECT_EQ(FolderBazFirm, folder + "/FIRMY/");

@@ -18,8 +18,9 @@
 // The firm a test works in, as the main window's own: the fixtures open it on
 // their firm database, the test hands it (its connection, its parameters, its
 // description values) to every module and board it makes, and the program
-// folder's fixture closes it, puts its parameters and report options back to
-// the start values and empties its description values.
+// folder's fixture closes it, puts its parameters, report options and its
+// installation's interest tables back to the start values and empties its
+// description values.
 inline Tfirma& FirmaTestu()
 {
     static Tfirma firma;
@@ -86,8 +87,8 @@ protected:
         FirmaTestu().Parametry() = DomyslneParametryPlac();
         FirmaTestu().Wartosci() = TwartosciFirmy{};
         FirmaTestu().OpcjeRaportow() = TopcjeRaportow{};
+        FirmaTestu().Instalacja().Odsetki() = TodsetkiPlac{};
         KatalogDanych.clear();
-        DaneWinnymFolderze = false;
         FolderProgramu = poprzedniFolder;
         QDir::setCurrent(poprzedniBiezacy);
     }

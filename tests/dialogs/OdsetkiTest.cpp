@@ -22,26 +22,21 @@ void ZrzutOdsetki(QWidget* w, const char* nazwa)
     w->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/%1.png").arg(QLatin1String(nazwa)));
 }
 
-// The user's tables: test rates, not published ones.
+// The tables the calculator is handed: test rates, not published ones.
 struct OdsetkiTest : ::testing::Test {
-    TstopyOdsetek ustawowe = OdsetkiUstawowe, podatkowe = OdsetkiPodatkowe;
+    TodsetkiPlac Stopy;
     void SetUp() override
     {
-        OdsetkiUstawowe = {};
-        OdsetkiUstawowe[0] = {D(2023, 1, 1), 8};
-        OdsetkiUstawowe[1] = {D(2023, 7, 1), 11.25};
-        OdsetkiPodatkowe = OdsetkiUstawowe;
-    }
-    void TearDown() override
-    {
-        OdsetkiUstawowe = ustawowe;
-        OdsetkiPodatkowe = podatkowe;
+        Stopy.Ustawowe = {};
+        Stopy.Ustawowe[0] = {D(2023, 1, 1), 8};
+        Stopy.Ustawowe[1] = {D(2023, 7, 1), 11.25};
+        Stopy.Podatkowe = Stopy.Ustawowe;
     }
 };
 
 TEST_F(OdsetkiTest, TheFourRefusalsEmptyTheInterest)
 {
-    TDlgOdsetki okno(nullptr, false);
+    TDlgOdsetki okno(nullptr, Stopy, false);
     okno.show();
     okno.Ustawowe->setChecked(true);
     okno.Kwota->setXWartosc(1000);
@@ -73,13 +68,40 @@ TEST_F(OdsetkiTest, TheFourRefusalsEmptyTheInterest)
         okno.Kwota->setXWartosc(p.kwota);
         okno.Termin->setXWartosc(p.termin);
         if (p.pustaTabela)
-            OdsetkiUstawowe = {};
+            Stopy.Ustawowe = {};
         EXPECT_FALSE(okno.Wylicz());
         EXPECT_TRUE(Skrypt().OstatniTekst().endsWith(QString::fromUtf8(p.komunikat))) << Skrypt().OstatniTekst().toStdString();
         EXPECT_TRUE(okno.Odsetki->text().isEmpty());
         SetUp();
         okno.Kwota->setXWartosc(1000);
         okno.Termin->setXWartosc(D(2023, 6, 30));
+    }
+}
+
+// Each kind reads its own table of the ones handed over, at the time of the
+// computation: 100 000 zł two days late.
+TEST_F(OdsetkiTest, EachKindReadsItsOwnTableOfTheOnesHandedOver)
+{
+    Stopy.Podatkowe = {};
+    Stopy.Podatkowe[0] = {D(2023, 1, 1), 14.5};
+    TDlgOdsetki okno(nullptr, Stopy, false);
+    okno.Kwota->setXWartosc(100000);
+    okno.Termin->setXWartosc(D(2023, 6, 30));
+    okno.Zaplata->setXWartosc(D(2023, 7, 2));
+    struct {
+        bool podatkowe;
+        double procentPodatkowych;
+        const char* odsetki;
+    } przypadki[] = {
+        {false, 14.5, "61,64"}, // 100 000 × 11.25 % × 2 / 365
+        {true, 14.5, "79,00"}, // 100 000 × 14.5 % × 2 / 365 = 79.45, whole złoty
+        {true, 18.25, "100,00"}, // the table changed after the window was made
+    };
+    for (const auto& p : przypadki) {
+        Stopy.Podatkowe[0].Proc = p.procentPodatkowych;
+        (p.podatkowe ? okno.Podatkowe : okno.Ustawowe)->setChecked(true);
+        ASSERT_TRUE(okno.Wylicz());
+        EXPECT_EQ(okno.Odsetki->text(), QString::fromUtf8(p.odsetki)) << p.podatkowe << " " << p.procentPodatkowych;
     }
 }
 
@@ -95,7 +117,7 @@ TEST_F(OdsetkiTest, TheModalFormHandsBackTheFiguresAndOffersTheDatesAgain)
         o->OK->click();
     });
     double kwota = 1000, razem = 0, odsetki = 0;
-    ASSERT_TRUE(ObliczOdsetki(nullptr, nullptr, kwota, razem, odsetki));
+    ASSERT_TRUE(ObliczOdsetki(nullptr, Stopy, nullptr, kwota, razem, odsetki));
     EXPECT_EQ(kwota, 1000);
     EXPECT_EQ(odsetki, 1); // tax interest: whole złoty
     EXPECT_EQ(razem, 1001);
@@ -106,14 +128,14 @@ TEST_F(OdsetkiTest, TheModalFormHandsBackTheFiguresAndOffersTheDatesAgain)
         zaplata = o->Zaplata->XWartosc();
         o->Zamknij->click();
     });
-    EXPECT_FALSE(ObliczOdsetki(nullptr, nullptr, kwota, razem, odsetki));
+    EXPECT_FALSE(ObliczOdsetki(nullptr, Stopy, nullptr, kwota, razem, odsetki));
     EXPECT_EQ(termin, D(2023, 6, 30));
     EXPECT_EQ(zaplata, D(2023, 7, 2));
 }
 
 TEST_F(OdsetkiTest, TheToolHasItsIconItsScaledSizeAndComesBackToTheFront)
 {
-    PokazKalkulatorOdsetek(-1, -1);
+    PokazKalkulatorOdsetek(Stopy, -1, -1);
     TDlgOdsetki* o = KalkulatorOdsetek();
     ASSERT_NE(o, nullptr);
     EXPECT_FALSE(o->windowIcon().isNull());
@@ -122,7 +144,7 @@ TEST_F(OdsetkiTest, TheToolHasItsIconItsScaledSizeAndComesBackToTheFront)
     EXPECT_GE(o->height(), SkalujWartosc(230, o));
     EXPECT_EQ(o->minimumSize(), o->maximumSize()) << "single border: the size is fixed";
     o->showMinimized();
-    PokazKalkulatorOdsetek(-2, -2);
+    PokazKalkulatorOdsetek(Stopy, -2, -2);
     EXPECT_EQ(KalkulatorOdsetek(), o) << "one window";
     EXPECT_FALSE(o->isMinimized());
     o->close();

@@ -218,7 +218,6 @@ TEST(Uzytkownik, PorownanieStalegoCzasu)
     EXPECT_FALSE(RowneStalyCzas("abc", "abd"));
     EXPECT_FALSE(RowneStalyCzas("abc", QByteArray("abc\0", 4)));
     EXPECT_FALSE(RowneStalyCzas("", "a"));
-    LenNazUser_LenHasla();
     EXPECT_EQ(DlugoscNazwyUzytkownika, 20);
     EXPECT_EQ(DlugoscHasla, 20);
 }

@@ -81,7 +81,8 @@ TEST_F(OpcjeDruku, TheFirstShowingGivesDefaultMarginsAndCancelStoresNothing)
         f->rbZakres3->setChecked(true);
         f->BtnAnuluj->click();
     });
-    EXPECT_FALSE(PokazOpcjeDrukuListy(nullptr, P, FirmaTestu().Uzytkownik(), QStringLiteral("Płace 03/2025"), data));
+    EXPECT_FALSE(PokazOpcjeDrukuListy(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Uzytkownik(),
+                                      QStringLiteral("Płace 03/2025"), data));
     EXPECT_EQ(glowny, 25);
     EXPECT_EQ(pasek, 5);
     EXPECT_TRUE(poziomo) << "the strip layout turns the paper";
@@ -95,7 +96,8 @@ TEST_F(OpcjeDruku, TheFirstShowingGivesDefaultMarginsAndCancelStoresNothing)
 TEST_F(OpcjeDruku, TheSameListOffersTheTypedHeaderAndTitleAnotherListItsName)
 {
     {
-        TLisDruFor f(nullptr, P, FirmaTestu().Uzytkownik(), QStringLiteral("Płace 03/2025"));
+        TLisDruFor f(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Uzytkownik(),
+                     QStringLiteral("Płace 03/2025"));
         f.FdataDokumentu = data;
         f.Laduj();
         EXPECT_EQ(f.EdyNaglowek->text(), QStringLiteral("Lista:  \"Płace 03/2025\""));
@@ -113,12 +115,13 @@ TEST_F(OpcjeDruku, TheSameListOffersTheTypedHeaderAndTitleAnotherListItsName)
     EXPECT_EQ(PierwszaStrona, 0);
     EXPECT_TRUE(DrukNaEkran);
     EXPECT_EQ(OstatniaListaDruku, QStringLiteral("Płace 03/2025"));
-    TLisDruFor g(nullptr, P, FirmaTestu().Uzytkownik(), QStringLiteral("Płace 03/2025"));
+    TLisDruFor g(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Uzytkownik(),
+                 QStringLiteral("Płace 03/2025"));
     g.Laduj();
     EXPECT_EQ(g.EdyNaglowek->text(), QStringLiteral("Płace marzec"));
     EXPECT_EQ(g.EdyTytPaska->text(), QStringLiteral("premia"));
     EXPECT_TRUE(g.rbZakres2->isChecked());
-    TLisDruFor h(nullptr, P, FirmaTestu().Uzytkownik(), QStringLiteral("Umowy"));
+    TLisDruFor h(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Uzytkownik(), QStringLiteral("Umowy"));
     h.Laduj();
     EXPECT_EQ(h.EdyNaglowek->text(), QStringLiteral("Lista:  \"Umowy\""));
     EXPECT_TRUE(h.EdyTytPaska->text().isEmpty());
@@ -126,8 +129,8 @@ TEST_F(OpcjeDruku, TheSameListOffersTheTypedHeaderAndTitleAnotherListItsName)
 
 TEST_F(OpcjeDruku, TheProposedHeaderNamesTheFirmAndTheMonthOfTheList)
 {
-    TLisDruFor f(nullptr, P, FirmaTestu().Uzytkownik(), TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Płace")),
-                 QStringLiteral(" Piekarnia Bąk "));
+    TLisDruFor f(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Uzytkownik(),
+                 TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Płace")), QStringLiteral(" Piekarnia Bąk "));
     f.Laduj();
     EXPECT_EQ(f.EdyNaglowek->text(), QStringLiteral("Piekarnia Bąk  –  Marzec 2026  –  Lista:  \"%1\"")
                                          .arg(TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Płace"))));
@@ -138,7 +141,7 @@ TEST_F(OpcjeDruku, TheEconomicalLayoutFixesTheSmallerFontAndStoresItsOwnSettings
     P.OpcjeWydrukuList[0].NumFontu = 0;
     P.OpcjeWydrukuList[1].Wysokosc = 90;
     P.OpcjeWydrukuList[1].StalyPas = true;
-    TLisDruFor f(nullptr, P, FirmaTestu().Uzytkownik(), QStringLiteral("Płace"));
+    TLisDruFor f(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Uzytkownik(), QStringLiteral("Płace"));
     f.Laduj();
     EXPECT_TRUE(f.RadioFont->isEnabled());
     EXPECT_EQ(f.RadioFontGrupa.DajWybrany(), 0);
@@ -165,7 +168,7 @@ TEST_F(OpcjeDruku, ALandscapeSetUpForTheMainLayoutIsTurnedBackWithAMessage)
         poziomo = true;
         return true;
     };
-    TLisDruFor f(nullptr, P, FirmaTestu().Uzytkownik(), QStringLiteral("Płace"));
+    TLisDruFor f(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Uzytkownik(), QStringLiteral("Płace"));
     f.Laduj();
     Skrypt().Wyczysc();
     f.BtnDrkUst->click();
@@ -229,7 +232,8 @@ TEST_F(OpcjeDrukuZapis, OkStoresTheChoicesAndSavesTheLayoutWithItsSettings)
         f->rbZakres3->setChecked(true);
         f->BtnDrukuj->click();
     });
-    ASSERT_TRUE(PokazOpcjeDrukuListy(nullptr, P, FirmaTestu().Uzytkownik(), QStringLiteral("Płace 03/2025"), data));
+    ASSERT_TRUE(PokazOpcjeDrukuListy(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Uzytkownik(),
+                                     QStringLiteral("Płace 03/2025"), data));
     EXPECT_EQ(stemple, (QStringList{"Nie umieszczaj stempla pod listą płac", "Stempel pod listą płac"}));
     EXPECT_FALSE(DrukNaEkran);
     EXPECT_EQ(ZakresDruku, 3);
@@ -242,7 +246,7 @@ TEST_F(OpcjeDrukuZapis, OkStoresTheChoicesAndSavesTheLayoutWithItsSettings)
     P.OpcjeWydrukuList[1] = TopcjeWydrukuListy{};
     UstawieniaIO(5, false);
     EXPECT_EQ(Ustawienia.FormaDrukuListy, 1);
-    ParametryIO(P, 128, false);
+    ParametryIO(P, FirmaTestu().Instalacja().Odsetki(), 128, false);
     EXPECT_EQ(P.OpcjeWydrukuList[1].LewyMarg, 17);
     EXPECT_EQ(P.OpcjeWydrukuList[1].NumFontu, 2);
     EXPECT_EQ(P.OpcjeWydrukuList[1].Nstempla, nstempla);
@@ -257,7 +261,7 @@ TEST_F(OpcjeDrukuZapis, TheParametersPageEditsTheOptionListOfTheChosenLayout)
     QString s = TULserwis::DomyslneOpcje(tu_oszcze);
     s[15] = u'1';
     P.OpcjeWydrukuList[1].UkladLis = s;
-    ParametryIO(P, 128, true);
+    ParametryIO(P, FirmaTestu().Instalacja().Odsetki(), 128, true);
     bool pokazana = false;
     QTimer::singleShot(0, [&] {
         auto* o = dynamic_cast<TopisParametry*>(QApplication::activeModalWidget());
@@ -277,7 +281,7 @@ TEST_F(OpcjeDrukuZapis, TheParametersPageEditsTheOptionListOfTheChosenLayout)
         l->item(13)->setCheckState(Qt::Checked);
         o->OK->click();
     });
-    PokazParametry(nullptr, P, FirmaTestu().Uzytkownik(), 129);
+    PokazParametry(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Uzytkownik(), 129);
     EXPECT_TRUE(pokazana);
     QString oczekiwany = TULserwis::DomyslneOpcje(tu_oszcze);
     oczekiwany[13] = u'1';
@@ -302,7 +306,8 @@ TEST_F(OpcjeDrukuZapis, TheDocumentDateComesInAndTheChosenOneGoesBack)
         f->BtnData->click();
         f->BtnAnuluj->click();
     });
-    EXPECT_FALSE(PokazOpcjeDrukuListy(nullptr, P, FirmaTestu().Uzytkownik(), QStringLiteral("Płace 03/2025"), data));
+    EXPECT_FALSE(PokazOpcjeDrukuListy(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Uzytkownik(),
+                                      QStringLiteral("Płace 03/2025"), data));
     EXPECT_EQ(pokazana, QStringLiteral("31.03.2025"));
     EXPECT_EQ(kalendarz.otrzymany, QStringLiteral("31.03.2025"));
     EXPECT_EQ(data, QStringLiteral("02.04.2025"));
@@ -315,7 +320,8 @@ TEST_F(OpcjeDrukuZapis, TheDocumentDateComesInAndTheChosenOneGoesBack)
         f->EdyData->setText(QStringLiteral("07.04.2025"));
         f->BtnEkran->click();
     });
-    EXPECT_TRUE(PokazOpcjeDrukuListy(nullptr, P, FirmaTestu().Uzytkownik(), QStringLiteral("Płace 03/2025"), data));
+    EXPECT_TRUE(PokazOpcjeDrukuListy(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Uzytkownik(),
+                                     QStringLiteral("Płace 03/2025"), data));
     EXPECT_EQ(pokazana, QStringLiteral("02.04.2025"));
     EXPECT_EQ(data, QStringLiteral("07.04.2025"));
 }

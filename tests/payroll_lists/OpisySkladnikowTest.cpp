@@ -124,7 +124,8 @@ protected:
     static std::unique_ptr<TOpisSkladniki> Plansza()
     {
         static TparametryPlac parametry = DomyslneParametryPlac();
-        auto b = std::make_unique<TOpisSkladniki>(nullptr, parametry, FirmaTestu().Uzytkownik(), FirmaTestu().Instalacja());
+        auto b = std::make_unique<TOpisSkladniki>(nullptr, parametry, FirmaTestu().Uzytkownik(),
+                                                  FirmaTestu().Instalacja());
         b->show();
         QApplication::processEvents();
         return b;

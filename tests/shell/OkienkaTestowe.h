@@ -43,6 +43,7 @@ protected:
         PolaczenieTechniczne->Rozlacz();
         PolaczenieTechniczne->BazaDanych.clear();
         FirmaTestu().Zamknij();
+        FirmaTestu().Instalacja().Odsetki() = TodsetkiPlac{};
         KatalogDanych.clear();
         FolderProgramu = poprzedni;
         ZapomnijStanUstawien();

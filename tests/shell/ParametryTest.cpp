@@ -43,8 +43,9 @@ protected:
     std::unique_ptr<TModulBazy> modul;
     // The calculation parameters of the test's firm.
     TparametryPlac P = DomyslneParametryPlac();
+    // The interest tables the test hands with P (an installation's own).
+    TodsetkiPlac O;
     std::array<TcechySKspec, LiczbaSKspec> specjalne;
-    TstopyOdsetek ustawowe, podatkowe;
     int rok = 0;
 
     void SetUp() override
@@ -54,16 +55,12 @@ protected:
         modul = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
         OtworzBazeTechnWProgramie();
         specjalne = aSKspec;
-        ustawowe = OdsetkiUstawowe;
-        podatkowe = OdsetkiPodatkowe;
         rok = DzisRok;
         Skrypt().Wyczysc();
     }
     void TearDown() override
     {
         aSKspec = specjalne;
-        OdsetkiUstawowe = ustawowe;
-        OdsetkiPodatkowe = podatkowe;
         DzisRok = rok;
         modul.reset();
         FolderPowloki::TearDown();
@@ -107,23 +104,23 @@ TEST_F(ParametryTest, EveryGroupRoundTripsThroughItsStoredText)
     p.OpcjeWydrukuList[1].UkladLis = QStringLiteral("1010");
     p.OpcjeWydrukuList[1].NumFontu = 9;
     p.OpcjeWydrukuList[2].StalyPas = true;
-    OdsetkiUstawowe = {};
-    OdsetkiUstawowe[0] = {Data(2024, 1, 1), 11.25};
-    OdsetkiUstawowe[1] = {Data(2023, 1, 1), 12};
-    OdsetkiPodatkowe[0] = {Data(2025, 10, 1), 13.5};
+    O.Ustawowe = {};
+    O.Ustawowe[0] = {Data(2024, 1, 1), 11.25};
+    O.Ustawowe[1] = {Data(2023, 1, 1), 12};
+    O.Podatkowe[0] = {Data(2025, 10, 1), 13.5};
     p.WlasnePola.TytulNowy(3, QStringLiteral("Rozmiar butów"));
     p.OpcjeAdresu.BezUliNapraw = true;
     UstawSymbolUzytkSKspec(static_cast<TskladSpec>(2), QStringLiteral("ZXC"));
     const TparametryPlac zapisane = p;
 
-    ParametryIO(P, 0, true);
+    ParametryIO(P, O, 0, true);
     P = DomyslneParametryPlac();
     P.NominalyWyplat.clear();
-    OdsetkiUstawowe = OdsetkiPodatkowe = {};
+    O = {};
     UstawSymbolUzytkSKspec(static_cast<TskladSpec>(2), QString());
 
     TylkoOdczyt(); // reading never writes
-    CzytajParametry(P);
+    CzytajParametry(P, O);
     EXPECT_EQ(p.KosztUzys1, 251.25);
     EXPECT_EQ(p.PrcTermPit, 0.3);
     EXPECT_EQ(p.SchematyPlacowe[2].spSklaEmerZa, 9.5);
@@ -141,9 +138,9 @@ TEST_F(ParametryTest, EveryGroupRoundTripsThroughItsStoredText)
     EXPECT_EQ(p.OpcjeWydrukuList[1].NumFontu, 9);
     EXPECT_TRUE(p.OpcjeWydrukuList[2].StalyPas);
     // Sorted by date after reading.
-    EXPECT_EQ(OdsetkiUstawowe[0].Data, Data(2023, 1, 1));
-    EXPECT_EQ(OdsetkiUstawowe[1].Proc, 11.25);
-    EXPECT_EQ(OdsetkiPodatkowe[0].Proc, 13.5);
+    EXPECT_EQ(O.Ustawowe[0].Data, Data(2023, 1, 1));
+    EXPECT_EQ(O.Ustawowe[1].Proc, 11.25);
+    EXPECT_EQ(O.Podatkowe[0].Proc, 13.5);
     EXPECT_EQ(p.WlasnePola.TytulNowy(3), QStringLiteral("Rozmiar butów"));
     EXPECT_TRUE(p.OpcjeAdresu.BezUliNapraw);
     EXPECT_FALSE(p.OpcjeAdresu.BezUliPoczta);
@@ -152,8 +149,8 @@ TEST_F(ParametryTest, EveryGroupRoundTripsThroughItsStoredText)
 
     // Writing what was read changes nothing, so nothing is stored (the
     // read-only user could not store it).
-    EXPECT_NO_THROW(ParametryIO(P, 0, true));
-    TopisParametry okno(nullptr, P, 0, QString(), FirmaTestu().Uzytkownik());
+    EXPECT_NO_THROW(ParametryIO(P, O, 0, true));
+    TopisParametry okno(nullptr, P, O, 0, QString(), FirmaTestu().Uzytkownik());
     okno.Laduj();
     Skrypt().Wyczysc();
     EXPECT_NO_THROW(okno.Przyjmij());
@@ -166,12 +163,12 @@ TEST_F(ParametryTest, AMissingPayerRemunerationReadsAsTheDefaultAndTheSpareSetIs
     ini.DeleteKey(QStringLiteral("StałePłacowe"), QStringLiteral("PrcTermPit"));
     modul->Dok_LadujTT_Param(TparamIni::WartosciIni, ini.XtrescIni());
     P.PrcTermPit = 5;
-    CzytajParametry(P);
+    CzytajParametry(P, O);
     EXPECT_EQ(P.PrcTermPit, 0.6);
 
     P.ZestawZapasowy = true;
     P.KosztUzys2 = 333;
-    ParametryIO(P, 2, true);
+    ParametryIO(P, O, 2, true);
     EXPECT_TRUE(Zestaw(TparamIni::WarZapasIni).contains(QStringLiteral("KosztUzys2=333")));
     EXPECT_FALSE(Zestaw(TparamIni::WartosciIni).contains(QStringLiteral("KosztUzys2=333")));
 }
@@ -208,7 +205,7 @@ TEST_F(ParametryTest, TheDenominationsPrintLayoutsAndAddressOptionsKeepTheirStor
                           TopcjeWydrukuListy{QStringLiteral("0101"), false, 0, 20, true, 90, 0},
                           TopcjeWydrukuListy{QStringLiteral("0011"), true, 1, 5, false, 0, 3}};
     P.OpcjeAdresu = {false, true};
-    ParametryIO(P, maska, true);
+    ParametryIO(P, O, maska, true);
     const QString zapisany = Zestaw(TparamIni::WartosciIni);
     TvirIni ini(zTekstuIni, zapisany);
     for (const auto& [sekcja, oczekiwane] : sekcje) {
@@ -219,7 +216,7 @@ TEST_F(ParametryTest, TheDenominationsPrintLayoutsAndAddressOptionsKeepTheirStor
 
     TparametryPlac inna = DomyslneParametryPlac();
     inna.NominalyWyplat.clear();
-    ParametryIO(inna, maska, false);
+    ParametryIO(inna, O, maska, false);
     EXPECT_EQ(inna.NominalyWyplat, QStringLiteral("101010101010011"));
     EXPECT_FALSE(inna.OpcjeAdresu.BezUliNapraw);
     EXPECT_TRUE(inna.OpcjeAdresu.BezUliPoczta);
@@ -230,7 +227,7 @@ TEST_F(ParametryTest, TheDenominationsPrintLayoutsAndAddressOptionsKeepTheirStor
                   std::tie(b.UkladLis, b.PiszDate, b.NumFontu, b.LewyMarg, b.StalyPas, b.Wysokosc, b.Nstempla))
             << "layout " << t;
     }
-    ParametryIO(inna, maska, true);
+    ParametryIO(inna, O, maska, true);
     EXPECT_EQ(Zestaw(TparamIni::WartosciIni), zapisany);
 }
 
@@ -240,16 +237,16 @@ TEST_F(ParametryTest, TheDenominationsPrintLayoutsAndAddressOptionsKeepTheirStor
 TEST_F(ParametryTest, TwoParameterSetsCompleteAnAddressEachByItsOwnOptions)
 {
     P.OpcjeAdresu = {true, true};
-    ParametryIO(P, 1 << 12, true);
+    ParametryIO(P, O, 1 << 12, true);
     TparametryPlac zapas = DomyslneParametryPlac();
     zapas.ZestawZapasowy = true;
-    ParametryIO(zapas, 1 << 12, true);
+    ParametryIO(zapas, O, 1 << 12, true);
 
     TparametryPlac glowny = DomyslneParametryPlac(), drugi = DomyslneParametryPlac();
     drugi.ZestawZapasowy = true;
     glowny.OpcjeAdresu = drugi.OpcjeAdresu = {false, true};
-    ParametryIO(glowny, 1 << 12, false);
-    ParametryIO(drugi, 1 << 12, false);
+    ParametryIO(glowny, O, 1 << 12, false);
+    ParametryIO(drugi, O, 1 << 12, false);
     TrekordKadr k;
     k.Miasto = QStringLiteral("Maławieś");
     k.Dom = QStringLiteral("15");
@@ -280,13 +277,13 @@ TEST_F(ParametryTest, TheSpareSetButtonSwitchesOnlyTheParametersItWasShownFor)
         });
         o->bZapasowy->click();
     });
-    PokazParametry(nullptr, P, FirmaTestu().Uzytkownik(), 2);
+    PokazParametry(nullptr, P, O, FirmaTestu().Uzytkownik(), 2);
     EXPECT_EQ(etykieta, QStringLiteral("ZAPASOWY"));
     EXPECT_TRUE(P.ZestawZapasowy);
     EXPECT_EQ(P.KosztUzys2, 444);
 
     TparametryPlac inna = DomyslneParametryPlac();
-    CzytajParametry(inna);
+    CzytajParametry(inna, O);
     EXPECT_FALSE(inna.ZestawZapasowy);
     EXPECT_NE(inna.KosztUzys2, 444);
 }
@@ -294,8 +291,8 @@ TEST_F(ParametryTest, TheSpareSetButtonSwitchesOnlyTheParametersItWasShownFor)
 TEST_F(ParametryTest, BracketsTypedForANewYearReachTheTaxCalculation)
 {
     DzisRok = 2027;
-    CzytajParametry(P);
-    TopisParametry okno(nullptr, P, 8, QString(), FirmaTestu().Uzytkownik());
+    CzytajParametry(P, O);
+    TopisParametry okno(nullptr, P, O, 8, QString(), FirmaTestu().Uzytkownik());
     okno.Laduj();
     TiniGrid* s = okno.Siatki[3];
     // Newest year first.
@@ -318,7 +315,7 @@ TEST_F(ParametryTest, BracketsTypedForANewYearReachTheTaxCalculation)
     okno.Przyjmij();
 
     P = DomyslneParametryPlac();
-    CzytajParametry(P);
+    CzytajParametry(P, O);
     int n = 0;
     TprogPodatku w;
     ASSERT_TRUE(ZnajdzProgPodatku(P, 2027, 200000, n, w));
@@ -330,7 +327,7 @@ TEST_F(ParametryTest, BracketsTypedForANewYearReachTheTaxCalculation)
 
     // An amount takes the decimal comma only: a point is kept as typed and refused on leaving.
     TiniGrid* stale = nullptr;
-    TopisParametry wszystkie(nullptr, P, 0, QString(), FirmaTestu().Uzytkownik());
+    TopisParametry wszystkie(nullptr, P, O, 0, QString(), FirmaTestu().Uzytkownik());
     wszystkie.Laduj();
     stale = wszystkie.Siatki[1];
     const int r = Wiersz(stale, QStringLiteral("KosztUzys1"));
@@ -343,10 +340,10 @@ TEST_F(ParametryTest, BracketsTypedForANewYearReachTheTaxCalculation)
 TEST_F(ParametryTest, TheProtectionPageAloneAndAReadOnlyUser)
 {
     P.RokMscListRO = static_cast<int>(Data(2026, 5, 1));
-    ParametryIO(P, 32, true);
+    ParametryIO(P, O, 32, true);
     {
-        TopisParametry okno(nullptr, P, 33, QString(), FirmaTestu().Uzytkownik());
-        CzytajParametry(P);
+        TopisParametry okno(nullptr, P, O, 33, QString(), FirmaTestu().Uzytkownik());
+        CzytajParametry(P, O);
         okno.Laduj();
         int widoczne = 0;
         for (int i = 0; i < okno.Strony->count(); ++i)
@@ -363,16 +360,16 @@ TEST_F(ParametryTest, TheProtectionPageAloneAndAReadOnlyUser)
         okno.OK->click();
     }
     P.RokMscListRO = 1;
-    CzytajParametry(P);
+    CzytajParametry(P, O);
     EXPECT_EQ(P.RokMscListRO, 0);
 
     TylkoOdczyt();
-    TopisParametry okno(nullptr, P, 0, QString(), FirmaTestu().Uzytkownik());
+    TopisParametry okno(nullptr, P, O, 0, QString(), FirmaTestu().Uzytkownik());
     EXPECT_FALSE(okno.OK->isEnabled());
     for (int i = 0; i < okno.Strony->count(); ++i)
         EXPECT_FALSE(okno.Strony->widget(i)->isEnabled());
     P.KosztUzys1 = 999;
-    EXPECT_THROW(ParametryIO(P, 2, true), EPrzerwanie) << "a changed text needs the right";
+    EXPECT_THROW(ParametryIO(P, O, 2, true), EPrzerwanie) << "a changed text needs the right";
 }
 
 TEST(ParametryStopyTest, ATwentyFirstRateDropsTheOldest)
@@ -403,11 +400,11 @@ TEST(ParametryKopiaTest, TheCopyMergesSectionBySectionAndKeepsTheRest)
 
 TEST_F(ParametryTest, ARateAddedOnTheInterestPageIsStoredWithOK)
 {
-    OdsetkiPodatkowe = {};
-    OdsetkiPodatkowe[0] = {Data(2024, 1, 1), 14.5};
-    ParametryIO(P, 1 << 10, true);
-    TopisParametry okno(nullptr, P, 1 << 10, QString(), FirmaTestu().Uzytkownik());
-    CzytajParametry(P);
+    O.Podatkowe = {};
+    O.Podatkowe[0] = {Data(2024, 1, 1), 14.5};
+    ParametryIO(P, O, 1 << 10, true);
+    TopisParametry okno(nullptr, P, O, 1 << 10, QString(), FirmaTestu().Uzytkownik());
+    CzytajParametry(P, O);
     okno.Laduj();
     okno.EdyOdsetkiData->setXWartosc(Data(2025, 10, 4));
     okno.EdyOdsetkiProc->setXWartosc(12.5);
@@ -415,21 +412,23 @@ TEST_F(ParametryTest, ARateAddedOnTheInterestPageIsStoredWithOK)
         if (b->text() == QStringLiteral("Dopisz nowe"))
             b->click();
     EXPECT_TRUE(Skrypt().pokazane.empty()) << Skrypt().OstatniTekst().toStdString();
-    EXPECT_EQ(OdsetkiPodatkowe[1].Data, 0) << "only the grid holds it before OK";
+    EXPECT_EQ(O.Podatkowe[1].Data, 0) << "only the grid holds it before OK";
     okno.OK->click();
-    OdsetkiPodatkowe = {};
-    CzytajParametry(P);
-    EXPECT_EQ(OdsetkiPodatkowe[0].Proc, 14.5);
-    EXPECT_EQ(OdsetkiPodatkowe[1].Data, Data(2025, 10, 4));
-    EXPECT_EQ(OdsetkiPodatkowe[1].Proc, 12.5);
+    O.Podatkowe = {};
+    CzytajParametry(P, O);
+    EXPECT_EQ(O.Podatkowe[0].Proc, 14.5);
+    EXPECT_EQ(O.Podatkowe[1].Data, Data(2025, 10, 4));
+    EXPECT_EQ(O.Podatkowe[1].Proc, 12.5);
 }
 
 TEST_F(ParametryTest, TheMainWindowsInterestCalculatorUsesARateAddedOnTheInterestPage)
 {
-    OdsetkiPodatkowe = {};
-    ParametryIO(P, 1 << 10, true);
+    // The page and the main window's calculator share the firm's installation.
+    TodsetkiPlac& stopy = FirmaTestu().Instalacja().Odsetki();
+    stopy.Podatkowe = {};
+    ParametryIO(P, stopy, 1 << 10, true);
     {
-        TopisParametry okno(nullptr, P, 1 << 10, QString(), FirmaTestu().Uzytkownik());
+        TopisParametry okno(nullptr, P, stopy, 1 << 10, QString(), FirmaTestu().Uzytkownik());
         okno.Laduj();
         for (auto [data, proc] : {std::pair{Data(2023, 1, 1), 8.0}, std::pair{Data(2023, 7, 1), 11.25}}) {
             okno.EdyOdsetkiData->setXWartosc(data);
@@ -484,7 +483,7 @@ TEST_F(ParametryTest, CopyingFromTheModelSetNeverTouchesTheHRNamesOrTheSpecialSy
 TEST_F(ParametryTest, TheSetsLabelAsksForItsHelpTopicAndThePostersExplainTheGrids)
 {
     TfalszywaPomoc pomoc;
-    TopisParametry okno(nullptr, P, 0, QString(), FirmaTestu().Uzytkownik());
+    TopisParametry okno(nullptr, P, O, 0, QString(), FirmaTestu().Uzytkownik());
     okno.show();
     QTest::mouseClick(okno.InfoZestaw, Qt::LeftButton);
     Doczekaj([&] { return !pomoc.Linie().isEmpty(); }, 3000);
@@ -520,8 +519,8 @@ TEST_F(ParametryTest, TheSetsLabelAsksForItsHelpTopicAndThePostersExplainTheGrid
 // the grid shows every row.
 TEST_F(ParametryTest, TheDialogOpensAtTheSizeOfItsPageWithoutScrollBars)
 {
-    CzytajParametry(P);
-    TopisParametry okno(nullptr, P, 1 << 1, QString(), FirmaTestu().Uzytkownik());
+    CzytajParametry(P, O);
+    TopisParametry okno(nullptr, P, O, 1 << 1, QString(), FirmaTestu().Uzytkownik());
     okno.Laduj();
     okno.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));

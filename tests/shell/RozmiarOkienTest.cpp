@@ -14,7 +14,8 @@ using RozmiarOkien = FolderPowloki;
 TEST_F(RozmiarOkien, TheParametersDialogShowsEveryTabWithoutScrolling)
 {
     TparametryPlac parametry = DomyslneParametryPlac();
-    TopisParametry okno(nullptr, parametry, 0, QString(), FirmaTestu().Uzytkownik());
+    TopisParametry okno(nullptr, parametry, FirmaTestu().Instalacja().Odsetki(), 0, QString(),
+                        FirmaTestu().Uzytkownik());
     okno.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
     QTabBar* karty = okno.Strony->tabBar();

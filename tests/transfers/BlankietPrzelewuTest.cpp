@@ -375,11 +375,13 @@ TEST_F(BlankietPrzelewu, RefusedInsertShowsTheErrorAndKeepsTheForm)
 // the transfer carries both together.
 TEST_F(BlankietPrzelewu, InterestButtonAddsTheCalculatorsInterest)
 {
-    const TstopyOdsetek ustawowe = OdsetkiUstawowe, podatkowe = OdsetkiPodatkowe;
-    OdsetkiUstawowe = {};
-    OdsetkiUstawowe[0] = {DataZQDate(QDate(2023, 1, 1)), 8};
-    OdsetkiUstawowe[1] = {DataZQDate(QDate(2023, 7, 1)), 11.25};
-    OdsetkiPodatkowe = OdsetkiUstawowe;
+    // The tables of the firm's installation, which the form hands to the calculator.
+    TodsetkiPlac& stopy = FirmaTestu().Instalacja().Odsetki();
+    const TodsetkiPlac poprzednie = stopy;
+    stopy.Ustawowe = {};
+    stopy.Ustawowe[0] = {DataZQDate(QDate(2023, 1, 1)), 8};
+    stopy.Ustawowe[1] = {DataZQDate(QDate(2023, 7, 1)), 11.25};
+    stopy.Podatkowe = stopy.Ustawowe;
     TDlgBlankietP* f = PokazBlankietPrzelewu(FirmaTestu(), true, true, true, QString(), -1, -1);
     f->EdyKwota->setText(QStringLiteral("1000,00"));
     WDialogu<TDlgOdsetki>([](TDlgOdsetki* o) {
@@ -388,8 +390,7 @@ TEST_F(BlankietPrzelewu, InterestButtonAddsTheCalculatorsInterest)
         o->OK->click();
     });
     f->OdsetkiBtn->click();
-    OdsetkiUstawowe = ustawowe;
-    OdsetkiPodatkowe = podatkowe;
+    stopy = poprzednie;
     EXPECT_EQ(f->EdyOdsetki->XWartosc(), 1.0); // tax interest: whole złoty
     f->Odczytaj();
     EXPECT_EQ(f->FdanePrzelewu.wlasne[3], QStringLiteral("1.001,00"));
