@@ -1,6 +1,7 @@
 #include "OkienkaTestowe.h"
 #include "ZestawTestowy.h"
 
+#include "database/ModulBazy.h"
 #include "database/ModulFirma.h"
 #include "database/ModulSkladn.h"
 #include "database/OpisFirmy.h"
@@ -125,6 +126,7 @@ TEST_F(HakiPowlokiTest, TheStartMakesTheModulesOnceAndEndsWithoutEveryPayCompone
     ZapomnijOdpowiedziTestowe();
     UsunModulyTestu();
     delete ModulApli;
+    delete ModulBazy; // made by the start on the application; later tests make their own
     qDeleteAll(qApp->findChildren<TModulConst*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
