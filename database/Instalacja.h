@@ -8,6 +8,9 @@
 // firm reaches it; a test hands its own firm, and with it its own catalogue.
 #include "domain/Skladniki.h"
 
+// The program's settings.
+#include "database/UstawieniaProgramu.h"
+
 #include <QDate>
 #include <QString>
 
@@ -29,4 +32,14 @@ public:
 private:
     TkatalogSkladnikow Fskladniki;
     QString FdataDokumentow = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+
+    // ---- The program's settings ("Program.ini"): read by the main window at
+    // its start and written by the windows that change them (shell/Ustawienia.h).
+    // A value made here holds the defaults until it is read.
+public:
+    TustawieniaProgramu& Ustawienia() { return Fustawienia; }
+    const TustawieniaProgramu& Ustawienia() const { return Fustawienia; }
+
+private:
+    TustawieniaProgramu Fustawienia;
 };

@@ -157,7 +157,10 @@ TzesPit11::TzesPit11(QWidget* wlasciciel)
     PolaczStrzezone(BtnDrukarka, &QPushButton::clicked, this, [this] { UstawDrukarkeDokumentow(this, false); });
     PolaczStrzezone(BtnKopie, &QPushButton::clicked, this, [this] { UstawDrukarkeDokumentow(this, true); });
     PolaczStrzezone(BtnJakosc, &QPushButton::clicked, this, [this] { JakoscDrukuPit(this); });
-    PolaczStrzezone(BtnOpcjeExp, &QPushButton::clicked, this, [this] { OpcjeEksportuPit(this); });
+    PolaczStrzezone(BtnOpcjeExp, &QPushButton::clicked, this, [this] {
+        WymagajKomunikat(Fustawienia != nullptr, QStringLiteral("XBrak danych wypłat zestawu"));
+        OpcjeEksportuPit(this, *Fustawienia);
+    });
     PolaczStrzezone(BtnSklad, &QPushButton::clicked, this, [this] {
         if (SkladnikiPit11(this, Fuzytkownik, Fkatalog))
             Fprod.Przypisanie = CzytajSkladnikiPit11();
@@ -226,6 +229,7 @@ void TzesPit11::START(const TparamPlace& blok)
 {
     Fuzytkownik = &blok.WymaganaFirma("PIT-11").Uzytkownik();
     Fkatalog = &blok.WymaganaFirma("PIT-11").Skladniki();
+    Fustawienia = &blok.WymaganaFirma("PIT-11").Instalacja().Ustawienia();
     auto* MP = dynamic_cast<TModulPlace*>(blok.MP);
     WymagajKomunikat(MP != nullptr && blok.MK != nullptr, QStringLiteral("XBrak danych wypłat zestawu"));
     // Windows of the run hang on this one: the set window is disabled meanwhile.
@@ -258,7 +262,7 @@ void TzesPit11::START(const TparamPlace& blok)
     OpcjePit11 = CzytajOpcje();
     Fprod.Opcje = OpcjePit11;
     if (Fprod.Opcje.Eksport != 0)
-        SprawdzKatalogPit(MP->Wartosci(), FplikFirmy);
+        SprawdzKatalogPit(*Fustawienia, MP->Wartosci(), FplikFirmy);
 
     // The set's persons in its order; the walk works on copies, so the set
     // window's cursor and grid stay as they are.
@@ -367,7 +371,7 @@ void TzesPit11::Akcja(TdanePit& dane)
     if (Fprod.Opcje.Eksport != 2)
         Drukuj(dane, tytul);
     if (Fprod.Opcje.Eksport != 0)
-        EksportujPitXml(0, dane, FplikFirmy);
+        EksportujPitXml(*Fustawienia, 0, dane, FplikFirmy);
 }
 
 void TzesPit11::Drukuj(TdanePit& dane, const QString& tytul)

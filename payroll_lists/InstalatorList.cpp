@@ -185,6 +185,7 @@ void ZainstalujList()
         const QString skrot = p.Firma().Wartosci().F_SKROTNAZ.trimmed();
         QString data = p.Firma().Instalacja().DataDokumentow();
         const bool drukuj = PokazOpcjeDrukuListy(&p, p.Firma().Parametry(), p.Firma().Uzytkownik(),
+                                                 p.Firma().Instalacja().Ustawienia(),
                                                  p.MetkaMatki().NazPlanszy, data,
                                                  skrot.isEmpty() ? p.Firma().Nazwa() : skrot);
         p.Firma().Instalacja().UstawDateDokumentow(data);

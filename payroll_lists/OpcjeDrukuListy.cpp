@@ -81,8 +81,9 @@ TustawieniaDrukarki& UstawieniaDrukarki()
 }
 
 TLisDruFor::TLisDruFor(QWidget* wlasciciel, TparametryPlac& parametry, const Tuzytkownik& uzytkownik,
-                       const QString& NazwaListy, const QString& firma)
-    : QDialog(wlasciciel), Fparametry(parametry), Fuzytkownik(uzytkownik), FnazLis(NazwaListy), Ffirma(firma.trimmed())
+                       TustawieniaProgramu& ustawienia, const QString& NazwaListy, const QString& firma)
+    : QDialog(wlasciciel), Fparametry(parametry), Fuzytkownik(uzytkownik), Fustawienia(ustawienia), FnazLis(NazwaListy),
+      Ffirma(firma.trimmed())
 {
     setWindowTitle(FormatujTytul(QStringLiteral("Drukowanie listy  ") + NazwaListy));
     setObjectName(QStringLiteral("LisDruFor"));
@@ -258,6 +259,7 @@ void TLisDruFor::UstawOrientacje() { DrukarkaPoziomo = WybranyUklad() == tu_ubog
 
 void TLisDruFor::Laduj()
 {
+    ULserwis().UstawAktualnyUL(Fustawienia.FormaDrukuListy);
     const int L = ULserwis().nrAktualnyUL();
     DrukarkaPoziomo = L == tu_ubogi;
     UstawRadioCicho(L == 2 ? rbUbogi : L == 1 ? rbOszcze : rbGlowny, true);
@@ -304,6 +306,7 @@ void TLisDruFor::Zapamietaj()
 {
     const int L = WybranyUklad();
     ULserwis().UstawAktualnyUL(L);
+    Fustawienia.FormaDrukuListy = ULserwis().nrAktualnyUL();
     TopcjeWydrukuListy& o = Opcje(Fparametry, L);
     o.PiszDate = cbDataTak->isChecked();
     o.NumFontu = std::max(0, RadioFontGrupa.DajWybrany());
@@ -355,14 +358,15 @@ void TLisDruFor::BtnDataClick()
 }
 
 bool PokazOpcjeDrukuListy(QWidget* AOwner, TparametryPlac& parametry, const Tuzytkownik& uzytkownik,
-                          const QString& NazwaListy, QString& dataDokumentu, const QString& firma)
+                          TustawieniaProgramu& ustawienia, const QString& NazwaListy, QString& dataDokumentu,
+                          const QString& firma)
 {
     // The first showing after installation has no margins yet.
     const int domyslne[3] = {25, 20, 5};
     for (int t = 0; t < 3; ++t)
         if (Opcje(parametry, t).LewyMarg == 0)
             Opcje(parametry, t).LewyMarg = domyslne[t];
-    TLisDruFor f(AOwner, parametry, uzytkownik, NazwaListy, firma);
+    TLisDruFor f(AOwner, parametry, uzytkownik, ustawienia, NazwaListy, firma);
     f.FdataDokumentu = dataDokumentu;
     f.Laduj();
     const bool przyjete = f.exec() == QDialog::Accepted;
@@ -371,7 +375,7 @@ bool PokazOpcjeDrukuListy(QWidget* AOwner, TparametryPlac& parametry, const Tuzy
     dataDokumentu = f.FdataDokumentu;
     if (!przyjete)
         return false;
-    UstawieniaIO(5, true);
+    UstawieniaIO(ustawienia, 5, true);
     ParametryIO(parametry, 64 << ULserwis().nrAktualnyUL(), true);
     return true;
 }

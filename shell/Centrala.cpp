@@ -501,15 +501,16 @@ bool TCentrala::NaCreate()
         // must not become "1".
         if (!qApp->findChild<TModulConst*>(QString(), Qt::FindDirectChildrenOnly))
             new TModulConst(qApp);
-        CzytajUstawienia();
+        TustawieniaProgramu& ustawienia = Ffirma->Instalacja().Ustawienia();
+        CzytajUstawienia(ustawienia);
         if (!ModulApli)
             new TModulApli(qApp);
         if (!ModulBazy)
             new TModulBazy(qApp, Fzalogowany);
-        CzytajRestartIni();
-        if (RestartKomunikaty())
-            PrzywrocKomunikaty();
-        if (RestartStyl() && WybierzStyl(this)) {
+        const QString restart = CzytajRestartIni();
+        if (RestartKomunikaty(restart))
+            PrzywrocKomunikaty(ustawienia);
+        if (RestartStyl(restart) && WybierzStyl(this)) {
             ZapiszSzateGraf();
             Przerwij();
         }
@@ -519,7 +520,7 @@ bool TCentrala::NaCreate()
         QCoreApplication::processEvents();
         OtworzBazeTechnWProgramie();
         QString folderSieci;
-        if (!SprawdzFolderSieciowy(this, folderSieci))
+        if (!SprawdzFolderSieciowy(this, ustawienia, folderSieci))
             Przerwij();
         FolderSieciowy = folderSieci;
         if (!folderSieci.isEmpty())
@@ -544,7 +545,7 @@ bool TCentrala::NaCreate()
         QCoreApplication::processEvents();
         if (!ZalogujUzytkownika(this, Fzalogowany))
             Przerwij();
-        if (!BadajStart(this))
+        if (!BadajStart(this, ustawienia))
             Przerwij();
         ZamknijWitamy();
         return true;
@@ -593,9 +594,9 @@ void TCentrala::StartPoAktywacji()
         close();
         return;
     }
-    if (!Ustawienia.nie_sprawdzWWW)
+    if (!Ffirma->Instalacja().Ustawienia().nie_sprawdzWWW)
         PobierzInfoWWW(this, true);
-    PokazCzyWiesz(this);
+    PokazCzyWiesz(this, Ffirma->Instalacja().Ustawienia());
     if (OdpowiedziTestoweWlaczone())
         QTimer::singleShot(0, this, [this] { Strzez([this] { AkcjeTestowe(); }); });
 }

@@ -336,14 +336,14 @@ TEST_F(AkcjeZestawu, ThePitLogEndsInTheSetsEditor)
 TEST_F(AkcjeZestawu, Pit11RunsFromTheSetsMenuIntoFiles)
 {
     const TopcjePit11 opcje = OpcjePit11;
-    const TustawieniaProgramu ustawienia = Ustawienia;
+    const TustawieniaProgramu ustawienia = FirmaTestu().Instalacja().Ustawienia();
     auto przywroc = qScopeGuard([&] {
         OpcjePit11 = opcje;
-        Ustawienia = ustawienia;
+        FirmaTestu().Instalacja().Ustawienia() = ustawienia;
     });
     QTemporaryDir tmp;
-    Ustawienia.DowolneKatPit = false;
-    Ustawienia.WspolnyKatPit.clear();
+    FirmaTestu().Instalacja().Ustawienia().DowolneKatPit = false;
+    FirmaTestu().Instalacja().Ustawienia().WspolnyKatPit.clear();
     FirmaTestu().Wartosci().U_EXPORT_PIT = tmp.path();
     const auto zapisSpisow = HakSpisowKadr;
     auto przywrocSpisy = qScopeGuard([&] { HakSpisowKadr = zapisSpisow; });
@@ -454,15 +454,15 @@ TEST_F(AkcjeZestawu, Pit11RunsFromTheSetsMenuIntoFiles)
 TEST_F(AkcjeZestawu, Pit11RunThatCannotNameAFileLeavesNone)
 {
     const TopcjePit11 opcje = OpcjePit11;
-    const TustawieniaProgramu ustawienia = Ustawienia;
+    const TustawieniaProgramu ustawienia = FirmaTestu().Instalacja().Ustawienia();
     auto przywroc = qScopeGuard([&] {
         OpcjePit11 = opcje;
-        Ustawienia = ustawienia;
+        FirmaTestu().Instalacja().Ustawienia() = ustawienia;
         HakPrzedNadaniemNazwy = nullptr;
     });
     QTemporaryDir tmp;
-    Ustawienia.DowolneKatPit = false;
-    Ustawienia.WspolnyKatPit.clear();
+    FirmaTestu().Instalacja().Ustawienia().DowolneKatPit = false;
+    FirmaTestu().Instalacja().Ustawienia().WspolnyKatPit.clear();
     FirmaTestu().Wartosci().U_EXPORT_PIT = tmp.path();
     const auto zapisSpisow = HakSpisowKadr;
     auto przywrocSpisy = qScopeGuard([&] { HakSpisowKadr = zapisSpisow; });

@@ -92,12 +92,12 @@ TEST_F(FirmaStartTest, ClosingTheFirmClosesItsConnectionBeforeTheChoice)
 TEST_F(FirmaStartTest, ATickedResolutionBoxIsWrittenToTheFile)
 {
     // The offscreen screen is 800 x 600: too small, so a question.
-    CzytajUstawienia();
+    CzytajUstawienia(FirmaTestu().Instalacja().Ustawienia());
     Odpowiedzi("OK nie_pokazuj\n");
-    EXPECT_TRUE(BadajRozdzielczosc(nullptr));
+    EXPECT_TRUE(BadajRozdzielczosc(nullptr, FirmaTestu().Instalacja().Ustawienia()));
     EXPECT_TRUE(Czytaj(PlikProgramIni).contains("nie_res800x600=1"));
     Odpowiedzi("Anuluj\n");
-    EXPECT_TRUE(BadajRozdzielczosc(nullptr)); // ticked: asked no more
+    EXPECT_TRUE(BadajRozdzielczosc(nullptr, FirmaTestu().Instalacja().Ustawienia())); // ticked: asked no more
 }
 
 TEST_F(FirmaStartTest, NoUsersLogsInTheAdministratorWithoutADialog)
