@@ -11,6 +11,9 @@
 // The program's settings.
 #include "database/UstawieniaProgramu.h"
 
+// The remembered choices of the session's dialogs.
+#include "database/WyboryDialogow.h"
+
 #include <QDate>
 #include <QString>
 
@@ -42,4 +45,12 @@ public:
 
 private:
     TustawieniaProgramu Fustawienia;
+
+    // ---- The choices the session's dialogs remember until the program closes.
+public:
+    TwyboryDialogow& Wybory() { return Fwybory; }
+    const TwyboryDialogow& Wybory() const { return Fwybory; }
+
+private:
+    TwyboryDialogow Fwybory;
 };

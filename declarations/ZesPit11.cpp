@@ -171,7 +171,7 @@ TzesPit11::TzesPit11(QWidget* wlasciciel)
         PokazPlakat(this, Wiecej, QString::fromUtf8(kPlakatZwolnien), 360, 0, 20);
     });
     UstawTematPomocy(this, TematPit11);
-    PokazOpcje(OpcjePit11);
+    PokazOpcje(TopcjePit11{}); // the remembered ones come with the set's firm (START)
     UstawWygladFormy(this);
 }
 
@@ -256,11 +256,12 @@ void TzesPit11::START(const TparamPlace& blok)
     blok.MK->PaczkaKadrNaWynos(KAD, srk_Zrelacjami);
     Fprod.Przypisanie = CzytajSkladnikiPit11();
     Osoba->setText(biezacy.Rozwin(false, QStringLiteral(" ")));
-    PokazOpcje(OpcjePit11);
+    TopcjePit11& opcje = blok.WymaganaFirma("PIT-11").Instalacja().Wybory().OpcjePit11;
+    PokazOpcje(opcje);
     if (exec() != QDialog::Accepted)
         Przerwij();
-    OpcjePit11 = CzytajOpcje();
-    Fprod.Opcje = OpcjePit11;
+    opcje = CzytajOpcje();
+    Fprod.Opcje = opcje;
     if (Fprod.Opcje.Eksport != 0)
         SprawdzKatalogPit(*Fustawienia, MP->Wartosci(), FplikFirmy);
 

@@ -335,10 +335,10 @@ TEST_F(AkcjeZestawu, ThePitLogEndsInTheSetsEditor)
 // written for her.
 TEST_F(AkcjeZestawu, Pit11RunsFromTheSetsMenuIntoFiles)
 {
-    const TopcjePit11 opcje = OpcjePit11;
+    const TopcjePit11 opcje = FirmaTestu().Instalacja().Wybory().OpcjePit11;
     const TustawieniaProgramu ustawienia = FirmaTestu().Instalacja().Ustawienia();
     auto przywroc = qScopeGuard([&] {
-        OpcjePit11 = opcje;
+        FirmaTestu().Instalacja().Wybory().OpcjePit11 = opcje;
         FirmaTestu().Instalacja().Ustawienia() = ustawienia;
     });
     QTemporaryDir tmp;
@@ -446,6 +446,13 @@ TEST_F(AkcjeZestawu, Pit11RunsFromTheSetsMenuIntoFiles)
     }
     przychody.sort();
     EXPECT_EQ(przychody, (QStringList{QStringLiteral("<P_29>4000.00"), QStringLiteral("<P_29>5000.00")}));
+    // The choices stay with the firm's installation for the next window of the session.
+    const TopcjePit11& zapamietane = FirmaTestu().Instalacja().Wybory().OpcjePit11;
+    EXPECT_EQ(zapamietane.Zakres, 1);
+    EXPECT_EQ(zapamietane.Eksport, 2);
+    EXPECT_FALSE(zapamietane.EdycjaTak);
+    EXPECT_FALSE(zapamietane.RaportWypl);
+    EXPECT_TRUE(zapamietane.DatyList);
 }
 
 // The run's files take their names only when all are on disk: a file that
@@ -453,10 +460,10 @@ TEST_F(AkcjeZestawu, Pit11RunsFromTheSetsMenuIntoFiles)
 // temporary one; the clerk reads why, and no export is reported.
 TEST_F(AkcjeZestawu, Pit11RunThatCannotNameAFileLeavesNone)
 {
-    const TopcjePit11 opcje = OpcjePit11;
+    const TopcjePit11 opcje = FirmaTestu().Instalacja().Wybory().OpcjePit11;
     const TustawieniaProgramu ustawienia = FirmaTestu().Instalacja().Ustawienia();
     auto przywroc = qScopeGuard([&] {
-        OpcjePit11 = opcje;
+        FirmaTestu().Instalacja().Wybory().OpcjePit11 = opcje;
         FirmaTestu().Instalacja().Ustawienia() = ustawienia;
         HakPrzedNadaniemNazwy = nullptr;
     });
@@ -527,8 +534,8 @@ TEST_F(AkcjeZestawu, Pit11RunThatCannotNameAFileLeavesNone)
 TEST_F(AkcjeZestawu, Pit11PrintsThePersonsPagesWithPauses)
 {
     ASSERT_TRUE(JestPdftotext()) << "pdftotext (poppler-utils) is required";
-    const TopcjePit11 opcje = OpcjePit11;
-    auto przywroc = qScopeGuard([&] { OpcjePit11 = opcje; });
+    const TopcjePit11 opcje = FirmaTestu().Instalacja().Wybory().OpcjePit11;
+    auto przywroc = qScopeGuard([&] { FirmaTestu().Instalacja().Wybory().OpcjePit11 = opcje; });
     const QString nazwa = TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Płace"));
     TrekordPlac R;
     R.Czysc();
