@@ -538,7 +538,6 @@ bool TCentrala::NaCreate()
         CzytajParametry(Ffirma->Parametry());
         CzytajListyKontekstu();
         UstawDaneKontaktowe(FolderRoboczy);
-        PrzypiszModuly();
         UstawNazwyKontaktow(4, {Akcja(QStringLiteral("ACkontakty4")), Akcja(QStringLiteral("ACkontakty5")),
                                 Akcja(QStringLiteral("ACkontakty6")), Akcja(QStringLiteral("ACkontakty7")),
                                 Akcja(QStringLiteral("ACkontakty8")), Akcja(QStringLiteral("ACkontakty9"))});

@@ -345,8 +345,8 @@ const std::vector<std::pair<const char*, int>>& TematyPomocyModulow()
         {"nadruk przelewów", 600},
         {"banki", 3210},
         {"urzędy skarbowe", 3211},
-        {"eksport adresów", 4675},
-        {"etykiety adresowe", 4670},
+        {"eksport adresów", KontekstEksportuAdresow},
+        {"etykiety adresowe", KontekstEtykiet},
     };
     return tematy;
 }
@@ -357,14 +357,6 @@ int TematPomocyModulu(const QString& okno)
         if (okno == QString::fromUtf8(nazwa))
             return temat;
     return -1;
-}
-
-void PrzypiszModuly()
-{
-    // The shared windows read their topics through TematPomocyModulu and ask
-    // for help through PokazPomoc directly; the address tools keep theirs.
-    KontekstEksportuAdresow = std::max(0, TematPomocyModulu(QStringLiteral("eksport adresów")));
-    KontekstEtykiet = std::max(0, TematPomocyModulu(QStringLiteral("etykiety adresowe")));
 }
 
 void UstawNazwyKontaktow(int pierwsza, const QList<QAction*>& akcje)

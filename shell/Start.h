@@ -47,7 +47,6 @@ inline constexpr int CzasTestuFolderuSieci = 5000;
 // Help topics of the shared windows, handed out at start.
 const std::vector<std::pair<const char*, int>>& TematyPomocyModulow();
 int TematPomocyModulu(const QString& okno); // -1 unknown
-void PrzypiszModuly();
 // The captions of the contact-book actions from book `pierwsza` on, from the
 // contacts options; an action keeps its caption when no title is stored.
 void UstawNazwyKontaktow(int pierwsza, const QList<QAction*>& akcje);

@@ -150,8 +150,8 @@ TEST_F(FirmaStartTest, TheStartNamesContactBooksFromTheirStoredTitles)
     EXPECT_EQ(c.Akcja("ACkontakty5")->text(), QStringLiteral("Dostawcy"));
     EXPECT_EQ(c.Akcja("ACkontakty4")->text(), QStringLiteral("&Kontakty 4"));
     EXPECT_EQ(c.Akcja("ACkontakty9")->text(), QStringLiteral("Kontakt&y 9"));
-    EXPECT_EQ(KontekstEksportuAdresow, 4675);
-    EXPECT_EQ(KontekstEtykiet, 4670);
+    EXPECT_EQ(TematPomocyModulu(QStringLiteral("eksport adresów")), 4675);
+    EXPECT_EQ(TematPomocyModulu(QStringLiteral("etykiety adresowe")), 4670);
 }
 
 TEST_F(FirmaStartTest, F1InADialogAsksItsTopicThroughTheHelpHook)
