@@ -11,7 +11,7 @@
 #include "framework/core/System.h"
 #include "framework/ui/Drukarka.h"
 #include "payroll_lists/DrukListy.h"
-#include "shell/Ustawienia.h"
+#include "payroll_lists/UkladyListy.h"
 #include "tests/payroll_lists/PaskiTestowe.h"
 
 #include "MedianaBiegu.h"
@@ -41,7 +41,7 @@ const QString DataListy = QStringLiteral("31.03.2025");
 TparametryPlac Przygotuj()
 {
     UtworzULserwis();
-    Ustawienia.FormaDrukuListy = tu_glowny;
+    ULserwis().UstawAktualnyUL(tu_glowny);
     TparametryPlac parametry = DomyslneParametryPlac();
     parametry.OpcjeWydrukuList[0].LewyMarg = 25;
     parametry.OpcjeWydrukuList[0].PiszDate = true;

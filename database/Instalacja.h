@@ -1,20 +1,21 @@
 #pragma once
 // The installation as one value: what the running program shares among all
-// the firms it opens. Today it holds the pay-component catalogue (one types
-// table in the technical database, loaded at start by the types' module and
-// reloaded whenever the types change) and the session's document date. The
-// main window's firm holds it
-// (Tfirma::Instalacja()), so every board, window and data module handed the
-// firm reaches it; a test hands its own firm, and with it its own catalogue.
-#include "domain/Skladniki.h"
-// The interest tables:
+// the firms it opens: the pay-component catalogue (one types table in the
+// technical database, loaded at start by the types' module and reloaded
+// whenever the types change), the session's document date, the program's
+// settings, the choices the session's dialogs remember, the late-payment
+// interest tables and the technical database's modules. The main window's
+// firm holds it (Tfirma::Instalacja()), so every board, window and data module
+// handed the firm reaches it; a test hands its own firm, and with it its own
+// installation.
+#include "database/Technika.h"
+#include "database/UstawieniaProgramu.h"
+#include "database/WyboryDialogow.h"
 #include "domain/ParametryPlac.h"
+#include "domain/Skladniki.h"
 
 #include <QDate>
 #include <QString>
-
-// The technical database and its modules.
-#include "database/Technika.h"
 
 class Tinstalacja {
 public:
@@ -46,9 +47,21 @@ public:
     const Ttechnika& BazaTechniczna() const { return Ftechnika; }
     TModulSkladn* ModulSkladn() const { return Ftechnika.ModulSkladn(); }
 
+    // ---- The program's settings ("Program.ini"): read by the main window at
+    // its start and written by the windows that change them (shell/Ustawienia.h).
+    // A value made here holds the defaults until it is read.
+    TustawieniaProgramu& Ustawienia() { return Fustawienia; }
+    const TustawieniaProgramu& Ustawienia() const { return Fustawienia; }
+
+    // ---- The choices the session's dialogs remember until the program closes.
+    TwyboryDialogow& Wybory() { return Fwybory; }
+    const TwyboryDialogow& Wybory() const { return Fwybory; }
+
 private:
     TkatalogSkladnikow Fskladniki;
     QString FdataDokumentow = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    TustawieniaProgramu Fustawienia;
+    TwyboryDialogow Fwybory;
     // The interest tables.
     TodsetkiPlac Fodsetki;
 

@@ -13,7 +13,7 @@
 #include "framework/core/PlikiPrywatne.h"
 #include "framework/core/System.h"
 #include "framework/core/Zaokraglanie.h"
-#include "shell/Ustawienia.h"
+#include "database/UstawieniaProgramu.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -189,11 +189,11 @@ const QString NaglowekOpcji = QStringLiteral("XNa planszy \"Opcje eksportu danyc
 
 } // namespace
 
-QString KatalogPit(const TwartosciFirmy& wartosci, bool zFirma, const QString& plikFirmy)
+QString KatalogPit(const TustawieniaProgramu& u, const TwartosciFirmy& wartosci, bool zFirma, const QString& plikFirmy)
 {
-    if (Ustawienia.DowolneKatPit)
+    if (u.DowolneKatPit)
         return wartosci.U_EXPORT_PIT.trimmed();
-    const QString wspolny = Ustawienia.WspolnyKatPit.trimmed();
+    const QString wspolny = u.WspolnyKatPit.trimmed();
     // No common folder chosen yet, as on a new installation: the firm's own
     // folder from its data serves.
     if (wspolny.isEmpty())
@@ -203,10 +203,10 @@ QString KatalogPit(const TwartosciFirmy& wartosci, bool zFirma, const QString& p
     return QDir(wspolny).filePath(QStringLiteral("FIRMY/") + NazwaFirmyPit(plikFirmy));
 }
 
-void SprawdzKatalogPit(const TwartosciFirmy& wartosci, const QString& plikFirmy)
+void SprawdzKatalogPit(const TustawieniaProgramu& u, const TwartosciFirmy& wartosci, const QString& plikFirmy)
 {
-    if (Ustawienia.DowolneKatPit) {
-        const QString k = KatalogPit(wartosci, true, plikFirmy);
+    if (u.DowolneKatPit) {
+        const QString k = KatalogPit(u, wartosci, true, plikFirmy);
         WymagajKomunikat(!k.isEmpty() && QFileInfo(k).isDir(),
                          NaglowekOpcji
                              + QStringLiteral("\"Dowolny katalog dla każdej firmy - NIEZALECANE\".||W danych tej firmy "
@@ -216,19 +216,19 @@ void SprawdzKatalogPit(const TwartosciFirmy& wartosci, const QString& plikFirmy)
         return;
     }
     const QString wybrano = QStringLiteral("\"Wspólny katalog  z  wydzielonymi  podkatalogami firm\",|");
-    if (Ustawienia.WspolnyKatPit.trimmed().isEmpty() && !wartosci.U_EXPORT_PIT.trimmed().isEmpty()) {
-        WymagajKomunikat(QFileInfo(KatalogPit(wartosci, true, plikFirmy)).isDir(),
+    if (u.WspolnyKatPit.trimmed().isEmpty() && !wartosci.U_EXPORT_PIT.trimmed().isEmpty()) {
+        WymagajKomunikat(QFileInfo(KatalogPit(u, wartosci, true, plikFirmy)).isDir(),
                          QStringLiteral("XNie wybrano wspólnego katalogu dokumentów PIT, a katalog z danych tej "
                                         "firmy|nie jest dostępny:|")
                              + wartosci.U_EXPORT_PIT.trimmed()
                              + QStringLiteral("|Sprawdź \"Dane i parametry firmy\" - karta \"Eksport-Import\""));
         return;
     }
-    WymagajKomunikat(!Ustawienia.WspolnyKatPit.trimmed().isEmpty(),
+    WymagajKomunikat(!u.WspolnyKatPit.trimmed().isEmpty(),
                      NaglowekOpcji + wybrano
                          + QStringLiteral("ale nie wybrano wspólnego katalogu.|Otwórz ponownie planszę, wybierz "
                                           "wspólny katalog i utwórz|w nim podkatalogi dla firm"));
-    WymagajKomunikat(QFileInfo(KatalogPit(wartosci, true, plikFirmy)).isDir(),
+    WymagajKomunikat(QFileInfo(KatalogPit(u, wartosci, true, plikFirmy)).isDir(),
                      NaglowekOpcji + wybrano
                          + QStringLiteral("ale nie utworzono podkatalogu dla tej firmy.|Otwórz ponownie planszę i "
                                           "utwórz podkatalogi dla firm."));

@@ -14,6 +14,7 @@ class QObject;
 struct TrekordPlac;
 struct TdanePrzelewu;
 struct TwartosciFirmy;
+struct TustawieniaProgramu;
 
 // At least one grosz: compared in hundredths of a grosz, so that float noise
 // of a subtraction does not count and 0,009 stays below.
@@ -39,10 +40,11 @@ bool PonadLimitUlgiXX(int rok, double& nadwyzka, double przychod);
 // The folder of the firm whose database file is plikFirmy: its own export
 // folder with "any folder per firm", else the common folder, with zFirma
 // followed by FIRMY/<the firm file's name>; while no common folder is chosen
-// (a new installation) the firm's own folder.
-QString KatalogPit(const TwartosciFirmy& wartosci, bool zFirma, const QString& plikFirmy);
+// (a new installation) the firm's own folder. u: the program's settings,
+// which hold the choice and the common folder.
+QString KatalogPit(const TustawieniaProgramu& u, const TwartosciFirmy& wartosci, bool zFirma, const QString& plikFirmy);
 // Aborts with its message when the folder of the chosen organisation is missing.
-void SprawdzKatalogPit(const TwartosciFirmy& wartosci, const QString& plikFirmy);
+void SprawdzKatalogPit(const TustawieniaProgramu& u, const TwartosciFirmy& wartosci, const QString& plikFirmy);
 // A missing folder with its parents; counted in wszystkie, and in utworzone
 // when made now. Aborts when it cannot be made.
 void UtworzKatalogPit(const QString& katalog, int& wszystkie, int& utworzone, bool liczFirme);

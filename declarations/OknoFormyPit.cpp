@@ -1,5 +1,6 @@
 #include "declarations/OknoFormyPit.h"
 
+#include "database/Firma.h"
 #include "database/ModulKadry.h"
 #include "database/ModulPlace.h"
 #include "declarations/AnalizaPit.h"
@@ -185,7 +186,7 @@ void TOknoFormyPit::WyprowadzFormePit(const QString& tytul,
         !DrukujFormePit(Fwlasciciel, D, tytul, pierwsza, ostatnia, cbPauzy->isChecked(), calosc, edycja))
         Przerwij();
     if (eksport != 0)
-        EksportujPitXml(rodzaj, D, Fparam.Xstatus.PathFirma);
+        EksportujPitXml(Fparam.WymaganaFirma("PIT").Instalacja().Ustawienia(), rodzaj, D, Fparam.Xstatus.PathFirma);
 }
 
 void TOknoFormyPit::Przyciski(int temat)
@@ -207,7 +208,7 @@ void TOknoFormyPit::Przyciski(int temat)
     BtnWykonaj->setDefault(true);
     PolaczStrzezone(BtnDrukarka, &QPushButton::clicked, this, [this] { UstawDrukarkeDokumentow(this, false); });
     PolaczStrzezone(BtnKopie, &QPushButton::clicked, this, [this] { UstawDrukarkeDokumentow(this, true); });
-    PolaczStrzezone(BtnOpcjeEksportu, &QPushButton::clicked, this, [this] { OpcjeEksportuPit(this); });
+    PolaczStrzezone(BtnOpcjeEksportu, &QPushButton::clicked, this, [this] { OpcjeEksportuPit(this, Fparam.WymaganaFirma("PIT").Instalacja().Ustawienia()); });
     PolaczStrzezone(BtnJakosc, &QPushButton::clicked, this, [this] { JakoscDrukuPit(this); });
     connect(BtnWykonaj, &QPushButton::clicked, this, &QDialog::accept);
     connect(BtnAnuluj, &QPushButton::clicked, this, &QDialog::reject);

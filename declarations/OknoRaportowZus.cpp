@@ -381,7 +381,7 @@ void StartRaportyZus(const TparamPlace& ParPlace)
             mp->SkoczDoZnacznika();
         }
     };
-    TzusRaporty raporty(zrodlo, firma, rok, msc, std::move(osoby), UslugiRaportowZusProgramu(&uzytkownik, okno->Wstrzymanie(zestaw)));
+    TzusRaporty raporty(zrodlo, firma, rok, msc, std::move(osoby), UslugiRaportowZusProgramu(firma.Instalacja().Ustawienia(), &uzytkownik, okno->Wstrzymanie(zestaw)));
     okno->Polacz(&raporty);
     okno->Wykonaj();
     okno->Polacz(nullptr);

@@ -317,9 +317,10 @@ void StartZgloszeniaZus(QWidget* wlasciciel, TModulKadry& ModKad, Tfirma& firma)
         }
     };
     TuslugiZgloszenZus u;
-    static_cast<TuslugiRaportowZus&>(u) = UslugiRaportowZusProgramu(&firma.Uzytkownik(), okno->Wstrzymanie(hold));
-    u.NastepnyNumerDokZswa = [] { return NastepnyNumerDokZswa(); };
-    u.ZapiszNumerDokZswa = [](int n) { ZapiszNumerDokZswa(n); };
+    static_cast<TuslugiRaportowZus&>(u) = UslugiRaportowZusProgramu(firma.Instalacja().Ustawienia(), &firma.Uzytkownik(), okno->Wstrzymanie(hold));
+    TustawieniaProgramu& ustawienia = firma.Instalacja().Ustawienia();
+    u.NastepnyNumerDokZswa = [&ustawienia] { return NastepnyNumerDokZswa(ustawienia); };
+    u.ZapiszNumerDokZswa = [&ustawienia](int n) { ZapiszNumerDokZswa(ustawienia, n); };
     TzusZglosz* o = okno.get();
     u.DaneWygasniecia = [o](TrekordKadr& r) { return DaneWygasnieciaZwua(o, r); };
     u.Krok = [o] { o->DlgCzekaj->AutoPosuw(); };

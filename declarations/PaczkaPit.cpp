@@ -910,9 +910,9 @@ QString EksportujPitXmlDo(int RP, const TdanePit& DP, const QString& katalog)
     return plik;
 }
 
-void EksportujPitXml(int RP, const TdanePit& DP, const QString& plikFirmy)
+void EksportujPitXml(const TustawieniaProgramu& u, int RP, const TdanePit& DP, const QString& plikFirmy)
 {
-    EksportujPitXmlDo(RP, DP, KatalogPit(DP.Wartosci(), true, plikFirmy));
+    EksportujPitXmlDo(RP, DP, KatalogPit(u, DP.Wartosci(), true, plikFirmy));
 }
 
 bool PitWyeksportowano() { return Wyeksportowano; }

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <vector>
 
+struct TustawieniaProgramu;
+
 // One edition of a form's schema; the tax years from pierwszyRok on use it
 // until a later edition starts.
 struct TwydaniePit {
@@ -116,7 +118,7 @@ bool UrzadWSpisie(const QString& symbol);
 // Exports DP of kind RP into the PIT folder of the firm of plikFirmy. A tax
 // office code (the person's, the firm's on PIT-4R and PIT-8AR) that the list
 // of tax offices does not know stops the run with the person's name.
-void EksportujPitXml(int RP, const TdanePit& DP, const QString& plikFirmy);
+void EksportujPitXml(const TustawieniaProgramu& u, int RP, const TdanePit& DP, const QString& plikFirmy);
 // The same into a given folder (the tests and the windows' own folder).
 QString EksportujPitXmlDo(int RP, const TdanePit& DP, const QString& katalog);
 bool PitWyeksportowano();

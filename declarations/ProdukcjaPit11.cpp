@@ -11,7 +11,6 @@
 
 #include <algorithm>
 
-TopcjePit11 OpcjePit11;
 
 namespace {
 

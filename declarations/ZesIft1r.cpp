@@ -140,7 +140,7 @@ void TzesIft1r::START(const TparamPlace& ParPla)
     o.usunZlyTyp = cbUsunZlyTyp->isChecked();
     o.podpisy = cbPodpisyTak->isChecked();
     if (o.eksport != 0)
-        SprawdzKatalogPit(FMP->Wartosci(), st.PathFirma);
+        SprawdzKatalogPit(Fparam.WymaganaFirma("IFT-1R").Instalacja().Ustawienia(), FMP->Wartosci(), st.PathFirma);
 
     ZbiorDanych* ds = FMP->Place;
     ds->WylaczKontrolki();

@@ -157,7 +157,10 @@ TzesPit11::TzesPit11(QWidget* wlasciciel)
     PolaczStrzezone(BtnDrukarka, &QPushButton::clicked, this, [this] { UstawDrukarkeDokumentow(this, false); });
     PolaczStrzezone(BtnKopie, &QPushButton::clicked, this, [this] { UstawDrukarkeDokumentow(this, true); });
     PolaczStrzezone(BtnJakosc, &QPushButton::clicked, this, [this] { JakoscDrukuPit(this); });
-    PolaczStrzezone(BtnOpcjeExp, &QPushButton::clicked, this, [this] { OpcjeEksportuPit(this); });
+    PolaczStrzezone(BtnOpcjeExp, &QPushButton::clicked, this, [this] {
+        WymagajKomunikat(Fustawienia != nullptr, QStringLiteral("XBrak danych wypłat zestawu"));
+        OpcjeEksportuPit(this, *Fustawienia);
+    });
     PolaczStrzezone(BtnSklad, &QPushButton::clicked, this, [this] {
         if (SkladnikiPit11(this, Fuzytkownik, Fkatalog))
             Fprod.Przypisanie = CzytajSkladnikiPit11();
@@ -168,7 +171,7 @@ TzesPit11::TzesPit11(QWidget* wlasciciel)
         PokazPlakat(this, Wiecej, QString::fromUtf8(kPlakatZwolnien), 360, 0, 20);
     });
     UstawTematPomocy(this, TematPit11);
-    PokazOpcje(OpcjePit11);
+    PokazOpcje(TopcjePit11{}); // the remembered ones come with the set's firm (START)
     UstawWygladFormy(this);
 }
 
@@ -226,6 +229,7 @@ void TzesPit11::START(const TparamPlace& blok)
 {
     Fuzytkownik = &blok.WymaganaFirma("PIT-11").Uzytkownik();
     Fkatalog = &blok.WymaganaFirma("PIT-11").Skladniki();
+    Fustawienia = &blok.WymaganaFirma("PIT-11").Instalacja().Ustawienia();
     auto* MP = dynamic_cast<TModulPlace*>(blok.MP);
     WymagajKomunikat(MP != nullptr && blok.MK != nullptr, QStringLiteral("XBrak danych wypłat zestawu"));
     // Windows of the run hang on this one: the set window is disabled meanwhile.
@@ -252,13 +256,14 @@ void TzesPit11::START(const TparamPlace& blok)
     blok.MK->PaczkaKadrNaWynos(KAD, srk_Zrelacjami);
     Fprod.Przypisanie = CzytajSkladnikiPit11();
     Osoba->setText(biezacy.Rozwin(false, QStringLiteral(" ")));
-    PokazOpcje(OpcjePit11);
+    TopcjePit11& opcje = blok.WymaganaFirma("PIT-11").Instalacja().Wybory().OpcjePit11;
+    PokazOpcje(opcje);
     if (exec() != QDialog::Accepted)
         Przerwij();
-    OpcjePit11 = CzytajOpcje();
-    Fprod.Opcje = OpcjePit11;
+    opcje = CzytajOpcje();
+    Fprod.Opcje = opcje;
     if (Fprod.Opcje.Eksport != 0)
-        SprawdzKatalogPit(MP->Wartosci(), FplikFirmy);
+        SprawdzKatalogPit(*Fustawienia, MP->Wartosci(), FplikFirmy);
 
     // The set's persons in its order; the walk works on copies, so the set
     // window's cursor and grid stay as they are.
@@ -367,7 +372,7 @@ void TzesPit11::Akcja(TdanePit& dane)
     if (Fprod.Opcje.Eksport != 2)
         Drukuj(dane, tytul);
     if (Fprod.Opcje.Eksport != 0)
-        EksportujPitXml(0, dane, FplikFirmy);
+        EksportujPitXml(*Fustawienia, 0, dane, FplikFirmy);
 }
 
 void TzesPit11::Drukuj(TdanePit& dane, const QString& tytul)

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QButtonGroup;
+struct TustawieniaProgramu;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -61,4 +62,5 @@ private:
     QWidget* Fwlasciciel = nullptr;
     const Tuzytkownik* Fuzytkownik = nullptr; // the set firm's logged-in user, from START's block
     const TkatalogSkladnikow* Fkatalog = nullptr; // the set firm's pay-component catalogue, from START's block
+    TustawieniaProgramu* Fustawienia = nullptr; // the program's settings (PIT folders), from START's block
 };

@@ -1,5 +1,6 @@
 #include "declarations/ZesPit8C.h"
 
+#include "database/Firma.h"
 #include "database/ModulKadry.h"
 #include "database/ModulPlace.h"
 #include "database/OpisDokumentu.h"
@@ -78,7 +79,7 @@ void TZesPit8C::START(const TparamPlace& ParPla)
     ZapamietajOpcje(o);
     o.samiSwoi = cbsamiSwoi->isChecked();
     if (o.eksport != 0)
-        SprawdzKatalogPit(FMP->Wartosci(), st.PathFirma);
+        SprawdzKatalogPit(Fparam.WymaganaFirma("PIT-8C").Instalacja().Ustawienia(), FMP->Wartosci(), st.PathFirma);
 
     FileRazem = FilePracow = FileMaPit = 0;
     ZbiorDanych* ds = FMP->Place;

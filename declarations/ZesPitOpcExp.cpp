@@ -27,7 +27,8 @@ constexpr int GrupaParDokPit = 7;
 
 } // namespace
 
-TZesPitOpcExp::TZesPitOpcExp(QWidget* wlasciciel) : QDialog(wlasciciel)
+TZesPitOpcExp::TZesPitOpcExp(QWidget* wlasciciel, TustawieniaProgramu& ustawienia)
+    : QDialog(wlasciciel), Fustawienia(ustawienia)
 {
     setObjectName(QStringLiteral("ZesPitOpcExp"));
     setWindowTitle(QStringLiteral("Opcje eksportu danych PIT"));
@@ -81,8 +82,8 @@ TZesPitOpcExp::TZesPitOpcExp(QWidget* wlasciciel) : QDialog(wlasciciel)
     BtnOK = przyciski.ok;
     BtnAnuluj = przyciski.anuluj;
 
-    EdKatalog->setText(Ustawienia.WspolnyKatPit);
-    (Ustawienia.DowolneKatPit ? RadDowolne : RadWspolny)->setChecked(true);
+    EdKatalog->setText(Fustawienia.WspolnyKatPit);
+    (Fustawienia.DowolneKatPit ? RadDowolne : RadWspolny)->setChecked(true);
     const TopcjePit& o = OpcjePit;
     ChkPesel->setChecked(o.PeselPrzedNip);
     ChkPolska->setChecked(o.PolskaGdyBrak);
@@ -126,9 +127,9 @@ void TZesPitOpcExp::UtworzFoldery()
     if (!PytanieOkAnulujOkna(this, QStringLiteral("Czy utworzyć podkatalog FIRMY z podkatalogami firm ?"), 1))
         return;
     UtworzKatalogiFirmPit(EdKatalog->text().trimmed());
-    Ustawienia.DowolneKatPit = false;
-    Ustawienia.WspolnyKatPit = EdKatalog->text().trimmed();
-    UstawieniaIO(GrupaParDokPit, true);
+    Fustawienia.DowolneKatPit = false;
+    Fustawienia.WspolnyKatPit = EdKatalog->text().trimmed();
+    UstawieniaIO(Fustawienia, GrupaParDokPit, true);
 }
 
 void TZesPitOpcExp::Zatwierdz()
@@ -136,13 +137,13 @@ void TZesPitOpcExp::Zatwierdz()
     const bool dowolne = RadDowolne->isChecked();
     QString folder = EdKatalog->text().trimmed();
     // A typed folder is held to the same rule as a chosen one.
-    if (!dowolne && !folder.isEmpty() && folder != Ustawienia.WspolnyKatPit)
+    if (!dowolne && !folder.isEmpty() && folder != Fustawienia.WspolnyKatPit)
         folder = SprawdzKatalogPozaProgramem(folder);
-    if (dowolne != Ustawienia.DowolneKatPit || (!dowolne && folder != Ustawienia.WspolnyKatPit)) {
-        Ustawienia.DowolneKatPit = dowolne;
+    if (dowolne != Fustawienia.DowolneKatPit || (!dowolne && folder != Fustawienia.WspolnyKatPit)) {
+        Fustawienia.DowolneKatPit = dowolne;
         if (!dowolne)
-            Ustawienia.WspolnyKatPit = folder;
-        UstawieniaIO(GrupaParDokPit, true);
+            Fustawienia.WspolnyKatPit = folder;
+        UstawieniaIO(Fustawienia, GrupaParDokPit, true);
     }
     TopcjePit& o = OpcjePit;
     o.PeselPrzedNip = ChkPesel->isChecked();
@@ -153,8 +154,8 @@ void TZesPitOpcExp::Zatwierdz()
     o.Pit11Stary = ChkStary->isChecked();
 }
 
-bool OpcjeEksportuPit(QWidget* wlasciciel)
+bool OpcjeEksportuPit(QWidget* wlasciciel, TustawieniaProgramu& ustawienia)
 {
-    TZesPitOpcExp d(wlasciciel);
+    TZesPitOpcExp d(wlasciciel, ustawienia);
     return d.exec() == QDialog::Accepted;
 }

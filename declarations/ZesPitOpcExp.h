@@ -9,10 +9,12 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+struct TustawieniaProgramu;
 
 class TZesPitOpcExp : public QDialog {
 public:
-    explicit TZesPitOpcExp(QWidget* wlasciciel);
+    // ustawienia: the program's settings, which keep the folder choice.
+    TZesPitOpcExp(QWidget* wlasciciel, TustawieniaProgramu& ustawienia);
 
     // OK: the folder settings written when they changed, the options stored.
     void Zatwierdz();
@@ -29,7 +31,8 @@ public:
 
 private:
     void Dostepnosc();
+    TustawieniaProgramu& Fustawienia;
 };
 
 // True on OK.
-bool OpcjeEksportuPit(QWidget* wlasciciel);
+bool OpcjeEksportuPit(QWidget* wlasciciel, TustawieniaProgramu& ustawienia);

@@ -1,5 +1,6 @@
 #include "declarations/ZesPitRoczny.h"
 
+#include "database/Firma.h"
 #include "database/ModulKadry.h"
 #include "database/ModulPlace.h"
 #include "declarations/AnalizaPit.h"
@@ -395,7 +396,7 @@ TzesPitRoczny::TzesPitRoczny(QWidget*, bool ryczalt)
         QPageSetupDialog d(&drukarka, this);
         d.exec();
     });
-    PolaczStrzezone(BtnOpcjeEksportu, &QPushButton::clicked, this, [this] { OpcjeEksportuPit(this); });
+    PolaczStrzezone(BtnOpcjeEksportu, &QPushButton::clicked, this, [this] { OpcjeEksportuPit(this, FparPla.WymaganaFirma("PIT").Instalacja().Ustawienia()); });
     PolaczStrzezone(BtnJakosc, &QPushButton::clicked, this, [this] { JakoscDrukuPit(this); });
     PolaczStrzezone(BtnWykonaj, &QPushButton::clicked, this, [this] { accept(); });
     PolaczStrzezone(BtnZamknij, &QPushButton::clicked, this, [this] { reject(); });
@@ -440,7 +441,8 @@ void TzesPitRoczny::START(const TparamPlace& ParPla, TListyOkresu& ListyOkresu)
         if (RadioEksport[i]->isChecked())
             Fopcje.RadioEksport = i;
     if (Fopcje.RadioEksport != 0)
-        SprawdzKatalogPit(MP->Wartosci(), st.PathFirma);
+        SprawdzKatalogPit(FparPla.WymaganaFirma(Fryczalt ? "PIT-8AR" : "PIT-4R").Instalacja().Ustawienia(),
+                          MP->Wartosci(), st.PathFirma);
     if (!ZbierzRok())
         Przerwij();
     const TparametryPlac& P = MP->ParametryObliczen();
@@ -458,7 +460,8 @@ void TzesPitRoczny::START(const TparamPlace& ParPla, TListyOkresu& ListyOkresu)
     if (Fopcje.RadioEksport != 2)
         Drukuj(tytul, P);
     if (Fopcje.RadioEksport != 0)
-        EksportujPitXml(Fryczalt ? 3 : 2, *FdanePit, st.PathFirma);
+        EksportujPitXml(FparPla.WymaganaFirma(Fryczalt ? "PIT-8AR" : "PIT-4R").Instalacja().Ustawienia(),
+                        Fryczalt ? 3 : 2, *FdanePit, st.PathFirma);
 }
 
 bool TzesPitRoczny::ZbierzRok()

@@ -36,12 +36,13 @@ TpaczkaStosyNot TzrodloRaportowZusModulow::PaczkaNot(const std::vector<Tgodnosc>
     return p;
 }
 
-TuslugiRaportowZus UslugiRaportowZusProgramu(const Tuzytkownik* uzytkownik, std::function<void(bool)> ZestawWstrzymany)
+TuslugiRaportowZus UslugiRaportowZusProgramu(TustawieniaProgramu& ustawienia, const Tuzytkownik* uzytkownik,
+                                             std::function<void(bool)> ZestawWstrzymany)
 {
     const Tuzytkownik& uzytk = WymaganyUzytkownik(uzytkownik, "Raporty ZUS");
     TuslugiRaportowZus u;
-    u.NastepnyNumerSesjiZus = [] { return NastepnyNumerSesjiZus(); };
-    u.ZapiszNumerSesjiZus = [](int numer) { ZapiszNumerSesjiZus(numer); };
+    u.NastepnyNumerSesjiZus = [&ustawienia] { return NastepnyNumerSesjiZus(ustawienia); };
+    u.ZapiszNumerSesjiZus = [&ustawienia](int numer) { ZapiszNumerSesjiZus(ustawienia, numer); };
     // The firm's data belong to the parameters and other data area.
     u.PrawoZmianyFirmy = [&uzytk] { return uzytk.PrawoZapisuParam(false); };
     u.ZestawWstrzymany = std::move(ZestawWstrzymany);

@@ -9,6 +9,7 @@ class TModulKadry;
 class TModulPlace;
 class TModulCzas;
 struct Tuzytkownik;
+struct TustawieniaProgramu;
 
 // The board's HR, payments and working-time modules as the report builder's
 // source. It borrows them.
@@ -34,4 +35,6 @@ private:
 // firm's logged-in user to change the firm's data (the parameters and other
 // data right); the board gives what holds its set while the export runs.
 // Without a user the services are refused at once (EMojeBledy).
-TuslugiRaportowZus UslugiRaportowZusProgramu(const Tuzytkownik* uzytkownik, std::function<void(bool)> ZestawWstrzymany);
+// ustawienia: the program's settings, which keep the session numbers (kept by address).
+TuslugiRaportowZus UslugiRaportowZusProgramu(TustawieniaProgramu& ustawienia, const Tuzytkownik* uzytkownik,
+                                             std::function<void(bool)> ZestawWstrzymany);

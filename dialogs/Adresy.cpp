@@ -21,8 +21,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-int KontekstEksportuAdresow = 0;
-
 QStringList& HistoriaFraz()
 {
     static QStringList historia;
@@ -248,8 +246,7 @@ TAdresyExport::TAdresyExport(QWidget* wlasciciel, const TAdresaci& adresy)
 {
     setObjectName(QStringLiteral("AdresyExport"));
     setWindowTitle(QStringLiteral("Eksport adresów do korespondencji seryjnej w edytorze MS Word "));
-    if (KontekstEksportuAdresow != 0)
-        UstawTematPomocy(this, KontekstEksportuAdresow);
+    UstawTematPomocy(this, KontekstEksportuAdresow);
     Lista = new TlistaAdresatow(this, adresy);
 
     auto* uklad = new QVBoxLayout(this);

@@ -38,8 +38,8 @@ struct TAdresaci {
     bool Znaleziono(const QString& fraza, bool dalej, int poz, int& cel) const;
 };
 
-// Help topic of the export dialog (given at start-up).
-extern int KontekstEksportuAdresow;
+// Help topic of the export dialog (the shell's topic table names it too).
+inline constexpr int KontekstEksportuAdresow = 4675;
 // The phrases searched in this run of the program.
 QStringList& HistoriaFraz();
 

@@ -36,8 +36,6 @@
 #include <cmath>
 #include <functional>
 
-int KontekstEtykiet = 0;
-
 namespace {
 
 constexpr std::array<int, 7> kRozmiary = {10, 11, 12, 14, 16, 18, 20};
@@ -273,8 +271,7 @@ TEtykietyUklad::TEtykietyUklad(QWidget* wlasciciel)
 {
     setObjectName(QStringLiteral("EtykietyUklad"));
     setWindowTitle(QStringLiteral(" Wybierz  układ etykiet (nalepek) na arkuszu A-4"));
-    if (KontekstEtykiet != 0)
-        UstawTematPomocy(this, KontekstEtykiet);
+    UstawTematPomocy(this, KontekstEtykiet);
     Uklady = KreujZapytanie(this, QStringLiteral("Uklady"), PolaczenieTechniczne,
                             TtekstSQL(QStringLiteral(" SELECT * FROM ") + QLatin1String(TBL_ETYKIETY)), nullptr);
     DeklarujPola(*Uklady, QLatin1String(TBL_ETYKIETY));
@@ -339,20 +336,16 @@ TEtykietyUklad::TEtykietyUklad(QWidget* wlasciciel)
     pomoc->setWordWrap(true);
     pomoc->setText(QStringLiteral("Układ etykiet opisuje arkusz A-4 z nalepkami: liczbę wierszy i kolumn, wymiary "
                                   "etykiety, marginesy arkusza, odstępy między etykietami oraz wielkości czcionek."));
-    if (KontekstEtykiet != 0) {
-        auto* link = new QLabel(QStringLiteral("<a href=\"pomoc\">Więcej na temat drukowania nalepek adresowych</a>"),
-                                Strony);
-        auto* strona = new QWidget(Strony);
-        auto* u = new QVBoxLayout(strona);
-        pomoc->setParent(strona);
-        u->addWidget(pomoc);
-        u->addWidget(link);
-        u->addStretch(1);
-        PolaczStrzezone(link, &QLabel::linkActivated, this, [](const QString&) { PokazPomoc(KontekstEtykiet); });
-        Strony->addWidget(strona);
-    } else {
-        Strony->addWidget(pomoc);
-    }
+    auto* link = new QLabel(QStringLiteral("<a href=\"pomoc\">Więcej na temat drukowania nalepek adresowych</a>"),
+                            Strony);
+    auto* strona = new QWidget(Strony);
+    auto* u = new QVBoxLayout(strona);
+    pomoc->setParent(strona);
+    u->addWidget(pomoc);
+    u->addWidget(link);
+    u->addStretch(1);
+    PolaczStrzezone(link, &QLabel::linkActivated, this, [](const QString&) { PokazPomoc(KontekstEtykiet); });
+    Strony->addWidget(strona);
     uklad->addWidget(Strony, 1);
 
     auto* przyciski = new QHBoxLayout;
@@ -482,8 +475,7 @@ TEtykietyDruk::TEtykietyDruk(QWidget* wlasciciel, const TAdresaci& adresy, const
 {
     setObjectName(QStringLiteral("EtykietyDruk"));
     setWindowTitle(QStringLiteral(" Przegladanie i drukowanie nalepek ( etykiet )  adresowych"));
-    if (KontekstEtykiet != 0)
-        UstawTematPomocy(this, KontekstEtykiet);
+    UstawTematPomocy(this, KontekstEtykiet);
     Lista = new TlistaAdresatow(this, adresy);
 
     auto* uklad0 = new QVBoxLayout(this);

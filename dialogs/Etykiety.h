@@ -31,8 +31,8 @@ struct TukladEtykiet {
     int OpisAdr = 0, UlicaNr = 0, KodMias = 0; // font sizes, points
 };
 
-// Help topic of both label dialogs (given at start-up).
-extern int KontekstEtykiet;
+// Help topic of both label dialogs (the shell's topic table names it too).
+inline constexpr int KontekstEtykiet = 4670;
 
 // The first failing condition gives false and "XBłąd opisu układu etykiet !|" + its text.
 bool SprawdzUklad(const TukladEtykiet& U, QString& komunikat);

@@ -5,12 +5,11 @@
 
 #include <algorithm>
 
-int DziesietneDaOs = 2;
 const char* const TytulSkladnikowDaOs = "Składniki";
 const char* const TytulSwiadczenDaOs = "Świadczenia (dni / liczba)";
 
 namespace {
-double ZaokraglijDaOs(double v) { return static_cast<double>(Zaokraglij(DziesietneDaOs, v)); }
+double ZaokraglijDaOs(int dziesietne, double v) { return static_cast<double>(Zaokraglij(dziesietne, v)); }
 } // namespace
 
 // ---- fields of a dataset ----
@@ -184,7 +183,7 @@ void TpoleDaOs::DodajInt(int v)
 void TpoleDaOs::DodajFlo(double v)
 {
     TypWP = 2;
-    waFlo = ZaokraglijDaOs(waFlo + ZaokraglijDaOs(v));
+    waFlo = ZaokraglijDaOs(Dziesietne, waFlo + ZaokraglijDaOs(Dziesietne, v));
 }
 
 QString TpoleDaOs::DajTresc(bool Sred, int Licz) const
@@ -192,10 +191,10 @@ QString TpoleDaOs::DajTresc(bool Sred, int Licz) const
     const int dzielnik = std::max(Licz, 1);
     switch (TypWP) {
     case 2:
-        return FloNaStr(ZaokraglijDaOs(Sred ? waFlo / dzielnik : waFlo));
+        return FloNaStr(ZaokraglijDaOs(Dziesietne, Sred ? waFlo / dzielnik : waFlo));
     case 1:
         if (Sred)
-            return FloNaStr(ZaokraglijDaOs(static_cast<double>(waInt) / dzielnik));
+            return FloNaStr(ZaokraglijDaOs(Dziesietne, static_cast<double>(waInt) / dzielnik));
         return IntNaStr(waInt);
     default:
         return tresc;
@@ -210,7 +209,8 @@ void TpolaDaOs::Czysc()
     FliczRM.Czysc();
 }
 
-void TpolaDaOs::Inwokacja(const TkatalogSkladnikow& katalog, const QStringList& Lis, bool Sumuj, bool Sredn)
+void TpolaDaOs::Inwokacja(const TkatalogSkladnikow& katalog, const QStringList& Lis, bool Sumuj, bool Sredn,
+                          int dziesietne)
 {
     Czysc();
     Fkatalog = &katalog;
@@ -239,6 +239,8 @@ void TpolaDaOs::Inwokacja(const TkatalogSkladnikow& katalog, const QStringList& 
             aPola.push_back(p);
         }
     }
+    for (TpoleDaOs& pole : aPola)
+        pole.Dziesietne = dziesietne;
 }
 
 void TpolaDaOs::StartOsoby()

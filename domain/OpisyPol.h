@@ -97,8 +97,6 @@ public:
 
 // ---- the person-data report ----
 
-// Decimals of summed person-data values (the output options change it).
-extern int DziesietneDaOs;
 
 struct TliczRM {
     std::vector<int> aRoMi; // year * 12 + month, each once
@@ -115,6 +113,7 @@ struct TpoleDaOs {
     QString tresc;
     int waInt = 0;
     double waFlo = 0;
+    int Dziesietne = 2; // decimals of a number sum (the report's output option)
 
     bool Standard() const { return iParam == 0; }
     bool Skladnik() const { return iParam == 1; }
@@ -143,7 +142,9 @@ struct TpolaDaOs {
 
     void Czysc();
     int maxIndeks() const { return static_cast<int>(aPola.size()) - 1; }
-    void Inwokacja(const TkatalogSkladnikow& katalog, const QStringList& Lis, bool Sumuj, bool Sredn);
+    // dziesietne: the decimals every number column is summed and shown with.
+    void Inwokacja(const TkatalogSkladnikow& katalog, const QStringList& Lis, bool Sumuj, bool Sredn,
+                   int dziesietne = 2);
     void StartOsoby();
     void DodajRMlis(int rm) { FliczRM.Dopisz(rm); }
     // The first ile slots, never more than the slots hold (a sum record

@@ -185,7 +185,8 @@ void ZainstalujList()
         const QString skrot = p.Firma().Wartosci().F_SKROTNAZ.trimmed();
         QString data = p.Firma().Instalacja().DataDokumentow();
         const bool drukuj = PokazOpcjeDrukuListy(&p, p.Firma().Parametry(), p.Firma().Instalacja().Odsetki(),
-                                                 p.Firma().Uzytkownik(), p.MetkaMatki().NazPlanszy, data,
+                                                 p.Firma().Uzytkownik(), p.Firma().Instalacja().Ustawienia(),
+                                                 p.MetkaMatki().NazPlanszy, data,
                                                  skrot.isEmpty() ? p.Firma().Nazwa() : skrot);
         p.Firma().Instalacja().UstawDateDokumentow(data);
         if (!drukuj)

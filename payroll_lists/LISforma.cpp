@@ -315,11 +315,12 @@ void TLISforma::PodlaczDane()
 void TLISforma::OtworzDane()
 {
     const bool chroniona = MetkaMatki().ToListaReOn;
-    if (chroniona && !Ustawienia.nie_ListaRonly) {
-        KomunikatNiePokazuj(Ustawienia.nie_ListaRonly,
+    TustawieniaProgramu& ustawienia = Firma().Instalacja().Ustawienia();
+    if (chroniona && !ustawienia.nie_ListaRonly) {
+        KomunikatNiePokazuj(ustawienia.nie_ListaRonly,
                             QStringLiteral("Lista została zabezpieczona przed zapisem przez użytkownika"), true);
-        if (Ustawienia.nie_ListaRonly)
-            UstawieniaIO(kGrupaKomunikatow, true);
+        if (ustawienia.nie_ListaRonly)
+            UstawieniaIO(ustawienia, kGrupaKomunikatow, true);
     }
     // The right is tested, and its refusal shown, even for a protected list.
     const bool prawo = Firma().Uzytkownik().PrawoZapisuPlac(true);

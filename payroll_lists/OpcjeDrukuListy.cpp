@@ -81,8 +81,10 @@ TustawieniaDrukarki& UstawieniaDrukarki()
 }
 
 TLisDruFor::TLisDruFor(QWidget* wlasciciel, TparametryPlac& parametry, TodsetkiPlac& odsetki,
-                       const Tuzytkownik& uzytkownik, const QString& NazwaListy, const QString& firma)
-    : QDialog(wlasciciel), Fparametry(parametry), Fodsetki(odsetki), Fuzytkownik(uzytkownik), FnazLis(NazwaListy),
+                       const Tuzytkownik& uzytkownik, TustawieniaProgramu& ustawienia, const QString& NazwaListy,
+                       const QString& firma)
+    : QDialog(wlasciciel), Fparametry(parametry), Fodsetki(odsetki), Fuzytkownik(uzytkownik), Fustawienia(ustawienia),
+      FnazLis(NazwaListy),
       Ffirma(firma.trimmed())
 {
     setWindowTitle(FormatujTytul(QStringLiteral("Drukowanie listy  ") + NazwaListy));
@@ -259,6 +261,7 @@ void TLisDruFor::UstawOrientacje() { Fpoziomo = WybranyUklad() == tu_ubogi; }
 
 void TLisDruFor::Laduj()
 {
+    ULserwis().UstawAktualnyUL(Fustawienia.FormaDrukuListy);
     const int L = ULserwis().nrAktualnyUL();
     Fpoziomo = L == tu_ubogi;
     UstawRadioCicho(L == 2 ? rbUbogi : L == 1 ? rbOszcze : rbGlowny, true);
@@ -305,6 +308,7 @@ void TLisDruFor::Zapamietaj()
 {
     const int L = WybranyUklad();
     ULserwis().UstawAktualnyUL(L);
+    Fustawienia.FormaDrukuListy = ULserwis().nrAktualnyUL();
     TopcjeWydrukuListy& o = Opcje(Fparametry, L);
     o.PiszDate = cbDataTak->isChecked();
     o.NumFontu = std::max(0, RadioFontGrupa.DajWybrany());
@@ -356,7 +360,8 @@ void TLisDruFor::BtnDataClick()
 }
 
 bool PokazOpcjeDrukuListy(QWidget* AOwner, TparametryPlac& parametry, TodsetkiPlac& odsetki,
-                          const Tuzytkownik& uzytkownik, const QString& NazwaListy, QString& dataDokumentu,
+                          const Tuzytkownik& uzytkownik, TustawieniaProgramu& ustawienia, const QString& NazwaListy,
+                          QString& dataDokumentu,
                           const QString& firma)
 {
     // The first showing after installation has no margins yet.
@@ -364,7 +369,7 @@ bool PokazOpcjeDrukuListy(QWidget* AOwner, TparametryPlac& parametry, TodsetkiPl
     for (int t = 0; t < 3; ++t)
         if (Opcje(parametry, t).LewyMarg == 0)
             Opcje(parametry, t).LewyMarg = domyslne[t];
-    TLisDruFor f(AOwner, parametry, odsetki, uzytkownik, NazwaListy, firma);
+    TLisDruFor f(AOwner, parametry, odsetki, uzytkownik, ustawienia, NazwaListy, firma);
     f.FdataDokumentu = dataDokumentu;
     f.Laduj();
     const bool przyjete = f.exec() == QDialog::Accepted;
@@ -373,7 +378,7 @@ bool PokazOpcjeDrukuListy(QWidget* AOwner, TparametryPlac& parametry, TodsetkiPl
     dataDokumentu = f.FdataDokumentu;
     if (!przyjete)
         return false;
-    UstawieniaIO(5, true);
+    UstawieniaIO(ustawienia, 5, true);
     ParametryIO(parametry, odsetki, 64 << ULserwis().nrAktualnyUL(), true);
     return true;
 }

@@ -20,6 +20,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class TInfoLabel;
+struct TustawieniaProgramu;
 
 // The printer set-up (a page set-up dialog on the system printer or the PDF
 // writer): in the orientation of the list's layout, out the one chosen; false
@@ -33,12 +34,14 @@ public:
     // options and which the layout button's parameters dialog stores.
     // odsetki: the installation's interest tables, which that dialog also reads and stores.
     // firma: the firm's name, which heads the proposed page header.
+    // ustawienia: the program's settings, which keep the chosen layout.
     TLisDruFor(QWidget* wlasciciel, TparametryPlac& parametry, TodsetkiPlac& odsetki, const Tuzytkownik& uzytkownik,
-               const QString& NazwaListy, const QString& firma = {});
+               TustawieniaProgramu& ustawienia, const QString& NazwaListy, const QString& firma = {});
 
     TparametryPlac& Fparametry;
     TodsetkiPlac& Fodsetki;
     const Tuzytkownik& Fuzytkownik;
+    TustawieniaProgramu& Fustawienia;
     QString FnazLis;
     QString Ffirma;
     // The document date, "DD.MM.YYYY": shown by Laduj, changed by the date
@@ -101,9 +104,11 @@ private:
 };
 
 // Shows the dialog for the list; true when it closed with "Wyświetl" or
-// "Drukuj" (the settings are then stored and saved), false on cancel.
+// "Drukuj" (the settings are then stored, the layout in ustawienia, and
+// saved), false on cancel. The layouts' service takes the layout of ustawienia.
 // dataDokumentu comes in as the date to show and returns the chosen one
 // (the date button's choice stands even when the dialog is cancelled).
 bool PokazOpcjeDrukuListy(QWidget* AOwner, TparametryPlac& parametry, TodsetkiPlac& odsetki,
-                          const Tuzytkownik& uzytkownik, const QString& NazwaListy, QString& dataDokumentu,
+                          const Tuzytkownik& uzytkownik, TustawieniaProgramu& ustawienia, const QString& NazwaListy,
+                          QString& dataDokumentu,
                           const QString& firma = {});

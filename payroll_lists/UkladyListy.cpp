@@ -3,7 +3,6 @@
 #include "domain/ParametryPlac.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/FormatyPL.h"
-#include "shell/Ustawienia.h"
 
 #include <QListWidget>
 #include <memory>
@@ -136,9 +135,7 @@ const TULserwis::TtabelaUL& TULserwis::Tabela(TtypUli t)
     return tabele[Uklad(t)];
 }
 
-int TULserwis::nrAktualnyUL() const { return Uklad(Ustawienia.FormaDrukuListy); }
-void TULserwis::UstawAktualnyUL(int n) { Ustawienia.FormaDrukuListy = Uklad(n); }
-TtypUli TULserwis::AktualnyUL() const { return Uklad(Ustawienia.FormaDrukuListy); }
+void TULserwis::UstawAktualnyUL(int n) { Faktualny = Uklad(n); }
 
 bool TULserwis::OPC(TukladListy ul) const
 {

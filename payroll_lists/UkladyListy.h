@@ -40,11 +40,12 @@ public:
     // The rows of a layout (index 0 is row 1); texts padded to 56 characters.
     static const TtabelaUL& Tabela(TtypUli t);
 
-    // The current layout: "FormaDrukuListy" of the program settings; any
-    // value but 0, 1 and 2 counts as 0.
-    int nrAktualnyUL() const;
+    // The current layout, which OPC answers by: set from "FormaDrukuListy"
+    // of the program settings before each print and by the print options
+    // dialog (which stores it there); any value but 0, 1 and 2 counts as 0.
+    int nrAktualnyUL() const { return Faktualny; }
     void UstawAktualnyUL(int n);
-    TtypUli AktualnyUL() const;
+    TtypUli AktualnyUL() const { return static_cast<TtypUli>(Faktualny); }
 
     bool OPC(TukladListy ul) const;
     static QString DomyslneOpcje(TtypUli t);
@@ -59,6 +60,7 @@ public:
 private:
     static QString Normalizuj(TtypUli t, const QString& stany);
     std::array<QString, LiczbaUkladowUL> FopcjeUli;
+    int Faktualny = 0;
 };
 
 // The one service of the run: made by the library's installer.

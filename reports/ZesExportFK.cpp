@@ -1,5 +1,6 @@
 #include "reports/ZesExportFK.h"
 
+#include "database/Firma.h"
 #include "database/ModulPlace.h"
 #include "database/PlikiProgramu.h"
 #include "dialogs/OknoCzekaj.h"
@@ -196,18 +197,19 @@ void TzesExportFK::Wykonaj(const TparamPlace& ParPla)
     auto* MP = dynamic_cast<TModulPlace*>(ParPla.MP);
     WymagajKomunikat(MP != nullptr, QStringLiteral("XBrak danych wypłat dla eksportu"));
     WczytajSkladniki(MP->Katalog());
-    ZaznaczSymbole(Ustawienia.SymboleSkl);
-    EdyFolder->setText(Ustawienia.KatalogCel);
+    TustawieniaProgramu& ustawienia = ParPla.WymaganaFirma("Eksport FK").Instalacja().Ustawienia();
+    ZaznaczSymbole(ustawienia.SymboleSkl);
+    EdyFolder->setText(ustawienia.KatalogCel);
     // The firm's name may hold anything: only what a file name can carry.
-    const QString plik = Ustawienia.PlikBezExt.isEmpty()
+    const QString plik = ustawienia.PlikBezExt.isEmpty()
                              ? NazwaPlikuZtekstu(FnazwaFirmy, false, false).trimmed()
-                             : Ustawienia.PlikBezExt;
+                             : ustawienia.PlikBezExt;
     EdyPlik->setText(plik.left(20));
-    cbSumyOs->setChecked(Ustawienia.SumujOsoby);
-    cbDuzymi->setChecked(Ustawienia.NapisyDuze);
-    cbTekst->setChecked(Ustawienia.WydajTekst);
-    cbTytuly->setChecked(Ustawienia.W1Tytulowy);
-    cbListy->setChecked(Ustawienia.SumListTak);
+    cbSumyOs->setChecked(ustawienia.SumujOsoby);
+    cbDuzymi->setChecked(ustawienia.NapisyDuze);
+    cbTekst->setChecked(ustawienia.WydajTekst);
+    cbTytuly->setChecked(ustawienia.W1Tytulowy);
+    cbListy->setChecked(ustawienia.SumListTak);
     if (MP->IleRekordow() <= 0) {
         Komunikat(QStringLiteral("!Nie znaleziono danych !"));
         return;
@@ -218,18 +220,18 @@ void TzesExportFK::Wykonaj(const TparamPlace& ParPla)
     }
     if (exec() != QDialog::Accepted)
         return;
-    Ustawienia.SymboleSkl = WydajSymbole();
-    Ustawienia.KatalogCel = EdyFolder->text();
-    Ustawienia.PlikBezExt = EdyPlik->text();
-    Ustawienia.SumujOsoby = cbSumyOs->isChecked();
-    Ustawienia.NapisyDuze = cbDuzymi->isChecked();
-    Ustawienia.WydajTekst = cbTekst->isChecked();
-    Ustawienia.W1Tytulowy = cbTytuly->isChecked();
-    Ustawienia.SumListTak = cbListy->isChecked();
+    ustawienia.SymboleSkl = WydajSymbole();
+    ustawienia.KatalogCel = EdyFolder->text();
+    ustawienia.PlikBezExt = EdyPlik->text();
+    ustawienia.SumujOsoby = cbSumyOs->isChecked();
+    ustawienia.NapisyDuze = cbDuzymi->isChecked();
+    ustawienia.WydajTekst = cbTekst->isChecked();
+    ustawienia.W1Tytulowy = cbTytuly->isChecked();
+    ustawienia.SumListTak = cbListy->isChecked();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto kursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    UstawieniaIO(4, true);
+    UstawieniaIO(ustawienia, 4, true);
     Fczekaj->StartAnimacji(TDlgCzekaj::KomunikatDomyslny(), false);
     auto czekaj = qScopeGuard([this] { Fczekaj->hide(); });
     Eksportuj(*MP);

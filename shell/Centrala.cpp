@@ -505,15 +505,16 @@ bool TCentrala::NaCreate()
         // must not become "1".
         if (!qApp->findChild<TModulConst*>(QString(), Qt::FindDirectChildrenOnly))
             new TModulConst(qApp);
-        CzytajUstawienia();
+        TustawieniaProgramu& ustawienia = Ffirma->Instalacja().Ustawienia();
+        CzytajUstawienia(ustawienia);
         if (!ModulApli)
             new TModulApli(qApp);
         if (!ModulBazy)
             new TModulBazy(qApp, Fzalogowany);
-        CzytajRestartIni();
-        if (RestartKomunikaty())
-            PrzywrocKomunikaty();
-        if (RestartStyl() && WybierzStyl(this)) {
+        const QString restart = CzytajRestartIni();
+        if (RestartKomunikaty(restart))
+            PrzywrocKomunikaty(ustawienia);
+        if (RestartStyl(restart) && WybierzStyl(this)) {
             ZapiszSzateGraf();
             Przerwij();
         }
@@ -523,7 +524,7 @@ bool TCentrala::NaCreate()
         QCoreApplication::processEvents();
         OtworzBazeTechnWProgramie();
         QString folderSieci;
-        if (!SprawdzFolderSieciowy(this, folderSieci))
+        if (!SprawdzFolderSieciowy(this, ustawienia, folderSieci))
             Przerwij();
         if (!folderSieci.isEmpty())
             OtworzBazeTechnWKatalogu(folderSieci);
@@ -543,14 +544,13 @@ bool TCentrala::NaCreate()
         CzytajParametry(Ffirma->Parametry(), Ffirma->Instalacja().Odsetki());
         CzytajListyKontekstu();
         UstawDaneKontaktowe(FolderRoboczy);
-        PrzypiszModuly();
         UstawNazwyKontaktow(4, {Akcja(QStringLiteral("ACkontakty4")), Akcja(QStringLiteral("ACkontakty5")),
                                 Akcja(QStringLiteral("ACkontakty6")), Akcja(QStringLiteral("ACkontakty7")),
                                 Akcja(QStringLiteral("ACkontakty8")), Akcja(QStringLiteral("ACkontakty9"))});
         QCoreApplication::processEvents();
         if (!ZalogujUzytkownika(this, Fzalogowany))
             Przerwij();
-        if (!BadajStart(this))
+        if (!BadajStart(this, ustawienia))
             Przerwij();
         ZamknijWitamy();
         return true;
@@ -599,9 +599,9 @@ void TCentrala::StartPoAktywacji()
         close();
         return;
     }
-    if (!Ustawienia.nie_sprawdzWWW)
+    if (!Ffirma->Instalacja().Ustawienia().nie_sprawdzWWW)
         PobierzInfoWWW(this, true);
-    PokazCzyWiesz(this);
+    PokazCzyWiesz(this, Ffirma->Instalacja().Ustawienia());
     if (OdpowiedziTestoweWlaczone())
         QTimer::singleShot(0, this, [this] { Strzez([this] { AkcjeTestowe(); }); });
 }

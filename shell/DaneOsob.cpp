@@ -280,12 +280,12 @@ void TklzDaneOsob::ZaznaczZestaw(const QStringList& lista)
 void TklzDaneOsob::OpcjeDruku(QStringList& ListaTytPol, int& DaneCel, TeksportCsv& EkspCsv, bool& Kolum,
                               QString& Tytul, bool& Sredn, bool& Sumuj, bool& Grupa)
 {
-    SpinCyfry->setValue(DziesietneDaOs);
+    SpinCyfry->setValue(Dziesietne);
     EdyTytul->setText(Tytul);
     FdaneCel = 0;
     if (exec() != QDialog::Accepted || FdaneCel < celDaOsEkran || FdaneCel > celDaOsPlik)
         Przerwij();
-    DziesietneDaOs = SpinCyfry->value();
+    Dziesietne = SpinCyfry->value();
     ListaTytPol.clear();
     for (int i = 0; i < ListaPol->count(); ++i) {
         const QListWidgetItem* w = ListaPol->item(i);
@@ -435,8 +435,7 @@ TMojRedit* EdytorDaneOsob(TplanszaOsob& P) { return P.LokalnyEdytor().Redyt; }
 
 void PodlaczDaneOsob(TplanszaOsob& P)
 {
-    DziesietneDaOs = 2;
-    DialogDaneOsob(P);
+    DialogDaneOsob(P)->Dziesietne = 2;
 }
 
 namespace {
@@ -651,7 +650,7 @@ void DrukujDaneOsob(TplanszaOsob& P)
     bool kolum = true, sredn = false, sumuj = false, grupa = false;
     dlg->OpcjeDruku(lista, cel, csv, kolum, dlg->TytRaportuDaneOsob, sredn, sumuj, grupa);
     TpolaDaOs D;
-    D.Inwokacja(P.Firma().Skladniki(), lista, sumuj, sredn);
+    D.Inwokacja(P.Firma().Skladniki(), lista, sumuj, sredn, dlg->Dziesietne);
     if (cel == celDaOsPlik) {
         TpakietDaOs pakiet;
         struct Czysc {

@@ -39,6 +39,8 @@ public:
     int FdaneCel = 0;
     // The report title of the board, kept between runs.
     QString TytRaportuDaneOsob;
+    // The decimals of summed values, kept between runs (2 when the board connects it).
+    int Dziesietne = 2;
 
     QRadioButton* rbOsoba;
     QRadioButton* rbGrupa;

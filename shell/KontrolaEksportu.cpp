@@ -5,7 +5,6 @@
 #include "framework/core/Komunikaty.h"
 #include "framework/ui/Straznik.h"
 #include "framework/ui/ZadaniePomocy.h"
-#include "shell/Ustawienia.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
@@ -72,8 +71,8 @@ QString TCtrlEksport::FolderCelu(int nr) const
     case 2: f = Fwartosci.I_EXPORT_PPK; break;
     case 3: f = Fwartosci.U_EXPORT_PIT; break;
     case 4:
-        if (!Ustawienia.WspolnyKatPit.trimmed().isEmpty())
-            f = QDir(Ustawienia.WspolnyKatPit.trimmed()).filePath(QStringLiteral("FIRMY"));
+        if (!FwspolnyKatPit.trimmed().isEmpty())
+            f = QDir(FwspolnyKatPit.trimmed()).filePath(QStringLiteral("FIRMY"));
         break;
     case 5: f = FolderRoboczy; break;
     default: break;
@@ -81,8 +80,8 @@ QString TCtrlEksport::FolderCelu(int nr) const
     return f.trimmed();
 }
 
-TCtrlEksport::TCtrlEksport(const TwartosciFirmy& wartosci, QWidget* wlasciciel)
-    : QDialog(wlasciciel), Fwartosci(wartosci)
+TCtrlEksport::TCtrlEksport(const TwartosciFirmy& wartosci, const QString& wspolnyKatPit, QWidget* wlasciciel)
+    : QDialog(wlasciciel), Fwartosci(wartosci), FwspolnyKatPit(wspolnyKatPit)
 {
     setObjectName(QStringLiteral("TCtrlEksport"));
     setWindowTitle(QStringLiteral(" Kontrola eksportu danych - usuwanie zbędnych plików z danymi osób."));
@@ -280,8 +279,8 @@ bool TCtrlEksport::eventFilter(QObject* o, QEvent* e)
     return QDialog::eventFilter(o, e);
 }
 
-void StartKontrolaEksportu(QWidget* wlasciciel, const TwartosciFirmy& wartosci)
+void StartKontrolaEksportu(QWidget* wlasciciel, const TwartosciFirmy& wartosci, const QString& wspolnyKatPit)
 {
-    TCtrlEksport okno(wartosci, wlasciciel);
+    TCtrlEksport okno(wartosci, wspolnyKatPit, wlasciciel);
     okno.exec();
 }

@@ -21,8 +21,9 @@ struct TwartosciFirmy;
 
 class TCtrlEksport : public QDialog {
 public:
-    // wartosci: the open firm's description values, which name its folders.
-    explicit TCtrlEksport(const TwartosciFirmy& wartosci, QWidget* wlasciciel = nullptr);
+    // wartosci: the open firm's description values, which name its folders;
+    // wspolnyKatPit: the shared folder of PIT documents from the program's settings.
+    TCtrlEksport(const TwartosciFirmy& wartosci, const QString& wspolnyKatPit, QWidget* wlasciciel = nullptr);
     ~TCtrlEksport() override;
 
     QTabWidget* Strony = nullptr;
@@ -55,7 +56,8 @@ private:
     QFileSystemModel* FmodelFolderow = nullptr;
     QFileSystemModel* FmodelPlikow = nullptr;
     const TwartosciFirmy& Fwartosci;
+    QString FwspolnyKatPit;
 };
 
 // Creates the window, shows it modally and frees it.
-void StartKontrolaEksportu(QWidget* wlasciciel, const TwartosciFirmy& wartosci);
+void StartKontrolaEksportu(QWidget* wlasciciel, const TwartosciFirmy& wartosci, const QString& wspolnyKatPit);

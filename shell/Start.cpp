@@ -56,8 +56,6 @@
 
 #include <sys/stat.h>
 
-QString TekstRestartu;
-
 bool StartProgramu()
 {
     UstawTytulAplikacji(QStringLiteral("ZORVANT"));
@@ -72,20 +70,21 @@ bool StartProgramu()
 
 // ----------------------------------------------------------------- restart
 
-void CzytajRestartIni()
+QString CzytajRestartIni()
 {
-    TekstRestartu.clear();
+    QString tekst;
     if (!QFile::exists(PlikRestartIni))
-        return;
+        return tekst;
     QFile f(PlikRestartIni);
     if (f.open(QIODevice::ReadOnly))
-        TekstRestartu = QString::fromLatin1(f.readAll());
+        tekst = QString::fromLatin1(f.readAll());
     f.close();
     QFile::remove(PlikRestartIni);
+    return tekst;
 }
 
-bool RestartKomunikaty() { return TekstRestartu.contains(QLatin1Char('K')); }
-bool RestartStyl() { return TekstRestartu.contains(QLatin1Char('S')); }
+bool RestartKomunikaty(const QString& tekst) { return tekst.contains(QLatin1Char('K')); }
+bool RestartStyl(const QString& tekst) { return tekst.contains(QLatin1Char('S')); }
 
 // ------------------------------------------------------------------ splash
 
@@ -194,9 +193,9 @@ bool BadajSystem(QWidget* wlasciciel) { return Badaj(wlasciciel, SprawdzWersjeWi
 
 bool BadajKolory(QWidget* wlasciciel) { return Badaj(wlasciciel, SprawdzLiczbeKolorow); }
 
-bool BadajSkalowanie(QWidget* wlasciciel)
+bool BadajSkalowanie(QWidget* wlasciciel, TustawieniaProgramu& u)
 {
-    if (Ustawienia.nie_fontSkalow || ProcentSkalowania(wlasciciel) == 100)
+    if (u.nie_fontSkalow || ProcentSkalowania(wlasciciel) == 100)
         return true;
     QString tekst;
     SprawdzSkalowanie(tekst);
@@ -205,15 +204,15 @@ bool BadajSkalowanie(QWidget* wlasciciel)
     bool nie = false;
     const bool wynik = PytajNiePokazuj(nie, QString(), tekst, 9, 200, 520, wlasciciel, 2);
     if (nie) {
-        Ustawienia.nie_fontSkalow = true;
-        UstawieniaIO(2, true);
+        u.nie_fontSkalow = true;
+        UstawieniaIO(u, 2, true);
     }
     return wynik;
 }
 
-bool BadajRozdzielczosc(QWidget* wlasciciel)
+bool BadajRozdzielczosc(QWidget* wlasciciel, TustawieniaProgramu& u)
 {
-    if (Ustawienia.nie_res800x600)
+    if (u.nie_res800x600)
         return true;
     QString tekst;
     bool zaMala = false;
@@ -227,15 +226,15 @@ bool BadajRozdzielczosc(QWidget* wlasciciel)
     else
         InfoNiePokazuj(nie, QString(), tekst, 9, 200, 520, wlasciciel);
     if (nie) {
-        Ustawienia.nie_res800x600 = true;
-        UstawieniaIO(2, true);
+        u.nie_res800x600 = true;
+        UstawieniaIO(u, 2, true);
     }
     return wynik;
 }
 
-bool BadajInstalacje(QWidget* wlasciciel)
+bool BadajInstalacje(QWidget* wlasciciel, const TustawieniaProgramu& u)
 {
-    if (Ustawienia.nie_instalacja || KomputerProgramu.compare(NazwaTegoKomputera, Qt::CaseInsensitive) == 0)
+    if (u.nie_instalacja || KomputerProgramu.compare(NazwaTegoKomputera, Qt::CaseInsensitive) == 0)
         return true;
     return PytanieOkAnulujOkna(
         wlasciciel,
@@ -249,11 +248,18 @@ bool BadajInstalacje(QWidget* wlasciciel)
         2);
 }
 
-bool BadajStart(QWidget* wlasciciel)
+bool BadajStart(QWidget* wlasciciel, TustawieniaProgramu& u)
 {
-    for (auto badanie : {BadajSystem, BadajKolory, BadajSkalowanie, BadajRozdzielczosc, BadajInstalacje}) {
+    const std::function<bool()> badania[] = {
+        [wlasciciel] { return BadajSystem(wlasciciel); },
+        [wlasciciel] { return BadajKolory(wlasciciel); },
+        [wlasciciel, &u] { return BadajSkalowanie(wlasciciel, u); },
+        [wlasciciel, &u] { return BadajRozdzielczosc(wlasciciel, u); },
+        [wlasciciel, &u] { return BadajInstalacje(wlasciciel, u); },
+    };
+    for (const auto& badanie : badania) {
         QCoreApplication::processEvents();
-        if (!badanie(wlasciciel))
+        if (!badanie())
             return false;
     }
     return true;
@@ -280,17 +286,17 @@ bool KatalogOsiagalny(const QString& sciezka, int ms)
     return wynik->stan == 1;
 }
 
-bool SprawdzFolderSieciowy(QWidget* wlasciciel, QString& folder)
+bool SprawdzFolderSieciowy(QWidget* wlasciciel, const TustawieniaProgramu& u, QString& folder)
 {
     folder.clear();
     QStringList niepuste;
-    for (const QString& f : Ustawienia.Foldery)
+    for (const QString& f : u.Foldery)
         if (!f.trimmed().isEmpty())
             niepuste << f.trimmed();
     if (niepuste.isEmpty())
         return true;
     folder = niepuste.front();
-    if (Ustawienia.DialogSieci) {
+    if (u.DialogSieci) {
         folder.clear();
         if (!WybierzLokalizacjeDanych(niepuste, folder))
             return false;
@@ -338,8 +344,8 @@ const std::vector<std::pair<const char*, int>>& TematyPomocyModulow()
         {"nadruk przelewów", 600},
         {"banki", 3210},
         {"urzędy skarbowe", 3211},
-        {"eksport adresów", 4675},
-        {"etykiety adresowe", 4670},
+        {"eksport adresów", KontekstEksportuAdresow},
+        {"etykiety adresowe", KontekstEtykiet},
     };
     return tematy;
 }
@@ -350,14 +356,6 @@ int TematPomocyModulu(const QString& okno)
         if (okno == QString::fromUtf8(nazwa))
             return temat;
     return -1;
-}
-
-void PrzypiszModuly()
-{
-    // The shared windows read their topics through TematPomocyModulu and ask
-    // for help through PokazPomoc directly; the address tools keep theirs.
-    KontekstEksportuAdresow = std::max(0, TematPomocyModulu(QStringLiteral("eksport adresów")));
-    KontekstEtykiet = std::max(0, TematPomocyModulu(QStringLiteral("etykiety adresowe")));
 }
 
 void UstawNazwyKontaktow(int pierwsza, const QList<QAction*>& akcje)
@@ -664,9 +662,9 @@ void WybierzInformacje(QWidget* wlasciciel)
         PokazTekstInfo(TekstInformacji(pozycja));
 }
 
-void PokazCzyWiesz(QWidget* wlasciciel)
+void PokazCzyWiesz(QWidget* wlasciciel, TustawieniaProgramu& u)
 {
-    if (Ustawienia.nie_UzyjPomocy)
+    if (u.nie_UzyjPomocy)
         return;
     bool nie = false;
     InfoNiePokazuj(
@@ -683,7 +681,7 @@ void PokazCzyWiesz(QWidget* wlasciciel)
             "internetowej programu."),
         9, 260, 560, wlasciciel);
     if (nie) {
-        Ustawienia.nie_UzyjPomocy = true;
-        UstawieniaIO(2, true);
+        u.nie_UzyjPomocy = true;
+        UstawieniaIO(u, 2, true);
     }
 }

@@ -11,33 +11,35 @@ class QAction;
 class QWidget;
 class Tfirma;
 struct Tuzytkownik;
+struct TustawieniaProgramu;
 
 // Before the main window: title, paths, settings group 6, the saved style.
 // False when the program must end (already shown).
 bool StartProgramu();
 
-// "Restart.ini": read whole and deleted (an unreadable file counts as empty).
-extern QString TekstRestartu;
-void CzytajRestartIni();
-bool RestartKomunikaty(); // "K" anywhere
-bool RestartStyl();       // "S" anywhere
+// "Restart.ini": read whole and deleted; its text comes back (a missing or
+// unreadable file counts as empty) and is asked what the restart wants.
+QString CzytajRestartIni();
+bool RestartKomunikaty(const QString& tekst); // "K" anywhere
+bool RestartStyl(const QString& tekst);       // "S" anywhere
 
 void PokazWitamy();
 void ZamknijWitamy();
 bool WitamyWidoczne();
 
-// The start checks; each answers true to go on.
-bool BadajStart(QWidget* wlasciciel);
+// The start checks; each answers true to go on. A "do not show again" ticked
+// in a check is kept in the settings u and written to their file.
+bool BadajStart(QWidget* wlasciciel, TustawieniaProgramu& u);
 bool BadajSystem(QWidget* wlasciciel);
 bool BadajKolory(QWidget* wlasciciel);
-bool BadajSkalowanie(QWidget* wlasciciel);
-bool BadajRozdzielczosc(QWidget* wlasciciel);
-bool BadajInstalacje(QWidget* wlasciciel);
+bool BadajSkalowanie(QWidget* wlasciciel, TustawieniaProgramu& u);
+bool BadajRozdzielczosc(QWidget* wlasciciel, TustawieniaProgramu& u);
+bool BadajInstalacje(QWidget* wlasciciel, const TustawieniaProgramu& u);
 
-// Network data folder step: the first non-empty folder of the settings, or
+// Network data folder step: the first non-empty folder of the settings u, or
 // the one chosen in the location dialog when the settings ask for it; a
 // folder without "FIRMY" is offered local work. False when the start must end.
-bool SprawdzFolderSieciowy(QWidget* wlasciciel, QString& folder);
+bool SprawdzFolderSieciowy(QWidget* wlasciciel, const TustawieniaProgramu& u, QString& folder);
 // Whether a folder answers within ms milliseconds (a timeout counts as not found).
 bool KatalogOsiagalny(const QString& sciezka, int ms);
 inline constexpr int CzasTestuFolderuSieci = 5000;
@@ -45,7 +47,6 @@ inline constexpr int CzasTestuFolderuSieci = 5000;
 // Help topics of the shared windows, handed out at start.
 const std::vector<std::pair<const char*, int>>& TematyPomocyModulow();
 int TematPomocyModulu(const QString& okno); // -1 unknown
-void PrzypiszModuly();
 // The captions of the contact-book actions from book `pierwsza` on, from the
 // contacts options; an action keeps its caption when no title is stored.
 void UstawNazwyKontaktow(int pierwsza, const QList<QAction*>& akcje);
@@ -74,4 +75,5 @@ QString WybierzNowszaInfo(const QStringList& linie, int wersja, int kompilacja);
 QStringList PozycjeInformacji();
 QString TekstInformacji(int pozycja);
 void WybierzInformacje(QWidget* wlasciciel);
-void PokazCzyWiesz(QWidget* wlasciciel);
+// Unless the settings u say not to (a tick kept in u and written).
+void PokazCzyWiesz(QWidget* wlasciciel, TustawieniaProgramu& u);

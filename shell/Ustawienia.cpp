@@ -31,8 +31,6 @@
 #include <variant>
 #include <vector>
 
-TustawieniaProgramu Ustawienia;
-
 namespace {
 
 // The file could not be read at this start: it is kept aside before the first write.
@@ -68,9 +66,8 @@ struct Tklucz {
     bool tylkoOdczyt = false; // read in every read, skipped in every write
 };
 
-std::vector<Tklucz> TabelaKluczy()
+std::vector<Tklucz> TabelaKluczy(TustawieniaProgramu& u)
 {
-    TustawieniaProgramu& u = Ustawienia;
     std::vector<Tklucz> t;
     u.Foldery.resize(10);
     for (int i = 0; i < 10; ++i)
@@ -137,7 +134,7 @@ QPushButton* PrzyciskiOkAnuluj(QDialog& okno, QVBoxLayout* uklad, bool zapis)
 
 const TvirIni& PlikUstawien() { return KopiaPlikuUstawien(); }
 
-void UstawieniaIO(int grupa, bool zapis)
+void UstawieniaIO(TustawieniaProgramu& u, int grupa, bool zapis)
 {
     if (zapis)
         ZachowajNieczytelny();
@@ -146,7 +143,7 @@ void UstawieniaIO(int grupa, bool zapis)
     TservisIni& ini = KopiaPlikuUstawien();
     ini.setXzapis(zapis);
     try {
-        for (Tklucz& k : TabelaKluczy()) {
+        for (Tklucz& k : TabelaKluczy(u)) {
             if (k.grupa != grupa || (zapis && k.tylkoOdczyt))
                 continue;
             const QString sekcja = QString::fromUtf8(k.sekcja);
@@ -166,18 +163,18 @@ void UstawieniaIO(int grupa, bool zapis)
     }
     if (grupa == 3) {
         // The document builder below the shell reads its two switches there.
-        UstawieniaEdytora().WymiarRTFwers1 = Ustawienia.WymiarRTFwers1;
-        UstawieniaEdytora().TabeleRTFwers1 = Ustawienia.TabeleRTFwers1;
+        UstawieniaEdytora().WymiarRTFwers1 = u.WymiarRTFwers1;
+        UstawieniaEdytora().TabeleRTFwers1 = u.TabeleRTFwers1;
     }
 }
 
-void CzytajUstawienia()
+void CzytajUstawienia(TustawieniaProgramu& u)
 {
     PlikNieczytelny = false;
     if (!QFile::exists(PlikProgramIni)) {
         // A new program folder: the defaults become the file, without a word.
         for (int g = 0; g < LiczbaGrupUstawien; ++g)
-            UstawieniaIO(g, true);
+            UstawieniaIO(u, g, true);
         return;
     }
     try {
@@ -188,35 +185,43 @@ void CzytajUstawienia()
                                  "to nie pomoże, zbadać|dokładnie przyczynę i ewentualnie odtworzyć plik z kopii."));
     }
     for (int g = 0; g < LiczbaGrupUstawien; ++g)
-        UstawieniaIO(g, false);
+        UstawieniaIO(u, g, false);
 }
 
-void ZapiszSzateGraf() { UstawieniaIO(6, true); }
-void CzytajSzateGrafUstawien() { UstawieniaIO(6, false); }
-
-void PrzywrocKomunikaty()
+// Group 6 holds no member of the settings value: any value serves.
+void ZapiszSzateGraf()
 {
-    TustawieniaProgramu& u = Ustawienia;
+    TustawieniaProgramu bezZmian;
+    UstawieniaIO(bezZmian, 6, true);
+}
+void CzytajSzateGrafUstawien()
+{
+    TustawieniaProgramu bezZmian;
+    UstawieniaIO(bezZmian, 6, false);
+}
+
+void PrzywrocKomunikaty(TustawieniaProgramu& u)
+{
     u.nie_instalacja = u.nie_fontSkalow = u.nie_res800x600 = false;
     u.nie_ListaRonly = u.nie_UzyjPomocy = u.nie_sprawdzWWW = false;
     try {
-        UstawieniaIO(2, true);
+        UstawieniaIO(u, 2, true);
     } catch (const std::exception&) {
         // A failed write leaves the flags cleared for this run only.
     }
 }
 
-int NastepnyNumerSesjiZus() { return (Ustawienia.NumerSesjiDoZus + 1) % 1000; }
-void ZapiszNumerSesjiZus(int numer)
+int NastepnyNumerSesjiZus(const TustawieniaProgramu& u) { return (u.NumerSesjiDoZus + 1) % 1000; }
+void ZapiszNumerSesjiZus(TustawieniaProgramu& u, int numer)
 {
-    Ustawienia.NumerSesjiDoZus = numer;
-    UstawieniaIO(5, true);
+    u.NumerSesjiDoZus = numer;
+    UstawieniaIO(u, 5, true);
 }
-int NastepnyNumerDokZswa() { return (Ustawienia.NumerDokZUSZSWA + 1) % 1000; }
-void ZapiszNumerDokZswa(int numer)
+int NastepnyNumerDokZswa(const TustawieniaProgramu& u) { return (u.NumerDokZUSZSWA + 1) % 1000; }
+void ZapiszNumerDokZswa(TustawieniaProgramu& u, int numer)
 {
-    Ustawienia.NumerDokZUSZSWA = numer;
-    UstawieniaIO(5, true);
+    u.NumerDokZUSZSWA = numer;
+    UstawieniaIO(u, 5, true);
 }
 
 void ZapomnijStanUstawien()
@@ -224,7 +229,6 @@ void ZapomnijStanUstawien()
     PorzucKopieSesji();
     PlikNieczytelny = false;
     KopiaZrobiona = false;
-    Ustawienia = TustawieniaProgramu();
     NrStyluVCL = 0;
     KolorPytaj = false;
     WinZapytaj = false;
@@ -232,7 +236,7 @@ void ZapomnijStanUstawien()
 
 // ---------------------------------------------------------------- dialogs
 
-void PokazUstawienia(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, int maska)
+void PokazUstawienia(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, TustawieniaProgramu& u, int maska)
 {
     if (maska == 0)
         maska = 15;
@@ -242,7 +246,6 @@ void PokazUstawienia(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, int mas
     if (!uzytkownik.PrawoUzyciaParam(true))
         Przerwij();
     const bool zapis = uzytkownik.PrawoZapisuParam(true);
-    TustawieniaProgramu& u = Ustawienia;
 
     QDialog okno(wlasciciel);
     okno.setWindowTitle(QStringLiteral(" Ustawienia programu "));
@@ -334,7 +337,7 @@ void PokazUstawienia(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, int mas
             u.TabeleRTFwers1 = tabele->isChecked();
             u.WymiarRTFwers1 = wymiar->isChecked();
         }
-        UstawieniaIO(g, true);
+        UstawieniaIO(u, g, true);
     }
 }
 

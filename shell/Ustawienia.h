@@ -1,51 +1,13 @@
 #pragma once
 // The program's own settings in "Program.ini": eight numbered groups, each
 // read or written whole through one table of keys.
+#include "database/UstawieniaProgramu.h"
+
 #include <QString>
-#include <QStringList>
 
 class QWidget;
 class TvirIni;
 struct Tuzytkownik;
-
-struct TustawieniaProgramu {
-    // 0 "Sieć"
-    QStringList Foldery = QStringList(10); // "Folder0" .. "Folder9"
-    bool DialogSieci = true;
-    // 1 "AutoZapis"
-    bool AutoPost = true;
-    bool NiePytaj = false;
-    // 2 "Komunikaty"
-    bool nie_instalacja = false;
-    bool nie_fontSkalow = false;
-    bool nie_res800x600 = false;
-    bool nie_ListaRonly = false;
-    bool nie_UzyjPomocy = false;
-    bool nie_sprawdzWWW = false;
-    // 3 "NaprawDefekty"
-    bool UcinaPrawyZnak = false;
-    bool NaprawBMPcanva = false;
-    bool WymiarRTFwers1 = false;
-    bool TabeleRTFwers1 = false;
-    // 4 "Eksport_FK"
-    QString SymboleSkl;
-    QString KatalogCel;
-    QString PlikBezExt;
-    bool SumujOsoby = false;
-    bool NapisyDuze = false;
-    bool WydajTekst = false;
-    bool W1Tytulowy = false;
-    bool SumListTak = true;
-    // 5 "InneParametry"
-    int FormaDrukuListy = 0;
-    int NumerSesjiDoZus = 0;
-    int NumerDokZUSZSWA = 0;
-    // 6 "SzataGraf": NrStyluVCL, KolorPytaj, WinZapytaj of the style unit
-    // 7 "ParDokPit": the shared folder of PIT documents
-    QString WspolnyKatPit;
-    bool DowolneKatPit = false;
-};
-extern TustawieniaProgramu Ustawienia;
 
 inline constexpr int LiczbaGrupUstawien = 8;
 
@@ -55,26 +17,28 @@ inline constexpr int LiczbaGrupUstawien = 8;
 // Raises when the file cannot be read.
 const TvirIni& PlikUstawien();
 
-// Reads (zapis false) or writes one group. A write of a file that could not be
-// read at this start first keeps the old file as "Program.ini.bak".
-void UstawieniaIO(int grupa, bool zapis);
-// Reads every group; an unreadable file is reported once and the defaults stay.
-void CzytajUstawienia();
+// Reads (zapis false) or writes one group of the settings u. A write of a file
+// that could not be read at this start first keeps the old file as "Program.ini.bak".
+void UstawieniaIO(TustawieniaProgramu& u, int grupa, bool zapis);
+// Reads every group into u; an unreadable file is reported once and the defaults stay.
+void CzytajUstawienia(TustawieniaProgramu& u);
+// Group 6, the style of this process (the style unit's own variables).
 void ZapiszSzateGraf();
 void CzytajSzateGrafUstawien();
 // Clears the "do not show again" flags and the web-check switch; writes group 2.
-void PrzywrocKomunikaty();
+void PrzywrocKomunikaty(TustawieniaProgramu& u);
 
-int NastepnyNumerSesjiZus();
-void ZapiszNumerSesjiZus(int numer);
-int NastepnyNumerDokZswa();
-void ZapiszNumerDokZswa(int numer);
+int NastepnyNumerSesjiZus(const TustawieniaProgramu& u);
+void ZapiszNumerSesjiZus(TustawieniaProgramu& u, int numer);
+int NastepnyNumerDokZswa(const TustawieniaProgramu& u);
+void ZapiszNumerDokZswa(TustawieniaProgramu& u, int numer);
 
-// Dialogs of the settings (owner, group or page mask; 0 all).
-void PokazUstawienia(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, int maska);
+// Dialogs of the settings u (owner, group or page mask; 0 all).
+void PokazUstawienia(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, TustawieniaProgramu& u, int maska);
 void PokazSzateGraf(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, int maska);
 // The style choice of a restart; true when another style was chosen.
 bool WybierzStyl(QWidget* wlasciciel);
 
-// Resets what this unit remembers of the file, its session copy too (tests start afresh).
+// Resets what this unit remembers of the file, its session copy and the style
+// of group 6 too (tests start afresh; a settings value is the caller's own).
 void ZapomnijStanUstawien();

@@ -41,6 +41,23 @@ TEST(Instalacja, DataDokumentowJestWspolnaDlaFirmInstalacji)
     EXPECT_EQ(inna.Instalacja().DataDokumentow(), dzis);
 }
 
+// The program's settings belong to the installation too: a change made
+// through one firm is what every firm of that installation reads, and a firm
+// of another installation keeps its own defaults.
+TEST(Instalacja, UstawieniaSaWspolneDlaFirmInstalacji)
+{
+    Tinstalacja wspolna;
+    Tfirma a(&wspolna), b(&wspolna), inna;
+    a.Instalacja().Ustawienia().FormaDrukuListy = 2;
+    a.Instalacja().Ustawienia().WspolnyKatPit = QStringLiteral("/srv/pit");
+    EXPECT_EQ(&b.Instalacja().Ustawienia(), &wspolna.Ustawienia());
+    EXPECT_EQ(b.Instalacja().Ustawienia().FormaDrukuListy, 2);
+    EXPECT_EQ(b.Instalacja().Ustawienia().WspolnyKatPit, QStringLiteral("/srv/pit"));
+    EXPECT_EQ(inna.Instalacja().Ustawienia().FormaDrukuListy, 0);
+    EXPECT_TRUE(inna.Instalacja().Ustawienia().WspolnyKatPit.isEmpty());
+    EXPECT_TRUE(inna.Instalacja().Ustawienia().SumListTak) << "the defaults of a new installation";
+}
+
 TEST_F(FirmaOtwarta, OtwartaTrzymaNazwePlikIPolaczenieZamknietaNic)
 {
     Tfirma f;

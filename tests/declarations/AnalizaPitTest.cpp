@@ -239,7 +239,7 @@ TEST(AnalizaPit, YoungPeoplesLimit)
 
 class KatalogiPit : public ::testing::Test {
 protected:
-    TustawieniaProgramu zapis = Ustawienia;
+    TustawieniaProgramu zapis = FirmaTestu().Instalacja().Ustawienia();
     TwartosciFirmy zapisFirmy = FirmaTestu().Wartosci();
     QString zapisFirm = FolderBazFirm;
     QTemporaryDir firmy, eksport;
@@ -254,7 +254,7 @@ protected:
     }
     void TearDown() override
     {
-        Ustawienia = zapis;
+        FirmaTestu().Instalacja().Ustawienia() = zapis;
         FirmaTestu().Wartosci() = zapisFirmy;
         FolderBazFirm = zapisFirm;
     }
@@ -263,14 +263,14 @@ protected:
 TEST_F(KatalogiPit, FirmSubfoldersAreMadeOnceAndLeftAlone)
 {
     const QString alfa = firmy.filePath(QStringLiteral("Alfa") + RozszerzenieBazy());
-    Ustawienia.DowolneKatPit = false;
-    Ustawienia.WspolnyKatPit.clear();
-    EXPECT_EQ(Przerwane([&] { SprawdzKatalogPit(FirmaTestu().Wartosci(), alfa); }),
+    FirmaTestu().Instalacja().Ustawienia().DowolneKatPit = false;
+    FirmaTestu().Instalacja().Ustawienia().WspolnyKatPit.clear();
+    EXPECT_EQ(Przerwane([&] { SprawdzKatalogPit(FirmaTestu().Instalacja().Ustawienia(), FirmaTestu().Wartosci(), alfa); }),
               QStringLiteral("Na planszy \"Opcje eksportu danych PIT\" wybrano opcję:|\"Wspólny katalog  z  "
                              "wydzielonymi  podkatalogami firm\",|ale nie wybrano wspólnego katalogu.|Otwórz ponownie "
                              "planszę, wybierz wspólny katalog i utwórz|w nim podkatalogi dla firm"));
-    Ustawienia.WspolnyKatPit = eksport.path();
-    EXPECT_EQ(Przerwane([&] { SprawdzKatalogPit(FirmaTestu().Wartosci(), alfa); }),
+    FirmaTestu().Instalacja().Ustawienia().WspolnyKatPit = eksport.path();
+    EXPECT_EQ(Przerwane([&] { SprawdzKatalogPit(FirmaTestu().Instalacja().Ustawienia(), FirmaTestu().Wartosci(), alfa); }),
               QStringLiteral("Na planszy \"Opcje eksportu danych PIT\" wybrano opcję:|\"Wspólny katalog  z  "
                              "wydzielonymi  podkatalogami firm\",|ale nie utworzono podkatalogu dla tej firmy.|Otwórz "
                              "ponownie planszę i utwórz podkatalogi dla firm."));
@@ -279,10 +279,10 @@ TEST_F(KatalogiPit, FirmSubfoldersAreMadeOnceAndLeftAlone)
     EXPECT_EQ(UtworzKatalogiFirmPit(eksport.path()), 2);
     EXPECT_EQ(Pokazany(), QStringLiteral("Liczba utworzonych podkatalogów firm:  2 |    Liczba wszystkich "
                                                       "podkatalogów firm:  2 |"));
-    EXPECT_EQ(KatalogPit(FirmaTestu().Wartosci(), true, alfa), eksport.path() + QStringLiteral("/FIRMY/Alfa"));
-    EXPECT_EQ(KatalogPit(FirmaTestu().Wartosci(), false, alfa), eksport.path());
-    EXPECT_EQ(BityPraw(KatalogPit(FirmaTestu().Wartosci(), true, alfa)), 0700);
-    SprawdzKatalogPit(FirmaTestu().Wartosci(), alfa);
+    EXPECT_EQ(KatalogPit(FirmaTestu().Instalacja().Ustawienia(), FirmaTestu().Wartosci(), true, alfa), eksport.path() + QStringLiteral("/FIRMY/Alfa"));
+    EXPECT_EQ(KatalogPit(FirmaTestu().Instalacja().Ustawienia(), FirmaTestu().Wartosci(), false, alfa), eksport.path());
+    EXPECT_EQ(BityPraw(KatalogPit(FirmaTestu().Instalacja().Ustawienia(), FirmaTestu().Wartosci(), true, alfa)), 0700);
+    SprawdzKatalogPit(FirmaTestu().Instalacja().Ustawienia(), FirmaTestu().Wartosci(), alfa);
     QFile plik(eksport.filePath(QStringLiteral("FIRMY/Beta/PIT11.xml")));
     ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
     plik.write("<x/>");
@@ -302,13 +302,13 @@ TEST_F(KatalogiPit, FirmSubfoldersAreMadeOnceAndLeftAlone)
     KatalogDanych = zapisDanych;
 
     // Any folder per firm: the firm's own folder, which must exist.
-    Ustawienia.DowolneKatPit = true;
+    FirmaTestu().Instalacja().Ustawienia().DowolneKatPit = true;
     FirmaTestu().Wartosci().U_EXPORT_PIT = eksport.filePath(QStringLiteral("wlasny"));
-    EXPECT_TRUE(Przerwane([&] { SprawdzKatalogPit(FirmaTestu().Wartosci(), alfa); })
+    EXPECT_TRUE(Przerwane([&] { SprawdzKatalogPit(FirmaTestu().Instalacja().Ustawienia(), FirmaTestu().Wartosci(), alfa); })
                     .endsWith(QStringLiteral("Sprawdź \"Dane i parametry firmy\" - karta \"Eksport-Import\"")));
     QDir().mkpath(FirmaTestu().Wartosci().U_EXPORT_PIT);
-    SprawdzKatalogPit(FirmaTestu().Wartosci(), alfa);
-    EXPECT_EQ(KatalogPit(FirmaTestu().Wartosci(), true, alfa), FirmaTestu().Wartosci().U_EXPORT_PIT);
+    SprawdzKatalogPit(FirmaTestu().Instalacja().Ustawienia(), FirmaTestu().Wartosci(), alfa);
+    EXPECT_EQ(KatalogPit(FirmaTestu().Instalacja().Ustawienia(), FirmaTestu().Wartosci(), true, alfa), FirmaTestu().Wartosci().U_EXPORT_PIT);
 }
 
 // A new installation: the common folder is the default option but none is
@@ -317,17 +317,17 @@ TEST_F(KatalogiPit, FirmSubfoldersAreMadeOnceAndLeftAlone)
 TEST_F(KatalogiPit, WithoutACommonFolderTheFirmsOwnFolderServes)
 {
     const QString alfa = firmy.filePath(QStringLiteral("Alfa") + RozszerzenieBazy());
-    Ustawienia.DowolneKatPit = false;
-    Ustawienia.WspolnyKatPit.clear();
+    FirmaTestu().Instalacja().Ustawienia().DowolneKatPit = false;
+    FirmaTestu().Instalacja().Ustawienia().WspolnyKatPit.clear();
     FirmaTestu().Wartosci().U_EXPORT_PIT = eksport.filePath(QStringLiteral("wlasny"));
-    EXPECT_EQ(KatalogPit(FirmaTestu().Wartosci(), true, alfa), FirmaTestu().Wartosci().U_EXPORT_PIT);
-    EXPECT_TRUE(Przerwane([&] { SprawdzKatalogPit(FirmaTestu().Wartosci(), alfa); })
+    EXPECT_EQ(KatalogPit(FirmaTestu().Instalacja().Ustawienia(), FirmaTestu().Wartosci(), true, alfa), FirmaTestu().Wartosci().U_EXPORT_PIT);
+    EXPECT_TRUE(Przerwane([&] { SprawdzKatalogPit(FirmaTestu().Instalacja().Ustawienia(), FirmaTestu().Wartosci(), alfa); })
                     .contains(QStringLiteral("katalog z danych tej firmy|nie jest dostępny")));
     QDir().mkpath(FirmaTestu().Wartosci().U_EXPORT_PIT);
-    SprawdzKatalogPit(FirmaTestu().Wartosci(), alfa);
+    SprawdzKatalogPit(FirmaTestu().Instalacja().Ustawienia(), FirmaTestu().Wartosci(), alfa);
     // A chosen common folder wins again.
-    Ustawienia.WspolnyKatPit = eksport.path();
-    EXPECT_EQ(KatalogPit(FirmaTestu().Wartosci(), true, alfa), eksport.path() + QStringLiteral("/FIRMY/Alfa"));
+    FirmaTestu().Instalacja().Ustawienia().WspolnyKatPit = eksport.path();
+    EXPECT_EQ(KatalogPit(FirmaTestu().Instalacja().Ustawienia(), FirmaTestu().Wartosci(), true, alfa), eksport.path() + QStringLiteral("/FIRMY/Alfa"));
 }
 
 TEST(AnalizaPit, TaxTransferCarriesThePeriodAndTheTaxOffice)

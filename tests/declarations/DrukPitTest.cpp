@@ -230,10 +230,10 @@ TEST_F(DrukPit, QualityDialogStoresTheInverseOfItsBoxes)
 
 TEST_F(DrukPit, ExportOptionsWriteProgramIniOnlyOnChange)
 {
-    const TustawieniaProgramu zapis = Ustawienia;
+    const TustawieniaProgramu zapis = FirmaTestu().Instalacja().Ustawienia();
     ZapomnijStanUstawien();
-    Ustawienia.DowolneKatPit = false;
-    Ustawienia.WspolnyKatPit.clear();
+    FirmaTestu().Instalacja().Ustawienia().DowolneKatPit = false;
+    FirmaTestu().Instalacja().Ustawienia().WspolnyKatPit.clear();
     QTemporaryDir eksport;
     WDialogu<TZesPitOpcExp>([&](TZesPitOpcExp* o) {
         EXPECT_TRUE(o->RadWspolny->isChecked());
@@ -245,12 +245,12 @@ TEST_F(DrukPit, ExportOptionsWriteProgramIniOnlyOnChange)
         o->ChkBom->setChecked(true);
         o->BtnOK->click();
     });
-    EXPECT_TRUE(OpcjeEksportuPit(nullptr));
+    EXPECT_TRUE(OpcjeEksportuPit(nullptr, FirmaTestu().Instalacja().Ustawienia()));
     EXPECT_FALSE(QFile::exists(PlikProgramIni)) << "nothing of the folders changed";
     EXPECT_TRUE(OpcjePit.BomXml);
 
     WDialogu<TZesPitOpcExp>([&](TZesPitOpcExp* o) { o->BtnAnuluj->click(); });
-    EXPECT_FALSE(OpcjeEksportuPit(nullptr));
+    EXPECT_FALSE(OpcjeEksportuPit(nullptr, FirmaTestu().Instalacja().Ustawienia()));
 
     dialogi.odpowiedzi.push_back(Folder() + QStringLiteral("BAZY"));
     dialogi.odpowiedzi.push_back(eksport.path());
@@ -263,13 +263,13 @@ TEST_F(DrukPit, ExportOptionsWriteProgramIniOnlyOnChange)
         EXPECT_EQ(o->EdKatalog->text(), eksport.path() + u'/');
         o->BtnOK->click();
     });
-    EXPECT_TRUE(OpcjeEksportuPit(nullptr));
+    EXPECT_TRUE(OpcjeEksportuPit(nullptr, FirmaTestu().Instalacja().Ustawienia()));
     ASSERT_TRUE(QFile::exists(PlikProgramIni));
-    EXPECT_EQ(Ustawienia.WspolnyKatPit, eksport.path() + u'/');
-    Ustawienia = TustawieniaProgramu{};
-    UstawieniaIO(7, false);
-    EXPECT_EQ(Ustawienia.WspolnyKatPit, eksport.path() + u'/') << "read back from Program.ini";
-    Ustawienia = zapis;
+    EXPECT_EQ(FirmaTestu().Instalacja().Ustawienia().WspolnyKatPit, eksport.path() + u'/');
+    FirmaTestu().Instalacja().Ustawienia() = TustawieniaProgramu{};
+    UstawieniaIO(FirmaTestu().Instalacja().Ustawienia(), 7, false);
+    EXPECT_EQ(FirmaTestu().Instalacja().Ustawienia().WspolnyKatPit, eksport.path() + u'/') << "read back from Program.ini";
+    FirmaTestu().Instalacja().Ustawienia() = zapis;
     ZapomnijStanUstawien();
 }
 

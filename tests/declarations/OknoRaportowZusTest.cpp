@@ -41,7 +41,7 @@ protected:
     TwartosciFirmy zapisFirmy = FirmaTestu().Wartosci();
     QString zapisDzis = FirmaTestu().Instalacja().DataDokumentow();
     Tuzytkownik zapisUzytkownika = FirmaTestu().Uzytkownik();
-    TustawieniaProgramu zapisUstawien = Ustawienia;
+    TustawieniaProgramu zapisUstawien = FirmaTestu().Instalacja().Ustawienia();
     QTemporaryDir kat;
     std::unique_ptr<TModulPlace> mp;
     TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), FirmaTestu().Uzytkownik()};
@@ -54,7 +54,7 @@ protected:
         UstawFirmeKedu();
         WyczyscListyStaregoFormatu();
         ZapomnijStanUstawien();
-        Ustawienia.NumerSesjiDoZus = 4;
+        FirmaTestu().Instalacja().Ustawienia().NumerSesjiDoZus = 4;
 
         const int kowalski = Ubezpieczony(QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("44051401458"));
         const int nowak = Ubezpieczony(QStringLiteral("Nowak"), QStringLiteral("Anna"), QStringLiteral("85031201233"));
@@ -77,7 +77,7 @@ protected:
         FirmaTestu().Wartosci() = zapisFirmy;
         FirmaTestu().Instalacja().UstawDateDokumentow(zapisDzis);
         FirmaTestu().UstawUzytkownika(zapisUzytkownika);
-        Ustawienia = zapisUstawien;
+        FirmaTestu().Instalacja().Ustawienia() = zapisUstawien;
         ZapomnijStanUstawien();
         WyczyscListyStaregoFormatu();
         FirmaKedu::TearDown();
@@ -289,6 +289,6 @@ TEST_F(OknoRaportowZus, ScriptedAnswersCloseOrExportAndRefusalsWriteNothing)
     Uruchom(nullptr); // "OK" with no report chosen: refused, then closed
     EXPECT_TRUE(Pokazano(QStringLiteral("Nie wybrano żadnego raportu !")));
     EXPECT_EQ(Pliki(), QStringList{QStringLiteral("odpowiedzi.txt")});
-    EXPECT_EQ(Ustawienia.NumerSesjiDoZus, 4) << "a refused export uses up no session";
+    EXPECT_EQ(FirmaTestu().Instalacja().Ustawienia().NumerSesjiDoZus, 4) << "a refused export uses up no session";
     EXPECT_FALSE(mp->Place->KontrolkiWylaczone());
 }

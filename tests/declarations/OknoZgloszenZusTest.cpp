@@ -28,7 +28,7 @@ class OknoZgloszenZus : public FirmaKedu {
 protected:
     TwartosciFirmy zapisFirmy = FirmaTestu().Wartosci();
     QString zapisDzis = FirmaTestu().Instalacja().DataDokumentow();
-    TustawieniaProgramu zapisUstawien = Ustawienia;
+    TustawieniaProgramu zapisUstawien = FirmaTestu().Instalacja().Ustawienia();
     QTemporaryDir kat;
     TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), FirmaTestu().Uzytkownik()};
 
@@ -38,8 +38,8 @@ protected:
         UstawFirmeKedu();
         FirmaTestu().Wartosci().Z_EXPORT_KEDU = kat.path();
         ZapomnijStanUstawien();
-        Ustawienia.NumerSesjiDoZus = 4;
-        Ustawienia.NumerDokZUSZSWA = 0;
+        FirmaTestu().Instalacja().Ustawienia().NumerSesjiDoZus = 4;
+        FirmaTestu().Instalacja().Ustawienia().NumerDokZUSZSWA = 0;
         Ubezpieczony(QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("44051401458"));
         Ubezpieczony(QStringLiteral("Nowak"), QStringLiteral("Anna"), QStringLiteral("85031201233"));
         mk.ParametryOtwarciaKadr(3);
@@ -51,7 +51,7 @@ protected:
         HakZgloszeniaZus = nullptr;
         FirmaTestu().Wartosci() = zapisFirmy;
         FirmaTestu().Instalacja().UstawDateDokumentow(zapisDzis);
-        Ustawienia = zapisUstawien;
+        FirmaTestu().Instalacja().Ustawienia() = zapisUstawien;
         ZapomnijStanUstawien();
         FirmaKedu::TearDown();
     }
@@ -127,7 +127,7 @@ TEST_F(OknoZgloszenZus, TheHookOpensTheWindowAndZwuaAsksTheTerminationDataPerPer
     ASSERT_TRUE(bylo);
     EXPECT_EQ(siatki, 2);
     EXPECT_EQ(tytulSiatki, QStringLiteral("ZWUA - Kowalski Jan"));
-    EXPECT_EQ(Ustawienia.NumerSesjiDoZus, 5);
+    EXPECT_EQ(FirmaTestu().Instalacja().Ustawienia().NumerSesjiDoZus, 5);
     QFile f(kat.filePath(QStringLiteral("20240301FIRMA.xml")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray xml = f.readAll();

@@ -23,7 +23,7 @@ protected:
     TwartosciFirmy zapisFirmy = FirmaTestu().Wartosci();
     QString zapisDzis = FirmaTestu().Instalacja().DataDokumentow();
     Tuzytkownik zapisUzytkownika = FirmaTestu().Uzytkownik();
-    TustawieniaProgramu zapisUstawien = Ustawienia;
+    TustawieniaProgramu zapisUstawien = FirmaTestu().Instalacja().Ustawienia();
 
     void SetUp() override
     {
@@ -37,7 +37,7 @@ protected:
         FirmaTestu().Wartosci() = zapisFirmy;
         FirmaTestu().Instalacja().UstawDateDokumentow(zapisDzis);
         FirmaTestu().UstawUzytkownika(zapisUzytkownika);
-        Ustawienia = zapisUstawien;
+        FirmaTestu().Instalacja().Ustawienia() = zapisUstawien;
         ZapomnijStanUstawien();
         WyczyscListyStaregoFormatu();
         FirmaKedu::TearDown();
@@ -114,14 +114,14 @@ TEST_F(RaportyZusFirmy, ModulyZestawuDajaPlikZgodnyZeSchematem)
 TEST_F(RaportyZusFirmy, UslugiProgramu)
 {
     bool wstrzymany = false;
-    const TuslugiRaportowZus u = UslugiRaportowZusProgramu(&FirmaTestu().Uzytkownik(), [&](bool b) { wstrzymany = b; });
-    Ustawienia.NumerSesjiDoZus = 998;
+    const TuslugiRaportowZus u = UslugiRaportowZusProgramu(FirmaTestu().Instalacja().Ustawienia(), &FirmaTestu().Uzytkownik(), [&](bool b) { wstrzymany = b; });
+    FirmaTestu().Instalacja().Ustawienia().NumerSesjiDoZus = 998;
     EXPECT_EQ(u.NastepnyNumerSesjiZus(), 999);
     u.ZapiszNumerSesjiZus(999);
     EXPECT_EQ(u.NastepnyNumerSesjiZus(), 0); // three digits, then round again
-    Ustawienia.NumerSesjiDoZus = 0;
-    CzytajUstawienia();
-    EXPECT_EQ(Ustawienia.NumerSesjiDoZus, 999); // stored in the program settings
+    FirmaTestu().Instalacja().Ustawienia().NumerSesjiDoZus = 0;
+    CzytajUstawienia(FirmaTestu().Instalacja().Ustawienia());
+    EXPECT_EQ(FirmaTestu().Instalacja().Ustawienia().NumerSesjiDoZus, 999); // stored in the program settings
 
     u.ZestawWstrzymany(true);
     EXPECT_TRUE(wstrzymany);
@@ -137,5 +137,5 @@ TEST_F(RaportyZusFirmy, UslugiProgramu)
     EXPECT_TRUE(u.PrawoZmianyFirmy());
 
     // Without the board's user the services are refused before any export.
-    EXPECT_THROW(UslugiRaportowZusProgramu(nullptr, [](bool) {}), EMojeBledy);
+    EXPECT_THROW(UslugiRaportowZusProgramu(FirmaTestu().Instalacja().Ustawienia(), nullptr, [](bool) {}), EMojeBledy);
 }

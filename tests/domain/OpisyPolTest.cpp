@@ -274,3 +274,32 @@ TEST(OpisyPol, TekstyKolumnyDanychIUstawianie)
     p.DodajInt(0);
     EXPECT_TRUE(p.DajTresc(false, 0).isEmpty());
 }
+
+// The decimals chosen for the report hold for every number column of the run:
+// each value is rounded as it is added, and the sum and the average as shown.
+TEST(OpisyPol, DziesietneRaportuObowiazujaKazdaKolumneLiczbowa)
+{
+    const TkatalogSkladnikow bezTypow;
+    const struct {
+        int dziesietne;
+        bool srednia;
+        const char* tresc;
+    } przypadki[] = {
+        {2, false, "90,39"},   // 3 * 30.13
+        {0, false, "90"},      // 3 * 30
+        {3, false, "90,375"},  // 3 * 30.125
+        {1, true, "30,1"},     // (30.1 * 3) / 3
+        {0, true, "30"},
+    };
+    for (const auto& c : przypadki) {
+        TpolaDaOs w;
+        w.Inwokacja(bezTypow, {QStringLiteral("Stawka"), QStringLiteral("Kwota")}, true, c.srednia, c.dziesietne);
+        ZbiorTestowy ds;
+        ds.pola = {{"STAW", "Stawka", TrodzajPolaZbioru::Zmienne, 30.125},
+                   {"KW", "Kwota", TrodzajPolaZbioru::Zmienne, 30.125}};
+        for (int i = 0; i < 3; ++i)
+            w.DodajStand(&ds);
+        for (const TpoleDaOs& pole : w.aPola)
+            EXPECT_EQ(pole.DajTresc(c.srednia, 3), QString::fromUtf8(c.tresc)) << c.dziesietne << " " << c.srednia;
+    }
+}

@@ -599,10 +599,10 @@ public:
     void Pit11()
     {
         UrzadWSpisieTestu();
-        const TustawieniaProgramu zapis = Ustawienia;
+        const TustawieniaProgramu zapis = FirmaTestu().Instalacja().Ustawienia();
         const QString folder = wyniki.filePath(QStringLiteral("pit"));
-        Ustawienia.DowolneKatPit = false;
-        Ustawienia.WspolnyKatPit = folder;
+        FirmaTestu().Instalacja().Ustawienia().DowolneKatPit = false;
+        FirmaTestu().Instalacja().Ustawienia().WspolnyKatPit = folder;
         ASSERT_TRUE(QDir().mkpath(folder));
         ASSERT_GT(UtworzKatalogiFirmPit(folder), 0);
         Aktywuj(zestaw);
@@ -629,7 +629,7 @@ public:
                             static_cast<QDialog*>(w)->reject();
                         });
         Wybierz(zestaw, "AkcjaPit11");
-        Ustawienia = zapis;
+        FirmaTestu().Instalacja().Ustawienia() = zapis;
         EXPECT_TRUE(podsumowanie);
         EXPECT_TRUE(bezDanych.join(u'|').endsWith(QStringLiteral("dokumentu  = 0"))) << bezDanych.join(u'|').toStdString();
         QStringList pliki;

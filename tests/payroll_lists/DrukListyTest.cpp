@@ -32,7 +32,7 @@ protected:
     }
     void SetUp() override
     {
-        Ustawienia.FormaDrukuListy = 0;
+        ULserwis().UstawAktualnyUL(0);
         parametry.OpcjeWydrukuList[0].LewyMarg = 25;
         parametry.OpcjeWydrukuList[0].PiszDate = true;
         ZakresDruku = 1;
@@ -46,7 +46,7 @@ protected:
     void TearDown() override
     {
         ZamknijDrukarke();
-        Ustawienia.FormaDrukuListy = zapisUkladu;
+        ULserwis().UstawAktualnyUL(zapisUkladu);
         ZakresDruku = 1;
         PodsumowanieOsobno = true;
         NaglowekListy.clear();
@@ -57,7 +57,7 @@ protected:
 
     std::vector<TwierszL> Pasek(TtypUli t, const TrekordPlac& R)
     {
-        Ustawienia.FormaDrukuListy = t;
+        ULserwis().UstawAktualnyUL(t);
         TLisDrukuj run;
         run.Ustaw(TparamPlace{}, parametry, data);
         run.FrekPlac = R;
@@ -113,7 +113,7 @@ protected:
     TskryptDialogowPlikow dialogi;
     // The date the list is dated with.
     const QString data = QStringLiteral("31.03.2025");
-    int zapisUkladu = Ustawienia.FormaDrukuListy;
+    int zapisUkladu = ULserwis().nrAktualnyUL();
     // The calculation parameters of the list's firm, with the layouts' options.
     TparametryPlac parametry = DomyslneParametryPlac();
 };
@@ -448,7 +448,7 @@ TEST_F(DrukListy, AFixedHeightMeasuredOnAnImage)
 
 TEST_F(DrukListy, TheEconomicalLayoutPutsTheOddLineLeftAndTheStripLayoutPrintsLandscape)
 {
-    Ustawienia.FormaDrukuListy = tu_oszcze;
+    ULserwis().UstawAktualnyUL(tu_oszcze);
     parametry.OpcjeWydrukuList[1].LewyMarg = 20;
     TrekordPlac R = WyplataWzorcowa();
     R.PrzelewGP = 0; // thirteen lines: seven on the left
@@ -467,7 +467,7 @@ TEST_F(DrukListy, TheEconomicalLayoutPutsTheOddLineLeftAndTheStripLayoutPrintsLa
     EXPECT_GT(slowa["minus"].y, slowa["wypłaty"].y);
     EXPECT_LT(RozmiarStrony(pdf).width(), RozmiarStrony(pdf).height());
 
-    Ustawienia.FormaDrukuListy = tu_ubogi;
+    ULserwis().UstawAktualnyUL(tu_ubogi);
     const QString pasek = DrukujPdf(zrodlo, "pasek.pdf");
     EXPECT_GT(RozmiarStrony(pasek).width(), RozmiarStrony(pasek).height());
     const QString t = TekstPdf(pasek);
@@ -535,7 +535,7 @@ TEST_F(DrukListy, EachLayoutWritesItsBlocksIntoTheEditorAndACancelKeepsWhatWasWr
     DrukNaEkran = true;
     TytulPaska = QStringLiteral("premia");
     for (int t = 0; t < 3; ++t) {
-        Ustawienia.FormaDrukuListy = t;
+        ULserwis().UstawAktualnyUL(t);
         parametry.OpcjeWydrukuList[static_cast<size_t>(t)].UkladLis = QString(66, u'1');
         bool naEkran = false;
         DrukujListePlac(p, parametry, data, naEkran);
@@ -570,7 +570,7 @@ TEST_F(DrukListy, EachLayoutWritesItsBlocksIntoTheEditorAndACancelKeepsWhatWasWr
 
     // A cancel in the wait window after the first payment: the silent
     // abort, the editor finished with the first block in it.
-    Ustawienia.FormaDrukuListy = tu_glowny;
+    ULserwis().UstawAktualnyUL(tu_glowny);
     TDlgCzekaj czekaj(nullptr);
     p.FmaCzekaj = &czekaj;
     QTimer::singleShot(0, [&czekaj] { czekaj.Fanulowano = true; });

@@ -433,10 +433,10 @@ TEST_F(KontrolaWyplat, TheReferenceIsExportedOnlyAsANewPaymentOfAWritableScratch
     Zamknij(a);
 
     // A list that may not be written (its notice already switched off).
-    const bool zapisFlagi = Ustawienia.nie_ListaRonly;
-    Ustawienia.nie_ListaRonly = true;
+    const bool zapisFlagi = FirmaTestu().Instalacja().Ustawienia().nie_ListaRonly;
+    FirmaTestu().Instalacja().Ustawienia().nie_ListaRonly = true;
     a = Otworz(idRobocza, robocza, true);
-    Ustawienia.nie_ListaRonly = zapisFlagi;
+    FirmaTestu().Instalacja().Ustawienia().nie_ListaRonly = zapisFlagi;
     ASSERT_NE(a, nullptr);
     ASSERT_FALSE(a->AktualnieZapis);
     eksport();

@@ -229,9 +229,9 @@ TEST_F(PlanszaListy, WithoutTheWriteRightNoWriteActionIsVisibleAndNothingCanBeEd
     Tuzytkownik czytelnik;
     czytelnik.uuKad = czytelnik.uuPla = 1;
     FirmaTestu().UstawUzytkownika(czytelnik);
-    const bool zapisFlagi = Ustawienia.nie_ListaRonly;
+    const bool zapisFlagi = FirmaTestu().Instalacja().Ustawienia().nie_ListaRonly;
     for (const bool chroniona : {false, true}) {
-        Ustawienia.nie_ListaRonly = false;
+        FirmaTestu().Instalacja().Ustawienia().nie_ListaRonly = false;
         Skrypt().Wyczysc();
         // A protected list shows its notice first; the right is tested after it.
         size_t przedNotka = 99;
@@ -265,7 +265,7 @@ TEST_F(PlanszaListy, WithoutTheWriteRightNoWriteActionIsVisibleAndNothingCanBeEd
         EXPECT_FALSE(p->WlaczEdycje());
         Zamknij(p);
     }
-    Ustawienia.nie_ListaRonly = zapisFlagi;
+    FirmaTestu().Instalacja().Ustawienia().nie_ListaRonly = zapisFlagi;
 }
 
 TEST_F(PlanszaListy, TheManualEntryBoxesUnlockTheirFieldsAfterEveryRefresh)

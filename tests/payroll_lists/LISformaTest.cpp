@@ -214,8 +214,8 @@ TEST_F(PlanszaListy, AProtectedListSaysSoUntilToldNotToAndOpensReadOnly)
     const int idListy = Lista(nazwa, 2025 * 12 + 3);
     Wyplata(idListy, Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan")), 4000);
     ZainstalujList();
-    const bool zapisFlagi = Ustawienia.nie_ListaRonly;
-    Ustawienia.nie_ListaRonly = false;
+    const bool zapisFlagi = FirmaTestu().Instalacja().Ustawienia().nie_ListaRonly;
+    FirmaTestu().Instalacja().Ustawienia().nie_ListaRonly = false;
     TmetkaMatki m;
     m.TypPlanszy = tpPlacowa;
     m.IDpozycji = idListy;
@@ -242,7 +242,7 @@ TEST_F(PlanszaListy, AProtectedListSaysSoUntilToldNotToAndOpensReadOnly)
             EXPECT_TRUE(tekst.contains(QStringLiteral("Lista została zabezpieczona przed zapisem przez użytkownika")))
                 << tekst.toStdString();
         }
-        EXPECT_TRUE(Ustawienia.nie_ListaRonly);
+        EXPECT_TRUE(FirmaTestu().Instalacja().Ustawienia().nie_ListaRonly);
         EXPECT_FALSE(p->ZapisDozwolony);
         EXPECT_FALSE(p->WlaczEdycje());
         EXPECT_TRUE(p->close());
@@ -252,7 +252,7 @@ TEST_F(PlanszaListy, AProtectedListSaysSoUntilToldNotToAndOpensReadOnly)
     QFile ini(PlikProgramIni);
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(ini.readAll()).contains(QStringLiteral("nie_ListaRonly=1")));
-    Ustawienia.nie_ListaRonly = zapisFlagi;
+    FirmaTestu().Instalacja().Ustawienia().nie_ListaRonly = zapisFlagi;
 }
 
 TEST_F(PlanszaListy, TheMainWindowOpensAListOnceThroughTheInstalledBoard)

@@ -38,7 +38,7 @@ protected:
     static void SetUpTestSuite() { UtworzULserwis(); }
     void SetUp() override
     {
-        Ustawienia.FormaDrukuListy = 0;
+        FirmaTestu().Instalacja().Ustawienia().FormaDrukuListy = 0;
         OstatniaListaDruku.clear();
         NaglowekListy.clear();
         TytulPaska.clear();
@@ -46,7 +46,7 @@ protected:
     }
     void TearDown() override
     {
-        Ustawienia.FormaDrukuListy = zapisUkladu;
+        FirmaTestu().Instalacja().Ustawienia().FormaDrukuListy = zapisUkladu;
         UstawieniaDrukarki() = zapisDrukarki;
         OstatniaListaDruku.clear();
         NaglowekListy.clear();
@@ -57,7 +57,7 @@ protected:
         PodsumowanieOsobno = true;
         TekstStempla.clear();
     }
-    int zapisUkladu = Ustawienia.FormaDrukuListy;
+    int zapisUkladu = FirmaTestu().Instalacja().Ustawienia().FormaDrukuListy;
     // The document date the dialog is handed.
     QString data = QStringLiteral("31.03.2025");
     TustawieniaDrukarki zapisDrukarki = UstawieniaDrukarki();
@@ -82,12 +82,12 @@ TEST_F(OpcjeDruku, TheFirstShowingGivesDefaultMarginsAndCancelStoresNothing)
         f->BtnAnuluj->click();
     });
     EXPECT_FALSE(PokazOpcjeDrukuListy(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Uzytkownik(),
-                                      QStringLiteral("Płace 03/2025"), data));
+                 FirmaTestu().Instalacja().Ustawienia(), QStringLiteral("Płace 03/2025"), data));
     EXPECT_EQ(glowny, 25);
     EXPECT_EQ(pasek, 5);
     EXPECT_TRUE(poziomo) << "the strip layout turns the paper";
     EXPECT_EQ(P.OpcjeWydrukuList[1].LewyMarg, 20);
-    EXPECT_EQ(Ustawienia.FormaDrukuListy, 0);
+    EXPECT_EQ(FirmaTestu().Instalacja().Ustawienia().FormaDrukuListy, 0);
     EXPECT_EQ(ZakresDruku, 1);
     EXPECT_TRUE(NaglowekListy.isEmpty());
     EXPECT_TRUE(OstatniaListaDruku.isEmpty());
@@ -97,7 +97,7 @@ TEST_F(OpcjeDruku, TheSameListOffersTheTypedHeaderAndTitleAnotherListItsName)
 {
     {
         TLisDruFor f(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Uzytkownik(),
-                     QStringLiteral("Płace 03/2025"));
+                 FirmaTestu().Instalacja().Ustawienia(), QStringLiteral("Płace 03/2025"));
         f.FdataDokumentu = data;
         f.Laduj();
         EXPECT_EQ(f.EdyNaglowek->text(), QStringLiteral("Lista:  \"Płace 03/2025\""));
@@ -116,12 +116,13 @@ TEST_F(OpcjeDruku, TheSameListOffersTheTypedHeaderAndTitleAnotherListItsName)
     EXPECT_TRUE(DrukNaEkran);
     EXPECT_EQ(OstatniaListaDruku, QStringLiteral("Płace 03/2025"));
     TLisDruFor g(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Uzytkownik(),
-                 QStringLiteral("Płace 03/2025"));
+                 FirmaTestu().Instalacja().Ustawienia(), QStringLiteral("Płace 03/2025"));
     g.Laduj();
     EXPECT_EQ(g.EdyNaglowek->text(), QStringLiteral("Płace marzec"));
     EXPECT_EQ(g.EdyTytPaska->text(), QStringLiteral("premia"));
     EXPECT_TRUE(g.rbZakres2->isChecked());
-    TLisDruFor h(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Uzytkownik(), QStringLiteral("Umowy"));
+    TLisDruFor h(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Uzytkownik(),
+                 FirmaTestu().Instalacja().Ustawienia(), QStringLiteral("Umowy"));
     h.Laduj();
     EXPECT_EQ(h.EdyNaglowek->text(), QStringLiteral("Lista:  \"Umowy\""));
     EXPECT_TRUE(h.EdyTytPaska->text().isEmpty());
@@ -130,7 +131,8 @@ TEST_F(OpcjeDruku, TheSameListOffersTheTypedHeaderAndTitleAnotherListItsName)
 TEST_F(OpcjeDruku, TheProposedHeaderNamesTheFirmAndTheMonthOfTheList)
 {
     TLisDruFor f(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Uzytkownik(),
-                 TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Płace")), QStringLiteral(" Piekarnia Bąk "));
+                 FirmaTestu().Instalacja().Ustawienia(), TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Płace")),
+                 QStringLiteral(" Piekarnia Bąk "));
     f.Laduj();
     EXPECT_EQ(f.EdyNaglowek->text(), QStringLiteral("Piekarnia Bąk  –  Marzec 2026  –  Lista:  \"%1\"")
                                          .arg(TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Płace"))));
@@ -141,7 +143,8 @@ TEST_F(OpcjeDruku, TheEconomicalLayoutFixesTheSmallerFontAndStoresItsOwnSettings
     P.OpcjeWydrukuList[0].NumFontu = 0;
     P.OpcjeWydrukuList[1].Wysokosc = 90;
     P.OpcjeWydrukuList[1].StalyPas = true;
-    TLisDruFor f(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Uzytkownik(), QStringLiteral("Płace"));
+    TLisDruFor f(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Uzytkownik(),
+                 FirmaTestu().Instalacja().Ustawienia(), QStringLiteral("Płace"));
     f.Laduj();
     EXPECT_TRUE(f.RadioFont->isEnabled());
     EXPECT_EQ(f.RadioFontGrupa.DajWybrany(), 0);
@@ -152,7 +155,7 @@ TEST_F(OpcjeDruku, TheEconomicalLayoutFixesTheSmallerFontAndStoresItsOwnSettings
     EXPECT_TRUE(f.cbStalyPas->isChecked());
     f.EdyLewyMarg->setValue(18);
     f.Zapamietaj();
-    EXPECT_EQ(Ustawienia.FormaDrukuListy, 1);
+    EXPECT_EQ(FirmaTestu().Instalacja().Ustawienia().FormaDrukuListy, 1);
     EXPECT_EQ(P.OpcjeWydrukuList[1].NumFontu, 2);
     EXPECT_EQ(P.OpcjeWydrukuList[1].LewyMarg, 18);
     EXPECT_EQ(P.OpcjeWydrukuList[0].NumFontu, 0) << "the main layout keeps its own";
@@ -168,7 +171,8 @@ TEST_F(OpcjeDruku, ALandscapeSetUpForTheMainLayoutIsTurnedBackWithAMessage)
         poziomo = true;
         return true;
     };
-    TLisDruFor f(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Uzytkownik(), QStringLiteral("Płace"));
+    TLisDruFor f(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Uzytkownik(),
+                 FirmaTestu().Instalacja().Ustawienia(), QStringLiteral("Płace"));
     f.Laduj();
     Skrypt().Wyczysc();
     f.BtnDrkUst->click();
@@ -201,11 +205,11 @@ protected:
         delete ModulBazy;
         modul = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
         OtworzBazeTechnWProgramie();
-        Ustawienia.FormaDrukuListy = 0;
+        FirmaTestu().Instalacja().Ustawienia().FormaDrukuListy = 0;
     }
     void TearDown() override
     {
-        Ustawienia.FormaDrukuListy = 0;
+        FirmaTestu().Instalacja().Ustawienia().FormaDrukuListy = 0;
         OstatniaListaDruku.clear();
         NaglowekListy.clear();
         TekstStempla.clear();
@@ -233,7 +237,7 @@ TEST_F(OpcjeDrukuZapis, OkStoresTheChoicesAndSavesTheLayoutWithItsSettings)
         f->BtnDrukuj->click();
     });
     ASSERT_TRUE(PokazOpcjeDrukuListy(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Uzytkownik(),
-                                     QStringLiteral("Płace 03/2025"), data));
+                 FirmaTestu().Instalacja().Ustawienia(), QStringLiteral("Płace 03/2025"), data));
     EXPECT_EQ(stemple, (QStringList{"Nie umieszczaj stempla pod listą płac", "Stempel pod listą płac"}));
     EXPECT_FALSE(DrukNaEkran);
     EXPECT_EQ(ZakresDruku, 3);
@@ -242,10 +246,10 @@ TEST_F(OpcjeDrukuZapis, OkStoresTheChoicesAndSavesTheLayoutWithItsSettings)
 
     // Saved: the layout in "Program.ini", its settings with the parameters.
     const int nstempla = P.OpcjeWydrukuList[1].Nstempla;
-    Ustawienia.FormaDrukuListy = 0;
+    FirmaTestu().Instalacja().Ustawienia().FormaDrukuListy = 0;
     P.OpcjeWydrukuList[1] = TopcjeWydrukuListy{};
-    UstawieniaIO(5, false);
-    EXPECT_EQ(Ustawienia.FormaDrukuListy, 1);
+    UstawieniaIO(FirmaTestu().Instalacja().Ustawienia(), 5, false);
+    EXPECT_EQ(FirmaTestu().Instalacja().Ustawienia().FormaDrukuListy, 1);
     ParametryIO(P, FirmaTestu().Instalacja().Odsetki(), 128, false);
     EXPECT_EQ(P.OpcjeWydrukuList[1].LewyMarg, 17);
     EXPECT_EQ(P.OpcjeWydrukuList[1].NumFontu, 2);
@@ -307,7 +311,7 @@ TEST_F(OpcjeDrukuZapis, TheDocumentDateComesInAndTheChosenOneGoesBack)
         f->BtnAnuluj->click();
     });
     EXPECT_FALSE(PokazOpcjeDrukuListy(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Uzytkownik(),
-                                      QStringLiteral("Płace 03/2025"), data));
+                 FirmaTestu().Instalacja().Ustawienia(), QStringLiteral("Płace 03/2025"), data));
     EXPECT_EQ(pokazana, QStringLiteral("31.03.2025"));
     EXPECT_EQ(kalendarz.otrzymany, QStringLiteral("31.03.2025"));
     EXPECT_EQ(data, QStringLiteral("02.04.2025"));
@@ -321,7 +325,7 @@ TEST_F(OpcjeDrukuZapis, TheDocumentDateComesInAndTheChosenOneGoesBack)
         f->BtnEkran->click();
     });
     EXPECT_TRUE(PokazOpcjeDrukuListy(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Uzytkownik(),
-                                     QStringLiteral("Płace 03/2025"), data));
+                 FirmaTestu().Instalacja().Ustawienia(), QStringLiteral("Płace 03/2025"), data));
     EXPECT_EQ(pokazana, QStringLiteral("02.04.2025"));
     EXPECT_EQ(data, QStringLiteral("07.04.2025"));
 }

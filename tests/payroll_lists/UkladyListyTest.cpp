@@ -3,7 +3,6 @@
 #include "payroll_lists/UkladyListy.h"
 
 #include "domain/ParametryPlac.h"
-#include "shell/Ustawienia.h"
 #include "ZestawTestowy.h"
 
 #include <QListWidget>
@@ -13,10 +12,10 @@ namespace {
 class OpcjeUkladow : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { UtworzULserwis(); }
-    int zapisUkladu = Ustawienia.FormaDrukuListy;
+    int zapisUkladu = ULserwis().nrAktualnyUL();
     void TearDown() override
     {
-        Ustawienia.FormaDrukuListy = zapisUkladu;
+        ULserwis().UstawAktualnyUL(zapisUkladu);
         for (int t = 0; t < 3; ++t)
             ULserwis().LadujStanyOpcji(static_cast<TtypUli>(t), QString());
     }
@@ -84,14 +83,14 @@ TEST_F(OpcjeUkladow, StatesAreNormalisedAndAWrongLengthGivesTheDefaults)
     // The report is never printed in the strip layout.
     S.LadujStanyOpcji(tu_ubogi, QString(66, u'1'));
     S.LadujStanyOpcji(tu_glowny, QString(66, u'1'));
-    Ustawienia.FormaDrukuListy = tu_ubogi;
+    ULserwis().UstawAktualnyUL(tu_ubogi);
     EXPECT_FALSE(S.OPC(ul_RaportZUS));
     EXPECT_TRUE(S.OPC(ul_sortSk));
     EXPECT_TRUE(S.OPC(ul_ZAZNACZ));
     EXPECT_FALSE(S.OPC(ul_TYTUL));
-    Ustawienia.FormaDrukuListy = tu_glowny;
+    ULserwis().UstawAktualnyUL(tu_glowny);
     EXPECT_TRUE(S.OPC(ul_RaportZUS));
-    Ustawienia.FormaDrukuListy = 7; // counts as the main layout
+    ULserwis().UstawAktualnyUL(7); // counts as the main layout
     EXPECT_EQ(S.AktualnyUL(), tu_glowny);
     EXPECT_TRUE(S.OPC(ul_RaportZUS));
 
@@ -155,7 +154,7 @@ TEST_F(OpcjeUkladow, TheLineModelFillsItsTextsAndFollowsTheOptions)
     EXPECT_EQ(w.sparam, QStringLiteral("50%"));
     EXPECT_EQ(w.skwota, QStringLiteral("0,00"));
 
-    Ustawienia.FormaDrukuListy = tu_glowny;
+    ULserwis().UstawAktualnyUL(tu_glowny);
     ULserwis().LadujStanyOpcji(tu_glowny, QString());
     TwierszeLi L;
     L.Podkreslenie(ul_skladn__, true); // nothing to underline yet

@@ -333,15 +333,15 @@ TEST_F(AkcjeZestawu, ThePitLogEndsInTheSetsEditor)
 // written for her.
 TEST_F(AkcjeZestawu, Pit11RunsFromTheSetsMenuIntoFiles)
 {
-    const TopcjePit11 opcje = OpcjePit11;
-    const TustawieniaProgramu ustawienia = Ustawienia;
+    const TopcjePit11 opcje = FirmaTestu().Instalacja().Wybory().OpcjePit11;
+    const TustawieniaProgramu ustawienia = FirmaTestu().Instalacja().Ustawienia();
     auto przywroc = qScopeGuard([&] {
-        OpcjePit11 = opcje;
-        Ustawienia = ustawienia;
+        FirmaTestu().Instalacja().Wybory().OpcjePit11 = opcje;
+        FirmaTestu().Instalacja().Ustawienia() = ustawienia;
     });
     QTemporaryDir tmp;
-    Ustawienia.DowolneKatPit = false;
-    Ustawienia.WspolnyKatPit.clear();
+    FirmaTestu().Instalacja().Ustawienia().DowolneKatPit = false;
+    FirmaTestu().Instalacja().Ustawienia().WspolnyKatPit.clear();
     FirmaTestu().Wartosci().U_EXPORT_PIT = tmp.path();
     const auto zapisSpisow = HakSpisowKadr;
     auto przywrocSpisy = qScopeGuard([&] { HakSpisowKadr = zapisSpisow; });
@@ -444,6 +444,13 @@ TEST_F(AkcjeZestawu, Pit11RunsFromTheSetsMenuIntoFiles)
     }
     przychody.sort();
     EXPECT_EQ(przychody, (QStringList{QStringLiteral("<P_29>4000.00"), QStringLiteral("<P_29>5000.00")}));
+    // The choices stay with the firm's installation for the next window of the session.
+    const TopcjePit11& zapamietane = FirmaTestu().Instalacja().Wybory().OpcjePit11;
+    EXPECT_EQ(zapamietane.Zakres, 1);
+    EXPECT_EQ(zapamietane.Eksport, 2);
+    EXPECT_FALSE(zapamietane.EdycjaTak);
+    EXPECT_FALSE(zapamietane.RaportWypl);
+    EXPECT_TRUE(zapamietane.DatyList);
 }
 
 // The run's files take their names only when all are on disk: a file that
@@ -451,16 +458,16 @@ TEST_F(AkcjeZestawu, Pit11RunsFromTheSetsMenuIntoFiles)
 // temporary one; the clerk reads why, and no export is reported.
 TEST_F(AkcjeZestawu, Pit11RunThatCannotNameAFileLeavesNone)
 {
-    const TopcjePit11 opcje = OpcjePit11;
-    const TustawieniaProgramu ustawienia = Ustawienia;
+    const TopcjePit11 opcje = FirmaTestu().Instalacja().Wybory().OpcjePit11;
+    const TustawieniaProgramu ustawienia = FirmaTestu().Instalacja().Ustawienia();
     auto przywroc = qScopeGuard([&] {
-        OpcjePit11 = opcje;
-        Ustawienia = ustawienia;
+        FirmaTestu().Instalacja().Wybory().OpcjePit11 = opcje;
+        FirmaTestu().Instalacja().Ustawienia() = ustawienia;
         HakPrzedNadaniemNazwy = nullptr;
     });
     QTemporaryDir tmp;
-    Ustawienia.DowolneKatPit = false;
-    Ustawienia.WspolnyKatPit.clear();
+    FirmaTestu().Instalacja().Ustawienia().DowolneKatPit = false;
+    FirmaTestu().Instalacja().Ustawienia().WspolnyKatPit.clear();
     FirmaTestu().Wartosci().U_EXPORT_PIT = tmp.path();
     const auto zapisSpisow = HakSpisowKadr;
     auto przywrocSpisy = qScopeGuard([&] { HakSpisowKadr = zapisSpisow; });
@@ -525,8 +532,8 @@ TEST_F(AkcjeZestawu, Pit11RunThatCannotNameAFileLeavesNone)
 TEST_F(AkcjeZestawu, Pit11PrintsThePersonsPagesWithPauses)
 {
     ASSERT_TRUE(JestPdftotext()) << "pdftotext (poppler-utils) is required";
-    const TopcjePit11 opcje = OpcjePit11;
-    auto przywroc = qScopeGuard([&] { OpcjePit11 = opcje; });
+    const TopcjePit11 opcje = FirmaTestu().Instalacja().Wybory().OpcjePit11;
+    auto przywroc = qScopeGuard([&] { FirmaTestu().Instalacja().Wybory().OpcjePit11 = opcje; });
     const QString nazwa = TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Płace"));
     TrekordPlac R;
     R.Czysc();

@@ -44,7 +44,7 @@ TwierszPit Wiersz(double dochod, double podatek)
 class Ift1r : public FirmaZestawow {
 protected:
     std::unique_ptr<TCentrala> centrala;
-    TustawieniaProgramu zapisUstawien = Ustawienia;
+    TustawieniaProgramu zapisUstawien = FirmaTestu().Instalacja().Ustawienia();
     QTemporaryDir katalog;
     int osoba = 0;
     QStringList lista; // the persons listed with different rates
@@ -54,8 +54,8 @@ protected:
         FirmaZestawow::SetUp();
         ZainstalujRaportow();
         centrala = std::make_unique<TCentrala>(nullptr, &FirmaTestu());
-        Ustawienia.DowolneKatPit = false;
-        Ustawienia.WspolnyKatPit = katalog.path();
+        FirmaTestu().Instalacja().Ustawienia().DowolneKatPit = false;
+        FirmaTestu().Instalacja().Ustawienia().WspolnyKatPit = katalog.path();
         QDir().mkpath(Folder());
         osoba = Osoba(QStringLiteral("Smith"), QStringLiteral("John"));
         FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET Xznk1 = '1', Kraj = 'Niemcy', Miasto = 'Berlin' "
@@ -65,10 +65,10 @@ protected:
     void TearDown() override
     {
         centrala.reset();
-        Ustawienia = zapisUstawien;
+        FirmaTestu().Instalacja().Ustawienia() = zapisUstawien;
         FirmaZestawow::TearDown();
     }
-    static QString Folder() { return KatalogPit(FirmaTestu().Wartosci(), true, FirmaTestu().Plik()); }
+    static QString Folder() { return KatalogPit(FirmaTestu().Instalacja().Ustawienia(), FirmaTestu().Wartosci(), true, FirmaTestu().Plik()); }
     static QByteArray Plik()
     {
         const QStringList p = QDir(Folder()).entryList({QStringLiteral("*.xml")}, QDir::Files);

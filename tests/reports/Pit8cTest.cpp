@@ -34,7 +34,7 @@ void ObrazPit8c(QWidget* w, const char* plik)
 class Pit8c : public FirmaZestawow {
 protected:
     std::unique_ptr<TCentrala> centrala;
-    TustawieniaProgramu zapisUstawien = Ustawienia;
+    TustawieniaProgramu zapisUstawien = FirmaTestu().Instalacja().Ustawienia();
     QTemporaryDir katalog;
     int lista = 0;
     QString nazwa;
@@ -46,17 +46,17 @@ protected:
         centrala = std::make_unique<TCentrala>(nullptr, &FirmaTestu());
         nazwa = TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Płace"));
         lista = Lista(nazwa, 2026 * 12 + 3);
-        Ustawienia.DowolneKatPit = false;
-        Ustawienia.WspolnyKatPit = katalog.path();
+        FirmaTestu().Instalacja().Ustawienia().DowolneKatPit = false;
+        FirmaTestu().Instalacja().Ustawienia().WspolnyKatPit = katalog.path();
         QDir().mkpath(Folder());
     }
     void TearDown() override
     {
         centrala.reset();
-        Ustawienia = zapisUstawien;
+        FirmaTestu().Instalacja().Ustawienia() = zapisUstawien;
         FirmaZestawow::TearDown();
     }
-    static QString Folder() { return KatalogPit(FirmaTestu().Wartosci(), true, FirmaTestu().Plik()); }
+    static QString Folder() { return KatalogPit(FirmaTestu().Instalacja().Ustawienia(), FirmaTestu().Wartosci(), true, FirmaTestu().Plik()); }
     static int Pliki() { return int(QDir(Folder()).entryList({QStringLiteral("*.xml")}, QDir::Files).size()); }
     // Three persons in name order; Bąk is marked as no employee.
     void Osoby()

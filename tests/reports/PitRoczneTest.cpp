@@ -44,7 +44,7 @@ protected:
     std::unique_ptr<TCentrala> centrala;
     QTemporaryDir kat;
     TopcjePitRoczne zapisOpcji = OpcjePit4r();
-    bool zapisDowolne = Ustawienia.DowolneKatPit;
+    bool zapisDowolne = FirmaTestu().Instalacja().Ustawienia().DowolneKatPit;
     int miesiacZwolniony = 0; // a month whose pay is exempt income only
 
     void SetUp() override
@@ -59,7 +59,7 @@ protected:
         f.U_SYMBOL = QStringLiteral("1435");
         UrzadWSpisieTestu();
         f.U_EXPORT_PIT = kat.path();
-        Ustawienia.DowolneKatPit = true;
+        FirmaTestu().Instalacja().Ustawienia().DowolneKatPit = true;
         centrala = std::make_unique<TCentrala>(nullptr, &FirmaTestu());
         const int osoba = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
         for (int m = 1; m <= 12; ++m) {
@@ -70,7 +70,7 @@ protected:
     void TearDown() override
     {
         OpcjePit4r() = zapisOpcji;
-        Ustawienia.DowolneKatPit = zapisDowolne;
+        FirmaTestu().Instalacja().Ustawienia().DowolneKatPit = zapisDowolne;
         centrala.reset();
         FirmaZestawow::TearDown();
     }

@@ -355,7 +355,7 @@ namespace {
 class EksportFK : public RaportyZestawu {
 protected:
     TopisySkladnikow opisy = FirmaTestu().Skladniki().Opisy;
-    TustawieniaProgramu ustawienia = Ustawienia;
+    TustawieniaProgramu ustawienia = FirmaTestu().Instalacja().Ustawienia();
     QTemporaryDir katalog;
     void SetUp() override
     {
@@ -376,12 +376,12 @@ protected:
         mac.SKkodZus = 337;
         mac.SKdoBrutta() = true;
         FirmaTestu().Skladniki().Opisy = {ab, male, mac};
-        Ustawienia = TustawieniaProgramu{};
+        FirmaTestu().Instalacja().Ustawienia() = TustawieniaProgramu{};
     }
     void TearDown() override
     {
         FirmaTestu().Skladniki().Opisy = opisy;
-        Ustawienia = ustawienia;
+        FirmaTestu().Instalacja().Ustawienia() = ustawienia;
         RaportyZestawu::TearDown();
     }
     // Kowalski's 5 000,00 with 50,00 under "ab" and 500,00 of benefit 337; 1 000,00 on a second list.
@@ -423,7 +423,7 @@ protected:
         p.WykonajAkcje(QStringLiteral("AkcjaExportFK"));
         EXPECT_TRUE(byl);
         const QString plik =
-            katalog.filePath(Ustawienia.WydajTekst ? QStringLiteral("Eksport.txt") : QStringLiteral("Eksport.csv"));
+            katalog.filePath(FirmaTestu().Instalacja().Ustawienia().WydajTekst ? QStringLiteral("Eksport.txt") : QStringLiteral("Eksport.csv"));
         EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Wykonano eksport pliku:")) &&
                     Skrypt().OstatniTekst().contains(plik))
             << Skrypt().OstatniTekst().toStdString();
@@ -487,7 +487,7 @@ TEST_F(EksportFK, ListRowsComeFirstThenPaymentRowsInPersonOrder)
                                        "500,00;50,00;5450,00;5500,00;4314,50;250,00;4064,50;4065,00;487,80;300,00;"
                                        "187,80;388,31;187,80;;188,00;4188,19;;4188,19;50,00"));
     EXPECT_TRUE(w[4].isEmpty());
-    EXPECT_EQ(Ustawienia.SymboleSkl, QStringLiteral("AB;"));
+    EXPECT_EQ(FirmaTestu().Instalacja().Ustawienia().SymboleSkl, QStringLiteral("AB;"));
 }
 
 TEST_F(EksportFK, PersonRowsWithTitlesAsTextAndTheOptionsKeptInProgramIni)
@@ -514,14 +514,14 @@ TEST_F(EksportFK, PersonRowsWithTitlesAsTextAndTheOptionsKeptInProgramIni)
     EXPECT_TRUE(w[1].contains(QStringLiteral(";\"188,00\";\"4990,64\";"))) << w[1].toStdString();
 
     // The options went to "Program.ini" before the file was built.
-    Ustawienia = TustawieniaProgramu{};
-    UstawieniaIO(4, false);
-    EXPECT_TRUE(Ustawienia.SumujOsoby);
-    EXPECT_TRUE(Ustawienia.WydajTekst);
-    EXPECT_TRUE(Ustawienia.W1Tytulowy);
-    EXPECT_FALSE(Ustawienia.SumListTak);
-    EXPECT_EQ(Ustawienia.PlikBezExt, QStringLiteral("Eksport"));
-    EXPECT_EQ(Ustawienia.KatalogCel, katalog.path());
+    FirmaTestu().Instalacja().Ustawienia() = TustawieniaProgramu{};
+    UstawieniaIO(FirmaTestu().Instalacja().Ustawienia(), 4, false);
+    EXPECT_TRUE(FirmaTestu().Instalacja().Ustawienia().SumujOsoby);
+    EXPECT_TRUE(FirmaTestu().Instalacja().Ustawienia().WydajTekst);
+    EXPECT_TRUE(FirmaTestu().Instalacja().Ustawienia().W1Tytulowy);
+    EXPECT_FALSE(FirmaTestu().Instalacja().Ustawienia().SumListTak);
+    EXPECT_EQ(FirmaTestu().Instalacja().Ustawienia().PlikBezExt, QStringLiteral("Eksport"));
+    EXPECT_EQ(FirmaTestu().Instalacja().Ustawienia().KatalogCel, katalog.path());
 }
 
 TEST_F(EksportFK, CostsAndReliefOfAFullyExemptYoungPersonAreNotCountedAsUsed)
@@ -593,7 +593,7 @@ TEST_F(EksportFK, AFolderTypedIntoTheBoxIsTheOneWrittenTo)
     p->WykonajAkcje(QStringLiteral("AkcjaExportFK"));
     EXPECT_EQ(QDir(katalog.path()).entryList({QStringLiteral("Wpisany.*")}, QDir::Files).size(), 1)
         << Skrypt().OstatniTekst().toStdString();
-    EXPECT_EQ(Ustawienia.KatalogCel, katalog.path());
+    EXPECT_EQ(FirmaTestu().Instalacja().Ustawienia().KatalogCel, katalog.path());
 }
 
 TEST_F(EksportFK, TheDialogRefusesAMissingFolderAndTheProgramFolder)
@@ -625,7 +625,7 @@ TEST_F(EksportFK, TheDialogRefusesAMissingFolderAndTheProgramFolder)
     EXPECT_NE(komunikaty[1], komunikaty[0]);
     EXPECT_TRUE(komunikaty[2].contains(QStringLiteral("Nie wpisano nazwy pliku"))) << komunikaty[2].toStdString();
     EXPECT_TRUE(QDir(katalog.path()).isEmpty()) << "no file";
-    EXPECT_TRUE(Ustawienia.SymboleSkl.isEmpty()) << "no settings stored on cancel";
+    EXPECT_TRUE(FirmaTestu().Instalacja().Ustawienia().SymboleSkl.isEmpty()) << "no settings stored on cancel";
 }
 
 TEST_F(RaportyZestawu, TemplateDocumentsOverTheSetGoOnePerPaymentOrPerPersonIntoTheEditor)

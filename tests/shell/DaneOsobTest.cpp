@@ -27,7 +27,6 @@ namespace {
 class DaneOsobTest : public FirmaPlansz {
 protected:
     std::unique_ptr<TModulBazy> modul;
-    int dziesietne = DziesietneDaOs;
 
     void SetUp() override
     {
@@ -39,7 +38,6 @@ protected:
     }
     void TearDown() override
     {
-        DziesietneDaOs = dziesietne;
         FirmaPlansz::TearDown();
         modul.reset();
     }
@@ -80,7 +78,7 @@ TEST_F(DaneOsobTest, TheNameRowsStayTickedAndTheSumBoxesFollowTheBoard)
 {
     auto* kadry = Kadry();
     TklzDaneOsob* d = DialogDaneOsob(*kadry);
-    EXPECT_EQ(DziesietneDaOs, 2);
+    EXPECT_EQ(d->Dziesietne, 2);
     EXPECT_EQ(Zaznaczone(d), QStringList({QStringLiteral("Nazwisko"), QStringLiteral("Imię")}));
     d->cbWszystkie->setChecked(true);
     EXPECT_GT(Zaznaczone(d).size(), 10);

@@ -92,12 +92,12 @@ TEST_F(FirmaStartTest, ClosingTheFirmClosesItsConnectionBeforeTheChoice)
 TEST_F(FirmaStartTest, ATickedResolutionBoxIsWrittenToTheFile)
 {
     // The offscreen screen is 800 x 600: too small, so a question.
-    CzytajUstawienia();
+    CzytajUstawienia(FirmaTestu().Instalacja().Ustawienia());
     Odpowiedzi("OK nie_pokazuj\n");
-    EXPECT_TRUE(BadajRozdzielczosc(nullptr));
+    EXPECT_TRUE(BadajRozdzielczosc(nullptr, FirmaTestu().Instalacja().Ustawienia()));
     EXPECT_TRUE(Czytaj(PlikProgramIni).contains("nie_res800x600=1"));
     Odpowiedzi("Anuluj\n");
-    EXPECT_TRUE(BadajRozdzielczosc(nullptr)); // ticked: asked no more
+    EXPECT_TRUE(BadajRozdzielczosc(nullptr, FirmaTestu().Instalacja().Ustawienia())); // ticked: asked no more
 }
 
 TEST_F(FirmaStartTest, NoUsersLogsInTheAdministratorWithoutADialog)
@@ -150,8 +150,8 @@ TEST_F(FirmaStartTest, TheStartNamesContactBooksFromTheirStoredTitles)
     EXPECT_EQ(c.Akcja("ACkontakty5")->text(), QStringLiteral("Dostawcy"));
     EXPECT_EQ(c.Akcja("ACkontakty4")->text(), QStringLiteral("&Kontakty 4"));
     EXPECT_EQ(c.Akcja("ACkontakty9")->text(), QStringLiteral("Kontakt&y 9"));
-    EXPECT_EQ(KontekstEksportuAdresow, 4675);
-    EXPECT_EQ(KontekstEtykiet, 4670);
+    EXPECT_EQ(TematPomocyModulu(QStringLiteral("eksport adresów")), 4675);
+    EXPECT_EQ(TematPomocyModulu(QStringLiteral("etykiety adresowe")), 4670);
 }
 
 TEST_F(FirmaStartTest, F1InADialogAsksItsTopicThroughTheHelpHook)

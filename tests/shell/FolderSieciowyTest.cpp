@@ -14,7 +14,7 @@ namespace {
 
 class FolderSieciowy : public FolderPowloki {
 protected:
-    TustawieniaProgramu zapis = Ustawienia;
+    TustawieniaProgramu zapis = FirmaTestu().Instalacja().Ustawienia();
     QTemporaryDir siec;
     int dialogow = 0;
 
@@ -22,11 +22,11 @@ protected:
     {
         FolderPowloki::SetUp();
         ASSERT_TRUE(siec.isValid());
-        Ustawienia.Foldery = QStringList(10);
+        FirmaTestu().Instalacja().Ustawienia().Foldery = QStringList(10);
     }
     void TearDown() override
     {
-        Ustawienia = zapis;
+        FirmaTestu().Instalacja().Ustawienia() = zapis;
         FolderPowloki::TearDown();
     }
     // The location dialog, if it comes, gets this answer.
@@ -65,10 +65,10 @@ TEST_F(FolderSieciowy, TheCasesOfTheStartRoad)
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
-        Ustawienia.Foldery = QStringList(10);
+        FirmaTestu().Instalacja().Ustawienia().Foldery = QStringList(10);
         for (int i = 0; i < p.foldery.size(); ++i)
-            Ustawienia.Foldery[i] = p.foldery.at(i);
-        Ustawienia.DialogSieci = p.dialog;
+            FirmaTestu().Instalacja().Ustawienia().Foldery[i] = p.foldery.at(i);
+        FirmaTestu().Instalacja().Ustawienia().DialogSieci = p.dialog;
         dialogow = 0;
         Skrypt().Wyczysc();
         if (p.pytanie)
@@ -76,7 +76,7 @@ TEST_F(FolderSieciowy, TheCasesOfTheStartRoad)
         if (*p.odpowiedz)
             Odpowiedz(QString::fromLatin1(p.odpowiedz));
         QString folder = QStringLiteral("śmieć");
-        EXPECT_EQ(SprawdzFolderSieciowy(nullptr, folder), p.dalej);
+        EXPECT_EQ(SprawdzFolderSieciowy(nullptr, FirmaTestu().Instalacja().Ustawienia(), folder), p.dalej);
         EXPECT_EQ(folder, p.folder);
         EXPECT_EQ(dialogow, p.dialogow);
         ASSERT_EQ(Skrypt().pokazane.size(), p.pytanie ? 1u : 0u);

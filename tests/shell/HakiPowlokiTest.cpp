@@ -81,11 +81,11 @@ TEST_F(HakiPowlokiTest, MailActionsRunTheSharedModule)
 TEST_F(HakiPowlokiTest, TheEditorSwitchesFollowTheSettings)
 {
     Zapisz(PlikProgramIni, "[NaprawDefekty]\r\nWymiarRTFwers1=1\r\nTabeleRTFwers1=0\r\n");
-    CzytajUstawienia();
+    CzytajUstawienia(FirmaTestu().Instalacja().Ustawienia());
     EXPECT_TRUE(UstawieniaEdytora().WymiarRTFwers1);
     EXPECT_FALSE(UstawieniaEdytora().TabeleRTFwers1);
-    Ustawienia.TabeleRTFwers1 = true;
-    UstawieniaIO(3, true);
+    FirmaTestu().Instalacja().Ustawienia().TabeleRTFwers1 = true;
+    UstawieniaIO(FirmaTestu().Instalacja().Ustawienia(), 3, true);
     EXPECT_TRUE(UstawieniaEdytora().TabeleRTFwers1);
     UstawieniaEdytora() = TustawieniaEdytora();
 }
@@ -137,8 +137,8 @@ TEST_F(HakiPowlokiTest, MailAndWebAddressesAreTheInstallationsAndNeverWritten)
     EXPECT_EQ(DaneInternet.mail_programu, QStringLiteral("biuro@example.com"));
     EXPECT_EQ(DaneInternet.www_programu, QStringLiteral("https://example.com/"));
     EXPECT_TRUE(DaneInternet.mail_zamawiam.isEmpty());
-    CzytajUstawienia();
-    UstawieniaIO(2, true);
+    CzytajUstawienia(FirmaTestu().Instalacja().Ustawienia());
+    UstawieniaIO(FirmaTestu().Instalacja().Ustawienia(), 2, true);
     EXPECT_TRUE(Czytaj(PlikProgramIni).contains("biuro@example.com")) << "the settings keep the section";
 
     // A session without the file has no addresses.

@@ -22,7 +22,7 @@ namespace {
 class KontrolaEksportu : public FolderPowloki {
 protected:
     TwartosciFirmy zapisFirmy = FirmaTestu().Wartosci();
-    QString zapisPit = Ustawienia.WspolnyKatPit;
+    QString zapisPit = FirmaTestu().Instalacja().Ustawienia().WspolnyKatPit;
     QByteArray zapisXdg = qgetenv("XDG_DATA_HOME");
     QTemporaryDir dane;
 
@@ -34,7 +34,7 @@ protected:
         FirmaTestu().Wartosci().I_ARCHIW_DOK = dane.path() + QStringLiteral("/archiwum");
         FirmaTestu().Wartosci().Z_EXPORT_KEDU = dane.path() + QStringLiteral("/zus");
         FirmaTestu().Wartosci().U_EXPORT_PIT = dane.path() + QStringLiteral("/pit");
-        Ustawienia.WspolnyKatPit = dane.path() + QStringLiteral("/pity");
+        FirmaTestu().Instalacja().Ustawienia().WspolnyKatPit = dane.path() + QStringLiteral("/pity");
         for (const char* f : {"archiwum", "zus", "pit", "pity/FIRMY", "xdg"})
             QDir().mkpath(dane.path() + QLatin1Char('/') + QLatin1String(f));
         qputenv("XDG_DATA_HOME", (dane.path() + QStringLiteral("/xdg")).toUtf8());
@@ -43,7 +43,7 @@ protected:
     void TearDown() override
     {
         FirmaTestu().Wartosci() = zapisFirmy;
-        Ustawienia.WspolnyKatPit = zapisPit;
+        FirmaTestu().Instalacja().Ustawienia().WspolnyKatPit = zapisPit;
         if (zapisXdg.isNull())
             qunsetenv("XDG_DATA_HOME");
         else
@@ -61,7 +61,7 @@ protected:
 
 TEST_F(KontrolaEksportu, EachLocationShowsItsFolderOrAskForOneAndTheNetworkOneCannotBeChosen)
 {
-    TCtrlEksport o(FirmaTestu().Wartosci());
+    TCtrlEksport o(FirmaTestu().Wartosci(), FirmaTestu().Instalacja().Ustawienia().WspolnyKatPit);
     EXPECT_EQ(o.RadioCel.DajWybrany(), 0) << "each opening starts at the document archive";
     EXPECT_EQ(o.InfoUsunFolder->text(), FirmaTestu().Wartosci().I_ARCHIW_DOK);
     const struct {
@@ -102,7 +102,7 @@ TEST_F(KontrolaEksportu, DeleteMovesToTheTrashAndShiftDeleteAsksOnceAndDeletesFo
     Zapisz(obcy, "cudzy plik");
     const QString link = FirmaTestu().Wartosci().Z_EXPORT_KEDU + QStringLiteral("/link.txt");
     ASSERT_TRUE(QFile::link(obcy, link));
-    TCtrlEksport o(FirmaTestu().Wartosci());
+    TCtrlEksport o(FirmaTestu().Wartosci(), FirmaTestu().Instalacja().Ustawienia().WspolnyKatPit);
     Wybierz(o, 1);
 
     o.UsunPliki({a, link}, false);

@@ -33,6 +33,7 @@ protected:
         PlikProgramIni.clear();
         UstalSciezkiProgramu();
         ZapomnijStanUstawien();
+        FirmaTestu().Instalacja().Ustawienia() = TustawieniaProgramu{};
         Tuzytkownik admin;
         admin.Admin = true;
         FirmaTestu().UstawUzytkownika(admin);
@@ -47,6 +48,7 @@ protected:
         KatalogDanych.clear();
         FolderProgramu = poprzedni;
         ZapomnijStanUstawien();
+        FirmaTestu().Instalacja().Ustawienia() = TustawieniaProgramu{};
     }
     void Zapisz(const QString& plik, const QByteArray& tresc)
     {

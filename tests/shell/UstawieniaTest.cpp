@@ -24,56 +24,59 @@ TEST_F(UstawieniaTest, RestartIniLettersAreCaseSensitiveAndTheFileIsAlwaysDelete
     } przypadki[] = {{"SK", true, true}, {"ks", false, false}, {"xKx", true, false}, {"S", false, true}, {"", false, false}};
     for (const auto& p : przypadki) {
         Zapisz(PlikRestartIni, p.tresc);
-        CzytajRestartIni();
-        EXPECT_EQ(RestartKomunikaty(), p.komunikaty) << p.tresc;
-        EXPECT_EQ(RestartStyl(), p.styl) << p.tresc;
+        const QString tekst = CzytajRestartIni();
+        EXPECT_EQ(tekst, QString::fromLatin1(p.tresc));
+        EXPECT_EQ(RestartKomunikaty(tekst), p.komunikaty) << p.tresc;
+        EXPECT_EQ(RestartStyl(tekst), p.styl) << p.tresc;
         EXPECT_FALSE(QFile::exists(PlikRestartIni)) << p.tresc;
     }
-    CzytajRestartIni(); // no file: nothing at all
-    EXPECT_FALSE(RestartKomunikaty() || RestartStyl());
+    EXPECT_TRUE(CzytajRestartIni().isEmpty()); // no file: nothing at all
 }
 
 TEST_F(UstawieniaTest, EveryGroupRoundTripsThroughTheFile)
 {
-    Ustawienia.Foldery[3] = QStringLiteral("/mnt/dane/");
-    Ustawienia.DialogSieci = false;
-    Ustawienia.NiePytaj = true;
-    Ustawienia.nie_res800x600 = true;
-    Ustawienia.TabeleRTFwers1 = true;
-    Ustawienia.KatalogCel = QStringLiteral("/tmp/fk");
-    Ustawienia.SumListTak = false;
-    Ustawienia.NumerSesjiDoZus = 17;
+    TustawieniaProgramu u;
+    u.Foldery[3] = QStringLiteral("/mnt/dane/");
+    u.DialogSieci = false;
+    u.NiePytaj = true;
+    u.nie_res800x600 = true;
+    u.TabeleRTFwers1 = true;
+    u.KatalogCel = QStringLiteral("/tmp/fk");
+    u.SumListTak = false;
+    u.NumerSesjiDoZus = 17;
     NrStyluVCL = 2;
-    Ustawienia.DowolneKatPit = true;
+    u.DowolneKatPit = true;
     for (int g = 0; g < LiczbaGrupUstawien; ++g)
-        UstawieniaIO(g, true);
-    const TustawieniaProgramu zapisane = Ustawienia;
+        UstawieniaIO(u, g, true);
+    const TustawieniaProgramu zapisane = u;
     ZapomnijStanUstawien();
-    CzytajUstawienia();
-    EXPECT_EQ(Ustawienia.Foldery, zapisane.Foldery);
-    EXPECT_FALSE(Ustawienia.DialogSieci);
-    EXPECT_TRUE(Ustawienia.NiePytaj);
-    EXPECT_TRUE(Ustawienia.nie_res800x600);
-    EXPECT_TRUE(Ustawienia.TabeleRTFwers1);
-    EXPECT_EQ(Ustawienia.KatalogCel, QStringLiteral("/tmp/fk"));
-    EXPECT_FALSE(Ustawienia.SumListTak);
-    EXPECT_EQ(Ustawienia.NumerSesjiDoZus, 17);
+    TustawieniaProgramu wczytane;
+    CzytajUstawienia(wczytane);
+    EXPECT_EQ(wczytane.Foldery, zapisane.Foldery);
+    EXPECT_FALSE(wczytane.DialogSieci);
+    EXPECT_TRUE(wczytane.NiePytaj);
+    EXPECT_TRUE(wczytane.nie_res800x600);
+    EXPECT_TRUE(wczytane.TabeleRTFwers1);
+    EXPECT_EQ(wczytane.KatalogCel, QStringLiteral("/tmp/fk"));
+    EXPECT_FALSE(wczytane.SumListTak);
+    EXPECT_EQ(wczytane.NumerSesjiDoZus, 17);
     EXPECT_EQ(NrStyluVCL, 2);
-    EXPECT_TRUE(Ustawienia.DowolneKatPit);
+    EXPECT_TRUE(wczytane.DowolneKatPit);
     EXPECT_TRUE(Skrypt().pokazane.empty());
 }
 
 TEST_F(UstawieniaTest, ReadOnlyKeysAreReadButNeverWritten)
 {
+    TustawieniaProgramu u;
     Zapisz(PlikProgramIni, "[Komunikaty]\r\nnie_instalacja=1\r\n[SzataGraf]\r\nKolorPytaj=1\r\nWinZapytaj=1\r\n");
-    CzytajUstawienia();
-    EXPECT_TRUE(Ustawienia.nie_instalacja);
+    CzytajUstawienia(u);
+    EXPECT_TRUE(u.nie_instalacja);
     EXPECT_TRUE(KolorPytaj);
     EXPECT_TRUE(WinZapytaj);
-    Ustawienia.nie_instalacja = false;
+    u.nie_instalacja = false;
     KolorPytaj = false;
-    UstawieniaIO(2, true);
-    UstawieniaIO(6, true);
+    UstawieniaIO(u, 2, true);
+    UstawieniaIO(u, 6, true);
     const QByteArray plik = Czytaj(PlikProgramIni);
     EXPECT_TRUE(plik.contains("nie_instalacja=1"));
     EXPECT_TRUE(plik.contains("KolorPytaj=1"));
@@ -82,11 +85,12 @@ TEST_F(UstawieniaTest, ReadOnlyKeysAreReadButNeverWritten)
 
 TEST_F(UstawieniaTest, RestoringMessagesClearsTheFlagsInTheFileExceptTheInstallationOne)
 {
+    TustawieniaProgramu u;
     Zapisz(PlikProgramIni, "[Komunikaty]\r\nnie_instalacja=1\r\nnie_fontSkalow=1\r\nnie_res800x600=1\r\n"
                            "nie_ListaRonly=1\r\nnie_UzyjPomocy=1\r\nnie_sprawdzWWW=1\r\n");
-    CzytajUstawienia();
-    PrzywrocKomunikaty();
-    EXPECT_FALSE(Ustawienia.nie_instalacja); // for this run
+    CzytajUstawienia(u);
+    PrzywrocKomunikaty(u);
+    EXPECT_FALSE(u.nie_instalacja); // for this run
     const QByteArray plik = Czytaj(PlikProgramIni);
     for (const char* k : {"nie_fontSkalow=0", "nie_res800x600=0", "nie_ListaRonly=0", "nie_UzyjPomocy=0", "nie_sprawdzWWW=0"})
         EXPECT_TRUE(plik.contains(k)) << k;
@@ -95,26 +99,30 @@ TEST_F(UstawieniaTest, RestoringMessagesClearsTheFlagsInTheFileExceptTheInstalla
 
 TEST_F(UstawieniaTest, ATickedScalingBoxIsWrittenAndReadBack)
 {
-    Ustawienia.nie_fontSkalow = true;
-    UstawieniaIO(2, true);
+    TustawieniaProgramu u;
+    u.nie_fontSkalow = true;
+    UstawieniaIO(u, 2, true);
     ZapomnijStanUstawien();
-    CzytajUstawienia();
-    EXPECT_TRUE(Ustawienia.nie_fontSkalow);
+    TustawieniaProgramu wczytane;
+    CzytajUstawienia(wczytane);
+    EXPECT_TRUE(wczytane.nie_fontSkalow);
 }
 
 TEST_F(UstawieniaTest, AMissingFileGetsTheDefaultsWithoutAMessage)
 {
+    TustawieniaProgramu u;
     ASSERT_FALSE(QFile::exists(PlikProgramIni));
-    CzytajUstawienia();
+    CzytajUstawienia(u);
     EXPECT_TRUE(Skrypt().pokazane.empty());
     EXPECT_TRUE(QFile::exists(PlikProgramIni));
-    EXPECT_TRUE(Ustawienia.DialogSieci);
-    EXPECT_TRUE(Ustawienia.SumListTak);
+    EXPECT_TRUE(u.DialogSieci);
+    EXPECT_TRUE(u.SumListTak);
     EXPECT_TRUE(Czytaj(PlikProgramIni).contains("SumListTak=1"));
 }
 
 TEST_F(UstawieniaTest, AnUnreadableFileIsKeptAsBakBeforeTheFirstWrite)
 {
+    TustawieniaProgramu u;
     Zapisz(PlikProgramIni, "[Komunikaty]\r\nnie_res800x600=1\r\n");
     QFile(PlikProgramIni).setPermissions(QFileDevice::WriteOwner);
     if (QFile(PlikProgramIni).open(QIODevice::ReadOnly)) {
@@ -122,19 +130,19 @@ TEST_F(UstawieniaTest, AnUnreadableFileIsKeptAsBakBeforeTheFirstWrite)
         // write is refused and nothing is overwritten.
         QFile::remove(PlikProgramIni);
         QDir().mkpath(PlikProgramIni + QStringLiteral("/wnetrze"));
-        CzytajUstawienia();
+        CzytajUstawienia(u);
         ASSERT_EQ(Skrypt().pokazane.size(), 1u);
         EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("NIE WCZYTANO PARAMETRÓW PROGRAMU")));
-        EXPECT_ANY_THROW(UstawieniaIO(2, true));
+        EXPECT_ANY_THROW(UstawieniaIO(u, 2, true));
         EXPECT_TRUE(QFileInfo(PlikProgramIni + QStringLiteral("/wnetrze")).isDir());
         return;
     }
-    CzytajUstawienia();
+    CzytajUstawienia(u);
     ASSERT_EQ(Skrypt().pokazane.size(), 1u);
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("NIE WCZYTANO PARAMETRÓW PROGRAMU")));
-    EXPECT_FALSE(Ustawienia.nie_res800x600);
-    Ustawienia.nie_UzyjPomocy = true;
-    UstawieniaIO(2, true);
+    EXPECT_FALSE(u.nie_res800x600);
+    u.nie_UzyjPomocy = true;
+    UstawieniaIO(u, 2, true);
     QFile(PlikProgramIni + QStringLiteral(".bak")).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(Czytaj(PlikProgramIni + QStringLiteral(".bak")), QByteArray("[Komunikaty]\r\nnie_res800x600=1\r\n"));
     EXPECT_TRUE(Czytaj(PlikProgramIni).contains("nie_UzyjPomocy=1"));
@@ -142,36 +150,39 @@ TEST_F(UstawieniaTest, AnUnreadableFileIsKeptAsBakBeforeTheFirstWrite)
 
 TEST_F(UstawieniaTest, AWriteReachesTheSessionsCopyAndAFailedOneDropsIt)
 {
-    CzytajUstawienia();
-    Ustawienia.NiePytaj = true;
-    UstawieniaIO(1, true);
-    Ustawienia.NiePytaj = false;
-    UstawieniaIO(1, false); // from the session's copy
-    EXPECT_TRUE(Ustawienia.NiePytaj);
+    TustawieniaProgramu u;
+    CzytajUstawienia(u);
+    u.NiePytaj = true;
+    UstawieniaIO(u, 1, true);
+    u.NiePytaj = false;
+    UstawieniaIO(u, 1, false); // from the session's copy
+    EXPECT_TRUE(u.NiePytaj);
     EXPECT_TRUE(Czytaj(PlikProgramIni).contains("NiePytaj=1"));
 
     // A folder in the file's place: the write fails, and the copy that holds
     // what the file does not is dropped; the next read takes the file again.
     QFile::remove(PlikProgramIni);
     ASSERT_TRUE(QDir().mkpath(PlikProgramIni + QStringLiteral("/wnetrze")));
-    Ustawienia.NiePytaj = false;
-    EXPECT_ANY_THROW(UstawieniaIO(1, true));
+    u.NiePytaj = false;
+    EXPECT_ANY_THROW(UstawieniaIO(u, 1, true));
     ASSERT_TRUE(QDir(PlikProgramIni).removeRecursively());
     Zapisz(PlikProgramIni, "[AutoZapis]\r\nNiePytaj=1\r\n");
-    UstawieniaIO(1, false);
-    EXPECT_TRUE(Ustawienia.NiePytaj);
+    UstawieniaIO(u, 1, false);
+    EXPECT_TRUE(u.NiePytaj);
 }
 
 TEST_F(UstawieniaTest, ZusCountersWrapAtAThousand)
 {
-    Ustawienia.NumerSesjiDoZus = 999;
-    EXPECT_EQ(NastepnyNumerSesjiZus(), 0);
-    ZapiszNumerSesjiZus(5);
-    ZapiszNumerDokZswa(998);
+    TustawieniaProgramu u;
+    u.NumerSesjiDoZus = 999;
+    EXPECT_EQ(NastepnyNumerSesjiZus(u), 0);
+    ZapiszNumerSesjiZus(u, 5);
+    ZapiszNumerDokZswa(u, 998);
     ZapomnijStanUstawien();
-    CzytajUstawienia();
-    EXPECT_EQ(NastepnyNumerSesjiZus(), 6);
-    EXPECT_EQ(NastepnyNumerDokZswa(), 999);
+    TustawieniaProgramu wczytane;
+    CzytajUstawienia(wczytane);
+    EXPECT_EQ(NastepnyNumerSesjiZus(wczytane), 6);
+    EXPECT_EQ(NastepnyNumerDokZswa(wczytane), 999);
 }
 
 namespace {
@@ -186,8 +197,9 @@ QPushButton* PrzyciskOk(QWidget* w)
 
 TEST_F(UstawieniaTest, TheSettingsDialogWritesItsGroupsAndNeedsTheWriteRight)
 {
+    TustawieniaProgramu u;
     Zapisz(PlikProgramIni, "[Komunikaty]\r\nnie_res800x600=1\r\nnie_UzyjPomocy=1\r\n[AutoZapis]\r\nNiePytaj=1\r\n");
-    CzytajUstawienia();
+    CzytajUstawienia(u);
     PrzyModalnym([](QWidget* w) {
         auto* grid = w->findChild<QTableWidget*>(QStringLiteral("GridLan"));
         grid->item(2, 0)->setText(QStringLiteral("  /mnt/siec  "));
@@ -196,13 +208,14 @@ TEST_F(UstawieniaTest, TheSettingsDialogWritesItsGroupsAndNeedsTheWriteRight)
                 c->setChecked(true);
         PrzyciskOk(w)->click();
     });
-    PokazUstawienia(nullptr, FirmaTestu().Uzytkownik(), 0);
+    PokazUstawienia(nullptr, FirmaTestu().Uzytkownik(), u, 0);
     ZapomnijStanUstawien();
-    CzytajUstawienia();
-    EXPECT_EQ(Ustawienia.Foldery[2], QStringLiteral("/mnt/siec"));
-    EXPECT_FALSE(Ustawienia.nie_res800x600);
-    EXPECT_FALSE(Ustawienia.nie_UzyjPomocy);
-    EXPECT_TRUE(Ustawienia.NiePytaj); // group 1 is never shown nor written
+    TustawieniaProgramu wczytane;
+    CzytajUstawienia(wczytane);
+    EXPECT_EQ(wczytane.Foldery[2], QStringLiteral("/mnt/siec"));
+    EXPECT_FALSE(wczytane.nie_res800x600);
+    EXPECT_FALSE(wczytane.nie_UzyjPomocy);
+    EXPECT_TRUE(wczytane.NiePytaj); // group 1 is never shown nor written
 
     Tuzytkownik czytelnik;
     czytelnik.uuPar = 1;
@@ -212,14 +225,14 @@ TEST_F(UstawieniaTest, TheSettingsDialogWritesItsGroupsAndNeedsTheWriteRight)
         okCzynne = PrzyciskOk(w)->isEnabled();
         static_cast<QDialog*>(w)->reject();
     });
-    PokazUstawienia(nullptr, FirmaTestu().Uzytkownik(), 0);
+    PokazUstawienia(nullptr, FirmaTestu().Uzytkownik(), u, 0);
     EXPECT_FALSE(okCzynne);
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("nie ma uprawnień do zapisywania")));
 }
 
 TEST_F(UstawieniaTest, TheScreenSettingsShowTheWallpaperAgainAndStoreTheStyle)
 {
-    CzytajUstawienia();
+    CzytajUstawienia(FirmaTestu().Instalacja().Ustawienia());
     TCentrala c(nullptr, &FirmaTestu());
     // The test's firm is open already: the start's firm choice, due 100 ms
     // after the first activation, would open its own dialog under load.

@@ -1,0 +1,10 @@
+#pragma once
+// The choices the session's dialogs remember until the program closes: plain
+// values, held by the installation (Tinstalacja::Wybory()) and handed to the
+// windows through the firm they are given.
+#include "domain/OpcjePit11.h"
+
+struct TwyboryDialogow {
+    // The PIT-11 window's options.
+    TopcjePit11 OpcjePit11;
+};
