@@ -13,6 +13,8 @@
 #include "database/WyboryDialogow.h"
 #include "domain/ParametryPlac.h"
 #include "domain/Skladniki.h"
+// The program folder's paths.
+#include "database/SciezkiProgramu.h"
 
 #include <QDate>
 #include <QString>
@@ -57,6 +59,13 @@ public:
     TwyboryDialogow& Wybory() { return Fwybory; }
     const TwyboryDialogow& Wybory() const { return Fwybory; }
 
+    // ---- The paths in the program folder ----
+    // Made by the main window at its start from the program folder
+    // (SciezkiProgramu); empty before.
+    TsciezkiProgramu& Sciezki() { return Fsciezki; }
+    const TsciezkiProgramu& Sciezki() const { return Fsciezki; }
+    // ---- end of the paths ----
+
 private:
     TkatalogSkladnikow Fskladniki;
     QString FdataDokumentow = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
@@ -64,6 +73,8 @@ private:
     TwyboryDialogow Fwybory;
     // The interest tables.
     TodsetkiPlac Fodsetki;
+    // The paths in the program folder.
+    TsciezkiProgramu Fsciezki;
 
     // ---- The technical database and its modules ----
     // Last: its modules go before the catalogue they load.

@@ -9,12 +9,7 @@
 #include <QFileInfo>
 
 QString PlikProgramIni;
-QString PlikRestartIni;
-QString FolderRoboczy;
 QString PlikDokumentRoboczy;
-QString PlikKadryRoboczy;
-QString PlikListaRoboczy;
-QString PlikZestawRoboczy;
 
 QString KatalogDanych;
 QString SciezkaBazyTechn;
@@ -59,20 +54,28 @@ QString RozszerzenieBazy() { return RozszerzenieTypu(BazySQLite); }
 
 QString MaskaPlikowBazy() { return QStringLiteral("*") + RozszerzenieBazy(); }
 
-void UstalSciezkiProgramu()
+TsciezkiProgramu SciezkiProgramu(const QString& folderProgramu)
+{
+    TsciezkiProgramu s;
+    s.PlikRestartIni = folderProgramu + QStringLiteral("Restart.ini");
+    s.FolderRoboczy = folderProgramu + QLatin1String(NazwaFolderuRoboczego) + QLatin1Char('/');
+    s.PlikKadryRoboczy = s.FolderRoboczy + QStringLiteral("Kadry_Roboczy.RTF");
+    s.PlikListaRoboczy = s.FolderRoboczy + QStringLiteral("Lista_Roboczy.RTF");
+    s.PlikZestawRoboczy = s.FolderRoboczy + QStringLiteral("Zestaw_Roboczy.RTF");
+    return s;
+}
+
+TsciezkiProgramu UstalSciezkiProgramu()
 {
     if (FolderProgramu.isEmpty())
         FolderProgramu = UstalFolderProgramu();
     FolderProgramu = FolderProgramuPelny();
     const QString prg = FolderProgramu;
     PlikProgramIni = prg + QStringLiteral("Program.ini");
-    PlikRestartIni = prg + QStringLiteral("Restart.ini");
-    FolderRoboczy = prg + QLatin1String(NazwaFolderuRoboczego) + QLatin1Char('/');
-    PlikDokumentRoboczy = FolderRoboczy + QStringLiteral("Dokument_Roboczy.RTF");
-    PlikKadryRoboczy = FolderRoboczy + QStringLiteral("Kadry_Roboczy.RTF");
-    PlikListaRoboczy = FolderRoboczy + QStringLiteral("Lista_Roboczy.RTF");
-    PlikZestawRoboczy = FolderRoboczy + QStringLiteral("Zestaw_Roboczy.RTF");
+    TsciezkiProgramu sciezki = SciezkiProgramu(prg);
+    PlikDokumentRoboczy = sciezki.FolderRoboczy + QStringLiteral("Dokument_Roboczy.RTF");
     KatalogDanych = prg;
+    return sciezki;
 }
 
 void UstalFolderDanych(bool wInnymFolderze, const QString& folder)
@@ -99,8 +102,9 @@ void UstalFolderDanych(bool wInnymFolderze, const QString& folder)
         for (const char* f : {NazwaFolderuBaz, NazwaFolderuWzorow, NazwaFolderuFirm})
             if (!UtworzFolderPrywatny(KatalogDanych + QLatin1String(f)))
                 throw EMojeBledy(QStringLiteral("Nie można utworzyć folderu:  ") + KatalogDanych + QLatin1String(f));
-        if (!QFileInfo::exists(FolderRoboczy))
-            UtworzFolderPrywatny(FolderRoboczy);
+        const QString roboczy = SciezkiProgramu(prg).FolderRoboczy;
+        if (!QFileInfo::exists(roboczy))
+            UtworzFolderPrywatny(roboczy);
         if (!QFileInfo::exists(SciezkaBazyTechn))
             ZbudujBazeTechniczna(SciezkaBazyTechn);
         if (!QFileInfo::exists(SciezkaWzoruFirmy))

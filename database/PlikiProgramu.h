@@ -8,6 +8,7 @@
 // SprawdzNazweFirmy: a name typed by a user must never reach outside FIRMY.
 #include "database/OpisPolaczenia.h"
 #include "database/PolaczenieTechn.h"
+#include "database/SciezkiProgramu.h"
 #include "database/dostep/Polaczenie.h"
 #include "framework/core/PlikiPrywatne.h"
 
@@ -15,12 +16,7 @@
 
 // ---- Program-side paths (UstalSciezkiProgramu) ----
 extern QString PlikProgramIni;
-extern QString PlikRestartIni;
-extern QString FolderRoboczy;
 extern QString PlikDokumentRoboczy;
-extern QString PlikKadryRoboczy;
-extern QString PlikListaRoboczy;
-extern QString PlikZestawRoboczy;
 
 // ---- Data-side paths (UstalFolderDanych) ----
 extern QString KatalogDanych;
@@ -50,8 +46,9 @@ inline constexpr int MaksDlugoscNazwyFirmy = 60;
 QString RozszerzenieBazy(); // ".sqlite"
 QString MaskaPlikowBazy();  // "*.sqlite"
 
-// Fills the program-side paths from FolderProgramu (the system services).
-void UstalSciezkiProgramu();
+// Fills the program-side paths from FolderProgramu (the system services) and
+// returns the installation's paths in that folder.
+TsciezkiProgramu UstalSciezkiProgramu();
 
 // Fills the data-side paths (absolute), opens the technical database and then
 // makes the program folder the current folder (nothing relies on it). Data in the program folder: the folders and

@@ -501,6 +501,8 @@ bool TCentrala::NaCreate()
         UchwytGlownegoOkna = this;
         setWindowTitle(TytulAplikacji());
         ZainstalujKlawiszPomocy();
+        // The installation's paths in the program folder, fixed by the program's start.
+        Ffirma->Instalacja().Sciezki() = SciezkiProgramu(FolderProgramu);
         // The clipboard is left as it is: a picture there has no text and
         // must not become "1".
         if (!qApp->findChild<TModulConst*>(QString(), Qt::FindDirectChildrenOnly))
@@ -511,7 +513,7 @@ bool TCentrala::NaCreate()
             new TModulApli(qApp);
         if (!ModulBazy)
             new TModulBazy(qApp, Fzalogowany);
-        const QString restart = CzytajRestartIni();
+        const QString restart = CzytajRestartIni(Ffirma->Instalacja().Sciezki().PlikRestartIni);
         if (RestartKomunikaty(restart))
             PrzywrocKomunikaty(ustawienia);
         if (RestartStyl(restart) && WybierzStyl(this)) {
@@ -543,7 +545,7 @@ bool TCentrala::NaCreate()
         Ffirma->Parametry() = DomyslneParametryPlac();
         CzytajParametry(Ffirma->Parametry(), Ffirma->Instalacja().Odsetki());
         CzytajListyKontekstu();
-        UstawDaneKontaktowe(FolderRoboczy);
+        UstawDaneKontaktowe(Ffirma->Instalacja().Sciezki().FolderRoboczy);
         UstawNazwyKontaktow(4, {Akcja(QStringLiteral("ACkontakty4")), Akcja(QStringLiteral("ACkontakty5")),
                                 Akcja(QStringLiteral("ACkontakty6")), Akcja(QStringLiteral("ACkontakty7")),
                                 Akcja(QStringLiteral("ACkontakty8")), Akcja(QStringLiteral("ACkontakty9"))});

@@ -32,12 +32,13 @@ const QString kPlakatUstawien = QStringLiteral(
 // ------------------------------------------------------------- the boards
 QString T_matkaPlansz::PlikRoboczy() const
 {
+    const TsciezkiProgramu& sciezki = Firma().Instalacja().Sciezki();
     if (ToKadryLubArchiwum)
-        return PlikKadryRoboczy;
+        return sciezki.PlikKadryRoboczy;
     if (ToPlanszaListy)
-        return PlikListaRoboczy;
+        return sciezki.PlikListaRoboczy;
     if (ToPlanszaZestawu)
-        return PlikZestawRoboczy;
+        return sciezki.PlikZestawRoboczy;
     return PlikDokumentRoboczy;
 }
 
@@ -156,7 +157,7 @@ void ZainstalujDokumentyPowloki()
     h.akcje[QStringLiteral("ACwordpad")] = edytor;
     // The notepad's work text file, made empty the first time.
     h.akcje[QStringLiteral("ACnotepad")] = [](TCentrala& c, bool) {
-        const QString plik = FolderRoboczy + QStringLiteral("Notatnik.txt");
+        const QString plik = c.Firma().Instalacja().Sciezki().FolderRoboczy + QStringLiteral("Notatnik.txt");
         if (!QFile::exists(plik))
             ZapiszPlikPrywatny(plik, QByteArray());
         PlikDoEdytoraAplikacji(c.WolnaPozycjaOkna(), plik);

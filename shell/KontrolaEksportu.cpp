@@ -74,14 +74,15 @@ QString TCtrlEksport::FolderCelu(int nr) const
         if (!FwspolnyKatPit.trimmed().isEmpty())
             f = QDir(FwspolnyKatPit.trimmed()).filePath(QStringLiteral("FIRMY"));
         break;
-    case 5: f = FolderRoboczy; break;
+    case 5: f = FfolderRoboczy; break;
     default: break;
     }
     return f.trimmed();
 }
 
-TCtrlEksport::TCtrlEksport(const TwartosciFirmy& wartosci, const QString& wspolnyKatPit, QWidget* wlasciciel)
-    : QDialog(wlasciciel), Fwartosci(wartosci), FwspolnyKatPit(wspolnyKatPit)
+TCtrlEksport::TCtrlEksport(const TwartosciFirmy& wartosci, const QString& wspolnyKatPit, const QString& folderRoboczy,
+                           QWidget* wlasciciel)
+    : QDialog(wlasciciel), Fwartosci(wartosci), FwspolnyKatPit(wspolnyKatPit), FfolderRoboczy(folderRoboczy)
 {
     setObjectName(QStringLiteral("TCtrlEksport"));
     setWindowTitle(QStringLiteral(" Kontrola eksportu danych - usuwanie zbędnych plików z danymi osób."));
@@ -279,8 +280,9 @@ bool TCtrlEksport::eventFilter(QObject* o, QEvent* e)
     return QDialog::eventFilter(o, e);
 }
 
-void StartKontrolaEksportu(QWidget* wlasciciel, const TwartosciFirmy& wartosci, const QString& wspolnyKatPit)
+void StartKontrolaEksportu(QWidget* wlasciciel, const TwartosciFirmy& wartosci, const QString& wspolnyKatPit,
+                           const QString& folderRoboczy)
 {
-    TCtrlEksport okno(wartosci, wspolnyKatPit, wlasciciel);
+    TCtrlEksport okno(wartosci, wspolnyKatPit, folderRoboczy, wlasciciel);
     okno.exec();
 }

@@ -22,8 +22,10 @@ struct TwartosciFirmy;
 class TCtrlEksport : public QDialog {
 public:
     // wartosci: the open firm's description values, which name its folders;
-    // wspolnyKatPit: the shared folder of PIT documents from the program's settings.
-    TCtrlEksport(const TwartosciFirmy& wartosci, const QString& wspolnyKatPit, QWidget* wlasciciel = nullptr);
+    // wspolnyKatPit: the shared folder of PIT documents from the program's settings;
+    // folderRoboczy: the installation's working folder.
+    TCtrlEksport(const TwartosciFirmy& wartosci, const QString& wspolnyKatPit, const QString& folderRoboczy,
+                 QWidget* wlasciciel = nullptr);
     ~TCtrlEksport() override;
 
     QTabWidget* Strony = nullptr;
@@ -57,7 +59,9 @@ private:
     QFileSystemModel* FmodelPlikow = nullptr;
     const TwartosciFirmy& Fwartosci;
     QString FwspolnyKatPit;
+    QString FfolderRoboczy;
 };
 
 // Creates the window, shows it modally and frees it.
-void StartKontrolaEksportu(QWidget* wlasciciel, const TwartosciFirmy& wartosci, const QString& wspolnyKatPit);
+void StartKontrolaEksportu(QWidget* wlasciciel, const TwartosciFirmy& wartosci, const QString& wspolnyKatPit,
+                           const QString& folderRoboczy);

@@ -24,22 +24,22 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-QString PlikRoboczyDokumentu(const QString& tytul, const QString& ext)
+QString PlikRoboczyDokumentu(const QString& folderRoboczy, const QString& tytul, const QString& ext)
 {
     QString nazwa = NazwaPlikuZtekstu(tytul.trimmed(), false, true).trimmed();
     if (nazwa.isEmpty())
         nazwa = QStringLiteral("Dokument");
-    QDir().mkpath(FolderRoboczy);
-    const QString plik = FolderRoboczy + nazwa + ext;
-    if (!JestWfolderze(plik, FolderRoboczy))
+    QDir().mkpath(folderRoboczy);
+    const QString plik = folderRoboczy + nazwa + ext;
+    if (!JestWfolderze(plik, folderRoboczy))
         throw EMojeBledy(QStringLiteral("Niedozwolona nazwa pliku roboczego:  ") + plik);
     return plik;
 }
 
-bool EdytujTrescRobocza(QWidget* wlasciciel, const QString& tytul, const QString& ext, bool notatnik,
-                        int rozmiarFontu, QStringList& tresc)
+bool EdytujTrescRobocza(QWidget* wlasciciel, const QString& folderRoboczy, const QString& tytul, const QString& ext,
+                        bool notatnik, int rozmiarFontu, QStringList& tresc)
 {
-    const QString plik = PlikRoboczyDokumentu(tytul, ext);
+    const QString plik = PlikRoboczyDokumentu(folderRoboczy, tytul, ext);
     const QString przed = tresc.join(QStringLiteral("\r\n"));
     // Windows-1250 while every character fits, else UTF-8 with its mark: nothing is lost on the way.
     int zastapione = 0;
@@ -116,7 +116,8 @@ void OpiszRodzajDokumentu(QLabel* etykieta, bool uzytkownika, const QString& sys
 
 // ---------------------------------------------------------------- the window
 
-TOpisSzablony::TOpisSzablony(QWidget* wlasciciel, bool prawoZapisu) : QDialog(wlasciciel)
+TOpisSzablony::TOpisSzablony(QWidget* wlasciciel, bool prawoZapisu, const QString& folderRoboczy)
+    : QDialog(wlasciciel), FfolderRoboczy(folderRoboczy)
 {
     setObjectName(QStringLiteral("OpisSzablony"));
     setWindowTitle(QStringLiteral(" Edycja dokumentów"));
@@ -161,16 +162,16 @@ void TOpisSzablony::Edytuj()
         return;
     QStringList tresc;
     ModulBazy->Dok_WydajID_DoListy(d.IDdok, tresc);
-    if (!EdytujTrescRobocza(this, d.Tytul, d.WydajExt(), d.ToTekstTxt(), 10, tresc))
+    if (!EdytujTrescRobocza(this, FfolderRoboczy, d.Tytul, d.WydajExt(), d.ToTekstTxt(), 10, tresc))
         return;
     ModulBazy->Dok_LadujID_Zlisty(d.IDdok, tresc, d.ToTekstTxt());
 }
 
-void EdytujSzablony(QWidget* wlasciciel, const Tuzytkownik& uzytkownik)
+void EdytujSzablony(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, const QString& folderRoboczy)
 {
     if (!uzytkownik.PrawoUzyciaParam(true))
         return;
     const bool zapis = uzytkownik.PrawoZapisuParam(true);
-    TOpisSzablony d(wlasciciel, zapis);
+    TOpisSzablony d(wlasciciel, zapis, folderRoboczy);
     d.exec();
 }

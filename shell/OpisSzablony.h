@@ -14,16 +14,17 @@ class QPushButton;
 class TmojeGrid;
 struct Tuzytkownik;
 
-// The work file of a document edited under that title: in the work folder,
+// The work file of a document edited under that title: in the work folder
+// (the installation's, TsciezkiProgramu::FolderRoboczy),
 // named from the title's letters, digits, spaces, "-" and "_" only; a name
 // that would still lie outside the folder is refused (EMojeBledy).
-QString PlikRoboczyDokumentu(const QString& tytul, const QString& ext);
+QString PlikRoboczyDokumentu(const QString& folderRoboczy, const QString& tytul, const QString& ext);
 
 // Opens the contents in an editor window over the work file, maximised and
 // modal. True when the text was changed and the clerk chose to store it;
 // tresc then holds the new contents (as the work file has them).
-bool EdytujTrescRobocza(QWidget* wlasciciel, const QString& tytul, const QString& ext, bool notatnik,
-                        int rozmiarFontu, QStringList& tresc);
+bool EdytujTrescRobocza(QWidget* wlasciciel, const QString& folderRoboczy, const QString& tytul, const QString& ext,
+                        bool notatnik, int rozmiarFontu, QStringList& tresc);
 
 // A grid over the document list of the technical database's module, with
 // its number and title columns.
@@ -36,7 +37,8 @@ void OpiszRodzajDokumentu(QLabel* etykieta, bool uzytkownika, const QString& sys
 
 class TOpisSzablony : public QDialog {
 public:
-    TOpisSzablony(QWidget* wlasciciel, bool prawoZapisu);
+    // folderRoboczy: the installation's working folder, where documents are edited.
+    TOpisSzablony(QWidget* wlasciciel, bool prawoZapisu, const QString& folderRoboczy);
 
     TmojeGrid* Siatka = nullptr;
     QLabel* LabNumer = nullptr;
@@ -47,6 +49,9 @@ public:
     void PokazOpis();
     // Edits the current document and stores it back when asked to.
     void Edytuj();
+
+private:
+    QString FfolderRoboczy;
 };
 
-void EdytujSzablony(QWidget* wlasciciel, const Tuzytkownik& uzytkownik);
+void EdytujSzablony(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, const QString& folderRoboczy);

@@ -57,7 +57,8 @@ int WymienDokumentyPit(const QString& folder)
     return opisy.empty() ? 0 : ModulBazy->Dok_zmienTT_zdysku(opisy);
 }
 
-TdokumIni::TdokumIni(QWidget* wlasciciel, bool prawoZapisu) : QDialog(wlasciciel)
+TdokumIni::TdokumIni(QWidget* wlasciciel, bool prawoZapisu, const QString& folderRoboczy)
+    : QDialog(wlasciciel), FfolderRoboczy(folderRoboczy)
 {
     setObjectName(QStringLiteral("DokumIni"));
     setWindowTitle(QStringLiteral(" Opisy parametrów i ustawień"));
@@ -117,7 +118,7 @@ void TdokumIni::Edytuj()
     const TparamIni p = KolejnoscParamIni().at(static_cast<size_t>(i));
     QStringList tresc;
     TekstNaListe(ModulBazy->Dok_WydajTT_Param(p), tresc, true);
-    if (EdytujTrescRobocza(this, OpisParamIni(p).Tytul, QStringLiteral(".ini"), true, 11, tresc))
+    if (EdytujTrescRobocza(this, FfolderRoboczy, OpisParamIni(p).Tytul, QStringLiteral(".ini"), true, 11, tresc))
         ModulBazy->Dok_LadujTT_Param(p, ListaNaTekst(tresc, true));
 }
 
@@ -137,11 +138,11 @@ void TdokumIni::WymienPit()
     }
 }
 
-void EdytujOpisyIni(QWidget* wlasciciel, const Tuzytkownik& uzytkownik)
+void EdytujOpisyIni(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, const QString& folderRoboczy)
 {
     if (!uzytkownik.PrawoUzyciaParam(true))
         return;
     const bool zapis = uzytkownik.PrawoZapisuParam(true);
-    TdokumIni d(wlasciciel, zapis);
+    TdokumIni d(wlasciciel, zapis, folderRoboczy);
     d.exec();
 }

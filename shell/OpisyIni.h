@@ -17,7 +17,8 @@ int WymienDokumentyPit(const QString& folder);
 
 class TdokumIni : public QDialog {
 public:
-    TdokumIni(QWidget* wlasciciel, bool prawoZapisu);
+    // folderRoboczy: the installation's working folder, where the text is edited.
+    TdokumIni(QWidget* wlasciciel, bool prawoZapisu, const QString& folderRoboczy);
 
     QGroupBox* GrupaDokumentow = nullptr;
     TradioGrupa rgDokument;
@@ -28,6 +29,9 @@ public:
     // The chosen settings text in the editor, stored back when asked to.
     void Edytuj();
     void WymienPit();
+
+private:
+    QString FfolderRoboczy;
 };
 
-void EdytujOpisyIni(QWidget* wlasciciel, const Tuzytkownik& uzytkownik);
+void EdytujOpisyIni(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, const QString& folderRoboczy);

@@ -70,16 +70,16 @@ bool StartProgramu()
 
 // ----------------------------------------------------------------- restart
 
-QString CzytajRestartIni()
+QString CzytajRestartIni(const QString& plikRestartIni)
 {
     QString tekst;
-    if (!QFile::exists(PlikRestartIni))
+    if (!QFile::exists(plikRestartIni))
         return tekst;
-    QFile f(PlikRestartIni);
+    QFile f(plikRestartIni);
     if (f.open(QIODevice::ReadOnly))
         tekst = QString::fromLatin1(f.readAll());
     f.close();
-    QFile::remove(PlikRestartIni);
+    QFile::remove(plikRestartIni);
     return tekst;
 }
 

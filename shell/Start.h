@@ -19,7 +19,7 @@ bool StartProgramu();
 
 // "Restart.ini": read whole and deleted; its text comes back (a missing or
 // unreadable file counts as empty) and is asked what the restart wants.
-QString CzytajRestartIni();
+QString CzytajRestartIni(const QString& plikRestartIni);
 bool RestartKomunikaty(const QString& tekst); // "K" anywhere
 bool RestartStyl(const QString& tekst);       // "S" anywhere
 

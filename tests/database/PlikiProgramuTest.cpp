@@ -26,13 +26,30 @@ QFileDevice::Permissions Prawa(const QString& p)
               | QFileDevice::ExeOther);
 }
 
+// The installation's paths come from the folder handed over alone, whatever
+// program folder this process started in.
+TEST(SciezkiProgramu, WynikajaZPodanegoFolderu)
+{
+    for (const QString& folder : {QStringLiteral("/opt/zorvant/"), QStringLiteral("/home/k/Zorvant 2/")}) {
+        SCOPED_TRACE(folder.toStdString());
+        const TsciezkiProgramu s = SciezkiProgramu(folder);
+        EXPECT_EQ(s.PlikRestartIni, folder + "Restart.ini");
+        EXPECT_EQ(s.FolderRoboczy, folder + "ROBOCZY/");
+        EXPECT_EQ(s.PlikKadryRoboczy, folder + "ROBOCZY/Kadry_Roboczy.RTF");
+        EXPECT_EQ(s.PlikListaRoboczy, folder + "ROBOCZY/Lista_Roboczy.RTF");
+        EXPECT_EQ(s.PlikZestawRoboczy, folder + "ROBOCZY/Zestaw_Roboczy.RTF");
+    }
+}
+
 TEST_F(PlikiProgramu, PierwszyStartBudujeBazyWFolderzeProgramu)
 {
     EXPECT_EQ(PlikProgramIni, Folder() + "Program.ini");
-    EXPECT_EQ(PlikRestartIni, Folder() + "Restart.ini");
-    EXPECT_EQ(FolderRoboczy, Folder() + "ROBOCZY/");
+    const TsciezkiProgramu& sciezki = FirmaTestu().Instalacja().Sciezki();
+    EXPECT_EQ(sciezki.PlikRestartIni, Folder() + "Restart.ini");
+    EXPECT_EQ(sciezki.FolderRoboczy, Folder() + "ROBOCZY/");
     EXPECT_EQ(PlikDokumentRoboczy, Folder() + "ROBOCZY/Dokument_Roboczy.RTF");
-    EXPECT_EQ(PlikZestawRoboczy, Folder() + "ROBOCZY/Zestaw_Roboczy.RTF");
+    EXPECT_EQ(sciezki.PlikZestawRoboczy, Folder() + "ROBOCZY/Zestaw_Roboczy.RTF");
+    EXPECT_FALSE(QFileInfo::exists(sciezki.FolderRoboczy)) << "made with the data folder, not before";
     EXPECT_STREQ(NazwaFolderuFirm, "FIRMY");
     EXPECT_EQ(MaskaPlikowBazy(), "*.sqlite");
 
@@ -43,6 +60,7 @@ TEST_F(PlikiProgramu, PierwszyStartBudujeBazyWFolderzeProgramu)
     EXPECT_EQ(FolderBazFirm, Folder() + "FIRMY/");
     EXPECT_TRUE(QFileInfo(SciezkaBazyTechn).isFile());
     EXPECT_TRUE(QFileInfo(SciezkaWzoruFirmy).isFile());
+    EXPECT_TRUE(QFileInfo(sciezki.FolderRoboczy).isDir());
     EXPECT_TRUE(PolaczenieTechniczne->Polaczone());
     EXPECT_EQ(OpisPolTechn.PlikBD, SciezkaBazyTechn);
     EXPECT_EQ(QDir::currentPath() + "/", Folder());

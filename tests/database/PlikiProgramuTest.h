@@ -75,7 +75,7 @@ protected:
         FolderProgramu = Folder();
         PlikProgramIni.clear();
         KatalogDanych.clear();
-        UstalSciezkiProgramu();
+        FirmaTestu().Instalacja().Sciezki() = UstalSciezkiProgramu();
     }
 
     void TearDown() override
@@ -88,6 +88,7 @@ protected:
         FirmaTestu().Wartosci() = TwartosciFirmy{};
         FirmaTestu().OpcjeRaportow() = TopcjeRaportow{};
         FirmaTestu().Instalacja().Odsetki() = TodsetkiPlac{};
+        FirmaTestu().Instalacja().Sciezki() = TsciezkiProgramu{};
         KatalogDanych.clear();
         FolderProgramu = poprzedniFolder;
         QDir::setCurrent(poprzedniBiezacy);

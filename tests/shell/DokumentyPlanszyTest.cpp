@@ -23,8 +23,18 @@
 
 namespace {
 
+// A board of the test's firm without data: creation stops at the missing
+// data (Kreuj answers false) once the board knows its firm and its kind.
 class TplanszaDokumentow : public T_matkaPlansz {
 public:
+    explicit TplanszaDokumentow(TtypPlanszy typ)
+    {
+        TmetkaMatki m;
+        m.TypPlanszy = typ;
+        m.NazPlanszy = QStringLiteral("Dokumenty");
+        m.Firma = &FirmaTestu();
+        EXPECT_FALSE(Kreuj(m));
+    }
     void PodlaczDane() override {}
 };
 
@@ -53,11 +63,12 @@ protected:
 
 TEST_F(DokumentyPlanszy, RaportPlanszyPokazanyIWydrukowany)
 {
-    TplanszaDokumentow p;
-    p.ToPlanszaListy = p.ToListaLubZestList = true;
+    TplanszaDokumentow p(tpPlacowa);
+    ASSERT_TRUE(p.ToPlanszaListy && p.ToListaLubZestList);
     EXPECT_EQ(QFileInfo(p.PlikRoboczy()).fileName(), "Lista_Roboczy.RTF");
-    EXPECT_TRUE(p.PlikRoboczy().startsWith(FolderRoboczy)) << p.PlikRoboczy().toStdString();
-    EXPECT_TRUE(FolderRoboczy.endsWith("/ROBOCZY/"));
+    const QString folderRoboczy = FirmaTestu().Instalacja().Sciezki().FolderRoboczy;
+    EXPECT_TRUE(p.PlikRoboczy().startsWith(folderRoboczy)) << p.PlikRoboczy().toStdString();
+    EXPECT_TRUE(folderRoboczy.endsWith("/ROBOCZY/"));
 
     p.ListaRob = QStringList{"Lista płac nr 1/2026", "Kowalski Jan   4 300,00"};
     p.ListaDoEdytorka(true);
@@ -107,8 +118,8 @@ TEST_F(DokumentyPlanszy, RaportPlanszyPokazanyIWydrukowany)
 
 TEST_F(DokumentyPlanszy, ListyTekstIBlokadaPlanszy)
 {
-    TplanszaDokumentow p;
-    p.ToPlanszaKadrowa = p.ToKadryLubArchiwum = true;
+    TplanszaDokumentow p(tpKadrowa);
+    ASSERT_TRUE(p.ToPlanszaKadrowa && p.ToKadryLubArchiwum);
     EXPECT_EQ(QFileInfo(p.PlikRoboczy()).fileName(), "Kadry_Roboczy.RTF");
     p.ListaRob = QStringList{"Pierwszy", "Drugi"};
     p.ListaDoTekstu();
@@ -145,8 +156,9 @@ TEST_F(DokumentyPlanszy, ListyTekstIBlokadaPlanszy)
 TEST_F(DokumentyPlanszy, NotatnikOtwieraPlikWedytorzeProgramu)
 {
     ZainstalujDokumentyPowloki();
-    ASSERT_TRUE(QDir().mkpath(FolderRoboczy));
-    const QString plik = FolderRoboczy + QStringLiteral("Notatnik.txt");
+    const QString folderRoboczy = FirmaTestu().Instalacja().Sciezki().FolderRoboczy;
+    ASSERT_TRUE(QDir().mkpath(folderRoboczy));
+    const QString plik = folderRoboczy + QStringLiteral("Notatnik.txt");
     TCentrala c(nullptr, &FirmaTestu());
     c.WykonajAkcje(QStringLiteral("ACnotepad"));
     EXPECT_TRUE(Skrypt().pokazane.empty()) << Skrypt().OstatniTekst().toStdString();

@@ -25,6 +25,8 @@ protected:
     QString zapisPit = FirmaTestu().Instalacja().Ustawienia().WspolnyKatPit;
     QByteArray zapisXdg = qgetenv("XDG_DATA_HOME");
     QTemporaryDir dane;
+    // The working folder handed to the window: not the program folder's.
+    QString roboczy = dane.path() + QStringLiteral("/roboczy/");
 
     void SetUp() override
     {
@@ -38,7 +40,7 @@ protected:
         for (const char* f : {"archiwum", "zus", "pit", "pity/FIRMY", "xdg"})
             QDir().mkpath(dane.path() + QLatin1Char('/') + QLatin1String(f));
         qputenv("XDG_DATA_HOME", (dane.path() + QStringLiteral("/xdg")).toUtf8());
-        QDir().mkpath(FolderRoboczy);
+        QDir().mkpath(roboczy);
     }
     void TearDown() override
     {
@@ -61,7 +63,7 @@ protected:
 
 TEST_F(KontrolaEksportu, EachLocationShowsItsFolderOrAskForOneAndTheNetworkOneCannotBeChosen)
 {
-    TCtrlEksport o(FirmaTestu().Wartosci(), FirmaTestu().Instalacja().Ustawienia().WspolnyKatPit);
+    TCtrlEksport o(FirmaTestu().Wartosci(), FirmaTestu().Instalacja().Ustawienia().WspolnyKatPit, roboczy);
     EXPECT_EQ(o.RadioCel.DajWybrany(), 0) << "each opening starts at the document archive";
     EXPECT_EQ(o.InfoUsunFolder->text(), FirmaTestu().Wartosci().I_ARCHIW_DOK);
     const struct {
@@ -72,7 +74,7 @@ TEST_F(KontrolaEksportu, EachLocationShowsItsFolderOrAskForOneAndTheNetworkOneCa
         {2, QStringLiteral("( wybierz katalog )")}, // a firm without a PPK folder
         {3, FirmaTestu().Wartosci().U_EXPORT_PIT},
         {4, dane.path() + QStringLiteral("/pity/FIRMY")},
-        {5, FolderRoboczy},
+        {5, roboczy},
         {7, QStringLiteral("( wybierz katalog )")},
     };
     for (const auto& p : przypadki) {
@@ -102,7 +104,7 @@ TEST_F(KontrolaEksportu, DeleteMovesToTheTrashAndShiftDeleteAsksOnceAndDeletesFo
     Zapisz(obcy, "cudzy plik");
     const QString link = FirmaTestu().Wartosci().Z_EXPORT_KEDU + QStringLiteral("/link.txt");
     ASSERT_TRUE(QFile::link(obcy, link));
-    TCtrlEksport o(FirmaTestu().Wartosci(), FirmaTestu().Instalacja().Ustawienia().WspolnyKatPit);
+    TCtrlEksport o(FirmaTestu().Wartosci(), FirmaTestu().Instalacja().Ustawienia().WspolnyKatPit, roboczy);
     Wybierz(o, 1);
 
     o.UsunPliki({a, link}, false);

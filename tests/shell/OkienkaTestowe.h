@@ -31,7 +31,7 @@ protected:
         poprzedni = FolderProgramu;
         FolderProgramu = Folder();
         PlikProgramIni.clear();
-        UstalSciezkiProgramu();
+        FirmaTestu().Instalacja().Sciezki() = UstalSciezkiProgramu();
         ZapomnijStanUstawien();
         FirmaTestu().Instalacja().Ustawienia() = TustawieniaProgramu{};
         Tuzytkownik admin;
@@ -45,6 +45,7 @@ protected:
         PolaczenieTechniczne->BazaDanych.clear();
         FirmaTestu().Zamknij();
         FirmaTestu().Instalacja().Odsetki() = TodsetkiPlac{};
+        FirmaTestu().Instalacja().Sciezki() = TsciezkiProgramu{};
         KatalogDanych.clear();
         FolderProgramu = poprzedni;
         ZapomnijStanUstawien();

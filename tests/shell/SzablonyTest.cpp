@@ -299,11 +299,13 @@ TEST_F(SzablonyTest, ABrokenFileIsRefusedWithItsRowAndAddsNothing)
 
 TEST_F(SzablonyTest, AWorkFileNamedFromATitleStaysInTheWorkFolder)
 {
+    // The working folder handed over, not the program folder's.
+    const QString folderRoboczy = katalog.path() + QStringLiteral("/inny roboczy/");
     for (const QString& tytul : {QStringLiteral("../../x"), QStringLiteral("/etc/passwd"), QStringLiteral("..")}) {
         SCOPED_TRACE(tytul.toStdString());
-        const QString plik = PlikRoboczyDokumentu(tytul, QStringLiteral(".rtf"));
-        EXPECT_TRUE(JestWfolderze(plik, FolderRoboczy)) << plik.toStdString();
-        EXPECT_EQ(QFileInfo(plik).absolutePath() + u'/', QFileInfo(FolderRoboczy).absoluteFilePath());
+        const QString plik = PlikRoboczyDokumentu(folderRoboczy, tytul, QStringLiteral(".rtf"));
+        EXPECT_TRUE(JestWfolderze(plik, folderRoboczy)) << plik.toStdString();
+        EXPECT_EQ(QFileInfo(plik).absolutePath() + u'/', QFileInfo(folderRoboczy).absoluteFilePath());
         EXPECT_FALSE(QFileInfo(plik).fileName().contains(QStringLiteral("..")));
     }
 }

@@ -22,15 +22,18 @@ TEST_F(UstawieniaTest, RestartIniLettersAreCaseSensitiveAndTheFileIsAlwaysDelete
         const char* tresc;
         bool komunikaty, styl;
     } przypadki[] = {{"SK", true, true}, {"ks", false, false}, {"xKx", true, false}, {"S", false, true}, {"", false, false}};
+    // The file the installation names, not one the program folder would.
+    const QString plik = Folder() + QStringLiteral("inny/Restart.ini");
+    ASSERT_TRUE(QDir().mkpath(Folder() + QStringLiteral("inny")));
     for (const auto& p : przypadki) {
-        Zapisz(PlikRestartIni, p.tresc);
-        const QString tekst = CzytajRestartIni();
+        Zapisz(plik, p.tresc);
+        const QString tekst = CzytajRestartIni(plik);
         EXPECT_EQ(tekst, QString::fromLatin1(p.tresc));
         EXPECT_EQ(RestartKomunikaty(tekst), p.komunikaty) << p.tresc;
         EXPECT_EQ(RestartStyl(tekst), p.styl) << p.tresc;
-        EXPECT_FALSE(QFile::exists(PlikRestartIni)) << p.tresc;
+        EXPECT_FALSE(QFile::exists(plik)) << p.tresc;
     }
-    EXPECT_TRUE(CzytajRestartIni().isEmpty()); // no file: nothing at all
+    EXPECT_TRUE(CzytajRestartIni(plik).isEmpty()); // no file: nothing at all
 }
 
 TEST_F(UstawieniaTest, EveryGroupRoundTripsThroughTheFile)
