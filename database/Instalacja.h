@@ -13,6 +13,8 @@
 #include "database/WyboryDialogow.h"
 #include "domain/ParametryPlac.h"
 #include "domain/Skladniki.h"
+// The service settings.
+#include "framework/core/SerwisInstalacji.h"
 
 #include <QDate>
 #include <QString>
@@ -57,6 +59,13 @@ public:
     TwyboryDialogow& Wybory() { return Fwybory; }
     const TwyboryDialogow& Wybory() const { return Fwybory; }
 
+    // ---- The service settings: a server database's default login and the
+    // secrets of the built-in service login; empty unless set (no credential
+    // is built in).
+    TserwisInstalacji& Serwis() { return Fserwis; }
+    const TserwisInstalacji& Serwis() const { return Fserwis; }
+    // ---- end of the service settings ----
+
 private:
     TkatalogSkladnikow Fskladniki;
     QString FdataDokumentow = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
@@ -64,6 +73,8 @@ private:
     TwyboryDialogow Fwybory;
     // The interest tables.
     TodsetkiPlac Fodsetki;
+    // The service settings.
+    TserwisInstalacji Fserwis;
 
     // ---- The technical database and its modules ----
     // Last: its modules go before the catalogue they load.
