@@ -15,6 +15,8 @@
 #include "domain/Skladniki.h"
 // The program folder's paths.
 #include "database/SciezkiProgramu.h"
+// The service settings.
+#include "framework/core/SerwisInstalacji.h"
 
 #include <QDate>
 #include <QString>
@@ -65,6 +67,12 @@ public:
     TsciezkiProgramu& Sciezki() { return Fsciezki; }
     const TsciezkiProgramu& Sciezki() const { return Fsciezki; }
     // ---- end of the paths ----
+    // ---- The service settings: a server database's default login and the
+    // secrets of the built-in service login; empty unless set (no credential
+    // is built in).
+    TserwisInstalacji& Serwis() { return Fserwis; }
+    const TserwisInstalacji& Serwis() const { return Fserwis; }
+    // ---- end of the service settings ----
 
 private:
     TkatalogSkladnikow Fskladniki;
@@ -75,6 +83,8 @@ private:
     TodsetkiPlac Fodsetki;
     // The paths in the program folder.
     TsciezkiProgramu Fsciezki;
+    // The service settings.
+    TserwisInstalacji Fserwis;
 
     // ---- The technical database and its modules ----
     // Last: its modules go before the catalogue they load.

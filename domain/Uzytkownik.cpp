@@ -144,9 +144,9 @@ bool Tuzytkownik::PrawoZapisuParam(bool Komunikat) const { return Test(Admin || 
 
 bool Tuzytkownik::NadanoJakiesPrawa() const { return Admin || uuKad > 0 || uuPla > 0 || uuPar > 0; }
 
-bool Tuzytkownik::Specjal_haslo() const
+bool Tuzytkownik::Specjal_haslo(const TustawieniaSerwisu& serwis) const
 {
-    const QString serwisowe = HasloSerwisowe();
+    const QString serwisowe = HasloSerwisowe(serwis);
     if (serwisowe.isEmpty() || haslo.isEmpty())
         return false;
     const bool nazwa = UpperPL(uzytk.trimmed()) == QLatin1String(NazwaKontaSerwisowego);

@@ -11,6 +11,8 @@
 // Older installations stored the password itself in positions 5..24 of the
 // text. Such a text still reads (StanHasla StaraPostac) and is checked, but
 // only until the user's next successful login rewrites it as a record.
+#include "framework/core/SerwisInstalacji.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -48,8 +50,9 @@ struct Tuzytkownik {
     bool NadanoJakiesPrawa() const;
 
     // The built-in service login: our account name and the service password of
-    // this start. False whenever the installation names no service secret.
-    bool Specjal_haslo() const;
+    // this start. False whenever the installation's service settings name no
+    // secret.
+    bool Specjal_haslo(const TustawieniaSerwisu& serwis) const;
 
     // The stored text: a fresh record of `haslo` (trimmed) when it is set,
     // else the record read. An old-form password is hashed on the way, so the

@@ -550,7 +550,7 @@ bool TCentrala::NaCreate()
                                 Akcja(QStringLiteral("ACkontakty6")), Akcja(QStringLiteral("ACkontakty7")),
                                 Akcja(QStringLiteral("ACkontakty8")), Akcja(QStringLiteral("ACkontakty9"))});
         QCoreApplication::processEvents();
-        if (!ZalogujUzytkownika(this, Fzalogowany))
+        if (!ZalogujUzytkownika(this, Fzalogowany, Ffirma->Instalacja().Serwis().ustawienia))
             Przerwij();
         if (!BadajStart(this, ustawienia))
             Przerwij();

@@ -367,7 +367,7 @@ void UstawNazwyKontaktow(int pierwsza, const QList<QAction*>& akcje)
 
 // ------------------------------------------------------------------ login
 
-bool ZalogujUzytkownika(QWidget* wlasciciel, Tuzytkownik& zalogowany)
+bool ZalogujUzytkownika(QWidget* wlasciciel, Tuzytkownik& zalogowany, const TustawieniaSerwisu& serwis)
 {
     Tuzytkownik admin;
     admin.Admin = true;
@@ -391,7 +391,7 @@ bool ZalogujUzytkownika(QWidget* wlasciciel, Tuzytkownik& zalogowany)
         Tuzytkownik proba;
         proba.uzytk = nazwa;
         proba.haslo = haslo;
-        if (proba.Specjal_haslo()) {
+        if (proba.Specjal_haslo(serwis)) {
             admin.uzytk = UpperPL(nazwa.trimmed());
             zalogowany = admin.BezHasla();
             return true;

@@ -12,6 +12,7 @@ class QWidget;
 class Tfirma;
 struct Tuzytkownik;
 struct TustawieniaProgramu;
+struct TustawieniaSerwisu;
 
 // Before the main window: title, paths, settings group 6, the saved style.
 // False when the program must end (already shown).
@@ -52,8 +53,9 @@ int TematPomocyModulu(const QString& okno); // -1 unknown
 void UstawNazwyKontaktow(int pierwsza, const QList<QAction*>& akcje);
 
 // The login: no users means the administrator without a dialog. The user
-// logged in comes back in zalogowany, without password data.
-bool ZalogujUzytkownika(QWidget* wlasciciel, Tuzytkownik& zalogowany);
+// logged in comes back in zalogowany, without password data. serwis: the
+// installation's service settings, which alone allow the service login.
+bool ZalogujUzytkownika(QWidget* wlasciciel, Tuzytkownik& zalogowany, const TustawieniaSerwisu& serwis);
 // The firm choice among the files of "FIRMY"; can add a firm. uzytkownik:
 // the logged-in user, whose rights the choice follows; otwarta: the firm open
 // in the program, kept from renaming and deletion.

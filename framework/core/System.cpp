@@ -31,8 +31,6 @@
 #include <unistd.h>
 
 constinit TdaneInternet DaneInternet{};
-constinit TloginSerwera DomyslnyLoginSerwera{};
-constinit TustawieniaSerwisu UstawieniaSerwisu{};
 
 QString NazwaTegoKomputera;
 QString NazwaUzytkownikaWin;
@@ -465,15 +463,15 @@ void CzytajParametryStartu()
         ParametryStartu.append(i < argumenty.size() ? argumenty.at(i) : QString());
 }
 
-QString HasloSerwisowe()
+QString HasloSerwisowe(const TustawieniaSerwisu& serwis)
 {
     // No configured secret: no service login at all.
-    if (UstawieniaSerwisu.prefiksHasla.isEmpty())
+    if (serwis.prefiksHasla.isEmpty())
         return {};
     if (!ChwilaStartu.isValid())
-        return UstawieniaSerwisu.hasloZapasowe;
+        return serwis.hasloZapasowe;
     const QDate d = ChwilaStartu.date();
     const QTime t = ChwilaStartu.time();
-    return UstawieniaSerwisu.prefiksHasla + Hex(d.dayOfYear(), 3) + Hex(d.day(), 2) + Hex(d.month(), 2) +
+    return serwis.prefiksHasla + Hex(d.dayOfYear(), 3) + Hex(d.day(), 2) + Hex(d.month(), 2) +
            Hex(t.hour(), 2) + Hex(t.minute(), 2) + Hex(d.year(), 4);
 }

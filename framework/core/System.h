@@ -7,6 +7,7 @@
 #include "framework/core/DaneProgramu.h"
 #include "framework/core/DataSeryjna.h"
 #include "framework/core/Komunikaty.h"
+#include "framework/core/SerwisInstalacji.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -39,23 +40,6 @@ struct TdaneInternet {
     QString odczyt_InfoOk;
 };
 extern constinit TdaneInternet DaneInternet;
-
-// Default login of a server database; empty unless the installation's
-// settings give one (the program ships no credentials).
-struct TloginSerwera {
-    QString uzytkownik;
-    QString haslo;
-    QString rola;
-};
-extern constinit TloginSerwera DomyslnyLoginSerwera;
-
-// Secrets of the built-in service login: a three-character prefix and a
-// fallback text, both settings with no built-in value.
-struct TustawieniaSerwisu {
-    QString prefiksHasla;
-    QString hasloZapasowe;
-};
-extern constinit TustawieniaSerwisu UstawieniaSerwisu;
 
 // ---- Shared declarations ----
 enum TrodzajBMPprzelewu { roKolor21BMP, roKolor22BMP };
@@ -153,4 +137,4 @@ void CzytajParametryStartu();
 // The service login's password for this start: the configured prefix and six
 // parts of ChwilaStartu in upper-case hex. Empty (accepted by no login) when
 // no prefix is configured.
-QString HasloSerwisowe();
+QString HasloSerwisowe(const TustawieniaSerwisu& serwis);

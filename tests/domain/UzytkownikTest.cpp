@@ -180,34 +180,32 @@ TEST(Uzytkownik, UszkodzonyZapisNieDajeNiczego)
 
 TEST(Uzytkownik, LoginSerwisowyTylkoZUstawionymSekretem)
 {
-    const TustawieniaSerwisu poprzednie = UstawieniaSerwisu;
     const QDateTime poprzedniaChwila = ChwilaStartu;
     ChwilaStartu = QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53));
 
     Tuzytkownik u;
     u.uzytk = QString::fromLatin1(NazwaKontaSerwisowego);
-    UstawieniaSerwisu = TustawieniaSerwisu();
-    ASSERT_TRUE(HasloSerwisowe().isEmpty());
-    EXPECT_FALSE(u.Specjal_haslo()); // no secret and an empty typed password
+    TustawieniaSerwisu serwis;
+    ASSERT_TRUE(HasloSerwisowe(serwis).isEmpty());
+    EXPECT_FALSE(u.Specjal_haslo(serwis)); // no secret and an empty typed password
     u.haslo = QStringLiteral("cokolwiek");
-    EXPECT_FALSE(u.Specjal_haslo());
+    EXPECT_FALSE(u.Specjal_haslo(serwis));
 
-    UstawieniaSerwisu.prefiksHasla = QStringLiteral("Qx7");
-    const QString serwisowe = HasloSerwisowe();
+    serwis.prefiksHasla = QStringLiteral("Qx7");
+    const QString serwisowe = HasloSerwisowe(serwis);
     ASSERT_FALSE(serwisowe.isEmpty());
     u.haslo = serwisowe;
-    EXPECT_TRUE(u.Specjal_haslo());
+    EXPECT_TRUE(u.Specjal_haslo(serwis));
     u.uzytk = QStringLiteral("serwis-producenta");
-    EXPECT_TRUE(u.Specjal_haslo());
+    EXPECT_TRUE(u.Specjal_haslo(serwis));
     u.uzytk = QStringLiteral("ADMIN");
-    EXPECT_FALSE(u.Specjal_haslo());
+    EXPECT_FALSE(u.Specjal_haslo(serwis));
     u.uzytk = QString::fromLatin1(NazwaKontaSerwisowego);
     u.haslo = serwisowe.left(serwisowe.size() - 1);
-    EXPECT_FALSE(u.Specjal_haslo());
+    EXPECT_FALSE(u.Specjal_haslo(serwis));
     u.haslo.clear();
-    EXPECT_FALSE(u.Specjal_haslo());
+    EXPECT_FALSE(u.Specjal_haslo(serwis));
 
-    UstawieniaSerwisu = poprzednie;
     ChwilaStartu = poprzedniaChwila;
 }
 

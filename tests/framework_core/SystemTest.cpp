@@ -275,25 +275,25 @@ TEST(System, OpisBleduUruchomienia)
 
 TEST(System, HasloSerwisoweBezUstawieniaNieIstnieje)
 {
-    const TustawieniaSerwisu stare = UstawieniaSerwisu;
     const QDateTime staraChwila = ChwilaStartu;
-    UstawieniaSerwisu = {};
+    TustawieniaSerwisu serwis;
     ChwilaStartu = QDateTime(QDate(2026, 3, 5), QTime(14, 7));
-    EXPECT_TRUE(HasloSerwisowe().isEmpty());
-    UstawieniaSerwisu.hasloZapasowe = QStringLiteral("zapas");
-    EXPECT_TRUE(HasloSerwisowe().isEmpty());   // a fallback alone gives no login
+    EXPECT_TRUE(HasloSerwisowe(serwis).isEmpty());
+    serwis.hasloZapasowe = QStringLiteral("zapas");
+    EXPECT_TRUE(HasloSerwisowe(serwis).isEmpty());   // a fallback alone gives no login
 
     // 5 March 2026: day 64 = 040, day 05, month 03, 14:07 = 0E 07, year 2026 = 07EA.
-    UstawieniaSerwisu.prefiksHasla = QStringLiteral("Qx7");
-    EXPECT_EQ(HasloSerwisowe(), QStringLiteral("Qx70400503" "0E07" "07EA"));
-    EXPECT_EQ(HasloSerwisowe().size(), 18);
+    serwis.prefiksHasla = QStringLiteral("Qx7");
+    EXPECT_EQ(HasloSerwisowe(serwis), QStringLiteral("Qx70400503" "0E07" "07EA"));
+    EXPECT_EQ(HasloSerwisowe(serwis).size(), 18);
     ChwilaStartu = QDateTime();
-    EXPECT_EQ(HasloSerwisowe(), QStringLiteral("zapas"));
-    UstawieniaSerwisu = stare;
+    EXPECT_EQ(HasloSerwisowe(serwis), QStringLiteral("zapas"));
     ChwilaStartu = staraChwila;
     // No credential is built in.
     EXPECT_TRUE(DaneInternet.login_Haslo.isEmpty());
-    EXPECT_TRUE(DomyslnyLoginSerwera.haslo.isEmpty() && DomyslnyLoginSerwera.uzytkownik.isEmpty());
+    const TserwisInstalacji nowy{};
+    EXPECT_TRUE(nowy.loginSerwera.haslo.isEmpty() && nowy.loginSerwera.uzytkownik.isEmpty());
+    EXPECT_TRUE(nowy.ustawienia.prefiksHasla.isEmpty() && nowy.ustawienia.hasloZapasowe.isEmpty());
 }
 
 TEST(System, FolderProgramuIWartosciStartowe)

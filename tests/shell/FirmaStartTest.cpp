@@ -104,7 +104,7 @@ TEST_F(FirmaStartTest, NoUsersLogsInTheAdministratorWithoutADialog)
 {
     OtworzBazeTechnWProgramie();
     Tuzytkownik zalogowany;
-    ASSERT_TRUE(ZalogujUzytkownika(nullptr, zalogowany));
+    ASSERT_TRUE(ZalogujUzytkownika(nullptr, zalogowany, FirmaTestu().Instalacja().Serwis().ustawienia));
     EXPECT_TRUE(zalogowany.Admin);
 }
 

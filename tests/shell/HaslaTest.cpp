@@ -4,6 +4,7 @@
 
 #include "database/ModulBazy.h"
 #include "framework/core/KodekUprawnien.h"
+#include "framework/core/System.h"
 #include "framework/ui/OdpowiedziTestowe.h"
 #include "shell/OpisHasla.h"
 #include "shell/Start.h"
@@ -58,7 +59,7 @@ protected:
         // As the main window does: the login, then its user on the firm.
         FirmaTestu().UstawUzytkownika(Tuzytkownik());
         Tuzytkownik zalogowany;
-        const bool wynik = ZalogujUzytkownika(nullptr, zalogowany);
+        const bool wynik = ZalogujUzytkownika(nullptr, zalogowany, FirmaTestu().Instalacja().Serwis().ustawienia);
         FirmaTestu().UstawUzytkownika(zalogowany);
         return wynik;
     }
@@ -100,7 +101,7 @@ TEST_F(HaslaTest, TheLoginFindsTheUserAndTellsNothingAboutWhatWasWrong)
 {
     Skrypt().Wyczysc();
     Tuzytkownik zalogowany;
-    ASSERT_TRUE(ZalogujUzytkownika(nullptr, zalogowany)); // no users: the administrator, no dialog
+    ASSERT_TRUE(ZalogujUzytkownika(nullptr, zalogowany, FirmaTestu().Instalacja().Serwis().ustawienia)); // no users: the administrator, no dialog
     EXPECT_TRUE(zalogowany.Admin);
     EXPECT_TRUE(Skrypt().pokazane.empty());
 
@@ -120,6 +121,29 @@ TEST_F(HaslaTest, TheLoginFindsTheUserAndTellsNothingAboutWhatWasWrong)
     EXPECT_FALSE(Loguj("SERWIS-PRODUCENTA/Tajne#123"));
     EXPECT_TRUE(Pokazano(Odmowa));
     EXPECT_FALSE(Loguj("anuluj"));
+}
+
+TEST_F(HaslaTest, TheServiceLoginTakesOnlyTheSecretOfTheInstallationHandedDown)
+{
+    Dodaj(QStringLiteral("JANEK"), false, QStringLiteral("Tajne#123"), 1);
+    TustawieniaSerwisu& serwis = FirmaTestu().Instalacja().Serwis().ustawienia;
+    const TustawieniaSerwisu bylo = serwis;
+    const QDateTime bylaChwila = ChwilaStartu;
+    ChwilaStartu = QDateTime(QDate(2026, 3, 14), QTime(9, 26));
+    serwis.prefiksHasla = QStringLiteral("Qx7");
+    const QByteArray haslo = HasloSerwisowe(serwis).toUtf8();
+    ASSERT_FALSE(haslo.isEmpty());
+    EXPECT_TRUE(Loguj("serwis-producenta/" + haslo));
+    EXPECT_TRUE(FirmaTestu().Uzytkownik().Admin);
+    EXPECT_EQ(FirmaTestu().Uzytkownik().uzytk, QStringLiteral("SERWIS-PRODUCENTA"));
+    // Another installation, without the secret, does not know the login.
+    Odpowiedzi("SERWIS-PRODUCENTA/" + haslo + "\n");
+    Skrypt().Wyczysc();
+    Tuzytkownik zalogowany;
+    EXPECT_FALSE(ZalogujUzytkownika(nullptr, zalogowany, TustawieniaSerwisu()));
+    EXPECT_TRUE(Pokazano(Odmowa));
+    serwis = bylo;
+    ChwilaStartu = bylaChwila;
 }
 
 TEST_F(HaslaTest, AnOldFormPasswordLogsInOnceAndIsStoredAsARecordAfterwards)
@@ -217,6 +241,6 @@ TEST_F(HaslaTest, RemovingAllPasswordsMakesEveryoneTheAdministrator)
     EXPECT_EQ(modul->PersonelStart(), 0);
     modul->PersonelDataSet()->Zamknij();
     Tuzytkownik zalogowany;
-    EXPECT_TRUE(ZalogujUzytkownika(nullptr, zalogowany));
+    EXPECT_TRUE(ZalogujUzytkownika(nullptr, zalogowany, FirmaTestu().Instalacja().Serwis().ustawienia));
     EXPECT_TRUE(zalogowany.Admin);
 }
