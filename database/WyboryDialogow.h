@@ -5,6 +5,8 @@
 #include "domain/OpcjePit11.h"
 // The payroll list print options.
 #include "domain/WyborDrukuListy.h"
+// The editor's page setup switches.
+#include "domain/WyborEdytora.h"
 
 struct TwyboryDialogow {
     // The PIT-11 window's options.
@@ -12,4 +14,7 @@ struct TwyboryDialogow {
 
     // The payroll list print options dialog's choices, read by the list print.
     TwyborDrukuListy DrukListy;
+
+    // The editor's page setup switches, handed by the boards to their editors.
+    TwyborEdytora Edytor;
 };
