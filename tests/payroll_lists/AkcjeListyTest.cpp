@@ -661,6 +661,8 @@ TEST_F(AkcjeListy, TheListPrintsIntoTheBoardsEditorAfterItsOptions)
     EXPECT_TRUE(tekst.contains(QStringLiteral("2 BĄK EWA")));
     EXPECT_TRUE(tekst.contains(QStringLiteral("PODSUMOWANIE LISTY")));
     EXPECT_TRUE(tekst.startsWith(QStringLiteral("Nagłówek zapamiętany w sesji"))) << tekst.left(200).toStdString();
+    // The board's editor follows the session's page setup switches.
+    EXPECT_EQ(EdytorPlanszy(*p)->Fwybor, &p->Firma().Instalacja().Wybory().Edytor);
     EXPECT_TRUE(Skrypt().bledy.isEmpty()) << Skrypt().bledy.join(QLatin1Char('\n')).toStdString();
     p->Edytorek->close();
 }
