@@ -168,7 +168,8 @@ int DrukujPodloge(TMojRedit& e, const QString& plik)
 void BM_DrukujTabele(benchmark::State& stan)
 {
     const bool roboczy = stan.range(0) != 0;
-    TrybTabelRoboczych = roboczy;
+    TwyborEdytora wybor;
+    wybor.TrybTabelRoboczych = roboczy;
     QTemporaryDir katalog;
     const QString pdf = katalog.filePath(QStringLiteral("raport.pdf"));
     const QString pdfPodlogi = katalog.filePath(QStringLiteral("podloga.pdf"));
@@ -177,6 +178,7 @@ void BM_DrukujTabele(benchmark::State& stan)
     qputenv("ZORVANT_DRUK_PDF", "1");
     Tedytorek okno;
     TMojRedit& e = *okno.Redyt;
+    e.UzyjWyborow(wybor);
     Zloz(e);
     e.FdrkNumeryStr = true;
     e.FdrkTrescNag = QStringLiteral("Lista płac nr 01/2026");
@@ -207,7 +209,6 @@ void BM_DrukujTabele(benchmark::State& stan)
                 roboczy ? " (tabele robocze)" : "", s, p, p > 0 ? s / p : 0, kWierszyTabeli, kSzer.size(), strony,
                 QFileInfo(pdf).size() / 1e6, QFileInfo(pdfPodlogi).size() / 1e6, rundy.praca.size());
     UstawUslugeDialogowPlikow(nullptr);
-    TrybTabelRoboczych = false;
 }
 BENCHMARK(BM_DrukujTabele)->Arg(0)->Arg(1)->ArgName("roboczy")->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -37,6 +37,17 @@ std::vector<TrekordPlac> Lista()
 // The date the list is dated with.
 const QString DataListy = QStringLiteral("31.03.2025");
 
+// The print options dialog's choices the list is printed with.
+TwyborDrukuListy Wybor(bool naEkran)
+{
+    TwyborDrukuListy w;
+    w.ZakresDruku = 1;
+    w.NaglowekListy = QStringLiteral("Lista płac 03/2025");
+    w.TytulPaska = QStringLiteral("wynagrodzenie za marzec");
+    w.DrukNaEkran = naEkran;
+    return w;
+}
+
 // The firm's calculation parameters the list is printed with.
 TparametryPlac Przygotuj()
 {
@@ -45,9 +56,6 @@ TparametryPlac Przygotuj()
     TparametryPlac parametry = DomyslneParametryPlac();
     parametry.OpcjeWydrukuList[0].LewyMarg = 25;
     parametry.OpcjeWydrukuList[0].PiszDate = true;
-    ZakresDruku = 1;
-    NaglowekListy = QStringLiteral("Lista płac 03/2025");
-    TytulPaska = QStringLiteral("wynagrodzenie za marzec");
     return parametry;
 }
 
@@ -59,12 +67,12 @@ void BM_ListaDoPdf(benchmark::State& stan)
     UstawUslugeDialogowPlikow(&plik);
     qputenv("ZORVANT_DRUK_PDF", "1");
     TzrodloPaskow zrodlo(Lista());
-    DrukNaEkran = false;
+    const TwyborDrukuListy wybor = Wybor(false);
     std::vector<double> czasy;
     for (auto _ : stan) {
         bool naEkran = false;
         const double t0 = CzasWatkuMs();
-        DrukujListePlac(zrodlo.Parametry(), parametry, DataListy, naEkran);
+        DrukujListePlac(zrodlo.Parametry(), parametry, wybor, DataListy, naEkran);
         czasy.push_back(CzasWatkuMs() - t0);
     }
     const double kB = static_cast<double>(QFileInfo(katalog.filePath(QStringLiteral("lista.pdf"))).size()) / 1024;
@@ -85,12 +93,12 @@ void BM_ListaDoEdytora(benchmark::State& stan)
     TMojRedit ed;
     TparamPlace p = zrodlo.Parametry();
     p.FmaEdytor = &ed;
-    DrukNaEkran = true;
+    const TwyborDrukuListy wybor = Wybor(true);
     std::vector<double> czasy;
     for (auto _ : stan) {
         bool naEkran = false;
         const double t0 = CzasWatkuMs();
-        DrukujListePlac(p, parametry, DataListy, naEkran);
+        DrukujListePlac(p, parametry, wybor, DataListy, naEkran);
         czasy.push_back(CzasWatkuMs() - t0);
     }
     stan.counters["akapity"] = ed.document()->blockCount();
@@ -98,7 +106,6 @@ void BM_ListaDoEdytora(benchmark::State& stan)
     std::printf("lista płac do edytora: %.1f ms, bez podłogi (nie ma jeszcze zwykłego zapisu tych samych pasków), "
                 "%d wypłat, %d akapitów, %zu rund\n",
                 MedianaMs(czasy), kWyplat, ed.document()->blockCount(), czasy.size());
-    DrukNaEkran = false;
 }
 BENCHMARK(BM_ListaDoEdytora)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -27,7 +27,6 @@
 #include <QVBoxLayout>
 #include <memory>
 
-bool DodawajLewyMargines = true;
 
 namespace {
 
@@ -432,7 +431,8 @@ bool TEdytorStrona::eventFilter(QObject* o, QEvent* e)
     return QDialog::eventFilter(o, e);
 }
 
-bool PokazUstawieniaStrony(QWidget* wlasciciel, QMargins& marginesy, bool& NumeryStr, QString& Naglowek)
+bool PokazUstawieniaStrony(QWidget* wlasciciel, QMargins& marginesy, bool& NumeryStr, QString& Naglowek,
+                           TwyborEdytora& wybor)
 {
     TEdytorStrona d(wlasciciel);
     d.Wypelnij(marginesy);
@@ -441,12 +441,12 @@ bool PokazUstawieniaStrony(QWidget* wlasciciel, QMargins& marginesy, bool& Numer
     d.NaglowkiZmiana(naglowki);
     d.ChkNumery->setChecked(NumeryStr);
     d.EdTresc->setText(Naglowek);
-    d.ChkRoboczy->setChecked(TrybTabelRoboczych);
-    d.ChkLewyMargines->setChecked(DodawajLewyMargines);
+    d.ChkRoboczy->setChecked(wybor.TrybTabelRoboczych);
+    d.ChkLewyMargines->setChecked(wybor.DodawajLewyMargines);
     if (!Wykonaj(d))
         return false;
-    TrybTabelRoboczych = d.ChkRoboczy->isChecked();
-    DodawajLewyMargines = d.ChkLewyMargines->isChecked();
+    wybor.TrybTabelRoboczych = d.ChkRoboczy->isChecked();
+    wybor.DodawajLewyMargines = d.ChkLewyMargines->isChecked();
     marginesy = d.Dodatkowe();
     NumeryStr = d.ChkNumery->isChecked();
     Naglowek = d.EdTresc->text().trimmed();

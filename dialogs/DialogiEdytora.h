@@ -21,10 +21,6 @@ class QPushButton;
 class QRadioButton;
 class TokienkoFloat;
 
-// Documents of the record boards that carry no left margin get 7 mm; the
-// page setup switches it for the run (on at start, never saved).
-extern bool DodawajLewyMargines;
-
 // One colour panel of a palette.
 class TpanelKoloru : public QPushButton {
     Q_OBJECT
@@ -135,6 +131,8 @@ bool PokazKolorTla(QWidget* wlasciciel, QColor& kolor, const QString& tytul = QS
 bool PokazKolorTekstu(QWidget* wlasciciel, QColor& kolor, bool& wiecej, const QString& tytul = QString());
 bool PokazFormatAkapitu(QWidget* wlasciciel, int& Justuj, bool& Punktor, int& Interlin, int& OdsDolny, int& OdsGorny,
                         int& OdPrawej, int& OdLewej2, int& OdLewej1);
-bool PokazUstawieniaStrony(QWidget* wlasciciel, QMargins& marginesy, bool& NumeryStr, QString& Naglowek);
+// wybor: the editor's page setup switches, shown and stored on OK.
+bool PokazUstawieniaStrony(QWidget* wlasciciel, QMargins& marginesy, bool& NumeryStr, QString& Naglowek,
+                           TwyborEdytora& wybor);
 bool PokazTabulatory(QWidget* wlasciciel, bool noweCechy, int& ile, TMojRedit::TTabyStop& Xdmm,
                      TMojRedit::TTabyStop& Just, TMojRedit::TTabyStop& Lead);

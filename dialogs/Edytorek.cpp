@@ -503,7 +503,7 @@ void TEdyrama::BudujAkcje()
              QMargins m = Redit->MargDodatk();
              bool numery = Redit->FdrkNumeryStr;
              QString nagl = Redit->FdrkTrescNag;
-             Wymagaj(PokazUstawieniaStrony(Forma(), m, numery, nagl));
+             Wymagaj(PokazUstawieniaStrony(Forma(), m, numery, nagl, *Redit->Fwybor));
              Redit->FdrkNumeryStr = numery;
              Redit->FdrkTrescNag = nagl;
              Redit->MargDodatk(m);

@@ -25,7 +25,6 @@
 #include <QTextDocument>
 #include <QTextList>
 
-bool TrybTabelRoboczych = false;
 
 namespace {
 
@@ -563,7 +562,7 @@ void TMojRedit::ttInicKolumny(int lewo, const std::vector<int>& tabSzer, const Q
 QString TMojRedit::ZnakLinii(const TcelkaTab& ta, const TcelkaTab* poprz, Tfontek& font) const
 {
     if (FTabelkiV2) {
-        if (TrybTabelRoboczych)
+        if (Fwybor->TrybTabelRoboczych)
             return QString();
         // A thin grey bar: one blank of a 2 pt font, grey on grey.
         font = ArDef(2, KolorSzary(), KolorSzary());

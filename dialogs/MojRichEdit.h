@@ -8,6 +8,7 @@
 // Every writer works through a QTextCursor, so reports compose without a
 // window on the screen.
 #include "framework/ui/Style.h"
+#include "domain/WyborEdytora.h"
 
 #include <QColor>
 #include <QFontMetricsF>
@@ -62,10 +63,6 @@ struct TcelkaTab {
     int Xtresci = 0; // where the text starts
     QString Tresc;
 };
-
-// The program-wide working table mode (page setup): no vertical lines, much
-// faster long printouts. Kept for the run only.
-extern bool TrybTabelRoboczych;
 
 // The current printer as the builder sees it, until the printing unit
 // installs its own: the printable area in 0.1 mm (false: no printer), and the
@@ -130,6 +127,11 @@ public:
     QString FnazwaDokRobo;
     QString FopisyPlikow;
     bool FstartEdytora = true;
+    // The page setup's switches this editor follows: its own until a board
+    // hands it the session's (UzyjWyborow); never null.
+    TwyborEdytora FwyborWlasny;
+    TwyborEdytora* Fwybor = &FwyborWlasny;
+    void UzyjWyborow(TwyborEdytora& wybor) { Fwybor = &wybor; }
     // Print state, kept here for the printing of the document.
     bool FdrkNumeryStr = false;
     int FdrkFontNagl = 10;

@@ -263,9 +263,11 @@ struct TrekordPDL {
 } // namespace
 
 // ================================================================== the run
-void TLisDrukuj::Ustaw(const TparamPlace& Param, const TparametryPlac& parametry, const QString& dataDokumentu)
+void TLisDrukuj::Ustaw(const TparamPlace& Param, const TparametryPlac& parametry, const TwyborDrukuListy& wybor,
+                       const QString& dataDokumentu)
 {
     Fparam = Param;
+    Fwybor = wybor;
     FdataDokumentu = dataDokumentu;
     FMP = Param.MP;
     FMK = Param.MK;
@@ -276,8 +278,8 @@ void TLisDrukuj::Ustaw(const TparamPlace& Param, const TparametryPlac& parametry
     Fstempel.clear();
     Fwiersze.CzyscCalosc();
     FsumySk.czysc();
-    Fnaglowek = NaglowekListy;
-    FtytPaska = TytulPaska.trimmed();
+    Fnaglowek = Fwybor.NaglowekListy;
+    FtytPaska = Fwybor.TytulPaska.trimmed();
 }
 
 void TLisDrukuj::Przebieg()
@@ -285,18 +287,18 @@ void TLisDrukuj::Przebieg()
     ZbiorDanych* Z = FMP->ZbiorWyplat();
     Fsumy = TsumyUL{};
     FsumySk.Inicjuj(FMP->Katalog());
-    Foutput = ZakresDruku < 2;
+    Foutput = Fwybor.ZakresDruku < 2;
     Fmarker = Z->Zakladka();
     Flicznik = 0;
-    if (ZakresDruku != 0)
+    if (Fwybor.ZakresDruku != 0)
         Z->Pierwszy();
     while (!Z->Eof() && !Z->Pusty()) {
         ++Flicznik;
         FMP->RplacyKompletny(FrekPlac);
-        if (ZakresDruku == 2 && !Foutput && ZbiorDanych::PorownajZakladki(Z->Zakladka(), Fmarker) == 0)
+        if (Fwybor.ZakresDruku == 2 && !Foutput && ZbiorDanych::PorownajZakladki(Z->Zakladka(), Fmarker) == 0)
             Foutput = true;
         Platnosc();
-        if (ZakresDruku == 0)
+        if (Fwybor.ZakresDruku == 0)
             return;
         Z->Nastepny();
         QCoreApplication::processEvents();
@@ -549,9 +551,9 @@ void TLisDrukuj::BudujPodsumowanie()
 void TLisDrukuj::Stempel()
 {
     Fstempel.clear();
-    if (TekstStempla.trimmed().isEmpty())
+    if (Fwybor.TekstStempla.trimmed().isEmpty())
         return;
-    Fstempel = TekstStempla.split(u'\n');
+    Fstempel = Fwybor.TekstStempla.split(u'\n');
     for (QString& s : Fstempel)
         if (s.endsWith(u'\r'))
             s.chop(1);
@@ -954,7 +956,7 @@ void TLisDrukuj::PodsumowanieDrukarka()
     P.skalujPDL(ar, AUL, Fopcje);
     const int h = P.FHwie;
     const int dol = ar.WymiaryRobo().y();
-    if (ar.Ydruk > FyStrony && (PodsumowanieOsobno || Fopcje[AUL].StalyPas || dol - ar.Ydruk < 150))
+    if (ar.Ydruk > FyStrony && (Fwybor.PodsumowanieOsobno || Fopcje[AUL].StalyPas || dol - ar.Ydruk < 150))
         NowaStrona();
     if (AUL == tu_glowny)
         P.PodwojnaLinia(9, 10);
@@ -1020,17 +1022,17 @@ void WrocDoZnacznika(ZbiorDanych* Z, const QByteArray& z)
 }
 } // namespace
 
-void DrukujListePlac(const TparamPlace& Param, const TparametryPlac& parametry, const QString& dataDokumentu,
-                     bool& NaEkran)
+void DrukujListePlac(const TparamPlace& Param, const TparametryPlac& parametry, const TwyborDrukuListy& wybor,
+                     const QString& dataDokumentu, bool& NaEkran)
 {
-    NaEkran = DrukNaEkran;
+    NaEkran = wybor.DrukNaEkran;
     WymagajKomunikat(Param.MP && Param.MP->ZbiorWyplat(), QStringLiteral("XBrak otwartej listy płac do wydruku !"));
     TLisDrukuj run;
-    run.Ustaw(Param, parametry, dataDokumentu);
+    run.Ustaw(Param, parametry, wybor, dataDokumentu);
     ZbiorDanych* Z = Param.MP->ZbiorWyplat();
     const QString nazwa = Param.Xstatus.NazTabeli;
 
-    if (DrukNaEkran) {
+    if (wybor.DrukNaEkran) {
         TMojRedit* ed = EdytorListy(Param.FmaEdytor);
         WymagajKomunikat(ed != nullptr, QStringLiteral("XBrak edytora tekstu dla wydruku listy !"));
         TkontrolkiWylaczone k(Z);
@@ -1055,7 +1057,7 @@ void DrukujListePlac(const TparamPlace& Param, const TparametryPlac& parametry, 
         return;
     try {
         Tdrukarka& d = *AktualnaDrukarka;
-        d.STARTDOKUMENTU(QStringLiteral("Lista płac: ") + nazwa, 10, run.Fnaglowek, PierwszaStrona);
+        d.STARTDOKUMENTU(QStringLiteral("Lista płac: ") + nazwa, 10, run.Fnaglowek, wybor.PierwszaStrona);
         d.UstawFormat(jm_mm10, {run.Fopcje[run.AUL].LewyMarg * 10, 0, 0, 0}, 100);
         run.NaArkusz(d);
     } catch (...) {

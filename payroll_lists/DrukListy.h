@@ -8,6 +8,7 @@
 #include "domain/ParametryPlac.h"
 #include "domain/RekordPlac.h"
 #include "domain/Skladniki.h"
+#include "domain/WyborDrukuListy.h"
 #include "payroll_lists/UkladyListy.h"
 
 #include <QByteArray>
@@ -18,17 +19,6 @@ class TARKUSZ;
 class TDlgCzekaj;
 class TModulKadry;
 class TMojRedit;
-
-// The choices of a print run, set by the print options dialog; the
-// per-layout ones live with the firm's calculation parameters (OpcjeWydrukuList).
-inline int ZakresDruku = 1; // 0 current payment, 1 all, 2 current to the end, 3 summary only
-inline bool PodsumowanieOsobno = true;
-inline bool DrukNaEkran = false;
-inline QString NaglowekListy; // at most 60 characters
-inline QString TytulPaska;    // at most 50 characters
-inline int PierwszaStrona = 1; // 0: no page numbers
-inline QString TekstStempla;
-inline QString OstatniaListaDruku;
 
 struct TLisDrukuj {
     struct TsumyUL {
@@ -56,13 +46,17 @@ struct TLisDrukuj {
     TtypUli AUL = tu_glowny;
     // The layouts' options of the firm's parameters, as the run began.
     TopcjeWydrukuList Fopcje;
+    // The print options dialog's choices, as the run began.
+    TwyborDrukuListy Fwybor;
 
     // The outputs of the run: the editor's document or the drawing sheet.
     TMojRedit* FED = nullptr;
     TARKUSZ* FAR = nullptr;
 
-    // parametry: the firm's calculation parameters, with the layouts' options.
-    void Ustaw(const TparamPlace& Param, const TparametryPlac& parametry, const QString& dataDokumentu);
+    // parametry: the firm's calculation parameters, with the layouts' options;
+    // wybor: the print options dialog's choices.
+    void Ustaw(const TparamPlace& Param, const TparametryPlac& parametry, const TwyborDrukuListy& wybor,
+               const QString& dataDokumentu);
     // The walk into the editor's document (prepared and finished here).
     void DoEdytora(TMojRedit& ed);
     // The walk onto a started sheet, in tenths of a millimetre.
@@ -87,12 +81,12 @@ private:
     int FyStrony = 0; // where the current page's print area begins
 };
 
-// Prints the list the board has open with the current settings and the
-// layouts' options of the firm's calculation parameters; NaEkran returns
+// Prints the list the board has open with the print options dialog's choices
+// (wybor) and the layouts' options of the firm's calculation parameters; NaEkran returns
 // whether the output went into the board's editor. dataDokumentu: the
 // document date, "DD.MM.YYYY".
-void DrukujListePlac(const TparamPlace& Param, const TparametryPlac& parametry, const QString& dataDokumentu,
-                     bool& NaEkran);
+void DrukujListePlac(const TparamPlace& Param, const TparametryPlac& parametry, const TwyborDrukuListy& wybor,
+                     const QString& dataDokumentu, bool& NaEkran);
 
 // The strip layout's pieces laid out in rows no wider than szer; a piece
 // wider than a row by itself is split at the row width, nothing is lost.

@@ -186,7 +186,8 @@ void ZainstalujList()
         QString data = p.Firma().Instalacja().DataDokumentow();
         const bool drukuj = PokazOpcjeDrukuListy(&p, p.Firma().Parametry(), p.Firma().Instalacja().Odsetki(),
                                                  p.Firma().Uzytkownik(), p.Firma().Instalacja().Ustawienia(),
-                                                 p.MetkaMatki().NazPlanszy, data,
+                                                 p.Firma().Instalacja().Wybory().DrukListy, p.MetkaMatki().NazPlanszy,
+                                                 data,
                                                  skrot.isEmpty() ? p.Firma().Nazwa() : skrot);
         p.Firma().Instalacja().UstawDateDokumentow(data);
         if (!drukuj)
@@ -194,7 +195,7 @@ void ZainstalujList()
         TparamPlace param;
         p.ParamPlace(param);
         bool naEkran = false;
-        DrukujListePlac(param, p.Firma().Parametry(), data, naEkran);
+        DrukujListePlac(param, p.Firma().Parametry(), p.Firma().Instalacja().Wybory().DrukListy, data, naEkran);
         if (naEkran)
             p.PokazujDrukuj(true, false, QString(), 0, 0, false);
     };

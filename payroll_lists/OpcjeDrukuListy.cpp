@@ -81,10 +81,10 @@ TustawieniaDrukarki& UstawieniaDrukarki()
 }
 
 TLisDruFor::TLisDruFor(QWidget* wlasciciel, TparametryPlac& parametry, TodsetkiPlac& odsetki,
-                       const Tuzytkownik& uzytkownik, TustawieniaProgramu& ustawienia, const QString& NazwaListy,
-                       const QString& firma)
+                       const Tuzytkownik& uzytkownik, TustawieniaProgramu& ustawienia, TwyborDrukuListy& wybor,
+                       const QString& NazwaListy, const QString& firma)
     : QDialog(wlasciciel), Fparametry(parametry), Fodsetki(odsetki), Fuzytkownik(uzytkownik), Fustawienia(ustawienia),
-      FnazLis(NazwaListy),
+      Fwybor(wybor), FnazLis(NazwaListy),
       Ffirma(firma.trimmed())
 {
     setWindowTitle(FormatujTytul(QStringLiteral("Drukowanie listy  ") + NazwaListy));
@@ -267,9 +267,9 @@ void TLisDruFor::Laduj()
     UstawRadioCicho(L == 2 ? rbUbogi : L == 1 ? rbOszcze : rbGlowny, true);
     LadujUklad();
     EdyData->setText(FdataDokumentu);
-    if (FnazLis == OstatniaListaDruku) {
-        EdyNaglowek->setText(NaglowekListy);
-        EdyTytPaska->setText(TytulPaska);
+    if (FnazLis == Fwybor.OstatniaListaDruku) {
+        EdyNaglowek->setText(Fwybor.NaglowekListy);
+        EdyTytPaska->setText(Fwybor.TytulPaska);
     } else {
         // The firm and the month head every page, then the list.
         QStringList czesci;
@@ -282,9 +282,9 @@ void TLisDruFor::Laduj()
         EdyNaglowek->setText(czesci.join(QStringLiteral("  –  ")));
         EdyTytPaska->clear();
     }
-    Rzakres.UstawWybrany(std::clamp(ZakresDruku, 0, 3));
+    Rzakres.UstawWybrany(std::clamp(Fwybor.ZakresDruku, 0, 3));
     EdyNrStrony->setValue(1);
-    cbZesOsobno->setChecked(PodsumowanieOsobno);
+    cbZesOsobno->setChecked(Fwybor.PodsumowanieOsobno);
 }
 
 void TLisDruFor::LadujUklad()
@@ -318,23 +318,23 @@ void TLisDruFor::Zapamietaj()
     const int nr = std::clamp(cboStempel->currentIndex(), 0, static_cast<int>(Fstemple.size()) - 1);
     o.Nstempla = Fstemple[static_cast<size_t>(nr)].IDdok;
     FdataDokumentu = EdyData->text();
-    NaglowekListy = EdyNaglowek->text();
-    TytulPaska = EdyTytPaska->text();
-    ZakresDruku = std::max(0, Rzakres.DajWybrany());
-    PierwszaStrona = EdyNrStrony->value();
-    PodsumowanieOsobno = cbZesOsobno->isChecked();
-    TekstStempla.clear();
+    Fwybor.NaglowekListy = EdyNaglowek->text();
+    Fwybor.TytulPaska = EdyTytPaska->text();
+    Fwybor.ZakresDruku = std::max(0, Rzakres.DajWybrany());
+    Fwybor.PierwszaStrona = EdyNrStrony->value();
+    Fwybor.PodsumowanieOsobno = cbZesOsobno->isChecked();
+    Fwybor.TekstStempla.clear();
     if (o.Nstempla != 0 && ModulBazy) {
         try {
             QStringList linie;
             ModulBazy->Dok_WydajID_DoListy(o.Nstempla, linie);
-            TekstStempla = linie.join(u'\n');
+            Fwybor.TekstStempla = linie.join(u'\n');
         } catch (...) {
             ObsluzWyjatekWejscia();
         }
     }
-    OstatniaListaDruku = FnazLis;
-    DrukNaEkran = Fnaekran;
+    Fwybor.OstatniaListaDruku = FnazLis;
+    Fwybor.DrukNaEkran = Fnaekran;
 }
 
 void TLisDruFor::BtnDrkUstClick()
@@ -360,16 +360,15 @@ void TLisDruFor::BtnDataClick()
 }
 
 bool PokazOpcjeDrukuListy(QWidget* AOwner, TparametryPlac& parametry, TodsetkiPlac& odsetki,
-                          const Tuzytkownik& uzytkownik, TustawieniaProgramu& ustawienia, const QString& NazwaListy,
-                          QString& dataDokumentu,
-                          const QString& firma)
+                          const Tuzytkownik& uzytkownik, TustawieniaProgramu& ustawienia, TwyborDrukuListy& wybor,
+                          const QString& NazwaListy, QString& dataDokumentu, const QString& firma)
 {
     // The first showing after installation has no margins yet.
     const int domyslne[3] = {25, 20, 5};
     for (int t = 0; t < 3; ++t)
         if (Opcje(parametry, t).LewyMarg == 0)
             Opcje(parametry, t).LewyMarg = domyslne[t];
-    TLisDruFor f(AOwner, parametry, odsetki, uzytkownik, ustawienia, NazwaListy, firma);
+    TLisDruFor f(AOwner, parametry, odsetki, uzytkownik, ustawienia, wybor, NazwaListy, firma);
     f.FdataDokumentu = dataDokumentu;
     f.Laduj();
     const bool przyjete = f.exec() == QDialog::Accepted;

@@ -5,6 +5,7 @@
 // program-wide print settings and saves them.
 #include "database/OpisDokumentu.h"
 #include "domain/ParametryPlac.h"
+#include "domain/WyborDrukuListy.h"
 #include "framework/ui/WygladFormy.h"
 
 #include <QDialog>
@@ -35,13 +36,16 @@ public:
     // odsetki: the installation's interest tables, which that dialog also reads and stores.
     // firma: the firm's name, which heads the proposed page header.
     // ustawienia: the program's settings, which keep the chosen layout.
+    // wybor: the session's print choices, which the dialog shows and stores.
     TLisDruFor(QWidget* wlasciciel, TparametryPlac& parametry, TodsetkiPlac& odsetki, const Tuzytkownik& uzytkownik,
-               TustawieniaProgramu& ustawienia, const QString& NazwaListy, const QString& firma = {});
+               TustawieniaProgramu& ustawienia, TwyborDrukuListy& wybor, const QString& NazwaListy,
+               const QString& firma = {});
 
     TparametryPlac& Fparametry;
     TodsetkiPlac& Fodsetki;
     const Tuzytkownik& Fuzytkownik;
     TustawieniaProgramu& Fustawienia;
+    TwyborDrukuListy& Fwybor;
     QString FnazLis;
     QString Ffirma;
     // The document date, "DD.MM.YYYY": shown by Laduj, changed by the date
@@ -104,11 +108,11 @@ private:
 };
 
 // Shows the dialog for the list; true when it closed with "Wyświetl" or
-// "Drukuj" (the settings are then stored, the layout in ustawienia, and
-// saved), false on cancel. The layouts' service takes the layout of ustawienia.
+// "Drukuj" (the settings are then stored, the layout in ustawienia and the
+// rest in wybor, and saved), false on cancel. The layouts' service takes the layout of ustawienia.
 // dataDokumentu comes in as the date to show and returns the chosen one
 // (the date button's choice stands even when the dialog is cancelled).
 bool PokazOpcjeDrukuListy(QWidget* AOwner, TparametryPlac& parametry, TodsetkiPlac& odsetki,
-                          const Tuzytkownik& uzytkownik, TustawieniaProgramu& ustawienia, const QString& NazwaListy,
-                          QString& dataDokumentu,
+                          const Tuzytkownik& uzytkownik, TustawieniaProgramu& ustawienia, TwyborDrukuListy& wybor,
+                          const QString& NazwaListy, QString& dataDokumentu,
                           const QString& firma = {});

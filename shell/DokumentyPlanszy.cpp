@@ -46,6 +46,9 @@ Tedytorek& T_matkaPlansz::LokalnyEdytor()
 {
     if (!Edytorek) {
         Edytorek = new Tedytorek(this);
+        // The page setup's switches are the session's, shared by the boards.
+        if (Tfirma* firma = MetkaMatki().Firma)
+            Edytorek->Redyt->UzyjWyborow(firma->Instalacja().Wybory().Edytor);
         Edytorek->Redyt->FjedenKatalog = false;
         Edytorek->Redyt->FsciezkaPliku = PlikRoboczy();
         Edytorek->UstawTytul();
@@ -113,7 +116,7 @@ void T_matkaPlansz::PokazujDrukuj(bool NaEkran, bool MarginesyUzytkownika, const
     // asks for the user's margins and the page setup keeps the switch on.
     std::vector<int> marginesy{-1};
     const QMargins m = e.Redyt->MargDodaMM();
-    if (MarginesyUzytkownika && DodawajLewyMargines && m.left() <= 0)
+    if (MarginesyUzytkownika && e.Redyt->Fwybor->DodawajLewyMargines && m.left() <= 0)
         marginesy = {7, m.top(), m.right(), m.bottom()};
     if (NaEkran) {
         e.PokazujDrukujEx(true, PlikRoboczy(), marginesy, Naglowek, Modalnie, StronaMin, StronaMax, true);

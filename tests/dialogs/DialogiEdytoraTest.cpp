@@ -128,18 +128,21 @@ TEST(DialogiEdytora, UstawieniaStronyMarginesyINaglowek)
     QPrinter& p = DrukarkaDokumentow();
     const QMarginsF stare = p.pageLayout().margins(QPageLayout::Millimeter);
     p.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
-    const bool roboczy = TrybTabelRoboczych;
+    TwyborEdytora wybor;
+    wybor.DodawajLewyMargines = false;
 
     QMargins m(20, 30, 0, 0);
     bool numery = true;
     QString nagl = QStringLiteral("Lista płac");
     QString fizyczny, lewy;
-    bool zaznaczone = false;
+    bool zaznaczone = false, roboczyPokazany = true, lewyPokazany = true;
     WDialogu<TEdytorStrona>([&](TEdytorStrona* d) {
         ZrzutDialogiEdytora(d, "UstawieniaStrony.png");
         fizyczny = d->Fizyczne[0]->text();
         lewy = d->Marginesy[0]->text();
         zaznaczone = d->ChkNaglowki->isChecked();
+        roboczyPokazany = d->ChkRoboczy->isChecked();
+        lewyPokazany = d->ChkLewyMargines->isChecked();
         // Below the physical margin: the box refuses it and the extra margin stays at 0.
         Wpisz(d->Marginesy[0], "3");
         EXPECT_FALSE(d->Marginesy[0]->TestPolaOK());
@@ -150,16 +153,18 @@ TEST(DialogiEdytora, UstawieniaStronyMarginesyINaglowek)
         d->ChkRoboczy->setChecked(true);
         QTest::mouseClick(d->BtnOK, Qt::LeftButton);
     });
-    ASSERT_TRUE(PokazUstawieniaStrony(nullptr, m, numery, nagl));
+    ASSERT_TRUE(PokazUstawieniaStrony(nullptr, m, numery, nagl, wybor));
     EXPECT_EQ(fizyczny, "5,0");
     EXPECT_EQ(lewy, "7,0") << "physical and extra margin together";
     EXPECT_TRUE(zaznaczone);
     EXPECT_EQ(m, QMargins(45, 30, 0, 70));
     EXPECT_FALSE(numery) << "unchecking the header clears the page numbers";
     EXPECT_TRUE(nagl.isEmpty());
-    EXPECT_TRUE(TrybTabelRoboczych);
+    EXPECT_FALSE(roboczyPokazany) << "the switches shown are the ones handed in";
+    EXPECT_FALSE(lewyPokazany);
+    EXPECT_TRUE(wybor.TrybTabelRoboczych);
+    EXPECT_FALSE(wybor.DodawajLewyMargines);
 
-    TrybTabelRoboczych = roboczy;
     p.setPageMargins(stare, QPageLayout::Millimeter);
 }
 

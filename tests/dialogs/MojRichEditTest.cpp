@@ -278,9 +278,11 @@ TEST(MojRedit, JednakoweSasiednieBiegiLaczaSie)
                    {QStringLiteral("a;b")}, false, QString(), TMojRedit::OTAnor, QString());
         return e.document()->begin().text();
     };
-    TrybTabelRoboczych = true;
+    TwyborEdytora wybor;
+    wybor.TrybTabelRoboczych = true;
+    e.UzyjWyborow(wybor);
     EXPECT_EQ(wiersz(), QStringLiteral("\t\ta\t\tb\t"));
-    TrybTabelRoboczych = false;
+    wybor.TrybTabelRoboczych = false;
     UstawieniaEdytora().TabeleRTFwers1 = true;
     EXPECT_EQ(wiersz(), QStringLiteral("\t|\ta\t|\tb\t|"));
     UstawieniaEdytora().TabeleRTFwers1 = false;

@@ -638,17 +638,31 @@ TEST_F(AkcjeListy, TheListPrintsIntoTheBoardsEditorAfterItsOptions)
             w->close();
         }
     });
+    // The installation remembers the header typed for this list before: the
+    // dialog offers it and the print heads the list with it.
+    TwyborDrukuListy& wybor = p->Firma().Instalacja().Wybory().DrukListy;
+    const TwyborDrukuListy zapisWyboru = wybor;
+    wybor.OstatniaListaDruku = p->MetkaMatki().NazPlanszy;
+    wybor.NaglowekListy = QStringLiteral("Nagłówek zapamiętany w sesji");
+    wybor.DrukNaEkran = false;
     zegar.start();
     Skrypt().Wyczysc();
     AkcjaListy(*p, QStringLiteral("AkcjaDrukujListe"))->trigger();
     zegar.stop();
+    const TwyborDrukuListy poDruku = wybor;
+    wybor = zapisWyboru;
     EXPECT_TRUE(opcje);
+    EXPECT_TRUE(poDruku.DrukNaEkran) << "the dialog's choice is kept by the installation";
+    EXPECT_EQ(poDruku.NaglowekListy, QStringLiteral("Nagłówek zapamiętany w sesji"));
     ASSERT_NE(p->Edytorek, nullptr);
     EXPECT_TRUE(p->Edytorek->isVisible());
     const QString tekst = EdytorPlanszy(*p)->toPlainText();
     EXPECT_TRUE(tekst.contains(QStringLiteral("1 ABACKI JAN"))) << tekst.left(400).toStdString();
     EXPECT_TRUE(tekst.contains(QStringLiteral("2 BĄK EWA")));
     EXPECT_TRUE(tekst.contains(QStringLiteral("PODSUMOWANIE LISTY")));
+    EXPECT_TRUE(tekst.startsWith(QStringLiteral("Nagłówek zapamiętany w sesji"))) << tekst.left(200).toStdString();
+    // The board's editor follows the session's page setup switches.
+    EXPECT_EQ(EdytorPlanszy(*p)->Fwybor, &p->Firma().Instalacja().Wybory().Edytor);
     EXPECT_TRUE(Skrypt().bledy.isEmpty()) << Skrypt().bledy.join(QLatin1Char('\n')).toStdString();
     p->Edytorek->close();
 }

@@ -35,31 +35,22 @@ protected:
         ULserwis().UstawAktualnyUL(0);
         parametry.OpcjeWydrukuList[0].LewyMarg = 25;
         parametry.OpcjeWydrukuList[0].PiszDate = true;
-        ZakresDruku = 1;
-        PodsumowanieOsobno = false;
-        DrukNaEkran = false;
-        NaglowekListy = QStringLiteral("Lista płac 03/2025");
-        TytulPaska.clear();
-        PierwszaStrona = 1;
-        TekstStempla.clear();
+        wybor.PodsumowanieOsobno = false;
+        wybor.NaglowekListy = QStringLiteral("Lista płac 03/2025");
     }
     void TearDown() override
     {
         ZamknijDrukarke();
         ULserwis().UstawAktualnyUL(zapisUkladu);
-        ZakresDruku = 1;
-        PodsumowanieOsobno = true;
-        NaglowekListy.clear();
-        TytulPaska.clear();
-        PierwszaStrona = 1;
-        TekstStempla.clear();
     }
+    // The print options dialog's choices the runs are handed.
+    TwyborDrukuListy wybor;
 
     std::vector<TwierszL> Pasek(TtypUli t, const TrekordPlac& R)
     {
         ULserwis().UstawAktualnyUL(t);
         TLisDrukuj run;
-        run.Ustaw(TparamPlace{}, parametry, data);
+        run.Ustaw(TparamPlace{}, parametry, wybor, data);
         run.FrekPlac = R;
         run.BudujPasek();
         return run.Fwiersze.aWiersze;
@@ -88,7 +79,7 @@ protected:
         const QString plik = katalog.filePath(nazwa);
         dialogi.odpowiedzi.push_back(plik);
         bool naEkran = true;
-        DrukujListePlac(zrodlo.Parametry(), parametry, data, naEkran);
+        DrukujListePlac(zrodlo.Parametry(), parametry, wybor, data, naEkran);
         EXPECT_FALSE(naEkran);
         EXPECT_TRUE(QFileInfo::exists(plik));
         // Kept in the build folder for review.
@@ -218,7 +209,7 @@ TEST_F(DrukListy, TheSummarySumsEveryPaymentAndItsComponentsPerType)
     zrodlo.katalog.Opisy = {nadg, zwrot, potr};
     TMojRedit ed;
     TLisDrukuj run;
-    run.Ustaw(zrodlo.Parametry(), parametry, data);
+    run.Ustaw(zrodlo.Parametry(), parametry, wybor, data);
     run.DoEdytora(ed);
 
     QStringList linie;
@@ -259,7 +250,7 @@ TEST_F(DrukListy, TheSummarySumsEveryPaymentAndItsComponentsPerType)
     zrodlo.wartosci.I_JEST_PPK = true;
     TMojRedit ed2;
     TLisDrukuj run2;
-    run2.Ustaw(zrodlo.Parametry(), parametry, data);
+    run2.Ustaw(zrodlo.Parametry(), parametry, wybor, data);
     run2.DoEdytora(ed2);
     QStringList ppk;
     for (const TwierszL& l : run2.Fwiersze.aWiersze)
@@ -305,27 +296,27 @@ TEST_F(DrukListy, RangesPrintTheirBlocksWhileTheSumsCoverTheWholeList)
     };
 
     zrodlo.z.UstawNrRekordu(3);
-    ZakresDruku = 0;
+    wybor.ZakresDruku = 0;
     const QString p0 = DrukujPdf(zrodlo, "zakres0.pdf");
     EXPECT_EQ(bloki(p0), QStringList{"1 GAMMA"});
     EXPECT_EQ(suma(p0), QStringLiteral("(brak)"));
     EXPECT_EQ(zrodlo.z.NrRekordu(), 3);
 
     zrodlo.z.UstawNrRekordu(5);
-    ZakresDruku = 2;
+    wybor.ZakresDruku = 2;
     const QString p2 = DrukujPdf(zrodlo, "zakres2.pdf");
     EXPECT_EQ(bloki(p2), QStringList{"5 EPSILON"});
     EXPECT_EQ(suma(p2), QStringLiteral("18.930,55")); // 5 x 3 786,11
     EXPECT_EQ(zrodlo.z.NrRekordu(), 5) << "the payment that was current stays current";
 
-    TekstStempla = QStringLiteral("Sporządził:\r\nZatwierdził:");
-    ZakresDruku = 3;
+    wybor.TekstStempla = QStringLiteral("Sporządził:\r\nZatwierdził:");
+    wybor.ZakresDruku = 3;
     const QString p3 = DrukujPdf(zrodlo, "zakres3.pdf");
     EXPECT_TRUE(bloki(p3).isEmpty());
     EXPECT_EQ(suma(p3), QStringLiteral("18.930,55"));
     EXPECT_TRUE(TekstPdf(p3).contains(QStringLiteral("Zatwierdził:")));
 
-    ZakresDruku = 1;
+    wybor.ZakresDruku = 1;
     const QString p1 = DrukujPdf(zrodlo, "zakres1.pdf");
     EXPECT_EQ(bloki(p1), (QStringList{"1 ALFA", "2 BETA", "3 GAMMA", "4 DELTA", "5 EPSILON"}));
 }
@@ -337,8 +328,8 @@ TEST_F(DrukListy, PrinterBlocksAreNeverSplitAndPageNumbersFollowTheFirstPage)
     for (int i = 0; i < 12; ++i)
         nazwiska << QStringLiteral("Osoba%1").arg(i, 2, 10, QChar(u'0'));
     TzrodloPaskow zrodlo(Wyplaty(nazwiska));
-    TytulPaska = QStringLiteral("  premia marcowa  ");
-    PierwszaStrona = 3;
+    wybor.TytulPaska = QStringLiteral("  premia marcowa  ");
+    wybor.PierwszaStrona = 3;
     const QString pdf = DrukujPdf(zrodlo, "bloki.pdf");
     const int strony = LiczbaStron(pdf);
     ASSERT_GE(strony, 3);
@@ -360,8 +351,8 @@ TEST_F(DrukListy, PrinterBlocksAreNeverSplitAndPageNumbersFollowTheFirstPage)
     }
     EXPECT_EQ(razem, 12);
 
-    PierwszaStrona = 0;
-    ZakresDruku = 0;
+    wybor.PierwszaStrona = 0;
+    wybor.ZakresDruku = 0;
     const QString bez = DrukujPdf(zrodlo, "bez_numerow.pdf");
     const auto slowa = SlowaPdf(bez, 1);
     ASSERT_FALSE(slowa.empty());
@@ -419,11 +410,11 @@ TEST_F(DrukListy, AFixedHeightMeasuredOnAnImage)
 {
     parametry.OpcjeWydrukuList[0].StalyPas = true;
     parametry.OpcjeWydrukuList[0].Wysokosc = 120;
-    ZakresDruku = 1;
+    wybor.ZakresDruku = 1;
     TzrodloPaskow zrodlo(Wyplaty({"Alfa", "Beta", "Gamma"}));
     TarkuszTestowy ar(254);
     TLisDrukuj run;
-    run.Ustaw(zrodlo.Parametry(), parametry, data);
+    run.Ustaw(zrodlo.Parametry(), parametry, wybor, data);
     run.NaArkusz(ar);
     ar.Koniec();
     ar.Strona(0).save(FolderWydrukow() + QStringLiteral("/staly_pasek.png"));
@@ -454,7 +445,7 @@ TEST_F(DrukListy, TheEconomicalLayoutPutsTheOddLineLeftAndTheStripLayoutPrintsLa
     R.PrzelewGP = 0; // thirteen lines: seven on the left
     R.GotowkaGP = R.DoWyplaty;
     TzrodloPaskow zrodlo({R});
-    ZakresDruku = 0;
+    wybor.ZakresDruku = 0;
     const QString pdf = DrukujPdf(zrodlo, "oszczedny.pdf");
     std::map<QString, TslowoPdf> slowa;
     for (const TslowoPdf& w : SlowaPdf(pdf, 1))
@@ -490,9 +481,9 @@ TEST_F(DrukListy, ABlockTallerThanAPageContinuesOnTheNextWithoutAnEmptyPage)
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         TarkuszTestowy ar(pdf);
         TLisDrukuj run;
-        run.Ustaw(zrodlo.Parametry(), parametry, data);
-        ZakresDruku = 1;
-        PodsumowanieOsobno = true;
+        wybor.ZakresDruku = 1;
+        wybor.PodsumowanieOsobno = true;
+        run.Ustaw(zrodlo.Parametry(), parametry, wybor, data);
         run.NaArkusz(ar);
         ar.Koniec();
     }
@@ -532,20 +523,20 @@ TEST_F(DrukListy, EachLayoutWritesItsBlocksIntoTheEditorAndACancelKeepsWhatWasWr
     TMojRedit ed;
     TparamPlace p = zrodlo.Parametry();
     p.FmaEdytor = &ed;
-    DrukNaEkran = true;
-    TytulPaska = QStringLiteral("premia");
+    wybor.DrukNaEkran = true;
+    wybor.TytulPaska = QStringLiteral("premia");
     for (int t = 0; t < 3; ++t) {
         ULserwis().UstawAktualnyUL(t);
         parametry.OpcjeWydrukuList[static_cast<size_t>(t)].UkladLis = QString(66, u'1');
         bool naEkran = false;
-        DrukujListePlac(p, parametry, data, naEkran);
+        DrukujListePlac(p, parametry, wybor, data, naEkran);
         EXPECT_TRUE(naEkran);
         EXPECT_EQ(AktualnaDrukarka, nullptr) << "the screen starts no printer job";
         EXPECT_FALSE(ed.FblokujGlobal);
-        EXPECT_EQ(ed.FdrkTrescNag, NaglowekListy);
+        EXPECT_EQ(ed.FdrkTrescNag, wybor.NaglowekListy);
         const QStringList akapity = ed.toPlainText().split(u'\n');
         ASSERT_GT(akapity.size(), 10) << t;
-        EXPECT_EQ(akapity[0], NaglowekListy);
+        EXPECT_EQ(akapity[0], wybor.NaglowekListy);
         const QString tekst = ed.toPlainText();
         for (const char* s : {"1 ALFA JAN", "3 GAMMA JAN", "PODSUMOWANIE LISTY", "premia", "786,11"})
             EXPECT_TRUE(tekst.contains(QString::fromUtf8(s))) << t << " " << s;
@@ -575,7 +566,7 @@ TEST_F(DrukListy, EachLayoutWritesItsBlocksIntoTheEditorAndACancelKeepsWhatWasWr
     p.FmaCzekaj = &czekaj;
     QTimer::singleShot(0, [&czekaj] { czekaj.Fanulowano = true; });
     bool naEkran = false;
-    EXPECT_THROW(DrukujListePlac(p, parametry, data, naEkran), EPrzerwanie);
+    EXPECT_THROW(DrukujListePlac(p, parametry, wybor, data, naEkran), EPrzerwanie);
     EXPECT_FALSE(ed.FblokujGlobal);
     EXPECT_FALSE(czekaj.isVisible());
     EXPECT_FALSE(zrodlo.z.KontrolkiWylaczone());
@@ -614,7 +605,7 @@ TEST_F(DrukListy, AFailedRunLeavesNoHalfDocument)
     const QString plik = katalog.filePath(QStringLiteral("blad.pdf"));
     dialogi.odpowiedzi.push_back(plik);
     bool naEkran = true;
-    EXPECT_EQ(KomunikatBledu([&] { DrukujListePlac(zrodlo.Parametry(), parametry, data, naEkran); }),
+    EXPECT_EQ(KomunikatBledu([&] { DrukujListePlac(zrodlo.Parametry(), parametry, wybor, data, naEkran); }),
               QStringLiteral("XUszkodzona wypłata"));
     EXPECT_FALSE(QFileInfo::exists(plik));
     EXPECT_EQ(AktualnaDrukarka, nullptr);

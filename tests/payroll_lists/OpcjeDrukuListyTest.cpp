@@ -39,24 +39,14 @@ protected:
     void SetUp() override
     {
         FirmaTestu().Instalacja().Ustawienia().FormaDrukuListy = 0;
-        OstatniaListaDruku.clear();
-        NaglowekListy.clear();
-        TytulPaska.clear();
-        ZakresDruku = 1;
     }
     void TearDown() override
     {
         FirmaTestu().Instalacja().Ustawienia().FormaDrukuListy = zapisUkladu;
         UstawieniaDrukarki() = zapisDrukarki;
-        OstatniaListaDruku.clear();
-        NaglowekListy.clear();
-        TytulPaska.clear();
-        ZakresDruku = 1;
-        DrukNaEkran = false;
-        PierwszaStrona = 1;
-        PodsumowanieOsobno = true;
-        TekstStempla.clear();
     }
+    // The session's print choices the dialogs are handed.
+    TwyborDrukuListy wybor;
     int zapisUkladu = FirmaTestu().Instalacja().Ustawienia().FormaDrukuListy;
     // The document date the dialog is handed.
     QString data = QStringLiteral("31.03.2025");
@@ -82,22 +72,23 @@ TEST_F(OpcjeDruku, TheFirstShowingGivesDefaultMarginsAndCancelStoresNothing)
         f->BtnAnuluj->click();
     });
     EXPECT_FALSE(PokazOpcjeDrukuListy(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Uzytkownik(),
-                 FirmaTestu().Instalacja().Ustawienia(), QStringLiteral("Płace 03/2025"), data));
+                 FirmaTestu().Instalacja().Ustawienia(), wybor, QStringLiteral("Płace 03/2025"), data));
     EXPECT_EQ(glowny, 25);
     EXPECT_EQ(pasek, 5);
     EXPECT_TRUE(poziomo) << "the strip layout turns the paper";
     EXPECT_EQ(P.OpcjeWydrukuList[1].LewyMarg, 20);
     EXPECT_EQ(FirmaTestu().Instalacja().Ustawienia().FormaDrukuListy, 0);
-    EXPECT_EQ(ZakresDruku, 1);
-    EXPECT_TRUE(NaglowekListy.isEmpty());
-    EXPECT_TRUE(OstatniaListaDruku.isEmpty());
+    EXPECT_EQ(wybor.ZakresDruku, 1);
+    EXPECT_TRUE(wybor.NaglowekListy.isEmpty());
+    EXPECT_TRUE(wybor.OstatniaListaDruku.isEmpty());
+    EXPECT_EQ(wybor, TwyborDrukuListy{}) << "a cancel stores none of the choices";
 }
 
 TEST_F(OpcjeDruku, TheSameListOffersTheTypedHeaderAndTitleAnotherListItsName)
 {
     {
         TLisDruFor f(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Uzytkownik(),
-                 FirmaTestu().Instalacja().Ustawienia(), QStringLiteral("Płace 03/2025"));
+                 FirmaTestu().Instalacja().Ustawienia(), wybor, QStringLiteral("Płace 03/2025"));
         f.FdataDokumentu = data;
         f.Laduj();
         EXPECT_EQ(f.EdyNaglowek->text(), QStringLiteral("Lista:  \"Płace 03/2025\""));
@@ -111,18 +102,18 @@ TEST_F(OpcjeDruku, TheSameListOffersTheTypedHeaderAndTitleAnotherListItsName)
         f.Fnaekran = true;
         f.Zapamietaj();
     }
-    EXPECT_EQ(ZakresDruku, 2);
-    EXPECT_EQ(PierwszaStrona, 0);
-    EXPECT_TRUE(DrukNaEkran);
-    EXPECT_EQ(OstatniaListaDruku, QStringLiteral("Płace 03/2025"));
+    EXPECT_EQ(wybor.ZakresDruku, 2);
+    EXPECT_EQ(wybor.PierwszaStrona, 0);
+    EXPECT_TRUE(wybor.DrukNaEkran);
+    EXPECT_EQ(wybor.OstatniaListaDruku, QStringLiteral("Płace 03/2025"));
     TLisDruFor g(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Uzytkownik(),
-                 FirmaTestu().Instalacja().Ustawienia(), QStringLiteral("Płace 03/2025"));
+                 FirmaTestu().Instalacja().Ustawienia(), wybor, QStringLiteral("Płace 03/2025"));
     g.Laduj();
     EXPECT_EQ(g.EdyNaglowek->text(), QStringLiteral("Płace marzec"));
     EXPECT_EQ(g.EdyTytPaska->text(), QStringLiteral("premia"));
     EXPECT_TRUE(g.rbZakres2->isChecked());
     TLisDruFor h(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Uzytkownik(),
-                 FirmaTestu().Instalacja().Ustawienia(), QStringLiteral("Umowy"));
+                 FirmaTestu().Instalacja().Ustawienia(), wybor, QStringLiteral("Umowy"));
     h.Laduj();
     EXPECT_EQ(h.EdyNaglowek->text(), QStringLiteral("Lista:  \"Umowy\""));
     EXPECT_TRUE(h.EdyTytPaska->text().isEmpty());
@@ -131,7 +122,7 @@ TEST_F(OpcjeDruku, TheSameListOffersTheTypedHeaderAndTitleAnotherListItsName)
 TEST_F(OpcjeDruku, TheProposedHeaderNamesTheFirmAndTheMonthOfTheList)
 {
     TLisDruFor f(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Uzytkownik(),
-                 FirmaTestu().Instalacja().Ustawienia(), TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Płace")),
+                 FirmaTestu().Instalacja().Ustawienia(), wybor, TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Płace")),
                  QStringLiteral(" Piekarnia Bąk "));
     f.Laduj();
     EXPECT_EQ(f.EdyNaglowek->text(), QStringLiteral("Piekarnia Bąk  –  Marzec 2026  –  Lista:  \"%1\"")
@@ -144,7 +135,7 @@ TEST_F(OpcjeDruku, TheEconomicalLayoutFixesTheSmallerFontAndStoresItsOwnSettings
     P.OpcjeWydrukuList[1].Wysokosc = 90;
     P.OpcjeWydrukuList[1].StalyPas = true;
     TLisDruFor f(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Uzytkownik(),
-                 FirmaTestu().Instalacja().Ustawienia(), QStringLiteral("Płace"));
+                 FirmaTestu().Instalacja().Ustawienia(), wybor, QStringLiteral("Płace"));
     f.Laduj();
     EXPECT_TRUE(f.RadioFont->isEnabled());
     EXPECT_EQ(f.RadioFontGrupa.DajWybrany(), 0);
@@ -172,7 +163,7 @@ TEST_F(OpcjeDruku, ALandscapeSetUpForTheMainLayoutIsTurnedBackWithAMessage)
         return true;
     };
     TLisDruFor f(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Uzytkownik(),
-                 FirmaTestu().Instalacja().Ustawienia(), QStringLiteral("Płace"));
+                 FirmaTestu().Instalacja().Ustawienia(), wybor, QStringLiteral("Płace"));
     f.Laduj();
     Skrypt().Wyczysc();
     f.BtnDrkUst->click();
@@ -198,6 +189,8 @@ protected:
     TparametryPlac P = DomyslneParametryPlac();
     std::unique_ptr<TModulBazy> modul;
     QString data = QStringLiteral("31.03.2025");
+    // The session's print choices the dialog is handed.
+    TwyborDrukuListy wybor;
     void SetUp() override
     {
         FolderPowloki::SetUp();
@@ -210,11 +203,6 @@ protected:
     void TearDown() override
     {
         FirmaTestu().Instalacja().Ustawienia().FormaDrukuListy = 0;
-        OstatniaListaDruku.clear();
-        NaglowekListy.clear();
-        TekstStempla.clear();
-        ZakresDruku = 1;
-        DrukNaEkran = false;
         modul.reset();
         FolderPowloki::TearDown();
     }
@@ -237,11 +225,11 @@ TEST_F(OpcjeDrukuZapis, OkStoresTheChoicesAndSavesTheLayoutWithItsSettings)
         f->BtnDrukuj->click();
     });
     ASSERT_TRUE(PokazOpcjeDrukuListy(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Uzytkownik(),
-                 FirmaTestu().Instalacja().Ustawienia(), QStringLiteral("Płace 03/2025"), data));
+                 FirmaTestu().Instalacja().Ustawienia(), wybor, QStringLiteral("Płace 03/2025"), data));
     EXPECT_EQ(stemple, (QStringList{"Nie umieszczaj stempla pod listą płac", "Stempel pod listą płac"}));
-    EXPECT_FALSE(DrukNaEkran);
-    EXPECT_EQ(ZakresDruku, 3);
-    EXPECT_TRUE(TekstStempla.contains(QStringLiteral("Zatwierdził:")));
+    EXPECT_FALSE(wybor.DrukNaEkran);
+    EXPECT_EQ(wybor.ZakresDruku, 3);
+    EXPECT_TRUE(wybor.TekstStempla.contains(QStringLiteral("Zatwierdził:")));
     EXPECT_NE(P.OpcjeWydrukuList[1].Nstempla, 0);
 
     // Saved: the layout in "Program.ini", its settings with the parameters.
@@ -311,7 +299,7 @@ TEST_F(OpcjeDrukuZapis, TheDocumentDateComesInAndTheChosenOneGoesBack)
         f->BtnAnuluj->click();
     });
     EXPECT_FALSE(PokazOpcjeDrukuListy(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Uzytkownik(),
-                 FirmaTestu().Instalacja().Ustawienia(), QStringLiteral("Płace 03/2025"), data));
+                 FirmaTestu().Instalacja().Ustawienia(), wybor, QStringLiteral("Płace 03/2025"), data));
     EXPECT_EQ(pokazana, QStringLiteral("31.03.2025"));
     EXPECT_EQ(kalendarz.otrzymany, QStringLiteral("31.03.2025"));
     EXPECT_EQ(data, QStringLiteral("02.04.2025"));
@@ -325,7 +313,7 @@ TEST_F(OpcjeDrukuZapis, TheDocumentDateComesInAndTheChosenOneGoesBack)
         f->BtnEkran->click();
     });
     EXPECT_TRUE(PokazOpcjeDrukuListy(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Uzytkownik(),
-                 FirmaTestu().Instalacja().Ustawienia(), QStringLiteral("Płace 03/2025"), data));
+                 FirmaTestu().Instalacja().Ustawienia(), wybor, QStringLiteral("Płace 03/2025"), data));
     EXPECT_EQ(pokazana, QStringLiteral("02.04.2025"));
     EXPECT_EQ(data, QStringLiteral("07.04.2025"));
 }
