@@ -125,7 +125,8 @@ QString OsobaListy(int licznik, const Tgodnosc& G, const QString& separ)
 int MnozDziel(int a, int b, int c)
 {
     const long long iloczyn = static_cast<long long>(a) * b;
-    const long long wynik = (std::llabs(iloczyn) + std::llabs(static_cast<long long>(c)) / 2) / std::llabs(static_cast<long long>(c));
+    const long long dzielnik = std::llabs(static_cast<long long>(c));
+    const long long wynik = (std::llabs(iloczyn) + dzielnik / 2) / dzielnik;
     return static_cast<int>((iloczyn < 0) != (c < 0) ? -wynik : wynik);
 }
 
@@ -212,7 +213,8 @@ int DrukujListePodloge(const QString& plik, TzrodloPaskow& zrodlo, const Tparame
         const auto wpisz = [&](int a, int b, int poz, bool odGory, const QString& s, const TkrojListy& k) {
             if (s.trimmed().isEmpty())
                 return;
-            const int l = X[static_cast<size_t>(a)], r = b < 0 ? l + D[static_cast<size_t>(a)] : X[static_cast<size_t>(b)];
+            const int l = X[static_cast<size_t>(a)];
+            const int r = b < 0 ? l + D[static_cast<size_t>(a)] : X[static_cast<size_t>(b)];
             const int g = y, dl = y + h + 10;
             const qreal w = k.miara->horizontalAdvance(s);
             const qreal gora = odGory ? g : g + (dl - g - k.hinter) / 2.0;
@@ -393,7 +395,9 @@ public:
             const bool gruby = i & 1, podkr = i & 2, szare = i & 4;
             Fkomorka[i] = FormatListy(10, gruby, podkr, tekst, szare ? QColor(0xC0, 0xC0, 0xC0) : okno);
             if (i < 4)
-                Fmiara[i] = TMojRedit::ArialDefi(10, tekst, (gruby ? static_cast<unsigned>(fsBold) : 0u) | (podkr ? static_cast<unsigned>(fsUnderline) : 0u),
+                Fmiara[i] = TMojRedit::ArialDefi(10, tekst,
+                                                 (gruby ? static_cast<unsigned>(fsBold) : 0u)
+                                                     | (podkr ? static_cast<unsigned>(fsUnderline) : 0u),
                                                  okno);
         }
         Fplain10 = FormatListy(10, false, false, tekst, okno);
@@ -648,8 +652,8 @@ void BM_ListaDoEdytora(benchmark::State& stan)
     rundy.Raportuj(stan);
     stan.counters["akapity"] = bloki;
     const double s = MedianaMs(rundy.praca), f = MedianaMs(rundy.podloga);
-    std::printf("lista płac do edytora: %.1f ms, podłoga %.1f ms, krotność %.2f (%d wypłat, %d akapitów, %lld znaków, "
-                "%zu rund)\n",
+    std::printf("lista płac do edytora: %.1f ms, podłoga %.1f ms, krotność %.2f (%d wypłat, %d akapitów, "
+                "%lld znaków, %zu rund)\n",
                 s, f, f > 0 ? s / f : 0, kWyplat, bloki, static_cast<long long>(ed.document()->characterCount()),
                 rundy.praca.size());
 }
