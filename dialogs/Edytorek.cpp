@@ -413,6 +413,45 @@ QWidget* TEdyrama::Forma() const
     return FformaRodzic;
 }
 
+namespace {
+
+// The paragraph and character formats the toolbar's buttons switch.
+void Wyrownaj(TMojRedit* r, int j)
+{
+    int jj = 0, l1 = 0, l2 = 0, p = 0;
+    bool pu = false;
+    r->WydajAkapit(jj, pu, l1, l2, p);
+    r->UstawAkapit(j, pu, l1, l2, p);
+}
+
+void PrzelaczPunktowanie(TMojRedit* r)
+{
+    int j = 0, l1 = 0, l2 = 0, p = 0;
+    bool pu = false;
+    r->WydajAkapit(j, pu, l1, l2, p);
+    r->UstawAkapit(j, !pu, l1, l2, p);
+}
+
+// odsun: one step (64) right; otherwise one step left, never past the margin.
+void Wciecie(TMojRedit* r, bool odsun)
+{
+    int j = 0, l1 = 0, l2 = 0, p = 0;
+    bool pu = false;
+    r->WydajAkapit(j, pu, l1, l2, p);
+    const int d = odsun ? 64 : -qMin(64, qMin(l1, l2));
+    r->UstawAkapit(j, pu, l1 + d, l2 + d, p);
+}
+
+// zmiana fills the change from the cursor's present format.
+void ZmienStyl(TMojRedit* r, void (*zmiana)(QTextCharFormat&, const QTextCharFormat&))
+{
+    QTextCharFormat z;
+    zmiana(z, r->textCursor().charFormat());
+    r->mergeCurrentCharFormat(z);
+}
+
+} // namespace
+
 void TEdyrama::BudujAkcje()
 {
     struct Topis {
@@ -422,24 +461,6 @@ void TEdyrama::BudujAkcje()
         std::function<void()> f;
     };
     TMojRedit* r = Redit;
-    const auto wyrownaj = [r](int j) {
-        int jj = 0, l1 = 0, l2 = 0, p = 0;
-        bool pu = false;
-        r->WydajAkapit(jj, pu, l1, l2, p);
-        r->UstawAkapit(j, pu, l1, l2, p);
-    };
-    const auto styl = [r](auto zmiana) {
-        QTextCharFormat z;
-        zmiana(z, r->textCursor().charFormat());
-        r->mergeCurrentCharFormat(z);
-    };
-    const auto wciecie = [r](bool odsun) {
-        int j = 0, l1 = 0, l2 = 0, p = 0;
-        bool pu = false;
-        r->WydajAkapit(j, pu, l1, l2, p);
-        const int d = odsun ? 64 : -qMin(64, qMin(l1, l2));
-        r->UstawAkapit(j, pu, l1 + d, l2 + d, p);
-    };
     const Topis opisy[] = {
         {"AkcjaPowieksz", "Powiększ", {}, [r] { r->ZoomPlus(); }},
         {"AkcjaPomniejsz", "Pomniejsz", {}, [r] { r->ZoomMinus(); }},
@@ -457,32 +478,27 @@ void TEdyrama::BudujAkcje()
         {"AkcjaKolor", "&Kolory definiowane...", {}, [this] { KolorDowolny(); }},
         {"AkcjaKolor1", "Kolor tekstu ...", {}, [this] { KolorTekstu(); }},
         {"AkcjaKolorTla", "Kolor tła - wyróżnienie", {}, [this] { KolorTla(); }},
-        {"AkcjaLewo", "Wyrównanie do &lewej", QKeySequence(QStringLiteral("Ctrl+L")), [wyrownaj] { wyrownaj(1); }},
-        {"AkcjaCenter", "&Centrowanie", QKeySequence(QStringLiteral("Ctrl+E")), [wyrownaj] { wyrownaj(3); }},
-        {"AkcjaPrawo", "Wyrównanie do &prawej", QKeySequence(QStringLiteral("Ctrl+R")), [wyrownaj] { wyrownaj(2); }},
+        {"AkcjaLewo", "Wyrównanie do &lewej", QKeySequence(QStringLiteral("Ctrl+L")), [r] { Wyrownaj(r, 1); }},
+        {"AkcjaCenter", "&Centrowanie", QKeySequence(QStringLiteral("Ctrl+E")), [r] { Wyrownaj(r, 3); }},
+        {"AkcjaPrawo", "Wyrównanie do &prawej", QKeySequence(QStringLiteral("Ctrl+R")), [r] { Wyrownaj(r, 2); }},
         {"AkcjaJustuj", "Wyrównanie &obustronne", {}, [] {}},
-        {"AkcjaPunktuj", "&Wypunktowanie", {}, [r] {
-             int j = 0, l1 = 0, l2 = 0, p = 0;
-             bool pu = false;
-             r->WydajAkapit(j, pu, l1, l2, p);
-             r->UstawAkapit(j, !pu, l1, l2, p);
-         }},
+        {"AkcjaPunktuj", "&Wypunktowanie", {}, [r] { PrzelaczPunktowanie(r); }},
         {"AkcjaInterlin", "Interlinia", {}, {}},
-        {"AkcjaDosun", "Zmniejsz wcięcie", {}, [wciecie] { wciecie(false); }},
-        {"AkcjaOdsun", "Zwiększ wcięcie", {}, [wciecie] { wciecie(true); }},
-        {"AkcjaBold", "Czcionka &gruba", QKeySequence(QStringLiteral("Ctrl+B")), [styl] {
-             styl([](QTextCharFormat& z, const QTextCharFormat& b) {
+        {"AkcjaDosun", "Zmniejsz wcięcie", {}, [r] { Wciecie(r, false); }},
+        {"AkcjaOdsun", "Zwiększ wcięcie", {}, [r] { Wciecie(r, true); }},
+        {"AkcjaBold", "Czcionka &gruba", QKeySequence(QStringLiteral("Ctrl+B")), [r] {
+             ZmienStyl(r, [](QTextCharFormat& z, const QTextCharFormat& b) {
                  z.setFontWeight(b.fontWeight() >= QFont::DemiBold ? QFont::Normal : QFont::Bold);
              });
          }},
-        {"AkcjaItalic", "Czcionka &pochylona ", QKeySequence(QStringLiteral("Ctrl+I")), [styl] {
-             styl([](QTextCharFormat& z, const QTextCharFormat& b) { z.setFontItalic(!b.fontItalic()); });
+        {"AkcjaItalic", "Czcionka &pochylona ", QKeySequence(QStringLiteral("Ctrl+I")), [r] {
+             ZmienStyl(r, [](QTextCharFormat& z, const QTextCharFormat& b) { z.setFontItalic(!b.fontItalic()); });
          }},
-        {"AkcjaUnder", "Czcionka p&odkreslona ", QKeySequence(QStringLiteral("Ctrl+U")), [styl] {
-             styl([](QTextCharFormat& z, const QTextCharFormat& b) { z.setFontUnderline(!b.fontUnderline()); });
+        {"AkcjaUnder", "Czcionka p&odkreslona ", QKeySequence(QStringLiteral("Ctrl+U")), [r] {
+             ZmienStyl(r, [](QTextCharFormat& z, const QTextCharFormat& b) { z.setFontUnderline(!b.fontUnderline()); });
          }},
-        {"AkcjaPrzekresl", "&Przekreśl", {}, [styl] {
-             styl([](QTextCharFormat& z, const QTextCharFormat& b) { z.setFontStrikeOut(!b.fontStrikeOut()); });
+        {"AkcjaPrzekresl", "&Przekreśl", {}, [r] {
+             ZmienStyl(r, [](QTextCharFormat& z, const QTextCharFormat& b) { z.setFontStrikeOut(!b.fontStrikeOut()); });
          }},
         {"AkcjaSzukaj", "&Szukaj...", QKeySequence(QStringLiteral("Ctrl+F")), [this] { Szukaj(); }},
         {"AkcjaSzukajDalej", "Szukaj  &dalej", QKeySequence(QStringLiteral("F3")), [this] { SzukajDalej(); }},
