@@ -20,7 +20,11 @@ namespace {
 QString Liczba(double v) { return FloNaStr(v, true); }
 QString FlagaZasiew(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
 
-int RokZasiewu() { return DzisRok > 0 ? DzisRok : QDate::currentDate().year(); }
+int RokZasiewu()
+{
+    const int rok = ProcesProgramu().DzisRok;
+    return rok > 0 ? rok : QDate::currentDate().year();
+}
 
 } // namespace
 

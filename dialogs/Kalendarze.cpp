@@ -85,7 +85,11 @@ void UstawDzienPod(TmojKalendarz* k, QEvent* e)
         k->UstawKalendarz(0, 0, d, 0);
 }
 
-TDataSeryjna DataStartuProgramu() { return DzisData != 0 ? DzisData : Dzisiaj(); }
+TDataSeryjna DataStartuProgramu()
+{
+    const TDataSeryjna dzis = ProcesProgramu().DzisData;
+    return dzis != 0 ? dzis : Dzisiaj();
+}
 
 // A year never below 1900 (nor above 2100) on the calendars.
 void OgraniczRokKalendarza(TmojKalendarz* k)

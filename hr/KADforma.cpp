@@ -1116,7 +1116,8 @@ void TKADforma::BtnInfoStazClick()
     TrekordKadr R;
     MK->RkadryStandard(R);
     int fl = 0, fm = 0, fd = 0, ol = 0, om = 0, od = 0;
-    if (R.StazPracyWfirmie(DzisData, fl, fm, fd) == 2 || R.StazPracyOgolny(DzisData, ol, om, od) == 2) {
+    const TDataSeryjna dzis = ProcesProgramu().DzisData;
+    if (R.StazPracyWfirmie(dzis, fl, fm, fd) == 2 || R.StazPracyOgolny(dzis, ol, om, od) == 2) {
         Komunikat(QStringLiteral("XW jednym z okresów brak jednej z dat. Okres |może być: pusty lub musi zawierac obie daty. "
                                  "|(w \"Aktualny\" nie wymagana data zwolnienia) ||              Nie można wyliczyc stażu"));
         Przerwij();
@@ -1141,7 +1142,7 @@ void TKADforma::LabUrlopLiczKlik()
     TrekordKadr stary;
     MK->RkadryStandard(stary);
     TrekordKadr R = stary;
-    TDataSeryjna doKiedy = DzisData;
+    TDataSeryjna doKiedy = ProcesProgramu().DzisData;
     if (Ustawiona(R.Zatrudniony) && !Ustawiona(R.Zwolniony))
         SprawdzLubPrzerwij(ZapytajDateKonca(doKiedy), QString());
     switch (R.WyliczWymiarUrlopu(doKiedy)) {

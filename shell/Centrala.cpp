@@ -633,7 +633,7 @@ void TCentrala::ZamknijFirme()
 bool TCentrala::OtworzFirme()
 {
     for (;;) {
-        setWindowTitle(NazwaProgramu);
+        setWindowTitle(ProcesProgramu().NazwaProgramu);
         QString nazwa;
         if (!WybierzFirme(this, nazwa, Fzalogowany, Ffirma))
             return false;

@@ -250,7 +250,7 @@ void TOpisFirmy::Przyciski()
 bool TOpisFirmy::PodajNazwe(const QString& pytanie, QString& nazwa)
 {
     QDialog okno(this);
-    okno.setWindowTitle(NazwaProgramu);
+    okno.setWindowTitle(ProcesProgramu().NazwaProgramu);
     auto* uklad = new QVBoxLayout(&okno);
     uklad->addWidget(new QLabel(pytanie, &okno));
     auto* pole = new TpoleNazwyFirmy(&okno);

@@ -169,7 +169,7 @@ QList<int> LataProgow(const TparametryPlac& p, const QString& tekstZestawu)
         lata.insert(rok);
     int pierwszy = 0, ostatni = 0;
     ZakresLatKalendarza(pierwszy, ostatni);
-    ostatni = std::max(ostatni, DzisRok);
+    ostatni = std::max(ostatni, ProcesProgramu().DzisRok);
     const int najnowszy = lata.empty() ? ostatni : *lata.begin();
     for (int r = najnowszy + 1; r <= ostatni; ++r)
         lata.insert(r);

@@ -214,7 +214,8 @@ QString TservisReanimac::NazwaKopii(const QString& plikBazy)
 {
     const QFileInfo f(plikBazy);
     const QString rozszerzenie = f.suffix();
-    return f.completeBaseName() + QLatin1Char('_') + QDateZDaty(DzisData).toString(QStringLiteral("yyyy.MM.dd")) +
+    const QDate dzis = QDateZDaty(ProcesProgramu().DzisData);
+    return f.completeBaseName() + QLatin1Char('_') + dzis.toString(QStringLiteral("yyyy.MM.dd")) +
            (rozszerzenie.isEmpty() ? QString() : QLatin1Char('.') + rozszerzenie);
 }
 

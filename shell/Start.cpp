@@ -62,7 +62,7 @@ bool StartProgramu()
     QApplication::setApplicationDisplayName(QStringLiteral("ZORVANT"));
     UstalSciezkiProgramu();
     CzytajSzateGrafUstawien();
-    if (!UstawStylVCLzapisany(NrStyluVCL))
+    if (!UstawStylVCLzapisany(WygladAplikacji.NrStyluVCL))
         return false;
     InicjujStylAplikacji(true);
     return true;
@@ -234,7 +234,8 @@ bool BadajRozdzielczosc(QWidget* wlasciciel, TustawieniaProgramu& u)
 
 bool BadajInstalacje(QWidget* wlasciciel, const TustawieniaProgramu& u)
 {
-    if (u.nie_instalacja || KomputerProgramu.compare(NazwaTegoKomputera, Qt::CaseInsensitive) == 0)
+    const TprocesProgramu& proces = ProcesProgramu();
+    if (u.nie_instalacja || proces.KomputerProgramu.compare(proces.NazwaTegoKomputera, Qt::CaseInsensitive) == 0)
         return true;
     return PytanieOkAnulujOkna(
         wlasciciel,

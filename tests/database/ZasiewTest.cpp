@@ -104,7 +104,7 @@ TEST_F(Zasiew, UmowaOPraceWypelniaSiePolami)
 TEST_F(Zasiew, ParametryObliczenMajaObowiazujaceStawki)
 {
     const QStringList ini = Dokument("TBL_DokTechn", 3001);
-    const int rok = DzisRok > 0 ? DzisRok : QDate::currentDate().year();
+    const int rok = ProcesProgramu().DzisRok > 0 ? ProcesProgramu().DzisRok : QDate::currentDate().year();
     // The spare and model sets start equal to the main one.
     EXPECT_EQ(Dokument("TBL_DokTechn", 3007), ini);
     EXPECT_EQ(Dokument("TBL_DokTechn", 3008), ini);

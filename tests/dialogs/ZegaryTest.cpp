@@ -56,6 +56,7 @@ TEST(Zegary, DraggingPastTwelveMovesTheHourAndTheTextIsAlwaysAValidTime)
 } // namespace
 
 #include "Modalne.h"
+#include "WygladTestowy.h"
 #include "dialogs/Edytorek.h"
 #include "framework/core/DataSeryjna.h"
 #include "framework/core/SchowekRekordow.h"
@@ -75,6 +76,7 @@ TEST(Zegary, DraggingPastTwelveMovesTheHourAndTheTextIsAlwaysAValidTime)
 #include <QLabel>
 #include <QTime>
 #include <QTimer>
+#include <optional>
 
 namespace {
 
@@ -192,7 +194,7 @@ TEST(ZegaryPokazowe, TheSwitchOpensTheOtherFormAtTheSamePlaceAndADoubleClickCopi
 
 TEST(ZegaryPokazowe, TheFaceAndColoursFollowTheStyleAndSizesTheScreen)
 {
-    const TstylAplikacji byl = AktualnyStylAplikacji;
+    std::optional<TwygladTestowy> wyglad(std::in_place);
     TModulApli modul;
     TDlgZegar okno(nullptr, QStringLiteral("03:00"));
     const int bok = BokTarczyZegara(&okno);
@@ -203,7 +205,7 @@ TEST(ZegaryPokazowe, TheFaceAndColoursFollowTheStyleAndSizesTheScreen)
     const QPoint wolne(bok / 2 - bok / 5, bok / 2 + bok / 5);
     for (TstylAplikacji styl : {sa_Lazurowy, sa_JasDzien}) {
         SCOPED_TRACE(int(styl));
-        AktualnyStylAplikacji = styl;
+        UstawStylKolorow(styl, true);
         const QImage twarz = Obrazki::IkoRozmaite().Obrazek(modul.NrIndeksuTarczyZegara(), QSize(bok, bok)).toImage();
         EXPECT_EQ(ObrazTarczyZegara(bok).toImage(), twarz);
         const QImage obraz = okno.Tarcza->grab().toImage();
@@ -215,7 +217,7 @@ TEST(ZegaryPokazowe, TheFaceAndColoursFollowTheStyleAndSizesTheScreen)
         EXPECT_EQ(okno.AmPm->palette().color(QPalette::Button), KolorStylu(okno.PoPoludniu ? 2 : 17));
     }
     EXPECT_NE(ObrazTarczyZegara(bok).toImage(), Obrazki::IkoRozmaite().Obrazek(9, QSize(bok, bok)).toImage());
-    AktualnyStylAplikacji = byl;
+    wyglad.reset();
 
     PokazZegar();
     TDlgZegarPokaz* z = OtwartyZegar(1);

@@ -7,6 +7,7 @@
 #include "HakiTestowe.h"
 #include "SiecTestowa.h"
 #include "ZestawTestowy.h"
+#include "WygladTestowy.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -101,17 +102,17 @@ TEST(ModulApli, ActionsMenusAndTheGlobalReference)
 
 TEST(ModulApli, ClockFaceAndWallpaperFollowTheStyle)
 {
-    const TstylAplikacji byl = AktualnyStylAplikacji;
     TModulApli modul;
-    AktualnyStylAplikacji = sa_Lazurowy;
-    EXPECT_EQ(modul.NrIndeksuTarczyZegara(), 9);
-    EXPECT_EQ(TModulConst::DajIndeksTapety(), 2);
-    AktualnyStylAplikacji = sa_JasDzien;
-    EXPECT_EQ(modul.NrIndeksuTarczyZegara(), 0);
-    EXPECT_EQ(TModulConst::DajIndeksTapety(), 1);
-    AktualnyStylAplikacji = sa_SzarNieb;
-    EXPECT_EQ(TModulConst::DajIndeksTapety(), 0);
-    AktualnyStylAplikacji = byl;
+    {
+        const TwygladTestowy wyglad(sa_Lazurowy, true);
+        EXPECT_EQ(modul.NrIndeksuTarczyZegara(), 9);
+        EXPECT_EQ(TModulConst::DajIndeksTapety(), 2);
+        UstawStylKolorow(sa_JasDzien, true);
+        EXPECT_EQ(modul.NrIndeksuTarczyZegara(), 0);
+        EXPECT_EQ(TModulConst::DajIndeksTapety(), 1);
+        UstawStylKolorow(sa_SzarNieb, true);
+        EXPECT_EQ(TModulConst::DajIndeksTapety(), 0);
+    }
     EXPECT_EQ(TModulConst::NrObrazkaKadr(true), 0);
     EXPECT_EQ(TModulConst::NrObrazkaKadr(false), 1);
 }

@@ -1,4 +1,5 @@
 // The login, the password rules and the users editor.
+#include "DzisTestowy.h"
 #include "OkienkaTestowe.h"
 #include "ZestawTestowy.h"
 
@@ -128,8 +129,7 @@ TEST_F(HaslaTest, TheServiceLoginTakesOnlyTheSecretOfTheInstallationHandedDown)
     Dodaj(QStringLiteral("JANEK"), false, QStringLiteral("Tajne#123"), 1);
     TustawieniaSerwisu& serwis = FirmaTestu().Instalacja().Serwis().ustawienia;
     const TustawieniaSerwisu bylo = serwis;
-    const QDateTime bylaChwila = ChwilaStartu;
-    ChwilaStartu = QDateTime(QDate(2026, 3, 14), QTime(9, 26));
+    const TdzisTestowy chwila(QDateTime(QDate(2026, 3, 14), QTime(9, 26)));
     serwis.prefiksHasla = QStringLiteral("Qx7");
     const QByteArray haslo = HasloSerwisowe(serwis).toUtf8();
     ASSERT_FALSE(haslo.isEmpty());
@@ -143,7 +143,6 @@ TEST_F(HaslaTest, TheServiceLoginTakesOnlyTheSecretOfTheInstallationHandedDown)
     EXPECT_FALSE(ZalogujUzytkownika(nullptr, zalogowany, TustawieniaSerwisu()));
     EXPECT_TRUE(Pokazano(Odmowa));
     serwis = bylo;
-    ChwilaStartu = bylaChwila;
 }
 
 TEST_F(HaslaTest, AnOldFormPasswordLogsInOnceAndIsStoredAsARecordAfterwards)

@@ -1,4 +1,5 @@
 // The calculation parameters: groups through their stored text, the dialog, the copy.
+#include "DzisTestowy.h"
 #include "FalszywaPomoc.h"
 #include "OkienkaTestowe.h"
 #include "ZestawTestowy.h"
@@ -46,7 +47,6 @@ protected:
     // The interest tables the test hands with P (an installation's own).
     TodsetkiPlac O;
     std::array<TcechySKspec, LiczbaSKspec> specjalne;
-    int rok = 0;
 
     void SetUp() override
     {
@@ -55,13 +55,11 @@ protected:
         modul = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
         OtworzBazeTechnWProgramie();
         specjalne = aSKspec;
-        rok = DzisRok;
         Skrypt().Wyczysc();
     }
     void TearDown() override
     {
         aSKspec = specjalne;
-        DzisRok = rok;
         modul.reset();
         FolderPowloki::TearDown();
     }
@@ -290,7 +288,7 @@ TEST_F(ParametryTest, TheSpareSetButtonSwitchesOnlyTheParametersItWasShownFor)
 
 TEST_F(ParametryTest, BracketsTypedForANewYearReachTheTaxCalculation)
 {
-    DzisRok = 2027;
+    const TdzisTestowy dzis(QDate(2027, 1, 15));
     CzytajParametry(P, O);
     TopisParametry okno(nullptr, P, O, 8, QString(), FirmaTestu().Uzytkownik());
     okno.Laduj();

@@ -1,6 +1,7 @@
 // The database service: dated backup copies, compaction and the refused
 // repair, on a firm database and the technical one of a fresh program folder.
 #include "../database/FirmaTestowa.h"
+#include "DzisTestowy.h"
 #include "Modalne.h"
 #include "SkryptDialogowPlikow.h"
 #include "ZestawTestowy.h"
@@ -20,12 +21,13 @@
 #include <QToolButton>
 
 #include <sqlite3.h>
+#include <optional>
 
 namespace {
 
 class SerwisReanimacji : public FirmaTestowa {
 protected:
-    TDataSeryjna zapisDaty = DzisData;
+    std::optional<TdzisTestowy> dzis;
     QTemporaryDir kopie;
 
     void SetUp() override
@@ -35,12 +37,12 @@ protected:
         KopiujWzorDoFirmy(QStringLiteral("Firma"));
         FirmaTestu().Otworz(QStringLiteral("Firma"));
         ZalogujAdministratora(); // after the reopening: closing logs the user out
-        DzisData = DataZQDate(QDate(2024, 3, 5));
+        dzis.emplace(QDate(2024, 3, 5));
         ASSERT_TRUE(kopie.isValid());
     }
     void TearDown() override
     {
-        DzisData = zapisDaty;
+        dzis.reset();
         FirmaTestowa::TearDown();
     }
     // The backup card set to a folder and a database, the button pressed
