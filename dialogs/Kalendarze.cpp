@@ -530,8 +530,7 @@ void TDlgKalendarz::PokazPomocPlakat() { PokazPlakat(this, FbtnPomoc, TekstPlaka
 
 QMimeData* TDlgKalendarz::DanePrzeciagania()
 {
-    SejfRodzaj = sejfData;
-    SejfData = Kalendarz->DataKalen();
+    SchowekRekordow.WlozDate(Kalendarz->DataKalen());
     return SejfNaMimeData();
 }
 
@@ -556,7 +555,7 @@ bool TDlgKalendarz::eventFilter(QObject* o, QEvent* e)
                     auto* drag = new QDrag(this);
                     drag->setMimeData(DanePrzeciagania());
                     drag->exec(Qt::CopyAction);
-                    SejfRodzaj = sejfBrak;
+                    SchowekRekordow.Oproznij();
                 });
                 return true;
             }

@@ -1,5 +1,7 @@
 #include "framework/core/Teksty.h"
 
+#include "Podmiana.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -7,13 +9,7 @@ namespace {
 // The process-wide options are put back after every test.
 class Teksty : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        ZnakiUnicode = m_unicode;
-    }
-
-private:
-    bool m_unicode = ZnakiUnicode;
+    Tpodmiana<bool> litery{ZnakiUnicode};
 };
 
 } // namespace
@@ -175,10 +171,10 @@ TEST_F(Teksty, SciezkiINazwyPlikow)
 
 TEST_F(Teksty, KlasyZnakowIStronaAnsi)
 {
-    ZnakiUnicode = true;
+    litery.Zmien(true);
     EXPECT_TRUE(JestLitera(u'ж'));
     EXPECT_TRUE(JestLitera(u'ą'));
-    ZnakiUnicode = false;
+    litery.Zmien(false);
     EXPECT_FALSE(JestLitera(u'ж'));
     EXPECT_TRUE(JestLitera(u'ą'));
     EXPECT_TRUE(JestLitera(u'ˇ')); // listed among the letters of the code page
