@@ -3,6 +3,7 @@
 #include "Podmiana.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
@@ -254,3 +255,27 @@ TEST_F(Teksty, LinieAdresu)
               QStringLiteral("Długa 5/12  30-001 Kraków"));
 }
 
+
+// The tests' replacement of a program-wide value: whatever the scope did, the
+// value found is what is left, for a switch and for a hook alike.
+TEST_F(Teksty, PodmianaZostawiaWartoscZastana)
+{
+    litery.Zmien(true);
+    {
+        Tpodmiana ansi(ZnakiUnicode, false);
+        EXPECT_FALSE(JestLitera(u'ж'));
+        ansi.Zmien(true);
+        ansi.Zmien(false);
+        EXPECT_TRUE(ansi.Byla());
+    }
+    EXPECT_TRUE(ZnakiUnicode);
+    EXPECT_TRUE(JestLitera(u'ж'));
+
+    std::function<int()> hak = [] { return 1; };
+    {
+        const Tpodmiana zastepczy(hak, [] { return 2; });
+        EXPECT_EQ(hak(), 2);
+    }
+    ASSERT_TRUE(hak);
+    EXPECT_EQ(hak(), 1);
+}
