@@ -386,7 +386,8 @@ TEST_F(OknoPrzelewowTest, DropsOfPersonsAndFirms)
     Skrypt().odpowiedzi = {mrTak};
     o->KlienciButt->click();
     ASSERT_EQ(Skrypt().pokazane.size(), 1u);
-    EXPECT_TRUE(Skrypt().OstatniTekst().endsWith(QStringLiteral("Odbiorca Sp. z o.o."))) << Skrypt().OstatniTekst().toStdString();
+    EXPECT_TRUE(Skrypt().OstatniTekst().endsWith(QStringLiteral("Odbiorca Sp. z o.o.")))
+        << Skrypt().OstatniTekst().toStdString();
     EXPECT_EQ(P(o, "ODB_NAZWA")->Tekst(), QStringLiteral("Odbiorca Sp. z o.o."));
     EXPECT_EQ(P(o, "ODB_ADRES")->Tekst(), QStringLiteral("Lipowa 3  30-001 Kraków"));
     EXPECT_EQ(P(o, "ODB_RACHUN")->Tekst(), QStringLiteral("61109010140000071219812874"));
