@@ -534,8 +534,7 @@ void TDlgKalendarz::PokazPomocPlakat() { PokazPlakat(this, FbtnPomoc, TekstPlaka
 
 QMimeData* TDlgKalendarz::DanePrzeciagania()
 {
-    SejfRodzaj = sejfData;
-    SejfData = Kalendarz->DataKalen();
+    SchowekRekordow.WlozDate(Kalendarz->DataKalen());
     return SejfNaMimeData();
 }
 
@@ -560,7 +559,7 @@ bool TDlgKalendarz::eventFilter(QObject* o, QEvent* e)
                     auto* drag = new QDrag(this);
                     drag->setMimeData(DanePrzeciagania());
                     drag->exec(Qt::CopyAction);
-                    SejfRodzaj = sejfBrak;
+                    SchowekRekordow.Oproznij();
                 });
                 return true;
             }

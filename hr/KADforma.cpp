@@ -1228,9 +1228,9 @@ bool TKADforma::PrzyjmijUpuszczenie(QWidget* cel, const QMimeData* dane, bool up
     activateWindow();
     SprawdzLubPrzerwij(WlaczEdycje(), QString());
     if (bank)
-        MK->UstawBank(SejfBankowy.bnkSymbol);
+        MK->UstawBank(SchowekRekordow.Bank().bnkSymbol);
     else
-        MK->UstawSkarb(SejfSkarbowy.UsSymbol);
+        MK->UstawSkarb(SchowekRekordow.Urzad().UsSymbol);
     return true;
 }
 
@@ -1241,17 +1241,17 @@ void TKADforma::PoczatekPrzeciagania()
         return;
     TrekordKadr R;
     MK->RkadryRelacyjne(R);
-    SejfRodzaj = sejfOsoba;
-    SejfOsobowy.Czysc();
-    SejfOsobowy.sosNazwisko = R.Godnosc.nazwisko;
-    SejfOsobowy.sosImie = R.Godnosc.imie;
-    SejfOsobowy.sosDowod = R.Dowod;
-    SejfOsobowy.sosNIP = R.Nip;
+    TpublSejfOsobowy o;
+    o.sosNazwisko = R.Godnosc.nazwisko;
+    o.sosImie = R.Godnosc.imie;
+    o.sosDowod = R.Dowod;
+    o.sosNIP = R.Nip;
     const TopcjeAdresu& adres = Firma().Parametry().OpcjeAdresu;
-    SejfOsobowy.sosUlicaDom = R.UlicaDomScal(adres, false);
-    SejfOsobowy.sosKodMiast = R.KodMiastoScal(adres, false);
-    SejfOsobowy.sosBank = R.RRbank.Nazwa;
-    SejfOsobowy.sosKonto = R.Konto;
+    o.sosUlicaDom = R.UlicaDomScal(adres, false);
+    o.sosKodMiast = R.KodMiastoScal(adres, false);
+    o.sosBank = R.RRbank.Nazwa;
+    o.sosKonto = R.Konto;
+    SchowekRekordow.WlozOsobe(o);
 }
 
 // --------------------------------------------------------------- events

@@ -137,7 +137,7 @@ TCentrala::~TCentrala()
         Centrala = nullptr;
     // Messages and printing windows no longer come back to a main window that is gone.
     if (UchwytGlownegoOkna == this)
-        UchwytGlownegoOkna = nullptr;
+        UstawUchwytGlownegoOkna(nullptr);
     // The boards' datasets go before the firm's connection they use.
     for (auto& [w, metka] : Fplansze)
         delete w.data();
@@ -498,7 +498,7 @@ bool TCentrala::NaCreate()
 {
     PIERWSZE_ACTIVATE = true;
     try {
-        UchwytGlownegoOkna = this;
+        UstawUchwytGlownegoOkna(this);
         setWindowTitle(TytulAplikacji());
         ZainstalujKlawiszPomocy();
         // The installation's paths in the program folder, fixed by the program's start.

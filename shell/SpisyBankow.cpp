@@ -380,35 +380,35 @@ void TspisOkno::PoczatekPrzeciagania()
 {
     if (Fskarby) {
         const TrekordSkarb r = FmodSpisy->LadujRekordSkarb();
-        SejfSkarbowy.Czysc();
-        SejfSkarbowy.UsIDurzad = r.IDUrzad;
-        SejfSkarbowy.UsSymbol = r.Symbol;
-        SejfSkarbowy.UsNazwa = r.Nazwa;
-        SejfSkarbowy.UsWojew = r.Wojew;
-        SejfSkarbowy.UsKod = r.Kod;
-        SejfSkarbowy.UsMiasto = r.Miasto;
-        SejfSkarbowy.UsUlica = r.Ulica;
-        SejfSkarbowy.UsDom = r.Dom;
-        SejfSkarbowy.UsTelefon = r.Telefon;
-        SejfSkarbowy.UsEmail = r.Email;
-        SejfSkarbowy.UsWWW = r.WWW;
-        SejfRodzaj = sejfUrzad;
+        TpublSejfSkarbowy u;
+        u.UsIDurzad = r.IDUrzad;
+        u.UsSymbol = r.Symbol;
+        u.UsNazwa = r.Nazwa;
+        u.UsWojew = r.Wojew;
+        u.UsKod = r.Kod;
+        u.UsMiasto = r.Miasto;
+        u.UsUlica = r.Ulica;
+        u.UsDom = r.Dom;
+        u.UsTelefon = r.Telefon;
+        u.UsEmail = r.Email;
+        u.UsWWW = r.WWW;
+        SchowekRekordow.WlozUrzad(u);
     } else {
         const TrekordBank r = FmodSpisy->LadujRekordBanku();
-        SejfBankowy.Czysc();
-        SejfBankowy.BnkIDbank = r.IDbank;
-        SejfBankowy.bnkSymbol = r.Symbol;
-        SejfBankowy.bnkNazwa = r.Nazwa;
-        SejfBankowy.bnkKod = r.Kod;
-        SejfBankowy.bnkMiasto = r.Miasto;
-        SejfBankowy.bnkUlica = r.Ulica;
-        SejfBankowy.bnkDom = r.Dom;
-        SejfBankowy.bnkKonto = r.Zbiorowe;
-        SejfRodzaj = sejfBank;
+        TpublSejfBankowy b;
+        b.BnkIDbank = r.IDbank;
+        b.bnkSymbol = r.Symbol;
+        b.bnkNazwa = r.Nazwa;
+        b.bnkKod = r.Kod;
+        b.bnkMiasto = r.Miasto;
+        b.bnkUlica = r.Ulica;
+        b.bnkDom = r.Dom;
+        b.bnkKonto = r.Zbiorowe;
+        SchowekRekordow.WlozBank(b);
     }
 }
 
-void TspisOkno::KoniecPrzeciagania() { SejfRodzaj = sejfBrak; }
+void TspisOkno::KoniecPrzeciagania() { SchowekRekordow.Oproznij(); }
 
 void TspisOkno::Przeciagnij()
 {

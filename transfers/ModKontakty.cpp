@@ -213,17 +213,17 @@ void TModKontakty::NadawcaZaczynaDrag()
 {
     FzmienionoDrag = false;
     FzrodloDrag = this;
-    SejfFirm.Czysc();
+    TpublicznySejfFirm f;
     if (Aktywny() && !Kontakty->Pusty()) {
-        SejfFirm.FirmaNazwa = Tekst(Kontakty, "F_FIRMA");
-        SejfFirm.FirmaNIP = Tekst(Kontakty, "F_NIP");
-        SejfFirm.FirmaUlica = Tekst(Kontakty, "F_ULICADOM");
-        SejfFirm.FirmaKod = Tekst(Kontakty, "F_KOD");
-        SejfFirm.FirmaMiasto = Tekst(Kontakty, "F_MIASTO");
-        SejfFirm.FirmaBank = Tekst(Kontakty, "BANK");
-        SejfFirm.FirmaKonto = Tekst(Kontakty, "RACHUNEK");
+        f.FirmaNazwa = Tekst(Kontakty, "F_FIRMA");
+        f.FirmaNIP = Tekst(Kontakty, "F_NIP");
+        f.FirmaUlica = Tekst(Kontakty, "F_ULICADOM");
+        f.FirmaKod = Tekst(Kontakty, "F_KOD");
+        f.FirmaMiasto = Tekst(Kontakty, "F_MIASTO");
+        f.FirmaBank = Tekst(Kontakty, "BANK");
+        f.FirmaKonto = Tekst(Kontakty, "RACHUNEK");
     }
-    SejfRodzaj = sejfFirma;
+    SchowekRekordow.WlozFirme(f);
 }
 
 int TModKontakty::NadawcaDostosujDrag(int nowyRodzaj)
@@ -251,7 +251,7 @@ void TModKontakty::NadawcaKonczyDrag()
 {
     if (FzrodloDrag == this)
         FzrodloDrag = nullptr;
-    SejfRodzaj = sejfBrak;
+    SchowekRekordow.Oproznij();
     if (FzmienionoDrag && Aktywny()) {
         FzmienionoDrag = false;
         Kontakty->Odswiez();

@@ -449,7 +449,8 @@ void T_FormaPrzelewy::Informuj()
 void T_FormaPrzelewy::KlienciZeSchowka()
 {
     // Only a window that copies a firm for another base fills this record.
-    const QString nazwa = SejfFirm2.FirmaNazwa.trimmed();
+    const TpublicznySejfFirm& firma = SchowekRekordow.FirmaDlaInnejBazy();
+    const QString nazwa = firma.FirmaNazwa.trimmed();
     if (nazwa.isEmpty()) {
         KomunikatOknaNagl(this, QStringLiteral("Wstaw odbiorcę ze schowka"),
                           QStringLiteral("Schowek jest pusty, musisz w innej|bazie skopiować odbiorcę do schowka."));
@@ -458,7 +459,7 @@ void T_FormaPrzelewy::KlienciZeSchowka()
     if (!PytanieTakNieOknaNagl(this, QStringLiteral("Wstaw"), QStringLiteral("Czy wstawić ze schowka odbiorcę :|") + nazwa,
                                1))
         Przerwij();
-    Modulik->WstawOdbiorce(StronaZFirmy(SejfFirm2));
+    Modulik->WstawOdbiorce(StronaZFirmy(firma));
 }
 
 void T_FormaPrzelewy::WstawDate()
@@ -497,8 +498,7 @@ void T_FormaPrzelewy::PoczatekPrzeciagania()
     const auto t = [ds](const char* p) { return ds->PoleONazwie(QString::fromLatin1(p))->Tekst(); };
     TdanePrzelewu d;
     Modulik->WydajBlankiet(d);
-    TpublSejfPrzelewow& s = SejfPrzelewow;
-    s.Czysc();
+    TpublSejfPrzelewow s;
     s.prOdb_Nazwa1 = t("ODB_NAZWA");
     s.prOdb_Nazwa2 = t("ODB_ADRES");
     s.prOdb_Rachunek = t("ODB_RACHUN");
@@ -516,12 +516,12 @@ void T_FormaPrzelewy::PoczatekPrzeciagania()
     s.prUSokres = t("US_OKRES");
     s.prUSformul = t("US_FORMUL");
     s.prUSdecyz = t("US_DECYZ");
-    SejfRodzaj = sejfPrzelew;
+    SchowekRekordow.WlozPrzelew(s);
 }
 
 void T_FormaPrzelewy::KoniecPrzeciagania()
 {
-    SejfRodzaj = sejfBrak;
+    SchowekRekordow.Oproznij();
     UstawAkcje();
 }
 

@@ -13,6 +13,8 @@
 #include "framework/ui/Drukarka.h"
 #include "framework/ui/ModulApli.h"
 
+#include "CzystySchowekRekordow.h"
+#include "Podmiana.h"
 #include "SkryptDialogowPlikow.h"
 #include "ZestawTestowy.h"
 
@@ -64,7 +66,6 @@ protected:
     void TearDown() override
     {
         e.reset();
-        HakOtwarciaAdresu = nullptr;
         HakDialoguDruku = nullptr;
     }
     QAction* A(const char* n) const { return e->Rama->Akcja(QString::fromLatin1(n)); }
@@ -285,7 +286,7 @@ TEST_F(Edytorek, KlawiszeIPopupInterlinii)
 TEST_F(Edytorek, LinkiOtwierajaTylkoStronyPoKliknieciu)
 {
     std::vector<QUrl> otwarte;
-    HakOtwarciaAdresu = [&](const QUrl& u) { otwarte.push_back(u); };
+    const Tpodmiana hakAdresu(HakOtwarciaAdresu, [&](const QUrl& u) { otwarte.push_back(u); });
     Pokaz();
     TMojRedit& r = *e->Redyt;
     r.CzyscEdytor();
@@ -359,12 +360,12 @@ TEST_F(Edytorek, StronyProgramuJakWOknieGlownym)
 
 TEST_F(Edytorek, UpuszczenieWstawiaTekstSchowkaRekordow)
 {
+    const TczystySchowekRekordow czystySchowek;
     TMojRedit& r = *e->Redyt;
     Pokaz();
     r.CzyscEdytor();
     r.insertPlainText("AB");
-    SejfRodzaj = sejfTekst;
-    SejfTekst = QStringLiteral("Kowalski Jan");
+    SchowekRekordow.WlozTekst(QStringLiteral("Kowalski Jan"));
     std::unique_ptr<QMimeData> dane(SejfNaMimeData());
     QTextCursor k(r.document());
     k.setPosition(1);

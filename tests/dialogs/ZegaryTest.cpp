@@ -55,6 +55,7 @@ TEST(Zegary, DraggingPastTwelveMovesTheHourAndTheTextIsAlwaysAValidTime)
 
 } // namespace
 
+#include "CzystySchowekRekordow.h"
 #include "Modalne.h"
 #include "WygladTestowy.h"
 #include "dialogs/Edytorek.h"
@@ -159,6 +160,7 @@ namespace {
 
 TEST(ZegaryPokazowe, TheSwitchOpensTheOtherFormAtTheSamePlaceAndADoubleClickCopies)
 {
+    const TczystySchowekRekordow czystySchowek;
     PokazZegarRodzaju(2);
     TDlgZegarPokaz* cyfrowy = OtwartyZegar(2);
     ASSERT_NE(cyfrowy, nullptr);
@@ -173,12 +175,12 @@ TEST(ZegaryPokazowe, TheSwitchOpensTheOtherFormAtTheSamePlaceAndADoubleClickCopi
     QApplication::sendEvent(cyfrowy->Data, &dwuklik);
     EXPECT_EQ(QApplication::clipboard()->text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     delete cyfrowy->DanePrzeciagania(true);
-    EXPECT_EQ(SejfRodzaj, sejfData);
-    EXPECT_EQ(SejfData, DataZQDate(QDate::currentDate()));
+    EXPECT_EQ(SchowekRekordow.Rodzaj(), sejfData);
+    EXPECT_EQ(SchowekRekordow.Data(), DataZQDate(QDate::currentDate()));
     delete cyfrowy->DanePrzeciagania(false);
-    EXPECT_EQ(SejfRodzaj, sejfTekst);
-    EXPECT_EQ(SejfTekst, cyfrowy->Czas->text());
-    SejfRodzaj = sejfBrak;
+    EXPECT_EQ(SchowekRekordow.Rodzaj(), sejfTekst);
+    EXPECT_EQ(SchowekRekordow.Tekst(), cyfrowy->Czas->text());
+    EXPECT_EQ(SchowekRekordow.Data(), 0.0); // the date went with its kind
     cyfrowy->Zmien->click();
     ASSERT_TRUE(Doczekaj([] { return OtwartyZegar(1) != nullptr; }));
     EXPECT_EQ(OtwartyZegar(2), nullptr);

@@ -1,6 +1,7 @@
 // The banks and tax offices windows, opened through the main window's actions
 // over the technical database of a fresh program folder.
 #include "../framework_core/ArkuszTestowy.h"
+#include "CzystySchowekRekordow.h"
 #include "OkienkaTestowe.h"
 #include "SkryptDialogowPlikow.h"
 #include "ZestawTestowy.h"
@@ -26,6 +27,7 @@ namespace {
 
 class SpisyBankow : public FolderPowloki {
 protected:
+    TczystySchowekRekordow czystySchowek;
     std::vector<QUrl> otwarte;
 
     void SetUp() override
@@ -56,7 +58,6 @@ protected:
         for (TspisOkno* o : {SpisBankow.data(), SpisSkarbow.data()})
             delete o;
         HakPrzegladarki = nullptr;
-        SejfRodzaj = sejfBrak;
         FolderPowloki::TearDown();
     }
     static void Obraz(QWidget* w, const char* nazwa)
@@ -288,16 +289,16 @@ TEST_F(SpisyBankow, ADragCarriesTheCurrentRowAsABankOrAnOffice)
     TspisOkno* banki = StartSpisuBankow({-1, -1}, false, QString(), FirmaTestu().Uzytkownik());
     banki->Zbior()->Lokalizuj(QStringLiteral("SYMBOL"), QStringLiteral("1160220200"));
     banki->PoczatekPrzeciagania();
-    EXPECT_EQ(SejfRodzaj, int(sejfBank));
-    EXPECT_EQ(SejfBankowy.bnkSymbol, QStringLiteral("1160220200"));
-    EXPECT_EQ(SejfBankowy.bnkMiasto, QStringLiteral("Kraków"));
+    EXPECT_EQ(SchowekRekordow.Rodzaj(), int(sejfBank));
+    EXPECT_EQ(SchowekRekordow.Bank().bnkSymbol, QStringLiteral("1160220200"));
+    EXPECT_EQ(SchowekRekordow.Bank().bnkMiasto, QStringLiteral("Kraków"));
     banki->KoniecPrzeciagania();
-    EXPECT_EQ(SejfRodzaj, int(sejfBrak));
+    EXPECT_EQ(SchowekRekordow.Rodzaj(), int(sejfBrak));
     TspisOkno* urzedy = StartSpisuSkarbow({-1, -1}, false, QString(), FirmaTestu().Uzytkownik());
     urzedy->PoczatekPrzeciagania();
-    EXPECT_EQ(SejfRodzaj, int(sejfUrzad));
-    EXPECT_EQ(SejfSkarbowy.UsSymbol, QStringLiteral("1435"));
-    EXPECT_EQ(SejfSkarbowy.UsWWW, QStringLiteral("www.us.example.pl, http://x"));
+    EXPECT_EQ(SchowekRekordow.Rodzaj(), int(sejfUrzad));
+    EXPECT_EQ(SchowekRekordow.Urzad().UsSymbol, QStringLiteral("1435"));
+    EXPECT_EQ(SchowekRekordow.Urzad().UsWWW, QStringLiteral("www.us.example.pl, http://x"));
 }
 
 // An installation older than the shipped offices takes the ones it lacks;

@@ -3,6 +3,7 @@
 #include "../database/FirmaTestowa.h"
 #include "KlawiszeMenu.h"
 #include "Modalne.h"
+#include "Podmiana.h"
 #include "SkryptDialogowPlikow.h"
 #include "TabeleStron.h"
 
@@ -263,12 +264,13 @@ TEST_F(Kontakty, QuickSearchAndTheCalendarButton)
     ASSERT_NE(o, nullptr);
     QTest::keyClicks(o->Szukaj, QStringLiteral("be"));
     EXPECT_EQ(o->NazwaFirmy->text(), QStringLiteral("Beta")) << "found by the start of the main field, case-blind";
-    WybierzDateTekst = [](QWidget*, QWidget*, QString& tekst) {
-        tekst = QStringLiteral("15.03.2026");
-        return true;
-    };
-    o->findChild<QToolButton*>(QStringLiteral("Kalendarz0"))->click();
-    WybierzDateTekst = nullptr;
+    {
+        const Tpodmiana kalendarz(WybierzDateTekst, [](QWidget*, QWidget*, QString& tekst) {
+            tekst = QStringLiteral("15.03.2026");
+            return true;
+        });
+        o->findChild<QToolButton*>(QStringLiteral("Kalendarz0"))->click();
+    }
     EXPECT_TRUE(o->Modulik->WstanieEdycji());
     o->Akcja(QStringLiteral(" Zatwierdź zmiany "))->trigger();
     EXPECT_FALSE(o->Modulik->WstanieEdycji());

@@ -1,5 +1,6 @@
 #include "transfers/ModKontakty.h"
 
+#include "CzystySchowekRekordow.h"
 #include "FirmaZModulami.h"
 
 #include "database/ModulBazy.h"
@@ -18,6 +19,7 @@ namespace {
 
 class ModKontakty : public FirmaZModulami {
 protected:
+    TczystySchowekRekordow czystySchowek;
     static int Kontakt(int ksiazka, const QString& firma, const QString& fEmail = {}, const QString& oEmail = {})
     {
         PolaczenieTechniczne->Wykonaj(TtekstSQL("INSERT INTO TBL_KONTAKTY (RODZAJ, F_FIRMA, F_EMAIL, O_EMAIL) VALUES (")
@@ -138,9 +140,9 @@ TEST_F(ModKontakty, DragMovesTheContactAndFillsTheFirmStore)
     auto cel = Otworz(2);
     zrodlo->NadawcaZaczynaDrag();
     EXPECT_TRUE(TModKontakty::TrwaProcesDrag());
-    EXPECT_EQ(SejfRodzaj, int(sejfFirma));
-    EXPECT_EQ(SejfFirm.FirmaNazwa, QStringLiteral("Przenoszona"));
-    EXPECT_EQ(SejfFirm.FirmaKonto, QStringLiteral("61109010140000071219812874"));
+    EXPECT_EQ(SchowekRekordow.Rodzaj(), int(sejfFirma));
+    EXPECT_EQ(SchowekRekordow.Firma().FirmaNazwa, QStringLiteral("Przenoszona"));
+    EXPECT_EQ(SchowekRekordow.Firma().FirmaKonto, QStringLiteral("61109010140000071219812874"));
 
     // A target in edit refuses; nothing moves.
     ASSERT_TRUE(cel->UstawEdycje());
@@ -156,7 +158,7 @@ TEST_F(ModKontakty, DragMovesTheContactAndFillsTheFirmStore)
     EXPECT_EQ(cel->Kontakty->LiczbaRekordow(), 2);
     zrodlo->NadawcaKonczyDrag();
     EXPECT_FALSE(TModKontakty::TrwaProcesDrag());
-    EXPECT_EQ(SejfRodzaj, int(sejfBrak));
+    EXPECT_EQ(SchowekRekordow.Rodzaj(), int(sejfBrak));
     EXPECT_EQ(zrodlo->Kontakty->LiczbaRekordow(), 0);
 }
 

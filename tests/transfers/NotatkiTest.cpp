@@ -3,6 +3,7 @@
 #include "../database/FirmaTestowa.h"
 #include "KlawiszeMenu.h"
 #include "Modalne.h"
+#include "Podmiana.h"
 
 #include "database/PolaczenieTechn.h"
 #include "database/dostep/Polaczenie.h"
@@ -30,6 +31,7 @@ namespace {
 class Notatki : public FirmaTestowa {
 protected:
     THakiCentrali zapisHakow = HakiCentrali();
+    Tpodmiana<TwyborDatyTekst> kalendarz{WybierzDateTekst};
     std::unique_ptr<TCentrala> centrala;
 
     void SetUp() override
@@ -47,7 +49,6 @@ protected:
             OknoNotatek->ZamknijNiePytaj = true;
             delete OknoNotatek.data();
         }
-        WybierzDateTekst = nullptr;
         centrala.reset();
         HakiCentrali() = zapisHakow;
         FirmaTestowa::TearDown();
@@ -180,10 +181,10 @@ TEST_F(Notatki, RenameStoresTheOrderAndTheWeekPlanStartsOnMonday)
                   .toString(),
               QStringLiteral("A\r\nZadania\r\n"));
 
-    WybierzDateTekst = [](QWidget*, QWidget*, QString& tekst) {
+    kalendarz.Zmien([](QWidget*, QWidget*, QString& tekst) {
         tekst = QStringLiteral("15.03.2026"); // a Sunday
         return true;
-    };
+    });
     o->AcTydzien->trigger();
     const QStringList linie = o->Erama->Redit->document()->toPlainText().split(QLatin1Char('\n'));
     ASSERT_GE(linie.size(), 17);
