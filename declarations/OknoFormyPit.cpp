@@ -208,7 +208,7 @@ void TOknoFormyPit::Przyciski(int temat)
     BtnWykonaj->setDefault(true);
     PolaczStrzezone(BtnDrukarka, &QPushButton::clicked, this, [this] { UstawDrukarkeDokumentow(this, false); });
     PolaczStrzezone(BtnKopie, &QPushButton::clicked, this, [this] { UstawDrukarkeDokumentow(this, true); });
-    PolaczStrzezone(BtnOpcjeEksportu, &QPushButton::clicked, this, [this] { OpcjeEksportuPit(this, Fparam.WymaganaFirma("PIT").Instalacja().Ustawienia()); });
+    PolaczStrzezone(BtnOpcjeEksportu, &QPushButton::clicked, this, [this] { OpcjeEksportuPit(this, Fparam.WymaganaFirma("PIT").Instalacja()); });
     PolaczStrzezone(BtnJakosc, &QPushButton::clicked, this, [this] { JakoscDrukuPit(this); });
     connect(BtnWykonaj, &QPushButton::clicked, this, &QDialog::accept);
     connect(BtnAnuluj, &QPushButton::clicked, this, &QDialog::reject);

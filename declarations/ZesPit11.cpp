@@ -159,7 +159,7 @@ TzesPit11::TzesPit11(QWidget* wlasciciel)
     PolaczStrzezone(BtnJakosc, &QPushButton::clicked, this, [this] { JakoscDrukuPit(this); });
     PolaczStrzezone(BtnOpcjeExp, &QPushButton::clicked, this, [this] {
         WymagajKomunikat(Fustawienia != nullptr, QStringLiteral("XBrak danych wypłat zestawu"));
-        OpcjeEksportuPit(this, *Fustawienia);
+        OpcjeEksportuPit(this, *Finstalacja);
     });
     PolaczStrzezone(BtnSklad, &QPushButton::clicked, this, [this] {
         if (SkladnikiPit11(this, Fuzytkownik, Fkatalog))
@@ -230,6 +230,7 @@ void TzesPit11::START(const TparamPlace& blok)
     Fuzytkownik = &blok.WymaganaFirma("PIT-11").Uzytkownik();
     Fkatalog = &blok.WymaganaFirma("PIT-11").Skladniki();
     Fustawienia = &blok.WymaganaFirma("PIT-11").Instalacja().Ustawienia();
+    Finstalacja = &blok.WymaganaFirma("PIT-11").Instalacja();
     auto* MP = dynamic_cast<TModulPlace*>(blok.MP);
     WymagajKomunikat(MP != nullptr && blok.MK != nullptr, QStringLiteral("XBrak danych wypłat zestawu"));
     // Windows of the run hang on this one: the set window is disabled meanwhile.

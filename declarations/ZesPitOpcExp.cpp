@@ -1,5 +1,6 @@
 #include "declarations/ZesPitOpcExp.h"
 
+#include "database/Instalacja.h"
 #include "database/PlikiProgramu.h"
 #include "declarations/AnalizaPit.h"
 #include "declarations/OpcjePit.h"
@@ -27,8 +28,8 @@ constexpr int GrupaParDokPit = 7;
 
 } // namespace
 
-TZesPitOpcExp::TZesPitOpcExp(QWidget* wlasciciel, TustawieniaProgramu& ustawienia)
-    : QDialog(wlasciciel), Fustawienia(ustawienia)
+TZesPitOpcExp::TZesPitOpcExp(QWidget* wlasciciel, Tinstalacja& instalacja)
+    : QDialog(wlasciciel), Fustawienia(instalacja.Ustawienia()), FfolderBazFirm(instalacja.Sciezki().FolderBazFirm)
 {
     setObjectName(QStringLiteral("ZesPitOpcExp"));
     setWindowTitle(QStringLiteral("Opcje eksportu danych PIT"));
@@ -126,7 +127,7 @@ void TZesPitOpcExp::UtworzFoldery()
 {
     if (!PytanieOkAnulujOkna(this, QStringLiteral("Czy utworzyć podkatalog FIRMY z podkatalogami firm ?"), 1))
         return;
-    UtworzKatalogiFirmPit(EdKatalog->text().trimmed());
+    UtworzKatalogiFirmPit(FfolderBazFirm, EdKatalog->text().trimmed());
     Fustawienia.DowolneKatPit = false;
     Fustawienia.WspolnyKatPit = EdKatalog->text().trimmed();
     UstawieniaIO(Fustawienia, GrupaParDokPit, true);
@@ -154,8 +155,8 @@ void TZesPitOpcExp::Zatwierdz()
     o.Pit11Stary = ChkStary->isChecked();
 }
 
-bool OpcjeEksportuPit(QWidget* wlasciciel, TustawieniaProgramu& ustawienia)
+bool OpcjeEksportuPit(QWidget* wlasciciel, Tinstalacja& instalacja)
 {
-    TZesPitOpcExp d(wlasciciel, ustawienia);
+    TZesPitOpcExp d(wlasciciel, instalacja);
     return d.exec() == QDialog::Accepted;
 }

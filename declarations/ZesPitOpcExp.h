@@ -9,12 +9,14 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class Tinstalacja;
 struct TustawieniaProgramu;
 
 class TZesPitOpcExp : public QDialog {
 public:
-    // ustawienia: the program's settings, which keep the folder choice.
-    TZesPitOpcExp(QWidget* wlasciciel, TustawieniaProgramu& ustawienia);
+    // instalacja: the installation, whose settings keep the folder choice and
+    // whose firms' folder names the firms' subfolders.
+    TZesPitOpcExp(QWidget* wlasciciel, Tinstalacja& instalacja);
 
     // OK: the folder settings written when they changed, the options stored.
     void Zatwierdz();
@@ -32,7 +34,8 @@ public:
 private:
     void Dostepnosc();
     TustawieniaProgramu& Fustawienia;
+    QString FfolderBazFirm;
 };
 
 // True on OK.
-bool OpcjeEksportuPit(QWidget* wlasciciel, TustawieniaProgramu& ustawienia);
+bool OpcjeEksportuPit(QWidget* wlasciciel, Tinstalacja& instalacja);

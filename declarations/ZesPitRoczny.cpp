@@ -396,7 +396,7 @@ TzesPitRoczny::TzesPitRoczny(QWidget*, bool ryczalt)
         QPageSetupDialog d(&drukarka, this);
         d.exec();
     });
-    PolaczStrzezone(BtnOpcjeEksportu, &QPushButton::clicked, this, [this] { OpcjeEksportuPit(this, FparPla.WymaganaFirma("PIT").Instalacja().Ustawienia()); });
+    PolaczStrzezone(BtnOpcjeEksportu, &QPushButton::clicked, this, [this] { OpcjeEksportuPit(this, FparPla.WymaganaFirma("PIT").Instalacja()); });
     PolaczStrzezone(BtnJakosc, &QPushButton::clicked, this, [this] { JakoscDrukuPit(this); });
     PolaczStrzezone(BtnWykonaj, &QPushButton::clicked, this, [this] { accept(); });
     PolaczStrzezone(BtnZamknij, &QPushButton::clicked, this, [this] { reject(); });

@@ -34,12 +34,11 @@ bool Zmieniona()
 
 void PrzygotujSterownik()
 {
-    FolderProgramu = FolderFuzz();
-    UstalSciezkiProgramu();
+    static TsciezkiProgramu sciezki = UstalSciezkiProgramu(FolderFuzz());
     static Tuzytkownik admin;
     admin.Admin = true;
     new TModulBazy(nullptr, admin); // the connections live as long as the process
-    OtworzBazeTechnWProgramie();
+    OtworzBazeTechnWProgramie(sciezki);
     g_modul = new TModulSkladn(nullptr, g_katalog, admin);
     // Two stored types, so that a file may also change a type already there.
     for (const char* symbol : {"PREM", "DODAT"}) {

@@ -113,7 +113,7 @@ void ZainstalujOknaPowloki()
         {580, {"ACwwwProgramu", "&Strona domowa programu", "", "Po&moc", "", P::Brak, false}, 0, S::SP_FileIcon, {}, {}, {}},
         {590, {"ACwwwUpgrade", "Spr&awdź czy są aktualizacje", "", "Po&moc", "", P::Brak, false}, 0, S::SP_FileIcon, {}, {}, {}},
         {600, {"ACpobierzInfo", "Po&bierz ważne informacje", "", "Po&moc", " Pobierz ważne informacje ", P::Brak, false}, 0, S::SP_FileIcon, {}, {},
-         [](TCentrala& c, bool) { WybierzInformacje(&c); }},
+         [](TCentrala& c, bool) { WybierzInformacje(&c, c.Firma().Instalacja().Sciezki().PlikDokumentRoboczy); }},
         {610, {"ACwizytowka", "&Wizytówka - O programie ...", "", "Po&moc", "", P::Brak, true}, 0, S::SP_FileIcon, {}, {},
          [](TCentrala& c, bool) { PokazOprogramie(&c); }},
     };

@@ -501,8 +501,6 @@ bool TCentrala::NaCreate()
         UstawUchwytGlownegoOkna(this);
         setWindowTitle(TytulAplikacji());
         ZainstalujKlawiszPomocy();
-        // The installation's paths in the program folder, fixed by the program's start.
-        Ffirma->Instalacja().Sciezki() = SciezkiProgramu(FolderProgramu);
         // The clipboard is left as it is: a picture there has no text and
         // must not become "1".
         if (!qApp->findChild<TModulConst*>(QString(), Qt::FindDirectChildrenOnly))
@@ -524,12 +522,12 @@ bool TCentrala::NaCreate()
         UstawWyglad();
         UstawTapeteWidoczna(false);
         QCoreApplication::processEvents();
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(Ffirma->Instalacja().Sciezki());
         QString folderSieci;
         if (!SprawdzFolderSieciowy(this, ustawienia, folderSieci))
             Przerwij();
         if (!folderSieci.isEmpty())
-            OtworzBazeTechnWKatalogu(folderSieci);
+            OtworzBazeTechnWKatalogu(Ffirma->Instalacja().Sciezki(), folderSieci);
         Tinstalacja& instalacja = Ffirma->Instalacja();
         TModulSkladn* skladn = instalacja.ModulSkladn();
         if (!skladn)
@@ -602,7 +600,7 @@ void TCentrala::StartPoAktywacji()
         return;
     }
     if (!Ffirma->Instalacja().Ustawienia().nie_sprawdzWWW)
-        PobierzInfoWWW(this, true);
+        PobierzInfoWWW(this, Ffirma->Instalacja().Sciezki().PlikDokumentRoboczy, true);
     PokazCzyWiesz(this, Ffirma->Instalacja().Ustawienia());
     if (OdpowiedziTestoweWlaczone())
         QTimer::singleShot(0, this, [this] { Strzez([this] { AkcjeTestowe(); }); });
@@ -635,7 +633,7 @@ bool TCentrala::OtworzFirme()
     for (;;) {
         setWindowTitle(ProcesProgramu().NazwaProgramu);
         QString nazwa;
-        if (!WybierzFirme(this, nazwa, Fzalogowany, Ffirma))
+        if (!WybierzFirme(this, nazwa, Fzalogowany, Ffirma->Instalacja(), Ffirma))
             return false;
         try {
             Ffirma->Otworz(nazwa);

@@ -39,7 +39,7 @@ QString T_matkaPlansz::PlikRoboczy() const
         return sciezki.PlikListaRoboczy;
     if (ToPlanszaZestawu)
         return sciezki.PlikZestawRoboczy;
-    return PlikDokumentRoboczy;
+    return sciezki.PlikDokumentRoboczy;
 }
 
 Tedytorek& T_matkaPlansz::LokalnyEdytor()
@@ -137,22 +137,23 @@ void TekstDoEdytoraAplikacji(TCentrala& centrala, QPoint pozycja, bool czysc, co
                              const QString& tekst)
 {
     const bool zapis = centrala.Firma().Uzytkownik().PrawoZapisuParam(true);
-    PokazEdytorTekstu(PlikDokumentRoboczy, false, pozycja.x(), pozycja.y(), czysc, tekst, linie);
+    PokazEdytorTekstu(centrala.Firma().Instalacja().Sciezki().PlikDokumentRoboczy, false, pozycja.x(), pozycja.y(),
+                      czysc, tekst, linie);
     if (Tedytorek* e = EdytorPubliczny())
         e->Redyt->setReadOnly(!zapis);
 }
 
-void PlikDoEdytoraAplikacji(QPoint pozycja, const QString& plik)
+void PlikDoEdytoraAplikacji(const QString& plikRoboczy, QPoint pozycja, const QString& plik)
 {
-    PokazEdytorTekstu(PlikDokumentRoboczy, false, pozycja.x(), pozycja.y(), false, {}, {});
+    PokazEdytorTekstu(plikRoboczy, false, pozycja.x(), pozycja.y(), false, {}, {});
     Tedytorek* e = EdytorPubliczny();
     if (e->Redyt->FsciezkaPliku != plik)
         e->Rama->OtworzPlik(plik);
 }
 
-void ZainstalujDokumentyPowloki()
+void ZainstalujDokumentyPowloki(const QString& plikRoboczy)
 {
-    HakWaznychInformacji = [](QWidget* wlasciciel) { WybierzInformacje(wlasciciel); };
+    HakWaznychInformacji = [plikRoboczy](QWidget* wlasciciel) { WybierzInformacje(wlasciciel, plikRoboczy); };
     THakiCentrali& h = HakiCentrali();
     // There is no WordPad or system notepad here: all open the program's own editor.
     const TakcjaCentrali edytor = [](TCentrala& c, bool) { TekstDoEdytoraAplikacji(c, c.WolnaPozycjaOkna(), false, {}); };
@@ -163,6 +164,6 @@ void ZainstalujDokumentyPowloki()
         const QString plik = c.Firma().Instalacja().Sciezki().FolderRoboczy + QStringLiteral("Notatnik.txt");
         if (!QFile::exists(plik))
             ZapiszPlikPrywatny(plik, QByteArray());
-        PlikDoEdytoraAplikacji(c.WolnaPozycjaOkna(), plik);
+        PlikDoEdytoraAplikacji(c.Firma().Instalacja().Sciezki().PlikDokumentRoboczy, c.WolnaPozycjaOkna(), plik);
     };
 }

@@ -5,6 +5,7 @@
 #include "database/ModulSpisy.h"
 #include "database/OpisFirmy.h"
 #include "database/Schematy.h"
+#include "database/SciezkiProgramu.h"
 #include "dialogs/Edytorek.h"
 #include "dialogs/OknoOprogramie.h"
 #include "framework/ui/ModulApli.h"
@@ -34,12 +35,12 @@ TakcjaCentrali AkcjaModulu(void (TModulApli::*operacja)())
 
 } // namespace
 
-void ZainstalujHakiPowloki()
+void ZainstalujHakiPowloki(const TsciezkiProgramu& sciezki)
 {
     InstalujMigracjeBazy();
     InstalujSpisyKadr();
     InstalujHakiPlanszy();
-    ZainstalujDokumentyPowloki();
+    ZainstalujDokumentyPowloki(sciezki.PlikDokumentRoboczy);
     TakcjeOprogramie& o = AkcjeOprogramie();
     // The About box's general address writes at once; the menu's mail asks which kind first.
     o.MailZprogramu = OperacjaModulu(&TModulApli::MailTematOgoln);

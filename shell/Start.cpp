@@ -56,11 +56,12 @@
 
 #include <sys/stat.h>
 
-bool StartProgramu()
+bool StartProgramu(const TsciezkiProgramu& sciezki)
 {
     UstawTytulAplikacji(QStringLiteral("ZORVANT"));
     QApplication::setApplicationDisplayName(QStringLiteral("ZORVANT"));
-    UstalSciezkiProgramu();
+    PlikProgramIni = sciezki.PlikProgramIni;
+    KatalogDanych = sciezki.KatalogDanych;
     CzytajSzateGrafUstawien();
     if (!UstawStylVCLzapisany(WygladAplikacji.NrStyluVCL))
         return false;
@@ -423,9 +424,10 @@ bool ZalogujUzytkownika(QWidget* wlasciciel, Tuzytkownik& zalogowany, const Tust
 
 // ------------------------------------------------------------ firm choice
 
-bool WybierzFirme(QWidget* wlasciciel, QString& nazwa, const Tuzytkownik& uzytkownik, const Tfirma* otwarta)
+bool WybierzFirme(QWidget* wlasciciel, QString& nazwa, const Tuzytkownik& uzytkownik, Tinstalacja& instalacja,
+                  const Tfirma* otwarta)
 {
-    TOpisFirmy okno(wlasciciel, uzytkownik, otwarta);
+    TOpisFirmy okno(wlasciciel, uzytkownik, instalacja, otwarta);
     // Test aid: answers are taken while the dialog stays open (a refused
     // firm leaves it open); when they run out, the session ends.
     std::function<void()> odpowiedz = [&] {
@@ -593,7 +595,7 @@ void PobierzSpisInfo(TinfoWWW& info)
 
 } // namespace
 
-bool PobierzInfoWWW(QWidget* wlasciciel, bool cicho)
+bool PobierzInfoWWW(QWidget* wlasciciel, const QString& plikRoboczy, bool cicho)
 {
     TinfoWWW info;
     PokazPlakat(wlasciciel, nullptr, kPlakatPobierania, 0, 0, 0);
@@ -606,7 +608,7 @@ bool PobierzInfoWWW(QWidget* wlasciciel, bool cicho)
     ZamknijPlakat();
     const bool gotowe = !DaneInternet.odczyt_InfoOk.isEmpty();
     if (gotowe && !info.strona.isEmpty()) {
-        PokazEdytorTekstu(PlikDokumentRoboczy, false, -1, -1, true, QString(), info.strona);
+        PokazEdytorTekstu(plikRoboczy, false, -1, -1, true, QString(), info.strona);
         return true;
     }
     if (cicho)
@@ -646,21 +648,21 @@ QString TekstInformacji(int pozycja)
     return QString();
 }
 
-void PokazTekstInfo(const QString& tekst)
+void PokazTekstInfo(const QString& plikRoboczy, const QString& tekst)
 {
-    PokazEdytorTekstu(PlikDokumentRoboczy, false, -1, -1, true, QString(), tekst.split(QStringLiteral("\r\n")));
+    PokazEdytorTekstu(plikRoboczy, false, -1, -1, true, QString(), tekst.split(QStringLiteral("\r\n")));
 }
 
-void WybierzInformacje(QWidget* wlasciciel)
+void WybierzInformacje(QWidget* wlasciciel, const QString& plikRoboczy)
 {
     int pozycja = 0;
     if (!WybierzRadio(wlasciciel, QString(), QStringLiteral("Wybierz jakie informacje chcesz uzyskać:"),
                       PozycjeInformacji(), pozycja, 420, 170, !wlasciciel))
         return;
     if (pozycja == 0)
-        PobierzInfoWWW(wlasciciel, false);
+        PobierzInfoWWW(wlasciciel, plikRoboczy, false);
     else
-        PokazTekstInfo(TekstInformacji(pozycja));
+        PokazTekstInfo(plikRoboczy, TekstInformacji(pozycja));
 }
 
 void PokazCzyWiesz(QWidget* wlasciciel, TustawieniaProgramu& u)

@@ -10,13 +10,16 @@
 class QAction;
 class QWidget;
 class Tfirma;
+class Tinstalacja;
 struct Tuzytkownik;
 struct TustawieniaProgramu;
 struct TustawieniaSerwisu;
+struct TsciezkiProgramu;
 
-// Before the main window: title, paths, settings group 6, the saved style.
-// False when the program must end (already shown).
-bool StartProgramu();
+// Before the main window: title, the settings' file of the installation's
+// paths, settings group 6, the saved style. False when the program must end
+// (already shown).
+bool StartProgramu(const TsciezkiProgramu& sciezki);
 
 // "Restart.ini": read whole and deleted; its text comes back (a missing or
 // unreadable file counts as empty) and is asked what the restart wants.
@@ -58,16 +61,18 @@ void UstawNazwyKontaktow(int pierwsza, const QList<QAction*>& akcje);
 bool ZalogujUzytkownika(QWidget* wlasciciel, Tuzytkownik& zalogowany, const TustawieniaSerwisu& serwis);
 // The firm choice among the files of "FIRMY"; can add a firm. uzytkownik:
 // the logged-in user, whose rights the choice follows; otwarta: the firm open
-// in the program, kept from renaming and deletion.
-bool WybierzFirme(QWidget* wlasciciel, QString& nazwa, const Tuzytkownik& uzytkownik,
+// in the program, kept from renaming and deletion; instalacja: the
+// installation whose firms are chosen from.
+bool WybierzFirme(QWidget* wlasciciel, QString& nazwa, const Tuzytkownik& uzytkownik, Tinstalacja& instalacja,
                   const Tfirma* otwarta = nullptr);
 
 // The program's mail and web record (subjects, version text, download folder).
 void UstawDaneKontaktowe(const QString& folderPobran);
 // Web information and tips. The list "InfoSpis.txt" names the pages by
 // number; the first newer than this program is shown in the editor. Quiet, a
-// missing connection or page is not reported.
-bool PobierzInfoWWW(QWidget* wlasciciel, bool cicho);
+// missing connection or page is not reported. plikRoboczy: the public
+// editor's working file (TsciezkiProgramu::PlikDokumentRoboczy).
+bool PobierzInfoWWW(QWidget* wlasciciel, const QString& plikRoboczy, bool cicho);
 // The first line (trimmed, read as a whole number, unreadable 0) greater than
 // the program: a line over five characters against wersja * 100 + kompilacja,
 // a shorter one against wersja. Its number as text, or empty.
@@ -76,6 +81,6 @@ QString WybierzNowszaInfo(const QStringList& linie, int wersja, int kompilacja);
 // installation, or the note that the database engine comes with the program.
 QStringList PozycjeInformacji();
 QString TekstInformacji(int pozycja);
-void WybierzInformacje(QWidget* wlasciciel);
+void WybierzInformacje(QWidget* wlasciciel, const QString& plikRoboczy);
 // Unless the settings u say not to (a tick kept in u and written).
 void PokazCzyWiesz(QWidget* wlasciciel, TustawieniaProgramu& u);

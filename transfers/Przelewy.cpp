@@ -325,7 +325,8 @@ void T_FormaPrzelewy::Zbuduj()
     Dodaj(pomoc, "&Tematy pomocy", [] { PokazPomoc(0); });
     Dodaj(pomoc, "&Pomoc przelewy", [] { PokazPomoc(kTematPomocyPrzelewy); }, QKeySequence(Qt::Key_F1));
     pomoc->addSeparator();
-    Dodaj(pomoc, "Pobierz ważne informacje", [this] { WybierzInformacje(this); });
+    Dodaj(pomoc, "Pobierz ważne informacje",
+          [this] { WybierzInformacje(this, Modulik->Firma().Instalacja().Sciezki().PlikDokumentRoboczy); });
     Dodaj(pomoc, "Strona domowa programu", [] {
         if (ModulApli)
             ModulApli->WWWdomowa();

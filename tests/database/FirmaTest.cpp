@@ -60,13 +60,13 @@ TEST(Instalacja, UstawieniaSaWspolneDlaFirmInstalacji)
 
 TEST_F(FirmaOtwarta, OtwartaTrzymaNazwePlikIPolaczenieZamknietaNic)
 {
-    Tfirma f;
+    Tfirma f(&FirmaTestu().Instalacja());
     EXPECT_FALSE(f.Otwarta());
-    KopiujWzorDoFirmy(QStringLiteral("Druga"));
+    KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("Druga"));
     f.Otworz(QStringLiteral("Druga"));
     EXPECT_TRUE(f.Otwarta());
     EXPECT_EQ(f.Nazwa(), QStringLiteral("Druga"));
-    EXPECT_EQ(f.Plik(), FolderBazFirm + QStringLiteral("Druga.sqlite"));
+    EXPECT_EQ(f.Plik(), SciezkiTestu().FolderBazFirm + QStringLiteral("Druga.sqlite"));
     EXPECT_EQ(f.OpisPolaczenia().PlikBD, f.Plik());
     EXPECT_EQ(f.Baza()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_FIRMA")).toInt(), 1);
     // Two firm values are two connections: the test's own firm is untouched.
@@ -105,7 +105,7 @@ TEST_F(FirmaOtwarta, ModulBezPolaczeniaJestOdrzuconyOdRazu)
     }
     // The record module of a closed firm has no connection and refuses; the
     // firm opened, its module works on the firm's own connection.
-    Tfirma f;
+    Tfirma f(&FirmaTestu().Instalacja());
     QStringList lista;
     const QString blad = KomunikatBledu([&] { f.ModulFirmy().PiszCzytParametry(false, lista); });
     EXPECT_TRUE(blad.contains(QStringLiteral("\"Firma\"")) && blad.contains(QStringLiteral("bez połączenia")))

@@ -61,13 +61,13 @@ QImage Obrazek()
 class ModulBazyTest : public FolderProgramuTestowy {
 protected:
     std::unique_ptr<TModulBazy> modul;
-    Tfirma druga; // the firm whose allowed users are read and written
+    Tfirma druga{&FirmaTestu().Instalacja()}; // the firm whose allowed users are read and written
 
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
         modul = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(SciezkiTestu());
         FirmaTestu().UstawUzytkownika(Osoba(QString(), true, 0, 0, 0, QString()));
     }
     void TearDown() override
@@ -100,7 +100,7 @@ protected:
 
     void DrugaFirma()
     {
-        KopiujWzorDoFirmy(QStringLiteral("Firma A"));
+        KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("Firma A"));
         druga.Otworz(QStringLiteral("Firma A"));
     }
     void UstawUprawnieni(const QString& zapis)
@@ -339,10 +339,10 @@ TEST_F(ModulBazyTest, KazdaFirmaMaWlasnaListeUprawnionych)
 {
     WstawUzytkownika(3, QStringLiteral("ANNA"), StaryZapis("1000", "a"));
     WstawUzytkownika(12, QStringLiteral("EWA"), StaryZapis("0111", "d"));
-    KopiujWzorDoFirmy(QStringLiteral("Firma A"));
-    KopiujWzorDoFirmy(QStringLiteral("Firma B"));
+    KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("Firma A"));
+    KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("Firma B"));
     {
-        Tfirma a;
+        Tfirma a(&FirmaTestu().Instalacja());
         a.Otworz(QStringLiteral("Firma A"));
         modul->PersFirm_ZapiszUprawnieni(a, {QStringLiteral("ANNA")});
     }
@@ -350,13 +350,13 @@ TEST_F(ModulBazyTest, KazdaFirmaMaWlasnaListeUprawnionych)
     EXPECT_EQ(modul->ObcaFirma->Baza(), nullptr);
 
     // The firm opened next reads and writes its own list only.
-    Tfirma b;
+    Tfirma b(&FirmaTestu().Instalacja());
     b.Otworz(QStringLiteral("Firma B"));
     TstanUprawnionych stan = TstanUprawnionych::Lista;
     EXPECT_TRUE(modul->PersFirm_WydajUprawnieni(b, nullptr, &stan).isEmpty());
     EXPECT_EQ(stan, TstanUprawnionych::Otwarta);
     modul->PersFirm_ZapiszUprawnieni(b, {QStringLiteral("EWA")});
-    Tfirma a;
+    Tfirma a(&FirmaTestu().Instalacja());
     a.Otworz(QStringLiteral("Firma A"));
     EXPECT_EQ(modul->PersFirm_WydajUprawnieni(a, nullptr), QStringLiteral("3"));
     EXPECT_EQ(modul->PersFirm_WydajUprawnieni(b, nullptr), QStringLiteral("12"));

@@ -478,7 +478,7 @@ TEST_F(ModulKadry, TrybPelnyZnakiIEksport)
     m.PrzelaczArchiwum(a);
     EXPECT_EQ(Licz(QStringLiteral("TBL_KADRY"), TtekstSQL("ToArchiwum = '1'")), 1);
 
-    const QString plik = FolderProgramu + QStringLiteral("Kadry.XML");
+    const QString plik = SciezkiTestu().FolderProgramu + QStringLiteral("Kadry.XML");
     m.ZapiszKadryDoXML(plik);
     const auto prawa = QFileInfo(plik).permissions();
     EXPECT_TRUE(prawa.testFlag(QFileDevice::ReadOwner));

@@ -27,6 +27,11 @@ inline Tfirma& FirmaTestu()
     return firma;
 }
 
+// The paths of the test firm's installation: the program folder fixtures make
+// them in their temporary folder, and the test hands them where the program
+// hands its installation's.
+inline TsciezkiProgramu& SciezkiTestu() { return FirmaTestu().Instalacja().Sciezki(); }
+
 // An administrator logged in to the test's firm (closing it logs out). Its
 // user is what the test hands to the modules that check rights.
 inline const Tuzytkownik& ZalogujAdministratora()
@@ -62,7 +67,6 @@ inline void UsunModulyTestu() { FirmaTestu().Instalacja().BazaTechniczna().Ustaw
 class FolderProgramuTestowy : public ::testing::Test {
 protected:
     QTemporaryDir katalog;
-    QString poprzedniFolder;
     QString poprzedniBiezacy;
 
     QString Folder() const { return katalog.path() + QLatin1Char('/'); }
@@ -70,12 +74,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(katalog.isValid());
-        poprzedniFolder = FolderProgramu;
         poprzedniBiezacy = QDir::currentPath();
-        FolderProgramu = Folder();
-        PlikProgramIni.clear();
-        KatalogDanych.clear();
-        FirmaTestu().Instalacja().Sciezki() = UstalSciezkiProgramu();
+        SciezkiTestu() = UstalSciezkiProgramu(Folder());
+        PlikProgramIni = SciezkiTestu().PlikProgramIni;
+        KatalogDanych = SciezkiTestu().KatalogDanych;
     }
 
     void TearDown() override
@@ -90,7 +92,7 @@ protected:
         FirmaTestu().Instalacja().Odsetki() = TodsetkiPlac{};
         FirmaTestu().Instalacja().Sciezki() = TsciezkiProgramu{};
         KatalogDanych.clear();
-        FolderProgramu = poprzedniFolder;
+        PlikProgramIni.clear();
         QDir::setCurrent(poprzedniBiezacy);
     }
 };
@@ -101,6 +103,6 @@ protected:
 inline std::unique_ptr<TModulBazy> BazaTechnZAdminem()
 {
     auto baza = std::make_unique<TModulBazy>(nullptr, ZalogujAdministratora());
-    OtworzBazeTechnWProgramie();
+    OtworzBazeTechnWProgramie(SciezkiTestu());
     return baza;
 }

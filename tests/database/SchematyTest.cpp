@@ -19,8 +19,8 @@ protected:
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
-        OtworzBazeTechnWProgramie();
-        ASSERT_NO_THROW(KopiujWzorDoFirmy("Test"));
+        OtworzBazeTechnWProgramie(SciezkiTestu());
+        ASSERT_NO_THROW(KopiujWzorDoFirmy(SciezkiTestu(), "Test"));
         FirmaTestu().Otworz("Test");
     }
 

@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(SciezkiTestu());
     }
 
     // The document's text as the data modules read it.
@@ -158,7 +158,7 @@ TEST_F(Zasiew, PlacaMinimalnaWedlugRoku)
 
 TEST_F(Zasiew, WzorFirmyMaJedenOpisFirmy)
 {
-    ASSERT_NO_THROW(KopiujWzorDoFirmy("Nowa"));
+    ASSERT_NO_THROW(KopiujWzorDoFirmy(SciezkiTestu(), "Nowa"));
     FirmaTestu().Otworz("Nowa");
     ZbiorDanych firmy;
     firmy.UstawNazwe("Firmy");
@@ -187,7 +187,7 @@ TEST_F(Zasiew, BudowaPrzerwanaNieZostawiaPliku)
     EXPECT_FALSE(QFileInfo::exists(plik));
     EXPECT_FALSE(QFileInfo::exists(plik + ".tworzenie"));
     // An existing file is never built over.
-    EXPECT_THROW(ZbudujBazeTechniczna(SciezkaBazyTechn), EMojeBledy);
+    EXPECT_THROW(ZbudujBazeTechniczna(SciezkiTestu().SciezkaBazyTechn), EMojeBledy);
     EXPECT_GT(PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_DokTechn")).toInt(), 0);
 }
 

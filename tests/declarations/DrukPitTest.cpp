@@ -53,7 +53,7 @@ protected:
     {
         FolderProgramuTestowy::SetUp();
         modul = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(SciezkiTestu());
         Tuzytkownik admin;
         admin.Admin = true;
         FirmaTestu().UstawUzytkownika(admin);
@@ -245,12 +245,12 @@ TEST_F(DrukPit, ExportOptionsWriteProgramIniOnlyOnChange)
         o->ChkBom->setChecked(true);
         o->BtnOK->click();
     });
-    EXPECT_TRUE(OpcjeEksportuPit(nullptr, FirmaTestu().Instalacja().Ustawienia()));
+    EXPECT_TRUE(OpcjeEksportuPit(nullptr, FirmaTestu().Instalacja()));
     EXPECT_FALSE(QFile::exists(PlikProgramIni)) << "nothing of the folders changed";
     EXPECT_TRUE(OpcjePit.BomXml);
 
     WDialogu<TZesPitOpcExp>([&](TZesPitOpcExp* o) { o->BtnAnuluj->click(); });
-    EXPECT_FALSE(OpcjeEksportuPit(nullptr, FirmaTestu().Instalacja().Ustawienia()));
+    EXPECT_FALSE(OpcjeEksportuPit(nullptr, FirmaTestu().Instalacja()));
 
     dialogi.odpowiedzi.push_back(Folder() + QStringLiteral("BAZY"));
     dialogi.odpowiedzi.push_back(eksport.path());
@@ -263,7 +263,7 @@ TEST_F(DrukPit, ExportOptionsWriteProgramIniOnlyOnChange)
         EXPECT_EQ(o->EdKatalog->text(), eksport.path() + u'/');
         o->BtnOK->click();
     });
-    EXPECT_TRUE(OpcjeEksportuPit(nullptr, FirmaTestu().Instalacja().Ustawienia()));
+    EXPECT_TRUE(OpcjeEksportuPit(nullptr, FirmaTestu().Instalacja()));
     ASSERT_TRUE(QFile::exists(PlikProgramIni));
     EXPECT_EQ(FirmaTestu().Instalacja().Ustawienia().WspolnyKatPit, eksport.path() + u'/');
     FirmaTestu().Instalacja().Ustawienia() = TustawieniaProgramu{};

@@ -267,7 +267,7 @@ struct SpisUrzedowPit : FolderProgramuTestowy {
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(SciezkiTestu());
         ASSERT_TRUE(PolaczenieTechniczne && PolaczenieTechniczne->Polaczone());
         PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_URZEDY"));
         PolaczenieTechniczne->Wykonaj(

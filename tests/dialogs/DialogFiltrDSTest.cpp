@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(SciezkiTestu());
         nazwisko = t.DodajPole(QStringLiteral("NAZWISKO"), TtypPola::String);
         nazwisko->Rozmiar = 30;
         nazwisko->UstawEtykiete(QStringLiteral("Nazwisko"));

@@ -14,7 +14,7 @@ protected:
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(SciezkiTestu());
         Skrypt().Wyczysc();
     }
     static int Wierszy()

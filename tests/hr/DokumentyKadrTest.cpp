@@ -57,7 +57,7 @@ protected:
         KadryTestowe::SetUp();
         InstalujHakiPlanszy();
         modulBazy = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(SciezkiTestu());
         FirmaTestu().Otworz(QStringLiteral("Test"));
         CzytajOpisFirmy(FirmaTestu());
         FirmaTestu().Parametry() = DomyslneParametryPlac();

@@ -367,9 +367,9 @@ TEST_F(AkcjeListy, TheXmlExportStaysInTheChosenFolderAndAsksBeforeReplacing)
     TskryptDialogowPlikow dialogi;
 
     // A folder inside the program folder is refused.
-    dialogi.odpowiedzi = {FolderProgramu + QStringLiteral("BAZY")};
+    dialogi.odpowiedzi = {SciezkiTestu().FolderProgramu + QStringLiteral("BAZY")};
     EXPECT_FALSE(KomunikatBledu([&] { EksportujListeXML(*p, *p->MP); }).isEmpty());
-    EXPECT_TRUE(QDir(FolderProgramu + QStringLiteral("BAZY")).entryList({QStringLiteral("*.xml")}).isEmpty());
+    EXPECT_TRUE(QDir(SciezkiTestu().FolderProgramu + QStringLiteral("BAZY")).entryList({QStringLiteral("*.xml")}).isEmpty());
 
     dialogi.odpowiedzi = {cel.path()};
     Skrypt().Wyczysc();
@@ -618,7 +618,7 @@ TEST_F(AkcjeListy, TheListPrintsIntoTheBoardsEditorAfterItsOptions)
     std::unique_ptr<TModulBazy> modul;
     if (!ModulBazy) {
         modul = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(SciezkiTestu());
         FirmaTestu().Otworz(QStringLiteral("Test"));
     }
     Pensja(idListy, nazwa, Osoba(QStringLiteral("Abacki"), QStringLiteral("Jan")), 5000);

@@ -198,7 +198,7 @@ protected:
         UtworzULserwis();
         delete ModulBazy;
         modul = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(SciezkiTestu());
         FirmaTestu().Instalacja().Ustawienia().FormaDrukuListy = 0;
     }
     void TearDown() override

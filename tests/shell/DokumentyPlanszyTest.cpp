@@ -155,7 +155,7 @@ TEST_F(DokumentyPlanszy, ListyTekstIBlokadaPlanszy)
 // keeps what is typed there; no desktop program is asked.
 TEST_F(DokumentyPlanszy, NotatnikOtwieraPlikWedytorzeProgramu)
 {
-    ZainstalujDokumentyPowloki();
+    ZainstalujDokumentyPowloki(SciezkiTestu().PlikDokumentRoboczy);
     const QString folderRoboczy = FirmaTestu().Instalacja().Sciezki().FolderRoboczy;
     ASSERT_TRUE(QDir().mkpath(folderRoboczy));
     const QString plik = folderRoboczy + QStringLiteral("Notatnik.txt");

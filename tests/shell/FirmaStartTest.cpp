@@ -55,9 +55,9 @@ protected:
 
 TEST_F(FirmaStartTest, AFirmThatFailsToOpenStaysClosedAndTheChoiceComesAgain)
 {
-    OtworzBazeTechnWProgramie();
-    ZapiszPlikPrywatny(FolderBazFirm + QStringLiteral("Zla.sqlite"), QByteArray(4096, 'x'));
-    KopiujWzorDoFirmy(QStringLiteral("Dobra"));
+    OtworzBazeTechnWProgramie(SciezkiTestu());
+    ZapiszPlikPrywatny(SciezkiTestu().FolderBazFirm + QStringLiteral("Zla.sqlite"), QByteArray(4096, 'x'));
+    KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("Dobra"));
     Odpowiedzi("otworz:Zla\notworz:Dobra\n");
     ZalogujAdministratora();
     TCentrala c(nullptr, &FirmaTestu());
@@ -69,8 +69,8 @@ TEST_F(FirmaStartTest, AFirmThatFailsToOpenStaysClosedAndTheChoiceComesAgain)
 
 TEST_F(FirmaStartTest, ClosingTheFirmClosesItsConnectionBeforeTheChoice)
 {
-    OtworzBazeTechnWProgramie();
-    KopiujWzorDoFirmy(QStringLiteral("Dobra"));
+    OtworzBazeTechnWProgramie(SciezkiTestu());
+    KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("Dobra"));
     Odpowiedzi("otworz:Dobra\n");
     ZalogujAdministratora();
     TCentrala c(nullptr, &FirmaTestu());
@@ -102,7 +102,7 @@ TEST_F(FirmaStartTest, ATickedResolutionBoxIsWrittenToTheFile)
 
 TEST_F(FirmaStartTest, NoUsersLogsInTheAdministratorWithoutADialog)
 {
-    OtworzBazeTechnWProgramie();
+    OtworzBazeTechnWProgramie(SciezkiTestu());
     Tuzytkownik zalogowany;
     ASSERT_TRUE(ZalogujUzytkownika(nullptr, zalogowany, FirmaTestu().Instalacja().Serwis().ustawienia));
     EXPECT_TRUE(zalogowany.Admin);
@@ -121,7 +121,7 @@ TEST_F(FirmaStartTest, TheStartStepsLeaveAClipboardPictureAlone)
     EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
     EXPECT_TRUE(c.Zalogowany().Admin);
     EXPECT_FALSE(WitamyWidoczne());
-    EXPECT_TRUE(QFile::exists(SciezkaBazyTechn));
+    EXPECT_TRUE(QFile::exists(SciezkiTestu().SciezkaBazyTechn));
     EXPECT_EQ(DaneInternet.mail_prgTemat, QStringLiteral("Wiadomość z programu Zorvant"));
     EXPECT_TRUE(DaneInternet.mail_prgTresc.startsWith(QStringLiteral("Posiadana wersja programu: ")));
     EXPECT_TRUE(DaneInternet.login_Haslo.isEmpty());
@@ -156,7 +156,7 @@ TEST_F(FirmaStartTest, TheStartNamesContactBooksFromTheirStoredTitles)
 
 TEST_F(FirmaStartTest, F1InADialogAsksItsTopicThroughTheHelpHook)
 {
-    OtworzBazeTechnWProgramie();
+    OtworzBazeTechnWProgramie(SciezkiTestu());
     TfalszywaPomoc pomoc;
     ZainstalujKlawiszPomocy();
     QStringList linie;
@@ -167,6 +167,6 @@ TEST_F(FirmaStartTest, F1InADialogAsksItsTopicThroughTheHelpHook)
         static_cast<QDialog*>(w)->reject();
     });
     QString nazwa;
-    EXPECT_FALSE(WybierzFirme(nullptr, nazwa, FirmaTestu().Uzytkownik()));
+    EXPECT_FALSE(WybierzFirme(nullptr, nazwa, FirmaTestu().Uzytkownik(), FirmaTestu().Instalacja()));
     EXPECT_EQ(linie, QStringList({"TOPIC 3110\n"}));
 }

@@ -126,7 +126,7 @@ protected:
         Tuzytkownik admin;
         admin.Admin = true;
         FirmaTestu().UstawUzytkownika(admin);
-        ZainstalujHakiPowloki();
+        ZainstalujHakiPowloki(SciezkiTestu());
     }
     void TearDown() override
     {
@@ -515,7 +515,7 @@ TEST_F(HakiPlanszy, AFilterSavedOnOneFirmsBoardIsOfferedOnAnothers)
     delete p;
     p = nullptr;
 
-    KopiujWzorDoFirmy(QStringLiteral("Druga"));
+    KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("Druga"));
     FirmaTestu().Otworz(QStringLiteral("Druga"));
     Osoba(QStringLiteral("Kowalska"), QStringLiteral("Ewa"));
     Osoba(QStringLiteral("Nowak"), QStringLiteral("Adam"));

@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         FolderPowloki::SetUp();
-        ZainstalujHakiPowloki();
+        ZainstalujHakiPowloki(SciezkiTestu());
     }
     void TearDown() override
     {
@@ -39,8 +39,8 @@ protected:
     }
     void OtworzFirme()
     {
-        OtworzBazeTechnWProgramie();
-        KopiujWzorDoFirmy(QStringLiteral("Firma"));
+        OtworzBazeTechnWProgramie(SciezkiTestu());
+        KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("Firma"));
         FirmaTestu().Otworz(QStringLiteral("Firma"));
     }
 };

@@ -28,7 +28,7 @@ protected:
         FolderPowloki::SetUp();
         delete ModulBazy; // one a start test left on the application
         modul = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(SciezkiTestu());
     }
     void TearDown() override
     {

@@ -29,7 +29,7 @@ protected:
         FolderPowloki::SetUp();
         delete ModulBazy;
         modul = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(SciezkiTestu());
         poprzedni = ListyKontekstu();
         Skrypt().Wyczysc();
     }

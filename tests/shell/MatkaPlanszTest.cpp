@@ -168,7 +168,7 @@ TEST_F(MatkaPlansz, ABoardWithoutItsMarkMenuIsNotCreatedAndLeavesTheDatasetAlone
         EXPECT_EQ(pierwsza->windowTitle(), QStringLiteral("Kadry"));
         EXPECT_EQ(pierwsza->MetkaMatki().TypPlanszy, tpKadrowa);
         EXPECT_EQ(pierwsza->MetkaMatki().Firma, &c.Firma());
-        KopiujWzorDoFirmy(QStringLiteral("Inna"));
+        KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("Inna"));
         c.Firma().Otworz(QStringLiteral("Inna"));
         c.OtworzPlansze(tpKadrowa, QString(), 0);
         EXPECT_EQ(c.WydajSpisFormEkranu().size(), 2);

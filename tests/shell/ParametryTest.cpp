@@ -53,7 +53,7 @@ protected:
         FolderPowloki::SetUp();
         delete ModulBazy;
         modul = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(SciezkiTestu());
         specjalne = aSKspec;
         Skrypt().Wyczysc();
     }

@@ -34,7 +34,7 @@ protected:
     {
         FirmaTestowa::SetUp();
         FirmaTestu().Zamknij();
-        KopiujWzorDoFirmy(QStringLiteral("Firma"));
+        KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("Firma"));
         FirmaTestu().Otworz(QStringLiteral("Firma"));
         ZalogujAdministratora(); // after the reopening: closing logs the user out
         dzis.emplace(QDate(2024, 3, 5));
@@ -108,16 +108,16 @@ TEST_F(SerwisReanimacji, RefusalsComeBeforeTheBusyStateAndWriteNothing)
         const char* komunikat;
     } przypadki[] = {
         {QString(), "Nie wybrano katalogu kopii zapasowej"},
-        {FolderProgramu + QStringLiteral("KOPIE"), "Katalog nie może być podkatalogiem programu."},
+        {SciezkiTestu().FolderProgramu + QStringLiteral("KOPIE"), "Katalog nie może być podkatalogiem programu."},
     };
-    QDir().mkpath(FolderProgramu + QStringLiteral("KOPIE"));
+    QDir().mkpath(SciezkiTestu().FolderProgramu + QStringLiteral("KOPIE"));
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.komunikat);
         EXPECT_EQ(Kopia(s, p.folder), QString::fromUtf8(p.komunikat));
         ASSERT_GE(Skrypt().pokazane.size(), 2u) << "the question came first";
         EXPECT_TRUE(Skrypt().pokazane.front().tekst.contains(QStringLiteral("Czy wykonać kopię zapasową ?")));
     }
-    EXPECT_TRUE(QDir(FolderProgramu + QStringLiteral("KOPIE")).isEmpty());
+    EXPECT_TRUE(QDir(SciezkiTestu().FolderProgramu + QStringLiteral("KOPIE")).isEmpty());
 
     // Cancel on the question: nothing else is said or written.
     s.EdyKatKopia->setText(kopie.path());

@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         FolderPowloki::SetUp();
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(SciezkiTestu());
         PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_BANKI"));
         PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_URZEDY"));
         for (const auto& [symbol, nazwa, miasto] :

@@ -42,7 +42,7 @@ protected:
         FolderPowloki::SetUp();
         delete ModulBazy;
         modul = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(SciezkiTestu());
         Skrypt().Wyczysc();
     }
     void TearDown() override

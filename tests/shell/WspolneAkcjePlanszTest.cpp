@@ -135,29 +135,29 @@ TEST_F(InformacjeWWW, TheInformationChoiceOffersThreeEntries)
         return e ? e->Redyt->toPlainText() : QString();
     };
     wybierz(1, false);
-    WybierzInformacje(nullptr);
+    WybierzInformacje(nullptr, SciezkiTestu().PlikDokumentRoboczy);
     EXPECT_TRUE(tekst().isEmpty());
     EXPECT_TRUE(Skrypt().pokazane.empty());
 
     wybierz(1, true);
-    WybierzInformacje(nullptr);
+    WybierzInformacje(nullptr, SciezkiTestu().PlikDokumentRoboczy);
     EXPECT_TRUE(tekst().contains(QStringLiteral("Login i hasło do pobierania darmowych dodatków i aktualizacji:")));
     EXPECT_TRUE(tekst().contains(QStringLiteral("login_pobierania"))) << "no login is built in";
 
     DaneInternet.login_Haslo = QStringLiteral("     login:  klient\r\n    hasło:  tajne");
     wybierz(1, true);
-    WybierzInformacje(nullptr);
+    WybierzInformacje(nullptr, SciezkiTestu().PlikDokumentRoboczy);
     EXPECT_TRUE(tekst().contains(QStringLiteral("hasło:  tajne"))) << tekst().toStdString();
 
     wybierz(2, true);
-    WybierzInformacje(nullptr);
+    WybierzInformacje(nullptr, SciezkiTestu().PlikDokumentRoboczy);
     EXPECT_TRUE(tekst().contains(QStringLiteral("Poniżej instrukcja pobierania silnika baz danych BDE.")));
     EXPECT_TRUE(tekst().contains(QStringLiteral("silnika BDE nie trzeba pobierać")));
 
     siec.naglowek.status = 0;
     siec.naglowek.blad = QNetworkReply::HostNotFoundError;
     wybierz(0, true);
-    WybierzInformacje(nullptr);
+    WybierzInformacje(nullptr, SciezkiTestu().PlikDokumentRoboczy);
     EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Brak połączenia z internetem"));
 }
 
@@ -168,7 +168,7 @@ TEST_F(InformacjeWWW, ANewerPageShowsInTheEditorAndBothFilesAreGone)
     siec.wgPliku[QStringLiteral("Info") + nowsza + QStringLiteral(".rtf")] = {
         QByteArray("{\\rtf1\\ansi\\ansicpg1250 Nowa wersja programu \\'b9 {\\field{\\*\\fldinst HYPERLINK "
                    "\"https://example.com/\"}{\\fldrslt strona}}.\\par}")};
-    EXPECT_TRUE(PobierzInfoWWW(nullptr, false));
+    EXPECT_TRUE(PobierzInfoWWW(nullptr, SciezkiTestu().PlikDokumentRoboczy, false));
     EXPECT_TRUE(Skrypt().pokazane.empty()) << Skrypt().OstatniTekst().toStdString();
     Tedytorek* e = EdytorPubliczny();
     ASSERT_NE(e, nullptr);
@@ -209,9 +209,9 @@ TEST_F(InformacjeWWW, NothingNewerNoAnswerAndAnUnreadableListAreReportedOnlyWhen
         siec.naglowek.blad = p.polaczenie ? QNetworkReply::NoError : QNetworkReply::HostNotFoundError;
         siec.zadania.clear();
         Skrypt().Wyczysc();
-        EXPECT_FALSE(PobierzInfoWWW(nullptr, true));
+        EXPECT_FALSE(PobierzInfoWWW(nullptr, SciezkiTestu().PlikDokumentRoboczy, true));
         EXPECT_TRUE(Skrypt().pokazane.empty()) << Skrypt().OstatniTekst().toStdString();
-        EXPECT_FALSE(PobierzInfoWWW(nullptr, false));
+        EXPECT_FALSE(PobierzInfoWWW(nullptr, SciezkiTestu().PlikDokumentRoboczy, false));
         ASSERT_EQ(Skrypt().pokazane.size(), 1u);
         const QString glosno = QString::fromUtf8(p.glosno);
         EXPECT_EQ(Skrypt().OstatniTekst(), glosno.startsWith(u'X') ? glosno.mid(1) : glosno);
@@ -234,10 +234,10 @@ protected:
     void SetUp() override
     {
         FolderPowloki::SetUp();
-        ZainstalujHakiPowloki();
-        OtworzBazeTechnWProgramie();
-        KopiujWzorDoFirmy(QStringLiteral("FirmaA"));
-        KopiujWzorDoFirmy(QStringLiteral("FirmaB"));
+        ZainstalujHakiPowloki(SciezkiTestu());
+        OtworzBazeTechnWProgramie(SciezkiTestu());
+        KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("FirmaA"));
+        KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("FirmaB"));
     }
     void TearDown() override
     {

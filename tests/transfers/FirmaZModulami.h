@@ -15,7 +15,7 @@ protected:
     {
         FirmaTestowa::SetUp();
         baza = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(SciezkiTestu());
         Tuzytkownik admin;
         admin.Admin = true;
         FirmaTestu().UstawUzytkownika(admin);

@@ -67,7 +67,7 @@ protected:
     {
         FirmaTestowa::SetUp();
         baza = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik()); // the books' titles and kinds
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(SciezkiTestu());
         Admin();
         ZainstalujPrzelewow();
         centrala = std::make_unique<TCentrala>(nullptr, &FirmaTestu());

@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(SciezkiTestu());
     }
     static void Wiersz(const QString& tytul, const QString& tresc = {})
     {
