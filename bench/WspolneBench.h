@@ -39,7 +39,7 @@ struct FirmaZWzoru {
     {
         FolderProgramu = katalog.path() + QLatin1Char('/');
         UstalSciezkiProgramu();
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(FirmaBench().Instalacja().BazaTechniczna());
         KopiujWzorDoFirmy(QStringLiteral("Bench"));
         FirmaBench().Otworz(QStringLiteral("Bench"));
         Tuzytkownik admin;

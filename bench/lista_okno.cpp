@@ -256,7 +256,7 @@ int Dziecko(char** argv)
 {
     FolderProgramu = QString::fromLocal8Bit(argv[2]);
     UstalSciezkiProgramu();
-    OtworzBazeTechnWProgramie();
+    OtworzBazeTechnWProgramie(FirmaBench().Instalacja().BazaTechniczna());
     FirmaBench().Otworz(QStringLiteral("Bench"));
     Tuzytkownik admin;
     admin.Admin = true;

@@ -40,7 +40,7 @@ struct Firma {
     {
         FolderProgramu = katalog.path() + QLatin1Char('/');
         UstalSciezkiProgramu();
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(FirmaBench().Instalacja().BazaTechniczna());
         KopiujWzorDoFirmy(QStringLiteral("Bench"));
         FirmaBench().Otworz(QStringLiteral("Bench"));
         FirmaBench().Parametry() = DomyslneParametryPlac();

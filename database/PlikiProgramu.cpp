@@ -16,15 +16,7 @@ QString SciezkaBazyTechn;
 QString SciezkaWzoruFirmy;
 QString FolderBazFirm;
 
-TopisPolaczenia OpisPolTechn;
-
 namespace {
-Polaczenie& WlasneTechniczne()
-{
-    static Polaczenie p;
-    return p;
-}
-
 QString ZUkosnikiem(QString folder)
 {
     folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -42,13 +34,6 @@ QString FolderProgramuPelny()
 
 QString FolderDanychLubProgramu() { return KatalogDanych.isEmpty() ? FolderProgramu : KatalogDanych; }
 } // namespace
-
-Polaczenie* PolaczenieTechniczne = &WlasneTechniczne();
-
-void UstawPolaczeniaProgramu(Polaczenie* techniczne)
-{
-    PolaczenieTechniczne = techniczne ? techniczne : &WlasneTechniczne();
-}
 
 QString RozszerzenieBazy() { return RozszerzenieTypu(BazySQLite); }
 
@@ -78,7 +63,7 @@ TsciezkiProgramu UstalSciezkiProgramu()
     return sciezki;
 }
 
-void UstalFolderDanych(bool wInnymFolderze, const QString& folder)
+void UstalFolderDanych(Ttechnika& technika, bool wInnymFolderze, const QString& folder)
 {
     if (PlikProgramIni.isEmpty())
         UstalSciezkiProgramu();
@@ -114,12 +99,12 @@ void UstalFolderDanych(bool wInnymFolderze, const QString& folder)
     // so nothing depends on this; it serves dialogs that start in the current folder.
     if (QFileInfo(prg).isDir() && !QDir::setCurrent(prg))
         qWarning("Nie można ustawić folderu bieżącego: %s", qUtf8Printable(prg));
-    OtworzBaze(SciezkaBazyTechn, PolaczenieTechniczne, OpisPolTechn, BazySQLite);
+    OtworzBaze(SciezkaBazyTechn, technika.Baza(), technika.OpisPolaczenia(), BazySQLite);
 }
 
-void OtworzBazeTechnWProgramie() { UstalFolderDanych(false, QString()); }
+void OtworzBazeTechnWProgramie(Ttechnika& technika) { UstalFolderDanych(technika, false, QString()); }
 
-void OtworzBazeTechnWKatalogu(const QString& folder) { UstalFolderDanych(true, folder); }
+void OtworzBazeTechnWKatalogu(Ttechnika& technika, const QString& folder) { UstalFolderDanych(technika, true, folder); }
 
 bool NazwaFirmyPoprawna(const QString& nazwa, QString* blad)
 {

@@ -230,6 +230,7 @@ void TzesPit11::START(const TparamPlace& blok)
     Fuzytkownik = &blok.WymaganaFirma("PIT-11").Uzytkownik();
     Fkatalog = &blok.WymaganaFirma("PIT-11").Skladniki();
     Fustawienia = &blok.WymaganaFirma("PIT-11").Instalacja().Ustawienia();
+    Ftechniczna = blok.WymaganaFirma("PIT-11").Instalacja().BazaTechniczna().Baza();
     auto* MP = dynamic_cast<TModulPlace*>(blok.MP);
     WymagajKomunikat(MP != nullptr && blok.MK != nullptr, QStringLiteral("XBrak danych wypłat zestawu"));
     // Windows of the run hang on this one: the set window is disabled meanwhile.
@@ -372,7 +373,7 @@ void TzesPit11::Akcja(TdanePit& dane)
     if (Fprod.Opcje.Eksport != 2)
         Drukuj(dane, tytul);
     if (Fprod.Opcje.Eksport != 0)
-        EksportujPitXml(*Fustawienia, 0, dane, FplikFirmy);
+        EksportujPitXml(*Fustawienia, *Ftechniczna, 0, dane, FplikFirmy);
 }
 
 void TzesPit11::Drukuj(TdanePit& dane, const QString& tytul)

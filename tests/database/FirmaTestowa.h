@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(TechnikaTestu());
         KopiujWzorDoFirmy(QStringLiteral("Test"));
         FirmaTestu().Otworz(QStringLiteral("Test"));
     }

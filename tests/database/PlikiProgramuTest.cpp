@@ -53,7 +53,7 @@ TEST_F(PlikiProgramu, PierwszyStartBudujeBazyWFolderzeProgramu)
     EXPECT_STREQ(NazwaFolderuFirm, "FIRMY");
     EXPECT_EQ(MaskaPlikowBazy(), "*.sqlite");
 
-    OtworzBazeTechnWProgramie();
+    OtworzBazeTechnWProgramie(TechnikaTestu());
     EXPECT_EQ(KatalogDanych, Folder());
     EXPECT_EQ(SciezkaBazyTechn, Folder() + "BAZY/BazaTechn.sqlite");
     EXPECT_EQ(SciezkaWzoruFirmy, Folder() + "WZORYBAZ/WzorFirma.sqlite");
@@ -61,8 +61,8 @@ TEST_F(PlikiProgramu, PierwszyStartBudujeBazyWFolderzeProgramu)
     EXPECT_TRUE(QFileInfo(SciezkaBazyTechn).isFile());
     EXPECT_TRUE(QFileInfo(SciezkaWzoruFirmy).isFile());
     EXPECT_TRUE(QFileInfo(sciezki.FolderRoboczy).isDir());
-    EXPECT_TRUE(PolaczenieTechniczne->Polaczone());
-    EXPECT_EQ(OpisPolTechn.PlikBD, SciezkaBazyTechn);
+    EXPECT_TRUE(BazaTechnTestu()->Polaczone());
+    EXPECT_EQ(TechnikaTestu().OpisPolaczenia().PlikBD, SciezkaBazyTechn);
     EXPECT_EQ(QDir::currentPath() + "/", Folder());
     // No half-built file is left under its working name.
     EXPECT_FALSE(QFileInfo::exists(SciezkaBazyTechn + ".tworzenie"));
@@ -73,16 +73,40 @@ TEST_F(PlikiProgramu, PierwszyStartBudujeBazyWFolderzeProgramu)
         EXPECT_EQ(Prawa(Folder() + f), TylkoWlasciciel | QFileDevice::ExeOwner) << f;
 
     // The technical database answers; a second start keeps the files as they are.
-    EXPECT_GT(PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_DokTechn")).toInt(), 0);
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("INSERT INTO TBL_PERSONEL (NAZPERSON) VALUES ('Anna')"));
-    OtworzBazeTechnWProgramie();
-    EXPECT_EQ(PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_PERSONEL")).toInt(), 1);
+    EXPECT_GT(BazaTechnTestu()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_DokTechn")).toInt(), 0);
+    BazaTechnTestu()->Wykonaj(TtekstSQL("INSERT INTO TBL_PERSONEL (NAZPERSON) VALUES ('Anna')"));
+    OtworzBazeTechnWProgramie(TechnikaTestu());
+    EXPECT_EQ(BazaTechnTestu()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_PERSONEL")).toInt(), 1);
+}
+
+// Each installation has its technical connection: the start opens the one it
+// is handed, and the modules made on it read through it, never another
+// installation's (the test firm's stays closed).
+TEST_F(PlikiProgramu, BazaTechnicznaJestPolaczeniemInstalacji)
+{
+    Tinstalacja instalacja;
+    Ttechnika& technika = instalacja.BazaTechniczna();
+    ASSERT_FALSE(technika.Baza()->Polaczone());
+    OtworzBazeTechnWProgramie(technika);
+    EXPECT_TRUE(technika.Baza()->Polaczone());
+    EXPECT_EQ(technika.OpisPolaczenia().PlikBD, SciezkaBazyTechn);
+    EXPECT_FALSE(BazaTechnTestu()->Polaczone());
+    EXPECT_TRUE(TechnikaTestu().OpisPolaczenia().PlikBD.isEmpty());
+
+    TModulBazy modul(nullptr, *technika.Baza(), ZalogujAdministratora());
+    EXPECT_EQ(&modul.BazoStrada, technika.Baza());
+    technika.Baza()->Wykonaj(TtekstSQL("INSERT INTO TBL_PERSONEL (NAZPERSON) VALUES ('Anna')"));
+    EXPECT_EQ(modul.PersonelStart(), 1);
+    TModulSkladn skladn(nullptr, *technika.Baza(), instalacja.Skladniki(), FirmaTestu().Uzytkownik());
+    skladn.CzytajTypySkladnPlac();
+    EXPECT_TRUE(instalacja.Skladniki().Kompletne);
+    EXPECT_EQ(skladn.Stypy->Baza(), technika.Baza());
 }
 
 TEST_F(PlikiProgramu, NowaFirmaToKopiaWzoruKtoraSieOtwiera)
 {
     Tfirma firma;
-    OtworzBazeTechnWProgramie();
+    OtworzBazeTechnWProgramie(TechnikaTestu());
     ASSERT_NO_THROW(KopiujWzorDoFirmy("Firma Łódź"));
     firma.Otworz("Firma Łódź");
     EXPECT_EQ(firma.Nazwa(), "Firma Łódź");
@@ -119,7 +143,7 @@ TEST_F(PlikiProgramu, NowaFirmaToKopiaWzoruKtoraSieOtwiera)
 TEST_F(PlikiProgramu, NazwaFirmySprawdzanaZanimStanieSiePlikiem)
 {
     Tfirma firma;
-    OtworzBazeTechnWProgramie();
+    OtworzBazeTechnWProgramie(TechnikaTestu());
     const QString zle[] = {"",        "   ",     "a/b",      "../BAZY/BazaTechn", "..",        "a..b",
                            ".ukryta", "a\\b",    "C:firma",  "x\x01y",            "tab\tx",    " ABC",
                            "ABC ",    "a*b",     "a?b",      QString(61, 'F'),    "nowa\nlinia"};
@@ -143,7 +167,7 @@ TEST_F(PlikiProgramu, NazwaFirmySprawdzanaZanimStanieSiePlikiem)
 TEST_F(PlikiProgramu, NieudaneOtwarcieNieZostawiaPolowyPolaczenia)
 {
     Tfirma firma;
-    OtworzBazeTechnWProgramie();
+    OtworzBazeTechnWProgramie(TechnikaTestu());
     ASSERT_NO_THROW(KopiujWzorDoFirmy("ABC"));
     firma.Otworz("ABC");
     ASSERT_TRUE(firma.Baza()->Polaczone());
@@ -179,7 +203,7 @@ TEST_F(PlikiProgramu, NieudaneOtwarcieNieZostawiaPolowyPolaczenia)
 TEST_F(PlikiProgramu, DowiazanieWFolderzeFirmOdrzucone)
 {
     Tfirma otwierana;
-    OtworzBazeTechnWProgramie();
+    OtworzBazeTechnWProgramie(TechnikaTestu());
     QTemporaryDir obcy;
     const QString poza = obcy.filePath("poza.sqlite");
     ASSERT_TRUE(QFile::copy(SciezkaWzoruFirmy, poza));
@@ -229,7 +253,7 @@ TEST_F(PlikiProgramu, PlikiZDanymiOsobowymiTylkoDlaWlasciciela)
 {
     Tfirma firma;
     const mode_t maska = ::umask(022); // the usual umask: a plain new file would be 0644
-    OtworzBazeTechnWProgramie();
+    OtworzBazeTechnWProgramie(TechnikaTestu());
     ASSERT_NO_THROW(KopiujWzorDoFirmy("ABC"));
     firma.Otworz("ABC");
     EXPECT_EQ(Prawa(firma.Plik()), TylkoWlasciciel);
@@ -266,7 +290,7 @@ TEST_F(PlikiProgramu, PlikiZDanymiOsobowymiTylkoDlaWlasciciela)
     const auto grupa = TylkoWlasciciel | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup
                        | QFileDevice::ExeGroup;
     ASSERT_TRUE(QFile::setPermissions(FolderBazFirm, grupa));
-    OtworzBazeTechnWProgramie();
+    OtworzBazeTechnWProgramie(TechnikaTestu());
     EXPECT_EQ(Prawa(FolderBazFirm), grupa);
     ::umask(maska);
 }
@@ -279,7 +303,7 @@ TEST_F(PlikiProgramu, SciezkiNieZalezaOdFolderuBiezacego)
     FolderProgramu = katalog.path() + "/nowy/Zorvant";
     PlikProgramIni.clear();
     UstalSciezkiProgramu();
-    OtworzBazeTechnWProgramie();
+    OtworzBazeTechnWProgramie(TechnikaTestu());
     const QString prg = Folder() + "nowy/Zorvant/";
     EXPECT_EQ(FolderProgramu, prg);
     EXPECT_EQ(SciezkaBazyTechn, prg + "BAZY/BazaTechn.sqlite");
@@ -301,32 +325,32 @@ TEST_F(PlikiProgramu, SciezkiNieZalezaOdFolderuBiezacego)
     EXPECT_FALSE(QFileInfo::exists(inny.filePath("wzgledny.xml")));
 
     // A relative data folder is the program folder's, not the current folder's.
-    OtworzBazeTechnWKatalogu(".");
+    OtworzBazeTechnWKatalogu(TechnikaTestu(), ".");
     EXPECT_EQ(KatalogDanych, kanon + "/nowy/Zorvant/");
-    EXPECT_TRUE(PolaczenieTechniczne->Polaczone());
+    EXPECT_TRUE(BazaTechnTestu()->Polaczone());
 }
 
 TEST_F(PlikiProgramu, FolderSieciowyMusiIstniecIMiecBazeTechniczna)
 {
     QTemporaryDir siec;
     const QString folder = siec.path(); // without the trailing "/"
-    EXPECT_THROW(OtworzBazeTechnWKatalogu(folder + "/brak"), EMojeBledy);
+    EXPECT_THROW(OtworzBazeTechnWKatalogu(TechnikaTestu(), folder + "/brak"), EMojeBledy);
     EXPECT_FALSE(QFileInfo::exists(folder + "/brak"));
     // An empty folder (a share that is not mounted) does not become a new installation.
-    EXPECT_THROW(OtworzBazeTechnWKatalogu(folder), EMojeBledy);
+    EXPECT_THROW(OtworzBazeTechnWKatalogu(TechnikaTestu(), folder), EMojeBledy);
     EXPECT_FALSE(QFileInfo::exists(folder + "/BAZY"));
 
     // A prepared network folder.
-    OtworzBazeTechnWProgramie();
+    OtworzBazeTechnWProgramie(TechnikaTestu());
     const QString techn = SciezkaBazyTechn;
-    PolaczenieTechniczne->Rozlacz();
+    BazaTechnTestu()->Rozlacz();
     ASSERT_TRUE(UtworzFolderPrywatny(folder + "/BAZY"));
     ASSERT_TRUE(KopiujPlik(techn, folder + "/BAZY/BazaTechn.sqlite", false));
-    OtworzBazeTechnWKatalogu(folder);
+    OtworzBazeTechnWKatalogu(TechnikaTestu(), folder);
     EXPECT_EQ(KatalogDanych, folder + "/");
     EXPECT_EQ(SciezkaBazyTechn, folder + "/BAZY/BazaTechn.sqlite");
     EXPECT_EQ(FolderBazFirm, folder + "/FIRMY/");
-    EXPECT_TRUE(PolaczenieTechniczne->Polaczone());
+    EXPECT_TRUE(BazaTechnTestu()->Polaczone());
 
     EXPECT_THROW(SprawdzKatalogPozaProgramem(folder), EMojeBledy);
     EXPECT_THROW(SprawdzKatalogPozaProgramem(folder + "/eksport/pit"), EMojeBledy);
@@ -334,7 +358,7 @@ TEST_F(PlikiProgramu, FolderSieciowyMusiIstniecIMiecBazeTechniczna)
 
 TEST_F(PlikiProgramu, EksportTylkoPozaFolderamiProgramuIDanych)
 {
-    OtworzBazeTechnWProgramie();
+    OtworzBazeTechnWProgramie(TechnikaTestu());
     const QString prg = katalog.path();
     for (const QString& f : QStringList{prg, prg + "/", prg + "/ROBOCZY", prg + "/FIRMY/../BAZY", prg + "/nowy/podfolder"})
         EXPECT_EQ(KomunikatBledu([&] { SprawdzKatalogPozaProgramem(f); }), "Katalog nie może być podkatalogiem programu.")

@@ -130,7 +130,7 @@ using TozsamoscBazProgramu = FolderProgramuTestowy;
 
 TEST_F(TozsamoscBazProgramu, BazyPierwszegoStartuIFirmyOznaczone)
 {
-    OtworzBazeTechnWProgramie();
+    OtworzBazeTechnWProgramie(TechnikaTestu());
     ASSERT_NO_THROW(KopiujWzorDoFirmy("ABC"));
     for (const QString& plik : {SciezkaBazyTechn, SciezkaWzoruFirmy, SciezkaBazyFirmy("ABC")}) {
         Polaczenie p;

@@ -293,7 +293,7 @@ struct FirmaInnegoProcesu {
         PlikProgramIni.clear();
         KatalogDanych.clear();
         UstalSciezkiProgramu();
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(TechnikaTestu());
         FirmaTestu().Otworz(QStringLiteral("Test"));
         UstawParametryPlac();
         otwarta = true;

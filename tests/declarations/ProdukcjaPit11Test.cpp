@@ -719,7 +719,7 @@ struct SeriaPit11 : ProdukcjaPit11 {
             zestaw.DajPakeOsoby(g, wyplaty);
             TdanePit d(firma);
             if (prod.OsobaWMiejscu(g, kadry.RekPana(g), wyplaty, false, nullptr, &d))
-                pliki << QFileInfo(EksportujPitXmlDo(0, d, katalog)).fileName();
+                pliki << QFileInfo(EksportujPitXmlDo(*BazaTechnTestu(), 0, d, katalog)).fileName();
         }
         if (partia)
             partia->Zatwierdz();

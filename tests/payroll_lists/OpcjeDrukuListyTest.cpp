@@ -196,8 +196,8 @@ protected:
         FolderPowloki::SetUp();
         UtworzULserwis();
         delete ModulBazy;
-        modul = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
-        OtworzBazeTechnWProgramie();
+        modul = std::make_unique<TModulBazy>(nullptr, *BazaTechnTestu(), FirmaTestu().Uzytkownik());
+        OtworzBazeTechnWProgramie(TechnikaTestu());
         FirmaTestu().Instalacja().Ustawienia().FormaDrukuListy = 0;
     }
     void TearDown() override

@@ -39,7 +39,7 @@ protected:
     }
     void OtworzFirme()
     {
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(TechnikaTestu());
         KopiujWzorDoFirmy(QStringLiteral("Firma"));
         FirmaTestu().Otworz(QStringLiteral("Firma"));
     }
@@ -110,7 +110,7 @@ TEST_F(HakiPowlokiTest, TheStartMakesTheModulesOnceAndEndsWithoutEveryPayCompone
     EXPECT_TRUE(FirmaTestu().Skladniki().Kompletne);
     TModulApli* apli = ModulApli;
 
-    PolaczenieTechniczne->Wykonaj(QStringLiteral("DROP TABLE TBL_TYPYSKLADN"));
+    BazaTechnTestu()->Wykonaj(QStringLiteral("DROP TABLE TBL_TYPYSKLADN"));
     Skrypt().Wyczysc();
     {
         TCentrala c(nullptr, &FirmaTestu());

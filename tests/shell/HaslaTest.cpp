@@ -26,8 +26,8 @@ protected:
     {
         FolderPowloki::SetUp();
         delete ModulBazy; // one a start test left on the application
-        modul = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
-        OtworzBazeTechnWProgramie();
+        modul = std::make_unique<TModulBazy>(nullptr, *BazaTechnTestu(), FirmaTestu().Uzytkownik());
+        OtworzBazeTechnWProgramie(TechnikaTestu());
     }
     void TearDown() override
     {
@@ -148,7 +148,7 @@ TEST_F(HaslaTest, TheServiceLoginTakesOnlyTheSecretOfTheInstallationHandedDown)
 
 TEST_F(HaslaTest, AnOldFormPasswordLogsInOnceAndIsStoredAsARecordAfterwards)
 {
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("INSERT INTO TBL_PERSONEL (IDPERSONEL, NAZPERSON, TECHNICZNE) VALUES (")
+    BazaTechnTestu()->Wykonaj(TtekstSQL("INSERT INTO TBL_PERSONEL (IDPERSONEL, NAZPERSON, TECHNICZNE) VALUES (")
                                   + TtekstSQL::Wartosc(7) + ", " + TtekstSQL::Wartosc(QStringLiteral("EWA")) + ", "
                                   + TtekstSQL::Wartosc(KodujTekst(QStringLiteral("0111Ewa#0001            "))) + ")");
     EXPECT_TRUE(Loguj("ewa/Ewa#0001"));

@@ -52,8 +52,8 @@ protected:
     {
         FolderPowloki::SetUp();
         delete ModulBazy;
-        modul = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
-        OtworzBazeTechnWProgramie();
+        modul = std::make_unique<TModulBazy>(nullptr, *BazaTechnTestu(), FirmaTestu().Uzytkownik());
+        OtworzBazeTechnWProgramie(TechnikaTestu());
         specjalne = aSKspec;
         rok = DzisRok;
         Skrypt().Wyczysc();

@@ -235,7 +235,7 @@ protected:
     {
         FolderPowloki::SetUp();
         ZainstalujHakiPowloki();
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(TechnikaTestu());
         KopiujWzorDoFirmy(QStringLiteral("FirmaA"));
         KopiujWzorDoFirmy(QStringLiteral("FirmaB"));
     }
