@@ -14,6 +14,7 @@
 #include "framework/core/PlikiPrywatne.h"
 #include "framework/core/Zaokraglanie.h"
 
+#include "../database/PlikiProgramuTest.h"
 #include "../domain/PlaceTestowe.h"
 #include "SchematyPit.h"
 #include "TabelaDanych.h"
