@@ -88,7 +88,7 @@ protected:
     void UsunUzytkownika(int id)
     {
         BazaTechnTestu()->Wykonaj(TtekstSQL("DELETE FROM TBL_PERSONEL WHERE IDPERSONEL = ")
-                                      + TtekstSQL::Wartosc(id));
+                                  + TtekstSQL::Wartosc(id));
     }
     QString Techniczne(int id)
     {
@@ -497,9 +497,9 @@ TEST_F(ModulBazyTest, SzablonyListaIEksport)
         for (const char* k : {"NRDOKUM", "USERDOK", "TYPDOKUM", "TYTULDOK", "BAJTYDOK"}) {
             SCOPED_TRACE(k);
             const QVariant w = BazaTechnTestu()->Wartosc(TtekstSQL(QStringLiteral("SELECT %1 FROM TBL_DokFormat "
-                                                                                      "WHERE IDDOKUM = ")
-                                                                           .arg(QString::fromLatin1(k)))
-                                                             + TtekstSQL::Wartosc(id));
+                                                                                  "WHERE IDDOKUM = ")
+                                                                       .arg(QString::fromLatin1(k)))
+                                                         + TtekstSQL::Wartosc(id));
             const Pole* p = t.PoleONazwie(QString::fromLatin1(k));
             if (p->Typ() == TtypPola::Blob)
                 EXPECT_EQ(p->Bajty(), w.toByteArray());

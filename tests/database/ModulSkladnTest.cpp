@@ -170,9 +170,9 @@ TEST_F(ModulSkladnTest, NieudanyZapisZgloszony)
     TopisSkladnika a = Typ(QStringLiteral("PREMI"));
     ASSERT_TRUE(modul->DodanoTypSkladnPlac(a));
     BazaTechnTestu()->Wykonaj(TtekstSQL("CREATE TRIGGER odmowa_i BEFORE INSERT ON TBL_TYPYSKLADN "
-                                            "BEGIN SELECT RAISE(ABORT, 'zapis typu odrzucony'); END"));
+                                        "BEGIN SELECT RAISE(ABORT, 'zapis typu odrzucony'); END"));
     BazaTechnTestu()->Wykonaj(TtekstSQL("CREATE TRIGGER odmowa_u BEFORE UPDATE ON TBL_TYPYSKLADN "
-                                            "BEGIN SELECT RAISE(ABORT, 'zapis typu odrzucony'); END"));
+                                        "BEGIN SELECT RAISE(ABORT, 'zapis typu odrzucony'); END"));
     TopisSkladnika b = Typ(QStringLiteral("DODAT"));
     EXPECT_FALSE(modul->DodanoTypSkladnPlac(b));
     ASSERT_EQ(Skrypt().bledy.size(), 1);

@@ -263,7 +263,7 @@ TEST_F(ModulSpisyTest, BrakujaceUrzedyDopisaneWpisaneNietkniete)
 {
     const int wszystkich = Wierszy("TBL_URZEDY");
     BazaTechnTestu()->Wykonaj(TtekstSQL("UPDATE TBL_URZEDY SET NAZWA = 'Mój urząd', ULICA = 'Długa' "
-                                            "WHERE SYMBOL = '0202'"));
+                                        "WHERE SYMBOL = '0202'"));
     BazaTechnTestu()->Wykonaj(TtekstSQL("DELETE FROM TBL_URZEDY WHERE SYMBOL IN ('0203', '3220')"));
     ASSERT_TRUE(NowyUrzad(QStringLiteral("9471"))); // the clerk's own office
     spisy->Skarb->Ostatni();

@@ -8,11 +8,11 @@
 
 inline void UrzadWSpisieTestu(const QString& symbol = QStringLiteral("1435"))
 {
-    if (!BazaTechnTestu() || !BazaTechnTestu()->Polaczone())
+    if (!BazaTechnTestu()->Polaczone())
         return;
     BazaTechnTestu()->Wykonaj(TtekstSQL("DELETE FROM TBL_URZEDY WHERE SYMBOL = ") + TtekstSQL::Wartosc(symbol));
     BazaTechnTestu()->Wykonaj(TtekstSQL("INSERT INTO TBL_URZEDY (SYMBOL, NAZWA, WOJEW, KOD, MIASTO, ULICA, DOM) "
-                                            "VALUES (")
-                                  + TtekstSQL::Wartosc(symbol)
-                                  + ", 'Urząd Skarbowy Warszawa-Wola', 'mazowieckie', '01-200', 'Warszawa', 'Wolska', '1')");
+                                        "VALUES (")
+                              + TtekstSQL::Wartosc(symbol)
+                              + ", 'Urząd Skarbowy Warszawa-Wola', 'mazowieckie', '01-200', 'Warszawa', 'Wolska', '1')");
 }

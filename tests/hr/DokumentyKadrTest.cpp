@@ -87,7 +87,7 @@ protected:
         ModulBazy->Dok_NowyUU_Zlisty(o, linie);
         if (systemowy)
             BazaTechnTestu()->Wykonaj(TtekstSQL("UPDATE TBL_DokFormat SET USERDOK = '0' WHERE IDDOKUM = ")
-                                          + TtekstSQL::Wartosc(o.IDdok));
+                                      + TtekstSQL::Wartosc(o.IDdok));
         return o.IDdok;
     }
     static void Obraz(QWidget* w, const char* nazwa)

@@ -1324,7 +1324,7 @@ TEST_F(KADforma, ABankDraggedFromTheBanksListFillsTheBoardsBankField)
 {
     Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
     BazaTechnTestu()->Wykonaj(TtekstSQL("INSERT INTO TBL_BANKI (SYMBOL, NAZWA, MIASTO) VALUES ('10201026', "
-                                            "'PKO Bank Polski', 'Warszawa')"));
+                                        "'PKO Bank Polski', 'Warszawa')"));
     TCentrala c(nullptr, &FirmaTestu());
     TKADforma* p = Otworz(c);
     ASSERT_NE(p, nullptr);

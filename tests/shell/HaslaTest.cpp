@@ -149,8 +149,8 @@ TEST_F(HaslaTest, TheServiceLoginTakesOnlyTheSecretOfTheInstallationHandedDown)
 TEST_F(HaslaTest, AnOldFormPasswordLogsInOnceAndIsStoredAsARecordAfterwards)
 {
     BazaTechnTestu()->Wykonaj(TtekstSQL("INSERT INTO TBL_PERSONEL (IDPERSONEL, NAZPERSON, TECHNICZNE) VALUES (")
-                                  + TtekstSQL::Wartosc(7) + ", " + TtekstSQL::Wartosc(QStringLiteral("EWA")) + ", "
-                                  + TtekstSQL::Wartosc(KodujTekst(QStringLiteral("0111Ewa#0001            "))) + ")");
+                              + TtekstSQL::Wartosc(7) + ", " + TtekstSQL::Wartosc(QStringLiteral("EWA")) + ", "
+                              + TtekstSQL::Wartosc(KodujTekst(QStringLiteral("0111Ewa#0001            "))) + ")");
     EXPECT_TRUE(Loguj("ewa/Ewa#0001"));
     EXPECT_EQ(FirmaTestu().Uzytkownik().uzytk, QStringLiteral("EWA"));
     modul->PersonelStart();

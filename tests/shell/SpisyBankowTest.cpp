@@ -38,14 +38,14 @@ protected:
              {std::tuple{"1020102600", "PKO Bank Polski", "Warszawa"}, std::tuple{"1160220200", "Bank Millennium", "Kraków"},
               std::tuple{"1050103800", "ING Bank Śląski", "Katowice"}})
             BazaTechnTestu()->Wykonaj(TtekstSQL("INSERT INTO TBL_BANKI (SYMBOL, NAZWA, KOD, MIASTO, ULICA, DOM, "
-                                                    "ZBIOROWE) VALUES (") +
-                                          TtekstSQL::Wartosc(QString::fromLatin1(symbol)) + "," +
-                                          TtekstSQL::Wartosc(QString::fromUtf8(nazwa)) + ", '00-950'," +
-                                          TtekstSQL::Wartosc(QString::fromUtf8(miasto)) + ", 'Puławska', '15', '')");
+                                                "ZBIOROWE) VALUES (") +
+                                      TtekstSQL::Wartosc(QString::fromLatin1(symbol)) + "," +
+                                      TtekstSQL::Wartosc(QString::fromUtf8(nazwa)) + ", '00-950'," +
+                                      TtekstSQL::Wartosc(QString::fromUtf8(miasto)) + ", 'Puławska', '15', '')");
         BazaTechnTestu()->Wykonaj(TtekstSQL("INSERT INTO TBL_URZEDY (SYMBOL, NAZWA, WOJEW, KOD, MIASTO, ULICA, DOM, "
-                                                "TELEFON, EMAIL, WWW) VALUES ('1435', 'Urząd Skarbowy Warszawa-Wola', "
-                                                "'mazowieckie', '01-231', 'Warszawa', 'Skierniewicka', '10A', "
-                                                "'22 123 45 67', 'us@example.pl', 'www.us.example.pl, http://x')"));
+                                            "TELEFON, EMAIL, WWW) VALUES ('1435', 'Urząd Skarbowy Warszawa-Wola', "
+                                            "'mazowieckie', '01-231', 'Warszawa', 'Skierniewicka', '10A', "
+                                            "'22 123 45 67', 'us@example.pl', 'www.us.example.pl, http://x')"));
         HakPrzegladarki = [this](const QUrl& u) {
             otwarte.push_back(u);
             return true;
@@ -217,7 +217,7 @@ TEST_F(SpisyBankow, TheOfficeOpensOnlyItsFirstWebAddressOverHttpAndCopiesItsDesc
     for (const auto& [adres, otwiera] : adresy) {
         SCOPED_TRACE(adres);
         BazaTechnTestu()->Wykonaj(TtekstSQL("UPDATE TBL_URZEDY SET WWW = ") +
-                                      TtekstSQL::Wartosc(QString::fromLatin1(adres)));
+                                  TtekstSQL::Wartosc(QString::fromLatin1(adres)));
         o.AcOdswiez->trigger();
         otwarte.clear();
         Skrypt().Wyczysc();

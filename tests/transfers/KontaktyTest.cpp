@@ -91,8 +91,8 @@ protected:
     static int Kontakt(int ksiazka, const QString& firma, const QString& email = {})
     {
         BazaTechnTestu()->Wykonaj(TtekstSQL("INSERT INTO TBL_KONTAKTY (RODZAJ, F_FIRMA, F_EMAIL) VALUES (")
-                                      + TtekstSQL::Wartosc(QString::number(ksiazka)) + ", "
-                                      + TtekstSQL::Wartosc(firma) + ", " + TtekstSQL::Wartosc(email) + ")");
+                                  + TtekstSQL::Wartosc(QString::number(ksiazka)) + ", "
+                                  + TtekstSQL::Wartosc(firma) + ", " + TtekstSQL::Wartosc(email) + ")");
         return int(BazaTechnTestu()->OstatniKlucz());
     }
     TFormaKlienci* Otworz(const char* akcja, int n)
@@ -272,7 +272,7 @@ TEST_F(Kontakty, QuickSearchAndTheCalendarButton)
     o->Akcja(QStringLiteral(" Zatwierdź zmiany "))->trigger();
     EXPECT_FALSE(o->Modulik->WstanieEdycji());
     EXPECT_EQ(BazaTechnTestu()->Wartosc(TtekstSQL("SELECT substr(DATA_MODYF, 1, 10) FROM TBL_KONTAKTY WHERE "
-                                                      "F_FIRMA = 'Beta'"))
+                                                  "F_FIRMA = 'Beta'"))
                   .toString(),
               QStringLiteral("2026-03-15"));
 }

@@ -20,9 +20,9 @@ protected:
     static int Kontakt(int ksiazka, const QString& firma, const QString& fEmail = {}, const QString& oEmail = {})
     {
         BazaTechnTestu()->Wykonaj(TtekstSQL("INSERT INTO TBL_KONTAKTY (RODZAJ, F_FIRMA, F_EMAIL, O_EMAIL) VALUES (")
-                                      + TtekstSQL::Wartosc(QString::number(ksiazka)) + ", "
-                                      + TtekstSQL::Wartosc(firma) + ", " + TtekstSQL::Wartosc(fEmail) + ", "
-                                      + TtekstSQL::Wartosc(oEmail) + ")");
+                                  + TtekstSQL::Wartosc(QString::number(ksiazka)) + ", "
+                                  + TtekstSQL::Wartosc(firma) + ", " + TtekstSQL::Wartosc(fEmail) + ", "
+                                  + TtekstSQL::Wartosc(oEmail) + ")");
         return int(BazaTechnTestu()->OstatniKlucz());
     }
     static QString Ksiazka(int id)

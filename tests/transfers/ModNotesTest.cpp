@@ -20,7 +20,7 @@ protected:
     static void Wiersz(const QString& tytul, const QString& tresc = {})
     {
         BazaTechnTestu()->Wykonaj(TtekstSQL("INSERT INTO TBL_NOTATKI (TYTUL, TRESC) VALUES (") +
-                                      TtekstSQL::Wartosc(tytul) + ", " + TtekstSQL::Wartosc(tresc) + ")");
+                                  TtekstSQL::Wartosc(tytul) + ", " + TtekstSQL::Wartosc(tresc) + ")");
     }
     static QStringList Zakladki(TModNotes& m, bool* dodano = nullptr)
     {

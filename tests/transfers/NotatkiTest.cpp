@@ -59,7 +59,7 @@ protected:
     static void Wiersz(const QString& tytul)
     {
         BazaTechnTestu()->Wykonaj(TtekstSQL("INSERT INTO TBL_NOTATKI (TYTUL, TRESC) VALUES (") +
-                                      TtekstSQL::Wartosc(tytul) + ", '')");
+                                  TtekstSQL::Wartosc(tytul) + ", '')");
     }
     // Every row of the table as one text.
     static QString Wiersze()
