@@ -39,7 +39,7 @@ struct FirmaZWzoru {
     {
         TsciezkiProgramu& sciezki = FirmaBench().Instalacja().Sciezki();
         sciezki = UstalSciezkiProgramu(katalog.path() + QLatin1Char('/'));
-        OtworzBazeTechnWProgramie(sciezki);
+        OtworzBazeTechnWProgramie(sciezki, FirmaBench().Instalacja().BazaTechniczna());
         KopiujWzorDoFirmy(sciezki, QStringLiteral("Bench"));
         FirmaBench().Otworz(QStringLiteral("Bench"));
         Tuzytkownik admin;

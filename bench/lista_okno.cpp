@@ -256,7 +256,7 @@ int Dziecko(char** argv)
 {
     TsciezkiProgramu& sciezki = FirmaBench().Instalacja().Sciezki();
     sciezki = UstalSciezkiProgramu(QString::fromLocal8Bit(argv[2]));
-    OtworzBazeTechnWProgramie(sciezki);
+    OtworzBazeTechnWProgramie(sciezki, FirmaBench().Instalacja().BazaTechniczna());
     FirmaBench().Otworz(QStringLiteral("Bench"));
     Tuzytkownik admin;
     admin.Admin = true;

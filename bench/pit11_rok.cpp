@@ -204,7 +204,7 @@ void SciezkaRoku(const TzestawRoku& z, const QString& katalog)
         z.wyplaty.DajPakeOsoby(g, wyplaty);
         const TrekordKadr K = kadry.RekPana(g);
         if (prod.OsobaWMiejscu(g, K, wyplaty, false, nullptr, &dane))
-            EksportujPitXmlDo(0, dane, katalog);
+            EksportujPitXmlDo(*FirmaBench().Instalacja().BazaTechniczna().Baza(), 0, dane, katalog);
     }
     partia.Zatwierdz();
     StartLoguPit();

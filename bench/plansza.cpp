@@ -40,7 +40,7 @@ struct Firma {
     {
         TsciezkiProgramu& sciezki = FirmaBench().Instalacja().Sciezki();
         sciezki = UstalSciezkiProgramu(katalog.path() + QLatin1Char('/'));
-        OtworzBazeTechnWProgramie(sciezki);
+        OtworzBazeTechnWProgramie(sciezki, FirmaBench().Instalacja().BazaTechniczna());
         KopiujWzorDoFirmy(sciezki, QStringLiteral("Bench"));
         FirmaBench().Otworz(QStringLiteral("Bench"));
         FirmaBench().Parametry() = DomyslneParametryPlac();

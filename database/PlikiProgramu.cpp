@@ -11,15 +11,7 @@
 QString PlikProgramIni;
 QString KatalogDanych;
 
-TopisPolaczenia OpisPolTechn;
-
 namespace {
-Polaczenie& WlasneTechniczne()
-{
-    static Polaczenie p;
-    return p;
-}
-
 QString ZUkosnikiem(QString folder)
 {
     folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -39,13 +31,6 @@ QString FolderDanychLubProgramu() { return KatalogDanych.isEmpty() ? FolderProgr
 // The path made absolute against the program folder given (see PelnaSciezka).
 QString PelnaSciezkaWFolderze(const QString& sciezka, const QString& folderProgramu);
 } // namespace
-
-Polaczenie* PolaczenieTechniczne = &WlasneTechniczne();
-
-void UstawPolaczeniaProgramu(Polaczenie* techniczne)
-{
-    PolaczenieTechniczne = techniczne ? techniczne : &WlasneTechniczne();
-}
 
 QString RozszerzenieBazy() { return RozszerzenieTypu(BazySQLite); }
 
@@ -73,7 +58,7 @@ TsciezkiProgramu UstalSciezkiProgramu(const QString& folderProgramu)
     return sciezki;
 }
 
-void UstalFolderDanych(TsciezkiProgramu& sciezki, bool wInnymFolderze, const QString& folder)
+void UstalFolderDanych(TsciezkiProgramu& sciezki, Ttechnika& technika, bool wInnymFolderze, const QString& folder)
 {
     if (sciezki.FolderProgramu.isEmpty())
         throw EMojeBledy(QStringLiteral("Nie ustalono folderu programu."));
@@ -112,14 +97,17 @@ void UstalFolderDanych(TsciezkiProgramu& sciezki, bool wInnymFolderze, const QSt
     // so nothing depends on this; it serves dialogs that start in the current folder.
     if (QFileInfo(prg).isDir() && !QDir::setCurrent(prg))
         qWarning("Nie można ustawić folderu bieżącego: %s", qUtf8Printable(prg));
-    OtworzBaze(techn, PolaczenieTechniczne, OpisPolTechn, BazySQLite);
+    OtworzBaze(techn, technika.Baza(), technika.OpisPolaczenia(), BazySQLite);
 }
 
-void OtworzBazeTechnWProgramie(TsciezkiProgramu& sciezki) { UstalFolderDanych(sciezki, false, QString()); }
-
-void OtworzBazeTechnWKatalogu(TsciezkiProgramu& sciezki, const QString& folder)
+void OtworzBazeTechnWProgramie(TsciezkiProgramu& sciezki, Ttechnika& technika)
 {
-    UstalFolderDanych(sciezki, true, folder);
+    UstalFolderDanych(sciezki, technika, false, QString());
+}
+
+void OtworzBazeTechnWKatalogu(TsciezkiProgramu& sciezki, Ttechnika& technika, const QString& folder)
+{
+    UstalFolderDanych(sciezki, technika, true, folder);
 }
 
 bool NazwaFirmyPoprawna(const QString& nazwa, QString* blad)

@@ -1,14 +1,14 @@
 #pragma once
 // Names of the files and folders the program keeps next to itself and in its
-// data folder, and the program-wide connection to the technical database.
+// data folder, and the opening of the installation's technical database.
 // The open firm, and any other firm a tool opens for a moment, is a value of
 // its own (database/Firma.h).
 //
 // Folder values always end with "/". Firm names become file names only after
 // SprawdzNazweFirmy: a name typed by a user must never reach outside FIRMY.
 #include "database/OpisPolaczenia.h"
-#include "database/PolaczenieTechn.h"
 #include "database/SciezkiProgramu.h"
+#include "database/Technika.h"
 #include "database/dostep/Polaczenie.h"
 #include "framework/core/PlikiPrywatne.h"
 
@@ -23,14 +23,6 @@ extern QString PlikProgramIni;
 // The data folder of this run (the installation's TsciezkiProgramu::KatalogDanych,
 // set with it by UstalFolderDanych): what SprawdzKatalogPozaProgramem refuses.
 extern QString KatalogDanych;
-
-// ---- Connection ----
-// PolaczenieTechniczne points at a connection owned by this unit until the
-// technical database module installs its own (UstawPolaczeniaProgramu).
-extern TopisPolaczenia OpisPolTechn;
-
-// Publishes the technical database module's connection (nullptr: this unit's own).
-void UstawPolaczeniaProgramu(Polaczenie* techniczne);
 
 // Folder and file names.
 inline constexpr const char* NazwaFolderuBaz = "BAZY";
@@ -52,15 +44,16 @@ QString MaskaPlikowBazy();  // "*.sqlite"
 TsciezkiProgramu UstalSciezkiProgramu(const QString& folderProgramu);
 
 // Fills the data-side paths of sciezki (absolute; its program side made by
-// UstalSciezkiProgramu), opens the technical database and then makes the
+// UstalSciezkiProgramu), opens the technical database on the installation's
+// connection (technika: its connection and description) and then makes the
 // program folder the current folder (nothing relies on it). Data in the
 // program folder: the folders and the technical and template databases are
 // built when missing (first start). A network folder must exist and hold its
 // technical database already: an unmounted share must not silently become a
 // new empty installation.
-void UstalFolderDanych(TsciezkiProgramu& sciezki, bool wInnymFolderze, const QString& folder);
-void OtworzBazeTechnWProgramie(TsciezkiProgramu& sciezki);
-void OtworzBazeTechnWKatalogu(TsciezkiProgramu& sciezki, const QString& folder);
+void UstalFolderDanych(TsciezkiProgramu& sciezki, Ttechnika& technika, bool wInnymFolderze, const QString& folder);
+void OtworzBazeTechnWProgramie(TsciezkiProgramu& sciezki, Ttechnika& technika);
+void OtworzBazeTechnWKatalogu(TsciezkiProgramu& sciezki, Ttechnika& technika, const QString& folder);
 
 // True when the name may become a firm's file name; otherwise false and the
 // reason in Polish in *blad.

@@ -6,6 +6,10 @@
 // modules at start and hands them over, a test hands over its own.
 #include <memory>
 
+// The technical database's connection.
+#include "database/OpisPolaczenia.h"
+#include "database/dostep/Polaczenie.h"
+
 class TModulSkladn;
 
 class Ttechnika {
@@ -21,6 +25,21 @@ public:
     // Takes the module over (the one held before goes); nullptr drops it. Returns the new one.
     TModulSkladn* UstawModulSkladn(std::unique_ptr<TModulSkladn> modul);
 
+    // ---- The technical database's connection ----
+    // Opened at start on the data folder's technical database
+    // (OtworzBazeTechnWProgramie/OtworzBazeTechnWKatalogu, database/PlikiProgramu.h),
+    // with the description it was opened by; closed until then. The same
+    // object while the installation lives: the modules made on it keep its address.
+    Polaczenie* Baza() { return &Fbaza; }
+    const Polaczenie* Baza() const { return &Fbaza; }
+    TopisPolaczenia& OpisPolaczenia() { return Fopis; }
+    const TopisPolaczenia& OpisPolaczenia() const { return Fopis; }
+    // ---- end of the connection ----
+
 private:
+    // The connection first: the modules made on it go before it.
+    Polaczenie Fbaza;
+    TopisPolaczenia Fopis;
+
     std::unique_ptr<TModulSkladn> FmodulSkladn;
 };

@@ -266,7 +266,7 @@ void ZasiejBazeTechniczna(Polaczenie& polaczenie)
     CzytajPlikSkladnikow(plik, typy.readAll(), QStringLiteral("Skladnik.XML"));
     // The merge asks no rights: no one works in a database being built.
     TkatalogSkladnikow katalog;
-    TModulSkladn modul(nullptr, katalog, UzytkownikBezPraw());
+    TModulSkladn modul(nullptr, polaczenie, katalog, UzytkownikBezPraw());
     QString nowe, zmienione;
     modul.ScalSkladniki(plik, false, polaczenie, nowe, zmienione);
 

@@ -185,8 +185,11 @@ void TOknoFormyPit::WyprowadzFormePit(const QString& tytul,
     if (eksport != 2 &&
         !DrukujFormePit(Fwlasciciel, D, tytul, pierwsza, ostatnia, cbPauzy->isChecked(), calosc, edycja))
         Przerwij();
-    if (eksport != 0)
-        EksportujPitXml(Fparam.WymaganaFirma("PIT").Instalacja().Ustawienia(), rodzaj, D, Fparam.Xstatus.PathFirma);
+    if (eksport != 0) {
+        Tinstalacja& instalacja = Fparam.WymaganaFirma("PIT").Instalacja();
+        EksportujPitXml(instalacja.Ustawienia(), *instalacja.BazaTechniczna().Baza(), rodzaj, D,
+                        Fparam.Xstatus.PathFirma);
+    }
 }
 
 void TOknoFormyPit::Przyciski(int temat)

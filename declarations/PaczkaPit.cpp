@@ -1,6 +1,6 @@
 #include "declarations/PaczkaPit.h"
 
-#include "database/PolaczenieTechn.h"
+#include "database/dostep/Polaczenie.h"
 #include "declarations/AnalizaPit.h"
 #include "declarations/OpcjePit.h"
 #include "domain/Kraje.h"
@@ -862,18 +862,18 @@ void StartLoguPit()
     KatalogRuchu.clear();
 }
 
-bool UrzadWSpisie(const QString& symbol)
+bool UrzadWSpisie(Polaczenie& techniczna, const QString& symbol)
 {
     // Without the technical database nothing can be looked up: the program
     // always has it open.
-    if (!PolaczenieTechniczne || !PolaczenieTechniczne->Polaczone())
+    if (!techniczna.Polaczone())
         return true;
-    return PolaczenieTechniczne
-        ->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_URZEDY WHERE TRIM(SYMBOL) = ") + TtekstSQL::Wartosc(symbol.trimmed()))
+    return techniczna
+        .Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_URZEDY WHERE TRIM(SYMBOL) = ") + TtekstSQL::Wartosc(symbol.trimmed()))
         .toInt() > 0;
 }
 
-QString EksportujPitXmlDo(int RP, const TdanePit& DP, const QString& katalog)
+QString EksportujPitXmlDo(Polaczenie& techniczna, int RP, const TdanePit& DP, const QString& katalog)
 {
     if (TekstLogu.isEmpty())
         TekstLogu = PierwszaLinia;
@@ -882,7 +882,7 @@ QString EksportujPitXmlDo(int RP, const TdanePit& DP, const QString& katalog)
     const bool firmy = RP == 2 || RP == 3;
     const QString urzad = (firmy ? DP.Wartosci().U_SYMBOL : DP.RskarbPit.Symbol).trimmed();
     if (urzad.size() == 4 && Cyfry(urzad).size() == 4)
-        WymagajKomunikat(UrzadWSpisie(urzad),
+        WymagajKomunikat(UrzadWSpisie(techniczna, urzad),
                          QStringLiteral("XKod urzędu skarbowego  %1  ").arg(urzad)
                              + (firmy ? QStringLiteral("w danych firmy")
                                       : QStringLiteral("osoby  ") + DP.DajGodnosc().Rozwin(true, QStringLiteral(" ")))
@@ -910,9 +910,10 @@ QString EksportujPitXmlDo(int RP, const TdanePit& DP, const QString& katalog)
     return plik;
 }
 
-void EksportujPitXml(const TustawieniaProgramu& u, int RP, const TdanePit& DP, const QString& plikFirmy)
+void EksportujPitXml(const TustawieniaProgramu& u, Polaczenie& techniczna, int RP, const TdanePit& DP,
+                     const QString& plikFirmy)
 {
-    EksportujPitXmlDo(RP, DP, KatalogPit(u, DP.Wartosci(), true, plikFirmy));
+    EksportujPitXmlDo(techniczna, RP, DP, KatalogPit(u, DP.Wartosci(), true, plikFirmy));
 }
 
 bool PitWyeksportowano() { return Wyeksportowano; }

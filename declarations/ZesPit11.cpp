@@ -231,6 +231,7 @@ void TzesPit11::START(const TparamPlace& blok)
     Fkatalog = &blok.WymaganaFirma("PIT-11").Skladniki();
     Fustawienia = &blok.WymaganaFirma("PIT-11").Instalacja().Ustawienia();
     Finstalacja = &blok.WymaganaFirma("PIT-11").Instalacja();
+    Ftechniczna = blok.WymaganaFirma("PIT-11").Instalacja().BazaTechniczna().Baza();
     auto* MP = dynamic_cast<TModulPlace*>(blok.MP);
     WymagajKomunikat(MP != nullptr && blok.MK != nullptr, QStringLiteral("XBrak danych wypłat zestawu"));
     // Windows of the run hang on this one: the set window is disabled meanwhile.
@@ -373,7 +374,7 @@ void TzesPit11::Akcja(TdanePit& dane)
     if (Fprod.Opcje.Eksport != 2)
         Drukuj(dane, tytul);
     if (Fprod.Opcje.Eksport != 0)
-        EksportujPitXml(*Fustawienia, 0, dane, FplikFirmy);
+        EksportujPitXml(*Fustawienia, *Ftechniczna, 0, dane, FplikFirmy);
 }
 
 void TzesPit11::Drukuj(TdanePit& dane, const QString& tytul)

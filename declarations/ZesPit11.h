@@ -11,6 +11,7 @@
 class QButtonGroup;
 struct TustawieniaProgramu;
 class Tinstalacja;
+class Polaczenie;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -65,4 +66,5 @@ private:
     const TkatalogSkladnikow* Fkatalog = nullptr; // the set firm's pay-component catalogue, from START's block
     TustawieniaProgramu* Fustawienia = nullptr; // the program's settings (PIT folders), from START's block
     Tinstalacja* Finstalacja = nullptr;         // their installation (the export options), from the same block
+    Polaczenie* Ftechniczna = nullptr;          // the installation's technical connection (tax offices), likewise
 };

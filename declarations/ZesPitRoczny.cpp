@@ -459,9 +459,11 @@ void TzesPitRoczny::START(const TparamPlace& ParPla, TListyOkresu& ListyOkresu)
         Przerwij();
     if (Fopcje.RadioEksport != 2)
         Drukuj(tytul, P);
-    if (Fopcje.RadioEksport != 0)
-        EksportujPitXml(FparPla.WymaganaFirma(Fryczalt ? "PIT-8AR" : "PIT-4R").Instalacja().Ustawienia(),
-                        Fryczalt ? 3 : 2, *FdanePit, st.PathFirma);
+    if (Fopcje.RadioEksport != 0) {
+        Tinstalacja& instalacja = FparPla.WymaganaFirma(Fryczalt ? "PIT-8AR" : "PIT-4R").Instalacja();
+        EksportujPitXml(instalacja.Ustawienia(), *instalacja.BazaTechniczna().Baza(), Fryczalt ? 3 : 2, *FdanePit,
+                        st.PathFirma);
+    }
 }
 
 bool TzesPitRoczny::ZbierzRok()

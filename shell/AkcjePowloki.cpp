@@ -46,9 +46,9 @@ void ZainstalujOknaPowloki()
          [](TCentrala& c, bool) { c.close(); }},
         // An open list window is only brought forward; its rights were checked when it opened.
         {130, {"ACbanki", "&Banki", "", "&Wykazy", " Banki - spis ", P::InneOdczytZapis, false}, 110, S::SP_FileDialogListView, SpisBankowOtwarty, {},
-         [](TCentrala& c, bool zapis) { StartSpisuBankow({-1, -1}, zapis, QString(), c.Firma().Uzytkownik()); }},
+         [](TCentrala& c, bool zapis) { StartSpisuBankow({-1, -1}, zapis, QString(), *c.Firma().Instalacja().BazaTechniczna().Baza(), c.Firma().Uzytkownik()); }},
         {140, {"ACurzedy", "&Urzędy skarbowe", "", "&Wykazy", " Urzędy skarbowe ", P::InneOdczytZapis, false}, 120, S::SP_FileDialogListView, SpisSkarbowOtwarty, {},
-         [](TCentrala& c, bool zapis) { StartSpisuSkarbow({-1, -1}, zapis, QString(), c.Firma().Uzytkownik()); }},
+         [](TCentrala& c, bool zapis) { StartSpisuSkarbow({-1, -1}, zapis, QString(), *c.Firma().Instalacja().BazaTechniczna().Baza(), c.Firma().Uzytkownik()); }},
         {270, {"ACustawienia", "&Ustawienia programu", "", "&Dostosuj", " Ustawienia programu ", P::Brak, false}, 0, S::SP_FileIcon, {}, {},
          [](TCentrala& c, bool) { PokazUstawienia(&c, c.Firma().Uzytkownik(), c.Firma().Instalacja().Ustawienia(), 0); }},
         {280, {"ACszataGraf", "Ustawienia &ekranu", "", "&Dostosuj", " Ustawienia ekranu  ", P::Brak, false}, 180, S::SP_FileDialogDetailedView, {}, {},

@@ -151,6 +151,10 @@ TCentrala::~TCentrala()
     }
     if (ModulBazy && ModulBazy->UzytkownikModulu() == &Fzalogowany)
         ModulBazy->OdlaczUzytkownika();
+    // A database module made on the technical connection of the installation
+    // that goes with this window's own firm goes first.
+    if (FwlasnaFirma && ModulBazy && &ModulBazy->BazoStrada == FwlasnaFirma->Instalacja().BazaTechniczna().Baza())
+        delete ModulBazy;
 }
 
 void TCentrala::BudujAkcje()
@@ -510,7 +514,7 @@ bool TCentrala::NaCreate()
         if (!ModulApli)
             new TModulApli(qApp);
         if (!ModulBazy)
-            new TModulBazy(qApp, Fzalogowany);
+            new TModulBazy(qApp, *Ffirma->Instalacja().BazaTechniczna().Baza(), Fzalogowany);
         const QString restart = CzytajRestartIni(Ffirma->Instalacja().Sciezki().PlikRestartIni);
         if (RestartKomunikaty(restart))
             PrzywrocKomunikaty(ustawienia);
@@ -522,17 +526,18 @@ bool TCentrala::NaCreate()
         UstawWyglad();
         UstawTapeteWidoczna(false);
         QCoreApplication::processEvents();
-        OtworzBazeTechnWProgramie(Ffirma->Instalacja().Sciezki());
+        OtworzBazeTechnWProgramie(Ffirma->Instalacja().Sciezki(), Ffirma->Instalacja().BazaTechniczna());
         QString folderSieci;
         if (!SprawdzFolderSieciowy(this, ustawienia, folderSieci))
             Przerwij();
         if (!folderSieci.isEmpty())
-            OtworzBazeTechnWKatalogu(Ffirma->Instalacja().Sciezki(), folderSieci);
+            OtworzBazeTechnWKatalogu(Ffirma->Instalacja().Sciezki(), Ffirma->Instalacja().BazaTechniczna(), folderSieci);
         Tinstalacja& instalacja = Ffirma->Instalacja();
         TModulSkladn* skladn = instalacja.ModulSkladn();
         if (!skladn)
             skladn = instalacja.BazaTechniczna().UstawModulSkladn(
-                std::make_unique<TModulSkladn>(nullptr, instalacja.Skladniki(), Ffirma->Uzytkownik()));
+                std::make_unique<TModulSkladn>(nullptr, *instalacja.BazaTechniczna().Baza(), instalacja.Skladniki(),
+                                               Ffirma->Uzytkownik()));
         skladn->UstawKatalog(&Ffirma->Skladniki());
         // Without every pay-component type no list may be calculated: the
         // failure is shown and ends the start (a list read before does not count).

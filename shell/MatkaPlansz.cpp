@@ -299,7 +299,8 @@ void T_matkaPlansz::BudujAkcje()
              ZapiszZmianyLubPrzerwij();
              if (!FiltrPK)
                  return BrakObslugi(QStringLiteral("AkcjaFiltrWarunki"));
-             FiltrPK->Warunki(this, NaglowekKomunikatu + QStringLiteral(" - filtrowanie ( selekcja ) osób"));
+             FiltrPK->Warunki(this, *Firma().Instalacja().BazaTechniczna().Baza(),
+                              NaglowekKomunikatu + QStringLiteral(" - filtrowanie ( selekcja ) osób"));
          }},
         {"AkcjaFiltrFiltruj", [this] { ZapiszZmianyLubPrzerwij(); WlaczFiltr(1); }},
         {"AkcjaFiltrInvers", [this] { ZapiszZmianyLubPrzerwij(); WlaczFiltr(2); }},

@@ -207,7 +207,7 @@ void TservisReanimac::reject()
 
 Polaczenie* TservisReanimac::WybranaBaza(int karta) const
 {
-    return Wybor[karta]->checkedId() == 1 ? PolaczenieTechniczne : Ffirma.Baza();
+    return Wybor[karta]->checkedId() == 1 ? Ffirma.Instalacja().BazaTechniczna().Baza() : Ffirma.Baza();
 }
 
 QString TservisReanimac::NazwaKopii(const QString& plikBazy)

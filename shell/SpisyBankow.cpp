@@ -84,11 +84,11 @@ bool Przywroc(TspisOkno* okno)
 }
 
 TspisOkno* Start(QPointer<TspisOkno>& globalne, bool skarby, QPoint pozycja, bool edycja, const QString& tytul,
-                 const Tuzytkownik& uzytkownik)
+                 Polaczenie& techniczna, const Tuzytkownik& uzytkownik)
 {
     if (globalne)
         return globalne;
-    auto* okno = new TspisOkno(skarby, edycja, tytul, uzytkownik);
+    auto* okno = new TspisOkno(skarby, edycja, tytul, techniczna, uzytkownik);
     globalne = okno;
     if (pozycja.x() == -1 || pozycja.y() == -1) {
         const QRect ekran = QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry() : QRect();
@@ -102,7 +102,8 @@ TspisOkno* Start(QPointer<TspisOkno>& globalne, bool skarby, QPoint pozycja, boo
 
 } // namespace
 
-TspisOkno::TspisOkno(bool skarby, bool edycja, const QString& tytul, const Tuzytkownik& uzytkownik)
+TspisOkno::TspisOkno(bool skarby, bool edycja, const QString& tytul, Polaczenie& techniczna,
+                     const Tuzytkownik& uzytkownik)
     : QWidget(nullptr, Qt::Window), Fskarby(skarby), Fedycja(edycja)
 {
     const TopisSpisu& opis = OpisSpisu(skarby);
@@ -153,7 +154,7 @@ TspisOkno::TspisOkno(bool skarby, bool edycja, const QString& tytul, const Tuzyt
     uklad->addWidget(Siatka, 1);
     UstawWygladFormy(this);
 
-    FmodSpisy = new TmodSpisy(this, uzytkownik);
+    FmodSpisy = new TmodSpisy(this, techniczna, uzytkownik);
     Fds = skarby ? FmodSpisy->Skarb : FmodSpisy->Banki;
     auto kolumna = [this](const Pole* p) { WybierzKolumne(p); };
     if (skarby)
@@ -465,12 +466,14 @@ bool SpisBankowOtwarty() { return Przywroc(SpisBankow); }
 
 bool SpisSkarbowOtwarty() { return Przywroc(SpisSkarbow); }
 
-TspisOkno* StartSpisuBankow(QPoint pozycja, bool edycja, const QString& tytul, const Tuzytkownik& uzytkownik)
+TspisOkno* StartSpisuBankow(QPoint pozycja, bool edycja, const QString& tytul, Polaczenie& techniczna,
+                            const Tuzytkownik& uzytkownik)
 {
-    return Start(SpisBankow, false, pozycja, edycja, tytul, uzytkownik);
+    return Start(SpisBankow, false, pozycja, edycja, tytul, techniczna, uzytkownik);
 }
 
-TspisOkno* StartSpisuSkarbow(QPoint pozycja, bool edycja, const QString& tytul, const Tuzytkownik& uzytkownik)
+TspisOkno* StartSpisuSkarbow(QPoint pozycja, bool edycja, const QString& tytul, Polaczenie& techniczna,
+                             const Tuzytkownik& uzytkownik)
 {
-    return Start(SpisSkarbow, true, pozycja, edycja, tytul, uzytkownik);
+    return Start(SpisSkarbow, true, pozycja, edycja, tytul, techniczna, uzytkownik);
 }

@@ -1,5 +1,6 @@
 #include "transfers/Kontakty.h"
 
+#include "database/Firma.h"
 #include "database/UslugiZbiorow.h"
 #include "database/dostep/Pole.h"
 #include "database/dostep/ZbiorDanych.h"
@@ -345,7 +346,8 @@ void TFormaKlienci::Zbuduj()
     });
     QAction* filtr = Dodaj(widok, "&Filtruj", [this] {
         if (Modulik->BezpiecznyPost())
-            DialogFiltrDS(this, *Modulik->Filtr(), Modulik->Kontakty->Pola(), kTematFiltra);
+            DialogFiltrDS(this, *Modulik->Firma().Instalacja().BazaTechniczna().Baza(), *Modulik->Filtr(),
+                          Modulik->Kontakty->Pola(), kTematFiltra);
     }, QKeySequence(Qt::ALT | Qt::Key_F));
     filtr->setCheckable(true);
     QAction* info = Dodaj(widok, "&Informuj", [this] {
@@ -486,7 +488,7 @@ void TFormaKlienci::AdresyKontaktow(bool koperty)
         return;
     }
     TukladEtykiet uklad;
-    if (!WybierzUkladEtykiet(this, uklad))
+    if (!WybierzUkladEtykiet(this, *Modulik->Firma().Instalacja().BazaTechniczna().Baza(), uklad))
         return;
     TAdresaci a;
     Modulik->AdresaciWpiszAdresy(a, korespondencja);

@@ -1,12 +1,12 @@
 #include "transfers/ModKontakty.h"
 
 #include "database/Firma.h"
-#include "database/PolaczenieTechn.h"
 #include "database/Schematy.h"
 #include "database/TekstySQL.h"
 #include "database/UslugiZbiorow.h"
 #include "database/Zapytania.h"
 #include "database/dostep/Pole.h"
+#include "database/dostep/Polaczenie.h"
 #include "database/dostep/ZbiorDanych.h"
 #include "domain/Uzytkownik.h"
 #include "framework/core/Bledy.h"
@@ -35,7 +35,8 @@ TModKontakty::TModKontakty(QObject* wlasciciel, Tfirma& firma, bool tylkoOdczyt)
     : QObject(wlasciciel), Ftabela(QLatin1String(TBL_KONTAKTY)), FtylkoOdczyt(tylkoOdczyt), Ffirma(firma),
       m_uzytkownik(&firma.Uzytkownik())
 {
-    Kontakty = KreujZapytanie(this, QStringLiteral("DSKontakty"), PolaczenieTechniczne, TtekstSQL(), nullptr);
+    Kontakty = KreujZapytanie(this, QStringLiteral("DSKontakty"), firma.Instalacja().BazaTechniczna().Baza(), TtekstSQL(),
+                             nullptr);
     DeklarujPola(*Kontakty, Ftabela);
     FpoleRodzaj = Kontakty->PoleONazwie(QStringLiteral("RODZAJ"));
     Ffiltr = std::make_unique<TfiltrZdarz>(Kontakty, 8);

@@ -80,6 +80,9 @@ public:
     // "address;" blanks to column 41 and the firm, once each (case-blind).
     void ProcesEmaileSpis(QStringList& spis);
 
+    // The firm the module was made for (its installation's technical database holds the books).
+    Tfirma& Firma() const { return Ffirma; }
+
 private:
     void PrzedWstawieniem();
     void PrzedZapisem();

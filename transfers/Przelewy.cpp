@@ -317,7 +317,8 @@ void T_FormaPrzelewy::Zbuduj()
         std::vector<Pole*> pola;
         for (const QString& k : Modulik->KolumnyOpisu())
             pola.push_back(Modulik->DSPrzelewy->PoleONazwie(k));
-        DialogFiltrDS(this, *Modulik->Filtr(), pola, kTematFiltraPrzelewy);
+        DialogFiltrDS(this, *Modulik->Firma().Instalacja().BazaTechniczna().Baza(), *Modulik->Filtr(), pola,
+                      kTematFiltraPrzelewy);
     }), QKeySequence(Qt::ALT | Qt::Key_F));
     filtr->setCheckable(true);
     QAction* info = Dodaj(widok, "&Informuj", poPoscie([this] { Informuj(); }), QKeySequence(Qt::CTRL | Qt::Key_I));

@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
-        OtworzBazeTechnWProgramie(SciezkiTestu());
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
         KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("Test"));
         FirmaTestu().Otworz(QStringLiteral("Test"));
     }

@@ -56,12 +56,12 @@ TEST_F(PlikiProgramu, FirmyWFolderzeSwojejInstalacji)
     EXPECT_THROW(bezDanych.Otworz("Wspólna"), EMojeBledy) << "no firms' folder yet";
     EXPECT_THROW(KopiujWzorDoFirmy(druga.Sciezki(), "Wspólna"), EMojeBledy);
     TsciezkiProgramu bezFolderu;
-    EXPECT_THROW(UstalFolderDanych(bezFolderu, false, QString()), EMojeBledy)
+    EXPECT_THROW(UstalFolderDanych(bezFolderu, druga.BazaTechniczna(), false, QString()), EMojeBledy)
         << "no program folder: nothing is built beside the current folder";
 
-    OtworzBazeTechnWProgramie(druga.Sciezki());
+    OtworzBazeTechnWProgramie(druga.Sciezki(), druga.BazaTechniczna());
     KopiujWzorDoFirmy(druga.Sciezki(), "Wspólna");
-    OtworzBazeTechnWProgramie(SciezkiTestu());
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
     EXPECT_FALSE(QFileInfo::exists(firmyTestu));
     ASSERT_NO_THROW(KopiujWzorDoFirmy(SciezkiTestu(), "Wspólna")) << "the other installation's firm is not this one's";
     EXPECT_TRUE(QFileInfo(firmyDrugiej).isFile());
@@ -91,7 +91,7 @@ TEST_F(PlikiProgramu, PierwszyStartBudujeBazyWFolderzeProgramu)
     EXPECT_STREQ(NazwaFolderuFirm, "FIRMY");
     EXPECT_EQ(MaskaPlikowBazy(), "*.sqlite");
 
-    OtworzBazeTechnWProgramie(SciezkiTestu());
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
     EXPECT_EQ(sciezki.KatalogDanych, Folder());
     EXPECT_EQ(KatalogDanych, Folder());
     EXPECT_EQ(SciezkiTestu().SciezkaBazyTechn, Folder() + "BAZY/BazaTechn.sqlite");
@@ -100,8 +100,8 @@ TEST_F(PlikiProgramu, PierwszyStartBudujeBazyWFolderzeProgramu)
     EXPECT_TRUE(QFileInfo(SciezkiTestu().SciezkaBazyTechn).isFile());
     EXPECT_TRUE(QFileInfo(SciezkiTestu().SciezkaWzoruFirmy).isFile());
     EXPECT_TRUE(QFileInfo(sciezki.FolderRoboczy).isDir());
-    EXPECT_TRUE(PolaczenieTechniczne->Polaczone());
-    EXPECT_EQ(OpisPolTechn.PlikBD, SciezkiTestu().SciezkaBazyTechn);
+    EXPECT_TRUE(BazaTechnTestu()->Polaczone());
+    EXPECT_EQ(TechnikaTestu().OpisPolaczenia().PlikBD, SciezkiTestu().SciezkaBazyTechn);
     EXPECT_EQ(QDir::currentPath() + "/", Folder());
     // No half-built file is left under its working name.
     EXPECT_FALSE(QFileInfo::exists(SciezkiTestu().SciezkaBazyTechn + ".tworzenie"));
@@ -112,16 +112,41 @@ TEST_F(PlikiProgramu, PierwszyStartBudujeBazyWFolderzeProgramu)
         EXPECT_EQ(Prawa(Folder() + f), TylkoWlasciciel | QFileDevice::ExeOwner) << f;
 
     // The technical database answers; a second start keeps the files as they are.
-    EXPECT_GT(PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_DokTechn")).toInt(), 0);
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("INSERT INTO TBL_PERSONEL (NAZPERSON) VALUES ('Anna')"));
-    OtworzBazeTechnWProgramie(SciezkiTestu());
-    EXPECT_EQ(PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_PERSONEL")).toInt(), 1);
+    EXPECT_GT(BazaTechnTestu()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_DokTechn")).toInt(), 0);
+    BazaTechnTestu()->Wykonaj(TtekstSQL("INSERT INTO TBL_PERSONEL (NAZPERSON) VALUES ('Anna')"));
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
+    EXPECT_EQ(BazaTechnTestu()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_PERSONEL")).toInt(), 1);
+}
+
+// Each installation has its technical connection: the start opens the one it
+// is handed, and the modules made on it read through it, never another
+// installation's (the test firm's stays closed).
+TEST_F(PlikiProgramu, BazaTechnicznaJestPolaczeniemInstalacji)
+{
+    Tinstalacja instalacja;
+    instalacja.Sciezki() = UstalSciezkiProgramu(Folder());
+    Ttechnika& technika = instalacja.BazaTechniczna();
+    ASSERT_FALSE(technika.Baza()->Polaczone());
+    OtworzBazeTechnWProgramie(instalacja.Sciezki(), technika);
+    EXPECT_TRUE(technika.Baza()->Polaczone());
+    EXPECT_EQ(technika.OpisPolaczenia().PlikBD, instalacja.Sciezki().SciezkaBazyTechn);
+    EXPECT_FALSE(BazaTechnTestu()->Polaczone());
+    EXPECT_TRUE(TechnikaTestu().OpisPolaczenia().PlikBD.isEmpty());
+
+    TModulBazy modul(nullptr, *technika.Baza(), ZalogujAdministratora());
+    EXPECT_EQ(&modul.BazoStrada, technika.Baza());
+    technika.Baza()->Wykonaj(TtekstSQL("INSERT INTO TBL_PERSONEL (NAZPERSON) VALUES ('Anna')"));
+    EXPECT_EQ(modul.PersonelStart(), 1);
+    TModulSkladn skladn(nullptr, *technika.Baza(), instalacja.Skladniki(), FirmaTestu().Uzytkownik());
+    skladn.CzytajTypySkladnPlac();
+    EXPECT_TRUE(instalacja.Skladniki().Kompletne);
+    EXPECT_EQ(skladn.Stypy->Baza(), technika.Baza());
 }
 
 TEST_F(PlikiProgramu, NowaFirmaToKopiaWzoruKtoraSieOtwiera)
 {
     Tfirma firma(&FirmaTestu().Instalacja());
-    OtworzBazeTechnWProgramie(SciezkiTestu());
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
     ASSERT_NO_THROW(KopiujWzorDoFirmy(SciezkiTestu(), "Firma Łódź"));
     firma.Otworz("Firma Łódź");
     EXPECT_EQ(firma.Nazwa(), "Firma Łódź");
@@ -158,7 +183,7 @@ TEST_F(PlikiProgramu, NowaFirmaToKopiaWzoruKtoraSieOtwiera)
 TEST_F(PlikiProgramu, NazwaFirmySprawdzanaZanimStanieSiePlikiem)
 {
     Tfirma firma(&FirmaTestu().Instalacja());
-    OtworzBazeTechnWProgramie(SciezkiTestu());
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
     const QString zle[] = {"",        "   ",     "a/b",      "../BAZY/BazaTechn", "..",        "a..b",
                            ".ukryta", "a\\b",    "C:firma",  "x\x01y",            "tab\tx",    " ABC",
                            "ABC ",    "a*b",     "a?b",      QString(61, 'F'),    "nowa\nlinia"};
@@ -182,7 +207,7 @@ TEST_F(PlikiProgramu, NazwaFirmySprawdzanaZanimStanieSiePlikiem)
 TEST_F(PlikiProgramu, NieudaneOtwarcieNieZostawiaPolowyPolaczenia)
 {
     Tfirma firma(&FirmaTestu().Instalacja());
-    OtworzBazeTechnWProgramie(SciezkiTestu());
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
     ASSERT_NO_THROW(KopiujWzorDoFirmy(SciezkiTestu(), "ABC"));
     firma.Otworz("ABC");
     ASSERT_TRUE(firma.Baza()->Polaczone());
@@ -218,7 +243,7 @@ TEST_F(PlikiProgramu, NieudaneOtwarcieNieZostawiaPolowyPolaczenia)
 TEST_F(PlikiProgramu, DowiazanieWFolderzeFirmOdrzucone)
 {
     Tfirma otwierana(&FirmaTestu().Instalacja());
-    OtworzBazeTechnWProgramie(SciezkiTestu());
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
     QTemporaryDir obcy;
     const QString poza = obcy.filePath("poza.sqlite");
     ASSERT_TRUE(QFile::copy(SciezkiTestu().SciezkaWzoruFirmy, poza));
@@ -268,7 +293,7 @@ TEST_F(PlikiProgramu, PlikiZDanymiOsobowymiTylkoDlaWlasciciela)
 {
     Tfirma firma(&FirmaTestu().Instalacja());
     const mode_t maska = ::umask(022); // the usual umask: a plain new file would be 0644
-    OtworzBazeTechnWProgramie(SciezkiTestu());
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
     ASSERT_NO_THROW(KopiujWzorDoFirmy(SciezkiTestu(), "ABC"));
     firma.Otworz("ABC");
     EXPECT_EQ(Prawa(firma.Plik()), TylkoWlasciciel);
@@ -305,7 +330,7 @@ TEST_F(PlikiProgramu, PlikiZDanymiOsobowymiTylkoDlaWlasciciela)
     const auto grupa = TylkoWlasciciel | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup
                        | QFileDevice::ExeGroup;
     ASSERT_TRUE(QFile::setPermissions(SciezkiTestu().FolderBazFirm, grupa));
-    OtworzBazeTechnWProgramie(SciezkiTestu());
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
     EXPECT_EQ(Prawa(SciezkiTestu().FolderBazFirm), grupa);
     ::umask(maska);
 }
@@ -322,7 +347,7 @@ TEST_F(PlikiProgramu, SciezkiNieZalezaOdFolderuBiezacego)
     } przywroc;
     FolderProgramu = katalog.path() + "/nowy/Zorvant";
     SciezkiTestu() = UstalSciezkiProgramu(katalog.path() + "/nowy/Zorvant");
-    OtworzBazeTechnWProgramie(SciezkiTestu());
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
     const QString prg = Folder() + "nowy/Zorvant/";
     EXPECT_EQ(SciezkiTestu().FolderProgramu, prg);
     EXPECT_EQ(SciezkiTestu().SciezkaBazyTechn, prg + "BAZY/BazaTechn.sqlite");
@@ -344,33 +369,33 @@ TEST_F(PlikiProgramu, SciezkiNieZalezaOdFolderuBiezacego)
     EXPECT_FALSE(QFileInfo::exists(inny.filePath("wzgledny.xml")));
 
     // A relative data folder is the program folder's, not the current folder's.
-    OtworzBazeTechnWKatalogu(SciezkiTestu(), ".");
+    OtworzBazeTechnWKatalogu(SciezkiTestu(), TechnikaTestu(), ".");
     EXPECT_EQ(SciezkiTestu().KatalogDanych, kanon + "/nowy/Zorvant/");
-    EXPECT_TRUE(PolaczenieTechniczne->Polaczone());
+    EXPECT_TRUE(BazaTechnTestu()->Polaczone());
 }
 
 TEST_F(PlikiProgramu, FolderSieciowyMusiIstniecIMiecBazeTechniczna)
 {
     QTemporaryDir siec;
     const QString folder = siec.path(); // without the trailing "/"
-    EXPECT_THROW(OtworzBazeTechnWKatalogu(SciezkiTestu(), folder + "/brak"), EMojeBledy);
+    EXPECT_THROW(OtworzBazeTechnWKatalogu(SciezkiTestu(), TechnikaTestu(), folder + "/brak"), EMojeBledy);
     EXPECT_FALSE(QFileInfo::exists(folder + "/brak"));
     // An empty folder (a share that is not mounted) does not become a new installation.
-    EXPECT_THROW(OtworzBazeTechnWKatalogu(SciezkiTestu(), folder), EMojeBledy);
+    EXPECT_THROW(OtworzBazeTechnWKatalogu(SciezkiTestu(), TechnikaTestu(), folder), EMojeBledy);
     EXPECT_FALSE(QFileInfo::exists(folder + "/BAZY"));
 
     // A prepared network folder.
-    OtworzBazeTechnWProgramie(SciezkiTestu());
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
     const QString techn = SciezkiTestu().SciezkaBazyTechn;
-    PolaczenieTechniczne->Rozlacz();
+    BazaTechnTestu()->Rozlacz();
     ASSERT_TRUE(UtworzFolderPrywatny(folder + "/BAZY"));
     ASSERT_TRUE(KopiujPlik(techn, folder + "/BAZY/BazaTechn.sqlite", false));
-    OtworzBazeTechnWKatalogu(SciezkiTestu(), folder);
+    OtworzBazeTechnWKatalogu(SciezkiTestu(), TechnikaTestu(), folder);
     EXPECT_EQ(SciezkiTestu().KatalogDanych, folder + "/");
     EXPECT_EQ(KatalogDanych, folder + "/");
     EXPECT_EQ(SciezkiTestu().SciezkaBazyTechn, folder + "/BAZY/BazaTechn.sqlite");
     EXPECT_EQ(SciezkiTestu().FolderBazFirm, folder + "/FIRMY/");
-    EXPECT_TRUE(PolaczenieTechniczne->Polaczone());
+    EXPECT_TRUE(BazaTechnTestu()->Polaczone());
 
     EXPECT_THROW(SprawdzKatalogPozaProgramem(folder), EMojeBledy);
     EXPECT_THROW(SprawdzKatalogPozaProgramem(folder + "/eksport/pit"), EMojeBledy);
@@ -378,7 +403,7 @@ TEST_F(PlikiProgramu, FolderSieciowyMusiIstniecIMiecBazeTechniczna)
 
 TEST_F(PlikiProgramu, EksportTylkoPozaFolderamiProgramuIDanych)
 {
-    OtworzBazeTechnWProgramie(SciezkiTestu());
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
     const QString prg = katalog.path();
     for (const QString& f : QStringList{prg, prg + "/", prg + "/ROBOCZY", prg + "/FIRMY/../BAZY", prg + "/nowy/podfolder"})
         EXPECT_EQ(KomunikatBledu([&] { SprawdzKatalogPozaProgramem(f); }), "Katalog nie może być podkatalogiem programu.")

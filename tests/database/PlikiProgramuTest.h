@@ -31,6 +31,11 @@ inline Tfirma& FirmaTestu()
 // them in their temporary folder, and the test hands them where the program
 // hands its installation's.
 inline TsciezkiProgramu& SciezkiTestu() { return FirmaTestu().Instalacja().Sciezki(); }
+// The test firm's installation's technical database: the connection every
+// test opens (OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu())) and hands to the
+// modules it makes on it; the program folder's fixture closes it again.
+inline Ttechnika& TechnikaTestu() { return FirmaTestu().Instalacja().BazaTechniczna(); }
+inline Polaczenie* BazaTechnTestu() { return TechnikaTestu().Baza(); }
 
 // An administrator logged in to the test's firm (closing it logs out). Its
 // user is what the test hands to the modules that check rights.
@@ -57,7 +62,7 @@ inline TModulSkladn& ZalozModulSkladn()
 {
     Tinstalacja& instalacja = FirmaTestu().Instalacja();
     return *instalacja.BazaTechniczna().UstawModulSkladn(
-        std::make_unique<TModulSkladn>(nullptr, instalacja.Skladniki(), FirmaTestu().Uzytkownik()));
+        std::make_unique<TModulSkladn>(nullptr, *BazaTechnTestu(), instalacja.Skladniki(), FirmaTestu().Uzytkownik()));
 }
 
 // Drops the modules the test firm's installation holds, so no test finds
@@ -83,8 +88,9 @@ protected:
     void TearDown() override
     {
         UsunModulyTestu();
-        PolaczenieTechniczne->Rozlacz();
-        PolaczenieTechniczne->BazaDanych.clear();
+        BazaTechnTestu()->Rozlacz();
+        BazaTechnTestu()->BazaDanych.clear();
+        TechnikaTestu().OpisPolaczenia() = TopisPolaczenia{};
         FirmaTestu().Zamknij();
         FirmaTestu().Parametry() = DomyslneParametryPlac();
         FirmaTestu().Wartosci() = TwartosciFirmy{};
@@ -102,7 +108,7 @@ protected:
 // tests on the program folder start.
 inline std::unique_ptr<TModulBazy> BazaTechnZAdminem()
 {
-    auto baza = std::make_unique<TModulBazy>(nullptr, ZalogujAdministratora());
-    OtworzBazeTechnWProgramie(SciezkiTestu());
+    auto baza = std::make_unique<TModulBazy>(nullptr, *BazaTechnTestu(), ZalogujAdministratora());
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
     return baza;
 }

@@ -310,8 +310,8 @@ class RowsetXmlBazy : public FolderProgramuTestowy {};
 
 TEST_F(RowsetXmlBazy, TypySkladnikowIListaPlacPrzezPlik)
 {
-    OtworzBazeTechnWProgramie(SciezkiTestu());
-    Polaczenie& t = *PolaczenieTechniczne;
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
+    Polaczenie& t = *BazaTechnTestu();
     t.Wykonaj(TtekstSQL("DELETE FROM TBL_TYPYSKLADN")); // the seeded types aside
     t.Wykonaj(TtekstSQL("INSERT INTO TBL_TYPYSKLADN (SYMBOL, ZNAK, NAZWA, KODZUS, METODA, WPARAM, LOGI1, DIAL1, PROCES) "
                         "VALUES ('PREM', '+', 'Premia uznaniowa', 0, 'W1', 12.5, '1', 'Procent;', 'płaca × 12,5 %'), "

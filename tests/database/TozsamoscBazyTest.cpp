@@ -130,7 +130,7 @@ using TozsamoscBazProgramu = FolderProgramuTestowy;
 
 TEST_F(TozsamoscBazProgramu, BazyPierwszegoStartuIFirmyOznaczone)
 {
-    OtworzBazeTechnWProgramie(SciezkiTestu());
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
     ASSERT_NO_THROW(KopiujWzorDoFirmy(SciezkiTestu(), "ABC"));
     for (const QString& plik : {SciezkiTestu().SciezkaBazyTechn, SciezkiTestu().SciezkaWzoruFirmy, SciezkaBazyFirmy(SciezkiTestu(), "ABC")}) {
         Polaczenie p;

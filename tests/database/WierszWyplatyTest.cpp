@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
-        OtworzBazeTechnWProgramie(SciezkiTestu());
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
         ASSERT_NO_THROW(KopiujWzorDoFirmy(SciezkiTestu(), "Test"));
         FirmaTestu().Otworz("Test");
         F().Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO, IMIE) VALUES ('Nowak', 'Jan')"));

@@ -291,7 +291,7 @@ struct FirmaInnegoProcesu {
             return;
         SciezkiTestu() = UstalSciezkiProgramu(folder);
         KatalogDanych = SciezkiTestu().KatalogDanych;
-        OtworzBazeTechnWProgramie(SciezkiTestu());
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
         FirmaTestu().Otworz(QStringLiteral("Test"));
         UstawParametryPlac();
         otwarta = true;

@@ -52,8 +52,8 @@ protected:
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
-        modul = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
-        OtworzBazeTechnWProgramie(SciezkiTestu());
+        modul = std::make_unique<TModulBazy>(nullptr, *BazaTechnTestu(), FirmaTestu().Uzytkownik());
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
         Tuzytkownik admin;
         admin.Admin = true;
         FirmaTestu().UstawUzytkownika(admin);
@@ -120,7 +120,7 @@ TEST_F(DrukPit, ValuesPrintOverAStoredPictureAtTheirCells)
     obraz.save(&bufor, "PNG");
     TopisDokumentu opis;
     OpisKoloruPit(TstronaPit::sPit8c_1, opis);
-    ZapiszDokument(*PolaczenieTechniczne, QString::fromLatin1(TBL_DokTechn), opis, false, png);
+    ZapiszDokument(*BazaTechnTestu(), QString::fromLatin1(TBL_DokTechn), opis, false, png);
     ASSERT_TRUE(modul->Dok_LadujTT_Param(TparamIni::Pit_RubrykiIni, QStringLiteral("[Pit8c_1]\r\n"
                                                                                   "10=100 100 B\r\n"
                                                                                   "11=-5 200\r\n"

@@ -237,8 +237,8 @@ TEST(PaczkaPit, NamesakesAndTheRunLog)
     const TdanePit pierwszy = RokPracownika(2026);
     TdanePit drugi = RokPracownika(2026);
     drugi.Rubryka(27, QStringLiteral("00950"));
-    const QString p1 = EksportujPitXmlDo(0, pierwszy, tmp.path());
-    const QString p2 = EksportujPitXmlDo(0, drugi, tmp.path());
+    const QString p1 = EksportujPitXmlDo(*BazaTechnTestu(), 0, pierwszy, tmp.path());
+    const QString p2 = EksportujPitXmlDo(*BazaTechnTestu(), 0, drugi, tmp.path());
     EXPECT_EQ(QFileInfo(p1).fileName(), QStringLiteral("PIT-11_KOWALSKI JAN.xml"));
     EXPECT_EQ(QFileInfo(p2).fileName(), QStringLiteral("PIT-11_KOWALSKI JAN_2.xml"));
     EXPECT_TRUE(QFile::exists(p1));
@@ -267,10 +267,10 @@ struct SpisUrzedowPit : FolderProgramuTestowy {
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
-        OtworzBazeTechnWProgramie(SciezkiTestu());
-        ASSERT_TRUE(PolaczenieTechniczne && PolaczenieTechniczne->Polaczone());
-        PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_URZEDY"));
-        PolaczenieTechniczne->Wykonaj(
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
+        ASSERT_TRUE(BazaTechnTestu() && BazaTechnTestu()->Polaczone());
+        BazaTechnTestu()->Wykonaj(TtekstSQL("DELETE FROM TBL_URZEDY"));
+        BazaTechnTestu()->Wykonaj(
             TtekstSQL("INSERT INTO TBL_URZEDY (SYMBOL, NAZWA, WOJEW, KOD, MIASTO, ULICA, DOM) VALUES ('1435', "
                       "'Urząd Skarbowy Warszawa-Wola', 'mazowieckie', '01-200', 'Warszawa', 'Wolska', '1')"));
         StartLoguPit();
@@ -290,15 +290,15 @@ struct SpisUrzedowPit : FolderProgramuTestowy {
 // file is written for it.
 TEST_F(SpisUrzedowPit, TaxOfficeCodeMustBeOnTheList)
 {
-    EXPECT_TRUE(UrzadWSpisie(QStringLiteral("1435")));
-    EXPECT_FALSE(UrzadWSpisie(QStringLiteral("1436")));
-    EXPECT_FALSE(EksportujPitXmlDo(0, RokPracownika(2026), tmp.path()).isEmpty());
+    EXPECT_TRUE(UrzadWSpisie(*BazaTechnTestu(), QStringLiteral("1435")));
+    EXPECT_FALSE(UrzadWSpisie(*BazaTechnTestu(), QStringLiteral("1436")));
+    EXPECT_FALSE(EksportujPitXmlDo(*BazaTechnTestu(), 0, RokPracownika(2026), tmp.path()).isEmpty());
 
     TdanePit obcy = RokPracownika(2026);
     obcy.RgodnPit.nazwisko = QStringLiteral("Nowak");
     obcy.RskarbPit.Symbol = QStringLiteral("1436");
     Skrypt().Wyczysc();
-    EXPECT_THROW(EksportujPitXmlDo(0, obcy, tmp.path()), EPrzerwanie);
+    EXPECT_THROW(EksportujPitXmlDo(*BazaTechnTestu(), 0, obcy, tmp.path()), EPrzerwanie);
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("1436"))) << Skrypt().OstatniTekst().toStdString();
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("NOWAK JAN"))) << Skrypt().OstatniTekst().toStdString();
     EXPECT_EQ(Pliki(), QStringList{QStringLiteral("PIT-11_KOWALSKI JAN.xml")});
@@ -306,7 +306,7 @@ TEST_F(SpisUrzedowPit, TaxOfficeCodeMustBeOnTheList)
     // The payer's own annual declaration carries the firm's office.
     FirmaTestu().Wartosci().U_SYMBOL = QStringLiteral("0271");
     Skrypt().Wyczysc();
-    EXPECT_THROW(EksportujPitXmlDo(2, RokPracownika(2026), tmp.path()), EPrzerwanie);
+    EXPECT_THROW(EksportujPitXmlDo(*BazaTechnTestu(), 2, RokPracownika(2026), tmp.path()), EPrzerwanie);
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("0271  w danych firmy")))
         << Skrypt().OstatniTekst().toStdString();
     EXPECT_EQ(Pliki().size(), 1);
@@ -323,9 +323,9 @@ TEST_F(SpisUrzedowPit, DocumentsLackingTheOfficeOrThePlaceAreListedNotWritten)
     TdanePit bezMiejscowosci = RokPracownika(2026);
     bezMiejscowosci.RgodnPit.nazwisko = QStringLiteral("Zieliński");
     bezMiejscowosci.Rubryka(26, QString());
-    EXPECT_EQ(EksportujPitXmlDo(0, bezUrzedu, tmp.path()), QString());
-    EXPECT_FALSE(EksportujPitXmlDo(0, RokPracownika(2026), tmp.path()).isEmpty());
-    EXPECT_EQ(EksportujPitXmlDo(0, bezMiejscowosci, tmp.path()), QString());
+    EXPECT_EQ(EksportujPitXmlDo(*BazaTechnTestu(), 0, bezUrzedu, tmp.path()), QString());
+    EXPECT_FALSE(EksportujPitXmlDo(*BazaTechnTestu(), 0, RokPracownika(2026), tmp.path()).isEmpty());
+    EXPECT_EQ(EksportujPitXmlDo(*BazaTechnTestu(), 0, bezMiejscowosci, tmp.path()), QString());
     EXPECT_EQ(Pliki(), QStringList{QStringLiteral("PIT-11_KOWALSKI JAN.xml")});
     EXPECT_TRUE(LogPit().contains(QStringLiteral("PIT-11_NOWAK JAN\r\nBŁĄD - Brak lub błąd kodu Urz.Skarbowego osoby\r\n"
                                                  "PLIKU NIE ZAPISANO\r\n")))
@@ -342,7 +342,7 @@ TEST_F(SpisUrzedowPit, DocumentsLackingTheOfficeOrThePlaceAreListedNotWritten)
     EXPECT_TRUE(log.contains(QStringLiteral("PLIKU NIE ZAPISANO")));
 
     // Only documents left out: the clerk is still told.
-    EksportujPitXmlDo(0, bezUrzedu, tmp.path());
+    EksportujPitXmlDo(*BazaTechnTestu(), 0, bezUrzedu, tmp.path());
     Skrypt().Wyczysc();
     KoniecEksportuPit({});
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("PIT-11_NOWAK JAN:  Brak lub błąd")))
@@ -354,7 +354,7 @@ TEST_F(SpisUrzedowPit, DocumentsLackingTheOfficeOrThePlaceAreListedNotWritten)
 // and the closing message says so.
 TEST_F(SpisUrzedowPit, AnEarlierRunIsNeverReplaced)
 {
-    const QString p1 = EksportujPitXmlDo(0, RokPracownika(2026), tmp.path());
+    const QString p1 = EksportujPitXmlDo(*BazaTechnTestu(), 0, RokPracownika(2026), tmp.path());
     ASSERT_EQ(QFileInfo(p1).fileName(), QStringLiteral("PIT-11_KOWALSKI JAN.xml"));
     QFile f(p1);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -365,7 +365,7 @@ TEST_F(SpisUrzedowPit, AnEarlierRunIsNeverReplaced)
 
     TdanePit drugi = RokPracownika(2026);
     drugi.Rubryka(27, QStringLiteral("00950"));
-    const QString p2 = EksportujPitXmlDo(0, drugi, tmp.path());
+    const QString p2 = EksportujPitXmlDo(*BazaTechnTestu(), 0, drugi, tmp.path());
     EXPECT_EQ(QFileInfo(p2).fileName(), QStringLiteral("PIT-11_KOWALSKI JAN_2.xml"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), pierwszy);

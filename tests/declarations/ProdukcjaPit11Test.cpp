@@ -14,6 +14,7 @@
 #include "framework/core/PlikiPrywatne.h"
 #include "framework/core/Zaokraglanie.h"
 
+#include "../database/PlikiProgramuTest.h"
 #include "../domain/PlaceTestowe.h"
 #include "SchematyPit.h"
 #include "TabelaDanych.h"
@@ -719,7 +720,7 @@ struct SeriaPit11 : ProdukcjaPit11 {
             zestaw.DajPakeOsoby(g, wyplaty);
             TdanePit d(firma);
             if (prod.OsobaWMiejscu(g, kadry.RekPana(g), wyplaty, false, nullptr, &d))
-                pliki << QFileInfo(EksportujPitXmlDo(0, d, katalog)).fileName();
+                pliki << QFileInfo(EksportujPitXmlDo(*BazaTechnTestu(), 0, d, katalog)).fileName();
         }
         if (partia)
             partia->Zatwierdz();

@@ -56,8 +56,8 @@ protected:
     {
         KadryTestowe::SetUp();
         InstalujHakiPlanszy();
-        modulBazy = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
-        OtworzBazeTechnWProgramie(SciezkiTestu());
+        modulBazy = std::make_unique<TModulBazy>(nullptr, *BazaTechnTestu(), FirmaTestu().Uzytkownik());
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
         FirmaTestu().Otworz(QStringLiteral("Test"));
         CzytajOpisFirmy(FirmaTestu());
         FirmaTestu().Parametry() = DomyslneParametryPlac();
@@ -86,8 +86,8 @@ protected:
         o.Tytul = tytul;
         ModulBazy->Dok_NowyUU_Zlisty(o, linie);
         if (systemowy)
-            PolaczenieTechniczne->Wykonaj(TtekstSQL("UPDATE TBL_DokFormat SET USERDOK = '0' WHERE IDDOKUM = ")
-                                          + TtekstSQL::Wartosc(o.IDdok));
+            BazaTechnTestu()->Wykonaj(TtekstSQL("UPDATE TBL_DokFormat SET USERDOK = '0' WHERE IDDOKUM = ")
+                                      + TtekstSQL::Wartosc(o.IDdok));
         return o.IDdok;
     }
     static void Obraz(QWidget* w, const char* nazwa)

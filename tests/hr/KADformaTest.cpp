@@ -1165,8 +1165,8 @@ TEST_F(KADforma, TheTaxOfficeOfThePersonIsCopiedOrOpenedOnlyAtItsWebAddress)
     const auto zapisSpisow = HakSpisowKadr;
     InstalujSpisyKadr();
     // The test's own offices in place of the installation's.
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_URZEDY"));
-    PolaczenieTechniczne->Wykonaj(
+    BazaTechnTestu()->Wykonaj(TtekstSQL("DELETE FROM TBL_URZEDY"));
+    BazaTechnTestu()->Wykonaj(
         TtekstSQL("INSERT INTO TBL_URZEDY (SYMBOL, NAZWA, WOJEW, KOD, MIASTO, ULICA, DOM, WWW) VALUES ('1435', "
                   "'Urząd Skarbowy Warszawa-Wola', 'mazowieckie', '01-200', 'Warszawa', 'Wolska', '1', "
                   "'https://www.us.example.pl ; http://druga.example.pl'), ('0271', 'Urząd Skarbowy Inny', "
@@ -1234,7 +1234,7 @@ TEST_F(KADforma, ATaxOfficeIsTakenByItsTypedSymbolOnlyWhenTheListHasIt)
         EXPECT_EQ(Kolumna(a, "SkarbSymbol"), QStringLiteral("1435"));
 
         // An office added to the list while the board is open is taken too.
-        PolaczenieTechniczne->Wykonaj(TtekstSQL("INSERT INTO TBL_URZEDY (SYMBOL, NAZWA) VALUES ('9471', 'Urząd Nowy')"));
+        BazaTechnTestu()->Wykonaj(TtekstSQL("INSERT INTO TBL_URZEDY (SYMBOL, NAZWA) VALUES ('9471', 'Urząd Nowy')"));
         ASSERT_TRUE(p->WlaczEdycje());
         Skrypt().Wyczysc();
         Wpisz(*p, e, QStringLiteral("9471"));
@@ -1331,8 +1331,8 @@ namespace {
 TEST_F(KADforma, ABankDraggedFromTheBanksListFillsTheBoardsBankField)
 {
     Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("INSERT INTO TBL_BANKI (SYMBOL, NAZWA, MIASTO) VALUES ('10201026', "
-                                            "'PKO Bank Polski', 'Warszawa')"));
+    BazaTechnTestu()->Wykonaj(TtekstSQL("INSERT INTO TBL_BANKI (SYMBOL, NAZWA, MIASTO) VALUES ('10201026', "
+                                        "'PKO Bank Polski', 'Warszawa')"));
     TCentrala c(nullptr, &FirmaTestu());
     TKADforma* p = Otworz(c);
     ASSERT_NE(p, nullptr);

@@ -426,7 +426,7 @@ TEST_F(AkcjeListy, DocumentsStopForAPersonHrDoesNotKnowAndKeepWhatACancelLeft)
     // HR as the documents see it: the current staff only, Jan moved to the archive.
     FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ToArchiwum = '1' WHERE IDOSOBY = ") +
                              TtekstSQL::Wartosc(jan));
-    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), ZalogujAdministratora()};
+    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), BazaTechnTestu(), ZalogujAdministratora()};
     mk.ParametryOtwarciaKadr(1);
     mk.OtworzKadry(false);
     TMojRedit* edytor = EdytorPlanszy(*p);
@@ -617,8 +617,8 @@ TEST_F(AkcjeListy, TheListPrintsIntoTheBoardsEditorAfterItsOptions)
     // It takes over the program's connections, so the databases open again.
     std::unique_ptr<TModulBazy> modul;
     if (!ModulBazy) {
-        modul = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
-        OtworzBazeTechnWProgramie(SciezkiTestu());
+        modul = std::make_unique<TModulBazy>(nullptr, *BazaTechnTestu(), FirmaTestu().Uzytkownik());
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
         FirmaTestu().Otworz(QStringLiteral("Test"));
     }
     Pensja(idListy, nazwa, Osoba(QStringLiteral("Abacki"), QStringLiteral("Jan")), 5000);

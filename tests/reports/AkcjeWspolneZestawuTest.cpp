@@ -75,7 +75,7 @@ protected:
     {
         // The document module first: the databases open on its connections.
         delete ModulBazy;
-        modulBazy = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
+        modulBazy = std::make_unique<TModulBazy>(nullptr, *BazaTechnTestu(), FirmaTestu().Uzytkownik());
         FirmaZestawow::SetUp();
         ZainstalujRaportow();
         centrala = std::make_unique<TCentrala>(nullptr, &FirmaTestu());
@@ -240,7 +240,7 @@ TEST_F(AkcjeZestawu, TheRefreshReadsTheTypesAgainAndAFailedReadKeepsThem)
     // Another workstation adds a type.
     {
         Polaczenie druga;
-        druga.BazaDanych = PolaczenieTechniczne->BazaDanych;
+        druga.BazaDanych = BazaTechnTestu()->BazaDanych;
         druga.Polacz();
         druga.Wykonaj(TtekstSQL("INSERT INTO TBL_TYPYSKLADN (SYMBOL, ZNAK, NAZWA, KODZUS, METODA, WPARAM) SELECT "
                                 "'ZDALN', ZNAK, 'Zdalny', KODZUS, METODA, WPARAM FROM TBL_TYPYSKLADN LIMIT 1"));
@@ -254,9 +254,9 @@ TEST_F(AkcjeZestawu, TheRefreshReadsTheTypesAgainAndAFailedReadKeepsThem)
     const size_t ile = FirmaTestu().Skladniki().Opisy.size();
 
     // A read that fails says so and keeps every type: the lists still calculate.
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("ALTER TABLE TBL_TYPYSKLADN RENAME TO TBL_TYPYSKLADN_X"));
+    BazaTechnTestu()->Wykonaj(TtekstSQL("ALTER TABLE TBL_TYPYSKLADN RENAME TO TBL_TYPYSKLADN_X"));
     p->WykonajAkcje(QStringLiteral("AkcjaUstawieniaOdswiez"));
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("ALTER TABLE TBL_TYPYSKLADN_X RENAME TO TBL_TYPYSKLADN"));
+    BazaTechnTestu()->Wykonaj(TtekstSQL("ALTER TABLE TBL_TYPYSKLADN_X RENAME TO TBL_TYPYSKLADN"));
     ASSERT_EQ(Skrypt().bledy.size(), 1);
     EXPECT_TRUE(Skrypt().bledy[0].contains(QStringLiteral("NIE WCZYTANO KOMPLETU OPISÓW SKŁADNIKÓW PŁACY")));
     EXPECT_TRUE(FirmaTestu().Skladniki().Kompletne);
@@ -312,7 +312,7 @@ TEST_F(AkcjeZestawu, ThePitLogEndsInTheSetsEditor)
     d.RgodnPit.nazwisko = QStringLiteral("Nowak");
     d.RgodnPit.imie = QStringLiteral("Anna");
     d.Rubryka(27, QStringLiteral("00950"));
-    EksportujPitXmlDo(0, d, tmp.path());
+    EksportujPitXmlDo(*BazaTechnTestu(), 0, d, tmp.path());
     Skrypt().Wyczysc();
     HakiZestawu().KoniecEksportuPit(*f);
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Przeczytaj uwagi"))) << Skrypt().OstatniTekst().toStdString();

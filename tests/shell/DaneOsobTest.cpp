@@ -32,7 +32,7 @@ protected:
     {
         // The document module first: the databases open on its connections.
         delete ModulBazy;
-        modul = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
+        modul = std::make_unique<TModulBazy>(nullptr, *BazaTechnTestu(), FirmaTestu().Uzytkownik());
         FirmaPlansz::SetUp();
         Skrypt().Wyczysc();
     }

@@ -55,7 +55,7 @@ protected:
 
 TEST_F(FirmaStartTest, AFirmThatFailsToOpenStaysClosedAndTheChoiceComesAgain)
 {
-    OtworzBazeTechnWProgramie(SciezkiTestu());
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
     ZapiszPlikPrywatny(SciezkiTestu().FolderBazFirm + QStringLiteral("Zla.sqlite"), QByteArray(4096, 'x'));
     KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("Dobra"));
     Odpowiedzi("otworz:Zla\notworz:Dobra\n");
@@ -69,7 +69,7 @@ TEST_F(FirmaStartTest, AFirmThatFailsToOpenStaysClosedAndTheChoiceComesAgain)
 
 TEST_F(FirmaStartTest, ClosingTheFirmClosesItsConnectionBeforeTheChoice)
 {
-    OtworzBazeTechnWProgramie(SciezkiTestu());
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
     KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("Dobra"));
     Odpowiedzi("otworz:Dobra\n");
     ZalogujAdministratora();
@@ -102,7 +102,7 @@ TEST_F(FirmaStartTest, ATickedResolutionBoxIsWrittenToTheFile)
 
 TEST_F(FirmaStartTest, NoUsersLogsInTheAdministratorWithoutADialog)
 {
-    OtworzBazeTechnWProgramie(SciezkiTestu());
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
     Tuzytkownik zalogowany;
     ASSERT_TRUE(ZalogujUzytkownika(nullptr, zalogowany, FirmaTestu().Instalacja().Serwis().ustawienia));
     EXPECT_TRUE(zalogowany.Admin);
@@ -156,7 +156,7 @@ TEST_F(FirmaStartTest, TheStartNamesContactBooksFromTheirStoredTitles)
 
 TEST_F(FirmaStartTest, F1InADialogAsksItsTopicThroughTheHelpHook)
 {
-    OtworzBazeTechnWProgramie(SciezkiTestu());
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
     TfalszywaPomoc pomoc;
     ZainstalujKlawiszPomocy();
     QStringList linie;

@@ -29,8 +29,8 @@ protected:
         QDir().mkpath(Folder() + QStringLiteral("xdg"));
         qputenv("XDG_DATA_HOME", (Folder() + QStringLiteral("xdg")).toUtf8());
         delete ModulBazy;
-        modul = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
-        OtworzBazeTechnWProgramie(SciezkiTestu());
+        modul = std::make_unique<TModulBazy>(nullptr, *BazaTechnTestu(), FirmaTestu().Uzytkownik());
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
         Skrypt().Wyczysc();
     }
     void TearDown() override
@@ -42,7 +42,7 @@ protected:
     // Users in the old stored form: no hashing needed.
     void Uzytkownik(int id, const char* nazwa, bool admin)
     {
-        PolaczenieTechniczne->Wykonaj(
+        BazaTechnTestu()->Wykonaj(
             TtekstSQL("INSERT INTO TBL_PERSONEL (IDPERSONEL, NAZPERSON, TECHNICZNE) VALUES (") + TtekstSQL::Wartosc(id)
             + ", " + TtekstSQL::Wartosc(QString::fromUtf8(nazwa)) + ", "
             + TtekstSQL::Wartosc(KodujTekst(QLatin1String(admin ? "1000" : "0111") + QStringLiteral("Xx#12345").leftJustified(20)))
@@ -221,7 +221,7 @@ TEST_F(FirmyTest, TheListOfAFirmSaysWhoMayOpenIt)
         f1.Otworz(QStringLiteral("F1"));
         modul->PersFirm_ZapiszUprawnieni(f1, {QStringLiteral("KAROL")});
     }
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_PERSONEL WHERE IDPERSONEL = 3"));
+    BazaTechnTestu()->Wykonaj(TtekstSQL("DELETE FROM TBL_PERSONEL WHERE IDPERSONEL = 3"));
     EXPECT_FALSE(OknoJako(2, false)->MozeOtworzyc(QStringLiteral("F1")));
     EXPECT_TRUE(OknoJako(1, true)->MozeOtworzyc(QStringLiteral("F1")));
 

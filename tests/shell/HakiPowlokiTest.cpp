@@ -39,7 +39,7 @@ protected:
     }
     void OtworzFirme()
     {
-        OtworzBazeTechnWProgramie(SciezkiTestu());
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
         KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("Firma"));
         FirmaTestu().Otworz(QStringLiteral("Firma"));
     }
@@ -101,6 +101,8 @@ TEST_F(HakiPowlokiTest, TheStartMakesTheModulesOnceAndEndsWithoutEveryPayCompone
         ASSERT_TRUE(c.NaCreate()) << Skrypt().OstatniTekst().toStdString();
     }
     ASSERT_NE(ModulApli, nullptr);
+    ASSERT_NE(ModulBazy, nullptr) << "the window handed a firm leaves the database module to the installation";
+    EXPECT_EQ(&ModulBazy->BazoStrada, BazaTechnTestu()) << "made on the installation's technical connection";
     TModulSkladn* skladn = FirmaTestu().Instalacja().ModulSkladn();
     ASSERT_NE(skladn, nullptr);
     // The firm record's module is the firm's, made when it is first used.
@@ -110,7 +112,7 @@ TEST_F(HakiPowlokiTest, TheStartMakesTheModulesOnceAndEndsWithoutEveryPayCompone
     EXPECT_TRUE(FirmaTestu().Skladniki().Kompletne);
     TModulApli* apli = ModulApli;
 
-    PolaczenieTechniczne->Wykonaj(QStringLiteral("DROP TABLE TBL_TYPYSKLADN"));
+    BazaTechnTestu()->Wykonaj(QStringLiteral("DROP TABLE TBL_TYPYSKLADN"));
     Skrypt().Wyczysc();
     {
         TCentrala c(nullptr, &FirmaTestu());
@@ -128,6 +130,27 @@ TEST_F(HakiPowlokiTest, TheStartMakesTheModulesOnceAndEndsWithoutEveryPayCompone
     delete ModulApli;
     delete ModulBazy; // made by the start on the application; later tests make their own
     qDeleteAll(qApp->findChildren<TModulConst*>(QString(), Qt::FindDirectChildrenOnly));
+}
+
+// A window that owns its firm owns the installation and its technical
+// connection: the database module made on that connection goes with the
+// window, so none is left on a connection that is gone; a module on another
+// installation's connection stays.
+TEST_F(HakiPowlokiTest, TheDatabaseModuleGoesWithTheInstallationOfTheWindowsOwnFirm)
+{
+    delete ModulBazy; // one another test left on the application
+    {
+        TCentrala c;
+        new TModulBazy(qApp, *c.Firma().Instalacja().BazaTechniczna().Baza(), c.Firma().Uzytkownik());
+        ASSERT_NE(ModulBazy, nullptr);
+    }
+    EXPECT_EQ(ModulBazy, nullptr);
+
+    TModulBazy obcy(nullptr, *BazaTechnTestu(), FirmaTestu().Uzytkownik());
+    {
+        TCentrala c;
+    }
+    EXPECT_EQ(ModulBazy, &obcy);
 }
 
 TEST_F(HakiPowlokiTest, MailAndWebAddressesAreTheInstallationsAndNeverWritten)

@@ -39,8 +39,8 @@ protected:
     void TearDown() override
     {
         UsunModulyTestu();
-        PolaczenieTechniczne->Rozlacz();
-        PolaczenieTechniczne->BazaDanych.clear();
+        BazaTechnTestu()->Rozlacz();
+        BazaTechnTestu()->BazaDanych.clear();
         FirmaTestu().Zamknij();
         FirmaTestu().Instalacja().Odsetki() = TodsetkiPlac{};
         FirmaTestu().Instalacja().Sciezki() = TsciezkiProgramu{};

@@ -94,10 +94,10 @@ TEST_F(SerwisReanimacji, TheBackupIsDatedWithTheStartDayOwnerOnlyAndNeverReplace
 
     // Item 1 copies the technical database, whatever the other cards show.
     s.Wybor[TservisReanimac::KartaKompaktowania]->button(0)->setChecked(true);
-    const QString techn = folder + QLatin1Char('/') + TservisReanimac::NazwaKopii(PolaczenieTechniczne->BazaDanych);
+    const QString techn = folder + QLatin1Char('/') + TservisReanimac::NazwaKopii(BazaTechnTestu()->BazaDanych);
     EXPECT_EQ(Kopia(s, folder, 1), QStringLiteral("Wykonano kopię zapasową bazy danych:\r") + techn);
     EXPECT_EQ(Wiersze(techn, "TBL_TYPYSKLADN"),
-              PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_TYPYSKLADN")).toInt());
+              BazaTechnTestu()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_TYPYSKLADN")).toInt());
 }
 
 TEST_F(SerwisReanimacji, RefusalsComeBeforeTheBusyStateAndWriteNothing)

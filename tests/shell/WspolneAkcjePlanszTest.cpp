@@ -235,7 +235,7 @@ protected:
     {
         FolderPowloki::SetUp();
         ZainstalujHakiPowloki(SciezkiTestu());
-        OtworzBazeTechnWProgramie(SciezkiTestu());
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
         KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("FirmaA"));
         KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("FirmaB"));
     }

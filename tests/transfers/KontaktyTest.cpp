@@ -8,7 +8,6 @@
 #include "TabeleStron.h"
 
 #include "database/ModulBazy.h"
-#include "database/PolaczenieTechn.h"
 #include "database/UslugiZbiorow.h"
 #include "database/dostep/Pole.h"
 #include "database/dostep/Polaczenie.h"
@@ -66,8 +65,8 @@ protected:
     void SetUp() override
     {
         FirmaTestowa::SetUp();
-        baza = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik()); // the books' titles and kinds
-        OtworzBazeTechnWProgramie(SciezkiTestu());
+        baza = std::make_unique<TModulBazy>(nullptr, *BazaTechnTestu(), FirmaTestu().Uzytkownik()); // the books' titles and kinds
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
         Admin();
         ZainstalujPrzelewow();
         centrala = std::make_unique<TCentrala>(nullptr, &FirmaTestu());
@@ -92,10 +91,10 @@ protected:
     }
     static int Kontakt(int ksiazka, const QString& firma, const QString& email = {})
     {
-        PolaczenieTechniczne->Wykonaj(TtekstSQL("INSERT INTO TBL_KONTAKTY (RODZAJ, F_FIRMA, F_EMAIL) VALUES (")
-                                      + TtekstSQL::Wartosc(QString::number(ksiazka)) + ", "
-                                      + TtekstSQL::Wartosc(firma) + ", " + TtekstSQL::Wartosc(email) + ")");
-        return int(PolaczenieTechniczne->OstatniKlucz());
+        BazaTechnTestu()->Wykonaj(TtekstSQL("INSERT INTO TBL_KONTAKTY (RODZAJ, F_FIRMA, F_EMAIL) VALUES (")
+                                  + TtekstSQL::Wartosc(QString::number(ksiazka)) + ", "
+                                  + TtekstSQL::Wartosc(firma) + ", " + TtekstSQL::Wartosc(email) + ")");
+        return int(BazaTechnTestu()->OstatniKlucz());
     }
     TFormaKlienci* Otworz(const char* akcja, int n)
     {
@@ -228,7 +227,7 @@ TEST_F(Kontakty, EnvelopesAskForTheCorrespondenceAddressOnlyInFirmBooks)
     osoby.Rodzaj = 5;
     osoby.TypOsoba = true;
     Trw_kontaktyIni().PiszKontakty(osoby);
-    PolaczenieTechniczne->Wykonaj(TtekstSQL(
+    BazaTechnTestu()->Wykonaj(TtekstSQL(
         "INSERT INTO TBL_KONTAKTY (RODZAJ, F_FIRMA, F_ULICADOM, O_OSOBA, O_ULICADOM, O_KOD, O_MIASTO, K_MIASTO) VALUES "
         "('5', 'Firma', 'y', 'Jan Nowak', 'Polna 1', '00-001', 'Warszawa', 'Kraków'), "
         "('6', 'Firma B', 'x', '', '', '', '', 'Kraków')"));
@@ -274,8 +273,8 @@ TEST_F(Kontakty, QuickSearchAndTheCalendarButton)
     EXPECT_TRUE(o->Modulik->WstanieEdycji());
     o->Akcja(QStringLiteral(" Zatwierdź zmiany "))->trigger();
     EXPECT_FALSE(o->Modulik->WstanieEdycji());
-    EXPECT_EQ(PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT substr(DATA_MODYF, 1, 10) FROM TBL_KONTAKTY WHERE "
-                                                      "F_FIRMA = 'Beta'"))
+    EXPECT_EQ(BazaTechnTestu()->Wartosc(TtekstSQL("SELECT substr(DATA_MODYF, 1, 10) FROM TBL_KONTAKTY WHERE "
+                                                  "F_FIRMA = 'Beta'"))
                   .toString(),
               QStringLiteral("2026-03-15"));
 }
@@ -320,7 +319,7 @@ TEST_F(Kontakty, ReadOnlyBookOffersNoEditAndRefusesAForcedPost)
     ds->PoleONazwie(QStringLiteral("F_FIRMA"))->UstawTekst(QStringLiteral("Zmieniona"));
     EXPECT_ANY_THROW(ds->Zatwierdz());
     ds->Anuluj();
-    EXPECT_EQ(PolaczenieTechniczne
+    EXPECT_EQ(BazaTechnTestu()
                   ->Wartosc(TtekstSQL("SELECT F_FIRMA FROM TBL_KONTAKTY WHERE IDKONTAKTY = ") + TtekstSQL::Wartosc(id))
                   .toString(),
               QStringLiteral("Stała"));
@@ -331,7 +330,7 @@ TEST_F(Kontakty, RefusedUpdateShowsTheErrorAndKeepsTheEdit)
     Kontakt(1, QStringLiteral("Firma"));
     TFormaKlienci* o = Otworz("ACkontakty1", 1);
     ASSERT_NE(o, nullptr);
-    PolaczenieTechniczne->Wykonaj(TtekstSQL(
+    BazaTechnTestu()->Wykonaj(TtekstSQL(
         "CREATE TRIGGER odmowa BEFORE UPDATE ON TBL_KONTAKTY BEGIN SELECT RAISE(ABORT, 'odmowa zapisu'); END"));
     ASSERT_TRUE(o->Modulik->UstawEdycje());
     o->Modulik->Kontakty->PoleONazwie(QStringLiteral("F_NIP"))->UstawTekst(QStringLiteral("123"));
@@ -365,7 +364,7 @@ TEST_F(Kontakty, SecondCloseAsksBeforeDroppingTheChange)
     Skrypt().odpowiedzi.push_back(mrTak);
     EXPECT_TRUE(o->close());
     QApplication::processEvents();
-    EXPECT_EQ(PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_KONTAKTY")).toInt(), 1);
+    EXPECT_EQ(BazaTechnTestu()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_KONTAKTY")).toInt(), 1);
 }
 
 TEST_F(Kontakty, EmailListFileAndBoardPrintout)
