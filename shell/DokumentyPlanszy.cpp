@@ -47,8 +47,10 @@ Tedytorek& T_matkaPlansz::LokalnyEdytor()
     if (!Edytorek) {
         Edytorek = new Tedytorek(this);
         // The page setup's switches are the session's, shared by the boards.
-        if (Tfirma* firma = MetkaMatki().Firma)
+        if (Tfirma* firma = MetkaMatki().Firma) {
             Edytorek->Redyt->UzyjWyborow(firma->Instalacja().Wybory().Edytor);
+            Edytorek->Rama->UzyjDanychInternet(firma->Instalacja().Serwis().internet);
+        }
         Edytorek->Redyt->FjedenKatalog = false;
         Edytorek->Redyt->FsciezkaPliku = PlikRoboczy();
         Edytorek->UstawTytul();
@@ -137,14 +139,15 @@ void TekstDoEdytoraAplikacji(TCentrala& centrala, QPoint pozycja, bool czysc, co
                              const QString& tekst)
 {
     const bool zapis = centrala.Firma().Uzytkownik().PrawoZapisuParam(true);
-    PokazEdytorTekstu(PlikDokumentRoboczy, false, pozycja.x(), pozycja.y(), czysc, tekst, linie);
+    PokazEdytorTekstu(PlikDokumentRoboczy, false, pozycja.x(), pozycja.y(), czysc, tekst, linie,
+                      &centrala.Firma().Instalacja().Serwis().internet);
     if (Tedytorek* e = EdytorPubliczny())
         e->Redyt->setReadOnly(!zapis);
 }
 
-void PlikDoEdytoraAplikacji(QPoint pozycja, const QString& plik)
+void PlikDoEdytoraAplikacji(QPoint pozycja, const QString& plik, const TdaneInternet& internet)
 {
-    PokazEdytorTekstu(PlikDokumentRoboczy, false, pozycja.x(), pozycja.y(), false, {}, {});
+    PokazEdytorTekstu(PlikDokumentRoboczy, false, pozycja.x(), pozycja.y(), false, {}, {}, &internet);
     Tedytorek* e = EdytorPubliczny();
     if (e->Redyt->FsciezkaPliku != plik)
         e->Rama->OtworzPlik(plik);
@@ -152,7 +155,7 @@ void PlikDoEdytoraAplikacji(QPoint pozycja, const QString& plik)
 
 void ZainstalujDokumentyPowloki()
 {
-    HakWaznychInformacji = [](QWidget* wlasciciel) { WybierzInformacje(wlasciciel); };
+    HakWaznychInformacji = [](QWidget* wlasciciel, const TdaneInternet& d) { WybierzInformacje(wlasciciel, d); };
     THakiCentrali& h = HakiCentrali();
     // There is no WordPad or system notepad here: all open the program's own editor.
     const TakcjaCentrali edytor = [](TCentrala& c, bool) { TekstDoEdytoraAplikacji(c, c.WolnaPozycjaOkna(), false, {}); };
@@ -163,6 +166,6 @@ void ZainstalujDokumentyPowloki()
         const QString plik = c.Firma().Instalacja().Sciezki().FolderRoboczy + QStringLiteral("Notatnik.txt");
         if (!QFile::exists(plik))
             ZapiszPlikPrywatny(plik, QByteArray());
-        PlikDoEdytoraAplikacji(c.WolnaPozycjaOkna(), plik);
+        PlikDoEdytoraAplikacji(c.WolnaPozycjaOkna(), plik, c.Firma().Instalacja().Serwis().internet);
     };
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class TCentrala;
+struct TdaneInternet;
 
 // Once, before the main window starts.
 void ZainstalujDokumentyPowloki();
@@ -17,5 +18,5 @@ void TekstDoEdytoraAplikacji(TCentrala& centrala, QPoint pozycja, bool czysc, co
                              const QString& tekst = QString());
 
 // Opens the file in the shared editor at the position (the document there
-// saved first when the user says so).
-void PlikDoEdytoraAplikacji(QPoint pozycja, const QString& plik);
+// saved first when the user says so). internet: the installation's mail and web addresses for the editor's help menu.
+void PlikDoEdytoraAplikacji(QPoint pozycja, const QString& plik, const TdaneInternet& internet);

@@ -13,6 +13,7 @@ class QButtonGroup;
 class QComboBox;
 class QToolButton;
 class TDLgDrukStop;
+struct TdaneInternet;
 class TEdyrama;
 class TModNotes;
 
@@ -58,7 +59,9 @@ private:
 
 class T_FormaNotatki : public QMainWindow {
 public:
-    explicit T_FormaNotatki(const QString& tytul = QString());
+    // internet: the installation's mail and web addresses the help menu's
+    // about box shows (kept by address; none given, they are empty).
+    explicit T_FormaNotatki(const QString& tytul = QString(), const TdaneInternet* internet = nullptr);
     ~T_FormaNotatki() override;
 
     TModNotes* Modulik = nullptr;
@@ -102,4 +105,4 @@ QDate PoniedzialekTygodnia(const QDate& data);
 
 inline QPointer<T_FormaNotatki> OknoNotatek;
 bool NotatkiOtwarte();
-T_FormaNotatki* StartNotatki(QPoint pozycja, const QString& tytul);
+T_FormaNotatki* StartNotatki(QPoint pozycja, const QString& tytul, const TdaneInternet& internet);

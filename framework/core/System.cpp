@@ -30,8 +30,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-constinit TdaneInternet DaneInternet{};
-
 QString NazwaTegoKomputera;
 QString NazwaUzytkownikaWin;
 QString PlikProgramu;
