@@ -10,6 +10,7 @@
 
 class QButtonGroup;
 struct TustawieniaProgramu;
+struct TopcjePit;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -63,4 +64,5 @@ private:
     const Tuzytkownik* Fuzytkownik = nullptr; // the set firm's logged-in user, from START's block
     const TkatalogSkladnikow* Fkatalog = nullptr; // the set firm's pay-component catalogue, from START's block
     TustawieniaProgramu* Fustawienia = nullptr; // the program's settings (PIT folders), from START's block
+    TopcjePit* FopcjePit = nullptr; // the installation's PIT options, from START's block
 };

@@ -2,7 +2,7 @@
 
 #include "database/PlikiProgramu.h"
 #include "declarations/AnalizaPit.h"
-#include "declarations/OpcjePit.h"
+#include "domain/OpcjePit.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/DialogiPlikow.h"
 #include "framework/core/Komunikaty.h"
@@ -27,8 +27,8 @@ constexpr int GrupaParDokPit = 7;
 
 } // namespace
 
-TZesPitOpcExp::TZesPitOpcExp(QWidget* wlasciciel, TustawieniaProgramu& ustawienia)
-    : QDialog(wlasciciel), Fustawienia(ustawienia)
+TZesPitOpcExp::TZesPitOpcExp(QWidget* wlasciciel, TustawieniaProgramu& ustawienia, TopcjePit& opcjePit)
+    : QDialog(wlasciciel), Fustawienia(ustawienia), Fopcje(opcjePit)
 {
     setObjectName(QStringLiteral("ZesPitOpcExp"));
     setWindowTitle(QStringLiteral("Opcje eksportu danych PIT"));
@@ -84,7 +84,7 @@ TZesPitOpcExp::TZesPitOpcExp(QWidget* wlasciciel, TustawieniaProgramu& ustawieni
 
     EdKatalog->setText(Fustawienia.WspolnyKatPit);
     (Fustawienia.DowolneKatPit ? RadDowolne : RadWspolny)->setChecked(true);
-    const TopcjePit& o = OpcjePit;
+    const TopcjePit& o = Fopcje;
     ChkPesel->setChecked(o.PeselPrzedNip);
     ChkPolska->setChecked(o.PolskaGdyBrak);
     ChkSpacja->setChecked(o.SpacjaPoKropce);
@@ -145,7 +145,7 @@ void TZesPitOpcExp::Zatwierdz()
             Fustawienia.WspolnyKatPit = folder;
         UstawieniaIO(Fustawienia, GrupaParDokPit, true);
     }
-    TopcjePit& o = OpcjePit;
+    TopcjePit& o = Fopcje;
     o.PeselPrzedNip = ChkPesel->isChecked();
     o.PolskaGdyBrak = ChkPolska->isChecked();
     o.SpacjaPoKropce = ChkSpacja->isChecked();
@@ -154,8 +154,8 @@ void TZesPitOpcExp::Zatwierdz()
     o.Pit11Stary = ChkStary->isChecked();
 }
 
-bool OpcjeEksportuPit(QWidget* wlasciciel, TustawieniaProgramu& ustawienia)
+bool OpcjeEksportuPit(QWidget* wlasciciel, TustawieniaProgramu& ustawienia, TopcjePit& opcje)
 {
-    TZesPitOpcExp d(wlasciciel, ustawienia);
+    TZesPitOpcExp d(wlasciciel, ustawienia, opcje);
     return d.exec() == QDialog::Accepted;
 }

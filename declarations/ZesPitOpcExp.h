@@ -1,7 +1,10 @@
 #pragma once
 // "Opcje eksportu danych PIT": where the PIT files go (any folder per firm or
 // one common folder with a subfolder per firm, kept in "Program.ini") and
-// how the export writes its values (kept until the program closes).
+// how the export writes its values (the options it is handed: the
+// installation's, kept until the program closes).
+#include "domain/OpcjePit.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -13,8 +16,9 @@ struct TustawieniaProgramu;
 
 class TZesPitOpcExp : public QDialog {
 public:
-    // ustawienia: the program's settings, which keep the folder choice.
-    TZesPitOpcExp(QWidget* wlasciciel, TustawieniaProgramu& ustawienia);
+    // ustawienia: the program's settings, which keep the folder choice;
+    // opcjePit: the installation's PIT options.
+    TZesPitOpcExp(QWidget* wlasciciel, TustawieniaProgramu& ustawienia, TopcjePit& opcjePit);
 
     // OK: the folder settings written when they changed, the options stored.
     void Zatwierdz();
@@ -32,7 +36,8 @@ public:
 private:
     void Dostepnosc();
     TustawieniaProgramu& Fustawienia;
+    TopcjePit& Fopcje;
 };
 
 // True on OK.
-bool OpcjeEksportuPit(QWidget* wlasciciel, TustawieniaProgramu& ustawienia);
+bool OpcjeEksportuPit(QWidget* wlasciciel, TustawieniaProgramu& ustawienia, TopcjePit& opcje);

@@ -8,7 +8,7 @@
 #include "SkryptDialogowPlikow.h"
 #include "../declarations/SpisUrzedowTestowy.h"
 
-#include "declarations/OpcjePit.h"
+#include "domain/OpcjePit.h"
 #include "declarations/PaczkaPit.h"
 #include "declarations/ProdukcjaPit11.h"
 #include "declarations/ZesPit11.h"
