@@ -160,6 +160,7 @@ Tgodnosc TOknoFormyPit::Przygotuj(const TparamPlace& ParPla, const QString& form
     FMK = ParPla.MK;
     WymagajKomunikat(FMP && FMK, QStringLiteral("Brak danych wypłat dla ") + forma);
     FdanePit = std::make_unique<TdanePit>(FMP->Wartosci());
+    FdanePit->UzyjOpcji(Fparam.WymaganaFirma("PIT").Instalacja().Wybory().OpcjePit);
     const TMPstatus& st = Fparam.Xstatus;
     Frok = st.RokKoncZes;
     LabelRok->setText(QString::number(Frok));
@@ -211,8 +212,11 @@ void TOknoFormyPit::Przyciski(int temat)
     BtnWykonaj->setDefault(true);
     PolaczStrzezone(BtnDrukarka, &QPushButton::clicked, this, [this] { UstawDrukarkeDokumentow(this, false); });
     PolaczStrzezone(BtnKopie, &QPushButton::clicked, this, [this] { UstawDrukarkeDokumentow(this, true); });
-    PolaczStrzezone(BtnOpcjeEksportu, &QPushButton::clicked, this, [this] { OpcjeEksportuPit(this, Fparam.WymaganaFirma("PIT").Instalacja()); });
-    PolaczStrzezone(BtnJakosc, &QPushButton::clicked, this, [this] { JakoscDrukuPit(this); });
+    PolaczStrzezone(BtnOpcjeEksportu, &QPushButton::clicked, this, [this] {
+        Tinstalacja& inst = Fparam.WymaganaFirma("PIT").Instalacja();
+        OpcjeEksportuPit(this, inst, inst.Wybory().OpcjePit);
+    });
+    PolaczStrzezone(BtnJakosc, &QPushButton::clicked, this, [this] { JakoscDrukuPit(this, Fparam.WymaganaFirma("PIT").Instalacja().Wybory().OpcjePit); });
     connect(BtnWykonaj, &QPushButton::clicked, this, &QDialog::accept);
     connect(BtnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
     UstawWygladFormy(this);

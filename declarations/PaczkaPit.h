@@ -56,13 +56,15 @@ public:
     QString DataXml(const QString& tekst, const QString& opis);
     int RokPitXml(const QString& tekst, int najnizszy);
     QString KodPocztowyXml(const QString& tekst, bool polski);
+    // The options are those of the document being written (TdanePit::Opcje),
+    // the defaults outside a write.
     QString KrajXml(const QString& tekst, bool wolnoPolska);
     QString KodKrajuXml(const QString& nazwa);
     QString KwadratXml(int nr, int ilosc, int domyslny);
     QString NipXml(const QString& tekst, const QString& opis);
     QString PeselXml(const QString& tekst);
     QString KodUrzeduXml(const QString& symbol, bool osoby);
-    static QString PoprawNazweM(const QString& s);
+    QString PoprawNazweM(const QString& s) const;
     // A box reads as the number 0 (empty included).
     bool Zero(int nr) const;
     bool ZeroOd(int od, int doN) const;
@@ -89,6 +91,7 @@ private:
     bool FnowaNazwa = false;
 
     QString D(int nr) const;
+    const TopcjePit& Opcje() const;
     void Kwota(int nr, bool zeraPisz);
     void Calkowita(int nr, bool zeraPisz);
     void Pit11();

@@ -12,6 +12,7 @@ class QButtonGroup;
 struct TustawieniaProgramu;
 class Tinstalacja;
 class Polaczenie;
+struct TopcjePit;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -67,4 +68,5 @@ private:
     TustawieniaProgramu* Fustawienia = nullptr; // the program's settings (PIT folders), from START's block
     Tinstalacja* Finstalacja = nullptr;         // their installation (the export options), from the same block
     Polaczenie* Ftechniczna = nullptr;          // the installation's technical connection (tax offices), likewise
+    TopcjePit* FopcjePit = nullptr; // the installation's PIT options, from START's block
 };

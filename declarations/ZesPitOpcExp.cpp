@@ -3,7 +3,7 @@
 #include "database/Instalacja.h"
 #include "database/PlikiProgramu.h"
 #include "declarations/AnalizaPit.h"
-#include "declarations/OpcjePit.h"
+#include "domain/OpcjePit.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/DialogiPlikow.h"
 #include "framework/core/Komunikaty.h"
@@ -28,8 +28,8 @@ constexpr int GrupaParDokPit = 7;
 
 } // namespace
 
-TZesPitOpcExp::TZesPitOpcExp(QWidget* wlasciciel, Tinstalacja& instalacja)
-    : QDialog(wlasciciel), Fustawienia(instalacja.Ustawienia()), FfolderBazFirm(instalacja.Sciezki().FolderBazFirm)
+TZesPitOpcExp::TZesPitOpcExp(QWidget* wlasciciel, Tinstalacja& instalacja, TopcjePit& opcjePit)
+    : QDialog(wlasciciel), Fustawienia(instalacja.Ustawienia()), FfolderBazFirm(instalacja.Sciezki().FolderBazFirm), Fopcje(opcjePit)
 {
     setObjectName(QStringLiteral("ZesPitOpcExp"));
     setWindowTitle(QStringLiteral("Opcje eksportu danych PIT"));
@@ -85,7 +85,7 @@ TZesPitOpcExp::TZesPitOpcExp(QWidget* wlasciciel, Tinstalacja& instalacja)
 
     EdKatalog->setText(Fustawienia.WspolnyKatPit);
     (Fustawienia.DowolneKatPit ? RadDowolne : RadWspolny)->setChecked(true);
-    const TopcjePit& o = OpcjePit;
+    const TopcjePit& o = Fopcje;
     ChkPesel->setChecked(o.PeselPrzedNip);
     ChkPolska->setChecked(o.PolskaGdyBrak);
     ChkSpacja->setChecked(o.SpacjaPoKropce);
@@ -146,7 +146,7 @@ void TZesPitOpcExp::Zatwierdz()
             Fustawienia.WspolnyKatPit = folder;
         UstawieniaIO(Fustawienia, GrupaParDokPit, true);
     }
-    TopcjePit& o = OpcjePit;
+    TopcjePit& o = Fopcje;
     o.PeselPrzedNip = ChkPesel->isChecked();
     o.PolskaGdyBrak = ChkPolska->isChecked();
     o.SpacjaPoKropce = ChkSpacja->isChecked();
@@ -155,8 +155,8 @@ void TZesPitOpcExp::Zatwierdz()
     o.Pit11Stary = ChkStary->isChecked();
 }
 
-bool OpcjeEksportuPit(QWidget* wlasciciel, Tinstalacja& instalacja)
+bool OpcjeEksportuPit(QWidget* wlasciciel, Tinstalacja& instalacja, TopcjePit& opcje)
 {
-    TZesPitOpcExp d(wlasciciel, instalacja);
+    TZesPitOpcExp d(wlasciciel, instalacja, opcje);
     return d.exec() == QDialog::Accepted;
 }

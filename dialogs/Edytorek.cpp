@@ -406,6 +406,12 @@ void TEdyrama::Wykonaj(const std::function<void()>& f)
     Strzez([this] { OdswiezAkcje(); });
 }
 
+const TdaneInternet& TEdyrama::DaneInternet() const
+{
+    static const TdaneInternet brak;
+    return Finternet ? *Finternet : brak;
+}
+
 QWidget* TEdyrama::Forma() const
 {
     if (!FformaRodzic)
@@ -550,7 +556,7 @@ void TEdyrama::BudujAkcje()
         {"AkcjaPomocEdytor", "&Pomoc dla edytora", QKeySequence(QStringLiteral("F1")), [this] {
              PokazPomoc(TematPomocy(Forma()));
          }},
-        {"AkcjaWizytowka", "&Wizytówka - O programie ...", {}, [this] { PokazOprogramie(Forma()); }},
+        {"AkcjaWizytowka", "&Wizytówka - O programie ...", {}, [this] { PokazOprogramie(Forma(), DaneInternet()); }},
         {"AkcjaZawijaj", "Zawijanie wierszy", {}, [this] {
              QAction* a = Akcja(QStringLiteral("AkcjaZawijaj"));
              if (a->isChecked())
@@ -560,21 +566,21 @@ void TEdyrama::BudujAkcje()
          }},
         {"AkcjaPisownia", "Sprawdzaj pisownię", {}, [] {}},
         {"AkcjaDodatkowe", "&Funkcje dodatkowe", {}, [this] { Dodatkowe(); }},
-        {"AkcjaWyslijEmail", "Wyślij e-mail do producenta", {}, [] {
+        {"AkcjaWyslijEmail", "Wyślij e-mail do producenta", {}, [this] {
              if (ModulApli)
-                 ModulApli->MailZprogramu();
+                 ModulApli->MailZprogramu(DaneInternet());
          }},
-        {"AkcjaWwwProgramu", "Strona domowa programu", {}, [] {
+        {"AkcjaWwwProgramu", "Strona domowa programu", {}, [this] {
              if (ModulApli)
-                 ModulApli->WWWdomowa();
+                 ModulApli->WWWdomowa(DaneInternet());
          }},
-        {"AkcjaWwwUpgrade", "Sprawdź czy są aktualizacje", {}, [] {
+        {"AkcjaWwwUpgrade", "Sprawdź czy są aktualizacje", {}, [this] {
              if (ModulApli)
-                 ModulApli->WWWusersInfo();
+                 ModulApli->WWWusersInfo(DaneInternet());
          }},
         {"AkcjaWazneInfo", "Pobierz ważne informacje", {}, [this] {
              if (HakWaznychInformacji)
-                 HakWaznychInformacji(Forma());
+                 HakWaznychInformacji(Forma(), DaneInternet());
          }},
     };
     for (const Topis& o : opisy) {
@@ -1397,7 +1403,7 @@ void Tedytorek::resizeEvent(QResizeEvent* e)
 Tedytorek* EdytorPubliczny() { return GedytorPubliczny; }
 
 void PokazEdytorTekstu(const QString& sciezka, bool jedenKatalog, int lewa, int gora, bool czysc,
-                       const QString& linia, const QStringList& lista)
+                       const QString& linia, const QStringList& lista, const TdaneInternet* internet)
 {
     Tedytorek* e = GedytorPubliczny;
     const bool byl = e != nullptr;
@@ -1429,6 +1435,8 @@ void PokazEdytorTekstu(const QString& sciezka, bool jedenKatalog, int lewa, int 
             e->Redyt->FsciezkaPliku = sciezka;
         e->Redyt->StartEdycji();
     }
+    if (internet)
+        e->Rama->UzyjDanychInternet(*internet);
     if (!linia.isEmpty()) {
         QTextCursor k = e->Redyt->textCursor();
         k.movePosition(QTextCursor::End);

@@ -548,7 +548,7 @@ bool TCentrala::NaCreate()
         Ffirma->Parametry() = DomyslneParametryPlac();
         CzytajParametry(Ffirma->Parametry(), Ffirma->Instalacja().Odsetki());
         CzytajListyKontekstu();
-        UstawDaneKontaktowe(Ffirma->Instalacja().Sciezki().FolderRoboczy);
+        UstawDaneKontaktowe(Ffirma->Instalacja().Serwis().internet, Ffirma->Instalacja().Sciezki().FolderRoboczy);
         UstawNazwyKontaktow(4, {Akcja(QStringLiteral("ACkontakty4")), Akcja(QStringLiteral("ACkontakty5")),
                                 Akcja(QStringLiteral("ACkontakty6")), Akcja(QStringLiteral("ACkontakty7")),
                                 Akcja(QStringLiteral("ACkontakty8")), Akcja(QStringLiteral("ACkontakty9"))});
@@ -605,7 +605,7 @@ void TCentrala::StartPoAktywacji()
         return;
     }
     if (!Ffirma->Instalacja().Ustawienia().nie_sprawdzWWW)
-        PobierzInfoWWW(this, Ffirma->Instalacja().Sciezki().PlikDokumentRoboczy, true);
+        PobierzInfoWWW(this, Ffirma->Instalacja().Sciezki().PlikDokumentRoboczy, Ffirma->Instalacja().Serwis().internet, true);
     PokazCzyWiesz(this, Ffirma->Instalacja().Ustawienia());
     if (OdpowiedziTestoweWlaczone())
         QTimer::singleShot(0, this, [this] { Strzez([this] { AkcjeTestowe(); }); });

@@ -47,8 +47,10 @@ Tedytorek& T_matkaPlansz::LokalnyEdytor()
     if (!Edytorek) {
         Edytorek = new Tedytorek(this);
         // The page setup's switches are the session's, shared by the boards.
-        if (Tfirma* firma = MetkaMatki().Firma)
+        if (Tfirma* firma = MetkaMatki().Firma) {
             Edytorek->Redyt->UzyjWyborow(firma->Instalacja().Wybory().Edytor);
+            Edytorek->Rama->UzyjDanychInternet(firma->Instalacja().Serwis().internet);
+        }
         Edytorek->Redyt->FjedenKatalog = false;
         Edytorek->Redyt->FsciezkaPliku = PlikRoboczy();
         Edytorek->UstawTytul();
@@ -138,14 +140,14 @@ void TekstDoEdytoraAplikacji(TCentrala& centrala, QPoint pozycja, bool czysc, co
 {
     const bool zapis = centrala.Firma().Uzytkownik().PrawoZapisuParam(true);
     PokazEdytorTekstu(centrala.Firma().Instalacja().Sciezki().PlikDokumentRoboczy, false, pozycja.x(), pozycja.y(),
-                      czysc, tekst, linie);
+                      czysc, tekst, linie, &centrala.Firma().Instalacja().Serwis().internet);
     if (Tedytorek* e = EdytorPubliczny())
         e->Redyt->setReadOnly(!zapis);
 }
 
-void PlikDoEdytoraAplikacji(const QString& plikRoboczy, QPoint pozycja, const QString& plik)
+void PlikDoEdytoraAplikacji(const QString& plikRoboczy, QPoint pozycja, const QString& plik, const TdaneInternet& internet)
 {
-    PokazEdytorTekstu(plikRoboczy, false, pozycja.x(), pozycja.y(), false, {}, {});
+    PokazEdytorTekstu(plikRoboczy, false, pozycja.x(), pozycja.y(), false, {}, {}, &internet);
     Tedytorek* e = EdytorPubliczny();
     if (e->Redyt->FsciezkaPliku != plik)
         e->Rama->OtworzPlik(plik);
@@ -153,7 +155,9 @@ void PlikDoEdytoraAplikacji(const QString& plikRoboczy, QPoint pozycja, const QS
 
 void ZainstalujDokumentyPowloki(const QString& plikRoboczy)
 {
-    HakWaznychInformacji = [plikRoboczy](QWidget* wlasciciel) { WybierzInformacje(wlasciciel, plikRoboczy); };
+    HakWaznychInformacji = [plikRoboczy](QWidget* wlasciciel, const TdaneInternet& d) {
+        WybierzInformacje(wlasciciel, plikRoboczy, d);
+    };
     THakiCentrali& h = HakiCentrali();
     // There is no WordPad or system notepad here: all open the program's own editor.
     const TakcjaCentrali edytor = [](TCentrala& c, bool) { TekstDoEdytoraAplikacji(c, c.WolnaPozycjaOkna(), false, {}); };
@@ -164,6 +168,7 @@ void ZainstalujDokumentyPowloki(const QString& plikRoboczy)
         const QString plik = c.Firma().Instalacja().Sciezki().FolderRoboczy + QStringLiteral("Notatnik.txt");
         if (!QFile::exists(plik))
             ZapiszPlikPrywatny(plik, QByteArray());
-        PlikDoEdytoraAplikacji(c.Firma().Instalacja().Sciezki().PlikDokumentRoboczy, c.WolnaPozycjaOkna(), plik);
+        PlikDoEdytoraAplikacji(c.Firma().Instalacja().Sciezki().PlikDokumentRoboczy, c.WolnaPozycjaOkna(), plik,
+                               c.Firma().Instalacja().Serwis().internet);
     };
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class TCentrala;
+struct TdaneInternet;
 
 // Once, before the main window starts. plikRoboczy: the public editor's
 // working file of the installation (TsciezkiProgramu::PlikDokumentRoboczy),
@@ -21,4 +22,5 @@ void TekstDoEdytoraAplikacji(TCentrala& centrala, QPoint pozycja, bool czysc, co
 
 // Opens the file in the shared editor (on the working file plikRoboczy) at
 // the position (the document there saved first when the user says so).
-void PlikDoEdytoraAplikacji(const QString& plikRoboczy, QPoint pozycja, const QString& plik);
+// internet: the installation's mail and web addresses for the editor's help menu.
+void PlikDoEdytoraAplikacji(const QString& plikRoboczy, QPoint pozycja, const QString& plik, const TdaneInternet& internet);

@@ -16,20 +16,23 @@
 namespace {
 
 // The shared action module may not exist (tests, a start that failed early):
-// then the operation does nothing.
-std::function<void()> OperacjaModulu(void (TModulApli::*operacja)())
+// then the operation does nothing. The operations are handed the addresses
+// of the installation: the one the caller gives, or the main window's firm's.
+using ToperacjaModulu = void (TModulApli::*)(const TdaneInternet&);
+
+TakcjeOprogramie::Takcja OperacjaModulu(ToperacjaModulu operacja)
 {
-    return [operacja] {
+    return [operacja](const TdaneInternet& d) {
         if (ModulApli)
-            (ModulApli->*operacja)();
+            (ModulApli->*operacja)(d);
     };
 }
 
-TakcjaCentrali AkcjaModulu(void (TModulApli::*operacja)())
+TakcjaCentrali AkcjaModulu(ToperacjaModulu operacja)
 {
-    return [operacja](TCentrala&, bool) {
+    return [operacja](TCentrala& c, bool) {
         if (ModulApli)
-            (ModulApli->*operacja)();
+            (ModulApli->*operacja)(c.Firma().Instalacja().Serwis().internet);
     };
 }
 

@@ -9,6 +9,7 @@
 class QGroupBox;
 class QPushButton;
 struct Tuzytkownik;
+struct TdaneInternet;
 
 // Reads the folder's list, checks every line, reads every file and only then
 // replaces the documents, all in one transaction; returns how many were
@@ -17,8 +18,9 @@ int WymienDokumentyPit(const QString& folder);
 
 class TdokumIni : public QDialog {
 public:
-    // folderRoboczy: the installation's working folder, where the text is edited.
-    TdokumIni(QWidget* wlasciciel, bool prawoZapisu, const QString& folderRoboczy);
+    // folderRoboczy: the installation's working folder, where the text is
+    // edited; internet: its mail and web addresses (kept by address).
+    TdokumIni(QWidget* wlasciciel, bool prawoZapisu, const QString& folderRoboczy, const TdaneInternet& internet);
 
     QGroupBox* GrupaDokumentow = nullptr;
     TradioGrupa rgDokument;
@@ -32,6 +34,8 @@ public:
 
 private:
     QString FfolderRoboczy;
+    const TdaneInternet& Finternet;
 };
 
-void EdytujOpisyIni(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, const QString& folderRoboczy);
+void EdytujOpisyIni(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, const QString& folderRoboczy,
+                    const TdaneInternet& internet);

@@ -462,11 +462,10 @@ bool WybierzFirme(QWidget* wlasciciel, QString& nazwa, const Tuzytkownik& uzytko
 
 // ------------------------------------------------------- web information
 
-void UstawDaneKontaktowe(const QString& folderPobran)
+void UstawDaneKontaktowe(TdaneInternet& d, const QString& folderPobran)
 {
     // Addresses are settings of the installation, read-only keys of "Program.ini"
     // (empty when absent); no download login is kept.
-    TdaneInternet& d = DaneInternet;
     try {
         const TvirIni& ini = PlikUstawien();
         const QString sekcja = QStringLiteral("Kontakt");
@@ -503,7 +502,6 @@ void UstawDaneKontaktowe(const QString& folderPobran)
     d.dysk_folderInf = folderPobran;
     d.plik_InfoSpis = QStringLiteral("InfoSpis.txt");
     d.szab_InfoRtf = QStringLiteral("Info");
-    d.odczyt_InfoOk.clear();
 }
 
 QString WybierzNowszaInfo(const QStringList& linie, int wersja, int kompilacja)
@@ -525,6 +523,7 @@ const QString kPlakatPobierania = QStringLiteral(
     "| |@TTrwa pobieranie ze strony WWW programu|@Tinformacji o dostępnych nowych wersjach| |@TCZEKAJ ...| |");
 
 struct TinfoWWW {
+    bool gotowe = false; // the list was read
     QStringList strona;
     int nieczytelny = 0; // the first bad line of a list where no line reads
 };
@@ -541,10 +540,10 @@ bool CzytajIUsun(const QString& sciezka, QStringList& linie)
     return ok;
 }
 
-bool Pobierz(const QString& nazwa, QStringList& linie)
+bool Pobierz(const TdaneInternet& d, const QString& nazwa, QStringList& linie)
 {
-    const QString lokalny = DaneInternet.dysk_folderInf + nazwa;
-    const bool ok = ModulApli->WwwPobranoPlik(DaneInternet.http_folderInf + nazwa,
+    const QString lokalny = d.dysk_folderInf + nazwa;
+    const bool ok = ModulApli->WwwPobranoPlik(d, d.http_folderInf + nazwa,
                                               QStringLiteral("!Błąd podczas sprawdzania dostępnych aktualizacji programu."),
                                               lokalny);
     if (!ok) {
@@ -573,42 +572,40 @@ int NieczytelnyWiersz(const QStringList& linie)
 
 // Only the list's fixed name and a page named by the digits of a number go
 // into an address or a file name.
-void PobierzSpisInfo(TinfoWWW& info)
+void PobierzSpisInfo(const TdaneInternet& d, TinfoWWW& info)
 {
-    TdaneInternet& d = DaneInternet;
-    d.odczyt_InfoOk.clear();
     if (!ModulApli || d.http_folderInf.isEmpty() || d.dysk_folderInf.isEmpty())
         return;
     QStringList spis;
-    if (!Pobierz(d.plik_InfoSpis, spis))
+    if (!Pobierz(d, d.plik_InfoSpis, spis))
         return;
     const QString nazwa = WybierzNowszaInfo(spis, DaneProgramu.prg_Liczbowo, DaneProgramu.prg_kompilacja);
     if (nazwa.isEmpty()) {
         info.nieczytelny = NieczytelnyWiersz(spis);
-        d.odczyt_InfoOk = QStringLiteral("1");
+        info.gotowe = true;
         return;
     }
-    if (!Pobierz(d.szab_InfoRtf + nazwa + QStringLiteral(".rtf"), info.strona))
+    if (!Pobierz(d, d.szab_InfoRtf + nazwa + QStringLiteral(".rtf"), info.strona))
         return;
-    d.odczyt_InfoOk = QStringLiteral("1");
+    info.gotowe = true;
 }
 
 } // namespace
 
-bool PobierzInfoWWW(QWidget* wlasciciel, const QString& plikRoboczy, bool cicho)
+bool PobierzInfoWWW(QWidget* wlasciciel, const QString& plikRoboczy, const TdaneInternet& d, bool cicho)
 {
     TinfoWWW info;
     PokazPlakat(wlasciciel, nullptr, kPlakatPobierania, 0, 0, 0);
     try {
-        PobierzSpisInfo(info);
+        PobierzSpisInfo(d, info);
     } catch (...) {
         ZamknijPlakat();
         throw;
     }
     ZamknijPlakat();
-    const bool gotowe = !DaneInternet.odczyt_InfoOk.isEmpty();
+    const bool gotowe = info.gotowe;
     if (gotowe && !info.strona.isEmpty()) {
-        PokazEdytorTekstu(plikRoboczy, false, -1, -1, true, QString(), info.strona);
+        PokazEdytorTekstu(plikRoboczy, false, -1, -1, true, QString(), info.strona, &d);
         return true;
     }
     if (cicho)
@@ -629,17 +626,17 @@ QStringList PozycjeInformacji()
             QStringLiteral("Instrukcja pobierania silnika baz danych BDE")};
 }
 
-QString TekstInformacji(int pozycja)
+QString TekstInformacji(int pozycja, const TdaneInternet& d)
 {
     const QString crlf = QStringLiteral("\r\n");
     if (pozycja == 1) {
         // The download area and its login are the installation's (Program.ini,
         // section "Kontakt"); none is built in.
-        const QString login = DaneInternet.login_Haslo.trimmed();
+        const QString login = d.login_Haslo.trimmed();
         return crlf + QStringLiteral("Login i hasło do pobierania darmowych dodatków i aktualizacji:") + crlf + crlf +
                (login.isEmpty() ? QStringLiteral("Ta instalacja nie ma loginu do pobierania dodatków i aktualizacji "
                                                  "(Program.ini, sekcja \"Kontakt\", klucz \"login_pobierania\").")
-                                : DaneInternet.login_Haslo);
+                                : d.login_Haslo);
     }
     if (pozycja == 2)
         return QStringLiteral("Poniżej instrukcja pobierania silnika baz danych BDE.") + crlf + crlf +
@@ -648,21 +645,21 @@ QString TekstInformacji(int pozycja)
     return QString();
 }
 
-void PokazTekstInfo(const QString& plikRoboczy, const QString& tekst)
+void PokazTekstInfo(const QString& plikRoboczy, const QString& tekst, const TdaneInternet& d)
 {
-    PokazEdytorTekstu(plikRoboczy, false, -1, -1, true, QString(), tekst.split(QStringLiteral("\r\n")));
+    PokazEdytorTekstu(plikRoboczy, false, -1, -1, true, QString(), tekst.split(QStringLiteral("\r\n")), &d);
 }
 
-void WybierzInformacje(QWidget* wlasciciel, const QString& plikRoboczy)
+void WybierzInformacje(QWidget* wlasciciel, const QString& plikRoboczy, const TdaneInternet& d)
 {
     int pozycja = 0;
     if (!WybierzRadio(wlasciciel, QString(), QStringLiteral("Wybierz jakie informacje chcesz uzyskać:"),
                       PozycjeInformacji(), pozycja, 420, 170, !wlasciciel))
         return;
     if (pozycja == 0)
-        PobierzInfoWWW(wlasciciel, plikRoboczy, false);
+        PobierzInfoWWW(wlasciciel, plikRoboczy, d, false);
     else
-        PokazTekstInfo(plikRoboczy, TekstInformacji(pozycja));
+        PokazTekstInfo(plikRoboczy, TekstInformacji(pozycja, d), d);
 }
 
 void PokazCzyWiesz(QWidget* wlasciciel, TustawieniaProgramu& u)

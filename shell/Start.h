@@ -15,6 +15,7 @@ struct Tuzytkownik;
 struct TustawieniaProgramu;
 struct TustawieniaSerwisu;
 struct TsciezkiProgramu;
+struct TdaneInternet;
 
 // Before the main window: title, the settings' file of the installation's
 // paths, settings group 6, the saved style. False when the program must end
@@ -66,13 +67,16 @@ bool ZalogujUzytkownika(QWidget* wlasciciel, Tuzytkownik& zalogowany, const Tust
 bool WybierzFirme(QWidget* wlasciciel, QString& nazwa, const Tuzytkownik& uzytkownik, Tinstalacja& instalacja,
                   const Tfirma* otwarta = nullptr);
 
-// The program's mail and web record (subjects, version text, download folder).
-void UstawDaneKontaktowe(const QString& folderPobran);
+// The installation's mail and web record d (Tinstalacja::Serwis().internet):
+// the addresses of the settings, the subjects, the version text, the download
+// folder.
+void UstawDaneKontaktowe(TdaneInternet& d, const QString& folderPobran);
 // Web information and tips. The list "InfoSpis.txt" names the pages by
 // number; the first newer than this program is shown in the editor. Quiet, a
 // missing connection or page is not reported. plikRoboczy: the public
-// editor's working file (TsciezkiProgramu::PlikDokumentRoboczy).
-bool PobierzInfoWWW(QWidget* wlasciciel, const QString& plikRoboczy, bool cicho);
+// editor's working file (TsciezkiProgramu::PlikDokumentRoboczy); d: the
+// installation's mail and web record.
+bool PobierzInfoWWW(QWidget* wlasciciel, const QString& plikRoboczy, const TdaneInternet& d, bool cicho);
 // The first line (trimmed, read as a whole number, unreadable 0) greater than
 // the program: a line over five characters against wersja * 100 + kompilacja,
 // a shorter one against wersja. Its number as text, or empty.
@@ -80,7 +84,7 @@ QString WybierzNowszaInfo(const QStringList& linie, int wersja, int kompilacja);
 // "Pobierz ważne informacje": the web information, the download login of the
 // installation, or the note that the database engine comes with the program.
 QStringList PozycjeInformacji();
-QString TekstInformacji(int pozycja);
-void WybierzInformacje(QWidget* wlasciciel, const QString& plikRoboczy);
+QString TekstInformacji(int pozycja, const TdaneInternet& d);
+void WybierzInformacje(QWidget* wlasciciel, const QString& plikRoboczy, const TdaneInternet& d);
 // Unless the settings u say not to (a tick kept in u and written).
 void PokazCzyWiesz(QWidget* wlasciciel, TustawieniaProgramu& u);

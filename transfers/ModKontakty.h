@@ -58,6 +58,8 @@ public:
     int LiczbaRekordow();
 
     const TopisKontaktow& Opis() const { return FopisKontakt; }
+    // The firm the book belongs to.
+    Tfirma& Firma() const { return Ffirma; }
     Pole* PoleGlowne() const { return FpoleGlowne; }
     TfiltrZdarz* Filtr() const { return Ffiltr.get(); }
     QString FpoleSortuj;

@@ -190,7 +190,8 @@ int TpasekTematow::Uloz(int szerokosc, bool przesun) const
 
 // ------------------------------------------------------------------- window
 
-T_FormaNotatki::T_FormaNotatki(Polaczenie& techniczna, const QString& tytul) : QMainWindow(nullptr, Qt::Window)
+T_FormaNotatki::T_FormaNotatki(Polaczenie& techniczna, const QString& tytul, const TdaneInternet* internet)
+    : QMainWindow(nullptr, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("FormaNotatki"));
@@ -206,6 +207,8 @@ T_FormaNotatki::T_FormaNotatki(Polaczenie& techniczna, const QString& tytul) : Q
     Zakladki = new TpasekTematow(centrum);
     uklad->addWidget(Zakladki);
     Erama = new TEdyrama(centrum);
+    if (internet)
+        Erama->UzyjDanychInternet(*internet);
     uklad->addWidget(Erama, 1);
 
     const auto A = [this](const char* n) { return Erama->Akcja(QString::fromLatin1(n)); };
@@ -518,11 +521,11 @@ void T_FormaNotatki::closeEvent(QCloseEvent* zdarzenie)
 
 bool NotatkiOtwarte() { return PrzywrocOkno(OknoNotatek); }
 
-T_FormaNotatki* StartNotatki(QPoint pozycja, Polaczenie& techniczna, const QString& tytul)
+T_FormaNotatki* StartNotatki(QPoint pozycja, Polaczenie& techniczna, const QString& tytul, const TdaneInternet& internet)
 {
     if (NotatkiOtwarte())
         return OknoNotatek;
-    auto* okno = new T_FormaNotatki(techniczna, tytul);
+    auto* okno = new T_FormaNotatki(techniczna, tytul, &internet);
     if (okno->ZamknijNiePytaj)
         return nullptr; // the topic could not be loaded: the window is on its way out
     OknoNotatek = okno;

@@ -13,6 +13,7 @@ class QButtonGroup;
 class QComboBox;
 class QToolButton;
 class TDLgDrukStop;
+struct TdaneInternet;
 class TEdyrama;
 class TModNotes;
 class Polaczenie;
@@ -59,8 +60,10 @@ private:
 
 class T_FormaNotatki : public QMainWindow {
 public:
-    // techniczna: the installation's technical connection the notes are kept on.
-    explicit T_FormaNotatki(Polaczenie& techniczna, const QString& tytul = QString());
+    // techniczna: the installation's technical connection the notes are kept on;
+    // internet: the installation's mail and web addresses the help menu's
+    // about box shows (kept by address; none given, they are empty).
+    explicit T_FormaNotatki(Polaczenie& techniczna, const QString& tytul = QString(), const TdaneInternet* internet = nullptr);
     ~T_FormaNotatki() override;
 
     TModNotes* Modulik = nullptr;
@@ -104,4 +107,4 @@ QDate PoniedzialekTygodnia(const QDate& data);
 
 inline QPointer<T_FormaNotatki> OknoNotatek;
 bool NotatkiOtwarte();
-T_FormaNotatki* StartNotatki(QPoint pozycja, Polaczenie& techniczna, const QString& tytul);
+T_FormaNotatki* StartNotatki(QPoint pozycja, Polaczenie& techniczna, const QString& tytul, const TdaneInternet& internet);

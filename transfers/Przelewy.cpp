@@ -326,21 +326,24 @@ void T_FormaPrzelewy::Zbuduj()
     Dodaj(pomoc, "&Tematy pomocy", [] { PokazPomoc(0); });
     Dodaj(pomoc, "&Pomoc przelewy", [] { PokazPomoc(kTematPomocyPrzelewy); }, QKeySequence(Qt::Key_F1));
     pomoc->addSeparator();
-    Dodaj(pomoc, "Pobierz ważne informacje",
-          [this] { WybierzInformacje(this, Modulik->Firma().Instalacja().Sciezki().PlikDokumentRoboczy); });
-    Dodaj(pomoc, "Strona domowa programu", [] {
-        if (ModulApli)
-            ModulApli->WWWdomowa();
+    // The installation's mail and web addresses.
+    const TdaneInternet* internet = &Modulik->Firma().Instalacja().Serwis().internet;
+    Dodaj(pomoc, "Pobierz ważne informacje", [this, internet] {
+        WybierzInformacje(this, Modulik->Firma().Instalacja().Sciezki().PlikDokumentRoboczy, *internet);
     });
-    Dodaj(pomoc, "Sprawdź czy są aktualizacje", [] {
+    Dodaj(pomoc, "Strona domowa programu", [internet] {
         if (ModulApli)
-            ModulApli->WWWusersInfo();
+            ModulApli->WWWdomowa(*internet);
     });
-    Dodaj(pomoc, "Wyślij e-mail do producenta", [] {
+    Dodaj(pomoc, "Sprawdź czy są aktualizacje", [internet] {
         if (ModulApli)
-            ModulApli->MailZprogramu();
+            ModulApli->WWWusersInfo(*internet);
     });
-    Dodaj(pomoc, "&Wizytówka - O programie ...", [this] { PokazOprogramie(this); });
+    Dodaj(pomoc, "Wyślij e-mail do producenta", [internet] {
+        if (ModulApli)
+            ModulApli->MailZprogramu(*internet);
+    });
+    Dodaj(pomoc, "&Wizytówka - O programie ...", [this, internet] { PokazOprogramie(this, *internet); });
 
     Pasek = new QToolBar(centrum);
     uklad->addWidget(Pasek);

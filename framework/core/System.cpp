@@ -30,8 +30,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-constinit TdaneInternet DaneInternet{};
-
+QString NazwaTegoKomputera;
+QString NazwaUzytkownikaWin;
+QString PlikProgramu;
+QString NazwaProgramu;
 QString FolderProgramu;
 
 namespace {

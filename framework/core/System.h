@@ -19,28 +19,6 @@
 class QObject;
 class QWidget;
 
-// ---- Mail and web settings (filled by the main window). No address or
-// credential is built in: each is a setting of the installation. ----
-struct TdaneInternet {
-    QString mail_programu;
-    QString mail_prgTemat;
-    QString mail_prgTresc;
-    QString mail_zamawiam;
-    QString mail_zamTemat;
-    QString mail_zamTresc;
-    QString www_programu;
-    QString http_programu;
-    QString http_wsparcie;
-    QString http_folderInf;
-    QString http_plikBDE;
-    QString login_Haslo;
-    QString dysk_folderInf;
-    QString plik_InfoSpis;
-    QString szab_InfoRtf;
-    QString odczyt_InfoOk;
-};
-extern constinit TdaneInternet DaneInternet;
-
 // ---- Shared declarations ----
 enum TrodzajBMPprzelewu { roKolor21BMP, roKolor22BMP };
 using TfunkcObiektuBool = std::function<bool(QObject*)>;

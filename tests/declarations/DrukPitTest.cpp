@@ -7,7 +7,7 @@
 #include "database/Schematy.h"
 #include "declarations/DanePit.h"
 #include "declarations/DrukPit.h"
-#include "declarations/OpcjePit.h"
+#include "domain/OpcjePit.h"
 #include "declarations/ZesPitJakosc.h"
 #include "declarations/ZesPitOpcExp.h"
 #include "declarations/ZesPitPanadru.h"
@@ -46,7 +46,8 @@ class DrukPit : public FolderProgramuTestowy {
 protected:
     std::unique_ptr<TModulBazy> modul;
     TskryptDialogowPlikow dialogi;
-    TopcjePit zapisOpcji = OpcjePit;
+    // The installation's PIT options this test hands to the dialogs.
+    TopcjePit opcje;
 
     static void SetUpTestSuite() { PodstawCzcionkiZastepcze(); }
     void SetUp() override
@@ -60,7 +61,6 @@ protected:
     }
     void TearDown() override
     {
-        OpcjePit = zapisOpcji;
         modul.reset();
         FirmaTestu().UstawUzytkownika(Tuzytkownik());
         FolderProgramuTestowy::TearDown();
@@ -207,8 +207,8 @@ TEST_F(DrukPit, PrintDialogCompleteSetResetsThePage)
 
 TEST_F(DrukPit, QualityDialogStoresTheInverseOfItsBoxes)
 {
-    OpcjePit.CzarnoBiale = false;
-    OpcjePit.Uproszczony = true;
+    opcje.CzarnoBiale = false;
+    opcje.Uproszczony = true;
     WDialogu<TZesPitJakosc>([&](TZesPitJakosc* o) {
         EXPECT_TRUE(o->ChkSzarosci->isChecked());
         EXPECT_FALSE(o->ChkStandard->isChecked());
@@ -216,16 +216,16 @@ TEST_F(DrukPit, QualityDialogStoresTheInverseOfItsBoxes)
         o->ChkSzarosci->setChecked(false);
         o->BtnAnuluj->click();
     });
-    JakoscDrukuPit(nullptr);
-    EXPECT_FALSE(OpcjePit.CzarnoBiale);
+    JakoscDrukuPit(nullptr, opcje);
+    EXPECT_FALSE(opcje.CzarnoBiale);
     WDialogu<TZesPitJakosc>([&](TZesPitJakosc* o) {
         o->ChkSzarosci->setChecked(false);
         o->ChkStandard->setChecked(true);
         o->BtnOK->click();
     });
-    JakoscDrukuPit(nullptr);
-    EXPECT_TRUE(OpcjePit.CzarnoBiale);
-    EXPECT_FALSE(OpcjePit.Uproszczony);
+    JakoscDrukuPit(nullptr, opcje);
+    EXPECT_TRUE(opcje.CzarnoBiale);
+    EXPECT_FALSE(opcje.Uproszczony);
 }
 
 TEST_F(DrukPit, ExportOptionsWriteProgramIniOnlyOnChange)
@@ -245,12 +245,12 @@ TEST_F(DrukPit, ExportOptionsWriteProgramIniOnlyOnChange)
         o->ChkBom->setChecked(true);
         o->BtnOK->click();
     });
-    EXPECT_TRUE(OpcjeEksportuPit(nullptr, FirmaTestu().Instalacja()));
+    EXPECT_TRUE(OpcjeEksportuPit(nullptr, FirmaTestu().Instalacja(), opcje));
     EXPECT_FALSE(QFile::exists(PlikProgramIni)) << "nothing of the folders changed";
-    EXPECT_TRUE(OpcjePit.BomXml);
+    EXPECT_TRUE(opcje.BomXml);
 
     WDialogu<TZesPitOpcExp>([&](TZesPitOpcExp* o) { o->BtnAnuluj->click(); });
-    EXPECT_FALSE(OpcjeEksportuPit(nullptr, FirmaTestu().Instalacja()));
+    EXPECT_FALSE(OpcjeEksportuPit(nullptr, FirmaTestu().Instalacja(), opcje));
 
     dialogi.odpowiedzi.push_back(Folder() + QStringLiteral("BAZY"));
     dialogi.odpowiedzi.push_back(eksport.path());
@@ -263,7 +263,7 @@ TEST_F(DrukPit, ExportOptionsWriteProgramIniOnlyOnChange)
         EXPECT_EQ(o->EdKatalog->text(), eksport.path() + u'/');
         o->BtnOK->click();
     });
-    EXPECT_TRUE(OpcjeEksportuPit(nullptr, FirmaTestu().Instalacja()));
+    EXPECT_TRUE(OpcjeEksportuPit(nullptr, FirmaTestu().Instalacja(), opcje));
     ASSERT_TRUE(QFile::exists(PlikProgramIni));
     EXPECT_EQ(FirmaTestu().Instalacja().Ustawienia().WspolnyKatPit, eksport.path() + u'/');
     FirmaTestu().Instalacja().Ustawienia() = TustawieniaProgramu{};

@@ -1,6 +1,6 @@
 // The PIT e-declaration writer: value rules, the PIT-11 file checked against
 // the published schema, namesakes, and the run log.
-#include "declarations/OpcjePit.h"
+#include "domain/OpcjePit.h"
 #include "declarations/PaczkaPit.h"
 #include "domain/WartosciFirmy.h"
 
@@ -52,16 +52,10 @@ TdanePit RokPracownika(int rok)
     return d;
 }
 
-struct OpcjeNaCzas {
-    TopcjePit zapis = OpcjePit;
-    ~OpcjeNaCzas() { OpcjePit = zapis; }
-};
-
 } // namespace
 
 TEST(PaczkaPit, ValueRulesAsOneTable)
 {
-    OpcjeNaCzas opcje;
     struct Przypadek {
         const char* opis;
         std::function<QString(TpaczkaPit&)> regula;
@@ -91,13 +85,12 @@ TEST(PaczkaPit, ValueRulesAsOneTable)
          "BŁĄD - kod pocztowy"},
         {"empty country", [](TpaczkaPit& p) { return p.KrajXml(QString(), true); }, "POLSKA",
          "Uwaga - Brak kraju zamieszkania - przyjęto: POLSKA"},
-        {"M. name", [](TpaczkaPit&) { return TpaczkaPit::PoprawNazweM(QStringLiteral("M.Warszawa")); }, "M. Warszawa", ""},
+        {"M. name", [](TpaczkaPit& p) { return p.PoprawNazweM(QStringLiteral("M.Warszawa")); }, "M. Warszawa", ""},
         {"empty purpose square", [](TpaczkaPit& p) { return p.KwadratXml(7, 2, 1); }, "1",
          "Uwaga - rubryka 7 pusta - domyślnie zaznaczono kwadrat 1"},
         {"country by code", [](TpaczkaPit& p) { return p.KodKrajuXml(QStringLiteral("Polska")); }, "PL", ""},
     };
-    OpcjePit.PolskaGdyBrak = true;
-    OpcjePit.SpacjaPoKropce = true;
+    // Outside a write the writer follows the options' defaults.
     for (const Przypadek& c : tabela) {
         TpaczkaPit p;
         EXPECT_EQ(c.regula(p), c.wynik) << c.opis;
@@ -117,8 +110,6 @@ TEST(PaczkaPit, EditionOfTheTaxYear)
 
 TEST(PaczkaPit, WorkedYearFileValidates)
 {
-    OpcjeNaCzas opcje;
-    OpcjePit.Pit11Stary = false;
     QTemporaryDir tmp;
     const TdanePit d = RokPracownika(2026);
     TpaczkaPit p;
@@ -139,14 +130,34 @@ TEST(PaczkaPit, WorkedYearFileValidates)
     EXPECT_NE(Waliduj(zly, SchematPit(QStringLiteral("crd.gov.pl/wzor/2024/10/15/13535/schemat.xsd"))), QString());
 }
 
+// The writer follows the options the document was handed, not its own.
+TEST(PaczkaPit, TheDocumentsOptionsGovernTheFile)
+{
+    TopcjePit opcje;
+    opcje.SpacjaPoKropce = false;
+    opcje.BomXml = true;
+    QTemporaryDir tmp;
+    TdanePit d = RokPracownika(2026);
+    d.UzyjOpcji(opcje);
+    TpaczkaPit p;
+    QString uwagi;
+    const QByteArray xml = Czytaj(p.EksportujJedenPit(0, d, uwagi, tmp.path()));
+    EXPECT_TRUE(xml.startsWith("\xEF\xBB\xBF")) << "byte-order mark";
+    EXPECT_TRUE(xml.contains("<Powiat>M.WARSZAWA</Powiat>")) << xml.constData();
+    EXPECT_EQ(p.PoprawNazweM(QStringLiteral("M.Warszawa")), QStringLiteral("M. Warszawa"))
+        << "after the write the writer is back to the defaults";
+}
+
 TEST(PaczkaPit, OldEditionOptionWritesTheEarlierSchema)
 {
-    OpcjeNaCzas opcje;
-    OpcjePit.Pit11Stary = true;
+    TopcjePit opcje;
+    opcje.Pit11Stary = true;
     QTemporaryDir tmp;
     TpaczkaPit p;
     QString uwagi;
-    const QByteArray xml = Czytaj(p.EksportujJedenPit(0, RokPracownika(2023), uwagi, tmp.path()));
+    TdanePit d = RokPracownika(2023);
+    d.UzyjOpcji(opcje);
+    const QByteArray xml = Czytaj(p.EksportujJedenPit(0, d, uwagi, tmp.path()));
     EXPECT_EQ(uwagi, QString());
     EXPECT_TRUE(xml.contains("wersjaSchemy=\"1-1E\"")) << xml.constData();
     EXPECT_TRUE(xml.contains("xmlns=\"http://crd.gov.pl/wzor/2022/11/09/11890/\""));
@@ -160,7 +171,6 @@ TEST(PaczkaPit, OldEditionOptionWritesTheEarlierSchema)
 
 TEST(PaczkaPit, RowsWrittenOrLeftOut)
 {
-    OpcjeNaCzas opcje;
     QTemporaryDir tmp;
     // Row 29-35 empty while row 36-40 is filled: 29, 31, 33 as zero.
     TdanePit d = RokPracownika(2026);
@@ -208,7 +218,6 @@ TEST(PaczkaPit, RowsWrittenOrLeftOut)
 // keeps the row (the fault then goes to the log).
 TEST(PaczkaPit, ARowOfZerosInAnyWritingIsLeftOut)
 {
-    OpcjeNaCzas opcje;
     QTemporaryDir tmp;
     const struct {
         const char* tekst;
@@ -231,7 +240,6 @@ TEST(PaczkaPit, ARowOfZerosInAnyWritingIsLeftOut)
 
 TEST(PaczkaPit, NamesakesAndTheRunLog)
 {
-    OpcjeNaCzas opcje;
     QTemporaryDir tmp;
     StartLoguPit();
     const TdanePit pierwszy = RokPracownika(2026);
@@ -262,7 +270,6 @@ namespace {
 // The program folder with its technical database, whose list of tax offices
 // holds the office the documents name.
 struct SpisUrzedowPit : FolderProgramuTestowy {
-    OpcjeNaCzas opcje;
     QTemporaryDir tmp;
     void SetUp() override
     {

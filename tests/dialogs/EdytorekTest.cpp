@@ -333,9 +333,10 @@ TEST_F(Edytorek, LinkiOtwierajaTylkoStronyPoKliknieciu)
 // clicked link goes to the same web action.
 TEST_F(Edytorek, StronyProgramuJakWOknieGlownym)
 {
-    const TdaneInternet bylo = DaneInternet;
-    DaneInternet.http_programu = QStringLiteral("https://dom.example.org/");
-    DaneInternet.http_wsparcie = QStringLiteral("https://wsparcie.example.org/");
+    TdaneInternet internet;
+    internet.http_programu = QStringLiteral("https://dom.example.org/");
+    internet.http_wsparcie = QStringLiteral("https://wsparcie.example.org/");
+    e->Rama->UzyjDanychInternet(internet);
     TModulApli modul;
     TodbiorLinkow odbior;
     A("AkcjaWwwProgramu")->trigger();
@@ -355,7 +356,6 @@ TEST_F(Edytorek, StronyProgramuJakWOknieGlownym)
     QTest::mouseClick(r.viewport(), Qt::LeftButton, {}, r.cursorRect(k).center());
     ASSERT_EQ(odbior.linki.size(), 3);
     EXPECT_EQ(odbior.linki[2], QUrl("https://www.example.net"));
-    DaneInternet = bylo;
 }
 
 TEST_F(Edytorek, UpuszczenieWstawiaTekstSchowkaRekordow)

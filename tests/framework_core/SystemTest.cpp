@@ -291,8 +291,8 @@ TEST(System, HasloSerwisoweBezUstawieniaNieIstnieje)
         EXPECT_EQ(HasloSerwisowe(serwis), QStringLiteral("zapas"));
     }
     // No credential is built in.
-    EXPECT_TRUE(DaneInternet.login_Haslo.isEmpty());
     const TserwisInstalacji nowy{};
+    EXPECT_TRUE(nowy.internet.login_Haslo.isEmpty() && nowy.internet.mail_programu.isEmpty());
     EXPECT_TRUE(nowy.loginSerwera.haslo.isEmpty() && nowy.loginSerwera.uzytkownik.isEmpty());
     EXPECT_TRUE(nowy.ustawienia.prefiksHasla.isEmpty() && nowy.ustawienia.hasloZapasowe.isEmpty());
 }

@@ -8,7 +8,7 @@
 #include "SkryptDialogowPlikow.h"
 #include "../declarations/SpisUrzedowTestowy.h"
 
-#include "declarations/OpcjePit.h"
+#include "domain/OpcjePit.h"
 #include "declarations/PaczkaPit.h"
 #include "declarations/ProdukcjaPit11.h"
 #include "declarations/ZesPit11.h"
@@ -67,7 +67,7 @@ protected:
     std::unique_ptr<TModulBazy> modulBazy;
     std::unique_ptr<TCentrala> centrala;
     QString dzis = FirmaTestu().Instalacja().DataDokumentow();
-    TdaneInternet internet = DaneInternet;
+    TdaneInternet internet = FirmaTestu().Instalacja().Serwis().internet;
     TopisySkladnikow opisy = FirmaTestu().Skladniki().Opisy;
     bool komplet = FirmaTestu().Skladniki().Kompletne;
 
@@ -92,7 +92,7 @@ protected:
         centrala.reset();
         HakUstawieniaDrukarki = nullptr;
         FirmaTestu().Instalacja().UstawDateDokumentow(dzis);
-        DaneInternet = internet;
+        FirmaTestu().Instalacja().Serwis().internet = internet;
         FirmaTestu().Skladniki().Opisy = opisy;
         FirmaTestu().Skladniki().Kompletne = komplet;
         FirmaZestawow::TearDown();
@@ -200,8 +200,9 @@ TEST_F(AkcjeZestawu, TheDocumentDatePrinterAndHelpActionsWorkFromTheSetsMenus)
     EXPECT_TRUE(oProgramie);
     TModulApli modul;
     TodbiorAdresow przegladarka;
-    DaneInternet.http_programu = QStringLiteral("https://example.com/zorvant/");
-    DaneInternet.http_wsparcie = QStringLiteral("https://example.com/wsparcie/");
+    // The board's firm's installation gives the addresses.
+    FirmaTestu().Instalacja().Serwis().internet.http_programu = QStringLiteral("https://example.com/zorvant/");
+    FirmaTestu().Instalacja().Serwis().internet.http_wsparcie = QStringLiteral("https://example.com/wsparcie/");
     p->WykonajAkcje(QStringLiteral("AkcjaWwwProgramu"));
     p->WykonajAkcje(QStringLiteral("AkcjaWwwUpgrade"));
     EXPECT_EQ(przegladarka.adresy, QList<QUrl>({QUrl(QStringLiteral("https://example.com/zorvant/")),

@@ -122,9 +122,11 @@ TEST_F(FirmaStartTest, TheStartStepsLeaveAClipboardPictureAlone)
     EXPECT_TRUE(c.Zalogowany().Admin);
     EXPECT_FALSE(WitamyWidoczne());
     EXPECT_TRUE(QFile::exists(SciezkiTestu().SciezkaBazyTechn));
-    EXPECT_EQ(DaneInternet.mail_prgTemat, QStringLiteral("Wiadomość z programu Zorvant"));
-    EXPECT_TRUE(DaneInternet.mail_prgTresc.startsWith(QStringLiteral("Posiadana wersja programu: ")));
-    EXPECT_TRUE(DaneInternet.login_Haslo.isEmpty());
+    // The start fills the installation's mail and web record.
+    const TdaneInternet& internet = FirmaTestu().Instalacja().Serwis().internet;
+    EXPECT_EQ(internet.mail_prgTemat, QStringLiteral("Wiadomość z programu Zorvant"));
+    EXPECT_TRUE(internet.mail_prgTresc.startsWith(QStringLiteral("Posiadana wersja programu: ")));
+    EXPECT_TRUE(internet.login_Haslo.isEmpty());
 }
 
 TEST_F(FirmaStartTest, TheStartNamesContactBooksFromTheirStoredTitles)

@@ -70,10 +70,10 @@ TEST_F(HakiPowlokiTest, MailActionsRunTheSharedModule)
         << Skrypt().OstatniTekst().toStdString();
     Skrypt().Wyczysc();
     Skrypt().odpowiedzi.push_back(mrTak);
-    AkcjeOprogramie().MailZamowienie();
+    AkcjeOprogramie().MailZamowienie(FirmaTestu().Instalacja().Serwis().internet);
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Niepoprawny adres poczty")));
     Skrypt().Wyczysc();
-    AkcjeOprogramie().MailZprogramu(); // the general address: no question first
+    AkcjeOprogramie().MailZprogramu(FirmaTestu().Instalacja().Serwis().internet); // the general address: no question first
     ASSERT_EQ(Skrypt().pokazane.size(), 1u);
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Niepoprawny adres poczty")));
 }
@@ -156,10 +156,11 @@ TEST_F(HakiPowlokiTest, TheDatabaseModuleGoesWithTheInstallationOfTheWindowsOwnF
 TEST_F(HakiPowlokiTest, MailAndWebAddressesAreTheInstallationsAndNeverWritten)
 {
     Zapisz(PlikProgramIni, "[Kontakt]\r\nmail_programu= biuro@example.com \r\nwww_programu=https://example.com/\r\n");
-    UstawDaneKontaktowe(Folder());
-    EXPECT_EQ(DaneInternet.mail_programu, QStringLiteral("biuro@example.com"));
-    EXPECT_EQ(DaneInternet.www_programu, QStringLiteral("https://example.com/"));
-    EXPECT_TRUE(DaneInternet.mail_zamawiam.isEmpty());
+    TdaneInternet internet;
+    UstawDaneKontaktowe(internet, Folder());
+    EXPECT_EQ(internet.mail_programu, QStringLiteral("biuro@example.com"));
+    EXPECT_EQ(internet.www_programu, QStringLiteral("https://example.com/"));
+    EXPECT_TRUE(internet.mail_zamawiam.isEmpty());
     CzytajUstawienia(FirmaTestu().Instalacja().Ustawienia());
     UstawieniaIO(FirmaTestu().Instalacja().Ustawienia(), 2, true);
     EXPECT_TRUE(Czytaj(PlikProgramIni).contains("biuro@example.com")) << "the settings keep the section";
@@ -167,7 +168,7 @@ TEST_F(HakiPowlokiTest, MailAndWebAddressesAreTheInstallationsAndNeverWritten)
     // A session without the file has no addresses.
     QFile::remove(PlikProgramIni);
     ZapomnijStanUstawien();
-    UstawDaneKontaktowe(Folder());
-    EXPECT_TRUE(DaneInternet.mail_programu.isEmpty());
-    EXPECT_TRUE(DaneInternet.www_programu.isEmpty());
+    UstawDaneKontaktowe(internet, Folder());
+    EXPECT_TRUE(internet.mail_programu.isEmpty());
+    EXPECT_TRUE(internet.www_programu.isEmpty());
 }

@@ -177,13 +177,19 @@ TEST_F(Kontakty, TheHelpMenuOffersTheProgramsWebAndMailActions)
     std::unique_ptr<TModulApli> wlasny;
     if (!ModulApli)
         wlasny = std::make_unique<TModulApli>();
-    const TdaneInternet bylo = DaneInternet;
-    DaneInternet.mail_programu.clear();
+    // The addresses are the book's firm's installation's.
+    TdaneInternet& internet = FirmaTestu().Instalacja().Serwis().internet;
+    const TdaneInternet bylo = internet;
+    internet.mail_programu.clear();
     int strony = 0;
     QObject::connect(ModulApli->A_stronaWww, &QAction::triggered, [&] { ++strony; });
     QWidget* zapytany = nullptr;
+    const TdaneInternet* podane = nullptr;
     const auto hak = HakWaznychInformacji;
-    HakWaznychInformacji = [&](QWidget* w) { zapytany = w; };
+    HakWaznychInformacji = [&](QWidget* w, const TdaneInternet& d) {
+        zapytany = w;
+        podane = &d;
+    };
 
     TFormaKlienci* o = Otworz("ACkontakty1", 1);
     ASSERT_NE(o, nullptr);
@@ -208,6 +214,7 @@ TEST_F(Kontakty, TheHelpMenuOffersTheProgramsWebAndMailActions)
 
     Wykonaj(o, "P&obierz ważne informacje");
     EXPECT_EQ(zapytany, o);
+    EXPECT_EQ(podane, &internet);
     Wykonaj(o, "&Strona domowa programu");
     Wykonaj(o, "Sp&rawdź czy są aktualizacje");
     EXPECT_EQ(strony, 2);
@@ -218,7 +225,7 @@ TEST_F(Kontakty, TheHelpMenuOffersTheProgramsWebAndMailActions)
     EXPECT_TRUE(Skrypt().pokazane[0].tekst.contains(QStringLiteral("zamówienia nowej wersji")));
     EXPECT_TRUE(Skrypt().pokazane[1].tekst.contains(QStringLiteral("Niepoprawny adres poczty elektronicznej")));
     HakWaznychInformacji = hak;
-    DaneInternet = bylo;
+    internet = bylo;
 }
 
 TEST_F(Kontakty, EnvelopesAskForTheCorrespondenceAddressOnlyInFirmBooks)
