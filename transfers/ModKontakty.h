@@ -58,7 +58,7 @@ public:
     int LiczbaRekordow();
 
     const TopisKontaktow& Opis() const { return FopisKontakt; }
-    // The firm the book belongs to.
+    // The firm the book belongs to (its installation's technical database holds the books).
     Tfirma& Firma() const { return Ffirma; }
     Pole* PoleGlowne() const { return FpoleGlowne; }
     TfiltrZdarz* Filtr() const { return Ffiltr.get(); }
@@ -81,9 +81,6 @@ public:
     void AdresaciWpiszAdresy(TAdresaci& A, bool Zastepuj);
     // "address;" blanks to column 41 and the firm, once each (case-blind).
     void ProcesEmaileSpis(QStringList& spis);
-
-    // The firm the module was made for (its installation's technical database holds the books).
-    Tfirma& Firma() const { return Ffirma; }
 
 private:
     void PrzedWstawieniem();
