@@ -8,7 +8,9 @@
 
 #include <cmath>
 
-std::array<TcechySKspec, LiczbaSKspec> aSKspec = {{
+TtablicaSKspec DomyslneSKspec()
+{
+    return {{
     {ss_DodatFunkc, QStringLiteral("DodatFunkc"), QStringLiteral("Funkc"), {}, QStringLiteral("Dodatek za sprawowanie funkcji"), {}},
     {ss_Nadgodz100, QStringLiteral("Nadgodz100"), QStringLiteral("Nadg1"), {}, QStringLiteral("Godziny nadliczbowe z dopłatą 100%"), {}},
     {ss_Nadgodz050, QStringLiteral("Nadgodz050"), QStringLiteral("Nadg5"), {}, QStringLiteral("Godziny nadliczbowe z dopłatą  50%"), {}},
@@ -22,6 +24,7 @@ std::array<TcechySKspec, LiczbaSKspec> aSKspec = {{
     {ss_GodNieuspr, QStringLiteral("GodNieuspr"), QStringLiteral("GodNn"), {}, QStringLiteral("Godziny nieobecnosci nieusprawiedliwionej"), {}},
     {ss_DniUrlBezp, QStringLiteral("DniUrlBezp"), QStringLiteral("Ubpla"), {}, QStringLiteral("Dni urlopu bezpłatnego"), {}},
 }};
+}
 
 namespace {
 
@@ -81,12 +84,12 @@ void WymagajZapisuLiczby(double wartosc, F&& pole, const QString& symbol)
     WymagajKomunikat(false, msg);
 }
 
-bool MozeDoKadr(const TopisSkladnika& t)
+bool MozeDoKadr(const TkatalogSkladnikow& katalog, const TopisSkladnika& t)
 {
     TdefiAbsSwiadcz d;
     if (t.ToSwiadczn(d))
         return d.InDozwDlaKadr();
-    return !t.ToPotracZaCzas() && !t.InSKspec({ss_Nadgodz100, ss_Nadgodz050, ss_EkwiwUrlop, ss_WynagUrlop}, 0);
+    return !t.ToPotracZaCzas() && !t.InSKspec(katalog, {ss_Nadgodz100, ss_Nadgodz050, ss_EkwiwUrlop, ss_WynagUrlop}, 0);
 }
 
 } // namespace
@@ -213,11 +216,11 @@ bool TopisSkladnika::ToSwiadczn() const
 
 bool TopisSkladnika::ToSwiadczn(TdefiAbsSwiadcz& def) const { return def.InicKod(SKkodZus); }
 
-bool TopisSkladnika::ToSKspec(TskladSpec ss, int czyj) const
+bool TopisSkladnika::ToSKspec(const TkatalogSkladnikow& katalog, TskladSpec ss, int czyj) const
 {
     if (SKsymbol.trimmed().isEmpty() || ss >= LiczbaSKspec)
         return false;
-    const TcechySKspec& c = aSKspec[ss];
+    const TcechySKspec& c = katalog.SKspec[ss];
     bool zgodny = false;
     if (czyj == 1)
         zgodny = TenSamSymbol(SKsymbol, c.SmbSys);
@@ -231,28 +234,28 @@ bool TopisSkladnika::ToSKspec(TskladSpec ss, int czyj) const
     return ss <= ss_WynagUrlop ? SKplus() : SKminus;
 }
 
-bool TopisSkladnika::ToSKspecjal(TskladSpec& ss, int czyj) const
+bool TopisSkladnika::ToSKspecjal(const TkatalogSkladnikow& katalog, TskladSpec& ss, int czyj) const
 {
     for (int i = 0; i < LiczbaSKspec; ++i)
-        if (ToSKspec(static_cast<TskladSpec>(i), czyj)) {
+        if (ToSKspec(katalog, static_cast<TskladSpec>(i), czyj)) {
             ss = static_cast<TskladSpec>(i);
             return true;
         }
     return false;
 }
 
-bool TopisSkladnika::InSKspec(const TzbiorSKspec& zbior, int czyj) const
+bool TopisSkladnika::InSKspec(const TkatalogSkladnikow& katalog, const TzbiorSKspec& zbior, int czyj) const
 {
     TskladSpec ss = ss_DodatFunkc;
-    return ToSKspecjal(ss, czyj) && zbior.Zawiera(ss);
+    return ToSKspecjal(katalog, ss, czyj) && zbior.Zawiera(ss);
 }
 
-bool TopisSkladnika::ToNadgNocUrlop() const
+bool TopisSkladnika::ToNadgNocUrlop(const TkatalogSkladnikow& katalog) const
 {
-    return InSKspec({ss_Nadgodz100, ss_Nadgodz050, ss_GodziNocne, ss_EkwiwUrlop, ss_WynagUrlop}, 0);
+    return InSKspec(katalog, {ss_Nadgodz100, ss_Nadgodz050, ss_GodziNocne, ss_EkwiwUrlop, ss_WynagUrlop}, 0);
 }
 
-void TopisSkladnika::OpisyEx(QString& NazwaEx, QString& TytulEx, QString& Rodzaj) const
+void TopisSkladnika::OpisyEx(const TkatalogSkladnikow& katalog, QString& NazwaEx, QString& TytulEx, QString& Rodzaj) const
 {
     NazwaEx = SKnazwa;
     TytulEx.clear();
@@ -260,46 +263,47 @@ void TopisSkladnika::OpisyEx(QString& NazwaEx, QString& TytulEx, QString& Rodzaj
     if (Pusty())
         return;
     TytulEx = QStringLiteral("brak");
-    Rodzaj = SKminus ? QStringLiteral("Potrącenie z wynagrodzenia") : QStringLiteral("Dodatek do wynagrodzania");
+    Rodzaj = RodzajEx();
     TdefiAbsSwiadcz d;
     TskladSpec ss = ss_DodatFunkc;
     if (ToSwiadczn(d)) {
         NazwaEx = d.NazwaSw();
         TytulEx = d.TytulSw();
-        if (d.InSwiadFirmy())
-            Rodzaj = QStringLiteral("Świadczenie ze srodków pracodawcy");
-        else if (d.InSwiadFgwSw())
-            Rodzaj = QStringLiteral("Świadczenie z Fund.Gwar.Świadczeń");
-        else
-            Rodzaj = QStringLiteral("Świadczenie ze srodków ZUS");
-    } else if (ToSKspecjal(ss, 0)) {
-        TytulEx = aSKspec[ss].Koment;
+    } else if (ToSKspecjal(katalog, ss, 0)) {
+        TytulEx = katalog.SKspec[ss].Koment;
     }
 }
 
-QString TopisSkladnika::NazwaEx() const
+QString TopisSkladnika::NazwaEx(const TkatalogSkladnikow& katalog) const
 {
     QString n, t, r;
-    OpisyEx(n, t, r);
+    OpisyEx(katalog, n, t, r);
     return n;
 }
 
-QString TopisSkladnika::TytulEx() const
+QString TopisSkladnika::TytulEx(const TkatalogSkladnikow& katalog) const
 {
     QString n, t, r;
-    OpisyEx(n, t, r);
+    OpisyEx(katalog, n, t, r);
     return t;
 }
 
 QString TopisSkladnika::RodzajEx() const
 {
-    QString n, t, r;
-    OpisyEx(n, t, r);
-    return r;
+    if (Pusty())
+        return QString();
+    TdefiAbsSwiadcz d;
+    if (!ToSwiadczn(d))
+        return SKminus ? QStringLiteral("Potrącenie z wynagrodzenia") : QStringLiteral("Dodatek do wynagrodzania");
+    if (d.InSwiadFirmy())
+        return QStringLiteral("Świadczenie ze srodków pracodawcy");
+    if (d.InSwiadFgwSw())
+        return QStringLiteral("Świadczenie z Fund.Gwar.Świadczeń");
+    return QStringLiteral("Świadczenie ze srodków ZUS");
 }
 
-void TopisSkladnika::TekstOpisu(int& k1, int& k2, QMargins& odstepy, QString& TytGrid, QString& komorki,
-                                int numCel) const
+void TopisSkladnika::TekstOpisu(const TkatalogSkladnikow& katalog, int& k1, int& k2, QMargins& odstepy,
+                                QString& TytGrid, QString& komorki, int numCel) const
 {
     k1 = 60;
     k2 = 290;
@@ -308,7 +312,7 @@ void TopisSkladnika::TekstOpisu(int& k1, int& k2, QMargins& odstepy, QString& Ty
                           : QStringLiteral("@C@B@4Skrócony opis składnika płacy. -  Pełny opis|@C@B@4na kartach planszy "
                                            "opracowania składników.|@H@5@-");
     QString nazwa, tytul, rodzaj;
-    OpisyEx(nazwa, tytul, rodzaj);
+    OpisyEx(katalog, nazwa, tytul, rodzaj);
     const bool swiadczenie = ToSwiadczn();
 
     QString kod = KodZusTxt();
@@ -323,7 +327,7 @@ void TopisSkladnika::TekstOpisu(int& k1, int& k2, QMargins& odstepy, QString& Ty
             if (SKwypKwart() || SKwypRoczn() || SKtoNatura())
                 uwagi += QStringLiteral("Potrąceniu nadano niektóre cechy wypłaty !  ");
         } else {
-            if (ToSKspec(ss_DodatFunkc, 0))
+            if (ToSKspec(katalog, ss_DodatFunkc, 0))
                 uwagi += QStringLiteral("Jest częścią tzw. \"Osobistego zaszeregowania\"");
             if (SKwypKwart())
                 uwagi += QStringLiteral("Stanowi dodatek kwartalny.  ");
@@ -682,30 +686,31 @@ void TsumySkladnikow::Dopisz(const TskladnikPlacy& sP)
 
 // ---------------------------------------------------------------- special components
 
-QString DajSymbolUzytkSKspec(TskladSpec i) { return aSKspec.at(i).SmbUsr; }
-QString DajSymbolSysSKspec(TskladSpec i) { return aSKspec.at(i).SmbSys; }
-QString DajKluczIniSKspec(TskladSpec i) { return aSKspec.at(i).KeyIni; }
-QString DajKomentSKspec(TskladSpec i) { return aSKspec.at(i).Koment; }
-TopisSkladnika DajOpisSKspec(TskladSpec i) { return aSKspec.at(i).SsOpis; }
+QString DajSymbolUzytkSKspec(const TkatalogSkladnikow& katalog, TskladSpec i) { return katalog.SKspec.at(i).SmbUsr; }
+QString DajSymbolSysSKspec(const TkatalogSkladnikow& katalog, TskladSpec i) { return katalog.SKspec.at(i).SmbSys; }
+QString DajKluczIniSKspec(const TkatalogSkladnikow& katalog, TskladSpec i) { return katalog.SKspec.at(i).KeyIni; }
+QString DajKomentSKspec(const TkatalogSkladnikow& katalog, TskladSpec i) { return katalog.SKspec.at(i).Koment; }
+TopisSkladnika DajOpisSKspec(const TkatalogSkladnikow& katalog, TskladSpec i) { return katalog.SKspec.at(i).SsOpis; }
 
-void UstawSymbolUzytkSKspec(TskladSpec i, const QString& symb)
+void UstawSymbolUzytkSKspec(TkatalogSkladnikow& katalog, TskladSpec i, const QString& symb)
 {
-    TcechySKspec& c = aSKspec.at(i);
+    TcechySKspec& c = katalog.SKspec.at(i);
     if (symb.trimmed().isEmpty() || symb == c.SmbUsr)
         return;
     c.SmbUsr = symb;
     c.SsOpis.Zeruj();
 }
 
-void PrzypiszOpisySKspec(const TkatalogSkladnikow& katalog, int czyj)
+TtablicaSKspec OpisySKspec(const TkatalogSkladnikow& katalog, int czyj)
 {
-    for (TcechySKspec& c : aSKspec)
+    TtablicaSKspec wynik = katalog.SKspec;
+    for (TcechySKspec& c : wynik)
         c.SsOpis.Zeruj();
-    auto przebieg = [&katalog](int kto) {
+    auto przebieg = [&katalog, &wynik](int kto) {
         for (const TopisSkladnika& t : katalog.Opisy) {
             TskladSpec ss = ss_DodatFunkc;
-            if (t.ToSKspecjal(ss, kto))
-                aSKspec[ss].SsOpis = t;
+            if (t.ToSKspecjal(katalog, ss, kto))
+                wynik[ss].SsOpis = t;
         }
     };
     if (czyj == 1 || czyj == 2) {
@@ -715,7 +720,10 @@ void PrzypiszOpisySKspec(const TkatalogSkladnikow& katalog, int czyj)
         przebieg(2);
         przebieg(1);
     }
+    return wynik;
 }
+
+void PrzypiszOpisySKspec(TkatalogSkladnikow& katalog, int czyj) { katalog.SKspec = OpisySKspec(katalog, czyj); }
 
 // ---------------------------------------------------------------- HR components
 
@@ -726,7 +734,7 @@ bool SkladnikDlaKadr(const TkatalogSkladnikow& katalog, const QString& symb, int
         return false;
     const TopisSkladnika& t = katalog.Opisy[static_cast<std::size_t>(nr)];
     kwotowy = t.SKmetoda == me_KwotaKlw;
-    return MozeDoKadr(t);
+    return MozeDoKadr(katalog, t);
 }
 
 void SkladnikiKadrDoTekstu(const TkatalogSkladnikow& katalog, const TskladnikiListy& SL, int& ile, QString& text)
@@ -789,7 +797,7 @@ void PrzypiszSkladnikiSwiadczen(TkatalogSkladnikow& katalog)
             katalog.Swiadczenia[d.RodzSw()] = t;
     }
     for (const TopisSkladnika& t : katalog.Opisy)
-        if (MozeDoKadr(t))
+        if (MozeDoKadr(katalog, t))
             katalog.OpisyKadr.push_back(t);
 }
 

@@ -128,23 +128,39 @@ struct TopisSkladnika {
     bool ToSwiadczn() const;
     bool ToSwiadczn(TdefiAbsSwiadcz& def) const;
 
-    // czyj: 1 system symbol only, 2 user symbol only, other: both.
-    bool ToSKspec(TskladSpec ss, int czyj) const;
-    bool ToSKspecjal(TskladSpec& ss, int czyj) const;
-    bool InSKspec(const TzbiorSKspec& zbior, int czyj) const;
-    bool ToNadgNocUrlop() const;
+    // czyj: 1 system symbol only, 2 user symbol only, other: both; the user
+    // symbols are the catalogue's.
+    bool ToSKspec(const TkatalogSkladnikow& katalog, TskladSpec ss, int czyj) const;
+    bool ToSKspecjal(const TkatalogSkladnikow& katalog, TskladSpec& ss, int czyj) const;
+    bool InSKspec(const TkatalogSkladnikow& katalog, const TzbiorSKspec& zbior, int czyj) const;
+    bool ToNadgNocUrlop(const TkatalogSkladnikow& katalog) const;
     bool ToDodatkZaCzas() const { return SKplus() && (JestOpisDni() || JestOpisGodz()); }
     bool ToPotracZaCzas() const { return SKminus && (JestOpisDni() || JestOpisGodz()); }
 
-    void OpisyEx(QString& NazwaEx, QString& TytulEx, QString& Rodzaj) const;
-    QString NazwaEx() const;
-    QString TytulEx() const;
+    void OpisyEx(const TkatalogSkladnikow& katalog, QString& NazwaEx, QString& TytulEx, QString& Rodzaj) const;
+    QString NazwaEx(const TkatalogSkladnikow& katalog) const;
+    QString TytulEx(const TkatalogSkladnikow& katalog) const;
     QString RodzajEx() const;
     // The short description poster (information-poster markup).
-    void TekstOpisu(int& k1, int& k2, QMargins& odstepy, QString& TytGrid, QString& komorki, int numCel) const;
+    void TekstOpisu(const TkatalogSkladnikow& katalog, int& k1, int& k2, QMargins& odstepy, QString& TytGrid,
+                    QString& komorki, int numCel) const;
 };
 
 using TopisySkladnikow = std::vector<TopisSkladnika>;
+
+// Special components: kind, settings key, system symbol, user symbol (from
+// the settings), title, and the type found for it (from the types).
+struct TcechySKspec {
+    TskladSpec SkSpec;
+    QString KeyIni;
+    QString SmbSys;
+    QString SmbUsr;
+    QString Koment;
+    TopisSkladnika SsOpis;
+};
+using TtablicaSKspec = std::array<TcechySKspec, LiczbaSKspec>;
+// The table as a new installation has it: no user symbols, no types found.
+TtablicaSKspec DomyslneSKspec();
 
 // The pay-component types of an installation (one table shared by all its
 // firms) with what is derived from them: made empty, filled by the types'
@@ -161,7 +177,24 @@ struct TkatalogSkladnikow {
     // payroll lists must not be recalculated. A later load that fails keeps
     // the last list.
     bool Kompletne = false;
+    // The special components: the user symbols are set from the settings
+    // (UstawSymbolUzytkSKspec), the types found by PrzypiszOpisySKspec.
+    TtablicaSKspec SKspec = DomyslneSKspec();
 };
+
+QString DajSymbolUzytkSKspec(const TkatalogSkladnikow& katalog, TskladSpec i);
+QString DajSymbolSysSKspec(const TkatalogSkladnikow& katalog, TskladSpec i);
+QString DajKluczIniSKspec(const TkatalogSkladnikow& katalog, TskladSpec i);
+QString DajKomentSKspec(const TkatalogSkladnikow& katalog, TskladSpec i);
+TopisSkladnika DajOpisSKspec(const TkatalogSkladnikow& katalog, TskladSpec i);
+// A blank symbol keeps the old one; a new one forgets the type found.
+void UstawSymbolUzytkSKspec(TkatalogSkladnikow& katalog, TskladSpec i, const QString& symb);
+// The catalogue's special components with the type of each found among its
+// types (czyj as for TopisSkladnika::ToSKspec; a match by system symbol
+// overwrites one by user symbol); the catalogue stays as it was.
+TtablicaSKspec OpisySKspec(const TkatalogSkladnikow& katalog, int czyj);
+// The same, kept in the catalogue.
+void PrzypiszOpisySKspec(TkatalogSkladnikow& katalog, int czyj);
 
 using TdlaGrid1 = std::array<QString, 10>;
 
@@ -259,25 +292,6 @@ private:
     void Rozmiar();
 };
 
-// Special components: kind, settings key, system symbol, user symbol, title,
-// and the type found for it.
-struct TcechySKspec {
-    TskladSpec SkSpec;
-    QString KeyIni;
-    QString SmbSys;
-    QString SmbUsr;
-    QString Koment;
-    TopisSkladnika SsOpis;
-};
-extern std::array<TcechySKspec, LiczbaSKspec> aSKspec;
-
-QString DajSymbolUzytkSKspec(TskladSpec i);
-QString DajSymbolSysSKspec(TskladSpec i);
-QString DajKluczIniSKspec(TskladSpec i);
-QString DajKomentSKspec(TskladSpec i);
-TopisSkladnika DajOpisSKspec(TskladSpec i);
-void UstawSymbolUzytkSKspec(TskladSpec i, const QString& symb);
-void PrzypiszOpisySKspec(const TkatalogSkladnikow& katalog, int czyj);
 
 // Components kept in the HR record, as "SYMBL;amount    |" pieces.
 bool SkladnikDlaKadr(const TkatalogSkladnikow& katalog, const QString& symb, int& nr, bool& kwotowy);

@@ -558,7 +558,7 @@ void UstawAkcjeListy(TLISforma& P)
     for (const auto& [n, maska] : {std::pair{"AkcjaUstawOpcje", 33}, std::pair{"AkcjaUstawParam", 15},
                                    std::pair{"AkcjaUstawNomin", 17}, std::pair{"AkcjaUstawUklad", 193}})
         Podlacz(P, akcja(n), [&P, maska = maska] {
-            PokazParametry(&P, P.Firma().Parametry(), P.Firma().Instalacja().Odsetki(), P.Firma().Uzytkownik(), maska);
+            PokazParametry(&P, P.Firma().Parametry(), P.Firma().Instalacja().Odsetki(), P.Firma().Instalacja().Skladniki(), P.Firma().Uzytkownik(), maska);
         });
     Podlacz(P, akcja("AkcjaWstawZkadr"), [&P] {
         PokazPlakat(&P, P.centralWidget(), TekstPlakatuZkadr(), 360, 100, 100);

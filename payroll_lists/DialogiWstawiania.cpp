@@ -650,10 +650,10 @@ bool SprawdzSkladnikiWstawiania(QWidget* wlasciciel, const TkatalogSkladnikow& k
                             QStringLiteral("|Bez powyższych składników nie można wykonać funkcji.|Utwórz te składniki "
                                            "(zgodne z wzorami systemowymi)"));
         }
-        PrzypiszOpisySKspec(katalog, 0);
+        const TtablicaSKspec specjalne = OpisySKspec(katalog, 0);
         std::vector<TbadanySkladnik> lista;
-        const auto specjalny = [&lista](TskladSpec s, Tczyta c) {
-            lista.push_back({DajKomentSKspec(s), DajOpisSKspec(s), c});
+        const auto specjalny = [&lista, &specjalne](TskladSpec s, Tczyta c) {
+            lista.push_back({specjalne.at(s).Koment, specjalne.at(s).SsOpis, c});
         };
         if (opcje.Nadgodziny) {
             specjalny(ss_Nadgodz100, Tczyta::godziny);

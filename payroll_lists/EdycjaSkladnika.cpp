@@ -69,9 +69,10 @@ ThakiKalkulatorowSkladnika& HakiKalkulatorowSkladnika()
 
 TLisEdySkladn* TLisEdySkladn::Otwarty() { return OtwartyEdytor.data(); }
 
-TLisEdySkladn::TLisEdySkladn(QWidget* lista, const TparamPlace& param, const TparamPlace& zapas)
+TLisEdySkladn::TLisEdySkladn(QWidget* lista, const TparamPlace& param, const TparamPlace& zapas,
+                             const TkatalogSkladnikow& katalog)
     : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
-      FparPla(param), FparZest(zapas), FLisForma(lista)
+      FparPla(param), FparZest(zapas), Fkatalog(katalog), FLisForma(lista)
 {
     // Not a child of the list window: that one is disabled while the editor
     // is open, which would disable the editor too. It goes with the list window.
@@ -158,7 +159,7 @@ TLisEdySkladn::TLisEdySkladn(QWidget* lista, const TparamPlace& param, const Tpa
         int k1 = 0, k2 = 0;
         QMargins odstepy;
         QString tytul, komorki;
-        Fopis.TekstOpisu(k1, k2, odstepy, tytul, komorki, 1);
+        Fopis.TekstOpisu(Fkatalog, k1, k2, odstepy, tytul, komorki, 1);
         const QPoint p = Binfo->mapTo(this, QPoint(0, Binfo->height()));
         PokazPlakatTabelaKontrolka(Binfo, this, p.x(), p.y(), Qt::black, Qt::gray, tytul, komorki, QString(), odstepy,
                                    {k1, k2});
@@ -258,13 +259,13 @@ TLisEdySkladn::TstronaObliczen TLisEdySkladn::WybierzStroneObliczen() const
             return soChorobowe;
         return soBrak;
     }
-    if (Fopis.ToSKspec(ss_Nadgodz100, 0))
+    if (Fopis.ToSKspec(Fkatalog, ss_Nadgodz100, 0))
         return soNadgodz100;
-    if (Fopis.ToSKspec(ss_Nadgodz050, 0))
+    if (Fopis.ToSKspec(Fkatalog, ss_Nadgodz050, 0))
         return soNadgodz50;
-    if (Fopis.ToSKspec(ss_GodziNocne, 0))
+    if (Fopis.ToSKspec(Fkatalog, ss_GodziNocne, 0))
         return soNocne;
-    if (Fopis.ToSKspec(ss_EkwiwUrlop, 0) || Fopis.ToSKspec(ss_WynagUrlop, 0))
+    if (Fopis.ToSKspec(Fkatalog, ss_EkwiwUrlop, 0) || Fopis.ToSKspec(Fkatalog, ss_WynagUrlop, 0))
         return soUrlop;
     return soBrak;
 }
@@ -503,9 +504,9 @@ void TLisEdySkladn::ImportujZRejestru()
 {
     WymagajKomunikatOkna(this, JestWKadrach, kBrakOsoby);
     WymagajKomunikat(FparPla.MCP != nullptr, QStringLiteral("XBrak dostępu do rejestru czasu pracy"));
-    const bool urlopowy = Fopis.ToSKspec(ss_EkwiwUrlop, 0) || Fopis.ToSKspec(ss_WynagUrlop, 0);
-    const bool nadgNocUrlop = urlopowy || Fopis.ToSKspec(ss_Nadgodz100, 0) || Fopis.ToSKspec(ss_Nadgodz050, 0)
-                              || Fopis.ToSKspec(ss_GodziNocne, 0);
+    const bool urlopowy = Fopis.ToSKspec(Fkatalog, ss_EkwiwUrlop, 0) || Fopis.ToSKspec(Fkatalog, ss_WynagUrlop, 0);
+    const bool nadgNocUrlop = urlopowy || Fopis.ToSKspec(Fkatalog, ss_Nadgodz100, 0) || Fopis.ToSKspec(Fkatalog, ss_Nadgodz050, 0)
+                              || Fopis.ToSKspec(Fkatalog, ss_GodziNocne, 0);
     int wejscie = 0;
     TrodzajPas rodzaj = pa_GodzNadliczb50;
     bool grupuj = true, bezDialogu = false;
@@ -521,23 +522,23 @@ void TLisEdySkladn::ImportujZRejestru()
     } else if (Fopis.SKminus) {
         wejscie = 14;
         rodzaj = Fopis.JestOpisDni() ? pa_DniNiezdChorobo : pa_UrWypoczynkowy;
-        if (Fopis.ToSKspec(ss_DniChorobo, 0))
+        if (Fopis.ToSKspec(Fkatalog, ss_DniChorobo, 0))
             rodzaj = pa_DniNiezdChorobo;
-        else if (Fopis.ToSKspec(ss_DniAbsUspr, 0) || Fopis.ToSKspec(ss_GodAbsUspr, 0))
+        else if (Fopis.ToSKspec(Fkatalog, ss_DniAbsUspr, 0) || Fopis.ToSKspec(Fkatalog, ss_GodAbsUspr, 0))
             rodzaj = pa_UsprawiedliwBez;
-        else if (Fopis.ToSKspec(ss_DniNieuspr, 0) || Fopis.ToSKspec(ss_GodNieuspr, 0))
+        else if (Fopis.ToSKspec(Fkatalog, ss_DniNieuspr, 0) || Fopis.ToSKspec(Fkatalog, ss_GodNieuspr, 0))
             rodzaj = pa_Nieusprawiedliw;
-        else if (Fopis.ToSKspec(ss_DniUrlBezp, 0))
+        else if (Fopis.ToSKspec(Fkatalog, ss_DniUrlBezp, 0))
             rodzaj = pa_UrBezplatny11;
         rodzajDni = poRodzajuPotracenia;
     } else {
         wejscie = 3;
         TskladSpec ss = ss_DodatFunkc;
-        const bool specjalny = Fopis.ToSKspecjal(ss, 0);
+        const bool specjalny = Fopis.ToSKspecjal(Fkatalog, ss, 0);
         rodzaj = specjalny ? pa_GodzNadliczb50 : pa_ZwoSilaWyzsza;
-        if (Fopis.ToSKspec(ss_Nadgodz100, 0))
+        if (Fopis.ToSKspec(Fkatalog, ss_Nadgodz100, 0))
             rodzaj = pa_GodzNadliczb100;
-        else if (Fopis.ToSKspec(ss_GodziNocne, 0))
+        else if (Fopis.ToSKspec(Fkatalog, ss_GodziNocne, 0))
             rodzaj = pa_PracaNocna;
         else if (urlopowy)
             rodzaj = pa_UrWypoczynkowy;
@@ -595,7 +596,7 @@ void TLisEdySkladn::ImportujZHarmonogramu()
         if (Fopis.SKminus) {
             dni = DniWgMetody(komunikat);
         } else {
-            komunikat = Fopis.ToSKspec(ss_EkwiwUrlop, 0) || Fopis.ToSKspec(ss_WynagUrlop, 0);
+            komunikat = Fopis.ToSKspec(Fkatalog, ss_EkwiwUrlop, 0) || Fopis.ToSKspec(Fkatalog, ss_WynagUrlop, 0);
             dni = komunikat ? rdRobocze : rdNieustalone;
         }
     }
@@ -712,7 +713,7 @@ void TLisEdySkladn::ObliczIWstaw()
             godziny = Wartosc(Egodz);
         if (godziny == 0) {
             const QString pytanie =
-                Fopis.ToSKspec(ss_EkwiwUrlop, 0)
+                Fopis.ToSKspec(Fkatalog, ss_EkwiwUrlop, 0)
                     ? QStringLiteral("Możesz pobrać godziny dla ekwiwalentu |z harmonogramu pracy osoby lub wpisać |je "
                                      "ręcznie do okienka \"liczba godzin\" |na karcie \"Czas import\" tej planszy. ||"
                                      "Czy chcesz wykonać te czynności teraz ?")
@@ -780,7 +781,7 @@ void EdytujSkladnik(QWidget* lista, const TparamPlace& param, const TparamPlace&
     WymagajKomunikatOkna(lista, SP.SKopis.OpisZnany(katalog, nr),
                          QStringLiteral("!W tablicach nie znaleziono opisu składnika. |( został usunięty lub opis nie "
                                         "jest poprawny )|         Nie można edytować składnika !"));
-    auto* okno = new TLisEdySkladn(lista, param, zapas);
+    auto* okno = new TLisEdySkladn(lista, param, zapas, katalog);
     OtwartyEdytor = okno;
     try {
         okno->Fskladnik = SP;

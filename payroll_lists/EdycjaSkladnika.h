@@ -45,13 +45,15 @@ public:
     enum TstronaObliczen { soBrak, soNadgodz100, soNadgodz50, soNocne, soUrlop, soMacierzBezUb, soMacierzZUb, soChorobowe };
     enum TrodzajDni { rdNieustalone, rdRobocze, rdKalendarzowe, rdNormatywne };
 
-    TLisEdySkladn(QWidget* lista, const TparamPlace& param, const TparamPlace& zapas);
+    // katalog: the pay-component catalogue, which must outlive the editor.
+    TLisEdySkladn(QWidget* lista, const TparamPlace& param, const TparamPlace& zapas, const TkatalogSkladnikow& katalog);
     ~TLisEdySkladn() override;
 
     // The one open editor, or none.
     static TLisEdySkladn* Otwarty();
 
     TparamPlace FparPla, FparZest;
+    const TkatalogSkladnikow& Fkatalog;
     QPointer<QWidget> FLisForma;
     TskladnikPlacy Fskladnik;
     int FnumerSkla = 0;

@@ -134,7 +134,7 @@ void KalkulatorUrlopowy(TLisEdySkladn& e, double godziny)
     if (!BrakOtwartegoUrlopu(&e) || !BrakOtwartegoEkwiwalentu(&e) || !KartotekaEdytora(e))
         return;
     const TparamPlace& zapas = e.FparZest;
-    if (!ParametryUrlop(&e, e.Fgodnosc, zapas, e.FrekPlac.StawkaJaka(), e.Fopis.ToSKspec(ss_EkwiwUrlop, 0)))
+    if (!ParametryUrlop(&e, e.Fgodnosc, zapas, e.FrekPlac.StawkaJaka(), e.Fopis.ToSKspec(e.Fkatalog, ss_EkwiwUrlop, 0)))
         return;
     TdaneUrlop dane;
     LiczDaneUrlop(e.Fgodnosc, zapas, dane, zapas.OpcjeRaportow().UwzgledniajDatyZatr);
@@ -185,6 +185,7 @@ void ZainstalujList()
         const QString skrot = p.Firma().Wartosci().F_SKROTNAZ.trimmed();
         QString data = p.Firma().Instalacja().DataDokumentow();
         const bool drukuj = PokazOpcjeDrukuListy(&p, p.Firma().Parametry(), p.Firma().Instalacja().Odsetki(),
+                                                     p.Firma().Instalacja().Skladniki(),
                                                  p.Firma().Uzytkownik(), p.Firma().Instalacja().Ustawienia(),
                                                  p.Firma().Instalacja().Wybory().DrukListy, p.MetkaMatki().NazPlanszy,
                                                  data,

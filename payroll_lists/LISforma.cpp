@@ -1147,7 +1147,7 @@ void TLISforma::SiatkaInfo()
     int k1 = 0, k2 = 0;
     QMargins odstepy;
     QString tytul, komorki;
-    Firma().Skladniki().Opisy[static_cast<size_t>(nr)].TekstOpisu(k1, k2, odstepy, tytul, komorki, 1);
+    Firma().Skladniki().Opisy[static_cast<size_t>(nr)].TekstOpisu(Firma().Skladniki(), k1, k2, odstepy, tytul, komorki, 1);
     const QRect rc = g->visualRect(g->model()->index(g->currentRow(), std::max(g->currentColumn(), 0)));
     const QPoint p = g->viewport()->mapTo(this, rc.topLeft());
     PokazPlakatTabela(this, p.x(), p.y() + SkalujWartosc(20, this), KolorTextTytul(), KolorTextInfo0(), tytul, komorki,

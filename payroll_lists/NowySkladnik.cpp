@@ -26,7 +26,7 @@ void PokazOpisTypu(QWidget* forma, TjustGrid* siatka, const TkatalogSkladnikow& 
     int k1 = 0, k2 = 0;
     QMargins odstepy;
     QString tytul, komorki;
-    katalog.Opisy[static_cast<size_t>(nr)].TekstOpisu(k1, k2, odstepy, tytul, komorki, 1);
+    katalog.Opisy[static_cast<size_t>(nr)].TekstOpisu(katalog, k1, k2, odstepy, tytul, komorki, 1);
     const QRect r = siatka->visualRect(siatka->model()->index(std::max(siatka->currentRow(), 0), 0));
     const QPoint p = siatka->viewport()->mapTo(forma, r.topLeft());
     PokazPlakatTabela(forma, p.x(), p.y() + SkalujWartosc(20, forma), KolorTextTytul(), KolorTextInfo0(), tytul,

@@ -80,10 +80,10 @@ TustawieniaDrukarki& UstawieniaDrukarki()
     return h;
 }
 
-TLisDruFor::TLisDruFor(QWidget* wlasciciel, TparametryPlac& parametry, TodsetkiPlac& odsetki,
+TLisDruFor::TLisDruFor(QWidget* wlasciciel, TparametryPlac& parametry, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog,
                        const Tuzytkownik& uzytkownik, TustawieniaProgramu& ustawienia, TwyborDrukuListy& wybor,
                        const QString& NazwaListy, const QString& firma)
-    : QDialog(wlasciciel), Fparametry(parametry), Fodsetki(odsetki), Fuzytkownik(uzytkownik), Fustawienia(ustawienia),
+    : QDialog(wlasciciel), Fparametry(parametry), Fodsetki(odsetki), Fkatalog(katalog), Fuzytkownik(uzytkownik), Fustawienia(ustawienia),
       Fwybor(wybor), FnazLis(NazwaListy),
       Ffirma(firma.trimmed())
 {
@@ -205,7 +205,7 @@ TLisDruFor::TLisDruFor(QWidget* wlasciciel, TparametryPlac& parametry, TodsetkiP
     PolaczStrzezone(BtnData, &QPushButton::clicked, this, [this] { BtnDataClick(); });
     PolaczStrzezone(BtnUklad, &QPushButton::clicked, this, [this] {
         const int t = WybranyUklad();
-        PokazParametry(this, Fparametry, Fodsetki, Fuzytkownik, t == 2 ? 257 : t == 1 ? 129 : 65);
+        PokazParametry(this, Fparametry, Fodsetki, Fkatalog, Fuzytkownik, t == 2 ? 257 : t == 1 ? 129 : 65);
     });
     for (QRadioButton* r : {rbGlowny, rbOszcze, rbUbogi})
         PolaczStrzezone(r, &QRadioButton::toggled, this, [this](bool w) {
@@ -359,7 +359,7 @@ void TLisDruFor::BtnDataClick()
     EdyData->setText(t);
 }
 
-bool PokazOpcjeDrukuListy(QWidget* AOwner, TparametryPlac& parametry, TodsetkiPlac& odsetki,
+bool PokazOpcjeDrukuListy(QWidget* AOwner, TparametryPlac& parametry, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog,
                           const Tuzytkownik& uzytkownik, TustawieniaProgramu& ustawienia, TwyborDrukuListy& wybor,
                           const QString& NazwaListy, QString& dataDokumentu, const QString& firma)
 {
@@ -368,7 +368,7 @@ bool PokazOpcjeDrukuListy(QWidget* AOwner, TparametryPlac& parametry, TodsetkiPl
     for (int t = 0; t < 3; ++t)
         if (Opcje(parametry, t).LewyMarg == 0)
             Opcje(parametry, t).LewyMarg = domyslne[t];
-    TLisDruFor f(AOwner, parametry, odsetki, uzytkownik, ustawienia, wybor, NazwaListy, firma);
+    TLisDruFor f(AOwner, parametry, odsetki, katalog, uzytkownik, ustawienia, wybor, NazwaListy, firma);
     f.FdataDokumentu = dataDokumentu;
     f.Laduj();
     const bool przyjete = f.exec() == QDialog::Accepted;
@@ -378,6 +378,6 @@ bool PokazOpcjeDrukuListy(QWidget* AOwner, TparametryPlac& parametry, TodsetkiPl
     if (!przyjete)
         return false;
     UstawieniaIO(ustawienia, 5, true);
-    ParametryIO(parametry, odsetki, 64 << ULserwis().nrAktualnyUL(), true);
+    ParametryIO(parametry, odsetki, katalog, 64 << ULserwis().nrAktualnyUL(), true);
     return true;
 }

@@ -5,6 +5,7 @@
 // program-wide print settings and saves them.
 #include "database/OpisDokumentu.h"
 #include "domain/ParametryPlac.h"
+#include "domain/Skladniki.h"
 #include "domain/WyborDrukuListy.h"
 #include "framework/ui/WygladFormy.h"
 
@@ -34,15 +35,18 @@ public:
     // parametry: the firm's calculation parameters, which hold the layouts'
     // options and which the layout button's parameters dialog stores.
     // odsetki: the installation's interest tables, which that dialog also reads and stores.
+    // katalog: the installation's pay-component catalogue, whose special-component
+    // user symbols that dialog also reads and stores.
     // firma: the firm's name, which heads the proposed page header.
     // ustawienia: the program's settings, which keep the chosen layout.
     // wybor: the session's print choices, which the dialog shows and stores.
-    TLisDruFor(QWidget* wlasciciel, TparametryPlac& parametry, TodsetkiPlac& odsetki, const Tuzytkownik& uzytkownik,
+    TLisDruFor(QWidget* wlasciciel, TparametryPlac& parametry, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog, const Tuzytkownik& uzytkownik,
                TustawieniaProgramu& ustawienia, TwyborDrukuListy& wybor, const QString& NazwaListy,
                const QString& firma = {});
 
     TparametryPlac& Fparametry;
     TodsetkiPlac& Fodsetki;
+    TkatalogSkladnikow& Fkatalog;
     const Tuzytkownik& Fuzytkownik;
     TustawieniaProgramu& Fustawienia;
     TwyborDrukuListy& Fwybor;
@@ -112,7 +116,7 @@ private:
 // rest in wybor, and saved), false on cancel. The layouts' service takes the layout of ustawienia.
 // dataDokumentu comes in as the date to show and returns the chosen one
 // (the date button's choice stands even when the dialog is cancelled).
-bool PokazOpcjeDrukuListy(QWidget* AOwner, TparametryPlac& parametry, TodsetkiPlac& odsetki,
+bool PokazOpcjeDrukuListy(QWidget* AOwner, TparametryPlac& parametry, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog,
                           const Tuzytkownik& uzytkownik, TustawieniaProgramu& ustawienia, TwyborDrukuListy& wybor,
                           const QString& NazwaListy, QString& dataDokumentu,
                           const QString& firma = {});

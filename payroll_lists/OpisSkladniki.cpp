@@ -463,7 +463,7 @@ void TOpisSkladniki::SkladnikiSpecjalne()
 {
     if (!Fuzytkownik.PrawoZapisuParam(true))
         return;
-    PokazParametry(this, Fparametry, Fodsetki, Fuzytkownik, MaskaSkladnikowSpecjalnych,
+    PokazParametry(this, Fparametry, Fodsetki, Finstalacja.Skladniki(), Fuzytkownik, MaskaSkladnikowSpecjalnych,
                    QStringLiteral("Identyfikacja symboli  specjalnych składników płacowych"));
 }
 

@@ -281,8 +281,8 @@ void TwstawianieDanych::OkresyRejestru(const TrekordPlac& R, const TrekordKadr& 
         godz = S.FloGod(-1);
         return tak;
     };
-    const auto specjalny = [&skladniki](TskladSpec ss, double d, double g) {
-        const TopisSkladnika T = DajOpisSKspec(ss);
+    const auto specjalny = [this, &skladniki](TskladSpec ss, double d, double g) {
+        const TopisSkladnika& T = Fspecjalne.at(ss).SsOpis;
         if (T.Pusty())
             return;
         TskladnikPlacy SP;
@@ -290,8 +290,8 @@ void TwstawianieDanych::OkresyRejestru(const TrekordPlac& R, const TrekordKadr& 
         skladniki.push_back(SP);
     };
     // The hours component of a days-or-hours pair serves an hourly payment that has one.
-    const auto para = [&R](TskladSpec dniSS, TskladSpec godzSS) {
-        return R.TypPlacy == tp_Godzinowa && !DajOpisSKspec(godzSS).Pusty() ? godzSS : dniSS;
+    const auto para = [this, &R](TskladSpec dniSS, TskladSpec godzSS) {
+        return R.TypPlacy == tp_Godzinowa && !Fspecjalne.at(godzSS).SsOpis.Pusty() ? godzSS : dniSS;
     };
     const auto okres = [&](const TdanePas& d, TabsencSwiadcz b) {
         const TopisSkladnika& T = P.MP->Katalog().Swiadczenia[b];
@@ -464,7 +464,7 @@ void TwstawianieDanych::AkcjaWstawAktual()
         if (O.Nadgodziny || O.Chorobowe || O.Potracenia)
             Frejestr = P.MCP->RejestrRoku(P.RokListy);
     }
-    PrzypiszOpisySKspec(P.MP->Katalog(), 0);
+    Fspecjalne = OpisySKspec(P.MP->Katalog(), 0);
     BledyWstawiania.clear();
     Wykonaj(O.Wszyscy, [this, &O] { WstawAktualneWyplacie(O); });
     if (!O.Wszyscy) {

@@ -7,6 +7,7 @@
 #include "domain/HarmonogramCP.h"
 #include "domain/RekordKadr.h"
 #include "domain/RekordPlac.h"
+#include "domain/Skladniki.h"
 #include "domain/SumyPas.h"
 #include "payroll_lists/DialogiWstawiania.h"
 
@@ -71,6 +72,9 @@ private:
     QHash<int, TrekordKadr> Fkadry;
     QHash<int, TharmonCP> Fkalendarze;
     QHash<int, std::vector<TnotaPas>> Frejestr;
+    // The special components with their types, found in the list's catalogue
+    // when a run starts.
+    TtablicaSKspec Fspecjalne = DomyslneSKspec();
     // The person's HR record; ZNALEZIONO false when HR does not hold them.
     TrekordKadr Kadry(const Tgodnosc& G);
     TharmonCP Kalendarz(const Tgodnosc& G);

@@ -33,7 +33,7 @@ void ZainstalujOknaPowloki()
     // their installers. Keys keep the menus' order with room between them.
     const TwierszMenu wiersze[] = {
         {80, {"ACzamknijMiesiac", "O&chrona list przed zapisem", "", "&Plik", " Ochrona list przed zapisem ", P::Brak, false}, 80, S::SP_BrowserStop, {}, {},
-         [](TCentrala& c, bool) { PokazParametry(&c, c.Firma().Parametry(), c.Firma().Instalacja().Odsetki(), c.Firma().Uzytkownik(), 33); }},
+         [](TCentrala& c, bool) { PokazParametry(&c, c.Firma().Parametry(), c.Firma().Instalacja().Odsetki(), c.Firma().Instalacja().Skladniki(), c.Firma().Uzytkownik(), 33); }},
         {110, {"ACcloseFirma", "Zamknij &Firmę", "Ctrl+F", "&Plik", " Zamknij firmę ", P::Brak, true}, 290, S::SP_DialogCancelButton, {}, {},
          [](TCentrala& c, bool) {
              if (c.ZamknijPlansze()) {
@@ -58,7 +58,7 @@ void ZainstalujOknaPowloki()
         {300, {"ACwydzialy", "&Wydziały firmy", "", "&Dostosuj", " Działy, wydziały i komórki firmy ", P::Brak, false}, 0, S::SP_FileIcon, {}, {},
          [](TCentrala& c, bool) { StartWydzialy(&c, c.Firma()); }},
         {310, {"ACparametry", "&Opcje i parametry ogólne", "", "&Dostosuj", " Opcje i parametry ogólne ", P::Brak, false}, 170, S::SP_FileDialogDetailedView, {}, {},
-         [](TCentrala& c, bool) { PokazParametry(&c, c.Firma().Parametry(), c.Firma().Instalacja().Odsetki(), c.Firma().Uzytkownik(), 0); }},
+         [](TCentrala& c, bool) { PokazParametry(&c, c.Firma().Parametry(), c.Firma().Instalacja().Odsetki(), c.Firma().Instalacja().Skladniki(), c.Firma().Uzytkownik(), 0); }},
         {330, {"ACrozwijeneListy", "&Rozwijane listy wyboru", "", "&Dostosuj", " Rozwijane listy wyboru ", P::Brak, false}, 0, S::SP_FileIcon, {}, {},
          [](TCentrala& c, bool) { EdytujListyKontekstu(&c, c.Firma().Uzytkownik()); }},
         {340, {"ACuserDok", "Re&jestruj dokumenty własne", "", "&Dostosuj", " Rejestruj dokumenty własne ", P::Brak, true}, 0, S::SP_FileIcon, {}, {},

@@ -546,7 +546,7 @@ bool TCentrala::NaCreate()
         if (!Ffirma->Skladniki().Kompletne)
             Przerwij();
         Ffirma->Parametry() = DomyslneParametryPlac();
-        CzytajParametry(Ffirma->Parametry(), Ffirma->Instalacja().Odsetki());
+        CzytajParametry(Ffirma->Parametry(), Ffirma->Instalacja().Odsetki(), Ffirma->Instalacja().Skladniki());
         CzytajListyKontekstu();
         UstawDaneKontaktowe(Ffirma->Instalacja().Serwis().internet, Ffirma->Instalacja().Sciezki().FolderRoboczy);
         UstawNazwyKontaktow(4, {Akcja(QStringLiteral("ACkontakty4")), Akcja(QStringLiteral("ACkontakty5")),

@@ -1366,7 +1366,7 @@ void T_matkaPlansz::OdswiezUstawienia()
     const TwartosciFirmy firma = Firma().Wartosci();
     CzytajListyKontekstu();
     try {
-        CzytajParametry(Firma().Parametry(), Firma().Instalacja().Odsetki());
+        CzytajParametry(Firma().Parametry(), Firma().Instalacja().Odsetki(), Firma().Instalacja().Skladniki());
         if (HakiCentrali().CzytajFirme)
             HakiCentrali().CzytajFirme(Firma());
     } catch (...) {

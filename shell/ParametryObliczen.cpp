@@ -210,7 +210,7 @@ bool DopiszStope(TstopyOdsetek& t, TDataSeryjna data, double proc)
     return true;
 }
 
-void OpiszGrupe(int grupa, TdefineIni& d, TparametryPlac& p, TodsetkiPlac& odsetki, const QString& tekstZestawu)
+void OpiszGrupe(int grupa, TdefineIni& d, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog, const QString& tekstZestawu)
 {
     d.setXsekcja(SekcjaGrupy(grupa));
     switch (grupa) {
@@ -270,11 +270,11 @@ void OpiszGrupe(int grupa, TdefineIni& d, TparametryPlac& p, TodsetkiPlac& odset
     case 13:
         for (int i = 0; i < LiczbaSKspec; ++i) {
             const auto s = static_cast<TskladSpec>(i);
-            QString symbol = DajSymbolUzytkSKspec(s);
-            d.Okno(symbol, DajKluczIniSKspec(s),
-                   DajKomentSKspec(s) + QStringLiteral("        symbol = ") + DajSymbolSysSKspec(s), 5, QString());
+            QString symbol = DajSymbolUzytkSKspec(katalog, s);
+            d.Okno(symbol, DajKluczIniSKspec(katalog, s),
+                   DajKomentSKspec(katalog, s) + QStringLiteral("        symbol = ") + DajSymbolSysSKspec(katalog, s), 5, QString());
             if (d.Xodczyt())
-                UstawSymbolUzytkSKspec(s, symbol.trimmed());
+                UstawSymbolUzytkSKspec(katalog, s, symbol.trimmed());
         }
         break;
     default: break;
@@ -283,7 +283,7 @@ void OpiszGrupe(int grupa, TdefineIni& d, TparametryPlac& p, TodsetkiPlac& odset
         PoZaladowaniuParametrowPlac(p);
 }
 
-void ParametryIO(TparametryPlac& p, TodsetkiPlac& odsetki, int maska, bool zapis)
+void ParametryIO(TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog, int maska, bool zapis)
 {
     const TparamIni zestaw = ZestawWUzyciu(p);
     const QString stary = ModulBazy->Dok_WydajTT_Param(zestaw);
@@ -293,12 +293,12 @@ void ParametryIO(TparametryPlac& p, TodsetkiPlac& odsetki, int maska, bool zapis
             continue;
         TgrupaIni grupa;
         TdefineIni opis(zapis ? ci_DefPisz : ci_Definic, {}, false);
-        OpiszGrupe(g, opis, p, odsetki, stary);
+        OpiszGrupe(g, opis, p, odsetki, katalog, stary);
         opis.WydajGrupe(grupa);
         GrupaIO(serwis, grupa);
         if (!zapis) {
             TdefineIni wczytaj(ci_Wczytaj, grupa, false);
-            OpiszGrupe(g, wczytaj, p, odsetki, stary);
+            OpiszGrupe(g, wczytaj, p, odsetki, katalog, stary);
         }
     }
     if (!zapis)
@@ -308,10 +308,10 @@ void ParametryIO(TparametryPlac& p, TodsetkiPlac& odsetki, int maska, bool zapis
         ModulBazy->Dok_LadujTT_Param(zestaw, nowy);
 }
 
-void CzytajParametry(TparametryPlac& p, TodsetkiPlac& odsetki)
+void CzytajParametry(TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog)
 {
     try {
-        ParametryIO(p, odsetki, 0, false);
+        ParametryIO(p, odsetki, katalog, 0, false);
     } catch (const EPrzerwanie&) {
         throw;
     } catch (const EMojeBledy& e) {
@@ -354,19 +354,19 @@ namespace {
 const char* const NazwyNominalow[15] = {" 1  gr", " 2  gr", " 5  gr", " 10  gr", " 20  gr", " 50  gr", " 1  zł", " 2  zł",
                                   " 5  zł", " 10  zł", " 20  zł", " 50  zł", " 100  zł", " 200  zł", " 500  zł"};
 
-TgrupaIni GrupaZwartosciami(int g, TparametryPlac& p, TodsetkiPlac& odsetki)
+TgrupaIni GrupaZwartosciami(int g, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog)
 {
     TgrupaIni grupa;
     TdefineIni d(ci_DefPisz, {}, false);
-    OpiszGrupe(g, d, p, odsetki);
+    OpiszGrupe(g, d, p, odsetki, katalog);
     d.WydajGrupe(grupa);
     return grupa;
 }
 
-void GrupaDoZmiennych(int g, const TgrupaIni& grupa, TparametryPlac& p, TodsetkiPlac& odsetki)
+void GrupaDoZmiennych(int g, const TgrupaIni& grupa, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog)
 {
     TdefineIni d(ci_Wczytaj, grupa, false);
-    OpiszGrupe(g, d, p, odsetki);
+    OpiszGrupe(g, d, p, odsetki, katalog);
 }
 
 // The captions are long: their column takes what the longest needs.
@@ -422,9 +422,9 @@ QWidget* TopisParametry::Strona(const QString& tytul, int grupa)
     return w;
 }
 
-TopisParametry::TopisParametry(QWidget* wlasciciel, TparametryPlac& parametry, TodsetkiPlac& odsetki, int maska,
+TopisParametry::TopisParametry(QWidget* wlasciciel, TparametryPlac& parametry, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog, int maska,
                                const QString& tytul, const Tuzytkownik& uzytkownik)
-    : QDialog(wlasciciel), Fmaska(maska), Fparametry(parametry), Fodsetki(odsetki)
+    : QDialog(wlasciciel), Fmaska(maska), Fparametry(parametry), Fodsetki(odsetki), Fkatalog(katalog)
 {
     setObjectName(QStringLiteral("OpisParametry"));
     setWindowTitle(tytul.isEmpty() ? QStringLiteral("Opcje i parametry ogólne") : tytul);
@@ -648,13 +648,13 @@ void TopisParametry::ZmienStopyNaSiatce(bool ustawowe, const std::function<bool(
 {
     TiniGrid* siatka = ustawowe ? SiatkaUstawowe : SiatkaPodatkowe;
     const int g = ustawowe ? 9 : 10;
-    TgrupaIni grupa = GrupaZwartosciami(g, Fparametry, Fodsetki);
+    TgrupaIni grupa = GrupaZwartosciami(g, Fparametry, Fodsetki, Fkatalog);
     siatka->WydajDane(grupa);
     TstopyOdsetek& t = ustawowe ? Fodsetki.Ustawowe : Fodsetki.Podatkowe;
     const TstopyOdsetek stare = t;
-    GrupaDoZmiennych(g, grupa, Fparametry, Fodsetki);
+    GrupaDoZmiennych(g, grupa, Fparametry, Fodsetki, Fkatalog);
     if (zmiana(t))
-        siatka->NotujWart(GrupaZwartosciami(g, Fparametry, Fodsetki));
+        siatka->NotujWart(GrupaZwartosciami(g, Fparametry, Fodsetki, Fkatalog));
     t = stare;
 }
 
@@ -738,7 +738,7 @@ void TopisParametry::Laduj()
     for (int g : {1, 2, 3, 11, 13})
         if (m & (1 << g)) {
             TiniGrid* siatka = Siatki[static_cast<size_t>(g)];
-            const TgrupaIni grupa = GrupaZwartosciami(g, Fparametry, Fodsetki);
+            const TgrupaIni grupa = GrupaZwartosciami(g, Fparametry, Fodsetki, Fkatalog);
             siatka->BudujGrid(grupa);
             SzerokoscOpisow(siatka, grupa);
         }
@@ -752,12 +752,12 @@ void TopisParametry::Laduj()
     EdyRokRO->setValue(d.year());
     EdyMscRO->setValue(d.month());
     if (m & (1 << 9)) {
-        SiatkaUstawowe->BudujGrid(GrupaZwartosciami(9, Fparametry, Fodsetki));
-        SzerokoscOpisow(SiatkaUstawowe, GrupaZwartosciami(9, Fparametry, Fodsetki));
+        SiatkaUstawowe->BudujGrid(GrupaZwartosciami(9, Fparametry, Fodsetki, Fkatalog));
+        SzerokoscOpisow(SiatkaUstawowe, GrupaZwartosciami(9, Fparametry, Fodsetki, Fkatalog));
     }
     if (m & (1 << 10)) {
-        SiatkaPodatkowe->BudujGrid(GrupaZwartosciami(10, Fparametry, Fodsetki));
-        SzerokoscOpisow(SiatkaPodatkowe, GrupaZwartosciami(10, Fparametry, Fodsetki));
+        SiatkaPodatkowe->BudujGrid(GrupaZwartosciami(10, Fparametry, Fodsetki, Fkatalog));
+        SzerokoscOpisow(SiatkaPodatkowe, GrupaZwartosciami(10, Fparametry, Fodsetki, Fkatalog));
     }
     cbBezUliNapraw->setChecked(Fparametry.OpcjeAdresu.BezUliNapraw);
     cbBezUliPoczta->setChecked(Fparametry.OpcjeAdresu.BezUliPoczta);
@@ -771,9 +771,9 @@ void TopisParametry::Przyjmij()
 {
     const int m = Fmaska == 0 ? 8191 : Fmaska;
     const auto zSiatki = [this](TiniGrid* s, int g) {
-        TgrupaIni grupa = GrupaZwartosciami(g, Fparametry, Fodsetki);
+        TgrupaIni grupa = GrupaZwartosciami(g, Fparametry, Fodsetki, Fkatalog);
         s->WydajDane(grupa);
-        GrupaDoZmiennych(g, grupa, Fparametry, Fodsetki);
+        GrupaDoZmiennych(g, grupa, Fparametry, Fodsetki, Fkatalog);
     };
     for (int g : {1, 2, 3, 11, 13})
         if (m & (1 << g))
@@ -801,14 +801,14 @@ void TopisParametry::Przyjmij()
     for (int t = 0; t < 3; ++t)
         if ((m & (1 << (6 + t))) && HakiOpcjiWydruku.wydaj)
             Fparametry.OpcjeWydrukuList[static_cast<size_t>(t)].UkladLis = HakiOpcjiWydruku.wydaj(*ListyWydruku[t], t);
-    ParametryIO(Fparametry, Fodsetki, m, true);
+    ParametryIO(Fparametry, Fodsetki, Fkatalog, m, true);
 }
 
-int OknoParametrow(QWidget* wlasciciel, TparametryPlac& p, TodsetkiPlac& odsetki, int maska, const QString& tytul,
+int OknoParametrow(QWidget* wlasciciel, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog, int maska, const QString& tytul,
                    const Tuzytkownik& uzytkownik)
 {
-    TopisParametry okno(wlasciciel, p, odsetki, maska, tytul, uzytkownik);
-    CzytajParametry(p, odsetki);
+    TopisParametry okno(wlasciciel, p, odsetki, katalog, maska, tytul, uzytkownik);
+    CzytajParametry(p, odsetki, katalog);
     okno.Laduj();
     QString odp;
     if (NastepnaOdpowiedz(QStringLiteral("parametry"), odp))
@@ -818,12 +818,12 @@ int OknoParametrow(QWidget* wlasciciel, TparametryPlac& p, TodsetkiPlac& odsetki
     return okno.Foperacja;
 }
 
-void PokazParametry(QWidget* wlasciciel, TparametryPlac& p, TodsetkiPlac& odsetki, const Tuzytkownik& uzytkownik,
+void PokazParametry(QWidget* wlasciciel, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog, const Tuzytkownik& uzytkownik,
                     int maska, const QString& tytul)
 {
     Wymagaj(uzytkownik.PrawoUzyciaParam(true));
     for (;;) {
-        const int op = OknoParametrow(wlasciciel, p, odsetki, maska, tytul, uzytkownik);
+        const int op = OknoParametrow(wlasciciel, p, odsetki, katalog, maska, tytul, uzytkownik);
         if (op == 0)
             break;
         if (op == 1)
@@ -834,7 +834,7 @@ void PokazParametry(QWidget* wlasciciel, TparametryPlac& p, TodsetkiPlac& odsetk
             KopiujParametry(wlasciciel, p);
     }
     // The calculations read the set now in use.
-    CzytajParametry(p, odsetki);
+    CzytajParametry(p, odsetki, katalog);
 }
 
 void KopiujParametry(QWidget* wlasciciel, const TparametryPlac& p)

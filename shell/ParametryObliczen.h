@@ -3,6 +3,7 @@
 // that drives the reading and writing of the stored INI text and the grids of
 // the parameters dialog; three stored sets (main, spare, model).
 #include "domain/ParametryPlac.h"
+#include "domain/Skladniki.h"
 #include "framework/core/DataSeryjna.h"
 #include "framework/core/DefinicjeIni.h"
 
@@ -44,9 +45,10 @@ bool DopiszStope(TstopyOdsetek& t, TDataSeryjna data, double proc);
 // The INI section of a group; empty for group 0.
 QString SekcjaGrupy(int grupa);
 // The group's items, bound to the firm's calculation parameters p and the
-// installation's interest tables (build, build with values, or read back, by
-// the mode of d).
-void OpiszGrupe(int grupa, TdefineIni& d, TparametryPlac& p, TodsetkiPlac& odsetki,
+// installation's interest tables, and the installation's pay-component
+// catalogue whose special-component user symbols group 13 binds (build, build
+// with values, or read back, by the mode of d).
+void OpiszGrupe(int grupa, TdefineIni& d, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog,
                 const QString& tekstZestawu = QString());
 // The tax years group 3 describes, newest first: every year of the bracket
 // table, every later year of the calendar range and any year in the text.
@@ -54,12 +56,13 @@ QList<int> LataProgow(const TparametryPlac& p, const QString& tekstZestawu);
 
 // Mask 0 means all groups; p is the firm's calculation parameters the groups
 // bind, and names the stored set in use (main or spare); odsetki the
-// installation's interest tables groups 9 and 10 bind. Reading never writes;
+// installation's interest tables groups 9 and 10 bind; katalog the
+// installation's pay-component catalogue group 13 binds. Reading never writes;
 // writing stores the set only when its text changed.
-void ParametryIO(TparametryPlac& p, TodsetkiPlac& odsetki, int maska, bool zapis);
+void ParametryIO(TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog, int maska, bool zapis);
 // Reads every group of the set in use; a failure passes on with the text
 // saying the work cannot go on.
-void CzytajParametry(TparametryPlac& p, TodsetkiPlac& odsetki);
+void CzytajParametry(TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog);
 
 // The merge of the copy dialog: the target text rebuilt section by section in
 // the order given; ticked sections from the source, the others kept (or taken
@@ -70,12 +73,13 @@ QString PolaczZestawy(const QString& zrodlo, const QString& cel, const QStringLi
 class TopisParametry : public QDialog {
 public:
     // uzytkownik: without the right to write parameters nothing can be changed.
-    TopisParametry(QWidget* wlasciciel, TparametryPlac& parametry, TodsetkiPlac& odsetki, int maska,
+    TopisParametry(QWidget* wlasciciel, TparametryPlac& parametry, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog, int maska,
                    const QString& tytul, const Tuzytkownik& uzytkownik);
 
     int Fmaska;
     TparametryPlac& Fparametry;
     TodsetkiPlac& Fodsetki;
+    TkatalogSkladnikow& Fkatalog;
     int Foperacja = 0;
     QTabWidget* Strony;
     std::array<TiniGrid*, LiczbaGrupParametrow> Siatki{};
@@ -128,10 +132,10 @@ private:
 
 // One showing of the dialog; the operation its set buttons chose (0 none,
 // 1 main set, 2 spare set, 3 copy).
-int OknoParametrow(QWidget* wlasciciel, TparametryPlac& p, TodsetkiPlac& odsetki, int maska, const QString& tytul,
+int OknoParametrow(QWidget* wlasciciel, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog, int maska, const QString& tytul,
                    const Tuzytkownik& uzytkownik);
 // uzytkownik: the logged-in user of the firm the parameters belong to.
-void PokazParametry(QWidget* wlasciciel, TparametryPlac& p, TodsetkiPlac& odsetki, const Tuzytkownik& uzytkownik,
+void PokazParametry(QWidget* wlasciciel, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog, const Tuzytkownik& uzytkownik,
                     int maska, const QString& tytul = QString());
 // p: the parameters whose set in use receives the model set's copy.
 void KopiujParametry(QWidget* wlasciciel, const TparametryPlac& p);

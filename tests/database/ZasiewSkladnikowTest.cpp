@@ -40,7 +40,6 @@ protected:
     {
         modul.reset();
         baza.reset();
-        PrzypiszOpisySKspec(TkatalogSkladnikow{}, 0);
         FirmaTestu().UstawUzytkownika(Tuzytkownik());
         parametry.Przywroc();
         FolderProgramuTestowy::TearDown();
@@ -92,13 +91,13 @@ TEST_F(ZasiewSkladnikow, ANewInstallationHoldsTheShippedTypesSoundAndWhole)
     // The calculators find the ten special components by their system symbols.
     PrzypiszOpisySKspec(katalog, 0);
     int specjalnych = 0;
-    for (const TcechySKspec& c : aSKspec)
+    for (const TcechySKspec& c : katalog.SKspec)
         if (!c.SsOpis.Pusty()) {
             ++specjalnych;
             EXPECT_EQ(c.SsOpis.SKsymbol, c.SmbSys);
         }
     EXPECT_EQ(specjalnych, 10);
-    EXPECT_TRUE(aSKspec[ss_GodAbsUspr].SsOpis.Pusty());
+    EXPECT_TRUE(katalog.SKspec[ss_GodAbsUspr].SsOpis.Pusty());
     QStringList swiadczenia;
     for (const TopisSkladnika& t : katalog.Swiadczenia)
         if (!t.Pusty())

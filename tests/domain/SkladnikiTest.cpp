@@ -19,14 +19,11 @@ TopisSkladnika Typ(const char* symb, bool minus, TmetodaSK m, const char* czytaj
     return t;
 }
 
-// Each test has a catalogue of its own, empty at start; the special-component
-// table is process-wide: every test gets it back as it was.
+// Each test has a catalogue of its own, empty at start, its special
+// components as a new installation has them.
 class SkladnikiTest : public ::testing::Test {
 protected:
-    void SetUp() override { spec = aSKspec; }
-    void TearDown() override { aSKspec = spec; }
     TkatalogSkladnikow katalog;
-    std::array<TcechySKspec, LiczbaSKspec> spec;
 };
 
 TskladnikPlacy Chorobowe()
@@ -355,28 +352,28 @@ TEST_F(SkladnikiTest, SumyWedlugTypow)
 
 TEST_F(SkladnikiTest, SkladnikiSpecjalne)
 {
-    EXPECT_EQ(DajSymbolSysSKspec(ss_Nadgodz050), QStringLiteral("Nadg5"));
-    EXPECT_EQ(DajKluczIniSKspec(ss_DniUrlBezp), QStringLiteral("DniUrlBezp"));
-    EXPECT_EQ(DajKomentSKspec(ss_Nadgodz050), QStringLiteral("Godziny nadliczbowe z dopłatą  50%"));
+    EXPECT_EQ(DajSymbolSysSKspec(katalog, ss_Nadgodz050), QStringLiteral("Nadg5"));
+    EXPECT_EQ(DajKluczIniSKspec(katalog, ss_DniUrlBezp), QStringLiteral("DniUrlBezp"));
+    EXPECT_EQ(DajKomentSKspec(katalog, ss_Nadgodz050), QStringLiteral("Godziny nadliczbowe z dopłatą  50%"));
     for (int i = 0; i < LiczbaSKspec; ++i)
-        EXPECT_EQ(aSKspec[static_cast<std::size_t>(i)].SkSpec, i);
+        EXPECT_EQ(katalog.SKspec[static_cast<std::size_t>(i)].SkSpec, i);
 
     const TopisSkladnika plus = Typ("dnich", false, me_KwotaKlw, "W");
     const TopisSkladnika minus = Typ("dnich", true, me_KwotaKlw, "W");
-    EXPECT_FALSE(plus.ToSKspec(ss_DniChorobo, 1));
-    EXPECT_TRUE(minus.ToSKspec(ss_DniChorobo, 1));
-    EXPECT_FALSE(minus.ToSKspec(ss_DniChorobo, 2)); // no user symbol yet
+    EXPECT_FALSE(plus.ToSKspec(katalog, ss_DniChorobo, 1));
+    EXPECT_TRUE(minus.ToSKspec(katalog, ss_DniChorobo, 1));
+    EXPECT_FALSE(minus.ToSKspec(katalog, ss_DniChorobo, 2)); // no user symbol yet
     TskladSpec ss = ss_DodatFunkc;
-    EXPECT_TRUE(minus.ToSKspecjal(ss, 0));
+    EXPECT_TRUE(minus.ToSKspecjal(katalog, ss, 0));
     EXPECT_EQ(ss, ss_DniChorobo);
-    EXPECT_FALSE(plus.ToSKspecjal(ss, 0));
-    EXPECT_TRUE(Typ("Nadg1", false, me_GoStawka, "G").ToNadgNocUrlop());
-    EXPECT_FALSE(Typ("DniNn", true, me_DniWyn30, "D").ToNadgNocUrlop());
+    EXPECT_FALSE(plus.ToSKspecjal(katalog, ss, 0));
+    EXPECT_TRUE(Typ("Nadg1", false, me_GoStawka, "G").ToNadgNocUrlop(katalog));
+    EXPECT_FALSE(Typ("DniNn", true, me_DniWyn30, "D").ToNadgNocUrlop(katalog));
 
-    UstawSymbolUzytkSKspec(ss_DodatFunkc, QStringLiteral("DodFu"));
-    EXPECT_EQ(DajSymbolUzytkSKspec(ss_DodatFunkc), QStringLiteral("DodFu"));
-    UstawSymbolUzytkSKspec(ss_DodatFunkc, QStringLiteral("   "));
-    EXPECT_EQ(DajSymbolUzytkSKspec(ss_DodatFunkc), QStringLiteral("DodFu"));
+    UstawSymbolUzytkSKspec(katalog, ss_DodatFunkc, QStringLiteral("DodFu"));
+    EXPECT_EQ(DajSymbolUzytkSKspec(katalog, ss_DodatFunkc), QStringLiteral("DodFu"));
+    UstawSymbolUzytkSKspec(katalog, ss_DodatFunkc, QStringLiteral("   "));
+    EXPECT_EQ(DajSymbolUzytkSKspec(katalog, ss_DodatFunkc), QStringLiteral("DodFu"));
 
     // For each kind the last matching type wins; a system-symbol match
     // overwrites a user-symbol one.
@@ -387,12 +384,39 @@ TEST_F(SkladnikiTest, SkladnikiSpecjalne)
     sys2.SKnazwa = QStringLiteral("drugi");
     katalog.Opisy = {sys1, sys2, uzyt};
     PrzypiszOpisySKspec(katalog, 0);
-    EXPECT_EQ(DajOpisSKspec(ss_DodatFunkc).SKnazwa, QStringLiteral("drugi"));
+    EXPECT_EQ(DajOpisSKspec(katalog, ss_DodatFunkc).SKnazwa, QStringLiteral("drugi"));
     PrzypiszOpisySKspec(katalog, 2);
-    EXPECT_EQ(DajOpisSKspec(ss_DodatFunkc).SKsymbol, QStringLiteral("DodFu"));
-    EXPECT_TRUE(DajOpisSKspec(ss_Nadgodz100).Pusty());
-    UstawSymbolUzytkSKspec(ss_DodatFunkc, QStringLiteral("Inny1"));
-    EXPECT_TRUE(DajOpisSKspec(ss_DodatFunkc).Pusty());
+    EXPECT_EQ(DajOpisSKspec(katalog, ss_DodatFunkc).SKsymbol, QStringLiteral("DodFu"));
+    EXPECT_TRUE(DajOpisSKspec(katalog, ss_Nadgodz100).Pusty());
+    UstawSymbolUzytkSKspec(katalog, ss_DodatFunkc, QStringLiteral("Inny1"));
+    EXPECT_TRUE(DajOpisSKspec(katalog, ss_DodatFunkc).Pusty());
+}
+
+// The user symbols belong to the catalogue that was given them: another
+// catalogue (another installation) neither sees them nor finds types by them,
+// and finding the types into a copy leaves the catalogue as it was.
+TEST_F(SkladnikiTest, SymboleUzytkownikaWlasneKatalogu)
+{
+    TkatalogSkladnikow inny;
+    UstawSymbolUzytkSKspec(katalog, ss_Nadgodz050, QStringLiteral("NG50"));
+    const TopisSkladnika nadg = Typ("ng50", false, me_GoStawka, "G");
+    katalog.Opisy = {nadg};
+    inny.Opisy = {nadg};
+
+    EXPECT_EQ(DajSymbolUzytkSKspec(inny, ss_Nadgodz050), QString());
+    EXPECT_TRUE(nadg.ToSKspec(katalog, ss_Nadgodz050, 2));
+    EXPECT_FALSE(nadg.ToSKspec(inny, ss_Nadgodz050, 0));
+    EXPECT_TRUE(nadg.ToNadgNocUrlop(katalog));
+    EXPECT_FALSE(nadg.ToNadgNocUrlop(inny));
+    EXPECT_EQ(nadg.TytulEx(katalog), QStringLiteral("Godziny nadliczbowe z dopłatą  50%"));
+    EXPECT_EQ(nadg.TytulEx(inny), QStringLiteral("brak"));
+
+    const TtablicaSKspec znalezione = OpisySKspec(katalog, 0);
+    EXPECT_EQ(znalezione[ss_Nadgodz050].SsOpis, nadg);
+    EXPECT_TRUE(DajOpisSKspec(katalog, ss_Nadgodz050).Pusty());
+    EXPECT_TRUE(OpisySKspec(inny, 0)[ss_Nadgodz050].SsOpis.Pusty());
+    PrzypiszOpisySKspec(katalog, 0);
+    EXPECT_EQ(DajOpisSKspec(katalog, ss_Nadgodz050), nadg);
 }
 
 TEST_F(SkladnikiTest, SwiadczeniaZeSkladnikow)
@@ -425,15 +449,15 @@ TEST_F(SkladnikiTest, SwiadczeniaZeSkladnikow)
 
     // Texts of the description poster.
     QString naz, tyt, rodz;
-    Typ("Chor1", true, me_KwotaKlw, "W", 331).OpisyEx(naz, tyt, rodz);
+    Typ("Chor1", true, me_KwotaKlw, "W", 331).OpisyEx(katalog, naz, tyt, rodz);
     EXPECT_EQ(rodz, QStringLiteral("Świadczenie ze srodków pracodawcy"));
     EXPECT_EQ(naz, QStringLiteral("Chorob. z zakł.pracy"));
     EXPECT_EQ(Typ("Chor2", true, me_KwotaKlw, "W", 332).RodzajEx(), QStringLiteral("Świadczenie z Fund.Gwar.Świadczeń"));
     EXPECT_EQ(s.SKopis.RodzajEx(), QStringLiteral("Świadczenie ze srodków ZUS"));
-    EXPECT_EQ(Typ("Funkc", false, me_KwotaKlw, "W").TytulEx(), QStringLiteral("Dodatek za sprawowanie funkcji"));
-    EXPECT_EQ(Typ("Premi", false, me_KwotaKlw, "W").TytulEx(), QStringLiteral("brak"));
+    EXPECT_EQ(Typ("Funkc", false, me_KwotaKlw, "W").TytulEx(katalog), QStringLiteral("Dodatek za sprawowanie funkcji"));
+    EXPECT_EQ(Typ("Premi", false, me_KwotaKlw, "W").TytulEx(katalog), QStringLiteral("brak"));
     EXPECT_EQ(Typ("Potr1", true, me_KwotaKlw, "W").RodzajEx(), QStringLiteral("Potrącenie z wynagrodzenia"));
-    EXPECT_EQ(TopisSkladnika().TytulEx(), QString());
+    EXPECT_EQ(TopisSkladnika().TytulEx(katalog), QString());
 }
 
 TEST_F(SkladnikiTest, TekstOpisuPlakatu)
@@ -448,7 +472,7 @@ TEST_F(SkladnikiTest, TekstOpisuPlakatu)
     int k1, k2;
     QMargins m;
     QString tyt, kom;
-    f.TekstOpisu(k1, k2, m, tyt, kom, 2);
+    f.TekstOpisu(katalog, k1, k2, m, tyt, kom, 2);
     EXPECT_EQ(k1, 60);
     EXPECT_EQ(k2, 290);
     EXPECT_EQ(m, QMargins(2, 0, 2, 0));
@@ -461,7 +485,7 @@ TEST_F(SkladnikiTest, TekstOpisuPlakatu)
                                   "Nie pobierana składka na F.E.P.  |"));
 
     TskladnikPlacy ch = Chorobowe();
-    ch.SKopis.TekstOpisu(k1, k2, m, tyt, kom, 1);
+    ch.SKopis.TekstOpisu(katalog, k1, k2, m, tyt, kom, 1);
     EXPECT_TRUE(tyt.startsWith(QStringLiteral("@C@B@4Skrócony opis składnika płacy. -  Pełny opis|")));
     EXPECT_TRUE(kom.contains(QStringLiteral("@Pkod =|313 -  kod ZUS dla świadczenia|")));
     EXPECT_TRUE(kom.endsWith(QStringLiteral("@Puwagi =|brak|")));
@@ -470,7 +494,7 @@ TEST_F(SkladnikiTest, TekstOpisuPlakatu)
     p.SKlogika.fill(true);
     p.SKtoNatura() = false;
     p.SKwypKwart() = false;
-    p.TekstOpisu(k1, k2, m, tyt, kom, 1);
+    p.TekstOpisu(katalog, k1, k2, m, tyt, kom, 1);
     EXPECT_TRUE(kom.contains(QStringLiteral("@Pkod =||@Pmetoda =||@Puwagi =|Potrąceniu nadano niektóre cechy wypłaty !  |")));
 }
 

@@ -64,7 +64,7 @@ void WOknie(std::function<void(Dlg*)> akcja)
 
 class Wstawianie : public PlanszaListy {
 protected:
-    std::array<TcechySKspec, LiczbaSKspec> zapisSpec = aSKspec;
+    TtablicaSKspec zapisSpec = FirmaTestu().Skladniki().SKspec;
     std::array<TopisSkladnika, LiczbaAbsencSwiadcz> zapisSwiadczen = FirmaTestu().Skladniki().Swiadczenia;
     bool zapisZeruj = ZapamietaneZerujZestawu();
     TopcjeLisCzyscStare zapisCzysc = ZapamietaneCzyszczenie();
@@ -89,7 +89,7 @@ protected:
     void TearDown() override
     {
         PlanszaListy::TearDown();
-        aSKspec = zapisSpec;
+        FirmaTestu().Skladniki().SKspec = zapisSpec;
         FirmaTestu().Skladniki().Swiadczenia = zapisSwiadczen;
         ZapamietaneZerujZestawu() = zapisZeruj;
         ZapamietaneCzyszczenie() = zapisCzysc;
@@ -903,13 +903,13 @@ TEST_F(Wstawianie, TheComponentCheckReportsMissingAndIncompleteTypesInItsOrder)
     FirmaTestu().Skladniki().Opisy = pelne;
     std::erase_if(FirmaTestu().Skladniki().Opisy, [](const TopisSkladnika& t) { return t.SKkodZus == 331; });
     PrzypiszSkladnikiSwiadczen(FirmaTestu().Skladniki());
-    aSKspec[ss_Nadgodz050].SsOpis.SKsymbol = QStringLiteral("znak");
+    FirmaTestu().Skladniki().SKspec[ss_Nadgodz050].SsOpis.SKsymbol = QStringLiteral("znak");
     EXPECT_FALSE(SprawdzSkladnikiWstawiania(nullptr, FirmaTestu().Skladniki(), OpcjeWstawiania{}));
     ASSERT_EQ(Skrypt().pokazane.size(), 1u);
     EXPECT_TRUE(Skrypt().OstatniTekst().startsWith(QStringLiteral("Nie znaleziono składników wymienionych "
                                                                   "poniżej.\r\rwynagr.chorobowe ze śr. pracodawcy\r\rBez")))
         << Skrypt().OstatniTekst().toStdString();
-    EXPECT_EQ(aSKspec[ss_Nadgodz050].SsOpis.SKsymbol, QStringLiteral("znak"));
+    EXPECT_EQ(FirmaTestu().Skladniki().SKspec[ss_Nadgodz050].SsOpis.SKsymbol, QStringLiteral("znak"));
 
     // A special days component without a days field.
     FirmaTestu().Skladniki().Opisy = pelne;

@@ -46,7 +46,9 @@ protected:
     TparametryPlac P = DomyslneParametryPlac();
     // The interest tables the test hands with P (an installation's own).
     TodsetkiPlac O;
-    std::array<TcechySKspec, LiczbaSKspec> specjalne;
+    // The pay-component catalogue the test hands with P (an installation's
+    // own), whose special-component user symbols group 13 binds.
+    TkatalogSkladnikow K;
 
     void SetUp() override
     {
@@ -54,12 +56,10 @@ protected:
         delete ModulBazy;
         modul = std::make_unique<TModulBazy>(nullptr, *BazaTechnTestu(), FirmaTestu().Uzytkownik());
         OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
-        specjalne = aSKspec;
         Skrypt().Wyczysc();
     }
     void TearDown() override
     {
-        aSKspec = specjalne;
         modul.reset();
         FolderPowloki::TearDown();
     }
@@ -108,17 +108,17 @@ TEST_F(ParametryTest, EveryGroupRoundTripsThroughItsStoredText)
     O.Podatkowe[0] = {Data(2025, 10, 1), 13.5};
     p.WlasnePola.TytulNowy(3, QStringLiteral("Rozmiar butów"));
     p.OpcjeAdresu.BezUliNapraw = true;
-    UstawSymbolUzytkSKspec(static_cast<TskladSpec>(2), QStringLiteral("ZXC"));
+    UstawSymbolUzytkSKspec(K, static_cast<TskladSpec>(2), QStringLiteral("ZXC"));
     const TparametryPlac zapisane = p;
 
-    ParametryIO(P, O, 0, true);
+    ParametryIO(P, O, K, 0, true);
     P = DomyslneParametryPlac();
     P.NominalyWyplat.clear();
     O = {};
-    UstawSymbolUzytkSKspec(static_cast<TskladSpec>(2), QString());
+    K = TkatalogSkladnikow{};
 
     TylkoOdczyt(); // reading never writes
-    CzytajParametry(P, O);
+    CzytajParametry(P, O, K);
     EXPECT_EQ(p.KosztUzys1, 251.25);
     EXPECT_EQ(p.PrcTermPit, 0.3);
     EXPECT_EQ(p.SchematyPlacowe[2].spSklaEmerZa, 9.5);
@@ -142,13 +142,13 @@ TEST_F(ParametryTest, EveryGroupRoundTripsThroughItsStoredText)
     EXPECT_EQ(p.WlasnePola.TytulNowy(3), QStringLiteral("Rozmiar butów"));
     EXPECT_TRUE(p.OpcjeAdresu.BezUliNapraw);
     EXPECT_FALSE(p.OpcjeAdresu.BezUliPoczta);
-    EXPECT_EQ(DajSymbolUzytkSKspec(static_cast<TskladSpec>(2)), QStringLiteral("ZXC"));
+    EXPECT_EQ(DajSymbolUzytkSKspec(K, static_cast<TskladSpec>(2)), QStringLiteral("ZXC"));
     EXPECT_TRUE(Skrypt().pokazane.empty());
 
     // Writing what was read changes nothing, so nothing is stored (the
     // read-only user could not store it).
-    EXPECT_NO_THROW(ParametryIO(P, O, 0, true));
-    TopisParametry okno(nullptr, P, O, 0, QString(), FirmaTestu().Uzytkownik());
+    EXPECT_NO_THROW(ParametryIO(P, O, K, 0, true));
+    TopisParametry okno(nullptr, P, O, K, 0, QString(), FirmaTestu().Uzytkownik());
     okno.Laduj();
     Skrypt().Wyczysc();
     EXPECT_NO_THROW(okno.Przyjmij());
@@ -161,12 +161,12 @@ TEST_F(ParametryTest, AMissingPayerRemunerationReadsAsTheDefaultAndTheSpareSetIs
     ini.DeleteKey(QStringLiteral("StałePłacowe"), QStringLiteral("PrcTermPit"));
     modul->Dok_LadujTT_Param(TparamIni::WartosciIni, ini.XtrescIni());
     P.PrcTermPit = 5;
-    CzytajParametry(P, O);
+    CzytajParametry(P, O, K);
     EXPECT_EQ(P.PrcTermPit, 0.6);
 
     P.ZestawZapasowy = true;
     P.KosztUzys2 = 333;
-    ParametryIO(P, O, 2, true);
+    ParametryIO(P, O, K, 2, true);
     EXPECT_TRUE(Zestaw(TparamIni::WarZapasIni).contains(QStringLiteral("KosztUzys2=333")));
     EXPECT_FALSE(Zestaw(TparamIni::WartosciIni).contains(QStringLiteral("KosztUzys2=333")));
 }
@@ -203,7 +203,7 @@ TEST_F(ParametryTest, TheDenominationsPrintLayoutsAndAddressOptionsKeepTheirStor
                           TopcjeWydrukuListy{QStringLiteral("0101"), false, 0, 20, true, 90, 0},
                           TopcjeWydrukuListy{QStringLiteral("0011"), true, 1, 5, false, 0, 3}};
     P.OpcjeAdresu = {false, true};
-    ParametryIO(P, O, maska, true);
+    ParametryIO(P, O, K, maska, true);
     const QString zapisany = Zestaw(TparamIni::WartosciIni);
     TvirIni ini(zTekstuIni, zapisany);
     for (const auto& [sekcja, oczekiwane] : sekcje) {
@@ -214,7 +214,7 @@ TEST_F(ParametryTest, TheDenominationsPrintLayoutsAndAddressOptionsKeepTheirStor
 
     TparametryPlac inna = DomyslneParametryPlac();
     inna.NominalyWyplat.clear();
-    ParametryIO(inna, O, maska, false);
+    ParametryIO(inna, O, K, maska, false);
     EXPECT_EQ(inna.NominalyWyplat, QStringLiteral("101010101010011"));
     EXPECT_FALSE(inna.OpcjeAdresu.BezUliNapraw);
     EXPECT_TRUE(inna.OpcjeAdresu.BezUliPoczta);
@@ -225,7 +225,7 @@ TEST_F(ParametryTest, TheDenominationsPrintLayoutsAndAddressOptionsKeepTheirStor
                   std::tie(b.UkladLis, b.PiszDate, b.NumFontu, b.LewyMarg, b.StalyPas, b.Wysokosc, b.Nstempla))
             << "layout " << t;
     }
-    ParametryIO(inna, O, maska, true);
+    ParametryIO(inna, O, K, maska, true);
     EXPECT_EQ(Zestaw(TparamIni::WartosciIni), zapisany);
 }
 
@@ -235,16 +235,16 @@ TEST_F(ParametryTest, TheDenominationsPrintLayoutsAndAddressOptionsKeepTheirStor
 TEST_F(ParametryTest, TwoParameterSetsCompleteAnAddressEachByItsOwnOptions)
 {
     P.OpcjeAdresu = {true, true};
-    ParametryIO(P, O, 1 << 12, true);
+    ParametryIO(P, O, K, 1 << 12, true);
     TparametryPlac zapas = DomyslneParametryPlac();
     zapas.ZestawZapasowy = true;
-    ParametryIO(zapas, O, 1 << 12, true);
+    ParametryIO(zapas, O, K, 1 << 12, true);
 
     TparametryPlac glowny = DomyslneParametryPlac(), drugi = DomyslneParametryPlac();
     drugi.ZestawZapasowy = true;
     glowny.OpcjeAdresu = drugi.OpcjeAdresu = {false, true};
-    ParametryIO(glowny, O, 1 << 12, false);
-    ParametryIO(drugi, O, 1 << 12, false);
+    ParametryIO(glowny, O, K, 1 << 12, false);
+    ParametryIO(drugi, O, K, 1 << 12, false);
     TrekordKadr k;
     k.Miasto = QStringLiteral("Maławieś");
     k.Dom = QStringLiteral("15");
@@ -275,13 +275,13 @@ TEST_F(ParametryTest, TheSpareSetButtonSwitchesOnlyTheParametersItWasShownFor)
         });
         o->bZapasowy->click();
     });
-    PokazParametry(nullptr, P, O, FirmaTestu().Uzytkownik(), 2);
+    PokazParametry(nullptr, P, O, K, FirmaTestu().Uzytkownik(), 2);
     EXPECT_EQ(etykieta, QStringLiteral("ZAPASOWY"));
     EXPECT_TRUE(P.ZestawZapasowy);
     EXPECT_EQ(P.KosztUzys2, 444);
 
     TparametryPlac inna = DomyslneParametryPlac();
-    CzytajParametry(inna, O);
+    CzytajParametry(inna, O, K);
     EXPECT_FALSE(inna.ZestawZapasowy);
     EXPECT_NE(inna.KosztUzys2, 444);
 }
@@ -289,8 +289,8 @@ TEST_F(ParametryTest, TheSpareSetButtonSwitchesOnlyTheParametersItWasShownFor)
 TEST_F(ParametryTest, BracketsTypedForANewYearReachTheTaxCalculation)
 {
     const TdzisTestowy dzis(QDate(2027, 1, 15));
-    CzytajParametry(P, O);
-    TopisParametry okno(nullptr, P, O, 8, QString(), FirmaTestu().Uzytkownik());
+    CzytajParametry(P, O, K);
+    TopisParametry okno(nullptr, P, O, K, 8, QString(), FirmaTestu().Uzytkownik());
     okno.Laduj();
     TiniGrid* s = okno.Siatki[3];
     // Newest year first.
@@ -313,7 +313,7 @@ TEST_F(ParametryTest, BracketsTypedForANewYearReachTheTaxCalculation)
     okno.Przyjmij();
 
     P = DomyslneParametryPlac();
-    CzytajParametry(P, O);
+    CzytajParametry(P, O, K);
     int n = 0;
     TprogPodatku w;
     ASSERT_TRUE(ZnajdzProgPodatku(P, 2027, 200000, n, w));
@@ -325,7 +325,7 @@ TEST_F(ParametryTest, BracketsTypedForANewYearReachTheTaxCalculation)
 
     // An amount takes the decimal comma only: a point is kept as typed and refused on leaving.
     TiniGrid* stale = nullptr;
-    TopisParametry wszystkie(nullptr, P, O, 0, QString(), FirmaTestu().Uzytkownik());
+    TopisParametry wszystkie(nullptr, P, O, K, 0, QString(), FirmaTestu().Uzytkownik());
     wszystkie.Laduj();
     stale = wszystkie.Siatki[1];
     const int r = Wiersz(stale, QStringLiteral("KosztUzys1"));
@@ -338,10 +338,10 @@ TEST_F(ParametryTest, BracketsTypedForANewYearReachTheTaxCalculation)
 TEST_F(ParametryTest, TheProtectionPageAloneAndAReadOnlyUser)
 {
     P.RokMscListRO = static_cast<int>(Data(2026, 5, 1));
-    ParametryIO(P, O, 32, true);
+    ParametryIO(P, O, K, 32, true);
     {
-        TopisParametry okno(nullptr, P, O, 33, QString(), FirmaTestu().Uzytkownik());
-        CzytajParametry(P, O);
+        TopisParametry okno(nullptr, P, O, K, 33, QString(), FirmaTestu().Uzytkownik());
+        CzytajParametry(P, O, K);
         okno.Laduj();
         int widoczne = 0;
         for (int i = 0; i < okno.Strony->count(); ++i)
@@ -358,16 +358,16 @@ TEST_F(ParametryTest, TheProtectionPageAloneAndAReadOnlyUser)
         okno.OK->click();
     }
     P.RokMscListRO = 1;
-    CzytajParametry(P, O);
+    CzytajParametry(P, O, K);
     EXPECT_EQ(P.RokMscListRO, 0);
 
     TylkoOdczyt();
-    TopisParametry okno(nullptr, P, O, 0, QString(), FirmaTestu().Uzytkownik());
+    TopisParametry okno(nullptr, P, O, K, 0, QString(), FirmaTestu().Uzytkownik());
     EXPECT_FALSE(okno.OK->isEnabled());
     for (int i = 0; i < okno.Strony->count(); ++i)
         EXPECT_FALSE(okno.Strony->widget(i)->isEnabled());
     P.KosztUzys1 = 999;
-    EXPECT_THROW(ParametryIO(P, O, 2, true), EPrzerwanie) << "a changed text needs the right";
+    EXPECT_THROW(ParametryIO(P, O, K, 2, true), EPrzerwanie) << "a changed text needs the right";
 }
 
 TEST(ParametryStopyTest, ATwentyFirstRateDropsTheOldest)
@@ -400,9 +400,9 @@ TEST_F(ParametryTest, ARateAddedOnTheInterestPageIsStoredWithOK)
 {
     O.Podatkowe = {};
     O.Podatkowe[0] = {Data(2024, 1, 1), 14.5};
-    ParametryIO(P, O, 1 << 10, true);
-    TopisParametry okno(nullptr, P, O, 1 << 10, QString(), FirmaTestu().Uzytkownik());
-    CzytajParametry(P, O);
+    ParametryIO(P, O, K, 1 << 10, true);
+    TopisParametry okno(nullptr, P, O, K, 1 << 10, QString(), FirmaTestu().Uzytkownik());
+    CzytajParametry(P, O, K);
     okno.Laduj();
     okno.EdyOdsetkiData->setXWartosc(Data(2025, 10, 4));
     okno.EdyOdsetkiProc->setXWartosc(12.5);
@@ -413,7 +413,7 @@ TEST_F(ParametryTest, ARateAddedOnTheInterestPageIsStoredWithOK)
     EXPECT_EQ(O.Podatkowe[1].Data, 0) << "only the grid holds it before OK";
     okno.OK->click();
     O.Podatkowe = {};
-    CzytajParametry(P, O);
+    CzytajParametry(P, O, K);
     EXPECT_EQ(O.Podatkowe[0].Proc, 14.5);
     EXPECT_EQ(O.Podatkowe[1].Data, Data(2025, 10, 4));
     EXPECT_EQ(O.Podatkowe[1].Proc, 12.5);
@@ -424,9 +424,9 @@ TEST_F(ParametryTest, TheMainWindowsInterestCalculatorUsesARateAddedOnTheInteres
     // The page and the main window's calculator share the firm's installation.
     TodsetkiPlac& stopy = FirmaTestu().Instalacja().Odsetki();
     stopy.Podatkowe = {};
-    ParametryIO(P, stopy, 1 << 10, true);
+    ParametryIO(P, stopy, K, 1 << 10, true);
     {
-        TopisParametry okno(nullptr, P, stopy, 1 << 10, QString(), FirmaTestu().Uzytkownik());
+        TopisParametry okno(nullptr, P, stopy, K, 1 << 10, QString(), FirmaTestu().Uzytkownik());
         okno.Laduj();
         for (auto [data, proc] : {std::pair{Data(2023, 1, 1), 8.0}, std::pair{Data(2023, 7, 1), 11.25}}) {
             okno.EdyOdsetkiData->setXWartosc(data);
@@ -457,7 +457,7 @@ TEST_F(ParametryTest, CopyingFromTheModelSetNeverTouchesTheHRNamesOrTheSpecialSy
         TvirIni ini(zTekstuIni, Zestaw(p));
         ini.WriteString(QStringLiteral("StałePłacowe"), QStringLiteral("KosztUzys1"), QString::fromLatin1(koszt));
         ini.WriteString(QStringLiteral("PolaKadrowe"), TwlasnePolaKadr::KluczWzor(1), QString::fromLatin1(pole));
-        ini.WriteString(QStringLiteral("SkładnikiSpec"), DajKluczIniSKspec(static_cast<TskladSpec>(0)), QString::fromLatin1(symbol));
+        ini.WriteString(QStringLiteral("SkładnikiSpec"), DajKluczIniSKspec(K, static_cast<TskladSpec>(0)), QString::fromLatin1(symbol));
         modul->Dok_LadujTT_Param(p, ini.XtrescIni());
     };
     ustaw(TparamIni::WarWzoryIni, "111", "WZOR", "WZR");
@@ -473,7 +473,7 @@ TEST_F(ParametryTest, CopyingFromTheModelSetNeverTouchesTheHRNamesOrTheSpecialSy
     TvirIni wynik(zTekstuIni, Zestaw(TparamIni::WartosciIni));
     EXPECT_EQ(wynik.ReadString(QStringLiteral("StałePłacowe"), QStringLiteral("KosztUzys1"), QString()), QStringLiteral("111"));
     EXPECT_EQ(wynik.ReadString(QStringLiteral("PolaKadrowe"), TwlasnePolaKadr::KluczWzor(1), QString()), QStringLiteral("MOJE"));
-    EXPECT_EQ(wynik.ReadString(QStringLiteral("SkładnikiSpec"), DajKluczIniSKspec(static_cast<TskladSpec>(0)), QString()),
+    EXPECT_EQ(wynik.ReadString(QStringLiteral("SkładnikiSpec"), DajKluczIniSKspec(K, static_cast<TskladSpec>(0)), QString()),
               QStringLiteral("MOJ"));
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Wykonano operację kopiowania")));
 }
@@ -481,7 +481,7 @@ TEST_F(ParametryTest, CopyingFromTheModelSetNeverTouchesTheHRNamesOrTheSpecialSy
 TEST_F(ParametryTest, TheSetsLabelAsksForItsHelpTopicAndThePostersExplainTheGrids)
 {
     TfalszywaPomoc pomoc;
-    TopisParametry okno(nullptr, P, O, 0, QString(), FirmaTestu().Uzytkownik());
+    TopisParametry okno(nullptr, P, O, K, 0, QString(), FirmaTestu().Uzytkownik());
     okno.show();
     QTest::mouseClick(okno.InfoZestaw, Qt::LeftButton);
     Doczekaj([&] { return !pomoc.Linie().isEmpty(); }, 3000);
@@ -517,8 +517,8 @@ TEST_F(ParametryTest, TheSetsLabelAsksForItsHelpTopicAndThePostersExplainTheGrid
 // the grid shows every row.
 TEST_F(ParametryTest, TheDialogOpensAtTheSizeOfItsPageWithoutScrollBars)
 {
-    CzytajParametry(P, O);
-    TopisParametry okno(nullptr, P, O, 1 << 1, QString(), FirmaTestu().Uzytkownik());
+    CzytajParametry(P, O, K);
+    TopisParametry okno(nullptr, P, O, K, 1 << 1, QString(), FirmaTestu().Uzytkownik());
     okno.Laduj();
     okno.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
