@@ -78,7 +78,7 @@ void BM_PrzelewPoPrzelewie(benchmark::State& stan)
 {
     Seria(stan, [](const TdanePrzelewu& d, QString& plik) {
         for (int n = 1; n <= kPrzelewow; ++n)
-            if (!EmisjaPrzelewu(nullptr, d, {}, false, n, plik))
+            if (!EmisjaPrzelewu(nullptr, TsciezkiProgramu{}, d, {}, false, n, plik))
                 return false;
         return true;
     });
@@ -88,7 +88,7 @@ BENCHMARK(BM_PrzelewPoPrzelewie)->Unit(benchmark::kMillisecond)->UseRealTime()->
 void BM_SeriaJednymZapisem(benchmark::State& stan)
 {
     Seria(stan, [](const TdanePrzelewu& d, QString& plik) {
-        TseriaPrzelewow seria(nullptr);
+        TseriaPrzelewow seria(nullptr, TsciezkiProgramu{});
         if (!seria.Otworz())
             return false;
         for (int n = 1; n <= kPrzelewow; ++n)

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 
 QString PlikProgramIni;
-QString KatalogDanych;
 
 namespace {
 QString ZUkosnikiem(QString folder)
@@ -26,7 +25,17 @@ QString FolderPelny(const QString& folder)
     return ZUkosnikiem(QDir::cleanPath(QDir(ZUkosnikiem(folder)).absolutePath()));
 }
 
-QString FolderDanychLubProgramu() { return KatalogDanych.isEmpty() ? FolderProgramu : KatalogDanych; }
+// The installation's program folder; the process's while its paths are not made.
+QString FolderProgramuInstalacji(const TsciezkiProgramu& sciezki)
+{
+    return sciezki.FolderProgramu.isEmpty() ? FolderProgramu : sciezki.FolderProgramu;
+}
+
+// The installation's data folder; the program folder until one is chosen.
+QString FolderDanychLubProgramu(const TsciezkiProgramu& sciezki)
+{
+    return sciezki.KatalogDanych.isEmpty() ? FolderProgramuInstalacji(sciezki) : sciezki.KatalogDanych;
+}
 
 // The path made absolute against the program folder given (see PelnaSciezka).
 QString PelnaSciezkaWFolderze(const QString& sciezka, const QString& folderProgramu);
@@ -66,7 +75,6 @@ void UstalFolderDanych(TsciezkiProgramu& sciezki, Ttechnika& technika, bool wInn
     // A relative network folder is taken from the program folder, never from the current one.
     const QString dane = !wInnymFolderze ? prg : ZUkosnikiem(PelnaSciezkaWFolderze(folder, prg));
     sciezki.KatalogDanych = dane;
-    KatalogDanych = dane;
     sciezki.SciezkaBazyTechn = dane + QLatin1String(NazwaFolderuBaz) + QLatin1Char('/') + QLatin1String(NazwaBazyTechn)
                                + RozszerzenieBazy();
     sciezki.SciezkaWzoruFirmy = dane + QLatin1String(NazwaFolderuWzorow) + QLatin1Char('/')
@@ -260,10 +268,11 @@ QString PelnaSciezkaWFolderze(const QString& sciezka, const QString& folderProgr
 }
 } // namespace
 
-QString SprawdzKatalogPozaProgramem(const QString& folder)
+QString SprawdzKatalogPozaProgramem(const TsciezkiProgramu& sciezki, const QString& folder)
 {
-    const QString f = ZUkosnikiem(PelnaSciezka(folder));
-    if (f.isEmpty() || JestWfolderze(f, FolderPelny(FolderProgramu)) || JestWfolderze(f, FolderDanychLubProgramu()))
+    const QString program = FolderProgramuInstalacji(sciezki);
+    const QString f = ZUkosnikiem(PelnaSciezkaWFolderze(folder, program));
+    if (f.isEmpty() || JestWfolderze(f, FolderPelny(program)) || JestWfolderze(f, FolderDanychLubProgramu(sciezki)))
         throw EMojeBledy(QStringLiteral("Katalog nie może być podkatalogiem programu."));
     return f;
 }

@@ -20,9 +20,6 @@
 // The settings' file of this run ("Program.ini", shell/Ustawienia.h): the
 // installation's TsciezkiProgramu::PlikProgramIni, set by the start.
 extern QString PlikProgramIni;
-// The data folder of this run (the installation's TsciezkiProgramu::KatalogDanych,
-// set with it by UstalFolderDanych): what SprawdzKatalogPozaProgramem refuses.
-extern QString KatalogDanych;
 
 // Folder and file names.
 inline constexpr const char* NazwaFolderuBaz = "BAZY";
@@ -76,7 +73,9 @@ void OtworzBaze(const QString& sciezka, Polaczenie* polaczenie, TopisPolaczenia&
 // The path made absolute, a relative one against the program folder (never
 // the current folder), with links, "." and ".." resolved as far as it exists.
 QString PelnaSciezka(const QString& sciezka);
-// Refuses (EMojeBledy) a folder inside the program folder or the data folder,
-// judged by its PelnaSciezka; returns that path (with "/"), which is the one
-// to write to.
-QString SprawdzKatalogPozaProgramem(const QString& folder);
+// Refuses (EMojeBledy) a folder inside the installation's program folder or its
+// data folder (sciezki.FolderProgramu and .KatalogDanych; while they are empty
+// the process's program folder stands for both), judged by the path made
+// absolute against that program folder as PelnaSciezka does; returns that
+// path (with "/"), which is the one to write to.
+QString SprawdzKatalogPozaProgramem(const TsciezkiProgramu& sciezki, const QString& folder);

@@ -15,6 +15,7 @@ struct TrekordPlac;
 struct TdanePrzelewu;
 struct TwartosciFirmy;
 struct TustawieniaProgramu;
+struct TsciezkiProgramu;
 
 // At least one grosz: compared in hundredths of a grosz, so that float noise
 // of a subtraction does not count and 0,009 stays below.
@@ -48,10 +49,11 @@ void SprawdzKatalogPit(const TustawieniaProgramu& u, const TwartosciFirmy& warto
 // A missing folder with its parents; counted in wszystkie, and in utworzone
 // when made now. Aborts when it cannot be made.
 void UtworzKatalogPit(const QString& katalog, int& wszystkie, int& utworzone, bool liczFirme);
-// FIRMY and a subfolder for every firm database of the firms' folder
-// folderBazFirm (TsciezkiProgramu::FolderBazFirm) under the common folder;
-// shows the counts and returns the number made now. Nothing existing is changed.
-int UtworzKatalogiFirmPit(const QString& folderBazFirm, const QString& katalog);
+// FIRMY and a subfolder for every firm database of the installation's firms'
+// folder (sciezki.FolderBazFirm) under the common folder, which must lie
+// outside the installation's folders; shows the counts and returns the number
+// made now. Nothing existing is changed.
+int UtworzKatalogiFirmPit(const TsciezkiProgramu& sciezki, const QString& katalog);
 
 // ---- A list set's period ----
 bool PytajKilkaMiesiecy(QObject* okno, double dataPierwszej, double dataOstatniej);

@@ -29,7 +29,7 @@ constexpr int GrupaParDokPit = 7;
 } // namespace
 
 TZesPitOpcExp::TZesPitOpcExp(QWidget* wlasciciel, Tinstalacja& instalacja, TopcjePit& opcjePit)
-    : QDialog(wlasciciel), Fustawienia(instalacja.Ustawienia()), FfolderBazFirm(instalacja.Sciezki().FolderBazFirm), Fopcje(opcjePit)
+    : QDialog(wlasciciel), Fustawienia(instalacja.Ustawienia()), Fsciezki(instalacja.Sciezki()), Fopcje(opcjePit)
 {
     setObjectName(QStringLiteral("ZesPitOpcExp"));
     setWindowTitle(QStringLiteral("Opcje eksportu danych PIT"));
@@ -120,14 +120,14 @@ void TZesPitOpcExp::WybierzFolder()
     QString k = EdKatalog->text().trimmed();
     if (!WybierzKatalog(QStringLiteral("Wybierz główny  katalog do eksportu danych dokumentów PIT"), k, this))
         Przerwij();
-    EdKatalog->setText(SprawdzKatalogPozaProgramem(k));
+    EdKatalog->setText(SprawdzKatalogPozaProgramem(Fsciezki, k));
 }
 
 void TZesPitOpcExp::UtworzFoldery()
 {
     if (!PytanieOkAnulujOkna(this, QStringLiteral("Czy utworzyć podkatalog FIRMY z podkatalogami firm ?"), 1))
         return;
-    UtworzKatalogiFirmPit(FfolderBazFirm, EdKatalog->text().trimmed());
+    UtworzKatalogiFirmPit(Fsciezki, EdKatalog->text().trimmed());
     Fustawienia.DowolneKatPit = false;
     Fustawienia.WspolnyKatPit = EdKatalog->text().trimmed();
     UstawieniaIO(Fustawienia, GrupaParDokPit, true);
@@ -139,7 +139,7 @@ void TZesPitOpcExp::Zatwierdz()
     QString folder = EdKatalog->text().trimmed();
     // A typed folder is held to the same rule as a chosen one.
     if (!dowolne && !folder.isEmpty() && folder != Fustawienia.WspolnyKatPit)
-        folder = SprawdzKatalogPozaProgramem(folder);
+        folder = SprawdzKatalogPozaProgramem(Fsciezki, folder);
     if (dowolne != Fustawienia.DowolneKatPit || (!dowolne && folder != Fustawienia.WspolnyKatPit)) {
         Fustawienia.DowolneKatPit = dowolne;
         if (!dowolne)

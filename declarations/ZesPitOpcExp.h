@@ -14,6 +14,7 @@ class QRadioButton;
 class QTabWidget;
 class Tinstalacja;
 struct TustawieniaProgramu;
+struct TsciezkiProgramu;
 
 class TZesPitOpcExp : public QDialog {
 public:
@@ -38,7 +39,7 @@ public:
 private:
     void Dostepnosc();
     TustawieniaProgramu& Fustawienia;
-    QString FfolderBazFirm;
+    const TsciezkiProgramu& Fsciezki;
     TopcjePit& Fopcje;
 };
 

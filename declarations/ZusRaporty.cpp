@@ -44,19 +44,19 @@ QString NazwaWlasnaZus(const Tfirma& firma)
     return n.isEmpty() ? QStringLiteral("KEDU") : n;
 }
 
-void WybierzKatalogZus(QString& katalog)
+void WybierzKatalogZus(const TsciezkiProgramu& sciezki, QString& katalog)
 {
     QString k = katalog;
     if (!WybierzKatalog(QStringLiteral("Wybierz katalog do eksportu dokumentów ZUS"), k))
         return;
     try {
-        katalog = BezUkosnika(Przytnij(SprawdzKatalogPozaProgramem(k)));
+        katalog = BezUkosnika(Przytnij(SprawdzKatalogPozaProgramem(sciezki, k)));
     } catch (const EMojeBledy& e) {
         Komunikat(u'X' + e.Komunikat());
     }
 }
 
-bool SprawdzKatalogZus(const QString& katalog, QString& folder)
+bool SprawdzKatalogZus(const TsciezkiProgramu& sciezki, const QString& katalog, QString& folder)
 {
     const QString k = Przytnij(katalog);
     if (k.isEmpty()) {
@@ -73,7 +73,7 @@ bool SprawdzKatalogZus(const QString& katalog, QString& folder)
         return false;
     }
     try {
-        folder = BezUkosnika(SprawdzKatalogPozaProgramem(k));
+        folder = BezUkosnika(SprawdzKatalogPozaProgramem(sciezki, k));
     } catch (const EMojeBledy& e) {
         Komunikat(u'X' + e.Komunikat());
         return false;
@@ -173,7 +173,7 @@ bool TzusRaporty::NazwaWlasnaOk(const QString& nazwa)
     return true;
 }
 
-void TzusRaporty::WybierzFolder() { WybierzKatalogZus(Katalog); }
+void TzusRaporty::WybierzFolder() { WybierzKatalogZus(Ffirma.Instalacja().Sciezki(), Katalog); }
 
 bool TzusRaporty::Sprawdz(QString& folder)
 {
@@ -184,7 +184,7 @@ bool TzusRaporty::Sprawdz(QString& folder)
     if ((RCA || RSA || RPA) && !DRA &&
         !PytanieOkAnuluj(QStringLiteral("!Nie zaznaczono raportu \"DRA\"|     Czy kontynuować ?"), 0))
         return false;
-    if (!SprawdzKatalogZus(Katalog, folder))
+    if (!SprawdzKatalogZus(Ffirma.Instalacja().Sciezki(), Katalog, folder))
         return false;
     if (Rok < 1999 || Msc < 1 || Msc > 12) {
         Komunikat(QStringLiteral("XNieprawidłowy rok lub miesiąc raportu !"));

@@ -6,6 +6,7 @@
 #include "declarations/ZusRapXml.h"
 
 class Tfirma;
+struct TsciezkiProgramu;
 
 #include <QString>
 #include <functional>
@@ -29,10 +30,11 @@ QString NazwaPlikuZus(int rok, int msc, int wersja, const QString& nazwaWlasna);
 // hold, at most 20 of them, else "KEDU".
 QString NazwaWlasnaZus(const Tfirma& firma);
 // "..." of the folder: the browser, then the folder made canonical; cancelling keeps it.
-void WybierzKatalogZus(QString& katalog);
+// sciezki: the installation's paths, whose folders the export stays out of.
+void WybierzKatalogZus(const TsciezkiProgramu& sciezki, QString& katalog);
 // The export folder: not empty, an existing writable folder, not "/", outside the
-// program's folders. Shows the refusal and gives false; folder = the canonical path.
-bool SprawdzKatalogZus(const QString& katalog, QString& folder);
+// program's folders (sciezki). Shows the refusal and gives false; folder = the canonical path.
+bool SprawdzKatalogZus(const TsciezkiProgramu& sciezki, const QString& katalog, QString& folder);
 // The own name: not blank, at most 20 letters, digits, "-", "_" and blanks.
 bool SprawdzNazweWlasnaZus(const QString& nazwa);
 // An existing file of that name is replaced only when the user agrees.

@@ -82,7 +82,7 @@ QStringList TzusZgloszenia::NazwyRodzajow()
 
 QString TzusZgloszenia::OpisOsoby(const Tgodnosc& g) { return g.ExRozw(false, QStringLiteral(" ")); }
 
-void TzusZgloszenia::WybierzFolder() { WybierzKatalogZus(Katalog); }
+void TzusZgloszenia::WybierzFolder() { WybierzKatalogZus(Ffirma.Instalacja().Sciezki(), Katalog); }
 
 void TzusZgloszenia::OdswiezNumery()
 {
@@ -92,7 +92,7 @@ void TzusZgloszenia::OdswiezNumery()
 
 bool TzusZgloszenia::Sprawdz(QString& folder, std::vector<Tgodnosc>& wykaz)
 {
-    if (!SprawdzKatalogZus(Katalog, folder))
+    if (!SprawdzKatalogZus(Ffirma.Instalacja().Sciezki(), Katalog, folder))
         return false;
     if (Rok < 1999 || Msc < 1 || Msc > 12) {
         Komunikat(QStringLiteral("XNieprawidłowy rok lub miesiąc w nazwie pliku !"));

@@ -670,7 +670,7 @@ QString TKadImpCsv::SprawdzSciezke() const
     // inside "/opt/Zorvant".
     bool wProgramie = false;
     try {
-        SprawdzKatalogPozaProgramem(QFileInfo(plik).absolutePath());
+        SprawdzKatalogPozaProgramem(Fparam.WymaganaFirma("Kadry").Instalacja().Sciezki(), QFileInfo(plik).absolutePath());
     } catch (const EMojeBledy&) {
         wProgramie = true;
     }

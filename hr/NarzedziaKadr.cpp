@@ -38,7 +38,7 @@ void EksportujKadryXML(TKADforma& p)
                                        "zlokalizowany w katalogach programu płac."),
                         folder, &p))
         return;
-    folder = SprawdzKatalogPozaProgramem(folder);
+    folder = SprawdzKatalogPozaProgramem(p.Firma().Instalacja().Sciezki(), folder);
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     const QString plik = folder + QStringLiteral("Kadry.XML");

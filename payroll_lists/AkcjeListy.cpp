@@ -323,7 +323,7 @@ void EksportujListeXML(T_matkaPlansz& P, TModulPlace& M)
                                        "katalogu."),
                         folder, &P))
         return;
-    folder = SprawdzKatalogPozaProgramem(folder);
+    folder = SprawdzKatalogPozaProgramem(P.Firma().Instalacja().Sciezki(), folder);
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     // The list's name holds a typed title: it must stay one name inside the folder.

@@ -474,7 +474,7 @@ void TOpisSkladniki::Eksportuj()
                                        "zlokalizowany w katalogach programu płac."),
                         folder, this))
         return;
-    folder = SprawdzKatalogPozaProgramem(folder);
+    folder = SprawdzKatalogPozaProgramem(Finstalacja.Sciezki(), folder);
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     const QString plik = folder + kPlikXML;

@@ -240,7 +240,7 @@ void ZainstalujRaportow()
         };
     // The bookkeeping export writes its file and asks for nothing after it.
     auto& eksportFK = AkcjeZestawu()[QStringLiteral("AkcjaExportFK")];
-    eksportFK.okno = [](TZESforma& o) -> QObject* { return new TzesExportFK(&o, o.Firma().Nazwa()); };
+    eksportFK.okno = [](TZESforma& o) -> QObject* { return new TzesExportFK(&o, o.Firma().Nazwa(), o.Firma().Instalacja().Sciezki()); };
     eksportFK.start = [](TZESforma&, QObject* w, const TparamPlace& blok) {
         static_cast<TzesExportFK*>(w)->Wykonaj(blok);
         return false;

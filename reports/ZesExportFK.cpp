@@ -37,8 +37,8 @@ QString Kwota(double x) { return ZloNaStr(x, 0, false); }
 } // namespace
 
 // No Qt parent: the board is disabled while the dialog asks.
-TzesExportFK::TzesExportFK(QWidget* wlasciciel, const QString& nazwaFirmy)
-    : QDialog(nullptr), Fwlasciciel(wlasciciel), FnazwaFirmy(nazwaFirmy)
+TzesExportFK::TzesExportFK(QWidget* wlasciciel, const QString& nazwaFirmy, const TsciezkiProgramu& sciezki)
+    : QDialog(nullptr), Fwlasciciel(wlasciciel), FnazwaFirmy(nazwaFirmy), Fsciezki(sciezki)
 {
     setObjectName(QStringLiteral("TzesExportFK"));
     setWindowTitle(QStringLiteral(" Eksport danych do programu  F - K"));
@@ -259,7 +259,7 @@ void TzesExportFK::BtnOKClick()
         return;
     }
     try {
-        Fsciezka = SklejSciezke(SprawdzKatalogPozaProgramem(folder), nazwa);
+        Fsciezka = SklejSciezke(SprawdzKatalogPozaProgramem(Fsciezki, folder), nazwa);
     } catch (const EMojeBledy& e) {
         Komunikat(e.Komunikat());
         return;

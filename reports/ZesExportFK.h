@@ -21,12 +21,14 @@ class QPushButton;
 class TDlgCzekaj;
 class TModulPlace;
 struct TkatalogSkladnikow;
+struct TsciezkiProgramu;
 
 class TzesExportFK : public QDialog {
     Q_OBJECT
 public:
-    // nazwaFirmy: offered as the file name when none is stored.
-    TzesExportFK(QWidget* wlasciciel, const QString& nazwaFirmy);
+    // nazwaFirmy: offered as the file name when none is stored; sciezki: the
+    // installation's paths, whose folders the export stays out of.
+    TzesExportFK(QWidget* wlasciciel, const QString& nazwaFirmy, const TsciezkiProgramu& sciezki);
     ~TzesExportFK() override;
 
     // The whole run; an abort at any step leaves no file.
@@ -60,6 +62,7 @@ public:
 private:
     QPointer<QWidget> Fwlasciciel;
     QString FnazwaFirmy;
+    const TsciezkiProgramu& Fsciezki;
     std::vector<Tdodany> Fdodane;
     std::array<double, LiczbaAbsencSwiadcz> Fswiadcz{};
     double Fpotrac = 0;

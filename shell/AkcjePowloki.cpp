@@ -67,7 +67,7 @@ void ZainstalujOknaPowloki()
          [](TCentrala& c, bool) { EdytujSzablony(&c, c.Firma().Uzytkownik(), c.Firma().Instalacja().Sciezki().FolderRoboczy,
                                                 c.Firma().Instalacja().Serwis().internet); }},
         {360, {"AcDokEksport", "E&ksport dokumentów do pliku XML", "", "&Dostosuj", " Eksport dokumentów do pliku XML ", P::Brak, false}, 0, S::SP_FileIcon, {}, {},
-         [](TCentrala& c, bool) { EksportujDokumenty(&c, c.Firma().Uzytkownik()); }},
+         [](TCentrala& c, bool) { EksportujDokumenty(&c, c.Firma().Uzytkownik(), c.Firma().Instalacja().Sciezki()); }},
         {370, {"AcDokImport", "&Import dokumentów z pliku XML", "", "&Dostosuj", " Import dokumentów z pliku XML ", P::Brak, false}, 0, S::SP_FileIcon, {}, {},
          [](TCentrala& c, bool) { ImportujDokumenty(&c, c.Firma().Uzytkownik()); }},
         {380, {"ACdokumTxt", "O&pisy parametrów i ustawień", "", "&Dostosuj", " Opisy parametrów i ustawień ", P::Brak, false}, 0, S::SP_FileIcon, {}, {},

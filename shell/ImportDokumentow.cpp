@@ -37,7 +37,7 @@ QString Plik(const QString& folder) { return ZBackslashem(folder) + QString::fro
 
 } // namespace
 
-void EksportujDokumenty(QWidget* wlasciciel, const Tuzytkownik& uzytkownik)
+void EksportujDokumenty(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, const TsciezkiProgramu& sciezki)
 {
     if (!PrawaDokumentow(uzytkownik))
         return;
@@ -46,7 +46,7 @@ void EksportujDokumenty(QWidget* wlasciciel, const Tuzytkownik& uzytkownik)
                                        "Folder nie może być podkatalogiem zawartym w katalogu programu płacowego."),
                         folder, wlasciciel))
         return;
-    const QString plik = Plik(SprawdzKatalogPozaProgramem(folder));
+    const QString plik = Plik(SprawdzKatalogPozaProgramem(sciezki, folder));
     // The import looks for this one name: an earlier export is replaced only when the clerk agrees.
     if (IstniejeWpis(plik)
         && !PytanieOkAnulujOkna(wlasciciel, QStringLiteral("!Istnieje już plik:|") + plik

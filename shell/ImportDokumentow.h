@@ -11,14 +11,16 @@ class QPushButton;
 class TabelaPamieci;
 class TmojeGrid;
 struct Tuzytkownik;
+struct TsciezkiProgramu;
 
 inline constexpr const char* PlikDokFormat = "DokFormat.xml";
 // A larger "DokFormat.xml" is refused before it is read (every document of a
 // database, templates included, is far smaller).
 inline constexpr qint64 NajwiekszyPlikDokFormat = qint64(64) * 1024 * 1024;
 
-// Asks for the folder and writes the file there (the rights first).
-void EksportujDokumenty(QWidget* wlasciciel, const Tuzytkownik& uzytkownik);
+// Asks for the folder (outside the installation's folders, sciezki) and writes
+// the file there (the rights first).
+void EksportujDokumenty(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, const TsciezkiProgramu& sciezki);
 
 // The documents of the file that may be taken (not the information ones),
 // ordered by number and kind. A file that is refused changes nothing; the

@@ -516,7 +516,7 @@ void TOpisPlatnik::WybierzFolder(const Tkatalog& k)
     QString folder = pole->text();
     if (!WybierzKatalog(k.tytul, folder, this))
         return;
-    pole->setText(ZBackslashem(SprawdzKatalogPozaProgramem(folder)));
+    pole->setText(ZBackslashem(SprawdzKatalogPozaProgramem(Ffirma.Instalacja().Sciezki(), folder)));
 }
 
 void TOpisPlatnik::PolaDoKontrolek(const TpolaOpisuFirmy& pola)
@@ -607,7 +607,7 @@ void TOpisPlatnik::Zatwierdz()
         for (const char* klucz : {"I_ARCHIW_DOK", "Z_EXPORT_KEDU", "I_EXPORT_PPK", "U_EXPORT_PIT"}) {
             auto* pole = findChild<QLineEdit*>(QString::fromLatin1(klucz));
             if (!pole->text().trimmed().isEmpty())
-                pole->setText(ZBackslashem(SprawdzKatalogPozaProgramem(pole->text().trimmed())));
+                pole->setText(ZBackslashem(SprawdzKatalogPozaProgramem(Ffirma.Instalacja().Sciezki(), pole->text().trimmed())));
         }
     const TpolaOpisuFirmy poprzednie = Ffirma.PolaOpisu();
     // Only the mask's sections are taken: the table keeps what is stored for the others.

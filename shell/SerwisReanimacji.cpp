@@ -254,7 +254,7 @@ void TservisReanimac::KopiaBazy()
     WymagajKomunikatOkna(this, !folder.isEmpty(), QStringLiteral("Nie wybrano katalogu kopii zapasowej"));
     QString katalog;
     try {
-        katalog = SprawdzKatalogPozaProgramem(folder);
+        katalog = SprawdzKatalogPozaProgramem(Ffirma.Instalacja().Sciezki(), folder);
     } catch (const EMojeBledy&) {
         KomunikatOkna(this, QStringLiteral("Katalog nie może być podkatalogiem programu."));
         Przerwij();

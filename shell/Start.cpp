@@ -61,7 +61,6 @@ bool StartProgramu(const TsciezkiProgramu& sciezki)
     UstawTytulAplikacji(QStringLiteral("ZORVANT"));
     QApplication::setApplicationDisplayName(QStringLiteral("ZORVANT"));
     PlikProgramIni = sciezki.PlikProgramIni;
-    KatalogDanych = sciezki.KatalogDanych;
     CzytajSzateGrafUstawien();
     if (!UstawStylVCLzapisany(WygladAplikacji.NrStyluVCL))
         return false;

@@ -88,7 +88,7 @@ bool ZapiszRekord(QString& plik, const TrekordPrzelewu& rekord, bool dopisz, boo
 
 // The file of a new record: the proposed name, or the one chosen in the dialog
 // when the parameters ask for it (wybrany). Empty when the dialog was cancelled.
-QString WybierzPlik(TuchwytOkna wlasciciel, const TukladPliku& uklad, const TparamPrzelewu& param,
+QString WybierzPlik(TuchwytOkna wlasciciel, const TsciezkiProgramu& sciezki, const TukladPliku& uklad, const TparamPrzelewu& param,
                     const QString& odbiorca, bool& wybrany)
 {
     const QString proponowana = NazwaPlikuPrzelewu(param, odbiorca);
@@ -106,7 +106,7 @@ QString WybierzPlik(TuchwytOkna wlasciciel, const TukladPliku& uklad, const Tpar
     if (odpowiedz.isEmpty())
         return QString();
     // A chosen folder is held to the same rule as the export folder.
-    const QString folder = SprawdzKatalogPozaProgramem(QFileInfo(odpowiedz).absolutePath());
+    const QString folder = SprawdzKatalogPozaProgramem(sciezki, QFileInfo(odpowiedz).absolutePath());
     return SklejSciezke(folder, QFileInfo(odpowiedz).fileName());
 }
 
@@ -115,7 +115,7 @@ const QString TekstRezygnacji = QStringLiteral("Zrezygnowano z eksportu pliku");
 enum class Twynik { zapisano, bledy, rezygnacja, bladPliku };
 
 // The common road of both drivers: build, check, name, write.
-Twynik Emituj(TuchwytOkna wlasciciel, int rodzaj, const TdanePrzelewu& dane, const TparamPrzelewu& param,
+Twynik Emituj(TuchwytOkna wlasciciel, const TsciezkiProgramu& sciezki, int rodzaj, const TdanePrzelewu& dane, const TparamPrzelewu& param,
               int nrKolejny, QString& plik, bool dopisz, QString& raport)
 {
     const bool elixir = RodzajElixir(rodzaj);
@@ -129,7 +129,7 @@ Twynik Emituj(TuchwytOkna wlasciciel, int rodzaj, const TdanePrzelewu& dane, con
     if (!dopisz && plik.trimmed().isEmpty()) {
         bool wybrany = false;
         try {
-            cel = WybierzPlik(wlasciciel, *UkladPliku(rodzaj), param, odbiorca, wybrany);
+            cel = WybierzPlik(wlasciciel, sciezki, *UkladPliku(rodzaj), param, odbiorca, wybrany);
         } catch (const EMojeBledy& e) {
             DodajBladPrzelewu(raport, odbiorca, e.Komunikat());
             return Twynik::bladPliku;
@@ -170,7 +170,7 @@ QString SprawdzPrzelew(int rodzaj, const TparamPrzelewu& param, const TdanePrzel
     return BudujRekordPrzelewu(rodzaj, param, dane, 1, true).raport;
 }
 
-bool KatalogEksportuPrzelewu(TparamPrzelewu& param, TuchwytOkna wlasciciel)
+bool KatalogEksportuPrzelewu(const TsciezkiProgramu& sciezki, TparamPrzelewu& param, TuchwytOkna wlasciciel)
 {
     if (param[pp_PlikExtend].trimmed().isEmpty())
         param[pp_PlikExtend] = QStringLiteral("txt");
@@ -192,7 +192,7 @@ bool KatalogEksportuPrzelewu(TparamPrzelewu& param, TuchwytOkna wlasciciel)
     }
     // The parameters may come from an imported document naming any folder.
     try {
-        param[pp_ExportFolder] = SprawdzKatalogPozaProgramem(folder);
+        param[pp_ExportFolder] = SprawdzKatalogPozaProgramem(sciezki, folder);
     } catch (const EMojeBledy& e) {
         KomunikatOkna(wlasciciel, u'X' + e.Komunikat());
         return false;
@@ -220,14 +220,14 @@ QString NazwaPlikuPrzelewu(const TparamPrzelewu& param, const QString& odbiorca)
     return SklejSciezke(param[pp_ExportFolder].trimmed(), nazwa.left(dl) + u'.' + r);
 }
 
-bool EksportujElixir(TuchwytOkna wlasciciel, int rodzaj, const TdanePrzelewu& dane, const TparamPrzelewu& param,
+bool EksportujElixir(TuchwytOkna wlasciciel, const TsciezkiProgramu& sciezki, int rodzaj, const TdanePrzelewu& dane, const TparamPrzelewu& param,
                      int nrKolejny, QString& plik)
 {
     if (!RodzajElixir(rodzaj))
         return false;
     const bool dopisz = nrKolejny != 0 && !plik.trimmed().isEmpty();
     QString raport;
-    const Twynik wynik = Emituj(wlasciciel, rodzaj, dane, param, nrKolejny, plik, dopisz, raport);
+    const Twynik wynik = Emituj(wlasciciel, sciezki, rodzaj, dane, param, nrKolejny, plik, dopisz, raport);
     if (wynik == Twynik::rezygnacja) {
         KomunikatOkna(wlasciciel, TekstRezygnacji);
         return false;
@@ -241,14 +241,14 @@ bool EksportujElixir(TuchwytOkna wlasciciel, int rodzaj, const TdanePrzelewu& da
     return true;
 }
 
-bool EksportujPrzelew(TuchwytOkna wlasciciel, int rodzaj, const TdanePrzelewu& dane, const TparamPrzelewu& param,
+bool EksportujPrzelew(TuchwytOkna wlasciciel, const TsciezkiProgramu& sciezki, int rodzaj, const TdanePrzelewu& dane, const TparamPrzelewu& param,
                       int nrKolejny, QString& plik)
 {
     if (!RodzajPlikuBankowego(rodzaj) || RodzajElixir(rodzaj))
         return false;
     const int emisja = nrKolejny == 0 ? 0 : (plik.trimmed().isEmpty() ? 1 : 2);
     QString raport;
-    if (Emituj(wlasciciel, rodzaj, dane, param, nrKolejny, plik, emisja == 2, raport) != Twynik::zapisano) {
+    if (Emituj(wlasciciel, sciezki, rodzaj, dane, param, nrKolejny, plik, emisja == 2, raport) != Twynik::zapisano) {
         KomunikatOkna(wlasciciel, raport);
         return false;
     }
@@ -267,24 +267,24 @@ TparamPrzelewu WybranyRodzaj(int& rodzaj)
 
 } // namespace
 
-bool EmisjaPrzelewu(TuchwytOkna wlasciciel, const TdanePrzelewu& dane, const QString& tytul, bool dialogDrukarki,
+bool EmisjaPrzelewu(TuchwytOkna wlasciciel, const TsciezkiProgramu& sciezki, const TdanePrzelewu& dane, const QString& tytul, bool dialogDrukarki,
                     int nrKolejny, QString& plik)
 {
     int rodzaj = 0;
     TparamPrzelewu param = WybranyRodzaj(rodzaj);
     if (RodzajPapierowy(rodzaj))
         return DrukujPrzelew(wlasciciel, rodzaj, dane, param, tytul, dialogDrukarki);
-    if (plik.trimmed().isEmpty() && !KatalogEksportuPrzelewu(param, wlasciciel))
+    if (plik.trimmed().isEmpty() && !KatalogEksportuPrzelewu(sciezki, param, wlasciciel))
         return false;
     if (RodzajElixir(rodzaj))
-        return EksportujElixir(wlasciciel, rodzaj, dane, param, nrKolejny, plik);
-    return EksportujPrzelew(wlasciciel, rodzaj, dane, param, nrKolejny, plik);
+        return EksportujElixir(wlasciciel, sciezki, rodzaj, dane, param, nrKolejny, plik);
+    return EksportujPrzelew(wlasciciel, sciezki, rodzaj, dane, param, nrKolejny, plik);
 }
 
 bool TseriaPrzelewow::Otworz()
 {
     Fparam = WybranyRodzaj(Frodzaj);
-    Fotwarta = !DoPliku() || KatalogEksportuPrzelewu(Fparam, Fwlasciciel);
+    Fotwarta = !DoPliku() || KatalogEksportuPrzelewu(Fsciezki, Fparam, Fwlasciciel);
     return Fotwarta;
 }
 
@@ -305,7 +305,7 @@ bool TseriaPrzelewow::Dopisz(const TdanePrzelewu& dane, const QString& tytul)
     const QString odbiorca = dane.StrOdbior.ElemSp[1];
     if (raport.isEmpty() && pierwszy) {
         try {
-            Fplik = WybierzPlik(Fwlasciciel, *UkladPliku(Frodzaj), Fparam, Fnazwa.isEmpty() ? odbiorca : Fnazwa,
+            Fplik = WybierzPlik(Fwlasciciel, Fsciezki, *UkladPliku(Frodzaj), Fparam, Fnazwa.isEmpty() ? odbiorca : Fnazwa,
                                 Fwybrany);
         } catch (const EMojeBledy& e) {
             DodajBladPrzelewu(raport, odbiorca, e.Komunikat());

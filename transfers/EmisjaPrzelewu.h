@@ -3,6 +3,7 @@
 // form or written to a bank file, alone or as one of a series written into
 // one file. A record reaches the file only when every check passed, and the
 // file is written whole or not at all, owner-only.
+#include "database/SciezkiProgramu.h"
 #include "framework/core/Komunikaty.h"
 #include "transfers/PrzelewCons.h"
 
@@ -26,20 +27,23 @@ TrekordPrzelewu BudujRekordPrzelewu(int rodzaj, const TparamPrzelewu& param, con
 QString SprawdzPrzelew(int rodzaj, const TparamPrzelewu& param, const TdanePrzelewu& dane);
 
 // The export folder of the parameters (with the default extension and name
-// length put in); false after a message when it cannot be used.
-bool KatalogEksportuPrzelewu(TparamPrzelewu& param, TuchwytOkna wlasciciel = nullptr);
+// length put in); false after a message when it cannot be used, a folder
+// inside the installation's folders (sciezki) included.
+bool KatalogEksportuPrzelewu(const TsciezkiProgramu& sciezki, TparamPrzelewu& param, TuchwytOkna wlasciciel = nullptr);
 // The proposed file: the recipient's name made a file name, in the export folder.
 QString NazwaPlikuPrzelewu(const TparamPrzelewu& param, const QString& odbiorca);
 
 // The drivers: plik is empty at the first call and comes back naming the
-// file written; a series passes it on with numbers 2, 3, ...
-bool EksportujElixir(TuchwytOkna wlasciciel, int rodzaj, const TdanePrzelewu& dane, const TparamPrzelewu& param,
+// file written; a series passes it on with numbers 2, 3, ... A file chosen in
+// the dialog must lie outside the installation's folders (sciezki).
+bool EksportujElixir(TuchwytOkna wlasciciel, const TsciezkiProgramu& sciezki, int rodzaj, const TdanePrzelewu& dane, const TparamPrzelewu& param,
                      int nrKolejny, QString& plik);
-bool EksportujPrzelew(TuchwytOkna wlasciciel, int rodzaj, const TdanePrzelewu& dane, const TparamPrzelewu& param,
+bool EksportujPrzelew(TuchwytOkna wlasciciel, const TsciezkiProgramu& sciezki, int rodzaj, const TdanePrzelewu& dane, const TparamPrzelewu& param,
                       int nrKolejny, QString& plik);
 
 // The one entry: nrKolejny 0 for a single transfer, 1, 2, ... in a series.
-bool EmisjaPrzelewu(TuchwytOkna wlasciciel, const TdanePrzelewu& dane, const QString& tytul, bool dialogDrukarki,
+// sciezki: the installation's paths, whose folders a bank file stays out of.
+bool EmisjaPrzelewu(TuchwytOkna wlasciciel, const TsciezkiProgramu& sciezki, const TdanePrzelewu& dane, const QString& tytul, bool dialogDrukarki,
                     int nrKolejny, QString& plik);
 
 // A series of transfers with one emission: paper forms are printed one by one,
@@ -50,9 +54,10 @@ bool EmisjaPrzelewu(TuchwytOkna wlasciciel, const TdanePrzelewu& dane, const QSt
 class TseriaPrzelewow {
 public:
     // nazwa names the proposed file (the set and the date); empty: the first
-    // recipient does.
-    explicit TseriaPrzelewow(TuchwytOkna wlasciciel, QString nazwa = {})
-        : Fwlasciciel(wlasciciel), Fnazwa(std::move(nazwa))
+    // recipient does. sciezki: the installation's paths (a copy is kept), whose
+    // folders the file stays out of.
+    TseriaPrzelewow(TuchwytOkna wlasciciel, TsciezkiProgramu sciezki, QString nazwa = {})
+        : Fwlasciciel(wlasciciel), Fsciezki(std::move(sciezki)), Fnazwa(std::move(nazwa))
     {
     }
     // Reads the parameters and checks the export folder; false after a message.
@@ -71,6 +76,7 @@ public:
 
 private:
     TuchwytOkna Fwlasciciel;
+    TsciezkiProgramu Fsciezki;
     QString Fnazwa;
     int Frodzaj = 0;
     TparamPrzelewu Fparam;

@@ -28,6 +28,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -55,7 +56,8 @@ void Wybierz(QComboBox* lista, const QString& tekst) { lista->setCurrentIndex(li
 
 } // namespace
 
-TPrzelewParDruk::TPrzelewParDruk(QWidget* wlasciciel) : QDialog(wlasciciel)
+TPrzelewParDruk::TPrzelewParDruk(QWidget* wlasciciel, TsciezkiProgramu sciezki)
+    : QDialog(wlasciciel), Fsciezki(std::move(sciezki))
 {
     setObjectName(QStringLiteral("TPrzelewParDruk"));
     setWindowTitle(QStringLiteral("Parametry druku i eksportu przelewów"));
@@ -342,7 +344,7 @@ void TPrzelewParDruk::Zatwierdz()
                              QStringLiteral("XWpisany katalog do eksportu pliku nie|istnieje lub brak dostepu do "
                                             "katalogu."));
         try {
-            SprawdzKatalogPozaProgramem(folder);
+            SprawdzKatalogPozaProgramem(Fsciezki, folder);
         } catch (const EMojeBledy& e) {
             KomunikatOkna(this, u'X' + e.Komunikat());
             return;
@@ -379,8 +381,8 @@ bool TPrzelewParDruk::WykonanoParP()
     return exec() == QDialog::Accepted;
 }
 
-bool PokazParametryPrzelewow(QWidget* wlasciciel)
+bool PokazParametryPrzelewow(QWidget* wlasciciel, const TsciezkiProgramu& sciezki)
 {
-    TPrzelewParDruk okno(wlasciciel);
+    TPrzelewParDruk okno(wlasciciel, sciezki);
     return okno.WykonanoParP();
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The way transfers are emitted and the print or export parameters of that way.
+#include "database/SciezkiProgramu.h"
 #include "transfers/PrzelewCons.h"
 
 #include <QDialog>
@@ -18,7 +19,9 @@ class QToolButton;
 
 class TPrzelewParDruk : public QDialog {
 public:
-    explicit TPrzelewParDruk(QWidget* wlasciciel);
+    // sciezki: the installation's paths (a copy is kept), whose folders the
+    // export folder must stay out of.
+    TPrzelewParDruk(QWidget* wlasciciel, TsciezkiProgramu sciezki);
     // Reads the stored parameters, runs the dialog and on OK stores the kind
     // chosen with its own parameters; true on OK.
     bool WykonanoParP();
@@ -56,6 +59,7 @@ public:
     TparGrupyPrzel Fparametry{};
 
 private:
+    TsciezkiProgramu Fsciezki;
     void StronaEksportu();
     void StronaWydruku();
     void Polacz();
@@ -65,4 +69,4 @@ private:
 };
 
 // The dialog from a menu: false when cancelled or not stored.
-bool PokazParametryPrzelewow(QWidget* wlasciciel);
+bool PokazParametryPrzelewow(QWidget* wlasciciel, const TsciezkiProgramu& sciezki);

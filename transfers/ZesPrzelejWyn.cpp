@@ -535,7 +535,7 @@ void TzesPrzelejWynagr::PrzelewyPojedyncze()
             o.PrzelewPana(adresy, Fdane);
             Formularz();
             QString plik;
-            EmisjaPrzelewu(this, Fdane, QStringLiteral("Przelew - ") + o.Godno.nazwisko, false, 0, plik);
+            EmisjaPrzelewu(this, Ffirma->Instalacja().Sciezki(), Fdane, QStringLiteral("Przelew - ") + o.Godno.nazwisko, false, 0, plik);
             return;
         }
         for (int i = 1; i <= 4; ++i)
@@ -553,7 +553,7 @@ void TzesPrzelejWynagr::PrzelewyPojedyncze()
         // stopped half-way leaves nothing on disk.
         // One file for many recipients: named after the set and the date.
         const QDate data = QDate::fromString(Fdane.wlasne[4].trimmed(), QStringLiteral("dd.MM.yyyy"));
-        TseriaPrzelewow seria(this, (FnazwaZestawu.isEmpty() ? QStringLiteral("Przelewy") : FnazwaZestawu) + u'_' +
+        TseriaPrzelewow seria(this, Ffirma->Instalacja().Sciezki(), (FnazwaZestawu.isEmpty() ? QStringLiteral("Przelewy") : FnazwaZestawu) + u'_' +
                                         (data.isValid() ? data.toString(Qt::ISODate) : Fdane.wlasne[4].trimmed()));
         if (!seria.Otworz())
             Przerwij();
@@ -590,7 +590,7 @@ void TzesPrzelejWynagr::PrzelewZbiorowy()
         Fdane.wlasne[3] = ZloNaStr(suma);
         Formularz();
         QString plik;
-        EmisjaPrzelewu(this, Fdane, QStringLiteral("Przelew - bank ") + b.Symbol, false, 0, plik);
+        EmisjaPrzelewu(this, Ffirma->Instalacja().Sciezki(), Fdane, QStringLiteral("Przelew - bank ") + b.Symbol, false, 0, plik);
     });
 }
 

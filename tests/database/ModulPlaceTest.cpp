@@ -536,7 +536,7 @@ TEST_F(ModulPlace, NumeracjaZnacznikiIStatusZestawu)
     EXPECT_EQ(w->PlaceLPOSOBY->Calkowita(), 0);
 
     // The XML dump reads back equal.
-    const QString plik = KatalogDanych + QStringLiteral("/lista.xml");
+    const QString plik = SciezkiTestu().KatalogDanych + QStringLiteral("/lista.xml");
     m->ZapiszListePlacDoXML(plik);
     TabelaPamieci tab;
     WczytajRowsetXml(tab, plik);

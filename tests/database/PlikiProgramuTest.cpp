@@ -1,5 +1,6 @@
 // Program and data folders, first start, firm databases and their names.
 #include "PlikiProgramuTest.h"
+#include "FolderProgramuTestu.h"
 #include "ZestawTestowy.h"
 
 #include "database/Zasiew.h"
@@ -93,7 +94,6 @@ TEST_F(PlikiProgramu, PierwszyStartBudujeBazyWFolderzeProgramu)
 
     OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
     EXPECT_EQ(sciezki.KatalogDanych, Folder());
-    EXPECT_EQ(KatalogDanych, Folder());
     EXPECT_EQ(SciezkiTestu().SciezkaBazyTechn, Folder() + "BAZY/BazaTechn.sqlite");
     EXPECT_EQ(SciezkiTestu().SciezkaWzoruFirmy, Folder() + "WZORYBAZ/WzorFirma.sqlite");
     EXPECT_EQ(SciezkiTestu().FolderBazFirm, Folder() + "FIRMY/");
@@ -340,12 +340,8 @@ TEST_F(PlikiProgramu, SciezkiNieZalezaOdFolderuBiezacego)
     // First start in a program folder that does not exist yet, from some other current folder.
     QTemporaryDir inny;
     ASSERT_TRUE(QDir::setCurrent(inny.path()));
-    // The process's program folder too: the export checks and relative paths follow it.
-    struct Tprzywroc {
-        QString folder = FolderProgramu;
-        ~Tprzywroc() { FolderProgramu = folder; }
-    } przywroc;
-    FolderProgramu = katalog.path() + "/nowy/Zorvant";
+    // The process's program folder too: relative paths follow it.
+    const TfolderProgramuTestu program(katalog.path() + "/nowy/Zorvant");
     SciezkiTestu() = UstalSciezkiProgramu(katalog.path() + "/nowy/Zorvant");
     OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
     const QString prg = Folder() + "nowy/Zorvant/";
@@ -358,10 +354,10 @@ TEST_F(PlikiProgramu, SciezkiNieZalezaOdFolderuBiezacego)
     ASSERT_TRUE(QDir::setCurrent(inny.path()));
     for (const QString& f : {QStringLiteral("eksport"), QStringLiteral("FIRMY/../ROBOCZY"), QStringLiteral("."),
                              QStringLiteral("  ")})
-        EXPECT_THROW(SprawdzKatalogPozaProgramem(f), EMojeBledy) << f.toStdString();
+        EXPECT_THROW(SprawdzKatalogPozaProgramem(SciezkiTestu(), f), EMojeBledy) << f.toStdString();
     const QString kanon = QFileInfo(katalog.path()).canonicalFilePath();
-    EXPECT_EQ(SprawdzKatalogPozaProgramem("../../eksport/pit"), kanon + "/eksport/pit/");
-    EXPECT_EQ(SprawdzKatalogPozaProgramem(inny.path()), QFileInfo(inny.path()).canonicalFilePath() + "/");
+    EXPECT_EQ(SprawdzKatalogPozaProgramem(SciezkiTestu(), "../../eksport/pit"), kanon + "/eksport/pit/");
+    EXPECT_EQ(SprawdzKatalogPozaProgramem(SciezkiTestu(), inny.path()), QFileInfo(inny.path()).canonicalFilePath() + "/");
     EXPECT_EQ(PelnaSciezka("ROBOCZY/x.rtf"), kanon + "/nowy/Zorvant/ROBOCZY/x.rtf");
 
     // A file is never written by a relative name.
@@ -392,13 +388,12 @@ TEST_F(PlikiProgramu, FolderSieciowyMusiIstniecIMiecBazeTechniczna)
     ASSERT_TRUE(KopiujPlik(techn, folder + "/BAZY/BazaTechn.sqlite", false));
     OtworzBazeTechnWKatalogu(SciezkiTestu(), TechnikaTestu(), folder);
     EXPECT_EQ(SciezkiTestu().KatalogDanych, folder + "/");
-    EXPECT_EQ(KatalogDanych, folder + "/");
     EXPECT_EQ(SciezkiTestu().SciezkaBazyTechn, folder + "/BAZY/BazaTechn.sqlite");
     EXPECT_EQ(SciezkiTestu().FolderBazFirm, folder + "/FIRMY/");
     EXPECT_TRUE(BazaTechnTestu()->Polaczone());
 
-    EXPECT_THROW(SprawdzKatalogPozaProgramem(folder), EMojeBledy);
-    EXPECT_THROW(SprawdzKatalogPozaProgramem(folder + "/eksport/pit"), EMojeBledy);
+    EXPECT_THROW(SprawdzKatalogPozaProgramem(SciezkiTestu(), folder), EMojeBledy);
+    EXPECT_THROW(SprawdzKatalogPozaProgramem(SciezkiTestu(), folder + "/eksport/pit"), EMojeBledy);
 }
 
 TEST_F(PlikiProgramu, EksportTylkoPozaFolderamiProgramuIDanych)
@@ -406,13 +401,13 @@ TEST_F(PlikiProgramu, EksportTylkoPozaFolderamiProgramuIDanych)
     OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
     const QString prg = katalog.path();
     for (const QString& f : QStringList{prg, prg + "/", prg + "/ROBOCZY", prg + "/FIRMY/../BAZY", prg + "/nowy/podfolder"})
-        EXPECT_EQ(KomunikatBledu([&] { SprawdzKatalogPozaProgramem(f); }), "Katalog nie może być podkatalogiem programu.")
+        EXPECT_EQ(KomunikatBledu([&] { SprawdzKatalogPozaProgramem(SciezkiTestu(), f); }), "Katalog nie może być podkatalogiem programu.")
             << f.toStdString();
     // A sibling whose name only begins like the program folder is outside it.
-    EXPECT_NO_THROW(SprawdzKatalogPozaProgramem(prg + "2"));
-    EXPECT_NO_THROW(SprawdzKatalogPozaProgramem(prg + "/../inny"));
+    EXPECT_NO_THROW(SprawdzKatalogPozaProgramem(SciezkiTestu(), prg + "2"));
+    EXPECT_NO_THROW(SprawdzKatalogPozaProgramem(SciezkiTestu(), prg + "/../inny"));
     QTemporaryDir obcy;
-    EXPECT_NO_THROW(SprawdzKatalogPozaProgramem(obcy.path()));
+    EXPECT_NO_THROW(SprawdzKatalogPozaProgramem(SciezkiTestu(), obcy.path()));
 }
 
 } // namespace

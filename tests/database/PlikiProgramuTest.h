@@ -82,7 +82,6 @@ protected:
         poprzedniBiezacy = QDir::currentPath();
         SciezkiTestu() = UstalSciezkiProgramu(Folder());
         PlikProgramIni = SciezkiTestu().PlikProgramIni;
-        KatalogDanych = SciezkiTestu().KatalogDanych;
     }
 
     void TearDown() override
@@ -97,7 +96,6 @@ protected:
         FirmaTestu().OpcjeRaportow() = TopcjeRaportow{};
         FirmaTestu().Instalacja().Odsetki() = TodsetkiPlac{};
         FirmaTestu().Instalacja().Sciezki() = TsciezkiProgramu{};
-        KatalogDanych.clear();
         PlikProgramIni.clear();
         QDir::setCurrent(poprzedniBiezacy);
     }

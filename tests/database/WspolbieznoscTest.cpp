@@ -290,7 +290,6 @@ struct FirmaInnegoProcesu {
         if (folder.isEmpty())
             return;
         SciezkiTestu() = UstalSciezkiProgramu(folder);
-        KatalogDanych = SciezkiTestu().KatalogDanych;
         OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
         FirmaTestu().Otworz(QStringLiteral("Test"));
         UstawParametryPlac();

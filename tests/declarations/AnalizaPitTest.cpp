@@ -245,6 +245,13 @@ protected:
 
     // The firms' folder handed to the subfolders' maker.
     QString FolderFirm() const { return firmy.path() + u'/'; }
+    // The installation's paths with this test's firms' folder.
+    TsciezkiProgramu Sciezki() const
+    {
+        TsciezkiProgramu s;
+        s.FolderBazFirm = FolderFirm();
+        return s;
+    }
 
     void SetUp() override
     {
@@ -276,7 +283,7 @@ TEST_F(KatalogiPit, FirmSubfoldersAreMadeOnceAndLeftAlone)
                              "ponownie planszę i utwórz podkatalogi dla firm."));
 
     Skrypt().Wyczysc();
-    EXPECT_EQ(UtworzKatalogiFirmPit(FolderFirm(), eksport.path()), 2);
+    EXPECT_EQ(UtworzKatalogiFirmPit(Sciezki(), eksport.path()), 2);
     EXPECT_EQ(Pokazany(), QStringLiteral("Liczba utworzonych podkatalogów firm:  2 |    Liczba wszystkich "
                                                       "podkatalogów firm:  2 |"));
     EXPECT_EQ(KatalogPit(FirmaTestu().Instalacja().Ustawienia(), FirmaTestu().Wartosci(), true, alfa), eksport.path() + QStringLiteral("/FIRMY/Alfa"));
@@ -287,19 +294,19 @@ TEST_F(KatalogiPit, FirmSubfoldersAreMadeOnceAndLeftAlone)
     ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
     plik.write("<x/>");
     plik.close();
-    EXPECT_EQ(UtworzKatalogiFirmPit(FolderFirm(), eksport.path()), 0);
+    EXPECT_EQ(UtworzKatalogiFirmPit(Sciezki(), eksport.path()), 0);
     EXPECT_EQ(Pokazany(), QStringLiteral("Liczba utworzonych podkatalogów firm:  0 |    Liczba wszystkich "
                                                       "podkatalogów firm:  2 |"));
     ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
     EXPECT_EQ(plik.readAll(), QByteArray("<x/>"));
 
-    EXPECT_EQ(Przerwane([&] { UtworzKatalogiFirmPit(FolderFirm(), eksport.filePath(QStringLiteral("brak"))); }),
+    EXPECT_EQ(Przerwane([&] { UtworzKatalogiFirmPit(Sciezki(), eksport.filePath(QStringLiteral("brak"))); }),
               QStringLiteral("Nie istnieje katalog (lub brak dostępu):|") + eksport.filePath(QStringLiteral("brak")));
-    const QString zapisDanych = KatalogDanych;
-    KatalogDanych = firmy.path() + u'/';
-    EXPECT_EQ(KomunikatBledu([&] { UtworzKatalogiFirmPit(FolderFirm(), firmy.path()); }),
+    // The installation's data folder is refused like the program's own.
+    TsciezkiProgramu wDanych = Sciezki();
+    wDanych.KatalogDanych = firmy.path() + u'/';
+    EXPECT_EQ(KomunikatBledu([&] { UtworzKatalogiFirmPit(wDanych, firmy.path()); }),
               QStringLiteral("Katalog nie może być podkatalogiem programu."));
-    KatalogDanych = zapisDanych;
 
     // Any folder per firm: the firm's own folder, which must exist.
     FirmaTestu().Instalacja().Ustawienia().DowolneKatPit = true;

@@ -1,6 +1,8 @@
 #include "KeduWspolne.h"
+#include "Podmiana.h"
 #include "ZestawTestowy.h"
 
+#include "database/PlikiProgramu.h"
 #include "declarations/ZusRaporty.h"
 #include "framework/core/DialogiPlikow.h"
 #include "framework/core/Komunikaty.h"
@@ -211,13 +213,14 @@ TEST_F(Eksport, TheChosenFolderIsCanonicalAndACancelKeepsTheField)
     EXPECT_EQ(o.Katalog, QFileInfo(kat.filePath(QStringLiteral("zus"))).canonicalFilePath());
     EXPECT_TRUE(Skrypt().pokazane.empty()) << "cancelling ends silently";
 
-    // A folder inside the program's folder is refused and the field kept.
-    const QString program = FolderProgramu;
-    FolderProgramu = QFileInfo(kat.path()).canonicalFilePath() + u'/';
-    o.Katalog = QStringLiteral("/poprzedni");
-    wybor.folder = kat.filePath(QStringLiteral("zus"));
-    o.WybierzFolder();
-    FolderProgramu = program;
+    // A folder inside the installation's program folder is refused and the field kept.
+    {
+        Tpodmiana sciezki(FirmaTestu().Instalacja().Sciezki(),
+                          UstalSciezkiProgramu(QFileInfo(kat.path()).canonicalFilePath()));
+        o.Katalog = QStringLiteral("/poprzedni");
+        wybor.folder = kat.filePath(QStringLiteral("zus"));
+        o.WybierzFolder();
+    }
     EXPECT_EQ(o.Katalog, QStringLiteral("/poprzedni"));
     EXPECT_EQ(Skrypt().pokazane.size(), 1u);
     UstawUslugeDialogowPlikow(nullptr);

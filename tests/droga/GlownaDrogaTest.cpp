@@ -604,7 +604,7 @@ public:
         FirmaTestu().Instalacja().Ustawienia().DowolneKatPit = false;
         FirmaTestu().Instalacja().Ustawienia().WspolnyKatPit = folder;
         ASSERT_TRUE(QDir().mkpath(folder));
-        ASSERT_GT(UtworzKatalogiFirmPit(SciezkiTestu().FolderBazFirm, folder), 0);
+        ASSERT_GT(UtworzKatalogiFirmPit(SciezkiTestu(), folder), 0);
         Aktywuj(zestaw);
         WDialogu<TzesPit11>([](TzesPit11* o) {
             EXPECT_TRUE(o->Osoba->text().contains(kNazwisko));

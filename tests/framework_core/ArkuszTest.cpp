@@ -3,6 +3,7 @@
 #include "ArkuszTestowy.h"
 #include "framework/core/Czcionki.h"
 #include "framework/core/System.h"
+#include "FolderProgramuTestu.h"
 #include "ZestawTestowy.h"
 
 #include <QFile>
@@ -240,8 +241,7 @@ TEST_F(Arkusz, KazdeRysowanieTestujeAbort)
 TEST_F(Arkusz, NaprawyZProgramIni)
 {
     QTemporaryDir katalog;
-    const QString stary = FolderProgramu;
-    FolderProgramu = katalog.path() + "/";
+    const TfolderProgramuTestu program(katalog.path());
     QImage obraz(50, 50, QImage::Format_RGB32);
     QPainter malarz(&obraz);
     TarkuszTestowy a(96, QSize(50, 50));
@@ -257,7 +257,6 @@ TEST_F(Arkusz, NaprawyZProgramIni)
     }
     EXPECT_TRUE(a.RysujSkalujBMP(QImage(), 0, 0, 5, 5, 0));
     EXPECT_FALSE(a.RysujSkalujBMP(QImage(), 0, 0, 5, 5, 1));
-    FolderProgramu = stary;
 }
 
 // A right-aligned line that fits keeps the part of its last letter that

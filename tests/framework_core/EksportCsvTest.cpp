@@ -5,11 +5,13 @@
 #include "framework/core/System.h"
 #include "PlikTestowy.h"
 #include "SkryptDialogowPlikow.h"
+#include "FolderProgramuTestu.h"
 #include "ZestawTestowy.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,14 +32,13 @@ protected:
     {
         ASSERT_TRUE(QDir(katalog.path()).mkpath("Zorvant"));
         ASSERT_TRUE(QDir(katalog.path()).mkpath("Zorvant2"));
-        zapamietany = FolderProgramu;
-        FolderProgramu = katalog.filePath("Zorvant") + "/";
+        program.emplace(katalog.filePath("Zorvant"));
     }
-    void TearDown() override { FolderProgramu = zapamietany; }
+    void TearDown() override { program.reset(); }
     QString Sciezka(const QString& nazwa) const { return katalog.filePath(nazwa); }
 
     QTemporaryDir katalog;
-    QString zapamietany;
+    std::optional<TfolderProgramuTestu> program;
     TskryptDialogowPlikow dialogi;
 };
 

@@ -3,6 +3,7 @@
 #include "framework/core/System.h"
 #include "framework/ui/OknaDialogowPlikow.h"
 
+#include "FolderProgramuTestu.h"
 #include "ZestawTestowy.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,8 +97,7 @@ TEST(DialogiPlikow, Ustawienia)
 TEST_F(OknaDialogowPlikow, ZapisPrzezPrawdziwyDialog)
 {
     QTemporaryDir katalog;
-    const QString zapamietany = FolderProgramu;
-    FolderProgramu = katalog.filePath("Zorvant") + "/";
+    std::optional<TfolderProgramuTestu> program(std::in_place, katalog.filePath("Zorvant"));
     TeksportCsv csv;
     csv.Inicjuj(true, 0, "", katalog.path());
     PrzyDialogu([&](QFileDialog* d) {
@@ -105,7 +106,7 @@ TEST_F(OknaDialogowPlikow, ZapisPrzezPrawdziwyDialog)
         static_cast<QDialog*>(d)->accept(); // as the Save button does
     });
     const QString sciezka = csv.ZapisCsvUTF("a;b", nullptr, "");
-    FolderProgramu = zapamietany;
+    program.reset();
     EXPECT_EQ(sciezka, katalog.filePath("osoby.csv"));
     EXPECT_TRUE(QFile::exists(sciezka));
 

@@ -29,7 +29,6 @@ protected:
         qputenv("USER", "zvtest" + QByteArray::number(QCoreApplication::applicationPid()));
         SciezkiTestu() = UstalSciezkiProgramu(Folder());
         PlikProgramIni = SciezkiTestu().PlikProgramIni;
-        KatalogDanych = SciezkiTestu().KatalogDanych;
         ZapomnijStanUstawien();
         FirmaTestu().Instalacja().Ustawienia() = TustawieniaProgramu{};
         Tuzytkownik admin;
@@ -44,7 +43,6 @@ protected:
         FirmaTestu().Zamknij();
         FirmaTestu().Instalacja().Odsetki() = TodsetkiPlac{};
         FirmaTestu().Instalacja().Sciezki() = TsciezkiProgramu{};
-        KatalogDanych.clear();
         PlikProgramIni.clear();
         ZapomnijStanUstawien();
         FirmaTestu().Instalacja().Ustawienia() = TustawieniaProgramu{};

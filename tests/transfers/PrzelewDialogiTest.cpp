@@ -185,7 +185,7 @@ TEST_F(DialogiPrzelewow, ParametryPrzypadkiBrzegowe)
         Zapamietaj(kDokument);
         const QStringList przed = Dokument();
         WDialogu<TPrzelewParDruk>([&](TPrzelewParDruk* d) { p.akcja(d); });
-        PokazParametryPrzelewow(nullptr);
+        PokazParametryPrzelewow(nullptr, SciezkiTestu());
         p.sprawdz(przed, Dokument());
     }
 }
@@ -218,7 +218,7 @@ TEST_F(DialogiPrzelewow, ParametryOdmowyOKWKolejnosci)
         d->EdyFolder->setText(wyjscie.path());
         d->BtnOk->click();
     });
-    EXPECT_TRUE(PokazParametryPrzelewow(nullptr));
+    EXPECT_TRUE(PokazParametryPrzelewow(nullptr, SciezkiTestu()));
     ASSERT_EQ(teksty.size(), 5);
     EXPECT_TRUE(teksty[0].startsWith("Wybrany standard kodowania \"CP-852\""));
     EXPECT_EQ(teksty[1], "Przelew podatkowy jest niedostępny dla tego systemu");
@@ -309,7 +309,7 @@ TEST_F(DialogiPrzelewow, BezPrawaZapisuNicNieZapisano)
         EXPECT_TRUE(d->isVisible());
         d->BtnAnuluj->click();
     });
-    EXPECT_FALSE(PokazParametryPrzelewow(nullptr));
+    EXPECT_FALSE(PokazParametryPrzelewow(nullptr, SciezkiTestu()));
     EXPECT_EQ(Dokument(), dokument);
     // The bookmark stays writable for every user.
     ZapiszOstatniPrzelew(FirmaTestu(), 9);

@@ -271,7 +271,7 @@ TEST_F(DrukPrzelewu, BezPolozenOdmowaBezPliku)
     TskryptDialogowPlikow dialogi;
     dialogi.odpowiedzi.push_back(Pdf(QStringLiteral("emisja.pdf")));
     QString plik;
-    EXPECT_FALSE(EmisjaPrzelewu(nullptr, WzorPrzelewu(), QStringLiteral("Przelew"), false, 0, plik));
+    EXPECT_FALSE(EmisjaPrzelewu(nullptr, TsciezkiProgramu{}, WzorPrzelewu(), QStringLiteral("Przelew"), false, 0, plik));
     EXPECT_EQ(Skrypt().OstatniTekst(),
               QStringLiteral("Brak opisu położenia pól formularza F-131 w parametrach przelewów."));
     EXPECT_TRUE(dialogi.pokazane.empty());
