@@ -3,6 +3,7 @@
 #include "database/Firma.h"
 #include "database/PlikiProgramu.h"
 #include "database/Schematy.h"
+#include "database/Technika.h"
 #include "database/TekstySQL.h"
 #include "database/Transakcja.h"
 #include "database/UslugiZbiorow.h"
@@ -106,8 +107,8 @@ TModulBazy::TModulBazy(QObject* Aowner, const Tuzytkownik& uzytkownik) : QObject
     Personel->PrzedZapisem = [this](ZbiorDanych&) { Wymagaj(Uzytkownik().ToAdministrator(true)); };
     Personel->PrzedUsunieciem = [this](ZbiorDanych&) { Wymagaj(Uzytkownik().ToAdministrator(true)); };
 
-    if (!ModulBazy)
-        ModulBazy = this;
+    // The transfer hooks still read the newest module this way.
+    ModulBazy = this;
 }
 
 TModulBazy::~TModulBazy()
@@ -119,6 +120,21 @@ TModulBazy::~TModulBazy()
     // The datasets go before the connections they use.
     const auto zbiory = findChildren<ZbiorDanych*>(QString(), Qt::FindDirectChildrenOnly);
     qDeleteAll(zbiory);
+}
+
+// ---------------------------------------------------------------- the installation's module
+
+TModulBazy* Ttechnika::UstawModulBazy(std::unique_ptr<TModulBazy> modul)
+{
+    FmodulBazy = std::unique_ptr<TModulBazy, void (*)(TModulBazy*)>(modul.release(), [](TModulBazy* m) { delete m; });
+    return FmodulBazy.get();
+}
+
+TModulBazy& Ttechnika::WymaganyModulBazy() const
+{
+    if (!FmodulBazy)
+        throw EMojeBledy(QStringLiteral("XBaza techniczna nie jest otwarta !"));
+    return *FmodulBazy;
 }
 
 const Tuzytkownik& TModulBazy::Uzytkownik() const { return WymaganyUzytkownik(m_uzytkownik, "Baza techniczna"); }

@@ -7,6 +7,8 @@
 #include <memory>
 
 class TModulSkladn;
+// The technical database's data module.
+class TModulBazy;
 
 class Ttechnika {
 public:
@@ -21,6 +23,22 @@ public:
     // Takes the module over (the one held before goes); nullptr drops it. Returns the new one.
     TModulSkladn* UstawModulSkladn(std::unique_ptr<TModulSkladn> modul);
 
+    // ---- The technical database's data module (database/ModulBazy.h): its
+    // users, documents and templates. Made by the main window at start on
+    // the technical connection; none until one is handed over. Code handed a
+    // firm reaches it as firma.Instalacja().BazaTechniczna().ModulBazy().
+    TModulBazy* ModulBazy() const { return FmodulBazy.get(); }
+    // The module, for an operation that cannot go on without it: none is
+    // refused with a message ("Baza techniczna nie jest otwarta !").
+    // Defined with the module (database/ModulBazy.cpp), as is the next one.
+    TModulBazy& WymaganyModulBazy() const;
+    // Takes the module over (the one held before goes); nullptr drops it. Returns the new one.
+    TModulBazy* UstawModulBazy(std::unique_ptr<TModulBazy> modul);
+    // ---- end of the data module ----
+
 private:
     std::unique_ptr<TModulSkladn> FmodulSkladn;
+    // The data module (goes before the types' module); deleted through the
+    // function its own unit hands over, so this unit needs no more of it.
+    std::unique_ptr<TModulBazy, void (*)(TModulBazy*)> FmodulBazy{nullptr, nullptr};
 };

@@ -21,6 +21,7 @@ class TpartiaPlikowPrywatnych;
 class TspisErrPit;
 struct TparamPlace;
 struct Tuzytkownik;
+class TModulBazy;
 struct TwartosciFirmy;
 
 class TzesPit11 : public QDialog {
@@ -62,5 +63,6 @@ private:
     QWidget* Fwlasciciel = nullptr;
     const Tuzytkownik* Fuzytkownik = nullptr; // the set firm's logged-in user, from START's block
     const TkatalogSkladnikow* Fkatalog = nullptr; // the set firm's pay-component catalogue, from START's block
+    TModulBazy* Fbaza = nullptr; // the installation's technical database module, from START's block
     TustawieniaProgramu* Fustawienia = nullptr; // the program's settings (PIT folders), from START's block
 };

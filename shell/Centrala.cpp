@@ -149,8 +149,9 @@ TCentrala::~TCentrala()
         if (skladn->KatalogModulu() == &Ffirma->Skladniki())
             skladn->UstawKatalog(nullptr);
     }
-    if (ModulBazy && ModulBazy->UzytkownikModulu() == &Fzalogowany)
-        ModulBazy->OdlaczUzytkownika();
+    if (TModulBazy* baza = Ffirma->Instalacja().BazaTechniczna().ModulBazy();
+        baza && baza->UzytkownikModulu() == &Fzalogowany)
+        baza->OdlaczUzytkownika();
 }
 
 void TCentrala::BudujAkcje()
@@ -511,8 +512,10 @@ bool TCentrala::NaCreate()
         CzytajUstawienia(ustawienia);
         if (!ModulApli)
             new TModulApli(qApp);
-        if (!ModulBazy)
-            new TModulBazy(qApp, Fzalogowany);
+        // The technical database's module, the installation's: one handed in stays.
+        Ttechnika& technika = Ffirma->Instalacja().BazaTechniczna();
+        if (!technika.ModulBazy())
+            technika.UstawModulBazy(std::make_unique<TModulBazy>(nullptr, Fzalogowany));
         const QString restart = CzytajRestartIni(Ffirma->Instalacja().Sciezki().PlikRestartIni);
         if (RestartKomunikaty(restart))
             PrzywrocKomunikaty(ustawienia);
@@ -543,14 +546,14 @@ bool TCentrala::NaCreate()
         if (!Ffirma->Skladniki().Kompletne)
             Przerwij();
         Ffirma->Parametry() = DomyslneParametryPlac();
-        CzytajParametry(Ffirma->Parametry(), Ffirma->Instalacja().Odsetki());
-        CzytajListyKontekstu();
+        CzytajParametry(technika.WymaganyModulBazy(), Ffirma->Parametry(), Ffirma->Instalacja().Odsetki());
+        CzytajListyKontekstu(technika.ModulBazy());
         UstawDaneKontaktowe(Ffirma->Instalacja().Sciezki().FolderRoboczy);
-        UstawNazwyKontaktow(4, {Akcja(QStringLiteral("ACkontakty4")), Akcja(QStringLiteral("ACkontakty5")),
+        UstawNazwyKontaktow(technika.ModulBazy(), 4, {Akcja(QStringLiteral("ACkontakty4")), Akcja(QStringLiteral("ACkontakty5")),
                                 Akcja(QStringLiteral("ACkontakty6")), Akcja(QStringLiteral("ACkontakty7")),
                                 Akcja(QStringLiteral("ACkontakty8")), Akcja(QStringLiteral("ACkontakty9"))});
         QCoreApplication::processEvents();
-        if (!ZalogujUzytkownika(this, Fzalogowany, Ffirma->Instalacja().Serwis().ustawienia))
+        if (!ZalogujUzytkownika(this, Fzalogowany, Ffirma->Instalacja().Serwis().ustawienia, technika.ModulBazy()))
             Przerwij();
         if (!BadajStart(this, ustawienia))
             Przerwij();
@@ -635,7 +638,7 @@ bool TCentrala::OtworzFirme()
     for (;;) {
         setWindowTitle(NazwaProgramu);
         QString nazwa;
-        if (!WybierzFirme(this, nazwa, Fzalogowany, Ffirma))
+        if (!WybierzFirme(this, Ffirma->Instalacja().BazaTechniczna().ModulBazy(), nazwa, Fzalogowany, Ffirma))
             return false;
         try {
             Ffirma->Otworz(nazwa);

@@ -1363,9 +1363,9 @@ void T_matkaPlansz::OdswiezUstawienia()
     // types keep theirs on their own.
     const TparametryPlac parametry = Firma().Parametry();
     const TwartosciFirmy firma = Firma().Wartosci();
-    CzytajListyKontekstu();
+    CzytajListyKontekstu(Firma().Instalacja().BazaTechniczna().ModulBazy());
     try {
-        CzytajParametry(Firma().Parametry(), Firma().Instalacja().Odsetki());
+        CzytajParametry(Firma().Instalacja().BazaTechniczna().WymaganyModulBazy(), Firma().Parametry(), Firma().Instalacja().Odsetki());
         if (HakiCentrali().CzytajFirme)
             HakiCentrali().CzytajFirme(Firma());
     } catch (...) {

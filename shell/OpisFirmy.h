@@ -10,6 +10,7 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class Tfirma;
+class TModulBazy;
 
 // The sample firm that can neither be renamed nor deleted.
 inline constexpr const char* FirmaPrzykladowa = "RudOderu";
@@ -17,8 +18,10 @@ inline constexpr const char* FirmaPrzykladowa = "RudOderu";
 class TOpisFirmy : public QDialog {
 public:
     // uzytkownik: the logged-in user (administrators manage the firms);
-    // otwarta: the firm open in the program, if any; it is neither renamed nor deleted.
-    TOpisFirmy(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, const Tfirma* otwarta = nullptr);
+    // otwarta: the firm open in the program, if any; it is neither renamed nor deleted;
+    // baza: the installation's technical database module, which keeps the users
+    // (only a user who is no administrator needs it).
+    TOpisFirmy(QWidget* wlasciciel, TModulBazy* baza, const Tuzytkownik& uzytkownik, const Tfirma* otwarta = nullptr);
 
     QTreeWidget* Widok;
     QPushButton* NowaFirma;
@@ -50,6 +53,8 @@ private:
     QTreeWidgetItem* Fkorzen;
     const Tfirma* Fotwarta;
     Tuzytkownik Fuzytkownik;
+    TModulBazy* Fbaza;
+    TModulBazy& Baza() const;
     bool PodajNazwe(const QString& pytanie, QString& nazwa);
 };
 
@@ -58,5 +63,6 @@ private:
 void WymagajFirmyWolnej(const QString& nazwa, const Tfirma* otwarta);
 
 // The users allowed into a firm, kept in that firm's database; the caller
-// opens the firm value for it (not the firm open in the program).
-void UzytkownicyFirmy(QWidget* wlasciciel, Tfirma& firma);
+// opens the firm value for it (not the firm open in the program); baza: the
+// installation's technical database module, which keeps the users.
+void UzytkownicyFirmy(QWidget* wlasciciel, TModulBazy& baza, Tfirma& firma);

@@ -12,6 +12,7 @@
 class QLabel;
 class QPushButton;
 class TmojeGrid;
+class TModulBazy;
 struct Tuzytkownik;
 
 // The work file of a document edited under that title: in the work folder
@@ -28,17 +29,17 @@ bool EdytujTrescRobocza(QWidget* wlasciciel, const QString& folderRoboczy, const
 
 // A grid over the document list of the technical database's module, with
 // its number and title columns.
-TmojeGrid* SiatkaDokumentow(QWidget* rodzic);
+TmojeGrid* SiatkaDokumentow(QWidget* rodzic, TModulBazy& baza);
 // Runs pokaz now and whenever the document list moves or is reloaded, while
 // the window lives; the list is closed with the window.
-void SledzSpisDokumentow(QWidget* okno, const std::function<void()>& pokaz);
+void SledzSpisDokumentow(QWidget* okno, TModulBazy& baza, const std::function<void()>& pokaz);
 // The kind of the list's current document: a user one in green.
 void OpiszRodzajDokumentu(QLabel* etykieta, bool uzytkownika, const QString& systemowy, bool pogrubiony);
 
 class TOpisSzablony : public QDialog {
 public:
     // folderRoboczy: the installation's working folder, where documents are edited.
-    TOpisSzablony(QWidget* wlasciciel, bool prawoZapisu, const QString& folderRoboczy);
+    TOpisSzablony(QWidget* wlasciciel, TModulBazy& baza, bool prawoZapisu, const QString& folderRoboczy);
 
     TmojeGrid* Siatka = nullptr;
     QLabel* LabNumer = nullptr;
@@ -51,7 +52,8 @@ public:
     void Edytuj();
 
 private:
+    TModulBazy& Fbaza;
     QString FfolderRoboczy;
 };
 
-void EdytujSzablony(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, const QString& folderRoboczy);
+void EdytujSzablony(QWidget* wlasciciel, TModulBazy& baza, const Tuzytkownik& uzytkownik, const QString& folderRoboczy);

@@ -8,17 +8,18 @@
 
 class QGroupBox;
 class QPushButton;
+class TModulBazy;
 struct Tuzytkownik;
 
 // Reads the folder's list, checks every line, reads every file and only then
 // replaces the documents, all in one transaction; returns how many were
 // replaced. Any refusal (EMojeBledy, "X" text) leaves every document as it was.
-int WymienDokumentyPit(const QString& folder);
+int WymienDokumentyPit(TModulBazy& baza, const QString& folder);
 
 class TdokumIni : public QDialog {
 public:
     // folderRoboczy: the installation's working folder, where the text is edited.
-    TdokumIni(QWidget* wlasciciel, bool prawoZapisu, const QString& folderRoboczy);
+    TdokumIni(QWidget* wlasciciel, TModulBazy& baza, bool prawoZapisu, const QString& folderRoboczy);
 
     QGroupBox* GrupaDokumentow = nullptr;
     TradioGrupa rgDokument;
@@ -31,7 +32,8 @@ public:
     void WymienPit();
 
 private:
+    TModulBazy& Fbaza;
     QString FfolderRoboczy;
 };
 
-void EdytujOpisyIni(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, const QString& folderRoboczy);
+void EdytujOpisyIni(QWidget* wlasciciel, TModulBazy& baza, const Tuzytkownik& uzytkownik, const QString& folderRoboczy);

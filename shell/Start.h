@@ -10,6 +10,7 @@
 class QAction;
 class QWidget;
 class Tfirma;
+class TModulBazy;
 struct Tuzytkownik;
 struct TustawieniaProgramu;
 struct TustawieniaSerwisu;
@@ -50,16 +51,21 @@ const std::vector<std::pair<const char*, int>>& TematyPomocyModulow();
 int TematPomocyModulu(const QString& okno); // -1 unknown
 // The captions of the contact-book actions from book `pierwsza` on, from the
 // contacts options; an action keeps its caption when no title is stored.
-void UstawNazwyKontaktow(int pierwsza, const QList<QAction*>& akcje);
+void UstawNazwyKontaktow(TModulBazy* baza, int pierwsza, const QList<QAction*>& akcje);
 
 // The login: no users means the administrator without a dialog. The user
 // logged in comes back in zalogowany, without password data. serwis: the
 // installation's service settings, which alone allow the service login.
-bool ZalogujUzytkownika(QWidget* wlasciciel, Tuzytkownik& zalogowany, const TustawieniaSerwisu& serwis);
+// baza: the installation's technical database module, which keeps the users
+// (none: no users).
+bool ZalogujUzytkownika(QWidget* wlasciciel, Tuzytkownik& zalogowany, const TustawieniaSerwisu& serwis,
+                        TModulBazy* baza);
 // The firm choice among the files of "FIRMY"; can add a firm. uzytkownik:
 // the logged-in user, whose rights the choice follows; otwarta: the firm open
 // in the program, kept from renaming and deletion.
-bool WybierzFirme(QWidget* wlasciciel, QString& nazwa, const Tuzytkownik& uzytkownik,
+// baza: the installation's technical database module, which keeps the users
+// (only a user who is no administrator needs it).
+bool WybierzFirme(QWidget* wlasciciel, TModulBazy* baza, QString& nazwa, const Tuzytkownik& uzytkownik,
                   const Tfirma* otwarta = nullptr);
 
 // The program's mail and web record (subjects, version text, download folder).

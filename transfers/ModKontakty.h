@@ -43,6 +43,8 @@ public:
     bool WstanieEdycji() const;
     bool JestFiltr() const;
     bool TylkoOdczyt() const { return FtylkoOdczyt; }
+    // The firm the module was made for.
+    Tfirma& Firma() const { return Ffirma; }
     bool UstawEdycje();
     // The warning and true while the record in edit has an empty main field.
     bool PustePoleStop();

@@ -124,9 +124,8 @@ TEST_F(HakiPowlokiTest, TheStartMakesTheModulesOnceAndEndsWithoutEveryPayCompone
 
     qunsetenv("ZORVANT_ODPOWIEDZI");
     ZapomnijOdpowiedziTestowe();
-    UsunModulyTestu();
+    UsunModulyTestu(); // with the technical database's module the start made
     delete ModulApli;
-    delete ModulBazy; // made by the start on the application; later tests make their own
     qDeleteAll(qApp->findChildren<TModulConst*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
