@@ -194,7 +194,8 @@ void DrukujDokumentPlac(T_matkaPlansz& P, TModulPlace& M, TModulKadry& MK, const
         P.ZwolnijEdytorek();
     TdokumentListy d{P, M, MK, param, {}, {}};
     TopisDokumentu opis;
-    if (!haki.Wybierz(&P, P.Firma().Instalacja().BazaTechniczna().ModulBazy(), rodzaj, d.ListaRob, opis, rodzaj == 3 ? 5 : 4, systemowe ? 1 : 2))
+    if (!haki.Wybierz(&P, P.Firma().Instalacja().BazaTechniczna().ModulBazy(), rodzaj, d.ListaRob, opis,
+                      rodzaj == 3 ? 5 : 4, systemowe ? 1 : 2))
         Przerwij();
     if (opis.ToInnyPlace() && !PytajParametryWyplat(&P, rodzaj, opis))
         Przerwij();

@@ -549,9 +549,10 @@ bool TCentrala::NaCreate()
         CzytajParametry(technika.WymaganyModulBazy(), Ffirma->Parametry(), Ffirma->Instalacja().Odsetki());
         CzytajListyKontekstu(technika.ModulBazy());
         UstawDaneKontaktowe(Ffirma->Instalacja().Sciezki().FolderRoboczy);
-        UstawNazwyKontaktow(technika.ModulBazy(), 4, {Akcja(QStringLiteral("ACkontakty4")), Akcja(QStringLiteral("ACkontakty5")),
-                                Akcja(QStringLiteral("ACkontakty6")), Akcja(QStringLiteral("ACkontakty7")),
-                                Akcja(QStringLiteral("ACkontakty8")), Akcja(QStringLiteral("ACkontakty9"))});
+        UstawNazwyKontaktow(technika.ModulBazy(), 4,
+                            {Akcja(QStringLiteral("ACkontakty4")), Akcja(QStringLiteral("ACkontakty5")),
+                             Akcja(QStringLiteral("ACkontakty6")), Akcja(QStringLiteral("ACkontakty7")),
+                             Akcja(QStringLiteral("ACkontakty8")), Akcja(QStringLiteral("ACkontakty9"))});
         QCoreApplication::processEvents();
         if (!ZalogujUzytkownika(this, Fzalogowany, Ffirma->Instalacja().Serwis().ustawienia, technika.ModulBazy()))
             Przerwij();
