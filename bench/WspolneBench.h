@@ -37,10 +37,10 @@ struct FirmaZWzoru {
     QTemporaryDir katalog;
     FirmaZWzoru()
     {
-        FolderProgramu = katalog.path() + QLatin1Char('/');
-        UstalSciezkiProgramu();
-        OtworzBazeTechnWProgramie();
-        KopiujWzorDoFirmy(QStringLiteral("Bench"));
+        TsciezkiProgramu& sciezki = FirmaBench().Instalacja().Sciezki();
+        sciezki = UstalSciezkiProgramu(katalog.path() + QLatin1Char('/'));
+        OtworzBazeTechnWProgramie(sciezki, FirmaBench().Instalacja().BazaTechniczna());
+        KopiujWzorDoFirmy(sciezki, QStringLiteral("Bench"));
         FirmaBench().Otworz(QStringLiteral("Bench"));
         Tuzytkownik admin;
         admin.Admin = true;

@@ -8,7 +8,7 @@
 #include "WspolneBench.h"
 
 #include "database/ModulSkladn.h"
-#include "database/PolaczenieTechn.h"
+#include "database/Technika.h"
 #include "database/Schematy.h"
 #include "database/Zasiew.h"
 #include "database/dostep/RowsetXml.h"
@@ -133,13 +133,14 @@ void BM_ScalSkladniki(benchmark::State& stan)
     static FirmaZWzoru firma;
     const int n = static_cast<int>(stan.range(0));
     const QByteArray dane = PlikSkladnikow(n);
-    TModulSkladn modul(nullptr, FirmaBench().Skladniki(), FirmaBench().Uzytkownik());
+    Polaczenie& techniczna = *FirmaBench().Instalacja().BazaTechniczna().Baza();
+    TModulSkladn modul(nullptr, techniczna, FirmaBench().Skladniki(), FirmaBench().Uzytkownik());
     // The program's own types stay (read once, before any run adds); the ones a run adds go before the next.
-    static const int ostatni = PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT MAX(IDTYPYSKLADN) FROM TBL_TYPYSKLADN")).toInt();
+    static const int ostatni = techniczna.Wartosc(TtekstSQL("SELECT MAX(IDTYPYSKLADN) FROM TBL_TYPYSKLADN")).toInt();
     TpodlogaBiegu b;
     for (auto _ : stan) {
         stan.PauseTiming();
-        PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_TYPYSKLADN WHERE IDTYPYSKLADN > ") +
+        techniczna.Wykonaj(TtekstSQL("DELETE FROM TBL_TYPYSKLADN WHERE IDTYPYSKLADN > ") +
                                       TtekstSQL::Wartosc(ostatni));
         TabelaPamieci t;
         CzytajPlikSkladnikow(t, dane, QStringLiteral("Skladnik.XML"));
@@ -150,7 +151,7 @@ void BM_ScalSkladniki(benchmark::State& stan)
         });
         b.Praca([&] {
             QString nowe, zmienione;
-            modul.ScalSkladniki(t, true, *PolaczenieTechniczne, nowe, zmienione);
+            modul.ScalSkladniki(t, true, techniczna, nowe, zmienione);
             if (nowe.size() != n * 9)
                 stan.SkipWithError("nie dodano wszystkich");
         });

@@ -187,7 +187,7 @@ struct TpodlogaFiltra {
 void BM_FiltrujListeKadramiISkladnikiem(benchmark::State& stan)
 {
     Firma& f = firma();
-    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaBench().Baza(), FirmaBench().Uzytkownik()};
+    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaBench().Baza(), FirmaBench().Instalacja().BazaTechniczna().Baza(), FirmaBench().Uzytkownik()};
     mk.ParametryOtwarciaKadr(3);
     mk.OtworzKadry(false);
     TModulPlace mp{nullptr, TModPlacePrv::cel_Lista, FirmaBench().Baza(), &FirmaBench().Parametry(), &FirmaBench().Wartosci(),

@@ -89,7 +89,7 @@ struct Firma : FirmaZWzoru {
     {
         DodajOsobyKadr(FirmaBench().Baza(), 0, kOsob);
         osob = kOsob;
-        HakSpisowKadr = [](QObject*, const Tuzytkownik&) { return std::make_unique<SpisyPamieci>(); };
+        HakSpisowKadr = [](QObject*, Polaczenie&, const Tuzytkownik&) { return std::make_unique<SpisyPamieci>(); };
     }
 };
 
@@ -107,7 +107,7 @@ void WspolnaFirma(int osob = kOsob)
 // The opening: the full view and the first screen of rows with their names looked up.
 void OtworzKadryPelne(benchmark::State& stan)
 {
-    TModulKadry m{nullptr, TModKadryPrv::tkCREATE_FULL, FirmaBench().Baza(), FirmaBench().Uzytkownik()};
+    TModulKadry m{nullptr, TModKadryPrv::tkCREATE_FULL, FirmaBench().Baza(), FirmaBench().Instalacja().BazaTechniczna().Baza(), FirmaBench().Uzytkownik()};
     m.ParametryOtwarciaKadr(3);
     m.OtworzKadry(true);
     if (m.IleRekordow() != kOsob)

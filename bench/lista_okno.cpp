@@ -192,8 +192,8 @@ struct WynikDziecka {
 WynikDziecka UruchomDziecko(const QString& program, bool podloga)
 {
     QProcess dziecko;
-    dziecko.start(program, {QString::fromLatin1(kArgDziecka), FolderProgramu, QString::number(F().idListy), F().nazwa,
-                            podloga ? QStringLiteral("podloga") : QStringLiteral("okno")});
+    dziecko.start(program, {QString::fromLatin1(kArgDziecka), FirmaBench().Instalacja().Sciezki().FolderProgramu,
+                            QString::number(F().idListy), F().nazwa, podloga ? QStringLiteral("podloga") : QStringLiteral("okno")});
     WynikDziecka w;
     if (!dziecko.waitForFinished(120'000) || dziecko.exitCode() != 0)
         return w;
@@ -254,9 +254,9 @@ BENCHMARK(BM_PierwszeOtwarcieListy)->Unit(benchmark::kMillisecond)->UseManualTim
 // The child: the firm in the given program folder opened, then the timed work.
 int Dziecko(char** argv)
 {
-    FolderProgramu = QString::fromLocal8Bit(argv[2]);
-    UstalSciezkiProgramu();
-    OtworzBazeTechnWProgramie();
+    TsciezkiProgramu& sciezki = FirmaBench().Instalacja().Sciezki();
+    sciezki = UstalSciezkiProgramu(QString::fromLocal8Bit(argv[2]));
+    OtworzBazeTechnWProgramie(sciezki, FirmaBench().Instalacja().BazaTechniczna());
     FirmaBench().Otworz(QStringLiteral("Bench"));
     Tuzytkownik admin;
     admin.Admin = true;

@@ -8,7 +8,7 @@
 #include "WspolneBench.h"
 
 #include "declarations/DanePit.h"
-#include "declarations/OpcjePit.h"
+#include "domain/OpcjePit.h"
 #include "declarations/PaczkaPit.h"
 #include "declarations/ProdukcjaPit11.h"
 #include "domain/NazwyList.h"
@@ -199,12 +199,15 @@ void SciezkaRoku(const TzestawRoku& z, const QString& katalog)
     TpartiaPlikowPrywatnych partia;
     std::vector<const TrekordPlac*> wyplaty;
     TdanePit dane(z.firma);
+    // The current PIT-11 edition: the options' defaults.
+    const TopcjePit opcje;
+    dane.UzyjOpcji(opcje);
     TPaczkaKadrowa kadry = z.kadry;
     for (const Tgodnosc& g : z.osoby) {
         z.wyplaty.DajPakeOsoby(g, wyplaty);
         const TrekordKadr K = kadry.RekPana(g);
         if (prod.OsobaWMiejscu(g, K, wyplaty, false, nullptr, &dane))
-            EksportujPitXmlDo(0, dane, katalog);
+            EksportujPitXmlDo(*FirmaBench().Instalacja().BazaTechniczna().Baza(), 0, dane, katalog);
     }
     partia.Zatwierdz();
     StartLoguPit();
@@ -251,7 +254,6 @@ void PorownajLubPrzerwij(const QString& sciezka, const QString& podloga)
 
 void BM_Pit11Roku(benchmark::State& stan)
 {
-    OpcjePit.Pit11Stary = false;
     const TzestawRoku zestaw;
     QTemporaryDir kat;
     const QString sciezka = kat.filePath(QStringLiteral("program"));

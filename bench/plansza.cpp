@@ -38,10 +38,10 @@ struct Firma {
     std::vector<TwyplataPodlogi> plaskie; // the floor's rows, in the order of the payments' keys
     Firma()
     {
-        FolderProgramu = katalog.path() + QLatin1Char('/');
-        UstalSciezkiProgramu();
-        OtworzBazeTechnWProgramie();
-        KopiujWzorDoFirmy(QStringLiteral("Bench"));
+        TsciezkiProgramu& sciezki = FirmaBench().Instalacja().Sciezki();
+        sciezki = UstalSciezkiProgramu(katalog.path() + QLatin1Char('/'));
+        OtworzBazeTechnWProgramie(sciezki, FirmaBench().Instalacja().BazaTechniczna());
+        KopiujWzorDoFirmy(sciezki, QStringLiteral("Bench"));
         FirmaBench().Otworz(QStringLiteral("Bench"));
         FirmaBench().Parametry() = DomyslneParametryPlac();
         FirmaBench().Wartosci() = TwartosciFirmy{};

@@ -255,7 +255,7 @@ void BM_SumyGlobal(benchmark::State& stan)
 {
     Firma& f = F();
     TzrodloWyplatTestowe zrodlo(FirmaBench().Baza(), ZapytanieWyplatListy(f.idListy));
-    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaBench().Baza(), FirmaBench().Uzytkownik()};
+    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaBench().Baza(), FirmaBench().Instalacja().BazaTechniczna().Baza(), FirmaBench().Uzytkownik()};
     mk.ParametryOtwarciaKadr(3);
     mk.OtworzKadry(false);
     TparamPlace p;

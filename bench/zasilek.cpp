@@ -117,7 +117,7 @@ void BM_ZbierzDaneZchor(benchmark::State& stan)
     Polaczenie* baza = FirmaBench().Baza();
     TModulPlace* mp = TModulPlace::CREATE_ZES(nullptr, baza, &FirmaBench().Parametry(), &FirmaBench().Wartosci(), &FirmaBench().Skladniki());
     mp->OtworzZestawWarunkowo(f.kartoteka.IDZESTAWY);
-    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, baza, FirmaBench().Uzytkownik()};
+    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, baza, FirmaBench().Instalacja().BazaTechniczna().Baza(), FirmaBench().Uzytkownik()};
     mk.ParametryOtwarciaKadr(3);
     mk.OtworzKadry(false);
     TModulCzas mcp{nullptr, baza, FirmaBench().Uzytkownik()};

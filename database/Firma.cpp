@@ -22,7 +22,7 @@ void Tfirma::Otworz(const QString& nazwa)
     Zamknij();
     Fuzytkownik = uzytkownik;
     try {
-        const QString sciezka = SciezkaBazyFirmy(nazwa);
+        const QString sciezka = SciezkaBazyFirmy(Instalacja().Sciezki(), nazwa);
         Fnazwa = nazwa;
         Fplik = sciezka;
         OtworzBaze(sciezka, &Fbaza, Fopis, BazySQLite);

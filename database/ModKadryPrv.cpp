@@ -9,7 +9,7 @@
 #include "framework/core/Bledy.h"
 #include "framework/core/Komunikaty.h"
 
-std::function<std::unique_ptr<IspisyKadr>(QObject*, const Tuzytkownik&)> HakSpisowKadr;
+std::function<std::unique_ptr<IspisyKadr>(QObject*, Polaczenie&, const Tuzytkownik&)> HakSpisowKadr;
 
 namespace {
 
@@ -37,16 +37,19 @@ void UstawLookupNazwy(Pole* F, const QString& klucz, ZbiorDanych* dawca)
 
 } // namespace
 
-TModKadryPrv::TModKadryPrv(QObject* Aowner, Ttryb tryb, Polaczenie* baza, const Tuzytkownik& uzytkownik)
+TModKadryPrv::TModKadryPrv(QObject* Aowner, Ttryb tryb, Polaczenie* baza, Polaczenie* techniczna,
+                           const Tuzytkownik& uzytkownik)
     : QObject(Aowner), m_baza(WymaganaBazaFirmy(baza, "Kadry")), m_uzytkownik(uzytkownik)
 {
     F_DLA_PLANSZY = tryb == tkCREATE_FULL;
     F_RELACJE_TAK = tryb != tkCREATE_BEZRELACJI;
+    if (F_RELACJE_TAK && !techniczna)
+        throw EMojeBledy(QStringLiteral("Moduł danych \"Kadry\" utworzono bez połączenia z bazą techniczną."));
     F_TRYB_LOOKUP = tryb == tkCREATE_FULL;
     Kadry = KreujZapytanie(this, QStringLiteral("Kadry"), m_baza, TtekstSQL(), nullptr);
     KKlon = KreujZapytanie(this, QStringLiteral("KadryKlon"), m_baza, TtekstSQL(), nullptr);
     if (F_RELACJE_TAK && HakSpisowKadr)
-        FmodSpisy = HakSpisowKadr(this, m_uzytkownik);
+        FmodSpisy = HakSpisowKadr(this, *techniczna, m_uzytkownik);
     for (Pole* p : DeklarujPola(*Kadry, QLatin1String(TBL_KADRY)))
         m_polaK.insert(p->NazwaPola(), p);
     KadryIDOSOBY = PoleK(QStringLiteral("IDOSOBY"));

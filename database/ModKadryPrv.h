@@ -33,9 +33,12 @@ public:
     virtual bool Urzad(const QString& symbol, TrekordSkarb& R) = 0;
     virtual bool OddzialNFZ(const QString& symbol, TrekordOdNFZ& R) = 0;
 };
-// Makes the lists for a module, on the module's user (the lists module
-// installs it). Empty: no relations and empty bank, office and branch names.
-extern std::function<std::unique_ptr<IspisyKadr>(QObject* wlasciciel, const Tuzytkownik& uzytkownik)> HakSpisowKadr;
+// Makes the lists for a module, on the installation's technical connection
+// the module was given and on the module's user (the lists module installs
+// it). Empty: no relations and empty bank, office and branch names.
+extern std::function<std::unique_ptr<IspisyKadr>(QObject* wlasciciel, Polaczenie& techniczna,
+                                                 const Tuzytkownik& uzytkownik)>
+    HakSpisowKadr;
 
 // Persons are numbered below this.
 inline constexpr int LimitNumerowOsob = 10000;
@@ -44,13 +47,16 @@ class TModKadryPrv : public QObject {
 public:
     enum Ttryb { tkCreate, tkCREATE_FULL, tkCREATE_BEZRELACJI };
     // baza: the firm's connection, required: a module made without one is refused at once.
+    // techniczna: the installation's technical connection (Ttechnika::Baza()),
+    // where the bank, office and branch lists of the relations are kept;
+    // required unless the module reads no relations (tkCREATE_BEZRELACJI).
     // uzytkownik: the firm's logged-in user (kept by address), whose HR
     // write right each write checks.
-    TModKadryPrv(QObject* Aowner, Ttryb tryb, Polaczenie* baza, const Tuzytkownik& uzytkownik);
+    TModKadryPrv(QObject* Aowner, Ttryb tryb, Polaczenie* baza, Polaczenie* techniczna, const Tuzytkownik& uzytkownik);
     ~TModKadryPrv() override;
-    static TModKadryPrv* Create(QObject* o, Polaczenie* baza, const Tuzytkownik& uzytkownik)
+    static TModKadryPrv* Create(QObject* o, Polaczenie* baza, Polaczenie* techniczna, const Tuzytkownik& uzytkownik)
     {
-        return new TModKadryPrv(o, tkCreate, baza, uzytkownik);
+        return new TModKadryPrv(o, tkCreate, baza, techniczna, uzytkownik);
     }
 
     ZbiorDanych* Kadry = nullptr;

@@ -61,11 +61,11 @@ const QStringList KolumnySpisu = {QStringLiteral("IDDOKUM"), QStringLiteral("NRD
 
 } // namespace
 
-TModulBazy::TModulBazy(QObject* Aowner, const Tuzytkownik& uzytkownik) : QObject(Aowner), m_uzytkownik(&uzytkownik)
+TModulBazy::TModulBazy(QObject* Aowner, Polaczenie& baza, const Tuzytkownik& uzytkownik)
+    : QObject(Aowner), BazoStrada(baza), m_uzytkownik(&uzytkownik)
 {
     SpisDokum = new TabelaPamieci(this);
     SpisDokum->UstawNazwe(QStringLiteral("SpisDokum"));
-    UstawPolaczeniaProgramu(&BazoStrada);
 
     Personel = KreujZapytanie(this, QStringLiteral("Personel"), &BazoStrada, TtekstSQL(), &Perso_SpecUdac);
     ObcaFirma = KreujZapytanie(this, QStringLiteral("ObcaFirma"), nullptr, TtekstSQL(), &ObcaF_SpecUdac);
@@ -115,9 +115,7 @@ TModulBazy::~TModulBazy()
 {
     if (ModulBazy == this)
         ModulBazy = nullptr;
-    if (PolaczenieTechniczne == &BazoStrada)
-        UstawPolaczeniaProgramu(nullptr);
-    // The datasets go before the connections they use.
+    // The datasets go before the connection they use.
     const auto zbiory = findChildren<ZbiorDanych*>(QString(), Qt::FindDirectChildrenOnly);
     qDeleteAll(zbiory);
 }

@@ -36,13 +36,15 @@ enum class TstanUprawnionych {
 
 class TModulBazy : public QObject {
 public:
-    // uzytkownik: the logged-in user (kept by address) every write here is
-    // checked against: the main window's login, empty until the login fills it.
-    TModulBazy(QObject* Aowner, const Tuzytkownik& uzytkownik);
+    // baza: the installation's technical connection (Ttechnika::Baza(), kept
+    // by address; it outlives the module). uzytkownik: the logged-in user (kept
+    // by address) every write here is checked against: the main window's
+    // login, empty until the login fills it.
+    TModulBazy(QObject* Aowner, Polaczenie& baza, const Tuzytkownik& uzytkownik);
     ~TModulBazy() override;
 
-    // The connection; published as PolaczenieTechniczne while the module lives.
-    Polaczenie BazoStrada;
+    // The installation's technical connection the module was made on.
+    Polaczenie& BazoStrada;
 
     TSpecUdac Perso_SpecUdac;
     TSpecUdac Techn_SpecUdac;

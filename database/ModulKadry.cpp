@@ -76,8 +76,9 @@ QString Jeden(bool w) { return w ? QStringLiteral("1") : QStringLiteral("0"); }
 
 } // namespace
 
-TModulKadry::TModulKadry(QObject* Aowner, Ttryb tryb, Polaczenie* baza, const Tuzytkownik& uzytkownik)
-    : TModKadryPrv(Aowner, tryb, baza, uzytkownik)
+TModulKadry::TModulKadry(QObject* Aowner, Ttryb tryb, Polaczenie* baza, Polaczenie* techniczna,
+                         const Tuzytkownik& uzytkownik)
+    : TModKadryPrv(Aowner, tryb, baza, techniczna, uzytkownik)
 {
     InicjujOpisyPol(F_TRYB_LOOKUP);
 }
@@ -331,10 +332,12 @@ void TModulKadry::RekordyKadrNaWynos(std::vector<TrekordKadr>& Rekordy, TsekcRek
     }
 }
 
-void TModulKadry::WydajPaczkeKadrowa(TsekcRekKadr sekcja, int Zakres, TPaczkaKadrowa& Paczka, Polaczenie* baza)
+void TModulKadry::WydajPaczkeKadrowa(TsekcRekKadr sekcja, int Zakres, TPaczkaKadrowa& Paczka, Polaczenie* baza,
+                                     Polaczenie* techniczna)
 {
     // Only reads.
-    TModulKadry m(nullptr, sekcja == srk_Zrelacjami ? tkCreate : tkCREATE_BEZRELACJI, baza, UzytkownikBezPraw());
+    TModulKadry m(nullptr, sekcja == srk_Zrelacjami ? tkCreate : tkCREATE_BEZRELACJI, baza, techniczna,
+                  UzytkownikBezPraw());
     m.ParametryOtwarciaKadr(Zakres);
     m.OtworzKadry(false);
     m.PaczkaKadrNaWynos(Paczka, sekcja);

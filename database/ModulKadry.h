@@ -14,7 +14,7 @@ enum TsekcRekKadr { srk_Standard = 0, srk_BezTresci = 1, srk_Zrelacjami = 2 };
 
 class TModulKadry : public TModKadryPrv {
 public:
-    TModulKadry(QObject* Aowner, Ttryb tryb, Polaczenie* baza, const Tuzytkownik& uzytkownik);
+    TModulKadry(QObject* Aowner, Ttryb tryb, Polaczenie* baza, Polaczenie* techniczna, const Tuzytkownik& uzytkownik);
 
     TopisyPol OpisyPol;
     void InicjujOpisyPol(bool full) override;
@@ -28,7 +28,10 @@ public:
     void RSkadryRelacyjne(const Tgodnosc& G, TrekordKadr& R) { CzytajOsobe(G, R, srk_Zrelacjami); }
     void PaczkaKadrNaWynos(TPaczkaKadrowa& Paczka, TsekcRekKadr sekcja);
     void RekordyKadrNaWynos(std::vector<TrekordKadr>& Rekordy, TsekcRekKadr sekcja);
-    static void WydajPaczkeKadrowa(TsekcRekKadr sekcja, int Zakres, TPaczkaKadrowa& Paczka, Polaczenie* baza);
+    // techniczna: the installation's technical connection, required by the
+    // relations (srk_Zrelacjami) only.
+    static void WydajPaczkeKadrowa(TsekcRekKadr sekcja, int Zakres, TPaczkaKadrowa& Paczka, Polaczenie* baza,
+                                   Polaczenie* techniczna = nullptr);
 
     // --- templates (the address fields by the firm's address options) ---
     // katalog: the types the HR record's components are described by.

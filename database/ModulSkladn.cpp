@@ -1,9 +1,9 @@
 #include "database/ModulSkladn.h"
 
-#include "database/PolaczenieTechn.h"
 #include "database/Schematy.h"
 #include "database/Transakcja.h"
 #include "database/UslugiZbiorow.h"
+#include "database/dostep/Polaczenie.h"
 #include "database/dostep/RowsetXml.h"
 #include "database/dostep/TabelaPamieci.h"
 #include "domain/UslugiPlanszy.h"
@@ -115,10 +115,12 @@ TopisSkladnika OpisSkladnikaZWiersza(const ZbiorDanych& z)
     return o;
 }
 
-TModulSkladn::TModulSkladn(QObject* Aowner, TkatalogSkladnikow& katalog, const Tuzytkownik& uzytkownik)
-    : QObject(Aowner), Ftabela(QString::fromLatin1(TBL_TYPYSKLADN)), m_uzytkownik(&uzytkownik), m_katalog(&katalog)
+TModulSkladn::TModulSkladn(QObject* Aowner, Polaczenie& baza, TkatalogSkladnikow& katalog,
+                           const Tuzytkownik& uzytkownik)
+    : QObject(Aowner), Ftabela(QString::fromLatin1(TBL_TYPYSKLADN)), m_uzytkownik(&uzytkownik), m_katalog(&katalog),
+      m_baza(&baza)
 {
-    Stypy = KreujZapytanie(this, QStringLiteral("SkladnTypy"), PolaczenieTechniczne, TtekstSQL(), &SpecUdac);
+    Stypy = KreujZapytanie(this, QStringLiteral("SkladnTypy"), m_baza, TtekstSQL(), &SpecUdac);
     const std::vector<Pole*> p = DeklarujPola(*Stypy, Ftabela);
     StypyIDTYPYSKLADN = p.at(0);
     StypySYMBOL = p.at(1);
@@ -143,7 +145,7 @@ TModulSkladn::~TModulSkladn()
 
 void TModulSkladn::OtworzTypySkladnPlac(Polaczenie* polaczenie)
 {
-    Stypy->UstawBaze(polaczenie ? polaczenie : PolaczenieTechniczne);
+    Stypy->UstawBaze(polaczenie ? polaczenie : m_baza);
     OtworzDataSet(Stypy, QStringLiteral(" SELECT * FROM ") + Ftabela, QStringLiteral("SYMBOL CIS"), false);
 }
 
@@ -226,7 +228,7 @@ bool TModulSkladn::DodanoTypSkladnPlac(TopisSkladnika& opis)
     bool istnieje = false;
     const bool ok = Pokazujac(Stypy, [&] {
         // The check and the insert together: no other workstation adds the symbol between them.
-        Ttransakcja transakcja(PolaczenieTechniczne);
+        Ttransakcja transakcja(m_baza);
         OtworzTypySkladnPlac();
         istnieje = ZnajdzSymbol(Stypy, opis.SKsymbol);
         if (istnieje)
@@ -319,7 +321,7 @@ void TModulSkladn::WczytajSkladnikiXML(const QString& plikXML, bool poEdyc, QStr
         f.close();
         CzytajPlikSkladnikow(plik, dane, plikXML);
     }
-    ScalSkladniki(plik, poEdyc, *PolaczenieTechniczne, smbNowe, smbEdyc);
+    ScalSkladniki(plik, poEdyc, *m_baza, smbNowe, smbEdyc);
 }
 
 void TModulSkladn::ScalSkladniki(TabelaPamieci& plik, bool poEdyc, Polaczenie& polaczenie, QString& smbNowe,

@@ -21,9 +21,11 @@ class TabelaPamieci;
 
 class TModulSkladn : public QObject {
 public:
+    // baza: the technical database's connection the types are read from and
+    // written to (the installation's, Ttechnika::Baza(); kept by address);
     // katalog: the catalogue the types are loaded into (kept by address);
     // uzytkownik: the logged-in user (kept by address) a write is checked against.
-    TModulSkladn(QObject* Aowner, TkatalogSkladnikow& katalog, const Tuzytkownik& uzytkownik);
+    TModulSkladn(QObject* Aowner, Polaczenie& baza, TkatalogSkladnikow& katalog, const Tuzytkownik& uzytkownik);
     ~TModulSkladn() override;
 
     ZbiorDanych* Stypy = nullptr;
@@ -42,7 +44,7 @@ public:
     TSpecUdac SpecUdac;
 
     // Opens the table ordered by symbol, writable, at its first row; on the
-    // technical database unless another connection is given.
+    // module's technical connection unless another connection is given.
     void OtworzTypySkladnPlac(Polaczenie* polaczenie = nullptr);
     void ZamknijTypySkladnPlac(); // errors swallowed
     // The current row as a type description.
@@ -88,6 +90,7 @@ public:
 private:
     const Tuzytkownik* m_uzytkownik;
     TkatalogSkladnikow* m_katalog;
+    Polaczenie* m_baza;
     void PiszOpis(const TopisSkladnika& opis, bool nowy);
     bool WolnoZapisac() const;
     // Runs zapis on the stored type of the given id; true when it was found and written.

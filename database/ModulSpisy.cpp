@@ -30,7 +30,6 @@ QString Indeks(const QStringList& indeksy, int N) { return indeksy.at(qBound(0, 
 
 void OtworzListe(ZbiorDanych* ds, const char* tabela, const QString& indeks, bool tylkoDoOdczytu)
 {
-    ds->UstawBaze(PolaczenieTechniczne);
     OtworzDataSet(ds, QStringLiteral(" SELECT * FROM ") + QString::fromLatin1(tabela), indeks, tylkoDoOdczytu);
 }
 
@@ -75,9 +74,10 @@ const TopisListySpisow& OpisUrzedow()
 
 } // namespace
 
-TmodSpisy::TmodSpisy(QObject* Aowner, const Tuzytkownik& uzytkownik) : QObject(Aowner), m_uzytkownik(uzytkownik)
+TmodSpisy::TmodSpisy(QObject* Aowner, Polaczenie& techniczna, const Tuzytkownik& uzytkownik)
+    : QObject(Aowner), m_uzytkownik(uzytkownik), m_baza(techniczna)
 {
-    Banki = KreujZapytanie(this, QStringLiteral("QBanki"), PolaczenieTechniczne, TtekstSQL(), &Banki_SpecUdac);
+    Banki = KreujZapytanie(this, QStringLiteral("QBanki"), &m_baza, TtekstSQL(), &Banki_SpecUdac);
     TgeneratorPol g;
     g.PrzypiszDS(Banki);
     auto b = DeklarujPola(g, DeklaracjaTabeli(QString::fromLatin1(TBL_BANKI)));
@@ -91,7 +91,7 @@ TmodSpisy::TmodSpisy(QObject* Aowner, const Tuzytkownik& uzytkownik) : QObject(A
     BankiULICA = b.at(6);
     BankiDOM = b.at(7);
 
-    Skarb = KreujZapytanie(this, QStringLiteral("QSkarb"), PolaczenieTechniczne, TtekstSQL(), &Skarb_SpecUdac);
+    Skarb = KreujZapytanie(this, QStringLiteral("QSkarb"), &m_baza, TtekstSQL(), &Skarb_SpecUdac);
     g.PrzypiszDS(Skarb);
     auto s = DeklarujPola(g, DeklaracjaTabeli(QString::fromLatin1(TBL_URZEDY)));
     g.PrzypiszWymagane(1);
@@ -292,7 +292,7 @@ QString TmodSpisy::SkarbWydajOpis()
 int TmodSpisy::SkarbDodajBrakujace(const std::vector<TrekordSkarb>& wykaz)
 {
     Wymagaj(m_uzytkownik.PrawoZapisuParam(true));
-    Polaczenie& baza = *PolaczenieTechniczne;
+    Polaczenie& baza = m_baza;
     baza.RozpocznijTransakcje();
     int dodane = 0;
     try {
@@ -337,7 +337,10 @@ namespace {
 
 class TspisyKadr final : public IspisyKadr {
 public:
-    explicit TspisyKadr(const Tuzytkownik& uzytkownik) : m_spisy(std::make_unique<TmodSpisy>(nullptr, uzytkownik)) {}
+    TspisyKadr(Polaczenie& techniczna, const Tuzytkownik& uzytkownik)
+        : m_spisy(std::make_unique<TmodSpisy>(nullptr, techniczna, uzytkownik))
+    {
+    }
     void Otworz() override
     {
         m_spisy->OtworzRelacjeBanki();
@@ -378,7 +381,7 @@ private:
 
 void InstalujSpisyKadr()
 {
-    HakSpisowKadr = [](QObject*, const Tuzytkownik& uzytkownik) -> std::unique_ptr<IspisyKadr> {
-        return std::make_unique<TspisyKadr>(uzytkownik);
+    HakSpisowKadr = [](QObject*, Polaczenie& techniczna, const Tuzytkownik& uzytkownik) -> std::unique_ptr<IspisyKadr> {
+        return std::make_unique<TspisyKadr>(techniczna, uzytkownik);
     };
 }

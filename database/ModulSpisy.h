@@ -28,7 +28,8 @@ using TwyborKolumny = std::function<void(const Pole* kolumna)>;
 class TmodSpisy : public QObject {
 public:
     // uzytkownik: the logged-in user (kept by address) a write is checked against.
-    TmodSpisy(QObject* Aowner, const Tuzytkownik& uzytkownik);
+    // techniczna: the installation's technical connection the lists are kept on (kept by address).
+    TmodSpisy(QObject* Aowner, Polaczenie& techniczna, const Tuzytkownik& uzytkownik);
     ~TmodSpisy() override;
 
     ZbiorDanych* Banki = nullptr;
@@ -98,6 +99,7 @@ public:
 
 private:
     const Tuzytkownik& m_uzytkownik;
+    Polaczenie& m_baza;
     TuchwytOkna m_okno = nullptr;
     int m_sluchaczBanki = 0;
     int m_sluchaczSkarb = 0;

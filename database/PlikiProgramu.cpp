@@ -9,22 +9,9 @@
 #include <QFileInfo>
 
 QString PlikProgramIni;
-QString PlikDokumentRoboczy;
-
 QString KatalogDanych;
-QString SciezkaBazyTechn;
-QString SciezkaWzoruFirmy;
-QString FolderBazFirm;
-
-TopisPolaczenia OpisPolTechn;
 
 namespace {
-Polaczenie& WlasneTechniczne()
-{
-    static Polaczenie p;
-    return p;
-}
-
 QString ZUkosnikiem(QString folder)
 {
     folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -33,22 +20,17 @@ QString ZUkosnikiem(QString folder)
     return folder;
 }
 
-// The program folder, absolute: set once at start, never taken from the
-// current folder later on.
-QString FolderProgramuPelny()
+// A program folder made absolute, ending with "/".
+QString FolderPelny(const QString& folder)
 {
-    return ZUkosnikiem(QDir::cleanPath(QDir(ZUkosnikiem(FolderProgramu)).absolutePath()));
+    return ZUkosnikiem(QDir::cleanPath(QDir(ZUkosnikiem(folder)).absolutePath()));
 }
 
 QString FolderDanychLubProgramu() { return KatalogDanych.isEmpty() ? FolderProgramu : KatalogDanych; }
+
+// The path made absolute against the program folder given (see PelnaSciezka).
+QString PelnaSciezkaWFolderze(const QString& sciezka, const QString& folderProgramu);
 } // namespace
-
-Polaczenie* PolaczenieTechniczne = &WlasneTechniczne();
-
-void UstawPolaczeniaProgramu(Polaczenie* techniczne)
-{
-    PolaczenieTechniczne = techniczne ? techniczne : &WlasneTechniczne();
-}
 
 QString RozszerzenieBazy() { return RozszerzenieTypu(BazySQLite); }
 
@@ -65,61 +47,68 @@ TsciezkiProgramu SciezkiProgramu(const QString& folderProgramu)
     return s;
 }
 
-TsciezkiProgramu UstalSciezkiProgramu()
+TsciezkiProgramu UstalSciezkiProgramu(const QString& folderProgramu)
 {
-    if (FolderProgramu.isEmpty())
-        FolderProgramu = UstalFolderProgramu();
-    FolderProgramu = FolderProgramuPelny();
-    const QString prg = FolderProgramu;
-    PlikProgramIni = prg + QStringLiteral("Program.ini");
+    const QString prg = FolderPelny(folderProgramu);
     TsciezkiProgramu sciezki = SciezkiProgramu(prg);
-    PlikDokumentRoboczy = sciezki.FolderRoboczy + QStringLiteral("Dokument_Roboczy.RTF");
-    KatalogDanych = prg;
+    sciezki.FolderProgramu = prg;
+    sciezki.PlikProgramIni = prg + QStringLiteral("Program.ini");
+    sciezki.PlikDokumentRoboczy = sciezki.FolderRoboczy + QStringLiteral("Dokument_Roboczy.RTF");
+    sciezki.KatalogDanych = prg;
     return sciezki;
 }
 
-void UstalFolderDanych(bool wInnymFolderze, const QString& folder)
+void UstalFolderDanych(TsciezkiProgramu& sciezki, Ttechnika& technika, bool wInnymFolderze, const QString& folder)
 {
-    if (PlikProgramIni.isEmpty())
-        UstalSciezkiProgramu();
-    const QString prg = FolderProgramuPelny();
+    if (sciezki.FolderProgramu.isEmpty())
+        throw EMojeBledy(QStringLiteral("Nie ustalono folderu programu."));
+    const QString prg = FolderPelny(sciezki.FolderProgramu);
     // A relative network folder is taken from the program folder, never from the current one.
-    KatalogDanych = !wInnymFolderze ? prg : ZUkosnikiem(PelnaSciezka(folder));
-    SciezkaBazyTechn = KatalogDanych + QLatin1String(NazwaFolderuBaz) + QLatin1Char('/') + QLatin1String(NazwaBazyTechn)
-                       + RozszerzenieBazy();
-    SciezkaWzoruFirmy = KatalogDanych + QLatin1String(NazwaFolderuWzorow) + QLatin1Char('/')
-                        + QLatin1String(NazwaWzoruFirmy) + RozszerzenieBazy();
-    FolderBazFirm = KatalogDanych + QLatin1String(NazwaFolderuFirm) + QLatin1Char('/');
+    const QString dane = !wInnymFolderze ? prg : ZUkosnikiem(PelnaSciezkaWFolderze(folder, prg));
+    sciezki.KatalogDanych = dane;
+    KatalogDanych = dane;
+    sciezki.SciezkaBazyTechn = dane + QLatin1String(NazwaFolderuBaz) + QLatin1Char('/') + QLatin1String(NazwaBazyTechn)
+                               + RozszerzenieBazy();
+    sciezki.SciezkaWzoruFirmy = dane + QLatin1String(NazwaFolderuWzorow) + QLatin1Char('/')
+                                + QLatin1String(NazwaWzoruFirmy) + RozszerzenieBazy();
+    sciezki.FolderBazFirm = dane + QLatin1String(NazwaFolderuFirm) + QLatin1Char('/');
+    const QString& techn = sciezki.SciezkaBazyTechn;
 
     if (wInnymFolderze) {
-        if (KatalogDanych.isEmpty() || !QFileInfo(KatalogDanych).isDir())
-            throw EMojeBledy(QStringLiteral("Nie znaleziono folderu danych:  ") + KatalogDanych);
-        if (!QFileInfo::exists(SciezkaBazyTechn))
-            throw EMojeBledy(QStringLiteral("W folderze danych brak bazy technicznej:  ") + SciezkaBazyTechn);
+        if (dane.isEmpty() || !QFileInfo(dane).isDir())
+            throw EMojeBledy(QStringLiteral("Nie znaleziono folderu danych:  ") + dane);
+        if (!QFileInfo::exists(techn))
+            throw EMojeBledy(QStringLiteral("W folderze danych brak bazy technicznej:  ") + techn);
     } else {
         if (!QFileInfo::exists(prg) && !UtworzFolderPrywatny(prg))
             throw EMojeBledy(QStringLiteral("Nie można utworzyć folderu programu:  ") + prg);
         for (const char* f : {NazwaFolderuBaz, NazwaFolderuWzorow, NazwaFolderuFirm})
-            if (!UtworzFolderPrywatny(KatalogDanych + QLatin1String(f)))
-                throw EMojeBledy(QStringLiteral("Nie można utworzyć folderu:  ") + KatalogDanych + QLatin1String(f));
+            if (!UtworzFolderPrywatny(dane + QLatin1String(f)))
+                throw EMojeBledy(QStringLiteral("Nie można utworzyć folderu:  ") + dane + QLatin1String(f));
         const QString roboczy = SciezkiProgramu(prg).FolderRoboczy;
         if (!QFileInfo::exists(roboczy))
             UtworzFolderPrywatny(roboczy);
-        if (!QFileInfo::exists(SciezkaBazyTechn))
-            ZbudujBazeTechniczna(SciezkaBazyTechn);
-        if (!QFileInfo::exists(SciezkaWzoruFirmy))
-            ZbudujWzorFirmy(SciezkaWzoruFirmy);
+        if (!QFileInfo::exists(techn))
+            ZbudujBazeTechniczna(techn);
+        if (!QFileInfo::exists(sciezki.SciezkaWzoruFirmy))
+            ZbudujWzorFirmy(sciezki.SciezkaWzoruFirmy);
     }
     // Only once the folder exists. Every path the program writes is absolute,
     // so nothing depends on this; it serves dialogs that start in the current folder.
     if (QFileInfo(prg).isDir() && !QDir::setCurrent(prg))
         qWarning("Nie można ustawić folderu bieżącego: %s", qUtf8Printable(prg));
-    OtworzBaze(SciezkaBazyTechn, PolaczenieTechniczne, OpisPolTechn, BazySQLite);
+    OtworzBaze(techn, technika.Baza(), technika.OpisPolaczenia(), BazySQLite);
 }
 
-void OtworzBazeTechnWProgramie() { UstalFolderDanych(false, QString()); }
+void OtworzBazeTechnWProgramie(TsciezkiProgramu& sciezki, Ttechnika& technika)
+{
+    UstalFolderDanych(sciezki, technika, false, QString());
+}
 
-void OtworzBazeTechnWKatalogu(const QString& folder) { UstalFolderDanych(true, folder); }
+void OtworzBazeTechnWKatalogu(TsciezkiProgramu& sciezki, Ttechnika& technika, const QString& folder)
+{
+    UstalFolderDanych(sciezki, technika, true, folder);
+}
 
 bool NazwaFirmyPoprawna(const QString& nazwa, QString* blad)
 {
@@ -159,10 +148,13 @@ void SprawdzNazweFirmy(const QString& nazwa)
         throw EMojeBledy(QStringLiteral("Niepoprawna nazwa firmy:  \"") + nazwa + QStringLiteral("\"\r\n") + blad);
 }
 
-QString SciezkaBazyFirmy(const QString& nazwa)
+QString SciezkaBazyFirmy(const TsciezkiProgramu& sciezki, const QString& nazwa)
 {
     SprawdzNazweFirmy(nazwa);
-    return FolderBazFirm + nazwa + RozszerzenieBazy();
+    // Without the data side a name would be taken from the current folder.
+    if (sciezki.FolderBazFirm.isEmpty())
+        throw EMojeBledy(QStringLiteral("Nie ustalono folderu firm."));
+    return sciezki.FolderBazFirm + nazwa + RozszerzenieBazy();
 }
 
 // SQLite needs no client-library folder; the server engines are refused.
@@ -194,25 +186,27 @@ void OtworzBaze(const QString& sciezka, Polaczenie* polaczenie, TopisPolaczenia&
     }
 }
 
-void KopiujWzorDoFirmy(const QString& nazwa)
+void KopiujWzorDoFirmy(const TsciezkiProgramu& sciezki, const QString& nazwa)
 {
-    const QString cel = SciezkaBazyFirmy(nazwa);
+    const QString& wzor = sciezki.SciezkaWzoruFirmy;
+    const QString& firmy = sciezki.FolderBazFirm;
+    const QString cel = SciezkaBazyFirmy(sciezki, nazwa);
     // Any entry counts: a dangling link would otherwise be written through.
     if (IstniejeWpis(cel)) {
         OdrzucDowiazanie(cel);
         throw EMojeBledy(QStringLiteral("Firma o nazwie \"%1\" już istnieje.").arg(nazwa));
     }
-    if (!QFileInfo(SciezkaWzoruFirmy).isFile())
-        throw EMojeBledy(QStringLiteral("Brak wzorcowej bazy firmy:  ") + SciezkaWzoruFirmy);
-    if (!UtworzFolderPrywatny(FolderBazFirm))
-        throw EMojeBledy(QStringLiteral("Nie można utworzyć folderu:  ") + FolderBazFirm);
+    if (!QFileInfo(wzor).isFile())
+        throw EMojeBledy(QStringLiteral("Brak wzorcowej bazy firmy:  ") + wzor);
+    if (!UtworzFolderPrywatny(firmy))
+        throw EMojeBledy(QStringLiteral("Nie można utworzyć folderu:  ") + firmy);
     // Copied under a working name and renamed when whole: no half-copied firm
     // appears, and an existing name is never replaced.
     const QString robocza = cel + QStringLiteral(".kopia");
     QFile::remove(robocza); // a leftover of a broken attempt (a link is removed, not followed)
     UtworzPustyPlikPrywatny(robocza);
     try {
-        QFile zrodlo(SciezkaWzoruFirmy);
+        QFile zrodlo(wzor);
         QFile plik(robocza);
         bool ok = zrodlo.open(QIODevice::ReadOnly) && plik.open(QIODevice::WriteOnly | QIODevice::ExistingOnly);
         if (ok) {
@@ -229,14 +223,17 @@ void KopiujWzorDoFirmy(const QString& nazwa)
     }
 }
 
-QString PelnaSciezka(const QString& sciezka)
+QString PelnaSciezka(const QString& sciezka) { return PelnaSciezkaWFolderze(sciezka, FolderProgramu); }
+
+namespace {
+QString PelnaSciezkaWFolderze(const QString& sciezka, const QString& folderProgramu)
 {
     QString s = sciezka.trimmed();
     s.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (s.isEmpty())
         return s;
     if (QDir::isRelativePath(s))
-        s = FolderProgramuPelny() + s;
+        s = FolderPelny(folderProgramu) + s;
     // Links and "." / ".." are resolved as far as the path exists ("link/.."
     // leads where the link's target's parent is); the rest is taken by its text.
     const QStringList czesci = s.split(QLatin1Char('/'), Qt::SkipEmptyParts);
@@ -261,11 +258,12 @@ QString PelnaSciezka(const QString& sciezka)
     }
     return QLatin1Char('/') + wynik.join(QLatin1Char('/'));
 }
+} // namespace
 
 QString SprawdzKatalogPozaProgramem(const QString& folder)
 {
     const QString f = ZUkosnikiem(PelnaSciezka(folder));
-    if (f.isEmpty() || JestWfolderze(f, FolderProgramuPelny()) || JestWfolderze(f, FolderDanychLubProgramu()))
+    if (f.isEmpty() || JestWfolderze(f, FolderPelny(FolderProgramu)) || JestWfolderze(f, FolderDanychLubProgramu()))
         throw EMojeBledy(QStringLiteral("Katalog nie może być podkatalogiem programu."));
     return f;
 }

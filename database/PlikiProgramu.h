@@ -1,36 +1,28 @@
 #pragma once
 // Names of the files and folders the program keeps next to itself and in its
-// data folder, and the program-wide connection to the technical database.
+// data folder, and the opening of the installation's technical database.
 // The open firm, and any other firm a tool opens for a moment, is a value of
 // its own (database/Firma.h).
 //
 // Folder values always end with "/". Firm names become file names only after
 // SprawdzNazweFirmy: a name typed by a user must never reach outside FIRMY.
 #include "database/OpisPolaczenia.h"
-#include "database/PolaczenieTechn.h"
 #include "database/SciezkiProgramu.h"
+#include "database/Technika.h"
 #include "database/dostep/Polaczenie.h"
 #include "framework/core/PlikiPrywatne.h"
 
 #include <QString>
 
-// ---- Program-side paths (UstalSciezkiProgramu) ----
+// The paths themselves are the installation's (TsciezkiProgramu,
+// database/SciezkiProgramu.h): the functions below are handed them.
+
+// The settings' file of this run ("Program.ini", shell/Ustawienia.h): the
+// installation's TsciezkiProgramu::PlikProgramIni, set by the start.
 extern QString PlikProgramIni;
-extern QString PlikDokumentRoboczy;
-
-// ---- Data-side paths (UstalFolderDanych) ----
+// The data folder of this run (the installation's TsciezkiProgramu::KatalogDanych,
+// set with it by UstalFolderDanych): what SprawdzKatalogPozaProgramem refuses.
 extern QString KatalogDanych;
-extern QString SciezkaBazyTechn;
-extern QString SciezkaWzoruFirmy;
-extern QString FolderBazFirm;
-
-// ---- Connection ----
-// PolaczenieTechniczne points at a connection owned by this unit until the
-// technical database module installs its own (UstawPolaczeniaProgramu).
-extern TopisPolaczenia OpisPolTechn;
-
-// Publishes the technical database module's connection (nullptr: this unit's own).
-void UstawPolaczeniaProgramu(Polaczenie* techniczne);
 
 // Folder and file names.
 inline constexpr const char* NazwaFolderuBaz = "BAZY";
@@ -46,18 +38,22 @@ inline constexpr int MaksDlugoscNazwyFirmy = 60;
 QString RozszerzenieBazy(); // ".sqlite"
 QString MaskaPlikowBazy();  // "*.sqlite"
 
-// Fills the program-side paths from FolderProgramu (the system services) and
-// returns the installation's paths in that folder.
-TsciezkiProgramu UstalSciezkiProgramu();
+// The installation's paths in the program folder given (made absolute, a
+// relative one against the current folder): the program side filled, the data
+// folder the program folder, the rest of the data side empty (UstalFolderDanych).
+TsciezkiProgramu UstalSciezkiProgramu(const QString& folderProgramu);
 
-// Fills the data-side paths (absolute), opens the technical database and then
-// makes the program folder the current folder (nothing relies on it). Data in the program folder: the folders and
-// the technical and template databases are built when missing (first start).
-// A network folder must exist and hold its technical database already: an
-// unmounted share must not silently become a new empty installation.
-void UstalFolderDanych(bool wInnymFolderze, const QString& folder);
-void OtworzBazeTechnWProgramie();
-void OtworzBazeTechnWKatalogu(const QString& folder);
+// Fills the data-side paths of sciezki (absolute; its program side made by
+// UstalSciezkiProgramu), opens the technical database on the installation's
+// connection (technika: its connection and description) and then makes the
+// program folder the current folder (nothing relies on it). Data in the
+// program folder: the folders and the technical and template databases are
+// built when missing (first start). A network folder must exist and hold its
+// technical database already: an unmounted share must not silently become a
+// new empty installation.
+void UstalFolderDanych(TsciezkiProgramu& sciezki, Ttechnika& technika, bool wInnymFolderze, const QString& folder);
+void OtworzBazeTechnWProgramie(TsciezkiProgramu& sciezki, Ttechnika& technika);
+void OtworzBazeTechnWKatalogu(TsciezkiProgramu& sciezki, Ttechnika& technika, const QString& folder);
 
 // True when the name may become a firm's file name; otherwise false and the
 // reason in Polish in *blad.
@@ -65,11 +61,13 @@ bool NazwaFirmyPoprawna(const QString& nazwa, QString* blad = nullptr);
 // Raises EMojeBledy with the reason when the name may not be used.
 void SprawdzNazweFirmy(const QString& nazwa);
 
-// FolderBazFirm + name + ".sqlite"; the name is checked first.
-QString SciezkaBazyFirmy(const QString& nazwa);
-// A new firm's database: a copy of the template under the checked name,
-// readable by its owner only. An existing firm is never overwritten.
-void KopiujWzorDoFirmy(const QString& nazwa);
+// The firms' folder (TsciezkiProgramu::FolderBazFirm) + name + ".sqlite"; the
+// name is checked first, and paths without a firms' folder are refused.
+QString SciezkaBazyFirmy(const TsciezkiProgramu& sciezki, const QString& nazwa);
+// A new firm's database in the firms' folder of sciezki: a copy of its template
+// under the checked name, readable by its owner only. An existing firm is
+// never overwritten.
+void KopiujWzorDoFirmy(const TsciezkiProgramu& sciezki, const QString& nazwa);
 // Fills the description and prepares the connection. On failure the
 // connection is left closed and without a file, the description empty, and
 // the error passes on.

@@ -1,8 +1,9 @@
 #pragma once
-// The paths the installation keeps in its program folder, made once from that
-// folder (SciezkiProgramu) and held by the installation (Tinstalacja::Sciezki()).
-// Code with the firm reads firma.Instalacja().Sciezki(); code without one is
-// handed the path it needs.
+// The paths the installation keeps in its program folder and its data folder,
+// made once at start (UstalSciezkiProgramu from the program folder, then
+// UstalFolderDanych for the data side) and held by the installation
+// (Tinstalacja::Sciezki()). Code with the firm reads firma.Instalacja().Sciezki();
+// code without one is handed the paths (or the one path) it needs.
 #include <QString>
 
 struct TsciezkiProgramu {
@@ -17,7 +18,26 @@ struct TsciezkiProgramu {
     QString PlikKadryRoboczy;
     QString PlikListaRoboczy;
     QString PlikZestawRoboczy;
+
+    // ---- The program folder, "Program.ini" and the public editor's file ----
+    // The program folder these paths were made from (absolute, ending with "/").
+    QString FolderProgramu;
+    // The program's settings ("Program.ini", shell/Ustawienia.h).
+    QString PlikProgramIni;
+    // The public text editor's working file ("ROBOCZY/Dokument_Roboczy.RTF").
+    QString PlikDokumentRoboczy;
+
+    // ---- The data side (UstalFolderDanych) ----
+    // The data folder (absolute, ending with "/"): the program folder, or the
+    // network folder chosen at start. The program folder until one is chosen.
+    QString KatalogDanych;
+    // The technical database, the new firm's template and the firms' folder
+    // (ending with "/") in the data folder; empty until UstalFolderDanych.
+    QString SciezkaBazyTechn;
+    QString SciezkaWzoruFirmy;
+    QString FolderBazFirm;
+    // ---- end of the data side ----
 };
 
-// The paths in the program folder given (absolute, ending with "/").
+// The working paths in the program folder given (absolute, ending with "/").
 TsciezkiProgramu SciezkiProgramu(const QString& folderProgramu);

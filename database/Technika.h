@@ -6,6 +6,10 @@
 // modules at start and hands them over, a test hands over its own.
 #include <memory>
 
+// The technical database's connection.
+#include "database/OpisPolaczenia.h"
+#include "database/dostep/Polaczenie.h"
+
 class TModulSkladn;
 // The technical database's data module.
 class TModulBazy;
@@ -36,7 +40,22 @@ public:
     TModulBazy* UstawModulBazy(std::unique_ptr<TModulBazy> modul);
     // ---- end of the data module ----
 
+    // ---- The technical database's connection ----
+    // Opened at start on the data folder's technical database
+    // (OtworzBazeTechnWProgramie/OtworzBazeTechnWKatalogu, database/PlikiProgramu.h),
+    // with the description it was opened by; closed until then. The same
+    // object while the installation lives: the modules made on it keep its address.
+    Polaczenie* Baza() { return &Fbaza; }
+    const Polaczenie* Baza() const { return &Fbaza; }
+    TopisPolaczenia& OpisPolaczenia() { return Fopis; }
+    const TopisPolaczenia& OpisPolaczenia() const { return Fopis; }
+    // ---- end of the connection ----
+
 private:
+    // The connection first: the modules made on it go before it.
+    Polaczenie Fbaza;
+    TopisPolaczenia Fopis;
+
     std::unique_ptr<TModulSkladn> FmodulSkladn;
     // The data module (goes before the types' module); deleted through the
     // function its own unit hands over, so this unit needs no more of it.

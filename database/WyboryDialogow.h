@@ -7,6 +7,8 @@
 #include "domain/WyborDrukuListy.h"
 // The editor's page setup switches.
 #include "domain/WyborEdytora.h"
+// The PIT print and export options.
+#include "domain/OpcjePit.h"
 
 struct TwyboryDialogow {
     // The PIT-11 window's options.
@@ -17,4 +19,9 @@ struct TwyboryDialogow {
 
     // The editor's page setup switches, handed by the boards to their editors.
     TwyborEdytora Edytor;
+
+    // ---- The PIT print and export options, set in their two dialogs and
+    // handed by the PIT windows to the documents they print and export.
+    TopcjePit OpcjePit;
+    // ---- end of the PIT options ----
 };

@@ -20,7 +20,11 @@ namespace {
 QString Liczba(double v) { return FloNaStr(v, true); }
 QString FlagaZasiew(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
 
-int RokZasiewu() { return DzisRok > 0 ? DzisRok : QDate::currentDate().year(); }
+int RokZasiewu()
+{
+    const int rok = ProcesProgramu().DzisRok;
+    return rok > 0 ? rok : QDate::currentDate().year();
+}
 
 } // namespace
 
@@ -262,7 +266,7 @@ void ZasiejBazeTechniczna(Polaczenie& polaczenie)
     CzytajPlikSkladnikow(plik, typy.readAll(), QStringLiteral("Skladnik.XML"));
     // The merge asks no rights: no one works in a database being built.
     TkatalogSkladnikow katalog;
-    TModulSkladn modul(nullptr, katalog, UzytkownikBezPraw());
+    TModulSkladn modul(nullptr, polaczenie, katalog, UzytkownikBezPraw());
     QString nowe, zmienione;
     modul.ScalSkladniki(plik, false, polaczenie, nowe, zmienione);
 

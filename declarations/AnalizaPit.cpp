@@ -247,13 +247,13 @@ void UtworzKatalogPit(const QString& katalog, int& wszystkie, int& utworzone, bo
         ++wszystkie;
 }
 
-int UtworzKatalogiFirmPit(const QString& katalog)
+int UtworzKatalogiFirmPit(const QString& folderBazFirm, const QString& katalog)
 {
     WymagajKomunikat(!katalog.trimmed().isEmpty() && QFileInfo(katalog).isDir(),
                      QStringLiteral("XNie istnieje katalog (lub brak dostępu):|") + katalog);
     const QString glowny = SprawdzKatalogPozaProgramem(katalog);
     const QStringList pliki =
-        QDir(FolderBazFirm).entryList({MaskaPlikowBazy()}, QDir::Files | QDir::NoSymLinks, QDir::Name);
+        QDir(folderBazFirm).entryList({MaskaPlikowBazy()}, QDir::Files | QDir::NoSymLinks, QDir::Name);
     int wszystkie = 0, utworzone = 0;
     const QString firmy = QDir(glowny).filePath(QStringLiteral("FIRMY"));
     UtworzKatalogPit(firmy, wszystkie, utworzone, false);

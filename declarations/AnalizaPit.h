@@ -48,9 +48,10 @@ void SprawdzKatalogPit(const TustawieniaProgramu& u, const TwartosciFirmy& warto
 // A missing folder with its parents; counted in wszystkie, and in utworzone
 // when made now. Aborts when it cannot be made.
 void UtworzKatalogPit(const QString& katalog, int& wszystkie, int& utworzone, bool liczFirme);
-// FIRMY and a subfolder for every firm database under the common folder;
+// FIRMY and a subfolder for every firm database of the firms' folder
+// folderBazFirm (TsciezkiProgramu::FolderBazFirm) under the common folder;
 // shows the counts and returns the number made now. Nothing existing is changed.
-int UtworzKatalogiFirmPit(const QString& katalog);
+int UtworzKatalogiFirmPit(const QString& folderBazFirm, const QString& katalog);
 
 // ---- A list set's period ----
 bool PytajKilkaMiesiecy(QObject* okno, double dataPierwszej, double dataOstatniej);

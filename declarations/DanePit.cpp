@@ -1,6 +1,6 @@
 #include "declarations/DanePit.h"
 
-#include "declarations/OpcjePit.h"
+#include "domain/OpcjePit.h"
 #include "domain/WartosciFirmy.h"
 #include "framework/core/Daty.h"
 #include "framework/core/FormatyPL.h"
@@ -362,9 +362,15 @@ void TdanePit::Osoba_ObcyAdresMini(int NrRubr)
         Rubryka(NrRubr + i, a[i]);
 }
 
+const TopcjePit& TdanePit::Opcje() const
+{
+    static const TopcjePit domyslne;
+    return Fopcje ? *Fopcje : domyslne;
+}
+
 bool TdanePit::Osoba_wpisz_Nip() const
 {
-    if (OpcjePit.PeselPrzedNip)
+    if (Opcje().PeselPrzedNip)
         return RkadrPit.Pesel.trimmed().isEmpty();
     return !RkadrPit.Nip.trimmed().isEmpty();
 }

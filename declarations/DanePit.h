@@ -4,6 +4,7 @@
 // or a space, crossed-out twins of em dashes), with the person, the tax
 // office, the period and the amount-format flags; the box maps of PIT-4R and
 // PIT-8AR; one printed cell of a page. QtCore only.
+#include "domain/OpcjePit.h"
 #include "domain/RekordKadr.h"
 #include "domain/RekordySpisow.h"
 #include "domain/TypyPlacy.h"
@@ -80,6 +81,11 @@ class TdanePit : public TspisRubryk {
 public:
     explicit TdanePit(const TwartosciFirmy& firma) : Ffirma(&firma) { Wyzeruj(); }
     const TwartosciFirmy& Wartosci() const { return *Ffirma; }
+    // The PIT options the document is printed and exported with: the
+    // installation's (Tinstalacja::Wybory().OpcjePit), kept by address, handed
+    // by the window that makes the document; the defaults until handed.
+    void UzyjOpcji(const TopcjePit& opcje) { Fopcje = &opcje; }
+    const TopcjePit& Opcje() const;
 
     TrekordKadr RkadrPit;
     TrekordSkarb RskarbPit;
@@ -145,6 +151,7 @@ public:
 
 private:
     const TwartosciFirmy* Ffirma; // the open firm's description values
+    const TopcjePit* Fopcje = nullptr;
 
     void Adres9(int NrRubr, const QString (&adres)[9]);
     void PiecKolumn(int NrRubr, bool Kuzysk, double przychod, double koszty, bool DochZwo, double podatek);

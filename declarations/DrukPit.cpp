@@ -2,7 +2,7 @@
 
 #include "database/ModulBazy.h"
 #include "declarations/DanePit.h"
-#include "declarations/OpcjePit.h"
+#include "domain/OpcjePit.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/FormatyPL.h"
 #include "framework/core/Zaokraglanie.h"
@@ -41,18 +41,18 @@ std::map<TstronaPit, QString>& OpisyZInstalatorow()
 const QString Uproszczony = QStringLiteral("Wydruk uproszczony – brak obrazu formularza urzędowego");
 
 // The page's print picture; a null picture when the technical database has none.
-QImage ObrazStrony(TModulBazy* baza, TstronaPit s)
+QImage ObrazStrony(TModulBazy* baza, TstronaPit s, const TopcjePit& opcje)
 {
     QImage obraz;
     if (baza == nullptr)
         return obraz;
     try {
-        if (!baza->WydajObrazDrukuPita(s, !OpcjePit.CzarnoBiale, obraz))
+        if (!baza->WydajObrazDrukuPita(s, !opcje.CzarnoBiale, obraz))
             obraz = QImage();
     } catch (const EMojeBledy&) {
         obraz = QImage();
     }
-    if (!obraz.isNull() && OpcjePit.CzarnoBiale)
+    if (!obraz.isNull() && opcje.CzarnoBiale)
         obraz = obraz.convertToFormat(QImage::Format_Mono);
     return obraz;
 }
@@ -75,7 +75,7 @@ void DrukujNaObrazie(TModulBazy& baza, Tdrukarka& d, TstronaPit s, const QImage&
 {
     const TgeometriaObrazuPit g = GeometriaObrazuPit(obraz.size(), d.WymiaryRobo());
     // One attempt: a picture that cannot be drawn now will not be drawn later.
-    if (!d.RysujSkalujBMP(obraz, g.lewy, g.gorny, g.szer, g.wys, OpcjePit.Uproszczony ? 1 : 0))
+    if (!d.RysujSkalujBMP(obraz, g.lewy, g.gorny, g.szer, g.wys, dane.Opcje().Uproszczony ? 1 : 0))
         d.PRZERWIJ(QStringLiteral("Błąd wydruku strony PIT"));
     const QString komorki = baza.Dok_WydajTT_Param(TparamIni::Pit_RubrykiIni);
     for (const QString& linia : SekcjaIni(komorki, NazwaStronyPit(s))) {
@@ -155,7 +155,7 @@ void RysujStrone(Tdrukarka& d, TstronaPit s, const TdanePit& dane)
 
 void DrukujStrone(TModulBazy* baza, Tdrukarka& d, TstronaPit s, const TdanePit& dane)
 {
-    const QImage obraz = ObrazStrony(baza, s);
+    const QImage obraz = ObrazStrony(baza, s, dane.Opcje());
     if (obraz.isNull())
         RysujStrone(d, s, dane);
     else

@@ -160,6 +160,7 @@ Tgodnosc TOknoFormyPit::Przygotuj(const TparamPlace& ParPla, const QString& form
     FMK = ParPla.MK;
     WymagajKomunikat(FMP && FMK, QStringLiteral("Brak danych wypłat dla ") + forma);
     FdanePit = std::make_unique<TdanePit>(FMP->Wartosci());
+    FdanePit->UzyjOpcji(Fparam.WymaganaFirma("PIT").Instalacja().Wybory().OpcjePit);
     const TMPstatus& st = Fparam.Xstatus;
     Frok = st.RokKoncZes;
     LabelRok->setText(QString::number(Frok));
@@ -185,8 +186,11 @@ void TOknoFormyPit::WyprowadzFormePit(const QString& tytul,
     if (eksport != 2 &&
         !DrukujFormePit(Fwlasciciel, Fparam.Firma ? Fparam.Firma->Instalacja().BazaTechniczna().ModulBazy() : nullptr, D, tytul, pierwsza, ostatnia, cbPauzy->isChecked(), calosc, edycja))
         Przerwij();
-    if (eksport != 0)
-        EksportujPitXml(Fparam.WymaganaFirma("PIT").Instalacja().Ustawienia(), rodzaj, D, Fparam.Xstatus.PathFirma);
+    if (eksport != 0) {
+        Tinstalacja& instalacja = Fparam.WymaganaFirma("PIT").Instalacja();
+        EksportujPitXml(instalacja.Ustawienia(), *instalacja.BazaTechniczna().Baza(), rodzaj, D,
+                        Fparam.Xstatus.PathFirma);
+    }
 }
 
 void TOknoFormyPit::Przyciski(int temat)
@@ -208,8 +212,11 @@ void TOknoFormyPit::Przyciski(int temat)
     BtnWykonaj->setDefault(true);
     PolaczStrzezone(BtnDrukarka, &QPushButton::clicked, this, [this] { UstawDrukarkeDokumentow(this, false); });
     PolaczStrzezone(BtnKopie, &QPushButton::clicked, this, [this] { UstawDrukarkeDokumentow(this, true); });
-    PolaczStrzezone(BtnOpcjeEksportu, &QPushButton::clicked, this, [this] { OpcjeEksportuPit(this, Fparam.WymaganaFirma("PIT").Instalacja().Ustawienia()); });
-    PolaczStrzezone(BtnJakosc, &QPushButton::clicked, this, [this] { JakoscDrukuPit(this); });
+    PolaczStrzezone(BtnOpcjeEksportu, &QPushButton::clicked, this, [this] {
+        Tinstalacja& inst = Fparam.WymaganaFirma("PIT").Instalacja();
+        OpcjeEksportuPit(this, inst, inst.Wybory().OpcjePit);
+    });
+    PolaczStrzezone(BtnJakosc, &QPushButton::clicked, this, [this] { JakoscDrukuPit(this, Fparam.WymaganaFirma("PIT").Instalacja().Wybory().OpcjePit); });
     connect(BtnWykonaj, &QPushButton::clicked, this, &QDialog::accept);
     connect(BtnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
     UstawWygladFormy(this);

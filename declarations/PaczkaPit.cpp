@@ -1,8 +1,8 @@
 #include "declarations/PaczkaPit.h"
 
-#include "database/PolaczenieTechn.h"
+#include "database/dostep/Polaczenie.h"
 #include "declarations/AnalizaPit.h"
-#include "declarations/OpcjePit.h"
+#include "domain/OpcjePit.h"
 #include "domain/Kraje.h"
 #include "domain/WartosciFirmy.h"
 #include "framework/core/FormatyPL.h"
@@ -204,7 +204,7 @@ QString TpaczkaPit::KrajXml(const QString& tekst, bool wolnoPolska)
     const QString s = tekst.trimmed().toUpper();
     if (!s.isEmpty())
         return s;
-    if (wolnoPolska && OpcjePit.PolskaGdyBrak) {
+    if (wolnoPolska && Opcje().PolskaGdyBrak) {
         Uwaga(QStringLiteral("Brak kraju zamieszkania - przyjęto: POLSKA"));
         return QStringLiteral("POLSKA");
     }
@@ -270,14 +270,20 @@ QString TpaczkaPit::KodUrzeduXml(const QString& symbol, bool osoby)
     return s;
 }
 
-QString TpaczkaPit::PoprawNazweM(const QString& s)
+QString TpaczkaPit::PoprawNazweM(const QString& s) const
 {
-    if (!OpcjePit.SpacjaPoKropce || s.size() <= 3 || !s.startsWith(QLatin1String("M."), Qt::CaseInsensitive) || s[2] == u' ')
+    if (!Opcje().SpacjaPoKropce || s.size() <= 3 || !s.startsWith(QLatin1String("M."), Qt::CaseInsensitive) || s[2] == u' ')
         return s;
     return s.left(2) + u' ' + s.mid(2);
 }
 
 QString TpaczkaPit::D(int nr) const { return FdanePit ? FdanePit->DajStrg(nr).trimmed() : QString(); }
+
+const TopcjePit& TpaczkaPit::Opcje() const
+{
+    static const TopcjePit domyslne;
+    return FdanePit ? FdanePit->Opcje() : domyslne;
+}
 
 // What NormujLiczbe would leave of the trimmed text is only zeros and at
 // most one point: read in place, without making the normalised copy.
@@ -368,7 +374,7 @@ QString TpaczkaPit::EksportujJedenPit(int RP, const TdanePit& DP, QString& uwagi
     }
     // IFT gives its period as dates: the year is the last four digits.
     const int rok = Cyfry(D(4)).right(4).toInt();
-    const TwydaniePit& w = WydaniePit(RodzajWydania(RP, DP), rok, RP == 0 && OpcjePit.Pit11Stary);
+    const TwydaniePit& w = WydaniePit(RodzajWydania(RP, DP), rok, RP == 0 && DP.Opcje().Pit11Stary);
     Poczatek(RP, w);
     switch (RP) {
     case 0:
@@ -398,7 +404,7 @@ QString TpaczkaPit::EksportujJedenPit(int RP, const TdanePit& DP, QString& uwagi
         return QString();
     }
     const QString sciezka =
-        ZapiszDoXMLPodWolnaNazwa(QDir(Katalog).filePath(FlogTyt + QStringLiteral(".xml")), OpcjePit.BomXml);
+        ZapiszDoXMLPodWolnaNazwa(QDir(Katalog).filePath(FlogTyt + QStringLiteral(".xml")), DP.Opcje().BomXml);
     // The remarks are headed by the name the file was given.
     const QString dany = QFileInfo(sciezka).completeBaseName();
     FnowaNazwa = dany != FlogTyt;
@@ -500,7 +506,7 @@ void TpaczkaPit::Pit11()
     for (int n = 95; n <= 97; ++n)
         Kwota(n, false);
     // Block F: the total is required once the block is there.
-    if (!ZeroOd(98, 105) || !D(99).isEmpty() || !D(101).isEmpty() || !D(103).isEmpty() || OpcjePit.Pit11ZeraWF) {
+    if (!ZeroOd(98, 105) || !D(99).isEmpty() || !D(101).isEmpty() || !D(103).isEmpty() || Opcje().Pit11ZeraWF) {
         Kwota(98, false);
         for (int n : {99, 101, 103})
             if (!D(n).isEmpty() || !Zero(n + 1)) {
@@ -862,18 +868,18 @@ void StartLoguPit()
     KatalogRuchu.clear();
 }
 
-bool UrzadWSpisie(const QString& symbol)
+bool UrzadWSpisie(Polaczenie& techniczna, const QString& symbol)
 {
     // Without the technical database nothing can be looked up: the program
     // always has it open.
-    if (!PolaczenieTechniczne || !PolaczenieTechniczne->Polaczone())
+    if (!techniczna.Polaczone())
         return true;
-    return PolaczenieTechniczne
-        ->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_URZEDY WHERE TRIM(SYMBOL) = ") + TtekstSQL::Wartosc(symbol.trimmed()))
+    return techniczna
+        .Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_URZEDY WHERE TRIM(SYMBOL) = ") + TtekstSQL::Wartosc(symbol.trimmed()))
         .toInt() > 0;
 }
 
-QString EksportujPitXmlDo(int RP, const TdanePit& DP, const QString& katalog)
+QString EksportujPitXmlDo(Polaczenie& techniczna, int RP, const TdanePit& DP, const QString& katalog)
 {
     if (TekstLogu.isEmpty())
         TekstLogu = PierwszaLinia;
@@ -882,7 +888,7 @@ QString EksportujPitXmlDo(int RP, const TdanePit& DP, const QString& katalog)
     const bool firmy = RP == 2 || RP == 3;
     const QString urzad = (firmy ? DP.Wartosci().U_SYMBOL : DP.RskarbPit.Symbol).trimmed();
     if (urzad.size() == 4 && Cyfry(urzad).size() == 4)
-        WymagajKomunikat(UrzadWSpisie(urzad),
+        WymagajKomunikat(UrzadWSpisie(techniczna, urzad),
                          QStringLiteral("XKod urzędu skarbowego  %1  ").arg(urzad)
                              + (firmy ? QStringLiteral("w danych firmy")
                                       : QStringLiteral("osoby  ") + DP.DajGodnosc().Rozwin(true, QStringLiteral(" ")))
@@ -910,9 +916,10 @@ QString EksportujPitXmlDo(int RP, const TdanePit& DP, const QString& katalog)
     return plik;
 }
 
-void EksportujPitXml(const TustawieniaProgramu& u, int RP, const TdanePit& DP, const QString& plikFirmy)
+void EksportujPitXml(const TustawieniaProgramu& u, Polaczenie& techniczna, int RP, const TdanePit& DP,
+                     const QString& plikFirmy)
 {
-    EksportujPitXmlDo(RP, DP, KatalogPit(u, DP.Wartosci(), true, plikFirmy));
+    EksportujPitXmlDo(techniczna, RP, DP, KatalogPit(u, DP.Wartosci(), true, plikFirmy));
 }
 
 bool PitWyeksportowano() { return Wyeksportowano; }

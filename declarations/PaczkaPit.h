@@ -13,6 +13,7 @@
 #include <vector>
 
 struct TustawieniaProgramu;
+class Polaczenie;
 
 // One edition of a form's schema; the tax years from pierwszyRok on use it
 // until a later edition starts.
@@ -55,13 +56,15 @@ public:
     QString DataXml(const QString& tekst, const QString& opis);
     int RokPitXml(const QString& tekst, int najnizszy);
     QString KodPocztowyXml(const QString& tekst, bool polski);
+    // The options are those of the document being written (TdanePit::Opcje),
+    // the defaults outside a write.
     QString KrajXml(const QString& tekst, bool wolnoPolska);
     QString KodKrajuXml(const QString& nazwa);
     QString KwadratXml(int nr, int ilosc, int domyslny);
     QString NipXml(const QString& tekst, const QString& opis);
     QString PeselXml(const QString& tekst);
     QString KodUrzeduXml(const QString& symbol, bool osoby);
-    static QString PoprawNazweM(const QString& s);
+    QString PoprawNazweM(const QString& s) const;
     // A box reads as the number 0 (empty included).
     bool Zero(int nr) const;
     bool ZeroOd(int od, int doN) const;
@@ -88,6 +91,7 @@ private:
     bool FnowaNazwa = false;
 
     QString D(int nr) const;
+    const TopcjePit& Opcje() const;
     void Kwota(int nr, bool zeraPisz);
     void Calkowita(int nr, bool zeraPisz);
     void Pit11();
@@ -113,14 +117,17 @@ private:
 
 // ---- The run log of an export ----
 void StartLoguPit();
-// The code is on the list of tax offices (the technical database).
-bool UrzadWSpisie(const QString& symbol);
+// The code is on the list of tax offices of the technical database on
+// techniczna (the installation's); true when that database is not open.
+bool UrzadWSpisie(Polaczenie& techniczna, const QString& symbol);
 // Exports DP of kind RP into the PIT folder of the firm of plikFirmy. A tax
 // office code (the person's, the firm's on PIT-4R and PIT-8AR) that the list
-// of tax offices does not know stops the run with the person's name.
-void EksportujPitXml(const TustawieniaProgramu& u, int RP, const TdanePit& DP, const QString& plikFirmy);
+// of tax offices (UrzadWSpisie on techniczna) does not know stops the run with
+// the person's name.
+void EksportujPitXml(const TustawieniaProgramu& u, Polaczenie& techniczna, int RP, const TdanePit& DP,
+                     const QString& plikFirmy);
 // The same into a given folder (the tests and the windows' own folder).
-QString EksportujPitXmlDo(int RP, const TdanePit& DP, const QString& katalog);
+QString EksportujPitXmlDo(Polaczenie& techniczna, int RP, const TdanePit& DP, const QString& katalog);
 bool PitWyeksportowano();
 const QString& LogPit();
 // Nothing when nothing was written or left out; else the message, naming the

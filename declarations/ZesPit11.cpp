@@ -156,10 +156,14 @@ TzesPit11::TzesPit11(QWidget* wlasciciel)
 
     PolaczStrzezone(BtnDrukarka, &QPushButton::clicked, this, [this] { UstawDrukarkeDokumentow(this, false); });
     PolaczStrzezone(BtnKopie, &QPushButton::clicked, this, [this] { UstawDrukarkeDokumentow(this, true); });
-    PolaczStrzezone(BtnJakosc, &QPushButton::clicked, this, [this] { JakoscDrukuPit(this); });
+    PolaczStrzezone(BtnJakosc, &QPushButton::clicked, this, [this] {
+        WymagajKomunikat(FopcjePit != nullptr, QStringLiteral("XBrak danych wypłat zestawu"));
+        JakoscDrukuPit(this, *FopcjePit);
+    });
     PolaczStrzezone(BtnOpcjeExp, &QPushButton::clicked, this, [this] {
         WymagajKomunikat(Fustawienia != nullptr, QStringLiteral("XBrak danych wypłat zestawu"));
-        OpcjeEksportuPit(this, *Fustawienia);
+        WymagajKomunikat(FopcjePit != nullptr && Finstalacja != nullptr, QStringLiteral("XBrak danych wypłat zestawu"));
+        OpcjeEksportuPit(this, *Finstalacja, *FopcjePit);
     });
     PolaczStrzezone(BtnSklad, &QPushButton::clicked, this, [this] {
         if (SkladnikiPit11(this, Fbaza, Fuzytkownik, Fkatalog))
@@ -231,6 +235,9 @@ void TzesPit11::START(const TparamPlace& blok)
     Fkatalog = &blok.WymaganaFirma("PIT-11").Skladniki();
     Fustawienia = &blok.WymaganaFirma("PIT-11").Instalacja().Ustawienia();
     Fbaza = blok.WymaganaFirma("PIT-11").Instalacja().BazaTechniczna().ModulBazy();
+    Finstalacja = &blok.WymaganaFirma("PIT-11").Instalacja();
+    Ftechniczna = blok.WymaganaFirma("PIT-11").Instalacja().BazaTechniczna().Baza();
+    FopcjePit = &blok.WymaganaFirma("PIT-11").Instalacja().Wybory().OpcjePit;
     auto* MP = dynamic_cast<TModulPlace*>(blok.MP);
     WymagajKomunikat(MP != nullptr && blok.MK != nullptr, QStringLiteral("XBrak danych wypłat zestawu"));
     // Windows of the run hang on this one: the set window is disabled meanwhile.
@@ -332,6 +339,8 @@ void TzesPit11::START(const TparamPlace& blok)
     // only then take their names: a file that cannot be written leaves none
     // of the run; a run the clerk stops keeps the documents done.
     TdanePit dane(MP->Wartosci());
+    if (FopcjePit)
+        dane.UzyjOpcji(*FopcjePit);
     TpartiaPlikowPrywatnych partia;
     try {
         if (kilka) {
@@ -373,7 +382,7 @@ void TzesPit11::Akcja(TdanePit& dane)
     if (Fprod.Opcje.Eksport != 2)
         Drukuj(dane, tytul);
     if (Fprod.Opcje.Eksport != 0)
-        EksportujPitXml(*Fustawienia, 0, dane, FplikFirmy);
+        EksportujPitXml(*Fustawienia, *Ftechniczna, 0, dane, FplikFirmy);
 }
 
 void TzesPit11::Drukuj(TdanePit& dane, const QString& tytul)

@@ -10,6 +10,9 @@
 
 class QButtonGroup;
 struct TustawieniaProgramu;
+class Tinstalacja;
+class Polaczenie;
+struct TopcjePit;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -65,4 +68,7 @@ private:
     const TkatalogSkladnikow* Fkatalog = nullptr; // the set firm's pay-component catalogue, from START's block
     TModulBazy* Fbaza = nullptr; // the installation's technical database module, from START's block
     TustawieniaProgramu* Fustawienia = nullptr; // the program's settings (PIT folders), from START's block
+    Tinstalacja* Finstalacja = nullptr;         // their installation (the export options), from the same block
+    Polaczenie* Ftechniczna = nullptr;          // the installation's technical connection (tax offices), likewise
+    TopcjePit* FopcjePit = nullptr; // the installation's PIT options, from START's block
 };

@@ -1,6 +1,6 @@
 #include "declarations/ZesPitJakosc.h"
 
-#include "declarations/OpcjePit.h"
+#include "domain/OpcjePit.h"
 #include "framework/ui/Straznik.h"
 #include "framework/ui/WygladFormy.h"
 
@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TZesPitJakosc::TZesPitJakosc(QWidget* wlasciciel) : QDialog(wlasciciel)
+TZesPitJakosc::TZesPitJakosc(QWidget* wlasciciel, TopcjePit& opcje) : QDialog(wlasciciel), Fopcje(opcje)
 {
     setObjectName(QStringLiteral("ZesPitJakosc"));
     setWindowTitle(QStringLiteral("Jakość druku PIT"));
@@ -20,8 +20,8 @@ TZesPitJakosc::TZesPitJakosc(QWidget* wlasciciel) : QDialog(wlasciciel)
     const TprzyciskiOkAnuluj przyciski = DodajPrzyciskiOkAnuluj(uklad, this);
     BtnOK = przyciski.ok;
     BtnAnuluj = przyciski.anuluj;
-    ChkSzarosci->setChecked(!OpcjePit.CzarnoBiale);
-    ChkStandard->setChecked(!OpcjePit.Uproszczony);
+    ChkSzarosci->setChecked(!Fopcje.CzarnoBiale);
+    ChkStandard->setChecked(!Fopcje.Uproszczony);
     PolaczStrzezone(BtnOK, &QPushButton::clicked, this, [this] { accept(); });
     PolaczStrzezone(BtnAnuluj, &QPushButton::clicked, this, [this] { reject(); });
     UstawWygladFormy(this);
@@ -29,13 +29,13 @@ TZesPitJakosc::TZesPitJakosc(QWidget* wlasciciel) : QDialog(wlasciciel)
 
 void TZesPitJakosc::Zapisz() const
 {
-    OpcjePit.CzarnoBiale = !ChkSzarosci->isChecked();
-    OpcjePit.Uproszczony = !ChkStandard->isChecked();
+    Fopcje.CzarnoBiale = !ChkSzarosci->isChecked();
+    Fopcje.Uproszczony = !ChkStandard->isChecked();
 }
 
-void JakoscDrukuPit(QWidget* wlasciciel)
+void JakoscDrukuPit(QWidget* wlasciciel, TopcjePit& opcje)
 {
-    TZesPitJakosc d(wlasciciel);
+    TZesPitJakosc d(wlasciciel, opcje);
     if (d.exec() == QDialog::Accepted)
         d.Zapisz();
 }

@@ -395,6 +395,7 @@ void TzesPitMies::START(const TparamPlace& ParPla)
     if (!Zbierz())
         Przerwij();
     FdanePit = std::make_unique<TdanePit>(MP->Wartosci());
+    FdanePit->UzyjOpcji(FparPla.WymaganaFirma("Deklaracje PIT").Instalacja().Wybory().OpcjePit);
     int rok = 0, msc = 0;
     RozbijIndeksMiesiaca(FrokMsc, rok, msc);
     const TparametryPlac& P = MP->ParametryObliczen();

@@ -1,8 +1,9 @@
 #include "declarations/ZesPitOpcExp.h"
 
+#include "database/Instalacja.h"
 #include "database/PlikiProgramu.h"
 #include "declarations/AnalizaPit.h"
-#include "declarations/OpcjePit.h"
+#include "domain/OpcjePit.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/DialogiPlikow.h"
 #include "framework/core/Komunikaty.h"
@@ -27,8 +28,8 @@ constexpr int GrupaParDokPit = 7;
 
 } // namespace
 
-TZesPitOpcExp::TZesPitOpcExp(QWidget* wlasciciel, TustawieniaProgramu& ustawienia)
-    : QDialog(wlasciciel), Fustawienia(ustawienia)
+TZesPitOpcExp::TZesPitOpcExp(QWidget* wlasciciel, Tinstalacja& instalacja, TopcjePit& opcjePit)
+    : QDialog(wlasciciel), Fustawienia(instalacja.Ustawienia()), FfolderBazFirm(instalacja.Sciezki().FolderBazFirm), Fopcje(opcjePit)
 {
     setObjectName(QStringLiteral("ZesPitOpcExp"));
     setWindowTitle(QStringLiteral("Opcje eksportu danych PIT"));
@@ -84,7 +85,7 @@ TZesPitOpcExp::TZesPitOpcExp(QWidget* wlasciciel, TustawieniaProgramu& ustawieni
 
     EdKatalog->setText(Fustawienia.WspolnyKatPit);
     (Fustawienia.DowolneKatPit ? RadDowolne : RadWspolny)->setChecked(true);
-    const TopcjePit& o = OpcjePit;
+    const TopcjePit& o = Fopcje;
     ChkPesel->setChecked(o.PeselPrzedNip);
     ChkPolska->setChecked(o.PolskaGdyBrak);
     ChkSpacja->setChecked(o.SpacjaPoKropce);
@@ -126,7 +127,7 @@ void TZesPitOpcExp::UtworzFoldery()
 {
     if (!PytanieOkAnulujOkna(this, QStringLiteral("Czy utworzyć podkatalog FIRMY z podkatalogami firm ?"), 1))
         return;
-    UtworzKatalogiFirmPit(EdKatalog->text().trimmed());
+    UtworzKatalogiFirmPit(FfolderBazFirm, EdKatalog->text().trimmed());
     Fustawienia.DowolneKatPit = false;
     Fustawienia.WspolnyKatPit = EdKatalog->text().trimmed();
     UstawieniaIO(Fustawienia, GrupaParDokPit, true);
@@ -145,7 +146,7 @@ void TZesPitOpcExp::Zatwierdz()
             Fustawienia.WspolnyKatPit = folder;
         UstawieniaIO(Fustawienia, GrupaParDokPit, true);
     }
-    TopcjePit& o = OpcjePit;
+    TopcjePit& o = Fopcje;
     o.PeselPrzedNip = ChkPesel->isChecked();
     o.PolskaGdyBrak = ChkPolska->isChecked();
     o.SpacjaPoKropce = ChkSpacja->isChecked();
@@ -154,8 +155,8 @@ void TZesPitOpcExp::Zatwierdz()
     o.Pit11Stary = ChkStary->isChecked();
 }
 
-bool OpcjeEksportuPit(QWidget* wlasciciel, TustawieniaProgramu& ustawienia)
+bool OpcjeEksportuPit(QWidget* wlasciciel, Tinstalacja& instalacja, TopcjePit& opcje)
 {
-    TZesPitOpcExp d(wlasciciel, ustawienia);
+    TZesPitOpcExp d(wlasciciel, instalacja, opcje);
     return d.exec() == QDialog::Accepted;
 }

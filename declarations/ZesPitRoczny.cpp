@@ -396,8 +396,11 @@ TzesPitRoczny::TzesPitRoczny(QWidget*, bool ryczalt)
         QPageSetupDialog d(&drukarka, this);
         d.exec();
     });
-    PolaczStrzezone(BtnOpcjeEksportu, &QPushButton::clicked, this, [this] { OpcjeEksportuPit(this, FparPla.WymaganaFirma("PIT").Instalacja().Ustawienia()); });
-    PolaczStrzezone(BtnJakosc, &QPushButton::clicked, this, [this] { JakoscDrukuPit(this); });
+    PolaczStrzezone(BtnOpcjeEksportu, &QPushButton::clicked, this, [this] {
+        Tinstalacja& inst = FparPla.WymaganaFirma("PIT").Instalacja();
+        OpcjeEksportuPit(this, inst, inst.Wybory().OpcjePit);
+    });
+    PolaczStrzezone(BtnJakosc, &QPushButton::clicked, this, [this] { JakoscDrukuPit(this, FparPla.WymaganaFirma("PIT").Instalacja().Wybory().OpcjePit); });
     PolaczStrzezone(BtnWykonaj, &QPushButton::clicked, this, [this] { accept(); });
     PolaczStrzezone(BtnZamknij, &QPushButton::clicked, this, [this] { reject(); });
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -447,6 +450,7 @@ void TzesPitRoczny::START(const TparamPlace& ParPla, TListyOkresu& ListyOkresu)
         Przerwij();
     const TparametryPlac& P = MP->ParametryObliczen();
     FdanePit = std::make_unique<TdanePit>(MP->Wartosci());
+    FdanePit->UzyjOpcji(FparPla.WymaganaFirma(Fryczalt ? "PIT-8AR" : "PIT-4R").Instalacja().Wybory().OpcjePit);
     TopcjeRocznePit O;
     O.terminowe = Fopcje.Terminowe;
     O.inneDoInne = Fopcje.InneDoInne;
@@ -459,9 +463,11 @@ void TzesPitRoczny::START(const TparamPlace& ParPla, TListyOkresu& ListyOkresu)
         Przerwij();
     if (Fopcje.RadioEksport != 2)
         Drukuj(tytul, P);
-    if (Fopcje.RadioEksport != 0)
-        EksportujPitXml(FparPla.WymaganaFirma(Fryczalt ? "PIT-8AR" : "PIT-4R").Instalacja().Ustawienia(),
-                        Fryczalt ? 3 : 2, *FdanePit, st.PathFirma);
+    if (Fopcje.RadioEksport != 0) {
+        Tinstalacja& instalacja = FparPla.WymaganaFirma(Fryczalt ? "PIT-8AR" : "PIT-4R").Instalacja();
+        EksportujPitXml(instalacja.Ustawienia(), *instalacja.BazaTechniczna().Baza(), Fryczalt ? 3 : 2, *FdanePit,
+                        st.PathFirma);
+    }
 }
 
 bool TzesPitRoczny::ZbierzRok()

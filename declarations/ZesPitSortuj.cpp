@@ -1,5 +1,6 @@
 #include "declarations/ZesPitSortuj.h"
 
+#include "database/Firma.h"
 #include "database/ModulKadry.h"
 #include "database/ModulPlace.h"
 #include "dialogs/DrukDokumentu.h"
@@ -168,7 +169,8 @@ void TzesPitSortuj::Wydrukuj(const TparamPlace& ParPla, bool& Listy)
         if (!SprawdzBezAdresu())
             Przerwij();
         TukladEtykiet uklad;
-        if (!WybierzUkladEtykiet(Fwlasciciel, uklad))
+        Tfirma& firma = Fparam.WymaganaFirma("Nalepki PIT");
+        if (!WybierzUkladEtykiet(Fwlasciciel, *firma.Instalacja().BazaTechniczna().Baza(), uklad))
             Przerwij();
         WypelnijAdresy();
         StartDrukEtykiet(Fadresy, uklad, Fwlasciciel);

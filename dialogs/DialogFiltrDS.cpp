@@ -79,8 +79,9 @@ bool DialogWarunkuDS(QWidget* wlasciciel, const QPoint& punkt, TfiltrNull& filtr
     return okno.exec() == QDialog::Accepted;
 }
 
-TDSfiltrDlg::TDSfiltrDlg(QWidget* wlasciciel, TfiltrNull& filtr, std::vector<Pole*> pola, int temat)
-    : TDlgFiltrBaza(wlasciciel, temat,
+TDSfiltrDlg::TDSfiltrDlg(QWidget* wlasciciel, Polaczenie& techniczna, TfiltrNull& filtr, std::vector<Pole*> pola,
+                         int temat)
+    : TDlgFiltrBaza(wlasciciel, techniczna, temat,
                     {QStringLiteral("Oraz/Lub"), QStringLiteral("Pole danych"), QStringLiteral("Spełnia warunek"),
                      QStringLiteral("Treść warunku - wyrażenie"), QStringLiteral("  Uwagi do warunku")},
                     filtr.MaxWarun(), QString()),
@@ -123,13 +124,14 @@ bool TDSfiltrDlg::EdytujWarunek(int n)
     return true;
 }
 
-void DialogFiltrDS(QWidget* wlasciciel, TfiltrNull& filtr, const std::vector<Pole*>& pola, int temat)
+void DialogFiltrDS(QWidget* wlasciciel, Polaczenie& techniczna, TfiltrNull& filtr, const std::vector<Pole*>& pola,
+                   int temat)
 {
     std::vector<Pole*> oferowane = PolaDoFiltrowania(filtr, pola);
     if (oferowane.empty()) {
         Komunikat(QStringLiteral("XBrak pól danych do filtrowania !"));
         return;
     }
-    TDSfiltrDlg okno(wlasciciel, filtr, std::move(oferowane), temat);
+    TDSfiltrDlg okno(wlasciciel, techniczna, filtr, std::move(oferowane), temat);
     okno.Wykonaj();
 }

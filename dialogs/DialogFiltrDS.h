@@ -12,7 +12,8 @@ class Pole;
 class TDSfiltrDlg : public TDlgFiltrBaza {
 public:
     // Fpola: the fields offered for conditions (checked by the caller).
-    TDSfiltrDlg(QWidget* wlasciciel, TfiltrNull& filtr, std::vector<Pole*> pola, int temat);
+    // techniczna: the installation's technical connection (the ready filters).
+    TDSfiltrDlg(QWidget* wlasciciel, Polaczenie& techniczna, TfiltrNull& filtr, std::vector<Pole*> pola, int temat);
 
     TfiltrNull& Filtr;
     std::vector<Pole*> Fpola;
@@ -46,5 +47,7 @@ bool DialogWarunkuDS(QWidget* wlasciciel, const QPoint& punkt, TfiltrNull& filtr
 std::vector<Pole*> PolaDoFiltrowania(const TfiltrNull& filtr, const std::vector<Pole*>& pola);
 
 // Runs the dialog over the filter; none of the fields may be filtered:
-// "Brak pól danych do filtrowania !" and no dialog.
-void DialogFiltrDS(QWidget* wlasciciel, TfiltrNull& filtr, const std::vector<Pole*>& pola, int temat);
+// "Brak pól danych do filtrowania !" and no dialog. The ready filters are
+// those kept on techniczna, the installation's technical connection.
+void DialogFiltrDS(QWidget* wlasciciel, Polaczenie& techniczna, TfiltrNull& filtr, const std::vector<Pole*>& pola,
+                   int temat);

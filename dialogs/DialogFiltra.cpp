@@ -31,15 +31,15 @@ namespace {
 constexpr int nrIkonyFiltra16 = 39;
 } // namespace
 
-TDlgFiltrBaza::TDlgFiltrBaza(QWidget* wlasciciel, int temat, const QStringList& kolumny, int wierszy,
-                             const QString& opis)
+TDlgFiltrBaza::TDlgFiltrBaza(QWidget* wlasciciel, Polaczenie& techniczna, int temat, const QStringList& kolumny,
+                             int wierszy, const QString& opis)
     : QDialog(wlasciciel), Fwierszy(wierszy)
 {
     setWindowTitle(QStringLiteral(" FILTR  - warunki filtrowania rekordów"));
     // Both filter dialogs show the filter picture of the 16-pixel list.
     setWindowIcon(Obrazki::IkoApli16().Ikona(nrIkonyFiltra16));
     UstawTematPomocy(this, 1020);
-    Fmodulik = new TModFiltry(this, temat);
+    Fmodulik = new TModFiltry(this, techniczna, temat);
 
     auto* uklad = new QVBoxLayout(this);
     Fstrony = new QStackedWidget(this);

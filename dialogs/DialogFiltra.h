@@ -20,6 +20,7 @@ class QStackedWidget;
 class QTableWidget;
 class QToolButton;
 class TModFiltry;
+class Polaczenie;
 class TmojeGrid;
 
 class TDlgFiltrBaza : public QDialog {
@@ -27,7 +28,9 @@ public:
     // The close results: "Załącz filtr", "Wyłącz filtr"; "Anuluj" rejects.
     enum { WynikZalacz = 1, WynikWylacz = 2 };
 
-    TDlgFiltrBaza(QWidget* wlasciciel, int temat, const QStringList& kolumny, int wierszy, const QString& opis);
+    // techniczna: the installation's technical connection the ready filters are kept on.
+    TDlgFiltrBaza(QWidget* wlasciciel, Polaczenie& techniczna, int temat, const QStringList& kolumny, int wierszy,
+                  const QString& opis);
 
     QTableWidget* Siatka() const { return Fsiatka; }
     TModFiltry* Modulik() const { return Fmodulik; }

@@ -406,12 +406,57 @@ void TEdyrama::Wykonaj(const std::function<void()>& f)
     Strzez([this] { OdswiezAkcje(); });
 }
 
+const TdaneInternet& TEdyrama::DaneInternet() const
+{
+    static const TdaneInternet brak;
+    return Finternet ? *Finternet : brak;
+}
+
 QWidget* TEdyrama::Forma() const
 {
     if (!FformaRodzic)
         Przerwij();
     return FformaRodzic;
 }
+
+namespace {
+
+// The paragraph and character formats the toolbar's buttons switch.
+void Wyrownaj(TMojRedit* r, int j)
+{
+    int jj = 0, l1 = 0, l2 = 0, p = 0;
+    bool pu = false;
+    r->WydajAkapit(jj, pu, l1, l2, p);
+    r->UstawAkapit(j, pu, l1, l2, p);
+}
+
+void PrzelaczPunktowanie(TMojRedit* r)
+{
+    int j = 0, l1 = 0, l2 = 0, p = 0;
+    bool pu = false;
+    r->WydajAkapit(j, pu, l1, l2, p);
+    r->UstawAkapit(j, !pu, l1, l2, p);
+}
+
+// odsun: one step (64) right; otherwise one step left, never past the margin.
+void Wciecie(TMojRedit* r, bool odsun)
+{
+    int j = 0, l1 = 0, l2 = 0, p = 0;
+    bool pu = false;
+    r->WydajAkapit(j, pu, l1, l2, p);
+    const int d = odsun ? 64 : -qMin(64, qMin(l1, l2));
+    r->UstawAkapit(j, pu, l1 + d, l2 + d, p);
+}
+
+// zmiana fills the change from the cursor's present format.
+void ZmienStyl(TMojRedit* r, void (*zmiana)(QTextCharFormat&, const QTextCharFormat&))
+{
+    QTextCharFormat z;
+    zmiana(z, r->textCursor().charFormat());
+    r->mergeCurrentCharFormat(z);
+}
+
+} // namespace
 
 void TEdyrama::BudujAkcje()
 {
@@ -422,24 +467,6 @@ void TEdyrama::BudujAkcje()
         std::function<void()> f;
     };
     TMojRedit* r = Redit;
-    const auto wyrownaj = [r](int j) {
-        int jj = 0, l1 = 0, l2 = 0, p = 0;
-        bool pu = false;
-        r->WydajAkapit(jj, pu, l1, l2, p);
-        r->UstawAkapit(j, pu, l1, l2, p);
-    };
-    const auto styl = [r](auto zmiana) {
-        QTextCharFormat z;
-        zmiana(z, r->textCursor().charFormat());
-        r->mergeCurrentCharFormat(z);
-    };
-    const auto wciecie = [r](bool odsun) {
-        int j = 0, l1 = 0, l2 = 0, p = 0;
-        bool pu = false;
-        r->WydajAkapit(j, pu, l1, l2, p);
-        const int d = odsun ? 64 : -qMin(64, qMin(l1, l2));
-        r->UstawAkapit(j, pu, l1 + d, l2 + d, p);
-    };
     const Topis opisy[] = {
         {"AkcjaPowieksz", "Powiększ", {}, [r] { r->ZoomPlus(); }},
         {"AkcjaPomniejsz", "Pomniejsz", {}, [r] { r->ZoomMinus(); }},
@@ -457,32 +484,27 @@ void TEdyrama::BudujAkcje()
         {"AkcjaKolor", "&Kolory definiowane...", {}, [this] { KolorDowolny(); }},
         {"AkcjaKolor1", "Kolor tekstu ...", {}, [this] { KolorTekstu(); }},
         {"AkcjaKolorTla", "Kolor tła - wyróżnienie", {}, [this] { KolorTla(); }},
-        {"AkcjaLewo", "Wyrównanie do &lewej", QKeySequence(QStringLiteral("Ctrl+L")), [wyrownaj] { wyrownaj(1); }},
-        {"AkcjaCenter", "&Centrowanie", QKeySequence(QStringLiteral("Ctrl+E")), [wyrownaj] { wyrownaj(3); }},
-        {"AkcjaPrawo", "Wyrównanie do &prawej", QKeySequence(QStringLiteral("Ctrl+R")), [wyrownaj] { wyrownaj(2); }},
+        {"AkcjaLewo", "Wyrównanie do &lewej", QKeySequence(QStringLiteral("Ctrl+L")), [r] { Wyrownaj(r, 1); }},
+        {"AkcjaCenter", "&Centrowanie", QKeySequence(QStringLiteral("Ctrl+E")), [r] { Wyrownaj(r, 3); }},
+        {"AkcjaPrawo", "Wyrównanie do &prawej", QKeySequence(QStringLiteral("Ctrl+R")), [r] { Wyrownaj(r, 2); }},
         {"AkcjaJustuj", "Wyrównanie &obustronne", {}, [] {}},
-        {"AkcjaPunktuj", "&Wypunktowanie", {}, [r] {
-             int j = 0, l1 = 0, l2 = 0, p = 0;
-             bool pu = false;
-             r->WydajAkapit(j, pu, l1, l2, p);
-             r->UstawAkapit(j, !pu, l1, l2, p);
-         }},
+        {"AkcjaPunktuj", "&Wypunktowanie", {}, [r] { PrzelaczPunktowanie(r); }},
         {"AkcjaInterlin", "Interlinia", {}, {}},
-        {"AkcjaDosun", "Zmniejsz wcięcie", {}, [wciecie] { wciecie(false); }},
-        {"AkcjaOdsun", "Zwiększ wcięcie", {}, [wciecie] { wciecie(true); }},
-        {"AkcjaBold", "Czcionka &gruba", QKeySequence(QStringLiteral("Ctrl+B")), [styl] {
-             styl([](QTextCharFormat& z, const QTextCharFormat& b) {
+        {"AkcjaDosun", "Zmniejsz wcięcie", {}, [r] { Wciecie(r, false); }},
+        {"AkcjaOdsun", "Zwiększ wcięcie", {}, [r] { Wciecie(r, true); }},
+        {"AkcjaBold", "Czcionka &gruba", QKeySequence(QStringLiteral("Ctrl+B")), [r] {
+             ZmienStyl(r, [](QTextCharFormat& z, const QTextCharFormat& b) {
                  z.setFontWeight(b.fontWeight() >= QFont::DemiBold ? QFont::Normal : QFont::Bold);
              });
          }},
-        {"AkcjaItalic", "Czcionka &pochylona ", QKeySequence(QStringLiteral("Ctrl+I")), [styl] {
-             styl([](QTextCharFormat& z, const QTextCharFormat& b) { z.setFontItalic(!b.fontItalic()); });
+        {"AkcjaItalic", "Czcionka &pochylona ", QKeySequence(QStringLiteral("Ctrl+I")), [r] {
+             ZmienStyl(r, [](QTextCharFormat& z, const QTextCharFormat& b) { z.setFontItalic(!b.fontItalic()); });
          }},
-        {"AkcjaUnder", "Czcionka p&odkreslona ", QKeySequence(QStringLiteral("Ctrl+U")), [styl] {
-             styl([](QTextCharFormat& z, const QTextCharFormat& b) { z.setFontUnderline(!b.fontUnderline()); });
+        {"AkcjaUnder", "Czcionka p&odkreslona ", QKeySequence(QStringLiteral("Ctrl+U")), [r] {
+             ZmienStyl(r, [](QTextCharFormat& z, const QTextCharFormat& b) { z.setFontUnderline(!b.fontUnderline()); });
          }},
-        {"AkcjaPrzekresl", "&Przekreśl", {}, [styl] {
-             styl([](QTextCharFormat& z, const QTextCharFormat& b) { z.setFontStrikeOut(!b.fontStrikeOut()); });
+        {"AkcjaPrzekresl", "&Przekreśl", {}, [r] {
+             ZmienStyl(r, [](QTextCharFormat& z, const QTextCharFormat& b) { z.setFontStrikeOut(!b.fontStrikeOut()); });
          }},
         {"AkcjaSzukaj", "&Szukaj...", QKeySequence(QStringLiteral("Ctrl+F")), [this] { Szukaj(); }},
         {"AkcjaSzukajDalej", "Szukaj  &dalej", QKeySequence(QStringLiteral("F3")), [this] { SzukajDalej(); }},
@@ -534,7 +556,7 @@ void TEdyrama::BudujAkcje()
         {"AkcjaPomocEdytor", "&Pomoc dla edytora", QKeySequence(QStringLiteral("F1")), [this] {
              PokazPomoc(TematPomocy(Forma()));
          }},
-        {"AkcjaWizytowka", "&Wizytówka - O programie ...", {}, [this] { PokazOprogramie(Forma()); }},
+        {"AkcjaWizytowka", "&Wizytówka - O programie ...", {}, [this] { PokazOprogramie(Forma(), DaneInternet()); }},
         {"AkcjaZawijaj", "Zawijanie wierszy", {}, [this] {
              QAction* a = Akcja(QStringLiteral("AkcjaZawijaj"));
              if (a->isChecked())
@@ -544,21 +566,21 @@ void TEdyrama::BudujAkcje()
          }},
         {"AkcjaPisownia", "Sprawdzaj pisownię", {}, [] {}},
         {"AkcjaDodatkowe", "&Funkcje dodatkowe", {}, [this] { Dodatkowe(); }},
-        {"AkcjaWyslijEmail", "Wyślij e-mail do producenta", {}, [] {
+        {"AkcjaWyslijEmail", "Wyślij e-mail do producenta", {}, [this] {
              if (ModulApli)
-                 ModulApli->MailZprogramu();
+                 ModulApli->MailZprogramu(DaneInternet());
          }},
-        {"AkcjaWwwProgramu", "Strona domowa programu", {}, [] {
+        {"AkcjaWwwProgramu", "Strona domowa programu", {}, [this] {
              if (ModulApli)
-                 ModulApli->WWWdomowa();
+                 ModulApli->WWWdomowa(DaneInternet());
          }},
-        {"AkcjaWwwUpgrade", "Sprawdź czy są aktualizacje", {}, [] {
+        {"AkcjaWwwUpgrade", "Sprawdź czy są aktualizacje", {}, [this] {
              if (ModulApli)
-                 ModulApli->WWWusersInfo();
+                 ModulApli->WWWusersInfo(DaneInternet());
          }},
         {"AkcjaWazneInfo", "Pobierz ważne informacje", {}, [this] {
              if (HakWaznychInformacji)
-                 HakWaznychInformacji(Forma());
+                 HakWaznychInformacji(Forma(), DaneInternet());
          }},
     };
     for (const Topis& o : opisy) {
@@ -1098,6 +1120,59 @@ bool TEdyrama::eventFilter(QObject* o, QEvent* e)
 }
 
 // ---------------------------------------------------------------- Tedytorek
+namespace {
+
+// A menu item with its own caption runs the action.
+QAction* PozycjaZwlasnymTytulem(QAction* a, const QString& t)
+{
+    auto* k = new QAction(t, a->parent());
+    k->setShortcut(a->shortcut());
+    k->setShortcutContext(Qt::WidgetShortcut);
+    QObject::connect(k, &QAction::triggered, a, &QAction::trigger);
+    QObject::connect(a, &QAction::changed, k, [a, k] {
+        k->setVisible(a->isVisible());
+        k->setEnabled(a->isEnabled());
+    });
+    k->setVisible(a->isVisible());
+    k->setEnabled(a->isEnabled());
+    return k;
+}
+
+// An item of the editor's menus: the action's name (none for a separator) and
+// the item's own caption where it differs from the action's.
+struct TpozycjaMenuEdytora {
+    const char* akcja;
+    const char* tytul = nullptr;
+};
+
+QMenu* DodajMenu(QMenuBar* pasek, const TEdyrama& rama, const QString& tytul, std::initializer_list<TpozycjaMenuEdytora> pozycje)
+{
+    QMenu* m = pasek->addMenu(tytul);
+    for (const TpozycjaMenuEdytora& p : pozycje) {
+        if (!p.akcja) {
+            m->addSeparator();
+            continue;
+        }
+        QAction* a = rama.Akcja(QString::fromLatin1(p.akcja));
+        m->addAction(p.tytul ? PozycjaZwlasnymTytulem(a, QString::fromUtf8(p.tytul)) : a);
+    }
+    return m;
+}
+
+// The named actions in a toolbar or a menu, a null name standing for a separator.
+template <class Tcel>
+void DodajAkcje(Tcel* cel, const TEdyrama& rama, std::initializer_list<const char*> nazwy)
+{
+    for (const char* n : nazwy) {
+        if (n)
+            cel->addAction(rama.Akcja(QString::fromLatin1(n)));
+        else
+            cel->addSeparator();
+    }
+}
+
+} // namespace
+
 Tedytorek::Tedytorek(QWidget* wlasciciel) : QMainWindow(wlasciciel, Qt::Window)
 {
     FblokujCombo = true;
@@ -1108,75 +1183,27 @@ Tedytorek::Tedytorek(QWidget* wlasciciel) : QMainWindow(wlasciciel, Qt::Window)
     UstawTematPomocy(this, UstawieniaEdytorow().TematPomocy);
 
     const auto A = [this](const char* n) { return Rama->Akcja(QString::fromLatin1(n)); };
-    const auto jako = [](QAction* a, const QString& t) {
-        // A menu item with its own caption runs the action.
-        auto* k = new QAction(t, a->parent());
-        k->setShortcut(a->shortcut());
-        k->setShortcutContext(Qt::WidgetShortcut);
-        QObject::connect(k, &QAction::triggered, a, &QAction::trigger);
-        QObject::connect(a, &QAction::changed, k, [a, k] {
-            k->setVisible(a->isVisible());
-            k->setEnabled(a->isEnabled());
-        });
-        k->setVisible(a->isVisible());
-        k->setEnabled(a->isEnabled());
-        return k;
-    };
-    MenuPlik = menuBar()->addMenu(QStringLiteral("&Plik"));
-    MenuPlik->addAction(A("AkcjaNowy"));
-    MenuPlik->addAction(A("AkcjaOtworz"));
-    MenuPlik->addAction(jako(A("AkcjaOtworzArch"), QStringLiteral("O&tworz z archiwum ...")));
-    MenuPlik->addSeparator();
-    MenuPlik->addAction(jako(A("AkcjaZapiszArch"), QStringLiteral("Z&apisz do archiwum ...")));
-    MenuPlik->addAction(A("AkcjaZapisz"));
-    MenuPlik->addAction(A("AkcjaJako"));
-    MenuPlik->addSeparator();
-    MenuPlik->addAction(A("AkcjaStrona"));
-    MenuPlik->addAction(A("AkcjaUstawDrk"));
-    MenuPlik->addAction(A("AkcjaDrukuj"));
-    MenuPlik->addSeparator();
-    MenuPlik->addAction(A("AkcjaZamknij"));
-
-    MenuEdycja = menuBar()->addMenu(QStringLiteral("&Edycja"));
-    MenuEdycja->addAction(A("AkcjaUndo"));
-    MenuEdycja->addAction(jako(A("AkcjaRedo"), QStringLiteral("&Ponów zmiany")));
-    MenuEdycja->addSeparator();
-    for (const char* n : {"AkcjaCalosc", "AkcjaKopiuj", "AkcjaWklej", "AkcjaWytnij"})
-        MenuEdycja->addAction(A(n));
-    MenuEdycja->addAction(jako(A("AkcjaDelete"), QStringLiteral("Wyczyść")));
-    MenuEdycja->addSeparator();
-    MenuEdycja->addAction(A("AkcjaSzukaj"));
-    MenuEdycja->addAction(A("AkcjaSzukajDalej"));
-
-    MenuFormat = menuBar()->addMenu(QStringLiteral("&Format"));
-    MenuFormat->addAction(A("AkcjaFont"));
-    MenuFormat->addAction(A("AkcjaFontMono"));
-    MenuFormat->addSeparator();
-    MenuFormat->addAction(A("AkcjaAkapit"));
-    MenuFormat->addAction(A("AkcjaTabulat"));
-    MenuFormat->addAction(jako(A("AkcjaKolor1"), QStringLiteral("&Kolor tekstu ...")));
-    MenuFormat->addAction(jako(A("AkcjaKolorTla"), QStringLiteral("K&olor tła - wyróżnienie")));
-    MenuFormat->addSeparator();
-    MenuFormat->addAction(A("AkcjaZawijaj"));
-    MenuFormat->addAction(jako(A("AkcjaPisownia"), QStringLiteral("S&prawdzaj pisownię")));
-    MenuFormat->addAction(A("AkcjaDodatkowe"));
-
-    MenuWstaw = menuBar()->addMenu(QStringLiteral("&Wstaw"));
-    MenuWstaw->addAction(A("AkcjaPodzial"));
-    MenuWstaw->addSeparator();
-    MenuWstaw->addAction(A("AkcjaData"));
-    MenuWstaw->addAction(A("AkcjaZegar"));
-    MenuWstaw->addAction(A("AkcjaKalkul"));
-
-    MenuPomoc = menuBar()->addMenu(QStringLiteral("P&omoc"));
-    MenuPomoc->addAction(A("AkcjaPomocTematy"));
-    MenuPomoc->addAction(A("AkcjaPomocEdytor"));
-    MenuPomoc->addAction(jako(A("AkcjaWyslijEmail"), QStringLiteral("W&yślij e-mail do producenta")));
-    MenuPomoc->addAction(jako(A("AkcjaWwwProgramu"), QStringLiteral("&Strona domowa programu")));
-    MenuPomoc->addAction(jako(A("AkcjaWwwUpgrade"), QStringLiteral("Sp&rawdź czy są aktualizacje")));
-    MenuPomoc->addAction(jako(A("AkcjaWazneInfo"), QStringLiteral("P&obierz ważne informacje")));
-    MenuPomoc->addSeparator();
-    MenuPomoc->addAction(A("AkcjaWizytowka"));
+    QMenuBar* menu = menuBar();
+    MenuPlik = DodajMenu(menu, *Rama, QStringLiteral("&Plik"),
+                         {{"AkcjaNowy"}, {"AkcjaOtworz"}, {"AkcjaOtworzArch", "O&tworz z archiwum ..."}, {nullptr},
+                          {"AkcjaZapiszArch", "Z&apisz do archiwum ..."}, {"AkcjaZapisz"}, {"AkcjaJako"}, {nullptr},
+                          {"AkcjaStrona"}, {"AkcjaUstawDrk"}, {"AkcjaDrukuj"}, {nullptr}, {"AkcjaZamknij"}});
+    MenuEdycja = DodajMenu(menu, *Rama, QStringLiteral("&Edycja"),
+                           {{"AkcjaUndo"}, {"AkcjaRedo", "&Ponów zmiany"}, {nullptr}, {"AkcjaCalosc"}, {"AkcjaKopiuj"},
+                            {"AkcjaWklej"}, {"AkcjaWytnij"}, {"AkcjaDelete", "Wyczyść"}, {nullptr}, {"AkcjaSzukaj"},
+                            {"AkcjaSzukajDalej"}});
+    MenuFormat = DodajMenu(menu, *Rama, QStringLiteral("&Format"),
+                           {{"AkcjaFont"}, {"AkcjaFontMono"}, {nullptr}, {"AkcjaAkapit"}, {"AkcjaTabulat"},
+                            {"AkcjaKolor1", "&Kolor tekstu ..."}, {"AkcjaKolorTla", "K&olor tła - wyróżnienie"},
+                            {nullptr}, {"AkcjaZawijaj"}, {"AkcjaPisownia", "S&prawdzaj pisownię"}, {"AkcjaDodatkowe"}});
+    MenuWstaw = DodajMenu(menu, *Rama, QStringLiteral("&Wstaw"),
+                          {{"AkcjaPodzial"}, {nullptr}, {"AkcjaData"}, {"AkcjaZegar"}, {"AkcjaKalkul"}});
+    MenuPomoc = DodajMenu(menu, *Rama, QStringLiteral("P&omoc"),
+                          {{"AkcjaPomocTematy"}, {"AkcjaPomocEdytor"},
+                           {"AkcjaWyslijEmail", "W&yślij e-mail do producenta"},
+                           {"AkcjaWwwProgramu", "&Strona domowa programu"},
+                           {"AkcjaWwwUpgrade", "Sp&rawdź czy są aktualizacje"},
+                           {"AkcjaWazneInfo", "P&obierz ważne informacje"}, {nullptr}, {"AkcjaWizytowka"}});
 
     ComboFont = new QComboBox(this);
     ComboRozmiar = new QComboBox(this);
@@ -1186,9 +1213,7 @@ Tedytorek::Tedytorek(QWidget* wlasciciel) : QMainWindow(wlasciciel, Qt::Window)
     Pasek1->setObjectName(QStringLiteral("Pasek1"));
     Pasek1->addWidget(ComboRozmiar);
     Pasek1->addWidget(ComboFont);
-    Pasek1->addAction(A("AkcjaFont"));
-    Pasek1->addAction(A("AkcjaFontMono"));
-    Pasek1->addAction(A("AkcjaKolorTla"));
+    DodajAkcje(Pasek1, *Rama, {"AkcjaFont", "AkcjaFontMono", "AkcjaKolorTla"});
     ToolBtnKolor = new QToolButton(this);
     ToolBtnKolor->setDefaultAction(A("AkcjaKolor1"));
     ToolBtnKolor->setToolTip(QStringLiteral(" Kolor tekstu - kliknij prawym klawiszem \r\n myszy aby powtórzyć ostatnio "
@@ -1197,40 +1222,24 @@ Tedytorek::Tedytorek(QWidget* wlasciciel) : QMainWindow(wlasciciel, Qt::Window)
     PolaczStrzezone(ToolBtnKolor, &QToolButton::customContextMenuRequested, this,
                     [this] { Rama->PokolorujText(Rama->OstatniKolorTekstu); });
     Pasek1->addWidget(ToolBtnKolor);
-    for (const char* n : {"AkcjaBold", "AkcjaItalic", "AkcjaUnder", "AkcjaPrzekresl", "AkcjaLewo", "AkcjaCenter",
-                          "AkcjaPrawo"})
-        Pasek1->addAction(A(n));
+    DodajAkcje(Pasek1, *Rama,
+               {"AkcjaBold", "AkcjaItalic", "AkcjaUnder", "AkcjaPrzekresl", "AkcjaLewo", "AkcjaCenter", "AkcjaPrawo"});
     QAction* wyjustPozycja = Pasek1->addSeparator();
-    for (const char* n : {"AkcjaDosun", "AkcjaOdsun", "AkcjaAkapit", "AkcjaTabulat"})
-        Pasek1->addAction(A(n));
+    DodajAkcje(Pasek1, *Rama, {"AkcjaDosun", "AkcjaOdsun", "AkcjaAkapit", "AkcjaTabulat"});
 
     addToolBarBreak();
     Pasek2 = addToolBar(QStringLiteral("Plik"));
     Pasek2->setObjectName(QStringLiteral("Pasek2"));
-    for (const char* n : {"AkcjaNowy", "AkcjaOtworz", "AkcjaOtworzArch", "AkcjaZapiszArch", "AkcjaZapisz",
-                          "AkcjaStrona", "AkcjaDrukuj"})
-        Pasek2->addAction(A(n));
-    Pasek2->addSeparator();
-    for (const char* n : {"AkcjaZegar", "AkcjaData", "AkcjaKalkul", "AkcjaPowieksz"})
-        Pasek2->addAction(A(n));
-    Pasek2->addSeparator();
-    for (const char* n : {"AkcjaUndo", "AkcjaRedo", "AkcjaCalosc", "AkcjaDelete", "AkcjaWytnij", "AkcjaKopiuj",
-                          "AkcjaWklej", "AkcjaInterlin", "AkcjaPunktuj", "AkcjaDodatkowe"})
-        Pasek2->addAction(A(n));
-    Pasek2->addSeparator();
-    Pasek2->addAction(A("AkcjaZamknij"));
+    DodajAkcje(Pasek2, *Rama,
+               {"AkcjaNowy", "AkcjaOtworz", "AkcjaOtworzArch", "AkcjaZapiszArch", "AkcjaZapisz", "AkcjaStrona",
+                "AkcjaDrukuj", nullptr, "AkcjaZegar", "AkcjaData", "AkcjaKalkul", "AkcjaPowieksz", nullptr,
+                "AkcjaUndo", "AkcjaRedo", "AkcjaCalosc", "AkcjaDelete", "AkcjaWytnij", "AkcjaKopiuj", "AkcjaWklej",
+                "AkcjaInterlin", "AkcjaPunktuj", "AkcjaDodatkowe", nullptr, "AkcjaZamknij"});
 
     MenuKontekst = new QMenu(this);
-    MenuKontekst->addAction(A("AkcjaWytnij"));
-    MenuKontekst->addSeparator();
-    MenuKontekst->addAction(A("AkcjaKopiuj"));
-    MenuKontekst->addAction(A("AkcjaWklej"));
-    MenuKontekst->addSeparator();
-    MenuKontekst->addAction(A("AkcjaSzukaj"));
-    MenuKontekst->addAction(A("AkcjaSzukajDalej"));
-    MenuKontekst->addSeparator();
-    MenuKontekst->addAction(A("AkcjaPowieksz"));
-    MenuKontekst->addAction(A("AkcjaPomniejsz"));
+    DodajAkcje(MenuKontekst, *Rama,
+               {"AkcjaWytnij", nullptr, "AkcjaKopiuj", "AkcjaWklej", nullptr, "AkcjaSzukaj", "AkcjaSzukajDalej",
+                nullptr, "AkcjaPowieksz", "AkcjaPomniejsz"});
     Redyt->setContextMenuPolicy(Qt::CustomContextMenu);
     PolaczStrzezone(Redyt, &QWidget::customContextMenuRequested, this,
                     [this](const QPoint& p) { MenuKontekst->popup(Redyt->viewport()->mapToGlobal(p)); });
@@ -1394,7 +1403,7 @@ void Tedytorek::resizeEvent(QResizeEvent* e)
 Tedytorek* EdytorPubliczny() { return GedytorPubliczny; }
 
 void PokazEdytorTekstu(const QString& sciezka, bool jedenKatalog, int lewa, int gora, bool czysc,
-                       const QString& linia, const QStringList& lista)
+                       const QString& linia, const QStringList& lista, const TdaneInternet* internet)
 {
     Tedytorek* e = GedytorPubliczny;
     const bool byl = e != nullptr;
@@ -1426,6 +1435,8 @@ void PokazEdytorTekstu(const QString& sciezka, bool jedenKatalog, int lewa, int 
             e->Redyt->FsciezkaPliku = sciezka;
         e->Redyt->StartEdycji();
     }
+    if (internet)
+        e->Rama->UzyjDanychInternet(*internet);
     if (!linia.isEmpty()) {
         QTextCursor k = e->Redyt->textCursor();
         k.movePosition(QTextCursor::End);

@@ -4,6 +4,8 @@
 // (menus, tool bars, status bar) through which reports are shown, edited,
 // saved and printed. Each record board owns one window; the main window keeps
 // one shared window for free texts.
+#include "framework/core/SerwisInstalacji.h"
+
 #include <QAction>
 #include <QHash>
 #include <QColor>
@@ -23,8 +25,9 @@ class QToolButton;
 class TDLgDrukStop;
 class TMojRedit;
 
-// The handler of "Pobierz ważne informacje" the main window registers.
-inline std::function<void(QWidget* wlasciciel)> HakWaznychInformacji;
+// The handler of "Pobierz ważne informacje" the main window registers; it is
+// handed the installation's mail and web addresses of the window that asks.
+inline std::function<void(QWidget* wlasciciel, const TdaneInternet& d)> HakWaznychInformacji;
 // Opens an accepted web address; without it the shared action module opens it.
 inline std::function<void(const QUrl& adres)> HakOtwarciaAdresu;
 // The print dialog: offered pages (0, 0: all) in, the chosen ones out (0, 0:
@@ -91,6 +94,11 @@ public:
     void RamaXnaDrukDokum(bool start, bool stop, const QString& dokum, const QString& drukarka, const QString& port);
 
     void PokolorujText(const QColor& kolor);
+    // The installation's mail and web addresses the help menu's mail, web,
+    // about and information actions use (kept by address: the owner's
+    // installation outlives the frame); none given, they are empty.
+    void UzyjDanychInternet(const TdaneInternet& d) { Finternet = &d; }
+    const TdaneInternet& DaneInternet() const;
     // Opens the file in the frame, the changed document saved first when the
     // user says so (the silent abort when the user cancels).
     void OtworzPlik(const QString& plik);
@@ -129,6 +137,7 @@ private:
     QString Fszukany;
     bool FszukajWielkosc = false, FszukajSlowa = false;
     QPoint FpunktNacisniecia;
+    const TdaneInternet* Finternet = nullptr;
 };
 
 class Tedytorek : public QMainWindow {
@@ -177,6 +186,7 @@ private:
 // The shared window, while it exists.
 Tedytorek* EdytorPubliczny();
 // Shows text in the shared editor window (made when missing, at the given
-// position or centred when both are negative).
+// position or centred when both are negative). internet, when given: the
+// installation's mail and web addresses its help menu uses from now on.
 void PokazEdytorTekstu(const QString& sciezka, bool jedenKatalog, int lewa, int gora, bool czysc,
-                       const QString& linia, const QStringList& lista);
+                       const QString& linia, const QStringList& lista, const TdaneInternet* internet = nullptr);

@@ -266,13 +266,13 @@ void DrukujEtykiety(const TAdresaci& adresy, const TukladEtykiet& uklad, int kol
 
 // ----------------------------------------------------------- layout dialog
 
-TEtykietyUklad::TEtykietyUklad(QWidget* wlasciciel)
+TEtykietyUklad::TEtykietyUklad(QWidget* wlasciciel, Polaczenie& techniczna)
     : QDialog(wlasciciel, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("EtykietyUklad"));
     setWindowTitle(QStringLiteral(" Wybierz  układ etykiet (nalepek) na arkuszu A-4"));
     UstawTematPomocy(this, KontekstEtykiet);
-    Uklady = KreujZapytanie(this, QStringLiteral("Uklady"), PolaczenieTechniczne,
+    Uklady = KreujZapytanie(this, QStringLiteral("Uklady"), &techniczna,
                             TtekstSQL(QStringLiteral(" SELECT * FROM ") + QLatin1String(TBL_ETYKIETY)), nullptr);
     DeklarujPola(*Uklady, QLatin1String(TBL_ETYKIETY));
     Wiazania = new TwiazaniaPol(Uklady, this);
@@ -450,10 +450,10 @@ void TEtykietyUklad::Zatwierdz()
     accept();
 }
 
-bool WybierzUkladEtykiet(QWidget* wlasciciel, TukladEtykiet& uklad)
+bool WybierzUkladEtykiet(QWidget* wlasciciel, Polaczenie& techniczna, TukladEtykiet& uklad)
 {
     uklad = TukladEtykiet{};
-    TEtykietyUklad d(wlasciciel);
+    TEtykietyUklad d(wlasciciel, techniczna);
     const bool ok = d.exec() == QDialog::Accepted;
     d.Uklady->PrzedZapisem = nullptr;
     d.Uklady->PrzedUsunieciem = nullptr;

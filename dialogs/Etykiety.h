@@ -17,6 +17,7 @@ class QPushButton;
 class QSpinBox;
 class QStackedWidget;
 class QToolButton;
+class Polaczenie;
 class TARKUSZ;
 class TwiazaniaPol;
 class ZbiorDanych;
@@ -72,7 +73,8 @@ std::vector<QRectF> ProstokatyEtykiet(const TukladEtykiet& U, const QRectF& arku
 
 class TEtykietyUklad : public QDialog {
 public:
-    explicit TEtykietyUklad(QWidget* wlasciciel);
+    // techniczna: the installation's technical connection the layouts are kept on.
+    TEtykietyUklad(QWidget* wlasciciel, Polaczenie& techniczna);
     ~TEtykietyUklad() override;
 
     ZbiorDanych* Uklady = nullptr;
@@ -96,7 +98,8 @@ private:
     int Fsluchacz = 0;
 };
 
-bool WybierzUkladEtykiet(QWidget* wlasciciel, TukladEtykiet& uklad);
+// The layouts are those of the technical database on techniczna (the installation's).
+bool WybierzUkladEtykiet(QWidget* wlasciciel, Polaczenie& techniczna, TukladEtykiet& uklad);
 
 class TEtykietyDruk : public QDialog {
 public:

@@ -85,7 +85,11 @@ void UstawDzienPod(TmojKalendarz* k, QEvent* e)
         k->UstawKalendarz(0, 0, d, 0);
 }
 
-TDataSeryjna DataStartuProgramu() { return DzisData != 0 ? DzisData : Dzisiaj(); }
+TDataSeryjna DataStartuProgramu()
+{
+    const TDataSeryjna dzis = ProcesProgramu().DzisData;
+    return dzis != 0 ? dzis : Dzisiaj();
+}
 
 // A year never below 1900 (nor above 2100) on the calendars.
 void OgraniczRokKalendarza(TmojKalendarz* k)
@@ -530,8 +534,7 @@ void TDlgKalendarz::PokazPomocPlakat() { PokazPlakat(this, FbtnPomoc, TekstPlaka
 
 QMimeData* TDlgKalendarz::DanePrzeciagania()
 {
-    SejfRodzaj = sejfData;
-    SejfData = Kalendarz->DataKalen();
+    SchowekRekordow.WlozDate(Kalendarz->DataKalen());
     return SejfNaMimeData();
 }
 
@@ -556,7 +559,7 @@ bool TDlgKalendarz::eventFilter(QObject* o, QEvent* e)
                     auto* drag = new QDrag(this);
                     drag->setMimeData(DanePrzeciagania());
                     drag->exec(Qt::CopyAction);
-                    SejfRodzaj = sejfBrak;
+                    SchowekRekordow.Oproznij();
                 });
                 return true;
             }

@@ -423,13 +423,10 @@ void TDlgKalkulat::Odpowiedz(const QString& odpowiedz)
 
 QMimeData* TDlgKalkulat::DanePrzeciagania(bool tasma)
 {
-    if (tasma) {
-        SejfRodzaj = sejfTekst;
-        SejfTekst = Fsilnik.S.Tasma.join(QStringLiteral("\r\n"));
-    } else {
-        SejfRodzaj = sejfLiczba;
-        SejfLiczba = static_cast<double>(Fsilnik.Wartosc());
-    }
+    if (tasma)
+        SchowekRekordow.WlozTekst(Fsilnik.S.Tasma.join(QStringLiteral("\r\n")));
+    else
+        SchowekRekordow.WlozLiczbe(static_cast<double>(Fsilnik.Wartosc()));
     return SejfNaMimeData();
 }
 
@@ -438,7 +435,7 @@ void TDlgKalkulat::Przeciagnij(bool tasma)
     auto* drag = new QDrag(this);
     drag->setMimeData(DanePrzeciagania(tasma));
     drag->exec(Qt::CopyAction);
-    SejfRodzaj = sejfBrak;
+    SchowekRekordow.Oproznij();
 }
 
 void TDlgKalkulat::MenuPamieci(QChar oper, QPushButton* przycisk)

@@ -1,16 +1,16 @@
 #include "dialogs/ModulFiltry.h"
 
-#include "database/PlikiProgramu.h"
 #include "database/Schematy.h"
 #include "database/Zapytania.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/Komunikaty.h"
 #include "framework/core/PorzadekPL.h"
 
-TModFiltry::TModFiltry(QObject* Aowner, int Temat) : QObject(Aowner), FnrTematu(Temat)
+TModFiltry::TModFiltry(QObject* Aowner, Polaczenie& techniczna, int Temat)
+    : QObject(Aowner), FnrTematu(Temat), m_baza(techniczna)
 {
     sTabela = QString::fromLatin1(TBL_FILTRY);
-    Filtry = KreujZapytanie(this, QStringLiteral("GotoweFiltry"), PolaczenieTechniczne, TtekstSQL(), &Fspec);
+    Filtry = KreujZapytanie(this, QStringLiteral("GotoweFiltry"), &m_baza, TtekstSQL(), &Fspec);
     const std::vector<Pole*> p = DeklarujPola(*Filtry, sTabela);
     FiltryIDFILTRY = p[0];
     FiltryNRFILTRA = p[1];
@@ -31,7 +31,7 @@ TModFiltry::~TModFiltry()
 
 void TModFiltry::OtworzSpis()
 {
-    Filtry->UstawBaze(PolaczenieTechniczne);
+    Filtry->UstawBaze(&m_baza);
     OtworzZapytanie(Filtry,
                     QStringLiteral(" SELECT * FROM ") + sTabela + QStringLiteral(" WHERE NRFILTRA = ")
                         + TtekstSQL::Wartosc(FnrTematu),

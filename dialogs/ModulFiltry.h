@@ -12,8 +12,9 @@
 
 class TModFiltry : public QObject {
 public:
-    // CREATE_PRV: the module of one topic.
-    TModFiltry(QObject* Aowner, int Temat);
+    // CREATE_PRV: the module of one topic, on the installation's technical
+    // connection (kept by address), where the ready filters are kept.
+    TModFiltry(QObject* Aowner, Polaczenie& techniczna, int Temat);
     ~TModFiltry() override;
 
     ZbiorDanych* Filtry = nullptr; // "GotoweFiltry"
@@ -40,6 +41,7 @@ public:
     void KasujGoFiltr();
 
 private:
+    Polaczenie& m_baza;
     TSpecUdac Fspec;
     void OtworzSpis();
 };

@@ -336,8 +336,8 @@ void TMojRedit::PiszKolorTla(const QColor& kolor)
 void TMojRedit::UstawFontMono(int hCourier)
 {
     FfontMonoSize = qMin(hCourier, 11);
-    FfontMonoName = CzcionkiSystemu.Consolas        ? QStringLiteral("Consolas")
-                    : CzcionkiSystemu.LucidaConsole ? QStringLiteral("Lucida Console")
+    FfontMonoName = ProcesProgramu().CzcionkiSystemu.Consolas        ? QStringLiteral("Consolas")
+                    : ProcesProgramu().CzcionkiSystemu.LucidaConsole ? QStringLiteral("Lucida Console")
                                                     : QStringLiteral("Courier New");
 }
 

@@ -69,7 +69,7 @@ void TetykietaLacza::mouseReleaseEvent(QMouseEvent* e)
     QLabel::mouseReleaseEvent(e);
 }
 
-void PokazOprogramie(QWidget* wlasciciel)
+void PokazOprogramie(QWidget* wlasciciel, const TdaneInternet& d)
 {
     QDialog okno(wlasciciel);
     okno.setObjectName(QStringLiteral("THelpNaTemat"));
@@ -96,22 +96,25 @@ void PokazOprogramie(QWidget* wlasciciel)
                                                               : QString::number(DaneProgramu.prg_kompilacja)));
     const TakcjeOprogramie& a = AkcjeOprogramie();
     QList<TetykietaLacza*> lacza;
-    const auto lacze = [&](const QString& tekst, const std::function<void()>& akcja, const char* nazwa) {
-        auto* l = new TetykietaLacza(tekst.isEmpty() ? QStringLiteral("(nie ustawiono)") : tekst, akcja, &okno);
+    const auto lacze = [&](const QString& tekst, const TakcjeOprogramie::Takcja& akcja, const char* nazwa) {
+        std::function<void()> klik;
+        if (akcja)
+            klik = [akcja, &d] { akcja(d); };
+        auto* l = new TetykietaLacza(tekst.isEmpty() ? QStringLiteral("(nie ustawiono)") : tekst, klik, &okno);
         l->setObjectName(QLatin1String(nazwa));
         lacza << l;
         return l;
     };
     wiersze->addRow(etykieta(QStringLiteral("zamówienia:")),
-                    lacze(DaneInternet.mail_zamawiam, a.MailZamowienie, "mailZamowienia"));
+                    lacze(d.mail_zamawiam, a.MailZamowienie, "mailZamowienia"));
     wiersze->addRow(etykieta(QStringLiteral("")), etykieta(QStringLiteral("e-mail")));
     wiersze->addRow(etykieta(QStringLiteral("inne tematy:")),
-                    lacze(DaneInternet.mail_programu, a.MailZprogramu, "mailProgramu"));
+                    lacze(d.mail_programu, a.MailZprogramu, "mailProgramu"));
     wiersze->addRow(etykieta(QStringLiteral("wsparcie:")),
                     lacze(QStringLiteral("pomoc i aktualizacje"), a.WWWusersInfo, "wwwWsparcie"));
     wiersze->addRow(etykieta(QStringLiteral("")), etykieta(QStringLiteral("www")));
     wiersze->addRow(etykieta(QStringLiteral("strona:")),
-                    lacze(DaneInternet.www_programu, a.WWWdomowa, "wwwProgramu"));
+                    lacze(d.www_programu, a.WWWdomowa, "wwwProgramu"));
     wiersze->addRow(etykieta(QStringLiteral("kontakt:")), etykieta(QStringLiteral("przez adresy powyżej")));
     wiersze->addRow(etykieta(QStringLiteral("")),
                     etykieta(QStringLiteral("Nazwy handlowe należą\ndo ich właścicieli.")));

@@ -1,5 +1,7 @@
 #pragma once
 // The About box: version rows and the mail and web links of the settings.
+#include "framework/core/SerwisInstalacji.h"
+
 #include <QColor>
 #include <QLabel>
 #include <functional>
@@ -7,12 +9,13 @@
 class QWidget;
 
 // The shared mail and web operations the links run (filled by the module
-// that owns them; empty ones do nothing).
+// that owns them; empty ones do nothing), handed the addresses the box shows.
 struct TakcjeOprogramie {
-    std::function<void()> MailZprogramu;
-    std::function<void()> MailZamowienie;
-    std::function<void()> WWWdomowa;
-    std::function<void()> WWWusersInfo;
+    using Takcja = std::function<void(const TdaneInternet&)>;
+    Takcja MailZprogramu;
+    Takcja MailZamowienie;
+    Takcja WWWdomowa;
+    Takcja WWWusersInfo;
 };
 TakcjeOprogramie& AkcjeOprogramie();
 
@@ -36,4 +39,5 @@ private:
     QColor Fkolor;
 };
 
-void PokazOprogramie(QWidget* wlasciciel);
+// d: the installation's mail and web addresses (Tinstalacja::Serwis().internet).
+void PokazOprogramie(QWidget* wlasciciel, const TdaneInternet& d);

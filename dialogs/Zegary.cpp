@@ -352,13 +352,10 @@ void TDlgZegarPokaz::moveEvent(QMoveEvent* e)
 
 QMimeData* TDlgZegarPokaz::DanePrzeciagania(bool data)
 {
-    if (data) {
-        SejfRodzaj = sejfData;
-        SejfData = DataZQDate(QDate::fromString(Data->text(), QStringLiteral("dd.MM.yyyy")));
-    } else {
-        SejfRodzaj = sejfTekst;
-        SejfTekst = Czas->text();
-    }
+    if (data)
+        SchowekRekordow.WlozDate(DataZQDate(QDate::fromString(Data->text(), QStringLiteral("dd.MM.yyyy"))));
+    else
+        SchowekRekordow.WlozTekst(Czas->text());
     return SejfNaMimeData();
 }
 
@@ -373,7 +370,7 @@ bool TDlgZegarPokaz::eventFilter(QObject* o, QEvent* e)
         auto* drag = new QDrag(this);
         drag->setMimeData(DanePrzeciagania(o == Data));
         drag->exec(Qt::CopyAction);
-        SejfRodzaj = sejfBrak;
+        SchowekRekordow.Oproznij();
         return true;
     }
     if (o == Tarcza && e->type() == QEvent::MouseButtonPress) {

@@ -90,7 +90,7 @@ double TrekordKadr::EtatUlamek() const
 
 double TrekordKadr::UrlopDniNaRok(int rok) const
 {
-    if (rok != 0 && rok < RokDaty(DzisData))
+    if (rok != 0 && rok < RokDaty(ProcesProgramu().DzisData))
         return UrlopZaleglyDni(*this);
     return UrlopBiezacyDni(*this);
 }

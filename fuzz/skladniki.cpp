@@ -6,6 +6,7 @@
 #include "database/ModulBazy.h"
 #include "database/ModulSkladn.h"
 #include "database/PlikiProgramu.h"
+#include "database/Technika.h"
 #include "database/dostep/Polaczenie.h"
 #include "database/dostep/TekstSQL.h"
 #include "domain/UslugiPlanszy.h"
@@ -19,12 +20,15 @@
 namespace {
 TModulSkladn* g_modul = nullptr;
 TkatalogSkladnikow g_katalog;
+// The installation's technical database, as long as the process.
+Ttechnika g_technika;
+Polaczenie& BazaTechn() { return *g_technika.Baza(); }
 
 // Whether the table differs from the copy taken at the start.
 bool Zmieniona()
 {
-    return PolaczenieTechniczne
-               ->Wartosc(TtekstSQL("SELECT (SELECT COUNT(*) FROM (SELECT * FROM TBL_TYPYSKLADN EXCEPT "
+    return BazaTechn()
+               .Wartosc(TtekstSQL("SELECT (SELECT COUNT(*) FROM (SELECT * FROM TBL_TYPYSKLADN EXCEPT "
                                    "SELECT * FROM ZV_WZOR)) + (SELECT COUNT(*) FROM (SELECT * FROM ZV_WZOR "
                                    "EXCEPT SELECT * FROM TBL_TYPYSKLADN))"))
                .toInt()
@@ -34,13 +38,12 @@ bool Zmieniona()
 
 void PrzygotujSterownik()
 {
-    FolderProgramu = FolderFuzz();
-    UstalSciezkiProgramu();
+    static TsciezkiProgramu sciezki = UstalSciezkiProgramu(FolderFuzz());
     static Tuzytkownik admin;
     admin.Admin = true;
-    new TModulBazy(nullptr, admin); // the connections live as long as the process
-    OtworzBazeTechnWProgramie();
-    g_modul = new TModulSkladn(nullptr, g_katalog, admin);
+    new TModulBazy(nullptr, BazaTechn(), admin); // the modules live as long as the process
+    OtworzBazeTechnWProgramie(sciezki, g_technika);
+    g_modul = new TModulSkladn(nullptr, BazaTechn(), g_katalog, admin);
     // Two stored types, so that a file may also change a type already there.
     for (const char* symbol : {"PREM", "DODAT"}) {
         TopisSkladnika t;
@@ -53,7 +56,7 @@ void PrzygotujSterownik()
         t.SKdoPrzych() = true;
         g_modul->DodanoTypSkladnPlac(t);
     }
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("CREATE TEMP TABLE ZV_WZOR AS SELECT * FROM TBL_TYPYSKLADN"));
+    BazaTechn().Wykonaj(TtekstSQL("CREATE TEMP TABLE ZV_WZOR AS SELECT * FROM TBL_TYPYSKLADN"));
     if (!FolderZiaren().isEmpty()) {
         QDir().mkpath(FolderZiaren());
         g_modul->ZapiszSkladnikiDoXML(FolderZiaren() + QStringLiteral("/Skladnik.XML"));
@@ -75,8 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar)
         std::abort();
     }
     if (wczytany) {
-        PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_TYPYSKLADN"));
-        PolaczenieTechniczne->Wykonaj(TtekstSQL("INSERT INTO TBL_TYPYSKLADN SELECT * FROM ZV_WZOR"));
+        BazaTechn().Wykonaj(TtekstSQL("DELETE FROM TBL_TYPYSKLADN"));
+        BazaTechn().Wykonaj(TtekstSQL("INSERT INTO TBL_TYPYSKLADN SELECT * FROM ZV_WZOR"));
     }
     return 0;
 }

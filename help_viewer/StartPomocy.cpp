@@ -73,9 +73,9 @@ bool StartPomocy(std::unique_ptr<QLockFile>& blokada)
         Komunikat(QString::fromUtf8(TekstDrugiejKopiiPomocy));
         return false;
     }
-    NrStyluVCL = 0;
+    WygladAplikacji.NrStyluVCL = 0;
     CzytajSzateGraf(QDir(folder).filePath(QStringLiteral("Program.ini")));
-    return UstawStylVCLzapisany(NrStyluVCL);
+    return UstawStylVCLzapisany(WygladAplikacji.NrStyluVCL);
 }
 
 int UruchomLumidoc(int& argc, char** argv)

@@ -57,7 +57,7 @@ void EtykietyAdresoweKadr(TKADforma& p)
 {
     p.ZapiszZmianyLubPrzerwij();
     TukladEtykiet uklad;
-    if (!WybierzUkladEtykiet(&p, uklad))
+    if (!WybierzUkladEtykiet(&p, *p.Firma().Instalacja().BazaTechniczna().Baza(), uklad))
         return;
     StartDrukEtykiet(ZapytajIZbierz(p), uklad, &p);
 }

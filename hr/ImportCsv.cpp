@@ -475,6 +475,17 @@ TPaczkaKadrowa ZbudujOsobyCsv(const TserwisCsv& s, const TopcjeImportuCsv& o, co
 
 // ----------------------------------------------------------------- the dialog
 
+namespace {
+
+QLabel* EtykietaZawijana(const QString& t)
+{
+    auto* l = new QLabel(t);
+    l->setWordWrap(true);
+    return l;
+}
+
+} // namespace
+
 TKadImpCsv::TKadImpCsv(QWidget* wlasciciel, const TparamKadry& param) : QDialog(wlasciciel), Fparam(param)
 {
     setObjectName(QStringLiteral("KadImpCsv"));
@@ -488,21 +499,39 @@ TKadImpCsv::TKadImpCsv(QWidget* wlasciciel, const TparamKadry& param) : QDialog(
     uklad->addWidget(tytul);
     Strony = new QTabWidget;
     uklad->addWidget(Strony, 1);
-    const auto etykieta = [](const QString& t) {
-        auto* l = new QLabel(t);
-        l->setWordWrap(true);
-        return l;
-    };
+    StronaOgolna();
+    StronaFormatu();
+    StronaPol();
 
+    auto* przyciski = new QHBoxLayout;
+    BtnImport = new QPushButton(QStringLiteral("Wykonaj import danych"));
+    BtnAnuluj = new QPushButton(QStringLiteral("Anuluj"));
+    przyciski->addStretch();
+    przyciski->addWidget(BtnImport);
+    przyciski->addWidget(BtnAnuluj);
+    uklad->addLayout(przyciski);
+
+    PolaczStrzezone(ComboPlik, &QComboBox::currentIndexChanged, this, [this] { ZmianaRodzaju(); });
+    PolaczStrzezone(BtnZapisz, &QPushButton::clicked, this, [this] { ZapiszSkojarzenia(); });
+    PolaczStrzezone(BtnWczytaj, &QPushButton::clicked, this, [this] { WczytajSkojarzenia(); });
+    PolaczStrzezone(BtnImport, &QPushButton::clicked, this, [this] { WykonajImport(); });
+    connect(BtnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
+    UstawWygladFormy(this);
+    resize(640, 560);
+    ZmianaRodzaju();
+}
+
+void TKadImpCsv::StronaOgolna()
+{
     auto* ogolne = new QWidget;
     auto* uo = new QVBoxLayout(ogolne);
-    uo->addWidget(etykieta(QStringLiteral("Dane kadrowe należy importować do  PUSTEJ  firmy")));
-    uo->addWidget(etykieta(QStringLiteral("Plik z importowanymi danymi w formacie *.CSV   można uzyskać na 2 sposoby:")));
-    uo->addWidget(etykieta(QStringLiteral("1.  Przez eksport danych z bazy płatnika ZUS specjalnym programem producenta.")));
-    uo->addWidget(etykieta(QStringLiteral("2.  Przez \"prywatny\" eksport danych z programów  płacowych, księgowych, ZUS itp. "
-                                          "do pliku CSV.")));
-    uo->addWidget(etykieta(QStringLiteral("Lub przez eksport do innego formatu znanego przez MS Excel, by po wczytaniu do MS "
-                                          "Excel zapisać go funkcją:  \"Zapisz jako\"  -  \"CSV (rozdzielany przecinkami).")));
+    uo->addWidget(EtykietaZawijana(QStringLiteral("Dane kadrowe należy importować do  PUSTEJ  firmy")));
+    uo->addWidget(EtykietaZawijana(QStringLiteral("Plik z importowanymi danymi w formacie *.CSV   można uzyskać na 2 sposoby:")));
+    uo->addWidget(EtykietaZawijana(QStringLiteral("1.  Przez eksport danych z bazy płatnika ZUS specjalnym programem producenta.")));
+    uo->addWidget(EtykietaZawijana(QStringLiteral("2.  Przez \"prywatny\" eksport danych z programów  płacowych, księgowych, ZUS itp. "
+                                                  "do pliku CSV.")));
+    uo->addWidget(EtykietaZawijana(QStringLiteral("Lub przez eksport do innego formatu znanego przez MS Excel, by po wczytaniu do MS "
+                                                  "Excel zapisać go funkcją:  \"Zapisz jako\"  -  \"CSV (rozdzielany przecinkami).")));
     auto* opis = new QGroupBox(QStringLiteral(" Opis pliku  CSV"));
     auto* ug = new QVBoxLayout(opis);
     ComboPlik = new QComboBox;
@@ -510,7 +539,7 @@ TKadImpCsv::TKadImpCsv(QWidget* wlasciciel, const TparamKadry& param) : QDialog(
                          QStringLiteral("1. Plik uzyskany z bazy płatnika ZUS programem producenta"),
                          QStringLiteral("2. Plik \"prywatny\" z dowolnymi danymi utworzony własną metodą")});
     ug->addWidget(ComboPlik);
-    ug->addWidget(etykieta(QStringLiteral("Wybierz rodzaj pliku zgodnie z opisem powyżej")));
+    ug->addWidget(EtykietaZawijana(QStringLiteral("Wybierz rodzaj pliku zgodnie z opisem powyżej")));
     auto* sciezka = new QHBoxLayout;
     EdyPlik = new QLineEdit;
     auto* wybierz = new QToolButton;
@@ -518,8 +547,8 @@ TKadImpCsv::TKadImpCsv(QWidget* wlasciciel, const TparamKadry& param) : QDialog(
     sciezka->addWidget(EdyPlik);
     sciezka->addWidget(wybierz);
     ug->addLayout(sciezka);
-    ug->addWidget(etykieta(QStringLiteral("Scieżka  do pliku z danymi kadrowymi w formacie *.CSV  (wybierz przyciskiem)\n"
-                                          "Pliku  NIE MOŻNA  umieszczać w katalogu i podkatalogach programu płacowego.")));
+    ug->addWidget(EtykietaZawijana(QStringLiteral("Scieżka  do pliku z danymi kadrowymi w formacie *.CSV  (wybierz przyciskiem)\n"
+                                                  "Pliku  NIE MOŻNA  umieszczać w katalogu i podkatalogach programu płacowego.")));
     uo->addWidget(opis);
     auto* pola = new QGroupBox(QStringLiteral(" Pola pliku CSV "));
     auto* up = new QVBoxLayout(pola);
@@ -527,22 +556,34 @@ TKadImpCsv::TKadImpCsv(QWidget* wlasciciel, const TparamKadry& param) : QDialog(
         QStringLiteral("Zmień wielkość liter w polach na:   pierwsza litera duża, następne małe"));
     cb1szaDuza->setChecked(true);
     up->addWidget(cb1szaDuza);
-    up->addWidget(etykieta(QStringLiteral("W polach: \"Nazwisko\" i \"Imię\" zawsze jest do dokonywana taka zamiana.\n"
-                                          "(zapisy samymi dużymi litera sprawią problemy na ekranie i wydrukach).")));
+    up->addWidget(EtykietaZawijana(QStringLiteral("W polach: \"Nazwisko\" i \"Imię\" zawsze jest do dokonywana taka zamiana.\n"
+                                                  "(zapisy samymi dużymi litera sprawią problemy na ekranie i wydrukach).")));
     uo->addWidget(pola);
     uo->addStretch();
+    PolaczStrzezone(wybierz, &QToolButton::clicked, this, [this] {
+        TparDlgPliku par;
+        par.filtr = QStringLiteral("Pliki tekstowe *.csv|*.csv");
+        par.katalog = QFileInfo(EdyPlik->text().trimmed()).absolutePath();
+        par.musiIstniec = true;
+        const QString plik = DialogOtwarcia(par, this);
+        if (!plik.isEmpty())
+            EdyPlik->setText(plik);
+    });
     Strony->addTab(ogolne, QStringLiteral("Parametry ogólne"));
+}
 
+void TKadImpCsv::StronaFormatu()
+{
     auto* format = new QWidget;
     auto* uf = new QVBoxLayout(format);
-    uf->addWidget(etykieta(QStringLiteral(
+    uf->addWidget(EtykietaZawijana(QStringLiteral(
         "Pola pliku *.CSV  MUSZĄ być oddzielone znakiem ŚREDNIKA (standard  MS Excel) i znak ten nie może wystąpić w "
         "treści pól.   Polskie znaki w pliku *.CSV  muszą być zakodowane w standardzie Windows - Europa środkowa.   "
         "Pola tekstowe w pliku mogą (nie muszą) zaczynać się i kończyć znakiem  \"  (podwójny apostrof).   Każdy "
         "wiersz pliku musi zapierać identyczną liczbę pól. ")));
     auto* daty = new QGroupBox(QStringLiteral(" Daty "));
     auto* ud = new QVBoxLayout(daty);
-    ud->addWidget(etykieta(QStringLiteral(
+    ud->addWidget(EtykietaZawijana(QStringLiteral(
         "Rok, miesiąc, dzień w dacie  MUSZĄ  być formatu  DD-MM-RRRR  lub  RRRR-MM-DD   Separatorem daty oprócz znaku "
         "minus \"-\"  może być także znak kropki  \".\"  lub  dzielenia  \"/\"")));
     cbDatyDMR = new QCheckBox(QStringLiteral(
@@ -552,7 +593,7 @@ TKadImpCsv::TKadImpCsv(QWidget* wlasciciel, const TparamKadry& param) : QDialog(
     uf->addWidget(daty);
     auto* liczby = new QGroupBox(QStringLiteral(" Liczby "));
     auto* ul = new QVBoxLayout(liczby);
-    ul->addWidget(etykieta(
+    ul->addWidget(EtykietaZawijana(
         QStringLiteral("Wybierz czy separatorem części dziesiętnej jest standardowo kropka czy przecinek")));
     cbSepDecStd = new QCheckBox(
         QStringLiteral("Separatorem jest przecinek   ( jeśli separatorem jest kropka to usuń zaznaczenie )"));
@@ -561,21 +602,24 @@ TKadImpCsv::TKadImpCsv(QWidget* wlasciciel, const TparamKadry& param) : QDialog(
     uf->addWidget(liczby);
     auto* logiczne = new QGroupBox(QStringLiteral(" Wartości logiczne "));
     auto* ulg = new QVBoxLayout(logiczne);
-    ulg->addWidget(etykieta(QStringLiteral("Dozwolone zapisy dla   \"NIE\":     0   N   NIE   FALSE   FAŁSZ")));
-    ulg->addWidget(etykieta(QStringLiteral("Dozwolone zapisy dla \"TAK\" :     1   T   TAK   TRUE    PRAWDA")));
-    ulg->addWidget(etykieta(QStringLiteral("Wielkość liter w powyższych wyrażeniach może być dowolna")));
+    ulg->addWidget(EtykietaZawijana(QStringLiteral("Dozwolone zapisy dla   \"NIE\":     0   N   NIE   FALSE   FAŁSZ")));
+    ulg->addWidget(EtykietaZawijana(QStringLiteral("Dozwolone zapisy dla \"TAK\" :     1   T   TAK   TRUE    PRAWDA")));
+    ulg->addWidget(EtykietaZawijana(QStringLiteral("Wielkość liter w powyższych wyrażeniach może być dowolna")));
     uf->addWidget(logiczne);
     uf->addStretch();
     Strony->addTab(format, QStringLiteral("Format danych"));
+}
 
+void TKadImpCsv::StronaPol()
+{
     auto* identyfikacja = new QWidget;
     auto* ui = new QVBoxLayout(identyfikacja);
-    ui->addWidget(etykieta(QStringLiteral("Przypisanie numerów pól z pliku CSV do pól kadrowych")));
-    ui->addWidget(etykieta(QStringLiteral(
+    ui->addWidget(EtykietaZawijana(QStringLiteral("Przypisanie numerów pól z pliku CSV do pól kadrowych")));
+    ui->addWidget(EtykietaZawijana(QStringLiteral(
         "Plik *.CSV zawiera nieznaną liczbę pól w nieznanej kolejności.  Aby skojarzyć pole CSV z polem kadrowym wpisz "
         "do 1-szej kolumny numer kolejny pola w pliku CSV ( jeśli pole istnieje ).  Pola: \"(*) specjalne ZUS\" nie są "
         "importowane z \"prywatnego\" pliku CSV")));
-    ui->addWidget(etykieta(
+    ui->addWidget(EtykietaZawijana(
         QStringLiteral(" Przed importem ZAPISZ skojarzenia, aby móc je szybko wczytać np. po błędzie importu.")));
     auto* przyciskiSk = new QHBoxLayout;
     BtnZapisz = new QPushButton(QStringLiteral("Zapisz skojarzenia pól"));
@@ -605,32 +649,6 @@ TKadImpCsv::TKadImpCsv(QWidget* wlasciciel, const TparamKadry& param) : QDialog(
     }
     ui->addWidget(GridPola, 1);
     Strony->addTab(identyfikacja, QStringLiteral("Identyfikacja pól"));
-
-    auto* przyciski = new QHBoxLayout;
-    BtnImport = new QPushButton(QStringLiteral("Wykonaj import danych"));
-    BtnAnuluj = new QPushButton(QStringLiteral("Anuluj"));
-    przyciski->addStretch();
-    przyciski->addWidget(BtnImport);
-    przyciski->addWidget(BtnAnuluj);
-    uklad->addLayout(przyciski);
-
-    PolaczStrzezone(ComboPlik, &QComboBox::currentIndexChanged, this, [this] { ZmianaRodzaju(); });
-    PolaczStrzezone(wybierz, &QToolButton::clicked, this, [this] {
-        TparDlgPliku par;
-        par.filtr = QStringLiteral("Pliki tekstowe *.csv|*.csv");
-        par.katalog = QFileInfo(EdyPlik->text().trimmed()).absolutePath();
-        par.musiIstniec = true;
-        const QString plik = DialogOtwarcia(par, this);
-        if (!plik.isEmpty())
-            EdyPlik->setText(plik);
-    });
-    PolaczStrzezone(BtnZapisz, &QPushButton::clicked, this, [this] { ZapiszSkojarzenia(); });
-    PolaczStrzezone(BtnWczytaj, &QPushButton::clicked, this, [this] { WczytajSkojarzenia(); });
-    PolaczStrzezone(BtnImport, &QPushButton::clicked, this, [this] { WykonajImport(); });
-    connect(BtnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
-    UstawWygladFormy(this);
-    resize(640, 560);
-    ZmianaRodzaju();
 }
 
 void TKadImpCsv::ZmianaRodzaju()

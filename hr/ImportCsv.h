@@ -100,6 +100,10 @@ public:
     QString PlikSkojarzen() const;
 
 private:
+    // The pages: the file and its kind, the data format, the field numbers.
+    void StronaOgolna();
+    void StronaFormatu();
+    void StronaPol();
     void ZmianaRodzaju();
     QString SprawdzSciezke() const;
     TparamKadry Fparam;

@@ -558,8 +558,8 @@ void TKADforma::BudujStrony()
 
 void TKADforma::PodlaczDane()
 {
-    MK = new TModulKadry(this, TModKadryPrv::tkCREATE_FULL, BazaFirmy(), Firma().Uzytkownik());
-    MKzapas = new TModulKadry(this, TModKadryPrv::tkCreate, BazaFirmy(), Firma().Uzytkownik());
+    MK = new TModulKadry(this, TModKadryPrv::tkCREATE_FULL, BazaFirmy(), Firma().Instalacja().BazaTechniczna().Baza(), Firma().Uzytkownik());
+    MKzapas = new TModulKadry(this, TModKadryPrv::tkCreate, BazaFirmy(), Firma().Instalacja().BazaTechniczna().Baza(), Firma().Uzytkownik());
     MK->UstawTytulyWlasnychPol(Firma().WlasnePolaKadr());
     MKzapas->UstawTytulyWlasnychPol(Firma().WlasnePolaKadr());
     MCP = new TModulCzas(this, BazaFirmy(), Firma().Uzytkownik());
@@ -1116,7 +1116,8 @@ void TKADforma::BtnInfoStazClick()
     TrekordKadr R;
     MK->RkadryStandard(R);
     int fl = 0, fm = 0, fd = 0, ol = 0, om = 0, od = 0;
-    if (R.StazPracyWfirmie(DzisData, fl, fm, fd) == 2 || R.StazPracyOgolny(DzisData, ol, om, od) == 2) {
+    const TDataSeryjna dzis = ProcesProgramu().DzisData;
+    if (R.StazPracyWfirmie(dzis, fl, fm, fd) == 2 || R.StazPracyOgolny(dzis, ol, om, od) == 2) {
         Komunikat(QStringLiteral("XW jednym z okresów brak jednej z dat. Okres |może być: pusty lub musi zawierac obie daty. "
                                  "|(w \"Aktualny\" nie wymagana data zwolnienia) ||              Nie można wyliczyc stażu"));
         Przerwij();
@@ -1141,7 +1142,7 @@ void TKADforma::LabUrlopLiczKlik()
     TrekordKadr stary;
     MK->RkadryStandard(stary);
     TrekordKadr R = stary;
-    TDataSeryjna doKiedy = DzisData;
+    TDataSeryjna doKiedy = ProcesProgramu().DzisData;
     if (Ustawiona(R.Zatrudniony) && !Ustawiona(R.Zwolniony))
         SprawdzLubPrzerwij(ZapytajDateKonca(doKiedy), QString());
     switch (R.WyliczWymiarUrlopu(doKiedy)) {
@@ -1227,9 +1228,9 @@ bool TKADforma::PrzyjmijUpuszczenie(QWidget* cel, const QMimeData* dane, bool up
     activateWindow();
     SprawdzLubPrzerwij(WlaczEdycje(), QString());
     if (bank)
-        MK->UstawBank(SejfBankowy.bnkSymbol);
+        MK->UstawBank(SchowekRekordow.Bank().bnkSymbol);
     else
-        MK->UstawSkarb(SejfSkarbowy.UsSymbol);
+        MK->UstawSkarb(SchowekRekordow.Urzad().UsSymbol);
     return true;
 }
 
@@ -1240,17 +1241,17 @@ void TKADforma::PoczatekPrzeciagania()
         return;
     TrekordKadr R;
     MK->RkadryRelacyjne(R);
-    SejfRodzaj = sejfOsoba;
-    SejfOsobowy.Czysc();
-    SejfOsobowy.sosNazwisko = R.Godnosc.nazwisko;
-    SejfOsobowy.sosImie = R.Godnosc.imie;
-    SejfOsobowy.sosDowod = R.Dowod;
-    SejfOsobowy.sosNIP = R.Nip;
+    TpublSejfOsobowy o;
+    o.sosNazwisko = R.Godnosc.nazwisko;
+    o.sosImie = R.Godnosc.imie;
+    o.sosDowod = R.Dowod;
+    o.sosNIP = R.Nip;
     const TopcjeAdresu& adres = Firma().Parametry().OpcjeAdresu;
-    SejfOsobowy.sosUlicaDom = R.UlicaDomScal(adres, false);
-    SejfOsobowy.sosKodMiast = R.KodMiastoScal(adres, false);
-    SejfOsobowy.sosBank = R.RRbank.Nazwa;
-    SejfOsobowy.sosKonto = R.Konto;
+    o.sosUlicaDom = R.UlicaDomScal(adres, false);
+    o.sosKodMiast = R.KodMiastoScal(adres, false);
+    o.sosBank = R.RRbank.Nazwa;
+    o.sosKonto = R.Konto;
+    SchowekRekordow.WlozOsobe(o);
 }
 
 // --------------------------------------------------------------- events

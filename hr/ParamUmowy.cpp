@@ -85,6 +85,14 @@ QLabel* Link(const char* tekst)
                       QStringLiteral("</a>"));
 }
 
+QLineEdit* PoleUmowy(const char* nazwa, int maks)
+{
+    auto* e = new QLineEdit;
+    e->setObjectName(QString::fromLatin1(nazwa));
+    e->setMaxLength(maks);
+    return e;
+}
+
 QString Symbol(QString format, int numer)
 {
     const QDate dzis = QDate::currentDate();
@@ -119,21 +127,59 @@ TklzParamUmowy::TklzParamUmowy(QWidget* wlasciciel, const TopisDokumentu& opis, 
     auto* uklad = new QVBoxLayout(this);
     Strony = new QTabWidget;
     uklad->addWidget(Strony);
-    const auto edycja = [](const char* nazwa, int maks) {
-        auto* e = new QLineEdit;
-        e->setObjectName(QString::fromLatin1(nazwa));
-        e->setMaxLength(maks);
-        return e;
-    };
+    Strony->addTab(StronaOgolna(opis.ToUmZD2str()), QStringLiteral("   Opis ogólny   "));
+    QPushButton* kalkulator = nullptr;
+    Strony->addTab(StronaPlacy(kalkulator), QStringLiteral("  Wynagrodzenie  "));
 
-    // --- general page
+    const TprzyciskiEkranDruk przyciski =
+        DodajPrzyciskiEkranDruk(uklad, this, [this](bool naEkran) { Zatwierdz(naEkran); }, "|WDZ");
+    BtnWyswietl = przyciski.wyswietl;
+    BtnDrukuj = przyciski.drukuj;
+    BtnAnuluj = przyciski.zamknij;
+
+    // Calculated fields and the PPK percentages start read-only.
+    for (QLineEdit* e : {EdyEmerytWar, EdyRentowWar, EdyChorobWar, EdyZdrowoWar, EdyKuzyskWar, EdyDochRound,
+                         EdyPodateWar, EdyDoKasyCh, EdyDoUrzedu, EdyDoWyplaty, EdyProcPPKzak, EdyWartPPKzak,
+                         EdyProcPPKoso, EdyWartPPKoso, EdySymbol})
+        Tylko(e, true);
+
+    PolaczStrzezone(EdyNumer, &QLineEdit::textChanged, this, [this] { BudujSymbol(); });
+    const QString& uproszczenie = ToLista ? PlakatUproszczeniaListy : PlakatUproszczeniaKadr;
+    for (const auto& link : {std::pair<QLabel*, const QString*>{LinkUproszczenie[0], &uproszczenie},
+                             {LinkUproszczenie[1], &uproszczenie}, {LinkRyczalt, &PlakatRyczaltu},
+                             {LinkZwolnienie, &PlakatZwolnienia}, {LinkPPK, &PlakatPPK}}) {
+        QLabel* l = link.first;
+        const QString* tekst = link.second;
+        PolaczStrzezone(l, &QLabel::linkActivated, this,
+                        [this, l, tekst] { PokazPlakat(this, l, *tekst, 420, l->width() + 4, 0); });
+    }
+    MemoZakres->installEventFilter(this);
+    if (!ToLista) {
+        PolaczLiczenie(kalkulator);
+    } else {
+        for (QWidget* c : std::initializer_list<QWidget*>{cbRyczalt, cbZwolnPod, cbChorobWpis, CBzdrowWpis,
+                                                          CBkosztWpis, cbDoKasyCh, cbWpisZalTak, cbPPKwpis, cbRodzPPK,
+                                                          cbBezOgranKch, BtnTestuj, BtnOblicz, BtnOdliczenia,
+                                                          kalkulator})
+            c->setEnabled(false);
+        BtnTestuj->hide();
+        for (QLineEdit* e : {EdyWynagrodz, EdyEmerytPrc, EdyRentowPrc, EdyChorobPrc, EdyZdrowoPrc, EdyKuzyskPrc,
+                             EdyPodatePrc, EdyOdliczen})
+            Tylko(e, true);
+    }
+    UstawWygladFormy(this);
+    Strony->setCurrentIndex(0);
+}
+
+QWidget* TklzParamUmowy::StronaOgolna(bool dwieStrony)
+{
     auto* ogolna = new QWidget;
     auto* g = new QGridLayout(ogolna);
-    EdyNumer = edycja("EdyNumer", 5);
+    EdyNumer = PoleUmowy("EdyNumer", 5);
     EdyNumer->setValidator(new QIntValidator(0, 99999, EdyNumer));
-    EdySymbol = edycja("EdySymbol", 60);
-    EdyDataUm = edycja("EdyDataUm", 10);
-    EdyTermin = edycja("EdyTermin", 10);
+    EdySymbol = PoleUmowy("EdySymbol", 60);
+    EdyDataUm = PoleUmowy("EdyDataUm", 10);
+    EdyTermin = PoleUmowy("EdyTermin", 10);
     EdyDataUm->setInputMask(QStringLiteral("99.99.9999;_"));
     EdyTermin->setInputMask(QStringLiteral("99.99.9999;_"));
     MemoZakres = new QPlainTextEdit;
@@ -158,7 +204,7 @@ TklzParamUmowy::TklzParamUmowy(QWidget* wlasciciel, const TopisDokumentu& opis, 
         ur->addWidget(rbDruk[i]);
     }
     rbDruk[0]->setChecked(true);
-    RadioDruk->setEnabled(opis.ToUmZD2str());
+    RadioDruk->setEnabled(dwieStrony);
     g->addWidget(RadioDruk, w++, 0, 1, 2);
     cbNieZapisuj = new QCheckBox(QStringLiteral("Nie zapisuj numeru umowy  ( następne wejście z tym samym numerem )"));
     cbPamietaj = new QCheckBox(QStringLiteral("Zapamiętaj parametry umowy  ( oprócz numeru ) dla kolejnych umów"));
@@ -166,9 +212,11 @@ TklzParamUmowy::TklzParamUmowy(QWidget* wlasciciel, const TopisDokumentu& opis, 
     g->addWidget(cbPamietaj, w++, 0, 1, 2);
     LinkUproszczenie[0] = Link("Wskazówka  –  jak uprościć tworzenie umowy");
     g->addWidget(LinkUproszczenie[0], w++, 0, 1, 2);
-    Strony->addTab(ogolna, QStringLiteral("   Opis ogólny   "));
+    return ogolna;
+}
 
-    // --- pay page
+QWidget* TklzParamUmowy::StronaPlacy(QPushButton*& kalkulator)
+{
     auto* placa = new QWidget;
     auto* t = new QGridLayout(placa);
     const auto wiersz = [&](int r, const char* etykieta, QLineEdit* prc, QLineEdit* war, QCheckBox* wpis) {
@@ -185,28 +233,28 @@ TklzParamUmowy::TklzParamUmowy(QWidget* wlasciciel, const TopisDokumentu& opis, 
         c->setObjectName(QString::fromLatin1(nazwa));
         return c;
     };
-    EdyWynagrodz = edycja("EdyWynagrodz", 12);
-    EdyEmerytPrc = edycja("EdyEmerytPrc", 6);
-    EdyEmerytWar = edycja("EdyEmerytWar", 12);
-    EdyRentowPrc = edycja("EdyRentowPrc", 6);
-    EdyRentowWar = edycja("EdyRentowWar", 12);
-    EdyChorobPrc = edycja("EdyChorobPrc", 6);
-    EdyChorobWar = edycja("EdyChorobWar", 12);
-    EdyZdrowoPrc = edycja("EdyZdrowoPrc", 6);
-    EdyZdrowoWar = edycja("EdyZdrowoWar", 12);
-    EdyKuzyskPrc = edycja("EdyKuzyskPrc", 6);
-    EdyKuzyskWar = edycja("EdyKuzyskWar", 12);
-    EdyDochRound = edycja("EdyDochRound", 12);
-    EdyPodatePrc = edycja("EdyPodatePrc", 6);
-    EdyPodateWar = edycja("EdyPodateWar", 12);
-    EdyOdliczen = edycja("EdyOdliczen", 12);
-    EdyDoKasyCh = edycja("EdyDoKasyCh", 12);
-    EdyDoUrzedu = edycja("EdyDoUrzedu", 12);
-    EdyDoWyplaty = edycja("EdyDoWyplaty", 12);
-    EdyProcPPKzak = edycja("EdyProcPPKzak", 6);
-    EdyWartPPKzak = edycja("EdyWartPPKzak", 12);
-    EdyProcPPKoso = edycja("EdyProcPPKoso", 6);
-    EdyWartPPKoso = edycja("EdyWartPPKoso", 12);
+    EdyWynagrodz = PoleUmowy("EdyWynagrodz", 12);
+    EdyEmerytPrc = PoleUmowy("EdyEmerytPrc", 6);
+    EdyEmerytWar = PoleUmowy("EdyEmerytWar", 12);
+    EdyRentowPrc = PoleUmowy("EdyRentowPrc", 6);
+    EdyRentowWar = PoleUmowy("EdyRentowWar", 12);
+    EdyChorobPrc = PoleUmowy("EdyChorobPrc", 6);
+    EdyChorobWar = PoleUmowy("EdyChorobWar", 12);
+    EdyZdrowoPrc = PoleUmowy("EdyZdrowoPrc", 6);
+    EdyZdrowoWar = PoleUmowy("EdyZdrowoWar", 12);
+    EdyKuzyskPrc = PoleUmowy("EdyKuzyskPrc", 6);
+    EdyKuzyskWar = PoleUmowy("EdyKuzyskWar", 12);
+    EdyDochRound = PoleUmowy("EdyDochRound", 12);
+    EdyPodatePrc = PoleUmowy("EdyPodatePrc", 6);
+    EdyPodateWar = PoleUmowy("EdyPodateWar", 12);
+    EdyOdliczen = PoleUmowy("EdyOdliczen", 12);
+    EdyDoKasyCh = PoleUmowy("EdyDoKasyCh", 12);
+    EdyDoUrzedu = PoleUmowy("EdyDoUrzedu", 12);
+    EdyDoWyplaty = PoleUmowy("EdyDoWyplaty", 12);
+    EdyProcPPKzak = PoleUmowy("EdyProcPPKzak", 6);
+    EdyWartPPKzak = PoleUmowy("EdyWartPPKzak", 12);
+    EdyProcPPKoso = PoleUmowy("EdyProcPPKoso", 6);
+    EdyWartPPKoso = PoleUmowy("EdyWartPPKoso", 12);
     cbChorobWpis = wpisKwoty("cbChorobWpis");
     CBzdrowWpis = wpisKwoty("CBzdrowWpis");
     CBkosztWpis = wpisKwoty("CBkosztWpis");
@@ -238,7 +286,7 @@ TklzParamUmowy::TklzParamUmowy(QWidget* wlasciciel, const TopisDokumentu& opis, 
     cbZwolnPod = new QCheckBox(QStringLiteral("Zwolnienie z podatku"));
     cbBezOgranKch = new QCheckBox(QStringLiteral("Nie ograniczaj skł. zdrowot. do podatku"));
     BtnOblicz = new QPushButton(QStringLiteral("Oblicz"));
-    auto* kalkulator = new QPushButton(QStringLiteral("Kalkulator"));
+    kalkulator = new QPushButton(QStringLiteral("Kalkulator"));
     LinkRyczalt = Link("Wiecej o ryczałcie");
     LinkZwolnienie = Link("Czytaj wiecej");
     LinkPPK = Link("Czytaj o PPK");
@@ -256,82 +304,48 @@ TklzParamUmowy::TklzParamUmowy(QWidget* wlasciciel, const TopisDokumentu& opis, 
     obl->addWidget(kalkulator);
     obl->addStretch();
     t->addLayout(obl, r++, 0, 1, 4);
-    Strony->addTab(placa, QStringLiteral("  Wynagrodzenie  "));
+    return placa;
+}
 
-    const TprzyciskiEkranDruk przyciski =
-        DodajPrzyciskiEkranDruk(uklad, this, [this](bool naEkran) { Zatwierdz(naEkran); }, "|WDZ");
-    BtnWyswietl = przyciski.wyswietl;
-    BtnDrukuj = przyciski.drukuj;
-    BtnAnuluj = przyciski.zamknij;
-
-    // Calculated fields and the PPK percentages start read-only.
-    for (QLineEdit* e : {EdyEmerytWar, EdyRentowWar, EdyChorobWar, EdyZdrowoWar, EdyKuzyskWar, EdyDochRound,
-                         EdyPodateWar, EdyDoKasyCh, EdyDoUrzedu, EdyDoWyplaty, EdyProcPPKzak, EdyWartPPKzak,
-                         EdyProcPPKoso, EdyWartPPKoso, EdySymbol})
-        Tylko(e, true);
-
-    PolaczStrzezone(EdyNumer, &QLineEdit::textChanged, this, [this] { BudujSymbol(); });
-    const QString& uproszczenie = ToLista ? PlakatUproszczeniaListy : PlakatUproszczeniaKadr;
-    for (const auto& link : {std::pair<QLabel*, const QString*>{LinkUproszczenie[0], &uproszczenie},
-                             {LinkUproszczenie[1], &uproszczenie}, {LinkRyczalt, &PlakatRyczaltu},
-                             {LinkZwolnienie, &PlakatZwolnienia}, {LinkPPK, &PlakatPPK}}) {
-        QLabel* l = link.first;
-        const QString* tekst = link.second;
-        PolaczStrzezone(l, &QLabel::linkActivated, this,
-                        [this, l, tekst] { PokazPlakat(this, l, *tekst, 420, l->width() + 4, 0); });
-    }
-    MemoZakres->installEventFilter(this);
-    if (!ToLista) {
-        PolaczStrzezone(BtnOblicz, &QPushButton::clicked, this, [this] { Przelicz(); });
-        for (QLineEdit* e : {EdyWynagrodz, EdyEmerytPrc, EdyRentowPrc, EdyChorobPrc, EdyChorobWar, EdyZdrowoPrc,
-                             EdyZdrowoWar, EdyKuzyskPrc, EdyKuzyskWar, EdyPodatePrc, EdyOdliczen, EdyDoKasyCh,
-                             EdyDoUrzedu, EdyProcPPKzak, EdyWartPPKzak, EdyProcPPKoso, EdyWartPPKoso})
-            PolaczStrzezone(e, &QLineEdit::editingFinished, this, [this] { Przelicz(); });
-        for (QCheckBox* c : {cbRyczalt, cbZwolnPod, cbBezOgranKch})
-            PolaczStrzezone(c, &QCheckBox::clicked, this, [this] { Przelicz(); });
-        PolaczStrzezone(cbChorobWpis, &QCheckBox::clicked, this,
-                        [this] { PrzelaczWpis(cbChorobWpis, EdyChorobPrc, EdyChorobWar); });
-        PolaczStrzezone(CBzdrowWpis, &QCheckBox::clicked, this,
-                        [this] { PrzelaczWpis(CBzdrowWpis, EdyZdrowoPrc, EdyZdrowoWar); });
-        PolaczStrzezone(CBkosztWpis, &QCheckBox::clicked, this,
-                        [this] { PrzelaczWpis(CBkosztWpis, EdyKuzyskPrc, EdyKuzyskWar); });
-        PolaczStrzezone(cbDoKasyCh, &QCheckBox::clicked, this, [this] { PrzelaczWpis(cbDoKasyCh, nullptr, EdyDoKasyCh); });
-        PolaczStrzezone(cbWpisZalTak, &QCheckBox::clicked, this,
-                        [this] { PrzelaczWpis(cbWpisZalTak, nullptr, EdyDoUrzedu); });
-        PolaczStrzezone(cbPPKwpis, &QCheckBox::clicked, this, [this] {
-            const bool wl = cbPPKwpis->isChecked();
-            Tylko(EdyWartPPKzak, !wl);
-            Tylko(EdyWartPPKoso, !wl);
-            if (!wl) {
-                EdyWartPPKzak->clear();
-                EdyWartPPKoso->clear();
-            }
-            Przelicz();
-        });
-        PolaczStrzezone(cbRodzPPK, &QCheckBox::clicked, this, [this] {
-            const bool wl = cbRodzPPK->isChecked();
-            Tylko(EdyProcPPKzak, !wl);
-            Tylko(EdyProcPPKoso, !wl);
-            if (wl)
-                cbPPKwpis->setChecked(false);
-            Przelicz();
-        });
-        PolaczStrzezone(BtnOdliczenia, &QPushButton::clicked, this, [this] { WybierzOdliczenia(); });
-        PolaczStrzezone(kalkulator, &QPushButton::clicked, this, [] { PokazKalkulatorOdNowa(-1, -1); });
-        PolaczStrzezone(BtnTestuj, &QPushButton::clicked, this, [this] { TestujZdrowotna(); });
-    } else {
-        for (QWidget* c : std::initializer_list<QWidget*>{cbRyczalt, cbZwolnPod, cbChorobWpis, CBzdrowWpis,
-                                                          CBkosztWpis, cbDoKasyCh, cbWpisZalTak, cbPPKwpis, cbRodzPPK,
-                                                          cbBezOgranKch, BtnTestuj, BtnOblicz, BtnOdliczenia,
-                                                          kalkulator})
-            c->setEnabled(false);
-        BtnTestuj->hide();
-        for (QLineEdit* e : {EdyWynagrodz, EdyEmerytPrc, EdyRentowPrc, EdyChorobPrc, EdyZdrowoPrc, EdyKuzyskPrc,
-                             EdyPodatePrc, EdyOdliczen})
-            Tylko(e, true);
-    }
-    UstawWygladFormy(this);
-    Strony->setCurrentIndex(0);
+void TklzParamUmowy::PolaczLiczenie(QPushButton* kalkulator)
+{
+    PolaczStrzezone(BtnOblicz, &QPushButton::clicked, this, [this] { Przelicz(); });
+    for (QLineEdit* e : {EdyWynagrodz, EdyEmerytPrc, EdyRentowPrc, EdyChorobPrc, EdyChorobWar, EdyZdrowoPrc,
+                         EdyZdrowoWar, EdyKuzyskPrc, EdyKuzyskWar, EdyPodatePrc, EdyOdliczen, EdyDoKasyCh,
+                         EdyDoUrzedu, EdyProcPPKzak, EdyWartPPKzak, EdyProcPPKoso, EdyWartPPKoso})
+        PolaczStrzezone(e, &QLineEdit::editingFinished, this, [this] { Przelicz(); });
+    for (QCheckBox* c : {cbRyczalt, cbZwolnPod, cbBezOgranKch})
+        PolaczStrzezone(c, &QCheckBox::clicked, this, [this] { Przelicz(); });
+    PolaczStrzezone(cbChorobWpis, &QCheckBox::clicked, this,
+                    [this] { PrzelaczWpis(cbChorobWpis, EdyChorobPrc, EdyChorobWar); });
+    PolaczStrzezone(CBzdrowWpis, &QCheckBox::clicked, this,
+                    [this] { PrzelaczWpis(CBzdrowWpis, EdyZdrowoPrc, EdyZdrowoWar); });
+    PolaczStrzezone(CBkosztWpis, &QCheckBox::clicked, this,
+                    [this] { PrzelaczWpis(CBkosztWpis, EdyKuzyskPrc, EdyKuzyskWar); });
+    PolaczStrzezone(cbDoKasyCh, &QCheckBox::clicked, this, [this] { PrzelaczWpis(cbDoKasyCh, nullptr, EdyDoKasyCh); });
+    PolaczStrzezone(cbWpisZalTak, &QCheckBox::clicked, this,
+                    [this] { PrzelaczWpis(cbWpisZalTak, nullptr, EdyDoUrzedu); });
+    PolaczStrzezone(cbPPKwpis, &QCheckBox::clicked, this, [this] {
+        const bool wl = cbPPKwpis->isChecked();
+        Tylko(EdyWartPPKzak, !wl);
+        Tylko(EdyWartPPKoso, !wl);
+        if (!wl) {
+            EdyWartPPKzak->clear();
+            EdyWartPPKoso->clear();
+        }
+        Przelicz();
+    });
+    PolaczStrzezone(cbRodzPPK, &QCheckBox::clicked, this, [this] {
+        const bool wl = cbRodzPPK->isChecked();
+        Tylko(EdyProcPPKzak, !wl);
+        Tylko(EdyProcPPKoso, !wl);
+        if (wl)
+            cbPPKwpis->setChecked(false);
+        Przelicz();
+    });
+    PolaczStrzezone(BtnOdliczenia, &QPushButton::clicked, this, [this] { WybierzOdliczenia(); });
+    PolaczStrzezone(kalkulator, &QPushButton::clicked, this, [] { PokazKalkulatorOdNowa(-1, -1); });
+    PolaczStrzezone(BtnTestuj, &QPushButton::clicked, this, [this] { TestujZdrowotna(); });
 }
 
 void TklzParamUmowy::keyPressEvent(QKeyEvent* e)

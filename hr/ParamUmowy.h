@@ -79,6 +79,11 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The two pages; dwieStrony: the template prints the contract and the bill.
+    QWidget* StronaOgolna(bool dwieStrony);
+    QWidget* StronaPlacy(QPushButton*& kalkulator);
+    // Typing and the pay page's buttons recalculate (HR only).
+    void PolaczLiczenie(QPushButton* kalkulator);
     void Zatwierdz(bool naEkran);
     void PrzelaczWpis(QCheckBox* cb, QLineEdit* prc, QLineEdit* war);
     void WybierzOdliczenia();

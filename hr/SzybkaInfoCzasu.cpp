@@ -101,7 +101,7 @@ QStringList Okres(const TdanePas& d, const QString& ostatnia)
 bool WymiarUrlopuZnany(const TrekordKadr& R, int rok, double& wymiar)
 {
     // The record holds the entitlement of the current and of the previous year only.
-    if (rok < RokDaty(DzisData) - 1) {
+    if (rok < RokDaty(ProcesProgramu().DzisData) - 1) {
         wymiar = 0;
         return false;
     }

@@ -83,7 +83,7 @@ TKadTerminy::TKadTerminy(QWidget* wlasciciel, const TparamKadry& P) : QDialog(wl
     auto* uklad = new QGridLayout(this);
     uklad->addWidget(new QLabel(QStringLiteral("Listy osób - w odpowiedzi na pytania o daty i okresy."), this), 0, 0,
                      1, 2);
-    const TDataSeryjna dzis = DzisData;
+    const TDataSeryjna dzis = ProcesProgramu().DzisData;
 
     auto* staz = new QGroupBox(QStringLiteral(" Staż pracy"), this);
     auto* us = new QGridLayout(staz);

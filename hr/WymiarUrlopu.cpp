@@ -40,7 +40,7 @@ TKadUrlopWym::TKadUrlopWym(QWidget* wlasciciel, const TparamKadry& P) : QDialog(
     setObjectName(QStringLiteral("TKadUrlopWym"));
     setWindowTitle(QStringLiteral("Aktualizacja wymiaru urlopu"));
     auto* uklad = new QVBoxLayout(this);
-    const int rok = RokDaty(DzisData);
+    const int rok = RokDaty(ProcesProgramu().DzisData);
 
     auto* przelicz = new QGroupBox(QStringLiteral(" Przelicz aktualny wymiar urlopu"), this);
     auto* up = new QVBoxLayout(przelicz);
@@ -48,7 +48,7 @@ TKadUrlopWym::TKadUrlopWym(QWidget* wlasciciel, const TparamKadry& P) : QDialog(
                              przelicz));
     auto* data = new QHBoxLayout;
     data->addWidget(new QLabel(QStringLiteral("Przelicz staże do dnia"), przelicz));
-    EdyKoncOkresu = new QLineEdit(DatNaStr(DzisData), przelicz);
+    EdyKoncOkresu = new QLineEdit(DatNaStr(ProcesProgramu().DzisData), przelicz);
     EdyKoncOkresu->setInputMask(QStringLiteral("99.99.9999;_"));
     data->addWidget(EdyKoncOkresu);
     data->addStretch();
@@ -177,7 +177,7 @@ void TKadUrlopWym::Wykonaj(int operacja)
     Foperacja = operacja;
     Fwykonano.clear();
     FnieWykon.clear();
-    FdoKiedy = StrNaDat(EdyKoncOkresu->text(), DzisData);
+    FdoKiedy = StrNaDat(EdyKoncOkresu->text(), ProcesProgramu().DzisData);
     FpoprzRok = ComboRok->currentText().toInt();
     Fbreak = false;
     ZbiorDanych* kadry = FP.Kadry;

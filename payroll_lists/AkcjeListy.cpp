@@ -157,7 +157,7 @@ TModulKadry& KadryPlanszy(T_matkaPlansz& P)
 {
     auto* mk = P.findChild<TModulKadry*>(QStringLiteral("KadryDokumentow"), Qt::FindDirectChildrenOnly);
     if (!mk) {
-        mk = new TModulKadry(&P, TModKadryPrv::tkCreate, P.BazaFirmy(), P.Firma().Uzytkownik());
+        mk = new TModulKadry(&P, TModKadryPrv::tkCreate, P.BazaFirmy(), P.Firma().Instalacja().BazaTechniczna().Baza(), P.Firma().Uzytkownik());
         mk->setObjectName(QStringLiteral("KadryDokumentow"));
     }
     if (!mk->Kadry->Aktywny()) {

@@ -12,11 +12,11 @@
 TLisBledyWyplat::TLisBledyWyplat() = default;
 TLisBledyWyplat::~TLisBledyWyplat() = default;
 
-void TLisBledyWyplat::Wykonaj(const TparamPlace& param, Polaczenie* baza)
+void TLisBledyWyplat::Wykonaj(const TparamPlace& param, Polaczenie* baza, Polaczenie* techniczna)
 {
     const ThakiBledowPit& haki = HakiBledowPit();
     WymagajProgramu(haki.Gotowe(), QStringLiteral("Raport błędów wypłat"));
-    TModulKadry::WydajPaczkeKadrowa(srk_Zrelacjami, 3, KAD, baza);
+    TModulKadry::WydajPaczkeKadrowa(srk_Zrelacjami, 3, KAD, baza, techniczna);
     TMPstatus status;
     WydajPaczkeListy(param.idPozycji, PLA, status, baza, param.MP->ParametryObliczen(), param.MP->Wartosci(),
                      param.MP->Katalog());

@@ -32,7 +32,8 @@ public:
     // The check of the list of the block (idPozycji) and, with errors, their
     // report window for the block's window; otherwise the message that none
     // were found. Without the declarations' checks: not available yet.
-    void Wykonaj(const TparamPlace& param, Polaczenie* baza);
+    // techniczna: the installation's technical connection (the relations' lists).
+    void Wykonaj(const TparamPlace& param, Polaczenie* baza, Polaczenie* techniczna);
     // The checks alone, on the packages already read; true when rows were added.
     bool Badaj();
     // The same with the given checks; przerwij, asked after every person,

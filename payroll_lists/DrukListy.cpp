@@ -779,164 +779,198 @@ void TLisDrukuj::NowaStrona()
     FyStrony = FAR->Ydruk;
 }
 
+namespace {
+
+int WysokoscWierszaPaska(const TwierszL& w, int h) { return h + (w.undl ? 5 : 0); }
+
+} // namespace
+
+// The page is decided once for the block of height H: a block that fits an
+// empty page is never split, one that does not is not moved off a fresh page.
+// Returns the block's height with the layout's fixed height counted in.
+int TLisDrukuj::StronaBloku(int H)
+{
+    TARKUSZ& ar = *FAR;
+    const TopcjeWydrukuListy& o = Fopcje[AUL];
+    const int dol = ar.WymiaryRobo().y();
+    const int Hp = o.StalyPas ? std::max(H, o.Wysokosc * 10) : H;
+    const int Hm = std::min(Hp, dol - FyStrony);
+    if (ar.Ydruk + Hm > dol && ar.Ydruk > FyStrony)
+        NowaStrona();
+    return Hp;
+}
+
+// The fixed height from top, never past the page's end.
+void TLisDrukuj::StalaWysokoscBloku(int top, int Hp, bool tenSamArkusz)
+{
+    TARKUSZ& ar = *FAR;
+    if (Fopcje[AUL].StalyPas && tenSamArkusz)
+        ar.Ydruk = std::max(ar.Ydruk, std::min(top + Hp, ar.WymiaryRobo().y()));
+}
+
 void TLisDrukuj::PasekDrukarka()
+{
+    if (AUL == tu_glowny)
+        PasekGlownyDrukarka();
+    else if (AUL == tu_oszcze)
+        PasekOszczednyDrukarka();
+    else
+        PasekWstegaDrukarka();
+}
+
+void TLisDrukuj::PasekGlownyDrukarka()
 {
     TARKUSZ& ar = *FAR;
     TrekordPDL P;
     P.skalujPDL(ar, AUL, Fopcje);
     const int h = P.FHwie;
-    const TopcjeWydrukuListy& o = Fopcje[AUL];
-    const QString data = o.PiszDate ? FdataDokumentu : QString();
+    const QString data = Fopcje[AUL].PiszDate ? FdataDokumentu : QString();
     std::vector<TwierszL>& W = Fwiersze.aWiersze;
-    const Tgodnosc& G = FrekPlac.Godnosc;
-    const auto wys = [h](const TwierszL& w) { return h + (w.undl ? 5 : 0); };
-
-    // The page is decided once for the block: a block that fits an empty
-    // page is never split, one that does not is not moved off a fresh page.
     const int dol = ar.WymiaryRobo().y();
-    const auto decyduj = [&](int H) {
-        const int Hp = o.StalyPas ? std::max(H, o.Wysokosc * 10) : H;
-        const int Hm = std::min(Hp, dol - FyStrony);
-        if (ar.Ydruk + Hm > dol && ar.Ydruk > FyStrony)
+    int H = (FtytPaska.isEmpty() ? 0 : h) + h + 15 + h + 5 + 60;
+    for (const TwierszL& w : W)
+        H += WysokoscWierszaPaska(w, h);
+    const int Hp = StronaBloku(H);
+    const int top = ar.Ydruk;
+    int odcinek = top; // where the signature line of this page begins
+    bool jednaStrona = true;
+    P.PodwojnaLinia(9, 10);
+    P.Pisz(P.Pn(0), Osoba(Flicznik, FrekPlac.Godnosc, QStringLiteral("  ")), true);
+    P.Pisz(P.Pn(8), QStringLiteral(" data: ") + data, false);
+    ar.Ydruk += h;
+    if (!FtytPaska.isEmpty()) {
+        P.Wpisz(P.Rn(2, 7), just_G, FtytPaska);
+        ar.Ydruk += h;
+    }
+    P.Wpisz(P.Rn(2), just_C, QStringLiteral("składnik"));
+    P.Wpisz(P.Rn(3), just_C, QStringLiteral("czas"));
+    P.Wpisz(P.Rn(4), just_C, QStringLiteral("[%]"));
+    P.Wpisz(P.Rn(5), just_C, QStringLiteral("inne"));
+    P.Wpisz(P.Rn(6), just_P, QStringLiteral("kwota"));
+    P.Wpisz(P.Rn(8), just_L, QStringLiteral(" podpis:"));
+    ar.Ydruk += h;
+    if (ULserwis().OPC(ul_naglowek__))
+        P.podkresl(2, 7);
+    for (TwierszL& w : W) {
+        // Only a block taller than a page reaches the page's end here.
+        if (ar.Ydruk + WysokoscWierszaPaska(w, h) > dol && ar.Ydruk > FyStrony) {
+            P.Pionowa(P.X(8), odcinek, ar.Ydruk);
             NowaStrona();
-        return Hp;
-    };
-    // The fixed height, never past the page's end.
-    const auto stalaWysokosc = [&](int top, int Hp, bool tenSamArkusz) {
-        if (o.StalyPas && tenSamArkusz)
-            ar.Ydruk = std::max(ar.Ydruk, std::min(top + Hp, dol));
-    };
-
-    if (AUL == tu_glowny) {
-        int H = (FtytPaska.isEmpty() ? 0 : h) + h + 15 + h + 5 + 60;
-        for (const TwierszL& w : W)
-            H += wys(w);
-        const int Hp = decyduj(H);
-        const int top = ar.Ydruk;
-        int odcinek = top; // where the signature line of this page begins
-        bool jednaStrona = true;
-        P.PodwojnaLinia(9, 10);
-        P.Pisz(P.Pn(0), Osoba(Flicznik, G, QStringLiteral("  ")), true);
-        P.Pisz(P.Pn(8), QStringLiteral(" data: ") + data, false);
-        ar.Ydruk += h;
-        if (!FtytPaska.isEmpty()) {
-            P.Wpisz(P.Rn(2, 7), just_G, FtytPaska);
-            ar.Ydruk += h;
+            odcinek = ar.Ydruk;
+            jednaStrona = false;
         }
-        P.Wpisz(P.Rn(2), just_C, QStringLiteral("składnik"));
-        P.Wpisz(P.Rn(3), just_C, QStringLiteral("czas"));
-        P.Wpisz(P.Rn(4), just_C, QStringLiteral("[%]"));
-        P.Wpisz(P.Rn(5), just_C, QStringLiteral("inne"));
-        P.Wpisz(P.Rn(6), just_P, QStringLiteral("kwota"));
-        P.Wpisz(P.Rn(8), just_L, QStringLiteral(" podpis:"));
+        if (w.sekc) {
+            P.Wpisz(P.Rn(2, 7), just_C, w.nazw);
+        } else if (w.alfa) {
+            P.Wpisz(P.Rn(2, 7), just_L, w.nazw);
+        } else if (w.rapo) {
+            P.Wpisz(P.Rn(2, 6), just_L, w.nazw);
+            P.Wpisz(P.Rn(6), just_P, KwotaRaportu(w.kwota));
+        } else {
+            w.WstawInfo(false);
+            P.Wpisz(P.Rn(1), just_C, w.znak, w.bold);
+            P.Wpisz(P.Rn(2), just_L, w.nazw, w.bold);
+            P.Wpisz(P.Rn(3), just_C, w.sczas, w.bold);
+            P.Wpisz(P.Rn(4), just_C, w.sproc, w.bold);
+            P.Wpisz(P.Rn(5), just_C, w.sinne, w.bold);
+            P.Wpisz(P.Rn(6), just_P, w.skwota, w.bold);
+        }
         ar.Ydruk += h;
-        if (ULserwis().OPC(ul_naglowek__))
+        if (w.undl && !w.sekc)
             P.podkresl(2, 7);
-        for (TwierszL& w : W) {
-            // Only a block taller than a page reaches the page's end here.
-            if (ar.Ydruk + wys(w) > dol && ar.Ydruk > FyStrony) {
-                P.Pionowa(P.X(8), odcinek, ar.Ydruk);
-                NowaStrona();
-                odcinek = ar.Ydruk;
-                jednaStrona = false;
-            }
-            if (w.sekc) {
-                P.Wpisz(P.Rn(2, 7), just_C, w.nazw);
-            } else if (w.alfa) {
-                P.Wpisz(P.Rn(2, 7), just_L, w.nazw);
-            } else if (w.rapo) {
-                P.Wpisz(P.Rn(2, 6), just_L, w.nazw);
-                P.Wpisz(P.Rn(6), just_P, KwotaRaportu(w.kwota));
-            } else {
-                w.WstawInfo(false);
-                P.Wpisz(P.Rn(1), just_C, w.znak, w.bold);
-                P.Wpisz(P.Rn(2), just_L, w.nazw, w.bold);
-                P.Wpisz(P.Rn(3), just_C, w.sczas, w.bold);
-                P.Wpisz(P.Rn(4), just_C, w.sproc, w.bold);
-                P.Wpisz(P.Rn(5), just_C, w.sinne, w.bold);
-                P.Wpisz(P.Rn(6), just_P, w.skwota, w.bold);
-            }
-            ar.Ydruk += h;
-            if (w.undl && !w.sekc)
-                P.podkresl(2, 7);
-        }
-        ar.Ydruk += 10;
-        P.Pionowa(P.X(8), odcinek, std::min(ar.Ydruk, dol));
-        stalaWysokosc(top, Hp, jednaStrona);
-        return;
     }
+    ar.Ydruk += 10;
+    P.Pionowa(P.X(8), odcinek, std::min(ar.Ydruk, dol));
+    StalaWysokoscBloku(top, Hp, jednaStrona);
+}
 
-    if (AUL == tu_oszcze) {
-        const int n = static_cast<int>(W.size());
-        const int pol = (n + 1) / 2;
-        int hL = 0, hP = 0;
-        for (int i = 0; i < n; ++i)
-            (i < pol ? hL : hP) += wys(W[static_cast<size_t>(i)]);
-        const int Hp = decyduj(std::max(hL, hP) + 2 * h + 15 + 5 + 10 + 50);
-        const int top = ar.Ydruk;
-        P.PodwojnaLinia(12, 10);
-        P.Pisz(P.Pn(0), Osoba(Flicznik, G, QStringLiteral("  ")), true);
-        P.Pisz(P.Pn(11), QStringLiteral(" data: ") + data, false);
-        if (!FtytPaska.isEmpty())
-            P.Wpisz(P.Rn(7, 10), just_L, FtytPaska);
-        ar.Ydruk += h;
-        for (int o5 : {0, 5}) {
-            P.Wpisz(P.Rn(o5 + 2), just_C, QStringLiteral("składnik"));
-            P.Wpisz(P.Rn(o5 + 3), just_C, QStringLiteral("opis"));
-            P.Wpisz(P.Rn(o5 + 4), just_P, QStringLiteral("kwota"));
-        }
-        P.Wpisz(P.Rn(11), just_L, QStringLiteral(" podpis:"));
-        ar.Ydruk += h;
-        P.podkresl(2, 11);
-        const int gora = ar.Ydruk;
-        int koniecLewej = gora;
-        int o5 = 0;
-        for (int i = 0; i < n; ++i) {
-            if (i == pol) {
-                koniecLewej = ar.Ydruk;
-                ar.Ydruk = gora;
-                o5 = 5;
-            }
-            TwierszL& w = W[static_cast<size_t>(i)];
-            if (w.sekc) {
-                P.Wpisz(P.Rn(o5 + 2, o5 + 5), just_C, w.nazw);
-            } else if (w.alfa) {
-                P.Wpisz(P.Rn(o5 + 2, o5 + 5), just_L, w.nazw);
-            } else if (w.rapo) {
-                P.Wpisz(P.Rn(o5 + 2, o5 + 4), just_L, w.nazw);
-                P.Wpisz(P.Rn(o5 + 4), just_P, KwotaRaportu(w.kwota));
-            } else {
-                w.WstawInfo(true);
-                P.Wpisz(P.Rn(o5 + 1), just_C, w.znak, w.bold);
-                P.Wpisz(P.Rn(o5 + 2), just_L, w.nazw, w.bold);
-                P.Wpisz(P.Rn(o5 + 3), just_C, w.sparam, w.bold);
-                P.Wpisz(P.Rn(o5 + 4), just_P, w.skwota, w.bold);
-            }
-            ar.Ydruk += h;
-            if (w.undl && !w.sekc)
-                P.podkresl(o5 + 2, o5 + 5);
-        }
-        if (o5 == 0)
+// Two columns of lines, the left one holding the odd line over.
+void TLisDrukuj::PasekOszczednyDrukarka()
+{
+    TARKUSZ& ar = *FAR;
+    TrekordPDL P;
+    P.skalujPDL(ar, AUL, Fopcje);
+    const int h = P.FHwie;
+    const QString data = Fopcje[AUL].PiszDate ? FdataDokumentu : QString();
+    std::vector<TwierszL>& W = Fwiersze.aWiersze;
+    const int dol = ar.WymiaryRobo().y();
+    const int n = static_cast<int>(W.size());
+    const int pol = (n + 1) / 2;
+    int hL = 0, hP = 0;
+    for (int i = 0; i < n; ++i)
+        (i < pol ? hL : hP) += WysokoscWierszaPaska(W[static_cast<size_t>(i)], h);
+    const int Hp = StronaBloku(std::max(hL, hP) + 2 * h + 15 + 5 + 10 + 50);
+    const int top = ar.Ydruk;
+    P.PodwojnaLinia(12, 10);
+    P.Pisz(P.Pn(0), Osoba(Flicznik, FrekPlac.Godnosc, QStringLiteral("  ")), true);
+    P.Pisz(P.Pn(11), QStringLiteral(" data: ") + data, false);
+    if (!FtytPaska.isEmpty())
+        P.Wpisz(P.Rn(7, 10), just_L, FtytPaska);
+    ar.Ydruk += h;
+    for (int o5 : {0, 5}) {
+        P.Wpisz(P.Rn(o5 + 2), just_C, QStringLiteral("składnik"));
+        P.Wpisz(P.Rn(o5 + 3), just_C, QStringLiteral("opis"));
+        P.Wpisz(P.Rn(o5 + 4), just_P, QStringLiteral("kwota"));
+    }
+    P.Wpisz(P.Rn(11), just_L, QStringLiteral(" podpis:"));
+    ar.Ydruk += h;
+    P.podkresl(2, 11);
+    const int gora = ar.Ydruk;
+    int koniecLewej = gora;
+    int o5 = 0;
+    for (int i = 0; i < n; ++i) {
+        if (i == pol) {
             koniecLewej = ar.Ydruk;
-        ar.Ydruk = std::max(koniecLewej, ar.Ydruk) + 10;
-        P.Pionowa(P.X(6), gora, std::min(ar.Ydruk, dol));
-        P.Pionowa(P.X(11), top, std::min(ar.Ydruk, dol));
-        stalaWysokosc(top, Hp, true);
-        return;
+            ar.Ydruk = gora;
+            o5 = 5;
+        }
+        TwierszL& w = W[static_cast<size_t>(i)];
+        if (w.sekc) {
+            P.Wpisz(P.Rn(o5 + 2, o5 + 5), just_C, w.nazw);
+        } else if (w.alfa) {
+            P.Wpisz(P.Rn(o5 + 2, o5 + 5), just_L, w.nazw);
+        } else if (w.rapo) {
+            P.Wpisz(P.Rn(o5 + 2, o5 + 4), just_L, w.nazw);
+            P.Wpisz(P.Rn(o5 + 4), just_P, KwotaRaportu(w.kwota));
+        } else {
+            w.WstawInfo(true);
+            P.Wpisz(P.Rn(o5 + 1), just_C, w.znak, w.bold);
+            P.Wpisz(P.Rn(o5 + 2), just_L, w.nazw, w.bold);
+            P.Wpisz(P.Rn(o5 + 3), just_C, w.sparam, w.bold);
+            P.Wpisz(P.Rn(o5 + 4), just_P, w.skwota, w.bold);
+        }
+        ar.Ydruk += h;
+        if (w.undl && !w.sekc)
+            P.podkresl(o5 + 2, o5 + 5);
     }
+    if (o5 == 0)
+        koniecLewej = ar.Ydruk;
+    ar.Ydruk = std::max(koniecLewej, ar.Ydruk) + 10;
+    P.Pionowa(P.X(6), gora, std::min(ar.Ydruk, dol));
+    P.Pionowa(P.X(11), top, std::min(ar.Ydruk, dol));
+    StalaWysokoscBloku(top, Hp, true);
+}
 
-    // The strip layout.
+// The strip layout: the pieces run on in rows.
+void TLisDrukuj::PasekWstegaDrukarka()
+{
+    TARKUSZ& ar = *FAR;
+    TrekordPDL P;
+    P.skalujPDL(ar, AUL, Fopcje);
+    const int h = P.FHwie;
+    const int dol = ar.WymiaryRobo().y();
     QString wyplata;
-    const QStringList kawalki = KawalkiPaska(W, wyplata);
+    const QStringList kawalki = KawalkiPaska(Fwiersze.aWiersze, wyplata);
     ar.UstawCzcionke(P.F);
     const QStringList rzedy =
         RzedyKawalkow(kawalki, P.D(1) + P.D(2) - 30, [&ar](const QString& s) { return ar.Lnapisu(s); });
-    const int Hp = decyduj(h * static_cast<int>(rzedy.size()) + h + 15 + 20 + 50);
+    const int Hp = StronaBloku(h * static_cast<int>(rzedy.size()) + h + 15 + 20 + 50);
     const int top = ar.Ydruk;
     P.PodwojnaLinia(4, 20);
-    P.Pisz(P.Pn(0), Osoba(Flicznik, G, QStringLiteral(" ")), true);
+    P.Pisz(P.Pn(0), Osoba(Flicznik, FrekPlac.Godnosc, QStringLiteral(" ")), true);
     P.Pisz(P.Pn(2),
-           FtytPaska + (o.PiszDate ? QStringLiteral("    data: ") + FdataDokumentu : QString()) + QString(20, u' ') + wyplata,
+           FtytPaska + (Fopcje[AUL].PiszDate ? QStringLiteral("    data: ") + FdataDokumentu : QString()) +
+               QString(20, u' ') + wyplata,
            true);
     P.Pisz({P.X(3), ar.Ydruk - 15}, QStringLiteral(" podpis: "), false);
     ar.Ydruk += h;
@@ -946,7 +980,7 @@ void TLisDrukuj::PasekDrukarka()
     }
     P.Pionowa(P.X(3), top, std::min(ar.Ydruk, dol));
     ar.Ydruk += 20;
-    stalaWysokosc(top, Hp, true);
+    StalaWysokoscBloku(top, Hp, true);
 }
 
 void TLisDrukuj::PodsumowanieDrukarka()

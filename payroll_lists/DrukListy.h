@@ -76,6 +76,13 @@ private:
     void PodsumowanieEdytor();
     // Printer output.
     void PasekDrukarka();
+    void PasekGlownyDrukarka();
+    void PasekOszczednyDrukarka();
+    void PasekWstegaDrukarka();
+    // A payslip block on the sheet: the page for a block H high (the fixed
+    // height counted in, returned), then that height kept below its top.
+    int StronaBloku(int H);
+    void StalaWysokoscBloku(int top, int Hp, bool tenSamArkusz);
     void PodsumowanieDrukarka();
     void NowaStrona();
     int FyStrony = 0; // where the current page's print area begins

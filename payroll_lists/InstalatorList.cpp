@@ -210,7 +210,7 @@ void ZainstalujList()
         p.ParamZapas(zapas);
         p.StartDrukowania();
         auto koniec = qScopeGuard([&p] { p.KoniecDrukowania(); });
-        TLisBledyWyplat().Wykonaj(zapas, p.BazaFirmy());
+        TLisBledyWyplat().Wykonaj(zapas, p.BazaFirmy(), p.Firma().Instalacja().BazaTechniczna().Baza());
     };
     HakiAkcjiListy()[QStringLiteral("AkcjaDrukujNomin")] = [](TLISforma& p) {
         p.ZapiszZmianyLubPrzerwij();

@@ -272,7 +272,7 @@ void TLISforma::PodlaczDane()
 {
     MP = TModulPlace::CREATE_LIS(this, BazaFirmy(), &Firma().Parametry(), &Firma().Wartosci(), &Firma().Skladniki());
     MPzapas = TModulPlace::Create(this, BazaFirmy(), &Firma().Parametry(), &Firma().Wartosci(), &Firma().Skladniki());
-    MK = new TModulKadry(this, TModKadryPrv::tkCreate, BazaFirmy(), Firma().Uzytkownik());
+    MK = new TModulKadry(this, TModKadryPrv::tkCreate, BazaFirmy(), Firma().Instalacja().BazaTechniczna().Baza(), Firma().Uzytkownik());
     MK->UstawTytulyWlasnychPol(Firma().WlasnePolaKadr());
     MCP = new TModulCzas(this, BazaFirmy(), Firma().Uzytkownik());
     exModulik = std::make_unique<TmodulPlanszyPlace>(*MP, MP->OpisyPol);

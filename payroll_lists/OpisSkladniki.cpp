@@ -67,7 +67,8 @@ const char* const kEtykietaDanych = "     dane do naliczania  i dodatkowe:     "
 
 TOpisSkladniki::TOpisSkladniki(QWidget* wlasciciel, TparametryPlac& parametry, const Tuzytkownik& uzytkownik,
                                Tinstalacja& instalacja)
-    : QDialog(wlasciciel), Fmodul(std::make_unique<TModulSkladn>(nullptr, instalacja.Skladniki(), uzytkownik)),
+    : QDialog(wlasciciel), Fmodul(std::make_unique<TModulSkladn>(nullptr, *instalacja.BazaTechniczna().Baza(),
+                                                                       instalacja.Skladniki(), uzytkownik)),
       Finstalacja(instalacja), Fparametry(parametry), Fodsetki(instalacja.Odsetki()), Fuzytkownik(uzytkownik)
 {
     setObjectName(QStringLiteral("OpisSkladniki"));

@@ -264,7 +264,7 @@ void TZESforma::PodlaczDane()
     // Built at once: nothing below waits for a module to appear.
     MP = TModulPlace::CREATE_ZES(this, BazaFirmy(), &Firma().Parametry(), &Firma().Wartosci(), &Firma().Skladniki());
     MPzapas = TModulPlace::Create(this, BazaFirmy(), &Firma().Parametry(), &Firma().Wartosci(), &Firma().Skladniki());
-    MK = new TModulKadry(this, TModKadryPrv::tkCreate, BazaFirmy(), Firma().Uzytkownik());
+    MK = new TModulKadry(this, TModKadryPrv::tkCreate, BazaFirmy(), Firma().Instalacja().BazaTechniczna().Baza(), Firma().Uzytkownik());
     MK->UstawTytulyWlasnychPol(Firma().WlasnePolaKadr());
     MCP = new TModulCzas(this, BazaFirmy(), Firma().Uzytkownik());
     exModulik = std::make_unique<TmodulPlanszyPlace>(*MP, MP->OpisyPol);

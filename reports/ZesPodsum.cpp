@@ -358,15 +358,27 @@ void TzesPodsum::WierszeGrup(const QString& tytul, const TgrupyStawek& G)
         WierszLiczb(tytul + QStringLiteral(" w innych grupach"), G[0].ile[0], G[0].ile[1]);
 }
 
+void TzesPodsum::WierszPola(double TrekordPlac::* p, const QString& tytul)
+{
+    WierszKwot(tytul, FsumyZest[0].FrekordPlac.*p, FsumyZest[1].FrekordPlac.*p);
+}
+
 void TzesPodsum::OpracujWydruk()
 {
     Frozmiar = 10 - std::clamp(Pamiec().czcionka, 0, 2);
-    const TrekordPlac& A = FsumyZest[0].FrekordPlac;
-    const TrekordPlac& B = FsumyZest[1].FrekordPlac;
-    const TrekPodsum& S0 = FsumyZest[0];
-    const TrekPodsum& S1 = FsumyZest[1];
-    const auto pole = [&](double TrekordPlac::* p, const QString& tytul) { WierszKwot(tytul, A.*p, B.*p); };
+    NaglowekWydruku();
+    CzescWyplat();
+    CzescPodatkow();
+    CzescSkladnikow();
+    CzescUbezpieczen();
+    CzescZasilkow();
+    Sekcja(QStringLiteral("ZMIANY KADROWE"));
+    WierszLiczb(QStringLiteral("Przyjęci  lub pocz. umowy"), FsumyZest[0].Fprzyjecia, FsumyZest[1].Fprzyjecia);
+    WierszLiczb(QStringLiteral("Zwolnieni,   koniec umowy"), FsumyZest[0].Fzwolniono, FsumyZest[1].Fzwolniono);
+}
 
+void TzesPodsum::NaglowekWydruku()
+{
     FED->UstawFontek(TMojRedit::ArDefB(10, KolorSystemowyTekstu(), KolorSystemowyOkna()));
     FED->WierszCentr(Pamiec().naglowek);
     FED->WierszCentr(QStringLiteral("Podsumowano miesiące:"));
@@ -392,33 +404,47 @@ void TzesPodsum::OpracujWydruk()
     naglowek({QStringLiteral("PODSUMOWANIA"), QString(), QStringLiteral("WYNAGRODZEŃ"), QStringLiteral("UMÓW i INNE"),
               QStringLiteral("OBU KOLUMN")});
     FED->ttKreska(kLewoZesPodsum, {kSzerokosc}, 5, KolorCzarny(), QString());
+}
 
+void TzesPodsum::CzescWyplat()
+{
+    const TrekordPlac& A = FsumyZest[0].FrekordPlac;
+    const TrekordPlac& B = FsumyZest[1].FrekordPlac;
+    const TrekPodsum& S0 = FsumyZest[0];
+    const TrekPodsum& S1 = FsumyZest[1];
     WierszLiczb(QStringLiteral("Liczba  dokonanych wypłat"), S0.FileWyplat, S1.FileWyplat);
     WierszOsob(QStringLiteral("Liczba nazwisk na listach"), op_Nazwiska, S0.FileNazwsk, S1.FileNazwsk);
-    pole(&TrekordPlac::Wynagrodz, QStringLiteral("Wynagrodzenia  zasadnicze"));
-    pole(&TrekordPlac::Brutto, QStringLiteral("Księgowane wynagrodzenia "));
-    pole(&TrekordPlac::DoWyplaty, QStringLiteral("Wypłaty: gotówka+przelewy"));
-    pole(&TrekordPlac::PrzelewGP, QStringLiteral("            - wypłaty przelew"));
-    pole(&TrekordPlac::GotowkaGP, QStringLiteral("w tym   - wypłaty gotówka"));
+    WierszPola(&TrekordPlac::Wynagrodz, QStringLiteral("Wynagrodzenia  zasadnicze"));
+    WierszPola(&TrekordPlac::Brutto, QStringLiteral("Księgowane wynagrodzenia "));
+    WierszPola(&TrekordPlac::DoWyplaty, QStringLiteral("Wypłaty: gotówka+przelewy"));
+    WierszPola(&TrekordPlac::PrzelewGP, QStringLiteral("            - wypłaty przelew"));
+    WierszPola(&TrekordPlac::GotowkaGP, QStringLiteral("w tym   - wypłaty gotówka"));
 
     if (FMP->Wartosci().I_JEST_PPK) {
         Sekcja(QStringLiteral("Pracown. Plany Kapitał. (PPK)"));
         WierszLiczb(QStringLiteral("Liczba wpłat na PPK"), S0.FliczbaPPK, S1.FliczbaPPK);
-        pole(&TrekordPlac::WarPPKpdsFir, QStringLiteral("Składka podstawowa - płatnik"));
-        pole(&TrekordPlac::WarPPKdodFir, QStringLiteral("Składka dodatkowa - płatnik"));
-        pole(&TrekordPlac::WarPPKSumFir, QStringLiteral("SUMA składek płatnik "));
-        pole(&TrekordPlac::WarPPKpdsPan, QStringLiteral("Składka podstawowa - osoby"));
-        pole(&TrekordPlac::WarPPKdodPan, QStringLiteral("Składka dodatkowa - osoby"));
-        pole(&TrekordPlac::WarPPKSumPan, QStringLiteral("SUMA składek - osoby"));
-        pole(&TrekordPlac::WartPPK, QStringLiteral("RAZEM płatnik + osoby"));
+        WierszPola(&TrekordPlac::WarPPKpdsFir, QStringLiteral("Składka podstawowa - płatnik"));
+        WierszPola(&TrekordPlac::WarPPKdodFir, QStringLiteral("Składka dodatkowa - płatnik"));
+        WierszPola(&TrekordPlac::WarPPKSumFir, QStringLiteral("SUMA składek płatnik "));
+        WierszPola(&TrekordPlac::WarPPKpdsPan, QStringLiteral("Składka podstawowa - osoby"));
+        WierszPola(&TrekordPlac::WarPPKdodPan, QStringLiteral("Składka dodatkowa - osoby"));
+        WierszPola(&TrekordPlac::WarPPKSumPan, QStringLiteral("SUMA składek - osoby"));
+        WierszPola(&TrekordPlac::WartPPK, QStringLiteral("RAZEM płatnik + osoby"));
         Notka(200, QStringLiteral("Składki PPK płatnika (zwykle poprzednie) zaliczone do przychodu"), true);
         Notka(200, QStringLiteral("( wartość ma sens tylko dla zestawień list z jednego miesiąca )"), false);
         WierszKwot(QStringLiteral("Wartość do przychodu osób"), A.PPKwliczaFir(), B.PPKwliczaFir());
     }
+}
 
+void TzesPodsum::CzescPodatkow()
+{
+    const TrekordPlac& A = FsumyZest[0].FrekordPlac;
+    const TrekordPlac& B = FsumyZest[1].FrekordPlac;
+    const TrekPodsum& S0 = FsumyZest[0];
+    const TrekPodsum& S1 = FsumyZest[1];
     Sekcja(QStringLiteral("PRZYCHODY – PODATKI"));
     Notka(200, QStringLiteral("Przychód przed ubezpieczeniem"), false);
-    pole(&TrekordPlac::PodsTeoret, QStringLiteral("Przychód przed ubezpiecz."));
+    WierszPola(&TrekordPlac::PodsTeoret, QStringLiteral("Przychód przed ubezpiecz."));
     struct Tulga {
         const char* tytul;
         int w0, w1, o0, o1;
@@ -444,21 +470,24 @@ void TzesPodsum::OpracujWydruk()
     Notka(200, QStringLiteral("Przychód, dochód do opodatkowania"), true);
     WierszLiczb(QStringLiteral("Wypłaty z przychodem > 0"), S0.FilePrzych, S1.FilePrzych);
     WierszOsob(QStringLiteral("Osoby z przychodem > 0"), op_Podatnicy, S0.Fpodatnicy, S1.Fpodatnicy);
-    pole(&TrekordPlac::Przychod, QStringLiteral("Przychód do opodatkowania"));
+    WierszPola(&TrekordPlac::Przychod, QStringLiteral("Przychód do opodatkowania"));
     WierszKwot(QStringLiteral("Koszt uzyskania przychodu"), S0.FkosztyUzyte, S1.FkosztyUzyte);
-    pole(&TrekordPlac::UlgaEkstra, QStringLiteral("Ulga lub korekta dochodu"));
-    pole(&TrekordPlac::Dochod, QStringLiteral("Dochody  do opodatkowania"));
-    pole(&TrekordPlac::WarPodatku, QStringLiteral("Podat. przed odliczeniami"));
+    WierszPola(&TrekordPlac::UlgaEkstra, QStringLiteral("Ulga lub korekta dochodu"));
+    WierszPola(&TrekordPlac::Dochod, QStringLiteral("Dochody  do opodatkowania"));
+    WierszPola(&TrekordPlac::WarPodatku, QStringLiteral("Podat. przed odliczeniami"));
     WierszKwot(QStringLiteral("Kwota odliczeń od podatku"), S0.FodliczUzyte, S1.FodliczUzyte);
-    pole(&TrekordPlac::USplusKCh, QStringLiteral("Podatek po odliczeniach"));
-    pole(&TrekordPlac::WartoscKCh, QStringLiteral("Składka zdrowotna do NFZ"));
+    WierszPola(&TrekordPlac::USplusKCh, QStringLiteral("Podatek po odliczeniach"));
+    WierszPola(&TrekordPlac::WartoscKCh, QStringLiteral("Składka zdrowotna do NFZ"));
     Notka(200, QStringLiteral("Zaliczki podatku, bilans, zaliczki w grupach"), true);
     WierszLiczb(QStringLiteral("Liczba  zaliczek  podatku"), S0.FileUSiKch, S1.FileUSiKch);
-    pole(&TrekordPlac::ZalPodatku, QStringLiteral("Zaliczki podatku dochodow"));
-    pole(&TrekordPlac::ZalZaniech, QStringLiteral("Zaniechano poboru zalicz."));
-    pole(&TrekordPlac::DoUrzedu, QStringLiteral("Odprowadzono do Urz.Skarb"));
+    WierszPola(&TrekordPlac::ZalPodatku, QStringLiteral("Zaliczki podatku dochodow"));
+    WierszPola(&TrekordPlac::ZalZaniech, QStringLiteral("Zaniechano poboru zalicz."));
+    WierszPola(&TrekordPlac::DoUrzedu, QStringLiteral("Odprowadzono do Urz.Skarb"));
     WierszeGrup(QStringLiteral("Zaliczki"), FGzaliczki);
+}
 
+void TzesPodsum::CzescSkladnikow()
+{
     Sekcja(QStringLiteral("SKŁADNIKI PŁAC"));
     for (const bool minus : {false, true}) {
         const int stop = FwarSkladn[0].nStopFizy();
@@ -479,14 +508,21 @@ void TzesPodsum::OpracujWydruk()
                        w1);
     }
     Notka(550, QStringLiteral("\"x\"  oznacza księgowany koszt wynagrodzeń"), false);
+}
 
+void TzesPodsum::CzescUbezpieczen()
+{
+    const TrekordPlac& A = FsumyZest[0].FrekordPlac;
+    const TrekordPlac& B = FsumyZest[1].FrekordPlac;
+    const TrekPodsum& S0 = FsumyZest[0];
+    const TrekPodsum& S1 = FsumyZest[1];
     Sekcja(QStringLiteral("UBEZPIECZENIA"));
     const double d0 = KwotaZesPodsum(static_cast<Extended>(A.WartoscKCh) - A.Ubezpiecze[ru_Zdrowo].WarOsoby);
     const double d1 = KwotaZesPodsum(static_cast<Extended>(B.WartoscKCh) - B.Ubezpiecze[ru_Zdrowo].WarOsoby);
     const auto plus = [](double a, double b) { return KwotaZesPodsum(static_cast<Extended>(a) + b); };
     WierszLiczb(QStringLiteral("Wypłaty ze składk. ubezp."), S0.FileWypUbe, S1.FileWypUbe);
     WierszOsob(QStringLiteral("Osoby ze składkami ubezp."), op_Ubezp, S0.FileOsbUbe, S1.FileOsbUbe);
-    pole(&TrekordPlac::UbezpFirmy, QStringLiteral("Wszystkie skład. płatnika"));
+    WierszPola(&TrekordPlac::UbezpFirmy, QStringLiteral("Wszystkie skład. płatnika"));
     Wiersz(QStringLiteral("Suma składek od osób"), QStringLiteral("(1)"), plus(A.UbezpOsoby, d0),
            plus(B.UbezpOsoby, d1), false);
     Wiersz(QString(), QStringLiteral("(2)"), A.UbezpOsoby, B.UbezpOsoby, false);
@@ -500,9 +536,9 @@ void TzesPodsum::OpracujWydruk()
     Notka(300, QStringLiteral("(1) - sumowane składki zdrowotne odprowadzone do NFZ"), false);
     Notka(300, QStringLiteral("(2) - sumowane składki zdrowotne wyliczone ( karta ZUS 2 )"), false);
     Podtytul(QStringLiteral("SPOŁECZNE RAZEM"), true);
-    pole(&TrekordPlac::UbOsobyERC, QStringLiteral("Wszystkie składki od osób"));
-    pole(&TrekordPlac::UbZaklaERW, QStringLiteral("Wszystkie skład. płatnika"));
-    pole(&TrekordPlac::UbSpoleczn, QStringLiteral("Suma skład. osoba+płatnik"));
+    WierszPola(&TrekordPlac::UbOsobyERC, QStringLiteral("Wszystkie składki od osób"));
+    WierszPola(&TrekordPlac::UbZaklaERW, QStringLiteral("Wszystkie skład. płatnika"));
+    WierszPola(&TrekordPlac::UbSpoleczn, QStringLiteral("Suma skład. osoba+płatnik"));
 
     enum Tuklad { uEmeryt, uChorob, uWypadk, uZdrow, uFundusz };
     struct Tlinia {
@@ -557,7 +593,12 @@ void TzesPodsum::OpracujWydruk()
             break;
         }
     }
+}
 
+void TzesPodsum::CzescZasilkow()
+{
+    const TrekPodsum& S0 = FsumyZest[0];
+    const TrekPodsum& S1 = FsumyZest[1];
     Sekcja(QStringLiteral("ZASIŁKI ŚWIADCZENIA"));
     // Who paid the benefit: the employer, ZUS or the guaranteed-benefits fund.
     Notka(100, QStringLiteral("Płatnik: pracodawca, ZUS lub Fund.Gw.Św."), false);
@@ -583,8 +624,4 @@ void TzesPodsum::OpracujWydruk()
     } else {
         Podtytul(QStringLiteral("Nie znaleziono"), false);
     }
-
-    Sekcja(QStringLiteral("ZMIANY KADROWE"));
-    WierszLiczb(QStringLiteral("Przyjęci  lub pocz. umowy"), S0.Fprzyjecia, S1.Fprzyjecia);
-    WierszLiczb(QStringLiteral("Zwolnieni,   koniec umowy"), S0.Fzwolniono, S1.Fzwolniono);
 }

@@ -101,4 +101,13 @@ private:
     void Podtytul(const QString& tytul, bool kreska);
     void Notka(int odstep, const QString& tekst, bool kreska);
     void WierszeGrup(const QString& tytul, const TgrupyStawek& G);
+    // One field of the payment record in both columns.
+    void WierszPola(double TrekordPlac::* p, const QString& tytul);
+    // The document's parts in their order.
+    void NaglowekWydruku();
+    void CzescWyplat();
+    void CzescPodatkow();
+    void CzescSkladnikow();
+    void CzescUbezpieczen();
+    void CzescZasilkow();
 };

@@ -463,7 +463,7 @@ bool TzesWykazDoch::ZakresDobry()
 void TzesWykazDoch::DRUKUJ_WYKAZ_DOCHODOW(const TparamPlace& Param, QString& Tytul, bool& NaEkran)
 {
     Przyjmij(Param);
-    Frok = std::min(FparPla.Xstatus.RokKoncZes, DzisRok);
+    Frok = std::min(FparPla.Xstatus.RokKoncZes, ProcesProgramu().DzisRok);
     cbPrzedzial->clear();
     cbPrzedzial->addItem(QStringLiteral("Nie wybrano"));
     QString msg;

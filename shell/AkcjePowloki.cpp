@@ -46,9 +46,9 @@ void ZainstalujOknaPowloki()
          [](TCentrala& c, bool) { c.close(); }},
         // An open list window is only brought forward; its rights were checked when it opened.
         {130, {"ACbanki", "&Banki", "", "&Wykazy", " Banki - spis ", P::InneOdczytZapis, false}, 110, S::SP_FileDialogListView, SpisBankowOtwarty, {},
-         [](TCentrala& c, bool zapis) { StartSpisuBankow({-1, -1}, zapis, QString(), c.Firma().Uzytkownik()); }},
+         [](TCentrala& c, bool zapis) { StartSpisuBankow({-1, -1}, zapis, QString(), *c.Firma().Instalacja().BazaTechniczna().Baza(), c.Firma().Uzytkownik()); }},
         {140, {"ACurzedy", "&Urzędy skarbowe", "", "&Wykazy", " Urzędy skarbowe ", P::InneOdczytZapis, false}, 120, S::SP_FileDialogListView, SpisSkarbowOtwarty, {},
-         [](TCentrala& c, bool zapis) { StartSpisuSkarbow({-1, -1}, zapis, QString(), c.Firma().Uzytkownik()); }},
+         [](TCentrala& c, bool zapis) { StartSpisuSkarbow({-1, -1}, zapis, QString(), *c.Firma().Instalacja().BazaTechniczna().Baza(), c.Firma().Uzytkownik()); }},
         {270, {"ACustawienia", "&Ustawienia programu", "", "&Dostosuj", " Ustawienia programu ", P::Brak, false}, 0, S::SP_FileIcon, {}, {},
          [](TCentrala& c, bool) { PokazUstawienia(&c, c.Firma().Uzytkownik(), c.Firma().Instalacja().Ustawienia(), 0); }},
         {280, {"ACszataGraf", "Ustawienia &ekranu", "", "&Dostosuj", " Ustawienia ekranu  ", P::Brak, false}, 180, S::SP_FileDialogDetailedView, {}, {},
@@ -64,13 +64,15 @@ void ZainstalujOknaPowloki()
         {340, {"ACuserDok", "Re&jestruj dokumenty własne", "", "&Dostosuj", " Rejestruj dokumenty własne ", P::Brak, true}, 0, S::SP_FileIcon, {}, {},
          [](TCentrala& c, bool) { RejestrujDokumenty(&c, c.Firma().Instalacja().BazaTechniczna().WymaganyModulBazy(), c.Firma().Uzytkownik()); }},
         {350, {"ACszablonyRtf", "&Dokumenty formatowane  RTF", "", "&Dostosuj", " Dokumenty formatowane  RTF ", P::Brak, false}, 0, S::SP_FileIcon, {}, {},
-         [](TCentrala& c, bool) { EdytujSzablony(&c, c.Firma().Instalacja().BazaTechniczna().WymaganyModulBazy(), c.Firma().Uzytkownik(), c.Firma().Instalacja().Sciezki().FolderRoboczy); }},
+         [](TCentrala& c, bool) { EdytujSzablony(&c, c.Firma().Instalacja().BazaTechniczna().WymaganyModulBazy(), c.Firma().Uzytkownik(),
+                                                c.Firma().Instalacja().Sciezki().FolderRoboczy, c.Firma().Instalacja().Serwis().internet); }},
         {360, {"AcDokEksport", "E&ksport dokumentów do pliku XML", "", "&Dostosuj", " Eksport dokumentów do pliku XML ", P::Brak, false}, 0, S::SP_FileIcon, {}, {},
          [](TCentrala& c, bool) { EksportujDokumenty(&c, c.Firma().Instalacja().BazaTechniczna().WymaganyModulBazy(), c.Firma().Uzytkownik()); }},
         {370, {"AcDokImport", "&Import dokumentów z pliku XML", "", "&Dostosuj", " Import dokumentów z pliku XML ", P::Brak, false}, 0, S::SP_FileIcon, {}, {},
          [](TCentrala& c, bool) { ImportujDokumenty(&c, c.Firma().Instalacja().BazaTechniczna().WymaganyModulBazy(), c.Firma().Uzytkownik()); }},
         {380, {"ACdokumTxt", "O&pisy parametrów i ustawień", "", "&Dostosuj", " Opisy parametrów i ustawień ", P::Brak, false}, 0, S::SP_FileIcon, {}, {},
-         [](TCentrala& c, bool) { EdytujOpisyIni(&c, c.Firma().Instalacja().BazaTechniczna().WymaganyModulBazy(), c.Firma().Uzytkownik(), c.Firma().Instalacja().Sciezki().FolderRoboczy); }},
+         [](TCentrala& c, bool) { EdytujOpisyIni(&c, c.Firma().Instalacja().BazaTechniczna().WymaganyModulBazy(), c.Firma().Uzytkownik(),
+                                                c.Firma().Instalacja().Sciezki().FolderRoboczy, c.Firma().Instalacja().Serwis().internet); }},
         {390, {"AChaslaPrawa", "&Hasła i uprawnienia", "", "&Dostosuj", " Hasła i uprawnienia ", P::Administrator, true}, 0, S::SP_FileIcon, {}, {},
          [](TCentrala& c, bool) { PokazHasla(&c, c.Firma().Instalacja().BazaTechniczna().WymaganyModulBazy(), c.Firma().Uzytkownik()); }},
         {400, {"ACkalendarz", "K&alendarz", "", "&Narzędzia", " Kalendarz ", P::Brak, false}, 190, S::SP_ComputerIcon, {}, {},
@@ -113,9 +115,11 @@ void ZainstalujOknaPowloki()
         {580, {"ACwwwProgramu", "&Strona domowa programu", "", "Po&moc", "", P::Brak, false}, 0, S::SP_FileIcon, {}, {}, {}},
         {590, {"ACwwwUpgrade", "Spr&awdź czy są aktualizacje", "", "Po&moc", "", P::Brak, false}, 0, S::SP_FileIcon, {}, {}, {}},
         {600, {"ACpobierzInfo", "Po&bierz ważne informacje", "", "Po&moc", " Pobierz ważne informacje ", P::Brak, false}, 0, S::SP_FileIcon, {}, {},
-         [](TCentrala& c, bool) { WybierzInformacje(&c); }},
+         [](TCentrala& c, bool) {
+             WybierzInformacje(&c, c.Firma().Instalacja().Sciezki().PlikDokumentRoboczy, c.Firma().Instalacja().Serwis().internet);
+         }},
         {610, {"ACwizytowka", "&Wizytówka - O programie ...", "", "Po&moc", "", P::Brak, true}, 0, S::SP_FileIcon, {}, {},
-         [](TCentrala& c, bool) { PokazOprogramie(&c); }},
+         [](TCentrala& c, bool) { PokazOprogramie(&c, c.Firma().Instalacja().Serwis().internet); }},
     };
     for (const TwierszMenu& w : wiersze)
         RejestrujMenu(w);

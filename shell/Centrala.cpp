@@ -137,7 +137,7 @@ TCentrala::~TCentrala()
         Centrala = nullptr;
     // Messages and printing windows no longer come back to a main window that is gone.
     if (UchwytGlownegoOkna == this)
-        UchwytGlownegoOkna = nullptr;
+        UstawUchwytGlownegoOkna(nullptr);
     // The boards' datasets go before the firm's connection they use.
     for (auto& [w, metka] : Fplansze)
         delete w.data();
@@ -499,11 +499,9 @@ bool TCentrala::NaCreate()
 {
     PIERWSZE_ACTIVATE = true;
     try {
-        UchwytGlownegoOkna = this;
+        UstawUchwytGlownegoOkna(this);
         setWindowTitle(TytulAplikacji());
         ZainstalujKlawiszPomocy();
-        // The installation's paths in the program folder, fixed by the program's start.
-        Ffirma->Instalacja().Sciezki() = SciezkiProgramu(FolderProgramu);
         // The clipboard is left as it is: a picture there has no text and
         // must not become "1".
         if (!qApp->findChild<TModulConst*>(QString(), Qt::FindDirectChildrenOnly))
@@ -512,10 +510,11 @@ bool TCentrala::NaCreate()
         CzytajUstawienia(ustawienia);
         if (!ModulApli)
             new TModulApli(qApp);
-        // The technical database's module, the installation's: one handed in stays.
+        // The technical database's module, the installation's, on its
+        // technical connection: one handed in stays.
         Ttechnika& technika = Ffirma->Instalacja().BazaTechniczna();
         if (!technika.ModulBazy())
-            technika.UstawModulBazy(std::make_unique<TModulBazy>(nullptr, Fzalogowany));
+            technika.UstawModulBazy(std::make_unique<TModulBazy>(nullptr, *technika.Baza(), Fzalogowany));
         const QString restart = CzytajRestartIni(Ffirma->Instalacja().Sciezki().PlikRestartIni);
         if (RestartKomunikaty(restart))
             PrzywrocKomunikaty(ustawienia);
@@ -527,17 +526,18 @@ bool TCentrala::NaCreate()
         UstawWyglad();
         UstawTapeteWidoczna(false);
         QCoreApplication::processEvents();
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(Ffirma->Instalacja().Sciezki(), Ffirma->Instalacja().BazaTechniczna());
         QString folderSieci;
         if (!SprawdzFolderSieciowy(this, ustawienia, folderSieci))
             Przerwij();
         if (!folderSieci.isEmpty())
-            OtworzBazeTechnWKatalogu(folderSieci);
+            OtworzBazeTechnWKatalogu(Ffirma->Instalacja().Sciezki(), Ffirma->Instalacja().BazaTechniczna(), folderSieci);
         Tinstalacja& instalacja = Ffirma->Instalacja();
         TModulSkladn* skladn = instalacja.ModulSkladn();
         if (!skladn)
             skladn = instalacja.BazaTechniczna().UstawModulSkladn(
-                std::make_unique<TModulSkladn>(nullptr, instalacja.Skladniki(), Ffirma->Uzytkownik()));
+                std::make_unique<TModulSkladn>(nullptr, *instalacja.BazaTechniczna().Baza(), instalacja.Skladniki(),
+                                               Ffirma->Uzytkownik()));
         skladn->UstawKatalog(&Ffirma->Skladniki());
         // Without every pay-component type no list may be calculated: the
         // failure is shown and ends the start (a list read before does not count).
@@ -548,7 +548,7 @@ bool TCentrala::NaCreate()
         Ffirma->Parametry() = DomyslneParametryPlac();
         CzytajParametry(technika.WymaganyModulBazy(), Ffirma->Parametry(), Ffirma->Instalacja().Odsetki());
         CzytajListyKontekstu(technika.ModulBazy());
-        UstawDaneKontaktowe(Ffirma->Instalacja().Sciezki().FolderRoboczy);
+        UstawDaneKontaktowe(Ffirma->Instalacja().Serwis().internet, Ffirma->Instalacja().Sciezki().FolderRoboczy);
         UstawNazwyKontaktow(technika.ModulBazy(), 4,
                             {Akcja(QStringLiteral("ACkontakty4")), Akcja(QStringLiteral("ACkontakty5")),
                              Akcja(QStringLiteral("ACkontakty6")), Akcja(QStringLiteral("ACkontakty7")),
@@ -606,7 +606,7 @@ void TCentrala::StartPoAktywacji()
         return;
     }
     if (!Ffirma->Instalacja().Ustawienia().nie_sprawdzWWW)
-        PobierzInfoWWW(this, true);
+        PobierzInfoWWW(this, Ffirma->Instalacja().Sciezki().PlikDokumentRoboczy, Ffirma->Instalacja().Serwis().internet, true);
     PokazCzyWiesz(this, Ffirma->Instalacja().Ustawienia());
     if (OdpowiedziTestoweWlaczone())
         QTimer::singleShot(0, this, [this] { Strzez([this] { AkcjeTestowe(); }); });
@@ -637,9 +637,10 @@ void TCentrala::ZamknijFirme()
 bool TCentrala::OtworzFirme()
 {
     for (;;) {
-        setWindowTitle(NazwaProgramu);
+        setWindowTitle(ProcesProgramu().NazwaProgramu);
         QString nazwa;
-        if (!WybierzFirme(this, Ffirma->Instalacja().BazaTechniczna().ModulBazy(), nazwa, Fzalogowany, Ffirma))
+        if (!WybierzFirme(this, Ffirma->Instalacja().BazaTechniczna().ModulBazy(), nazwa, Fzalogowany, Ffirma->Instalacja(),
+                          Ffirma))
             return false;
         try {
             Ffirma->Otworz(nazwa);

@@ -67,7 +67,9 @@ public:
     explicit TCentrala(QWidget* rodzic = nullptr, Tfirma* firma = nullptr);
     ~TCentrala() override;
 
-    // The start steps after creation; false when the start ended (shown).
+    // The start steps after creation; false when the start ended (shown). The
+    // firm's installation already holds the paths the start fixed
+    // (UstalSciezkiProgramu): the technical database is opened in them.
     bool NaCreate();
 
     QAction* Akcja(const QString& nazwa) const { return Fakcje.value(nazwa); }

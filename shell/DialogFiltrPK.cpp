@@ -176,8 +176,8 @@ bool FiltrZwiazany(const TfiltrPK& filtr) { return filtr.PrzypisaneKadry() || fi
 
 } // namespace
 
-TKLZFiltrDial::TKLZFiltrDial(QWidget* wlasciciel, TfiltrPK& filtr)
-    : TDlgFiltrBaza(wlasciciel, filtr.NrTematuFiltra(),
+TKLZFiltrDial::TKLZFiltrDial(QWidget* wlasciciel, Polaczenie& techniczna, TfiltrPK& filtr)
+    : TDlgFiltrBaza(wlasciciel, techniczna, filtr.NrTematuFiltra(),
                     {QStringLiteral("Oraz/Lub"), QStringLiteral("Typ"), QStringLiteral("Pole danych"),
                      QStringLiteral("Spełnia warunek"), QStringLiteral("Treść warunku - wyrażenie"),
                      QStringLiteral(" Uwagi uzytkownika")},
@@ -249,11 +249,11 @@ bool TKLZFiltrDial::EdytujWarunek(int n)
     return true;
 }
 
-void DialogFiltrPK(QWidget* wlasciciel, TfiltrPK& filtr, const QString& tytul)
+void DialogFiltrPK(QWidget* wlasciciel, Polaczenie& techniczna, TfiltrPK& filtr, const QString& tytul)
 {
     if (!FiltrZwiazany(filtr))
         return;
-    TKLZFiltrDial okno(wlasciciel, filtr);
+    TKLZFiltrDial okno(wlasciciel, techniczna, filtr);
     if (!tytul.isEmpty())
         okno.setWindowTitle(tytul);
     okno.Wykonaj();

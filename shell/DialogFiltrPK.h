@@ -10,7 +10,8 @@
 
 class TKLZFiltrDial : public TDlgFiltrBaza {
 public:
-    TKLZFiltrDial(QWidget* wlasciciel, TfiltrPK& filtr);
+    // techniczna: the installation's technical connection (the ready filters).
+    TKLZFiltrDial(QWidget* wlasciciel, Polaczenie& techniczna, TfiltrPK& filtr);
 
     TfiltrPK& Filtr;
     // New condition of a kind at the current grid row.
@@ -33,7 +34,8 @@ protected:
 };
 
 // Runs the filter dialog over the board's filter (nothing when the filter is
-// bound to no dataset); a caption replaces the standard one.
-void DialogFiltrPK(QWidget* wlasciciel, TfiltrPK& filtr, const QString& tytul);
+// bound to no dataset); a caption replaces the standard one. The ready
+// filters are those kept on techniczna, the installation's technical connection.
+void DialogFiltrPK(QWidget* wlasciciel, Polaczenie& techniczna, TfiltrPK& filtr, const QString& tytul);
 // One condition edited on a copy; on OK it is copied back and ok set.
 void DialogWarunekFPK(QWidget* wlasciciel, const QPoint& punkt, TfiltrPK& filtr, bool& ok, TwarunekFPK& W);

@@ -39,7 +39,7 @@ QString T_matkaPlansz::PlikRoboczy() const
         return sciezki.PlikListaRoboczy;
     if (ToPlanszaZestawu)
         return sciezki.PlikZestawRoboczy;
-    return PlikDokumentRoboczy;
+    return sciezki.PlikDokumentRoboczy;
 }
 
 Tedytorek& T_matkaPlansz::LokalnyEdytor()
@@ -47,8 +47,10 @@ Tedytorek& T_matkaPlansz::LokalnyEdytor()
     if (!Edytorek) {
         Edytorek = new Tedytorek(this);
         // The page setup's switches are the session's, shared by the boards.
-        if (Tfirma* firma = MetkaMatki().Firma)
+        if (Tfirma* firma = MetkaMatki().Firma) {
             Edytorek->Redyt->UzyjWyborow(firma->Instalacja().Wybory().Edytor);
+            Edytorek->Rama->UzyjDanychInternet(firma->Instalacja().Serwis().internet);
+        }
         Edytorek->Redyt->FjedenKatalog = false;
         Edytorek->Redyt->FsciezkaPliku = PlikRoboczy();
         Edytorek->UstawTytul();
@@ -137,22 +139,25 @@ void TekstDoEdytoraAplikacji(TCentrala& centrala, QPoint pozycja, bool czysc, co
                              const QString& tekst)
 {
     const bool zapis = centrala.Firma().Uzytkownik().PrawoZapisuParam(true);
-    PokazEdytorTekstu(PlikDokumentRoboczy, false, pozycja.x(), pozycja.y(), czysc, tekst, linie);
+    PokazEdytorTekstu(centrala.Firma().Instalacja().Sciezki().PlikDokumentRoboczy, false, pozycja.x(), pozycja.y(),
+                      czysc, tekst, linie, &centrala.Firma().Instalacja().Serwis().internet);
     if (Tedytorek* e = EdytorPubliczny())
         e->Redyt->setReadOnly(!zapis);
 }
 
-void PlikDoEdytoraAplikacji(QPoint pozycja, const QString& plik)
+void PlikDoEdytoraAplikacji(const QString& plikRoboczy, QPoint pozycja, const QString& plik, const TdaneInternet& internet)
 {
-    PokazEdytorTekstu(PlikDokumentRoboczy, false, pozycja.x(), pozycja.y(), false, {}, {});
+    PokazEdytorTekstu(plikRoboczy, false, pozycja.x(), pozycja.y(), false, {}, {}, &internet);
     Tedytorek* e = EdytorPubliczny();
     if (e->Redyt->FsciezkaPliku != plik)
         e->Rama->OtworzPlik(plik);
 }
 
-void ZainstalujDokumentyPowloki()
+void ZainstalujDokumentyPowloki(const QString& plikRoboczy)
 {
-    HakWaznychInformacji = [](QWidget* wlasciciel) { WybierzInformacje(wlasciciel); };
+    HakWaznychInformacji = [plikRoboczy](QWidget* wlasciciel, const TdaneInternet& d) {
+        WybierzInformacje(wlasciciel, plikRoboczy, d);
+    };
     THakiCentrali& h = HakiCentrali();
     // There is no WordPad or system notepad here: all open the program's own editor.
     const TakcjaCentrali edytor = [](TCentrala& c, bool) { TekstDoEdytoraAplikacji(c, c.WolnaPozycjaOkna(), false, {}); };
@@ -163,6 +168,7 @@ void ZainstalujDokumentyPowloki()
         const QString plik = c.Firma().Instalacja().Sciezki().FolderRoboczy + QStringLiteral("Notatnik.txt");
         if (!QFile::exists(plik))
             ZapiszPlikPrywatny(plik, QByteArray());
-        PlikDoEdytoraAplikacji(c.WolnaPozycjaOkna(), plik);
+        PlikDoEdytoraAplikacji(c.Firma().Instalacja().Sciezki().PlikDokumentRoboczy, c.WolnaPozycjaOkna(), plik,
+                               c.Firma().Instalacja().Serwis().internet);
     };
 }

@@ -46,7 +46,10 @@ void TfiltrPlanszy::FiltrujWgZnacznika(bool kadry, const QString& tytul)
     Filtr.ZalaczFiltrowanie();
 }
 
-void TfiltrPlanszy::Warunki(QWidget* wlasciciel, const QString& tytul) { DialogFiltrPK(wlasciciel, Filtr, tytul); }
+void TfiltrPlanszy::Warunki(QWidget* wlasciciel, Polaczenie& techniczna, const QString& tytul)
+{
+    DialogFiltrPK(wlasciciel, techniczna, Filtr, tytul);
+}
 
 void InstalujHakiPlanszy()
 {

@@ -19,7 +19,7 @@ public:
     void Wylacz() override { Filtr.WylaczFiltrowanie(); }
     void Wlacz(bool odwroc) override;
     void FiltrujWgZnacznika(bool kadry, const QString& tytul) override;
-    void Warunki(QWidget* wlasciciel, const QString& tytul) override;
+    void Warunki(QWidget* wlasciciel, Polaczenie& techniczna, const QString& tytul) override;
 
     // The conditions themselves, for the conditions dialog.
     TfiltrPK Filtr;

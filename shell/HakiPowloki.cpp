@@ -5,6 +5,7 @@
 #include "database/ModulSpisy.h"
 #include "database/OpisFirmy.h"
 #include "database/Schematy.h"
+#include "database/SciezkiProgramu.h"
 #include "dialogs/Edytorek.h"
 #include "dialogs/OknoOprogramie.h"
 #include "framework/ui/ModulApli.h"
@@ -15,31 +16,34 @@
 namespace {
 
 // The shared action module may not exist (tests, a start that failed early):
-// then the operation does nothing.
-std::function<void()> OperacjaModulu(void (TModulApli::*operacja)())
+// then the operation does nothing. The operations are handed the addresses
+// of the installation: the one the caller gives, or the main window's firm's.
+using ToperacjaModulu = void (TModulApli::*)(const TdaneInternet&);
+
+TakcjeOprogramie::Takcja OperacjaModulu(ToperacjaModulu operacja)
 {
-    return [operacja] {
+    return [operacja](const TdaneInternet& d) {
         if (ModulApli)
-            (ModulApli->*operacja)();
+            (ModulApli->*operacja)(d);
     };
 }
 
-TakcjaCentrali AkcjaModulu(void (TModulApli::*operacja)())
+TakcjaCentrali AkcjaModulu(ToperacjaModulu operacja)
 {
-    return [operacja](TCentrala&, bool) {
+    return [operacja](TCentrala& c, bool) {
         if (ModulApli)
-            (ModulApli->*operacja)();
+            (ModulApli->*operacja)(c.Firma().Instalacja().Serwis().internet);
     };
 }
 
 } // namespace
 
-void ZainstalujHakiPowloki()
+void ZainstalujHakiPowloki(const TsciezkiProgramu& sciezki)
 {
     InstalujMigracjeBazy();
     InstalujSpisyKadr();
     InstalujHakiPlanszy();
-    ZainstalujDokumentyPowloki();
+    ZainstalujDokumentyPowloki(sciezki.PlikDokumentRoboczy);
     TakcjeOprogramie& o = AkcjeOprogramie();
     // The About box's general address writes at once; the menu's mail asks which kind first.
     o.MailZprogramu = OperacjaModulu(&TModulApli::MailTematOgoln);

@@ -3,5 +3,7 @@
 // lists of the HR modules, the firm's own record read when a firm opens, and
 // the mail and web operations of the main window and the About box.
 
-// Once, before the main window starts.
-void ZainstalujHakiPowloki();
+struct TsciezkiProgramu;
+
+// Once, before the main window starts, with the installation's paths.
+void ZainstalujHakiPowloki(const TsciezkiProgramu& sciezki);

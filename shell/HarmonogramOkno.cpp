@@ -424,12 +424,11 @@ bool Tcpkalen::eventFilter(QObject* o, QEvent* e)
             && (p - FpunktNacisku).manhattanLength() >= QApplication::startDragDistance()) {
             Strzez([&] {
                 PanHint->hide();
-                SejfRodzaj = sejfData;
-                SejfData = Siatka->DataKalen();
+                SchowekRekordow.WlozDate(Siatka->DataKalen());
                 auto* drag = new QDrag(this);
                 drag->setMimeData(SejfNaMimeData());
                 drag->exec(Qt::CopyAction);
-                SejfRodzaj = sejfBrak;
+                SchowekRekordow.Oproznij();
             });
             return true;
         }

@@ -299,7 +299,8 @@ void T_matkaPlansz::BudujAkcje()
              ZapiszZmianyLubPrzerwij();
              if (!FiltrPK)
                  return BrakObslugi(QStringLiteral("AkcjaFiltrWarunki"));
-             FiltrPK->Warunki(this, NaglowekKomunikatu + QStringLiteral(" - filtrowanie ( selekcja ) osób"));
+             FiltrPK->Warunki(this, *Firma().Instalacja().BazaTechniczna().Baza(),
+                              NaglowekKomunikatu + QStringLiteral(" - filtrowanie ( selekcja ) osób"));
          }},
         {"AkcjaFiltrFiltruj", [this] { ZapiszZmianyLubPrzerwij(); WlaczFiltr(1); }},
         {"AkcjaFiltrInvers", [this] { ZapiszZmianyLubPrzerwij(); WlaczFiltr(2); }},
@@ -343,12 +344,12 @@ void T_matkaPlansz::BudujAkcje()
         {"AkcjaDataDokum", [this] { DataNaDokumentach(); }},
         {"AkcjaUstawDrukarke", [this] { UstawDrukarkeDokumentow(this, false); }},
         {"AkcjaOpcjeDruku", [this] { UstawDrukarkeDokumentow(this, true); }},
-        {"AkcjaPomocAbouth", [this] { PokazOprogramie(this); }},
-        {"AkcjaWyslijEmail", [] { if (ModulApli) ModulApli->MailZprogramu(); }},
-        {"AkcjaWwwProgramu", [] { if (ModulApli) ModulApli->WWWdomowa(); }},
-        {"AkcjaWwwUpgrade", [] { if (ModulApli) ModulApli->WWWusersInfo(); }},
+        {"AkcjaPomocAbouth", [this] { PokazOprogramie(this, Firma().Instalacja().Serwis().internet); }},
+        {"AkcjaWyslijEmail", [this] { if (ModulApli) ModulApli->MailZprogramu(Firma().Instalacja().Serwis().internet); }},
+        {"AkcjaWwwProgramu", [this] { if (ModulApli) ModulApli->WWWdomowa(Firma().Instalacja().Serwis().internet); }},
+        {"AkcjaWwwUpgrade", [this] { if (ModulApli) ModulApli->WWWusersInfo(Firma().Instalacja().Serwis().internet); }},
         {"AkcjaPokazeEytorek", [this] { LokalnyEdytor().showNormal(); }},
-        {"AkcjaWazneInfo", [this] { if (HakWaznychInformacji) HakWaznychInformacji(this); }},
+        {"AkcjaWazneInfo", [this] { if (HakWaznychInformacji) HakWaznychInformacji(this, Firma().Instalacja().Serwis().internet); }},
         {"AkcjaFontMono", [] {}},
         {"AkcjaRozwinKontekst", [this] { RozwinKontekst(-1); }},
         {"AkcjaRozwinKalendarz", [this] { PrzesunAkcja(9); }},

@@ -115,8 +115,9 @@ public:
     virtual void Wlacz(bool odwroc) = 0;
     // Only the rows whose filter mark "CalcFiltr" is ticked.
     virtual void FiltrujWgZnacznika(bool kadry, const QString& tytul) = 0;
-    // The conditions dialog.
-    virtual void Warunki(QWidget* wlasciciel, const QString& tytul) = 0;
+    // The conditions dialog; the ready filters are kept on techniczna (the
+    // installation's technical connection).
+    virtual void Warunki(QWidget* wlasciciel, Polaczenie& techniczna, const QString& tytul) = 0;
 };
 class T_matkaPlansz;
 inline std::function<std::unique_ptr<IfiltrPlanszy>(T_matkaPlansz& plansza, ImodulPlanszy& modul)> HakFiltraPlanszy;

@@ -67,9 +67,9 @@ protected:
 // A firm just copied from the template starts open to every user with its
 // counters at zero; the template's description texts stay. It is done on a
 // firm value of its own, closed again at the end.
-void UstawStartFirmy(const QString& nazwa)
+void UstawStartFirmy(Tinstalacja& instalacja, const QString& nazwa)
 {
-    Tfirma nowa;
+    Tfirma nowa(&instalacja);
     nowa.Otworz(nazwa);
     TModulFirma& modul = nowa.ModulFirmy();
     QStringList opis, przelewy;
@@ -80,9 +80,9 @@ void UstawStartFirmy(const QString& nazwa)
 
 } // namespace
 
-void WymagajFirmyWolnej(const QString& nazwa, const Tfirma* otwarta)
+void WymagajFirmyWolnej(const TsciezkiProgramu& sciezki, const QString& nazwa, const Tfirma* otwarta)
 {
-    const QString sciezka = SciezkaBazyFirmy(nazwa);
+    const QString sciezka = SciezkaBazyFirmy(sciezki, nazwa);
     if (otwarta && otwarta->Otwarta() && QFileInfo(otwarta->Plik()) == QFileInfo(sciezka)) {
         Komunikat(QStringLiteral("!Firma \"%1\" jest otwarta w programie.|Zamknij ją przed tą operacją.").arg(nazwa));
         Przerwij();
@@ -95,8 +95,9 @@ void WymagajFirmyWolnej(const QString& nazwa, const Tfirma* otwarta)
     }
 }
 
-TOpisFirmy::TOpisFirmy(QWidget* wlasciciel, TModulBazy* baza, const Tuzytkownik& uzytkownik, const Tfirma* otwarta)
-    : QDialog(wlasciciel), Fotwarta(otwarta), Fuzytkownik(uzytkownik.BezHasla()), Fbaza(baza)
+TOpisFirmy::TOpisFirmy(QWidget* wlasciciel, TModulBazy* baza, const Tuzytkownik& uzytkownik, Tinstalacja& instalacja,
+                       const Tfirma* otwarta)
+    : QDialog(wlasciciel), Finstalacja(instalacja), Fotwarta(otwarta), Fuzytkownik(uzytkownik.BezHasla()), Fbaza(baza)
 {
     setObjectName(QStringLiteral("Firmy"));
     setWindowTitle(QStringLiteral("ZARZĄDZANIE FIRMAMI         F1 - pomoc"));
@@ -161,7 +162,7 @@ TOpisFirmy::TOpisFirmy(QWidget* wlasciciel, TModulBazy* baza, const Tuzytkownik&
             Komunikat(QStringLiteral("!Nie można zmienić nazwy firmy:  ") + QString::fromLatin1(FirmaPrzykladowa));
             return;
         }
-        WymagajFirmyWolnej(stara, Fotwarta);
+        WymagajFirmyWolnej(Finstalacja.Sciezki(), stara, Fotwarta);
         if (!PytanieOkAnulujOkna(this,
                                  QStringLiteral("!Przed zmianą nazwy upewnij się, że żaden   |użytkownik nie pracuje "
                                                 "teraz z tą firmą   .||Czy chcesz zmienić nazwę: \"%1\"  ?")
@@ -181,7 +182,7 @@ TOpisFirmy::TOpisFirmy(QWidget* wlasciciel, TModulBazy* baza, const Tuzytkownik&
             Komunikat(QStringLiteral("!Nie można usunąć firmy:  ") + QString::fromLatin1(FirmaPrzykladowa));
             return;
         }
-        WymagajFirmyWolnej(n, Fotwarta);
+        WymagajFirmyWolnej(Finstalacja.Sciezki(), n, Fotwarta);
         if (!PytanieTakNieOkna(this,
                                QStringLiteral("!  OSTRZEŻENIE !  Chcesz usunąć firmę:|                \"%1\"|Skasowane "
                                               "zostaną  WSZYSTKIE DANE  tj:|Kadry, Listy płac, Zestawy, i "
@@ -197,7 +198,7 @@ TOpisFirmy::TOpisFirmy(QWidget* wlasciciel, TModulBazy* baza, const Tuzytkownik&
             return;
         {
             // Open only for this operation; closed with its value.
-            Tfirma inna;
+            Tfirma inna(&Finstalacja);
             inna.Otworz(n);
             UzytkownicyFirmy(this, Baza(), inna);
         }
@@ -210,7 +211,7 @@ void TOpisFirmy::Laduj(const QString& wybor)
 {
     qDeleteAll(Fkorzen->takeChildren());
     QStringList firmy;
-    ListaPlikow(FolderBazFirm, MaskaPlikowBazy(), firmy, true);
+    ListaPlikow(Finstalacja.Sciezki().FolderBazFirm, MaskaPlikowBazy(), firmy, true);
     std::sort(firmy.begin(), firmy.end(), [](const QString& a, const QString& b) { return PorownajPL(a, b, false) < 0; });
     QTreeWidgetItem* wybrany = nullptr;
     for (const QString& f : firmy) {
@@ -250,7 +251,7 @@ void TOpisFirmy::Przyciski()
 bool TOpisFirmy::PodajNazwe(const QString& pytanie, QString& nazwa)
 {
     QDialog okno(this);
-    okno.setWindowTitle(NazwaProgramu);
+    okno.setWindowTitle(ProcesProgramu().NazwaProgramu);
     auto* uklad = new QVBoxLayout(&okno);
     uklad->addWidget(new QLabel(pytanie, &okno));
     auto* pole = new TpoleNazwyFirmy(&okno);
@@ -289,14 +290,14 @@ void TOpisFirmy::DodajFirme(const QString& nazwa)
             return;
         }
     try {
-        KopiujWzorDoFirmy(n);
-        UstawStartFirmy(n);
+        KopiujWzorDoFirmy(Finstalacja.Sciezki(), n);
+        UstawStartFirmy(Finstalacja, n);
     } catch (...) {
         Laduj(n);
         throw;
     }
     Laduj(n);
-    if (QFile::exists(SciezkaBazyFirmy(n)))
+    if (QFile::exists(SciezkaBazyFirmy(Finstalacja.Sciezki(), n)))
         Komunikat(QStringLiteral("Wprowadzono nową firmę. Przyciskiem|\"Użytkownicy firmy\"  utwórz  listę  osób,|"
                                  "które będą miały dostęp do tej firmy."));
 }
@@ -307,7 +308,7 @@ void TOpisFirmy::ZmienNazweFirmy(const QString& stara, const QString& nowa)
     if (n.isEmpty() || n == stara)
         return;
     WymagajNazwy(n);
-    WymagajFirmyWolnej(stara, Fotwarta);
+    WymagajFirmyWolnej(Finstalacja.Sciezki(), stara, Fotwarta);
     if (JestPrzykladowa(stara)) {
         Komunikat(QStringLiteral("!Nie można zmienić nazwy firmy:  ") + QString::fromLatin1(FirmaPrzykladowa));
         return;
@@ -320,7 +321,8 @@ void TOpisFirmy::ZmienNazweFirmy(const QString& stara, const QString& nowa)
                 return;
             }
     try {
-        PrzemianujPlik(SciezkaBazyFirmy(stara), SciezkaBazyFirmy(n), false);
+        PrzemianujPlik(SciezkaBazyFirmy(Finstalacja.Sciezki(), stara), SciezkaBazyFirmy(Finstalacja.Sciezki(), n),
+                       false);
     } catch (...) {
         Komunikat(QStringLiteral("!Nie można zmienić:|nazwy firmy: \"%1\" |na nazwę:  \"%2\" ").arg(stara, n));
         return;
@@ -331,12 +333,12 @@ void TOpisFirmy::ZmienNazweFirmy(const QString& stara, const QString& nowa)
 void TOpisFirmy::UsunFirmeDoKosza(const QString& nazwa)
 {
     WymagajNazwy(nazwa);
-    WymagajFirmyWolnej(nazwa, Fotwarta);
+    WymagajFirmyWolnej(Finstalacja.Sciezki(), nazwa, Fotwarta);
     if (JestPrzykladowa(nazwa)) {
         Komunikat(QStringLiteral("!Nie można usunąć firmy:  ") + QString::fromLatin1(FirmaPrzykladowa));
         return;
     }
-    QFile plik(SciezkaBazyFirmy(nazwa));
+    QFile plik(SciezkaBazyFirmy(Finstalacja.Sciezki(), nazwa));
     if (!plik.moveToTrash()) {
         Komunikat(QStringLiteral("!Nie można przenieść firmy \"%1\" do kosza.|Firmy nie usunięto.").arg(nazwa));
         return;
@@ -354,7 +356,7 @@ TModulBazy& TOpisFirmy::Baza() const
 
 bool TOpisFirmy::MozeOtworzyc(const QString& nazwa)
 {
-    Tfirma inna;
+    Tfirma inna(&Finstalacja);
     inna.Otworz(nazwa);
     if (Fuzytkownik.ToAdministrator(false))
         return true;

@@ -1,6 +1,7 @@
 #pragma once
 // The firms dialog: the firm to open, and for administrators new firms,
 // renames, deletion into the trash and the users allowed into each firm.
+#include "database/SciezkiProgramu.h"
 #include "domain/Uzytkownik.h"
 
 #include <QDialog>
@@ -11,6 +12,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class Tfirma;
 class TModulBazy;
+class Tinstalacja;
 
 // The sample firm that can neither be renamed nor deleted.
 inline constexpr const char* FirmaPrzykladowa = "RudOderu";
@@ -18,10 +20,13 @@ inline constexpr const char* FirmaPrzykladowa = "RudOderu";
 class TOpisFirmy : public QDialog {
 public:
     // uzytkownik: the logged-in user (administrators manage the firms);
+    // instalacja: the installation whose firms' folder is managed (and in which
+    // a firm is opened for a moment);
     // otwarta: the firm open in the program, if any; it is neither renamed nor deleted;
     // baza: the installation's technical database module, which keeps the users
     // (only a user who is no administrator needs it).
-    TOpisFirmy(QWidget* wlasciciel, TModulBazy* baza, const Tuzytkownik& uzytkownik, const Tfirma* otwarta = nullptr);
+    TOpisFirmy(QWidget* wlasciciel, TModulBazy* baza, const Tuzytkownik& uzytkownik, Tinstalacja& instalacja,
+               const Tfirma* otwarta = nullptr);
 
     QTreeWidget* Widok;
     QPushButton* NowaFirma;
@@ -51,6 +56,7 @@ public:
 
 private:
     QTreeWidgetItem* Fkorzen;
+    Tinstalacja& Finstalacja;
     const Tfirma* Fotwarta;
     Tuzytkownik Fuzytkownik;
     TModulBazy* Fbaza;
@@ -60,7 +66,8 @@ private:
 
 // Refuses (message and silent abort) a rename or deletion of the open firm
 // (otwarta, when given) or of one with a write in progress (its "-journal").
-void WymagajFirmyWolnej(const QString& nazwa, const Tfirma* otwarta);
+// The firm's file is looked for in the firms' folder of sciezki.
+void WymagajFirmyWolnej(const TsciezkiProgramu& sciezki, const QString& nazwa, const Tfirma* otwarta);
 
 // The users allowed into a firm, kept in that firm's database; the caller
 // opens the firm value for it (not the firm open in the program); baza: the

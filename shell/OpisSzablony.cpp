@@ -36,8 +36,8 @@ QString PlikRoboczyDokumentu(const QString& folderRoboczy, const QString& tytul,
     return plik;
 }
 
-bool EdytujTrescRobocza(QWidget* wlasciciel, const QString& folderRoboczy, const QString& tytul, const QString& ext,
-                        bool notatnik, int rozmiarFontu, QStringList& tresc)
+bool EdytujTrescRobocza(QWidget* wlasciciel, const QString& folderRoboczy, const TdaneInternet& internet,
+                        const QString& tytul, const QString& ext, bool notatnik, int rozmiarFontu, QStringList& tresc)
 {
     const QString plik = PlikRoboczyDokumentu(folderRoboczy, tytul, ext);
     const QString przed = tresc.join(QStringLiteral("\r\n"));
@@ -49,6 +49,7 @@ bool EdytujTrescRobocza(QWidget* wlasciciel, const QString& folderRoboczy, const
     ZapiszPlikPrywatny(plik, bajty);
     {
         Tedytorek edytor(wlasciciel);
+        edytor.Rama->UzyjDanychInternet(internet);
         TMojRedit& r = *edytor.Redyt;
         r.FstylNotatnik = notatnik;
         r.FfontMonoSize = rozmiarFontu;
@@ -116,8 +117,9 @@ void OpiszRodzajDokumentu(QLabel* etykieta, bool uzytkownika, const QString& sys
 
 // ---------------------------------------------------------------- the window
 
-TOpisSzablony::TOpisSzablony(QWidget* wlasciciel, TModulBazy& baza, bool prawoZapisu, const QString& folderRoboczy)
-    : QDialog(wlasciciel), Fbaza(baza), FfolderRoboczy(folderRoboczy)
+TOpisSzablony::TOpisSzablony(QWidget* wlasciciel, TModulBazy& baza, bool prawoZapisu, const QString& folderRoboczy,
+                             const TdaneInternet& internet)
+    : QDialog(wlasciciel), Fbaza(baza), FfolderRoboczy(folderRoboczy), Finternet(internet)
 {
     setObjectName(QStringLiteral("OpisSzablony"));
     setWindowTitle(QStringLiteral(" Edycja dokumentów"));
@@ -162,16 +164,17 @@ void TOpisSzablony::Edytuj()
         return;
     QStringList tresc;
     Fbaza.Dok_WydajID_DoListy(d.IDdok, tresc);
-    if (!EdytujTrescRobocza(this, FfolderRoboczy, d.Tytul, d.WydajExt(), d.ToTekstTxt(), 10, tresc))
+    if (!EdytujTrescRobocza(this, FfolderRoboczy, Finternet, d.Tytul, d.WydajExt(), d.ToTekstTxt(), 10, tresc))
         return;
     Fbaza.Dok_LadujID_Zlisty(d.IDdok, tresc, d.ToTekstTxt());
 }
 
-void EdytujSzablony(QWidget* wlasciciel, TModulBazy& baza, const Tuzytkownik& uzytkownik, const QString& folderRoboczy)
+void EdytujSzablony(QWidget* wlasciciel, TModulBazy& baza, const Tuzytkownik& uzytkownik, const QString& folderRoboczy,
+                    const TdaneInternet& internet)
 {
     if (!uzytkownik.PrawoUzyciaParam(true))
         return;
     const bool zapis = uzytkownik.PrawoZapisuParam(true);
-    TOpisSzablony d(wlasciciel, baza, zapis, folderRoboczy);
+    TOpisSzablony d(wlasciciel, baza, zapis, folderRoboczy, internet);
     d.exec();
 }

@@ -14,6 +14,7 @@ class QPushButton;
 class TmojeGrid;
 class TModulBazy;
 struct Tuzytkownik;
+struct TdaneInternet;
 
 // The work file of a document edited under that title: in the work folder
 // (the installation's, TsciezkiProgramu::FolderRoboczy),
@@ -23,9 +24,10 @@ QString PlikRoboczyDokumentu(const QString& folderRoboczy, const QString& tytul,
 
 // Opens the contents in an editor window over the work file, maximised and
 // modal. True when the text was changed and the clerk chose to store it;
-// tresc then holds the new contents (as the work file has them).
-bool EdytujTrescRobocza(QWidget* wlasciciel, const QString& folderRoboczy, const QString& tytul, const QString& ext,
-                        bool notatnik, int rozmiarFontu, QStringList& tresc);
+// tresc then holds the new contents (as the work file has them). internet:
+// the installation's mail and web addresses for the editor's help menu.
+bool EdytujTrescRobocza(QWidget* wlasciciel, const QString& folderRoboczy, const TdaneInternet& internet,
+                        const QString& tytul, const QString& ext, bool notatnik, int rozmiarFontu, QStringList& tresc);
 
 // A grid over the document list of the technical database's module, with
 // its number and title columns.
@@ -38,8 +40,10 @@ void OpiszRodzajDokumentu(QLabel* etykieta, bool uzytkownika, const QString& sys
 
 class TOpisSzablony : public QDialog {
 public:
-    // folderRoboczy: the installation's working folder, where documents are edited.
-    TOpisSzablony(QWidget* wlasciciel, TModulBazy& baza, bool prawoZapisu, const QString& folderRoboczy);
+    // folderRoboczy: the installation's working folder, where documents are
+    // edited; internet: its mail and web addresses (kept by address).
+    TOpisSzablony(QWidget* wlasciciel, TModulBazy& baza, bool prawoZapisu, const QString& folderRoboczy,
+                  const TdaneInternet& internet);
 
     TmojeGrid* Siatka = nullptr;
     QLabel* LabNumer = nullptr;
@@ -54,6 +58,8 @@ public:
 private:
     TModulBazy& Fbaza;
     QString FfolderRoboczy;
+    const TdaneInternet& Finternet;
 };
 
-void EdytujSzablony(QWidget* wlasciciel, TModulBazy& baza, const Tuzytkownik& uzytkownik, const QString& folderRoboczy);
+void EdytujSzablony(QWidget* wlasciciel, TModulBazy& baza, const Tuzytkownik& uzytkownik, const QString& folderRoboczy,
+                    const TdaneInternet& internet);

@@ -57,8 +57,9 @@ int WymienDokumentyPit(TModulBazy& baza, const QString& folder)
     return opisy.empty() ? 0 : baza.Dok_zmienTT_zdysku(opisy);
 }
 
-TdokumIni::TdokumIni(QWidget* wlasciciel, TModulBazy& baza, bool prawoZapisu, const QString& folderRoboczy)
-    : QDialog(wlasciciel), Fbaza(baza), FfolderRoboczy(folderRoboczy)
+TdokumIni::TdokumIni(QWidget* wlasciciel, TModulBazy& baza, bool prawoZapisu, const QString& folderRoboczy,
+                     const TdaneInternet& internet)
+    : QDialog(wlasciciel), Fbaza(baza), FfolderRoboczy(folderRoboczy), Finternet(internet)
 {
     setObjectName(QStringLiteral("DokumIni"));
     setWindowTitle(QStringLiteral(" Opisy parametrów i ustawień"));
@@ -118,7 +119,7 @@ void TdokumIni::Edytuj()
     const TparamIni p = KolejnoscParamIni().at(static_cast<size_t>(i));
     QStringList tresc;
     TekstNaListe(Fbaza.Dok_WydajTT_Param(p), tresc, true);
-    if (EdytujTrescRobocza(this, FfolderRoboczy, OpisParamIni(p).Tytul, QStringLiteral(".ini"), true, 11, tresc))
+    if (EdytujTrescRobocza(this, FfolderRoboczy, Finternet, OpisParamIni(p).Tytul, QStringLiteral(".ini"), true, 11, tresc))
         Fbaza.Dok_LadujTT_Param(p, ListaNaTekst(tresc, true));
 }
 
@@ -138,11 +139,12 @@ void TdokumIni::WymienPit()
     }
 }
 
-void EdytujOpisyIni(QWidget* wlasciciel, TModulBazy& baza, const Tuzytkownik& uzytkownik, const QString& folderRoboczy)
+void EdytujOpisyIni(QWidget* wlasciciel, TModulBazy& baza, const Tuzytkownik& uzytkownik, const QString& folderRoboczy,
+                    const TdaneInternet& internet)
 {
     if (!uzytkownik.PrawoUzyciaParam(true))
         return;
     const bool zapis = uzytkownik.PrawoZapisuParam(true);
-    TdokumIni d(wlasciciel, baza, zapis, folderRoboczy);
+    TdokumIni d(wlasciciel, baza, zapis, folderRoboczy, internet);
     d.exec();
 }

@@ -169,7 +169,7 @@ QList<int> LataProgow(const TparametryPlac& p, const QString& tekstZestawu)
         lata.insert(rok);
     int pierwszy = 0, ostatni = 0;
     ZakresLatKalendarza(pierwszy, ostatni);
-    ostatni = std::max(ostatni, DzisRok);
+    ostatni = std::max(ostatni, ProcesProgramu().DzisRok);
     const int najnowszy = lata.empty() ? ostatni : *lata.begin();
     for (int r = najnowszy + 1; r <= ostatni; ++r)
         lata.insert(r);
@@ -435,210 +435,17 @@ TopisParametry::TopisParametry(QWidget* wlasciciel, TModulBazy& baza, Tparametry
     Strony->setUsesScrollButtons(false);
     uklad->addWidget(Strony);
 
-    // Sets.
-    {
-        QWidget* s = Strona(QStringLiteral("Zestaw parametrów"), 0);
-        auto* u = new QVBoxLayout(s);
-        u->addWidget(new QLabel(QStringLiteral("Zestaw parametrów w użyciu:"), s));
-        lZestaw = new QLabel(s);
-        u->addWidget(lZestaw);
-        bPodstawowy = new QPushButton(QStringLiteral("Ustaw zestaw PODSTAWOWY"), s);
-        bZapasowy = new QPushButton(QStringLiteral("Ustaw zestaw ZAPASOWY"), s);
-        bKopiuj = new QPushButton(QStringLiteral("Kopiuj  między zestawami ..."), s);
-        for (QPushButton* b : {bPodstawowy, bZapasowy, bKopiuj}) {
-            b->setAutoDefault(false);
-            u->addWidget(b);
-        }
-        u->addStretch();
-        InfoZestaw = EtykietaPomocy(QStringLiteral("Więcej o zestawach parametrów"), s, [](TInfoLabel*) { PokazPomoc(3335); });
-        u->addWidget(InfoZestaw);
-    }
-    const auto siatka = [&](const QString& t, int g, const QString& plakat) -> TInfoLabel* {
-        QWidget* s = Strona(t, g);
-        auto* u = new QVBoxLayout(s);
-        auto* grid = new TiniGrid(s);
-        grid->setObjectName(QStringLiteral("Siatka%1").arg(g));
-        u->addWidget(grid);
-        Siatki[static_cast<size_t>(g)] = grid;
-        if (plakat.isEmpty())
-            return nullptr;
-        TInfoLabel* l = EtykietaPomocy(QStringLiteral("Objaśnienia do tej tabeli"), s,
-                                       [grid, plakat](TInfoLabel*) { PokazPlakatNaKontrolce(grid, plakat, 400); });
-        u->addWidget(l);
-        return l;
-    };
-    InfoStale = siatka(QStringLiteral("Stałe płacowe"), 1, PlakatStalych);
-    siatka(QStringLiteral("Schematy wypłat"), 2, QString());
-    InfoProgi = siatka(QStringLiteral("Progi podatku"), 3, PlakatProgow);
-    {
-        QWidget* s = Strona(QStringLiteral("Nominały wypłat"), 4);
-        auto* u = new QGridLayout(s);
-        for (int i = 0; i < 15; ++i) {
-            Nominaly[static_cast<size_t>(i)] = new QCheckBox(QString::fromUtf8(NazwyNominalow[i]), s);
-            u->addWidget(Nominaly[static_cast<size_t>(i)], i % 3, i / 3);
-        }
-    }
-    {
-        QWidget* s = Strona(QStringLiteral("Edycja listy"), 5);
-        auto* u = new QVBoxLayout(s);
-        auto* g1 = new QGroupBox(QStringLiteral("Opcje opracowania list "), s);
-        auto* u1 = new QVBoxLayout(g1);
-        CheckDubluj = new QCheckBox(
-            QStringLiteral(" Dozwolone umieszczanie tego samego nazwiska kilka razy na liście   ( przedtem ostrzeżenie ) "), g1);
-        CheckDubluj->setObjectName(QStringLiteral("CheckDubluj"));
-        CheckOgrKch = new QCheckBox(QStringLiteral("Ograniczaj wartość kwoty składki zdrowotnej do wysokości podatku"), g1);
-        CheckOgrKch->setObjectName(QStringLiteral("CheckOgrKch"));
-        auto* format = new QComboBox(g1);
-        format->setObjectName(QStringLiteral("cboFormatWypl"));
-        format->addItems({QStringLiteral("Format  \"0\"  -  dla list do  12.2021"), QStringLiteral("Format  \"1\"  -  dla list od  01.2022 "),
-                          QStringLiteral("Format  \"2\"  -  dla list od  07.2022 ")});
-        format->setCurrentIndex(2);
-        format->setEnabled(false);
-        u1->addWidget(CheckDubluj);
-        u1->addWidget(CheckOgrKch);
-        u1->addWidget(format);
-        auto* g2 = new QGroupBox(QStringLiteral(" Ochrona list przed zapisem "), s);
-        auto* u2 = new QHBoxLayout(g2);
-        check_RO = new QCheckBox(QStringLiteral("Zabezpiecz przed zapisem listy z miesiąca: "), g2);
-        EdyRokRO = new QSpinBox(g2);
-        EdyRokRO->setRange(0, 9999);
-        EdyMscRO = new QSpinBox(g2);
-        EdyMscRO->setRange(1, 12);
-        u2->addWidget(check_RO);
-        u2->addWidget(EdyRokRO);
-        u2->addWidget(EdyMscRO);
-        u->addWidget(g1);
-        u->addWidget(g2);
-        u->addStretch();
-    }
-    {
-        // One option list per print layout; the first layout of the mask is shown.
-        QWidget* s = Strona(QStringLiteral("Wydruk listy"), 6);
-        StronaGrupy[7] = StronaGrupy[8] = s;
-        auto* u = new QVBoxLayout(s);
-        auto* rzad = new QHBoxLayout;
-        auto* stos = new QStackedWidget(s);
-        const int m = maska == 0 ? 8191 : maska;
-        const char* nazwy[3] = {" Standardowy", "Oszczędny", "Pasek"};
-        int pierwszy = -1;
-        for (int t = 0; t < 3; ++t) {
-            UkladyWydruku[t] = new QRadioButton(QString::fromUtf8(nazwy[t]), s);
-            UkladyWydruku[t]->setEnabled(m & (1 << (6 + t)));
-            ListyWydruku[t] = new QListWidget(stos);
-            ListyWydruku[t]->setObjectName(QStringLiteral("ListaOpcjiWydruku%1").arg(t));
-            stos->addWidget(ListyWydruku[t]);
-            rzad->addWidget(UkladyWydruku[t]);
-            connect(UkladyWydruku[t], &QRadioButton::toggled, stos, [stos, t](bool w) {
-                if (w)
-                    stos->setCurrentIndex(t);
-            });
-            if (pierwszy < 0 && (m & (1 << (6 + t))))
-                pierwszy = t;
-        }
-        UkladyWydruku[std::max(pierwszy, 0)]->setChecked(true);
-        auto* domyslne = new QPushButton(QStringLiteral("Ustaw domyślne"), s);
-        domyslne->setAutoDefault(false);
-        rzad->addStretch();
-        rzad->addWidget(domyslne);
-        u->addLayout(rzad);
-        u->addWidget(stos);
-        PolaczStrzezone(domyslne, &QPushButton::clicked, this, [this, stos] {
-            const int t = stos->currentIndex();
-            if (HakiOpcjiWydruku.laduj
-                && PytanieOkAnulujOkna(this, QStringLiteral("Czy przywrócić domyślny układ opcji druku ?"), mrOK))
-                HakiOpcjiWydruku.laduj(*ListyWydruku[t], t, QString());
-        });
-    }
-    {
-        QWidget* s = Strona(QStringLiteral("Odsetki – stopy"), 9);
-        StronaGrupy[10] = s;
-        auto* u = new QVBoxLayout(s);
-        auto* rPod = new QRadioButton(QStringLiteral("Odsetki podatkowe"), s);
-        auto* rUst = new QRadioButton(QStringLiteral("Odsetki  ustawowe ( za nieterminowe uiszczanie należności )"), s);
-        auto* stos = new QStackedWidget(s);
-        SiatkaPodatkowe = new TiniGrid(stos);
-        SiatkaUstawowe = new TiniGrid(stos);
-        stos->addWidget(SiatkaPodatkowe);
-        stos->addWidget(SiatkaUstawowe);
-        connect(rPod, &QRadioButton::toggled, stos, [stos](bool w) {
-            if (w)
-                stos->setCurrentIndex(0);
-        });
-        connect(rUst, &QRadioButton::toggled, stos, [stos](bool w) {
-            if (w)
-                stos->setCurrentIndex(1);
-        });
-        rPod->setChecked(true);
-        u->addWidget(rPod);
-        u->addWidget(rUst);
-        u->addWidget(stos);
-        auto* rzad = new QHBoxLayout;
-        EdyOdsetkiData = new TokienkoData(s);
-        EdyOdsetkiData->setObjectName(QStringLiteral("EdyOdsetkiData"));
-        EdyOdsetkiProc = new TokienkoFloat(s);
-        EdyOdsetkiProc->setObjectName(QStringLiteral("EdyOdsetkiProc"));
-        EdyOdsetkiProc->setXWarMax(1000);
-        auto* dopisz = new QPushButton(QStringLiteral("Dopisz nowe"), s);
-        auto* usun = new QPushButton(QStringLiteral("Usuń ostatnie"), s);
-        for (QPushButton* b : {dopisz, usun})
-            b->setAutoDefault(false);
-        rzad->addWidget(EdyOdsetkiData);
-        rzad->addWidget(EdyOdsetkiProc);
-        rzad->addWidget(dopisz);
-        rzad->addWidget(usun);
-        u->addLayout(rzad);
-        // The pair goes through the grid's own values, so OK takes it like any typed value.
-        const auto biezaca = [stos, this]() -> std::pair<TiniGrid*, int> {
-            return stos->currentIndex() == 0 ? std::pair{SiatkaPodatkowe, 10} : std::pair{SiatkaUstawowe, 9};
-        };
-        PolaczStrzezone(dopisz, &QPushButton::clicked, this, [this, biezaca] {
-            auto [siatka, g] = biezaca();
-            TgrupaIni grupa = GrupaZwartosciami(g, Fparametry, Fodsetki);
-            siatka->WydajDane(grupa);
-            TstopyOdsetek& t = g == 9 ? Fodsetki.Ustawowe : Fodsetki.Podatkowe;
-            const TstopyOdsetek stare = t;
-            GrupaDoZmiennych(g, grupa, Fparametry, Fodsetki);
-            if (DopiszStope(t, EdyOdsetkiData->XWartosc(), EdyOdsetkiProc->XWartosc()))
-                siatka->NotujWart(GrupaZwartosciami(g, Fparametry, Fodsetki));
-            t = stare;
-        });
-        PolaczStrzezone(usun, &QPushButton::clicked, this, [this, biezaca] {
-            if (!PytanieOkAnulujOkna(this, QStringLiteral("!Czy na pewno usunąć ostatnie dane o odsetkach ?"), mrAnuluj))
-                return;
-            auto [siatka, g] = biezaca();
-            TgrupaIni grupa = GrupaZwartosciami(g, Fparametry, Fodsetki);
-            siatka->WydajDane(grupa);
-            TstopyOdsetek& t = g == 9 ? Fodsetki.Ustawowe : Fodsetki.Podatkowe;
-            const TstopyOdsetek stare = t;
-            GrupaDoZmiennych(g, grupa, Fparametry, Fodsetki);
-            for (size_t k = t.size(); k-- > 0;)
-                if (t[k].Data != 0) {
-                    t[k] = {};
-                    break;
-                }
-            siatka->NotujWart(GrupaZwartosciami(g, Fparametry, Fodsetki));
-            t = stare;
-        });
-    }
-    siatka(QStringLiteral("Nazwy pól kadr"), 11, QString());
-    {
-        QWidget* s = Strona(QStringLiteral("Inne parametry"), 12);
-        auto* u = new QVBoxLayout(s);
-        auto* g = new QGroupBox(QStringLiteral("Naprawa niepełnych adresów"), s);
-        auto* ug = new QVBoxLayout(g);
-        cbBezUliNapraw = new QCheckBox(
-            QStringLiteral("Zamiast pustej ulicy wpisz miejscowość   np:    Maławieś 15/2    50-950  Maławieś"), g);
-        cbBezUliNapraw->setObjectName(QStringLiteral("cbBezUliNapraw"));
-        cbBezUliPoczta = new QCheckBox(QStringLiteral("Dodatkowo wpisz  po kodzie  POCZTĘ     np:    Maławieś 15/2    50-950  "
-                                                      "Pocztowo  (reguła zadziała tylko gdy zaznaczono pierwszą)"),
-                                       g);
-        cbBezUliPoczta->setObjectName(QStringLiteral("cbBezUliPoczta"));
-        ug->addWidget(cbBezUliNapraw);
-        ug->addWidget(cbBezUliPoczta);
-        u->addWidget(g);
-        u->addStretch();
-    }
-    siatka(QStringLiteral("Składniki specjalne"), 13, QString());
+    StronaZestawow();
+    InfoStale = StronaSiatki(QStringLiteral("Stałe płacowe"), 1, PlakatStalych);
+    StronaSiatki(QStringLiteral("Schematy wypłat"), 2, QString());
+    InfoProgi = StronaSiatki(QStringLiteral("Progi podatku"), 3, PlakatProgow);
+    StronaNominalow();
+    StronaEdycjiListy();
+    StronaWydrukuListy();
+    StronaOdsetek();
+    StronaSiatki(QStringLiteral("Nazwy pól kadr"), 11, QString());
+    StronaInnychParametrow();
+    StronaSiatki(QStringLiteral("Składniki specjalne"), 13, QString());
 
     auto* dol = new QHBoxLayout;
     dol->addStretch();
@@ -648,8 +455,232 @@ TopisParametry::TopisParametry(QWidget* wlasciciel, TModulBazy& baza, Tparametry
     dol->addWidget(Anuluj);
     uklad->addLayout(dol);
 
-    // Pages by the mask: 0 shows all but the special components.
-    const int m = maska == 0 ? 8191 : maska;
+    PokazStronyMaski();
+    // Without the write right nothing can be changed.
+    if (!uzytkownik.PrawoZapisuParam(true)) {
+        OK->setEnabled(false);
+        for (int i = 0; i < Strony->count(); ++i)
+            Strony->widget(i)->setEnabled(false);
+    }
+    PolaczPrzyciski();
+}
+
+void TopisParametry::StronaZestawow()
+{
+    QWidget* s = Strona(QStringLiteral("Zestaw parametrów"), 0);
+    auto* u = new QVBoxLayout(s);
+    u->addWidget(new QLabel(QStringLiteral("Zestaw parametrów w użyciu:"), s));
+    lZestaw = new QLabel(s);
+    u->addWidget(lZestaw);
+    bPodstawowy = new QPushButton(QStringLiteral("Ustaw zestaw PODSTAWOWY"), s);
+    bZapasowy = new QPushButton(QStringLiteral("Ustaw zestaw ZAPASOWY"), s);
+    bKopiuj = new QPushButton(QStringLiteral("Kopiuj  między zestawami ..."), s);
+    for (QPushButton* b : {bPodstawowy, bZapasowy, bKopiuj}) {
+        b->setAutoDefault(false);
+        u->addWidget(b);
+    }
+    u->addStretch();
+    InfoZestaw = EtykietaPomocy(QStringLiteral("Więcej o zestawach parametrów"), s, [](TInfoLabel*) { PokazPomoc(3335); });
+    u->addWidget(InfoZestaw);
+}
+
+TInfoLabel* TopisParametry::StronaSiatki(const QString& tytul, int grupa, const QString& plakat)
+{
+    QWidget* s = Strona(tytul, grupa);
+    auto* u = new QVBoxLayout(s);
+    auto* grid = new TiniGrid(s);
+    grid->setObjectName(QStringLiteral("Siatka%1").arg(grupa));
+    u->addWidget(grid);
+    Siatki[static_cast<size_t>(grupa)] = grid;
+    if (plakat.isEmpty())
+        return nullptr;
+    TInfoLabel* l = EtykietaPomocy(QStringLiteral("Objaśnienia do tej tabeli"), s,
+                                   [grid, plakat](TInfoLabel*) { PokazPlakatNaKontrolce(grid, plakat, 400); });
+    u->addWidget(l);
+    return l;
+}
+
+void TopisParametry::StronaNominalow()
+{
+    QWidget* s = Strona(QStringLiteral("Nominały wypłat"), 4);
+    auto* u = new QGridLayout(s);
+    for (int i = 0; i < 15; ++i) {
+        Nominaly[static_cast<size_t>(i)] = new QCheckBox(QString::fromUtf8(NazwyNominalow[i]), s);
+        u->addWidget(Nominaly[static_cast<size_t>(i)], i % 3, i / 3);
+    }
+}
+
+void TopisParametry::StronaEdycjiListy()
+{
+    QWidget* s = Strona(QStringLiteral("Edycja listy"), 5);
+    auto* u = new QVBoxLayout(s);
+    auto* g1 = new QGroupBox(QStringLiteral("Opcje opracowania list "), s);
+    auto* u1 = new QVBoxLayout(g1);
+    CheckDubluj = new QCheckBox(
+        QStringLiteral(" Dozwolone umieszczanie tego samego nazwiska kilka razy na liście   ( przedtem ostrzeżenie ) "), g1);
+    CheckDubluj->setObjectName(QStringLiteral("CheckDubluj"));
+    CheckOgrKch = new QCheckBox(QStringLiteral("Ograniczaj wartość kwoty składki zdrowotnej do wysokości podatku"), g1);
+    CheckOgrKch->setObjectName(QStringLiteral("CheckOgrKch"));
+    auto* format = new QComboBox(g1);
+    format->setObjectName(QStringLiteral("cboFormatWypl"));
+    format->addItems({QStringLiteral("Format  \"0\"  -  dla list do  12.2021"), QStringLiteral("Format  \"1\"  -  dla list od  01.2022 "),
+                      QStringLiteral("Format  \"2\"  -  dla list od  07.2022 ")});
+    format->setCurrentIndex(2);
+    format->setEnabled(false);
+    u1->addWidget(CheckDubluj);
+    u1->addWidget(CheckOgrKch);
+    u1->addWidget(format);
+    auto* g2 = new QGroupBox(QStringLiteral(" Ochrona list przed zapisem "), s);
+    auto* u2 = new QHBoxLayout(g2);
+    check_RO = new QCheckBox(QStringLiteral("Zabezpiecz przed zapisem listy z miesiąca: "), g2);
+    EdyRokRO = new QSpinBox(g2);
+    EdyRokRO->setRange(0, 9999);
+    EdyMscRO = new QSpinBox(g2);
+    EdyMscRO->setRange(1, 12);
+    u2->addWidget(check_RO);
+    u2->addWidget(EdyRokRO);
+    u2->addWidget(EdyMscRO);
+    u->addWidget(g1);
+    u->addWidget(g2);
+    u->addStretch();
+}
+
+void TopisParametry::StronaWydrukuListy()
+{
+    // One option list per print layout; the first layout of the mask is shown.
+    QWidget* s = Strona(QStringLiteral("Wydruk listy"), 6);
+    StronaGrupy[7] = StronaGrupy[8] = s;
+    auto* u = new QVBoxLayout(s);
+    auto* rzad = new QHBoxLayout;
+    auto* stos = new QStackedWidget(s);
+    const int m = Fmaska == 0 ? 8191 : Fmaska;
+    const char* nazwy[3] = {" Standardowy", "Oszczędny", "Pasek"};
+    int pierwszy = -1;
+    for (int t = 0; t < 3; ++t) {
+        UkladyWydruku[t] = new QRadioButton(QString::fromUtf8(nazwy[t]), s);
+        UkladyWydruku[t]->setEnabled(m & (1 << (6 + t)));
+        ListyWydruku[t] = new QListWidget(stos);
+        ListyWydruku[t]->setObjectName(QStringLiteral("ListaOpcjiWydruku%1").arg(t));
+        stos->addWidget(ListyWydruku[t]);
+        rzad->addWidget(UkladyWydruku[t]);
+        connect(UkladyWydruku[t], &QRadioButton::toggled, stos, [stos, t](bool w) {
+            if (w)
+                stos->setCurrentIndex(t);
+        });
+        if (pierwszy < 0 && (m & (1 << (6 + t))))
+            pierwszy = t;
+    }
+    UkladyWydruku[std::max(pierwszy, 0)]->setChecked(true);
+    auto* domyslne = new QPushButton(QStringLiteral("Ustaw domyślne"), s);
+    domyslne->setAutoDefault(false);
+    rzad->addStretch();
+    rzad->addWidget(domyslne);
+    u->addLayout(rzad);
+    u->addWidget(stos);
+    PolaczStrzezone(domyslne, &QPushButton::clicked, this, [this, stos] {
+        const int t = stos->currentIndex();
+        if (HakiOpcjiWydruku.laduj
+            && PytanieOkAnulujOkna(this, QStringLiteral("Czy przywrócić domyślny układ opcji druku ?"), mrOK))
+            HakiOpcjiWydruku.laduj(*ListyWydruku[t], t, QString());
+    });
+}
+
+void TopisParametry::StronaOdsetek()
+{
+    QWidget* s = Strona(QStringLiteral("Odsetki – stopy"), 9);
+    StronaGrupy[10] = s;
+    auto* u = new QVBoxLayout(s);
+    auto* rPod = new QRadioButton(QStringLiteral("Odsetki podatkowe"), s);
+    auto* rUst = new QRadioButton(QStringLiteral("Odsetki  ustawowe ( za nieterminowe uiszczanie należności )"), s);
+    auto* stos = new QStackedWidget(s);
+    SiatkaPodatkowe = new TiniGrid(stos);
+    SiatkaUstawowe = new TiniGrid(stos);
+    stos->addWidget(SiatkaPodatkowe);
+    stos->addWidget(SiatkaUstawowe);
+    connect(rPod, &QRadioButton::toggled, stos, [stos](bool w) {
+        if (w)
+            stos->setCurrentIndex(0);
+    });
+    connect(rUst, &QRadioButton::toggled, stos, [stos](bool w) {
+        if (w)
+            stos->setCurrentIndex(1);
+    });
+    rPod->setChecked(true);
+    u->addWidget(rPod);
+    u->addWidget(rUst);
+    u->addWidget(stos);
+    auto* rzad = new QHBoxLayout;
+    EdyOdsetkiData = new TokienkoData(s);
+    EdyOdsetkiData->setObjectName(QStringLiteral("EdyOdsetkiData"));
+    EdyOdsetkiProc = new TokienkoFloat(s);
+    EdyOdsetkiProc->setObjectName(QStringLiteral("EdyOdsetkiProc"));
+    EdyOdsetkiProc->setXWarMax(1000);
+    auto* dopisz = new QPushButton(QStringLiteral("Dopisz nowe"), s);
+    auto* usun = new QPushButton(QStringLiteral("Usuń ostatnie"), s);
+    for (QPushButton* b : {dopisz, usun})
+        b->setAutoDefault(false);
+    rzad->addWidget(EdyOdsetkiData);
+    rzad->addWidget(EdyOdsetkiProc);
+    rzad->addWidget(dopisz);
+    rzad->addWidget(usun);
+    u->addLayout(rzad);
+    PolaczStrzezone(dopisz, &QPushButton::clicked, this, [this, stos] {
+        ZmienStopyNaSiatce(stos->currentIndex() != 0, [this](TstopyOdsetek& t) {
+            return DopiszStope(t, EdyOdsetkiData->XWartosc(), EdyOdsetkiProc->XWartosc());
+        });
+    });
+    PolaczStrzezone(usun, &QPushButton::clicked, this, [this, stos] {
+        if (!PytanieOkAnulujOkna(this, QStringLiteral("!Czy na pewno usunąć ostatnie dane o odsetkach ?"), mrAnuluj))
+            return;
+        ZmienStopyNaSiatce(stos->currentIndex() != 0, [](TstopyOdsetek& t) {
+            for (size_t k = t.size(); k-- > 0;)
+                if (t[k].Data != 0) {
+                    t[k] = {};
+                    break;
+                }
+            return true;
+        });
+    });
+}
+
+// The rates go through the grid's own values, so OK takes them like any typed value.
+void TopisParametry::ZmienStopyNaSiatce(bool ustawowe, const std::function<bool(TstopyOdsetek&)>& zmiana)
+{
+    TiniGrid* siatka = ustawowe ? SiatkaUstawowe : SiatkaPodatkowe;
+    const int g = ustawowe ? 9 : 10;
+    TgrupaIni grupa = GrupaZwartosciami(g, Fparametry, Fodsetki);
+    siatka->WydajDane(grupa);
+    TstopyOdsetek& t = ustawowe ? Fodsetki.Ustawowe : Fodsetki.Podatkowe;
+    const TstopyOdsetek stare = t;
+    GrupaDoZmiennych(g, grupa, Fparametry, Fodsetki);
+    if (zmiana(t))
+        siatka->NotujWart(GrupaZwartosciami(g, Fparametry, Fodsetki));
+    t = stare;
+}
+
+void TopisParametry::StronaInnychParametrow()
+{
+    QWidget* s = Strona(QStringLiteral("Inne parametry"), 12);
+    auto* u = new QVBoxLayout(s);
+    auto* g = new QGroupBox(QStringLiteral("Naprawa niepełnych adresów"), s);
+    auto* ug = new QVBoxLayout(g);
+    cbBezUliNapraw = new QCheckBox(
+        QStringLiteral("Zamiast pustej ulicy wpisz miejscowość   np:    Maławieś 15/2    50-950  Maławieś"), g);
+    cbBezUliNapraw->setObjectName(QStringLiteral("cbBezUliNapraw"));
+    cbBezUliPoczta = new QCheckBox(QStringLiteral("Dodatkowo wpisz  po kodzie  POCZTĘ     np:    Maławieś 15/2    50-950  "
+                                                  "Pocztowo  (reguła zadziała tylko gdy zaznaczono pierwszą)"),
+                                   g);
+    cbBezUliPoczta->setObjectName(QStringLiteral("cbBezUliPoczta"));
+    ug->addWidget(cbBezUliNapraw);
+    ug->addWidget(cbBezUliPoczta);
+    u->addWidget(g);
+    u->addStretch();
+}
+
+// Pages by the mask: 0 shows all but the special components.
+void TopisParametry::PokazStronyMaski()
+{
+    const int m = Fmaska == 0 ? 8191 : Fmaska;
     int pierwsza = -1;
     for (int i = 0; i < Strony->count(); ++i) {
         QWidget* w = Strony->widget(i);
@@ -658,19 +689,15 @@ TopisParametry::TopisParametry(QWidget* wlasciciel, TModulBazy& baza, Tparametry
             if (StronaGrupy[static_cast<size_t>(g)] == w && (m & (1 << g)))
                 widoczna = true;
         Strony->setTabVisible(i, widoczna);
-        if (widoczna && pierwsza < 0 && (maska == 0 || w != StronaGrupy[0]))
+        if (widoczna && pierwsza < 0 && (Fmaska == 0 || w != StronaGrupy[0]))
             pierwsza = i;
     }
     if (pierwsza >= 0)
         Strony->setCurrentIndex(pierwsza);
+}
 
-    // Without the write right nothing can be changed.
-    if (!uzytkownik.PrawoZapisuParam(true)) {
-        OK->setEnabled(false);
-        for (int i = 0; i < Strony->count(); ++i)
-            Strony->widget(i)->setEnabled(false);
-    }
-
+void TopisParametry::PolaczPrzyciski()
+{
     const auto zestaw = [this](const QString& pytanie, int op) {
         if (!PytanieOkAnulujOkna(this, pytanie, mrOK))
             return;

@@ -114,6 +114,19 @@ public:
 
 private:
     QWidget* Strona(const QString& tytul, int grupa);
+    // The pages in their tab order; a grid page returns its poster label (none without a poster).
+    void StronaZestawow();
+    TInfoLabel* StronaSiatki(const QString& tytul, int grupa, const QString& plakat);
+    void StronaNominalow();
+    void StronaEdycjiListy();
+    void StronaWydrukuListy();
+    void StronaOdsetek();
+    void StronaInnychParametrow();
+    void PokazStronyMaski();
+    void PolaczPrzyciski();
+    // The statutory (ustawowe) or the tax rates shown with zmiana applied, when it reports a change;
+    // the variables themselves stay as they were until OK.
+    void ZmienStopyNaSiatce(bool ustawowe, const std::function<bool(TstopyOdsetek&)>& zmiana);
 };
 
 // One showing of the dialog; the operation its set buttons chose (0 none,

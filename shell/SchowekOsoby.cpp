@@ -500,10 +500,10 @@ void WypelnijSchowekPrzeciagania(TplanszaOsob& P)
         return;
     Czytaj(P, SchowekPrzeciagania());
     NumerWpisu = NumerPrzeciagania;
-    SejfOsobowy.Czysc();
-    SejfOsobowy.sosNazwisko = P.Godnosc.nazwisko;
-    SejfOsobowy.sosImie = P.Godnosc.imie;
-    SejfRodzaj = sejfOsoba;
+    TpublSejfOsobowy o;
+    o.sosNazwisko = P.Godnosc.nazwisko;
+    o.sosImie = P.Godnosc.imie;
+    SchowekRekordow.WlozOsobe(o);
     P.PoczatekPrzeciagania();
 }
 
@@ -570,7 +570,7 @@ void UpuscOsobe(TplanszaOsob& P, const QMimeData* dane)
 
 void KoniecPrzeciagania(TplanszaOsob& P)
 {
-    SejfRodzaj = sejfBrak;
+    SchowekRekordow.Oproznij();
     TschowekOsoby& S = SchowekPrzeciagania();
     if (S.Flaga == 100) {
         S.Flaga = 0;

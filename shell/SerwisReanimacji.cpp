@@ -207,14 +207,15 @@ void TservisReanimac::reject()
 
 Polaczenie* TservisReanimac::WybranaBaza(int karta) const
 {
-    return Wybor[karta]->checkedId() == 1 ? PolaczenieTechniczne : Ffirma.Baza();
+    return Wybor[karta]->checkedId() == 1 ? Ffirma.Instalacja().BazaTechniczna().Baza() : Ffirma.Baza();
 }
 
 QString TservisReanimac::NazwaKopii(const QString& plikBazy)
 {
     const QFileInfo f(plikBazy);
     const QString rozszerzenie = f.suffix();
-    return f.completeBaseName() + QLatin1Char('_') + QDateZDaty(DzisData).toString(QStringLiteral("yyyy.MM.dd")) +
+    const QDate dzis = QDateZDaty(ProcesProgramu().DzisData);
+    return f.completeBaseName() + QLatin1Char('_') + dzis.toString(QStringLiteral("yyyy.MM.dd")) +
            (rozszerzenie.isEmpty() ? QString() : QLatin1Char('.') + rozszerzenie);
 }
 

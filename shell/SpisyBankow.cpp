@@ -84,11 +84,11 @@ bool Przywroc(TspisOkno* okno)
 }
 
 TspisOkno* Start(QPointer<TspisOkno>& globalne, bool skarby, QPoint pozycja, bool edycja, const QString& tytul,
-                 const Tuzytkownik& uzytkownik)
+                 Polaczenie& techniczna, const Tuzytkownik& uzytkownik)
 {
     if (globalne)
         return globalne;
-    auto* okno = new TspisOkno(skarby, edycja, tytul, uzytkownik);
+    auto* okno = new TspisOkno(skarby, edycja, tytul, techniczna, uzytkownik);
     globalne = okno;
     if (pozycja.x() == -1 || pozycja.y() == -1) {
         const QRect ekran = QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry() : QRect();
@@ -102,7 +102,8 @@ TspisOkno* Start(QPointer<TspisOkno>& globalne, bool skarby, QPoint pozycja, boo
 
 } // namespace
 
-TspisOkno::TspisOkno(bool skarby, bool edycja, const QString& tytul, const Tuzytkownik& uzytkownik)
+TspisOkno::TspisOkno(bool skarby, bool edycja, const QString& tytul, Polaczenie& techniczna,
+                     const Tuzytkownik& uzytkownik)
     : QWidget(nullptr, Qt::Window), Fskarby(skarby), Fedycja(edycja)
 {
     const TopisSpisu& opis = OpisSpisu(skarby);
@@ -153,7 +154,7 @@ TspisOkno::TspisOkno(bool skarby, bool edycja, const QString& tytul, const Tuzyt
     uklad->addWidget(Siatka, 1);
     UstawWygladFormy(this);
 
-    FmodSpisy = new TmodSpisy(this, uzytkownik);
+    FmodSpisy = new TmodSpisy(this, techniczna, uzytkownik);
     Fds = skarby ? FmodSpisy->Skarb : FmodSpisy->Banki;
     auto kolumna = [this](const Pole* p) { WybierzKolumne(p); };
     if (skarby)
@@ -380,35 +381,35 @@ void TspisOkno::PoczatekPrzeciagania()
 {
     if (Fskarby) {
         const TrekordSkarb r = FmodSpisy->LadujRekordSkarb();
-        SejfSkarbowy.Czysc();
-        SejfSkarbowy.UsIDurzad = r.IDUrzad;
-        SejfSkarbowy.UsSymbol = r.Symbol;
-        SejfSkarbowy.UsNazwa = r.Nazwa;
-        SejfSkarbowy.UsWojew = r.Wojew;
-        SejfSkarbowy.UsKod = r.Kod;
-        SejfSkarbowy.UsMiasto = r.Miasto;
-        SejfSkarbowy.UsUlica = r.Ulica;
-        SejfSkarbowy.UsDom = r.Dom;
-        SejfSkarbowy.UsTelefon = r.Telefon;
-        SejfSkarbowy.UsEmail = r.Email;
-        SejfSkarbowy.UsWWW = r.WWW;
-        SejfRodzaj = sejfUrzad;
+        TpublSejfSkarbowy u;
+        u.UsIDurzad = r.IDUrzad;
+        u.UsSymbol = r.Symbol;
+        u.UsNazwa = r.Nazwa;
+        u.UsWojew = r.Wojew;
+        u.UsKod = r.Kod;
+        u.UsMiasto = r.Miasto;
+        u.UsUlica = r.Ulica;
+        u.UsDom = r.Dom;
+        u.UsTelefon = r.Telefon;
+        u.UsEmail = r.Email;
+        u.UsWWW = r.WWW;
+        SchowekRekordow.WlozUrzad(u);
     } else {
         const TrekordBank r = FmodSpisy->LadujRekordBanku();
-        SejfBankowy.Czysc();
-        SejfBankowy.BnkIDbank = r.IDbank;
-        SejfBankowy.bnkSymbol = r.Symbol;
-        SejfBankowy.bnkNazwa = r.Nazwa;
-        SejfBankowy.bnkKod = r.Kod;
-        SejfBankowy.bnkMiasto = r.Miasto;
-        SejfBankowy.bnkUlica = r.Ulica;
-        SejfBankowy.bnkDom = r.Dom;
-        SejfBankowy.bnkKonto = r.Zbiorowe;
-        SejfRodzaj = sejfBank;
+        TpublSejfBankowy b;
+        b.BnkIDbank = r.IDbank;
+        b.bnkSymbol = r.Symbol;
+        b.bnkNazwa = r.Nazwa;
+        b.bnkKod = r.Kod;
+        b.bnkMiasto = r.Miasto;
+        b.bnkUlica = r.Ulica;
+        b.bnkDom = r.Dom;
+        b.bnkKonto = r.Zbiorowe;
+        SchowekRekordow.WlozBank(b);
     }
 }
 
-void TspisOkno::KoniecPrzeciagania() { SejfRodzaj = sejfBrak; }
+void TspisOkno::KoniecPrzeciagania() { SchowekRekordow.Oproznij(); }
 
 void TspisOkno::Przeciagnij()
 {
@@ -465,12 +466,14 @@ bool SpisBankowOtwarty() { return Przywroc(SpisBankow); }
 
 bool SpisSkarbowOtwarty() { return Przywroc(SpisSkarbow); }
 
-TspisOkno* StartSpisuBankow(QPoint pozycja, bool edycja, const QString& tytul, const Tuzytkownik& uzytkownik)
+TspisOkno* StartSpisuBankow(QPoint pozycja, bool edycja, const QString& tytul, Polaczenie& techniczna,
+                            const Tuzytkownik& uzytkownik)
 {
-    return Start(SpisBankow, false, pozycja, edycja, tytul, uzytkownik);
+    return Start(SpisBankow, false, pozycja, edycja, tytul, techniczna, uzytkownik);
 }
 
-TspisOkno* StartSpisuSkarbow(QPoint pozycja, bool edycja, const QString& tytul, const Tuzytkownik& uzytkownik)
+TspisOkno* StartSpisuSkarbow(QPoint pozycja, bool edycja, const QString& tytul, Polaczenie& techniczna,
+                             const Tuzytkownik& uzytkownik)
 {
-    return Start(SpisSkarbow, true, pozycja, edycja, tytul, uzytkownik);
+    return Start(SpisSkarbow, true, pozycja, edycja, tytul, techniczna, uzytkownik);
 }

@@ -19,12 +19,14 @@ struct Tuzytkownik;
 class TmojeGrid;
 class Trepeter;
 class ZbiorDanych;
+class Polaczenie;
 
 class TspisOkno : public QWidget {
 public:
     // skarby: the tax offices list, else the banks list.
+    // techniczna: the installation's technical connection the list is kept on.
     // uzytkownik: the firm's logged-in user the list's writes are checked against.
-    TspisOkno(bool skarby, bool edycja, const QString& tytul, const Tuzytkownik& uzytkownik);
+    TspisOkno(bool skarby, bool edycja, const QString& tytul, Polaczenie& techniczna, const Tuzytkownik& uzytkownik);
     ~TspisOkno() override;
 
     bool Skarby() const { return Fskarby; }
@@ -101,5 +103,7 @@ bool SpisBankowOtwarty();
 bool SpisSkarbowOtwarty();
 // Makes the window unless it exists. pozycja (-1, -1): centred on the
 // screen; a blank tytul keeps the window's own caption.
-TspisOkno* StartSpisuBankow(QPoint pozycja, bool edycja, const QString& tytul, const Tuzytkownik& uzytkownik);
-TspisOkno* StartSpisuSkarbow(QPoint pozycja, bool edycja, const QString& tytul, const Tuzytkownik& uzytkownik);
+TspisOkno* StartSpisuBankow(QPoint pozycja, bool edycja, const QString& tytul, Polaczenie& techniczna,
+                            const Tuzytkownik& uzytkownik);
+TspisOkno* StartSpisuSkarbow(QPoint pozycja, bool edycja, const QString& tytul, Polaczenie& techniczna,
+                             const Tuzytkownik& uzytkownik);

@@ -56,13 +56,14 @@
 
 #include <sys/stat.h>
 
-bool StartProgramu()
+bool StartProgramu(const TsciezkiProgramu& sciezki)
 {
     UstawTytulAplikacji(QStringLiteral("ZORVANT"));
     QApplication::setApplicationDisplayName(QStringLiteral("ZORVANT"));
-    UstalSciezkiProgramu();
+    PlikProgramIni = sciezki.PlikProgramIni;
+    KatalogDanych = sciezki.KatalogDanych;
     CzytajSzateGrafUstawien();
-    if (!UstawStylVCLzapisany(NrStyluVCL))
+    if (!UstawStylVCLzapisany(WygladAplikacji.NrStyluVCL))
         return false;
     InicjujStylAplikacji(true);
     return true;
@@ -234,7 +235,8 @@ bool BadajRozdzielczosc(QWidget* wlasciciel, TustawieniaProgramu& u)
 
 bool BadajInstalacje(QWidget* wlasciciel, const TustawieniaProgramu& u)
 {
-    if (u.nie_instalacja || KomputerProgramu.compare(NazwaTegoKomputera, Qt::CaseInsensitive) == 0)
+    const TprocesProgramu& proces = ProcesProgramu();
+    if (u.nie_instalacja || proces.KomputerProgramu.compare(proces.NazwaTegoKomputera, Qt::CaseInsensitive) == 0)
         return true;
     return PytanieOkAnulujOkna(
         wlasciciel,
@@ -425,9 +427,9 @@ bool ZalogujUzytkownika(QWidget* wlasciciel, Tuzytkownik& zalogowany, const Tust
 // ------------------------------------------------------------ firm choice
 
 bool WybierzFirme(QWidget* wlasciciel, TModulBazy* baza, QString& nazwa, const Tuzytkownik& uzytkownik,
-                  const Tfirma* otwarta)
+                  Tinstalacja& instalacja, const Tfirma* otwarta)
 {
-    TOpisFirmy okno(wlasciciel, baza, uzytkownik, otwarta);
+    TOpisFirmy okno(wlasciciel, baza, uzytkownik, instalacja, otwarta);
     // Test aid: answers are taken while the dialog stays open (a refused
     // firm leaves it open); when they run out, the session ends.
     std::function<void()> odpowiedz = [&] {
@@ -462,11 +464,10 @@ bool WybierzFirme(QWidget* wlasciciel, TModulBazy* baza, QString& nazwa, const T
 
 // ------------------------------------------------------- web information
 
-void UstawDaneKontaktowe(const QString& folderPobran)
+void UstawDaneKontaktowe(TdaneInternet& d, const QString& folderPobran)
 {
     // Addresses are settings of the installation, read-only keys of "Program.ini"
     // (empty when absent); no download login is kept.
-    TdaneInternet& d = DaneInternet;
     try {
         const TvirIni& ini = PlikUstawien();
         const QString sekcja = QStringLiteral("Kontakt");
@@ -503,7 +504,6 @@ void UstawDaneKontaktowe(const QString& folderPobran)
     d.dysk_folderInf = folderPobran;
     d.plik_InfoSpis = QStringLiteral("InfoSpis.txt");
     d.szab_InfoRtf = QStringLiteral("Info");
-    d.odczyt_InfoOk.clear();
 }
 
 QString WybierzNowszaInfo(const QStringList& linie, int wersja, int kompilacja)
@@ -525,6 +525,7 @@ const QString kPlakatPobierania = QStringLiteral(
     "| |@TTrwa pobieranie ze strony WWW programu|@Tinformacji o dostępnych nowych wersjach| |@TCZEKAJ ...| |");
 
 struct TinfoWWW {
+    bool gotowe = false; // the list was read
     QStringList strona;
     int nieczytelny = 0; // the first bad line of a list where no line reads
 };
@@ -541,10 +542,10 @@ bool CzytajIUsun(const QString& sciezka, QStringList& linie)
     return ok;
 }
 
-bool Pobierz(const QString& nazwa, QStringList& linie)
+bool Pobierz(const TdaneInternet& d, const QString& nazwa, QStringList& linie)
 {
-    const QString lokalny = DaneInternet.dysk_folderInf + nazwa;
-    const bool ok = ModulApli->WwwPobranoPlik(DaneInternet.http_folderInf + nazwa,
+    const QString lokalny = d.dysk_folderInf + nazwa;
+    const bool ok = ModulApli->WwwPobranoPlik(d, d.http_folderInf + nazwa,
                                               QStringLiteral("!Błąd podczas sprawdzania dostępnych aktualizacji programu."),
                                               lokalny);
     if (!ok) {
@@ -573,42 +574,40 @@ int NieczytelnyWiersz(const QStringList& linie)
 
 // Only the list's fixed name and a page named by the digits of a number go
 // into an address or a file name.
-void PobierzSpisInfo(TinfoWWW& info)
+void PobierzSpisInfo(const TdaneInternet& d, TinfoWWW& info)
 {
-    TdaneInternet& d = DaneInternet;
-    d.odczyt_InfoOk.clear();
     if (!ModulApli || d.http_folderInf.isEmpty() || d.dysk_folderInf.isEmpty())
         return;
     QStringList spis;
-    if (!Pobierz(d.plik_InfoSpis, spis))
+    if (!Pobierz(d, d.plik_InfoSpis, spis))
         return;
     const QString nazwa = WybierzNowszaInfo(spis, DaneProgramu.prg_Liczbowo, DaneProgramu.prg_kompilacja);
     if (nazwa.isEmpty()) {
         info.nieczytelny = NieczytelnyWiersz(spis);
-        d.odczyt_InfoOk = QStringLiteral("1");
+        info.gotowe = true;
         return;
     }
-    if (!Pobierz(d.szab_InfoRtf + nazwa + QStringLiteral(".rtf"), info.strona))
+    if (!Pobierz(d, d.szab_InfoRtf + nazwa + QStringLiteral(".rtf"), info.strona))
         return;
-    d.odczyt_InfoOk = QStringLiteral("1");
+    info.gotowe = true;
 }
 
 } // namespace
 
-bool PobierzInfoWWW(QWidget* wlasciciel, bool cicho)
+bool PobierzInfoWWW(QWidget* wlasciciel, const QString& plikRoboczy, const TdaneInternet& d, bool cicho)
 {
     TinfoWWW info;
     PokazPlakat(wlasciciel, nullptr, kPlakatPobierania, 0, 0, 0);
     try {
-        PobierzSpisInfo(info);
+        PobierzSpisInfo(d, info);
     } catch (...) {
         ZamknijPlakat();
         throw;
     }
     ZamknijPlakat();
-    const bool gotowe = !DaneInternet.odczyt_InfoOk.isEmpty();
+    const bool gotowe = info.gotowe;
     if (gotowe && !info.strona.isEmpty()) {
-        PokazEdytorTekstu(PlikDokumentRoboczy, false, -1, -1, true, QString(), info.strona);
+        PokazEdytorTekstu(plikRoboczy, false, -1, -1, true, QString(), info.strona, &d);
         return true;
     }
     if (cicho)
@@ -629,17 +628,17 @@ QStringList PozycjeInformacji()
             QStringLiteral("Instrukcja pobierania silnika baz danych BDE")};
 }
 
-QString TekstInformacji(int pozycja)
+QString TekstInformacji(int pozycja, const TdaneInternet& d)
 {
     const QString crlf = QStringLiteral("\r\n");
     if (pozycja == 1) {
         // The download area and its login are the installation's (Program.ini,
         // section "Kontakt"); none is built in.
-        const QString login = DaneInternet.login_Haslo.trimmed();
+        const QString login = d.login_Haslo.trimmed();
         return crlf + QStringLiteral("Login i hasło do pobierania darmowych dodatków i aktualizacji:") + crlf + crlf +
                (login.isEmpty() ? QStringLiteral("Ta instalacja nie ma loginu do pobierania dodatków i aktualizacji "
                                                  "(Program.ini, sekcja \"Kontakt\", klucz \"login_pobierania\").")
-                                : DaneInternet.login_Haslo);
+                                : d.login_Haslo);
     }
     if (pozycja == 2)
         return QStringLiteral("Poniżej instrukcja pobierania silnika baz danych BDE.") + crlf + crlf +
@@ -648,21 +647,21 @@ QString TekstInformacji(int pozycja)
     return QString();
 }
 
-void PokazTekstInfo(const QString& tekst)
+void PokazTekstInfo(const QString& plikRoboczy, const QString& tekst, const TdaneInternet& d)
 {
-    PokazEdytorTekstu(PlikDokumentRoboczy, false, -1, -1, true, QString(), tekst.split(QStringLiteral("\r\n")));
+    PokazEdytorTekstu(plikRoboczy, false, -1, -1, true, QString(), tekst.split(QStringLiteral("\r\n")), &d);
 }
 
-void WybierzInformacje(QWidget* wlasciciel)
+void WybierzInformacje(QWidget* wlasciciel, const QString& plikRoboczy, const TdaneInternet& d)
 {
     int pozycja = 0;
     if (!WybierzRadio(wlasciciel, QString(), QStringLiteral("Wybierz jakie informacje chcesz uzyskać:"),
                       PozycjeInformacji(), pozycja, 420, 170, !wlasciciel))
         return;
     if (pozycja == 0)
-        PobierzInfoWWW(wlasciciel, false);
+        PobierzInfoWWW(wlasciciel, plikRoboczy, d, false);
     else
-        PokazTekstInfo(TekstInformacji(pozycja));
+        PokazTekstInfo(plikRoboczy, TekstInformacji(pozycja, d), d);
 }
 
 void PokazCzyWiesz(QWidget* wlasciciel, TustawieniaProgramu& u)

@@ -11,13 +11,17 @@ class QAction;
 class QWidget;
 class Tfirma;
 class TModulBazy;
+class Tinstalacja;
 struct Tuzytkownik;
 struct TustawieniaProgramu;
 struct TustawieniaSerwisu;
+struct TsciezkiProgramu;
+struct TdaneInternet;
 
-// Before the main window: title, paths, settings group 6, the saved style.
-// False when the program must end (already shown).
-bool StartProgramu();
+// Before the main window: title, the settings' file of the installation's
+// paths, settings group 6, the saved style. False when the program must end
+// (already shown).
+bool StartProgramu(const TsciezkiProgramu& sciezki);
 
 // "Restart.ini": read whole and deleted; its text comes back (a missing or
 // unreadable file counts as empty) and is asked what the restart wants.
@@ -62,18 +66,24 @@ bool ZalogujUzytkownika(QWidget* wlasciciel, Tuzytkownik& zalogowany, const Tust
                         TModulBazy* baza);
 // The firm choice among the files of "FIRMY"; can add a firm. uzytkownik:
 // the logged-in user, whose rights the choice follows; otwarta: the firm open
-// in the program, kept from renaming and deletion.
+// in the program, kept from renaming and deletion; instalacja: the
+// installation whose firms are chosen from.
 // baza: the installation's technical database module, which keeps the users
 // (only a user who is no administrator needs it).
 bool WybierzFirme(QWidget* wlasciciel, TModulBazy* baza, QString& nazwa, const Tuzytkownik& uzytkownik,
+                  Tinstalacja& instalacja,
                   const Tfirma* otwarta = nullptr);
 
-// The program's mail and web record (subjects, version text, download folder).
-void UstawDaneKontaktowe(const QString& folderPobran);
+// The installation's mail and web record d (Tinstalacja::Serwis().internet):
+// the addresses of the settings, the subjects, the version text, the download
+// folder.
+void UstawDaneKontaktowe(TdaneInternet& d, const QString& folderPobran);
 // Web information and tips. The list "InfoSpis.txt" names the pages by
 // number; the first newer than this program is shown in the editor. Quiet, a
-// missing connection or page is not reported.
-bool PobierzInfoWWW(QWidget* wlasciciel, bool cicho);
+// missing connection or page is not reported. plikRoboczy: the public
+// editor's working file (TsciezkiProgramu::PlikDokumentRoboczy); d: the
+// installation's mail and web record.
+bool PobierzInfoWWW(QWidget* wlasciciel, const QString& plikRoboczy, const TdaneInternet& d, bool cicho);
 // The first line (trimmed, read as a whole number, unreadable 0) greater than
 // the program: a line over five characters against wersja * 100 + kompilacja,
 // a shorter one against wersja. Its number as text, or empty.
@@ -81,7 +91,7 @@ QString WybierzNowszaInfo(const QStringList& linie, int wersja, int kompilacja);
 // "Pobierz ważne informacje": the web information, the download login of the
 // installation, or the note that the database engine comes with the program.
 QStringList PozycjeInformacji();
-QString TekstInformacji(int pozycja);
-void WybierzInformacje(QWidget* wlasciciel);
+QString TekstInformacji(int pozycja, const TdaneInternet& d);
+void WybierzInformacje(QWidget* wlasciciel, const QString& plikRoboczy, const TdaneInternet& d);
 // Unless the settings u say not to (a tick kept in u and written).
 void PokazCzyWiesz(QWidget* wlasciciel, TustawieniaProgramu& u);

@@ -97,9 +97,9 @@ std::vector<Tklucz> TabelaKluczy(TustawieniaProgramu& u)
     t.push_back({5, "InneParametry", QStringLiteral("FormaDrukuListy"), &u.FormaDrukuListy, 0});
     t.push_back({5, "InneParametry", QStringLiteral("NumerSesjiDoZus"), &u.NumerSesjiDoZus, 0});
     t.push_back({5, "InneParametry", QStringLiteral("NumerDokZUSZSWA"), &u.NumerDokZUSZSWA, 0});
-    t.push_back({6, "SzataGraf", QStringLiteral("NrStyluVCL"), &NrStyluVCL, 0});
-    t.push_back({6, "SzataGraf", QStringLiteral("KolorPytaj"), &KolorPytaj, false, true});
-    t.push_back({6, "SzataGraf", QStringLiteral("WinZapytaj"), &WinZapytaj, false, true});
+    t.push_back({6, "SzataGraf", QStringLiteral("NrStyluVCL"), &WygladAplikacji.NrStyluVCL, 0});
+    t.push_back({6, "SzataGraf", QStringLiteral("KolorPytaj"), &WygladAplikacji.KolorPytaj, false, true});
+    t.push_back({6, "SzataGraf", QStringLiteral("WinZapytaj"), &WygladAplikacji.WinZapytaj, false, true});
     t.push_back({7, "ParDokPit", QStringLiteral("WspolnyKatPit"), &u.WspolnyKatPit, QString()});
     t.push_back({7, "ParDokPit", QStringLiteral("DowolneKatPit"), &u.DowolneKatPit, false});
     return t;
@@ -229,9 +229,9 @@ void ZapomnijStanUstawien()
     PorzucKopieSesji();
     PlikNieczytelny = false;
     KopiaZrobiona = false;
-    NrStyluVCL = 0;
-    KolorPytaj = false;
-    WinZapytaj = false;
+    WygladAplikacji.NrStyluVCL = 0;
+    WygladAplikacji.KolorPytaj = false;
+    WygladAplikacji.WinZapytaj = false;
 }
 
 // ---------------------------------------------------------------- dialogs
@@ -351,7 +351,7 @@ QComboBox* ListaStylowOkna(QWidget* w)
     QStringList style;
     ListaStylow(style);
     cb->addItems(style);
-    cb->setCurrentIndex(qBound(0, NrStyluVCL, cb->count() - 1));
+    cb->setCurrentIndex(qBound(0, WygladAplikacji.NrStyluVCL, cb->count() - 1));
     return cb;
 }
 
@@ -398,14 +398,14 @@ void PokazSzateGraf(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, int mask
         QMetaObject::invokeMethod(wlasciciel, "UstawTapeteWidoczna", Q_ARG(bool, tapeta->isChecked()));
     if (maska & 2) {
         const int wybor = cb->currentIndex();
-        if (wybor == 0 && StylSystemuNieznany) {
+        if (wybor == 0 && WygladAplikacji.StylSystemuNieznany) {
             Komunikat(QStringLiteral("!W tym systemie nie można ustawić widoku naturalnego.|Zamiast niego zostanie "
                                      "ustawiony \"styl\" domyślny.    |(po zamknięciu  i  ponownym uruchomieniu programu)"));
-            NrStyluVCL = 1;
-        } else if (wybor != NrStyluVCL) {
+            WygladAplikacji.NrStyluVCL = 1;
+        } else if (wybor != WygladAplikacji.NrStyluVCL) {
             Komunikat(QStringLiteral("Żądana zmiana stylu graficznego na wybrany, nastąpi|po zamknięciu  i  ponownym "
                                      "uruchomieniu programu."));
-            NrStyluVCL = wybor;
+            WygladAplikacji.NrStyluVCL = wybor;
         }
     }
     ZapiszSzateGraf();
@@ -421,14 +421,14 @@ bool WybierzStyl(QWidget* wlasciciel)
     auto* rzad = new QHBoxLayout;
     QStringList style;
     ListaStylow(style);
-    int wybor = NrStyluVCL;
+    int wybor = WygladAplikacji.NrStyluVCL;
     QList<QPushButton*> przyciski;
     for (int i = 0; i < style.size(); ++i) {
         auto* b = new QPushButton(style[i], &okno);
         przyciski << b;
         rzad->addWidget(b);
         QObject::connect(b, &QPushButton::clicked, &okno, [&, i] {
-            if (i == 0 && StylSystemuNieznany) {
+            if (i == 0 && WygladAplikacji.StylSystemuNieznany) {
                 Komunikat(QStringLiteral("!W tym systemie nie można ustawić widoku naturalnego.|Aby zapewnić "
                                          "poprawną pracę należy wybrać jakiś styl."));
                 return;
@@ -450,9 +450,9 @@ bool WybierzStyl(QWidget* wlasciciel)
             if (okno.isVisible())
                 okno.reject();
         });
-    if (okno.exec() != QDialog::Accepted || wybor == NrStyluVCL)
+    if (okno.exec() != QDialog::Accepted || wybor == WygladAplikacji.NrStyluVCL)
         return false;
-    NrStyluVCL = wybor;
+    WygladAplikacji.NrStyluVCL = wybor;
     Komunikat(QStringLiteral("W celu zmiany stylu nastąpi zamknięcie programu.|Po zamknięciu, należy ponownie "
                              "uruchomić program."));
     return true;

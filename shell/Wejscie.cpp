@@ -1,5 +1,7 @@
 #include "shell/Wejscie.h"
 
+#include "database/Firma.h"
+#include "database/PlikiProgramu.h"
 #include "database/TekstySQL.h"
 #include "framework/core/Czcionki.h"
 #include "framework/core/Komunikaty.h"
@@ -35,7 +37,9 @@ int UruchomZorvant(int& argc, char** argv)
         UstawUslugeKomunikatow(UslugaOdpowiedziTestowych(UslugaKomunikatow()));
     ZainstalujOknaDialogowPlikow();
     InstalujTlumaczBledowBazy();
-    ZainstalujHakiPowloki();
+    // The installation's paths in the program folder, fixed for the whole run.
+    const TsciezkiProgramu sciezki = UstalSciezkiProgramu(FolderProgramu);
+    ZainstalujHakiPowloki(sciezki);
     UstawTytulAplikacji(QStringLiteral("ZORVANT"));
 
     TjedynaKopia kopia(FolderProgramu);
@@ -45,9 +49,11 @@ int UruchomZorvant(int& argc, char** argv)
     }
     int wynik = 1;
     Strzez([&] {
-        if (!StartProgramu())
+        if (!StartProgramu(sciezki))
             return;
         TCentrala centrala;
+        // The main window's installation holds the paths the start fixed.
+        centrala.Firma().Instalacja().Sciezki() = sciezki;
         if (!centrala.NaCreate())
             return;
         centrala.show();

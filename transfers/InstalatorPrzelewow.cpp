@@ -64,6 +64,9 @@ void ZainstalujPrzelewow()
                    S::SP_DriveNetIcon, {}, {}, [](TCentrala& c, bool) { StartBlankietPrzelewu(c.Firma(), -1, -1); }});
     RejestrujMenu({440, {"ACnotesZadan", "&Notes zadań", "", "&Narzędzia", " Notes spraw i zadań do wykonania ", P::InneOdczyt, false}, 210,
                    S::SP_FileDialogContentsView, {}, {},
-                   [](TCentrala& c, bool) { StartNotatki(c.WolnaPozycjaOkna(), QStringLiteral("Notatnik zadań")); }});
+                   [](TCentrala& c, bool) {
+                       StartNotatki(c.WolnaPozycjaOkna(), *c.Firma().Instalacja().BazaTechniczna().Baza(),
+                                    QStringLiteral("Notatnik zadań"), c.Firma().Instalacja().Serwis().internet);
+                   }});
     HakJestObrazkaPrzelewu = [](TrodzajBMPprzelewu rodzaj) { return ModulBazy && ModulBazy->JestPrzelewDruk(rodzaj); };
 }

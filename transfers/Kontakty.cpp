@@ -1,5 +1,6 @@
 #include "transfers/Kontakty.h"
 
+#include "database/Firma.h"
 #include "database/UslugiZbiorow.h"
 #include "database/dostep/Pole.h"
 #include "database/dostep/ZbiorDanych.h"
@@ -345,7 +346,8 @@ void TFormaKlienci::Zbuduj()
     });
     QAction* filtr = Dodaj(widok, "&Filtruj", [this] {
         if (Modulik->BezpiecznyPost())
-            DialogFiltrDS(this, *Modulik->Filtr(), Modulik->Kontakty->Pola(), kTematFiltra);
+            DialogFiltrDS(this, *Modulik->Firma().Instalacja().BazaTechniczna().Baza(), *Modulik->Filtr(),
+                          Modulik->Kontakty->Pola(), kTematFiltra);
     }, QKeySequence(Qt::ALT | Qt::Key_F));
     filtr->setCheckable(true);
     QAction* info = Dodaj(widok, "&Informuj", [this] {
@@ -357,15 +359,17 @@ void TFormaKlienci::Zbuduj()
     });
     Dodaj(pomoc, "&Tematy pomocy", [] { PokazPomoc(0); });
     Dodaj(pomoc, "&Pomoc do planszy", [] { PokazPomoc(kTematPomocy); }, QKeySequence(Qt::Key_F1));
-    Dodaj(pomoc, "&Wizytówka - O programie ...", [this] { PokazOprogramie(this); });
+    // The installation's mail and web addresses.
+    const TdaneInternet* internet = &Modulik->Firma().Instalacja().Serwis().internet;
+    Dodaj(pomoc, "&Wizytówka - O programie ...", [this, internet] { PokazOprogramie(this, *internet); });
     pomoc->addSeparator();
-    Dodaj(pomoc, "P&obierz ważne informacje", [this] {
+    Dodaj(pomoc, "P&obierz ważne informacje", [this, internet] {
         if (HakWaznychInformacji)
-            HakWaznychInformacji(this);
+            HakWaznychInformacji(this, *internet);
     });
-    Dodaj(pomoc, "&Strona domowa programu", [] { if (ModulApli) ModulApli->WWWdomowa(); });
-    Dodaj(pomoc, "Sp&rawdź czy są aktualizacje", [] { if (ModulApli) ModulApli->WWWusersInfo(); });
-    Dodaj(pomoc, "W&yślij e-mail do producenta", [] { if (ModulApli) ModulApli->MailZprogramu(); });
+    Dodaj(pomoc, "&Strona domowa programu", [internet] { if (ModulApli) ModulApli->WWWdomowa(*internet); });
+    Dodaj(pomoc, "Sp&rawdź czy są aktualizacje", [internet] { if (ModulApli) ModulApli->WWWusersInfo(*internet); });
+    Dodaj(pomoc, "W&yślij e-mail do producenta", [internet] { if (ModulApli) ModulApli->MailZprogramu(*internet); });
 
     // Tool bars: the dataset's steps, then the window's own buttons.
     auto* paski = new QHBoxLayout;
@@ -488,7 +492,7 @@ void TFormaKlienci::AdresyKontaktow(bool koperty)
         return;
     }
     TukladEtykiet uklad;
-    if (!WybierzUkladEtykiet(this, uklad))
+    if (!WybierzUkladEtykiet(this, *Modulik->Firma().Instalacja().BazaTechniczna().Baza(), uklad))
         return;
     TAdresaci a;
     Modulik->AdresaciWpiszAdresy(a, korespondencja);

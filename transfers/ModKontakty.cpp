@@ -1,12 +1,12 @@
 #include "transfers/ModKontakty.h"
 
 #include "database/Firma.h"
-#include "database/PolaczenieTechn.h"
 #include "database/Schematy.h"
 #include "database/TekstySQL.h"
 #include "database/UslugiZbiorow.h"
 #include "database/Zapytania.h"
 #include "database/dostep/Pole.h"
+#include "database/dostep/Polaczenie.h"
 #include "database/dostep/ZbiorDanych.h"
 #include "domain/Uzytkownik.h"
 #include "framework/core/Bledy.h"
@@ -36,7 +36,8 @@ TModKontakty::TModKontakty(QObject* wlasciciel, Tfirma& firma, bool tylkoOdczyt)
       FkontaktyIni(firma.Instalacja().BazaTechniczna().ModulBazy()), FtylkoOdczyt(tylkoOdczyt), Ffirma(firma),
       m_uzytkownik(&firma.Uzytkownik())
 {
-    Kontakty = KreujZapytanie(this, QStringLiteral("DSKontakty"), PolaczenieTechniczne, TtekstSQL(), nullptr);
+    Kontakty = KreujZapytanie(this, QStringLiteral("DSKontakty"), firma.Instalacja().BazaTechniczna().Baza(), TtekstSQL(),
+                             nullptr);
     DeklarujPola(*Kontakty, Ftabela);
     FpoleRodzaj = Kontakty->PoleONazwie(QStringLiteral("RODZAJ"));
     Ffiltr = std::make_unique<TfiltrZdarz>(Kontakty, 8);
@@ -214,17 +215,17 @@ void TModKontakty::NadawcaZaczynaDrag()
 {
     FzmienionoDrag = false;
     FzrodloDrag = this;
-    SejfFirm.Czysc();
+    TpublicznySejfFirm f;
     if (Aktywny() && !Kontakty->Pusty()) {
-        SejfFirm.FirmaNazwa = Tekst(Kontakty, "F_FIRMA");
-        SejfFirm.FirmaNIP = Tekst(Kontakty, "F_NIP");
-        SejfFirm.FirmaUlica = Tekst(Kontakty, "F_ULICADOM");
-        SejfFirm.FirmaKod = Tekst(Kontakty, "F_KOD");
-        SejfFirm.FirmaMiasto = Tekst(Kontakty, "F_MIASTO");
-        SejfFirm.FirmaBank = Tekst(Kontakty, "BANK");
-        SejfFirm.FirmaKonto = Tekst(Kontakty, "RACHUNEK");
+        f.FirmaNazwa = Tekst(Kontakty, "F_FIRMA");
+        f.FirmaNIP = Tekst(Kontakty, "F_NIP");
+        f.FirmaUlica = Tekst(Kontakty, "F_ULICADOM");
+        f.FirmaKod = Tekst(Kontakty, "F_KOD");
+        f.FirmaMiasto = Tekst(Kontakty, "F_MIASTO");
+        f.FirmaBank = Tekst(Kontakty, "BANK");
+        f.FirmaKonto = Tekst(Kontakty, "RACHUNEK");
     }
-    SejfRodzaj = sejfFirma;
+    SchowekRekordow.WlozFirme(f);
 }
 
 int TModKontakty::NadawcaDostosujDrag(int nowyRodzaj)
@@ -252,7 +253,7 @@ void TModKontakty::NadawcaKonczyDrag()
 {
     if (FzrodloDrag == this)
         FzrodloDrag = nullptr;
-    SejfRodzaj = sejfBrak;
+    SchowekRekordow.Oproznij();
     if (FzmienionoDrag && Aktywny()) {
         FzmienionoDrag = false;
         Kontakty->Odswiez();

@@ -1,16 +1,17 @@
 #include "transfers/ModNotes.h"
 
-#include "database/PolaczenieTechn.h"
 #include "database/Schematy.h"
 #include "database/UslugiZbiorow.h"
 #include "database/Zapytania.h"
 #include "database/dostep/Pole.h"
+#include "database/dostep/Polaczenie.h"
 #include "database/dostep/ZbiorDanych.h"
 #include "framework/core/StronyKodowe.h"
 
-TModNotes::TModNotes(QObject* wlasciciel) : QObject(wlasciciel), Ftabela(QLatin1String(TBL_NOTATKI))
+TModNotes::TModNotes(Polaczenie& techniczna, QObject* wlasciciel)
+    : QObject(wlasciciel), Ftabela(QLatin1String(TBL_NOTATKI))
 {
-    Notesy = KreujZapytanie(this, QStringLiteral("DSNotesy"), PolaczenieTechniczne,
+    Notesy = KreujZapytanie(this, QStringLiteral("DSNotesy"), &techniczna,
                             TtekstSQL(QStringLiteral(" SELECT * FROM ") + Ftabela), nullptr);
     DeklarujPola(*Notesy, Ftabela);
     NotesyIDNOTATKI = Notesy->PoleONazwie(QStringLiteral("IDNOTATKI"));

@@ -8,13 +8,15 @@
 #include <QStringList>
 
 class Pole;
+class Polaczenie;
 class ZbiorDanych;
 
 inline const QString TytulSpisuTematow = QStringLiteral("<<<_spis_tematow_>>>");
 
 class TModNotes : public QObject {
 public:
-    explicit TModNotes(QObject* wlasciciel = nullptr);
+    // techniczna: the installation's technical connection the notes are kept on (kept by address).
+    explicit TModNotes(Polaczenie& techniczna, QObject* wlasciciel = nullptr);
     ~TModNotes() override;
 
     ZbiorDanych* Notesy = nullptr;

@@ -190,12 +190,13 @@ int TpasekTematow::Uloz(int szerokosc, bool przesun) const
 
 // ------------------------------------------------------------------- window
 
-T_FormaNotatki::T_FormaNotatki(const QString& tytul) : QMainWindow(nullptr, Qt::Window)
+T_FormaNotatki::T_FormaNotatki(Polaczenie& techniczna, const QString& tytul, const TdaneInternet* internet)
+    : QMainWindow(nullptr, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("FormaNotatki"));
     setWindowTitle(tytul.trimmed().isEmpty() ? QStringLiteral(" NOTES  ZADANIOWY") : tytul);
-    Modulik = new TModNotes(this);
+    Modulik = new TModNotes(techniczna, this);
     DlgDruk = new TDLgDrukStop(this);
     DlgDruk->setWindowTitle(QStringLiteral(" APLIKACJA"));
 
@@ -206,6 +207,8 @@ T_FormaNotatki::T_FormaNotatki(const QString& tytul) : QMainWindow(nullptr, Qt::
     Zakladki = new TpasekTematow(centrum);
     uklad->addWidget(Zakladki);
     Erama = new TEdyrama(centrum);
+    if (internet)
+        Erama->UzyjDanychInternet(*internet);
     uklad->addWidget(Erama, 1);
 
     const auto A = [this](const char* n) { return Erama->Akcja(QString::fromLatin1(n)); };
@@ -518,11 +521,11 @@ void T_FormaNotatki::closeEvent(QCloseEvent* zdarzenie)
 
 bool NotatkiOtwarte() { return PrzywrocOkno(OknoNotatek); }
 
-T_FormaNotatki* StartNotatki(QPoint pozycja, const QString& tytul)
+T_FormaNotatki* StartNotatki(QPoint pozycja, Polaczenie& techniczna, const QString& tytul, const TdaneInternet& internet)
 {
     if (NotatkiOtwarte())
         return OknoNotatek;
-    auto* okno = new T_FormaNotatki(tytul);
+    auto* okno = new T_FormaNotatki(techniczna, tytul, &internet);
     if (okno->ZamknijNiePytaj)
         return nullptr; // the topic could not be loaded: the window is on its way out
     OknoNotatek = okno;

@@ -13,8 +13,10 @@ class QButtonGroup;
 class QComboBox;
 class QToolButton;
 class TDLgDrukStop;
+struct TdaneInternet;
 class TEdyrama;
 class TModNotes;
+class Polaczenie;
 
 // The row of topic tabs. Qt's tab bar keeps one row, so the strip is our
 // own: several rows wrap the tabs to the width, one row scrolls them with two
@@ -58,7 +60,10 @@ private:
 
 class T_FormaNotatki : public QMainWindow {
 public:
-    explicit T_FormaNotatki(const QString& tytul = QString());
+    // techniczna: the installation's technical connection the notes are kept on;
+    // internet: the installation's mail and web addresses the help menu's
+    // about box shows (kept by address; none given, they are empty).
+    explicit T_FormaNotatki(Polaczenie& techniczna, const QString& tytul = QString(), const TdaneInternet* internet = nullptr);
     ~T_FormaNotatki() override;
 
     TModNotes* Modulik = nullptr;
@@ -102,4 +107,4 @@ QDate PoniedzialekTygodnia(const QDate& data);
 
 inline QPointer<T_FormaNotatki> OknoNotatek;
 bool NotatkiOtwarte();
-T_FormaNotatki* StartNotatki(QPoint pozycja, const QString& tytul);
+T_FormaNotatki* StartNotatki(QPoint pozycja, Polaczenie& techniczna, const QString& tytul, const TdaneInternet& internet);

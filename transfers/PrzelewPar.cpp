@@ -64,7 +64,21 @@ TPrzelewParDruk::TPrzelewParDruk(QWidget* wlasciciel) : QDialog(wlasciciel)
     Strony->setUsesScrollButtons(false); // both page titles shown whole
     uklad->addWidget(Strony);
 
-    // ---- export page
+    StronaEksportu();
+    StronaWydruku();
+
+    auto* przyciski = new QDialogButtonBox(this);
+    BtnOk = przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    BtnAnuluj = przyciski->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
+    BtnOk->setDefault(true);
+    uklad->addWidget(przyciski);
+
+    UstawWygladFormy(this);
+    Polacz();
+}
+
+void TPrzelewParDruk::StronaEksportu()
+{
     auto* eksport = new QWidget(Strony);
     auto* ue = new QVBoxLayout(eksport);
     auto* system = new QGroupBox(QStringLiteral(" Format / System"), eksport);
@@ -136,8 +150,10 @@ TPrzelewParDruk::TPrzelewParDruk(QWidget* wlasciciel) : QDialog(wlasciciel)
     Linki[0] = Link(eksport, "Czytaj na temat eksportu do systemów bankowych");
     ue->addWidget(Linki[0]);
     Strony->addTab(eksport, QStringLiteral("  Eksport przelewu do systemu bankowego  "));
+}
 
-    // ---- print page
+void TPrzelewParDruk::StronaWydruku()
+{
     auto* wydruk = new QWidget(Strony);
     auto* uwd = new QVBoxLayout(wydruk);
     auto* nadruk = new QGroupBox(QStringLiteral(" Nadruk / Rysunek"), wydruk);
@@ -207,14 +223,10 @@ TPrzelewParDruk::TPrzelewParDruk(QWidget* wlasciciel) : QDialog(wlasciciel)
     uwd->addWidget(Linki[1]);
     uwd->addWidget(Linki[2]);
     Strony->addTab(wydruk, QStringLiteral("  Wydruk przelewu  ( nadruk / rysunek )  "));
+}
 
-    auto* przyciski = new QDialogButtonBox(this);
-    BtnOk = przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    BtnAnuluj = przyciski->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
-    BtnOk->setDefault(true);
-    uklad->addWidget(przyciski);
-
-    UstawWygladFormy(this);
+void TPrzelewParDruk::Polacz()
+{
     // A click on a kind, on the ordinary/tax choice or a change of page shows
     // the stored values of the kind now chosen; typing for the previous one is dropped.
     const auto odswiez = [this] { Wypelnij(WybranyRodzaj()); };

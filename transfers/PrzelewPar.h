@@ -56,6 +56,9 @@ public:
     TparGrupyPrzel Fparametry{};
 
 private:
+    void StronaEksportu();
+    void StronaWydruku();
+    void Polacz();
     void Wypelnij(int rodzaj);
     TparamPrzelewu Odczytaj() const;
     void Zatwierdz();

@@ -317,7 +317,8 @@ void T_FormaPrzelewy::Zbuduj()
         std::vector<Pole*> pola;
         for (const QString& k : Modulik->KolumnyOpisu())
             pola.push_back(Modulik->DSPrzelewy->PoleONazwie(k));
-        DialogFiltrDS(this, *Modulik->Filtr(), pola, kTematFiltraPrzelewy);
+        DialogFiltrDS(this, *Modulik->Firma().Instalacja().BazaTechniczna().Baza(), *Modulik->Filtr(), pola,
+                      kTematFiltraPrzelewy);
     }), QKeySequence(Qt::ALT | Qt::Key_F));
     filtr->setCheckable(true);
     QAction* info = Dodaj(widok, "&Informuj", poPoscie([this] { Informuj(); }), QKeySequence(Qt::CTRL | Qt::Key_I));
@@ -325,20 +326,24 @@ void T_FormaPrzelewy::Zbuduj()
     Dodaj(pomoc, "&Tematy pomocy", [] { PokazPomoc(0); });
     Dodaj(pomoc, "&Pomoc przelewy", [] { PokazPomoc(kTematPomocyPrzelewy); }, QKeySequence(Qt::Key_F1));
     pomoc->addSeparator();
-    Dodaj(pomoc, "Pobierz ważne informacje", [this] { WybierzInformacje(this); });
-    Dodaj(pomoc, "Strona domowa programu", [] {
-        if (ModulApli)
-            ModulApli->WWWdomowa();
+    // The installation's mail and web addresses.
+    const TdaneInternet* internet = &Modulik->Firma().Instalacja().Serwis().internet;
+    Dodaj(pomoc, "Pobierz ważne informacje", [this, internet] {
+        WybierzInformacje(this, Modulik->Firma().Instalacja().Sciezki().PlikDokumentRoboczy, *internet);
     });
-    Dodaj(pomoc, "Sprawdź czy są aktualizacje", [] {
+    Dodaj(pomoc, "Strona domowa programu", [internet] {
         if (ModulApli)
-            ModulApli->WWWusersInfo();
+            ModulApli->WWWdomowa(*internet);
     });
-    Dodaj(pomoc, "Wyślij e-mail do producenta", [] {
+    Dodaj(pomoc, "Sprawdź czy są aktualizacje", [internet] {
         if (ModulApli)
-            ModulApli->MailZprogramu();
+            ModulApli->WWWusersInfo(*internet);
     });
-    Dodaj(pomoc, "&Wizytówka - O programie ...", [this] { PokazOprogramie(this); });
+    Dodaj(pomoc, "Wyślij e-mail do producenta", [internet] {
+        if (ModulApli)
+            ModulApli->MailZprogramu(*internet);
+    });
+    Dodaj(pomoc, "&Wizytówka - O programie ...", [this, internet] { PokazOprogramie(this, *internet); });
 
     Pasek = new QToolBar(centrum);
     uklad->addWidget(Pasek);
@@ -449,7 +454,8 @@ void T_FormaPrzelewy::Informuj()
 void T_FormaPrzelewy::KlienciZeSchowka()
 {
     // Only a window that copies a firm for another base fills this record.
-    const QString nazwa = SejfFirm2.FirmaNazwa.trimmed();
+    const TpublicznySejfFirm& firma = SchowekRekordow.FirmaDlaInnejBazy();
+    const QString nazwa = firma.FirmaNazwa.trimmed();
     if (nazwa.isEmpty()) {
         KomunikatOknaNagl(this, QStringLiteral("Wstaw odbiorcę ze schowka"),
                           QStringLiteral("Schowek jest pusty, musisz w innej|bazie skopiować odbiorcę do schowka."));
@@ -458,7 +464,7 @@ void T_FormaPrzelewy::KlienciZeSchowka()
     if (!PytanieTakNieOknaNagl(this, QStringLiteral("Wstaw"), QStringLiteral("Czy wstawić ze schowka odbiorcę :|") + nazwa,
                                1))
         Przerwij();
-    Modulik->WstawOdbiorce(StronaZFirmy(SejfFirm2));
+    Modulik->WstawOdbiorce(StronaZFirmy(firma));
 }
 
 void T_FormaPrzelewy::WstawDate()
@@ -497,8 +503,7 @@ void T_FormaPrzelewy::PoczatekPrzeciagania()
     const auto t = [ds](const char* p) { return ds->PoleONazwie(QString::fromLatin1(p))->Tekst(); };
     TdanePrzelewu d;
     Modulik->WydajBlankiet(d);
-    TpublSejfPrzelewow& s = SejfPrzelewow;
-    s.Czysc();
+    TpublSejfPrzelewow s;
     s.prOdb_Nazwa1 = t("ODB_NAZWA");
     s.prOdb_Nazwa2 = t("ODB_ADRES");
     s.prOdb_Rachunek = t("ODB_RACHUN");
@@ -516,12 +521,12 @@ void T_FormaPrzelewy::PoczatekPrzeciagania()
     s.prUSokres = t("US_OKRES");
     s.prUSformul = t("US_FORMUL");
     s.prUSdecyz = t("US_DECYZ");
-    SejfRodzaj = sejfPrzelew;
+    SchowekRekordow.WlozPrzelew(s);
 }
 
 void T_FormaPrzelewy::KoniecPrzeciagania()
 {
-    SejfRodzaj = sejfBrak;
+    SchowekRekordow.Oproznij();
     UstawAkcje();
 }
 

@@ -25,10 +25,10 @@ TstronaPrzelewu StronaZFirmy(const TpublicznySejfFirm& f)
 TstronaPrzelewu StronaZSejfu(int rodzaj)
 {
     if (rodzaj == sejfFirma)
-        return StronaZFirmy(SejfFirm);
+        return StronaZFirmy(SchowekRekordow.Firma());
     TstronaPrzelewu s;
     if (rodzaj == sejfOsoba) {
-        const TpublSejfOsobowy& o = SejfOsobowy;
+        const TpublSejfOsobowy& o = SchowekRekordow.Osoba();
         QString nazwa = QString(o.sosNazwisko.trimmed() + u' ' + o.sosImie.trimmed()).trimmed();
         if (!o.sosDowod.trimmed().isEmpty())
             nazwa += QStringLiteral("  (") + o.sosDowod.trimmed() + u')';

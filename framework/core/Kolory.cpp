@@ -3,8 +3,19 @@
 #include <QPainter>
 #include <algorithm>
 
-TstylAplikacji AktualnyStylAplikacji = sa_Nieznany;
-QColor KolorTlaStyluAkt = QColor(0xF0, 0xF0, 0xF0);
+TwygladAplikacji WygladAplikacji;
+
+void UstawStylKolorow(TstylAplikacji styl, bool stylProgramu)
+{
+    TwygladAplikacji& w = WygladAplikacji;
+    w.Styl = styl;
+    w.StylVclAktywny = stylProgramu;
+    w.KolorTla = stylProgramu ? KolorZTabeli(14, int(styl)) : KolorSystemowyTla();
+    w.KolorPolaEdycji[0] = w.KolorTla;
+    w.KolorPolaEdycji[1] = KolorSystemowyOkna();
+    w.KolorPolaInfo[0] = KolorZTabeli(39, int(styl));
+    w.KolorPolaInfo[1] = KolorSystemowyOkna();
+}
 
 // ------------------------------------------------------ system colours
 QColor KolorSystemowyTla() { return QColor(0xF0, 0xF0, 0xF0); }
@@ -289,8 +300,8 @@ QColor KolorTlaStylu(const QColor& kolor)
 {
     // The system face colour resolves to the face colour of the current look,
     // as a system colour does under an applied window style.
-    if (!kolor.isValid() || TenSamKolor(kolor, KolorSystemowyTla()) || TenSamKolor(kolor, KolorTlaStyluAkt))
-        return KolorTlaStyluAkt;
+    if (!kolor.isValid() || TenSamKolor(kolor, KolorSystemowyTla()) || TenSamKolor(kolor, WygladAplikacji.KolorTla))
+        return WygladAplikacji.KolorTla;
     return kolor;
 }
 
@@ -322,7 +333,7 @@ QColor CieniujKolor(const QColor& kolor, int d, int przesunCzerwony, int przesun
     QColor c = KolorTlaStylu(kolor);
     if (d == 0)
         return c;
-    if (d < 0 && (!TenSamKolor(c, KolorTlaStyluAkt) || dosycajCiemniej)) {
+    if (d < 0 && (!TenSamKolor(c, WygladAplikacji.KolorTla) || dosycajCiemniej)) {
         // A light pastel darkened plainly turns grey: raise its saturation
         // first and darken only by what that did not already take away.
         TsilnikKolorow& s = SilnikKolorow();
@@ -489,9 +500,9 @@ void TopisGradientu::Rysuj(QPainter& kanwa, const QRect& obszar, bool jasniejNie
 // ---------------------------------------------------- colours of the look
 QColor KolorStylu(int wiersz, bool kolumnaWin11)
 {
-    const QColor c = KolorZTabeli(wiersz, kolumnaWin11 ? 2 : int(AktualnyStylAplikacji));
+    const QColor c = KolorZTabeli(wiersz, kolumnaWin11 ? 2 : int(WygladAplikacji.Styl));
     if ((c.rgb() & 0xFFFFFFu) == (KolorSystemowyTla().rgb() & 0xFFFFFFu))
-        return KolorTlaStyluAkt;
+        return WygladAplikacji.KolorTla;
     return c;
 }
 
@@ -565,6 +576,6 @@ void PrzeliczGradient(TopisGradientu& opis)
 void RysujGradientStylu(TopisGradientu& opis, QPainter& kanwa, const QRect& prostokat)
 {
     RozwinNrTagGradientu(opis);
-    const bool jasny = AktualnyStylAplikacji == sa_JasDzien || AktualnyStylAplikacji == sa_Lazurowy;
+    const bool jasny = WygladAplikacji.Styl == sa_JasDzien || WygladAplikacji.Styl == sa_Lazurowy;
     opis.Rysuj(kanwa, prostokat, jasny, jasny);
 }

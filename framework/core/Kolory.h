@@ -25,10 +25,30 @@ enum TstylAplikacji : int {
     sa_Lazurowy = 5  // "Lazurowy relaks"
 };
 
-// Written by the window-style unit, read by every colour helper.
-extern TstylAplikacji AktualnyStylAplikacji;
-// Face colour of the current look (the system face colour without a style).
-extern QColor KolorTlaStyluAkt;
+// The look applied to the one QApplication, with the "SzataGraf" settings
+// that choose it: one value of the process. The window-style unit puts a look
+// in force, every colour helper reads it; the settings come from
+// "Program.ini" and the settings window.
+struct TwygladAplikacji {
+    TstylAplikacji Styl = sa_Nieznany;
+    bool StylVclAktywny = false;      // one of the program's styles is applied
+    bool StylSystemuNieznany = false; // no plain system look is available
+    // Face colour of the look (the system face colour without a style).
+    QColor KolorTla = QColor(0xF0, 0xF0, 0xF0);
+    // Edit field colours chosen by a flag: false the style's face colour (and
+    // row 39 for information fields), true the window colour.
+    QColor KolorPolaEdycji[2] = {QColor(0xF0, 0xF0, 0xF0), QColor(0xFF, 0xFF, 0xFF)};
+    QColor KolorPolaInfo[2] = {QColor(0xFF, 0xFF, 0xE1), QColor(0xFF, 0xFF, 0xFF)};
+    // Settings of group "SzataGraf".
+    int NrStyluVCL = 0; // 0 the plain look, 1..3 the program's styles
+    bool KolorPytaj = false;
+    bool WinZapytaj = false;
+};
+extern TwygladAplikacji WygladAplikacji;
+// Puts the look's style in WygladAplikacji (stylProgramu: one of the
+// program's own) with the colours that follow from it: the face colour and
+// the edit and information field colours.
+void UstawStylKolorow(TstylAplikacji styl, bool stylProgramu);
 
 // ------------------------------------------------------ system colours
 // The plain look's system colours are fixed so that the program looks the

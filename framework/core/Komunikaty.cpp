@@ -10,6 +10,8 @@
 
 bool KomunikatyPrzezVcl = false;
 TuchwytOkna UchwytGlownegoOkna = nullptr;
+void UstawUchwytGlownegoOkna(TuchwytOkna okno) { UchwytGlownegoOkna = okno; }
+
 const char* const NaglowekBledu = "Wystąpił błąd !  -  opis błędu :";
 const char* const NaglowekBleduBazy = "Błąd bazy danych !  -  opis błędu :";
 

@@ -53,8 +53,13 @@ TuslugaKomunikatow* UslugaKomunikatow();
 void UstawTytulAplikacji(const QString& tytul);
 QString TytulAplikacji();
 
+// Whether message boxes take the program's own dialog (placed over their
+// window) instead of the system's box; the style sets it at start.
 extern bool KomunikatyPrzezVcl;
+// The main window: a box asked for over it is shown as one with no owner.
+// The main window sets it when it starts and clears it when it goes.
 extern TuchwytOkna UchwytGlownegoOkna;
+void UstawUchwytGlownegoOkna(TuchwytOkna okno);
 
 // Error headings of the application's error display.
 extern const char* const NaglowekBledu;      // "Wystąpił błąd !  -  opis błędu :"

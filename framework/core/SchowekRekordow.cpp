@@ -6,23 +6,41 @@
 #include <QCoreApplication>
 #include <QMimeData>
 
-int SejfRodzaj = 0;
-QString SejfTekst;
-TDataSeryjna SejfData = 0;
-int SejfCalkowita = 0;
-double SejfLiczba = 0;
-double SejfKwota = 0;
-TpublSejfBankowy SejfBankowy;
-TpublSejfSkarbowy SejfSkarbowy;
-TpublSejfOsobowy SejfOsobowy;
-TpublicznySejfFirm SejfFirm;
-TpublicznySejfFirm SejfFirm2;
-TpublSejfPrzelewow SejfPrzelewow;
-TpublSejfTowarowy SejfTowarowy;
-TpublSejfFaktur SejfFaktur;
-TpublSejfKsiegi SejfKsiegi;
-TPublSejfZakupyVat SejfZakupyVat;
-TPublSejfSprzedVat SejfSprzedVat;
+TschowekRekordow SchowekRekordow;
+
+TschowekRekordow::Tsloty& TschowekRekordow::Nowy(int rodzaj)
+{
+    Fs = Tsloty{};
+    Frodzaj = rodzaj;
+    return Fs;
+}
+
+void TschowekRekordow::WlozTekst(const QString& tekst) { Nowy(sejfTekst).tekst = tekst; }
+void TschowekRekordow::WlozDate(TDataSeryjna data) { Nowy(sejfData).data = data; }
+void TschowekRekordow::WlozCalkowita(int liczba) { Nowy(sejfCalkowita).calkowita = liczba; }
+void TschowekRekordow::WlozLiczbe(double liczba) { Nowy(sejfLiczba).liczba = liczba; }
+void TschowekRekordow::WlozKwote(double kwota) { Nowy(sejfKwota).kwota = kwota; }
+void TschowekRekordow::WlozBank(const TpublSejfBankowy& bank) { Nowy(sejfBank).bank = bank; }
+void TschowekRekordow::WlozUrzad(const TpublSejfSkarbowy& urzad) { Nowy(sejfUrzad).urzad = urzad; }
+void TschowekRekordow::WlozOsobe(const TpublSejfOsobowy& osoba) { Nowy(sejfOsoba).osoba = osoba; }
+void TschowekRekordow::WlozFirme(const TpublicznySejfFirm& firma) { Nowy(sejfFirma).firma = firma; }
+void TschowekRekordow::WlozPrzelew(const TpublSejfPrzelewow& przelew) { Nowy(sejfPrzelew).przelew = przelew; }
+void TschowekRekordow::WlozTowar(const TpublSejfTowarowy& towar) { Nowy(sejfTowar).towar = towar; }
+void TschowekRekordow::WlozFakture(const TpublSejfFaktur& faktura) { Nowy(sejfFaktura).faktura = faktura; }
+void TschowekRekordow::WlozKsiege(const TpublSejfKsiegi& zapis) { Nowy(sejfKsiega).ksiega = zapis; }
+void TschowekRekordow::WlozZakupVat(const TPublSejfZakupyVat& zakup) { Nowy(sejfZakupVat).zakupVat = zakup; }
+void TschowekRekordow::WlozSprzedazVat(const TPublSejfSprzedVat& sprzedaz)
+{
+    Nowy(sejfSprzedazVat).sprzedazVat = sprzedaz;
+}
+
+void TschowekRekordow::Oproznij() { Nowy(sejfBrak); }
+
+void TschowekRekordow::Zeruj()
+{
+    Oproznij();
+    FfirmaDlaInnejBazy = {};
+}
 
 const char* const MimeSejfu = "application/x-zorvant-sejf";
 
@@ -114,57 +132,58 @@ QString Identyfikator()
 QString SejfNaTekst()
 {
     const QString d1 = QStringLiteral(" "), d2 = QStringLiteral("  "), d4 = QStringLiteral("    ");
-    switch (SejfRodzaj) {
+    const TschowekRekordow& s = SchowekRekordow;
+    switch (s.Rodzaj()) {
     case sejfTekst:
-        return SejfTekst;
+        return s.Tekst();
     case sejfData:
-        return DatNaStr(SejfData);
+        return DatNaStr(s.Data());
     case sejfCalkowita:
-        return IntNaStr(SejfCalkowita);
+        return IntNaStr(s.Calkowita());
     case sejfLiczba:
-        return FloNaStr(SejfLiczba);
+        return FloNaStr(s.Liczba());
     case sejfKwota:
-        return Kw(SejfKwota);
+        return Kw(s.Kwota());
     case sejfBank: {
-        const auto& b = SejfBankowy;
+        const auto& b = s.Bank();
         return b.bnkSymbol + d2 + b.bnkNazwa + d2 + b.bnkKod + d1 + b.bnkMiasto + d2 + b.bnkUlica + d1 + b.bnkDom +
                d2 + b.bnkKonto + KL;
     }
     case sejfUrzad: {
-        const auto& u = SejfSkarbowy;
+        const auto& u = s.Urzad();
         return u.UsSymbol + d4 + u.UsNazwa + d2 + u.UsWojew + d2 + u.UsKod + d1 + u.UsMiasto + d2 + u.UsUlica + d1 +
                u.UsDom + d2 + u.UsTelefon + d2 + u.UsEmail + d2 + u.UsWWW + KL;
     }
     case sejfOsoba: {
-        const auto& o = SejfOsobowy;
+        const auto& o = s.Osoba();
         return o.sosNazwisko + d1 + o.sosImie + d2 + o.sosUlicaDom + d2 + o.sosKodMiast + KL;
     }
     case sejfFirma: {
-        const auto& f = SejfFirm;
+        const auto& f = s.Firma();
         return f.FirmaNazwa + d2 + f.FirmaUlica + d2 + f.FirmaKod + d1 + f.FirmaMiasto + KL;
     }
     case sejfPrzelew: {
-        const auto& p = SejfPrzelewow;
+        const auto& p = s.Przelew();
         return p.prOdb_Nazwa1 + d1 + p.prOdb_Nazwa2 + KL + p.prOdb_Rachunek + d4 + p.prOdb_Bank + KL + p.prKwota +
                d4 + p.prData + KL + p.prTytulem1 + d1 + p.prTytulem2 + KL + p.prZlc_Nazwa1 + d1 + p.prZlc_Nazwa2 +
                KL + p.prZlc_Rachunek + d4 + p.prZlc_Bank + KL;
     }
     case sejfTowar: {
-        const auto& t = SejfTowarowy;
+        const auto& t = s.Towar();
         return t.toKlasyf + KL + t.toNazwa + KL + t.toJedn + KL + t.toCena + KL + t.toProcVat + KL;
     }
     case sejfFaktura: {
-        const auto& f = SejfFaktur;
+        const auto& f = s.Faktura();
         return f.psfOznaczenie + KL + f.psfDataWystaw + d2 + f.psfDataSprzed + d2 + f.psfDataZaplaty + KL +
                f.psfKupFirma + KL + f.psfKupNip + d2 + f.psfKupAdres + KL + f.psfPrzedmioty + KL +
                Kw(f.psfNettoSuma) + d2 + Kw(f.psfVatSuma) + d2 + Kw(f.psfBruttoSuma) + KL;
     }
     case sejfKsiega:
-        return TekstKsiegi(SejfKsiegi);
+        return TekstKsiegi(s.Ksiega());
     case sejfZakupVat:
-        return TekstZakupu(SejfZakupyVat);
+        return TekstZakupu(s.ZakupVat());
     case sejfSprzedazVat:
-        return TekstSprzedazy(SejfSprzedVat);
+        return TekstSprzedazy(s.SprzedazVat());
     default:
         return {};
     }
@@ -174,7 +193,7 @@ QMimeData* SejfNaMimeData()
 {
     auto* dane = new QMimeData;
     dane->setData(QString::fromLatin1(MimeSejfu),
-                  (QString::number(SejfRodzaj) + u';' + Identyfikator()).toLatin1());
+                  (QString::number(SchowekRekordow.Rodzaj()) + u';' + Identyfikator()).toLatin1());
     dane->setText(SejfNaTekst());
     return dane;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The record store through which one window hands a value or a record to
 // another by drag and drop inside the program. Only one value is held at a
-// time: the kind SejfRodzaj says which slot is current.
+// time: its kind says which slot is current.
 #include "framework/core/DataSeryjna.h"
 
 #include <QString>
@@ -101,27 +101,89 @@ struct TPublSejfSprzedVat {
     void Czysc() { *this = {}; }
 };
 
-// The store: the current kind and one slot per kind (the firm kind keeps a
-// second firm record beside the first).
-extern int SejfRodzaj;
-extern QString SejfTekst;
-extern TDataSeryjna SejfData;
-extern int SejfCalkowita;
-extern double SejfLiczba;
-extern double SejfKwota;
-extern TpublSejfBankowy SejfBankowy;
-extern TpublSejfSkarbowy SejfSkarbowy;
-extern TpublSejfOsobowy SejfOsobowy;
-extern TpublicznySejfFirm SejfFirm;
-extern TpublicznySejfFirm SejfFirm2;
-extern TpublSejfPrzelewow SejfPrzelewow;
-extern TpublSejfTowarowy SejfTowarowy;
-extern TpublSejfFaktur SejfFaktur;
-extern TpublSejfKsiegi SejfKsiegi;
-extern TPublSejfZakupyVat SejfZakupyVat;
-extern TPublSejfSprzedVat SejfSprzedVat;
+// The store of this process: the current kind and one slot per kind. Putting
+// a value sets the kind and its slot together and empties every other slot,
+// so the kind and the data never disagree: a slot of another kind reads empty.
+class TschowekRekordow {
+public:
+    // sejfBrak when nothing is held.
+    int Rodzaj() const { return Frodzaj; }
 
-// The current value as text for dropping into a document; every record line
+    void WlozTekst(const QString& tekst);
+    void WlozDate(TDataSeryjna data);
+    void WlozCalkowita(int liczba);
+    void WlozLiczbe(double liczba);
+    void WlozKwote(double kwota);
+    void WlozBank(const TpublSejfBankowy& bank);
+    void WlozUrzad(const TpublSejfSkarbowy& urzad);
+    void WlozOsobe(const TpublSejfOsobowy& osoba);
+    void WlozFirme(const TpublicznySejfFirm& firma);
+    void WlozPrzelew(const TpublSejfPrzelewow& przelew);
+    void WlozTowar(const TpublSejfTowarowy& towar);
+    void WlozFakture(const TpublSejfFaktur& faktura);
+    void WlozKsiege(const TpublSejfKsiegi& zapis);
+    void WlozZakupVat(const TPublSejfZakupyVat& zakup);
+    void WlozSprzedazVat(const TPublSejfSprzedVat& sprzedaz);
+
+    const QString& Tekst() const { return Fs.tekst; }
+    TDataSeryjna Data() const { return Fs.data; }
+    int Calkowita() const { return Fs.calkowita; }
+    double Liczba() const { return Fs.liczba; }
+    double Kwota() const { return Fs.kwota; }
+    const TpublSejfBankowy& Bank() const { return Fs.bank; }
+    const TpublSejfSkarbowy& Urzad() const { return Fs.urzad; }
+    const TpublSejfOsobowy& Osoba() const { return Fs.osoba; }
+    const TpublicznySejfFirm& Firma() const { return Fs.firma; }
+    const TpublSejfPrzelewow& Przelew() const { return Fs.przelew; }
+    const TpublSejfTowarowy& Towar() const { return Fs.towar; }
+    const TpublSejfFaktur& Faktura() const { return Fs.faktura; }
+    const TpublSejfKsiegi& Ksiega() const { return Fs.ksiega; }
+    const TPublSejfZakupyVat& ZakupVat() const { return Fs.zakupVat; }
+    const TPublSejfSprzedVat& SprzedazVat() const { return Fs.sprzedazVat; }
+
+    // Ends the current value (a drag is over): no kind, every slot empty.
+    // The firm kept for another base stays.
+    void Oproznij();
+
+    // The second firm record: a firm copied to be inserted in another firm's
+    // base. It outlives the current value and the drags in between.
+    void WlozFirmeDlaInnejBazy(const TpublicznySejfFirm& firma) { FfirmaDlaInnejBazy = firma; }
+    const TpublicznySejfFirm& FirmaDlaInnejBazy() const { return FfirmaDlaInnejBazy; }
+
+    // Back to the state of a fresh process: the current value and the firm for
+    // another base both gone.
+    void Zeruj();
+
+private:
+    struct Tsloty {
+        QString tekst;
+        TDataSeryjna data = 0;
+        int calkowita = 0;
+        double liczba = 0;
+        double kwota = 0;
+        TpublSejfBankowy bank;
+        TpublSejfSkarbowy urzad;
+        TpublSejfOsobowy osoba;
+        TpublicznySejfFirm firma;
+        TpublSejfPrzelewow przelew;
+        TpublSejfTowarowy towar;
+        TpublSejfFaktur faktura;
+        TpublSejfKsiegi ksiega;
+        TPublSejfZakupyVat zakupVat;
+        TPublSejfSprzedVat sprzedazVat;
+    };
+    // Empties every slot and makes `rodzaj` current; the caller fills its slot.
+    Tsloty& Nowy(int rodzaj);
+
+    int Frodzaj = sejfBrak;
+    Tsloty Fs;
+    TpublicznySejfFirm FfirmaDlaInnejBazy;
+};
+
+// The one store of the process.
+extern TschowekRekordow SchowekRekordow;
+
+// The store's current value as text for dropping into a document; every record line
 // ends with CR LF; the empty text for an unknown kind.
 QString SejfNaTekst();
 

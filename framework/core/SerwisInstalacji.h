@@ -20,7 +20,34 @@ struct TustawieniaSerwisu {
     QString hasloZapasowe;
 };
 
+// ---- The mail and web addresses of the installation ----
+// Read from the settings by the main window at its start (UstawDaneKontaktowe)
+// with the subjects, the version text and the download folder. No address or
+// credential is built in: each is a setting of the installation. The mail and
+// web actions, the about window and the web-information download are handed
+// this record.
+struct TdaneInternet {
+    QString mail_programu;
+    QString mail_prgTemat;
+    QString mail_prgTresc;
+    QString mail_zamawiam;
+    QString mail_zamTemat;
+    QString mail_zamTresc;
+    QString www_programu;
+    QString http_programu;
+    QString http_wsparcie;
+    QString http_folderInf;
+    QString http_plikBDE;
+    QString login_Haslo;
+    QString dysk_folderInf;
+    QString plik_InfoSpis;
+    QString szab_InfoRtf;
+};
+// ---- end of the mail and web addresses ----
+
 struct TserwisInstalacji {
     TloginSerwera loginSerwera;
     TustawieniaSerwisu ustawienia;
+    // The mail and web addresses.
+    TdaneInternet internet;
 };

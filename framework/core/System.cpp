@@ -30,22 +30,27 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-constinit TdaneInternet DaneInternet{};
-
 QString NazwaTegoKomputera;
 QString NazwaUzytkownikaWin;
 QString PlikProgramu;
 QString NazwaProgramu;
 QString FolderProgramu;
-QString DyskProgramu;
-QString KomputerProgramu;
-QStringList ParametryStartu;
-TDataSeryjna DzisData = 0;
-int DzisRok = 0;
-int DzisMiesiac = 0;
-int DzisDzien = 0;
-QDateTime ChwilaStartu;
-TczcionkiSystemu CzcionkiSystemu;
+
+namespace {
+TprocesProgramu g_proces;
+} // namespace
+
+const TprocesProgramu& ProcesProgramu() { return g_proces; }
+
+void UstawChwileStartu(const QDateTime& chwila)
+{
+    g_proces.ChwilaStartu = chwila;
+    const QDate dzis = chwila.isValid() ? chwila.date() : QDate();
+    g_proces.DzisData = dzis.isValid() ? DataZQDate(dzis) : 0;
+    g_proces.DzisRok = dzis.isValid() ? dzis.year() : 0;
+    g_proces.DzisMiesiac = dzis.isValid() ? dzis.month() : 0;
+    g_proces.DzisDzien = dzis.isValid() ? dzis.day() : 0;
+}
 
 namespace {
 
@@ -207,32 +212,28 @@ QString UstalFolderProgramu()
 void InicjujUslugiSystemu()
 {
     UstawFormatyPL();
-    NazwaTegoKomputera = NazwaKomputera();
-    NazwaUzytkownikaWin = NazwaUzytkownika();
+    g_proces.NazwaTegoKomputera = NazwaKomputera();
+    g_proces.NazwaUzytkownikaWin = NazwaUzytkownika();
     const QFileInfo exe(SciezkaProgramuWykonywalnego());
-    PlikProgramu = exe.fileName();
-    NazwaProgramu = exe.completeBaseName();
+    g_proces.PlikProgramu = exe.fileName();
+    g_proces.NazwaProgramu = exe.completeBaseName();
     FolderProgramu = UstalFolderProgramu();
     // No drive letters or mapped shares here: the root stands for the drive
     // and the program's computer is this one.
-    DyskProgramu = QStringLiteral("/");
-    KomputerProgramu = NazwaTegoKomputera;
+    g_proces.DyskProgramu = QStringLiteral("/");
+    g_proces.KomputerProgramu = g_proces.NazwaTegoKomputera;
     CzytajParametryStartu();
-    ChwilaStartu = QDateTime::currentDateTime();
-    const QDate dzis = ChwilaStartu.date();
-    DzisData = DataZQDate(dzis);
-    DzisRok = dzis.year();
-    DzisMiesiac = dzis.month();
-    DzisDzien = dzis.day();
-    CzcionkiSystemu = {};
+    UstawChwileStartu(QDateTime::currentDateTime());
+    TczcionkiSystemu& czcionki = g_proces.CzcionkiSystemu;
+    czcionki = {};
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        CzcionkiSystemu.Calibri = QFontDatabase::hasFamily(QStringLiteral("Calibri"));
-        CzcionkiSystemu.LucidaConsole = QFontDatabase::hasFamily(QStringLiteral("Lucida Console"));
-        CzcionkiSystemu.Consolas = QFontDatabase::hasFamily(QStringLiteral("Consolas"));
-        CzcionkiSystemu.Wingdings = QFontDatabase::hasFamily(QStringLiteral("Wingdings"));
-        CzcionkiSystemu.Wingdings2 = QFontDatabase::hasFamily(QStringLiteral("Wingdings 2"));
-        CzcionkiSystemu.Wingdings3 = QFontDatabase::hasFamily(QStringLiteral("Wingdings 3"));
-        CzcionkiSystemu.Symbol = QFontDatabase::hasFamily(QStringLiteral("Symbol"));
+        czcionki.Calibri = QFontDatabase::hasFamily(QStringLiteral("Calibri"));
+        czcionki.LucidaConsole = QFontDatabase::hasFamily(QStringLiteral("Lucida Console"));
+        czcionki.Consolas = QFontDatabase::hasFamily(QStringLiteral("Consolas"));
+        czcionki.Wingdings = QFontDatabase::hasFamily(QStringLiteral("Wingdings"));
+        czcionki.Wingdings2 = QFontDatabase::hasFamily(QStringLiteral("Wingdings 2"));
+        czcionki.Wingdings3 = QFontDatabase::hasFamily(QStringLiteral("Wingdings 3"));
+        czcionki.Symbol = QFontDatabase::hasFamily(QStringLiteral("Symbol"));
     }
 }
 
@@ -458,9 +459,9 @@ QString NazwaKomputera()
 void CzytajParametryStartu()
 {
     const QStringList argumenty = QCoreApplication::instance() ? QCoreApplication::arguments() : QStringList();
-    ParametryStartu.clear();
+    g_proces.ParametryStartu.clear();
     for (int i = 1; i <= 3; ++i)
-        ParametryStartu.append(i < argumenty.size() ? argumenty.at(i) : QString());
+        g_proces.ParametryStartu.append(i < argumenty.size() ? argumenty.at(i) : QString());
 }
 
 QString HasloSerwisowe(const TustawieniaSerwisu& serwis)
@@ -468,10 +469,11 @@ QString HasloSerwisowe(const TustawieniaSerwisu& serwis)
     // No configured secret: no service login at all.
     if (serwis.prefiksHasla.isEmpty())
         return {};
-    if (!ChwilaStartu.isValid())
+    const QDateTime& chwila = g_proces.ChwilaStartu;
+    if (!chwila.isValid())
         return serwis.hasloZapasowe;
-    const QDate d = ChwilaStartu.date();
-    const QTime t = ChwilaStartu.time();
+    const QDate d = chwila.date();
+    const QTime t = chwila.time();
     return serwis.prefiksHasla + Hex(d.dayOfYear(), 3) + Hex(d.day(), 2) + Hex(d.month(), 2) +
            Hex(t.hour(), 2) + Hex(t.minute(), 2) + Hex(d.year(), 4);
 }

@@ -19,50 +19,14 @@
 class QObject;
 class QWidget;
 
-// ---- Mail and web settings (filled by the main window). No address or
-// credential is built in: each is a setting of the installation. ----
-struct TdaneInternet {
-    QString mail_programu;
-    QString mail_prgTemat;
-    QString mail_prgTresc;
-    QString mail_zamawiam;
-    QString mail_zamTemat;
-    QString mail_zamTresc;
-    QString www_programu;
-    QString http_programu;
-    QString http_wsparcie;
-    QString http_folderInf;
-    QString http_plikBDE;
-    QString login_Haslo;
-    QString dysk_folderInf;
-    QString plik_InfoSpis;
-    QString szab_InfoRtf;
-    QString odczyt_InfoOk;
-};
-extern constinit TdaneInternet DaneInternet;
-
 // ---- Shared declarations ----
 enum TrodzajBMPprzelewu { roKolor21BMP, roKolor22BMP };
 using TfunkcObiektuBool = std::function<bool(QObject*)>;
 using TspisFormEkranu = QList<QWidget*>;
 
-// ---- Start values (set once by InicjujUslugiSystemu) ----
-extern QString NazwaTegoKomputera;
-extern QString NazwaUzytkownikaWin;
-extern QString PlikProgramu;      // the executable's file name
-extern QString NazwaProgramu;     // the same without extension
-extern QString FolderProgramu;    // with a trailing "/"
-extern QString DyskProgramu;      // the file-system root of the program folder
 // Always false here: no drive mapping on this platform, so the program never
 // runs from a network drive.
 inline constexpr bool ProgramZSieci = false;
-extern QString KomputerProgramu;
-extern QStringList ParametryStartu; // command-line parameters 1 to 3 (always three entries)
-extern TDataSeryjna DzisData;
-extern int DzisRok;
-extern int DzisMiesiac;
-extern int DzisDzien;
-extern QDateTime ChwilaStartu;
 
 // Installed fonts that the font-choosing windows ask about.
 struct TczcionkiSystemu {
@@ -74,13 +38,39 @@ struct TczcionkiSystemu {
     bool Wingdings3 = false;
     bool Symbol = false;
 };
-extern TczcionkiSystemu CzcionkiSystemu;
+
+// What the process learns about itself and the machine at start: one value
+// of the process, filled by InicjujUslugiSystemu and read through
+// ProcesProgramu(). Today is the start moment's date, never another: both
+// are set together by UstawChwileStartu.
+struct TprocesProgramu {
+    QString NazwaTegoKomputera;
+    QString NazwaUzytkownikaWin;
+    QString PlikProgramu;      // the executable's file name
+    QString NazwaProgramu;     // the same without extension
+    QString DyskProgramu;      // the file-system root of the program folder
+    QString KomputerProgramu;
+    QStringList ParametryStartu; // command-line parameters 1 to 3 (always three entries)
+    QDateTime ChwilaStartu;
+    // Today: 0 (and no year, month or day) before the start moment is set.
+    TDataSeryjna DzisData = 0;
+    int DzisRok = 0;
+    int DzisMiesiac = 0;
+    int DzisDzien = 0;
+    TczcionkiSystemu CzcionkiSystemu;
+};
+const TprocesProgramu& ProcesProgramu();
+// Sets the start moment and today (its date, with its year, month and day);
+// an invalid moment clears both.
+void UstawChwileStartu(const QDateTime& chwila);
+
+extern QString FolderProgramu;    // with a trailing "/"
 
 // The program folder: $ZORVANT_DIR; the executable's folder when it holds
 // "Program.ini"; otherwise ~/.local/share/Zorvant. With a trailing "/".
 QString UstalFolderProgramu();
-// Fills the start values above; called once at start (after the application
-// object exists) and again by tests.
+// Fills the process's values above; called once at start (after the
+// application object exists) and again by tests.
 void InicjujUslugiSystemu();
 
 // ---- Files and folders ----
@@ -135,6 +125,6 @@ QString NazwaUzytkownika();
 QString NazwaKomputera();
 void CzytajParametryStartu();
 // The service login's password for this start: the configured prefix and six
-// parts of ChwilaStartu in upper-case hex. Empty (accepted by no login) when
+// parts of the start moment in upper-case hex. Empty (accepted by no login) when
 // no prefix is configured.
 QString HasloSerwisowe(const TustawieniaSerwisu& serwis);

@@ -223,7 +223,6 @@ TModulApli::TModulApli(QObject* rodzic)
     PolaczStrzezone(Mcb_Kopiuj, &QAction::triggered, this, [this] { Mcb_KopiujClick(); });
     PolaczStrzezone(Mcb_Wklej, &QAction::triggered, this, [this] { Mcb_WklejClick(); });
     PolaczStrzezone(Mcb_Czysc, &QAction::triggered, this, [this] { Mcb_CzyscClick(); });
-    PolaczStrzezone(A_WyslijMail, &QAction::triggered, this, [this] { MailZprogramu(); });
     PolaczStrzezone(A_stronaWww, &QAction::triggered, this, [this] {
         QString blad;
         if (FadresWww.isValid() && (FadresWww.scheme() == QStringLiteral("https") || FadresWww.scheme() == QStringLiteral("http")))
@@ -409,28 +408,28 @@ void TModulApli::Mailuniwersal(const QString& adres, const QString& temat, const
         Komunikat(QString::fromUtf8("Nieudana próba wywołania programu pocztowego"));
 }
 
-void TModulApli::MailZprogramu()
+void TModulApli::MailZprogramu(const TdaneInternet& d)
 {
     if (PytanieTakNieNagl(QString::fromUtf8("Rodzaj wiadomości e-mail"),
                           QString::fromUtf8("Czy wiadomość dotyczy zamówienia nowej wersji programu ?||"
                                             "( jeśli tak, to zostanie użyty specjalny adres dla zamówień )"),
                           2))
-        MailZamowienie();
+        MailZamowienie(d);
     else
-        MailTematOgoln();
+        MailTematOgoln(d);
 }
 
-void TModulApli::MailZamowienie()
+void TModulApli::MailZamowienie(const TdaneInternet& d)
 {
     Komunikat(QString::fromUtf8("Przy wysyłaniu wiadomości z zamówieniem zaznacz pole|"
                                 "żądające automatycznego potwierdzenia przeczytania.||"
                                 "Ta cecha jest ustawiana z menu programu pocztowego."));
-    Mailuniwersal(DaneInternet.mail_zamawiam, DaneInternet.mail_zamTemat, DaneInternet.mail_zamTresc);
+    Mailuniwersal(d.mail_zamawiam, d.mail_zamTemat, d.mail_zamTresc);
 }
 
-void TModulApli::MailTematOgoln()
+void TModulApli::MailTematOgoln(const TdaneInternet& d)
 {
-    Mailuniwersal(DaneInternet.mail_programu, DaneInternet.mail_prgTemat, DaneInternet.mail_prgTresc);
+    Mailuniwersal(d.mail_programu, d.mail_prgTemat, d.mail_prgTresc);
 }
 
 void TModulApli::UstawSiec(QNetworkAccessManager* siec) { Fsiec = siec; }
@@ -459,9 +458,9 @@ void CzekajNaKoniec(QNetworkReply* odpowiedz)
 
 } // namespace
 
-bool TModulApli::InternetOk()
+bool TModulApli::InternetOk(const TdaneInternet& d)
 {
-    const QUrl adres(DaneInternet.http_programu);
+    const QUrl adres(d.http_programu);
     if (!AdresPobieraniaPoprawny(adres))
         return false;
     QNetworkRequest zadanie(adres);
@@ -481,13 +480,13 @@ void TModulApli::WwwUniwersal(const QString& URL)
     A_stronaWww->trigger();
 }
 
-void TModulApli::WWWdomowa() { WwwUniwersal(DaneInternet.http_programu); }
+void TModulApli::WWWdomowa(const TdaneInternet& d) { WwwUniwersal(d.http_programu); }
 
-void TModulApli::WWWusersInfo() { WwwUniwersal(DaneInternet.http_wsparcie); }
+void TModulApli::WWWusersInfo(const TdaneInternet& d) { WwwUniwersal(d.http_wsparcie); }
 
-bool TModulApli::WwwPobranoPlik(const QString& url, const QString& komErr, const QString& sciezka)
+bool TModulApli::WwwPobranoPlik(const TdaneInternet& d, const QString& url, const QString& komErr, const QString& sciezka)
 {
-    if (!InternetOk())
+    if (!InternetOk(d))
         return false;
     const QUrl adres(url);
     QString blad;

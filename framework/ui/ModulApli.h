@@ -3,6 +3,7 @@
 // combo boxes with their edit actions and the two tool actions (calculator,
 // date picker), the mail and web actions, and the picture collections.
 // The main window makes TModulConst, then TModulApli, once each.
+#include "framework/core/SerwisInstalacji.h"
 #include "framework/ui/Obrazki.h"
 #include "framework/ui/PasekAkcji.h"
 
@@ -49,7 +50,9 @@ public:
     QAction* A_Edycja; // puts the dataset of the edit box (ZrodloKontrolki) into edit state
     QAction* A_Kalkul;
     QAction* A_Kalend;
-    // Internet actions (AkcjeInternet).
+    // Internet actions (AkcjeInternet). The module has no installation: a
+    // window that places A_WyslijMail connects it to MailZprogramu with its
+    // installation's addresses.
     QAction* A_WyslijMail;
     QAction* A_stronaWww;
     QAction* A_PobierzInfo;
@@ -83,14 +86,17 @@ public:
     void Mcb_CzyscClick();
 
     void Mailuniwersal(const QString& adres, const QString& temat, const QString& tresc);
-    void MailZprogramu();
-    void MailZamowienie();
-    void MailTematOgoln();
-    bool InternetOk();
+    // The mail and web actions are handed the installation's addresses
+    // (Tinstalacja::Serwis().internet).
+    void MailZprogramu(const TdaneInternet& d);
+    void MailZamowienie(const TdaneInternet& d);
+    void MailTematOgoln(const TdaneInternet& d);
+    // The connection probe asks the program's home page (d.http_programu).
+    bool InternetOk(const TdaneInternet& d);
     void WwwUniwersal(const QString& URL);
-    void WWWdomowa();
-    void WWWusersInfo();
-    bool WwwPobranoPlik(const QString& url, const QString& komErr, const QString& sciezka);
+    void WWWdomowa(const TdaneInternet& d);
+    void WWWusersInfo(const TdaneInternet& d);
+    bool WwwPobranoPlik(const TdaneInternet& d, const QString& url, const QString& komErr, const QString& sciezka);
 
     // The network access used by the internet routines (tests give their own).
     void UstawSiec(QNetworkAccessManager* siec);

@@ -123,7 +123,7 @@ void TmojKalendarz::setXHnagl(int w)
 void TmojKalendarz::Przeladujkolory()
 {
     switch (FautoFixKolor) {
-    case 0: FkolorNagl = KolorTlaStyluAkt.isValid() ? KolorTlaStyluAkt : KolorSystemowyTla(); break;
+    case 0: FkolorNagl = WygladAplikacji.KolorTla.isValid() ? WygladAplikacji.KolorTla : KolorSystemowyTla(); break;
     case 1: FkolorNagl = KolorStylu(105); break;
     case 2: FkolorNagl = KolorStylu(24); break;
     default: FkolorNagl = KolorStylu(25); break;

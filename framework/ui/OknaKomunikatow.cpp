@@ -120,7 +120,7 @@ QPoint PozycjaDialogu(const QWidget* forma)
     const QPoint poczatek = forma->mapToGlobal(QPoint(0, 0));
     const QScreen* s = forma->screen() ? forma->screen() : QGuiApplication::primaryScreen();
     const QSize ekran = s ? s->geometry().size() : QSize(1024, 768);
-    const int dzielnik = StylVclAktywny ? 6 : 5;
+    const int dzielnik = WygladAplikacji.StylVclAktywny ? 6 : 5;
     const QRect ramka = forma->frameGeometry();
     return QPoint(poczatek.x() + (ramka.width() - ekran.width() / dzielnik) / 2,
                   poczatek.y() + (ramka.height() - ekran.height() / 5) / 2);

@@ -18,23 +18,11 @@
 #include <QWidget>
 #include <algorithm>
 
-bool StylVclAktywny = false;
-bool StylSystemuNieznany = false;
-bool JestWindows10 = false;
-bool JestWindows11 = false;
-bool JestSystemWspierany = false;
-bool JestEkran16Bit = false;
-bool JestEkranPonad16Bit = true;
-bool JestSkalowanieEkranu = false;
-QColor KolorPolaEdycji[2] = {QColor(0xF0, 0xF0, 0xF0), QColor(0xFF, 0xFF, 0xFF)};
-QColor KolorPolaInfo[2] = {QColor(0xFF, 0xFF, 0xE1), QColor(0xFF, 0xFF, 0xFF)};
 const QString TekstSystemuWymagany = QStringLiteral("Windows  11 / 10");
-QString TekstSystemuAktualny;
-int NrStyluVCL = 0;
-bool KolorPytaj = false;
-bool WinZapytaj = false;
 
 namespace {
+
+TfaktyEkranu g_fakty;
 
 const TRmojVcl TabelaStylow[3] = {
     {sa_SzarNieb, QStringLiteral("qvx_core"), QString::fromUtf8("Styl – \"Szaro niebieski\"")},
@@ -91,7 +79,7 @@ public:
         if (!g_wygladUstawiony || !Aplikacja())
             return;
         const TstylAplikacji styl =
-            g_nazwaStylu.isEmpty() ? AktualnyStylAplikacji : ZnajdzStylVcl(g_nazwaStylu).stylAp;
+            g_nazwaStylu.isEmpty() ? WygladAplikacji.Styl : ZnajdzStylVcl(g_nazwaStylu).stylAp;
         if (!NaszStylWMocy() || QApplication::palette() != PaletaStylu(styl) ||
             Aplikacja()->styleSheet() != ArkuszStylu(styl))
             ZastosujWyglad(styl);
@@ -129,6 +117,8 @@ QString Hex(const QColor& c) { return c.name(QColor::HexRgb); }
 
 } // namespace
 
+const TfaktyEkranu& FaktyEkranu() { return g_fakty; }
+
 // ------------------------------------------------------------- styles
 const TRmojVcl& DajOpisStylu(int wiersz) { return TabelaStylow[std::clamp(wiersz, 1, 3) - 1]; }
 
@@ -158,18 +148,18 @@ bool DajNazweStyluVcl(QString& nazwa)
 // always available.
 bool StylSystemuWlaczony() { return true; }
 
-bool JestStylWin11() { return AktualnyStylAplikacji == sa_Win11nor; }
-bool JestStylJasDzien() { return AktualnyStylAplikacji == sa_JasDzien; }
-bool JestStylLazurowy() { return AktualnyStylAplikacji == sa_Lazurowy; }
+bool JestStylWin11() { return WygladAplikacji.Styl == sa_Win11nor; }
+bool JestStylJasDzien() { return WygladAplikacji.Styl == sa_JasDzien; }
+bool JestStylLazurowy() { return WygladAplikacji.Styl == sa_Lazurowy; }
 
 void WykryjWersjeWindows()
 {
     // The Windows version check has no meaning here: the running system is
     // supported and counts as the plain look of column 1.
-    JestWindows10 = true;
-    JestWindows11 = false;
-    JestSystemWspierany = true;
-    TekstSystemuAktualny = QSysInfo::prettyProductName();
+    g_fakty.JestWindows10 = true;
+    g_fakty.JestWindows11 = false;
+    g_fakty.JestSystemWspierany = true;
+    g_fakty.TekstSystemuAktualny = QSysInfo::prettyProductName();
 }
 
 void WykryjLiczbeKolorow()
@@ -180,18 +170,11 @@ void WykryjLiczbeKolorow()
             bity = ekran->depth() > 0 ? ekran->depth() : 32;
     }
     g_bitowEkranu = bity;
-    JestEkran16Bit = bity == 16;
-    JestEkranPonad16Bit = bity > 16;
+    g_fakty.JestEkran16Bit = bity == 16;
+    g_fakty.JestEkranPonad16Bit = bity > 16;
 }
 
-void UstawKolorTlaStylu()
-{
-    KolorTlaStyluAkt = StylVclAktywny ? KolorZTabeli(14, Kolumna(AktualnyStylAplikacji)) : KolorSystemowyTla();
-    KolorPolaEdycji[0] = KolorTlaStyluAkt;
-    KolorPolaEdycji[1] = KolorSystemowyOkna();
-    KolorPolaInfo[0] = KolorZTabeli(39, Kolumna(AktualnyStylAplikacji));
-    KolorPolaInfo[1] = KolorSystemowyOkna();
-}
+void UstawKolorTlaStylu() { UstawStylKolorow(WygladAplikacji.Styl, WygladAplikacji.StylVclAktywny); }
 
 void UstawCzcionkiEkranu()
 {
@@ -222,25 +205,21 @@ void InicjujStylAplikacji(bool sprawdzKolory)
     WykryjWersjeWindows();
     if (sprawdzKolory)
         WykryjLiczbeKolorow();
-    JestSkalowanieEkranu = JestSkalowanie(nullptr);
+    g_fakty.JestSkalowanieEkranu = JestSkalowanie(nullptr);
 
     TstylAplikacji kandydat = sa_Nieznany;
     if (StylSystemuWlaczony())
-        kandydat = JestWindows11 ? sa_Win11nor : (JestWindows10 ? sa_Win10nor : sa_Nieznany);
-    StylSystemuNieznany = kandydat == sa_Nieznany;
+        kandydat = g_fakty.JestWindows11 ? sa_Win11nor : (g_fakty.JestWindows10 ? sa_Win10nor : sa_Nieznany);
+    WygladAplikacji.StylSystemuNieznany = kandydat == sa_Nieznany;
 
     if (!g_nazwaStylu.isEmpty() && g_wygladUstawiony && !NaszStylWMocy())
         g_nazwaStylu.clear(); // someone replaced the application style
-    if (!g_nazwaStylu.isEmpty()) {
-        AktualnyStylAplikacji = ZnajdzStylVcl(g_nazwaStylu).stylAp;
-        StylVclAktywny = true;
-    } else {
-        AktualnyStylAplikacji = kandydat;
-        StylVclAktywny = false;
-    }
-    UstawKolorTlaStylu();
+    if (!g_nazwaStylu.isEmpty())
+        UstawStylKolorow(ZnajdzStylVcl(g_nazwaStylu).stylAp, true);
+    else
+        UstawStylKolorow(kandydat, false);
     UstawCzcionkiEkranu();
-    if (!StylVclAktywny)
+    if (!WygladAplikacji.StylVclAktywny)
         ZastosujWygladNaturalny();
 }
 
@@ -248,7 +227,7 @@ void ZastosujWygladNaturalny()
 {
     if (!g_nazwaStylu.isEmpty() || !Aplikacja())
         return;
-    ZastosujWyglad(AktualnyStylAplikacji);
+    ZastosujWyglad(WygladAplikacji.Styl);
 }
 
 bool ZmienStylVcl(int wiersz, int tryb, QString& blad)
@@ -257,11 +236,11 @@ bool ZmienStylVcl(int wiersz, int tryb, QString& blad)
     blad.clear();
     bool dzialaj;
     if (tryb == 1) {
-        dzialaj = StylSystemuNieznany;
+        dzialaj = WygladAplikacji.StylSystemuNieznany;
     } else if (tryb == 2) {
-        dzialaj = StylSystemuNieznany || NrStyluVCL > 0;
-        if (NrStyluVCL > 0)
-            wiersz = NrStyluVCL;
+        dzialaj = WygladAplikacji.StylSystemuNieznany || WygladAplikacji.NrStyluVCL > 0;
+        if (WygladAplikacji.NrStyluVCL > 0)
+            wiersz = WygladAplikacji.NrStyluVCL;
     } else {
         dzialaj = true;
     }
@@ -269,7 +248,7 @@ bool ZmienStylVcl(int wiersz, int tryb, QString& blad)
         return false;
 
     const TRmojVcl& opis = DajOpisStylu(wiersz);
-    if (StylVclAktywny && AktualnyStylAplikacji == opis.stylAp)
+    if (WygladAplikacji.StylVclAktywny && WygladAplikacji.Styl == opis.stylAp)
         return true;
 
     if (!Aplikacja()) {
@@ -280,7 +259,7 @@ bool ZmienStylVcl(int wiersz, int tryb, QString& blad)
     g_nazwaStylu = opis.snazwa;
     ZastosujWyglad(opis.stylAp);
     InicjujStylAplikacji(false);
-    if (StylVclAktywny && AktualnyStylAplikacji == opis.stylAp)
+    if (WygladAplikacji.StylVclAktywny && WygladAplikacji.Styl == opis.stylAp)
         return true;
     // The change did not hold: the look in force before comes back (the
     // program's style it had, or the plain look).
@@ -363,9 +342,10 @@ bool CzytajSzateGraf(const QString& plikIni)
     try {
         const TvirIni ini(plikIni);
         const QString grupa = QStringLiteral("SzataGraf");
-        NrStyluVCL = std::clamp(ini.ReadInteger(grupa, QStringLiteral("NrStyluVCL"), NrStyluVCL), 0, 3);
-        KolorPytaj = ini.ReadBool(grupa, QStringLiteral("KolorPytaj"), KolorPytaj);
-        WinZapytaj = ini.ReadBool(grupa, QStringLiteral("WinZapytaj"), WinZapytaj);
+        TwygladAplikacji& w = WygladAplikacji;
+        w.NrStyluVCL = std::clamp(ini.ReadInteger(grupa, QStringLiteral("NrStyluVCL"), w.NrStyluVCL), 0, 3);
+        w.KolorPytaj = ini.ReadBool(grupa, QStringLiteral("KolorPytaj"), w.KolorPytaj);
+        w.WinZapytaj = ini.ReadBool(grupa, QStringLiteral("WinZapytaj"), w.WinZapytaj);
         return true;
     } catch (const EMojeBledy&) {
         return false;
@@ -439,28 +419,33 @@ int SkalujIkone(int wartosc, const QWidget* kontrolka) { return SkalujIkonePPI(w
 int WysokoscCzcionkiSiatki(const QWidget* siatka) { return -SkalujWartosc(11, siatka); }
 
 // ------------------------------------------------------ start checks
-void SprawdzWersjeWindows(QString& tekst, bool& moznaDalej)
+void SprawdzWersjeWindows(QString& tekst, bool& moznaDalej) { SprawdzWersjeWindows(tekst, moznaDalej, g_fakty); }
+
+void SprawdzWersjeWindows(QString& tekst, bool& moznaDalej, const TfaktyEkranu& fakty)
 {
     tekst.clear();
     moznaDalej = true;
-    if (JestSystemWspierany)
+    if (fakty.JestSystemWspierany)
         return;
-    moznaDalej = WinZapytaj;
-    tekst = QString::fromUtf8("XChcesz uruchomić program w systemie:|") + TekstSystemuAktualny + QString::fromUtf8("||Program wymaga jednej z wersji systemu:|") +
-            TekstSystemuWymagany + QString::fromUtf8(WinZapytaj ? "||Czy mimo wszystko uruchomić program ?" : "||Uruchomienie programu nie jest możliwe");
+    const bool pytaj = WygladAplikacji.WinZapytaj;
+    moznaDalej = pytaj;
+    tekst = QString::fromUtf8("XChcesz uruchomić program w systemie:|") + fakty.TekstSystemuAktualny + QString::fromUtf8("||Program wymaga jednej z wersji systemu:|") +
+            TekstSystemuWymagany + QString::fromUtf8(pytaj ? "||Czy mimo wszystko uruchomić program ?" : "||Uruchomienie programu nie jest możliwe");
 }
 
-void SprawdzLiczbeKolorow(QString& tekst, bool& moznaDalej)
+void SprawdzLiczbeKolorow(QString& tekst, bool& moznaDalej) { SprawdzLiczbeKolorow(tekst, moznaDalej, g_fakty); }
+
+void SprawdzLiczbeKolorow(QString& tekst, bool& moznaDalej, const TfaktyEkranu& fakty)
 {
     tekst.clear();
     moznaDalej = true;
-    if (JestEkranPonad16Bit)
+    if (fakty.JestEkranPonad16Bit)
         return;
-    if (JestEkran16Bit) {
+    if (fakty.JestEkran16Bit) {
         tekst = QString::fromUtf8("XEkran ustawiono w tryb zbyt małej liczby kolorów|High Color- 16 Bit.  Program wymaga maksymalnej  |liczby kolorów  - trybu  True Color - 32 Bit.   ||Zmień tryb na właściwy (po zamknięciu programu). |");
-        if (KolorPytaj)
+        if (WygladAplikacji.KolorPytaj)
             tekst += QString::fromUtf8("Jeśli tego nie zrobisz, elementy graficzne będą  |zniekształcone lub nawet nieczytelne.           ||Czy mimo wszystko kontynuować uruchomienie ?");
-        moznaDalej = KolorPytaj;
+        moznaDalej = WygladAplikacji.KolorPytaj;
     } else {
         tekst = QString::fromUtf8("XEkran ustawiono w tryb zbyt małej liczby kolorów|( 256 lub mniej ).  Program wymaga maksymalnej   |liczby kolorów  - trybu  True Color - 32 Bit.   ||Zmień tryb na właściwy (po zamknięciu programu). |");
         moznaDalej = false;
@@ -476,7 +461,7 @@ void SprawdzSkalowanie(QString& tekst, bool skalowany, int procent)
             QLatin1Char('"') + QString::fromUtf8("Opis ogólny - Praca ze skalowanym ekranem") + QLatin1Char('"') + QString::fromUtf8("||Możesz anulować uruchomienie i w ustawieniach ekranu:|        – ustawić standardowe skalowanie:  100 %  |        – ustawić mniejszą rozdzielczość ekranu.  |Więcej w cytowanym powyżej rozdziale dokumentacji.|||                  Czy mimo wszystko kontynuować ?");
 }
 
-void SprawdzSkalowanie(QString& tekst) { SprawdzSkalowanie(tekst, JestSkalowanieEkranu, ProcentSkalowania(nullptr)); }
+void SprawdzSkalowanie(QString& tekst) { SprawdzSkalowanie(tekst, g_fakty.JestSkalowanieEkranu, ProcentSkalowania(nullptr)); }
 
 void SprawdzRozdzielczosc(QString& tekst, bool& zaMala, const QSize& ekran, int procent)
 {
@@ -556,7 +541,7 @@ int TrekordInfoFont::DajStyleInfo(TstylInfoFont styl, int Aktualny, bool HTMLbol
 
 // ------------------------------------------------------------ fixed grid cells
 
-bool GradientSiatki(int sila) { return StylVclAktywny && sila > 0; }
+bool GradientSiatki(int sila) { return WygladAplikacji.StylVclAktywny && sila > 0; }
 
 void KoloryStalychSiatki(const QColor& staly, int sila, QColor& poczatek, QColor& koniec)
 {

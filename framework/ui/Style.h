@@ -22,24 +22,22 @@ struct TRmojVcl {
     QString sopis;  // description shown to the user
 };
 
-extern bool StylVclAktywny;      // one of the program's styles is applied
-extern bool StylSystemuNieznany; // no plain system look is available
-extern bool JestWindows10;       // the system checks: on this platform the
-extern bool JestWindows11;       // system always counts as supported
-extern bool JestSystemWspierany;
-extern bool JestEkran16Bit;      // exactly 16 bits per pixel
-extern bool JestEkranPonad16Bit; // more than 16 bits per pixel
-extern bool JestSkalowanieEkranu; // scaled above 96 pixels per inch at start
-// Edit field colours chosen by a flag: false the style's face colour (and
-// row 39 for information fields), true the window colour.
-extern QColor KolorPolaEdycji[2];
-extern QColor KolorPolaInfo[2];
+// The applied look and its "SzataGraf" settings: WygladAplikacji (Kolory.h).
+
+// Facts about the system and the screen read at start (WykryjWersjeWindows,
+// WykryjLiczbeKolorow, InicjujStylAplikacji): one value of the process, read
+// through FaktyEkranu().
+struct TfaktyEkranu {
+    bool JestWindows10 = false; // the system checks: on this platform the
+    bool JestWindows11 = false; // system always counts as supported
+    bool JestSystemWspierany = false;
+    bool JestEkran16Bit = false;       // exactly 16 bits per pixel
+    bool JestEkranPonad16Bit = true;   // more than 16 bits per pixel
+    bool JestSkalowanieEkranu = false; // scaled above 96 pixels per inch at start
+    QString TekstSystemuAktualny;      // the running system's name
+};
+const TfaktyEkranu& FaktyEkranu();
 extern const QString TekstSystemuWymagany;
-extern QString TekstSystemuAktualny;
-// Settings of group "SzataGraf".
-extern int NrStyluVCL; // 0 the plain look, 1..3 the program's styles
-extern bool KolorPytaj;
-extern bool WinZapytaj;
 
 const TRmojVcl& DajOpisStylu(int wiersz);
 const TRmojVcl& ZnajdzStylVcl(const QString& nazwa);
@@ -68,7 +66,7 @@ QString ArkuszStylu(TstylAplikacji styl);
 // of the program's styles is applied.
 void ZastosujWygladNaturalny();
 
-// Reads NrStyluVCL, KolorPytaj and WinZapytaj from group "SzataGraf" of the
+// Reads WygladAplikacji's NrStyluVCL, KolorPytaj and WinZapytaj from group "SzataGraf" of the
 // given "Program.ini"; missing file, group or key leave the defaults
 // (0, false, false). False when the file cannot be read.
 bool CzytajSzateGraf(const QString& plikIni);
@@ -102,8 +100,11 @@ void RysujTloStalejKomorki(QPainter& kanwa, const QRect& r, int sila, const QCol
 void RysujLiniePodTytulem(QPainter& kanwa, const QRect& r);
 
 // ------------------------------------------------------ start checks
+// On FaktyEkranu(), or on the given facts.
 void SprawdzWersjeWindows(QString& tekst, bool& moznaDalej);
+void SprawdzWersjeWindows(QString& tekst, bool& moznaDalej, const TfaktyEkranu& fakty);
 void SprawdzLiczbeKolorow(QString& tekst, bool& moznaDalej);
+void SprawdzLiczbeKolorow(QString& tekst, bool& moznaDalej, const TfaktyEkranu& fakty);
 void SprawdzSkalowanie(QString& tekst);
 void SprawdzSkalowanie(QString& tekst, bool skalowany, int procent);
 void SprawdzRozdzielczosc(QString& tekst, bool& zaMala);

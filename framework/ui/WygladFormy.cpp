@@ -37,9 +37,9 @@
 // ----------------------------------------------------------- form set-up
 int KorektaSzerokosci(int procentSkalowania) { return procentSkalowania * 4 / 100; }
 
-bool JestStylVCL() { return StylVclAktywny; }
+bool JestStylVCL() { return WygladAplikacji.StylVclAktywny; }
 
-QString FormatujTytul(const QString& tekst) { return StylVclAktywny ? QStringLiteral("  ") + tekst : tekst; }
+QString FormatujTytul(const QString& tekst) { return WygladAplikacji.StylVclAktywny ? QStringLiteral("  ") + tekst : tekst; }
 
 bool UstawWygladFormy(QWidget* forma, int flagi, int szerokosc)
 {
@@ -55,7 +55,8 @@ bool UstawWygladFormy(QWidget* forma, int flagi, int szerokosc)
             HakMenuKontekstowego(w);
 
     // The main window keeps its layout.
-    if (!StylVclAktywny || forma->objectName().compare(QStringLiteral("Centrala"), Qt::CaseInsensitive) == 0)
+    if (!WygladAplikacji.StylVclAktywny ||
+        forma->objectName().compare(QStringLiteral("Centrala"), Qt::CaseInsensitive) == 0)
         return true;
     const bool bezRamki = forma->windowFlags().testFlag(Qt::FramelessWindowHint);
     if (!bezRamki && !Ustawiona(wfBezSzerokosciIRamek) && !Ustawiona(wfBezSzerokosci)) {
@@ -98,7 +99,7 @@ bool UstawWygladFormyKarty(QWidget* forma, QTabWidget* karty, int rodzaj, int fl
         karty->setDocumentMode(true); // the flat-button look of the tabs
     if (forma) {
         const QColor kolor = rodzaj == 1   ? KolorSystemowyOkna()
-                             : rodzaj == 2 ? KolorTlaStyluAkt
+                             : rodzaj == 2 ? WygladAplikacji.KolorTla
                                            : KolorStronyPageControl();
         UstawKolorFormy(forma, kolor);
     }
@@ -356,7 +357,7 @@ bool JestPrzelacznikWlaczony(const TPrzelacznik* przelacznik) { return przelaczn
 
 void UstawKoloryPrzelacznikow(const QList<TPrzelacznik*>& przelaczniki)
 {
-    if (StylVclAktywny)
+    if (WygladAplikacji.StylVclAktywny)
         return;
     for (TPrzelacznik* p : przelaczniki)
         if (p) {

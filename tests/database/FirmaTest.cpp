@@ -20,13 +20,13 @@
 class FirmaOtwarta : public FirmaTestowa {};
 
 // A data module is made with its user or not at all.
-static_assert(WymagaUzytkownika<TModulKadry, TModKadryPrv::Ttryb, Polaczenie*>);
+static_assert(WymagaUzytkownika<TModulKadry, TModKadryPrv::Ttryb, Polaczenie*, Polaczenie*>);
 static_assert(WymagaUzytkownika<TModulCzas, Polaczenie*>);
 static_assert(WymagaUzytkownika<TModulListy, Polaczenie*>);
 static_assert(WymagaUzytkownika<TModulZestawy, Polaczenie*>);
-static_assert(WymagaUzytkownika<TModulSkladn, TkatalogSkladnikow&>);
-static_assert(WymagaUzytkownika<TmodSpisy>);
-static_assert(WymagaUzytkownika<TModulBazy>);
+static_assert(WymagaUzytkownika<TModulSkladn, Polaczenie&, TkatalogSkladnikow&>);
+static_assert(WymagaUzytkownika<TmodSpisy, Polaczenie&>);
+static_assert(WymagaUzytkownika<TModulBazy, Polaczenie&>);
 
 // The document date belongs to the installation: today's until chosen, then
 // the same for every firm of that installation and for no other.
@@ -60,13 +60,13 @@ TEST(Instalacja, UstawieniaSaWspolneDlaFirmInstalacji)
 
 TEST_F(FirmaOtwarta, OtwartaTrzymaNazwePlikIPolaczenieZamknietaNic)
 {
-    Tfirma f;
+    Tfirma f(&FirmaTestu().Instalacja());
     EXPECT_FALSE(f.Otwarta());
-    KopiujWzorDoFirmy(QStringLiteral("Druga"));
+    KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("Druga"));
     f.Otworz(QStringLiteral("Druga"));
     EXPECT_TRUE(f.Otwarta());
     EXPECT_EQ(f.Nazwa(), QStringLiteral("Druga"));
-    EXPECT_EQ(f.Plik(), FolderBazFirm + QStringLiteral("Druga.sqlite"));
+    EXPECT_EQ(f.Plik(), SciezkiTestu().FolderBazFirm + QStringLiteral("Druga.sqlite"));
     EXPECT_EQ(f.OpisPolaczenia().PlikBD, f.Plik());
     EXPECT_EQ(f.Baza()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_FIRMA")).toInt(), 1);
     // Two firm values are two connections: the test's own firm is untouched.
@@ -93,7 +93,7 @@ TEST_F(FirmaOtwarta, ModulBezPolaczeniaJestOdrzuconyOdRazu)
 {
     const std::pair<const char*, std::function<void()>> moduly[] = {
         {"Płace", [] { TModulPlace m(nullptr, TModPlacePrv::cel_Lista, nullptr, &FirmaTestu().Parametry(), &FirmaTestu().Wartosci(), &FirmaTestu().Skladniki()); }},
-        {"Kadry", [] { TModulKadry m(nullptr, TModKadryPrv::tkCREATE_FULL, nullptr, FirmaTestu().Uzytkownik()); }},
+        {"Kadry", [] { TModulKadry m(nullptr, TModKadryPrv::tkCREATE_FULL, nullptr, BazaTechnTestu(), FirmaTestu().Uzytkownik()); }},
         {"Czas pracy", [] { TModulCzas m(nullptr, nullptr, FirmaTestu().Uzytkownik()); }},
         {"Listy płac", [] { TModulListy m(nullptr, nullptr, FirmaTestu().Uzytkownik()); }},
         {"Zestawy list", [] { TModulZestawy m(nullptr, nullptr, FirmaTestu().Uzytkownik()); }},
@@ -105,7 +105,7 @@ TEST_F(FirmaOtwarta, ModulBezPolaczeniaJestOdrzuconyOdRazu)
     }
     // The record module of a closed firm has no connection and refuses; the
     // firm opened, its module works on the firm's own connection.
-    Tfirma f;
+    Tfirma f(&FirmaTestu().Instalacja());
     QStringList lista;
     const QString blad = KomunikatBledu([&] { f.ModulFirmy().PiszCzytParametry(false, lista); });
     EXPECT_TRUE(blad.contains(QStringLiteral("\"Firma\"")) && blad.contains(QStringLiteral("bez połączenia")))
@@ -113,4 +113,19 @@ TEST_F(FirmaOtwarta, ModulBezPolaczeniaJestOdrzuconyOdRazu)
     f.Otworz(QStringLiteral("Test"));
     EXPECT_EQ(f.ModulFirmy().Baza(), f.Baza());
     EXPECT_NO_THROW(f.ModulFirmy().PiszCzytParametry(false, lista));
+}
+
+// The bank, office and branch lists of an HR module's relations are kept in
+// the technical database: a module that reads relations is refused without
+// the installation's technical connection; one without relations needs none.
+TEST_F(FirmaOtwarta, KadryZRelacjamiWymagajaBazyTechnicznej)
+{
+    for (const TModKadryPrv::Ttryb tryb : {TModKadryPrv::tkCreate, TModKadryPrv::tkCREATE_FULL}) {
+        const QString blad = KomunikatBledu(
+            [tryb] { TModulKadry m(nullptr, tryb, FirmaTestu().Baza(), nullptr, FirmaTestu().Uzytkownik()); });
+        EXPECT_TRUE(blad.contains(QStringLiteral("\"Kadry\"")) && blad.contains(QStringLiteral("bazą techniczną")))
+            << tryb << ": " << blad.toStdString();
+    }
+    EXPECT_NO_THROW(
+        (TModulKadry{nullptr, TModKadryPrv::tkCREATE_BEZRELACJI, FirmaTestu().Baza(), nullptr, FirmaTestu().Uzytkownik()}));
 }

@@ -21,8 +21,8 @@ protected:
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
-        OtworzBazeTechnWProgramie();
-        KopiujWzorDoFirmy(QStringLiteral("Test"));
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
+        KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("Test"));
         FirmaTestu().Otworz(QStringLiteral("Test"));
     }
 

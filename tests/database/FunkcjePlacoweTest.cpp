@@ -70,7 +70,7 @@ protected:
     // The walk over the payments of a statement, with the HR view of everyone.
     struct Spacer {
         TzrodloWyplatTestowe zrodlo;
-        TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), ZalogujAdministratora()};
+        TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), BazaTechnTestu(), ZalogujAdministratora()};
         TFunkcjePlacowe f;
         explicit Spacer(const TtekstSQL& sql) : zrodlo(FirmaTestu().Baza(), sql)
         {
@@ -144,7 +144,7 @@ TEST_F(FunkcjePlacowe, SumyNaModulePlac)
 
     std::unique_ptr<TModulPlace> mp(TModulPlace::CREATE_LIS(nullptr, FirmaTestu().Baza(), &FirmaTestu().Parametry(), &FirmaTestu().Wartosci(), &FirmaTestu().Skladniki()));
     mp->OtworzListePlac(lista, false);
-    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), ZalogujAdministratora()};
+    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), BazaTechnTestu(), ZalogujAdministratora()};
     mk.ParametryOtwarciaKadr(3);
     mk.OtworzKadry(false);
     TparamPlace p;

@@ -61,13 +61,13 @@ QImage Obrazek()
 class ModulBazyTest : public FolderProgramuTestowy {
 protected:
     std::unique_ptr<TModulBazy> modul;
-    Tfirma druga; // the firm whose allowed users are read and written
+    Tfirma druga{&FirmaTestu().Instalacja()}; // the firm whose allowed users are read and written
 
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
-        modul = std::make_unique<TModulBazy>(nullptr, FirmaTestu().Uzytkownik());
-        OtworzBazeTechnWProgramie();
+        modul = std::make_unique<TModulBazy>(nullptr, *BazaTechnTestu(), FirmaTestu().Uzytkownik());
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
         FirmaTestu().UstawUzytkownika(Osoba(QString(), true, 0, 0, 0, QString()));
     }
     void TearDown() override
@@ -81,26 +81,26 @@ protected:
     // A user row written as an older installation left it (the rights text in clear before scrambling).
     void WstawUzytkownika(int id, const QString& nazwa, const QString& jawny)
     {
-        PolaczenieTechniczne->Wykonaj(
+        BazaTechnTestu()->Wykonaj(
             TtekstSQL("INSERT INTO TBL_PERSONEL (IDPERSONEL, NAZPERSON, TECHNICZNE) VALUES (") + TtekstSQL::Wartosc(id)
             + ", " + TtekstSQL::Wartosc(nazwa) + ", " + TtekstSQL::Wartosc(KodujTekst(jawny)) + ")");
     }
     void UsunUzytkownika(int id)
     {
-        PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_PERSONEL WHERE IDPERSONEL = ")
-                                      + TtekstSQL::Wartosc(id));
+        BazaTechnTestu()->Wykonaj(TtekstSQL("DELETE FROM TBL_PERSONEL WHERE IDPERSONEL = ")
+                                  + TtekstSQL::Wartosc(id));
     }
     QString Techniczne(int id)
     {
-        return PolaczenieTechniczne
+        return BazaTechnTestu()
             ->Wartosc(TtekstSQL("SELECT TECHNICZNE FROM TBL_PERSONEL WHERE IDPERSONEL = ") + TtekstSQL::Wartosc(id))
             .toString();
     }
-    int Uzytkownikow() { return PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_PERSONEL")).toInt(); }
+    int Uzytkownikow() { return BazaTechnTestu()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_PERSONEL")).toInt(); }
 
     void DrugaFirma()
     {
-        KopiujWzorDoFirmy(QStringLiteral("Firma A"));
+        KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("Firma A"));
         druga.Otworz(QStringLiteral("Firma A"));
     }
     void UstawUprawnieni(const QString& zapis)
@@ -111,7 +111,7 @@ protected:
     {
         return druga.Baza()->Wartosc(TtekstSQL("SELECT UPRAWNIENI FROM TBL_FIRMA")).toString();
     }
-    int Szablonow() { return PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_DokFormat")).toInt(); }
+    int Szablonow() { return BazaTechnTestu()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_DokFormat")).toInt(); }
     bool ZapytaniaZamkniete() const
     {
         return !modul->Personel->Aktywny() && !modul->ObcaFirma->Aktywny() && !modul->DokTechn->Aktywny()
@@ -122,7 +122,7 @@ protected:
 TEST_F(ModulBazyTest, PolaczeniaIPolaZDeklaracji)
 {
     EXPECT_EQ(ModulBazy, modul.get());
-    EXPECT_EQ(PolaczenieTechniczne, &modul->BazoStrada);
+    EXPECT_EQ(BazaTechnTestu(), &modul->BazoStrada);
     EXPECT_EQ(modul->ObcaFirma->Baza(), nullptr);
     EXPECT_TRUE(modul->BazoStrada.Polaczone());
     EXPECT_EQ(modul->PersonelTECHNICZNE->Rozmiar, 250);
@@ -133,7 +133,7 @@ TEST_F(ModulBazyTest, PolaczeniaIPolaZDeklaracji)
     EXPECT_EQ(modul->DokTechnBAJTYDOK->Typ(), TtypPola::Blob);
     modul.reset();
     EXPECT_EQ(ModulBazy, nullptr);
-    EXPECT_NE(PolaczenieTechniczne, nullptr);
+    EXPECT_TRUE(BazaTechnTestu()->Polaczone()) << "the installation's connection outlives the module";
 }
 
 TEST_F(ModulBazyTest, UzytkownicyZapisywaniPrzezAdministratoraZNazwamiBezDuplikatow)
@@ -250,7 +250,7 @@ TEST_F(ModulBazyTest, StareHasloLogujeRazIZostajeZapisaneJakoRekord)
 
 TEST_F(ModulBazyTest, UszkodzonyZapisPrawNieDajeNicINieLoguje)
 {
-    PolaczenieTechniczne->Wykonaj(TtekstSQL(
+    BazaTechnTestu()->Wykonaj(TtekstSQL(
         "INSERT INTO TBL_PERSONEL (IDPERSONEL, NAZPERSON, TECHNICZNE) VALUES (8, 'OLA', 'KDRZMWPTKDRZMWPTKD')"));
     ASSERT_TRUE(modul->PersonelZlokalizowano(QStringLiteral("OLA")));
     const Tuzytkownik u = modul->PersonelCzytajUzytkownika();
@@ -339,10 +339,10 @@ TEST_F(ModulBazyTest, KazdaFirmaMaWlasnaListeUprawnionych)
 {
     WstawUzytkownika(3, QStringLiteral("ANNA"), StaryZapis("1000", "a"));
     WstawUzytkownika(12, QStringLiteral("EWA"), StaryZapis("0111", "d"));
-    KopiujWzorDoFirmy(QStringLiteral("Firma A"));
-    KopiujWzorDoFirmy(QStringLiteral("Firma B"));
+    KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("Firma A"));
+    KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("Firma B"));
     {
-        Tfirma a;
+        Tfirma a(&FirmaTestu().Instalacja());
         a.Otworz(QStringLiteral("Firma A"));
         modul->PersFirm_ZapiszUprawnieni(a, {QStringLiteral("ANNA")});
     }
@@ -350,13 +350,13 @@ TEST_F(ModulBazyTest, KazdaFirmaMaWlasnaListeUprawnionych)
     EXPECT_EQ(modul->ObcaFirma->Baza(), nullptr);
 
     // The firm opened next reads and writes its own list only.
-    Tfirma b;
+    Tfirma b(&FirmaTestu().Instalacja());
     b.Otworz(QStringLiteral("Firma B"));
     TstanUprawnionych stan = TstanUprawnionych::Lista;
     EXPECT_TRUE(modul->PersFirm_WydajUprawnieni(b, nullptr, &stan).isEmpty());
     EXPECT_EQ(stan, TstanUprawnionych::Otwarta);
     modul->PersFirm_ZapiszUprawnieni(b, {QStringLiteral("EWA")});
-    Tfirma a;
+    Tfirma a(&FirmaTestu().Instalacja());
     a.Otworz(QStringLiteral("Firma A"));
     EXPECT_EQ(modul->PersFirm_WydajUprawnieni(a, nullptr), QStringLiteral("3"));
     EXPECT_EQ(modul->PersFirm_WydajUprawnieni(b, nullptr), QStringLiteral("12"));
@@ -372,7 +372,7 @@ TEST_F(ModulBazyTest, KazdaFirmaMaWlasnaListeUprawnionych)
 
 TEST_F(ModulBazyTest, ListaUprawnionychMiesciSieAlboJestOdrzucona)
 {
-    PolaczenieTechniczne->RozpocznijTransakcje();
+    BazaTechnTestu()->RozpocznijTransakcje();
     QStringList czterdziestu;
     for (int id = 10; id < 50; ++id) {
         WstawUzytkownika(id, QStringLiteral("U%1").arg(id), StaryZapis("0000", "x"));
@@ -383,7 +383,7 @@ TEST_F(ModulBazyTest, ListaUprawnionychMiesciSieAlboJestOdrzucona)
         WstawUzytkownika(id, QStringLiteral("W%1").arg(id), StaryZapis("0000", "x"));
         szescdziesieciu << QStringLiteral("W%1").arg(id);
     }
-    PolaczenieTechniczne->ZatwierdzTransakcje();
+    BazaTechnTestu()->ZatwierdzTransakcje();
     DrugaFirma();
     modul->PersFirm_ZapiszUprawnieni(druga, czterdziestu);
     EXPECT_LE(Uprawnieni().size(), 250);
@@ -496,10 +496,10 @@ TEST_F(ModulBazyTest, SzablonyListaIEksport)
         const QVariant id = t.PoleONazwie(QStringLiteral("IDDOKUM"))->Wartosc();
         for (const char* k : {"NRDOKUM", "USERDOK", "TYPDOKUM", "TYTULDOK", "BAJTYDOK"}) {
             SCOPED_TRACE(k);
-            const QVariant w = PolaczenieTechniczne->Wartosc(TtekstSQL(QStringLiteral("SELECT %1 FROM TBL_DokFormat "
-                                                                                      "WHERE IDDOKUM = ")
-                                                                           .arg(QString::fromLatin1(k)))
-                                                             + TtekstSQL::Wartosc(id));
+            const QVariant w = BazaTechnTestu()->Wartosc(TtekstSQL(QStringLiteral("SELECT %1 FROM TBL_DokFormat "
+                                                                                  "WHERE IDDOKUM = ")
+                                                                       .arg(QString::fromLatin1(k)))
+                                                         + TtekstSQL::Wartosc(id));
             const Pole* p = t.PoleONazwie(QString::fromLatin1(k));
             if (p->Typ() == TtypPola::Blob)
                 EXPECT_EQ(p->Bajty(), w.toByteArray());
@@ -547,7 +547,7 @@ TEST_F(ModulBazyTest, DokumentyTechniczneIObrazy)
     const QImage obraz = Obrazek();
     const QByteArray png = Png(obraz);
     TopisDokumentu przelew = OpisPrzelewuKolor(roKolor21BMP);
-    ZapiszDokument(*PolaczenieTechniczne, QString::fromLatin1(TBL_DokTechn), przelew, false, QByteArray("stary"));
+    ZapiszDokument(*BazaTechnTestu(), QString::fromLatin1(TBL_DokTechn), przelew, false, QByteArray("stary"));
     przelew.Sciezka = Folder() + przelew.Plik;
     {
         QFile f(przelew.Sciezka);
@@ -555,7 +555,7 @@ TEST_F(ModulBazyTest, DokumentyTechniczneIObrazy)
         f.write(png);
     }
     modul->Dok_zmienTT_zdysku(przelew);
-    EXPECT_EQ(PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT BAJTYDOK FROM TBL_DokTechn WHERE NRDOKUM = 8001"))
+    EXPECT_EQ(BazaTechnTestu()->Wartosc(TtekstSQL("SELECT BAJTYDOK FROM TBL_DokTechn WHERE NRDOKUM = 8001"))
                   .toByteArray(),
               png);
     QImage wynik;
@@ -564,7 +564,7 @@ TEST_F(ModulBazyTest, DokumentyTechniczneIObrazy)
 
     TopisDokumentu ekran;
     OpisEkranuPit(TstronaPit::sPit11_1, ekran);
-    ZapiszDokument(*PolaczenieTechniczne, QString::fromLatin1(TBL_DokTechn), ekran, false, png);
+    ZapiszDokument(*BazaTechnTestu(), QString::fromLatin1(TBL_DokTechn), ekran, false, png);
     QImage pit;
     ASSERT_TRUE(modul->WydajObrazBmpEkranPita(TstronaPit::sPit11_1, pit));
     EXPECT_EQ(pit.size(), obraz.size());
@@ -578,7 +578,7 @@ TEST_F(ModulBazyTest, DokumentyTechniczneIObrazy)
     // A file that cannot be read changes nothing.
     przelew.Sciezka = Folder() + QStringLiteral("brak.png");
     EXPECT_THROW(modul->Dok_zmienTT_zdysku(przelew), EPrzerwanie);
-    EXPECT_EQ(PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT BAJTYDOK FROM TBL_DokTechn WHERE NRDOKUM = 8001"))
+    EXPECT_EQ(BazaTechnTestu()->Wartosc(TtekstSQL("SELECT BAJTYDOK FROM TBL_DokTechn WHERE NRDOKUM = 8001"))
                   .toByteArray(),
               png);
     EXPECT_TRUE(ZapytaniaZamkniete());

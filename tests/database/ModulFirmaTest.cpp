@@ -21,7 +21,7 @@ protected:
     {
         FolderProgramuTestowy::SetUp();
         baza = BazaTechnZAdminem();
-        KopiujWzorDoFirmy(QStringLiteral("Firma Próbna"));
+        KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("Firma Próbna"));
         FirmaTestu().Otworz(QStringLiteral("Firma Próbna"));
         firma = &FirmaTestu().ModulFirmy();
         FirmaTestu().Wartosci() = TwartosciFirmy{};
@@ -64,7 +64,7 @@ TEST_F(ModulFirmaTest, NowaFirmaOtwartaDlaWszystkichZLicznikamiOdZera)
     EXPECT_EQ(Kolumna("KtaktOstat").toString(), QStringLiteral(";"));
 
     // The allowed-user list reads as open, not as a damaged one.
-    Tfirma druga;
+    Tfirma druga(&FirmaTestu().Instalacja());
     druga.Otworz(QStringLiteral("Firma Próbna"));
     TstanUprawnionych stan = TstanUprawnionych::Uszkodzona;
     baza->PersFirm_WydajUprawnieni(druga, nullptr, &stan);
@@ -280,8 +280,8 @@ TEST_F(ModulFirmaTest, ZapisSprawdzaUzytkownikaFirmy)
 // description, while the closed firm's module refuses.
 TEST_F(ModulFirmaTest, KazdaFirmaMaWlasnyModulRekordu)
 {
-    KopiujWzorDoFirmy(QStringLiteral("Druga"));
-    Tfirma druga;
+    KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("Druga"));
+    Tfirma druga(&FirmaTestu().Instalacja());
     druga.UstawUzytkownika(FirmaTestu().Uzytkownik());
     druga.Otworz(QStringLiteral("Druga"));
     TModulFirma& b = druga.ModulFirmy();
@@ -320,8 +320,8 @@ TEST_F(ModulFirmaTest, KazdaFirmaMaWlasnyModulRekordu)
 // keeps its values.
 TEST_F(ModulFirmaTest, OpisCzytanyIZapisanyPrzezSwojaFirme)
 {
-    KopiujWzorDoFirmy(QStringLiteral("Druga"));
-    Tfirma druga;
+    KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("Druga"));
+    Tfirma druga(&FirmaTestu().Instalacja());
     druga.UstawUzytkownika(FirmaTestu().Uzytkownik());
     druga.Otworz(QStringLiteral("Druga"));
     firma->UstawParamStartowe(QStringLiteral("[FirmaDane]\r\nF_NIP=1111111111\r\n"), QString());

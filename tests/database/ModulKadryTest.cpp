@@ -69,7 +69,7 @@ protected:
     void SetUp() override
     {
         FirmaTestowa::SetUp();
-        HakSpisowKadr = [](QObject*, const Tuzytkownik&) { return std::make_unique<SpisyTestowe>(); };
+        HakSpisowKadr = [](QObject*, Polaczenie&, const Tuzytkownik&) { return std::make_unique<SpisyTestowe>(); };
     }
     void TearDown() override
     {
@@ -95,7 +95,7 @@ TEST_F(ModulKadry, WidokiIZakres)
     Osoba(QStringLiteral("Nowak"), QStringLiteral("Jan"));
     const int arch = Osoba(QStringLiteral("Adamska"), QStringLiteral("Ewa"));
     Ustaw(arch, "ToArchiwum", QStringLiteral("1"));
-    TModulKadry m{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), ZalogujAdministratora()};
+    TModulKadry m{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), BazaTechnTestu(), ZalogujAdministratora()};
     m.ParametryOtwarciaKadr(0);
     EXPECT_EQ(m.FparamUser, 1);
     m.ParametryOtwarciaKadr(7);
@@ -112,7 +112,7 @@ TEST_F(ModulKadry, WidokiIZakres)
 
 TEST_F(ModulKadry, NumeracjaOsob)
 {
-    TModulKadry m{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), ZalogujAdministratora()};
+    TModulKadry m{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), BazaTechnTestu(), ZalogujAdministratora()};
     int maxID = -1, maxNR = -1, ile = -1;
     bool poKluczu = false, mozna = true;
     EXPECT_FALSE(m.StanNumeracji(maxID, maxNR, ile, poKluczu, mozna));
@@ -163,7 +163,7 @@ TEST_F(ModulKadry, SzukanieOsob)
     const int zCecha = Osoba(QStringLiteral("Żak"), QStringLiteral("Łukasz"));
     Ustaw(zCecha, "CECHA", QStringLiteral("b"));
     Osoba(QStringLiteral("Zieliński"), QStringLiteral("Adam"));
-    TModulKadry m{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), ZalogujAdministratora()};
+    TModulKadry m{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), BazaTechnTestu(), ZalogujAdministratora()};
     m.OtworzKadry(false);
     Tgodnosc g;
     g.nazwisko = QStringLiteral("ŻAK");
@@ -200,7 +200,7 @@ TEST_F(ModulKadry, KomunikatyNazywajaTabeleIKolumne)
     FirmaTestu().Baza()->Wykonaj("UPDATE TBL_KADRY SET NAZWISKO = CAST(x'4E6F00616B' AS TEXT)");
     {
         // As the board: with the description computed.
-        TModulKadry m{nullptr, TModulKadry::tkCREATE_FULL, FirmaTestu().Baza(), ZalogujAdministratora()};
+        TModulKadry m{nullptr, TModulKadry::tkCREATE_FULL, FirmaTestu().Baza(), BazaTechnTestu(), ZalogujAdministratora()};
         const QString nul = KomunikatBledu([&] {
             m.OtworzKadry(false);
             (void)m.KadryOpisOsoby->Tekst();
@@ -211,7 +211,7 @@ TEST_F(ModulKadry, KomunikatyNazywajaTabeleIKolumne)
     }
     FirmaTestu().Baza()->Wykonaj("UPDATE TBL_KADRY SET NAZWISKO = 'Nowak'");
     FirmaTestu().Baza()->Wykonaj("ALTER TABLE TBL_KADRY DROP COLUMN CECHA");
-    TModulKadry m{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), ZalogujAdministratora()};
+    TModulKadry m{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), BazaTechnTestu(), ZalogujAdministratora()};
     const QString otwarcie = KomunikatBledu([&] { m.OtworzKadry(false); });
     EXPECT_TRUE(otwarcie.contains(QStringLiteral("Kolumna \"CECHA\" tabeli \"TBL_KADRY\""))) << otwarcie.toStdString();
     Tgodnosc g;
@@ -234,14 +234,14 @@ TEST_F(ModulKadry, TrzyPoziomyOdczytuIPaczka)
     Ustaw(b, "BankSymbol", QStringLiteral("9999999999"));
     Ustaw(b, "SkarbSymbol", QStringLiteral("1471"));
 
-    TModulKadry pusty{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), ZalogujAdministratora()};
+    TModulKadry pusty{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), BazaTechnTestu(), ZalogujAdministratora()};
     pusty.ParametryOtwarciaKadr(2);
     pusty.OtworzKadry(false);
     TrekordKadr r;
     pusty.RkadryStandard(r);
     EXPECT_FALSE(r.ZNALEZIONO);
 
-    TModulKadry m{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), ZalogujAdministratora()};
+    TModulKadry m{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), BazaTechnTestu(), ZalogujAdministratora()};
     m.OtworzKadry(false);
     Tgodnosc g;
     g.IDosoby = b;
@@ -283,7 +283,7 @@ TEST_F(ModulKadry, TrzyPoziomyOdczytuIPaczka)
 TEST_F(ModulKadry, ZapisyNarzedziIDomyslneNowejOsoby)
 {
     Osoba(QStringLiteral("Nowak"), QStringLiteral("Jan"));
-    TModulKadry m{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), ZalogujAdministratora()};
+    TModulKadry m{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), BazaTechnTestu(), ZalogujAdministratora()};
     m.OtworzKadry(true);
     TrekordKadr r;
     m.RkadryStandard(r);
@@ -339,7 +339,7 @@ TEST_F(ModulKadry, BezPrawaZapisuKadrNicNieZapisano)
     p.Dopisz(nowa);
     {
         const Tuzytkownik& uzytkownik = BezPrawaZapisu(true);
-        TModulKadry m{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), uzytkownik};
+        TModulKadry m{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), BazaTechnTestu(), uzytkownik};
         m.OtworzKadry(true);
         TrekordKadr r;
         m.RkadryStandard(r);
@@ -358,7 +358,7 @@ TEST_F(ModulKadry, BezPrawaZapisuKadrNicNieZapisano)
     Tuzytkownik pisze;
     pisze.uuKad = 2;
     FirmaTestu().UstawUzytkownika(pisze);
-    TModulKadry m{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), FirmaTestu().Uzytkownik()};
+    TModulKadry m{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), BazaTechnTestu(), FirmaTestu().Uzytkownik()};
     m.OtworzKadry(true);
     TrekordKadr r;
     m.RkadryStandard(r);
@@ -385,7 +385,7 @@ TEST_F(ModulKadry, ImportCsvWszystkoAlboNic)
     p.Dopisz(a);
     p.Dopisz(b);
 
-    TModulKadry m{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), ZalogujAdministratora()};
+    TModulKadry m{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), BazaTechnTestu(), ZalogujAdministratora()};
     m.OtworzKadry(true);
     Skrypt().Wyczysc();
     EXPECT_EQ(KomunikatBledu([&] { m.ZapisImportCsv(p); }),
@@ -411,7 +411,7 @@ TEST_F(ModulKadry, SzablonDlaOsoby)
     const int a = Osoba(QStringLiteral("Adamska"), QStringLiteral("Ewa"));
     Ustaw(a, "Matka", QStringLiteral("Zofia"));
     Ustaw(a, "SkarbSymbol", QStringLiteral("1471"));
-    TModulKadry m{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), ZalogujAdministratora()};
+    TModulKadry m{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), BazaTechnTestu(), ZalogujAdministratora()};
     m.OtworzKadry(false);
     QStringList tresc{QStringLiteral("Matka: @5, US: @50")};
     m.WstawDaneKadrowe(FirmaTestu().Skladniki(), {}, QStringLiteral("30.06.2025"), tresc, tresc.join(QString()));
@@ -428,8 +428,8 @@ TEST_F(ModulKadry, SzablonDlaOsoby)
 TEST_F(ModulKadry, OpisyKolumnIKart)
 {
     FirmaTestu().WlasnePolaKadr().TytulNowy(11, QStringLiteral("Badanie BHP"));
-    TModulKadry pelny{nullptr, TModKadryPrv::tkCREATE_FULL, FirmaTestu().Baza(), ZalogujAdministratora()};
-    TModulKadry lekki{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), ZalogujAdministratora()};
+    TModulKadry pelny{nullptr, TModKadryPrv::tkCREATE_FULL, FirmaTestu().Baza(), BazaTechnTestu(), ZalogujAdministratora()};
+    TModulKadry lekki{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), BazaTechnTestu(), ZalogujAdministratora()};
     EXPECT_EQ(pelny.OpisyPol.OpisDlaNazwy(QStringLiteral("WlasneData1")).opTytul, QStringLiteral("Pole Daty 1"));
     pelny.UstawTytulyWlasnychPol(FirmaTestu().WlasnePolaKadr());
     EXPECT_EQ(pelny.OpisyPol.aPola.size(), lekki.OpisyPol.aPola.size() + 3);
@@ -457,7 +457,7 @@ TEST_F(ModulKadry, TrybPelnyZnakiIEksport)
     Ustaw(a, "BankSymbol", QStringLiteral("1020304050"));
     Ustaw(a, "NROSOBY", 7);
     Ustaw(a, "SkladnikiPla", QStringLiteral("Premi;250|Dodat;100"));
-    TModulKadry m{nullptr, TModKadryPrv::tkCREATE_FULL, FirmaTestu().Baza(), ZalogujAdministratora()};
+    TModulKadry m{nullptr, TModKadryPrv::tkCREATE_FULL, FirmaTestu().Baza(), BazaTechnTestu(), ZalogujAdministratora()};
     m.OtworzKadry(false);
     EXPECT_EQ(m.KadryBankNazwa->Tekst(), QStringLiteral("Bank Testowy"));
     EXPECT_EQ(m.KadryOpisOsoby->Tekst(), QStringLiteral("7  Adamska Ewa "));
@@ -470,7 +470,7 @@ TEST_F(ModulKadry, TrybPelnyZnakiIEksport)
     EXPECT_EQ(m.KadryCalcFiltr->Tekst(), QStringLiteral("1"));
     m.ZaznaczWszystkie(false);
     EXPECT_EQ(m.KadryCalcFiltr->Tekst(), QStringLiteral("0"));
-    TModulKadry lekki{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), ZalogujAdministratora()};
+    TModulKadry lekki{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), BazaTechnTestu(), ZalogujAdministratora()};
     t = QStringLiteral("x");
     EXPECT_FALSE(lekki.WydajTekstKolumny(QStringLiteral("CalcFiltr"), QStringLiteral("IDOSOBY"), a, t));
     EXPECT_EQ(t, QStringLiteral("x"));
@@ -478,7 +478,7 @@ TEST_F(ModulKadry, TrybPelnyZnakiIEksport)
     m.PrzelaczArchiwum(a);
     EXPECT_EQ(Licz(QStringLiteral("TBL_KADRY"), TtekstSQL("ToArchiwum = '1'")), 1);
 
-    const QString plik = FolderProgramu + QStringLiteral("Kadry.XML");
+    const QString plik = SciezkiTestu().FolderProgramu + QStringLiteral("Kadry.XML");
     m.ZapiszKadryDoXML(plik);
     const auto prawa = QFileInfo(plik).permissions();
     EXPECT_TRUE(prawa.testFlag(QFileDevice::ReadOwner));

@@ -72,8 +72,8 @@ protected:
     {
         FolderProgramuTestowy::SetUp();
         baza = BazaTechnZAdminem();
-        modul = std::make_unique<TModulSkladn>(nullptr, katalog, FirmaTestu().Uzytkownik());
-        PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_TYPYSKLADN"));
+        modul = std::make_unique<TModulSkladn>(nullptr, *BazaTechnTestu(), katalog, FirmaTestu().Uzytkownik());
+        BazaTechnTestu()->Wykonaj(TtekstSQL("DELETE FROM TBL_TYPYSKLADN"));
     }
     void TearDown() override
     {
@@ -83,7 +83,7 @@ protected:
         FolderProgramuTestowy::TearDown();
     }
 
-    QVariant Wartosc(const QString& sql) { return PolaczenieTechniczne->Wartosc(TtekstSQL(sql)); }
+    QVariant Wartosc(const QString& sql) { return BazaTechnTestu()->Wartosc(TtekstSQL(sql)); }
     int Typow() { return Wartosc(QStringLiteral("SELECT COUNT(*) FROM TBL_TYPYSKLADN")).toInt(); }
     // The whole table as one text, to see that nothing changed.
     QString Zrzut()
@@ -169,10 +169,10 @@ TEST_F(ModulSkladnTest, NieudanyZapisZgloszony)
 {
     TopisSkladnika a = Typ(QStringLiteral("PREMI"));
     ASSERT_TRUE(modul->DodanoTypSkladnPlac(a));
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("CREATE TRIGGER odmowa_i BEFORE INSERT ON TBL_TYPYSKLADN "
-                                            "BEGIN SELECT RAISE(ABORT, 'zapis typu odrzucony'); END"));
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("CREATE TRIGGER odmowa_u BEFORE UPDATE ON TBL_TYPYSKLADN "
-                                            "BEGIN SELECT RAISE(ABORT, 'zapis typu odrzucony'); END"));
+    BazaTechnTestu()->Wykonaj(TtekstSQL("CREATE TRIGGER odmowa_i BEFORE INSERT ON TBL_TYPYSKLADN "
+                                        "BEGIN SELECT RAISE(ABORT, 'zapis typu odrzucony'); END"));
+    BazaTechnTestu()->Wykonaj(TtekstSQL("CREATE TRIGGER odmowa_u BEFORE UPDATE ON TBL_TYPYSKLADN "
+                                        "BEGIN SELECT RAISE(ABORT, 'zapis typu odrzucony'); END"));
     TopisSkladnika b = Typ(QStringLiteral("DODAT"));
     EXPECT_FALSE(modul->DodanoTypSkladnPlac(b));
     ASSERT_EQ(Skrypt().bledy.size(), 1);
@@ -186,7 +186,7 @@ TEST_F(ModulSkladnTest, NieudanyZapisZgloszony)
 
     // Without the right to write parameters nothing is written.
     FirmaTestu().UstawUzytkownika(Tuzytkownik());
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("DROP TRIGGER odmowa_i"));
+    BazaTechnTestu()->Wykonaj(TtekstSQL("DROP TRIGGER odmowa_i"));
     EXPECT_FALSE(modul->DodanoTypSkladnPlac(b));
     EXPECT_EQ(Typow(), 1);
 
@@ -231,7 +231,7 @@ TEST_F(ModulSkladnTest, NieudaneWczytanieZachowujePoprzedniaListe)
     ASSERT_TRUE(katalog.Kompletne);
     const size_t ile = katalog.Opisy.size();
     ASSERT_GE(ile, 1u);
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("DROP TABLE TBL_TYPYSKLADN"));
+    BazaTechnTestu()->Wykonaj(TtekstSQL("DROP TABLE TBL_TYPYSKLADN"));
     modul->CzytajTypySkladnPlac();
     EXPECT_TRUE(katalog.Kompletne);
     EXPECT_EQ(katalog.Opisy.size(), ile);
@@ -258,7 +258,7 @@ TEST_F(ModulSkladnTest, PlikXmlWracaIScalaSieBezWzgleduNaWielkoscLiter)
     modul->CzytajTypySkladnPlac();
     const TopisySkladnikow przed = katalog.Opisy;
     modul->ZapiszSkladnikiDoXML(Plik());
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_TYPYSKLADN"));
+    BazaTechnTestu()->Wykonaj(TtekstSQL("DELETE FROM TBL_TYPYSKLADN"));
 
     QString nowe, zmienione;
     modul->WczytajSkladnikiXML(Plik(), false, nowe, zmienione);
@@ -298,8 +298,8 @@ TEST_F(ModulSkladnTest, ZlyPlikOdrzuconyCaly)
     modul->ZapiszSkladnikiDoXML(Plik());
     const QByteArray dobry = Czytaj(Plik());
     // The table the bad files would change.
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_TYPYSKLADN WHERE SYMBOL <> 'BBBBB'"));
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("UPDATE TBL_TYPYSKLADN SET NAZWA = 'Stara'"));
+    BazaTechnTestu()->Wykonaj(TtekstSQL("DELETE FROM TBL_TYPYSKLADN WHERE SYMBOL <> 'BBBBB'"));
+    BazaTechnTestu()->Wykonaj(TtekstSQL("UPDATE TBL_TYPYSKLADN SET NAZWA = 'Stara'"));
     const QString przed = Zrzut();
 
     struct Przypadek {
@@ -335,7 +335,7 @@ TEST_F(ModulSkladnTest, ZlyPlikOdrzuconyCaly)
 
     // A file lacking a column of the table.
     ZbiorDanych waski;
-    waski.UstawBaze(PolaczenieTechniczne);
+    waski.UstawBaze(BazaTechnTestu());
     waski.UstawSQL(TtekstSQL("SELECT IDTYPYSKLADN, SYMBOL, ZNAK, NAZWA FROM TBL_TYPYSKLADN"));
     waski.Otworz();
     ZapiszRowsetXml(waski, Plik());
@@ -376,7 +376,7 @@ TEST_F(ModulSkladnTest, ZaDuzyPlikIZaWieleTypowOdrzuconeNimCokolwiekSieZmieni)
         kolumny << QStringLiteral("LOGI%1").arg(i);
     for (int i = 1; i <= 4; ++i)
         kolumny << QStringLiteral("CZYT%1").arg(i) << QStringLiteral("DIAL%1").arg(i);
-    PolaczenieTechniczne->Wykonaj(TtekstSQL(QStringLiteral(
+    BazaTechnTestu()->Wykonaj(TtekstSQL(QStringLiteral(
         "INSERT INTO TBL_TYPYSKLADN (SYMBOL, %1) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
         "WHERE i < %2) SELECT printf('X%04d', i), %1 FROM n, (SELECT * FROM TBL_TYPYSKLADN WHERE SYMBOL = 'AAAAA')")
                                               .arg(kolumny.join(QStringLiteral(", ")))

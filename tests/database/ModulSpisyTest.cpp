@@ -24,7 +24,7 @@ protected:
     {
         FolderProgramuTestowy::SetUp();
         baza = BazaTechnZAdminem();
-        spisy = std::make_unique<TmodSpisy>(nullptr, FirmaTestu().Uzytkownik());
+        spisy = std::make_unique<TmodSpisy>(nullptr, *BazaTechnTestu(), FirmaTestu().Uzytkownik());
         spisy->OtworzBankiZformy(nullptr, [this](const Pole* p) { wybranaKolumna = p; }, true);
         spisy->OtworzSkarbZformy(nullptr, [this](const Pole* p) { wybranaKolumna = p; }, true);
     }
@@ -64,7 +64,7 @@ protected:
     }
     int Wierszy(const char* tabela)
     {
-        return PolaczenieTechniczne->Wartosc(TtekstSQL(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tabela)))
+        return BazaTechnTestu()->Wartosc(TtekstSQL(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tabela)))
             .toInt();
     }
 };
@@ -159,7 +159,7 @@ TEST_F(ModulSpisyTest, PorzadkiIWyszukiwanie)
     EXPECT_EQ(spisy->Banki->PolaIndeksu(), QStringLiteral("IDBANKI"));
 
     // Lookups open their own read-only list.
-    TmodSpisy kadry(nullptr, FirmaTestu().Uzytkownik());
+    TmodSpisy kadry(nullptr, *BazaTechnTestu(), FirmaTestu().Uzytkownik());
     EXPECT_EQ(kadry.WydajRelacjeBanki(QStringLiteral(" aaaaaaaaaa ")).Miasto, QStringLiteral("Łódź"));
     EXPECT_EQ(kadry.WydajRelacjeBanki(QStringLiteral("AAAAA")).IDbank, 0); // the whole symbol only
     EXPECT_EQ(kadry.WydajRelacjeBanki(QStringLiteral("  ")).IDbank, 0);
@@ -189,7 +189,7 @@ TEST_F(ModulSpisyTest, ModulKadrWidziSpisy)
     ASSERT_TRUE(NowyBank(QStringLiteral("AAAAAAAAAA"), QStringLiteral("Łódź")));
     ASSERT_TRUE(NowyUrzad(QStringLiteral("1471")));
     InstalujSpisyKadr();
-    std::unique_ptr<IspisyKadr> s = HakSpisowKadr(nullptr, FirmaTestu().Uzytkownik());
+    std::unique_ptr<IspisyKadr> s = HakSpisowKadr(nullptr, *BazaTechnTestu(), FirmaTestu().Uzytkownik());
     HakSpisowKadr = nullptr;
     ASSERT_TRUE(s);
     s->Otworz();
@@ -253,7 +253,7 @@ TEST_F(ModulSpisyTest, NowaInstalacjaZnaUrzedyUrzedowegoWykazu)
         EXPECT_EQ(wykaz[i].Nazwa, kody[i].second);
     }
     EXPECT_EQ(Wierszy("TBL_URZEDY"), static_cast<int>(kody.size()));
-    TmodSpisy kadry(nullptr, FirmaTestu().Uzytkownik());
+    TmodSpisy kadry(nullptr, *BazaTechnTestu(), FirmaTestu().Uzytkownik());
     for (const auto& k : {kody.front(), kody[kody.size() / 2], kody.back()})
         EXPECT_EQ(kadry.WydajRelacjeSkarb(k.first).Nazwa, k.second) << k.first.toStdString();
 }
@@ -262,9 +262,9 @@ TEST_F(ModulSpisyTest, NowaInstalacjaZnaUrzedyUrzedowegoWykazu)
 TEST_F(ModulSpisyTest, BrakujaceUrzedyDopisaneWpisaneNietkniete)
 {
     const int wszystkich = Wierszy("TBL_URZEDY");
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("UPDATE TBL_URZEDY SET NAZWA = 'Mój urząd', ULICA = 'Długa' "
-                                            "WHERE SYMBOL = '0202'"));
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_URZEDY WHERE SYMBOL IN ('0203', '3220')"));
+    BazaTechnTestu()->Wykonaj(TtekstSQL("UPDATE TBL_URZEDY SET NAZWA = 'Mój urząd', ULICA = 'Długa' "
+                                        "WHERE SYMBOL = '0202'"));
+    BazaTechnTestu()->Wykonaj(TtekstSQL("DELETE FROM TBL_URZEDY WHERE SYMBOL IN ('0203', '3220')"));
     ASSERT_TRUE(NowyUrzad(QStringLiteral("9471"))); // the clerk's own office
     spisy->Skarb->Ostatni();
     EXPECT_EQ(spisy->SkarbDodajBrakujace(UrzedyWykazuUrzedowego()), 2);
@@ -276,7 +276,7 @@ TEST_F(ModulSpisyTest, BrakujaceUrzedyDopisaneWpisaneNietkniete)
     EXPECT_EQ(spisy->SkarbDodajBrakujace(UrzedyWykazuUrzedowego()), 0);
 
     // A damaged entry: its message, and nothing of the list is added.
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_URZEDY WHERE SYMBOL = '0203'"));
+    BazaTechnTestu()->Wykonaj(TtekstSQL("DELETE FROM TBL_URZEDY WHERE SYMBOL = '0203'"));
     TrekordSkarb dobry, zly;
     dobry.Symbol = QStringLiteral("0203");
     dobry.Nazwa = QStringLiteral("URZĄD SKARBOWY W BYSTRZYCY KŁODZKIEJ");

@@ -41,49 +41,113 @@ TEST(SciezkiProgramu, WynikajaZPodanegoFolderu)
     }
 }
 
+// Two installations side by side, each with its own folder: a firm's name is
+// looked for, copied and opened in the firms' folder of the installation
+// handed over, never in another's; paths without a data side open nothing.
+TEST_F(PlikiProgramu, FirmyWFolderzeSwojejInstalacji)
+{
+    QTemporaryDir drugi;
+    Tinstalacja druga;
+    druga.Sciezki() = UstalSciezkiProgramu(drugi.path());
+    const QString firmyDrugiej = drugi.path() + "/FIRMY/Wspólna.sqlite";
+    const QString firmyTestu = Folder() + "FIRMY/Wspólna.sqlite";
+
+    Tfirma bezDanych(&druga);
+    EXPECT_THROW(bezDanych.Otworz("Wspólna"), EMojeBledy) << "no firms' folder yet";
+    EXPECT_THROW(KopiujWzorDoFirmy(druga.Sciezki(), "Wspólna"), EMojeBledy);
+    TsciezkiProgramu bezFolderu;
+    EXPECT_THROW(UstalFolderDanych(bezFolderu, druga.BazaTechniczna(), false, QString()), EMojeBledy)
+        << "no program folder: nothing is built beside the current folder";
+
+    OtworzBazeTechnWProgramie(druga.Sciezki(), druga.BazaTechniczna());
+    KopiujWzorDoFirmy(druga.Sciezki(), "Wspólna");
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
+    EXPECT_FALSE(QFileInfo::exists(firmyTestu));
+    ASSERT_NO_THROW(KopiujWzorDoFirmy(SciezkiTestu(), "Wspólna")) << "the other installation's firm is not this one's";
+    EXPECT_TRUE(QFileInfo(firmyDrugiej).isFile());
+    EXPECT_TRUE(QFileInfo(firmyTestu).isFile());
+    EXPECT_EQ(SciezkaBazyFirmy(druga.Sciezki(), "Wspólna"), firmyDrugiej);
+
+    Tfirma a(&druga), b(&FirmaTestu().Instalacja());
+    a.Otworz("Wspólna");
+    b.Otworz("Wspólna");
+    EXPECT_EQ(a.Plik(), firmyDrugiej);
+    EXPECT_EQ(b.Plik(), firmyTestu);
+}
+
 TEST_F(PlikiProgramu, PierwszyStartBudujeBazyWFolderzeProgramu)
 {
-    EXPECT_EQ(PlikProgramIni, Folder() + "Program.ini");
     const TsciezkiProgramu& sciezki = FirmaTestu().Instalacja().Sciezki();
+    EXPECT_EQ(sciezki.FolderProgramu, Folder());
+    EXPECT_EQ(sciezki.PlikProgramIni, Folder() + "Program.ini");
     EXPECT_EQ(sciezki.PlikRestartIni, Folder() + "Restart.ini");
     EXPECT_EQ(sciezki.FolderRoboczy, Folder() + "ROBOCZY/");
-    EXPECT_EQ(PlikDokumentRoboczy, Folder() + "ROBOCZY/Dokument_Roboczy.RTF");
+    EXPECT_EQ(sciezki.PlikDokumentRoboczy, Folder() + "ROBOCZY/Dokument_Roboczy.RTF");
+    EXPECT_EQ(sciezki.KatalogDanych, Folder()) << "the program folder until a data folder is chosen";
+    EXPECT_TRUE(sciezki.SciezkaBazyTechn.isEmpty() && sciezki.SciezkaWzoruFirmy.isEmpty() && sciezki.FolderBazFirm.isEmpty())
+        << "the data side is made with the data folder";
     EXPECT_EQ(sciezki.PlikZestawRoboczy, Folder() + "ROBOCZY/Zestaw_Roboczy.RTF");
     EXPECT_FALSE(QFileInfo::exists(sciezki.FolderRoboczy)) << "made with the data folder, not before";
     EXPECT_STREQ(NazwaFolderuFirm, "FIRMY");
     EXPECT_EQ(MaskaPlikowBazy(), "*.sqlite");
 
-    OtworzBazeTechnWProgramie();
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
+    EXPECT_EQ(sciezki.KatalogDanych, Folder());
     EXPECT_EQ(KatalogDanych, Folder());
-    EXPECT_EQ(SciezkaBazyTechn, Folder() + "BAZY/BazaTechn.sqlite");
-    EXPECT_EQ(SciezkaWzoruFirmy, Folder() + "WZORYBAZ/WzorFirma.sqlite");
-    EXPECT_EQ(FolderBazFirm, Folder() + "FIRMY/");
-    EXPECT_TRUE(QFileInfo(SciezkaBazyTechn).isFile());
-    EXPECT_TRUE(QFileInfo(SciezkaWzoruFirmy).isFile());
+    EXPECT_EQ(SciezkiTestu().SciezkaBazyTechn, Folder() + "BAZY/BazaTechn.sqlite");
+    EXPECT_EQ(SciezkiTestu().SciezkaWzoruFirmy, Folder() + "WZORYBAZ/WzorFirma.sqlite");
+    EXPECT_EQ(SciezkiTestu().FolderBazFirm, Folder() + "FIRMY/");
+    EXPECT_TRUE(QFileInfo(SciezkiTestu().SciezkaBazyTechn).isFile());
+    EXPECT_TRUE(QFileInfo(SciezkiTestu().SciezkaWzoruFirmy).isFile());
     EXPECT_TRUE(QFileInfo(sciezki.FolderRoboczy).isDir());
-    EXPECT_TRUE(PolaczenieTechniczne->Polaczone());
-    EXPECT_EQ(OpisPolTechn.PlikBD, SciezkaBazyTechn);
+    EXPECT_TRUE(BazaTechnTestu()->Polaczone());
+    EXPECT_EQ(TechnikaTestu().OpisPolaczenia().PlikBD, SciezkiTestu().SciezkaBazyTechn);
     EXPECT_EQ(QDir::currentPath() + "/", Folder());
     // No half-built file is left under its working name.
-    EXPECT_FALSE(QFileInfo::exists(SciezkaBazyTechn + ".tworzenie"));
+    EXPECT_FALSE(QFileInfo::exists(SciezkiTestu().SciezkaBazyTechn + ".tworzenie"));
 
-    EXPECT_EQ(Prawa(SciezkaBazyTechn), TylkoWlasciciel);
-    EXPECT_EQ(Prawa(SciezkaWzoruFirmy), TylkoWlasciciel);
+    EXPECT_EQ(Prawa(SciezkiTestu().SciezkaBazyTechn), TylkoWlasciciel);
+    EXPECT_EQ(Prawa(SciezkiTestu().SciezkaWzoruFirmy), TylkoWlasciciel);
     for (const char* f : {"BAZY", "WZORYBAZ", "FIRMY"})
         EXPECT_EQ(Prawa(Folder() + f), TylkoWlasciciel | QFileDevice::ExeOwner) << f;
 
     // The technical database answers; a second start keeps the files as they are.
-    EXPECT_GT(PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_DokTechn")).toInt(), 0);
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("INSERT INTO TBL_PERSONEL (NAZPERSON) VALUES ('Anna')"));
-    OtworzBazeTechnWProgramie();
-    EXPECT_EQ(PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_PERSONEL")).toInt(), 1);
+    EXPECT_GT(BazaTechnTestu()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_DokTechn")).toInt(), 0);
+    BazaTechnTestu()->Wykonaj(TtekstSQL("INSERT INTO TBL_PERSONEL (NAZPERSON) VALUES ('Anna')"));
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
+    EXPECT_EQ(BazaTechnTestu()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_PERSONEL")).toInt(), 1);
+}
+
+// Each installation has its technical connection: the start opens the one it
+// is handed, and the modules made on it read through it, never another
+// installation's (the test firm's stays closed).
+TEST_F(PlikiProgramu, BazaTechnicznaJestPolaczeniemInstalacji)
+{
+    Tinstalacja instalacja;
+    instalacja.Sciezki() = UstalSciezkiProgramu(Folder());
+    Ttechnika& technika = instalacja.BazaTechniczna();
+    ASSERT_FALSE(technika.Baza()->Polaczone());
+    OtworzBazeTechnWProgramie(instalacja.Sciezki(), technika);
+    EXPECT_TRUE(technika.Baza()->Polaczone());
+    EXPECT_EQ(technika.OpisPolaczenia().PlikBD, instalacja.Sciezki().SciezkaBazyTechn);
+    EXPECT_FALSE(BazaTechnTestu()->Polaczone());
+    EXPECT_TRUE(TechnikaTestu().OpisPolaczenia().PlikBD.isEmpty());
+
+    TModulBazy modul(nullptr, *technika.Baza(), ZalogujAdministratora());
+    EXPECT_EQ(&modul.BazoStrada, technika.Baza());
+    technika.Baza()->Wykonaj(TtekstSQL("INSERT INTO TBL_PERSONEL (NAZPERSON) VALUES ('Anna')"));
+    EXPECT_EQ(modul.PersonelStart(), 1);
+    TModulSkladn skladn(nullptr, *technika.Baza(), instalacja.Skladniki(), FirmaTestu().Uzytkownik());
+    skladn.CzytajTypySkladnPlac();
+    EXPECT_TRUE(instalacja.Skladniki().Kompletne);
+    EXPECT_EQ(skladn.Stypy->Baza(), technika.Baza());
 }
 
 TEST_F(PlikiProgramu, NowaFirmaToKopiaWzoruKtoraSieOtwiera)
 {
-    Tfirma firma;
-    OtworzBazeTechnWProgramie();
-    ASSERT_NO_THROW(KopiujWzorDoFirmy("Firma Łódź"));
+    Tfirma firma(&FirmaTestu().Instalacja());
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
+    ASSERT_NO_THROW(KopiujWzorDoFirmy(SciezkiTestu(), "Firma Łódź"));
     firma.Otworz("Firma Łódź");
     EXPECT_EQ(firma.Nazwa(), "Firma Łódź");
     EXPECT_EQ(firma.Plik(), Folder() + "FIRMY/Firma Łódź.sqlite");
@@ -92,18 +156,18 @@ TEST_F(PlikiProgramu, NowaFirmaToKopiaWzoruKtoraSieOtwiera)
     EXPECT_EQ(Prawa(firma.Plik()), TylkoWlasciciel);
     // An existing firm is never overwritten; a bad name never becomes a file.
     firma.Baza()->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO) VALUES ('Nowak')"));
-    EXPECT_THROW(KopiujWzorDoFirmy("Firma Łódź"), EMojeBledy);
+    EXPECT_THROW(KopiujWzorDoFirmy(SciezkiTestu(), "Firma Łódź"), EMojeBledy);
     EXPECT_EQ(firma.Baza()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_KADRY")).toInt(), 1);
-    EXPECT_THROW(KopiujWzorDoFirmy("../WZORYBAZ/WzorFirma"), EMojeBledy);
+    EXPECT_THROW(KopiujWzorDoFirmy(SciezkiTestu(), "../WZORYBAZ/WzorFirma"), EMojeBledy);
 
     QStringList firmy;
-    ListaPlikow(FolderBazFirm, MaskaPlikowBazy(), firmy, true);
+    ListaPlikow(SciezkiTestu().FolderBazFirm, MaskaPlikowBazy(), firmy, true);
     EXPECT_EQ(firmy, QStringList{"Firma Łódź"});
 
     // A second value on the same firm (a tool's own) has a connection of its
     // own: closing it leaves the firm open in the program as it was.
     {
-        Tfirma druga;
+        Tfirma druga(&FirmaTestu().Instalacja());
         druga.Otworz("Firma Łódź");
         EXPECT_EQ(druga.Plik(), firma.Plik());
         EXPECT_NE(druga.Baza(), firma.Baza());
@@ -118,8 +182,8 @@ TEST_F(PlikiProgramu, NowaFirmaToKopiaWzoruKtoraSieOtwiera)
 
 TEST_F(PlikiProgramu, NazwaFirmySprawdzanaZanimStanieSiePlikiem)
 {
-    Tfirma firma;
-    OtworzBazeTechnWProgramie();
+    Tfirma firma(&FirmaTestu().Instalacja());
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
     const QString zle[] = {"",        "   ",     "a/b",      "../BAZY/BazaTechn", "..",        "a..b",
                            ".ukryta", "a\\b",    "C:firma",  "x\x01y",            "tab\tx",    " ABC",
                            "ABC ",    "a*b",     "a?b",      QString(61, 'F'),    "nowa\nlinia"};
@@ -127,7 +191,7 @@ TEST_F(PlikiProgramu, NazwaFirmySprawdzanaZanimStanieSiePlikiem)
         QString blad;
         EXPECT_FALSE(NazwaFirmyPoprawna(n, &blad)) << n.toStdString();
         EXPECT_FALSE(blad.isEmpty());
-        EXPECT_THROW(SciezkaBazyFirmy(n), EMojeBledy) << n.toStdString();
+        EXPECT_THROW(SciezkaBazyFirmy(SciezkiTestu(), n), EMojeBledy) << n.toStdString();
     }
     for (const QString& n : {QStringLiteral("ABC"), QStringLiteral("Zakład Usług Ćma s.c."),
                             QString(60, 'F'), QStringLiteral("Firma-2024_v1.0")})
@@ -142,9 +206,9 @@ TEST_F(PlikiProgramu, NazwaFirmySprawdzanaZanimStanieSiePlikiem)
 
 TEST_F(PlikiProgramu, NieudaneOtwarcieNieZostawiaPolowyPolaczenia)
 {
-    Tfirma firma;
-    OtworzBazeTechnWProgramie();
-    ASSERT_NO_THROW(KopiujWzorDoFirmy("ABC"));
+    Tfirma firma(&FirmaTestu().Instalacja());
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
+    ASSERT_NO_THROW(KopiujWzorDoFirmy(SciezkiTestu(), "ABC"));
     firma.Otworz("ABC");
     ASSERT_TRUE(firma.Baza()->Polaczone());
 
@@ -155,11 +219,11 @@ TEST_F(PlikiProgramu, NieudaneOtwarcieNieZostawiaPolowyPolaczenia)
     EXPECT_TRUE(firma.OpisPolaczenia().PlikBD.isEmpty());
     EXPECT_TRUE(firma.Nazwa().isEmpty());
     EXPECT_TRUE(firma.Plik().isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(FolderBazFirm + "BRAK.sqlite")); // not created by the attempt
+    EXPECT_FALSE(QFileInfo::exists(SciezkiTestu().FolderBazFirm + "BRAK.sqlite")); // not created by the attempt
 
     // A file that is no database.
     {
-        QFile f(FolderBazFirm + "ZEPSUTA.sqlite");
+        QFile f(SciezkiTestu().FolderBazFirm + "ZEPSUTA.sqlite");
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("to nie jest baza danych, tylko zwykły tekst wpisany do pliku");
     }
@@ -171,27 +235,27 @@ TEST_F(PlikiProgramu, NieudaneOtwarcieNieZostawiaPolowyPolaczenia)
     // An engine kind other than SQLite.
     TopisPolaczenia opis;
     Polaczenie inne;
-    EXPECT_THROW(OtworzBaze(SciezkaBazyTechn, &inne, opis, BazyMSSQLS), EMojeBledy);
+    EXPECT_THROW(OtworzBaze(SciezkiTestu().SciezkaBazyTechn, &inne, opis, BazyMSSQLS), EMojeBledy);
     EXPECT_TRUE(opis.PlikBD.isEmpty());
     EXPECT_FALSE(inne.Polaczone());
 }
 
 TEST_F(PlikiProgramu, DowiazanieWFolderzeFirmOdrzucone)
 {
-    Tfirma otwierana;
-    OtworzBazeTechnWProgramie();
+    Tfirma otwierana(&FirmaTestu().Instalacja());
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
     QTemporaryDir obcy;
     const QString poza = obcy.filePath("poza.sqlite");
-    ASSERT_TRUE(QFile::copy(SciezkaWzoruFirmy, poza));
+    ASSERT_TRUE(QFile::copy(SciezkiTestu().SciezkaWzoruFirmy, poza));
     const QByteArray przed = [&] {
         QFile f(poza);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
 
     // A firm whose file, or whose journal, is a link to a database outside.
-    ASSERT_TRUE(QFile::link(poza, FolderBazFirm + "Obca.sqlite"));
-    ASSERT_NO_THROW(KopiujWzorDoFirmy("Dziennik"));
-    ASSERT_TRUE(QFile::link(obcy.filePath("dziennik"), FolderBazFirm + "Dziennik.sqlite-journal"));
+    ASSERT_TRUE(QFile::link(poza, SciezkiTestu().FolderBazFirm + "Obca.sqlite"));
+    ASSERT_NO_THROW(KopiujWzorDoFirmy(SciezkiTestu(), "Dziennik"));
+    ASSERT_TRUE(QFile::link(obcy.filePath("dziennik"), SciezkiTestu().FolderBazFirm + "Dziennik.sqlite-journal"));
     for (const char* firma : {"Obca", "Dziennik"}) {
         try {
             otwierana.Otworz(firma);
@@ -201,24 +265,24 @@ TEST_F(PlikiProgramu, DowiazanieWFolderzeFirmOdrzucone)
         }
         EXPECT_FALSE(otwierana.Baza()->Polaczone());
     }
-    EXPECT_THROW(KopiujWzorDoFirmy("Obca"), EMojeBledy);
+    EXPECT_THROW(KopiujWzorDoFirmy(SciezkiTestu(), "Obca"), EMojeBledy);
 
     // A new firm, or a template, over a dangling link: nothing appears where it points.
     const QString cel = obcy.filePath("nowa.sqlite");
-    ASSERT_TRUE(QFile::link(cel, FolderBazFirm + "Nowa.sqlite"));
+    ASSERT_TRUE(QFile::link(cel, SciezkiTestu().FolderBazFirm + "Nowa.sqlite"));
     try {
-        KopiujWzorDoFirmy("Nowa");
+        KopiujWzorDoFirmy(SciezkiTestu(), "Nowa");
         ADD_FAILURE();
     } catch (const EMojeBledy& e) {
         EXPECT_TRUE(e.Komunikat().contains("dowiązaniem symbolicznym")) << e.what();
     }
-    ASSERT_TRUE(QFile::link(obcy.filePath("kopia"), FolderBazFirm + "Inna.sqlite.kopia"));
-    ASSERT_NO_THROW(KopiujWzorDoFirmy("Inna")); // the working name's leftover link is dropped, not followed
-    EXPECT_THROW(ZbudujWzorFirmy(FolderBazFirm + "Nowa.sqlite"), EMojeBledy);
+    ASSERT_TRUE(QFile::link(obcy.filePath("kopia"), SciezkiTestu().FolderBazFirm + "Inna.sqlite.kopia"));
+    ASSERT_NO_THROW(KopiujWzorDoFirmy(SciezkiTestu(), "Inna")); // the working name's leftover link is dropped, not followed
+    EXPECT_THROW(ZbudujWzorFirmy(SciezkiTestu().FolderBazFirm + "Nowa.sqlite"), EMojeBledy);
     EXPECT_FALSE(QFileInfo::exists(cel));
     EXPECT_FALSE(QFileInfo::exists(obcy.filePath("kopia")));
     EXPECT_FALSE(QFileInfo::exists(obcy.filePath("dziennik")));
-    EXPECT_TRUE(QFileInfo(FolderBazFirm + "Nowa.sqlite").isSymLink());
+    EXPECT_TRUE(QFileInfo(SciezkiTestu().FolderBazFirm + "Nowa.sqlite").isSymLink());
 
     QFile f(poza);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -227,10 +291,10 @@ TEST_F(PlikiProgramu, DowiazanieWFolderzeFirmOdrzucone)
 
 TEST_F(PlikiProgramu, PlikiZDanymiOsobowymiTylkoDlaWlasciciela)
 {
-    Tfirma firma;
+    Tfirma firma(&FirmaTestu().Instalacja());
     const mode_t maska = ::umask(022); // the usual umask: a plain new file would be 0644
-    OtworzBazeTechnWProgramie();
-    ASSERT_NO_THROW(KopiujWzorDoFirmy("ABC"));
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
+    ASSERT_NO_THROW(KopiujWzorDoFirmy(SciezkiTestu(), "ABC"));
     firma.Otworz("ABC");
     EXPECT_EQ(Prawa(firma.Plik()), TylkoWlasciciel);
     firma.Baza()->Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO, PESEL) VALUES ('Nowak', '44051401359')"));
@@ -265,9 +329,9 @@ TEST_F(PlikiProgramu, PlikiZDanymiOsobowymiTylkoDlaWlasciciela)
     // Folder modes are set when a folder is made: an administrator's choice stays.
     const auto grupa = TylkoWlasciciel | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup
                        | QFileDevice::ExeGroup;
-    ASSERT_TRUE(QFile::setPermissions(FolderBazFirm, grupa));
-    OtworzBazeTechnWProgramie();
-    EXPECT_EQ(Prawa(FolderBazFirm), grupa);
+    ASSERT_TRUE(QFile::setPermissions(SciezkiTestu().FolderBazFirm, grupa));
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
+    EXPECT_EQ(Prawa(SciezkiTestu().FolderBazFirm), grupa);
     ::umask(maska);
 }
 
@@ -276,13 +340,17 @@ TEST_F(PlikiProgramu, SciezkiNieZalezaOdFolderuBiezacego)
     // First start in a program folder that does not exist yet, from some other current folder.
     QTemporaryDir inny;
     ASSERT_TRUE(QDir::setCurrent(inny.path()));
+    // The process's program folder too: the export checks and relative paths follow it.
+    struct Tprzywroc {
+        QString folder = FolderProgramu;
+        ~Tprzywroc() { FolderProgramu = folder; }
+    } przywroc;
     FolderProgramu = katalog.path() + "/nowy/Zorvant";
-    PlikProgramIni.clear();
-    UstalSciezkiProgramu();
-    OtworzBazeTechnWProgramie();
+    SciezkiTestu() = UstalSciezkiProgramu(katalog.path() + "/nowy/Zorvant");
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
     const QString prg = Folder() + "nowy/Zorvant/";
-    EXPECT_EQ(FolderProgramu, prg);
-    EXPECT_EQ(SciezkaBazyTechn, prg + "BAZY/BazaTechn.sqlite");
+    EXPECT_EQ(SciezkiTestu().FolderProgramu, prg);
+    EXPECT_EQ(SciezkiTestu().SciezkaBazyTechn, prg + "BAZY/BazaTechn.sqlite");
     EXPECT_EQ(Prawa(prg), TylkoWlasciciel | QFileDevice::ExeOwner);
     EXPECT_EQ(QDir::currentPath() + "/", prg);
 
@@ -301,32 +369,33 @@ TEST_F(PlikiProgramu, SciezkiNieZalezaOdFolderuBiezacego)
     EXPECT_FALSE(QFileInfo::exists(inny.filePath("wzgledny.xml")));
 
     // A relative data folder is the program folder's, not the current folder's.
-    OtworzBazeTechnWKatalogu(".");
-    EXPECT_EQ(KatalogDanych, kanon + "/nowy/Zorvant/");
-    EXPECT_TRUE(PolaczenieTechniczne->Polaczone());
+    OtworzBazeTechnWKatalogu(SciezkiTestu(), TechnikaTestu(), ".");
+    EXPECT_EQ(SciezkiTestu().KatalogDanych, kanon + "/nowy/Zorvant/");
+    EXPECT_TRUE(BazaTechnTestu()->Polaczone());
 }
 
 TEST_F(PlikiProgramu, FolderSieciowyMusiIstniecIMiecBazeTechniczna)
 {
     QTemporaryDir siec;
     const QString folder = siec.path(); // without the trailing "/"
-    EXPECT_THROW(OtworzBazeTechnWKatalogu(folder + "/brak"), EMojeBledy);
+    EXPECT_THROW(OtworzBazeTechnWKatalogu(SciezkiTestu(), TechnikaTestu(), folder + "/brak"), EMojeBledy);
     EXPECT_FALSE(QFileInfo::exists(folder + "/brak"));
     // An empty folder (a share that is not mounted) does not become a new installation.
-    EXPECT_THROW(OtworzBazeTechnWKatalogu(folder), EMojeBledy);
+    EXPECT_THROW(OtworzBazeTechnWKatalogu(SciezkiTestu(), TechnikaTestu(), folder), EMojeBledy);
     EXPECT_FALSE(QFileInfo::exists(folder + "/BAZY"));
 
     // A prepared network folder.
-    OtworzBazeTechnWProgramie();
-    const QString techn = SciezkaBazyTechn;
-    PolaczenieTechniczne->Rozlacz();
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
+    const QString techn = SciezkiTestu().SciezkaBazyTechn;
+    BazaTechnTestu()->Rozlacz();
     ASSERT_TRUE(UtworzFolderPrywatny(folder + "/BAZY"));
     ASSERT_TRUE(KopiujPlik(techn, folder + "/BAZY/BazaTechn.sqlite", false));
-    OtworzBazeTechnWKatalogu(folder);
+    OtworzBazeTechnWKatalogu(SciezkiTestu(), TechnikaTestu(), folder);
+    EXPECT_EQ(SciezkiTestu().KatalogDanych, folder + "/");
     EXPECT_EQ(KatalogDanych, folder + "/");
-    EXPECT_EQ(SciezkaBazyTechn, folder + "/BAZY/BazaTechn.sqlite");
-    EXPECT_EQ(FolderBazFirm, folder + "/FIRMY/");
-    EXPECT_TRUE(PolaczenieTechniczne->Polaczone());
+    EXPECT_EQ(SciezkiTestu().SciezkaBazyTechn, folder + "/BAZY/BazaTechn.sqlite");
+    EXPECT_EQ(SciezkiTestu().FolderBazFirm, folder + "/FIRMY/");
+    EXPECT_TRUE(BazaTechnTestu()->Polaczone());
 
     EXPECT_THROW(SprawdzKatalogPozaProgramem(folder), EMojeBledy);
     EXPECT_THROW(SprawdzKatalogPozaProgramem(folder + "/eksport/pit"), EMojeBledy);
@@ -334,7 +403,7 @@ TEST_F(PlikiProgramu, FolderSieciowyMusiIstniecIMiecBazeTechniczna)
 
 TEST_F(PlikiProgramu, EksportTylkoPozaFolderamiProgramuIDanych)
 {
-    OtworzBazeTechnWProgramie();
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
     const QString prg = katalog.path();
     for (const QString& f : QStringList{prg, prg + "/", prg + "/ROBOCZY", prg + "/FIRMY/../BAZY", prg + "/nowy/podfolder"})
         EXPECT_EQ(KomunikatBledu([&] { SprawdzKatalogPozaProgramem(f); }), "Katalog nie może być podkatalogiem programu.")

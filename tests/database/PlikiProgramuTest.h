@@ -27,6 +27,16 @@ inline Tfirma& FirmaTestu()
     return firma;
 }
 
+// The paths of the test firm's installation: the program folder fixtures make
+// them in their temporary folder, and the test hands them where the program
+// hands its installation's.
+inline TsciezkiProgramu& SciezkiTestu() { return FirmaTestu().Instalacja().Sciezki(); }
+// The test firm's installation's technical database: the connection every
+// test opens (OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu())) and hands to the
+// modules it makes on it; the program folder's fixture closes it again.
+inline Ttechnika& TechnikaTestu() { return FirmaTestu().Instalacja().BazaTechniczna(); }
+inline Polaczenie* BazaTechnTestu() { return TechnikaTestu().Baza(); }
+
 // An administrator logged in to the test's firm (closing it logs out). Its
 // user is what the test hands to the modules that check rights.
 inline const Tuzytkownik& ZalogujAdministratora()
@@ -52,7 +62,7 @@ inline TModulSkladn& ZalozModulSkladn()
 {
     Tinstalacja& instalacja = FirmaTestu().Instalacja();
     return *instalacja.BazaTechniczna().UstawModulSkladn(
-        std::make_unique<TModulSkladn>(nullptr, instalacja.Skladniki(), FirmaTestu().Uzytkownik()));
+        std::make_unique<TModulSkladn>(nullptr, *BazaTechnTestu(), instalacja.Skladniki(), FirmaTestu().Uzytkownik()));
 }
 
 // Drops the modules the test firm's installation holds, so no test finds
@@ -66,7 +76,6 @@ inline void UsunModulyTestu()
 class FolderProgramuTestowy : public ::testing::Test {
 protected:
     QTemporaryDir katalog;
-    QString poprzedniFolder;
     QString poprzedniBiezacy;
 
     QString Folder() const { return katalog.path() + QLatin1Char('/'); }
@@ -74,19 +83,18 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(katalog.isValid());
-        poprzedniFolder = FolderProgramu;
         poprzedniBiezacy = QDir::currentPath();
-        FolderProgramu = Folder();
-        PlikProgramIni.clear();
-        KatalogDanych.clear();
-        FirmaTestu().Instalacja().Sciezki() = UstalSciezkiProgramu();
+        SciezkiTestu() = UstalSciezkiProgramu(Folder());
+        PlikProgramIni = SciezkiTestu().PlikProgramIni;
+        KatalogDanych = SciezkiTestu().KatalogDanych;
     }
 
     void TearDown() override
     {
         UsunModulyTestu();
-        PolaczenieTechniczne->Rozlacz();
-        PolaczenieTechniczne->BazaDanych.clear();
+        BazaTechnTestu()->Rozlacz();
+        BazaTechnTestu()->BazaDanych.clear();
+        TechnikaTestu().OpisPolaczenia() = TopisPolaczenia{};
         FirmaTestu().Zamknij();
         FirmaTestu().Parametry() = DomyslneParametryPlac();
         FirmaTestu().Wartosci() = TwartosciFirmy{};
@@ -94,7 +102,7 @@ protected:
         FirmaTestu().Instalacja().Odsetki() = TodsetkiPlac{};
         FirmaTestu().Instalacja().Sciezki() = TsciezkiProgramu{};
         KatalogDanych.clear();
-        FolderProgramu = poprzedniFolder;
+        PlikProgramIni.clear();
         QDir::setCurrent(poprzedniBiezacy);
     }
 };
@@ -104,7 +112,8 @@ protected:
 // given. ZwolnijModulBazy drops it again.
 inline TModulBazy& NowyModulBazy(const Tuzytkownik& uzytkownik = FirmaTestu().Uzytkownik())
 {
-    return *FirmaTestu().Instalacja().BazaTechniczna().UstawModulBazy(std::make_unique<TModulBazy>(nullptr, uzytkownik));
+    return *FirmaTestu().Instalacja().BazaTechniczna().UstawModulBazy(
+        std::make_unique<TModulBazy>(nullptr, *BazaTechnTestu(), uzytkownik));
 }
 // The module the test firm's installation holds (none: refused, EMojeBledy).
 inline TModulBazy& ModulBazyTestu() { return FirmaTestu().Instalacja().BazaTechniczna().WymaganyModulBazy(); }
@@ -117,7 +126,7 @@ inline void ZwolnijModulBazy() { FirmaTestu().Instalacja().BazaTechniczna().Usta
 // tests on the program folder start.
 inline std::unique_ptr<TModulBazy> BazaTechnZAdminem()
 {
-    auto baza = std::make_unique<TModulBazy>(nullptr, ZalogujAdministratora());
-    OtworzBazeTechnWProgramie();
+    auto baza = std::make_unique<TModulBazy>(nullptr, *BazaTechnTestu(), ZalogujAdministratora());
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
     return baza;
 }

@@ -310,8 +310,8 @@ class RowsetXmlBazy : public FolderProgramuTestowy {};
 
 TEST_F(RowsetXmlBazy, TypySkladnikowIListaPlacPrzezPlik)
 {
-    OtworzBazeTechnWProgramie();
-    Polaczenie& t = *PolaczenieTechniczne;
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
+    Polaczenie& t = *BazaTechnTestu();
     t.Wykonaj(TtekstSQL("DELETE FROM TBL_TYPYSKLADN")); // the seeded types aside
     t.Wykonaj(TtekstSQL("INSERT INTO TBL_TYPYSKLADN (SYMBOL, ZNAK, NAZWA, KODZUS, METODA, WPARAM, LOGI1, DIAL1, PROCES) "
                         "VALUES ('PREM', '+', 'Premia uznaniowa', 0, 'W1', 12.5, '1', 'Procent;', 'płaca × 12,5 %'), "
@@ -345,7 +345,7 @@ TEST_F(RowsetXmlBazy, TypySkladnikowIListaPlacPrzezPlik)
     EXPECT_EQ(wczytane.PoleONazwie("SYMBOL")->Typ(), TtypPola::String);
 
     // A payroll list with its joined and calculated columns: only data columns go to the file.
-    ASSERT_NO_THROW(KopiujWzorDoFirmy("Lista"));
+    ASSERT_NO_THROW(KopiujWzorDoFirmy(SciezkiTestu(), "Lista"));
     FirmaTestu().Otworz("Lista");
     Polaczenie& f = *FirmaTestu().Baza();
     f.Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO, IMIE) VALUES ('Żak', 'Łucja')"));

@@ -19,8 +19,8 @@ protected:
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
-        OtworzBazeTechnWProgramie();
-        ASSERT_NO_THROW(KopiujWzorDoFirmy("Test"));
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
+        ASSERT_NO_THROW(KopiujWzorDoFirmy(SciezkiTestu(), "Test"));
         FirmaTestu().Otworz("Test");
     }
 
@@ -87,12 +87,12 @@ void PorownajZDeklaracjami(Polaczenie& p, const std::vector<const TdeklTabeli*>&
 
 TEST_F(Schematy, PlikiZgodneZDeklaracjami)
 {
-    PorownajZDeklaracjami(*PolaczenieTechniczne, TabeleBazyTechn());
+    PorownajZDeklaracjami(*BazaTechnTestu(), TabeleBazyTechn());
     PorownajZDeklaracjami(F(), TabeleWzoruFirmy());
     // Each database holds its own tables and nothing else of ours.
     EXPECT_EQ(Ile("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name LIKE 'TBL!_%' ESCAPE '!'"),
               static_cast<int>(TabeleWzoruFirmy().size()));
-    EXPECT_EQ(PolaczenieTechniczne
+    EXPECT_EQ(BazaTechnTestu()
                   ->Wartosc(TtekstSQL("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name LIKE 'TBL!_%' ESCAPE '!'"))
                   .toInt(),
               static_cast<int>(TabeleBazyTechn().size()));
@@ -242,7 +242,7 @@ TEST_F(Schematy, DeklaracjeDajaPolaZbiorom)
             SCOPED_TRACE(t->nazwa.toStdString());
             ZbiorDanych z;
             z.UstawNazwe(t->nazwa);
-            z.UstawBaze(techn ? PolaczenieTechniczne : &f);
+            z.UstawBaze(techn ? BazaTechnTestu() : &f);
             DeklarujPola(z, t->nazwa);
             z.UstawSQL(TtekstSQL(QStringLiteral("SELECT * FROM ") + t->nazwa));
             EXPECT_NO_THROW(z.Otworz());
@@ -254,11 +254,11 @@ TEST_F(Schematy, DeklaracjeDajaPolaZbiorom)
 // A failed step leaves the file at its old version, untouched.
 TEST_F(Schematy, MigracjaDodajeFiltryTylkoBazieTechnicznej)
 {
-    const QString techn = PolaczenieTechniczne->BazaDanych;
+    const QString techn = BazaTechnTestu()->BazaDanych;
     const QString firma = F().BazaDanych;
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("DROP TABLE TBL_FILTRY"));
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("PRAGMA user_version = 1"));
-    PolaczenieTechniczne->Rozlacz();
+    BazaTechnTestu()->Wykonaj(TtekstSQL("DROP TABLE TBL_FILTRY"));
+    BazaTechnTestu()->Wykonaj(TtekstSQL("PRAGMA user_version = 1"));
+    BazaTechnTestu()->Rozlacz();
     F().Wykonaj(TtekstSQL("PRAGMA user_version = 1"));
     FirmaTestu().Zamknij();
 
@@ -313,11 +313,11 @@ namespace {
 
 TEST_F(Schematy, MigracjaDodajeEtykietyIZachowujeWiersze)
 {
-    const QString techn = PolaczenieTechniczne->BazaDanych;
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("DROP TABLE TBL_ETYKIETY"));
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("INSERT INTO TBL_FILTRY (NRFILTRA, NAZFILTRA) VALUES (7, 'Stary filtr')"));
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("PRAGMA user_version = 2"));
-    PolaczenieTechniczne->Rozlacz();
+    const QString techn = BazaTechnTestu()->BazaDanych;
+    BazaTechnTestu()->Wykonaj(TtekstSQL("DROP TABLE TBL_ETYKIETY"));
+    BazaTechnTestu()->Wykonaj(TtekstSQL("INSERT INTO TBL_FILTRY (NRFILTRA, NAZFILTRA) VALUES (7, 'Stary filtr')"));
+    BazaTechnTestu()->Wykonaj(TtekstSQL("PRAGMA user_version = 2"));
+    BazaTechnTestu()->Rozlacz();
     InstalujMigracjeBazy();
     Polaczenie p;
     p.BazaDanych = techn;
@@ -336,13 +336,13 @@ namespace {
 
 TEST_F(Schematy, MigracjaDodajeKontaktyINotatkiIZachowujeWiersze)
 {
-    const QString techn = PolaczenieTechniczne->BazaDanych;
+    const QString techn = BazaTechnTestu()->BazaDanych;
     const QString firma = F().BazaDanych;
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("DROP TABLE TBL_KONTAKTY"));
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("DROP TABLE TBL_NOTATKI"));
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("INSERT INTO TBL_ETYKIETY (NAZWAUE, WIERSZE) VALUES ('A4 3x8', 8)"));
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("PRAGMA user_version = 3"));
-    PolaczenieTechniczne->Rozlacz();
+    BazaTechnTestu()->Wykonaj(TtekstSQL("DROP TABLE TBL_KONTAKTY"));
+    BazaTechnTestu()->Wykonaj(TtekstSQL("DROP TABLE TBL_NOTATKI"));
+    BazaTechnTestu()->Wykonaj(TtekstSQL("INSERT INTO TBL_ETYKIETY (NAZWAUE, WIERSZE) VALUES ('A4 3x8', 8)"));
+    BazaTechnTestu()->Wykonaj(TtekstSQL("PRAGMA user_version = 3"));
+    BazaTechnTestu()->Rozlacz();
     F().Wykonaj(TtekstSQL("PRAGMA user_version = 3"));
     FirmaTestu().Zamknij();
     InstalujMigracjeBazy();
@@ -372,15 +372,15 @@ namespace {
 // its rows; the technical database takes only the version.
 TEST_F(Schematy, MigracjaDodajePrzelewyTylkoBazieFirmy)
 {
-    const QString techn = PolaczenieTechniczne->BazaDanych;
+    const QString techn = BazaTechnTestu()->BazaDanych;
     const QString firma = F().BazaDanych;
     F().Wykonaj(TtekstSQL("DROP TABLE TBL_PRZELEWY"));
     F().Wykonaj(TtekstSQL("INSERT INTO TBL_LISTY (NrListy) VALUES (9031)"));
     const int listy = F().Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_LISTY")).toInt();
     F().Wykonaj(TtekstSQL("PRAGMA user_version = 4"));
     FirmaTestu().Zamknij();
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("PRAGMA user_version = 4"));
-    PolaczenieTechniczne->Rozlacz();
+    BazaTechnTestu()->Wykonaj(TtekstSQL("PRAGMA user_version = 4"));
+    BazaTechnTestu()->Rozlacz();
     InstalujMigracjeBazy();
     Polaczenie f;
     f.BazaDanych = firma;

@@ -130,9 +130,9 @@ using TozsamoscBazProgramu = FolderProgramuTestowy;
 
 TEST_F(TozsamoscBazProgramu, BazyPierwszegoStartuIFirmyOznaczone)
 {
-    OtworzBazeTechnWProgramie();
-    ASSERT_NO_THROW(KopiujWzorDoFirmy("ABC"));
-    for (const QString& plik : {SciezkaBazyTechn, SciezkaWzoruFirmy, SciezkaBazyFirmy("ABC")}) {
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
+    ASSERT_NO_THROW(KopiujWzorDoFirmy(SciezkiTestu(), "ABC"));
+    for (const QString& plik : {SciezkiTestu().SciezkaBazyTechn, SciezkiTestu().SciezkaWzoruFirmy, SciezkaBazyFirmy(SciezkiTestu(), "ABC")}) {
         Polaczenie p;
         p.BazaDanych = plik;
         EXPECT_EQ(p.Wartosc(TtekstSQL("PRAGMA application_id")).toInt(), IdAplikacjiBazy) << plik.toStdString();
@@ -141,10 +141,10 @@ TEST_F(TozsamoscBazProgramu, BazyPierwszegoStartuIFirmyOznaczone)
 
     // A firm file that is empty, or another program's database, is refused with its message.
     {
-        QFile f(FolderBazFirm + "Pusta.sqlite");
+        QFile f(SciezkiTestu().FolderBazFirm + "Pusta.sqlite");
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    ObcaBaza(FolderBazFirm + "Obca.sqlite", "CREATE TABLE TBL_FIRMA (ID INTEGER PRIMARY KEY)");
+    ObcaBaza(SciezkiTestu().FolderBazFirm + "Obca.sqlite", "CREATE TABLE TBL_FIRMA (ID INTEGER PRIMARY KEY)");
     for (const char* firma : {"Pusta", "Obca"}) {
         try {
             FirmaTestu().Otworz(firma);

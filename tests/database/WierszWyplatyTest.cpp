@@ -25,8 +25,8 @@ protected:
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
-        OtworzBazeTechnWProgramie();
-        ASSERT_NO_THROW(KopiujWzorDoFirmy("Test"));
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
+        ASSERT_NO_THROW(KopiujWzorDoFirmy(SciezkiTestu(), "Test"));
         FirmaTestu().Otworz("Test");
         F().Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NAZWISKO, IMIE) VALUES ('Nowak', 'Jan')"));
         F().Wykonaj(TtekstSQL("INSERT INTO TBL_LISTY (NazwaListy, RMlisty) VALUES ('L2026_01_Płace', 24313)"));

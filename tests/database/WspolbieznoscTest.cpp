@@ -289,11 +289,9 @@ struct FirmaInnegoProcesu {
         const QString folder = qEnvironmentVariable(kZmiennaPotomka);
         if (folder.isEmpty())
             return;
-        FolderProgramu = folder;
-        PlikProgramIni.clear();
-        KatalogDanych.clear();
-        UstalSciezkiProgramu();
-        OtworzBazeTechnWProgramie();
+        SciezkiTestu() = UstalSciezkiProgramu(folder);
+        KatalogDanych = SciezkiTestu().KatalogDanych;
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
         FirmaTestu().Otworz(QStringLiteral("Test"));
         UstawParametryPlac();
         otwarta = true;

@@ -34,7 +34,7 @@ protected:
         FolderProgramuTestowy::SetUp();
         parametry.Ustaw();
         baza = BazaTechnZAdminem(); // the program folder built from nothing
-        modul = std::make_unique<TModulSkladn>(nullptr, katalog, FirmaTestu().Uzytkownik());
+        modul = std::make_unique<TModulSkladn>(nullptr, *BazaTechnTestu(), katalog, FirmaTestu().Uzytkownik());
     }
     void TearDown() override
     {

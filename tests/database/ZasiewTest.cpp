@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
     }
 
     // The document's text as the data modules read it.
@@ -28,7 +28,7 @@ protected:
     {
         ZbiorDanych z;
         z.UstawNazwe("Dok");
-        z.UstawBaze(PolaczenieTechniczne);
+        z.UstawBaze(BazaTechnTestu());
         DeklarujPola(z, QString::fromLatin1(tabela));
         z.UstawSQL(TtekstSQL(QStringLiteral("SELECT * FROM ") + QString::fromLatin1(tabela) + " WHERE NRDOKUM = ")
                    + TtekstSQL::Wartosc(numer));
@@ -71,7 +71,7 @@ TEST_F(Zasiew, DokumentyTechniczneOdPierwszegoStartu)
     const QStringList stempel = Dokument("TBL_DokFormat", 2200);
     EXPECT_TRUE(stempel.join('\n').contains("Sporządził:")) << stempel.join('\n').toStdString();
     // Titles come from the document numbering.
-    EXPECT_EQ(PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT TYTULDOK FROM TBL_DokTechn WHERE NRDOKUM = 3001")).toString(),
+    EXPECT_EQ(BazaTechnTestu()->Wartosc(TtekstSQL("SELECT TYTULDOK FROM TBL_DokTechn WHERE NRDOKUM = 3001")).toString(),
               "Parametry i opcje ogólne");
 
     const QStringList kontekst = Dokument("TBL_DokTechn", 3002);
@@ -104,7 +104,7 @@ TEST_F(Zasiew, UmowaOPraceWypelniaSiePolami)
 TEST_F(Zasiew, ParametryObliczenMajaObowiazujaceStawki)
 {
     const QStringList ini = Dokument("TBL_DokTechn", 3001);
-    const int rok = DzisRok > 0 ? DzisRok : QDate::currentDate().year();
+    const int rok = ProcesProgramu().DzisRok > 0 ? ProcesProgramu().DzisRok : QDate::currentDate().year();
     // The spare and model sets start equal to the main one.
     EXPECT_EQ(Dokument("TBL_DokTechn", 3007), ini);
     EXPECT_EQ(Dokument("TBL_DokTechn", 3008), ini);
@@ -158,7 +158,7 @@ TEST_F(Zasiew, PlacaMinimalnaWedlugRoku)
 
 TEST_F(Zasiew, WzorFirmyMaJedenOpisFirmy)
 {
-    ASSERT_NO_THROW(KopiujWzorDoFirmy("Nowa"));
+    ASSERT_NO_THROW(KopiujWzorDoFirmy(SciezkiTestu(), "Nowa"));
     FirmaTestu().Otworz("Nowa");
     ZbiorDanych firmy;
     firmy.UstawNazwe("Firmy");
@@ -187,8 +187,8 @@ TEST_F(Zasiew, BudowaPrzerwanaNieZostawiaPliku)
     EXPECT_FALSE(QFileInfo::exists(plik));
     EXPECT_FALSE(QFileInfo::exists(plik + ".tworzenie"));
     // An existing file is never built over.
-    EXPECT_THROW(ZbudujBazeTechniczna(SciezkaBazyTechn), EMojeBledy);
-    EXPECT_GT(PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_DokTechn")).toInt(), 0);
+    EXPECT_THROW(ZbudujBazeTechniczna(SciezkiTestu().SciezkaBazyTechn), EMojeBledy);
+    EXPECT_GT(BazaTechnTestu()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_DokTechn")).toInt(), 0);
 }
 
 } // namespace

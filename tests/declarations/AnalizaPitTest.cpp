@@ -241,12 +241,13 @@ class KatalogiPit : public ::testing::Test {
 protected:
     TustawieniaProgramu zapis = FirmaTestu().Instalacja().Ustawienia();
     TwartosciFirmy zapisFirmy = FirmaTestu().Wartosci();
-    QString zapisFirm = FolderBazFirm;
     QTemporaryDir firmy, eksport;
+
+    // The firms' folder handed to the subfolders' maker.
+    QString FolderFirm() const { return firmy.path() + u'/'; }
 
     void SetUp() override
     {
-        FolderBazFirm = firmy.path() + u'/';
         for (const char* f : {"Alfa", "Beta"}) {
             QFile p(firmy.filePath(QString::fromLatin1(f) + RozszerzenieBazy()));
             ASSERT_TRUE(p.open(QIODevice::WriteOnly));
@@ -256,7 +257,6 @@ protected:
     {
         FirmaTestu().Instalacja().Ustawienia() = zapis;
         FirmaTestu().Wartosci() = zapisFirmy;
-        FolderBazFirm = zapisFirm;
     }
 };
 
@@ -276,7 +276,7 @@ TEST_F(KatalogiPit, FirmSubfoldersAreMadeOnceAndLeftAlone)
                              "ponownie planszę i utwórz podkatalogi dla firm."));
 
     Skrypt().Wyczysc();
-    EXPECT_EQ(UtworzKatalogiFirmPit(eksport.path()), 2);
+    EXPECT_EQ(UtworzKatalogiFirmPit(FolderFirm(), eksport.path()), 2);
     EXPECT_EQ(Pokazany(), QStringLiteral("Liczba utworzonych podkatalogów firm:  2 |    Liczba wszystkich "
                                                       "podkatalogów firm:  2 |"));
     EXPECT_EQ(KatalogPit(FirmaTestu().Instalacja().Ustawienia(), FirmaTestu().Wartosci(), true, alfa), eksport.path() + QStringLiteral("/FIRMY/Alfa"));
@@ -287,17 +287,17 @@ TEST_F(KatalogiPit, FirmSubfoldersAreMadeOnceAndLeftAlone)
     ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
     plik.write("<x/>");
     plik.close();
-    EXPECT_EQ(UtworzKatalogiFirmPit(eksport.path()), 0);
+    EXPECT_EQ(UtworzKatalogiFirmPit(FolderFirm(), eksport.path()), 0);
     EXPECT_EQ(Pokazany(), QStringLiteral("Liczba utworzonych podkatalogów firm:  0 |    Liczba wszystkich "
                                                       "podkatalogów firm:  2 |"));
     ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
     EXPECT_EQ(plik.readAll(), QByteArray("<x/>"));
 
-    EXPECT_EQ(Przerwane([&] { UtworzKatalogiFirmPit(eksport.filePath(QStringLiteral("brak"))); }),
+    EXPECT_EQ(Przerwane([&] { UtworzKatalogiFirmPit(FolderFirm(), eksport.filePath(QStringLiteral("brak"))); }),
               QStringLiteral("Nie istnieje katalog (lub brak dostępu):|") + eksport.filePath(QStringLiteral("brak")));
     const QString zapisDanych = KatalogDanych;
     KatalogDanych = firmy.path() + u'/';
-    EXPECT_EQ(KomunikatBledu([&] { UtworzKatalogiFirmPit(firmy.path()); }),
+    EXPECT_EQ(KomunikatBledu([&] { UtworzKatalogiFirmPit(FolderFirm(), firmy.path()); }),
               QStringLiteral("Katalog nie może być podkatalogiem programu."));
     KatalogDanych = zapisDanych;
 

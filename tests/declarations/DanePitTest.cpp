@@ -1,7 +1,7 @@
 // The boxes of a PIT document: the paper's texts, the amount rule, the
 // identifier twins, the box maps, and the exchange with an edit window.
 #include "declarations/DanePit.h"
-#include "declarations/OpcjePit.h"
+#include "domain/OpcjePit.h"
 #include "declarations/PolaFormyPit.h"
 #include "domain/WartosciFirmy.h"
 #include "framework/core/Daty.h"
@@ -99,7 +99,9 @@ TEST(DanePit, DatesAndIdentifiersAreSpacedForCombFields)
     EXPECT_EQ(d.DajStrg(4), QStringLiteral("2 0 2 4"));
     EXPECT_EQ(d.DajStrg(5), QStringLiteral("0 3"));
 
-    const TopcjePit zapis = OpcjePit;
+    // The document reads the options it is handed.
+    TopcjePit opcje;
+    d.UzyjOpcji(opcje);
     TrekordKadr k;
     k.Pesel = QStringLiteral("44051401458");
     k.Nip = QStringLiteral("123-456-32-18");
@@ -107,11 +109,13 @@ TEST(DanePit, DatesAndIdentifiersAreSpacedForCombFields)
     d.Osoba_Nip_Pesel(3, QStringLiteral("3S"));
     EXPECT_EQ(d.DajStrg(3), QStringLiteral("4 4 0 5 1 4 0 1 4 5 8"));
     EXPECT_EQ(d.DajWart("3S"), Kreski13);
-    OpcjePit.PeselPrzedNip = false;
+    opcje.PeselPrzedNip = false;
     d.Osoba_Nip_Pesel(3, QStringLiteral("3S"));
     EXPECT_EQ(d.DajStrg(3), QStringLiteral("1 2 3 4 5 6 3 2 1 8"));
     EXPECT_EQ(d.DajWart("3S"), Nip7);
-    OpcjePit = zapis;
+    // A copy keeps reading the same options: the NIP although there is a PESEL.
+    const TdanePit kopia = d;
+    EXPECT_TRUE(kopia.Osoba_wpisz_Nip());
 
     const TwartosciFirmy firma = FirmaTestu().Wartosci();
     FirmaTestu().Wartosci().F_NIP = QStringLiteral("526-10-40-828");

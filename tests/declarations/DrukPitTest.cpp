@@ -7,7 +7,7 @@
 #include "database/Schematy.h"
 #include "declarations/DanePit.h"
 #include "declarations/DrukPit.h"
-#include "declarations/OpcjePit.h"
+#include "domain/OpcjePit.h"
 #include "declarations/ZesPitJakosc.h"
 #include "declarations/ZesPitOpcExp.h"
 #include "declarations/ZesPitPanadru.h"
@@ -46,21 +46,21 @@ class DrukPit : public FolderProgramuTestowy {
 protected:
     TModulBazy* modul = nullptr; // held by the test firm's installation
     TskryptDialogowPlikow dialogi;
-    TopcjePit zapisOpcji = OpcjePit;
+    // The installation's PIT options this test hands to the dialogs.
+    TopcjePit opcje;
 
     static void SetUpTestSuite() { PodstawCzcionkiZastepcze(); }
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
         modul = &NowyModulBazy();
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
         Tuzytkownik admin;
         admin.Admin = true;
         FirmaTestu().UstawUzytkownika(admin);
     }
     void TearDown() override
     {
-        OpcjePit = zapisOpcji;
         ZwolnijModulBazy();
         modul = nullptr;
         FirmaTestu().UstawUzytkownika(Tuzytkownik());
@@ -121,7 +121,7 @@ TEST_F(DrukPit, ValuesPrintOverAStoredPictureAtTheirCells)
     obraz.save(&bufor, "PNG");
     TopisDokumentu opis;
     OpisKoloruPit(TstronaPit::sPit8c_1, opis);
-    ZapiszDokument(*PolaczenieTechniczne, QString::fromLatin1(TBL_DokTechn), opis, false, png);
+    ZapiszDokument(*BazaTechnTestu(), QString::fromLatin1(TBL_DokTechn), opis, false, png);
     ASSERT_TRUE(modul->Dok_LadujTT_Param(TparamIni::Pit_RubrykiIni, QStringLiteral("[Pit8c_1]\r\n"
                                                                                   "10=100 100 B\r\n"
                                                                                   "11=-5 200\r\n"
@@ -208,8 +208,8 @@ TEST_F(DrukPit, PrintDialogCompleteSetResetsThePage)
 
 TEST_F(DrukPit, QualityDialogStoresTheInverseOfItsBoxes)
 {
-    OpcjePit.CzarnoBiale = false;
-    OpcjePit.Uproszczony = true;
+    opcje.CzarnoBiale = false;
+    opcje.Uproszczony = true;
     WDialogu<TZesPitJakosc>([&](TZesPitJakosc* o) {
         EXPECT_TRUE(o->ChkSzarosci->isChecked());
         EXPECT_FALSE(o->ChkStandard->isChecked());
@@ -217,16 +217,16 @@ TEST_F(DrukPit, QualityDialogStoresTheInverseOfItsBoxes)
         o->ChkSzarosci->setChecked(false);
         o->BtnAnuluj->click();
     });
-    JakoscDrukuPit(nullptr);
-    EXPECT_FALSE(OpcjePit.CzarnoBiale);
+    JakoscDrukuPit(nullptr, opcje);
+    EXPECT_FALSE(opcje.CzarnoBiale);
     WDialogu<TZesPitJakosc>([&](TZesPitJakosc* o) {
         o->ChkSzarosci->setChecked(false);
         o->ChkStandard->setChecked(true);
         o->BtnOK->click();
     });
-    JakoscDrukuPit(nullptr);
-    EXPECT_TRUE(OpcjePit.CzarnoBiale);
-    EXPECT_FALSE(OpcjePit.Uproszczony);
+    JakoscDrukuPit(nullptr, opcje);
+    EXPECT_TRUE(opcje.CzarnoBiale);
+    EXPECT_FALSE(opcje.Uproszczony);
 }
 
 TEST_F(DrukPit, ExportOptionsWriteProgramIniOnlyOnChange)
@@ -246,12 +246,12 @@ TEST_F(DrukPit, ExportOptionsWriteProgramIniOnlyOnChange)
         o->ChkBom->setChecked(true);
         o->BtnOK->click();
     });
-    EXPECT_TRUE(OpcjeEksportuPit(nullptr, FirmaTestu().Instalacja().Ustawienia()));
+    EXPECT_TRUE(OpcjeEksportuPit(nullptr, FirmaTestu().Instalacja(), opcje));
     EXPECT_FALSE(QFile::exists(PlikProgramIni)) << "nothing of the folders changed";
-    EXPECT_TRUE(OpcjePit.BomXml);
+    EXPECT_TRUE(opcje.BomXml);
 
     WDialogu<TZesPitOpcExp>([&](TZesPitOpcExp* o) { o->BtnAnuluj->click(); });
-    EXPECT_FALSE(OpcjeEksportuPit(nullptr, FirmaTestu().Instalacja().Ustawienia()));
+    EXPECT_FALSE(OpcjeEksportuPit(nullptr, FirmaTestu().Instalacja(), opcje));
 
     dialogi.odpowiedzi.push_back(Folder() + QStringLiteral("BAZY"));
     dialogi.odpowiedzi.push_back(eksport.path());
@@ -264,7 +264,7 @@ TEST_F(DrukPit, ExportOptionsWriteProgramIniOnlyOnChange)
         EXPECT_EQ(o->EdKatalog->text(), eksport.path() + u'/');
         o->BtnOK->click();
     });
-    EXPECT_TRUE(OpcjeEksportuPit(nullptr, FirmaTestu().Instalacja().Ustawienia()));
+    EXPECT_TRUE(OpcjeEksportuPit(nullptr, FirmaTestu().Instalacja(), opcje));
     ASSERT_TRUE(QFile::exists(PlikProgramIni));
     EXPECT_EQ(FirmaTestu().Instalacja().Ustawienia().WspolnyKatPit, eksport.path() + u'/');
     FirmaTestu().Instalacja().Ustawienia() = TustawieniaProgramu{};

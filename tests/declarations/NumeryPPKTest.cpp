@@ -20,7 +20,7 @@ class NumeryPPK : public FirmaKedu {
 protected:
     QTemporaryDir wyj;
     TskryptDialogowPlikow dialogi;
-    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), FirmaTestu().Uzytkownik()};
+    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), BazaTechnTestu(), FirmaTestu().Uzytkownik()};
     int kowalski = 0, nowak = 0, lis = 0;
 
     void SetUp() override

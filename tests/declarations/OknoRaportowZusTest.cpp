@@ -44,7 +44,7 @@ protected:
     TustawieniaProgramu zapisUstawien = FirmaTestu().Instalacja().Ustawienia();
     QTemporaryDir kat;
     std::unique_ptr<TModulPlace> mp;
-    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), FirmaTestu().Uzytkownik()};
+    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), BazaTechnTestu(), FirmaTestu().Uzytkownik()};
     TModulCzas mc{nullptr, FirmaTestu().Baza(), FirmaTestu().Uzytkownik()};
     int biezacy = 0;
 

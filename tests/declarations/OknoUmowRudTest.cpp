@@ -28,7 +28,7 @@ class OknoUmowRud : public FirmaTestowa {
 protected:
     TwartosciFirmy zapisFirmy = FirmaTestu().Wartosci();
     QTemporaryDir kat;
-    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), FirmaTestu().Uzytkownik()};
+    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), BazaTechnTestu(), FirmaTestu().Uzytkownik()};
     TplanszaKadrTestowa plansza;
     int nowak = 0;
 

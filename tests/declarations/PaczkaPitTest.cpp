@@ -1,6 +1,6 @@
 // The PIT e-declaration writer: value rules, the PIT-11 file checked against
 // the published schema, namesakes, and the run log.
-#include "declarations/OpcjePit.h"
+#include "domain/OpcjePit.h"
 #include "declarations/PaczkaPit.h"
 #include "domain/WartosciFirmy.h"
 
@@ -52,16 +52,10 @@ TdanePit RokPracownika(int rok)
     return d;
 }
 
-struct OpcjeNaCzas {
-    TopcjePit zapis = OpcjePit;
-    ~OpcjeNaCzas() { OpcjePit = zapis; }
-};
-
 } // namespace
 
 TEST(PaczkaPit, ValueRulesAsOneTable)
 {
-    OpcjeNaCzas opcje;
     struct Przypadek {
         const char* opis;
         std::function<QString(TpaczkaPit&)> regula;
@@ -91,13 +85,12 @@ TEST(PaczkaPit, ValueRulesAsOneTable)
          "BŁĄD - kod pocztowy"},
         {"empty country", [](TpaczkaPit& p) { return p.KrajXml(QString(), true); }, "POLSKA",
          "Uwaga - Brak kraju zamieszkania - przyjęto: POLSKA"},
-        {"M. name", [](TpaczkaPit&) { return TpaczkaPit::PoprawNazweM(QStringLiteral("M.Warszawa")); }, "M. Warszawa", ""},
+        {"M. name", [](TpaczkaPit& p) { return p.PoprawNazweM(QStringLiteral("M.Warszawa")); }, "M. Warszawa", ""},
         {"empty purpose square", [](TpaczkaPit& p) { return p.KwadratXml(7, 2, 1); }, "1",
          "Uwaga - rubryka 7 pusta - domyślnie zaznaczono kwadrat 1"},
         {"country by code", [](TpaczkaPit& p) { return p.KodKrajuXml(QStringLiteral("Polska")); }, "PL", ""},
     };
-    OpcjePit.PolskaGdyBrak = true;
-    OpcjePit.SpacjaPoKropce = true;
+    // Outside a write the writer follows the options' defaults.
     for (const Przypadek& c : tabela) {
         TpaczkaPit p;
         EXPECT_EQ(c.regula(p), c.wynik) << c.opis;
@@ -117,8 +110,6 @@ TEST(PaczkaPit, EditionOfTheTaxYear)
 
 TEST(PaczkaPit, WorkedYearFileValidates)
 {
-    OpcjeNaCzas opcje;
-    OpcjePit.Pit11Stary = false;
     QTemporaryDir tmp;
     const TdanePit d = RokPracownika(2026);
     TpaczkaPit p;
@@ -139,14 +130,34 @@ TEST(PaczkaPit, WorkedYearFileValidates)
     EXPECT_NE(Waliduj(zly, SchematPit(QStringLiteral("crd.gov.pl/wzor/2024/10/15/13535/schemat.xsd"))), QString());
 }
 
+// The writer follows the options the document was handed, not its own.
+TEST(PaczkaPit, TheDocumentsOptionsGovernTheFile)
+{
+    TopcjePit opcje;
+    opcje.SpacjaPoKropce = false;
+    opcje.BomXml = true;
+    QTemporaryDir tmp;
+    TdanePit d = RokPracownika(2026);
+    d.UzyjOpcji(opcje);
+    TpaczkaPit p;
+    QString uwagi;
+    const QByteArray xml = Czytaj(p.EksportujJedenPit(0, d, uwagi, tmp.path()));
+    EXPECT_TRUE(xml.startsWith("\xEF\xBB\xBF")) << "byte-order mark";
+    EXPECT_TRUE(xml.contains("<Powiat>M.WARSZAWA</Powiat>")) << xml.constData();
+    EXPECT_EQ(p.PoprawNazweM(QStringLiteral("M.Warszawa")), QStringLiteral("M. Warszawa"))
+        << "after the write the writer is back to the defaults";
+}
+
 TEST(PaczkaPit, OldEditionOptionWritesTheEarlierSchema)
 {
-    OpcjeNaCzas opcje;
-    OpcjePit.Pit11Stary = true;
+    TopcjePit opcje;
+    opcje.Pit11Stary = true;
     QTemporaryDir tmp;
     TpaczkaPit p;
     QString uwagi;
-    const QByteArray xml = Czytaj(p.EksportujJedenPit(0, RokPracownika(2023), uwagi, tmp.path()));
+    TdanePit d = RokPracownika(2023);
+    d.UzyjOpcji(opcje);
+    const QByteArray xml = Czytaj(p.EksportujJedenPit(0, d, uwagi, tmp.path()));
     EXPECT_EQ(uwagi, QString());
     EXPECT_TRUE(xml.contains("wersjaSchemy=\"1-1E\"")) << xml.constData();
     EXPECT_TRUE(xml.contains("xmlns=\"http://crd.gov.pl/wzor/2022/11/09/11890/\""));
@@ -160,7 +171,6 @@ TEST(PaczkaPit, OldEditionOptionWritesTheEarlierSchema)
 
 TEST(PaczkaPit, RowsWrittenOrLeftOut)
 {
-    OpcjeNaCzas opcje;
     QTemporaryDir tmp;
     // Row 29-35 empty while row 36-40 is filled: 29, 31, 33 as zero.
     TdanePit d = RokPracownika(2026);
@@ -208,7 +218,6 @@ TEST(PaczkaPit, RowsWrittenOrLeftOut)
 // keeps the row (the fault then goes to the log).
 TEST(PaczkaPit, ARowOfZerosInAnyWritingIsLeftOut)
 {
-    OpcjeNaCzas opcje;
     QTemporaryDir tmp;
     const struct {
         const char* tekst;
@@ -231,14 +240,13 @@ TEST(PaczkaPit, ARowOfZerosInAnyWritingIsLeftOut)
 
 TEST(PaczkaPit, NamesakesAndTheRunLog)
 {
-    OpcjeNaCzas opcje;
     QTemporaryDir tmp;
     StartLoguPit();
     const TdanePit pierwszy = RokPracownika(2026);
     TdanePit drugi = RokPracownika(2026);
     drugi.Rubryka(27, QStringLiteral("00950"));
-    const QString p1 = EksportujPitXmlDo(0, pierwszy, tmp.path());
-    const QString p2 = EksportujPitXmlDo(0, drugi, tmp.path());
+    const QString p1 = EksportujPitXmlDo(*BazaTechnTestu(), 0, pierwszy, tmp.path());
+    const QString p2 = EksportujPitXmlDo(*BazaTechnTestu(), 0, drugi, tmp.path());
     EXPECT_EQ(QFileInfo(p1).fileName(), QStringLiteral("PIT-11_KOWALSKI JAN.xml"));
     EXPECT_EQ(QFileInfo(p2).fileName(), QStringLiteral("PIT-11_KOWALSKI JAN_2.xml"));
     EXPECT_TRUE(QFile::exists(p1));
@@ -262,15 +270,14 @@ namespace {
 // The program folder with its technical database, whose list of tax offices
 // holds the office the documents name.
 struct SpisUrzedowPit : FolderProgramuTestowy {
-    OpcjeNaCzas opcje;
     QTemporaryDir tmp;
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
-        OtworzBazeTechnWProgramie();
-        ASSERT_TRUE(PolaczenieTechniczne && PolaczenieTechniczne->Polaczone());
-        PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_URZEDY"));
-        PolaczenieTechniczne->Wykonaj(
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
+        ASSERT_TRUE(BazaTechnTestu() && BazaTechnTestu()->Polaczone());
+        BazaTechnTestu()->Wykonaj(TtekstSQL("DELETE FROM TBL_URZEDY"));
+        BazaTechnTestu()->Wykonaj(
             TtekstSQL("INSERT INTO TBL_URZEDY (SYMBOL, NAZWA, WOJEW, KOD, MIASTO, ULICA, DOM) VALUES ('1435', "
                       "'Urząd Skarbowy Warszawa-Wola', 'mazowieckie', '01-200', 'Warszawa', 'Wolska', '1')"));
         StartLoguPit();
@@ -290,15 +297,15 @@ struct SpisUrzedowPit : FolderProgramuTestowy {
 // file is written for it.
 TEST_F(SpisUrzedowPit, TaxOfficeCodeMustBeOnTheList)
 {
-    EXPECT_TRUE(UrzadWSpisie(QStringLiteral("1435")));
-    EXPECT_FALSE(UrzadWSpisie(QStringLiteral("1436")));
-    EXPECT_FALSE(EksportujPitXmlDo(0, RokPracownika(2026), tmp.path()).isEmpty());
+    EXPECT_TRUE(UrzadWSpisie(*BazaTechnTestu(), QStringLiteral("1435")));
+    EXPECT_FALSE(UrzadWSpisie(*BazaTechnTestu(), QStringLiteral("1436")));
+    EXPECT_FALSE(EksportujPitXmlDo(*BazaTechnTestu(), 0, RokPracownika(2026), tmp.path()).isEmpty());
 
     TdanePit obcy = RokPracownika(2026);
     obcy.RgodnPit.nazwisko = QStringLiteral("Nowak");
     obcy.RskarbPit.Symbol = QStringLiteral("1436");
     Skrypt().Wyczysc();
-    EXPECT_THROW(EksportujPitXmlDo(0, obcy, tmp.path()), EPrzerwanie);
+    EXPECT_THROW(EksportujPitXmlDo(*BazaTechnTestu(), 0, obcy, tmp.path()), EPrzerwanie);
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("1436"))) << Skrypt().OstatniTekst().toStdString();
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("NOWAK JAN"))) << Skrypt().OstatniTekst().toStdString();
     EXPECT_EQ(Pliki(), QStringList{QStringLiteral("PIT-11_KOWALSKI JAN.xml")});
@@ -306,7 +313,7 @@ TEST_F(SpisUrzedowPit, TaxOfficeCodeMustBeOnTheList)
     // The payer's own annual declaration carries the firm's office.
     FirmaTestu().Wartosci().U_SYMBOL = QStringLiteral("0271");
     Skrypt().Wyczysc();
-    EXPECT_THROW(EksportujPitXmlDo(2, RokPracownika(2026), tmp.path()), EPrzerwanie);
+    EXPECT_THROW(EksportujPitXmlDo(*BazaTechnTestu(), 2, RokPracownika(2026), tmp.path()), EPrzerwanie);
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("0271  w danych firmy")))
         << Skrypt().OstatniTekst().toStdString();
     EXPECT_EQ(Pliki().size(), 1);
@@ -323,9 +330,9 @@ TEST_F(SpisUrzedowPit, DocumentsLackingTheOfficeOrThePlaceAreListedNotWritten)
     TdanePit bezMiejscowosci = RokPracownika(2026);
     bezMiejscowosci.RgodnPit.nazwisko = QStringLiteral("Zieliński");
     bezMiejscowosci.Rubryka(26, QString());
-    EXPECT_EQ(EksportujPitXmlDo(0, bezUrzedu, tmp.path()), QString());
-    EXPECT_FALSE(EksportujPitXmlDo(0, RokPracownika(2026), tmp.path()).isEmpty());
-    EXPECT_EQ(EksportujPitXmlDo(0, bezMiejscowosci, tmp.path()), QString());
+    EXPECT_EQ(EksportujPitXmlDo(*BazaTechnTestu(), 0, bezUrzedu, tmp.path()), QString());
+    EXPECT_FALSE(EksportujPitXmlDo(*BazaTechnTestu(), 0, RokPracownika(2026), tmp.path()).isEmpty());
+    EXPECT_EQ(EksportujPitXmlDo(*BazaTechnTestu(), 0, bezMiejscowosci, tmp.path()), QString());
     EXPECT_EQ(Pliki(), QStringList{QStringLiteral("PIT-11_KOWALSKI JAN.xml")});
     EXPECT_TRUE(LogPit().contains(QStringLiteral("PIT-11_NOWAK JAN\r\nBŁĄD - Brak lub błąd kodu Urz.Skarbowego osoby\r\n"
                                                  "PLIKU NIE ZAPISANO\r\n")))
@@ -342,7 +349,7 @@ TEST_F(SpisUrzedowPit, DocumentsLackingTheOfficeOrThePlaceAreListedNotWritten)
     EXPECT_TRUE(log.contains(QStringLiteral("PLIKU NIE ZAPISANO")));
 
     // Only documents left out: the clerk is still told.
-    EksportujPitXmlDo(0, bezUrzedu, tmp.path());
+    EksportujPitXmlDo(*BazaTechnTestu(), 0, bezUrzedu, tmp.path());
     Skrypt().Wyczysc();
     KoniecEksportuPit({});
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("PIT-11_NOWAK JAN:  Brak lub błąd")))
@@ -354,7 +361,7 @@ TEST_F(SpisUrzedowPit, DocumentsLackingTheOfficeOrThePlaceAreListedNotWritten)
 // and the closing message says so.
 TEST_F(SpisUrzedowPit, AnEarlierRunIsNeverReplaced)
 {
-    const QString p1 = EksportujPitXmlDo(0, RokPracownika(2026), tmp.path());
+    const QString p1 = EksportujPitXmlDo(*BazaTechnTestu(), 0, RokPracownika(2026), tmp.path());
     ASSERT_EQ(QFileInfo(p1).fileName(), QStringLiteral("PIT-11_KOWALSKI JAN.xml"));
     QFile f(p1);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -365,7 +372,7 @@ TEST_F(SpisUrzedowPit, AnEarlierRunIsNeverReplaced)
 
     TdanePit drugi = RokPracownika(2026);
     drugi.Rubryka(27, QStringLiteral("00950"));
-    const QString p2 = EksportujPitXmlDo(0, drugi, tmp.path());
+    const QString p2 = EksportujPitXmlDo(*BazaTechnTestu(), 0, drugi, tmp.path());
     EXPECT_EQ(QFileInfo(p2).fileName(), QStringLiteral("PIT-11_KOWALSKI JAN_2.xml"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), pierwszy);

@@ -436,7 +436,7 @@ TEST_F(PlikiPPK, NothingToWriteWritesNoFile)
 class SkladkiPPK : public PlikiPPK {
 protected:
     std::unique_ptr<TModulPlace> mp;
-    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), FirmaTestu().Uzytkownik()};
+    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), BazaTechnTestu(), FirmaTestu().Uzytkownik()};
 
     static void PPK(int wyplata, const char* oso, const char* zak, const char* dodZak, const char* dodOso, bool obniz)
     {
@@ -511,7 +511,7 @@ TEST_F(SkladkiPPK, OneLinePerPersonSummedAndTheMissingPersonFlagged)
 class SkladkiGrudnia : public PlikiPPK {
 protected:
     std::unique_ptr<TModulPlace> mp;
-    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), FirmaTestu().Uzytkownik()};
+    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), BazaTechnTestu(), FirmaTestu().Uzytkownik()};
 
     void SetUp() override
     {

@@ -30,7 +30,7 @@ protected:
     TwartosciFirmy zapisFirmy = FirmaTestu().Wartosci();
     QTemporaryDir zus;
     TskryptDialogowPlikow dialogi;
-    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), FirmaTestu().Uzytkownik()};
+    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), BazaTechnTestu(), FirmaTestu().Uzytkownik()};
     std::function<void(QWidget*, const TparamKadry&, const TwartosciFirmy&)> zapisHaka = HakPpkKadry;
 
     void SetUp() override

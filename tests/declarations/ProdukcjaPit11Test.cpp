@@ -1,6 +1,6 @@
 // PIT-11 production: a person's payments spread over the form's rows, the
 // boxes of the document, and its file checked against the published schema.
-#include "declarations/OpcjePit.h"
+#include "domain/OpcjePit.h"
 #include "declarations/AnalizaPit.h"
 #include "declarations/PaczkaPit.h"
 #include "declarations/ProdukcjaPit11.h"
@@ -14,6 +14,7 @@
 #include "framework/core/PlikiPrywatne.h"
 #include "framework/core/Zaokraglanie.h"
 
+#include "../database/PlikiProgramuTest.h"
 #include "../domain/PlaceTestowe.h"
 #include "SchematyPit.h"
 #include "TabelaDanych.h"
@@ -28,7 +29,8 @@
 namespace {
 
 struct ProdukcjaPit11 : UstawieniaPlacTest {
-    TopcjePit zapisOpcji = OpcjePit;
+    // The installation's PIT options the documents are handed.
+    TopcjePit opcje;
     TwartosciFirmy firma;
     TprodukcjaPit11 prod;
 
@@ -43,7 +45,6 @@ struct ProdukcjaPit11 : UstawieniaPlacTest {
     }
     void TearDown() override
     {
-        OpcjePit = zapisOpcji;
         UstawieniaPlacTest::TearDown();
     }
 
@@ -112,6 +113,7 @@ struct ProdukcjaPit11 : UstawieniaPlacTest {
     {
         prod.Frok = rok;
         TdanePit d(firma);
+        d.UzyjOpcji(opcje);
         const bool b = prod.Osoba(Kowalski(), Kadry(), wyplaty, false, nullptr, &d);
         if (jest)
             *jest = b;
@@ -128,7 +130,7 @@ struct ProdukcjaPit11 : UstawieniaPlacTest {
 // health 4 659,72.
 TEST_F(ProdukcjaPit11, WorkedYearFromTheCardFileValidates)
 {
-    OpcjePit.Pit11Stary = false;
+    opcje.Pit11Stary = false;
     bool jest = false;
     const TdanePit d = Dokument(Rok(2026), 2026, &jest);
     ASSERT_TRUE(jest);
@@ -158,7 +160,7 @@ TEST_F(ProdukcjaPit11, WorkedYearFromTheCardFileValidates)
 // The same figures for 2023 in the old edition, with the stand-ins it imports.
 TEST_F(ProdukcjaPit11, OldScheme2023FromTheCardFileValidates)
 {
-    OpcjePit.Pit11Stary = true;
+    opcje.Pit11Stary = true;
     const TdanePit d = Dokument(Rok(2023), 2023);
     QTemporaryDir tmp;
     TpaczkaPit p;
@@ -207,7 +209,7 @@ TEST_F(ProdukcjaPit11, WorkedYearsOfTheDataFile)
         }
         const std::string plik = t.Nazwa().toStdString();
         ::testing::ScopedTrace slad(plik.c_str(), wiersz.linia, nazwa.toStdString());
-        OpcjePit.Pit11Stary = wydanie == QLatin1String("stare");
+        opcje.Pit11Stary = wydanie == QLatin1String("stare");
         bool jest = false;
         const TdanePit d = Dokument(Rok(rok, pensja, miesiace), rok, &jest);
         ASSERT_TRUE(jest);
@@ -220,7 +222,7 @@ TEST_F(ProdukcjaPit11, WorkedYearsOfTheDataFile)
         for (const QString& o : oczekiwane)
             EXPECT_TRUE(pozycje.contains(o)) << o.toStdString() << " in " << pozycje.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(xml.contains(QByteArray("<Rok>" + QByteArray::number(rok) + "</Rok>")));
-        const QString xsd = OpcjePit.Pit11Stary ? SchematStaryZZastepcami(tmp.path())
+        const QString xsd = opcje.Pit11Stary ? SchematStaryZZastepcami(tmp.path())
                                                 : SchematPit(QStringLiteral("crd.gov.pl/wzor/2024/10/15/13535/schemat.xsd"));
         EXPECT_EQ(Waliduj(xml, xsd), QString());
     }
@@ -302,7 +304,7 @@ TEST_F(ProdukcjaPit11, TaxedRestWithoutItsOptionStopsThePerson)
 // income less costs at 0, and the published schema takes it.
 TEST_F(ProdukcjaPit11, PartlyExemptEmployeesFileValidates)
 {
-    OpcjePit.Pit11Stary = false;
+    opcje.Pit11Stary = false;
     prod.Opcje.MovePraca = true;
     const TdanePit d = Dokument({Zwolniona(5100, 5000, 250, 12)}, 2026);
     QTemporaryDir tmp;
@@ -408,8 +410,9 @@ TEST_F(ProdukcjaPit11, YoungEmployeeCrossingTheLimitWithDefaults)
     for (const auto& b : spis.aTabErr)
         EXPECT_EQ(b.Bledy, bp_ZwolReszta);
 
-    OpcjePit.Pit11Stary = false;
+    opcje.Pit11Stary = false;
     TdanePit d(firma);
+    d.UzyjOpcji(opcje);
     ASSERT_TRUE(prod.Osoba(Kowalski(), kadry, rok, false, nullptr, &d));
     QTemporaryDir tmp;
     TpaczkaPit p;
@@ -674,7 +677,7 @@ struct SeriaPit11 : ProdukcjaPit11 {
     void SetUp() override
     {
         ProdukcjaPit11::SetUp();
-        OpcjePit.Pit11Stary = false;
+        opcje.Pit11Stary = false;
         prod.Frok = 2026;
         prod.Przypisanie = {QString(), QString(), QString(), QStringLiteral("STYP"), QString()};
         const Tgodnosc osoby[] = {Osoba("Kowalski", "Jan", 7), Osoba("Nowak", "Ewa", 8), Osoba("Żak", "Łucja", 9)};
@@ -718,8 +721,9 @@ struct SeriaPit11 : ProdukcjaPit11 {
         for (const Tgodnosc& g : osoby) {
             zestaw.DajPakeOsoby(g, wyplaty);
             TdanePit d(firma);
+            d.UzyjOpcji(opcje);
             if (prod.OsobaWMiejscu(g, kadry.RekPana(g), wyplaty, false, nullptr, &d))
-                pliki << QFileInfo(EksportujPitXmlDo(0, d, katalog)).fileName();
+                pliki << QFileInfo(EksportujPitXmlDo(*BazaTechnTestu(), 0, d, katalog)).fileName();
         }
         if (partia)
             partia->Zatwierdz();

@@ -58,7 +58,7 @@ protected:
     {
         FolderProgramuTestowy::SetUp();
         modul = &NowyModulBazy(ZalogujAdministratora());
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
     }
     void TearDown() override
     {

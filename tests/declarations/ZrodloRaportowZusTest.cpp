@@ -66,7 +66,7 @@ TEST_F(RaportyZusFirmy, ModulyZestawuDajaPlikZgodnyZeSchematem)
     mp->Place->UstawPolaIndeksu(QStringLiteral("IDWYPLATY"));
     mp->Place->Ostatni();
     const int biezacy = static_cast<int>(mp->PlaceIDWYPLATY->Calkowita());
-    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), ZalogujAdministratora()};
+    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), BazaTechnTestu(), ZalogujAdministratora()};
     mk.ParametryOtwarciaKadr(3);
     mk.OtworzKadry(false);
     TModulCzas mc{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};

@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
         nazwisko = t.DodajPole(QStringLiteral("NAZWISKO"), TtypPola::String);
         nazwisko->Rozmiar = 30;
         nazwisko->UstawEtykiete(QStringLiteral("Nazwisko"));
@@ -84,7 +84,7 @@ TEST_F(DialogFiltrDSTest, ManyConditionsFitTheScreen)
         rozmiar = d->frameGeometry().size().expandedTo(d->size());
         d->findChild<QPushButton*>(QStringLiteral("BtnAnuluj"))->click();
     });
-    DialogFiltrDS(nullptr, f, {}, 100);
+    DialogFiltrDS(nullptr, *BazaTechnTestu(), f, {}, 100);
     EXPECT_LE(rozmiar.width(), 1366);
     EXPECT_LE(rozmiar.height(), 768 - 40) << "room for the task bar";
 }
@@ -94,7 +94,7 @@ TEST_F(DialogFiltrDSTest, WarunkiPrzedWybranymAnulujZnikaPoZmianie)
     TfiltrZdarz f(&t, 4);
     // "Anuluj" at once: nothing changes.
     WDialogu<TDSfiltrDlg>([](TDSfiltrDlg* d) { d->findChild<QPushButton*>(QStringLiteral("BtnAnuluj"))->click(); });
-    DialogFiltrDS(nullptr, f, {}, 100);
+    DialogFiltrDS(nullptr, *BazaTechnTestu(), f, {}, 100);
     EXPECT_FALSE(f.JestAktywny());
 
     bool anulujPo = true, widocznePoZamknieciu = false;
@@ -124,7 +124,7 @@ TEST_F(DialogFiltrDSTest, WarunkiPrzedWybranymAnulujZnikaPoZmianie)
         ZrzutDialogFiltrDS(d, "FiltrDS.png");
         d->findChild<QPushButton*>(QStringLiteral("BtnZalacz"))->click();
     });
-    DialogFiltrDS(nullptr, f, {}, 100);
+    DialogFiltrDS(nullptr, *BazaTechnTestu(), f, {}, 100);
     EXPECT_FALSE(anulujPo);
     EXPECT_TRUE(widocznePoZamknieciu);
     EXPECT_EQ(pierwszyWiersz, (QStringList{"", "Nazwisko", " jest równe ", "ŁUKASZ", ""}));
@@ -140,7 +140,7 @@ TEST_F(DialogFiltrDSTest, WarunkiPrzedWybranymAnulujZnikaPoZmianie)
         d->UsunWarunekWiersza();
         d->findChild<QPushButton*>(QStringLiteral("BtnWylacz"))->click();
     });
-    DialogFiltrDS(nullptr, f, {}, 100);
+    DialogFiltrDS(nullptr, *BazaTechnTestu(), f, {}, 100);
     EXPECT_FALSE(f.JestAktywny());
     EXPECT_EQ(f.IleWarun(), 1);
     EXPECT_EQ(Widoczne().size(), 3);
@@ -150,7 +150,7 @@ TEST_F(DialogFiltrDSTest, WarunkiPrzedWybranymAnulujZnikaPoZmianie)
     pusta.DodajPole(QStringLiteral("NOTA"), TtypPola::Memo);
     pusta.Otworz();
     TfiltrZdarz fp(&pusta, 4);
-    DialogFiltrDS(nullptr, fp, {}, 100);
+    DialogFiltrDS(nullptr, *BazaTechnTestu(), fp, {}, 100);
     EXPECT_EQ(Skrypt().OstatniTekst(), "Brak pól danych do filtrowania !");
 }
 
@@ -177,20 +177,20 @@ TEST_F(DialogFiltrDSTest, PiszICzytajFiltrTematu)
         d->OkGotowe();
         d->findChild<QPushButton*>(QStringLiteral("BtnZalacz"))->click();
     });
-    DialogFiltrDS(nullptr, f, {}, 100);
+    DialogFiltrDS(nullptr, *BazaTechnTestu(), f, {}, 100);
     EXPECT_EQ(tytul, "Piątki");
     EXPECT_EQ(f.NazFiltra(), "Piątki");
     ASSERT_EQ(f.IleWarun(), 1);
     EXPECT_EQ(f.Warunki(0).OpisUser, "uwaga");
     EXPECT_EQ(Widoczne(), (QStringList{"Marek", "Adam"}));
-    EXPECT_EQ(PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT NRFILTRA FROM TBL_FILTRY")).toInt(), 100);
+    EXPECT_EQ(BazaTechnTestu()->Wartosc(TtekstSQL("SELECT NRFILTRA FROM TBL_FILTRY")).toInt(), 100);
 
     // Another topic is not offered the filter.
     WDialogu<TDSfiltrDlg>([](TDSfiltrDlg* d) {
         d->CzytajGotowe(1);
         d->findChild<QPushButton*>(QStringLiteral("BtnAnuluj"))->click();
     });
-    DialogFiltrDS(nullptr, f, {}, 200);
+    DialogFiltrDS(nullptr, *BazaTechnTestu(), f, {}, 200);
     EXPECT_EQ(Skrypt().OstatniTekst(), "Brak gotowych filtrów - możesz je utworzyć");
 }
 

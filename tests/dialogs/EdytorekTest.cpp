@@ -13,6 +13,8 @@
 #include "framework/ui/Drukarka.h"
 #include "framework/ui/ModulApli.h"
 
+#include "CzystySchowekRekordow.h"
+#include "Podmiana.h"
 #include "SkryptDialogowPlikow.h"
 #include "ZestawTestowy.h"
 
@@ -64,7 +66,6 @@ protected:
     void TearDown() override
     {
         e.reset();
-        HakOtwarciaAdresu = nullptr;
         HakDialoguDruku = nullptr;
     }
     QAction* A(const char* n) const { return e->Rama->Akcja(QString::fromLatin1(n)); }
@@ -285,7 +286,7 @@ TEST_F(Edytorek, KlawiszeIPopupInterlinii)
 TEST_F(Edytorek, LinkiOtwierajaTylkoStronyPoKliknieciu)
 {
     std::vector<QUrl> otwarte;
-    HakOtwarciaAdresu = [&](const QUrl& u) { otwarte.push_back(u); };
+    const Tpodmiana hakAdresu(HakOtwarciaAdresu, [&](const QUrl& u) { otwarte.push_back(u); });
     Pokaz();
     TMojRedit& r = *e->Redyt;
     r.CzyscEdytor();
@@ -332,9 +333,10 @@ TEST_F(Edytorek, LinkiOtwierajaTylkoStronyPoKliknieciu)
 // clicked link goes to the same web action.
 TEST_F(Edytorek, StronyProgramuJakWOknieGlownym)
 {
-    const TdaneInternet bylo = DaneInternet;
-    DaneInternet.http_programu = QStringLiteral("https://dom.example.org/");
-    DaneInternet.http_wsparcie = QStringLiteral("https://wsparcie.example.org/");
+    TdaneInternet internet;
+    internet.http_programu = QStringLiteral("https://dom.example.org/");
+    internet.http_wsparcie = QStringLiteral("https://wsparcie.example.org/");
+    e->Rama->UzyjDanychInternet(internet);
     TModulApli modul;
     TodbiorLinkow odbior;
     A("AkcjaWwwProgramu")->trigger();
@@ -354,17 +356,16 @@ TEST_F(Edytorek, StronyProgramuJakWOknieGlownym)
     QTest::mouseClick(r.viewport(), Qt::LeftButton, {}, r.cursorRect(k).center());
     ASSERT_EQ(odbior.linki.size(), 3);
     EXPECT_EQ(odbior.linki[2], QUrl("https://www.example.net"));
-    DaneInternet = bylo;
 }
 
 TEST_F(Edytorek, UpuszczenieWstawiaTekstSchowkaRekordow)
 {
+    const TczystySchowekRekordow czystySchowek;
     TMojRedit& r = *e->Redyt;
     Pokaz();
     r.CzyscEdytor();
     r.insertPlainText("AB");
-    SejfRodzaj = sejfTekst;
-    SejfTekst = QStringLiteral("Kowalski Jan");
+    SchowekRekordow.WlozTekst(QStringLiteral("Kowalski Jan"));
     std::unique_ptr<QMimeData> dane(SejfNaMimeData());
     QTextCursor k(r.document());
     k.setPosition(1);

@@ -239,11 +239,11 @@ TEST_F(UkladEtykiet, RowCheckedBeforePostAndChosen)
             d->OK->click();
         });
     });
-    EXPECT_TRUE(WybierzUkladEtykiet(nullptr, wybrany));
+    EXPECT_TRUE(WybierzUkladEtykiet(nullptr, *BazaTechnTestu(), wybrany));
     EXPECT_EQ(wybrany.NazwaUE, QStringLiteral("Nalepki 3x8"));
     EXPECT_EQ(wybrany.Kolumny, 3);
     EXPECT_EQ(wybrany.OpisAdr, 20) << "the stored sizes come back as stored";
-    EXPECT_EQ(PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_ETYKIETY")).toInt(), 1);
+    EXPECT_EQ(BazaTechnTestu()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_ETYKIETY")).toInt(), 1);
 
     // The delete question: Cancel keeps the row; an edit left open gives false.
     WDialogu<TEtykietyUklad>([](TEtykietyUklad* d) {
@@ -255,9 +255,9 @@ TEST_F(UkladEtykiet, RowCheckedBeforePostAndChosen)
             d->reject();
         });
     });
-    EXPECT_FALSE(WybierzUkladEtykiet(nullptr, wybrany));
+    EXPECT_FALSE(WybierzUkladEtykiet(nullptr, *BazaTechnTestu(), wybrany));
     EXPECT_TRUE(wybrany.NazwaUE.isEmpty());
-    EXPECT_EQ(PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_ETYKIETY")).toInt(), 1);
+    EXPECT_EQ(BazaTechnTestu()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_ETYKIETY")).toInt(), 1);
 }
 
 TEST(Etykiety, SheetPictureFollowsTheLayout)
@@ -280,7 +280,7 @@ TEST_F(UkladEtykiet, ListGridMovesTheRowAndThePictureFollows)
 {
     // Three labels of 70 mm across, then two of 95 mm.
     for (const auto& [nazwa, kolumny] : {std::pair{"Trzy", 3}, std::pair{"Dwie", 2}})
-        PolaczenieTechniczne->Wykonaj(
+        BazaTechnTestu()->Wykonaj(
             TtekstSQL("INSERT INTO TBL_ETYKIETY (NAZWAUE, WIERSZE, KOLUMNY, WYMIARX, WYMIARY, MARGINL, MARGING, "
                       "ODSTEPX, ODSTEPY, OPISADR, ULICANR, KODMIAS) VALUES (") +
             TtekstSQL::Wartosc(QString::fromLatin1(nazwa)) + ", 8, " + TtekstSQL::Wartosc(kolumny) + ", " +
@@ -310,7 +310,7 @@ TEST_F(UkladEtykiet, ListGridMovesTheRowAndThePictureFollows)
             d->OK->click();
         });
     });
-    EXPECT_TRUE(WybierzUkladEtykiet(nullptr, wybrany));
+    EXPECT_TRUE(WybierzUkladEtykiet(nullptr, *BazaTechnTestu(), wybrany));
     EXPECT_EQ(wybrany.NazwaUE, QStringLiteral("Dwie"));
 }
 

@@ -1,6 +1,8 @@
 #include "ZestawTestowy.h"
 
 #include "framework/ui/OdpowiedziTestowe.h"
+#include "CzystySchowekRekordow.h"
+#include "Podmiana.h"
 
 #include "dialogs/InstalatorDialogow.h"
 #include "dialogs/Kalendarze.h"
@@ -185,6 +187,7 @@ TEST(Kalendarze, PeriodsCountSaturdaysSundaysHolidaysAndWorkingDays)
 
 TEST(Kalendarze, CalendarWindowCountsCopiesDragsAndPaintsHolidays)
 {
+    const TczystySchowekRekordow czystySchowek;
     PokazKalendarzOgolny(-1, -1);
     TDlgKalendarz* k = KalendarzOgolny();
     ASSERT_NE(k, nullptr);
@@ -207,8 +210,7 @@ TEST(Kalendarze, CalendarWindowCountsCopiesDragsAndPaintsHolidays)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("10.05.2024"));
     std::unique_ptr<QMimeData> dane(k->DanePrzeciagania());
     EXPECT_EQ(RodzajSejfuZMimeData(dane.get()), sejfData);
-    EXPECT_EQ(DatNaStr(SejfData), QStringLiteral("10.05.2024"));
-    SejfRodzaj = sejfBrak;
+    EXPECT_EQ(DatNaStr(SchowekRekordow.Data()), QStringLiteral("10.05.2024"));
 
     // 1 May on pink in red, a plain Saturday without pink.
     const QImage obraz = k->Kalendarz->grab().toImage();
@@ -248,6 +250,9 @@ TEST(Kalendarze, CalendarWindowCountsCopiesDragsAndPaintsHolidays)
 
 TEST(Kalendarze, EditBoxMenuInsertsAPickedDateAndACalculatedResult)
 {
+    // The installer fills the hooks for this test only.
+    const Tpodmiana kalkulator(KalkulatorDlaPola);
+    const Tpodmiana kalendarz(WybierzDateTekst);
     ZainstalujDialogi();
     TModulApli modul;
     QWidget forma;
@@ -281,8 +286,6 @@ TEST(Kalendarze, EditBoxMenuInsertsAPickedDateAndACalculatedResult)
     });
     modul.A_Kalkul->trigger();
     EXPECT_EQ(pole->text(), QStringLiteral("59,97"));
-    KalkulatorDlaPola = nullptr;
-    WybierzDateTekst = nullptr;
 }
 
 TEST(Kalendarze, PickersTakeScriptedAnswersThroughTheirControls)

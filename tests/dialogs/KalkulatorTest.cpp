@@ -1,4 +1,5 @@
 #include "ZestawTestowy.h"
+#include "CzystySchowekRekordow.h"
 
 #include "dialogs/Kalkulator.h"
 #include "framework/core/SchowekRekordow.h"
@@ -204,6 +205,7 @@ TEST(Kalkulator, FieldCalculatorClosesOnDeactivationAndRefusesASecondCall)
 
 TEST(Kalkulator, DeskCalculatorDragsItsDisplayAndTape)
 {
+    const TczystySchowekRekordow czystySchowek;
     StanKalkulatora() = TstanKalkulatora();
     PokazKalkulator(-1, -1);
     TDlgKalkulat* k = KalkulatorBiurowy();
@@ -213,11 +215,11 @@ TEST(Kalkulator, DeskCalculatorDragsItsDisplayAndTape)
     EXPECT_EQ(k->findChild<QLabel*>(QStringLiteral("Wyswietlacz"))->text(), QStringLiteral("       15,5"));
     std::unique_ptr<QMimeData> liczba(k->DanePrzeciagania(false));
     EXPECT_EQ(RodzajSejfuZMimeData(liczba.get()), sejfLiczba);
-    EXPECT_DOUBLE_EQ(SejfLiczba, 15.5);
+    EXPECT_DOUBLE_EQ(SchowekRekordow.Liczba(), 15.5);
     std::unique_ptr<QMimeData> tasma(k->DanePrzeciagania(true));
     EXPECT_EQ(RodzajSejfuZMimeData(tasma.get()), sejfTekst);
-    EXPECT_EQ(SejfTekst, StanKalkulatora().Tasma.join(QStringLiteral("\r\n")));
-    EXPECT_TRUE(SejfTekst.contains(QStringLiteral("\r\n           +\r\n")));
+    EXPECT_EQ(SchowekRekordow.Tekst(), StanKalkulatora().Tasma.join(QStringLiteral("\r\n")));
+    EXPECT_TRUE(SchowekRekordow.Tekst().contains(QStringLiteral("\r\n           +\r\n")));
     QTest::keyClick(k, Qt::Key_S);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("15,5"));
     QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
@@ -227,5 +229,4 @@ TEST(Kalkulator, DeskCalculatorDragsItsDisplayAndTape)
     EXPECT_EQ(KalkulatorBiurowy()->findChild<QLabel*>(QStringLiteral("Wyswietlacz"))->text(),
               QStringLiteral("       15,5"));
     delete KalkulatorBiurowy();
-    SejfRodzaj = sejfBrak;
 }

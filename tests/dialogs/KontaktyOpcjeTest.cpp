@@ -45,7 +45,7 @@ protected:
     {
         FolderProgramuTestowy::SetUp();
         baza = BazaTechnZAdminem();
-        KopiujWzorDoFirmy(QStringLiteral("Firma Próbna"));
+        KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("Firma Próbna"));
         FirmaTestu().Otworz(QStringLiteral("Firma Próbna"));
     }
     void TearDown() override

@@ -14,12 +14,12 @@ protected:
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
         Skrypt().Wyczysc();
     }
     static int Wierszy()
     {
-        return PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_FILTRY")).toInt();
+        return BazaTechnTestu()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_FILTRY")).toInt();
     }
     static TzapisFiltra Z(const QString& tytul, const QString& tekst, bool inwersja = false)
     {
@@ -29,7 +29,7 @@ protected:
 
 TEST_F(ModulFiltry, TekstWTrzechCzesciachIGraniceDlugosci)
 {
-    TModFiltry m(nullptr, 100);
+    TModFiltry m(nullptr, *BazaTechnTestu(), 100);
     QString tekst;
     for (int i = 0; i < 750; ++i)
         tekst += QChar(u'a' + i % 26);
@@ -77,7 +77,7 @@ TEST_F(ModulFiltry, TekstWTrzechCzesciachIGraniceDlugosci)
 
 TEST_F(ModulFiltry, TytulyWTemacieBezWielkosciLiterITematyOsobno)
 {
-    TModFiltry m(nullptr, 100);
+    TModFiltry m(nullptr, *BazaTechnTestu(), 100);
     m.LadujGoFiltr(Z(QStringLiteral("Łódź"), QStringLiteral("A")));
     m.LadujGoFiltr(Z(QStringLiteral("Inny"), QStringLiteral("B")));
     ASSERT_EQ(Wierszy(), 2);
@@ -89,14 +89,14 @@ TEST_F(ModulFiltry, TytulyWTemacieBezWielkosciLiterITematyOsobno)
     EXPECT_THROW(m.LadujGoFiltr(Z(QStringLiteral("ŁÓDŹ"), QStringLiteral("C"))), EPrzerwanie);
     ASSERT_EQ(Skrypt().pokazane.size(), 1u);
     EXPECT_EQ(Skrypt().OstatniTekst(), ZamienKreskiNaEnter("Istnieje już filtr o nazwie:|ŁÓDŹ||Czy zastąpić istniejący filtr ?"));
-    EXPECT_EQ(PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT WARUNKI1 FROM TBL_FILTRY WHERE NAZFILTRA = 'Łódź'")),
+    EXPECT_EQ(BazaTechnTestu()->Wartosc(TtekstSQL("SELECT WARUNKI1 FROM TBL_FILTRY WHERE NAZFILTRA = 'Łódź'")),
               QStringLiteral("A¤"));
     // OK replaces that row.
     Skrypt().Wyczysc();
     m.LadujGoFiltr(Z(QStringLiteral("ŁÓDŹ"), QStringLiteral("C")));
     EXPECT_EQ(Skrypt().pokazane.size(), 1u);
     EXPECT_EQ(Wierszy(), 2);
-    EXPECT_EQ(PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT WARUNKI1 FROM TBL_FILTRY WHERE NAZFILTRA = 'ŁÓDŹ'")),
+    EXPECT_EQ(BazaTechnTestu()->Wartosc(TtekstSQL("SELECT WARUNKI1 FROM TBL_FILTRY WHERE NAZFILTRA = 'ŁÓDŹ'")),
               QStringLiteral("C¤"));
 
     // The row just read is replaced without a question under its own title.
@@ -109,7 +109,7 @@ TEST_F(ModulFiltry, TytulyWTemacieBezWielkosciLiterITematyOsobno)
     EXPECT_EQ(Wierszy(), 2);
 
     // Another topic sees none of them and stores its own under the same title.
-    TModFiltry kontakty(nullptr, 200);
+    TModFiltry kontakty(nullptr, *BazaTechnTestu(), 200);
     EXPECT_FALSE(kontakty.SpisFiltrow());
     EXPECT_EQ(Skrypt().OstatniTekst(), "Brak gotowych filtrów - możesz je utworzyć");
     Skrypt().Wyczysc();

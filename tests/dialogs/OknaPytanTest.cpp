@@ -133,11 +133,21 @@ TEST(OknaPytan, TheLoginBoxWantsBothFieldsAndReturnsThemAsTyped)
 
 TEST(OknaPytan, TheAboutLinksTurnOrangeAndRunTheMailOperation)
 {
+    // The box shows the addresses it is handed and hands them to the operation.
+    TdaneInternet internet;
+    internet.mail_programu = QStringLiteral("biuro@example.com");
     int maili = 0;
-    AkcjeOprogramie().MailZprogramu = [&] { ++maili; };
+    AkcjeOprogramie().MailZprogramu = [&](const TdaneInternet& d) {
+        ++maili;
+        EXPECT_EQ(&d, &internet);
+    };
     PrzyModalnymOknaPytan([](QWidget* w) {
         auto* lacze = w->findChild<TetykietaLacza*>(QStringLiteral("mailProgramu"));
         ASSERT_NE(lacze, nullptr);
+        EXPECT_EQ(lacze->text(), QStringLiteral("biuro@example.com"));
+        auto* strona = w->findChild<TetykietaLacza*>(QStringLiteral("wwwProgramu"));
+        ASSERT_NE(strona, nullptr);
+        EXPECT_EQ(strona->text(), QStringLiteral("(nie ustawiono)"));
         QEnterEvent wejscie(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
         QApplication::sendEvent(lacze, &wejscie);
         const QImage obraz = lacze->grab().toImage();
@@ -158,7 +168,7 @@ TEST(OknaPytan, TheAboutLinksTurnOrangeAndRunTheMailOperation)
         QTest::mouseClick(lacze, Qt::LeftButton);
         static_cast<QDialog*>(w)->accept();
     });
-    PokazOprogramie(nullptr);
+    PokazOprogramie(nullptr, internet);
     AkcjeOprogramie().MailZprogramu = nullptr;
     EXPECT_EQ(maili, 1);
 }

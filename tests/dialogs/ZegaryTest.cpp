@@ -55,7 +55,9 @@ TEST(Zegary, DraggingPastTwelveMovesTheHourAndTheTextIsAlwaysAValidTime)
 
 } // namespace
 
+#include "CzystySchowekRekordow.h"
 #include "Modalne.h"
+#include "WygladTestowy.h"
 #include "dialogs/Edytorek.h"
 #include "framework/core/DataSeryjna.h"
 #include "framework/core/SchowekRekordow.h"
@@ -75,6 +77,7 @@ TEST(Zegary, DraggingPastTwelveMovesTheHourAndTheTextIsAlwaysAValidTime)
 #include <QLabel>
 #include <QTime>
 #include <QTimer>
+#include <optional>
 
 namespace {
 
@@ -157,6 +160,7 @@ namespace {
 
 TEST(ZegaryPokazowe, TheSwitchOpensTheOtherFormAtTheSamePlaceAndADoubleClickCopies)
 {
+    const TczystySchowekRekordow czystySchowek;
     PokazZegarRodzaju(2);
     TDlgZegarPokaz* cyfrowy = OtwartyZegar(2);
     ASSERT_NE(cyfrowy, nullptr);
@@ -171,12 +175,12 @@ TEST(ZegaryPokazowe, TheSwitchOpensTheOtherFormAtTheSamePlaceAndADoubleClickCopi
     QApplication::sendEvent(cyfrowy->Data, &dwuklik);
     EXPECT_EQ(QApplication::clipboard()->text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     delete cyfrowy->DanePrzeciagania(true);
-    EXPECT_EQ(SejfRodzaj, sejfData);
-    EXPECT_EQ(SejfData, DataZQDate(QDate::currentDate()));
+    EXPECT_EQ(SchowekRekordow.Rodzaj(), sejfData);
+    EXPECT_EQ(SchowekRekordow.Data(), DataZQDate(QDate::currentDate()));
     delete cyfrowy->DanePrzeciagania(false);
-    EXPECT_EQ(SejfRodzaj, sejfTekst);
-    EXPECT_EQ(SejfTekst, cyfrowy->Czas->text());
-    SejfRodzaj = sejfBrak;
+    EXPECT_EQ(SchowekRekordow.Rodzaj(), sejfTekst);
+    EXPECT_EQ(SchowekRekordow.Tekst(), cyfrowy->Czas->text());
+    EXPECT_EQ(SchowekRekordow.Data(), 0.0); // the date went with its kind
     cyfrowy->Zmien->click();
     ASSERT_TRUE(Doczekaj([] { return OtwartyZegar(1) != nullptr; }));
     EXPECT_EQ(OtwartyZegar(2), nullptr);
@@ -192,7 +196,7 @@ TEST(ZegaryPokazowe, TheSwitchOpensTheOtherFormAtTheSamePlaceAndADoubleClickCopi
 
 TEST(ZegaryPokazowe, TheFaceAndColoursFollowTheStyleAndSizesTheScreen)
 {
-    const TstylAplikacji byl = AktualnyStylAplikacji;
+    std::optional<TwygladTestowy> wyglad(std::in_place);
     TModulApli modul;
     TDlgZegar okno(nullptr, QStringLiteral("03:00"));
     const int bok = BokTarczyZegara(&okno);
@@ -203,7 +207,7 @@ TEST(ZegaryPokazowe, TheFaceAndColoursFollowTheStyleAndSizesTheScreen)
     const QPoint wolne(bok / 2 - bok / 5, bok / 2 + bok / 5);
     for (TstylAplikacji styl : {sa_Lazurowy, sa_JasDzien}) {
         SCOPED_TRACE(int(styl));
-        AktualnyStylAplikacji = styl;
+        UstawStylKolorow(styl, true);
         const QImage twarz = Obrazki::IkoRozmaite().Obrazek(modul.NrIndeksuTarczyZegara(), QSize(bok, bok)).toImage();
         EXPECT_EQ(ObrazTarczyZegara(bok).toImage(), twarz);
         const QImage obraz = okno.Tarcza->grab().toImage();
@@ -215,7 +219,7 @@ TEST(ZegaryPokazowe, TheFaceAndColoursFollowTheStyleAndSizesTheScreen)
         EXPECT_EQ(okno.AmPm->palette().color(QPalette::Button), KolorStylu(okno.PoPoludniu ? 2 : 17));
     }
     EXPECT_NE(ObrazTarczyZegara(bok).toImage(), Obrazki::IkoRozmaite().Obrazek(9, QSize(bok, bok)).toImage());
-    AktualnyStylAplikacji = byl;
+    wyglad.reset();
 
     PokazZegar();
     TDlgZegarPokaz* z = OtwartyZegar(1);

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <gtest/gtest.h>
 
+#include "DzisTestowy.h"
 #include "ZestawTestowy.h"
 
 namespace {
@@ -180,8 +181,7 @@ TEST(Uzytkownik, UszkodzonyZapisNieDajeNiczego)
 
 TEST(Uzytkownik, LoginSerwisowyTylkoZUstawionymSekretem)
 {
-    const QDateTime poprzedniaChwila = ChwilaStartu;
-    ChwilaStartu = QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53));
+    const TdzisTestowy chwila(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
 
     Tuzytkownik u;
     u.uzytk = QString::fromLatin1(NazwaKontaSerwisowego);
@@ -205,8 +205,6 @@ TEST(Uzytkownik, LoginSerwisowyTylkoZUstawionymSekretem)
     EXPECT_FALSE(u.Specjal_haslo(serwis));
     u.haslo.clear();
     EXPECT_FALSE(u.Specjal_haslo(serwis));
-
-    ChwilaStartu = poprzedniaChwila;
 }
 
 TEST(Uzytkownik, PorownanieStalegoCzasu)

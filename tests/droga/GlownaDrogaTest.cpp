@@ -100,7 +100,7 @@ public:
         Zapisz(Folder() + QStringLiteral("odp.txt"), "OK\nOK\n");
         qputenv("ZORVANT_ODPOWIEDZI", (Folder() + QStringLiteral("odp.txt")).toUtf8());
         ZapomnijOdpowiedziTestowe();
-        ASSERT_TRUE(::StartProgramu());
+        ASSERT_TRUE(::StartProgramu(SciezkiTestu()));
         centrala = std::make_unique<TCentrala>(nullptr, &FirmaTestu());
         const bool start = centrala->NaCreate();
         qunsetenv("ZORVANT_ODPOWIEDZI");
@@ -604,7 +604,7 @@ public:
         FirmaTestu().Instalacja().Ustawienia().DowolneKatPit = false;
         FirmaTestu().Instalacja().Ustawienia().WspolnyKatPit = folder;
         ASSERT_TRUE(QDir().mkpath(folder));
-        ASSERT_GT(UtworzKatalogiFirmPit(folder), 0);
+        ASSERT_GT(UtworzKatalogiFirmPit(SciezkiTestu().FolderBazFirm, folder), 0);
         Aktywuj(zestaw);
         WDialogu<TzesPit11>([](TzesPit11* o) {
             EXPECT_TRUE(o->Osoba->text().contains(kNazwisko));
@@ -828,7 +828,7 @@ protected:
         InicjujUslugiSystemu();
         PodstawCzcionkiZastepcze();
         ZainstalujBiblioteki();
-        ZainstalujHakiPowloki();
+        ZainstalujHakiPowloki(SciezkiTestu());
         FirmaTestu().UstawUzytkownika(Tuzytkownik());
         SchowekOsoby().Czysc();
         // With a printer installed the list would go to it.

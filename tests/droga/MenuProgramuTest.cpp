@@ -150,7 +150,7 @@ protected:
         haki = HakiCentrali();
         // What main() and the shell's entry install before the main window.
         ZainstalujBiblioteki();
-        ZainstalujHakiPowloki();
+        ZainstalujHakiPowloki(SciezkiTestu());
     }
     void TearDown() override
     {

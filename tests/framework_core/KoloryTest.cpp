@@ -1,5 +1,7 @@
 #include "framework/core/Kolory.h"
 
+#include "WygladTestowy.h"
+
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -15,23 +17,10 @@ QColor Rgb(int r, int g, int b) { return QColor(r, g, b); }
     return ::testing::AssertionFailure() << a.name().toStdString() << " != " << b.name().toStdString();
 }
 
-// Keeps the process-wide look untouched by a test.
+// Each test starts in the plain look; the process-wide look is untouched by it.
 class Kolory : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        styl = AktualnyStylAplikacji;
-        tlo = KolorTlaStyluAkt;
-        AktualnyStylAplikacji = sa_Win10nor;
-        KolorTlaStyluAkt = KolorSystemowyTla();
-    }
-    void TearDown() override
-    {
-        AktualnyStylAplikacji = styl;
-        KolorTlaStyluAkt = tlo;
-    }
-    TstylAplikacji styl{};
-    QColor tlo;
+    const TwygladTestowy wyglad{sa_Win10nor, false};
 };
 
 } // namespace
@@ -124,10 +113,11 @@ TEST_F(Kolory, PastelJasnoscICien)
     EXPECT_TRUE(TenSam(ZmienJasnosc(Rgb(125, 185, 235), 30, 0, 0), Rgb(155, 210, 255)));
 
     // d = 0 changes nothing but the face colour, which follows the style.
-    KolorTlaStyluAkt = Rgb(0xDD, 0xE3, 0xEA);
+    UstawStylKolorow(sa_SzarNieb, true);
+    ASSERT_FALSE(TenSam(WygladAplikacji.KolorTla, KolorSystemowyTla()));
     EXPECT_TRUE(TenSam(ZmienJasnosc(Rgb(1, 2, 3), 0, 50, 50), Rgb(1, 2, 3)));
-    EXPECT_TRUE(TenSam(ZmienJasnosc(KolorSystemowyTla(), 0, 50, 50), KolorTlaStyluAkt));
-    EXPECT_TRUE(TenSam(CieniujKolor(KolorSystemowyTla(), 0, 9, 9), KolorTlaStyluAkt));
+    EXPECT_TRUE(TenSam(ZmienJasnosc(KolorSystemowyTla(), 0, 50, 50), WygladAplikacji.KolorTla));
+    EXPECT_TRUE(TenSam(CieniujKolor(KolorSystemowyTla(), 0, 9, 9), WygladAplikacji.KolorTla));
     EXPECT_TRUE(TenSam(CieniujKolor(Rgb(1, 2, 3), 0, 9, 9), Rgb(1, 2, 3)));
 }
 
@@ -150,13 +140,42 @@ TEST_F(Kolory, CieniowanieChroniPastele)
     EXPECT_TRUE(TenSam(SredniaKolorow(Rgb(1, 2, 3), Rgb(2, 3, 255)), Rgb(1, 2, 129)));
 }
 
+// The colours of a look follow from its style alone: the program's styles
+// take the face colour from row 14 of their column, a plain look keeps the
+// fixed system face whatever its column; the information fields take row 39.
+TEST_F(Kolory, StylUstalaKoloryWygladu)
+{
+    struct {
+        TstylAplikacji styl;
+        bool stylProgramu;
+        QColor tlo, info;
+    } przypadki[] = {
+        {sa_SzarNieb, true, KolorZTabeli(14, 3), KolorZTabeli(39, 3)},
+        {sa_JasDzien, true, KolorZTabeli(14, 4), KolorZTabeli(39, 4)},
+        {sa_Lazurowy, true, KolorZTabeli(14, 5), KolorZTabeli(39, 5)},
+        {sa_Win11nor, false, KolorSystemowyTla(), KolorZTabeli(39, 2)},
+        {sa_Nieznany, false, KolorSystemowyTla(), KolorZTabeli(39, 1)},
+    };
+    ASSERT_FALSE(TenSam(KolorZTabeli(14, 3), KolorSystemowyTla()));
+    for (const auto& p : przypadki) {
+        UstawStylKolorow(p.styl, p.stylProgramu);
+        const TwygladAplikacji& w = WygladAplikacji;
+        EXPECT_EQ(w.Styl, p.styl);
+        EXPECT_EQ(w.StylVclAktywny, p.stylProgramu);
+        EXPECT_TRUE(TenSam(w.KolorTla, p.tlo)) << int(p.styl);
+        EXPECT_TRUE(TenSam(w.KolorPolaEdycji[0], p.tlo)) << int(p.styl);
+        EXPECT_TRUE(TenSam(w.KolorPolaEdycji[1], KolorSystemowyOkna()));
+        EXPECT_TRUE(TenSam(w.KolorPolaInfo[0], p.info)) << int(p.styl);
+        EXPECT_TRUE(TenSam(w.KolorPolaInfo[1], KolorSystemowyOkna()));
+    }
+}
+
 TEST_F(Kolory, KolorStyluIGradientyStylu)
 {
-    AktualnyStylAplikacji = sa_JasDzien;
-    KolorTlaStyluAkt = KolorZTabeli(14, 4);
+    UstawStylKolorow(sa_JasDzien, true);
     EXPECT_TRUE(TenSam(KolorStylu(1), Rgb(0xC8, 0xEB, 0xFF)));
     EXPECT_TRUE(TenSam(KolorStylu(75, true), Rgb(0xF9, 0xF9, 0xF9))); // the Windows 11 column
-    EXPECT_TRUE(TenSam(KolorStylu(90), KolorTlaStyluAkt));             // F0F0F0 follows the style
+    EXPECT_TRUE(TenSam(KolorStylu(90), WygladAplikacji.KolorTla));             // F0F0F0 follows the style
     EXPECT_TRUE(TenSam(KolorTextUwaga(), Rgb(0xAF, 0x23, 0x00)));
 
     TopisGradientu menu;
@@ -169,7 +188,7 @@ TEST_F(Kolory, KolorStyluIGradientyStylu)
     EXPECT_TRUE(TenSam(menu.kolGrad[0], Rgb(0xC8, 0xEB, 0xFF)));
     EXPECT_TRUE(TenSam(menu.KolorRel, KolorStylu(1)));
 
-    AktualnyStylAplikacji = sa_Lazurowy;
+    UstawStylKolorow(sa_Lazurowy, true);
     TopisGradientu okno;
     okno.relatyw = true;
     okno.NrTAG = nrGradientOkna;

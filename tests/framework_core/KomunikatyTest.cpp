@@ -2,6 +2,7 @@
 #include "framework/core/HakBledowBazy.h"
 #include "framework/core/Komunikaty.h"
 
+#include "Podmiana.h"
 #include "ZestawTestowy.h"
 
 #include <QObject>
@@ -128,14 +129,12 @@ TEST(Komunikaty, WlascicielTylkoInnyNizGlowneOkno)
     Podsluch p;
     UstawUslugeKomunikatow(&p);
     QObject glowne, okno;
-    TuchwytOkna bylo = UchwytGlownegoOkna;
-    UchwytGlownegoOkna = &glowne;
+    Tpodmiana glowneOkno(UchwytGlownegoOkna, &glowne);
     KomunikatOkna(&okno, QStringLiteral("a"));
     EXPECT_EQ(p.wlasciciel, &okno);
     KomunikatOknaNagl(&glowne, QStringLiteral("N"), QStringLiteral("a"));
     EXPECT_EQ(p.wlasciciel, nullptr);
     EXPECT_EQ(p.par.pPozyc, QPoint(-1, -1));
-    UchwytGlownegoOkna = bylo;
     UstawUslugeKomunikatow(&Skrypt());
 
     TparDlg pusty;

@@ -1,5 +1,6 @@
 #include "framework/core/System.h"
 
+#include "DzisTestowy.h"
 #include "ZestawTestowy.h"
 #include "WersjaProgramu.h"
 
@@ -275,9 +276,8 @@ TEST(System, OpisBleduUruchomienia)
 
 TEST(System, HasloSerwisoweBezUstawieniaNieIstnieje)
 {
-    const QDateTime staraChwila = ChwilaStartu;
+    const TdzisTestowy chwila(QDateTime(QDate(2026, 3, 5), QTime(14, 7)));
     TustawieniaSerwisu serwis;
-    ChwilaStartu = QDateTime(QDate(2026, 3, 5), QTime(14, 7));
     EXPECT_TRUE(HasloSerwisowe(serwis).isEmpty());
     serwis.hasloZapasowe = QStringLiteral("zapas");
     EXPECT_TRUE(HasloSerwisowe(serwis).isEmpty());   // a fallback alone gives no login
@@ -286,14 +286,52 @@ TEST(System, HasloSerwisoweBezUstawieniaNieIstnieje)
     serwis.prefiksHasla = QStringLiteral("Qx7");
     EXPECT_EQ(HasloSerwisowe(serwis), QStringLiteral("Qx70400503" "0E07" "07EA"));
     EXPECT_EQ(HasloSerwisowe(serwis).size(), 18);
-    ChwilaStartu = QDateTime();
-    EXPECT_EQ(HasloSerwisowe(serwis), QStringLiteral("zapas"));
-    ChwilaStartu = staraChwila;
+    {
+        const TdzisTestowy bezChwili{QDateTime()};
+        EXPECT_EQ(HasloSerwisowe(serwis), QStringLiteral("zapas"));
+    }
     // No credential is built in.
-    EXPECT_TRUE(DaneInternet.login_Haslo.isEmpty());
     const TserwisInstalacji nowy{};
+    EXPECT_TRUE(nowy.internet.login_Haslo.isEmpty() && nowy.internet.mail_programu.isEmpty());
     EXPECT_TRUE(nowy.loginSerwera.haslo.isEmpty() && nowy.loginSerwera.uzytkownik.isEmpty());
     EXPECT_TRUE(nowy.ustawienia.prefiksHasla.isEmpty() && nowy.ustawienia.hasloZapasowe.isEmpty());
+}
+
+// Today always agrees with the start moment: its serial date, year, month
+// and day are set together, and a test's own today goes when its guard does.
+TEST(System, ChwilaStartuUstalaDzisiajCale)
+{
+    const TprocesProgramu przed = ProcesProgramu();
+    struct {
+        QDateTime chwila;
+        int rok, miesiac, dzien;
+    } przypadki[] = {
+        {QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)), 2026, 12, 31},
+        {QDateTime(QDate(2028, 2, 29), QTime(0, 0)), 2028, 2, 29},
+        {QDateTime(QDate(1999, 1, 1), QTime(8, 30)), 1999, 1, 1},
+        {QDateTime(), 0, 0, 0},
+    };
+    for (const auto& p : przypadki) {
+        {
+            const TdzisTestowy dzis(p.chwila);
+            const TprocesProgramu& proces = ProcesProgramu();
+            EXPECT_EQ(proces.ChwilaStartu, p.chwila);
+            EXPECT_EQ(proces.DzisData, p.rok ? DataZQDate(QDate(p.rok, p.miesiac, p.dzien)) : 0);
+            EXPECT_EQ(proces.DzisRok, p.rok);
+            EXPECT_EQ(proces.DzisMiesiac, p.miesiac);
+            EXPECT_EQ(proces.DzisDzien, p.dzien);
+        }
+        EXPECT_EQ(ProcesProgramu().ChwilaStartu, przed.ChwilaStartu);
+        EXPECT_EQ(ProcesProgramu().DzisData, przed.DzisData);
+        EXPECT_EQ(ProcesProgramu().DzisRok, przed.DzisRok);
+        EXPECT_EQ(ProcesProgramu().DzisDzien, przed.DzisDzien);
+    }
+    {
+        const TdzisTestowy dzis(QDate(2024, 3, 5));
+        EXPECT_EQ(ProcesProgramu().DzisData, DataZQDate(QDate(2024, 3, 5)));
+        EXPECT_EQ(ProcesProgramu().DzisMiesiac, 3);
+    }
+    EXPECT_EQ(ProcesProgramu().DzisMiesiac, przed.DzisMiesiac);
 }
 
 TEST(System, FolderProgramuIWartosciStartowe)
@@ -309,11 +347,12 @@ TEST(System, FolderProgramuIWartosciStartowe)
     if (!stary.isNull())
         qputenv("ZORVANT_DIR", stary);
 
-    EXPECT_EQ(PlikProgramu, QStringLiteral("test_framework_core"));
-    EXPECT_EQ(ParametryStartu.size(), 3);
-    EXPECT_EQ(DzisData, DataZQDate(QDate::currentDate()));
+    const TprocesProgramu& proces = ProcesProgramu();
+    EXPECT_EQ(proces.PlikProgramu, QStringLiteral("test_framework_core"));
+    EXPECT_EQ(proces.ParametryStartu.size(), 3);
+    EXPECT_EQ(proces.DzisData, DataZQDate(QDate::currentDate()));
     EXPECT_FALSE(ProgramZSieci);
-    EXPECT_EQ(KomputerProgramu, NazwaTegoKomputera);
+    EXPECT_EQ(proces.KomputerProgramu, proces.NazwaTegoKomputera);
     EXPECT_FALSE(NazwaUzytkownika().isEmpty());
     EXPECT_EQ(NrKompilacji(), WersjaProgramuKompilacja);
 }

@@ -2,6 +2,8 @@
 
 #include "framework/core/Kolory.h"
 
+#include "WygladTestowy.h"
+
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -98,8 +100,7 @@ TEST(TekstPomocy, KodyDzialajaNaCalaLinieIZnikajaZTekstu)
 
 TEST(TekstPomocy, KoloryLiniiIPowrotDoCzcionkiPola)
 {
-    const TstylAplikacji styl = AktualnyStylAplikacji;
-    AktualnyStylAplikacji = sa_Win10nor;
+    const TwygladTestowy wyglad(sa_Win10nor, false);
     ArkuszTekstPomocy a;
     a.Rysuj(QStringLiteral("@3Uwaga|zwykły"));
     EXPECT_TRUE(a.MaKolor(KolorTextUwaga()));
@@ -115,7 +116,6 @@ TEST(TekstPomocy, KoloryLiniiIPowrotDoCzcionkiPola)
         EXPECT_EQ(p.pen().color(), QColor(Qt::black));
     }
     EXPECT_TRUE(b.MaKolor(KolorSzary()));
-    AktualnyStylAplikacji = styl;
 }
 
 TEST(TekstPomocy, WcieciaIPunktor)

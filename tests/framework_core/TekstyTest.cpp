@@ -1,19 +1,16 @@
 #include "framework/core/Teksty.h"
 
+#include "Podmiana.h"
+
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
 // The process-wide options are put back after every test.
 class Teksty : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        ZnakiUnicode = m_unicode;
-    }
-
-private:
-    bool m_unicode = ZnakiUnicode;
+    Tpodmiana<bool> litery{ZnakiUnicode};
 };
 
 } // namespace
@@ -175,10 +172,10 @@ TEST_F(Teksty, SciezkiINazwyPlikow)
 
 TEST_F(Teksty, KlasyZnakowIStronaAnsi)
 {
-    ZnakiUnicode = true;
+    litery.Zmien(true);
     EXPECT_TRUE(JestLitera(u'ж'));
     EXPECT_TRUE(JestLitera(u'ą'));
-    ZnakiUnicode = false;
+    litery.Zmien(false);
     EXPECT_FALSE(JestLitera(u'ж'));
     EXPECT_TRUE(JestLitera(u'ą'));
     EXPECT_TRUE(JestLitera(u'ˇ')); // listed among the letters of the code page
@@ -258,3 +255,27 @@ TEST_F(Teksty, LinieAdresu)
               QStringLiteral("Długa 5/12  30-001 Kraków"));
 }
 
+
+// The tests' replacement of a program-wide value: whatever the scope did, the
+// value found is what is left, for a switch and for a hook alike.
+TEST_F(Teksty, PodmianaZostawiaWartoscZastana)
+{
+    litery.Zmien(true);
+    {
+        Tpodmiana ansi(ZnakiUnicode, false);
+        EXPECT_FALSE(JestLitera(u'ж'));
+        ansi.Zmien(true);
+        ansi.Zmien(false);
+        EXPECT_TRUE(ansi.Byla());
+    }
+    EXPECT_TRUE(ZnakiUnicode);
+    EXPECT_TRUE(JestLitera(u'ж'));
+
+    std::function<int()> hak = [] { return 1; };
+    {
+        const Tpodmiana zastepczy(hak, [] { return 2; });
+        EXPECT_EQ(hak(), 2);
+    }
+    ASSERT_TRUE(hak);
+    EXPECT_EQ(hak(), 1);
+}

@@ -1,6 +1,8 @@
 #pragma once
 // Scripted calculator and date-picker hooks: installed for the life of the
-// object, they record each call and answer with the prepared value.
+// object (the hook found is put back after it), they record each call and
+// answer with the prepared value.
+#include "Podmiana.h"
 #include "framework/ui/HakiNarzedzi.h"
 
 #include <QClipboard>
@@ -12,22 +14,19 @@ struct TkalkulatorTestowy {
     double wartosc = 0;
     int wywolan = 0;
     QWidget* ostatniCel = nullptr;
-    TkalkulatorTestowy()
-    {
-        KalkulatorDlaPola = [this](QWidget*, QWidget* cel, double& wynik, double) {
-            ++wywolan;
-            ostatniCel = cel;
-            if (!odpowiedz)
-                return false;
-            wynik = wartosc;
-            // The real calculator puts its formatted value on the clipboard.
-            QGuiApplication::clipboard()->setText(QLocale::c().toString(wartosc, 'f', 2).replace(u'.', u','));
-            return true;
-        };
-    }
-    ~TkalkulatorTestowy() { KalkulatorDlaPola = nullptr; }
-    TkalkulatorTestowy(const TkalkulatorTestowy&) = delete;
-    TkalkulatorTestowy& operator=(const TkalkulatorTestowy&) = delete;
+
+private:
+    Tpodmiana<TkalkulatorDlaPola> Fhak{KalkulatorDlaPola, [this](QWidget*, QWidget* cel, double& wynik, double) {
+                                           ++wywolan;
+                                           ostatniCel = cel;
+                                           if (!odpowiedz)
+                                               return false;
+                                           wynik = wartosc;
+                                           // The real calculator puts its formatted value on the clipboard.
+                                           QGuiApplication::clipboard()->setText(
+                                               QLocale::c().toString(wartosc, 'f', 2).replace(u'.', u','));
+                                           return true;
+                                       }};
 };
 
 struct TkalendarzTestowy {
@@ -36,19 +35,15 @@ struct TkalendarzTestowy {
     QString otrzymany;
     int wywolan = 0;
     QWidget* ostatniCel = nullptr;
-    TkalendarzTestowy()
-    {
-        WybierzDateTekst = [this](QWidget*, QWidget* cel, QString& tekst) {
-            ++wywolan;
-            ostatniCel = cel;
-            otrzymany = tekst;
-            if (!odpowiedz)
-                return false;
-            tekst = data;
-            return true;
-        };
-    }
-    ~TkalendarzTestowy() { WybierzDateTekst = nullptr; }
-    TkalendarzTestowy(const TkalendarzTestowy&) = delete;
-    TkalendarzTestowy& operator=(const TkalendarzTestowy&) = delete;
+
+private:
+    Tpodmiana<TwyborDatyTekst> Fhak{WybierzDateTekst, [this](QWidget*, QWidget* cel, QString& tekst) {
+                                        ++wywolan;
+                                        ostatniCel = cel;
+                                        otrzymany = tekst;
+                                        if (!odpowiedz)
+                                            return false;
+                                        tekst = data;
+                                        return true;
+                                    }};
 };

@@ -5,6 +5,7 @@
 #include "framework/ui/WygladFormy.h"
 
 #include "ZestawTestowy.h"
+#include "WygladTestowy.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -370,11 +371,7 @@ TEST(IniGrid, AutomaticColoursAndRightAlignedCaptionsOnTheImage)
 
 TEST(IniGrid, TitleCellsTakeTheGradientUnderTheProgramsStyle)
 {
-    struct Przywroc {
-        bool byl = StylVclAktywny;
-        ~Przywroc() { StylVclAktywny = byl; }
-    } przywroc;
-    StylVclAktywny = true;
+    const TwygladTestowy wyglad(sa_SzarNieb, true);
     Parametry p;
     Okno o;
     o.siatka->BudujGrid(Definiuj(1, {}, p));
@@ -405,7 +402,7 @@ TEST(IniGrid, TitleCellsTakeTheGradientUnderTheProgramsStyle)
     EXPECT_EQ(plaski.last(), linia);
 
     // The plain look keeps the flat fixed colour whatever the strength.
-    StylVclAktywny = false;
+    UstawStylKolorow(sa_Win10nor, false);
     o.siatka->setXautoGradient(30);
     const QList<QRgb> bez = kolumna();
     EXPECT_EQ(bez.first(), bez[bez.size() - 4]);

@@ -7,6 +7,7 @@
 #include "HakiTestowe.h"
 #include "SiecTestowa.h"
 #include "ZestawTestowy.h"
+#include "WygladTestowy.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -101,17 +102,17 @@ TEST(ModulApli, ActionsMenusAndTheGlobalReference)
 
 TEST(ModulApli, ClockFaceAndWallpaperFollowTheStyle)
 {
-    const TstylAplikacji byl = AktualnyStylAplikacji;
     TModulApli modul;
-    AktualnyStylAplikacji = sa_Lazurowy;
-    EXPECT_EQ(modul.NrIndeksuTarczyZegara(), 9);
-    EXPECT_EQ(TModulConst::DajIndeksTapety(), 2);
-    AktualnyStylAplikacji = sa_JasDzien;
-    EXPECT_EQ(modul.NrIndeksuTarczyZegara(), 0);
-    EXPECT_EQ(TModulConst::DajIndeksTapety(), 1);
-    AktualnyStylAplikacji = sa_SzarNieb;
-    EXPECT_EQ(TModulConst::DajIndeksTapety(), 0);
-    AktualnyStylAplikacji = byl;
+    {
+        const TwygladTestowy wyglad(sa_Lazurowy, true);
+        EXPECT_EQ(modul.NrIndeksuTarczyZegara(), 9);
+        EXPECT_EQ(TModulConst::DajIndeksTapety(), 2);
+        UstawStylKolorow(sa_JasDzien, true);
+        EXPECT_EQ(modul.NrIndeksuTarczyZegara(), 0);
+        EXPECT_EQ(TModulConst::DajIndeksTapety(), 1);
+        UstawStylKolorow(sa_SzarNieb, true);
+        EXPECT_EQ(TModulConst::DajIndeksTapety(), 0);
+    }
     EXPECT_EQ(TModulConst::NrObrazkaKadr(true), 0);
     EXPECT_EQ(TModulConst::NrObrazkaKadr(false), 1);
 }
@@ -378,16 +379,15 @@ TEST(ModulApli, MailGoesToTheMailProgramOnlyWithAPlainAddress)
 
 TEST(ModulApli, OrderMailAsksAndUsesTheOrderAddress)
 {
-    const TdaneInternet bylo = DaneInternet;
-    DaneInternet.mail_zamawiam = QStringLiteral("zamowienia@example.com");
-    DaneInternet.mail_programu = QStringLiteral("biuro@example.com");
+    TdaneInternet internet;
+    internet.mail_zamawiam = QStringLiteral("zamowienia@example.com");
+    internet.mail_programu = QStringLiteral("biuro@example.com");
     TModulApli modul;
     TodbiorLinkow odbior;
     Skrypt().odpowiedzi = {mrTak};
-    modul.MailZprogramu();
+    modul.MailZprogramu(internet);
     Skrypt().odpowiedzi = {mrNie};
-    modul.MailZprogramu();
-    DaneInternet = bylo;
+    modul.MailZprogramu(internet);
     ASSERT_EQ(odbior.linki.size(), 2);
     EXPECT_EQ(odbior.linki[0].path(), QStringLiteral("zamowienia@example.com"));
     EXPECT_EQ(odbior.linki[1].path(), QStringLiteral("biuro@example.com"));
@@ -402,22 +402,20 @@ class Pobieranie : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        bylo = DaneInternet;
-        DaneInternet.http_programu = QStringLiteral("https://example.com/");
+        internet.http_programu = QStringLiteral("https://example.com/");
         modul.UstawSiec(&siec);
         plik = katalog.filePath(QStringLiteral("info.rtf"));
         QFile f(plik);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("stara treść");
     }
-    void TearDown() override { DaneInternet = bylo; }
     QByteArray Tresc() const
     {
         QFile f(plik);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    TdaneInternet bylo;
+    TdaneInternet internet;
     TModulApli modul;
     TsiecTestowa siec;
     QTemporaryDir katalog;
@@ -431,18 +429,18 @@ TEST_F(Pobieranie, NoConnectionReturnsAtOnceAndKeepsTheOldFile)
 {
     for (const char* strona : {"", "http://example.com/", "ftp://example.com/", "https://"}) {
         SCOPED_TRACE(strona);
-        DaneInternet.http_programu = QString::fromLatin1(strona);
-        EXPECT_FALSE(modul.InternetOk());
-        EXPECT_FALSE(modul.WwwPobranoPlik(adres, QStringLiteral("XBłąd"), plik));
+        internet.http_programu = QString::fromLatin1(strona);
+        EXPECT_FALSE(modul.InternetOk(internet));
+        EXPECT_FALSE(modul.WwwPobranoPlik(internet, adres, QStringLiteral("XBłąd"), plik));
     }
     EXPECT_TRUE(siec.zadania.isEmpty());
     EXPECT_TRUE(Skrypt().pokazane.empty());
     EXPECT_EQ(Tresc(), QByteArray("stara treść"));
 
-    DaneInternet.http_programu = QStringLiteral("https://example.com/");
+    internet.http_programu = QStringLiteral("https://example.com/");
     siec.naglowek.status = 0; // no server answered
     siec.naglowek.blad = QNetworkReply::HostNotFoundError;
-    EXPECT_FALSE(modul.WwwPobranoPlik(adres, QStringLiteral("XBłąd"), plik));
+    EXPECT_FALSE(modul.WwwPobranoPlik(internet, adres, QStringLiteral("XBłąd"), plik));
     EXPECT_EQ(siec.zadania.size(), 1);
     EXPECT_EQ(Tresc(), QByteArray("stara treść"));
 }
@@ -462,7 +460,7 @@ TEST_F(Pobieranie, AFailedTransferLeavesTheOldFileIntact)
         SCOPED_TRACE(p.opis);
         Skrypt().Wyczysc();
         siec.pobranie = p.odp;
-        EXPECT_FALSE(modul.WwwPobranoPlik(adres, QString::fromUtf8("XNie pobrano pliku."), plik));
+        EXPECT_FALSE(modul.WwwPobranoPlik(internet, adres, QString::fromUtf8("XNie pobrano pliku."), plik));
         EXPECT_EQ(Tresc(), QByteArray("stara treść"));
         ASSERT_EQ(Skrypt().pokazane.size(), 1u);
         EXPECT_TRUE(Skrypt().OstatniTekst().contains(QString::fromUtf8("brak połączenia z internetem")));
@@ -471,7 +469,7 @@ TEST_F(Pobieranie, AFailedTransferLeavesTheOldFileIntact)
     // Only https addresses are fetched.
     Skrypt().Wyczysc();
     siec.zadania.clear();
-    EXPECT_FALSE(modul.WwwPobranoPlik(QStringLiteral("http://example.com/info.rtf"), QStringLiteral("XBłąd"), plik));
+    EXPECT_FALSE(modul.WwwPobranoPlik(internet, QStringLiteral("http://example.com/info.rtf"), QStringLiteral("XBłąd"), plik));
     EXPECT_EQ(siec.zadania.size(), 1); // the probe only
     EXPECT_EQ(Tresc(), QByteArray("stara treść"));
 }
@@ -480,7 +478,7 @@ TEST_F(Pobieranie, ACompleteFileReplacesTheOldOneAndIsNeverExecutable)
 {
     QFile::setPermissions(plik, QFile::permissions(plik) | QFileDevice::ExeOwner);
     siec.pobranie = {QByteArray("nowa treść"), 200, QNetworkReply::NoError, 10};
-    EXPECT_TRUE(modul.WwwPobranoPlik(adres, QStringLiteral("XBłąd"), plik));
+    EXPECT_TRUE(modul.WwwPobranoPlik(internet, adres, QStringLiteral("XBłąd"), plik));
     EXPECT_EQ(Tresc(), QByteArray("nowa treść"));
     EXPECT_FALSE(QFile::permissions(plik) & (QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther));
     EXPECT_TRUE(Skrypt().pokazane.empty());
@@ -494,7 +492,7 @@ TEST_F(Pobieranie, ANoticeIsOwnerOnlyAndNeverWrittenThroughALink)
     const ZwyklaMaska maska;
     QFile::remove(plik);
     siec.pobranie = {QByteArray("nowa treść"), 200, QNetworkReply::NoError, 10};
-    ASSERT_TRUE(modul.WwwPobranoPlik(adres, QStringLiteral("XBłąd"), plik));
+    ASSERT_TRUE(modul.WwwPobranoPlik(internet, adres, QStringLiteral("XBłąd"), plik));
     EXPECT_EQ(BityPraw(plik), 0600);
 
     const QString cel = katalog.filePath(QStringLiteral("cel.txt"));
@@ -506,7 +504,7 @@ TEST_F(Pobieranie, ANoticeIsOwnerOnlyAndNeverWrittenThroughALink)
     QFile::remove(plik);
     ASSERT_TRUE(QFile::link(cel, plik));
     Skrypt().Wyczysc();
-    EXPECT_FALSE(modul.WwwPobranoPlik(adres, QStringLiteral("XBłąd"), plik));
+    EXPECT_FALSE(modul.WwwPobranoPlik(internet, adres, QStringLiteral("XBłąd"), plik));
     QFile f(cel);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("cudzy plik"));

@@ -2,6 +2,7 @@
 
 #include "ZestawTestowy.h"
 #include "PolskieLitery.h"
+#include "WygladTestowy.h"
 #include "ZrodloTestowe.h"
 #include "framework/core/Kolory.h"
 #include "framework/ui/ModulApli.h"
@@ -298,8 +299,7 @@ TEST(MojeGrid, CheckBoxOnlyForTextFields)
 
 TEST(MojeGrid, SettingsAndTheLineUnderTheTitles)
 {
-    const bool byl = StylVclAktywny;
-    StylVclAktywny = false;
+    const TwygladTestowy wyglad(sa_Win10nor, false);
     OknoMojeGrid o;
     o.siatka->setXautoFixKolor(5);
     EXPECT_EQ(o.siatka->XautoFixKolor(), 2);
@@ -314,7 +314,7 @@ TEST(MojeGrid, SettingsAndTheLineUnderTheTitles)
     EXPECT_EQ(PxMojeGrid(naglowek, 20, naglowek.height() - 1).rgb() & 0xFFFFFF, KolorStylu(23).rgb() & 0xFFFFFF);
     EXPECT_EQ(PxMojeGrid(naglowek, 20, 2).rgb() & 0xFFFFFF, KolorStylu(24).rgb() & 0xFFFFFF);
     // Under the program's own style the titles take the gradient.
-    StylVclAktywny = true;
+    UstawStylKolorow(sa_SzarNieb, true);
     o.siatka->Przeladujkolory();
     const QImage gradient = o.siatka->horizontalHeader()->grab().toImage();
     EXPECT_EQ(PxMojeGrid(gradient, 20, 0).rgb() & 0xFFFFFF, o.siatka->GradientPoczatek().rgb() & 0xFFFFFF);
@@ -324,7 +324,6 @@ TEST(MojeGrid, SettingsAndTheLineUnderTheTitles)
     o.siatka->setXautoFixLinie(false);
     const QImage bez = o.siatka->horizontalHeader()->grab().toImage();
     EXPECT_NE(PxMojeGrid(bez, 20, bez.height() - 1).rgb() & 0xFFFFFF, KolorStylu(23).rgb() & 0xFFFFFF);
-    StylVclAktywny = byl;
 }
 
 TEST(MojeGrid, RefreshingAColumnComesBackAndOneColumnDoesNothing)

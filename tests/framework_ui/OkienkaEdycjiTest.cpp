@@ -3,6 +3,7 @@
 #include "framework/ui/OkienkaEdycji.h"
 
 #include "PolskieLitery.h"
+#include "Podmiana.h"
 #include "ZestawTestowy.h"
 
 #include <QApplication>
@@ -248,8 +249,7 @@ TEST(OkienkaEdycji, TwoWrongBoxesGiveOneMessagePerExitAndNoLoop)
 
 TEST(OkienkaEdycji, TypedLettersPassTheAnsiPageAndTheClass)
 {
-    const bool byl = ZnakiUnicode;
-    ZnakiUnicode = false;
+    const Tpodmiana ansi(ZnakiUnicode, false);
     auto* pole = new TokienkoTekst;
     pole->setXformat(QStringLiteral("A"));
     Forma f(pole);
@@ -259,14 +259,13 @@ TEST(OkienkaEdycji, TypedLettersPassTheAnsiPageAndTheClass)
     pole->setXspecjal(QStringLiteral("_"));
     Napisz(pole, QStringLiteral("_"));
     EXPECT_EQ(pole->text(), QString::fromUtf8("Ą1_"));
-    ZnakiUnicode = byl;
 }
 
 TEST(OkienkaEdycji, EveryPolishLetterTypedIntoATextBoxIsKept)
 {
-    const bool byl = ZnakiUnicode;
+    Tpodmiana litery(ZnakiUnicode);
     for (const bool unicode : {true, false}) {
-        ZnakiUnicode = unicode;
+        litery.Zmien(unicode);
         for (const char* format : {"x", "X", "A", "L"}) {
             SCOPED_TRACE(std::string(format) + (unicode ? " unicode" : " ansi"));
             auto* pole = new TokienkoTekst;
@@ -278,7 +277,6 @@ TEST(OkienkaEdycji, EveryPolishLetterTypedIntoATextBoxIsKept)
             EXPECT_EQ(pole->text(), duze ? WszystkiePolskieLitery().toUpper() : WszystkiePolskieLitery());
         }
     }
-    ZnakiUnicode = byl;
 }
 
 TEST(OkienkaEdycji, NavigationAndShortcutKeysAlwaysPass)

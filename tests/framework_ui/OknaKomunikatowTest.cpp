@@ -1,6 +1,7 @@
 #include "framework/core/Bledy.h"
 #include "framework/ui/OknaKomunikatow.h"
 
+#include "Podmiana.h"
 #include "ZestawTestowy.h"
 
 #include <QAbstractButton>
@@ -18,12 +19,9 @@ namespace {
 // The real message boxes for the test; the script is back for the next one.
 class OknaKomunikatow : public ::testing::Test {
 protected:
+    Tpodmiana<bool> przezVcl{KomunikatyPrzezVcl};
     void SetUp() override { ZainstalujOknaKomunikatow(); }
-    void TearDown() override
-    {
-        KomunikatyPrzezVcl = false;
-        UstawUslugeKomunikatow(&Skrypt());
-    }
+    void TearDown() override { UstawUslugeKomunikatow(&Skrypt()); }
 };
 
 // Waits for the next message box, lets the check look at it and press a
@@ -128,7 +126,7 @@ TEST_F(OknaKomunikatow, GrupaPrzerwijPonowIgnoruj)
 
 TEST_F(OknaKomunikatow, PolozenieNadOknemWlasciciela)
 {
-    KomunikatyPrzezVcl = true;
+    przezVcl.Zmien(true);
     QWidget forma;
     forma.setGeometry(100, 100, 600, 400);
     forma.show();

@@ -109,9 +109,9 @@ TEST_P(Panele, GradPanelRamaIGruboscObramowania)
     QImage o = Wyrenderuj(p);
     EXPECT_TRUE(TenSam(PxPanele(o, 0, 10), KolorStylu(19)));
     EXPECT_TRUE(TenSam(PxPanele(o, 30, 39), KolorStylu(19)));
-    EXPECT_TRUE(TenSam(PxPanele(o, 59, 10), KolorTlaStyluAkt));
-    EXPECT_TRUE(TenSam(PxPanele(o, 30, 0), KolorTlaStyluAkt));
-    EXPECT_TRUE(TenSam(PxPanele(o, 30, 20), KolorTlaStyluAkt)); // a plain face panel follows the style
+    EXPECT_TRUE(TenSam(PxPanele(o, 59, 10), WygladAplikacji.KolorTla));
+    EXPECT_TRUE(TenSam(PxPanele(o, 30, 0), WygladAplikacji.KolorTla));
+    EXPECT_TRUE(TenSam(PxPanele(o, 30, 20), WygladAplikacji.KolorTla)); // a plain face panel follows the style
 }
 
 TEST_P(Panele, MojPanelKoloryILinie)
@@ -130,7 +130,7 @@ TEST_P(Panele, MojPanelKoloryILinie)
     EXPECT_EQ(p.XwarTlo(), 0);
     p.setXrelatywnie(true);
     EXPECT_EQ(p.XkolorAuto(), 0);
-    EXPECT_TRUE(TenSam(p.KolorEfektywny(), CieniujKolor(KolorTlaStyluAkt, 0, 0, 0)));
+    EXPECT_TRUE(TenSam(p.KolorEfektywny(), CieniujKolor(WygladAplikacji.KolorTla, 0, 0, 0)));
     p.setXwarTlo(-30);
     EXPECT_TRUE(TenSam(p.KolorEfektywny(), CieniujKolor(KolorSystemowyTla(), -30, 0, 0)));
     p.setXrelatywnie(false);
@@ -148,10 +148,10 @@ TEST_P(Panele, MojPanelKoloryILinie)
     EXPECT_TRUE(TenSam(PxPanele(o, 0, 25), KolorStylu(19)));
     EXPECT_TRUE(TenSam(PxPanele(o, 40, 0), KolorStylu(19)));
     EXPECT_TRUE(TenSam(PxPanele(o, 40, 49), KolorStylu(19)));
-    EXPECT_TRUE(TenSam(PxPanele(o, 79, 25), KolorTlaStyluAkt));
-    EXPECT_TRUE(TenSam(PxPanele(o, 40, 25), KolorTlaStyluAkt));
+    EXPECT_TRUE(TenSam(PxPanele(o, 79, 25), WygladAplikacji.KolorTla));
+    EXPECT_TRUE(TenSam(PxPanele(o, 40, 25), WygladAplikacji.KolorTla));
     // Child widgets with the parent's colour follow the panel.
-    EXPECT_TRUE(TenSam(l.palette().color(QPalette::Window), KolorTlaStyluAkt));
+    EXPECT_TRUE(TenSam(l.palette().color(QPalette::Window), WygladAplikacji.KolorTla));
 
     // The usual raised frame without outlines: white top-left, grey bottom-right.
     TMojPanel t;
@@ -185,18 +185,18 @@ TEST_P(Panele, MojPanelNapisBlokiem)
     p.resize(160, 120);
     p.setBevelOuter(TpanelBazowy::bvNone);
     p.setCaption(QStringLiteral("Pierwszy|Drugi"));
-    const auto [g1, d1] = WierszeTekstu(Wyrenderuj(p), KolorTlaStyluAkt);
+    const auto [g1, d1] = WierszeTekstu(Wyrenderuj(p), WygladAplikacji.KolorTla);
     ASSERT_GE(g1, 0);
     // Centred as a block: as much room above as below (within a pixel or two).
     EXPECT_NEAR(g1, 120 - 1 - d1, 6);
     EXPECT_GT(d1 - g1, 15); // two lines
 
     p.setXblokTekstu(true);
-    const auto [g2, d2] = WierszeTekstu(Wyrenderuj(p), KolorTlaStyluAkt);
+    const auto [g2, d2] = WierszeTekstu(Wyrenderuj(p), WygladAplikacji.KolorTla);
     EXPECT_LT(g2, 10);
     EXPECT_NEAR(d2 - g2, d1 - g1, 1);
     p.setXmargines(true);
-    const auto [g3, d3] = WierszeTekstu(Wyrenderuj(p), KolorTlaStyluAkt);
+    const auto [g3, d3] = WierszeTekstu(Wyrenderuj(p), WygladAplikacji.KolorTla);
     EXPECT_NEAR(g3, g2 + 3, 1);
     (void)d3;
 }

@@ -3,6 +3,7 @@
 #include "framework/ui/PasekAkcji.h"
 
 #include "ZestawTestowy.h"
+#include "SzataGrafTestowa.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -21,29 +22,10 @@ void PrzetworzZdarzenia()
         QCoreApplication::processEvents();
 }
 
-// Restores the settings and check flags a test changes.
+// Restores the "SzataGraf" settings a test changes.
 class Styl : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        nr = NrStyluVCL;
-        kolorPytaj = KolorPytaj;
-        winZapytaj = WinZapytaj;
-        e16 = JestEkran16Bit;
-        ePonad = JestEkranPonad16Bit;
-        wspierany = JestSystemWspierany;
-    }
-    void TearDown() override
-    {
-        NrStyluVCL = nr;
-        KolorPytaj = kolorPytaj;
-        WinZapytaj = winZapytaj;
-        JestEkran16Bit = e16;
-        JestEkranPonad16Bit = ePonad;
-        JestSystemWspierany = wspierany;
-    }
-    int nr = 0;
-    bool kolorPytaj = false, winZapytaj = false, e16 = false, ePonad = true, wspierany = true;
+    const TszataGrafTestowa szata;
 };
 } // namespace
 
@@ -115,19 +97,20 @@ TEST_F(Styl, TekstySkalowaniaKolorowIWindows)
         "Jeśli tego nie zrobisz, elementy graficzne będą  |zniekształcone lub nawet nieczytelne.           ||Czy "
         "mimo wszystko kontynuować uruchomienie ?");
     bool dalej = false;
-    JestEkranPonad16Bit = false;
-    JestEkran16Bit = true;
-    KolorPytaj = true;
-    SprawdzLiczbeKolorow(tekst, dalej);
+    TfaktyEkranu ekran;
+    ekran.JestEkranPonad16Bit = false;
+    ekran.JestEkran16Bit = true;
+    ASSERT_TRUE(TszataGrafTestowa::Ustaw(0, true, false));
+    SprawdzLiczbeKolorow(tekst, dalej, ekran);
     EXPECT_EQ(tekst, kolory16 + pytanie);
     EXPECT_TRUE(dalej);
-    KolorPytaj = false;
-    SprawdzLiczbeKolorow(tekst, dalej);
+    ASSERT_TRUE(TszataGrafTestowa::Ustaw(0, false, false));
+    SprawdzLiczbeKolorow(tekst, dalej, ekran);
     EXPECT_EQ(tekst, kolory16);
     EXPECT_FALSE(dalej);
-    JestEkran16Bit = false;
-    KolorPytaj = true;
-    SprawdzLiczbeKolorow(tekst, dalej);
+    ekran.JestEkran16Bit = false;
+    ASSERT_TRUE(TszataGrafTestowa::Ustaw(0, true, false));
+    SprawdzLiczbeKolorow(tekst, dalej, ekran);
     EXPECT_EQ(tekst, QString::fromUtf8("XEkran ustawiono w tryb zbyt małej liczby kolorów|( 256 lub mniej ).  Program "
                                        "wymaga maksymalnej   |liczby kolorów  - trybu  True Color - 32 Bit.   ||Zmień "
                                        "tryb na właściwy (po zamknięciu programu). |"));
@@ -143,15 +126,17 @@ TEST_F(Styl, TekstySkalowaniaKolorowIWindows)
     EXPECT_TRUE(tekst.isEmpty());
     EXPECT_TRUE(dalej);
     EXPECT_TRUE(StylSystemuWlaczony());
-    JestSystemWspierany = false;
-    WinZapytaj = true;
-    SprawdzWersjeWindows(tekst, dalej);
-    EXPECT_EQ(tekst, QString::fromUtf8("XChcesz uruchomić program w systemie:|") + TekstSystemuAktualny +
+    TfaktyEkranu system = FaktyEkranu();
+    system.JestSystemWspierany = false;
+    ASSERT_FALSE(system.TekstSystemuAktualny.isEmpty());
+    ASSERT_TRUE(TszataGrafTestowa::Ustaw(0, false, true));
+    SprawdzWersjeWindows(tekst, dalej, system);
+    EXPECT_EQ(tekst, QString::fromUtf8("XChcesz uruchomić program w systemie:|") + system.TekstSystemuAktualny +
                          QString::fromUtf8("||Program wymaga jednej z wersji systemu:|Windows  11 / 10||Czy mimo "
                                            "wszystko uruchomić program ?"));
     EXPECT_TRUE(dalej);
-    WinZapytaj = false;
-    SprawdzWersjeWindows(tekst, dalej);
+    ASSERT_TRUE(TszataGrafTestowa::Ustaw(0, false, false));
+    SprawdzWersjeWindows(tekst, dalej, system);
     EXPECT_TRUE(tekst.endsWith(QString::fromUtf8("||Uruchomienie programu nie jest możliwe")));
     EXPECT_FALSE(dalej);
 }
@@ -183,32 +168,30 @@ TEST_F(Styl, StylZProgramIniZmieniaPaleteOkna)
         f.write("[Inne]\r\nNrStyluVCL=1\r\n[SzataGraf]\r\n; wybrany styl\r\nNrStyluVCL = 2\r\nKolorPytaj=1\r\n"
                 "WinZapytaj=tak\r\n[Dalej]\r\nNrStyluVCL=3\r\n");
     }
-    NrStyluVCL = 0;
-    KolorPytaj = false;
-    WinZapytaj = false;
+    ASSERT_TRUE(TszataGrafTestowa::Ustaw(0, false, false));
     ASSERT_TRUE(CzytajSzateGraf(sciezka));
-    EXPECT_EQ(NrStyluVCL, 2);
-    EXPECT_TRUE(KolorPytaj);
-    EXPECT_FALSE(WinZapytaj); // only "1" and "0" count
+    EXPECT_EQ(WygladAplikacji.NrStyluVCL, 2);
+    EXPECT_TRUE(WygladAplikacji.KolorPytaj);
+    EXPECT_FALSE(WygladAplikacji.WinZapytaj); // only "1" and "0" count
 
     QWidget okno;
     okno.resize(40, 30);
     okno.setAutoFillBackground(true);
     okno.show();
-    ASSERT_TRUE(UstawStylVCLzapisany(NrStyluVCL));
+    ASSERT_TRUE(UstawStylVCLzapisany(WygladAplikacji.NrStyluVCL));
     PrzetworzZdarzenia();
     EXPECT_TRUE(Skrypt().pokazane.empty());
-    EXPECT_EQ(AktualnyStylAplikacji, sa_JasDzien);
-    EXPECT_TRUE(StylVclAktywny);
+    EXPECT_EQ(WygladAplikacji.Styl, sa_JasDzien);
+    EXPECT_TRUE(WygladAplikacji.StylVclAktywny);
     EXPECT_TRUE(JestStylJasDzien());
     QString nazwa;
     EXPECT_TRUE(DajNazweStyluVcl(nazwa));
     EXPECT_EQ(nazwa, QStringLiteral("qvx_cday"));
     EXPECT_TRUE(TenSamStyle(okno.palette().color(QPalette::Window), KolorZTabeli(14, 4)));
-    EXPECT_TRUE(TenSamStyle(KolorTlaStyluAkt, KolorZTabeli(14, 4)));
-    EXPECT_TRUE(TenSamStyle(KolorPolaEdycji[0], KolorZTabeli(14, 4)));
-    EXPECT_TRUE(TenSamStyle(KolorPolaEdycji[1], Qt::white));
-    EXPECT_TRUE(TenSamStyle(KolorPolaInfo[0], KolorZTabeli(39, 4)));
+    EXPECT_TRUE(TenSamStyle(WygladAplikacji.KolorTla, KolorZTabeli(14, 4)));
+    EXPECT_TRUE(TenSamStyle(WygladAplikacji.KolorPolaEdycji[0], KolorZTabeli(14, 4)));
+    EXPECT_TRUE(TenSamStyle(WygladAplikacji.KolorPolaEdycji[1], Qt::white));
+    EXPECT_TRUE(TenSamStyle(WygladAplikacji.KolorPolaInfo[0], KolorZTabeli(39, 4)));
     QImage obraz(okno.size(), QImage::Format_RGB32);
     okno.render(&obraz);
     EXPECT_TRUE(TenSamStyle(obraz.pixel(20, 15), KolorZTabeli(14, 4)));
@@ -220,11 +203,11 @@ TEST_F(Styl, StylZProgramIniZmieniaPaleteOkna)
         f.write("\xEF\xBB\xBF[szatagraf]\nnrstyluvcl=3\n");
     }
     ASSERT_TRUE(CzytajSzateGraf(sciezka));
-    EXPECT_EQ(NrStyluVCL, 3);
-    ASSERT_TRUE(UstawStylVCLzapisany(NrStyluVCL));
+    EXPECT_EQ(WygladAplikacji.NrStyluVCL, 3);
+    ASSERT_TRUE(UstawStylVCLzapisany(WygladAplikacji.NrStyluVCL));
     PrzetworzZdarzenia();
     EXPECT_TRUE(TenSamStyle(okno.palette().color(QPalette::Window), KolorZTabeli(14, 5)));
-    EXPECT_EQ(AktualnyStylAplikacji, sa_Lazurowy);
+    EXPECT_EQ(WygladAplikacji.Styl, sa_Lazurowy);
 
     EXPECT_FALSE(CzytajSzateGraf(katalog.filePath(QStringLiteral("brak.ini"))));
 }
@@ -233,20 +216,20 @@ TEST_F(Styl, TrybyZmianyStylu)
 {
     QString blad;
     // Mode 2 with no saved style and a plain look available does nothing.
-    NrStyluVCL = 0;
+    ASSERT_TRUE(TszataGrafTestowa::Ustaw(0, false, false));
     EXPECT_FALSE(ZmienStylVcl(3, 2, blad));
     EXPECT_TRUE(blad.isEmpty());
     EXPECT_TRUE(UstawStylVcl(0, 2, blad));
     EXPECT_FALSE(ZmienStylVcl(3, 1, blad)); // mode 1 acts only without a plain look
     // Any other mode always acts.
     EXPECT_TRUE(ZmienStylVcl(1, 0, blad));
-    EXPECT_EQ(AktualnyStylAplikacji, sa_SzarNieb);
+    EXPECT_EQ(WygladAplikacji.Styl, sa_SzarNieb);
     EXPECT_TRUE(ZmienStylVcl(1, 0, blad)); // already in force
     EXPECT_TRUE(blad.isEmpty());
     // Mode 2 with a saved number takes the saved number.
-    NrStyluVCL = 3;
+    ASSERT_TRUE(TszataGrafTestowa::Ustaw(3, false, false));
     EXPECT_TRUE(UstawStylVcl(1, 2, blad));
-    EXPECT_EQ(AktualnyStylAplikacji, sa_Lazurowy);
+    EXPECT_EQ(WygladAplikacji.Styl, sa_Lazurowy);
     EXPECT_TRUE(TenSamStyle(QApplication::palette().color(QPalette::Button), KolorZTabeli(14, 5)));
 }
 
@@ -280,8 +263,8 @@ TEST_F(Styl, NieudanaZmianaPrzywracaPoprzedniStyl)
     QString nazwa;
     EXPECT_TRUE(DajNazweStyluVcl(nazwa));
     EXPECT_EQ(nazwa, DajOpisStylu(1).snazwa);
-    EXPECT_TRUE(StylVclAktywny);
-    EXPECT_EQ(AktualnyStylAplikacji, sa_SzarNieb);
+    EXPECT_TRUE(WygladAplikacji.StylVclAktywny);
+    EXPECT_EQ(WygladAplikacji.Styl, sa_SzarNieb);
     EXPECT_EQ(QApplication::palette(), PaletaStylu(sa_SzarNieb));
     EXPECT_EQ(qApp->styleSheet(), ArkuszStylu(sa_SzarNieb));
     EXPECT_TRUE(qobject_cast<TnowySPA*>(QApplication::style()) != nullptr ||
@@ -310,8 +293,8 @@ TEST_F(Styl, ZmianaMotywuNieKonczyProgramuAWygladWraca)
                 qobject_cast<TnowySPA*>(QApplication::style()->findChild<TnowySPA*>()) != nullptr);
     EXPECT_TRUE(TenSamStyle(okno.palette().color(QPalette::Window), KolorZTabeli(14, 3)));
     InicjujStylAplikacji(false);
-    EXPECT_EQ(AktualnyStylAplikacji, sa_SzarNieb);
-    EXPECT_TRUE(StylVclAktywny);
+    EXPECT_EQ(WygladAplikacji.Styl, sa_SzarNieb);
+    EXPECT_TRUE(WygladAplikacji.StylVclAktywny);
 
     // The plain look's palette is column 1 on the fixed system colours.
     const QPalette zwykla = PaletaStylu(sa_Win10nor);

@@ -8,6 +8,7 @@
 #include "framework/ui/WygladFormy.h"
 
 #include "ZestawTestowy.h"
+#include "WygladTestowy.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,19 +31,12 @@
 
 namespace {
 
-// Puts one of the program's styles "in force" for the test's duration.
-struct TstylNaCzas {
-    bool byl = StylVclAktywny;
-    TstylAplikacji stylByl = AktualnyStylAplikacji;
+// Puts one of the program's styles (or the plain look) "in force" for the
+// test's duration.
+struct TstylNaCzas : TwygladTestowy {
     explicit TstylNaCzas(bool aktywny, TstylAplikacji styl = sa_SzarNieb)
+        : TwygladTestowy(aktywny ? styl : sa_Win10nor, aktywny)
     {
-        StylVclAktywny = aktywny;
-        AktualnyStylAplikacji = aktywny ? styl : sa_Win10nor;
-    }
-    ~TstylNaCzas()
-    {
-        StylVclAktywny = byl;
-        AktualnyStylAplikacji = stylByl;
     }
 };
 

@@ -1,4 +1,5 @@
 #include "FalszywaPomoc.h"
+#include "Podmiana.h"
 #include "ZestawTestowy.h"
 
 #include "framework/core/Bledy.h"
@@ -15,30 +16,24 @@ namespace {
 
 class ZadaniePomocyTest : public ::testing::Test {
 protected:
-    TstartPomocy poprzedni;
+    Tpodmiana<TstartPomocy> hakStartu{HakStartuPomocy};
+    Tpodmiana<int> czasStartu{CzasStartuPomocy, 800};
     int startow = 0;
     void SetUp() override
     {
         // Server names carry the user name: a name of this process's own keeps
         // tests running side by side apart.
         qputenv("USER", "zvtest" + QByteArray::number(QCoreApplication::applicationPid()));
-        poprzedni = HakStartuPomocy;
-        CzasStartuPomocy = 800;
         QLocalServer::removeServer(NazwaSerweraPomocy());
-    }
-    void TearDown() override
-    {
-        HakStartuPomocy = poprzedni;
-        CzasStartuPomocy = 5000;
     }
     // A start that fails with the given text and counts its calls.
     void StartNieudany(const QString& tekst)
     {
-        HakStartuPomocy = [this, tekst](QString& blad) {
+        hakStartu.Zmien([this, tekst](QString& blad) {
             ++startow;
             blad = tekst;
             return false;
-        };
+        });
     }
 };
 
@@ -81,9 +76,9 @@ TEST_F(ZadaniePomocyTest, AServerGreetingOtherwiseIsNotUsedAndAStartIsTried)
 TEST_F(ZadaniePomocyTest, AMissingProgramShowsTheStartErrorOnce)
 {
     // The real starter on a folder without Lumidoc (the build folder has one now).
-    HakStartuPomocy = [](QString& blad) {
+    hakStartu.Zmien([](QString& blad) {
         return UruchomProgram(QDir::tempPath() + QStringLiteral("/zv_brak_pomocy/Lumidoc"), {}, blad);
-    };
+    });
     EXPECT_THROW(PokazPomoc(10), EPrzerwanie);
     ASSERT_EQ(Skrypt().pokazane.size(), 1u);
     EXPECT_FALSE(Skrypt().OstatniTekst().isEmpty());
@@ -91,7 +86,7 @@ TEST_F(ZadaniePomocyTest, AMissingProgramShowsTheStartErrorOnce)
 
 TEST_F(ZadaniePomocyTest, AStartedViewerThatNeverAnswersIsReported)
 {
-    HakStartuPomocy = [](QString&) { return true; };
+    hakStartu.Zmien([](QString&) { return true; });
     EXPECT_THROW(PokazPomoc(10), EPrzerwanie);
     ASSERT_EQ(Skrypt().pokazane.size(), 1u);
     EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Błąd otwarcia przeglądarki plików pomocy"));
@@ -100,10 +95,10 @@ TEST_F(ZadaniePomocyTest, AStartedViewerThatNeverAnswersIsReported)
 TEST_F(ZadaniePomocyTest, AStartThatBringsTheViewerUpDeliversTheTopic)
 {
     std::unique_ptr<TfalszywaPomoc> pomoc;
-    HakStartuPomocy = [&](QString&) {
+    hakStartu.Zmien([&](QString&) {
         pomoc = std::make_unique<TfalszywaPomoc>();
         return true;
-    };
+    });
     PokazPomoc(1070);
     ASSERT_TRUE(pomoc);
     Doczekaj([&] { return !pomoc->Linie().isEmpty(); }, 2000);

@@ -1,5 +1,6 @@
 // The viewer window in the test process: requests while loading, topics,
 // anchors, zoom, links, the missing page, the tree and the channel.
+#include "Podmiana.h"
 #include "ZestawTestowy.h"
 
 #include "framework/ui/ZadaniePomocy.h"
@@ -35,14 +36,12 @@ protected:
     QTemporaryDir dir;
     QString folder;
     std::unique_ptr<TQuorvexHelperXP> okno;
-    TotwarcieAdresu poprzedni;
     QList<QUrl> otwarte;
+    Tpodmiana<TotwarcieAdresu> hakAdresu{HakOtwarciaAdresu, [this](const QUrl& u) { otwarte << u; }};
 
     void SetUp() override
     {
         qputenv("USER", "zvpomoc" + QByteArray::number(QCoreApplication::applicationPid()));
-        poprzedni = HakOtwarciaAdresu;
-        HakOtwarciaAdresu = [this](const QUrl& u) { otwarte << u; };
         // The help folder lies one below the temporary one: "../poza.html" stays inside the latter.
         folder = dir.path() + QStringLiteral("/pomoc/");
         QDir().mkpath(folder);
@@ -68,7 +67,6 @@ protected:
     void TearDown() override
     {
         okno.reset();
-        HakOtwarciaAdresu = poprzedni;
     }
     QString Tytul() const { return okno->Przegladarka()->documentTitle(); }
     QString Tekst() const { return okno->Przegladarka()->toPlainText(); }

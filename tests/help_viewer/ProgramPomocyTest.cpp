@@ -1,5 +1,6 @@
 // The real Lumidoc in a temporary program folder: it starts by itself, serves
 // a topic, refuses a second copy and ends on "CLOSE".
+#include "Podmiana.h"
 #include "ZestawTestowy.h"
 
 #include "framework/core/System.h"
@@ -126,14 +127,9 @@ TEST_F(ProgramPomocyTest, AViewerStartedForHelpAndClosedLeavesNoDeadProcess)
     });
     qputenv("ZORVANT_DIR", QFile::encodeName(dir.path() + QStringLiteral("/program")));
     qputenv("ZORVANT_ODPOWIEDZI", QFile::encodeName(odp.fileName()));
-    const TstartPomocy start = HakStartuPomocy;
-    const int czas = CzasStartuPomocy;
-    const auto hak = qScopeGuard([&] {
-        HakStartuPomocy = start;
-        CzasStartuPomocy = czas;
-    });
-    HakStartuPomocy = [](QString& blad) { return UruchomProgram(QStringLiteral(ZV_LUMIDOC), {}, blad); };
-    CzasStartuPomocy = 20000;
+    const Tpodmiana hak(HakStartuPomocy,
+                        [](QString& blad) { return UruchomProgram(QStringLiteral(ZV_LUMIDOC), {}, blad); });
+    const Tpodmiana czas(CzasStartuPomocy, 20000);
 
     ASSERT_NO_THROW(PokazPomoc(3000));
     ASSERT_TRUE(Doczekaj([] {

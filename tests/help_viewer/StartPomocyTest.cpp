@@ -1,6 +1,7 @@
 // The viewer's start: the style read from "Program.ini" (never written), one
 // copy per user, and the program folder's own help set.
 #include "ZestawTestowy.h"
+#include "SzataGrafTestowa.h"
 
 #include "framework/ui/Style.h"
 #include "framework/ui/ZadaniePomocy.h"
@@ -14,6 +15,7 @@ namespace {
 
 class StartPomocyTest : public ::testing::Test {
 protected:
+    const TszataGrafTestowa szata; // the start reads the settings of its own Program.ini
     QTemporaryDir dir;
     QString folder;
     QByteArray poprzedniFolder;
@@ -27,7 +29,6 @@ protected:
     void TearDown() override
     {
         qputenv("ZORVANT_DIR", poprzedniFolder);
-        NrStyluVCL = 0;
         ZastosujWygladNaturalny();
     }
 };
@@ -45,7 +46,7 @@ TEST_F(StartPomocyTest, TakesTheStyleWithoutWritingAndRefusesASecondCopy)
 
     std::unique_ptr<QLockFile> pierwsza;
     ASSERT_TRUE(StartPomocy(pierwsza));
-    EXPECT_EQ(NrStyluVCL, 2);
+    EXPECT_EQ(WygladAplikacji.NrStyluVCL, 2);
     EXPECT_TRUE(Skrypt().pokazane.empty());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), ini);
@@ -61,10 +62,10 @@ TEST_F(StartPomocyTest, TakesTheStyleWithoutWritingAndRefusesASecondCopy)
 TEST_F(StartPomocyTest, WithoutProgramIniTheStyleIsThePlainOneAndTheFolderIsCreated)
 {
     const ZwyklaMaska maska;
-    NrStyluVCL = 3;
+    ASSERT_TRUE(TszataGrafTestowa::Ustaw(3, false, false));
     std::unique_ptr<QLockFile> blokada;
     ASSERT_TRUE(StartPomocy(blokada));
-    EXPECT_EQ(NrStyluVCL, 0);
+    EXPECT_EQ(WygladAplikacji.NrStyluVCL, 0);
     EXPECT_EQ(BityPraw(dir.path() + QStringLiteral("/program")), 0700);
     EXPECT_EQ(BityPraw(folder + QStringLiteral("Lumidoc.lck")), 0600);
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("Program.ini")));

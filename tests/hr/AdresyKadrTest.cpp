@@ -102,7 +102,7 @@ TEST_F(AdresyKadr, EnvelopeExportTakesThePersonsTheFilterShows)
 TEST_F(AdresyKadr, LabelActionOpensTheLayoutThenThePrintingDialog)
 {
     ZAdresem(QStringLiteral("Adamski"), QStringLiteral("Jan"), QStringLiteral("Polna"), QStringLiteral("Warszawa"));
-    PolaczenieTechniczne->Wykonaj(
+    BazaTechnTestu()->Wykonaj(
         TtekstSQL("INSERT INTO TBL_ETYKIETY (NAZWAUE, WIERSZE, KOLUMNY, WYMIARX, WYMIARY, MARGINL, MARGING, ODSTEPX, "
                   "ODSTEPY, OPISADR, ULICANR, KODMIAS) VALUES ('A4 3x8', 8, 3, 70, 37, 0, 0, 0, 0, 12, 12, 12)"));
     TKADforma* p = OtworzPlanszeKadr();

@@ -57,7 +57,7 @@ protected:
         KadryTestowe::SetUp();
         InstalujHakiPlanszy();
         modulBazy = &NowyModulBazy();
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
         FirmaTestu().Otworz(QStringLiteral("Test"));
         CzytajOpisFirmy(FirmaTestu());
         FirmaTestu().Parametry() = DomyslneParametryPlac();
@@ -87,8 +87,8 @@ protected:
         o.Tytul = tytul;
         ModulBazyTestu().Dok_NowyUU_Zlisty(o, linie);
         if (systemowy)
-            PolaczenieTechniczne->Wykonaj(TtekstSQL("UPDATE TBL_DokFormat SET USERDOK = '0' WHERE IDDOKUM = ")
-                                          + TtekstSQL::Wartosc(o.IDdok));
+            BazaTechnTestu()->Wykonaj(TtekstSQL("UPDATE TBL_DokFormat SET USERDOK = '0' WHERE IDDOKUM = ")
+                                      + TtekstSQL::Wartosc(o.IDdok));
         return o.IDdok;
     }
     static void Obraz(QWidget* w, const char* nazwa)

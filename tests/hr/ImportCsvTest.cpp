@@ -384,7 +384,7 @@ TEST_F(ImportCsvKadr, AFileInsideTheProgramFolderIsRefusedButNotOneBesideIt)
 {
     TKADforma* p = OtworzPlanszeKadr();
     ASSERT_NE(p, nullptr);
-    const QString program = QDir(FolderProgramu).absolutePath();
+    const QString program = QDir(SciezkiTestu().FolderProgramu).absolutePath();
     const QString wewnatrz = program + QStringLiteral("/ROBOCZY/kadry.csv");
     // A folder whose name only begins with the program folder's lies outside it.
     const QString obok = program + QStringLiteral("2/kadry.csv");

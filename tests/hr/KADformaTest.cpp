@@ -1,6 +1,7 @@
 // The HR board over a real firm file, opened through the main window's action
 // as the program's installer leaves it, driven headless.
 #include "../database/FirmaTestowa.h"
+#include "CzystySchowekRekordow.h"
 #include "Modalne.h"
 #include "PolskieLitery.h"
 #include "TabeleStron.h"
@@ -62,6 +63,7 @@ protected:
     std::map<QString, std::function<void(TKADforma&)>> zapisAkcji = HakiAkcjiKadr();
     std::vector<QUrl> otwarte; // what the browser was asked to open
     QStringList wykonane;      // the HR actions that ran
+    TczystySchowekRekordow czystySchowek;
 
     void SetUp() override
     {
@@ -887,13 +889,20 @@ TEST_F(KADforma, ABankIsTakenFromADropOnlyOnAWritableBoardAndOnlyAsABank)
     TCentrala c(nullptr, &FirmaTestu());
     TKADforma* p = Otworz(c);
     ASSERT_NE(p, nullptr);
-    SejfRodzaj = sejfBank;
-    SejfBankowy.Czysc();
-    SejfBankowy.bnkSymbol = QStringLiteral("10201026");
+    // The store holds what is being dragged: the bank, or the office.
+    const auto wlozBank = [](const char* symbol) {
+        TpublSejfBankowy b;
+        b.bnkSymbol = QString::fromLatin1(symbol);
+        SchowekRekordow.WlozBank(b);
+    };
+    const auto wlozUrzad = [] {
+        TpublSejfSkarbowy u;
+        u.UsSymbol = QStringLiteral("1435");
+        SchowekRekordow.WlozUrzad(u);
+    };
+    wlozBank("10201026");
     std::unique_ptr<QMimeData> bank(SejfNaMimeData());
-    SejfRodzaj = sejfUrzad;
-    SejfSkarbowy.Czysc();
-    SejfSkarbowy.UsSymbol = QStringLiteral("1435");
+    wlozUrzad();
     std::unique_ptr<QMimeData> urzad(SejfNaMimeData());
 
     QDragEnterEvent nad(QPoint(5, 5), Qt::CopyAction, urzad.get(), Qt::LeftButton, Qt::NoModifier);
@@ -903,10 +912,10 @@ TEST_F(KADforma, ABankIsTakenFromADropOnlyOnAWritableBoardAndOnlyAsABank)
     QDragEnterEvent bankNad(QPoint(5, 5), Qt::CopyAction, bank.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(p->GrpBank, &bankNad);
     EXPECT_TRUE(bankNad.isAccepted());
-    SejfRodzaj = sejfBank;
+    wlozBank("10201026");
     EXPECT_TRUE(p->PrzyjmijUpuszczenie(p->GrpBank, bank.get(), true));
     EXPECT_EQ(Pole(*p, "BankSymbol"), QStringLiteral("10201026"));
-    SejfRodzaj = sejfUrzad;
+    wlozUrzad();
     EXPECT_TRUE(p->PrzyjmijUpuszczenie(p->GrpSkarb, urzad.get(), true));
     EXPECT_EQ(Pole(*p, "SkarbSymbol"), QStringLiteral("1435"));
     p->ZapiszZmiany();
@@ -921,20 +930,19 @@ TEST_F(KADforma, ABankIsTakenFromADropOnlyOnAWritableBoardAndOnlyAsABank)
     Ustaw(id, "Konto", QStringLiteral("61 1090 1014 0000 0712 1981 2874"));
     p->OdswiezWidok();
     p->PoczatekPrzeciagania();
-    EXPECT_EQ(SejfRodzaj, sejfOsoba);
-    EXPECT_EQ(SejfOsobowy.sosNazwisko, QStringLiteral("Kowalski"));
-    EXPECT_EQ(SejfOsobowy.sosDowod, QStringLiteral("ABC123456"));
-    EXPECT_TRUE(SejfOsobowy.sosUlicaDom.contains(QStringLiteral("Polna")));
-    EXPECT_TRUE(SejfOsobowy.sosKodMiast.contains(QStringLiteral("00-950")));
-    EXPECT_EQ(SejfOsobowy.sosKonto, QStringLiteral("61 1090 1014 0000 0712 1981 2874"));
+    EXPECT_EQ(SchowekRekordow.Rodzaj(), sejfOsoba);
+    const TpublSejfOsobowy& osoba = SchowekRekordow.Osoba();
+    EXPECT_EQ(osoba.sosNazwisko, QStringLiteral("Kowalski"));
+    EXPECT_EQ(osoba.sosDowod, QStringLiteral("ABC123456"));
+    EXPECT_TRUE(osoba.sosUlicaDom.contains(QStringLiteral("Polna")));
+    EXPECT_TRUE(osoba.sosKodMiast.contains(QStringLiteral("00-950")));
+    EXPECT_EQ(osoba.sosKonto, QStringLiteral("61 1090 1014 0000 0712 1981 2874"));
 
     p->WykonajAkcje(QStringLiteral("AkcjaEdycjaTak")); // read-only now
     ASSERT_FALSE(p->AktualnieZapis);
-    SejfRodzaj = sejfBank;
-    SejfBankowy.bnkSymbol = QStringLiteral("11602202");
+    wlozBank("11602202");
     EXPECT_FALSE(p->PrzyjmijUpuszczenie(p->GrpBank, bank.get(), true));
     EXPECT_EQ(Pole(*p, "BankSymbol"), QStringLiteral("10201026"));
-    SejfRodzaj = sejfBrak;
 }
 
 TEST_F(KADforma, TheActionsFollowTheWriteModeAndPrintingAndTheArchiveHidesItsOwn)
@@ -1157,8 +1165,8 @@ TEST_F(KADforma, TheTaxOfficeOfThePersonIsCopiedOrOpenedOnlyAtItsWebAddress)
     const auto zapisSpisow = HakSpisowKadr;
     InstalujSpisyKadr();
     // The test's own offices in place of the installation's.
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_URZEDY"));
-    PolaczenieTechniczne->Wykonaj(
+    BazaTechnTestu()->Wykonaj(TtekstSQL("DELETE FROM TBL_URZEDY"));
+    BazaTechnTestu()->Wykonaj(
         TtekstSQL("INSERT INTO TBL_URZEDY (SYMBOL, NAZWA, WOJEW, KOD, MIASTO, ULICA, DOM, WWW) VALUES ('1435', "
                   "'Urząd Skarbowy Warszawa-Wola', 'mazowieckie', '01-200', 'Warszawa', 'Wolska', '1', "
                   "'https://www.us.example.pl ; http://druga.example.pl'), ('0271', 'Urząd Skarbowy Inny', "
@@ -1226,7 +1234,7 @@ TEST_F(KADforma, ATaxOfficeIsTakenByItsTypedSymbolOnlyWhenTheListHasIt)
         EXPECT_EQ(Kolumna(a, "SkarbSymbol"), QStringLiteral("1435"));
 
         // An office added to the list while the board is open is taken too.
-        PolaczenieTechniczne->Wykonaj(TtekstSQL("INSERT INTO TBL_URZEDY (SYMBOL, NAZWA) VALUES ('9471', 'Urząd Nowy')"));
+        BazaTechnTestu()->Wykonaj(TtekstSQL("INSERT INTO TBL_URZEDY (SYMBOL, NAZWA) VALUES ('9471', 'Urząd Nowy')"));
         ASSERT_TRUE(p->WlaczEdycje());
         Skrypt().Wyczysc();
         Wpisz(*p, e, QStringLiteral("9471"));
@@ -1323,8 +1331,8 @@ namespace {
 TEST_F(KADforma, ABankDraggedFromTheBanksListFillsTheBoardsBankField)
 {
     Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("INSERT INTO TBL_BANKI (SYMBOL, NAZWA, MIASTO) VALUES ('10201026', "
-                                            "'PKO Bank Polski', 'Warszawa')"));
+    BazaTechnTestu()->Wykonaj(TtekstSQL("INSERT INTO TBL_BANKI (SYMBOL, NAZWA, MIASTO) VALUES ('10201026', "
+                                        "'PKO Bank Polski', 'Warszawa')"));
     TCentrala c(nullptr, &FirmaTestu());
     TKADforma* p = Otworz(c);
     ASSERT_NE(p, nullptr);
@@ -1341,7 +1349,7 @@ TEST_F(KADforma, ABankDraggedFromTheBanksListFillsTheBoardsBankField)
     QDropEvent upusc(QPointF(5, 5), Qt::CopyAction, dane.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(p->GrpBank, &upusc);
     spis->KoniecPrzeciagania();
-    EXPECT_EQ(SejfRodzaj, int(sejfBrak));
+    EXPECT_EQ(SchowekRekordow.Rodzaj(), int(sejfBrak));
     EXPECT_EQ(Pole(*p, "BankSymbol"), QStringLiteral("10201026"));
     delete spis.data();
 }

@@ -123,7 +123,7 @@ TEST_F(NarzedziaKadr, TheXmlExportWritesTheViewAndKeepsTheOldFileOnCancelOrAFail
     EXPECT_EQ(Bajty(stary), QByteArray("stary plik"));
 
     // A folder inside the program folder is refused before anything is written.
-    const QString wProgramie = FolderProgramu + QStringLiteral("EKSPORT");
+    const QString wProgramie = SciezkiTestu().FolderProgramu + QStringLiteral("EKSPORT");
     ASSERT_TRUE(QDir().mkpath(wProgramie));
     Skrypt().Wyczysc();
     dialogi.odpowiedzi = {wProgramie};

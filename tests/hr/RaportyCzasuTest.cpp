@@ -1,6 +1,7 @@
 // The working-time reports of the HR board, started from its "Dokument" menu
 // over a firm of full-time 8-hour persons on the 2026 schedule: the register
 // printout, the working-time summary, the monthly record card and the yearly card.
+#include "DzisTestowy.h"
 #include "RaportyTestowe.h"
 
 TEST_F(RaportyCzasu, RegisterPrintoutListsTheChosenKindsAndPrintsEntriesAsTyped)
@@ -669,9 +670,7 @@ TEST_F(RaportyCzasu, QuickInformationOnLeaveBalancesThePoolsAndKeepsTheSharedOpt
     EXPECT_TRUE(FirmaTestu().OpcjeRaportow().UwzgledniajDatyZatr);
 
     // Two years back the record knows no entitlement.
-    const TDataSeryjna dzis = DzisData;
-    const auto przywroc = qScopeGuard([dzis] { DzisData = dzis; });
-    DzisData = D(2026, 6, 15);
+    const TdzisTestowy dzis(QDate(2026, 6, 15));
     {
         TModulCzas m{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};
         TharmonCP h;

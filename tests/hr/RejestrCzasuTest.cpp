@@ -311,7 +311,7 @@ protected:
         ASSERT_TRUE(MCP.ZapiszKalendarzOsoby(h, true));
     }
     int idNowak = 0, idAdam = 0;
-    TModulKadry MK{nullptr, TModKadryPrv::tkCREATE_BEZRELACJI, FirmaTestu().Baza(), FirmaTestu().Uzytkownik()};
+    TModulKadry MK{nullptr, TModKadryPrv::tkCREATE_BEZRELACJI, FirmaTestu().Baza(), BazaTechnTestu(), FirmaTestu().Uzytkownik()};
     TModulCzas MCP{nullptr, FirmaTestu().Baza(), FirmaTestu().Uzytkownik()};
     TPaczkaKadrowa paczka;
 };

@@ -1,6 +1,7 @@
 // The leave and sickness tools of the HR board, started from its menus: the
 // used-leave and sickness-days lists, the bulk leave entitlement update and
 // the questions about dates and deadlines; today is 15 June 2026.
+#include "DzisTestowy.h"
 #include "RaportyTestowe.h"
 
 #include "domain/Uzytkownik.h"
@@ -9,21 +10,22 @@
 
 #include <QScopeGuard>
 #include <QSpinBox>
+#include <optional>
 
 namespace {
 
 class WykazyAbsencji : public RaportyCzasu {
 protected:
-    TDataSeryjna zapisDzis = DzisData;
+    std::optional<TdzisTestowy> dzis;
 
     void SetUp() override
     {
         RaportyCzasu::SetUp();
-        DzisData = D(2026, 6, 15);
+        dzis.emplace(QDate(2026, 6, 15));
     }
     void TearDown() override
     {
-        DzisData = zapisDzis;
+        dzis.reset();
         RaportyCzasu::TearDown();
     }
     static QStringList Urlopy(TKADforma& p, int rok, int pula, int dniMin, int dniMax, bool grab = false)

@@ -368,9 +368,9 @@ TEST_F(AkcjeListy, TheXmlExportStaysInTheChosenFolderAndAsksBeforeReplacing)
     TskryptDialogowPlikow dialogi;
 
     // A folder inside the program folder is refused.
-    dialogi.odpowiedzi = {FolderProgramu + QStringLiteral("BAZY")};
+    dialogi.odpowiedzi = {SciezkiTestu().FolderProgramu + QStringLiteral("BAZY")};
     EXPECT_FALSE(KomunikatBledu([&] { EksportujListeXML(*p, *p->MP); }).isEmpty());
-    EXPECT_TRUE(QDir(FolderProgramu + QStringLiteral("BAZY")).entryList({QStringLiteral("*.xml")}).isEmpty());
+    EXPECT_TRUE(QDir(SciezkiTestu().FolderProgramu + QStringLiteral("BAZY")).entryList({QStringLiteral("*.xml")}).isEmpty());
 
     dialogi.odpowiedzi = {cel.path()};
     Skrypt().Wyczysc();
@@ -427,7 +427,7 @@ TEST_F(AkcjeListy, DocumentsStopForAPersonHrDoesNotKnowAndKeepWhatACancelLeft)
     // HR as the documents see it: the current staff only, Jan moved to the archive.
     FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ToArchiwum = '1' WHERE IDOSOBY = ") +
                              TtekstSQL::Wartosc(jan));
-    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), ZalogujAdministratora()};
+    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), BazaTechnTestu(), ZalogujAdministratora()};
     mk.ParametryOtwarciaKadr(1);
     mk.OtworzKadry(false);
     TMojRedit* edytor = EdytorPlanszy(*p);
@@ -624,7 +624,7 @@ TEST_F(AkcjeListy, TheListPrintsIntoTheBoardsEditorAfterItsOptions)
     });
     if (wlasny) {
         NowyModulBazy();
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
         FirmaTestu().Otworz(QStringLiteral("Test"));
     }
     Pensja(idListy, nazwa, Osoba(QStringLiteral("Abacki"), QStringLiteral("Jan")), 5000);

@@ -595,7 +595,7 @@ TEST_F(KontrolaWyplat, ThePayoutErrorReportChecksEveryPaymentThroughTheDeclarati
     const int abacki = Osoba(QStringLiteral("Cichy"), QStringLiteral("Jan"));
     const int dudek = Osoba(QStringLiteral("Dudek"), QStringLiteral("Jan"));
     TLisBledyWyplat t;
-    TModulKadry::WydajPaczkeKadrowa(srk_Zrelacjami, 3, t.KAD, FirmaTestu().Baza());
+    TModulKadry::WydajPaczkeKadrowa(srk_Zrelacjami, 3, t.KAD, FirmaTestu().Baza(), BazaTechnTestu());
     t.PLA.Dopisz(WyplataPaczki(QStringLiteral("Cichy"), abacki, 777));
     t.PLA.Dopisz(WyplataPaczki(QStringLiteral("Cichy"), abacki, 777));
     t.PLA.Dopisz(WyplataPaczki(QStringLiteral("Dudek"), dudek, 1000, 50000));

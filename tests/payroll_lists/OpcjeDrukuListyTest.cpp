@@ -3,6 +3,7 @@
 #include "payroll_lists/OpcjeDrukuListy.h"
 
 #include "../framework_ui/HakiTestowe.h"
+#include "Podmiana.h"
 #include "../shell/OkienkaTestowe.h"
 #include "ZestawTestowy.h"
 #include "database/ModulBazy.h"
@@ -196,7 +197,7 @@ protected:
         FolderPowloki::SetUp();
         UtworzULserwis();
         modul = &NowyModulBazy();
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
         FirmaTestu().Instalacja().Ustawienia().FormaDrukuListy = 0;
     }
     void TearDown() override
@@ -249,6 +250,7 @@ TEST_F(OpcjeDrukuZapis, OkStoresTheChoicesAndSavesTheLayoutWithItsSettings)
 TEST_F(OpcjeDrukuZapis, TheParametersPageEditsTheOptionListOfTheChosenLayout)
 {
     const TfabrykaPlanszy fabryka = HakiCentrali().plansze[tpPlacowa];
+    const Tpodmiana opcjeWydruku(HakiOpcjiWydruku); // the installer fills it for this test only
     ZainstalujList();
     QString s = TULserwis::DomyslneOpcje(tu_oszcze);
     s[15] = u'1';
@@ -280,7 +282,6 @@ TEST_F(OpcjeDrukuZapis, TheParametersPageEditsTheOptionListOfTheChosenLayout)
     EXPECT_EQ(P.OpcjeWydrukuList[1].UkladLis, oczekiwany);
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Czy przywrócić domyślny układ opcji druku ?")));
     HakiCentrali().plansze[tpPlacowa] = fabryka;
-    HakiOpcjiWydruku = THakiOpcjiWydruku{};
 }
 
 // The dialog shows the date it is handed and returns the one chosen: typed

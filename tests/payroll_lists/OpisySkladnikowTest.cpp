@@ -80,7 +80,7 @@ protected:
         baza = BazaTechnZAdminem();
         modul = &ZalozModulSkladn();
         ASSERT_EQ(FirmaTestu().Instalacja().ModulSkladn(), modul);
-        PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_TYPYSKLADN"));
+        BazaTechnTestu()->Wykonaj(TtekstSQL("DELETE FROM TBL_TYPYSKLADN"));
         for (TopisSkladnika t : {TypOpisySkladnikow("Premi", "Premia miesięczna", false, 21, me_KwotaKlw, {0, 1, 2, 3, 4, 5, 9}),
                                  TypOpisySkladnikow("ZChor", "Zasiłek chorobowy", false, 313, me_KwotaKlw, {0, 1}),
                                  TypOpisySkladnikow("Zalic", "Zaliczka na wypłatę", true, 99, me_KwotaKlw, {})})
@@ -98,10 +98,10 @@ protected:
         FolderProgramuTestowy::TearDown();
     }
 
-    int Typow() { return PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_TYPYSKLADN")).toInt(); }
+    int Typow() { return BazaTechnTestu()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_TYPYSKLADN")).toInt(); }
     QString Nazwa(const char* symbol)
     {
-        return PolaczenieTechniczne
+        return BazaTechnTestu()
             ->Wartosc(TtekstSQL("SELECT NAZWA FROM TBL_TYPYSKLADN WHERE SYMBOL = ") +
                       TtekstSQL::Wartosc(QString::fromUtf8(symbol)))
             .toString();

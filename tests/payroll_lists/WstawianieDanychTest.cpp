@@ -3,6 +3,7 @@
 // the current data fetched from HR, the schedule and the register; the three
 // dialogs, their remembered choices and the check of the components.
 #include "Modalne.h"
+#include "Podmiana.h"
 #include "PlanszaListyTestowa.h"
 
 #include "database/ModulCzas.h"
@@ -556,25 +557,25 @@ TEST_F(Wstawianie, InformationSetsChangeNothingAndSetFiveWarnsWithoutMaternityBe
     const qint64 a = Wyplata(idListy, Pracownik(QStringLiteral("Abacki")), 5000);
     TLISforma* p = Otworz(idListy, nazwa);
     ASSERT_NE(p, nullptr);
-    int startow = 0;
-    const TstartPomocy zapis = HakStartuPomocy;
-    HakStartuPomocy = [&](QString& blad) {
-        ++startow;
-        blad = QStringLiteral("XBrak pomocy");
-        return false;
-    };
-    for (int n : {6, 7}) {
-        WOknie<TLisWstawStale>([n](TLisWstawStale* d) {
-            d->CHwszyscy->setChecked(true); // accepted for the information sets
-            d->Bzestaw[n]->click();
-            EXPECT_EQ(d->Karty->currentIndex(), n == 6 ? TLisWstawStale::kaKierowca : TLisWstawStale::kaWlasciciel);
-            d->Karty->currentWidget()->findChild<QPushButton*>()->click();
+    {
+        int startow = 0;
+        const Tpodmiana hakStartu(HakStartuPomocy, [&](QString& blad) {
+            ++startow;
+            blad = QStringLiteral("XBrak pomocy");
+            return false;
         });
-        Akcja(p, "AkcjaWstawTypowe");
-        EXPECT_FALSE(p->exDaneSet->JestEdycja());
+        for (int n : {6, 7}) {
+            WOknie<TLisWstawStale>([n](TLisWstawStale* d) {
+                d->CHwszyscy->setChecked(true); // accepted for the information sets
+                d->Bzestaw[n]->click();
+                EXPECT_EQ(d->Karty->currentIndex(), n == 6 ? TLisWstawStale::kaKierowca : TLisWstawStale::kaWlasciciel);
+                d->Karty->currentWidget()->findChild<QPushButton*>()->click();
+            });
+            Akcja(p, "AkcjaWstawTypowe");
+            EXPECT_FALSE(p->exDaneSet->JestEdycja());
+        }
+        EXPECT_GE(startow, 1); // set 6 asks for its worked example
     }
-    EXPECT_GE(startow, 1); // set 6 asks for its worked example
-    HakStartuPomocy = zapis;
     EXPECT_DOUBLE_EQ(Kolumna(a, "ProcEmerZa"), 0);
 
     // Set 5 on a payment without a maternity benefit: told, and written all the same.

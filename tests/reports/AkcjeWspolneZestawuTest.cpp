@@ -8,7 +8,7 @@
 #include "SkryptDialogowPlikow.h"
 #include "../declarations/SpisUrzedowTestowy.h"
 
-#include "declarations/OpcjePit.h"
+#include "domain/OpcjePit.h"
 #include "declarations/PaczkaPit.h"
 #include "declarations/ProdukcjaPit11.h"
 #include "declarations/ZesPit11.h"
@@ -67,7 +67,7 @@ protected:
     TModulBazy* modulBazy = nullptr; // held by the test firm's installation
     std::unique_ptr<TCentrala> centrala;
     QString dzis = FirmaTestu().Instalacja().DataDokumentow();
-    TdaneInternet internet = DaneInternet;
+    TdaneInternet internet = FirmaTestu().Instalacja().Serwis().internet;
     TopisySkladnikow opisy = FirmaTestu().Skladniki().Opisy;
     bool komplet = FirmaTestu().Skladniki().Kompletne;
 
@@ -91,7 +91,7 @@ protected:
         centrala.reset();
         HakUstawieniaDrukarki = nullptr;
         FirmaTestu().Instalacja().UstawDateDokumentow(dzis);
-        DaneInternet = internet;
+        FirmaTestu().Instalacja().Serwis().internet = internet;
         FirmaTestu().Skladniki().Opisy = opisy;
         FirmaTestu().Skladniki().Kompletne = komplet;
         FirmaZestawow::TearDown();
@@ -200,8 +200,9 @@ TEST_F(AkcjeZestawu, TheDocumentDatePrinterAndHelpActionsWorkFromTheSetsMenus)
     EXPECT_TRUE(oProgramie);
     TModulApli modul;
     TodbiorAdresow przegladarka;
-    DaneInternet.http_programu = QStringLiteral("https://example.com/zorvant/");
-    DaneInternet.http_wsparcie = QStringLiteral("https://example.com/wsparcie/");
+    // The board's firm's installation gives the addresses.
+    FirmaTestu().Instalacja().Serwis().internet.http_programu = QStringLiteral("https://example.com/zorvant/");
+    FirmaTestu().Instalacja().Serwis().internet.http_wsparcie = QStringLiteral("https://example.com/wsparcie/");
     p->WykonajAkcje(QStringLiteral("AkcjaWwwProgramu"));
     p->WykonajAkcje(QStringLiteral("AkcjaWwwUpgrade"));
     EXPECT_EQ(przegladarka.adresy, QList<QUrl>({QUrl(QStringLiteral("https://example.com/zorvant/")),
@@ -240,7 +241,7 @@ TEST_F(AkcjeZestawu, TheRefreshReadsTheTypesAgainAndAFailedReadKeepsThem)
     // Another workstation adds a type.
     {
         Polaczenie druga;
-        druga.BazaDanych = PolaczenieTechniczne->BazaDanych;
+        druga.BazaDanych = BazaTechnTestu()->BazaDanych;
         druga.Polacz();
         druga.Wykonaj(TtekstSQL("INSERT INTO TBL_TYPYSKLADN (SYMBOL, ZNAK, NAZWA, KODZUS, METODA, WPARAM) SELECT "
                                 "'ZDALN', ZNAK, 'Zdalny', KODZUS, METODA, WPARAM FROM TBL_TYPYSKLADN LIMIT 1"));
@@ -254,9 +255,9 @@ TEST_F(AkcjeZestawu, TheRefreshReadsTheTypesAgainAndAFailedReadKeepsThem)
     const size_t ile = FirmaTestu().Skladniki().Opisy.size();
 
     // A read that fails says so and keeps every type: the lists still calculate.
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("ALTER TABLE TBL_TYPYSKLADN RENAME TO TBL_TYPYSKLADN_X"));
+    BazaTechnTestu()->Wykonaj(TtekstSQL("ALTER TABLE TBL_TYPYSKLADN RENAME TO TBL_TYPYSKLADN_X"));
     p->WykonajAkcje(QStringLiteral("AkcjaUstawieniaOdswiez"));
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("ALTER TABLE TBL_TYPYSKLADN_X RENAME TO TBL_TYPYSKLADN"));
+    BazaTechnTestu()->Wykonaj(TtekstSQL("ALTER TABLE TBL_TYPYSKLADN_X RENAME TO TBL_TYPYSKLADN"));
     ASSERT_EQ(Skrypt().bledy.size(), 1);
     EXPECT_TRUE(Skrypt().bledy[0].contains(QStringLiteral("NIE WCZYTANO KOMPLETU OPISÓW SKŁADNIKÓW PŁACY")));
     EXPECT_TRUE(FirmaTestu().Skladniki().Kompletne);
@@ -312,7 +313,7 @@ TEST_F(AkcjeZestawu, ThePitLogEndsInTheSetsEditor)
     d.RgodnPit.nazwisko = QStringLiteral("Nowak");
     d.RgodnPit.imie = QStringLiteral("Anna");
     d.Rubryka(27, QStringLiteral("00950"));
-    EksportujPitXmlDo(0, d, tmp.path());
+    EksportujPitXmlDo(*BazaTechnTestu(), 0, d, tmp.path());
     Skrypt().Wyczysc();
     HakiZestawu().KoniecEksportuPit(*f);
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Przeczytaj uwagi"))) << Skrypt().OstatniTekst().toStdString();

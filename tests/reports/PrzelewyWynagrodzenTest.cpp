@@ -10,7 +10,7 @@
 #include "database/ModulPlace.h"
 #include "database/ModulKadry.h"
 #include "database/ModulSpisy.h"
-#include "database/PolaczenieTechn.h"
+#include "../database/PlikiProgramuTest.h"
 #include "framework/core/System.h"
 #include "framework/ui/Drukarka.h"
 #include "dialogs/Kontekst.h"
@@ -73,7 +73,7 @@ protected:
         nowakP = Osoba(QStringLiteral("Nowak"), QStringLiteral("Piotr"));
         lis = Osoba(QStringLiteral("Lis"), QStringLiteral("Ewa"));
         const int wisniewska = Osoba(QStringLiteral("Wiśniewska"), QStringLiteral("Anna"));
-        PolaczenieTechniczne->Wykonaj(TtekstSQL("INSERT INTO TBL_BANKI (SYMBOL, NAZWA, ZBIOROWE) VALUES ('PKO', 'PKO Bank Polski', "
+        BazaTechnTestu()->Wykonaj(TtekstSQL("INSERT INTO TBL_BANKI (SYMBOL, NAZWA, ZBIOROWE) VALUES ('PKO', 'PKO Bank Polski', "
                        "'34 1020 1026 0000 0000 0000 0001')"));
         Kadry(kowalski, "61 1090 1014 0000 0712 1981 2874", "");
         Kadry(nowakP, "29 1020 1026 0000 0102 0022 1234", "PKO");

@@ -608,7 +608,7 @@ TEST_F(EksportFK, TheDialogRefusesAMissingFolderAndTheProgramFolder)
         o->EdyPlik->setText(QStringLiteral("Eksport"));
         o->BtnOK->click();
         komunikaty << Skrypt().OstatniTekst();
-        o->EdyFolder->setText(FolderProgramu);
+        o->EdyFolder->setText(SciezkiTestu().FolderProgramu);
         o->BtnOK->click();
         komunikaty << Skrypt().OstatniTekst();
         o->EdyFolder->setText(katalog.path());

@@ -1,6 +1,7 @@
 // The person listings of a set: the tests at the thresholds and limits with
 // amounts worked out by hand, and the four rows run from the set window with
 // their documents read back from its editor.
+#include "DzisTestowy.h"
 #include "FirmaZestawow.h"
 #include "Modalne.h"
 
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <optional>
 
 namespace {
 
@@ -113,12 +115,12 @@ protected:
     std::unique_ptr<TCentrala> centrala;
     int lista = 0;
     QString nazwa;
-    int zapisRoku = DzisRok;
+    std::optional<TdzisTestowy> dzis;
 
     void SetUp() override
     {
         FirmaZestawow::SetUp();
-        DzisRok = 2026; // the brackets are those of the set's year, never of a later one
+        dzis.emplace(QDate(2026, 3, 31)); // the brackets are those of the set's year, never of a later one
         ZainstalujRaportow();
         centrala = std::make_unique<TCentrala>(nullptr, &FirmaTestu());
         nazwa = TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Płace"));
@@ -127,7 +129,7 @@ protected:
     void TearDown() override
     {
         centrala.reset();
-        DzisRok = zapisRoku;
+        dzis.reset();
         FirmaZestawow::TearDown();
     }
     // A stored payment with the figures the listings read, as calculated elsewhere.

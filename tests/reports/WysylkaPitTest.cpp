@@ -6,7 +6,7 @@
 
 #include "database/ModulKadry.h"
 #include "database/ModulSpisy.h"
-#include "database/PolaczenieTechn.h"
+#include "../database/PlikiProgramuTest.h"
 #include "database/dostep/Polaczenie.h"
 #include "declarations/ZesPitSortuj.h"
 #include "dialogs/Edytorek.h"
@@ -55,7 +55,7 @@ protected:
     }
     static void Urzad(const QString& symbol, const QString& nazwaUrzedu)
     {
-        PolaczenieTechniczne->Wykonaj(TtekstSQL("INSERT INTO TBL_URZEDY (SYMBOL, NAZWA, KOD, MIASTO, ULICA, DOM) "
+        BazaTechnTestu()->Wykonaj(TtekstSQL("INSERT INTO TBL_URZEDY (SYMBOL, NAZWA, KOD, MIASTO, ULICA, DOM) "
                                                "VALUES (") +
                                      TtekstSQL::Wartosc(symbol) + "," + TtekstSQL::Wartosc(nazwaUrzedu) +
                                      ", '30-001', 'Kraków', 'Wielicka', '7')");

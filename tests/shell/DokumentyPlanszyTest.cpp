@@ -137,9 +137,16 @@ TEST_F(DokumentyPlanszy, ListyTekstIBlokadaPlanszy)
     p.WykonajAkcje("AkcjaPokazeEytorek");
     EXPECT_TRUE(p.LokalnyEdytor().isVisible());
     QWidget* wlasciciel = nullptr;
-    HakWaznychInformacji = [&wlasciciel](QWidget* w) { wlasciciel = w; };
+    const TdaneInternet* internet = nullptr;
+    HakWaznychInformacji = [&wlasciciel, &internet](QWidget* w, const TdaneInternet& d) {
+        wlasciciel = w;
+        internet = &d;
+    };
     p.WykonajAkcje("AkcjaWazneInfo");
     EXPECT_EQ(wlasciciel, &p);
+    EXPECT_EQ(internet, &p.Firma().Instalacja().Serwis().internet) << "the board's installation's addresses";
+    // The board's editor's help menu uses the same addresses.
+    EXPECT_EQ(&p.LokalnyEdytor().Rama->DaneInternet(), internet);
     HakWaznychInformacji = nullptr;
 
     p.StartDrukowania();
@@ -155,7 +162,7 @@ TEST_F(DokumentyPlanszy, ListyTekstIBlokadaPlanszy)
 // keeps what is typed there; no desktop program is asked.
 TEST_F(DokumentyPlanszy, NotatnikOtwieraPlikWedytorzeProgramu)
 {
-    ZainstalujDokumentyPowloki();
+    ZainstalujDokumentyPowloki(SciezkiTestu().PlikDokumentRoboczy);
     const QString folderRoboczy = FirmaTestu().Instalacja().Sciezki().FolderRoboczy;
     ASSERT_TRUE(QDir().mkpath(folderRoboczy));
     const QString plik = folderRoboczy + QStringLiteral("Notatnik.txt");

@@ -101,7 +101,7 @@ protected:
     std::unique_ptr<TModulKadry> OtworzKadry()
     {
         auto m = std::make_unique<TModulKadry>(nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(),
-                                               ZalogujAdministratora());
+                                               BazaTechnTestu(), ZalogujAdministratora());
         m->F_DLA_PLANSZY = true;
         m->ParametryOtwarciaKadr(1); // the archived person is left out
         m->OtworzKadry(false);
@@ -292,7 +292,7 @@ TEST_F(FiltrPlanszy, WyplatyZDanymiKadrSkladnikamiIAbsencjami)
 // the persons when it is switched on; one on payments alone leaves them unread.
 TEST_F(FiltrPlanszy, WarunekKadrowyOtwieraOdlozoneKadryListy)
 {
-    TModulKadry mk(nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), FirmaTestu().Uzytkownik());
+    TModulKadry mk(nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), BazaTechnTestu(), FirmaTestu().Uzytkownik());
     mk.ParametryOtwarciaKadr(3);
     mk.OtworzKadryPrzyUzyciu(true);
     auto mp = OtworzPlace();

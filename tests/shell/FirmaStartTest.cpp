@@ -47,9 +47,9 @@ protected:
 
 TEST_F(FirmaStartTest, AFirmThatFailsToOpenStaysClosedAndTheChoiceComesAgain)
 {
-    OtworzBazeTechnWProgramie();
-    ZapiszPlikPrywatny(FolderBazFirm + QStringLiteral("Zla.sqlite"), QByteArray(4096, 'x'));
-    KopiujWzorDoFirmy(QStringLiteral("Dobra"));
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
+    ZapiszPlikPrywatny(SciezkiTestu().FolderBazFirm + QStringLiteral("Zla.sqlite"), QByteArray(4096, 'x'));
+    KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("Dobra"));
     Odpowiedzi("otworz:Zla\notworz:Dobra\n");
     ZalogujAdministratora();
     TCentrala c(nullptr, &FirmaTestu());
@@ -61,8 +61,8 @@ TEST_F(FirmaStartTest, AFirmThatFailsToOpenStaysClosedAndTheChoiceComesAgain)
 
 TEST_F(FirmaStartTest, ClosingTheFirmClosesItsConnectionBeforeTheChoice)
 {
-    OtworzBazeTechnWProgramie();
-    KopiujWzorDoFirmy(QStringLiteral("Dobra"));
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
+    KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("Dobra"));
     Odpowiedzi("otworz:Dobra\n");
     ZalogujAdministratora();
     TCentrala c(nullptr, &FirmaTestu());
@@ -94,7 +94,7 @@ TEST_F(FirmaStartTest, ATickedResolutionBoxIsWrittenToTheFile)
 
 TEST_F(FirmaStartTest, NoUsersLogsInTheAdministratorWithoutADialog)
 {
-    OtworzBazeTechnWProgramie();
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
     Tuzytkownik zalogowany;
     ASSERT_TRUE(ZalogujUzytkownika(nullptr, zalogowany, FirmaTestu().Instalacja().Serwis().ustawienia, ModulBazyTestuLubNic()));
     EXPECT_TRUE(zalogowany.Admin);
@@ -113,10 +113,12 @@ TEST_F(FirmaStartTest, TheStartStepsLeaveAClipboardPictureAlone)
     EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
     EXPECT_TRUE(c.Zalogowany().Admin);
     EXPECT_FALSE(WitamyWidoczne());
-    EXPECT_TRUE(QFile::exists(SciezkaBazyTechn));
-    EXPECT_EQ(DaneInternet.mail_prgTemat, QStringLiteral("Wiadomość z programu Zorvant"));
-    EXPECT_TRUE(DaneInternet.mail_prgTresc.startsWith(QStringLiteral("Posiadana wersja programu: ")));
-    EXPECT_TRUE(DaneInternet.login_Haslo.isEmpty());
+    EXPECT_TRUE(QFile::exists(SciezkiTestu().SciezkaBazyTechn));
+    // The start fills the installation's mail and web record.
+    const TdaneInternet& internet = FirmaTestu().Instalacja().Serwis().internet;
+    EXPECT_EQ(internet.mail_prgTemat, QStringLiteral("Wiadomość z programu Zorvant"));
+    EXPECT_TRUE(internet.mail_prgTresc.startsWith(QStringLiteral("Posiadana wersja programu: ")));
+    EXPECT_TRUE(internet.login_Haslo.isEmpty());
 }
 
 TEST_F(FirmaStartTest, TheStartNamesContactBooksFromTheirStoredTitles)
@@ -148,7 +150,7 @@ TEST_F(FirmaStartTest, TheStartNamesContactBooksFromTheirStoredTitles)
 
 TEST_F(FirmaStartTest, F1InADialogAsksItsTopicThroughTheHelpHook)
 {
-    OtworzBazeTechnWProgramie();
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
     TfalszywaPomoc pomoc;
     ZainstalujKlawiszPomocy();
     QStringList linie;
@@ -159,6 +161,6 @@ TEST_F(FirmaStartTest, F1InADialogAsksItsTopicThroughTheHelpHook)
         static_cast<QDialog*>(w)->reject();
     });
     QString nazwa;
-    EXPECT_FALSE(WybierzFirme(nullptr, ModulBazyTestuLubNic(), nazwa, FirmaTestu().Uzytkownik()));
+    EXPECT_FALSE(WybierzFirme(nullptr, ModulBazyTestuLubNic(), nazwa, FirmaTestu().Uzytkownik(), FirmaTestu().Instalacja()));
     EXPECT_EQ(linie, QStringList({"TOPIC 3110\n"}));
 }

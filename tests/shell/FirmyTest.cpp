@@ -29,7 +29,7 @@ protected:
         QDir().mkpath(Folder() + QStringLiteral("xdg"));
         qputenv("XDG_DATA_HOME", (Folder() + QStringLiteral("xdg")).toUtf8());
         modul = &NowyModulBazy();
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
         Skrypt().Wyczysc();
     }
     void TearDown() override
@@ -42,7 +42,7 @@ protected:
     // Users in the old stored form: no hashing needed.
     void Uzytkownik(int id, const char* nazwa, bool admin)
     {
-        PolaczenieTechniczne->Wykonaj(
+        BazaTechnTestu()->Wykonaj(
             TtekstSQL("INSERT INTO TBL_PERSONEL (IDPERSONEL, NAZPERSON, TECHNICZNE) VALUES (") + TtekstSQL::Wartosc(id)
             + ", " + TtekstSQL::Wartosc(QString::fromUtf8(nazwa)) + ", "
             + TtekstSQL::Wartosc(KodujTekst(QLatin1String(admin ? "1000" : "0111") + QStringLiteral("Xx#12345").leftJustified(20)))
@@ -61,7 +61,7 @@ protected:
     static std::unique_ptr<TOpisFirmy> OknoJako(int id, bool admin)
     {
         Jako(id, admin);
-        auto o = std::make_unique<TOpisFirmy>(nullptr, ModulBazyTestuLubNic(), FirmaTestu().Uzytkownik());
+        auto o = std::make_unique<TOpisFirmy>(nullptr, ModulBazyTestuLubNic(), FirmaTestu().Uzytkownik(), FirmaTestu().Instalacja());
         o->Laduj(QStringLiteral("F1"));
         return o;
     }
@@ -79,7 +79,7 @@ protected:
         QDirIterator it(Folder(), {QStringLiteral("*.sqlite*")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString p = it.next();
-            if (!p.startsWith(FolderBazFirm) && !p.contains(QStringLiteral("/BAZY/")) && !p.contains(QStringLiteral("/WZORYBAZ/")))
+            if (!p.startsWith(SciezkiTestu().FolderBazFirm) && !p.contains(QStringLiteral("/BAZY/")) && !p.contains(QStringLiteral("/WZORYBAZ/")))
                 w << p;
         }
         return w;
@@ -90,7 +90,7 @@ protected:
 
 TEST_F(FirmyTest, NamesAreCheckedBeforeTheyBecomePaths)
 {
-    TOpisFirmy o(nullptr, ModulBazyTestuLubNic(), FirmaTestu().Uzytkownik());
+    TOpisFirmy o(nullptr, ModulBazyTestuLubNic(), FirmaTestu().Uzytkownik(), FirmaTestu().Instalacja());
     o.DodajFirme(QStringLiteral("Łódź_Sp"));
     EXPECT_EQ(Drzewo(o), QStringList({"Łódź_Sp"}));
     EXPECT_EQ(o.Wybrana(), QStringLiteral("Łódź_Sp"));
@@ -131,35 +131,35 @@ TEST_F(FirmyTest, NamesAreCheckedBeforeTheyBecomePaths)
         f->Laduj(QStringLiteral("łódź_sp"));
         f->Otworz->click();
     });
-    ASSERT_TRUE(WybierzFirme(nullptr, ModulBazyTestuLubNic(), nazwa, FirmaTestu().Uzytkownik()));
+    ASSERT_TRUE(WybierzFirme(nullptr, ModulBazyTestuLubNic(), nazwa, FirmaTestu().Uzytkownik(), FirmaTestu().Instalacja()));
     EXPECT_EQ(nazwa, QStringLiteral("Łódź_Sp"));
 }
 
 TEST_F(FirmyTest, AnOpenOrBusyFirmKeepsItsNameAndFile)
 {
-    Tfirma otwarta;
-    TOpisFirmy o(nullptr, ModulBazyTestuLubNic(), FirmaTestu().Uzytkownik(), &otwarta);
+    Tfirma otwarta(&FirmaTestu().Instalacja());
+    TOpisFirmy o(nullptr, ModulBazyTestuLubNic(), FirmaTestu().Uzytkownik(), FirmaTestu().Instalacja(), &otwarta);
     for (const char* n : {"abc", "Otwarta", "Zajeta", "Stara"})
-        KopiujWzorDoFirmy(QString::fromLatin1(n));
+        KopiujWzorDoFirmy(SciezkiTestu(), QString::fromLatin1(n));
     o.ZmienNazweFirmy(QStringLiteral("abc"), QStringLiteral("ABC")); // only the case
-    EXPECT_TRUE(QFile::exists(FolderBazFirm + QStringLiteral("ABC.sqlite")));
-    EXPECT_FALSE(QFile::exists(FolderBazFirm + QStringLiteral("abc.sqlite")));
+    EXPECT_TRUE(QFile::exists(SciezkiTestu().FolderBazFirm + QStringLiteral("ABC.sqlite")));
+    EXPECT_FALSE(QFile::exists(SciezkiTestu().FolderBazFirm + QStringLiteral("abc.sqlite")));
     EXPECT_EQ(o.Wybrana(), QStringLiteral("ABC"));
     o.ZmienNazweFirmy(QStringLiteral("ABC"), QStringLiteral("stara"));
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Istnieje już firma")));
 
     otwarta.Otworz(QStringLiteral("Otwarta"));
-    Zapisz(FolderBazFirm + QStringLiteral("Zajeta.sqlite-journal"), "x");
+    Zapisz(SciezkiTestu().FolderBazFirm + QStringLiteral("Zajeta.sqlite-journal"), "x");
     for (const char* n : {"Otwarta", "Zajeta"}) {
         const QString f = QString::fromLatin1(n);
         EXPECT_THROW(o.ZmienNazweFirmy(f, f + QStringLiteral("2")), EPrzerwanie);
         EXPECT_THROW(o.UsunFirmeDoKosza(f), EPrzerwanie);
-        EXPECT_TRUE(QFile::exists(FolderBazFirm + f + QStringLiteral(".sqlite")));
+        EXPECT_TRUE(QFile::exists(SciezkiTestu().FolderBazFirm + f + QStringLiteral(".sqlite")));
     }
 
     // Deletion lands in the trash.
     o.UsunFirmeDoKosza(QStringLiteral("Stara"));
-    EXPECT_FALSE(QFile::exists(FolderBazFirm + QStringLiteral("Stara.sqlite")));
+    EXPECT_FALSE(QFile::exists(SciezkiTestu().FolderBazFirm + QStringLiteral("Stara.sqlite")));
     EXPECT_TRUE(QFile::exists(Folder() + QStringLiteral("xdg/Trash/files/Stara.sqlite")));
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Firmę usunięto do kosza")));
     EXPECT_EQ(Drzewo(o), QStringList({"ABC", "Otwarta", "Zajeta"}));
@@ -169,10 +169,10 @@ TEST_F(FirmyTest, TheListOfAFirmSaysWhoMayOpenIt)
 {
     Uzytkownik(1, "ADAM", true);
     Uzytkownik(2, "JAN", false);
-    KopiujWzorDoFirmy(QStringLiteral("F1"));
+    KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("F1"));
     Jako(1, true);
     {
-        Tfirma f1;
+        Tfirma f1(&FirmaTestu().Instalacja());
         f1.Otworz(QStringLiteral("F1"));
         modul->PersFirm_ZapiszUprawnieni(f1, {QStringLiteral("ADAM")});
     }
@@ -217,17 +217,17 @@ TEST_F(FirmyTest, TheListOfAFirmSaysWhoMayOpenIt)
     // A list whose users are all gone admits administrators only.
     Jako(1, true);
     {
-        Tfirma f1;
+        Tfirma f1(&FirmaTestu().Instalacja());
         f1.Otworz(QStringLiteral("F1"));
         modul->PersFirm_ZapiszUprawnieni(f1, {QStringLiteral("KAROL")});
     }
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_PERSONEL WHERE IDPERSONEL = 3"));
+    BazaTechnTestu()->Wykonaj(TtekstSQL("DELETE FROM TBL_PERSONEL WHERE IDPERSONEL = 3"));
     EXPECT_FALSE(OknoJako(2, false)->MozeOtworzyc(QStringLiteral("F1")));
     EXPECT_TRUE(OknoJako(1, true)->MozeOtworzyc(QStringLiteral("F1")));
 
     // A damaged list admits nobody, with its message.
     {
-        Tfirma f1;
+        Tfirma f1(&FirmaTestu().Instalacja());
         f1.Otworz(QStringLiteral("F1"));
         f1.Baza()->Wykonaj(TtekstSQL("UPDATE TBL_FIRMA SET UPRAWNIENI = ")
                            + TtekstSQL::Wartosc(QStringLiteral("KDKDKDKDKD")));
@@ -241,18 +241,18 @@ TEST_F(FirmyTest, TheListOfAFirmSaysWhoMayOpenIt)
 TEST_F(FirmyTest, ANewFirmStartsOpenToEveryoneWithItsCountersAtZero)
 {
     // A template that carries a list and a counter.
-    KopiujWzorDoFirmy(QStringLiteral("Wzor"));
+    KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("Wzor"));
     {
-        Tfirma wzor;
+        Tfirma wzor(&FirmaTestu().Instalacja());
         wzor.Otworz(QStringLiteral("Wzor"));
         wzor.Baza()->Wykonaj(TtekstSQL("UPDATE TBL_FIRMA SET NumZlecen = 5, UPRAWNIENI = 'XYZ', Parametry = ")
                              + TtekstSQL::Wartosc(QStringLiteral("[FirmaDane]\r\nF_NIP=1234563218\r\n")));
     }
-    ASSERT_TRUE(QFile::remove(SciezkaWzoruFirmy));
-    ASSERT_TRUE(QFile::copy(FolderBazFirm + QStringLiteral("Wzor.sqlite"), SciezkaWzoruFirmy));
-    TOpisFirmy o(nullptr, ModulBazyTestuLubNic(), FirmaTestu().Uzytkownik());
+    ASSERT_TRUE(QFile::remove(SciezkiTestu().SciezkaWzoruFirmy));
+    ASSERT_TRUE(QFile::copy(SciezkiTestu().FolderBazFirm + QStringLiteral("Wzor.sqlite"), SciezkiTestu().SciezkaWzoruFirmy));
+    TOpisFirmy o(nullptr, ModulBazyTestuLubNic(), FirmaTestu().Uzytkownik(), FirmaTestu().Instalacja());
     o.DodajFirme(QStringLiteral("Nowa"));
-    Tfirma nowa;
+    Tfirma nowa(&FirmaTestu().Instalacja());
     nowa.Otworz(QStringLiteral("Nowa"));
     EXPECT_EQ(nowa.Baza()->Wartosc(TtekstSQL("SELECT NumZlecen FROM TBL_FIRMA")).toInt(), 0);
     EXPECT_EQ(nowa.Baza()->Wartosc(TtekstSQL("SELECT UPRAWNIENI FROM TBL_FIRMA")).toString(), QString());
@@ -261,8 +261,8 @@ TEST_F(FirmyTest, ANewFirmStartsOpenToEveryoneWithItsCountersAtZero)
 
 TEST_F(FirmyTest, TheDialogIsGrabbed)
 {
-    KopiujWzorDoFirmy(QStringLiteral("RudOderu"));
-    TOpisFirmy o(nullptr, ModulBazyTestuLubNic(), FirmaTestu().Uzytkownik());
+    KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("RudOderu"));
+    TOpisFirmy o(nullptr, ModulBazyTestuLubNic(), FirmaTestu().Uzytkownik(), FirmaTestu().Instalacja());
     o.show();
     EXPECT_EQ(o.Wybrana(), QStringLiteral("RudOderu"));
     o.UsunFirme->click();
@@ -276,7 +276,7 @@ TEST_F(FirmyTest, TheDialogIsGrabbed)
 // is refused with a message naming it.
 TEST_F(FirmyTest, TheNameBoxTakesEveryCharacterAFirmNameMayHold)
 {
-    TOpisFirmy o(nullptr, ModulBazyTestuLubNic(), FirmaTestu().Uzytkownik());
+    TOpisFirmy o(nullptr, ModulBazyTestuLubNic(), FirmaTestu().Uzytkownik(), FirmaTestu().Instalacja());
     const auto wpisz = [&o](const QString& tekst) {
         PrzyModalnym([tekst](QWidget* w) {
             auto* pole = w->findChild<QLineEdit*>(QStringLiteral("NazwaFirmy"));
@@ -297,7 +297,7 @@ TEST_F(FirmyTest, TheNameBoxTakesEveryCharacterAFirmNameMayHold)
         Skrypt().Wyczysc();
         wpisz(n);
         EXPECT_TRUE(Drzewo(o).contains(n)) << Drzewo(o).join(u'|').toStdString();
-        EXPECT_TRUE(QFile::exists(FolderBazFirm + n + QStringLiteral(".sqlite"))) << n.toStdString();
+        EXPECT_TRUE(QFile::exists(SciezkiTestu().FolderBazFirm + n + QStringLiteral(".sqlite"))) << n.toStdString();
         EXPECT_FALSE(Skrypt().OstatniTekst().contains(QStringLiteral("Znaku"))) << n.toStdString();
     }
     Skrypt().Wyczysc();

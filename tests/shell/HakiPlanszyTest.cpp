@@ -42,7 +42,7 @@ public:
 
     void PodlaczDane() override
     {
-        M = new TModulKadry(this, TModKadryPrv::tkCREATE_FULL, BazaFirmy(), Firma().Uzytkownik());
+        M = new TModulKadry(this, TModKadryPrv::tkCREATE_FULL, BazaFirmy(), Firma().Instalacja().BazaTechniczna().Baza(), Firma().Uzytkownik());
         exModulik = std::make_unique<TmodulPlanszyKadry>(*M, M->OpisyPol);
         exDaneSet = M->Kadry;
         auto* srodek = new QWidget(this);
@@ -87,7 +87,7 @@ public:
 
     void PodlaczDane() override
     {
-        K = new TModulKadry(this, TModKadryPrv::tkCREATE_FULL, BazaFirmy(), Firma().Uzytkownik());
+        K = new TModulKadry(this, TModKadryPrv::tkCREATE_FULL, BazaFirmy(), Firma().Instalacja().BazaTechniczna().Baza(), Firma().Uzytkownik());
         M = new TModulPlace(this, TModPlacePrv::cel_Lista, BazaFirmy(), &Firma().Parametry(), &Firma().Wartosci(), &Firma().Skladniki());
         exModulik = std::make_unique<TmodulPlanszyPlace>(*M, M->OpisyPol);
         exDaneSet = M->Place;
@@ -126,7 +126,7 @@ protected:
         Tuzytkownik admin;
         admin.Admin = true;
         FirmaTestu().UstawUzytkownika(admin);
-        ZainstalujHakiPowloki();
+        ZainstalujHakiPowloki(SciezkiTestu());
     }
     void TearDown() override
     {
@@ -515,7 +515,7 @@ TEST_F(HakiPlanszy, AFilterSavedOnOneFirmsBoardIsOfferedOnAnothers)
     delete p;
     p = nullptr;
 
-    KopiujWzorDoFirmy(QStringLiteral("Druga"));
+    KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("Druga"));
     FirmaTestu().Otworz(QStringLiteral("Druga"));
     Osoba(QStringLiteral("Kowalska"), QStringLiteral("Ewa"));
     Osoba(QStringLiteral("Nowak"), QStringLiteral("Adam"));
@@ -537,7 +537,7 @@ TEST_F(HakiPlanszy, AFilterSavedOnOneFirmsBoardIsOfferedOnAnothers)
     EXPECT_EQ(Widoczne(), QStringList{QStringLiteral("Kowalska")});
 
     // A stored filter that no longer reads is refused whole; the board's filter stays as it was.
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("UPDATE TBL_FILTRY SET WARUNKI1 = REPLACE(WARUNKI1, 'NAZWISKO', 'NIEMA')"));
+    BazaTechnTestu()->Wykonaj(TtekstSQL("UPDATE TBL_FILTRY SET WARUNKI1 = REPLACE(WARUNKI1, 'NAZWISKO', 'NIEMA')"));
     Skrypt().Wyczysc();
     int poOdmowie = -1;
     WDialogu<TKLZFiltrDial>([&](TKLZFiltrDial* d) {

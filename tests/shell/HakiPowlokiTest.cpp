@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         FolderPowloki::SetUp();
-        ZainstalujHakiPowloki();
+        ZainstalujHakiPowloki(SciezkiTestu());
     }
     void TearDown() override
     {
@@ -39,8 +39,8 @@ protected:
     }
     void OtworzFirme()
     {
-        OtworzBazeTechnWProgramie();
-        KopiujWzorDoFirmy(QStringLiteral("Firma"));
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
+        KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("Firma"));
         FirmaTestu().Otworz(QStringLiteral("Firma"));
     }
 };
@@ -70,10 +70,10 @@ TEST_F(HakiPowlokiTest, MailActionsRunTheSharedModule)
         << Skrypt().OstatniTekst().toStdString();
     Skrypt().Wyczysc();
     Skrypt().odpowiedzi.push_back(mrTak);
-    AkcjeOprogramie().MailZamowienie();
+    AkcjeOprogramie().MailZamowienie(FirmaTestu().Instalacja().Serwis().internet);
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Niepoprawny adres poczty")));
     Skrypt().Wyczysc();
-    AkcjeOprogramie().MailZprogramu(); // the general address: no question first
+    AkcjeOprogramie().MailZprogramu(FirmaTestu().Instalacja().Serwis().internet); // the general address: no question first
     ASSERT_EQ(Skrypt().pokazane.size(), 1u);
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Niepoprawny adres poczty")));
 }
@@ -101,6 +101,9 @@ TEST_F(HakiPowlokiTest, TheStartMakesTheModulesOnceAndEndsWithoutEveryPayCompone
         ASSERT_TRUE(c.NaCreate()) << Skrypt().OstatniTekst().toStdString();
     }
     ASSERT_NE(ModulApli, nullptr);
+    TModulBazy* baza = ModulBazyTestuLubNic();
+    ASSERT_NE(baza, nullptr) << "the window handed a firm leaves the database module to the installation";
+    EXPECT_EQ(&baza->BazoStrada, BazaTechnTestu()) << "made on the installation's technical connection";
     TModulSkladn* skladn = FirmaTestu().Instalacja().ModulSkladn();
     ASSERT_NE(skladn, nullptr);
     // The firm record's module is the firm's, made when it is first used.
@@ -110,7 +113,7 @@ TEST_F(HakiPowlokiTest, TheStartMakesTheModulesOnceAndEndsWithoutEveryPayCompone
     EXPECT_TRUE(FirmaTestu().Skladniki().Kompletne);
     TModulApli* apli = ModulApli;
 
-    PolaczenieTechniczne->Wykonaj(QStringLiteral("DROP TABLE TBL_TYPYSKLADN"));
+    BazaTechnTestu()->Wykonaj(QStringLiteral("DROP TABLE TBL_TYPYSKLADN"));
     Skrypt().Wyczysc();
     {
         TCentrala c(nullptr, &FirmaTestu());
@@ -129,13 +132,37 @@ TEST_F(HakiPowlokiTest, TheStartMakesTheModulesOnceAndEndsWithoutEveryPayCompone
     qDeleteAll(qApp->findChildren<TModulConst*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
+// A window that owns its firm owns the installation and its technical
+// connection: the database module that installation holds goes with the
+// window, so none is left on a connection that is gone; the module of
+// another installation stays.
+TEST_F(HakiPowlokiTest, TheDatabaseModuleGoesWithTheInstallationOfTheWindowsOwnFirm)
+{
+    TModulBazy& obcy = NowyModulBazy();
+    {
+        TCentrala c;
+        Ttechnika& technika = c.Firma().Instalacja().BazaTechniczna();
+        ASSERT_NE(&technika, &TechnikaTestu());
+        TModulBazy* wlasny = technika.UstawModulBazy(
+            std::make_unique<TModulBazy>(nullptr, *technika.Baza(), c.Firma().Uzytkownik()));
+        ASSERT_EQ(ModulBazy, wlasny);
+    }
+    EXPECT_EQ(ModulBazy, nullptr) << "the module made last went with its installation";
+    EXPECT_EQ(ModulBazyTestuLubNic(), &obcy);
+    {
+        TCentrala c;
+    }
+    EXPECT_EQ(ModulBazyTestuLubNic(), &obcy) << "a window that owns its firm leaves another installation's module";
+}
+
 TEST_F(HakiPowlokiTest, MailAndWebAddressesAreTheInstallationsAndNeverWritten)
 {
     Zapisz(PlikProgramIni, "[Kontakt]\r\nmail_programu= biuro@example.com \r\nwww_programu=https://example.com/\r\n");
-    UstawDaneKontaktowe(Folder());
-    EXPECT_EQ(DaneInternet.mail_programu, QStringLiteral("biuro@example.com"));
-    EXPECT_EQ(DaneInternet.www_programu, QStringLiteral("https://example.com/"));
-    EXPECT_TRUE(DaneInternet.mail_zamawiam.isEmpty());
+    TdaneInternet internet;
+    UstawDaneKontaktowe(internet, Folder());
+    EXPECT_EQ(internet.mail_programu, QStringLiteral("biuro@example.com"));
+    EXPECT_EQ(internet.www_programu, QStringLiteral("https://example.com/"));
+    EXPECT_TRUE(internet.mail_zamawiam.isEmpty());
     CzytajUstawienia(FirmaTestu().Instalacja().Ustawienia());
     UstawieniaIO(FirmaTestu().Instalacja().Ustawienia(), 2, true);
     EXPECT_TRUE(Czytaj(PlikProgramIni).contains("biuro@example.com")) << "the settings keep the section";
@@ -143,7 +170,7 @@ TEST_F(HakiPowlokiTest, MailAndWebAddressesAreTheInstallationsAndNeverWritten)
     // A session without the file has no addresses.
     QFile::remove(PlikProgramIni);
     ZapomnijStanUstawien();
-    UstawDaneKontaktowe(Folder());
-    EXPECT_TRUE(DaneInternet.mail_programu.isEmpty());
-    EXPECT_TRUE(DaneInternet.www_programu.isEmpty());
+    UstawDaneKontaktowe(internet, Folder());
+    EXPECT_TRUE(internet.mail_programu.isEmpty());
+    EXPECT_TRUE(internet.www_programu.isEmpty());
 }

@@ -1,4 +1,5 @@
 // The login, the password rules and the users editor.
+#include "DzisTestowy.h"
 #include "OkienkaTestowe.h"
 #include "ZestawTestowy.h"
 
@@ -26,7 +27,7 @@ protected:
     {
         FolderPowloki::SetUp();
         modul = &NowyModulBazy();
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
     }
     void TearDown() override
     {
@@ -128,8 +129,7 @@ TEST_F(HaslaTest, TheServiceLoginTakesOnlyTheSecretOfTheInstallationHandedDown)
     Dodaj(QStringLiteral("JANEK"), false, QStringLiteral("Tajne#123"), 1);
     TustawieniaSerwisu& serwis = FirmaTestu().Instalacja().Serwis().ustawienia;
     const TustawieniaSerwisu bylo = serwis;
-    const QDateTime bylaChwila = ChwilaStartu;
-    ChwilaStartu = QDateTime(QDate(2026, 3, 14), QTime(9, 26));
+    const TdzisTestowy chwila(QDateTime(QDate(2026, 3, 14), QTime(9, 26)));
     serwis.prefiksHasla = QStringLiteral("Qx7");
     const QByteArray haslo = HasloSerwisowe(serwis).toUtf8();
     ASSERT_FALSE(haslo.isEmpty());
@@ -143,14 +143,13 @@ TEST_F(HaslaTest, TheServiceLoginTakesOnlyTheSecretOfTheInstallationHandedDown)
     EXPECT_FALSE(ZalogujUzytkownika(nullptr, zalogowany, TustawieniaSerwisu(), ModulBazyTestuLubNic()));
     EXPECT_TRUE(Pokazano(Odmowa));
     serwis = bylo;
-    ChwilaStartu = bylaChwila;
 }
 
 TEST_F(HaslaTest, AnOldFormPasswordLogsInOnceAndIsStoredAsARecordAfterwards)
 {
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("INSERT INTO TBL_PERSONEL (IDPERSONEL, NAZPERSON, TECHNICZNE) VALUES (")
-                                  + TtekstSQL::Wartosc(7) + ", " + TtekstSQL::Wartosc(QStringLiteral("EWA")) + ", "
-                                  + TtekstSQL::Wartosc(KodujTekst(QStringLiteral("0111Ewa#0001            "))) + ")");
+    BazaTechnTestu()->Wykonaj(TtekstSQL("INSERT INTO TBL_PERSONEL (IDPERSONEL, NAZPERSON, TECHNICZNE) VALUES (")
+                              + TtekstSQL::Wartosc(7) + ", " + TtekstSQL::Wartosc(QStringLiteral("EWA")) + ", "
+                              + TtekstSQL::Wartosc(KodujTekst(QStringLiteral("0111Ewa#0001            "))) + ")");
     EXPECT_TRUE(Loguj("ewa/Ewa#0001"));
     EXPECT_EQ(FirmaTestu().Uzytkownik().uzytk, QStringLiteral("EWA"));
     modul->PersonelStart();

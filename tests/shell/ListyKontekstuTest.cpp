@@ -28,7 +28,7 @@ protected:
     {
         FolderPowloki::SetUp();
         modul = &NowyModulBazy();
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
         poprzedni = ListyKontekstu();
         Skrypt().Wyczysc();
     }
@@ -126,7 +126,7 @@ TEST_F(ListyKontekstuTest, WritingAndReadingBackGiveTheSameTenStrings)
 TEST_F(ListyKontekstuTest, AReadErrorPassesOnWithTheAdviceAppended)
 {
     // The document's row is gone: the read fails.
-    PolaczenieTechniczne->Wykonaj(TtekstSQL(QStringLiteral("DELETE FROM TBL_DokTechn WHERE NRDOKUM = 3002")));
+    BazaTechnTestu()->Wykonaj(TtekstSQL(QStringLiteral("DELETE FROM TBL_DokTechn WHERE NRDOKUM = 3002")));
     ListyKontekstu().aPozycje[1] = QStringLiteral("stare\r\n");
     const QString komunikat = KomunikatBledu([this] { CzytajListyKontekstu(modul); });
     EXPECT_TRUE(komunikat.endsWith(QStringLiteral("\r\n\r\nNIE WCZYTANO TREŚCI ROZWIJALNYCH LIST WYBORU !\r\n"

@@ -2,6 +2,7 @@
 // payroll-list board built on it, driven headless with scripted answers.
 #include "Modalne.h"
 #include "PlanszeTestowe.h"
+#include "Podmiana.h"
 
 #include "database/Schematy.h"
 #include "database/ZbiorPol.h"
@@ -73,11 +74,11 @@ public:
 
 class MatkaPlansz : public FirmaPlansz {
 protected:
+    Tpodmiana<TkalkulatorDlaPola> kalkulator{KalkulatorDlaPola};
+    Tpodmiana<TwyborDatyTekst> kalendarz{WybierzDateTekst};
     void TearDown() override
     {
         HakEdycjiNazwiska = nullptr;
-        KalkulatorDlaPola = nullptr;
-        WybierzDateTekst = nullptr;
         FirmaPlansz::TearDown();
     }
     static int IlePytan(const QString& tekst)
@@ -167,7 +168,7 @@ TEST_F(MatkaPlansz, ABoardWithoutItsMarkMenuIsNotCreatedAndLeavesTheDatasetAlone
         EXPECT_EQ(pierwsza->windowTitle(), QStringLiteral("Kadry"));
         EXPECT_EQ(pierwsza->MetkaMatki().TypPlanszy, tpKadrowa);
         EXPECT_EQ(pierwsza->MetkaMatki().Firma, &c.Firma());
-        KopiujWzorDoFirmy(QStringLiteral("Inna"));
+        KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("Inna"));
         c.Firma().Otworz(QStringLiteral("Inna"));
         c.OtworzPlansze(tpKadrowa, QString(), 0);
         EXPECT_EQ(c.WydajSpisFormEkranu().size(), 2);
@@ -401,14 +402,14 @@ TEST_F(MatkaPlansz, FieldOperationsRefuseWhatTheFieldForbids)
     EXPECT_EQ(Licz(QStringLiteral("TBL_KADRY"), TtekstSQL("ObowUemeryt = '0'")), 2) << Pokazane().toStdString();
 
     // F5 and F9 through the calculator and the date picker.
-    KalkulatorDlaPola = [](QWidget*, QWidget*, double& wynik, double) {
+    kalkulator.Zmien([](QWidget*, QWidget*, double& wynik, double) {
         wynik = 20.6;
         return true;
-    };
-    WybierzDateTekst = [](QWidget*, QWidget*, QString& tekst) {
+    });
+    kalendarz.Zmien([](QWidget*, QWidget*, QString& tekst) {
         tekst = QStringLiteral("01.02.2025");
         return true;
-    };
+    });
     struct Tprzypadek2 {
         QLineEdit* edycja;
         const char* akcja;

@@ -18,7 +18,6 @@
 class FolderPowloki : public ::testing::Test {
 protected:
     QTemporaryDir katalog;
-    QString poprzedni;
 
     QString Folder() const { return katalog.path() + QLatin1Char('/'); }
 
@@ -28,10 +27,9 @@ protected:
         // Server names carry the user name: a name of this process's own keeps
         // tests running side by side apart.
         qputenv("USER", "zvtest" + QByteArray::number(QCoreApplication::applicationPid()));
-        poprzedni = FolderProgramu;
-        FolderProgramu = Folder();
-        PlikProgramIni.clear();
-        FirmaTestu().Instalacja().Sciezki() = UstalSciezkiProgramu();
+        SciezkiTestu() = UstalSciezkiProgramu(Folder());
+        PlikProgramIni = SciezkiTestu().PlikProgramIni;
+        KatalogDanych = SciezkiTestu().KatalogDanych;
         ZapomnijStanUstawien();
         FirmaTestu().Instalacja().Ustawienia() = TustawieniaProgramu{};
         Tuzytkownik admin;
@@ -41,13 +39,13 @@ protected:
     void TearDown() override
     {
         UsunModulyTestu();
-        PolaczenieTechniczne->Rozlacz();
-        PolaczenieTechniczne->BazaDanych.clear();
+        BazaTechnTestu()->Rozlacz();
+        BazaTechnTestu()->BazaDanych.clear();
         FirmaTestu().Zamknij();
         FirmaTestu().Instalacja().Odsetki() = TodsetkiPlac{};
         FirmaTestu().Instalacja().Sciezki() = TsciezkiProgramu{};
         KatalogDanych.clear();
-        FolderProgramu = poprzedni;
+        PlikProgramIni.clear();
         ZapomnijStanUstawien();
         FirmaTestu().Instalacja().Ustawienia() = TustawieniaProgramu{};
     }

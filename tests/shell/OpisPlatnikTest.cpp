@@ -285,7 +285,7 @@ TEST_F(OpisPlatnikTest, AnExportFolderInsideTheProgramFolderIsRefusedAndOthersEn
     const QString przed = FirmaTestu().Wartosci().U_EXPORT_PIT;
     TOpisPlatnik d(nullptr, FirmaTestu(), 0, true);
     d.PolaDoKontrolek(FirmaTestu().PolaOpisu());
-    UstawKontrolke(&d, QStringLiteral("U_EXPORT_PIT"), FolderProgramu + QStringLiteral("PIT"));
+    UstawKontrolke(&d, QStringLiteral("U_EXPORT_PIT"), SciezkiTestu().FolderProgramu + QStringLiteral("PIT"));
     EXPECT_EQ(KomunikatBledu([&] { d.Zatwierdz(); }), QStringLiteral("Katalog nie może być podkatalogiem programu."));
     EXPECT_EQ(FirmaTestu().Wartosci().U_EXPORT_PIT, przed);
     QTemporaryDir poza;

@@ -1,4 +1,5 @@
 // The calculation parameters: groups through their stored text, the dialog, the copy.
+#include "DzisTestowy.h"
 #include "FalszywaPomoc.h"
 #include "OkienkaTestowe.h"
 #include "ZestawTestowy.h"
@@ -46,21 +47,18 @@ protected:
     // The interest tables the test hands with P (an installation's own).
     TodsetkiPlac O;
     std::array<TcechySKspec, LiczbaSKspec> specjalne;
-    int rok = 0;
 
     void SetUp() override
     {
         FolderPowloki::SetUp();
         modul = &NowyModulBazy();
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
         specjalne = aSKspec;
-        rok = DzisRok;
         Skrypt().Wyczysc();
     }
     void TearDown() override
     {
         aSKspec = specjalne;
-        DzisRok = rok;
         ZwolnijModulBazy();
         modul = nullptr;
         FolderPowloki::TearDown();
@@ -290,7 +288,7 @@ TEST_F(ParametryTest, TheSpareSetButtonSwitchesOnlyTheParametersItWasShownFor)
 
 TEST_F(ParametryTest, BracketsTypedForANewYearReachTheTaxCalculation)
 {
-    DzisRok = 2027;
+    const TdzisTestowy dzis(QDate(2027, 1, 15));
     CzytajParametry(ModulBazyTestu(), P, O);
     TopisParametry okno(nullptr, ModulBazyTestu(), P, O, 8, QString(), FirmaTestu().Uzytkownik());
     okno.Laduj();

@@ -79,7 +79,7 @@ public:
     TModulKadry* M = nullptr;
     void PodlaczDane() override
     {
-        M = new TModulKadry(this, TModKadryPrv::tkCREATE_FULL, BazaFirmy(), Firma().Uzytkownik());
+        M = new TModulKadry(this, TModKadryPrv::tkCREATE_FULL, BazaFirmy(), Firma().Instalacja().BazaTechniczna().Baza(), Firma().Uzytkownik());
         exModulik = std::make_unique<TmodulPlanszyKadry>(*M, M->OpisyPol);
         exDaneSet = M->Kadry;
         const Tuklad u = Uloz(*this, zPopPDF);

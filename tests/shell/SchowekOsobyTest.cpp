@@ -1,6 +1,7 @@
 // The person, group and drag clipboards between the boards: which paste goes
 // where and with what, values written by field name, groups, and the drop
 // that moves a person between HR and the archive.
+#include "CzystySchowekRekordow.h"
 #include "PlanszeTestowe.h"
 
 #include "database/UslugiZbiorow.h"
@@ -19,6 +20,7 @@ const QString kInnaFirma = QStringLiteral("Firma obca");
 
 class SchowekOsobyTest : public FirmaPlansz {
 protected:
+    TczystySchowekRekordow czystySchowek;
     void SetUp() override
     {
         FirmaPlansz::SetUp();
@@ -366,8 +368,8 @@ TEST_F(SchowekOsobyTest, ADropOnTheArchiveMovesThePersonAndTheSourceRefreshes)
     std::unique_ptr<QMimeData> nieaktualne(DanePrzeciagania());
     EXPECT_FALSE(AkceptujPrzeciaganie(*archiwum, nieaktualne.get(), kadry->exSiatka)); // not filled yet
     WypelnijSchowekPrzeciagania(*kadry);
-    EXPECT_EQ(SejfRodzaj, sejfOsoba);
-    EXPECT_EQ(SejfOsobowy.sosNazwisko, QStringLiteral("Kowalski"));
+    EXPECT_EQ(SchowekRekordow.Rodzaj(), sejfOsoba);
+    EXPECT_EQ(SchowekRekordow.Osoba().sosNazwisko, QStringLiteral("Kowalski"));
     std::unique_ptr<QMimeData> dane(DanePrzeciagania());
     EXPECT_TRUE(AkceptujPrzeciaganie(*archiwum, dane.get(), kadry->exSiatka));
     EXPECT_FALSE(AkceptujPrzeciaganie(*kadry, dane.get(), kadry->exSiatka)); // the same grid
@@ -390,7 +392,7 @@ TEST_F(SchowekOsobyTest, ADropOnTheArchiveMovesThePersonAndTheSourceRefreshes)
     KoniecPrzeciagania(*kadry);
     EXPECT_EQ(kadry->exDaneSet->LiczbaRekordow(), 1);
     EXPECT_EQ(SchowekPrzeciagania().Flaga, 0);
-    EXPECT_EQ(SejfRodzaj, sejfBrak);
+    EXPECT_EQ(SchowekRekordow.Rodzaj(), sejfBrak);
 
     // An archived person dropped back on the archive does not move.
     RozpocznijPrzeciaganie();
@@ -438,7 +440,7 @@ TEST_F(SchowekOsobyTest, OnlyTheLeftButtonAloneOnADataCellStartsADrag)
     ASSERT_FALSE(kadry->exSiatka->indexAt(pustka).isValid());
     const auto przeciagnij = [&](QPoint gdzie, Qt::MouseButton przycisk, Qt::KeyboardModifiers mod) {
         // The end of a drag gives the record store back: a kind left in it says no drag ran.
-        SejfRodzaj = sejfTekst;
+        SchowekRekordow.WlozTekst(QStringLiteral("przed przeciąganiem"));
         QMouseEvent wcisniecie(QEvent::MouseButtonPress, gdzie, v->mapToGlobal(gdzie), przycisk, przycisk, mod);
         QApplication::sendEvent(v, &wcisniecie);
         const QPoint dalej = gdzie + QPoint(0, -QApplication::startDragDistance() - 2);
@@ -446,8 +448,8 @@ TEST_F(SchowekOsobyTest, OnlyTheLeftButtonAloneOnADataCellStartsADrag)
         QApplication::sendEvent(v, &ruch);
         QMouseEvent puszczenie(QEvent::MouseButtonRelease, dalej, v->mapToGlobal(dalej), przycisk, Qt::NoButton, mod);
         QApplication::sendEvent(v, &puszczenie);
-        const bool przeciagano = SejfRodzaj == sejfBrak;
-        SejfRodzaj = sejfBrak;
+        const bool przeciagano = SchowekRekordow.Rodzaj() == sejfBrak;
+        SchowekRekordow.Oproznij();
         return przeciagano;
     };
     EXPECT_FALSE(przeciagnij(komorka, Qt::LeftButton, Qt::ControlModifier));

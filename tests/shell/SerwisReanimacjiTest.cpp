@@ -1,6 +1,7 @@
 // The database service: dated backup copies, compaction and the refused
 // repair, on a firm database and the technical one of a fresh program folder.
 #include "../database/FirmaTestowa.h"
+#include "DzisTestowy.h"
 #include "Modalne.h"
 #include "SkryptDialogowPlikow.h"
 #include "ZestawTestowy.h"
@@ -20,27 +21,28 @@
 #include <QToolButton>
 
 #include <sqlite3.h>
+#include <optional>
 
 namespace {
 
 class SerwisReanimacji : public FirmaTestowa {
 protected:
-    TDataSeryjna zapisDaty = DzisData;
+    std::optional<TdzisTestowy> dzis;
     QTemporaryDir kopie;
 
     void SetUp() override
     {
         FirmaTestowa::SetUp();
         FirmaTestu().Zamknij();
-        KopiujWzorDoFirmy(QStringLiteral("Firma"));
+        KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("Firma"));
         FirmaTestu().Otworz(QStringLiteral("Firma"));
         ZalogujAdministratora(); // after the reopening: closing logs the user out
-        DzisData = DataZQDate(QDate(2024, 3, 5));
+        dzis.emplace(QDate(2024, 3, 5));
         ASSERT_TRUE(kopie.isValid());
     }
     void TearDown() override
     {
-        DzisData = zapisDaty;
+        dzis.reset();
         FirmaTestowa::TearDown();
     }
     // The backup card set to a folder and a database, the button pressed
@@ -92,10 +94,10 @@ TEST_F(SerwisReanimacji, TheBackupIsDatedWithTheStartDayOwnerOnlyAndNeverReplace
 
     // Item 1 copies the technical database, whatever the other cards show.
     s.Wybor[TservisReanimac::KartaKompaktowania]->button(0)->setChecked(true);
-    const QString techn = folder + QLatin1Char('/') + TservisReanimac::NazwaKopii(PolaczenieTechniczne->BazaDanych);
+    const QString techn = folder + QLatin1Char('/') + TservisReanimac::NazwaKopii(BazaTechnTestu()->BazaDanych);
     EXPECT_EQ(Kopia(s, folder, 1), QStringLiteral("Wykonano kopię zapasową bazy danych:\r") + techn);
     EXPECT_EQ(Wiersze(techn, "TBL_TYPYSKLADN"),
-              PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_TYPYSKLADN")).toInt());
+              BazaTechnTestu()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_TYPYSKLADN")).toInt());
 }
 
 TEST_F(SerwisReanimacji, RefusalsComeBeforeTheBusyStateAndWriteNothing)
@@ -106,16 +108,16 @@ TEST_F(SerwisReanimacji, RefusalsComeBeforeTheBusyStateAndWriteNothing)
         const char* komunikat;
     } przypadki[] = {
         {QString(), "Nie wybrano katalogu kopii zapasowej"},
-        {FolderProgramu + QStringLiteral("KOPIE"), "Katalog nie może być podkatalogiem programu."},
+        {SciezkiTestu().FolderProgramu + QStringLiteral("KOPIE"), "Katalog nie może być podkatalogiem programu."},
     };
-    QDir().mkpath(FolderProgramu + QStringLiteral("KOPIE"));
+    QDir().mkpath(SciezkiTestu().FolderProgramu + QStringLiteral("KOPIE"));
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.komunikat);
         EXPECT_EQ(Kopia(s, p.folder), QString::fromUtf8(p.komunikat));
         ASSERT_GE(Skrypt().pokazane.size(), 2u) << "the question came first";
         EXPECT_TRUE(Skrypt().pokazane.front().tekst.contains(QStringLiteral("Czy wykonać kopię zapasową ?")));
     }
-    EXPECT_TRUE(QDir(FolderProgramu + QStringLiteral("KOPIE")).isEmpty());
+    EXPECT_TRUE(QDir(SciezkiTestu().FolderProgramu + QStringLiteral("KOPIE")).isEmpty());
 
     // Cancel on the question: nothing else is said or written.
     s.EdyKatKopia->setText(kopie.path());

@@ -1,6 +1,7 @@
 // The banks and tax offices windows, opened through the main window's actions
 // over the technical database of a fresh program folder.
 #include "../framework_core/ArkuszTestowy.h"
+#include "CzystySchowekRekordow.h"
 #include "OkienkaTestowe.h"
 #include "SkryptDialogowPlikow.h"
 #include "ZestawTestowy.h"
@@ -26,26 +27,27 @@ namespace {
 
 class SpisyBankow : public FolderPowloki {
 protected:
+    TczystySchowekRekordow czystySchowek;
     std::vector<QUrl> otwarte;
 
     void SetUp() override
     {
         FolderPowloki::SetUp();
-        OtworzBazeTechnWProgramie();
-        PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_BANKI"));
-        PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_URZEDY"));
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
+        BazaTechnTestu()->Wykonaj(TtekstSQL("DELETE FROM TBL_BANKI"));
+        BazaTechnTestu()->Wykonaj(TtekstSQL("DELETE FROM TBL_URZEDY"));
         for (const auto& [symbol, nazwa, miasto] :
              {std::tuple{"1020102600", "PKO Bank Polski", "Warszawa"}, std::tuple{"1160220200", "Bank Millennium", "Kraków"},
               std::tuple{"1050103800", "ING Bank Śląski", "Katowice"}})
-            PolaczenieTechniczne->Wykonaj(TtekstSQL("INSERT INTO TBL_BANKI (SYMBOL, NAZWA, KOD, MIASTO, ULICA, DOM, "
-                                                    "ZBIOROWE) VALUES (") +
-                                          TtekstSQL::Wartosc(QString::fromLatin1(symbol)) + "," +
-                                          TtekstSQL::Wartosc(QString::fromUtf8(nazwa)) + ", '00-950'," +
-                                          TtekstSQL::Wartosc(QString::fromUtf8(miasto)) + ", 'Puławska', '15', '')");
-        PolaczenieTechniczne->Wykonaj(TtekstSQL("INSERT INTO TBL_URZEDY (SYMBOL, NAZWA, WOJEW, KOD, MIASTO, ULICA, DOM, "
-                                                "TELEFON, EMAIL, WWW) VALUES ('1435', 'Urząd Skarbowy Warszawa-Wola', "
-                                                "'mazowieckie', '01-231', 'Warszawa', 'Skierniewicka', '10A', "
-                                                "'22 123 45 67', 'us@example.pl', 'www.us.example.pl, http://x')"));
+            BazaTechnTestu()->Wykonaj(TtekstSQL("INSERT INTO TBL_BANKI (SYMBOL, NAZWA, KOD, MIASTO, ULICA, DOM, "
+                                                "ZBIOROWE) VALUES (") +
+                                      TtekstSQL::Wartosc(QString::fromLatin1(symbol)) + "," +
+                                      TtekstSQL::Wartosc(QString::fromUtf8(nazwa)) + ", '00-950'," +
+                                      TtekstSQL::Wartosc(QString::fromUtf8(miasto)) + ", 'Puławska', '15', '')");
+        BazaTechnTestu()->Wykonaj(TtekstSQL("INSERT INTO TBL_URZEDY (SYMBOL, NAZWA, WOJEW, KOD, MIASTO, ULICA, DOM, "
+                                            "TELEFON, EMAIL, WWW) VALUES ('1435', 'Urząd Skarbowy Warszawa-Wola', "
+                                            "'mazowieckie', '01-231', 'Warszawa', 'Skierniewicka', '10A', "
+                                            "'22 123 45 67', 'us@example.pl', 'www.us.example.pl, http://x')"));
         HakPrzegladarki = [this](const QUrl& u) {
             otwarte.push_back(u);
             return true;
@@ -56,7 +58,6 @@ protected:
         for (TspisOkno* o : {SpisBankow.data(), SpisSkarbow.data()})
             delete o;
         HakPrzegladarki = nullptr;
-        SejfRodzaj = sejfBrak;
         FolderPowloki::TearDown();
     }
     static void Obraz(QWidget* w, const char* nazwa)
@@ -72,10 +73,10 @@ protected:
         ADD_FAILURE() << "no column " << pole;
         return -1;
     }
-    static int Banki() { return PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_BANKI")).toInt(); }
+    static int Banki() { return BazaTechnTestu()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_BANKI")).toInt(); }
     static int Wierszy(const char* tabela)
     {
-        return PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT COUNT(*) FROM ") + TtekstSQL(tabela)).toInt();
+        return BazaTechnTestu()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM ") + TtekstSQL(tabela)).toInt();
     }
     // Types into a cell of the current row as a clerk does: the first key
     // goes to the grid, which opens the cell's editor; Enter leaves it, or
@@ -101,7 +102,7 @@ protected:
     // The symbol and a column of the only row, "symbol|value".
     static QString Wiersz(const char* tabela, const char* kolumna)
     {
-        return PolaczenieTechniczne
+        return BazaTechnTestu()
             ->Wartosc(TtekstSQL("SELECT TRIM(SYMBOL) || '|' || TRIM(") + TtekstSQL(kolumna) + TtekstSQL(") FROM ") +
                       TtekstSQL(tabela))
             .toString();
@@ -146,7 +147,7 @@ TEST_F(SpisyBankow, TheSecondRequestOnlyBringsTheWindowForwardAndTheRightDecides
     EXPECT_FALSE(SpisSkarbow->AcUrzedowe->isEnabled());
     Obraz(SpisSkarbow, "SpisSkarbow");
 
-    TspisOkno* banki = StartSpisuBankow({-1, -1}, true, QString(), FirmaTestu().Uzytkownik());
+    TspisOkno* banki = StartSpisuBankow({-1, -1}, true, QString(), *BazaTechnTestu(), FirmaTestu().Uzytkownik());
     Skrypt().Wyczysc();
     banki->AcWstaw->trigger();
     banki->Zbior()->PoleONazwie(QStringLiteral("SYMBOL"))->UstawTekst(QStringLiteral("1240103700"));
@@ -216,8 +217,8 @@ TEST_F(SpisyBankow, TheOfficeOpensOnlyItsFirstWebAddressOverHttpAndCopiesItsDesc
                                                     {"http://us.example.pl/a", true}, {"us.example.pl", true}};
     for (const auto& [adres, otwiera] : adresy) {
         SCOPED_TRACE(adres);
-        PolaczenieTechniczne->Wykonaj(TtekstSQL("UPDATE TBL_URZEDY SET WWW = ") +
-                                      TtekstSQL::Wartosc(QString::fromLatin1(adres)));
+        BazaTechnTestu()->Wykonaj(TtekstSQL("UPDATE TBL_URZEDY SET WWW = ") +
+                                  TtekstSQL::Wartosc(QString::fromLatin1(adres)));
         o.AcOdswiez->trigger();
         otwarte.clear();
         Skrypt().Wyczysc();
@@ -285,19 +286,19 @@ TEST_F(SpisyBankow, TheLandscapeListPrintsTitlesAndRowsAndTheWindowCannotCloseMe
 
 TEST_F(SpisyBankow, ADragCarriesTheCurrentRowAsABankOrAnOffice)
 {
-    TspisOkno* banki = StartSpisuBankow({-1, -1}, false, QString(), FirmaTestu().Uzytkownik());
+    TspisOkno* banki = StartSpisuBankow({-1, -1}, false, QString(), *BazaTechnTestu(), FirmaTestu().Uzytkownik());
     banki->Zbior()->Lokalizuj(QStringLiteral("SYMBOL"), QStringLiteral("1160220200"));
     banki->PoczatekPrzeciagania();
-    EXPECT_EQ(SejfRodzaj, int(sejfBank));
-    EXPECT_EQ(SejfBankowy.bnkSymbol, QStringLiteral("1160220200"));
-    EXPECT_EQ(SejfBankowy.bnkMiasto, QStringLiteral("Kraków"));
+    EXPECT_EQ(SchowekRekordow.Rodzaj(), int(sejfBank));
+    EXPECT_EQ(SchowekRekordow.Bank().bnkSymbol, QStringLiteral("1160220200"));
+    EXPECT_EQ(SchowekRekordow.Bank().bnkMiasto, QStringLiteral("Kraków"));
     banki->KoniecPrzeciagania();
-    EXPECT_EQ(SejfRodzaj, int(sejfBrak));
-    TspisOkno* urzedy = StartSpisuSkarbow({-1, -1}, false, QString(), FirmaTestu().Uzytkownik());
+    EXPECT_EQ(SchowekRekordow.Rodzaj(), int(sejfBrak));
+    TspisOkno* urzedy = StartSpisuSkarbow({-1, -1}, false, QString(), *BazaTechnTestu(), FirmaTestu().Uzytkownik());
     urzedy->PoczatekPrzeciagania();
-    EXPECT_EQ(SejfRodzaj, int(sejfUrzad));
-    EXPECT_EQ(SejfSkarbowy.UsSymbol, QStringLiteral("1435"));
-    EXPECT_EQ(SejfSkarbowy.UsWWW, QStringLiteral("www.us.example.pl, http://x"));
+    EXPECT_EQ(SchowekRekordow.Rodzaj(), int(sejfUrzad));
+    EXPECT_EQ(SchowekRekordow.Urzad().UsSymbol, QStringLiteral("1435"));
+    EXPECT_EQ(SchowekRekordow.Urzad().UsWWW, QStringLiteral("www.us.example.pl, http://x"));
 }
 
 // An installation older than the shipped offices takes the ones it lacks;
@@ -317,7 +318,7 @@ TEST_F(SpisyBankow, TheOfficesWindowAddsTheOfficialOfficesItLacksAndKeepsTheCler
     EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Dopisano do wykazu urzędów skarbowych: %1.\rUrzędów już obecnych "
                                                       "w wykazie nie zmieniono.")
                                            .arg(wykaz - 1));
-    EXPECT_EQ(PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT NAZWA || '|' || WWW FROM TBL_URZEDY WHERE SYMBOL = '1435'"))
+    EXPECT_EQ(BazaTechnTestu()->Wartosc(TtekstSQL("SELECT NAZWA || '|' || WWW FROM TBL_URZEDY WHERE SYMBOL = '1435'"))
                   .toString(),
               QStringLiteral("Urząd Skarbowy Warszawa-Wola|www.us.example.pl, http://x"));
     Obraz(&o, "SpisSkarbowUrzedowe");
@@ -355,7 +356,7 @@ TEST_F(SpisyBankow, AnEmptyListTakesANewRowTypedIntoTheGridWithItsChecks)
     TCentrala c(nullptr, &FirmaTestu());
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.akcja);
-        PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM ") + TtekstSQL(p.tabela));
+        BazaTechnTestu()->Wykonaj(TtekstSQL("DELETE FROM ") + TtekstSQL(p.tabela));
         c.WykonajAkcje(QString::fromLatin1(p.akcja));
         TspisOkno* okno = QString::fromLatin1(p.tabela) == QLatin1String("TBL_BANKI") ? SpisBankow.data()
                                                                                      : SpisSkarbow.data();

@@ -41,7 +41,7 @@ protected:
     {
         FolderPowloki::SetUp();
         modul = &NowyModulBazy();
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
         Skrypt().Wyczysc();
     }
     void TearDown() override

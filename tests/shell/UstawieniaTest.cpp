@@ -1,4 +1,5 @@
 #include "OkienkaTestowe.h"
+#include "SzataGrafTestowa.h"
 #include "ZestawTestowy.h"
 
 #include "framework/ui/Style.h"
@@ -47,7 +48,7 @@ TEST_F(UstawieniaTest, EveryGroupRoundTripsThroughTheFile)
     u.KatalogCel = QStringLiteral("/tmp/fk");
     u.SumListTak = false;
     u.NumerSesjiDoZus = 17;
-    NrStyluVCL = 2;
+    const TszataGrafTestowa szata(2, false, false);
     u.DowolneKatPit = true;
     for (int g = 0; g < LiczbaGrupUstawien; ++g)
         UstawieniaIO(u, g, true);
@@ -63,21 +64,22 @@ TEST_F(UstawieniaTest, EveryGroupRoundTripsThroughTheFile)
     EXPECT_EQ(wczytane.KatalogCel, QStringLiteral("/tmp/fk"));
     EXPECT_FALSE(wczytane.SumListTak);
     EXPECT_EQ(wczytane.NumerSesjiDoZus, 17);
-    EXPECT_EQ(NrStyluVCL, 2);
+    EXPECT_EQ(WygladAplikacji.NrStyluVCL, 2);
     EXPECT_TRUE(wczytane.DowolneKatPit);
     EXPECT_TRUE(Skrypt().pokazane.empty());
 }
 
 TEST_F(UstawieniaTest, ReadOnlyKeysAreReadButNeverWritten)
 {
+    const TszataGrafTestowa szata;
     TustawieniaProgramu u;
     Zapisz(PlikProgramIni, "[Komunikaty]\r\nnie_instalacja=1\r\n[SzataGraf]\r\nKolorPytaj=1\r\nWinZapytaj=1\r\n");
     CzytajUstawienia(u);
     EXPECT_TRUE(u.nie_instalacja);
-    EXPECT_TRUE(KolorPytaj);
-    EXPECT_TRUE(WinZapytaj);
+    EXPECT_TRUE(WygladAplikacji.KolorPytaj);
+    EXPECT_TRUE(WygladAplikacji.WinZapytaj);
     u.nie_instalacja = false;
-    KolorPytaj = false;
+    ASSERT_TRUE(TszataGrafTestowa::Ustaw(0, false, true));
     UstawieniaIO(u, 2, true);
     UstawieniaIO(u, 6, true);
     const QByteArray plik = Czytaj(PlikProgramIni);
@@ -248,7 +250,7 @@ TEST_F(UstawieniaTest, TheScreenSettingsShowTheWallpaperAgainAndStoreTheStyle)
     });
     PokazSzateGraf(&c, FirmaTestu().Uzytkownik(), 0);
     EXPECT_TRUE(c.TapetaWidoczna());
-    EXPECT_EQ(NrStyluVCL, 3);
+    EXPECT_EQ(WygladAplikacji.NrStyluVCL, 3);
     EXPECT_TRUE(Czytaj(PlikProgramIni).contains("NrStyluVCL=3"));
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Żądana zmiana stylu graficznego")));
 }

@@ -81,7 +81,8 @@ namespace {
 
 class InformacjeWWW : public FolderPowloki {
 protected:
-    TdaneInternet bylo = DaneInternet;
+    // The installation's mail and web record this test hands down.
+    TdaneInternet internet;
     std::unique_ptr<TModulApli> modul;
     TsiecTestowa siec;
     QTemporaryDir pobrania;
@@ -91,9 +92,9 @@ protected:
         FolderPowloki::SetUp();
         modul = std::make_unique<TModulApli>();
         modul->UstawSiec(&siec);
-        UstawDaneKontaktowe(pobrania.path() + QLatin1Char('/'));
-        DaneInternet.http_programu = QStringLiteral("https://example.com/");
-        DaneInternet.http_folderInf = QStringLiteral("https://example.com/info/");
+        UstawDaneKontaktowe(internet, pobrania.path() + QLatin1Char('/'));
+        internet.http_programu = QStringLiteral("https://example.com/");
+        internet.http_folderInf = QStringLiteral("https://example.com/info/");
         Skrypt().Wyczysc();
     }
     void TearDown() override
@@ -101,7 +102,6 @@ protected:
         if (Tedytorek* e = EdytorPubliczny())
             delete e;
         modul.reset();
-        DaneInternet = bylo;
         FolderPowloki::TearDown();
     }
     void Spis(const QByteArray& tresc) { siec.wgPliku[QStringLiteral("InfoSpis.txt")] = {tresc}; }
@@ -135,29 +135,29 @@ TEST_F(InformacjeWWW, TheInformationChoiceOffersThreeEntries)
         return e ? e->Redyt->toPlainText() : QString();
     };
     wybierz(1, false);
-    WybierzInformacje(nullptr);
+    WybierzInformacje(nullptr, SciezkiTestu().PlikDokumentRoboczy, internet);
     EXPECT_TRUE(tekst().isEmpty());
     EXPECT_TRUE(Skrypt().pokazane.empty());
 
     wybierz(1, true);
-    WybierzInformacje(nullptr);
+    WybierzInformacje(nullptr, SciezkiTestu().PlikDokumentRoboczy, internet);
     EXPECT_TRUE(tekst().contains(QStringLiteral("Login i hasło do pobierania darmowych dodatków i aktualizacji:")));
     EXPECT_TRUE(tekst().contains(QStringLiteral("login_pobierania"))) << "no login is built in";
 
-    DaneInternet.login_Haslo = QStringLiteral("     login:  klient\r\n    hasło:  tajne");
+    internet.login_Haslo = QStringLiteral("     login:  klient\r\n    hasło:  tajne");
     wybierz(1, true);
-    WybierzInformacje(nullptr);
+    WybierzInformacje(nullptr, SciezkiTestu().PlikDokumentRoboczy, internet);
     EXPECT_TRUE(tekst().contains(QStringLiteral("hasło:  tajne"))) << tekst().toStdString();
 
     wybierz(2, true);
-    WybierzInformacje(nullptr);
+    WybierzInformacje(nullptr, SciezkiTestu().PlikDokumentRoboczy, internet);
     EXPECT_TRUE(tekst().contains(QStringLiteral("Poniżej instrukcja pobierania silnika baz danych BDE.")));
     EXPECT_TRUE(tekst().contains(QStringLiteral("silnika BDE nie trzeba pobierać")));
 
     siec.naglowek.status = 0;
     siec.naglowek.blad = QNetworkReply::HostNotFoundError;
     wybierz(0, true);
-    WybierzInformacje(nullptr);
+    WybierzInformacje(nullptr, SciezkiTestu().PlikDokumentRoboczy, internet);
     EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Brak połączenia z internetem"));
 }
 
@@ -168,11 +168,13 @@ TEST_F(InformacjeWWW, ANewerPageShowsInTheEditorAndBothFilesAreGone)
     siec.wgPliku[QStringLiteral("Info") + nowsza + QStringLiteral(".rtf")] = {
         QByteArray("{\\rtf1\\ansi\\ansicpg1250 Nowa wersja programu \\'b9 {\\field{\\*\\fldinst HYPERLINK "
                    "\"https://example.com/\"}{\\fldrslt strona}}.\\par}")};
-    EXPECT_TRUE(PobierzInfoWWW(nullptr, false));
+    EXPECT_TRUE(PobierzInfoWWW(nullptr, SciezkiTestu().PlikDokumentRoboczy, internet, false));
     EXPECT_TRUE(Skrypt().pokazane.empty()) << Skrypt().OstatniTekst().toStdString();
     Tedytorek* e = EdytorPubliczny();
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(e->isVisible());
+    // The editor's help menu uses the addresses the download was handed.
+    EXPECT_EQ(&e->Rama->DaneInternet(), &internet);
     EXPECT_TRUE(e->Redyt->toPlainText().contains(QStringLiteral("Nowa wersja programu ą"))) << e->Redyt->toPlainText().toStdString();
     EXPECT_FALSE(e->Redyt->toPlainText().contains(QStringLiteral("rtf1")));
     QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
@@ -209,9 +211,9 @@ TEST_F(InformacjeWWW, NothingNewerNoAnswerAndAnUnreadableListAreReportedOnlyWhen
         siec.naglowek.blad = p.polaczenie ? QNetworkReply::NoError : QNetworkReply::HostNotFoundError;
         siec.zadania.clear();
         Skrypt().Wyczysc();
-        EXPECT_FALSE(PobierzInfoWWW(nullptr, true));
+        EXPECT_FALSE(PobierzInfoWWW(nullptr, SciezkiTestu().PlikDokumentRoboczy, internet, true));
         EXPECT_TRUE(Skrypt().pokazane.empty()) << Skrypt().OstatniTekst().toStdString();
-        EXPECT_FALSE(PobierzInfoWWW(nullptr, false));
+        EXPECT_FALSE(PobierzInfoWWW(nullptr, SciezkiTestu().PlikDokumentRoboczy, internet, false));
         ASSERT_EQ(Skrypt().pokazane.size(), 1u);
         const QString glosno = QString::fromUtf8(p.glosno);
         EXPECT_EQ(Skrypt().OstatniTekst(), glosno.startsWith(u'X') ? glosno.mid(1) : glosno);
@@ -234,10 +236,10 @@ protected:
     void SetUp() override
     {
         FolderPowloki::SetUp();
-        ZainstalujHakiPowloki();
-        OtworzBazeTechnWProgramie();
-        KopiujWzorDoFirmy(QStringLiteral("FirmaA"));
-        KopiujWzorDoFirmy(QStringLiteral("FirmaB"));
+        ZainstalujHakiPowloki(SciezkiTestu());
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
+        KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("FirmaA"));
+        KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("FirmaB"));
     }
     void TearDown() override
     {

@@ -312,8 +312,8 @@ TEST_F(BlankietPrzelewu, ModalFormWithoutWriteRight)
 // disabled button; without even the use right no form opens.
 TEST_F(BlankietPrzelewu, TheFormsOwnFirmUserDecidesItsRights)
 {
-    // The test's firm opened a second time, with a user of its own.
-    Tfirma inna;
+    // The test's firm opened a second time (in its installation), with a user of its own.
+    Tfirma inna(&FirmaTestu().Instalacja());
     Tuzytkownik czyta;
     czyta.uzytk = QStringLiteral("EWA");
     czyta.uuPar = 1;

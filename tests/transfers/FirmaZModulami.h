@@ -15,7 +15,7 @@ protected:
     {
         FirmaTestowa::SetUp();
         baza = &NowyModulBazy();
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
         Tuzytkownik admin;
         admin.Admin = true;
         FirmaTestu().UstawUzytkownika(admin);

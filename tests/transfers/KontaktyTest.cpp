@@ -3,11 +3,11 @@
 #include "../database/FirmaTestowa.h"
 #include "KlawiszeMenu.h"
 #include "Modalne.h"
+#include "Podmiana.h"
 #include "SkryptDialogowPlikow.h"
 #include "TabeleStron.h"
 
 #include "database/ModulBazy.h"
-#include "database/PolaczenieTechn.h"
 #include "database/UslugiZbiorow.h"
 #include "database/dostep/Pole.h"
 #include "database/dostep/Polaczenie.h"
@@ -66,7 +66,7 @@ protected:
     {
         FirmaTestowa::SetUp();
         baza = &NowyModulBazy(); // the books' titles and kinds
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
         Admin();
         ZainstalujPrzelewow();
         centrala = std::make_unique<TCentrala>(nullptr, &FirmaTestu());
@@ -92,10 +92,10 @@ protected:
     }
     static int Kontakt(int ksiazka, const QString& firma, const QString& email = {})
     {
-        PolaczenieTechniczne->Wykonaj(TtekstSQL("INSERT INTO TBL_KONTAKTY (RODZAJ, F_FIRMA, F_EMAIL) VALUES (")
-                                      + TtekstSQL::Wartosc(QString::number(ksiazka)) + ", "
-                                      + TtekstSQL::Wartosc(firma) + ", " + TtekstSQL::Wartosc(email) + ")");
-        return int(PolaczenieTechniczne->OstatniKlucz());
+        BazaTechnTestu()->Wykonaj(TtekstSQL("INSERT INTO TBL_KONTAKTY (RODZAJ, F_FIRMA, F_EMAIL) VALUES (")
+                                  + TtekstSQL::Wartosc(QString::number(ksiazka)) + ", "
+                                  + TtekstSQL::Wartosc(firma) + ", " + TtekstSQL::Wartosc(email) + ")");
+        return int(BazaTechnTestu()->OstatniKlucz());
     }
     TFormaKlienci* Otworz(const char* akcja, int n)
     {
@@ -178,13 +178,19 @@ TEST_F(Kontakty, TheHelpMenuOffersTheProgramsWebAndMailActions)
     std::unique_ptr<TModulApli> wlasny;
     if (!ModulApli)
         wlasny = std::make_unique<TModulApli>();
-    const TdaneInternet bylo = DaneInternet;
-    DaneInternet.mail_programu.clear();
+    // The addresses are the book's firm's installation's.
+    TdaneInternet& internet = FirmaTestu().Instalacja().Serwis().internet;
+    const TdaneInternet bylo = internet;
+    internet.mail_programu.clear();
     int strony = 0;
     QObject::connect(ModulApli->A_stronaWww, &QAction::triggered, [&] { ++strony; });
     QWidget* zapytany = nullptr;
+    const TdaneInternet* podane = nullptr;
     const auto hak = HakWaznychInformacji;
-    HakWaznychInformacji = [&](QWidget* w) { zapytany = w; };
+    HakWaznychInformacji = [&](QWidget* w, const TdaneInternet& d) {
+        zapytany = w;
+        podane = &d;
+    };
 
     TFormaKlienci* o = Otworz("ACkontakty1", 1);
     ASSERT_NE(o, nullptr);
@@ -209,6 +215,7 @@ TEST_F(Kontakty, TheHelpMenuOffersTheProgramsWebAndMailActions)
 
     Wykonaj(o, "P&obierz ważne informacje");
     EXPECT_EQ(zapytany, o);
+    EXPECT_EQ(podane, &internet);
     Wykonaj(o, "&Strona domowa programu");
     Wykonaj(o, "Sp&rawdź czy są aktualizacje");
     EXPECT_EQ(strony, 2);
@@ -219,7 +226,7 @@ TEST_F(Kontakty, TheHelpMenuOffersTheProgramsWebAndMailActions)
     EXPECT_TRUE(Skrypt().pokazane[0].tekst.contains(QStringLiteral("zamówienia nowej wersji")));
     EXPECT_TRUE(Skrypt().pokazane[1].tekst.contains(QStringLiteral("Niepoprawny adres poczty elektronicznej")));
     HakWaznychInformacji = hak;
-    DaneInternet = bylo;
+    internet = bylo;
 }
 
 TEST_F(Kontakty, EnvelopesAskForTheCorrespondenceAddressOnlyInFirmBooks)
@@ -228,7 +235,7 @@ TEST_F(Kontakty, EnvelopesAskForTheCorrespondenceAddressOnlyInFirmBooks)
     osoby.Rodzaj = 5;
     osoby.TypOsoba = true;
     Trw_kontaktyIni(baza).PiszKontakty(osoby);
-    PolaczenieTechniczne->Wykonaj(TtekstSQL(
+    BazaTechnTestu()->Wykonaj(TtekstSQL(
         "INSERT INTO TBL_KONTAKTY (RODZAJ, F_FIRMA, F_ULICADOM, O_OSOBA, O_ULICADOM, O_KOD, O_MIASTO, K_MIASTO) VALUES "
         "('5', 'Firma', 'y', 'Jan Nowak', 'Polna 1', '00-001', 'Warszawa', 'Kraków'), "
         "('6', 'Firma B', 'x', '', '', '', '', 'Kraków')"));
@@ -264,17 +271,18 @@ TEST_F(Kontakty, QuickSearchAndTheCalendarButton)
     ASSERT_NE(o, nullptr);
     QTest::keyClicks(o->Szukaj, QStringLiteral("be"));
     EXPECT_EQ(o->NazwaFirmy->text(), QStringLiteral("Beta")) << "found by the start of the main field, case-blind";
-    WybierzDateTekst = [](QWidget*, QWidget*, QString& tekst) {
-        tekst = QStringLiteral("15.03.2026");
-        return true;
-    };
-    o->findChild<QToolButton*>(QStringLiteral("Kalendarz0"))->click();
-    WybierzDateTekst = nullptr;
+    {
+        const Tpodmiana kalendarz(WybierzDateTekst, [](QWidget*, QWidget*, QString& tekst) {
+            tekst = QStringLiteral("15.03.2026");
+            return true;
+        });
+        o->findChild<QToolButton*>(QStringLiteral("Kalendarz0"))->click();
+    }
     EXPECT_TRUE(o->Modulik->WstanieEdycji());
     o->Akcja(QStringLiteral(" Zatwierdź zmiany "))->trigger();
     EXPECT_FALSE(o->Modulik->WstanieEdycji());
-    EXPECT_EQ(PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT substr(DATA_MODYF, 1, 10) FROM TBL_KONTAKTY WHERE "
-                                                      "F_FIRMA = 'Beta'"))
+    EXPECT_EQ(BazaTechnTestu()->Wartosc(TtekstSQL("SELECT substr(DATA_MODYF, 1, 10) FROM TBL_KONTAKTY WHERE "
+                                                  "F_FIRMA = 'Beta'"))
                   .toString(),
               QStringLiteral("2026-03-15"));
 }
@@ -319,7 +327,7 @@ TEST_F(Kontakty, ReadOnlyBookOffersNoEditAndRefusesAForcedPost)
     ds->PoleONazwie(QStringLiteral("F_FIRMA"))->UstawTekst(QStringLiteral("Zmieniona"));
     EXPECT_ANY_THROW(ds->Zatwierdz());
     ds->Anuluj();
-    EXPECT_EQ(PolaczenieTechniczne
+    EXPECT_EQ(BazaTechnTestu()
                   ->Wartosc(TtekstSQL("SELECT F_FIRMA FROM TBL_KONTAKTY WHERE IDKONTAKTY = ") + TtekstSQL::Wartosc(id))
                   .toString(),
               QStringLiteral("Stała"));
@@ -330,7 +338,7 @@ TEST_F(Kontakty, RefusedUpdateShowsTheErrorAndKeepsTheEdit)
     Kontakt(1, QStringLiteral("Firma"));
     TFormaKlienci* o = Otworz("ACkontakty1", 1);
     ASSERT_NE(o, nullptr);
-    PolaczenieTechniczne->Wykonaj(TtekstSQL(
+    BazaTechnTestu()->Wykonaj(TtekstSQL(
         "CREATE TRIGGER odmowa BEFORE UPDATE ON TBL_KONTAKTY BEGIN SELECT RAISE(ABORT, 'odmowa zapisu'); END"));
     ASSERT_TRUE(o->Modulik->UstawEdycje());
     o->Modulik->Kontakty->PoleONazwie(QStringLiteral("F_NIP"))->UstawTekst(QStringLiteral("123"));
@@ -364,7 +372,7 @@ TEST_F(Kontakty, SecondCloseAsksBeforeDroppingTheChange)
     Skrypt().odpowiedzi.push_back(mrTak);
     EXPECT_TRUE(o->close());
     QApplication::processEvents();
-    EXPECT_EQ(PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_KONTAKTY")).toInt(), 1);
+    EXPECT_EQ(BazaTechnTestu()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_KONTAKTY")).toInt(), 1);
 }
 
 TEST_F(Kontakty, EmailListFileAndBoardPrintout)

@@ -1,10 +1,10 @@
 #include "transfers/ModKontakty.h"
 
+#include "CzystySchowekRekordow.h"
 #include "FirmaZModulami.h"
 
 #include "database/ModulBazy.h"
 #include "database/ModulFirma.h"
-#include "database/PolaczenieTechn.h"
 #include "database/UslugiZbiorow.h"
 #include "database/dostep/Pole.h"
 #include "database/dostep/Polaczenie.h"
@@ -18,17 +18,18 @@ namespace {
 
 class ModKontakty : public FirmaZModulami {
 protected:
+    TczystySchowekRekordow czystySchowek;
     static int Kontakt(int ksiazka, const QString& firma, const QString& fEmail = {}, const QString& oEmail = {})
     {
-        PolaczenieTechniczne->Wykonaj(TtekstSQL("INSERT INTO TBL_KONTAKTY (RODZAJ, F_FIRMA, F_EMAIL, O_EMAIL) VALUES (")
-                                      + TtekstSQL::Wartosc(QString::number(ksiazka)) + ", "
-                                      + TtekstSQL::Wartosc(firma) + ", " + TtekstSQL::Wartosc(fEmail) + ", "
-                                      + TtekstSQL::Wartosc(oEmail) + ")");
-        return int(PolaczenieTechniczne->OstatniKlucz());
+        BazaTechnTestu()->Wykonaj(TtekstSQL("INSERT INTO TBL_KONTAKTY (RODZAJ, F_FIRMA, F_EMAIL, O_EMAIL) VALUES (")
+                                  + TtekstSQL::Wartosc(QString::number(ksiazka)) + ", "
+                                  + TtekstSQL::Wartosc(firma) + ", " + TtekstSQL::Wartosc(fEmail) + ", "
+                                  + TtekstSQL::Wartosc(oEmail) + ")");
+        return int(BazaTechnTestu()->OstatniKlucz());
     }
     static QString Ksiazka(int id)
     {
-        return PolaczenieTechniczne
+        return BazaTechnTestu()
             ->Wartosc(TtekstSQL("SELECT RODZAJ FROM TBL_KONTAKTY WHERE IDKONTAKTY = ") + TtekstSQL::Wartosc(id))
             .toString();
     }
@@ -53,7 +54,7 @@ TEST_F(ModKontakty, BookHoldsItsOwnRowsAndNewOnesCarryItsNumber)
     m->Kontakty->Dopisz();
     m->Kontakty->PoleONazwie(QStringLiteral("F_FIRMA"))->UstawTekst(QStringLiteral("Nowa"));
     EXPECT_TRUE(m->BezpiecznyPost());
-    EXPECT_EQ(Ksiazka(int(PolaczenieTechniczne->OstatniKlucz())), QStringLiteral("3"));
+    EXPECT_EQ(Ksiazka(int(BazaTechnTestu()->OstatniKlucz())), QStringLiteral("3"));
 
     // An empty main field stops the post with its warning; the record stays in edit.
     m->Kontakty->Dopisz();
@@ -85,7 +86,7 @@ TEST_F(ModKontakty, ClosingKeepsTheBookmark)
         auto m = Otworz(1);
         EXPECT_EQ(IDRekordu(m->Kontakty), b);
     }
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_KONTAKTY WHERE IDKONTAKTY = ") + TtekstSQL::Wartosc(b));
+    BazaTechnTestu()->Wykonaj(TtekstSQL("DELETE FROM TBL_KONTAKTY WHERE IDKONTAKTY = ") + TtekstSQL::Wartosc(b));
     auto m = Otworz(1);
     EXPECT_EQ(m->Kontakty->NrRekordu(), 1) << "a bookmark that is gone leaves the first record";
 }
@@ -94,7 +95,7 @@ TEST_F(ModKontakty, RefusedUpdateRaisesAndKeepsTheEdit)
 {
     Kontakt(2, QStringLiteral("Firma"));
     auto m = Otworz(2);
-    PolaczenieTechniczne->Wykonaj(TtekstSQL(
+    BazaTechnTestu()->Wykonaj(TtekstSQL(
         "CREATE TRIGGER odmowa BEFORE UPDATE ON TBL_KONTAKTY BEGIN SELECT RAISE(ABORT, 'odmowa'); END"));
     ASSERT_TRUE(m->UstawEdycje());
     m->Kontakty->PoleONazwie(QStringLiteral("F_NIP"))->UstawTekst(QStringLiteral("123"));
@@ -123,7 +124,7 @@ TEST_F(ModKontakty, ReadOnlyBookAndMissingRightRefuseWrites)
     m->Kontakty->PoleONazwie(QStringLiteral("F_FIRMA"))->UstawTekst(QStringLiteral("Zmieniona"));
     EXPECT_FALSE(m->BezpiecznyPost());
     m->Kontakty->Anuluj();
-    EXPECT_EQ(PolaczenieTechniczne
+    EXPECT_EQ(BazaTechnTestu()
                   ->Wartosc(TtekstSQL("SELECT F_FIRMA FROM TBL_KONTAKTY WHERE IDKONTAKTY = ") + TtekstSQL::Wartosc(id))
                   .toString(),
               QStringLiteral("Firma"));
@@ -132,15 +133,15 @@ TEST_F(ModKontakty, ReadOnlyBookAndMissingRightRefuseWrites)
 TEST_F(ModKontakty, DragMovesTheContactAndFillsTheFirmStore)
 {
     const int id = Kontakt(1, QStringLiteral("Przenoszona"));
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("UPDATE TBL_KONTAKTY SET F_NIP = '1234563218', RACHUNEK = '61109010140000071219812874'"));
+    BazaTechnTestu()->Wykonaj(TtekstSQL("UPDATE TBL_KONTAKTY SET F_NIP = '1234563218', RACHUNEK = '61109010140000071219812874'"));
     Kontakt(2, QStringLiteral("Zostaje"));
     auto zrodlo = Otworz(1);
     auto cel = Otworz(2);
     zrodlo->NadawcaZaczynaDrag();
     EXPECT_TRUE(TModKontakty::TrwaProcesDrag());
-    EXPECT_EQ(SejfRodzaj, int(sejfFirma));
-    EXPECT_EQ(SejfFirm.FirmaNazwa, QStringLiteral("Przenoszona"));
-    EXPECT_EQ(SejfFirm.FirmaKonto, QStringLiteral("61109010140000071219812874"));
+    EXPECT_EQ(SchowekRekordow.Rodzaj(), int(sejfFirma));
+    EXPECT_EQ(SchowekRekordow.Firma().FirmaNazwa, QStringLiteral("Przenoszona"));
+    EXPECT_EQ(SchowekRekordow.Firma().FirmaKonto, QStringLiteral("61109010140000071219812874"));
 
     // A target in edit refuses; nothing moves.
     ASSERT_TRUE(cel->UstawEdycje());
@@ -156,13 +157,13 @@ TEST_F(ModKontakty, DragMovesTheContactAndFillsTheFirmStore)
     EXPECT_EQ(cel->Kontakty->LiczbaRekordow(), 2);
     zrodlo->NadawcaKonczyDrag();
     EXPECT_FALSE(TModKontakty::TrwaProcesDrag());
-    EXPECT_EQ(SejfRodzaj, int(sejfBrak));
+    EXPECT_EQ(SchowekRekordow.Rodzaj(), int(sejfBrak));
     EXPECT_EQ(zrodlo->Kontakty->LiczbaRekordow(), 0);
 }
 
 TEST_F(ModKontakty, AddressesOfPersonsAndFirmsWithCorrespondence)
 {
-    PolaczenieTechniczne->Wykonaj(TtekstSQL(
+    BazaTechnTestu()->Wykonaj(TtekstSQL(
         "INSERT INTO TBL_KONTAKTY (RODZAJ, F_FIRMA, F_ULICADOM, F_KOD, F_MIASTO, K_ULICADOM, K_KOD, K_MIASTO) VALUES "
         "('1', 'A', 'Polna 1', '00-001', 'Warszawa', 'Skrytka 5', '30-001', 'Kraków'), "
         "('1', 'B', 'Leśna 2', '80-001', 'Gdańsk', 'Skrytka 9', '', '')"));

@@ -2,7 +2,6 @@
 
 #include "../database/FirmaTestowa.h"
 
-#include "database/PolaczenieTechn.h"
 #include "database/dostep/Pole.h"
 #include "database/dostep/Polaczenie.h"
 #include "database/dostep/ZbiorDanych.h"
@@ -16,12 +15,12 @@ protected:
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
-        OtworzBazeTechnWProgramie();
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
     }
     static void Wiersz(const QString& tytul, const QString& tresc = {})
     {
-        PolaczenieTechniczne->Wykonaj(TtekstSQL("INSERT INTO TBL_NOTATKI (TYTUL, TRESC) VALUES (") +
-                                      TtekstSQL::Wartosc(tytul) + ", " + TtekstSQL::Wartosc(tresc) + ")");
+        BazaTechnTestu()->Wykonaj(TtekstSQL("INSERT INTO TBL_NOTATKI (TYTUL, TRESC) VALUES (") +
+                                  TtekstSQL::Wartosc(tytul) + ", " + TtekstSQL::Wartosc(tresc) + ")");
     }
     static QStringList Zakladki(TModNotes& m, bool* dodano = nullptr)
     {
@@ -48,37 +47,37 @@ TEST_F(ModNotes, TabsFollowTheStoredOrder)
         {{"A", "B"}, QString(), {"A", "B"}},
     };
     for (const Przypadek& p : przypadki) {
-        PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_NOTATKI"));
+        BazaTechnTestu()->Wykonaj(TtekstSQL("DELETE FROM TBL_NOTATKI"));
         for (const QString& t : p.tematy)
             Wiersz(t);
         if (!p.spis.isNull())
             Wiersz(TytulSpisuTematow, p.spis);
-        TModNotes m;
+        TModNotes m(*BazaTechnTestu());
         m.OtworzNotatki();
         EXPECT_EQ(Zakladki(m), p.oczekiwane) << p.tematy.join(',').toStdString();
     }
     // Only the exact marker is the order row; another spelling is a topic.
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("DELETE FROM TBL_NOTATKI"));
+    BazaTechnTestu()->Wykonaj(TtekstSQL("DELETE FROM TBL_NOTATKI"));
     Wiersz(QStringLiteral("<<<_SPIS_TEMATOW_>>>"), QStringLiteral("X\r\n"));
-    TModNotes m;
+    TModNotes m(*BazaTechnTestu());
     m.OtworzNotatki();
     EXPECT_EQ(Zakladki(m), QStringList{QStringLiteral("<<<_SPIS_TEMATOW_>>>")});
 }
 
 TEST_F(ModNotes, EmptyTableGetsTemat1AndOrderRowIsFoundCaseBlind)
 {
-    TModNotes m;
+    TModNotes m(*BazaTechnTestu());
     m.OtworzNotatki();
     bool dodano = false;
     EXPECT_EQ(Zakladki(m, &dodano), QStringList{QStringLiteral("Temat 1")});
     EXPECT_TRUE(dodano);
-    EXPECT_EQ(PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_NOTATKI WHERE TYTUL = 'Temat 1'")).toInt(),
+    EXPECT_EQ(BazaTechnTestu()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_NOTATKI WHERE TYTUL = 'Temat 1'")).toInt(),
               1);
     // A marker row in other letters is written over rather than doubled.
     Wiersz(QStringLiteral("<<<_SPIS_TEMATOW_>>>"));
     m.OtworzNotatki();
     m.NotujZakladki({QStringLiteral("Temat 1")});
-    EXPECT_EQ(PolaczenieTechniczne->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_NOTATKI")).toInt(), 2);
+    EXPECT_EQ(BazaTechnTestu()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_NOTATKI")).toInt(), 2);
     m.NowyTemat(QStringLiteral("Nowy"));
     EXPECT_EQ(Zakladki(m).back(), QStringLiteral("Nowy")) << "a new topic stays last";
 

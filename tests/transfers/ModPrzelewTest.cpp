@@ -5,7 +5,6 @@
 
 #include "database/ModulBazy.h"
 #include "database/ModulFirma.h"
-#include "database/PolaczenieTechn.h"
 #include "database/UslugiZbiorow.h"
 #include "database/dostep/Pole.h"
 #include "database/dostep/Polaczenie.h"

@@ -3,8 +3,8 @@
 #include "../database/FirmaTestowa.h"
 #include "KlawiszeMenu.h"
 #include "Modalne.h"
+#include "Podmiana.h"
 
-#include "database/PolaczenieTechn.h"
 #include "database/dostep/Polaczenie.h"
 #include "dialogs/Edytorek.h"
 #include "dialogs/MojRichEdit.h"
@@ -30,6 +30,7 @@ namespace {
 class Notatki : public FirmaTestowa {
 protected:
     THakiCentrali zapisHakow = HakiCentrali();
+    Tpodmiana<TwyborDatyTekst> kalendarz{WybierzDateTekst};
     std::unique_ptr<TCentrala> centrala;
 
     void SetUp() override
@@ -47,7 +48,6 @@ protected:
             OknoNotatek->ZamknijNiePytaj = true;
             delete OknoNotatek.data();
         }
-        WybierzDateTekst = nullptr;
         centrala.reset();
         HakiCentrali() = zapisHakow;
         FirmaTestowa::TearDown();
@@ -59,13 +59,13 @@ protected:
     }
     static void Wiersz(const QString& tytul)
     {
-        PolaczenieTechniczne->Wykonaj(TtekstSQL("INSERT INTO TBL_NOTATKI (TYTUL, TRESC) VALUES (") +
-                                      TtekstSQL::Wartosc(tytul) + ", '')");
+        BazaTechnTestu()->Wykonaj(TtekstSQL("INSERT INTO TBL_NOTATKI (TYTUL, TRESC) VALUES (") +
+                                  TtekstSQL::Wartosc(tytul) + ", '')");
     }
     // Every row of the table as one text.
     static QString Wiersze()
     {
-        return PolaczenieTechniczne
+        return BazaTechnTestu()
             ->Wartosc(TtekstSQL("SELECT group_concat(IDNOTATKI || '|' || TYTUL || '|' || IFNULL(TRESC, ''), '#') "
                                 "FROM (SELECT * FROM TBL_NOTATKI ORDER BY IDNOTATKI)"))
             .toString();
@@ -147,11 +147,11 @@ TEST_F(Notatki, AFailedLoadNeverOverwritesATopic)
 {
     Wiersz(QStringLiteral("A"));
     Wiersz(QStringLiteral("B"));
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("UPDATE TBL_NOTATKI SET TRESC = 'stara treść'"));
+    BazaTechnTestu()->Wykonaj(TtekstSQL("UPDATE TBL_NOTATKI SET TRESC = 'stara treść'"));
     T_FormaNotatki* o = Otworz();
     ASSERT_NE(o, nullptr);
     // B disappears behind the window's back; switching to it fails to load.
-    PolaczenieTechniczne->Wykonaj(TtekstSQL("UPDATE TBL_NOTATKI SET TYTUL = 'C' WHERE TYTUL = 'B'"));
+    BazaTechnTestu()->Wykonaj(TtekstSQL("UPDATE TBL_NOTATKI SET TYTUL = 'C' WHERE TYTUL = 'B'"));
     o->Modulik->OtworzNotatki();
     const QString przed = Wiersze();
     Skrypt().Wyczysc();
@@ -174,16 +174,16 @@ TEST_F(Notatki, RenameStoresTheOrderAndTheWeekPlanStartsOnMonday)
     o->AcZmien->trigger();
     EXPECT_EQ(o->Zakladki->Tytuly(), (QStringList{QStringLiteral("A"), QStringLiteral("Zadania")}));
     EXPECT_EQ(o->Zakladki->BiezacyTytul(), QStringLiteral("Zadania"));
-    EXPECT_EQ(PolaczenieTechniczne
+    EXPECT_EQ(BazaTechnTestu()
                   ->Wartosc(TtekstSQL("SELECT TRESC FROM TBL_NOTATKI WHERE TYTUL = ") +
                             TtekstSQL::Wartosc(TytulSpisuTematow))
                   .toString(),
               QStringLiteral("A\r\nZadania\r\n"));
 
-    WybierzDateTekst = [](QWidget*, QWidget*, QString& tekst) {
+    kalendarz.Zmien([](QWidget*, QWidget*, QString& tekst) {
         tekst = QStringLiteral("15.03.2026"); // a Sunday
         return true;
-    };
+    });
     o->AcTydzien->trigger();
     const QStringList linie = o->Erama->Redit->document()->toPlainText().split(QLatin1Char('\n'));
     ASSERT_GE(linie.size(), 17);

@@ -212,7 +212,7 @@ TEST_F(DialogiPrzelewow, ParametryOdmowyOKWKolejnosci)
         ok();
         d->EdyFolder->setText(QStringLiteral("/nie/ma/takiego/katalogu"));
         ok();
-        d->EdyFolder->setText(FolderProgramu);
+        d->EdyFolder->setText(SciezkiTestu().FolderProgramu);
         ok();
         EXPECT_TRUE(d->isVisible()) << "every refusal keeps the dialog open";
         d->EdyFolder->setText(wyjscie.path());

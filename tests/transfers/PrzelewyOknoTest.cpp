@@ -3,6 +3,7 @@
 // quick search, the summary, drops from the other windows, and closing.
 #include "transfers/Przelewy.h"
 
+#include "CzystySchowekRekordow.h"
 #include "FirmaZModulami.h"
 #include "KlawiszeMenu.h"
 #include "Modalne.h"
@@ -46,6 +47,7 @@ void ZrzutPrzelewyOkno(QWidget* w, const QString& nazwa)
 class OknoPrzelewowTest : public FirmaZModulami {
 protected:
     THakiCentrali zapisHakow = HakiCentrali();
+    TczystySchowekRekordow czystySchowek;
     std::unique_ptr<TCentrala> centrala;
 
     void SetUp() override
@@ -66,10 +68,6 @@ protected:
         }
         if (TDlgBlankietP* f = BlankietNiemodalny())
             delete f;
-        SejfRodzaj = sejfBrak;
-        SejfOsobowy.Czysc();
-        SejfFirm.Czysc();
-        SejfFirm2.Czysc();
         centrala.reset();
         HakiCentrali() = zapisHakow;
         FirmaTestu().UstawUzytkownika(Tuzytkownik());
@@ -330,26 +328,29 @@ TEST_F(OknoPrzelewowTest, DropsOfPersonsAndFirms)
     QWidget* nazwa = o->findChild<QLineEdit*>(QStringLiteral("ODB_NAZWA"));
     QWidget* zlecajacy = o->findChild<QLineEdit*>(QStringLiteral("ZLC_ADRES"));
     ASSERT_NE(nazwa, nullptr);
-    SejfOsobowy.sosNazwisko = QStringLiteral("Kowalski");
-    SejfOsobowy.sosImie = QStringLiteral("Jan");
-    SejfOsobowy.sosUlicaDom = QStringLiteral(" ul.  Polna 12/3 ");
-    SejfOsobowy.sosKodMiast = QStringLiteral("31-000   Kraków");
-    SejfOsobowy.sosKonto = QStringLiteral("61109010140000071219812874");
-    SejfRodzaj = sejfOsoba;
+    TpublSejfOsobowy osoba;
+    osoba.sosNazwisko = QStringLiteral("Kowalski");
+    osoba.sosImie = QStringLiteral("Jan");
+    osoba.sosUlicaDom = QStringLiteral(" ul.  Polna 12/3 ");
+    osoba.sosKodMiast = QStringLiteral("31-000   Kraków");
+    osoba.sosKonto = QStringLiteral("61109010140000071219812874");
+    SchowekRekordow.WlozOsobe(osoba);
     std::unique_ptr<QMimeData> dane(SejfNaMimeData());
     o->Upusc(dane.get(), nazwa);
     EXPECT_EQ(P(o, "ODB_NAZWA")->Tekst(), QStringLiteral("Kowalski Jan"));
     EXPECT_EQ(P(o, "ODB_ADRES")->Tekst(), QStringLiteral("ul. Polna 12/3  31-000 Kraków"));
     EXPECT_EQ(P(o, "ODB_RACHUN")->Tekst(), QStringLiteral("61109010140000071219812874"));
-    SejfOsobowy.sosDowod = QStringLiteral("ABC123456");
+    osoba.sosDowod = QStringLiteral("ABC123456");
+    SchowekRekordow.WlozOsobe(osoba);
     o->Upusc(dane.get(), o->Grid->viewport());
     EXPECT_EQ(P(o, "ODB_NAZWA")->Tekst(), QStringLiteral("Kowalski Jan  (ABC123456)"));
 
-    SejfFirm.FirmaNazwa = QStringLiteral("Dostawca S.A.");
-    SejfFirm.FirmaUlica = QStringLiteral("Kwiatowa 7");
-    SejfFirm.FirmaKod = QStringLiteral("02-100");
-    SejfFirm.FirmaMiasto = QStringLiteral("Warszawa");
-    SejfRodzaj = sejfFirma;
+    TpublicznySejfFirm firma;
+    firma.FirmaNazwa = QStringLiteral("Dostawca S.A.");
+    firma.FirmaUlica = QStringLiteral("Kwiatowa 7");
+    firma.FirmaKod = QStringLiteral("02-100");
+    firma.FirmaMiasto = QStringLiteral("Warszawa");
+    SchowekRekordow.WlozFirme(firma);
     dane.reset(SejfNaMimeData());
     o->Upusc(dane.get(), zlecajacy);
     EXPECT_EQ(P(o, "ZLC_NAZWA")->Tekst(), QStringLiteral("Dostawca S.A."));
@@ -358,17 +359,38 @@ TEST_F(OknoPrzelewowTest, DropsOfPersonsAndFirms)
 
     // Dragging out carries the transfer, kind 10, and ends with no kind.
     o->PoczatekPrzeciagania();
-    EXPECT_EQ(SejfRodzaj, sejfPrzelew);
-    EXPECT_EQ(SejfPrzelewow.prOdb_Nazwa1, QStringLiteral("Kowalski Jan  (ABC123456)"));
-    EXPECT_EQ(SejfPrzelewow.prKwota, QStringLiteral("10,00"));
+    EXPECT_EQ(SchowekRekordow.Rodzaj(), sejfPrzelew);
+    EXPECT_EQ(SchowekRekordow.Przelew().prOdb_Nazwa1, QStringLiteral("Kowalski Jan  (ABC123456)"));
+    EXPECT_EQ(SchowekRekordow.Przelew().prKwota, QStringLiteral("10,00"));
     o->KoniecPrzeciagania();
-    EXPECT_EQ(SejfRodzaj, sejfBrak);
+    EXPECT_EQ(SchowekRekordow.Rodzaj(), sejfBrak);
 
     // The clipboard's copy firm record is filled by no window yet.
     Skrypt().Wyczysc();
     o->KlienciButt->click();
     EXPECT_EQ(Skrypt().OstatniTekst(),
               ZamienKreskiNaEnter(QStringLiteral("Schowek jest pusty, musisz w innej|bazie skopiować odbiorcę do schowka.")));
+
+    // Once a firm is kept for another base it outlives the drags in between
+    // and, confirmed, becomes the recipient.
+    TpublicznySejfFirm dlaInnej;
+    dlaInnej.FirmaNazwa = QStringLiteral(" Odbiorca Sp. z o.o. ");
+    dlaInnej.FirmaUlica = QStringLiteral("Lipowa 3");
+    dlaInnej.FirmaKod = QStringLiteral("30-001");
+    dlaInnej.FirmaMiasto = QStringLiteral("Kraków");
+    dlaInnej.FirmaKonto = QStringLiteral("61109010140000071219812874");
+    SchowekRekordow.WlozFirmeDlaInnejBazy(dlaInnej);
+    o->PoczatekPrzeciagania();
+    o->KoniecPrzeciagania();
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrTak};
+    o->KlienciButt->click();
+    ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+    EXPECT_TRUE(Skrypt().OstatniTekst().endsWith(QStringLiteral("Odbiorca Sp. z o.o.")))
+        << Skrypt().OstatniTekst().toStdString();
+    EXPECT_EQ(P(o, "ODB_NAZWA")->Tekst(), QStringLiteral("Odbiorca Sp. z o.o."));
+    EXPECT_EQ(P(o, "ODB_ADRES")->Tekst(), QStringLiteral("Lipowa 3  30-001 Kraków"));
+    EXPECT_EQ(P(o, "ODB_RACHUN")->Tekst(), QStringLiteral("61109010140000071219812874"));
 }
 
 // A refused post shows its error, keeps the row in edit and the window open;

@@ -1,7 +1,9 @@
 #pragma once
-// The PIT options kept until the program closes: how pictures print and how
-// the XML export writes its values. The two folder settings live in
-// "Program.ini" (Ustawienia.DowolneKatPit, Ustawienia.WspolnyKatPit).
+// The PIT options: how pictures print and how the XML export writes its
+// values. The installation keeps the last ones chosen until the program closes
+// (Tinstalacja::Wybory().OpcjePit); a PIT document is handed them
+// (TdanePit::UzyjOpcji). The two folder settings live in "Program.ini"
+// (Ustawienia.DowolneKatPit, Ustawienia.WspolnyKatPit).
 struct TopcjePit {
     // Print quality.
     bool CzarnoBiale = false;  // pictures in black and white
@@ -16,4 +18,3 @@ struct TopcjePit {
 
     bool operator==(const TopcjePit&) const = default;
 };
-extern TopcjePit OpcjePit;

@@ -1,3 +1,0 @@
-#include "declarations/OpcjePit.h"
-
-TopcjePit OpcjePit;
