@@ -18,8 +18,6 @@
 #include <QFile>
 #include <QSet>
 
-TModulBazy* ModulBazy = nullptr;
-
 namespace {
 
 // Assigns and posts; a failure cancels the edit and passes on.
@@ -106,15 +104,10 @@ TModulBazy::TModulBazy(QObject* Aowner, Polaczenie& baza, const Tuzytkownik& uzy
     // The users window writes through the query itself: the check stands here too.
     Personel->PrzedZapisem = [this](ZbiorDanych&) { Wymagaj(Uzytkownik().ToAdministrator(true)); };
     Personel->PrzedUsunieciem = [this](ZbiorDanych&) { Wymagaj(Uzytkownik().ToAdministrator(true)); };
-
-    // The transfer hooks still read the newest module this way.
-    ModulBazy = this;
 }
 
 TModulBazy::~TModulBazy()
 {
-    if (ModulBazy == this)
-        ModulBazy = nullptr;
     // The datasets go before the connection they use.
     const auto zbiory = findChildren<ZbiorDanych*>(QString(), Qt::FindDirectChildrenOnly);
     qDeleteAll(zbiory);

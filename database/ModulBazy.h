@@ -181,8 +181,3 @@ private:
     void InOutIni(TparamIni p, bool Pisz, QStringList& Lista);
 };
 
-// The module made last, while it lives: read only by the transfer hooks
-// (transfers/InstalatorPrzelewow.cpp), which are called without a firm.
-// Everything else is handed the installation's module
-// (firma.Instalacja().BazaTechniczna().ModulBazy()) or takes it as an argument.
-extern TModulBazy* ModulBazy;

@@ -39,8 +39,10 @@ bool EksportujPrzelew(TuchwytOkna wlasciciel, int rodzaj, const TdanePrzelewu& d
                       int nrKolejny, QString& plik);
 
 // The one entry: nrKolejny 0 for a single transfer, 1, 2, ... in a series.
-bool EmisjaPrzelewu(TuchwytOkna wlasciciel, const TdanePrzelewu& dane, const QString& tytul, bool dialogDrukarki,
-                    int nrKolejny, QString& plik);
+// baza: the installation's technical database module, which keeps the
+// parameters and the form's pictures.
+bool EmisjaPrzelewu(TuchwytOkna wlasciciel, TModulBazy* baza, const TdanePrzelewu& dane, const QString& tytul,
+                    bool dialogDrukarki, int nrKolejny, QString& plik);
 
 // A series of transfers with one emission: paper forms are printed one by one,
 // bank-file records are built and checked as single ones, gathered, and
@@ -50,9 +52,9 @@ bool EmisjaPrzelewu(TuchwytOkna wlasciciel, const TdanePrzelewu& dane, const QSt
 class TseriaPrzelewow {
 public:
     // nazwa names the proposed file (the set and the date); empty: the first
-    // recipient does.
-    explicit TseriaPrzelewow(TuchwytOkna wlasciciel, QString nazwa = {})
-        : Fwlasciciel(wlasciciel), Fnazwa(std::move(nazwa))
+    // recipient does. baza: as for EmisjaPrzelewu.
+    TseriaPrzelewow(TuchwytOkna wlasciciel, TModulBazy* baza, QString nazwa = {})
+        : Fwlasciciel(wlasciciel), Fbaza(baza), Fnazwa(std::move(nazwa))
     {
     }
     // Reads the parameters and checks the export folder; false after a message.
@@ -71,6 +73,7 @@ public:
 
 private:
     TuchwytOkna Fwlasciciel;
+    TModulBazy* Fbaza;
     QString Fnazwa;
     int Frodzaj = 0;
     TparamPrzelewu Fparam;

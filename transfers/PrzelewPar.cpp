@@ -55,7 +55,7 @@ void Wybierz(QComboBox* lista, const QString& tekst) { lista->setCurrentIndex(li
 
 } // namespace
 
-TPrzelewParDruk::TPrzelewParDruk(QWidget* wlasciciel) : QDialog(wlasciciel)
+TPrzelewParDruk::TPrzelewParDruk(QWidget* wlasciciel, TModulBazy* baza) : QDialog(wlasciciel), Fbaza(baza)
 {
     setObjectName(QStringLiteral("TPrzelewParDruk"));
     setWindowTitle(QStringLiteral("Parametry druku i eksportu przelewów"));
@@ -355,14 +355,14 @@ void TPrzelewParDruk::Zatwierdz()
     }
     Fparametry[static_cast<std::size_t>(rodzaj)] = Odczytaj();
     // Only this kind's own values are written; positions and other kinds stay as stored.
-    ZapiszParametryPrzelewow(rodzaj, Fparametry);
+    ZapiszParametryPrzelewow(Fbaza, rodzaj, Fparametry);
     accept();
 }
 
 bool TPrzelewParDruk::WykonanoParP()
 {
     int wybrany = 0;
-    CzytajParametryPrzelewow(wybrany, Fparametry);
+    CzytajParametryPrzelewow(Fbaza, wybrany, Fparametry);
     {
         // Set without their clicks: the controls are filled once, below.
         const QSignalBlocker strony(Strony);
@@ -379,8 +379,8 @@ bool TPrzelewParDruk::WykonanoParP()
     return exec() == QDialog::Accepted;
 }
 
-bool PokazParametryPrzelewow(QWidget* wlasciciel)
+bool PokazParametryPrzelewow(QWidget* wlasciciel, TModulBazy* baza)
 {
-    TPrzelewParDruk okno(wlasciciel);
+    TPrzelewParDruk okno(wlasciciel, baza);
     return okno.WykonanoParP();
 }

@@ -18,7 +18,8 @@ class QToolButton;
 
 class TPrzelewParDruk : public QDialog {
 public:
-    explicit TPrzelewParDruk(QWidget* wlasciciel);
+    // baza: the installation's technical database module, which keeps the parameters.
+    TPrzelewParDruk(QWidget* wlasciciel, TModulBazy* baza);
     // Reads the stored parameters, runs the dialog and on OK stores the kind
     // chosen with its own parameters; true on OK.
     bool WykonanoParP();
@@ -56,6 +57,7 @@ public:
     TparGrupyPrzel Fparametry{};
 
 private:
+    TModulBazy* Fbaza;
     void StronaEksportu();
     void StronaWydruku();
     void Polacz();
@@ -65,4 +67,4 @@ private:
 };
 
 // The dialog from a menu: false when cancelled or not stored.
-bool PokazParametryPrzelewow(QWidget* wlasciciel);
+bool PokazParametryPrzelewow(QWidget* wlasciciel, TModulBazy* baza);

@@ -139,15 +139,19 @@ TEST_F(HakiPowlokiTest, TheStartMakesTheModulesOnceAndEndsWithoutEveryPayCompone
 TEST_F(HakiPowlokiTest, TheDatabaseModuleGoesWithTheInstallationOfTheWindowsOwnFirm)
 {
     TModulBazy& obcy = NowyModulBazy();
+    QObject swiadek;
+    bool zniszczony = false;
     {
         TCentrala c;
         Ttechnika& technika = c.Firma().Instalacja().BazaTechniczna();
         ASSERT_NE(&technika, &TechnikaTestu());
         TModulBazy* wlasny = technika.UstawModulBazy(
             std::make_unique<TModulBazy>(nullptr, *technika.Baza(), c.Firma().Uzytkownik()));
-        ASSERT_EQ(ModulBazy, wlasny);
+        // The module goes with the installation: its datasets would be left on
+        // a connection that is gone, so watch one of them go.
+        QObject::connect(wlasny->Personel, &QObject::destroyed, &swiadek, [&zniszczony] { zniszczony = true; });
     }
-    EXPECT_EQ(ModulBazy, nullptr) << "the module made last went with its installation";
+    EXPECT_TRUE(zniszczony) << "the installation's module went with the window that owned it";
     EXPECT_EQ(ModulBazyTestuLubNic(), &obcy);
     {
         TCentrala c;

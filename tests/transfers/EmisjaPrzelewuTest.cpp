@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(katalog.isValid());
-        HakDokumentuPrzelewow = [this](bool pisz, QStringList& l) { pisz ? void(dokument = l) : void(l = dokument); };
+        HakDokumentuPrzelewow = [this](TModulBazy*, bool pisz, QStringList& l) { pisz ? void(dokument = l) : void(l = dokument); };
     }
     void TearDown() override { HakDokumentuPrzelewow = nullptr; }
     void Wybierz(int rodzaj, const QStringList& inne = {})
@@ -42,14 +42,14 @@ TEST_F(Emisja, PojedynczyElixirDrugiPodNowaNazwa)
 {
     Wybierz(rp_ELIXIRzwykly);
     QString plik;
-    ASSERT_TRUE(EmisjaPrzelewu(nullptr, WzorPrzelewu(), {}, false, 0, plik));
+    ASSERT_TRUE(EmisjaPrzelewu(nullptr, nullptr, WzorPrzelewu(), {}, false, 0, plik));
     EXPECT_EQ(plik, Plik("Jan_Kowalski.txt"));
     EXPECT_EQ(BajtyPliku(plik), WzorzecPliku("elixir_zwykly.txt"));
     EXPECT_EQ(BityPraw(plik), 0600);
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(plik));
     // No dialog: a second transfer never overwrites the first.
     QString drugi;
-    ASSERT_TRUE(EmisjaPrzelewu(nullptr, WzorPrzelewu(), {}, false, 0, drugi));
+    ASSERT_TRUE(EmisjaPrzelewu(nullptr, nullptr, WzorPrzelewu(), {}, false, 0, drugi));
     EXPECT_EQ(drugi, Plik("Jan_Kowalski_2.txt"));
     EXPECT_EQ(BityPraw(drugi), 0600);
     EXPECT_EQ(BajtyPliku(plik), WzorzecPliku("elixir_zwykly.txt"));
@@ -62,7 +62,7 @@ TEST_F(Emisja, SeriaJednymPlikiemDialogRaz)
     dialogi.odpowiedzi.push_back(Plik("wyplaty.pli"));
     QString plik;
     for (int n = 1; n <= 3; ++n)
-        ASSERT_TRUE(EmisjaPrzelewu(nullptr, WzorPrzelewu(), {}, false, n, plik)) << n;
+        ASSERT_TRUE(EmisjaPrzelewu(nullptr, nullptr, WzorPrzelewu(), {}, false, n, plik)) << n;
     EXPECT_EQ(plik, Plik("wyplaty.pli"));
     EXPECT_EQ(BajtyPliku(plik), WzorzecPliku("elixir_seria3.txt"));
     ASSERT_EQ(dialogi.pokazane.size(), 1u);
@@ -78,7 +78,7 @@ TEST_F(Emisja, SeriaVideoTelPodatkowaNaglowekRaz)
     const TdanePrzelewu d = WzorPodatku();
     QString plik;
     for (int n = 1; n <= 3; ++n)
-        ASSERT_TRUE(EmisjaPrzelewu(nullptr, d, {}, false, n, plik)) << n;
+        ASSERT_TRUE(EmisjaPrzelewu(nullptr, nullptr, d, {}, false, n, plik)) << n;
     EXPECT_EQ(BajtyPliku(plik), WzorzecPliku("videotel_podatek_seria3.txt"));
 }
 
@@ -112,7 +112,7 @@ TEST_F(Emisja, OdmowyNicNieZapisuja)
     {
         Wybierz(rp_ELIXIRzwykly, {"AkceptNazwa=1"});
         QString plik;
-        EXPECT_FALSE(EmisjaPrzelewu(nullptr, WzorPrzelewu(), {}, false, 0, plik));
+        EXPECT_FALSE(EmisjaPrzelewu(nullptr, nullptr, WzorPrzelewu(), {}, false, 0, plik));
         EXPECT_EQ(Pliki(), QStringList());
         EXPECT_EQ(Skrypt().OstatniTekst(), "Zrezygnowano z eksportu pliku");
     }
@@ -122,7 +122,7 @@ TEST_F(Emisja, OdmowyNicNieZapisuja)
         TdanePrzelewu d = WzorPrzelewu();
         c.zmien(d);
         QString plik;
-        EXPECT_FALSE(EmisjaPrzelewu(nullptr, d, {}, false, 0, plik)) << c.opis;
+        EXPECT_FALSE(EmisjaPrzelewu(nullptr, nullptr, d, {}, false, 0, plik)) << c.opis;
         EXPECT_EQ(Pliki(), QStringList()) << c.opis;
         ASSERT_EQ(Skrypt().pokazane.size(), 1u) << c.opis;
         EXPECT_EQ(Skrypt().pokazane[0].ikona, Tikony::icError) << c.opis;
@@ -134,19 +134,19 @@ TEST_F(Emisja, OdmowaWSeriiZostawiaPlik)
 {
     Wybierz(rp_MultiCzwykly);
     QString plik;
-    ASSERT_TRUE(EmisjaPrzelewu(nullptr, WzorPrzelewu(), {}, false, 1, plik));
+    ASSERT_TRUE(EmisjaPrzelewu(nullptr, nullptr, WzorPrzelewu(), {}, false, 1, plik));
     const QByteArray przed = BajtyPliku(plik);
     TdanePrzelewu zly = WzorPrzelewu();
     zly.StrOdbior.ElemSp[3].back() = u'5';
     QString dalej = plik;
-    EXPECT_FALSE(EmisjaPrzelewu(nullptr, zly, {}, false, 2, dalej));
+    EXPECT_FALSE(EmisjaPrzelewu(nullptr, nullptr, zly, {}, false, 2, dalej));
     EXPECT_EQ(BajtyPliku(plik), przed);
     EXPECT_EQ(Pliki(), QStringList{"Jan_Kowalski.txt"});
     // An old file that cannot be read: nothing written, the path and the reason reported.
     QString folder = Plik("podkatalog");
     ASSERT_TRUE(QDir().mkdir(folder));
     Skrypt().Wyczysc();
-    EXPECT_FALSE(EmisjaPrzelewu(nullptr, WzorPrzelewu(), {}, false, 2, folder));
+    EXPECT_FALSE(EmisjaPrzelewu(nullptr, nullptr, WzorPrzelewu(), {}, false, 2, folder));
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Błąd operacji na pliku: ") + Plik("podkatalog")))
         << Skrypt().OstatniTekst().toStdString();
 }
@@ -203,7 +203,7 @@ TEST_F(Emisja, TysiacPrzelewowWJednymPliku)
     // Processor time of this thread: the bound holds on a loaded machine too.
     const double ms = NajkrotszyCzasMs([&] {
         for (int n = 1; n <= 1000 && wszystkie; ++n)
-            wszystkie = EmisjaPrzelewu(nullptr, d, {}, false, n, plik);
+            wszystkie = EmisjaPrzelewu(nullptr, nullptr, d, {}, false, n, plik);
     });
     ASSERT_TRUE(wszystkie);
     RecordProperty("ms_1000_elixir", static_cast<int>(ms));
@@ -219,14 +219,14 @@ TEST_F(Emisja, DopisanieDoBajtowPliku)
     Wybierz(rp_MultiCzwykly, {"PolskieLitery=1"});
     QString plik;
     for (int n = 1; n <= 2; ++n)
-        ASSERT_TRUE(EmisjaPrzelewu(nullptr, WzorPrzelewu(), {}, false, n, plik)) << n;
+        ASSERT_TRUE(EmisjaPrzelewu(nullptr, nullptr, WzorPrzelewu(), {}, false, n, plik)) << n;
     EXPECT_EQ(BajtyPliku(plik), WzorzecPliku("multicash_852.txt").repeated(2));
     {
         QFile f(plik);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write("obcy\r\n");
     }
-    ASSERT_TRUE(EmisjaPrzelewu(nullptr, WzorPrzelewu(), {}, false, 3, plik));
+    ASSERT_TRUE(EmisjaPrzelewu(nullptr, nullptr, WzorPrzelewu(), {}, false, 3, plik));
     EXPECT_EQ(BajtyPliku(plik), "obcy\r\n" + WzorzecPliku("multicash_852.txt"));
     EXPECT_EQ(BityPraw(plik), 0600);
 }
@@ -258,7 +258,7 @@ TEST_F(Emisja, SeriaZatwierdzonaJakPoJednym)
         if (wybrany)
             dialogi.odpowiedzi.push_back(folder.filePath(QString::fromLatin1(c.nazwa)));
         Skrypt().Wyczysc();
-        TseriaPrzelewow seria(nullptr);
+        TseriaPrzelewow seria(nullptr, nullptr);
         ASSERT_TRUE(seria.Otworz()) << c.wzorzec;
         ASSERT_TRUE(seria.DoPliku());
         for (int n = 1; n <= c.ile; ++n)
@@ -286,7 +286,7 @@ TEST_F(Emisja, SeriaPrzerwanaNieZostawiaPliku)
     for (const int rodzaj : {int(rp_ELIXIRzwykly), int(rp_MultiCzwykly)}) {
         Wybierz(rodzaj);
         Skrypt().Wyczysc();
-        TseriaPrzelewow seria(nullptr);
+        TseriaPrzelewow seria(nullptr, nullptr);
         ASSERT_TRUE(seria.Otworz());
         ASSERT_TRUE(seria.Dopisz(WzorPrzelewu(), {}));
         ASSERT_TRUE(seria.Dopisz(WzorPrzelewu(), {}));
@@ -304,7 +304,7 @@ TEST_F(Emisja, SeriaPrzerwanaNieZostawiaPliku)
         Wybierz(rp_ELIXIRzwykly, {"AkceptNazwa=1"});
         TskryptDialogowPlikow dialogi;
         Skrypt().Wyczysc();
-        TseriaPrzelewow seria(nullptr);
+        TseriaPrzelewow seria(nullptr, nullptr);
         ASSERT_TRUE(seria.Otworz());
         EXPECT_FALSE(seria.Dopisz(WzorPrzelewu(), {}));
         EXPECT_EQ(Skrypt().OstatniTekst(), "Zrezygnowano z eksportu pliku");
@@ -323,7 +323,7 @@ TEST_F(Emisja, SeriaPrzerwanaNieZostawiaPliku)
         Wybierz(rp_MultiCzwykly, {"AkceptNazwa=1"});
         TskryptDialogowPlikow dialogi;
         dialogi.odpowiedzi.push_back(stary);
-        TseriaPrzelewow seria(nullptr);
+        TseriaPrzelewow seria(nullptr, nullptr);
         ASSERT_TRUE(seria.Otworz());
         ASSERT_TRUE(seria.Dopisz(WzorPrzelewu(), {}));
         EXPECT_FALSE(seria.Dopisz(zly, {}));
@@ -338,7 +338,7 @@ TEST_F(Emisja, SeriaPrzerwanaNieZostawiaPliku)
     TskryptDialogowPlikow dialogi;
     dialogi.odpowiedzi.push_back(dowiazanie);
     Skrypt().Wyczysc();
-    TseriaPrzelewow seria(nullptr);
+    TseriaPrzelewow seria(nullptr, nullptr);
     ASSERT_TRUE(seria.Otworz());
     ASSERT_TRUE(seria.Dopisz(WzorPrzelewu(), {}));
     EXPECT_FALSE(seria.Zatwierdz());
@@ -356,9 +356,9 @@ TEST_F(Emisja, SeriaNieNadpisujeIstniejacegoPliku)
 {
     Wybierz(rp_ELIXIRzwykly);
     QString pierwszy;
-    ASSERT_TRUE(EmisjaPrzelewu(nullptr, WzorPrzelewu(), {}, false, 0, pierwszy));
+    ASSERT_TRUE(EmisjaPrzelewu(nullptr, nullptr, WzorPrzelewu(), {}, false, 0, pierwszy));
     ASSERT_EQ(pierwszy, Plik("Jan_Kowalski.txt"));
-    TseriaPrzelewow seria(nullptr);
+    TseriaPrzelewow seria(nullptr, nullptr);
     ASSERT_TRUE(seria.Otworz());
     for (int n = 1; n <= 3; ++n)
         ASSERT_TRUE(seria.Dopisz(WzorPrzelewu(), {})) << n;
@@ -387,7 +387,7 @@ TEST_F(Emisja, PlikBankowyNazwanyDopieroZapisany)
         widoczne = Pliki();
         tresc = BajtyPliku(tymczasowy);
     };
-    TseriaPrzelewow seria(nullptr);
+    TseriaPrzelewow seria(nullptr, nullptr);
     ASSERT_TRUE(seria.Otworz());
     for (int n = 1; n <= 3; ++n)
         ASSERT_TRUE(seria.Dopisz(WzorPrzelewu(), {})) << n;
@@ -405,7 +405,7 @@ TEST_F(Emisja, PlikBankowyNazwanyDopieroZapisany)
         tresc = BajtyPliku(tymczasowy);
     };
     QString pojedynczy;
-    const bool zapisany = EmisjaPrzelewu(nullptr, WzorPrzelewu(), {}, false, 0, pojedynczy);
+    const bool zapisany = EmisjaPrzelewu(nullptr, nullptr, WzorPrzelewu(), {}, false, 0, pojedynczy);
     HakPrzedNadaniemNazwy = nullptr;
     ASSERT_TRUE(zapisany);
     EXPECT_EQ(widoczne, QStringList{"Jan_Kowalski.txt"});
