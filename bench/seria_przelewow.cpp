@@ -38,7 +38,7 @@ struct Folder {
     {
         dokument = QStringList{"[Ustawienia]", QStringLiteral("WybranyPrzelew=%1").arg(rp_ELIXIRzwykly),
                                "[ELIXIR_zwykly]", u"ExportFolder=" + katalog.path()};
-        HakDokumentuPrzelewow = [this](bool pisz, QStringList& l) { pisz ? void(dokument = l) : void(l = dokument); };
+        HakDokumentuPrzelewow = [this](TModulBazy*, bool pisz, QStringList& l) { pisz ? void(dokument = l) : void(l = dokument); };
     }
     ~Folder() { HakDokumentuPrzelewow = nullptr; }
 };
@@ -78,7 +78,7 @@ void BM_PrzelewPoPrzelewie(benchmark::State& stan)
 {
     Seria(stan, [](const TdanePrzelewu& d, QString& plik) {
         for (int n = 1; n <= kPrzelewow; ++n)
-            if (!EmisjaPrzelewu(nullptr, TsciezkiProgramu{}, d, {}, false, n, plik))
+            if (!EmisjaPrzelewu(nullptr, nullptr, TsciezkiProgramu{}, d, {}, false, n, plik))
                 return false;
         return true;
     });
@@ -88,7 +88,7 @@ BENCHMARK(BM_PrzelewPoPrzelewie)->Unit(benchmark::kMillisecond)->UseRealTime()->
 void BM_SeriaJednymZapisem(benchmark::State& stan)
 {
     Seria(stan, [](const TdanePrzelewu& d, QString& plik) {
-        TseriaPrzelewow seria(nullptr, TsciezkiProgramu{});
+        TseriaPrzelewow seria(nullptr, nullptr, TsciezkiProgramu{});
         if (!seria.Otworz())
             return false;
         for (int n = 1; n <= kPrzelewow; ++n)

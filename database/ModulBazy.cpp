@@ -3,6 +3,7 @@
 #include "database/Firma.h"
 #include "database/PlikiProgramu.h"
 #include "database/Schematy.h"
+#include "database/Technika.h"
 #include "database/TekstySQL.h"
 #include "database/Transakcja.h"
 #include "database/UslugiZbiorow.h"
@@ -16,8 +17,6 @@
 
 #include <QFile>
 #include <QSet>
-
-TModulBazy* ModulBazy = nullptr;
 
 namespace {
 
@@ -105,18 +104,28 @@ TModulBazy::TModulBazy(QObject* Aowner, Polaczenie& baza, const Tuzytkownik& uzy
     // The users window writes through the query itself: the check stands here too.
     Personel->PrzedZapisem = [this](ZbiorDanych&) { Wymagaj(Uzytkownik().ToAdministrator(true)); };
     Personel->PrzedUsunieciem = [this](ZbiorDanych&) { Wymagaj(Uzytkownik().ToAdministrator(true)); };
-
-    if (!ModulBazy)
-        ModulBazy = this;
 }
 
 TModulBazy::~TModulBazy()
 {
-    if (ModulBazy == this)
-        ModulBazy = nullptr;
     // The datasets go before the connection they use.
     const auto zbiory = findChildren<ZbiorDanych*>(QString(), Qt::FindDirectChildrenOnly);
     qDeleteAll(zbiory);
+}
+
+// ---------------------------------------------------------------- the installation's module
+
+TModulBazy* Ttechnika::UstawModulBazy(std::unique_ptr<TModulBazy> modul)
+{
+    FmodulBazy = std::unique_ptr<TModulBazy, void (*)(TModulBazy*)>(modul.release(), [](TModulBazy* m) { delete m; });
+    return FmodulBazy.get();
+}
+
+TModulBazy& Ttechnika::WymaganyModulBazy() const
+{
+    if (!FmodulBazy)
+        throw EMojeBledy(QStringLiteral("XBaza techniczna nie jest otwarta !"));
+    return *FmodulBazy;
 }
 
 const Tuzytkownik& TModulBazy::Uzytkownik() const { return WymaganyUzytkownik(m_uzytkownik, "Baza techniczna"); }

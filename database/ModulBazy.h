@@ -181,5 +181,3 @@ private:
     void InOutIni(TparamIni p, bool Pisz, QStringList& Lista);
 };
 
-// The one instance, created by the main window at start.
-extern TModulBazy* ModulBazy;

@@ -11,6 +11,8 @@
 #include "database/dostep/Polaczenie.h"
 
 class TModulSkladn;
+// The technical database's data module.
+class TModulBazy;
 
 class Ttechnika {
 public:
@@ -24,6 +26,19 @@ public:
     TModulSkladn* ModulSkladn() const { return FmodulSkladn.get(); }
     // Takes the module over (the one held before goes); nullptr drops it. Returns the new one.
     TModulSkladn* UstawModulSkladn(std::unique_ptr<TModulSkladn> modul);
+
+    // ---- The technical database's data module (database/ModulBazy.h): its
+    // users, documents and templates. Made by the main window at start on
+    // the technical connection; none until one is handed over. Code handed a
+    // firm reaches it as firma.Instalacja().BazaTechniczna().ModulBazy().
+    TModulBazy* ModulBazy() const { return FmodulBazy.get(); }
+    // The module, for an operation that cannot go on without it: none is
+    // refused with a message ("Baza techniczna nie jest otwarta !").
+    // Defined with the module (database/ModulBazy.cpp), as is the next one.
+    TModulBazy& WymaganyModulBazy() const;
+    // Takes the module over (the one held before goes); nullptr drops it. Returns the new one.
+    TModulBazy* UstawModulBazy(std::unique_ptr<TModulBazy> modul);
+    // ---- end of the data module ----
 
     // ---- The technical database's connection ----
     // Opened at start on the data folder's technical database
@@ -42,4 +57,7 @@ private:
     TopisPolaczenia Fopis;
 
     std::unique_ptr<TModulSkladn> FmodulSkladn;
+    // The data module (goes before the types' module); deleted through the
+    // function its own unit hands over, so this unit needs no more of it.
+    std::unique_ptr<TModulBazy, void (*)(TModulBazy*)> FmodulBazy{nullptr, nullptr};
 };

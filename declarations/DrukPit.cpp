@@ -41,13 +41,13 @@ std::map<TstronaPit, QString>& OpisyZInstalatorow()
 const QString Uproszczony = QStringLiteral("Wydruk uproszczony – brak obrazu formularza urzędowego");
 
 // The page's print picture; a null picture when the technical database has none.
-QImage ObrazStrony(TstronaPit s, const TopcjePit& opcje)
+QImage ObrazStrony(TModulBazy* baza, TstronaPit s, const TopcjePit& opcje)
 {
     QImage obraz;
-    if (ModulBazy == nullptr)
+    if (baza == nullptr)
         return obraz;
     try {
-        if (!ModulBazy->WydajObrazDrukuPita(s, !opcje.CzarnoBiale, obraz))
+        if (!baza->WydajObrazDrukuPita(s, !opcje.CzarnoBiale, obraz))
             obraz = QImage();
     } catch (const EMojeBledy&) {
         obraz = QImage();
@@ -71,13 +71,13 @@ void UstawCzcionkeCelki(Tdrukarka& d, const QString& opcje)
     d.UstawCzcionke(courier ? QStringLiteral("Courier New") : QStringLiteral("Arial"), rozmiar, cechy, Qt::black);
 }
 
-void DrukujNaObrazie(Tdrukarka& d, TstronaPit s, const QImage& obraz, const TdanePit& dane)
+void DrukujNaObrazie(TModulBazy& baza, Tdrukarka& d, TstronaPit s, const QImage& obraz, const TdanePit& dane)
 {
     const TgeometriaObrazuPit g = GeometriaObrazuPit(obraz.size(), d.WymiaryRobo());
     // One attempt: a picture that cannot be drawn now will not be drawn later.
     if (!d.RysujSkalujBMP(obraz, g.lewy, g.gorny, g.szer, g.wys, dane.Opcje().Uproszczony ? 1 : 0))
         d.PRZERWIJ(QStringLiteral("Błąd wydruku strony PIT"));
-    const QString komorki = ModulBazy->Dok_WydajTT_Param(TparamIni::Pit_RubrykiIni);
+    const QString komorki = baza.Dok_WydajTT_Param(TparamIni::Pit_RubrykiIni);
     for (const QString& linia : SekcjaIni(komorki, NazwaStronyPit(s))) {
         TcelkaPit c;
         if (!KomorkaPit(linia, dane, g.skala, c))
@@ -153,13 +153,13 @@ void RysujStrone(Tdrukarka& d, TstronaPit s, const TdanePit& dane)
     }
 }
 
-void DrukujStrone(Tdrukarka& d, TstronaPit s, const TdanePit& dane)
+void DrukujStrone(TModulBazy* baza, Tdrukarka& d, TstronaPit s, const TdanePit& dane)
 {
-    const QImage obraz = ObrazStrony(s, dane.Opcje());
+    const QImage obraz = ObrazStrony(baza, s, dane.Opcje());
     if (obraz.isNull())
         RysujStrone(d, s, dane);
     else
-        DrukujNaObrazie(d, s, obraz, dane);
+        DrukujNaObrazie(*baza, d, s, obraz, dane);
 }
 
 } // namespace
@@ -276,7 +276,7 @@ TgeometriaObrazuPit GeometriaObrazuPit(QSize obraz, QPoint obszar)
     return g;
 }
 
-bool DrukujStronyPit(int pierwsza, int ostatnia, TdanePit& dane, const QString& tytul)
+bool DrukujStronyPit(TModulBazy* baza, int pierwsza, int ostatnia, TdanePit& dane, const QString& tytul)
 {
     const int ile = static_cast<int>(StronyPit().size());
     if (pierwsza < 0 || ostatnia >= ile || pierwsza > ostatnia || !OtworzDrukarke())
@@ -286,7 +286,7 @@ bool DrukujStronyPit(int pierwsza, int ostatnia, TdanePit& dane, const QString& 
         Tdrukarka& d = *AktualnaDrukarka;
         d.STARTDOKUMENTU(tytul, 12, QString(), 0);
         for (int p = pierwsza; p <= ostatnia; ++p) {
-            DrukujStrone(d, StronyPit()[std::size_t(p)], dane);
+            DrukujStrone(baza, d, StronyPit()[std::size_t(p)], dane);
             if (p < ostatnia)
                 d.NowaStrona();
         }

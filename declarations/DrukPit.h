@@ -13,6 +13,7 @@
 #include <vector>
 
 class TdanePit;
+class TModulBazy;
 struct TcelkaPit;
 
 // Positions of TstronaPit: PIT-11 0-3, PIT-8C 4-5, PIT-4R 6-8, PIT-8AR 9-14, IFT-1R 15-16.
@@ -58,5 +59,6 @@ TgeometriaObrazuPit GeometriaObrazuPit(QSize obraz, QPoint obszar);
 
 // Pages pierwsza..ostatnia (positions of TstronaPit) as one job titled
 // tytul; false when the printer could not be opened or printing failed (the
-// error shown).
-bool DrukujStronyPit(int pierwsza, int ostatnia, TdanePit& dane, const QString& tytul);
+// error shown). baza: the installation's technical database module, which
+// keeps the page pictures and their cells (none: the simplified print).
+bool DrukujStronyPit(TModulBazy* baza, int pierwsza, int ostatnia, TdanePit& dane, const QString& tytul);

@@ -27,11 +27,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-bool DrukujFormePit(QWidget* wlasciciel, TdanePit& dane, const QString& tytul, int pierwsza, int ostatnia,
+bool DrukujFormePit(QWidget* wlasciciel, TModulBazy* baza, TdanePit& dane, const QString& tytul, int pierwsza, int ostatnia,
                     bool pauzy, bool& calosc, const std::function<bool()>& edycja)
 {
     if (!pauzy)
-        return DrukujStronyPit(pierwsza, ostatnia, dane, tytul);
+        return DrukujStronyPit(baza, pierwsza, ostatnia, dane, tytul);
     int strona = pierwsza;
     bool powtorz = false;
     for (;;) {
@@ -44,8 +44,8 @@ bool DrukujFormePit(QWidget* wlasciciel, TdanePit& dane, const QString& tytul, i
             continue;
         }
         if (calosc)
-            return DrukujStronyPit(pierwsza, ostatnia, dane, tytul);
-        if (!DrukujStronyPit(strona, strona, dane, tytul))
+            return DrukujStronyPit(baza, pierwsza, ostatnia, dane, tytul);
+        if (!DrukujStronyPit(baza, strona, strona, dane, tytul))
             return false;
         if (strona >= ostatnia && !powtorz)
             return true;
@@ -184,7 +184,7 @@ void TOknoFormyPit::WyprowadzFormePit(const QString& tytul,
         Przerwij();
     const int eksport = Eksport();
     if (eksport != 2 &&
-        !DrukujFormePit(Fwlasciciel, D, tytul, pierwsza, ostatnia, cbPauzy->isChecked(), calosc, edycja))
+        !DrukujFormePit(Fwlasciciel, Fparam.Firma ? Fparam.Firma->Instalacja().BazaTechniczna().ModulBazy() : nullptr, D, tytul, pierwsza, ostatnia, cbPauzy->isChecked(), calosc, edycja))
         Przerwij();
     if (eksport != 0) {
         Tinstalacja& instalacja = Fparam.WymaganaFirma("PIT").Instalacja();

@@ -20,13 +20,15 @@ class QRadioButton;
 class QVBoxLayout;
 class TdanePit;
 class TModulKadry;
+class TModulBazy;
 class TModulPlace;
 
 // The printing of form pages pierwsza..ostatnia: all at once, or with pauses
 // through the printing dialog (the whole-document choice in calosc, kept by
 // the caller); edycja runs when the dialog asks for the edit and gives false
-// to stop. False when the user stopped or printing failed.
-bool DrukujFormePit(QWidget* wlasciciel, TdanePit& dane, const QString& tytul, int pierwsza, int ostatnia,
+// to stop. False when the user stopped or printing failed. baza: the
+// installation's technical database module, which keeps the page pictures.
+bool DrukujFormePit(QWidget* wlasciciel, TModulBazy* baza, TdanePit& dane, const QString& tytul, int pierwsza, int ostatnia,
                     bool pauzy, bool& calosc, const std::function<bool()>& edycja);
 
 // The options every form window keeps until the program ends; a window

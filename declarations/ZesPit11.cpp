@@ -166,8 +166,8 @@ TzesPit11::TzesPit11(QWidget* wlasciciel)
         OpcjeEksportuPit(this, *Finstalacja, *FopcjePit);
     });
     PolaczStrzezone(BtnSklad, &QPushButton::clicked, this, [this] {
-        if (SkladnikiPit11(this, Fuzytkownik, Fkatalog))
-            Fprod.Przypisanie = CzytajSkladnikiPit11();
+        if (SkladnikiPit11(this, Fbaza, Fuzytkownik, Fkatalog))
+            Fprod.Przypisanie = CzytajSkladnikiPit11(Fbaza);
     });
     PolaczStrzezone(BtnOK, &QPushButton::clicked, this, [this] { accept(); });
     PolaczStrzezone(BtnAnuluj, &QPushButton::clicked, this, [this] { reject(); });
@@ -234,6 +234,7 @@ void TzesPit11::START(const TparamPlace& blok)
     Fuzytkownik = &blok.WymaganaFirma("PIT-11").Uzytkownik();
     Fkatalog = &blok.WymaganaFirma("PIT-11").Skladniki();
     Fustawienia = &blok.WymaganaFirma("PIT-11").Instalacja().Ustawienia();
+    Fbaza = blok.WymaganaFirma("PIT-11").Instalacja().BazaTechniczna().ModulBazy();
     Finstalacja = &blok.WymaganaFirma("PIT-11").Instalacja();
     Ftechniczna = blok.WymaganaFirma("PIT-11").Instalacja().BazaTechniczna().Baza();
     FopcjePit = &blok.WymaganaFirma("PIT-11").Instalacja().Wybory().OpcjePit;
@@ -261,7 +262,7 @@ void TzesPit11::START(const TparamPlace& blok)
     WymagajKomunikat(!PLA.Pusty(), QStringLiteral("!Zestawienie nie zawiera wypłat"));
     TPaczkaKadrowa KAD;
     blok.MK->PaczkaKadrNaWynos(KAD, srk_Zrelacjami);
-    Fprod.Przypisanie = CzytajSkladnikiPit11();
+    Fprod.Przypisanie = CzytajSkladnikiPit11(Fbaza);
     Osoba->setText(biezacy.Rozwin(false, QStringLiteral(" ")));
     TopcjePit11& opcje = blok.WymaganaFirma("PIT-11").Instalacja().Wybory().OpcjePit11;
     PokazOpcje(opcje);
@@ -387,7 +388,7 @@ void TzesPit11::Akcja(TdanePit& dane)
 void TzesPit11::Drukuj(TdanePit& dane, const QString& tytul)
 {
     bool calosc = false;
-    if (!DrukujFormePit(this, dane, tytul, PierwszaStronaZesPit11, OstatniaStronaZesPit11, Fprod.Opcje.Pauzy, calosc,
+    if (!DrukujFormePit(this, Fbaza, dane, tytul, PierwszaStronaZesPit11, OstatniaStronaZesPit11, Fprod.Opcje.Pauzy, calosc,
                         [&] { return EdytujPit11(this, dane, tytul); }))
         Przerwij();
 }

@@ -24,6 +24,7 @@ class TpartiaPlikowPrywatnych;
 class TspisErrPit;
 struct TparamPlace;
 struct Tuzytkownik;
+class TModulBazy;
 struct TwartosciFirmy;
 
 class TzesPit11 : public QDialog {
@@ -65,6 +66,7 @@ private:
     QWidget* Fwlasciciel = nullptr;
     const Tuzytkownik* Fuzytkownik = nullptr; // the set firm's logged-in user, from START's block
     const TkatalogSkladnikow* Fkatalog = nullptr; // the set firm's pay-component catalogue, from START's block
+    TModulBazy* Fbaza = nullptr; // the installation's technical database module, from START's block
     TustawieniaProgramu* Fustawienia = nullptr; // the program's settings (PIT folders), from START's block
     Tinstalacja* Finstalacja = nullptr;         // their installation (the export options), from the same block
     Polaczenie* Ftechniczna = nullptr;          // the installation's technical connection (tax offices), likewise

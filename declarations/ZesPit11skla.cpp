@@ -63,20 +63,20 @@ TskladnikPit11 RozbierzSkladnikPit11(const QString& tekst)
     return {tekst.left(kreska).trimmed(), tekst.mid(kreska + 1).trimmed()};
 }
 
-QStringList CzytajSkladnikiPit11()
+QStringList CzytajSkladnikiPit11(TModulBazy* baza)
 {
     QStringList sklad;
-    const QString tekst = ModulBazy ? ModulBazy->Dok_WydajTT_Param(TparamIni::Pit_RubrykiIni) : QString();
+    const QString tekst = baza ? baza->Dok_WydajTT_Param(TparamIni::Pit_RubrykiIni) : QString();
     const TvirIni ini(zTekstuIni, tekst);
     for (int i = 0; i < IleSkladnikowPit11; ++i)
         sklad << ini.ReadString(SekcjaSkladu, Klucz(i), QString());
     return sklad;
 }
 
-void ZapiszSkladnikiPit11(const QStringList& sklad)
+void ZapiszSkladnikiPit11(TModulBazy* baza, const QStringList& sklad)
 {
-    Wymagaj(ModulBazy != nullptr);
-    const QString stary = ModulBazy->Dok_WydajTT_Param(TparamIni::Pit_RubrykiIni);
+    Wymagaj(baza != nullptr);
+    const QString stary = baza->Dok_WydajTT_Param(TparamIni::Pit_RubrykiIni);
     TvirIni ini(zTekstuIni, stary);
     ini.setXbezZapisu(true);
     bool zmiana = false;
@@ -88,11 +88,12 @@ void ZapiszSkladnikiPit11(const QStringList& sklad)
         }
     }
     if (zmiana)
-        ModulBazy->Dok_LadujTT_Param(TparamIni::Pit_RubrykiIni, ini.XtrescIni());
+        baza->Dok_LadujTT_Param(TparamIni::Pit_RubrykiIni, ini.XtrescIni());
 }
 
-TZesPit11skla::TZesPit11skla(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, const TkatalogSkladnikow& katalog)
-    : QDialog(wlasciciel), Fkatalog(katalog)
+TZesPit11skla::TZesPit11skla(QWidget* wlasciciel, TModulBazy* baza, const Tuzytkownik& uzytkownik,
+                             const TkatalogSkladnikow& katalog)
+    : QDialog(wlasciciel), Fbaza(baza), Fkatalog(katalog)
 {
     setObjectName(QStringLiteral("ZesPit11skla"));
     setWindowTitle(QStringLiteral("Specjalne rodzaje przychodów na  PIT-11"));
@@ -230,16 +231,17 @@ void TZesPit11skla::Zatwierdz()
             KomunikatOkna(this, u'!' + TekstPodpowiedzi);
             return;
         }
-    ZapiszSkladnikiPit11(Sklad());
+    ZapiszSkladnikiPit11(Fbaza, Sklad());
     accept();
 }
 
-bool SkladnikiPit11(QWidget* wlasciciel, const Tuzytkownik* uzytkownik, const TkatalogSkladnikow* katalog)
+bool SkladnikiPit11(QWidget* wlasciciel, TModulBazy* baza, const Tuzytkownik* uzytkownik,
+                    const TkatalogSkladnikow* katalog)
 {
     const Tuzytkownik& u = WymaganyUzytkownik(uzytkownik, "PIT-11");
     if (!katalog)
         throw EMojeBledy(QStringLiteral("Okno \"PIT-11\" otwarto bez opisów składników płacy."));
-    TZesPit11skla okno(wlasciciel, u, *katalog);
-    okno.Wypelnij(CzytajSkladnikiPit11());
+    TZesPit11skla okno(wlasciciel, baza, u, *katalog);
+    okno.Wypelnij(CzytajSkladnikiPit11(baza));
     return okno.exec() == QDialog::Accepted;
 }

@@ -12,6 +12,7 @@
 
 struct Tuzytkownik;
 struct TkatalogSkladnikow;
+class TModulBazy;
 
 class QLabel;
 class QLineEdit;
@@ -29,18 +30,21 @@ struct TskladnikPit11 {
 // The part before the first "|" (trimmed) and the trimmed rest; a text
 // without "|" is all symbol.
 TskladnikPit11 RozbierzSkladnikPit11(const QString& tekst);
-// The five stored items (empty ones where none is stored).
-QStringList CzytajSkladnikiPit11();
+// The five items stored in the installation's technical database (baza;
+// empty ones where none is stored, all empty without a database).
+QStringList CzytajSkladnikiPit11(TModulBazy* baza);
 // Stores the five items; the document is written only when its text changes.
 // Raises after the message when the user may not write parameters.
-void ZapiszSkladnikiPit11(const QStringList& sklad);
+void ZapiszSkladnikiPit11(TModulBazy* baza, const QStringList& sklad);
 
 class TZesPit11skla : public QDialog {
 public:
     // uzytkownik: the firm's logged-in user; without the right to write
     // parameters the choice is only shown.
     // katalog: the pay-component types offered (kept by address).
-    TZesPit11skla(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, const TkatalogSkladnikow& katalog);
+    // baza: the installation's technical database module, where OK stores the items.
+    TZesPit11skla(QWidget* wlasciciel, TModulBazy* baza, const Tuzytkownik& uzytkownik,
+                  const TkatalogSkladnikow& katalog);
 
     // The boxes from the five items.
     void Wypelnij(const QStringList& sklad);
@@ -61,10 +65,12 @@ public:
     bool TylkoOdczyt = false;
 
 private:
+    TModulBazy* Fbaza;
     const TkatalogSkladnikow& Fkatalog;
 };
 
 // Runs the assignment dialog for the firm's logged-in user; true when OK
 // stored the assignment, false on Cancel (and for a user who may only read
 // it). Without a user or a catalogue to choose from it is refused at once (EMojeBledy).
-bool SkladnikiPit11(QWidget* wlasciciel, const Tuzytkownik* uzytkownik, const TkatalogSkladnikow* katalog);
+bool SkladnikiPit11(QWidget* wlasciciel, TModulBazy* baza, const Tuzytkownik* uzytkownik,
+                    const TkatalogSkladnikow* katalog);

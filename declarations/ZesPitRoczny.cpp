@@ -529,7 +529,8 @@ void TzesPitRoczny::Drukuj(const QString& tytul, const TparametryPlac& P)
     // The whole-document choice lasts until the program ends.
     static bool calosc4 = false, calosc8 = false;
     bool& calosc = Fryczalt ? calosc8 : calosc4;
-    if (!DrukujFormePit(this, *FdanePit, tytul, pierwsza, ostatnia, Fopcje.Pauzy, calosc, [&] {
+    if (!DrukujFormePit(this, FparPla.Firma ? FparPla.Firma->Instalacja().BazaTechniczna().ModulBazy() : nullptr,
+                        *FdanePit, tytul, pierwsza, ostatnia, Fopcje.Pauzy, calosc, [&] {
             EdycjaPitRoczny(this, *FdanePit, Fryczalt, tytul, P);
             return true;
         }))

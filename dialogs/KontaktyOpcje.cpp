@@ -22,12 +22,12 @@ namespace {
 
 int Ksiazka(int rodzaj) { return std::clamp(rodzaj, 0, LiczbaKsiazekKontaktow - 1); }
 
-TpiszCzytIni DokumentKontaktow()
+TpiszCzytIni DokumentKontaktow(TModulBazy* baza)
 {
-    return [](bool pisz, QStringList& lista) {
-        if (!ModulBazy)
+    return [baza](bool pisz, QStringList& lista) {
+        if (!baza)
             throw EMojeBledy(QStringLiteral("XBaza techniczna nie jest otwarta !"));
-        ModulBazy->InOutKontaktyIni(pisz, lista);
+        baza->InOutKontaktyIni(pisz, lista);
     };
 }
 
@@ -69,7 +69,7 @@ public:
 void Trw_kontaktyIni::CzytKontakty(TopisKontaktow& O) const
 {
     O.Rodzaj = Ksiazka(O.Rodzaj);
-    TservisIni ini(DokumentKontaktow(), false);
+    TservisIni ini(DokumentKontaktow(Fbaza), false);
     WeWyKontakty(ini, O);
 }
 
@@ -77,7 +77,7 @@ void Trw_kontaktyIni::PiszKontakty(const TopisKontaktow& O) const
 {
     TopisKontaktow K = O;
     K.Rodzaj = Ksiazka(K.Rodzaj);
-    TservisIni ini(DokumentKontaktow(), true);
+    TservisIni ini(DokumentKontaktow(Fbaza), true);
     WeWyKontakty(ini, K);
     ini.UpdateFile();
 }
@@ -115,12 +115,12 @@ void Trw_kontaktyIni::PiszZakladke(Tfirma& firma, const TopisKontaktow& O) const
     rekord.FirmaKontaktyZakladki(true, tekst);
 }
 
-QString DajTytulKontaktow(int rodzaj, const QString& domyslny)
+QString DajTytulKontaktow(TModulBazy* baza, int rodzaj, const QString& domyslny)
 {
     try {
         TopisKontaktow O;
         O.Rodzaj = rodzaj;
-        Trw_kontaktyIni().CzytKontakty(O);
+        Trw_kontaktyIni(baza).CzytKontakty(O);
         return O.TytulKont.isEmpty() ? domyslny : O.TytulKont;
     } catch (...) {
         // A title that cannot be read leaves the default in place.
@@ -130,8 +130,8 @@ QString DajTytulKontaktow(int rodzaj, const QString& domyslny)
 
 // ------------------------------------------------------------- T_FirmyOpcje
 
-T_FirmyOpcje::T_FirmyOpcje(QWidget* wlasciciel)
-    : QDialog(wlasciciel, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+T_FirmyOpcje::T_FirmyOpcje(QWidget* wlasciciel, TModulBazy* baza)
+    : QDialog(wlasciciel, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), Fbaza(baza)
 {
     setObjectName(QStringLiteral("FirmyOpcje"));
     setWindowTitle(QStringLiteral("Menadżer kontaktów"));
@@ -142,7 +142,7 @@ T_FirmyOpcje::T_FirmyOpcje(QWidget* wlasciciel)
         {QStringLiteral(" Kontakt"), QStringLiteral(" Tytuł kontaktu  ( do 25 znaków )"), QStringLiteral(" Rodzaj")});
     Siatka->verticalHeader()->hide();
     Siatka->setItemDelegate(new TdelegatZnaku(Siatka));
-    const Trw_kontaktyIni rw;
+    const Trw_kontaktyIni rw(Fbaza);
     for (int r = 0; r < LiczbaKsiazekKontaktow; ++r) {
         TopisKontaktow O;
         O.Rodzaj = r;
@@ -183,7 +183,7 @@ T_FirmyOpcje::T_FirmyOpcje(QWidget* wlasciciel)
 
 void T_FirmyOpcje::Zapisz()
 {
-    const Trw_kontaktyIni rw;
+    const Trw_kontaktyIni rw(Fbaza);
     for (int r = 0; r < LiczbaKsiazekKontaktow; ++r) {
         TopisKontaktow O;
         O.Rodzaj = r;
@@ -193,8 +193,8 @@ void T_FirmyOpcje::Zapisz()
     }
 }
 
-bool PokazOpcjeKontaktow(QWidget* wlasciciel)
+bool PokazOpcjeKontaktow(QWidget* wlasciciel, TModulBazy* baza)
 {
-    T_FirmyOpcje d(wlasciciel);
+    T_FirmyOpcje d(wlasciciel, baza);
     return d.exec() == QDialog::Accepted;
 }

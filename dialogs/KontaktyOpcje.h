@@ -7,6 +7,7 @@
 #include <QString>
 
 class Tfirma;
+class TModulBazy;
 class QTableWidget;
 class QPushButton;
 
@@ -20,11 +21,18 @@ struct TopisKontaktow {
 inline constexpr int LiczbaKsiazekKontaktow = 11;
 
 struct Trw_kontaktyIni {
+    // baza: the installation's technical database module, which keeps the
+    // contacts INI document; none refuses the titles and kinds ("Baza
+    // techniczna nie jest otwarta !").
+    explicit Trw_kontaktyIni(TModulBazy* baza) : Fbaza(baza) {}
     void CzytKontakty(TopisKontaktow& O) const;
     void PiszKontakty(const TopisKontaktow& O) const;
     // A closed firm is refused ("Nie otwarto firmy !").
     void CzytZakladke(Tfirma& firma, TopisKontaktow& O) const;
     void PiszZakladke(Tfirma& firma, const TopisKontaktow& O) const;
+
+private:
+    TModulBazy* Fbaza;
 };
 
 // The firm's tab text with the tab of book `rodzaj` set to `zakladka`
@@ -34,16 +42,19 @@ QString TekstZakladek(const QString& tekst, int rodzaj, int zakladka);
 int ZakladkaZTekstu(const QString& tekst, int rodzaj);
 
 // The stored title of the book, or the default when none is stored or it cannot be read.
-QString DajTytulKontaktow(int rodzaj, const QString& domyslny);
+QString DajTytulKontaktow(TModulBazy* baza, int rodzaj, const QString& domyslny);
 
 class T_FirmyOpcje : public QDialog {
 public:
-    explicit T_FirmyOpcje(QWidget* wlasciciel);
+    T_FirmyOpcje(QWidget* wlasciciel, TModulBazy* baza);
     QTableWidget* Siatka = nullptr;
     QPushButton* OK = nullptr;
     QPushButton* Anuluj = nullptr;
 
     void Zapisz();
+
+private:
+    TModulBazy* Fbaza;
 };
 
-bool PokazOpcjeKontaktow(QWidget* wlasciciel);
+bool PokazOpcjeKontaktow(QWidget* wlasciciel, TModulBazy* baza);

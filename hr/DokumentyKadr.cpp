@@ -34,8 +34,8 @@
 
 // ------------------------------------------------------------ the choice
 
-TKLZLisDok::TKLZLisDok(QWidget* wlasciciel, int rodzajPlanszy, int nrFiltra, int typDok)
-    : QDialog(wlasciciel), FtypDok(typDok == 2 ? 2 : 1), FnrFiltra(nrFiltra)
+TKLZLisDok::TKLZLisDok(QWidget* wlasciciel, TModulBazy& baza, int rodzajPlanszy, int nrFiltra, int typDok)
+    : QDialog(wlasciciel), Fbaza(baza), FtypDok(typDok == 2 ? 2 : 1), FnrFiltra(nrFiltra)
 {
     setObjectName(QStringLiteral("KLZLisDok"));
     const bool systemowe = FtypDok == 1;
@@ -99,13 +99,12 @@ TKLZLisDok::TKLZLisDok(QWidget* wlasciciel, int rodzajPlanszy, int nrFiltra, int
 
 void TKLZLisDok::WypelnijSpis()
 {
-    Wymagaj(ModulBazy != nullptr);
     Fspis.clear();
     Siatka->setRowCount(0);
-    ModulBazy->Dok_Wydaj_SpisRTF(FtypDok, FnrFiltra);
-    TabelaPamieci* spis = ModulBazy->Dok_SpisDataSet();
+    Fbaza.Dok_Wydaj_SpisRTF(FtypDok, FnrFiltra);
+    TabelaPamieci* spis = Fbaza.Dok_SpisDataSet();
     for (spis->Pierwszy(); !spis->Pusty() && !spis->Eof(); spis->Nastepny())
-        Fspis.push_back(ModulBazy->Dok_Pozycja_Spisu());
+        Fspis.push_back(Fbaza.Dok_Pozycja_Spisu());
     spis->Zamknij();
     for (const TopisDokumentu& o : Fspis) {
         const int r = Siatka->rowCount();
@@ -149,16 +148,17 @@ TopisDokumentu TKLZLisDok::Wynik() const
     return o;
 }
 
-bool WybierzDokumentFormatowany(QWidget* wlasciciel, int rodzajPlanszy, QStringList& lista, TopisDokumentu& opis,
-                                int nrFiltra, int rodzajDok)
+bool WybierzDokumentFormatowany(QWidget* wlasciciel, TModulBazy* baza, int rodzajPlanszy, QStringList& lista,
+                                TopisDokumentu& opis, int nrFiltra, int rodzajDok)
 {
-    TKLZLisDok d(wlasciciel, rodzajPlanszy, nrFiltra, rodzajDok);
+    Wymagaj(baza != nullptr);
+    TKLZLisDok d(wlasciciel, *baza, rodzajPlanszy, nrFiltra, rodzajDok);
     const bool ok = d.exec() == QDialog::Accepted && d.IdWybranego() > 0;
     if (!ok)
         return false;
     opis = d.Wynik();
     lista.clear();
-    ModulBazy->Dok_WydajID_DoListy(opis.IDdok, lista);
+    baza->Dok_WydajID_DoListy(opis.IDdok, lista);
     return true;
 }
 
@@ -222,8 +222,9 @@ void DrukujDokumentKadr(TKADforma& p, bool systemowe)
     TopisDokumentu opis;
     QStringList lista;
     const auto& haki = HakiDokumentowListy();
-    const bool wybrano = haki.Wybierz ? haki.Wybierz(&p, 1, lista, opis, 3, systemowe ? 1 : 2)
-                                      : WybierzDokumentFormatowany(&p, 1, lista, opis, 3, systemowe ? 1 : 2);
+    TModulBazy* baza = p.Firma().Instalacja().BazaTechniczna().ModulBazy();
+    const bool wybrano = haki.Wybierz ? haki.Wybierz(&p, baza, 1, lista, opis, 3, systemowe ? 1 : 2)
+                                      : WybierzDokumentFormatowany(&p, baza, 1, lista, opis, 3, systemowe ? 1 : 2);
     if (!wybrano)
         return;
     p.ListaRob = lista;

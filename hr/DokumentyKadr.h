@@ -12,12 +12,14 @@ class QLabel;
 class QRadioButton;
 class QTableWidget;
 class TKADforma;
+class TModulBazy;
 
 class TKLZLisDok : public QDialog {
     Q_OBJECT
 public:
-    // rodzajPlanszy 1 HR, 2 payroll list, 3 list set; typDok 1 system, 2 user.
-    TKLZLisDok(QWidget* wlasciciel, int rodzajPlanszy, int nrFiltra, int typDok);
+    // rodzajPlanszy 1 HR, 2 payroll list, 3 list set; typDok 1 system, 2 user;
+    // baza: the installation's technical database module, which keeps the documents.
+    TKLZLisDok(QWidget* wlasciciel, TModulBazy& baza, int rodzajPlanszy, int nrFiltra, int typDok);
 
     QTableWidget* Siatka = nullptr;
     QLabel* LabNumer = nullptr;
@@ -34,6 +36,7 @@ public:
 private:
     void WypelnijSpis();
     void ZmianaWiersza();
+    TModulBazy& Fbaza;
     int FtypDok = 1;
     int FnrFiltra = 0;
     std::vector<TopisDokumentu> Fspis;
@@ -41,8 +44,8 @@ private:
 
 // True when the user chose a document: its template lines in lista, its
 // description with the range in opis.
-bool WybierzDokumentFormatowany(QWidget* wlasciciel, int rodzajPlanszy, QStringList& lista, TopisDokumentu& opis,
-                                int nrFiltra, int rodzajDok);
+bool WybierzDokumentFormatowany(QWidget* wlasciciel, TModulBazy* baza, int rodzajPlanszy, QStringList& lista,
+                                TopisDokumentu& opis, int nrFiltra, int rodzajDok);
 
 // The HR board's "Dokumenty systemowe" (true) and "Dokumenty użytkownika".
 void DrukujDokumentKadr(TKADforma& p, bool systemowe);

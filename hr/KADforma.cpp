@@ -949,7 +949,7 @@ void TKADforma::WykonajAkcjeKadr(const QString& nazwa)
         return;
     }
     if (nazwa == QLatin1String("AkcjaKadryRozwijalne")) {
-        EdytujListyKontekstu(this, Firma().Uzytkownik());
+        EdytujListyKontekstu(this, Firma().Instalacja().BazaTechniczna().ModulBazy(), Firma().Uzytkownik());
         UstawKonteksty();
         return;
     }

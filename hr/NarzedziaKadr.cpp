@@ -105,7 +105,7 @@ void WlasneNazwyPol(TKADforma& p)
 {
     p.ZapiszZmianyLubPrzerwij();
     PokazStrone(p, QStringLiteral(" Własne "));
-    PokazParametry(&p, p.Firma().Parametry(), p.Firma().Instalacja().Odsetki(), p.Firma().Instalacja().Skladniki(), p.Firma().Uzytkownik(), 6145);
+    PokazParametry(&p, p.Firma().Instalacja().BazaTechniczna().WymaganyModulBazy(), p.Firma().Parametry(), p.Firma().Instalacja().Odsetki(), p.Firma().Instalacja().Skladniki(), p.Firma().Uzytkownik(), 6145);
     for (int i = 1; i <= TwlasnePolaKadr::ileWpk; ++i)
         if (p.Lab_wd[i])
             p.Lab_wd[i]->setText(p.Firma().WlasnePolaKadr().TytAktual(i));

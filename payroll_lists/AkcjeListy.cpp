@@ -194,7 +194,8 @@ void DrukujDokumentPlac(T_matkaPlansz& P, TModulPlace& M, TModulKadry& MK, const
         P.ZwolnijEdytorek();
     TdokumentListy d{P, M, MK, param, {}, {}};
     TopisDokumentu opis;
-    if (!haki.Wybierz(&P, rodzaj, d.ListaRob, opis, rodzaj == 3 ? 5 : 4, systemowe ? 1 : 2))
+    if (!haki.Wybierz(&P, P.Firma().Instalacja().BazaTechniczna().ModulBazy(), rodzaj, d.ListaRob, opis,
+                      rodzaj == 3 ? 5 : 4, systemowe ? 1 : 2))
         Przerwij();
     if (opis.ToInnyPlace() && !PytajParametryWyplat(&P, rodzaj, opis))
         Przerwij();
@@ -558,7 +559,7 @@ void UstawAkcjeListy(TLISforma& P)
     for (const auto& [n, maska] : {std::pair{"AkcjaUstawOpcje", 33}, std::pair{"AkcjaUstawParam", 15},
                                    std::pair{"AkcjaUstawNomin", 17}, std::pair{"AkcjaUstawUklad", 193}})
         Podlacz(P, akcja(n), [&P, maska = maska] {
-            PokazParametry(&P, P.Firma().Parametry(), P.Firma().Instalacja().Odsetki(), P.Firma().Instalacja().Skladniki(), P.Firma().Uzytkownik(), maska);
+            PokazParametry(&P, P.Firma().Instalacja().BazaTechniczna().WymaganyModulBazy(), P.Firma().Parametry(), P.Firma().Instalacja().Odsetki(), P.Firma().Instalacja().Skladniki(), P.Firma().Uzytkownik(), maska);
         });
     Podlacz(P, akcja("AkcjaWstawZkadr"), [&P] {
         PokazPlakat(&P, P.centralWidget(), TekstPlakatuZkadr(), 360, 100, 100);

@@ -184,7 +184,7 @@ void ZainstalujList()
         p.ZapiszZmianyLubPrzerwij();
         const QString skrot = p.Firma().Wartosci().F_SKROTNAZ.trimmed();
         QString data = p.Firma().Instalacja().DataDokumentow();
-        const bool drukuj = PokazOpcjeDrukuListy(&p, p.Firma().Parametry(), p.Firma().Instalacja().Odsetki(),
+        const bool drukuj = PokazOpcjeDrukuListy(&p, p.Firma().Instalacja().BazaTechniczna().ModulBazy(), p.Firma().Parametry(), p.Firma().Instalacja().Odsetki(),
                                                      p.Firma().Instalacja().Skladniki(),
                                                  p.Firma().Uzytkownik(), p.Firma().Instalacja().Ustawienia(),
                                                  p.Firma().Instalacja().Wybory().DrukListy, p.MetkaMatki().NazPlanszy,

@@ -80,10 +80,10 @@ TustawieniaDrukarki& UstawieniaDrukarki()
     return h;
 }
 
-TLisDruFor::TLisDruFor(QWidget* wlasciciel, TparametryPlac& parametry, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog,
+TLisDruFor::TLisDruFor(QWidget* wlasciciel, TModulBazy* baza, TparametryPlac& parametry, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog,
                        const Tuzytkownik& uzytkownik, TustawieniaProgramu& ustawienia, TwyborDrukuListy& wybor,
                        const QString& NazwaListy, const QString& firma)
-    : QDialog(wlasciciel), Fparametry(parametry), Fodsetki(odsetki), Fkatalog(katalog), Fuzytkownik(uzytkownik), Fustawienia(ustawienia),
+    : QDialog(wlasciciel), Fbaza(baza), Fparametry(parametry), Fodsetki(odsetki), Fkatalog(katalog), Fuzytkownik(uzytkownik), Fustawienia(ustawienia),
       Fwybor(wybor), FnazLis(NazwaListy),
       Ffirma(firma.trimmed())
 {
@@ -205,7 +205,8 @@ TLisDruFor::TLisDruFor(QWidget* wlasciciel, TparametryPlac& parametry, TodsetkiP
     PolaczStrzezone(BtnData, &QPushButton::clicked, this, [this] { BtnDataClick(); });
     PolaczStrzezone(BtnUklad, &QPushButton::clicked, this, [this] {
         const int t = WybranyUklad();
-        PokazParametry(this, Fparametry, Fodsetki, Fkatalog, Fuzytkownik, t == 2 ? 257 : t == 1 ? 129 : 65);
+        Wymagaj(Fbaza != nullptr);
+        PokazParametry(this, *Fbaza, Fparametry, Fodsetki, Fkatalog, Fuzytkownik, t == 2 ? 257 : t == 1 ? 129 : 65);
     });
     for (QRadioButton* r : {rbGlowny, rbOszcze, rbUbogi})
         PolaczStrzezone(r, &QRadioButton::toggled, this, [this](bool w) {
@@ -230,10 +231,10 @@ void TLisDruFor::FormCreate()
     brak.IDdok = 0;
     brak.Tytul = QStringLiteral("Nie umieszczaj stempla pod listą płac");
     Fstemple = {brak};
-    if (ModulBazy) {
+    if (Fbaza) {
         try {
             std::vector<TopisDokumentu> s;
-            ModulBazy->Wydaj_StempleList(s);
+            Fbaza->Wydaj_StempleList(s);
             Fstemple.insert(Fstemple.end(), s.begin(), s.end());
         } catch (...) {
             ObsluzWyjatekWejscia();
@@ -324,10 +325,10 @@ void TLisDruFor::Zapamietaj()
     Fwybor.PierwszaStrona = EdyNrStrony->value();
     Fwybor.PodsumowanieOsobno = cbZesOsobno->isChecked();
     Fwybor.TekstStempla.clear();
-    if (o.Nstempla != 0 && ModulBazy) {
+    if (o.Nstempla != 0 && Fbaza) {
         try {
             QStringList linie;
-            ModulBazy->Dok_WydajID_DoListy(o.Nstempla, linie);
+            Fbaza->Dok_WydajID_DoListy(o.Nstempla, linie);
             Fwybor.TekstStempla = linie.join(u'\n');
         } catch (...) {
             ObsluzWyjatekWejscia();
@@ -359,7 +360,7 @@ void TLisDruFor::BtnDataClick()
     EdyData->setText(t);
 }
 
-bool PokazOpcjeDrukuListy(QWidget* AOwner, TparametryPlac& parametry, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog,
+bool PokazOpcjeDrukuListy(QWidget* AOwner, TModulBazy* baza, TparametryPlac& parametry, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog,
                           const Tuzytkownik& uzytkownik, TustawieniaProgramu& ustawienia, TwyborDrukuListy& wybor,
                           const QString& NazwaListy, QString& dataDokumentu, const QString& firma)
 {
@@ -368,7 +369,7 @@ bool PokazOpcjeDrukuListy(QWidget* AOwner, TparametryPlac& parametry, TodsetkiPl
     for (int t = 0; t < 3; ++t)
         if (Opcje(parametry, t).LewyMarg == 0)
             Opcje(parametry, t).LewyMarg = domyslne[t];
-    TLisDruFor f(AOwner, parametry, odsetki, katalog, uzytkownik, ustawienia, wybor, NazwaListy, firma);
+    TLisDruFor f(AOwner, baza, parametry, odsetki, katalog, uzytkownik, ustawienia, wybor, NazwaListy, firma);
     f.FdataDokumentu = dataDokumentu;
     f.Laduj();
     const bool przyjete = f.exec() == QDialog::Accepted;
@@ -378,6 +379,7 @@ bool PokazOpcjeDrukuListy(QWidget* AOwner, TparametryPlac& parametry, TodsetkiPl
     if (!przyjete)
         return false;
     UstawieniaIO(ustawienia, 5, true);
-    ParametryIO(parametry, odsetki, katalog, 64 << ULserwis().nrAktualnyUL(), true);
+    Wymagaj(baza != nullptr);
+    ParametryIO(*baza, parametry, odsetki, katalog, 64 << ULserwis().nrAktualnyUL(), true);
     return true;
 }

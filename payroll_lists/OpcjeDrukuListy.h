@@ -14,6 +14,7 @@
 #include <vector>
 
 struct Tuzytkownik;
+class TModulBazy;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -40,10 +41,13 @@ public:
     // firma: the firm's name, which heads the proposed page header.
     // ustawienia: the program's settings, which keep the chosen layout.
     // wybor: the session's print choices, which the dialog shows and stores.
-    TLisDruFor(QWidget* wlasciciel, TparametryPlac& parametry, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog, const Tuzytkownik& uzytkownik,
+    // baza: the installation's technical database module, which keeps the
+    // stamps and the parameter sets (none: no stamps offered).
+    TLisDruFor(QWidget* wlasciciel, TModulBazy* baza, TparametryPlac& parametry, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog, const Tuzytkownik& uzytkownik,
                TustawieniaProgramu& ustawienia, TwyborDrukuListy& wybor, const QString& NazwaListy,
                const QString& firma = {});
 
+    TModulBazy* Fbaza;
     TparametryPlac& Fparametry;
     TodsetkiPlac& Fodsetki;
     TkatalogSkladnikow& Fkatalog;
@@ -116,7 +120,7 @@ private:
 // rest in wybor, and saved), false on cancel. The layouts' service takes the layout of ustawienia.
 // dataDokumentu comes in as the date to show and returns the chosen one
 // (the date button's choice stands even when the dialog is cancelled).
-bool PokazOpcjeDrukuListy(QWidget* AOwner, TparametryPlac& parametry, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog,
+bool PokazOpcjeDrukuListy(QWidget* AOwner, TModulBazy* baza, TparametryPlac& parametry, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog,
                           const Tuzytkownik& uzytkownik, TustawieniaProgramu& ustawienia, TwyborDrukuListy& wybor,
                           const QString& NazwaListy, QString& dataDokumentu,
                           const QString& firma = {});

@@ -463,8 +463,8 @@ void TOpisSkladniki::SkladnikiSpecjalne()
 {
     if (!Fuzytkownik.PrawoZapisuParam(true))
         return;
-    PokazParametry(this, Fparametry, Fodsetki, Finstalacja.Skladniki(), Fuzytkownik, MaskaSkladnikowSpecjalnych,
-                   QStringLiteral("Identyfikacja symboli  specjalnych składników płacowych"));
+    PokazParametry(this, Finstalacja.BazaTechniczna().WymaganyModulBazy(), Fparametry, Fodsetki, Finstalacja.Skladniki(), Fuzytkownik,
+                   MaskaSkladnikowSpecjalnych, QStringLiteral("Identyfikacja symboli  specjalnych składników płacowych"));
 }
 
 void TOpisSkladniki::Eksportuj()

@@ -606,7 +606,7 @@ void TZESforma::UruchomAkcje(const QString& nazwa)
         return;
     }
     if (nazwa == QLatin1String("AkcjaUstawParam") || nazwa == QLatin1String("AkcjaUstawNomin")) {
-        PokazParametry(this, Firma().Parametry(), Firma().Instalacja().Odsetki(), Firma().Instalacja().Skladniki(), Firma().Uzytkownik(),
+        PokazParametry(this, Firma().Instalacja().BazaTechniczna().WymaganyModulBazy(), Firma().Parametry(), Firma().Instalacja().Odsetki(), Firma().Instalacja().Skladniki(), Firma().Uzytkownik(),
                        nazwa == QLatin1String("AkcjaUstawParam") ? 15 : 17);
         return;
     }

@@ -149,12 +149,9 @@ TCentrala::~TCentrala()
         if (skladn->KatalogModulu() == &Ffirma->Skladniki())
             skladn->UstawKatalog(nullptr);
     }
-    if (ModulBazy && ModulBazy->UzytkownikModulu() == &Fzalogowany)
-        ModulBazy->OdlaczUzytkownika();
-    // A database module made on the technical connection of the installation
-    // that goes with this window's own firm goes first.
-    if (FwlasnaFirma && ModulBazy && &ModulBazy->BazoStrada == FwlasnaFirma->Instalacja().BazaTechniczna().Baza())
-        delete ModulBazy;
+    if (TModulBazy* baza = Ffirma->Instalacja().BazaTechniczna().ModulBazy();
+        baza && baza->UzytkownikModulu() == &Fzalogowany)
+        baza->OdlaczUzytkownika();
 }
 
 void TCentrala::BudujAkcje()
@@ -513,8 +510,11 @@ bool TCentrala::NaCreate()
         CzytajUstawienia(ustawienia);
         if (!ModulApli)
             new TModulApli(qApp);
-        if (!ModulBazy)
-            new TModulBazy(qApp, *Ffirma->Instalacja().BazaTechniczna().Baza(), Fzalogowany);
+        // The technical database's module, the installation's, on its
+        // technical connection: one handed in stays.
+        Ttechnika& technika = Ffirma->Instalacja().BazaTechniczna();
+        if (!technika.ModulBazy())
+            technika.UstawModulBazy(std::make_unique<TModulBazy>(nullptr, *technika.Baza(), Fzalogowany));
         const QString restart = CzytajRestartIni(Ffirma->Instalacja().Sciezki().PlikRestartIni);
         if (RestartKomunikaty(restart))
             PrzywrocKomunikaty(ustawienia);
@@ -546,14 +546,15 @@ bool TCentrala::NaCreate()
         if (!Ffirma->Skladniki().Kompletne)
             Przerwij();
         Ffirma->Parametry() = DomyslneParametryPlac();
-        CzytajParametry(Ffirma->Parametry(), Ffirma->Instalacja().Odsetki(), Ffirma->Instalacja().Skladniki());
-        CzytajListyKontekstu();
+        CzytajParametry(technika.WymaganyModulBazy(), Ffirma->Parametry(), Ffirma->Instalacja().Odsetki(), Ffirma->Instalacja().Skladniki());
+        CzytajListyKontekstu(technika.ModulBazy());
         UstawDaneKontaktowe(Ffirma->Instalacja().Serwis().internet, Ffirma->Instalacja().Sciezki().FolderRoboczy);
-        UstawNazwyKontaktow(4, {Akcja(QStringLiteral("ACkontakty4")), Akcja(QStringLiteral("ACkontakty5")),
-                                Akcja(QStringLiteral("ACkontakty6")), Akcja(QStringLiteral("ACkontakty7")),
-                                Akcja(QStringLiteral("ACkontakty8")), Akcja(QStringLiteral("ACkontakty9"))});
+        UstawNazwyKontaktow(technika.ModulBazy(), 4,
+                            {Akcja(QStringLiteral("ACkontakty4")), Akcja(QStringLiteral("ACkontakty5")),
+                             Akcja(QStringLiteral("ACkontakty6")), Akcja(QStringLiteral("ACkontakty7")),
+                             Akcja(QStringLiteral("ACkontakty8")), Akcja(QStringLiteral("ACkontakty9"))});
         QCoreApplication::processEvents();
-        if (!ZalogujUzytkownika(this, Fzalogowany, Ffirma->Instalacja().Serwis().ustawienia))
+        if (!ZalogujUzytkownika(this, Fzalogowany, Ffirma->Instalacja().Serwis().ustawienia, technika.ModulBazy()))
             Przerwij();
         if (!BadajStart(this, ustawienia))
             Przerwij();
@@ -638,7 +639,8 @@ bool TCentrala::OtworzFirme()
     for (;;) {
         setWindowTitle(ProcesProgramu().NazwaProgramu);
         QString nazwa;
-        if (!WybierzFirme(this, nazwa, Fzalogowany, Ffirma->Instalacja(), Ffirma))
+        if (!WybierzFirme(this, Ffirma->Instalacja().BazaTechniczna().ModulBazy(), nazwa, Fzalogowany, Ffirma->Instalacja(),
+                          Ffirma))
             return false;
         try {
             Ffirma->Otworz(nazwa);

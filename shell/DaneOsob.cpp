@@ -1,5 +1,6 @@
 #include "shell/DaneOsob.h"
 
+#include "database/Firma.h"
 #include "database/ModulBazy.h"
 #include "database/OpisDokumentu.h"
 #include "database/ZbiorPol.h"
@@ -58,7 +59,7 @@ bool MaWartosc(const TpolaDaOs& D, int n, QString& tytul, QString& tresc)
 
 // ------------------------------------------------------------------- dialog
 
-TklzDaneOsob::TklzDaneOsob(QWidget* wlasciciel) : QDialog(wlasciciel)
+TklzDaneOsob::TklzDaneOsob(QWidget* wlasciciel, TModulBazy* baza) : QDialog(wlasciciel), Fbaza(baza)
 {
     setObjectName(QStringLiteral("TklzDaneOsob"));
     setWindowTitle(QStringLiteral(" Dane osoby lub wybranej grupy osób"));
@@ -247,13 +248,13 @@ QStringList TklzDaneOsob::ZestawZaznaczonych() const
 void TklzDaneOsob::ZapiszZestaw()
 {
     Robo = ZestawZaznaczonych();
-    UkladyPolDaOs(this, true, Fkadry, Robo);
+    UkladyPolDaOs(this, Fbaza, true, Fkadry, Robo);
 }
 
 void TklzDaneOsob::WczytajZestaw()
 {
     Robo.clear();
-    if (!UkladyPolDaOs(this, false, Fkadry, Robo))
+    if (!UkladyPolDaOs(this, Fbaza, false, Fkadry, Robo))
         Przerwij();
     ZaznaczZestaw(Robo);
 }
@@ -311,8 +312,8 @@ QString NazwaPlikuDaOs(const QString& tytul)
 
 // ------------------------------------------------------------- field sets
 
-TklzDaOsUklady::TklzDaOsUklady(QWidget* wlasciciel, bool zapis, bool kadry, const QStringList& lista)
-    : QDialog(wlasciciel), Fzapis(zapis), Fkadry(kadry), Flista(lista)
+TklzDaOsUklady::TklzDaOsUklady(QWidget* wlasciciel, TModulBazy* baza, bool zapis, bool kadry, const QStringList& lista)
+    : QDialog(wlasciciel), Fzapis(zapis), Fkadry(kadry), Flista(lista), Fbaza(baza)
 {
     setObjectName(QStringLiteral("TklzDaOsUklady"));
     setWindowTitle(QStringLiteral("Obsługa \"gotowych\" zestawów zaznaczonych pól"));
@@ -351,14 +352,14 @@ TklzDaOsUklady::TklzDaOsUklady(QWidget* wlasciciel, bool zapis, bool kadry, cons
 
 void TklzDaOsUklady::Odswiez()
 {
-    Wymagaj(ModulBazy != nullptr);
+    Wymagaj(Fbaza != nullptr);
     Siatka->setRowCount(0);
     Fid.clear();
     Fuzytkownika.clear();
-    ModulBazy->Dok_Wydaj_SpisRTF(3, Fkadry ? 21 : 22);
-    TabelaPamieci* spis = ModulBazy->Dok_SpisDataSet();
+    Fbaza->Dok_Wydaj_SpisRTF(3, Fkadry ? 21 : 22);
+    TabelaPamieci* spis = Fbaza->Dok_SpisDataSet();
     for (spis->Pierwszy(); !spis->Pusty() && !spis->Eof(); spis->Nastepny()) {
-        const TopisDokumentu o = ModulBazy->Dok_Pozycja_Spisu();
+        const TopisDokumentu o = Fbaza->Dok_Pozycja_Spisu();
         const int r = Siatka->rowCount();
         Siatka->insertRow(r);
         Siatka->setItem(r, 0, new QTableWidgetItem(o.Tytul));
@@ -381,7 +382,7 @@ void TklzDaOsUklady::Usun()
     WymagajKomunikatOkna(this, Fuzytkownika[static_cast<size_t>(r)],
                          QStringLiteral("!To jest dokument systemowy, którego nie można usunąć."));
     Wymagaj(PytanieOkAnulujOknaNagl(this, windowTitle(), QStringLiteral("Czy usunąć wskazywaną pozycję ?"), 2));
-    ModulBazy->Dok_UsunID(Fid[static_cast<size_t>(r)]);
+    Fbaza->Dok_UsunID(Fid[static_cast<size_t>(r)]);
     Odswiez();
     KomunikatOknaNagl(this, windowTitle(), QStringLiteral("Usunięto pozycję"));
 }
@@ -392,7 +393,7 @@ void TklzDaOsUklady::Zatwierdz()
         const int r = Siatka->currentRow();
         Wymagaj(Fjest && r >= 0);
         Flista.clear();
-        ModulBazy->Dok_WydajID_DoListy(Fid[static_cast<size_t>(r)], Flista);
+        Fbaza->Dok_WydajID_DoListy(Fid[static_cast<size_t>(r)], Flista);
         accept();
         return;
     }
@@ -404,15 +405,15 @@ void TklzDaOsUklady::Zatwierdz()
         WymagajKomunikatOkna(this, UpperPL(Siatka->item(r, 0)->text().trimmed()) != UpperPL(tytul),
                              QStringLiteral("XIstnieje już pozycja o takim tytule. Tytuł musi być unikalny"));
     opis.Tytul = tytul;
-    ModulBazy->Dok_NowyUU_Zlisty(opis, Flista);
+    Fbaza->Dok_NowyUU_Zlisty(opis, Flista);
     Odswiez();
     KomunikatOknaNagl(this, windowTitle(), QStringLiteral("Zapisano zestaw pól"));
     accept();
 }
 
-bool UkladyPolDaOs(QWidget* wlasciciel, bool zapis, bool kadry, QStringList& lista)
+bool UkladyPolDaOs(QWidget* wlasciciel, TModulBazy* baza, bool zapis, bool kadry, QStringList& lista)
 {
-    TklzDaOsUklady okno(wlasciciel, zapis, kadry, lista);
+    TklzDaOsUklady okno(wlasciciel, baza, zapis, kadry, lista);
     if (okno.exec() != QDialog::Accepted)
         return false;
     lista = okno.Flista;
@@ -425,7 +426,7 @@ TklzDaneOsob* DialogDaneOsob(TplanszaOsob& P)
 {
     auto* d = P.OknoPlanszy()->findChild<TklzDaneOsob*>(QString(), Qt::FindDirectChildrenOnly);
     if (!d) {
-        d = new TklzDaneOsob(P.OknoPlanszy());
+        d = new TklzDaneOsob(P.OknoPlanszy(), P.Firma().Instalacja().BazaTechniczna().ModulBazy());
         d->Inicjuj(P.exOpisyPol, P.ToKadryLubArchiwum, P.ToPlanszaZestawu);
     }
     return d;

@@ -24,13 +24,15 @@ class QTableWidget;
 class QGroupBox;
 class TplanszaOsob;
 class TMojRedit;
+class TModulBazy;
 
 // Output of the dialog.
 enum : int { celDaOsEkran = 1, celDaOsDrukarka = 2, celDaOsPlik = 3 };
 
 class TklzDaneOsob : public QDialog {
 public:
-    explicit TklzDaneOsob(QWidget* wlasciciel);
+    // baza: the installation's technical database module, which keeps the field sets.
+    TklzDaneOsob(QWidget* wlasciciel, TModulBazy* baza);
 
     QStringList FnazwyPol; // the field names behind the rows of the check list
     QStringList Robo;
@@ -80,6 +82,7 @@ public:
     QStringList ZestawZaznaczonych() const;
 
 private:
+    TModulBazy* Fbaza;
     void Zakoncz(int cel);
 };
 
@@ -91,7 +94,8 @@ QString NazwaPlikuDaOs(const QString& tytul);
 // returns the chosen set's lines. True on OK.
 class TklzDaOsUklady : public QDialog {
 public:
-    TklzDaOsUklady(QWidget* wlasciciel, bool zapis, bool kadry, const QStringList& lista);
+    // baza: the installation's technical database module, which keeps the sets.
+    TklzDaOsUklady(QWidget* wlasciciel, TModulBazy* baza, bool zapis, bool kadry, const QStringList& lista);
 
     bool Fzapis;
     bool Fkadry;
@@ -110,10 +114,11 @@ public:
     void Zatwierdz();
 
 private:
+    TModulBazy* Fbaza;
     std::vector<int> Fid;
     std::vector<bool> Fuzytkownika;
 };
-bool UkladyPolDaOs(QWidget* wlasciciel, bool zapis, bool kadry, QStringList& lista);
+bool UkladyPolDaOs(QWidget* wlasciciel, TModulBazy* baza, bool zapis, bool kadry, QStringList& lista);
 
 // ---- the board's side ----
 

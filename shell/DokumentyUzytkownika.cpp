@@ -22,24 +22,25 @@
 
 QString TytulDokumentu(const QString& wpisany) { return wpisany.trimmed().left(DlugoscTytuluDokumentu); }
 
-QString OdmowaTytulu(const QString& tytul)
+QString OdmowaTytulu(TModulBazy& baza, const QString& tytul)
 {
     if (tytul.isEmpty())
         return QStringLiteral("XBrak tytułu dokumentu !");
     if (tytul.size() < MinimumTytuluDokumentu)
         return QStringLiteral("XTytuł musi zawierać co najmniej 20 znaków");
-    ModulBazy->Dok_Wydaj_SpisRTF(3, 0);
-    const bool jest = ModulBazy->Dok_UstawSpisNaTytul(tytul);
+    baza.Dok_Wydaj_SpisRTF(3, 0);
+    const bool jest = baza.Dok_UstawSpisNaTytul(tytul);
     return jest ? QStringLiteral("XIstnieje już dokument o podanym tytule") : QString();
 }
 
-TdokumUser::TdokumUser(QWidget* wlasciciel, bool prawoZapisu) : QDialog(wlasciciel), FprawoZapisu(prawoZapisu)
+TdokumUser::TdokumUser(QWidget* wlasciciel, TModulBazy& baza, bool prawoZapisu)
+    : QDialog(wlasciciel), Fbaza(baza), FprawoZapisu(prawoZapisu)
 {
     setObjectName(QStringLiteral("DokumUser"));
     setWindowTitle(QStringLiteral(" Rejestracja dokumentów użytkownika"));
     UstawTematPomocy(this, 3355);
-    ModulBazy->Dok_Wydaj_SpisRTF(3, 1);
-    Siatka = SiatkaDokumentow(this);
+    Fbaza.Dok_Wydaj_SpisRTF(3, 1);
+    Siatka = SiatkaDokumentow(this, Fbaza);
     LabNumer = new QLabel(this);
     LabRodzaj = new QLabel(this);
     auto* grupa = new QGroupBox(QStringLiteral(" Nowy rejestrowany dokument "), this);
@@ -80,13 +81,13 @@ TdokumUser::TdokumUser(QWidget* wlasciciel, bool prawoZapisu) : QDialog(wlascici
     PolaczStrzezone(BtnRejestruj, &QPushButton::clicked, this, [this] { Rejestruj(); });
     PolaczStrzezone(BtnUsun, &QPushButton::clicked, this, [this] { Usun(); });
     connect(BtnZamknij, &QPushButton::clicked, this, &QDialog::accept);
-    SledzSpisDokumentow(this, [this] { PokazOpis(); });
+    SledzSpisDokumentow(this, Fbaza, [this] { PokazOpis(); });
     UstawWygladFormy(this);
 }
 
 void TdokumUser::PokazOpis()
 {
-    const TopisDokumentu d = ModulBazy->Dok_Pozycja_Spisu();
+    const TopisDokumentu d = Fbaza.Dok_Pozycja_Spisu();
     LabNumer->setText(QStringLiteral("Dokument: ") + QString::number(d.Numer));
     OpiszRodzajDokumentu(LabRodzaj, d.DokUser, QStringLiteral("-  Systemowy  dostarczony\n    z programem"), false);
     BtnUsun->setEnabled(FprawoZapisu && d.DokUser && d.IDdok != 0);
@@ -97,12 +98,12 @@ void TdokumUser::Rejestruj()
     Wymagaj(FprawoZapisu);
     const TopisDokumentu& rodzaj = RodzajeDokumentow().at(std::max(cbRodzaj->currentIndex(), 0));
     WymagajKomunikatOkna(this, rodzaj.Numer > 0, QStringLiteral("XNie wybrano rodzaju dokumentu"));
-    const TopisDokumentu biezacy = ModulBazy->Dok_Pozycja_Spisu();
+    const TopisDokumentu biezacy = Fbaza.Dok_Pozycja_Spisu();
     const QString tytul = TytulDokumentu(EdyTytul->text());
-    const QString odmowa = OdmowaTytulu(tytul);
+    const QString odmowa = OdmowaTytulu(Fbaza, tytul);
     // The check reloads the list: back to the document the copy is made from.
-    ModulBazy->Dok_Wydaj_SpisRTF(3, 1);
-    ModulBazy->Dok_UstawSpisNaID(biezacy.IDdok);
+    Fbaza.Dok_Wydaj_SpisRTF(3, 1);
+    Fbaza.Dok_UstawSpisNaID(biezacy.IDdok);
     WymagajKomunikatOkna(this, odmowa.isEmpty(), odmowa);
     const bool kopia = cbKopia->isChecked() && biezacy.IDdok != 0;
     if (kopia && biezacy.Numer != rodzaj.Numer)
@@ -112,14 +113,14 @@ void TdokumUser::Rejestruj()
                                     1));
     QStringList tresc;
     if (kopia)
-        ModulBazy->Dok_WydajID_DoListy(biezacy.IDdok, tresc);
+        Fbaza.Dok_WydajID_DoListy(biezacy.IDdok, tresc);
     TopisDokumentu nowy;
     nowy.Numer = rodzaj.Numer;
     nowy.TypEx = rodzaj.TypEx;
     nowy.Tytul = tytul;
-    ModulBazy->Dok_NowyUU_Zlisty(nowy, tresc);
-    ModulBazy->Dok_Wydaj_SpisRTF(3, 1);
-    ModulBazy->Dok_UstawSpisNaID(nowy.IDdok);
+    Fbaza.Dok_NowyUU_Zlisty(nowy, tresc);
+    Fbaza.Dok_Wydaj_SpisRTF(3, 1);
+    Fbaza.Dok_UstawSpisNaID(nowy.IDdok);
     EdyTytul->clear();
     KomunikatOkna(this, QStringLiteral("Zarejestowano nowy dokument.  Edytuj jego treść|poprzez menu:  \"Dostosuj - "
                                        "Dokumenty formatowane\""));
@@ -128,21 +129,21 @@ void TdokumUser::Rejestruj()
 void TdokumUser::Usun()
 {
     Wymagaj(FprawoZapisu);
-    const TopisDokumentu d = ModulBazy->Dok_Pozycja_Spisu();
+    const TopisDokumentu d = Fbaza.Dok_Pozycja_Spisu();
     if (d.IDdok == 0)
         return;
     WymagajKomunikatOkna(this, d.DokUser, QStringLiteral("XNie można usunąć dokumentu systemowego !"));
     if (!PytanieOkAnulujOkna(this, QStringLiteral("Czy na pewno usunąć wskazany dokument ?"), 2))
         return;
-    ModulBazy->Dok_UsunID(d.IDdok);
-    ModulBazy->Dok_Wydaj_SpisRTF(3, 1);
+    Fbaza.Dok_UsunID(d.IDdok);
+    Fbaza.Dok_Wydaj_SpisRTF(3, 1);
 }
 
-void RejestrujDokumenty(QWidget* wlasciciel, const Tuzytkownik& uzytkownik)
+void RejestrujDokumenty(QWidget* wlasciciel, TModulBazy& baza, const Tuzytkownik& uzytkownik)
 {
     if (!uzytkownik.PrawoUzyciaParam(true))
         return;
     const bool zapis = uzytkownik.PrawoZapisuParam(true);
-    TdokumUser d(wlasciciel, zapis);
+    TdokumUser d(wlasciciel, baza, zapis);
     d.exec();
 }

@@ -9,6 +9,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class TmojeGrid;
+class TModulBazy;
 class TokienkoTekst;
 struct Tuzytkownik;
 
@@ -19,11 +20,11 @@ inline constexpr int MinimumTytuluDokumentu = 20;
 QString TytulDokumentu(const QString& wpisany);
 // The refusal of a title for a new document ("X" message text); empty when
 // the title may be used.
-QString OdmowaTytulu(const QString& tytul);
+QString OdmowaTytulu(TModulBazy& baza, const QString& tytul);
 
 class TdokumUser : public QDialog {
 public:
-    TdokumUser(QWidget* wlasciciel, bool prawoZapisu);
+    TdokumUser(QWidget* wlasciciel, TModulBazy& baza, bool prawoZapisu);
 
     TmojeGrid* Siatka = nullptr;
     QLabel* LabNumer = nullptr;
@@ -40,7 +41,8 @@ public:
     void Usun();
 
 private:
+    TModulBazy& Fbaza;
     bool FprawoZapisu;
 };
 
-void RejestrujDokumenty(QWidget* wlasciciel, const Tuzytkownik& uzytkownik);
+void RejestrujDokumenty(QWidget* wlasciciel, TModulBazy& baza, const Tuzytkownik& uzytkownik);

@@ -14,18 +14,20 @@
 class QTextDocument;
 class QWidget;
 class Tfirma;
+class TModulBazy;
 struct Tuzytkownik;
 struct TwartosciFirmy;
 
 // Filled by hr: choosing a document (board kind 1 HR, 2 payroll list, 3 list
-// set; the template lines into lista; false when none was chosen) and the
+// set; the template lines into lista; false when none was chosen; baza: the
+// installation's technical database module, which keeps the documents) and the
 // parameters of a civil-law contract printed from a payment, calculated by
 // the firm's parameters and numbered in its description (false on
 // cancel; naEkran and wybor are the screen flag and the part printed, 0 the
 // whole document, 1 the contract, 2 the bill).
 struct ThakiDokumentowListy {
-    std::function<bool(QWidget* wlasciciel, int rodzajPlanszy, QStringList& lista, TopisDokumentu& opis,
-                       int nrFiltra, int rodzajDok)>
+    std::function<bool(QWidget* wlasciciel, TModulBazy* baza, int rodzajPlanszy, QStringList& lista,
+                       TopisDokumentu& opis, int nrFiltra, int rodzajDok)>
         Wybierz;
     std::function<bool(QWidget* wlasciciel, const TopisDokumentu& opis, QStringList& lista, bool& naEkran,
                        int& wybor, const TrekordPlac& R, const TparametryPlac& parametry,

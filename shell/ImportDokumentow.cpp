@@ -37,7 +37,7 @@ QString Plik(const QString& folder) { return ZBackslashem(folder) + QString::fro
 
 } // namespace
 
-void EksportujDokumenty(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, const TsciezkiProgramu& sciezki)
+void EksportujDokumenty(QWidget* wlasciciel, TModulBazy& baza, const Tuzytkownik& uzytkownik, const TsciezkiProgramu& sciezki)
 {
     if (!PrawaDokumentow(uzytkownik))
         return;
@@ -53,7 +53,7 @@ void EksportujDokumenty(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, cons
                                                 + QStringLiteral("||Czy nadpisać go ?"),
                                 2))
         return;
-    ModulBazy->Dok_PiszDoPlikuXML(plik);
+    baza.Dok_PiszDoPlikuXML(plik);
     KomunikatOkna(wlasciciel, QStringLiteral("Utworzono plik dokumentów:  ") + plik);
 }
 
@@ -78,21 +78,21 @@ std::unique_ptr<TabelaPamieci> WczytajDokFormat(const QString& plik)
     return t;
 }
 
-TImportLL::TImportLL(QWidget* wlasciciel, std::unique_ptr<TabelaPamieci> plik)
-    : QDialog(wlasciciel), Fplik(std::move(plik))
+TImportLL::TImportLL(QWidget* wlasciciel, TModulBazy& baza, std::unique_ptr<TabelaPamieci> plik)
+    : QDialog(wlasciciel), Fbaza(baza), Fplik(std::move(plik))
 {
     setObjectName(QStringLiteral("ImportLL"));
     setWindowTitle(QStringLiteral("Import dokumentów z pliku XML do bazy danych"));
     UstawTematPomocy(this, 3358);
     DSspisLokal = Fplik.get();
-    ModulBazy->Dok_Wydaj_SpisRTF(3, 0);
+    Fbaza.Dok_Wydaj_SpisRTF(3, 0);
     SiatkaPliku = new TmojeGrid(this);
     SiatkaPliku->setObjectName(QStringLiteral("SiatkaPliku"));
     SiatkaPliku->UstawZrodlo(DSspisLokal);
     static const TopisKolumnySiatki kolumny[] = {{"NRDOKUM", "Numer"}, {"TYTULDOK", "Tytuł dokumentu"}};
     SiatkaPliku->UstawKolumny(KolumnySiatki(kolumny));
     SiatkaPliku->UstawTylkoDoOdczytu(true);
-    SiatkaBazy = SiatkaDokumentow(this);
+    SiatkaBazy = SiatkaDokumentow(this, Fbaza);
     LabRodzaj = new QLabel(this);
     BtnImportuj = new QPushButton(QStringLiteral("Importuj wskazany dokument do bazy"), this);
     BtnZamknij = new QPushButton(QStringLiteral("Zamknij"), this);
@@ -120,7 +120,7 @@ TImportLL::TImportLL(QWidget* wlasciciel, std::unique_ptr<TabelaPamieci> plik)
 TImportLL::~TImportLL()
 {
     DSspisLokal->UsunSluchaczaZrodla(Fsluchacz);
-    ModulBazy->Dok_SpisDataSet()->Zamknij();
+    Fbaza.Dok_SpisDataSet()->Zamknij();
 }
 
 void TImportLL::PokazOpis()
@@ -159,7 +159,7 @@ void TImportLL::Importuj()
     if (!PytanieOkAnulujOkna(this, pytanie.arg(tytul), 1))
         return;
     // Titles are unique: asked again until a free one is given.
-    while (ModulBazy->Dok_UstawSpisNaTytul(tytul)) {
+    while (Fbaza.Dok_UstawSpisNaTytul(tytul)) {
         if (!PytanieOkAnulujOkna(this,
                                  QStringLiteral("!Dokumenty muszą mieć zawsze unikalne tytuły.|W bazie istnieje już "
                                                 "dokument o tytule: ||\"%1\"||     Czy chcesz zmienić tytuł "
@@ -179,9 +179,9 @@ void TImportLL::Importuj()
         tytul = nowy;
     }
     d.Tytul = tytul;
-    ModulBazy->Dok_NowyUU_Zlisty(d, tresc);
-    ModulBazy->Dok_Wydaj_SpisRTF(3, 0);
-    ModulBazy->Dok_UstawSpisNaID(d.IDdok);
+    Fbaza.Dok_NowyUU_Zlisty(d, tresc);
+    Fbaza.Dok_Wydaj_SpisRTF(3, 0);
+    Fbaza.Dok_UstawSpisNaID(d.IDdok);
     // Only the table in memory loses the row; the file stays as it is.
     DSspisLokal->Usun();
     PokazOpis();
@@ -189,7 +189,7 @@ void TImportLL::Importuj()
                                        "górnej|tabelce, ale nie usunięto go z pliku"));
 }
 
-void ImportujDokumenty(QWidget* wlasciciel, const Tuzytkownik& uzytkownik)
+void ImportujDokumenty(QWidget* wlasciciel, TModulBazy& baza, const Tuzytkownik& uzytkownik)
 {
     if (!PrawaDokumentow(uzytkownik))
         return;
@@ -201,6 +201,6 @@ void ImportujDokumenty(QWidget* wlasciciel, const Tuzytkownik& uzytkownik)
                          QStringLiteral("XNie wybrano katalogu z plikiem:  DokFormat.xml"));
     const QString plik = Plik(folder);
     WymagajKomunikatOkna(wlasciciel, QFileInfo::exists(plik), QStringLiteral("XNie znaleziono pliku:  ") + plik);
-    TImportLL d(wlasciciel, WczytajDokFormat(plik));
+    TImportLL d(wlasciciel, baza, WczytajDokFormat(plik));
     d.exec();
 }

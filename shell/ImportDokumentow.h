@@ -10,6 +10,7 @@ class QLabel;
 class QPushButton;
 class TabelaPamieci;
 class TmojeGrid;
+class TModulBazy;
 struct Tuzytkownik;
 struct TsciezkiProgramu;
 
@@ -20,7 +21,7 @@ inline constexpr qint64 NajwiekszyPlikDokFormat = qint64(64) * 1024 * 1024;
 
 // Asks for the folder (outside the installation's folders, sciezki) and writes
 // the file there (the rights first).
-void EksportujDokumenty(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, const TsciezkiProgramu& sciezki);
+void EksportujDokumenty(QWidget* wlasciciel, TModulBazy& baza, const Tuzytkownik& uzytkownik, const TsciezkiProgramu& sciezki);
 
 // The documents of the file that may be taken (not the information ones),
 // ordered by number and kind. A file that is refused changes nothing; the
@@ -29,7 +30,7 @@ std::unique_ptr<TabelaPamieci> WczytajDokFormat(const QString& plik);
 
 class TImportLL : public QDialog {
 public:
-    TImportLL(QWidget* wlasciciel, std::unique_ptr<TabelaPamieci> plik);
+    TImportLL(QWidget* wlasciciel, TModulBazy& baza, std::unique_ptr<TabelaPamieci> plik);
     ~TImportLL() override;
 
     TabelaPamieci* DSspisLokal = nullptr;
@@ -44,8 +45,9 @@ public:
     void Importuj();
 
 private:
+    TModulBazy& Fbaza;
     std::unique_ptr<TabelaPamieci> Fplik;
     int Fsluchacz = 0;
 };
 
-void ImportujDokumenty(QWidget* wlasciciel, const Tuzytkownik& uzytkownik);
+void ImportujDokumenty(QWidget* wlasciciel, TModulBazy& baza, const Tuzytkownik& uzytkownik);

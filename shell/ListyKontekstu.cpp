@@ -127,13 +127,13 @@ QString TrekordKtxIni::TekstIni() const
     return t;
 }
 
-void TrekordKtxIni::PublicCzytajIni()
+void TrekordKtxIni::PublicCzytajIni(TModulBazy* baza)
 {
     Czysc();
     QString tekst;
     try {
-        Wymagaj(ModulBazy != nullptr);
-        tekst = ModulBazy->Dok_WydajTT_Param(TparamIni::KontekstIni);
+        Wymagaj(baza != nullptr);
+        tekst = baza->Dok_WydajTT_Param(TparamIni::KontekstIni);
     } catch (EMojeBledy& e) {
         e.UstawKomunikat(e.Komunikat() + QStringLiteral("\r\n\r\nNIE WCZYTANO TREŚCI ROZWIJALNYCH LIST WYBORU !\r\n"
                                                         "Należy zrestartować program, a jeśli to nie pomoże, zbadać\r\n"
@@ -143,10 +143,10 @@ void TrekordKtxIni::PublicCzytajIni()
     CzytajTekst(tekst);
 }
 
-void TrekordKtxIni::PublicZapiszIni() const
+void TrekordKtxIni::PublicZapiszIni(TModulBazy* baza) const
 {
-    Wymagaj(ModulBazy != nullptr);
-    ModulBazy->Dok_LadujTT_Param(TparamIni::KontekstIni, TekstIni());
+    Wymagaj(baza != nullptr);
+    baza->Dok_LadujTT_Param(TparamIni::KontekstIni, TekstIni());
 }
 
 TrekordKtxIni& ListyKontekstu()
@@ -187,7 +187,7 @@ QString WydajListeKontekstuTytul(const QString& nazwa, const QString& tytul)
     return ListyKontekstu().JestSekcja(nazwa, sekcja) ? tytul + kCRLF + lista : lista;
 }
 
-void CzytajListyKontekstu() { ListyKontekstu().PublicCzytajIni(); }
+void CzytajListyKontekstu(TModulBazy* baza) { ListyKontekstu().PublicCzytajIni(baza); }
 
 // ---------------------------------------------------------------- the editor
 
@@ -206,8 +206,8 @@ const QColor kJasnySzary(252, 252, 252);
 
 } // namespace
 
-TopisKontekst::TopisKontekst(QWidget* wlasciciel, const TrekordKtxIni& kopia, bool zapis)
-    : QDialog(wlasciciel), Kopia(kopia), Fzapis(zapis)
+TopisKontekst::TopisKontekst(QWidget* wlasciciel, TModulBazy* baza, const TrekordKtxIni& kopia, bool zapis)
+    : QDialog(wlasciciel), Kopia(kopia), Fbaza(baza), Fzapis(zapis)
 {
     setObjectName(QStringLiteral("TopisKontekst"));
     setWindowTitle(QStringLiteral(" Zawartość rozwijalnych list wyboru - zapisana w pliku konfiguracji"));
@@ -267,7 +267,7 @@ TopisKontekst::TopisKontekst(QWidget* wlasciciel, const TrekordKtxIni& kopia, bo
     PolaczStrzezone(BtnOk, &QPushButton::clicked, this, [this] {
         if (Zmieniono) {
             // Written first: a refused write leaves the store and the dialog as they were.
-            Kopia.PublicZapiszIni();
+            Kopia.PublicZapiszIni(Fbaza);
             ListyKontekstu() = Kopia;
         }
         accept();
@@ -341,13 +341,13 @@ void TopisKontekst::AnulujZmiany()
     PokazSekcje();
 }
 
-void EdytujListyKontekstu(QWidget* wlasciciel, const Tuzytkownik& uzytkownik)
+void EdytujListyKontekstu(QWidget* wlasciciel, TModulBazy* baza, const Tuzytkownik& uzytkownik)
 {
     if (!uzytkownik.PrawoUzyciaParam(true))
         return;
     const bool zapis = uzytkownik.PrawoZapisuParam(true);
-    CzytajListyKontekstu();
-    TopisKontekst okno(wlasciciel, ListyKontekstu(), zapis);
+    CzytajListyKontekstu(baza);
+    TopisKontekst okno(wlasciciel, baza, ListyKontekstu(), zapis);
     // Test aid: any answer closes the editor unchanged.
     QString odp;
     if (NastepnaOdpowiedz(QStringLiteral("listy wyboru"), odp))

@@ -14,6 +14,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 struct Tuzytkownik;
+class TModulBazy;
 
 inline constexpr int LiczbaSekcjiKtx = 5;
 using TTabKtxIni = std::array<QString, LiczbaSekcjiKtx>;
@@ -33,10 +34,11 @@ struct TrekordKtxIni {
     bool JestSekcja(const QString& nazwa, int& indeks) const;
     // The entries of the named section; empty and false when the name is no section.
     bool WydanoPozycje(const QString& nazwa, QString& tekst) const;
-    // Reads the stored document; a read error passes on with the advice appended.
-    void PublicCzytajIni();
+    // Reads the document stored in the installation's technical database
+    // (baza); a read error passes on with the advice appended.
+    void PublicCzytajIni(TModulBazy* baza);
     // Stores the record (needs the right to write parameters, checked where written).
-    void PublicZapiszIni() const;
+    void PublicZapiszIni(TModulBazy* baza) const;
 
     // The stored text and its reading, apart from the database.
     void CzytajTekst(const QString& tekst);
@@ -53,13 +55,14 @@ QString WydajListeKontekstu(const QString& nazwa);
 // As above; for a section the title line comes first.
 QString WydajListeKontekstuTytul(const QString& nazwa, const QString& tytul);
 // Reloads the store (the start and "Odswież ustawienia w sieci").
-void CzytajListyKontekstu();
+void CzytajListyKontekstu(TModulBazy* baza);
 // The editor of the five lists.
-void EdytujListyKontekstu(QWidget* wlasciciel, const Tuzytkownik& uzytkownik);
+void EdytujListyKontekstu(QWidget* wlasciciel, TModulBazy* baza, const Tuzytkownik& uzytkownik);
 
 class TopisKontekst : public QDialog {
 public:
-    TopisKontekst(QWidget* wlasciciel, const TrekordKtxIni& kopia, bool zapis);
+    // baza: where the lists are stored when the clerk confirms a change.
+    TopisKontekst(QWidget* wlasciciel, TModulBazy* baza, const TrekordKtxIni& kopia, bool zapis);
 
     QListWidget* ListaTematow;
     QPlainTextEdit* MemoPozycje;
@@ -81,6 +84,7 @@ public:
 
 private:
     void TrybPrzegladania();
+    TModulBazy* Fbaza;
     bool Fzapis;
     bool FzmianaPanelu = false;
 };

@@ -1364,9 +1364,9 @@ void T_matkaPlansz::OdswiezUstawienia()
     // types keep theirs on their own.
     const TparametryPlac parametry = Firma().Parametry();
     const TwartosciFirmy firma = Firma().Wartosci();
-    CzytajListyKontekstu();
+    CzytajListyKontekstu(Firma().Instalacja().BazaTechniczna().ModulBazy());
     try {
-        CzytajParametry(Firma().Parametry(), Firma().Instalacja().Odsetki(), Firma().Instalacja().Skladniki());
+        CzytajParametry(Firma().Instalacja().BazaTechniczna().WymaganyModulBazy(), Firma().Parametry(), Firma().Instalacja().Odsetki(), Firma().Instalacja().Skladniki());
         if (HakiCentrali().CzytajFirme)
             HakiCentrali().CzytajFirme(Firma());
     } catch (...) {

@@ -95,9 +95,9 @@ void WymagajFirmyWolnej(const TsciezkiProgramu& sciezki, const QString& nazwa, c
     }
 }
 
-TOpisFirmy::TOpisFirmy(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, Tinstalacja& instalacja,
+TOpisFirmy::TOpisFirmy(QWidget* wlasciciel, TModulBazy* baza, const Tuzytkownik& uzytkownik, Tinstalacja& instalacja,
                        const Tfirma* otwarta)
-    : QDialog(wlasciciel), Finstalacja(instalacja), Fotwarta(otwarta), Fuzytkownik(uzytkownik.BezHasla())
+    : QDialog(wlasciciel), Finstalacja(instalacja), Fotwarta(otwarta), Fuzytkownik(uzytkownik.BezHasla()), Fbaza(baza)
 {
     setObjectName(QStringLiteral("Firmy"));
     setWindowTitle(QStringLiteral("ZARZĄDZANIE FIRMAMI         F1 - pomoc"));
@@ -200,7 +200,7 @@ TOpisFirmy::TOpisFirmy(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, Tinst
             // Open only for this operation; closed with its value.
             Tfirma inna(&Finstalacja);
             inna.Otworz(n);
-            UzytkownicyFirmy(this, inna);
+            UzytkownicyFirmy(this, Baza(), inna);
         }
         Przyciski();
     });
@@ -347,22 +347,29 @@ void TOpisFirmy::UsunFirmeDoKosza(const QString& nazwa)
     Komunikat(QStringLiteral("Firmę usunięto do kosza. Można ją jeszcze odzyskać z kosza."));
 }
 
+TModulBazy& TOpisFirmy::Baza() const
+{
+    if (!Fbaza)
+        throw EMojeBledy(QStringLiteral("XBaza techniczna nie jest otwarta !"));
+    return *Fbaza;
+}
+
 bool TOpisFirmy::MozeOtworzyc(const QString& nazwa)
 {
     Tfirma inna(&Finstalacja);
     inna.Otworz(nazwa);
     if (Fuzytkownik.ToAdministrator(false))
         return true;
-    return ModulBazy->PersFirm_UprawnionyLubFirmaOtwarta(inna, Fuzytkownik.IDuzy);
+    return Baza().PersFirm_UprawnionyLubFirmaOtwarta(inna, Fuzytkownik.IDuzy);
 }
 
 // ------------------------------------------------------------ allowed users
 
-void UzytkownicyFirmy(QWidget* wlasciciel, Tfirma& firma)
+void UzytkownicyFirmy(QWidget* wlasciciel, TModulBazy& baza, Tfirma& firma)
 {
     const QString nazwa = firma.Nazwa();
     QStringList wszyscy;
-    ModulBazy->PersonelListaPelna(wszyscy);
+    baza.PersonelListaPelna(wszyscy);
     if (wszyscy.isEmpty()) {
         Komunikat(QStringLiteral("Nie można wyznaczyć użytkowników tej firmy,|bo nie zarejestrowano użytkowników "
                                  "programu|Przydziel uprawnienia i hasła użytkownikom.|  ( menu \"Dostosuj - Hasła "
@@ -370,7 +377,7 @@ void UzytkownicyFirmy(QWidget* wlasciciel, Tfirma& firma)
         return;
     }
     QStringList wybrani;
-    ModulBazy->PersFirm_WydajUprawnieni(firma, &wybrani);
+    baza.PersFirm_WydajUprawnieni(firma, &wybrani);
 
     QDialog okno(wlasciciel);
     okno.setObjectName(QStringLiteral("UzytkownicyFirmy"));
@@ -415,7 +422,7 @@ void UzytkownicyFirmy(QWidget* wlasciciel, Tfirma& firma)
     QObject::connect(usun, &QPushButton::clicked, &okno, [&] { qDeleteAll(lWybrani->selectedItems()); });
     QObject::connect(anuluj, &QPushButton::clicked, &okno, &QDialog::reject);
     const auto zapisz = [&](const QStringList& nazwy) {
-        ModulBazy->PersFirm_ZapiszUprawnieni(firma, nazwy);
+        baza.PersFirm_ZapiszUprawnieni(firma, nazwy);
         okno.accept();
     };
     PolaczStrzezone(nieograniczony, &QPushButton::clicked, &okno, [&] {

@@ -11,6 +11,7 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class Tfirma;
+class TModulBazy;
 class Tinstalacja;
 
 // The sample firm that can neither be renamed nor deleted.
@@ -21,8 +22,10 @@ public:
     // uzytkownik: the logged-in user (administrators manage the firms);
     // instalacja: the installation whose firms' folder is managed (and in which
     // a firm is opened for a moment);
-    // otwarta: the firm open in the program, if any; it is neither renamed nor deleted.
-    TOpisFirmy(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, Tinstalacja& instalacja,
+    // otwarta: the firm open in the program, if any; it is neither renamed nor deleted;
+    // baza: the installation's technical database module, which keeps the users
+    // (only a user who is no administrator needs it).
+    TOpisFirmy(QWidget* wlasciciel, TModulBazy* baza, const Tuzytkownik& uzytkownik, Tinstalacja& instalacja,
                const Tfirma* otwarta = nullptr);
 
     QTreeWidget* Widok;
@@ -56,6 +59,8 @@ private:
     Tinstalacja& Finstalacja;
     const Tfirma* Fotwarta;
     Tuzytkownik Fuzytkownik;
+    TModulBazy* Fbaza;
+    TModulBazy& Baza() const;
     bool PodajNazwe(const QString& pytanie, QString& nazwa);
 };
 
@@ -65,5 +70,6 @@ private:
 void WymagajFirmyWolnej(const TsciezkiProgramu& sciezki, const QString& nazwa, const Tfirma* otwarta);
 
 // The users allowed into a firm, kept in that firm's database; the caller
-// opens the firm value for it (not the firm open in the program).
-void UzytkownicyFirmy(QWidget* wlasciciel, Tfirma& firma);
+// opens the firm value for it (not the firm open in the program); baza: the
+// installation's technical database module, which keeps the users.
+void UzytkownicyFirmy(QWidget* wlasciciel, TModulBazy& baza, Tfirma& firma);

@@ -50,11 +50,11 @@ QComboBox* PolePoziomu(QWidget* w)
     return c;
 }
 
-ZbiorDanych* Tabela() { return ModulBazy->PersonelDataSet(); }
-
 } // namespace
 
-TOpisHasla::TOpisHasla(QWidget* wlasciciel) : QDialog(wlasciciel)
+ZbiorDanych* TOpisHasla::Tabela() const { return Fbaza.PersonelDataSet(); }
+
+TOpisHasla::TOpisHasla(QWidget* wlasciciel, TModulBazy& baza) : QDialog(wlasciciel), Fbaza(baza)
 {
     setObjectName(QStringLiteral("OpisHasla"));
     setWindowTitle(QStringLiteral(" Hasła i uprawnienia użytkowników"));
@@ -134,13 +134,13 @@ TOpisHasla::TOpisHasla(QWidget* wlasciciel) : QDialog(wlasciciel)
     PolaczStrzezone(Nastepna, &QPushButton::clicked, this, [this] { Przejdz(Tabela()->NrRekordu() + 1); });
     PolaczStrzezone(Edycja, &QPushButton::clicked, this, [this] {
         ToNowyRekord = false;
-        UserPrzedEdit = ModulBazy->PersonelCzytajUzytkownika();
+        UserPrzedEdit = Fbaza.PersonelCzytajUzytkownika();
         EdycjaRekordu(UserPrzedEdit);
     });
     PolaczStrzezone(Nowa, &QPushButton::clicked, this, [this] { ZaNowaOsoba(); });
     PolaczStrzezone(Anuluj, &QPushButton::clicked, this, [this] {
         if (UserPrzedEdit.IDuzy > 0)
-            ModulBazy->PersonelJestID(UserPrzedEdit.IDuzy);
+            Fbaza.PersonelJestID(UserPrzedEdit.IDuzy);
         Przegladanie();
     });
     PolaczStrzezone(OK, &QPushButton::clicked, this, [this] { Zapisz(); });
@@ -165,7 +165,7 @@ void TOpisHasla::Przegladanie()
 {
     FtrybEdycji = false;
     const bool jest = Tabela()->Aktywny() && !Tabela()->Pusty();
-    Pokaz(jest ? ModulBazy->PersonelCzytajUzytkownika() : Tuzytkownik());
+    Pokaz(jest ? Fbaza.PersonelCzytajUzytkownika() : Tuzytkownik());
     for (QWidget* w : {static_cast<QWidget*>(Euser), static_cast<QWidget*>(Ehaslo), static_cast<QWidget*>(cbAdmin),
                        static_cast<QWidget*>(PanelPoziomow)})
         w->setEnabled(false);
@@ -244,7 +244,7 @@ bool TOpisHasla::Zapisz()
     }
     if (ToNowyRekord || PorownajPL(nazwa, UserPrzedEdit.uzytk.trimmed(), true) != 0) {
         QStringList nazwy;
-        ModulBazy->PersonelListaPelna(nazwy);
+        Fbaza.PersonelListaPelna(nazwy);
         for (const QString& n : nazwy)
             if (PorownajPL(n.trimmed(), nazwa, true) == 0) {
                 Komunikat(QStringLiteral("XW bazie jest już użytkownik:   \"%1\"    ").arg(nazwa));
@@ -252,14 +252,14 @@ bool TOpisHasla::Zapisz()
             }
     }
     if (!u.Admin) {
-        const int zostaje = ModulBazy->PersonelAdministratorzy() - (!ToNowyRekord && UserPrzedEdit.Admin ? 1 : 0);
+        const int zostaje = Fbaza.PersonelAdministratorzy() - (!ToNowyRekord && UserPrzedEdit.Admin ? 1 : 0);
         if (zostaje <= 0) {
             Komunikat(QStringLiteral("!Żaden użytkownik nie jest administratorem|Należy ustanowić  administratora "
                                      "systemu  |lub usunąć system haseł - \"Zlikwiduj hasła\""));
             return false;
         }
     }
-    ModulBazy->PersonelZapiszUzytkownika(u, ToNowyRekord);
+    Fbaza.PersonelZapiszUzytkownika(u, ToNowyRekord);
     Przegladanie();
     return true;
 }
@@ -268,13 +268,13 @@ void TOpisHasla::ZaUsun()
 {
     if (Tabela()->Pusty())
         return;
-    if (ModulBazy->PersonelCzytajUzytkownika().Admin) {
+    if (Fbaza.PersonelCzytajUzytkownika().Admin) {
         Komunikat(QStringLiteral("!Nie można usunąć administratora.|Zmień jego status na użytkownika"));
         return;
     }
     if (!PytanieTakNieOkna(this, QStringLiteral("!Czy usunąć wskazanego użytkownika ?"), mrNie))
         return;
-    ModulBazy->PersonelUsunUzytkownika();
+    Fbaza.PersonelUsunUzytkownika();
     Przegladanie();
 }
 
@@ -286,22 +286,23 @@ void TOpisHasla::ZaZlikwiduj()
                                             "Czy usunąć użytkowników i hasła ?"),
                              mrAnuluj))
         return;
-    ModulBazy->PersonelUsunWszystkich();
+    Fbaza.PersonelUsunWszystkich();
     accept();
 }
 
-void PokazHasla(QWidget* wlasciciel, const Tuzytkownik& uzytkownik)
+void PokazHasla(QWidget* wlasciciel, TModulBazy& baza, const Tuzytkownik& uzytkownik)
 {
     Wymagaj(uzytkownik.ToAdministrator(true));
     struct Tzamknij {
+        TModulBazy& baza;
         ~Tzamknij()
         {
-            if (ModulBazy && ModulBazy->PersonelDataSet()->Aktywny())
-                ModulBazy->PersonelDataSet()->Zamknij();
+            if (baza.PersonelDataSet()->Aktywny())
+                baza.PersonelDataSet()->Zamknij();
         }
-    } zamknij;
-    ModulBazy->PersonelStart();
-    TOpisHasla okno(wlasciciel);
+    } zamknij{baza};
+    baza.PersonelStart();
+    TOpisHasla okno(wlasciciel, baza);
     // Test aid: "nowa:<name>/<password>" adds an administrator, anything else ends.
     QString odp;
     if (NastepnaOdpowiedz(QStringLiteral("hasła"), odp)) {

@@ -11,6 +11,8 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class TModulBazy;
+class ZbiorDanych;
 
 // 0 good, 1 shorter than the minimum, 2 a forbidden character, 3 not every
 // class (letter, digit, special character) present.
@@ -18,7 +20,7 @@ int BadajHaslo(const QString& tekst, int minimum);
 
 class TOpisHasla : public QDialog {
 public:
-    explicit TOpisHasla(QWidget* wlasciciel);
+    TOpisHasla(QWidget* wlasciciel, TModulBazy& baza);
 
     QLineEdit* Euser;
     QLineEdit* Ehaslo;
@@ -48,6 +50,8 @@ public:
     bool Zapisz();
 
 private:
+    TModulBazy& Fbaza;
+    ZbiorDanych* Tabela() const;
     bool FtrybEdycji = false;
     void Przegladanie();
     void EdycjaRekordu(const Tuzytkownik& u);
@@ -59,4 +63,4 @@ private:
 };
 
 // The editor for administrators; the users table is closed afterwards.
-void PokazHasla(QWidget* wlasciciel, const Tuzytkownik& uzytkownik);
+void PokazHasla(QWidget* wlasciciel, TModulBazy& baza, const Tuzytkownik& uzytkownik);

@@ -81,11 +81,11 @@ bool EdytujTrescRobocza(QWidget* wlasciciel, const QString& folderRoboczy, const
     return true;
 }
 
-TmojeGrid* SiatkaDokumentow(QWidget* rodzic)
+TmojeGrid* SiatkaDokumentow(QWidget* rodzic, TModulBazy& baza)
 {
     auto* s = new TmojeGrid(rodzic);
     s->setObjectName(QStringLiteral("SiatkaDokumentow"));
-    s->UstawZrodlo(ModulBazy->Dok_SpisDataSet());
+    s->UstawZrodlo(baza.Dok_SpisDataSet());
     static const TopisKolumnySiatki kolumny[] = {{"NRDOKUM", "Numer"}, {"TYTULDOK", "Tytuł dokumentu"}};
     s->UstawKolumny(KolumnySiatki(kolumny));
     s->UstawTylkoDoOdczytu(true);
@@ -93,9 +93,9 @@ TmojeGrid* SiatkaDokumentow(QWidget* rodzic)
     return s;
 }
 
-void SledzSpisDokumentow(QWidget* okno, const std::function<void()>& pokaz)
+void SledzSpisDokumentow(QWidget* okno, TModulBazy& baza, const std::function<void()>& pokaz)
 {
-    TabelaPamieci* spis = ModulBazy->Dok_SpisDataSet();
+    TabelaPamieci* spis = baza.Dok_SpisDataSet();
     const int id = spis->DodajSluchaczaZrodla([pokaz](TzmianaZrodla z) {
         if (z == TzmianaZrodla::Przewiniecie || z == TzmianaZrodla::Wiersze)
             pokaz();
@@ -117,16 +117,16 @@ void OpiszRodzajDokumentu(QLabel* etykieta, bool uzytkownika, const QString& sys
 
 // ---------------------------------------------------------------- the window
 
-TOpisSzablony::TOpisSzablony(QWidget* wlasciciel, bool prawoZapisu, const QString& folderRoboczy,
+TOpisSzablony::TOpisSzablony(QWidget* wlasciciel, TModulBazy& baza, bool prawoZapisu, const QString& folderRoboczy,
                              const TdaneInternet& internet)
-    : QDialog(wlasciciel), FfolderRoboczy(folderRoboczy), Finternet(internet)
+    : QDialog(wlasciciel), Fbaza(baza), FfolderRoboczy(folderRoboczy), Finternet(internet)
 {
     setObjectName(QStringLiteral("OpisSzablony"));
     setWindowTitle(QStringLiteral(" Edycja dokumentów"));
     UstawTematPomocy(this, 3360);
-    ModulBazy->Dok_Wydaj_SpisRTF(3, 1);
+    Fbaza.Dok_Wydaj_SpisRTF(3, 1);
     auto* naglowek = new QLabel(QStringLiteral("Dokumenty systemowe lub stworzone przez użytkowników"), this);
-    Siatka = SiatkaDokumentow(this);
+    Siatka = SiatkaDokumentow(this, Fbaza);
     LabNumer = new QLabel(this);
     LabRodzaj = new QLabel(this);
     BtnEdycja = new QPushButton(QStringLiteral("EDYCJA  DOKUMENTU"), this);
@@ -146,35 +146,35 @@ TOpisSzablony::TOpisSzablony(QWidget* wlasciciel, bool prawoZapisu, const QStrin
     uklad->addLayout(przyciski);
     PolaczStrzezone(BtnEdycja, &QPushButton::clicked, this, [this] { Edytuj(); });
     connect(BtnZamknij, &QPushButton::clicked, this, &QDialog::accept);
-    SledzSpisDokumentow(this, [this] { PokazOpis(); });
+    SledzSpisDokumentow(this, Fbaza, [this] { PokazOpis(); });
     UstawWygladFormy(this);
 }
 
 void TOpisSzablony::PokazOpis()
 {
-    const TopisDokumentu d = ModulBazy->Dok_Pozycja_Spisu();
+    const TopisDokumentu d = Fbaza.Dok_Pozycja_Spisu();
     LabNumer->setText(QStringLiteral("Dokument nr: ") + QString::number(d.Numer));
     OpiszRodzajDokumentu(LabRodzaj, d.DokUser, QStringLiteral("-  Systemowy, dostarczony z programem"), true);
 }
 
 void TOpisSzablony::Edytuj()
 {
-    const TopisDokumentu d = ModulBazy->Dok_Pozycja_Spisu();
+    const TopisDokumentu d = Fbaza.Dok_Pozycja_Spisu();
     if (d.IDdok == 0)
         return;
     QStringList tresc;
-    ModulBazy->Dok_WydajID_DoListy(d.IDdok, tresc);
+    Fbaza.Dok_WydajID_DoListy(d.IDdok, tresc);
     if (!EdytujTrescRobocza(this, FfolderRoboczy, Finternet, d.Tytul, d.WydajExt(), d.ToTekstTxt(), 10, tresc))
         return;
-    ModulBazy->Dok_LadujID_Zlisty(d.IDdok, tresc, d.ToTekstTxt());
+    Fbaza.Dok_LadujID_Zlisty(d.IDdok, tresc, d.ToTekstTxt());
 }
 
-void EdytujSzablony(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, const QString& folderRoboczy,
+void EdytujSzablony(QWidget* wlasciciel, TModulBazy& baza, const Tuzytkownik& uzytkownik, const QString& folderRoboczy,
                     const TdaneInternet& internet)
 {
     if (!uzytkownik.PrawoUzyciaParam(true))
         return;
     const bool zapis = uzytkownik.PrawoZapisuParam(true);
-    TOpisSzablony d(wlasciciel, zapis, folderRoboczy, internet);
+    TOpisSzablony d(wlasciciel, baza, zapis, folderRoboczy, internet);
     d.exec();
 }

@@ -12,6 +12,7 @@
 class QLabel;
 class QPushButton;
 class TmojeGrid;
+class TModulBazy;
 struct Tuzytkownik;
 struct TdaneInternet;
 
@@ -30,10 +31,10 @@ bool EdytujTrescRobocza(QWidget* wlasciciel, const QString& folderRoboczy, const
 
 // A grid over the document list of the technical database's module, with
 // its number and title columns.
-TmojeGrid* SiatkaDokumentow(QWidget* rodzic);
+TmojeGrid* SiatkaDokumentow(QWidget* rodzic, TModulBazy& baza);
 // Runs pokaz now and whenever the document list moves or is reloaded, while
 // the window lives; the list is closed with the window.
-void SledzSpisDokumentow(QWidget* okno, const std::function<void()>& pokaz);
+void SledzSpisDokumentow(QWidget* okno, TModulBazy& baza, const std::function<void()>& pokaz);
 // The kind of the list's current document: a user one in green.
 void OpiszRodzajDokumentu(QLabel* etykieta, bool uzytkownika, const QString& systemowy, bool pogrubiony);
 
@@ -41,7 +42,8 @@ class TOpisSzablony : public QDialog {
 public:
     // folderRoboczy: the installation's working folder, where documents are
     // edited; internet: its mail and web addresses (kept by address).
-    TOpisSzablony(QWidget* wlasciciel, bool prawoZapisu, const QString& folderRoboczy, const TdaneInternet& internet);
+    TOpisSzablony(QWidget* wlasciciel, TModulBazy& baza, bool prawoZapisu, const QString& folderRoboczy,
+                  const TdaneInternet& internet);
 
     TmojeGrid* Siatka = nullptr;
     QLabel* LabNumer = nullptr;
@@ -54,9 +56,10 @@ public:
     void Edytuj();
 
 private:
+    TModulBazy& Fbaza;
     QString FfolderRoboczy;
     const TdaneInternet& Finternet;
 };
 
-void EdytujSzablony(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, const QString& folderRoboczy,
+void EdytujSzablony(QWidget* wlasciciel, TModulBazy& baza, const Tuzytkownik& uzytkownik, const QString& folderRoboczy,
                     const TdaneInternet& internet);

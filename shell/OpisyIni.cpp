@@ -33,7 +33,7 @@ const QString PlakatOstrzezenia = QStringLiteral(
 
 } // namespace
 
-int WymienDokumentyPit(const QString& folder)
+int WymienDokumentyPit(TModulBazy& baza, const QString& folder)
 {
     const QString katalog = ZBackslashem(folder);
     QStringList spis;
@@ -54,12 +54,12 @@ int WymienDokumentyPit(const QString& folder)
             throw EMojeBledy(QStringLiteral("XBrak pliku ze spisu dokumentów:|") + opis.Sciezka);
         opisy.push_back(opis);
     }
-    return opisy.empty() ? 0 : ModulBazy->Dok_zmienTT_zdysku(opisy);
+    return opisy.empty() ? 0 : baza.Dok_zmienTT_zdysku(opisy);
 }
 
-TdokumIni::TdokumIni(QWidget* wlasciciel, bool prawoZapisu, const QString& folderRoboczy,
+TdokumIni::TdokumIni(QWidget* wlasciciel, TModulBazy& baza, bool prawoZapisu, const QString& folderRoboczy,
                      const TdaneInternet& internet)
-    : QDialog(wlasciciel), FfolderRoboczy(folderRoboczy), Finternet(internet)
+    : QDialog(wlasciciel), Fbaza(baza), FfolderRoboczy(folderRoboczy), Finternet(internet)
 {
     setObjectName(QStringLiteral("DokumIni"));
     setWindowTitle(QStringLiteral(" Opisy parametrów i ustawień"));
@@ -118,9 +118,9 @@ void TdokumIni::Edytuj()
         return;
     const TparamIni p = KolejnoscParamIni().at(static_cast<size_t>(i));
     QStringList tresc;
-    TekstNaListe(ModulBazy->Dok_WydajTT_Param(p), tresc, true);
+    TekstNaListe(Fbaza.Dok_WydajTT_Param(p), tresc, true);
     if (EdytujTrescRobocza(this, FfolderRoboczy, Finternet, OpisParamIni(p).Tytul, QStringLiteral(".ini"), true, 11, tresc))
-        ModulBazy->Dok_LadujTT_Param(p, ListaNaTekst(tresc, true));
+        Fbaza.Dok_LadujTT_Param(p, ListaNaTekst(tresc, true));
 }
 
 void TdokumIni::WymienPit()
@@ -132,19 +132,19 @@ void TdokumIni::WymienPit()
         return;
     }
     try {
-        const int ile = WymienDokumentyPit(folder);
+        const int ile = WymienDokumentyPit(Fbaza, folder);
         KomunikatOkna(this, QStringLiteral("Liczba wymienionych dokumentów = ") + QString::number(ile));
     } catch (const EMojeBledy& e) {
         KomunikatOkna(this, e.Komunikat());
     }
 }
 
-void EdytujOpisyIni(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, const QString& folderRoboczy,
+void EdytujOpisyIni(QWidget* wlasciciel, TModulBazy& baza, const Tuzytkownik& uzytkownik, const QString& folderRoboczy,
                     const TdaneInternet& internet)
 {
     if (!uzytkownik.PrawoUzyciaParam(true))
         return;
     const bool zapis = uzytkownik.PrawoZapisuParam(true);
-    TdokumIni d(wlasciciel, zapis, folderRoboczy, internet);
+    TdokumIni d(wlasciciel, baza, zapis, folderRoboczy, internet);
     d.exec();
 }

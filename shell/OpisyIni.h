@@ -8,19 +8,21 @@
 
 class QGroupBox;
 class QPushButton;
+class TModulBazy;
 struct Tuzytkownik;
 struct TdaneInternet;
 
 // Reads the folder's list, checks every line, reads every file and only then
 // replaces the documents, all in one transaction; returns how many were
 // replaced. Any refusal (EMojeBledy, "X" text) leaves every document as it was.
-int WymienDokumentyPit(const QString& folder);
+int WymienDokumentyPit(TModulBazy& baza, const QString& folder);
 
 class TdokumIni : public QDialog {
 public:
     // folderRoboczy: the installation's working folder, where the text is
     // edited; internet: its mail and web addresses (kept by address).
-    TdokumIni(QWidget* wlasciciel, bool prawoZapisu, const QString& folderRoboczy, const TdaneInternet& internet);
+    TdokumIni(QWidget* wlasciciel, TModulBazy& baza, bool prawoZapisu, const QString& folderRoboczy,
+              const TdaneInternet& internet);
 
     QGroupBox* GrupaDokumentow = nullptr;
     TradioGrupa rgDokument;
@@ -33,9 +35,10 @@ public:
     void WymienPit();
 
 private:
+    TModulBazy& Fbaza;
     QString FfolderRoboczy;
     const TdaneInternet& Finternet;
 };
 
-void EdytujOpisyIni(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, const QString& folderRoboczy,
+void EdytujOpisyIni(QWidget* wlasciciel, TModulBazy& baza, const Tuzytkownik& uzytkownik, const QString& folderRoboczy,
                     const TdaneInternet& internet);

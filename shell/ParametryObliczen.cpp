@@ -283,10 +283,10 @@ void OpiszGrupe(int grupa, TdefineIni& d, TparametryPlac& p, TodsetkiPlac& odset
         PoZaladowaniuParametrowPlac(p);
 }
 
-void ParametryIO(TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog, int maska, bool zapis)
+void ParametryIO(TModulBazy& baza, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog, int maska, bool zapis)
 {
     const TparamIni zestaw = ZestawWUzyciu(p);
-    const QString stary = ModulBazy->Dok_WydajTT_Param(zestaw);
+    const QString stary = baza.Dok_WydajTT_Param(zestaw);
     TservisIni serwis(zTekstuIni, stary, zapis);
     for (int g = 1; g < LiczbaGrupParametrow; ++g) {
         if (!WMasce(maska, g))
@@ -305,13 +305,13 @@ void ParametryIO(TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& k
         return;
     const QString nowy = serwis.XtrescIni();
     if (nowy != TvirIni(zTekstuIni, stary).XtrescIni())
-        ModulBazy->Dok_LadujTT_Param(zestaw, nowy);
+        baza.Dok_LadujTT_Param(zestaw, nowy);
 }
 
-void CzytajParametry(TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog)
+void CzytajParametry(TModulBazy& baza, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog)
 {
     try {
-        ParametryIO(p, odsetki, katalog, 0, false);
+        ParametryIO(baza, p, odsetki, katalog, 0, false);
     } catch (const EPrzerwanie&) {
         throw;
     } catch (const EMojeBledy& e) {
@@ -422,9 +422,9 @@ QWidget* TopisParametry::Strona(const QString& tytul, int grupa)
     return w;
 }
 
-TopisParametry::TopisParametry(QWidget* wlasciciel, TparametryPlac& parametry, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog, int maska,
-                               const QString& tytul, const Tuzytkownik& uzytkownik)
-    : QDialog(wlasciciel), Fmaska(maska), Fparametry(parametry), Fodsetki(odsetki), Fkatalog(katalog)
+TopisParametry::TopisParametry(QWidget* wlasciciel, TModulBazy& baza, TparametryPlac& parametry, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog,
+                               int maska, const QString& tytul, const Tuzytkownik& uzytkownik)
+    : QDialog(wlasciciel), Fbaza(baza), Fmaska(maska), Fparametry(parametry), Fodsetki(odsetki), Fkatalog(katalog)
 {
     setObjectName(QStringLiteral("OpisParametry"));
     setWindowTitle(tytul.isEmpty() ? QStringLiteral("Opcje i parametry ogólne") : tytul);
@@ -801,14 +801,14 @@ void TopisParametry::Przyjmij()
     for (int t = 0; t < 3; ++t)
         if ((m & (1 << (6 + t))) && HakiOpcjiWydruku.wydaj)
             Fparametry.OpcjeWydrukuList[static_cast<size_t>(t)].UkladLis = HakiOpcjiWydruku.wydaj(*ListyWydruku[t], t);
-    ParametryIO(Fparametry, Fodsetki, Fkatalog, m, true);
+    ParametryIO(Fbaza, Fparametry, Fodsetki, Fkatalog, m, true);
 }
 
-int OknoParametrow(QWidget* wlasciciel, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog, int maska, const QString& tytul,
-                   const Tuzytkownik& uzytkownik)
+int OknoParametrow(QWidget* wlasciciel, TModulBazy& baza, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog, int maska,
+                   const QString& tytul, const Tuzytkownik& uzytkownik)
 {
-    TopisParametry okno(wlasciciel, p, odsetki, katalog, maska, tytul, uzytkownik);
-    CzytajParametry(p, odsetki, katalog);
+    TopisParametry okno(wlasciciel, baza, p, odsetki, katalog, maska, tytul, uzytkownik);
+    CzytajParametry(baza, p, odsetki, katalog);
     okno.Laduj();
     QString odp;
     if (NastepnaOdpowiedz(QStringLiteral("parametry"), odp))
@@ -818,12 +818,12 @@ int OknoParametrow(QWidget* wlasciciel, TparametryPlac& p, TodsetkiPlac& odsetki
     return okno.Foperacja;
 }
 
-void PokazParametry(QWidget* wlasciciel, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog, const Tuzytkownik& uzytkownik,
-                    int maska, const QString& tytul)
+void PokazParametry(QWidget* wlasciciel, TModulBazy& baza, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog,
+                    const Tuzytkownik& uzytkownik, int maska, const QString& tytul)
 {
     Wymagaj(uzytkownik.PrawoUzyciaParam(true));
     for (;;) {
-        const int op = OknoParametrow(wlasciciel, p, odsetki, katalog, maska, tytul, uzytkownik);
+        const int op = OknoParametrow(wlasciciel, baza, p, odsetki, katalog, maska, tytul, uzytkownik);
         if (op == 0)
             break;
         if (op == 1)
@@ -831,13 +831,13 @@ void PokazParametry(QWidget* wlasciciel, TparametryPlac& p, TodsetkiPlac& odsetk
         else if (op == 2)
             p.ZestawZapasowy = true;
         else if (op == 3)
-            KopiujParametry(wlasciciel, p);
+            KopiujParametry(wlasciciel, baza, p);
     }
     // The calculations read the set now in use.
-    CzytajParametry(p, odsetki, katalog);
+    CzytajParametry(baza, p, odsetki, katalog);
 }
 
-void KopiujParametry(QWidget* wlasciciel, const TparametryPlac& p)
+void KopiujParametry(QWidget* wlasciciel, TModulBazy& baza, const TparametryPlac& p)
 {
     QDialog okno(wlasciciel);
     okno.setObjectName(QStringLiteral("OpisParAdd"));
@@ -905,8 +905,8 @@ void KopiujParametry(QWidget* wlasciciel, const TparametryPlac& p)
             sekcje = sekcje.mid(0, 10);
             zaznaczone = zaznaczone.mid(0, 10);
         }
-        const QString nowy = PolaczZestawy(ModulBazy->Dok_WydajTT_Param(zrodlo), ModulBazy->Dok_WydajTT_Param(cel), sekcje, zaznaczone);
-        ModulBazy->Dok_LadujTT_Param(cel, nowy);
+        const QString nowy = PolaczZestawy(baza.Dok_WydajTT_Param(zrodlo), baza.Dok_WydajTT_Param(cel), sekcje, zaznaczone);
+        baza.Dok_LadujTT_Param(cel, nowy);
         Komunikat(QStringLiteral("Wykonano operację kopiowania."));
         okno.accept();
     });

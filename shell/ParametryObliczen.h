@@ -25,6 +25,7 @@ class TiniGrid;
 class TokienkoData;
 class TokienkoFloat;
 struct Tuzytkownik;
+class TModulBazy;
 
 inline constexpr int LiczbaGrupParametrow = 14;
 inline constexpr int WszystkieGrupyParametrow = (1 << LiczbaGrupParametrow) - 1;
@@ -58,11 +59,12 @@ QList<int> LataProgow(const TparametryPlac& p, const QString& tekstZestawu);
 // bind, and names the stored set in use (main or spare); odsetki the
 // installation's interest tables groups 9 and 10 bind; katalog the
 // installation's pay-component catalogue group 13 binds. Reading never writes;
-// writing stores the set only when its text changed.
-void ParametryIO(TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog, int maska, bool zapis);
+// writing stores the set only when its text changed. baza: the installation's
+// technical database module, which keeps the sets.
+void ParametryIO(TModulBazy& baza, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog, int maska, bool zapis);
 // Reads every group of the set in use; a failure passes on with the text
 // saying the work cannot go on.
-void CzytajParametry(TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog);
+void CzytajParametry(TModulBazy& baza, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog);
 
 // The merge of the copy dialog: the target text rebuilt section by section in
 // the order given; ticked sections from the source, the others kept (or taken
@@ -73,9 +75,10 @@ QString PolaczZestawy(const QString& zrodlo, const QString& cel, const QStringLi
 class TopisParametry : public QDialog {
 public:
     // uzytkownik: without the right to write parameters nothing can be changed.
-    TopisParametry(QWidget* wlasciciel, TparametryPlac& parametry, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog, int maska,
+    TopisParametry(QWidget* wlasciciel, TModulBazy& baza, TparametryPlac& parametry, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog, int maska,
                    const QString& tytul, const Tuzytkownik& uzytkownik);
 
+    TModulBazy& Fbaza;
     int Fmaska;
     TparametryPlac& Fparametry;
     TodsetkiPlac& Fodsetki;
@@ -132,10 +135,10 @@ private:
 
 // One showing of the dialog; the operation its set buttons chose (0 none,
 // 1 main set, 2 spare set, 3 copy).
-int OknoParametrow(QWidget* wlasciciel, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog, int maska, const QString& tytul,
-                   const Tuzytkownik& uzytkownik);
+int OknoParametrow(QWidget* wlasciciel, TModulBazy& baza, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog, int maska,
+                   const QString& tytul, const Tuzytkownik& uzytkownik);
 // uzytkownik: the logged-in user of the firm the parameters belong to.
-void PokazParametry(QWidget* wlasciciel, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog, const Tuzytkownik& uzytkownik,
-                    int maska, const QString& tytul = QString());
+void PokazParametry(QWidget* wlasciciel, TModulBazy& baza, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog,
+                    const Tuzytkownik& uzytkownik, int maska, const QString& tytul = QString());
 // p: the parameters whose set in use receives the model set's copy.
-void KopiujParametry(QWidget* wlasciciel, const TparametryPlac& p);
+void KopiujParametry(QWidget* wlasciciel, TModulBazy& baza, const TparametryPlac& p);

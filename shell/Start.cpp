@@ -359,30 +359,32 @@ int TematPomocyModulu(const QString& okno)
     return -1;
 }
 
-void UstawNazwyKontaktow(int pierwsza, const QList<QAction*>& akcje)
+void UstawNazwyKontaktow(TModulBazy* baza, int pierwsza, const QList<QAction*>& akcje)
 {
     for (int i = 0; i < akcje.size(); ++i)
         if (QAction* a = akcje[i])
-            a->setText(DajTytulKontaktow(pierwsza + i, a->text()));
+            a->setText(DajTytulKontaktow(baza, pierwsza + i, a->text()));
 }
 
 // ------------------------------------------------------------------ login
 
-bool ZalogujUzytkownika(QWidget* wlasciciel, Tuzytkownik& zalogowany, const TustawieniaSerwisu& serwis)
+bool ZalogujUzytkownika(QWidget* wlasciciel, Tuzytkownik& zalogowany, const TustawieniaSerwisu& serwis,
+                        TModulBazy* baza)
 {
     Tuzytkownik admin;
     admin.Admin = true;
     const QString odmowa = QStringLiteral("XNieprawidłowa nazwa użytkownika lub hasło !");
     // The users table is closed again in every case.
     struct Tzamknij {
+        TModulBazy* baza;
         ~Tzamknij()
         {
-            if (ModulBazy && ModulBazy->PersonelDataSet()->Aktywny())
-                ModulBazy->PersonelDataSet()->Zamknij();
+            if (baza && baza->PersonelDataSet()->Aktywny())
+                baza->PersonelDataSet()->Zamknij();
         }
-    } zamknij;
+    } zamknij{baza};
     try {
-        if (!ModulBazy || ModulBazy->PersonelStart() == 0) {
+        if (!baza || baza->PersonelStart() == 0) {
             zalogowany = admin.BezHasla();
             return true;
         }
@@ -397,7 +399,7 @@ bool ZalogujUzytkownika(QWidget* wlasciciel, Tuzytkownik& zalogowany, const Tust
             zalogowany = admin.BezHasla();
             return true;
         }
-        if (!ModulBazy->PersonelZlokalizowano(nazwa)) {
+        if (!baza->PersonelZlokalizowano(nazwa)) {
             // An unknown name costs the hashing of a wrong password, so the
             // answer time does not tell names from passwords.
             static const QString wzor = QStringLiteral("pbkdf2-sha256$%1$%2$%3")
@@ -408,8 +410,8 @@ bool ZalogujUzytkownika(QWidget* wlasciciel, Tuzytkownik& zalogowany, const Tust
             KomunikatOkna(wlasciciel, odmowa);
             return false;
         }
-        const Tuzytkownik u = ModulBazy->PersonelCzytajUzytkownika();
-        if (!ModulBazy->PersonelSprawdzHaslo(u, haslo)) {
+        const Tuzytkownik u = baza->PersonelCzytajUzytkownika();
+        if (!baza->PersonelSprawdzHaslo(u, haslo)) {
             KomunikatOkna(wlasciciel, odmowa);
             return false;
         }
@@ -423,10 +425,10 @@ bool ZalogujUzytkownika(QWidget* wlasciciel, Tuzytkownik& zalogowany, const Tust
 
 // ------------------------------------------------------------ firm choice
 
-bool WybierzFirme(QWidget* wlasciciel, QString& nazwa, const Tuzytkownik& uzytkownik, Tinstalacja& instalacja,
-                  const Tfirma* otwarta)
+bool WybierzFirme(QWidget* wlasciciel, TModulBazy* baza, QString& nazwa, const Tuzytkownik& uzytkownik,
+                  Tinstalacja& instalacja, const Tfirma* otwarta)
 {
-    TOpisFirmy okno(wlasciciel, uzytkownik, instalacja, otwarta);
+    TOpisFirmy okno(wlasciciel, baza, uzytkownik, instalacja, otwarta);
     // Test aid: answers are taken while the dialog stays open (a refused
     // firm leaves it open); when they run out, the session ends.
     std::function<void()> odpowiedz = [&] {

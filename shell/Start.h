@@ -10,6 +10,7 @@
 class QAction;
 class QWidget;
 class Tfirma;
+class TModulBazy;
 class Tinstalacja;
 struct Tuzytkownik;
 struct TustawieniaProgramu;
@@ -54,17 +55,23 @@ const std::vector<std::pair<const char*, int>>& TematyPomocyModulow();
 int TematPomocyModulu(const QString& okno); // -1 unknown
 // The captions of the contact-book actions from book `pierwsza` on, from the
 // contacts options; an action keeps its caption when no title is stored.
-void UstawNazwyKontaktow(int pierwsza, const QList<QAction*>& akcje);
+void UstawNazwyKontaktow(TModulBazy* baza, int pierwsza, const QList<QAction*>& akcje);
 
 // The login: no users means the administrator without a dialog. The user
 // logged in comes back in zalogowany, without password data. serwis: the
 // installation's service settings, which alone allow the service login.
-bool ZalogujUzytkownika(QWidget* wlasciciel, Tuzytkownik& zalogowany, const TustawieniaSerwisu& serwis);
+// baza: the installation's technical database module, which keeps the users
+// (none: no users).
+bool ZalogujUzytkownika(QWidget* wlasciciel, Tuzytkownik& zalogowany, const TustawieniaSerwisu& serwis,
+                        TModulBazy* baza);
 // The firm choice among the files of "FIRMY"; can add a firm. uzytkownik:
 // the logged-in user, whose rights the choice follows; otwarta: the firm open
 // in the program, kept from renaming and deletion; instalacja: the
 // installation whose firms are chosen from.
-bool WybierzFirme(QWidget* wlasciciel, QString& nazwa, const Tuzytkownik& uzytkownik, Tinstalacja& instalacja,
+// baza: the installation's technical database module, which keeps the users
+// (only a user who is no administrator needs it).
+bool WybierzFirme(QWidget* wlasciciel, TModulBazy* baza, QString& nazwa, const Tuzytkownik& uzytkownik,
+                  Tinstalacja& instalacja,
                   const Tfirma* otwarta = nullptr);
 
 // The installation's mail and web record d (Tinstalacja::Serwis().internet):

@@ -258,22 +258,22 @@ bool EksportujPrzelew(TuchwytOkna wlasciciel, const TsciezkiProgramu& sciezki, i
 namespace {
 
 // The kind chosen in the parameters and its own parameters.
-TparamPrzelewu WybranyRodzaj(int& rodzaj)
+TparamPrzelewu WybranyRodzaj(TModulBazy* baza, int& rodzaj)
 {
     TparGrupyPrzel grupy;
-    CzytajParametryPrzelewow(rodzaj, grupy);
+    CzytajParametryPrzelewow(baza, rodzaj, grupy);
     return grupy[static_cast<std::size_t>(rodzaj)];
 }
 
 } // namespace
 
-bool EmisjaPrzelewu(TuchwytOkna wlasciciel, const TsciezkiProgramu& sciezki, const TdanePrzelewu& dane, const QString& tytul, bool dialogDrukarki,
-                    int nrKolejny, QString& plik)
+bool EmisjaPrzelewu(TuchwytOkna wlasciciel, TModulBazy* baza, const TsciezkiProgramu& sciezki, const TdanePrzelewu& dane, const QString& tytul,
+                    bool dialogDrukarki, int nrKolejny, QString& plik)
 {
     int rodzaj = 0;
-    TparamPrzelewu param = WybranyRodzaj(rodzaj);
+    TparamPrzelewu param = WybranyRodzaj(baza, rodzaj);
     if (RodzajPapierowy(rodzaj))
-        return DrukujPrzelew(wlasciciel, rodzaj, dane, param, tytul, dialogDrukarki);
+        return DrukujPrzelew(wlasciciel, baza, rodzaj, dane, param, tytul, dialogDrukarki);
     if (plik.trimmed().isEmpty() && !KatalogEksportuPrzelewu(sciezki, param, wlasciciel))
         return false;
     if (RodzajElixir(rodzaj))
@@ -283,7 +283,7 @@ bool EmisjaPrzelewu(TuchwytOkna wlasciciel, const TsciezkiProgramu& sciezki, con
 
 bool TseriaPrzelewow::Otworz()
 {
-    Fparam = WybranyRodzaj(Frodzaj);
+    Fparam = WybranyRodzaj(Fbaza, Frodzaj);
     Fotwarta = !DoPliku() || KatalogEksportuPrzelewu(Fsciezki, Fparam, Fwlasciciel);
     return Fotwarta;
 }
@@ -295,7 +295,7 @@ bool TseriaPrzelewow::Dopisz(const TdanePrzelewu& dane, const QString& tytul)
     if (!Fotwarta || Fprzerwana)
         return false;
     if (!DoPliku()) {
-        Fprzerwana = !DrukujPrzelew(Fwlasciciel, Frodzaj, dane, Fparam, tytul, false);
+        Fprzerwana = !DrukujPrzelew(Fwlasciciel, Fbaza, Frodzaj, dane, Fparam, tytul, false);
         return !Fprzerwana;
     }
     Fprzerwana = true; // until the record is in

@@ -42,9 +42,11 @@ bool EksportujPrzelew(TuchwytOkna wlasciciel, const TsciezkiProgramu& sciezki, i
                       int nrKolejny, QString& plik);
 
 // The one entry: nrKolejny 0 for a single transfer, 1, 2, ... in a series.
+// baza: the installation's technical database module, which keeps the
+// parameters and the form's pictures.
 // sciezki: the installation's paths, whose folders a bank file stays out of.
-bool EmisjaPrzelewu(TuchwytOkna wlasciciel, const TsciezkiProgramu& sciezki, const TdanePrzelewu& dane, const QString& tytul, bool dialogDrukarki,
-                    int nrKolejny, QString& plik);
+bool EmisjaPrzelewu(TuchwytOkna wlasciciel, TModulBazy* baza, const TsciezkiProgramu& sciezki, const TdanePrzelewu& dane, const QString& tytul,
+                    bool dialogDrukarki, int nrKolejny, QString& plik);
 
 // A series of transfers with one emission: paper forms are printed one by one,
 // bank-file records are built and checked as single ones, gathered, and
@@ -54,10 +56,10 @@ bool EmisjaPrzelewu(TuchwytOkna wlasciciel, const TsciezkiProgramu& sciezki, con
 class TseriaPrzelewow {
 public:
     // nazwa names the proposed file (the set and the date); empty: the first
-    // recipient does. sciezki: the installation's paths (a copy is kept), whose
-    // folders the file stays out of.
-    TseriaPrzelewow(TuchwytOkna wlasciciel, TsciezkiProgramu sciezki, QString nazwa = {})
-        : Fwlasciciel(wlasciciel), Fsciezki(std::move(sciezki)), Fnazwa(std::move(nazwa))
+    // recipient does. baza: as for EmisjaPrzelewu; sciezki: the installation's
+    // paths (a copy is kept), whose folders the file stays out of.
+    TseriaPrzelewow(TuchwytOkna wlasciciel, TModulBazy* baza, TsciezkiProgramu sciezki, QString nazwa = {})
+        : Fwlasciciel(wlasciciel), Fbaza(baza), Fsciezki(std::move(sciezki)), Fnazwa(std::move(nazwa))
     {
     }
     // Reads the parameters and checks the export folder; false after a message.
@@ -76,6 +78,7 @@ public:
 
 private:
     TuchwytOkna Fwlasciciel;
+    TModulBazy* Fbaza;
     TsciezkiProgramu Fsciezki;
     QString Fnazwa;
     int Frodzaj = 0;

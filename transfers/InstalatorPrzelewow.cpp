@@ -17,22 +17,22 @@
 void ZainstalujPrzelewow()
 {
     // The windows of this library fill their main-window hooks here.
-    // Where the transfer records are stored: the technical module exists only
-    // once the main window has made it, so each call looks for it then; the
-    // firm's records are in the record of the firm the call is for.
-    HakDokumentuPrzelewow = [](bool pisz, QStringList& lista) {
-        if (!ModulBazy)
+    // Where the transfer records are stored: the technical ones in the
+    // installation's technical database module the caller hands on (none is
+    // refused), the firm's in the record of the firm the call is for.
+    HakDokumentuPrzelewow = [](TModulBazy* baza, bool pisz, QStringList& lista) {
+        if (!baza)
             throw EMojeBledy(QStringLiteral("XNie opisano dostępu do parametrów technicznych przelewów"));
-        ModulBazy->InOutPrzelewTechIni(pisz, lista);
+        baza->InOutPrzelewTechIni(pisz, lista);
     };
     HakZleceniodawcowPrzelewu = [](Tfirma& firma, bool pisz, QStringList& lista) {
         firma.ModulFirmy().FirmaPrzelejFirmyZlec(pisz, lista);
     };
     HakZakladkiPrzelewow = [](Tfirma& firma, bool pisz, int& id) { firma.ModulFirmy().FirmaPrzelejZakladka(pisz, id); };
-    HakObrazkowPrzelewu = [](TrodzajBMPprzelewu rodzaj, QImage& obraz) {
-        if (!ModulBazy)
+    HakObrazkowPrzelewu = [](TModulBazy* baza, TrodzajBMPprzelewu rodzaj, QImage& obraz) {
+        if (!baza)
             throw EMojeBledy(QStringLiteral("XNie opisano dostępu do obrazków przelewów"));
-        return ModulBazy->WydajPrzelewDruk(rodzaj, obraz);
+        return baza->WydajPrzelewDruk(rodzaj, obraz);
     };
     using P = TprawoAkcji;
     using S = QStyle;
@@ -68,5 +68,5 @@ void ZainstalujPrzelewow()
                        StartNotatki(c.WolnaPozycjaOkna(), *c.Firma().Instalacja().BazaTechniczna().Baza(),
                                     QStringLiteral("Notatnik zadań"), c.Firma().Instalacja().Serwis().internet);
                    }});
-    HakJestObrazkaPrzelewu = [](TrodzajBMPprzelewu rodzaj) { return ModulBazy && ModulBazy->JestPrzelewDruk(rodzaj); };
+    HakJestObrazkaPrzelewu = [](TModulBazy* baza, TrodzajBMPprzelewu rodzaj) { return baza && baza->JestPrzelewDruk(rodzaj); };
 }

@@ -354,7 +354,9 @@ void TFormaKlienci::Zbuduj()
         KomunikatOknaNagl(this, QStringLiteral(" Info"),
                           QStringLiteral("Liczba rekordów:  ") + QString::number(Modulik->LiczbaRekordow()));
     }, QKeySequence(Qt::CTRL | Qt::Key_I));
-    QAction* menadzer = Dodaj(opcje, "&Menadżer kontaktów", [this] { PokazOpcjeKontaktow(this); });
+    QAction* menadzer = Dodaj(opcje, "&Menadżer kontaktów", [this] {
+        PokazOpcjeKontaktow(this, Modulik->Firma().Instalacja().BazaTechniczna().ModulBazy());
+    });
     Dodaj(pomoc, "&Tematy pomocy", [] { PokazPomoc(0); });
     Dodaj(pomoc, "&Pomoc do planszy", [] { PokazPomoc(kTematPomocy); }, QKeySequence(Qt::Key_F1));
     // The installation's mail and web addresses.

@@ -32,7 +32,8 @@ QString Tekst(const ZbiorDanych* ds, const char* pole) { return ds->PoleONazwie(
 } // namespace
 
 TModKontakty::TModKontakty(QObject* wlasciciel, Tfirma& firma, bool tylkoOdczyt)
-    : QObject(wlasciciel), Ftabela(QLatin1String(TBL_KONTAKTY)), FtylkoOdczyt(tylkoOdczyt), Ffirma(firma),
+    : QObject(wlasciciel), Ftabela(QLatin1String(TBL_KONTAKTY)),
+      FkontaktyIni(firma.Instalacja().BazaTechniczna().ModulBazy()), FtylkoOdczyt(tylkoOdczyt), Ffirma(firma),
       m_uzytkownik(&firma.Uzytkownik())
 {
     Kontakty = KreujZapytanie(this, QStringLiteral("DSKontakty"), firma.Instalacja().BazaTechniczna().Baza(), TtekstSQL(),

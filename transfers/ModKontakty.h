@@ -43,6 +43,8 @@ public:
     bool WstanieEdycji() const;
     bool JestFiltr() const;
     bool TylkoOdczyt() const { return FtylkoOdczyt; }
+    // The firm the module was made for.
+    Tfirma& Firma() const { return Ffirma; }
     bool UstawEdycje();
     // The warning and true while the record in edit has an empty main field.
     bool PustePoleStop();
@@ -58,8 +60,6 @@ public:
     int LiczbaRekordow();
 
     const TopisKontaktow& Opis() const { return FopisKontakt; }
-    // The firm the book belongs to (its installation's technical database holds the books).
-    Tfirma& Firma() const { return Ffirma; }
     Pole* PoleGlowne() const { return FpoleGlowne; }
     TfiltrZdarz* Filtr() const { return Ffiltr.get(); }
     QString FpoleSortuj;

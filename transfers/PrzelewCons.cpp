@@ -6,11 +6,11 @@
 #include <QImage>
 #include <algorithm>
 
-std::function<void(bool, QStringList&)> HakDokumentuPrzelewow;
+std::function<void(TModulBazy*, bool, QStringList&)> HakDokumentuPrzelewow;
 std::function<void(Tfirma&, bool, QStringList&)> HakZleceniodawcowPrzelewu;
 std::function<void(Tfirma&, bool, int&)> HakZakladkiPrzelewow;
-std::function<bool(TrodzajBMPprzelewu, QImage&)> HakObrazkowPrzelewu;
-std::function<bool(TrodzajBMPprzelewu)> HakJestObrazkaPrzelewu;
+std::function<bool(TModulBazy*, TrodzajBMPprzelewu, QImage&)> HakObrazkowPrzelewu;
+std::function<bool(TModulBazy*, TrodzajBMPprzelewu)> HakJestObrazkaPrzelewu;
 
 namespace {
 
@@ -30,11 +30,11 @@ const QString kUstawienia = QStringLiteral("Ustawienia");
 const QString kWybrany = QStringLiteral("WybranyPrzelew");
 const QString kZleceniodawcy = QStringLiteral("Zleceniodawcy");
 
-TpiszCzytIni DostepDoDokumentu()
+TpiszCzytIni DostepDoDokumentu(TModulBazy* baza)
 {
     if (!HakDokumentuPrzelewow)
         throw EMojeBledy(QStringLiteral("XNie opisano dostępu do parametrów technicznych przelewów"));
-    return HakDokumentuPrzelewow;
+    return [baza, hak = HakDokumentuPrzelewow](bool pisz, QStringList& lista) { hak(baza, pisz, lista); };
 }
 
 TpiszCzytIni DostepDoZleceniodawcow(Tfirma& firma)
@@ -78,9 +78,9 @@ QString KluczParametruPrzelewu(int parametr)
 
 // ---- the parameter document
 
-void CzytajParametryPrzelewow(int& wybrany, TparGrupyPrzel& param)
+void CzytajParametryPrzelewow(TModulBazy* baza, int& wybrany, TparGrupyPrzel& param)
 {
-    TservisIni ini(DostepDoDokumentu(), false);
+    TservisIni ini(DostepDoDokumentu(baza), false);
     int w = 0;
     ini.IOsk(kUstawienia, kWybrany, w, 0);
     wybrany = std::clamp(w, 0, IleRodzajowPrzelewu() - 1);
@@ -90,10 +90,10 @@ void CzytajParametryPrzelewow(int& wybrany, TparGrupyPrzel& param)
                      QString());
 }
 
-void ZapiszParametryPrzelewow(int wybrany, const TparGrupyPrzel& param)
+void ZapiszParametryPrzelewow(TModulBazy* baza, int wybrany, const TparGrupyPrzel& param)
 {
     wybrany = std::clamp(wybrany, 0, IleRodzajowPrzelewu() - 1);
-    TservisIni ini(DostepDoDokumentu(), true);
+    TservisIni ini(DostepDoDokumentu(baza), true);
     ini.IOsk(kUstawienia, kWybrany, wybrany, 0);
     // Markers and positions are never written: the positions come only with
     // the document stored in the technical database.
@@ -155,11 +155,14 @@ void ZapiszOstatniPrzelew(Tfirma& firma, int id)
         HakZakladkiPrzelewow(firma, true, id);
 }
 
-bool ObrazekPrzelewu(TrodzajBMPprzelewu rodzaj, QImage& obraz)
+bool ObrazekPrzelewu(TModulBazy* baza, TrodzajBMPprzelewu rodzaj, QImage& obraz)
 {
     if (!HakObrazkowPrzelewu)
         throw EMojeBledy(QStringLiteral("XNie opisano dostępu do obrazków przelewów"));
-    return HakObrazkowPrzelewu(rodzaj, obraz);
+    return HakObrazkowPrzelewu(baza, rodzaj, obraz);
 }
 
-bool JestObrazekPrzelewu(TrodzajBMPprzelewu rodzaj) { return HakJestObrazkaPrzelewu && HakJestObrazkaPrzelewu(rodzaj); }
+bool JestObrazekPrzelewu(TModulBazy* baza, TrodzajBMPprzelewu rodzaj)
+{
+    return HakJestObrazkaPrzelewu && HakJestObrazkaPrzelewu(baza, rodzaj);
+}

@@ -15,6 +15,7 @@
 
 class QImage;
 class Tfirma;
+class TModulBazy;
 
 // One party of a transfer: 1 name, 2 name continued (the address), 3 account,
 // 4 bank, 5 tax identifier type, 6 tax identifier (5 and 6: the ordering party
@@ -153,27 +154,31 @@ private:
 
 // The whole parameter document: the chosen kind (clamped into the kinds) and the
 // parameters of every kind, a missing key giving "".
-void CzytajParametryPrzelewow(int& wybrany, TparGrupyPrzel& param);
+// baza: the installation's technical database module that stores it (none:
+// the hook decides, the installed one refuses).
+void CzytajParametryPrzelewow(TModulBazy* baza, int& wybrany, TparGrupyPrzel& param);
 // Writes the chosen kind and that kind's own parameters (paper 1-12, bank
 // file 15-23) into the stored document; every other line stays as it was.
-void ZapiszParametryPrzelewow(int wybrany, const TparGrupyPrzel& param);
+void ZapiszParametryPrzelewow(TModulBazy* baza, int wybrany, const TparGrupyPrzel& param);
 
 // The bookmark of the firm's transfers window: the transfer last shown, 0 for none.
 int CzytajOstatniPrzelew(Tfirma& firma);
 void ZapiszOstatniPrzelew(Tfirma& firma, int id);
 
 // A background picture of the drawn form.
-bool ObrazekPrzelewu(TrodzajBMPprzelewu rodzaj, QImage& obraz);
+bool ObrazekPrzelewu(TModulBazy* baza, TrodzajBMPprzelewu rodzaj, QImage& obraz);
 // Whether that picture is stored (false with no storage at all).
-bool JestObrazekPrzelewu(TrodzajBMPprzelewu rodzaj);
+bool JestObrazekPrzelewu(TModulBazy* baza, TrodzajBMPprzelewu rodzaj);
 
 // Where the records above are stored; filled by ZainstalujPrzelewow.
+// Each is handed the installation's technical database module its caller
+// was given (none when it has none).
 // The parameter document as INI lines (the technical database).
-extern std::function<void(bool pisz, QStringList& lista)> HakDokumentuPrzelewow;
+extern std::function<void(TModulBazy* baza, bool pisz, QStringList& lista)> HakDokumentuPrzelewow;
 // The ordering-party descriptions as INI lines (the record of the firm given).
 extern std::function<void(Tfirma& firma, bool pisz, QStringList& lista)> HakZleceniodawcowPrzelewu;
 // The bookmark (the record of the firm given).
 extern std::function<void(Tfirma& firma, bool pisz, int& id)> HakZakladkiPrzelewow;
 // The pictures of the drawn form (the technical database).
-extern std::function<bool(TrodzajBMPprzelewu rodzaj, QImage& obraz)> HakObrazkowPrzelewu;
-extern std::function<bool(TrodzajBMPprzelewu rodzaj)> HakJestObrazkaPrzelewu;
+extern std::function<bool(TModulBazy* baza, TrodzajBMPprzelewu rodzaj, QImage& obraz)> HakObrazkowPrzelewu;
+extern std::function<bool(TModulBazy* baza, TrodzajBMPprzelewu rodzaj)> HakJestObrazkaPrzelewu;

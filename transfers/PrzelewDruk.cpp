@@ -125,8 +125,8 @@ QString BrakPolozenPrzelewu(int rodzaj, const TparamPrzelewu& param)
         .arg(NazwaFormularza(rodzaj));
 }
 
-bool DrukujPrzelew(TuchwytOkna wlasciciel, int rodzaj, const TdanePrzelewu& dane, const TparamPrzelewu& param,
-                   const QString& tytul, bool dialogDrukarki)
+bool DrukujPrzelew(TuchwytOkna wlasciciel, TModulBazy* baza, int rodzaj, const TdanePrzelewu& dane,
+                   const TparamPrzelewu& param, const QString& tytul, bool dialogDrukarki)
 {
     if (!RodzajPapierowy(rodzaj))
         return false;
@@ -145,7 +145,7 @@ bool DrukujPrzelew(TuchwytOkna wlasciciel, int rodzaj, const TdanePrzelewu& dane
         return false;
     try {
         d.STARTDOKUMENTU(tytul, 10, QString(), 0, nullptr, {}, false);
-        TdrukujPrzelew(d).PrzelewNaPapier(rodzaj, dane, param);
+        TdrukujPrzelew(d, baza).PrzelewNaPapier(rodzaj, dane, param);
     } catch (const EPrzerwanie&) {
         d.PrzerwijZadanie();
         return false;
@@ -210,7 +210,7 @@ void TdrukujPrzelew::PrzelewNaPapier(int rodzaj, const TdanePrzelewu& dane, cons
         PotwierdzenieF111(dy);
         break;
     case rp_Skan_2Kolory:
-        if (JestObrazekPrzelewu(roKolor21BMP) && JestObrazekPrzelewu(roKolor22BMP))
+        if (JestObrazekPrzelewu(Fbaza, roKolor21BMP) && JestObrazekPrzelewu(Fbaza, roKolor22BMP))
             FormularzObrazkowy();
         else
             FormularzRysowany();
@@ -303,7 +303,7 @@ void TdrukujPrzelew::FormularzObrazkowy()
     Fmnoznik = 1500.0 / b;
     const auto strona = [&](TrodzajBMPprzelewu obrazek, bool szary, bool zData) {
         QImage obraz;
-        ObrazekPrzelewu(obrazek, obraz);
+        ObrazekPrzelewu(Fbaza, obrazek, obraz);
         if (szary) {
             // The two colours of the form, whatever the picture's palette.
             obraz = obraz.convertToFormat(QImage::Format_RGB32);

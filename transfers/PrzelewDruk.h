@@ -11,13 +11,15 @@
 // overprint form with no position stored); empty when it can.
 QString BrakPolozenPrzelewu(int rodzaj, const TparamPrzelewu& param);
 
-bool DrukujPrzelew(TuchwytOkna wlasciciel, int rodzaj, const TdanePrzelewu& dane, const TparamPrzelewu& param,
-                   const QString& tytul, bool dialogDrukarki);
+// baza: the installation's technical database module with the form's pictures
+// (none: the program draws the two-colour form itself).
+bool DrukujPrzelew(TuchwytOkna wlasciciel, TModulBazy* baza, int rodzaj, const TdanePrzelewu& dane,
+                   const TparamPrzelewu& param, const QString& tytul, bool dialogDrukarki);
 
 // Prints one transfer of a paper kind (0-3) on a sheet whose document is started.
 class TdrukujPrzelew {
 public:
-    explicit TdrukujPrzelew(TARKUSZ& arkusz) : A(arkusz) {}
+    TdrukujPrzelew(TARKUSZ& arkusz, TModulBazy* baza) : A(arkusz), Fbaza(baza) {}
     void PrzelewNaPapier(int rodzaj, const TdanePrzelewu& dane, const TparamPrzelewu& param);
 
 private:
@@ -32,6 +34,7 @@ private:
     void RysujCzescFormularza(int y, const QColor& linia, const QColor& pole, const QString& naglowek);
 
     TARKUSZ& A;
+    TModulBazy* Fbaza;
     TdanePrzelewu Fdane;
     int Frodzaj = 0;
     TparamPrzelewu Fparam;

@@ -56,8 +56,8 @@ void Wybierz(QComboBox* lista, const QString& tekst) { lista->setCurrentIndex(li
 
 } // namespace
 
-TPrzelewParDruk::TPrzelewParDruk(QWidget* wlasciciel, TsciezkiProgramu sciezki)
-    : QDialog(wlasciciel), Fsciezki(std::move(sciezki))
+TPrzelewParDruk::TPrzelewParDruk(QWidget* wlasciciel, TModulBazy* baza, TsciezkiProgramu sciezki)
+    : QDialog(wlasciciel), Fbaza(baza), Fsciezki(std::move(sciezki))
 {
     setObjectName(QStringLiteral("TPrzelewParDruk"));
     setWindowTitle(QStringLiteral("Parametry druku i eksportu przelewów"));
@@ -357,14 +357,14 @@ void TPrzelewParDruk::Zatwierdz()
     }
     Fparametry[static_cast<std::size_t>(rodzaj)] = Odczytaj();
     // Only this kind's own values are written; positions and other kinds stay as stored.
-    ZapiszParametryPrzelewow(rodzaj, Fparametry);
+    ZapiszParametryPrzelewow(Fbaza, rodzaj, Fparametry);
     accept();
 }
 
 bool TPrzelewParDruk::WykonanoParP()
 {
     int wybrany = 0;
-    CzytajParametryPrzelewow(wybrany, Fparametry);
+    CzytajParametryPrzelewow(Fbaza, wybrany, Fparametry);
     {
         // Set without their clicks: the controls are filled once, below.
         const QSignalBlocker strony(Strony);
@@ -381,8 +381,8 @@ bool TPrzelewParDruk::WykonanoParP()
     return exec() == QDialog::Accepted;
 }
 
-bool PokazParametryPrzelewow(QWidget* wlasciciel, const TsciezkiProgramu& sciezki)
+bool PokazParametryPrzelewow(QWidget* wlasciciel, TModulBazy* baza, const TsciezkiProgramu& sciezki)
 {
-    TPrzelewParDruk okno(wlasciciel, sciezki);
+    TPrzelewParDruk okno(wlasciciel, baza, sciezki);
     return okno.WykonanoParP();
 }

@@ -19,9 +19,10 @@ class QToolButton;
 
 class TPrzelewParDruk : public QDialog {
 public:
-    // sciezki: the installation's paths (a copy is kept), whose folders the
+    // baza: the installation's technical database module, which keeps the parameters.
+    sciezki: the installation's paths (a copy is kept), whose folders the
     // export folder must stay out of.
-    TPrzelewParDruk(QWidget* wlasciciel, TsciezkiProgramu sciezki);
+    TPrzelewParDruk(QWidget* wlasciciel, TModulBazy* baza, TsciezkiProgramu sciezki);
     // Reads the stored parameters, runs the dialog and on OK stores the kind
     // chosen with its own parameters; true on OK.
     bool WykonanoParP();
@@ -59,6 +60,7 @@ public:
     TparGrupyPrzel Fparametry{};
 
 private:
+    TModulBazy* Fbaza;
     TsciezkiProgramu Fsciezki;
     void StronaEksportu();
     void StronaWydruku();
@@ -69,4 +71,4 @@ private:
 };
 
 // The dialog from a menu: false when cancelled or not stored.
-bool PokazParametryPrzelewow(QWidget* wlasciciel, const TsciezkiProgramu& sciezki);
+bool PokazParametryPrzelewow(QWidget* wlasciciel, TModulBazy* baza, const TsciezkiProgramu& sciezki);

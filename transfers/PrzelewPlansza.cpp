@@ -240,7 +240,7 @@ void TDlgBlankietP::Zbuduj()
             PokazZlecajacego(FuserINI.aFizle[static_cast<std::size_t>(std::clamp(indeks, 0, 4))]);
     });
     PolaczStrzezone(MojeFirmyBtn, &QPushButton::clicked, this, [this] { EdytujOpisyZlecajacego(this, Ffirma, FuserINI); });
-    PolaczStrzezone(ParametryBtn, &QPushButton::clicked, this, [this] { PokazParametryPrzelewow(this, Ffirma.Instalacja().Sciezki()); });
+    PolaczStrzezone(ParametryBtn, &QPushButton::clicked, this, [this] { PokazParametryPrzelewow(this, Ffirma.Instalacja().BazaTechniczna().ModulBazy(), Ffirma.Instalacja().Sciezki()); });
     PolaczStrzezone(DataBtn, &QToolButton::clicked, this, [this] { WybierzDate(); });
     PolaczStrzezone(KalkulBtn, &QToolButton::clicked, this, [this] { Kalkulator(); });
     PolaczStrzezone(OdsetkiBtn, &QToolButton::clicked, this, [this] { Odsetki(); });
@@ -335,7 +335,7 @@ void TDlgBlankietP::Drukuj()
         return;
     }
     QString plik;
-    EmisjaPrzelewu(this, Ffirma.Instalacja().Sciezki(), FdanePrzelewu, QStringLiteral("Przelew"), false, 0, plik);
+    EmisjaPrzelewu(this, Ffirma.Instalacja().BazaTechniczna().ModulBazy(), Ffirma.Instalacja().Sciezki(), FdanePrzelewu, QStringLiteral("Przelew"), false, 0, plik);
 }
 
 void TDlgBlankietP::Dodaj()
@@ -521,7 +521,7 @@ bool BlankietPrzelewuModalny(QWidget* wlasciciel, Tfirma& firma, TdanePrzelewu& 
     dane = f.FdanePrzelewu;
     if (edytowalny && emisjaPoOK) {
         QString plik;
-        EmisjaPrzelewu(wlasciciel, firma.Instalacja().Sciezki(), dane, tytulDokumentu, false, 0, plik);
+        EmisjaPrzelewu(wlasciciel, firma.Instalacja().BazaTechniczna().ModulBazy(), firma.Instalacja().Sciezki(), dane, tytulDokumentu, false, 0, plik);
     }
     return true;
 }

@@ -286,7 +286,7 @@ void T_FormaPrzelewy::Zbuduj()
 
     QAction* zapisz = Dodaj(plik, "&Zapisz zmiany - odśwież widok", [this] { Modulik->ZapiszZmiany(); });
     QAction* drukuj = Dodaj(plik, "&Drukuj przelew", poPoscie([this] { DrukujPrzelew(); }));
-    QAction* parametry = Dodaj(plik, "&Parametry druku przelewów", poPoscie([this] { PokazParametryPrzelewow(this, Modulik->Firma().Instalacja().Sciezki()); }));
+    QAction* parametry = Dodaj(plik, "&Parametry druku przelewów", poPoscie([this] { PokazParametryPrzelewow(this, Modulik->Firma().Instalacja().BazaTechniczna().ModulBazy(), Modulik->Firma().Instalacja().Sciezki()); }));
     plik->addSeparator();
     QAction* koniec = Dodaj(plik, "&KONIEC", [this] { close(); }, QKeySequence(Qt::ALT | Qt::Key_X));
     QAction* edytuj = Dodaj(edycja, "&Edycja", [this] { Modulik->BlokujZapis(); });
@@ -427,7 +427,7 @@ void T_FormaPrzelewy::DrukujPrzelew()
     setEnabled(false);
     const auto wlacz = qScopeGuard([this] { setEnabled(true); });
     QString plik;
-    EmisjaPrzelewu(this, Modulik->Firma().Instalacja().Sciezki(), d, QStringLiteral("Przelew"), true, 0, plik);
+    EmisjaPrzelewu(this, Modulik->Firma().Instalacja().BazaTechniczna().ModulBazy(), Modulik->Firma().Instalacja().Sciezki(), d, QStringLiteral("Przelew"), true, 0, plik);
 }
 
 void T_FormaPrzelewy::Informuj()

@@ -309,6 +309,11 @@ QWidget* TzesPrzelejWynagr::StronaZbiorowe()
 
 // ------------------------------------------------------------------ start
 
+TModulBazy* TzesPrzelejWynagr::Baza() const
+{
+    return Ffirma ? Ffirma->Instalacja().BazaTechniczna().ModulBazy() : nullptr;
+}
+
 void TzesPrzelejWynagr::START(const TparamPlace& ParPla)
 {
     Ffirma = &ParPla.WymaganaFirma("Przelewy wynagrodzeń");
@@ -488,7 +493,7 @@ void TzesPrzelejWynagr::SprawdzSerie(const TdanePrzelewu& wzor, bool adresy)
 {
     int rodzaj = 0;
     TparGrupyPrzel grupy;
-    CzytajParametryPrzelewow(rodzaj, grupy);
+    CzytajParametryPrzelewow(Baza(), rodzaj, grupy);
     const bool plik = RodzajPlikuBankowego(rodzaj);
     QStringList bledy;
     for (const TzbitkaPana& o : Zbitki.Zbitki) {
@@ -535,7 +540,7 @@ void TzesPrzelejWynagr::PrzelewyPojedyncze()
             o.PrzelewPana(adresy, Fdane);
             Formularz();
             QString plik;
-            EmisjaPrzelewu(this, Ffirma->Instalacja().Sciezki(), Fdane, QStringLiteral("Przelew - ") + o.Godno.nazwisko, false, 0, plik);
+            EmisjaPrzelewu(this, Baza(), Ffirma->Instalacja().Sciezki(), Fdane, QStringLiteral("Przelew - ") + o.Godno.nazwisko, false, 0, plik);
             return;
         }
         for (int i = 1; i <= 4; ++i)
@@ -553,7 +558,7 @@ void TzesPrzelejWynagr::PrzelewyPojedyncze()
         // stopped half-way leaves nothing on disk.
         // One file for many recipients: named after the set and the date.
         const QDate data = QDate::fromString(Fdane.wlasne[4].trimmed(), QStringLiteral("dd.MM.yyyy"));
-        TseriaPrzelewow seria(this, Ffirma->Instalacja().Sciezki(), (FnazwaZestawu.isEmpty() ? QStringLiteral("Przelewy") : FnazwaZestawu) + u'_' +
+        TseriaPrzelewow seria(this, Baza(), Ffirma->Instalacja().Sciezki(), (FnazwaZestawu.isEmpty() ? QStringLiteral("Przelewy") : FnazwaZestawu) + u'_' +
                                         (data.isValid() ? data.toString(Qt::ISODate) : Fdane.wlasne[4].trimmed()));
         if (!seria.Otworz())
             Przerwij();
@@ -590,7 +595,7 @@ void TzesPrzelejWynagr::PrzelewZbiorowy()
         Fdane.wlasne[3] = ZloNaStr(suma);
         Formularz();
         QString plik;
-        EmisjaPrzelewu(this, Ffirma->Instalacja().Sciezki(), Fdane, QStringLiteral("Przelew - bank ") + b.Symbol, false, 0, plik);
+        EmisjaPrzelewu(this, Baza(), Ffirma->Instalacja().Sciezki(), Fdane, QStringLiteral("Przelew - bank ") + b.Symbol, false, 0, plik);
     });
 }
 

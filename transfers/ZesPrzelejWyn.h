@@ -104,4 +104,6 @@ private:
     QString FfirmaSkrot;
     QString FnazwaZestawu; // names the file of a series
     Tfirma* Ffirma = nullptr; // the set's firm, from START's block
+    // Its installation's technical database module (none before START).
+    TModulBazy* Baza() const;
 };

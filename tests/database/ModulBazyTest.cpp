@@ -121,7 +121,6 @@ protected:
 
 TEST_F(ModulBazyTest, PolaczeniaIPolaZDeklaracji)
 {
-    EXPECT_EQ(ModulBazy, modul.get());
     EXPECT_EQ(BazaTechnTestu(), &modul->BazoStrada);
     EXPECT_EQ(modul->ObcaFirma->Baza(), nullptr);
     EXPECT_TRUE(modul->BazoStrada.Polaczone());
@@ -132,7 +131,6 @@ TEST_F(ModulBazyTest, PolaczeniaIPolaZDeklaracji)
     EXPECT_EQ(modul->DokFormatTYTULDOK->Etykieta(), QStringLiteral("Tytuł dokumentu"));
     EXPECT_EQ(modul->DokTechnBAJTYDOK->Typ(), TtypPola::Blob);
     modul.reset();
-    EXPECT_EQ(ModulBazy, nullptr);
     EXPECT_TRUE(BazaTechnTestu()->Polaczone()) << "the installation's connection outlives the module";
 }
 

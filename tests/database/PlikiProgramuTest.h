@@ -67,7 +67,11 @@ inline TModulSkladn& ZalozModulSkladn()
 
 // Drops the modules the test firm's installation holds, so no test finds
 // another's.
-inline void UsunModulyTestu() { FirmaTestu().Instalacja().BazaTechniczna().UstawModulSkladn(nullptr); }
+inline void UsunModulyTestu()
+{
+    FirmaTestu().Instalacja().BazaTechniczna().UstawModulSkladn(nullptr);
+    FirmaTestu().Instalacja().BazaTechniczna().UstawModulBazy(nullptr);
+}
 
 class FolderProgramuTestowy : public ::testing::Test {
 protected:
@@ -100,6 +104,20 @@ protected:
         QDir::setCurrent(poprzedniBiezacy);
     }
 };
+
+// A technical database module for the test firm's installation, which owns
+// it from now on (the one it held goes); the user is the test firm's unless
+// given. ZwolnijModulBazy drops it again.
+inline TModulBazy& NowyModulBazy(const Tuzytkownik& uzytkownik = FirmaTestu().Uzytkownik())
+{
+    return *FirmaTestu().Instalacja().BazaTechniczna().UstawModulBazy(
+        std::make_unique<TModulBazy>(nullptr, *BazaTechnTestu(), uzytkownik));
+}
+// The module the test firm's installation holds (none: refused, EMojeBledy).
+inline TModulBazy& ModulBazyTestu() { return FirmaTestu().Instalacja().BazaTechniczna().WymaganyModulBazy(); }
+// The same, or nullptr when it holds none.
+inline TModulBazy* ModulBazyTestuLubNic() { return FirmaTestu().Instalacja().BazaTechniczna().ModulBazy(); }
+inline void ZwolnijModulBazy() { FirmaTestu().Instalacja().BazaTechniczna().UstawModulBazy(nullptr); }
 
 // The database module over an opened technical database, an administrator
 // logged in to the test's firm and handed to the module: where the module

@@ -44,7 +44,7 @@ const QString Uwaga = QStringLiteral("Wydruk uproszczony – brak obrazu formula
 
 class DrukPit : public FolderProgramuTestowy {
 protected:
-    std::unique_ptr<TModulBazy> modul;
+    TModulBazy* modul = nullptr; // held by the test firm's installation
     TskryptDialogowPlikow dialogi;
     // The installation's PIT options this test hands to the dialogs.
     TopcjePit opcje;
@@ -53,7 +53,7 @@ protected:
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
-        modul = std::make_unique<TModulBazy>(nullptr, *BazaTechnTestu(), FirmaTestu().Uzytkownik());
+        modul = &NowyModulBazy();
         OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
         Tuzytkownik admin;
         admin.Admin = true;
@@ -61,7 +61,8 @@ protected:
     }
     void TearDown() override
     {
-        modul.reset();
+        ZwolnijModulBazy();
+        modul = nullptr;
         FirmaTestu().UstawUzytkownika(Tuzytkownik());
         FolderProgramuTestowy::TearDown();
     }
@@ -69,7 +70,7 @@ protected:
     {
         const QString sciezka = Folder() + QString::fromLatin1(plik);
         dialogi.odpowiedzi.push_back(sciezka);
-        EXPECT_TRUE(DrukujStronyPit(od, doo, d, QStringLiteral("PIT-11 Kowalski Jan")));
+        EXPECT_TRUE(DrukujStronyPit(ModulBazyTestuLubNic(), od, doo, d, QStringLiteral("PIT-11 Kowalski Jan")));
         return sciezka;
     }
     static int Strony(const QString& pdf) { return int(TekstPdf(pdf).count(u'\f')); }
@@ -105,7 +106,7 @@ TEST_F(DrukPit, PagesWithoutPicturesAreDrawnFromTheirDescription)
     EXPECT_TRUE(TekstPdf(jedna, 1).contains(QStringLiteral("PIT-11 strona 3")));
     const QString osmaC = Drukuj(4, 4, d, "pit8c.pdf");
     EXPECT_TRUE(TekstPdf(osmaC, 1).contains(QStringLiteral("PIT-8C strona 1"))) << "position 4 is PIT-8C, page 1";
-    EXPECT_FALSE(DrukujStronyPit(3, 17, d, QString())) << "no such position";
+    EXPECT_FALSE(DrukujStronyPit(ModulBazyTestuLubNic(), 3, 17, d, QString())) << "no such position";
     DodajOpisStronyPit(TstronaPit::sPit11_1, QString());
 }
 
@@ -284,7 +285,7 @@ TEST_F(DrukPit, AnnualFormsDrawTheirPagesAndEditThemOnTabs)
     WypelnijPit8ar(d, {}, DomyslneParametryPlac(), O, 2026, 0, 0);
     const QString pdf = Folder() + QStringLiteral("pit8ar.pdf");
     dialogi.odpowiedzi.push_back(pdf);
-    ASSERT_TRUE(DrukujStronyPit(int(TstronaPit::sPit8ar_1), int(TstronaPit::sPit8ar_6), d, QStringLiteral("PIT-8aR")));
+    ASSERT_TRUE(DrukujStronyPit(ModulBazyTestuLubNic(), int(TstronaPit::sPit8ar_1), int(TstronaPit::sPit8ar_6), d, QStringLiteral("PIT-8aR")));
     EXPECT_EQ(Strony(pdf), 6);
     const QString szosta = TekstPdf(pdf, 6);
     EXPECT_TRUE(szosta.contains(QStringLiteral("PIT-8AR strona 6"))) << szosta.toStdString();

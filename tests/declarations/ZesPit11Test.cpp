@@ -51,18 +51,20 @@ void WybierzZListy(const QString& kod)
 
 class ZesPit11 : public FolderProgramuTestowy {
 protected:
-    std::unique_ptr<TModulBazy> modul;
+    TModulBazy* modul = nullptr; // held by the test firm's installation
     TopisySkladnikow zapisSkladnikow = FirmaTestu().Skladniki().Opisy;
 
     void SetUp() override
     {
         FolderProgramuTestowy::SetUp();
-        modul = BazaTechnZAdminem();
+        modul = &NowyModulBazy(ZalogujAdministratora());
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
     }
     void TearDown() override
     {
         FirmaTestu().Skladniki().Opisy = zapisSkladnikow;
-        modul.reset();
+        ZwolnijModulBazy();
+        modul = nullptr;
         FirmaTestu().UstawUzytkownika(Tuzytkownik());
         FolderProgramuTestowy::TearDown();
     }
@@ -266,7 +268,7 @@ TEST_F(ZesPit11, AssignmentIsPickedCheckedAndStored)
     zwiaz.SKsymbol = QStringLiteral("ZZ");
     zwiaz.SKnazwa = QStringLiteral("Związki zawodowe");
     FirmaTestu().Skladniki().Opisy = {styp, zwiaz};
-    ZapiszSkladnikiPit11({QStringLiteral("RL1"), QString(), QString(), QString(), QString()});
+    ZapiszSkladnikiPit11(modul, {QStringLiteral("RL1"), QString(), QString(), QString(), QString()});
 
     WDialogu<TZesPit11skla>([&](TZesPit11skla* o) {
         EXPECT_FALSE(o->TylkoOdczyt);
@@ -286,8 +288,8 @@ TEST_F(ZesPit11, AssignmentIsPickedCheckedAndStored)
         o->Eopis[0]->setText(QStringLiteral("  Sprzedaż mleka  "));
         o->BtnOK->click();
     });
-    EXPECT_TRUE(SkladnikiPit11(nullptr, &FirmaTestu().Uzytkownik(), &FirmaTestu().Skladniki()));
-    EXPECT_EQ(CzytajSkladnikiPit11(), QStringList({QStringLiteral("RL1|Sprzedaż mleka"), QStringLiteral("|"),
+    EXPECT_TRUE(SkladnikiPit11(nullptr, modul, &FirmaTestu().Uzytkownik(), &FirmaTestu().Skladniki()));
+    EXPECT_EQ(CzytajSkladnikiPit11(modul), QStringList({QStringLiteral("RL1|Sprzedaż mleka"), QStringLiteral("|"),
                                                    QStringLiteral("|"), QStringLiteral("STYP|"),
                                                    QStringLiteral("ZZ|")}));
     const TvirIni ini(zTekstuIni, modul->Dok_WydajTT_Param(TparamIni::Pit_RubrykiIni));
@@ -298,14 +300,14 @@ TEST_F(ZesPit11, AssignmentIsPickedCheckedAndStored)
         o->Esymb[3]->clear();
         o->BtnAnuluj->click();
     });
-    EXPECT_FALSE(SkladnikiPit11(nullptr, &FirmaTestu().Uzytkownik(), &FirmaTestu().Skladniki()));
-    EXPECT_EQ(CzytajSkladnikiPit11().value(3), QStringLiteral("STYP|")) << "Cancel leaves it unchanged";
+    EXPECT_FALSE(SkladnikiPit11(nullptr, modul, &FirmaTestu().Uzytkownik(), &FirmaTestu().Skladniki()));
+    EXPECT_EQ(CzytajSkladnikiPit11(modul).value(3), QStringLiteral("STYP|")) << "Cancel leaves it unchanged";
 }
 
 TEST_F(ZesPit11, AssignmentIsReadOnlyWithoutTheRightToWriteParameters)
 {
-    ZapiszSkladnikiPit11({QStringLiteral("RL1|Mleko"), QString(), QString(), QStringLiteral("STYP|"), QString()});
-    const QStringList zapisane = CzytajSkladnikiPit11();
+    ZapiszSkladnikiPit11(modul, {QStringLiteral("RL1|Mleko"), QString(), QString(), QStringLiteral("STYP|"), QString()});
+    const QStringList zapisane = CzytajSkladnikiPit11(modul);
     Uzytkownik(1);
     WDialogu<TZesPit11skla>([&](TZesPit11skla* o) {
         EXPECT_TRUE(o->TylkoOdczyt);
@@ -318,12 +320,12 @@ TEST_F(ZesPit11, AssignmentIsReadOnlyWithoutTheRightToWriteParameters)
         o->BtnAnuluj->click();
     });
     Skrypt().Wyczysc();
-    EXPECT_FALSE(SkladnikiPit11(nullptr, &FirmaTestu().Uzytkownik(), &FirmaTestu().Skladniki()));
+    EXPECT_FALSE(SkladnikiPit11(nullptr, modul, &FirmaTestu().Uzytkownik(), &FirmaTestu().Skladniki()));
     EXPECT_TRUE(Skrypt().pokazane.empty() && Skrypt().bledy.isEmpty()) << "no refusal: nothing could be edited";
     // An unchanged assignment is not written, so it asks no right; a change is refused.
-    EXPECT_NO_THROW(ZapiszSkladnikiPit11(zapisane));
-    EXPECT_ANY_THROW(ZapiszSkladnikiPit11({QStringLiteral("X|Y")}));
-    EXPECT_EQ(CzytajSkladnikiPit11(), zapisane);
+    EXPECT_NO_THROW(ZapiszSkladnikiPit11(modul, zapisane));
+    EXPECT_ANY_THROW(ZapiszSkladnikiPit11(modul, {QStringLiteral("X|Y")}));
+    EXPECT_EQ(CzytajSkladnikiPit11(modul), zapisane);
     // Without the firm's user the dialog does not open at all.
-    EXPECT_THROW(SkladnikiPit11(nullptr, nullptr, &FirmaTestu().Skladniki()), EMojeBledy);
+    EXPECT_THROW(SkladnikiPit11(nullptr, modul, nullptr, &FirmaTestu().Skladniki()), EMojeBledy);
 }

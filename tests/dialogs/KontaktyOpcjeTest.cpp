@@ -35,8 +35,7 @@ TEST(Kontakty, TabTextRebuiltForElevenBooks)
 
 TEST(Kontakty, TitleDefaultsWhenTheDocumentCannotBeRead)
 {
-    ASSERT_EQ(ModulBazy, nullptr);
-    EXPECT_EQ(DajTytulKontaktow(4, QStringLiteral("&Kontakty 4")), QStringLiteral("&Kontakty 4"));
+    EXPECT_EQ(DajTytulKontaktow(nullptr, 4, QStringLiteral("&Kontakty 4")), QStringLiteral("&Kontakty 4"));
     EXPECT_TRUE(Skrypt().pokazane.empty()) << "the failure is swallowed";
 }
 
@@ -60,8 +59,8 @@ protected:
 
 TEST_F(KontaktyOpcje, BooksBroughtIntoRangeTitlesAndTabs)
 {
-    const Trw_kontaktyIni rw;
-    EXPECT_EQ(DajTytulKontaktow(5, QStringLiteral("Kontakty 5")), QStringLiteral("Kontakty 5"));
+    const Trw_kontaktyIni rw(baza.get());
+    EXPECT_EQ(DajTytulKontaktow(baza.get(), 5, QStringLiteral("Kontakty 5")), QStringLiteral("Kontakty 5"));
     TopisKontaktow o;
     o.Rodzaj = 15;
     o.TytulKont = QStringLiteral("  Dostawcy  ");
@@ -72,7 +71,7 @@ TEST_F(KontaktyOpcje, BooksBroughtIntoRangeTitlesAndTabs)
     rw.CzytKontakty(c);
     EXPECT_EQ(c.TytulKont, QStringLiteral("Dostawcy"));
     EXPECT_TRUE(c.TypOsoba);
-    EXPECT_EQ(DajTytulKontaktow(10, QStringLiteral("x")), QStringLiteral("Dostawcy"));
+    EXPECT_EQ(DajTytulKontaktow(baza.get(), 10, QStringLiteral("x")), QStringLiteral("Dostawcy"));
     o.Rodzaj = -1;
     o.TytulKont = QStringLiteral("Znajomi");
     o.TypOsoba = false;
@@ -103,7 +102,7 @@ TEST_F(KontaktyOpcje, DialogStoresTitlesAndKinds)
     o.Rodzaj = 3;
     o.TytulKont = QStringLiteral("Usługi");
     o.TypOsoba = true;
-    Trw_kontaktyIni().PiszKontakty(o);
+    Trw_kontaktyIni(baza.get()).PiszKontakty(o);
     WDialogu<T_FirmyOpcje>([](T_FirmyOpcje* d) {
         ASSERT_EQ(d->Siatka->rowCount(), 11);
         EXPECT_EQ(d->Siatka->item(3, 1)->text(), QStringLiteral("Usługi"));
@@ -116,8 +115,8 @@ TEST_F(KontaktyOpcje, DialogStoresTitlesAndKinds)
         d->Siatka->item(3, 2)->setText(QString()); // anything but "1": firms
         d->OK->click();
     });
-    EXPECT_TRUE(PokazOpcjeKontaktow(nullptr));
-    const Trw_kontaktyIni rw;
+    EXPECT_TRUE(PokazOpcjeKontaktow(nullptr, baza.get()));
+    const Trw_kontaktyIni rw(baza.get());
     TopisKontaktow c;
     c.Rodzaj = 3;
     rw.CzytKontakty(c);
@@ -132,8 +131,8 @@ TEST_F(KontaktyOpcje, DialogStoresTitlesAndKinds)
         d->Siatka->item(4, 1)->setText(QStringLiteral("Zmienione"));
         d->Anuluj->click();
     });
-    EXPECT_FALSE(PokazOpcjeKontaktow(nullptr));
-    EXPECT_EQ(DajTytulKontaktow(4, QString()), QStringLiteral("Lekarze"));
+    EXPECT_FALSE(PokazOpcjeKontaktow(nullptr, baza.get()));
+    EXPECT_EQ(DajTytulKontaktow(baza.get(), 4, QString()), QStringLiteral("Lekarze"));
 }
 
 } // namespace

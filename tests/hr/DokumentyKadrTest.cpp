@@ -46,7 +46,7 @@ namespace {
 
 class DokumentyKadr : public KadryTestowe {
 protected:
-    std::unique_ptr<TModulBazy> modulBazy;
+    TModulBazy* modulBazy = nullptr; // held by the test firm's installation
     ThakiDokumentowListy zapisDok = HakiDokumentowListy();
     ThakiListDlaKadr zapisList = HakiListDlaKadr();
     TwartosciFirmy zapisFirmy = FirmaTestu().Wartosci();
@@ -56,7 +56,7 @@ protected:
     {
         KadryTestowe::SetUp();
         InstalujHakiPlanszy();
-        modulBazy = std::make_unique<TModulBazy>(nullptr, *BazaTechnTestu(), FirmaTestu().Uzytkownik());
+        modulBazy = &NowyModulBazy();
         OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
         FirmaTestu().Otworz(QStringLiteral("Test"));
         CzytajOpisFirmy(FirmaTestu());
@@ -69,7 +69,8 @@ protected:
         ZamknijPlakat();
         ZamknijPlansze();
         centralaKadr.reset();
-        modulBazy.reset();
+        ZwolnijModulBazy();
+        modulBazy = nullptr;
         HakiDokumentowListy() = zapisDok;
         HakiListDlaKadr() = zapisList;
         FirmaTestu().Wartosci() = zapisFirmy;
@@ -84,7 +85,7 @@ protected:
         o.Numer = numer;
         o.TypEx = TypDokRtf;
         o.Tytul = tytul;
-        ModulBazy->Dok_NowyUU_Zlisty(o, linie);
+        ModulBazyTestu().Dok_NowyUU_Zlisty(o, linie);
         if (systemowy)
             BazaTechnTestu()->Wykonaj(TtekstSQL("UPDATE TBL_DokFormat SET USERDOK = '0' WHERE IDDOKUM = ")
                                       + TtekstSQL::Wartosc(o.IDdok));
@@ -132,7 +133,7 @@ TEST_F(DokumentyKadr, TheChoiceOffersTheRangesOfTheDocument)
     });
     QStringList lista;
     TopisDokumentu opis;
-    EXPECT_FALSE(WybierzDokumentFormatowany(&wlasciciel, 1, lista, opis, 3, 2));
+    EXPECT_FALSE(WybierzDokumentFormatowany(&wlasciciel, ModulBazyTestuLubNic(), 1, lista, opis, 3, 2));
     EXPECT_TRUE(widziano);
 
     Dokument(NrDokInnyKadry, QStringLiteral("Skierowanie"), {QStringLiteral("{\\rtf1 Skierowanie\\par}")});
@@ -157,7 +158,7 @@ TEST_F(DokumentyKadr, TheChoiceOffersTheRangesOfTheDocument)
         EXPECT_EQ(d->LabNumer->text(), QStringLiteral("Dokument nr : 4001"));
         d->accept();
     });
-    ASSERT_TRUE(WybierzDokumentFormatowany(&wlasciciel, 1, lista, opis, 3, 2));
+    ASSERT_TRUE(WybierzDokumentFormatowany(&wlasciciel, ModulBazyTestuLubNic(), 1, lista, opis, 3, 2));
     EXPECT_EQ(opis.Numer, 4001);
     EXPECT_TRUE(opis.brak);
     EXPECT_FALSE(opis.pozyc || opis.grupa || opis.podsum);
@@ -177,7 +178,7 @@ TEST_F(DokumentyKadr, TheChoiceOffersTheRangesOfTheDocument)
         d->rbPodsum->setChecked(true);
         d->accept();
     });
-    ASSERT_TRUE(HakiDokumentowListy().Wybierz(&wlasciciel, 2, lista, opis, 4, 2));
+    ASSERT_TRUE(HakiDokumentowListy().Wybierz(&wlasciciel, ModulBazyTestuLubNic(), 2, lista, opis, 4, 2));
     EXPECT_TRUE(opis.podsum);
     EXPECT_FALSE(opis.brak);
 }

@@ -19,6 +19,7 @@
 #include "payroll_lists/ParametryWyplat.h"
 #include "payroll_lists/SpacerListy.h"
 
+#include <QScopeGuard>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QAction>
@@ -501,7 +502,7 @@ TEST_F(AkcjeListy, ASummaryDocumentAsksThePaymentParametersAndSumsEveryone)
     Skrypt().bledy.clear();
 
     bool systemowe = false;
-    HakiDokumentowListy().Wybierz = [&](QWidget*, int rodzajPlanszy, QStringList& lista, TopisDokumentu& opis,
+    HakiDokumentowListy().Wybierz = [&](QWidget*, TModulBazy*, int rodzajPlanszy, QStringList& lista, TopisDokumentu& opis,
                                         int nrFiltra, int rodzajDok) {
         systemowe = rodzajPlanszy == 2 && nrFiltra == 4 && rodzajDok == 1;
         opis.Numer = NrDokInnyPlace;
@@ -615,9 +616,14 @@ TEST_F(AkcjeListy, TheListPrintsIntoTheBoardsEditorAfterItsOptions)
 {
     // The options dialog stores the print parameters through the database module.
     // It takes over the program's connections, so the databases open again.
-    std::unique_ptr<TModulBazy> modul;
-    if (!ModulBazy) {
-        modul = std::make_unique<TModulBazy>(nullptr, *BazaTechnTestu(), FirmaTestu().Uzytkownik());
+    // Made for the test firm's installation and dropped with this test.
+    const bool wlasny = ModulBazyTestuLubNic() == nullptr;
+    const auto zwolnij = qScopeGuard([wlasny] {
+        if (wlasny)
+            ZwolnijModulBazy();
+    });
+    if (wlasny) {
+        NowyModulBazy();
         OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
         FirmaTestu().Otworz(QStringLiteral("Test"));
     }
@@ -678,7 +684,7 @@ TEST_F(AkcjeListy, AContractAloneOrItsBillAloneIsCutAtTheLastPageBreak)
     ASSERT_NE(p, nullptr);
     const ThakiDokumentowListy zapis = HakiDokumentowListy();
     int wybor = 0;
-    HakiDokumentowListy().Wybierz = [](QWidget*, int, QStringList& lista, TopisDokumentu& opis, int, int) {
+    HakiDokumentowListy().Wybierz = [](QWidget*, TModulBazy*, int, QStringList& lista, TopisDokumentu& opis, int, int) {
         opis.Numer = 2203;
         opis.pozyc = true;
         lista = {QStringLiteral("{\\rtf1\\ansi UMOWA strona pierwsza\\par\\page UMOWA strona druga\\par"

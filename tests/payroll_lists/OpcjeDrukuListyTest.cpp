@@ -72,7 +72,7 @@ TEST_F(OpcjeDruku, TheFirstShowingGivesDefaultMarginsAndCancelStoresNothing)
         f->rbZakres3->setChecked(true);
         f->BtnAnuluj->click();
     });
-    EXPECT_FALSE(PokazOpcjeDrukuListy(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Skladniki(), FirmaTestu().Uzytkownik(),
+    EXPECT_FALSE(PokazOpcjeDrukuListy(nullptr, ModulBazyTestuLubNic(), P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Skladniki(), FirmaTestu().Uzytkownik(),
                  FirmaTestu().Instalacja().Ustawienia(), wybor, QStringLiteral("Płace 03/2025"), data));
     EXPECT_EQ(glowny, 25);
     EXPECT_EQ(pasek, 5);
@@ -88,7 +88,7 @@ TEST_F(OpcjeDruku, TheFirstShowingGivesDefaultMarginsAndCancelStoresNothing)
 TEST_F(OpcjeDruku, TheSameListOffersTheTypedHeaderAndTitleAnotherListItsName)
 {
     {
-        TLisDruFor f(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Skladniki(), FirmaTestu().Uzytkownik(),
+        TLisDruFor f(nullptr, ModulBazyTestuLubNic(), P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Skladniki(), FirmaTestu().Uzytkownik(),
                  FirmaTestu().Instalacja().Ustawienia(), wybor, QStringLiteral("Płace 03/2025"));
         f.FdataDokumentu = data;
         f.Laduj();
@@ -107,13 +107,13 @@ TEST_F(OpcjeDruku, TheSameListOffersTheTypedHeaderAndTitleAnotherListItsName)
     EXPECT_EQ(wybor.PierwszaStrona, 0);
     EXPECT_TRUE(wybor.DrukNaEkran);
     EXPECT_EQ(wybor.OstatniaListaDruku, QStringLiteral("Płace 03/2025"));
-    TLisDruFor g(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Skladniki(), FirmaTestu().Uzytkownik(),
+    TLisDruFor g(nullptr, ModulBazyTestuLubNic(), P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Skladniki(), FirmaTestu().Uzytkownik(),
                  FirmaTestu().Instalacja().Ustawienia(), wybor, QStringLiteral("Płace 03/2025"));
     g.Laduj();
     EXPECT_EQ(g.EdyNaglowek->text(), QStringLiteral("Płace marzec"));
     EXPECT_EQ(g.EdyTytPaska->text(), QStringLiteral("premia"));
     EXPECT_TRUE(g.rbZakres2->isChecked());
-    TLisDruFor h(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Skladniki(), FirmaTestu().Uzytkownik(),
+    TLisDruFor h(nullptr, ModulBazyTestuLubNic(), P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Skladniki(), FirmaTestu().Uzytkownik(),
                  FirmaTestu().Instalacja().Ustawienia(), wybor, QStringLiteral("Umowy"));
     h.Laduj();
     EXPECT_EQ(h.EdyNaglowek->text(), QStringLiteral("Lista:  \"Umowy\""));
@@ -122,7 +122,7 @@ TEST_F(OpcjeDruku, TheSameListOffersTheTypedHeaderAndTitleAnotherListItsName)
 
 TEST_F(OpcjeDruku, TheProposedHeaderNamesTheFirmAndTheMonthOfTheList)
 {
-    TLisDruFor f(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Skladniki(), FirmaTestu().Uzytkownik(),
+    TLisDruFor f(nullptr, ModulBazyTestuLubNic(), P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Skladniki(), FirmaTestu().Uzytkownik(),
                  FirmaTestu().Instalacja().Ustawienia(), wybor, TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Płace")),
                  QStringLiteral(" Piekarnia Bąk "));
     f.Laduj();
@@ -135,7 +135,7 @@ TEST_F(OpcjeDruku, TheEconomicalLayoutFixesTheSmallerFontAndStoresItsOwnSettings
     P.OpcjeWydrukuList[0].NumFontu = 0;
     P.OpcjeWydrukuList[1].Wysokosc = 90;
     P.OpcjeWydrukuList[1].StalyPas = true;
-    TLisDruFor f(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Skladniki(), FirmaTestu().Uzytkownik(),
+    TLisDruFor f(nullptr, ModulBazyTestuLubNic(), P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Skladniki(), FirmaTestu().Uzytkownik(),
                  FirmaTestu().Instalacja().Ustawienia(), wybor, QStringLiteral("Płace"));
     f.Laduj();
     EXPECT_TRUE(f.RadioFont->isEnabled());
@@ -163,7 +163,7 @@ TEST_F(OpcjeDruku, ALandscapeSetUpForTheMainLayoutIsTurnedBackWithAMessage)
         poziomo = true;
         return true;
     };
-    TLisDruFor f(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Skladniki(), FirmaTestu().Uzytkownik(),
+    TLisDruFor f(nullptr, ModulBazyTestuLubNic(), P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Skladniki(), FirmaTestu().Uzytkownik(),
                  FirmaTestu().Instalacja().Ustawienia(), wybor, QStringLiteral("Płace"));
     f.Laduj();
     Skrypt().Wyczysc();
@@ -188,7 +188,7 @@ class OpcjeDrukuZapis : public FolderPowloki {
 protected:
     // The calculation parameters of the list's firm.
     TparametryPlac P = DomyslneParametryPlac();
-    std::unique_ptr<TModulBazy> modul;
+    TModulBazy* modul = nullptr; // held by the test firm's installation
     QString data = QStringLiteral("31.03.2025");
     // The session's print choices the dialog is handed.
     TwyborDrukuListy wybor;
@@ -196,15 +196,15 @@ protected:
     {
         FolderPowloki::SetUp();
         UtworzULserwis();
-        delete ModulBazy;
-        modul = std::make_unique<TModulBazy>(nullptr, *BazaTechnTestu(), FirmaTestu().Uzytkownik());
+        modul = &NowyModulBazy();
         OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
         FirmaTestu().Instalacja().Ustawienia().FormaDrukuListy = 0;
     }
     void TearDown() override
     {
         FirmaTestu().Instalacja().Ustawienia().FormaDrukuListy = 0;
-        modul.reset();
+        ZwolnijModulBazy();
+        modul = nullptr;
         FolderPowloki::TearDown();
     }
 };
@@ -225,7 +225,7 @@ TEST_F(OpcjeDrukuZapis, OkStoresTheChoicesAndSavesTheLayoutWithItsSettings)
         f->rbZakres3->setChecked(true);
         f->BtnDrukuj->click();
     });
-    ASSERT_TRUE(PokazOpcjeDrukuListy(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Skladniki(), FirmaTestu().Uzytkownik(),
+    ASSERT_TRUE(PokazOpcjeDrukuListy(nullptr, ModulBazyTestuLubNic(), P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Skladniki(), FirmaTestu().Uzytkownik(),
                  FirmaTestu().Instalacja().Ustawienia(), wybor, QStringLiteral("Płace 03/2025"), data));
     EXPECT_EQ(stemple, (QStringList{"Nie umieszczaj stempla pod listą płac", "Stempel pod listą płac"}));
     EXPECT_FALSE(wybor.DrukNaEkran);
@@ -239,7 +239,7 @@ TEST_F(OpcjeDrukuZapis, OkStoresTheChoicesAndSavesTheLayoutWithItsSettings)
     P.OpcjeWydrukuList[1] = TopcjeWydrukuListy{};
     UstawieniaIO(FirmaTestu().Instalacja().Ustawienia(), 5, false);
     EXPECT_EQ(FirmaTestu().Instalacja().Ustawienia().FormaDrukuListy, 1);
-    ParametryIO(P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Skladniki(), 128, false);
+    ParametryIO(ModulBazyTestu(), P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Skladniki(), 128, false);
     EXPECT_EQ(P.OpcjeWydrukuList[1].LewyMarg, 17);
     EXPECT_EQ(P.OpcjeWydrukuList[1].NumFontu, 2);
     EXPECT_EQ(P.OpcjeWydrukuList[1].Nstempla, nstempla);
@@ -255,7 +255,7 @@ TEST_F(OpcjeDrukuZapis, TheParametersPageEditsTheOptionListOfTheChosenLayout)
     QString s = TULserwis::DomyslneOpcje(tu_oszcze);
     s[15] = u'1';
     P.OpcjeWydrukuList[1].UkladLis = s;
-    ParametryIO(P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Skladniki(), 128, true);
+    ParametryIO(ModulBazyTestu(), P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Skladniki(), 128, true);
     bool pokazana = false;
     QTimer::singleShot(0, [&] {
         auto* o = dynamic_cast<TopisParametry*>(QApplication::activeModalWidget());
@@ -275,7 +275,7 @@ TEST_F(OpcjeDrukuZapis, TheParametersPageEditsTheOptionListOfTheChosenLayout)
         l->item(13)->setCheckState(Qt::Checked);
         o->OK->click();
     });
-    PokazParametry(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Skladniki(), FirmaTestu().Uzytkownik(), 129);
+    PokazParametry(nullptr, ModulBazyTestu(), P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Skladniki(), FirmaTestu().Uzytkownik(), 129);
     EXPECT_TRUE(pokazana);
     QString oczekiwany = TULserwis::DomyslneOpcje(tu_oszcze);
     oczekiwany[13] = u'1';
@@ -299,7 +299,7 @@ TEST_F(OpcjeDrukuZapis, TheDocumentDateComesInAndTheChosenOneGoesBack)
         f->BtnData->click();
         f->BtnAnuluj->click();
     });
-    EXPECT_FALSE(PokazOpcjeDrukuListy(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Skladniki(), FirmaTestu().Uzytkownik(),
+    EXPECT_FALSE(PokazOpcjeDrukuListy(nullptr, ModulBazyTestuLubNic(), P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Skladniki(), FirmaTestu().Uzytkownik(),
                  FirmaTestu().Instalacja().Ustawienia(), wybor, QStringLiteral("Płace 03/2025"), data));
     EXPECT_EQ(pokazana, QStringLiteral("31.03.2025"));
     EXPECT_EQ(kalendarz.otrzymany, QStringLiteral("31.03.2025"));
@@ -313,7 +313,7 @@ TEST_F(OpcjeDrukuZapis, TheDocumentDateComesInAndTheChosenOneGoesBack)
         f->EdyData->setText(QStringLiteral("07.04.2025"));
         f->BtnEkran->click();
     });
-    EXPECT_TRUE(PokazOpcjeDrukuListy(nullptr, P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Skladniki(), FirmaTestu().Uzytkownik(),
+    EXPECT_TRUE(PokazOpcjeDrukuListy(nullptr, ModulBazyTestuLubNic(), P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Skladniki(), FirmaTestu().Uzytkownik(),
                  FirmaTestu().Instalacja().Ustawienia(), wybor, QStringLiteral("Płace 03/2025"), data));
     EXPECT_EQ(pokazana, QStringLiteral("02.04.2025"));
     EXPECT_EQ(data, QStringLiteral("07.04.2025"));

@@ -64,7 +64,7 @@ public Q_SLOTS:
 
 class AkcjeZestawu : public FirmaZestawow {
 protected:
-    std::unique_ptr<TModulBazy> modulBazy;
+    TModulBazy* modulBazy = nullptr; // held by the test firm's installation
     std::unique_ptr<TCentrala> centrala;
     QString dzis = FirmaTestu().Instalacja().DataDokumentow();
     TdaneInternet internet = FirmaTestu().Instalacja().Serwis().internet;
@@ -74,8 +74,7 @@ protected:
     void SetUp() override
     {
         // The document module first: the databases open on its connections.
-        delete ModulBazy;
-        modulBazy = std::make_unique<TModulBazy>(nullptr, *BazaTechnTestu(), FirmaTestu().Uzytkownik());
+        modulBazy = &NowyModulBazy();
         FirmaZestawow::SetUp();
         ZainstalujRaportow();
         centrala = std::make_unique<TCentrala>(nullptr, &FirmaTestu());
@@ -96,7 +95,8 @@ protected:
         FirmaTestu().Skladniki().Opisy = opisy;
         FirmaTestu().Skladniki().Kompletne = komplet;
         FirmaZestawow::TearDown();
-        modulBazy.reset();
+        ZwolnijModulBazy();
+        modulBazy = nullptr;
     }
     // The set opened as the main window opens it.
     TZESforma* Otworz(const TeleSpisuZest& z)

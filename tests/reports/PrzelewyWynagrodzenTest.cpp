@@ -56,7 +56,7 @@ protected:
         FirmaZestawow::SetUp();
         ASSERT_TRUE(katalog.isValid());
         FirmaTestu().Instalacja().UstawDateDokumentow(QStringLiteral("31.03.2026"));
-        HakDokumentuPrzelewow = [this](bool pisz, QStringList& l) {
+        HakDokumentuPrzelewow = [this](TModulBazy*, bool pisz, QStringList& l) {
             if (!pisz && poOdczycie)
                 poOdczycie();
             pisz ? void(dokument = l) : void(l = dokument);

@@ -645,7 +645,7 @@ TEST_F(RaportyZestawu, TemplateDocumentsOverTheSetGoOnePerPaymentOrPerPersonInto
 
     TopisDokumentu wzor;
     int rodzajPlanszy = 0, nrFiltra = 0, rodzajDok = 0;
-    HakiDokumentowListy().Wybierz = [&](QWidget*, int rp, QStringList& lista, TopisDokumentu& opis, int nf, int rd) {
+    HakiDokumentowListy().Wybierz = [&](QWidget*, TModulBazy*, int rp, QStringList& lista, TopisDokumentu& opis, int nf, int rd) {
         rodzajPlanszy = rp;
         nrFiltra = nf;
         rodzajDok = rd;

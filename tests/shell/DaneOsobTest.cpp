@@ -26,20 +26,20 @@ namespace {
 
 class DaneOsobTest : public FirmaPlansz {
 protected:
-    std::unique_ptr<TModulBazy> modul;
+    TModulBazy* modul = nullptr; // held by the test firm's installation
 
     void SetUp() override
     {
         // The document module first: the databases open on its connections.
-        delete ModulBazy;
-        modul = std::make_unique<TModulBazy>(nullptr, *BazaTechnTestu(), FirmaTestu().Uzytkownik());
+        modul = &NowyModulBazy();
         FirmaPlansz::SetUp();
         Skrypt().Wyczysc();
     }
     void TearDown() override
     {
         FirmaPlansz::TearDown();
-        modul.reset();
+        ZwolnijModulBazy();
+        modul = nullptr;
     }
     PlanszaKadr* Kadry() { return Kreuj(tpKadrowa, new PlanszaKadr, QStringLiteral("Kadry")); }
     PlanszaListy* Listy(int id, TtypPlanszy typ)
@@ -260,7 +260,7 @@ TEST_F(DaneOsobTest, FieldSetsAreKeptPerBoardKindWithUniqueTitles)
                 u->BtnAnuluj->click();
         });
         QStringList l = zestaw;
-        return UkladyPolDaOs(d, true, true, l);
+        return UkladyPolDaOs(d, modul, true, true, l);
     };
     EXPECT_FALSE(zapisz(QStringLiteral("Dziewiętnaście znak")));
     EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Tytuł musi zawierać co najmniej 20 znaków (do 80 znaków)"));
@@ -270,11 +270,11 @@ TEST_F(DaneOsobTest, FieldSetsAreKeptPerBoardKindWithUniqueTitles)
     EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Istnieje już pozycja o takim tytule. Tytuł musi być unikalny"));
 
     // Offered on HR boards, not on payroll boards.
-    TklzDaOsUklady wybor(nullptr, false, true, {});
+    TklzDaOsUklady wybor(nullptr, modul, false, true, {});
     EXPECT_EQ(wybor.Siatka->rowCount(), 1);
     EXPECT_FALSE(wybor.EdyTytul->isEnabled());
     wybor.grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/TklzDaOsUklady.png"));
-    EXPECT_EQ(TklzDaOsUklady(nullptr, false, false, {}).Siatka->rowCount(), 0);
+    EXPECT_EQ(TklzDaOsUklady(nullptr, modul, false, false, {}).Siatka->rowCount(), 0);
 
     // Loading: a field the board lacks ticks nothing, the others by name or title.
     d->ZaznaczZestaw({QStringLiteral("Nieznane="), QStringLiteral("Telefon="), Tytul(kadry, "Miasto") + "="});
@@ -282,7 +282,7 @@ TEST_F(DaneOsobTest, FieldSetsAreKeptPerBoardKindWithUniqueTitles)
                                           Tytul(kadry, "Telefon")}));
     QStringList wczytany;
     PrzyModalnym([](QWidget* w) { dynamic_cast<TklzDaOsUklady*>(w)->BtnOk->click(); });
-    ASSERT_TRUE(UkladyPolDaOs(d, false, true, wczytany));
+    ASSERT_TRUE(UkladyPolDaOs(d, modul, false, true, wczytany));
     EXPECT_EQ(wczytany, zestaw);
 }
 

@@ -24,17 +24,11 @@
 namespace {
 
 // Answers for the dialogs of this test only; the technical database module a
-// start makes for the program is deleted with the test, so the next test does
+// start makes for the program goes with the test firm's installation's
+// modules (the program folder's fixture drops them), so the next test does
 // not reach the technical database through a module on a closed connection.
 class FirmaStartTest : public FolderPowloki {
 protected:
-    TModulBazy* modulPrzed = nullptr;
-
-    void SetUp() override
-    {
-        FolderPowloki::SetUp();
-        modulPrzed = ModulBazy;
-    }
     void Odpowiedzi(const QByteArray& linie)
     {
         Zapisz(Folder() + QStringLiteral("odp.txt"), linie);
@@ -45,8 +39,6 @@ protected:
     {
         qunsetenv("ZORVANT_ODPOWIEDZI");
         ZapomnijOdpowiedziTestowe();
-        if (ModulBazy != modulPrzed)
-            delete ModulBazy;
         FolderPowloki::TearDown();
     }
 };
@@ -104,7 +96,7 @@ TEST_F(FirmaStartTest, NoUsersLogsInTheAdministratorWithoutADialog)
 {
     OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
     Tuzytkownik zalogowany;
-    ASSERT_TRUE(ZalogujUzytkownika(nullptr, zalogowany, FirmaTestu().Instalacja().Serwis().ustawienia));
+    ASSERT_TRUE(ZalogujUzytkownika(nullptr, zalogowany, FirmaTestu().Instalacja().Serwis().ustawienia, ModulBazyTestuLubNic()));
     EXPECT_TRUE(zalogowany.Admin);
 }
 
@@ -136,7 +128,7 @@ TEST_F(FirmaStartTest, TheStartNamesContactBooksFromTheirStoredTitles)
         TopisKontaktow o;
         o.Rodzaj = 5;
         o.TytulKont = QStringLiteral("Dostawcy");
-        Trw_kontaktyIni().PiszKontakty(o);
+        Trw_kontaktyIni(baza.get()).PiszKontakty(o);
     }
     Odpowiedzi("OK\nOK\n"); // the splash, the resolution question
     InicjujStylAplikacji(true);
@@ -169,6 +161,6 @@ TEST_F(FirmaStartTest, F1InADialogAsksItsTopicThroughTheHelpHook)
         static_cast<QDialog*>(w)->reject();
     });
     QString nazwa;
-    EXPECT_FALSE(WybierzFirme(nullptr, nazwa, FirmaTestu().Uzytkownik(), FirmaTestu().Instalacja()));
+    EXPECT_FALSE(WybierzFirme(nullptr, ModulBazyTestuLubNic(), nazwa, FirmaTestu().Uzytkownik(), FirmaTestu().Instalacja()));
     EXPECT_EQ(linie, QStringList({"TOPIC 3110\n"}));
 }

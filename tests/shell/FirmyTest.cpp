@@ -21,22 +21,22 @@ namespace {
 
 class FirmyTest : public FolderPowloki {
 protected:
-    std::unique_ptr<TModulBazy> modul;
+    TModulBazy* modul = nullptr; // held by the test firm's installation
 
     void SetUp() override
     {
         FolderPowloki::SetUp();
         QDir().mkpath(Folder() + QStringLiteral("xdg"));
         qputenv("XDG_DATA_HOME", (Folder() + QStringLiteral("xdg")).toUtf8());
-        delete ModulBazy;
-        modul = std::make_unique<TModulBazy>(nullptr, *BazaTechnTestu(), FirmaTestu().Uzytkownik());
+        modul = &NowyModulBazy();
         OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
         Skrypt().Wyczysc();
     }
     void TearDown() override
     {
         qunsetenv("XDG_DATA_HOME");
-        modul.reset();
+        ZwolnijModulBazy();
+        modul = nullptr;
         FolderPowloki::TearDown();
     }
     // Users in the old stored form: no hashing needed.
@@ -61,7 +61,7 @@ protected:
     static std::unique_ptr<TOpisFirmy> OknoJako(int id, bool admin)
     {
         Jako(id, admin);
-        auto o = std::make_unique<TOpisFirmy>(nullptr, FirmaTestu().Uzytkownik(), FirmaTestu().Instalacja());
+        auto o = std::make_unique<TOpisFirmy>(nullptr, ModulBazyTestuLubNic(), FirmaTestu().Uzytkownik(), FirmaTestu().Instalacja());
         o->Laduj(QStringLiteral("F1"));
         return o;
     }
@@ -90,7 +90,7 @@ protected:
 
 TEST_F(FirmyTest, NamesAreCheckedBeforeTheyBecomePaths)
 {
-    TOpisFirmy o(nullptr, FirmaTestu().Uzytkownik(), FirmaTestu().Instalacja());
+    TOpisFirmy o(nullptr, ModulBazyTestuLubNic(), FirmaTestu().Uzytkownik(), FirmaTestu().Instalacja());
     o.DodajFirme(QStringLiteral("Łódź_Sp"));
     EXPECT_EQ(Drzewo(o), QStringList({"Łódź_Sp"}));
     EXPECT_EQ(o.Wybrana(), QStringLiteral("Łódź_Sp"));
@@ -131,14 +131,14 @@ TEST_F(FirmyTest, NamesAreCheckedBeforeTheyBecomePaths)
         f->Laduj(QStringLiteral("łódź_sp"));
         f->Otworz->click();
     });
-    ASSERT_TRUE(WybierzFirme(nullptr, nazwa, FirmaTestu().Uzytkownik(), FirmaTestu().Instalacja()));
+    ASSERT_TRUE(WybierzFirme(nullptr, ModulBazyTestuLubNic(), nazwa, FirmaTestu().Uzytkownik(), FirmaTestu().Instalacja()));
     EXPECT_EQ(nazwa, QStringLiteral("Łódź_Sp"));
 }
 
 TEST_F(FirmyTest, AnOpenOrBusyFirmKeepsItsNameAndFile)
 {
     Tfirma otwarta(&FirmaTestu().Instalacja());
-    TOpisFirmy o(nullptr, FirmaTestu().Uzytkownik(), FirmaTestu().Instalacja(), &otwarta);
+    TOpisFirmy o(nullptr, ModulBazyTestuLubNic(), FirmaTestu().Uzytkownik(), FirmaTestu().Instalacja(), &otwarta);
     for (const char* n : {"abc", "Otwarta", "Zajeta", "Stara"})
         KopiujWzorDoFirmy(SciezkiTestu(), QString::fromLatin1(n));
     o.ZmienNazweFirmy(QStringLiteral("abc"), QStringLiteral("ABC")); // only the case
@@ -250,7 +250,7 @@ TEST_F(FirmyTest, ANewFirmStartsOpenToEveryoneWithItsCountersAtZero)
     }
     ASSERT_TRUE(QFile::remove(SciezkiTestu().SciezkaWzoruFirmy));
     ASSERT_TRUE(QFile::copy(SciezkiTestu().FolderBazFirm + QStringLiteral("Wzor.sqlite"), SciezkiTestu().SciezkaWzoruFirmy));
-    TOpisFirmy o(nullptr, FirmaTestu().Uzytkownik(), FirmaTestu().Instalacja());
+    TOpisFirmy o(nullptr, ModulBazyTestuLubNic(), FirmaTestu().Uzytkownik(), FirmaTestu().Instalacja());
     o.DodajFirme(QStringLiteral("Nowa"));
     Tfirma nowa(&FirmaTestu().Instalacja());
     nowa.Otworz(QStringLiteral("Nowa"));
@@ -262,7 +262,7 @@ TEST_F(FirmyTest, ANewFirmStartsOpenToEveryoneWithItsCountersAtZero)
 TEST_F(FirmyTest, TheDialogIsGrabbed)
 {
     KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("RudOderu"));
-    TOpisFirmy o(nullptr, FirmaTestu().Uzytkownik(), FirmaTestu().Instalacja());
+    TOpisFirmy o(nullptr, ModulBazyTestuLubNic(), FirmaTestu().Uzytkownik(), FirmaTestu().Instalacja());
     o.show();
     EXPECT_EQ(o.Wybrana(), QStringLiteral("RudOderu"));
     o.UsunFirme->click();
@@ -276,7 +276,7 @@ TEST_F(FirmyTest, TheDialogIsGrabbed)
 // is refused with a message naming it.
 TEST_F(FirmyTest, TheNameBoxTakesEveryCharacterAFirmNameMayHold)
 {
-    TOpisFirmy o(nullptr, FirmaTestu().Uzytkownik(), FirmaTestu().Instalacja());
+    TOpisFirmy o(nullptr, ModulBazyTestuLubNic(), FirmaTestu().Uzytkownik(), FirmaTestu().Instalacja());
     const auto wpisz = [&o](const QString& tekst) {
         PrzyModalnym([tekst](QWidget* w) {
             auto* pole = w->findChild<QLineEdit*>(QStringLiteral("NazwaFirmy"));

@@ -101,8 +101,9 @@ TEST_F(HakiPowlokiTest, TheStartMakesTheModulesOnceAndEndsWithoutEveryPayCompone
         ASSERT_TRUE(c.NaCreate()) << Skrypt().OstatniTekst().toStdString();
     }
     ASSERT_NE(ModulApli, nullptr);
-    ASSERT_NE(ModulBazy, nullptr) << "the window handed a firm leaves the database module to the installation";
-    EXPECT_EQ(&ModulBazy->BazoStrada, BazaTechnTestu()) << "made on the installation's technical connection";
+    TModulBazy* baza = ModulBazyTestuLubNic();
+    ASSERT_NE(baza, nullptr) << "the window handed a firm leaves the database module to the installation";
+    EXPECT_EQ(&baza->BazoStrada, BazaTechnTestu()) << "made on the installation's technical connection";
     TModulSkladn* skladn = FirmaTestu().Instalacja().ModulSkladn();
     ASSERT_NE(skladn, nullptr);
     // The firm record's module is the firm's, made when it is first used.
@@ -126,31 +127,36 @@ TEST_F(HakiPowlokiTest, TheStartMakesTheModulesOnceAndEndsWithoutEveryPayCompone
 
     qunsetenv("ZORVANT_ODPOWIEDZI");
     ZapomnijOdpowiedziTestowe();
-    UsunModulyTestu();
+    UsunModulyTestu(); // with the technical database's module the start made
     delete ModulApli;
-    delete ModulBazy; // made by the start on the application; later tests make their own
     qDeleteAll(qApp->findChildren<TModulConst*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 // A window that owns its firm owns the installation and its technical
-// connection: the database module made on that connection goes with the
-// window, so none is left on a connection that is gone; a module on another
-// installation's connection stays.
+// connection: the database module that installation holds goes with the
+// window, so none is left on a connection that is gone; the module of
+// another installation stays.
 TEST_F(HakiPowlokiTest, TheDatabaseModuleGoesWithTheInstallationOfTheWindowsOwnFirm)
 {
-    delete ModulBazy; // one another test left on the application
+    TModulBazy& obcy = NowyModulBazy();
+    QObject swiadek;
+    bool zniszczony = false;
     {
         TCentrala c;
-        new TModulBazy(qApp, *c.Firma().Instalacja().BazaTechniczna().Baza(), c.Firma().Uzytkownik());
-        ASSERT_NE(ModulBazy, nullptr);
+        Ttechnika& technika = c.Firma().Instalacja().BazaTechniczna();
+        ASSERT_NE(&technika, &TechnikaTestu());
+        TModulBazy* wlasny = technika.UstawModulBazy(
+            std::make_unique<TModulBazy>(nullptr, *technika.Baza(), c.Firma().Uzytkownik()));
+        // The module goes with the installation: its datasets would be left on
+        // a connection that is gone, so watch one of them go.
+        QObject::connect(wlasny->Personel, &QObject::destroyed, &swiadek, [&zniszczony] { zniszczony = true; });
     }
-    EXPECT_EQ(ModulBazy, nullptr);
-
-    TModulBazy obcy(nullptr, *BazaTechnTestu(), FirmaTestu().Uzytkownik());
+    EXPECT_TRUE(zniszczony) << "the installation's module went with the window that owned it";
+    EXPECT_EQ(ModulBazyTestuLubNic(), &obcy);
     {
         TCentrala c;
     }
-    EXPECT_EQ(ModulBazy, &obcy);
+    EXPECT_EQ(ModulBazyTestuLubNic(), &obcy) << "a window that owns its firm leaves another installation's module";
 }
 
 TEST_F(HakiPowlokiTest, MailAndWebAddressesAreTheInstallationsAndNeverWritten)

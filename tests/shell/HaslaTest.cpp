@@ -21,20 +21,20 @@ namespace {
 
 class HaslaTest : public FolderPowloki {
 protected:
-    std::unique_ptr<TModulBazy> modul;
+    TModulBazy* modul = nullptr; // held by the test firm's installation
 
     void SetUp() override
     {
         FolderPowloki::SetUp();
-        delete ModulBazy; // one a start test left on the application
-        modul = std::make_unique<TModulBazy>(nullptr, *BazaTechnTestu(), FirmaTestu().Uzytkownik());
+        modul = &NowyModulBazy();
         OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
     }
     void TearDown() override
     {
         qunsetenv("ZORVANT_ODPOWIEDZI");
         ZapomnijOdpowiedziTestowe();
-        modul.reset();
+        ZwolnijModulBazy();
+        modul = nullptr;
         FolderPowloki::TearDown();
     }
     void Odpowiedzi(const QByteArray& linie)
@@ -60,7 +60,7 @@ protected:
         // As the main window does: the login, then its user on the firm.
         FirmaTestu().UstawUzytkownika(Tuzytkownik());
         Tuzytkownik zalogowany;
-        const bool wynik = ZalogujUzytkownika(nullptr, zalogowany, FirmaTestu().Instalacja().Serwis().ustawienia);
+        const bool wynik = ZalogujUzytkownika(nullptr, zalogowany, FirmaTestu().Instalacja().Serwis().ustawienia, ModulBazyTestuLubNic());
         FirmaTestu().UstawUzytkownika(zalogowany);
         return wynik;
     }
@@ -102,7 +102,7 @@ TEST_F(HaslaTest, TheLoginFindsTheUserAndTellsNothingAboutWhatWasWrong)
 {
     Skrypt().Wyczysc();
     Tuzytkownik zalogowany;
-    ASSERT_TRUE(ZalogujUzytkownika(nullptr, zalogowany, FirmaTestu().Instalacja().Serwis().ustawienia)); // no users: the administrator, no dialog
+    ASSERT_TRUE(ZalogujUzytkownika(nullptr, zalogowany, FirmaTestu().Instalacja().Serwis().ustawienia, ModulBazyTestuLubNic())); // no users: the administrator, no dialog
     EXPECT_TRUE(zalogowany.Admin);
     EXPECT_TRUE(Skrypt().pokazane.empty());
 
@@ -140,7 +140,7 @@ TEST_F(HaslaTest, TheServiceLoginTakesOnlyTheSecretOfTheInstallationHandedDown)
     Odpowiedzi("SERWIS-PRODUCENTA/" + haslo + "\n");
     Skrypt().Wyczysc();
     Tuzytkownik zalogowany;
-    EXPECT_FALSE(ZalogujUzytkownika(nullptr, zalogowany, TustawieniaSerwisu()));
+    EXPECT_FALSE(ZalogujUzytkownika(nullptr, zalogowany, TustawieniaSerwisu(), ModulBazyTestuLubNic()));
     EXPECT_TRUE(Pokazano(Odmowa));
     serwis = bylo;
 }
@@ -164,7 +164,7 @@ TEST_F(HaslaTest, TheEditorKeepsOneAdministratorAndNeverShowsAStoredPassword)
     Dodaj(QStringLiteral("ADAM"), true, QStringLiteral("Adam#1234"));
     Dodaj(QStringLiteral("BOLEK"), false, QStringLiteral("Bolek#123"), 2);
     modul->PersonelStart();
-    TOpisHasla okno(nullptr);
+    TOpisHasla okno(nullptr, *modul);
     okno.show();
     QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
 
@@ -235,11 +235,11 @@ TEST_F(HaslaTest, RemovingAllPasswordsMakesEveryoneTheAdministrator)
     Skrypt().Wyczysc();
     Skrypt().odpowiedzi = {mrOK};
     PrzyModalnym([](QWidget* w) { static_cast<TOpisHasla*>(w)->Zlikwiduj->click(); });
-    PokazHasla(nullptr, FirmaTestu().Uzytkownik());
+    PokazHasla(nullptr, ModulBazyTestu(), FirmaTestu().Uzytkownik());
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Czy usunąć użytkowników i hasła ?")));
     EXPECT_EQ(modul->PersonelStart(), 0);
     modul->PersonelDataSet()->Zamknij();
     Tuzytkownik zalogowany;
-    EXPECT_TRUE(ZalogujUzytkownika(nullptr, zalogowany, FirmaTestu().Instalacja().Serwis().ustawienia));
+    EXPECT_TRUE(ZalogujUzytkownika(nullptr, zalogowany, FirmaTestu().Instalacja().Serwis().ustawienia, ModulBazyTestuLubNic()));
     EXPECT_TRUE(zalogowany.Admin);
 }

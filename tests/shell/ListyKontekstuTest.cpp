@@ -21,14 +21,13 @@ namespace {
 
 class ListyKontekstuTest : public FolderPowloki {
 protected:
-    std::unique_ptr<TModulBazy> modul;
+    TModulBazy* modul = nullptr; // held by the test firm's installation
     TrekordKtxIni poprzedni;
 
     void SetUp() override
     {
         FolderPowloki::SetUp();
-        delete ModulBazy;
-        modul = std::make_unique<TModulBazy>(nullptr, *BazaTechnTestu(), FirmaTestu().Uzytkownik());
+        modul = &NowyModulBazy();
         OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
         poprzedni = ListyKontekstu();
         Skrypt().Wyczysc();
@@ -36,7 +35,8 @@ protected:
     void TearDown() override
     {
         ListyKontekstu() = poprzedni;
-        modul.reset();
+        ZwolnijModulBazy();
+        modul = nullptr;
         FolderPowloki::TearDown();
     }
     void Zapisane(const QString& tekst) { modul->Dok_LadujTT_Param(TparamIni::KontekstIni, tekst); }
@@ -103,12 +103,12 @@ TEST_F(ListyKontekstuTest, WritingAndReadingBackGiveTheSameTenStrings)
         r.aKomenta[i] = QStringLiteral(";  lista %1\r\n").arg(i);
         r.aPozycje[i] = QStringLiteral("pozycja %1 ąę\r\n  wcięta\r\n").arg(i);
     }
-    r.PublicZapiszIni();
+    r.PublicZapiszIni(modul);
     EXPECT_TRUE(Zapisane().startsWith(QStringLiteral("[Grupa]\r\n;  lista 0\r\npozycja 0 ąę\r\n  wcięta\r\n\r\n\r\n\r\n"
                                                      "[Charakter_zatrudn]\r\n")));
     TrekordKtxIni czytany;
     czytany.aPozycje[2] = QStringLiteral("stare\r\n");
-    czytany.PublicCzytajIni();
+    czytany.PublicCzytajIni(modul);
     EXPECT_EQ(czytany, r);
 
     // Only a user with the parameter write right stores the lists.
@@ -118,7 +118,7 @@ TEST_F(ListyKontekstuTest, WritingAndReadingBackGiveTheSameTenStrings)
     FirmaTestu().UstawUzytkownika(czytelnik);
     const QString przed = Zapisane();
     r.aPozycje[0] = QStringLiteral("inna\r\n");
-    EXPECT_THROW(r.PublicZapiszIni(), EPrzerwanie);
+    EXPECT_THROW(r.PublicZapiszIni(modul), EPrzerwanie);
     EXPECT_EQ(Skrypt().pokazane.size(), 1u);
     EXPECT_EQ(Zapisane(), przed);
 }
@@ -128,7 +128,7 @@ TEST_F(ListyKontekstuTest, AReadErrorPassesOnWithTheAdviceAppended)
     // The document's row is gone: the read fails.
     BazaTechnTestu()->Wykonaj(TtekstSQL(QStringLiteral("DELETE FROM TBL_DokTechn WHERE NRDOKUM = 3002")));
     ListyKontekstu().aPozycje[1] = QStringLiteral("stare\r\n");
-    const QString komunikat = KomunikatBledu([] { CzytajListyKontekstu(); });
+    const QString komunikat = KomunikatBledu([this] { CzytajListyKontekstu(modul); });
     EXPECT_TRUE(komunikat.endsWith(QStringLiteral("\r\n\r\nNIE WCZYTANO TREŚCI ROZWIJALNYCH LIST WYBORU !\r\n"
                                                   "Należy zrestartować program, a jeśli to nie pomoże, zbadać\r\n"
                                                   "dokładnie przyczynę i ewentualnie odtworzyć plik z kopii.")))
@@ -156,7 +156,7 @@ TEST_F(ListyKontekstuTest, TheEditorDropsBlankLinesAndWritesOnlyAfterAChange)
         zmieniono = d->Zmieniono;
         d->BtnOk->click();
     });
-    EdytujListyKontekstu(nullptr, FirmaTestu().Uzytkownik());
+    EdytujListyKontekstu(nullptr, modul, FirmaTestu().Uzytkownik());
     EXPECT_FALSE(zmieniono);
     EXPECT_EQ(Zapisane(), stary);
 
@@ -175,7 +175,7 @@ TEST_F(ListyKontekstuTest, TheEditorDropsBlankLinesAndWritesOnlyAfterAChange)
         EXPECT_TRUE(d->ListaTematow->isEnabled());
         d->BtnOk->click();
     });
-    EdytujListyKontekstu(nullptr, FirmaTestu().Uzytkownik());
+    EdytujListyKontekstu(nullptr, modul, FirmaTestu().Uzytkownik());
     EXPECT_TRUE(Zapisane().startsWith(QStringLiteral("[Grupa]\r\nBiuro\r\n\r\n\r\n\r\n")));
     EXPECT_TRUE(Zapisane().endsWith(QStringLiteral("[Typ_szkolenia]\r\nPierwsza pomoc\r\nBHP\r\n\r\n\r\n\r\n")));
     EXPECT_EQ(ListyKontekstu().aPozycje[4], QStringLiteral("Pierwsza pomoc\r\nBHP\r\n"));
@@ -191,7 +191,7 @@ TEST_F(ListyKontekstuTest, TheEditorDropsBlankLinesAndWritesOnlyAfterAChange)
         d->BtnAnuluj->click();
     });
     const QString poZapisie = Zapisane();
-    EdytujListyKontekstu(nullptr, FirmaTestu().Uzytkownik());
+    EdytujListyKontekstu(nullptr, modul, FirmaTestu().Uzytkownik());
     EXPECT_EQ(Zapisane(), poZapisie);
 }
 
@@ -201,7 +201,7 @@ TEST_F(ListyKontekstuTest, TheEditorFollowsTheParameterRights)
     bezPrawa.IDuzy = 5;
     FirmaTestu().UstawUzytkownika(bezPrawa);
     bool otwarty = false;
-    EdytujListyKontekstu(nullptr, FirmaTestu().Uzytkownik());
+    EdytujListyKontekstu(nullptr, modul, FirmaTestu().Uzytkownik());
     EXPECT_EQ(Skrypt().pokazane.size(), 1u);
 
     Tuzytkownik czytelnik;
@@ -221,7 +221,7 @@ TEST_F(ListyKontekstuTest, TheEditorFollowsTheParameterRights)
         d->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/TopisKontekst.png"));
         d->BtnAnuluj->click();
     });
-    EdytujListyKontekstu(nullptr, FirmaTestu().Uzytkownik());
+    EdytujListyKontekstu(nullptr, modul, FirmaTestu().Uzytkownik());
     EXPECT_TRUE(otwarty);
     EXPECT_EQ(Skrypt().pokazane.size(), 1u); // the write right's own message
 }
@@ -229,7 +229,8 @@ TEST_F(ListyKontekstuTest, TheEditorFollowsTheParameterRights)
 TEST_F(ListyKontekstuTest, TheStartReadsTheListsAndTheMainWindowOpensTheEditor)
 {
     Zapisane(QStringLiteral("[Okres_zatrudnienia]\r\nna zastępstwo\r\n"));
-    modul.reset();
+    ZwolnijModulBazy();
+    modul = nullptr;
     ListyKontekstu().Czysc();
     const QString plik = Folder() + QStringLiteral("odp.txt");
     Zapisz(plik, "OK\nOK\n"); // the splash, the resolution question
@@ -251,5 +252,4 @@ TEST_F(ListyKontekstuTest, TheStartReadsTheListsAndTheMainWindowOpensTheEditor)
         c.WykonajAkcje(QStringLiteral("ACrozwijeneListy"));
         EXPECT_TRUE(otwarty);
     }
-    delete ModulBazy;
 }

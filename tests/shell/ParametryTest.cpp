@@ -41,7 +41,7 @@ namespace {
 
 class ParametryTest : public FolderPowloki {
 protected:
-    std::unique_ptr<TModulBazy> modul;
+    TModulBazy* modul = nullptr; // held by the test firm's installation
     // The calculation parameters of the test's firm.
     TparametryPlac P = DomyslneParametryPlac();
     // The interest tables the test hands with P (an installation's own).
@@ -53,14 +53,14 @@ protected:
     void SetUp() override
     {
         FolderPowloki::SetUp();
-        delete ModulBazy;
-        modul = std::make_unique<TModulBazy>(nullptr, *BazaTechnTestu(), FirmaTestu().Uzytkownik());
+        modul = &NowyModulBazy();
         OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
         Skrypt().Wyczysc();
     }
     void TearDown() override
     {
-        modul.reset();
+        ZwolnijModulBazy();
+        modul = nullptr;
         FolderPowloki::TearDown();
     }
     static void TylkoOdczyt()
@@ -111,14 +111,14 @@ TEST_F(ParametryTest, EveryGroupRoundTripsThroughItsStoredText)
     UstawSymbolUzytkSKspec(K, static_cast<TskladSpec>(2), QStringLiteral("ZXC"));
     const TparametryPlac zapisane = p;
 
-    ParametryIO(P, O, K, 0, true);
+    ParametryIO(ModulBazyTestu(), P, O, K, 0, true);
     P = DomyslneParametryPlac();
     P.NominalyWyplat.clear();
     O = {};
     K = TkatalogSkladnikow{};
 
     TylkoOdczyt(); // reading never writes
-    CzytajParametry(P, O, K);
+    CzytajParametry(ModulBazyTestu(), P, O, K);
     EXPECT_EQ(p.KosztUzys1, 251.25);
     EXPECT_EQ(p.PrcTermPit, 0.3);
     EXPECT_EQ(p.SchematyPlacowe[2].spSklaEmerZa, 9.5);
@@ -147,8 +147,8 @@ TEST_F(ParametryTest, EveryGroupRoundTripsThroughItsStoredText)
 
     // Writing what was read changes nothing, so nothing is stored (the
     // read-only user could not store it).
-    EXPECT_NO_THROW(ParametryIO(P, O, K, 0, true));
-    TopisParametry okno(nullptr, P, O, K, 0, QString(), FirmaTestu().Uzytkownik());
+    EXPECT_NO_THROW(ParametryIO(ModulBazyTestu(), P, O, K, 0, true));
+    TopisParametry okno(nullptr, ModulBazyTestu(), P, O, K, 0, QString(), FirmaTestu().Uzytkownik());
     okno.Laduj();
     Skrypt().Wyczysc();
     EXPECT_NO_THROW(okno.Przyjmij());
@@ -161,12 +161,12 @@ TEST_F(ParametryTest, AMissingPayerRemunerationReadsAsTheDefaultAndTheSpareSetIs
     ini.DeleteKey(QStringLiteral("StałePłacowe"), QStringLiteral("PrcTermPit"));
     modul->Dok_LadujTT_Param(TparamIni::WartosciIni, ini.XtrescIni());
     P.PrcTermPit = 5;
-    CzytajParametry(P, O, K);
+    CzytajParametry(ModulBazyTestu(), P, O, K);
     EXPECT_EQ(P.PrcTermPit, 0.6);
 
     P.ZestawZapasowy = true;
     P.KosztUzys2 = 333;
-    ParametryIO(P, O, K, 2, true);
+    ParametryIO(ModulBazyTestu(), P, O, K, 2, true);
     EXPECT_TRUE(Zestaw(TparamIni::WarZapasIni).contains(QStringLiteral("KosztUzys2=333")));
     EXPECT_FALSE(Zestaw(TparamIni::WartosciIni).contains(QStringLiteral("KosztUzys2=333")));
 }
@@ -203,7 +203,7 @@ TEST_F(ParametryTest, TheDenominationsPrintLayoutsAndAddressOptionsKeepTheirStor
                           TopcjeWydrukuListy{QStringLiteral("0101"), false, 0, 20, true, 90, 0},
                           TopcjeWydrukuListy{QStringLiteral("0011"), true, 1, 5, false, 0, 3}};
     P.OpcjeAdresu = {false, true};
-    ParametryIO(P, O, K, maska, true);
+    ParametryIO(ModulBazyTestu(), P, O, K, maska, true);
     const QString zapisany = Zestaw(TparamIni::WartosciIni);
     TvirIni ini(zTekstuIni, zapisany);
     for (const auto& [sekcja, oczekiwane] : sekcje) {
@@ -214,7 +214,7 @@ TEST_F(ParametryTest, TheDenominationsPrintLayoutsAndAddressOptionsKeepTheirStor
 
     TparametryPlac inna = DomyslneParametryPlac();
     inna.NominalyWyplat.clear();
-    ParametryIO(inna, O, K, maska, false);
+    ParametryIO(ModulBazyTestu(), inna, O, K, maska, false);
     EXPECT_EQ(inna.NominalyWyplat, QStringLiteral("101010101010011"));
     EXPECT_FALSE(inna.OpcjeAdresu.BezUliNapraw);
     EXPECT_TRUE(inna.OpcjeAdresu.BezUliPoczta);
@@ -225,7 +225,7 @@ TEST_F(ParametryTest, TheDenominationsPrintLayoutsAndAddressOptionsKeepTheirStor
                   std::tie(b.UkladLis, b.PiszDate, b.NumFontu, b.LewyMarg, b.StalyPas, b.Wysokosc, b.Nstempla))
             << "layout " << t;
     }
-    ParametryIO(inna, O, K, maska, true);
+    ParametryIO(ModulBazyTestu(), inna, O, K, maska, true);
     EXPECT_EQ(Zestaw(TparamIni::WartosciIni), zapisany);
 }
 
@@ -235,16 +235,16 @@ TEST_F(ParametryTest, TheDenominationsPrintLayoutsAndAddressOptionsKeepTheirStor
 TEST_F(ParametryTest, TwoParameterSetsCompleteAnAddressEachByItsOwnOptions)
 {
     P.OpcjeAdresu = {true, true};
-    ParametryIO(P, O, K, 1 << 12, true);
+    ParametryIO(ModulBazyTestu(), P, O, K, 1 << 12, true);
     TparametryPlac zapas = DomyslneParametryPlac();
     zapas.ZestawZapasowy = true;
-    ParametryIO(zapas, O, K, 1 << 12, true);
+    ParametryIO(ModulBazyTestu(), zapas, O, K, 1 << 12, true);
 
     TparametryPlac glowny = DomyslneParametryPlac(), drugi = DomyslneParametryPlac();
     drugi.ZestawZapasowy = true;
     glowny.OpcjeAdresu = drugi.OpcjeAdresu = {false, true};
-    ParametryIO(glowny, O, K, 1 << 12, false);
-    ParametryIO(drugi, O, K, 1 << 12, false);
+    ParametryIO(ModulBazyTestu(), glowny, O, K, 1 << 12, false);
+    ParametryIO(ModulBazyTestu(), drugi, O, K, 1 << 12, false);
     TrekordKadr k;
     k.Miasto = QStringLiteral("Maławieś");
     k.Dom = QStringLiteral("15");
@@ -275,13 +275,13 @@ TEST_F(ParametryTest, TheSpareSetButtonSwitchesOnlyTheParametersItWasShownFor)
         });
         o->bZapasowy->click();
     });
-    PokazParametry(nullptr, P, O, K, FirmaTestu().Uzytkownik(), 2);
+    PokazParametry(nullptr, ModulBazyTestu(), P, O, K, FirmaTestu().Uzytkownik(), 2);
     EXPECT_EQ(etykieta, QStringLiteral("ZAPASOWY"));
     EXPECT_TRUE(P.ZestawZapasowy);
     EXPECT_EQ(P.KosztUzys2, 444);
 
     TparametryPlac inna = DomyslneParametryPlac();
-    CzytajParametry(inna, O, K);
+    CzytajParametry(ModulBazyTestu(), inna, O, K);
     EXPECT_FALSE(inna.ZestawZapasowy);
     EXPECT_NE(inna.KosztUzys2, 444);
 }
@@ -289,8 +289,8 @@ TEST_F(ParametryTest, TheSpareSetButtonSwitchesOnlyTheParametersItWasShownFor)
 TEST_F(ParametryTest, BracketsTypedForANewYearReachTheTaxCalculation)
 {
     const TdzisTestowy dzis(QDate(2027, 1, 15));
-    CzytajParametry(P, O, K);
-    TopisParametry okno(nullptr, P, O, K, 8, QString(), FirmaTestu().Uzytkownik());
+    CzytajParametry(ModulBazyTestu(), P, O, K);
+    TopisParametry okno(nullptr, ModulBazyTestu(), P, O, K, 8, QString(), FirmaTestu().Uzytkownik());
     okno.Laduj();
     TiniGrid* s = okno.Siatki[3];
     // Newest year first.
@@ -313,7 +313,7 @@ TEST_F(ParametryTest, BracketsTypedForANewYearReachTheTaxCalculation)
     okno.Przyjmij();
 
     P = DomyslneParametryPlac();
-    CzytajParametry(P, O, K);
+    CzytajParametry(ModulBazyTestu(), P, O, K);
     int n = 0;
     TprogPodatku w;
     ASSERT_TRUE(ZnajdzProgPodatku(P, 2027, 200000, n, w));
@@ -325,7 +325,7 @@ TEST_F(ParametryTest, BracketsTypedForANewYearReachTheTaxCalculation)
 
     // An amount takes the decimal comma only: a point is kept as typed and refused on leaving.
     TiniGrid* stale = nullptr;
-    TopisParametry wszystkie(nullptr, P, O, K, 0, QString(), FirmaTestu().Uzytkownik());
+    TopisParametry wszystkie(nullptr, ModulBazyTestu(), P, O, K, 0, QString(), FirmaTestu().Uzytkownik());
     wszystkie.Laduj();
     stale = wszystkie.Siatki[1];
     const int r = Wiersz(stale, QStringLiteral("KosztUzys1"));
@@ -338,10 +338,10 @@ TEST_F(ParametryTest, BracketsTypedForANewYearReachTheTaxCalculation)
 TEST_F(ParametryTest, TheProtectionPageAloneAndAReadOnlyUser)
 {
     P.RokMscListRO = static_cast<int>(Data(2026, 5, 1));
-    ParametryIO(P, O, K, 32, true);
+    ParametryIO(ModulBazyTestu(), P, O, K, 32, true);
     {
-        TopisParametry okno(nullptr, P, O, K, 33, QString(), FirmaTestu().Uzytkownik());
-        CzytajParametry(P, O, K);
+        TopisParametry okno(nullptr, ModulBazyTestu(), P, O, K, 33, QString(), FirmaTestu().Uzytkownik());
+        CzytajParametry(ModulBazyTestu(), P, O, K);
         okno.Laduj();
         int widoczne = 0;
         for (int i = 0; i < okno.Strony->count(); ++i)
@@ -358,16 +358,16 @@ TEST_F(ParametryTest, TheProtectionPageAloneAndAReadOnlyUser)
         okno.OK->click();
     }
     P.RokMscListRO = 1;
-    CzytajParametry(P, O, K);
+    CzytajParametry(ModulBazyTestu(), P, O, K);
     EXPECT_EQ(P.RokMscListRO, 0);
 
     TylkoOdczyt();
-    TopisParametry okno(nullptr, P, O, K, 0, QString(), FirmaTestu().Uzytkownik());
+    TopisParametry okno(nullptr, ModulBazyTestu(), P, O, K, 0, QString(), FirmaTestu().Uzytkownik());
     EXPECT_FALSE(okno.OK->isEnabled());
     for (int i = 0; i < okno.Strony->count(); ++i)
         EXPECT_FALSE(okno.Strony->widget(i)->isEnabled());
     P.KosztUzys1 = 999;
-    EXPECT_THROW(ParametryIO(P, O, K, 2, true), EPrzerwanie) << "a changed text needs the right";
+    EXPECT_THROW(ParametryIO(ModulBazyTestu(), P, O, K, 2, true), EPrzerwanie) << "a changed text needs the right";
 }
 
 TEST(ParametryStopyTest, ATwentyFirstRateDropsTheOldest)
@@ -400,9 +400,9 @@ TEST_F(ParametryTest, ARateAddedOnTheInterestPageIsStoredWithOK)
 {
     O.Podatkowe = {};
     O.Podatkowe[0] = {Data(2024, 1, 1), 14.5};
-    ParametryIO(P, O, K, 1 << 10, true);
-    TopisParametry okno(nullptr, P, O, K, 1 << 10, QString(), FirmaTestu().Uzytkownik());
-    CzytajParametry(P, O, K);
+    ParametryIO(ModulBazyTestu(), P, O, K, 1 << 10, true);
+    TopisParametry okno(nullptr, ModulBazyTestu(), P, O, K, 1 << 10, QString(), FirmaTestu().Uzytkownik());
+    CzytajParametry(ModulBazyTestu(), P, O, K);
     okno.Laduj();
     okno.EdyOdsetkiData->setXWartosc(Data(2025, 10, 4));
     okno.EdyOdsetkiProc->setXWartosc(12.5);
@@ -413,7 +413,7 @@ TEST_F(ParametryTest, ARateAddedOnTheInterestPageIsStoredWithOK)
     EXPECT_EQ(O.Podatkowe[1].Data, 0) << "only the grid holds it before OK";
     okno.OK->click();
     O.Podatkowe = {};
-    CzytajParametry(P, O, K);
+    CzytajParametry(ModulBazyTestu(), P, O, K);
     EXPECT_EQ(O.Podatkowe[0].Proc, 14.5);
     EXPECT_EQ(O.Podatkowe[1].Data, Data(2025, 10, 4));
     EXPECT_EQ(O.Podatkowe[1].Proc, 12.5);
@@ -424,9 +424,9 @@ TEST_F(ParametryTest, TheMainWindowsInterestCalculatorUsesARateAddedOnTheInteres
     // The page and the main window's calculator share the firm's installation.
     TodsetkiPlac& stopy = FirmaTestu().Instalacja().Odsetki();
     stopy.Podatkowe = {};
-    ParametryIO(P, stopy, K, 1 << 10, true);
+    ParametryIO(ModulBazyTestu(), P, stopy, K, 1 << 10, true);
     {
-        TopisParametry okno(nullptr, P, stopy, K, 1 << 10, QString(), FirmaTestu().Uzytkownik());
+        TopisParametry okno(nullptr, ModulBazyTestu(), P, stopy, K, 1 << 10, QString(), FirmaTestu().Uzytkownik());
         okno.Laduj();
         for (auto [data, proc] : {std::pair{Data(2023, 1, 1), 8.0}, std::pair{Data(2023, 7, 1), 11.25}}) {
             okno.EdyOdsetkiData->setXWartosc(data);
@@ -469,7 +469,7 @@ TEST_F(ParametryTest, CopyingFromTheModelSetNeverTouchesTheHRNamesOrTheSpecialSy
             spis->item(r)->setCheckState(Qt::Checked);
         w->findChild<QPushButton*>(QStringLiteral("Wykonaj"))->click();
     });
-    KopiujParametry(nullptr, P);
+    KopiujParametry(nullptr, ModulBazyTestu(), P);
     TvirIni wynik(zTekstuIni, Zestaw(TparamIni::WartosciIni));
     EXPECT_EQ(wynik.ReadString(QStringLiteral("StałePłacowe"), QStringLiteral("KosztUzys1"), QString()), QStringLiteral("111"));
     EXPECT_EQ(wynik.ReadString(QStringLiteral("PolaKadrowe"), TwlasnePolaKadr::KluczWzor(1), QString()), QStringLiteral("MOJE"));
@@ -481,7 +481,7 @@ TEST_F(ParametryTest, CopyingFromTheModelSetNeverTouchesTheHRNamesOrTheSpecialSy
 TEST_F(ParametryTest, TheSetsLabelAsksForItsHelpTopicAndThePostersExplainTheGrids)
 {
     TfalszywaPomoc pomoc;
-    TopisParametry okno(nullptr, P, O, K, 0, QString(), FirmaTestu().Uzytkownik());
+    TopisParametry okno(nullptr, ModulBazyTestu(), P, O, K, 0, QString(), FirmaTestu().Uzytkownik());
     okno.show();
     QTest::mouseClick(okno.InfoZestaw, Qt::LeftButton);
     Doczekaj([&] { return !pomoc.Linie().isEmpty(); }, 3000);
@@ -517,8 +517,8 @@ TEST_F(ParametryTest, TheSetsLabelAsksForItsHelpTopicAndThePostersExplainTheGrid
 // the grid shows every row.
 TEST_F(ParametryTest, TheDialogOpensAtTheSizeOfItsPageWithoutScrollBars)
 {
-    CzytajParametry(P, O, K);
-    TopisParametry okno(nullptr, P, O, K, 1 << 1, QString(), FirmaTestu().Uzytkownik());
+    CzytajParametry(ModulBazyTestu(), P, O, K);
+    TopisParametry okno(nullptr, ModulBazyTestu(), P, O, K, 1 << 1, QString(), FirmaTestu().Uzytkownik());
     okno.Laduj();
     okno.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));

@@ -14,7 +14,7 @@ using RozmiarOkien = FolderPowloki;
 TEST_F(RozmiarOkien, TheParametersDialogShowsEveryTabWithoutScrolling)
 {
     TparametryPlac parametry = DomyslneParametryPlac();
-    TopisParametry okno(nullptr, parametry, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Skladniki(), 0, QString(),
+    TopisParametry okno(nullptr, NowyModulBazy(), parametry, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Skladniki(), 0, QString(),
                         FirmaTestu().Uzytkownik());
     okno.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));

@@ -35,19 +35,19 @@ namespace {
 
 class SzablonyTest : public FolderPowloki {
 protected:
-    std::unique_ptr<TModulBazy> modul;
+    TModulBazy* modul = nullptr; // held by the test firm's installation
 
     void SetUp() override
     {
         FolderPowloki::SetUp();
-        delete ModulBazy;
-        modul = std::make_unique<TModulBazy>(nullptr, *BazaTechnTestu(), FirmaTestu().Uzytkownik());
+        modul = &NowyModulBazy();
         OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
         Skrypt().Wyczysc();
     }
     void TearDown() override
     {
-        modul.reset();
+        ZwolnijModulBazy();
+        modul = nullptr;
         FolderPowloki::TearDown();
     }
     static QString Ostatni()
@@ -124,7 +124,7 @@ TEST_F(SzablonyTest, TitlesAreTrimmedCutToEightyAndThenChecked)
         SCOPED_TRACE(p.wpisany.toStdString());
         const QString t = TytulDokumentu(p.wpisany);
         EXPECT_EQ(t, p.tytul);
-        EXPECT_EQ(OdmowaTytulu(t), p.odmowa);
+        EXPECT_EQ(OdmowaTytulu(*modul, t), p.odmowa);
     }
     // The module refuses a title in other letter case too.
     EXPECT_TRUE(KomunikatBledu([&] { NowyDokument(QStringLiteral("stempel pod listą płac"), {}); })
@@ -373,19 +373,19 @@ TEST_F(SzablonyTest, PitDocumentsAreReplacedAllOrNothing)
 
     // Only comments: nothing replaced.
     Zapisz(folder + QStringLiteral("Pit_lista.txt"), "; spis\r\n\r\n  ;Pit_Rubryki.ini\r\n");
-    EXPECT_EQ(WymienDokumentyPit(folder), 0);
+    EXPECT_EQ(WymienDokumentyPit(*modul, folder), 0);
     // A listed file missing: nothing replaced.
     Zapisz(folder + QStringLiteral("Pit_lista.txt"), "Pit_Rubryki.ini\r\n" + strona.Plik.toUtf8() + "\r\n");
-    EXPECT_EQ(KomunikatBledu([&] { WymienDokumentyPit(folder); }),
+    EXPECT_EQ(KomunikatBledu([&] { WymienDokumentyPit(*modul, folder); }),
               QStringLiteral("XBrak pliku ze spisu dokumentów:|") + folder + strona.Plik);
     EXPECT_EQ(modul->Dok_WydajTT_Param(TparamIni::Pit_RubrykiIni), przed);
     // A name of no PIT document.
     Zapisz(folder + QStringLiteral("Pit_lista.txt"), "Pit_Rubryki.ini\r\nobcy.png\r\n");
-    EXPECT_EQ(KomunikatBledu([&] { WymienDokumentyPit(folder); }), QStringLiteral("XBłąd w spisie dokumentów:  obcy.png"));
+    EXPECT_EQ(KomunikatBledu([&] { WymienDokumentyPit(*modul, folder); }), QStringLiteral("XBłąd w spisie dokumentów:  obcy.png"));
     // The second document fails on the way in: the first stays as it was.
     Zapisz(folder + strona.Plik, "\x89PNG\r\n");
     Zapisz(folder + QStringLiteral("Pit_lista.txt"), "Pit_Rubryki.ini\r\n" + strona.Plik.toUtf8() + "\r\n");
-    EXPECT_ANY_THROW(WymienDokumentyPit(folder));
+    EXPECT_ANY_THROW(WymienDokumentyPit(*modul, folder));
     EXPECT_EQ(modul->Dok_WydajTT_Param(TparamIni::Pit_RubrykiIni), przed);
     // The second file cannot be read (a folder in its place): the first stays.
     TopisDokumentu pierwszy = rubryki;
@@ -396,6 +396,6 @@ TEST_F(SzablonyTest, PitDocumentsAreReplacedAllOrNothing)
     EXPECT_EQ(modul->Dok_WydajTT_Param(TparamIni::Pit_RubrykiIni), przed);
     // A good list replaces.
     Zapisz(folder + QStringLiteral("Pit_lista.txt"), "Pit_Rubryki.ini\r\n");
-    EXPECT_EQ(WymienDokumentyPit(folder), 1);
+    EXPECT_EQ(WymienDokumentyPit(*modul, folder), 1);
     EXPECT_TRUE(modul->Dok_WydajTT_Param(TparamIni::Pit_RubrykiIni).contains(QStringLiteral("R1=Nowa")));
 }

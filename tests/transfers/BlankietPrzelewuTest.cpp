@@ -47,7 +47,7 @@ protected:
         ASSERT_TRUE(eksport.isValid());
         QStringList dokument{"[Ustawienia]", "WybranyPrzelew=4", "[ELIXIR_zwykly]",
                              u"ExportFolder=" + eksport.path()};
-        HakDokumentuPrzelewow(true, dokument);
+        HakDokumentuPrzelewow(baza, true, dokument);
         Skrypt().Wyczysc();
     }
     void TearDown() override

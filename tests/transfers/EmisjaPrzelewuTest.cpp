@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(katalog.isValid());
-        HakDokumentuPrzelewow = [this](bool pisz, QStringList& l) { pisz ? void(dokument = l) : void(l = dokument); };
+        HakDokumentuPrzelewow = [this](TModulBazy*, bool pisz, QStringList& l) { pisz ? void(dokument = l) : void(l = dokument); };
     }
     void TearDown() override { HakDokumentuPrzelewow = nullptr; }
     void Wybierz(int rodzaj, const QStringList& inne = {})
@@ -44,14 +44,14 @@ TEST_F(Emisja, PojedynczyElixirDrugiPodNowaNazwa)
 {
     Wybierz(rp_ELIXIRzwykly);
     QString plik;
-    ASSERT_TRUE(EmisjaPrzelewu(nullptr, sciezki, WzorPrzelewu(), {}, false, 0, plik));
+    ASSERT_TRUE(EmisjaPrzelewu(nullptr, nullptr, sciezki, WzorPrzelewu(), {}, false, 0, plik));
     EXPECT_EQ(plik, Plik("Jan_Kowalski.txt"));
     EXPECT_EQ(BajtyPliku(plik), WzorzecPliku("elixir_zwykly.txt"));
     EXPECT_EQ(BityPraw(plik), 0600);
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(plik));
     // No dialog: a second transfer never overwrites the first.
     QString drugi;
-    ASSERT_TRUE(EmisjaPrzelewu(nullptr, sciezki, WzorPrzelewu(), {}, false, 0, drugi));
+    ASSERT_TRUE(EmisjaPrzelewu(nullptr, nullptr, sciezki, WzorPrzelewu(), {}, false, 0, drugi));
     EXPECT_EQ(drugi, Plik("Jan_Kowalski_2.txt"));
     EXPECT_EQ(BityPraw(drugi), 0600);
     EXPECT_EQ(BajtyPliku(plik), WzorzecPliku("elixir_zwykly.txt"));
@@ -64,7 +64,7 @@ TEST_F(Emisja, SeriaJednymPlikiemDialogRaz)
     dialogi.odpowiedzi.push_back(Plik("wyplaty.pli"));
     QString plik;
     for (int n = 1; n <= 3; ++n)
-        ASSERT_TRUE(EmisjaPrzelewu(nullptr, sciezki, WzorPrzelewu(), {}, false, n, plik)) << n;
+        ASSERT_TRUE(EmisjaPrzelewu(nullptr, nullptr, sciezki, WzorPrzelewu(), {}, false, n, plik)) << n;
     EXPECT_EQ(plik, Plik("wyplaty.pli"));
     EXPECT_EQ(BajtyPliku(plik), WzorzecPliku("elixir_seria3.txt"));
     ASSERT_EQ(dialogi.pokazane.size(), 1u);
@@ -80,7 +80,7 @@ TEST_F(Emisja, SeriaVideoTelPodatkowaNaglowekRaz)
     const TdanePrzelewu d = WzorPodatku();
     QString plik;
     for (int n = 1; n <= 3; ++n)
-        ASSERT_TRUE(EmisjaPrzelewu(nullptr, sciezki, d, {}, false, n, plik)) << n;
+        ASSERT_TRUE(EmisjaPrzelewu(nullptr, nullptr, sciezki, d, {}, false, n, plik)) << n;
     EXPECT_EQ(BajtyPliku(plik), WzorzecPliku("videotel_podatek_seria3.txt"));
 }
 
@@ -114,7 +114,7 @@ TEST_F(Emisja, OdmowyNicNieZapisuja)
     {
         Wybierz(rp_ELIXIRzwykly, {"AkceptNazwa=1"});
         QString plik;
-        EXPECT_FALSE(EmisjaPrzelewu(nullptr, sciezki, WzorPrzelewu(), {}, false, 0, plik));
+        EXPECT_FALSE(EmisjaPrzelewu(nullptr, nullptr, sciezki, WzorPrzelewu(), {}, false, 0, plik));
         EXPECT_EQ(Pliki(), QStringList());
         EXPECT_EQ(Skrypt().OstatniTekst(), "Zrezygnowano z eksportu pliku");
     }
@@ -124,7 +124,7 @@ TEST_F(Emisja, OdmowyNicNieZapisuja)
         TdanePrzelewu d = WzorPrzelewu();
         c.zmien(d);
         QString plik;
-        EXPECT_FALSE(EmisjaPrzelewu(nullptr, sciezki, d, {}, false, 0, plik)) << c.opis;
+        EXPECT_FALSE(EmisjaPrzelewu(nullptr, nullptr, sciezki, d, {}, false, 0, plik)) << c.opis;
         EXPECT_EQ(Pliki(), QStringList()) << c.opis;
         ASSERT_EQ(Skrypt().pokazane.size(), 1u) << c.opis;
         EXPECT_EQ(Skrypt().pokazane[0].ikona, Tikony::icError) << c.opis;
@@ -136,19 +136,19 @@ TEST_F(Emisja, OdmowaWSeriiZostawiaPlik)
 {
     Wybierz(rp_MultiCzwykly);
     QString plik;
-    ASSERT_TRUE(EmisjaPrzelewu(nullptr, sciezki, WzorPrzelewu(), {}, false, 1, plik));
+    ASSERT_TRUE(EmisjaPrzelewu(nullptr, nullptr, sciezki, WzorPrzelewu(), {}, false, 1, plik));
     const QByteArray przed = BajtyPliku(plik);
     TdanePrzelewu zly = WzorPrzelewu();
     zly.StrOdbior.ElemSp[3].back() = u'5';
     QString dalej = plik;
-    EXPECT_FALSE(EmisjaPrzelewu(nullptr, sciezki, zly, {}, false, 2, dalej));
+    EXPECT_FALSE(EmisjaPrzelewu(nullptr, nullptr, sciezki, zly, {}, false, 2, dalej));
     EXPECT_EQ(BajtyPliku(plik), przed);
     EXPECT_EQ(Pliki(), QStringList{"Jan_Kowalski.txt"});
     // An old file that cannot be read: nothing written, the path and the reason reported.
     QString folder = Plik("podkatalog");
     ASSERT_TRUE(QDir().mkdir(folder));
     Skrypt().Wyczysc();
-    EXPECT_FALSE(EmisjaPrzelewu(nullptr, sciezki, WzorPrzelewu(), {}, false, 2, folder));
+    EXPECT_FALSE(EmisjaPrzelewu(nullptr, nullptr, sciezki, WzorPrzelewu(), {}, false, 2, folder));
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Błąd operacji na pliku: ") + Plik("podkatalog")))
         << Skrypt().OstatniTekst().toStdString();
 }
@@ -214,7 +214,7 @@ TEST_F(Emisja, TysiacPrzelewowWJednymPliku)
     // Processor time of this thread: the bound holds on a loaded machine too.
     const double ms = NajkrotszyCzasMs([&] {
         for (int n = 1; n <= 1000 && wszystkie; ++n)
-            wszystkie = EmisjaPrzelewu(nullptr, sciezki, d, {}, false, n, plik);
+            wszystkie = EmisjaPrzelewu(nullptr, nullptr, sciezki, d, {}, false, n, plik);
     });
     ASSERT_TRUE(wszystkie);
     RecordProperty("ms_1000_elixir", static_cast<int>(ms));
@@ -230,14 +230,14 @@ TEST_F(Emisja, DopisanieDoBajtowPliku)
     Wybierz(rp_MultiCzwykly, {"PolskieLitery=1"});
     QString plik;
     for (int n = 1; n <= 2; ++n)
-        ASSERT_TRUE(EmisjaPrzelewu(nullptr, sciezki, WzorPrzelewu(), {}, false, n, plik)) << n;
+        ASSERT_TRUE(EmisjaPrzelewu(nullptr, nullptr, sciezki, WzorPrzelewu(), {}, false, n, plik)) << n;
     EXPECT_EQ(BajtyPliku(plik), WzorzecPliku("multicash_852.txt").repeated(2));
     {
         QFile f(plik);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write("obcy\r\n");
     }
-    ASSERT_TRUE(EmisjaPrzelewu(nullptr, sciezki, WzorPrzelewu(), {}, false, 3, plik));
+    ASSERT_TRUE(EmisjaPrzelewu(nullptr, nullptr, sciezki, WzorPrzelewu(), {}, false, 3, plik));
     EXPECT_EQ(BajtyPliku(plik), "obcy\r\n" + WzorzecPliku("multicash_852.txt"));
     EXPECT_EQ(BityPraw(plik), 0600);
 }
@@ -269,7 +269,7 @@ TEST_F(Emisja, SeriaZatwierdzonaJakPoJednym)
         if (wybrany)
             dialogi.odpowiedzi.push_back(folder.filePath(QString::fromLatin1(c.nazwa)));
         Skrypt().Wyczysc();
-        TseriaPrzelewow seria(nullptr, sciezki);
+        TseriaPrzelewow seria(nullptr, nullptr, sciezki);
         ASSERT_TRUE(seria.Otworz()) << c.wzorzec;
         ASSERT_TRUE(seria.DoPliku());
         for (int n = 1; n <= c.ile; ++n)
@@ -297,7 +297,7 @@ TEST_F(Emisja, SeriaPrzerwanaNieZostawiaPliku)
     for (const int rodzaj : {int(rp_ELIXIRzwykly), int(rp_MultiCzwykly)}) {
         Wybierz(rodzaj);
         Skrypt().Wyczysc();
-        TseriaPrzelewow seria(nullptr, sciezki);
+        TseriaPrzelewow seria(nullptr, nullptr, sciezki);
         ASSERT_TRUE(seria.Otworz());
         ASSERT_TRUE(seria.Dopisz(WzorPrzelewu(), {}));
         ASSERT_TRUE(seria.Dopisz(WzorPrzelewu(), {}));
@@ -315,7 +315,7 @@ TEST_F(Emisja, SeriaPrzerwanaNieZostawiaPliku)
         Wybierz(rp_ELIXIRzwykly, {"AkceptNazwa=1"});
         TskryptDialogowPlikow dialogi;
         Skrypt().Wyczysc();
-        TseriaPrzelewow seria(nullptr, sciezki);
+        TseriaPrzelewow seria(nullptr, nullptr, sciezki);
         ASSERT_TRUE(seria.Otworz());
         EXPECT_FALSE(seria.Dopisz(WzorPrzelewu(), {}));
         EXPECT_EQ(Skrypt().OstatniTekst(), "Zrezygnowano z eksportu pliku");
@@ -334,7 +334,7 @@ TEST_F(Emisja, SeriaPrzerwanaNieZostawiaPliku)
         Wybierz(rp_MultiCzwykly, {"AkceptNazwa=1"});
         TskryptDialogowPlikow dialogi;
         dialogi.odpowiedzi.push_back(stary);
-        TseriaPrzelewow seria(nullptr, sciezki);
+        TseriaPrzelewow seria(nullptr, nullptr, sciezki);
         ASSERT_TRUE(seria.Otworz());
         ASSERT_TRUE(seria.Dopisz(WzorPrzelewu(), {}));
         EXPECT_FALSE(seria.Dopisz(zly, {}));
@@ -349,7 +349,7 @@ TEST_F(Emisja, SeriaPrzerwanaNieZostawiaPliku)
     TskryptDialogowPlikow dialogi;
     dialogi.odpowiedzi.push_back(dowiazanie);
     Skrypt().Wyczysc();
-    TseriaPrzelewow seria(nullptr, sciezki);
+    TseriaPrzelewow seria(nullptr, nullptr, sciezki);
     ASSERT_TRUE(seria.Otworz());
     ASSERT_TRUE(seria.Dopisz(WzorPrzelewu(), {}));
     EXPECT_FALSE(seria.Zatwierdz());
@@ -367,9 +367,9 @@ TEST_F(Emisja, SeriaNieNadpisujeIstniejacegoPliku)
 {
     Wybierz(rp_ELIXIRzwykly);
     QString pierwszy;
-    ASSERT_TRUE(EmisjaPrzelewu(nullptr, sciezki, WzorPrzelewu(), {}, false, 0, pierwszy));
+    ASSERT_TRUE(EmisjaPrzelewu(nullptr, nullptr, sciezki, WzorPrzelewu(), {}, false, 0, pierwszy));
     ASSERT_EQ(pierwszy, Plik("Jan_Kowalski.txt"));
-    TseriaPrzelewow seria(nullptr, sciezki);
+    TseriaPrzelewow seria(nullptr, nullptr, sciezki);
     ASSERT_TRUE(seria.Otworz());
     for (int n = 1; n <= 3; ++n)
         ASSERT_TRUE(seria.Dopisz(WzorPrzelewu(), {})) << n;
@@ -398,7 +398,7 @@ TEST_F(Emisja, PlikBankowyNazwanyDopieroZapisany)
         widoczne = Pliki();
         tresc = BajtyPliku(tymczasowy);
     };
-    TseriaPrzelewow seria(nullptr, sciezki);
+    TseriaPrzelewow seria(nullptr, nullptr, sciezki);
     ASSERT_TRUE(seria.Otworz());
     for (int n = 1; n <= 3; ++n)
         ASSERT_TRUE(seria.Dopisz(WzorPrzelewu(), {})) << n;
@@ -416,7 +416,7 @@ TEST_F(Emisja, PlikBankowyNazwanyDopieroZapisany)
         tresc = BajtyPliku(tymczasowy);
     };
     QString pojedynczy;
-    const bool zapisany = EmisjaPrzelewu(nullptr, sciezki, WzorPrzelewu(), {}, false, 0, pojedynczy);
+    const bool zapisany = EmisjaPrzelewu(nullptr, nullptr, sciezki, WzorPrzelewu(), {}, false, 0, pojedynczy);
     HakPrzedNadaniemNazwy = nullptr;
     ASSERT_TRUE(zapisany);
     EXPECT_EQ(widoczne, QStringList{"Jan_Kowalski.txt"});

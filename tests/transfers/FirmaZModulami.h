@@ -14,7 +14,7 @@ protected:
     void SetUp() override
     {
         FirmaTestowa::SetUp();
-        baza = std::make_unique<TModulBazy>(nullptr, *BazaTechnTestu(), FirmaTestu().Uzytkownik());
+        baza = &NowyModulBazy();
         OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
         Tuzytkownik admin;
         admin.Admin = true;
@@ -22,8 +22,9 @@ protected:
     }
     void TearDown() override
     {
-        baza.reset();
+        ZwolnijModulBazy();
+        baza = nullptr;
         FirmaTestowa::TearDown();
     }
-    std::unique_ptr<TModulBazy> baza;
+    TModulBazy* baza = nullptr; // held by the test firm's installation
 };

@@ -26,7 +26,7 @@ TEST_F(InstalatorPrzelewow, ZapisyTrafiajaDoBazITamZostaja)
         auto baza = BazaTechnZAdminem();
         TparGrupyPrzel p;
         p[rp_ELIXIRpodatki][pp_ExportFolder] = QStringLiteral("/tmp/banki");
-        ZapiszParametryPrzelewow(rp_ELIXIRpodatki, p);
+        ZapiszParametryPrzelewow(baza.get(), rp_ELIXIRpodatki, p);
         TprzelewFirmy f;
         f.aFizle[3].ElemSp[6] = QStringLiteral("5261040828");
         f.Zapisz(FirmaTestu());
@@ -35,7 +35,7 @@ TEST_F(InstalatorPrzelewow, ZapisyTrafiajaDoBazITamZostaja)
     auto baza = BazaTechnZAdminem();
     int wybrany = 0;
     TparGrupyPrzel p;
-    CzytajParametryPrzelewow(wybrany, p);
+    CzytajParametryPrzelewow(baza.get(), wybrany, p);
     EXPECT_EQ(wybrany, rp_ELIXIRpodatki);
     EXPECT_EQ(p[rp_ELIXIRpodatki][pp_ExportFolder], "/tmp/banki");
     TprzelewFirmy f;
@@ -43,8 +43,8 @@ TEST_F(InstalatorPrzelewow, ZapisyTrafiajaDoBazITamZostaja)
     EXPECT_EQ(f.aFizle[3].ElemSp[6], "5261040828");
     EXPECT_EQ(CzytajOstatniPrzelew(FirmaTestu()), 17);
     // No form pictures ship: asked for, not raised.
-    EXPECT_FALSE(JestObrazekPrzelewu(roKolor21BMP));
-    EXPECT_FALSE(JestObrazekPrzelewu(roKolor22BMP));
+    EXPECT_FALSE(JestObrazekPrzelewu(baza.get(), roKolor21BMP));
+    EXPECT_FALSE(JestObrazekPrzelewu(baza.get(), roKolor22BMP));
 }
 
 // Without the technical module its records give their message; a closed
@@ -52,15 +52,14 @@ TEST_F(InstalatorPrzelewow, ZapisyTrafiajaDoBazITamZostaja)
 TEST_F(InstalatorPrzelewow, BezModuluTechnIZamknietejFirmyKomunikaty)
 {
     ZainstalujPrzelewow();
-    ASSERT_EQ(ModulBazy, nullptr);
     int wybrany = 0;
     TparGrupyPrzel p;
-    EXPECT_EQ(KomunikatBledu([&] { CzytajParametryPrzelewow(wybrany, p); }),
+    EXPECT_EQ(KomunikatBledu([&] { CzytajParametryPrzelewow(nullptr, wybrany, p); }),
               "XNie opisano dostępu do parametrów technicznych przelewów");
     const QString bezFirmy = QStringLiteral("Moduł danych \"Firma\" utworzono bez połączenia z bazą firmy.");
     Tfirma zamknieta;
     TprzelewFirmy f;
     EXPECT_EQ(KomunikatBledu([&] { f.Czytaj(zamknieta); }), bezFirmy);
     EXPECT_EQ(KomunikatBledu([&] { ZapiszOstatniPrzelew(zamknieta, 5); }), bezFirmy);
-    EXPECT_FALSE(JestObrazekPrzelewu(roKolor21BMP));
+    EXPECT_FALSE(JestObrazekPrzelewu(nullptr, roKolor21BMP));
 }

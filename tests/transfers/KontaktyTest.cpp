@@ -59,13 +59,13 @@ class Kontakty : public FirmaTestowa {
 protected:
     THakiCentrali zapisHakow = HakiCentrali();
     std::unique_ptr<TCentrala> centrala;
-    std::unique_ptr<TModulBazy> baza;
+    TModulBazy* baza = nullptr; // held by the test firm's installation
 
     static void SetUpTestSuite() { PodstawCzcionkiZastepcze(); }
     void SetUp() override
     {
         FirmaTestowa::SetUp();
-        baza = std::make_unique<TModulBazy>(nullptr, *BazaTechnTestu(), FirmaTestu().Uzytkownik()); // the books' titles and kinds
+        baza = &NowyModulBazy(); // the books' titles and kinds
         OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
         Admin();
         ZainstalujPrzelewow();
@@ -80,7 +80,8 @@ protected:
             }
         centrala.reset();
         HakiCentrali() = zapisHakow;
-        baza.reset();
+        ZwolnijModulBazy();
+        baza = nullptr;
         FirmaTestowa::TearDown();
     }
     static void Admin()
@@ -136,7 +137,7 @@ TEST_F(Kontakty, MainWindowOpensEachBookOnceWithItsPages)
     osoby.Rodzaj = 4;
     osoby.TytulKont = QStringLiteral("Lekarze");
     osoby.TypOsoba = true;
-    Trw_kontaktyIni().PiszKontakty(osoby);
+    Trw_kontaktyIni(baza).PiszKontakty(osoby);
     Kontakt(1, QStringLiteral("Firma A"));
     TFormaKlienci* o = Otworz("ACkontakty1", 1);
     ASSERT_NE(o, nullptr);
@@ -233,7 +234,7 @@ TEST_F(Kontakty, EnvelopesAskForTheCorrespondenceAddressOnlyInFirmBooks)
     TopisKontaktow osoby;
     osoby.Rodzaj = 5;
     osoby.TypOsoba = true;
-    Trw_kontaktyIni().PiszKontakty(osoby);
+    Trw_kontaktyIni(baza).PiszKontakty(osoby);
     BazaTechnTestu()->Wykonaj(TtekstSQL(
         "INSERT INTO TBL_KONTAKTY (RODZAJ, F_FIRMA, F_ULICADOM, O_OSOBA, O_ULICADOM, O_KOD, O_MIASTO, K_MIASTO) VALUES "
         "('5', 'Firma', 'y', 'Jan Nowak', 'Polna 1', '00-001', 'Warszawa', 'Kraków'), "

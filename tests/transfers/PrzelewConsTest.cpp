@@ -20,7 +20,7 @@ struct HakiWPamieci {
     std::vector<const Tfirma*> firmy;
     HakiWPamieci()
     {
-        HakDokumentuPrzelewow = [this](bool pisz, QStringList& l) { pisz ? void(dokument = l) : void(l = dokument); };
+        HakDokumentuPrzelewow = [this](TModulBazy*, bool pisz, QStringList& l) { pisz ? void(dokument = l) : void(l = dokument); };
         HakZleceniodawcowPrzelewu = [this](Tfirma& f, bool pisz, QStringList& l) {
             firmy.push_back(&f);
             pisz ? void(zleceniodawcy = l) : void(l = zleceniodawcy);
@@ -82,7 +82,7 @@ TEST(PrzelewCons, DokumentBezSekcjiIWybranyPozaZakresem)
     int wybrany = -1;
     TparGrupyPrzel p;
     p[3][5] = "śmieć";
-    CzytajParametryPrzelewow(wybrany, p);
+    CzytajParametryPrzelewow(nullptr, wybrany, p);
     EXPECT_EQ(wybrany, 0);
     for (const auto& r : p)
         for (const auto& w : r)
@@ -94,7 +94,7 @@ TEST(PrzelewCons, DokumentBezSekcjiIWybranyPozaZakresem)
     for (const auto& c : przypadki) {
         haki.dokument = QStringList{"[Ustawienia]", QStringLiteral("WybranyPrzelew=") + c.wartosc,
                                     "[ELIXIR_zwykly]", "ExportFolder=  /tmp/x  "};
-        CzytajParametryPrzelewow(wybrany, p);
+        CzytajParametryPrzelewow(nullptr, wybrany, p);
         EXPECT_EQ(wybrany, c.oczekiwany) << c.wartosc;
         EXPECT_EQ(p[rp_ELIXIRzwykly][pp_ExportFolder], "/tmp/x");
     }
@@ -110,7 +110,7 @@ TEST(PrzelewCons, ZapisTylkoWybranegoRodzajuWMiejscu)
     for (int r = 0; r < IleRodzajowPrzelewu(); ++r)
         for (int k = 0; k < IleParametrowPrzelewu; ++k)
             p[r][k] = QStringLiteral("v%1_%2").arg(r).arg(k);
-    ZapiszParametryPrzelewow(rp_Nadruk_F_112, p);
+    ZapiszParametryPrzelewow(nullptr, rp_Nadruk_F_112, p);
     const QString tekst = haki.dokument.join(u'\n');
     // Positions and the other kinds stay byte for byte; no export key, no marker.
     EXPECT_TRUE(haki.dokument.contains("xy_OdbNazwa=12,5 30"));
@@ -122,14 +122,14 @@ TEST(PrzelewCons, ZapisTylkoWybranegoRodzajuWMiejscu)
     for (const char* zakazany : {"ExpDuzeLitery", "StartExport", "PlikExtend", "StartDruk", "StopDruk", "v0_25", "v1_", "v4_"})
         EXPECT_FALSE(tekst.contains(QString::fromLatin1(zakazany))) << zakazany;
 
-    ZapiszParametryPrzelewow(rp_MultiCzwykly, p);
+    ZapiszParametryPrzelewow(nullptr, rp_MultiCzwykly, p);
     EXPECT_TRUE(haki.dokument.contains("ExportFolder=v6_17"));
     EXPECT_TRUE(haki.dokument.contains("ParamSpec2=v6_23"));
     EXPECT_TRUE(haki.dokument.contains("xy_Odcinek=1 2"));
     EXPECT_FALSE(haki.dokument.join(u'\n').contains("StopExport"));
     int wybrany = 0;
     TparGrupyPrzel w;
-    CzytajParametryPrzelewow(wybrany, w);
+    CzytajParametryPrzelewow(nullptr, wybrany, w);
     EXPECT_EQ(wybrany, rp_MultiCzwykly);
     EXPECT_EQ(w[rp_Nadruk_F_112][pp_xy_OdbNazwa], "12,5 30");
     EXPECT_EQ(w[rp_MultiCzwykly][pp_StaryFormat], "v6_21");
@@ -169,15 +169,15 @@ TEST(PrzelewCons, PusteHakiDajaKomunikaty)
 {
     int wybrany = 0;
     TparGrupyPrzel p;
-    EXPECT_EQ(KomunikatBledu([&] { CzytajParametryPrzelewow(wybrany, p); }),
+    EXPECT_EQ(KomunikatBledu([&] { CzytajParametryPrzelewow(nullptr, wybrany, p); }),
               "XNie opisano dostępu do parametrów technicznych przelewów");
-    EXPECT_EQ(KomunikatBledu([&] { ZapiszParametryPrzelewow(0, p); }),
+    EXPECT_EQ(KomunikatBledu([&] { ZapiszParametryPrzelewow(nullptr, 0, p); }),
               "XNie opisano dostępu do parametrów technicznych przelewów");
     Tfirma firma;
     TprzelewFirmy f;
     EXPECT_EQ(KomunikatBledu([&] { f.Czytaj(firma); }), "Brak opisu parametrów przelewów użytkownika");
     QImage obraz;
-    EXPECT_EQ(KomunikatBledu([&] { ObrazekPrzelewu(roKolor21BMP, obraz); }),
+    EXPECT_EQ(KomunikatBledu([&] { ObrazekPrzelewu(nullptr, roKolor21BMP, obraz); }),
               "XNie opisano dostępu do obrazków przelewów");
     ZapiszOstatniPrzelew(firma, 7);
     EXPECT_EQ(CzytajOstatniPrzelew(firma), 0);

@@ -31,20 +31,21 @@ namespace {
 
 class DialogiPrzelewow : public FirmaTestowa {
 protected:
-    std::unique_ptr<TModulBazy> baza;
+    TModulBazy* baza = nullptr; // held by the test firm's installation
     QTemporaryDir wyjscie; // an export folder outside the program's folders
 
     void SetUp() override
     {
         FirmaTestowa::SetUp();
         ZainstalujPrzelewow();
-        baza = BazaTechnZAdminem();
+        baza = TechnikaTestu().UstawModulBazy(BazaTechnZAdminem());
         QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
         Skrypt().Wyczysc();
     }
     void TearDown() override
     {
-        baza.reset();
+        ZwolnijModulBazy();
+        baza = nullptr;
         HakDokumentuPrzelewow = nullptr;
         HakZleceniodawcowPrzelewu = nullptr;
         HakZakladkiPrzelewow = nullptr;
@@ -56,13 +57,13 @@ protected:
     static QStringList Dokument()
     {
         QStringList l;
-        HakDokumentuPrzelewow(false, l);
+        HakDokumentuPrzelewow(ModulBazyTestuLubNic(), false, l);
         return l;
     }
     static void Zapamietaj(const QStringList& l)
     {
         QStringList k = l;
-        HakDokumentuPrzelewow(true, k);
+        HakDokumentuPrzelewow(ModulBazyTestuLubNic(), true, k);
     }
     static void BezPrawaZapisu()
     {
@@ -172,7 +173,7 @@ TEST_F(DialogiPrzelewow, ParametryPrzypadkiBrzegowe)
          [folder](const QStringList&, const QStringList&) {
              int wybrany = -1;
              TparGrupyPrzel p;
-             CzytajParametryPrzelewow(wybrany, p);
+             CzytajParametryPrzelewow(ModulBazyTestuLubNic(), wybrany, p);
              EXPECT_EQ(wybrany, rp_MultiCzwykly);
              EXPECT_EQ(p[rp_MultiCzwykly][pp_PolskieLitery], "");
              EXPECT_EQ(p[rp_MultiCzwykly][pp_MaxLenNazwy], "");
@@ -185,7 +186,7 @@ TEST_F(DialogiPrzelewow, ParametryPrzypadkiBrzegowe)
         Zapamietaj(kDokument);
         const QStringList przed = Dokument();
         WDialogu<TPrzelewParDruk>([&](TPrzelewParDruk* d) { p.akcja(d); });
-        PokazParametryPrzelewow(nullptr, SciezkiTestu());
+        PokazParametryPrzelewow(nullptr, baza, SciezkiTestu());
         p.sprawdz(przed, Dokument());
     }
 }
@@ -218,7 +219,7 @@ TEST_F(DialogiPrzelewow, ParametryOdmowyOKWKolejnosci)
         d->EdyFolder->setText(wyjscie.path());
         d->BtnOk->click();
     });
-    EXPECT_TRUE(PokazParametryPrzelewow(nullptr, SciezkiTestu()));
+    EXPECT_TRUE(PokazParametryPrzelewow(nullptr, baza, SciezkiTestu()));
     ASSERT_EQ(teksty.size(), 5);
     EXPECT_TRUE(teksty[0].startsWith("Wybrany standard kodowania \"CP-852\""));
     EXPECT_EQ(teksty[1], "Przelew podatkowy jest niedostępny dla tego systemu");
@@ -228,7 +229,7 @@ TEST_F(DialogiPrzelewow, ParametryOdmowyOKWKolejnosci)
     EXPECT_NE(teksty[4], teksty[3]) << "the program folder is refused by its own check";
     int wybrany = -1;
     TparGrupyPrzel p;
-    CzytajParametryPrzelewow(wybrany, p);
+    CzytajParametryPrzelewow(baza, wybrany, p);
     EXPECT_EQ(wybrany, rp_CitDIRzwykly);
     EXPECT_EQ(p[rp_CitDIRzwykly][pp_ExportFolder], wyjscie.path());
 }
@@ -309,7 +310,7 @@ TEST_F(DialogiPrzelewow, BezPrawaZapisuNicNieZapisano)
         EXPECT_TRUE(d->isVisible());
         d->BtnAnuluj->click();
     });
-    EXPECT_FALSE(PokazParametryPrzelewow(nullptr, SciezkiTestu()));
+    EXPECT_FALSE(PokazParametryPrzelewow(nullptr, baza, SciezkiTestu()));
     EXPECT_EQ(Dokument(), dokument);
     // The bookmark stays writable for every user.
     ZapiszOstatniPrzelew(FirmaTestu(), 9);

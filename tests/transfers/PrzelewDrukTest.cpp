@@ -67,7 +67,7 @@ protected:
     {
         TskryptDialogowPlikow dialogi;
         dialogi.odpowiedzi.push_back(Pdf(nazwa));
-        return DrukujPrzelew(nullptr, rodzaj, d, p, QStringLiteral("Przelew"), false);
+        return DrukujPrzelew(nullptr, nullptr, rodzaj, d, p, QStringLiteral("Przelew"), false);
     }
 };
 
@@ -258,7 +258,7 @@ TEST_F(DrukPrzelewu, BezPolozenOdmowaBezPliku)
     {
         TskryptDialogowPlikow dialogi;
         dialogi.odpowiedzi.push_back(Pdf(QStringLiteral("anulowany.pdf")));
-        EXPECT_FALSE(DrukujPrzelew(nullptr, rp_Nadruk_F_112, WzorPrzelewu(), ParamF112(), QStringLiteral("Przelew"),
+        EXPECT_FALSE(DrukujPrzelew(nullptr, nullptr, rp_Nadruk_F_112, WzorPrzelewu(), ParamF112(), QStringLiteral("Przelew"),
                                    true));
         EXPECT_TRUE(dialogi.pokazane.empty());
     }
@@ -266,12 +266,12 @@ TEST_F(DrukPrzelewu, BezPolozenOdmowaBezPliku)
 
     // Through the emission: the same refusal, and false.
     QStringList dokument{"[Ustawienia]", "WybranyPrzelew=1"};
-    HakDokumentuPrzelewow = [&](bool pisz, QStringList& l) { pisz ? void(dokument = l) : void(l = dokument); };
+    HakDokumentuPrzelewow = [&](TModulBazy*, bool pisz, QStringList& l) { pisz ? void(dokument = l) : void(l = dokument); };
     Skrypt().Wyczysc();
     TskryptDialogowPlikow dialogi;
     dialogi.odpowiedzi.push_back(Pdf(QStringLiteral("emisja.pdf")));
     QString plik;
-    EXPECT_FALSE(EmisjaPrzelewu(nullptr, TsciezkiProgramu{}, WzorPrzelewu(), QStringLiteral("Przelew"), false, 0, plik));
+    EXPECT_FALSE(EmisjaPrzelewu(nullptr, nullptr, TsciezkiProgramu{}, WzorPrzelewu(), QStringLiteral("Przelew"), false, 0, plik));
     EXPECT_EQ(Skrypt().OstatniTekst(),
               QStringLiteral("Brak opisu położenia pól formularza F-131 w parametrach przelewów."));
     EXPECT_TRUE(dialogi.pokazane.empty());
@@ -286,8 +286,8 @@ TEST_F(DrukPrzelewu, FormularzZObrazkow)
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 300; ++x)
             obraz.setPixel(x, y, qRgb(255, 64, 64));
-    HakJestObrazkaPrzelewu = [](TrodzajBMPprzelewu) { return true; };
-    HakObrazkowPrzelewu = [&](TrodzajBMPprzelewu, QImage& o) { o = obraz; return true; };
+    HakJestObrazkaPrzelewu = [](TModulBazy*, TrodzajBMPprzelewu) { return true; };
+    HakObrazkowPrzelewu = [&](TModulBazy*, TrodzajBMPprzelewu, QImage& o) { o = obraz; return true; };
     const auto hakow = qScopeGuard([] {
         HakJestObrazkaPrzelewu = nullptr;
         HakObrazkowPrzelewu = nullptr;

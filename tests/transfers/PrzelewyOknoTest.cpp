@@ -428,7 +428,7 @@ TEST_F(OknoPrzelewowTest, PrintEmitsTheCurrentTransferOnce)
     QTemporaryDir eksport;
     ASSERT_TRUE(eksport.isValid());
     QStringList dokument{"[Ustawienia]", "WybranyPrzelew=4", "[ELIXIR_zwykly]", u"ExportFolder=" + eksport.path()};
-    HakDokumentuPrzelewow(true, dokument);
+    HakDokumentuPrzelewow(baza, true, dokument);
     {
         TModPrzelew m(nullptr, FirmaTestu(), false, FirmaTestu().Uzytkownik());
         m.OtworzBaze();
