@@ -19,9 +19,9 @@ class QToolButton;
 
 class TPrzelewParDruk : public QDialog {
 public:
-    // baza: the installation's technical database module, which keeps the parameters.
-    sciezki: the installation's paths (a copy is kept), whose folders the
-    // export folder must stay out of.
+    // baza: the installation's technical database module, which keeps the
+    // parameters; sciezki: the installation's paths (a copy is kept), whose
+    // folders the export folder must stay out of.
     TPrzelewParDruk(QWidget* wlasciciel, TModulBazy* baza, TsciezkiProgramu sciezki);
     // Reads the stored parameters, runs the dialog and on OK stores the kind
     // chosen with its own parameters; true on OK.
