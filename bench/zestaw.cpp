@@ -249,7 +249,7 @@ void BM_EksportFK(benchmark::State& stan)
     for (auto _ : stan) {
         b.Podloga(stan, [&] { CzytajZestawSurowo(stan); });
         b.Praca([&] {
-            TzesExportFK o(p, QStringLiteral("Bench"));
+            TzesExportFK o(p, QStringLiteral("Bench"), p->Firma().Instalacja().Sciezki());
             QTimer::singleShot(0, &o, [&] {
                 o.EdyFolder->setText(cel.path());
                 o.EdyPlik->setText(QStringLiteral("Eksport"));
