@@ -256,7 +256,7 @@ int Dziecko(char** argv)
 {
     TsciezkiProgramu& sciezki = FirmaBench().Instalacja().Sciezki();
     sciezki = UstalSciezkiProgramu(QString::fromLocal8Bit(argv[2]));
-    PlikProgramIni = sciezki.PlikProgramIni; // the settings' file, as the start sets it
+    UzyjPlikuUstawien(sciezki); // the settings' file, as the start sets it
     OtworzBazeTechnWProgramie(sciezki, FirmaBench().Instalacja().BazaTechniczna());
     FirmaBench().Otworz(QStringLiteral("Bench"));
     Tuzytkownik admin;

@@ -40,7 +40,7 @@ struct Firma {
     {
         TsciezkiProgramu& sciezki = FirmaBench().Instalacja().Sciezki();
         sciezki = UstalSciezkiProgramu(katalog.path() + QLatin1Char('/'));
-        PlikProgramIni = sciezki.PlikProgramIni; // the settings' file, as the start sets it
+        UzyjPlikuUstawien(sciezki); // the settings' file, as the start sets it
         OtworzBazeTechnWProgramie(sciezki, FirmaBench().Instalacja().BazaTechniczna());
         KopiujWzorDoFirmy(sciezki, QStringLiteral("Bench"));
         FirmaBench().Otworz(QStringLiteral("Bench"));

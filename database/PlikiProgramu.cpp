@@ -10,6 +10,8 @@
 
 QString PlikProgramIni;
 
+void UzyjPlikuUstawien(const TsciezkiProgramu& sciezki) { PlikProgramIni = sciezki.PlikProgramIni; }
+
 namespace {
 QString ZUkosnikiem(QString folder)
 {

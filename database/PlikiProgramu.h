@@ -18,8 +18,12 @@
 // database/SciezkiProgramu.h): the functions below are handed them.
 
 // The settings' file of this run ("Program.ini", shell/Ustawienia.h): the
-// installation's TsciezkiProgramu::PlikProgramIni, set by the start.
+// installation's TsciezkiProgramu::PlikProgramIni, set by the start through
+// UzyjPlikuUstawien.
 extern QString PlikProgramIni;
+// Makes the settings' file of the paths the one this run reads and writes
+// (empty paths: none until paths are made).
+void UzyjPlikuUstawien(const TsciezkiProgramu& sciezki);
 
 // Folder and file names.
 inline constexpr const char* NazwaFolderuBaz = "BAZY";

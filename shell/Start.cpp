@@ -60,7 +60,7 @@ bool StartProgramu(const TsciezkiProgramu& sciezki)
 {
     UstawTytulAplikacji(QStringLiteral("ZORVANT"));
     QApplication::setApplicationDisplayName(QStringLiteral("ZORVANT"));
-    PlikProgramIni = sciezki.PlikProgramIni;
+    UzyjPlikuUstawien(sciezki);
     CzytajSzateGrafUstawien();
     if (!UstawStylVCLzapisany(WygladAplikacji.NrStyluVCL))
         return false;

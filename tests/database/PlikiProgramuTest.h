@@ -85,7 +85,7 @@ protected:
         ASSERT_TRUE(katalog.isValid());
         poprzedniBiezacy = QDir::currentPath();
         SciezkiTestu() = UstalSciezkiProgramu(Folder());
-        PlikProgramIni = SciezkiTestu().PlikProgramIni;
+        UzyjPlikuUstawien(SciezkiTestu());
     }
 
     void TearDown() override
@@ -100,7 +100,7 @@ protected:
         FirmaTestu().OpcjeRaportow() = TopcjeRaportow{};
         FirmaTestu().Instalacja().Odsetki() = TodsetkiPlac{};
         FirmaTestu().Instalacja().Sciezki() = TsciezkiProgramu{};
-        PlikProgramIni.clear();
+        UzyjPlikuUstawien(TsciezkiProgramu{});
         QDir::setCurrent(poprzedniBiezacy);
     }
 };

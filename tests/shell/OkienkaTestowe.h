@@ -28,7 +28,7 @@ protected:
         // tests running side by side apart.
         qputenv("USER", "zvtest" + QByteArray::number(QCoreApplication::applicationPid()));
         SciezkiTestu() = UstalSciezkiProgramu(Folder());
-        PlikProgramIni = SciezkiTestu().PlikProgramIni;
+        UzyjPlikuUstawien(SciezkiTestu());
         ZapomnijStanUstawien();
         FirmaTestu().Instalacja().Ustawienia() = TustawieniaProgramu{};
         Tuzytkownik admin;
@@ -43,7 +43,7 @@ protected:
         FirmaTestu().Zamknij();
         FirmaTestu().Instalacja().Odsetki() = TodsetkiPlac{};
         FirmaTestu().Instalacja().Sciezki() = TsciezkiProgramu{};
-        PlikProgramIni.clear();
+        UzyjPlikuUstawien(TsciezkiProgramu{});
         ZapomnijStanUstawien();
         FirmaTestu().Instalacja().Ustawienia() = TustawieniaProgramu{};
     }
