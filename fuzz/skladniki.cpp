@@ -41,7 +41,9 @@ void PrzygotujSterownik()
     static TsciezkiProgramu sciezki = UstalSciezkiProgramu(FolderFuzz());
     static Tuzytkownik admin;
     admin.Admin = true;
-    new TModulBazy(nullptr, BazaTechn(), admin); // the modules live as long as the process
+    // The modules live as long as the process (held here, so they stay reachable).
+    static TModulBazy* modulBazy = new TModulBazy(nullptr, BazaTechn(), admin);
+    (void)modulBazy;
     OtworzBazeTechnWProgramie(sciezki, g_technika);
     g_modul = new TModulSkladn(nullptr, BazaTechn(), g_katalog, admin);
     // Two stored types, so that a file may also change a type already there.
