@@ -42,6 +42,8 @@ TrekordPlac TFunkcjePlacowe::DajWyplate()
 {
     TrekordPlac R;
     Fparam.MP->RplacyKompletny(R);
+    if (FPS.psFunduszPracy)
+        FPS.psFunduszPracy->Rozlicz(R);
     if (FPS.psSumyEkstra)
         R.GenerujEkstra(*FPS.psSumyEkstra);
     return R;

@@ -6,6 +6,7 @@
 // person or summed.
 #include "database/ModPlacePrv.h"
 #include "database/ModulZestawy.h"
+#include "domain/FunduszPracy.h"
 #include "domain/PaczkaPlacowa.h"
 #include "domain/RekordKadr.h"
 #include "domain/RekordPlac.h"
@@ -83,6 +84,9 @@ struct TparSumo {
     int psTstRoMpocz = 0; // month index (year * 12 + month); 0 = no bound
     int psTstRoMkonc = 0;
     TtestRekorduPlac psFunTstUser;
+    // The months each payment's Labour Fund is settled by (borrowed); none:
+    // each payment as it carries it.
+    const TfunduszPracyMiesiecy* psFunduszPracy = nullptr;
 
     void Czysc() { *this = TparSumo{}; }
 };

@@ -283,6 +283,7 @@ void TModPlacePrv::Kalkuluj()
         opis += QStringLiteral("  ") + PlaceNazwaListy->Tekst();
     PlaceOpisOsoby->UstawTekst(opis);
     PlaceNazwUlgIn->UstawTekst(NazwaZwolnieniaPit(static_cast<int>(PlaceN222->Calkowita()), false, false));
+    KalkulujPochodne();
 }
 
 void TModPlacePrv::NumerujPoDodaniu()

@@ -140,6 +140,8 @@ public:
 
     // A change of a data field (list mode); the descendant recalculates.
     virtual void PoZmianiePola(Pole& pole) = 0;
+    // The descendant's calculated fields of the row being calculated.
+    virtual void KalkulujPochodne() {}
 
     Polaczenie* Baza() const { return m_baza; }
 

@@ -51,6 +51,94 @@ TModulPlace::TModulPlace(QObject* Aowner, Tcel cel, Polaczenie* baza, const Tpar
     } else {
         InicjujOpisyPol();
     }
+    PlaceFunPraMsc = PoleP(QStringLiteral("FunPraMsc"));
+    PlaceUbFirmMsc = PoleP(QStringLiteral("UbFirmMsc"));
+    PlaceWartFunPra = PoleP(QStringLiteral("WartFunPra"));
+    PlaceUbezpFirmy = PoleP(QStringLiteral("UbezpFirmy"));
+    if (cel != cel_Wolny)
+        // A payment stored, the rows read again or another list opened: the
+        // months are read anew when the data or the months changed. Not while
+        // a walk holds the notices back: every payment it stores would read
+        // the months again; its closing notice does it once.
+        FsluchaczFunduszu = Place->DodajSluchacza([this](TzdarzenieZbioru z) {
+            if ((z == TzdarzenieZbioru::ZmianaStanu || z == TzdarzenieZbioru::Otwarcie
+                 || z == TzdarzenieZbioru::Zamkniecie)
+                && FunduszPracyNieaktualny() && Place->Aktywny())
+                Place->OdswiezKalkulowane();
+        });
+}
+
+TModulPlace::~TModulPlace()
+{
+    if (FsluchaczFunduszu >= 0)
+        Place->UsunSluchacza(FsluchaczFunduszu);
+}
+
+// ---- the Labour Fund of the months ----
+
+bool TModulPlace::FunduszPracyNieaktualny()
+{
+    if (!FfunduszPracy)
+        return false;
+    try {
+        if (Baza()->WersjaDanych() == FwersjaFunduszu && MiesiaceWyplat(*this) == FmiesiaceFunduszu)
+            return false;
+    } catch (const std::exception&) {
+        // Whether anything changed is not known: the months are read again.
+    }
+    FfunduszPracy.reset();
+    return true;
+}
+
+const TfunduszPracyMiesiecy& TModulPlace::FunduszPracyOdczytany()
+{
+    if (!FfunduszPracy) {
+        std::set<int> miesiace = MiesiaceWyplat(*this);
+        const Polaczenie::TwersjaDanych wersja = Baza()->WersjaDanych();
+        FfunduszPracy = FunduszPracyMiesiecy(miesiace, Baza(), *Fparametry, *Fwartosci, *Fkatalog);
+        FmiesiaceFunduszu = std::move(miesiace);
+        FwersjaFunduszu = wersja;
+    }
+    return *FfunduszPracy;
+}
+
+bool TModulPlace::SprawdzFunduszPracy()
+{
+    if (!FunduszPracyNieaktualny())
+        return false;
+    if (F_CEL_KREACJI != cel_Wolny && Place->Aktywny())
+        Place->OdswiezKalkulowane();
+    return true;
+}
+
+const TfunduszPracyMiesiecy& TModulPlace::FunduszPracyMiesiaca()
+{
+    SprawdzFunduszPracy();
+    return FunduszPracyOdczytany();
+}
+
+void TModulPlace::KalkulujPochodne()
+{
+    // A payment not stored, or kept out of sets, keeps what it carries.
+    double fp = PlaceWartFunPra->Liczba();
+    double firma = PlaceUbezpFirmy->Liczba();
+    const int id = static_cast<int>(PlaceIDWYPLATY->Calkowita());
+    if (id > 0) {
+        TfunduszPracyMiesiecy::TrozliczenieWyplaty w;
+        bool jest = false;
+        try {
+            jest = FunduszPracyOdczytany().Wyplata(id, w);
+        } catch (const std::exception&) {
+            // The months could not be read: the row shows what it carries;
+            // every print and file reads them again and reports the failure.
+        }
+        if (jest) {
+            fp = w.funduszPracy;
+            firma = w.ubezpFirmy;
+        }
+    }
+    PlaceFunPraMsc->UstawLiczbe(fp);
+    PlaceUbFirmMsc->UstawLiczbe(firma);
 }
 
 // ---- descriptions ----
@@ -72,6 +160,8 @@ void TModulPlace::InicjujOpisyPol()
         } else if (kol == QLatin1String("CalcFiltr")) {
             o.opLporz = planszowy ? 1 : 0;
             flagi = planszowy ? QStringLiteral("-F-Q-") : QStringLiteral("---Q-");
+        } else if ((kol == QLatin1String("FunPraMsc") || kol == QLatin1String("UbFirmMsc")) && !planszowy) {
+            flagi = QStringLiteral("-----"); // only a board's rows settle them
         } else if (kol == QLatin1String("NazwaListy") && TrybListy()) {
             flagi = QStringLiteral("-----");
         }
@@ -371,22 +461,27 @@ TfunduszPracyMiesiecy FunduszPracyMiesiecy(const std::set<int>& miesiace, Polacz
         for (m.Place->Pierwszy(); !m.Place->Eof(); m.Place->Nastepny()) {
             const TrekordPlac R = m.RplacyKompletny();
             const TrekordKadr* k = osoby.value(R.Godnosc.IDosoby);
-            f.Dodaj(R, k ? *k : brak, rm);
+            f.Dodaj(R, k ? *k : brak, rm, static_cast<int>(m.PlaceIDWYPLATY->Calkowita()));
         }
     }
     return f;
 }
 
-TfunduszPracyMiesiecy FunduszPracyWyplat(TModulPlace& MP)
+std::set<int> MiesiaceWyplat(TModulPlace& MP)
 {
     std::set<int> miesiace;
+    if (!MP.Place->Aktywny())
+        return miesiace;
     if (MP.FMPstatus.ToLista) {
         miesiace.insert(MP.FMPstatus.RokMscListy);
-    } else {
-        std::vector<TkluczWyplaty> klucze;
-        MP.WydajKluczeWyplat(klucze);
-        for (const TkluczWyplaty& k : klucze)
-            miesiace.insert(TnazwyList::WydajRM(k.NazwaListy));
+        return miesiace;
     }
-    return FunduszPracyMiesiecy(miesiace, MP.Baza(), MP.ParametryObliczen(), MP.Wartosci(), MP.Katalog());
+    for (int nr = 0; nr < MP.Place->LiczbaRekordow(); ++nr)
+        miesiace.insert(TnazwyList::WydajRM(MP.Place->WartoscWiersza(nr, MP.PlaceNazwaListy).toString()));
+    return miesiace;
+}
+
+TfunduszPracyMiesiecy FunduszPracyWyplat(TModulPlace& MP)
+{
+    return FunduszPracyMiesiecy(MiesiaceWyplat(MP), MP.Baza(), MP.ParametryObliczen(), MP.Wartosci(), MP.Katalog());
 }

@@ -5,6 +5,7 @@
 #include "database/FunkcjePlacowe.h"
 #include "database/ModPlacePrv.h"
 #include "database/WierszWyplaty.h"
+#include "database/dostep/Polaczenie.h"
 #include "domain/FunduszPracy.h"
 #include "domain/OpisyPol.h"
 #include "domain/PaczkaPlacowa.h"
@@ -13,6 +14,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 
 class TModulPlace : public TModPlacePrv, public IzrodloWyplat {
@@ -23,6 +25,7 @@ public:
     // as one without a connection.
     TModulPlace(QObject* Aowner, Tcel cel, Polaczenie* baza, const TparametryPlac* parametry,
                 const TwartosciFirmy* wartosci, const TkatalogSkladnikow* katalog);
+    ~TModulPlace() override;
     static TModulPlace* Create(QObject* o, Polaczenie* baza, const TparametryPlac* p, const TwartosciFirmy* w,
                                const TkatalogSkladnikow* k)
     {
@@ -116,8 +119,31 @@ public:
 
     const TpolaWyplaty& PolaWyplaty() const { return *m_polaW; }
 
+    // --- the Labour Fund of the payments' months ---
+    // Every payment of the months of the payments open, as FunduszPracyWyplat
+    // reads them; read again when the firm's data changed since.
+    const TfunduszPracyMiesiecy& FunduszPracyMiesiaca();
+    // On a board the rows' "FunPraMsc" and "UbFirmMsc" show each payment's
+    // Labour Fund and payer's contributions as its month settles them. After
+    // a change of the firm's data made elsewhere (another window, another
+    // workstation) this reads them anew; true when it did.
+    bool SprawdzFunduszPracy();
+    Pole* PlaceFunPraMsc = nullptr;
+    Pole* PlaceUbFirmMsc = nullptr;
+
 private:
     std::unique_ptr<TpolaWyplaty> m_polaW;
+    std::optional<TfunduszPracyMiesiecy> FfunduszPracy;
+    Polaczenie::TwersjaDanych FwersjaFunduszu;
+    std::set<int> FmiesiaceFunduszu;
+    Pole* PlaceWartFunPra = nullptr;
+    Pole* PlaceUbezpFirmy = nullptr;
+    int FsluchaczFunduszu = -1;
+    void KalkulujPochodne() override;
+    // Drops the months read when the data or the months open changed.
+    bool FunduszPracyNieaktualny();
+    // The months as read, read once when not yet read.
+    const TfunduszPracyMiesiecy& FunduszPracyOdczytany();
     const TparametryPlac* Fparametry;
     const TwartosciFirmy* Fwartosci;
     TrekordPlac Czytaj(unsigned czesci, unsigned tryb);
@@ -142,5 +168,7 @@ void WydajPaczkeListy(int idListy, TpaczkaPlacowa& Paczka, TMPstatus& Status, Po
 TfunduszPracyMiesiecy FunduszPracyMiesiecy(const std::set<int>& miesiace, Polaczenie* baza,
                                            const TparametryPlac& parametry, const TwartosciFirmy& wartosci,
                                            const TkatalogSkladnikow& katalog);
-// The same for the list periods of the payments MP holds.
+// The same for the list periods of the payments MP holds (its view: rows a
+// filter hides do not count), read without moving its cursor.
 TfunduszPracyMiesiecy FunduszPracyWyplat(TModulPlace& MP);
+std::set<int> MiesiaceWyplat(TModulPlace& MP);

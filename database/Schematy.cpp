@@ -706,6 +706,8 @@ TdeklTabeli Wyplaty()
         Kwota("UbezpOsoby", QStringLiteral("Ubezp.osoba razem")),
         Kwota("UbezpFirmy", QStringLiteral("Ubezp.zakład razem")),
         Kwota("UbezpRazem", QStringLiteral("Ubezpiecz. razem")),
+        Kalk(Kwota("FunPraMsc", QStringLiteral("Fundusz Pracy miesiąca"))),
+        Kalk(Kwota("UbFirmMsc", QStringLiteral("Ubezp. firmy z FP miesiąca"))),
         Kwota("SumBezUsp", QStringLiteral("Razem minus ub.społecz.")),
         Kwota("Brutto", QStringLiteral("Brutto jako fund.płacy")),
         Kwota("Przychod", QStringLiteral("Przychód do opodatkowania")),

@@ -959,6 +959,8 @@ const std::vector<TkolumnaWyplaty>& KolumnyWyplaty()
     {"UbezpOsoby", nullptr, cw_Ubezp, Tz::Oba, 151, "RF--Z"},
     {"UbezpFirmy", nullptr, cw_Ubezp, Tz::Oba, 152, "RF--Z"},
     {"UbezpRazem", nullptr, cw_Ubezp, Tz::Oba, 153, "RF--Z"},
+    {"FunPraMsc", nullptr, cw_Brak, Tz::Nigdy, 155, "RF---", "F.Pracy miesiąca"},
+    {"UbFirmMsc", nullptr, cw_Brak, Tz::Nigdy, 156, "RF---", "Ub.firmy z FP mies."},
     {"SumBezUsp", nullptr, cw_Wypla, Tz::Oba, 154, "RF--Z", "Razem -- ub.społ."},
     {"Brutto", nullptr, cw_Wypla, Tz::Oba, 161, "RF--Z", "Brutto - fund.płacy"},
     {"Przychod", nullptr, cw_Tresc, Tz::ZWyplata, 162, "RF--Z", "Przychód"},

@@ -61,13 +61,30 @@ double FunduszPracyOsoby(const std::vector<TrekordPlac>& wyplaty, const TrekordK
     return f.Kwota();
 }
 
-void TfunduszPracyMiesiecy::Dodaj(const TrekordPlac& r, const TrekordKadr& kadry, int rm)
+void TfunduszPracyMiesiecy::Dodaj(const TrekordPlac& r, const TrekordKadr& kadry, int rm, int idWyplaty)
 {
     // A payment kept out of sets is out of the DRA too (a set of the month
     // leaves it out): it counts to nobody's month.
     if (r.ZestawNIE)
         return;
-    Fosoby.try_emplace({r.Godnosc.IDosoby, rm}, kadry, rm).first->second.Dodaj(r);
+    const std::pair<int, int> osoba{r.Godnosc.IDosoby, rm};
+    Fosoby.try_emplace(osoba, kadry, rm).first->second.Dodaj(r);
+    if (idWyplaty > 0) {
+        const double nalezny = FunduszPracyNaleznyOsoby(r);
+        Fwyplaty[idWyplaty] = {osoba,
+                               {r.Ubezpiecze[ru_FunPra].WarFirmy, r.UbezpFirmy},
+                               {nalezny, UbezpFirmyZFunduszemPracy(r, nalezny)}};
+    }
+}
+
+bool TfunduszPracyMiesiecy::Wyplata(int idWyplaty, TrozliczenieWyplaty& w) const
+{
+    const auto p = Fwyplaty.find(idWyplaty);
+    if (p == Fwyplaty.end())
+        return false;
+    const auto o = Fosoby.find(p->second.osoba);
+    w = o != Fosoby.end() && o->second.Nalezny() ? p->second.nalezne : p->second.niesione;
+    return true;
 }
 
 double TfunduszPracyMiesiecy::Udzial(const TrekordPlac& r, int rm) const

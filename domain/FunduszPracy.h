@@ -9,6 +9,7 @@
 #include "framework/core/Zaokraglanie.h"
 
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 // One person's payments of month rm (year * 12 + month): the Labour Fund is
@@ -42,8 +43,9 @@ class TfunduszPracyMiesiecy {
 public:
     // Payment r of month rm of the person whose HR record is kadry (read
     // for the person's first payment of the month); a payment kept out of
-    // sets is left out, as the DRA of a set leaves it out.
-    void Dodaj(const TrekordPlac& r, const TrekordKadr& kadry, int rm);
+    // sets is left out, as the DRA of a set leaves it out. A stored
+    // payment's id (idWyplaty > 0) lets Wyplata find it without its record.
+    void Dodaj(const TrekordPlac& r, const TrekordKadr& kadry, int rm, int idWyplaty = 0);
     // r's Labour Fund as its person's month rm settles it; what r carries
     // where that month was never added or r is kept out of sets.
     double Udzial(const TrekordPlac& r, int rm) const;
@@ -52,6 +54,20 @@ public:
     void Rozlicz(TrekordPlac& r) const;
     bool Pusty() const { return Fosoby.empty(); }
 
+    // A stored payment as its month settles it, as Rozlicz makes its record.
+    struct TrozliczenieWyplaty {
+        double funduszPracy = 0;
+        double ubezpFirmy = 0;
+    };
+    // Payment idWyplaty (added with its id) as its month settles it; false
+    // when it was not added.
+    bool Wyplata(int idWyplaty, TrozliczenieWyplaty& w) const;
+
 private:
+    struct TwyplataMiesiaca {
+        std::pair<int, int> osoba; // person and month
+        TrozliczenieWyplaty niesione, nalezne;
+    };
     std::map<std::pair<int, int>, TfunduszPracyOsoby> Fosoby;
+    std::unordered_map<int, TwyplataMiesiaca> Fwyplaty;
 };

@@ -350,3 +350,5 @@ double FunduszPracyNaleznyOsoby(const TrekordPlac& r);
 // The payment's Labour Fund (the payer's part) made kwota, with the payer's
 // and the overall contribution totals that hold it.
 void UstawFunduszPracyFirmy(TrekordPlac& r, double kwota);
+// The payer's contribution total the payment has with Labour Fund kwota.
+double UbezpFirmyZFunduszemPracy(const TrekordPlac& r, double kwota);

@@ -856,6 +856,14 @@ double FunduszPracyNaleznyOsoby(const TrekordPlac& r)
     return kopia.WarFirmy;
 }
 
+double UbezpFirmyZFunduszemPracy(const TrekordPlac& r, double kwota)
+{
+    const TubezpOsoby& u = r.Ubezpiecze;
+    if (u[ru_FunPra].WarFirmy == kwota)
+        return r.UbezpFirmy;
+    return D(static_cast<Extended>(r.UbZaklaERW) + kwota + u[ru_FunGwS].WarFirmy + u[ru_FunEmP].WarFirmy);
+}
+
 void UstawFunduszPracyFirmy(TrekordPlac& r, double kwota)
 {
     TopisUbezp& fp = r.Ubezpiecze[ru_FunPra];

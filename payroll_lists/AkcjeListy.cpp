@@ -352,6 +352,7 @@ TMojRedit* EdytorPlanszy(T_matkaPlansz& P) { return P.LokalnyEdytor().Redyt; }
 TrekordPlac TdokumentListy::WyplataDoDokumentu()
 {
     TrekordPlac R = M.RplacyKompletny();
+    FunduszPracy.Rozlicz(R);
     R.GenerujEkstra(P.Firma().Skladniki());
     TrekordKadr K;
     MK.RSkadryBezTresci(R.Godnosc, K);
@@ -389,6 +390,9 @@ void TdokumentListy::ParametrySumowania(const TopisDokumentu& opis, TFunkcjePlac
     F.FPS.psRyczaltTak = opis.ryczalt;
     F.FPS.psTstDatList = opis.DatyTak;
     F.FPS.psFunTstUser = nullptr;
+    // The Labour Fund each payment bears as its person's month settles it,
+    // as the list print and the DRA charge it.
+    F.FPS.psFunduszPracy = &FunduszPracy;
 }
 
 void TdokumentListy::DokumentSumOsoby(const TopisDokumentu& opis)
@@ -463,6 +467,7 @@ void TdokumentListy::DokumentPodsumowania(const TopisDokumentu& opis)
 
 void TdokumentListy::Drukuj(const TopisDokumentu& opis)
 {
+    FunduszPracy = M.FunduszPracyMiesiaca();
     TekstRob = ListaRob.join(QStringLiteral("\r\n"));
     TstanDrukowania druk(P);
     TDlgCzekaj* czekaj = P.DlgCzekaj;

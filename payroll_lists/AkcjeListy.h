@@ -71,6 +71,8 @@ struct TdokumentListy {
     TparamPlace Param;
     QStringList ListaRob;
     QString TekstRob;
+    // The Labour Fund months of the payments, as the print began.
+    TfunduszPracyMiesiecy FunduszPracy = {};
 
     void Drukuj(const TopisDokumentu& opis);
 

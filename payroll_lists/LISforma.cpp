@@ -59,7 +59,7 @@ const char* const kKolumny[] = {
     "LPOSOBY", "CalcFiltr", "NAZWISKO", "IMIE", "CECHA", "TypPlacy", "WarPlacyStaw", "DniRobocze",
     "GodzRobocze", "StawkaDzien", "StawkaGodz", "Wynagrodz", "Komentarz", "ZestawNIE", "KorektaTAK",
     "InnyKodZus", "SumaSkladn", "Razem", "InnePodsUb", "InneSklaUb", "WartEmeryt", "WartRentow", "WartChorob",
-    "WartWypadk", "UbOsobyERC", "WartZdrowo", "WartFunPra", "WartFgwrSw", "SumBezUsp", "Brutto", "Przychod",
+    "WartWypadk", "UbOsobyERC", "WartZdrowo", "FunPraMsc", "WartFgwrSw", "SumBezUsp", "Brutto", "Przychod",
     "PrcUzysk", "WarUzysk", "Dochod", "DochodRound", "PrcPodatku", "WarPodatku", "Odliczenia", "USplusKCh",
     "WpisKChTAK", "WartoscKCh", "ZalPodatku", "DoWyplaty", "JakPlacic", "WartoscGP",
 };
@@ -307,10 +307,6 @@ void TLISforma::PodlaczDane()
     BudujStrony();
     // After the binder, so the controls are filled when the rules run.
     FsluchaczOdswiez = MP->Place->DodajSluchacza([this](TzdarzenieZbioru z) {
-        // A payment stored or the rows read again: the month is read anew.
-        if (z == TzdarzenieZbioru::ZmianaStanu || z == TzdarzenieZbioru::Otwarcie
-            || z == TzdarzenieZbioru::Zamkniecie)
-            FfunduszPracy.reset();
         if (z != TzdarzenieZbioru::ZmianaStanu)
             Strzez([this] { OdswiezBiezacy(); });
     });
@@ -338,7 +334,7 @@ void TLISforma::OtworzDane()
     RokMscListy = s.RokMscListy;
     UstawKonteksty();
     // The rows were shown before the list's period was known.
-    FfunduszPracy.reset();
+    MP->SprawdzFunduszPracy();
     OdswiezBiezacy();
 }
 
@@ -511,19 +507,6 @@ void TLISforma::OdswiezBiezacy()
     }
     Strony->PodstawaPPK->setText(podstawa);
     Strony->PodstawaZUS->setText(podstawa);
-    // The payment's Labour Fund as its person's month settles it (as the print
-    // and the DRA charge it), beside what its own base bears.
-    QString fp, firma;
-    if (wiersz) {
-        if (!FfunduszPracy)
-            FfunduszPracy = FunduszPracyWyplat(*MP);
-        TrekordPlac R = MP->RplacyKompletny();
-        FfunduszPracy->Rozlicz(R);
-        fp = ZloNaStr(R.Ubezpiecze[ru_FunPra].WarFirmy, 0, true, true);
-        firma = ZloNaStr(R.UbezpFirmy, 0, true, true);
-    }
-    Strony->FunduszPracyMiesiaca->setText(fp);
-    Strony->UbezpFirmyMiesiaca->setText(firma);
     UstawKontrolkiFormatu();
 }
 
@@ -1180,6 +1163,13 @@ void TLISforma::SiatkaPomoc()
     const QPoint p = exStronice->mapTo(this, QPoint(0, 0));
     PokazPlakatWpunkcie(this, p.x() + SkalujWartosc(150, this), p.y() + SkalujWartosc(150, this),
                         TekstPomocyTabelki(), SkalujWartosc(360, this));
+}
+
+void TLISforma::changeEvent(QEvent* e)
+{
+    T_matkaPlansz::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && MP)
+        Strzez([this] { MP->SprawdzFunduszPracy(); });
 }
 
 bool TLISforma::eventFilter(QObject* o, QEvent* e)

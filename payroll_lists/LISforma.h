@@ -127,6 +127,8 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    // Coming back to the window: what other windows stored meanwhile shows.
+    void changeEvent(QEvent* e) override;
 
 private:
     void BudujStrony();
@@ -144,9 +146,6 @@ private:
     int FsluchaczOdswiez = -1;
     qint64 FodmowaFormatu = 0; // the payment whose edit was refused (format 1)
     qint64 FbiezacyId = -1;
-    // The Labour Fund months of the list's period, read once when first shown
-    // after the list was opened, refreshed or a payment stored.
-    std::optional<TfunduszPracyMiesiecy> FfunduszPracy;
     bool FwPrzesylaniu = false;
     QMenu* FpopSiatki = nullptr;
 };

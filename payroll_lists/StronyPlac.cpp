@@ -155,8 +155,8 @@ const TpoleStrony kStronyPlac[] = {
     {kZus2, P, "UbezpOsoby", R::Wynik, -1, nullptr, "Ubezp. osoby"},
     {kZus2, P, "UbezpFirmy", R::Wynik, -1, nullptr, "Ubezp. firmy"},
     {kZus2, P, "UbezpRazem", R::Wynik, -1, nullptr, "Razem"},
-    {kZus2, P, nullptr, R::Wlasna, -1, "FunduszPracyMiesiaca", "Fundusz Pracy miesiąca"},
-    {kZus2, P, nullptr, R::Wlasna, -1, "UbezpFirmyMiesiaca", "Ubezp. firmy z FP miesiąca"},
+    {kZus2, P, "FunPraMsc", R::Wynik, -1, nullptr, "Fundusz Pracy miesiąca"},
+    {kZus2, P, "UbFirmMsc", R::Wynik, -1, nullptr, "Ubezp. firmy z FP miesiąca"},
 
     {kWyplata, LStronyPlac, "PodsTeoret", R::Wynik, -1, nullptr, "Podstawa teoretyczna", nullptr, nullptr, 5160},
     {kWyplata, LStronyPlac, "Brutto", R::Edycja, -1, nullptr, "Brutto"},
@@ -257,10 +257,6 @@ QWidget* TstronyPlac::Wlasna(const TpoleStrony& w)
         return PodstawaPPK = PodstawaUbezpieczen(nazwa);
     if (nazwa == QLatin1String("PodstawaZUS"))
         return PodstawaZUS = PodstawaUbezpieczen(nazwa);
-    if (nazwa == QLatin1String("FunduszPracyMiesiaca"))
-        return FunduszPracyMiesiaca = PodstawaUbezpieczen(nazwa);
-    if (nazwa == QLatin1String("UbezpFirmyMiesiaca"))
-        return UbezpFirmyMiesiaca = PodstawaUbezpieczen(nazwa);
     if (nazwa == QLatin1String("PanelWyplaty")) {
         // The net pay sits on a panel of its own, coloured by the board.
         PanelWyplaty = new QWidget;

@@ -70,10 +70,6 @@ public:
     // The computed social-insurance base, on the PPK and the first ZUS page.
     QLineEdit* PodstawaPPK = nullptr;
     QLineEdit* PodstawaZUS = nullptr;
-    // The Labour Fund of the current payment and the employer's total with it
-    // as its person's month settles them (what the print and the DRA charge).
-    QLineEdit* FunduszPracyMiesiaca = nullptr;
-    QLineEdit* UbezpFirmyMiesiaca = nullptr;
     // The panel behind the net pay.
     QWidget* PanelWyplaty = nullptr;
     // The caption of "WyplaZapas" and the title of the other exemption.

@@ -257,6 +257,13 @@ TZESforma::~TZESforma()
     ListyOkresu.Czysc();
 }
 
+void TZESforma::changeEvent(QEvent* e)
+{
+    T_matkaPlansz::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && MP)
+        Strzez([this] { MP->SprawdzFunduszPracy(); });
+}
+
 // ------------------------------------------------------------------ creation
 
 void TZESforma::PodlaczDane()

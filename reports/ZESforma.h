@@ -124,6 +124,10 @@ public:
     // The old values of the current payment of formats 0 and 1.
     void PokazStarePolaWyplaty();
 
+protected:
+    // Coming back to the window: what other windows stored meanwhile shows.
+    void changeEvent(QEvent* e) override;
+
 private:
     void BudujAkcjeZestawu();
     void BudujStrony();

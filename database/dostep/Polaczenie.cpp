@@ -323,6 +323,13 @@ QVariant Polaczenie::Wartosc(const TtekstSQL& sql)
 
 qint64 Polaczenie::OstatniKlucz() const { return m_db ? sqlite3_last_insert_rowid(m_db) : 0; }
 
+Polaczenie::TwersjaDanych Polaczenie::WersjaDanych()
+{
+    if (!m_db)
+        return {};
+    return {static_cast<qint64>(sqlite3_total_changes64(m_db)), LiczbaPragmy("data_version")};
+}
+
 bool Polaczenie::WTransakcji() const { return m_db && !sqlite3_get_autocommit(m_db); }
 
 void Polaczenie::RozpocznijTransakcje()

@@ -68,6 +68,14 @@ public:
     // The first column of the first row of a query (an invalid variant when none).
     QVariant Wartosc(const TtekstSQL& sql);
     qint64 OstatniKlucz() const;
+    // Changes as the file's readers see them: what this connection wrote
+    // (written or rolled back) and the commits of other connections to the
+    // file. Two equal readings mean nothing changed between them.
+    struct TwersjaDanych {
+        qint64 zapisy = -1, inne = -1;
+        bool operator==(const TwersjaDanych&) const = default;
+    };
+    TwersjaDanych WersjaDanych();
 
     void RozpocznijTransakcje(); // raises when a transaction is running
     void ZatwierdzTransakcje();

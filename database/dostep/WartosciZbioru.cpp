@@ -178,6 +178,14 @@ void ZbiorDanych::PrzeliczKalkulowane()
     PowiadomSluchaczy(TzdarzenieZbioru::Otwarcie);
 }
 
+void ZbiorDanych::OdswiezKalkulowane()
+{
+    for (Rekord& r : m_rekordy)
+        r.kalkOk = false;
+    m_buforKalkOk = false;
+    PowiadomSluchaczy(TzdarzenieZbioru::Wartosci);
+}
+
 void ZbiorDanych::UstawWartoscPola(Pole* p, const QVariant& v, bool gotowa)
 {
     const size_t i = static_cast<size_t>(p->Indeks());

@@ -77,6 +77,7 @@ enum class TzdarzenieZbioru {
     Przewiniecie,  // the cursor moved
     ZmianaRekordu, // values of the current record changed
     ZmianaStanu,   // edit/insert/browse
+    Wartosci,      // calculated values of the rows changed; the rows stay
 };
 
 class ZbiorDanych : public QObject, public TzrodloSiatki {
@@ -197,6 +198,9 @@ public:
 
     // Calculated fields are computed when first read; this forgets them all.
     void PrzeliczKalkulowane();
+    // The same when only what they are computed from outside the rows
+    // changed: the rows stay, the views read every row's values again.
+    void OdswiezKalkulowane();
 
     // The stored cell of data field p in the current row (the edit buffer's
     // when assigned), read without a QVariant: its store, with the row in w and

@@ -197,6 +197,7 @@ int ZbiorDanych::DodajSluchaczaZrodla(std::function<void(TzmianaZrodla)> sluchac
         case TzdarzenieZbioru::Przewiniecie: s(TzmianaZrodla::Przewiniecie); break;
         case TzdarzenieZbioru::ZmianaRekordu: s(TzmianaZrodla::Rekord); break;
         case TzdarzenieZbioru::ZmianaStanu: s(TzmianaZrodla::Stan); break;
+        case TzdarzenieZbioru::Wartosci: s(TzmianaZrodla::Wartosci); break;
         }
     });
 }

@@ -28,6 +28,7 @@ enum class TzmianaZrodla {
     Przewiniecie, // the current row moved
     Rekord,       // values of the current row changed
     Stan,         // edit/insert/browse
+    Wartosci,     // calculated values of every row changed; the rows stay
 };
 
 class TzrodloSiatki {

@@ -509,6 +509,13 @@ void TmojeGrid::PoZmianieZrodla(TzmianaZrodla z)
         Resetuj();
         return;
     case TzmianaZrodla::Przewiniecie: PokazBiezacy(); return;
+    case TzmianaZrodla::Wartosci:
+        if (!Fmodel->AktualnaLiczbaWierszy()) {
+            Resetuj();
+            return;
+        }
+        Fmodel->ZmienioneWszystkie();
+        return;
     case TzmianaZrodla::Rekord:
     case TzmianaZrodla::Stan:
         if (!Fmodel->AktualnaLiczbaWierszy()) {

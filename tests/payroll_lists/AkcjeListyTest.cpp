@@ -488,6 +488,74 @@ TEST_F(AkcjeListy, DocumentsStopForAPersonHrDoesNotKnowAndKeepWhatACancelLeft)
     ZamknijPlakat();
 }
 
+// A payment's document and the list's summary charge the Labour Fund as the
+// person's month settles it (March 2026, minimum wage 4 806,00): Kowalski's
+// 2 500,00 of salary here and 2 500,00 of mandate on another list bear
+// 61,25 on the salary (employer's total 512,00); Nowak's 2 500,00 alone none
+// (450,75); the summary 61,25 and 962,75. Stored, the salary carries none.
+TEST_F(AkcjeListy, DocumentsChargeTheLabourFundOfThePersonsMonth)
+{
+    const QString place = TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Płace"));
+    const QString umowy = TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Umowy"));
+    const int idPlac = Lista(place, 2026 * 12 + 3);
+    const int idUmowy = Lista(umowy, 2026 * 12 + 3);
+    const int kowalski = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    const int nowak = Osoba(QStringLiteral("Nowak"), QStringLiteral("Ewa"));
+    const auto wyplata = [](int lista, const QString& n, int osoba, TtypPlacy typ, const TschematPlacowy& s) {
+        TrekordPlac R;
+        R.Czysc();
+        R.NazwaListy = n;
+        R.TypPlacy = typ;
+        R.WstawSchematPlacy13(s, 1.67);
+        R.WarPlacyStaw = R.Wynagrodz = 2500;
+        R.Godnosc.IDosoby = osoba;
+        R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry(), FirmaTestu().Wartosci().JestPPK);
+        return DopiszWyplate(*FirmaTestu().Baza(), lista, R);
+    };
+    const qint64 a = wyplata(idPlac, place, kowalski, tp_Pensja, SchematEtatBezPPK());
+    wyplata(idUmowy, umowy, kowalski, tp_Umowna, SchematZlecenie());
+    wyplata(idPlac, place, nowak, tp_Pensja, SchematEtatBezPPK());
+    TLISforma* p = Otworz(idPlac, place);
+    ASSERT_NE(p, nullptr);
+    TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), BazaTechnTestu(), ZalogujAdministratora()};
+    mk.ParametryOtwarciaKadr(3);
+    mk.OtworzKadry(false);
+    TMojRedit* edytor = EdytorPlanszy(*p);
+    TparamPlace param;
+    param.Forma = p;
+    param.MP = p->MP;
+    param.Place = p->exDaneSet;
+    param.MK = &mk;
+    param.Kadry = mk.Kadry;
+    param.FmaEdytor = edytor;
+    const QStringList wzor{QStringLiteral("FP @p135 FIRMA @p152")};
+    const auto drukuj = [&](const TopisDokumentu& opis) {
+        TdokumentListy d{*p, *p->MP, mk, param, wzor, {}};
+        edytor->CzyscEdytor();
+        d.Drukuj(opis);
+        return edytor->toPlainText().simplified();
+    };
+    ASSERT_TRUE(p->exDaneSet->Lokalizuj(QStringLiteral("NAZWISKO"), QStringLiteral("Kowalski")));
+    TopisDokumentu pasek;
+    pasek.pozyc = true;
+    pasek.Tytul = QStringLiteral("Pasek");
+    EXPECT_EQ(drukuj(pasek), QStringLiteral("FP 61,25 FIRMA 512,00"));
+    pasek.sumuj = true;
+    pasek.sekcja = se_RazemWyplat;
+    ASSERT_TRUE(p->exDaneSet->Lokalizuj(QStringLiteral("NAZWISKO"), QStringLiteral("Kowalski")));
+    EXPECT_EQ(drukuj(pasek), QStringLiteral("FP 61,25 FIRMA 512,00"));
+    ASSERT_TRUE(p->exDaneSet->Lokalizuj(QStringLiteral("NAZWISKO"), QStringLiteral("Nowak")));
+    pasek.sumuj = false;
+    EXPECT_EQ(drukuj(pasek), QStringLiteral("FP FIRMA 450,75")); // a nought prints as nothing
+    TopisDokumentu podsumowanie;
+    podsumowanie.podsum = true;
+    podsumowanie.sekcja = se_RazemWyplat;
+    podsumowanie.Tytul = QStringLiteral("Podsumowanie");
+    EXPECT_EQ(drukuj(podsumowanie), QStringLiteral("FP 61,25 FIRMA 962,75"));
+    EXPECT_DOUBLE_EQ(Kolumna(a, "WartFunPra"), 0);
+    ZamknijPlakat();
+}
+
 TEST_F(AkcjeListy, ASummaryDocumentAsksThePaymentParametersAndSumsEveryone)
 {
     Pensja(idListy, nazwa, Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan")), 5000);

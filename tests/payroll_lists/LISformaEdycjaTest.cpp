@@ -6,11 +6,13 @@
 
 #include "database/OpisPolaczenia.h"
 #include "database/UslugiZbiorow.h"
+#include "database/ZbiorPol.h"
 #include "dialogs/Kontekst.h"
 #include "dialogs/OknoWyboru.h"
 #include "framework/core/FormatyPL.h"
 #include "framework/core/Kolory.h"
 #include "framework/ui/MojeGrid.h"
+#include "payroll_lists/SumaPola.h"
 
 #include <QAction>
 #include <algorithm>
@@ -797,13 +799,18 @@ TEST_F(PlanszaListy, KeysTypedWhileTheLeaveQuestionIsOpenReachTheCell)
     Zamknij(p);
 }
 
-// The payment's page shows the Labour Fund its person's month bears (March
-// 2026, minimum wage 4 806,00) beside what its own base bears: Kowalski's
-// 2 500,00 of salary on this list and 2 500,00 of mandate on another sum to
-// 5 000,00, so the salary bears 2,45 % = 61,25 and the employer's total with it
-// is 244,00 + 162,50 + 41,75 + 2,50 + 61,25 = 512,00; Nowak's 2 500,00 alone
-// bears none (450,75). Stored, each payment keeps what its own base bears.
-TEST_F(PlanszaListy, ThePaymentPageShowsTheLabourFundOfThePersonsMonth)
+// The list shows the Labour Fund its person's month bears (March 2026,
+// minimum wage 4 806,00) beside what each payment's own base bears:
+// Kowalski's 2 500,00 of salary on this list and 2 500,00 of mandate on
+// another sum to 5 000,00, so the salary bears 2,45 % = 61,25 and the
+// employer's total with it is 244,00 + 162,50 + 41,75 + 2,50 + 61,25 = 512,00;
+// Nowak's 2 500,00 alone bears none (450,75). Stored, each payment keeps what
+// its own base bears. The grid, the payment's page and the field sum agree;
+// the clerk's own post (salary 2 400,00: 4 900,00 still due, 58,80, and
+// 234,24 + 156,00 + 40,08 + 2,40 + 58,80 = 491,52) and another workstation's
+// removal of the mandate (2 400,00 alone: none) show at once and when the
+// window is come back to.
+TEST_F(PlanszaListy, TheListShowsTheLabourFundOfThePersonsMonth)
 {
     QString nazwa;
     const int idListy = NowaLista(nazwa, 2026, 3);
@@ -823,21 +830,78 @@ TEST_F(PlanszaListy, ThePaymentPageShowsTheLabourFundOfThePersonsMonth)
         return DopiszWyplate(*FirmaTestu().Baza(), lista, R);
     };
     const qint64 a = wyplata(idListy, nazwa, kowalski, tp_Pensja, SchematEtatBezPPK());
-    wyplata(idUmowy, umowy, kowalski, tp_Umowna, SchematZlecenie());
+    const qint64 umowa = wyplata(idUmowy, umowy, kowalski, tp_Umowna, SchematZlecenie());
     const qint64 b = wyplata(idListy, nazwa, nowak, tp_Pensja, SchematEtatBezPPK());
     TLISforma* p = Otworz(idListy, nazwa);
     ASSERT_NE(p, nullptr);
     p->exStronice->setCurrentIndex(p->Strony->IndeksStrony(TstronyPlac::stZUS2));
+    const auto strona = [p](const char* pole) {
+        auto* e = qobject_cast<QLineEdit*>(p->Strony->Kontrolka(QLatin1String(pole)));
+        return e ? e->text() : QStringLiteral("(brak)");
+    };
+    TmojeGrid* s = p->exSiatka;
+    int kolumna = -1;
+    for (size_t k = 0; k < s->Kolumny().size(); ++k)
+        if (s->Kolumny()[k].pole == QLatin1String("FunPraMsc"))
+            kolumna = static_cast<int>(k);
+    ASSERT_GE(kolumna, 0);
+    const auto siatka = [s, kolumna](int wiersz) { return s->model()->index(wiersz, kolumna).data().toString(); };
+
     p->exDaneSet->Pierwszy();
     ASSERT_EQ(p->MP->PlaceIDWYPLATY->Calkowita(), a);
-    EXPECT_EQ(p->Strony->FunduszPracyMiesiaca->text(), QStringLiteral("61,25"));
-    EXPECT_EQ(p->Strony->UbezpFirmyMiesiaca->text(), QStringLiteral("512,00"));
+    EXPECT_EQ(strona("FunPraMsc"), QStringLiteral("61,25"));
+    EXPECT_EQ(strona("UbFirmMsc"), QStringLiteral("512,00"));
+    EXPECT_EQ(strona("WartFunPra"), QString()); // a nought shows as an empty box
+    EXPECT_EQ(siatka(0), QStringLiteral("61,25"));
+    EXPECT_EQ(siatka(1), QString());
     EXPECT_DOUBLE_EQ(Kolumna(a, "WartFunPra"), 0);
     QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
     EXPECT_TRUE(p->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ListaFunduszPracyMiesiaca.png")));
+    {
+        TzbiorPolDS pola(*p->exDaneSet);
+        TXpole X;
+        X.IniStandard(TpoleZbioru{&pola, p->exDaneSet->PoleONazwie(QStringLiteral("FunPraMsc"))->Indeks()});
+        TparamPlace par;
+        par.Forma = p;
+        par.MP = p->MP;
+        par.Place = p->exDaneSet;
+        TlzSumaPola suma(p, *p->MP);
+        suma.Licz(par, X);
+        EXPECT_DOUBLE_EQ(suma.Suma, 61.25);
+    }
     p->exDaneSet->Nastepny();
     ASSERT_EQ(p->MP->PlaceIDWYPLATY->Calkowita(), b);
-    EXPECT_EQ(p->Strony->FunduszPracyMiesiaca->text(), QStringLiteral("0,00"));
-    EXPECT_EQ(p->Strony->UbezpFirmyMiesiaca->text(), QStringLiteral("450,75"));
+    EXPECT_EQ(strona("FunPraMsc"), QString());
+    EXPECT_EQ(strona("UbFirmMsc"), QStringLiteral("450,75"));
+
+    // The clerk's post.
+    p->exDaneSet->Pierwszy();
+    Wpisz(p, "WarPlacyStaw", QStringLiteral("2 400,00"));
+    p->exDaneSet->Zatwierdz();
+    ASSERT_DOUBLE_EQ(Kolumna(a, "WarPlacyStaw"), 2400);
+    EXPECT_EQ(siatka(0), QStringLiteral("58,80"));
+    EXPECT_EQ(strona("FunPraMsc"), QStringLiteral("58,80"));
+    EXPECT_EQ(strona("UbFirmMsc"), QStringLiteral("491,52"));
+
+    // Another workstation removes the mandate while the clerk is in another window.
+    QWidget inne;
+    inne.show();
+    inne.activateWindow();
+    ASSERT_TRUE(Doczekaj([&] { return inne.isActiveWindow(); }));
+    {
+        Polaczenie drugie;
+        TopisPolaczenia opis;
+        opis.Rodzaj = BazySQLite;
+        opis.PlikBD = FirmaTestu().Plik();
+        TparamPolaczenia par;
+        par.KonfigurujConn(opis, &drugie);
+        drugie.Polacz();
+        drugie.Wykonaj(TtekstSQL("DELETE FROM TBL_WYPLATY WHERE IDWYPLATY = ") + TtekstSQL::Wartosc(umowa));
+    }
+    EXPECT_EQ(siatka(0), QStringLiteral("58,80")); // not read while the window is left
+    p->activateWindow();
+    EXPECT_TRUE(Doczekaj([&] { return siatka(0).isEmpty(); })) << siatka(0).toStdString();
+    EXPECT_EQ(strona("FunPraMsc"), QString());
+    EXPECT_EQ(strona("UbFirmMsc"), QStringLiteral("432,72"));
     Zamknij(p);
 }
