@@ -1,13 +1,18 @@
 // The payroll-list window on a 10 000-payment list, offscreen: opening it
 // (budget 0.5 s; the first open in a fresh process on the existing file), moving to another payment and typing into the rate until
 // the pages show the new net pay (each well under 50 ms). Beside each figure
-// its same-run floor in raw sqlite3.
+// its same-run floor in raw sqlite3. An open also settles the Labour Fund of
+// the list's month (its grid shows it): the floor reads the month's payments
+// and the persons' dates too and settles each person's month in plain
+// arithmetic; the two totals are checked equal.
 #include "WspolneBench.h"
 
 #include "database/ModulPlace.h"
 #include "database/ModulSkladn.h"
 #include "database/WierszWyplaty.h"
+#include "domain/TypyPlacy.h"
 #include "domain/Uzytkownik.h"
+#include "domain/WartosciUstawowe.h"
 #include "domain/WartosciFirmy.h"
 #include "payroll_lists/LISforma.h"
 #include "payroll_lists/StronyPlac.h"
@@ -15,13 +20,16 @@
 #include "MedianaBiegu.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <cstdio>
+#include <cmath>
 #include <cstring>
+#include <map>
 #include <ctime>
 #include <fcntl.h>
 #include <string>
@@ -103,21 +111,142 @@ void CzytajWyplateSurowo(benchmark::State& stan, int n)
         stan.SkipWithError("niepełna podłoga");
 }
 
-// The list's payments as the open leaves them in its view: each one's person.
+// The list's payments as the open leaves them in its view: each one's
+// person, then the grosze of the Labour Fund its grid shows.
 std::vector<int> OsobyWidoku(TLISforma* p)
 {
     std::vector<int> osoby;
     ZbiorDanych* ds = p->exDaneSet;
     const Pole* osoba = ds->PoleONazwie(QStringLiteral("IDOSOBY"));
-    for (int i = 0; i < ds->LiczbaRekordow(); ++i)
+    const Pole* fundusz = ds->PoleONazwie(QStringLiteral("FunPraMsc"));
+    long long grosze = 0;
+    for (int i = 0; i < ds->LiczbaRekordow(); ++i) {
         osoby.push_back(ds->WartoscWiersza(i, osoba).toInt());
+        grosze += std::llround(ds->WartoscWiersza(i, fundusz).toDouble() * 100);
+    }
+    osoby.push_back(static_cast<int>(grosze));
     return osoby;
+}
+
+// The month's payments whole, as the program reads them for the Labour Fund.
+constexpr const char* kSqlWyplatMiesiaca =
+    "SELECT TBL_WYPLATY.*, TBL_LISTY.NazwaListy, TBL_KADRY.NAZWISKO, TBL_KADRY.IMIE, TBL_KADRY.CECHA "
+    "FROM (TBL_WYPLATY INNER JOIN TBL_LISTY ON TBL_WYPLATY.IDLISTY = TBL_LISTY.IDLISTY) "
+    "INNER JOIN TBL_KADRY ON TBL_WYPLATY.IDOSOBY = TBL_KADRY.IDOSOBY WHERE TBL_LISTY.RMlisty = ?";
+
+QDate DataSurowa(sqlite3_stmt* st, int k)
+{
+    const unsigned char* t = sqlite3_column_text(st, k);
+    return t ? QDate::fromString(QString::fromLatin1(reinterpret_cast<const char*>(t)).left(10), Qt::ISODate) : QDate();
+}
+bool ZnacznikSurowy(sqlite3_stmt* st, int k)
+{
+    const unsigned char* t = sqlite3_column_text(st, k);
+    return t && t[0] == '1';
+}
+int IndeksMiesiaca(const QDate& d) { return d.isValid() ? d.year() * 12 + d.month() : 0; }
+
+// The floor of the month's Labour Fund: the grosze of every payment's share
+// as its person's month settles it (the Labour Fund bases summed, a part
+// month's employment made a full month, nothing counted for voluntary-only
+// pension and disability insurance; due on every payment when the sum reaches
+// the threshold, otherwise what each carries); -1 when a read failed.
+long long FunduszMiesiacaSurowo(sqlite3* db, int rm)
+{
+    struct Osoba {
+        QDate od, doDnia;
+        bool dobrowolna = false;
+        long long suma = 0;
+    };
+    std::map<int, Osoba> osoby;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT IDOSOBY, Zatrudniony, Zwolniony, ObowUemeryt, ObowUrentow, DataObowUspole, "
+                               "DobrUemeryt, DobrUrentow, DataDobrUemeryt, DataDobrUrentow FROM TBL_KADRY",
+                           -1, &st, nullptr) != SQLITE_OK)
+        return -1;
+    const auto od = [rm](bool f, const QDate& d) { return f && rm >= IndeksMiesiaca(d); };
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        Osoba& o = osoby[sqlite3_column_int(st, 0)];
+        o.od = DataSurowa(st, 1);
+        o.doDnia = DataSurowa(st, 2);
+        const QDate obow = DataSurowa(st, 5);
+        const bool obowiazkowa = od(ZnacznikSurowy(st, 3), obow) || od(ZnacznikSurowy(st, 4), obow);
+        o.dobrowolna = !obowiazkowa && (od(ZnacznikSurowy(st, 6), DataSurowa(st, 8))
+                                        || od(ZnacznikSurowy(st, 7), DataSurowa(st, 9)));
+    }
+    sqlite3_finalize(st);
+
+    struct Wyplata {
+        int osoba;
+        long long podstawa, niesiony, nalezny;
+    };
+    std::vector<Wyplata> wyplaty;
+    if (sqlite3_prepare_v2(db, kSqlWyplatMiesiaca, -1, &st, nullptr) != SQLITE_OK)
+        return -1;
+    sqlite3_bind_int(st, 1, rm);
+    std::map<std::string, int> kolumny;
+    for (int i = 0, n = sqlite3_column_count(st); i < n; ++i)
+        kolumny.emplace(sqlite3_column_name(st, i), i);
+    const int kNie = kolumny["ZestawNIE"], kOsoba = kolumny["IDOSOBY"], kPods = kolumny["PodsFunPra"],
+              kJest = kolumny["JestFunPra"], kEm = kolumny["JestEmeryt"], kRe = kolumny["JestRentow"],
+              kWar = kolumny["WartFunPra"], kProc = kolumny["ProcFpraZa"], kTyp = kolumny["TypPlacy"];
+    const QDate pierwszy(rm / 12 - (rm % 12 == 0 ? 1 : 0), rm % 12 == 0 ? 12 : rm % 12, 1);
+    const int dniMiesiaca = pierwszy.daysInMonth();
+    long long bajty = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        // Every column taken, as CzytajSurowo takes them.
+        for (int i = 0, n = sqlite3_column_count(st); i < n; ++i) {
+            switch (sqlite3_column_type(st, i)) {
+            case SQLITE_INTEGER: bajty += sqlite3_column_int64(st, i); break;
+            case SQLITE_FLOAT: bajty += static_cast<long long>(sqlite3_column_double(st, i)); break;
+            case SQLITE_NULL: break;
+            default: bajty += sqlite3_column_bytes(st, i); break;
+            }
+        }
+        if (ZnacznikSurowy(st, kNie))
+            continue;
+        const int osoba = sqlite3_column_int(st, kOsoba);
+        const long long podstawa = std::llround(sqlite3_column_double(st, kPods) * 100);
+        const long long baza = ZnacznikSurowy(st, kJest)
+                                       && (ZnacznikSurowy(st, kEm) || ZnacznikSurowy(st, kRe))
+                                   ? podstawa
+                                   : 0;
+        const long long niesiony = std::llround(sqlite3_column_double(st, kWar) * 100);
+        const long long nalezny = niesiony != 0 || baza <= 0
+                                      ? niesiony
+                                      : std::llround(sqlite3_column_double(st, kProc) * podstawa / 100.0);
+        Osoba& o = osoby[osoba];
+        long long pelny = baza;
+        const unsigned char* typ = sqlite3_column_text(st, kTyp);
+        if (baza > 0 && typ
+            && TypPlacyPracowniczy(TypPlacyZeZnaku(QString::fromLatin1(reinterpret_cast<const char*>(typ))))) {
+            QDate poczatek = pierwszy, koniec = pierwszy.addDays(dniMiesiaca - 1);
+            if (o.od.isValid() && o.od > poczatek)
+                poczatek = o.od;
+            if (o.doDnia.isValid() && o.doDnia < koniec)
+                koniec = o.doDnia;
+            const qint64 dni = poczatek.daysTo(koniec) + 1;
+            if (dni > 0 && dni < dniMiesiaca)
+                pelny = std::llround(static_cast<double>(baza) * dniMiesiaca / static_cast<double>(dni));
+        }
+        if (!o.dobrowolna)
+            o.suma += pelny;
+        wyplaty.push_back({osoba, baza, niesiony, nalezny});
+    }
+    sqlite3_finalize(st);
+    benchmark::DoNotOptimize(bajty);
+    double prog = 0;
+    const bool jestProg = ProgFunduszuPracyOkresu(rm, prog);
+    long long razem = 0;
+    for (const Wyplata& w : wyplaty)
+        razem += jestProg && osoby[w.osoba].suma >= std::llround(prog * 100) ? w.nalezny : w.niesiony;
+    return razem;
 }
 
 // The floor of an open: the list's rows read whole by raw sqlite3 without the
 // ORDER BY, then its sort keys alone ordered by the engine (the same terms
-// under the same collation); the persons in that order, empty when the rows
-// read are not the list's.
+// under the same collation); the persons in that order and the month's
+// Labour Fund, empty when the rows read are not the list's.
 std::vector<int> PodlogaOtwarcia(sqlite3* db, int idListy)
 {
     const std::string sql = kSqlWyplatListy;
@@ -140,6 +269,10 @@ std::vector<int> PodlogaOtwarcia(sqlite3* db, int idListy)
     }
     sqlite3_finalize(st);
     benchmark::DoNotOptimize(bajty);
+    const long long fundusz = FunduszMiesiacaSurowo(db, 2025 * 12 + 3);
+    if (fundusz < 0)
+        return {};
+    osoby.push_back(static_cast<int>(fundusz));
     return osoby;
 }
 
@@ -230,7 +363,7 @@ void BM_PierwszeOtwarcieListy(benchmark::State& stan)
             for (const bool podloga : {false, true}) {
                 zrzucona = ZrzucPamiecPodreczna(FirmaBench().Plik()) && zrzucona;
                 const WynikDziecka w = UruchomDziecko(program, podloga);
-                if (w.ms < 0 || static_cast<int>(w.osoby.size()) != kWyplat) {
+                if (w.ms < 0 || static_cast<int>(w.osoby.size()) != kWyplat + 1) {
                     stan.SkipWithError(podloga ? "podłoga w nowym procesie nie odczytała listy"
                                                : "lista w nowym procesie nieotwarta");
                     return;

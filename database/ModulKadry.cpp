@@ -2,10 +2,15 @@
 
 #include "database/TekstySQL.h"
 #include "database/Zapytania.h"
+#include "database/dostep/Polaczenie.h"
+#include "database/dostep/Pole.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/Komunikaty.h"
 #include "framework/core/System.h"
 #include "framework/core/Daty.h"
+
+#include <QByteArray>
+#include <sqlite3.h>
 
 namespace {
 
@@ -341,6 +346,59 @@ void TModulKadry::WydajPaczkeKadrowa(TsekcRekKadr sekcja, int Zakres, TPaczkaKad
     m.ParametryOtwarciaKadr(Zakres);
     m.OtworzKadry(false);
     m.PaczkaKadrNaWynos(Paczka, sekcja);
+}
+
+namespace {
+
+TDataSeryjna DataKolumnyKadr(sqlite3_stmt* st, int k)
+{
+    switch (sqlite3_column_type(st, k)) {
+    case SQLITE_NULL: return 0;
+    case SQLITE_TEXT: {
+        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, k));
+        const int n = sqlite3_column_bytes(st, k);
+        bool ok = false;
+        TDataSeryjna d = DataZIso(p, n, &ok);
+        if (!ok)
+            d = DataZTekstu(QString::fromUtf8(p, n), &ok);
+        return ok ? d : 0;
+    }
+    default: return sqlite3_column_double(st, k);
+    }
+}
+
+bool ZnacznikKolumnyKadr(sqlite3_stmt* st, int k)
+{
+    const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, k));
+    return p && QByteArray(p).trimmed() == "1";
+}
+
+} // namespace
+
+QHash<int, TrekordKadr> TModulKadry::KadryFunduszuPracy(Polaczenie* baza, int idOsoby)
+{
+    QHash<int, TrekordKadr> osoby;
+    TtekstSQL sql("SELECT IDOSOBY, Zatrudniony, Zwolniony, ObowUemeryt, ObowUrentow, DataObowUspole, "
+                  "DobrUemeryt, DobrUrentow, DataDobrUemeryt, DataDobrUrentow FROM TBL_KADRY");
+    if (idOsoby > 0)
+        sql += QStringLiteral(" WHERE ") + ss_Rowne(QStringLiteral("IDOSOBY"), idOsoby);
+    Wyrazenie w(baza, sql);
+    sqlite3_stmt* st = w.Uchwyt();
+    while (w.Krok()) {
+        TrekordKadr& R = osoby[sqlite3_column_int(st, 0)];
+        R.ZNALEZIONO = true;
+        R.Godnosc.IDosoby = sqlite3_column_int(st, 0);
+        R.Zatrudniony = DataKolumnyKadr(st, 1);
+        R.Zwolniony = DataKolumnyKadr(st, 2);
+        R.ObowUemeryt = ZnacznikKolumnyKadr(st, 3);
+        R.ObowUrentow = ZnacznikKolumnyKadr(st, 4);
+        R.DataObowUspole = DataKolumnyKadr(st, 5);
+        R.DobrUemeryt = ZnacznikKolumnyKadr(st, 6);
+        R.DobrUrentow = ZnacznikKolumnyKadr(st, 7);
+        R.DataDobrUemeryt = DataKolumnyKadr(st, 8);
+        R.DataDobrUrentow = DataKolumnyKadr(st, 9);
+    }
+    return osoby;
 }
 
 // ---- templates ----

@@ -7,6 +7,7 @@
 #include "domain/OpisyPol.h"
 #include "domain/RekordKadr.h"
 
+#include <QHash>
 #include <QStringList>
 #include <vector>
 
@@ -32,6 +33,11 @@ public:
     // relations (srk_Zrelacjami) only.
     static void WydajPaczkeKadrowa(TsekcRekKadr sekcja, int Zakres, TPaczkaKadrowa& Paczka, Polaczenie* baza,
                                    Polaczenie* techniczna = nullptr);
+    // Every person's dates of employment and of compulsory and voluntary
+    // pension and disability insurance, by person id: what a person's Labour
+    // Fund month is settled by, read in one pass; nothing else of the record.
+    // Only person idOsoby's when given.
+    static QHash<int, TrekordKadr> KadryFunduszuPracy(Polaczenie* baza, int idOsoby = 0);
 
     // --- templates (the address fields by the firm's address options) ---
     // katalog: the types the HR record's components are described by.

@@ -61,12 +61,20 @@ TModulPlace::TModulPlace(QObject* Aowner, Tcel cel, Polaczenie* baza, const Tpar
         // a walk holds the notices back: every payment it stores would read
         // the months again; its closing notice does it once.
         FsluchaczFunduszu = Place->DodajSluchacza([this](TzdarzenieZbioru z) {
+            if (z == TzdarzenieZbioru::ZmianaStanu && PoZapisieFunduszPracy())
+                return;
             if ((z == TzdarzenieZbioru::ZmianaStanu || z == TzdarzenieZbioru::Otwarcie
                  || z == TzdarzenieZbioru::Zamkniecie)
                 && FunduszPracyNieaktualny() && Place->Aktywny())
                 Place->OdswiezKalkulowane();
         });
 }
+
+namespace {
+void DodajFunduszPracy(TfunduszPracyMiesiecy& f, const std::set<int>& miesiace, int idOsoby, Polaczenie* baza,
+                       const TparametryPlac& parametry, const TwartosciFirmy& wartosci,
+                       const TkatalogSkladnikow& katalog);
+} // namespace
 
 TModulPlace::~TModulPlace()
 {
@@ -87,6 +95,34 @@ bool TModulPlace::FunduszPracyNieaktualny()
         // Whether anything changed is not known: the months are read again.
     }
     FfunduszPracy.reset();
+    return true;
+}
+
+bool TModulPlace::PoZapisieFunduszPracy()
+{
+    // A list's own post changes its person's month only: that month is read
+    // again alone. Anything else (another connection's commit, another list
+    // opened) has the months read whole.
+    if (!FfunduszPracy || !TrybListy() || Place->Stan() != TstanZbioru::Przegladanie || Place->Pusty())
+        return false;
+    const int id = static_cast<int>(PlaceIDWYPLATY->Calkowita());
+    const int osoba = static_cast<int>(PlaceIDOSOBY->Calkowita());
+    const int rm = FMPstatus.RokMscListy;
+    if (id <= 0 || osoba <= 0 || rm <= 0 || FmiesiaceFunduszu != std::set<int>{rm})
+        return false;
+    try {
+        const Polaczenie::TwersjaDanych wersja = Baza()->WersjaDanych();
+        if (wersja == FwersjaFunduszu)
+            return true;
+        if (wersja.inne != FwersjaFunduszu.inne)
+            return false;
+        FfunduszPracy->UsunOsobe(osoba, rm);
+        DodajFunduszPracy(*FfunduszPracy, FmiesiaceFunduszu, osoba, Baza(), *Fparametry, *Fwartosci, *Fkatalog);
+        FwersjaFunduszu = wersja;
+    } catch (const std::exception&) {
+        FfunduszPracy.reset();
+    }
+    Place->OdswiezKalkulowane();
     return true;
 }
 
@@ -440,30 +476,38 @@ void WydajPaczkeListy(int idListy, TpaczkaPlacowa& Paczka, TMPstatus& Status, Po
     }
 }
 
-TfunduszPracyMiesiecy FunduszPracyMiesiecy(const std::set<int>& miesiace, Polaczenie* baza,
-                                           const TparametryPlac& parametry, const TwartosciFirmy& wartosci,
-                                           const TkatalogSkladnikow& katalog)
+namespace {
+
+// Every payment of months miesiace (only person idOsoby's when given) into f.
+void DodajFunduszPracy(TfunduszPracyMiesiecy& f, const std::set<int>& miesiace, int idOsoby, Polaczenie* baza,
+                       const TparametryPlac& parametry, const TwartosciFirmy& wartosci,
+                       const TkatalogSkladnikow& katalog)
 {
-    TfunduszPracyMiesiecy f;
-    if (miesiace.empty())
-        return f;
-    TPaczkaKadrowa kadry;
-    TModulKadry::WydajPaczkeKadrowa(srk_Standard, 3, kadry, baza);
-    QHash<int, const TrekordKadr*> osoby;
-    for (const TrekordKadr& k : kadry.aRekordy())
-        osoby.insert(k.Godnosc.IDosoby, &k);
+    if (miesiace.empty() || *miesiace.rbegin() <= 0)
+        return;
+    const QHash<int, TrekordKadr> osoby = TModulKadry::KadryFunduszuPracy(baza, idOsoby);
     const TrekordKadr brak;
     TModulPlace m(nullptr, TModPlacePrv::cel_Wolny, baza, &parametry, &wartosci, &katalog);
     for (const int rm : miesiace) {
         if (rm <= 0)
             continue;
-        m.OtworzWyplatyMiesiaca(rm);
+        m.OtworzWyplatyMiesiaca(rm, idOsoby);
         for (m.Place->Pierwszy(); !m.Place->Eof(); m.Place->Nastepny()) {
             const TrekordPlac R = m.RplacyKompletny();
-            const TrekordKadr* k = osoby.value(R.Godnosc.IDosoby);
-            f.Dodaj(R, k ? *k : brak, rm, static_cast<int>(m.PlaceIDWYPLATY->Calkowita()));
+            const auto k = osoby.constFind(R.Godnosc.IDosoby);
+            f.Dodaj(R, k != osoby.constEnd() ? *k : brak, rm, static_cast<int>(m.PlaceIDWYPLATY->Calkowita()));
         }
     }
+}
+
+} // namespace
+
+TfunduszPracyMiesiecy FunduszPracyMiesiecy(const std::set<int>& miesiace, Polaczenie* baza,
+                                           const TparametryPlac& parametry, const TwartosciFirmy& wartosci,
+                                           const TkatalogSkladnikow& katalog)
+{
+    TfunduszPracyMiesiecy f;
+    DodajFunduszPracy(f, miesiace, 0, baza, parametry, wartosci, katalog);
     return f;
 }
 

@@ -142,6 +142,9 @@ private:
     void KalkulujPochodne() override;
     // Drops the months read when the data or the months open changed.
     bool FunduszPracyNieaktualny();
+    // After a post of the list: its person's month read again; false when
+    // the months are to be checked whole.
+    bool PoZapisieFunduszPracy();
     // The months as read, read once when not yet read.
     const TfunduszPracyMiesiecy& FunduszPracyOdczytany();
     const TparametryPlac* Fparametry;

@@ -42,10 +42,12 @@ TtekstSQL ZapytanieWyplatListy(int idL)
            + PorzadekOsob();
 }
 
-TtekstSQL ZapytanieWyplatMiesiaca(int rm)
+TtekstSQL ZapytanieWyplatMiesiaca(int rm, int idOsoby)
 {
-    return TtekstSQL(SelectIZlaczenia()) + ss_Rowne(Kol(TBL_LISTY, "RMlisty"), rm) + QStringLiteral(" ORDER BY ")
-           + PorzadekOsob();
+    TtekstSQL sql = TtekstSQL(SelectIZlaczenia()) + ss_Rowne(Kol(TBL_LISTY, "RMlisty"), rm);
+    if (idOsoby > 0)
+        sql += QStringLiteral(" AND ") + ss_Rowne(Kol(TBL_WYPLATY, "IDOSOBY"), idOsoby);
+    return sql + QStringLiteral(" ORDER BY ") + PorzadekOsob();
 }
 
 TtekstSQL ZapytanieWyplatZestawu(const TeleSpisuZest& zestaw, const TwykazEleZes& elementy)

@@ -11,8 +11,9 @@
 TtekstSQL ZapytanieWyplatListy(int idL);
 // The payments of a set, by list and person.
 TtekstSQL ZapytanieWyplatZestawu(const TeleSpisuZest& zestaw, const TwykazEleZes& elementy);
-// The payments of every list of list period rm (year * 12 + month), by person.
-TtekstSQL ZapytanieWyplatMiesiaca(int rm);
+// The payments of every list of list period rm (year * 12 + month), by
+// person; only person idOsoby's when given.
+TtekstSQL ZapytanieWyplatMiesiaca(int rm, int idOsoby = 0);
 // The statement of a description with its values bound again.
 TtekstSQL ZapytanieWyplat(const TopisWyplat& opis);
 

@@ -94,3 +94,10 @@ double TfunduszPracyMiesiecy::Udzial(const TrekordPlac& r, int rm) const
 }
 
 void TfunduszPracyMiesiecy::Rozlicz(TrekordPlac& r) const { UstawFunduszPracyFirmy(r, Udzial(r, r.RokMiesLis())); }
+
+void TfunduszPracyMiesiecy::UsunOsobe(int idOsoby, int rm)
+{
+    const std::pair<int, int> osoba{idOsoby, rm};
+    Fosoby.erase(osoba);
+    std::erase_if(Fwyplaty, [&osoba](const auto& w) { return w.second.osoba == osoba; });
+}

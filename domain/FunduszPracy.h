@@ -53,6 +53,8 @@ public:
     // the month is that of r's list.
     void Rozlicz(TrekordPlac& r) const;
     bool Pusty() const { return Fosoby.empty(); }
+    // Forgets person idOsoby's month rm, to be added again.
+    void UsunOsobe(int idOsoby, int rm);
 
     // A stored payment as its month settles it, as Rozlicz makes its record.
     struct TrozliczenieWyplaty {
