@@ -857,6 +857,10 @@ TEST_F(PlanszaListy, TheListShowsTheLabourFundOfThePersonsMonth)
     EXPECT_DOUBLE_EQ(Kolumna(a, "WartFunPra"), 0);
     QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
     EXPECT_TRUE(p->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ListaFunduszPracyMiesiaca.png")));
+    p->exStronice->setCurrentIndex(0);
+    s->scrollTo(s->model()->index(0, kolumna));
+    EXPECT_TRUE(p->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ListaSiatkaFunduszPracyMiesiaca.png")));
+    p->exStronice->setCurrentIndex(p->Strony->IndeksStrony(TstronyPlac::stZUS2));
     {
         TzbiorPolDS pola(*p->exDaneSet);
         TXpole X;

@@ -27,6 +27,7 @@
 #include "payroll_lists/Nominaly.h"
 #include "payroll_lists/StarePola.h"
 #include "shell/ParametryObliczen.h"
+#include "database/UslugiZbiorow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -155,6 +156,46 @@ TEST_F(PlanszaZestawu, TheSetOpensReadOnlyInPersonOrderWithItsPagesAndGrid)
         p->exStronice->setCurrentIndex(strona);
         EXPECT_TRUE(p->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/plansza_ZESforma_strona%1.png").arg(strona)));
     }
+}
+
+// The set's payment page shows the Labour Fund its person's month bears
+// (April 2026, minimum wage 4 806,00): Kowalski's 2 500,00 of salary and
+// 2 500,00 of mandate on two lists sum to 5 000,00, so the salary bears
+// 2,45 % = 61,25 and the employer's total with it is 512,00, though stored
+// it carries none.
+TEST_F(PlanszaZestawu, ThePaymentPageShowsTheLabourFundOfThePersonsMonth)
+{
+    const int rm = 2026 * 12 + 4;
+    const QString place = TnazwyList::UtworzNazwe(2026, 4, QStringLiteral("Płace"));
+    const QString umowy = TnazwyList::UtworzNazwe(2026, 4, QStringLiteral("Umowy"));
+    const int lisPlace4 = Lista(place, rm);
+    const int lisUmowy4 = Lista(umowy, rm);
+    const int osoba = Osoba(QStringLiteral("Adamczyk"), QStringLiteral("Jan"));
+    const auto wyplata = [osoba](int lista, const QString& n, TtypPlacy typ, const TschematPlacowy& s) {
+        TrekordPlac R;
+        R.Czysc();
+        R.NazwaListy = n;
+        R.TypPlacy = typ;
+        R.WstawSchematPlacy13(s, 1.67);
+        R.WarPlacyStaw = R.Wynagrodz = 2500;
+        R.Godnosc.IDosoby = osoba;
+        R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry(), FirmaTestu().Wartosci().JestPPK);
+        return DopiszWyplate(*FirmaTestu().Baza(), lista, R);
+    };
+    const qint64 pensja = wyplata(lisPlace4, place, tp_Pensja, SchematEtatBezPPK());
+    wyplata(lisUmowy4, umowy, tp_Umowna, SchematZlecenie());
+    auto p = Otworz(Zestaw(QStringLiteral("Zes2604_Kwiecień"), rm, rm));
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(LokalizujID(p->MP->Place, static_cast<int>(pensja), false));
+    p->exStronice->setCurrentIndex(5);
+    const auto strona = [&p](const char* pole) {
+        auto* e = qobject_cast<QLineEdit*>(p->Kontrolka(QLatin1String(pole)));
+        return e ? e->text() : QStringLiteral("(brak)");
+    };
+    EXPECT_EQ(strona("FunPraMsc"), QStringLiteral("61,25"));
+    EXPECT_EQ(strona("UbFirmMsc"), QStringLiteral("512,00"));
+    EXPECT_EQ(strona("WartFunPra"), QString());
+    EXPECT_TRUE(p->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/plansza_ZESforma_fundusz_pracy.png")));
 }
 
 TEST_F(PlanszaZestawu, TheGridTitlesAreThePaymentColumnTables)
