@@ -88,6 +88,7 @@ bool TModulPlace::FunduszPracyNieaktualny()
 {
     if (!FfunduszPracy)
         return false;
+    FsprawdzenieZalegle = false;
     try {
         if (Baza()->WersjaDanych() == FwersjaFunduszu && MiesiaceWyplat(*this) == FmiesiaceFunduszu)
             return false;
@@ -103,7 +104,8 @@ bool TModulPlace::PoZapisieFunduszPracy()
     // A list's own post changes its person's month only: that month is read
     // again alone. Anything else (another connection's commit, another list
     // opened) has the months read whole.
-    if (!FfunduszPracy || !TrybListy() || Place->Stan() != TstanZbioru::Przegladanie || Place->Pusty())
+    if (!FfunduszPracy || !TrybListy() || Place->Stan() != TstanZbioru::Przegladanie || Place->Pusty()
+        || FsprawdzenieZalegle)
         return false;
     const int id = static_cast<int>(PlaceIDWYPLATY->Calkowita());
     const int osoba = static_cast<int>(PlaceIDOSOBY->Calkowita());
@@ -140,6 +142,11 @@ const TfunduszPracyMiesiecy& TModulPlace::FunduszPracyOdczytany()
 
 bool TModulPlace::SprawdzFunduszPracy()
 {
+    // An open edit is not repainted under the clerk's typing.
+    if (Place->JestEdycja()) {
+        FsprawdzenieZalegle = FfunduszPracy.has_value();
+        return false;
+    }
     if (!FunduszPracyNieaktualny())
         return false;
     if (F_CEL_KREACJI != cel_Wolny && Place->Aktywny())

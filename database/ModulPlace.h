@@ -139,6 +139,9 @@ private:
     Pole* PlaceWartFunPra = nullptr;
     Pole* PlaceUbezpFirmy = nullptr;
     int FsluchaczFunduszu = -1;
+    // A check asked for while a row was in edit waits for its post, which
+    // then reads the months whole.
+    bool FsprawdzenieZalegle = false;
     void KalkulujPochodne() override;
     // Drops the months read when the data or the months open changed.
     bool FunduszPracyNieaktualny();

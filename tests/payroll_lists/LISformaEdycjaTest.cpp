@@ -907,5 +907,19 @@ TEST_F(PlanszaListy, TheListShowsTheLabourFundOfThePersonsMonth)
     EXPECT_TRUE(Doczekaj([&] { return siatka(0).isEmpty(); })) << siatka(0).toStdString();
     EXPECT_EQ(strona("FunPraMsc"), QString());
     EXPECT_EQ(strona("UbFirmMsc"), QStringLiteral("432,72"));
+
+    // While Kowalski's row is in edit, another window of this workstation
+    // gives Nowak a mandate: the row being typed into is not repainted when
+    // the clerk comes back; its post shows Nowak's month too (61,25).
+    Wpisz(p, "Komentarz", QStringLiteral("premia"));
+    ASSERT_TRUE(p->exDaneSet->JestEdycja());
+    inne.activateWindow();
+    ASSERT_TRUE(Doczekaj([&] { return inne.isActiveWindow(); }));
+    wyplata(idUmowy, umowy, nowak, tp_Umowna, SchematZlecenie());
+    p->activateWindow();
+    ASSERT_TRUE(Doczekaj([&] { return p->isActiveWindow(); }));
+    EXPECT_TRUE(siatka(1).isEmpty());
+    p->exDaneSet->Zatwierdz();
+    EXPECT_EQ(siatka(1), QStringLiteral("61,25"));
     Zamknij(p);
 }
