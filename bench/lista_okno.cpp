@@ -128,11 +128,13 @@ std::vector<int> OsobyWidoku(TLISforma* p)
     return osoby;
 }
 
-// The month's payments whole, as the program reads them for the Labour Fund.
-constexpr const char* kSqlWyplatMiesiaca =
+// The month's other lists' payments whole, as the program reads them for the
+// Labour Fund (the list's own rows it has read already).
+constexpr const char* kSqlInnychListMiesiaca =
     "SELECT TBL_WYPLATY.*, TBL_LISTY.NazwaListy, TBL_KADRY.NAZWISKO, TBL_KADRY.IMIE, TBL_KADRY.CECHA "
     "FROM (TBL_WYPLATY INNER JOIN TBL_LISTY ON TBL_WYPLATY.IDLISTY = TBL_LISTY.IDLISTY) "
-    "INNER JOIN TBL_KADRY ON TBL_WYPLATY.IDOSOBY = TBL_KADRY.IDOSOBY WHERE TBL_LISTY.RMlisty = ?";
+    "INNER JOIN TBL_KADRY ON TBL_WYPLATY.IDOSOBY = TBL_KADRY.IDOSOBY WHERE TBL_LISTY.RMlisty = ? "
+    "AND TBL_LISTY.IDLISTY <> ?";
 
 QDate DataSurowa(sqlite3_stmt* st, int k)
 {
@@ -146,12 +148,15 @@ bool ZnacznikSurowy(sqlite3_stmt* st, int k)
 }
 int IndeksMiesiaca(const QDate& d) { return d.isValid() ? d.year() * 12 + d.month() : 0; }
 
-// The floor of the month's Labour Fund: the grosze of every payment's share
-// as its person's month settles it (the Labour Fund bases summed, a part
-// month's employment made a full month, nothing counted for voluntary-only
-// pension and disability insurance; due on every payment when the sum reaches
-// the threshold, otherwise what each carries); -1 when a read failed.
-long long FunduszMiesiacaSurowo(sqlite3* db, int rm)
+// The floor of the list's rows and its month's Labour Fund: the list's rows
+// read whole by sqlSpisu (its id bound), the month's other lists' rows and
+// every person's dates and insurance columns; each person's month settled
+// (the Labour Fund bases summed, a part month's employment made a full month,
+// nothing counted for voluntary-only pension and disability insurance; due on
+// every payment when the sum reaches the threshold, otherwise what each
+// carries). The grosze of the list's payments' shares; -1 when a read failed
+// or the list's rows are not kWyplat.
+long long FunduszMiesiacaSurowo(sqlite3* db, int rm, int idListy, const char* sqlSpisu)
 {
     struct Osoba {
         QDate od, doDnia;
@@ -178,75 +183,89 @@ long long FunduszMiesiacaSurowo(sqlite3* db, int rm)
 
     struct Wyplata {
         int osoba;
-        long long podstawa, niesiony, nalezny;
+        bool zListy;
+        long long niesiony, nalezny;
     };
     std::vector<Wyplata> wyplaty;
-    if (sqlite3_prepare_v2(db, kSqlWyplatMiesiaca, -1, &st, nullptr) != SQLITE_OK)
-        return -1;
-    sqlite3_bind_int(st, 1, rm);
-    std::map<std::string, int> kolumny;
-    for (int i = 0, n = sqlite3_column_count(st); i < n; ++i)
-        kolumny.emplace(sqlite3_column_name(st, i), i);
-    const int kNie = kolumny["ZestawNIE"], kOsoba = kolumny["IDOSOBY"], kPods = kolumny["PodsFunPra"],
-              kJest = kolumny["JestFunPra"], kEm = kolumny["JestEmeryt"], kRe = kolumny["JestRentow"],
-              kWar = kolumny["WartFunPra"], kProc = kolumny["ProcFpraZa"], kTyp = kolumny["TypPlacy"];
     const QDate pierwszy(rm / 12 - (rm % 12 == 0 ? 1 : 0), rm % 12 == 0 ? 12 : rm % 12, 1);
     const int dniMiesiaca = pierwszy.daysInMonth();
     long long bajty = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        // Every column taken, as CzytajSurowo takes them.
-        for (int i = 0, n = sqlite3_column_count(st); i < n; ++i) {
-            switch (sqlite3_column_type(st, i)) {
-            case SQLITE_INTEGER: bajty += sqlite3_column_int64(st, i); break;
-            case SQLITE_FLOAT: bajty += static_cast<long long>(sqlite3_column_double(st, i)); break;
-            case SQLITE_NULL: break;
-            default: bajty += sqlite3_column_bytes(st, i); break;
+    // Every row of st whole, as CzytajSurowo takes it, and its Labour Fund columns; the rows read.
+    const auto czytaj = [&](bool zListy) {
+        std::map<std::string, int> kolumny;
+        for (int i = 0, n = sqlite3_column_count(st); i < n; ++i)
+            kolumny.emplace(sqlite3_column_name(st, i), i);
+        const int kNie = kolumny["ZestawNIE"], kOsoba = kolumny["IDOSOBY"], kPods = kolumny["PodsFunPra"],
+                  kJest = kolumny["JestFunPra"], kEm = kolumny["JestEmeryt"], kRe = kolumny["JestRentow"],
+                  kWar = kolumny["WartFunPra"], kProc = kolumny["ProcFpraZa"], kTyp = kolumny["TypPlacy"];
+        int wiersze = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            ++wiersze;
+            for (int i = 0, n = sqlite3_column_count(st); i < n; ++i) {
+                switch (sqlite3_column_type(st, i)) {
+                case SQLITE_INTEGER: bajty += sqlite3_column_int64(st, i); break;
+                case SQLITE_FLOAT: bajty += static_cast<long long>(sqlite3_column_double(st, i)); break;
+                case SQLITE_NULL: break;
+                default: bajty += sqlite3_column_bytes(st, i); break;
+                }
             }
+            if (ZnacznikSurowy(st, kNie))
+                continue;
+            const int osoba = sqlite3_column_int(st, kOsoba);
+            const long long podstawa = std::llround(sqlite3_column_double(st, kPods) * 100);
+            const long long baza =
+                ZnacznikSurowy(st, kJest) && (ZnacznikSurowy(st, kEm) || ZnacznikSurowy(st, kRe)) ? podstawa : 0;
+            const long long niesiony = std::llround(sqlite3_column_double(st, kWar) * 100);
+            const long long nalezny = niesiony != 0 || baza <= 0
+                                          ? niesiony
+                                          : std::llround(sqlite3_column_double(st, kProc) * podstawa / 100.0);
+            Osoba& o = osoby[osoba];
+            long long pelny = baza;
+            const unsigned char* typ = sqlite3_column_text(st, kTyp);
+            if (baza > 0 && typ
+                && TypPlacyPracowniczy(TypPlacyZeZnaku(QString::fromLatin1(reinterpret_cast<const char*>(typ))))) {
+                QDate poczatek = pierwszy, koniec = pierwszy.addDays(dniMiesiaca - 1);
+                if (o.od.isValid() && o.od > poczatek)
+                    poczatek = o.od;
+                if (o.doDnia.isValid() && o.doDnia < koniec)
+                    koniec = o.doDnia;
+                const qint64 dni = poczatek.daysTo(koniec) + 1;
+                if (dni > 0 && dni < dniMiesiaca)
+                    pelny = std::llround(static_cast<double>(baza) * dniMiesiaca / static_cast<double>(dni));
+            }
+            if (!o.dobrowolna)
+                o.suma += pelny;
+            wyplaty.push_back({osoba, zListy, niesiony, nalezny});
         }
-        if (ZnacznikSurowy(st, kNie))
-            continue;
-        const int osoba = sqlite3_column_int(st, kOsoba);
-        const long long podstawa = std::llround(sqlite3_column_double(st, kPods) * 100);
-        const long long baza = ZnacznikSurowy(st, kJest)
-                                       && (ZnacznikSurowy(st, kEm) || ZnacznikSurowy(st, kRe))
-                                   ? podstawa
-                                   : 0;
-        const long long niesiony = std::llround(sqlite3_column_double(st, kWar) * 100);
-        const long long nalezny = niesiony != 0 || baza <= 0
-                                      ? niesiony
-                                      : std::llround(sqlite3_column_double(st, kProc) * podstawa / 100.0);
-        Osoba& o = osoby[osoba];
-        long long pelny = baza;
-        const unsigned char* typ = sqlite3_column_text(st, kTyp);
-        if (baza > 0 && typ
-            && TypPlacyPracowniczy(TypPlacyZeZnaku(QString::fromLatin1(reinterpret_cast<const char*>(typ))))) {
-            QDate poczatek = pierwszy, koniec = pierwszy.addDays(dniMiesiaca - 1);
-            if (o.od.isValid() && o.od > poczatek)
-                poczatek = o.od;
-            if (o.doDnia.isValid() && o.doDnia < koniec)
-                koniec = o.doDnia;
-            const qint64 dni = poczatek.daysTo(koniec) + 1;
-            if (dni > 0 && dni < dniMiesiaca)
-                pelny = std::llround(static_cast<double>(baza) * dniMiesiaca / static_cast<double>(dni));
-        }
-        if (!o.dobrowolna)
-            o.suma += pelny;
-        wyplaty.push_back({osoba, baza, niesiony, nalezny});
-    }
-    sqlite3_finalize(st);
+        sqlite3_finalize(st);
+        return wiersze;
+    };
+    if (sqlite3_prepare_v2(db, sqlSpisu, -1, &st, nullptr) != SQLITE_OK)
+        return -1;
+    sqlite3_bind_int(st, 1, idListy);
+    if (czytaj(true) != kWyplat)
+        return -1;
+    if (sqlite3_prepare_v2(db, kSqlInnychListMiesiaca, -1, &st, nullptr) != SQLITE_OK)
+        return -1;
+    sqlite3_bind_int(st, 1, rm);
+    sqlite3_bind_int(st, 2, idListy);
+    czytaj(false);
     benchmark::DoNotOptimize(bajty);
     double prog = 0;
     const bool jestProg = ProgFunduszuPracyOkresu(rm, prog);
     long long razem = 0;
     for (const Wyplata& w : wyplaty)
-        razem += jestProg && osoby[w.osoba].suma >= std::llround(prog * 100) ? w.nalezny : w.niesiony;
+        if (w.zListy)
+            razem += jestProg && osoby[w.osoba].suma >= std::llround(prog * 100) ? w.nalezny : w.niesiony;
     return razem;
 }
 
 // The floor of an open: the list's rows read whole by raw sqlite3 without the
-// ORDER BY, then its sort keys alone ordered by the engine (the same terms
-// under the same collation); the persons in that order and the month's
-// Labour Fund, empty when the rows read are not the list's.
+// ORDER BY (with the month's other lists, the persons' dates and the month's
+// Labour Fund settled: FunduszMiesiacaSurowo), then its sort keys alone
+// ordered by the engine (the same terms under the same collation); the
+// persons in that order and the list's Labour Fund, empty when the rows read
+// are not the list's.
 std::vector<int> PodlogaOtwarcia(sqlite3* db, int idListy)
 {
     const std::string sql = kSqlWyplatListy;
@@ -254,13 +273,14 @@ std::vector<int> PodlogaOtwarcia(sqlite3* db, int idListy)
     const std::string klucze =
         "SELECT TBL_KADRY.NAZWISKO, TBL_KADRY.IMIE, TBL_KADRY.CECHA, TBL_WYPLATY.IDOSOBY" + sql.substr(sql.find(" FROM "));
     std::vector<int> osoby;
-    if (CzytajSurowo(db, bezPorzadku.c_str(), &idListy) != kWyplat)
+    const long long fundusz = FunduszMiesiacaSurowo(db, 2025 * 12 + 3, idListy, bezPorzadku.c_str());
+    if (fundusz < 0)
         return osoby;
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, klucze.c_str(), -1, &st, nullptr) != SQLITE_OK)
         return osoby;
     sqlite3_bind_int(st, 1, idListy);
-    osoby.reserve(kWyplat);
+    osoby.reserve(kWyplat + 1);
     long long bajty = 0;
     while (sqlite3_step(st) == SQLITE_ROW) {
         for (int k = 0; k < 3; ++k)
@@ -269,9 +289,6 @@ std::vector<int> PodlogaOtwarcia(sqlite3* db, int idListy)
     }
     sqlite3_finalize(st);
     benchmark::DoNotOptimize(bajty);
-    const long long fundusz = FunduszMiesiacaSurowo(db, 2025 * 12 + 3);
-    if (fundusz < 0)
-        return {};
     osoby.push_back(static_cast<int>(fundusz));
     return osoby;
 }

@@ -142,14 +142,14 @@ void TModPlacePrv::OtworzZestawList(int idPozycji)
     LiczStatus();
 }
 
-void TModPlacePrv::OtworzWyplatyMiesiaca(int rm, int idOsoby)
+void TModPlacePrv::OtworzWyplatyMiesiaca(int rm, int idOsoby, int bezListy)
 {
     FMPstatus.Czysc();
     FMPstatus.PathFirma = m_baza->BazaDanych;
     Place->Zamknij();
     FopisWyplat.czysc();
     FopisWyplat.RMlisty = rm;
-    const TtekstSQL sql = ZapytanieWyplatMiesiaca(rm, idOsoby);
+    const TtekstSQL sql = ZapytanieWyplatMiesiaca(rm, idOsoby, bezListy);
     FopisWyplat.Zapytanie = sql.Tekst();
     FopisWyplat.WartosciZapytania = sql.Wartosci();
     OtworzZapytanie(Place, ZapytanieWyplat(FopisWyplat), IndeksPlacZestawu, true, kTabelaZapisu);

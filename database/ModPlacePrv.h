@@ -92,8 +92,8 @@ public:
     void OtworzZestawList(int idPozycji);
     void OtworzZestawWarunkowo(int idPozycji);
     // Every payment of list period rm (year * 12 + month), read only; only
-    // person idOsoby's when given.
-    void OtworzWyplatyMiesiaca(int rm, int idOsoby = 0);
+    // person idOsoby's when given; without list bezListy's when given.
+    void OtworzWyplatyMiesiaca(int rm, int idOsoby = 0, int bezListy = 0);
     // An open set's payments read again as its lists hold them now, with
     // the order, the filter and the current payment kept; nothing otherwise.
     void CzytajZestawPonownie();

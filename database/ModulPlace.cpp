@@ -71,9 +71,9 @@ TModulPlace::TModulPlace(QObject* Aowner, Tcel cel, Polaczenie* baza, const Tpar
 }
 
 namespace {
-void DodajFunduszPracy(TfunduszPracyMiesiecy& f, const std::set<int>& miesiace, int idOsoby, Polaczenie* baza,
-                       const TparametryPlac& parametry, const TwartosciFirmy& wartosci,
-                       const TkatalogSkladnikow& katalog);
+void DodajFunduszPracy(TfunduszPracyMiesiecy& f, const std::set<int>& miesiace, int idOsoby, int bezListy,
+                       const QHash<int, TrekordKadr>& osoby, Polaczenie* baza, const TparametryPlac& parametry,
+                       const TwartosciFirmy& wartosci, const TkatalogSkladnikow& katalog);
 } // namespace
 
 TModulPlace::~TModulPlace()
@@ -119,7 +119,8 @@ bool TModulPlace::PoZapisieFunduszPracy()
         if (wersja.inne != FwersjaFunduszu.inne)
             return false;
         FfunduszPracy->UsunOsobe(osoba, rm);
-        DodajFunduszPracy(*FfunduszPracy, FmiesiaceFunduszu, osoba, Baza(), *Fparametry, *Fwartosci, *Fkatalog);
+        DodajFunduszPracy(*FfunduszPracy, FmiesiaceFunduszu, osoba, 0, TModulKadry::KadryFunduszuPracy(Baza(), osoba),
+                          Baza(), *Fparametry, *Fwartosci, *Fkatalog);
         FwersjaFunduszu = wersja;
     } catch (const std::exception&) {
         FfunduszPracy.reset();
@@ -138,6 +139,38 @@ const TfunduszPracyMiesiecy& TModulPlace::FunduszPracyOdczytany()
         FwersjaFunduszu = wersja;
     }
     return *FfunduszPracy;
+}
+
+void TModulPlace::CzytajFunduszPracyListy()
+{
+    // The list's own rows are in memory: only the month's other lists are
+    // read from the file. A filtered view does not hold every row: the
+    // months are then read when first shown.
+    FfunduszPracy.reset();
+    FsprawdzenieZalegle = false;
+    const int rm = FMPstatus.RokMscListy;
+    if (!TrybListy() || !Place->Aktywny() || Place->JestEdycja() || Place->Filtrowany() || rm <= 0)
+        return;
+    TfunduszPracyMiesiecy f;
+    const Polaczenie::TwersjaDanych wersja = Baza()->WersjaDanych();
+    const QHash<int, TrekordKadr> osoby = TModulKadry::KadryFunduszuPracy(Baza());
+    const TrekordKadr brak;
+    {
+        ZamrozenieModulPlace z(Place);
+        Blokada b(FczytanieListy);
+        PamietajZnacznik();
+        for (Place->Pierwszy(); !Place->Eof(); Place->Nastepny()) {
+            const TrekordPlac R = RplacyFunduszuPracy();
+            const auto k = osoby.constFind(R.Godnosc.IDosoby);
+            f.Dodaj(R, k != osoby.constEnd() ? *k : brak, rm, static_cast<int>(PlaceIDWYPLATY->Calkowita()));
+        }
+        SkoczDoZnacznika();
+    }
+    DodajFunduszPracy(f, {rm}, 0, FMPstatus.IDpozycji, osoby, Baza(), *Fparametry, *Fwartosci, *Fkatalog);
+    FfunduszPracy = std::move(f);
+    FmiesiaceFunduszu = {rm};
+    FwersjaFunduszu = wersja;
+    Place->OdswiezKalkulowane();
 }
 
 bool TModulPlace::SprawdzFunduszPracy()
@@ -166,7 +199,7 @@ void TModulPlace::KalkulujPochodne()
     double fp = PlaceWartFunPra->Liczba();
     double firma = PlaceUbezpFirmy->Liczba();
     const int id = static_cast<int>(PlaceIDWYPLATY->Calkowita());
-    if (id > 0) {
+    if (id > 0 && !FczytanieListy) {
         TfunduszPracyMiesiecy::TrozliczenieWyplaty w;
         bool jest = false;
         try {
@@ -485,22 +518,22 @@ void WydajPaczkeListy(int idListy, TpaczkaPlacowa& Paczka, TMPstatus& Status, Po
 
 namespace {
 
-// Every payment of months miesiace (only person idOsoby's when given) into f.
-void DodajFunduszPracy(TfunduszPracyMiesiecy& f, const std::set<int>& miesiace, int idOsoby, Polaczenie* baza,
-                       const TparametryPlac& parametry, const TwartosciFirmy& wartosci,
-                       const TkatalogSkladnikow& katalog)
+// Every payment of months miesiace (only person idOsoby's when given; none
+// of list bezListy when given) into f, with the persons' HR dates osoby.
+void DodajFunduszPracy(TfunduszPracyMiesiecy& f, const std::set<int>& miesiace, int idOsoby, int bezListy,
+                       const QHash<int, TrekordKadr>& osoby, Polaczenie* baza, const TparametryPlac& parametry,
+                       const TwartosciFirmy& wartosci, const TkatalogSkladnikow& katalog)
 {
     if (miesiace.empty() || *miesiace.rbegin() <= 0)
         return;
-    const QHash<int, TrekordKadr> osoby = TModulKadry::KadryFunduszuPracy(baza, idOsoby);
     const TrekordKadr brak;
     TModulPlace m(nullptr, TModPlacePrv::cel_Wolny, baza, &parametry, &wartosci, &katalog);
     for (const int rm : miesiace) {
         if (rm <= 0)
             continue;
-        m.OtworzWyplatyMiesiaca(rm, idOsoby);
+        m.OtworzWyplatyMiesiaca(rm, idOsoby, bezListy);
         for (m.Place->Pierwszy(); !m.Place->Eof(); m.Place->Nastepny()) {
-            const TrekordPlac R = m.RplacyKompletny();
+            const TrekordPlac R = m.RplacyFunduszuPracy();
             const auto k = osoby.constFind(R.Godnosc.IDosoby);
             f.Dodaj(R, k != osoby.constEnd() ? *k : brak, rm, static_cast<int>(m.PlaceIDWYPLATY->Calkowita()));
         }
@@ -514,7 +547,9 @@ TfunduszPracyMiesiecy FunduszPracyMiesiecy(const std::set<int>& miesiace, Polacz
                                            const TkatalogSkladnikow& katalog)
 {
     TfunduszPracyMiesiecy f;
-    DodajFunduszPracy(f, miesiace, 0, baza, parametry, wartosci, katalog);
+    if (miesiace.empty() || *miesiace.rbegin() <= 0)
+        return f;
+    DodajFunduszPracy(f, miesiace, 0, 0, TModulKadry::KadryFunduszuPracy(baza), baza, parametry, wartosci, katalog);
     return f;
 }
 

@@ -57,6 +57,9 @@ public:
     TrekordPlac RplacyExSkladn() { return Czytaj(cw_Sklad, 0); }
     TrekordPlac RplacyExSwiadcz() { return Czytaj(cw_Absnc, 0); }
     TrekordPlac RplacyExKomplet() { return Czytaj(cw_Piec, 0); }
+    // What a payment's Labour Fund month is settled by: the descriptive and
+    // the insurance parts (no components, tax chain or benefits).
+    TrekordPlac RplacyFunduszuPracy() { return Czytaj(cw_Opisy | cw_Ubezp, 0); }
 
     // --- what the payment walks read ---
     ZbiorDanych* ZbiorWyplat() override { return Place; }
@@ -128,6 +131,8 @@ public:
     // a change of the firm's data made elsewhere (another window, another
     // workstation) this reads them anew; true when it did.
     bool SprawdzFunduszPracy();
+    // A list just opened: the months read with its own rows as read.
+    void CzytajFunduszPracyListy();
     Pole* PlaceFunPraMsc = nullptr;
     Pole* PlaceUbFirmMsc = nullptr;
 
@@ -142,6 +147,7 @@ private:
     // A check asked for while a row was in edit waits for its post, which
     // then reads the months whole.
     bool FsprawdzenieZalegle = false;
+    bool FczytanieListy = false; // the list's own rows are being read for the months
     void KalkulujPochodne() override;
     // Drops the months read when the data or the months open changed.
     bool FunduszPracyNieaktualny();

@@ -42,11 +42,13 @@ TtekstSQL ZapytanieWyplatListy(int idL)
            + PorzadekOsob();
 }
 
-TtekstSQL ZapytanieWyplatMiesiaca(int rm, int idOsoby)
+TtekstSQL ZapytanieWyplatMiesiaca(int rm, int idOsoby, int bezListy)
 {
     TtekstSQL sql = TtekstSQL(SelectIZlaczenia()) + ss_Rowne(Kol(TBL_LISTY, "RMlisty"), rm);
     if (idOsoby > 0)
         sql += QStringLiteral(" AND ") + ss_Rowne(Kol(TBL_WYPLATY, "IDOSOBY"), idOsoby);
+    if (bezListy > 0)
+        sql += QStringLiteral(" AND ") + ss_Warunek(Kol(TBL_LISTY, "IDLISTY"), QStringLiteral("<>"), bezListy);
     return sql + QStringLiteral(" ORDER BY ") + PorzadekOsob();
 }
 

@@ -12,8 +12,8 @@ TtekstSQL ZapytanieWyplatListy(int idL);
 // The payments of a set, by list and person.
 TtekstSQL ZapytanieWyplatZestawu(const TeleSpisuZest& zestaw, const TwykazEleZes& elementy);
 // The payments of every list of list period rm (year * 12 + month), by
-// person; only person idOsoby's when given.
-TtekstSQL ZapytanieWyplatMiesiaca(int rm, int idOsoby = 0);
+// person; only person idOsoby's when given; without list bezListy's when given.
+TtekstSQL ZapytanieWyplatMiesiaca(int rm, int idOsoby = 0, int bezListy = 0);
 // The statement of a description with its values bound again.
 TtekstSQL ZapytanieWyplat(const TopisWyplat& opis);
 

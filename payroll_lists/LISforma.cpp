@@ -334,7 +334,7 @@ void TLISforma::OtworzDane()
     RokMscListy = s.RokMscListy;
     UstawKonteksty();
     // The rows were shown before the list's period was known.
-    MP->SprawdzFunduszPracy();
+    MP->CzytajFunduszPracyListy();
     OdswiezBiezacy();
 }
 
