@@ -355,12 +355,9 @@ TDataSeryjna DataKolumnyKadr(sqlite3_stmt* st, int k)
     switch (sqlite3_column_type(st, k)) {
     case SQLITE_NULL: return 0;
     case SQLITE_TEXT: {
-        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, k));
-        const int n = sqlite3_column_bytes(st, k);
         bool ok = false;
-        TDataSeryjna d = DataZIso(p, n, &ok);
-        if (!ok)
-            d = DataZTekstu(QString::fromUtf8(p, n), &ok);
+        const TDataSeryjna d = DataZKolumny(reinterpret_cast<const char*>(sqlite3_column_text(st, k)),
+                                            sqlite3_column_bytes(st, k), &ok);
         return ok ? d : 0;
     }
     default: return sqlite3_column_double(st, k);

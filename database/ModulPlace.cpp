@@ -9,6 +9,7 @@
 #include "framework/core/Komunikaty.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <numeric>
 
 namespace {
@@ -132,6 +133,7 @@ bool TModulPlace::PoZapisieFunduszPracy()
 const TfunduszPracyMiesiecy& TModulPlace::FunduszPracyOdczytany()
 {
     if (!FfunduszPracy) {
+        FbladFunduszu = false;
         std::set<int> miesiace = MiesiaceWyplat(*this);
         const Polaczenie::TwersjaDanych wersja = Baza()->WersjaDanych();
         FfunduszPracy = FunduszPracyMiesiecy(miesiace, Baza(), *Fparametry, *Fwartosci, *Fkatalog);
@@ -189,7 +191,13 @@ bool TModulPlace::SprawdzFunduszPracy()
 
 const TfunduszPracyMiesiecy& TModulPlace::FunduszPracyMiesiaca()
 {
-    SprawdzFunduszPracy();
+    // A reader never takes months gone stale; rows in edit are repainted at their post.
+    if (!SprawdzFunduszPracy() && Place->JestEdycja())
+        FunduszPracyNieaktualny();
+    // A reader reports a failed read itself.
+    if (FbladFunduszu)
+        FfunduszPracy.reset();
+    FbladFunduszu = false;
     return FunduszPracyOdczytany();
 }
 
@@ -204,9 +212,21 @@ void TModulPlace::KalkulujPochodne()
         bool jest = false;
         try {
             jest = FunduszPracyOdczytany().Wyplata(id, w);
-        } catch (const std::exception&) {
-            // The months could not be read: the row shows what it carries;
-            // every print and file reads them again and reports the failure.
+        } catch (const std::exception& e) {
+            // Said once, after the painting: until the data changes the rows
+            // show what they carry (no row reads the months again meanwhile).
+            FfunduszPracy.emplace();
+            FbladFunduszu = true;
+            try {
+                FmiesiaceFunduszu = MiesiaceWyplat(*this);
+                FwersjaFunduszu = Baza()->WersjaDanych();
+            } catch (const std::exception&) {
+                // Not even the version: the next notice tries the read again.
+            }
+            const QString tekst = QStringLiteral("XNie udało się odczytać Funduszu Pracy miesiąca:|%1|"
+                                                 "Kolumny miesiąca pokazują Fundusz Pracy samych wypłat.")
+                                      .arg(QString::fromUtf8(e.what()));
+            QTimer::singleShot(0, this, [tekst] { Komunikat(tekst); });
         }
         if (jest) {
             fp = w.funduszPracy;
@@ -567,7 +587,3 @@ std::set<int> MiesiaceWyplat(TModulPlace& MP)
     return miesiace;
 }
 
-TfunduszPracyMiesiecy FunduszPracyWyplat(TModulPlace& MP)
-{
-    return FunduszPracyMiesiecy(MiesiaceWyplat(MP), MP.Baza(), MP.ParametryObliczen(), MP.Wartosci(), MP.Katalog());
-}

@@ -123,8 +123,10 @@ public:
     const TpolaWyplaty& PolaWyplaty() const { return *m_polaW; }
 
     // --- the Labour Fund of the payments' months ---
-    // Every payment of the months of the payments open, as FunduszPracyWyplat
-    // reads them; read again when the firm's data changed since.
+    // Every payment of the list periods of the payments open (its view: rows
+    // a filter hides do not count), as FunduszPracyMiesiecy reads them; read
+    // again when the firm's data or the periods changed since. Every reader
+    // of the module's payments settles each one's Labour Fund by it.
     const TfunduszPracyMiesiecy& FunduszPracyMiesiaca();
     // On a board the rows' "FunPraMsc" and "UbFirmMsc" show each payment's
     // Labour Fund and payer's contributions as its month settles them. After
@@ -148,6 +150,7 @@ private:
     // then reads the months whole.
     bool FsprawdzenieZalegle = false;
     bool FczytanieListy = false; // the list's own rows are being read for the months
+    bool FbladFunduszu = false;  // the months could not be read: said once, the rows show their own
     void KalkulujPochodne() override;
     // Drops the months read when the data or the months open changed.
     bool FunduszPracyNieaktualny();
@@ -180,7 +183,5 @@ void WydajPaczkeListy(int idListy, TpaczkaPlacowa& Paczka, TMPstatus& Status, Po
 TfunduszPracyMiesiecy FunduszPracyMiesiecy(const std::set<int>& miesiace, Polaczenie* baza,
                                            const TparametryPlac& parametry, const TwartosciFirmy& wartosci,
                                            const TkatalogSkladnikow& katalog);
-// The same for the list periods of the payments MP holds (its view: rows a
-// filter hides do not count), read without moving its cursor.
-TfunduszPracyMiesiecy FunduszPracyWyplat(TModulPlace& MP);
+// The list periods of the payments MP holds (its view), read without moving its cursor.
 std::set<int> MiesiaceWyplat(TModulPlace& MP);

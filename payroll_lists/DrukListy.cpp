@@ -288,7 +288,7 @@ void TLisDrukuj::Przebieg()
     ZbiorDanych* Z = FMP->ZbiorWyplat();
     // Each payment shows the Labour Fund its person's month bears, as the DRA charges it.
     auto* mp = dynamic_cast<TModulPlace*>(FMP);
-    FfunduszPracy = mp ? FunduszPracyWyplat(*mp) : TfunduszPracyMiesiecy{};
+    FfunduszPracy = mp ? mp->FunduszPracyMiesiaca() : TfunduszPracyMiesiecy{};
     Fsumy = TsumyUL{};
     FsumySk.Inicjuj(FMP->Katalog());
     Foutput = Fwybor.ZakresDruku < 2;

@@ -283,7 +283,7 @@ void TzesExportFK::Eksportuj(TModulPlace& MP)
     MP.WydajKluczeWyplat(klucze);
     const TgrupyWyplat grupy = GrupujWyplaty(klucze);
     // Each payment with the Labour Fund its person's month bears, as the DRA charges it.
-    const TfunduszPracyMiesiecy funduszPracy = FunduszPracyWyplat(MP);
+    const TfunduszPracyMiesiecy funduszPracy = MP.FunduszPracyMiesiaca();
     if (cbListy->isChecked())
         SumujGrupy(1, MP, grupy.listy, funduszPracy);
     if (cbSumyOs->isChecked()) {

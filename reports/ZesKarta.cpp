@@ -381,7 +381,7 @@ void UruchomRaportOsoby(TzesOsoby* okno, const TparamPlace& blok, bool gotowy, c
         okno->FMP = dynamic_cast<TModulPlace*>(blok.MP);
         okno->FMK = blok.MK;
         WymagajKomunikat(okno->FMP && okno->FMK && gotowy, brakDanych);
-        okno->FfunduszPracy = FunduszPracyWyplat(*okno->FMP);
+        okno->FfunduszPracy = okno->FMP->FunduszPracyMiesiaca();
         if (okno->FZES)
             okno->FZES->setEnabled(false);
         bieg();

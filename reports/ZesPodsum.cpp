@@ -188,7 +188,7 @@ void TzesPodsum::SumujWyplaty()
 {
     ZbiorDanych* ds = FMP->Place;
     // Each payment with the Labour Fund its person's month bears, as the DRA charges it.
-    const TfunduszPracyMiesiecy funduszPracy = FunduszPracyWyplat(*FMP);
+    const TfunduszPracyMiesiecy funduszPracy = FMP->FunduszPracyMiesiaca();
     for (TsumySkladnikow& s : FwarSkladn)
         s.Inicjuj(FMP->Katalog());
     for (TrekPodsum& k : FsumyZest)

@@ -94,9 +94,7 @@ QVariant CzytajKolumne(sqlite3_stmt* st, int k, TtypPola typ)
         if (rodzaj == SQLITE_TEXT) {
             const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, k));
             bool ok = false;
-            double d = DataZIso(p, sqlite3_column_bytes(st, k), &ok);
-            if (!ok)
-                d = DataZTekstu(QString::fromUtf8(p, sqlite3_column_bytes(st, k)), &ok);
+            const double d = DataZKolumny(p, sqlite3_column_bytes(st, k), &ok);
             return ok && d != 0 ? QVariant(d) : QVariant();
         }
         const double d = sqlite3_column_double(st, k);

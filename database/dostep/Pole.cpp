@@ -84,6 +84,17 @@ bool JestTypemCalkowitym(TtypPola t)
 
 bool JestTypemDaty(TtypPola t) { return t == TtypPola::Date || t == TtypPola::DateTime; }
 
+TDataSeryjna DataZKolumny(const char* tekst, int dlugosc, bool* ok)
+{
+    bool dobra = false;
+    TDataSeryjna d = DataZIso(tekst, dlugosc, &dobra);
+    if (!dobra)
+        d = DataZTekstu(QString::fromUtf8(tekst, dlugosc), &dobra);
+    if (ok)
+        *ok = dobra;
+    return d;
+}
+
 TDataSeryjna DataZIso(const char* p, int n, bool* ok)
 {
     if (ok)

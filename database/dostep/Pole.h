@@ -156,3 +156,5 @@ TDataSeryjna DataZIso(const char* tekst, int dlugosc, bool* ok = nullptr);
 QString IsoZDaty(TDataSeryjna data, bool zCzasem);
 QString TekstZDaty(TDataSeryjna data, bool zCzasem);
 TDataSeryjna DataZTekstu(const QString& tekst, bool* ok = nullptr);
+// A date column's stored text as the layer reads it: "YYYY-MM-DD…", else the field text.
+TDataSeryjna DataZKolumny(const char* tekst, int dlugosc, bool* ok = nullptr);

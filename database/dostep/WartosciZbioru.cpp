@@ -170,19 +170,22 @@ QVariant ZbiorDanych::WartoscLookupDla(const Pole* pole, const QVariant& k)
 
 QVariant ZbiorDanych::WartoscLookup(const Pole* pole) { return OdczytajWartosc(pole); }
 
-void ZbiorDanych::PrzeliczKalkulowane()
+void ZbiorDanych::ZapomnijKalkulowane()
 {
     for (Rekord& r : m_rekordy)
         r.kalkOk = false;
     m_buforKalkOk = false;
+}
+
+void ZbiorDanych::PrzeliczKalkulowane()
+{
+    ZapomnijKalkulowane();
     PowiadomSluchaczy(TzdarzenieZbioru::Otwarcie);
 }
 
 void ZbiorDanych::OdswiezKalkulowane()
 {
-    for (Rekord& r : m_rekordy)
-        r.kalkOk = false;
-    m_buforKalkOk = false;
+    ZapomnijKalkulowane();
     PowiadomSluchaczy(TzdarzenieZbioru::Wartosci);
 }
 

@@ -413,6 +413,7 @@ private:
     QVariant WartoscAktywna(size_t i) const;
     bool JestAktywnyWiersz() const;
     void ZapewnijKalkulowaneRekordu(size_t r);
+    void ZapomnijKalkulowane();
     void Kalkuluj(Zastepstwo gdzie, size_t r);
     int PozycjaId(quint64 id) const;
     // The view position of each record (-1: not in the view), made anew when

@@ -7,8 +7,10 @@
 
 #include "database/ModulSkladn.h"
 #include "database/PlikiProgramu.h"
+#include "database/WierszWyplaty.h"
 #include "database/dostep/ZbiorDanych.h"
 #include "domain/ParametryPlac.h"
+#include "domain/RekordPlac.h"
 #include "domain/Uzytkownik.h"
 #include "domain/WartosciFirmy.h"
 #include "framework/core/SiatkaWyboru.h"
@@ -67,6 +69,21 @@ protected:
                                  + TtekstSQL::Wartosc(rm) + "," + TtekstSQL::Wartosc(rm) + ","
                                  + TtekstSQL::Wartosc(rm) + "," + TtekstSQL::Wartosc(nazwa) + ", 'Tyt')");
         return static_cast<int>(FirmaTestu().Baza()->OstatniKlucz());
+    }
+    // A payment of base pay kwota, of type typ under scheme s (accident rate
+    // 1,67 %), calculated by the firm's parameters and stored.
+    static qint64 WyplataWyliczona(int idListy, const QString& nazwaListy, int idOsoby, double kwota, TtypPlacy typ,
+                                   const TschematPlacowy& s)
+    {
+        TrekordPlac R;
+        R.Czysc();
+        R.NazwaListy = nazwaListy;
+        R.TypPlacy = typ;
+        R.WstawSchematPlacy13(s, 1.67);
+        R.WarPlacyStaw = R.Wynagrodz = kwota;
+        R.Godnosc.IDosoby = idOsoby;
+        R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry(), FirmaTestu().Wartosci().JestPPK);
+        return DopiszWyplate(*FirmaTestu().Baza(), idListy, R);
     }
     static int Wyplata(int idListy, int idOsoby, double placa, bool zestawNie = false)
     {

@@ -502,15 +502,7 @@ TEST_F(AkcjeListy, DocumentsChargeTheLabourFundOfThePersonsMonth)
     const int kowalski = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
     const int nowak = Osoba(QStringLiteral("Nowak"), QStringLiteral("Ewa"));
     const auto wyplata = [](int lista, const QString& n, int osoba, TtypPlacy typ, const TschematPlacowy& s) {
-        TrekordPlac R;
-        R.Czysc();
-        R.NazwaListy = n;
-        R.TypPlacy = typ;
-        R.WstawSchematPlacy13(s, 1.67);
-        R.WarPlacyStaw = R.Wynagrodz = 2500;
-        R.Godnosc.IDosoby = osoba;
-        R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry(), FirmaTestu().Wartosci().JestPPK);
-        return DopiszWyplate(*FirmaTestu().Baza(), lista, R);
+        return WyplataWyliczona(lista, n, osoba, 2500, typ, s);
     };
     const qint64 a = wyplata(idPlac, place, kowalski, tp_Pensja, SchematEtatBezPPK());
     wyplata(idUmowy, umowy, kowalski, tp_Umowna, SchematZlecenie());

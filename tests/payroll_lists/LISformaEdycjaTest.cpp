@@ -819,15 +819,7 @@ TEST_F(PlanszaListy, TheListShowsTheLabourFundOfThePersonsMonth)
     const int kowalski = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
     const int nowak = Osoba(QStringLiteral("Nowak"), QStringLiteral("Jan"));
     const auto wyplata = [](int lista, const QString& n, int osoba, TtypPlacy typ, const TschematPlacowy& s) {
-        TrekordPlac R;
-        R.Czysc();
-        R.NazwaListy = n;
-        R.TypPlacy = typ;
-        R.WstawSchematPlacy13(s, 1.67);
-        R.WarPlacyStaw = R.Wynagrodz = 2500;
-        R.Godnosc.IDosoby = osoba;
-        R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry(), FirmaTestu().Wartosci().JestPPK);
-        return DopiszWyplate(*FirmaTestu().Baza(), lista, R);
+        return WyplataWyliczona(lista, n, osoba, 2500, typ, s);
     };
     const qint64 a = wyplata(idListy, nazwa, kowalski, tp_Pensja, SchematEtatBezPPK());
     const qint64 umowa = wyplata(idUmowy, umowy, kowalski, tp_Umowna, SchematZlecenie());
@@ -921,5 +913,35 @@ TEST_F(PlanszaListy, TheListShowsTheLabourFundOfThePersonsMonth)
     EXPECT_TRUE(siatka(1).isEmpty());
     p->exDaneSet->Zatwierdz();
     EXPECT_EQ(siatka(1), QStringLiteral("61,25"));
+    Zamknij(p);
+}
+
+// A month that cannot be read (here the HR table lost a column the rule reads)
+// is said once, after the painting; the rows keep showing what each payment
+// carries, and the post itself stands.
+TEST_F(PlanszaListy, AMonthThatCannotBeReadIsSaidOnceAndTheRowsShowTheirOwnFund)
+{
+    QString nazwa;
+    const int idListy = NowaLista(nazwa, 2026, 3);
+    const int osoba = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    const qint64 a = WyplataWyliczona(idListy, nazwa, osoba, 6000, tp_Pensja, SchematEtatBezPPK());
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    p->exStronice->setCurrentIndex(p->Strony->IndeksStrony(TstronyPlac::stZUS2));
+    p->exDaneSet->Pierwszy();
+    ASSERT_DOUBLE_EQ(p->MP->PlaceFunPraMsc->Liczba(), 147); // 6 000,00 x 2,45 %
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("ALTER TABLE TBL_KADRY RENAME COLUMN Zatrudniony TO ZatrudnionyX"));
+    Skrypt().Wyczysc();
+    Wpisz(p, "WarPlacyStaw", QStringLiteral("5 000,00"));
+    p->exDaneSet->Zatwierdz();
+    EXPECT_DOUBLE_EQ(Kolumna(a, "WarPlacyStaw"), 5000);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(p->MP->PlaceFunPraMsc->Liczba(), 122.5); // what the payment carries
+    int razy = 0;
+    for (const auto& k : Skrypt().pokazane)
+        razy += k.tekst.contains(QStringLiteral("Nie udało się odczytać Funduszu Pracy miesiąca")) ? 1 : 0;
+    EXPECT_EQ(razy, 1) << Skrypt().OstatniTekst().toStdString();
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("ALTER TABLE TBL_KADRY RENAME COLUMN ZatrudnionyX TO Zatrudniony"));
     Zamknij(p);
 }

@@ -172,15 +172,7 @@ TEST_F(PlanszaZestawu, ThePaymentPageShowsTheLabourFundOfThePersonsMonth)
     const int lisUmowy4 = Lista(umowy, rm);
     const int osoba = Osoba(QStringLiteral("Adamczyk"), QStringLiteral("Jan"));
     const auto wyplata = [osoba](int lista, const QString& n, TtypPlacy typ, const TschematPlacowy& s) {
-        TrekordPlac R;
-        R.Czysc();
-        R.NazwaListy = n;
-        R.TypPlacy = typ;
-        R.WstawSchematPlacy13(s, 1.67);
-        R.WarPlacyStaw = R.Wynagrodz = 2500;
-        R.Godnosc.IDosoby = osoba;
-        R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry(), FirmaTestu().Wartosci().JestPPK);
-        return DopiszWyplate(*FirmaTestu().Baza(), lista, R);
+        return WyplataWyliczona(lista, n, osoba, 2500, typ, s);
     };
     const qint64 pensja = wyplata(lisPlace4, place, tp_Pensja, SchematEtatBezPPK());
     wyplata(lisUmowy4, umowy, tp_Umowna, SchematZlecenie());
