@@ -206,11 +206,11 @@ void TprodukcjaPit11::PrzesunZasilki(const TrekordPlac& plac, TwierszPit& R, boo
     }
 }
 
-void TprodukcjaPit11::Rozdziel(const TrekordPlac& plac, TwierszPit& R, TpodgrupaPit S)
+TprodukcjaPit11::TznakZwolnienia TprodukcjaPit11::Rozdziel(const TrekordPlac& plac, TwierszPit& R, TpodgrupaPit S)
 {
     FsekcjeFG.Dosumuj(plac);
     if (!Platnik())
-        return;
+        return {};
     // One exemption a row: the young people's first, then the others.
     if (R.PitToUlgaXX)
         R.PitToMlodXX = false;
@@ -289,40 +289,80 @@ void TprodukcjaPit11::Rozdziel(const TrekordPlac& plac, TwierszPit& R, Tpodgrupa
         break;
     }
     Fzrodla[T].dodaj(R, true);
-    // A taxed rest, or the year's exempt income at the limit: the person's
-    // later pay is taxed in the person's own rows.
-    if ((mlody || emeryt) && (reszta || LimitWyczerpany()))
-        FpoLimicie = mlody ? TpoLimicie::Mlody : TpoLimicie::Emeryt;
+    TznakZwolnienia znak;
+    if (mlody || emeryt) {
+        znak.rodzaj = mlody ? TpoLimicie::Mlody : TpoLimicie::Emeryt;
+        znak.reszta = reszta;
+    }
+    return znak;
 }
 
 void TprodukcjaPit11::Analizuj(const TrekordKadr& K, const std::vector<const TrekordPlac*>& wyplaty, bool test,
                                IspisBledowPit* bledy)
 {
-    FsekcjeFG.Inicjuj(Platnik(), Opcje.Sklada == 1, Przypisanie);
-    FzasilkiZus = FpodatekZus = 0;
-    FzinEmeryt = FzInDzieci = FzInPowrot = false;
-    FresztaBezOpcji.clear();
-    FpoLimicie = TpoLimicie::Nie;
     FrmDo26 = 0;
     if (K.Urodzony > 0) {
         const QDate urodzony = QDateZDaty(K.Urodzony);
         if (urodzony.isValid())
             FrmDo26 = IndeksMiesiaca(urodzony.year() + 26, urodzony.month());
     }
-    for (TwierszPit& w : Fzrodla)
-        w.zeruj();
     FrekKadr = K;
     FtoObcy = K.CharZatrudObcy();
     Fnierez = K.Nierezydent;
-    const double zatrudniony = K.Zatrudniony;
-    int slowo = K.ZNALEZIONO ? 0 : bp_BrakKadr;
     // "Later" goes by the lists' months, whatever order the set keeps.
     std::vector<const TrekordPlac*> kolejne(wyplaty);
     std::stable_sort(kolejne.begin(), kolejne.end(), [](const TrekordPlac* a, const TrekordPlac* b) {
         return a->RokMiesLis() < b->RokMiesLis();
     });
+    // The month the limit was passed in is known from the whole year before
+    // any payment is routed: the unmarked pay of that month goes to the
+    // person's row whether its list comes before the crossing one or after.
+    FrodzajLimitu = TpoLimicie::Nie;
+    FmiesLimitu = 0;
+    Przejdz(kolejne, false, nullptr, true);
+    Przejdz(kolejne, test, bledy, false);
+    if (test && bledy) {
+        double nadwyzka = 0;
+        if (PonadLimitUlgiXX(Frok, nadwyzka, SumaZwolnien(z_WynZwMlod, z_MacZwInne)))
+            bledy->dopiszELimitZW(Fgodnosc);
+    }
+}
+
+void TprodukcjaPit11::Przejdz(const std::vector<const TrekordPlac*>& kolejne, bool test, IspisBledowPit* bledy,
+                              bool szukaj)
+{
+    FsekcjeFG.Inicjuj(Platnik(), Opcje.Sklada == 1, Przypisanie);
+    FzasilkiZus = FpodatekZus = 0;
+    FzinEmeryt = FzInDzieci = FzInPowrot = false;
+    FresztaBezOpcji.clear();
+    FpoLimicie = TpoLimicie::Nie;
+    for (TwierszPit& w : Fzrodla)
+        w.zeruj();
+    const double zatrudniony = FrekKadr.Zatrudniony;
+    int slowo = FrekKadr.ZNALEZIONO ? 0 : bp_BrakKadr;
+    // The month walked: the person's own exemption its payments carry and
+    // whether one of them had a taxed rest.
+    int miesiac = 0;
+    TpoLimicie wMiesiacu = TpoLimicie::Nie;
+    bool reszta = false;
+    // A taxed rest, or the year's exempt income at the limit by the month's
+    // end: the limit was passed in this month.
+    auto koniecMiesiaca = [&] {
+        if (szukaj && FrodzajLimitu == TpoLimicie::Nie && wMiesiacu != TpoLimicie::Nie
+            && (reszta || LimitWyczerpany())) {
+            FrodzajLimitu = wMiesiacu;
+            FmiesLimitu = miesiac;
+        }
+        wMiesiacu = TpoLimicie::Nie;
+        reszta = false;
+    };
     for (const TrekordPlac* wskazana : kolejne) {
         const TrekordPlac& plac = *wskazana;
+        if (plac.RokMiesLis() != miesiac) {
+            koniecMiesiaca();
+            miesiac = plac.RokMiesLis();
+        }
+        FpoLimicie = FrodzajLimitu != TpoLimicie::Nie && miesiac >= FmiesLimitu ? FrodzajLimitu : TpoLimicie::Nie;
         TwierszPit R;
         WypelnijWierszPit(plac, R, Parametry);
         TpodgrupaPit S = pp_SumaGrup;
@@ -340,14 +380,15 @@ void TprodukcjaPit11::Analizuj(const TrekordKadr& K, const std::vector<const Tre
         if (test && bledy)
             bledy->dopisz(plac, slowo, true);
         slowo = 0;
-        if (wez)
-            Rozdziel(plac, R, S);
+        if (!wez)
+            continue;
+        const TznakZwolnienia znak = Rozdziel(plac, R, S);
+        // Should both be met in one month, the young people's comes first.
+        if (znak.rodzaj == TpoLimicie::Mlody || (znak.rodzaj == TpoLimicie::Emeryt && wMiesiacu == TpoLimicie::Nie))
+            wMiesiacu = znak.rodzaj;
+        reszta = reszta || znak.reszta;
     }
-    if (test && bledy) {
-        double nadwyzka = 0;
-        if (PonadLimitUlgiXX(Frok, nadwyzka, SumaZwolnien(z_WynZwMlod, z_MacZwInne)))
-            bledy->dopiszELimitZW(Fgodnosc);
-    }
+    koniecMiesiaca();
 }
 
 double TprodukcjaPit11::SumaZwolnien(int od, int doN) const

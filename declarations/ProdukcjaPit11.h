@@ -92,9 +92,14 @@ public:
     // The caption of the option that was off while an exempt payment of the
     // person had a taxed rest to move; empty when nothing was left behind.
     QString FresztaBezOpcji;
-    // Whose exemption limit the person passed in the year: from then on the
-    // person's unmarked taxed pay belongs to the same own rows.
+    // Whose exemption limit the person passed in the year: from the month it
+    // was passed in the person's unmarked taxed pay belongs to the same own
+    // rows. The month is the year's, found over all the payments before any
+    // is routed, so the rows do not depend on the order of the set's lists.
     enum class TpoLimicie { Nie, Mlody, Emeryt };
+    TpoLimicie FrodzajLimitu = TpoLimicie::Nie;
+    int FmiesLimitu = 0; // with FrodzajLimitu other than Nie
+    // The routing of the payment walked: FrodzajLimitu from FmiesLimitu on.
     TpoLimicie FpoLimicie = TpoLimicie::Nie;
     // The last list month of a person under 26 (the month of the 26th
     // birthday); 0 when the birth date is unknown.
@@ -116,10 +121,20 @@ public:
 
     void Analizuj(const TrekordKadr& K, const std::vector<const TrekordPlac*>& wyplaty, bool test,
                   IspisBledowPit* bledy);
-    void Rozdziel(const TrekordPlac& plac, TwierszPit& R, TpodgrupaPit S);
+    // What a payment spread showed of the person's own exemption: its kind
+    // (under 26 or working pensioner; Nie for other pay) and whether part of
+    // it was taxed.
+    struct TznakZwolnienia {
+        TpoLimicie rodzaj = TpoLimicie::Nie;
+        bool reszta = false;
+    };
+    TznakZwolnienia Rozdziel(const TrekordPlac& plac, TwierszPit& R, TpodgrupaPit S);
     void Wypelnij(TdanePit& dane) const;
 
 private:
+    // One walk of the payments in list-month order, the rows filled afresh;
+    // with szukaj the month the limit was passed in is looked for.
+    void Przejdz(const std::vector<const TrekordPlac*>& kolejne, bool test, IspisBledowPit* bledy, bool szukaj);
     // skladki: the person's social contributions that fall on the taxed rest.
     void PrzesunNiezwolniony(TwierszPit& R, TypZrod T, double skladki);
     // Where the rest goes or, with its option off, notes what was left behind.

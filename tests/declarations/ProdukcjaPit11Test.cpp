@@ -572,6 +572,109 @@ TEST_F(ProdukcjaPit11, LaterUnmarkedPayFollowsTheLimitPassed)
     }
 }
 
+// A salary and a mandate in the month the limit is passed, the mandate's list
+// held before or after the salary's. 2026, PIT-2, salary costs 250,00, no
+// health contribution. Salary 10 000,00 a month, social 1 371,00 (13,71 %):
+// January to August exempt, 80 000,00; September 5 528,00 exempt, 4 472,00
+// taxed with its contributions 4 472,00 x 13,71 % = 613,11: 4 472,00 -
+// 613,11 - 250,00 = 3 608,89 -> 3 609 x 12 % = 433,08 - 300 = 133; October
+// unmarked: 10 000,00 - 1 371,00 - 250,00 = 8 379 x 12 % = 1 005,48 - 300 =
+// 705. The mandate (art. 13 pt 8), unmarked in September and October:
+// 3 000,00, social 411,30, costs 20 % x 2 588,70 = 517,74, 2 070,96 -> 2 071 x
+// 12 % = 248,52 -> 249. The year: the own salary row 14 472,00, costs 500,00,
+// income 13 972,00, advance 133 + 705 = 838; the own mandate row 6 000,00,
+// costs 1 035,48, income 4 964,52, advance 498; social on the taxed pay
+// 613,11 + 1 371,00 + 2 x 411,30 = 2 806,71 (P_96), on the exempt pay 8 x
+// 1 371,00 + 757,89 = 11 725,89 (P_97), none left for P_95; exempt 85 528,00.
+TEST_F(ProdukcjaPit11, CrossingMonthsUnmarkedMandateGoesToTheOwnRowInEitherListOrder)
+{
+    auto umowa = [](int msc) {
+        TrekordPlac r;
+        r.Czysc();
+        r.NazwaListy = TnazwyList::UtworzNazwe(2026, msc, QStringLiteral("Umowy"));
+        r.TypPlacy = tp_Umowna;
+        r.ToZlece8 = true;
+        r.Godnosc = Kowalski();
+        r.PodsTeoret = 3000;
+        r.UbOsobyERC = 411.30;
+        r.Przychod = 2588.70;
+        r.WarUzysk = 517.74;
+        r.Dochod = 2070.96;
+        r.PrcPodatku = 12;
+        r.DoUrzedu = 249;
+        return r;
+    };
+    struct {
+        const char* nazwa;
+        Znak znak;
+        QDate urodzony;
+        QStringList pozycje;
+    } tabela[] = {
+        {"under 26", Znak::Mlody, QDate(2001, 3, 10),
+         {"P_11=1", "P_28=1", "P_29=0.00", "P_31=0.00", "P_33=0", "P_36=14472.00", "P_37=500.00", "P_38=13972.00",
+          "P_40=838", "P_62=6000.00", "P_63=1035.48", "P_64=4964.52", "P_65=498", "P_96=2806.71", "P_97=11725.89",
+          "P_109=85528.00", "P_110=85528.00", "P_121=2"}},
+        {"working pensioner", Znak::Emeryt, QDate(1955, 3, 10),
+         {"P_11=1", "P_28=1", "P_29=0.00", "P_31=0.00", "P_33=0", "P_43=14472.00", "P_44=500.00", "P_45=13972.00",
+          "P_47=838", "P_66=6000.00", "P_67=1035.48", "P_68=4964.52", "P_69=498", "P_96=2806.71", "P_97=11725.89",
+          "P_114=85528.00", "P_115=85528.00", "P_120=1", "P_121=2"}},
+    };
+    opcje.Pit11Stary = false;
+    for (const auto& t : tabela) {
+        SCOPED_TRACE(t.nazwa);
+        std::vector<TrekordPlac> place;
+        for (int m = 1; m <= 8; ++m)
+            place.push_back(Miesiac(m, 10000, t.znak, 10000, 1371, 0));
+        place.push_back(Miesiac(9, 10000, t.znak, 5528, 1371, 133));
+        place.push_back(Miesiac(10, 10000, Znak::Brak, 0, 1371, 705));
+        ASSERT_DOUBLE_EQ(place[8].Przychod, 3858.89);
+        const std::vector<TrekordPlac> umowy{umowa(9), umowa(10)};
+        std::vector<TrekordPlac> placeNajpierw(place), umowyNajpierw(umowy);
+        placeNajpierw.insert(placeNajpierw.end(), umowy.begin(), umowy.end());
+        umowyNajpierw.insert(umowyNajpierw.end(), place.begin(), place.end());
+        TrekordKadr kadry = Kadry();
+        kadry.Urodzony = DataZQDate(t.urodzony);
+        prod.Opcje = TopcjePit11{};
+        prod.Frok = 2026;
+
+        QByteArray pierwszy;
+        for (const std::vector<TrekordPlac>* wyplaty : {&placeNajpierw, &umowyNajpierw}) {
+            SCOPED_TRACE(wyplaty == &placeNajpierw ? "salaries' list first" : "mandates' list first");
+            TdanePit d(firma);
+            d.UzyjOpcji(opcje);
+            ASSERT_TRUE(prod.Osoba(Kowalski(), kadry, *wyplaty, false, nullptr, &d));
+            QTemporaryDir tmp;
+            TpaczkaPit p;
+            QString uwagi;
+            const QByteArray xml = Czytaj(p.EksportujJedenPit(0, d, uwagi, tmp.path()));
+            EXPECT_EQ(uwagi, QString());
+            EXPECT_EQ(Pozycje(xml), t.pozycje);
+            EXPECT_EQ(Waliduj(xml, SchematPit(QStringLiteral("crd.gov.pl/wzor/2024/10/15/13535/schemat.xsd"))),
+                      QString());
+            if (pierwszy.isEmpty())
+                pierwszy = xml;
+            else
+                EXPECT_TRUE(xml == pierwszy) << "the files differ with the lists' order";
+
+            // The test pass names every unmarked payment put in the person's
+            // row, September's mandate among them, and the taxed rest.
+            TspisErrPit spis;
+            spis.inicjuj(true);
+            EXPECT_TRUE(prod.Osoba(Kowalski(), kadry, *wyplaty, true, &spis, nullptr));
+            QStringList raport;
+            for (const TspisErrPit::TwierszRaportu& w : spis.WierszeRaportu(false))
+                raport << w.Lista + u' ' + w.Kod;
+            QStringList oczekiwany{TnazwyList::UtworzNazwe(2026, 9, QStringLiteral("Płace")) + " ZN",
+                                   TnazwyList::UtworzNazwe(2026, 9, QStringLiteral("Umowy")) + " ZO",
+                                   TnazwyList::UtworzNazwe(2026, 10, QStringLiteral("Płace")) + " ZO",
+                                   TnazwyList::UtworzNazwe(2026, 10, QStringLiteral("Umowy")) + " ZO"};
+            raport.sort();
+            oczekiwany.sort();
+            EXPECT_EQ(raport, oczekiwany);
+        }
+    }
+}
+
 // A working pensioner's salaries, marked all year without an exemption, fill
 // row 3 alone: the file still gets its cost square, with no error. The
 // figures are the worked year's.
