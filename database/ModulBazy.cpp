@@ -478,7 +478,7 @@ void TModulBazy::InOutPrzelewTechIni(bool Pisz, QStringList& Lista) { InOutIni(T
 
 void TModulBazy::Dok_zmienTT_zdysku(const TopisDokumentu& opis) { Dok_zmienTT_zdysku(std::vector{opis}); }
 
-int TModulBazy::Dok_zmienTT_zdysku(const std::vector<TopisDokumentu>& opisy)
+int TModulBazy::Dok_zmienTT_zdysku(const std::vector<TopisDokumentu>& opisy, const TsprawdzDokumentu& sprawdz)
 {
     Wymagaj(Uzytkownik().PrawoZapisuParam(true));
     // Every file is read whole before any document is touched.
@@ -504,6 +504,10 @@ int TModulBazy::Dok_zmienTT_zdysku(const std::vector<TopisDokumentu>& opisy)
             Przerwij();
         }
     }
+    // What was read is what is checked and stored.
+    if (sprawdz)
+        for (size_t i = 0; i < opisy.size(); ++i)
+            sprawdz(opisy[i], tresci[i].lista, tresci[i].bajty);
     // All documents change together or none does.
     Ttransakcja transakcja(&BazoStrada);
     for (size_t i = 0; i < opisy.size(); ++i) {

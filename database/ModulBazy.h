@@ -126,10 +126,15 @@ public:
     QString Dok_WydajTT_Param(TparamIni p);
     bool Dok_LadujTT_Param(TparamIni p, const QString& tekst);
     void Dok_zmienTT_zdysku(const TopisDokumentu& opis);
-    // Reads every file first (each at most NajwiekszyDokumentTechn), then replaces the documents in one transaction
-    // of the technical database: any failure leaves each one as it was.
-    // Returns how many were replaced.
-    int Dok_zmienTT_zdysku(const std::vector<TopisDokumentu>& opisy);
+    // A document as read from its file, before it is stored: the lines of a
+    // text document, the bytes of another. Refuses it by raising.
+    using TsprawdzDokumentu =
+        std::function<void(const TopisDokumentu& opis, const QStringList& linie, const QByteArray& bajty)>;
+    // Reads every file first (each at most NajwiekszyDokumentTechn), hands each
+    // read document to sprawdz when given, then replaces the documents in one
+    // transaction of the technical database: any failure or refusal leaves
+    // each one as it was. Returns how many were replaced.
+    int Dok_zmienTT_zdysku(const std::vector<TopisDokumentu>& opisy, const TsprawdzDokumentu& sprawdz = {});
     // The pictures (stored as PNG). The screen picture has one form here.
     bool WydajObrazEkranPita(TstronaPit s, QImage& obraz);
     bool WydajObrazBmpEkranPita(TstronaPit s, QImage& obraz) { return WydajObrazEkranPita(s, obraz); }

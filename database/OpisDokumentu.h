@@ -80,6 +80,10 @@ TopisDokumentu OpisPrzelewuKolor(TrodzajBMPprzelewu rodzaj);
 TopisDokumentu OpisPolaKadr();
 TopisDokumentu OpisPolaPlac();
 
+// The section of "Pit_Rubryki" holding the PIT-11 component assignment; the
+// other sections the program reads from it are named as the pages.
+inline constexpr char SekcjaSkladuPit11[] = "Pit11_sklad";
+
 // PIT documents and form pages.
 enum class TrodzajPit { rDokPit11, rDokPit8c, rDokPit4r, rDokPit8ar, rDokIft1r };
 QString NazwaRodzajuPit(TrodzajPit r);

@@ -23,7 +23,7 @@
 
 namespace {
 
-const QString SekcjaSkladu = QStringLiteral("Pit11_sklad");
+const QString SekcjaSkladu = QString::fromLatin1(SekcjaSkladuPit11);
 QString Klucz(int i) { return QStringLiteral("sklad") + QString::number(i + 1); }
 
 const QString TekstPodpowiedzi = QStringLiteral(

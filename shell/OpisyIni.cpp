@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +31,58 @@ const QString PlakatOstrzezenia = QStringLiteral(
     "!Uwaga !  -  Plansza ta  pozwala  modyfikować ustawienia w sposób bezpośredni z pominięciem kontroli "
     "poprawności.|@HNormalnie nie należy z niej korzystać.| |Błędnie zmieniony opis może zatrzymać obliczenia "
     "lub wydruki. Przed zmianą zapisz kopię treści, aby móc ją przywrócić.| ");
+
+// A line quoted in a message: long ones cut.
+QString Cytat(const QString& linia) { return linia.size() > 60 ? linia.left(60) + QStringLiteral("...") : linia; }
+
+// Why a document read from its file cannot replace a PIT document; empty
+// when it can. The text one must be INI text holding a section the program
+// reads (a page's cells or the PIT-11 components), a page a PNG picture.
+QString WadaDokumentuPit(const TopisDokumentu& opis, const QStringList& linie, const QByteArray& bajty)
+{
+    if (!opis.ToTekstowy()) {
+        if (bajty.isEmpty())
+            return QStringLiteral("plik jest pusty");
+        QImage obraz;
+        if (!obraz.loadFromData(bajty, "PNG"))
+            return QStringLiteral("plik nie jest obrazem PNG");
+        return {};
+    }
+    QStringList potrzebne{QString::fromLatin1(SekcjaSkladuPit11)};
+    for (TstronaPit s : StronyPit())
+        potrzebne << NazwaStronyPit(s);
+    for (qsizetype i = 0; i < linie.size(); ++i)
+        for (QChar c : linie[i])
+            if ((c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7F || c == QChar::ReplacementCharacter)
+                return QStringLiteral("to nie jest plik tekstowy: wiersz %1 zawiera znaki binarne").arg(i + 1);
+    bool wpisy = false, sekcja = false;
+    for (qsizetype i = 0; i < linie.size(); ++i) {
+        const QString nr = QString::number(i + 1);
+        const QString linia = linie[i].trimmed();
+        if (linia.isEmpty() || linia.startsWith(u';'))
+            continue;
+        wpisy = true;
+        if (linia.startsWith(u'[')) {
+            const qsizetype koniec = linia.indexOf(u']');
+            if (koniec < 0)
+                return QStringLiteral("wiersz %1: nagłówek sekcji bez nawiasu zamykającego \"]\" (plik urwany?):  %2")
+                    .arg(nr, Cytat(linia));
+            const QString nazwa = linia.mid(1, koniec - 1).trimmed();
+            if (nazwa.isEmpty())
+                return QStringLiteral("wiersz %1: nagłówek sekcji bez nazwy").arg(nr);
+            sekcja = sekcja || potrzebne.contains(nazwa, Qt::CaseInsensitive);
+        } else if (linia.indexOf(u'=') <= 0) {
+            return QStringLiteral("wiersz %1 nie jest ani nagłówkiem sekcji, ani wpisem \"klucz=wartość\":  %2")
+                .arg(nr, Cytat(linia));
+        }
+    }
+    if (!wpisy)
+        return QStringLiteral("plik jest pusty");
+    if (!sekcja)
+        return QStringLiteral("brak sekcji, których używa program: opisu stron PIT (np. [%1]) lub [%2]")
+            .arg(NazwaStronyPit(TstronaPit::sPit11_1), QString::fromLatin1(SekcjaSkladuPit11));
+    return {};
+}
 
 } // namespace
 
@@ -55,7 +108,18 @@ int WymienDokumentyPit(TModulBazy& baza, const QString& folder)
             throw EMojeBledy(QStringLiteral("XBrak pliku ze spisu dokumentów:|") + opis.Sciezka);
         opisy.push_back(opis);
     }
-    return opisy.empty() ? 0 : baza.Dok_zmienTT_zdysku(opisy);
+    if (opisy.empty())
+        return 0;
+    // Each file read as its kind before anything is stored: one that would
+    // not serve stops the whole replacement.
+    return baza.Dok_zmienTT_zdysku(opisy, [](const TopisDokumentu& opis, const QStringList& linie,
+                                             const QByteArray& bajty) {
+        const QString wada = WadaDokumentuPit(opis, linie, bajty);
+        if (!wada.isEmpty())
+            throw EMojeBledy(QStringLiteral("XPlik  %1  nie może zastąpić dokumentu \"%2\":|%3.||Nie wymieniono "
+                                            "żadnego dokumentu PIT.")
+                                 .arg(opis.Sciezka, opis.Tytul, wada));
+    });
 }
 
 TdokumIni::TdokumIni(QWidget* wlasciciel, TModulBazy& baza, bool prawoZapisu, const QString& folderRoboczy,

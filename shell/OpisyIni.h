@@ -12,9 +12,11 @@ class TModulBazy;
 struct Tuzytkownik;
 struct TdaneInternet;
 
-// Reads the folder's list, checks every line, reads every file and only then
-// replaces the documents, all in one transaction; returns how many were
-// replaced. Any refusal (EMojeBledy, "X" text) leaves every document as it was.
+// Reads the folder's list, checks every line, reads every file as its kind
+// (the INI text parsed, with a section the program reads; a page as a PNG
+// picture) and only then replaces the documents, all in one transaction;
+// returns how many were replaced. Any refusal (EMojeBledy, "X" text naming
+// the file and its fault) leaves every document as it was.
 int WymienDokumentyPit(TModulBazy& baza, const QString& folder);
 
 class TdokumIni : public QDialog {

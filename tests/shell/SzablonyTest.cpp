@@ -8,6 +8,8 @@
 #include "database/ModulBazy.h"
 #include "database/OpisDokumentu.h"
 #include "database/PlikiProgramu.h"
+#include "database/Schematy.h"
+#include "database/Zasiew.h"
 #include "database/dostep/TabelaPamieci.h"
 #include "dialogs/Edytorek.h"
 #include "dialogs/MojRichEdit.h"
@@ -22,9 +24,11 @@
 #include "shell/OpisSzablony.h"
 #include "shell/OpisyIni.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -367,7 +371,7 @@ TEST_F(SzablonyTest, PitDocumentsAreReplacedAllOrNothing)
     const TopisDokumentu rubryki = OpisParamIni(TparamIni::Pit_RubrykiIni);
     const QString przed = modul->Dok_WydajTT_Param(TparamIni::Pit_RubrykiIni);
     const QString folder = Folder(QStringLiteral("_pit"));
-    Zapisz(folder + QStringLiteral("Pit_Rubryki.ini"), "[PIT11]\r\nR1=Nowa\r\n");
+    Zapisz(folder + QStringLiteral("Pit_Rubryki.ini"), "[Pit11_1]\r\nR1=Nowa\r\n");
     TopisDokumentu strona;
     OpisStronyPit(TstronaPit::sPit11_1, 1, strona);
 
@@ -398,4 +402,92 @@ TEST_F(SzablonyTest, PitDocumentsAreReplacedAllOrNothing)
     Zapisz(folder + QStringLiteral("Pit_lista.txt"), "Pit_Rubryki.ini\r\n");
     EXPECT_EQ(WymienDokumentyPit(*modul, folder), 1);
     EXPECT_TRUE(modul->Dok_WydajTT_Param(TparamIni::Pit_RubrykiIni).contains(QStringLiteral("R1=Nowa")));
+}
+
+// A damaged "Pit_Rubryki.ini" (empty, cut short, binary) replaces nothing: the
+// message names the file and its fault, the stored document keeps its bytes
+// and its PIT-11 components, a good page listed with it is not stored
+// either; the clerk sees the refusal in the window. A sound file is stored.
+TEST_F(SzablonyTest, DamagedPitDocumentIsRefusedNamingTheFile)
+{
+    const QString stary = QStringLiteral("[Pit11_1]\r\nP_29=1210 1650 B\r\n[Pit11_sklad]\r\nsklad4=STYP\r\n");
+    ASSERT_TRUE(modul->Dok_LadujTT_Param(TparamIni::Pit_RubrykiIni, stary));
+    TopisDokumentu strona;
+    OpisEkranuPit(TstronaPit::sPit11_1, strona);
+    ZapiszDokument(*BazaTechnTestu(), QString::fromLatin1(TBL_DokTechn), strona, false, QByteArray("stary obraz"));
+    auto zapisane = [](int numer) {
+        return BazaTechnTestu()
+            ->Wartosc(TtekstSQL("SELECT BAJTYDOK FROM TBL_DokTechn WHERE NRDOKUM = ") + TtekstSQL::Wartosc(numer))
+            .toByteArray();
+    };
+    const int nrRubryk = OpisParamIni(TparamIni::Pit_RubrykiIni).Numer;
+    const QByteArray rubrykiPrzed = zapisane(nrRubryk);
+    ASSERT_FALSE(rubrykiPrzed.isEmpty());
+
+    const QString folder = Folder(QStringLiteral("_pit_zle"));
+    const QString plik = folder + QStringLiteral("Pit_Rubryki.ini");
+    QImage obraz(8, 6, QImage::Format_RGB32);
+    obraz.fill(Qt::darkGreen);
+    QByteArray png;
+    {
+        QBuffer b(&png);
+        ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(obraz.save(&b, "PNG"));
+    }
+    Zapisz(folder + strona.Plik, png);
+    Zapisz(folder + QStringLiteral("Pit_lista.txt"), strona.Plik.toUtf8() + "\r\nPit_Rubryki.ini\r\n");
+
+    const struct {
+        const char* nazwa;
+        QByteArray tresc;
+        QString wada;
+    } zle[] = {
+        {"empty", QByteArray(), QStringLiteral("plik jest pusty")},
+        {"cut short", QByteArray("[PIT1"),
+         QStringLiteral("wiersz 1: nagłówek sekcji bez nawiasu zamykającego \"]\" (plik urwany?):  [PIT1")},
+        {"binary", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x08", 20),
+         QStringLiteral("to nie jest plik tekstowy: wiersz 2 zawiera znaki binarne")},
+    };
+    const QString poczatek = QStringLiteral("XPlik  ") + plik
+                             + QStringLiteral("  nie może zastąpić dokumentu \"Parametry dokumentów PIT\":|");
+    const QString koniec = QStringLiteral(".||Nie wymieniono żadnego dokumentu PIT.");
+    for (const auto& z : zle) {
+        SCOPED_TRACE(z.nazwa);
+        Zapisz(plik, z.tresc);
+        EXPECT_EQ(KomunikatBledu([&] { WymienDokumentyPit(*modul, folder); }), poczatek + z.wada + koniec);
+        EXPECT_TRUE(zapisane(nrRubryk) == rubrykiPrzed);
+        EXPECT_EQ(zapisane(strona.Numer), QByteArray("stary obraz"));
+    }
+    EXPECT_EQ(modul->Dok_WydajTT_Param(TparamIni::Pit_RubrykiIni), stary);
+
+    // A page that is no picture is refused the same way.
+    Zapisz(plik, "[Pit11_1]\r\nP_29=1200 1650 B\r\n");
+    Zapisz(folder + strona.Plik, "\x89PNG\r\n");
+    EXPECT_EQ(KomunikatBledu([&] { WymienDokumentyPit(*modul, folder); }),
+              QStringLiteral("XPlik  ") + folder + strona.Plik + QStringLiteral("  nie może zastąpić dokumentu \"")
+                  + strona.Tytul + QStringLiteral("\":|plik nie jest obrazem PNG") + koniec);
+    EXPECT_TRUE(zapisane(nrRubryk) == rubrykiPrzed);
+
+    // Through the window the clerk reads the refusal, and no count.
+    Zapisz(folder + strona.Plik, png);
+    Zapisz(plik, "[PIT1");
+    TskryptDialogowPlikow dialogi;
+    EXPECT_TRUE(Akcja<TdokumIni>("ACdokumTxt", [&](TdokumIni* d) {
+        dialogi.odpowiedzi = {folder};
+        Skrypt().Wyczysc();
+        d->BtnWymienPit->click();
+        const QString pokazany = Skrypt().OstatniTekst();
+        EXPECT_TRUE(pokazany.startsWith(QStringLiteral("Plik  ") + plik)) << pokazany.toStdString();
+        EXPECT_TRUE(pokazany.contains(QStringLiteral("bez nawiasu zamykającego"))) << pokazany.toStdString();
+        EXPECT_FALSE(pokazany.contains(QStringLiteral("Liczba wymienionych")));
+        ZrzutOkna(d, "DokumIniWymianaPit.png");
+    }));
+    EXPECT_TRUE(zapisane(nrRubryk) == rubrykiPrzed);
+
+    // Sound files are stored, both.
+    Zapisz(plik, "\xEF\xBB\xBF; nowe położenia\r\n[Pit11_1]\r\nP_29=1200 1650 B\r\n");
+    EXPECT_EQ(WymienDokumentyPit(*modul, folder), 2);
+    EXPECT_EQ(modul->Dok_WydajTT_Param(TparamIni::Pit_RubrykiIni),
+              QStringLiteral("; nowe położenia\r\n[Pit11_1]\r\nP_29=1200 1650 B\r\n"));
+    EXPECT_TRUE(zapisane(strona.Numer) == png);
 }
