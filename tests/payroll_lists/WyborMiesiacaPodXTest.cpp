@@ -49,14 +49,16 @@ bool ZamknijOtwarte()
 
 // "Plik" → "NowaLista ..." opens on December 2026; "..." beside the month
 // opens the picker over the form. The clerk picks November by clicks and the
-// next year by the arrow, by the arrow and Up + Enter, or the form goes away
-// under the open picker. The form shows the month chosen and no picker window
-// stays on the screen.
+// next year by the arrow, or by the arrow and Up + Enter; Esc or a click on the
+// form beside the picker picks nothing; or the form goes away under the open
+// picker. The form shows the month chosen and no picker window stays on the
+// screen.
 TEST_F(WyborMiesiacaPodX, TheNewListFormTakesAMonthPickedByClicksAndByKeysAndTakesThePickerAlongWhenItCloses)
 {
     if (!PodX()) {
-        UruchomPodXvfb();
-        UruchomPodXvfb({.menedzerOkien = true});
+        // Each stalled case waits 10 s before it is closed.
+        UruchomPodXvfb({.czasMs = 120000});
+        UruchomPodXvfb({.czasMs = 120000, .menedzerOkien = true});
         return;
     }
     const QString rodzaj = ZMenedzeremOkien() ? QStringLiteral("_openbox") : QString();
@@ -93,6 +95,16 @@ TEST_F(WyborMiesiacaPodX, TheNewListFormTakesAMonthPickedByClicksAndByKeysAndTak
           {"2025 set by the arrow", [] { return Picker()->Rok() == 2025; },
            [] { return QStringList{QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Return")}; }},
           {"November 2025 shown by the form", pokazuje("Listopad 2025"), zamknij}}},
+        {"Esc",
+         {otworz,
+          {"the picker holding the keyboard", [] { return MaKlawiatureX(Picker()); },
+           [] { return QStringList{QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Escape")}; }},
+          {"the picker closed, December 2026 kept", pokazuje("Grudzień 2026"), zamknij}}},
+        {"a click on the form beside the picker",
+         {otworz,
+          {"the picker holding the keyboard", [] { return MaKlawiatureX(Picker()); },
+           [&] { return KlikX(forma->EdyTytul); }},
+          {"the picker closed, December 2026 kept", pokazuje("Grudzień 2026"), zamknij}}},
         {"the form closing under the picker",
          {otworz,
           {picker.opis, picker.gotowe, {}, [&] { forma->reject(); }},
