@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 TOknoWyboru* GOtwarte = nullptr;
@@ -53,11 +54,32 @@ void TOknoWyboru::Umiesc(QWidget* kontrolka)
     move(obszar.center() - QPoint(r.width() / 2, r.height() / 2));
 }
 
+// The calling form's window, else the modal window that runs now.
+QWidget* TOknoWyboru::OknoNad() const
+{
+    QWidget* w = Fwlasciciel ? Fwlasciciel->window() : QApplication::activeModalWidget();
+    return w == this ? nullptr : w;
+}
+
 bool TOknoWyboru::Wykonaj()
 {
     Fwynik = false;
     TOknoWyboru* poprzednie = GOtwarte;
     GOtwarte = this;
+    // A window of its own outside a modal form gets no input from the window
+    // system and is stacked as the window manager likes; as the form's
+    // transient it takes what the form's modality lets through and stays
+    // above the form. No Qt parent: pickers live on their callers' stacks.
+    Fnad = OknoNad();
+    QMetaObject::Connection zniknal;
+    if (Fnad) {
+        Fnad->installEventFilter(this);
+        zniknal = connect(Fnad, &QObject::destroyed, this, [this] { Anuluj(); });
+        if (QWindow* nad = Fnad->windowHandle()) {
+            winId();
+            windowHandle()->setTransientParent(nad);
+        }
+    }
     show();
     raise();
     activateWindow();
@@ -75,6 +97,10 @@ bool TOknoWyboru::Wykonaj()
         });
     Fpetla.exec();
     GOtwarte = poprzednie;
+    if (Fnad)
+        Fnad->removeEventFilter(this);
+    disconnect(zniknal);
+    Fnad = nullptr;
     hide();
     if (Fwynik && Fwlasciciel) {
         QWidget* forma = Fwlasciciel->window();
@@ -104,6 +130,14 @@ bool TOknoWyboru::event(QEvent* e)
     if (e->type() == QEvent::WindowDeactivate && WPetli() && (!popup || popup == this))
         Strzez([this] { Anuluj(); });
     return QWidget::event(e);
+}
+
+bool TOknoWyboru::eventFilter(QObject* o, QEvent* e)
+{
+    // The form's window hidden (closed too) takes the picker with it.
+    if (o == Fnad && e->type() == QEvent::Hide && WPetli())
+        Anuluj();
+    return QWidget::eventFilter(o, e);
 }
 
 void TOknoWyboru::paintEvent(QPaintEvent* e)

@@ -1,8 +1,10 @@
 #pragma once
 // The base of the pickers that open under a control: a window without border
 // (or with a dialog border when centred over its form) that runs its own loop
-// until it closes. It closes without a result on Esc, when it loses the focus
-// or when the calling form goes away; after a pick the form comes forward.
+// until it closes. It stands over the calling form's window as that window's
+// transient, so it takes input whatever the form's modality. It closes without
+// a result on Esc, when it loses the focus or when the calling form goes away
+// (hidden, closed or destroyed); after a pick the form comes forward.
 #include <QEventLoop>
 #include <QPointer>
 #include <QWidget>
@@ -34,6 +36,7 @@ protected:
     // A scripted answer given through the picker's own controls.
     virtual void Odpowiedz(const QString& odpowiedz) { Q_UNUSED(odpowiedz); }
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -41,7 +44,9 @@ protected:
     QPointer<QWidget> Fwlasciciel;
 
 private:
+    QWidget* OknoNad() const;
     QEventLoop Fpetla;
+    QPointer<QWidget> Fnad; // the window stood over while the loop runs
     bool Fwynik = false;
     bool FbezRamki = false;
 };

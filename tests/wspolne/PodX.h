@@ -5,14 +5,24 @@
 // the real ones. A test calls UruchomPodXvfb() when PodX() is false: the test
 // starts the server, then runs itself again in a child process on the xcb
 // platform against it, and takes the child's verdict.
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScreen>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -34,11 +44,139 @@ inline QProcess* Xdotool(const QStringList& argumenty, QObject* wlasciciel)
     return p;
 }
 
-// The options of a run under X: the screen's size and the child's time.
+// The options of a run under X: the screen's size, the child's time and
+// whether a window manager (openbox) stacks, frames and focuses the windows.
 struct TopcjePodX {
     QString ekran = QStringLiteral("1024x768x24");
     int czasMs = 60000;
+    bool menedzerOkien = false;
 };
+
+// The run under X has a window manager (TopcjePodX::menedzerOkien).
+inline bool ZMenedzeremOkien() { return qEnvironmentVariable("ZV_MENEDZER_OKIEN") == QLatin1String("openbox"); }
+
+// xdotool's arguments for clicks (2: a double click) at the point of the
+// widget, given in the window's own coordinates: the pointer goes where the
+// clerk sees the widget and the click lands on whatever window lies there.
+inline QStringList KlikX(const QWidget* w, QPoint punkt, int klikow = 1)
+{
+    const QWidget* okno = w->window();
+    const QPoint p = w->mapTo(okno, punkt);
+    return {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(okno->winId()),
+            QString::number(p.x()),      QString::number(p.y()),    QStringLiteral("click"),
+            QStringLiteral("--repeat"),  QString::number(klikow),  QStringLiteral("--delay"),
+            QStringLiteral("80"),        QStringLiteral("1")};
+}
+inline QStringList KlikX(const QWidget* w) { return KlikX(w, w->rect().center()); }
+
+// The window is on the screen (mapped and drawn).
+inline bool WidoczneX(const QWidget* w)
+{
+    return w && w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed();
+}
+
+// The window holds the keyboard.
+inline bool MaKlawiatureX(const QWidget* w)
+{
+    return w && w->window()->windowHandle() && QGuiApplication::focusWindow() == w->window()->windowHandle();
+}
+
+// One step of the clerk: waits until its window is ready, then acts through
+// xdotool (ruch) and/or in code (kod).
+struct TkrokX {
+    const char* opis;
+    std::function<bool()> gotowe;
+    std::function<QStringList()> ruch = {};
+    std::function<void()> kod = {};
+};
+
+// The clerk's steps taken one after another from a timer, so they go on
+// whatever loop runs at the time (a modal form's, a picker's own). A step
+// whose window is not ready in czasKrokuMs stalls the clerk: the pickers and
+// modal windows still open are then closed, so the call under test returns.
+class TklerkX {
+public:
+    explicit TklerkX(std::vector<TkrokX> kroki, int czasKrokuMs = 10000)
+        : Fkroki(std::move(kroki)), FczasKroku(czasKrokuMs)
+    {
+        Fzegar.setInterval(20);
+        QObject::connect(&Fzegar, &QTimer::timeout, [this] { Krok(); });
+        Fzegar.start();
+        Fczas.start();
+    }
+    bool Skonczyl() const { return Fnr == Fkroki.size() && (!Fproces || Fproces->state() == QProcess::NotRunning); }
+    // The step that never became ready, or empty.
+    QString Utknal() const { return Futknal; }
+    // What closes the windows left open when a step stalls.
+    std::function<bool()> zamknijOtwarte = [] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            w->close();
+            return true;
+        }
+        return false;
+    };
+
+private:
+    void Krok()
+    {
+        if (!Futknal.isEmpty()) {
+            if (!zamknijOtwarte())
+                Fzegar.stop();
+            return;
+        }
+        if (Fproces && Fproces->state() != QProcess::NotRunning)
+            return;
+        if (Fnr == Fkroki.size()) {
+            Fzegar.stop();
+            return;
+        }
+        const TkrokX& k = Fkroki[Fnr];
+        if (!k.gotowe()) {
+            if (Fczas.elapsed() > FczasKroku)
+                Futknal = QString::fromUtf8(k.opis);
+            return;
+        }
+        ++Fnr;
+        Fczas.restart();
+        if (k.kod)
+            k.kod();
+        if (k.ruch)
+            Fproces = Xdotool(k.ruch(), &Fprocesy);
+    }
+    std::vector<TkrokX> Fkroki;
+    int FczasKroku;
+    size_t Fnr = 0;
+    QString Futknal;
+    QTimer Fzegar;
+    QElapsedTimer Fczas;
+    QObject Fprocesy;
+    QPointer<QProcess> Fproces;
+};
+
+// A picture of the screen where the windows stand, as the clerk sees them
+// (one over another), saved under the build folder's pictures.
+inline bool ObrazX(std::initializer_list<const QWidget*> okna, const QString& plik)
+{
+    QRect obszar;
+    for (const QWidget* w : okna)
+        if (w)
+            obszar |= w->frameGeometry();
+    QScreen* ekran = QGuiApplication::primaryScreen();
+    if (!ekran || obszar.isEmpty())
+        return false;
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    return ekran->grabWindow(0, obszar.x(), obszar.y(), obszar.width(), obszar.height())
+        .save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/") + plik);
+}
+
+// The X windows mapped now whose name contains the text (xdotool's search).
+inline QStringList OknaX(const QString& nazwa)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), nazwa});
+    p.waitForFinished(5000);
+    return QString::fromLatin1(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
 
 // Runs the test again in a child process at an Xvfb of its own (a free display
 // the server picks itself, so tests running side by side never meet). Without
@@ -48,8 +186,9 @@ inline void UruchomPodXvfb(const TopcjePodX& opcje = {})
 {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (xvfb.isEmpty() || xdotool.isEmpty()) {
-        const char* opis = "brak Xvfb/xdotool (pakiety xvfb i xdotool instaluje tools/przygotuj.sh)";
+    const QString openbox = opcje.menedzerOkien ? QStandardPaths::findExecutable(QStringLiteral("openbox")) : QString();
+    if (xvfb.isEmpty() || xdotool.isEmpty() || (opcje.menedzerOkien && openbox.isEmpty())) {
+        const char* opis = "brak Xvfb/xdotool/openbox (pakiety xvfb, xdotool i openbox instaluje tools/przygotuj.sh)";
         if (qEnvironmentVariable("CI") == QLatin1String("true"))
             FAIL() << opis;
         GTEST_SKIP() << opis;
@@ -73,9 +212,32 @@ inline void UruchomPodXvfb(const TopcjePodX& opcje = {})
     }
     ASSERT_TRUE(numer.contains('\n')) << "Xvfb nie podał numeru ekranu: " << serwer.readAllStandardError().toStdString();
 
-    QProcess dziecko;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(numer.trimmed()));
+    // The window manager says it is ready by what it runs once started.
+    QProcess menedzer;
+    const auto zatrzymajMenedzera = qScopeGuard([&menedzer] {
+        if (menedzer.state() == QProcess::NotRunning)
+            return;
+        menedzer.terminate();
+        if (!menedzer.waitForFinished(3000))
+            menedzer.kill();
+        menedzer.waitForFinished();
+    });
+    if (opcje.menedzerOkien) {
+        menedzer.setProcessEnvironment(env);
+        menedzer.start(openbox, {QStringLiteral("--sm-disable"), QStringLiteral("--startup"), QStringLiteral("echo gotowy")});
+        QByteArray wyjscie;
+        czas.restart();
+        while (!wyjscie.contains("gotowy") && czas.elapsed() < 10000 && menedzer.state() != QProcess::NotRunning) {
+            menedzer.waitForReadyRead(200);
+            wyjscie += menedzer.readAllStandardOutput();
+        }
+        ASSERT_TRUE(wyjscie.contains("gotowy")) << "openbox nie wystartował: " << menedzer.readAllStandardError().toStdString();
+        env.insert(QStringLiteral("ZV_MENEDZER_OKIEN"), QStringLiteral("openbox"));
+    }
+
+    QProcess dziecko;
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     dziecko.setProcessEnvironment(env);
     dziecko.setProcessChannelMode(QProcess::MergedChannels);
@@ -85,8 +247,9 @@ inline void UruchomPodXvfb(const TopcjePodX& opcje = {})
         dziecko.kill();
         dziecko.waitForFinished();
     }
-    const QString wyjscie = QString::fromLocal8Bit(dziecko.readAll());
-    EXPECT_TRUE(skonczyl) << "the run under X did not end in " << opcje.czasMs / 1000 << " s\n" << wyjscie.toStdString();
-    EXPECT_EQ(dziecko.exitCode(), 0) << wyjscie.toStdString();
-    EXPECT_TRUE(wyjscie.contains(QLatin1String("[  PASSED  ] 1 test"))) << wyjscie.toStdString();
+    const std::string wyjscie = (opcje.menedzerOkien ? "[with openbox]\n" : "[without a window manager]\n") +
+                                QString::fromLocal8Bit(dziecko.readAll()).toStdString();
+    EXPECT_TRUE(skonczyl) << "the run under X did not end in " << opcje.czasMs / 1000 << " s\n" << wyjscie;
+    EXPECT_EQ(dziecko.exitCode(), 0) << wyjscie;
+    EXPECT_NE(wyjscie.find("[  PASSED  ] 1 test"), std::string::npos) << wyjscie;
 }
